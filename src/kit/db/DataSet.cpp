@@ -1,0 +1,663 @@
+#include "kit/db/DataSet.h"
+
+#include "kit/db/Error.h"
+#include "kit/db/Query.h"
+#include "kit/db/Statement.h"
+
+#include <algorithm>
+
+namespace kit::db {
+
+namespace {
+bool sameValue(const QVariant& a, const QVariant& b)
+{
+    if (a.isNull() != b.isNull())
+        return false;
+    if (a.isNull())
+        return true;
+    return a == b || a.toString() == b.toString();
+}
+
+int compareValues(const QVariant& a, const QVariant& b)
+{
+    if (a.isNull() || b.isNull())
+        return a.isNull() == b.isNull() ? 0 : (a.isNull() ? -1 : 1);
+    const QPartialOrdering o = QVariant::compare(a, b);
+    if (o == QPartialOrdering::Less)
+        return -1;
+    if (o == QPartialOrdering::Greater)
+        return 1;
+    if (o == QPartialOrdering::Equivalent)
+        return 0;
+    return QString::localeAwareCompare(a.toString(), b.toString());
+}
+}  // namespace
+
+DataSet::DataSet(Transaction& tr, QObject* parent) : QObject(parent), tr_(tr) {}
+
+DataSet::~DataSet() = default;
+
+void DataSet::setSql(const QString& sql)
+{
+    if (isActive())
+        close();
+    sql_ = sql;
+}
+
+DataSet& DataSet::bind(const QString& name, const QVariant& value)
+{
+    params_.insert(name.toUpper(), value);
+    return *this;
+}
+
+QVariant DataSet::param(const QString& name) const { return params_.value(name.toUpper()); }
+
+void DataSet::setUpdateTable(const QString& table, const QStringList& keyFields)
+{
+    updTable_ = checkedIdentifier(table).toUpper();
+    updKeys_.clear();
+    for (const QString& k : keyFields)
+        updKeys_ << k.toUpper();
+    if (keyFields_.isEmpty())
+        keyFields_ = updKeys_;
+}
+
+void DataSet::setUpdateSql(const QString& insertSql, const QString& updateSql, const QString& deleteSql)
+{
+    insSql_ = insertSql;
+    updSql_ = updateSql;
+    delSql_ = deleteSql;
+}
+
+bool DataSet::isReadOnly() const { return updTable_.isEmpty() && insSql_.isEmpty() && updSql_.isEmpty() && delSql_.isEmpty(); }
+
+// ---- open / close ------------------------------------------------------------
+
+void DataSet::open()
+{
+    if (isActive())
+        close();
+    if (master_) {
+        for (const auto& link : masterLinks_)
+            params_.insert(link.first.toUpper(),
+                           master_->isActive() && !master_->isEmpty() ? master_->value(link.second) : QVariant());
+    }
+    Statement st(tr_, sql_);
+    QVariantList values;
+    for (const QString& n : st.paramNames()) {
+        if (!params_.contains(n))
+            throw DbError(QStringLiteral("Parâmetro sem valor: %1").arg(n));
+        values << params_.value(n);
+    }
+    QVector<QVector<QVariant>> rows;
+    if (st.returnsRows()) {
+        st.openCursor(values);
+        QVector<QVariant> row;
+        while (st.fetch(row))
+            rows << row;
+        st.closeCursor();
+    } else {
+        st.execute(values);
+        if (st.hasSingletonRow())
+            rows << st.singletonRow();
+    }
+    cols_ = st.columns();
+    rows_ = std::move(rows);
+    state_ = State::Browse;
+    rebuildView();
+    setCursor(view_.isEmpty() ? -1 : 0, false);
+    Q_EMIT opened();
+    Q_EMIT rowsChanged();
+    Q_EMIT stateChanged(state_);
+    if (afterOpen)
+        afterOpen(*this);
+    Q_EMIT scrolled();
+    if (afterScroll)
+        afterScroll(*this);
+}
+
+void DataSet::close()
+{
+    if (state_ == State::Inactive)
+        return;
+    rows_.clear();
+    view_.clear();
+    editBuf_.clear();
+    editRaw_ = -1;
+    cur_ = -1;
+    eof_ = bof_ = true;
+    state_ = State::Inactive;
+    Q_EMIT closed();
+    Q_EMIT rowsChanged();
+    Q_EMIT stateChanged(state_);
+}
+
+void DataSet::refresh()
+{
+    if (!isActive()) {
+        open();
+        return;
+    }
+    if (isEditing())
+        post();
+    QVariantList keys;
+    const int oldRow = cur_;
+    if (!keyFields_.isEmpty() && cur_ >= 0)
+        for (const QString& k : keyFields_)
+            keys << value(k);
+    open();
+    if (!keys.isEmpty() && locate(keyFields_, keys))
+        return;
+    if (oldRow >= 0 && oldRow < recordCount())
+        moveTo(oldRow);
+}
+
+// ---- view and cursor ---------------------------------------------------------
+
+void DataSet::rebuildView(int keepRaw)
+{
+    view_.clear();
+    for (int i = 0; i < rows_.size(); ++i)
+        if (!filter_ || i == editRaw_ || filter_(*this, i))
+            view_ << i;
+    if (keepRaw >= 0) {
+        const int at = view_.indexOf(keepRaw);
+        cur_ = at;
+    }
+}
+
+int DataSet::rawIndex(int visibleRow) const
+{
+    if (visibleRow < 0 || visibleRow >= view_.size())
+        return -1;
+    return view_.at(visibleRow);
+}
+
+int DataSet::recordCount() const { return isActive() ? int(view_.size()) : 0; }
+
+void DataSet::setCursor(int row, bool signal)
+{
+    const int n = int(view_.size());
+    const int old = cur_;
+    if (n == 0) {
+        cur_ = -1;
+        eof_ = bof_ = true;
+    } else {
+        cur_ = std::clamp(row, 0, n - 1);
+    }
+    if (signal && old != cur_) {
+        Q_EMIT scrolled();
+        if (afterScroll)
+            afterScroll(*this);
+    }
+}
+
+void DataSet::first()
+{
+    if (isEditing())
+        post();
+    setCursor(0);
+    eof_ = view_.isEmpty();
+    bof_ = true;
+}
+
+void DataSet::last()
+{
+    if (isEditing())
+        post();
+    setCursor(int(view_.size()) - 1);
+    eof_ = view_.isEmpty();
+    bof_ = view_.isEmpty();
+}
+
+void DataSet::next()
+{
+    if (isEditing())
+        post();
+    if (cur_ + 1 >= view_.size()) {
+        eof_ = true;
+        return;
+    }
+    bof_ = false;
+    setCursor(cur_ + 1);
+}
+
+void DataSet::prior()
+{
+    if (isEditing())
+        post();
+    if (cur_ <= 0) {
+        bof_ = true;
+        return;
+    }
+    eof_ = false;
+    setCursor(cur_ - 1);
+}
+
+void DataSet::moveTo(int row)
+{
+    if (row == cur_)
+        return;
+    if (isEditing())
+        post();
+    eof_ = view_.isEmpty();
+    bof_ = view_.isEmpty();
+    setCursor(row);
+}
+
+bool DataSet::locate(const QString& field, const QVariant& value, bool caseInsensitive, bool partial)
+{
+    const int c = colIndex(field);
+    if (c < 0)
+        throw DbError(QStringLiteral("Campo '%1' não encontrado.").arg(field));
+    const QString wanted = value.toString();
+    for (int r = 0; r < view_.size(); ++r) {
+        const QVariant v = fieldAt(r, field).value();
+        bool hit;
+        if (caseInsensitive || partial) {
+            const QString s = v.toString();
+            const Qt::CaseSensitivity cs = caseInsensitive ? Qt::CaseInsensitive : Qt::CaseSensitive;
+            hit = partial ? s.startsWith(wanted, cs) : s.compare(wanted, cs) == 0;
+        } else {
+            hit = sameValue(v, value);
+        }
+        if (hit) {
+            moveTo(r);
+            eof_ = bof_ = false;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool DataSet::locate(const QStringList& fields, const QVariantList& values)
+{
+    for (int r = 0; r < view_.size(); ++r) {
+        bool all = true;
+        for (int i = 0; i < fields.size() && all; ++i)
+            all = sameValue(fieldAt(r, fields[i]).value(), values.value(i));
+        if (all) {
+            moveTo(r);
+            eof_ = bof_ = false;
+            return true;
+        }
+    }
+    return false;
+}
+
+// ---- fields ------------------------------------------------------------------
+
+int DataSet::colIndex(const QString& name) const
+{
+    const QString up = name.toUpper();
+    for (int i = 0; i < cols_.size(); ++i)
+        if (cols_[i].name == up)
+            return i;
+    for (int i = 0; i < calcs_.size(); ++i)
+        if (calcs_[i].first == up)
+            return int(cols_.size()) + i;
+    return -1;
+}
+
+QStringList DataSet::fieldNames() const
+{
+    QStringList out;
+    for (const auto& c : cols_)
+        out << c.name;
+    for (const auto& c : calcs_)
+        out << c.first;
+    return out;
+}
+
+bool DataSet::hasField(const QString& name) const { return colIndex(name) >= 0; }
+
+const ColumnInfo* DataSet::columnInfo(const QString& name) const
+{
+    const int c = colIndex(name);
+    return c >= 0 && c < cols_.size() ? &cols_[c] : nullptr;
+}
+
+Field DataSet::fieldAt(int row, const QString& name) const
+{
+    const int c = colIndex(name);
+    if (c < 0)
+        throw DbError(QStringLiteral("Campo '%1' não encontrado.").arg(name));
+    if (c >= cols_.size())
+        return Field(calcs_[c - cols_.size()].second(*this, row));
+    const int raw = rawIndex(row);
+    if (raw < 0)
+        return Field();
+    if (isEditing() && raw == editRaw_)
+        return Field(editBuf_.value(c));
+    return Field(rows_[raw].value(c));
+}
+
+Field DataSet::field(const QString& name) const
+{
+    if (!isActive())
+        throw DbError(QStringLiteral("O conjunto de dados '%1' está fechado.").arg(objectName()));
+    return fieldAt(cur_, name);
+}
+
+QVariant DataSet::rawValue(int rawRow, const QString& name) const
+{
+    const int c = colIndex(name);
+    if (c < 0 || c >= cols_.size() || rawRow < 0 || rawRow >= rows_.size())
+        return {};
+    return rows_[rawRow].value(c);
+}
+
+QVariant DataSet::oldValue(const QString& name) const
+{
+    const int c = colIndex(name);
+    const int raw = rawIndex(cur_);
+    if (c < 0 || c >= cols_.size() || raw < 0)
+        return {};
+    if (state_ == State::Insert && raw == editRaw_)
+        return {};
+    return rows_[raw].value(c);
+}
+
+QVariant DataSet::fitToColumn(int col, const QVariant& v) const
+{
+    const ColumnInfo& ci = cols_[col];
+    if (ci.charLength > 0 && v.typeId() == QMetaType::QString) {
+        const QString s = v.toString();
+        if (s.size() > ci.charLength)
+            return QVariant(s.left(ci.charLength));
+    }
+    return v;
+}
+
+void DataSet::setValue(const QString& name, const QVariant& v)
+{
+    const int c = colIndex(name);
+    if (c < 0)
+        throw DbError(QStringLiteral("Campo '%1' não encontrado.").arg(name));
+    if (c >= cols_.size())
+        throw DbError(QStringLiteral("O campo '%1' é calculado.").arg(name));
+    if (!isEditing())
+        throw DbError(QStringLiteral("O registro não está em edição."));
+    const QVariant fitted = fitToColumn(c, v);
+    if (sameValue(editBuf_[c], fitted) && editBuf_[c].typeId() == fitted.typeId())
+        return;
+    editBuf_[c] = fitted;
+    changed_[c] = true;
+    Q_EMIT rowValueChanged(cur_);
+}
+
+void DataSet::addCalcField(const QString& name, CalcFn fn) { calcs_ << qMakePair(name.toUpper(), std::move(fn)); }
+
+void DataSet::setFilter(FilterFn fn)
+{
+    filter_ = std::move(fn);
+    if (!isActive())
+        return;
+    const int keep = rawIndex(cur_);
+    rebuildView(keep);
+    Q_EMIT rowsChanged();
+    setCursor(cur_ < 0 ? 0 : cur_, false);
+    Q_EMIT scrolled();
+    if (afterScroll)
+        afterScroll(*this);
+}
+
+void DataSet::sortBy(const QString& name, bool ascending)
+{
+    const int c = colIndex(name);
+    if (c < 0 || !isActive())
+        return;
+    const int keep = rawIndex(cur_);
+    std::stable_sort(view_.begin(), view_.end(), [&](int a, int b) {
+        const QVariant va = c < cols_.size() ? rows_[a].value(c) : QVariant();
+        const QVariant vb = c < cols_.size() ? rows_[b].value(c) : QVariant();
+        const int r = compareValues(va, vb);
+        return ascending ? r < 0 : r > 0;
+    });
+    cur_ = view_.indexOf(keep);
+    Q_EMIT rowsChanged();
+}
+
+// ---- editing -----------------------------------------------------------------
+
+void DataSet::append()
+{
+    if (!isActive())
+        throw DbError(QStringLiteral("O conjunto de dados está fechado."));
+    if (isEditing())
+        post();
+    rows_ << QVector<QVariant>(cols_.size());
+    editRaw_ = int(rows_.size()) - 1;
+    editBuf_ = QVector<QVariant>(cols_.size());
+    changed_ = QVector<bool>(cols_.size(), false);
+    view_ << editRaw_;
+    state_ = State::Insert;
+    Q_EMIT rowsChanged();
+    Q_EMIT stateChanged(state_);
+    setCursor(int(view_.size()) - 1, false);
+    eof_ = bof_ = false;
+    if (onNewRecord)
+        onNewRecord(*this);
+    Q_EMIT scrolled();
+    if (afterScroll)
+        afterScroll(*this);
+}
+
+void DataSet::edit()
+{
+    if (isEditing())
+        return;
+    if (!isActive() || cur_ < 0)
+        throw DbError(QStringLiteral("Não há registro para alterar."));
+    editRaw_ = rawIndex(cur_);
+    editBuf_ = rows_[editRaw_];
+    changed_ = QVector<bool>(cols_.size(), false);
+    state_ = State::Edit;
+    Q_EMIT stateChanged(state_);
+}
+
+void DataSet::post()
+{
+    if (!isEditing())
+        return;
+    if (beforePost)
+        beforePost(*this);
+    if (state_ == State::Insert)
+        writeInsert();
+    else
+        writeUpdate();
+    rows_[editRaw_] = editBuf_;
+    const int raw = editRaw_;
+    editRaw_ = -1;
+    editBuf_.clear();
+    state_ = State::Browse;
+    Q_EMIT stateChanged(state_);
+    Q_EMIT rowValueChanged(view_.indexOf(raw));
+    if (afterPost)
+        afterPost(*this);
+}
+
+void DataSet::cancel()
+{
+    if (!isEditing())
+        return;
+    const bool inserting = state_ == State::Insert;
+    const int raw = editRaw_;
+    editRaw_ = -1;
+    editBuf_.clear();
+    state_ = State::Browse;
+    if (inserting) {
+        rows_.remove(raw);
+        rebuildView();
+        Q_EMIT rowsChanged();
+        setCursor(std::min<int>(cur_, int(view_.size()) - 1), false);
+        if (view_.isEmpty())
+            eof_ = bof_ = true;
+        Q_EMIT stateChanged(state_);
+        Q_EMIT scrolled();
+        if (afterScroll)
+            afterScroll(*this);
+        return;
+    }
+    Q_EMIT stateChanged(state_);
+    Q_EMIT rowValueChanged(cur_);
+}
+
+void DataSet::remove()
+{
+    if (state_ == State::Insert) {
+        cancel();
+        return;
+    }
+    if (!isActive() || cur_ < 0)
+        throw DbError(QStringLiteral("Não há registro para excluir."));
+    if (isEditing())
+        cancel();
+    if (beforeDelete)
+        beforeDelete(*this);
+    writeDelete();
+    const int raw = rawIndex(cur_);
+    rows_.remove(raw);
+    const int keep = cur_;
+    rebuildView();
+    Q_EMIT rowsChanged();
+    cur_ = -2;  // force the scroll signal
+    setCursor(std::min<int>(keep, int(view_.size()) - 1));
+    if (view_.isEmpty())
+        eof_ = bof_ = true;
+    if (afterDelete)
+        afterDelete(*this);
+}
+
+// ---- writing back -------------------------------------------------------------
+
+namespace {
+QVariantMap rowParams(const QVector<ColumnInfo>& cols, const QVector<QVariant>& now, const QVector<QVariant>& old)
+{
+    QVariantMap p;
+    for (int i = 0; i < cols.size(); ++i) {
+        p.insert(cols[i].name, now.value(i));
+        p.insert(QStringLiteral("OLD_") + cols[i].name, old.value(i));
+    }
+    return p;
+}
+
+int runWithRow(Transaction& tr, const QString& sql, const QVariantMap& row)
+{
+    Query q(tr, sql);
+    for (const QString& n : q.paramNames())
+        q.bind(n, row.value(n));
+    return q.exec();
+}
+}  // namespace
+
+void DataSet::writeInsert()
+{
+    if (!insSql_.isEmpty()) {
+        runWithRow(tr_, insSql_, rowParams(cols_, editBuf_, {}));
+        return;
+    }
+    if (updTable_.isEmpty())
+        throw DbError(QStringLiteral("Este conjunto de dados não pode ser gravado."));
+    QStringList names, marks;
+    QVariantMap p;
+    for (int i = 0; i < cols_.size(); ++i) {
+        if (cols_[i].relation != updTable_ || editBuf_[i].isNull())
+            continue;  // NULL lets the column's default apply
+        names << checkedIdentifier(cols_[i].column);
+        const QString param = QStringLiteral("P%1").arg(i);
+        marks << QLatin1Char(':') + param;
+        p.insert(param, editBuf_[i]);
+    }
+    if (names.isEmpty())
+        throw DbError(QStringLiteral("Registro vazio não pode ser gravado."));
+    execute(tr_, QStringLiteral("insert into %1 (%2) values (%3)").arg(updTable_, names.join(QLatin1Char(',')), marks.join(QLatin1Char(','))), p);
+}
+
+void DataSet::writeUpdate()
+{
+    const QVector<QVariant>& old = rows_[editRaw_];
+    if (!updSql_.isEmpty()) {
+        runWithRow(tr_, updSql_, rowParams(cols_, editBuf_, old));
+        return;
+    }
+    if (updTable_.isEmpty())
+        throw DbError(QStringLiteral("Este conjunto de dados não pode ser gravado."));
+    QStringList sets, where;
+    QVariantMap p;
+    for (int i = 0; i < cols_.size(); ++i) {
+        if (cols_[i].relation != updTable_ || !changed_[i] || sameValue(editBuf_[i], old[i]))
+            continue;
+        const QString param = QStringLiteral("P%1").arg(i);
+        sets << checkedIdentifier(cols_[i].column) + QStringLiteral(" = :") + param;
+        p.insert(param, editBuf_[i]);
+    }
+    if (sets.isEmpty())
+        return;  // nothing changed: nothing to write
+    for (const QString& k : updKeys_) {
+        const int c = colIndex(k);
+        if (c < 0 || c >= cols_.size())
+            throw DbError(QStringLiteral("Campo chave '%1' não encontrado.").arg(k));
+        const QString param = QStringLiteral("K%1").arg(c);
+        where << checkedIdentifier(cols_[c].column) + QStringLiteral(" = :") + param;
+        p.insert(param, old[c]);
+    }
+    if (where.isEmpty())
+        throw DbError(QStringLiteral("Tabela %1 sem campo chave para gravação.").arg(updTable_));
+    const int n = execute(tr_, QStringLiteral("update %1 set %2 where %3").arg(updTable_, sets.join(QStringLiteral(", ")), where.join(QStringLiteral(" and "))), p);
+    if (n == 0)
+        throw DbError(QStringLiteral("O registro foi excluído por outro usuário e não pode ser gravado."));
+}
+
+void DataSet::writeDelete()
+{
+    const int raw = rawIndex(cur_);
+    const QVector<QVariant>& old = rows_[raw];
+    if (!delSql_.isEmpty()) {
+        runWithRow(tr_, delSql_, rowParams(cols_, old, old));
+        return;
+    }
+    if (updTable_.isEmpty())
+        throw DbError(QStringLiteral("Este conjunto de dados não pode ser excluído."));
+    QStringList where;
+    QVariantMap p;
+    for (const QString& k : updKeys_) {
+        const int c = colIndex(k);
+        if (c < 0 || c >= cols_.size())
+            throw DbError(QStringLiteral("Campo chave '%1' não encontrado.").arg(k));
+        const QString param = QStringLiteral("K%1").arg(c);
+        where << checkedIdentifier(cols_[c].column) + QStringLiteral(" = :") + param;
+        p.insert(param, old[c]);
+    }
+    if (where.isEmpty())
+        throw DbError(QStringLiteral("Tabela %1 sem campo chave para exclusão.").arg(updTable_));
+    execute(tr_, QStringLiteral("delete from %1 where %2").arg(updTable_, where.join(QStringLiteral(" and "))), p);
+}
+
+// ---- master / detail ------------------------------------------------------------
+
+void DataSet::setMaster(DataSet* master, const QList<QPair<QString, QString>>& links)
+{
+    if (master_)
+        disconnect(master_, nullptr, this, nullptr);
+    master_ = master;
+    masterLinks_ = links;
+    if (!master_)
+        return;
+    connect(master_, &DataSet::scrolled, this, &DataSet::masterMoved);
+    connect(master_, &DataSet::opened, this, &DataSet::masterMoved);
+    connect(master_, &DataSet::closed, this, [this] { close(); });
+}
+
+void DataSet::masterMoved()
+{
+    if (!master_ || master_->isEditing())
+        return;
+    if (isActive()) {
+        if (isEditing())
+            post();
+        open();
+    }
+}
+
+}  // namespace kit::db

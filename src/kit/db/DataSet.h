@@ -1,0 +1,182 @@
+// What the forms call a query or a table component: an opened result held in
+// memory with a cursor, edited row by row and written back through an update
+// description (a table and its key columns, or explicit statements).
+//
+//   DataSet ds(tr);
+//   ds.setSql("select * from GRUPOS order by DESCRICAO");
+//   ds.setUpdateTable("GRUPOS", {"CODIGO"});
+//   ds.open();
+//   ds.append(); ds.setValue("DESCRICAO", "MARMORES"); ds.post();
+//
+// Text written into a column longer than the column is cut to its width, as
+// the shop's old program silently did (the database would refuse it).
+#pragma once
+
+#include "kit/db/Field.h"
+#include "kit/db/Transaction.h"
+
+#include <QObject>
+#include <QStringList>
+#include <QVariantMap>
+#include <QVector>
+#include <functional>
+#include <optional>
+
+namespace kit::db {
+
+struct ColumnInfo {
+    QString name;      // as the result names it (alias)
+    QString relation;  // source table, empty for an expression
+    QString column;    // source column name in that table
+    int charLength = 0;   // width in characters for text columns, else 0
+    int sqlType = 0;      // Firebird SQL type code
+    int scale = 0;
+    bool nullable = true;
+};
+
+class DataSet : public QObject {
+    Q_OBJECT
+public:
+    enum class State { Inactive, Browse, Edit, Insert };
+    using Hook = std::function<void(DataSet&)>;
+
+    explicit DataSet(Transaction& tr, QObject* parent = nullptr);
+    ~DataSet() override;
+
+    // ---- what to read --------------------------------------------------
+    void setSql(const QString& sql);
+    const QString& sql() const { return sql_; }
+    DataSet& bind(const QString& name, const QVariant& value);
+    QVariant param(const QString& name) const;
+
+    // ---- how posted rows are written back ------------------------------
+    // Writes the columns of the result that come from `table` (inserts all
+    // of them, updates only the changed ones), addressing the row by keys.
+    void setUpdateTable(const QString& table, const QStringList& keyFields);
+    // Or explicit statements; :NAME binds the row's new value, :OLD_NAME the
+    // value it had when read.
+    void setUpdateSql(const QString& insertSql, const QString& updateSql, const QString& deleteSql);
+    // Key fields used by refresh() to find the row again (defaults to the
+    // update keys).
+    void setKeyFields(const QStringList& keys) { keyFields_ = keys; }
+    bool isReadOnly() const;
+
+    // ---- open / close -----------------------------------------------------
+    void open();
+    void close();
+    bool isActive() const { return state_ != State::Inactive; }
+    // Reads again, staying on the row with the same key (or the same index).
+    void refresh();
+
+    // ---- cursor --------------------------------------------------------------
+    int recordCount() const;  // rows that pass the filter
+    int recNo() const { return cur_; }  // 0-based index among visible rows; -1 empty
+    bool isEmpty() const { return recordCount() == 0; }
+    bool eof() const { return eof_; }
+    bool bof() const { return bof_; }
+    void first();
+    void last();
+    void next();
+    void prior();
+    void moveTo(int row);
+    // Finds the first row whose field equals value (text compared without
+    // case when caseInsensitive; from the start when partial is false a
+    // whole match, else a prefix). Moves there and returns true, or stays.
+    bool locate(const QString& field, const QVariant& value,
+                bool caseInsensitive = false, bool partial = false);
+    bool locate(const QStringList& fields, const QVariantList& values);
+
+    // ---- fields ----------------------------------------------------------
+    QStringList fieldNames() const;  // result columns then calculated fields
+    bool hasField(const QString& name) const;
+    const ColumnInfo* columnInfo(const QString& name) const;
+    Field field(const QString& name) const;  // current row; throws when absent
+    QVariant value(const QString& name) const { return field(name).value(); }
+    Field fieldAt(int row, const QString& name) const;
+    // Only in Edit/Insert state (or on a calculated/lookup field).
+    void setValue(const QString& name, const QVariant& v);
+    // Value the current row had when read (before edits).
+    QVariant oldValue(const QString& name) const;
+
+    using CalcFn = std::function<QVariant(const DataSet&, int row)>;
+    void addCalcField(const QString& name, CalcFn fn);
+
+    // ---- filter ----------------------------------------------------------
+    using FilterFn = std::function<bool(const DataSet&, int rawRow)>;
+    void setFilter(FilterFn fn);  // nullptr removes it
+    // Reads a field of a raw (unfiltered) row, for filter functions.
+    QVariant rawValue(int rawRow, const QString& name) const;
+    // In-memory sort by a field.
+    void sortBy(const QString& field, bool ascending = true);
+
+    // ---- editing ---------------------------------------------------------
+    State state() const { return state_; }
+    bool isEditing() const { return state_ == State::Edit || state_ == State::Insert; }
+    void append();  // a new empty row at the end, in Insert state
+    void insert() { append(); }
+    void edit();
+    void post();
+    void cancel();
+    void remove();  // deletes the current row from the database and the set
+
+    // Hooks, as the forms' dataset events.
+    Hook onNewRecord;   // after append: defaults
+    Hook beforePost;    // key setters, checks (throw to refuse)
+    Hook afterPost;     // commit-retaining and friends
+    Hook beforeDelete;
+    Hook afterDelete;
+    Hook afterOpen;
+    Hook afterScroll;
+
+    // ---- master / detail ---------------------------------------------------
+    // The detail is reopened with :param = master.field whenever the master
+    // moves or reopens.
+    void setMaster(DataSet* master, const QList<QPair<QString, QString>>& paramFromMasterField);
+
+    Transaction& transaction() const { return tr_; }
+
+Q_SIGNALS:
+    void opened();
+    void closed();
+    void scrolled();                 // current row changed
+    void rowsChanged();              // rows added, removed, re-read, filtered
+    void rowValueChanged(int row);   // a value of a row changed
+    void stateChanged(kit::db::DataSet::State state);
+
+private:
+    int rawIndex(int visibleRow) const;
+    int colIndex(const QString& name) const;
+    void rebuildView(int keepRaw = -1);
+    void setCursor(int row, bool signal = true);
+    void writeInsert();
+    void writeUpdate();
+    void writeDelete();
+    QVariant fitToColumn(int col, const QVariant& v) const;
+    void masterMoved();
+
+    Transaction& tr_;
+    QString sql_;
+    QVariantMap params_;
+    QString updTable_;
+    QStringList updKeys_;
+    QStringList keyFields_;
+    QString insSql_, updSql_, delSql_;
+
+    QVector<ColumnInfo> cols_;
+    QVector<QVector<QVariant>> rows_;  // raw rows
+    QVector<int> view_;                // visible raw indices
+    QVector<QPair<QString, CalcFn>> calcs_;
+    FilterFn filter_;
+    int cur_ = -1;
+    bool eof_ = true;
+    bool bof_ = true;
+    State state_ = State::Inactive;
+    QVector<QVariant> editBuf_;
+    QVector<bool> changed_;
+    int editRaw_ = -1;
+
+    DataSet* master_ = nullptr;
+    QList<QPair<QString, QString>> masterLinks_;
+};
+
+}  // namespace kit::db

@@ -1,0 +1,115 @@
+#include "kit/db/DataSetModel.h"
+
+#include "kit/text/Format.h"
+
+#include <QBrush>
+#include <QSize>
+
+namespace kit::db {
+
+DataSetModel::DataSetModel(DataSet* ds, QObject* parent) : QAbstractTableModel(parent), ds_(ds)
+{
+    connect(ds_, &DataSet::rowsChanged, this, [this] {
+        beginResetModel();
+        endResetModel();
+    });
+    connect(ds_, &DataSet::rowValueChanged, this, [this](int row) {
+        if (row >= 0 && row < rowCount())
+            Q_EMIT dataChanged(index(row, 0), index(row, columnCount() - 1));
+    });
+}
+
+void DataSetModel::setColumns(const QVector<GridColumn>& cols)
+{
+    beginResetModel();
+    cols_ = cols;
+    endResetModel();
+}
+
+void DataSetModel::setAllColumns()
+{
+    QVector<GridColumn> cols;
+    for (const QString& f : ds_->fieldNames())
+        cols << GridColumn{f, f};
+    setColumns(cols);
+}
+
+int DataSetModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : ds_->recordCount();
+}
+
+int DataSetModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(cols_.size());
+}
+
+QString DataSetModel::displayText(int row, int column) const
+{
+    const GridColumn& c = cols_.at(column);
+    if (!ds_->hasField(c.field))
+        return {};
+    const Field f = ds_->fieldAt(row, c.field);
+    if (f.isNull())
+        return {};
+    const QVariant& v = f.value();
+    switch (v.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return c.format.isEmpty() ? kit::text::formatFloat(QStringLiteral("0.##"), v.toDouble())
+                                  : kit::text::formatFloat(c.format, v.toDouble());
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+        return c.format.isEmpty() ? v.toString() : kit::text::formatFloat(c.format, v.toDouble());
+    case QMetaType::QDate:
+        return c.format.isEmpty() ? kit::text::formatDate(v.toDate()) : v.toDate().toString(c.format);
+    case QMetaType::QDateTime:
+        return c.format.isEmpty() ? f.asString() : v.toDateTime().toString(c.format);
+    default:
+        return f.asString();
+    }
+}
+
+QVariant DataSetModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= rowCount() || index.column() >= columnCount())
+        return {};
+    switch (role) {
+    case Qt::DisplayRole:
+        return displayText(index.row(), index.column());
+    case Qt::TextAlignmentRole:
+        return QVariant::fromValue(cols_.at(index.column()).alignment);
+    case Qt::BackgroundRole:
+        if (background_)
+            if (auto c = background_(*ds_, index.row()))
+                return QBrush(*c);
+        return {};
+    case Qt::ForegroundRole:
+        if (foreground_)
+            if (auto c = foreground_(*ds_, index.row()))
+                return QBrush(*c);
+        return {};
+    default:
+        return {};
+    }
+}
+
+QVariant DataSetModel::headerData(int section, Qt::Orientation o, int role) const
+{
+    if (o != Qt::Horizontal || section < 0 || section >= cols_.size())
+        return {};
+    if (role == Qt::DisplayRole)
+        return cols_.at(section).title;
+    if (role == Qt::SizeHintRole && cols_.at(section).width > 0)
+        return QSize(cols_.at(section).width, 20);
+    return {};
+}
+
+void DataSetModel::sort(int column, Qt::SortOrder order)
+{
+    if (!sortable_ || column < 0 || column >= cols_.size())
+        return;
+    ds_->sortBy(cols_.at(column).field, order == Qt::AscendingOrder);
+}
+
+}  // namespace kit::db

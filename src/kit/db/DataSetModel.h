@@ -1,0 +1,53 @@
+// A grid model over a DataSet: the columns a form shows, with titles, widths,
+// display formats and alignment; whole rows; a row-colour hook.
+#pragma once
+
+#include "kit/db/DataSet.h"
+
+#include <QAbstractTableModel>
+#include <QColor>
+#include <functional>
+
+namespace kit::db {
+
+struct GridColumn {
+    QString field;
+    QString title;
+    int width = 0;            // pixels; 0 lets the view decide
+    QString format;           // FormatFloat pattern for numbers, or "dd/MM/yyyy"
+    Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
+};
+
+class DataSetModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    explicit DataSetModel(DataSet* ds, QObject* parent = nullptr);
+
+    void setColumns(const QVector<GridColumn>& cols);
+    // Every field of the data set as a column, titled by its name.
+    void setAllColumns();
+    const QVector<GridColumn>& columns() const { return cols_; }
+    DataSet* dataSet() const { return ds_; }
+
+    using RowColorFn = std::function<std::optional<QColor>(const DataSet&, int row)>;
+    void setRowBackground(RowColorFn fn) { background_ = std::move(fn); }
+    void setRowForeground(RowColorFn fn) { foreground_ = std::move(fn); }
+    void setSortable(bool on) { sortable_ = on; }
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation o, int role = Qt::DisplayRole) const override;
+    void sort(int column, Qt::SortOrder order) override;
+
+    // The text a cell shows (format applied).
+    QString displayText(int row, int column) const;
+
+private:
+    DataSet* ds_;
+    QVector<GridColumn> cols_;
+    RowColorFn background_, foreground_;
+    bool sortable_ = false;
+};
+
+}  // namespace kit::db

@@ -1,0 +1,209 @@
+#include "kit/db/Database.h"
+
+#include "kit/db/Client.h"
+#include "kit/db/Location.h"
+#include "kit/db/Query.h"
+#include "kit/db/Transaction.h"
+
+using namespace Firebird;
+
+namespace kit::db {
+
+namespace {
+
+QByteArray dpbFor(const QString& user, const QString& password, bool creating)
+{
+    client::Status st;
+    return client::guarded([&] {
+        IXpbBuilder* dpb = client::util()->getXpbBuilder(&st, IXpbBuilder::DPB, nullptr, 0);
+        dpb->insertString(&st, isc_dpb_user_name, user.toUtf8().constData());
+        if (!password.isEmpty())
+            dpb->insertString(&st, isc_dpb_password, password.toUtf8().constData());
+        dpb->insertString(&st, isc_dpb_lc_ctype, "UTF8");
+        if (creating) {
+            dpb->insertInt(&st, isc_dpb_sql_dialect, 3);
+            dpb->insertString(&st, isc_dpb_set_db_charset, "UTF8");
+            dpb->insertInt(&st, isc_dpb_page_size, 8192);
+        }
+        QByteArray bytes(reinterpret_cast<const char*>(dpb->getBuffer(&st)), int(dpb->getBufferLength(&st)));
+        dpb->dispose();
+        return bytes;
+    });
+}
+
+}  // namespace
+
+Database::Database() = default;
+
+Database::~Database()
+{
+    try {
+        close();
+    } catch (...) {
+    }
+}
+
+void Database::open(const QString& location, const QString& password, const QString& user)
+{
+    close();
+    const QByteArray cs = Location::parse(location).connectString().toUtf8();
+    const QByteArray dpb = dpbFor(user, password, false);
+    client::Status st;
+    att_ = client::guarded([&] {
+        return client::provider()->attachDatabase(&st, cs.constData(), unsigned(dpb.size()),
+                                                  reinterpret_cast<const unsigned char*>(dpb.constData()));
+    });
+    location_ = location;
+}
+
+void Database::create(const QString& location, const QString& password, const QString& user)
+{
+    const QByteArray cs = Location::parse(location).connectString().toUtf8();
+    const QByteArray dpb = dpbFor(user, password, true);
+    client::Status st;
+    client::guarded([&] {
+        IAttachment* a = client::provider()->createDatabase(&st, cs.constData(), unsigned(dpb.size()),
+                                                           reinterpret_cast<const unsigned char*>(dpb.constData()));
+        a->detach(&st);
+    });
+}
+
+void Database::close()
+{
+    if (!att_)
+        return;
+    client::Status st;
+    IAttachment* a = att_;
+    att_ = nullptr;
+    try {
+        a->detach(&st);
+    } catch (const FbException&) {
+        a->release();
+    }
+}
+
+void Database::drop()
+{
+    if (!att_)
+        return;
+    client::Status st;
+    client::guarded([&] { att_->dropDatabase(&st); });
+    att_ = nullptr;
+}
+
+bool Database::isOpen() const { return att_ != nullptr; }
+
+IAttachment* Database::attachment() const
+{
+    if (!att_)
+        throw DbError(QStringLiteral("O banco de dados não está conectado."));
+    return att_;
+}
+
+QStringList Database::splitScript(const QString& script)
+{
+    QStringList out;
+    QString term = QStringLiteral(";");
+    QString cur;
+    const int n = script.size();
+    int i = 0;
+    auto flush = [&] {
+        const QString s = cur.trimmed();
+        if (!s.isEmpty())
+            out << s;
+        cur.clear();
+    };
+    while (i < n) {
+        const QChar c = script.at(i);
+        // comments
+        if (c == QLatin1Char('-') && i + 1 < n && script.at(i + 1) == QLatin1Char('-')) {
+            while (i < n && script.at(i) != QLatin1Char('\n'))
+                ++i;
+            continue;
+        }
+        if (c == QLatin1Char('/') && i + 1 < n && script.at(i + 1) == QLatin1Char('*')) {
+            const int end = script.indexOf(QStringLiteral("*/"), i + 2);
+            i = end < 0 ? n : end + 2;
+            continue;
+        }
+        if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+            int j = i + 1;
+            while (j < n) {
+                if (script.at(j) == c) {
+                    if (j + 1 < n && script.at(j + 1) == c) {
+                        j += 2;
+                        continue;
+                    }
+                    break;
+                }
+                ++j;
+            }
+            cur += script.mid(i, j - i + 1);
+            i = j + 1;
+            continue;
+        }
+        // SET TERM x ;  at the start of a statement
+        if (cur.trimmed().isEmpty() && script.mid(i, 8).compare(QStringLiteral("SET TERM"), Qt::CaseInsensitive) == 0) {
+            int j = i + 8;
+            while (j < n && script.at(j).isSpace())
+                ++j;
+            int k = j;
+            while (k < n && !script.at(k).isSpace())
+                ++k;
+            const QString newTerm = script.mid(j, k - j);
+            const int end = script.indexOf(term, k);
+            i = end < 0 ? n : end + term.size();
+            term = newTerm;
+            cur.clear();
+            continue;
+        }
+        if (script.mid(i, term.size()) == term) {
+            flush();
+            i += term.size();
+            continue;
+        }
+        cur += c;
+        ++i;
+    }
+    flush();
+    return out;
+}
+
+void Database::executeScript(const QString& script)
+{
+    for (const QString& stmt : splitScript(script)) {
+        Transaction tr(*this, EndAction::Rollback);
+        client::Status st;
+        const QByteArray sql = stmt.toUtf8();
+        try {
+            attachment()->execute(&st, tr.handle(), 0, sql.constData(), 3, nullptr, nullptr, nullptr, nullptr);
+        } catch (const FbException& e) {
+            try {
+                client::rethrow(e);
+            } catch (const DbError& err) {
+                throw DbError(err.message() + QStringLiteral("\n") + stmt.left(300), err.gdsCode());
+            }
+        }
+        tr.commit();
+    }
+}
+
+bool Database::hasTable(const QString& table)
+{
+    Transaction tr(*this, EndAction::Rollback);
+    return scalar(tr, QStringLiteral("select count(*) from RDB$RELATIONS where RDB$RELATION_NAME = :t"),
+                  {{QStringLiteral("t"), table.toUpper()}})
+               .toInt() > 0;
+}
+
+bool Database::hasColumn(const QString& table, const QString& column)
+{
+    Transaction tr(*this, EndAction::Rollback);
+    return scalar(tr,
+                  QStringLiteral("select count(*) from RDB$RELATION_FIELDS "
+                                 "where RDB$RELATION_NAME = :t and RDB$FIELD_NAME = :c"),
+                  {{QStringLiteral("t"), table.toUpper()}, {QStringLiteral("c"), column.toUpper()}})
+               .toInt() > 0;
+}
+
+}  // namespace kit::db

@@ -1,0 +1,55 @@
+// One attachment to the shared Firebird database.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+namespace Firebird { class IAttachment; }
+
+namespace kit::db {
+
+class Database {
+public:
+    Database();
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    // Opens the database at a CONFIG.INI location (see Location) with the
+    // UTF8 connection character set. A local path is opened in-process.
+    void open(const QString& location, const QString& password,
+              const QString& user = QStringLiteral("SYSDBA"));
+    void close();
+    bool isOpen() const;
+    QString location() const { return location_; }
+
+    // Creates a new, empty database file (dialect 3, character set UTF8).
+    static void create(const QString& location, const QString& password = {},
+                       const QString& user = QStringLiteral("SYSDBA"));
+    // Drops (deletes) an open database.
+    void drop();
+
+    // Seconds a transaction waits for a row another seat holds before it
+    // fails with a lock conflict. Default 10.
+    int lockTimeout() const { return lockTimeout_; }
+    void setLockTimeout(int seconds) { lockTimeout_ = seconds; }
+
+    // Runs a script of statements separated by ';' (SET TERM is understood),
+    // each DDL statement committed before the next, as isql does.
+    void executeScript(const QString& script);
+    static QStringList splitScript(const QString& script);
+
+    // Does the table have this column? (catalogue look-up)
+    bool hasColumn(const QString& table, const QString& column);
+    bool hasTable(const QString& table);
+
+    Firebird::IAttachment* attachment() const;
+
+private:
+    Firebird::IAttachment* att_ = nullptr;
+    QString location_;
+    int lockTimeout_ = 10;
+};
+
+}  // namespace kit::db

@@ -1,0 +1,40 @@
+#include "schema/Schema.h"
+
+#include "kit/db/Database.h"
+#include "kit/db/Error.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace schema {
+
+QStringList scriptNames()
+{
+    QStringList names = QDir(QStringLiteral(":/schema")).entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name);
+    return names;
+}
+
+QString scriptText(const QString& name)
+{
+    QFile f(QStringLiteral(":/schema/") + name);
+    if (!f.open(QIODevice::ReadOnly))
+        throw kit::db::DbError(QStringLiteral("Script do banco não encontrado: %1").arg(name));
+    return QString::fromUtf8(f.readAll());
+}
+
+void apply(kit::db::Database& db)
+{
+    for (const QString& name : scriptNames())
+        db.executeScript(scriptText(name));
+}
+
+void createDatabase(const QString& location, const QString& password)
+{
+    kit::db::Database::create(location, password);
+    kit::db::Database db;
+    db.open(location, password);
+    apply(db);
+    db.close();
+}
+
+}  // namespace schema

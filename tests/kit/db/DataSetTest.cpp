@@ -1,0 +1,186 @@
+#include "kit/db/DataSet.h"
+#include "kit/db/DataSetModel.h"
+#include "kit/db/Error.h"
+#include "kit/db/Query.h"
+#include "support/DbFixture.h"
+
+
+
+using namespace kit::db;
+
+class DataSetTest : public testsupport::DbTest {
+protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        exec(QStringLiteral("create table GRUPOS_T (CODIGO integer not null primary key, DESCRICAO varchar(10), VALOR double precision)"));
+        exec(QStringLiteral("create table ITENS_T (CODIGO integer not null primary key, GRUPO integer, NOME varchar(20))"));
+        exec(QStringLiteral("insert into GRUPOS_T values (1, 'GRANITO', 10)"));
+        exec(QStringLiteral("insert into GRUPOS_T values (2, 'MARMORE', 20)"));
+        exec(QStringLiteral("insert into GRUPOS_T values (3, 'QUARTZO', 30)"));
+        exec(QStringLiteral("insert into ITENS_T values (1, 1, 'PRETO SAO GABRIEL')"));
+        exec(QStringLiteral("insert into ITENS_T values (2, 1, 'BRANCO SIENA')"));
+        exec(QStringLiteral("insert into ITENS_T values (3, 2, 'CARRARA')"));
+    }
+
+    std::unique_ptr<DataSet> groups(Transaction& tr)
+    {
+        auto ds = std::make_unique<DataSet>(tr);
+        ds->setSql(QStringLiteral("select * from GRUPOS_T order by CODIGO"));
+        ds->setUpdateTable(QStringLiteral("GRUPOS_T"), {QStringLiteral("CODIGO")});
+        return ds;
+    }
+};
+
+TEST_F(DataSetTest, CursorWalksTheRows)
+{
+    Transaction tr(db());
+    auto ds = groups(tr);
+    ds->open();
+    ASSERT_EQ(ds->recordCount(), 3);
+    QStringList seen;
+    for (ds->first(); !ds->eof(); ds->next())
+        seen << ds->field(QStringLiteral("DESCRICAO")).asString();
+    EXPECT_EQ(seen, (QStringList{QStringLiteral("GRANITO"), QStringLiteral("MARMORE"), QStringLiteral("QUARTZO")}));
+    ds->last();
+    EXPECT_EQ(ds->value(QStringLiteral("CODIGO")).toInt(), 3);
+    EXPECT_TRUE(ds->locate(QStringLiteral("descricao"), QStringLiteral("mar"), true, true));
+    EXPECT_EQ(ds->value(QStringLiteral("CODIGO")).toInt(), 2);
+    EXPECT_FALSE(ds->locate(QStringLiteral("DESCRICAO"), QStringLiteral("ONIX")));
+    EXPECT_EQ(ds->value(QStringLiteral("CODIGO")).toInt(), 2);
+}
+
+TEST_F(DataSetTest, AppendEditDeleteAreWrittenThroughTheUpdateTable)
+{
+    Transaction tr(db());
+    auto ds = groups(tr);
+    int keySet = 0;
+    ds->beforePost = [&](DataSet& d) {
+        if (d.state() == DataSet::State::Insert) {
+            d.setValue(QStringLiteral("CODIGO"), qint64(maxPlusOne(tr, QStringLiteral("GRUPOS_T"), QStringLiteral("CODIGO"))));
+            ++keySet;
+        }
+    };
+    ds->afterPost = [&](DataSet&) { tr.commitRetaining(); };
+    ds->open();
+
+    ds->append();
+    ds->setValue(QStringLiteral("DESCRICAO"), QStringLiteral("ÔNIX"));
+    ds->post();
+    EXPECT_EQ(keySet, 1);
+    EXPECT_EQ(scalar(QStringLiteral("select DESCRICAO from GRUPOS_T where CODIGO = 4")).toString(), QStringLiteral("ÔNIX"));
+
+    ASSERT_TRUE(ds->locate(QStringLiteral("CODIGO"), 2));
+    ds->edit();
+    ds->setValue(QStringLiteral("VALOR"), 25.5);
+    ds->post();
+    EXPECT_EQ(keySet, 1);  // key setters run on inserts only
+    EXPECT_DOUBLE_EQ(scalar(QStringLiteral("select VALOR from GRUPOS_T where CODIGO = 2")).toDouble(), 25.5);
+    EXPECT_EQ(scalar(QStringLiteral("select DESCRICAO from GRUPOS_T where CODIGO = 2")).toString(), QStringLiteral("MARMORE"));
+
+    ASSERT_TRUE(ds->locate(QStringLiteral("CODIGO"), 1));
+    ds->remove();
+    tr.commitRetaining();
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from GRUPOS_T")).toInt(), 3);
+    EXPECT_EQ(ds->recordCount(), 3);
+    EXPECT_EQ(ds->value(QStringLiteral("CODIGO")).toInt(), 2);  // the next row became current
+}
+
+TEST_F(DataSetTest, TextLongerThanTheColumnIsCutToItsWidth)
+{
+    Transaction tr(db());
+    auto ds = groups(tr);
+    ds->open();
+    ds->append();
+    ds->setValue(QStringLiteral("CODIGO"), 9);
+    ds->setValue(QStringLiteral("DESCRICAO"), QStringLiteral("ARENITO BEGE BAHIA"));
+    ds->post();
+    tr.commit();
+    EXPECT_EQ(scalar(QStringLiteral("select DESCRICAO from GRUPOS_T where CODIGO = 9")).toString(), QStringLiteral("ARENITO BE"));
+}
+
+TEST_F(DataSetTest, CancelAndARefusedPostLeaveNothingWritten)
+{
+    Transaction tr(db());
+    auto ds = groups(tr);
+    ds->open();
+    ds->append();
+    ds->setValue(QStringLiteral("CODIGO"), 1);  // duplicate key
+    EXPECT_THROW(ds->post(), DbError);
+    EXPECT_EQ(ds->state(), DataSet::State::Insert);  // still editing: the user may mend it
+    ds->cancel();
+    EXPECT_EQ(ds->recordCount(), 3);
+    ds->first();
+    ds->edit();
+    ds->setValue(QStringLiteral("DESCRICAO"), QStringLiteral("X"));
+    ds->cancel();
+    EXPECT_EQ(ds->value(QStringLiteral("DESCRICAO")).toString(), QStringLiteral("GRANITO"));
+}
+
+TEST_F(DataSetTest, RefreshStaysOnTheSameKeyAndCommitRetainingKeepsItOpen)
+{
+    Transaction tr(db());
+    auto ds = groups(tr);
+    ds->open();
+    ds->locate(QStringLiteral("CODIGO"), 3);
+    exec(QStringLiteral("insert into GRUPOS_T values (0, 'ARDOSIA', 1)"));  // another seat adds a row before it
+    tr.commitRetaining();
+    EXPECT_TRUE(ds->isActive());
+    ds->refresh();
+    EXPECT_EQ(ds->recordCount(), 4);
+    EXPECT_EQ(ds->value(QStringLiteral("DESCRICAO")).toString(), QStringLiteral("QUARTZO"));
+}
+
+TEST_F(DataSetTest, FilterCalcFieldsAndGridModel)
+{
+    Transaction tr(db());
+    auto ds = groups(tr);
+    ds->addCalcField(QStringLiteral("DOBRO"), [](const DataSet& d, int row) {
+        return QVariant(d.fieldAt(row, QStringLiteral("VALOR")).asDouble() * 2);
+    });
+    ds->open();
+    ds->setFilter([](const DataSet& d, int raw) { return d.rawValue(raw, QStringLiteral("VALOR")).toDouble() >= 20; });
+    EXPECT_EQ(ds->recordCount(), 2);
+    EXPECT_DOUBLE_EQ(ds->field(QStringLiteral("DOBRO")).asDouble(), 40.0);
+
+    DataSetModel model(ds.get());
+    model.setColumns({{QStringLiteral("DESCRICAO"), QStringLiteral("Descrição")},
+                      {QStringLiteral("VALOR"), QStringLiteral("Valor"), 80, QStringLiteral("#,##0.00")}});
+    EXPECT_EQ(model.rowCount(), 2);
+    EXPECT_EQ(model.displayText(1, 1), QStringLiteral("30,00"));
+    ds->setFilter(nullptr);
+    EXPECT_EQ(model.rowCount(), 3);
+}
+
+TEST_F(DataSetTest, DetailFollowsTheMaster)
+{
+    Transaction tr(db());
+    auto master = groups(tr);
+    DataSet detail(tr);
+    detail.setSql(QStringLiteral("select * from ITENS_T where GRUPO = :GRUPO order by CODIGO"));
+    detail.setMaster(master.get(), {{QStringLiteral("GRUPO"), QStringLiteral("CODIGO")}});
+    master->open();
+    detail.open();
+    EXPECT_EQ(detail.recordCount(), 2);
+    master->next();
+    EXPECT_EQ(detail.recordCount(), 1);
+    EXPECT_EQ(detail.value(QStringLiteral("NOME")).toString(), QStringLiteral("CARRARA"));
+    master->next();
+    EXPECT_TRUE(detail.isEmpty());
+}
+
+TEST_F(DataSetTest, ExplicitUpdateStatementsSeeOldAndNewValues)
+{
+    Transaction tr(db());
+    DataSet ds(tr);
+    ds.setSql(QStringLiteral("select g.CODIGO, g.DESCRICAO, (select count(*) from ITENS_T i where i.GRUPO = g.CODIGO) as QTD "
+                             "from GRUPOS_T g order by g.CODIGO"));
+    ds.setUpdateSql(QString(), QStringLiteral("update GRUPOS_T set CODIGO = :CODIGO, DESCRICAO = :DESCRICAO where CODIGO = :OLD_CODIGO"), QString());
+    ds.open();
+    ds.edit();
+    ds.setValue(QStringLiteral("CODIGO"), 10);
+    ds.setValue(QStringLiteral("DESCRICAO"), QStringLiteral("GRANITOS"));
+    ds.post();
+    EXPECT_EQ(kit::db::scalar(tr, QStringLiteral("select DESCRICAO from GRUPOS_T where CODIGO = 10")).toString(), QStringLiteral("GRANITOS"));
+    EXPECT_EQ(ds.value(QStringLiteral("QTD")).toInt(), 2);
+}

@@ -1,0 +1,150 @@
+#include "kit/db/Error.h"
+#include "kit/db/Query.h"
+#include "support/DbFixture.h"
+
+#include <QElapsedTimer>
+
+using namespace kit::db;
+
+class QueryTest : public testsupport::DbTest {
+protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        exec(QStringLiteral("create table T_TESTE (CODIGO integer not null primary key, NOME varchar(20), "
+                            "VALOR double precision, PRECO numeric(18,4), DATA date, MOMENTO timestamp, "
+                            "FOTO blob sub_type binary, OBS blob sub_type text, TIPO char(1))"));
+        exec(QStringLiteral("create generator GEN_T_TESTE_ID"));
+    }
+};
+
+TEST_F(QueryTest, ValuesRoundTripThroughBoundParameters)
+{
+    const QByteArray photo("\x00\xff\x10jpeg", 7);
+    const QString obs = QString(70000, QLatin1Char('x')) + QStringLiteral(" ação");
+    {
+        Transaction tr(db());
+        Query q(tr, QStringLiteral("insert into T_TESTE (CODIGO, NOME, VALOR, PRECO, DATA, MOMENTO, FOTO, OBS, TIPO) "
+                                   "values (:c, :n, :v, :p, :d, :m, :f, :o, :t)"));
+        q.bind(QStringLiteral("c"), 1)
+            .bind(QStringLiteral("n"), QStringLiteral("D'Ávila \"x\""))
+            .bind(QStringLiteral("v"), 1234.5)
+            .bind(QStringLiteral("p"), 10.12345)
+            .bind(QStringLiteral("d"), QDate(2024, 7, 25))
+            .bind(QStringLiteral("m"), QDateTime(QDate(2024, 7, 25), QTime(13, 45, 7)))
+            .bind(QStringLiteral("f"), photo)
+            .bind(QStringLiteral("o"), obs)
+            .bind(QStringLiteral("t"), QStringLiteral("1"));
+        EXPECT_EQ(q.exec(), 1);
+        tr.commit();
+    }
+    Transaction tr(db());
+    Query q(tr, QStringLiteral("select * from T_TESTE where NOME = :n"));
+    q.bind(QStringLiteral("N"), QStringLiteral("D'Ávila \"x\""));
+    q.open();
+    ASSERT_FALSE(q.eof());
+    EXPECT_EQ(q.field(QStringLiteral("codigo")).asInt(), 1);
+    EXPECT_DOUBLE_EQ(q.field(QStringLiteral("VALOR")).asDouble(), 1234.5);
+    EXPECT_DOUBLE_EQ(q.field(QStringLiteral("PRECO")).asDouble(), 10.1235);  // four decimals, rounded
+    EXPECT_EQ(q.field(QStringLiteral("DATA")).asDate(), QDate(2024, 7, 25));
+    EXPECT_EQ(q.field(QStringLiteral("MOMENTO")).asDateTime(), QDateTime(QDate(2024, 7, 25), QTime(13, 45, 7)));
+    EXPECT_EQ(q.field(QStringLiteral("FOTO")).asBytes(), photo);
+    EXPECT_EQ(q.field(QStringLiteral("OBS")).asString(), obs);
+    EXPECT_EQ(q.field(QStringLiteral("TIPO")).asString(), QStringLiteral("1"));
+    q.next();
+    EXPECT_TRUE(q.eof());
+}
+
+TEST_F(QueryTest, NullsReadAsEmptyValues)
+{
+    exec(QStringLiteral("insert into T_TESTE (CODIGO) values (1)"));
+    Transaction tr(db());
+    Query q(tr, QStringLiteral("select NOME, VALOR, DATA from T_TESTE"));
+    q.open();
+    EXPECT_TRUE(q.field(QStringLiteral("NOME")).isNull());
+    EXPECT_EQ(q.field(QStringLiteral("NOME")).asString(), QString());
+    EXPECT_EQ(q.field(QStringLiteral("VALOR")).asDouble(), 0.0);
+    EXPECT_FALSE(q.field(QStringLiteral("DATA")).asDate().isValid());
+    EXPECT_THROW(q.field(QStringLiteral("NAO_EXISTE")), DbError);
+}
+
+TEST_F(QueryTest, GeneratorsAndLargestKeyPlusOne)
+{
+    Transaction tr(db());
+    EXPECT_EQ(maxPlusOne(tr, QStringLiteral("T_TESTE"), QStringLiteral("CODIGO")), 1);
+    EXPECT_EQ(nextValue(tr, QStringLiteral("GEN_T_TESTE_ID")), 1);
+    EXPECT_EQ(nextValue(tr, QStringLiteral("GEN_T_TESTE_ID")), 2);
+    setGenerator(tr, QStringLiteral("GEN_T_TESTE_ID"), 41);
+    EXPECT_EQ(currentValue(tr, QStringLiteral("GEN_T_TESTE_ID")), 41);
+    execute(tr, QStringLiteral("insert into T_TESTE (CODIGO) values (7)"));
+    EXPECT_EQ(maxPlusOne(tr, QStringLiteral("T_TESTE"), QStringLiteral("CODIGO")), 8);
+    EXPECT_THROW(maxPlusOne(tr, QStringLiteral("T_TESTE; drop table X"), QStringLiteral("CODIGO")), DbError);
+}
+
+TEST_F(QueryTest, ErrorsKeepTheServersText)
+{
+    Transaction tr(db());
+    try {
+        execute(tr, QStringLiteral("insert into TABELA_QUE_NAO_EXISTE values (1)"));
+        FAIL() << "expected an error";
+    } catch (const DbError& e) {
+        EXPECT_TRUE(e.message().contains(QStringLiteral("TABELA_QUE_NAO_EXISTE"))) << e.message().toStdString();
+    }
+}
+
+TEST_F(QueryTest, AConflictingUpdateFailsWithinTheLockTimeOut)
+{
+    exec(QStringLiteral("insert into T_TESTE (CODIGO, NOME) values (1, 'A')"));
+    auto other = openAnother();
+    other->setLockTimeout(1);
+
+    Transaction mine(db());
+    execute(mine, QStringLiteral("update T_TESTE set NOME = 'B' where CODIGO = 1"));
+
+    Transaction theirs(*other, EndAction::Rollback);
+    QElapsedTimer t;
+    t.start();
+    try {
+        execute(theirs, QStringLiteral("update T_TESTE set NOME = 'C' where CODIGO = 1"));
+        FAIL() << "the second seat should not get the row";
+    } catch (const DbError& e) {
+        EXPECT_TRUE(e.isLockConflict()) << e.message().toStdString();
+        EXPECT_FALSE(e.message().isEmpty());
+    }
+    EXPECT_LT(t.elapsed(), 5000);
+    // a reader is never blocked by the writer and sees the committed value
+    EXPECT_EQ(kit::db::scalar(theirs, QStringLiteral("select NOME from T_TESTE where CODIGO = 1")).toString(), QStringLiteral("A"));
+}
+
+TEST_F(QueryTest, TheEndActionRunsWhenTheOwnerLetsGo)
+{
+    {
+        Transaction tr(db(), EndAction::Commit);
+        execute(tr, QStringLiteral("insert into T_TESTE (CODIGO) values (1)"));
+    }
+    {
+        Transaction tr(db(), EndAction::Rollback);
+        execute(tr, QStringLiteral("insert into T_TESTE (CODIGO) values (2)"));
+    }
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from T_TESTE")).toInt(), 1);
+    EXPECT_EQ(scalar(QStringLiteral("select CODIGO from T_TESTE")).toInt(), 1);
+}
+
+TEST_F(QueryTest, CommitRetainingKeepsTheTransactionOpen)
+{
+    Transaction tr(db());
+    execute(tr, QStringLiteral("insert into T_TESTE (CODIGO) values (1)"));
+    tr.commitRetaining();
+    EXPECT_TRUE(tr.isActive());
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from T_TESTE")).toInt(), 1);  // seen by another transaction
+    execute(tr, QStringLiteral("insert into T_TESTE (CODIGO) values (2)"));
+    tr.rollback();
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from T_TESTE")).toInt(), 1);
+}
+
+TEST_F(QueryTest, CatalogueLookUps)
+{
+    EXPECT_TRUE(db().hasTable(QStringLiteral("t_teste")));
+    EXPECT_TRUE(db().hasColumn(QStringLiteral("T_TESTE"), QStringLiteral("nome")));
+    EXPECT_FALSE(db().hasColumn(QStringLiteral("T_TESTE"), QStringLiteral("SENHAMASTER")));
+}

@@ -1,0 +1,102 @@
+#include "support/DbFixture.h"
+
+#include "kit/db/Query.h"
+#include "schema/Schema.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QLockFile>
+#include <mutex>
+
+namespace testsupport {
+
+namespace {
+
+QByteArray schemaStamp()
+{
+    QCryptographicHash h(QCryptographicHash::Sha256);
+    for (const QString& name : schema::scriptNames()) {
+        h.addData(name.toUtf8());
+        h.addData(schema::scriptText(name).toUtf8());
+    }
+    return h.result().toHex();
+}
+
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+}  // namespace
+
+// The template is made once for the whole build and shared by every test
+// process (ctest runs each test alone): a stamp of the schema scripts tells
+// when it must be made again, and a lock file keeps parallel tests from
+// making it twice.
+QString templateDatabase()
+{
+    static std::once_flag once;
+    static QString path;
+    std::call_once(once, [] {
+        const QString dir = QStringLiteral(MARMORARIA_TEST_DATA_DIR);
+        QDir().mkpath(dir);
+        path = dir + QStringLiteral("/template.fdb");
+        const QString stampPath = path + QStringLiteral(".stamp");
+        const QByteArray stamp = schemaStamp();
+        QLockFile lock(dir + QStringLiteral("/template.lock"));
+        lock.setStaleLockTime(0);
+        lock.lock();
+        if (QFile::exists(path) && readAll(stampPath) == stamp)
+            return;
+        const QString tmp = path + QStringLiteral(".new");
+        QFile::remove(tmp);
+        schema::createDatabase(tmp);
+        QFile::remove(path);
+        QFile::rename(tmp, path);
+        QFile s(stampPath);
+        if (s.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            s.write(stamp);
+    });
+    return path;
+}
+
+void DbTest::SetUp()
+{
+    const QString tpl = templateDatabase();
+    dir_ = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/marmoraria-test-XXXXXX"));
+    path_ = dir_->filePath(QStringLiteral("test.fdb"));
+    ASSERT_TRUE(QFile::copy(tpl, path_)) << "copy of the template database failed";
+    QFile::setPermissions(path_, QFile::ReadOwner | QFile::WriteOwner);
+    db_ = std::make_unique<kit::db::Database>();
+    db_->open(path_, QString());
+}
+
+void DbTest::TearDown()
+{
+    db_.reset();
+    dir_.reset();
+}
+
+std::unique_ptr<kit::db::Database> DbTest::openAnother() const
+{
+    auto other = std::make_unique<kit::db::Database>();
+    other->open(path_, QString());
+    return other;
+}
+
+QVariant DbTest::scalar(const QString& sql, const QVariantMap& params)
+{
+    kit::db::Transaction tr(*db_);
+    return kit::db::scalar(tr, sql, params);
+}
+
+void DbTest::exec(const QString& sql, const QVariantMap& params)
+{
+    kit::db::Transaction tr(*db_);
+    kit::db::execute(tr, sql, params);
+    tr.commit();
+}
+
+}  // namespace testsupport
