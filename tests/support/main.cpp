@@ -1,12 +1,23 @@
 // Test entry shared by every test binary: a QApplication on the offscreen
-// platform, so forms and painting work without a display.
+// platform, so forms and painting work without a display, and a settings file
+// of the test run's own.
+#include "kit/core/Settings.h"
+#include "support/ScriptedPromptsGuard.h"
+
 #include <QApplication>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+    if (qgetenv("QT_QPA_PLATFORM").isEmpty())
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    QTemporaryDir settingsDir;
+    kit::setSettingsFile(settingsDir.filePath(QStringLiteral("marmoraria.ini")));
     ::testing::InitGoogleTest(&argc, argv);
+    // A prompt or modal form no test scripted fails that test instead of
+    // waiting for ever on a dialog nobody can see.
+    testsupport::failOnUnscriptedUi();
     return RUN_ALL_TESTS();
 }

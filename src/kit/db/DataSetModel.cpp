@@ -29,8 +29,12 @@ void DataSetModel::setColumns(const QVector<GridColumn>& cols)
 void DataSetModel::setAllColumns()
 {
     QVector<GridColumn> cols;
-    for (const QString& f : ds_->fieldNames())
-        cols << GridColumn{f, f};
+    for (const QString& f : ds_->fieldNames()) {
+        GridColumn c;
+        c.field = f;
+        c.title = f;
+        cols << c;
+    }
     setColumns(cols);
 }
 

@@ -18,8 +18,9 @@ void expectReads(std::optional<double> (*read)(const QString&), std::initializer
     for (const FloatCase& c : cases) {
         const auto got = read(QString::fromUtf8(c.text));
         ASSERT_EQ(got.has_value(), c.expected.has_value()) << '"' << c.text << '"';
-        if (got)
+        if (got) {
             EXPECT_DOUBLE_EQ(*got, *c.expected) << '"' << c.text << '"';
+        }
     }
 }
 

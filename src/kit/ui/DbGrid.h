@@ -1,0 +1,41 @@
+// The read-only data grid of the forms: a table view over a DataSetModel whose
+// current row is the data set's cursor (moving in the grid moves the data set
+// and the other way round), whole rows selected, column widths from the
+// model's columns. Double-click and Enter on a row emit rowActivated (the
+// pickers' "choose this one").
+#pragma once
+
+#include <QTableView>
+
+namespace kit::db {
+class DataSetModel;
+}
+
+namespace kit::ui {
+
+class DbGrid : public QTableView {
+    Q_OBJECT
+public:
+    explicit DbGrid(QWidget* parent = nullptr);
+
+    // The grid shows `model` (not owned) and follows its data set.
+    void setDataSetModel(kit::db::DataSetModel* model);
+    kit::db::DataSetModel* dataSetModel() const { return model_; }
+
+Q_SIGNALS:
+    void rowActivated(int row);
+
+protected:
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    void applyColumnWidths();
+    void followCursor();
+
+    kit::db::DataSetModel* model_ = nullptr;
+    QList<QMetaObject::Connection> connections_;
+    bool syncing_ = false;
+};
+
+}  // namespace kit::ui

@@ -1,0 +1,67 @@
+#include "kit/ui/EnterNavigation.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QToolButton>
+
+namespace kit::ui {
+
+namespace {
+
+const char* const kKeepEnter = "kit_keepEnter";
+
+bool isEnter(const QKeyEvent* k)
+{
+    return (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)
+           && !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier));
+}
+
+class EnterNavigator : public QObject {
+public:
+    explicit EnterNavigator(QWidget* form) : QObject(form), form_(form) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != form_ || event->type() != QEvent::KeyPress)
+            return false;
+        if (!isEnter(static_cast<QKeyEvent*>(event)))
+            return false;
+        QWidget* focus = form_->window()->focusWidget();
+        if (!focus || focus->property(kKeepEnter).toBool())
+            return false;
+        if (qobject_cast<QPlainTextEdit*>(focus) || qobject_cast<QTextEdit*>(focus)
+            || qobject_cast<QAbstractItemView*>(focus))
+            return false;
+        if (qobject_cast<QPushButton*>(focus) || qobject_cast<QToolButton*>(focus)) {
+            static_cast<QAbstractButton*>(focus)->click();
+            return true;
+        }
+        // A Tab sent to the window moves the focus exactly as the Tab key
+        // would, following the form's tab order.
+        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+        QApplication::sendEvent(form_->window(), &tab);
+        return true;
+    }
+
+private:
+    QWidget* form_;
+};
+
+}  // namespace
+
+void installEnterNavigation(QWidget* form)
+{
+    form->installEventFilter(new EnterNavigator(form));
+}
+
+void keepEnterInWidget(QWidget* w)
+{
+    w->setProperty(kKeepEnter, true);
+}
+
+}  // namespace kit::ui

@@ -1,0 +1,22 @@
+// The Enter key moves to the next control, as the shop's users type through a
+// form. Installed once per form:
+//
+//     kit::ui::installEnterNavigation(this);
+//
+// Enter that no control took for itself reaches the form and moves the focus
+// in tab order. Multi-line edits keep Enter for a new line, grids keep it for
+// their own action, and a focused push button is clicked (as the user
+// expects), not left.
+#pragma once
+
+class QWidget;
+
+namespace kit::ui {
+
+void installEnterNavigation(QWidget* form);
+
+// For a single edit whose Enter has a job of its own (a search box that runs
+// its search): Enter there is left to the edit and does not move the focus.
+void keepEnterInWidget(QWidget* w);
+
+}  // namespace kit::ui

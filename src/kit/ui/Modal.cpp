@@ -1,0 +1,33 @@
+#include "kit/ui/Modal.h"
+
+#include <QDialog>
+#include <QString>
+
+namespace kit::ui {
+
+namespace {
+ModalHandler* g_handler = nullptr;
+}
+
+int execModal(QDialog& form)
+{
+    if (g_handler)
+        return g_handler->exec(form);
+    return form.exec();
+}
+
+ModalHandler* installModalHandler(ModalHandler* h)
+{
+    ModalHandler* previous = g_handler;
+    g_handler = h;
+    return previous;
+}
+
+QString formName(const QDialog& form)
+{
+    if (!form.objectName().isEmpty())
+        return form.objectName();
+    return QString::fromLatin1(form.metaObject()->className());
+}
+
+}  // namespace kit::ui

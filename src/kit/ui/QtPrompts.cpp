@@ -1,0 +1,111 @@
+#include "kit/ui/QtPrompts.h"
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+namespace kit::ui {
+
+namespace {
+
+QWidget* dialogParent()
+{
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
+    return QApplication::activeWindow();
+}
+
+QMessageBox::Icon qtIcon(PromptKind kind)
+{
+    switch (iconOf(kind)) {
+    case PromptIcon::Information: return QMessageBox::Information;
+    case PromptIcon::Warning: return QMessageBox::Warning;
+    case PromptIcon::Critical: return QMessageBox::Critical;
+    case PromptIcon::Question: return QMessageBox::Question;
+    case PromptIcon::None: break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+// The Portuguese labels of the buttons a box may carry.
+void translateButtons(QMessageBox& box)
+{
+    const struct { QMessageBox::StandardButton button; const char* label; } labels[] = {
+        {QMessageBox::Ok, "OK"},
+        {QMessageBox::Yes, "Sim"},
+        {QMessageBox::No, "Não"},
+        {QMessageBox::Cancel, "Cancelar"},
+    };
+    for (const auto& l : labels)
+        if (QAbstractButton* b = box.button(l.button))
+            b->setText(QString::fromUtf8(l.label));
+}
+
+int showBox(PromptKind kind, const QString& caption, const QString& text,
+            QMessageBox::StandardButtons buttons, QMessageBox::StandardButton escape,
+            int autoCloseMsec = 0)
+{
+    QMessageBox box(qtIcon(kind), caption, text, buttons, dialogParent());
+    translateButtons(box);
+    box.setEscapeButton(escape);
+    if (autoCloseMsec > 0)
+        QTimer::singleShot(autoCloseMsec, &box, [&box] { box.done(QMessageBox::Ok); });
+    return box.exec();
+}
+
+}  // namespace
+
+void QtPrompts::information(const QString& text, const QString& caption)
+{
+    showBox(PromptKind::Information, caption, text, QMessageBox::Ok, QMessageBox::Ok);
+}
+
+void QtPrompts::timedInformation(const QString& text, int msec, const QString& caption)
+{
+    showBox(PromptKind::TimedInformation, caption, text, QMessageBox::Ok, QMessageBox::Ok, msec);
+}
+
+void QtPrompts::warning(const QString& text)
+{
+    showBox(PromptKind::Warning, kWarningCaption, text, QMessageBox::Ok, QMessageBox::Ok);
+}
+
+void QtPrompts::error(const QString& text, const QString& caption)
+{
+    showBox(PromptKind::Error, caption, text, QMessageBox::Ok, QMessageBox::Ok);
+}
+
+bool QtPrompts::confirm(const QString& text, const QString& caption)
+{
+    return showBox(PromptKind::Confirm, caption, text, QMessageBox::Yes | QMessageBox::No,
+                   QMessageBox::No) == QMessageBox::Yes;
+}
+
+Answer QtPrompts::choice(const QString& text, const QString& caption)
+{
+    switch (showBox(PromptKind::Choice, caption, text,
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Cancel)) {
+    case QMessageBox::Yes: return Answer::Yes;
+    case QMessageBox::No: return Answer::No;
+    default: return Answer::Cancel;
+    }
+}
+
+bool QtPrompts::inputQuery(const QString& caption, const QString& prompt, QString& value)
+{
+    QInputDialog dlg(dialogParent());
+    dlg.setInputMode(QInputDialog::TextInput);
+    dlg.setWindowTitle(caption);
+    dlg.setLabelText(prompt);
+    dlg.setTextValue(value);
+    dlg.setOkButtonText(QStringLiteral("OK"));
+    dlg.setCancelButtonText(QStringLiteral("Cancelar"));
+    if (dlg.exec() != QDialog::Accepted)
+        return false;
+    value = dlg.textValue();
+    return true;
+}
+
+}  // namespace kit::ui

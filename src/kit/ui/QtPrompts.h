@@ -1,0 +1,20 @@
+// The prompts as the user sees them: Qt message boxes and input dialogs with
+// Portuguese buttons ("Sim", "Não", "OK", "Cancelar") and the usual icons.
+#pragma once
+
+#include "kit/ui/Prompts.h"
+
+namespace kit::ui {
+
+class QtPrompts : public Prompts {
+public:
+    void information(const QString& text, const QString& caption = {}) override;
+    void timedInformation(const QString& text, int msec, const QString& caption = {}) override;
+    void warning(const QString& text) override;
+    void error(const QString& text, const QString& caption = {}) override;
+    bool confirm(const QString& text, const QString& caption = {}) override;
+    Answer choice(const QString& text, const QString& caption = {}) override;
+    bool inputQuery(const QString& caption, const QString& prompt, QString& value) override;
+};
+
+}  // namespace kit::ui

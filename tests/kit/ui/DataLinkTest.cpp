@@ -1,0 +1,340 @@
+#include "Keys.h"
+#include "kit/db/DataSet.h"
+#include "kit/db/DataSetModel.h"
+#include "kit/ui/DataLink.h"
+#include "kit/ui/DateEdit.h"
+#include "kit/ui/DbGrid.h"
+#include "kit/ui/ImageView.h"
+#include "kit/ui/RealEdit.h"
+#include "kit/ui/UpperEdit.h"
+#include "support/DbFixture.h"
+#include "support/ScriptedPromptsGuard.h"
+
+#include <QBuffer>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPlainTextEdit>
+#include <gtest/gtest.h>
+
+using kit::db::DataSet;
+using kit::ui::DataLink;
+using uitest::type;
+
+namespace {
+
+// A small register of its own, so the test does not depend on the shop's
+// tables: two stones.
+class DataLinkTest : public testsupport::DbTest {
+protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        exec("create table T_PEDRA (CODIGO integer not null primary key, NOME varchar(20),"
+             " PRECO double precision, DT_CAD date, ATIVO char(1), OBS blob sub_type text,"
+             " UF varchar(2), FOTO blob sub_type binary)");
+        exec("insert into T_PEDRA (CODIGO, NOME, PRECO, DT_CAD, ATIVO, OBS, UF)"
+             " values (:c, :n, :p, :d, :a, :o, :u)",
+             {{"c", 1}, {"n", "GRANITO PRETO"}, {"p", 350.5}, {"d", QDate(2024, 3, 15)},
+              {"a", "S"}, {"o", "polido"}, {"u", "ES"}});
+        exec("insert into T_PEDRA (CODIGO, NOME, PRECO, ATIVO, UF)"
+             " values (:c, :n, :p, :a, :u)",
+             {{"c", 2}, {"n", "MARMORE BRANCO"}, {"p", 1200.0}, {"a", "N"}, {"u", "MG"}});
+        uf->addItems({"ES", "MG", "SP"});
+        freshDataSet();
+    }
+
+    void freshDataSet(bool writable = true)
+    {
+        link.reset();
+        ds.reset();
+        tr = std::make_unique<kit::db::Transaction>(db());
+        ds = std::make_unique<DataSet>(*tr);
+        ds->setSql("select * from T_PEDRA order by CODIGO");
+        if (writable)
+            ds->setUpdateTable("T_PEDRA", {"CODIGO"});
+    }
+    void TearDown() override
+    {
+        link.reset();
+        ds.reset();
+        tr.reset();
+        DbTest::TearDown();
+    }
+
+    void bindAll()
+    {
+        link = std::make_unique<DataLink>(ds.get());
+        link->bind(nome, "NOME");
+        link->bind(preco, "PRECO");
+        link->bind(data, "DT_CAD");
+        link->bind(obs, "OBS");
+        link->bind(uf, "UF");
+        link->bindCheck(ativo, "ATIVO", "S", "N");
+    }
+
+    std::unique_ptr<kit::db::Transaction> tr;
+    std::unique_ptr<DataSet> ds;
+    std::unique_ptr<DataLink> link;
+    QWidget form;
+    kit::ui::UpperEdit* nome = new kit::ui::UpperEdit(&form);
+    kit::ui::RealEdit* preco = new kit::ui::RealEdit(&form);
+    kit::ui::DateEdit* data = new kit::ui::DateEdit(&form);
+    QPlainTextEdit* obs = new QPlainTextEdit(&form);
+    QComboBox* uf = new QComboBox(&form);
+    QCheckBox* ativo = new QCheckBox(&form);
+};
+
+}  // namespace
+
+TEST_F(DataLinkTest, WidgetsFollowTheCursor)
+{
+    bindAll();
+    ds->open();
+    EXPECT_EQ(nome->text(), "GRANITO PRETO");
+    EXPECT_EQ(preco->text(), "350,50");
+    EXPECT_EQ(data->text(), "15/03/2024");
+    EXPECT_EQ(obs->toPlainText(), "polido");
+    EXPECT_EQ(uf->currentText(), "ES");
+    EXPECT_TRUE(ativo->isChecked());
+    EXPECT_EQ(nome->maxLength(), 20) << "no more can be typed than the column holds";
+
+    ds->next();
+    EXPECT_EQ(nome->text(), "MARMORE BRANCO");
+    EXPECT_EQ(preco->text(), "1.200,00");
+    EXPECT_EQ(data->text(), "  /  /    ") << "a NULL date shows the blank mask";
+    EXPECT_EQ(obs->toPlainText(), "");
+    EXPECT_EQ(uf->currentText(), "MG");
+    EXPECT_FALSE(ativo->isChecked());
+    EXPECT_EQ(ds->state(), DataSet::State::Browse) << "showing a row edits nothing";
+}
+
+TEST_F(DataLinkTest, EditingABoundWidgetPutsTheRowInEditAndWritesThrough)
+{
+    bindAll();
+    ds->open();
+    ASSERT_EQ(ds->state(), DataSet::State::Browse);
+
+    nome->selectAll();
+    type(nome, "granito verde");  // typed by the user
+    EXPECT_EQ(ds->state(), DataSet::State::Edit);
+    EXPECT_EQ(ds->value("NOME").toString(), "GRANITO VERDE");
+    EXPECT_EQ(nome->text(), "GRANITO VERDE") << "the edit is not refilled under the user's fingers";
+
+    preco->setValue(412.345);
+    data->setDate(QDate(2025, 1, 2));
+    obs->setPlainText("levigado");
+    uf->setCurrentText("SP");
+    ativo->setChecked(false);
+    EXPECT_DOUBLE_EQ(ds->value("PRECO").toDouble(), 412.35);
+    EXPECT_EQ(ds->value("ATIVO").toString(), "N");
+
+    ds->post();
+    tr->commit();
+    EXPECT_EQ(scalar("select NOME from T_PEDRA where CODIGO = 1").toString(), "GRANITO VERDE");
+    EXPECT_DOUBLE_EQ(scalar("select PRECO from T_PEDRA where CODIGO = 1").toDouble(), 412.35);
+    EXPECT_EQ(scalar("select DT_CAD from T_PEDRA where CODIGO = 1").toDate(), QDate(2025, 1, 2));
+    EXPECT_EQ(scalar("select OBS from T_PEDRA where CODIGO = 1").toString(), "levigado");
+    EXPECT_EQ(scalar("select UF from T_PEDRA where CODIGO = 1").toString(), "SP");
+    EXPECT_EQ(scalar("select ATIVO from T_PEDRA where CODIGO = 1").toString(), "N");
+}
+
+TEST_F(DataLinkTest, AHalfTypedDateIsNotWrittenAndClearingItWritesNull)
+{
+    bindAll();
+    ds->open();
+    data->setText("  /  /    ");
+    EXPECT_TRUE(ds->value("DT_CAD").isNull());
+    data->setCursorPosition(0);
+    type(data, "0102");  // "01/02/    ": no date yet
+    EXPECT_TRUE(ds->value("DT_CAD").isNull());
+    type(data, "2026");
+    EXPECT_EQ(ds->value("DT_CAD").toDate(), QDate(2026, 2, 1));
+}
+
+TEST_F(DataLinkTest, CancelPutsTheOldValuesBackInTheWidgets)
+{
+    bindAll();
+    ds->open();
+    type(nome, "X");
+    ativo->click();
+    ASSERT_EQ(ds->state(), DataSet::State::Edit);
+    ds->cancel();
+    EXPECT_EQ(nome->text(), "GRANITO PRETO");
+    EXPECT_TRUE(ativo->isChecked());
+}
+
+TEST_F(DataLinkTest, TypingIntoAnEmptySetAppendsARow)
+{
+    ds->setSql("select * from T_PEDRA where CODIGO < 0");
+    bindAll();
+    ds->open();
+    ASSERT_TRUE(ds->isEmpty());
+    type(nome, "quartzo");
+    EXPECT_EQ(ds->state(), DataSet::State::Insert);
+    EXPECT_EQ(ds->value("NOME").toString(), "QUARTZO");
+}
+
+TEST_F(DataLinkTest, WhenWidgetsAreReadOnly)
+{
+    struct Case {
+        const char* name;
+        std::function<void(DataSet&, DataLink&)> arrange;
+        bool readOnly;
+        bool writable = true;  // the set has an update description
+    };
+    const Case cases[] = {
+        {"closed", [](DataSet&, DataLink&) {}, true},
+        {"open, auto-edit", [](DataSet& ds, DataLink& link) { ds.open(); }, false},
+        {"open, auto-edit off",
+         [](DataSet& ds, DataLink& link) {
+             ds.open();
+             link.setAutoEdit(false);
+         },
+         true},
+        {"auto-edit off, in edit",
+         [](DataSet& ds, DataLink& link) {
+             ds.open();
+             link.setAutoEdit(false);
+             ds.edit();
+         },
+         false},
+        {"no update description", [](DataSet& ds, DataLink&) { ds.open(); }, true, false},
+        {"reopened then closed",
+         [](DataSet& ds, DataLink& link) {
+             ds.open();
+             ds.close();
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        freshDataSet(c.writable);
+        bindAll();
+        c.arrange(*ds, *link);
+        EXPECT_EQ(nome->isReadOnly(), c.readOnly);
+        EXPECT_EQ(preco->isReadOnly(), c.readOnly);
+        EXPECT_EQ(obs->isReadOnly(), c.readOnly);
+        EXPECT_EQ(ativo->isEnabled(), !c.readOnly);
+        if (!ds->isActive()) {
+            EXPECT_EQ(nome->text(), "") << "a closed set shows nothing";
+        }
+    }
+}
+
+TEST_F(DataLinkTest, WithAutoEditOffCodeChangesInBrowseAreNotWritten)
+{
+    bindAll();
+    link->setAutoEdit(false);
+    ds->open();
+    nome->setText("OUTRO");
+    EXPECT_EQ(ds->state(), DataSet::State::Browse);
+    EXPECT_EQ(ds->value("NOME").toString(), "GRANITO PRETO");
+    ds->edit();
+    nome->setText("OUTRO");
+    EXPECT_EQ(ds->value("NOME").toString(), "OUTRO");
+}
+
+TEST_F(DataLinkTest, AShowOnlyMemoNeverWrites)
+{
+    bindAll();
+    link->setShowOnly(obs);
+    ds->open();
+    EXPECT_TRUE(obs->isReadOnly());
+    obs->setPlainText("mudado por código");
+    EXPECT_EQ(ds->state(), DataSet::State::Browse);
+    EXPECT_EQ(ds->value("OBS").toString(), "polido");
+}
+
+TEST_F(DataLinkTest, APictureColumnShowsAndStoresItsBytes)
+{
+    QImage red(3, 3, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    QByteArray png;
+    QBuffer buf(&png);
+    buf.open(QIODevice::WriteOnly);
+    red.save(&buf, "PNG");
+
+    auto* foto = new kit::ui::ImageView(&form);
+    link = std::make_unique<DataLink>(ds.get());
+    link->bind(foto, "FOTO");
+    ds->open();
+    EXPECT_FALSE(foto->hasImage());
+    foto->setBytes(png);
+    ds->post();
+    tr->commit();
+    EXPECT_EQ(scalar("select FOTO from T_PEDRA where CODIGO = 1").toByteArray(), png);
+    ds->next();
+    EXPECT_FALSE(foto->hasImage());
+    ds->prior();
+    EXPECT_TRUE(foto->hasImage());
+}
+
+TEST_F(DataLinkTest, BindingAWidgetItCannotShowIsRefused)
+{
+    link = std::make_unique<DataLink>(ds.get());
+    QWidget plain;
+    EXPECT_THROW(link->bind(&plain, "NOME"), std::invalid_argument);
+}
+
+// ---- DbGrid -----------------------------------------------------------------
+
+TEST_F(DataLinkTest, GridAndCursorMoveTogether)
+{
+    kit::db::DataSetModel model(ds.get());
+    kit::db::GridColumn code, name;
+    code.field = "CODIGO";
+    code.width = 60;
+    name.field = "NOME";
+    name.width = 220;
+    model.setColumns({code, name});
+    kit::ui::DbGrid grid;
+    grid.setDataSetModel(&model);
+    ds->open();
+    EXPECT_EQ(grid.currentIndex().row(), 0);
+    EXPECT_EQ(grid.columnWidth(0), 60);
+    EXPECT_EQ(grid.columnWidth(1), 220);
+
+    ds->next();
+    EXPECT_EQ(grid.currentIndex().row(), 1) << "the grid follows the cursor";
+    grid.setCurrentIndex(model.index(0, 1));
+    EXPECT_EQ(ds->recNo(), 0) << "the cursor follows the grid";
+    EXPECT_EQ(ds->value("NOME").toString(), "GRANITO PRETO");
+    EXPECT_EQ(grid.selectionModel()->selectedRows().size(), 1);
+    EXPECT_EQ(grid.selectionModel()->selectedRows().value(0).row(), 0) << "the whole row is selected";
+
+    ds->close();
+    ds->open();
+    EXPECT_EQ(grid.currentIndex().row(), ds->recNo()) << "after a reopen the grid is on the cursor again";
+}
+
+TEST_F(DataLinkTest, EnterOrDoubleClickOnAGridRowActivatesIt)
+{
+    kit::db::DataSetModel model(ds.get());
+    kit::ui::DbGrid grid;
+    grid.setDataSetModel(&model);
+    ds->open();
+    model.setAllColumns();
+    QList<int> activated;
+    QObject::connect(&grid, &kit::ui::DbGrid::rowActivated, [&activated](int r) { activated << r; });
+    ds->last();
+    uitest::pressEnter(&grid);
+    Q_EMIT grid.doubleClicked(model.index(0, 0));
+    EXPECT_EQ(activated, (QList<int>{1, 0}));
+}
+
+TEST_F(DataLinkTest, AChangeTheSetRefusesIsReportedAndTheWidgetGoesBack)
+{
+    ds->addCalcField("ROTULO", [](const DataSet& d, int row) {
+        return QVariant(d.fieldAt(row, "NOME").asString() + " / " + d.fieldAt(row, "UF").asString());
+    });
+    link = std::make_unique<DataLink>(ds.get());
+    auto* rotulo = new QLineEdit(&form);
+    link->bind(rotulo, "ROTULO");
+    ds->open();
+    ASSERT_EQ(rotulo->text(), "GRANITO PRETO / ES");
+
+    testsupport::ScriptedPromptsGuard prompts;
+    prompts->expectError("O campo 'ROTULO' é calculado.");
+    type(rotulo, "x");
+    EXPECT_EQ(rotulo->text(), "GRANITO PRETO / ES");
+}

@@ -1,0 +1,329 @@
+#include "Keys.h"
+#include "kit/text/Format.h"
+#include "kit/ui/CheckRules.h"
+#include "kit/ui/DateEdit.h"
+#include "kit/ui/EnterNavigation.h"
+#include "kit/ui/RealEdit.h"
+#include "kit/ui/UpperEdit.h"
+
+#include <QCheckBox>
+#include <QDialog>
+#include <QFormLayout>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <QTableView>
+#include <gtest/gtest.h>
+
+using namespace kit::ui;
+using uitest::press;
+using uitest::pressEnter;
+using uitest::type;
+
+// ---- RealEdit ---------------------------------------------------------------
+
+TEST(RealEdit, AValuePutInIsRoundedHalfAwayFromZeroThroughItsText)
+{
+    struct Case {
+        int decimals;
+        double put;
+        const char* shown;
+        double readBack;
+    };
+    const Case cases[] = {
+        {2, 2.675, "2,68", 2.68},          // binary 2.67499.. still rounds up
+        {2, 1.005, "1,01", 1.01},
+        {2, -2.675, "-2,68", -2.68},       // away from zero
+        {2, 1234.5, "1.234,50", 1234.5},
+        {2, 1234567.891, "1.234.567,89", 1234567.89},
+        {3, 1.23456, "1,235", 1.235},
+        {3, 10.0005, "10,001", 10.001},
+        {0, 2.5, "3", 3.0},
+        {0, -2.5, "-3", -3.0},
+        {2, 0.0, "0,00", 0.0},
+        {4, 0.12345, "0,1235", 0.1235},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown);
+        RealEdit e;
+        e.setDecimals(c.decimals);
+        e.setValue(c.put);
+        EXPECT_EQ(e.text(), c.shown);
+        EXPECT_DOUBLE_EQ(e.value(), c.readBack);
+    }
+}
+
+TEST(RealEdit, ReadsItsTextWithBlanksDotsAndALoneMinusAsTheOldEditDid)
+{
+    struct Case {
+        const char* text;
+        int decimals;
+        double value;
+    };
+    const Case cases[] = {
+        {"", 2, 0.0},         {" ", 2, 0.0},          {"-", 2, 0.0},
+        {" - ", 2, 0.0},      {"1.234,56", 2, 1234.56}, {" 12,5 ", 2, 12.5},
+        {"R$ 10,00", 2, 10.0}, {"1,235", 2, 1.24},     {"-1,235", 2, -1.24},
+        {"12,3456", 3, 12.346}, {"1.000", 2, 1000.0},  {"abc", 2, 0.0},
+        {"7", 0, 7.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_DOUBLE_EQ(RealEdit::parse(c.text, c.decimals), c.value);
+        RealEdit e;
+        e.setDecimals(c.decimals);
+        e.setText(c.text);
+        EXPECT_DOUBLE_EQ(e.value(), c.value);
+    }
+}
+
+TEST(RealEdit, TypingTakesDigitsCommaAndMinusAndIsFormattedOnEnter)
+{
+    struct Case {
+        const char* typed;
+        const char* whileTyping;
+        double value;
+        const char* afterEnter;
+    };
+    const Case cases[] = {
+        {"-1234,5", "-1234,5", -1234.5, "-1.234,50"},
+        {"1a2b,x3", "12,3", 12.3, "12,30"},
+        {"0,125", "0,125", 0.13, "0,13"},
+        {"-", "-", 0.0, "0,00"},
+        {"5-", "5", 5.0, "5,00"},  // a minus only leads
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        RealEdit e;
+        e.clear();
+        QList<double> changed;
+        QObject::connect(&e, &RealEdit::valueChanged, [&changed](double v) { changed << v; });
+        type(&e, c.typed);
+        EXPECT_EQ(e.text(), c.whileTyping);
+        EXPECT_DOUBLE_EQ(e.value(), c.value);
+        if (c.value != 0.0) {
+            ASSERT_FALSE(changed.isEmpty());
+            EXPECT_DOUBLE_EQ(changed.last(), c.value);
+        }
+        pressEnter(&e);
+        EXPECT_EQ(e.text(), c.afterEnter);
+    }
+}
+
+TEST(RealEdit, KeypadDecimalKeyTypesTheComma)
+{
+    RealEdit e;
+    e.clear();
+    type(&e, "1");
+    press(&e, Qt::Key_Period, ".", Qt::KeypadModifier);
+    type(&e, "5");
+    EXPECT_EQ(e.text(), "1,5");
+    EXPECT_DOUBLE_EQ(e.value(), 1.5);
+}
+
+TEST(RealEdit, SignalsOnlyARealChangeOfValue)
+{
+    RealEdit e;
+    e.setValue(3.0);
+    QList<double> changed;
+    QObject::connect(&e, &RealEdit::valueChanged, [&changed](double v) { changed << v; });
+    e.setValue(3.001);  // "3,00": the same value
+    e.setText("3,0");
+    EXPECT_TRUE(changed.isEmpty());
+    e.setValue(4.0);
+    EXPECT_EQ(changed, QList<double>{4.0});
+}
+
+TEST(RealEdit, ChangingTheDecimalsKeepsTheValueRoundedAnew)
+{
+    RealEdit e;
+    e.setDecimals(3);
+    e.setValue(1.2345);
+    EXPECT_EQ(e.text(), "1,235");  // 1.2345 -> 1.235 (half up on the text)
+    e.setDecimals(2);
+    EXPECT_EQ(e.text(), "1,24");
+}
+
+// ---- DateEdit ---------------------------------------------------------------
+
+TEST(DateEdit, EmptyReadsAsTheBlankMaskAndNoDate)
+{
+    DateEdit e;
+    EXPECT_EQ(e.text(), "  /  /    ");
+    EXPECT_EQ(e.text(), kit::text::kEmptyDateMask);
+    EXPECT_TRUE(e.isEmpty());
+    EXPECT_FALSE(e.date().isValid());
+}
+
+TEST(DateEdit, DatesGoInAndComeBack)
+{
+    struct Case {
+        QDate put;
+        const char* text;
+        QDate back;
+    };
+    const Case cases[] = {
+        {QDate(2024, 3, 15), "15/03/2024", QDate(2024, 3, 15)},
+        {QDate(2000, 2, 29), "29/02/2000", QDate(2000, 2, 29)},
+        {QDate(), "  /  /    ", QDate()},
+        {QDate(1899, 12, 30), "  /  /    ", QDate()},  // the zero date means none
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        DateEdit e;
+        e.setDate(QDate(1999, 1, 1));
+        e.setDate(c.put);
+        EXPECT_EQ(e.text(), c.text);
+        EXPECT_EQ(e.date(), c.back);
+    }
+}
+
+TEST(DateEdit, TypedDigitsFillTheMask)
+{
+    struct Case {
+        const char* typed;
+        const char* text;
+        QDate date;
+        bool empty;
+    };
+    const Case cases[] = {
+        {"31122023", "31/12/2023", QDate(2023, 12, 31), false},
+        {"3112", "31/12/    ", QDate(), false},
+        {"31022023", "31/02/2023", QDate(), false},
+        {"ab", "  /  /    ", QDate(), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        DateEdit e;
+        e.setCursorPosition(0);
+        type(&e, c.typed);
+        EXPECT_EQ(e.text(), c.text);
+        EXPECT_EQ(e.date(), c.date);
+        EXPECT_EQ(e.isEmpty(), c.empty);
+    }
+}
+
+TEST(DateEdit, SettingTheBlankMaskOrNothingEmptiesIt)
+{
+    for (const char* blank : {"", "  /  /    "}) {
+        DateEdit e;
+        e.setText("01/01/2020");
+        e.setText(blank);
+        EXPECT_TRUE(e.isEmpty()) << blank;
+        EXPECT_EQ(e.text(), "  /  /    ");
+    }
+}
+
+// ---- UpperEdit --------------------------------------------------------------
+
+TEST(UpperEdit, TextIsUpperCasedAccentsIncludedWhetherTypedOrSet)
+{
+    UpperEdit e;
+    type(&e, QString::fromUtf8("ação são joão"));
+    EXPECT_EQ(e.text(), QString::fromUtf8("AÇÃO SÃO JOÃO"));
+    e.setCursorPosition(4);
+    type(&e, "x");
+    EXPECT_EQ(e.text(), QString::fromUtf8("AÇÃOX SÃO JOÃO"));
+    EXPECT_EQ(e.cursorPosition(), 5) << "typing goes on where it was";
+    e.setText(QString::fromUtf8("código"));
+    EXPECT_EQ(e.text(), QString::fromUtf8("CÓDIGO"));
+}
+
+// ---- Enter moves to the next control --------------------------------------
+
+namespace {
+
+struct EnterForm : QDialog {
+    QLineEdit* e1 = new QLineEdit(this);
+    UpperEdit* e2 = new UpperEdit(this);
+    QPlainTextEdit* memo = new QPlainTextEdit(this);
+    QCheckBox* chk = new QCheckBox(this);
+    RealEdit* valor = new RealEdit(this);
+    QLineEdit* busca = new QLineEdit(this);
+    QTableView* grid = new QTableView(this);
+    QLineEdit* last = new QLineEdit(this);
+    EnterForm()
+    {
+        auto* l = new QFormLayout(this);
+        for (QWidget* w : std::initializer_list<QWidget*>{e1, e2, memo, chk, valor, busca, grid, last})
+            l->addRow(w);
+        keepEnterInWidget(busca);
+        installEnterNavigation(this);
+    }
+};
+
+}  // namespace
+
+TEST(EnterNavigation, EnterMovesToTheNextControlExceptWhereEnterHasAJob)
+{
+    EnterForm f;
+    uitest::showActive(&f);
+    const struct {
+        const char* name;
+        QWidget* from;
+        QWidget* expected;
+    } steps[] = {
+        {"line edit", f.e1, f.e2},
+        {"upper-case edit", f.e2, f.memo},
+        {"multi-line edit keeps Enter", f.memo, f.memo},
+        {"check box", f.chk, f.valor},
+        {"number edit", f.valor, f.busca},
+        {"edit that keeps Enter", f.busca, f.busca},
+        {"grid keeps Enter", f.grid, f.grid},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.name);
+        s.from->setFocus(Qt::OtherFocusReason);
+        ASSERT_EQ(f.focusWidget(), s.from);
+        pressEnter(s.from);
+        EXPECT_EQ(f.focusWidget(), s.expected);
+    }
+    EXPECT_EQ(f.memo->toPlainText(), "\n") << "Enter in the memo is a new line";
+}
+
+TEST(EnterNavigation, EnterOnAFocusedButtonClicksIt)
+{
+    QWidget form;  // not a dialog: its buttons have no default behaviour of their own
+    auto* edit = new QLineEdit(&form);
+    auto* bt = new QPushButton(QStringLiteral("Gravar"), &form);
+    auto* after = new QLineEdit(&form);
+    auto* l = new QVBoxLayout(&form);
+    l->addWidget(edit);
+    l->addWidget(bt);
+    l->addWidget(after);
+    installEnterNavigation(&form);
+    uitest::showActive(&form);
+    int clicks = 0;
+    QObject::connect(bt, &QPushButton::clicked, [&clicks] { ++clicks; });
+
+    edit->setFocus();
+    pressEnter(edit);
+    EXPECT_EQ(form.focusWidget(), bt);
+    EXPECT_EQ(clicks, 0);
+    pressEnter(bt);
+    EXPECT_EQ(clicks, 1);
+}
+
+// ---- Check box rules --------------------------------------------------------
+
+TEST(CheckRules, ARuleRunsWhenCodeSetsTheBoxUnlessTheLoadIsQuiet)
+{
+    QCheckBox a, b;
+    QStringList ran;
+    QObject ctx;
+    onToggled(&a, &ctx, [&ran](bool on) { ran << (on ? "a on" : "a off"); });
+    onToggled(&b, &ctx, [&ran](bool on) { ran << (on ? "b on" : "b off"); });
+
+    a.setChecked(true);  // by code, as a form loading stored options
+    EXPECT_EQ(ran, QStringList{"a on"});
+    {
+        QuietLoad quiet{&a, &b};
+        a.setChecked(false);
+        b.setChecked(true);
+    }
+    EXPECT_EQ(ran, QStringList{"a on"}) << "no rule ran during the quiet load";
+    EXPECT_FALSE(a.isChecked());
+    EXPECT_TRUE(b.isChecked());
+    b.click();  // and by the user, once the load is over
+    EXPECT_EQ(ran, (QStringList{"a on", "b off"}));
+}
