@@ -1,0 +1,178 @@
+#include "shell/routines/WebLookups.h"
+
+#include "kit/core/Settings.h"
+#include "kit/ui/Prompts.h"
+#include "shell/routines/BlockingGet.h"
+#include "shell/routines/DocumentChecks.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QUrl>
+#include <cmath>
+#include <optional>
+
+namespace shell {
+
+namespace {
+
+constexpr int kDefaultTimeoutMs = 15000;
+
+// A lookup that cannot go on: the text the user is shown after "Erro: ".
+struct LookupError {
+    QString message;
+};
+
+// The CEP service's answer for a number it does not know, to the byte.
+const QByteArray kNotFound = QByteArrayLiteral("{\n  \"erro\": true\n}");
+
+bool isNotFound(const QByteArray& body, const QJsonObject& object)
+{
+    if (body == kNotFound)
+        return true;
+    // The public service also writes it as a string, "erro": "true".
+    const QJsonValue erro = object.value(QStringLiteral("erro"));
+    return erro == QJsonValue(true) || erro == QJsonValue(QStringLiteral("true"));
+}
+
+QString setting(const QString& key, const QString& fallback)
+{
+    return kit::setting(key, fallback).toString().trimmed();
+}
+
+int timeoutMs()
+{
+    bool ok = false;
+    const int ms = kit::setting(QStringLiteral("web/timeoutMs"), kDefaultTimeoutMs).toInt(&ok);
+    return ok && ms > 0 ? ms : kDefaultTimeoutMs;
+}
+
+// base + path, whether or not the base ends with "/".
+QUrl under(const QString& base, const QString& pathAndQuery)
+{
+    const QString slash = base.endsWith(u'/') ? QString() : QStringLiteral("/");
+    return QUrl(base + slash + pathAndQuery);
+}
+
+// Any JSON value as text; null gives "".
+QString text(const QJsonValue& v)
+{
+    switch (v.type()) {
+    case QJsonValue::String:
+        return v.toString();
+    case QJsonValue::Bool:
+        return v.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    case QJsonValue::Double: {
+        // Codes sent as numbers ("codigo_municipio": 3550308) keep every digit.
+        const double d = v.toDouble();
+        if (d == std::trunc(d) && std::abs(d) < 1e15)
+            return QString::number(qint64(d));
+        return QString::number(d, 'g', 15);
+    }
+    case QJsonValue::Array:
+        return QString::fromUtf8(QJsonDocument(v.toArray()).toJson(QJsonDocument::Compact));
+    case QJsonValue::Object:
+        return QString::fromUtf8(QJsonDocument(v.toObject()).toJson(QJsonDocument::Compact));
+    default:
+        return {};
+    }
+}
+
+QString field(const QJsonObject& o, const char* key)
+{
+    const QString k = QString::fromLatin1(key);
+    if (!o.contains(k))
+        throw LookupError{QStringLiteral("A resposta do serviço de consulta não traz o campo \"%1\".").arg(k)};
+    return text(o.value(k));
+}
+
+// Asks and reads the JSON object; nullopt when the service does not know the
+// number (or answered with no content).
+std::optional<QJsonObject> ask(const QString& base, const QString& pathAndQuery)
+{
+    const HttpAnswer answer = blockingGet(under(base, pathAndQuery), timeoutMs());
+    if (!answer.ok)
+        throw LookupError{answer.error};
+    if (answer.status != 200)
+        return std::nullopt;
+    QJsonParseError parse{};
+    const QJsonDocument doc = QJsonDocument::fromJson(answer.body, &parse);
+    if (parse.error != QJsonParseError::NoError || !doc.isObject())
+        throw LookupError{QStringLiteral("Resposta inválida do serviço de consulta.")};
+    const QJsonObject object = doc.object();
+    if (isNotFound(answer.body, object))
+        return std::nullopt;
+    return object;
+}
+
+LookupOutcome failed(const QString& message)
+{
+    kit::ui::prompts().warning(QStringLiteral("Erro: ") + message);
+    return LookupOutcome::Failed;
+}
+
+LookupOutcome notConfigured(const QString& message)
+{
+    kit::ui::prompts().warning(message);
+    return LookupOutcome::Failed;
+}
+
+QString encodedDigits(const QString& number)
+{
+    return QString::fromLatin1(QUrl::toPercentEncoding(soNumeros(number)));
+}
+
+}  // namespace
+
+LookupOutcome consultaCEP(const QString& cep, TResultCEP& r)
+{
+    const QString base = setting(QStringLiteral("web/cepUrl"), QStringLiteral("https://viacep.com.br/"));
+    if (base.isEmpty())
+        return notConfigured(QStringLiteral("Serviço de consulta de CEP não configurado."));
+    try {
+        const auto o = ask(base, QStringLiteral("ws/") + encodedDigits(cep) + QStringLiteral("/json"));
+        if (!o)
+            return LookupOutcome::NotFound;
+        r.Cep = field(*o, "cep");
+        r.Logradouro = field(*o, "logradouro");
+        r.Complemento = field(*o, "complemento");
+        r.Bairro = field(*o, "bairro");
+        r.Localidade = field(*o, "localidade");
+        r.UF = field(*o, "uf");
+        r.IBGE = field(*o, "ibge");
+        return LookupOutcome::Found;
+    } catch (const LookupError& e) {
+        return failed(e.message);
+    }
+}
+
+LookupOutcome consultaCNPJ(const QString& cnpj, TResultCNPJ& r)
+{
+    const QString base = setting(QStringLiteral("web/cnpjUrl"), QString());
+    if (base.isEmpty())
+        return notConfigured(QStringLiteral("Serviço de consulta de CNPJ não configurado."));
+    try {
+        const auto o = ask(base, QStringLiteral("pesquisaCNPJ.php?cnpj=") + encodedDigits(cnpj));
+        if (!o)
+            return LookupOutcome::NotFound;
+        r.RazaoSocial = field(*o, "razao_social");
+        r.NomeFantasia = field(*o, "nome_fantasia");
+        r.Email = field(*o, "email");
+        r.Telefone1 = field(*o, "ddd_telefone_1");
+        r.Telefone2 = field(*o, "ddd_telefone_2");
+        r.Cep = field(*o, "cep");
+        r.Logradouro = field(*o, "descricao_tipo_de_logradouro") + u' ' + field(*o, "logradouro");
+        r.Numero = field(*o, "numero");
+        r.Complemento = field(*o, "complemento");
+        r.Bairro = field(*o, "bairro");
+        r.Municipio = field(*o, "municipio");
+        r.UF = field(*o, "uf");
+        r.CodigoMunicipio = field(*o, "codigo_municipio");
+        return LookupOutcome::Found;
+    } catch (const LookupError& e) {
+        return failed(e.message);
+    }
+}
+
+}  // namespace shell
