@@ -30,11 +30,16 @@ void apply(kit::db::Database& db)
 
 void createDatabase(const QString& location, const QString& password)
 {
-    kit::db::Database::create(location, password);
-    kit::db::Database db;
-    db.open(location, password);
-    apply(db);
-    db.close();
+    // The tables are built without forced writes (hundreds of committed DDL
+    // statements), then the shop's database gets them back for safety.
+    kit::db::Database::create(location, password, QStringLiteral("SYSDBA"), false);
+    {
+        kit::db::Database db;
+        db.open(location, password);
+        apply(db);
+        db.close();
+    }
+    kit::db::Database::setForcedWrites(location, true, password);
 }
 
 }  // namespace schema

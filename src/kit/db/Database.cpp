@@ -11,7 +11,7 @@ namespace kit::db {
 
 namespace {
 
-QByteArray dpbFor(const QString& user, const QString& password, bool creating)
+QByteArray dpbFor(const QString& user, const QString& password, bool creating, int forcedWrites = -1)
 {
     client::Status st;
     return client::guarded([&] {
@@ -25,6 +25,8 @@ QByteArray dpbFor(const QString& user, const QString& password, bool creating)
             dpb->insertString(&st, isc_dpb_set_db_charset, "UTF8");
             dpb->insertInt(&st, isc_dpb_page_size, 8192);
         }
+        if (forcedWrites >= 0)
+            dpb->insertInt(&st, isc_dpb_force_write, forcedWrites);
         QByteArray bytes(reinterpret_cast<const char*>(dpb->getBuffer(&st)), int(dpb->getBufferLength(&st)));
         dpb->dispose();
         return bytes;
@@ -56,13 +58,25 @@ void Database::open(const QString& location, const QString& password, const QStr
     location_ = location;
 }
 
-void Database::create(const QString& location, const QString& password, const QString& user)
+void Database::create(const QString& location, const QString& password, const QString& user, bool forcedWrites)
 {
     const QByteArray cs = Location::parse(location).connectString().toUtf8();
-    const QByteArray dpb = dpbFor(user, password, true);
+    const QByteArray dpb = dpbFor(user, password, true, forcedWrites ? 1 : 0);
     client::Status st;
     client::guarded([&] {
         IAttachment* a = client::provider()->createDatabase(&st, cs.constData(), unsigned(dpb.size()),
+                                                           reinterpret_cast<const unsigned char*>(dpb.constData()));
+        a->detach(&st);
+    });
+}
+
+void Database::setForcedWrites(const QString& location, bool on, const QString& password, const QString& user)
+{
+    const QByteArray cs = Location::parse(location).connectString().toUtf8();
+    const QByteArray dpb = dpbFor(user, password, false, on ? 1 : 0);
+    client::Status st;
+    client::guarded([&] {
+        IAttachment* a = client::provider()->attachDatabase(&st, cs.constData(), unsigned(dpb.size()),
                                                            reinterpret_cast<const unsigned char*>(dpb.constData()));
         a->detach(&st);
     });

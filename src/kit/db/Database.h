@@ -25,8 +25,13 @@ public:
     QString location() const { return location_; }
 
     // Creates a new, empty database file (dialect 3, character set UTF8).
+    // Without forced writes the engine leaves flushing to the system: much
+    // faster for building a schema; turn them on before real use.
     static void create(const QString& location, const QString& password = {},
-                       const QString& user = QStringLiteral("SYSDBA"));
+                       const QString& user = QStringLiteral("SYSDBA"), bool forcedWrites = true);
+    // Turns forced (synchronous) writes on or off; nobody else may be attached.
+    static void setForcedWrites(const QString& location, bool on, const QString& password = {},
+                                const QString& user = QStringLiteral("SYSDBA"));
     // Drops (deletes) an open database.
     void drop();
 
