@@ -11,7 +11,7 @@ PACKAGES=(
   libxlsxwriter-dev libzint-dev libsodium-dev
   fonts-liberation fonts-liberation2
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  unzip poppler-utils
+  zlib1g-dev unzip poppler-utils
 )
 
 missing=()

@@ -28,7 +28,7 @@ void apply(kit::db::Database& db)
         db.executeScript(scriptText(name));
 }
 
-void createDatabase(const QString& location, const QString& password)
+void createDatabase(const QString& location, const QString& password, bool forcedWrites)
 {
     // The tables are built without forced writes (hundreds of committed DDL
     // statements), then the shop's database gets them back for safety.
@@ -39,7 +39,8 @@ void createDatabase(const QString& location, const QString& password)
         apply(db);
         db.close();
     }
-    kit::db::Database::setForcedWrites(location, true, password);
+    if (forcedWrites)
+        kit::db::Database::setForcedWrites(location, true, password);
 }
 
 }  // namespace schema

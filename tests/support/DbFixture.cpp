@@ -17,6 +17,7 @@ QByteArray schemaStamp()
 {
     QCryptographicHash h(QCryptographicHash::Sha256);
     for (const QString& name : schema::scriptNames()) {
+        h.addData(QByteArrayLiteral("async-writes"));
         h.addData(name.toUtf8());
         h.addData(schema::scriptText(name).toUtf8());
     }
@@ -52,7 +53,9 @@ QString templateDatabase()
             return;
         const QString tmp = path + QStringLiteral(".new");
         QFile::remove(tmp);
-        schema::createDatabase(tmp);
+        // Test databases are thrown away: no forced writes, or every commit
+        // would wait for the disk.
+        schema::createDatabase(tmp, QString(), false);
         QFile::remove(path);
         QFile::rename(tmp, path);
         QFile s(stampPath);

@@ -1,0 +1,54 @@
+// Bar, line and pie charts of the statistics reports and the dashboard, with
+// Qt Charts: shown in a form through a chart view, or drawn into a band.
+#pragma once
+
+#include "kit/report/Controls.h"
+
+#include <QColor>
+#include <QImage>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+class QWidget;
+QT_BEGIN_NAMESPACE
+class QChart;
+class QChartView;
+QT_END_NAMESPACE
+
+namespace kit::report {
+
+struct ChartSeries {
+    QString name;
+    QVector<double> values;  // one per category
+    QColor color;            // invalid: the chart's own
+};
+
+struct ChartSpec {
+    enum class Kind { Bar, Line, Pie };
+    Kind kind = Kind::Bar;
+    QString title;
+    QStringList categories;       // the x axis, or the pie's slices
+    QVector<ChartSeries> series;  // a pie shows the first
+    bool legend = true;
+    bool sliceLabels = true;      // pie: "name: value" beside each slice
+};
+
+// A new chart (the caller owns it).
+QChart* makeChart(const ChartSpec& spec);
+// A view over a new chart, for a form.
+QChartView* makeChartView(const ChartSpec& spec, QWidget* parent = nullptr);
+// The chart laid out at `size` and drawn into a picture `scale` times as big.
+QImage renderChart(const ChartSpec& spec, QSizeF size, double scale = 1.0);
+
+// A chart in a band: drawn at twice the report's resolution so it stays
+// sharp on paper.
+class ChartBox : public Control {
+public:
+    ChartBox(const QRectF& r, ChartSpec s = {}) : Control(r), spec(std::move(s)) {}
+    ChartSpec spec;
+    void draw(Canvas& canvas, QPointF origin) override;
+};
+
+}  // namespace kit::report

@@ -1,0 +1,350 @@
+#include "kit/report/Controls.h"
+
+#include "kit/report/Code39.h"
+#include "kit/report/ReportError.h"
+#include "kit/report/RowSource.h"
+#include "kit/report/RtfReader.h"
+#include "kit/text/Format.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QFile>
+#include <QTextDocument>
+
+namespace kit::report {
+
+Control::~Control() = default;
+
+// ---- text ------------------------------------------------------------------
+
+void TextControl::prepare(Canvas& canvas)
+{
+    const QString t = text(canvas);
+    if (!cachedMetrics_ || cachedFont_ != font || cachedCanvas_ != canvas.serial()) {
+        cachedFont_ = font;
+        cachedMetrics_ = &canvas.metrics().of(font);
+        cachedCanvas_ = canvas.serial();
+        cachedFontIndex_ = -1;
+    }
+    const QFontMetricsF& fm = *cachedMetrics_;
+    lineHeight_ = fm.ascent() + fm.descent();
+    box_ = rect;
+    clip_ = false;
+    if (wordWrap) {
+        lines_ = wrapText(t, fm, rect.width());
+    } else if (t.contains(QLatin1Char('\n')) || t.contains(QLatin1Char('\r'))) {
+        QString n = t;
+        n.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+        lines_ = n.split(QLatin1Char('\n'));
+    } else {
+        lines_ = QStringList{t};
+    }
+    const double textHeight = lines_.size() * lineHeight_;
+    if (!wordWrap && autoSize) {
+        double w = 0;
+        for (const QString& l : std::as_const(lines_))
+            w = std::max(w, fm.horizontalAdvance(l));
+        if (alignment & Qt::AlignRight)
+            box_.setLeft(rect.right() - w);
+        else if (alignment & Qt::AlignHCenter)
+            box_.setLeft(rect.center().x() - w / 2);
+        box_.setWidth(w);
+        box_.setHeight(textHeight);
+    } else {
+        if (!wordWrap)
+            for (const QString& l : std::as_const(lines_))
+                if (fm.horizontalAdvance(l) > rect.width() + 0.5) clip_ = true;
+        if (autoStretch && textHeight > rect.height())
+            box_.setHeight(textHeight);
+        else if (textHeight > rect.height() + 0.5)
+            clip_ = true;
+    }
+}
+
+double TextControl::bottom() const
+{
+    return autoStretch ? std::max(rect.bottom(), box_.bottom()) : rect.bottom();
+}
+
+void TextControl::draw(Canvas& canvas, QPointF origin)
+{
+    if (background.isValid()) {
+        Item bg;
+        bg.kind = ItemKind::Rect;
+        bg.name = name;
+        bg.rect = (autoSize && !wordWrap ? box_ : QRectF(rect.topLeft(), QSizeF(rect.width(), box_.height()))).translated(origin);
+        bg.penWidth = 0;
+        bg.fill = background;
+        canvas.add(std::move(bg));
+    }
+    if ((lines_.size() == 1 && lines_.front().isEmpty()) || canvas.discards())
+        return;
+    if (cachedFontIndex_ < 0)
+        cachedFontIndex_ = canvas.fontIndex(font);
+    Item it;
+    it.kind = ItemKind::Text;
+    it.name = name;
+    it.rect = box_.translated(origin);
+    it.text = lines_.size() == 1 ? lines_.front() : lines_.join(QLatin1Char('\n'));
+    it.font = cachedFontIndex_;
+    it.align = int(alignment & Qt::AlignHorizontal_Mask) | Qt::AlignTop;
+    it.lineHeight = lineHeight_;
+    it.clip = clip_;
+    it.color = color;
+    canvas.add(std::move(it));
+}
+
+Memo::Memo(const QRectF& r, QStringList l) : TextControl(r), lines(std::move(l))
+{
+    autoSize = false;
+    wordWrap = true;
+}
+
+void Memo::setText(const QString& t)
+{
+    QString n = t;
+    n.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    lines = n.split(QLatin1Char('\n'));
+}
+
+QString displayText(const QVariant& value, const QString& format)
+{
+    if (value.isNull() || !value.isValid())
+        return {};
+    switch (value.typeId()) {
+    case QMetaType::QDate: {
+        const QDate d = value.toDate();
+        if (!d.isValid() || d == kit::text::zeroDate()) return {};
+        return format.isEmpty() ? kit::text::formatDate(d) : d.toString(format);
+    }
+    case QMetaType::QDateTime: {
+        const QDateTime dt = value.toDateTime();
+        if (!dt.isValid() || dt.date() == kit::text::zeroDate()) return {};
+        if (!format.isEmpty()) return dt.toString(format);
+        return dt.time() == QTime(0, 0) ? kit::text::formatDate(dt.date()) : kit::text::formatDateTime(dt);
+    }
+    case QMetaType::QTime:
+        return format.isEmpty() ? kit::text::formatTime(value.toTime()) : value.toTime().toString(format);
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort: {
+        if (!format.isEmpty())
+            return kit::text::formatFloat(format, value.toDouble());
+        if (value.typeId() == QMetaType::Double || value.typeId() == QMetaType::Float)
+            return QString::number(value.toDouble(), 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','));
+        return value.toString();
+    }
+    case QMetaType::QByteArray:
+        return QString::fromUtf8(value.toByteArray());
+    default:
+        return value.toString();
+    }
+}
+
+QString DataText::text(Canvas&) const
+{
+    return source ? displayText(source->value(field), format) : QString();
+}
+
+QString SysData::text(Canvas& canvas) const
+{
+    QString v;
+    switch (kind) {
+    case Kind::Date: v = kit::text::formatDate(canvas.printed.date()); break;
+    case Kind::Time: v = kit::text::formatTime(canvas.printed.time()); break;
+    case Kind::DateTime: v = kit::text::formatDateTime(canvas.printed); break;
+    case Kind::PageNumber: v = QString::number(canvas.pageNumber); break;
+    case Kind::PageCount: v = QString::number(canvas.pageCount); break;
+    case Kind::PageNofM:
+        v = QStringLiteral("%1 de %2").arg(canvas.pageNumber).arg(canvas.pageCount);
+        break;
+    }
+    return prefix + v;
+}
+
+// ---- pictures and shapes ---------------------------------------------------
+
+bool Image::loadFile(const QString& path)
+{
+    QImage img;
+    if (!QFile::exists(path) || !img.load(path)) {
+        picture = QImage();
+        return false;
+    }
+    picture = img;
+    return true;
+}
+
+bool Image::loadData(const QByteArray& bytes)
+{
+    QImage img;
+    if (bytes.isEmpty() || !img.loadFromData(bytes)) {
+        picture = QImage();
+        return false;
+    }
+    picture = img;
+    return true;
+}
+
+void Image::draw(Canvas& canvas, QPointF origin)
+{
+    if (picture.isNull())
+        return;
+    const QRectF box = rect.translated(origin);
+    QRectF target = box;
+    QImage img = picture;
+    if (stretch && keepAspect) {
+        QSizeF s = QSizeF(picture.size()).scaled(box.size(), Qt::KeepAspectRatio);
+        target = QRectF(box.topLeft(), s);
+        if (center) target.moveCenter(box.center());
+    } else if (!stretch) {
+        target = QRectF(box.topLeft(), QSizeF(picture.size()));
+        if (center) target.moveCenter(box.center());
+        const QRectF visible = target.intersected(box);
+        if (visible != target) {
+            // A picture bigger than its box is cut at the box.
+            const QRect src = visible.translated(-target.topLeft()).toAlignedRect();
+            img = picture.copy(src);
+            target = visible;
+        }
+    }
+    Item it;
+    it.kind = ItemKind::Image;
+    it.name = name;
+    it.rect = target;
+    it.image = img;
+    canvas.add(std::move(it));
+}
+
+void Shape::draw(Canvas& canvas, QPointF origin)
+{
+    const QRectF box = rect.translated(origin);
+    Item it;
+    it.name = name;
+    it.color = pen;
+    it.penWidth = penWidth;
+    it.penStyle = penStyle;
+    switch (kind) {
+    case Kind::HorzLine:
+        it.kind = ItemKind::Line;
+        it.rect = QRectF(QPointF(box.left(), box.center().y()), QPointF(box.right(), box.center().y()));
+        break;
+    case Kind::VertLine:
+        it.kind = ItemKind::Line;
+        it.rect = QRectF(QPointF(box.center().x(), box.top()), QPointF(box.center().x(), box.bottom()));
+        break;
+    case Kind::Rectangle:
+        it.kind = ItemKind::Rect;
+        it.rect = box;
+        it.fill = brush;
+        break;
+    }
+    canvas.add(std::move(it));
+}
+
+// ---- bar code --------------------------------------------------------------
+
+void Barcode::draw(Canvas& canvas, QPointF origin)
+{
+    if (value.isEmpty())
+        return;
+    QString error;
+    const auto modules = code39Modules(value, &error);
+    if (!modules)
+        throw ReportError(error);
+    const double width = double(modules->size()) * narrow;
+    if (margin + width > rect.width() + 1e-6)
+        throw ReportError(QStringLiteral("O código \"%1\" é longo demais para a etiqueta: "
+                                         "o código de barras sairia cortado e não seria lido.").arg(value));
+    const QRectF box = rect.translated(origin);
+    const double top = box.top() + margin;
+    const double height = barHeight > 0 ? std::min(barHeight, box.bottom() - top) : box.bottom() - top;
+    Item it;
+    it.kind = ItemKind::Barcode;
+    it.name = name;
+    it.rect = box;
+    it.text = value.toUpper();
+    size_t i = 0;
+    while (i < modules->size()) {
+        if (!(*modules)[i]) { ++i; continue; }
+        size_t j = i;
+        while (j < modules->size() && (*modules)[j]) ++j;
+        it.bars.append(QRectF(box.left() + margin + double(i) * narrow, top, double(j - i) * narrow, height));
+        i = j;
+    }
+    canvas.add(std::move(it));
+}
+
+// ---- rich text ---------------------------------------------------------------
+
+RichText::RichText(const QRectF& r) : Control(r), doc_(std::make_shared<QTextDocument>()) {}
+
+RichText::~RichText() = default;
+
+void RichText::changed()
+{
+    snapshot_.reset();
+}
+
+void RichText::setRtf(const QByteArray& rtf)
+{
+    readRtf(rtf, *doc_);
+    changed();
+}
+
+void RichText::setHtml(const QString& html)
+{
+    doc_->setHtml(html);
+    changed();
+}
+
+void RichText::setPlainText(const QString& text)
+{
+    doc_->setPlainText(text);
+    changed();
+}
+
+QString RichText::plainText() const
+{
+    return doc_->toPlainText();
+}
+
+void RichText::prepare(Canvas&)
+{
+    if (!snapshot_ || snapshotFont_ != font || snapshotWidth_ != rect.width()) {
+        std::shared_ptr<QTextDocument> copy(doc_->clone());
+        copy->documentLayout()->setPaintDevice(referenceDevice());
+        copy->setDefaultFont(font);
+        copy->setDocumentMargin(0);
+        copy->setTextWidth(rect.width());
+        height_ = copy->size().height();
+        snapshot_ = copy;
+        snapshotFont_ = font;
+        snapshotWidth_ = rect.width();
+    }
+}
+
+double RichText::bottom() const
+{
+    return autoStretch ? std::max(rect.bottom(), rect.top() + height_) : rect.bottom();
+}
+
+void RichText::draw(Canvas& canvas, QPointF origin)
+{
+    if (!snapshot_ || snapshot_->isEmpty())
+        return;
+    Item it;
+    it.kind = ItemKind::RichText;
+    it.name = name;
+    it.rect = QRectF(rect.topLeft() + origin, QSizeF(rect.width(), autoStretch ? std::max(rect.height(), height_) : rect.height()));
+    it.clip = height_ > it.rect.height() + 0.5;
+    it.text = snapshot_->toPlainText();
+    it.rich = snapshot_;
+    canvas.add(std::move(it));
+}
+
+}  // namespace kit::report

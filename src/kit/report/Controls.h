@@ -1,0 +1,209 @@
+// The things a band holds. Their properties are plain members: a band's
+// before-print handler changes a caption, hides a line, moves or resizes a
+// control, and the change stays until a handler changes it again (layouts
+// rely on that: a decision taken in one band shows the next time another
+// band prints).
+//
+// Geometry is in report pixels (see Units.h), relative to the band's
+// top-left corner; `enabled` false prints nothing and keeps the place.
+#pragma once
+
+#include "kit/report/Canvas.h"
+#include "kit/report/Fonts.h"
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QRectF>
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+class QTextDocument;
+
+namespace kit::report {
+
+class RowSource;
+
+class Control {
+public:
+    explicit Control(const QRectF& r = {}) : rect(r) {}
+    virtual ~Control();
+    Control(const Control&) = delete;
+    Control& operator=(const Control&) = delete;
+
+    QString name;
+    QRectF rect;
+    bool enabled = true;
+
+    // Works out what the control will print and how far down it reaches; a
+    // control that stretches may reach below its design rectangle.
+    virtual void prepare(Canvas& canvas) { (void)canvas; }
+    virtual double bottom() const { return rect.bottom(); }
+    // Adds the control's items to the page, the band's corner at `origin`.
+    virtual void draw(Canvas& canvas, QPointF origin) = 0;
+};
+
+// ---- text ------------------------------------------------------------------
+
+class TextControl : public Control {
+public:
+    using Control::Control;
+
+    QFont font = reportFont();
+    QColor color = Qt::black;
+    QColor background;  // invalid: transparent
+    Qt::Alignment alignment = Qt::AlignLeft;
+    // A single-line text takes the width it needs (the right edge stays for
+    // right-aligned text, the centre for centred text).
+    bool autoSize = true;
+    // Breaks the text into lines at the control's width.
+    bool wordWrap = false;
+    // The control grows downwards with its lines, and its band with it.
+    bool autoStretch = false;
+
+    virtual QString text(Canvas& canvas) const = 0;
+
+    void prepare(Canvas& canvas) override;
+    double bottom() const override;
+    void draw(Canvas& canvas, QPointF origin) override;
+
+    // What the last prepare() worked out.
+    const QStringList& preparedLines() const { return lines_; }
+
+private:
+    QStringList lines_;
+    QRectF box_;
+    double lineHeight_ = 0;
+    bool clip_ = false;
+    // What the font looked up last time (a font copy shares its data, so
+    // comparing with an unchanged font is cheap).
+    QFont cachedFont_;
+    const QFontMetricsF* cachedMetrics_ = nullptr;
+    quint64 cachedCanvas_ = 0;
+    int cachedFontIndex_ = -1;
+};
+
+class Label : public TextControl {
+public:
+    Label(const QRectF& r, QString text = {}) : TextControl(r), caption(std::move(text)) {}
+    QString caption;
+    QString text(Canvas&) const override { return caption; }
+};
+
+// Several lines of text; wraps at the control's width. With autoStretch it
+// grows, without it the text is cut at the box.
+class Memo : public TextControl {
+public:
+    explicit Memo(const QRectF& r, QStringList l = {});
+    QStringList lines;
+    void setText(const QString& t);
+    QString text(Canvas&) const override { return lines.join(QLatin1Char('\n')); }
+};
+
+// A column of the current row of a source, shown with a display format:
+// a FormatFloat mask for numbers ("#,##0.00"), a date format ("dd/MM/yyyy",
+// the default for dates). NULL prints nothing.
+class DataText : public TextControl {
+public:
+    DataText(const QRectF& r, const RowSource* src, QString fieldName, QString displayFormat = {})
+        : TextControl(r), source(src), field(std::move(fieldName)), format(std::move(displayFormat)) {}
+    const RowSource* source;
+    QString field;
+    QString format;
+    QString text(Canvas&) const override;
+};
+
+// How a value reads on paper under a display format (the rule DataText uses).
+QString displayText(const QVariant& value, const QString& format);
+
+// Print date, time and page numbers, after an optional prefix.
+class SysData : public TextControl {
+public:
+    enum class Kind { Date, Time, DateTime, PageNumber, PageCount, PageNofM };
+    SysData(const QRectF& r, Kind k, QString prefixText = {})
+        : TextControl(r), kind(k), prefix(std::move(prefixText)) {}
+    Kind kind;
+    QString prefix;
+    bool needsPageCount() const { return kind == Kind::PageCount || kind == Kind::PageNofM; }
+    QString text(Canvas& canvas) const override;
+};
+
+// ---- pictures and shapes ---------------------------------------------------
+
+class Image : public Control {
+public:
+    using Control::Control;
+    QImage picture;
+    bool stretch = true;      // fill the box
+    bool keepAspect = false;  // when stretching, keep the picture's proportions
+    bool center = false;      // centred in the box
+
+    // A picture that cannot be read leaves the box empty; nothing is said,
+    // as the shop's layouts expect of a missing logo.
+    bool loadFile(const QString& path);
+    bool loadData(const QByteArray& bytes);
+    void clear() { picture = QImage(); }
+
+    void draw(Canvas& canvas, QPointF origin) override;
+};
+
+class Shape : public Control {
+public:
+    enum class Kind { HorzLine, VertLine, Rectangle };
+    Shape(const QRectF& r, Kind k) : Control(r), kind(k) {}
+    Kind kind;
+    QColor pen = Qt::black;
+    double penWidth = 1.0;  // 0: no outline
+    Qt::PenStyle penStyle = Qt::SolidLine;
+    QColor brush;  // fill of a rectangle; invalid: none
+    void draw(Canvas& canvas, QPointF origin) override;
+};
+
+// ---- bar code ----------------------------------------------------------------
+
+// Code 39 without check character and without the text under the bars. The
+// bars start `margin` pixels in from the box's left and top. A value whose
+// bars do not fit the box is refused (ReportError), never cut.
+class Barcode : public Control {
+public:
+    Barcode(const QRectF& r, QString v = {}) : Control(r), value(std::move(v)) {}
+    QString value;
+    double narrow = 1.0;      // width of a narrow element, report pixels
+    double barHeight = 0.0;   // 0: down to the box's bottom
+    double margin = 2.0;
+    void draw(Canvas& canvas, QPointF origin) override;
+};
+
+// ---- rich text ------------------------------------------------------------
+
+// Formatted text: from RTF (the document texts), HTML or plain lines.
+class RichText : public Control {
+public:
+    explicit RichText(const QRectF& r);
+    ~RichText() override;
+
+    QFont font = reportFont(8);  // the text's base font
+    bool autoStretch = false;
+
+    void setRtf(const QByteArray& rtf);
+    void setHtml(const QString& html);
+    void setPlainText(const QString& text);
+    void setLines(const QStringList& lines) { setPlainText(lines.join(QLatin1Char('\n'))); }
+    void clear() { setPlainText(QString()); }
+    QString plainText() const;
+
+    void prepare(Canvas& canvas) override;
+    double bottom() const override;
+    void draw(Canvas& canvas, QPointF origin) override;
+
+private:
+    void changed();
+    std::shared_ptr<QTextDocument> doc_;
+    std::shared_ptr<const QTextDocument> snapshot_;  // shared by the pages until the text changes
+    QFont snapshotFont_;
+    double snapshotWidth_ = -1;
+    double height_ = 0;
+};
+
+}  // namespace kit::report

@@ -1,0 +1,70 @@
+#include "kit/report/Preview.h"
+
+#include "kit/report/PreviewDialog.h"
+#include "kit/report/Report.h"
+#include "kit/report/ReportError.h"
+#include "kit/ui/Modal.h"
+#include "kit/ui/Prompts.h"
+
+#include <QPrintDialog>
+#include <QPrinter>
+#include <optional>
+
+namespace kit::report {
+
+namespace {
+std::optional<Document> generated(Report& report)
+{
+    try {
+        return report.generate();
+    } catch (const ReportError& e) {
+        kit::ui::prompts().error(e.message());
+        return std::nullopt;
+    }
+}
+}  // namespace
+
+bool preview(Report& report, QWidget* parent)
+{
+    auto doc = generated(report);
+    if (!doc)
+        return false;
+    PreviewDialog dlg(report, std::move(*doc), parent);
+    kit::ui::execModal(dlg);
+    return true;
+}
+
+bool printWithDialog(Report& report, QWidget* parent)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageLayout(report.page.pageLayout());
+    printer.setDocName(report.title);
+    QPrintDialog dlg(&printer, parent);
+    if (kit::ui::execModal(dlg) != QDialog::Accepted)
+        return false;
+    auto doc = generated(report);
+    if (!doc)
+        return false;
+    const bool range = printer.printRange() == QPrinter::PageRange;
+    return printDocument(*doc, printer, range ? printer.fromPage() : 0, range ? printer.toPage() : 0);
+}
+
+bool printDirect(Report& report)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(report.title);
+    auto doc = generated(report);
+    if (!doc)
+        return false;
+    return printDocument(*doc, printer);
+}
+
+bool exportPdf(Report& report, const QString& path, const PdfInfo& info)
+{
+    auto doc = generated(report);
+    if (!doc)
+        return false;
+    return savePdf(*doc, path, info);
+}
+
+}  // namespace kit::report

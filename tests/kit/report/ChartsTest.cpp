@@ -1,0 +1,81 @@
+// Charts of the statistics reports, in a form and in a band.
+#include "kit/report/Charts.h"
+#include "kit/report/Report.h"
+
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QLineSeries>
+#include <QPieSeries>
+#include <QPieSlice>
+#include <gtest/gtest.h>
+#include <memory>
+
+using namespace kit::report;
+
+namespace {
+ChartSpec sales(ChartSpec::Kind kind)
+{
+    ChartSpec s;
+    s.kind = kind;
+    s.title = "Vendas por mês";
+    s.categories = {"Jan", "Fev", "Mar"};
+    s.series = {{"2023", {100, 250, 175}, QColor()}, {"2024", {120, 90, 300}, Qt::darkGreen}};
+    return s;
+}
+}  // namespace
+
+TEST(Charts, BarChartHasOneSetPerSeriesWithItsValues)
+{
+    std::unique_ptr<QChart> chart(makeChart(sales(ChartSpec::Kind::Bar)));
+    EXPECT_EQ(chart->title(), "Vendas por mês");
+    ASSERT_EQ(chart->series().size(), 1);
+    auto* bars = qobject_cast<QBarSeries*>(chart->series().front());
+    ASSERT_NE(bars, nullptr);
+    ASSERT_EQ(bars->barSets().size(), 2);
+    EXPECT_EQ(bars->barSets()[1]->label(), "2024");
+    EXPECT_DOUBLE_EQ(bars->barSets()[1]->at(2), 300);
+    EXPECT_EQ(bars->barSets()[1]->color(), QColor(Qt::darkGreen));
+}
+
+TEST(Charts, LineChartHasOneLinePerSeriesAndPieTheFirstSeriesAsSlices)
+{
+    std::unique_ptr<QChart> line(makeChart(sales(ChartSpec::Kind::Line)));
+    ASSERT_EQ(line->series().size(), 2);
+    auto* l = qobject_cast<QLineSeries*>(line->series()[0]);
+    ASSERT_NE(l, nullptr);
+    EXPECT_EQ(l->at(1), QPointF(1, 250));
+
+    std::unique_ptr<QChart> pie(makeChart(sales(ChartSpec::Kind::Pie)));
+    auto* p = qobject_cast<QPieSeries*>(pie->series().front());
+    ASSERT_NE(p, nullptr);
+    ASSERT_EQ(p->slices().size(), 3);
+    EXPECT_EQ(p->slices()[1]->label(), "Fev: 250,00");
+    EXPECT_DOUBLE_EQ(p->slices()[1]->value(), 250);
+}
+
+TEST(Charts, AChartInABandIsDrawnIntoItsBox)
+{
+    Report r;
+    r.setDetail(nullptr, 300);
+    r.detail().detail->add<ChartBox>(QRectF(10, 10, 400, 250), sales(ChartSpec::Kind::Bar))->name = "grafico";
+    const Document doc = r.generate();
+    const auto items = doc.pages[0].itemsNamed("grafico");
+    ASSERT_EQ(items.size(), 1);
+    const QImage& img = items.front()->image;
+    EXPECT_EQ(img.size(), QSize(800, 500));
+    // Something besides the white background was drawn.
+    int dark = 0;
+    for (int y = 0; y < img.height(); y += 4)
+        for (int x = 0; x < img.width(); x += 4)
+            dark += qGray(img.pixel(x, y)) < 200;
+    EXPECT_GT(dark, 100);
+}
+
+TEST(Charts, AViewShowsTheChartInAForm)
+{
+    std::unique_ptr<QChartView> view(makeChartView(sales(ChartSpec::Kind::Pie)));
+    ASSERT_NE(view->chart(), nullptr);
+    EXPECT_EQ(view->chart()->series().size(), 1);
+}

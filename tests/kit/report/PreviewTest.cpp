@@ -1,0 +1,104 @@
+// The modal preview as a caller meets it: it opens on the generated pages,
+// pages and zooms, prints through the printer dialog with a fresh pass, and a
+// report that cannot be printed is refused with a message instead.
+#include "ReportFixtures.h"
+#include "support/ScriptedPromptsGuard.h"
+
+#include "kit/report/Preview.h"
+#include "kit/report/PreviewDialog.h"
+#include "kit/report/Report.h"
+
+#include <QFile>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+using namespace kit::report;
+
+namespace {
+
+class TwoPages : public Report {
+public:
+    TwoPages() : rows_(QVector<QVariantMap>(60, QVariantMap{{"NOME", "Cliente"}}))
+    {
+        title = "Relação de Clientes";
+        setDetail(&rows_, 25)->add<DataText>(QRectF(0, 0, 200, 16), &rows_, "NOME");
+        beforePrint = [this](Report&) { ++passes; };
+    }
+    int passes = 0;
+
+private:
+    VariantRows rows_;
+};
+
+QPushButton* button(QDialog& f, const char* name)
+{
+    auto* b = f.findChild<QPushButton*>(name);
+    EXPECT_NE(b, nullptr) << name;
+    return b;
+}
+
+}  // namespace
+
+TEST(Preview, OpensModallyOnTheGeneratedPages)
+{
+    testsupport::ScriptedPromptsGuard prompts;
+    testsupport::ScriptedModalsGuard forms;
+    TwoPages layout;
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("clientes.pdf");
+    forms->expect("PreviewDialog", [&](QDialog& f) {
+        auto& p = static_cast<PreviewDialog&>(f);
+        EXPECT_EQ(p.document().pageCount(), 2);
+        EXPECT_EQ(p.windowTitle(), "Relação de Clientes");
+        EXPECT_FALSE(p.windowFlags() & Qt::WindowMinimizeButtonHint);
+        EXPECT_FALSE(p.windowFlags() & Qt::WindowMaximizeButtonHint);
+        EXPECT_EQ(p.currentPage(), 0);
+        EXPECT_FALSE(button(f, "btPrior")->isEnabled());
+        button(f, "btNext")->click();
+        EXPECT_EQ(p.currentPage(), 1);
+        EXPECT_FALSE(button(f, "btNext")->isEnabled());
+        EXPECT_TRUE(p.saveAsPdf(pdf));
+        button(f, "btClose")->click();
+    });
+    EXPECT_TRUE(preview(layout));
+    EXPECT_EQ(layout.passes, 1);
+    EXPECT_TRUE(QFile::exists(pdf));
+}
+
+TEST(Preview, PrintingFromThePreviewRunsTheReportAgain)
+{
+    testsupport::ScriptedPromptsGuard prompts;
+    testsupport::ScriptedModalsGuard forms;
+    TwoPages layout;
+    QTemporaryDir dir;
+    const QString out = dir.filePath("impresso.pdf");
+    forms->expect("PreviewDialog", [&](QDialog& f) {
+        button(f, "btPrint")->click();
+        f.accept();
+    });
+    forms->expect("QPrintDialog", [&](QDialog& f) {
+        QPrinter* printer = static_cast<QPrintDialog&>(f).printer();
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(out);
+        f.done(QDialog::Accepted);  // as OK, keeping the printer set above
+    });
+    EXPECT_TRUE(preview(layout));
+    EXPECT_EQ(layout.passes, 2);
+    QFile printed(out);
+    ASSERT_TRUE(printed.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(printed.readAll().startsWith("%PDF-"));
+}
+
+TEST(Preview, AReportThatCannotBePrintedIsRefusedWithAMessageAndNoPreview)
+{
+    testsupport::ScriptedPromptsGuard prompts;
+    testsupport::ScriptedModalsGuard forms;
+    Report label;
+    label.page = PageSetup::custom(100, 25, 2);
+    label.setDetail(nullptr, 40)->add<Barcode>(QRectF(0, 0, 134, 33), "123456789");
+    prompts->expectError(QString::fromUtf8("O código \"123456789\" é longo demais para a etiqueta: "
+                                           "o código de barras sairia cortado e não seria lido."));
+    EXPECT_FALSE(preview(label));
+}
