@@ -41,6 +41,9 @@ function(marmoraria_tests name)
   target_precompile_headers(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src/kit/pch.h)
   gtest_discover_tests(${name}
     TEST_PREFIX "${name}."
+    # a case's number, not its printed value: values holding pointers would
+    # give the test another name at every build
+    NO_PRETTY_VALUES
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8"
     DISCOVERY_TIMEOUT 60)
 endfunction()

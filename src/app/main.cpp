@@ -1,69 +1,52 @@
-// The program: opens the database named in CONFIG.INI beside it (creating a
-// new local database from the schema on the first run) and shows the main
-// window.
-#include "kit/db/Database.h"
+// The program: one copy per seat; the data module (connection files and the
+// database, created from the schema on a new installation's first run); the
+// main window with the login; the message loop until the main window closes.
+#include "access/Forms.h"
+#include "app/HeadlessPrompts.h"
 #include "kit/db/Error.h"
-#include "kit/db/Location.h"
-#include "schema/Schema.h"
+#include "kit/ui/FormLaunch.h"
+#include "kit/ui/Prompts.h"
+#include "shell/Dm.h"
+#include "shell/Forms.h"
+#include "shell/SingleInstance.h"
+#include "shell/U_Abertura.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QMainWindow>
-#include <QMessageBox>
-#include <QTextStream>
-
-namespace {
-
-const QString kTitle = QStringLiteral(
-    "Veltrum$³ - Sistema de gerenciamento para marmorarias [ENTERPRISE] V.VLT_IV 8.7.014-ZRX - 25/07/2024]");
-
-struct ConfigIni {
-    QString location;
-    QString password;
-    bool found = false;
-};
-
-ConfigIni readConfig(const QString& folder)
-{
-    ConfigIni c;
-    QFile f(QDir(folder).filePath(QStringLiteral("CONFIG.INI")));
-    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
-        return c;
-    QTextStream in(&f);
-    c.location = in.readLine().trimmed();
-    c.password = in.readLine();
-    c.found = true;
-    return c;
-}
-
-}  // namespace
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("marmoraria"));
 
-    kit::db::Database db;
-    const ConfigIni cfg = readConfig(QCoreApplication::applicationDirPath());
-    try {
-        if (!cfg.found)
-            throw kit::db::DbError(QStringLiteral("Arquivo CONFIG.INI não encontrado na pasta do programa."));
-        const kit::db::Location loc = kit::db::Location::parse(cfg.location);
-        if (loc.isLocal() && !QFileInfo::exists(loc.path)) {
-            QDir().mkpath(QFileInfo(loc.path).absolutePath());
-            schema::createDatabase(cfg.location, cfg.password);
-        }
-        db.open(cfg.location, cfg.password);
-    } catch (const kit::db::DbError& e) {
-        QMessageBox::critical(nullptr, QString(), e.message());
+    app::HeadlessPrompts headless;
+    if (app::isHeadless())
+        kit::ui::installPrompts(&headless);
+
+    shell::SingleInstance instance;
+    if (!instance.isFirst()) {
+        kit::ui::prompts().error(QStringLiteral("Este programa já está em execução!"), QString());
+        instance.askFirstToRaise();
+        return 0;
     }
 
-    QMainWindow w;
-    w.setObjectName(QStringLiteral("F_Abertura"));
-    w.setWindowTitle(kTitle);
-    w.resize(1024, 700);
-    w.show();
+    shell::registerForms();
+    admin::registerForms();
+
+    shell::Tdm dm;
+    try {
+        dm.DataModuleCreate(QCoreApplication::applicationDirPath());
+    } catch (const kit::db::DbError& e) {
+        kit::ui::prompts().error(e.message());
+    } catch (const std::exception& e) {
+        kit::ui::prompts().error(QString::fromUtf8(e.what()));
+    }
+
+    shell::TF_Abertura w(dm);
+    instance.onRaiseRequested = [&w] {
+        kit::ui::bringToFront(&w);
+        // the other copy's request is in the seat's log
+        qInfo("Outra cópia pediu a janela principal: trazida à frente.");
+    };
+    w.showMaximized();
     return app.exec();
 }

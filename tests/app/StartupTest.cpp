@@ -1,6 +1,6 @@
 // The whole chain: the real program, started as a shop would start it, finds
-// CONFIG.INI beside itself, creates the local database on the first run and
-// shows its main window.
+// CONFIG.INI beside itself, writes its Connect.ini, creates the local database
+// on the first run and shows its main window.
 #include "kit/db/Database.h"
 #include "kit/db/Query.h"
 #include "kit/db/Transaction.h"
@@ -9,12 +9,12 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QThread>
 #include <gtest/gtest.h>
 
 TEST(Startup, FirstRunCreatesTheDatabaseAndShowsTheMainWindow)
 {
     QTemporaryDir dir;
+    QTemporaryDir runtime;  // this seat's single-copy lock, apart from other tests
     const QString exe = dir.filePath(QStringLiteral("marmoraria"));
     ASSERT_TRUE(QFile::copy(QStringLiteral(MARMORARIA_BINARY), exe));
     const QString dbPath = dir.filePath(QStringLiteral("dados/MARMORARIA.FDB"));
@@ -26,12 +26,18 @@ TEST(Startup, FirstRunCreatesTheDatabaseAndShowsTheMainWindow)
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
     p.setProcessEnvironment(env);
+    p.setWorkingDirectory(dir.path());
     p.start(exe, {});
     ASSERT_TRUE(p.waitForStarted(10000));
-    for (int i = 0; i < 600 && !QFile::exists(dbPath); ++i)
-        QThread::msleep(100);
-    ASSERT_TRUE(QFile::exists(dbPath)) << "the program did not create its database";
+    // the database appears, complete, under its own name
+    QString said;
+    for (int i = 0; i < 600 && !said.contains(QStringLiteral("Banco de dados novo criado")); ++i) {
+        p.waitForReadyRead(100);
+        said += QString::fromUtf8(p.readAllStandardError());
+    }
+    ASSERT_TRUE(QFile::exists(dbPath)) << "the program did not create its database: " << said.toStdString();
     // Still running: the main window is up and waiting for the user.
     EXPECT_FALSE(p.waitForFinished(1500)) << p.readAllStandardError().toStdString();
     p.terminate();
@@ -39,8 +45,18 @@ TEST(Startup, FirstRunCreatesTheDatabaseAndShowsTheMainWindow)
         p.kill();
     p.waitForFinished(5000);
 
+    // No one answered the server question (a display-less start): the
+    // location is the program's folder and the database file CONFIG.INI names.
+    QFile connect(dir.filePath(QStringLiteral("Connect.ini")));
+    ASSERT_TRUE(connect.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QString content = QString::fromUtf8(connect.readAll());
+    EXPECT_TRUE(content.startsWith(QStringLiteral("[RUDEROR]\n")));
+    EXPECT_TRUE(content.contains(QStringLiteral("\nDatabase=") + QDir::fromNativeSeparators(dir.path())
+                                 + QStringLiteral("/MARMORARIA.FDB\n")))
+        << content.toStdString();
+
     kit::db::Database db;
     db.open(dbPath, QString());
     kit::db::Transaction tr(db);
-    EXPECT_EQ(kit::db::scalar(tr, QStringLiteral("select count(*) from RDB$DATABASE")).toInt(), 1);
+    EXPECT_EQ(kit::db::scalar(tr, QStringLiteral("select TABDEF from PARAM")).toInt(), 1646);
 }

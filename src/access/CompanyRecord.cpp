@@ -1,0 +1,136 @@
+#include "access/CompanyRecord.h"
+
+#include "kit/db/Error.h"
+#include "kit/db/Query.h"
+#include "kit/ui/Prompts.h"
+
+#include <QFile>
+#include <stdexcept>
+
+namespace admin {
+
+namespace {
+
+const QString kSelect = QStringLiteral("select * from EMPRESA order by CODIGO");
+
+bool commitRetainingOrReport(kit::db::Transaction& tr)
+{
+    try {
+        tr.commitRetaining();
+        return true;
+    } catch (const kit::db::DbError& e) {
+        qWarning("%s", qPrintable(e.message()));
+        try {
+            tr.rollbackRetaining();
+        } catch (const kit::db::DbError&) {
+        }
+        kit::ui::prompts().information(QStringLiteral("Houve erro na gravação!"));
+        return false;
+    }
+}
+
+}  // namespace
+
+const QStringList& companyEditedColumns()
+{
+    static const QStringList columns{
+        QStringLiteral("ENDERECO"), QStringLiteral("NLOCAL"), QStringLiteral("COMPL"),
+        QStringLiteral("BAIRRO"),   QStringLiteral("CEP"),    QStringLiteral("CIDADE"),
+        QStringLiteral("ESTADO"),   QStringLiteral("EMAIL"),  QStringLiteral("SITE"),
+        QStringLiteral("TELEFONE"), QStringLiteral("WHATSAPP"),
+    };
+    return columns;
+}
+
+CompanyRecord::CompanyRecord(kit::db::Database& db) : transaction(db, kit::db::EndAction::Rollback), Qy_Empresa(transaction)
+{
+    Qy_Empresa.setSql(kSelect);
+    QStringList sets;
+    for (const QString& c : companyEditedColumns())
+        sets << c + QStringLiteral(" = :") + c;
+    Qy_Empresa.setUpdateSql(QString(),
+                            QStringLiteral("update EMPRESA set ") + sets.join(QStringLiteral(", "))
+                                + QStringLiteral(" where CODIGO = :OLD_CODIGO"),
+                            QString());
+}
+
+void CompanyRecord::open()
+{
+    Qy_Empresa.open();
+}
+
+void CompanyRecord::close()
+{
+    Qy_Empresa.close();
+    if (transaction.isActive())
+        transaction.rollback();
+}
+
+void CompanyRecord::alterar()
+{
+    if (Qy_Empresa.isActive() && !Qy_Empresa.isEmpty() && !Qy_Empresa.isEditing())
+        Qy_Empresa.edit();
+}
+
+bool CompanyRecord::grava()
+{
+    if (!kit::ui::prompts().confirm(QStringLiteral("Confirma a gravação?")))
+        return false;
+    if (!Qy_Empresa.isEditing())
+        return false;
+    Qy_Empresa.post();
+    return commitRetainingOrReport(transaction);
+}
+
+LogoRecord::LogoRecord(kit::db::Database& db, const QString& column)
+    : transaction(db, kit::db::EndAction::Rollback), ds(transaction), column_(kit::db::checkedIdentifier(column))
+{
+    ds.setSql(kSelect);
+    ds.setUpdateSql(QString(),
+                    QStringLiteral("update EMPRESA set %1 = :%1 where CODIGO = :OLD_CODIGO").arg(column_),
+                    QString());
+}
+
+void LogoRecord::open()
+{
+    transaction.start();
+    ds.open();
+}
+
+void LogoRecord::close()
+{
+    ds.close();
+    if (transaction.isActive())
+        transaction.rollback();
+}
+
+QByteArray LogoRecord::bytes() const
+{
+    if (!ds.isActive() || ds.isEmpty() || ds.isEditing())
+        return {};
+    return ds.field(column_).asBytes();
+}
+
+bool LogoRecord::store(const QString& fileName)
+{
+    if (!ds.isActive() || ds.isEmpty())
+        return false;
+    QFile f(fileName);
+    if (!f.open(QIODevice::ReadOnly))
+        throw std::runtime_error(QStringLiteral("Não foi possível abrir o arquivo %1: %2")
+                                     .arg(fileName, f.errorString()).toStdString());
+    ds.edit();
+    ds.setValue(column_, f.readAll());
+    bool stored = false;
+    if (kit::ui::prompts().confirm(QStringLiteral("Deseja gravar este arquivo?"))) {
+        ds.post();
+        stored = commitRetainingOrReport(transaction);
+    } else {
+        ds.cancel();
+    }
+    ds.close();
+    ds.open();
+    return stored;
+}
+
+}  // namespace admin

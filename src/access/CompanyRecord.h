@@ -1,0 +1,55 @@
+// The company record EMPRESA as its forms edit it. The system works on the
+// first row by CODIGO. TF_Empresa writes only the eleven address and contact
+// columns; each logo form writes only its picture column. Each has its own
+// transaction, committed (retaining) after every save.
+#pragma once
+
+#include "kit/db/DataSet.h"
+#include "kit/db/Transaction.h"
+
+#include <QByteArray>
+#include <QStringList>
+
+namespace admin {
+
+// The columns TF_Empresa edits, in tab order.
+const QStringList& companyEditedColumns();
+
+class CompanyRecord {
+public:
+    explicit CompanyRecord(kit::db::Database& db);
+
+    void open();
+    void close();  // an unsaved edit is lost
+    void alterar();
+    // "Confirma a gravação?": Yes posts the row and commits; No leaves it in
+    // edit. Returns whether it was saved.
+    bool grava();
+
+    kit::db::Transaction transaction;
+    kit::db::DataSet Qy_Empresa;
+};
+
+class LogoRecord {
+public:
+    // `column`: "LOGO" (company logo) or "LOGO_ETI" (logo for loose labels).
+    LogoRecord(kit::db::Database& db, const QString& column);
+
+    void open();
+    void close();
+    // The stored picture bytes, as the file was chosen (no conversion).
+    QByteArray bytes() const;
+    // Stores the file's bytes unchanged after "Deseja gravar este arquivo?";
+    // No leaves the stored logo as it was. Throws std::runtime_error when
+    // the file cannot be read. The row is read again afterwards.
+    bool store(const QString& fileName);
+
+    const QString& column() const { return column_; }
+    kit::db::Transaction transaction;
+    kit::db::DataSet ds;
+
+private:
+    QString column_;
+};
+
+}  // namespace admin

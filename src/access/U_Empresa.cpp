@@ -1,0 +1,81 @@
+#include "access/U_Empresa.h"
+
+#include "ui_U_Empresa.h"
+
+#include "access/U_Imagem_eti.h"
+#include "access/U_Imagemx.h"
+#include "kit/db/Error.h"
+#include "kit/ui/Guarded.h"
+#include "kit/ui/DataLink.h"
+#include "kit/ui/EnterNavigation.h"
+#include "kit/ui/FormLaunch.h"
+#include "kit/ui/Prompts.h"
+#include "shell/Dm.h"
+
+#include <QCloseEvent>
+
+namespace admin {
+
+TF_Empresa::TF_Empresa(QWidget* parent)
+    : QDialog(parent), ui(std::make_unique<Ui::TF_Empresa>()), record_(shell::dm->database())
+{
+    ui->setupUi(this);
+    // typing in an edit puts the row in edit; only Grava saves
+    auto* link = new kit::ui::DataLink(&record_.Qy_Empresa, this);
+    const std::pair<QLineEdit*, const char*> edits[] = {
+        {ui->edtEndereco, "ENDERECO"}, {ui->edtNumero, "NLOCAL"}, {ui->edtComplemento, "COMPL"},
+        {ui->edtBairro, "BAIRRO"},     {ui->edtCep, "CEP"},       {ui->edtCidade, "CIDADE"},
+        {ui->edtUf, "ESTADO"},         {ui->edtEmail, "EMAIL"},   {ui->edtSite, "SITE"},
+        {ui->edtTelefone, "TELEFONE"}, {ui->edtWhatsapp, "WHATSAPP"},
+    };
+    for (const auto& [edit, column] : edits)
+        link->bind(edit, QString::fromLatin1(column));
+    kit::ui::installEnterNavigation(this);
+
+    connect(ui->bt_alterar, &QPushButton::clicked, this, [this] {
+        ui->bt_alterar->setEnabled(false);
+        ui->bt_grava->setEnabled(true);
+        Manutencao(2);
+    });
+    connect(ui->bt_grava, &QPushButton::clicked, this, [this] {
+        ui->bt_alterar->setEnabled(true);
+        ui->bt_grava->setEnabled(false);
+        Manutencao(4);
+    });
+    connect(ui->bt_sair, &QPushButton::clicked, this, [this] { Manutencao(7); });
+    connect(ui->Button1, &QPushButton::clicked, this, [this] { kit::ui::openModal<TF_Imagemx>(this); });
+    connect(ui->Button2, &QPushButton::clicked, this, [this] { kit::ui::openModal<TF_Imagem_eti>(this); });
+}
+
+TF_Empresa::~TF_Empresa() = default;
+
+void TF_Empresa::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    if (shown_)
+        return;
+    shown_ = true;
+    kit::ui::guarded([this] { record_.open(); });
+}
+
+void TF_Empresa::Manutencao(int tag)
+{
+    try {
+        switch (tag) {
+        case 2: record_.alterar(); break;
+        case 4: record_.grava(); break;
+        case 7: close(); break;
+        default: break;
+        }
+    } catch (const kit::db::DbError& e) {
+        kit::ui::prompts().error(e.message());
+    }
+}
+
+void TF_Empresa::closeEvent(QCloseEvent* e)
+{
+    record_.close();
+    QDialog::closeEvent(e);
+}
+
+}  // namespace admin

@@ -1,0 +1,195 @@
+#include "access/UserRegister.h"
+
+#include "access/UserCodes.h"
+#include "kit/db/Error.h"
+#include "kit/ui/Prompts.h"
+#include "shell/Passwords.h"
+
+#include <stdexcept>
+
+namespace admin {
+
+namespace {
+const QString kSaveFailed = QStringLiteral("Houve erro na gravação!");
+const QString kPasswordTaken = QStringLiteral("Esta senha já pertence a outro usuário. Informe outra senha.");
+}  // namespace
+
+UserRegister::UserRegister(kit::db::Database& db, QObject* parent)
+    : QObject(parent), IBTransaction1(db, kit::db::EndAction::Rollback), Query1(IBTransaction1)
+{
+    Query1.setSql(QStringLiteral("select * from USUARIOS"));
+    Query1.setUpdateTable(QStringLiteral("USUARIOS"), {QStringLiteral("CODIGO")});
+    // moving in the grid shows the row's rights
+    connect(&Query1, &kit::db::DataSet::scrolled, this, [this] {
+        if (!Query1.isEditing() && !keepBoxes_)
+            loadCurrent();
+    });
+}
+
+UserRegister::~UserRegister()
+{
+    close();
+}
+
+void UserRegister::open()
+{
+    IBTransaction1.start();
+    Query1.open();
+    setBoxesEnabled(false);
+    loadCurrent();
+}
+
+void UserRegister::close()
+{
+    Query1.close();
+    if (IBTransaction1.isActive())
+        IBTransaction1.rollback();
+}
+
+void UserRegister::setBoxesEnabled(bool on)
+{
+    boxesEnabled_ = on;
+    if (boxesEnabledChanged)
+        boxesEnabledChanged(on);
+}
+
+void UserRegister::loadCurrent()
+{
+    if (!Query1.isActive() || Query1.isEmpty()) {
+        boxes.load(QString(), QString());
+        return;
+    }
+    boxes.load(Query1.field(QStringLiteral("LIBERA")).asString(), Query1.field(QStringLiteral("MASTER")).asString());
+}
+
+void UserRegister::Manutencao(int tag)
+{
+    switch (tag) {
+    case 1: incluir(); break;
+    case 2: alterar(); break;
+    case 3: excluir(); break;
+    case 4: grava(); break;
+    case 5: cancela(); break;
+    default: break;
+    }
+}
+
+void UserRegister::incluir()
+{
+    CadastroModo = QStringLiteral("1");
+    password.clear();
+    setBoxesEnabled(true);
+    // the boxes keep what they show: a new user starts with those rights
+    Query1.append();
+    if (focusName)
+        focusName();
+}
+
+void UserRegister::alterar()
+{
+    if (Query1.isEmpty())
+        return;
+    CadastroModo = QStringLiteral("2");
+    password.clear();
+    setBoxesEnabled(true);
+    Query1.edit();
+    if (focusName)
+        focusName();
+}
+
+void UserRegister::excluir()
+{
+    if (Query1.isEmpty())
+        return;
+    if (!kit::ui::prompts().confirm(QStringLiteral("Confirma a exclusão?")))
+        return;
+    try {
+        Query1.remove();
+    } catch (const kit::db::DbError& e) {
+        kit::ui::prompts().error(e.message());
+        return;
+    }
+    commitOrReport();
+    loadCurrent();
+}
+
+void UserRegister::cancela()
+{
+    setBoxesEnabled(false);
+    if (!kit::ui::prompts().confirm(QStringLiteral("Cancelar a edição?")))
+        return;
+    keepBoxes_ = true;
+    Query1.cancel();
+    keepBoxes_ = false;
+    password.clear();
+}
+
+void UserRegister::grava()
+{
+    if (!Query1.isEditing())
+        return;
+    setBoxesEnabled(false);
+    if (!kit::ui::prompts().confirm(QStringLiteral("Confirma a gravação?")))
+        return;  // the row stays in editing, its boxes locked
+
+    const bool including = CadastroModo == QLatin1String("1");
+    const QString ownCode = including ? QString() : Query1.oldValue(QStringLiteral("CODIGO")).toString();
+    // A new user gets the password as typed (an empty one too: the empty box
+    // then finds that user at the login). Altering, an empty box keeps the
+    // password the user has, which the register cannot show.
+    const QString typed = shell::normalisePassword(password);
+    const bool newPassword = including || !typed.isEmpty();
+    if (newPassword && shell::passwordTaken(IBTransaction1, typed, ownCode)) {
+        kit::ui::prompts().warning(kPasswordTaken);
+        return;
+    }
+
+    QString code = ownCode;
+    if (including) {
+        try {
+            code = nextUserCode(IBTransaction1);
+        } catch (const std::invalid_argument& e) {
+            kit::ui::prompts().error(QString::fromUtf8(e.what()));
+            return;
+        }
+    }
+    Query1.setValue(QStringLiteral("CODIGO"), code);
+    Query1.setValue(QStringLiteral("MASTER"), boxes.masterValue());
+    Query1.setValue(QStringLiteral("LIBERA"), boxes.libera());
+    const QString alias = Query1.field(QStringLiteral("ALIAS_REMOTO")).asString();
+    if (including || alias.trimmed().isEmpty())
+        Query1.setValue(QStringLiteral("ALIAS_REMOTO"), QStringLiteral("TMP_M"));
+    if (newPassword)
+        Query1.setValue(QStringLiteral("SENHA_HASH"), shell::hashPassword(typed));
+    // the clear password column is never used
+    Query1.setValue(QStringLiteral("SENHA"), QVariant());
+
+    try {
+        Query1.post();
+    } catch (const kit::db::DbError& e) {
+        kit::ui::prompts().error(e.message());
+        return;  // refused: the row stays in editing
+    }
+    if (commitOrReport()) {
+        password.clear();
+        Q_EMIT saved();
+    }
+}
+
+bool UserRegister::commitOrReport()
+{
+    try {
+        IBTransaction1.commitRetaining();
+        return true;
+    } catch (const kit::db::DbError& e) {
+        qWarning("%s", qPrintable(e.message()));
+        try {
+            IBTransaction1.rollbackRetaining();
+        } catch (const kit::db::DbError&) {
+        }
+        kit::ui::prompts().information(kSaveFailed);
+        return false;
+    }
+}
+
+}  // namespace admin

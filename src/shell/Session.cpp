@@ -1,0 +1,326 @@
+#include "shell/Session.h"
+
+#include "kit/core/Settings.h"
+#include "kit/db/Error.h"
+#include "kit/db/Query.h"
+#include "kit/ui/Prompts.h"
+#include "shell/Dm.h"
+#include "shell/Passwords.h"
+#include "shell/ScratchTables.h"
+
+namespace shell {
+
+namespace {
+
+Session* g_current = nullptr;
+
+const QString kSaveFailed = QStringLiteral("Houve erro na gravação!");
+
+// The code that opens the user register on a new installation. It works only
+// while no master user exists, so it bootstraps the first master and opens
+// nothing afterwards.
+QString firstAccessCode()
+{
+    return kit::setting(QStringLiteral("acesso/codigoPrimeiroAcesso"), QStringLiteral("KW4726")).toString();
+}
+
+}  // namespace
+
+Session* currentSession()
+{
+    return g_current;
+}
+
+Session::Session(Tdm& dm, QObject* parent)
+    : QObject(parent),
+      IBTransaction1(dm.database()),
+      IB_Abertura(dm.database()),
+      contusu(dm.database()),
+      Qy_Usuario(IBTransaction1),
+      tEmpresa(IBTransaction1),
+      Qy_Param(IB_Abertura),
+      Qy_Abertura(IB_Abertura),
+      Qy_Contusu(contusu),
+      Qy_Quegal(IBTransaction1),
+      dm_(dm),
+      record_(Qy_Contusu)
+{
+    g_current = this;
+    dm_.attachSession(this);
+}
+
+Session::~Session()
+{
+    if (g_current == this)
+        g_current = nullptr;
+    dm_.attachSession(nullptr);
+}
+
+void Session::setState(SessionState s)
+{
+    if (state_ == s)
+        return;
+    state_ = s;
+    Q_EMIT stateChanged(s);
+}
+
+// ---- start --------------------------------------------------------------------
+
+void Session::start()
+{
+    {
+        kit::db::Transaction tr(dm_.database(), kit::db::EndAction::Rollback);
+        hashClearPasswords(tr);
+    }
+    tEmpresa.setSql(QStringLiteral("select * from EMPRESA order by CODIGO"));
+    tEmpresa.open();
+    tEmpresa.first();
+    // nobody is logged in yet: no user row, so nothing reads a right from it
+    Qy_Usuario.setSql(QStringLiteral("select * from USUARIOS where 1 = 0"));
+    Qy_Usuario.open();
+    Qy_Param.setSql(QStringLiteral("select * from PARAM"));
+    Qy_Param.open();
+    Qy_Abertura.setSql(QStringLiteral("select * from USUARIOS order by CODIGO"));
+    Qy_Abertura.open();
+    clearOrphanScratchRows(IBTransaction1);
+    setState(SessionState::Started);
+}
+
+// ---- login --------------------------------------------------------------------
+
+bool Session::firstAccessAllowed()
+{
+    kit::db::Transaction tr(dm_.database(), kit::db::EndAction::Rollback);
+    return kit::db::scalar(tr, QStringLiteral("select count(*) from USUARIOS where MASTER = 'S'")).toInt() == 0;
+}
+
+void Session::openUser(kit::db::DataSet& ds, const QString& code)
+{
+    ds.close();
+    ds.setSql(QStringLiteral("select * from USUARIOS where CODIGO = :codigo"));
+    ds.bind(QStringLiteral("codigo"), code);
+    ds.open();
+}
+
+bool Session::commitOrReport(kit::db::Transaction& tr)
+{
+    try {
+        tr.commit();
+        return true;
+    } catch (const kit::db::DbError& e) {
+        qWarning("%s", qPrintable(e.message()));
+        try {
+            tr.rollback();
+        } catch (const kit::db::DbError&) {
+        }
+        kit::ui::prompts().information(kSaveFailed);
+        return false;
+    }
+}
+
+LoginOutcome Session::login(const QString& typed, const LoginSteps& steps)
+{
+    if (state_ != SessionState::Started)
+        return LoginOutcome::Failed;  // the login panel is gone after a login
+    const auto progress = [&](int p) {
+        if (steps.progress)
+            steps.progress(p);
+    };
+    const QDateTime now = clock();
+    const QString password = normalisePassword(typed);
+
+    progress(0);
+    progress(10);
+    progress(20);
+
+    // Closing steps, on every path that reaches them.
+    const auto closing = [&](const QString& code) {
+        progress(100);
+        tEmpresa.close();
+        tEmpresa.open();
+        tEmpresa.first();
+        openUser(Qy_Abertura, code);
+        openUser(Qy_Usuario, code);
+    };
+
+    if (password == normalisePassword(firstAccessCode()) && firstAccessAllowed()) {
+        setState(SessionState::FirstAccess);
+        closing(QString());
+        return LoginOutcome::FirstAccess;
+    }
+
+    progress(30);
+    QString code, name;
+    for (int row = 0; row < Qy_Abertura.recordCount() && code.isEmpty(); ++row) {
+        if (verifyPassword(Qy_Abertura.fieldAt(row, QStringLiteral("SENHA_HASH")).asString(), password)) {
+            code = Qy_Abertura.fieldAt(row, QStringLiteral("CODIGO")).asString();
+            name = Qy_Abertura.fieldAt(row, QStringLiteral("NOME")).asString();
+        }
+    }
+    if (code.isEmpty()) {
+        kit::ui::prompts().information(QStringLiteral("Usuario não localizado"));
+        return LoginOutcome::NotFound;
+    }
+
+    try {
+        openUser(Qy_Usuario, code);
+        const int number = Qy_Usuario.field(QStringLiteral("CODIGO")).asInt();
+
+        if (record_.open(number, name, now.date()) == SessionRecord::Opened::Declined) {
+            Qy_Usuario.close();
+            setState(SessionState::Declined);
+            closing(code);
+            if (steps.beforeHistory)
+                steps.beforeHistory();
+            dm_.gravaHistorico(code, QStringLiteral("Abertura do Sistema"), QStringLiteral("Iniciou o Sistema Normalmente"));
+            return LoginOutcome::Declined;
+        }
+
+        progress(40);
+        clearUserScratchRows(IBTransaction1, number, [&](const QString& table) {
+            if (table == QLatin1String("X_MOVSERVTEMP"))
+                progress(60);
+            else if (table == QLatin1String("X_RECTEMP"))
+                progress(80);
+        });
+        progress(85);
+        if (steps.fixUps)
+            steps.fixUps();
+        progress(90);
+
+        // The login row. Its commit also makes the start's and this login's
+        // scratch deletions and the fix-ups permanent; if it fails, the login
+        // stops here: nothing of it stays and the panel waits for another try.
+        try {
+            Qy_Quegal.close();
+            Qy_Quegal.setSql(QStringLiteral("select * from QUEGAL where 1 = 0"));
+            Qy_Quegal.setUpdateTable(QStringLiteral("QUEGAL"), {QStringLiteral("CODIGO")});
+            Qy_Quegal.open();
+            Qy_Quegal.append();
+            Qy_Quegal.setValue(QStringLiteral("DESCRICAO"), name);
+            Qy_Quegal.setValue(QStringLiteral("DATA"), now.date());
+            Qy_Quegal.setValue(QStringLiteral("AMBIENTE"), now.time().toString(QStringLiteral("HH:mm:ss")));
+            Qy_Quegal.post();
+            IBTransaction1.commit();
+        } catch (const kit::db::DbError& e) {
+            qWarning("%s", qPrintable(e.message()));
+            Qy_Quegal.close();
+            IBTransaction1.rollback();
+            contusu.rollback();
+            openUser(Qy_Usuario, QString());
+            kit::ui::prompts().information(kSaveFailed);
+            return LoginOutcome::Failed;
+        }
+        commitOrReport(contusu);  // the session record; the login goes on
+        setState(SessionState::LoggedIn);
+    } catch (...) {
+        // an error of a statement ends the login; what it had done is undone
+        try {
+            IBTransaction1.rollback();
+            contusu.rollback();
+        } catch (...) {
+        }
+        if (state_ != SessionState::LoggedIn) {
+            Qy_Usuario.close();
+            Qy_Usuario.setSql(QStringLiteral("select * from USUARIOS where 1 = 0"));
+            Qy_Usuario.open();
+            setState(SessionState::Started);
+        }
+        throw;
+    }
+
+    if (steps.loggedIn)
+        steps.loggedIn();
+    closing(code);
+    if (steps.beforeHistory)
+        steps.beforeHistory();
+    dm_.gravaHistorico(code, QStringLiteral("Abertura do Sistema"), QStringLiteral("Iniciou o Sistema Normalmente"));
+    return LoginOutcome::LoggedIn;
+}
+
+// ---- closing --------------------------------------------------------------------
+
+void Session::close()
+{
+    if (state_ == SessionState::Closed)
+        return;
+    const auto guarded = [](const std::function<void()>& step) {
+        try {
+            step();
+        } catch (const kit::db::DbError& e) {
+            kit::ui::prompts().error(e.message());
+        }
+    };
+    if (state_ == SessionState::LoggedIn) {
+        const QString code = userCode();
+        guarded([&] {
+            const SessionRecord::Closing c = record_.close();
+            if (!c.found)
+                return;
+            clearUserScratchRows(IBTransaction1, c.userCode);
+            if (c.wasWorking)
+                dm_.gravaHistorico(code, QStringLiteral("Encerramento do Sistema"),
+                                   QStringLiteral("Encerrou o Sistema Normalmente"));
+        });
+    }
+    if (state_ != SessionState::Declined) {
+        commitOrReport(IBTransaction1);
+        commitOrReport(contusu);
+    }
+    for (kit::db::DataSet* ds : {&Qy_Usuario, &Qy_Param, &Qy_Quegal, &Qy_Abertura, &Qy_Contusu, &tEmpresa})
+        ds->close();
+    // what is still pending in the window's transactions is kept, as the
+    // connection's closing always did
+    for (kit::db::Transaction* tr : {&IBTransaction1, &IB_Abertura, &contusu})
+        guarded([tr] { tr->commit(); });
+    setState(SessionState::Closed);
+}
+
+// ---- readers ----------------------------------------------------------------------
+
+Rights Session::rights() const
+{
+    if (!isLoggedIn() || !Qy_Usuario.isActive() || Qy_Usuario.isEmpty())
+        return {};
+    return {Qy_Usuario.field(QStringLiteral("LIBERA")).asString(), Qy_Usuario.field(QStringLiteral("MASTER")).asString()};
+}
+
+Switches Session::switches() const
+{
+    if (!Qy_Param.isActive() || Qy_Param.isEmpty())
+        return {};
+    return {Qy_Param.field(QStringLiteral("CONTROLE")).asString(), Qy_Param.field(QStringLiteral("CONTROLE1")).asString()};
+}
+
+QString Session::userCode() const
+{
+    return isLoggedIn() ? historyUserCode() : QString();
+}
+
+int Session::userNumber() const
+{
+    return userCode().toInt();
+}
+
+QString Session::userName() const
+{
+    if (!isLoggedIn() || !Qy_Usuario.isActive() || Qy_Usuario.isEmpty())
+        return {};
+    return Qy_Usuario.field(QStringLiteral("NOME")).asString();
+}
+
+QString Session::historyUserCode() const
+{
+    if (!Qy_Usuario.isActive() || Qy_Usuario.isEmpty())
+        return {};
+    return Qy_Usuario.field(QStringLiteral("CODIGO")).asString();
+}
+
+QString Session::companyCnpj() const
+{
+    if (!tEmpresa.isActive() || tEmpresa.isEmpty())
+        return {};
+    return tEmpresa.field(QStringLiteral("CNPJ")).asString();
+}
+
+}  // namespace shell

@@ -1,0 +1,40 @@
+// The parameter record's switch strings PARAM.CONTROLE (50 positions) and
+// PARAM.CONTROLE1 (86 in use): one character per option, read by 1-based
+// position. An option is on when its character is "V"; "F", any other
+// character, a position past the end and a null string are off.
+//
+// Flags are whole columns: "1" on (PARAM.RT: "X"), anything else off.
+#pragma once
+
+#include <QString>
+
+namespace shell {
+
+// The character at p is "V".
+bool switchOn(const QString& switches, int p);
+// The one reading that takes anything but "F" as on (the sales save's
+// "Pagar RT Sob. Acréscimos", CONTROLE position 27): a short string reads on.
+bool switchNotOff(const QString& switches, int p);
+// A one-character flag column: on when it holds exactly `onValue`.
+inline bool flagOn(const QString& value, const QString& onValue = QStringLiteral("1"))
+{
+    return value == onValue;
+}
+
+class Switches {
+public:
+    Switches() = default;
+    Switches(QString controle, QString controle1)
+        : controle_(std::move(controle)), controle1_(std::move(controle1)) {}
+
+    bool controle(int p) const { return switchOn(controle_, p); }
+    bool controle1(int p) const { return switchOn(controle1_, p); }
+    const QString& controleText() const { return controle_; }
+    const QString& controle1Text() const { return controle1_; }
+
+private:
+    QString controle_;
+    QString controle1_;
+};
+
+}  // namespace shell

@@ -1,0 +1,46 @@
+#include "shell/check/untLogin.h"
+
+#include "kit/ui/Prompts.h"
+#include "shell/CallerCodes.h"
+#include "shell/check/SupportMode.h"
+#include "ui_untLogin.h"
+
+namespace shell {
+
+TfrmLogin::TfrmLogin(kit::db::Database& db, QWidget* parent)
+    : QDialog(parent), ui(std::make_unique<Ui::TfrmLogin>()), db_(db)
+{
+    ui->setupUi(this);
+    // Closable from the window's own menu only: no help or minimise buttons.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowCloseButtonHint);
+    connect(ui->btnOK, &QPushButton::clicked, this, &TfrmLogin::btnOKClick);
+    connect(ui->btnCancelar, &QPushButton::clicked, this, &TfrmLogin::btnCancelarClick);
+    // Enter in the password box moves to "&OK".
+    connect(ui->edtSenha, &QLineEdit::returnPressed, ui->btnOK, qOverload<>(&QWidget::setFocus));
+}
+
+TfrmLogin::~TfrmLogin() = default;
+
+void TfrmLogin::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    ui->edtSenha->setFocus();
+}
+
+void TfrmLogin::btnOKClick()
+{
+    if (supportPasswordMatches(db_, ui->edtSenha->text())) {
+        ModoSuporte = 1;
+        accept();
+        return;
+    }
+    kit::ui::prompts().warning(QStringLiteral("Falha no acesso do Modo Suporte..."));
+}
+
+void TfrmLogin::btnCancelarClick()
+{
+    reject();
+}
+
+}  // namespace shell

@@ -1,0 +1,88 @@
+#include "shell/menu/MenuBuilder.h"
+
+#include "shell/menu/MenuController.h"
+#include "shell/menu/MenuTable.h"
+
+#include <QMenu>
+#include <QMenuBar>
+
+namespace shell::menu {
+
+namespace {
+
+bool hasChildren(const Entry& e)
+{
+    return !childrenOf(e.name).isEmpty();
+}
+
+}  // namespace
+
+MenuBar::MenuBar(QMenuBar& menuBar, QWidget& toolBar, MenuController& controller)
+{
+    QHash<QString, QMenu*> menus;
+    auto connectTo = [&controller](QAction* a, const QString& name) {
+        QObject::connect(a, &QAction::triggered, a, [&controller, name] { controller.activate(name); });
+    };
+    auto addSeparator = [this](QMenu* m, const QString& name, bool visible) {
+        QAction* s = m->addSeparator();
+        s->setObjectName(name);
+        s->setVisible(visible);
+        actions_.insert(name, s);
+    };
+
+    for (const Entry& e : entries()) {
+        QAction* a = nullptr;
+        if (e.kind == EntryKind::Button) {
+            a = new QAction(e.caption, &toolBar);
+            if (!e.hint.isEmpty())
+                a->setToolTip(e.hint);
+            toolBar.addAction(a);
+        } else if (hasChildren(e)) {
+            QMenu* parentMenu = menus.value(e.parent);
+            QMenu* m = parentMenu ? parentMenu : nullptr;
+            if (!e.parent.isEmpty()) {
+                const int n = e.separators.size();
+                for (int i = 0; i < n; ++i)
+                    addSeparator(m, separatorAbove(e.name, n - 1 - i), e.separators[i]);
+                m = parentMenu->addMenu(e.caption);
+            } else {
+                m = menuBar.addMenu(e.caption);
+            }
+            m->setObjectName(e.name);
+            m->setSeparatorsCollapsible(false);
+            menus.insert(e.name, m);
+            a = m->menuAction();
+        } else if (e.parent.isEmpty()) {
+            a = menuBar.addAction(e.caption);  // "Sair"
+        } else {
+            QMenu* m = menus.value(e.parent);
+            const int n = e.separators.size();
+            for (int i = 0; i < n; ++i)
+                addSeparator(m, separatorAbove(e.name, n - 1 - i), e.separators[i]);
+            a = m->addAction(e.caption);
+        }
+        a->setObjectName(e.name);
+        a->setVisible(e.visible);
+        a->setEnabled(e.enabled);
+        actions_.insert(e.name, a);
+        if (e.action == Action::Form || e.action == Action::TestOnly || e.action == Action::Special
+            || (e.action == Action::Nothing && !hasChildren(e)))
+            connectTo(a, e.name);
+    }
+    // Separators that close a menu.
+    for (auto it = menus.cbegin(); it != menus.cend(); ++it)
+        for (bool on : trailingSeparators(it.key()))
+            addSeparator(it.value(), separatorAtEnd(it.key()), on);
+}
+
+void MenuBar::applyState(const MenuState& state)
+{
+    for (auto it = actions_.cbegin(); it != actions_.cend(); ++it) {
+        if (!state.contains(it.key()))
+            continue;
+        it.value()->setVisible(state.isVisible(it.key()));
+        it.value()->setEnabled(state.isEnabled(it.key()));
+    }
+}
+
+}  // namespace shell::menu

@@ -1,0 +1,134 @@
+// The company record's forms: the data form writes only its eleven columns;
+// a logo is stored as the file's bytes and shown only when it is a picture.
+#include "access/CompanyRecord.h"
+#include "access/U_Imagemx.h"
+#include "access/U_Imagem_eti.h"
+#include "kit/db/Query.h"
+#include "shell/Dm.h"
+#include "support/DbFixture.h"
+#include "support/ScriptedPromptsGuard.h"
+#include "ui_U_Imagemx.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QTemporaryDir>
+
+namespace {
+
+class Company : public testsupport::DbTest {
+protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        exec(QStringLiteral("update EMPRESA set NOME = 'PEDRA BELA LTDA', CNPJ = '90.000.009/0001-09', "
+                            "ENDERECO = 'RUA A', CIDADE = 'CAMPINAS'"));
+        dm = std::make_unique<shell::Tdm>(db());
+    }
+    void TearDown() override
+    {
+        dm.reset();
+        DbTest::TearDown();
+    }
+    QVariant stored(const char* column)
+    {
+        auto other = openAnother();
+        kit::db::Transaction tr(*other, kit::db::EndAction::Rollback);
+        return kit::db::scalar(tr, QStringLiteral("select %1 from EMPRESA").arg(QLatin1String(column)));
+    }
+    QString writeFile(const QString& name, const QByteArray& bytes)
+    {
+        const QString path = files.filePath(name);
+        QFile f(path);
+        f.open(QIODevice::WriteOnly);
+        f.write(bytes);
+        return path;
+    }
+    static QByteArray jpeg()
+    {
+        QImage img(20, 10, QImage::Format_RGB32);
+        img.fill(Qt::darkBlue);
+        QByteArray bytes;
+        QBuffer buf(&bytes);
+        buf.open(QIODevice::WriteOnly);
+        img.save(&buf, "JPG");
+        return bytes;
+    }
+
+    QTemporaryDir files;
+    std::unique_ptr<shell::Tdm> dm;
+};
+
+TEST_F(Company, ASaveChangesOnlyTheColumnsTheFormEdits)
+{
+    admin::CompanyRecord record(db());
+    record.open();
+    record.alterar();
+    record.Qy_Empresa.setValue(QStringLiteral("ENDERECO"), QStringLiteral("RUA B"));
+    // meanwhile another seat changes what this form does not edit
+    exec(QStringLiteral("update EMPRESA set NOME = 'PEDRA BELA S/A', TIPO = '1'"));
+
+    testsupport::ScriptedPromptsGuard prompts;
+    prompts->expectConfirm(QStringLiteral("Confirma a gravação?"), true);
+    EXPECT_TRUE(record.grava());
+    EXPECT_EQ(stored("ENDERECO").toString(), QStringLiteral("RUA B"));
+    EXPECT_EQ(stored("NOME").toString(), QStringLiteral("PEDRA BELA S/A"));
+    EXPECT_EQ(stored("TIPO").toString(), QStringLiteral("1"));
+    EXPECT_EQ(stored("CNPJ").toString(), QStringLiteral("90.000.009/0001-09"));
+    EXPECT_EQ(stored("CIDADE").toString(), QStringLiteral("CAMPINAS"));
+}
+
+TEST_F(Company, AnsweringNoWritesNothing)
+{
+    admin::CompanyRecord record(db());
+    record.open();
+    record.alterar();
+    record.Qy_Empresa.setValue(QStringLiteral("ENDERECO"), QStringLiteral("RUA C"));
+    testsupport::ScriptedPromptsGuard prompts;
+    prompts->expectConfirm(QStringLiteral("Confirma a gravação?"), false);
+    EXPECT_FALSE(record.grava());
+    record.close();
+    EXPECT_EQ(stored("ENDERECO").toString(), QStringLiteral("RUA A"));
+}
+
+TEST_F(Company, ALogoIsStoredAsChosenAndShownOnlyWhenItIsAPicture)
+{
+    struct {
+        const char* name;
+        QByteArray bytes;
+        bool shown;
+    } cases[] = {
+        {"logo.jpg", jpeg(), true},
+        {"falso.jpg", QByteArrayLiteral("isto não é uma imagem"), false},
+        {"vazio.jpg", QByteArray(), false},
+    };
+    for (const auto& c : cases) {
+        admin::TF_Imagemx form;
+        form.show();
+        testsupport::ScriptedPromptsGuard prompts;
+        prompts->expectConfirm(QStringLiteral("Deseja gravar este arquivo?"), true);
+        form.storeFile(writeFile(QString::fromLatin1(c.name), c.bytes));
+        EXPECT_EQ(stored("LOGO").toByteArray(), c.bytes) << c.name;
+        EXPECT_EQ(form.ui->Image1->hasImage(), c.shown) << c.name;
+        form.close();
+    }
+}
+
+TEST_F(Company, NoKeepsTheStoredLogoAndTheLabelLogoHasItsOwnColumn)
+{
+    const QByteArray first = jpeg();
+    {
+        admin::TF_Imagem_eti form;
+        form.show();
+        EXPECT_EQ(form.ui->Image1->size(), QSize(66, 66));
+        testsupport::ScriptedPromptsGuard prompts;
+        prompts->expectConfirm(QStringLiteral("Deseja gravar este arquivo?"), true)
+            .expectConfirm(QStringLiteral("Deseja gravar este arquivo?"), false);
+        form.storeFile(writeFile(QStringLiteral("a.jpg"), first));
+        form.storeFile(writeFile(QStringLiteral("b.jpg"), QByteArrayLiteral("outro")));
+        EXPECT_TRUE(form.ui->Image1->hasImage());
+    }
+    EXPECT_EQ(stored("LOGO_ETI").toByteArray(), first);
+    EXPECT_TRUE(stored("LOGO").isNull());
+}
+
+}  // namespace

@@ -1,0 +1,223 @@
+// The user register: codes, the saved rights string and master mark, the
+// password kept as a hash and never shared by two users, and the form's boxes.
+#include "access/U_Usuario.h"
+#include "access/UserCodes.h"
+#include "access/UserRegister.h"
+#include "kit/db/Query.h"
+#include "shell/Dm.h"
+#include "shell/Passwords.h"
+#include "support/DbFixture.h"
+#include "support/ScriptedPromptsGuard.h"
+#include "ui_U_Usuario.h"
+
+#include <QCheckBox>
+
+namespace {
+
+TEST(UserCodes, NextCode)
+{
+    struct {
+        const char* last;
+        const char* next;
+    } cases[] = {{"", "00001"}, {"00001", "00002"}, {"00009", "00010"}, {"00099", "00100"},
+                 {"00999", "01000"}, {"09999", "10000"}, {"99998", "99999"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(admin::nextUserCode(QString::fromLatin1(c.last)).toStdString(), c.next) << c.last;
+    EXPECT_THROW(admin::nextUserCode(QStringLiteral("99999")), std::invalid_argument);
+    EXPECT_THROW(admin::nextUserCode(QStringLiteral("A0001")), std::invalid_argument);
+}
+
+class UserRegister : public testsupport::DbTest {
+protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        reg = std::make_unique<admin::UserRegister>(db());
+    }
+    void TearDown() override
+    {
+        reg.reset();
+        DbTest::TearDown();
+    }
+
+    // Includes a user as the operator does: Incluir, name, password, boxes, Grava.
+    void include(const QString& name, const QString& password, std::initializer_list<int> boxes = {},
+                 bool master = false)
+    {
+        reg->Manutencao(1);
+        reg->Query1.setValue(QStringLiteral("NOME"), name);
+        reg->password = password;
+        reg->boxes.clearAll();
+        reg->boxes.setMaster(master);
+        for (int p : boxes)
+            reg->boxes.setBox(p, true);
+        reg->Manutencao(4);
+    }
+    QVariant stored(const QString& column, const QString& code)
+    {
+        auto other = openAnother();
+        kit::db::Transaction tr(*other, kit::db::EndAction::Rollback);
+        return kit::db::scalar(tr, QStringLiteral("select %1 from USUARIOS where CODIGO = :c").arg(column),
+                               {{QStringLiteral("c"), code}});
+    }
+
+    std::unique_ptr<admin::UserRegister> reg;
+};
+
+TEST_F(UserRegister, IncludedUsersAreNumberedAndSavedWithTheirRights)
+{
+    testsupport::ScriptedPromptsGuard prompts;
+    prompts->expectConfirm(QStringLiteral("Confirma a gravação?"), true)
+        .expectConfirm(QStringLiteral("Confirma a gravação?"), true);
+    reg->open();
+    include(QStringLiteral("ANA"), QStringLiteral("abc123"), {}, true);
+    include(QStringLiteral("BRUNO"), QStringLiteral("XYZ"), {5, 23, 198});
+
+    EXPECT_EQ(stored(QStringLiteral("NOME"), QStringLiteral("00001")).toString(), QStringLiteral("ANA"));
+    EXPECT_EQ(stored(QStringLiteral("MASTER"), QStringLiteral("00001")).toString(), QStringLiteral("S"));
+    EXPECT_EQ(stored(QStringLiteral("MASTER"), QStringLiteral("00002")).toString(), QStringLiteral("N"));
+    const QString libera = stored(QStringLiteral("LIBERA"), QStringLiteral("00002")).toString();
+    QString expected(198, QLatin1Char('N'));
+    for (int p : {5, 23, 198})
+        expected[p - 1] = QLatin1Char('S');
+    EXPECT_EQ(libera, expected);
+    EXPECT_EQ(stored(QStringLiteral("ALIAS_REMOTO"), QStringLiteral("00002")).toString(), QStringLiteral("TMP_M"));
+    // the password only as a hash, of the capitals the box shows
+    EXPECT_TRUE(stored(QStringLiteral("SENHA"), QStringLiteral("00001")).isNull());
+    EXPECT_TRUE(shell::verifyPassword(stored(QStringLiteral("SENHA_HASH"), QStringLiteral("00001")).toString(),
+                                      QStringLiteral("ABC123")));
+}
+
+TEST_F(UserRegister, TheCodeAfter00009Is00010)
+{
+    exec(QStringLiteral("insert into USUARIOS (CODIGO, NOME) values ('00009', 'NONO')"));
+    testsupport::ScriptedPromptsGuard prompts;
+    prompts->expectConfirm(QStringLiteral("Confirma a gravação?"), true);
+    reg->open();
+    include(QStringLiteral("DECIMO"), QStringLiteral("D10"));
+    EXPECT_EQ(stored(QStringLiteral("NOME"), QStringLiteral("00010")).toString(), QStringLiteral("DECIMO"));
+}
+
+TEST_F(UserRegister, APasswordAnotherUserHasIsRefused)
+{
+    exec(QStringLiteral("insert into USUARIOS (CODIGO, NOME, SENHA_HASH) values ('00001', 'ANA', :h)"),
+         {{QStringLiteral("h"), shell::hashPassword(QStringLiteral("ABC123"))}});
+    testsupport::ScriptedPromptsGuard prompts;
+    prompts->expectConfirm(QStringLiteral("Confirma a gravação?"), true)
+        .expectWarning(QStringLiteral("Esta senha já pertence a outro usuário. Informe outra senha."));
+    reg->open();
+    include(QStringLiteral("BIA"), QStringLiteral("abc123"));
+    // not saved; the row waits in editing for another password
+    EXPECT_TRUE(reg->Query1.isEditing());
+    EXPECT_TRUE(stored(QStringLiteral("NOME"), QStringLiteral("00002")).isNull());
+
+    prompts->expectConfirm(QStringLiteral("Confirma a gravação?"), true);
+    reg->password = QStringLiteral("OUTRA");
+    reg->Manutencao(4);
+    EXPECT_EQ(stored(QStringLiteral("NOME"), QStringLiteral("00002")).toString(), QStringLiteral("BIA"));
+}
+
+TEST_F(UserRegister, AlteringWithoutAPasswordKeepsTheOldOneAndTheUsersOwnPasswordIsNotAClash)
+{
+    exec(QStringLiteral("insert into USUARIOS (CODIGO, NOME, SENHA_HASH, LIBERA, MASTER, ALIAS_REMOTO) "
+                        "values ('00001', 'ANA', :h, 'NNNN', 'N', 'REMOTO1')"),
+         {{QStringLiteral("h"), shell::hashPassword(QStringLiteral("ABC123"))}});
+    testsupport::ScriptedPromptsGuard prompts;
+    prompts->expectConfirm(QStringLiteral("Confirma a gravação?"), true)
+        .expectConfirm(QStringLiteral("Confirma a gravação?"), true);
+    reg->open();
+    reg->Manutencao(2);
+    reg->boxes.setBox(2, true);
+    reg->Manutencao(4);
+    EXPECT_TRUE(shell::verifyPassword(stored(QStringLiteral("SENHA_HASH"), QStringLiteral("00001")).toString(),
+                                      QStringLiteral("ABC123")));
+    EXPECT_EQ(stored(QStringLiteral("LIBERA"), QStringLiteral("00001")).toString(),
+              QStringLiteral("NS") + QString(196, QLatin1Char('N')));
+    EXPECT_EQ(stored(QStringLiteral("ALIAS_REMOTO"), QStringLiteral("00001")).toString(), QStringLiteral("REMOTO1"));
+
+    reg->Manutencao(2);
+    reg->password = QStringLiteral("ABC123");  // typed again: their own
+    reg->Manutencao(4);
+    EXPECT_FALSE(reg->Query1.isEditing());
+}
+
+TEST_F(UserRegister, AnsweringNoOrLeavingStoresNothing)
+{
+    testsupport::ScriptedPromptsGuard prompts;
+    prompts->expectConfirm(QStringLiteral("Confirma a gravação?"), false);
+    reg->open();
+    include(QStringLiteral("ANA"), QStringLiteral("A1"));
+    EXPECT_TRUE(reg->Query1.isEditing());
+    EXPECT_FALSE(reg->boxesEnabled());
+    reg->close();  // "&Sair" during an append
+    auto other = openAnother();
+    kit::db::Transaction tr(*other);
+    EXPECT_EQ(kit::db::scalar(tr, QStringLiteral("select count(*) from USUARIOS")).toInt(), 0);
+}
+
+class UserForm : public testsupport::DbTest {
+protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        QString master(198, QLatin1Char('N'));
+        master[0] = QLatin1Char('S');
+        exec(QStringLiteral("insert into USUARIOS (CODIGO, NOME, LIBERA, MASTER) values ('00001', 'ANA', :l, 'S')"),
+             {{QStringLiteral("l"), master}});
+        QString seller(198, QLatin1Char('N'));
+        seller[191] = QLatin1Char('S');  // 192
+        exec(QStringLiteral("insert into USUARIOS (CODIGO, NOME, LIBERA, MASTER) values ('00002', 'BIA', :l, 'N')"),
+             {{QStringLiteral("l"), seller}});
+        dm = std::make_unique<shell::Tdm>(db());
+        form = std::make_unique<admin::TF_Usuario>();
+        form->show();
+    }
+    void TearDown() override
+    {
+        form.reset();
+        dm.reset();
+        DbTest::TearDown();
+    }
+    std::unique_ptr<shell::Tdm> dm;
+    std::unique_ptr<admin::TF_Usuario> form;
+};
+
+TEST_F(UserForm, LoadingAMasterShowsItsStoredRights)
+{
+    // current row: the master ANA, whose string grants position 1 only
+    admin::UserRegister& r = form->rules();
+    r.Query1.locate(QStringLiteral("CODIGO"), QStringLiteral("00002"));
+    r.Query1.locate(QStringLiteral("CODIGO"), QStringLiteral("00001"));
+    EXPECT_TRUE(form->ui->CheckBox99->isChecked());
+    EXPECT_TRUE(form->positionBox(1)->isChecked());
+    EXPECT_FALSE(form->positionBox(2)->isChecked());
+    EXPECT_FALSE(form->positionBox(5)->isEnabled());  // locked outside Incluir/Alterar
+
+    // ticking MASTER by hand, while altering, ticks the master set
+    testsupport::ScriptedPromptsGuard prompts;
+    r.Query1.locate(QStringLiteral("CODIGO"), QStringLiteral("00002"));
+    EXPECT_FALSE(form->ui->CheckBox99->isChecked());
+    form->ui->bt_alterar->click();
+    EXPECT_TRUE(form->positionBox(5)->isEnabled());
+    form->ui->CheckBox99->click();
+    EXPECT_TRUE(form->positionBox(2)->isChecked());
+    EXPECT_FALSE(form->positionBox(131)->isChecked());
+    EXPECT_TRUE(form->findChild<QCheckBox*>(QStringLiteral("chkDashboardAcesso"))->isChecked());
+    form->positionBox(136)->click();  // ticks 136, which unticks 129
+    EXPECT_FALSE(form->positionBox(129)->isChecked());
+    EXPECT_EQ(r.boxes.libera().at(128), QLatin1Char('N'));
+    EXPECT_EQ(r.boxes.libera().at(135), QLatin1Char('S'));
+}
+
+TEST_F(UserForm, BoxesOfOneCustomerFirmAreHiddenElsewhere)
+{
+    // no company CNPJ here: neither firm's box shows
+    EXPECT_TRUE(form->positionBox(182)->isHidden());
+    EXPECT_TRUE(form->positionBox(196)->isHidden());
+    EXPECT_TRUE(form->positionBox(1)->isHidden());    // a box never shown
+    EXPECT_FALSE(form->positionBox(2)->isHidden());
+    // one box per position, plus MASTER
+    EXPECT_EQ(form->findChildren<QCheckBox*>().size(), 198 + 1);
+}
+
+}  // namespace

@@ -1,0 +1,159 @@
+// The main window around the session: the company's texts, the login panel,
+// the menu it enables, the status bar, the forms opened by name and the exit.
+#include "kit/db/Query.h"
+#include "shell/Dm.h"
+#include "shell/FormRegistry.h"
+#include "shell/Passwords.h"
+#include "shell/U_Abertura.h"
+#include "shell/check/untVerifica.h"
+#include "shell/menu/MenuForms.h"
+#include "shell/messages/MessageIndicator.h"
+#include "support/DbFixture.h"
+#include "support/ScriptedPromptsGuard.h"
+#include "ui_U_Abertura.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+
+namespace {
+
+class MainWindow : public testsupport::DbTest {
+protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        exec(QStringLiteral("update EMPRESA set NOME1 = 'MARMORARIA PEDRA BELA', CIDADE = 'CAMPINAS', ESTADO = 'SP', "
+                            "ENDERECO = 'RUA DAS PEDRAS', NLOCAL = '120'"));
+        exec(QStringLiteral("insert into USUARIOS (CODIGO, NOME, SENHA_HASH, LIBERA, MASTER) values "
+                            "('00001', 'ANA', :h, :l, 'S')"),
+             {{QStringLiteral("h"), shell::hashPassword(QStringLiteral("ABC123"))},
+              {QStringLiteral("l"), QString(198, QLatin1Char('S'))}});
+        dm = std::make_unique<shell::Tdm>(db());
+        w = std::make_unique<shell::TF_Abertura>(*dm);
+        w->show();
+        // the show runs the database check in its own dialog first
+        testsupport::ScriptedModalsGuard forms;
+        forms->expect(QStringLiteral("frmVerifica"), [](QDialog& f) {
+            auto& check = static_cast<shell::TfrmVerifica&>(f);
+            EXPECT_TRUE(check.runCheck());
+            check.accept();
+        });
+        w->FormShow();
+    }
+    void TearDown() override
+    {
+        w.reset();
+        dm.reset();
+        DbTest::TearDown();
+    }
+    void login(const QString& typed)
+    {
+        w->ui->Edit2->setText(typed);
+        w->ui->sBitBtn1->click();
+    }
+    bool menuEnabled(const char* name) { return w->menu(QString::fromLatin1(name))->menuAction()->isEnabled(); }
+    bool menuVisible(const char* name) { return w->menu(QString::fromLatin1(name))->menuAction()->isVisible(); }
+
+    std::unique_ptr<shell::Tdm> dm;
+    std::unique_ptr<shell::TF_Abertura> w;
+};
+
+TEST_F(MainWindow, ShowsTheCompanyAndWaitsForThePassword)
+{
+    EXPECT_EQ(w->ui->EvLabel3D1->text(), QStringLiteral("MARMORARIA PEDRA BELA"));
+    EXPECT_EQ(w->ui->Label18->text(), QStringLiteral("CAMPINAS - SP"));
+    EXPECT_EQ(w->ui->Label19->text(), QStringLiteral("RUA DAS PEDRAS, 120"));
+    EXPECT_TRUE(w->windowTitle().endsWith(QStringLiteral("V.VLT_IV 8.7.014-ZRX - 25/07/2024]")));
+    EXPECT_TRUE(w->ui->Panel4->isVisible());
+    EXPECT_FALSE(menuEnabled("CadastrodeUsurios1"));
+    EXPECT_FALSE(menuEnabled("Utilitrios1"));
+    EXPECT_FALSE(menuVisible("ArquivodeLOG1"));
+    EXPECT_TRUE(w->item(QStringLiteral("Sair1"))->isEnabled());
+}
+
+TEST_F(MainWindow, BeforeALoginAGatedItemRefuses)
+{
+    testsupport::ScriptedPromptsGuard prompts;
+    prompts->expectInformation(QStringLiteral("Usuário Não Autorizado..., Acesso Negado..."));
+    w->item(QStringLiteral("DadosdaEmpresa1"))->trigger();
+}
+
+TEST_F(MainWindow, TheFirstAccessCodeOpensOnlyTheUserRegister)
+{
+    exec(QStringLiteral("update USUARIOS set MASTER = 'N'"));  // a database with no master yet
+    QStringList opened;
+    shell::registerForm(QStringLiteral("TF_Usuario"), shell::LaunchStyle::Modal, [&](QWidget* owner) {
+        opened << QStringLiteral("TF_Usuario");
+        EXPECT_EQ(owner, w.get());
+        return 0;
+    });
+    login(QStringLiteral("KW4726"));
+    EXPECT_FALSE(w->ui->Panel4->isVisible());
+    EXPECT_TRUE(menuEnabled("CadastrodeUsurios1"));
+    EXPECT_FALSE(menuEnabled("Utilitrios1"));
+    w->item(QStringLiteral("ManutenodoCadastrodeUsurios1"))->trigger();
+    EXPECT_EQ(opened, QStringList{QStringLiteral("TF_Usuario")});
+    EXPECT_TRUE(w->session().userCode().isEmpty());
+    EXPECT_TRUE(w->statusPanel(1)->text().isEmpty());
+    shell::unregisterForm(QStringLiteral("TF_Usuario"));
+}
+
+TEST_F(MainWindow, ALoginShowsTheSessionAndSairAsksBeforeClosing)
+{
+    login(QStringLiteral("abc123"));
+    EXPECT_FALSE(w->ui->Panel4->isVisible());
+    EXPECT_EQ(w->statusPanel(1)->text(), QStringLiteral("ANA"));
+    EXPECT_TRUE(w->Timer1.isActive());
+    EXPECT_TRUE(menuEnabled("CadastrodeUsurios1"));  // a master
+    EXPECT_TRUE(menuVisible("ArquivodeLOG1"));
+    EXPECT_TRUE(menuEnabled("Utilitrios1"));
+
+    testsupport::ScriptedPromptsGuard prompts;
+    // a form no area registered yet
+    prompts->expectInformation(QStringLiteral("Função ainda não disponível nesta versão."));
+    w->item(QStringLiteral("DadosdaEmpresa1"))->trigger();
+
+    prompts->expectConfirm(QStringLiteral("Tem certeza que deseja sair do sistema?"), false)
+        .expectConfirm(QStringLiteral("Tem certeza que deseja sair do sistema?"), true);
+    w->item(QStringLiteral("Sair1"))->trigger();
+    EXPECT_TRUE(w->isVisible());
+    w->item(QStringLiteral("Sair1"))->trigger();
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(w->session().state(), shell::SessionState::Closed);
+
+    auto other = openAnother();
+    kit::db::Transaction tr(*other);
+    EXPECT_EQ(kit::db::scalar(tr, QStringLiteral("select STATUS from CONTUSU")).toString(), QStringLiteral("2"));
+}
+
+TEST_F(MainWindow, ALoginRunsThePendingFixUpsAndWatchesTheUsersMessages)
+{
+    exec(QStringLiteral("update PARAM set V_06 = null"));
+    exec(QStringLiteral("insert into AGENDA_I (CODIGO, ORIGEM, DESTINO, MENSAGEM) values (1, '00002', '00001', 'OI')"));
+    EXPECT_FALSE(w->item(QStringLiteral("SpeedButton1"))->isEnabled());  // "VENDAS" waits for the login
+
+    login(QStringLiteral("abc123"));
+    EXPECT_EQ(scalar(QStringLiteral("select V_06 from PARAM")).toString(), QStringLiteral("E"));
+    EXPECT_FALSE(w->ui->Panel3->isVisible());
+
+    shell::MessageIndicator& messages = w->messageIndicator();
+    EXPECT_TRUE(messages.Timer3.isActive());
+    messages.poll();
+    EXPECT_TRUE(w->ui->SpeedButton7->isVisible());
+    EXPECT_TRUE(messages.Timer4.isActive());
+
+    // "Mensagens" opens the user's messages and the check waits meanwhile
+    shell::registerMenuForms();
+    testsupport::ScriptedModalsGuard forms;
+    bool pausedWhileOpen = false;
+    forms->expect(QStringLiteral("TF_Agenda_IN"), [&](QDialog& f) {
+        pausedWhileOpen = !messages.Timer3.isActive();
+        f.reject();
+    });
+    w->ui->SpeedButton7->click();
+    EXPECT_TRUE(pausedWhileOpen);
+    EXPECT_TRUE(messages.Timer3.isActive());
+}
+
+}  // namespace

@@ -1,0 +1,169 @@
+// Internal messages: who counts a message as unread, who marks it read, the
+// refusals of a message nobody can receive, and the main window's indicator.
+#include "kit/db/Query.h"
+#include "shell/messages/Agenda.h"
+#include "shell/messages/MessageIndicator.h"
+#include "shell/messages/U_Agenda_IN.h"
+#include "support/DbFixture.h"
+#include "support/ScriptedPromptsGuard.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+using namespace shell;
+
+namespace {
+
+const QDate kDay(2024, 12, 14);
+
+class Messages : public testsupport::DbTest {
+protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        for (auto [code, name] : {std::pair{"00001", "ANA"}, {"00002", "BRUNO"}, {"00003", "CARLA"}})
+            exec(QStringLiteral("insert into USUARIOS (CODIGO, NOME) values (:c, :n)"),
+                 {{"c", QString::fromLatin1(code)}, {"n", QString::fromLatin1(name)}});
+    }
+    // Sends from `from` to `to` and releases the dialog's data (commit).
+    QString send(const char* from, const char* fromName, const QString& to, const QString& text = QStringLiteral("OI"))
+    {
+        AgendaBook book(db(), QString::fromLatin1(from), QString::fromLatin1(fromName));
+        book.open();
+        return book.send(to, kDay, QStringLiteral("09:15:42"), text);
+    }
+    bool unread(const char* user) { return hasUnreadMessages(db(), QString::fromLatin1(user)); }
+    int messages() { return scalar(QStringLiteral("select count(*) from AGENDA_I")).toInt(); }
+};
+
+TEST_F(Messages, UnreadForTheRecipientOnlyUntilTheRecipientClicksIt)
+{
+    EXPECT_EQ(send("00001", "ANA", QStringLiteral("00002"), QStringLiteral("LIGAR PARA O CLIENTE")), QString());
+    EXPECT_EQ(scalar(QStringLiteral("select ORIGEM || '|' || ORIGEM_NOM || '|' || DESTINO || '|' || DESTINO_NOM "
+                                    "|| '|' || HORA from AGENDA_I"))
+                  .toString(),
+              QStringLiteral("00001|ANA|00002|BRUNO|09:15"));
+    EXPECT_EQ(scalar(QStringLiteral("select DATA from AGENDA_I")).toDate(), kDay);
+    EXPECT_TRUE(unread("00002"));
+    EXPECT_FALSE(unread("00001"));
+    EXPECT_FALSE(unread("00003"));
+
+    {  // the sender's click marks nothing
+        AgendaBook ana(db(), QStringLiteral("00001"), QStringLiteral("ANA"));
+        ana.open();
+        EXPECT_FALSE(ana.markCurrentRead());
+    }
+    EXPECT_TRUE(unread("00002"));
+
+    {  // the recipient's click does, once the dialog is released
+        AgendaBook bruno(db(), QStringLiteral("00002"), QStringLiteral("BRUNO"));
+        bruno.open();
+        EXPECT_TRUE(bruno.markCurrentRead());
+        EXPECT_TRUE(unread("00002"));  // not committed yet
+    }
+    EXPECT_FALSE(unread("00002"));
+    EXPECT_EQ(scalar(QStringLiteral("select LIDO from AGENDA_I")).toString(), QStringLiteral("X"));
+}
+
+TEST_F(Messages, AMessageToOneselfIsUnreadForOneself)
+{
+    send("00003", "CARLA", QStringLiteral("00003"));
+    EXPECT_TRUE(unread("00003"));
+    {
+        AgendaBook carla(db(), QStringLiteral("00003"), QStringLiteral("CARLA"));
+        carla.open();
+        EXPECT_TRUE(carla.markCurrentRead());
+    }
+    EXPECT_FALSE(unread("00003"));
+}
+
+TEST_F(Messages, AMessageNobodyCanReceiveIsRefused)
+{
+    struct Case {
+        QString to;
+        QString refusal;
+    } cases[] = {
+        {QString(), AgendaBook::kNoRecipient},
+        {QStringLiteral("   "), AgendaBook::kNoRecipient},
+        {QStringLiteral("00009"), AgendaBook::kUnknownRecipient},
+        {QStringLiteral("' or ''='"), AgendaBook::kUnknownRecipient},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.to.toStdString());
+        EXPECT_EQ(send("00001", "ANA", c.to), c.refusal);
+    }
+    EXPECT_EQ(messages(), 0);
+}
+
+TEST_F(Messages, TheDialogSendsToTheCodeInParaAndRefusesAnEmptyOne)
+{
+    TF_Agenda_IN dialog(db(), QStringLiteral("00001"), QStringLiteral("ANA"));
+    dialog.show();
+    auto* incluir = dialog.findChild<QPushButton*>(QStringLiteral("BitBtn1"));
+    auto* enviar = dialog.findChild<QPushButton*>(QStringLiteral("BitBtn5"));
+    auto* para = dialog.findChild<QLineEdit*>(QStringLiteral("Edit1"));
+    EXPECT_EQ(dialog.findChild<QLabel*>(QStringLiteral("Label2"))->text(), QStringLiteral("ANA"));
+    EXPECT_FALSE(enviar->isEnabled());
+    EXPECT_FALSE(para->isEnabled());
+
+    incluir->click();
+    EXPECT_TRUE(enviar->isEnabled());
+    dialog.findChild<QPlainTextEdit*>(QStringLiteral("Memo1"))->setPlainText(QStringLiteral("REUNIAO AS 10"));
+    {
+        testsupport::ScriptedPromptsGuard prompts;
+        prompts->expectWarning(AgendaBook::kNoRecipient);
+        enviar->click();
+    }
+    EXPECT_TRUE(enviar->isEnabled());  // still writing
+
+    para->setText(QStringLiteral("00003"));
+    dialog.Edit1Exit();
+    EXPECT_EQ(dialog.findChild<QLabel*>(QStringLiteral("Label8"))->text(), QStringLiteral("CARLA"));
+    enviar->click();
+    EXPECT_FALSE(enviar->isEnabled());
+    EXPECT_TRUE(incluir->isEnabled());
+    EXPECT_EQ(dialog.book().Qy_Agenda.recordCount(), 1);
+    dialog.book().transaction().commit();
+    EXPECT_TRUE(unread("00003"));
+    EXPECT_EQ(scalar(QStringLiteral("select MENSAGEM from AGENDA_I")).toString(), QStringLiteral("REUNIAO AS 10"));
+}
+
+TEST_F(Messages, TheIndicatorBlinksWhileUnreadMessagesExist)
+{
+    QWidget icon, button;
+    icon.show();
+    button.show();
+    MessageIndicator indicator(db(), &icon, &button);
+    EXPECT_FALSE(icon.isVisible());
+    EXPECT_FALSE(button.isVisible());
+    indicator.start(QStringLiteral("00002"));
+    EXPECT_TRUE(indicator.Timer3.isActive());
+    EXPECT_EQ(indicator.Timer3.interval(), 1000);
+    EXPECT_EQ(indicator.Timer4.interval(), 500);
+
+    indicator.poll();
+    EXPECT_FALSE(button.isVisible());
+    EXPECT_FALSE(indicator.Timer4.isActive());
+
+    send("00001", "ANA", QStringLiteral("00002"));
+    send("00003", "CARLA", QStringLiteral("00002"));
+    indicator.poll();
+    EXPECT_TRUE(button.isVisible());
+    EXPECT_TRUE(indicator.Timer4.isActive());
+
+    // One of two read: still blinking.
+    exec(QStringLiteral("update AGENDA_I set LIDO = 'X' where ORIGEM = '00001'"));
+    indicator.poll();
+    EXPECT_TRUE(button.isVisible());
+
+    exec(QStringLiteral("update AGENDA_I set LIDO = 'X'"));
+    icon.show();
+    indicator.poll();
+    EXPECT_FALSE(button.isVisible());
+    EXPECT_FALSE(icon.isVisible());
+    EXPECT_FALSE(indicator.Timer4.isActive());
+}
+
+}  // namespace
