@@ -6,6 +6,7 @@
 #include "kit/db/Error.h"
 #include "kit/ui/FormLaunch.h"
 #include "kit/ui/Prompts.h"
+#include "registers/RegisterForms.h"
 #include "shell/Dm.h"
 #include "shell/Forms.h"
 #include "shell/SingleInstance.h"
@@ -31,6 +32,7 @@ int main(int argc, char** argv)
 
     shell::registerForms();
     admin::registerForms();
+    registers::registerForms();
 
     shell::Tdm dm;
     try {

@@ -1,0 +1,18 @@
+#include "registers/CatalogueForms.h"
+
+#include "registers/U_Catalogo.h"
+#include "registers/U_Imagem.h"
+#include "registers/U_Produto.h"
+
+#include "shell/FormRegistry.h"
+
+namespace registers {
+
+void registerCatalogueForms()
+{
+    shell::registerModal<TF_Produto>(QStringLiteral("TF_Produto"));
+    shell::registerModal<TF_Imagem>(QStringLiteral("TF_Imagem"));
+    shell::registerModal<TF_Catalogo>(QStringLiteral("TF_Catalogo"));
+}
+
+}  // namespace registers

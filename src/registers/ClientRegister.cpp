@@ -1,0 +1,226 @@
+#include "registers/ClientRegister.h"
+
+#include "registers/GeneratorKey.h"
+#include "registers/History.h"
+#include "registers/TaxNumberBox.h"
+
+#include "kit/db/Error.h"
+#include "kit/ui/Prompts.h"
+#include "shell/CallerCodes.h"
+#include "shell/routines/WebLookups.h"
+
+namespace registers {
+
+using namespace registers::clients;
+using kit::ui::prompts;
+
+RegisterSpec ClientRegister::spec()
+{
+    RegisterSpec s;
+    s.table = QStringLiteral("CLIENTES");
+    s.listSql = QStringLiteral("select * from CLIENTES");
+    s.keyFields = {QStringLiteral("CLI_NUMERO")};
+    s.rights = {kRightInclui, kRightAltera, kRightExclui};
+    s.listOpenAtStart = true;
+    s.closeListAfterCancel = true;
+    return s;
+}
+
+ClientRegister::ClientRegister(RegisterCore& core) : core_(core)
+{
+    useKeyAboveTable(core_.query(), QStringLiteral("GEN_CLIENTES_ID"), QStringLiteral("CLIENTES"),
+                     QStringLiteral("CLI_NUMERO"));
+    core_.checkBeforeSave = [this] { return checkAndFill(); };
+    core_.withinSave = [this](kit::db::Transaction& tr) {
+        const QString number = query().field(QStringLiteral("CLI_NUMERO")).asString();
+        const QString name = query().field(QStringLiteral("CLI_NOME")).asString();
+        if (core_.cadastroModo == QLatin1String("1"))
+            writeHistory(tr, insertedText(number, name));
+        else if (core_.cadastroModo == QLatin1String("2"))
+            writeHistory(tr, alteredText(number, name));
+    };
+    core_.withinDelete = [this](kit::db::Transaction& tr) {
+        writeHistory(tr, deletedText(query().field(QStringLiteral("CLI_NUMERO")).asString(),
+                                     query().field(QStringLiteral("CLI_NOME")).asString()));
+    };
+}
+
+void ClientRegister::writeHistory(kit::db::Transaction& tr, const QString& text)
+{
+    registers::writeHistory(tr, core_.context(), kPlace, text);
+}
+
+qint64 ClientRegister::currentNumber() const
+{
+    auto& q = core_.query();
+    if (!q.isActive() || q.isEmpty())
+        return 0;
+    return q.field(QStringLiteral("CLI_NUMERO")).asInt64();
+}
+
+std::optional<TypeLook> ClientRegister::look() const
+{
+    auto& q = core_.query();
+    if (!q.isActive() || (q.isEmpty() && !q.isEditing()))
+        return std::nullopt;
+    return typeLook(q.field(QStringLiteral("CLI_TIPO")).asString());
+}
+
+bool ClientRegister::incluir()
+{
+    if (!core_.inclui())
+        return false;
+    dateBox = QDate::currentDate();
+    sellerBox.clear();
+    return true;
+}
+
+bool ClientRegister::alterar() { return core_.altera(); }
+
+bool ClientRegister::excluir()
+{
+    try {
+        if (hasMovement(core_.transaction(), currentNumber())) {
+            prompts().information(kHasMovement);
+            return false;
+        }
+    } catch (const kit::db::DbError& e) {
+        prompts().error(e.message());
+        return false;
+    }
+    if (!core_.testRight(TagExclui))
+        return false;
+    core_.ensureOpen();
+    if (!core_.manutencao(TagExclui))
+        return false;
+    auto& q = query();
+    historyMemo = q.isEmpty() ? QString() : q.field(QStringLiteral("CLI_HIST")).asString();
+    return true;
+}
+
+bool ClientRegister::checkAndFill()
+{
+    auto& q = query();
+    if (const QString refusal = saveRefusal(q); !refusal.isEmpty()) {
+        prompts().information(refusal);
+        return false;
+    }
+    if (core_.cadastroModo == QLatin1String("1"))
+        q.setValue(QStringLiteral("CLI_DATA_CADASTRO"), dateBox);
+    q.setValue(QStringLiteral("CLI_VENDEDOR"), sellerBox);
+    q.setValue(QStringLiteral("T_ESP"), specialBox ? QVariant(QStringLiteral("X")) : QVariant());
+    q.setValue(QStringLiteral("CLI_HIST"), historyMemo);
+    return true;
+}
+
+bool ClientRegister::gravar() { return core_.grava(); }
+
+bool ClientRegister::cancelar() { return core_.cancela(); }
+
+bool ClientRegister::mayPesquisar()
+{
+    shell::PesqfunModo = QStringLiteral("2");
+    if (core_.context().granted(kRightConsulta))
+        return true;
+    prompts().information(kRefusal);
+    return false;
+}
+
+void ClientRegister::pesquisado(const QVariant& key)
+{
+    core_.searched(key);
+    loadBoxes();
+}
+
+void ClientRegister::loadBoxes()
+{
+    auto& q = query();
+    if (!q.isActive() || q.isEmpty()) {
+        dateBox = {};
+        sellerBox.clear();
+        specialBox = false;
+        historyMemo.clear();
+        return;
+    }
+    dateBox = q.field(QStringLiteral("CLI_DATA_CADASTRO")).asDate();
+    sellerBox = q.field(QStringLiteral("CLI_VENDEDOR")).asString();
+    specialBox = q.field(QStringLiteral("T_ESP")).asString() == QLatin1String("X");
+    historyMemo = q.field(QStringLiteral("CLI_HIST")).asString();
+}
+
+bool ClientRegister::leaveTypeBox()
+{
+    if (look())
+        return true;
+    prompts().information(kWrongType);
+    return false;
+}
+
+bool ClientRegister::leaveTaxBox()
+{
+    auto& q = query();
+    if (!q.isEditing())
+        return true;
+    const QString type = q.field(QStringLiteral("CLI_TIPO")).asString().trimmed();
+    const QString box = q.field(QStringLiteral("CLI_CPF")).asString();
+    bool ok = true;
+    if (core_.cadastroModo != QLatin1String("2")) {
+        const bool placeholder = (type == QLatin1String("1") && box == QLatin1String("000.000.000-00"))
+                                 || (type == QLatin1String("2") && box == QLatin1String("00.000.000/0000-00"));
+        if (!placeholder && (type == QLatin1String("1") || type == QLatin1String("2"))) {
+            if (const auto holder = holderOf(core_.transaction(), box)) {
+                prompts().information(kDuplicate + *holder);
+                ok = false;
+            }
+        }
+    }
+    if (type == QLatin1String("1") || type == QLatin1String("2")) {
+        const TaxBoxExit exit = registers::leaveTaxBox(type == QLatin1String("1") ? TaxKind::Cpf : TaxKind::Cnpj, box);
+        if (exit.text != box)
+            q.setValue(QStringLiteral("CLI_CPF"), exit.text);
+        ok = ok && exit.ok;
+    }
+    return ok;
+}
+
+bool ClientRegister::setSpecial(bool on)
+{
+    if (on && !core_.context().granted(kRightSpecial) && !core_.context().master) {
+        prompts().information(kSpecialRefused);
+        specialBox = false;
+        return false;
+    }
+    specialBox = on;
+    return specialBox;
+}
+
+bool ClientRegister::lookUpCep(AddressOf which)
+{
+    auto& q = query();
+    if (!q.isEditing())
+        return false;
+    const QString cep = q.field(which == AddressOf::Client ? QStringLiteral("CLI_CEP")
+                                                           : QStringLiteral("CLI_CEP_COB"))
+                            .asString();
+    if (!cepWellTyped(cep)) {
+        prompts().information(kCepBadlyTyped);
+        return false;
+    }
+    shell::TResultCEP found;
+    if (shell::consultaCEP(cep, found) == shell::LookupOutcome::Failed)
+        return false;
+    applyCep(q, found, which);
+    return true;
+}
+
+void ClientRegister::chooseMunicipality(const QString& name, const QString& uf, const QString& id)
+{
+    auto& q = query();
+    if (!q.isEditing())
+        return;
+    q.setValue(QStringLiteral("CLI_CIDADE"), name);
+    q.setValue(QStringLiteral("CLI_UF"), uf);
+    q.setValue(QStringLiteral("CLI_CODMUN"), id);
+}
+
+}  // namespace registers

@@ -1,0 +1,86 @@
+// The client register's own rules (CLIENTES and the work sites END_OBRA),
+// free of widgets: the look of a person or a firm, the save checks in their
+// order, the CEP rules and look-up, the copy of the address, the guards and
+// the texts of the history rows.
+#pragma once
+
+#include "kit/db/DataSet.h"
+#include "kit/db/Transaction.h"
+
+#include <QString>
+#include <optional>
+
+namespace shell {
+struct TResultCEP;
+}
+
+namespace registers::clients {
+
+inline const QString kPlace = QStringLiteral("Cadastros Pessoais - Clientes");
+inline const QString kWrongType = QStringLiteral("Codificação Errada...");
+inline const QString kHasMovement =
+    QStringLiteral("Este Cliente Possui Movimento, Não Pode Ser Excluido");
+inline const QString kDuplicate = QStringLiteral("Cliente cadastrado com o nome de: ");
+inline const QString kCepBadlyTyped =
+    QStringLiteral("O CEP deve ser digitado corretamente, usando ou não o hífen");
+inline const QString kSpecialRefused = QStringLiteral("Usuario não Autorizado...");
+// LIBERA positions: clients include, alter, exclude, consult; the special table box.
+constexpr int kRightInclui = 5, kRightAltera = 11, kRightExclui = 17, kRightConsulta = 23,
+              kRightSpecial = 154;
+// PARAM.CONTROLE1 position 25: "Trabalhar com Cadastro de Obra".
+constexpr int kWorkSitesSwitch = 25;
+
+// How the form shows a person ("1") or a firm ("2").
+struct TypeLook {
+    QString nameLabel;   // "Nome" / "Razão Soc."
+    QString taxLabel;    // "CPF:" / "CNPJ:"
+    QString idLabel;     // "RG:" / "Insc.:"
+    QString placeholder; // the mask the tax box shows
+    bool personBoxes;    // birth date, birthplace and nationality enabled
+};
+// nullopt for anything but "1" and "2" ("Codificação Errada...").
+std::optional<TypeLook> typeLook(const QString& typeText);
+
+// The save checks, in order, on the row being edited: the first refusal's
+// text, or an empty text when the row may be saved.
+QString saveRefusal(const kit::db::DataSet& row);
+
+// A CEP the look-up accepts: eight characters without a hyphen, or nine with
+// the hyphen in sixth place.
+bool cepWellTyped(const QString& cep);
+
+// Which address a CEP look-up fills.
+enum class AddressOf { Client, Billing };
+// Writes what the look-up found into the row (an unknown CEP empties those
+// columns): the client's street, neighbourhood, city, state and IBGE code, or
+// the billing street, neighbourhood, city and state.
+void applyCep(kit::db::DataSet& row, const shell::TResultCEP& found, AddressOf which);
+
+// "O Endereço de Cobrança é o Mesmo do Cliente": billing street = street +
+// ", " + number; neighbourhood, city, state and CEP the client's.
+void copyAddressToBilling(kit::db::DataSet& row);
+
+// A sales document names the client (MOVIMENTO.CODCLI holds the number as text).
+bool hasMovement(kit::db::Transaction& tr, qint64 clientNumber);
+
+// The name of a client already holding this CPF/CNPJ text, if any.
+std::optional<QString> holderOf(kit::db::Transaction& tr, const QString& taxNumber);
+
+// The history texts of a saved or deleted client.
+QString insertedText(const QString& number, const QString& name);
+QString alteredText(const QString& number, const QString& name);
+QString deletedText(const QString& number, const QString& name);
+
+// A new work site starts with the client's name, address, telephones and CEP.
+void prefillWorkSite(kit::db::DataSet& site, const kit::db::DataSet& client);
+
+// The client's work sites, by code.
+inline const QString kWorkSitesSql =
+    QStringLiteral("Select * from END_OBRA where CODCLI = :cli Order by CODIGO");
+
+// The municipality picker of the client's city.
+inline const QString kMunicipiosSql = QStringLiteral("Select * from TAB_MUNICIPIOS order by NOME");
+inline const QString kMunicipiosTypedSql =
+    QStringLiteral("SELECT * FROM TAB_MUNICIPIOS WHERE UPPER(NOME) LIKE :N Order By NOME");
+
+}  // namespace registers::clients

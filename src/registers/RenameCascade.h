@@ -1,0 +1,31 @@
+// Orders and commission rows name their seller and architect by name, not by
+// code; a saved change of an employee or architect carries the name into
+// every row that held the old one. The cascade runs in the caller's
+// transaction, in two statements with bound names, so the register's change
+// and the rows it renames are committed together or not at all.
+#pragma once
+
+#include <QString>
+
+namespace kit::db {
+class Transaction;
+}
+
+namespace registers {
+
+struct CascadeResult {
+    int movimento = 0;  // orders rewritten
+    int comissoes = 0;  // commission (or RT) rows rewritten
+};
+
+// MOVIMENTO and COMISSOES whose VENDEDOR is `oldName` get VENDEDOR and
+// REP_COM := `newName` (REP_COM is rewritten even when the name did not
+// change; a row whose REP_COM alone held the old name keeps it).
+CascadeResult renameSeller(kit::db::Transaction& tr, const QString& oldName, const QString& newName);
+
+// MOVIMENTO whose ARQUITETO is `oldName` gets ARQUITETO := `newName`; COMIARQ
+// whose ARQUITETO is `oldName` gets VENDEDOR and ARQUITETO := `newName` (an
+// RT row keeps the architect's name in VENDEDOR).
+CascadeResult renameArchitect(kit::db::Transaction& tr, const QString& oldName, const QString& newName);
+
+}  // namespace registers

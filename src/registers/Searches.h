@@ -1,0 +1,25 @@
+// The search dialogs of the pattern registers, employees, service groups and
+// architects. Each is the register's own search (it positions the register
+// when the register opened it) and, opened elsewhere, a plain look-up list
+// whose chosenRow() the opener reads.
+#pragma once
+
+#include "registers/SearchDialog.h"
+
+namespace registers {
+
+SearchSpec pesqgru();     // TF_Pesqgru, "Pesquisa de Grupos"
+SearchSpec pesqamb();     // TF_Pesqamb, "Pesquisa de Ambientes"
+SearchSpec pesqmarc();    // TF_Pesqmarc, "Pesquisa de Marcas"
+SearchSpec pesqlocal();   // TF_Pesqlocal, "Pesquisa de Localidades"
+SearchSpec pesqped();     // TF_Pesqped, "Pesquisa de Mestre de Obras / Pedreiro"
+SearchSpec pesqconta();   // TF_Pesqconta, "Pesquisa de Contatos" (by name or by activity)
+SearchSpec pesqtransp();  // TF_Pesqtransp, "Pesquisa de Transportadores"
+SearchSpec pesqserv();    // TF_Pesqserv, "Pesquisa de Serviços"
+// TF_Pesqfun, "Pesquisa de Funcionários": with caller code "2" it opens on
+// the sellers (sector "1") only; typing searches every employee.
+SearchSpec pesqfun(const QString& pesqfunModo);
+// TF_Pesqarq, "Pesquisa de Arquitetos": "Ativo" / "Inativo".
+SearchSpec pesqarq();
+
+}  // namespace registers

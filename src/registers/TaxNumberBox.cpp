@@ -1,0 +1,82 @@
+#include "registers/TaxNumberBox.h"
+
+#include "registers/DocumentChecks.h"
+
+#include "kit/text/Format.h"
+#include "kit/ui/Prompts.h"
+
+namespace registers {
+
+using kit::text::charAt;
+using kit::text::copy;
+
+namespace {
+
+QString cleared(const QString& s)
+{
+    return s.startsWith(QLatin1String("..")) ? QString() : s;
+}
+
+}  // namespace
+
+QString normalizeCpfBox(const QString& s)
+{
+    QString out = s;
+    if (charAt(s, 4) != u'.') {
+        // "123456789-09" keeps its hyphen; plain digits get one.
+        const QString tail = charAt(s, 10) == u'-' ? copy(s, 11, 2) : copy(s, 10, 2);
+        out = copy(s, 1, 3) + u'.' + copy(s, 4, 3) + u'.' + copy(s, 7, 3) + u'-' + tail;
+    }
+    return cleared(out);
+}
+
+QString normalizeCnpjBox(const QString& s)
+{
+    QString out = s;
+    if (charAt(s, 3) != u'.') {
+        if (charAt(s, 9) != u'/')
+            out = copy(s, 1, 2) + u'.' + copy(s, 3, 3) + u'.' + copy(s, 6, 3) + u'/' + copy(s, 9, 4)
+                  + u'-' + copy(s, 13, 2);
+        else  // "12345678/0001-95"
+            out = copy(s, 1, 2) + u'.' + copy(s, 3, 3) + u'.' + copy(s, 6, 3) + copy(s, 9, 5) + u'-'
+                  + copy(s, 15, 2);
+    }
+    return cleared(out);
+}
+
+bool taxBoxEmpty(const QString& box)
+{
+    return box.isEmpty() || box.at(0) == u' ';
+}
+
+TaxBoxExit leaveTaxBox(TaxKind kind, const QString& box)
+{
+    using kit::ui::prompts;
+    if (kind == TaxKind::Cpf) {
+        if (!box.isEmpty() && box.at(0) == u' ')
+            return {box, true};
+        const QString text = normalizeCpfBox(box);
+        switch (checkMaskedCpf(text)) {
+        case DocCheck::Valid:
+        case DocCheck::Empty: return {text, true};
+        default:
+            prompts().error(kCpfInvalido, kAtencao);
+            return {text, false};
+        }
+    }
+    if (box.isEmpty())
+        return {box, true};
+    const QString text = normalizeCnpjBox(box);
+    switch (checkMaskedCnpj(text)) {
+    case DocCheck::Valid:
+    case DocCheck::Empty: return {text, true};
+    case DocCheck::TooShort:
+        prompts().error(kCnpjInvalido, kAtencao);
+        return {text, false};
+    case DocCheck::Invalid: break;
+    }
+    prompts().error(kCgcInvalido, kAtencao);
+    return {text, false};
+}
+
+}  // namespace registers

@@ -1,0 +1,59 @@
+// Pictures of the catalogue: each item's picture is chosen from a file and
+// stored, or removed.
+#pragma once
+
+#include "registers/ProductPictures.h"
+
+#include "kit/ui/FormGlobal.h"
+
+#include <QDialog>
+#include <functional>
+#include <memory>
+
+namespace Ui {
+class TF_Imagem;
+}
+namespace kit::db {
+class DataSetModel;
+}
+
+namespace registers {
+
+class TF_Imagem;
+inline kit::ui::FormGlobal<TF_Imagem> F_Imagem;
+
+class TF_Imagem : public QDialog {
+    Q_OBJECT
+public:
+    explicit TF_Imagem(QWidget* parent = nullptr, const Context& ctx = currentContext());
+    ~TF_Imagem() override;
+
+    ProductPictures& pictures() { return *pictures_; }
+
+    // The picture-file dialog (tests put their own chooser in its place);
+    // an empty name means none was chosen.
+    std::function<QString(QWidget*)> chooseFile;
+
+    void SpeedButton3Click();  // "Selecionar e Gravar Imagem"
+    void Button3Click();       // "Excluir Imagem"
+
+    std::unique_ptr<Ui::TF_Imagem> ui;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    void showPicture();
+    void clearSearchTexts();
+    template <class Fn>
+    void guarded(Fn&& fn);
+
+    std::unique_ptr<ProductPictures> pictures_;
+    kit::db::DataSetModel* model_ = nullptr;
+    bool shown_ = false;
+    kit::ui::FormGlobalBinding<TF_Imagem> global_{F_Imagem, this};
+};
+
+}  // namespace registers

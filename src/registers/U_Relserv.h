@@ -1,0 +1,22 @@
+// The printed list of the service groups ("Impressão da Relação de
+// Serviços"): one line per row of the register's open list, in its order.
+#pragma once
+
+#include "kit/report/Report.h"
+#include "kit/report/RowSource.h"
+
+namespace kit::db {
+class DataSet;
+}
+
+namespace registers {
+
+class TF_Relserv : public kit::report::Report {
+public:
+    explicit TF_Relserv(kit::db::DataSet& servicos);
+
+private:
+    kit::report::DataSetRows rows_;
+};
+
+}  // namespace registers

@@ -1,0 +1,22 @@
+// The periodic medical exams of the employees ("Relação de Exames
+// Períodicos"): one line per row of the register's open list.
+#pragma once
+
+#include "kit/report/Report.h"
+#include "kit/report/RowSource.h"
+
+namespace kit::db {
+class DataSet;
+}
+
+namespace registers {
+
+class TF_Rexame : public kit::report::Report {
+public:
+    TF_Rexame(kit::db::DataSet& funcionarios, const QString& companyName);
+
+private:
+    kit::report::DataSetRows rows_;
+};
+
+}  // namespace registers

@@ -1,0 +1,155 @@
+#include "registers/untCliente.h"
+
+#include "ui_untCliente.h"
+
+#include "registers/ClientRules.h"
+#include "registers/RegisterPattern.h"
+#include "registers/untClienteDados.h"
+
+#include "kit/db/DataSetModel.h"
+#include "kit/db/Error.h"
+#include "kit/ui/EnterNavigation.h"
+#include "kit/ui/FormLaunch.h"
+#include "kit/ui/Prompts.h"
+#include "shell/Dm.h"
+
+#include <stdexcept>
+
+namespace registers {
+
+using kit::ui::prompts;
+
+namespace {
+
+shell::Tdm& dataModule()
+{
+    if (!shell::dm)
+        throw std::logic_error("data module not created");
+    return *shell::dm;
+}
+
+}  // namespace
+
+TfrmCliente::TfrmCliente(QWidget* parent, const Context& ctx)
+    : QDialog(parent), ui(std::make_unique<Ui::TfrmCliente>()), ctx_(ctx), dm_(dataModule())
+{
+    ui->setupUi(this);
+    setObjectName(QStringLiteral("frmCliente"));
+    auto* model = new kit::db::DataSetModel(&dm_.qrCliente, this);
+    const QString date = QStringLiteral("dd/MM/yyyy");
+    model->setColumns({{QStringLiteral("CLI_NUMERO"), QStringLiteral("Código"), 60, {}},
+                       {QStringLiteral("CLI_TIPO"), QStringLiteral("Tipo"), 35, {}},
+                       {QStringLiteral("CLI_DATA_CADASTRO"), QStringLiteral("Data Cadastro"), 85, date},
+                       {QStringLiteral("CLI_VENDEDOR"), QStringLiteral("Vendedor"), 120, {}},
+                       {QStringLiteral("CLI_NOME"), QStringLiteral("Nome"), 220, {}},
+                       {QStringLiteral("CLI_FANTASIA"), QStringLiteral("Nome Fantasia / Apelido"), 160, {}},
+                       {QStringLiteral("CLI_CPF"), QStringLiteral("CPF / CNPJ"), 130, {}},
+                       {QStringLiteral("CLI_RG"), QStringLiteral("RG / IE"), 110, {}},
+                       {QStringLiteral("CLI_ENDERECO"), QStringLiteral("Endereço"), 200, {}},
+                       {QStringLiteral("CLI_NUM"), QStringLiteral("Número"), 60, {}},
+                       {QStringLiteral("CLI_BAIRRO"), QStringLiteral("Bairro"), 120, {}},
+                       {QStringLiteral("CLI_CIDADE"), QStringLiteral("Cidade"), 120, {}},
+                       {QStringLiteral("CLI_UF"), QStringLiteral("UF"), 30, {}},
+                       {QStringLiteral("CLI_CEP"), QStringLiteral("CEP"), 80, {}},
+                       {QStringLiteral("CLI_TELEFONE"), QStringLiteral("Telefone"), 110, {}},
+                       {QStringLiteral("CLI_CELULAR"), QStringLiteral("Celular"), 110, {}},
+                       {QStringLiteral("CLI_CONTATO"), QStringLiteral("Contato"), 120, {}},
+                       {QStringLiteral("CLI_EMAIL"), QStringLiteral("e-mail"), 160, {}},
+                       {QStringLiteral("CLI_REFERENCIA"), QStringLiteral("Referência"), 160, {}},
+                       {QStringLiteral("CLI_HIST"), QStringLiteral("Histórico"), 200, {}}});
+    ui->grdCliente->setDataSetModel(model);
+    connect(ui->btnPesquisar, &QAbstractButton::clicked, this, [this] { pesquisar(); });
+    connect(ui->edtNome, &QLineEdit::returnPressed, this, [this] { pesquisar(); });
+    kit::ui::keepEnterInWidget(ui->edtNome);
+    connect(ui->btnAdicionar, &QAbstractButton::clicked, this, [this] { adicionar(); });
+    connect(ui->btnEditar, &QAbstractButton::clicked, this, [this] { editar(); });
+    connect(ui->btnVisualizar, &QAbstractButton::clicked, this, [this] { visualizar(); });
+    connect(ui->grdCliente, &kit::ui::DbGrid::rowActivated, this, [this] { visualizar(); });
+    connect(ui->btnFechar, &QAbstractButton::clicked, this, [this] { close(); });
+}
+
+TfrmCliente::~TfrmCliente() = default;
+
+void TfrmCliente::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    if (shown_)
+        return;
+    shown_ = true;
+    ui->edtNome->clear();
+    pesquisar();
+    ui->edtNome->setFocus();
+}
+
+void TfrmCliente::done(int result)
+{
+    if (dm_.qrCliente.isEditing())
+        dm_.qrCliente.cancel();
+    dm_.qrCliente.close();
+    QDialog::done(result);
+}
+
+void TfrmCliente::pesquisar()
+{
+    auto& q = dm_.qrCliente;
+    try {
+        q.close();
+        q.bind(QStringLiteral("xNome"), QString(QLatin1Char('%') + ui->edtNome->text() + QLatin1Char('%')));
+        q.open();
+    } catch (const kit::db::DbError& e) {
+        prompts().error(e.message());
+    }
+}
+
+void TfrmCliente::openDialog(bool editUse)
+{
+    kit::ui::openModal<TfrmClienteDados>(dm_, editUse, ctx_, this);
+}
+
+bool TfrmCliente::adicionar()
+{
+    if (!ctx_.granted(clients::kRightInclui)) {
+        prompts().warning(kRefusal);
+        return false;
+    }
+    auto& q = dm_.qrCliente;
+    try {
+        if (!q.isActive())
+            pesquisar();
+        q.append();
+        q.setValue(QStringLiteral("CLI_TIPO"), 2);
+    } catch (const kit::db::DbError& e) {
+        prompts().error(e.message());
+        return false;
+    }
+    openDialog(true);
+    return true;
+}
+
+bool TfrmCliente::editar()
+{
+    if (!ctx_.granted(clients::kRightAltera)) {
+        prompts().warning(kRefusal);
+        return false;
+    }
+    auto& q = dm_.qrCliente;
+    if (!q.isActive() || q.isEmpty())
+        return false;
+    try {
+        q.edit();
+    } catch (const kit::db::DbError& e) {
+        prompts().error(e.message());
+        return false;
+    }
+    openDialog(true);
+    return true;
+}
+
+void TfrmCliente::visualizar()
+{
+    auto& q = dm_.qrCliente;
+    if (q.isActive() && !q.isEmpty())
+        openDialog(false);
+}
+
+}  // namespace registers

@@ -1,0 +1,51 @@
+// The newer client forms, reached only through the hidden menu entry
+// "&Cliente (novo)": the list TfrmCliente (form name "frmCliente") over the
+// data module's shared query qrCliente, with a name search; the record
+// dialog TfrmClienteDados; the CNPJ consultation TfrmClienteConsultaCNPJ.
+// Adding and changing a client need the client register's include (5) and
+// alter (11) rights.
+#pragma once
+
+#include "registers/RegisterContext.h"
+
+#include <QDialog>
+#include <memory>
+
+namespace Ui {
+class TfrmCliente;
+}
+
+namespace shell {
+class Tdm;
+}
+
+namespace registers {
+
+class TfrmCliente : public QDialog {
+    Q_OBJECT
+public:
+    explicit TfrmCliente(QWidget* parent = nullptr, const Context& ctx = currentContext());
+    ~TfrmCliente() override;
+
+    std::unique_ptr<Ui::TfrmCliente> ui;
+
+    // "&Pesquisar" / Enter in the name box: names containing the text as
+    // typed (the comparison keeps the case).
+    void pesquisar();
+    bool adicionar();   // right 5; a new client starts as a firm
+    bool editar();      // right 11
+    void visualizar();  // also a double click on the grid
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void done(int result) override;
+
+private:
+    void openDialog(bool editUse);
+
+    Context ctx_;
+    shell::Tdm& dm_;
+    bool shown_ = false;
+};
+
+}  // namespace registers

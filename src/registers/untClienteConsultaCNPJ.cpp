@@ -1,0 +1,76 @@
+#include "registers/untClienteConsultaCNPJ.h"
+
+#include "ui_untClienteConsultaCNPJ.h"
+
+#include "registers/CnpjConsultation.h"
+
+#include "kit/db/DataSet.h"
+#include "kit/ui/Prompts.h"
+
+#include <QTimer>
+
+namespace registers {
+
+TfrmClienteConsultaCNPJ::TfrmClienteConsultaCNPJ(kit::db::DataSet& client, const QString& cnpj, QWidget* parent)
+    : QDialog(parent), ui(std::make_unique<Ui::TfrmClienteConsultaCNPJ>()), client_(client)
+{
+    ui->setupUi(this);
+    setObjectName(QStringLiteral("frmClienteConsultaCNPJ"));
+    ui->edtCNPJ->setText(cnpj);
+    connect(ui->lblAtualizarCaptcha, &QAbstractButton::clicked, this, [this] { atualizarCaptcha(); });
+    connect(ui->btnConsultar, &QAbstractButton::clicked, this, [this] { consultar(); });
+    connect(ui->btnSair, &QAbstractButton::clicked, this, [this] { reject(); });
+    // The captcha is fetched once the window is on screen.
+    timer_ = new QTimer(this);
+    timer_->setSingleShot(true);
+    timer_->setInterval(100);
+    connect(timer_, &QTimer::timeout, this, [this] {
+        atualizarCaptcha();
+        ui->edtCNPJ->setFocus();
+    });
+    timer_->start();
+}
+
+TfrmClienteConsultaCNPJ::~TfrmClienteConsultaCNPJ() = default;
+
+void TfrmClienteConsultaCNPJ::atualizarCaptcha()
+{
+    timer_->stop();
+    ui->imgCaptcha->setBytes(cnpjConsultation().captcha());
+    ui->edtCaptcha->clear();
+    ui->edtCaptcha->setFocus();
+}
+
+bool TfrmClienteConsultaCNPJ::consultar()
+{
+    if (ui->edtCaptcha->text().trimmed().isEmpty()) {
+        kit::ui::prompts().information(QStringLiteral("É necessário digitar o captcha."));
+        ui->edtCaptcha->setFocus();
+        return false;
+    }
+    CnpjCompany firm;
+    if (!cnpjConsultation().consult(ui->edtCNPJ->text(), ui->edtCaptcha->text(),
+                                    ui->ckRemoverEspacosDuplos->isChecked(), firm))
+        return false;
+    if (client_.isEditing()) {
+        client_.setValue(QStringLiteral("CLI_CPF"), ui->edtCNPJ->text());
+        client_.setValue(QStringLiteral("CLI_NOME"), firm.nome);
+        client_.setValue(QStringLiteral("CLI_ENDERECO"), firm.logradouro);
+        client_.setValue(QStringLiteral("CLI_NUM"), firm.numero);
+        client_.setValue(QStringLiteral("CLI_COMPLEMENTO"), firm.complemento);
+        client_.setValue(QStringLiteral("CLI_BAIRRO"), firm.bairro);
+        client_.setValue(QStringLiteral("CLI_CIDADE"), firm.municipio);
+        client_.setValue(QStringLiteral("CLI_UF"), firm.uf);
+        client_.setValue(QStringLiteral("CLI_CEP"), firm.cep);
+        client_.setValue(QStringLiteral("CLI_TELEFONE"), firm.telefone);
+        client_.setValue(QStringLiteral("CLI_EMAIL"), firm.email);
+        // The state registration is not offered; the municipality code only
+        // when the service gives the IBGE code.
+        if (!firm.codigoMunicipio.isEmpty())
+            client_.setValue(QStringLiteral("CLI_CODMUN"), firm.codigoMunicipio);
+    }
+    accept();
+    return true;
+}
+
+}  // namespace registers
