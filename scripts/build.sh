@@ -2,7 +2,7 @@
 # Configures and builds into build/ (Ninja, ccache when present).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}"
+BUILD_TYPE="${BUILD_TYPE:-Release}"
 # Paths relative to the checkout, so a second clone of the project reuses the
 # compiler cache.
 export CCACHE_BASEDIR="$PWD"

@@ -1,7 +1,7 @@
 #include "access/CompanyRecord.h"
 
-#include "kit/db/Error.h"
 #include "kit/db/Query.h"
+#include "kit/ui/CommitOrTell.h"
 #include "kit/ui/Prompts.h"
 
 #include <QFile>
@@ -12,22 +12,6 @@ namespace admin {
 namespace {
 
 const QString kSelect = QStringLiteral("select * from EMPRESA order by CODIGO");
-
-bool commitRetainingOrReport(kit::db::Transaction& tr)
-{
-    try {
-        tr.commitRetaining();
-        return true;
-    } catch (const kit::db::DbError& e) {
-        qWarning("%s", qPrintable(e.message()));
-        try {
-            tr.rollbackRetaining();
-        } catch (const kit::db::DbError&) {
-        }
-        kit::ui::prompts().information(QStringLiteral("Houve erro na gravação!"));
-        return false;
-    }
-}
 
 }  // namespace
 
@@ -79,7 +63,7 @@ bool CompanyRecord::grava()
     if (!Qy_Empresa.isEditing())
         return false;
     Qy_Empresa.post();
-    return commitRetainingOrReport(transaction);
+    return kit::ui::commitOrTell(transaction, kit::ui::KeepOpen::Yes);
 }
 
 LogoRecord::LogoRecord(kit::db::Database& db, const QString& column)
@@ -124,7 +108,7 @@ bool LogoRecord::store(const QString& fileName)
     bool stored = false;
     if (kit::ui::prompts().confirm(QStringLiteral("Deseja gravar este arquivo?"))) {
         ds.post();
-        stored = commitRetainingOrReport(transaction);
+        stored = kit::ui::commitOrTell(transaction, kit::ui::KeepOpen::Yes);
     } else {
         ds.cancel();
     }

@@ -60,16 +60,14 @@ void TF_Empresa::showEvent(QShowEvent* e)
 
 void TF_Empresa::Manutencao(int tag)
 {
-    try {
+    kit::ui::guarded([&] {
         switch (tag) {
         case 2: record_.alterar(); break;
         case 4: record_.grava(); break;
         case 7: close(); break;
         default: break;
         }
-    } catch (const kit::db::DbError& e) {
-        kit::ui::prompts().error(e.message());
-    }
+    });
 }
 
 void TF_Empresa::closeEvent(QCloseEvent* e)

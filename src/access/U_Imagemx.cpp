@@ -55,24 +55,16 @@ void TF_Imagemx::btnSelecionarClick()
         storeFile(dialog.selectedFiles().constFirst());
         return;
     }
-    try {
+    kit::ui::guarded([this] {
         record_.close();
         record_.open();
-    } catch (const kit::db::DbError& err) {
-        kit::ui::prompts().error(err.message());
-    }
+    });
     CarregaImagem();
 }
 
 void TF_Imagemx::storeFile(const QString& fileName)
 {
-    try {
-        record_.store(fileName);
-    } catch (const kit::db::DbError& err) {
-        kit::ui::prompts().error(err.message());
-    } catch (const std::runtime_error& err) {
-        kit::ui::prompts().error(QString::fromUtf8(err.what()));
-    }
+    kit::ui::guarded([&] { record_.store(fileName); });
     CarregaImagem();
 }
 

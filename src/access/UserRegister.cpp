@@ -1,7 +1,8 @@
 #include "access/UserRegister.h"
 
 #include "access/UserCodes.h"
-#include "kit/db/Error.h"
+#include "kit/ui/CommitOrTell.h"
+#include "kit/ui/Guarded.h"
 #include "kit/ui/Prompts.h"
 #include "shell/Passwords.h"
 
@@ -10,7 +11,6 @@
 namespace admin {
 
 namespace {
-const QString kSaveFailed = QStringLiteral("Houve erro na gravação!");
 const QString kPasswordTaken = QStringLiteral("Esta senha já pertence a outro usuário. Informe outra senha.");
 }  // namespace
 
@@ -103,13 +103,9 @@ void UserRegister::excluir()
         return;
     if (!kit::ui::prompts().confirm(QStringLiteral("Confirma a exclusão?")))
         return;
-    try {
-        Query1.remove();
-    } catch (const kit::db::DbError& e) {
-        kit::ui::prompts().error(e.message());
+    if (!kit::ui::guarded([this] { Query1.remove(); }))
         return;
-    }
-    commitOrReport();
+    kit::ui::commitOrTell(IBTransaction1, kit::ui::KeepOpen::Yes);
     loadCurrent();
 }
 
@@ -164,31 +160,11 @@ void UserRegister::grava()
     // the clear password column is never used
     Query1.setValue(QStringLiteral("SENHA"), QVariant());
 
-    try {
-        Query1.post();
-    } catch (const kit::db::DbError& e) {
-        kit::ui::prompts().error(e.message());
+    if (!kit::ui::guarded([this] { Query1.post(); }))
         return;  // refused: the row stays in editing
-    }
-    if (commitOrReport()) {
+    if (kit::ui::commitOrTell(IBTransaction1, kit::ui::KeepOpen::Yes)) {
         password.clear();
         Q_EMIT saved();
-    }
-}
-
-bool UserRegister::commitOrReport()
-{
-    try {
-        IBTransaction1.commitRetaining();
-        return true;
-    } catch (const kit::db::DbError& e) {
-        qWarning("%s", qPrintable(e.message()));
-        try {
-            IBTransaction1.rollbackRetaining();
-        } catch (const kit::db::DbError&) {
-        }
-        kit::ui::prompts().information(kSaveFailed);
-        return false;
     }
 }
 

@@ -59,7 +59,6 @@ Q_SIGNALS:
 
 private:
     void setBoxesEnabled(bool on);
-    bool commitOrReport();
 
     bool boxesEnabled_ = false;
     bool keepBoxes_ = false;  // a cancel leaves the abandoned ticks on screen

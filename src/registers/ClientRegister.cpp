@@ -4,10 +4,8 @@
 #include "registers/History.h"
 #include "registers/TaxNumberBox.h"
 
-#include "kit/db/Error.h"
 #include "kit/ui/Prompts.h"
 #include "shell/CallerCodes.h"
-#include "shell/routines/WebLookups.h"
 
 namespace registers {
 
@@ -79,19 +77,8 @@ bool ClientRegister::alterar() { return core_.altera(); }
 
 bool ClientRegister::excluir()
 {
-    try {
-        if (hasMovement(core_.transaction(), currentNumber())) {
-            prompts().information(kHasMovement);
-            return false;
-        }
-    } catch (const kit::db::DbError& e) {
-        prompts().error(e.message());
-        return false;
-    }
-    if (!core_.testRight(TagExclui))
-        return false;
-    core_.ensureOpen();
-    if (!core_.manutencao(TagExclui))
+    if (!core_.excluiUnlessUsed([this](kit::db::Transaction& tr) { return hasMovement(tr, currentNumber()); },
+                                kHasMovement))
         return false;
     auto& q = query();
     historyMemo = q.isEmpty() ? QString() : q.field(QStringLiteral("CLI_HIST")).asString();
@@ -158,29 +145,9 @@ bool ClientRegister::leaveTypeBox()
 
 bool ClientRegister::leaveTaxBox()
 {
-    auto& q = query();
-    if (!q.isEditing())
-        return true;
-    const QString type = q.field(QStringLiteral("CLI_TIPO")).asString().trimmed();
-    const QString box = q.field(QStringLiteral("CLI_CPF")).asString();
-    bool ok = true;
-    if (core_.cadastroModo != QLatin1String("2")) {
-        const bool placeholder = (type == QLatin1String("1") && box == QLatin1String("000.000.000-00"))
-                                 || (type == QLatin1String("2") && box == QLatin1String("00.000.000/0000-00"));
-        if (!placeholder && (type == QLatin1String("1") || type == QLatin1String("2"))) {
-            if (const auto holder = holderOf(core_.transaction(), box)) {
-                prompts().information(kDuplicate + *holder);
-                ok = false;
-            }
-        }
-    }
-    if (type == QLatin1String("1") || type == QLatin1String("2")) {
-        const TaxBoxExit exit = registers::leaveTaxBox(type == QLatin1String("1") ? TaxKind::Cpf : TaxKind::Cnpj, box);
-        if (exit.text != box)
-            q.setValue(QStringLiteral("CLI_CPF"), exit.text);
-        ok = ok && exit.ok;
-    }
-    return ok;
+    const RegisterTaxBox box{QStringLiteral("CLI_TIPO"), QStringLiteral("CLI_CPF"), kDuplicate,
+                             [this](const QString& masked) { return holderOf(core_.transaction(), masked); }};
+    return leaveRegisterTaxBox(query(), box, core_.cadastroModo != QLatin1String("2"));
 }
 
 bool ClientRegister::setSpecial(bool on)
@@ -202,12 +169,9 @@ bool ClientRegister::lookUpCep(AddressOf which)
     const QString cep = q.field(which == AddressOf::Client ? QStringLiteral("CLI_CEP")
                                                            : QStringLiteral("CLI_CEP_COB"))
                             .asString();
-    if (!cepWellTyped(cep)) {
-        prompts().information(kCepBadlyTyped);
-        return false;
-    }
     shell::TResultCEP found;
-    if (shell::consultaCEP(cep, found) == shell::LookupOutcome::Failed)
+    const auto outcome = consultaCep(cep, found);
+    if (!outcome || *outcome == shell::LookupOutcome::Failed)
         return false;
     applyCep(q, found, which);
     return true;

@@ -58,7 +58,8 @@ public:
     // ---- exits of boxes ------------------------------------------------------
     // The type box: "Codificação Errada..." for anything but 1 and 2.
     bool leaveTypeBox();
-    // The CPF/CNPJ box of a new client: the duplicate warning, then the
+    // The CPF/CNPJ box of a new client: the duplicate warning (the number
+    // compared in its masked form, so raw digits are warned too), then the
     // normalisation and the check digits. False: the focus goes back.
     bool leaveTaxBox();
     // Ticking "Usar Tabela Especial" needs right 154 or a master user;

@@ -1,9 +1,10 @@
 #include "registers/ClientRules.h"
 
+#include "registers/History.h"
 #include "registers/TaxNumberBox.h"
 
 #include "kit/db/Query.h"
-#include "shell/routines/WebLookups.h"
+#include "kit/ui/Prompts.h"
 
 namespace registers::clients {
 
@@ -55,6 +56,15 @@ bool cepWellTyped(const QString& cep)
     return cep.size() == 9 && cep.indexOf(u'-') == 5 && cep.count(u'-') == 1;
 }
 
+std::optional<shell::LookupOutcome> consultaCep(const QString& cep, shell::TResultCEP& found)
+{
+    if (!cepWellTyped(cep)) {
+        kit::ui::prompts().information(kCepBadlyTyped);
+        return std::nullopt;
+    }
+    return shell::consultaCEP(cep, found);
+}
+
 void applyCep(DataSet& row, const shell::TResultCEP& found, AddressOf which)
 {
     if (which == AddressOf::Client) {
@@ -102,20 +112,17 @@ std::optional<QString> holderOf(kit::db::Transaction& tr, const QString& taxNumb
 
 QString insertedText(const QString& number, const QString& name)
 {
-    return QStringLiteral("Inclusão no cadastro de clientes - Cliente Incluído: ") + number
-           + QStringLiteral(" - ") + name + u'.';
+    return historyText(QStringLiteral("Inclusão no cadastro de clientes - Cliente Incluído: "), number, name);
 }
 
 QString alteredText(const QString& number, const QString& name)
 {
-    return QStringLiteral("Alteração no cadastro de clientes - Cliente Alterado: ") + number
-           + QStringLiteral(" - ") + name + u'.';
+    return historyText(QStringLiteral("Alteração no cadastro de clientes - Cliente Alterado: "), number, name);
 }
 
 QString deletedText(const QString& number, const QString& name)
 {
-    return QStringLiteral("Exclusão no cadastro de clientes - Cliente Excluído: ") + number
-           + QStringLiteral(" - ") + name + u'.';
+    return historyText(QStringLiteral("Exclusão no cadastro de clientes - Cliente Excluído: "), number, name);
 }
 
 void prefillWorkSite(DataSet& site, const DataSet& client)

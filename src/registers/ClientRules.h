@@ -6,13 +6,10 @@
 
 #include "kit/db/DataSet.h"
 #include "kit/db/Transaction.h"
+#include "shell/routines/WebLookups.h"
 
 #include <QString>
 #include <optional>
-
-namespace shell {
-struct TResultCEP;
-}
 
 namespace registers::clients {
 
@@ -48,6 +45,11 @@ QString saveRefusal(const kit::db::DataSet& row);
 // A CEP the look-up accepts: eight characters without a hyphen, or nine with
 // the hyphen in sixth place.
 bool cepWellTyped(const QString& cep);
+
+// The CEP look-up as the client and supplier forms start it: a CEP not well
+// typed is refused with kCepBadlyTyped and nothing is looked up (nullopt);
+// otherwise the data module's look-up fills `found` and says how it went.
+std::optional<shell::LookupOutcome> consultaCep(const QString& cep, shell::TResultCEP& found);
 
 // Which address a CEP look-up fills.
 enum class AddressOf { Client, Billing };

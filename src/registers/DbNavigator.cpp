@@ -1,7 +1,7 @@
 #include "registers/DbNavigator.h"
 
 #include "kit/db/DataSet.h"
-#include "kit/db/Error.h"
+#include "kit/ui/Guarded.h"
 #include "kit/ui/Prompts.h"
 
 #include <QHBoxLayout>
@@ -65,11 +65,7 @@ void DbNavigator::go(void (kit::db::DataSet::*step)())
 {
     if (!ds_ || !ds_->isActive())
         return;
-    try {
-        (ds_->*step)();  // moving while editing posts first, as the data set does
-    } catch (const kit::db::DbError& e) {
-        kit::ui::prompts().error(e.message());
-    }
+    kit::ui::guarded([&] { (ds_->*step)(); });  // moving while editing posts first, as the data set does
     refresh();
     Q_EMIT moved();
 }

@@ -14,4 +14,19 @@ void writeHistory(kit::db::Transaction& tr, const Context& ctx, const QString& p
     shell::writeHistoryRow(tr, ctx.userCode, place, text);
 }
 
+QString historyText(const QString& what, const QString& code, const QString& name)
+{
+    return what + code + QStringLiteral(" - ") + name + u'.';
+}
+
+QString savedHistoryText(const QString& cadastroModo, const QString& inserted, const QString& altered,
+                         const QString& code, const QString& name)
+{
+    if (cadastroModo == QLatin1String("1"))
+        return historyText(inserted, code, name);
+    if (cadastroModo == QLatin1String("2"))
+        return historyText(altered, code, name);
+    return {};
+}
+
 }  // namespace registers

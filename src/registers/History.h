@@ -22,4 +22,11 @@ inline const QString kHistArquiteto = QStringLiteral("Cadastros Pessoais - Arqui
 // 2000 characters) in `tr`, without committing. Throws kit::db::DbError.
 void writeHistory(kit::db::Transaction& tr, const Context& ctx, const QString& place, const QString& text);
 
+// The usual text of a row's history line: `what` + code + " - " + name + ".".
+QString historyText(const QString& what, const QString& code, const QString& name);
+// The text of a save by the register's mode: "1" (Incluir) told with
+// `inserted`, "2" (Alterar) with `altered`; empty in any other mode.
+QString savedHistoryText(const QString& cadastroModo, const QString& inserted, const QString& altered,
+                         const QString& code, const QString& name);
+
 }  // namespace registers

@@ -6,8 +6,8 @@
 #include "registers/Uetiqueta.h"
 
 #include "kit/db/DataSet.h"
-#include "kit/db/Error.h"
 #include "kit/report/Preview.h"
+#include "kit/ui/Guarded.h"
 #include "kit/ui/Prompts.h"
 
 namespace registers {
@@ -35,13 +35,11 @@ ListingChooser::ListingChooser(Listing listing, QWidget* parent, const Context& 
         // The sellers' names, fetched whole at opening.
         sellers_ = std::make_unique<kit::db::DataSet>(*tr_);
         sellers_->setSql(QStringLiteral("Select * from FUNCIONARIOS Order By NOME"));
-        try {
+        kit::ui::guarded([this] {
             sellers_->open();
             for (int i = 0; i < sellers_->recordCount(); ++i)
                 ui->DBLookupComboBox1->addItem(sellers_->fieldAt(i, QStringLiteral("NOME")).asString());
-        } catch (const kit::db::DbError& e) {
-            prompts().error(e.message());
-        }
+        });
         ui->DBLookupComboBox1->setCurrentIndex(-1);
         connect(ui->CheckBox1, &QCheckBox::toggled, this, [this](bool on) {
             ui->DBLookupComboBox1->setEnabled(on);
@@ -75,17 +73,13 @@ bool ListingChooser::rebuild(bool checkSeller)
         }
     }
     const ListingQuery q = listingQuery(listing_, ui->RadioButton2->isChecked(), seller);
-    try {
+    return kit::ui::guarded([&] {
         query_->close();
         query_->setSql(q.sql);
         for (auto it = q.params.begin(); it != q.params.end(); ++it)
             query_->bind(it.key(), it.value());
         query_->open();
-    } catch (const kit::db::DbError& e) {
-        prompts().error(e.message());
-        return false;
-    }
-    return true;
+    });
 }
 
 bool ListingChooser::imprimir()

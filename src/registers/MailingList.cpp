@@ -3,6 +3,8 @@
 #include "kit/db/Error.h"
 #include "kit/db/Query.h"
 #include "kit/text/Format.h"
+#include "kit/ui/CommitOrTell.h"
+#include "kit/ui/Guarded.h"
 #include "kit/ui/Prompts.h"
 
 #include <QDate>
@@ -104,20 +106,7 @@ MailingList::MailingList(kit::db::Database& db, int userCode) : user_(userCode)
 
 MailingList::~MailingList() = default;
 
-bool MailingList::commit()
-{
-    try {
-        tr_->commitRetaining();
-        return true;
-    } catch (const kit::db::DbError&) {
-        try {
-            tr_->rollbackRetaining();
-        } catch (const kit::db::DbError&) {
-        }
-        kit::ui::prompts().information(QStringLiteral("Houve erro na gravação!"));
-        return false;
-    }
-}
+bool MailingList::commit() { return kit::ui::commitOrTell(*tr_, kit::ui::KeepOpen::Yes); }
 
 void MailingList::reopen()
 {
@@ -158,12 +147,8 @@ bool MailingList::removeCurrent()
 {
     if (!list_->isActive() || list_->isEmpty())
         return false;
-    try {
-        list_->remove();
-    } catch (const kit::db::DbError& e) {
-        kit::ui::prompts().error(e.message());
+    if (!kit::ui::guarded([this] { list_->remove(); }))
         return false;
-    }
     if (!commit())
         return false;
     --count_;

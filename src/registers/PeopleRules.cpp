@@ -1,5 +1,7 @@
 #include "registers/PeopleRules.h"
 
+#include "registers/History.h"
+
 namespace registers {
 
 const QStringList& setorCodes()
@@ -29,36 +31,28 @@ bool majorationIndexFirm(const QString& companyCnpj)
 
 QString funcionarioSavedText(const QString& cadastroModo, const QString& code, const QString& name)
 {
-    if (cadastroModo == QLatin1String("1"))
-        return QStringLiteral("Inclusão no cadastro de Funcionários - Inclusão do Funcionário: ") + code
-               + QStringLiteral(" - ") + name + QLatin1Char('.');
-    if (cadastroModo == QLatin1String("2"))
-        return QStringLiteral("Alteração no cadastro de Funcionários - Alteração do Funcionário: ") + code
-               + QStringLiteral(" - ") + name + QLatin1Char('.');
-    return {};
+    return savedHistoryText(cadastroModo,
+                            QStringLiteral("Inclusão no cadastro de Funcionários - Inclusão do Funcionário: "),
+                            QStringLiteral("Alteração no cadastro de Funcionários - Alteração do Funcionário: "),
+                            code, name);
 }
 
 QString funcionarioDeletedText(const QString& code, const QString& funcao)
 {
-    return QStringLiteral("Exclusão no cadastro de funcionários - Funcionário excluído: ") + code
-           + QStringLiteral(" - ") + funcao + QLatin1Char('.');
+    return historyText(QStringLiteral("Exclusão no cadastro de funcionários - Funcionário excluído: "), code,
+                       funcao);
 }
 
 QString arquitetoSavedText(const QString& cadastroModo, const QString& code, const QString& name)
 {
-    if (cadastroModo == QLatin1String("1"))
-        return QStringLiteral("Inclusão no cadastro de Arquiteto - Inclusão do Arquiteto: ") + code
-               + QStringLiteral(" - ") + name + QLatin1Char('.');
-    if (cadastroModo == QLatin1String("2"))
-        return QStringLiteral("Alteração no cadastro de Arquiteto - Alteração do Arquiteto: ") + code
-               + QStringLiteral(" - ") + name + QLatin1Char('.');
-    return {};
+    return savedHistoryText(cadastroModo, QStringLiteral("Inclusão no cadastro de Arquiteto - Inclusão do Arquiteto: "),
+                            QStringLiteral("Alteração no cadastro de Arquiteto - Alteração do Arquiteto: "), code,
+                            name);
 }
 
 QString arquitetoDeletedText(const QString& code, const QString& uf)
 {
-    return QStringLiteral("Exclusão no cadastro de arquiteto - Arquiteto excluído: ") + code
-           + QStringLiteral(" - ") + uf + QLatin1Char('.');
+    return historyText(QStringLiteral("Exclusão no cadastro de arquiteto - Arquiteto excluído: "), code, uf);
 }
 
 }  // namespace registers

@@ -5,6 +5,7 @@
 
 #include "kit/db/Error.h"
 #include "kit/text/Format.h"
+#include "kit/ui/CommitOrTell.h"
 #include "kit/ui/Prompts.h"
 
 namespace registers {
@@ -130,14 +131,7 @@ bool ProductSearch::postAndCommit()
         prompts().error(e.message());
         return false;
     }
-    try {
-        tr_->commitRetaining();
-    } catch (const std::exception&) {
-        try {
-            tr_->rollbackRetaining();
-        } catch (const std::exception&) {
-        }
-        prompts().information(kSaveError);
+    if (!kit::ui::commitOrTell(*tr_, kit::ui::KeepOpen::Yes, kSaveError)) {
         list_->refresh();
         return false;
     }

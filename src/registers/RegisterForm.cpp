@@ -3,10 +3,9 @@
 #include "registers/DbNavigator.h"
 
 #include "kit/db/DataSetModel.h"
-#include "kit/db/Error.h"
 #include "kit/ui/DbGrid.h"
 #include "kit/ui/DataLink.h"
-#include "kit/ui/Prompts.h"
+#include "kit/ui/Guarded.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -106,7 +105,48 @@ void RegisterForm::showInGrid(kit::ui::DbGrid* grid, const QVector<kit::db::Grid
     grid->setDataSetModel(model);
 }
 
+void RegisterForm::checkOnExit(QLineEdit* box, std::function<bool()> check, std::function<void()> then)
+{
+    connect(box, &QLineEdit::editingFinished, this, [this, box, check = std::move(check), then = std::move(then)] {
+        if (exitChecking_ || !query().isEditing())
+            return;
+        exitChecking_ = true;
+        const bool ok = check();
+        exitChecking_ = false;
+        if (then)
+            then();
+        if (!ok && box->isEnabled())
+            box->setFocus();
+    });
+}
+
+bool RegisterForm::refreshed(bool done)
+{
+    refreshToolBar();
+    return done;
+}
+
 void RegisterForm::useNavigator(DbNavigator* nav) { nav->setDataSet(&core_->query()); }
+
+void RegisterForm::bindCodeAndDescription(QLineEdit* code, QLineEdit* description, kit::ui::DbGrid* grid)
+{
+    link_->bind(code, QStringLiteral("CODIGO"));
+    link_->bind(description, QStringLiteral("DESCRICAO"));
+    showInGrid(grid, {{QStringLiteral("CODIGO"), QStringLiteral("CÓDIGO"), 70, {}},
+                      {QStringLiteral("DESCRICAO"), QStringLiteral("DESCRIÇÃO"), 380, {}}});
+}
+
+void RegisterForm::setupCodeAndDescription(QLineEdit* code, QLineEdit* description, kit::ui::DbGrid* grid,
+                                           DbNavigator* nav)
+{
+    bindCodeAndDescription(code, description, grid);
+    useNavigator(nav);
+    setupPattern({.code = code,
+                  .first = description,
+                  .editable = {description},
+                  .blank = {code, description},
+                  .searchBlank = std::nullopt});
+}
 
 void RegisterForm::blank(const QList<QWidget*>& boxes)
 {
@@ -118,34 +158,18 @@ void RegisterForm::blank(const QList<QWidget*>& boxes)
     }
 }
 
-bool RegisterForm::Manutencao(int tag)
-{
-    const bool done = core_->manutencao(tag);
-    refreshToolBar();
-    return done;
-}
+bool RegisterForm::Manutencao(int tag) { return refreshed(core_->manutencao(tag)); }
 
-bool RegisterForm::bt_incluiClick()
-{
-    const bool done = core_->inclui();
-    refreshToolBar();
-    return done;
-}
+bool RegisterForm::bt_incluiClick() { return refreshed(core_->inclui()); }
 
-bool RegisterForm::bt_alterarClick()
-{
-    const bool done = core_->altera();
-    refreshToolBar();
-    return done;
-}
+bool RegisterForm::bt_alterarClick() { return refreshed(core_->altera()); }
 
 bool RegisterForm::bt_excluirClick()
 {
     const bool done = core_->exclui();
     // Refused, confirmed or not: the boxes are blanked.
     blankBoxes();
-    refreshToolBar();
-    return done;
+    return refreshed(done);
 }
 
 bool RegisterForm::bt_gravaClick()
@@ -153,8 +177,7 @@ bool RegisterForm::bt_gravaClick()
     const bool done = core_->grava();
     if (done)
         blankBoxes();
-    refreshToolBar();
-    return done;
+    return refreshed(done);
 }
 
 bool RegisterForm::bt_cancelaClick()
@@ -162,25 +185,23 @@ bool RegisterForm::bt_cancelaClick()
     const bool done = core_->cancela();
     if (done)
         blankBoxes();
-    refreshToolBar();
-    return done;
+    return refreshed(done);
 }
 
 bool RegisterForm::bt_pesquisaClick()
 {
-    QVariant key;
-    try {
+    const bool searched = kit::ui::guarded([this] {
         core_->ensureOpen();
+        QVariant key;
         if (auto spec = searchSpec()) {
             auto dlg = runSearch(*spec, core_->context(), this);
             searchClosed(*dlg);
             key = dlg->chosenKey();
         }
         core_->searched(key);
-    } catch (const kit::db::DbError& e) {
-        kit::ui::prompts().error(e.message());
+    });
+    if (!searched)
         return false;
-    }
     blank(boxes_.searchBlank.value_or(boxes_.blank));
     refreshToolBar();
     return true;
@@ -194,11 +215,7 @@ void RegisterForm::showEvent(QShowEvent* e)
     if (opened_)
         return;
     opened_ = true;
-    try {
-        core_->open();
-    } catch (const kit::db::DbError& ex) {
-        kit::ui::prompts().error(ex.message());
-    }
+    kit::ui::guarded([this] { core_->open(); });
     blankBoxes();
     refreshToolBar();
 }
@@ -206,11 +223,7 @@ void RegisterForm::showEvent(QShowEvent* e)
 void RegisterForm::closeEvent(QCloseEvent* e)
 {
     // Closing while a row is edited discards the edit.
-    try {
-        core_->close();
-    } catch (const kit::db::DbError& ex) {
-        kit::ui::prompts().error(ex.message());
-    }
+    kit::ui::guarded([this] { core_->close(); });
     QDialog::closeEvent(e);
 }
 

@@ -31,6 +31,7 @@
 #include <QDialog>
 #include <QList>
 #include <QPointer>
+#include <functional>
 #include <optional>
 
 class QAbstractButton;
@@ -114,6 +115,22 @@ protected:
     void showInGrid(kit::ui::DbGrid* grid, const QVector<kit::db::GridColumn>& columns);
     // The navigator moves through the register's list.
     void useNavigator(DbNavigator* nav);
+    // The code-and-description registers (product groups, marketing
+    // modalities, brands): CODIGO and DESCRICAO bound to their boxes and
+    // listed in `grid` as "CÓDIGO" and "DESCRIÇÃO".
+    void bindCodeAndDescription(QLineEdit* code, QLineEdit* description, kit::ui::DbGrid* grid);
+    // Those registers as the pattern stands: bound as above, the navigator
+    // on the list, the description open only while a row is edited and
+    // typing starting in it, both boxes blanked. Calls setupPattern.
+    void setupCodeAndDescription(QLineEdit* code, QLineEdit* description, kit::ui::DbGrid* grid,
+                                 DbNavigator* nav);
+    // Leaving `box` while the row is edited runs `check` (false: it showed
+    // its message), then `then`, and a refused box takes the focus back.
+    // While one check's message shows, leaving a box checks nothing.
+    void checkOnExit(QLineEdit* box, std::function<bool()> check, std::function<void()> then = {});
+    // The end of a button's handler: the tool bar and the boxes follow the
+    // register's state again; returns `done`.
+    bool refreshed(bool done);
     // Enter and the arrows move between controls (the record-style forms):
     // Enter and Down to the next control, Up to the previous one, except in
     // a memo. Without it, Enter alone moves.
@@ -135,6 +152,7 @@ private:
     ToolBarButtons buttons_;
     bool opened_ = false;
     bool arrows_ = false;
+    bool exitChecking_ = false;  // an exit check is showing its message
 };
 
 }  // namespace registers

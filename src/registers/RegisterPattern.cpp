@@ -2,6 +2,8 @@
 
 #include "kit/db/Error.h"
 #include "kit/db/Query.h"
+#include "kit/ui/CommitOrTell.h"
+#include "kit/ui/Guarded.h"
 #include "kit/ui/Prompts.h"
 
 #include <exception>
@@ -56,8 +58,6 @@ RegisterCore::RegisterCore(Context ctx, RegisterSpec spec, QObject* parent)
 RegisterCore::~RegisterCore() = default;
 
 void RegisterCore::emitToolBar() { Q_EMIT toolBarChanged(); }
-
-void RegisterCore::failed(const QString& message) { prompts().error(message); }
 
 void RegisterCore::open()
 {
@@ -140,6 +140,18 @@ bool RegisterCore::exclui()
     return manutencao(TagExclui);
 }
 
+bool RegisterCore::excluiUnlessUsed(const std::function<bool(kit::db::Transaction&)>& inUse, const QString& refusal)
+{
+    bool used = false;
+    if (!kit::ui::guarded([&] { used = inUse(*tr_); }))
+        return false;
+    if (used) {
+        prompts().information(refusal);
+        return false;
+    }
+    return exclui();
+}
+
 bool RegisterCore::grava()
 {
     if (!query_->isEditing())
@@ -159,51 +171,52 @@ void RegisterCore::sai() { manutencao(TagSai); }
 
 bool RegisterCore::manutencao(int tag)
 {
-    try {
-        switch (tag) {
-        case TagInclui:
-            query_->append();
-            if (onAppend)
-                onAppend(*query_);
-            Q_EMIT focusFirstBox();
-            setAlterEnabled(false);
-            return true;
-        case TagAltera:
-            if (query_->isEmpty()) {
-                // Nothing to change: a new row is started instead, as the
-                // data-aware edit of an empty list does.
-                query_->append();
-            } else {
-                query_->edit();
-            }
-            Q_EMIT focusFirstBox();
-            setAlterEnabled(false);
-            return true;
-        case TagExclui:
-            if (!prompts().confirm(kConfirmDelete))
-                return false;
-            return removeRow();
-        case TagGrava:
-            if (!prompts().confirm(kConfirmSave))
-                return false;
-            return save();
-        case TagCancela:
-            if (!prompts().confirm(kConfirmCancel))
-                return false;
-            return cancelEdit();
-        case TagSai:
-            Q_EMIT closeRequested();
-            return true;
-        default:
-            return false;
-        }
-    } catch (const DbError& e) {
-        failed(e.message());
-    } catch (const std::exception& e) {
-        failed(QString::fromUtf8(e.what()));
-    }
+    bool done = false;
+    if (kit::ui::guarded([&] { done = command(tag); }))
+        return done;
     emitToolBar();
     return false;
+}
+
+bool RegisterCore::command(int tag)
+{
+    switch (tag) {
+    case TagInclui:
+        query_->append();
+        if (onAppend)
+            onAppend(*query_);
+        Q_EMIT focusFirstBox();
+        setAlterEnabled(false);
+        return true;
+    case TagAltera:
+        if (query_->isEmpty()) {
+            // Nothing to change: a new row is started instead, as the
+            // data-aware edit of an empty list does.
+            query_->append();
+        } else {
+            query_->edit();
+        }
+        Q_EMIT focusFirstBox();
+        setAlterEnabled(false);
+        return true;
+    case TagExclui:
+        if (!prompts().confirm(kConfirmDelete))
+            return false;
+        return removeRow();
+    case TagGrava:
+        if (!prompts().confirm(kConfirmSave))
+            return false;
+        return save();
+    case TagCancela:
+        if (!prompts().confirm(kConfirmCancel))
+            return false;
+        return cancelEdit();
+    case TagSai:
+        Q_EMIT closeRequested();
+        return true;
+    default:
+        return false;
+    }
 }
 
 void RegisterCore::takeCounterKey()
@@ -277,12 +290,11 @@ bool RegisterCore::quickChange(int rightTag, const std::function<void(DataSet&)>
         return false;
     if (!query_->isActive() || query_->isEmpty() || query_->isEditing())
         return false;
-    try {
-        query_->edit();
-        change(*query_);
-        query_->post();
-    } catch (const DbError& e) {
-        failed(e.message());
+    if (!kit::ui::guarded([&] {
+            query_->edit();
+            change(*query_);
+            query_->post();
+        })) {
         emitToolBar();
         return false;
     }
@@ -310,19 +322,10 @@ bool RegisterCore::removeRow()
             tr_->rollbackRetaining();
         throw;
     }
-    if (spec_.commitEachPost) {
-        try {
-            tr_->commitRetaining();
-        } catch (const std::exception&) {
-            try {
-                tr_->rollbackRetaining();
-            } catch (const std::exception&) {
-            }
-            prompts().information(kDeleteError);
-            query_->refresh();
-            emitToolBar();
-            return false;
-        }
+    if (spec_.commitEachPost && !kit::ui::commitOrTell(*tr_, kit::ui::KeepOpen::Yes, kDeleteError)) {
+        query_->refresh();
+        emitToolBar();
+        return false;
     }
     setAlterEnabled(false);
     if (spec_.closeListAfterDelete)

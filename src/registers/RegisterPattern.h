@@ -124,6 +124,11 @@ public:
     bool inclui();
     bool altera();
     bool exclui();
+    // Excluir of a register whose rows other records name: when `inUse`
+    // (read in the register's transaction) finds the current row named,
+    // `refusal` is shown whatever the user's rights and nothing is deleted;
+    // otherwise exclui().
+    bool excluiUnlessUsed(const std::function<bool(kit::db::Transaction&)>& inUse, const QString& refusal);
     bool grava();
     bool cancela();
     void sai();
@@ -176,12 +181,12 @@ Q_SIGNALS:
 
 private:
     void emitToolBar();
+    bool command(int tag);  // manutencao's work, its failures not yet shown
     bool save();
     bool commitPosted();
     bool removeRow();
     bool cancelEdit();
     void takeCounterKey();
-    void failed(const QString& message);  // shows and keeps going
 
     Context ctx_;
     RegisterSpec spec_;

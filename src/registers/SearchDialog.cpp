@@ -1,10 +1,10 @@
 #include "registers/SearchDialog.h"
 
 #include "kit/db/DataSet.h"
-#include "kit/db/Error.h"
 #include "kit/db/Transaction.h"
 #include "kit/text/Format.h"
 #include "kit/ui/DbGrid.h"
+#include "kit/ui/Guarded.h"
 #include "kit/ui/Modal.h"
 #include "kit/ui/Prompts.h"
 
@@ -106,16 +106,15 @@ void SearchDialog::showEvent(QShowEvent* e)
 
 void SearchDialog::runSql(const QString& sql, const QString& pattern, bool reportEmpty)
 {
-    try {
+    const bool listed = kit::ui::guarded([&] {
         list_->close();
         list_->setSql(sql);
         if (!pattern.isNull())
             list_->bind(QStringLiteral("N"), pattern);
         list_->open();
-    } catch (const kit::db::DbError& e) {
-        kit::ui::prompts().error(e.message());
+    });
+    if (!listed)
         return;
-    }
     if (reportEmpty && list_->isEmpty())
         kit::ui::prompts().information(kNoMatch);
 }

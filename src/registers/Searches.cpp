@@ -16,39 +16,25 @@ Col num(const QString& field, const QString& title, const QString& format, int w
     return Col{field, title, width, format, Qt::AlignRight | Qt::AlignVCenter};
 }
 
+// The search of a code-and-description register: the description typed,
+// the list by description.
+SearchSpec descriptionSearch(const QString& formName, const QString& title, const QString& table,
+                             const QString& descriptionTitle = QStringLiteral("DESCRIÇÃO"))
+{
+    return simpleSearch(formName, title, table, QStringLiteral("DESCRICAO"), QStringLiteral("DESCRICAO"),
+                        QStringLiteral("SELECT * FROM %1 ORDER BY DESCRICAO").arg(table),
+                        {col("CODIGO", "CÓDIGO", 70), col("DESCRICAO", descriptionTitle, 380)});
+}
+
 }  // namespace
 
-SearchSpec pesqgru()
-{
-    return simpleSearch(QStringLiteral("TF_Pesqgru"), QStringLiteral("Pesquisa de Grupos"),
-                        QStringLiteral("GRUPOS"), QStringLiteral("DESCRICAO"), QStringLiteral("DESCRICAO"),
-                        QStringLiteral("SELECT * FROM GRUPOS ORDER BY DESCRICAO"),
-                        {col("CODIGO", "CÓDIGO", 70), col("DESCRICAO", "NOME", 380)});
-}
+SearchSpec pesqgru() { return descriptionSearch("TF_Pesqgru", "Pesquisa de Grupos", "GRUPOS", "NOME"); }
 
-SearchSpec pesqamb()
-{
-    return simpleSearch(QStringLiteral("TF_Pesqamb"), QStringLiteral("Pesquisa de Ambientes"),
-                        QStringLiteral("AMBIENTES"), QStringLiteral("DESCRICAO"), QStringLiteral("DESCRICAO"),
-                        QStringLiteral("SELECT * FROM AMBIENTES ORDER BY DESCRICAO"),
-                        {col("CODIGO", "CÓDIGO", 70), col("DESCRICAO", "DESCRIÇÃO", 380)});
-}
+SearchSpec pesqamb() { return descriptionSearch("TF_Pesqamb", "Pesquisa de Ambientes", "AMBIENTES"); }
 
-SearchSpec pesqmarc()
-{
-    return simpleSearch(QStringLiteral("TF_Pesqmarc"), QStringLiteral("Pesquisa de Marcas"),
-                        QStringLiteral("MARCAS"), QStringLiteral("DESCRICAO"), QStringLiteral("DESCRICAO"),
-                        QStringLiteral("SELECT * FROM MARCAS ORDER BY DESCRICAO"),
-                        {col("CODIGO", "CÓDIGO", 70), col("DESCRICAO", "DESCRIÇÃO", 380)});
-}
+SearchSpec pesqmarc() { return descriptionSearch("TF_Pesqmarc", "Pesquisa de Marcas", "MARCAS"); }
 
-SearchSpec pesqlocal()
-{
-    return simpleSearch(QStringLiteral("TF_Pesqlocal"), QStringLiteral("Pesquisa de Localidades"),
-                        QStringLiteral("LOCALIDADE"), QStringLiteral("DESCRICAO"), QStringLiteral("DESCRICAO"),
-                        QStringLiteral("SELECT * FROM LOCALIDADE ORDER BY DESCRICAO"),
-                        {col("CODIGO", "CÓDIGO", 70), col("DESCRICAO", "DESCRIÇÃO", 380)});
-}
+SearchSpec pesqlocal() { return descriptionSearch("TF_Pesqlocal", "Pesquisa de Localidades", "LOCALIDADE"); }
 
 SearchSpec pesqped()
 {

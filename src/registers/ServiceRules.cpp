@@ -1,5 +1,7 @@
 #include "registers/ServiceRules.h"
 
+#include "registers/History.h"
+
 namespace registers {
 
 bool servicoIndexAccepted(const QString& unit, double index, const QString& companyCnpj)
@@ -11,13 +13,10 @@ bool servicoIndexAccepted(const QString& unit, double index, const QString& comp
 
 QString servicoSavedText(const QString& cadastroModo, const QString& code, const QString& description)
 {
-    if (cadastroModo == QLatin1String("1"))
-        return QStringLiteral("Inclusão no cadastro de grupos de serviços - Serviço incluido: ") + code
-               + QStringLiteral(" - ") + description + QLatin1Char('.');
-    if (cadastroModo == QLatin1String("2"))
-        return QStringLiteral("Alteração no cadastro de grupos de serviços - Serviço alterado: ") + code
-               + QStringLiteral(" - ") + description + QLatin1Char('.');
-    return {};
+    return savedHistoryText(cadastroModo,
+                            QStringLiteral("Inclusão no cadastro de grupos de serviços - Serviço incluido: "),
+                            QStringLiteral("Alteração no cadastro de grupos de serviços - Serviço alterado: "),
+                            code, description);
 }
 
 QString servicoDeletedText(const QString& codeBox, const QString& indexBox)

@@ -3,8 +3,8 @@
 #include "registers/GeneratorKey.h"
 #include "registers/TaxNumberBox.h"
 
-#include "kit/db/Error.h"
 #include "kit/text/Format.h"
+#include "kit/ui/Guarded.h"
 #include "kit/ui/Prompts.h"
 #include "shell/audit/ArqLog.h"
 #include "shell/audit/AuditHeaders.h"
@@ -53,12 +53,10 @@ SupplierRegister::SupplierRegister(RegisterCore& core) : core_(core)
 void SupplierRegister::audit(const QString& actionLine)
 {
     const Context& ctx = core_.context();
-    try {
+    kit::ui::guarded([&] {
         shell::appendAuditEntry(ctx.database(), {ctx.userCode, ctx.userName}, shell::audit::kCadastrosFornecedores,
                                 actionLine);
-    } catch (const kit::db::DbError& e) {
-        prompts().error(e.message());
-    }
+    });
 }
 
 qint64 SupplierRegister::currentCode() const
@@ -75,19 +73,8 @@ bool SupplierRegister::alterar() { return core_.altera(); }
 
 bool SupplierRegister::excluir()
 {
-    try {
-        if (hasPayables(core_.transaction(), currentCode())) {
-            prompts().information(kHasPayables);
-            return false;
-        }
-    } catch (const kit::db::DbError& e) {
-        prompts().error(e.message());
-        return false;
-    }
-    if (!core_.testRight(TagExclui))
-        return false;
-    core_.ensureOpen();
-    if (!core_.manutencao(TagExclui))
+    if (!core_.excluiUnlessUsed([this](kit::db::Transaction& tr) { return hasPayables(tr, currentCode()); },
+                                kHasPayables))
         return false;
     core_.cadastroModo.clear();
     return true;
@@ -130,29 +117,9 @@ QString SupplierRegister::taxPlaceholder() const
 
 bool SupplierRegister::leaveTaxBox()
 {
-    auto& q = query();
-    if (!q.isEditing())
-        return true;
-    const QString type = q.field(QStringLiteral("TIPO")).asString().trimmed();
-    const QString box = q.field(QStringLiteral("CGC")).asString();
-    if (type != QLatin1String("1") && type != QLatin1String("2"))
-        return true;
-    bool ok = true;
-    if (core_.cadastroModo != QLatin1String("2")) {
-        const bool placeholder = box == (type == QLatin1String("1") ? QStringLiteral("000.000.000-00")
-                                                                     : QStringLiteral("00.000.000/0000-00"));
-        if (!placeholder) {
-            if (const auto holder = holderOf(core_.transaction(), box)) {
-                prompts().information(kDuplicate + *holder);
-                ok = false;
-            }
-        }
-    }
-    const TaxBoxExit exit =
-        registers::leaveTaxBox(type == QLatin1String("1") ? TaxKind::Cpf : TaxKind::Cnpj, box);
-    if (exit.text != box)
-        q.setValue(QStringLiteral("CGC"), exit.text);
-    return ok && exit.ok;
+    const RegisterTaxBox box{QStringLiteral("TIPO"), QStringLiteral("CGC"), kDuplicate,
+                             [this](const QString& masked) { return holderOf(core_.transaction(), masked); }};
+    return leaveRegisterTaxBox(query(), box, core_.cadastroModo != QLatin1String("2"));
 }
 
 }  // namespace registers

@@ -31,8 +31,9 @@ public:
 
     // The type box: "Codificação Errada..." for anything but 1 and 2.
     bool leaveTypeBox();
-    // The tax-number box while not altering: the duplicate warning, then the
-    // normalisation and the check digits. False: the focus goes back.
+    // The tax-number box while not altering: the duplicate warning (the
+    // number compared in its masked form, so raw digits are warned too), then
+    // the normalisation and the check digits. False: the focus goes back.
     bool leaveTaxBox();
     // "CPF" / "CNPJ" and the placeholder of the box, by the row's type.
     QString taxLabel() const;

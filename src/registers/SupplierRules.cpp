@@ -21,6 +21,21 @@ RegisterSpec olderSpec()
     return s;
 }
 
+QVector<kit::db::GridColumn> newerGridTail()
+{
+    return {{QStringLiteral("ENDERECO"), QStringLiteral("Endereço"), 200, {}},
+            {QStringLiteral("BAIRRO"), QStringLiteral("Bairro"), 120, {}},
+            {QStringLiteral("CIDADE"), QStringLiteral("Cidade"), 120, {}},
+            {QStringLiteral("CEP"), QStringLiteral("CEP"), 80, {}},
+            {QStringLiteral("UF"), QStringLiteral("UF"), 30, {}},
+            {QStringLiteral("CONTATO"), QStringLiteral("Contato"), 120, {}},
+            {QStringLiteral("TELEFONE"), QStringLiteral("Telefone"), 110, {}},
+            {QStringLiteral("EMAIL"), QStringLiteral("e-mail"), 160, {}},
+            {QStringLiteral("SITE"), QStringLiteral("Site"), 140, {}},
+            {QStringLiteral("TIPO"), QStringLiteral("Tipo"), 35, {}},
+            {QStringLiteral("OBS"), QStringLiteral("Observação"), 200, {}}};
+}
+
 bool hasPayables(kit::db::Transaction& tr, qint64 code)
 {
     return !kit::db::scalar(tr, QStringLiteral("select first 1 1 from CONTASP where CODFOR = :c"),

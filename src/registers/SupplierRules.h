@@ -7,6 +7,7 @@
 #include "registers/RegisterPattern.h"
 
 #include "kit/db/DataSet.h"
+#include "kit/db/DataSetModel.h"
 #include "kit/db/Transaction.h"
 
 #include <QString>
@@ -39,6 +40,10 @@ inline const QString kUpperAddressFirm = QStringLiteral("90.000.024/0001-24");
 
 // The older register TF_Fornecedores.
 RegisterSpec olderSpec();
+
+// The columns the newer supplier grids (the list and the picker) end with:
+// address, contact, type and notes.
+QVector<kit::db::GridColumn> newerGridTail();
 
 // A payable (CONTASP.CODFOR, the code as text) names the supplier.
 bool hasPayables(kit::db::Transaction& tr, qint64 code);

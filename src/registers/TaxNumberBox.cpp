@@ -2,6 +2,7 @@
 
 #include "registers/DocumentChecks.h"
 
+#include "kit/db/DataSet.h"
 #include "kit/text/Format.h"
 #include "kit/ui/Prompts.h"
 
@@ -44,6 +45,11 @@ QString normalizeCnpjBox(const QString& s)
     return cleared(out);
 }
 
+QString maskedTaxBox(TaxKind kind, const QString& box)
+{
+    return kind == TaxKind::Cpf ? normalizeCpfBox(box) : normalizeCnpjBox(box);
+}
+
 bool taxBoxEmpty(const QString& box)
 {
     return box.isEmpty() || box.at(0) == u' ';
@@ -77,6 +83,33 @@ TaxBoxExit leaveTaxBox(TaxKind kind, const QString& box)
     }
     prompts().error(kCgcInvalido, kAtencao);
     return {text, false};
+}
+
+bool leaveRegisterTaxBox(kit::db::DataSet& row, const RegisterTaxBox& box, bool warnDuplicates)
+{
+    if (!row.isEditing())
+        return true;
+    const QString type = row.field(box.typeField).asString().trimmed();
+    if (type != QLatin1String("1") && type != QLatin1String("2"))
+        return true;
+    const TaxKind kind = type == QLatin1String("1") ? TaxKind::Cpf : TaxKind::Cnpj;
+    const QString text = row.field(box.taxField).asString();
+    bool ok = true;
+    if (warnDuplicates) {
+        const QString masked = maskedTaxBox(kind, text);
+        const bool bareMask = masked == (kind == TaxKind::Cpf ? QStringLiteral("000.000.000-00")
+                                                              : QStringLiteral("00.000.000/0000-00"));
+        if (!bareMask) {
+            if (const auto holder = box.holderOf(masked)) {
+                kit::ui::prompts().information(box.duplicateText + *holder);
+                ok = false;
+            }
+        }
+    }
+    const TaxBoxExit exit = leaveTaxBox(kind, text);
+    if (exit.text != text)
+        row.setValue(box.taxField, exit.text);
+    return ok && exit.ok;
 }
 
 }  // namespace registers

@@ -7,6 +7,7 @@
 #include "registers/PeopleRules.h"
 #include "registers/RenameCascade.h"
 #include "registers/Searches.h"
+#include "registers/TypingRules.h"
 
 #include "kit/ui/DataLink.h"
 #include "kit/ui/Prompts.h"
@@ -74,10 +75,7 @@ TF_Arquiteto::TF_Arquiteto(QWidget* parent, const Context& ctx)
     useNavigator(ui->DBNavigator1);
     ui->DBEdit3->setInputMask(kCpfMask);
     // E-mail addresses are kept in lower case.
-    connect(ui->DBEdit13, &QLineEdit::textEdited, this, [this](const QString& t) {
-        if (t != t.toLower())
-            ui->DBEdit13->setText(t.toLower());
-    });
+    lowerCaseTyping(ui->DBEdit13);
 
     RegisterCore& reg = core();
     reg.onAppend = [this](kit::db::DataSet&) { ui->DBEdit2->setFocus(); };

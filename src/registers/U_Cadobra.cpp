@@ -2,6 +2,7 @@
 
 #include "ui_U_Cadobra.h"
 
+#include "registers/TypingRules.h"
 #include "registers/WorkSites.h"
 
 #include "kit/db/DataSetModel.h"
@@ -25,10 +26,7 @@ TF_Cadobra::TF_Cadobra(const kit::db::DataSet& client, QWidget* parent, const Co
         if (qstrcmp(f, "CODCLI") != 0)
             editable << box;
     }
-    connect(ui->DBEditEMAIL, &QLineEdit::textEdited, this, [this](const QString& t) {
-        if (t != t.toLower())
-            ui->DBEditEMAIL->setText(t.toLower());
-    });
+    lowerCaseTyping(ui->DBEditEMAIL);
 
     auto* model = new kit::db::DataSetModel(&query(), this);
     model->setColumns({{QStringLiteral("OBRA"), QStringLiteral("OBRA"), 200, {}},

@@ -2,18 +2,19 @@
 
 #include "ui_U_Clientes.h"
 
+#include "registers/TypingRules.h"
 #include "registers/U_Cadobra.h"
 #include "registers/U_Pesqcli.h"
 #include "registers/U_Pesqfun.h"
 #include "registers/U_Printcli.h"
 
 #include "kit/db/DataSetModel.h"
-#include "kit/db/Error.h"
 #include "kit/report/Preview.h"
 #include "kit/text/Format.h"
 #include "kit/ui/CheckRules.h"
 #include "kit/ui/DataLink.h"
 #include "kit/ui/FormLaunch.h"
+#include "kit/ui/Guarded.h"
 #include "kit/ui/Prompts.h"
 #include "shell/CallerCodes.h"
 
@@ -23,21 +24,6 @@ namespace registers {
 
 using namespace registers::clients;
 using kit::ui::prompts;
-
-namespace {
-
-void lowerCaseTyping(QLineEdit* box)
-{
-    QObject::connect(box, &QLineEdit::textEdited, box, [box](const QString& t) {
-        if (t != t.toLower()) {
-            const int pos = box->cursorPosition();
-            box->setText(t.toLower());
-            box->setCursorPosition(pos);
-        }
-    });
-}
-
-}  // namespace
 
 TF_Clientes::TF_Clientes(QWidget* parent, const Context& ctx)
     : RegisterForm(ClientRegister::spec(), parent, ctx), ui(std::make_unique<Ui::TF_Clientes>()), rules_(core())
@@ -67,8 +53,8 @@ TF_Clientes::TF_Clientes(QWidget* parent, const Context& ctx)
             editable << box;
     }
     ui->DBEdit30->setMaxLength(40);
-    lowerCaseTyping(ui->DBEdit27);
-    lowerCaseTyping(ui->DBEdit4);
+    lowerCaseTyping(ui->DBEdit27, true);
+    lowerCaseTyping(ui->DBEdit4, true);
     ui->MaskEdit1->setEnabled(false);
     ui->Panel2->hide();
     ui->Panel3->hide();
@@ -129,25 +115,8 @@ TF_Clientes::TF_Clientes(QWidget* parent, const Context& ctx)
     connect(ui->Edit1, &QLineEdit::textChanged, this, [this](const QString& t) { rules_.sellerBox = t; });
     connect(ui->Memo2, &QPlainTextEdit::textChanged, this,
             [this] { rules_.historyMemo = ui->Memo2->toPlainText(); });
-    connect(ui->DBEdit2, &QLineEdit::editingFinished, this, [this] {
-        if (leaving_ || !query().isEditing())
-            return;
-        leaving_ = true;
-        const bool ok = rules_.leaveTypeBox();
-        leaving_ = false;
-        applyType();
-        if (!ok)
-            ui->DBEdit2->setFocus();
-    });
-    connect(ui->DBEdit7, &QLineEdit::editingFinished, this, [this] {
-        if (leaving_ || !query().isEditing())
-            return;
-        leaving_ = true;
-        const bool ok = rules_.leaveTaxBox();
-        leaving_ = false;
-        if (!ok && ui->DBEdit7->isEnabled())
-            ui->DBEdit7->setFocus();
-    });
+    checkOnExit(ui->DBEdit2, [this] { return rules_.leaveTypeBox(); }, [this] { applyType(); });
+    checkOnExit(ui->DBEdit7, [this] { return rules_.leaveTaxBox(); });
     ui->DBNavigator1->setDataSet(&query());
     connect(ui->DBNavigator1, &DbNavigator::moved, this, [this] { rowShown(); });
 
@@ -229,64 +198,35 @@ void TF_Clientes::setSeller(const QString& name)
 
 void TF_Clientes::reloadWorkSites()
 {
-    try {
+    kit::ui::guarded([this] {
         workSites_->close();
         const qint64 client = rules_.currentNumber();
         if (client == 0)
             return;
         workSites_->bind(QStringLiteral("cli"), client);
         workSites_->open();
-    } catch (const kit::db::DbError& e) {
-        prompts().error(e.message());
-    }
+    });
 }
 
-bool TF_Clientes::bt_incluiClick()
+bool TF_Clientes::reshown(bool done, bool workSites)
 {
-    const bool done = rules_.incluir();
-    if (done)
-        showBoxes();
-    refreshAll();
-    return done;
-}
-
-bool TF_Clientes::bt_alterarClick()
-{
-    const bool done = rules_.alterar();
-    refreshAll();
-    return done;
-}
-
-bool TF_Clientes::bt_excluirClick()
-{
-    const bool done = rules_.excluir();
     if (done) {
         showBoxes();
-        reloadWorkSites();
+        if (workSites)
+            reloadWorkSites();
     }
-    refreshAll();
-    return done;
+    return refreshed(done);
 }
 
-bool TF_Clientes::bt_gravaClick()
-{
-    const bool done = rules_.gravar();
-    if (done)
-        showBoxes();
-    refreshAll();
-    return done;
-}
+bool TF_Clientes::bt_incluiClick() { return reshown(rules_.incluir(), false); }
 
-bool TF_Clientes::bt_cancelaClick()
-{
-    const bool done = rules_.cancelar();
-    if (done) {
-        showBoxes();
-        reloadWorkSites();
-    }
-    refreshAll();
-    return done;
-}
+bool TF_Clientes::bt_alterarClick() { return refreshed(rules_.alterar()); }
+
+bool TF_Clientes::bt_excluirClick() { return reshown(rules_.excluir(), true); }
+
+bool TF_Clientes::bt_gravaClick() { return reshown(rules_.gravar(), false); }
+
+bool TF_Clientes::bt_cancelaClick() { return reshown(rules_.cancelar(), true); }
 
 bool TF_Clientes::bt_pesquisaClick()
 {
@@ -307,7 +247,7 @@ void TF_Clientes::chooseSeller()
 
 void TF_Clientes::searchMunicipality(const QString& text)
 {
-    try {
+    const bool listed = kit::ui::guarded([&] {
         cities_->close();
         if (text.isEmpty()) {
             cities_->setSql(kMunicipiosSql);
@@ -316,10 +256,9 @@ void TF_Clientes::searchMunicipality(const QString& text)
             cities_->bind(QStringLiteral("N"), QString(QLatin1Char('%') + kit::text::upperAnsi(text) + QLatin1Char('%')));
         }
         cities_->open();
-    } catch (const kit::db::DbError& e) {
-        prompts().error(e.message());
+    });
+    if (!listed)
         return;
-    }
     if (!text.isEmpty() && cities_->isEmpty())
         prompts().information(kNoMatch);
 }

@@ -58,7 +58,10 @@ protected:
 
 private:
     void showBoxes();
-    void refreshAll() { applyToolBar(core().toolBar()); }
+    // The end of a button: when it happened, the unbound boxes (and, with
+    // `workSites`, the work sites) show the register's row again; then the
+    // tool bar. Returns `done`.
+    bool reshown(bool done, bool workSites);
     void applyType();
     void reloadWorkSites();
     void openWorkSites();
@@ -73,7 +76,6 @@ private:
     kit::ui::FormGlobalBinding<TF_Clientes> global_{F_Clientes, this};
     std::unique_ptr<kit::db::DataSet> workSites_;
     std::unique_ptr<kit::db::DataSet> cities_;
-    bool leaving_ = false;  // an exit check is showing its message
 };
 
 }  // namespace registers

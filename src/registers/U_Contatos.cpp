@@ -2,6 +2,7 @@
 
 #include "ui_U_Contatos.h"
 
+#include "registers/TypingRules.h"
 
 #include "kit/text/Format.h"
 #include "shell/audit/ArqLog.h"
@@ -64,13 +65,7 @@ TF_Contatos::TF_Contatos(QWidget* parent, const Context& ctx)
     for (const auto& [box, field] : boxes)
         link().bind(box, QLatin1String(field));
     // E-mail addresses are kept in lower case.
-    connect(ui->DBEdit10, &QLineEdit::textEdited, this, [this](const QString& t) {
-        if (t != t.toLower()) {
-            const int pos = ui->DBEdit10->cursorPosition();
-            ui->DBEdit10->setText(t.toLower());
-            ui->DBEdit10->setCursorPosition(pos);
-        }
-    });
+    lowerCaseTyping(ui->DBEdit10, true);
 
     RegisterCore& reg = core();
     // The deleted contact is told by its code and its neighbourhood.

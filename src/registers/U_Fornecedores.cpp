@@ -2,6 +2,7 @@
 
 #include "ui_U_Fornecedores.h"
 
+#include "registers/TypingRules.h"
 #include "registers/U_Pesqfor.h"
 
 #include "kit/db/Error.h"
@@ -29,30 +30,10 @@ TF_Fornecedores::TF_Fornecedores(QWidget* parent, const Context& ctx)
         if (box != ui->DBEdit1 && box != ui->DBEdit2 && box != ui->DBEdit3)
             editable << box;
     }
-    for (QLineEdit* box : {ui->DBEdit16, ui->DBEdit17})
-        connect(box, &QLineEdit::textEdited, box, [box](const QString& t) {
-            if (t != t.toLower())
-                box->setText(t.toLower());
-        });
-    connect(ui->DBEdit3, &QLineEdit::editingFinished, this, [this] {
-        if (leaving_ || !query().isEditing())
-            return;
-        leaving_ = true;
-        const bool ok = rules_.leaveTypeBox();
-        leaving_ = false;
-        applyType();
-        if (!ok)
-            ui->DBEdit3->setFocus();
-    });
-    connect(ui->DBEdit4, &QLineEdit::editingFinished, this, [this] {
-        if (leaving_ || !query().isEditing())
-            return;
-        leaving_ = true;
-        const bool ok = rules_.leaveTaxBox();
-        leaving_ = false;
-        if (!ok)
-            ui->DBEdit4->setFocus();
-    });
+    lowerCaseTyping(ui->DBEdit16);
+    lowerCaseTyping(ui->DBEdit17);
+    checkOnExit(ui->DBEdit3, [this] { return rules_.leaveTypeBox(); }, [this] { applyType(); });
+    checkOnExit(ui->DBEdit4, [this] { return rules_.leaveTaxBox(); });
     ui->DBNavigator1->setDataSet(&query());
     connect(ui->DBNavigator1, &DbNavigator::moved, this, [this] { applyType(); });
 
@@ -99,40 +80,15 @@ void TF_Fornecedores::applyType()
     ui->DBEdit4->setPlaceholderText(rules_.taxPlaceholder());
 }
 
-bool TF_Fornecedores::bt_incluiClick()
-{
-    const bool done = rules_.incluir();
-    applyToolBar(core().toolBar());
-    return done;
-}
+bool TF_Fornecedores::bt_incluiClick() { return refreshed(rules_.incluir()); }
 
-bool TF_Fornecedores::bt_alterarClick()
-{
-    const bool done = rules_.alterar();
-    applyToolBar(core().toolBar());
-    return done;
-}
+bool TF_Fornecedores::bt_alterarClick() { return refreshed(rules_.alterar()); }
 
-bool TF_Fornecedores::bt_excluirClick()
-{
-    const bool done = rules_.excluir();
-    applyToolBar(core().toolBar());
-    return done;
-}
+bool TF_Fornecedores::bt_excluirClick() { return refreshed(rules_.excluir()); }
 
-bool TF_Fornecedores::bt_gravaClick()
-{
-    const bool done = rules_.gravar();
-    applyToolBar(core().toolBar());
-    return done;
-}
+bool TF_Fornecedores::bt_gravaClick() { return refreshed(rules_.gravar()); }
 
-bool TF_Fornecedores::bt_cancelaClick()
-{
-    const bool done = rules_.cancelar();
-    applyToolBar(core().toolBar());
-    return done;
-}
+bool TF_Fornecedores::bt_cancelaClick() { return refreshed(rules_.cancelar()); }
 
 bool TF_Fornecedores::bt_pesquisaClick()
 {

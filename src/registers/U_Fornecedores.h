@@ -49,7 +49,6 @@ private:
     SupplierRegister rules_;
     kit::ui::FormGlobalBinding<TF_Fornecedores> global_{F_Fornecedores, this};
     QTimer* timer_ = nullptr;
-    bool leaving_ = false;
 };
 
 }  // namespace registers

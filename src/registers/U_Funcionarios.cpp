@@ -10,10 +10,10 @@
 #include "registers/U_Printfun.h"
 #include "registers/U_Rexame.h"
 
-#include "kit/db/Error.h"
 #include "kit/report/Preview.h"
 #include "kit/text/Format.h"
 #include "kit/ui/DataLink.h"
+#include "kit/ui/Guarded.h"
 #include "kit/ui/Prompts.h"
 
 #include <QEvent>
@@ -251,12 +251,8 @@ bool TF_Funcionarios::bt_cancelaClick()
 
 bool TF_Funcionarios::bt_pesquisaClick()
 {
-    try {
-        core().ensureOpen();
-    } catch (const kit::db::DbError& e) {
-        kit::ui::prompts().error(e.message());
+    if (!kit::ui::guarded([this] { core().ensureOpen(); }))
         return false;
-    }
     pesquisaFuncionario(this, context());
     core().setAlterEnabled(true);
     ui->BitBtn1->setEnabled(true);

@@ -2,8 +2,6 @@
 
 #include "ui_U_Grupos.h"
 
-#include "kit/ui/DataLink.h"
-
 namespace registers {
 
 RegisterSpec TF_Grupos::registerSpec()
@@ -20,15 +18,7 @@ TF_Grupos::TF_Grupos(QWidget* parent, const Context& ctx)
     : RegisterForm(registerSpec(), parent, ctx), ui(std::make_unique<Ui::TF_Grupos>())
 {
     ui->setupUi(this);
-    link().bind(ui->DBEdit1, QStringLiteral("CODIGO"));
-    link().bind(ui->DBEdit2, QStringLiteral("DESCRICAO"));
-    showInGrid(ui->DBGrid1, {{QStringLiteral("CODIGO"), QStringLiteral("CÓDIGO"), 70},
-                             {QStringLiteral("DESCRICAO"), QStringLiteral("DESCRIÇÃO"), 380}});
-    useNavigator(ui->DBNavigator1);
-    setupPattern({.code = ui->DBEdit1,
-                  .first = ui->DBEdit2,
-                  .editable = {ui->DBEdit2},
-                  .blank = {ui->DBEdit1, ui->DBEdit2}});
+    setupCodeAndDescription(ui->DBEdit1, ui->DBEdit2, ui->DBGrid1, ui->DBNavigator1);
 }
 
 TF_Grupos::~TF_Grupos() = default;

@@ -3,7 +3,7 @@
 #include "ui_U_Imagem.h"
 
 #include "kit/db/DataSetModel.h"
-#include "kit/db/Error.h"
+#include "kit/ui/Guarded.h"
 #include "kit/ui/Prompts.h"
 
 #include <QEvent>
@@ -11,21 +11,7 @@
 
 namespace registers {
 
-namespace {
-
-kit::db::GridColumn column(const QString& field, const QString& title, int width, const QString& format = {},
-                           Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter)
-{
-    kit::db::GridColumn c;
-    c.field = field;
-    c.title = title;
-    c.width = width;
-    c.format = format;
-    c.alignment = alignment;
-    return c;
-}
-
-}  // namespace
+using kit::ui::guarded;
 
 TF_Imagem::TF_Imagem(QWidget* parent, const Context& ctx)
     : QDialog(parent), ui(std::make_unique<Ui::TF_Imagem>())
@@ -41,16 +27,16 @@ TF_Imagem::TF_Imagem(QWidget* parent, const Context& ctx)
     const auto right = Qt::AlignRight | Qt::AlignVCenter;
     const QString money = QStringLiteral("##########,0.00");
     model_ = new kit::db::DataSetModel(&pictures_->list(), this);
-    model_->setColumns({column(QStringLiteral("CODIGO"), QStringLiteral("CÓDIGO"), 70),
-                        column(QStringLiteral("DESCRICAO"), QStringLiteral("DESCRIÇÃO"), 300),
-                        column(QStringLiteral("VL_VENDA"), QStringLiteral("VALOR DE VENDA"), 110, money, right),
-                        column(QStringLiteral("CUSTO"), QStringLiteral("CUSTO"), 90, money, right),
-                        column(QStringLiteral("GRUPO"), QStringLiteral("GRUPO"), 140),
-                        column(QStringLiteral("DTCAD"), QStringLiteral("DT. CADAST."), 90, QStringLiteral("dd/MM/yyyy")),
-                        column(QStringLiteral("MARCA"), QStringLiteral("MARCA"), 120),
-                        column(QStringLiteral("UN"), QStringLiteral("UN"), 40),
-                        column(QStringLiteral("SALDO_M2"), QStringLiteral("SALDO"), 90, money, right),
-                        column(QStringLiteral("FORNECEDOR"), QStringLiteral("FORNECEDOR"), 200)});
+    model_->setColumns({{QStringLiteral("CODIGO"), QStringLiteral("CÓDIGO"), 70, {}},
+                        {QStringLiteral("DESCRICAO"), QStringLiteral("DESCRIÇÃO"), 300, {}},
+                        {QStringLiteral("VL_VENDA"), QStringLiteral("VALOR DE VENDA"), 110, money, right},
+                        {QStringLiteral("CUSTO"), QStringLiteral("CUSTO"), 90, money, right},
+                        {QStringLiteral("GRUPO"), QStringLiteral("GRUPO"), 140, {}},
+                        {QStringLiteral("DTCAD"), QStringLiteral("DT. CADAST."), 90, QStringLiteral("dd/MM/yyyy")},
+                        {QStringLiteral("MARCA"), QStringLiteral("MARCA"), 120, {}},
+                        {QStringLiteral("UN"), QStringLiteral("UN"), 40, {}},
+                        {QStringLiteral("SALDO_M2"), QStringLiteral("SALDO"), 90, money, right},
+                        {QStringLiteral("FORNECEDOR"), QStringLiteral("FORNECEDOR"), 200, {}}});
     ui->EvDBGrid3D1->setDataSetModel(model_);
     ui->EvDBGrid3D1->setAlternatingRowColors(true);
     ui->DBNavigator1->setDataSet(&pictures_->list());
@@ -73,16 +59,6 @@ TF_Imagem::TF_Imagem(QWidget* parent, const Context& ctx)
 }
 
 TF_Imagem::~TF_Imagem() = default;
-
-template <class Fn>
-void TF_Imagem::guarded(Fn&& fn)
-{
-    try {
-        fn();
-    } catch (const kit::db::DbError& e) {
-        kit::ui::prompts().error(e.message());
-    }
-}
 
 void TF_Imagem::showPicture()
 {

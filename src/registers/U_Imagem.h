@@ -47,8 +47,6 @@ protected:
 private:
     void showPicture();
     void clearSearchTexts();
-    template <class Fn>
-    void guarded(Fn&& fn);
 
     std::unique_ptr<ProductPictures> pictures_;
     kit::db::DataSetModel* model_ = nullptr;

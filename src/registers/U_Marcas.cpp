@@ -2,8 +2,6 @@
 
 #include "ui_U_Marcas.h"
 
-#include "kit/ui/DataLink.h"
-
 namespace registers {
 
 RegisterSpec TF_Marcas::registerSpec()
@@ -20,10 +18,7 @@ TF_Marcas::TF_Marcas(QWidget* parent, const Context& ctx)
     : RegisterForm(registerSpec(), parent, ctx), ui(std::make_unique<Ui::TF_Marcas>())
 {
     ui->setupUi(this);
-    link().bind(ui->DBEdit1, QStringLiteral("CODIGO"));
-    link().bind(ui->DBEdit2, QStringLiteral("DESCRICAO"));
-    showInGrid(ui->DBGrid1, {{QStringLiteral("CODIGO"), QStringLiteral("CÓDIGO"), 70},
-                             {QStringLiteral("DESCRICAO"), QStringLiteral("DESCRIÇÃO"), 380}});
+    bindCodeAndDescription(ui->DBEdit1, ui->DBEdit2, ui->DBGrid1);
     // The state rule here moves the buttons only; the search blanks the code.
     setupPattern({.code = ui->DBEdit1,
                   .first = ui->DBEdit2,

@@ -5,9 +5,9 @@
 #include "registers/Uetiqueta.h"
 
 #include "kit/db/DataSetModel.h"
-#include "kit/db/Error.h"
 #include "kit/report/Preview.h"
 #include "kit/ui/EnterNavigation.h"
+#include "kit/ui/Guarded.h"
 #include "kit/ui/Prompts.h"
 
 #include <QCoreApplication>
@@ -67,12 +67,10 @@ TF_Mdireta1::TF_Mdireta1(QWidget* parent, const Context& ctx)
         grids[k]->hide();
         connect(grids[k], &kit::ui::DbGrid::rowActivated, this, [this] { addCurrent(); });
     }
-    try {
+    kit::ui::guarded([this] {
         for (auto& s : sources_)
             s->open();
-    } catch (const kit::db::DbError& e) {
-        kit::ui::prompts().error(e.message());
-    }
+    });
     list_ = std::make_unique<MailingList>(ctx_.database(), ctx_.userCode.toInt());
     auto* model = new kit::db::DataSetModel(&list_->list(), this);
     model->setColumns({{QStringLiteral("NOME"), QStringLiteral("NOME"), 220, {}},
@@ -100,11 +98,7 @@ void TF_Mdireta1::showCount(int n) { ui->Label4->setText(QString::number(n)); }
 void TF_Mdireta1::choose(MailKind kind)
 {
     kind_ = kind;
-    try {
-        list_->choose(kind);
-    } catch (const kit::db::DbError& e) {
-        kit::ui::prompts().error(e.message());
-    }
+    kit::ui::guarded([&] { list_->choose(kind); });
     kit::ui::DbGrid* grids[] = {ui->DBGrid1, ui->DBGrid2, ui->DBGrid3, ui->DBGrid4};
     for (int k = 0; k < 4; ++k)
         grids[k]->setVisible(k == int(kind));
@@ -137,16 +131,14 @@ void TF_Mdireta1::processar()
     if (!range)
         return;
     const int before = list_->count();
-    try {
+    kit::ui::guarded([&] {
         list_->birthdays(*kind_, *range, [this, before](int done, int total) {
             ui->ProgressBar1->setMaximum(std::max(total, 100));
             ui->ProgressBar1->setValue(done);
             showCount(list_->count() - before);
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         });
-    } catch (const kit::db::DbError& e) {
-        kit::ui::prompts().error(e.message());
-    }
+    });
     ui->ProgressBar1->setValue(ui->ProgressBar1->maximum());
 }
 

@@ -5,27 +5,13 @@
 #include "registers/ProductRegister.h"
 
 #include "kit/db/DataSetModel.h"
-#include "kit/db/Error.h"
 #include "kit/ui/CheckRules.h"
+#include "kit/ui/Guarded.h"
 #include "kit/ui/Prompts.h"
 
 namespace registers {
 
-namespace {
-
-kit::db::GridColumn column(const QString& field, const QString& title, int width, const QString& format = {},
-                           Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter)
-{
-    kit::db::GridColumn c;
-    c.field = field;
-    c.title = title;
-    c.width = width;
-    c.format = format;
-    c.alignment = alignment;
-    return c;
-}
-
-}  // namespace
+using kit::ui::guarded;
 
 namespace {
 
@@ -44,12 +30,12 @@ TF_Pesqpro::TF_Pesqpro(ProductRegister* reg, QWidget* parent, const Context& ctx
     ui->setupUi(this);
     search_ = std::make_unique<ProductSearch>(ctx);
     model_ = new kit::db::DataSetModel(&search_->list(), this);
-    model_->setColumns({column(QStringLiteral("CODIGO"), QStringLiteral("CODIGO"), 70),
-                        column(QStringLiteral("C_FABRICANTE"), QStringLiteral("COD. FAB."), 100),
-                        column(QStringLiteral("DESCRICAO"), QStringLiteral("DESCRICAO"), 380),
-                        column(QStringLiteral("UN"), QStringLiteral("UN"), 50),
-                        column(QStringLiteral("VL_VENDA"), QStringLiteral("VALOR"), 100, QStringLiteral("##########,0.00"),
-                         Qt::AlignRight | Qt::AlignVCenter)});
+    model_->setColumns({{QStringLiteral("CODIGO"), QStringLiteral("CODIGO"), 70, {}},
+                        {QStringLiteral("C_FABRICANTE"), QStringLiteral("COD. FAB."), 100, {}},
+                        {QStringLiteral("DESCRICAO"), QStringLiteral("DESCRICAO"), 380, {}},
+                        {QStringLiteral("UN"), QStringLiteral("UN"), 50, {}},
+                        {QStringLiteral("VL_VENDA"), QStringLiteral("VALOR"), 100, QStringLiteral("##########,0.00"),
+                         Qt::AlignRight | Qt::AlignVCenter}});
     ui->DBGrid1->setDataSetModel(model_);
     ui->Panel3->hide();
     ui->BitBtn3->setEnabled(false);
@@ -57,16 +43,6 @@ TF_Pesqpro::TF_Pesqpro(ProductRegister* reg, QWidget* parent, const Context& ctx
 }
 
 TF_Pesqpro::~TF_Pesqpro() = default;
-
-template <class Fn>
-void TF_Pesqpro::guarded(Fn&& fn)
-{
-    try {
-        fn();
-    } catch (const kit::db::DbError& e) {
-        kit::ui::prompts().error(e.message());
-    }
-}
 
 void TF_Pesqpro::wire()
 {

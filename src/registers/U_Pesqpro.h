@@ -44,8 +44,6 @@ private:
     void wire();
     void hideReactivation();
     ProductKind checkedReactivation() const;
-    template <class Fn>
-    void guarded(Fn&& fn);
 
     ProductRegister* reg_;
     std::unique_ptr<ProductSearch> search_;

@@ -5,9 +5,9 @@
 #include "registers/ProductPictures.h"
 #include "registers/U_Pesqpro.h"
 
-#include "kit/db/Error.h"
 #include "kit/ui/CheckRules.h"
 #include "kit/ui/DataLink.h"
+#include "kit/ui/Guarded.h"
 #include "kit/ui/Modal.h"
 #include "kit/ui/Prompts.h"
 
@@ -111,15 +111,8 @@ template <class Fn>
 bool TF_Produto::guarded(Fn&& fn)
 {
     bool done = false;
-    try {
-        done = fn();
-    } catch (const kit::db::DbError& e) {
-        kit::ui::prompts().error(e.message());
-    } catch (const std::exception& e) {
-        kit::ui::prompts().error(QString::fromUtf8(e.what()));
-    }
-    applyToolBar(core().toolBar());
-    return done;
+    kit::ui::guarded([&] { done = fn(); });
+    return refreshed(done);
 }
 
 QRadioButton* TF_Produto::kindRadio(ProductKind k) const

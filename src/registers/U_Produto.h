@@ -51,7 +51,8 @@ private:
     void showState();
     QRadioButton* kindRadio(ProductKind k) const;
     QRadioButton* currencyRadio(CostCurrency c) const;
-    // Runs a command and shows a database error it raises.
+    // Runs a command, shows an error it raises, then the tool bar and the
+    // boxes follow the state.
     template <class Fn>
     bool guarded(Fn&& fn);
 

@@ -7,31 +7,16 @@
 #include "registers/untClienteDados.h"
 
 #include "kit/db/DataSetModel.h"
-#include "kit/db/Error.h"
-#include "kit/ui/EnterNavigation.h"
 #include "kit/ui/FormLaunch.h"
 #include "kit/ui/Prompts.h"
 #include "shell/Dm.h"
-
-#include <stdexcept>
 
 namespace registers {
 
 using kit::ui::prompts;
 
-namespace {
-
-shell::Tdm& dataModule()
-{
-    if (!shell::dm)
-        throw std::logic_error("data module not created");
-    return *shell::dm;
-}
-
-}  // namespace
-
 TfrmCliente::TfrmCliente(QWidget* parent, const Context& ctx)
-    : QDialog(parent), ui(std::make_unique<Ui::TfrmCliente>()), ctx_(ctx), dm_(dataModule())
+    : NewerListForm(parent), ui(std::make_unique<Ui::TfrmCliente>()), ctx_(ctx), dm_(newerDataModule())
 {
     ui->setupUi(this);
     setObjectName(QStringLiteral("frmCliente"));
@@ -58,9 +43,7 @@ TfrmCliente::TfrmCliente(QWidget* parent, const Context& ctx)
                        {QStringLiteral("CLI_REFERENCIA"), QStringLiteral("Referência"), 160, {}},
                        {QStringLiteral("CLI_HIST"), QStringLiteral("Histórico"), 200, {}}});
     ui->grdCliente->setDataSetModel(model);
-    connect(ui->btnPesquisar, &QAbstractButton::clicked, this, [this] { pesquisar(); });
-    connect(ui->edtNome, &QLineEdit::returnPressed, this, [this] { pesquisar(); });
-    kit::ui::keepEnterInWidget(ui->edtNome);
+    useNameBox(ui->edtNome, ui->btnPesquisar);
     connect(ui->btnAdicionar, &QAbstractButton::clicked, this, [this] { adicionar(); });
     connect(ui->btnEditar, &QAbstractButton::clicked, this, [this] { editar(); });
     connect(ui->btnVisualizar, &QAbstractButton::clicked, this, [this] { visualizar(); });
@@ -70,36 +53,13 @@ TfrmCliente::TfrmCliente(QWidget* parent, const Context& ctx)
 
 TfrmCliente::~TfrmCliente() = default;
 
-void TfrmCliente::showEvent(QShowEvent* e)
-{
-    QDialog::showEvent(e);
-    if (shown_)
-        return;
-    shown_ = true;
-    ui->edtNome->clear();
-    pesquisar();
-    ui->edtNome->setFocus();
-}
-
 void TfrmCliente::done(int result)
 {
-    if (dm_.qrCliente.isEditing())
-        dm_.qrCliente.cancel();
-    dm_.qrCliente.close();
+    closeList(dm_.qrCliente);
     QDialog::done(result);
 }
 
-void TfrmCliente::pesquisar()
-{
-    auto& q = dm_.qrCliente;
-    try {
-        q.close();
-        q.bind(QStringLiteral("xNome"), QString(QLatin1Char('%') + ui->edtNome->text() + QLatin1Char('%')));
-        q.open();
-    } catch (const kit::db::DbError& e) {
-        prompts().error(e.message());
-    }
-}
+void TfrmCliente::pesquisar() { listContaining(dm_.qrCliente, {QStringLiteral("xNome")}); }
 
 void TfrmCliente::openDialog(bool editUse)
 {
@@ -112,16 +72,8 @@ bool TfrmCliente::adicionar()
         prompts().warning(kRefusal);
         return false;
     }
-    auto& q = dm_.qrCliente;
-    try {
-        if (!q.isActive())
-            pesquisar();
-        q.append();
-        q.setValue(QStringLiteral("CLI_TIPO"), 2);
-    } catch (const kit::db::DbError& e) {
-        prompts().error(e.message());
+    if (!appendRow(dm_.qrCliente, [](kit::db::DataSet& row) { row.setValue(QStringLiteral("CLI_TIPO"), 2); }))
         return false;
-    }
     openDialog(true);
     return true;
 }
@@ -132,15 +84,8 @@ bool TfrmCliente::editar()
         prompts().warning(kRefusal);
         return false;
     }
-    auto& q = dm_.qrCliente;
-    if (!q.isActive() || q.isEmpty())
+    if (!editRow(dm_.qrCliente))
         return false;
-    try {
-        q.edit();
-    } catch (const kit::db::DbError& e) {
-        prompts().error(e.message());
-        return false;
-    }
     openDialog(true);
     return true;
 }

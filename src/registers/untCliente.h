@@ -6,22 +6,18 @@
 // alter (11) rights.
 #pragma once
 
+#include "registers/NewerForms.h"
 #include "registers/RegisterContext.h"
 
-#include <QDialog>
 #include <memory>
 
 namespace Ui {
 class TfrmCliente;
 }
 
-namespace shell {
-class Tdm;
-}
-
 namespace registers {
 
-class TfrmCliente : public QDialog {
+class TfrmCliente : public NewerListForm {
     Q_OBJECT
 public:
     explicit TfrmCliente(QWidget* parent = nullptr, const Context& ctx = currentContext());
@@ -31,13 +27,12 @@ public:
 
     // "&Pesquisar" / Enter in the name box: names containing the text as
     // typed (the comparison keeps the case).
-    void pesquisar();
+    void pesquisar() override;
     bool adicionar();   // right 5; a new client starts as a firm
     bool editar();      // right 11
     void visualizar();  // also a double click on the grid
 
 protected:
-    void showEvent(QShowEvent* e) override;
     void done(int result) override;
 
 private:
@@ -45,7 +40,6 @@ private:
 
     Context ctx_;
     shell::Tdm& dm_;
-    bool shown_ = false;
 };
 
 }  // namespace registers

@@ -6,26 +6,17 @@
 // "Pesquisar CNPJ" opens the CNPJ consultation for a firm.
 #pragma once
 
-#include "registers/RegisterContext.h"
+#include "registers/NewerForms.h"
 
-#include <QDialog>
 #include <memory>
 
 namespace Ui {
 class TfrmClienteDados;
 }
 
-namespace shell {
-class Tdm;
-}
-
-namespace kit::ui {
-class DataLink;
-}
-
 namespace registers {
 
-class TfrmClienteDados : public QDialog {
+class TfrmClienteDados : public NewerRecordDialog {
     Q_OBJECT
 public:
     TfrmClienteDados(shell::Tdm& dm, bool editUse, const Context& ctx = currentContext(), QWidget* parent = nullptr);
@@ -33,24 +24,13 @@ public:
 
     std::unique_ptr<Ui::TfrmClienteDados> ui;
 
-    bool salvar();
+    bool salvar() override;
     void pesquisarCep(bool billing);
     void copiarEndereco();
     void pesquisarCnpj();
 
 protected:
-    void showEvent(QShowEvent* e) override;
-    void done(int result) override;
-    bool eventFilter(QObject* watched, QEvent* e) override;
-
-private:
-    void applyType();
-    void setType(int type);
-
-    shell::Tdm& dm_;
-    Context ctx_;
-    bool editUse_;
-    kit::ui::DataLink* link_ = nullptr;
+    void applyType() override;
 };
 
 }  // namespace registers

@@ -6,63 +6,38 @@
 #include "registers/untFornecedorDados.h"
 
 #include "kit/db/DataSetModel.h"
-#include "kit/db/Error.h"
-#include "kit/ui/EnterNavigation.h"
 #include "kit/ui/FormLaunch.h"
+#include "kit/ui/Guarded.h"
 #include "kit/ui/Prompts.h"
 #include "shell/Dm.h"
-
-#include <stdexcept>
 
 namespace registers {
 
 using namespace registers::suppliers;
 using kit::ui::prompts;
 
-namespace {
-
-shell::Tdm& dataModule()
-{
-    if (!shell::dm)
-        throw std::logic_error("data module not created");
-    return *shell::dm;
-}
-
-}  // namespace
-
 TfrmFornecedor::TfrmFornecedor(QWidget* parent, const Context& ctx)
-    : QDialog(parent), ui(std::make_unique<Ui::TfrmFornecedor>()), ctx_(ctx), dm_(dataModule())
+    : NewerListForm(parent), ui(std::make_unique<Ui::TfrmFornecedor>()), ctx_(ctx), dm_(newerDataModule())
 {
     ui->setupUi(this);
     setObjectName(QStringLiteral("frmFornecedor"));
     ui->cmbPesquisa->addItems({QStringLiteral("Razão Social"), QStringLiteral("Nome Fantasia")});
 
     auto* model = new kit::db::DataSetModel(&dm_.qrFornecedor, this);
-    model->setColumns({{QStringLiteral("CODIGO"), QStringLiteral("Código"), 60, {}},
-                       {QStringLiteral("DTCAD"), QStringLiteral("Data Cadastro"), 90, QStringLiteral("dd/MM/yyyy")},
-                       {QStringLiteral("CGC"), QStringLiteral("CNPJ / CPF"), 130, {}},
-                       {QStringLiteral("PESFORNECEDOR"), QStringLiteral("Forn."), 40, {}},
-                       {QStringLiteral("PESFUNCIONARIO"), QStringLiteral("Func."), 40, {}},
-                       {QStringLiteral("PESTRANSPORTADORA"), QStringLiteral("Transp."), 45, {}},
-                       {QStringLiteral("PESARQUITETO"), QStringLiteral("Arquit."), 45, {}},
-                       {QStringLiteral("RAZAO"), QStringLiteral("Razão Social"), 220, {}},
-                       {QStringLiteral("FANTAZIA"), QStringLiteral("Nome Fantasia"), 180, {}},
-                       {QStringLiteral("ENDERECO"), QStringLiteral("Endereço"), 200, {}},
-                       {QStringLiteral("BAIRRO"), QStringLiteral("Bairro"), 120, {}},
-                       {QStringLiteral("CIDADE"), QStringLiteral("Cidade"), 120, {}},
-                       {QStringLiteral("CEP"), QStringLiteral("CEP"), 80, {}},
-                       {QStringLiteral("UF"), QStringLiteral("UF"), 30, {}},
-                       {QStringLiteral("CONTATO"), QStringLiteral("Contato"), 120, {}},
-                       {QStringLiteral("TELEFONE"), QStringLiteral("Telefone"), 110, {}},
-                       {QStringLiteral("EMAIL"), QStringLiteral("e-mail"), 160, {}},
-                       {QStringLiteral("SITE"), QStringLiteral("Site"), 140, {}},
-                       {QStringLiteral("TIPO"), QStringLiteral("Tipo"), 35, {}},
-                       {QStringLiteral("OBS"), QStringLiteral("Observação"), 200, {}}});
+    model->setColumns(QVector<kit::db::GridColumn>{
+                          {QStringLiteral("CODIGO"), QStringLiteral("Código"), 60, {}},
+                          {QStringLiteral("DTCAD"), QStringLiteral("Data Cadastro"), 90, QStringLiteral("dd/MM/yyyy")},
+                          {QStringLiteral("CGC"), QStringLiteral("CNPJ / CPF"), 130, {}},
+                          {QStringLiteral("PESFORNECEDOR"), QStringLiteral("Forn."), 40, {}},
+                          {QStringLiteral("PESFUNCIONARIO"), QStringLiteral("Func."), 40, {}},
+                          {QStringLiteral("PESTRANSPORTADORA"), QStringLiteral("Transp."), 45, {}},
+                          {QStringLiteral("PESARQUITETO"), QStringLiteral("Arquit."), 45, {}},
+                          {QStringLiteral("RAZAO"), QStringLiteral("Razão Social"), 220, {}},
+                          {QStringLiteral("FANTAZIA"), QStringLiteral("Nome Fantasia"), 180, {}}}
+                      + newerGridTail());
     ui->grdFornecedor->setDataSetModel(model);
 
-    connect(ui->btnPesquisar, &QAbstractButton::clicked, this, [this] { pesquisar(); });
-    connect(ui->edtNome, &QLineEdit::returnPressed, this, [this] { pesquisar(); });
-    kit::ui::keepEnterInWidget(ui->edtNome);
+    useNameBox(ui->edtNome, ui->btnPesquisar);
     connect(ui->btnAdicionar, &QAbstractButton::clicked, this, [this] { adicionar(); });
     connect(ui->btnEditar, &QAbstractButton::clicked, this, [this] { editar(); });
     connect(ui->btnVisualizar, &QAbstractButton::clicked, this, [this] { visualizar(); });
@@ -73,24 +48,11 @@ TfrmFornecedor::TfrmFornecedor(QWidget* parent, const Context& ctx)
 
 TfrmFornecedor::~TfrmFornecedor() = default;
 
-void TfrmFornecedor::showEvent(QShowEvent* e)
-{
-    QDialog::showEvent(e);
-    if (shown_)
-        return;
-    shown_ = true;
-    ui->edtNome->clear();
-    pesquisar();
-    ui->edtNome->setFocus();
-}
-
 void TfrmFornecedor::done(int result)
 {
     // The shared query goes back to its name search, closed.
     auto& q = dm_.qrFornecedor;
-    if (q.isEditing())
-        q.cancel();
-    q.close();
+    closeList(q);
     q.setLine(2, QStringLiteral("where Razao like :xRazao"));
     q.setLine(7, QStringLiteral("order by Razao"));
     QDialog::done(result);
@@ -100,15 +62,9 @@ void TfrmFornecedor::pesquisar()
 {
     auto& q = dm_.qrFornecedor;
     const bool fantasia = ui->cmbPesquisa->currentIndex() == 1;
-    try {
-        q.close();
-        q.setLine(2, fantasia ? QStringLiteral("Where Fantazia like :xRazao") : QStringLiteral("Where Razao like :xRazao"));
-        q.setLine(7, fantasia ? QStringLiteral("order by Fantazia") : QStringLiteral("order by Razao"));
-        q.bind(QStringLiteral("xRazao"), QString(QLatin1Char('%') + ui->edtNome->text() + QLatin1Char('%')));
-        q.open();
-    } catch (const kit::db::DbError& e) {
-        prompts().error(e.message());
-    }
+    q.setLine(2, fantasia ? QStringLiteral("Where Fantazia like :xRazao") : QStringLiteral("Where Razao like :xRazao"));
+    q.setLine(7, fantasia ? QStringLiteral("order by Fantazia") : QStringLiteral("order by Razao"));
+    listContaining(q, {QStringLiteral("xRazao")});
 }
 
 void TfrmFornecedor::openDialog(bool editUse)
@@ -118,42 +74,27 @@ void TfrmFornecedor::openDialog(bool editUse)
 
 void TfrmFornecedor::adicionar()
 {
-    auto& q = dm_.qrFornecedor;
-    try {
-        if (!q.isActive())
-            pesquisar();
-        q.append();
-        q.setValue(QStringLiteral("TIPO"), QStringLiteral("2"));
-        q.setValue(QStringLiteral("PESFORNECEDOR"), QStringLiteral("X"));
+    const bool started = appendRow(dm_.qrFornecedor, [](kit::db::DataSet& row) {
+        row.setValue(QStringLiteral("TIPO"), QStringLiteral("2"));
+        row.setValue(QStringLiteral("PESFORNECEDOR"), QStringLiteral("X"));
         for (const char* role : {"PESFUNCIONARIO", "PESTRANSPORTADORA", "PESARQUITETO"})
-            q.setValue(QLatin1String(role), QStringLiteral(" "));
-    } catch (const kit::db::DbError& e) {
-        prompts().error(e.message());
-        return;
-    }
-    openDialog(true);
+            row.setValue(QLatin1String(role), QStringLiteral(" "));
+    });
+    if (started)
+        openDialog(true);
 }
 
 void TfrmFornecedor::editar()
 {
-    auto& q = dm_.qrFornecedor;
-    if (!q.isActive() || q.isEmpty())
-        return;
-    try {
-        q.edit();
-    } catch (const kit::db::DbError& e) {
-        prompts().error(e.message());
-        return;
-    }
-    openDialog(true);
+    if (editRow(dm_.qrFornecedor))
+        openDialog(true);
 }
 
 void TfrmFornecedor::visualizar()
 {
     auto& q = dm_.qrFornecedor;
-    if (!q.isActive() || q.isEmpty())
-        return;
-    openDialog(false);
+    if (q.isActive() && !q.isEmpty())
+        openDialog(false);
 }
 
 bool TfrmFornecedor::excluir()
@@ -167,24 +108,23 @@ bool TfrmFornecedor::excluir()
         prompts().warning(kRefusal);
         return false;
     }
-    try {
+    bool deleted = false;
+    kit::ui::guarded([&] {
         const qint64 code = q.field(QStringLiteral("CODIGO")).asInt64();
         if (hasPayables(dm_.sharedTransaction(), code)) {
             prompts().warning(kHasMovement);
-            return false;
+            return;
         }
         if (!prompts().confirm(kConfirmDeleteNewer, QStringLiteral("Exclusão")))
-            return false;
+            return;
         const QString name = q.field(QStringLiteral("RAZAO")).asString();
         q.remove();
         dm_.gravaHistorico(ctx_.userCode, kPlace,
                            QStringLiteral("Exclusão no Cadastro de Fornecedores - Fornecedor Excluído: ")
                                + QString::number(code) + u'-' + name + u'.');
-    } catch (const kit::db::DbError& e) {
-        prompts().error(e.message());
-        return false;
-    }
-    return true;
+        deleted = true;
+    });
+    return deleted;
 }
 
 }  // namespace registers

@@ -5,22 +5,18 @@
 // record dialog is TfrmFornecedorDados.
 #pragma once
 
+#include "registers/NewerForms.h"
 #include "registers/RegisterContext.h"
 
-#include <QDialog>
 #include <memory>
 
 namespace Ui {
 class TfrmFornecedor;
 }
 
-namespace shell {
-class Tdm;
-}
-
 namespace registers {
 
-class TfrmFornecedor : public QDialog {
+class TfrmFornecedor : public NewerListForm {
     Q_OBJECT
 public:
     explicit TfrmFornecedor(QWidget* parent = nullptr, const Context& ctx = currentContext());
@@ -30,7 +26,7 @@ public:
 
     // "&Pesquisar" (and Enter in the name box): by name or trade name, as
     // typed (the comparison keeps the case).
-    void pesquisar();
+    void pesquisar() override;
     void adicionar();   // "Novo"
     void editar();      // "Alterar"
     void visualizar();  // "Visualizar", a double click on the grid
@@ -39,7 +35,6 @@ public:
     bool excluir();
 
 protected:
-    void showEvent(QShowEvent* e) override;
     void done(int result) override;
 
 private:
@@ -47,7 +42,6 @@ private:
 
     Context ctx_;
     shell::Tdm& dm_;
-    bool shown_ = false;
 };
 
 }  // namespace registers

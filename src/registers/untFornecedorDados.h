@@ -5,26 +5,17 @@
 // at once); closing in any other way cancels the edit.
 #pragma once
 
-#include "registers/RegisterContext.h"
+#include "registers/NewerForms.h"
 
-#include <QDialog>
 #include <memory>
 
 namespace Ui {
 class TfrmFornecedorDados;
 }
 
-namespace shell {
-class Tdm;
-}
-
-namespace kit::ui {
-class DataLink;
-}
-
 namespace registers {
 
-class TfrmFornecedorDados : public QDialog {
+class TfrmFornecedorDados : public NewerRecordDialog {
     Q_OBJECT
 public:
     TfrmFornecedorDados(shell::Tdm& dm, bool editUse, const Context& ctx = currentContext(),
@@ -33,26 +24,15 @@ public:
 
     std::unique_ptr<Ui::TfrmFornecedorDados> ui;
 
-    bool salvar();          // "&Salvar"
-    void pesquisarCnpj();   // "Pesquisar CNPJ"
-    void pesquisarCep();    // "Pesquisar CEP"
+    bool salvar() override;  // "&Salvar"
+    void pesquisarCnpj();    // "Pesquisar CNPJ"
+    void pesquisarCep();     // "Pesquisar CEP"
     // Leaving the tax-number box while a new supplier is entered: the
     // "Cadastro existente: " warning. False when it was shown.
     bool leaveTaxBox();
 
 protected:
-    void showEvent(QShowEvent* e) override;
-    void done(int result) override;
-    bool eventFilter(QObject* watched, QEvent* e) override;
-
-private:
-    void applyType();
-    void setType(const QString& type);
-
-    shell::Tdm& dm_;
-    Context ctx_;
-    bool editUse_;
-    kit::ui::DataLink* link_ = nullptr;
+    void applyType() override;
 };
 
 }  // namespace registers

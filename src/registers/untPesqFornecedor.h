@@ -4,11 +4,11 @@
 // other way it returns no choice (the caller keeps what it had).
 #pragma once
 
+#include "registers/NewerForms.h"
 #include "registers/RegisterContext.h"
 
 #include "shell/routines/SearchChoices.h"
 
-#include <QDialog>
 #include <memory>
 #include <optional>
 
@@ -23,7 +23,7 @@ class Transaction;
 
 namespace registers {
 
-class TfrmPesqFornecedor : public QDialog {
+class TfrmPesqFornecedor : public NewerListForm {
     Q_OBJECT
 public:
     explicit TfrmPesqFornecedor(const Context& ctx = currentContext(), QWidget* parent = nullptr);
@@ -33,21 +33,17 @@ public:
 
     // "&Pesquisar" (and Enter in the box): name or trade name containing the
     // text as typed.
-    void pesquisar();
+    void pesquisar() override;
     // "&Selecionar": the current supplier is the choice; closes.
     void selecionar();
     // The choice, when one was made.
     const std::optional<shell::SupplierChoice>& chosen() const { return chosen_; }
     kit::db::DataSet& list() { return *list_; }
 
-protected:
-    void showEvent(QShowEvent* e) override;
-
 private:
     std::unique_ptr<kit::db::Transaction> tr_;
     std::unique_ptr<kit::db::DataSet> list_;
     std::optional<shell::SupplierChoice> chosen_;
-    bool shown_ = false;
 };
 
 // Shows the picker modally; the chosen supplier, or nullopt when it was

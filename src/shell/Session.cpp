@@ -3,6 +3,7 @@
 #include "kit/core/Settings.h"
 #include "kit/db/Error.h"
 #include "kit/db/Query.h"
+#include "kit/ui/CommitOrTell.h"
 #include "kit/ui/Prompts.h"
 #include "shell/Dm.h"
 #include "shell/Passwords.h"
@@ -13,8 +14,6 @@ namespace shell {
 namespace {
 
 Session* g_current = nullptr;
-
-const QString kSaveFailed = QStringLiteral("Houve erro na gravação!");
 
 // The code that opens the user register on a new installation. It works only
 // while no master user exists, so it bootstraps the first master and opens
@@ -100,22 +99,6 @@ void Session::openUser(kit::db::DataSet& ds, const QString& code)
     ds.setSql(QStringLiteral("select * from USUARIOS where CODIGO = :codigo"));
     ds.bind(QStringLiteral("codigo"), code);
     ds.open();
-}
-
-bool Session::commitOrReport(kit::db::Transaction& tr)
-{
-    try {
-        tr.commit();
-        return true;
-    } catch (const kit::db::DbError& e) {
-        qWarning("%s", qPrintable(e.message()));
-        try {
-            tr.rollback();
-        } catch (const kit::db::DbError&) {
-        }
-        kit::ui::prompts().information(kSaveFailed);
-        return false;
-    }
 }
 
 LoginOutcome Session::login(const QString& typed, const LoginSteps& steps)
@@ -208,10 +191,10 @@ LoginOutcome Session::login(const QString& typed, const LoginSteps& steps)
             IBTransaction1.rollback();
             contusu.rollback();
             openUser(Qy_Usuario, QString());
-            kit::ui::prompts().information(kSaveFailed);
+            kit::ui::prompts().information(kit::ui::kSaveFailed);
             return LoginOutcome::Failed;
         }
-        commitOrReport(contusu);  // the session record; the login goes on
+        kit::ui::commitOrTell(contusu);  // the session record; the login goes on
         setState(SessionState::LoggedIn);
     } catch (...) {
         // an error of a statement ends the login; what it had done is undone
@@ -264,8 +247,8 @@ void Session::close()
         });
     }
     if (state_ != SessionState::Declined) {
-        commitOrReport(IBTransaction1);
-        commitOrReport(contusu);
+        kit::ui::commitOrTell(IBTransaction1);
+        kit::ui::commitOrTell(contusu);
     }
     for (kit::db::DataSet* ds : {&Qy_Usuario, &Qy_Param, &Qy_Quegal, &Qy_Abertura, &Qy_Contusu, &tEmpresa})
         ds->close();

@@ -104,7 +104,6 @@ Q_SIGNALS:
 private:
     void setState(SessionState s);
     void openUser(kit::db::DataSet& ds, const QString& code);
-    bool commitOrReport(kit::db::Transaction& tr);
     bool firstAccessAllowed();
 
     Tdm& dm_;

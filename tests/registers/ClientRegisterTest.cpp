@@ -165,18 +165,36 @@ TEST_F(ClientRegisterTest, ADeletedClientLeavesItsHistoryRowAndNothingElse)
               QStringLiteral("Exclusão no cadastro de clientes - Cliente Excluído: 2 - BETO."));
 }
 
+struct KnownNumberCase {
+    int type;
+    const char* typed;
+    const char* holder;
+    const char* masked;  // what the box holds once left
+};
+
 TEST_F(ClientRegisterTest, ANewClientWithAKnownTaxNumberIsWarnedButMayBeSaved)
 {
     insertClient(1, "ANA", {{"CLI_CPF", "529.982.247-25"}});
+    insertClient(2, "PEDRAS SA", {{"CLI_TIPO", 2}, {"CLI_CPF", "11.222.333/0001-81"}});
     openRegister();
-    // Typed through the mask, the number reads as stored; the warning compares
-    // the box's text as it stands (raw digits are rewritten only after it).
-    newClient({{"CLI_CPF", "529.982.247-25"}});
-    prompts->expectInformation("Cliente cadastrado com o nome de: ANA");
-    EXPECT_FALSE(clients->leaveTaxBox());
-    prompts->expectConfirm(kConfirmSave, true);
-    EXPECT_TRUE(clients->gravar());
-    EXPECT_EQ(count("CLIENTES"), 2);
+    // The number is compared in the mask's form, as the box rewrites it when
+    // left: typed through the mask or as raw digits, it meets the client
+    // stored with the mask.
+    const KnownNumberCase cases[] = {
+        {1, "529.982.247-25", "ANA", "529.982.247-25"},
+        {1, "52998224725", "ANA", "529.982.247-25"},
+        {2, "11222333000181", "PEDRAS SA", "11.222.333/0001-81"},
+    };
+    for (const KnownNumberCase& c : cases) {
+        SCOPED_TRACE(c.typed);
+        newClient({{"CLI_TIPO", c.type}, {"CLI_CPF", c.typed}});
+        prompts->expectInformation(QStringLiteral("Cliente cadastrado com o nome de: ") + c.holder);
+        EXPECT_FALSE(clients->leaveTaxBox());
+        EXPECT_EQ(core->query().field("CLI_CPF").asString(), QString::fromLatin1(c.masked));
+        prompts->expectConfirm(kConfirmSave, true);
+        EXPECT_TRUE(clients->gravar());
+    }
+    EXPECT_EQ(count("CLIENTES"), 5);
 
     // Altering the same client warns of nothing.
     search(1);

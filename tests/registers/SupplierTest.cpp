@@ -109,12 +109,31 @@ TEST_F(OlderSupplierTest, AnAlteredSupplierKeepsTheTypeItWasChangedTo)
 TEST_F(OlderSupplierTest, ANewSupplierWithAKnownTaxNumberIsWarnedByName)
 {
     insertSupplier(5, "PEDRAS SA");
+    insertSupplier(6, "JOSE", {{"TIPO", "1"}, {"CGC", "529.982.247-25"}});
     open();
-    ASSERT_TRUE(suppliers->incluir());
-    core->query().setValue("TIPO", "2");
-    core->query().setValue("CGC", "11.222.333/0001-81");
-    prompts->expectInformation("Fornecedor cadastrado com o nome de: PEDRAS SA");
-    EXPECT_FALSE(suppliers->leaveTaxBox());
+    // Typed through the mask or as raw digits, the number is compared in the
+    // mask's form, as the box rewrites it when left.
+    const struct {
+        const char* type;
+        const char* typed;
+        const char* holder;
+        const char* masked;
+    } cases[] = {
+        {"2", "11.222.333/0001-81", "PEDRAS SA", "11.222.333/0001-81"},
+        {"2", "11222333000181", "PEDRAS SA", "11.222.333/0001-81"},
+        {"1", "52998224725", "JOSE", "529.982.247-25"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        ASSERT_TRUE(suppliers->incluir());
+        core->query().setValue("TIPO", c.type);
+        core->query().setValue("CGC", c.typed);
+        prompts->expectInformation(QStringLiteral("Fornecedor cadastrado com o nome de: ") + c.holder);
+        EXPECT_FALSE(suppliers->leaveTaxBox());
+        EXPECT_EQ(core->query().field("CGC").asString(), QString::fromLatin1(c.masked));
+        prompts->expectConfirm(kConfirmCancel, true);
+        ASSERT_TRUE(suppliers->cancelar());
+    }
 }
 
 // ---- the newer forms -------------------------------------------------------

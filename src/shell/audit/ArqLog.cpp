@@ -3,7 +3,7 @@
 #include "kit/db/Error.h"
 #include "kit/db/Query.h"
 #include "kit/db/Transaction.h"
-#include "kit/ui/Prompts.h"
+#include "kit/ui/CommitOrTell.h"
 #include "shell/Dm.h"
 #include "shell/Session.h"
 
@@ -65,17 +65,7 @@ bool appendAuditEntry(kit::db::Database& db, const AuditUser& user, const QStrin
 {
     kit::db::Transaction Arqlog(db, kit::db::EndAction::Rollback);
     appendAuditEntry(Arqlog, user, header, action, when);
-    try {
-        Arqlog.commit();
-        return true;
-    } catch (const kit::db::DbError&) {
-        try {
-            Arqlog.rollback();
-        } catch (const kit::db::DbError&) {
-        }
-        kit::ui::prompts().information(QStringLiteral("Houve erro na gravação!"));
-        return false;
-    }
+    return kit::ui::commitOrTell(Arqlog);
 }
 
 AuditUser sessionAuditUser()

@@ -1,0 +1,19 @@
+#include "registers/TypingRules.h"
+
+#include <QLineEdit>
+
+namespace registers {
+
+void lowerCaseTyping(QLineEdit* box, bool keepCursor)
+{
+    QObject::connect(box, &QLineEdit::textEdited, box, [box, keepCursor](const QString& t) {
+        if (t == t.toLower())
+            return;
+        const int pos = box->cursorPosition();
+        box->setText(t.toLower());
+        if (keepCursor)
+            box->setCursorPosition(pos);
+    });
+}
+
+}  // namespace registers
