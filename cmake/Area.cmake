@@ -38,7 +38,8 @@ function(marmoraria_tests name)
   endif()
   add_executable(${name} ${_src})
   target_link_libraries(${name} PRIVATE test_support ${A_DEPENDS} GTest::gtest GTest::gmock)
-  target_precompile_headers(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src/kit/pch.h)
+  target_precompile_headers(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src/kit/pch.h
+                            ${PROJECT_SOURCE_DIR}/tests/support/QtPrinters.h)
   gtest_discover_tests(${name}
     TEST_PREFIX "${name}."
     # a case's number, not its printed value: values holding pointers would
