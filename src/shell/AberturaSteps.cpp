@@ -39,14 +39,11 @@ void runFixUps(TF_Abertura& w)
         bar->setValue(bar->value() + 1);
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     };
-    struct HidePanels {
-        TF_Abertura& w;
-        ~HidePanels()
-        {
-            for (QWidget* p : {w.ui->Panel3, w.ui->Panel8, w.ui->Panel11, w.ui->Panel13})
-                p->hide();
-        }
-    } hide{w};
+    // the panel goes when the step ends, also when a fix-up failed
+    struct HidePanel {
+        QWidget* panel;
+        ~HidePanel() { panel->hide(); }
+    } hide{w.ui->Panel3};
     runLoginFixUps(w.dataModule().database(), w.session().IBTransaction1, display);
 }
 

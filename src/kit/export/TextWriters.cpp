@@ -27,35 +27,46 @@ QString tabField(QString s)
 }
 
 // Header, titles, rows, footer and export date through one field writer.
-template <class Field>
-QByteArray delimited(const Table& t, const Options& o, const QString& sep, Field field)
+// The lines of every text export in their order: the header, the column
+// titles, one line per row, the footer and the export date. `cells` makes a
+// line of cells, `text` a line of free text; both return it without its end.
+template <class Cells, class Text>
+QByteArray textLines(const Table& t, const Options& o, Cells cells, Text text)
 {
     QString out;
-    auto line = [&](const QStringList& cells) {
-        QStringList f;
-        for (const QString& c : cells)
-            f << field(c);
-        out += f.join(sep) + QStringLiteral("\r\n");
-    };
+    auto add = [&out](const QString& l) { out += l + QStringLiteral("\r\n"); };
     if (!o.header.isEmpty())
-        line({o.header});
+        add(text(o.header));
     if (o.columnTitles) {
         QStringList titles;
         for (const Column& c : t.columns)
             titles << c.title;
-        line(titles);
+        add(cells(titles));
     }
     for (const auto& row : t.rows) {
-        QStringList cells;
+        QStringList line;
         for (int c = 0; c < t.columns.size(); ++c)
-            cells << cellText(c < row.size() ? row[c] : QVariant(), t.columns[c], o);
-        line(cells);
+            line << cellText(c < row.size() ? row[c] : QVariant(), t.columns[c], o);
+        add(cells(line));
     }
     if (!o.footer.isEmpty())
-        line({o.footer});
+        add(text(o.footer));
     if (o.exportDate)
-        line({exportDateLine(o)});
+        add(text(exportDateLine(o)));
     return kBom + out.toUtf8();
+}
+
+template <class Field>
+QByteArray delimited(const Table& t, const Options& o, const QString& sep, Field field)
+{
+    auto cells = [&](const QStringList& values) {
+        QStringList f;
+        for (const QString& v : values)
+            f << field(v);
+        return f.join(sep);
+    };
+    // a free line is one field of its own, quoted like any cell
+    return textLines(t, o, cells, [&](const QString& l) { return field(l); });
 }
 
 }  // namespace
@@ -91,37 +102,18 @@ QVector<int> textWidths(const Table& t, const Options& o)
 QByteArray writeText(const Table& t, const Options& o)
 {
     const QVector<int> widths = textWidths(t, o);
-    QString out;
-    auto line = [&](const QStringList& cells) {
+    auto cells = [&](const QStringList& values) {
         QStringList f;
-        for (int c = 0; c < cells.size(); ++c) {
-            const QString s = tabField(cells[c]).left(widths[c]);
-            f << ((t.columns[c].alignment & Qt::AlignRight) ? s.rightJustified(widths[c]) : s.leftJustified(widths[c]));
+        for (int c = 0; c < values.size(); ++c) {
+            const QString v = tabField(values[c]).left(widths[c]);
+            f << ((t.columns[c].alignment & Qt::AlignRight) ? v.rightJustified(widths[c]) : v.leftJustified(widths[c]));
         }
         QString l = f.join(QLatin1Char(' '));
         while (l.endsWith(QLatin1Char(' ')))
             l.chop(1);
-        out += l + QStringLiteral("\r\n");
+        return l;
     };
-    if (!o.header.isEmpty())
-        out += o.header + QStringLiteral("\r\n");
-    if (o.columnTitles) {
-        QStringList titles;
-        for (const Column& c : t.columns)
-            titles << c.title;
-        line(titles);
-    }
-    for (const auto& row : t.rows) {
-        QStringList cells;
-        for (int c = 0; c < t.columns.size(); ++c)
-            cells << cellText(c < row.size() ? row[c] : QVariant(), t.columns[c], o);
-        line(cells);
-    }
-    if (!o.footer.isEmpty())
-        out += o.footer + QStringLiteral("\r\n");
-    if (o.exportDate)
-        out += exportDateLine(o) + QStringLiteral("\r\n");
-    return kBom + out.toUtf8();
+    return textLines(t, o, cells, [](const QString& l) { return l; });
 }
 
 }  // namespace kit::xport::detail
