@@ -16,7 +16,7 @@ using namespace kit::report;
 inline QVector<QVariantMap> salesRows(int rows, int perSeller)
 {
     static const char* products[] = {"Granito Preto São Gabriel", "Mármore Travertino Romano", "Quartzo Branco Prime",
-                                     "Granito Verde Ubatuba", "Soleira em Mármore Branco", "Instalação de bancada"};
+                                     "Granito Verde Ubatuba",     "Soleira em Mármore Branco", "Instalação de bancada"};
     QVector<QVariantMap> out;
     out.reserve(rows);
     QRandomGenerator rnd(42);
@@ -48,7 +48,8 @@ public:
                                          pageOfPages ? SysData::Kind::PageNofM : SysData::Kind::PageNumber,
                                          QStringLiteral("Página "));
         pag->alignment = Qt::AlignRight;
-        auto* date = header->add<SysData>(QRectF(560, 24, 150, 16), SysData::Kind::Date, QStringLiteral("Impresso em "));
+        auto* date =
+            header->add<SysData>(QRectF(560, 24, 150, 16), SysData::Kind::Date, QStringLiteral("Impresso em "));
         date->alignment = Qt::AlignRight;
 
         Band* columns = addBand(BandKind::ColumnHeader, 20, QStringLiteral("QRBand6"));
@@ -66,10 +67,12 @@ public:
         const QFont body = reportFont(8);
         detail->add<DataText>(QRectF(4, 1, 60, 14), &rows_, QStringLiteral("CODIGO"))->font = body;
         detail->add<DataText>(QRectF(70, 1, 300, 14), &rows_, QStringLiteral("PRODUTO"))->font = body;
-        auto* qt = detail->add<DataText>(QRectF(400, 1, 80, 14), &rows_, QStringLiteral("QTDE"), QStringLiteral("#,##0.00"));
+        auto* qt =
+            detail->add<DataText>(QRectF(400, 1, 80, 14), &rows_, QStringLiteral("QTDE"), QStringLiteral("#,##0.00"));
         qt->font = body;
         qt->alignment = Qt::AlignRight;
-        auto* val = detail->add<DataText>(QRectF(500, 1, 100, 14), &rows_, QStringLiteral("VALOR"), QStringLiteral("#,##0.00"));
+        auto* val =
+            detail->add<DataText>(QRectF(500, 1, 100, 14), &rows_, QStringLiteral("VALOR"), QStringLiteral("#,##0.00"));
         val->font = body;
         val->alignment = Qt::AlignRight;
         detail->add<DataText>(QRectF(620, 1, 90, 14), &rows_, QStringLiteral("DATA"))->font = body;
@@ -90,7 +93,9 @@ public:
 
         Band* footer = addBand(BandKind::PageFooter, 20, QStringLiteral("QRBand3"));
         footer->frame.top = true;
-        auto* addr = footer->addLabel(QRectF(0, 4, 718, 14), QStringLiteral("Rua das Pedras, 100 - Centro - São Paulo-SP - Fone: (11) 5555-0000"), reportFont(8));
+        auto* addr = footer->addLabel(
+            QRectF(0, 4, 718, 14), QStringLiteral("Rua das Pedras, 100 - Centro - São Paulo-SP - Fone: (11) 5555-0000"),
+            reportFont(8));
         addr->alignment = Qt::AlignHCenter;
 
         onBeforePrint(this, &SalesListing::start);
@@ -106,11 +111,14 @@ private:
     }
     void groupFooterBeforePrint(Band&, bool&)
     {
-        sellerTotal_->caption = QStringLiteral("Total ") + rows_.value(QStringLiteral("VENDEDOR")).toString()
-                                + QStringLiteral(":  ") + kit::text::money(sellerSum_);
+        sellerTotal_->caption = QStringLiteral("Total ") + rows_.value(QStringLiteral("VENDEDOR")).toString() +
+                                QStringLiteral(":  ") + kit::text::money(sellerSum_);
         sellerSum_ = 0;
     }
-    void summaryBeforePrint(Band&, bool&) { grandTotal_->caption = QStringLiteral("Total Geral:  ") + kit::text::money(grandSum_); }
+    void summaryBeforePrint(Band&, bool&)
+    {
+        grandTotal_->caption = QStringLiteral("Total Geral:  ") + kit::text::money(grandSum_);
+    }
 
     VariantRows rows_;
     Label* sellerTotal_;
@@ -133,7 +141,8 @@ public:
         name->font = reportFont(8, true);
         name->wordWrap = true;
         name->autoSize = false;
-        auto* price = label->add<DataText>(QRectF(mm(3), mm(13), mm(57.5), 18), &rows_, QStringLiteral("VL_VENDA"), QStringLiteral("\"R$ \"#,##0.00"));
+        auto* price = label->add<DataText>(QRectF(mm(3), mm(13), mm(57.5), 18), &rows_, QStringLiteral("VL_VENDA"),
+                                           QStringLiteral("\"R$ \"#,##0.00"));
         price->font = reportFont(12, true);
         bars_ = label->add<Barcode>(QRectF(mm(3), mm(19.5), 134, 36));
         bars_->barHeight = 30;
@@ -149,8 +158,9 @@ private:
 
 inline QVector<QVariantMap> labelRows(int n)
 {
-    static const char* names[] = {"Granito Preto São Gabriel 2cm polido", "Mármore Carrara", "Quartzo Branco Prime 3cm",
-                                  "Soleira Mármore Branco 15x90", "Cuba de inox 40x34", "Granito Verde Ubatuba"};
+    static const char* names[] = {
+        "Granito Preto São Gabriel 2cm polido", "Mármore Carrara",    "Quartzo Branco Prime 3cm",
+        "Soleira Mármore Branco 15x90",         "Cuba de inox 40x34", "Granito Verde Ubatuba"};
     QVector<QVariantMap> out;
     for (int i = 0; i < n; ++i)
         out.append({{"CODIGO", QStringLiteral("P%1").arg(1000 + i * 37)},

@@ -6,12 +6,12 @@
 #include "kit/report/Renderer.h"
 #include "kit/report/Units.h"
 
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
 #include <QApplication>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTemporaryDir>
-#include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 namespace {
 
@@ -28,7 +28,8 @@ double peakRssMb()
 void report(benchmark::State& st, int pages)
 {
     st.counters["pages"] = pages;
-    st.counters["pages_per_s"] = benchmark::Counter(double(pages) * double(st.iterations()), benchmark::Counter::kIsRate);
+    st.counters["pages_per_s"] =
+        benchmark::Counter(double(pages) * double(st.iterations()), benchmark::Counter::kIsRate);
     st.counters["peak_rss_MB"] = peakRssMb();
 }
 
@@ -73,7 +74,11 @@ void BM_ListingPdfOnly(benchmark::State& st)
 // The floor: each page's texts at their places, drawn one by one.
 void BM_QPainterFloor(benchmark::State& st)
 {
-    struct Text { QPointF at; QString text; int font; };
+    struct Text {
+        QPointF at;
+        QString text;
+        int font;
+    };
     QVector<QVector<Text>> pages;
     QVector<QFont> fonts;
     QSizeF pageSize;
@@ -87,7 +92,8 @@ void BM_QPainterFloor(benchmark::State& st)
             QVector<Text> texts;
             for (const auto& it : p.items)
                 if (it.kind == kit::report::ItemKind::Text)
-                    texts.append({QPointF(it.rect.left(), it.rect.top() + m.of(doc.fonts[it.font]).ascent()), it.text, it.font});
+                    texts.append(
+                        {QPointF(it.rect.left(), it.rect.top() + m.of(doc.fonts[it.font]).ascent()), it.text, it.font});
             pages << texts;
         }
     }
@@ -134,7 +140,8 @@ BENCHMARK(BM_QPainterFloor)->Unit(benchmark::kMillisecond)->MinTime(3);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+    qputenv("QT_QPA_PLATFORM",
+            qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

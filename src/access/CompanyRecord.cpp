@@ -18,23 +18,23 @@ const QString kSelect = QStringLiteral("select * from EMPRESA order by CODIGO");
 const QStringList& companyEditedColumns()
 {
     static const QStringList columns{
-        QStringLiteral("ENDERECO"), QStringLiteral("NLOCAL"), QStringLiteral("COMPL"),
-        QStringLiteral("BAIRRO"),   QStringLiteral("CEP"),    QStringLiteral("CIDADE"),
-        QStringLiteral("ESTADO"),   QStringLiteral("EMAIL"),  QStringLiteral("SITE"),
-        QStringLiteral("TELEFONE"), QStringLiteral("WHATSAPP"),
+        QStringLiteral("ENDERECO"), QStringLiteral("NLOCAL"),   QStringLiteral("COMPL"),    QStringLiteral("BAIRRO"),
+        QStringLiteral("CEP"),      QStringLiteral("CIDADE"),   QStringLiteral("ESTADO"),   QStringLiteral("EMAIL"),
+        QStringLiteral("SITE"),     QStringLiteral("TELEFONE"), QStringLiteral("WHATSAPP"),
     };
     return columns;
 }
 
-CompanyRecord::CompanyRecord(kit::db::Database& db) : transaction(db, kit::db::EndAction::Rollback), Qy_Empresa(transaction)
+CompanyRecord::CompanyRecord(kit::db::Database& db)
+    : transaction(db, kit::db::EndAction::Rollback), Qy_Empresa(transaction)
 {
     Qy_Empresa.setSql(kSelect);
     QStringList sets;
     for (const QString& c : companyEditedColumns())
         sets << c + QStringLiteral(" = :") + c;
     Qy_Empresa.setUpdateSql(QString(),
-                            QStringLiteral("update EMPRESA set ") + sets.join(QStringLiteral(", "))
-                                + QStringLiteral(" where CODIGO = :OLD_CODIGO"),
+                            QStringLiteral("update EMPRESA set ") + sets.join(QStringLiteral(", ")) +
+                                QStringLiteral(" where CODIGO = :OLD_CODIGO"),
                             QString());
 }
 
@@ -70,8 +70,7 @@ LogoRecord::LogoRecord(kit::db::Database& db, const QString& column)
     : transaction(db, kit::db::EndAction::Rollback), ds(transaction), column_(kit::db::checkedIdentifier(column))
 {
     ds.setSql(kSelect);
-    ds.setUpdateSql(QString(),
-                    QStringLiteral("update EMPRESA set %1 = :%1 where CODIGO = :OLD_CODIGO").arg(column_),
+    ds.setUpdateSql(QString(), QStringLiteral("update EMPRESA set %1 = :%1 where CODIGO = :OLD_CODIGO").arg(column_),
                     QString());
 }
 
@@ -101,8 +100,8 @@ bool LogoRecord::store(const QString& fileName)
         return false;
     QFile f(fileName);
     if (!f.open(QIODevice::ReadOnly))
-        throw std::runtime_error(QStringLiteral("Não foi possível abrir o arquivo %1: %2")
-                                     .arg(fileName, f.errorString()).toStdString());
+        throw std::runtime_error(
+            QStringLiteral("Não foi possível abrir o arquivo %1: %2").arg(fileName, f.errorString()).toStdString());
     ds.edit();
     ds.setValue(column_, f.readAll());
     bool stored = false;

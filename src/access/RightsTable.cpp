@@ -114,7 +114,8 @@ const Raw kRaw[] = {
     {96, "UTILITÁRIOS", "Boletim de Ocorrências", "", "", 0},
     {97, "UTILITÁRIOS", "Correção de Saldo das Contas", "", "", 0},
     {98, "CADASTROS", "Manutenção do Cadastro de Contatos", "", "", 0},
-    {99, "RELATÓRIOS", "Relatório Analitico Detalhados de Vendas - Vendas por Grupo - Estatística de Ruderor", "", "", 0},
+    {99, "RELATÓRIOS", "Relatório Analitico Detalhados de Vendas - Vendas por Grupo - Estatística de Ruderor", "", "",
+     0},
     {100, "FINANCEIRO", "Disponibilidades das Contas Correntes", "", "", 0},
     {101, "FINANCEIRO", "Controle de Cheques Recebidos", "", "", 0},
     {102, "CADASTROS", "R", "Cadastro de Clientes.............:", "", 5},
@@ -181,8 +182,11 @@ const Raw kRaw[] = {
     {163, "FINANCEIRO", "Modificar forma de pagamento em Recebimento de Contas", "", "", 0},
     {164, "ROTINA DIARIA", "Retornar Pedido para Orçamento (Esta opção deverá estar marcada no parâmetro)", "", "", 0},
     {165, "FINANCEIRO", "Alterar Contas a Receber (Rotina Recebimento de Contas)", "", "", 0},
-    {166, "RELATÓRIOS", "Impressão da Relação de Orçamentos/Pedidos    ***  (Botão Direito do Mouse em Consulta de Orçamento/Pedidos).", "", "", 0},
-    {167, "ROTINA DIARIA", "Retornar Ordem de Produção Autorizada para Conferida e Conferida Para Não Conferida", "", "", 0},
+    {166, "RELATÓRIOS",
+     "Impressão da Relação de Orçamentos/Pedidos    ***  (Botão Direito do Mouse em Consulta de Orçamento/Pedidos).",
+     "", "", 0},
+    {167, "ROTINA DIARIA", "Retornar Ordem de Produção Autorizada para Conferida e Conferida Para Não Conferida", "",
+     "", 0},
     {168, "ROTINA DIARIA", "Majorar valores de orçamento", "", "", 0},
     {169, "FINANCEIRO", "Relatório de Recebimentos por Vendedor", "", "", 0},
     {170, "ROTINA DIARIA", "Extornar Lanç. de Colocação", "", "", 0},
@@ -223,8 +227,8 @@ const QVector<RightBox>& rightBoxes()
     static const QVector<RightBox> boxes = [] {
         QVector<RightBox> v;
         for (const Raw& r : kRaw)
-            v.append({r.position, QString::fromUtf8(r.page), QString::fromUtf8(r.caption),
-                      QString::fromUtf8(r.row), QString::fromUtf8(r.beside), r.column});
+            v.append({r.position, QString::fromUtf8(r.page), QString::fromUtf8(r.caption), QString::fromUtf8(r.row),
+                      QString::fromUtf8(r.beside), r.column});
         return v;
     }();
     return boxes;
@@ -238,8 +242,8 @@ const RightBox& rightBox(int position)
 const QStringList& rightsPages()
 {
     static const QStringList pages{
-        QStringLiteral("CADASTROS"),   QStringLiteral("ROTINA DIARIA"), QStringLiteral("RELATÓRIOS"),
-        QStringLiteral("FINANCEIRO"),  QStringLiteral("UTILITÁRIOS"),   QStringLiteral("OUTROS"),
+        QStringLiteral("CADASTROS"),    QStringLiteral("ROTINA DIARIA"),  QStringLiteral("RELATÓRIOS"),
+        QStringLiteral("FINANCEIRO"),   QStringLiteral("UTILITÁRIOS"),    QStringLiteral("OUTROS"),
         QStringLiteral("ALMOXARIFADO"), QStringLiteral("MODULO ESTOQUE"), QStringLiteral("Compras"),
     };
     return pages;
@@ -254,8 +258,8 @@ const QVector<RightsRow>& rightsRows()
             if (b.row.isEmpty() || seen.contains(b.row))
                 continue;
             seen.insert(b.row);
-            const bool hidden = b.row.startsWith(QStringLiteral("Grupos de Colocação"))
-                                || b.row.startsWith(QStringLiteral("Mestre de Obras"));
+            const bool hidden = b.row.startsWith(QStringLiteral("Grupos de Colocação")) ||
+                                b.row.startsWith(QStringLiteral("Mestre de Obras"));
             v.append({b.row, b.page, hidden});
         }
         return v;

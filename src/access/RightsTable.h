@@ -40,8 +40,8 @@ inline const QString kMasterBoxName = QStringLiteral("CheckBox99");
 // Boxes that exist but are never shown (they load and save like the others).
 bool isHiddenRight(int position);
 // Positions shown for one customer firm only.
-constexpr int kFreightDiscountPosition = 182;  // "Desconto de Frete"
-constexpr int kServiceOrderItemsPosition = 196; // "Autorizar a inclusão de itens em O.S."
+constexpr int kFreightDiscountPosition = 182;    // "Desconto de Frete"
+constexpr int kServiceOrderItemsPosition = 196;  // "Autorizar a inclusão de itens em O.S."
 inline const QString kFreightDiscountCnpj = QStringLiteral("90.000.009/0001-09");
 inline const QString kServiceOrderItemsCnpj = QStringLiteral("90.000.017/0001-17");
 

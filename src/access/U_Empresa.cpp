@@ -5,10 +5,10 @@
 #include "access/U_Imagem_eti.h"
 #include "access/U_Imagemx.h"
 #include "kit/db/Error.h"
-#include "kit/ui/Guarded.h"
 #include "kit/ui/DataLink.h"
 #include "kit/ui/EnterNavigation.h"
 #include "kit/ui/FormLaunch.h"
+#include "kit/ui/Guarded.h"
 #include "kit/ui/Prompts.h"
 #include "shell/Dm.h"
 
@@ -23,9 +23,9 @@ TF_Empresa::TF_Empresa(QWidget* parent)
     // typing in an edit puts the row in edit; only Grava saves
     auto* link = new kit::ui::DataLink(&record_.Qy_Empresa, this);
     const std::pair<QLineEdit*, const char*> edits[] = {
-        {ui->edtEndereco, "ENDERECO"}, {ui->edtNumero, "NLOCAL"}, {ui->edtComplemento, "COMPL"},
-        {ui->edtBairro, "BAIRRO"},     {ui->edtCep, "CEP"},       {ui->edtCidade, "CIDADE"},
-        {ui->edtUf, "ESTADO"},         {ui->edtEmail, "EMAIL"},   {ui->edtSite, "SITE"},
+        {ui->edtEndereco, "ENDERECO"}, {ui->edtNumero, "NLOCAL"},     {ui->edtComplemento, "COMPL"},
+        {ui->edtBairro, "BAIRRO"},     {ui->edtCep, "CEP"},           {ui->edtCidade, "CIDADE"},
+        {ui->edtUf, "ESTADO"},         {ui->edtEmail, "EMAIL"},       {ui->edtSite, "SITE"},
         {ui->edtTelefone, "TELEFONE"}, {ui->edtWhatsapp, "WHATSAPP"},
     };
     for (const auto& [edit, column] : edits)

@@ -10,7 +10,9 @@
 #include <QDialog>
 #include <memory>
 
-namespace Ui { class TF_Empresa; }
+namespace Ui {
+class TF_Empresa;
+}
 
 namespace admin {
 

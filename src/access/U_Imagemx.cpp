@@ -20,7 +20,8 @@ TF_Imagemx::TF_Imagemx(const QString& column, const QSize& size, QWidget* parent
 {
     ui->setupUi(this);
     setWindowFlag(Qt::Tool);
-    ui->lblTamanho->setText(QStringLiteral("Tamanho da Imagem:  %1  X %2  - Pixels").arg(size.width()).arg(size.height()));
+    ui->lblTamanho->setText(
+        QStringLiteral("Tamanho da Imagem:  %1  X %2  - Pixels").arg(size.width()).arg(size.height()));
     ui->Image1->setFixedSize(size);
     ui->Image1->setScaling(kit::ui::ImageView::Scaling::Stretch);
     connect(ui->btnSelecionar, &QPushButton::clicked, this, &TF_Imagemx::btnSelecionarClick);

@@ -9,7 +9,9 @@
 #include <QSize>
 #include <memory>
 
-namespace Ui { class TF_Imagemx; }
+namespace Ui {
+class TF_Imagemx;
+}
 
 namespace admin {
 

@@ -18,7 +18,6 @@
 
 namespace admin {
 
-
 TF_Usuario::TF_Usuario(QWidget* parent)
     : QDialog(parent),
       ui(std::make_unique<Ui::TF_Usuario>()),
@@ -70,8 +69,7 @@ void TF_Usuario::buildBoxes()
         box->setObjectName(rightBoxName(position));
         boxes_.insert(position, box);
         kit::ui::onToggled(box, this, [this, position](bool on) { register_.boxes.setBox(position, on); });
-        if (isHiddenRight(position) || position == kFreightDiscountPosition
-            || position == kServiceOrderItemsPosition)
+        if (isHiddenRight(position) || position == kFreightDiscountPosition || position == kServiceOrderItemsPosition)
             box->setVisible(false);
         return box;
     };
@@ -104,9 +102,9 @@ void TF_Usuario::buildBoxes()
         column->addLayout(page.singles);
         if (i == 0) {
             // the legend of the register rows
-            auto* legend = new QLabel(QStringLiteral(
-                "R = Relação (Impressão)\nI = Incluir\nA = Alterar\nE = Excluir\nC = Consultar\n\n"
-                "Obs.: Se for marcada qualquer das opções, deverá  ser\nmarcada a opção C"));
+            auto* legend = new QLabel(
+                QStringLiteral("R = Relação (Impressão)\nI = Incluir\nA = Alterar\nE = Excluir\nC = Consultar\n\n"
+                               "Obs.: Se for marcada qualquer das opções, deverá  ser\nmarcada a opção C"));
             column->addSpacing(12);
             column->addWidget(legend);
         }

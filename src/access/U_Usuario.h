@@ -14,7 +14,9 @@
 
 class QCheckBox;
 
-namespace Ui { class TF_Usuario; }
+namespace Ui {
+class TF_Usuario;
+}
 
 namespace admin {
 

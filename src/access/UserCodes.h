@@ -4,7 +4,9 @@
 
 #include <QString>
 
-namespace kit::db { class Transaction; }
+namespace kit::db {
+class Transaction;
+}
 
 namespace admin {
 

@@ -34,11 +34,11 @@ public:
 
     // The tool bar's dispatcher.
     void Manutencao(int tag);
-    void incluir();   // 1
-    void alterar();   // 2
-    void excluir();   // 3
-    void grava();     // 4
-    void cancela();   // 5
+    void incluir();  // 1
+    void alterar();  // 2
+    void excluir();  // 3
+    void grava();    // 4
+    void cancela();  // 5
 
     // Loads the current row into the boxes (opening, moving in the grid).
     void loadCurrent();

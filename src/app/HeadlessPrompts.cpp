@@ -18,10 +18,22 @@ bool isHeadless()
     return QGuiApplication::platformName() == QLatin1String("offscreen");
 }
 
-void HeadlessPrompts::information(const QString& text, const QString&) { say("informação", text); }
-void HeadlessPrompts::timedInformation(const QString& text, int, const QString&) { say("informação", text); }
-void HeadlessPrompts::warning(const QString& text) { say("atenção", text); }
-void HeadlessPrompts::error(const QString& text, const QString&) { say("erro", text); }
+void HeadlessPrompts::information(const QString& text, const QString&)
+{
+    say("informação", text);
+}
+void HeadlessPrompts::timedInformation(const QString& text, int, const QString&)
+{
+    say("informação", text);
+}
+void HeadlessPrompts::warning(const QString& text)
+{
+    say("atenção", text);
+}
+void HeadlessPrompts::error(const QString& text, const QString&)
+{
+    say("erro", text);
+}
 
 bool HeadlessPrompts::confirm(const QString& text, const QString&)
 {

@@ -73,7 +73,10 @@ bool ClientRegister::incluir()
     return true;
 }
 
-bool ClientRegister::alterar() { return core_.altera(); }
+bool ClientRegister::alterar()
+{
+    return core_.altera();
+}
 
 bool ClientRegister::excluir()
 {
@@ -100,9 +103,15 @@ bool ClientRegister::checkAndFill()
     return true;
 }
 
-bool ClientRegister::gravar() { return core_.grava(); }
+bool ClientRegister::gravar()
+{
+    return core_.grava();
+}
 
-bool ClientRegister::cancelar() { return core_.cancela(); }
+bool ClientRegister::cancelar()
+{
+    return core_.cancela();
+}
 
 bool ClientRegister::mayPesquisar()
 {
@@ -166,9 +175,8 @@ bool ClientRegister::lookUpCep(AddressOf which)
     auto& q = query();
     if (!q.isEditing())
         return false;
-    const QString cep = q.field(which == AddressOf::Client ? QStringLiteral("CLI_CEP")
-                                                           : QStringLiteral("CLI_CEP_COB"))
-                            .asString();
+    const QString cep =
+        q.field(which == AddressOf::Client ? QStringLiteral("CLI_CEP") : QStringLiteral("CLI_CEP_COB")).asString();
     shell::TResultCEP found;
     const auto outcome = consultaCep(cep, found);
     if (!outcome || *outcome == shell::LookupOutcome::Failed)

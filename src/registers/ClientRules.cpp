@@ -83,9 +83,8 @@ void applyCep(DataSet& row, const shell::TResultCEP& found, AddressOf which)
 
 void copyAddressToBilling(DataSet& row)
 {
-    row.setValue(QStringLiteral("CLI_END_COB"),
-                 QString(text(row, QStringLiteral("CLI_ENDERECO")) + QStringLiteral(", ")
-                         + text(row, QStringLiteral("CLI_NUM"))));
+    row.setValue(QStringLiteral("CLI_END_COB"), QString(text(row, QStringLiteral("CLI_ENDERECO")) +
+                                                        QStringLiteral(", ") + text(row, QStringLiteral("CLI_NUM"))));
     row.setValue(QStringLiteral("CLI_BAIRRO_COB"), row.value(QStringLiteral("CLI_BAIRRO")));
     row.setValue(QStringLiteral("CLI_CIDADE_COB"), row.value(QStringLiteral("CLI_CIDADE")));
     row.setValue(QStringLiteral("CLI_UF_COB"), row.value(QStringLiteral("CLI_UF")));

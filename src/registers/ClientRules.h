@@ -15,25 +15,22 @@ namespace registers::clients {
 
 inline const QString kPlace = QStringLiteral("Cadastros Pessoais - Clientes");
 inline const QString kWrongType = QStringLiteral("Codificação Errada...");
-inline const QString kHasMovement =
-    QStringLiteral("Este Cliente Possui Movimento, Não Pode Ser Excluido");
+inline const QString kHasMovement = QStringLiteral("Este Cliente Possui Movimento, Não Pode Ser Excluido");
 inline const QString kDuplicate = QStringLiteral("Cliente cadastrado com o nome de: ");
-inline const QString kCepBadlyTyped =
-    QStringLiteral("O CEP deve ser digitado corretamente, usando ou não o hífen");
+inline const QString kCepBadlyTyped = QStringLiteral("O CEP deve ser digitado corretamente, usando ou não o hífen");
 inline const QString kSpecialRefused = QStringLiteral("Usuario não Autorizado...");
 // LIBERA positions: clients include, alter, exclude, consult; the special table box.
-constexpr int kRightInclui = 5, kRightAltera = 11, kRightExclui = 17, kRightConsulta = 23,
-              kRightSpecial = 154;
+constexpr int kRightInclui = 5, kRightAltera = 11, kRightExclui = 17, kRightConsulta = 23, kRightSpecial = 154;
 // PARAM.CONTROLE1 position 25: "Trabalhar com Cadastro de Obra".
 constexpr int kWorkSitesSwitch = 25;
 
 // How the form shows a person ("1") or a firm ("2").
 struct TypeLook {
-    QString nameLabel;   // "Nome" / "Razão Soc."
-    QString taxLabel;    // "CPF:" / "CNPJ:"
-    QString idLabel;     // "RG:" / "Insc.:"
-    QString placeholder; // the mask the tax box shows
-    bool personBoxes;    // birth date, birthplace and nationality enabled
+    QString nameLabel;    // "Nome" / "Razão Soc."
+    QString taxLabel;     // "CPF:" / "CNPJ:"
+    QString idLabel;      // "RG:" / "Insc.:"
+    QString placeholder;  // the mask the tax box shows
+    bool personBoxes;     // birth date, birthplace and nationality enabled
 };
 // nullopt for anything but "1" and "2" ("Codificação Errada...").
 std::optional<TypeLook> typeLook(const QString& typeText);
@@ -77,8 +74,7 @@ QString deletedText(const QString& number, const QString& name);
 void prefillWorkSite(kit::db::DataSet& site, const kit::db::DataSet& client);
 
 // The client's work sites, by code.
-inline const QString kWorkSitesSql =
-    QStringLiteral("Select * from END_OBRA where CODCLI = :cli Order by CODIGO");
+inline const QString kWorkSitesSql = QStringLiteral("Select * from END_OBRA where CODCLI = :cli Order by CODIGO");
 
 // The municipality picker of the client's city.
 inline const QString kMunicipiosSql = QStringLiteral("Select * from TAB_MUNICIPIOS order by NOME");

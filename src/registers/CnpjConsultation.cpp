@@ -61,9 +61,9 @@ public:
         case shell::LookupOutcome::Found: break;
         }
         auto clean = [removeDoubleBlanks](const QString& s) { return removeDoubleBlanks ? withoutDoubleBlanks(s) : s; };
-        out = {clean(r.RazaoSocial), clean(r.Logradouro), clean(r.Numero), clean(r.Complemento), clean(r.Cep),
-               clean(r.Bairro), clean(r.Municipio), clean(r.UF), clean(r.Email), clean(r.Telefone1),
-               r.CodigoMunicipio};
+        out = {clean(r.RazaoSocial), clean(r.Logradouro), clean(r.Numero),    clean(r.Complemento),
+               clean(r.Cep),         clean(r.Bairro),     clean(r.Municipio), clean(r.UF),
+               clean(r.Email),       clean(r.Telefone1),  r.CodigoMunicipio};
         return true;
     }
 

@@ -11,7 +11,7 @@
 namespace registers {
 
 struct CnpjCompany {
-    QString nome;          // "NOME EMPRESARIAL"
+    QString nome;  // "NOME EMPRESARIAL"
     QString logradouro;
     QString numero;
     QString complemento;
@@ -19,7 +19,7 @@ struct CnpjCompany {
     QString bairro;
     QString municipio;
     QString uf;
-    QString email;         // "ENDEREÇO ELETRÔNICO"
+    QString email;  // "ENDEREÇO ELETRÔNICO"
     QString telefone;
     QString codigoMunicipio;  // IBGE code, when the service gives one
 };

@@ -42,9 +42,8 @@ int checkDigit(const QVector<int>& digits, const QVector<int>& weights)
     return r < 2 ? 0 : 11 - r;
 }
 
-DocCheck verdict(const QString& box, const QString& separators, int length,
-                 const QVector<std::pair<int, int>>& ranges, const QVector<int>& w1,
-                 const QVector<int>& w2)
+DocCheck verdict(const QString& box, const QString& separators, int length, const QVector<std::pair<int, int>>& ranges,
+                 const QVector<int>& w1, const QVector<int>& w2)
 {
     const QString s = stripped(box, separators);
     if (s.isEmpty())
@@ -65,8 +64,8 @@ DocCheck verdict(const QString& box, const QString& separators, int length,
 
 DocCheck checkMaskedCpf(const QString& boxText)
 {
-    return verdict(boxText, QStringLiteral(".-"), 11, {{1, 3}, {5, 7}, {9, 11}, {13, 14}},
-                   {10, 9, 8, 7, 6, 5, 4, 3, 2}, {11, 10, 9, 8, 7, 6, 5, 4, 3, 2});
+    return verdict(boxText, QStringLiteral(".-"), 11, {{1, 3}, {5, 7}, {9, 11}, {13, 14}}, {10, 9, 8, 7, 6, 5, 4, 3, 2},
+                   {11, 10, 9, 8, 7, 6, 5, 4, 3, 2});
 }
 
 DocCheck checkMaskedCnpj(const QString& boxText)
@@ -80,9 +79,7 @@ bool registerCpfCheck(const QString& boxText)
     switch (checkMaskedCpf(boxText)) {
     case DocCheck::Valid: return true;
     case DocCheck::Empty: return false;
-    default:
-        kit::ui::prompts().error(kCpfInvalido, kAtencao);
-        return false;
+    default: kit::ui::prompts().error(kCpfInvalido, kAtencao); return false;
     }
 }
 
@@ -91,12 +88,8 @@ bool registerCnpjCheck(const QString& boxText)
     switch (checkMaskedCnpj(boxText)) {
     case DocCheck::Valid: return true;
     case DocCheck::Empty: return false;
-    case DocCheck::TooShort:
-        kit::ui::prompts().error(kCnpjInvalido, kAtencao);
-        return false;
-    case DocCheck::Invalid:
-        kit::ui::prompts().error(kCgcInvalido, kAtencao);
-        return false;
+    case DocCheck::TooShort: kit::ui::prompts().error(kCnpjInvalido, kAtencao); return false;
+    case DocCheck::Invalid: kit::ui::prompts().error(kCgcInvalido, kAtencao); return false;
     }
     return false;
 }

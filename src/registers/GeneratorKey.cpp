@@ -4,8 +4,7 @@
 
 namespace registers {
 
-qint64 keyAboveTable(kit::db::Transaction& tr, const QString& generator, const QString& table,
-                     const QString& column)
+qint64 keyAboveTable(kit::db::Transaction& tr, const QString& generator, const QString& table, const QString& column)
 {
     const qint64 next = kit::db::nextValue(tr, generator);
     const qint64 top = kit::db::maxPlusOne(tr, table, column) - 1;
@@ -15,8 +14,7 @@ qint64 keyAboveTable(kit::db::Transaction& tr, const QString& generator, const Q
     return kit::db::nextValue(tr, generator);
 }
 
-void useKeyAboveTable(kit::db::DataSet& ds, const QString& generator, const QString& table,
-                      const QString& column)
+void useKeyAboveTable(kit::db::DataSet& ds, const QString& generator, const QString& table, const QString& column)
 {
     ds.beforePost = [generator, table, column](kit::db::DataSet& d) {
         const kit::db::Field key = d.field(column);

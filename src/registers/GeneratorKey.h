@@ -14,12 +14,10 @@
 namespace registers {
 
 // The next value of `generator`, never at or below max(`column`) of `table`.
-qint64 keyAboveTable(kit::db::Transaction& tr, const QString& generator, const QString& table,
-                     const QString& column);
+qint64 keyAboveTable(kit::db::Transaction& tr, const QString& generator, const QString& table, const QString& column);
 
 // Gives a new row of `ds` its key that way when it is posted while the key is
 // still empty (replaces the data set's beforePost).
-void useKeyAboveTable(kit::db::DataSet& ds, const QString& generator, const QString& table,
-                      const QString& column);
+void useKeyAboveTable(kit::db::DataSet& ds, const QString& generator, const QString& table, const QString& column);
 
 }  // namespace registers

@@ -18,7 +18,7 @@ class ListingChooser;
 namespace kit::db {
 class DataSet;
 class Transaction;
-}
+}  // namespace kit::db
 
 namespace registers {
 

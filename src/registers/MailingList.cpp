@@ -65,19 +65,39 @@ QVariantMap mailRowFrom(MailKind kind, const QVariantMap& s)
                 {"CELULAR", v("CLI_CELULAR")},
                 {"DTNAS", v("CLI_DATA_NASC")}};
     case MailKind::Arquitetos:
-        return {{"CODCLI", v("CODIGO").toString()}, {"NOME", v("DESCRICAO")}, {"ENDER", v("ENDERECO")},
-                {"BAIRRO", v("BAIRRO")},  {"CEP", kNoCep},         {"ESTADO", v("UF")},
-                {"CIDADE", v("CIDADE")},  {"EMAIL", v("EMAIL")},    {"FONE", v("TELEFONE")},
-                {"CELULAR", v("CELULAR")}, {"DTNAS", v("DTNAS")}};
+        return {{"CODCLI", v("CODIGO").toString()},
+                {"NOME", v("DESCRICAO")},
+                {"ENDER", v("ENDERECO")},
+                {"BAIRRO", v("BAIRRO")},
+                {"CEP", kNoCep},
+                {"ESTADO", v("UF")},
+                {"CIDADE", v("CIDADE")},
+                {"EMAIL", v("EMAIL")},
+                {"FONE", v("TELEFONE")},
+                {"CELULAR", v("CELULAR")},
+                {"DTNAS", v("DTNAS")}};
     case MailKind::Fornecedores:
-        return {{"CODCLI", v("CODIGO").toString()}, {"NOME", v("RAZAO")},       {"ENDER", v("ENDERECO")},
-                {"BAIRRO", v("BAIRRO")},            {"CEP", orNoCep(v("CEP"))}, {"ESTADO", v("UF")},
-                {"CIDADE", v("CIDADE")},            {"EMAIL", QString(9, u' ')}, {"FONE", v("TELEFONE")},
-                {"CELULAR", QString(5, u' ')},      {"DTNAS", v("FORNASCIMENTO")}};
+        return {{"CODCLI", v("CODIGO").toString()},
+                {"NOME", v("RAZAO")},
+                {"ENDER", v("ENDERECO")},
+                {"BAIRRO", v("BAIRRO")},
+                {"CEP", orNoCep(v("CEP"))},
+                {"ESTADO", v("UF")},
+                {"CIDADE", v("CIDADE")},
+                {"EMAIL", QString(9, u' ')},
+                {"FONE", v("TELEFONE")},
+                {"CELULAR", QString(5, u' ')},
+                {"DTNAS", v("FORNASCIMENTO")}};
     case MailKind::Contatos:
-        return {{"CODCLI", v("CODIGO").toString()}, {"NOME", v("NOME")},        {"ENDER", v("ENDERECO")},
-                {"BAIRRO", v("BAIRRO")},            {"CEP", orNoCep(v("CEP"))}, {"ESTADO", v("UF")},
-                {"CIDADE", v("CIDADE")},            {"EMAIL", v("EMAIL")},      {"FONE", v("TELEFONE")}};
+        return {{"CODCLI", v("CODIGO").toString()},
+                {"NOME", v("NOME")},
+                {"ENDER", v("ENDERECO")},
+                {"BAIRRO", v("BAIRRO")},
+                {"CEP", orNoCep(v("CEP"))},
+                {"ESTADO", v("UF")},
+                {"CIDADE", v("CIDADE")},
+                {"EMAIL", v("EMAIL")},
+                {"FONE", v("TELEFONE")}};
     }
     return {};
 }
@@ -99,14 +119,18 @@ MailingList::MailingList(kit::db::Database& db, int userCode) : user_(userCode)
     list_->setUpdateTable(QStringLiteral("X_CARTA"), {QStringLiteral("COD")});
     list_->beforePost = [](DataSet& d) {
         if (d.field(QStringLiteral("COD")).isNull())
-            d.setValue(QStringLiteral("COD"), qint64(kit::db::nextValue(d.transaction(), QStringLiteral("GEN_X_CARTA_ID"))));
+            d.setValue(QStringLiteral("COD"),
+                       qint64(kit::db::nextValue(d.transaction(), QStringLiteral("GEN_X_CARTA_ID"))));
     };
     list_->open();
 }
 
 MailingList::~MailingList() = default;
 
-bool MailingList::commit() { return kit::ui::commitOrTell(*tr_, kit::ui::KeepOpen::Yes); }
+bool MailingList::commit()
+{
+    return kit::ui::commitOrTell(*tr_, kit::ui::KeepOpen::Yes);
+}
 
 void MailingList::reopen()
 {
@@ -167,8 +191,8 @@ int MailingList::birthdays(MailKind kind, const BirthdayRange& range, const std:
     int added = 0, done = 0;
     for (source.first(); !source.eof(); source.next()) {
         const QDate born = source.field(birth).asDate();
-        bool take = born.isValid() && born > kit::text::zeroDate() && born.month() == range.month
-                    && born.day() >= range.firstDay && born.day() <= range.lastDay;
+        bool take = born.isValid() && born > kit::text::zeroDate() && born.month() == range.month &&
+                    born.day() >= range.firstDay && born.day() <= range.lastDay;
         // A client needs a CPF/CNPJ filled in.
         if (take && kind == MailKind::Clientes)
             take = kit::text::copy(source.field(QStringLiteral("CLI_CPF")).asString(), 1, 3) > QLatin1String("0");

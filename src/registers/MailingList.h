@@ -56,8 +56,7 @@ public:
     // architect or supplier (with a birth date) born in the range; contacts
     // have no birth date and select nobody. Returns the rows added. `progress`
     // (done, total) runs after every row read.
-    int birthdays(MailKind kind, const BirthdayRange& range,
-                  const std::function<void(int, int)>& progress = {});
+    int birthdays(MailKind kind, const BirthdayRange& range, const std::function<void(int, int)>& progress = {});
 
     // Reads the user's rows again, by name (before printing).
     void reopen();

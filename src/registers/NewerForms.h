@@ -90,13 +90,13 @@ protected:
         QWidget* data = nullptr;          // the boxes: enabled in "edit" use only
         QAbstractButton* save = nullptr;  // "&Salvar": likewise
         QAbstractButton* cancel = nullptr;
-        QWidget* taxBox = nullptr;        // the focus at opening, in "edit" use
-        QWidget* notes = nullptr;         // Enter in it moves to "&Salvar"
-        QLineEdit* mail = nullptr;        // typed in lower case
-        QLineEdit* site = nullptr;        // typed in lower case
-        QRadioButton* person = nullptr;   // "Física"
-        QRadioButton* firm = nullptr;     // "Jurídica"
-        QVariant personType, firmType;    // what they write into the type column
+        QWidget* taxBox = nullptr;       // the focus at opening, in "edit" use
+        QWidget* notes = nullptr;        // Enter in it moves to "&Salvar"
+        QLineEdit* mail = nullptr;       // typed in lower case
+        QLineEdit* site = nullptr;       // typed in lower case
+        QRadioButton* person = nullptr;  // "Física"
+        QRadioButton* firm = nullptr;    // "Jurídica"
+        QVariant personType, firmType;   // what they write into the type column
     };
     // To call in the constructor after setupUi, the bindings and the form's
     // own connections; applyType() is then the form's to call.

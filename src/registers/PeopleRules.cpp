@@ -31,16 +31,14 @@ bool majorationIndexFirm(const QString& companyCnpj)
 
 QString funcionarioSavedText(const QString& cadastroModo, const QString& code, const QString& name)
 {
-    return savedHistoryText(cadastroModo,
-                            QStringLiteral("Inclusão no cadastro de Funcionários - Inclusão do Funcionário: "),
-                            QStringLiteral("Alteração no cadastro de Funcionários - Alteração do Funcionário: "),
-                            code, name);
+    return savedHistoryText(
+        cadastroModo, QStringLiteral("Inclusão no cadastro de Funcionários - Inclusão do Funcionário: "),
+        QStringLiteral("Alteração no cadastro de Funcionários - Alteração do Funcionário: "), code, name);
 }
 
 QString funcionarioDeletedText(const QString& code, const QString& funcao)
 {
-    return historyText(QStringLiteral("Exclusão no cadastro de funcionários - Funcionário excluído: "), code,
-                       funcao);
+    return historyText(QStringLiteral("Exclusão no cadastro de funcionários - Funcionário excluído: "), code, funcao);
 }
 
 QString arquitetoSavedText(const QString& cadastroModo, const QString& code, const QString& name)

@@ -4,7 +4,10 @@
 
 namespace registers {
 
-double PriceComposition::round2(double v) { return kit::text::roundHalfUp(v, 2); }
+double PriceComposition::round2(double v)
+{
+    return kit::text::roundHalfUp(v, 2);
+}
 
 namespace {
 
@@ -125,13 +128,19 @@ PurchaseCost PriceComposition::purchaseCost(const QString& purchaseText, double 
         return r;
     }
     const double pc = round2(price);
-    r.cost = round2(pc + round2(pc * round2(icms) / 100.0) + round2(pc * round2(ipi) / 100.0)
-                    + round2(pc * round2(others) / 100.0));
+    r.cost = round2(pc + round2(pc * round2(icms) / 100.0) + round2(pc * round2(ipi) / 100.0) +
+                    round2(pc * round2(others) / 100.0));
     return r;
 }
 
-bool sortsBeforeZero(const QString& text) { return QString::compare(text, QStringLiteral("0")) < 0; }
+bool sortsBeforeZero(const QString& text)
+{
+    return QString::compare(text, QStringLiteral("0")) < 0;
+}
 
-bool sortsAtOrBeforeZero(const QString& text) { return QString::compare(text, QStringLiteral("0")) <= 0; }
+bool sortsAtOrBeforeZero(const QString& text)
+{
+    return QString::compare(text, QStringLiteral("0")) <= 0;
+}
 
 }  // namespace registers

@@ -26,8 +26,8 @@ namespace registers {
 
 inline const QString kSomaIndices =
     QStringLiteral("A soma dos indices do Imposto + Ganho + Comissao + Desconto, tem que ser menor que 100");
-inline const QString kSomaIndicesEspecial = QStringLiteral(
-    "A soma dos indices do Imposto + Mar.Tab.Esp. + Comissao + Desconto, tem que ser menor que 100");
+inline const QString kSomaIndicesEspecial =
+    QStringLiteral("A soma dos indices do Imposto + Mar.Tab.Esp. + Comissao + Desconto, tem que ser menor que 100");
 inline const QString kVendaZero = QStringLiteral("O Valor de venda não pode ser menor ou igual a 0.00");
 inline const QString kVendaAbaixoCusto = QStringLiteral("O Valor de venda não pode ser menor que o valor de Custo");
 
@@ -35,16 +35,16 @@ inline const QString kVendaAbaixoCusto = QStringLiteral("O Valor de venda não p
 struct CompositionTerms {
     ProductKind kind = ProductKind::MateriaPrima;
     CostCurrency currency = CostCurrency::Real;  // the checked currency radio
-    double cost = 0;           // C, the cost box, in the currency above
-    double dollarQuote = 0;    // Qd, as the "Dolar:" box shows it
-    double euroQuote = 0;      // Qe, as the "Euro" box shows it
-    double freight = 0;        // F, reais per unit
-    double loss = 0;           // L, percent; labour: the assistant's cost in reais
-    double tax = 0;            // T, tax on the sale, percent
-    double margin = 0;         // G
-    double commission = 0;     // K
-    double discount = 0;       // D
-    double specialMargin = 0;  // M, margin of the special table
+    double cost = 0;                             // C, the cost box, in the currency above
+    double dollarQuote = 0;                      // Qd, as the "Dolar:" box shows it
+    double euroQuote = 0;                        // Qe, as the "Euro" box shows it
+    double freight = 0;                          // F, reais per unit
+    double loss = 0;                             // L, percent; labour: the assistant's cost in reais
+    double tax = 0;                              // T, tax on the sale, percent
+    double margin = 0;                           // G
+    double commission = 0;                       // K
+    double discount = 0;                         // D
+    double specialMargin = 0;                    // M, margin of the special table
 };
 
 // "Compor Preço de Venda".
@@ -91,8 +91,7 @@ public:
     static TargetPrice fromTarget(const CompositionTerms& t, double target, double specialPrice);
     // `purchaseText` is the purchase-price box as shown; the four values are
     // the purchase price and its ICMS, IPI and other charges, percent.
-    static PurchaseCost purchaseCost(const QString& purchaseText, double price, double icms, double ipi,
-                                     double others);
+    static PurchaseCost purchaseCost(const QString& purchaseText, double price, double icms, double ipi, double others);
 
 private:
     // Price at which `sum` percent of it leaves `base`; none when the sum

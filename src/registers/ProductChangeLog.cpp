@@ -54,28 +54,28 @@ QString productChangeList(const std::function<QVariant(const QString&)>& before,
     for (const Line& l : kLines) {
         const QString col = QString::fromLatin1(l.column);
         const bool purchase = col == u"PR_COMPRA";
-        lines << QString::fromUtf8(l.label) + shown(before(col), l.format, purchase) + QString::fromUtf8(l.arrow)
-                     + shown(after(col), l.format, purchase);
+        lines << QString::fromUtf8(l.label) + shown(before(col), l.format, purchase) + QString::fromUtf8(l.arrow) +
+                     shown(after(col), l.format, purchase);
     }
     return lines.join(QLatin1Char('\r'));
 }
 
 QString productIncludedText(const QString& code, const QString& description)
 {
-    return QStringLiteral("Inclusão no cadastro de produtos - Produto incluido: ") + code + QStringLiteral(" - ")
-           + description + QLatin1Char('.');
+    return QStringLiteral("Inclusão no cadastro de produtos - Produto incluido: ") + code + QStringLiteral(" - ") +
+           description + QLatin1Char('.');
 }
 
 QString productChangedText(const QString& code, const QString& description, const QString& changeList)
 {
-    return QStringLiteral("Alteração no cadastro de produtos - Produto alterado: ") + code + QStringLiteral(" - ")
-           + description + QLatin1Char('\r') + changeList;
+    return QStringLiteral("Alteração no cadastro de produtos - Produto alterado: ") + code + QStringLiteral(" - ") +
+           description + QLatin1Char('\r') + changeList;
 }
 
 QString productDeletedText(const QString& code, const QString& description)
 {
-    return QStringLiteral("Exclusão no cadastro de Produtos - Produto excluído: ") + code + QStringLiteral(" - ")
-           + description + QLatin1Char('.');
+    return QStringLiteral("Exclusão no cadastro de Produtos - Produto excluído: ") + code + QStringLiteral(" - ") +
+           description + QLatin1Char('.');
 }
 
 }  // namespace registers

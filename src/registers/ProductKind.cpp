@@ -15,7 +15,10 @@ ProductKind kindOfLinha(const QString& linha)
     return ProductKind(t[0].unicode() - u'0');
 }
 
-QString origemOf(CostCurrency c) { return QString::number(int(c)); }
+QString origemOf(CostCurrency c)
+{
+    return QString::number(int(c));
+}
 
 CostCurrency currencyOfOrigem(const QString& origem)
 {
@@ -37,7 +40,10 @@ QString currencySymbol(CostCurrency c)
     return QStringLiteral("R$");
 }
 
-bool kindIsBought(ProductKind k) { return k == ProductKind::MateriaPrima || k == ProductKind::Revenda; }
+bool kindIsBought(ProductKind k)
+{
+    return k == ProductKind::MateriaPrima || k == ProductKind::Revenda;
+}
 
 QStringList columnsResetByKind(ProductKind k)
 {
@@ -48,26 +54,26 @@ QStringList columnsResetByKind(ProductKind k)
     switch (k) {
     case ProductKind::Revenda:
         return QStringList{QStringLiteral("PERDA"), QStringLiteral("GANHO"), QStringLiteral("OUTROS"),
-                           QStringLiteral("COMISSAO1"), QStringLiteral("AD_DESCONTO")}
-               + older;
+                           QStringLiteral("COMISSAO1"), QStringLiteral("AD_DESCONTO")} +
+               older;
     case ProductKind::Servico:
     case ProductKind::MaoDeObra:
-        return QStringList{QStringLiteral("FRETE"), QStringLiteral("PERDA"), QStringLiteral("ICMS_D"),
-                           QStringLiteral("GANHO"), QStringLiteral("OUTROS"), QStringLiteral("AD_DESCONTO")}
-               + older;
+        return QStringList{QStringLiteral("FRETE"), QStringLiteral("PERDA"),  QStringLiteral("ICMS_D"),
+                           QStringLiteral("GANHO"), QStringLiteral("OUTROS"), QStringLiteral("AD_DESCONTO")} +
+               older;
     default: return {};
     }
 }
 
 QStringList columnsZeroedOnInclude()
 {
-    return {QStringLiteral("IPI"),         QStringLiteral("AD_DESCONTO"),    QStringLiteral("ICMS_D"),
-            QStringLiteral("POLIMENTO"),   QStringLiteral("CUSTO_FIXO"),     QStringLiteral("CUSTO_PRODUCAO"),
-            QStringLiteral("GANHO"),       QStringLiteral("OUTROS"),         QStringLiteral("CUSTO_INSUMOS"),
-            QStringLiteral("FRETE"),       QStringLiteral("PERDA"),          QStringLiteral("COMISSAO1"),
-            QStringLiteral("PR_VENDA_E"),  QStringLiteral("COMISSAO"),       QStringLiteral("VL_VENDA"),
-            QStringLiteral("GANHO_LIQ"),   QStringLiteral("PR_COMPRA"),      QStringLiteral("PR_ICMS_C"),
-            QStringLiteral("PR_IPI"),      QStringLiteral("PR_OUTROS")};
+    return {QStringLiteral("IPI"),        QStringLiteral("AD_DESCONTO"), QStringLiteral("ICMS_D"),
+            QStringLiteral("POLIMENTO"),  QStringLiteral("CUSTO_FIXO"),  QStringLiteral("CUSTO_PRODUCAO"),
+            QStringLiteral("GANHO"),      QStringLiteral("OUTROS"),      QStringLiteral("CUSTO_INSUMOS"),
+            QStringLiteral("FRETE"),      QStringLiteral("PERDA"),       QStringLiteral("COMISSAO1"),
+            QStringLiteral("PR_VENDA_E"), QStringLiteral("COMISSAO"),    QStringLiteral("VL_VENDA"),
+            QStringLiteral("GANHO_LIQ"),  QStringLiteral("PR_COMPRA"),   QStringLiteral("PR_ICMS_C"),
+            QStringLiteral("PR_IPI"),     QStringLiteral("PR_OUTROS")};
 }
 
 KindCaptions captionsOf(ProductKind k)
@@ -81,8 +87,7 @@ KindCaptions captionsOf(ProductKind k)
     case ProductKind::MateriaPrima:
     case ProductKind::Revenda:
         return {QStringLiteral("Qtde/Peso"), QStringLiteral("Custo Unitário do Produto"), QStringLiteral("Perdas (%)")};
-    default:
-        return {QStringLiteral("Qtde/Peso"), QStringLiteral("Vlr.Compra c/custos"), QStringLiteral("Perdas (%)")};
+    default: return {QStringLiteral("Qtde/Peso"), QStringLiteral("Vlr.Compra c/custos"), QStringLiteral("Perdas (%)")};
     }
 }
 
@@ -90,15 +95,9 @@ KindBoxes boxesOf(ProductKind k)
 {
     KindBoxes b;
     switch (k) {
-    case ProductKind::MateriaPrima:
-        b.stock = b.purchase = b.currency = b.freight = b.loss = true;
-        break;
-    case ProductKind::Revenda:
-        b.stock = b.unm2 = b.purchase = b.currency = b.freight = true;
-        break;
-    case ProductKind::MaoDeObra:
-        b.loss = true;
-        break;
+    case ProductKind::MateriaPrima: b.stock = b.purchase = b.currency = b.freight = b.loss = true; break;
+    case ProductKind::Revenda: b.stock = b.unm2 = b.purchase = b.currency = b.freight = true; break;
+    case ProductKind::MaoDeObra: b.loss = true; break;
     default: break;
     }
     return b;

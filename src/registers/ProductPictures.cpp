@@ -34,8 +34,9 @@ ProductPictures::ProductPictures(const Context& ctx, QObject* parent) : QObject(
     tr_ = std::make_unique<kit::db::Transaction>(ctx_.database(), kit::db::EndAction::Rollback);
     list_ = std::make_unique<kit::db::DataSet>(*tr_);
     // The grid's columns; each picture is read by its key when shown.
-    list_->setSql(QStringLiteral("select CODIGO, DESCRICAO, VL_VENDA, CUSTO, GRUPO, DTCAD, MARCA, UN, SALDO_M2, "
-                                 "FORNECEDOR from PRODUTOS order by DESCRICAO"));
+    list_->setSql(
+        QStringLiteral("select CODIGO, DESCRICAO, VL_VENDA, CUSTO, GRUPO, DTCAD, MARCA, UN, SALDO_M2, "
+                       "FORNECEDOR from PRODUTOS order by DESCRICAO"));
 }
 
 ProductPictures::~ProductPictures() = default;
@@ -79,8 +80,7 @@ bool ProductPictures::writePicture(const QVariant& code, const QVariant& bytes)
     } catch (const kit::db::DbError& e) {
         try {
             tr_->rollbackRetaining();
-        } catch (const kit::db::DbError&) {
-        }
+        } catch (const kit::db::DbError&) {}
         prompts().error(e.message());
         return false;
     }
@@ -141,8 +141,14 @@ bool ProductPictures::search(const QString& column, const QString& text)
     return list_->locate(QStringLiteral("CODIGO"), q.value(QStringLiteral("CODIGO")));
 }
 
-bool ProductPictures::searchDescription(const QString& text) { return search(QStringLiteral("DESCRICAO"), text); }
+bool ProductPictures::searchDescription(const QString& text)
+{
+    return search(QStringLiteral("DESCRICAO"), text);
+}
 
-bool ProductPictures::searchCode(const QString& text) { return search(QStringLiteral("CODIGO"), text); }
+bool ProductPictures::searchCode(const QString& text)
+{
+    return search(QStringLiteral("CODIGO"), text);
+}
 
 }  // namespace registers

@@ -17,7 +17,10 @@ using kit::ui::prompts;
 
 namespace {
 
-QDateTime today() { return QDateTime(QDate::currentDate(), QTime(0, 0)); }
+QDateTime today()
+{
+    return QDateTime(QDate::currentDate(), QTime(0, 0));
+}
 
 QStringList column(kit::db::Transaction& tr, const QString& sql, const QString& field)
 {
@@ -72,10 +75,11 @@ void ProductRegister::open()
 {
     kit::db::Transaction& tr = core_.transaction();
     columns_ = productColumnsWithoutPicture(tr);
-    groups_ = column(tr, QStringLiteral("select DESCRICAO from GRUPOS order by DESCRICAO"), QStringLiteral("DESCRICAO"));
-    brands_ = column(tr, QStringLiteral("select DESCRICAO from MARCAS order by DESCRICAO"), QStringLiteral("DESCRICAO"));
-    suppliers_ =
-        column(tr, QStringLiteral("select RAZAO from FORNECEDORES order by RAZAO"), QStringLiteral("RAZAO"));
+    groups_ =
+        column(tr, QStringLiteral("select DESCRICAO from GRUPOS order by DESCRICAO"), QStringLiteral("DESCRICAO"));
+    brands_ =
+        column(tr, QStringLiteral("select DESCRICAO from MARCAS order by DESCRICAO"), QStringLiteral("DESCRICAO"));
+    suppliers_ = column(tr, QStringLiteral("select RAZAO from FORNECEDORES order by RAZAO"), QStringLiteral("RAZAO"));
     dollar_ = lastQuote(tr, QStringLiteral("select first 1 VALOR from DOLAR order by DATA desc, CODIGO desc"));
     euro_ = lastQuote(tr, QStringLiteral("select first 1 VALOR from EURO order by DATA desc, CODIGO desc"));
     Q_EMIT stateChanged();
@@ -97,9 +101,15 @@ ToolBarState ProductRegister::toolBar() const
     return core_.toolBar();
 }
 
-bool ProductRegister::editing() const { return core_.query().isEditing(); }
+bool ProductRegister::editing() const
+{
+    return core_.query().isEditing();
+}
 
-double ProductRegister::number(const QString& field) const { return core_.query().field(field).asDouble(); }
+double ProductRegister::number(const QString& field) const
+{
+    return core_.query().field(field).asDouble();
+}
 
 void ProductRegister::listKind(ProductKind k)
 {
@@ -166,7 +176,8 @@ void ProductRegister::updateLabels()
 {
     const DataSet& q = query();
     const bool stored = q.isActive() && !q.isEmpty();
-    const bool foreignRow = stored && currencyOfOrigem(q.field(QStringLiteral("ORIGEM")).asString()) != CostCurrency::Real;
+    const bool foreignRow =
+        stored && currencyOfOrigem(q.field(QStringLiteral("ORIGEM")).asString()) != CostCurrency::Real;
     // A row stored in reais shows no conversion until it is saved in the new
     // currency.
     if (!foreignRow || boxes.currency == CostCurrency::Real) {
@@ -411,10 +422,9 @@ void ProductRegister::purchaseCost(const QString& purchaseShown)
 {
     if (!editing())
         return;
-    const PurchaseCost r =
-        PriceComposition::purchaseCost(purchaseShown, number(QStringLiteral("PR_COMPRA")),
-                                       number(QStringLiteral("PR_ICMS_C")), number(QStringLiteral("PR_IPI")),
-                                       number(QStringLiteral("PR_OUTROS")));
+    const PurchaseCost r = PriceComposition::purchaseCost(
+        purchaseShown, number(QStringLiteral("PR_COMPRA")), number(QStringLiteral("PR_ICMS_C")),
+        number(QStringLiteral("PR_IPI")), number(QStringLiteral("PR_OUTROS")));
     if (r.copyCostToPurchase)
         query().setValue(QStringLiteral("PR_COMPRA"), boxes.custo);
     else

@@ -46,12 +46,12 @@ public:
 
     // What the form shows beside the boxes bound to the row.
     struct Boxes {
-        QString grupo, marca, fornecedor;  // the three look-up lists (GRUPO, MARCA, FORNECEDOR)
-        QString localEstoque;              // the stock place
-        double custo = 0;                  // the cost box (two decimals)
+        QString grupo, marca, fornecedor;            // the three look-up lists (GRUPO, MARCA, FORNECEDOR)
+        QString localEstoque;                        // the stock place
+        double custo = 0;                            // the cost box (two decimals)
         CostCurrency currency = CostCurrency::Real;  // the currency radios
-        bool naoUsarIndice = false;        // CheckBox1 (APLICACAO "X")
-        double target = 0;                 // "Vlr.Venda Sugerido - $"
+        bool naoUsarIndice = false;                  // CheckBox1 (APLICACAO "X")
+        double target = 0;                           // "Vlr.Venda Sugerido - $"
     };
 
     explicit ProductRegister(RegisterCore& core, QObject* parent = nullptr);
@@ -65,7 +65,7 @@ public:
 
     // ---- what the form shows -------------------------------------------------
     Boxes boxes;
-    ProductKind kind() const { return kind_; }     // the checked kind radio
+    ProductKind kind() const { return kind_; }  // the checked kind radio
     bool kindRadiosEnabled() const { return kindRadiosEnabled_; }
     bool compositionEnabled() const { return compositionEnabled_; }
     // The tool bar: nothing but Sair until a kind is chosen.
@@ -101,8 +101,8 @@ public:
     void dateBoxEntered();
 
     // ---- price tools (only while a row is edited) ------------------------------
-    bool compose();       // "Compor Preço de Venda"
-    bool fromTarget();    // "OK" beside the wanted price
+    bool compose();                                   // "Compor Preço de Venda"
+    bool fromTarget();                                // "OK" beside the wanted price
     void purchaseCost(const QString& purchaseShown);  // "Calcular Custo de Compra"
     // The terms the boxes hold now.
     CompositionTerms terms() const;
@@ -112,8 +112,8 @@ public:
     static QString leftCompositionBox(const QString& text);
 
 Q_SIGNALS:
-    void rowShown();        // boxes, labels and picture were reloaded
-    void stateChanged();    // radios, tools, captions
+    void rowShown();      // boxes, labels and picture were reloaded
+    void stateChanged();  // radios, tools, captions
     void focusBox(const QString& field);
     void focusSave();
 

@@ -54,9 +54,15 @@ void ProductSearch::close()
         tr_->rollback();
 }
 
-bool ProductSearch::canDeactivate() const { return ctx_.master || ctx_.granted(kProdutoDesativa); }
+bool ProductSearch::canDeactivate() const
+{
+    return ctx_.master || ctx_.granted(kProdutoDesativa);
+}
 
-bool ProductSearch::canRound() const { return ctx_.master; }
+bool ProductSearch::canRound() const
+{
+    return ctx_.master;
+}
 
 void ProductSearch::run(const QString& sql, const QVariantMap& params)
 {
@@ -93,7 +99,8 @@ void ProductSearch::setInactive(bool on)
 
 bool ProductSearch::search(const QString& text)
 {
-    QVariantMap params{{QStringLiteral("N"), QString(QLatin1Char('%') + kit::text::upperAnsi(text) + QLatin1Char('%'))}};
+    QVariantMap params{
+        {QStringLiteral("N"), QString(QLatin1Char('%') + kit::text::upperAnsi(text) + QLatin1Char('%'))}};
     if (inactive_)
         params.insert(QStringLiteral("L"), linhaOf(ProductKind::Inativo));
     else if (kind_ != ProductKind::None)

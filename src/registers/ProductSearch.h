@@ -78,8 +78,8 @@ public:
     // the scope to a whole number, ties to the even one, each row committed.
     void arredondar(RoundingScope scope);
 
-    QVariant currentKey() const;     // CODIGO of the current row (0 on an empty list)
-    QString currentLinha() const;    // its LINHA
+    QVariant currentKey() const;   // CODIGO of the current row (0 on an empty list)
+    QString currentLinha() const;  // its LINHA
 
 private:
     void run(const QString& sql, const QVariantMap& params);

@@ -20,9 +20,18 @@ ContextProvider& provider()
 
 }  // namespace
 
-bool Context::granted(int pos) const { return flagAt(libera, pos, u'S'); }
-bool Context::controleOn(int pos) const { return flagAt(controle, pos, u'V'); }
-bool Context::controle1On(int pos) const { return flagAt(controle1, pos, u'V'); }
+bool Context::granted(int pos) const
+{
+    return flagAt(libera, pos, u'S');
+}
+bool Context::controleOn(int pos) const
+{
+    return flagAt(controle, pos, u'V');
+}
+bool Context::controle1On(int pos) const
+{
+    return flagAt(controle1, pos, u'V');
+}
 
 kit::db::Database& Context::database() const
 {

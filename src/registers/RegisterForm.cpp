@@ -3,8 +3,8 @@
 #include "registers/DbNavigator.h"
 
 #include "kit/db/DataSetModel.h"
-#include "kit/ui/DbGrid.h"
 #include "kit/ui/DataLink.h"
+#include "kit/ui/DbGrid.h"
 #include "kit/ui/Guarded.h"
 
 #include <QAbstractButton>
@@ -17,8 +17,7 @@
 
 namespace registers {
 
-RegisterForm::RegisterForm(RegisterSpec spec, QWidget* parent, const Context& ctx)
-    : QDialog(parent)
+RegisterForm::RegisterForm(RegisterSpec spec, QWidget* parent, const Context& ctx) : QDialog(parent)
 {
     core_ = std::make_unique<RegisterCore>(ctx, std::move(spec));
     link_ = new kit::ui::DataLink(&core_->query(), this);
@@ -74,7 +73,10 @@ void RegisterForm::setupPattern(RegisterBoxes boxes, ToolBarButtons b)
     refreshToolBar();
 }
 
-void RegisterForm::refreshToolBar() { applyToolBar(core_->toolBar()); }
+void RegisterForm::refreshToolBar()
+{
+    applyToolBar(core_->toolBar());
+}
 
 void RegisterForm::applyToolBar(const ToolBarState& s)
 {
@@ -96,7 +98,10 @@ void RegisterForm::applyToolBar(const ToolBarState& s)
         boxes_.code->setEnabled(false);
 }
 
-void RegisterForm::blankBoxes() { blank(boxes_.blank); }
+void RegisterForm::blankBoxes()
+{
+    blank(boxes_.blank);
+}
 
 void RegisterForm::showInGrid(kit::ui::DbGrid* grid, const QVector<kit::db::GridColumn>& columns)
 {
@@ -126,7 +131,10 @@ bool RegisterForm::refreshed(bool done)
     return done;
 }
 
-void RegisterForm::useNavigator(DbNavigator* nav) { nav->setDataSet(&core_->query()); }
+void RegisterForm::useNavigator(DbNavigator* nav)
+{
+    nav->setDataSet(&core_->query());
+}
 
 void RegisterForm::bindCodeAndDescription(QLineEdit* code, QLineEdit* description, kit::ui::DbGrid* grid)
 {
@@ -158,11 +166,20 @@ void RegisterForm::blank(const QList<QWidget*>& boxes)
     }
 }
 
-bool RegisterForm::Manutencao(int tag) { return refreshed(core_->manutencao(tag)); }
+bool RegisterForm::Manutencao(int tag)
+{
+    return refreshed(core_->manutencao(tag));
+}
 
-bool RegisterForm::bt_incluiClick() { return refreshed(core_->inclui()); }
+bool RegisterForm::bt_incluiClick()
+{
+    return refreshed(core_->inclui());
+}
 
-bool RegisterForm::bt_alterarClick() { return refreshed(core_->altera()); }
+bool RegisterForm::bt_alterarClick()
+{
+    return refreshed(core_->altera());
+}
 
 bool RegisterForm::bt_excluirClick()
 {
@@ -207,7 +224,10 @@ bool RegisterForm::bt_pesquisaClick()
     return true;
 }
 
-void RegisterForm::bt_sairClick() { core_->sai(); }
+void RegisterForm::bt_sairClick()
+{
+    core_->sai();
+}
 
 void RegisterForm::showEvent(QShowEvent* e)
 {
@@ -244,8 +264,8 @@ bool RegisterForm::eventFilter(QObject* watched, QEvent* e)
     auto* w = qobject_cast<QWidget*>(watched);
     const int key = static_cast<QKeyEvent*>(e)->key();
     const bool memo = qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QTextEdit*>(w);
-    const bool button = qobject_cast<QAbstractButton*>(w) || qobject_cast<QAbstractItemView*>(w)
-                        || qobject_cast<QAbstractItemView*>(w ? w->parentWidget() : nullptr);
+    const bool button = qobject_cast<QAbstractButton*>(w) || qobject_cast<QAbstractItemView*>(w) ||
+                        qobject_cast<QAbstractItemView*>(w ? w->parentWidget() : nullptr);
     if (!w || memo || button || (w->window() != this))
         return QDialog::eventFilter(watched, e);
     const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;

@@ -40,7 +40,7 @@ class QLineEdit;
 namespace kit::ui {
 class DataLink;
 class DbGrid;
-}
+}  // namespace kit::ui
 
 namespace registers {
 class DbNavigator;
@@ -60,14 +60,14 @@ struct ToolBarButtons {
 };
 
 struct RegisterBoxes {
-    QWidget* code = nullptr;         // the key box: never enabled
-    QWidget* first = nullptr;        // where typing starts after Incluir/Alterar
-    QList<QWidget*> editable;        // enabled only while the row is edited
-    QList<QWidget*> blank;           // blanked after save, delete, cancel and search
-                                     // (the list style: the grid alone shows the rows)
+    QWidget* code = nullptr;   // the key box: never enabled
+    QWidget* first = nullptr;  // where typing starts after Incluir/Alterar
+    QList<QWidget*> editable;  // enabled only while the row is edited
+    QList<QWidget*> blank;     // blanked after save, delete, cancel and search
+                               // (the list style: the grid alone shows the rows)
     // blanked after a search (defaults to `blank`)
     std::optional<QList<QWidget*>> searchBlank;
-    QWidget* toolBar = nullptr;      // takes the focus back (defaults to Incluir)
+    QWidget* toolBar = nullptr;  // takes the focus back (defaults to Incluir)
 };
 
 class RegisterForm : public QDialog {
@@ -122,8 +122,7 @@ protected:
     // Those registers as the pattern stands: bound as above, the navigator
     // on the list, the description open only while a row is edited and
     // typing starting in it, both boxes blanked. Calls setupPattern.
-    void setupCodeAndDescription(QLineEdit* code, QLineEdit* description, kit::ui::DbGrid* grid,
-                                 DbNavigator* nav);
+    void setupCodeAndDescription(QLineEdit* code, QLineEdit* description, kit::ui::DbGrid* grid, DbNavigator* nav);
     // Leaving `box` while the row is edited runs `check` (false: it showed
     // its message), then `then`, and a refused box takes the focus back.
     // While one check's message shows, leaving a box checks nothing.

@@ -69,17 +69,17 @@ ListingQuery listingQuery(Listing l, bool alphabetical, const std::optional<QStr
 QString listingAddress(Listing l, const QVariantMap& r)
 {
     if (l == Listing::Clientes) {
-        const QString tail = QStringLiteral(" - ") + text(r, "CLI_BAIRRO") + QStringLiteral("  CEP: ")
-                             + text(r, "CLI_CEP") + QStringLiteral(" - ") + text(r, "CLI_CIDADE") + u'-'
-                             + text(r, "CLI_UF");
+        const QString tail = QStringLiteral(" - ") + text(r, "CLI_BAIRRO") + QStringLiteral("  CEP: ") +
+                             text(r, "CLI_CEP") + QStringLiteral(" - ") + text(r, "CLI_CIDADE") + u'-' +
+                             text(r, "CLI_UF");
         const QString compl_ = text(r, "CLI_COMPLEMENTO");
         if (!compl_.isEmpty())
             return text(r, "CLI_ENDERECO") + u' ' + compl_ + tail;
-        return text(r, "CLI_ENDERECO") + u'-' + text(r, "CLI_BAIRRO") + QStringLiteral("  CEP: ") + text(r, "CLI_CEP")
-               + QStringLiteral(" - ") + text(r, "CLI_CIDADE") + u'-' + text(r, "CLI_UF");
+        return text(r, "CLI_ENDERECO") + u'-' + text(r, "CLI_BAIRRO") + QStringLiteral("  CEP: ") + text(r, "CLI_CEP") +
+               QStringLiteral(" - ") + text(r, "CLI_CIDADE") + u'-' + text(r, "CLI_UF");
     }
-    return text(r, "ENDERECO") + u'-' + text(r, "BAIRRO") + QStringLiteral("  CEP: ") + text(r, "CEP")
-           + QStringLiteral(" - ") + text(r, "CIDADE") + u'-' + text(r, "UF");
+    return text(r, "ENDERECO") + u'-' + text(r, "BAIRRO") + QStringLiteral("  CEP: ") + text(r, "CEP") +
+           QStringLiteral(" - ") + text(r, "CIDADE") + u'-' + text(r, "UF");
 }
 
 QVector<BlockLine> listingBlock(Listing l, const QVariantMap& r)
@@ -88,46 +88,52 @@ QVector<BlockLine> listingBlock(Listing l, const QVariantMap& r)
     const QString address = listingAddress(l, r);
     switch (l) {
     case Listing::Clientes:
-        return {{P(QStringLiteral("CÓDIGO/NOME:"), codeAndName(r, "CLI_NUMERO", "CLI_NOME"))},
-                {P(QStringLiteral("ENDEREÇO.....:"), address)},
-                {P(QStringLiteral("CPF/CNPJ.......:"), text(r, "CLI_CPF")), P(QStringLiteral("RG/INSC"), text(r, "CLI_RG")),
-                 P(QStringLiteral("DATA NASC.:"), text(r, "CLI_DATA_NASC"))},
-                {P(QStringLiteral("TELEFONE......:"), text(r, "CLI_TELEFONE")),
-                 P(QStringLiteral("CELULAR:"), text(r, "CLI_CELULAR")), P(QStringLiteral("FAX:"), text(r, "CLI_FAX"))},
-                {P(QStringLiteral("E-MAIL............:"), text(r, "CLI_EMAIL")),
-                 P(QStringLiteral("FUNC.:"), text(r, "CLI_VENDEDOR"))}};
+        return {
+            {P(QStringLiteral("CÓDIGO/NOME:"), codeAndName(r, "CLI_NUMERO", "CLI_NOME"))},
+            {P(QStringLiteral("ENDEREÇO.....:"), address)},
+            {P(QStringLiteral("CPF/CNPJ.......:"), text(r, "CLI_CPF")), P(QStringLiteral("RG/INSC"), text(r, "CLI_RG")),
+             P(QStringLiteral("DATA NASC.:"), text(r, "CLI_DATA_NASC"))},
+            {P(QStringLiteral("TELEFONE......:"), text(r, "CLI_TELEFONE")),
+             P(QStringLiteral("CELULAR:"), text(r, "CLI_CELULAR")), P(QStringLiteral("FAX:"), text(r, "CLI_FAX"))},
+            {P(QStringLiteral("E-MAIL............:"), text(r, "CLI_EMAIL")),
+             P(QStringLiteral("FUNC.:"), text(r, "CLI_VENDEDOR"))}};
     case Listing::Fornecedores:
-        return {{P(QStringLiteral("CÓDIGO/NOME"), codeAndName(r, "CODIGO", "RAZAO"))},
-                {P(QStringLiteral("Endereço....:"), address)},
-                {P(QStringLiteral("CNPJ.........:"), text(r, "CGC")), P(QStringLiteral("INSC.:"), text(r, "INSCRICAO"))},
-                {P(QStringLiteral("TELEFONE:"), text(r, "TELEFONE")), P(QStringLiteral("FAX:"), text(r, "FAX"))},
-                {P(QStringLiteral("E-MAIL.......:"), text(r, "EMAIL")), P(QStringLiteral("DATA CAD.:"), text(r, "DTCAD"))}};
+        return {
+            {P(QStringLiteral("CÓDIGO/NOME"), codeAndName(r, "CODIGO", "RAZAO"))},
+            {P(QStringLiteral("Endereço....:"), address)},
+            {P(QStringLiteral("CNPJ.........:"), text(r, "CGC")), P(QStringLiteral("INSC.:"), text(r, "INSCRICAO"))},
+            {P(QStringLiteral("TELEFONE:"), text(r, "TELEFONE")), P(QStringLiteral("FAX:"), text(r, "FAX"))},
+            {P(QStringLiteral("E-MAIL.......:"), text(r, "EMAIL")), P(QStringLiteral("DATA CAD.:"), text(r, "DTCAD"))}};
     case Listing::Arquitetos:
         return {{P(QStringLiteral("CÓDIGO/NOME"), codeAndName(r, "CODIGO", "DESCRICAO"))},
                 {P(QStringLiteral("ENDEREÇO:"), address)},
                 {P(QStringLiteral("CPF/CNPJ...:"), text(r, "CPF")), P(QStringLiteral("DATA NASC.:"), text(r, "DTNAS"))},
-                {P(QStringLiteral("TELEFONE:"), text(r, "TELEFONE")), P(QStringLiteral("CELULAR....:"), text(r, "CELULAR"))},
+                {P(QStringLiteral("TELEFONE:"), text(r, "TELEFONE")),
+                 P(QStringLiteral("CELULAR....:"), text(r, "CELULAR"))},
                 {P(QStringLiteral("E-MAIL........:"), text(r, "EMAIL"))}};
     case Listing::Contatos:
         return {{P(QStringLiteral("CÓDIGO/NOME:"), codeAndName(r, "CODIGO", "NOME"))},
                 {P(QStringLiteral("ENDEREÇO.....:"), address)},
-                {P(QStringLiteral("TELEFONE......:"), text(r, "TELEFONE")), P(QStringLiteral("CELULAR:"), text(r, "CELULAR"))},
+                {P(QStringLiteral("TELEFONE......:"), text(r, "TELEFONE")),
+                 P(QStringLiteral("CELULAR:"), text(r, "CELULAR"))},
                 {P(QStringLiteral("E-MAIL:"), text(r, "EMAIL").toLower())},
                 {P(QStringLiteral("CONTATO.......:"), text(r, "CONTATO"))}};
     case Listing::Funcionarios: {
         const QVariant salary = r.value(QStringLiteral("SALARIO"));
-        return {{P(QStringLiteral("CÓDIGO/NOME:"), codeAndName(r, "CODIGO", "NOME"))},
-                {P(QStringLiteral("ENDEREÇO.....:"), address)},
-                {P(QStringLiteral("CPF/CNPJ.......:"), text(r, "CPF")), P(QStringLiteral("RG/INSC"), text(r, "RG")),
-                 P(QStringLiteral("DATA NASC.:"), text(r, "DTNASC"))},
-                {P(QStringLiteral("TELEFONE......:"), text(r, "TELEFONE")), P(QStringLiteral("CELULAR:"), text(r, "CELULAR"))},
-                {P(QStringLiteral("E-MAIL............:"), text(r, "EMAIL"))},
-                {P(QStringLiteral("DT. ADMISSÃO"), text(r, "DTADM")), P(QStringLiteral("CARGO"), text(r, "FUNCAO"))},
-                {P(QStringLiteral("CART. TRAB.:"), text(r, "CART_TRAB")), P(QStringLiteral("SETOR:"), text(r, "SETOR"))},
-                {P(QStringLiteral("PIS/PASEP.....:"), text(r, "PIS")),
-                 P(QStringLiteral("SALARIO"), salary.isNull() ? QString()
-                                                             : kit::text::formatFloat(QStringLiteral("##########,0.00"),
-                                                                                      salary.toDouble()))}};
+        return {
+            {P(QStringLiteral("CÓDIGO/NOME:"), codeAndName(r, "CODIGO", "NOME"))},
+            {P(QStringLiteral("ENDEREÇO.....:"), address)},
+            {P(QStringLiteral("CPF/CNPJ.......:"), text(r, "CPF")), P(QStringLiteral("RG/INSC"), text(r, "RG")),
+             P(QStringLiteral("DATA NASC.:"), text(r, "DTNASC"))},
+            {P(QStringLiteral("TELEFONE......:"), text(r, "TELEFONE")),
+             P(QStringLiteral("CELULAR:"), text(r, "CELULAR"))},
+            {P(QStringLiteral("E-MAIL............:"), text(r, "EMAIL"))},
+            {P(QStringLiteral("DT. ADMISSÃO"), text(r, "DTADM")), P(QStringLiteral("CARGO"), text(r, "FUNCAO"))},
+            {P(QStringLiteral("CART. TRAB.:"), text(r, "CART_TRAB")), P(QStringLiteral("SETOR:"), text(r, "SETOR"))},
+            {P(QStringLiteral("PIS/PASEP.....:"), text(r, "PIS")),
+             P(QStringLiteral("SALARIO"),
+               salary.isNull() ? QString()
+                               : kit::text::formatFloat(QStringLiteral("##########,0.00"), salary.toDouble()))}};
     }
     }
     return {};
@@ -137,22 +143,32 @@ QVector<QPair<QString, QString>> listingExportColumns(Listing l)
 {
     using P = QPair<QString, QString>;
     if (l == Listing::Clientes)
-        return {P(QStringLiteral("CLI_NUMERO"), QStringLiteral("CODIGO")), P(QStringLiteral("CLI_NOME"), QStringLiteral("NOME")),
+        return {P(QStringLiteral("CLI_NUMERO"), QStringLiteral("CODIGO")),
+                P(QStringLiteral("CLI_NOME"), QStringLiteral("NOME")),
                 P(QStringLiteral("CLI_EMAIL"), QStringLiteral("E-MAIL")),
                 P(QStringLiteral("CLI_ENDERECO"), QStringLiteral("ENDEREÇO")),
                 P(QStringLiteral("CLI_COMPLEMENTO"), QStringLiteral("COMPLEMENTO")),
-                P(QStringLiteral("CLI_BAIRRO"), QStringLiteral("BAIRRO")), P(QStringLiteral("CLI_CIDADE"), QStringLiteral("CIDADE")),
-                P(QStringLiteral("CLI_UF"), QStringLiteral("UF")), P(QStringLiteral("CLI_CEP"), QStringLiteral("CEP")),
+                P(QStringLiteral("CLI_BAIRRO"), QStringLiteral("BAIRRO")),
+                P(QStringLiteral("CLI_CIDADE"), QStringLiteral("CIDADE")),
+                P(QStringLiteral("CLI_UF"), QStringLiteral("UF")),
+                P(QStringLiteral("CLI_CEP"), QStringLiteral("CEP")),
                 P(QStringLiteral("CLI_TELEFONE"), QStringLiteral("TELEFONE")),
                 P(QStringLiteral("CLI_CELULAR"), QStringLiteral("CELULAR"))};
     if (l == Listing::Arquitetos)
-        return {P(QStringLiteral("CODIGO"), QStringLiteral("CODIGO")), P(QStringLiteral("DESCRICAO"), QStringLiteral("NOME")),
-                P(QStringLiteral("ENDERECO"), QStringLiteral("ENDEREÇO")), P(QStringLiteral("BAIRRO"), QStringLiteral("BAIRRO")),
-                P(QStringLiteral("CIDADE"), QStringLiteral("CIDADE")), P(QStringLiteral("UF"), QStringLiteral("UF")),
-                P(QStringLiteral("CEP"), QStringLiteral("CEP")), P(QStringLiteral("TELEFONE"), QStringLiteral("TELEFONE")),
-                P(QStringLiteral("CELULAR"), QStringLiteral("CELULAR")), P(QStringLiteral("EMAIL"), QStringLiteral("EMAIL")),
-                P(QStringLiteral("BANCO"), QStringLiteral("BANCO")), P(QStringLiteral("AGENCIA"), QStringLiteral("AGENCIA")),
-                P(QStringLiteral("CONTA"), QStringLiteral("CONTA")), P(QStringLiteral("CPF"), QStringLiteral("CPF"))};
+        return {P(QStringLiteral("CODIGO"), QStringLiteral("CODIGO")),
+                P(QStringLiteral("DESCRICAO"), QStringLiteral("NOME")),
+                P(QStringLiteral("ENDERECO"), QStringLiteral("ENDEREÇO")),
+                P(QStringLiteral("BAIRRO"), QStringLiteral("BAIRRO")),
+                P(QStringLiteral("CIDADE"), QStringLiteral("CIDADE")),
+                P(QStringLiteral("UF"), QStringLiteral("UF")),
+                P(QStringLiteral("CEP"), QStringLiteral("CEP")),
+                P(QStringLiteral("TELEFONE"), QStringLiteral("TELEFONE")),
+                P(QStringLiteral("CELULAR"), QStringLiteral("CELULAR")),
+                P(QStringLiteral("EMAIL"), QStringLiteral("EMAIL")),
+                P(QStringLiteral("BANCO"), QStringLiteral("BANCO")),
+                P(QStringLiteral("AGENCIA"), QStringLiteral("AGENCIA")),
+                P(QStringLiteral("CONTA"), QStringLiteral("CONTA")),
+                P(QStringLiteral("CPF"), QStringLiteral("CPF"))};
     return {};
 }
 
@@ -166,7 +182,8 @@ ListingReport::ListingReport(Listing l, const QVector<QVariantMap>& rows, const 
     head->addLabel(QRectF(0, 0, mm(130), mm(6)), company.nome, reportFont(12, true))->name = QStringLiteral("empresa");
     if (spec.pageNumber) {
         head->addLabel(QRectF(mm(160), 0, mm(12), mm(5)), QStringLiteral("Pag.:"), reportFont(9));
-        head->add<SysData>(QRectF(mm(172), 0, mm(18), mm(5)), SysData::Kind::PageNumber)->name = QStringLiteral("pagina");
+        head->add<SysData>(QRectF(mm(172), 0, mm(18), mm(5)), SysData::Kind::PageNumber)->name =
+            QStringLiteral("pagina");
     }
     head->addLabel(QRectF(0, mm(8), mm(120), mm(7)), spec.reportTitle, reportFont(12, true))->name =
         QStringLiteral("titulo");

@@ -18,11 +18,11 @@ namespace registers {
 enum class Listing { Clientes, Fornecedores, Arquitetos, Contatos, Funcionarios };
 
 struct ListingSpec {
-    QString chooser;       // form name, "TF_Relcli"
-    QString windowTitle;   // "Relação de Clientes"
-    QString reportTitle;   // the title the page header prints
-    QString byCode, byName;   // the two order buttons' captions
-    QString baseSql;       // "SELECT * FROM CLIENTES "
+    QString chooser;         // form name, "TF_Relcli"
+    QString windowTitle;     // "Relação de Clientes"
+    QString reportTitle;     // the title the page header prints
+    QString byCode, byName;  // the two order buttons' captions
+    QString baseSql;         // "SELECT * FROM CLIENTES "
     QString codeOrder, nameOrder;
     bool pageNumber = true;   // "Pag.:" in the header
     bool exportable = false;  // "Salvar em Excel"

@@ -37,8 +37,7 @@ RegisterCore::RegisterCore(Context ctx, RegisterSpec spec, QObject* parent)
     // What is still open when the register goes: rolled back (every change
     // was committed already), or committed where changes wait for the end.
     tr_ = std::make_unique<kit::db::Transaction>(
-        ctx_.database(),
-        spec_.commitEachPost ? kit::db::EndAction::Rollback : kit::db::EndAction::Commit);
+        ctx_.database(), spec_.commitEachPost ? kit::db::EndAction::Rollback : kit::db::EndAction::Commit);
     query_ = std::make_unique<DataSet>(*tr_);
     query_->setSql(spec_.listSql);
     query_->setUpdateTable(spec_.table, spec_.keyFields);
@@ -57,7 +56,10 @@ RegisterCore::RegisterCore(Context ctx, RegisterSpec spec, QObject* parent)
 
 RegisterCore::~RegisterCore() = default;
 
-void RegisterCore::emitToolBar() { Q_EMIT toolBarChanged(); }
+void RegisterCore::emitToolBar()
+{
+    Q_EMIT toolBarChanged();
+}
 
 void RegisterCore::open()
 {
@@ -167,7 +169,10 @@ bool RegisterCore::cancela()
     return manutencao(TagCancela);
 }
 
-void RegisterCore::sai() { manutencao(TagSai); }
+void RegisterCore::sai()
+{
+    manutencao(TagSai);
+}
 
 bool RegisterCore::manutencao(int tag)
 {
@@ -211,11 +216,8 @@ bool RegisterCore::command(int tag)
         if (!prompts().confirm(kConfirmCancel))
             return false;
         return cancelEdit();
-    case TagSai:
-        Q_EMIT closeRequested();
-        return true;
-    default:
-        return false;
+    case TagSai: Q_EMIT closeRequested(); return true;
+    default: return false;
     }
 }
 
@@ -231,16 +233,15 @@ void RegisterCore::takeCounterKey()
         throw DbError(QStringLiteral("Tabela CODIFICADOR sem registro."));
     const qint64 next = read.field(col).asInt64() + 1;
     read.close();
-    kit::db::execute(*tr_, QStringLiteral("update CODIFICADOR set %1 = :n").arg(col),
-                     {{QStringLiteral("n"), next}});
+    kit::db::execute(*tr_, QStringLiteral("update CODIFICADOR set %1 = :n").arg(col), {{QStringLiteral("n"), next}});
     tr_->commitRetaining();
     query_->setValue(spec_.keyFields.value(0), next);
 }
 
 bool RegisterCore::save()
 {
-    if (!spec_.counterColumn.isEmpty() && cadastroModo == QStringLiteral("1")
-        && query_->state() == DataSet::State::Insert)
+    if (!spec_.counterColumn.isEmpty() && cadastroModo == QStringLiteral("1") &&
+        query_->state() == DataSet::State::Insert)
         takeCounterKey();
     if (fillBeforePost)
         fillBeforePost(*query_);
@@ -274,8 +275,7 @@ bool RegisterCore::commitPosted()
     } catch (const std::exception&) {
         try {
             tr_->rollbackRetaining();
-        } catch (const std::exception&) {
-        }
+        } catch (const std::exception&) {}
         prompts().information(kSaveError);
         // The list shows what the database holds again.
         query_->refresh();

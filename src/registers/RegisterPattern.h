@@ -72,11 +72,11 @@ struct RegisterRights {
 };
 
 struct RegisterSpec {
-    QString table;                         // e.g. "GRUPOS"
-    QString listSql;                       // what Query1 lists
+    QString table;    // e.g. "GRUPOS"
+    QString listSql;  // what Query1 lists
     QStringList keyFields{QStringLiteral("CODIGO")};
-    QString generator;                     // CODIGO from it when posted while still empty
-    QString counterColumn;                 // or CODIFICADOR.<column> + 1 at the save of a new row
+    QString generator;      // CODIGO from it when posted while still empty
+    QString counterColumn;  // or CODIFICADOR.<column> + 1 at the save of a new row
     RegisterRights rights;
     // Every post and delete committed at once (the rule). false: they all
     // wait for the end of the form, whose transaction then commits.
@@ -87,14 +87,13 @@ struct RegisterSpec {
     // The list is open while the form is (false: it opens with a search or
     // Incluir, as in the record-style registers).
     bool listOpenAtStart = true;
-    bool closeListAfterDelete = false;     // a confirmed Excluir closes the list
-    bool closeListAfterCancel = false;     // a confirmed Cancela closes the list
+    bool closeListAfterDelete = false;  // a confirmed Excluir closes the list
+    bool closeListAfterCancel = false;  // a confirmed Cancela closes the list
 };
 
 // Enabled state of the tool bar.
 struct ToolBarState {
-    bool inclui = false, altera = false, exclui = false, grava = false,
-         cancela = false, pesquisa = false, sai = false;
+    bool inclui = false, altera = false, exclui = false, grava = false, cancela = false, pesquisa = false, sai = false;
     bool editing = false;  // the boxes of the row are open for typing
     friend bool operator==(const ToolBarState&, const ToolBarState&) = default;
 };
@@ -174,10 +173,10 @@ public:
     std::function<void()> afterDelete;
 
 Q_SIGNALS:
-    void toolBarChanged();       // re-read toolBar()
+    void toolBarChanged();  // re-read toolBar()
     void focusToolBar();
-    void focusFirstBox();        // the box typing starts in (description, date...)
-    void closeRequested();       // Sair
+    void focusFirstBox();   // the box typing starts in (description, date...)
+    void closeRequested();  // Sair
 
 private:
     void emitToolBar();

@@ -28,8 +28,8 @@ CascadeResult renameSeller(kit::db::Transaction& tr, const QString& oldName, con
 CascadeResult renameArchitect(kit::db::Transaction& tr, const QString& oldName, const QString& newName)
 {
     CascadeResult r;
-    r.movimento = kit::db::execute(
-        tr, QStringLiteral("update MOVIMENTO set ARQUITETO = :new where ARQUITETO = :old"), names(oldName, newName));
+    r.movimento = kit::db::execute(tr, QStringLiteral("update MOVIMENTO set ARQUITETO = :new where ARQUITETO = :old"),
+                                   names(oldName, newName));
     r.comissoes = kit::db::execute(
         tr, QStringLiteral("update COMIARQ set VENDEDOR = :new, ARQUITETO = :new where ARQUITETO = :old"),
         names(oldName, newName));

@@ -19,17 +19,16 @@ namespace registers {
 
 using kit::db::DataSet;
 
-SearchSpec simpleSearch(const QString& formName, const QString& title, const QString& table,
-                        const QString& column, const QString& order, const QString& listSql,
-                        QVector<kit::db::GridColumn> columns)
+SearchSpec simpleSearch(const QString& formName, const QString& title, const QString& table, const QString& column,
+                        const QString& order, const QString& listSql, QVector<kit::db::GridColumn> columns)
 {
     SearchSpec s;
     s.formName = formName;
     s.title = title;
     s.columns = std::move(columns);
     s.listSql = [listSql](int) { return listSql; };
-    const QString typed = QStringLiteral("SELECT * FROM %1 WHERE UPPER(%2) LIKE :N Order By %3")
-                              .arg(table, column, order);
+    const QString typed =
+        QStringLiteral("SELECT * FROM %1 WHERE UPPER(%2) LIKE :N Order By %3").arg(table, column, order);
     s.typedSql = [typed](int) { return typed; };
     return s;
 }
@@ -84,7 +83,10 @@ SearchDialog::SearchDialog(SearchSpec spec, const Context& ctx, QWidget* parent)
 
 SearchDialog::~SearchDialog() = default;
 
-QRadioButton* SearchDialog::option(int i) const { return radios_.value(i); }
+QRadioButton* SearchDialog::option(int i) const
+{
+    return radios_.value(i);
+}
 
 int SearchDialog::selectedOption() const
 {

@@ -30,7 +30,7 @@ class QLabel;
 namespace kit::db {
 class DataSet;
 class Transaction;
-}
+}  // namespace kit::db
 namespace kit::ui {
 class DbGrid;
 }
@@ -57,9 +57,8 @@ struct SearchSpec {
 
 // The common case: "SELECT * FROM <table>" / "WHERE UPPER(<column>) LIKE :N" /
 // "Order By <order>" when typing, and `listSql` at opening.
-SearchSpec simpleSearch(const QString& formName, const QString& title, const QString& table,
-                        const QString& column, const QString& order, const QString& listSql,
-                        QVector<kit::db::GridColumn> columns);
+SearchSpec simpleSearch(const QString& formName, const QString& title, const QString& table, const QString& column,
+                        const QString& order, const QString& listSql, QVector<kit::db::GridColumn> columns);
 
 class SearchDialog : public QDialog {
     Q_OBJECT

@@ -28,13 +28,25 @@ SearchSpec descriptionSearch(const QString& formName, const QString& title, cons
 
 }  // namespace
 
-SearchSpec pesqgru() { return descriptionSearch("TF_Pesqgru", "Pesquisa de Grupos", "GRUPOS", "NOME"); }
+SearchSpec pesqgru()
+{
+    return descriptionSearch("TF_Pesqgru", "Pesquisa de Grupos", "GRUPOS", "NOME");
+}
 
-SearchSpec pesqamb() { return descriptionSearch("TF_Pesqamb", "Pesquisa de Ambientes", "AMBIENTES"); }
+SearchSpec pesqamb()
+{
+    return descriptionSearch("TF_Pesqamb", "Pesquisa de Ambientes", "AMBIENTES");
+}
 
-SearchSpec pesqmarc() { return descriptionSearch("TF_Pesqmarc", "Pesquisa de Marcas", "MARCAS"); }
+SearchSpec pesqmarc()
+{
+    return descriptionSearch("TF_Pesqmarc", "Pesquisa de Marcas", "MARCAS");
+}
 
-SearchSpec pesqlocal() { return descriptionSearch("TF_Pesqlocal", "Pesquisa de Localidades", "LOCALIDADE"); }
+SearchSpec pesqlocal()
+{
+    return descriptionSearch("TF_Pesqlocal", "Pesquisa de Localidades", "LOCALIDADE");
+}
 
 SearchSpec pesqped()
 {
@@ -44,8 +56,7 @@ SearchSpec pesqped()
         QStringLiteral("SELECT * FROM PEDREIRO ORDER BY NOME"),
         {col("CODIGO", "CÓDIGO", 60), col("NOME", "NOME", 220), col("TELEFONE", "TELEFONE", 110),
          col("ENDERECO", "ENDEREÇO", 220), col("CIDADE", "CIDADE", 140), col("UF", "UF", 35),
-         Col{"DTNAS", "DT. NASC.", 85, "dd/MM/yyyy", Qt::AlignLeft | Qt::AlignVCenter},
-         col("FUNCAO", "FUNÇÃO", 140)});
+         Col{"DTNAS", "DT. NASC.", 85, "dd/MM/yyyy", Qt::AlignLeft | Qt::AlignVCenter}, col("FUNCAO", "FUNÇÃO", 140)});
     s.label = QStringLiteral("Descrição:");
     s.textBoxName = QStringLiteral("Edit3");
     return s;
@@ -58,8 +69,12 @@ SearchSpec pesqconta()
     s.title = QStringLiteral("Pesquisa de Contatos");
     s.label = QStringLiteral("Descrição:");
     s.textBoxName = QStringLiteral("Edit3");
-    s.columns = {col("CODIGO", "CÓDIGO", 60), col("NOME", "NOME", 220), col("CONTATO", "OBS/ATIVIDADE/CONTATO", 220),
-                 col("TELEFONE", "TELEFONE", 110), col("CELULAR", "CELULAR", 110), col("CIDADE", "CIDADE", 140),
+    s.columns = {col("CODIGO", "CÓDIGO", 60),
+                 col("NOME", "NOME", 220),
+                 col("CONTATO", "OBS/ATIVIDADE/CONTATO", 220),
+                 col("TELEFONE", "TELEFONE", 110),
+                 col("CELULAR", "CELULAR", 110),
+                 col("CIDADE", "CIDADE", 140),
                  col("UF", "UF", 35)};
     s.options = {QStringLiteral("Por Nome:"), QStringLiteral("Por Obs/Ramo Atividade/Contato")};
     // The buttons only choose the column a typed text searches.
@@ -83,12 +98,12 @@ SearchSpec pesqtransp()
 
 SearchSpec pesqserv()
 {
-    return simpleSearch(QStringLiteral("TF_Pesqserv"), QStringLiteral("Pesquisa de Serviços"),
-                        QStringLiteral("SERVICO"), QStringLiteral("DESCRICAO"), QStringLiteral("DESCRICAO"),
-                        QStringLiteral("SELECT * FROM SERVICO ORDER BY DESCRICAO"),
-                        {col("CODIGO", "CODIGO", 60), col("DESCRICAO", "DESCRICAO", 280), col("UM", "UM", 40),
-                         num("INDICE", "INDICE", "##########,0.00", 70),
-                         num("DESC_FRETE", "D_F", "##########,0.00", 60)});
+    return simpleSearch(
+        QStringLiteral("TF_Pesqserv"), QStringLiteral("Pesquisa de Serviços"), QStringLiteral("SERVICO"),
+        QStringLiteral("DESCRICAO"), QStringLiteral("DESCRICAO"),
+        QStringLiteral("SELECT * FROM SERVICO ORDER BY DESCRICAO"),
+        {col("CODIGO", "CODIGO", 60), col("DESCRICAO", "DESCRICAO", 280), col("UM", "UM", 40),
+         num("INDICE", "INDICE", "##########,0.00", 70), num("DESC_FRETE", "D_F", "##########,0.00", 60)});
 }
 
 SearchSpec pesqfun(const QString& pesqfunModo)
@@ -115,11 +130,12 @@ SearchSpec pesqarq()
                            : QStringLiteral("Select * from ARQUITETO where INATIVO is NULL Order By DESCRICAO");
     };
     s.typedSql = [](int option) {
-        return option == 1
-                   ? QStringLiteral("SELECT * FROM ARQUITETO WHERE UPPER(DESCRICAO) LIKE :N and not INATIVO is null "
-                                    "Order By DESCRICAO")
-                   : QStringLiteral("SELECT * FROM ARQUITETO WHERE UPPER(DESCRICAO) LIKE :N and INATIVO is null "
-                                    "Order By DESCRICAO");
+        return option == 1 ? QStringLiteral(
+                                 "SELECT * FROM ARQUITETO WHERE UPPER(DESCRICAO) LIKE :N and not INATIVO is null "
+                                 "Order By DESCRICAO")
+                           : QStringLiteral(
+                                 "SELECT * FROM ARQUITETO WHERE UPPER(DESCRICAO) LIKE :N and INATIVO is null "
+                                 "Order By DESCRICAO");
     };
     return s;
 }

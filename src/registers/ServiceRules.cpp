@@ -13,16 +13,15 @@ bool servicoIndexAccepted(const QString& unit, double index, const QString& comp
 
 QString servicoSavedText(const QString& cadastroModo, const QString& code, const QString& description)
 {
-    return savedHistoryText(cadastroModo,
-                            QStringLiteral("Inclusão no cadastro de grupos de serviços - Serviço incluido: "),
-                            QStringLiteral("Alteração no cadastro de grupos de serviços - Serviço alterado: "),
-                            code, description);
+    return savedHistoryText(
+        cadastroModo, QStringLiteral("Inclusão no cadastro de grupos de serviços - Serviço incluido: "),
+        QStringLiteral("Alteração no cadastro de grupos de serviços - Serviço alterado: "), code, description);
 }
 
 QString servicoDeletedText(const QString& codeBox, const QString& indexBox)
 {
-    return QStringLiteral("Exclusão no cadastro de grupos de serviços -  - Serviço excluído: ") + codeBox
-           + QLatin1Char('-') + indexBox + QLatin1Char('.');
+    return QStringLiteral("Exclusão no cadastro de grupos de serviços -  - Serviço excluído: ") + codeBox +
+           QLatin1Char('-') + indexBox + QLatin1Char('.');
 }
 
 }  // namespace registers

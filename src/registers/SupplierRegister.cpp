@@ -42,9 +42,9 @@ SupplierRegister::SupplierRegister(RegisterCore& core) : core_(core)
             pendingAudit_.clear();
     };
     core_.withinDelete = [this](kit::db::Transaction&) {
-        pendingAudit_ = deletedLine(kit::text::formatDate(QDate::currentDate()),
-                                    query().field(QStringLiteral("CODIGO")).asString(),
-                                    query().field(QStringLiteral("RAZAO")).asString());
+        pendingAudit_ =
+            deletedLine(kit::text::formatDate(QDate::currentDate()), query().field(QStringLiteral("CODIGO")).asString(),
+                        query().field(QStringLiteral("RAZAO")).asString());
     };
     core_.afterSave = [this] { audit(pendingAudit_); };
     core_.afterDelete = [this] { audit(pendingAudit_); };
@@ -67,9 +67,15 @@ qint64 SupplierRegister::currentCode() const
     return q.field(QStringLiteral("CODIGO")).asInt64();
 }
 
-bool SupplierRegister::incluir() { return core_.inclui(); }
+bool SupplierRegister::incluir()
+{
+    return core_.inclui();
+}
 
-bool SupplierRegister::alterar() { return core_.altera(); }
+bool SupplierRegister::alterar()
+{
+    return core_.altera();
+}
 
 bool SupplierRegister::excluir()
 {
@@ -80,9 +86,15 @@ bool SupplierRegister::excluir()
     return true;
 }
 
-bool SupplierRegister::gravar() { return core_.grava(); }
+bool SupplierRegister::gravar()
+{
+    return core_.grava();
+}
 
-bool SupplierRegister::cancelar() { return core_.cancela(); }
+bool SupplierRegister::cancelar()
+{
+    return core_.cancela();
+}
 
 bool SupplierRegister::mayPesquisar()
 {
@@ -104,15 +116,15 @@ bool SupplierRegister::leaveTypeBox()
 QString SupplierRegister::taxLabel() const
 {
     auto& q = core_.query();
-    const bool firm = q.isActive() && (q.isEditing() || !q.isEmpty())
-                      && q.field(QStringLiteral("TIPO")).asString().trimmed() == QLatin1String("2");
+    const bool firm = q.isActive() && (q.isEditing() || !q.isEmpty()) &&
+                      q.field(QStringLiteral("TIPO")).asString().trimmed() == QLatin1String("2");
     return firm ? QStringLiteral("CNPJ") : QStringLiteral("CPF");
 }
 
 QString SupplierRegister::taxPlaceholder() const
 {
     return taxLabel() == QLatin1String("CNPJ") ? QStringLiteral("00.000.000/0000-00")
-                                                : QStringLiteral("000.000.000-00");
+                                               : QStringLiteral("000.000.000-00");
 }
 
 bool SupplierRegister::leaveTaxBox()

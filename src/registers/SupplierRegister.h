@@ -21,10 +21,10 @@ public:
     RegisterCore& core() { return core_; }
     kit::db::DataSet& query() { return core_.query(); }
 
-    bool incluir();   // right 7; the date box gets today's date
-    bool alterar();   // right 13
-    bool excluir();   // payables guard, right 19, "Confirma a exclusão?", audit + delete
-    bool gravar();    // "É obrigatório informar o CNPJ", "Confirma a gravação?", post + audit
+    bool incluir();  // right 7; the date box gets today's date
+    bool alterar();  // right 13
+    bool excluir();  // payables guard, right 19, "Confirma a exclusão?", audit + delete
+    bool gravar();   // "É obrigatório informar o CNPJ", "Confirma a gravação?", post + audit
     bool cancelar();
     // Before the search dialog opens: right 25 (false: refused, shown).
     bool mayPesquisar();

@@ -45,9 +45,9 @@ bool hasPayables(kit::db::Transaction& tr, qint64 code)
 
 std::optional<QString> holderOf(kit::db::Transaction& tr, const QString& cgc)
 {
-    const QVariant v = kit::db::scalar(
-        tr, QStringLiteral("select first 1 RAZAO from FORNECEDORES where CGC = :cgc order by CODIGO"),
-        {{QStringLiteral("cgc"), cgc}});
+    const QVariant v =
+        kit::db::scalar(tr, QStringLiteral("select first 1 RAZAO from FORNECEDORES where CGC = :cgc order by CODIGO"),
+                        {{QStringLiteral("cgc"), cgc}});
     if (v.isNull())
         return std::nullopt;
     return v.toString();
@@ -70,8 +70,8 @@ namespace {
 QString auditLine(const QString& action, const QString& date, const QString& what, const QString& code,
                   const QString& name)
 {
-    return QStringLiteral(" - ") + action + QStringLiteral(" NO CADASTRO DE FORNECEDORES  - DATA = ") + date
-           + QStringLiteral(" - FORNECEDOR ") + what + QStringLiteral(" = ") + code + u'-' + name + u'.';
+    return QStringLiteral(" - ") + action + QStringLiteral(" NO CADASTRO DE FORNECEDORES  - DATA = ") + date +
+           QStringLiteral(" - FORNECEDOR ") + what + QStringLiteral(" = ") + code + u'-' + name + u'.';
 }
 
 }  // namespace
@@ -95,8 +95,8 @@ SaveRefusal newerSaveRefusal(const DataSet& row)
 {
     const QString type = row.field(QStringLiteral("TIPO")).asString().trimmed();
     const QString cgc = row.field(QStringLiteral("CGC")).asString();
-    if ((type == QLatin1String("1") && !shell::validaCPF(cgc))
-        || (type == QLatin1String("2") && !shell::validaCNPJ(cgc)))
+    if ((type == QLatin1String("1") && !shell::validaCPF(cgc)) ||
+        (type == QLatin1String("2") && !shell::validaCNPJ(cgc)))
         return SaveRefusal::TaxNumber;
     if (row.field(QStringLiteral("RAZAO")).asString().trimmed().isEmpty())
         return SaveRefusal::Name;

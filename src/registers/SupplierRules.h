@@ -16,17 +16,15 @@
 namespace shell {
 struct TResultCEP;
 struct TResultCNPJ;
-}
+}  // namespace shell
 
 namespace registers::suppliers {
 
 inline const QString kPlace = QStringLiteral("Cadastros Pessoais - Fornecedores");
 inline const QString kHasPayables =
     QStringLiteral("Este Fornecedor Possui Lançamento no Financeiro, Não Pode Ser Excluido");
-inline const QString kHasMovement =
-    QStringLiteral("Fornecedor com movimentação no sistema, não é possível Excluir...");
-inline const QString kNoneSelected =
-    QStringLiteral("Nenhum Fornecedor selecionado, não é possível Excluir...");
+inline const QString kHasMovement = QStringLiteral("Fornecedor com movimentação no sistema, não é possível Excluir...");
+inline const QString kNoneSelected = QStringLiteral("Nenhum Fornecedor selecionado, não é possível Excluir...");
 inline const QString kConfirmDeleteNewer = QStringLiteral("Deseja realmente Excluir esse Fornecedor?");
 inline const QString kDuplicate = QStringLiteral("Fornecedor cadastrado com o nome de: ");
 inline const QString kCnpjRequired = QStringLiteral("É obrigatório informar o CNPJ");

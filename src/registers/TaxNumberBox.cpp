@@ -36,11 +36,10 @@ QString normalizeCnpjBox(const QString& s)
     QString out = s;
     if (charAt(s, 3) != u'.') {
         if (charAt(s, 9) != u'/')
-            out = copy(s, 1, 2) + u'.' + copy(s, 3, 3) + u'.' + copy(s, 6, 3) + u'/' + copy(s, 9, 4)
-                  + u'-' + copy(s, 13, 2);
+            out = copy(s, 1, 2) + u'.' + copy(s, 3, 3) + u'.' + copy(s, 6, 3) + u'/' + copy(s, 9, 4) + u'-' +
+                  copy(s, 13, 2);
         else  // "12345678/0001-95"
-            out = copy(s, 1, 2) + u'.' + copy(s, 3, 3) + u'.' + copy(s, 6, 3) + copy(s, 9, 5) + u'-'
-                  + copy(s, 15, 2);
+            out = copy(s, 1, 2) + u'.' + copy(s, 3, 3) + u'.' + copy(s, 6, 3) + copy(s, 9, 5) + u'-' + copy(s, 15, 2);
     }
     return cleared(out);
 }
@@ -65,9 +64,7 @@ TaxBoxExit leaveTaxBox(TaxKind kind, const QString& box)
         switch (checkMaskedCpf(text)) {
         case DocCheck::Valid:
         case DocCheck::Empty: return {text, true};
-        default:
-            prompts().error(kCpfInvalido, kAtencao);
-            return {text, false};
+        default: prompts().error(kCpfInvalido, kAtencao); return {text, false};
         }
     }
     if (box.isEmpty())
@@ -76,9 +73,7 @@ TaxBoxExit leaveTaxBox(TaxKind kind, const QString& box)
     switch (checkMaskedCnpj(text)) {
     case DocCheck::Valid:
     case DocCheck::Empty: return {text, true};
-    case DocCheck::TooShort:
-        prompts().error(kCnpjInvalido, kAtencao);
-        return {text, false};
+    case DocCheck::TooShort: prompts().error(kCnpjInvalido, kAtencao); return {text, false};
     case DocCheck::Invalid: break;
     }
     prompts().error(kCgcInvalido, kAtencao);
@@ -97,8 +92,8 @@ bool leaveRegisterTaxBox(kit::db::DataSet& row, const RegisterTaxBox& box, bool 
     bool ok = true;
     if (warnDuplicates) {
         const QString masked = maskedTaxBox(kind, text);
-        const bool bareMask = masked == (kind == TaxKind::Cpf ? QStringLiteral("000.000.000-00")
-                                                              : QStringLiteral("00.000.000/0000-00"));
+        const bool bareMask =
+            masked == (kind == TaxKind::Cpf ? QStringLiteral("000.000.000-00") : QStringLiteral("00.000.000/0000-00"));
         if (!bareMask) {
             if (const auto holder = box.holderOf(masked)) {
                 kit::ui::prompts().information(box.duplicateText + *holder);

@@ -36,8 +36,8 @@ QString maskedTaxBox(TaxKind kind, const QString& box);
 bool taxBoxEmpty(const QString& box);
 
 struct TaxBoxExit {
-    QString text;     // what the box holds afterwards
-    bool ok = true;   // false: the message was shown, the focus goes back
+    QString text;    // what the box holds afterwards
+    bool ok = true;  // false: the message was shown, the focus goes back
 };
 
 // Leaving the box. A CPF box whose first character is a blank and an empty

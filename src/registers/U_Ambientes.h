@@ -1,9 +1,9 @@
 // Marketing modalities (AMBIENTES), the sources a budget names.
 #pragma once
 
+#include "kit/ui/FormGlobal.h"
 #include "registers/RegisterForm.h"
 #include "registers/Searches.h"
-#include "kit/ui/FormGlobal.h"
 
 #include <memory>
 

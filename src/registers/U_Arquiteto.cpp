@@ -55,21 +55,21 @@ TF_Arquiteto::TF_Arquiteto(QWidget* parent, const Context& ctx)
 {
     ui->setupUi(this);
     const std::pair<QWidget*, const char*> boxes[] = {
-        {ui->DBEdit1, "CODIGO"},      {ui->DBEdit2, "TIPO"},      {ui->DBEdit3, "CPF"},
-        {ui->DBEdit4, "DESCRICAO"},   {ui->DBEdit5, "ENDERECO"},  {ui->DBEdit6, "BAIRRO"},
-        {ui->DBEdit7, "CIDADE"},      {ui->DBEdit8, "UF"},        {ui->DBEdit9, "CEP"},
-        {ui->DBEdit10, "TELEFONE"},   {ui->DBEdit11, "CELULAR"},  {ui->DBEdit12, "DTNAS"},
-        {ui->DBEdit13, "EMAIL"},      {ui->DBEdit14, "CREA"},     {ui->DBEdit15, "BANCO"},
-        {ui->DBEdit16, "AGENCIA"},    {ui->DBEdit17, "CONTA"},    {ui->DBEdit18, "FAVORECIDO"},
-        {ui->DBEdit19, "PIX"},        {ui->DBEdit20, "IE"},       {ui->DBEdit21, "EQ_NOME"},
-        {ui->DBEdit22, "EQ_CARGO"},   {ui->DBEdit23, "EQ_MAIL"},  {ui->DBEdit24, "EQ_FONE"},
-        {ui->DBEdit25, "EQ_ANIV"},    {ui->DBEdit26, "EQ_PERFIL"}, {ui->DBEdit27, "EQ1_NOME"},
-        {ui->DBEdit28, "EQ1_CARGO"},  {ui->DBEdit29, "EQ1_MAIL"}, {ui->DBEdit30, "EQ1_FONE"},
-        {ui->DBEdit31, "EQ1_ANIV"},   {ui->DBEdit32, "EQ1_PERFIL"}, {ui->DBEdit33, "EQ2_NOME"},
-        {ui->DBEdit34, "EQ2_CARGO"},  {ui->DBEdit35, "EQ2_MAIL"}, {ui->DBEdit36, "EQ2_FONE"},
-        {ui->DBEdit37, "EQ2_ANIV"},   {ui->DBEdit38, "EQ2_PERFIL"}, {ui->DBEdit39, "EQ3_NOME"},
-        {ui->DBEdit40, "EQ3_CARGO"},  {ui->DBEdit41, "EQ3_MAIL"}, {ui->DBEdit42, "EQ3_FONE"},
-        {ui->DBEdit43, "EQ3_ANIV"},   {ui->DBEdit44, "EQ3_PERFIL"}, {ui->DBEdit45, "EQ_TEXTO"}};
+        {ui->DBEdit1, "CODIGO"},     {ui->DBEdit2, "TIPO"},        {ui->DBEdit3, "CPF"},
+        {ui->DBEdit4, "DESCRICAO"},  {ui->DBEdit5, "ENDERECO"},    {ui->DBEdit6, "BAIRRO"},
+        {ui->DBEdit7, "CIDADE"},     {ui->DBEdit8, "UF"},          {ui->DBEdit9, "CEP"},
+        {ui->DBEdit10, "TELEFONE"},  {ui->DBEdit11, "CELULAR"},    {ui->DBEdit12, "DTNAS"},
+        {ui->DBEdit13, "EMAIL"},     {ui->DBEdit14, "CREA"},       {ui->DBEdit15, "BANCO"},
+        {ui->DBEdit16, "AGENCIA"},   {ui->DBEdit17, "CONTA"},      {ui->DBEdit18, "FAVORECIDO"},
+        {ui->DBEdit19, "PIX"},       {ui->DBEdit20, "IE"},         {ui->DBEdit21, "EQ_NOME"},
+        {ui->DBEdit22, "EQ_CARGO"},  {ui->DBEdit23, "EQ_MAIL"},    {ui->DBEdit24, "EQ_FONE"},
+        {ui->DBEdit25, "EQ_ANIV"},   {ui->DBEdit26, "EQ_PERFIL"},  {ui->DBEdit27, "EQ1_NOME"},
+        {ui->DBEdit28, "EQ1_CARGO"}, {ui->DBEdit29, "EQ1_MAIL"},   {ui->DBEdit30, "EQ1_FONE"},
+        {ui->DBEdit31, "EQ1_ANIV"},  {ui->DBEdit32, "EQ1_PERFIL"}, {ui->DBEdit33, "EQ2_NOME"},
+        {ui->DBEdit34, "EQ2_CARGO"}, {ui->DBEdit35, "EQ2_MAIL"},   {ui->DBEdit36, "EQ2_FONE"},
+        {ui->DBEdit37, "EQ2_ANIV"},  {ui->DBEdit38, "EQ2_PERFIL"}, {ui->DBEdit39, "EQ3_NOME"},
+        {ui->DBEdit40, "EQ3_CARGO"}, {ui->DBEdit41, "EQ3_MAIL"},   {ui->DBEdit42, "EQ3_FONE"},
+        {ui->DBEdit43, "EQ3_ANIV"},  {ui->DBEdit44, "EQ3_PERFIL"}, {ui->DBEdit45, "EQ_TEXTO"}};
     for (const auto& [box, field] : boxes)
         link().bind(box, QLatin1String(field));
     useNavigator(ui->DBNavigator1);
@@ -103,8 +103,8 @@ TF_Arquiteto::TF_Arquiteto(QWidget* parent, const Context& ctx)
     };
     reg.afterSave = [this] { oldName_.clear(); };
 
-    for (QWidget* w : {static_cast<QWidget*>(ui->DBEdit2), static_cast<QWidget*>(ui->DBEdit3),
-                       static_cast<QWidget*>(ui->DBEdit20)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(ui->DBEdit2), static_cast<QWidget*>(ui->DBEdit3), static_cast<QWidget*>(ui->DBEdit20)})
         w->installEventFilter(this);
     setArrowNavigation(true);
     setupPattern({.code = ui->DBEdit1,
@@ -118,7 +118,10 @@ TF_Arquiteto::TF_Arquiteto(QWidget* parent, const Context& ctx)
 
 TF_Arquiteto::~TF_Arquiteto() = default;
 
-std::optional<SearchSpec> TF_Arquiteto::searchSpec() const { return pesqarq(); }
+std::optional<SearchSpec> TF_Arquiteto::searchSpec() const
+{
+    return pesqarq();
+}
 
 void TF_Arquiteto::searchClosed(SearchDialog& dlg)
 {
@@ -216,8 +219,8 @@ bool TF_Arquiteto::eventFilter(QObject* watched, QEvent* e)
             cpfExit();
         else if (watched == ui->DBEdit20)
             ieExit();
-    } else if (e->type() == QEvent::KeyPress && watched == ui->DBEdit3
-               && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape) {
+    } else if (e->type() == QEvent::KeyPress && watched == ui->DBEdit3 &&
+               static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape) {
         cpfEscape();
         return true;
     }

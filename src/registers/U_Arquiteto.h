@@ -35,10 +35,10 @@ public:
     bool bt_cancelaClick() override;
 
     // Exits of the boxes; false keeps the focus in the box.
-    bool tipoExit();     // "1" CPF, "2" CNPJ, anything else refused
-    bool cpfExit();      // the register's CPF or CNPJ check, by the type
-    bool ieExit();       // "Não Calcular RT": empty or "X"
-    void cpfEscape();    // Escape in the CPF/CNPJ box
+    bool tipoExit();   // "1" CPF, "2" CNPJ, anything else refused
+    bool cpfExit();    // the register's CPF or CNPJ check, by the type
+    bool ieExit();     // "Não Calcular RT": empty or "X"
+    void cpfEscape();  // Escape in the CPF/CNPJ box
     const QString& oldName() const { return oldName_; }
 
     std::unique_ptr<Ui::TF_Arquiteto> ui;

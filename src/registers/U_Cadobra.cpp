@@ -19,8 +19,8 @@ TF_Cadobra::TF_Cadobra(const kit::db::DataSet& client, QWidget* parent, const Co
     installWorkSiteRules(core(), client);
 
     QList<QWidget*> editable;
-    for (const char* f : {"CODCLI", "OBRA", "ENDERECO", "COMPLEMENTO", "BAIRRO", "CIDADE", "UF", "TELEFONE",
-                          "CELULAR", "CEP", "RESPONSAVEL", "EMAIL", "REFERENCIA"}) {
+    for (const char* f : {"CODCLI", "OBRA", "ENDERECO", "COMPLEMENTO", "BAIRRO", "CIDADE", "UF", "TELEFONE", "CELULAR",
+                          "CEP", "RESPONSAVEL", "EMAIL", "REFERENCIA"}) {
         auto* box = findChild<QLineEdit*>(QStringLiteral("DBEdit") + QLatin1String(f));
         link().bind(box, QLatin1String(f));
         if (qstrcmp(f, "CODCLI") != 0)
@@ -39,7 +39,11 @@ TF_Cadobra::TF_Cadobra(const kit::db::DataSet& client, QWidget* parent, const Co
 
     setArrowNavigation(false);
     // The site's boxes show the current site; nothing is blanked.
-    setupPattern({.code = ui->DBEditCODCLI, .first = ui->DBEditOBRA, .editable = editable, .blank = {nullptr}, .searchBlank = std::nullopt});
+    setupPattern({.code = ui->DBEditCODCLI,
+                  .first = ui->DBEditOBRA,
+                  .editable = editable,
+                  .blank = {nullptr},
+                  .searchBlank = std::nullopt});
 }
 
 TF_Cadobra::~TF_Cadobra() = default;

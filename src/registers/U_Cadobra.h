@@ -16,8 +16,7 @@ class TF_Cadobra : public RegisterForm {
     Q_OBJECT
 public:
     // `client`: the client register's list, standing on the client.
-    TF_Cadobra(const kit::db::DataSet& client, QWidget* parent = nullptr,
-               const Context& ctx = currentContext());
+    TF_Cadobra(const kit::db::DataSet& client, QWidget* parent = nullptr, const Context& ctx = currentContext());
     ~TF_Cadobra() override;
 
     std::unique_ptr<Ui::TF_Cadobra> ui;

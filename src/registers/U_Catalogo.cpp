@@ -48,10 +48,8 @@ TF_Catalogo::TF_Catalogo(QWidget* parent) : QDialog(parent), ui(std::make_unique
         kit::ui::ImageView* image;
         QColor tone;
     } pages[] = {
-        {ui->RadioButton1, ui->Image1, QColor(90, 90, 110)},
-        {ui->RadioButton2, ui->Image2, QColor(120, 95, 70)},
-        {ui->RadioButton3, ui->Image3, QColor(70, 70, 70)},
-        {ui->RadioButton4, ui->Image4, QColor(140, 120, 100)},
+        {ui->RadioButton1, ui->Image1, QColor(90, 90, 110)}, {ui->RadioButton2, ui->Image2, QColor(120, 95, 70)},
+        {ui->RadioButton3, ui->Image3, QColor(70, 70, 70)},  {ui->RadioButton4, ui->Image4, QColor(140, 120, 100)},
         {ui->RadioButton5, ui->Image5, QColor(60, 90, 110)},
     };
     QList<kit::ui::ImageView*> images;

@@ -32,19 +32,19 @@ TF_Clientes::TF_Clientes(QWidget* parent, const Context& ctx)
     pesqfunSellerBox = ui->Edit1;
 
     const std::pair<QWidget*, const char*> bound[] = {
-        {ui->DBEdit1, "CLI_NUMERO"}, {ui->DBEdit2, "CLI_TIPO"}, {ui->DBEdit6, "CLI_NOME"},
-        {ui->DBEdit7, "CLI_CPF"}, {ui->DBEdit8, "CLI_RG"}, {ui->DBEdit9, "CLI_DATA_EXP"},
-        {ui->DBEdit5, "CLI_DATA_NASC"}, {ui->DBEdit11, "CLI_LOCAL_NASC"}, {ui->DBEdit12, "CLI_NACIONALIDADE"},
-        {ui->DBEdit13, "CLI_ENDERECO"}, {ui->DBEdit28, "CLI_NUM"}, {ui->DBEdit30, "CLI_COMPLEMENTO"},
-        {ui->DBEdit14, "CLI_BAIRRO"}, {ui->DBEdit15, "CLI_CIDADE"}, {ui->DBEdit16, "CLI_UF"},
-        {ui->DBEdit17, "CLI_CEP"}, {ui->DBEdit29, "CLI_CODMUN"}, {ui->DBEdit18, "CLI_END_COB"},
+        {ui->DBEdit1, "CLI_NUMERO"},      {ui->DBEdit2, "CLI_TIPO"},        {ui->DBEdit6, "CLI_NOME"},
+        {ui->DBEdit7, "CLI_CPF"},         {ui->DBEdit8, "CLI_RG"},          {ui->DBEdit9, "CLI_DATA_EXP"},
+        {ui->DBEdit5, "CLI_DATA_NASC"},   {ui->DBEdit11, "CLI_LOCAL_NASC"}, {ui->DBEdit12, "CLI_NACIONALIDADE"},
+        {ui->DBEdit13, "CLI_ENDERECO"},   {ui->DBEdit28, "CLI_NUM"},        {ui->DBEdit30, "CLI_COMPLEMENTO"},
+        {ui->DBEdit14, "CLI_BAIRRO"},     {ui->DBEdit15, "CLI_CIDADE"},     {ui->DBEdit16, "CLI_UF"},
+        {ui->DBEdit17, "CLI_CEP"},        {ui->DBEdit29, "CLI_CODMUN"},     {ui->DBEdit18, "CLI_END_COB"},
         {ui->DBEdit20, "CLI_BAIRRO_COB"}, {ui->DBEdit19, "CLI_CIDADE_COB"}, {ui->DBEdit22, "CLI_UF_COB"},
-        {ui->DBEdit21, "CLI_CEP_COB"}, {ui->DBEdit23, "CLI_TELEFONE"}, {ui->DBEdit24, "CLI_FAX"},
-        {ui->DBEdit25, "CLI_CELULAR"}, {ui->DBEdit26, "CLI_CONTATO"}, {ui->DBEdit27, "CLI_EMAIL"},
-        {ui->DBEdit4, "CLI_SITE"}, {ui->DBEdit3, "CLI_REFERENCIA"},
-        {ui->DBEditContato1, "CONTATO1"}, {ui->DBEditCargo1, "C1_CARGO"}, {ui->DBEditFone1, "C1_FONE"},
-        {ui->DBEditContato2, "CONTATO2"}, {ui->DBEditCargo2, "C2_CARGO"}, {ui->DBEditFone2, "C2_FONE"},
-        {ui->DBEditContato3, "CONTATO3"}, {ui->DBEditCargo3, "C3_CARGO"}, {ui->DBEditFone3, "C3_FONE"},
+        {ui->DBEdit21, "CLI_CEP_COB"},    {ui->DBEdit23, "CLI_TELEFONE"},   {ui->DBEdit24, "CLI_FAX"},
+        {ui->DBEdit25, "CLI_CELULAR"},    {ui->DBEdit26, "CLI_CONTATO"},    {ui->DBEdit27, "CLI_EMAIL"},
+        {ui->DBEdit4, "CLI_SITE"},        {ui->DBEdit3, "CLI_REFERENCIA"},  {ui->DBEditContato1, "CONTATO1"},
+        {ui->DBEditCargo1, "C1_CARGO"},   {ui->DBEditFone1, "C1_FONE"},     {ui->DBEditContato2, "CONTATO2"},
+        {ui->DBEditCargo2, "C2_CARGO"},   {ui->DBEditFone2, "C2_FONE"},     {ui->DBEditContato3, "CONTATO3"},
+        {ui->DBEditCargo3, "C3_CARGO"},   {ui->DBEditFone3, "C3_FONE"},
     };
     QList<QWidget*> editable;
     for (const auto& [box, field] : bound) {
@@ -113,24 +113,31 @@ TF_Clientes::TF_Clientes(QWidget* parent, const Context& ctx)
         ui->CheckBox1->setChecked(kept);
     });
     connect(ui->Edit1, &QLineEdit::textChanged, this, [this](const QString& t) { rules_.sellerBox = t; });
-    connect(ui->Memo2, &QPlainTextEdit::textChanged, this,
-            [this] { rules_.historyMemo = ui->Memo2->toPlainText(); });
-    checkOnExit(ui->DBEdit2, [this] { return rules_.leaveTypeBox(); }, [this] { applyType(); });
+    connect(ui->Memo2, &QPlainTextEdit::textChanged, this, [this] { rules_.historyMemo = ui->Memo2->toPlainText(); });
+    checkOnExit(
+        ui->DBEdit2, [this] { return rules_.leaveTypeBox(); }, [this] { applyType(); });
     checkOnExit(ui->DBEdit7, [this] { return rules_.leaveTaxBox(); });
     ui->DBNavigator1->setDataSet(&query());
     connect(ui->DBNavigator1, &DbNavigator::moved, this, [this] { rowShown(); });
 
     setArrowNavigation(true);
-    setupPattern({.code = ui->DBEdit1, .first = ui->DBEdit2, .editable = editable, .blank = {nullptr}, .searchBlank = std::nullopt,
+    setupPattern({.code = ui->DBEdit1,
+                  .first = ui->DBEdit2,
+                  .editable = editable,
+                  .blank = {nullptr},
+                  .searchBlank = std::nullopt,
                   .toolBar = ui->ToolBar1});
-    for (QWidget* w : {static_cast<QWidget*>(ui->DBEdit9), static_cast<QWidget*>(ui->DBEdit5),
-                       static_cast<QWidget*>(ui->DBEdit7)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(ui->DBEdit9), static_cast<QWidget*>(ui->DBEdit5), static_cast<QWidget*>(ui->DBEdit7)})
         w->installEventFilter(this);
 }
 
 TF_Clientes::~TF_Clientes() = default;
 
-std::optional<SearchSpec> TF_Clientes::searchSpec() const { return pesqcliSpec(); }
+std::optional<SearchSpec> TF_Clientes::searchSpec() const
+{
+    return pesqcliSpec();
+}
 
 void TF_Clientes::showEvent(QShowEvent* e)
 {
@@ -165,8 +172,8 @@ void TF_Clientes::applyType()
     ui->lblRg->setText(look->idLabel);
     ui->DBEdit7->setPlaceholderText(look->placeholder);
     const bool editing = query().isEditing();
-    for (QWidget* w : {static_cast<QWidget*>(ui->DBEdit5), static_cast<QWidget*>(ui->DBEdit11),
-                       static_cast<QWidget*>(ui->DBEdit12)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(ui->DBEdit5), static_cast<QWidget*>(ui->DBEdit11), static_cast<QWidget*>(ui->DBEdit12)})
         w->setEnabled(editing && look->personBoxes);
     for (QWidget* w : {ui->lblNasc, ui->lblLocalNasc, ui->lblNacionalidade})
         w->setEnabled(look->personBoxes);
@@ -218,15 +225,30 @@ bool TF_Clientes::reshown(bool done, bool workSites)
     return refreshed(done);
 }
 
-bool TF_Clientes::bt_incluiClick() { return reshown(rules_.incluir(), false); }
+bool TF_Clientes::bt_incluiClick()
+{
+    return reshown(rules_.incluir(), false);
+}
 
-bool TF_Clientes::bt_alterarClick() { return refreshed(rules_.alterar()); }
+bool TF_Clientes::bt_alterarClick()
+{
+    return refreshed(rules_.alterar());
+}
 
-bool TF_Clientes::bt_excluirClick() { return reshown(rules_.excluir(), true); }
+bool TF_Clientes::bt_excluirClick()
+{
+    return reshown(rules_.excluir(), true);
+}
 
-bool TF_Clientes::bt_gravaClick() { return reshown(rules_.gravar(), false); }
+bool TF_Clientes::bt_gravaClick()
+{
+    return reshown(rules_.gravar(), false);
+}
 
-bool TF_Clientes::bt_cancelaClick() { return reshown(rules_.cancelar(), true); }
+bool TF_Clientes::bt_cancelaClick()
+{
+    return reshown(rules_.cancelar(), true);
+}
 
 bool TF_Clientes::bt_pesquisaClick()
 {
@@ -253,7 +275,8 @@ void TF_Clientes::searchMunicipality(const QString& text)
             cities_->setSql(kMunicipiosSql);
         } else {
             cities_->setSql(kMunicipiosTypedSql);
-            cities_->bind(QStringLiteral("N"), QString(QLatin1Char('%') + kit::text::upperAnsi(text) + QLatin1Char('%')));
+            cities_->bind(QStringLiteral("N"),
+                          QString(QLatin1Char('%') + kit::text::upperAnsi(text) + QLatin1Char('%')));
         }
         cities_->open();
     });
@@ -311,8 +334,8 @@ void TF_Clientes::openWorkSites()
 
 bool TF_Clientes::eventFilter(QObject* watched, QEvent* e)
 {
-    if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape
-        && (watched == ui->DBEdit9 || watched == ui->DBEdit5 || watched == ui->DBEdit7)) {
+    if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape &&
+        (watched == ui->DBEdit9 || watched == ui->DBEdit5 || watched == ui->DBEdit7)) {
         // Esc empties the box (and, while the row is edited, its column).
         if (query().isEditing())
             static_cast<QLineEdit*>(watched)->clear();

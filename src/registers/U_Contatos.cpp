@@ -5,8 +5,8 @@
 #include "registers/TypingRules.h"
 
 #include "kit/text/Format.h"
-#include "shell/audit/ArqLog.h"
 #include "kit/ui/DataLink.h"
+#include "shell/audit/ArqLog.h"
 
 #include <QDate>
 
@@ -24,8 +24,8 @@ const QString kHeader = QStringLiteral("-CADASTROS PESSOAIS - CONTATOS");
 // which contact.
 QString action(const QString& what, const QString& which)
 {
-    return what + QStringLiteral(" - DATA = ") + kit::text::formatDate(QDate::currentDate()) + QStringLiteral(" - ")
-           + which;
+    return what + QStringLiteral(" - DATA = ") + kit::text::formatDate(QDate::currentDate()) + QStringLiteral(" - ") +
+           which;
 }
 
 void audit(kit::db::Transaction& tr, const Context& ctx, const QString& line)
@@ -59,9 +59,9 @@ TF_Contatos::TF_Contatos(QWidget* parent, const Context& ctx)
 {
     ui->setupUi(this);
     const std::pair<QLineEdit*, const char*> boxes[] = {
-        {ui->DBEdit1, "CODIGO"},   {ui->DBEdit2, "NOME"},    {ui->DBEdit3, "ENDERECO"}, {ui->DBEdit4, "CIDADE"},
-        {ui->DBEdit5, "UF"},       {ui->DBEdit6, "BAIRRO"},  {ui->DBEdit7, "CEP"},      {ui->DBEdit8, "TELEFONE"},
-        {ui->DBEdit9, "CELULAR"},  {ui->DBEdit10, "EMAIL"},  {ui->DBEdit11, "CONTATO"}};
+        {ui->DBEdit1, "CODIGO"},  {ui->DBEdit2, "NOME"},   {ui->DBEdit3, "ENDERECO"}, {ui->DBEdit4, "CIDADE"},
+        {ui->DBEdit5, "UF"},      {ui->DBEdit6, "BAIRRO"}, {ui->DBEdit7, "CEP"},      {ui->DBEdit8, "TELEFONE"},
+        {ui->DBEdit9, "CELULAR"}, {ui->DBEdit10, "EMAIL"}, {ui->DBEdit11, "CONTATO"}};
     for (const auto& [box, field] : boxes)
         link().bind(box, QLatin1String(field));
     // E-mail addresses are kept in lower case.
@@ -72,18 +72,20 @@ TF_Contatos::TF_Contatos(QWidget* parent, const Context& ctx)
     reg.withinDelete = [&reg](kit::db::Transaction& tr) {
         const auto& q = reg.query();
         audit(tr, reg.context(),
-              action(QStringLiteral(" - EXCLUSÃO NO CADASTRO DE CONTATOS "),
-                     QStringLiteral("CONTATO EXCLUIDO = ") + text(q, "CODIGO") + QLatin1Char('-') + text(q, "BAIRRO")
-                         + QLatin1Char('.')));
+              action(QStringLiteral(" - EXCLUSÃO NO CADASTRO DE CONTATOS "), QStringLiteral("CONTATO EXCLUIDO = ") +
+                                                                                 text(q, "CODIGO") + QLatin1Char('-') +
+                                                                                 text(q, "BAIRRO") + QLatin1Char('.')));
     };
     reg.withinSave = [&reg](kit::db::Transaction& tr) {
         const auto& q = reg.query();
         const QString who = text(q, "CODIGO") + QLatin1Char('-') + text(q, "NOME") + QLatin1Char('.');
         QString line;
         if (reg.cadastroModo == QLatin1String("1"))
-            line = action(QStringLiteral(" - INCLUSÃO NO CADASTRO DE CONTATOS "), QStringLiteral("CONTATO INCLUIDO = ") + who);
+            line = action(QStringLiteral(" - INCLUSÃO NO CADASTRO DE CONTATOS "),
+                          QStringLiteral("CONTATO INCLUIDO = ") + who);
         else if (reg.cadastroModo == QLatin1String("2"))
-            line = action(QStringLiteral(" - ALTERAÇÃO NO CADASTRO DE CONTATOS "), QStringLiteral("CONTATO ALTERADO = ") + who);
+            line = action(QStringLiteral(" - ALTERAÇÃO NO CADASTRO DE CONTATOS "),
+                          QStringLiteral("CONTATO ALTERADO = ") + who);
         audit(tr, reg.context(), line);
     };
 

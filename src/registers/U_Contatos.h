@@ -1,9 +1,9 @@
 // External contacts (CONTATOS), whose every save and delete the audit memo tells of.
 #pragma once
 
+#include "kit/ui/FormGlobal.h"
 #include "registers/RegisterForm.h"
 #include "registers/Searches.h"
-#include "kit/ui/FormGlobal.h"
 
 #include <memory>
 

@@ -13,16 +13,15 @@
 namespace registers {
 
 TF_Fornecedores::TF_Fornecedores(QWidget* parent, const Context& ctx)
-    : RegisterForm(suppliers::olderSpec(), parent, ctx), ui(std::make_unique<Ui::TF_Fornecedores>()),
-      rules_(core())
+    : RegisterForm(suppliers::olderSpec(), parent, ctx), ui(std::make_unique<Ui::TF_Fornecedores>()), rules_(core())
 {
     ui->setupUi(this);
     const std::pair<QLineEdit*, const char*> bound[] = {
-        {ui->DBEdit1, "CODIGO"}, {ui->DBEdit2, "DTCAD"}, {ui->DBEdit3, "TIPO"}, {ui->DBEdit4, "CGC"},
-        {ui->DBEdit5, "INSCRICAO"}, {ui->DBEdit6, "RAZAO"}, {ui->DBEdit7, "FANTAZIA"},
-        {ui->DBEdit8, "ENDERECO"}, {ui->DBEdit9, "BAIRRO"}, {ui->DBEdit10, "CIDADE"}, {ui->DBEdit11, "CEP"},
-        {ui->DBEdit12, "UF"}, {ui->DBEdit13, "CONTATO"}, {ui->DBEdit14, "TELEFONE"}, {ui->DBEdit15, "FAX"},
-        {ui->DBEdit16, "EMAIL"}, {ui->DBEdit17, "SITE"}, {ui->DBEdit18, "OBS"},
+        {ui->DBEdit1, "CODIGO"},    {ui->DBEdit2, "DTCAD"},     {ui->DBEdit3, "TIPO"},     {ui->DBEdit4, "CGC"},
+        {ui->DBEdit5, "INSCRICAO"}, {ui->DBEdit6, "RAZAO"},     {ui->DBEdit7, "FANTAZIA"}, {ui->DBEdit8, "ENDERECO"},
+        {ui->DBEdit9, "BAIRRO"},    {ui->DBEdit10, "CIDADE"},   {ui->DBEdit11, "CEP"},     {ui->DBEdit12, "UF"},
+        {ui->DBEdit13, "CONTATO"},  {ui->DBEdit14, "TELEFONE"}, {ui->DBEdit15, "FAX"},     {ui->DBEdit16, "EMAIL"},
+        {ui->DBEdit17, "SITE"},     {ui->DBEdit18, "OBS"},
     };
     QList<QWidget*> editable;
     for (const auto& [box, field] : bound) {
@@ -32,7 +31,8 @@ TF_Fornecedores::TF_Fornecedores(QWidget* parent, const Context& ctx)
     }
     lowerCaseTyping(ui->DBEdit16);
     lowerCaseTyping(ui->DBEdit17);
-    checkOnExit(ui->DBEdit3, [this] { return rules_.leaveTypeBox(); }, [this] { applyType(); });
+    checkOnExit(
+        ui->DBEdit3, [this] { return rules_.leaveTypeBox(); }, [this] { applyType(); });
     checkOnExit(ui->DBEdit4, [this] { return rules_.leaveTaxBox(); });
     ui->DBNavigator1->setDataSet(&query());
     connect(ui->DBNavigator1, &DbNavigator::moved, this, [this] { applyType(); });
@@ -45,14 +45,21 @@ TF_Fornecedores::TF_Fornecedores(QWidget* parent, const Context& ctx)
     timer_->start();
 
     setArrowNavigation(true);
-    setupPattern({.code = ui->DBEdit1, .first = ui->DBEdit3, .editable = editable, .blank = {nullptr}, .searchBlank = std::nullopt,
+    setupPattern({.code = ui->DBEdit1,
+                  .first = ui->DBEdit3,
+                  .editable = editable,
+                  .blank = {nullptr},
+                  .searchBlank = std::nullopt,
                   .toolBar = ui->Panel1},
                  {.pesquisa = ui->BitBtn1});
 }
 
 TF_Fornecedores::~TF_Fornecedores() = default;
 
-std::optional<SearchSpec> TF_Fornecedores::searchSpec() const { return pesqforSpec(); }
+std::optional<SearchSpec> TF_Fornecedores::searchSpec() const
+{
+    return pesqforSpec();
+}
 
 void TF_Fornecedores::refreshList()
 {
@@ -80,15 +87,30 @@ void TF_Fornecedores::applyType()
     ui->DBEdit4->setPlaceholderText(rules_.taxPlaceholder());
 }
 
-bool TF_Fornecedores::bt_incluiClick() { return refreshed(rules_.incluir()); }
+bool TF_Fornecedores::bt_incluiClick()
+{
+    return refreshed(rules_.incluir());
+}
 
-bool TF_Fornecedores::bt_alterarClick() { return refreshed(rules_.alterar()); }
+bool TF_Fornecedores::bt_alterarClick()
+{
+    return refreshed(rules_.alterar());
+}
 
-bool TF_Fornecedores::bt_excluirClick() { return refreshed(rules_.excluir()); }
+bool TF_Fornecedores::bt_excluirClick()
+{
+    return refreshed(rules_.excluir());
+}
 
-bool TF_Fornecedores::bt_gravaClick() { return refreshed(rules_.gravar()); }
+bool TF_Fornecedores::bt_gravaClick()
+{
+    return refreshed(rules_.gravar());
+}
 
-bool TF_Fornecedores::bt_cancelaClick() { return refreshed(rules_.cancelar()); }
+bool TF_Fornecedores::bt_cancelaClick()
+{
+    return refreshed(rules_.cancelar());
+}
 
 bool TF_Fornecedores::bt_pesquisaClick()
 {

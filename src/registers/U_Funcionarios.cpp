@@ -53,24 +53,54 @@ TF_Funcionarios::TF_Funcionarios(QWidget* parent, const Context& ctx)
     : RegisterForm(registerSpec(), parent, ctx), ui(std::make_unique<Ui::TF_Funcionarios>())
 {
     ui->setupUi(this);
-    const std::pair<QWidget*, const char*> boxes[] = {
-        {ui->DBEdit1, "CODIGO"},   {ui->DBEdit2, "DTADM"},    {ui->DBEdit3, "DTDEM"},
-        {ui->DBEdit4, "NOME"},     {ui->DBEdit5, "FUNCAO"},   {ui->DBEdit6, "ENDERECO"},
-        {ui->DBEdit7, "BAIRRO"},   {ui->DBEdit8, "CIDADE"},   {ui->DBEdit9, "CEP"},
-        {ui->DBEdit10, "UF"},      {ui->DBEdit11, "DTNASC"},  {ui->DBEdit12, "TELEFONE"},
-        {ui->DBEdit13, "CONJUGE"}, {ui->DBEdit14, "N_DEPEND"}, {ui->DBEdit15, "PAI"},
-        {ui->DBEdit16, "MAE"},     {ui->DBEdit17, "CPF"},     {ui->DBEdit18, "RG"},
-        {ui->DBEdit19, "DT_RG"},   {ui->DBEdit20, "CART_TRAB"}, {ui->DBEdit21, "TIT_ELEITOR"},
-        {ui->DBEdit22, "SALARIO"}, {ui->DBEdit23, "IDCOMI"},  {ui->DBEdit24, "MJ"},
-        {ui->DBEdit25, "FILHOS"},  {ui->DBEdit26, "CELULAR"}, {ui->DBEdit27, "EMAIL"},
-        {ui->DBEdit28, "EMPRESA_ULT_EMPREGO"}, {ui->DBEdit29, "TELEFONE_ULT_EMPREGO"},
-        {ui->DBEdit30, "PROPRIETARIO"}, {ui->DBEdit31, "DATA_ADM_ULT_EMPREGO"},
-        {ui->DBEdit32, "DATA_DEM_ULT_EMPREGO"}, {ui->DBEdit33, "DT_AFASTAMENTO"},
-        {ui->DBEdit34, "DT_PREVRETORNO"}, {ui->DBEdit35, "MOTIVO"}, {ui->DBEdit36, "VALE_TRANSP"},
-        {ui->DBEdit37, "BANCO"},   {ui->DBEdit38, "AGENCIA"}, {ui->DBEdit39, "CONTA"},
-        {ui->DBEdit40, "PIS"},     {ui->DBEdit41, "RESERVISTA"}, {ui->DBEdit42, "ULTIMO_EXAME"},
-        {ui->DBEdit43, "PROXIMO_EXAME"}, {ui->DBEdit44, "END_EMP"}, {ui->DBEdit45, "BAIRRO_EMP"},
-        {ui->DBEdit46, "CEP_EMP"}, {ui->DBEdit47, "TELE_EMP"}, {ui->DBEdit48, "CIDADE_EMP"}};
+    const std::pair<QWidget*, const char*> boxes[] = {{ui->DBEdit1, "CODIGO"},
+                                                      {ui->DBEdit2, "DTADM"},
+                                                      {ui->DBEdit3, "DTDEM"},
+                                                      {ui->DBEdit4, "NOME"},
+                                                      {ui->DBEdit5, "FUNCAO"},
+                                                      {ui->DBEdit6, "ENDERECO"},
+                                                      {ui->DBEdit7, "BAIRRO"},
+                                                      {ui->DBEdit8, "CIDADE"},
+                                                      {ui->DBEdit9, "CEP"},
+                                                      {ui->DBEdit10, "UF"},
+                                                      {ui->DBEdit11, "DTNASC"},
+                                                      {ui->DBEdit12, "TELEFONE"},
+                                                      {ui->DBEdit13, "CONJUGE"},
+                                                      {ui->DBEdit14, "N_DEPEND"},
+                                                      {ui->DBEdit15, "PAI"},
+                                                      {ui->DBEdit16, "MAE"},
+                                                      {ui->DBEdit17, "CPF"},
+                                                      {ui->DBEdit18, "RG"},
+                                                      {ui->DBEdit19, "DT_RG"},
+                                                      {ui->DBEdit20, "CART_TRAB"},
+                                                      {ui->DBEdit21, "TIT_ELEITOR"},
+                                                      {ui->DBEdit22, "SALARIO"},
+                                                      {ui->DBEdit23, "IDCOMI"},
+                                                      {ui->DBEdit24, "MJ"},
+                                                      {ui->DBEdit25, "FILHOS"},
+                                                      {ui->DBEdit26, "CELULAR"},
+                                                      {ui->DBEdit27, "EMAIL"},
+                                                      {ui->DBEdit28, "EMPRESA_ULT_EMPREGO"},
+                                                      {ui->DBEdit29, "TELEFONE_ULT_EMPREGO"},
+                                                      {ui->DBEdit30, "PROPRIETARIO"},
+                                                      {ui->DBEdit31, "DATA_ADM_ULT_EMPREGO"},
+                                                      {ui->DBEdit32, "DATA_DEM_ULT_EMPREGO"},
+                                                      {ui->DBEdit33, "DT_AFASTAMENTO"},
+                                                      {ui->DBEdit34, "DT_PREVRETORNO"},
+                                                      {ui->DBEdit35, "MOTIVO"},
+                                                      {ui->DBEdit36, "VALE_TRANSP"},
+                                                      {ui->DBEdit37, "BANCO"},
+                                                      {ui->DBEdit38, "AGENCIA"},
+                                                      {ui->DBEdit39, "CONTA"},
+                                                      {ui->DBEdit40, "PIS"},
+                                                      {ui->DBEdit41, "RESERVISTA"},
+                                                      {ui->DBEdit42, "ULTIMO_EXAME"},
+                                                      {ui->DBEdit43, "PROXIMO_EXAME"},
+                                                      {ui->DBEdit44, "END_EMP"},
+                                                      {ui->DBEdit45, "BAIRRO_EMP"},
+                                                      {ui->DBEdit46, "CEP_EMP"},
+                                                      {ui->DBEdit47, "TELE_EMP"},
+                                                      {ui->DBEdit48, "CIDADE_EMP"}};
     QList<QWidget*> editable;
     for (const auto& [box, field] : boxes) {
         link().bind(box, QLatin1String(field));
@@ -95,11 +125,16 @@ TF_Funcionarios::TF_Funcionarios(QWidget* parent, const Context& ctx)
     ui->BitBtn1->setEnabled(false);
     clearLists();
 
-    connect(ui->RadioButton12, &QRadioButton::toggled, this, [this](bool on) { if (on) payKindChanged(); });
-    connect(ui->RadioButton13, &QRadioButton::toggled, this, [this](bool on) { if (on) payKindChanged(); });
-    connect(ui->MonthCalendar1, &QCalendarWidget::clicked, this, [this](const QDate& d) {
-        ui->DBEdit43->setText(kit::text::formatDate(d));
+    connect(ui->RadioButton12, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            payKindChanged();
     });
+    connect(ui->RadioButton13, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            payKindChanged();
+    });
+    connect(ui->MonthCalendar1, &QCalendarWidget::clicked, this,
+            [this](const QDate& d) { ui->DBEdit43->setText(kit::text::formatDate(d)); });
     connect(ui->SpeedButton3, &QPushButton::clicked, this, &TF_Funcionarios::SpeedButton3Click);
     connect(ui->BitBtn1, &QPushButton::clicked, this, &TF_Funcionarios::BitBtn1Click);
 
@@ -152,9 +187,8 @@ TF_Funcionarios::~TF_Funcionarios() = default;
 
 QList<QRadioButton*> TF_Funcionarios::sectorButtons() const
 {
-    return {ui->RadioButton1, ui->RadioButton2, ui->RadioButton3, ui->RadioButton4,
-            ui->RadioButton5, ui->RadioButton6, ui->RadioButton7, ui->RadioButton8,
-            ui->RadioButton9, ui->RadioButton10, ui->RadioButton11};
+    return {ui->RadioButton1, ui->RadioButton2, ui->RadioButton3, ui->RadioButton4,  ui->RadioButton5, ui->RadioButton6,
+            ui->RadioButton7, ui->RadioButton8, ui->RadioButton9, ui->RadioButton10, ui->RadioButton11};
 }
 
 QRadioButton* TF_Funcionarios::sectorButton(const QString& code) const

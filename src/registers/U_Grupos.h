@@ -1,9 +1,9 @@
 // Product groups (GRUPOS): the register pattern as it stands.
 #pragma once
 
+#include "kit/ui/FormGlobal.h"
 #include "registers/RegisterForm.h"
 #include "registers/Searches.h"
-#include "kit/ui/FormGlobal.h"
 
 #include <memory>
 

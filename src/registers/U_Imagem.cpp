@@ -13,8 +13,7 @@ namespace registers {
 
 using kit::ui::guarded;
 
-TF_Imagem::TF_Imagem(QWidget* parent, const Context& ctx)
-    : QDialog(parent), ui(std::make_unique<Ui::TF_Imagem>())
+TF_Imagem::TF_Imagem(QWidget* parent, const Context& ctx) : QDialog(parent), ui(std::make_unique<Ui::TF_Imagem>())
 {
     ui->setupUi(this);
     setWindowFlag(Qt::Tool);
@@ -80,8 +79,8 @@ void TF_Imagem::SpeedButton3Click()
         return;
     const QString path = chooseFile ? chooseFile(this) : QString();
     guarded([&] {
-        const QVariant kept = pictures_->list().isEmpty() ? QVariant()
-                                                           : pictures_->list().value(QStringLiteral("CODIGO"));
+        const QVariant kept =
+            pictures_->list().isEmpty() ? QVariant() : pictures_->list().value(QStringLiteral("CODIGO"));
         pictures_->storeFile(path);
         clearSearchTexts();
         if (kept.isValid())

@@ -27,11 +27,10 @@ TF_Localidades::TF_Localidades(QWidget* parent, const Context& ctx)
     link().bind(ui->DBEdit1, QStringLiteral("CODIGO"));
     link().bind(ui->DBEdit2, QStringLiteral("DESCRICAO"));
     link().bind(ui->DBEdit3, QStringLiteral("INDICE"));
-    showInGrid(ui->DBGrid1,
-               {{QStringLiteral("CODIGO"), QStringLiteral("CÓDIGO"), 70},
-                {QStringLiteral("DESCRICAO"), QStringLiteral("DESCRIÇÃO"), 300},
-                {QStringLiteral("INDICE"), QStringLiteral("VALOR"), 100, QStringLiteral("#######,0.00"),
-                 Qt::AlignRight | Qt::AlignVCenter}});
+    showInGrid(ui->DBGrid1, {{QStringLiteral("CODIGO"), QStringLiteral("CÓDIGO"), 70},
+                             {QStringLiteral("DESCRICAO"), QStringLiteral("DESCRIÇÃO"), 300},
+                             {QStringLiteral("INDICE"), QStringLiteral("VALOR"), 100, QStringLiteral("#######,0.00"),
+                              Qt::AlignRight | Qt::AlignVCenter}});
     setupPattern({.code = ui->DBEdit1,
                   .first = ui->DBEdit2,
                   .blank = {ui->DBEdit1, ui->DBEdit2, ui->DBEdit3},

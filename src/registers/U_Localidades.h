@@ -1,9 +1,9 @@
 // Localities (LOCALIDADE) with the freight amount the item pricing adds per unit.
 #pragma once
 
+#include "kit/ui/FormGlobal.h"
 #include "registers/RegisterForm.h"
 #include "registers/Searches.h"
-#include "kit/ui/FormGlobal.h"
 
 #include <memory>
 

@@ -35,10 +35,7 @@ TF_Majora::TF_Majora(QWidget* parent, const Context& ctx)
                              {QStringLiteral("NV2"), QStringLiteral("VL_FINAL"), 130, money, right},
                              {QStringLiteral("INDICE"), QStringLiteral("INDICE(%)"), 90, money, right}});
     useNavigator(ui->DBNavigator1);
-    setupPattern({.code = nullptr,
-                  .first = ui->NV1,
-                  .editable = {ui->NV1, ui->NV2, ui->INDICE},
-                  .blank = {}});
+    setupPattern({.code = nullptr, .first = ui->NV1, .editable = {ui->NV1, ui->NV2, ui->INDICE}, .blank = {}});
 }
 
 TF_Majora::~TF_Majora() = default;

@@ -27,7 +27,6 @@ public:
     std::unique_ptr<Ui::TF_Majora> ui;
 
 protected:
-
 private:
     kit::ui::FormGlobalBinding<TF_Majora> global_{F_Majora, this};
 };

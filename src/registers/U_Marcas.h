@@ -1,9 +1,9 @@
 // Brands (MARCAS).
 #pragma once
 
+#include "kit/ui/FormGlobal.h"
 #include "registers/RegisterForm.h"
 #include "registers/Searches.h"
-#include "kit/ui/FormGlobal.h"
 
 #include <memory>
 

@@ -32,11 +32,14 @@ QVector<GridColumn> sourceColumns(MailKind kind)
                 {QStringLiteral("CLI_CEP"), QStringLiteral("CEP"), 80, {}},
                 {QStringLiteral("CLI_TELEFONE"), QStringLiteral("TELEFONE"), 110, {}}};
     case MailKind::Arquitetos:
-        return {{QStringLiteral("CODIGO"), code.title, 60, {}}, {QStringLiteral("DESCRICAO"), QStringLiteral("DESCRICAO"), 260, {}}};
+        return {{QStringLiteral("CODIGO"), code.title, 60, {}},
+                {QStringLiteral("DESCRICAO"), QStringLiteral("DESCRICAO"), 260, {}}};
     case MailKind::Fornecedores:
-        return {{QStringLiteral("CODIGO"), code.title, 60, {}}, {QStringLiteral("RAZAO"), QStringLiteral("RAZAO"), 260, {}}};
+        return {{QStringLiteral("CODIGO"), code.title, 60, {}},
+                {QStringLiteral("RAZAO"), QStringLiteral("RAZAO"), 260, {}}};
     case MailKind::Contatos:
-        return {{QStringLiteral("CODIGO"), code.title, 60, {}}, {QStringLiteral("NOME"), QStringLiteral("NOME"), 260, {}}};
+        return {{QStringLiteral("CODIGO"), code.title, 60, {}},
+                {QStringLiteral("NOME"), QStringLiteral("NOME"), 260, {}}};
     }
     return {};
 }
@@ -93,7 +96,10 @@ TF_Mdireta1::TF_Mdireta1(QWidget* parent, const Context& ctx)
 
 TF_Mdireta1::~TF_Mdireta1() = default;
 
-void TF_Mdireta1::showCount(int n) { ui->Label4->setText(QString::number(n)); }
+void TF_Mdireta1::showCount(int n)
+{
+    ui->Label4->setText(QString::number(n));
+}
 
 void TF_Mdireta1::choose(MailKind kind)
 {

@@ -26,20 +26,20 @@ TF_Pedreiro::TF_Pedreiro(QWidget* parent, const Context& ctx)
 {
     ui->setupUi(this);
     const std::pair<QWidget*, const char*> boxes[] = {
-        {ui->DBEdit1, "CODIGO"},   {ui->DBEdit2, "NOME"}, {ui->DBEdit3, "ENDERECO"}, {ui->DBEdit4, "CIDADE"},
-        {ui->DBEdit5, "UF"},       {ui->DBEdit6, "TELEFONE"}, {ui->DBEdit7, "DTNAS"}, {ui->DBEdit8, "DTLAN"},
-        {ui->DBEdit9, "FUNCAO"}};
+        {ui->DBEdit1, "CODIGO"}, {ui->DBEdit2, "NOME"},  {ui->DBEdit3, "ENDERECO"},
+        {ui->DBEdit4, "CIDADE"}, {ui->DBEdit5, "UF"},    {ui->DBEdit6, "TELEFONE"},
+        {ui->DBEdit7, "DTNAS"},  {ui->DBEdit8, "DTLAN"}, {ui->DBEdit9, "FUNCAO"}};
     for (const auto& [box, field] : boxes)
         link().bind(box, QLatin1String(field));
     // The day a mason is entered is the day of the Incluir.
     core().onAppend = [](kit::db::DataSet& ds) { ds.setValue(QStringLiteral("DTLAN"), QDate::currentDate()); };
     ui->DBEdit8->setEnabled(false);
     setArrowNavigation(true);
-    setupPattern({.code = ui->DBEdit1,
-                  .first = ui->DBEdit2,
-                  .editable = {ui->DBEdit2, ui->DBEdit3, ui->DBEdit4, ui->DBEdit5, ui->DBEdit6, ui->DBEdit7,
-                               ui->DBEdit9},
-                  .blank = {}});
+    setupPattern(
+        {.code = ui->DBEdit1,
+         .first = ui->DBEdit2,
+         .editable = {ui->DBEdit2, ui->DBEdit3, ui->DBEdit4, ui->DBEdit5, ui->DBEdit6, ui->DBEdit7, ui->DBEdit9},
+         .blank = {}});
 }
 
 TF_Pedreiro::~TF_Pedreiro() = default;

@@ -1,9 +1,9 @@
 // Master builders and masons (PEDREIRO), numbered by the CODIFICADOR counter.
 #pragma once
 
+#include "kit/ui/FormGlobal.h"
 #include "registers/RegisterForm.h"
 #include "registers/Searches.h"
-#include "kit/ui/FormGlobal.h"
 
 #include <memory>
 

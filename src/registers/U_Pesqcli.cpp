@@ -33,15 +33,15 @@ QString restriction(SpecialTable which)
 QString clientListSql(SpecialTable which)
 {
     const QString r = restriction(which);
-    return QStringLiteral("Select * from Clientes ") + (r.isEmpty() ? QString() : QStringLiteral("where ") + r + u' ')
-           + QStringLiteral("Order By CLI_NOME");
+    return QStringLiteral("Select * from Clientes ") + (r.isEmpty() ? QString() : QStringLiteral("where ") + r + u' ') +
+           QStringLiteral("Order By CLI_NOME");
 }
 
 QString clientTypedSql(ClientSearchBy by, SpecialTable which)
 {
     const QString r = restriction(which);
-    return QStringLiteral("SELECT * FROM CLIENTES WHERE ") + (r.isEmpty() ? QString() : r + QStringLiteral(" AND "))
-           + QStringLiteral("UPPER(") + column(by) + QStringLiteral(") LIKE :N Order By CLI_NOME");
+    return QStringLiteral("SELECT * FROM CLIENTES WHERE ") + (r.isEmpty() ? QString() : r + QStringLiteral(" AND ")) +
+           QStringLiteral("UPPER(") + column(by) + QStringLiteral(") LIKE :N Order By CLI_NOME");
 }
 
 SearchSpec pesqcliSpec()
@@ -60,7 +60,7 @@ SearchSpec pesqcliSpec()
         {QStringLiteral("CLI_BAIRRO"), QStringLiteral("BAIRRO"), 120, {}},
         {QStringLiteral("CLI_CPF"), QStringLiteral("CPF/CNPJ"), 130, {}},
     };
-    s.options = {QStringLiteral("Número"), QStringLiteral("Nome"), QStringLiteral("Telefone"),
+    s.options = {QStringLiteral("Número"),  QStringLiteral("Nome"),   QStringLiteral("Telefone"),
                  QStringLiteral("Celular"), QStringLiteral("Cidade"), QStringLiteral("CPF/CNPJ"),
                  QStringLiteral("Bairro")};
     s.initialOption = 1;

@@ -38,16 +38,27 @@ TF_Printfun::TF_Printfun(const kit::db::DataSet& f)
     header->add<SysData>(QRectF(mm(163), mm(1), mm(27), mm(5)), SysData::Kind::Date);
     header->addLine(QRectF(0, mm(12), mm(190), 0));
 
-    const Line top[] = {{"Código:", "CODIGO"}, {"Data de Admissão:", "DTADM"}, {"Data de Demissão:", "DTDEM"},
-                        {"Nome:", "NOME"},     {"Função:", "FUNCAO"}};
-    const Line pessoais[] = {{"Endereço:", "ENDERECO"},         {"Bairro:", "BAIRRO"},
-                             {"Cidade:", "CIDADE"},             {"CEP:", "CEP"},
-                             {"UF:", "UF"},                     {"Dt. Nasc.:", "DTNASC"},
-                             {"Telefone:", "TELEFONE"},         {"Estado Civil:", "EST_CIVIL"},
-                             {"Cônjuge:", "CONJUGE"},           {"Nº Dependentes:", "N_DEPEND"},
-                             {"Filhos:", "FILHOS"},             {"Pai:", "PAI"},
-                             {"Mãe:", "MAE"},                   {"CPF:", "CPF"},
-                             {"RG:", "RG"},                     {"Carteira de Trabalho:", "CART_TRAB"},
+    const Line top[] = {{"Código:", "CODIGO"},
+                        {"Data de Admissão:", "DTADM"},
+                        {"Data de Demissão:", "DTDEM"},
+                        {"Nome:", "NOME"},
+                        {"Função:", "FUNCAO"}};
+    const Line pessoais[] = {{"Endereço:", "ENDERECO"},
+                             {"Bairro:", "BAIRRO"},
+                             {"Cidade:", "CIDADE"},
+                             {"CEP:", "CEP"},
+                             {"UF:", "UF"},
+                             {"Dt. Nasc.:", "DTNASC"},
+                             {"Telefone:", "TELEFONE"},
+                             {"Estado Civil:", "EST_CIVIL"},
+                             {"Cônjuge:", "CONJUGE"},
+                             {"Nº Dependentes:", "N_DEPEND"},
+                             {"Filhos:", "FILHOS"},
+                             {"Pai:", "PAI"},
+                             {"Mãe:", "MAE"},
+                             {"CPF:", "CPF"},
+                             {"RG:", "RG"},
+                             {"Carteira de Trabalho:", "CART_TRAB"},
                              {"Título de Eleitor:", "TIT_ELEITOR"}};
     const Line complemento[] = {{"Celular:", "CELULAR"},
                                 {"E-Mail:", "EMAIL"},

@@ -57,8 +57,8 @@ TF_Produto::TF_Produto(QWidget* parent, const Context& ctx)
     ui->DBEdit23->setReadOnly(true);
     ui->DBEdit24->setReadOnly(true);
     ui->Image1->setScaling(kit::ui::ImageView::Scaling::Stretch);
-    compositionBoxes_ = {ui->DBEditPR_COMPRA, ui->DBEditPR_ICMS_C, ui->DBEditPR_IPI,     ui->DBEditPR_OUTROS,
-                         ui->DBEditFRETE,     ui->DBEditPERDA,     ui->DBEditICMS_D,     ui->DBEditGANHO,
+    compositionBoxes_ = {ui->DBEditPR_COMPRA, ui->DBEditPR_ICMS_C,   ui->DBEditPR_IPI, ui->DBEditPR_OUTROS,
+                         ui->DBEditFRETE,     ui->DBEditPERDA,       ui->DBEditICMS_D, ui->DBEditGANHO,
                          ui->DBEditCOMISSAO1, ui->DBEditAD_DESCONTO, ui->DBEditOUTROS};
     bindBoxes();
     wireBoxes();
@@ -161,7 +161,8 @@ void TF_Produto::wireBoxes()
         if (!loading_)
             rules_->boxes.naoUsarIndice = on;
     });
-    for (ProductKind k : {ProductKind::MateriaPrima, ProductKind::Revenda, ProductKind::Servico, ProductKind::MaoDeObra})
+    for (ProductKind k :
+         {ProductKind::MateriaPrima, ProductKind::Revenda, ProductKind::Servico, ProductKind::MaoDeObra})
         kit::ui::onToggled(kindRadio(k), this, [this, k](bool on) {
             if (on && !loading_)
                 guarded([&] {
@@ -176,14 +177,15 @@ void TF_Produto::wireBoxes()
         });
     connect(ui->BitBtn1, &QAbstractButton::clicked, this, [this] { guarded([this] { return rules_->compose(); }); });
     connect(ui->Sp1, &QAbstractButton::clicked, this, [this] { guarded([this] { return rules_->fromTarget(); }); });
-    connect(ui->SpeedButton1, &QAbstractButton::clicked, this, [this] {
-        rules_->purchaseCost(ui->DBEditPR_COMPRA->text());
-    });
+    connect(ui->SpeedButton1, &QAbstractButton::clicked, this,
+            [this] { rules_->purchaseCost(ui->DBEditPR_COMPRA->text()); });
     ui->DBNavigator2->setDataSet(&query());
-    connect(ui->DBNavigator2, &DbNavigator::moved, this, [this] { guarded([this] {
-                rules_->showRow();
-                return true;
-            }); });
+    connect(ui->DBNavigator2, &DbNavigator::moved, this, [this] {
+        guarded([this] {
+            rules_->showRow();
+            return true;
+        });
+    });
 
     connect(&r, &ProductRegister::rowShown, this, &TF_Produto::loadBoxes);
     connect(&r, &ProductRegister::stateChanged, this, [this] { applyToolBar(core().toolBar()); });
@@ -237,12 +239,12 @@ void TF_Produto::showState()
     const bool editing = rules_->editing();
     const ProductKind kind = rules_->kind();
     const KindBoxes b = boxesOf(kind);
-    const QList<QWidget*> always{ui->DBLookupComboBox1, ui->DBLookupComboBox2, ui->DBLookupComboBox3,
-                                 ui->DBEditC_FABRICANTE, ui->DBEdit2,          ui->DBEditUN,
-                                 ui->DBEdit9,            ui->DBEditICMS_D,     ui->DBEditGANHO,
-                                 ui->DBEditCOMISSAO1,    ui->DBEditAD_DESCONTO, ui->DBEditVL_VENDA,
-                                 ui->DBEditOUTROS,       ui->DBEditPR_VENDA_E, ui->DBEditCOMISSAO,
-                                 ui->DBEditDTCAD,        ui->DBEditDTALT,      ui->CheckBox1};
+    const QList<QWidget*> always{
+        ui->DBLookupComboBox1, ui->DBLookupComboBox2, ui->DBLookupComboBox3, ui->DBEditC_FABRICANTE,
+        ui->DBEdit2,           ui->DBEditUN,          ui->DBEdit9,           ui->DBEditICMS_D,
+        ui->DBEditGANHO,       ui->DBEditCOMISSAO1,   ui->DBEditAD_DESCONTO, ui->DBEditVL_VENDA,
+        ui->DBEditOUTROS,      ui->DBEditPR_VENDA_E,  ui->DBEditCOMISSAO,    ui->DBEditDTCAD,
+        ui->DBEditDTALT,       ui->CheckBox1};
     for (QWidget* w : always)
         w->setEnabled(editing);
     ui->DBEditSALDO_M2->setEnabled(editing && b.stock && context().controle1On(59));
@@ -267,7 +269,8 @@ void TF_Produto::showState()
     ui->LabelPerda->setText(captions.perda);
 
     loading_ = true;
-    for (ProductKind k : {ProductKind::MateriaPrima, ProductKind::Revenda, ProductKind::Servico, ProductKind::MaoDeObra}) {
+    for (ProductKind k :
+         {ProductKind::MateriaPrima, ProductKind::Revenda, ProductKind::Servico, ProductKind::MaoDeObra}) {
         QRadioButton* r = kindRadio(k);
         r->setEnabled(rules_->kindRadiosEnabled());
         if (k == kind)
@@ -314,15 +317,30 @@ bool TF_Produto::eventFilter(QObject* watched, QEvent* e)
     return RegisterForm::eventFilter(watched, e);
 }
 
-bool TF_Produto::bt_incluiClick() { return guarded([this] { return rules_->inclui(); }); }
+bool TF_Produto::bt_incluiClick()
+{
+    return guarded([this] { return rules_->inclui(); });
+}
 
-bool TF_Produto::bt_alterarClick() { return guarded([this] { return rules_->altera(); }); }
+bool TF_Produto::bt_alterarClick()
+{
+    return guarded([this] { return rules_->altera(); });
+}
 
-bool TF_Produto::bt_excluirClick() { return guarded([this] { return rules_->exclui(); }); }
+bool TF_Produto::bt_excluirClick()
+{
+    return guarded([this] { return rules_->exclui(); });
+}
 
-bool TF_Produto::bt_gravaClick() { return guarded([this] { return rules_->grava(); }); }
+bool TF_Produto::bt_gravaClick()
+{
+    return guarded([this] { return rules_->grava(); });
+}
 
-bool TF_Produto::bt_cancelaClick() { return guarded([this] { return rules_->cancela(); }); }
+bool TF_Produto::bt_cancelaClick()
+{
+    return guarded([this] { return rules_->cancela(); });
+}
 
 bool TF_Produto::bt_pesquisaClick()
 {

@@ -23,9 +23,9 @@ TF_Relserv::TF_Relserv(kit::db::DataSet& servicos) : rows_(servicos)
         double x, w;
         bool number;
     };
-    const Col cols[] = {{"CODIGO", "CODIGO", 0, 16, false},   {"DESCRICAO", "DESCRICAO", 18, 80, false},
-                        {"UN", "UM", 100, 12, false},         {"INDICE", "INDICE", 114, 24, true},
-                        {"NIM", "Q_MIN", 140, 24, true},      {"MAX", "Q_MAX", 166, 24, true}};
+    const Col cols[] = {{"CODIGO", "CODIGO", 0, 16, false}, {"DESCRICAO", "DESCRICAO", 18, 80, false},
+                        {"UN", "UM", 100, 12, false},       {"INDICE", "INDICE", 114, 24, true},
+                        {"NIM", "Q_MIN", 140, 24, true},    {"MAX", "Q_MAX", 166, 24, true}};
     Band* detail = setDetail(&rows_, mm(5));
     for (const Col& c : cols) {
         Label* h = header->addLabel(QRectF(mm(c.x), mm(9), mm(c.w), mm(5)), QLatin1String(c.heading), bold);

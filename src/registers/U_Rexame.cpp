@@ -15,8 +15,8 @@ TF_Rexame::TF_Rexame(kit::db::DataSet& funcionarios, const QString& companyName)
     bold.setBold(true);
     Band* header = addBand(BandKind::PageHeader, mm(22));
     header->addLabel(QRectF(0, 0, mm(190), mm(6)), companyName, bold);
-    header->addLabel(QRectF(0, mm(7), mm(190), mm(6)),
-                     QStringLiteral("Relação de Exames Períodicos dos Funcionários"), bold);
+    header->addLabel(QRectF(0, mm(7), mm(190), mm(6)), QStringLiteral("Relação de Exames Períodicos dos Funcionários"),
+                     bold);
     struct Col {
         const char* heading;
         const char* field;

@@ -35,10 +35,10 @@ TF_Servico::TF_Servico(QWidget* parent, const Context& ctx)
 {
     ui->setupUi(this);
     const std::pair<QWidget*, const char*> boxes[] = {
-        {ui->DBEdit1, "CODIGO"},     {ui->DBEdit2, "DESCRICAO"}, {ui->DBEdit3, "UM"},      {ui->DBEdit4, "INDICE"},
-        {ui->DBEdit5, "OP"},         {ui->DBEdit6, "Q_MIN"},     {ui->DBEdit7, "Q_MAX"},   {ui->DBEdit8, "DESC_FRETE"},
-        {ui->DBEdit9, "PERDA"},      {ui->DBEdit10, "IFP"},      {ui->DBEdit11, "TEMPO_PROD"},
-        {ui->DBEdit12, "QTDE_FUN"},  {ui->DBEdit13, "CODCOL"},   {ui->DBEdit14, "BNTO"}};
+        {ui->DBEdit1, "CODIGO"},  {ui->DBEdit2, "DESCRICAO"}, {ui->DBEdit3, "UM"},          {ui->DBEdit4, "INDICE"},
+        {ui->DBEdit5, "OP"},      {ui->DBEdit6, "Q_MIN"},     {ui->DBEdit7, "Q_MAX"},       {ui->DBEdit8, "DESC_FRETE"},
+        {ui->DBEdit9, "PERDA"},   {ui->DBEdit10, "IFP"},      {ui->DBEdit11, "TEMPO_PROD"}, {ui->DBEdit12, "QTDE_FUN"},
+        {ui->DBEdit13, "CODCOL"}, {ui->DBEdit14, "BNTO"}};
     for (const auto& [box, field] : boxes)
         link().bind(box, QLatin1String(field));
 
@@ -85,8 +85,7 @@ TF_Servico::TF_Servico(QWidget* parent, const Context& ctx)
     };
     // The deleted group is told by what its code and index boxes show.
     reg.withinDelete = [this, &reg](kit::db::Transaction& tr) {
-        writeHistory(tr, reg.context(), kHistServicos,
-                     servicoDeletedText(ui->DBEdit1->text(), ui->DBEdit4->text()));
+        writeHistory(tr, reg.context(), kHistServicos, servicoDeletedText(ui->DBEdit1->text(), ui->DBEdit4->text()));
     };
 
     connect(ui->Button1, &QPushButton::clicked, this, &TF_Servico::Button1Click);

@@ -3,9 +3,9 @@
 // a history row for every include, change and delete.
 #pragma once
 
+#include "kit/ui/FormGlobal.h"
 #include "registers/RegisterForm.h"
 #include "registers/Searches.h"
-#include "kit/ui/FormGlobal.h"
 
 #include <memory>
 

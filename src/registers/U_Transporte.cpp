@@ -27,17 +27,14 @@ TF_Transporte::TF_Transporte(QWidget* parent, const Context& ctx)
 {
     ui->setupUi(this);
     const std::pair<QLineEdit*, const char*> boxes[] = {
-        {ui->DBEdit1, "CODIGO"}, {ui->DBEdit2, "NOME"},  {ui->DBEdit3, "CNPJ"},   {ui->DBEdit4, "ENDER"},
-        {ui->DBEdit5, "CPF"},    {ui->DBEdit6, "MUNIC"}, {ui->DBEdit7, "IE"},     {ui->DBEdit8, "UF"},
+        {ui->DBEdit1, "CODIGO"}, {ui->DBEdit2, "NOME"},      {ui->DBEdit3, "CNPJ"},     {ui->DBEdit4, "ENDER"},
+        {ui->DBEdit5, "CPF"},    {ui->DBEdit6, "MUNIC"},     {ui->DBEdit7, "IE"},       {ui->DBEdit8, "UF"},
         {ui->DBEdit9, "PLACA"},  {ui->DBEdit10, "UF_PLACA"}, {ui->DBEdit11, "EMITDEST"}};
     for (const auto& [box, field] : boxes)
         link().bind(box, QLatin1String(field));
     useNavigator(ui->DBNavigator1);
     setArrowNavigation(true);
-    setupPattern({.code = ui->DBEdit1,
-                  .first = ui->DBEdit2,
-                  .editable = {ui->DBEdit2},
-                  .blank = {}});
+    setupPattern({.code = ui->DBEdit1, .first = ui->DBEdit2, .editable = {ui->DBEdit2}, .blank = {}});
 }
 
 TF_Transporte::~TF_Transporte() = default;

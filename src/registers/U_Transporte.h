@@ -1,9 +1,9 @@
 // Carriers (NFE_TRANSPORTE) of the delivery documents, one at a time.
 #pragma once
 
+#include "kit/ui/FormGlobal.h"
 #include "registers/RegisterForm.h"
 #include "registers/Searches.h"
-#include "kit/ui/FormGlobal.h"
 
 #include <memory>
 

@@ -67,7 +67,8 @@ TfrmEtiqueta1::TfrmEtiqueta1(const QVector<QVariantMap>& rows) : rows_(rows)
     title = QStringLiteral("Relação de Aniversariantes");
     page = PageSetup::letter();
     Band* head = addBand(BandKind::PageHeader, mm(16));
-    head->addLabel(QRectF(0, mm(1), mm(150), mm(7)), QStringLiteral("Relação de Aniversariantes"), reportFont(13, true));
+    head->addLabel(QRectF(0, mm(1), mm(150), mm(7)), QStringLiteral("Relação de Aniversariantes"),
+                   reportFont(13, true));
     const QFont f = reportFont(9, true);
     head->addLabel(QRectF(0, mm(10), mm(80), mm(5)), QStringLiteral("Nome/Endereço"), f);
     head->addLabel(QRectF(mm(110), mm(10), mm(25), mm(5)), QStringLiteral("Fone"), f);
@@ -91,8 +92,8 @@ TfrmEtiqueta1::TfrmEtiqueta1(const QVector<QVariantMap>& rows) : rows_(rows)
     text(154, 5.5, 50, QStringLiteral("EMAIL"));
     d->beforePrint = [this, address](Band&, bool&) {
         auto s = [this](const char* c) { return rows_.value(QLatin1String(c)).toString(); };
-        address->caption = s("ENDER") + QStringLiteral(", ") + QStringLiteral("Bairro:  ") + s("BAIRRO")
-                           + QStringLiteral(" - ") + QStringLiteral("Cidade: ") + s("CIDADE") + u'-' + s("ESTADO");
+        address->caption = s("ENDER") + QStringLiteral(", ") + QStringLiteral("Bairro:  ") + s("BAIRRO") +
+                           QStringLiteral(" - ") + QStringLiteral("Cidade: ") + s("CIDADE") + u'-' + s("ESTADO");
     };
 }
 

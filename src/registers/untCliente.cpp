@@ -59,7 +59,10 @@ void TfrmCliente::done(int result)
     QDialog::done(result);
 }
 
-void TfrmCliente::pesquisar() { listContaining(dm_.qrCliente, {QStringLiteral("xNome")}); }
+void TfrmCliente::pesquisar()
+{
+    listContaining(dm_.qrCliente, {QStringLiteral("xNome")});
+}
 
 void TfrmCliente::openDialog(bool editUse)
 {

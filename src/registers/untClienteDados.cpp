@@ -21,16 +21,35 @@ TfrmClienteDados::TfrmClienteDados(shell::Tdm& dm, bool editUse, const Context& 
     ui->setupUi(this);
     setObjectName(QStringLiteral("frmClienteDados"));
     const std::pair<QWidget*, const char*> bound[] = {
-        {ui->edtDataCadastro, "CLI_DATA_CADASTRO"}, {ui->edtCNPJ, "CLI_CPF"}, {ui->edtVendedor, "CLI_VENDEDOR"},
-        {ui->edtRazao, "CLI_NOME"}, {ui->edtFantasia, "CLI_FANTASIA"}, {ui->edtInscrEst, "CLI_RG"},
-        {ui->edtContato, "CLI_CONTATO"}, {ui->edtTelefone, "CLI_TELEFONE"}, {ui->edtFax, "CLI_FAX"},
-        {ui->edtMail, "CLI_EMAIL"}, {ui->edtSite, "CLI_SITE"}, {ui->edtDataExp, "CLI_DATA_EXP"},
-        {ui->edtNascimento, "CLI_DATA_NASC"}, {ui->edtLocaNsc, "CLI_LOCAL_NASC"},
-        {ui->edtNacionalidade, "CLI_NACIONALIDADE"}, {ui->edtCEP, "CLI_CEP"}, {ui->edtEndereco, "CLI_ENDERECO"},
-        {ui->edtNumero, "CLI_NUM"}, {ui->edtComplemento, "CLI_COMPLEMENTO"}, {ui->edtBairro, "CLI_BAIRRO"},
-        {ui->edtCidade, "CLI_CIDADE"}, {ui->edtUF, "CLI_UF"}, {ui->edtCodMunicipio, "CLI_CODMUN"},
-        {ui->edtCEPCob, "CLI_CEP_COB"}, {ui->edtEnderecoCob, "CLI_END_COB"}, {ui->edtBairroCob, "CLI_BAIRRO_COB"},
-        {ui->edtCidadeCob, "CLI_CIDADE_COB"}, {ui->edtUFCob, "CLI_UF_COB"}, {ui->edtObs, "CLI_HIST"},
+        {ui->edtDataCadastro, "CLI_DATA_CADASTRO"},
+        {ui->edtCNPJ, "CLI_CPF"},
+        {ui->edtVendedor, "CLI_VENDEDOR"},
+        {ui->edtRazao, "CLI_NOME"},
+        {ui->edtFantasia, "CLI_FANTASIA"},
+        {ui->edtInscrEst, "CLI_RG"},
+        {ui->edtContato, "CLI_CONTATO"},
+        {ui->edtTelefone, "CLI_TELEFONE"},
+        {ui->edtFax, "CLI_FAX"},
+        {ui->edtMail, "CLI_EMAIL"},
+        {ui->edtSite, "CLI_SITE"},
+        {ui->edtDataExp, "CLI_DATA_EXP"},
+        {ui->edtNascimento, "CLI_DATA_NASC"},
+        {ui->edtLocaNsc, "CLI_LOCAL_NASC"},
+        {ui->edtNacionalidade, "CLI_NACIONALIDADE"},
+        {ui->edtCEP, "CLI_CEP"},
+        {ui->edtEndereco, "CLI_ENDERECO"},
+        {ui->edtNumero, "CLI_NUM"},
+        {ui->edtComplemento, "CLI_COMPLEMENTO"},
+        {ui->edtBairro, "CLI_BAIRRO"},
+        {ui->edtCidade, "CLI_CIDADE"},
+        {ui->edtUF, "CLI_UF"},
+        {ui->edtCodMunicipio, "CLI_CODMUN"},
+        {ui->edtCEPCob, "CLI_CEP_COB"},
+        {ui->edtEnderecoCob, "CLI_END_COB"},
+        {ui->edtBairroCob, "CLI_BAIRRO_COB"},
+        {ui->edtCidadeCob, "CLI_CIDADE_COB"},
+        {ui->edtUFCob, "CLI_UF_COB"},
+        {ui->edtObs, "CLI_HIST"},
     };
     for (const auto& [w, field] : bound)
         link().bind(w, QLatin1String(field));
@@ -57,8 +76,8 @@ TfrmClienteDados::TfrmClienteDados(shell::Tdm& dm, bool editUse, const Context& 
                  .firmType = 2});
     {
         const QSignalBlocker quiet(ui->edtTabelaEspecial);
-        ui->edtTabelaEspecial->setChecked(
-            rowShown() && dm_.qrCliente.field(QStringLiteral("T_ESP")).asString() == QLatin1String("X"));
+        ui->edtTabelaEspecial->setChecked(rowShown() && dm_.qrCliente.field(QStringLiteral("T_ESP")).asString() ==
+                                                            QLatin1String("X"));
         ui->dbCodigo->setText(rowShown() ? dm_.qrCliente.field(QStringLiteral("CLI_NUMERO")).asString() : QString());
     }
     applyType();
@@ -82,7 +101,8 @@ bool TfrmClienteDados::salvar()
     if (!editUse() || !q.isEditing())
         return false;
     auto required = [this](const QString& caption) {
-        prompts().warning(QStringLiteral("Campo ") + caption + QStringLiteral(", deve ser preenchido obrigatoriamente..."));
+        prompts().warning(QStringLiteral("Campo ") + caption +
+                          QStringLiteral(", deve ser preenchido obrigatoriamente..."));
         ui->edtRazao->setFocus();
         return false;
     };
@@ -117,8 +137,8 @@ void TfrmClienteDados::copiarEndereco()
     auto& q = dm_.qrCliente;
     if (!q.isEditing())
         return;
-    QString street = q.field(QStringLiteral("CLI_ENDERECO")).asString() + QStringLiteral(", ")
-                     + q.field(QStringLiteral("CLI_NUM")).asString();
+    QString street = q.field(QStringLiteral("CLI_ENDERECO")).asString() + QStringLiteral(", ") +
+                     q.field(QStringLiteral("CLI_NUM")).asString();
     const QString complement = q.field(QStringLiteral("CLI_COMPLEMENTO")).asString();
     if (!complement.trimmed().isEmpty())
         street += QStringLiteral(", ") + complement;

@@ -33,8 +33,8 @@ TfrmFornecedor::TfrmFornecedor(QWidget* parent, const Context& ctx)
                           {QStringLiteral("PESTRANSPORTADORA"), QStringLiteral("Transp."), 45, {}},
                           {QStringLiteral("PESARQUITETO"), QStringLiteral("Arquit."), 45, {}},
                           {QStringLiteral("RAZAO"), QStringLiteral("Razão Social"), 220, {}},
-                          {QStringLiteral("FANTAZIA"), QStringLiteral("Nome Fantasia"), 180, {}}}
-                      + newerGridTail());
+                          {QStringLiteral("FANTAZIA"), QStringLiteral("Nome Fantasia"), 180, {}}} +
+                      newerGridTail());
     ui->grdFornecedor->setDataSetModel(model);
 
     useNameBox(ui->edtNome, ui->btnPesquisar);
@@ -120,8 +120,8 @@ bool TfrmFornecedor::excluir()
         const QString name = q.field(QStringLiteral("RAZAO")).asString();
         q.remove();
         dm_.gravaHistorico(ctx_.userCode, kPlace,
-                           QStringLiteral("Exclusão no Cadastro de Fornecedores - Fornecedor Excluído: ")
-                               + QString::number(code) + u'-' + name + u'.');
+                           QStringLiteral("Exclusão no Cadastro de Fornecedores - Fornecedor Excluído: ") +
+                               QString::number(code) + u'-' + name + u'.');
         deleted = true;
     });
     return deleted;

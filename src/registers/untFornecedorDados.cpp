@@ -24,19 +24,36 @@ TfrmFornecedorDados::TfrmFornecedorDados(shell::Tdm& dm, bool editUse, const Con
     ui->setupUi(this);
     setObjectName(QStringLiteral("frmFornecedorDados"));
     const std::pair<QWidget*, const char*> bound[] = {
-        {ui->edtDataCadastro, "DTCAD"}, {ui->edtCGC, "CGC"}, {ui->edtInscricao, "INSCRICAO"},
-        {ui->edtRazao, "RAZAO"}, {ui->edtFantasia, "FANTAZIA"}, {ui->edtNascimento, "FORNASCIMENTO"},
-        {ui->edtContato, "CONTATO"}, {ui->edtTelefone, "TELEFONE"}, {ui->edtFax, "FAX"},
-        {ui->edtMail, "EMAIL"}, {ui->edtSite, "SITE"}, {ui->edtPix, "FORPIX"}, {ui->edtBanco, "BANCO"},
-        {ui->edtAgencia, "AGENCIA"}, {ui->edtConta, "CONTA"}, {ui->edtFavorecido, "FAVORECIDO"},
-        {ui->edtCEP, "CEP"}, {ui->edtEndereco, "ENDERECO"}, {ui->edtComplemento, "COMPLEMENTO"},
-        {ui->edtBairro, "BAIRRO"}, {ui->edtCidade, "CIDADE"}, {ui->edtUF, "UF"}, {ui->edtObs, "OBS"},
+        {ui->edtDataCadastro, "DTCAD"},
+        {ui->edtCGC, "CGC"},
+        {ui->edtInscricao, "INSCRICAO"},
+        {ui->edtRazao, "RAZAO"},
+        {ui->edtFantasia, "FANTAZIA"},
+        {ui->edtNascimento, "FORNASCIMENTO"},
+        {ui->edtContato, "CONTATO"},
+        {ui->edtTelefone, "TELEFONE"},
+        {ui->edtFax, "FAX"},
+        {ui->edtMail, "EMAIL"},
+        {ui->edtSite, "SITE"},
+        {ui->edtPix, "FORPIX"},
+        {ui->edtBanco, "BANCO"},
+        {ui->edtAgencia, "AGENCIA"},
+        {ui->edtConta, "CONTA"},
+        {ui->edtFavorecido, "FAVORECIDO"},
+        {ui->edtCEP, "CEP"},
+        {ui->edtEndereco, "ENDERECO"},
+        {ui->edtComplemento, "COMPLEMENTO"},
+        {ui->edtBairro, "BAIRRO"},
+        {ui->edtCidade, "CIDADE"},
+        {ui->edtUF, "UF"},
+        {ui->edtObs, "OBS"},
     };
     for (const auto& [w, field] : bound)
         link().bind(w, QLatin1String(field));
-    const std::pair<QCheckBox*, const char*> roles[] = {
-        {ui->chkFornecedor, "PESFORNECEDOR"}, {ui->chkFuncionario, "PESFUNCIONARIO"},
-        {ui->chkTransportadora, "PESTRANSPORTADORA"}, {ui->chkArquiteto, "PESARQUITETO"}};
+    const std::pair<QCheckBox*, const char*> roles[] = {{ui->chkFornecedor, "PESFORNECEDOR"},
+                                                        {ui->chkFuncionario, "PESFUNCIONARIO"},
+                                                        {ui->chkTransportadora, "PESTRANSPORTADORA"},
+                                                        {ui->chkArquiteto, "PESARQUITETO"}};
     for (const auto& [box, field] : roles)
         link().bindCheck(box, QLatin1String(field), QStringLiteral("X"), QStringLiteral(" "));
     connect(ui->btnPesquisaCNPJ, &QAbstractButton::clicked, this, [this] { pesquisarCnpj(); });
@@ -96,8 +113,8 @@ bool TfrmFornecedorDados::leaveTaxBox()
     std::optional<QString> holder;
     if (!kit::ui::guarded([&] { holder = holderOfDigits(dm_.sharedTransaction(), digits); }) || !holder)
         return true;
-    prompts().warning(QStringLiteral("Cadastro existente: ") + *holder + QStringLiteral(".\n")
-                      + QStringLiteral("Verifique os dados..."));
+    prompts().warning(QStringLiteral("Cadastro existente: ") + *holder + QStringLiteral(".\n") +
+                      QStringLiteral("Verifique os dados..."));
     ui->edtCGC->setFocus();
     return false;
 }

@@ -18,8 +18,7 @@ namespace registers {
 class TfrmFornecedorDados : public NewerRecordDialog {
     Q_OBJECT
 public:
-    TfrmFornecedorDados(shell::Tdm& dm, bool editUse, const Context& ctx = currentContext(),
-                        QWidget* parent = nullptr);
+    TfrmFornecedorDados(shell::Tdm& dm, bool editUse, const Context& ctx = currentContext(), QWidget* parent = nullptr);
     ~TfrmFornecedorDados() override;
 
     std::unique_ptr<Ui::TfrmFornecedorDados> ui;

@@ -17,8 +17,9 @@ TfrmPesqFornecedor::TfrmPesqFornecedor(const Context& ctx, QWidget* parent)
     setObjectName(QStringLiteral("frmPesqFornecedor"));
     tr_ = std::make_unique<kit::db::Transaction>(ctx.database(), kit::db::EndAction::Rollback);
     list_ = std::make_unique<kit::db::DataSet>(*tr_);
-    list_->setSql(QStringLiteral("select * from fornecedores "
-                                 "where ( Razao like :xRazao ) or ( Fantazia like :xFantasia ) order by Razao"));
+    list_->setSql(
+        QStringLiteral("select * from fornecedores "
+                       "where ( Razao like :xRazao ) or ( Fantazia like :xFantasia ) order by Razao"));
     auto* model = new kit::db::DataSetModel(list_.get(), this);
     model->setColumns(QVector<kit::db::GridColumn>{
                           {QStringLiteral("CODIGO"), QStringLiteral("Código"), 60, {}},
@@ -26,8 +27,8 @@ TfrmPesqFornecedor::TfrmPesqFornecedor(const Context& ctx, QWidget* parent)
                           {QStringLiteral("RAZAO"), QStringLiteral("Razão Social / Nome"), 220, {}},
                           {QStringLiteral("FANTAZIA"), QStringLiteral("Nome Fantasia"), 180, {}},
                           {QStringLiteral("DTCAD"), QStringLiteral("Data Cad"), 85, QStringLiteral("dd/MM/yyyy")},
-                          {QStringLiteral("INSCRICAO"), QStringLiteral("Inscrição"), 110, {}}}
-                      + suppliers::newerGridTail());
+                          {QStringLiteral("INSCRICAO"), QStringLiteral("Inscrição"), 110, {}}} +
+                      suppliers::newerGridTail());
     ui->grdFornecedor->setDataSetModel(model);
     useNameBox(ui->edtNome, ui->btnPesquisar);
     connect(ui->btnSelecionar, &QAbstractButton::clicked, this, [this] { selecionar(); });
@@ -36,7 +37,10 @@ TfrmPesqFornecedor::TfrmPesqFornecedor(const Context& ctx, QWidget* parent)
 
 TfrmPesqFornecedor::~TfrmPesqFornecedor() = default;
 
-void TfrmPesqFornecedor::pesquisar() { listContaining(*list_, {QStringLiteral("xRazao"), QStringLiteral("xFantasia")}); }
+void TfrmPesqFornecedor::pesquisar()
+{
+    listContaining(*list_, {QStringLiteral("xRazao"), QStringLiteral("xFantasia")});
+}
 
 void TfrmPesqFornecedor::selecionar()
 {

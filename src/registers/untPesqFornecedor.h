@@ -19,7 +19,7 @@ class TfrmPesqFornecedor;
 namespace kit::db {
 class DataSet;
 class Transaction;
-}
+}  // namespace kit::db
 
 namespace registers {
 

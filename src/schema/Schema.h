@@ -5,7 +5,9 @@
 #include <QString>
 #include <QStringList>
 
-namespace kit::db { class Database; }
+namespace kit::db {
+class Database;
+}
 
 namespace schema {
 

@@ -60,19 +60,24 @@ QString connectIniPath(const QString& folder)
 const QStringList& connectIniKeys()
 {
     static const QStringList keys{
-        QStringLiteral("DriverName"),   QStringLiteral("BlobSize"),
-        QStringLiteral("CommitRetain"), QStringLiteral("Database"),
-        QStringLiteral("ErrorResourceFile"), QStringLiteral("LocaleCode"),
-        QStringLiteral("Password"),     QStringLiteral("RoleName"),
-        QStringLiteral("ServerCharSet"), QStringLiteral("SQLDialect"),
-        QStringLiteral("Interbase TransIsolation"), QStringLiteral("User_Name"),
+        QStringLiteral("DriverName"),
+        QStringLiteral("BlobSize"),
+        QStringLiteral("CommitRetain"),
+        QStringLiteral("Database"),
+        QStringLiteral("ErrorResourceFile"),
+        QStringLiteral("LocaleCode"),
+        QStringLiteral("Password"),
+        QStringLiteral("RoleName"),
+        QStringLiteral("ServerCharSet"),
+        QStringLiteral("SQLDialect"),
+        QStringLiteral("Interbase TransIsolation"),
+        QStringLiteral("User_Name"),
         QStringLiteral("WaitOnLocks"),
     };
     return keys;
 }
 
-QString connectIniLocation(const std::optional<QString>& server, const QString& folder,
-                           const QString& databaseFile)
+QString connectIniLocation(const std::optional<QString>& server, const QString& folder, const QString& databaseFile)
 {
     const QString path = withSeparator(folder) + databaseFile;
     if (!server)

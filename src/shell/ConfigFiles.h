@@ -37,8 +37,7 @@ const QStringList& connectIniKeys();
 // The Database value written on first run: the server the user typed, ":",
 // the program's folder and the database file name; with no answer (Cancel),
 // the folder and file name alone. An empty answer still writes the colon.
-QString connectIniLocation(const std::optional<QString>& server, const QString& folder,
-                           const QString& databaseFile);
+QString connectIniLocation(const std::optional<QString>& server, const QString& folder, const QString& databaseFile);
 // The fourteen lines of a new Connect.ini.
 QStringList connectIniLines(const QString& section, const QString& location);
 // Asks "Informe o IP ou Nome do Servidor" (through the prompts) and writes

@@ -33,8 +33,7 @@ QStringList compraLines()
     l << QStringLiteral("from Compra")
       << QStringLiteral("left outer join pessoa on pessoa.pesDocumento = compra.pesDocumento")
       << QStringLiteral("where comDataEmissaoNFe between :xDataIni and :xDataFim")
-      << QStringLiteral("   and pessoa.pesNome like :xNomePessoa")
-      << blanks(6)
+      << QStringLiteral("   and pessoa.pesNome like :xNomePessoa") << blanks(6)
       << QStringLiteral("order by compra.comData");
     return l;
 }
@@ -50,16 +49,14 @@ void keySetter(DataSet& ds, std::function<void(DataSet&)> setKey)
 
 void maxPlusOneKey(DataSet& ds, const QString& table, const QString& key)
 {
-    keySetter(ds, [table, key](DataSet& d) {
-        d.setValue(key, qint64(kit::db::maxPlusOne(d.transaction(), table, key)));
-    });
+    keySetter(ds,
+              [table, key](DataSet& d) { d.setValue(key, qint64(kit::db::maxPlusOne(d.transaction(), table, key))); });
 }
 
 void generatorKey(DataSet& ds, const QString& generator, const QString& key)
 {
-    keySetter(ds, [generator, key](DataSet& d) {
-        d.setValue(key, qint64(kit::db::nextValue(d.transaction(), generator)));
-    });
+    keySetter(
+        ds, [generator, key](DataSet& d) { d.setValue(key, qint64(kit::db::nextValue(d.transaction(), generator))); });
 }
 
 // Rows posted or deleted through a shared query are committed at once.
@@ -89,24 +86,27 @@ Tdm::Tdm(kit::db::Database& db, QObject* parent)
       qrCentroCustoConta(shared_, {QStringLiteral("select * "), QStringLiteral("from CentroCusto"),
                                    QStringLiteral("where ccuDescricao like :xDescricao"),
                                    QStringLiteral("  and ccuNivel = 0"), QStringLiteral("order by ccuDescricao")}),
-      qrCentroCusto(shared_, {QStringLiteral("select * "), QStringLiteral("from CentroCusto"),
-                              QStringLiteral("where ccuDescricao like :xDescricao"), QString(),
-                              QStringLiteral("  and ccuNivel >= 1"), QStringLiteral("order by ccuNivel, ccuDescricao")}),
+      qrCentroCusto(shared_,
+                    {QStringLiteral("select * "), QStringLiteral("from CentroCusto"),
+                     QStringLiteral("where ccuDescricao like :xDescricao"), QString(),
+                     QStringLiteral("  and ccuNivel >= 1"), QStringLiteral("order by ccuNivel, ccuDescricao")}),
       qrTempCentroCusto(shared_, {QStringLiteral("select * "), QStringLiteral("from TempCentroCusto"),
                                   QStringLiteral("where ccuNivel >= 1"), QString(),
                                   QStringLiteral("order by ccuNivel, ccuDescricao")}),
       qrPagar(shared_, QStringList{QStringLiteral("select * "), QStringLiteral("from ContasP"),
                                    QStringLiteral("where dtlan between :xDataIni and :xDataFim")}
                            << blanks(7) << QStringLiteral("order by dtlan")),
-      qrPagarCentroCusto(shared_, {QStringLiteral("select PagarCentroCusto.pccCodigo, PagarCentroCusto.pagCodigo, "
-                                                  "PagarCentroCusto.ccuCodigo, CentroCusto.ccuDescricao, CentroCusto.ccuNivel"),
-                                   QStringLiteral("from PagarCentroCusto"),
-                                   QStringLiteral("inner join ContasP on PagarCentroCusto.pagCodigo = ContasP.Codigo"),
-                                   QStringLiteral("inner join CentroCusto on PagarCentroCusto.ccuCodigo = CentroCusto.ccuCodigo"),
-                                   QStringLiteral("where CentroCusto.ccuNivel > 0"),
-                                   QStringLiteral("order by CentroCusto.ccuNivel")}),
-      qrFormaPgto(shared_, {QStringLiteral("select *"), QStringLiteral("from tabdesh"), QStringLiteral("order by Descri")}),
-      qrPlanoContas(shared_, {QStringLiteral("select *"), QStringLiteral("from tabdes"), QStringLiteral("order by Descri")}),
+      qrPagarCentroCusto(
+          shared_, {QStringLiteral("select PagarCentroCusto.pccCodigo, PagarCentroCusto.pagCodigo, "
+                                   "PagarCentroCusto.ccuCodigo, CentroCusto.ccuDescricao, CentroCusto.ccuNivel"),
+                    QStringLiteral("from PagarCentroCusto"),
+                    QStringLiteral("inner join ContasP on PagarCentroCusto.pagCodigo = ContasP.Codigo"),
+                    QStringLiteral("inner join CentroCusto on PagarCentroCusto.ccuCodigo = CentroCusto.ccuCodigo"),
+                    QStringLiteral("where CentroCusto.ccuNivel > 0"), QStringLiteral("order by CentroCusto.ccuNivel")}),
+      qrFormaPgto(shared_,
+                  {QStringLiteral("select *"), QStringLiteral("from tabdesh"), QStringLiteral("order by Descri")}),
+      qrPlanoContas(shared_,
+                    {QStringLiteral("select *"), QStringLiteral("from tabdes"), QStringLiteral("order by Descri")}),
       qrServico(shared_, {QStringLiteral("select *"), QStringLiteral("from Produtos"),
                           QStringLiteral("where Descricao like :xDescricao"), QStringLiteral("  and Linha = '3'"),
                           QStringLiteral("order by Descricao")}),
@@ -118,24 +118,28 @@ Tdm::Tdm(kit::db::Database& db, QObject* parent)
                              << blanks(6) << QStringLiteral("order by dtVen")),
       qrCA_Caixa(shared_, {QStringLiteral("select * "), QStringLiteral("from CA_CAIXA "),
                            QStringLiteral("where dtAbe = :xData"), QStringLiteral("   and dtFec is null")}),
-      qrFuncionario(shared_, {QStringLiteral("select *"), QStringLiteral("from Funcionarios"), QStringLiteral("order by Nome")}),
+      qrFuncionario(shared_,
+                    {QStringLiteral("select *"), QStringLiteral("from Funcionarios"), QStringLiteral("order by Nome")}),
       qrCaixa(shared_, {QStringLiteral("select * "), QStringLiteral("from caixa")}),
       qrContas(shared_, {QStringLiteral("select * "), QStringLiteral("from contas")}),
-      qrLanDeb(shared_, {QStringLiteral("select * "), QStringLiteral("from LanDeb"), QStringLiteral("order by Codigo")}),
-      qrChequePre(shared_, {QStringLiteral("select * "), QStringLiteral("from PreD"), QStringLiteral("order by Codigo")}),
+      qrLanDeb(shared_,
+               {QStringLiteral("select * "), QStringLiteral("from LanDeb"), QStringLiteral("order by Codigo")}),
+      qrChequePre(shared_,
+                  {QStringLiteral("select * "), QStringLiteral("from PreD"), QStringLiteral("order by Codigo")}),
       qrCheques(shared_, {QStringLiteral("select * "), QStringLiteral("from Cheques")}),
       qrParam(shared_, {QStringLiteral("select *"), QStringLiteral("from param")}),
       qrEmpresa(shared_, {QStringLiteral("select *"), QStringLiteral("from empresa")}),
-      qrHistorico(shared_, {QStringLiteral("select Historico.hisCodigo, Historico.hisData, "),
-                            QStringLiteral("          Historico.hisLocal, Historico.hisTexto,"),
-                            QStringLiteral("          Historico.usuCodigo, Usuarios.Nome"),
-                            QStringLiteral("from Historico"),
-                            QStringLiteral("inner join Usuarios on Historico.usuCodigo = Usuarios.Codigo"),
-                            QStringLiteral("where upper( Historico.hisTexto ) like :xTexto"),
-                            QStringLiteral("   "), QStringLiteral(" "), QStringLiteral(" "), QStringLiteral(" "),
-                            QStringLiteral("order by Historico.hisData")}),
+      qrHistorico(
+          shared_,
+          {QStringLiteral("select Historico.hisCodigo, Historico.hisData, "),
+           QStringLiteral("          Historico.hisLocal, Historico.hisTexto,"),
+           QStringLiteral("          Historico.usuCodigo, Usuarios.Nome"), QStringLiteral("from Historico"),
+           QStringLiteral("inner join Usuarios on Historico.usuCodigo = Usuarios.Codigo"),
+           QStringLiteral("where upper( Historico.hisTexto ) like :xTexto"), QStringLiteral("   "), QStringLiteral(" "),
+           QStringLiteral(" "), QStringLiteral(" "), QStringLiteral("order by Historico.hisData")}),
       qrCompra(shared_, compraLines()),
-      qrUsuario(shared_, {QStringLiteral("select *"), QStringLiteral("from Usuarios"), QStringLiteral("order by Nome")}),
+      qrUsuario(shared_,
+                {QStringLiteral("select *"), QStringLiteral("from Usuarios"), QStringLiteral("order by Nome")}),
       qrPessoa(shared_, QStringList{QStringLiteral("select * "), QStringLiteral("from Pessoa")}
                             << blanks(7) << QStringLiteral("order by pesNome"))
 {
@@ -163,14 +167,16 @@ void Tdm::setUpSharedQueries()
 {
     qrCliente.setUpdateTable(QStringLiteral("CLIENTES"), {QStringLiteral("CLI_NUMERO")});
     keySetter(qrCliente, [](DataSet& d) {
-        d.setValue(QStringLiteral("CLI_NUMERO"), qint64(kit::db::maxPlusOne(d.transaction(), QStringLiteral("CLIENTES"), QStringLiteral("CLI_NUMERO"))));
+        d.setValue(QStringLiteral("CLI_NUMERO"), qint64(kit::db::maxPlusOne(d.transaction(), QStringLiteral("CLIENTES"),
+                                                                            QStringLiteral("CLI_NUMERO"))));
         if (d.field(QStringLiteral("CLI_DATA_CADASTRO")).isNull())
             d.setValue(QStringLiteral("CLI_DATA_CADASTRO"), QDate::currentDate());
     });
 
     qrFornecedor.setUpdateTable(QStringLiteral("FORNECEDORES"), {QStringLiteral("CODIGO")});
     keySetter(qrFornecedor, [](DataSet& d) {
-        d.setValue(QStringLiteral("CODIGO"), qint64(kit::db::maxPlusOne(d.transaction(), QStringLiteral("FORNECEDORES"), QStringLiteral("CODIGO"))));
+        d.setValue(QStringLiteral("CODIGO"), qint64(kit::db::maxPlusOne(d.transaction(), QStringLiteral("FORNECEDORES"),
+                                                                        QStringLiteral("CODIGO"))));
         if (d.field(QStringLiteral("DTCAD")).isNull())
             d.setValue(QStringLiteral("DTCAD"), QDate::currentDate());
     });
@@ -217,11 +223,13 @@ void Tdm::setUpSharedQueries()
     qrUsuario.setUpdateTable(QStringLiteral("USUARIOS"), {QStringLiteral("CODIGO")});
     qrPessoa.setUpdateTable(QStringLiteral("PESSOA"), {QStringLiteral("PESDOCUMENTO")});
 
-    for (SharedQuery* q : {&qrAux, &qrCliente, &qrFornecedor, &qrCentroCustoConta, &qrCentroCusto,
-                           &qrTempCentroCusto, &qrPagar, &qrPagarCentroCusto, &qrFormaPgto, &qrPlanoContas,
-                           &qrServico, &qrBanco, &qrReceber, &qrCA_Caixa, &qrFuncionario, &qrCaixa, &qrContas,
-                           &qrLanDeb, &qrChequePre, &qrCheques, &qrParam, &qrEmpresa, &qrHistorico, &qrCompra,
-                           &qrUsuario, &qrPessoa})
+    for (SharedQuery* q : {&qrAux,         &qrCliente,         &qrFornecedor,  &qrCentroCustoConta,
+                           &qrCentroCusto, &qrTempCentroCusto, &qrPagar,       &qrPagarCentroCusto,
+                           &qrFormaPgto,   &qrPlanoContas,     &qrServico,     &qrBanco,
+                           &qrReceber,     &qrCA_Caixa,        &qrFuncionario, &qrCaixa,
+                           &qrContas,      &qrLanDeb,          &qrChequePre,   &qrCheques,
+                           &qrParam,       &qrEmpresa,         &qrHistorico,   &qrCompra,
+                           &qrUsuario,     &qrPessoa})
         autoCommit(*q);
 }
 
@@ -242,7 +250,8 @@ void Tdm::DataModuleCreate(const QString& folder)
     const ConnectIni conexao = readConnectIni(connectIniPath(folder), section);
     conexaoParams_ = conexao.params;
     if (!conexao.ignoredKeys.isEmpty())
-        qWarning("Connect.ini: chaves desconhecidas ignoradas: %s", qPrintable(conexao.ignoredKeys.join(QStringLiteral(", "))));
+        qWarning("Connect.ini: chaves desconhecidas ignoradas: %s",
+                 qPrintable(conexao.ignoredKeys.join(QStringLiteral(", "))));
     ArquivoBanco = QFileInfo(QDir::fromNativeSeparators(conexaoParams_.value(QStringLiteral("Database")))).fileName();
 
     if (!config)

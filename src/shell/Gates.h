@@ -26,12 +26,12 @@ struct Gate {
 };
 
 enum class Refusal {
-    Standard,   // message box "Usuário Não Autorizado..., Acesso Negado..."
-    Misspelt,   // message box "Usuário Não Atuorizado..., Acesso Negado..."
-    Short,      // message box "Acesso Negado"
-    Box,        // warning "Atenção": "Usuário Não Autorizado..., Acesso Negado..."
-    Box2,       // warning "Atenção": "Usuário Não Autorizado - Acesso Negado..."
-    Silent,     // nothing is shown
+    Standard,  // message box "Usuário Não Autorizado..., Acesso Negado..."
+    Misspelt,  // message box "Usuário Não Atuorizado..., Acesso Negado..."
+    Short,     // message box "Acesso Negado"
+    Box,       // warning "Atenção": "Usuário Não Autorizado..., Acesso Negado..."
+    Box2,      // warning "Atenção": "Usuário Não Autorizado - Acesso Negado..."
+    Silent,    // nothing is shown
 };
 
 // Shows the refusal through the prompts.

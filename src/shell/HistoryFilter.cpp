@@ -17,7 +17,8 @@ const QString kBlank = QStringLiteral(" ");
 void applyHistoryFilter(SharedQuery& q, const HistoryFilter& f)
 {
     // the search ignores the case of the letters a to z only
-    q.bind(QStringLiteral("xTexto"), QString(QStringLiteral("%") + kit::text::upperAscii(f.text) + QStringLiteral("%")));
+    q.bind(QStringLiteral("xTexto"),
+           QString(QStringLiteral("%") + kit::text::upperAscii(f.text) + QStringLiteral("%")));
 
     if (f.user) {
         q.setLine(kUserLine, QStringLiteral("  and Usuarios.Nome like :xUsuario"));
@@ -28,7 +29,8 @@ void applyHistoryFilter(SharedQuery& q, const HistoryFilter& f)
 
     if (!f.place.trimmed().isEmpty()) {
         q.setLine(kPlaceLine, QStringLiteral("  and upper( Historico.hisLocal ) like :xLocal"));
-        q.bind(QStringLiteral("xLocal"), QString(QStringLiteral("%") + kit::text::upperAscii(f.place) + QStringLiteral("%")));
+        q.bind(QStringLiteral("xLocal"),
+               QString(QStringLiteral("%") + kit::text::upperAscii(f.place) + QStringLiteral("%")));
     } else {
         q.setLine(kPlaceLine, kBlank);
     }

@@ -42,8 +42,7 @@ bool verifyPassword(const QString& hash, const QString& password)
     initSodium();
     const QByteArray h = hash.trimmed().toLatin1();
     const QByteArray utf8 = password.toUtf8();
-    return crypto_pwhash_str_verify(h.constData(), utf8.constData(),
-                                    static_cast<unsigned long long>(utf8.size())) == 0;
+    return crypto_pwhash_str_verify(h.constData(), utf8.constData(), static_cast<unsigned long long>(utf8.size())) == 0;
 }
 
 std::optional<QString> findUserByPassword(kit::db::Transaction& tr, const QString& typed)
@@ -73,8 +72,8 @@ int hashClearPasswords(kit::db::Transaction& tr)
 {
     QVector<QPair<QString, QString>> clear;  // code, stored password
     {
-        kit::db::Query q(tr, QStringLiteral(
-            "select CODIGO, SENHA from USUARIOS where SENHA is not null and SENHA <> ''"));
+        kit::db::Query q(tr,
+                         QStringLiteral("select CODIGO, SENHA from USUARIOS where SENHA is not null and SENHA <> ''"));
         for (q.open(); !q.eof(); q.next())
             clear.append({q.field(QStringLiteral("CODIGO")).asString(), q.field(QStringLiteral("SENHA")).asString()});
     }

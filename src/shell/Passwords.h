@@ -9,7 +9,9 @@
 #include <QString>
 #include <optional>
 
-namespace kit::db { class Transaction; }
+namespace kit::db {
+class Transaction;
+}
 
 namespace shell {
 

@@ -17,10 +17,10 @@ namespace shell {
 
 // Positions that restrict the user when they hold "S".
 namespace restriction {
-constexpr int kSpecialTableOnly = 131;      // pickers show the special price table only
-constexpr int kFinanceDatesLocked = 134;    // finance forms lock their dates (not for masters)
+constexpr int kSpecialTableOnly = 131;    // pickers show the special price table only
+constexpr int kFinanceDatesLocked = 134;  // finance forms lock their dates (not for masters)
 constexpr int kProductionOrderReadOnly = 135;
-constexpr int kMarkupOnly = 136;            // the line tool accepts markups only
+constexpr int kMarkupOnly = 136;  // the line tool accepts markups only
 constexpr int kOrdersWithoutAmounts = 184;
 }  // namespace restriction
 

@@ -7,14 +7,14 @@ namespace shell {
 const QStringList& scratchTables()
 {
     static const QStringList tables{
-        QStringLiteral("X_AMBIENTE"),    QStringLiteral("X_AMBIENTE1"),  QStringLiteral("X_MOVITEMP"),
+        QStringLiteral("X_AMBIENTE"),    QStringLiteral("X_AMBIENTE1"),    QStringLiteral("X_MOVITEMP"),
         QStringLiteral("X_AMX_ENTRADA"), QStringLiteral("X_AMX_ENTRADA1"), QStringLiteral("X_CARTA"),
-        QStringLiteral("X_CONTHRTEMP"),  QStringLiteral("X_HISTEMP"),    QStringLiteral("X_MOVCOMPRA"),
-        QStringLiteral("X_MOVDESP1"),    QStringLiteral("X_MOVDESP2"),   QStringLiteral("X_MOVDESP3"),
-        QStringLiteral("X_MOVDESP4"),    QStringLiteral("X_MOVITEMP1"),  QStringLiteral("X_MOVITEMP2"),
-        QStringLiteral("X_MOVPRAZO1"),   QStringLiteral("X_MOVPRAZO2"),  QStringLiteral("X_MOVPRAZO3"),
-        QStringLiteral("X_MOVPRAZO4"),   QStringLiteral("X_MOVPRAZO5"),  QStringLiteral("X_MOVSERVTEMP"),
-        QStringLiteral("X_NFE_TMP"),     QStringLiteral("X_PARCETEMP"),  QStringLiteral("X_RECTEMP"),
+        QStringLiteral("X_CONTHRTEMP"),  QStringLiteral("X_HISTEMP"),      QStringLiteral("X_MOVCOMPRA"),
+        QStringLiteral("X_MOVDESP1"),    QStringLiteral("X_MOVDESP2"),     QStringLiteral("X_MOVDESP3"),
+        QStringLiteral("X_MOVDESP4"),    QStringLiteral("X_MOVITEMP1"),    QStringLiteral("X_MOVITEMP2"),
+        QStringLiteral("X_MOVPRAZO1"),   QStringLiteral("X_MOVPRAZO2"),    QStringLiteral("X_MOVPRAZO3"),
+        QStringLiteral("X_MOVPRAZO4"),   QStringLiteral("X_MOVPRAZO5"),    QStringLiteral("X_MOVSERVTEMP"),
+        QStringLiteral("X_NFE_TMP"),     QStringLiteral("X_PARCETEMP"),    QStringLiteral("X_RECTEMP"),
     };
     return tables;
 }
@@ -33,17 +33,17 @@ const QStringList& scratchTablesAtStart()
 void clearOrphanScratchRows(kit::db::Transaction& tr)
 {
     for (const QString& table : scratchTablesAtStart())
-        kit::db::execute(tr, QStringLiteral("delete from %1 where USUARIO is null")
-                                 .arg(kit::db::checkedIdentifier(table)));
+        kit::db::execute(tr,
+                         QStringLiteral("delete from %1 where USUARIO is null").arg(kit::db::checkedIdentifier(table)));
 }
 
 void clearUserScratchRows(kit::db::Transaction& tr, int userCode,
                           const std::function<void(const QString& table)>& afterTable)
 {
     for (const QString& table : scratchTables()) {
-        kit::db::execute(tr, QStringLiteral("delete from %1 where USUARIO = :usuario")
-                                 .arg(kit::db::checkedIdentifier(table)),
-                         {{QStringLiteral("usuario"), userCode}});
+        kit::db::execute(
+            tr, QStringLiteral("delete from %1 where USUARIO = :usuario").arg(kit::db::checkedIdentifier(table)),
+            {{QStringLiteral("usuario"), userCode}});
         if (afterTable)
             afterTable(table);
     }

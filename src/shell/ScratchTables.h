@@ -8,7 +8,9 @@
 #include <QStringList>
 #include <functional>
 
-namespace kit::db { class Transaction; }
+namespace kit::db {
+class Transaction;
+}
 
 namespace shell {
 

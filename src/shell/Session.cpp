@@ -155,7 +155,8 @@ LoginOutcome Session::login(const QString& typed, const LoginSteps& steps)
             closing(code);
             if (steps.beforeHistory)
                 steps.beforeHistory();
-            dm_.gravaHistorico(code, QStringLiteral("Abertura do Sistema"), QStringLiteral("Iniciou o Sistema Normalmente"));
+            dm_.gravaHistorico(code, QStringLiteral("Abertura do Sistema"),
+                               QStringLiteral("Iniciou o Sistema Normalmente"));
             return LoginOutcome::Declined;
         }
 
@@ -201,8 +202,7 @@ LoginOutcome Session::login(const QString& typed, const LoginSteps& steps)
         try {
             IBTransaction1.rollback();
             contusu.rollback();
-        } catch (...) {
-        }
+        } catch (...) {}
         if (state_ != SessionState::LoggedIn) {
             Qy_Usuario.close();
             Qy_Usuario.setSql(QStringLiteral("select * from USUARIOS where 1 = 0"));
@@ -265,14 +265,16 @@ Rights Session::rights() const
 {
     if (!isLoggedIn() || !Qy_Usuario.isActive() || Qy_Usuario.isEmpty())
         return {};
-    return {Qy_Usuario.field(QStringLiteral("LIBERA")).asString(), Qy_Usuario.field(QStringLiteral("MASTER")).asString()};
+    return {Qy_Usuario.field(QStringLiteral("LIBERA")).asString(),
+            Qy_Usuario.field(QStringLiteral("MASTER")).asString()};
 }
 
 Switches Session::switches() const
 {
     if (!Qy_Param.isActive() || Qy_Param.isEmpty())
         return {};
-    return {Qy_Param.field(QStringLiteral("CONTROLE")).asString(), Qy_Param.field(QStringLiteral("CONTROLE1")).asString()};
+    return {Qy_Param.field(QStringLiteral("CONTROLE")).asString(),
+            Qy_Param.field(QStringLiteral("CONTROLE1")).asString()};
 }
 
 QString Session::userCode() const

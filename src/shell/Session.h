@@ -33,8 +33,8 @@ enum class LoginOutcome { NotFound, FirstAccess, LoggedIn, Declined, Failed };
 
 // What the main window does around the session's own steps of the login.
 struct LoginSteps {
-    std::function<void(int)> progress;     // the progress bar, 0..100
-    std::function<void()> fixUps;          // one-time data fix-ups (after the scratch rows)
+    std::function<void(int)> progress;  // the progress bar, 0..100
+    std::function<void()> fixUps;       // one-time data fix-ups (after the scratch rows)
     // The login is permanent (login row and session record committed): the
     // menu rules, the timers, the user's internal messages.
     std::function<void()> loggedIn;

@@ -8,7 +8,7 @@ namespace shell {
 namespace {
 const QString kWorking = QStringLiteral("1");
 const QString kClosed = QStringLiteral("2");
-}
+}  // namespace
 
 SessionRecord::Opened SessionRecord::open(int userCode, const QString& userName, const QDate& day)
 {

@@ -27,9 +27,9 @@ public:
     std::optional<qint64> key() const { return key_; }
 
     struct Closing {
-        bool found = false;      // the row still exists
-        int userCode = 0;        // its CODUSU
-        bool wasWorking = false; // it was at "1" and is now "2"
+        bool found = false;       // the row still exists
+        int userCode = 0;         // its CODUSU
+        bool wasWorking = false;  // it was at "1" and is now "2"
     };
     // Closing of the main window: the row the login opened, found by its key;
     // STATUS "1" becomes "2". Nothing is committed here.

@@ -2,8 +2,7 @@
 
 namespace shell {
 
-SharedQuery::SharedQuery(kit::db::Transaction& tr, QStringList lines, QObject* parent)
-    : kit::db::DataSet(tr, parent)
+SharedQuery::SharedQuery(kit::db::Transaction& tr, QStringList lines, QObject* parent) : kit::db::DataSet(tr, parent)
 {
     setLines(lines);
 }

@@ -24,8 +24,7 @@ inline bool flagOn(const QString& value, const QString& onValue = QStringLiteral
 class Switches {
 public:
     Switches() = default;
-    Switches(QString controle, QString controle1)
-        : controle_(std::move(controle)), controle1_(std::move(controle1)) {}
+    Switches(QString controle, QString controle1) : controle_(std::move(controle)), controle1_(std::move(controle1)) {}
 
     bool controle(int p) const { return switchOn(controle_, p); }
     bool controle1(int p) const { return switchOn(controle1_, p); }

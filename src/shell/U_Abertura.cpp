@@ -17,12 +17,12 @@
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QDir>
-#include <QScreen>
 #include <QFile>
 #include <QLabel>
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QUrl>
 
 namespace shell {
@@ -37,14 +37,15 @@ TF_Abertura::TF_Abertura(Tdm& dm, QWidget* parent)
       global_(F_Abertura, this)
 {
     ui->setupUi(this);
-    setWindowTitle(QStringLiteral("Veltrum$³ - Sistema de gerenciamento para marmorarias [ENTERPRISE] V.VLT_IV ")
-                   + VersaoSistema + QStringLiteral("]"));
+    setWindowTitle(QStringLiteral("Veltrum$³ - Sistema de gerenciamento para marmorarias [ENTERPRISE] V.VLT_IV ") +
+                   VersaoSistema + QStringLiteral("]"));
     setMenuBar(ui->MainMenu1);
     // each typed character shows as "*"
     ui->Edit2->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));
     ui->Image1->setScaling(kit::ui::ImageView::Scaling::Stretch);
-    ui->Image1->setStyleSheet(QStringLiteral("background: qlineargradient(x1:0, y1:0, x2:0, y2:1, "
-                                             "stop:0 #dfe9f3, stop:1 #9fb8cf);"));
+    ui->Image1->setStyleSheet(
+        QStringLiteral("background: qlineargradient(x1:0, y1:0, x2:0, y2:1, "
+                       "stop:0 #dfe9f3, stop:1 #9fb8cf);"));
     ui->Image1->setAttribute(Qt::WA_StyledBackground);
 
     for (int i = 0; i < 5; ++i) {
@@ -55,7 +56,8 @@ TF_Abertura::TF_Abertura(Tdm& dm, QWidget* parent)
         ui->StatusBar1->addWidget(l, i == 0 ? 1 : 0);
         panels_ << l;
     }
-    panels_[0]->setText(kit::setting(QStringLiteral("fabricante/nomeTelefone"), QStringLiteral("Veltrum$³ Sistemas")).toString());
+    panels_[0]->setText(
+        kit::setting(QStringLiteral("fabricante/nomeTelefone"), QStringLiteral("Veltrum$³ Sistemas")).toString());
     panels_[4]->setText(QStringLiteral("V.VLT_IV -ZRX ") + VersaoSistema);
 
     // the whole program writes and reads dates as dd/mm/yyyy
@@ -167,18 +169,16 @@ void TF_Abertura::sBitBtn1Click()
         Timer1Timer();
     };
     steps.beforeHistory = [this] {
-        if (session_->rights().granted(kSummaryAfterLoginPosition) && isFormRegistered(QStringLiteral("frmContasResumo")))
+        if (session_->rights().granted(kSummaryAfterLoginPosition) &&
+            isFormRegistered(QStringLiteral("frmContasResumo")))
             openForm(QStringLiteral("frmContasResumo"), nullptr);
     };
     LoginOutcome outcome = LoginOutcome::Failed;
     guarded([&] { outcome = session_->login(typed, steps); });
     switch (outcome) {
     case LoginOutcome::LoggedIn:
-    case LoginOutcome::Declined:
-        break;
-    case LoginOutcome::FirstAccess:
-        applyFirstAccessRules(*this);
-        break;
+    case LoginOutcome::Declined: break;
+    case LoginOutcome::FirstAccess: applyFirstAccessRules(*this); break;
     case LoginOutcome::NotFound:
     case LoginOutcome::Failed:
         // the panel stays for another try

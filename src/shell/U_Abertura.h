@@ -17,7 +17,9 @@ class QAction;
 class QLabel;
 class QMenu;
 
-namespace Ui { class TF_Abertura; }
+namespace Ui {
+class TF_Abertura;
+}
 
 namespace shell {
 
@@ -60,12 +62,12 @@ public:
     // Show of the window (once): the session records, the company's texts,
     // the start rules, logo.jpg, the scratch rows of nobody, the focus.
     void FormShow();
-    void sBitBtn1Click();   // "Entrar"
-    void sBitBtn2Click();   // "Cancelar": closes
-    void Sair1Click();      // menu "Sair": asks, then closes
-    void SpeedButton4Click();  // tool bar "SAIR": closes
-    void SpeedButton10Click(); // the maker's web site
-    void Timer1Timer();     // status bar clock
+    void sBitBtn1Click();       // "Entrar"
+    void sBitBtn2Click();       // "Cancelar": closes
+    void Sair1Click();          // menu "Sair": asks, then closes
+    void SpeedButton4Click();   // tool bar "SAIR": closes
+    void SpeedButton10Click();  // the maker's web site
+    void Timer1Timer();         // status bar clock
 
     QTimer Timer1;
     std::unique_ptr<Ui::TF_Abertura> ui;

@@ -23,7 +23,8 @@ TfrmHistorico::TfrmHistorico(QWidget* parent)
 {
     ui->setupUi(this);
     model_.setColumns({
-        {QStringLiteral("HISDATA"), QStringLiteral("Data"), 140, QStringLiteral("dd/MM/yyyy hh:mm:ss"), Qt::AlignCenter},
+        {QStringLiteral("HISDATA"), QStringLiteral("Data"), 140, QStringLiteral("dd/MM/yyyy hh:mm:ss"),
+         Qt::AlignCenter},
         {QStringLiteral("NOME"), QStringLiteral("Usuário"), 160, QString()},
         {QStringLiteral("HISLOCAL"), QStringLiteral("Local"), 220, QString()},
         {QStringLiteral("HISTEXTO"), QStringLiteral("Histórico"), 400, QString()},

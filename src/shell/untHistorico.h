@@ -10,7 +10,9 @@
 #include <QDialog>
 #include <memory>
 
-namespace Ui { class TfrmHistorico; }
+namespace Ui {
+class TfrmHistorico;
+}
 
 namespace shell {
 

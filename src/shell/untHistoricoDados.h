@@ -5,7 +5,9 @@
 #include <QDialog>
 #include <memory>
 
-namespace Ui { class TfrmHistoricoDados; }
+namespace Ui {
+class TfrmHistoricoDados;
+}
 
 namespace shell {
 

@@ -1,8 +1,8 @@
 // The company record's forms: the data form writes only its eleven columns;
 // a logo is stored as the file's bytes and shown only when it is a picture.
 #include "access/CompanyRecord.h"
-#include "access/U_Imagemx.h"
 #include "access/U_Imagem_eti.h"
+#include "access/U_Imagemx.h"
 #include "kit/db/Query.h"
 #include "shell/Dm.h"
 #include "support/DbFixture.h"
@@ -20,8 +20,9 @@ protected:
     void SetUp() override
     {
         DbTest::SetUp();
-        exec(QStringLiteral("update EMPRESA set NOME = 'PEDRA BELA LTDA', CNPJ = '90.000.009/0001-09', "
-                            "ENDERECO = 'RUA A', CIDADE = 'CAMPINAS'"));
+        exec(
+            QStringLiteral("update EMPRESA set NOME = 'PEDRA BELA LTDA', CNPJ = '90.000.009/0001-09', "
+                           "ENDERECO = 'RUA A', CIDADE = 'CAMPINAS'"));
         dm = std::make_unique<shell::Tdm>(db());
     }
     void TearDown() override

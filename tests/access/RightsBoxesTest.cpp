@@ -71,7 +71,7 @@ TEST(RightsBoxes, TheDashboardFollowsItsFinancePanel)
         bool dashboard;                 // 191 afterwards
     } cases[] = {
         {true, false, false, true},
-        {false, true, false, true},   // 192 unticked while 193 is ticked
+        {false, true, false, true},  // 192 unticked while 193 is ticked
         {false, false, true, true},
         {false, false, false, false},
     };

@@ -19,7 +19,7 @@ TEST(UserCodes, NextCode)
     struct {
         const char* last;
         const char* next;
-    } cases[] = {{"", "00001"}, {"00001", "00002"}, {"00009", "00010"}, {"00099", "00100"},
+    } cases[] = {{"", "00001"},      {"00001", "00002"}, {"00009", "00010"}, {"00099", "00100"},
                  {"00999", "01000"}, {"09999", "10000"}, {"99998", "99999"}};
     for (const auto& c : cases)
         EXPECT_EQ(admin::nextUserCode(QString::fromLatin1(c.last)).toStdString(), c.next) << c.last;
@@ -214,7 +214,7 @@ TEST_F(UserForm, BoxesOfOneCustomerFirmAreHiddenElsewhere)
     // no company CNPJ here: neither firm's box shows
     EXPECT_TRUE(form->positionBox(182)->isHidden());
     EXPECT_TRUE(form->positionBox(196)->isHidden());
-    EXPECT_TRUE(form->positionBox(1)->isHidden());    // a box never shown
+    EXPECT_TRUE(form->positionBox(1)->isHidden());  // a box never shown
     EXPECT_FALSE(form->positionBox(2)->isHidden());
     // one box per position, plus MASTER
     EXPECT_EQ(form->findChildren<QCheckBox*>().size(), 198 + 1);

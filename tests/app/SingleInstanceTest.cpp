@@ -1,9 +1,9 @@
 // One copy per seat: a second start of the real program shows the message,
 // asks the first copy to come forward and ends; the first copy keeps running.
+#include <gtest/gtest.h>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 namespace {
 

@@ -5,11 +5,11 @@
 #include "kit/db/Query.h"
 #include "kit/db/Transaction.h"
 
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 TEST(Startup, FirstRunCreatesTheDatabaseAndShowsTheMainWindow)
 {
@@ -51,8 +51,8 @@ TEST(Startup, FirstRunCreatesTheDatabaseAndShowsTheMainWindow)
     ASSERT_TRUE(connect.open(QIODevice::ReadOnly | QIODevice::Text));
     const QString content = QString::fromUtf8(connect.readAll());
     EXPECT_TRUE(content.startsWith(QStringLiteral("[RUDEROR]\n")));
-    EXPECT_TRUE(content.contains(QStringLiteral("\nDatabase=") + QDir::fromNativeSeparators(dir.path())
-                                 + QStringLiteral("/MARMORARIA.FDB\n")))
+    EXPECT_TRUE(content.contains(QStringLiteral("\nDatabase=") + QDir::fromNativeSeparators(dir.path()) +
+                                 QStringLiteral("/MARMORARIA.FDB\n")))
         << content.toStdString();
 
     kit::db::Database db;

@@ -79,8 +79,8 @@ protected:
         kit::db::Transaction tr(*other, kit::db::EndAction::Rollback);
         kit::db::Query q(tr, QStringLiteral("select HISLOCAL, HISTEXTO from HISTORICO order by HISCODIGO"));
         for (q.open(); !q.eof(); q.next())
-            out << q.field(QStringLiteral("HISLOCAL")).asString() + QStringLiteral(" | ")
-                       + q.field(QStringLiteral("HISTEXTO")).asString();
+            out << q.field(QStringLiteral("HISLOCAL")).asString() + QStringLiteral(" | ") +
+                       q.field(QStringLiteral("HISTEXTO")).asString();
         return out;
     }
 };

@@ -10,11 +10,11 @@
 #include "kit/ui/ImageView.h"
 #include "kit/ui/RealEdit.h"
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QFocusEvent>
 #include <QImage>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -73,8 +73,8 @@ TEST_F(CatalogueFormsTest, IncludeOpensTheBoxesOfTheKindAndCloseTheKindRadios)
     EXPECT_FALSE(w<QRadioButton>(form, "RadioButton1")->isEnabled());
     EXPECT_TRUE(w<QAbstractButton>(form, "BitBtn1")->isEnabled());
     EXPECT_TRUE(w<kit::ui::RealEdit>(form, "DBEditGANHO")->isEnabled());
-    EXPECT_FALSE(w<kit::ui::RealEdit>(form, "DBEditFRETE")->isEnabled());   // a service carries no freight
-    EXPECT_FALSE(w<QRadioButton>(form, "RadioButton6")->isEnabled());  // nor a currency
+    EXPECT_FALSE(w<kit::ui::RealEdit>(form, "DBEditFRETE")->isEnabled());  // a service carries no freight
+    EXPECT_FALSE(w<QRadioButton>(form, "RadioButton6")->isEnabled());      // nor a currency
     EXPECT_FALSE(w<kit::ui::RealEdit>(form, "DBEditPR_COMPRA")->isEnabled());
 
     // Leaving a composition box with a negative value writes 0.

@@ -42,8 +42,13 @@ protected:
     void newClient(const QVariantMap& over = {})
     {
         ASSERT_TRUE(clients->incluir());
-        set({{"CLI_TIPO", 1}, {"CLI_NOME", "ANA SOUZA"}, {"CLI_CPF", "529.982.247-25"}, {"CLI_ENDERECO", "RUA A"},
-             {"CLI_END_COB", "RUA A, 1"}, {"CLI_CEP", "88000-000"}, {"CLI_CEP_COB", "88000-000"},
+        set({{"CLI_TIPO", 1},
+             {"CLI_NOME", "ANA SOUZA"},
+             {"CLI_CPF", "529.982.247-25"},
+             {"CLI_ENDERECO", "RUA A"},
+             {"CLI_END_COB", "RUA A, 1"},
+             {"CLI_CEP", "88000-000"},
+             {"CLI_CEP_COB", "88000-000"},
              {"CLI_TELEFONE", "4833330000"}});
         set(over);
     }
@@ -68,7 +73,8 @@ TEST_F(ClientRegisterTest, TheSaveChecksRefuseInTheirOrderAndWriteNothing)
          "É obrigatório informar o CPF/CNPJ"},
         {"only the mask's blanks", {{"CLI_CPF", "   .   .   -  "}}, "É obrigatório informar o CPF/CNPJ"},
         {"a street without billing street comes before the CEP",
-         {{"CLI_END_COB", ""}, {"CLI_CEP", ""}}, "É obrigatório informar o endereço de entrega"},
+         {{"CLI_END_COB", ""}, {"CLI_CEP", ""}},
+         "É obrigatório informar o endereço de entrega"},
         {"no CEP", {{"CLI_CEP", ""}, {"CLI_CEP_COB", ""}}, "É obrigatório informar o CEP no endereço do cliente"},
         {"no billing CEP", {{"CLI_CEP_COB", ""}}, "É obrigatório informar o CEP no endereço de cobrança"},
         {"no street", {{"CLI_ENDERECO", ""}, {"CLI_TELEFONE", ""}}, "É obrigatório informar o endeereço"},
@@ -109,8 +115,13 @@ TEST_F(ClientRegisterTest, ANewClientIsWrittenWithTheBoxesOfTheFormAndItsHistory
 
 TEST_F(ClientRegisterTest, AnAlteredClientKeepsItsDateAndAnUntickedBoxEmptiesTheMark)
 {
-    insertClient(1, "ANA", {{"CLI_ENDERECO", "RUA A"}, {"CLI_END_COB", "RUA A"}, {"CLI_CEP", "1"},
-                            {"CLI_CEP_COB", "1"}, {"CLI_TELEFONE", "1"}, {"T_ESP", "X"}});
+    insertClient(1, "ANA",
+                 {{"CLI_ENDERECO", "RUA A"},
+                  {"CLI_END_COB", "RUA A"},
+                  {"CLI_CEP", "1"},
+                  {"CLI_CEP_COB", "1"},
+                  {"CLI_TELEFONE", "1"},
+                  {"T_ESP", "X"}});
     openRegister();
     search(1);
     EXPECT_TRUE(clients->specialBox);

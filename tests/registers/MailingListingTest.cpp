@@ -43,8 +43,8 @@ TEST_F(MailingTest, AClientAddressJoinsStreetAndNumberAndAMissingCepIsZeroes)
 {
     MailingList list(db(), 7);
     list.choose(MailKind::Clientes);
-    ASSERT_TRUE(list.add(MailKind::Clientes, {{"CLI_NUMERO", 12}, {"CLI_NOME", "ANA"}, {"CLI_ENDERECO", "RUA A"},
-                                               {"CLI_NUM", "10"}}));
+    ASSERT_TRUE(list.add(MailKind::Clientes,
+                         {{"CLI_NUMERO", 12}, {"CLI_NOME", "ANA"}, {"CLI_ENDERECO", "RUA A"}, {"CLI_NUM", "10"}}));
     EXPECT_EQ(scalar("select ENDER from X_CARTA").toString(), QStringLiteral("RUA A, 10"));
     EXPECT_EQ(scalar("select CEP from X_CARTA").toString(), QStringLiteral("00000-000"));
     EXPECT_EQ(scalar("select CODCLI from X_CARTA").toString(), QStringLiteral("12"));
@@ -87,9 +87,24 @@ TEST_F(MailingTest, BirthdaysAreDaysAndMonthsAsNumbersAndClientsNeedATaxNumber)
 TEST_F(MailingTest, AnOddLastAddresseePrintsOnTheLeftOfTheLastRow)
 {
     const QVector<QVariantMap> rows = {
-        {{"NOME", "ANA"}, {"ENDER", "RUA A, 1"}, {"BAIRRO", "CENTRO"}, {"CEP", "88000-000"}, {"CIDADE", "FLORIPA"}, {"ESTADO", "SC"}},
-        {{"NOME", "BETO"}, {"ENDER", "RUA B, 2"}, {"BAIRRO", "SACO"}, {"CEP", "88001-000"}, {"CIDADE", "PALHOCA"}, {"ESTADO", "SC"}},
-        {{"NOME", "CAIO"}, {"ENDER", "RUA C, 3"}, {"BAIRRO", "ESTREITO"}, {"CEP", "88002-000"}, {"CIDADE", "FLORIPA"}, {"ESTADO", "SC"}},
+        {{"NOME", "ANA"},
+         {"ENDER", "RUA A, 1"},
+         {"BAIRRO", "CENTRO"},
+         {"CEP", "88000-000"},
+         {"CIDADE", "FLORIPA"},
+         {"ESTADO", "SC"}},
+        {{"NOME", "BETO"},
+         {"ENDER", "RUA B, 2"},
+         {"BAIRRO", "SACO"},
+         {"CEP", "88001-000"},
+         {"CIDADE", "PALHOCA"},
+         {"ESTADO", "SC"}},
+        {{"NOME", "CAIO"},
+         {"ENDER", "RUA C, 3"},
+         {"BAIRRO", "ESTREITO"},
+         {"CEP", "88002-000"},
+         {"CIDADE", "FLORIPA"},
+         {"ESTADO", "SC"}},
     };
     TfrmEtiqueta labels(rows);
     const kit::report::Document doc = labels.generate();
@@ -142,8 +157,11 @@ TEST_F(ListingTest, TheSellerFilterTakesTheNameAsItIsQuotesIncluded)
 
 TEST_F(ListingTest, AClientsComplementChangesHowTheAddressReads)
 {
-    QVariantMap r{{"CLI_ENDERECO", "RUA A, 10"}, {"CLI_BAIRRO", "CENTRO"}, {"CLI_CEP", "88000-000"},
-                  {"CLI_CIDADE", "FLORIPA"}, {"CLI_UF", "SC"}};
+    QVariantMap r{{"CLI_ENDERECO", "RUA A, 10"},
+                  {"CLI_BAIRRO", "CENTRO"},
+                  {"CLI_CEP", "88000-000"},
+                  {"CLI_CIDADE", "FLORIPA"},
+                  {"CLI_UF", "SC"}};
     EXPECT_EQ(listingAddress(Listing::Clientes, r), QStringLiteral("RUA A, 10-CENTRO  CEP: 88000-000 - FLORIPA-SC"));
     r.insert("CLI_COMPLEMENTO", "AP 2");
     EXPECT_EQ(listingAddress(Listing::Clientes, r),
@@ -153,8 +171,8 @@ TEST_F(ListingTest, AClientsComplementChangesHowTheAddressReads)
 TEST_F(ListingTest, EveryListingButTheSuppliersNumbersItsPages)
 {
     const CompanyLines company{"MARMORARIA MODELO", "", "", ""};
-    for (Listing l : {Listing::Clientes, Listing::Fornecedores, Listing::Arquitetos, Listing::Contatos,
-                      Listing::Funcionarios}) {
+    for (Listing l :
+         {Listing::Clientes, Listing::Fornecedores, Listing::Arquitetos, Listing::Contatos, Listing::Funcionarios}) {
         ListingReport report(l, {{{"CODIGO", 1}, {"CLI_NUMERO", 1}, {"NOME", "X"}}}, company);
         const auto doc = report.generate();
         const auto& page = doc.pages.front();

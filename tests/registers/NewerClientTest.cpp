@@ -87,8 +87,12 @@ TEST_F(NewerClientTest, TheListsSearchKeepsTheCaseOfWhatIsTyped)
 
 TEST_F(NewerClientTest, TheBillingAddressCopiesStreetNumberAndComplement)
 {
-    insertClient(1, "ANA", {{"CLI_ENDERECO", "RUA A"}, {"CLI_NUM", "10"}, {"CLI_COMPLEMENTO", "AP 2"},
-                            {"CLI_BAIRRO", "CENTRO"}, {"CLI_CEP", "88000-000"}});
+    insertClient(1, "ANA",
+                 {{"CLI_ENDERECO", "RUA A"},
+                  {"CLI_NUM", "10"},
+                  {"CLI_COMPLEMENTO", "AP 2"},
+                  {"CLI_BAIRRO", "CENTRO"},
+                  {"CLI_CEP", "88000-000"}});
     TfrmCliente list(nullptr, ctx);
     list.pesquisar();
     forms->expect("frmClienteDados", [](QDialog& f) {

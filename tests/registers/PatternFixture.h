@@ -11,8 +11,8 @@
 #include "support/ScriptedPromptsGuard.h"
 
 #include <QDialog>
-#include <QWidget>
 #include <QVariantMap>
+#include <QWidget>
 #include <initializer_list>
 
 namespace patterntest {

@@ -31,11 +31,11 @@ const QString kRefusal = QStringLiteral("Usuário Não Autorizado..., Acesso Neg
 struct Register {
     const char* form;
     const char* table;
-    const char* nameField;  // the column a row is told by
+    const char* nameField;       // the column a row is told by
     int inclui, altera, exclui;  // LIBERA positions; 0 = master users only
     const char* search;          // the search dialog, "" for none
     QString refusal = kRefusal;
-    QVariantMap extra = {};      // columns a row needs besides key and name
+    QVariantMap extra = {};  // columns a row needs besides key and name
 };
 
 const Register kRegisters[] = {
@@ -49,25 +49,35 @@ const Register kRegisters[] = {
      QStringLiteral("Usuário Não Atuorizado..., Acesso Negado...")},
     {"TF_Contatos", "CONTATOS", "NOME", 98, 98, 98, "TF_Pesqconta"},
     {"TF_Servico", "SERVICO", "DESCRICAO", 9, 15, 21, "TF_Pesqserv"},
-    {"TF_Funcionarios", "FUNCIONARIOS", "NOME", 6, 12, 18, "TF_Pesqfun", kRefusal,
-     {{"DTADM", QDate(2020, 3, 2)}}},
+    {"TF_Funcionarios", "FUNCIONARIOS", "NOME", 6, 12, 18, "TF_Pesqfun", kRefusal, {{"DTADM", QDate(2020, 3, 2)}}},
     {"TF_Arquiteto", "ARQUITETO", "DESCRICAO", 45, 46, 47, "TF_Pesqarq"},
 };
 
 std::unique_ptr<RegisterForm> makeForm(const QString& name)
 {
     using namespace registers;
-    if (name == "TF_Grupos") return std::make_unique<TF_Grupos>();
-    if (name == "TF_Ambientes") return std::make_unique<TF_Ambientes>();
-    if (name == "TF_Marcas") return std::make_unique<TF_Marcas>();
-    if (name == "TF_Localidades") return std::make_unique<TF_Localidades>();
-    if (name == "TF_Transporte") return std::make_unique<TF_Transporte>();
-    if (name == "TF_Majora") return std::make_unique<TF_Majora>();
-    if (name == "TF_Pedreiro") return std::make_unique<TF_Pedreiro>();
-    if (name == "TF_Contatos") return std::make_unique<TF_Contatos>();
-    if (name == "TF_Servico") return std::make_unique<TF_Servico>();
-    if (name == "TF_Funcionarios") return std::make_unique<TF_Funcionarios>();
-    if (name == "TF_Arquiteto") return std::make_unique<TF_Arquiteto>();
+    if (name == "TF_Grupos")
+        return std::make_unique<TF_Grupos>();
+    if (name == "TF_Ambientes")
+        return std::make_unique<TF_Ambientes>();
+    if (name == "TF_Marcas")
+        return std::make_unique<TF_Marcas>();
+    if (name == "TF_Localidades")
+        return std::make_unique<TF_Localidades>();
+    if (name == "TF_Transporte")
+        return std::make_unique<TF_Transporte>();
+    if (name == "TF_Majora")
+        return std::make_unique<TF_Majora>();
+    if (name == "TF_Pedreiro")
+        return std::make_unique<TF_Pedreiro>();
+    if (name == "TF_Contatos")
+        return std::make_unique<TF_Contatos>();
+    if (name == "TF_Servico")
+        return std::make_unique<TF_Servico>();
+    if (name == "TF_Funcionarios")
+        return std::make_unique<TF_Funcionarios>();
+    if (name == "TF_Arquiteto")
+        return std::make_unique<TF_Arquiteto>();
     return nullptr;
 }
 

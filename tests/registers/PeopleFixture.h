@@ -17,7 +17,10 @@
 namespace peopletest {
 
 // Every right granted ("S" in all 198 positions).
-inline QString allRights() { return QString(198, u'S'); }
+inline QString allRights()
+{
+    return QString(198, u'S');
+}
 // All rights but the listed positions.
 inline QString rightsWithout(std::initializer_list<int> refused)
 {
@@ -63,8 +66,11 @@ protected:
     // A client row with everything the save checks ask for.
     void insertClient(int number, const QString& name, const QVariantMap& more = {})
     {
-        QVariantMap row{{"CLI_NUMERO", number}, {"CLI_TIPO", 1}, {"CLI_DATA_CADASTRO", QDate(2024, 1, 10)},
-                        {"CLI_NOME", name}, {"CLI_CPF", QStringLiteral("529.982.247-25")}};
+        QVariantMap row{{"CLI_NUMERO", number},
+                        {"CLI_TIPO", 1},
+                        {"CLI_DATA_CADASTRO", QDate(2024, 1, 10)},
+                        {"CLI_NOME", name},
+                        {"CLI_CPF", QStringLiteral("529.982.247-25")}};
         for (auto it = more.begin(); it != more.end(); ++it)
             row.insert(it.key(), it.value());
         insert(QStringLiteral("CLIENTES"), row);

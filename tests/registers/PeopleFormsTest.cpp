@@ -50,8 +50,9 @@ TEST_F(PeopleFormsTest, ARefusedRightShowsTheRefusalAndWritesNothing)
         form->core().open();
         form->core().searched(1);
         prompts->expectInformation(kRefusal);
-        const bool done = c.tag == 1 ? form->bt_incluiClick() : c.tag == 2 ? form->bt_alterarClick()
-                                                                            : form->bt_excluirClick();
+        const bool done = c.tag == 1   ? form->bt_incluiClick()
+                          : c.tag == 2 ? form->bt_alterarClick()
+                                       : form->bt_excluirClick();
         EXPECT_FALSE(done);
         EXPECT_FALSE(form->query().isEditing());
         form.reset();
@@ -82,9 +83,14 @@ TEST_F(PeopleFormsTest, AClosedClientSearchPutsTheRegisterOnTheDialogsRow)
 
 TEST_F(PeopleFormsTest, ANewWorkSiteStartsWithTheClientsNameAndAddress)
 {
-    insertClient(1, "ANA", {{"CLI_ENDERECO", "RUA A"}, {"CLI_COMPLEMENTO", "FUNDOS"}, {"CLI_BAIRRO", "CENTRO"},
-                            {"CLI_CIDADE", "FLORIPA"}, {"CLI_UF", "SC"}, {"CLI_TELEFONE", "4833330000"},
-                            {"CLI_CEP", "88000-000"}});
+    insertClient(1, "ANA",
+                 {{"CLI_ENDERECO", "RUA A"},
+                  {"CLI_COMPLEMENTO", "FUNDOS"},
+                  {"CLI_BAIRRO", "CENTRO"},
+                  {"CLI_CIDADE", "FLORIPA"},
+                  {"CLI_UF", "SC"},
+                  {"CLI_TELEFONE", "4833330000"},
+                  {"CLI_CEP", "88000-000"}});
     TF_Clientes client(nullptr, ctx);
     client.core().open();
     TF_Cadobra sites(client.query(), nullptr, ctx);

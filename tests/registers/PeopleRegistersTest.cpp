@@ -48,7 +48,11 @@ const QString kNew = QStringLiteral("JOAO SILVA");
 const QString kOther = QStringLiteral("PEDRO");
 
 const Rename kRenames[] = {
-    {"TF_Funcionarios", "FUNCIONARIOS", "NOME", "TF_Pesqfun", "Cadastros Pessoais - Funcionários",
+    {"TF_Funcionarios",
+     "FUNCIONARIOS",
+     "NOME",
+     "TF_Pesqfun",
+     "Cadastros Pessoais - Funcionários",
      "Alteração no cadastro de Funcionários - Alteração do Funcionário: 1 - JOAO SILVA.",
      {{"DTADM", QDate(2020, 3, 2)}},
      {
@@ -59,7 +63,11 @@ const Rename kRenames[] = {
          {"COMISSOES", 1, {{"VENDEDOR", kOld}, {"REP_COM", kOther}}, {{"VENDEDOR", kNew}, {"REP_COM", kNew}}},
          {"COMISSOES", 2, {{"VENDEDOR", kOther}, {"REP_COM", kOld}}, {{"VENDEDOR", kOther}, {"REP_COM", kOld}}},
      }},
-    {"TF_Arquiteto", "ARQUITETO", "DESCRICAO", "TF_Pesqarq", "Cadastros Pessoais - Arquiteto",
+    {"TF_Arquiteto",
+     "ARQUITETO",
+     "DESCRICAO",
+     "TF_Pesqarq",
+     "Cadastros Pessoais - Arquiteto",
      "Alteração no cadastro de Arquiteto - Alteração do Arquiteto: 1 - JOAO SILVA.",
      {},
      {
@@ -178,9 +186,9 @@ private:
 struct Counter {
     const char* form;
     const char* table;
-    const char* column;  // of CODIFICADOR
-    QVariantMap row;     // what a complete new row holds
-    const char* leftOut; // a required column: without it the post is refused ("" none)
+    const char* column;   // of CODIFICADOR
+    QVariantMap row;      // what a complete new row holds
+    const char* leftOut;  // a required column: without it the post is refused ("" none)
 };
 
 const Counter kCounters[] = {
@@ -244,8 +252,8 @@ INSTANTIATE_TEST_SUITE_P(People, CounterTest, ::testing::ValuesIn(kCounters),
 
 TEST_F(PatternTest, ADeleteIsToldByCodeAndTheBoxThePlaceNames)
 {
-    insert(QStringLiteral("FUNCIONARIOS"), {{"CODIGO", 4}, {"NOME", "ANA"}, {"FUNCAO", "VENDEDORA"},
-                                            {"DTADM", QDate(2020, 1, 2)}});
+    insert(QStringLiteral("FUNCIONARIOS"),
+           {{"CODIGO", 4}, {"NOME", "ANA"}, {"FUNCAO", "VENDEDORA"}, {"DTADM", QDate(2020, 1, 2)}});
     insert(QStringLiteral("ARQUITETO"), {{"CODIGO", 5}, {"DESCRICAO", "BIA"}, {"UF", "SP"}});
     shell::PesqfunModo = QStringLiteral("1");
     struct Case {
@@ -277,14 +285,16 @@ TEST_F(PatternTest, ADeleteIsToldByCodeAndTheBoxThePlaceNames)
 
 TEST_F(PatternTest, FromTheClientRegisterTheSearchOpensOnSellersAndFillsTheSellerBox)
 {
-    insert(QStringLiteral("FUNCIONARIOS"), {{"CODIGO", 1}, {"NOME", "ANA"}, {"SETOR", "1"}, {"DTADM", QDate(2020, 1, 2)}});
-    insert(QStringLiteral("FUNCIONARIOS"), {{"CODIGO", 2}, {"NOME", "ANTONIO"}, {"SETOR", "2"}, {"DTADM", QDate(2020, 1, 2)}});
+    insert(QStringLiteral("FUNCIONARIOS"),
+           {{"CODIGO", 1}, {"NOME", "ANA"}, {"SETOR", "1"}, {"DTADM", QDate(2020, 1, 2)}});
+    insert(QStringLiteral("FUNCIONARIOS"),
+           {{"CODIGO", 2}, {"NOME", "ANTONIO"}, {"SETOR", "2"}, {"DTADM", QDate(2020, 1, 2)}});
     QLineEdit sellerBox;
     registers::pesqfunSellerBox = &sellerBox;
     shell::PesqfunModo = QStringLiteral("2");
     forms->expect(QStringLiteral("TF_Pesqfun"), [](QDialog& d) {
         auto& dlg = static_cast<registers::SearchDialog&>(d);
-        EXPECT_EQ(dlg.list().recordCount(), 1);  // sellers only
+        EXPECT_EQ(dlg.list().recordCount(), 1);           // sellers only
         dlg.searchBox()->setText(QStringLiteral("ant"));  // typing looks at everybody
         EXPECT_EQ(dlg.list().value(QStringLiteral("NOME")).toString(), QStringLiteral("ANTONIO"));
         dlg.close();
@@ -360,7 +370,8 @@ TEST_F(PatternTest, TheArchitectBoxesRefuseWhatTheyCannotHold)
 // and a saved change keeps the stored index.
 TEST_F(PatternTest, TheSellerIndexIsHiddenOutsideItsFirmsAndKept)
 {
-    insert(QStringLiteral("FUNCIONARIOS"), {{"CODIGO", 1}, {"NOME", "ANA"}, {"IDCOMI", 3.5}, {"DTADM", QDate(2020, 1, 2)}});
+    insert(QStringLiteral("FUNCIONARIOS"),
+           {{"CODIGO", 1}, {"NOME", "ANA"}, {"IDCOMI", 3.5}, {"DTADM", QDate(2020, 1, 2)}});
     shell::PesqfunModo = QStringLiteral("1");
     registers::TF_Funcionarios f;
     f.show();

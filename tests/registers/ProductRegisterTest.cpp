@@ -7,8 +7,8 @@
 
 #include "kit/db/Query.h"
 
-#include <QDate>
 #include <gtest/gtest.h>
+#include <QDate>
 
 namespace {
 
@@ -62,8 +62,12 @@ protected:
 
 TEST_F(ProductRegisterTest, NothingButSairUntilAKindIsChosenThenTheKindIsListedInDescriptionOrder)
 {
-    product(1, "2", "PIA INOX", {{"GRUPO", "CUBAS"}, {"CUSTO", 12.345}, {"ORIGEM", "2"}, {"APLICACAO", "X"},
-                                 {"IMAGEM", QByteArray("jpeg bytes")}});
+    product(1, "2", "PIA INOX",
+            {{"GRUPO", "CUBAS"},
+             {"CUSTO", 12.345},
+             {"ORIGEM", "2"},
+             {"APLICACAO", "X"},
+             {"IMAGEM", QByteArray("jpeg bytes")}});
     product(2, "1", "GRANITO PRETO");
     product(3, "2", "CUBA LOUCA");
     open();
@@ -102,8 +106,8 @@ TEST_F(ProductRegisterTest, ANewResaleProductStoresZeroedTermsAndTheCurrencyLeft
         for (const QString& col : registers::columnsZeroedOnInclude() + QStringList{"CUSTO"})
             EXPECT_EQ(column(code, col).toDouble(), 0.0) << col.toStdString();
         EXPECT_EQ(history(), QStringList{"Cadastros - Tabela de Produtos | Inclusão no cadastro de produtos - "
-                                         "Produto incluido: "
-                                         + QString::number(code) + " - CUBA NOVA."});
+                                         "Produto incluido: " +
+                                         QString::number(code) + " - CUBA NOVA."});
         core->close();
     }
 }
@@ -111,9 +115,19 @@ TEST_F(ProductRegisterTest, ANewResaleProductStoresZeroedTermsAndTheCurrencyLeft
 TEST_F(ProductRegisterTest, AChangeLogsEveryCompositionValueBeforeAndAfter)
 {
     product(5, "1", "GRANITO VERDE",
-            {{"PR_COMPRA", 1234.5}, {"PR_ICMS_C", 12.0}, {"PR_IPI", 5.0}, {"PR_OUTROS", 1.0}, {"FRETE", 10.0},
-             {"PERDA", 10.0}, {"ICMS_D", 12.0}, {"GANHO", 30.0}, {"COMISSAO1", 3.0}, {"AD_DESCONTO", 5.0},
-             {"OUTROS", 20.0}, {"PR_VENDA_E", 476.67}, {"VL_VENDA", 572.0}});  // COMISSAO left NULL
+            {{"PR_COMPRA", 1234.5},
+             {"PR_ICMS_C", 12.0},
+             {"PR_IPI", 5.0},
+             {"PR_OUTROS", 1.0},
+             {"FRETE", 10.0},
+             {"PERDA", 10.0},
+             {"ICMS_D", 12.0},
+             {"GANHO", 30.0},
+             {"COMISSAO1", 3.0},
+             {"AD_DESCONTO", 5.0},
+             {"OUTROS", 20.0},
+             {"PR_VENDA_E", 476.67},
+             {"VL_VENDA", 572.0}});  // COMISSAO left NULL
     open();
     reg->chooseKind(ProductKind::MateriaPrima);
     testsupport::ScriptedPromptsGuard prompts;
@@ -166,9 +180,9 @@ class ProductKindChange : public ProductRegisterTest, public ::testing::WithPara
 TEST_P(ProductKindChange, TurningARowIntoAnotherKindZeroesWhatThatKindDoesNotUse)
 {
     const KindChange& c = GetParam();
-    const QStringList terms{"FRETE", "PERDA",  "ICMS_D",    "GANHO",          "OUTROS",        "COMISSAO1",
-                            "AD_DESCONTO", "IPI", "POLIMENTO", "CUSTO_FIXO", "CUSTO_PRODUCAO", "CUSTO_INSUMOS",
-                            "PR_COMPRA", "PR_ICMS_C"};
+    const QStringList terms{"FRETE",          "PERDA",         "ICMS_D",    "GANHO",     "OUTROS",
+                            "COMISSAO1",      "AD_DESCONTO",   "IPI",       "POLIMENTO", "CUSTO_FIXO",
+                            "CUSTO_PRODUCAO", "CUSTO_INSUMOS", "PR_COMPRA", "PR_ICMS_C"};
     QVariantMap values;
     for (const QString& t : terms)
         values.insert(t, 7.0);
@@ -191,14 +205,13 @@ const QStringList kOlder{"IPI", "POLIMENTO", "CUSTO_FIXO", "CUSTO_PRODUCAO", "CU
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, ProductKindChange,
-    ::testing::Values(
-        KindChange{"raw_material_to_service", ProductKind::MateriaPrima, ProductKind::Servico,
-                   QStringList{"FRETE", "PERDA", "ICMS_D", "GANHO", "OUTROS", "AD_DESCONTO"} + kOlder},
-        KindChange{"raw_material_to_labour", ProductKind::MateriaPrima, ProductKind::MaoDeObra,
-                   QStringList{"FRETE", "PERDA", "ICMS_D", "GANHO", "OUTROS", "AD_DESCONTO"} + kOlder},
-        KindChange{"raw_material_to_resale", ProductKind::MateriaPrima, ProductKind::Revenda,
-                   QStringList{"PERDA", "GANHO", "OUTROS", "COMISSAO1", "AD_DESCONTO"} + kOlder},
-        KindChange{"service_to_raw_material", ProductKind::Servico, ProductKind::MateriaPrima, {}}),
+    ::testing::Values(KindChange{"raw_material_to_service", ProductKind::MateriaPrima, ProductKind::Servico,
+                                 QStringList{"FRETE", "PERDA", "ICMS_D", "GANHO", "OUTROS", "AD_DESCONTO"} + kOlder},
+                      KindChange{"raw_material_to_labour", ProductKind::MateriaPrima, ProductKind::MaoDeObra,
+                                 QStringList{"FRETE", "PERDA", "ICMS_D", "GANHO", "OUTROS", "AD_DESCONTO"} + kOlder},
+                      KindChange{"raw_material_to_resale", ProductKind::MateriaPrima, ProductKind::Revenda,
+                                 QStringList{"PERDA", "GANHO", "OUTROS", "COMISSAO1", "AD_DESCONTO"} + kOlder},
+                      KindChange{"service_to_raw_material", ProductKind::Servico, ProductKind::MateriaPrima, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct DeleteCase {
@@ -337,8 +350,15 @@ TEST_F(ProductRegisterTest, TheCompositionUsesTheLatestQuoteAndIsSavedWithTheRow
     exec("insert into DOLAR (CODIGO, DATA, VALOR) values (2, '2024-03-01', 4.999)");  // shown 5,00
     exec("insert into DOLAR (CODIGO, DATA, VALOR) values (3, '2024-02-01', 6.0)");
     product(1, "1", "GRANITO IMPORTADO",
-            {{"ORIGEM", "2"}, {"CUSTO", 50.0}, {"FRETE", 10.0}, {"PERDA", 10.0}, {"ICMS_D", 12.0}, {"GANHO", 30.0},
-             {"COMISSAO1", 3.0}, {"AD_DESCONTO", 5.0}, {"OUTROS", 20.0}});
+            {{"ORIGEM", "2"},
+             {"CUSTO", 50.0},
+             {"FRETE", 10.0},
+             {"PERDA", 10.0},
+             {"ICMS_D", 12.0},
+             {"GANHO", 30.0},
+             {"COMISSAO1", 3.0},
+             {"AD_DESCONTO", 5.0},
+             {"OUTROS", 20.0}});
     open();
     EXPECT_DOUBLE_EQ(reg->dollarQuote(), 5.0);
     reg->chooseKind(ProductKind::MateriaPrima);
@@ -357,8 +377,13 @@ TEST_F(ProductRegisterTest, TheCompositionUsesTheLatestQuoteAndIsSavedWithTheRow
 
 TEST_F(ProductRegisterTest, TheToolsRefuseAndChangeNothingAsTheirMessagesSay)
 {
-    product(1, "3", "SERVICO", {{"CUSTO", 100.0}, {"ICMS_D", 40.0}, {"GANHO", 40.0}, {"COMISSAO1", 10.0},
-                                {"AD_DESCONTO", 10.0}, {"VL_VENDA", 1.0}});
+    product(1, "3", "SERVICO",
+            {{"CUSTO", 100.0},
+             {"ICMS_D", 40.0},
+             {"GANHO", 40.0},
+             {"COMISSAO1", 10.0},
+             {"AD_DESCONTO", 10.0},
+             {"VL_VENDA", 1.0}});
     open();
     reg->chooseKind(ProductKind::Servico);
     testsupport::ScriptedPromptsGuard prompts;

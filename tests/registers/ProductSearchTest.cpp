@@ -142,12 +142,12 @@ TEST_F(ProductSearchTest, RoundingGivesWholeReaisTiesToEvenOnlyToTheCurrencyChos
         double price;
         double inDollars, all;
     } rows[] = {
-        {1, "2", 12.50, 12, 12}, {2, "2", 13.50, 14, 14}, {3, "2", 12.51, 13, 13},
+        {1, "2", 12.50, 12, 12},    {2, "2", 13.50, 14, 14}, {3, "2", 12.51, 13, 13},
         {4, "1", 12.50, 12.50, 12}, {5, "3", 7.49, 7.49, 7},
     };
     for (const auto& r : rows)
-        product(r.code, "1", QStringLiteral("ITEM %1").arg(r.code), {{"ORIGEM", r.origem}, {"VL_VENDA", r.price},
-                                                                      {"PR_VENDA_E", r.price}});
+        product(r.code, "1", QStringLiteral("ITEM %1").arg(r.code),
+                {{"ORIGEM", r.origem}, {"VL_VENDA", r.price}, {"PR_VENDA_E", r.price}});
     for (const auto scope : {RoundingScope::Dolar, RoundingScope::Todos}) {
         open(ProductKind::MateriaPrima);
         search->arredondar(scope);

@@ -84,10 +84,10 @@ TEST_F(OlderSupplierTest, SavesAndDeletesAreToldInTheDaysAuditRow)
 
     const QString text = scalar("select TEXTO from ARQLOG where CODUSU = 7").toString();
     const QString date = QDate::currentDate().toString("dd/MM/yyyy");
-    EXPECT_TRUE(text.contains(" - INCLUSÃO NO CADASTRO DE FORNECEDORES  - DATA = " + date
-                              + " - FORNECEDOR INCLUIDO = " + code + "-MARMORES LTDA."));
-    EXPECT_TRUE(text.contains(" - EXCLUSÃO NO CADASTRO DE FORNECEDORES  - DATA = " + date
-                              + " - FORNECEDOR EXCLUIDO = " + code + "-MARMORES LTDA."));
+    EXPECT_TRUE(text.contains(" - INCLUSÃO NO CADASTRO DE FORNECEDORES  - DATA = " + date +
+                              " - FORNECEDOR INCLUIDO = " + code + "-MARMORES LTDA."));
+    EXPECT_TRUE(text.contains(" - EXCLUSÃO NO CADASTRO DE FORNECEDORES  - DATA = " + date +
+                              " - FORNECEDOR EXCLUIDO = " + code + "-MARMORES LTDA."));
     EXPECT_EQ(text.count("-CADASTROS PESSOAIS - FORNECEDORES"), 2);
 }
 
@@ -174,11 +174,14 @@ struct NewerSaveCase {
 TEST_F(NewerSupplierTest, TheDialogChecksTheNumberWithTheDataModuleThenTheName)
 {
     const NewerSaveCase cases[] = {
-        {"fourteen equal digits", {{"TIPO", "2"}, {"CGC", "11.111.111/1111-11"}, {"RAZAO", "X"}},
+        {"fourteen equal digits",
+         {{"TIPO", "2"}, {"CGC", "11.111.111/1111-11"}, {"RAZAO", "X"}},
          "CNPJ inválido, preencha corretamente..."},
-        {"a repeated-digit CPF", {{"TIPO", "1"}, {"CGC", "111.111.111-11"}, {"RAZAO", "X"}},
+        {"a repeated-digit CPF",
+         {{"TIPO", "1"}, {"CGC", "111.111.111-11"}, {"RAZAO", "X"}},
          "CPF inválido, preencha corretamente..."},
-        {"no name", {{"TIPO", "1"}, {"CGC", "529.982.247-25"}},
+        {"no name",
+         {{"TIPO", "1"}, {"CGC", "529.982.247-25"}},
          "Campo Nome Completo, deve ser preenchido obrigatoriamente..."},
         {"a firm", {{"TIPO", "2"}, {"CGC", "11.222.333/0001-81"}, {"RAZAO", "PEDRAS SA"}}, ""},
     };

@@ -15,8 +15,8 @@ namespace {
 struct BoxCase {
     TaxKind kind;
     QString typed;
-    QString after;     // what the box holds afterwards
-    QString message;   // the error shown, empty when none
+    QString after;    // what the box holds afterwards
+    QString message;  // the error shown, empty when none
 };
 
 class LeavingTheBox : public ::testing::TestWithParam<BoxCase> {};
@@ -37,20 +37,18 @@ TEST_P(LeavingTheBox, RewritesChecksAndTells)
 
 INSTANTIATE_TEST_SUITE_P(
     OlderRegisters, LeavingTheBox,
-    ::testing::Values(
-        BoxCase{TaxKind::Cpf, "52998224725", "529.982.247-25", ""},
-        BoxCase{TaxKind::Cpf, "529982247-25", "529.982.247-25", ""},
-        BoxCase{TaxKind::Cpf, "52998224724", "529.982.247-24", "CPF Inválido !"},
-        BoxCase{TaxKind::Cpf, "529.982.247-24", "529.982.247-24", "CPF Inválido !"},
-        BoxCase{TaxKind::Cpf, "1234", "123.4.-", "CPF Inválido !"},
-        BoxCase{TaxKind::Cpf, "111.111.111-11", "111.111.111-11", ""},
-        BoxCase{TaxKind::Cpf, "", "", ""},
-        BoxCase{TaxKind::Cpf, "   .   .   -  ", "   .   .   -  ", ""},
-        BoxCase{TaxKind::Cnpj, "11222333000181", "11.222.333/0001-81", ""},
-        BoxCase{TaxKind::Cnpj, "11222333/0001-81", "11.222.333/0001-81", ""},
-        BoxCase{TaxKind::Cnpj, "11.222.333/0001-82", "11.222.333/0001-82", "CGC Inválido !"},
-        BoxCase{TaxKind::Cnpj, "1122233", "11.222.33/-", "CNPJ Inválido !"},
-        BoxCase{TaxKind::Cnpj, "  .   .   /    -  ", "  .   .   /    -  ", ""}));
+    ::testing::Values(BoxCase{TaxKind::Cpf, "52998224725", "529.982.247-25", ""},
+                      BoxCase{TaxKind::Cpf, "529982247-25", "529.982.247-25", ""},
+                      BoxCase{TaxKind::Cpf, "52998224724", "529.982.247-24", "CPF Inválido !"},
+                      BoxCase{TaxKind::Cpf, "529.982.247-24", "529.982.247-24", "CPF Inválido !"},
+                      BoxCase{TaxKind::Cpf, "1234", "123.4.-", "CPF Inválido !"},
+                      BoxCase{TaxKind::Cpf, "111.111.111-11", "111.111.111-11", ""}, BoxCase{TaxKind::Cpf, "", "", ""},
+                      BoxCase{TaxKind::Cpf, "   .   .   -  ", "   .   .   -  ", ""},
+                      BoxCase{TaxKind::Cnpj, "11222333000181", "11.222.333/0001-81", ""},
+                      BoxCase{TaxKind::Cnpj, "11222333/0001-81", "11.222.333/0001-81", ""},
+                      BoxCase{TaxKind::Cnpj, "11.222.333/0001-82", "11.222.333/0001-82", "CGC Inválido !"},
+                      BoxCase{TaxKind::Cnpj, "1122233", "11.222.33/-", "CNPJ Inválido !"},
+                      BoxCase{TaxKind::Cnpj, "  .   .   /    -  ", "  .   .   /    -  ", ""}));
 
 TEST(TaxBoxChecks, TheRepeatedDigitsPassTheRegisterButNotTheDataModule)
 {

@@ -72,29 +72,36 @@ QVector<Expected> expectedColumns()
 QString family(int type, int subType, int scale)
 {
     switch (type) {
-    case 7: case 8: case 16:  // smallint, integer, bigint; numeric(p,s) is stored in these with a scale
+    case 7:
+    case 8:
+    case 16:  // smallint, integer, bigint; numeric(p,s) is stored in these with a scale
         return scale < 0 || subType == 1 || subType == 2 ? QStringLiteral("numeric") : QStringLiteral("int");
-    case 10: case 27: return QStringLiteral("double");
+    case 10:
+    case 27: return QStringLiteral("double");
     case 12: return QStringLiteral("date");
     case 35: return QStringLiteral("timestamp");
-    case 14: case 37: return QStringLiteral("text");
+    case 14:
+    case 37: return QStringLiteral("text");
     case 261: return subType == 1 ? QStringLiteral("memo") : QStringLiteral("blob");
     default: return QStringLiteral("other %1").arg(type);
     }
 }
 
-QString key(const QString& table, const QString& column) { return table + QLatin1Char('.') + column; }
+QString key(const QString& table, const QString& column)
+{
+    return table + QLatin1Char('.') + column;
+}
 
 // TABLE.COLUMN -> what the catalogue says about it.
 QHash<QString, Column> catalogue(Database& db)
 {
     Transaction tr(db);
-    Query q(tr, QStringLiteral(
-                    "select trim(rf.RDB$RELATION_NAME) as TAB, trim(rf.RDB$FIELD_NAME) as COL, "
-                    "f.RDB$FIELD_TYPE as FTYPE, f.RDB$FIELD_SUB_TYPE as SUBTYPE, f.RDB$FIELD_SCALE as FSCALE, "
-                    "f.RDB$CHARACTER_LENGTH as CHARS, coalesce(rf.RDB$NULL_FLAG, f.RDB$NULL_FLAG, 0) as NN "
-                    "from RDB$RELATION_FIELDS rf join RDB$FIELDS f on f.RDB$FIELD_NAME = rf.RDB$FIELD_SOURCE "
-                    "where coalesce(rf.RDB$SYSTEM_FLAG, 0) = 0"));
+    Query q(tr,
+            QStringLiteral("select trim(rf.RDB$RELATION_NAME) as TAB, trim(rf.RDB$FIELD_NAME) as COL, "
+                           "f.RDB$FIELD_TYPE as FTYPE, f.RDB$FIELD_SUB_TYPE as SUBTYPE, f.RDB$FIELD_SCALE as FSCALE, "
+                           "f.RDB$CHARACTER_LENGTH as CHARS, coalesce(rf.RDB$NULL_FLAG, f.RDB$NULL_FLAG, 0) as NN "
+                           "from RDB$RELATION_FIELDS rf join RDB$FIELDS f on f.RDB$FIELD_NAME = rf.RDB$FIELD_SOURCE "
+                           "where coalesce(rf.RDB$SYSTEM_FLAG, 0) = 0"));
     QHash<QString, Column> out;
     for (q.open(); !q.eof(); q.next()) {
         Column c;
@@ -110,11 +117,10 @@ QHash<QString, Column> catalogue(Database& db)
 QSet<QString> primaryKeyColumns(Database& db)
 {
     Transaction tr(db);
-    Query q(tr, QStringLiteral(
-                    "select trim(rc.RDB$RELATION_NAME) as TAB, trim(s.RDB$FIELD_NAME) as COL "
-                    "from RDB$RELATION_CONSTRAINTS rc "
-                    "join RDB$INDEX_SEGMENTS s on s.RDB$INDEX_NAME = rc.RDB$INDEX_NAME "
-                    "where rc.RDB$CONSTRAINT_TYPE = 'PRIMARY KEY'"));
+    Query q(tr, QStringLiteral("select trim(rc.RDB$RELATION_NAME) as TAB, trim(s.RDB$FIELD_NAME) as COL "
+                               "from RDB$RELATION_CONSTRAINTS rc "
+                               "join RDB$INDEX_SEGMENTS s on s.RDB$INDEX_NAME = rc.RDB$INDEX_NAME "
+                               "where rc.RDB$CONSTRAINT_TYPE = 'PRIMARY KEY'"));
     QSet<QString> out;
     for (q.open(); !q.eof(); q.next())
         out.insert(key(q.field(QStringLiteral("TAB")).asString(), q.field(QStringLiteral("COL")).asString()));
@@ -132,7 +138,10 @@ QStringList userTables(Database& db)
     return out;
 }
 
-QString report(const QStringList& problems) { return problems.join(QLatin1Char('\n')); }
+QString report(const QStringList& problems)
+{
+    return problems.join(QLatin1Char('\n'));
+}
 
 }  // namespace
 
@@ -157,10 +166,13 @@ TEST_F(SchemaTest, ColumnsKeepTheTypeAndAtLeastTheWidthOfTheirOwnerTable)
         if (it == cat.constEnd() || e.families.isEmpty())
             continue;
         if (!e.families.contains(it->family))
-            wrong << QStringLiteral("%1 is %2, expected %3").arg(key(e.table, e.column), it->family,
-                                                               e.families.join(QLatin1Char('|')));
+            wrong << QStringLiteral("%1 is %2, expected %3")
+                         .arg(key(e.table, e.column), it->family, e.families.join(QLatin1Char('|')));
         else if (it->family == QLatin1String("text") && it->width < e.minWidth)
-            wrong << QStringLiteral("%1 holds %2 characters, needs %3").arg(key(e.table, e.column)).arg(it->width).arg(e.minWidth);
+            wrong << QStringLiteral("%1 holds %2 characters, needs %3")
+                         .arg(key(e.table, e.column))
+                         .arg(it->width)
+                         .arg(e.minWidth);
     }
     EXPECT_TRUE(wrong.isEmpty()) << report(wrong).toStdString();
 }
@@ -186,8 +198,9 @@ TEST_F(SchemaTest, EveryGeneratorExistsUnderTheNameTheProgramsSpell)
     QStringList missing;
     for (const QString& name : dataLines("expected_generators.txt")) {
         // Unquoted names fold to upper case, so GEN_Caixa_ID and GEN_CAIXA_ID are one generator.
-        const QVariant n = kit::db::scalar(tr, QStringLiteral("select count(*) from RDB$GENERATORS where RDB$GENERATOR_NAME = :g"),
-                                  {{QStringLiteral("g"), name.trimmed().toUpper()}});
+        const QVariant n =
+            kit::db::scalar(tr, QStringLiteral("select count(*) from RDB$GENERATORS where RDB$GENERATOR_NAME = :g"),
+                            {{QStringLiteral("g"), name.trimmed().toUpper()}});
         if (n.toInt() != 1)
             missing << name;
     }
@@ -246,7 +259,12 @@ TEST_F(SchemaTest, ParameterRecordStartsAtThisVersionWithEveryOptionOff)
     EXPECT_EQ(controle1.size(), 86);  // and 86 of the second string
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^[VF]+$")).match(controle + controle1).hasMatch());
 
-    struct Case { const QString* text; int position; const char* letter; const char* why; };
+    struct Case {
+        const QString* text;
+        int position;
+        const char* letter;
+        const char* why;
+    };
     const Case cases[] = {
         {&controle, 1, "V", "no code on purchase prints (neither box ticked)"},
         {&controle, 11, "F", "special price tables, always written off"},
@@ -287,7 +305,11 @@ TEST_F(SchemaTest, CountersStartAtZeroSoTheFirstNumberIsOne)
 
 TEST_F(SchemaTest, DatabaseNumbersRowsWhoseKeyTheProgramLeavesEmpty)
 {
-    struct Case { const char* table; const char* keyColumn; const char* insert; };
+    struct Case {
+        const char* table;
+        const char* keyColumn;
+        const char* insert;
+    };
     const Case cases[] = {
         {"QUEGAL", "CODIGO", "insert into QUEGAL (DESCRICAO, DATA, AMBIENTE) values ('ANA', current_date, '10:00:00')"},
         {"CONTUSU", "CODIGO", "insert into CONTUSU (CODUSU, DATA, STATUS) values (1, current_date, '1')"},
@@ -298,12 +320,14 @@ TEST_F(SchemaTest, DatabaseNumbersRowsWhoseKeyTheProgramLeavesEmpty)
     for (const Case& c : cases) {
         exec(QLatin1String(c.insert));
         exec(QLatin1String(c.insert));
-        const QString sql = QStringLiteral("select count(distinct %1) from %2").arg(QLatin1String(c.keyColumn), QLatin1String(c.table));
+        const QString sql =
+            QStringLiteral("select count(distinct %1) from %2").arg(QLatin1String(c.keyColumn), QLatin1String(c.table));
         EXPECT_EQ(scalar(sql).toInt(), 2) << c.table;
     }
     // A key the program does give is kept.
     exec(QStringLiteral("insert into QUEGAL (CODIGO, DESCRICAO) values (500, 'BIA')"));
-    EXPECT_EQ(scalar(QStringLiteral("select DESCRICAO from QUEGAL where CODIGO = 500")).toString(), QStringLiteral("BIA"));
+    EXPECT_EQ(scalar(QStringLiteral("select DESCRICAO from QUEGAL where CODIGO = 500")).toString(),
+              QStringLiteral("BIA"));
 }
 
 TEST_F(SchemaTest, SecondUserWithTheSameCodeIsRefused)
@@ -321,7 +345,11 @@ TEST_F(SchemaTest, SecondUserWithTheSameCodeIsRefused)
 
 TEST_F(SchemaTest, OmittedColumnsTakeTheirDefaults)
 {
-    struct Case { const char* insert; const char* select; const char* value; };
+    struct Case {
+        const char* insert;
+        const char* select;
+        const char* value;
+    };
     const Case cases[] = {
         {"insert into USUARIOS (CODIGO) values ('00001')", "select ALIAS_REMOTO from USUARIOS", "TMP_M"},
         {"insert into TABDES_GRU (CODIGO) values (1)", "select DA from TABDES_GRU", "0"},
@@ -334,7 +362,12 @@ TEST_F(SchemaTest, OmittedColumnsTakeTheirDefaults)
 
 TEST_F(SchemaTest, NamedIndexesOrderTheirTables)
 {
-    struct Case { const char* index; const char* table; const char* firstColumn; bool descending; };
+    struct Case {
+        const char* index;
+        const char* table;
+        const char* firstColumn;
+        bool descending;
+    };
     const Case cases[] = {
         {"X_CARTA_IDX1", "X_CARTA", "CODCLI", false},
         {"X_CARTA_IDX3", "X_CARTA", "NOME", false},

@@ -2,8 +2,8 @@
 // viewer's searches, its print and its export.
 #include "kit/db/DataSet.h"
 #include "kit/db/Query.h"
-#include "kit/report/PageModel.h"
 #include "kit/export/ExportDialog.h"
+#include "kit/report/PageModel.h"
 #include "shell/audit/ArqLog.h"
 #include "shell/audit/ArqLogSearch.h"
 #include "shell/audit/AuditHeaders.h"
@@ -43,14 +43,18 @@ protected:
         q.bindAll(s.params);
         QStringList out;
         for (q.open(); !q.eof(); q.next())
-            out << QStringLiteral("%1 %2").arg(q.field("CODUSU").asInt()).arg(q.field("DATA").asDate().toString("dd/MM"));
+            out << QStringLiteral("%1 %2")
+                       .arg(q.field("CODUSU").asInt())
+                       .arg(q.field("DATA").asDate().toString("dd/MM"));
         return out;
     }
 
     void fill()
     {
-        appendAuditEntry(db(), kMaria, audit::kExclusaoOrcamentosPedidos, QStringLiteral(" - EXCLUSÃO DO PEDIDO = 120."), kMorning);
-        appendAuditEntry(db(), kJose, audit::kFinanceiroPagamentos, QStringLiteral(" - PAGAMENTO DA CONTA = 55."), kNoon);
+        appendAuditEntry(db(), kMaria, audit::kExclusaoOrcamentosPedidos,
+                         QStringLiteral(" - EXCLUSÃO DO PEDIDO = 120."), kMorning);
+        appendAuditEntry(db(), kJose, audit::kFinanceiroPagamentos, QStringLiteral(" - PAGAMENTO DA CONTA = 55."),
+                         kNoon);
         appendAuditEntry(db(), kMaria, audit::kFinanceiroPagamentos, QStringLiteral(" - PAGAMENTO DA CONTA = 56."),
                          kNextDay);
     }
@@ -70,18 +74,18 @@ TEST_F(AuditLog, TheDaysTextGrowsByThreeLinesAndAnEmptyOne)
 
     ASSERT_TRUE(appendAuditEntry(db(), kMaria, audit::kCadastrosFornecedores,
                                  QStringLiteral(" - EXCLUSÃO NO CADASTRO DE FORNECEDORES ."), kNoon));
-    EXPECT_EQ(textOf(kMaria, kMorning.date()),
-              first + QStringLiteral("\r\n"
-                                     "-CADASTROS PESSOAIS - FORNECEDORES\r\n"
-                                     "*MARIA - 14/12/2024 hr: 12:00:40\r\n"
-                                     " - EXCLUSÃO NO CADASTRO DE FORNECEDORES .\r\n"));
+    EXPECT_EQ(textOf(kMaria, kMorning.date()), first + QStringLiteral("\r\n"
+                                                                      "-CADASTROS PESSOAIS - FORNECEDORES\r\n"
+                                                                      "*MARIA - 14/12/2024 hr: 12:00:40\r\n"
+                                                                      " - EXCLUSÃO NO CADASTRO DE FORNECEDORES .\r\n"));
     EXPECT_EQ(rows(), 1);
 
     // Another user, or the next day, is another row.
     appendAuditEntry(db(), kJose, audit::kFinanceiroPagamentos, QStringLiteral(" - X."), kNoon);
     appendAuditEntry(db(), kMaria, audit::kFinanceiroPagamentos, QStringLiteral(" - Y."), kNextDay);
     EXPECT_EQ(rows(), 3);
-    EXPECT_TRUE(textOf(kMaria, kNextDay.date()).startsWith(QStringLiteral("-FINANCEIRO - PAGAMENTOS\r\n*MARIA - 15/12/2024")));
+    EXPECT_TRUE(
+        textOf(kMaria, kNextDay.date()).startsWith(QStringLiteral("-FINANCEIRO - PAGAMENTOS\r\n*MARIA - 15/12/2024")));
 }
 
 TEST_F(AuditLog, InTheCallersTransactionTheEntryStandsOrFallsWithTheChange)
@@ -97,8 +101,9 @@ TEST_F(AuditLog, InTheCallersTransactionTheEntryStandsOrFallsWithTheChange)
     appendAuditEntry(tr, kMaria, audit::kFinanceiroPagamentos, QStringLiteral(" - B."), kNoon);
     tr.commit();
     EXPECT_EQ(rows(), 1);
-    EXPECT_TRUE(textOf(kMaria, kMorning.date()).endsWith(QStringLiteral(" - A.\r\n\r\n-FINANCEIRO - PAGAMENTOS\r\n"
-                                                                       "*MARIA - 14/12/2024 hr: 12:00:40\r\n - B.\r\n")));
+    EXPECT_TRUE(textOf(kMaria, kMorning.date())
+                    .endsWith(QStringLiteral(" - A.\r\n\r\n-FINANCEIRO - PAGAMENTOS\r\n"
+                                             "*MARIA - 14/12/2024 hr: 12:00:40\r\n - B.\r\n")));
 }
 
 TEST_F(AuditLog, DaySearchesIgnoreCaseAndTheTextSearchDoesNot)

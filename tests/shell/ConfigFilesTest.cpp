@@ -4,10 +4,10 @@
 #include "shell/ConfigFiles.h"
 #include "support/ScriptedPromptsGuard.h"
 
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -54,7 +54,8 @@ INSTANTIATE_TEST_SUITE_P(
     Lines, ConfigIniTest,
     ::testing::Values(
         // a drive letter: a local database, the whole line
-        ConfigCase{"C:\\Sistema\\Dados\\BANCO.FDB\nmasterkey\n", "", 3050, "C:\\Sistema\\Dados\\BANCO.FDB", "masterkey"},
+        ConfigCase{"C:\\Sistema\\Dados\\BANCO.FDB\nmasterkey\n", "", 3050, "C:\\Sistema\\Dados\\BANCO.FDB",
+                   "masterkey"},
         // server, colon, path on the server (with its own drive letter)
         ConfigCase{"servidor:C:\\Dados\\BANCO.FDB\nsenha\n", "servidor", 3050, "C:\\Dados\\BANCO.FDB", "senha"},
         // server, slash, port, colon, path
@@ -81,7 +82,8 @@ TEST(ConfigIni, IsWrittenReadableByItsOwnerOnly)
     const QString path = dir.filePath(QStringLiteral("CONFIG.INI"));
     const QFileDevice::Permissions p = QFile::permissions(path);
     EXPECT_TRUE(p & QFileDevice::ReadOwner);
-    EXPECT_FALSE(p & (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther));
+    EXPECT_FALSE(p &
+                 (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther));
     EXPECT_EQ(readLines(path), (QStringList{QStringLiteral("/d/banco.fdb"), QStringLiteral("segredo")}));
 }
 
@@ -126,24 +128,24 @@ TEST_P(FirstRunConnectIni, AsksForTheServerAndWritesACompleteLocation)
     EXPECT_FALSE(QFile::permissions(path) & (QFileDevice::ReadGroup | QFileDevice::ReadOther));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Answers, FirstRunConnectIni,
-    ::testing::Values(ConnectCase{"Answered", true, "192.168.0.1", "192.168.0.1:"},
-                      ConnectCase{"Cancelled", false, "ignorado", ""},
-                      ConnectCase{"EmptyAnswer", true, "", ":"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Answers, FirstRunConnectIni,
+                         ::testing::Values(ConnectCase{"Answered", true, "192.168.0.1", "192.168.0.1:"},
+                                           ConnectCase{"Cancelled", false, "ignorado", ""},
+                                           ConnectCase{"EmptyAnswer", true, "", ":"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ConnectIni, OnlyTheKeysAConnectionKnowsAreTaken)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Connect.ini"));
-    writeFile(path, "[OUTRA]\nDatabase=errado\n"
-                    "[ruderor]\n"
-                    "Database=srv:/d/b.fdb\n"
-                    "user_name=sysdba\n"
-                    "Interbase TransIsolation=ReadCommited\n"
-                    "LibraryName=/tmp/outra.so\n"
-                    "VendorLib=evil\n");
+    writeFile(path,
+              "[OUTRA]\nDatabase=errado\n"
+              "[ruderor]\n"
+              "Database=srv:/d/b.fdb\n"
+              "user_name=sysdba\n"
+              "Interbase TransIsolation=ReadCommited\n"
+              "LibraryName=/tmp/outra.so\n"
+              "VendorLib=evil\n");
     const shell::ConnectIni ini = shell::readConnectIni(path, shell::kConexaoSection);
     EXPECT_EQ(ini.params.value(QStringLiteral("Database")), QStringLiteral("srv:/d/b.fdb"));
     EXPECT_EQ(ini.params.value(QStringLiteral("User_Name")), QStringLiteral("sysdba"));

@@ -20,7 +20,8 @@ TEST_F(DataModule, SharedQueriesKeyNewRowsAndCommitEachPost)
     }
     // another seat sees both at once
     EXPECT_EQ(committed(QStringLiteral("select CLI_NUMERO from CLIENTES where CLI_NOME = 'ANA PEDRAS'")).toInt(), 1);
-    EXPECT_EQ(committed(QStringLiteral("select CLI_NUMERO from CLIENTES where CLI_NOME = 'BRUNO MARMORES'")).toInt(), 2);
+    EXPECT_EQ(committed(QStringLiteral("select CLI_NUMERO from CLIENTES where CLI_NOME = 'BRUNO MARMORES'")).toInt(),
+              2);
     EXPECT_EQ(committed(QStringLiteral("select CLI_DATA_CADASTRO from CLIENTES where CLI_NUMERO = 1")).toDate(),
               QDate::currentDate());
 

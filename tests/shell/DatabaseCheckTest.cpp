@@ -28,7 +28,10 @@ protected:
         d.progress = [this](int v) { progress << v; };
         return runDatabaseCheck(db(), d);
     }
-    qint64 generator() { return scalar(QStringLiteral("select gen_id(GEN_ContasP_ID, 0) from RDB$DATABASE")).toLongLong(); }
+    qint64 generator()
+    {
+        return scalar(QStringLiteral("select gen_id(GEN_ContasP_ID, 0) from RDB$DATABASE")).toLongLong();
+    }
 
     QStringList log;
     QList<int> progress;
@@ -43,15 +46,24 @@ TEST_F(DatabaseCheck, LogsEveryStepAndWarnsOfAnOlderSchema)
     EXPECT_TRUE(out.outdated);
     EXPECT_EQ(log, (QStringList{
                        "- Inicilizando o Sistema.",
-                       " ", "- Verificando a versão do banco de Dados.",
-                       " ", "- Comparando a Atualização x Versão Banco de Dados.",
-                       " ", "- Versão Instalada: 1645     - Versão Atual: 1646",
-                       " ", "- Verificando a Senha Master do Sistema.",
-                       " ", "- Verificando a Senha Master do Sistema.",
-                       " ", "- Senha Master atualizada.",
-                       " ", "- Verificando Chave Primária do Contas a Pagar.",
-                       " ", "- Verificando Código do Contas a Pagar.",
-                       " ", "- Inicialização Completa.",
+                       " ",
+                       "- Verificando a versão do banco de Dados.",
+                       " ",
+                       "- Comparando a Atualização x Versão Banco de Dados.",
+                       " ",
+                       "- Versão Instalada: 1645     - Versão Atual: 1646",
+                       " ",
+                       "- Verificando a Senha Master do Sistema.",
+                       " ",
+                       "- Verificando a Senha Master do Sistema.",
+                       " ",
+                       "- Senha Master atualizada.",
+                       " ",
+                       "- Verificando Chave Primária do Contas a Pagar.",
+                       " ",
+                       "- Verificando Código do Contas a Pagar.",
+                       " ",
+                       "- Inicialização Completa.",
                    }));
     EXPECT_EQ(progress, (QList<int>{5, 15, 35, 60, 100}));
 }
@@ -179,8 +191,8 @@ TEST_F(SupportMode, TheExactPasswordTurnsItOnAfterARefusedTry)
     prompts->expectWarning(QStringLiteral("Falha no acesso do Modo Suporte..."))
         .expectWarning(QStringLiteral("Falha no acesso do Modo Suporte..."))
         .expectWarning(QStringLiteral("Modo Suporte Ativado..."));
-    forms->expect(QStringLiteral("TfrmLogin"),
-                  typing({QStringLiteral("lbibgs@3651"), QStringLiteral("Lbibgs@3651 "), QStringLiteral("Lbibgs@3651")}));
+    forms->expect(QStringLiteral("TfrmLogin"), typing({QStringLiteral("lbibgs@3651"), QStringLiteral("Lbibgs@3651 "),
+                                                       QStringLiteral("Lbibgs@3651")}));
     toggleSupportMode(db());
     EXPECT_EQ(ModoSuporte, 1);
 }

@@ -17,14 +17,17 @@ protected:
     void SetUp() override
     {
         DbTest::SetUp();
-        exec(QStringLiteral("update PARAM set V_01 = null, V_02 = null, V_03 = null, V_04 = null, V_06 = null, "
-                            "V_07 = null, V_08 = null, V_09 = null"));
+        exec(
+            QStringLiteral("update PARAM set V_01 = null, V_02 = null, V_03 = null, V_04 = null, V_06 = null, "
+                           "V_07 = null, V_08 = null, V_09 = null"));
         // Service orders: 1 concluded, 2 not; delivery orders: 3 with a date, 4 without.
-        exec(QStringLiteral("insert into MOVENTREGA (CODIGO, TIPO, DATA, DT_CONCLUSAO) "
-                            "values (1, '1', '2024-03-01', '2024-03-10')"));
+        exec(
+            QStringLiteral("insert into MOVENTREGA (CODIGO, TIPO, DATA, DT_CONCLUSAO) "
+                           "values (1, '1', '2024-03-01', '2024-03-10')"));
         exec(QStringLiteral("insert into MOVENTREGA (CODIGO, TIPO, DATA) values (2, '1', '2024-03-02')"));
-        exec(QStringLiteral("insert into MOVENTREGA (CODIGO, TIPO, DATA, DT_ENTREGA) "
-                            "values (3, '2', '2024-04-01', '2024-04-05')"));
+        exec(
+            QStringLiteral("insert into MOVENTREGA (CODIGO, TIPO, DATA, DT_ENTREGA) "
+                           "values (3, '2', '2024-04-01', '2024-04-05')"));
         exec(QStringLiteral("insert into MOVENTREGA (CODIGO, TIPO, DATA) values (4, '2', '2024-05-01')"));
         item(11, 1, QVariant(), QVariant());
         item(12, 1, QStringLiteral("P"), QVariant());
@@ -84,7 +87,8 @@ protected:
     {
         p.expectTimedInformation(
              QStringLiteral("Atualizando a estrutura do Banco de Dados, para controle de Produção, Aguarde..."))
-            .expectTimedInformation(QStringLiteral("Criando relação entre movimento e clientes com tabela especial, Aguarde..."))
+            .expectTimedInformation(
+                QStringLiteral("Criando relação entre movimento e clientes com tabela especial, Aguarde..."))
             .expectTimedInformation(QStringLiteral("Criando relação de recebimentos com Vendedores, Aguarde..."))
             .expectTimedInformation(QStringLiteral("Corrigindo data da ordem de entrega..."))
             .expectTimedInformation(QStringLiteral("Corrigindo data da ordem de entrega..."));
@@ -121,7 +125,8 @@ TEST_F(FixUps, EachRunsOnceAndSetsItsMarker)
     EXPECT_EQ(text(QStringLiteral("select TIPO from MOVENTREGA1 where I_VENDAS = 21")), QStringLiteral("1"));
     EXPECT_EQ(text(QStringLiteral("select TIPO from MOVENTREGA1 where I_VENDAS = 31")), QStringLiteral("2"));
     // V_04 and V_08: delivery dates and dates of the delivery orders' items.
-    EXPECT_EQ(value(QStringLiteral("select DTENTREGA from MOVENTREGA1 where I_VENDAS = 31")).toDate(), QDate(2024, 4, 5));
+    EXPECT_EQ(value(QStringLiteral("select DTENTREGA from MOVENTREGA1 where I_VENDAS = 31")).toDate(),
+              QDate(2024, 4, 5));
     EXPECT_TRUE(value(QStringLiteral("select DTENTREGA from MOVENTREGA1 where I_VENDAS = 41")).isNull());
     EXPECT_EQ(value(QStringLiteral("select DATA from MOVENTREGA1 where I_VENDAS = 41")).toDate(), QDate(2024, 5, 1));
     // V_02
@@ -174,7 +179,8 @@ TEST_F(FixUps, RunningAgainOverFixedRowsLeavesThemAsTheyAre)
     exec(QStringLiteral("update PARAM set V_01 = null, V_03 = null, V_04 = null, V_08 = null, V_09 = null"));
     {
         testsupport::ScriptedPromptsGuard prompts;
-        prompts->expectTimedInformation(
+        prompts
+            ->expectTimedInformation(
                 QStringLiteral("Atualizando a estrutura do Banco de Dados, para controle de Produção, Aguarde..."))
             .expectTimedInformation(QStringLiteral("Criando relação de recebimentos com Vendedores, Aguarde..."))
             .expectTimedInformation(QStringLiteral("Corrigindo data da ordem de entrega..."))

@@ -67,8 +67,8 @@ TEST_F(History, SearchConditions)
     event(2, QDateTime(d, QTime(0, 0, 0)), "00002", "Compras", "Inclusão de compra.");
     event(3, QDateTime(d, QTime(23, 59, 30)), "00001", "Financeiro - Pagamento", "Pagamento da conta 12.");
     event(4, QDateTime(d.addDays(1), QTime(0, 0, 0)), "00002", "Compras", "Exclusão de compra.");
-    event(5, QDateTime(d, QTime(12, 0)), "00009", "Compras", "Usuário apagado.");   // unknown user
-    event(6, QDateTime(d, QTime(12, 1)), "00001", "Compras", nullptr);              // no text
+    event(5, QDateTime(d, QTime(12, 0)), "00009", "Compras", "Usuário apagado.");  // unknown user
+    event(6, QDateTime(d, QTime(12, 1)), "00001", "Compras", nullptr);             // no text
 
     struct {
         const char* name;

@@ -26,7 +26,10 @@ protected:
         EXPECT_EQ(session->login(typed), expected);
     }
 
-    int rows(const char* table) { return committedCount(QStringLiteral("select count(*) from %1").arg(QLatin1String(table))); }
+    int rows(const char* table)
+    {
+        return committedCount(QStringLiteral("select count(*) from %1").arg(QLatin1String(table)));
+    }
 };
 
 TEST_F(Login, UnknownPasswordIsRefusedAndWritesNothing)
@@ -69,8 +72,10 @@ TEST_F(Login, FirstLoginOfTheDayWritesTheSessionTheLoginAndTheHistoryRows)
     EXPECT_EQ(committed(QStringLiteral("select AMBIENTE from QUEGAL")).toString(), QStringLiteral("08:30:15"));
 
     EXPECT_EQ(rows("HISTORICO"), 1);
-    EXPECT_EQ(committed(QStringLiteral("select HISLOCAL from HISTORICO")).toString(), QStringLiteral("Abertura do Sistema"));
-    EXPECT_EQ(committed(QStringLiteral("select HISTEXTO from HISTORICO")).toString(), QStringLiteral("Iniciou o Sistema Normalmente"));
+    EXPECT_EQ(committed(QStringLiteral("select HISLOCAL from HISTORICO")).toString(),
+              QStringLiteral("Abertura do Sistema"));
+    EXPECT_EQ(committed(QStringLiteral("select HISTEXTO from HISTORICO")).toString(),
+              QStringLiteral("Iniciou o Sistema Normalmente"));
     EXPECT_EQ(committed(QStringLiteral("select USUCODIGO from HISTORICO")).toString(), QStringLiteral("00002"));
 }
 
@@ -104,7 +109,8 @@ TEST_P(TakeOver, AnOpenSessionAsksBeforeItIsTakenOver)
     addScratchRow(QStringLiteral("X_PARCETEMP"), 1);
 
     testsupport::ScriptedPromptsGuard prompts;
-    prompts->expectConfirm(QStringLiteral("Consta que o sistema já esta em uso para este usuario, deseja liberar? "), yes);
+    prompts->expectConfirm(QStringLiteral("Consta que o sistema já esta em uso para este usuario, deseja liberar? "),
+                           yes);
     startAndLogin(QStringLiteral("ABC123"), yes ? LoginOutcome::LoggedIn : LoginOutcome::Declined);
 
     EXPECT_EQ(rows("CONTUSU"), 1);
@@ -123,7 +129,9 @@ TEST_P(TakeOver, AnOpenSessionAsksBeforeItIsTakenOver)
         session->close();
         EXPECT_EQ(committed(QStringLiteral("select STATUS from CONTUSU")).toString(), QStringLiteral("1"));
         EXPECT_EQ(rows("X_PARCETEMP"), 1);
-        EXPECT_EQ(committedCount(QStringLiteral("select count(*) from HISTORICO where HISLOCAL = 'Encerramento do Sistema'")), 0);
+        EXPECT_EQ(
+            committedCount(QStringLiteral("select count(*) from HISTORICO where HISLOCAL = 'Encerramento do Sistema'")),
+            0);
     }
 }
 
@@ -161,8 +169,8 @@ TEST_P(FirstAccess, TheCodeOpensOnlyANewInstallation)
 {
     const FirstAccessCase& c = GetParam();
     if (c.masterExists)
-        addUser(QStringLiteral("00001"), QStringLiteral("ANA"), QStringLiteral("ABC123"), QString(198, QLatin1Char('S')),
-                QStringLiteral("S"));
+        addUser(QStringLiteral("00001"), QStringLiteral("ANA"), QStringLiteral("ABC123"),
+                QString(198, QLatin1Char('S')), QStringLiteral("S"));
     else
         addUser(QStringLiteral("00001"), QStringLiteral("BIA"), QStringLiteral("ABC123"));  // not a master
     testsupport::ScriptedPromptsGuard prompts;
@@ -181,12 +189,12 @@ TEST_P(FirstAccess, TheCodeOpensOnlyANewInstallation)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, FirstAccess,
-    ::testing::Values(FirstAccessCase{"NoMaster", false, "KW4726", LoginOutcome::FirstAccess},
-                      FirstAccessCase{"NoMasterLowerCase", false, "kw4726", LoginOutcome::FirstAccess},
-                      FirstAccessCase{"MasterExists", true, "KW4726", LoginOutcome::NotFound}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, FirstAccess,
+                         ::testing::Values(FirstAccessCase{"NoMaster", false, "KW4726", LoginOutcome::FirstAccess},
+                                           FirstAccessCase{"NoMasterLowerCase", false, "kw4726",
+                                                           LoginOutcome::FirstAccess},
+                                           FirstAccessCase{"MasterExists", true, "KW4726", LoginOutcome::NotFound}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Login, TheFirstAccessCodeIsASetting)
 {
@@ -201,8 +209,10 @@ TEST_F(Login, TheFirstAccessCodeIsASetting)
 
 TEST_F(Login, ClearPasswordsOfAnOlderDatabaseAreHashedOnceAtStart)
 {
-    exec(QStringLiteral("insert into USUARIOS (CODIGO, NOME, SENHA, LIBERA, MASTER) values ('00001', 'ANA', 'ABC123', 'S', 'N')"));
-    exec(QStringLiteral("insert into USUARIOS (CODIGO, NOME, SENHA, LIBERA, MASTER) values ('00002', 'BIA', 'abc', 'S', 'N')"));
+    exec(QStringLiteral(
+        "insert into USUARIOS (CODIGO, NOME, SENHA, LIBERA, MASTER) values ('00001', 'ANA', 'ABC123', 'S', 'N')"));
+    exec(QStringLiteral(
+        "insert into USUARIOS (CODIGO, NOME, SENHA, LIBERA, MASTER) values ('00002', 'BIA', 'abc', 'S', 'N')"));
     session->start();
     EXPECT_EQ(committedCount(QStringLiteral("select count(*) from USUARIOS where SENHA is not null")), 0);
     EXPECT_EQ(committedCount(QStringLiteral("select count(*) from USUARIOS where SENHA_HASH is not null")), 2);
@@ -212,7 +222,8 @@ TEST_F(Login, ClearPasswordsOfAnOlderDatabaseAreHashedOnceAtStart)
 
 TEST_F(Login, AStoredPasswordWithLowerCaseLettersCanNeverBeTyped)
 {
-    exec(QStringLiteral("insert into USUARIOS (CODIGO, NOME, SENHA, LIBERA, MASTER) values ('00002', 'BIA', 'abc', 'S', 'N')"));
+    exec(QStringLiteral(
+        "insert into USUARIOS (CODIGO, NOME, SENHA, LIBERA, MASTER) values ('00002', 'BIA', 'abc', 'S', 'N')"));
     testsupport::ScriptedPromptsGuard prompts;
     prompts->expectInformation(QStringLiteral("Usuario não localizado"));
     startAndLogin(QStringLiteral("abc"), LoginOutcome::NotFound);

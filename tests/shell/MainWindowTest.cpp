@@ -23,8 +23,9 @@ protected:
     void SetUp() override
     {
         DbTest::SetUp();
-        exec(QStringLiteral("update EMPRESA set NOME1 = 'MARMORARIA PEDRA BELA', CIDADE = 'CAMPINAS', ESTADO = 'SP', "
-                            "ENDERECO = 'RUA DAS PEDRAS', NLOCAL = '120'"));
+        exec(
+            QStringLiteral("update EMPRESA set NOME1 = 'MARMORARIA PEDRA BELA', CIDADE = 'CAMPINAS', ESTADO = 'SP', "
+                           "ENDERECO = 'RUA DAS PEDRAS', NLOCAL = '120'"));
         exec(QStringLiteral("insert into USUARIOS (CODIGO, NOME, SENHA_HASH, LIBERA, MASTER) values "
                             "('00001', 'ANA', :h, :l, 'S')"),
              {{QStringLiteral("h"), shell::hashPassword(QStringLiteral("ABC123"))},

@@ -9,10 +9,10 @@
 #include "shell/menu/MenuTable.h"
 #include "support/ScriptedPromptsGuard.h"
 
+#include <gtest/gtest.h>
 #include <QMenuBar>
 #include <QSet>
 #include <QToolBar>
-#include <gtest/gtest.h>
 
 using namespace shell;
 using namespace shell::menu;
@@ -64,8 +64,8 @@ protected:
     }
     static QVector<QString*> codes()
     {
-        return {&PesqvenModo, &PesqfunModo, &PesproModo, &PesproConsulta,
-                &RecibosModo, &BpagarModo, &PesclirecModo, &PesqforModo};
+        return {&PesqvenModo, &PesqfunModo, &PesproModo,    &PesproConsulta,
+                &RecibosModo, &BpagarModo,  &PesclirecModo, &PesqforModo};
     }
     FakeHost host;
     MenuController menu{host};
@@ -277,7 +277,11 @@ TEST_F(MenuGates, FormsChosenByTheParameterRecordAndTheCompany)
     };
     host.user = Rights(QString(198, QLatin1Char('S')), QStringLiteral("N"));
     for (const ChoiceCase& c : cases) {
-        SCOPED_TRACE(QStringLiteral("%1 ENTREGA=%2 LIM_MED=%3 %4").arg(c.item, c.entrega).arg(c.limMed).arg(c.cnpj).toStdString());
+        SCOPED_TRACE(QStringLiteral("%1 ENTREGA=%2 LIM_MED=%3 %4")
+                         .arg(c.item, c.entrega)
+                         .arg(c.limMed)
+                         .arg(c.cnpj)
+                         .toStdString());
         host.inst = {};
         host.inst.entrega = QString::fromLatin1(c.entrega);
         host.inst.limMed = c.limMed;
@@ -313,8 +317,8 @@ TEST_F(MenuGates, ExitAsksAndTheToolBarExitDoesNot)
     menu.activate(QStringLiteral("SpeedButton4"));
     menu.activate(QStringLiteral("btnModoSuporte"));
     menu.activate(QStringLiteral("BitBtn1"));
-    EXPECT_EQ(host.calls, (QStringList{QStringLiteral("close"), QStringLiteral("support"),
-                                       QStringLiteral("messages:BitBtn1")}));
+    EXPECT_EQ(host.calls,
+              (QStringList{QStringLiteral("close"), QStringLiteral("support"), QStringLiteral("messages:BitBtn1")}));
 }
 
 TEST_F(MenuGates, BackupProgramIsTheConfiguredOneAndAFailureIsReported)
@@ -324,7 +328,8 @@ TEST_F(MenuGates, BackupProgramIsTheConfiguredOneAndAFailureIsReported)
         QString message;  // empty: started
     } cases[] = {
         {QString(), QStringLiteral("O programa de backup não está configurado.")},
-        {QStringLiteral("/nao/existe/backup"), QStringLiteral("Não foi possível iniciar o programa de backup: /nao/existe/backup")},
+        {QStringLiteral("/nao/existe/backup"),
+         QStringLiteral("Não foi possível iniciar o programa de backup: /nao/existe/backup")},
         {QStringLiteral("/bin/true"), QString()},
     };
     for (const Case& c : cases) {

@@ -41,20 +41,19 @@ TEST_P(RightsReader, ReadsOnePositionAndTheMasterMark)
     EXPECT_EQ(shell::Gate::master().passes(r), r.isMaster());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, RightsReader,
-    ::testing::Values(
-        RightCase{"Granted", libera({23}), "N", 23, true, true},
-        RightCase{"NotGranted", libera({23}), "N", 24, false, false},
-        RightCase{"ShorterThanThePosition", libera({120}, 120), "N", 123, false, false},
-        RightCase{"ShorterButMaster", libera({}, 120), "S", 123, false, true},
-        RightCase{"LowerCaseS", QStringLiteral("NNs"), "N", 3, false, false},
-        RightCase{"Blank", QStringLiteral("NN NN"), "N", 3, false, false},
-        RightCase{"NullString", QString(), "N", 1, false, false},
-        RightCase{"MasterWithNAtThePosition", libera({}), "S", 40, false, true},
-        RightCase{"MasterMarkLowerCase", libera({}), "s", 40, false, false},
-        RightCase{"LastPosition", libera({198}), "N", 198, true, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, RightsReader,
+                         ::testing::Values(RightCase{"Granted", libera({23}), "N", 23, true, true},
+                                           RightCase{"NotGranted", libera({23}), "N", 24, false, false},
+                                           RightCase{"ShorterThanThePosition", libera({120}, 120), "N", 123, false,
+                                                     false},
+                                           RightCase{"ShorterButMaster", libera({}, 120), "S", 123, false, true},
+                                           RightCase{"LowerCaseS", QStringLiteral("NNs"), "N", 3, false, false},
+                                           RightCase{"Blank", QStringLiteral("NN NN"), "N", 3, false, false},
+                                           RightCase{"NullString", QString(), "N", 1, false, false},
+                                           RightCase{"MasterWithNAtThePosition", libera({}), "S", 40, false, true},
+                                           RightCase{"MasterMarkLowerCase", libera({}), "s", 40, false, false},
+                                           RightCase{"LastPosition", libera({198}), "N", 198, true, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RightsReader, Position76IsReadBothWays)
 {
@@ -63,9 +62,9 @@ TEST(RightsReader, Position76IsReadBothWays)
         bool limited;
         bool presetsSeller;
     } cases[] = {
-        {libera({76}), false, false},     // sees every document, no preset seller
-        {libera({}), true, true},         // "N": own documents, seller preset
-        {libera({}, 75), true, false},    // ends before 76: limited, no preset
+        {libera({76}), false, false},   // sees every document, no preset seller
+        {libera({}), true, true},       // "N": own documents, seller preset
+        {libera({}, 75), true, false},  // ends before 76: limited, no preset
         {QString(75, QLatin1Char('N')) + QLatin1Char(' '), true, false},
     };
     for (const auto& c : cases) {
@@ -95,12 +94,12 @@ TEST(Switches, OnlyAVAtThePositionIsOn)
         bool on;
         bool notOff;  // the reading that takes anything but "F" as on
     } cases[] = {
-        {QString(), 1, false, true},                 // null
-        {QStringLiteral("VVV"), 83, false, true},    // shorter than the position
+        {QString(), 1, false, true},               // null
+        {QStringLiteral("VVV"), 83, false, true},  // shorter than the position
         {QStringLiteral("FFV"), 3, true, true},
         {QStringLiteral("FFV"), 2, false, false},
-        {QStringLiteral("FFv"), 3, false, true},     // lower case is not "V"
-        {QStringLiteral("CFV"), 1, false, true},     // CONTROLE position 1 holds "C"
+        {QStringLiteral("FFv"), 3, false, true},  // lower case is not "V"
+        {QStringLiteral("CFV"), 1, false, true},  // CONTROLE position 1 holds "C"
         {QStringLiteral("FF "), 3, false, true},
     };
     for (const auto& c : cases) {

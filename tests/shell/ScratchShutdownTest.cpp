@@ -23,7 +23,8 @@ protected:
     void expectRows(const char* condition, int expected)
     {
         for (const QString& table : shell::scratchTables())
-            EXPECT_EQ(scratchRows(table, QString::fromLatin1(condition)), expected) << table.toStdString() << " " << condition;
+            EXPECT_EQ(scratchRows(table, QString::fromLatin1(condition)), expected)
+                << table.toStdString() << " " << condition;
     }
 };
 
@@ -77,10 +78,12 @@ TEST_F(Scratch, ASessionPastMidnightClosesItsOwnRow)
     session->close();
 
     EXPECT_EQ(committedCount(QStringLiteral("select count(*) from CONTUSU")), 1);
-    EXPECT_EQ(committed(QStringLiteral("select STATUS from CONTUSU where DATA = :d"), {{QStringLiteral("d"), day}}).toString(),
+    EXPECT_EQ(committed(QStringLiteral("select STATUS from CONTUSU where DATA = :d"), {{QStringLiteral("d"), day}})
+                  .toString(),
               QStringLiteral("2"));
     EXPECT_EQ(scratchRows(QStringLiteral("X_MOVITEMP"), QStringLiteral("USUARIO = 1")), 0);
-    EXPECT_EQ(committedCount(QStringLiteral("select count(*) from HISTORICO where HISLOCAL = 'Encerramento do Sistema'")), 1);
+    EXPECT_EQ(
+        committedCount(QStringLiteral("select count(*) from HISTORICO where HISLOCAL = 'Encerramento do Sistema'")), 1);
 }
 
 TEST_F(Scratch, TheOrderOfTheTables)

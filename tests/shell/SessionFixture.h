@@ -32,7 +32,8 @@ protected:
     void addUser(const QString& code, const QString& name, const QString& password,
                  const QString& libera = QString(198, QLatin1Char('N')), const QString& master = QStringLiteral("N"))
     {
-        exec(QStringLiteral("insert into USUARIOS (CODIGO, NOME, SENHA_HASH, LIBERA, MASTER) values (:c, :n, :h, :l, :m)"),
+        exec(QStringLiteral(
+                 "insert into USUARIOS (CODIGO, NOME, SENHA_HASH, LIBERA, MASTER) values (:c, :n, :h, :l, :m)"),
              {{QStringLiteral("c"), code},
               {QStringLiteral("n"), name},
               {QStringLiteral("h"), shell::hashPassword(shell::normalisePassword(password))},
@@ -45,10 +46,11 @@ protected:
     void addScratchRow(const QString& table, const QVariant& user)
     {
         kit::db::Transaction tr(db());
-        kit::db::Query cols(tr, QStringLiteral(
-            "select trim(rf.RDB$FIELD_NAME) from RDB$RELATION_FIELDS rf "
-            "join RDB$FIELDS f on f.RDB$FIELD_NAME = rf.RDB$FIELD_SOURCE "
-            "where rf.RDB$RELATION_NAME = :t and coalesce(rf.RDB$NULL_FLAG, f.RDB$NULL_FLAG, 0) = 1"));
+        kit::db::Query cols(
+            tr,
+            QStringLiteral("select trim(rf.RDB$FIELD_NAME) from RDB$RELATION_FIELDS rf "
+                           "join RDB$FIELDS f on f.RDB$FIELD_NAME = rf.RDB$FIELD_SOURCE "
+                           "where rf.RDB$RELATION_NAME = :t and coalesce(rf.RDB$NULL_FLAG, f.RDB$NULL_FLAG, 0) = 1"));
         cols.bind(QStringLiteral("t"), table);
         QStringList names{QStringLiteral("USUARIO")};
         QStringList marks{QStringLiteral(":u")};
@@ -59,8 +61,9 @@ protected:
             marks << QStringLiteral(":") + c;
             params.insert(c, ++nextKey_);
         }
-        kit::db::execute(tr, QStringLiteral("insert into %1 (%2) values (%3)")
-                                 .arg(table, names.join(QLatin1Char(',')), marks.join(QLatin1Char(','))),
+        kit::db::execute(tr,
+                         QStringLiteral("insert into %1 (%2) values (%3)")
+                             .arg(table, names.join(QLatin1Char(',')), marks.join(QLatin1Char(','))),
                          params);
         tr.commit();
     }
@@ -76,10 +79,7 @@ protected:
         kit::db::Transaction tr(*other, kit::db::EndAction::Rollback);
         return kit::db::scalar(tr, sql, params);
     }
-    int committedCount(const QString& sql, const QVariantMap& params = {})
-    {
-        return committed(sql, params).toInt();
-    }
+    int committedCount(const QString& sql, const QVariantMap& params = {}) { return committed(sql, params).toInt(); }
 
     int nextKey_ = 1000;
     std::unique_ptr<shell::Tdm> dm;

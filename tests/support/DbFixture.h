@@ -5,9 +5,9 @@
 #include "kit/db/Database.h"
 #include "kit/db/Transaction.h"
 
+#include <gtest/gtest.h>
 #include <QString>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 #include <memory>
 
 namespace testsupport {

@@ -4,9 +4,9 @@
 #include "kit/core/Settings.h"
 #include "support/ScriptedPromptsGuard.h"
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 int main(int argc, char** argv)
 {

@@ -26,7 +26,10 @@ Firebird::IUtil* util()
 }
 
 Status::Status() : w_(master()->getStatus()) {}
-Status::~Status() { w_.dispose(); }
+Status::~Status()
+{
+    w_.dispose();
+}
 
 void rethrow(const Firebird::FbException& e)
 {
@@ -40,9 +43,8 @@ void rethrow(const Firebird::FbException& e)
     // A lock conflict reports the general code first and the precise one
     // after it: keep the most telling code.
     for (const intptr_t* p = v; p && *p != isc_arg_end; p += 2) {
-        if (*p == isc_arg_gds && (p[1] == isc_lock_conflict || p[1] == isc_update_conflict ||
-                                  p[1] == isc_deadlock || p[1] == isc_lock_timeout ||
-                                  p[1] == isc_unique_key_violation || p[1] == isc_no_dup)) {
+        if (*p == isc_arg_gds && (p[1] == isc_lock_conflict || p[1] == isc_update_conflict || p[1] == isc_deadlock ||
+                                  p[1] == isc_lock_timeout || p[1] == isc_unique_key_violation || p[1] == isc_no_dup)) {
             gds = static_cast<long>(p[1]);
             break;
         }

@@ -50,7 +50,10 @@ DataSet& DataSet::bind(const QString& name, const QVariant& value)
     return *this;
 }
 
-QVariant DataSet::param(const QString& name) const { return params_.value(name.toUpper()); }
+QVariant DataSet::param(const QString& name) const
+{
+    return params_.value(name.toUpper());
+}
 
 void DataSet::setUpdateTable(const QString& table, const QStringList& keyFields)
 {
@@ -69,7 +72,10 @@ void DataSet::setUpdateSql(const QString& insertSql, const QString& updateSql, c
     delSql_ = deleteSql;
 }
 
-bool DataSet::isReadOnly() const { return updTable_.isEmpty() && insSql_.isEmpty() && updSql_.isEmpty() && delSql_.isEmpty(); }
+bool DataSet::isReadOnly() const
+{
+    return updTable_.isEmpty() && insSql_.isEmpty() && updSql_.isEmpty() && delSql_.isEmpty();
+}
 
 // ---- open / close ------------------------------------------------------------
 
@@ -173,7 +179,10 @@ int DataSet::rawIndex(int visibleRow) const
     return view_.at(visibleRow);
 }
 
-int DataSet::recordCount() const { return isActive() ? int(view_.size()) : 0; }
+int DataSet::recordCount() const
+{
+    return isActive() ? int(view_.size()) : 0;
+}
 
 void DataSet::setCursor(int row, bool signal)
 {
@@ -309,7 +318,10 @@ QStringList DataSet::fieldNames() const
     return out;
 }
 
-bool DataSet::hasField(const QString& name) const { return colIndex(name) >= 0; }
+bool DataSet::hasField(const QString& name) const
+{
+    return colIndex(name) >= 0;
+}
 
 const ColumnInfo* DataSet::columnInfo(const QString& name) const
 {
@@ -386,7 +398,10 @@ void DataSet::setValue(const QString& name, const QVariant& v)
     Q_EMIT rowValueChanged(cur_);
 }
 
-void DataSet::addCalcField(const QString& name, CalcFn fn) { calcs_ << qMakePair(name.toUpper(), std::move(fn)); }
+void DataSet::addCalcField(const QString& name, CalcFn fn)
+{
+    calcs_ << qMakePair(name.toUpper(), std::move(fn));
+}
 
 void DataSet::setFilter(FilterFn fn)
 {
@@ -571,7 +586,10 @@ void DataSet::writeInsert()
     }
     if (names.isEmpty())
         throw DbError(QStringLiteral("Registro vazio não pode ser gravado."));
-    execute(tr_, QStringLiteral("insert into %1 (%2) values (%3)").arg(updTable_, names.join(QLatin1Char(',')), marks.join(QLatin1Char(','))), p);
+    execute(tr_,
+            QStringLiteral("insert into %1 (%2) values (%3)")
+                .arg(updTable_, names.join(QLatin1Char(',')), marks.join(QLatin1Char(','))),
+            p);
 }
 
 void DataSet::writeUpdate()
@@ -604,7 +622,10 @@ void DataSet::writeUpdate()
     }
     if (where.isEmpty())
         throw DbError(QStringLiteral("Tabela %1 sem campo chave para gravação.").arg(updTable_));
-    const int n = execute(tr_, QStringLiteral("update %1 set %2 where %3").arg(updTable_, sets.join(QStringLiteral(", ")), where.join(QStringLiteral(" and "))), p);
+    const int n = execute(tr_,
+                          QStringLiteral("update %1 set %2 where %3")
+                              .arg(updTable_, sets.join(QStringLiteral(", ")), where.join(QStringLiteral(" and "))),
+                          p);
     if (n == 0)
         throw DbError(QStringLiteral("O registro foi excluído por outro usuário e não pode ser gravado."));
 }

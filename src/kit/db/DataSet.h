@@ -25,11 +25,11 @@
 namespace kit::db {
 
 struct ColumnInfo {
-    QString name;      // as the result names it (alias)
-    QString relation;  // source table, empty for an expression
-    QString column;    // source column name in that table
-    int charLength = 0;   // width in characters for text columns, else 0
-    int sqlType = 0;      // Firebird SQL type code
+    QString name;        // as the result names it (alias)
+    QString relation;    // source table, empty for an expression
+    QString column;      // source column name in that table
+    int charLength = 0;  // width in characters for text columns, else 0
+    int sqlType = 0;     // Firebird SQL type code
     int scale = 0;
     bool nullable = true;
 };
@@ -69,7 +69,7 @@ public:
     void refresh();
 
     // ---- cursor --------------------------------------------------------------
-    int recordCount() const;  // rows that pass the filter
+    int recordCount() const;            // rows that pass the filter
     int recNo() const { return cur_; }  // 0-based index among visible rows; -1 empty
     bool isEmpty() const { return recordCount() == 0; }
     bool eof() const { return eof_; }
@@ -82,8 +82,7 @@ public:
     // Finds the first row whose field equals value (text compared without
     // case when caseInsensitive; from the start when partial is false a
     // whole match, else a prefix). Moves there and returns true, or stays.
-    bool locate(const QString& field, const QVariant& value,
-                bool caseInsensitive = false, bool partial = false);
+    bool locate(const QString& field, const QVariant& value, bool caseInsensitive = false, bool partial = false);
     bool locate(const QStringList& fields, const QVariantList& values);
 
     // ---- fields ----------------------------------------------------------
@@ -120,9 +119,9 @@ public:
     void remove();  // deletes the current row from the database and the set
 
     // Hooks, as the forms' dataset events.
-    Hook onNewRecord;   // after append: defaults
-    Hook beforePost;    // key setters, checks (throw to refuse)
-    Hook afterPost;     // commit-retaining and friends
+    Hook onNewRecord;  // after append: defaults
+    Hook beforePost;   // key setters, checks (throw to refuse)
+    Hook afterPost;    // commit-retaining and friends
     Hook beforeDelete;
     Hook afterDelete;
     Hook afterOpen;
@@ -138,9 +137,9 @@ public:
 Q_SIGNALS:
     void opened();
     void closed();
-    void scrolled();                 // current row changed
-    void rowsChanged();              // rows added, removed, re-read, filtered
-    void rowValueChanged(int row);   // a value of a row changed
+    void scrolled();                // current row changed
+    void rowsChanged();             // rows added, removed, re-read, filtered
+    void rowValueChanged(int row);  // a value of a row changed
     void stateChanged(kit::db::DataSet::State state);
 
 private:

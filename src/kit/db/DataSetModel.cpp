@@ -63,14 +63,11 @@ QString DataSetModel::displayText(int row, int column) const
         return c.format.isEmpty() ? kit::text::formatFloat(QStringLiteral("0.##"), v.toDouble())
                                   : kit::text::formatFloat(c.format, v.toDouble());
     case QMetaType::Int:
-    case QMetaType::LongLong:
-        return c.format.isEmpty() ? v.toString() : kit::text::formatFloat(c.format, v.toDouble());
+    case QMetaType::LongLong: return c.format.isEmpty() ? v.toString() : kit::text::formatFloat(c.format, v.toDouble());
     case QMetaType::QDate:
         return c.format.isEmpty() ? kit::text::formatDate(v.toDate()) : v.toDate().toString(c.format);
-    case QMetaType::QDateTime:
-        return c.format.isEmpty() ? f.asString() : v.toDateTime().toString(c.format);
-    default:
-        return f.asString();
+    case QMetaType::QDateTime: return c.format.isEmpty() ? f.asString() : v.toDateTime().toString(c.format);
+    default: return f.asString();
     }
 }
 
@@ -79,10 +76,8 @@ QVariant DataSetModel::data(const QModelIndex& index, int role) const
     if (!index.isValid() || index.row() >= rowCount() || index.column() >= columnCount())
         return {};
     switch (role) {
-    case Qt::DisplayRole:
-        return displayText(index.row(), index.column());
-    case Qt::TextAlignmentRole:
-        return QVariant::fromValue(cols_.at(index.column()).alignment);
+    case Qt::DisplayRole: return displayText(index.row(), index.column());
+    case Qt::TextAlignmentRole: return QVariant::fromValue(cols_.at(index.column()).alignment);
     case Qt::BackgroundRole:
         if (background_)
             if (auto c = background_(*ds_, index.row()))
@@ -93,8 +88,7 @@ QVariant DataSetModel::data(const QModelIndex& index, int role) const
             if (auto c = foreground_(*ds_, index.row()))
                 return QBrush(*c);
         return {};
-    default:
-        return {};
+    default: return {};
     }
 }
 

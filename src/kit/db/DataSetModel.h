@@ -13,8 +13,8 @@ namespace kit::db {
 struct GridColumn {
     QString field;
     QString title;
-    int width = 0;            // pixels; 0 lets the view decide
-    QString format;           // FormatFloat pattern for numbers, or "dd/MM/yyyy"
+    int width = 0;   // pixels; 0 lets the view decide
+    QString format;  // FormatFloat pattern for numbers, or "dd/MM/yyyy"
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
 };
 

@@ -41,8 +41,7 @@ Database::~Database()
 {
     try {
         close();
-    } catch (...) {
-    }
+    } catch (...) {}
 }
 
 void Database::open(const QString& location, const QString& password, const QString& user)
@@ -65,7 +64,7 @@ void Database::create(const QString& location, const QString& password, const QS
     client::Status st;
     client::guarded([&] {
         IAttachment* a = client::provider()->createDatabase(&st, cs.constData(), unsigned(dpb.size()),
-                                                           reinterpret_cast<const unsigned char*>(dpb.constData()));
+                                                            reinterpret_cast<const unsigned char*>(dpb.constData()));
         a->detach(&st);
     });
 }
@@ -77,7 +76,7 @@ void Database::setForcedWrites(const QString& location, bool on, const QString& 
     client::Status st;
     client::guarded([&] {
         IAttachment* a = client::provider()->attachDatabase(&st, cs.constData(), unsigned(dpb.size()),
-                                                           reinterpret_cast<const unsigned char*>(dpb.constData()));
+                                                            reinterpret_cast<const unsigned char*>(dpb.constData()));
         a->detach(&st);
     });
 }
@@ -105,7 +104,10 @@ void Database::drop()
     att_ = nullptr;
 }
 
-bool Database::isOpen() const { return att_ != nullptr; }
+bool Database::isOpen() const
+{
+    return att_ != nullptr;
+}
 
 IAttachment* Database::attachment() const
 {

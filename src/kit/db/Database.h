@@ -5,7 +5,9 @@
 #include <QStringList>
 #include <memory>
 
-namespace Firebird { class IAttachment; }
+namespace Firebird {
+class IAttachment;
+}
 
 namespace kit::db {
 
@@ -18,8 +20,7 @@ public:
 
     // Opens the database at a CONFIG.INI location (see Location) with the
     // UTF8 connection character set. A local path is opened in-process.
-    void open(const QString& location, const QString& password,
-              const QString& user = QStringLiteral("SYSDBA"));
+    void open(const QString& location, const QString& password, const QString& user = QStringLiteral("SYSDBA"));
     void close();
     bool isOpen() const;
     QString location() const { return location_; }

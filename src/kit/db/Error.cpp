@@ -6,13 +6,12 @@ namespace kit::db {
 
 DbError::DbError(const QString& message, long gdsCode, int sqlCode)
     : std::runtime_error(message.toStdString()), message_(message), gdsCode_(gdsCode), sqlCode_(sqlCode)
-{
-}
+{}
 
 bool DbError::isLockConflict() const
 {
-    return gdsCode_ == isc_lock_conflict || gdsCode_ == isc_update_conflict ||
-           gdsCode_ == isc_deadlock || gdsCode_ == isc_lock_timeout;
+    return gdsCode_ == isc_lock_conflict || gdsCode_ == isc_update_conflict || gdsCode_ == isc_deadlock ||
+           gdsCode_ == isc_lock_timeout;
 }
 
 bool DbError::isKeyViolation() const

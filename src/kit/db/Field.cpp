@@ -9,24 +9,22 @@ QString Field::asString() const
     if (isNull())
         return {};
     switch (v_.typeId()) {
-    case QMetaType::QDate:
-        return kit::text::formatDate(v_.toDate());
+    case QMetaType::QDate: return kit::text::formatDate(v_.toDate());
     case QMetaType::QDateTime: {
         const QDateTime dt = v_.toDateTime();
         return dt.time() == QTime(0, 0) ? kit::text::formatDate(dt.date()) : kit::text::formatDateTime(dt);
     }
-    case QMetaType::QTime:
-        return kit::text::formatTime(v_.toTime());
-    case QMetaType::Double:
-        return QString::number(v_.toDouble(), 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','));
-    case QMetaType::QByteArray:
-        return QString::fromUtf8(v_.toByteArray());
-    default:
-        return v_.toString();
+    case QMetaType::QTime: return kit::text::formatTime(v_.toTime());
+    case QMetaType::Double: return QString::number(v_.toDouble(), 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','));
+    case QMetaType::QByteArray: return QString::fromUtf8(v_.toByteArray());
+    default: return v_.toString();
     }
 }
 
-int Field::asInt() const { return int(asInt64()); }
+int Field::asInt() const
+{
+    return int(asInt64());
+}
 
 std::int64_t Field::asInt64() const
 {

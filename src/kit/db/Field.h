@@ -19,7 +19,7 @@ public:
 
     bool isNull() const { return v_.isNull() || !v_.isValid(); }
     const QVariant& value() const { return v_; }
-    QString asString() const;      // dates as dd/MM/yyyy, numbers plainly
+    QString asString() const;  // dates as dd/MM/yyyy, numbers plainly
     int asInt() const;
     std::int64_t asInt64() const;
     double asDouble() const;

@@ -9,9 +9,9 @@
 namespace kit::db {
 
 struct Location {
-    QString host;      // empty for a local file
+    QString host;  // empty for a local file
     int port = 3050;
-    QString path;      // the database path (on the server, for a remote one)
+    QString path;  // the database path (on the server, for a remote one)
 
     bool isLocal() const { return host.isEmpty(); }
     // Splits the first line of CONFIG.INI. A drive letter and a colon, a path

@@ -113,9 +113,15 @@ void Query::close()
     current_.clear();
 }
 
-int Query::fieldCount() const { return st_ ? int(st_->columns().size()) : 0; }
+int Query::fieldCount() const
+{
+    return st_ ? int(st_->columns().size()) : 0;
+}
 
-QString Query::fieldName(int i) const { return st_ ? st_->columns().value(i).name : QString(); }
+QString Query::fieldName(int i) const
+{
+    return st_ ? st_->columns().value(i).name : QString();
+}
 
 int Query::fieldIndex(const QString& name) const
 {
@@ -169,9 +175,8 @@ QString checkedIdentifier(const QString& name)
 
 std::int64_t nextValue(Transaction& tr, const QString& generator, int step)
 {
-    return scalar(tr, QStringLiteral("select gen_id(%1, %2) from RDB$DATABASE")
-                          .arg(checkedIdentifier(generator))
-                          .arg(step))
+    return scalar(tr,
+                  QStringLiteral("select gen_id(%1, %2) from RDB$DATABASE").arg(checkedIdentifier(generator)).arg(step))
         .toLongLong();
 }
 
@@ -187,8 +192,8 @@ void setGenerator(Transaction& tr, const QString& generator, std::int64_t value)
 
 std::int64_t maxPlusOne(Transaction& tr, const QString& table, const QString& column)
 {
-    const QVariant v = scalar(tr, QStringLiteral("select max(%1) from %2")
-                                      .arg(checkedIdentifier(column), checkedIdentifier(table)));
+    const QVariant v =
+        scalar(tr, QStringLiteral("select max(%1) from %2").arg(checkedIdentifier(column), checkedIdentifier(table)));
     // An empty table (or one whose key column is text) starts at 1.
     bool ok = false;
     const qint64 m = v.isNull() ? 0 : v.toString().trimmed().toLongLong(&ok);

@@ -17,7 +17,10 @@ constexpr unsigned kCharsetOctets = 1;
 constexpr unsigned kCharsetUtf8 = 4;
 constexpr unsigned kCharsetFss = 3;
 
-bool isIdentChar(QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('$'); }
+bool isIdentChar(QChar c)
+{
+    return c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('$');
+}
 
 int bytesPerChar(unsigned charset)
 {
@@ -28,7 +31,10 @@ int bytesPerChar(unsigned charset)
     }
 }
 
-ISC_DATE encodeDate(const QDate& d) { return client::util()->encodeDate(unsigned(d.year()), unsigned(d.month()), unsigned(d.day())); }
+ISC_DATE encodeDate(const QDate& d)
+{
+    return client::util()->encodeDate(unsigned(d.year()), unsigned(d.month()), unsigned(d.day()));
+}
 
 ISC_TIME encodeTime(const QTime& t)
 {
@@ -258,9 +264,7 @@ IMessageMetadata* Statement::bindInput(const QVariantList& values, QByteArray& b
             std::memcpy(p, &x, sizeof x);
             break;
         }
-        case SQL_BOOLEAN:
-            *p = v.toBool() ? 1 : 0;
-            break;
+        case SQL_BOOLEAN: *p = v.toBool() ? 1 : 0; break;
         case SQL_DOUBLE: {
             const double x = v.toDouble();
             std::memcpy(p, &x, sizeof x);
@@ -290,8 +294,7 @@ IMessageMetadata* Statement::bindInput(const QVariantList& values, QByteArray& b
             break;
         }
         case SQL_BLOB: {
-            const QByteArray bytes =
-                v.typeId() == QMetaType::QByteArray ? v.toByteArray() : v.toString().toUtf8();
+            const QByteArray bytes = v.typeId() == QMetaType::QByteArray ? v.toByteArray() : v.toString().toUtf8();
             ISC_QUAD id{};
             IBlob* blob = tr_.database().attachment()->createBlob(&st, tr_.handle(), &id, 0, nullptr);
             for (qsizetype off = 0; off < bytes.size(); off += 32768) {
@@ -302,8 +305,7 @@ IMessageMetadata* Statement::bindInput(const QVariantList& values, QByteArray& b
             std::memcpy(p, &id, sizeof id);
             break;
         }
-        default:
-            throw DbError(QStringLiteral("Tipo de parâmetro não suportado: %1").arg(type));
+        default: throw DbError(QStringLiteral("Tipo de parâmetro não suportado: %1").arg(type));
         }
     }
     return meta;
@@ -460,9 +462,7 @@ QVector<QVariant> Statement::decodeRow(const unsigned char* buf)
             row << QVariant(QDateTime(decodeDate(x.timestamp_date), decodeTime(x.timestamp_time)));
             break;
         }
-        case SQL_BOOLEAN:
-            row << QVariant(bool(*p));
-            break;
+        case SQL_BOOLEAN: row << QVariant(bool(*p)); break;
         case SQL_BLOB: {
             ISC_QUAD id;
             std::memcpy(&id, p, sizeof id);
@@ -485,9 +485,7 @@ QVector<QVariant> Statement::decodeRow(const unsigned char* buf)
                 row << QVariant(bytes);
             break;
         }
-        default:
-            row << QVariant();
-            break;
+        default: row << QVariant(); break;
         }
     }
     return row;

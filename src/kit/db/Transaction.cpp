@@ -24,8 +24,7 @@ Transaction::~Transaction()
         qWarning("Transação encerrada com erro: %s", qPrintable(e.message()));
         try {
             rollback();
-        } catch (...) {
-        }
+        } catch (...) {}
     }
 }
 

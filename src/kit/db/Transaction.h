@@ -6,7 +6,9 @@
 
 #include "kit/db/Database.h"
 
-namespace Firebird { class ITransaction; }
+namespace Firebird {
+class ITransaction;
+}
 
 namespace kit::db {
 

@@ -12,8 +12,8 @@ namespace kit::xport {
 
 QList<Format> allFormats()
 {
-    return {Format::Html, Format::Xlsx, Format::Doc, Format::Text, Format::Csv, Format::Tab,
-            Format::Rtf,  Format::Dif,  Format::Sylk, Format::Clipboard};
+    return {Format::Html, Format::Xlsx, Format::Doc, Format::Text, Format::Csv,
+            Format::Tab,  Format::Rtf,  Format::Dif, Format::Sylk, Format::Clipboard};
 }
 
 QString formatName(Format f)
@@ -39,7 +39,8 @@ QString extension(Format f)
     case Format::Xlsx: return QStringLiteral("xlsx");
     case Format::Html: return QStringLiteral("html");
     case Format::Doc: return QStringLiteral("doc");
-    case Format::Text: case Format::Tab: return QStringLiteral("txt");
+    case Format::Text:
+    case Format::Tab: return QStringLiteral("txt");
     case Format::Csv: return QStringLiteral("csv");
     case Format::Rtf: return QStringLiteral("rtf");
     case Format::Dif: return QStringLiteral("dif");
@@ -71,13 +72,15 @@ QByteArray render(const Table& t, Format f, const Options& o)
     using namespace detail;
     switch (f) {
     case Format::Html: return writeHtml(t, o);
-    case Format::Doc: case Format::Rtf: return writeRtf(t, o);
+    case Format::Doc:
+    case Format::Rtf: return writeRtf(t, o);
     case Format::Text: return writeText(t, o);
     case Format::Csv: return writeCsv(t, o);
     case Format::Tab: return writeTab(t, o);
     case Format::Dif: return writeDif(t, o);
     case Format::Sylk: return writeSylk(t, o);
-    case Format::Xlsx: case Format::Clipboard: break;
+    case Format::Xlsx:
+    case Format::Clipboard: break;
     }
     return {};
 }

@@ -34,8 +34,7 @@ QString fileFilter(Format f);
 
 class ExportError : public std::runtime_error {
 public:
-    explicit ExportError(const QString& message)
-        : std::runtime_error(message.toStdString()), message_(message) {}
+    explicit ExportError(const QString& message) : std::runtime_error(message.toStdString()), message_(message) {}
     QString message() const { return message_; }
 
 private:

@@ -6,7 +6,9 @@
 #include <QDialog>
 #include <memory>
 
-namespace Ui { class ExportDialog; }
+namespace Ui {
+class ExportDialog;
+}
 
 namespace kit::xport {
 

@@ -9,8 +9,10 @@ namespace {
 
 QString htmlAlign(Qt::Alignment a)
 {
-    if (a & Qt::AlignRight) return QStringLiteral(" align=\"right\"");
-    if (a & Qt::AlignHCenter) return QStringLiteral(" align=\"center\"");
+    if (a & Qt::AlignRight)
+        return QStringLiteral(" align=\"right\"");
+    if (a & Qt::AlignHCenter)
+        return QStringLiteral(" align=\"center\"");
     return {};
 }
 
@@ -49,22 +51,23 @@ QString rtfText(const QString& s)
 QByteArray writeHtml(const Table& t, const Options& o)
 {
     QString h;
-    h += QStringLiteral("<!DOCTYPE html>\r\n<html>\r\n<head>\r\n<meta charset=\"utf-8\"/>\r\n<title>")
-         + htmlText(o.header) + QStringLiteral("</title>\r\n</head>\r\n<body>\r\n");
+    h += QStringLiteral("<!DOCTYPE html>\r\n<html>\r\n<head>\r\n<meta charset=\"utf-8\"/>\r\n<title>") +
+         htmlText(o.header) + QStringLiteral("</title>\r\n</head>\r\n<body>\r\n");
     if (!o.header.isEmpty())
         h += QStringLiteral("<p>") + htmlText(o.header) + QStringLiteral("</p>\r\n");
     h += QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"2\">\r\n");
     if (o.columnTitles) {
         h += QStringLiteral("<tr>");
         for (const Column& c : t.columns)
-            h += QStringLiteral("<th") + htmlAlign(c.alignment) + QLatin1Char('>') + htmlText(c.title) + QStringLiteral("</th>");
+            h += QStringLiteral("<th") + htmlAlign(c.alignment) + QLatin1Char('>') + htmlText(c.title) +
+                 QStringLiteral("</th>");
         h += QStringLiteral("</tr>\r\n");
     }
     for (const auto& row : t.rows) {
         h += QStringLiteral("<tr>");
         for (int c = 0; c < t.columns.size(); ++c)
-            h += QStringLiteral("<td") + htmlAlign(t.columns[c].alignment) + QLatin1Char('>')
-                 + htmlText(cellText(c < row.size() ? row[c] : QVariant(), t.columns[c], o)) + QStringLiteral("</td>");
+            h += QStringLiteral("<td") + htmlAlign(t.columns[c].alignment) + QLatin1Char('>') +
+                 htmlText(cellText(c < row.size() ? row[c] : QVariant(), t.columns[c], o)) + QStringLiteral("</td>");
         h += QStringLiteral("</tr>\r\n");
     }
     h += QStringLiteral("</table>\r\n");
@@ -79,7 +82,8 @@ QByteArray writeHtml(const Table& t, const Options& o)
 QByteArray writeRtf(const Table& t, const Options& o)
 {
     const QVector<int> widths = textWidths(t, o);
-    QString r = QStringLiteral("{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}\r\n\\uc1\\f0\\fs20\r\n");
+    QString r =
+        QStringLiteral("{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}\r\n\\uc1\\f0\\fs20\r\n");
     if (!o.header.isEmpty())
         r += QStringLiteral("\\pard\\b ") + rtfText(o.header) + QStringLiteral("\\b0\\par\r\n");
     // Cell edges in twips: about 120 a character, never narrower than an inch.
@@ -90,15 +94,18 @@ QByteArray writeRtf(const Table& t, const Options& o)
         rowDef += QStringLiteral("\\clbrdrt\\brdrs\\clbrdrl\\brdrs\\clbrdrb\\brdrs\\clbrdrr\\brdrs\\cellx%1").arg(edge);
     }
     auto align = [](Qt::Alignment a) {
-        if (a & Qt::AlignRight) return QStringLiteral("\\qr");
-        if (a & Qt::AlignHCenter) return QStringLiteral("\\qc");
+        if (a & Qt::AlignRight)
+            return QStringLiteral("\\qr");
+        if (a & Qt::AlignHCenter)
+            return QStringLiteral("\\qc");
         return QStringLiteral("\\ql");
     };
     auto row = [&](const QStringList& cells, bool bold) {
         r += rowDef + QStringLiteral("\r\n");
         for (int c = 0; c < cells.size(); ++c)
-            r += QStringLiteral("\\pard\\intbl") + align(t.columns[c].alignment) + (bold ? QStringLiteral("\\b ") : QStringLiteral(" "))
-                 + rtfText(cells[c]) + (bold ? QStringLiteral("\\b0") : QString()) + QStringLiteral("\\cell\r\n");
+            r += QStringLiteral("\\pard\\intbl") + align(t.columns[c].alignment) +
+                 (bold ? QStringLiteral("\\b ") : QStringLiteral(" ")) + rtfText(cells[c]) +
+                 (bold ? QStringLiteral("\\b0") : QString()) + QStringLiteral("\\cell\r\n");
         r += QStringLiteral("\\row\r\n");
     };
     if (o.columnTitles) {

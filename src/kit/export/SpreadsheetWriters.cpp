@@ -71,7 +71,9 @@ QByteArray writeDif(const Table& t, const Options& o)
                 add(QStringLiteral("V"));
             } else {
                 QString s = v.toString();
-                s.replace(QLatin1Char('"'), QStringLiteral("\"\"")).replace(QLatin1Char('\n'), QLatin1Char(' ')).remove(QLatin1Char('\r'));
+                s.replace(QLatin1Char('"'), QStringLiteral("\"\""))
+                    .replace(QLatin1Char('\n'), QLatin1Char(' '))
+                    .remove(QLatin1Char('\r'));
                 add(QStringLiteral("1,0"));
                 add(QLatin1Char('"') + s + QLatin1Char('"'));
             }

@@ -68,11 +68,15 @@ Table Table::fromDataSet(const kit::db::DataSet& ds, const QVector<Column>& colu
 bool isNumber(const QVariant& v)
 {
     switch (v.typeId()) {
-    case QMetaType::Double: case QMetaType::Float: case QMetaType::Int: case QMetaType::UInt:
-    case QMetaType::LongLong: case QMetaType::ULongLong: case QMetaType::Short: case QMetaType::UShort:
-        return !v.isNull();
-    default:
-        return false;
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort: return !v.isNull();
+    default: return false;
     }
 }
 
@@ -83,22 +87,22 @@ QString cellText(const QVariant& v, const Column& column, const Options& o)
     switch (v.typeId()) {
     case QMetaType::QDate: {
         const QDate d = v.toDate();
-        if (!d.isValid() || d == kit::text::zeroDate()) return {};
+        if (!d.isValid() || d == kit::text::zeroDate())
+            return {};
         return d.toString(column.format.isEmpty() ? o.dateFormat : column.format);
     }
     case QMetaType::QDateTime: {
         const QDateTime dt = v.toDateTime();
-        if (!dt.isValid() || dt.date() == kit::text::zeroDate()) return {};
-        if (!column.format.isEmpty()) return dt.toString(column.format);
+        if (!dt.isValid() || dt.date() == kit::text::zeroDate())
+            return {};
+        if (!column.format.isEmpty())
+            return dt.toString(column.format);
         const QString date = dt.date().toString(o.dateFormat);
         return dt.time() == QTime(0, 0) ? date : date + QLatin1Char(' ') + dt.time().toString(o.timeFormat);
     }
-    case QMetaType::QTime:
-        return v.toTime().toString(column.format.isEmpty() ? o.timeFormat : column.format);
-    case QMetaType::QByteArray:
-        return QString::fromUtf8(v.toByteArray());
-    default:
-        break;
+    case QMetaType::QTime: return v.toTime().toString(column.format.isEmpty() ? o.timeFormat : column.format);
+    case QMetaType::QByteArray: return QString::fromUtf8(v.toByteArray());
+    default: break;
     }
     if (isNumber(v)) {
         if (!column.format.isEmpty())

@@ -11,14 +11,14 @@ class QAbstractItemModel;
 namespace kit::db {
 class DataSet;
 class DataSetModel;
-}
+}  // namespace kit::db
 
 namespace kit::xport {
 
 struct Column {
     QString title;
-    QString field;   // column of the data set, when the table is read from one
-    int width = 0;   // characters; 0: as wide as the title and the values need
+    QString field;  // column of the data set, when the table is read from one
+    int width = 0;  // characters; 0: as wide as the title and the values need
     Qt::Alignment alignment = Qt::AlignLeft;
     QString format;  // FormatFloat mask for numbers ("#,##0.00"), date or time format for dates
 };
@@ -34,7 +34,7 @@ struct Options {
     QString timeFormat = QStringLiteral("hh:mm");
     QString sheetName = QStringLiteral("Planilha1");
     QChar csvSeparator = QLatin1Char(';');  // a comma is the decimal separator here
-    QDateTime now;            // the export date; the current time when invalid
+    QDateTime now;                          // the export date; the current time when invalid
 };
 
 struct Table {

@@ -3,8 +3,8 @@
 // their display formats, so the sheet can still add them up.
 #include "kit/export/Writers.h"
 
-#include <QFile>
 #include <xlsxwriter.h>
+#include <QFile>
 
 namespace kit::xport::detail {
 
@@ -23,10 +23,12 @@ QString excelNumberFormat(const QString& mask)
     const QString decPart = dot >= 0 ? mask.mid(dot + 1) : QString();
     int decimals = 0;
     for (QChar c : decPart)
-        if (c == QLatin1Char('0') || c == QLatin1Char('#')) ++decimals;
+        if (c == QLatin1Char('0') || c == QLatin1Char('#'))
+            ++decimals;
     int minInt = 0;
     for (QChar c : intPart)
-        if (c == QLatin1Char('0')) ++minInt;
+        if (c == QLatin1Char('0'))
+            ++minInt;
     QString f;
     if (minInt > 1)
         f = QString(minInt, QLatin1Char('0'));  // zero-padded codes
@@ -75,19 +77,29 @@ QString writeXlsx(const Table& t, const Options& o, const QString& path)
 
     // One format per column for its numbers, one for its dates, one for text
     // (all carrying the column's alignment).
-    struct ColumnFormats { lxw_format* number; lxw_format* date; lxw_format* dateTime; lxw_format* time; lxw_format* text; };
+    struct ColumnFormats {
+        lxw_format* number;
+        lxw_format* date;
+        lxw_format* dateTime;
+        lxw_format* time;
+        lxw_format* text;
+    };
     QVector<ColumnFormats> formats;
     const QByteArray dateFmt = dateFormatForExcel(o.dateFormat).toUtf8();
     const QByteArray dateTimeFmt = (dateFormatForExcel(o.dateFormat) + QLatin1Char(' ') + o.timeFormat).toUtf8();
     const QByteArray timeFmt = o.timeFormat.toUtf8();
     for (const Column& c : t.columns) {
         uint8_t align = LXW_ALIGN_NONE;
-        if (c.alignment & Qt::AlignRight) align = LXW_ALIGN_RIGHT;
-        else if (c.alignment & Qt::AlignHCenter) align = LXW_ALIGN_CENTER;
+        if (c.alignment & Qt::AlignRight)
+            align = LXW_ALIGN_RIGHT;
+        else if (c.alignment & Qt::AlignHCenter)
+            align = LXW_ALIGN_CENTER;
         auto make = [&](const QByteArray& numFormat) {
             lxw_format* f = workbook_add_format(wb);
-            if (!numFormat.isEmpty()) format_set_num_format(f, numFormat.constData());
-            if (align != LXW_ALIGN_NONE) format_set_align(f, align);
+            if (!numFormat.isEmpty())
+                format_set_num_format(f, numFormat.constData());
+            if (align != LXW_ALIGN_NONE)
+                format_set_align(f, align);
             return f;
         };
         const bool dateColumn = !c.format.isEmpty() && c.format.contains(QLatin1Char('y'));
@@ -97,9 +109,7 @@ QString writeXlsx(const Table& t, const Options& o, const QString& path)
     }
 
     lxw_row_t row = 0;
-    auto line = [&](const QString& text) {
-        worksheet_write_string(ws, row++, 0, text.toUtf8().constData(), nullptr);
-    };
+    auto line = [&](const QString& text) { worksheet_write_string(ws, row++, 0, text.toUtf8().constData(), nullptr); };
     if (!o.header.isEmpty()) {
         worksheet_write_string(ws, row++, 0, o.header.toUtf8().constData(), bold);
         ++row;  // a blank line under the header

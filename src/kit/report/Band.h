@@ -20,18 +20,18 @@
 namespace kit::report {
 
 enum class BandKind {
-    Title,         // once, on the first page under its page header
-    PageHeader,    // top of every page
-    ColumnHeader,  // under the page header (and the title) on every page
-    Detail,        // once per row of a section's source
-    SectionHeader, // before a sub-detail's rows
-    SectionFooter, // after a sub-detail's rows
-    GroupHeader,   // when a group's key changes, before the row
-    GroupFooter,   // after the last row of a group
-    Summary,       // once, after the last row
-    PageFooter,    // bottom of every page
-    Child,         // right after its parent's turn
-    PageOverlay,   // controls standing on the page itself, on every page
+    Title,          // once, on the first page under its page header
+    PageHeader,     // top of every page
+    ColumnHeader,   // under the page header (and the title) on every page
+    Detail,         // once per row of a section's source
+    SectionHeader,  // before a sub-detail's rows
+    SectionFooter,  // after a sub-detail's rows
+    GroupHeader,    // when a group's key changes, before the row
+    GroupFooter,    // after the last row of a group
+    Summary,        // once, after the last row
+    PageFooter,     // bottom of every page
+    Child,          // right after its parent's turn
+    PageOverlay,    // controls standing on the page itself, on every page
 };
 
 class Band {
@@ -81,8 +81,8 @@ public:
         return raw;
     }
     Label* addLabel(const QRectF& r, const QString& caption, const QFont& font = reportFont());
-    Shape* addLine(const QRectF& r);                 // a horizontal rule across r
-    Shape* addFrame(const QRectF& r);                // a rectangle outline
+    Shape* addLine(const QRectF& r);   // a horizontal rule across r
+    Shape* addFrame(const QRectF& r);  // a rectangle outline
     const std::vector<std::unique_ptr<Control>>& controls() const { return controls_; }
     // A control by name (nullptr when none).
     Control* control(const QString& controlName) const;

@@ -32,7 +32,7 @@ struct ChartSpec {
     QStringList categories;       // the x axis, or the pie's slices
     QVector<ChartSeries> series;  // a pie shows the first
     bool legend = true;
-    bool sliceLabels = true;      // pie: "name: value" beside each slice
+    bool sliceLabels = true;  // pie: "name: value" beside each slice
 };
 
 // A new chart (the caller owns it).

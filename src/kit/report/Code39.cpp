@@ -10,18 +10,19 @@ namespace {
 
 // Nine elements per character, bar and space alternating from a bar; '1' is
 // a wide element.
-struct Pattern { char ch; const char* elements; };
+struct Pattern {
+    char ch;
+    const char* elements;
+};
 constexpr Pattern kTable[] = {
-    {'0', "000110100"}, {'1', "100100001"}, {'2', "001100001"}, {'3', "101100000"},
-    {'4', "000110001"}, {'5', "100110000"}, {'6', "001110000"}, {'7', "000100101"},
-    {'8', "100100100"}, {'9', "001100100"}, {'A', "100001001"}, {'B', "001001001"},
-    {'C', "101001000"}, {'D', "000011001"}, {'E', "100011000"}, {'F', "001011000"},
-    {'G', "000001101"}, {'H', "100001100"}, {'I', "001001100"}, {'J', "000011100"},
-    {'K', "100000011"}, {'L', "001000011"}, {'M', "101000010"}, {'N', "000010011"},
-    {'O', "100010010"}, {'P', "001010010"}, {'Q', "000000111"}, {'R', "100000110"},
-    {'S', "001000110"}, {'T', "000010110"}, {'U', "110000001"}, {'V', "011000001"},
-    {'W', "111000000"}, {'X', "010010001"}, {'Y', "110010000"}, {'Z', "011010000"},
-    {'-', "010000101"}, {'.', "110000100"}, {' ', "011000100"}, {'$', "010101000"},
+    {'0', "000110100"}, {'1', "100100001"}, {'2', "001100001"}, {'3', "101100000"}, {'4', "000110001"},
+    {'5', "100110000"}, {'6', "001110000"}, {'7', "000100101"}, {'8', "100100100"}, {'9', "001100100"},
+    {'A', "100001001"}, {'B', "001001001"}, {'C', "101001000"}, {'D', "000011001"}, {'E', "100011000"},
+    {'F', "001011000"}, {'G', "000001101"}, {'H', "100001100"}, {'I', "001001100"}, {'J', "000011100"},
+    {'K', "100000011"}, {'L', "001000011"}, {'M', "101000010"}, {'N', "000010011"}, {'O', "100010010"},
+    {'P', "001010010"}, {'Q', "000000111"}, {'R', "100000110"}, {'S', "001000110"}, {'T', "000010110"},
+    {'U', "110000001"}, {'V', "011000001"}, {'W', "111000000"}, {'X', "010010001"}, {'Y', "110010000"},
+    {'Z', "011010000"}, {'-', "010000101"}, {'.', "110000100"}, {' ', "011000100"}, {'$', "010101000"},
     {'/', "010100010"}, {'+', "010001010"}, {'%', "000101010"}, {'*', "010010100"},
 };
 
@@ -35,8 +36,10 @@ const char* patternOf(QChar c)
 
 QString invalidMessage(const QString& value)
 {
-    return QStringLiteral("O código \"%1\" tem caracteres que o código de barras não aceita "
-                          "(somente letras, números, espaço e - . $ / + %).").arg(value);
+    return QStringLiteral(
+               "O código \"%1\" tem caracteres que o código de barras não aceita "
+               "(somente letras, números, espaço e - . $ / + %).")
+        .arg(value);
 }
 
 }  // namespace
@@ -49,7 +52,8 @@ std::optional<std::vector<bool>> code39ModulesBuiltIn(const QString& value, QStr
         const QChar c = text[i];
         const char* p = (c == QLatin1Char('*') && i != 0 && i != text.size() - 1) ? nullptr : patternOf(c);
         if (!p) {
-            if (error) *error = invalidMessage(value);
+            if (error)
+                *error = invalidMessage(value);
             return std::nullopt;
         }
         if (i > 0)
@@ -71,7 +75,8 @@ std::optional<std::vector<bool>> code39Modules(const QString& value, QString* er
     for (char ch : data) {
         // zint takes '*' inside the data; Code 39 keeps it for start and stop.
         if (ch == '*' || !patternOf(QLatin1Char(ch))) {
-            if (error) *error = invalidMessage(value);
+            if (error)
+                *error = invalidMessage(value);
             return std::nullopt;
         }
     }

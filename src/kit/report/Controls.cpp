@@ -52,7 +52,8 @@ void TextControl::prepare(Canvas& canvas)
     } else {
         if (!wordWrap)
             for (const QString& l : std::as_const(lines_))
-                if (fm.horizontalAdvance(l) > rect.width() + 0.5) clip_ = true;
+                if (fm.horizontalAdvance(l) > rect.width() + 0.5)
+                    clip_ = true;
         if (autoStretch && textHeight > rect.height())
             box_.setHeight(textHeight);
         else if (textHeight > rect.height() + 0.5)
@@ -71,7 +72,8 @@ void TextControl::draw(Canvas& canvas, QPointF origin)
         Item bg;
         bg.kind = ItemKind::Rect;
         bg.name = name;
-        bg.rect = (autoSize && !wordWrap ? box_ : QRectF(rect.topLeft(), QSizeF(rect.width(), box_.height()))).translated(origin);
+        bg.rect = (autoSize && !wordWrap ? box_ : QRectF(rect.topLeft(), QSizeF(rect.width(), box_.height())))
+                      .translated(origin);
         bg.penWidth = 0;
         bg.fill = background;
         canvas.add(std::move(bg));
@@ -113,13 +115,16 @@ QString displayText(const QVariant& value, const QString& format)
     switch (value.typeId()) {
     case QMetaType::QDate: {
         const QDate d = value.toDate();
-        if (!d.isValid() || d == kit::text::zeroDate()) return {};
+        if (!d.isValid() || d == kit::text::zeroDate())
+            return {};
         return format.isEmpty() ? kit::text::formatDate(d) : d.toString(format);
     }
     case QMetaType::QDateTime: {
         const QDateTime dt = value.toDateTime();
-        if (!dt.isValid() || dt.date() == kit::text::zeroDate()) return {};
-        if (!format.isEmpty()) return dt.toString(format);
+        if (!dt.isValid() || dt.date() == kit::text::zeroDate())
+            return {};
+        if (!format.isEmpty())
+            return dt.toString(format);
         return dt.time() == QTime(0, 0) ? kit::text::formatDate(dt.date()) : kit::text::formatDateTime(dt);
     }
     case QMetaType::QTime:
@@ -138,10 +143,8 @@ QString displayText(const QVariant& value, const QString& format)
             return QString::number(value.toDouble(), 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','));
         return value.toString();
     }
-    case QMetaType::QByteArray:
-        return QString::fromUtf8(value.toByteArray());
-    default:
-        return value.toString();
+    case QMetaType::QByteArray: return QString::fromUtf8(value.toByteArray());
+    default: return value.toString();
     }
 }
 
@@ -159,9 +162,7 @@ QString SysData::text(Canvas& canvas) const
     case Kind::DateTime: v = kit::text::formatDateTime(canvas.printed); break;
     case Kind::PageNumber: v = QString::number(canvas.pageNumber); break;
     case Kind::PageCount: v = QString::number(canvas.pageCount); break;
-    case Kind::PageNofM:
-        v = QStringLiteral("%1 de %2").arg(canvas.pageNumber).arg(canvas.pageCount);
-        break;
+    case Kind::PageNofM: v = QStringLiteral("%1 de %2").arg(canvas.pageNumber).arg(canvas.pageCount); break;
     }
     return prefix + v;
 }
@@ -200,10 +201,12 @@ void Image::draw(Canvas& canvas, QPointF origin)
     if (stretch && keepAspect) {
         QSizeF s = QSizeF(picture.size()).scaled(box.size(), Qt::KeepAspectRatio);
         target = QRectF(box.topLeft(), s);
-        if (center) target.moveCenter(box.center());
+        if (center)
+            target.moveCenter(box.center());
     } else if (!stretch) {
         target = QRectF(box.topLeft(), QSizeF(picture.size()));
-        if (center) target.moveCenter(box.center());
+        if (center)
+            target.moveCenter(box.center());
         const QRectF visible = target.intersected(box);
         if (visible != target) {
             // A picture bigger than its box is cut at the box.
@@ -259,7 +262,8 @@ void Barcode::draw(Canvas& canvas, QPointF origin)
     const double width = double(modules->size()) * narrow;
     if (margin + width > rect.width() + 1e-6)
         throw ReportError(QStringLiteral("O código \"%1\" é longo demais para a etiqueta: "
-                                         "o código de barras sairia cortado e não seria lido.").arg(value));
+                                         "o código de barras sairia cortado e não seria lido.")
+                              .arg(value));
     const QRectF box = rect.translated(origin);
     const double top = box.top() + margin;
     const double height = barHeight > 0 ? std::min(barHeight, box.bottom() - top) : box.bottom() - top;
@@ -270,9 +274,13 @@ void Barcode::draw(Canvas& canvas, QPointF origin)
     it.text = value.toUpper();
     size_t i = 0;
     while (i < modules->size()) {
-        if (!(*modules)[i]) { ++i; continue; }
+        if (!(*modules)[i]) {
+            ++i;
+            continue;
+        }
         size_t j = i;
-        while (j < modules->size() && (*modules)[j]) ++j;
+        while (j < modules->size() && (*modules)[j])
+            ++j;
         it.bars.append(QRectF(box.left() + margin + double(i) * narrow, top, double(j - i) * narrow, height));
         i = j;
     }
@@ -340,7 +348,8 @@ void RichText::draw(Canvas& canvas, QPointF origin)
     Item it;
     it.kind = ItemKind::RichText;
     it.name = name;
-    it.rect = QRectF(rect.topLeft() + origin, QSizeF(rect.width(), autoStretch ? std::max(rect.height(), height_) : rect.height()));
+    it.rect = QRectF(rect.topLeft() + origin,
+                     QSizeF(rect.width(), autoStretch ? std::max(rect.height(), height_) : rect.height()));
     it.clip = height_ > it.rect.height() + 0.5;
     it.text = snapshot_->toPlainText();
     it.rich = snapshot_;

@@ -107,7 +107,8 @@ public:
 class DataText : public TextControl {
 public:
     DataText(const QRectF& r, const RowSource* src, QString fieldName, QString displayFormat = {})
-        : TextControl(r), source(src), field(std::move(fieldName)), format(std::move(displayFormat)) {}
+        : TextControl(r), source(src), field(std::move(fieldName)), format(std::move(displayFormat))
+    {}
     const RowSource* source;
     QString field;
     QString format;
@@ -121,8 +122,8 @@ QString displayText(const QVariant& value, const QString& format);
 class SysData : public TextControl {
 public:
     enum class Kind { Date, Time, DateTime, PageNumber, PageCount, PageNofM };
-    SysData(const QRectF& r, Kind k, QString prefixText = {})
-        : TextControl(r), kind(k), prefix(std::move(prefixText)) {}
+    SysData(const QRectF& r, Kind k, QString prefixText = {}) : TextControl(r), kind(k), prefix(std::move(prefixText))
+    {}
     Kind kind;
     QString prefix;
     bool needsPageCount() const { return kind == Kind::PageCount || kind == Kind::PageNofM; }
@@ -169,8 +170,8 @@ class Barcode : public Control {
 public:
     Barcode(const QRectF& r, QString v = {}) : Control(r), value(std::move(v)) {}
     QString value;
-    double narrow = 1.0;      // width of a narrow element, report pixels
-    double barHeight = 0.0;   // 0: down to the box's bottom
+    double narrow = 1.0;     // width of a narrow element, report pixels
+    double barHeight = 0.0;  // 0: down to the box's bottom
     double margin = 2.0;
     void draw(Canvas& canvas, QPointF origin) override;
 };

@@ -23,8 +23,8 @@ namespace kit::report {
 void installFontSubstitutes();
 
 // A report font: Arial 10 unless told otherwise.
-QFont reportFont(double points = 10, bool bold = false, bool italic = false,
-                 bool underline = false, const QString& family = QStringLiteral("Arial"));
+QFont reportFont(double points = 10, bool bold = false, bool italic = false, bool underline = false,
+                 const QString& family = QStringLiteral("Arial"));
 
 // The 96-per-inch device every measurement is taken on.
 QPaintDevice* referenceDevice();

@@ -51,28 +51,37 @@ QStringList Document::allTexts() const
 
 namespace {
 
-QString num(double px) { return QString::number(toMm(px), 'f', 1); }
+QString num(double px)
+{
+    return QString::number(toMm(px), 'f', 1);
+}
 
 QString box(const QRectF& r)
 {
-    return num(r.left()) + QLatin1Char(' ') + num(r.top()) + QLatin1Char(' ') + num(r.width())
-           + QLatin1Char('x') + num(r.height());
+    return num(r.left()) + QLatin1Char(' ') + num(r.top()) + QLatin1Char(' ') + num(r.width()) + QLatin1Char('x') +
+           num(r.height());
 }
 
 QString fontText(const QFont& f)
 {
     QString s = f.family() + QLatin1Char(' ') + QString::number(f.pointSizeF());
-    if (f.bold()) s += QStringLiteral(" B");
-    if (f.italic()) s += QStringLiteral(" I");
-    if (f.underline()) s += QStringLiteral(" U");
+    if (f.bold())
+        s += QStringLiteral(" B");
+    if (f.italic())
+        s += QStringLiteral(" I");
+    if (f.underline())
+        s += QStringLiteral(" U");
     return s;
 }
 
 QString alignText(int a)
 {
-    if (a & Qt::AlignRight) return QStringLiteral("R");
-    if (a & Qt::AlignHCenter) return QStringLiteral("C");
-    if (a & Qt::AlignJustify) return QStringLiteral("J");
+    if (a & Qt::AlignRight)
+        return QStringLiteral("R");
+    if (a & Qt::AlignHCenter)
+        return QStringLiteral("C");
+    if (a & Qt::AlignJustify)
+        return QStringLiteral("J");
     return QStringLiteral("L");
 }
 
@@ -95,15 +104,15 @@ QString Document::dump() const
             switch (it.kind) {
             case ItemKind::Text:
                 ts << "texto  " << box(it.rect) << ' ' << fontText(fonts[it.font]) << ' ' << alignText(it.align);
-                if (it.color != Qt::black) ts << ' ' << it.color.name();
+                if (it.color != Qt::black)
+                    ts << ' ' << it.color.name();
                 ts << ' ' << quoted(it.text);
                 break;
-            case ItemKind::Line:
-                ts << "linha  " << box(it.rect) << " pena " << it.penWidth;
-                break;
+            case ItemKind::Line: ts << "linha  " << box(it.rect) << " pena " << it.penWidth; break;
             case ItemKind::Rect:
                 ts << "quadro " << box(it.rect) << " pena " << it.penWidth;
-                if (it.fill.isValid()) ts << " fundo " << it.fill.name();
+                if (it.fill.isValid())
+                    ts << " fundo " << it.fill.name();
                 break;
             case ItemKind::Image:
                 ts << "imagem " << box(it.rect) << ' ' << it.image.width() << 'x' << it.image.height();
@@ -111,11 +120,10 @@ QString Document::dump() const
             case ItemKind::Barcode:
                 ts << "barras " << box(it.rect) << ' ' << quoted(it.text) << ' ' << it.bars.size() << " barras";
                 break;
-            case ItemKind::RichText:
-                ts << "rico   " << box(it.rect) << ' ' << quoted(it.text);
-                break;
+            case ItemKind::RichText: ts << "rico   " << box(it.rect) << ' ' << quoted(it.text); break;
             }
-            if (!it.name.isEmpty()) ts << "  [" << it.name << ']';
+            if (!it.name.isEmpty())
+                ts << "  [" << it.name << ']';
             ts << '\n';
         }
     }

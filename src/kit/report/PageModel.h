@@ -24,8 +24,8 @@ enum class ItemKind { Text, Line, Rect, Image, Barcode, RichText };
 struct Item {
     ItemKind kind = ItemKind::Text;
     QRectF rect;
-    QString name;   // the control that printed it (empty for band frames and fills)
-    QString text;   // Text: the printed lines joined by '\n'; Barcode: the value; RichText: plain text
+    QString name;  // the control that printed it (empty for band frames and fills)
+    QString text;  // Text: the printed lines joined by '\n'; Barcode: the value; RichText: plain text
 
     // Text
     int font = -1;  // index into Document::fonts
@@ -40,8 +40,8 @@ struct Item {
     // Rect: fill (invalid: none)
     QColor fill;
 
-    QImage image;             // Image, already fitted to `rect` by the control's mode
-    QVector<QRectF> bars;     // Barcode: the dark bars, in page coordinates
+    QImage image;                               // Image, already fitted to `rect` by the control's mode
+    QVector<QRectF> bars;                       // Barcode: the dark bars, in page coordinates
     std::shared_ptr<const QTextDocument> rich;  // RichText, laid out at rect.width()
 
     QStringList lines() const { return text.split(QLatin1Char('\n')); }

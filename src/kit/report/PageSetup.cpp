@@ -15,10 +15,22 @@ PageSetup make(QSizeF mmSize, double margin, const QString& name)
 }
 }  // namespace
 
-PageSetup PageSetup::a4(double margin) { return make({210.0, 297.0}, margin, QStringLiteral("A4")); }
-PageSetup PageSetup::a4Landscape(double margin) { return make({297.0, 210.0}, margin, QStringLiteral("A4")); }
-PageSetup PageSetup::a4Small(double margin) { return make({210.0, 297.0}, margin, QStringLiteral("A4")); }
-PageSetup PageSetup::letter(double margin) { return make({215.9, 279.4}, margin, QStringLiteral("Letter")); }
+PageSetup PageSetup::a4(double margin)
+{
+    return make({210.0, 297.0}, margin, QStringLiteral("A4"));
+}
+PageSetup PageSetup::a4Landscape(double margin)
+{
+    return make({297.0, 210.0}, margin, QStringLiteral("A4"));
+}
+PageSetup PageSetup::a4Small(double margin)
+{
+    return make({210.0, 297.0}, margin, QStringLiteral("A4"));
+}
+PageSetup PageSetup::letter(double margin)
+{
+    return make({215.9, 279.4}, margin, QStringLiteral("Letter"));
+}
 PageSetup PageSetup::custom(double widthMm, double heightMm, double margin)
 {
     return make({widthMm, heightMm}, margin, QStringLiteral("Custom"));
@@ -46,8 +58,8 @@ QPageLayout PageSetup::pageLayout() const
         size = QPageSize(QPageSize::A4);
     else if (paperName == QLatin1String("Letter"))
         size = QPageSize(QPageSize::Letter);
-    return QPageLayout(size, land ? QPageLayout::Landscape : QPageLayout::Portrait,
-                       QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+    return QPageLayout(size, land ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
+                       QPageLayout::Millimeter);
 }
 
 }  // namespace kit::report

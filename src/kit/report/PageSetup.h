@@ -11,7 +11,7 @@
 namespace kit::report {
 
 struct PageSetup {
-    QSizeF paperMm{210.0, 297.0};  // width x height as the page is read
+    QSizeF paperMm{210.0, 297.0};                 // width x height as the page is read
     QMarginsF marginsMm{10.0, 10.0, 10.0, 10.0};  // left, top, right, bottom
     QString paperName = QStringLiteral("A4");
 

@@ -49,7 +49,9 @@ enum : int { kFitPage = -1, kFitWidth = -2 };
 
 PreviewDialog::PreviewDialog(Report& report, Document doc, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      report_(report), doc_(std::move(doc)), ui(std::make_unique<Ui::PreviewDialog>())
+      report_(report),
+      doc_(std::move(doc)),
+      ui(std::make_unique<Ui::PreviewDialog>())
 {
     ui->setupUi(this);
     setObjectName(QStringLiteral("PreviewDialog"));
@@ -152,7 +154,8 @@ bool PreviewDialog::saveAsPdf(const QString& path)
 {
     QString file = path;
     if (file.isEmpty()) {
-        const QString suggested = (doc_.title.isEmpty() ? QStringLiteral("relatorio") : doc_.title) + QStringLiteral(".pdf");
+        const QString suggested =
+            (doc_.title.isEmpty() ? QStringLiteral("relatorio") : doc_.title) + QStringLiteral(".pdf");
         file = QFileDialog::getSaveFileName(this, QStringLiteral("Salvar como PDF"), suggested,
                                             QStringLiteral("Arquivos PDF (*.pdf)"));
         if (file.isEmpty())

@@ -10,7 +10,9 @@
 #include <QWidget>
 #include <memory>
 
-namespace Ui { class PreviewDialog; }
+namespace Ui {
+class PreviewDialog;
+}
 
 namespace kit::report {
 

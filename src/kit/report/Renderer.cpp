@@ -116,9 +116,7 @@ void Renderer::paint(QPainter& p, int index, double scale)
             p.setBrush(Qt::NoBrush);
             curColor = QColor();
             break;
-        case ItemKind::Image:
-            p.drawImage(it.rect, it.image);
-            break;
+        case ItemKind::Image: p.drawImage(it.rect, it.image); break;
         case ItemKind::Barcode:
             for (const QRectF& bar : it.bars)
                 p.fillRect(bar, Qt::black);

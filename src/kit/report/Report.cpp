@@ -28,8 +28,8 @@ Band* Report::newBand(BandKind kind, double height, const QString& name)
 
 Band* Report::addBand(BandKind kind, double height, const QString& name)
 {
-    Q_ASSERT(kind == BandKind::Title || kind == BandKind::PageHeader || kind == BandKind::ColumnHeader
-             || kind == BandKind::Summary || kind == BandKind::PageFooter);
+    Q_ASSERT(kind == BandKind::Title || kind == BandKind::PageHeader || kind == BandKind::ColumnHeader ||
+             kind == BandKind::Summary || kind == BandKind::PageFooter);
     return newBand(kind, height, name);
 }
 
@@ -53,15 +53,17 @@ Group& Report::addGroup(const QStringList& keyFields, double headerHeight, doubl
     return addGroup(detail_, keyFields, headerHeight, footerHeight, name);
 }
 
-Group& Report::addGroup(Section& section, const QStringList& keyFields, double headerHeight,
-                        double footerHeight, const QString& name)
+Group& Report::addGroup(Section& section, const QStringList& keyFields, double headerHeight, double footerHeight,
+                        const QString& name)
 {
     Group g;
     g.keyFields = keyFields;
     if (headerHeight > 0)
-        g.header = newBand(BandKind::GroupHeader, headerHeight, name.isEmpty() ? name : name + QStringLiteral("Header"));
+        g.header =
+            newBand(BandKind::GroupHeader, headerHeight, name.isEmpty() ? name : name + QStringLiteral("Header"));
     if (footerHeight > 0)
-        g.footer = newBand(BandKind::GroupFooter, footerHeight, name.isEmpty() ? name : name + QStringLiteral("Footer"));
+        g.footer =
+            newBand(BandKind::GroupFooter, footerHeight, name.isEmpty() ? name : name + QStringLiteral("Footer"));
     section.groups.push_back(g);
     return section.groups.back();
 }
@@ -133,7 +135,8 @@ public:
         if (!r_.printIfEmpty && r_.detail_.rows) {
             r_.detail_.rows->reset();
             if (r_.detail_.rows->rowCount() == 0) {
-                if (r_.afterPrint) r_.afterPrint(r_);
+                if (r_.afterPrint)
+                    r_.afterPrint(r_);
                 return;
             }
         }
@@ -144,13 +147,16 @@ public:
         const bool titleTurn = title && title->enabled;
         if (titleTurn) {
             titlePrint = true;
-            if (title->beforePrint) title->beforePrint(*title, titlePrint);
+            if (title->beforePrint)
+                title->beforePrint(*title, titlePrint);
             titlePrint = titlePrint && title->enabled;
         }
         startPage(true);
         if (title) {
-            if (titlePrint) place(*title, Mode::Flow);
-            if (titleTurn && title->afterPrint) title->afterPrint(*title, titlePrint);
+            if (titlePrint)
+                place(*title, Mode::Flow);
+            if (titleTurn && title->afterPrint)
+                title->afterPrint(*title, titlePrint);
             turn(title->child());
         }
         const bool hadBody = pageHasBody_;
@@ -220,7 +226,8 @@ private:
         if (r_.pageNumber_ != pageBefore) {
             // Page numbers and the like belong to the page the band landed on.
             const double h2 = prepare(b);
-            if (mode != Mode::Cell) y_ += h2 - h;
+            if (mode != Mode::Cell)
+                y_ += h2 - h;
             h = h2;
         }
         draw(b, origin, QSizeF(width, h));
@@ -247,10 +254,14 @@ private:
             l.color = b.frame.color;
             canvas_.add(std::move(l));
         };
-        if (b.frame.top) edge(r.topLeft(), r.topRight());
-        if (b.frame.bottom) edge(r.bottomLeft(), r.bottomRight());
-        if (b.frame.left) edge(r.topLeft(), r.bottomLeft());
-        if (b.frame.right) edge(r.topRight(), r.bottomRight());
+        if (b.frame.top)
+            edge(r.topLeft(), r.topRight());
+        if (b.frame.bottom)
+            edge(r.bottomLeft(), r.bottomRight());
+        if (b.frame.left)
+            edge(r.topLeft(), r.bottomLeft());
+        if (b.frame.right)
+            edge(r.topRight(), r.bottomRight());
         for (const auto& c : b.controls())
             if (c->enabled)
                 c->draw(canvas_, origin);

@@ -48,10 +48,10 @@ struct Group {
 class Section {
 public:
     RowSource* rows = nullptr;
-    Band* header = nullptr;  // before the rows
-    Band* detail = nullptr;  // once per row
-    Band* footer = nullptr;  // after the rows
-    bool printIfEmpty = true;  // header and footer print even without rows
+    Band* header = nullptr;     // before the rows
+    Band* detail = nullptr;     // once per row
+    Band* footer = nullptr;     // after the rows
+    bool printIfEmpty = true;   // header and footer print even without rows
     std::vector<Group> groups;  // outermost first
     std::vector<std::unique_ptr<Section>> subDetails;
 };
@@ -67,7 +67,7 @@ public:
 
     // ---- set-up ------------------------------------------------------------
     PageSetup page;
-    QString title;  // preview window and PDF title
+    QString title;                // preview window and PDF title
     bool firstPageHeader = true;  // the page header prints on the first page too
     bool lastPageFooter = true;   // the page footer prints on the last page too
     bool printIfEmpty = true;     // pages are made even without detail rows
@@ -83,9 +83,15 @@ public:
     std::function<void(Report&)> beforePrint;
     std::function<void(Report&)> afterPrint;
     template <class T>
-    void onBeforePrint(T* layout, void (T::*fn)()) { beforePrint = [layout, fn](Report&) { (layout->*fn)(); }; }
+    void onBeforePrint(T* layout, void (T::*fn)())
+    {
+        beforePrint = [layout, fn](Report&) { (layout->*fn)(); };
+    }
     template <class T>
-    void onAfterPrint(T* layout, void (T::*fn)()) { afterPrint = [layout, fn](Report&) { (layout->*fn)(); }; }
+    void onAfterPrint(T* layout, void (T::*fn)())
+    {
+        afterPrint = [layout, fn](Report&) { (layout->*fn)(); };
+    }
 
     // ---- bands ---------------------------------------------------------------
     // Title, PageHeader, ColumnHeader, Summary or PageFooter (one of each).
@@ -94,10 +100,9 @@ public:
     // The report's rows and their band; without rows it prints once.
     Band* setDetail(RowSource* rows, double height, const QString& name = {});
     Section& detail() { return detail_; }
-    Group& addGroup(const QStringList& keyFields, double headerHeight, double footerHeight,
+    Group& addGroup(const QStringList& keyFields, double headerHeight, double footerHeight, const QString& name = {});
+    Group& addGroup(Section& section, const QStringList& keyFields, double headerHeight, double footerHeight,
                     const QString& name = {});
-    Group& addGroup(Section& section, const QStringList& keyFields, double headerHeight,
-                    double footerHeight, const QString& name = {});
     // A sub-detail of the report's detail (or of another section).
     Section& addSubDetail(RowSource* rows, double height, const QString& name = {});
     Section& addSubDetail(Section& master, RowSource* rows, double height, const QString& name = {});

@@ -13,7 +13,9 @@
 #include <QVector>
 #include <functional>
 
-namespace kit::db { class DataSet; }
+namespace kit::db {
+class DataSet;
+}
 
 namespace kit::report {
 
@@ -39,11 +41,19 @@ public:
     VariantRows() = default;
     explicit VariantRows(QVector<QVariantMap> rows) : all_(std::move(rows)) { reset(); }
 
-    void setRows(QVector<QVariantMap> rows) { all_ = std::move(rows); reset(); }
+    void setRows(QVector<QVariantMap> rows)
+    {
+        all_ = std::move(rows);
+        reset();
+    }
     void append(const QVariantMap& row);
     const QVector<QVariantMap>& allRows() const { return all_; }
     using Filter = std::function<bool(const QVariantMap&)>;
-    void setFilter(Filter f) { filter_ = std::move(f); reset(); }
+    void setFilter(Filter f)
+    {
+        filter_ = std::move(f);
+        reset();
+    }
 
     void reset() override;
     int rowCount() const override;

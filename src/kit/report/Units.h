@@ -8,8 +8,14 @@ inline constexpr double kPixelsPerInch = 96.0;
 inline constexpr double kMmPerInch = 25.4;
 
 // Millimetres to report pixels.
-constexpr double mm(double millimetres) { return millimetres * kPixelsPerInch / kMmPerInch; }
+constexpr double mm(double millimetres)
+{
+    return millimetres * kPixelsPerInch / kMmPerInch;
+}
 // Report pixels to millimetres.
-constexpr double toMm(double pixels) { return pixels * kMmPerInch / kPixelsPerInch; }
+constexpr double toMm(double pixels)
+{
+    return pixels * kMmPerInch / kPixelsPerInch;
+}
 
 }  // namespace kit::report

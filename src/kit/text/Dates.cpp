@@ -73,8 +73,7 @@ QDate strToDate(const QString& text)
 {
     if (const auto d = parseDate(text))
         return *d;
-    throw std::invalid_argument(
-        QStringLiteral("'%1' não é uma data válida").arg(text).toStdString());
+    throw std::invalid_argument(QStringLiteral("'%1' não é uma data válida").arg(text).toStdString());
 }
 
 }  // namespace kit::text

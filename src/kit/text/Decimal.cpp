@@ -28,8 +28,8 @@ Decimal Decimal::fromDouble(double v)
     d.negative = v < 0;
     // to_chars ignores the process locale (Qt sets it from the environment).
     char buf[64];
-    auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific,
-                             kSignificantDigits - 1);
+    auto res =
+        std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific, kSignificantDigits - 1);
     std::string text(buf, res.ptr);  // "d.dddddddddddddde+XX"
     const auto e = text.find('e');
     d.digits = text.substr(0, 1) + text.substr(2, e - 2);

@@ -24,7 +24,7 @@ double frac(double value);
 // Four-decimal fixed point, the old Currency type: values are kept as an
 // integer count of 1/10000. Use it only where a rule names Currency.
 struct Currency {
-    std::int64_t raw = 0;  // value * 10000
+    std::int64_t raw = 0;                  // value * 10000
     static Currency fromDouble(double v);  // rounds half away from zero at 4 places
     double toDouble() const { return double(raw) / 10000.0; }
     friend Currency operator+(Currency a, Currency b) { return {a.raw + b.raw}; }

@@ -14,7 +14,10 @@ namespace {
 constexpr QChar kThousands = u'.';
 constexpr QChar kDecimal = u',';
 
-bool isQuote(QChar c) { return c == u'"' || c == u'\''; }
+bool isQuote(QChar c)
+{
+    return c == u'"' || c == u'\'';
+}
 
 // positive;negative;zero — a ';' inside quotes is text.
 QStringList splitSections(const QString& pattern)

@@ -9,7 +9,10 @@ namespace kit::text {
 
 namespace {
 
-bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+bool isDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
 
 // [sign] digits [',' digits] [E [sign] digits], blanks around it allowed.
 // Points among the integer digits are skipped when `thousandDots` is set.
@@ -73,8 +76,7 @@ double strToFloat(const QString& text)
 {
     if (const auto v = tryStrToFloat(text))
         return *v;
-    throw std::invalid_argument(
-        QStringLiteral("'%1' não é um valor numérico válido").arg(text).toStdString());
+    throw std::invalid_argument(QStringLiteral("'%1' não é um valor numérico válido").arg(text).toStdString());
 }
 
 std::optional<int> parseInt(const QString& text)
@@ -97,8 +99,7 @@ int strToInt(const QString& text)
 {
     if (const auto v = parseInt(text))
         return *v;
-    throw std::invalid_argument(
-        QStringLiteral("'%1' não é um valor inteiro válido").arg(text).toStdString());
+    throw std::invalid_argument(QStringLiteral("'%1' não é um valor inteiro válido").arg(text).toStdString());
 }
 
 QString zeroPad(std::int64_t value, int width)

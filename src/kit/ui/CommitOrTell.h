@@ -5,7 +5,9 @@
 
 #include <QString>
 
-namespace kit::db { class Transaction; }
+namespace kit::db {
+class Transaction;
+}
 
 namespace kit::ui {
 

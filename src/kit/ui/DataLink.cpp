@@ -1,7 +1,7 @@
 #include "kit/ui/DataLink.h"
 
-#include "kit/ui/DateEdit.h"
 #include "kit/db/Error.h"
+#include "kit/ui/DateEdit.h"
 #include "kit/ui/ImageView.h"
 #include "kit/ui/Prompts.h"
 #include "kit/ui/RealEdit.h"
@@ -62,8 +62,8 @@ void DataLink::bind(QWidget* w, const QString& field)
         b.kind = Kind::Image;
         connect(e, &ImageView::bytesChanged, this, [this, e] { widgetChanged(e); });
     } else {
-        throw std::invalid_argument("DataLink: cannot bind a widget of class "
-                                    + std::string(w ? w->metaObject()->className() : "null"));
+        throw std::invalid_argument("DataLink: cannot bind a widget of class " +
+                                    std::string(w ? w->metaObject()->className() : "null"));
     }
     add(std::move(b));
 }
@@ -189,8 +189,8 @@ void DataLink::show(const Binding& b)
         break;
     }
     case Kind::Check:
-        static_cast<QCheckBox*>(w)->setChecked(
-            f.asString().trimmed().compare(b.checkedValue, Qt::CaseInsensitive) == 0);
+        static_cast<QCheckBox*>(w)->setChecked(f.asString().trimmed().compare(b.checkedValue, Qt::CaseInsensitive) ==
+                                               0);
         break;
     case Kind::Combo: {
         auto* c = static_cast<QComboBox*>(w);
@@ -229,8 +229,7 @@ std::optional<QVariant> DataLink::widgetValue(const Binding& b) const
     case Kind::Real: return static_cast<RealEdit*>(w)->value();
     case Kind::Memo: return static_cast<QPlainTextEdit*>(w)->toPlainText();
     case Kind::RichMemo: return static_cast<QTextEdit*>(w)->toPlainText();
-    case Kind::Check:
-        return static_cast<QCheckBox*>(w)->isChecked() ? b.checkedValue : b.uncheckedValue;
+    case Kind::Check: return static_cast<QCheckBox*>(w)->isChecked() ? b.checkedValue : b.uncheckedValue;
     case Kind::Combo: return static_cast<QComboBox*>(w)->currentText();
     case Kind::Image: return static_cast<ImageView*>(w)->bytes();
     }

@@ -43,8 +43,7 @@ public:
     void bind(QWidget* w, const QString& field);
     // A check box over a text field: checked when the value equals `checkedValue`
     // (without case), unchecked for anything else; writes one of the two.
-    void bindCheck(QCheckBox* box, const QString& field,
-                   const QString& checkedValue = QStringLiteral("S"),
+    void bindCheck(QCheckBox* box, const QString& field, const QString& checkedValue = QStringLiteral("S"),
                    const QString& uncheckedValue = QStringLiteral("N"));
     // A bound widget that only shows (a read-only memo).
     void setShowOnly(QWidget* w, bool on = true);
@@ -81,8 +80,8 @@ private:
     kit::db::DataSet* ds_;
     QVector<Binding> bindings_;
     bool autoEdit_ = true;
-    bool filling_ = false;         // the link itself is setting widgets
-    QWidget* writing_ = nullptr;   // the widget whose change is being written
+    bool filling_ = false;        // the link itself is setting widgets
+    QWidget* writing_ = nullptr;  // the widget whose change is being written
 };
 
 }  // namespace kit::ui

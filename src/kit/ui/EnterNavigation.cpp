@@ -16,8 +16,8 @@ const char* const kKeepEnter = "kit_keepEnter";
 
 bool isEnter(const QKeyEvent* k)
 {
-    return (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)
-           && !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier));
+    return (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) &&
+           !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier));
 }
 
 class EnterNavigator : public QObject {
@@ -34,8 +34,8 @@ protected:
         QWidget* focus = form_->window()->focusWidget();
         if (!focus || focus->property(kKeepEnter).toBool())
             return false;
-        if (qobject_cast<QPlainTextEdit*>(focus) || qobject_cast<QTextEdit*>(focus)
-            || qobject_cast<QAbstractItemView*>(focus))
+        if (qobject_cast<QPlainTextEdit*>(focus) || qobject_cast<QTextEdit*>(focus) ||
+            qobject_cast<QAbstractItemView*>(focus))
             return false;
         if (qobject_cast<QPushButton*>(focus) || qobject_cast<QToolButton*>(focus)) {
             static_cast<QAbstractButton*>(focus)->click();

@@ -30,14 +30,12 @@ QSize ImageView::sizeHint() const
 QRect ImageView::targetRect() const
 {
     switch (scaling_) {
-    case Scaling::Stretch:
-        return rect();
+    case Scaling::Stretch: return rect();
     case Scaling::Proportional: {
         QSize s = pixmap_.size().scaled(size(), Qt::KeepAspectRatio);
         return QRect(QPoint((width() - s.width()) / 2, (height() - s.height()) / 2), s);
     }
-    case Scaling::None:
-        break;
+    case Scaling::None: break;
     }
     const QSize s = pixmap_.size();
     return QRect(QPoint((width() - s.width()) / 2, (height() - s.height()) / 2), s);

@@ -27,17 +27,12 @@ PromptIcon iconOf(PromptKind kind)
 {
     switch (kind) {
     case PromptKind::Information:
-    case PromptKind::TimedInformation:
-        return PromptIcon::Information;
-    case PromptKind::Warning:
-        return PromptIcon::Warning;
-    case PromptKind::Error:
-        return PromptIcon::Critical;
+    case PromptKind::TimedInformation: return PromptIcon::Information;
+    case PromptKind::Warning: return PromptIcon::Warning;
+    case PromptKind::Error: return PromptIcon::Critical;
     case PromptKind::Confirm:
-    case PromptKind::Choice:
-        return PromptIcon::Question;
-    case PromptKind::Input:
-        return PromptIcon::None;
+    case PromptKind::Choice: return PromptIcon::Question;
+    case PromptKind::Input: return PromptIcon::None;
     }
     return PromptIcon::None;
 }

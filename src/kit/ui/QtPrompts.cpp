@@ -32,7 +32,10 @@ QMessageBox::Icon qtIcon(PromptKind kind)
 // The Portuguese labels of the buttons a box may carry.
 void translateButtons(QMessageBox& box)
 {
-    const struct { QMessageBox::StandardButton button; const char* label; } labels[] = {
+    const struct {
+        QMessageBox::StandardButton button;
+        const char* label;
+    } labels[] = {
         {QMessageBox::Ok, "OK"},
         {QMessageBox::Yes, "Sim"},
         {QMessageBox::No, "Não"},
@@ -43,9 +46,8 @@ void translateButtons(QMessageBox& box)
             b->setText(QString::fromUtf8(l.label));
 }
 
-int showBox(PromptKind kind, const QString& caption, const QString& text,
-            QMessageBox::StandardButtons buttons, QMessageBox::StandardButton escape,
-            int autoCloseMsec = 0)
+int showBox(PromptKind kind, const QString& caption, const QString& text, QMessageBox::StandardButtons buttons,
+            QMessageBox::StandardButton escape, int autoCloseMsec = 0)
 {
     QMessageBox box(qtIcon(kind), caption, text, buttons, dialogParent());
     translateButtons(box);
@@ -79,14 +81,14 @@ void QtPrompts::error(const QString& text, const QString& caption)
 
 bool QtPrompts::confirm(const QString& text, const QString& caption)
 {
-    return showBox(PromptKind::Confirm, caption, text, QMessageBox::Yes | QMessageBox::No,
-                   QMessageBox::No) == QMessageBox::Yes;
+    return showBox(PromptKind::Confirm, caption, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) ==
+           QMessageBox::Yes;
 }
 
 Answer QtPrompts::choice(const QString& text, const QString& caption)
 {
-    switch (showBox(PromptKind::Choice, caption, text,
-                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Cancel)) {
+    switch (showBox(PromptKind::Choice, caption, text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                    QMessageBox::Cancel)) {
     case QMessageBox::Yes: return Answer::Yes;
     case QMessageBox::No: return Answer::No;
     default: return Answer::Cancel;

@@ -36,8 +36,8 @@ int ScriptedModals::exec(QDialog& form)
     Expected next = std::move(queue_.front());
     queue_.pop_front();
     if (next.name != name && next.name != className) {
-        reportFailure(onFailure_, QStringLiteral("unexpected modal form \"%1\"; the script expected \"%2\"")
-                                      .arg(name, next.name));
+        reportFailure(onFailure_,
+                      QStringLiteral("unexpected modal form \"%1\"; the script expected \"%2\"").arg(name, next.name));
         return QDialog::Rejected;
     }
 
@@ -68,15 +68,15 @@ int ScriptedModals::exec(QDialog& form)
 
 ScriptedModalsScope::ScriptedModalsScope(FailureHook onFailure)
     : onFailure_(onFailure), scripted_(std::move(onFailure)), previous_(installModalHandler(&scripted_))
-{
-}
+{}
 
 ScriptedModalsScope::~ScriptedModalsScope()
 {
     installModalHandler(previous_);
     const QStringList left = scripted_.pending();
     if (!left.isEmpty())
-        reportFailure(onFailure_, QStringLiteral("queued modal forms never opened: ") + left.join(QStringLiteral(", ")));
+        reportFailure(onFailure_,
+                      QStringLiteral("queued modal forms never opened: ") + left.join(QStringLiteral(", ")));
 }
 
 }  // namespace kit::ui

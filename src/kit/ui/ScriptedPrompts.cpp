@@ -74,19 +74,19 @@ QStringList ScriptedPrompts::pending() const
 }
 
 std::optional<ScriptedPrompts::Expected> ScriptedPrompts::take(PromptKind kind, const QString& text,
-                                                                const QString& caption, int msec)
+                                                               const QString& caption, int msec)
 {
     shown_.push_back({kind, text, caption, iconOf(kind), msec});
     if (queue_.empty()) {
-        reportFailure(onFailure_, QStringLiteral("unexpected ") + quoted(kind, text)
-                                      + QStringLiteral(": nothing was queued"));
+        reportFailure(onFailure_,
+                      QStringLiteral("unexpected ") + quoted(kind, text) + QStringLiteral(": nothing was queued"));
         return std::nullopt;
     }
     Expected next = queue_.front();
     queue_.pop_front();  // consumed even on a mismatch, so one slip is one failure
     if (next.kind != kind || next.text != text) {
-        reportFailure(onFailure_, QStringLiteral("unexpected ") + quoted(kind, text)
-                                      + QStringLiteral("; the script expected ") + quoted(next.kind, next.text));
+        reportFailure(onFailure_, QStringLiteral("unexpected ") + quoted(kind, text) +
+                                      QStringLiteral("; the script expected ") + quoted(next.kind, next.text));
         return std::nullopt;
     }
     return next;
@@ -135,8 +135,7 @@ bool ScriptedPrompts::inputQuery(const QString& caption, const QString& prompt, 
 
 ScriptedPromptsScope::ScriptedPromptsScope(FailureHook onFailure)
     : onFailure_(onFailure), scripted_(std::move(onFailure)), previous_(installPrompts(&scripted_))
-{
-}
+{}
 
 ScriptedPromptsScope::~ScriptedPromptsScope()
 {

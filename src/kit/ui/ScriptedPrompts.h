@@ -22,10 +22,10 @@ namespace kit::ui {
 
 struct PromptRecord {
     PromptKind kind;
-    QString text;     // the message, or the input query's prompt
+    QString text;  // the message, or the input query's prompt
     QString caption;
     PromptIcon icon;
-    int msec = 0;     // self-closing information only
+    int msec = 0;  // self-closing information only
 };
 
 QString describe(PromptKind kind);

@@ -15,14 +15,14 @@ const QString kCrLf = QStringLiteral("\r\n");
 
 }  // namespace
 
-QString appendAuditText(const QString& previous, const QString& header, const QString& userName,
-                        const QDateTime& when, const QString& action)
+QString appendAuditText(const QString& previous, const QString& header, const QString& userName, const QDateTime& when,
+                        const QString& action)
 {
-    const QString entry = header + kCrLf
-                          + QStringLiteral("*%1 - %2 hr: %3")
-                                .arg(userName, when.date().toString(QStringLiteral("dd/MM/yyyy")),
-                                     when.time().toString(QStringLiteral("HH:mm:ss")))
-                          + kCrLf + action + kCrLf;
+    const QString entry = header + kCrLf +
+                          QStringLiteral("*%1 - %2 hr: %3")
+                              .arg(userName, when.date().toString(QStringLiteral("dd/MM/yyyy")),
+                                   when.time().toString(QStringLiteral("HH:mm:ss"))) +
+                          kCrLf + action + kCrLf;
     return previous.isEmpty() ? entry : previous + kCrLf + entry;
 }
 
@@ -52,7 +52,8 @@ void appendAuditEntry(kit::db::Transaction& tr, const AuditUser& user, const QSt
                                         "USUARIO = :usuario where CODIGO = :codigo"),
                          row);
     } else {
-        row.insert(QStringLiteral("codigo"), QVariant::fromValue(kit::db::nextValue(tr, QStringLiteral("GEN_ARQLOG_ID"))));
+        row.insert(QStringLiteral("codigo"),
+                   QVariant::fromValue(kit::db::nextValue(tr, QStringLiteral("GEN_ARQLOG_ID"))));
         kit::db::execute(tr,
                          QStringLiteral("insert into ARQLOG (CODIGO, DATA, TEXTO, CODUSU, USUARIO) "
                                         "values (:codigo, :data, :texto, :codusu, :usuario)"),

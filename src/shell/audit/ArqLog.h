@@ -20,7 +20,7 @@
 namespace kit::db {
 class Database;
 class Transaction;
-}
+}  // namespace kit::db
 
 namespace shell {
 
@@ -30,8 +30,8 @@ struct AuditUser {
 };
 
 // The day's text after one more entry.
-QString appendAuditText(const QString& previous, const QString& header, const QString& userName,
-                        const QDateTime& when, const QString& action);
+QString appendAuditText(const QString& previous, const QString& header, const QString& userName, const QDateTime& when,
+                        const QString& action);
 
 // Appends one entry to `user`'s row of the day (creating it with a key from
 // GEN_ARQLOG_ID), in a transaction of its own, apart from the action it logs.

@@ -5,7 +5,9 @@
 
 class QWidget;
 
-namespace kit::db { class DataSetModel; }
+namespace kit::db {
+class DataSetModel;
+}
 
 namespace shell {
 

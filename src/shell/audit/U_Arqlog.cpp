@@ -135,8 +135,8 @@ void TF_Arqlog::CheckBox2Click()
 void TF_Arqlog::CheckBox1Click()
 {
     // The user of the row selected before the click.
-    const QVariant codusu = Qy_Arqlog.isActive() && !Qy_Arqlog.isEmpty() ? Qy_Arqlog.value(QStringLiteral("CODUSU"))
-                                                                         : QVariant();
+    const QVariant codusu =
+        Qy_Arqlog.isActive() && !Qy_Arqlog.isEmpty() ? Qy_Arqlog.value(QStringLiteral("CODUSU")) : QVariant();
     const QDate day = typedDate(ui->MaskEdit1->text());
     if (!day.isValid()) {
         Qy_Arqlog.close();

@@ -15,8 +15,10 @@
 namespace kit::db {
 class Database;
 class DataSetModel;
+}  // namespace kit::db
+namespace Ui {
+class TF_Arqlog;
 }
-namespace Ui { class TF_Arqlog; }
 
 namespace shell {
 

@@ -42,17 +42,17 @@ TF_Arqlog1::TF_Arqlog1(kit::db::DataSet& rows, bool byPeriod, QString periodFrom
 void TF_Arqlog1::PageHeaderBeforePrint(kit::report::Band&, bool&)
 {
     if (byPeriod_)
-        QRLabel1->caption = QStringLiteral("Execuções realizadas no Sistema Veltrum$³ no período de: ") + from_
-                            + QStringLiteral("   Até   ") + to_;
+        QRLabel1->caption = QStringLiteral("Execuções realizadas no Sistema Veltrum$³ no período de: ") + from_ +
+                            QStringLiteral("   Até   ") + to_;
     else
-        QRLabel1->caption = QStringLiteral("Execuções realizadas no Sistema Veltrum$³ no dia: ")
-                            + dayOf(rows_.value(QStringLiteral("DATA")));
+        QRLabel1->caption = QStringLiteral("Execuções realizadas no Sistema Veltrum$³ no dia: ") +
+                            dayOf(rows_.value(QStringLiteral("DATA")));
 }
 
 void TF_Arqlog1::DetailBeforePrint(kit::report::Band&, bool&)
 {
-    QString who = rows_.value(QStringLiteral("CODUSU")).toString() + QStringLiteral(" - ")
-                  + rows_.value(QStringLiteral("USUARIO")).toString();
+    QString who = rows_.value(QStringLiteral("CODUSU")).toString() + QStringLiteral(" - ") +
+                  rows_.value(QStringLiteral("USUARIO")).toString();
     if (byPeriod_)
         who += QStringLiteral("          EM  ") + dayOf(rows_.value(QStringLiteral("DATA")));
     QRLabel2->caption = who;

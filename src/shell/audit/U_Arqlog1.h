@@ -4,7 +4,9 @@
 
 #include "kit/report/Report.h"
 
-namespace kit::db { class DataSet; }
+namespace kit::db {
+class DataSet;
+}
 
 namespace shell {
 

@@ -50,13 +50,14 @@ bool isPasswordHash(const QString& value)
 int passwordColumnWidth(kit::db::Database& db)
 {
     kit::db::Transaction tr(db);
-    const QVariant width = kit::db::scalar(
-        tr,
-        QStringLiteral("select coalesce(f.RDB$CHARACTER_LENGTH, f.RDB$FIELD_LENGTH) "
-                       "from RDB$RELATION_FIELDS rf "
-                       "join RDB$FIELDS f on f.RDB$FIELD_NAME = rf.RDB$FIELD_SOURCE "
-                       "where rf.RDB$RELATION_NAME = :tabela and rf.RDB$FIELD_NAME = :coluna"),
-        {{QStringLiteral("tabela"), QStringLiteral("PARAM")}, {QStringLiteral("coluna"), QStringLiteral("SENHAMASTER")}});
+    const QVariant width =
+        kit::db::scalar(tr,
+                        QStringLiteral("select coalesce(f.RDB$CHARACTER_LENGTH, f.RDB$FIELD_LENGTH) "
+                                       "from RDB$RELATION_FIELDS rf "
+                                       "join RDB$FIELDS f on f.RDB$FIELD_NAME = rf.RDB$FIELD_SOURCE "
+                                       "where rf.RDB$RELATION_NAME = :tabela and rf.RDB$FIELD_NAME = :coluna"),
+                        {{QStringLiteral("tabela"), QStringLiteral("PARAM")},
+                         {QStringLiteral("coluna"), QStringLiteral("SENHAMASTER")}});
     tr.commit();
     return width.isNull() ? 0 : width.toInt();
 }
@@ -92,7 +93,8 @@ CheckOutcome runDatabaseCheck(kit::db::Database& db, const CheckDisplay& display
         out.outdated = true;
         kit::ui::prompts().warning(
             QStringLiteral("Banco de Dados Desatualizado, entre em contato com a Veltrums para Atualização..."));
-        s.log(QStringLiteral("- Versão Instalada: %1     - Versão Atual: %2").arg(out.installedVersion).arg(VersaoBanco));
+        s.log(
+            QStringLiteral("- Versão Instalada: %1     - Versão Atual: %2").arg(out.installedVersion).arg(VersaoBanco));
     }
 
     s.progress(15);

@@ -8,24 +8,26 @@
 #include <QString>
 #include <functional>
 
-namespace kit::db { class Database; }
+namespace kit::db {
+class Database;
+}
 
 namespace shell {
 
 // What the dialog shows while the check runs.
 struct CheckDisplay {
-    std::function<void(int)> progress;          // 0..100
-    std::function<void(const QString&)> status; // the status line
-    std::function<void(const QString&)> log;    // a line added to the log box
+    std::function<void(int)> progress;           // 0..100
+    std::function<void(const QString&)> status;  // the status line
+    std::function<void(const QString&)> log;     // a line added to the log box
 };
 
 // What the check found and changed.
 struct CheckOutcome {
-    int installedVersion = 0;        // PARAM.TABDEF (null reads as 0)
-    bool outdated = false;           // older than the program expects: warned
-    bool columnAdded = false;        // PARAM.SENHAMASTER was missing
-    bool passwordSet = false;        // the default support-mode password was written
-    bool generatorRealigned = false; // GEN_ContasP_ID was set to the largest key
+    int installedVersion = 0;         // PARAM.TABDEF (null reads as 0)
+    bool outdated = false;            // older than the program expects: warned
+    bool columnAdded = false;         // PARAM.SENHAMASTER was missing
+    bool passwordSet = false;         // the default support-mode password was written
+    bool generatorRealigned = false;  // GEN_ContasP_ID was set to the largest key
 };
 
 CheckOutcome runDatabaseCheck(kit::db::Database& db, const CheckDisplay& display);

@@ -6,7 +6,9 @@
 
 #include <QString>
 
-namespace kit::db { class Database; }
+namespace kit::db {
+class Database;
+}
 
 namespace shell {
 

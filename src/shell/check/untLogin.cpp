@@ -12,8 +12,8 @@ TfrmLogin::TfrmLogin(kit::db::Database& db, QWidget* parent)
 {
     ui->setupUi(this);
     // Closable from the window's own menu only: no help or minimise buttons.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
     connect(ui->btnOK, &QPushButton::clicked, this, &TfrmLogin::btnOKClick);
     connect(ui->btnCancelar, &QPushButton::clicked, this, &TfrmLogin::btnCancelarClick);
     // Enter in the password box moves to "&OK".

@@ -6,8 +6,12 @@
 #include <QDialog>
 #include <memory>
 
-namespace kit::db { class Database; }
-namespace Ui { class TfrmLogin; }
+namespace kit::db {
+class Database;
+}
+namespace Ui {
+class TfrmLogin;
+}
 
 namespace shell {
 

@@ -10,8 +10,12 @@
 #include <QTimer>
 #include <memory>
 
-namespace kit::db { class Database; }
-namespace Ui { class TfrmVerifica; }
+namespace kit::db {
+class Database;
+}
+namespace Ui {
+class TfrmVerifica;
+}
 
 namespace shell {
 

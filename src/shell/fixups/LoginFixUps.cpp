@@ -39,7 +39,8 @@ public:
         once("V_03", [this] { v03ReceiptSellers(); });
         once("V_04", [this] { v04DeliveryOrderItems(); });
         once("V_06", [this] { v06ReceiptTexts(); });
-        once("V_07", [this] { v07ProductionBases(); }, MarkerBy::FixUp);
+        once(
+            "V_07", [this] { v07ProductionBases(); }, MarkerBy::FixUp);
         once("V_08", [this] { v08DeliveryItemDates(); });
         once("V_09", [this] { v09ServiceItemKinds(); });
         return done_;
@@ -116,7 +117,8 @@ private:
 
     void v01ServiceOrderItems()
     {
-        const QString text = QStringLiteral("Atualizando a estrutura do Banco de Dados, para controle de Produção, Aguarde...");
+        const QString text =
+            QStringLiteral("Atualizando a estrutura do Banco de Dados, para controle de Produção, Aguarde...");
         panel(text);
         box(text);
         // Items already marked keep their state.
@@ -127,7 +129,8 @@ private:
 
     void v02SpecialTableOrders()
     {
-        const QString text = QStringLiteral("Criando relação entre movimento e clientes com tabela especial, Aguarde...");
+        const QString text =
+            QStringLiteral("Criando relação entre movimento e clientes com tabela especial, Aguarde...");
         panel(text);
         box(text);
         QVector<QVariant> clients;
@@ -156,7 +159,8 @@ private:
         };
         QVector<Order> orders;
         {
-            kit::db::Query q(tr_, QStringLiteral("select CODIGO, VENDEDOR from MOVIMENTO where TIPO = '2' order by CODIGO"));
+            kit::db::Query q(tr_,
+                             QStringLiteral("select CODIGO, VENDEDOR from MOVIMENTO where TIPO = '2' order by CODIGO"));
             for (q.open(); !q.eof(); q.next())
                 orders.append({q.value(QStringLiteral("CODIGO")), q.field(QStringLiteral("VENDEDOR")).asString()});
         }

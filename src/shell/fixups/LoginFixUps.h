@@ -13,7 +13,7 @@
 namespace kit::db {
 class Database;
 class Transaction;
-}
+}  // namespace kit::db
 
 namespace shell {
 

@@ -65,8 +65,8 @@ MenuBar::MenuBar(QMenuBar& menuBar, QWidget& toolBar, MenuController& controller
         a->setVisible(e.visible);
         a->setEnabled(e.enabled);
         actions_.insert(e.name, a);
-        if (e.action == Action::Form || e.action == Action::TestOnly || e.action == Action::Special
-            || (e.action == Action::Nothing && !hasChildren(e)))
+        if (e.action == Action::Form || e.action == Action::TestOnly || e.action == Action::Special ||
+            (e.action == Action::Nothing && !hasChildren(e)))
             connectTo(a, e.name);
     }
     // Separators that close a menu.

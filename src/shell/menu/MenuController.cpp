@@ -22,12 +22,10 @@ void MenuController::activate(const QString& name)
     switch (e->action) {
     case Action::SubMenu:
     case Action::NoHandler:
-    case Action::Nothing:
-        return;
+    case Action::Nothing: return;
     case Action::Form:
     case Action::TestOnly:
-    case Action::Special:
-        break;
+    case Action::Special: break;
     }
 
     setCodes(*e, When::BeforeGate);
@@ -63,9 +61,7 @@ void MenuController::special(const Entry& e)
         host_.openForm(QStringLiteral("TF_Vendas"));
         host_.setButtonEnabled(e.name, true);
         break;
-    case Special::ProductsButton:
-        host_.openForm(QStringLiteral("TF_Pespro"));
-        break;
+    case Special::ProductsButton: host_.openForm(QStringLiteral("TF_Pespro")); break;
     case Special::ProductionOrder: productionOrder(); break;
     case Special::DeliveryOrder: deliveryOrder(); break;
     case Special::MeasurementAgenda:

@@ -83,8 +83,8 @@ void applyLoginRules(MenuState& s, const Installation& inst, const LoginUser& us
         s.setVisibleWithSeparator(QString::fromUtf8(item), m);
 
     // L2 ("Manutenção do Sistema" is enabled but stays hidden)
-    for (const char* menu : {"Cadastros", "RotinaDiaria1", "menColocacao", "Relatrios1", "Financeiro1",
-                             "Utilitrios1", "Eventuais1"})
+    for (const char* menu :
+         {"Cadastros", "RotinaDiaria1", "menColocacao", "Relatrios1", "Financeiro1", "Utilitrios1", "Eventuais1"})
         s.setEnabled(QString::fromUtf8(menu), true);
 
     // L3

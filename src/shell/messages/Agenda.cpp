@@ -17,9 +17,9 @@ constexpr int kUserCodeWidth = 5;
 bool hasUnreadMessages(kit::db::Database& db, const QString& userCode)
 {
     kit::db::Transaction tr(db);
-    const QVariant any =
-        kit::db::scalar(tr, QStringLiteral("select first 1 CODIGO from AGENDA_I where DESTINO = :destino and LIDO is null"),
-                        {{QStringLiteral("destino"), userCode}});
+    const QVariant any = kit::db::scalar(
+        tr, QStringLiteral("select first 1 CODIGO from AGENDA_I where DESTINO = :destino and LIDO is null"),
+        {{QStringLiteral("destino"), userCode}});
     tr.commit();
     return !any.isNull();
 }
@@ -27,8 +27,9 @@ bool hasUnreadMessages(kit::db::Database& db, const QString& userCode)
 AgendaBook::AgendaBook(kit::db::Database& db, QString userCode, QString userName)
     : tr_(db), Qy_Agenda(tr_), Qy_Usuario(tr_), userCode_(std::move(userCode)), userName_(std::move(userName))
 {
-    Qy_Agenda.setSql(QStringLiteral("select * from AGENDA_I where ORIGEM = :usuario or DESTINO = :usuario\n"
-                                    "order by CODIGO"));
+    Qy_Agenda.setSql(
+        QStringLiteral("select * from AGENDA_I where ORIGEM = :usuario or DESTINO = :usuario\n"
+                       "order by CODIGO"));
     Qy_Agenda.setUpdateTable(QStringLiteral("AGENDA_I"), {QStringLiteral("CODIGO")});
     Qy_Agenda.beforePost = [this](kit::db::DataSet& ds) {
         if (ds.state() == kit::db::DataSet::State::Insert)
@@ -96,8 +97,8 @@ bool AgendaBook::markCurrentRead()
 {
     if (!Qy_Agenda.isActive() || Qy_Agenda.isEmpty())
         return false;
-    if (Qy_Agenda.field(QStringLiteral("DESTINO")).asString() != userCode_
-        || Qy_Agenda.field(QStringLiteral("LIDO")).asString() == QLatin1String("X"))
+    if (Qy_Agenda.field(QStringLiteral("DESTINO")).asString() != userCode_ ||
+        Qy_Agenda.field(QStringLiteral("LIDO")).asString() == QLatin1String("X"))
         return false;
     Qy_Agenda.edit();
     Qy_Agenda.setValue(QStringLiteral("LIDO"), QStringLiteral("X"));

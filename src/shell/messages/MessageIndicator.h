@@ -10,7 +10,9 @@
 #include <QTimer>
 #include <QWidget>
 
-namespace kit::db { class Database; }
+namespace kit::db {
+class Database;
+}
 
 namespace shell {
 

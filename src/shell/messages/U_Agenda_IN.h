@@ -13,8 +13,10 @@
 namespace kit::db {
 class Database;
 class DataSetModel;
+}  // namespace kit::db
+namespace Ui {
+class TF_Agenda_IN;
 }
-namespace Ui { class TF_Agenda_IN; }
 
 namespace shell {
 
@@ -24,16 +26,15 @@ inline kit::ui::FormGlobal<TF_Agenda_IN> F_Agenda_IN;
 class TF_Agenda_IN : public QDialog {
     Q_OBJECT
 public:
-    TF_Agenda_IN(kit::db::Database& db, const QString& userCode, const QString& userName,
-                 QWidget* parent = nullptr);
+    TF_Agenda_IN(kit::db::Database& db, const QString& userCode, const QString& userName, QWidget* parent = nullptr);
     ~TF_Agenda_IN() override;
 
-    void BitBtn1Click();       // "Incluir"
-    void BitBtn5Click();       // "Enviar"
-    void SpeedButton1Click();  // the user list
-    void Edit1Exit();          // leaving "Para:"
+    void BitBtn1Click();          // "Incluir"
+    void BitBtn5Click();          // "Enviar"
+    void SpeedButton1Click();     // the user list
+    void Edit1Exit();             // leaving "Para:"
     void EvDBGrid3D1CellClick();  // a click on a message
-    void EvDBGrid3D2Choose();  // a user chosen in the list
+    void EvDBGrid3D2Choose();     // a user chosen in the list
 
     AgendaBook& book() { return book_; }
     std::unique_ptr<Ui::TF_Agenda_IN> ui;

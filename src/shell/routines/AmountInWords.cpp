@@ -10,26 +10,22 @@ namespace shell {
 namespace {
 
 // Index 1 to 9; index 0 is never read.
-const std::array<const char*, 10> kHundreds = {"", "CENTO", "DUZENTOS", "TREZENTOS", "QUATROCENTOS",
-                                                "QUINHENTOS", "SEISCENTOS", "SETECENTOS", "OITOCENTOS",
-                                                "NOVECENTOS"};
-const std::array<const char*, 10> kTeens = {"", "ONZE", "DOZE", "TREZE", "QUATORZE",
-                                             "QUINZE", "DEZESSEIS", "DEZESSETE", "DEZOITO", "DEZENOVE"};
-const std::array<const char*, 10> kTens = {"", "DEZ", "VINTE", "TRINTA", "QUARENTA",
-                                            "CINQUENTA", "SESSENTA", "SETENTA", "OITENTA", "NOVENTA"};
-const std::array<const char*, 10> kUnits = {"", "UM", "DOIS", "TREIS", "QUATRO",
-                                             "CINCO", "SEIS", "SETE", "OITO", "NOVE"};
+const std::array<const char*, 10> kHundreds = {"",           "CENTO",      "DUZENTOS",   "TREZENTOS",  "QUATROCENTOS",
+                                               "QUINHENTOS", "SEISCENTOS", "SETECENTOS", "OITOCENTOS", "NOVECENTOS"};
+const std::array<const char*, 10> kTeens = {"",       "ONZE",      "DOZE",      "TREZE",   "QUATORZE",
+                                            "QUINZE", "DEZESSEIS", "DEZESSETE", "DEZOITO", "DEZENOVE"};
+const std::array<const char*, 10> kTens = {"",          "DEZ",      "VINTE",   "TRINTA",  "QUARENTA",
+                                           "CINQUENTA", "SESSENTA", "SETENTA", "OITENTA", "NOVENTA"};
+const std::array<const char*, 10> kUnits = {"",      "UM",   "DOIS", "TREIS", "QUATRO",
+                                            "CINCO", "SEIS", "SETE", "OITO",  "NOVE"};
 
 struct GroupWord {
     const char* singular;
     const char* plural;
 };
 // From the first group of the 15 integer digits (trillions) to the last (units).
-const std::array<GroupWord, 5> kGroupWords = {{{"TRILHÃO,", "TRILHOES,"},
-                                               {"BILHAO,", "BILHÕES,"},
-                                               {"MILHAO,", "MILHÕES,"},
-                                               {"MIL,", "MIL,"},
-                                               {" ", " "}}};
+const std::array<GroupWord, 5> kGroupWords = {
+    {{"TRILHÃO,", "TRILHOES,"}, {"BILHAO,", "BILHÕES,"}, {"MILHAO,", "MILHÕES,"}, {"MIL,", "MIL,"}, {" ", " "}}};
 
 int digit(QChar c)
 {
@@ -79,16 +75,19 @@ QString valorExtenso(double amount)
 
     QString r = QStringLiteral(" ");
     if (cents > 0)
-        r = centenaExtenso(QStringLiteral("0") + s.mid(16, 2)) + seEntaoStr(cents == 1, QStringLiteral("CENTAVO"), QStringLiteral("CENTAVOS"));
+        r = centenaExtenso(QStringLiteral("0") + s.mid(16, 2)) +
+            seEntaoStr(cents == 1, QStringLiteral("CENTAVO"), QStringLiteral("CENTAVOS"));
     if (hasInteger) {
         const bool one = integerDigits == QStringLiteral("000000000000001");
-        r = seEntaoStr(one, QStringLiteral("REAL"), QStringLiteral(" REAIS")) + seEntaoStr(cents > 0, QStringLiteral(" E"), QString()) + r;
+        r = seEntaoStr(one, QStringLiteral("REAL"), QStringLiteral(" REAIS")) +
+            seEntaoStr(cents > 0, QStringLiteral(" E"), QString()) + r;
     }
     for (int g = 4; g >= 0; --g) {
         const QString group = integerDigits.mid(g * 3, 3);
         const int value = group.toInt();
         if (value > 0)
-            r = centenaExtenso(group) + QString::fromUtf8(value == 1 ? kGroupWords[g].singular : kGroupWords[g].plural) + u' ' + r;
+            r = centenaExtenso(group) +
+                QString::fromUtf8(value == 1 ? kGroupWords[g].singular : kGroupWords[g].plural) + u' ' + r;
     }
 
     // QString::replace scans once from the left and does not look again at

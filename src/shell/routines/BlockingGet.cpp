@@ -15,22 +15,17 @@ namespace {
 QString transportError(QNetworkReply::NetworkError code)
 {
     switch (code) {
-    case QNetworkReply::ConnectionRefusedError:
-        return QStringLiteral("Conexão recusada pelo serviço de consulta.");
-    case QNetworkReply::HostNotFoundError:
-        return QStringLiteral("Servidor do serviço de consulta não encontrado.");
+    case QNetworkReply::ConnectionRefusedError: return QStringLiteral("Conexão recusada pelo serviço de consulta.");
+    case QNetworkReply::HostNotFoundError: return QStringLiteral("Servidor do serviço de consulta não encontrado.");
     case QNetworkReply::RemoteHostClosedError:
         return QStringLiteral("O serviço de consulta encerrou a conexão sem responder.");
     case QNetworkReply::SslHandshakeFailedError:
         return QStringLiteral("Falha na conexão segura com o serviço de consulta (certificado não aceito).");
     case QNetworkReply::TemporaryNetworkFailureError:
     case QNetworkReply::NetworkSessionFailedError:
-    case QNetworkReply::UnknownNetworkError:
-        return QStringLiteral("Sem acesso à rede.");
-    case QNetworkReply::ProtocolUnknownError:
-        return QStringLiteral("Endereço do serviço de consulta inválido.");
-    default:
-        return QStringLiteral("Falha na comunicação com o serviço de consulta (código %1).").arg(int(code));
+    case QNetworkReply::UnknownNetworkError: return QStringLiteral("Sem acesso à rede.");
+    case QNetworkReply::ProtocolUnknownError: return QStringLiteral("Endereço do serviço de consulta inválido.");
+    default: return QStringLiteral("Falha na comunicação com o serviço de consulta (código %1).").arg(int(code));
     }
 }
 

@@ -11,10 +11,10 @@
 namespace shell {
 
 struct HttpAnswer {
-    bool ok = false;   // a reply arrived with a status below 400
-    int status = 0;    // HTTP status, 0 when none arrived
+    bool ok = false;  // a reply arrived with a status below 400
+    int status = 0;   // HTTP status, 0 when none arrived
     QByteArray body;
-    QString error;     // when !ok: what went wrong, in Portuguese, for the user
+    QString error;  // when !ok: what went wrong, in Portuguese, for the user
 };
 
 HttpAnswer blockingGet(const QUrl& url, int timeoutMs);

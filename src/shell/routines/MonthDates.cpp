@@ -9,9 +9,9 @@ namespace shell {
 
 QString mesExtenso(const QDate& date)
 {
-    static const std::array<const char*, 12> names = {"Janeiro", "Fevereiro", "Março", "Abril",
-                                                      "Maio", "Junho", "Julho", "Agosto",
-                                                      "Setembro", "Outubro", "Novembro", "Dezembro"};
+    static const std::array<const char*, 12> names = {"Janeiro",  "Fevereiro", "Março",    "Abril",
+                                                      "Maio",     "Junho",     "Julho",    "Agosto",
+                                                      "Setembro", "Outubro",   "Novembro", "Dezembro"};
     if (!date.isValid())
         return {};
     return QString::fromUtf8(names[date.month() - 1]);

@@ -4,8 +4,6 @@
 #include "kit/db/Query.h"
 #include "support/DbFixture.h"
 
-
-
 using namespace kit::db;
 
 class DataSetTest : public testsupport::DbTest {
@@ -13,8 +11,11 @@ protected:
     void SetUp() override
     {
         DbTest::SetUp();
-        exec(QStringLiteral("create table GRUPOS_T (CODIGO integer not null primary key, DESCRICAO varchar(10), VALOR double precision)"));
-        exec(QStringLiteral("create table ITENS_T (CODIGO integer not null primary key, GRUPO integer, NOME varchar(20))"));
+        exec(
+            QStringLiteral("create table GRUPOS_T (CODIGO integer not null primary key, DESCRICAO varchar(10), VALOR "
+                           "double precision)"));
+        exec(QStringLiteral(
+            "create table ITENS_T (CODIGO integer not null primary key, GRUPO integer, NOME varchar(20))"));
         exec(QStringLiteral("insert into GRUPOS_T values (1, 'GRANITO', 10)"));
         exec(QStringLiteral("insert into GRUPOS_T values (2, 'MARMORE', 20)"));
         exec(QStringLiteral("insert into GRUPOS_T values (3, 'QUARTZO', 30)"));
@@ -57,7 +58,8 @@ TEST_F(DataSetTest, AppendEditDeleteAreWrittenThroughTheUpdateTable)
     int keySet = 0;
     ds->beforePost = [&](DataSet& d) {
         if (d.state() == DataSet::State::Insert) {
-            d.setValue(QStringLiteral("CODIGO"), qint64(maxPlusOne(tr, QStringLiteral("GRUPOS_T"), QStringLiteral("CODIGO"))));
+            d.setValue(QStringLiteral("CODIGO"),
+                       qint64(maxPlusOne(tr, QStringLiteral("GRUPOS_T"), QStringLiteral("CODIGO"))));
             ++keySet;
         }
     };
@@ -68,7 +70,8 @@ TEST_F(DataSetTest, AppendEditDeleteAreWrittenThroughTheUpdateTable)
     ds->setValue(QStringLiteral("DESCRICAO"), QStringLiteral("ÔNIX"));
     ds->post();
     EXPECT_EQ(keySet, 1);
-    EXPECT_EQ(scalar(QStringLiteral("select DESCRICAO from GRUPOS_T where CODIGO = 4")).toString(), QStringLiteral("ÔNIX"));
+    EXPECT_EQ(scalar(QStringLiteral("select DESCRICAO from GRUPOS_T where CODIGO = 4")).toString(),
+              QStringLiteral("ÔNIX"));
 
     ASSERT_TRUE(ds->locate(QStringLiteral("CODIGO"), 2));
     ds->edit();
@@ -76,7 +79,8 @@ TEST_F(DataSetTest, AppendEditDeleteAreWrittenThroughTheUpdateTable)
     ds->post();
     EXPECT_EQ(keySet, 1);  // key setters run on inserts only
     EXPECT_DOUBLE_EQ(scalar(QStringLiteral("select VALOR from GRUPOS_T where CODIGO = 2")).toDouble(), 25.5);
-    EXPECT_EQ(scalar(QStringLiteral("select DESCRICAO from GRUPOS_T where CODIGO = 2")).toString(), QStringLiteral("MARMORE"));
+    EXPECT_EQ(scalar(QStringLiteral("select DESCRICAO from GRUPOS_T where CODIGO = 2")).toString(),
+              QStringLiteral("MARMORE"));
 
     ASSERT_TRUE(ds->locate(QStringLiteral("CODIGO"), 1));
     ds->remove();
@@ -96,7 +100,8 @@ TEST_F(DataSetTest, TextLongerThanTheColumnIsCutToItsWidth)
     ds->setValue(QStringLiteral("DESCRICAO"), QStringLiteral("ARENITO BEGE BAHIA"));
     ds->post();
     tr.commit();
-    EXPECT_EQ(scalar(QStringLiteral("select DESCRICAO from GRUPOS_T where CODIGO = 9")).toString(), QStringLiteral("ARENITO BE"));
+    EXPECT_EQ(scalar(QStringLiteral("select DESCRICAO from GRUPOS_T where CODIGO = 9")).toString(),
+              QStringLiteral("ARENITO BE"));
 }
 
 TEST_F(DataSetTest, CancelAndARefusedPostLeaveNothingWritten)
@@ -173,14 +178,19 @@ TEST_F(DataSetTest, ExplicitUpdateStatementsSeeOldAndNewValues)
 {
     Transaction tr(db());
     DataSet ds(tr);
-    ds.setSql(QStringLiteral("select g.CODIGO, g.DESCRICAO, (select count(*) from ITENS_T i where i.GRUPO = g.CODIGO) as QTD "
-                             "from GRUPOS_T g order by g.CODIGO"));
-    ds.setUpdateSql(QString(), QStringLiteral("update GRUPOS_T set CODIGO = :CODIGO, DESCRICAO = :DESCRICAO where CODIGO = :OLD_CODIGO"), QString());
+    ds.setSql(
+        QStringLiteral("select g.CODIGO, g.DESCRICAO, (select count(*) from ITENS_T i where i.GRUPO = g.CODIGO) as QTD "
+                       "from GRUPOS_T g order by g.CODIGO"));
+    ds.setUpdateSql(
+        QString(),
+        QStringLiteral("update GRUPOS_T set CODIGO = :CODIGO, DESCRICAO = :DESCRICAO where CODIGO = :OLD_CODIGO"),
+        QString());
     ds.open();
     ds.edit();
     ds.setValue(QStringLiteral("CODIGO"), 10);
     ds.setValue(QStringLiteral("DESCRICAO"), QStringLiteral("GRANITOS"));
     ds.post();
-    EXPECT_EQ(kit::db::scalar(tr, QStringLiteral("select DESCRICAO from GRUPOS_T where CODIGO = 10")).toString(), QStringLiteral("GRANITOS"));
+    EXPECT_EQ(kit::db::scalar(tr, QStringLiteral("select DESCRICAO from GRUPOS_T where CODIGO = 10")).toString(),
+              QStringLiteral("GRANITOS"));
     EXPECT_EQ(ds.value(QStringLiteral("QTD")).toInt(), 2);
 }

@@ -11,9 +11,10 @@ protected:
     void SetUp() override
     {
         DbTest::SetUp();
-        exec(QStringLiteral("create table T_TESTE (CODIGO integer not null primary key, NOME varchar(20), "
-                            "VALOR double precision, PRECO numeric(18,4), DATA date, MOMENTO timestamp, "
-                            "FOTO blob sub_type binary, OBS blob sub_type text, TIPO char(1))"));
+        exec(
+            QStringLiteral("create table T_TESTE (CODIGO integer not null primary key, NOME varchar(20), "
+                           "VALOR double precision, PRECO numeric(18,4), DATA date, MOMENTO timestamp, "
+                           "FOTO blob sub_type binary, OBS blob sub_type text, TIPO char(1))"));
         exec(QStringLiteral("create generator GEN_T_TESTE_ID"));
     }
 };
@@ -113,7 +114,8 @@ TEST_F(QueryTest, AConflictingUpdateFailsWithinTheLockTimeOut)
     }
     EXPECT_LT(t.elapsed(), 5000);
     // a reader is never blocked by the writer and sees the committed value
-    EXPECT_EQ(kit::db::scalar(theirs, QStringLiteral("select NOME from T_TESTE where CODIGO = 1")).toString(), QStringLiteral("A"));
+    EXPECT_EQ(kit::db::scalar(theirs, QStringLiteral("select NOME from T_TESTE where CODIGO = 1")).toString(),
+              QStringLiteral("A"));
 }
 
 TEST_F(QueryTest, TheEndActionRunsWhenTheOwnerLetsGo)

@@ -6,6 +6,7 @@
 #include "kit/export/Export.h"
 #include "kit/export/ExportDialog.h"
 
+#include <gtest/gtest.h>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -13,7 +14,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 using namespace kit::xport;
 
@@ -27,8 +27,14 @@ Table clients()
     return t;
 }
 
-QListWidget* formats(QDialog& f) { return f.findChild<QListWidget*>("lwFormats"); }
-QLineEdit* file(QDialog& f) { return f.findChild<QLineEdit*>("edFile"); }
+QListWidget* formats(QDialog& f)
+{
+    return f.findChild<QListWidget*>("lwFormats");
+}
+QLineEdit* file(QDialog& f)
+{
+    return f.findChild<QLineEdit*>("edFile");
+}
 
 void choose(QDialog& f, const QString& formatText)
 {
@@ -50,9 +56,11 @@ TEST(ExportWithDialog, ProposesExcelAndAFileNamedAfterTheListing)
         EXPECT_EQ(d.format(), Format::Xlsx);
         EXPECT_EQ(formats(f)->currentItem()->text(), "Excel");
         QStringList offered;
-        for (int i = 0; i < formats(f)->count(); ++i) offered << formats(f)->item(i)->text();
-        EXPECT_EQ(offered, (QStringList{"HTML", "Excel", "Word", "Texto", "CSV", QString::fromUtf8("Texto separado por tabulação"),
-                                        "RTF", "DIF", "SYLK", QString::fromUtf8("Área de transferência")}));
+        for (int i = 0; i < formats(f)->count(); ++i)
+            offered << formats(f)->item(i)->text();
+        EXPECT_EQ(offered, (QStringList{"HTML", "Excel", "Word", "Texto", "CSV",
+                                        QString::fromUtf8("Texto separado por tabulação"), "RTF", "DIF", "SYLK",
+                                        QString::fromUtf8("Área de transferência")}));
         EXPECT_EQ(file(f)->text(), QDir::home().filePath(QString::fromUtf8("Relação de Clientes.xlsx")));
         // Another format keeps the name and changes the extension.
         choose(f, "Word");
@@ -81,7 +89,8 @@ TEST(ExportWithDialog, WritesTheChosenFormatAndSaysWhenNothingOpensIt)
     EXPECT_TRUE(exportWithDialog(clients(), {}));
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.readAll(), QByteArray("\xEF\xBB\xBF" "CODIGO;NOME\r\n1;Jo\xC3\xA3o\r\n2;Maria\r\n"));
+    EXPECT_EQ(f.readAll(), QByteArray("\xEF\xBB\xBF"
+                                      "CODIGO;NOME\r\n1;Jo\xC3\xA3o\r\n2;Maria\r\n"));
 }
 
 TEST(ExportWithDialog, AskForAFileNameBeforeAcceptingOne)

@@ -6,6 +6,7 @@
 #include "kit/export/Export.h"
 #include "kit/export/Writers.h"
 
+#include <gtest/gtest.h>
 #include <QClipboard>
 #include <QFile>
 #include <QGuiApplication>
@@ -15,12 +16,17 @@
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextTable>
-#include <gtest/gtest.h>
 
 using namespace kit::xport;
 
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-inline void PrintTo(const QVariant& v, std::ostream* os) { *os << v.typeName() << ':' << v.toString().toStdString(); }
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
+inline void PrintTo(const QVariant& v, std::ostream* os)
+{
+    *os << v.typeName() << ':' << v.toString().toStdString();
+}
 
 namespace {
 
@@ -88,15 +94,24 @@ Grid parseCsv(const QByteArray& bytes)
     for (int i = 0; i < s.size(); ++i) {
         const QChar c = s[i];
         if (quoted) {
-            if (c == '"' && i + 1 < s.size() && s[i + 1] == '"') { cell += '"'; ++i; }
-            else if (c == '"') quoted = false;
-            else cell += c;
+            if (c == '"' && i + 1 < s.size() && s[i + 1] == '"') {
+                cell += '"';
+                ++i;
+            } else if (c == '"')
+                quoted = false;
+            else
+                cell += c;
         } else if (c == '"') {
             quoted = true;
         } else if (c == ';') {
-            row << cell; cell.clear();
+            row << cell;
+            cell.clear();
         } else if (c == '\r' && i + 1 < s.size() && s[i + 1] == '\n') {
-            row << cell; cell.clear(); g << row; row.clear(); ++i;
+            row << cell;
+            cell.clear();
+            g << row;
+            row.clear();
+            ++i;
         } else {
             cell += c;
         }
@@ -109,7 +124,8 @@ Grid parseTab(const QByteArray& bytes)
     Grid g;
     for (const QString& l : lines(withoutBom(bytes))) {
         QVector<QVariant> row;
-        for (const QString& c : l.split('\t')) row << c;
+        for (const QString& c : l.split('\t'))
+            row << c;
         g << row;
     }
     return g;
@@ -130,7 +146,8 @@ Grid parseText(const QByteArray& bytes)
         int at = 0;
         for (int w : widths) {
             const QString cell = l[i].mid(at, w);
-            if (w == 10 && at == 54) EXPECT_TRUE(cell.isEmpty() || cell.endsWith(cell.trimmed())) << l[i].toStdString();
+            if (w == 10 && at == 54)
+                EXPECT_TRUE(cell.isEmpty() || cell.endsWith(cell.trimmed())) << l[i].toStdString();
             row << cell.trimmed();
             at += w + 1;
         }
@@ -168,7 +185,8 @@ Grid parseHtml(const QByteArray& bytes)
     g.append({paras.value(0)});
     for (int r = 0; r < table->rows(); ++r) {
         QVector<QVariant> row;
-        for (int c = 0; c < table->columns(); ++c) row << cellText(table, r, c);
+        for (int c = 0; c < table->columns(); ++c)
+            row << cellText(table, r, c);
         g << row;
     }
     g.append({paras.value(1)});
@@ -203,8 +221,10 @@ Grid parseDif(const QByteArray& bytes)
     // come back padded with empty strings.
     for (auto& row : g) {
         bool padding = true;
-        for (int i = 1; i < row.size(); ++i) padding = padding && row[i] == QVariant(QString());
-        if (padding) row.resize(1);
+        for (int i = 1; i < row.size(); ++i)
+            padding = padding && row[i] == QVariant(QString());
+        if (padding)
+            row.resize(1);
     }
     return g;
 }
@@ -222,25 +242,37 @@ Grid parseSylk(const QByteArray& bytes)
         QStringList fields;
         QString cur;
         for (int i = 0; i < rec.size(); ++i) {
-            if (rec[i] == ';' && i + 1 < rec.size() && rec[i + 1] == ';') { cur += ';'; ++i; }
-            else if (rec[i] == ';') { fields << cur; cur.clear(); }
-            else cur += rec[i];
+            if (rec[i] == ';' && i + 1 < rec.size() && rec[i + 1] == ';') {
+                cur += ';';
+                ++i;
+            } else if (rec[i] == ';') {
+                fields << cur;
+                cur.clear();
+            } else
+                cur += rec[i];
         }
         fields << cur;
         int y = 0, x = 0;
         QVariant v;
         for (const QString& f : fields) {
-            if (f.startsWith('Y')) y = f.mid(1).toInt();
-            else if (f.startsWith('X')) x = f.mid(1).toInt();
-            else if (f.startsWith("K\"")) v = f.mid(2, f.size() - 3);
-            else if (f.startsWith('K')) v = f.mid(1).toDouble();
+            if (f.startsWith('Y'))
+                y = f.mid(1).toInt();
+            else if (f.startsWith('X'))
+                x = f.mid(1).toInt();
+            else if (f.startsWith("K\""))
+                v = f.mid(2, f.size() - 3);
+            else if (f.startsWith('K'))
+                v = f.mid(1).toDouble();
         }
-        while (g.size() < y) g << QVector<QVariant>();
-        while (g[y - 1].size() < x - 1) g[y - 1] << QString();
+        while (g.size() < y)
+            g << QVector<QVariant>();
+        while (g[y - 1].size() < x - 1)
+            g[y - 1] << QString();
         g[y - 1] << v;
     }
     for (auto& row : g)
-        while (row.size() < 5 && row.size() > 1) row << QString();
+        while (row.size() < 5 && row.size() > 1)
+            row << QString();
     return g;
 }
 
@@ -290,11 +322,18 @@ TEST(RoundTripXlsx, NumbersAndDatesStayNumbersWithTheirFormats)
     // Header, a blank line, titles, rows, a blank line, footer, export date.
     const QMap<QString, QString> want = {
         {"A1", QString::fromUtf8("Relação de Clientes")},
-        {"A3", "Nome"}, {"B3", QString::fromUtf8("Observação")}, {"C3", QString::fromUtf8("Endereço")},
-        {"D3", "Valor"}, {"E3", "Data"},
-        {"A4", QString::fromUtf8("Conceição & Cia")}, {"B4", QString::fromUtf8("Pedra \"Rara\"; ok")},
-        {"C4", "Rua A, 10"}, {"D4", "1234.5"}, {"E4", "45356"},
-        {"A5", QString::fromUtf8("Zé")}, {"D5", "-0.5"},
+        {"A3", "Nome"},
+        {"B3", QString::fromUtf8("Observação")},
+        {"C3", QString::fromUtf8("Endereço")},
+        {"D3", "Valor"},
+        {"E3", "Data"},
+        {"A4", QString::fromUtf8("Conceição & Cia")},
+        {"B4", QString::fromUtf8("Pedra \"Rara\"; ok")},
+        {"C4", "Rua A, 10"},
+        {"D4", "1234.5"},
+        {"E4", "45356"},
+        {"A5", QString::fromUtf8("Zé")},
+        {"D5", "-0.5"},
         {"A7", QString::fromUtf8("Fim da relação")},
         {"A8", "Exportado em 05/03/2024 14:30"},
     };
@@ -311,10 +350,11 @@ TEST(RoundTripRtf, CellsEscapedAndAlignedInATableOfTheTitlesAndRows)
     const QByteArray rtf = render(fixture(), Format::Rtf, options());
     EXPECT_TRUE(rtf.startsWith("{\\rtf1\\ansi\\ansicpg1252"));
     EXPECT_EQ(rtf.count('{') - rtf.count("\\{"), rtf.count('}') - rtf.count("\\}"));
-    for (const char* piece : {"Concei\\u231\\'e7\\u227\\'e3o & Cia", "Pedra \"Rara\"; ok", "Rua A, 10",
-                              "\\qr 1.234,50\\cell", "\\ql 05/03/2024\\cell", "\\b Observa\\u231\\'e7\\u227\\'e3o\\b0\\cell",
-                              "\\b Rela\\u231\\'e7\\u227\\'e3o de Clientes\\b0\\par", "Fim da rela\\u231\\'e7\\u227\\'e3o\\par",
-                              "Z\\u233\\'e9\\cell"})
+    for (const char* piece :
+         {"Concei\\u231\\'e7\\u227\\'e3o & Cia", "Pedra \"Rara\"; ok", "Rua A, 10", "\\qr 1.234,50\\cell",
+          "\\ql 05/03/2024\\cell", "\\b Observa\\u231\\'e7\\u227\\'e3o\\b0\\cell",
+          "\\b Rela\\u231\\'e7\\u227\\'e3o de Clientes\\b0\\par", "Fim da rela\\u231\\'e7\\u227\\'e3o\\par",
+          "Z\\u233\\'e9\\cell"})
         EXPECT_TRUE(rtf.contains(piece)) << piece;
     EXPECT_EQ(rtf.count("\\row"), 3);
     EXPECT_EQ(rtf.count("\\cell\r\n"), 15);

@@ -12,7 +12,11 @@ using namespace kit::xport;
 TEST(Table, CellTextOfEachKindOfValue)
 {
     Options o;
-    struct Case { QVariant value; const char* format; const char* text; };
+    struct Case {
+        QVariant value;
+        const char* format;
+        const char* text;
+    };
     const Case cases[] = {
         {1234.5, "#,##0.00", "1.234,50"},
         {1234.5, "", "1234,5"},
@@ -70,6 +74,7 @@ TEST_F(TableFromDataSet, AGridOverADataSetGivesItsShownColumnsWithTheirFormats)
     EXPECT_EQ(t.columns[1].alignment, Qt::AlignRight);
     EXPECT_EQ(t.columns[0].width, 20);  // grid pixels to characters
     EXPECT_EQ(render(t, Format::Csv, {}),
-              QByteArray("\xEF\xBB\xBF" "Nome;Limite;Cadastro\r\nJos\xC3\xA9;1.500,00;05/03/2024\r\nAna;;\r\n"));
+              QByteArray("\xEF\xBB\xBF"
+                         "Nome;Limite;Cadastro\r\nJos\xC3\xA9;1.500,00;05/03/2024\r\nAna;;\r\n"));
     EXPECT_EQ(ds.recNo(), 1);  // the cursor stays where it was
 }

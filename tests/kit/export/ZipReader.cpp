@@ -1,15 +1,21 @@
 #include "ZipReader.h"
 
+#include <zlib.h>
 #include <QXmlStreamReader>
 #include <QtEndian>
-#include <zlib.h>
 
 namespace exporttest {
 
 namespace {
 
-quint16 u16(const QByteArray& b, qsizetype at) { return qFromLittleEndian<quint16>(b.constData() + at); }
-quint32 u32(const QByteArray& b, qsizetype at) { return qFromLittleEndian<quint32>(b.constData() + at); }
+quint16 u16(const QByteArray& b, qsizetype at)
+{
+    return qFromLittleEndian<quint16>(b.constData() + at);
+}
+quint32 u32(const QByteArray& b, qsizetype at)
+{
+    return qFromLittleEndian<quint32>(b.constData() + at);
+}
 
 QByteArray inflateRaw(const QByteArray& in, qsizetype outSize)
 {
@@ -63,9 +69,15 @@ Sheet readFirstSheet(const QByteArray& xlsx)
         bool inSi = false;
         while (!x.atEnd()) {
             x.readNext();
-            if (x.isStartElement() && x.name() == u"si") { inSi = true; cur.clear(); }
-            else if (x.isStartElement() && x.name() == u"t" && inSi) cur += x.readElementText();
-            else if (x.isEndElement() && x.name() == u"si") { shared << cur; inSi = false; }
+            if (x.isStartElement() && x.name() == u"si") {
+                inSi = true;
+                cur.clear();
+            } else if (x.isStartElement() && x.name() == u"t" && inSi)
+                cur += x.readElementText();
+            else if (x.isEndElement() && x.name() == u"si") {
+                shared << cur;
+                inSi = false;
+            }
         }
     }
     // Number formats: custom codes by id, then the cell styles' format ids.
@@ -78,8 +90,10 @@ Sheet readFirstSheet(const QByteArray& xlsx)
             x.readNext();
             if (x.isStartElement() && x.name() == u"numFmt")
                 numFmts.insert(x.attributes().value("numFmtId").toInt(), x.attributes().value("formatCode").toString());
-            else if (x.isStartElement() && x.name() == u"cellXfs") inCellXfs = true;
-            else if (x.isEndElement() && x.name() == u"cellXfs") inCellXfs = false;
+            else if (x.isStartElement() && x.name() == u"cellXfs")
+                inCellXfs = true;
+            else if (x.isEndElement() && x.name() == u"cellXfs")
+                inCellXfs = false;
             else if (x.isStartElement() && x.name() == u"xf" && inCellXfs)
                 styleFmt << x.attributes().value("numFmtId").toInt();
         }

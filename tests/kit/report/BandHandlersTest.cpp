@@ -149,8 +149,8 @@ TEST(BandHandlers, HandlersRunInPrintingOrderAndTheTitlePrintsUnderTheFirstPageH
     r.afterPrint = [&](Report&) { events << "end"; };
     const Document doc = r.generate();
 
-    EXPECT_EQ(events, (QStringList{"start", "title", "pageHeader", "columnHeader", "detail", "summary",
-                                   "pageFooter", "end"}));
+    EXPECT_EQ(events,
+              (QStringList{"start", "title", "pageHeader", "columnHeader", "detail", "summary", "pageFooter", "end"}));
     const Page& p = doc.pages.front();
     EXPECT_DOUBLE_EQ(p.itemsNamed("titulo").front()->rect.top(), p.itemsNamed("cabecalho").front()->rect.top() + 40);
 }

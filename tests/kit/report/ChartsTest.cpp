@@ -2,6 +2,7 @@
 #include "kit/report/Charts.h"
 #include "kit/report/Report.h"
 
+#include <gtest/gtest.h>
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
@@ -9,7 +10,6 @@
 #include <QLineSeries>
 #include <QPieSeries>
 #include <QPieSlice>
-#include <gtest/gtest.h>
 #include <memory>
 
 using namespace kit::report;

@@ -20,8 +20,9 @@ protected:
     {
         DbTest::SetUp();
         exec("create table T_AMB (NOME varchar(50), USUARIO integer)");
-        exec("create table T_ITEM (AMBIENTE varchar(50), COD2 integer, DESCRICAO varchar(60), "
-             "TOTAL_VISTA double precision, USUARIO integer)");
+        exec(
+            "create table T_ITEM (AMBIENTE varchar(50), COD2 integer, DESCRICAO varchar(60), "
+            "TOTAL_VISTA double precision, USUARIO integer)");
         for (const auto& [room, user] : {std::pair{"Cozinha", 7}, {"Banheiro", 7}, {"Sala", 7}, {"Cozinha", 8}})
             exec("insert into T_AMB values (:n, :u)", {{"n", room}, {"u", user}});
         const std::tuple<const char*, int, const char*, double, int> items[] = {
@@ -88,9 +89,8 @@ TEST_F(RoomsAndItems, EachRoomPrintsItsOwnItemsAndSubtotalEvenWithoutItems)
     QStringList printed;
     for (const Item& it : doc.pages[0].items)
         printed << it.text;
-    EXPECT_EQ(printed, (QStringList{"Banheiro", "Sub Total..........: 0,00",
-                                    "Cozinha", "Frontão", "Bancada granito", "Sub Total..........: 1.750,50",
-                                    "Sala", "Soleira", "Sub Total..........: 80,00"}));
+    EXPECT_EQ(printed, (QStringList{"Banheiro", "Sub Total..........: 0,00", "Cozinha", "Frontão", "Bancada granito",
+                                    "Sub Total..........: 1.750,50", "Sala", "Soleira", "Sub Total..........: 80,00"}));
     // A second pass over the same data sets prints the same.
     EXPECT_EQ(layout.generate().dump(), doc.dump());
 }

@@ -24,8 +24,8 @@ public:
 
         Band* detail = setDetail(&rows_, 20, QStringLiteral("QRBand2"));
         detail->add<DataText>(QRectF(20, 0, 300, 18), &rows_, QStringLiteral("NOME"))->name = QStringLiteral("nome");
-        auto* value = detail->add<DataText>(QRectF(400, 0, 100, 18), &rows_, QStringLiteral("VALOR"),
-                                            QStringLiteral("#,##0.00"));
+        auto* value =
+            detail->add<DataText>(QRectF(400, 0, 100, 18), &rows_, QStringLiteral("VALOR"), QStringLiteral("#,##0.00"));
         value->name = QStringLiteral("valor");
         value->alignment = Qt::AlignRight;
         detail->onBeforePrint(this, &SalesListing::detailBeforePrint);
@@ -61,8 +61,9 @@ private:
     }
     void sellerFooterBeforePrint(Band&, bool&)
     {
-        sellerTotal_->caption = QStringLiteral("Total de %1: %2")
-                                    .arg(rows_.value(QStringLiteral("VENDEDOR")).toString(), kit::text::money(sellerSum_));
+        sellerTotal_->caption =
+            QStringLiteral("Total de %1: %2")
+                .arg(rows_.value(QStringLiteral("VENDEDOR")).toString(), kit::text::money(sellerSum_));
         sellerSum_ = 0;
     }
     void summaryBeforePrint(Band&, bool&)
@@ -154,7 +155,9 @@ TEST(GroupListing, NestedGroupsCloseInnerFirstAndReopenWhenAnOuterKeyChanges)
     QStringList events;
     Group& uf = r.addGroup({"UF"}, 10, 10);
     Group& city = r.addGroup({"CIDADE"}, 10, 10);
-    auto log = [&](QString what) { return [&events, &rows, what](Band&, bool&) { events << what + ":" + rows.value("CIDADE").toString(); }; };
+    auto log = [&](QString what) {
+        return [&events, &rows, what](Band&, bool&) { events << what + ":" + rows.value("CIDADE").toString(); };
+    };
     uf.header->beforePrint = log("+UF");
     uf.footer->beforePrint = log("-UF");
     city.header->beforePrint = log("+C");

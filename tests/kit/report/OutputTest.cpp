@@ -22,8 +22,10 @@ QRect inkBox(const QImage& img)
         const QRgb* line = reinterpret_cast<const QRgb*>(img.constScanLine(y));
         for (int x = 0; x < img.width(); ++x)
             if (qGray(line[x]) < 128) {
-                l = std::min(l, x); r = std::max(r, x);
-                t = std::min(t, y); b = std::max(b, y);
+                l = std::min(l, x);
+                r = std::max(r, x);
+                t = std::min(t, y);
+                b = std::max(b, y);
             }
     }
     return r < 0 ? QRect() : QRect(QPoint(l, t), QPoint(r, b));
@@ -54,8 +56,10 @@ TEST(Output, TextLandsInItsBoxAtEveryResolution)
             const double s = dpi / 96.0;
             const double width = FontMetricsCache().width(reportFont(20, true), "MARMORE");
             double left = it.rect.left();
-            if (align == Qt::AlignRight) left = it.rect.right() - width;
-            if (align == Qt::AlignHCenter) left = it.rect.center().x() - width / 2;
+            if (align == Qt::AlignRight)
+                left = it.rect.right() - width;
+            if (align == Qt::AlignHCenter)
+                left = it.rect.center().x() - width / 2;
             // Capitals: ink starts at the pen position (less a glyph's side
             // bearing) and ends near its advance.
             EXPECT_NEAR(ink.left() / s, left, 3) << dpi << " " << int(align);
@@ -107,7 +111,8 @@ TEST(Output, PdfCarriesTitleCreatorAndEveryPage)
     // Document information strings are UTF-16 with a byte-order mark.
     auto utf16 = [](const QString& s) {
         QByteArray b("\xFE\xFF");
-        for (QChar c : s) b += char(c.unicode() >> 8), b += char(c.unicode() & 0xFF);
+        for (QChar c : s)
+            b += char(c.unicode() >> 8), b += char(c.unicode() & 0xFF);
         return b;
     };
     EXPECT_TRUE(pdf.startsWith("%PDF-"));

@@ -92,7 +92,8 @@ TEST(Pagination, ThePageFooterShowsWhatItsPageAccumulated)
     // Page figures are added after the band printed: a row whose band moves
     // to the next page counts there, not in the page it did not fit on.
     r.detail().detail->afterPrint = [&](Band&, bool printed) {
-        if (printed) pageSum += rows.value("VALOR").toDouble();
+        if (printed)
+            pageSum += rows.value("VALOR").toDouble();
     };
     Band* footer = r.addBand(BandKind::PageFooter, 20);
     auto* total = footer->addLabel(QRectF(0, 0, 300, 16), QString());
@@ -212,9 +213,10 @@ TEST_P(LabelSheet, PlacesLabelsThreeAcross)
 
 INSTANTIATE_TEST_SUITE_P(
     Orders, LabelSheet,
-    ::testing::Values(
-        SheetCase{"AcrossThenDown", ColumnOrder::AcrossThenDown,
-                  {{1, 0, 0}, {1, 1, 0}, {1, 2, 0}, {1, 0, 1}, {1, 1, 1}, {1, 2, 1}, {2, 0, 0}}},
-        SheetCase{"DownThenAcross", ColumnOrder::DownThenAcross,
-                  {{1, 0, 0}, {1, 0, 1}, {1, 1, 0}, {1, 1, 1}, {1, 2, 0}, {1, 2, 1}, {2, 0, 0}}}),
+    ::testing::Values(SheetCase{"AcrossThenDown",
+                                ColumnOrder::AcrossThenDown,
+                                {{1, 0, 0}, {1, 1, 0}, {1, 2, 0}, {1, 0, 1}, {1, 1, 1}, {1, 2, 1}, {2, 0, 0}}},
+                      SheetCase{"DownThenAcross",
+                                ColumnOrder::DownThenAcross,
+                                {{1, 0, 0}, {1, 0, 1}, {1, 1, 0}, {1, 1, 1}, {1, 2, 0}, {1, 2, 1}, {2, 0, 0}}}),
     [](const auto& info) { return std::string(info.param.name); });

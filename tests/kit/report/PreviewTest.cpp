@@ -98,7 +98,8 @@ TEST(Preview, AReportThatCannotBePrintedIsRefusedWithAMessageAndNoPreview)
     Report label;
     label.page = PageSetup::custom(100, 25, 2);
     label.setDetail(nullptr, 40)->add<Barcode>(QRectF(0, 0, 134, 33), "123456789");
-    prompts->expectError(QString::fromUtf8("O código \"123456789\" é longo demais para a etiqueta: "
-                                           "o código de barras sairia cortado e não seria lido."));
+    prompts->expectError(
+        QString::fromUtf8("O código \"123456789\" é longo demais para a etiqueta: "
+                          "o código de barras sairia cortado e não seria lido."));
     EXPECT_FALSE(preview(label));
 }

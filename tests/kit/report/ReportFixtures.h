@@ -4,14 +4,17 @@
 #include "kit/report/PageModel.h"
 #include "kit/report/RowSource.h"
 
+#include <gtest/gtest.h>
 #include <QDateTime>
 #include <QVariantMap>
 #include <QVector>
-#include <gtest/gtest.h>
 #include <ostream>
 
 // Readable QString / QStringList in failure messages.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
 inline void PrintTo(const QStringList& l, std::ostream* os)
 {
     *os << '{';

@@ -1,10 +1,10 @@
 // The document texts stored as RTF print with their formatting.
 #include "kit/report/RtfReader.h"
 
+#include <gtest/gtest.h>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFragment>
-#include <gtest/gtest.h>
 
 using namespace kit::report;
 
@@ -30,16 +30,23 @@ Qt::Alignment alignmentOf(const QTextDocument& doc, const QString& text)
     return {};
 }
 
-const char* kHeader = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss Arial;}{\\f1\\froman Times New Roman;}}"
-                      "{\\colortbl ;\\red255\\green0\\blue0;}\\viewkind4\\uc1\\pard\\lang1046\\f0\\fs20 ";
+const char* kHeader =
+    "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss Arial;}{\\f1\\froman Times New Roman;}}"
+    "{\\colortbl ;\\red255\\green0\\blue0;}\\viewkind4\\uc1\\pard\\lang1046\\f0\\fs20 ";
 
-QByteArray rtf(const char* body) { return QByteArray(kHeader) + body + "}"; }
+QByteArray rtf(const char* body)
+{
+    return QByteArray(kHeader) + body + "}";
+}
 
 }  // namespace
 
 TEST(RtfReader, ParagraphsAndEscapesBecomeText)
 {
-    struct Case { const char* body; const char* plain; };
+    struct Case {
+        const char* body;
+        const char* plain;
+    };
     const Case cases[] = {
         {"Primeira\\par Segunda\\par", "Primeira\nSegunda\n"},
         {"Pre\\'e7o e condi\\'e7\\'f5es", "Preço e condições"},

@@ -9,7 +9,11 @@ using namespace kit::report;
 
 TEST(TextRules, DisplayFormats)
 {
-    struct Case { QVariant value; const char* format; const char* shown; };
+    struct Case {
+        QVariant value;
+        const char* format;
+        const char* shown;
+    };
     const Case cases[] = {
         {1234.5, "#,##0.00", "1.234,50"},
         {-0.005, "##########,0.00", "-0,01"},
@@ -35,7 +39,10 @@ TEST(TextRules, WrapBreaksAtBlanksAndCutsOnlyWordsWiderThanTheLine)
     FontMetricsCache m;
     const QFontMetricsF& fm = m.of(f);
     const double w = fm.horizontalAdvance("Granito Preto São");
-    struct Case { const char* text; QStringList lines; };
+    struct Case {
+        const char* text;
+        QStringList lines;
+    };
     const Case cases[] = {
         {"Granito Preto São Gabriel polido", {"Granito Preto São", "Gabriel polido"}},
         {"Granito Preto São", {"Granito Preto São"}},

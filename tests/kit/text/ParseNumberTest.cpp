@@ -29,20 +29,44 @@ constexpr std::nullopt_t no = std::nullopt;
 TEST(ParseFloat, ReadsNumberBoxText)
 {
     expectReads(parseFloat, {
-        {"1.234,56", 1234.56}, {"1234,56", 1234.56}, {"-3", -3.0}, {" 12,5 ", 12.5},
-        {"+7", 7.0}, {",5", 0.5}, {"5,", 5.0}, {"1.000.000", 1e6}, {"12.5", 125.0},
-        {"1,5E3", 1500.0}, {"-0,0", 0.0},
-        {"", no}, {"   ", no}, {"abc", no}, {"-", no}, {",", no}, {"1,2,3", no},
-        {"1 234", no}, {"12a", no}, {"1,2.3", no}, {"1E", no}, {"R$ 5", no}, {"1e999", no},
-    });
+                                {"1.234,56", 1234.56},
+                                {"1234,56", 1234.56},
+                                {"-3", -3.0},
+                                {" 12,5 ", 12.5},
+                                {"+7", 7.0},
+                                {",5", 0.5},
+                                {"5,", 5.0},
+                                {"1.000.000", 1e6},
+                                {"12.5", 125.0},
+                                {"1,5E3", 1500.0},
+                                {"-0,0", 0.0},
+                                {"", no},
+                                {"   ", no},
+                                {"abc", no},
+                                {"-", no},
+                                {",", no},
+                                {"1,2,3", no},
+                                {"1 234", no},
+                                {"12a", no},
+                                {"1,2.3", no},
+                                {"1E", no},
+                                {"R$ 5", no},
+                                {"1e999", no},
+                            });
 }
 
 TEST(TryStrToFloat, RefusesThousandPoints)
 {
     expectReads(tryStrToFloat, {
-        {"1000,00", 1000.0}, {" -2,5 ", -2.5}, {"1,5e-2", 0.015}, {"0", 0.0},
-        {"1.000,00", no}, {"12.5", no}, {"", no}, {"abc", no},
-    });
+                                   {"1000,00", 1000.0},
+                                   {" -2,5 ", -2.5},
+                                   {"1,5e-2", 0.015},
+                                   {"0", 0.0},
+                                   {"1.000,00", no},
+                                   {"12.5", no},
+                                   {"", no},
+                                   {"abc", no},
+                               });
 }
 
 TEST(StrToFloat, ThrowsThePortugueseMessage)
@@ -64,10 +88,19 @@ TEST(ParseInt, WholeNumbersWithinInt)
         const char* text;
         std::optional<int> expected;
     } cases[] = {
-        {"42", 42}, {" -7 ", -7}, {"+3", 3}, {"00001", 1},
+        {"42", 42},
+        {" -7 ", -7},
+        {"+3", 3},
+        {"00001", 1},
         {"2147483647", std::numeric_limits<int>::max()},
         {"-2147483648", std::numeric_limits<int>::min()},
-        {"2147483648", no}, {"", no}, {"-", no}, {"4.2", no}, {"4,0", no}, {"12a", no}, {"1 2", no},
+        {"2147483648", no},
+        {"", no},
+        {"-", no},
+        {"4.2", no},
+        {"4,0", no},
+        {"12a", no},
+        {"1 2", no},
     };
     for (const auto& c : cases)
         EXPECT_EQ(parseInt(QString::fromUtf8(c.text)), c.expected) << '"' << c.text << '"';

@@ -15,23 +15,13 @@ TEST(RoundHalfUp, RoundsTheValueAsTheUserSeesIt)
     } cases[] = {
         {2.675, 2, 2.68},  // binary 2.67499999...
         {1.005, 2, 1.01},  // binary 1.00499999...
-        {0.285, 2, 0.29},
-        {-2.675, 2, -2.68},
-        {36.663, 2, 36.66},
-        {73.326, 2, 73.33},
-        {99.995, 2, 100.0},
-        {1.0049999999, 2, 1.0},
-        {123.4565, 3, 123.457},
-        {0.0004, 3, 0.0},
-        {12.5, 0, 13.0},
-        {13.5, 0, 14.0},
-        {-12.5, 0, -13.0},
-        {1234567.125, 2, 1234567.13},
+        {0.285, 2, 0.29},    {-2.675, 2, -2.68},     {36.663, 2, 36.66},     {73.326, 2, 73.33},
+        {99.995, 2, 100.0},  {1.0049999999, 2, 1.0}, {123.4565, 3, 123.457}, {0.0004, 3, 0.0},
+        {12.5, 0, 13.0},     {13.5, 0, 14.0},        {-12.5, 0, -13.0},      {1234567.125, 2, 1234567.13},
         {0.1 + 0.2, 2, 0.3},
     };
     for (const auto& c : cases)
-        EXPECT_DOUBLE_EQ(roundHalfUp(c.value, c.decimals), c.expected)
-            << c.value << " at " << c.decimals;
+        EXPECT_DOUBLE_EQ(roundHalfUp(c.value, c.decimals), c.expected) << c.value << " at " << c.decimals;
     EXPECT_DOUBLE_EQ(roundHalfUp(2.675), 2.68);  // two places by default
 }
 
@@ -41,8 +31,8 @@ TEST(RoundBankers, TiesGoToTheEvenNeighbour)
         double value;
         std::int64_t expected;
     } cases[] = {
-        {12.5, 12}, {13.5, 14}, {-12.5, -12}, {-13.5, -14}, {0.5, 0}, {1.5, 2},
-        {2.4999, 2}, {2.5001, 3}, {3.333, 3}, {-2.6, -3},
+        {12.5, 12}, {13.5, 14},  {-12.5, -12}, {-13.5, -14}, {0.5, 0},
+        {1.5, 2},   {2.4999, 2}, {2.5001, 3},  {3.333, 3},   {-2.6, -3},
     };
     for (const auto& c : cases)
         EXPECT_EQ(roundBankers(c.value), c.expected) << c.value;

@@ -10,11 +10,11 @@
 #include "support/DbFixture.h"
 #include "support/ScriptedPromptsGuard.h"
 
+#include <gtest/gtest.h>
 #include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPlainTextEdit>
-#include <gtest/gtest.h>
 
 using kit::db::DataSet;
 using kit::ui::DataLink;
@@ -29,16 +29,24 @@ protected:
     void SetUp() override
     {
         DbTest::SetUp();
-        exec("create table T_PEDRA (CODIGO integer not null primary key, NOME varchar(20),"
-             " PRECO double precision, DT_CAD date, ATIVO char(1), OBS blob sub_type text,"
-             " UF varchar(2), FOTO blob sub_type binary)");
-        exec("insert into T_PEDRA (CODIGO, NOME, PRECO, DT_CAD, ATIVO, OBS, UF)"
-             " values (:c, :n, :p, :d, :a, :o, :u)",
-             {{"c", 1}, {"n", "GRANITO PRETO"}, {"p", 350.5}, {"d", QDate(2024, 3, 15)},
-              {"a", "S"}, {"o", "polido"}, {"u", "ES"}});
-        exec("insert into T_PEDRA (CODIGO, NOME, PRECO, ATIVO, UF)"
-             " values (:c, :n, :p, :a, :u)",
-             {{"c", 2}, {"n", "MARMORE BRANCO"}, {"p", 1200.0}, {"a", "N"}, {"u", "MG"}});
+        exec(
+            "create table T_PEDRA (CODIGO integer not null primary key, NOME varchar(20),"
+            " PRECO double precision, DT_CAD date, ATIVO char(1), OBS blob sub_type text,"
+            " UF varchar(2), FOTO blob sub_type binary)");
+        exec(
+            "insert into T_PEDRA (CODIGO, NOME, PRECO, DT_CAD, ATIVO, OBS, UF)"
+            " values (:c, :n, :p, :d, :a, :o, :u)",
+            {{"c", 1},
+             {"n", "GRANITO PRETO"},
+             {"p", 350.5},
+             {"d", QDate(2024, 3, 15)},
+             {"a", "S"},
+             {"o", "polido"},
+             {"u", "ES"}});
+        exec(
+            "insert into T_PEDRA (CODIGO, NOME, PRECO, ATIVO, UF)"
+            " values (:c, :n, :p, :a, :u)",
+            {{"c", 2}, {"n", "MARMORE BRANCO"}, {"p", 1200.0}, {"a", "N"}, {"u", "MG"}});
         uf->addItems({"ES", "MG", "SP"});
         freshDataSet();
     }

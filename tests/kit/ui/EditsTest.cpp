@@ -6,14 +6,14 @@
 #include "kit/ui/RealEdit.h"
 #include "kit/ui/UpperEdit.h"
 
+#include <gtest/gtest.h>
 #include <QCheckBox>
 #include <QDialog>
 #include <QFormLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 #include <QTableView>
-#include <gtest/gtest.h>
+#include <QVBoxLayout>
 
 using namespace kit::ui;
 using uitest::press;
@@ -31,9 +31,9 @@ TEST(RealEdit, AValuePutInIsRoundedHalfAwayFromZeroThroughItsText)
         double readBack;
     };
     const Case cases[] = {
-        {2, 2.675, "2,68", 2.68},          // binary 2.67499.. still rounds up
+        {2, 2.675, "2,68", 2.68},  // binary 2.67499.. still rounds up
         {2, 1.005, "1,01", 1.01},
-        {2, -2.675, "-2,68", -2.68},       // away from zero
+        {2, -2.675, "-2,68", -2.68},  // away from zero
         {2, 1234.5, "1.234,50", 1234.5},
         {2, 1234567.891, "1.234.567,89", 1234567.89},
         {3, 1.23456, "1,235", 1.235},
@@ -61,11 +61,9 @@ TEST(RealEdit, ReadsItsTextWithBlanksDotsAndALoneMinusAsTheOldEditDid)
         double value;
     };
     const Case cases[] = {
-        {"", 2, 0.0},         {" ", 2, 0.0},          {"-", 2, 0.0},
-        {" - ", 2, 0.0},      {"1.234,56", 2, 1234.56}, {" 12,5 ", 2, 12.5},
-        {"R$ 10,00", 2, 10.0}, {"1,235", 2, 1.24},     {"-1,235", 2, -1.24},
-        {"12,3456", 3, 12.346}, {"1.000", 2, 1000.0},  {"abc", 2, 0.0},
-        {"7", 0, 7.0},
+        {"", 2, 0.0},         {" ", 2, 0.0},         {"-", 2, 0.0},      {" - ", 2, 0.0},      {"1.234,56", 2, 1234.56},
+        {" 12,5 ", 2, 12.5},  {"R$ 10,00", 2, 10.0}, {"1,235", 2, 1.24}, {"-1,235", 2, -1.24}, {"12,3456", 3, 12.346},
+        {"1.000", 2, 1000.0}, {"abc", 2, 0.0},       {"7", 0, 7.0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

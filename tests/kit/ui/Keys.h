@@ -24,7 +24,10 @@ inline void type(QWidget* w, const QString& text)
     }
 }
 
-inline void pressEnter(QWidget* w) { press(w, Qt::Key_Return, QStringLiteral("\r")); }
+inline void pressEnter(QWidget* w)
+{
+    press(w, Qt::Key_Return, QStringLiteral("\r"));
+}
 
 // Shows a form and makes it the active window, so focus works as on screen.
 inline void showActive(QWidget* form)

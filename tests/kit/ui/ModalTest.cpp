@@ -5,12 +5,12 @@
 #include "kit/ui/ScriptedModals.h"
 #include "support/ScriptedPromptsGuard.h"
 
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <gtest/gtest-spi.h>
-#include <gtest/gtest.h>
 
 using namespace kit::ui;
 
@@ -18,7 +18,10 @@ namespace {
 
 struct Failures {
     QStringList messages;
-    FailureHook hook() { return [this](const QString& m) { messages << m; }; }
+    FailureHook hook()
+    {
+        return [this](const QString& m) { messages << m; };
+    }
 };
 
 // A picker: its OK button writes the chosen code into the form that opened
@@ -42,9 +45,7 @@ public:
     explicit TF_Vendas(QWidget* parent = nullptr) : QDialog(parent)
     {
         setObjectName(QStringLiteral("TF_Vendas"));
-        connect(bt_cliente, &QPushButton::clicked, this, [this] {
-            pickerResult = openModal<TF_PesqCli>(this);
-        });
+        connect(bt_cliente, &QPushButton::clicked, this, [this] { pickerResult = openModal<TF_PesqCli>(this); });
     }
     QLineEdit* Edit2 = new QLineEdit(this);
     QPushButton* bt_cliente = new QPushButton(this);
@@ -66,7 +67,11 @@ TF_PesqCli::TF_PesqCli(QWidget* parent) : QDialog(parent)
 class TfrmPagar : public QDialog {
     Q_OBJECT
 public:
-    TfrmPagar() { ++alive; setObjectName(QStringLiteral("frmPagar")); }
+    TfrmPagar()
+    {
+        ++alive;
+        setObjectName(QStringLiteral("frmPagar"));
+    }
     ~TfrmPagar() override { --alive; }
     static inline int alive = 0;
 };
@@ -107,10 +112,8 @@ TEST(ScriptedModals, FlagsFormsTheScriptDidNotExpect)
     };
     const Case cases[] = {
         {"nothing queued", [](ScriptedModals&) {}, "TF_PesqCli"},
-        {"another form queued", [](ScriptedModals& m) { m.expect("TF_PesqPro", QDialog::Accepted); },
-         "TF_PesqPro"},
-        {"left open by its script", [](ScriptedModals& m) { m.expect("TF_PesqCli", [](QDialog&) {}); },
-         "still open"},
+        {"another form queued", [](ScriptedModals& m) { m.expect("TF_PesqPro", QDialog::Accepted); }, "TF_PesqPro"},
+        {"left open by its script", [](ScriptedModals& m) { m.expect("TF_PesqCli", [](QDialog&) {}); }, "still open"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

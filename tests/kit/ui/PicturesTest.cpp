@@ -1,9 +1,9 @@
 #include "kit/ui/ImageView.h"
 #include "kit/ui/Pictures.h"
 
+#include <gtest/gtest.h>
 #include <QBuffer>
 #include <QImageWriter>
-#include <gtest/gtest.h>
 
 using namespace kit::ui;
 

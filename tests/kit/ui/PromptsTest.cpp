@@ -3,14 +3,14 @@
 #include "kit/ui/ScriptedPrompts.h"
 #include "support/ScriptedPromptsGuard.h"
 
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
-#include <gtest/gtest-spi.h>
-#include <gtest/gtest.h>
 
 using namespace kit::ui;
 
@@ -19,7 +19,10 @@ namespace {
 // Collects what the scripted prompts report, in place of a test failure.
 struct Failures {
     QStringList messages;
-    FailureHook hook() { return [this](const QString& m) { messages << m; }; }
+    FailureHook hook()
+    {
+        return [this](const QString& m) { messages << m; };
+    }
 };
 
 }  // namespace
@@ -79,8 +82,8 @@ TEST(ScriptedPrompts, FlagsAnUnexpectedPromptAndGivesTheCautiousAnswer)
         const char* failureMentions;
     };
     const Case cases[] = {
-        {"nothing queued", [](ScriptedPrompts&) {},
-         [] { return !prompts().confirm("Confirma a exclusão?"); }, "Confirma a exclusão?"},
+        {"nothing queued", [](ScriptedPrompts&) {}, [] { return !prompts().confirm("Confirma a exclusão?"); },
+         "Confirma a exclusão?"},
         {"other text", [](ScriptedPrompts& p) { p.expectConfirm("Confirma a gravação?", true); },
          [] { return !prompts().confirm("Confirma a exclusão?"); }, "Confirma a gravação?"},
         {"other kind", [](ScriptedPrompts& p) { p.expectInformation("Cancelar a edição?"); },
@@ -170,11 +173,18 @@ TEST(QtPrompts, QuestionsCarryPortugueseButtonsAndReturnThePressedOne)
     const Case cases[] = {
         {"Sim", [](QtPrompts& p) { return int(p.confirm("Confirma a gravação?")); }, 1, {"Sim", "Não"}},
         {"Não", [](QtPrompts& p) { return int(p.confirm("Confirma a gravação?")); }, 0, {"Sim", "Não"}},
-        {"Cancelar", [](QtPrompts& p) { return int(p.choice("Salvar?")); }, int(Answer::Cancel),
+        {"Cancelar",
+         [](QtPrompts& p) { return int(p.choice("Salvar?")); },
+         int(Answer::Cancel),
          {"Sim", "Não", "Cancelar"}},
-        {"Não", [](QtPrompts& p) { return int(p.choice("Salvar?")); }, int(Answer::No),
-         {"Sim", "Não", "Cancelar"}},
-        {"OK", [](QtPrompts& p) { p.warning("Nenhum registro encontrado!"); return 0; }, 0, {"OK"}},
+        {"Não", [](QtPrompts& p) { return int(p.choice("Salvar?")); }, int(Answer::No), {"Sim", "Não", "Cancelar"}},
+        {"OK",
+         [](QtPrompts& p) {
+             p.warning("Nenhum registro encontrado!");
+             return 0;
+         },
+         0,
+         {"OK"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.press);

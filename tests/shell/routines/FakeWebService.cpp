@@ -51,10 +51,14 @@ void FakeWebService::serve(QTcpSocket* socket, const QByteArray& head)
     targets_ << QString::fromLatin1(head.left(head.indexOf("\r\n")).split(' ').value(1));
     if (silent_)
         return;
-    const QByteArray reply = "HTTP/1.1 " + QByteArray::number(status_) + " X\r\n"
+    const QByteArray reply = "HTTP/1.1 " + QByteArray::number(status_) +
+                             " X\r\n"
                              "Content-Type: application/json; charset=utf-8\r\n"
-                             "Content-Length: " + QByteArray::number(body_.size()) + "\r\n"
-                             "Connection: close\r\n\r\n" + body_;
+                             "Content-Length: " +
+                             QByteArray::number(body_.size()) +
+                             "\r\n"
+                             "Connection: close\r\n\r\n" +
+                             body_;
     socket->write(reply);
     socket->disconnectFromHost();
 }

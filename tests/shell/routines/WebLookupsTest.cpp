@@ -12,15 +12,15 @@
 namespace shell {
 void PrintTo(const TResultCEP& r, std::ostream* os)
 {
-    *os << qPrintable(QStringList({r.Cep, r.Logradouro, r.Complemento, r.Bairro, r.Localidade, r.UF, r.IBGE})
-                          .join(u'|'));
+    *os << qPrintable(
+        QStringList({r.Cep, r.Logradouro, r.Complemento, r.Bairro, r.Localidade, r.UF, r.IBGE}).join(u'|'));
 }
 void PrintTo(const TResultCNPJ& r, std::ostream* os)
 {
-    *os << qPrintable(QStringList({r.RazaoSocial, r.NomeFantasia, r.Email, r.Telefone1, r.Telefone2, r.Cep,
-                                   r.Logradouro, r.Numero, r.Complemento, r.Bairro, r.Municipio, r.UF,
-                                   r.CodigoMunicipio})
-                          .join(u'|'));
+    *os << qPrintable(
+        QStringList({r.RazaoSocial, r.NomeFantasia, r.Email, r.Telefone1, r.Telefone2, r.Cep, r.Logradouro, r.Numero,
+                     r.Complemento, r.Bairro, r.Municipio, r.UF, r.CodigoMunicipio})
+            .join(u'|'));
 }
 }  // namespace shell
 
@@ -54,19 +54,13 @@ protected:
         QString cep = service.baseUrl() + QStringLiteral("/servico");
         QString cnpj = service.baseUrl() + QStringLiteral("/cnpj/");
         switch (how) {
-        case Service::Answers:
-            service.answer(status, body);
-            break;
+        case Service::Answers: service.answer(status, body); break;
         case Service::Silent:
             service.keepSilent();
             s.setValue(QStringLiteral("web/timeoutMs"), 300);
             break;
-        case Service::Down:
-            cep = cnpj = FakeWebService::deadUrl();
-            break;
-        case Service::NotConfigured:
-            cep = cnpj = QString();
-            break;
+        case Service::Down: cep = cnpj = FakeWebService::deadUrl(); break;
+        case Service::NotConfigured: cep = cnpj = QString(); break;
         }
         s.setValue(QStringLiteral("web/cepUrl"), cep);
         s.setValue(QStringLiteral("web/cnpjUrl"), cnpj);
@@ -82,9 +76,9 @@ const QByteArray kSe = QByteArrayLiteral(
     "  \"unidade\": \"\",\n  \"bairro\": \"Sé\",\n  \"localidade\": \"São Paulo\",\n  \"uf\": \"SP\",\n"
     "  \"estado\": \"São Paulo\",\n  \"ibge\": \"3550308\",\n  \"gia\": \"1004\",\n  \"ddd\": \"11\"\n}");
 
-const shell::TResultCEP kSeRecord = {QStringLiteral("01001-000"), QStringLiteral("Praça da Sé"),
-                                     QStringLiteral("lado ímpar"), QStringLiteral("Sé"),
-                                     QStringLiteral("São Paulo"), QStringLiteral("SP"), QStringLiteral("3550308")};
+const shell::TResultCEP kSeRecord = {
+    QStringLiteral("01001-000"), QStringLiteral("Praça da Sé"), QStringLiteral("lado ímpar"), QStringLiteral("Sé"),
+    QStringLiteral("São Paulo"), QStringLiteral("SP"),          QStringLiteral("3550308")};
 
 struct CepCase {
     const char* name;
@@ -121,28 +115,76 @@ INSTANTIATE_TEST_SUITE_P(
         CepCase{"found", Service::Answers, 200, kSe, LookupOutcome::Found, kSeRecord, nullptr},
         CepCase{"notFound", Service::Answers, 200, kNotFound, LookupOutcome::NotFound, {}, nullptr},
         CepCase{"notFoundAsString", Service::Answers, 200, R"({"erro": "true"})", LookupOutcome::NotFound, {}, nullptr},
-        CepCase{"nullAndNumber", Service::Answers, 200,
-                R"({"cep":"01001-000","logradouro":null,"complemento":null,"bairro":"Sé","localidade":"São Paulo","uf":"SP","ibge":3550308})",
-                LookupOutcome::Found,
-                {QStringLiteral("01001-000"), {}, {}, QStringLiteral("Sé"), QStringLiteral("São Paulo"), QStringLiteral("SP"), QStringLiteral("3550308")},
-                nullptr},
+        CepCase{
+            "nullAndNumber",
+            Service::Answers,
+            200,
+            R"({"cep":"01001-000","logradouro":null,"complemento":null,"bairro":"Sé","localidade":"São Paulo","uf":"SP","ibge":3550308})",
+            LookupOutcome::Found,
+            {QStringLiteral("01001-000"),
+             {},
+             {},
+             QStringLiteral("Sé"),
+             QStringLiteral("São Paulo"),
+             QStringLiteral("SP"),
+             QStringLiteral("3550308")},
+            nullptr},
         // What was read before the missing key stays; the form is told.
-        CepCase{"missingKey", Service::Answers, 200,
-                R"({"cep":"01001-000","logradouro":"Praça da Sé","complemento":"","bairro":"Sé","localidade":"São Paulo","ibge":"3550308"})",
+        CepCase{
+            "missingKey",
+            Service::Answers,
+            200,
+            R"({"cep":"01001-000","logradouro":"Praça da Sé","complemento":"","bairro":"Sé","localidade":"São Paulo","ibge":"3550308"})",
+            LookupOutcome::Failed,
+            {QStringLiteral("01001-000"),
+             QStringLiteral("Praça da Sé"),
+             {},
+             QStringLiteral("Sé"),
+             QStringLiteral("São Paulo"),
+             {},
+             {}},
+            "Erro: A resposta do serviço de consulta não traz o campo \"uf\"."},
+        CepCase{"notJson",
+                Service::Answers,
+                200,
+                "<html>manutenção</html>",
                 LookupOutcome::Failed,
-                {QStringLiteral("01001-000"), QStringLiteral("Praça da Sé"), {}, QStringLiteral("Sé"), QStringLiteral("São Paulo"), {}, {}},
-                "Erro: A resposta do serviço de consulta não traz o campo \"uf\"."},
-        CepCase{"notJson", Service::Answers, 200, "<html>manutenção</html>", LookupOutcome::Failed, {},
+                {},
                 "Erro: Resposta inválida do serviço de consulta."},
-        CepCase{"badRequest", Service::Answers, 400, "", LookupOutcome::Failed, {},
+        CepCase{"badRequest",
+                Service::Answers,
+                400,
+                "",
+                LookupOutcome::Failed,
+                {},
                 "Erro: O serviço de consulta respondeu com o código HTTP 400."},
-        CepCase{"serverError", Service::Answers, 500, kSe, LookupOutcome::Failed, {},
+        CepCase{"serverError",
+                Service::Answers,
+                500,
+                kSe,
+                LookupOutcome::Failed,
+                {},
                 "Erro: O serviço de consulta respondeu com o código HTTP 500."},
-        CepCase{"timeOut", Service::Silent, 200, kSe, LookupOutcome::Failed, {},
+        CepCase{"timeOut",
+                Service::Silent,
+                200,
+                kSe,
+                LookupOutcome::Failed,
+                {},
                 "Erro: Tempo de espera esgotado: o serviço de consulta não respondeu."},
-        CepCase{"down", Service::Down, 200, {}, LookupOutcome::Failed, {},
+        CepCase{"down",
+                Service::Down,
+                200,
+                {},
+                LookupOutcome::Failed,
+                {},
                 "Erro: Conexão recusada pelo serviço de consulta."},
-        CepCase{"notConfigured", Service::NotConfigured, 200, {}, LookupOutcome::Failed, {},
+        CepCase{"notConfigured",
+                Service::NotConfigured,
+                200,
+                {},
+                LookupOutcome::Failed,
+                {},
                 "Serviço de consulta de CEP não configurado."}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -160,19 +202,30 @@ TEST_F(WebLookupsTest, OnlyTheDigitsOfTheCepAreSent)
 QByteArray cnpjReply(const char* tipo, const char* email)
 {
     return QByteArray(R"({"cnpj":"11222333000181","razao_social":"MARMORARIA PEDRA BONITA LTDA",)"
-                      R"("nome_fantasia":"PEDRA BONITA","email":)") + email +
+                      R"("nome_fantasia":"PEDRA BONITA","email":)") +
+           email +
            R"(,"ddd_telefone_1":"1133334444","ddd_telefone_2":"","cep":"01310100",)"
-           R"("descricao_tipo_de_logradouro":)" + tipo +
+           R"("descricao_tipo_de_logradouro":)" +
+           tipo +
            R"(,"logradouro":"PAULISTA","numero":"1000","complemento":"SALA 1","bairro":"BELA VISTA",)"
            R"("municipio":"SÃO PAULO","uf":"SP","codigo_municipio":7107})";
 }
 
 shell::TResultCNPJ cnpjRecord(const QString& email, const QString& logradouro)
 {
-    return {QStringLiteral("MARMORARIA PEDRA BONITA LTDA"), QStringLiteral("PEDRA BONITA"), email,
-            QStringLiteral("1133334444"), {}, QStringLiteral("01310100"), logradouro, QStringLiteral("1000"),
-            QStringLiteral("SALA 1"), QStringLiteral("BELA VISTA"), QStringLiteral("SÃO PAULO"),
-            QStringLiteral("SP"), QStringLiteral("7107")};
+    return {QStringLiteral("MARMORARIA PEDRA BONITA LTDA"),
+            QStringLiteral("PEDRA BONITA"),
+            email,
+            QStringLiteral("1133334444"),
+            {},
+            QStringLiteral("01310100"),
+            logradouro,
+            QStringLiteral("1000"),
+            QStringLiteral("SALA 1"),
+            QStringLiteral("BELA VISTA"),
+            QStringLiteral("SÃO PAULO"),
+            QStringLiteral("SP"),
+            QStringLiteral("7107")};
 }
 
 struct CnpjCase {
@@ -215,11 +268,26 @@ INSTANTIATE_TEST_SUITE_P(
         CnpjCase{"nullStreetType", Service::Answers, 200, cnpjReply("null", "null"), LookupOutcome::Found,
                  cnpjRecord({}, QStringLiteral(" PAULISTA")), nullptr},
         CnpjCase{"notFound", Service::Answers, 200, kNotFound, LookupOutcome::NotFound, {}, nullptr},
-        CnpjCase{"timeOut", Service::Silent, 200, {}, LookupOutcome::Failed, {},
+        CnpjCase{"timeOut",
+                 Service::Silent,
+                 200,
+                 {},
+                 LookupOutcome::Failed,
+                 {},
                  "Erro: Tempo de espera esgotado: o serviço de consulta não respondeu."},
-        CnpjCase{"down", Service::Down, 200, {}, LookupOutcome::Failed, {},
+        CnpjCase{"down",
+                 Service::Down,
+                 200,
+                 {},
+                 LookupOutcome::Failed,
+                 {},
                  "Erro: Conexão recusada pelo serviço de consulta."},
-        CnpjCase{"notConfigured", Service::NotConfigured, 200, {}, LookupOutcome::Failed, {},
+        CnpjCase{"notConfigured",
+                 Service::NotConfigured,
+                 200,
+                 {},
+                 LookupOutcome::Failed,
+                 {},
                  "Serviço de consulta de CNPJ não configurado."}),
     [](const auto& info) { return std::string(info.param.name); });
 
