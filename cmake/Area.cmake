@@ -1,6 +1,52 @@
 # One library per area of the program (or per job of the platform layer).
 # Sources are picked up from the folder, so adding a form or a rule class
 # needs no edit here.
+#
+# What keeps the cold build cheap as the program grows (scripts/build-cost.sh
+# measures it):
+# - unity builds: the units of a target are compiled in batches of
+#   MARMORARIA_UNITY_BATCH, so the Qt headers are parsed once per batch, not
+#   once per unit. A unit that cannot share a batch (a name clash between
+#   files) sets SKIP_UNITY_BUILD_INCLUSION on itself in its folder's list.
+# - one precompiled header for the whole tree (target marmoraria_pch), made
+#   once and reused by every library and test, instead of one per target.
+# - tests built without optimisation: they wait on the database, not on the
+#   processor.
+set(MARMORARIA_UNITY_BATCH 8 CACHE STRING "Units per batch of the unity build (0: no unity build)")
+option(MARMORARIA_PCH "Compile with the shared precompiled headers" ON)
+
+# The shared precompiled header. Every target that reuses it must be compiled
+# with the same definitions and code-generation flags; marmoraria_compile_like_pch
+# gives a target those.
+add_library(marmoraria_pch STATIC ${PROJECT_SOURCE_DIR}/cmake/pch_anchor.cpp)
+target_link_libraries(marmoraria_pch PUBLIC Qt6::Widgets Qt6::PrintSupport Qt6::Charts Qt6::Network Qt6::Xml)
+target_precompile_headers(marmoraria_pch PRIVATE ${PROJECT_SOURCE_DIR}/src/kit/pch.h)
+
+# The tests' header adds the printers of Qt values for failed expectations,
+# so EXPECT_EQ on QString, QVariant, QDate… reads like the screen.
+add_library(marmoraria_test_pch STATIC ${PROJECT_SOURCE_DIR}/cmake/pch_anchor.cpp)
+target_link_libraries(marmoraria_test_pch PUBLIC Qt6::Widgets Qt6::PrintSupport Qt6::Charts Qt6::Network Qt6::Xml)
+target_precompile_headers(marmoraria_test_pch PRIVATE ${PROJECT_SOURCE_DIR}/src/kit/pch.h
+                          ${PROJECT_SOURCE_DIR}/tests/support/QtPrinters.h)
+target_compile_options(marmoraria_test_pch PRIVATE -O0)
+
+function(marmoraria_compile_like_pch name pch)
+  if(NOT MARMORARIA_PCH)
+    return()
+  endif()
+  target_precompile_headers(${name} REUSE_FROM ${pch})
+  # the Qt modules' definitions and include folders of the header, whether or
+  # not the target links those modules itself
+  target_compile_definitions(${name} PRIVATE $<TARGET_PROPERTY:${pch},INTERFACE_COMPILE_DEFINITIONS>)
+  target_include_directories(${name} PRIVATE $<TARGET_PROPERTY:${pch},INTERFACE_INCLUDE_DIRECTORIES>)
+endfunction()
+
+function(marmoraria_unity name)
+  if(MARMORARIA_UNITY_BATCH GREATER 0)
+    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${MARMORARIA_UNITY_BATCH})
+  endif()
+endfunction()
+
 function(marmoraria_area name)
   cmake_parse_arguments(A "" "DIR" "DEPENDS;EXCLUDE" ${ARGN})
   if(A_DIR)
@@ -18,7 +64,8 @@ function(marmoraria_area name)
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${A_DEPENDS})
   set_target_properties(${name} PROPERTIES AUTOUIC_SEARCH_PATHS ${_dir})
-  target_precompile_headers(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src/kit/pch.h)
+  marmoraria_compile_like_pch(${name} marmoraria_pch)
+  marmoraria_unity(${name})
 endfunction()
 
 # Tests of one folder: every .cpp in it goes into one GoogleTest binary.
@@ -38,8 +85,7 @@ function(marmoraria_tests name)
   endif()
   add_executable(${name} ${_src})
   target_link_libraries(${name} PRIVATE test_support ${A_DEPENDS} GTest::gtest GTest::gmock)
-  target_precompile_headers(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src/kit/pch.h
-                            ${PROJECT_SOURCE_DIR}/tests/support/QtPrinters.h)
+  marmoraria_test_target(${name})
   gtest_discover_tests(${name}
     TEST_PREFIX "${name}."
     # a case's number, not its printed value: values holding pointers would
@@ -47,4 +93,12 @@ function(marmoraria_tests name)
     NO_PRETTY_VALUES
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8"
     DISCOVERY_TIMEOUT 60)
+endfunction()
+
+# What every test target shares: the tests' precompiled header, unity
+# batches, no optimisation.
+function(marmoraria_test_target name)
+  marmoraria_compile_like_pch(${name} marmoraria_test_pch)
+  marmoraria_unity(${name})
+  target_compile_options(${name} PRIVATE -O0)
 endfunction()

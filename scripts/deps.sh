@@ -6,12 +6,13 @@ set -euo pipefail
 
 PACKAGES=(
   g++ cmake ninja-build ccache pkg-config
-  qt6-base-dev qt6-base-dev-tools qt6-charts-dev libgl-dev
+  qt6-base-dev qt6-base-dev-tools qt6-charts-dev libqt6opengl6-dev libgl-dev
+  qt6-translations-l10n
   firebird-dev libfbclient2 firebird3.0-server-core firebird3.0-utils
   libxlsxwriter-dev libzint-dev libsodium-dev
   fonts-liberation fonts-liberation2
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  zlib1g-dev unzip poppler-utils
+  zlib1g-dev unzip poppler-utils clang-format time
 )
 
 missing=()

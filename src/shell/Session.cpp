@@ -30,18 +30,18 @@ Session* currentSession()
     return g_current;
 }
 
-Session::Session(Tdm& dm, QObject* parent)
+Session::Session(Tdm& dataModule, QObject* parent)
     : QObject(parent),
-      IBTransaction1(dm.database()),
-      IB_Abertura(dm.database()),
-      contusu(dm.database()),
+      IBTransaction1(dataModule.database()),
+      IB_Abertura(dataModule.database()),
+      contusu(dataModule.database()),
       Qy_Usuario(IBTransaction1),
       tEmpresa(IBTransaction1),
       Qy_Param(IB_Abertura),
       Qy_Abertura(IB_Abertura),
       Qy_Contusu(contusu),
       Qy_Quegal(IBTransaction1),
-      dm_(dm),
+      dm_(dataModule),
       record_(Qy_Contusu)
 {
     g_current = this;

@@ -46,7 +46,7 @@ struct LoginSteps {
 class Session : public QObject {
     Q_OBJECT
 public:
-    explicit Session(Tdm& dm, QObject* parent = nullptr);
+    explicit Session(Tdm& dataModule, QObject* parent = nullptr);
     ~Session() override;
 
     // ---- the moments of the main window ------------------------------------

@@ -29,11 +29,11 @@ namespace shell {
 
 using kit::ui::guarded;
 
-TF_Abertura::TF_Abertura(Tdm& dm, QWidget* parent)
+TF_Abertura::TF_Abertura(Tdm& dataModule, QWidget* parent)
     : QMainWindow(parent),
       ui(std::make_unique<Ui::TF_Abertura>()),
-      dm_(dm),
-      session_(std::make_unique<Session>(dm)),
+      dm_(dataModule),
+      session_(std::make_unique<Session>(dataModule)),
       global_(F_Abertura, this)
 {
     ui->setupUi(this);

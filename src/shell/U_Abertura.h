@@ -34,7 +34,7 @@ inline kit::ui::FormGlobal<TF_Abertura> F_Abertura;
 class TF_Abertura : public QMainWindow {
     Q_OBJECT
 public:
-    explicit TF_Abertura(Tdm& dm, QWidget* parent = nullptr);
+    explicit TF_Abertura(Tdm& dataModule, QWidget* parent = nullptr);
     ~TF_Abertura() override;
 
     Session& session() { return *session_; }

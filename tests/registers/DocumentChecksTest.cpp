@@ -13,7 +13,7 @@ using registers::DocCheck;
 
 enum class Kind { Cpf, Cnpj };
 
-struct Case {
+struct DocCase {
     Kind kind;
     const char* box;
     DocCheck verdict;
@@ -21,7 +21,7 @@ struct Case {
     const char* message;  // what the register shows, "" for nothing
 };
 
-const Case kCases[] = {
+const DocCase kCases[] = {
     {Kind::Cpf, "529.982.247-25", DocCheck::Valid, true, ""},
     // One repeated digit: consistent check digits, so the register takes it;
     // the data module refuses it.
@@ -36,11 +36,11 @@ const Case kCases[] = {
     {Kind::Cnpj, "  .   .   /    -  ", DocCheck::Empty, false, ""},
 };
 
-class DocumentChecksTest : public ::testing::TestWithParam<Case> {};
+class DocumentChecksTest : public ::testing::TestWithParam<DocCase> {};
 
 TEST_P(DocumentChecksTest, RegisterCheckBesideTheDataModule)
 {
-    const Case& c = GetParam();
+    const DocCase& c = GetParam();
     const QString box = QString::fromUtf8(c.box);
     const bool cpf = c.kind == Kind::Cpf;
     EXPECT_EQ(cpf ? registers::checkMaskedCpf(box) : registers::checkMaskedCnpj(box), c.verdict);

@@ -190,6 +190,6 @@ TEST_P(PatternRegistersTest, AClosedSearchPositionsTheRegister)
 }
 
 INSTANTIATE_TEST_SUITE_P(Registers, PatternRegistersTest, ::testing::ValuesIn(kRegisters),
-                         [](const auto& info) { return std::string(info.param.form); });
+                         [](const auto& tc) { return std::string(tc.param.form); });
 
 }  // namespace

@@ -160,7 +160,7 @@ TEST_P(RenameTest, ACascadeThatFailsUndoesTheWholeSave)
 }
 
 INSTANTIATE_TEST_SUITE_P(People, RenameTest, ::testing::ValuesIn(kRenames),
-                         [](const auto& info) { return std::string(info.param.form); });
+                         [](const auto& tc) { return std::string(tc.param.form); });
 
 // ---- counter keys -----------------------------------------------------------
 
@@ -246,7 +246,7 @@ TEST_P(CounterTest, ARefusedPostLeavesTheCounterRaised)
 }
 
 INSTANTIATE_TEST_SUITE_P(People, CounterTest, ::testing::ValuesIn(kCounters),
-                         [](const auto& info) { return std::string(info.param.form); });
+                         [](const auto& tc) { return std::string(tc.param.form); });
 
 // ---- deletes are told by code and another box -----------------------------------
 
@@ -352,8 +352,9 @@ TEST_F(PatternTest, TheArchitectBoxesRefuseWhatTheyCannotHold)
         f.show();
         ASSERT_TRUE(f.bt_incluiClick());
         child<QLineEdit>(f, "DBEdit2")->setText(QLatin1String(c.tipo));
-        if (QLatin1String(c.tipo) != QLatin1String("3"))
+        if (QLatin1String(c.tipo) != QLatin1String("3")) {
             ASSERT_TRUE(f.tipoExit());
+        }
         child<QLineEdit>(f, "DBEdit3")->setText(QLatin1String(c.cpf));
         child<QLineEdit>(f, "DBEdit20")->setText(QLatin1String(c.ie));
         const bool refused = *c.message;

@@ -88,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {},
                     {},
                     registers::kSomaIndicesEspecial}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tc) { return std::string(tc.param.name); });
 
 struct TargetCase {
     const char* name;
@@ -163,7 +163,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {},
                    {},
                    {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tc) { return std::string(tc.param.name); });
 
 struct PurchaseCase {
     const char* name;
@@ -192,7 +192,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Purchase,
                                            PurchaseCase{"taxes_added", "100,00", 100, 12, 5, 1.5, false, 118.5},
                                            // each tax rounded on its own: 5,6661 -> 5,67; 1,16655 -> 1,17
                                            PurchaseCase{"each_tax_rounded", "33,33", 33.33, 17, 3.5, 0, false, 40.17}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tc) { return std::string(tc.param.name); });
 
 TEST(CompositionText, SortsAsTheOldBoxesDid)
 {

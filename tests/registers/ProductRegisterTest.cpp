@@ -212,7 +212,7 @@ INSTANTIATE_TEST_SUITE_P(
                       KindChange{"raw_material_to_resale", ProductKind::MateriaPrima, ProductKind::Revenda,
                                  QStringList{"PERDA", "GANHO", "OUTROS", "COMISSAO1", "AD_DESCONTO"} + kOlder},
                       KindChange{"service_to_raw_material", ProductKind::Servico, ProductKind::MateriaPrima, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tc) { return std::string(tc.param.name); });
 
 struct DeleteCase {
     const char* name;
@@ -251,7 +251,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ProductDelete,
                          ::testing::Values(DeleteCase{"sold_before_opening", true, false},
                                            DeleteCase{"sold_by_another_seat_meanwhile", false, true},
                                            DeleteCase{"never_sold", false, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tc) { return std::string(tc.param.name); });
 
 TEST_F(ProductRegisterTest, EachButtonTestsItsRightAndARefusalWritesNothing)
 {

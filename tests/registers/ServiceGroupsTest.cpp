@@ -52,12 +52,13 @@ TEST_P(IndexRuleTest, ALinearMetreGroupNeedsAnIndex)
     EXPECT_EQ(f.bt_gravaClick(), c.accepted);
     EXPECT_EQ(f.query().isEditing(), !c.accepted);
     EXPECT_EQ(count(QStringLiteral("SERVICO")), c.accepted ? 1 : 0);
-    if (c.accepted)  // a new group is told by the key the generator gave it
+    if (c.accepted) {  // a new group is told by the key the generator gave it
         EXPECT_EQ(
             scalar(QStringLiteral("select HISTEXTO from HISTORICO where HISLOCAL = 'Cadastros - Grupos de Serviços'"))
                 .toString(),
             QStringLiteral("Inclusão no cadastro de grupos de serviços - Serviço incluido: %1 - POLIMENTO.")
                 .arg(scalar(QStringLiteral("select CODIGO from SERVICO")).toInt()));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Units, IndexRuleTest, ::testing::ValuesIn(kIndexCases));

@@ -132,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, FirstRunConnectIni,
                          ::testing::Values(ConnectCase{"Answered", true, "192.168.0.1", "192.168.0.1:"},
                                            ConnectCase{"Cancelled", false, "ignorado", ""},
                                            ConnectCase{"EmptyAnswer", true, "", ":"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tc) { return std::string(tc.param.name); });
 
 TEST(ConnectIni, OnlyTheKeysAConnectionKnowsAreTaken)
 {

@@ -136,7 +136,7 @@ TEST_P(TakeOver, AnOpenSessionAsksBeforeItIsTakenOver)
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, TakeOver, ::testing::Bool(),
-                         [](const auto& info) { return info.param ? std::string("Yes") : std::string("No"); });
+                         [](const auto& tc) { return tc.param ? std::string("Yes") : std::string("No"); });
 
 TEST_F(Login, AFailedLoginRowStopsTheLogin)
 {
@@ -194,7 +194,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, FirstAccess,
                                            FirstAccessCase{"NoMasterLowerCase", false, "kw4726",
                                                            LoginOutcome::FirstAccess},
                                            FirstAccessCase{"MasterExists", true, "KW4726", LoginOutcome::NotFound}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tc) { return std::string(tc.param.name); });
 
 TEST_F(Login, TheFirstAccessCodeIsASetting)
 {

@@ -133,8 +133,9 @@ TEST_F(MenuGates, EachItemGrantsOrRefusesWithItsOwnRefusal)
             prompts->expectWarning(c.text);
         menu.activate(QString::fromLatin1(c.item));
         EXPECT_EQ(host.opened, c.opens ? QStringList{QString::fromLatin1(c.opens)} : QStringList());
-        if (c.shown == Shown::Warning)
+        if (c.shown == Shown::Warning) {
             EXPECT_EQ(prompts->shown().value(0).caption, QStringLiteral("Atenção"));
+        }
     }
 }
 

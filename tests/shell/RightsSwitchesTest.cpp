@@ -53,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, RightsReader,
                                            RightCase{"MasterWithNAtThePosition", libera({}), "S", 40, false, true},
                                            RightCase{"MasterMarkLowerCase", libera({}), "s", 40, false, false},
                                            RightCase{"LastPosition", libera({198}), "N", 198, true, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tc) { return std::string(tc.param.name); });
 
 TEST(RightsReader, Position76IsReadBothWays)
 {

@@ -40,27 +40,27 @@ void DataLink::bind(QWidget* w, const QString& field)
         return;
     }
     Binding b{w, field, Kind::Line, {}, {}, false};
-    if (auto* e = qobject_cast<DateEdit*>(w)) {
+    if (auto* de = qobject_cast<DateEdit*>(w)) {
         b.kind = Kind::Date;
-        connect(e, &QLineEdit::textChanged, this, [this, e] { widgetChanged(e); });
-    } else if (auto* e = qobject_cast<RealEdit*>(w)) {
+        connect(de, &QLineEdit::textChanged, this, [this, de] { widgetChanged(de); });
+    } else if (auto* re = qobject_cast<RealEdit*>(w)) {
         b.kind = Kind::Real;
-        connect(e, &RealEdit::valueChanged, this, [this, e] { widgetChanged(e); });
-    } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
+        connect(re, &RealEdit::valueChanged, this, [this, re] { widgetChanged(re); });
+    } else if (auto* le = qobject_cast<QLineEdit*>(w)) {
         b.kind = Kind::Line;
-        connect(e, &QLineEdit::textChanged, this, [this, e] { widgetChanged(e); });
-    } else if (auto* e = qobject_cast<QPlainTextEdit*>(w)) {
+        connect(le, &QLineEdit::textChanged, this, [this, le] { widgetChanged(le); });
+    } else if (auto* pe = qobject_cast<QPlainTextEdit*>(w)) {
         b.kind = Kind::Memo;
-        connect(e, &QPlainTextEdit::textChanged, this, [this, e] { widgetChanged(e); });
-    } else if (auto* e = qobject_cast<QTextEdit*>(w)) {
+        connect(pe, &QPlainTextEdit::textChanged, this, [this, pe] { widgetChanged(pe); });
+    } else if (auto* te = qobject_cast<QTextEdit*>(w)) {
         b.kind = Kind::RichMemo;
-        connect(e, &QTextEdit::textChanged, this, [this, e] { widgetChanged(e); });
-    } else if (auto* e = qobject_cast<QComboBox*>(w)) {
+        connect(te, &QTextEdit::textChanged, this, [this, te] { widgetChanged(te); });
+    } else if (auto* cb = qobject_cast<QComboBox*>(w)) {
         b.kind = Kind::Combo;
-        connect(e, &QComboBox::currentTextChanged, this, [this, e] { widgetChanged(e); });
-    } else if (auto* e = qobject_cast<ImageView*>(w)) {
+        connect(cb, &QComboBox::currentTextChanged, this, [this, cb] { widgetChanged(cb); });
+    } else if (auto* iv = qobject_cast<ImageView*>(w)) {
         b.kind = Kind::Image;
-        connect(e, &ImageView::bytesChanged, this, [this, e] { widgetChanged(e); });
+        connect(iv, &ImageView::bytesChanged, this, [this, iv] { widgetChanged(iv); });
     } else {
         throw std::invalid_argument("DataLink: cannot bind a widget of class " +
                                     std::string(w ? w->metaObject()->className() : "null"));

@@ -146,8 +146,9 @@ Grid parseText(const QByteArray& bytes)
         int at = 0;
         for (int w : widths) {
             const QString cell = l[i].mid(at, w);
-            if (w == 10 && at == 54)
+            if (w == 10 && at == 54) {
                 EXPECT_TRUE(cell.isEmpty() || cell.endsWith(cell.trimmed())) << l[i].toStdString();
+            }
             row << cell.trimmed();
             at += w + 1;
         }
@@ -221,8 +222,8 @@ Grid parseDif(const QByteArray& bytes)
     // come back padded with empty strings.
     for (auto& row : g) {
         bool padding = true;
-        for (int i = 1; i < row.size(); ++i)
-            padding = padding && row[i] == QVariant(QString());
+        for (int c = 1; c < row.size(); ++c)
+            padding = padding && row[c] == QVariant(QString());
         if (padding)
             row.resize(1);
     }
@@ -309,7 +310,7 @@ INSTANTIATE_TEST_SUITE_P(Formats, RoundTrip,
                                            FormatCase{"Html", Format::Html, parseHtml, false},
                                            FormatCase{"Dif", Format::Dif, parseDif, true},
                                            FormatCase{"Sylk", Format::Sylk, parseSylk, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tc) { return std::string(tc.param.name); });
 
 TEST(RoundTripXlsx, NumbersAndDatesStayNumbersWithTheirFormats)
 {

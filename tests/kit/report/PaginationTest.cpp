@@ -219,4 +219,4 @@ INSTANTIATE_TEST_SUITE_P(
                       SheetCase{"DownThenAcross",
                                 ColumnOrder::DownThenAcross,
                                 {{1, 0, 0}, {1, 0, 1}, {1, 1, 0}, {1, 1, 1}, {1, 2, 0}, {1, 2, 1}, {2, 0, 0}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tc) { return std::string(tc.param.name); });

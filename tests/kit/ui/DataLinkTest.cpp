@@ -192,25 +192,25 @@ TEST_F(DataLinkTest, WhenWidgetsAreReadOnly)
     };
     const Case cases[] = {
         {"closed", [](DataSet&, DataLink&) {}, true},
-        {"open, auto-edit", [](DataSet& ds, DataLink& link) { ds.open(); }, false},
+        {"open, auto-edit", [](DataSet& set, DataLink& dl) { set.open(); }, false},
         {"open, auto-edit off",
-         [](DataSet& ds, DataLink& link) {
-             ds.open();
-             link.setAutoEdit(false);
+         [](DataSet& set, DataLink& dl) {
+             set.open();
+             dl.setAutoEdit(false);
          },
          true},
         {"auto-edit off, in edit",
-         [](DataSet& ds, DataLink& link) {
-             ds.open();
-             link.setAutoEdit(false);
-             ds.edit();
+         [](DataSet& set, DataLink& dl) {
+             set.open();
+             dl.setAutoEdit(false);
+             set.edit();
          },
          false},
-        {"no update description", [](DataSet& ds, DataLink&) { ds.open(); }, true, false},
+        {"no update description", [](DataSet& set, DataLink&) { set.open(); }, true, false},
         {"reopened then closed",
-         [](DataSet& ds, DataLink& link) {
-             ds.open();
-             ds.close();
+         [](DataSet& set, DataLink& dl) {
+             set.open();
+             set.close();
          },
          true},
     };

@@ -1,3 +1,4 @@
+#include "CollectedFailures.h"
 #include "kit/ui/FormGlobal.h"
 #include "kit/ui/FormLaunch.h"
 #include "kit/ui/Modal.h"
@@ -16,13 +17,7 @@ using namespace kit::ui;
 
 namespace {
 
-struct Failures {
-    QStringList messages;
-    FailureHook hook()
-    {
-        return [this](const QString& m) { messages << m; };
-    }
-};
+using Failures = testsupport::CollectedFailures;
 
 // A picker: its OK button writes the chosen code into the form that opened
 // it, through that form's global instance, as the pickers do.

@@ -1,3 +1,4 @@
+#include "CollectedFailures.h"
 #include "kit/ui/Prompts.h"
 #include "kit/ui/QtPrompts.h"
 #include "kit/ui/ScriptedPrompts.h"
@@ -16,14 +17,7 @@ using namespace kit::ui;
 
 namespace {
 
-// Collects what the scripted prompts report, in place of a test failure.
-struct Failures {
-    QStringList messages;
-    FailureHook hook()
-    {
-        return [this](const QString& m) { messages << m; };
-    }
-};
+using Failures = testsupport::CollectedFailures;
 
 }  // namespace
 

@@ -186,7 +186,7 @@ INSTANTIATE_TEST_SUITE_P(
                 LookupOutcome::Failed,
                 {},
                 "Serviço de consulta de CEP não configurado."}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tc) { return std::string(tc.param.name); });
 
 TEST_F(WebLookupsTest, OnlyTheDigitsOfTheCepAreSent)
 {
@@ -289,7 +289,7 @@ INSTANTIATE_TEST_SUITE_P(
                  LookupOutcome::Failed,
                  {},
                  "Serviço de consulta de CNPJ não configurado."}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tc) { return std::string(tc.param.name); });
 
 TEST_F(WebLookupsTest, TheCnpjServiceIsUnsetUntilTheInstallationGetsOne)
 {

@@ -1,0 +1,1 @@
+// Nothing but the object the shared precompiled header is made with.
