@@ -6,40 +6,14 @@
 # measures it):
 # - unity builds: the units of a target are compiled in batches of
 #   MARMORARIA_UNITY_BATCH, so the Qt headers are parsed once per batch, not
-#   once per unit. A unit that cannot share a batch (a name clash between
-#   files) sets SKIP_UNITY_BUILD_INCLUSION on itself in its folder's list.
-# - one precompiled header for the whole tree (target marmoraria_pch), made
-#   once and reused by every library and test, instead of one per target.
+#   once per unit. Names private to a unit (anonymous namespaces, statics)
+#   share the batch: give them names that say what they are.
+# - no precompiled header: one of all of QtWidgets costs more to load in
+#   every batch than the batch spends parsing the headers it needs, and it
+#   keeps the compiler cache from serving a second clone.
 # - tests built without optimisation: they wait on the database, not on the
 #   processor.
 set(MARMORARIA_UNITY_BATCH 8 CACHE STRING "Units per batch of the unity build (0: no unity build)")
-option(MARMORARIA_PCH "Compile with the shared precompiled headers" ON)
-
-# The shared precompiled header. Every target that reuses it must be compiled
-# with the same definitions and code-generation flags; marmoraria_compile_like_pch
-# gives a target those.
-add_library(marmoraria_pch STATIC ${PROJECT_SOURCE_DIR}/cmake/pch_anchor.cpp)
-target_link_libraries(marmoraria_pch PUBLIC Qt6::Widgets Qt6::PrintSupport Qt6::Charts Qt6::Network Qt6::Xml)
-target_precompile_headers(marmoraria_pch PRIVATE ${PROJECT_SOURCE_DIR}/src/kit/pch.h)
-
-# The tests' header adds the printers of Qt values for failed expectations,
-# so EXPECT_EQ on QString, QVariant, QDate… reads like the screen.
-add_library(marmoraria_test_pch STATIC ${PROJECT_SOURCE_DIR}/cmake/pch_anchor.cpp)
-target_link_libraries(marmoraria_test_pch PUBLIC Qt6::Widgets Qt6::PrintSupport Qt6::Charts Qt6::Network Qt6::Xml)
-target_precompile_headers(marmoraria_test_pch PRIVATE ${PROJECT_SOURCE_DIR}/src/kit/pch.h
-                          ${PROJECT_SOURCE_DIR}/tests/support/QtPrinters.h)
-target_compile_options(marmoraria_test_pch PRIVATE -O0)
-
-function(marmoraria_compile_like_pch name pch)
-  if(NOT MARMORARIA_PCH)
-    return()
-  endif()
-  target_precompile_headers(${name} REUSE_FROM ${pch})
-  # the Qt modules' definitions and include folders of the header, whether or
-  # not the target links those modules itself
-  target_compile_definitions(${name} PRIVATE $<TARGET_PROPERTY:${pch},INTERFACE_COMPILE_DEFINITIONS>)
-  target_include_directories(${name} PRIVATE $<TARGET_PROPERTY:${pch},INTERFACE_INCLUDE_DIRECTORIES>)
-endfunction()
 
 function(marmoraria_unity name)
   if(MARMORARIA_UNITY_BATCH GREATER 0)
@@ -64,7 +38,6 @@ function(marmoraria_area name)
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${A_DEPENDS})
   set_target_properties(${name} PROPERTIES AUTOUIC_SEARCH_PATHS ${_dir})
-  marmoraria_compile_like_pch(${name} marmoraria_pch)
   marmoraria_unity(${name})
 endfunction()
 
@@ -95,10 +68,10 @@ function(marmoraria_tests name)
     DISCOVERY_TIMEOUT 60)
 endfunction()
 
-# What every test target shares: the tests' precompiled header, unity
-# batches, no optimisation.
+# What every test target shares: unity batches, no optimisation, and the
+# printers of Qt values for failed expectations in every unit, so EXPECT_EQ on
+# QString, QVariant, QDate… reads like the screen.
 function(marmoraria_test_target name)
-  marmoraria_compile_like_pch(${name} marmoraria_test_pch)
   marmoraria_unity(${name})
-  target_compile_options(${name} PRIVATE -O0)
+  target_compile_options(${name} PRIVATE -O0 -include ${PROJECT_SOURCE_DIR}/tests/support/QtPrinters.h)
 endfunction()

@@ -11,9 +11,12 @@
 #include "kit/ui/RealEdit.h"
 
 #include <gtest/gtest.h>
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFocusEvent>
 #include <QImage>
+#include <QLabel>
+#include <QRadioButton>
 #include <QTemporaryDir>
 
 namespace {

@@ -17,6 +17,7 @@
 
 #include "shell/CallerCodes.h"
 
+#include <QAbstractButton>
 #include <QDate>
 #include <functional>
 #include <memory>

@@ -12,6 +12,7 @@
 #include "support/DbFixture.h"
 #include "support/ScriptedPromptsGuard.h"
 
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 

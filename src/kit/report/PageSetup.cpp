@@ -1,6 +1,7 @@
 #include "kit/report/PageSetup.h"
 
 #include <QPageSize>
+#include <QRectF>
 
 namespace kit::report {
 

@@ -7,6 +7,7 @@
 #include "kit/report/Report.h"
 
 #include <QFile>
+#include <QFontInfo>
 #include <QTemporaryDir>
 
 using namespace kit::report;

@@ -1,1 +1,0 @@
-// Nothing but the object the shared precompiled header is made with.
