@@ -73,5 +73,5 @@ endfunction()
 # QString, QVariant, QDate… reads like the screen.
 function(marmoraria_test_target name)
   marmoraria_unity(${name})
-  target_compile_options(${name} PRIVATE -O0 -include ${PROJECT_SOURCE_DIR}/tests/support/QtPrinters.h)
+  target_compile_options(${name} PRIVATE -O0 -include support/QtPrinters.h)
 endfunction()

@@ -1,5 +1,7 @@
 // One copy per seat: a second start of the real program shows the message,
 // asks the first copy to come forward and ends; the first copy keeps running.
+#include "support/BuildPaths.h"
+
 #include <gtest/gtest.h>
 #include <QFile>
 #include <QProcess>
@@ -22,7 +24,7 @@ TEST(SingleInstance, ASecondStartRaisesTheFirstCopyAndEnds)
     QTemporaryDir dir;
     QTemporaryDir runtime;
     const QString exe = dir.filePath(QStringLiteral("marmoraria"));
-    ASSERT_TRUE(QFile::copy(QStringLiteral(MARMORARIA_BINARY), exe));
+    ASSERT_TRUE(QFile::copy(QString::fromUtf8(testsupport::programPath()), exe));
     {
         QFile cfg(dir.filePath(QStringLiteral("CONFIG.INI")));
         ASSERT_TRUE(cfg.open(QIODevice::WriteOnly));

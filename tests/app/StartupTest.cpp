@@ -4,6 +4,7 @@
 #include "kit/db/Database.h"
 #include "kit/db/Query.h"
 #include "kit/db/Transaction.h"
+#include "support/BuildPaths.h"
 
 #include <gtest/gtest.h>
 #include <QDir>
@@ -16,7 +17,7 @@ TEST(Startup, FirstRunCreatesTheDatabaseAndShowsTheMainWindow)
     QTemporaryDir dir;
     QTemporaryDir runtime;  // this seat's single-copy lock, apart from other tests
     const QString exe = dir.filePath(QStringLiteral("marmoraria"));
-    ASSERT_TRUE(QFile::copy(QStringLiteral(MARMORARIA_BINARY), exe));
+    ASSERT_TRUE(QFile::copy(QString::fromUtf8(testsupport::programPath()), exe));
     const QString dbPath = dir.filePath(QStringLiteral("dados/MARMORARIA.FDB"));
     {
         QFile cfg(dir.filePath(QStringLiteral("CONFIG.INI")));

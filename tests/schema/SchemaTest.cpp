@@ -5,6 +5,7 @@
 #include "kit/db/Error.h"
 #include "kit/db/Query.h"
 #include "schema/Schema.h"
+#include "support/BuildPaths.h"
 #include "support/DbFixture.h"
 
 #include <QFile>
@@ -34,7 +35,7 @@ struct Expected {
 
 QString dataFile(const char* name)
 {
-    return QStringLiteral(SCHEMA_EXPECTED_DIR "/") + QLatin1String(name);
+    return QString::fromUtf8(testsupport::schemaExpectedDir()) + QLatin1Char('/') + QLatin1String(name);
 }
 
 QStringList dataLines(const char* name)

@@ -1,4 +1,5 @@
 #include "support/DbFixture.h"
+#include "support/BuildPaths.h"
 
 #include "kit/db/Query.h"
 #include "schema/Schema.h"
@@ -41,7 +42,7 @@ QString templateDatabase()
     static std::once_flag once;
     static QString path;
     std::call_once(once, [] {
-        const QString dir = QStringLiteral(MARMORARIA_TEST_DATA_DIR);
+        const QString dir = QString::fromUtf8(testsupport::testDataDir());
         QDir().mkpath(dir);
         path = dir + QStringLiteral("/template.fdb");
         const QString stampPath = path + QStringLiteral(".stamp");
