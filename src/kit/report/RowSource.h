@@ -78,8 +78,9 @@ private:
 // stays where it is and a row being edited is copied with what was typed,
 // neither posted nor cancelled. Field names are matched without case, as the
 // data set matches them; a name the set lacks stops the report with a
-// ReportError, as the data set would refuse it. A sub-detail over these rows is a filter on the
-// master's current row (VariantRows::setFilter).
+// ReportError, as the data set would refuse it. A copy does not follow a
+// master/detail link: a sub-detail is a VariantRows filtered on the master's
+// current row (setFilter).
 class DataSetRows : public VariantRows {
 public:
     explicit DataSetRows(const kit::db::DataSet& ds);
