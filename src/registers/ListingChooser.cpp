@@ -3,10 +3,10 @@
 #include "ui_ListingChooser.h"
 
 #include "registers/ListingExport.h"
-#include "registers/Uetiqueta.h"
 
 #include "kit/db/DataSet.h"
 #include "kit/report/Preview.h"
+#include "kit/report/RowSource.h"
 #include "kit/ui/Guarded.h"
 #include "kit/ui/Prompts.h"
 
@@ -86,7 +86,7 @@ bool ListingChooser::imprimir()
 {
     if (!rebuild(true))
         return false;
-    ListingReport report(listing_, rowsOf(*query_), readCompany(ctx_.database()));
+    ListingReport report(listing_, kit::report::rowsOf(*query_), readCompany(ctx_.database()));
     kit::report::preview(report, this);
     return true;
 }

@@ -4,7 +4,7 @@
 
 namespace registers {
 
-bool exportListing(kit::db::DataSet& rows, const QVector<QPair<QString, QString>>& columns, const QString& header,
+bool exportListing(const kit::db::DataSet& rows, const QVector<QPair<QString, QString>>& columns, const QString& header,
                    const QString& footer, QWidget* parent)
 {
     QVector<kit::xport::Column> cols;

@@ -16,7 +16,7 @@ class DataSet;
 namespace registers {
 
 // false when the user cancelled or the export failed (the user was told).
-bool exportListing(kit::db::DataSet& rows, const QVector<QPair<QString, QString>>& columns, const QString& header,
+bool exportListing(const kit::db::DataSet& rows, const QVector<QPair<QString, QString>>& columns, const QString& header,
                    const QString& footer, QWidget* parent);
 
 }  // namespace registers

@@ -2,6 +2,7 @@
 
 #include "kit/db/Error.h"
 #include "kit/db/Query.h"
+#include "kit/report/RowSource.h"
 #include "kit/text/Format.h"
 #include "kit/ui/CommitOrTell.h"
 #include "kit/ui/Guarded.h"
@@ -136,6 +137,11 @@ void MailingList::reopen()
 {
     list_->close();
     list_->open();
+}
+
+QVector<QVariantMap> MailingList::printRows()
+{
+    return kit::report::queryRows(*tr_, list_->sql(), {{QStringLiteral("u"), user_}});
 }
 
 void MailingList::choose(MailKind)

@@ -13,6 +13,7 @@
 #include "kit/db/Transaction.h"
 
 #include <QVariantMap>
+#include <QVector>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -58,8 +59,11 @@ public:
     // (done, total) runs after every row read.
     int birthdays(MailKind kind, const BirthdayRange& range, const std::function<void(int, int)>& progress = {});
 
-    // Reads the user's rows again, by name (before printing).
+    // Reads the user's rows again, by name.
     void reopen();
+    // What the prints read: the user's rows by name, with a query of their
+    // own, so the list on the screen keeps its place.
+    QVector<QVariantMap> printRows();
 
 private:
     bool commit();

@@ -150,8 +150,7 @@ void TF_Mdireta1::processar()
 
 void TF_Mdireta1::imprimir()
 {
-    list_->reopen();
-    const QVector<QVariantMap> rows = rowsOf(list_->list());
+    const QVector<QVariantMap> rows = list_->printRows();
     if (ui->RadioButton5->isChecked()) {
         TfrmEtiqueta labels(rows);
         kit::report::preview(labels, this);

@@ -22,10 +22,7 @@ TF_Printfun::TF_Printfun(const kit::db::DataSet& f)
     title = QStringLiteral("Ficha Cadastral do Funcionario");
     page = PageSetup::a4();
 
-    QVariantMap values;
-    for (const QString& name : f.fieldNames())
-        values.insert(name.toUpper(), f.value(name));
-    row_.setRows({values});
+    row_.setRows({rowOf(f, f.recNo())});
 
     QFont bold = reportFont();
     bold.setBold(true);

@@ -1,5 +1,5 @@
 // The employee's record card ("Ficha Cadastral do Funcionario"), printed from
-// the register's current row.
+// a copy of the register's current row (as typed, when it is being changed).
 #pragma once
 
 #include "kit/report/Report.h"

@@ -6,7 +6,7 @@ namespace registers {
 
 using namespace kit::report;
 
-TF_Relserv::TF_Relserv(kit::db::DataSet& servicos) : rows_(servicos)
+TF_Relserv::TF_Relserv(const kit::db::DataSet& servicos) : rows_(servicos)
 {
     title = QStringLiteral("Impressão da Relação de Serviços");
     page = PageSetup::a4();

@@ -1,5 +1,7 @@
 // The printed list of the service groups ("Impressão da Relação de
-// Serviços"): one line per row of the register's open list, in its order.
+// Serviços"): one line per row of the register's open list, in its order,
+// copied when the report is made (the register's cursor and its edit stay as
+// they are).
 #pragma once
 
 #include "kit/report/Report.h"
@@ -13,7 +15,7 @@ namespace registers {
 
 class TF_Relserv : public kit::report::Report {
 public:
-    explicit TF_Relserv(kit::db::DataSet& servicos);
+    explicit TF_Relserv(const kit::db::DataSet& servicos);
 
 private:
     kit::report::DataSetRows rows_;

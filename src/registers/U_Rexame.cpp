@@ -6,7 +6,7 @@ namespace registers {
 
 using namespace kit::report;
 
-TF_Rexame::TF_Rexame(kit::db::DataSet& funcionarios, const QString& companyName) : rows_(funcionarios)
+TF_Rexame::TF_Rexame(const kit::db::DataSet& funcionarios, const QString& companyName) : rows_(funcionarios)
 {
     title = QStringLiteral("Relação de Exames Períodicos");
     page = PageSetup::a4();

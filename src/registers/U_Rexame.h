@@ -1,5 +1,6 @@
 // The periodic medical exams of the employees ("Relação de Exames
-// Períodicos"): one line per row of the register's open list.
+// Períodicos"): one line per row of the register's open list, copied when
+// the report is made (the register's cursor and its edit stay as they are).
 #pragma once
 
 #include "kit/report/Report.h"
@@ -13,7 +14,7 @@ namespace registers {
 
 class TF_Rexame : public kit::report::Report {
 public:
-    TF_Rexame(kit::db::DataSet& funcionarios, const QString& companyName);
+    TF_Rexame(const kit::db::DataSet& funcionarios, const QString& companyName);
 
 private:
     kit::report::DataSetRows rows_;

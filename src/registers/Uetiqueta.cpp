@@ -1,6 +1,5 @@
 #include "registers/Uetiqueta.h"
 
-#include "kit/db/DataSet.h"
 #include "kit/report/Units.h"
 
 namespace registers {
@@ -12,20 +11,6 @@ QStringList labelLines(const QVariantMap& r)
     auto s = [&r](const char* c) { return r.value(QLatin1String(c)).toString(); };
     return {s("NOME"), s("ENDER") + QStringLiteral(",") + QStringLiteral(" - ") + s("BAIRRO"),
             s("CEP") + QStringLiteral(" - ") + s("CIDADE") + u' ' + s("ESTADO")};
-}
-
-QVector<QVariantMap> rowsOf(kit::db::DataSet& ds)
-{
-    QVector<QVariantMap> out;
-    if (!ds.isActive())
-        return out;
-    for (int i = 0; i < ds.recordCount(); ++i) {
-        QVariantMap row;
-        for (const QString& f : ds.fieldNames())
-            row.insert(f, ds.fieldAt(i, f).value());
-        out << row;
-    }
-    return out;
 }
 
 TfrmEtiqueta::TfrmEtiqueta(const QVector<QVariantMap>& rows)

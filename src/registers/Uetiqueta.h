@@ -8,10 +8,6 @@
 #include <QVariantMap>
 #include <QVector>
 
-namespace kit::db {
-class DataSet;
-}
-
 namespace registers {
 
 // The three lines of an address label.
@@ -33,8 +29,5 @@ public:
 private:
     kit::report::VariantRows rows_;
 };
-
-// The rows of a data set, in its order (what the prints read).
-QVector<QVariantMap> rowsOf(kit::db::DataSet& ds);
 
 }  // namespace registers

@@ -134,12 +134,7 @@ protected:
     QVector<QVariantMap> run(const ListingQuery& q)
     {
         kit::db::Transaction tr(db());
-        kit::db::DataSet ds(tr);
-        ds.setSql(q.sql);
-        for (auto it = q.params.begin(); it != q.params.end(); ++it)
-            ds.bind(it.key(), it.value());
-        ds.open();
-        return rowsOf(ds);
+        return kit::report::queryRows(tr, q.sql, q.params);
     }
 };
 

@@ -47,8 +47,9 @@ struct Table {
     // A data set grid: the columns it shows, with their titles, widths,
     // formats and alignment, and the raw values of every row.
     static Table fromDataSetModel(const kit::db::DataSetModel& model);
-    // The listed columns of every row of a data set (the cursor comes back
-    // to where it was).
+    // The listed columns of every row of a data set, read by index: the
+    // cursor stays where it is and a row being edited is read as typed,
+    // neither posted nor cancelled.
     static Table fromDataSet(const kit::db::DataSet& ds, const QVector<Column>& columns);
 };
 

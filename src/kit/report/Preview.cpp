@@ -2,7 +2,7 @@
 
 #include "kit/report/PreviewDialog.h"
 #include "kit/report/Report.h"
-#include "kit/report/ReportError.h"
+#include "kit/ui/Guarded.h"
 #include "kit/ui/Modal.h"
 #include "kit/ui/Prompts.h"
 
@@ -12,21 +12,17 @@
 
 namespace kit::report {
 
-namespace {
-std::optional<Document> generated(Report& report)
+std::optional<Document> generateOrTell(Report& report)
 {
-    try {
-        return report.generate();
-    } catch (const ReportError& e) {
-        kit::ui::prompts().error(e.message());
-        return std::nullopt;
-    }
+    std::optional<Document> doc;
+    if (!kit::ui::guarded([&] { doc = report.generate(); }))
+        doc.reset();
+    return doc;
 }
-}  // namespace
 
 bool preview(Report& report, QWidget* parent)
 {
-    auto doc = generated(report);
+    auto doc = generateOrTell(report);
     if (!doc)
         return false;
     PreviewDialog dlg(report, std::move(*doc), parent);
@@ -42,7 +38,7 @@ bool printWithDialog(Report& report, QWidget* parent)
     QPrintDialog dlg(&printer, parent);
     if (kit::ui::execModal(dlg) != QDialog::Accepted)
         return false;
-    auto doc = generated(report);
+    auto doc = generateOrTell(report);
     if (!doc)
         return false;
     const bool range = printer.printRange() == QPrinter::PageRange;
@@ -53,7 +49,7 @@ bool printDirect(Report& report)
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(report.title);
-    auto doc = generated(report);
+    auto doc = generateOrTell(report);
     if (!doc)
         return false;
     return printDocument(*doc, printer);
@@ -61,7 +57,7 @@ bool printDirect(Report& report)
 
 bool exportPdf(Report& report, const QString& path, const PdfInfo& info)
 {
-    auto doc = generated(report);
+    auto doc = generateOrTell(report);
     if (!doc)
         return false;
     return savePdf(*doc, path, info);

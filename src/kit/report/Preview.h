@@ -5,13 +5,16 @@
 //
 // The preview goes through kit::ui::execModal, so a test scripts it like any
 // modal form (its name is "PreviewDialog") and reads the pages from
-// PreviewDialog::document(). A report that cannot be printed (a bar code too
-// long for its label) is refused with a message through kit::ui::prompts().
+// PreviewDialog::document(). A report that cannot be made (a bar code too
+// long for its label, a field the layout names that its rows lack, a
+// database error) is refused with its message through kit::ui::prompts();
+// nothing else happens, since a layout only reads rows of its own.
 #pragma once
 
 #include "kit/report/Renderer.h"
 
 #include <QString>
+#include <optional>
 
 class QWidget;
 
@@ -19,6 +22,8 @@ namespace kit::report {
 
 class Report;
 
+// One pass of the report, or nullopt when it failed (the user was told why).
+std::optional<Document> generateOrTell(Report& report);
 // Generates the pages and shows them modally. false when the report could
 // not be generated (the user was told why).
 bool preview(Report& report, QWidget* parent = nullptr);

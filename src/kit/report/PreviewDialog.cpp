@@ -2,9 +2,9 @@
 
 #include "ui_PreviewDialog.h"
 
+#include "kit/report/Preview.h"
 #include "kit/report/Renderer.h"
 #include "kit/report/Report.h"
-#include "kit/report/ReportError.h"
 #include "kit/report/Units.h"
 #include "kit/ui/Modal.h"
 #include "kit/ui/Prompts.h"
@@ -135,12 +135,10 @@ bool PreviewDialog::printWithDialog()
     dlg.setMinMax(1, std::max(1, doc_.pageCount()));
     if (kit::ui::execModal(dlg) != QDialog::Accepted)
         return false;
-    try {
-        doc_ = report_.generate();
-    } catch (const ReportError& e) {
-        kit::ui::prompts().error(e.message());
+    std::optional<Document> again = generateOrTell(report_);
+    if (!again)
         return false;
-    }
+    doc_ = std::move(*again);
     showPage(page_);
     const bool range = printer.printRange() == QPrinter::PageRange;
     if (!printDocument(doc_, printer, range ? printer.fromPage() : 0, range ? printer.toPage() : 0)) {

@@ -6,10 +6,10 @@
 //
 //   class ClientList : public kit::report::Report {
 //   public:
-//       explicit ClientList(kit::db::DataSet& clients);
+//       explicit ClientList(const kit::db::DataSet& clients);
 //   private:
 //       void detailBeforePrint(Band& band, bool& print);
-//       DataSetRows rows_;
+//       DataSetRows rows_;  // a copy of the form's rows, never its cursor
 //       Band* header_; Band* detail_; Label* name_;
 //   };
 //

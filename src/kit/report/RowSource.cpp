@@ -1,6 +1,7 @@
 #include "kit/report/RowSource.h"
 
 #include "kit/db/DataSet.h"
+#include "kit/report/ReportError.h"
 
 namespace kit::report {
 
@@ -32,29 +33,50 @@ QVariant VariantRows::value(int row, const QString& field) const
     return all_[view_[row]].value(field);
 }
 
-int DataSetRows::rowCount() const
+QVariantMap rowOf(const kit::db::DataSet& ds, int row)
 {
-    return ds_.isActive() ? ds_.recordCount() : 0;
+    QVariantMap out;
+    if (!ds.isActive() || row < 0 || row >= ds.recordCount())
+        return out;
+    for (const QString& name : ds.fieldNames())
+        out.insert(name.toUpper(), ds.fieldAt(row, name).value());
+    return out;
 }
 
-void DataSetRows::moveTo(int row)
+QVector<QVariantMap> rowsOf(const kit::db::DataSet& ds)
 {
-    if (ds_.recNo() != row)
-        ds_.moveTo(row);
+    QVector<QVariantMap> out;
+    const int n = ds.isActive() ? ds.recordCount() : 0;
+    out.reserve(n);
+    for (int i = 0; i < n; ++i)
+        out << rowOf(ds, i);
+    return out;
 }
 
-int DataSetRows::currentRow() const
+QVector<QVariantMap> queryRows(kit::db::Transaction& tr, const QString& sql, const QVariantMap& params)
 {
-    return ds_.recNo();
+    kit::db::DataSet own(tr);
+    own.setSql(sql);
+    for (auto it = params.cbegin(); it != params.cend(); ++it)
+        own.bind(it.key(), it.value());
+    own.open();
+    return rowsOf(own);
+}
+
+DataSetRows::DataSetRows(const kit::db::DataSet& ds) : VariantRows(rowsOf(ds))
+{
+    if (ds.isActive())
+        for (const QString& name : ds.fieldNames())
+            names_ << name.toUpper();
 }
 
 QVariant DataSetRows::value(int row, const QString& field) const
 {
-    if (!ds_.isActive() || row < 0 || row >= ds_.recordCount())
-        return {};
-    if (row == ds_.recNo())
-        return ds_.value(field);
-    return ds_.fieldAt(row, field).value();
+    const QString name = field.toUpper();
+    // A closed set has no rows and names nothing: every value is empty.
+    if (!names_.isEmpty() && !names_.contains(name))
+        throw ReportError(QStringLiteral("Campo '%1' não encontrado.").arg(field));
+    return VariantRows::value(row, name);
 }
 
 }  // namespace kit::report

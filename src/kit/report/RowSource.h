@@ -2,12 +2,15 @@
 // makes each row current before the band's handler runs, so handlers and
 // data fields read "the current row" as the layouts always did.
 //
-// Two sources come with the kit: DataSetRows over a kit::db::DataSet (the
-// data set's own cursor moves, so its detail data sets follow), and
-// VariantRows over rows the layout builds itself.
+// Two sources come with the kit: VariantRows over rows the layout builds
+// itself (or reads with a query of its own), and DataSetRows, a copy of a
+// form's data set taken when the layout is made. A report never walks a
+// form's data set itself: moving its cursor would post a row the user is
+// editing, write it without the form's question and keep it locked.
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QVariantMap>
 #include <QVector>
@@ -15,7 +18,8 @@
 
 namespace kit::db {
 class DataSet;
-}
+class Transaction;
+}  // namespace kit::db
 
 namespace kit::report {
 
@@ -69,20 +73,32 @@ private:
     int cur_ = 0;
 };
 
-// A data set's rows (those its filter lets through), in its order.
-class DataSetRows : public RowSource {
+// The rows of a data set (those its filter lets through, in its order) as
+// they stand when the layout is made: read by index, so the form's cursor
+// stays where it is and a row being edited is copied with what was typed,
+// neither posted nor cancelled. Field names are matched without case, as the
+// data set matches them; a name the set lacks stops the report with a
+// ReportError, as the data set would refuse it. A copy does not follow a
+// master/detail link: a sub-detail is a VariantRows filtered on the master's
+// current row (setFilter).
+class DataSetRows : public VariantRows {
 public:
-    explicit DataSetRows(kit::db::DataSet& ds) : ds_(ds) {}
-    kit::db::DataSet& dataSet() const { return ds_; }
+    explicit DataSetRows(const kit::db::DataSet& ds);
 
-    int rowCount() const override;
-    void moveTo(int row) override;
-    int currentRow() const override;
     QVariant value(int row, const QString& field) const override;
     using RowSource::value;
 
 private:
-    kit::db::DataSet& ds_;
+    QStringList names_;  // in capitals
 };
+
+// One row of a data set, by index, as name -> value (names in capitals);
+// empty when the set is closed or has no such row.
+QVariantMap rowOf(const kit::db::DataSet& ds, int row);
+// Every row of a data set, as DataSetRows copies them.
+QVector<QVariantMap> rowsOf(const kit::db::DataSet& ds);
+// A query of the report's own: its rows, read at once through `tr`, with the
+// parameters bound by name. No form's data set is involved.
+QVector<QVariantMap> queryRows(kit::db::Transaction& tr, const QString& sql, const QVariantMap& params = {});
 
 }  // namespace kit::report

@@ -14,7 +14,7 @@ QString dayOf(const QVariant& v)
 
 }  // namespace
 
-TF_Arqlog1::TF_Arqlog1(kit::db::DataSet& rows, bool byPeriod, QString periodFrom, QString periodTo)
+TF_Arqlog1::TF_Arqlog1(const kit::db::DataSet& rows, bool byPeriod, QString periodFrom, QString periodTo)
     : rows_(rows), byPeriod_(byPeriod), from_(std::move(periodFrom)), to_(std::move(periodTo))
 {
     page = kit::report::PageSetup::a4();

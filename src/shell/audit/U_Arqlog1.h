@@ -1,5 +1,6 @@
-// The print of the audit-log viewer: the rows it found, one block per user
-// and day, under a page header naming the day or the period. A4 portrait.
+// The print of the audit-log viewer: a copy of the rows it found (its grid
+// keeps its place), one block per user and day, under a page header naming
+// the day or the period. A4 portrait.
 #pragma once
 
 #include "kit/report/Report.h"
@@ -14,7 +15,7 @@ class TF_Arqlog1 : public kit::report::Report {
 public:
     // `periodFrom`/`periodTo` are the viewer's date texts when "Por Período"
     // is ticked; both empty for a day's print.
-    TF_Arqlog1(kit::db::DataSet& rows, bool byPeriod, QString periodFrom, QString periodTo);
+    TF_Arqlog1(const kit::db::DataSet& rows, bool byPeriod, QString periodFrom, QString periodTo);
 
 private:
     void PageHeaderBeforePrint(kit::report::Band& band, bool& print);

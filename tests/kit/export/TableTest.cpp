@@ -3,6 +3,7 @@
 
 #include "kit/db/DataSet.h"
 #include "kit/db/DataSetModel.h"
+#include "kit/db/Query.h"
 #include "kit/export/Export.h"
 
 #include <QStandardItemModel>
@@ -77,4 +78,31 @@ TEST_F(TableFromDataSet, AGridOverADataSetGivesItsShownColumnsWithTheirFormats)
               QByteArray("\xEF\xBB\xBF"
                          "Nome;Limite;Cadastro\r\nJos\xC3\xA9;1.500,00;05/03/2024\r\nAna;;\r\n"));
     EXPECT_EQ(ds.recNo(), 1);  // the cursor stays where it was
+}
+
+// An export taken while the user changes a row reads it as typed and leaves
+// the edit pending, on the same row, with nothing written.
+TEST_F(TableFromDataSet, ExportingDuringAnEditLeavesTheEditPendingAndWritesNothing)
+{
+    exec("create table T_CLI (CODIGO integer not null primary key, NOME varchar(40))");
+    exec("insert into T_CLI values (1, 'Ana')");
+    exec("insert into T_CLI values (2, 'Beto')");
+    kit::db::Transaction tr(db());
+    kit::db::DataSet ds(tr);
+    ds.setSql("select * from T_CLI order by CODIGO");
+    ds.setUpdateTable("T_CLI", {"CODIGO"});
+    ds.open();
+    ds.last();
+    ds.edit();
+    ds.setValue("NOME", "Bruno");
+    kit::db::DataSetModel model(&ds);
+    model.setColumns({{"NOME", "Nome", 0, {}, Qt::AlignLeft}});
+
+    for (const Table& t : {Table::fromDataSet(ds, {Column{"Nome", "NOME"}}), Table::fromDataSetModel(model)}) {
+        ASSERT_EQ(t.rows.size(), 2);
+        EXPECT_EQ(t.rows[1][0], QVariant(QString("Bruno")));
+    }
+    EXPECT_EQ(ds.state(), kit::db::DataSet::State::Edit);
+    EXPECT_EQ(ds.recNo(), 1);
+    EXPECT_EQ(kit::db::scalar(tr, "select NOME from T_CLI where CODIGO = 2").toString(), "Beto");
 }
