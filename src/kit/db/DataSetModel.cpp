@@ -57,6 +57,8 @@ QString DataSetModel::displayText(int row, int column) const
     if (f.isNull())
         return {};
     const QVariant& v = f.value();
+    if (kit::text::Money::isHeldBy(v))  // an amount a form set: shown exactly
+        return kit::text::formatFloat(c.format.isEmpty() ? QStringLiteral("0.##") : c.format, f.money());
     switch (v.typeId()) {
     case QMetaType::Double:
     case QMetaType::Float:

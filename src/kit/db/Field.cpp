@@ -4,10 +4,14 @@
 
 namespace kit::db {
 
+using kit::text::Money;
+
 QString Field::asString() const
 {
     if (isNull())
         return {};
+    if (Money::isHeldBy(v_))
+        return v_.value<Money>().toString();
     switch (v_.typeId()) {
     case QMetaType::QDate: return kit::text::formatDate(v_.toDate());
     case QMetaType::QDateTime: {
@@ -37,6 +41,8 @@ std::int64_t Field::asInt64() const
     }
     if (v_.typeId() == QMetaType::Double)
         return static_cast<std::int64_t>(v_.toDouble());
+    if (Money::isHeldBy(v_))
+        return v_.value<Money>().raw() / Money::kScale;
     return v_.toLongLong();
 }
 
@@ -46,7 +52,14 @@ double Field::asDouble() const
         return 0.0;
     if (v_.typeId() == QMetaType::QString)
         return kit::text::parseFloat(v_.toString()).value_or(0.0);
+    if (Money::isHeldBy(v_))
+        return v_.value<Money>().toDouble();
     return v_.toDouble();
+}
+
+Money Field::money() const
+{
+    return Money::fromVariant(v_);
 }
 
 QDate Field::asDate() const

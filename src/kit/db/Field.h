@@ -3,6 +3,8 @@
 // "", 0, 0.0 or an invalid date, as the original fields did.
 #pragma once
 
+#include "kit/text/Money.h"
+
 #include <QByteArray>
 #include <QDate>
 #include <QDateTime>
@@ -23,6 +25,11 @@ public:
     int asInt() const;
     std::int64_t asInt64() const;
     double asDouble() const;
+    // An amount, exactly: a NUMERIC column at its own scale, a DOUBLE column
+    // as the user sees it (its first 15 significant digits, as FormatFloat
+    // shows it) at four decimals; a text as typed ("1.234,56"). Every NUMERIC
+    // of the schema has at most 15 digits, so none loses one here. NULL reads 0.
+    kit::text::Money money() const;
     QDate asDate() const;
     QDateTime asDateTime() const;
     QTime asTime() const;

@@ -1,6 +1,7 @@
 #include "kit/db/Statement.h"
 
 #include "kit/db/Client.h"
+#include "kit/text/Money.h"
 
 #include <QDateTime>
 #include <QTimeZone>
@@ -193,6 +194,14 @@ IMessageMetadata* Statement::bindInput(const QVariantList& values, QByteArray& b
             continue;  // keep the declared type, send NULL
         if (declared == SQL_BLOB)
             continue;  // sent as a blob id, written below
+        if (kit::text::Money::isHeldBy(v)) {
+            // An amount goes as the exact NUMERIC(18,4) it is; the server
+            // scales it to the column (rounding half away from zero).
+            b->setType(&st, i, SQL_INT64);
+            b->setLength(&st, i, sizeof(ISC_INT64));
+            b->setScale(&st, i, -kit::text::Money::kDecimals);
+            continue;
+        }
         switch (v.typeId()) {
         case QMetaType::Int:
         case QMetaType::UInt:
@@ -260,7 +269,7 @@ IMessageMetadata* Statement::bindInput(const QVariantList& values, QByteArray& b
         *nullFlag = 0;
         switch (type) {
         case SQL_INT64: {
-            const ISC_INT64 x = v.toLongLong();
+            const ISC_INT64 x = kit::text::Money::isHeldBy(v) ? v.value<kit::text::Money>().raw() : v.toLongLong();
             std::memcpy(p, &x, sizeof x);
             break;
         }

@@ -112,6 +112,10 @@ QString displayText(const QVariant& value, const QString& format)
 {
     if (value.isNull() || !value.isValid())
         return {};
+    if (kit::text::Money::isHeldBy(value)) {
+        const auto amount = kit::text::Money::fromVariant(value);
+        return format.isEmpty() ? amount.toString() : kit::text::formatFloat(format, amount);
+    }
     switch (value.typeId()) {
     case QMetaType::QDate: {
         const QDate d = value.toDate();
@@ -151,6 +155,24 @@ QString displayText(const QVariant& value, const QString& format)
 QString DataText::text(Canvas&) const
 {
     return source ? displayText(source->value(field), format) : QString();
+}
+
+MoneySum::MoneySum(const QRectF& r, const RowSource* src, QString fieldName, QString displayFormat)
+    : TextControl(r), source(src), field(std::move(fieldName)), format(std::move(displayFormat))
+{
+    alignment = Qt::AlignRight;
+}
+
+void MoneySum::addCurrentRow()
+{
+    if (!source)
+        return;
+    total_ += amount ? amount(*source) : kit::text::Money::fromVariant(source->value(field));
+}
+
+QString MoneySum::text(Canvas&) const
+{
+    return format.isEmpty() ? total_.toString() : kit::text::formatFloat(format, total_);
 }
 
 QString SysData::text(Canvas& canvas) const

@@ -10,6 +10,7 @@
 
 #include "kit/report/Canvas.h"
 #include "kit/report/Fonts.h"
+#include "kit/text/Money.h"
 
 #include <QColor>
 #include <QFont>
@@ -17,6 +18,7 @@
 #include <QRectF>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 class QTextDocument;
@@ -117,6 +119,37 @@ public:
 
 // How a value reads on paper under a display format (the rule DataText uses).
 QString displayText(const QVariant& value, const QString& format);
+
+// A sum of an amount over the rows the report walks, exact however many
+// rows there are: in a group footer the group's total, in the summary the
+// report's, in the page footer the page's.
+//
+//   QRBand9->add<MoneySum>(QRectF(500, 2, 90, 16), &rows_, "VALOR");
+//
+// Every row of `source` counts, whether or not its detail band printed (a
+// summary listing disables its detail band). The sum starts again after its
+// band's turn; with resetAfterPrint off it runs on (a total carried over the
+// pages). Handlers read it with total().
+class MoneySum : public TextControl {
+public:
+    MoneySum(const QRectF& r, const RowSource* src, QString fieldName,
+             QString displayFormat = QStringLiteral("#,##0.00"));
+    const RowSource* source;
+    QString field;
+    // Instead of a field: the amount of the current row (quantity x price ...).
+    std::function<kit::text::Money(const RowSource& rows)> amount;
+    QString format;
+    bool resetAfterPrint = true;
+
+    kit::text::Money total() const { return total_; }
+    // The engine's: adds the source's current row; starts again.
+    void addCurrentRow();
+    void reset() { total_ = {}; }
+    QString text(Canvas&) const override;
+
+private:
+    kit::text::Money total_;
+};
 
 // Print date, time and page numbers, after an optional prefix.
 class SysData : public TextControl {

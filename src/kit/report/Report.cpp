@@ -125,11 +125,16 @@ public:
         canvas_.printed = r.printed_;
         canvas_.pageCount = r.pageCount_;
         canvas_.setDiscard(countOnly);
+        for (const auto& b : r_.bands_)
+            collectSums(b.get());
+        collectSums(r_.overlay_.get());
     }
 
     void run()
     {
         r_.pageNumber_ = 0;
+        for (MoneySum* s : sums_)
+            s->reset();
         if (r_.beforePrint)
             r_.beforePrint(r_);
         if (!r_.printIfEmpty && r_.detail_.rows) {
@@ -189,7 +194,30 @@ private:
             if (b->afterPrint)
                 b->afterPrint(*b, print);
         }
+        if (!sums_.empty())
+            for (const auto& c : b->controls())
+                if (auto* s = dynamic_cast<MoneySum*>(c.get()); s && s->resetAfterPrint)
+                    s->reset();
         turn(b->child(), mode == Mode::Bottom ? Mode::Flow : mode);
+    }
+
+    // ---- sums --------------------------------------------------------------
+
+    void collectSums(Band* b)
+    {
+        for (; b; b = b->child())
+            for (const auto& c : b->controls())
+                if (auto* s = dynamic_cast<MoneySum*>(c.get()))
+                    sums_.push_back(s);
+    }
+
+    // After a row's detail turn, so a page total leaves out a row that moved
+    // on to the next page.
+    void addToSums(const RowSource* rows)
+    {
+        for (MoneySum* s : sums_)
+            if (s->source == rows)
+                s->addCurrentRow();
     }
 
     double prepare(Band& b)
@@ -408,6 +436,8 @@ private:
                 turn(s.groups[size_t(l)].header);
 
             turn(s.detail, master && r_.columns > 1 ? Mode::Cell : Mode::Flow);
+            if (src)
+                addToSums(src);
             for (auto& sub : s.subDetails)
                 runSection(*sub, false);
 
@@ -441,6 +471,8 @@ private:
     int col_ = 0;
     double rowTop_ = 0, rowHeight_ = 0;
     double colTop_ = 0, cellY_ = 0, colBottom_ = 0;
+
+    std::vector<MoneySum*> sums_;
 };
 
 Document Report::generate()

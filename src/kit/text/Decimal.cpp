@@ -8,17 +8,24 @@ namespace kit::text::detail {
 
 namespace {
 constexpr int kSignificantDigits = 15;
+}  // namespace
 
-void normalise(Decimal& d)
+void Decimal::normalise()
 {
-    while (!d.digits.empty() && d.digits.back() == '0')
-        d.digits.pop_back();
-    if (d.digits.empty()) {
-        d.exponent = 0;
-        d.negative = false;
+    while (!digits.empty() && digits.back() == '0')
+        digits.pop_back();
+    std::size_t lead = 0;
+    while (lead < digits.size() && digits[lead] == '0')
+        ++lead;
+    if (lead > 0) {
+        digits.erase(0, lead);
+        exponent -= int(lead);
+    }
+    if (digits.empty()) {
+        exponent = 0;
+        negative = false;
     }
 }
-}  // namespace
 
 Decimal Decimal::fromDouble(double v)
 {
@@ -34,7 +41,19 @@ Decimal Decimal::fromDouble(double v)
     const auto e = text.find('e');
     d.digits = text.substr(0, 1) + text.substr(2, e - 2);
     d.exponent = std::atoi(text.c_str() + e + 1) + 1;
-    normalise(d);
+    d.normalise();
+    return d;
+}
+
+Decimal Decimal::fromScaled(std::int64_t raw, int scale)
+{
+    Decimal d;
+    d.negative = raw < 0;
+    // The magnitude as unsigned, so the most negative value has one too.
+    const std::uint64_t magnitude = raw < 0 ? std::uint64_t(0) - std::uint64_t(raw) : std::uint64_t(raw);
+    d.digits = std::to_string(magnitude);
+    d.exponent = int(d.digits.size()) - scale;
+    d.normalise();
     return d;
 }
 
@@ -46,7 +65,7 @@ Decimal Decimal::rounded(int decimals) const
     Decimal r = *this;
     if (keep < 0) {
         r.digits.clear();
-        normalise(r);
+        r.normalise();
         return r;
     }
     const bool up = digits[keep] >= '5';
@@ -62,7 +81,7 @@ Decimal Decimal::rounded(int decimals) const
             ++r.digits[i];
         }
     }
-    normalise(r);
+    r.normalise();
     return r;
 }
 
@@ -85,14 +104,66 @@ std::string Decimal::fractionDigits(int count) const
     return s;
 }
 
-double Decimal::toDouble() const
+std::optional<double> Decimal::toDoubleChecked() const
 {
     if (isZero())
         return 0.0;
     const std::string text = (negative ? "-0." : "0.") + digits + "e" + std::to_string(exponent);
     double v = 0;
-    std::from_chars(text.data(), text.data() + text.size(), v);
+    const auto res = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (res.ec != std::errc() || res.ptr != text.data() + text.size())
+        return std::nullopt;
     return v;
+}
+
+namespace {
+
+bool isTypedDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+}  // namespace
+
+std::optional<Decimal> readDecimal(const QString& text, bool thousandDots)
+{
+    const QString t = text.trimmed();
+    Decimal d;
+    qsizetype i = 0;
+    const qsizetype n = t.size();
+    if (i < n && (t[i] == u'-' || t[i] == u'+'))
+        d.negative = t[i++] == u'-';
+    int intDigits = 0;
+    for (; i < n && (isTypedDigit(t[i]) || (thousandDots && t[i] == u'.')); ++i)
+        if (t[i] != u'.') {
+            d.digits += char(t[i].unicode());
+            ++intDigits;
+        }
+    int fracDigits = 0;
+    if (i < n && t[i] == u',')
+        for (++i; i < n && isTypedDigit(t[i]); ++i, ++fracDigits)
+            d.digits += char(t[i].unicode());
+    if (intDigits + fracDigits == 0)
+        return std::nullopt;
+    long long exp = 0;
+    if (i < n && (t[i] == u'e' || t[i] == u'E')) {
+        ++i;
+        bool negExp = false;
+        if (i < n && (t[i] == u'-' || t[i] == u'+'))
+            negExp = t[i++] == u'-';
+        const qsizetype start = i;
+        for (; i < n && isTypedDigit(t[i]); ++i)
+            exp = std::min<long long>(exp * 10 + (t[i].unicode() - '0'), 1'000'000);
+        if (i == start)
+            return std::nullopt;
+        if (negExp)
+            exp = -exp;
+    }
+    if (i != n)
+        return std::nullopt;
+    d.exponent = intDigits + int(exp);
+    d.normalise();
+    return d;
 }
 
 }  // namespace kit::text::detail

@@ -2,6 +2,8 @@
 // written with. Everything here is a pure function, tested in isolation.
 #pragma once
 
+#include "kit/text/Money.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QString>
@@ -11,27 +13,31 @@
 namespace kit::text {
 
 // ---- Rounding -------------------------------------------------------------
-// Half away from zero at `decimals` (>= 0) places, done on the decimal text of
-// the value, its first 15 significant digits (so 2.675 rounds to 2.68 as the
-// shop expects, not to binary 2.67).
+// Amounts that are summed, compared or split are Money (Money.h); these are
+// the same rules for the doubles of measures, indexes and percentages.
+//
+// Half away from zero at `decimals` places (a negative count rounds to tens,
+// hundreds ...), done on the decimal text of the value, its first 15
+// significant digits, so 2.675 rounds to 2.68, 1.005 to 1.01 and 0.125 to
+// 0.13, as the shop sees them, never to the binary 2.67. The rule of the
+// number boxes and of FormatFloat.
 double roundHalfUp(double value, int decimals = 2);
-// The old Pascal Round: to an integer, ties to even (12.5 -> 12, 13.5 -> 14).
+// RoundTo(value, digit) and SimpleRoundTo(value, digit) of the old code, by
+// the same rule: digit -2 keeps two decimals, 1 rounds to tens.
+inline double roundTo(double value, int digit)
+{
+    return roundHalfUp(value, -digit);
+}
+inline double simpleRoundTo(double value, int digit = -2)
+{
+    return roundHalfUp(value, -digit);
+}
+// The old Pascal Round: to an integer, ties to even (12.5 -> 12, 13.5 -> 14,
+// -2.5 -> -2), on the binary value as the old code did.
 std::int64_t roundBankers(double value);
 // Pascal Trunc / Frac.
 std::int64_t trunc(double value);
 double frac(double value);
-
-// Four-decimal fixed point, the old Currency type: values are kept as an
-// integer count of 1/10000. Use it only where a rule names Currency.
-struct Currency {
-    std::int64_t raw = 0;                  // value * 10000
-    static Currency fromDouble(double v);  // rounds half away from zero at 4 places
-    double toDouble() const { return double(raw) / 10000.0; }
-    friend Currency operator+(Currency a, Currency b) { return {a.raw + b.raw}; }
-    friend Currency operator-(Currency a, Currency b) { return {a.raw - b.raw}; }
-    friend bool operator==(Currency a, Currency b) = default;
-    friend auto operator<=>(Currency a, Currency b) = default;
-};
 
 // ---- Numbers as text ------------------------------------------------------
 // FormatFloat with the masks the forms and reports use: "#,##0.00",
@@ -46,8 +52,11 @@ struct Currency {
 // digits, so 2.675 shows as 2,68; a negative that shows as zero loses its sign.
 // An empty pattern gives floatToStr.
 QString formatFloat(const QString& pattern, double value);
+// The same for an amount, exactly (an empty pattern gives Money::toString).
+QString formatFloat(const QString& pattern, Money value);
 // The usual money display "#,##0.00".
 QString money(double value);
+QString money(Money value);
 // FloatToStr, the "general form": the shortest text of the value with up to 15
 // significant digits, no grouping ("1234,5", "0,1", "1E20"); some texts are
 // written with a '.' for decimals, hence the separator argument.

@@ -142,15 +142,31 @@ QString render(const QString& section, const Layout& l, const Decimal& d, bool m
     return out;
 }
 
+// What a section of the pattern shows for a magnitude and its sign.
+QString formatSections(const QStringList& sections, const Decimal& magnitude, bool negative)
+{
+    const QString& positive = sections[0];
+    const Layout pl = layoutOf(positive);
+    const Decimal shown = magnitude.rounded(pl.fracMax);
+
+    if (shown.isZero() && sections.size() > 2 && !sections[2].isEmpty()) {
+        const Layout zl = layoutOf(sections[2]);
+        return render(sections[2], zl, magnitude.rounded(zl.fracMax), false);
+    }
+    if (negative && sections.size() > 1 && !sections[1].isEmpty()) {
+        const Layout nl = layoutOf(sections[1]);
+        return render(sections[1], nl, magnitude.rounded(nl.fracMax), false);
+    }
+    // A negative that shows as zero prints without its sign.
+    return render(positive, pl, shown, negative && !shown.isZero());
+}
+
 }  // namespace
 
-QString floatToStr(double value, QChar decimalSeparator)
+namespace detail {
+
+QString plainText(const Decimal& d, QChar decimalSeparator)
 {
-    if (std::isnan(value))
-        return QStringLiteral("NAN");
-    if (std::isinf(value))
-        return value < 0 ? QStringLiteral("-INF") : QStringLiteral("INF");
-    const Decimal d = Decimal::fromDouble(value);
     if (d.isZero())
         return QStringLiteral("0");
     QString out = d.negative ? QStringLiteral("-") : QString();
@@ -168,32 +184,43 @@ QString floatToStr(double value, QChar decimalSeparator)
     return out + u'E' + QString::number(d.exponent - 1);
 }
 
+}  // namespace detail
+
+QString floatToStr(double value, QChar decimalSeparator)
+{
+    if (std::isnan(value))
+        return QStringLiteral("NAN");
+    if (std::isinf(value))
+        return value < 0 ? QStringLiteral("-INF") : QStringLiteral("INF");
+    return detail::plainText(Decimal::fromDouble(value), decimalSeparator);
+}
+
 QString formatFloat(const QString& pattern, double value)
 {
     if (!std::isfinite(value))
         return floatToStr(value);
     const QStringList sections = splitSections(pattern);
-    const QString& positive = sections[0];
-    if (positive.isEmpty())
+    if (sections[0].isEmpty())
         return floatToStr(value);
+    return formatSections(sections, Decimal::fromDouble(std::fabs(value)), value < 0);
+}
 
-    const Decimal magnitude = Decimal::fromDouble(std::fabs(value));
-    const Layout pl = layoutOf(positive);
-    const Decimal shown = magnitude.rounded(pl.fracMax);
-
-    if (shown.isZero() && sections.size() > 2 && !sections[2].isEmpty()) {
-        const Layout zl = layoutOf(sections[2]);
-        return render(sections[2], zl, magnitude.rounded(zl.fracMax), false);
-    }
-    if (value < 0 && sections.size() > 1 && !sections[1].isEmpty()) {
-        const Layout nl = layoutOf(sections[1]);
-        return render(sections[1], nl, magnitude.rounded(nl.fracMax), false);
-    }
-    // A negative that shows as zero prints without its sign.
-    return render(positive, pl, shown, value < 0 && !shown.isZero());
+QString formatFloat(const QString& pattern, Money value)
+{
+    const QStringList sections = splitSections(pattern);
+    if (sections[0].isEmpty())
+        return value.toString();
+    Decimal magnitude = Decimal::fromScaled(value.raw(), Money::kDecimals);
+    magnitude.negative = false;
+    return formatSections(sections, magnitude, value.sign() < 0);
 }
 
 QString money(double value)
+{
+    return formatFloat(QStringLiteral("#,##0.00"), value);
+}
+
+QString money(Money value)
 {
     return formatFloat(QStringLiteral("#,##0.00"), value);
 }

@@ -1,9 +1,8 @@
 // Numbers typed the Brazilian way: comma for decimals, point for thousands.
+#include "kit/text/Decimal.h"
 #include "kit/text/Format.h"
 
-#include <charconv>
 #include <stdexcept>
-#include <string>
 
 namespace kit::text {
 
@@ -18,46 +17,10 @@ bool isDigit(QChar c)
 // Points among the integer digits are skipped when `thousandDots` is set.
 std::optional<double> readFloat(const QString& text, bool thousandDots)
 {
-    const QString t = text.trimmed();
-    std::string c;  // the same number in C notation, for from_chars
-    qsizetype i = 0;
-    const qsizetype n = t.size();
-    if (i < n && (t[i] == u'-' || t[i] == u'+')) {
-        if (t[i] == u'-')
-            c += '-';
-        ++i;
-    }
-    int mantissaDigits = 0;
-    for (; i < n && (isDigit(t[i]) || (thousandDots && t[i] == u'.')); ++i)
-        if (t[i] != u'.') {
-            c += char(t[i].unicode());
-            ++mantissaDigits;
-        }
-    if (i < n && t[i] == u',') {
-        c += '.';
-        for (++i; i < n && isDigit(t[i]); ++i, ++mantissaDigits)
-            c += char(t[i].unicode());
-    }
-    if (mantissaDigits == 0)
+    const auto d = detail::readDecimal(text, thousandDots);
+    if (!d)
         return std::nullopt;
-    if (i < n && (t[i] == u'e' || t[i] == u'E')) {
-        c += 'e';
-        ++i;
-        if (i < n && (t[i] == u'-' || t[i] == u'+'))
-            c += char(t[i++].unicode());
-        const qsizetype start = i;
-        for (; i < n && isDigit(t[i]); ++i)
-            c += char(t[i].unicode());
-        if (i == start)
-            return std::nullopt;
-    }
-    if (i != n)
-        return std::nullopt;
-    double v = 0;
-    const auto res = std::from_chars(c.data(), c.data() + c.size(), v);
-    if (res.ec != std::errc() || res.ptr != c.data() + c.size())
-        return std::nullopt;
-    return v;
+    return d->toDoubleChecked();
 }
 
 }  // namespace

@@ -33,14 +33,4 @@ double frac(double value)
     return value - std::trunc(value);
 }
 
-Currency Currency::fromDouble(double v)
-{
-    const Decimal d = Decimal::fromDouble(v).rounded(4);
-    const std::string digits = d.integerDigits() + d.fractionDigits(4);
-    std::int64_t raw = 0;
-    for (char c : digits)
-        raw = raw * 10 + (c - '0');
-    return {d.negative ? -raw : raw};
-}
-
 }  // namespace kit::text

@@ -17,8 +17,40 @@ RealEdit::RealEdit(QWidget* parent) : QLineEdit(parent)
     setValue(0.0);
 }
 
+namespace {
+
+// The number in an edit's text: blanks, "R$" and thousands dots dropped.
+QString realEditNumber(const QString& text)
+{
+    QString t = text;
+    t.remove(QStringLiteral("R$"));
+    t.remove(QLatin1Char('.'));
+    static const QRegularExpression blanks(QStringLiteral(R"(\s)"));
+    t.remove(blanks);
+    return t;
+}
+
+QString realEditPattern(int decimals)
+{
+    QString pattern = QStringLiteral("#,##0");
+    if (decimals > 0)
+        pattern += QLatin1Char('.') + QString(decimals, QLatin1Char('0'));
+    return pattern;
+}
+
+}  // namespace
+
 void RealEdit::setDecimals(int decimals)
 {
+    // The value as read now; of up to four decimals, kept exactly whatever
+    // its digits.
+    if (decimals_ <= kit::text::Money::kDecimals)
+        if (const auto m = kit::text::Money::parse(realEditNumber(text()))) {
+            const kit::text::Money read = m->rounded(decimals_);
+            decimals_ = qMax(0, decimals);
+            setMoney(read);
+            return;
+        }
     const double v = value();
     decimals_ = qMax(0, decimals);
     setValue(v);
@@ -26,24 +58,25 @@ void RealEdit::setDecimals(int decimals)
 
 double RealEdit::parse(const QString& text, int decimals)
 {
-    QString t = text;
-    t.remove(QStringLiteral("R$"));
-    t.remove(QLatin1Char('.'));
-    t.remove(QRegularExpression(QStringLiteral(R"(\s)")));
-    if (t.isEmpty() || t == QLatin1String("-"))
-        return 0.0;
-    t.replace(QLatin1Char(','), QLatin1Char('.'));
-    bool ok = false;
-    const double v = t.toDouble(&ok);
-    return ok ? kit::text::roundHalfUp(v, decimals) : 0.0;
+    // "" and "-" are no number, and read 0 as any other.
+    const auto v = kit::text::parseFloat(realEditNumber(text));
+    return v ? kit::text::roundHalfUp(*v, decimals) : 0.0;
 }
 
 QString RealEdit::format(double v, int decimals)
 {
-    QString pattern = QStringLiteral("#,##0");
-    if (decimals > 0)
-        pattern += QLatin1Char('.') + QString(decimals, QLatin1Char('0'));
-    return kit::text::formatFloat(pattern, v);
+    return kit::text::formatFloat(realEditPattern(decimals), v);
+}
+
+kit::text::Money RealEdit::parseMoney(const QString& text, int decimals)
+{
+    const auto m = kit::text::Money::parse(realEditNumber(text));
+    return m ? m->rounded(std::min(decimals, kit::text::Money::kDecimals)) : kit::text::Money();
+}
+
+QString RealEdit::format(kit::text::Money m, int decimals)
+{
+    return kit::text::formatFloat(realEditPattern(decimals), m);
 }
 
 double RealEdit::value() const
@@ -54,6 +87,16 @@ double RealEdit::value() const
 void RealEdit::setValue(double v)
 {
     setText(format(v, decimals_));
+}
+
+kit::text::Money RealEdit::money() const
+{
+    return parseMoney(text(), decimals_);
+}
+
+void RealEdit::setMoney(kit::text::Money m)
+{
+    setText(format(m, decimals_));
 }
 
 void RealEdit::textWasChanged()

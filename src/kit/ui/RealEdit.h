@@ -7,10 +7,17 @@
 //   area.setValue(1.23456);   // shows "1,235"
 //   area.value();             // 1.235
 //
+// Amounts go in and out exactly, never through a double:
+//
+//   total.setMoney(plan.front());   // "333,34"
+//   Money paid = total.money();
+//
 // Typing takes digits, the comma, thousands dots and a leading minus; a blank
 // text or a lone "-" reads as 0. The text is formatted again when the edit
 // loses the focus or gets Enter.
 #pragma once
+
+#include "kit/text/Money.h"
 
 #include <QLineEdit>
 
@@ -29,6 +36,10 @@ public:
 
     double value() const;
     void setValue(double v);
+    // The text's amount, read exactly and rounded half away from zero to
+    // the edit's decimals (four at most).
+    kit::text::Money money() const;
+    void setMoney(kit::text::Money m);
 
     // The value a text stands for in an edit of `decimals` places: blanks,
     // "R$" and thousands dots dropped, comma as decimal point, "" or "-" as 0,
@@ -36,6 +47,9 @@ public:
     static double parse(const QString& text, int decimals);
     // The text an edit of `decimals` places shows for `v` ("1.234,56").
     static QString format(double v, int decimals);
+    // The same two for amounts, exactly.
+    static kit::text::Money parseMoney(const QString& text, int decimals);
+    static QString format(kit::text::Money m, int decimals);
 
 Q_SIGNALS:
     // The value read from the text changed (typed or set).

@@ -72,7 +72,32 @@ TEST(RealEdit, ReadsItsTextWithBlanksDotsAndALoneMinusAsTheOldEditDid)
         e.setDecimals(c.decimals);
         e.setText(c.text);
         EXPECT_DOUBLE_EQ(e.value(), c.value);
+        EXPECT_EQ(e.money(), kit::text::Money::fromDouble(c.value));  // the same reading, exactly
     }
+}
+
+TEST(RealEdit, AmountsGoInAndOutExactly)
+{
+    using kit::text::Money;
+    RealEdit e;
+    e.setDecimals(4);
+    // Sixteen digits: a double would lose the last one on the way.
+    const Money big = Money::parse(QStringLiteral("123.456.789.012,3456")).value();
+    e.setMoney(big);
+    EXPECT_EQ(e.text(), "123.456.789.012,3456");
+    EXPECT_EQ(e.money(), big);
+    EXPECT_NE(Money::fromDouble(e.value()), big);
+
+    e.setDecimals(2);
+    EXPECT_EQ(e.text(), "123.456.789.012,35");
+    e.setMoney(Money::parse(QStringLiteral("2,675")).value());
+    EXPECT_EQ(e.text(), "2,68");
+    EXPECT_EQ(e.money(), Money::parse(QStringLiteral("2,68")).value());
+    e.setText(QStringLiteral("1.000,005"));  // typed past the decimals: read rounded to them
+    EXPECT_EQ(e.money(), Money::parse(QStringLiteral("1000,01")).value());
+    e.setDecimals(0);
+    e.setMoney(Money::parse(QStringLiteral("-2,5")).value());
+    EXPECT_EQ(e.text(), "-3");
 }
 
 TEST(RealEdit, TypingTakesDigitsCommaAndMinusAndIsFormattedOnEnter)
