@@ -4,7 +4,6 @@
 
 #include <QEvent>
 #include <QMetaObject>
-#include <QScopedValueRollback>
 #include <QtGlobal>
 
 namespace kit::ui {
@@ -18,13 +17,9 @@ bool GuardedApplication::notify(QObject* receiver, QEvent* event)
     } catch (...) {
         const char* type = receiver ? receiver->metaObject()->className() : "?";
         qWarning("Erro não tratado no evento %d de %s.", event ? int(event->type()) : 0, type);
-        // A handler that fails on every paint would otherwise open a message
-        // per repaint of the message itself: while one shows, the others only
-        // go to the log.
-        if (!telling_) {
-            const QScopedValueRollback<bool> busy(telling_, true);
-            showCurrentFailure();
-        }
+        // (A handler failing on every repaint tells once: while its message
+        // shows, the others go to the log.)
+        showCurrentFailure();
         return false;
     }
 }

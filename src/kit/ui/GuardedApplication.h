@@ -13,9 +13,6 @@ class GuardedApplication : public QApplication {
 public:
     GuardedApplication(int& argc, char** argv);
     bool notify(QObject* receiver, QEvent* event) override;
-
-private:
-    bool telling_ = false;  // a message of the net is on screen
 };
 
 }  // namespace kit::ui
