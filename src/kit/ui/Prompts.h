@@ -31,7 +31,7 @@ public:
     virtual void error(const QString& text, const QString& caption = {}) = 0;
     // A failed action: `text` says what happened in the user's words,
     // `detail` (may be empty) is the database's own text, for the support,
-    // shown beneath it in smaller print. By default only the text is shown.
+    // shown beneath it. By default only the text is shown.
     virtual void errorWithDetail(const QString& text, const QString& detail)
     {
         Q_UNUSED(detail);
