@@ -5,6 +5,7 @@
 #include "access/U_Imagem_eti.h"
 #include "access/U_Imagemx.h"
 #include "kit/db/Error.h"
+#include "kit/ui/Actions.h"
 #include "kit/ui/DataLink.h"
 #include "kit/ui/EnterNavigation.h"
 #include "kit/ui/FormLaunch.h"
@@ -32,19 +33,19 @@ TF_Empresa::TF_Empresa(QWidget* parent)
         link->bind(edit, QString::fromLatin1(column));
     kit::ui::installEnterNavigation(this);
 
-    connect(ui->bt_alterar, &QPushButton::clicked, this, [this] {
+    kit::ui::onClicked(ui->bt_alterar, this, [this] {
         ui->bt_alterar->setEnabled(false);
         ui->bt_grava->setEnabled(true);
         Manutencao(2);
     });
-    connect(ui->bt_grava, &QPushButton::clicked, this, [this] {
+    kit::ui::onClicked(ui->bt_grava, this, [this] {
         ui->bt_alterar->setEnabled(true);
         ui->bt_grava->setEnabled(false);
         Manutencao(4);
     });
-    connect(ui->bt_sair, &QPushButton::clicked, this, [this] { Manutencao(7); });
-    connect(ui->Button1, &QPushButton::clicked, this, [this] { kit::ui::openModal<TF_Imagemx>(this); });
-    connect(ui->Button2, &QPushButton::clicked, this, [this] { kit::ui::openModal<TF_Imagem_eti>(this); });
+    kit::ui::onClicked(ui->bt_sair, this, [this] { Manutencao(7); });
+    kit::ui::onClicked(ui->Button1, this, [this] { kit::ui::openModal<TF_Imagemx>(this); });
+    kit::ui::onClicked(ui->Button2, this, [this] { kit::ui::openModal<TF_Imagem_eti>(this); });
 }
 
 TF_Empresa::~TF_Empresa() = default;

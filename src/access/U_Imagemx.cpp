@@ -3,6 +3,7 @@
 #include "ui_U_Imagemx.h"
 
 #include "kit/db/Error.h"
+#include "kit/ui/Actions.h"
 #include "kit/ui/Guarded.h"
 #include "kit/ui/Modal.h"
 #include "kit/ui/Prompts.h"
@@ -24,8 +25,8 @@ TF_Imagemx::TF_Imagemx(const QString& column, const QSize& size, QWidget* parent
         QStringLiteral("Tamanho da Imagem:  %1  X %2  - Pixels").arg(size.width()).arg(size.height()));
     ui->Image1->setFixedSize(size);
     ui->Image1->setScaling(kit::ui::ImageView::Scaling::Stretch);
-    connect(ui->btnSelecionar, &QPushButton::clicked, this, &TF_Imagemx::btnSelecionarClick);
-    connect(ui->btnSair, &QPushButton::clicked, this, &QDialog::close);
+    kit::ui::onClicked(ui->btnSelecionar, this, &TF_Imagemx::btnSelecionarClick);
+    kit::ui::onClicked(ui->btnSair, this, &QDialog::close);
 }
 
 TF_Imagemx::~TF_Imagemx() = default;

@@ -3,6 +3,7 @@
 #include "ui_U_Usuario.h"
 
 #include "access/RightsTable.h"
+#include "kit/ui/Actions.h"
 #include "kit/ui/CheckRules.h"
 #include "kit/ui/DataLink.h"
 #include "shell/Dm.h"
@@ -41,16 +42,16 @@ TF_Usuario::TF_Usuario(QWidget* parent)
     register_.focusName = [this] { ui->DBEdit1->setFocus(); };
 
     kit::ui::onToggled(ui->CheckBox99, this, [this](bool on) { register_.boxes.setMaster(on); });
-    connect(ui->BitBtn1, &QPushButton::clicked, this, [this] { register_.boxes.clearAll(); });
-    connect(ui->DBEdit2, &QLineEdit::textEdited, this, [this](const QString& t) { register_.password = t; });
+    kit::ui::onClicked(ui->BitBtn1, this, [this] { register_.boxes.clearAll(); });
+    kit::ui::onEvent(ui->DBEdit2, &QLineEdit::textEdited, this, [this](const QString& t) { register_.password = t; });
 
     const std::pair<QPushButton*, int> buttons[] = {
         {ui->bt_inclui, 1}, {ui->bt_alterar, 2}, {ui->bt_excluir, 3},
         {ui->bt_grava, 4},  {ui->bt_cancela, 5}, {ui->Bt_Sair, 7},
     };
     for (const auto& [button, tag] : buttons)
-        connect(button, &QPushButton::clicked, this, [this, tag] { Manutencao(tag); });
-    connect(&register_.Query1, &kit::db::DataSet::stateChanged, this, &TF_Usuario::DataSource1StateChange);
+        kit::ui::onClicked(button, this, [this, tag] { Manutencao(tag); });
+    kit::ui::onEvent(&register_.Query1, &kit::db::DataSet::stateChanged, this, &TF_Usuario::DataSource1StateChange);
     connect(&register_, &UserRegister::saved, this, [this] { ui->DBEdit2->clear(); });
 
     setBoxesEnabled(false);

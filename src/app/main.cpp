@@ -5,6 +5,7 @@
 #include "app/HeadlessPrompts.h"
 #include "kit/db/Error.h"
 #include "kit/ui/FormLaunch.h"
+#include "kit/ui/GuardedApplication.h"
 #include "kit/ui/Prompts.h"
 #include "registers/RegisterForms.h"
 #include "shell/Dm.h"
@@ -12,11 +13,11 @@
 #include "shell/SingleInstance.h"
 #include "shell/U_Abertura.h"
 
-#include <QApplication>
-
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    // An exception no handler caught is shown where Qt delivers the event,
+    // and the seat goes on.
+    kit::ui::GuardedApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("marmoraria"));
 
     app::HeadlessPrompts headless;

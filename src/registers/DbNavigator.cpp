@@ -1,6 +1,7 @@
 #include "registers/DbNavigator.h"
 
 #include "kit/db/DataSet.h"
+#include "kit/ui/Actions.h"
 #include "kit/ui/Guarded.h"
 #include "kit/ui/Prompts.h"
 
@@ -27,10 +28,10 @@ DbNavigator::DbNavigator(QWidget* parent) : QWidget(parent)
     prior_ = make(QStringLiteral("◀"), QStringLiteral("nbPrior"), QStringLiteral("Anterior"));
     next_ = make(QStringLiteral("▶"), QStringLiteral("nbNext"), QStringLiteral("Próximo"));
     last_ = make(QStringLiteral("▶|"), QStringLiteral("nbLast"), QStringLiteral("Último"));
-    connect(first_, &QToolButton::clicked, this, [this] { go(&kit::db::DataSet::first); });
-    connect(prior_, &QToolButton::clicked, this, [this] { go(&kit::db::DataSet::prior); });
-    connect(next_, &QToolButton::clicked, this, [this] { go(&kit::db::DataSet::next); });
-    connect(last_, &QToolButton::clicked, this, [this] { go(&kit::db::DataSet::last); });
+    kit::ui::onClicked(first_, this, [this] { go(&kit::db::DataSet::first); });
+    kit::ui::onClicked(prior_, this, [this] { go(&kit::db::DataSet::prior); });
+    kit::ui::onClicked(next_, this, [this] { go(&kit::db::DataSet::next); });
+    kit::ui::onClicked(last_, this, [this] { go(&kit::db::DataSet::last); });
     refresh();
 }
 

@@ -7,6 +7,7 @@
 #include "kit/db/DataSet.h"
 #include "kit/report/Preview.h"
 #include "kit/report/RowSource.h"
+#include "kit/ui/Actions.h"
 #include "kit/ui/Guarded.h"
 #include "kit/ui/Prompts.h"
 
@@ -41,15 +42,15 @@ ListingChooser::ListingChooser(Listing listing, QWidget* parent, const Context& 
                 ui->DBLookupComboBox1->addItem(sellers_->fieldAt(i, QStringLiteral("NOME")).asString());
         });
         ui->DBLookupComboBox1->setCurrentIndex(-1);
-        connect(ui->CheckBox1, &QCheckBox::toggled, this, [this](bool on) {
+        kit::ui::onEvent(ui->CheckBox1, &QCheckBox::toggled, this, [this](bool on) {
             ui->DBLookupComboBox1->setEnabled(on);
             if (!on)
                 ui->DBLookupComboBox1->setCurrentIndex(-1);
         });
     }
-    connect(ui->BitBtn1, &QAbstractButton::clicked, this, [this] { imprimir(); });
-    connect(ui->BitBtn3, &QAbstractButton::clicked, this, [this] { salvarEmExcel(); });
-    connect(ui->BitBtn2, &QAbstractButton::clicked, this, [this] { close(); });
+    kit::ui::onClicked(ui->BitBtn1, this, [this] { imprimir(); });
+    kit::ui::onClicked(ui->BitBtn3, this, [this] { salvarEmExcel(); });
+    kit::ui::onClicked(ui->BitBtn2, this, [this] { close(); });
 }
 
 ListingChooser::~ListingChooser() = default;

@@ -3,6 +3,7 @@
 #include "registers/TypingRules.h"
 
 #include "kit/db/DataSet.h"
+#include "kit/ui/Actions.h"
 #include "kit/ui/DataLink.h"
 #include "kit/ui/EnterNavigation.h"
 #include "kit/ui/Guarded.h"
@@ -28,8 +29,8 @@ shell::Tdm& newerDataModule()
 void NewerListForm::useNameBox(QLineEdit* box, QAbstractButton* searchButton)
 {
     nameBox_ = box;
-    connect(searchButton, &QAbstractButton::clicked, this, [this] { pesquisar(); });
-    connect(box, &QLineEdit::returnPressed, this, [this] { pesquisar(); });
+    kit::ui::onClicked(searchButton, this, [this] { pesquisar(); });
+    kit::ui::onEvent(box, &QLineEdit::returnPressed, this, [this] { pesquisar(); });
     kit::ui::keepEnterInWidget(box);
 }
 
@@ -94,10 +95,10 @@ void NewerRecordDialog::setupRecord(const Parts& parts)
     parts_ = parts;
     lowerCaseTyping(parts_.mail);
     lowerCaseTyping(parts_.site);
-    connect(parts_.firm, &QRadioButton::clicked, this, [this] { setType(parts_.firmType); });
-    connect(parts_.person, &QRadioButton::clicked, this, [this] { setType(parts_.personType); });
-    connect(parts_.save, &QAbstractButton::clicked, this, [this] { salvar(); });
-    connect(parts_.cancel, &QAbstractButton::clicked, this, [this] { reject(); });
+    kit::ui::onClicked(parts_.firm, this, [this] { setType(parts_.firmType); });
+    kit::ui::onClicked(parts_.person, this, [this] { setType(parts_.personType); });
+    kit::ui::onClicked(parts_.save, this, [this] { salvar(); });
+    kit::ui::onClicked(parts_.cancel, this, [this] { reject(); });
     kit::ui::installEnterNavigation(this);
     parts_.notes->installEventFilter(this);
     parts_.data->setEnabled(editUse_);

@@ -3,6 +3,7 @@
 #include "registers/DbNavigator.h"
 
 #include "kit/db/DataSetModel.h"
+#include "kit/ui/Actions.h"
 #include "kit/ui/DataLink.h"
 #include "kit/ui/DbGrid.h"
 #include "kit/ui/Guarded.h"
@@ -55,7 +56,7 @@ void RegisterForm::setupPattern(RegisterBoxes boxes, ToolBarButtons b)
 
     auto wire = [this](QAbstractButton* btn, auto handler) {
         if (btn)
-            connect(btn, &QAbstractButton::clicked, this, [this, handler] { (this->*handler)(); });
+            kit::ui::onClicked(btn, this, handler);
     };
     wire(buttons_.inclui, &RegisterForm::bt_incluiClick);
     wire(buttons_.alterar, &RegisterForm::bt_alterarClick);
@@ -112,17 +113,21 @@ void RegisterForm::showInGrid(kit::ui::DbGrid* grid, const QVector<kit::db::Grid
 
 void RegisterForm::checkOnExit(QLineEdit* box, std::function<bool()> check, std::function<void()> then)
 {
-    connect(box, &QLineEdit::editingFinished, this, [this, box, check = std::move(check), then = std::move(then)] {
+    auto leave = [this, box, check = std::move(check), then = std::move(then)] {
         if (exitChecking_ || !query().isEditing())
             return;
         exitChecking_ = true;
-        const bool ok = check();
+        // The check's message, or its failure's, shows while leaving a box
+        // checks nothing.
+        bool ok = false;
+        kit::ui::guarded([&] { ok = check(); });
         exitChecking_ = false;
         if (then)
             then();
         if (!ok && box->isEnabled())
             box->setFocus();
-    });
+    };
+    kit::ui::onEvent(box, &QLineEdit::editingFinished, this, std::move(leave));
 }
 
 bool RegisterForm::refreshed(bool done)

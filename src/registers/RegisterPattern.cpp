@@ -89,6 +89,11 @@ void RegisterCore::ensureOpen()
         query_->open();
 }
 
+bool RegisterCore::openGuarded()
+{
+    return kit::ui::guarded([this] { ensureOpen(); });
+}
+
 void RegisterCore::setAlterEnabled(bool on)
 {
     if (alterEnabled_ == on)
@@ -117,28 +122,25 @@ bool RegisterCore::testRight(int tag)
 
 bool RegisterCore::inclui()
 {
-    if (!testRight(TagInclui))
+    if (!testRight(TagInclui) || !openGuarded())
         return false;
     cadastroModo = QStringLiteral("1");
-    ensureOpen();
     Q_EMIT focusToolBar();
     return manutencao(TagInclui);
 }
 
 bool RegisterCore::altera()
 {
-    if (!testRight(TagAltera))
+    if (!testRight(TagAltera) || !openGuarded())
         return false;
     cadastroModo = QStringLiteral("2");
-    ensureOpen();
     return manutencao(TagAltera);
 }
 
 bool RegisterCore::exclui()
 {
-    if (!testRight(TagExclui))
+    if (!testRight(TagExclui) || !openGuarded())
         return false;
-    ensureOpen();
     return manutencao(TagExclui);
 }
 

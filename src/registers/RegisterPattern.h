@@ -116,6 +116,9 @@ public:
     void open();        // FormShow: starts the transaction, opens the list (or not)
     void close();       // FormClose: closes the list, ends the transaction
     void ensureOpen();  // opens the list when closed
+    // ensureOpen() with its failure shown (the connection lost): false then,
+    // and the button does nothing.
+    bool openGuarded();
 
     // ---- the buttons: their own steps, then Manutencao -----------------------
     // Each returns true when the action happened (right granted, answered Sim,

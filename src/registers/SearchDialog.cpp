@@ -3,6 +3,7 @@
 #include "kit/db/DataSet.h"
 #include "kit/db/Transaction.h"
 #include "kit/text/Format.h"
+#include "kit/ui/Actions.h"
 #include "kit/ui/DbGrid.h"
 #include "kit/ui/Guarded.h"
 #include "kit/ui/Modal.h"
@@ -63,7 +64,7 @@ SearchDialog::SearchDialog(SearchSpec spec, const Context& ctx, QWidget* parent)
         }
         row->addStretch();
         radios_.value(spec_.initialOption, radios_.first())->setChecked(true);
-        connect(group, &QButtonGroup::idToggled, this, [this](int, bool on) {
+        kit::ui::onEvent(group, &QButtonGroup::idToggled, this, [this](int, bool on) {
             if (on && shown_ && spec_.listOnOption)
                 listAll();
         });
@@ -77,8 +78,8 @@ SearchDialog::SearchDialog(SearchSpec spec, const Context& ctx, QWidget* parent)
     layout->addWidget(label);
     layout->addWidget(edit_);
 
-    connect(edit_, &QLineEdit::textChanged, this, &SearchDialog::search);
-    connect(grid_, &kit::ui::DbGrid::rowActivated, this, [this] { accept(); });
+    kit::ui::onEvent(edit_, &QLineEdit::textChanged, this, &SearchDialog::search);
+    kit::ui::onEvent(grid_, &kit::ui::DbGrid::rowActivated, this, [this] { accept(); });
 }
 
 SearchDialog::~SearchDialog() = default;

@@ -11,6 +11,7 @@
 #include "kit/db/DataSetModel.h"
 #include "kit/report/Preview.h"
 #include "kit/text/Format.h"
+#include "kit/ui/Actions.h"
 #include "kit/ui/CheckRules.h"
 #include "kit/ui/DataLink.h"
 #include "kit/ui/FormLaunch.h"
@@ -79,46 +80,47 @@ TF_Clientes::TF_Clientes(QWidget* parent, const Context& ctx)
                         {QStringLiteral("UF"), QStringLiteral("UF"), 40, {}}});
     ui->DBGrid2->setDataSetModel(cities);
 
-    connect(ui->SpeedButton1, &QAbstractButton::clicked, this, [this] { chooseSeller(); });
-    connect(ui->SpeedButton2, &QAbstractButton::clicked, this, [this] { rules_.copyAddress(); });
-    connect(ui->SpeedButton6, &QAbstractButton::clicked, this, [this] {
+    kit::ui::onClicked(ui->SpeedButton1, this, [this] { chooseSeller(); });
+    kit::ui::onClicked(ui->SpeedButton2, this, [this] { rules_.copyAddress(); });
+    kit::ui::onClicked(ui->SpeedButton6, this, [this] {
         ui->Panel2->show();
         ui->Edit2->clear();
         searchMunicipality(QString());
         ui->Edit2->setFocus();
     });
-    connect(ui->Edit2, &QLineEdit::textChanged, this, [this](const QString& t) { searchMunicipality(t); });
-    connect(ui->BitBtn3, &QAbstractButton::clicked, this, [this] { confirmMunicipality(); });
-    connect(ui->DBGrid2, &kit::ui::DbGrid::rowActivated, this, [this] { confirmMunicipality(); });
-    connect(ui->BitBtn4, &QAbstractButton::clicked, ui->Panel2, &QWidget::hide);
-    connect(ui->btnPesquisaCEP, &QAbstractButton::clicked, this, [this] {
+    kit::ui::onEvent(ui->Edit2, &QLineEdit::textChanged, this, [this](const QString& t) { searchMunicipality(t); });
+    kit::ui::onClicked(ui->BitBtn3, this, [this] { confirmMunicipality(); });
+    kit::ui::onEvent(ui->DBGrid2, &kit::ui::DbGrid::rowActivated, this, [this] { confirmMunicipality(); });
+    kit::ui::onClicked(ui->BitBtn4, ui->Panel2, &QWidget::hide);
+    kit::ui::onClicked(ui->btnPesquisaCEP, this, [this] {
         if (rules_.lookUpCep(AddressOf::Client))
             ui->DBEdit13->setFocus();
     });
-    connect(ui->btnPesquisaCEPCob, &QAbstractButton::clicked, this, [this] {
+    kit::ui::onClicked(ui->btnPesquisaCEPCob, this, [this] {
         if (rules_.lookUpCep(AddressOf::Billing))
             ui->DBEdit18->setFocus();
     });
-    connect(ui->SpeedButton4, &QAbstractButton::clicked, ui->Panel3, &QWidget::show);
-    connect(ui->SpeedButton5, &QAbstractButton::clicked, ui->Panel3, &QWidget::hide);
-    connect(ui->BitBtn6, &QAbstractButton::clicked, ui->Panel4, &QWidget::show);
-    connect(ui->BitBtn7, &QAbstractButton::clicked, ui->Panel4, &QWidget::hide);
-    connect(ui->BitBtn8, &QAbstractButton::clicked, this, [this] { printBilling(); });
-    connect(ui->SpeedButton3, &QAbstractButton::clicked, this, [this] { printCard(); });
-    connect(ui->BitBtn1, &QAbstractButton::clicked, this, [this] { openWorkSites(); });
+    kit::ui::onClicked(ui->SpeedButton4, ui->Panel3, &QWidget::show);
+    kit::ui::onClicked(ui->SpeedButton5, ui->Panel3, &QWidget::hide);
+    kit::ui::onClicked(ui->BitBtn6, ui->Panel4, &QWidget::show);
+    kit::ui::onClicked(ui->BitBtn7, ui->Panel4, &QWidget::hide);
+    kit::ui::onClicked(ui->BitBtn8, this, [this] { printBilling(); });
+    kit::ui::onClicked(ui->SpeedButton3, this, [this] { printCard(); });
+    kit::ui::onClicked(ui->BitBtn1, this, [this] { openWorkSites(); });
     // A user's tick is tested against the right; loading a client is not.
-    connect(ui->CheckBox1, &QAbstractButton::clicked, this, [this](bool on) {
+    kit::ui::onClicked(ui->CheckBox1, this, [this](bool on) {
         const bool kept = rules_.setSpecial(on);
         const QSignalBlocker quiet(ui->CheckBox1);
         ui->CheckBox1->setChecked(kept);
     });
-    connect(ui->Edit1, &QLineEdit::textChanged, this, [this](const QString& t) { rules_.sellerBox = t; });
-    connect(ui->Memo2, &QPlainTextEdit::textChanged, this, [this] { rules_.historyMemo = ui->Memo2->toPlainText(); });
+    kit::ui::onEvent(ui->Edit1, &QLineEdit::textChanged, this, [this](const QString& t) { rules_.sellerBox = t; });
+    kit::ui::onEvent(ui->Memo2, &QPlainTextEdit::textChanged, this,
+                     [this] { rules_.historyMemo = ui->Memo2->toPlainText(); });
     checkOnExit(
         ui->DBEdit2, [this] { return rules_.leaveTypeBox(); }, [this] { applyType(); });
     checkOnExit(ui->DBEdit7, [this] { return rules_.leaveTaxBox(); });
     ui->DBNavigator1->setDataSet(&query());
-    connect(ui->DBNavigator1, &DbNavigator::moved, this, [this] { rowShown(); });
+    kit::ui::onEvent(ui->DBNavigator1, &DbNavigator::moved, this, [this] { rowShown(); });
 
     setArrowNavigation(true);
     setupPattern({.code = ui->DBEdit1,

@@ -6,6 +6,7 @@
 #include "registers/U_Pesqfor.h"
 
 #include "kit/db/Error.h"
+#include "kit/ui/Actions.h"
 #include "kit/ui/DataLink.h"
 
 #include <QTimer>
@@ -35,13 +36,13 @@ TF_Fornecedores::TF_Fornecedores(QWidget* parent, const Context& ctx)
         ui->DBEdit3, [this] { return rules_.leaveTypeBox(); }, [this] { applyType(); });
     checkOnExit(ui->DBEdit4, [this] { return rules_.leaveTaxBox(); });
     ui->DBNavigator1->setDataSet(&query());
-    connect(ui->DBNavigator1, &DbNavigator::moved, this, [this] { applyType(); });
+    kit::ui::onEvent(ui->DBNavigator1, &DbNavigator::moved, this, [this] { applyType(); });
 
     // The open list follows what other seats save, once a second, while
     // nobody is typing into it.
     timer_ = new QTimer(this);
     timer_->setInterval(1000);
-    connect(timer_, &QTimer::timeout, this, [this] { refreshList(); });
+    kit::ui::onEvent(timer_, &QTimer::timeout, this, [this] { refreshList(); });
     timer_->start();
 
     setArrowNavigation(true);

@@ -12,6 +12,7 @@
 
 #include "kit/report/Preview.h"
 #include "kit/text/Format.h"
+#include "kit/ui/Actions.h"
 #include "kit/ui/DataLink.h"
 #include "kit/ui/Guarded.h"
 #include "kit/ui/Prompts.h"
@@ -125,18 +126,18 @@ TF_Funcionarios::TF_Funcionarios(QWidget* parent, const Context& ctx)
     ui->BitBtn1->setEnabled(false);
     clearLists();
 
-    connect(ui->RadioButton12, &QRadioButton::toggled, this, [this](bool on) {
+    kit::ui::onEvent(ui->RadioButton12, &QRadioButton::toggled, this, [this](bool on) {
         if (on)
             payKindChanged();
     });
-    connect(ui->RadioButton13, &QRadioButton::toggled, this, [this](bool on) {
+    kit::ui::onEvent(ui->RadioButton13, &QRadioButton::toggled, this, [this](bool on) {
         if (on)
             payKindChanged();
     });
-    connect(ui->MonthCalendar1, &QCalendarWidget::clicked, this,
-            [this](const QDate& d) { ui->DBEdit43->setText(kit::text::formatDate(d)); });
-    connect(ui->SpeedButton3, &QPushButton::clicked, this, &TF_Funcionarios::SpeedButton3Click);
-    connect(ui->BitBtn1, &QPushButton::clicked, this, &TF_Funcionarios::BitBtn1Click);
+    kit::ui::onEvent(ui->MonthCalendar1, &QCalendarWidget::clicked, this,
+                     [this](const QDate& d) { ui->DBEdit43->setText(kit::text::formatDate(d)); });
+    kit::ui::onClicked(ui->SpeedButton3, this, &TF_Funcionarios::SpeedButton3Click);
+    kit::ui::onClicked(ui->BitBtn1, this, &TF_Funcionarios::BitBtn1Click);
 
     RegisterCore& reg = core();
     // The values kept outside the row go into it at the save.

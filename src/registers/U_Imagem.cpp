@@ -3,6 +3,7 @@
 #include "ui_U_Imagem.h"
 
 #include "kit/db/DataSetModel.h"
+#include "kit/ui/Actions.h"
 #include "kit/ui/Guarded.h"
 #include "kit/ui/Prompts.h"
 
@@ -43,18 +44,18 @@ TF_Imagem::TF_Imagem(QWidget* parent, const Context& ctx) : QDialog(parent), ui(
     ui->Image1->installEventFilter(this);
 
     // Every move shows the row's picture.
-    connect(&pictures_->list(), &kit::db::DataSet::scrolled, this, &TF_Imagem::showPicture);
-    connect(ui->Edit1, &QLineEdit::textChanged, this, [this](const QString& t) {
+    kit::ui::onEvent(&pictures_->list(), &kit::db::DataSet::scrolled, this, &TF_Imagem::showPicture);
+    kit::ui::onEvent(ui->Edit1, &QLineEdit::textChanged, this, [this](const QString& t) {
         if (shown_)
             guarded([&] { pictures_->searchDescription(t); });
     });
-    connect(ui->Edit2, &QLineEdit::textChanged, this, [this](const QString& t) {
+    kit::ui::onEvent(ui->Edit2, &QLineEdit::textChanged, this, [this](const QString& t) {
         if (shown_)
             guarded([&] { pictures_->searchCode(t); });
     });
-    connect(ui->SpeedButton3, &QAbstractButton::clicked, this, &TF_Imagem::SpeedButton3Click);
-    connect(ui->Button3, &QAbstractButton::clicked, this, &TF_Imagem::Button3Click);
-    connect(ui->Button1, &QAbstractButton::clicked, this, &QDialog::close);
+    kit::ui::onClicked(ui->SpeedButton3, this, &TF_Imagem::SpeedButton3Click);
+    kit::ui::onClicked(ui->Button3, this, &TF_Imagem::Button3Click);
+    kit::ui::onClicked(ui->Button1, this, &QDialog::close);
 }
 
 TF_Imagem::~TF_Imagem() = default;

@@ -6,6 +6,7 @@
 
 #include "kit/db/DataSetModel.h"
 #include "kit/report/Preview.h"
+#include "kit/ui/Actions.h"
 #include "kit/ui/EnterNavigation.h"
 #include "kit/ui/Guarded.h"
 #include "kit/ui/Prompts.h"
@@ -68,7 +69,7 @@ TF_Mdireta1::TF_Mdireta1(QWidget* parent, const Context& ctx)
         model->setColumns(sourceColumns(kind));
         grids[k]->setDataSetModel(model);
         grids[k]->hide();
-        connect(grids[k], &kit::ui::DbGrid::rowActivated, this, [this] { addCurrent(); });
+        kit::ui::onEvent(grids[k], &kit::ui::DbGrid::rowActivated, this, [this] { addCurrent(); });
     }
     kit::ui::guarded([this] {
         for (auto& s : sources_)
@@ -83,14 +84,14 @@ TF_Mdireta1::TF_Mdireta1(QWidget* parent, const Context& ctx)
                        {QStringLiteral("ESTADO"), QStringLiteral("ESTADO"), 50, {}},
                        {QStringLiteral("CEP"), QStringLiteral("CEP"), 80, {}}});
     ui->DBGrid5->setDataSetModel(model);
-    connect(ui->DBGrid5, &kit::ui::DbGrid::rowActivated, this, [this] { removeCurrent(); });
+    kit::ui::onEvent(ui->DBGrid5, &kit::ui::DbGrid::rowActivated, this, [this] { removeCurrent(); });
 
     QRadioButton* kinds[] = {ui->RadioButton1, ui->RadioButton2, ui->RadioButton3, ui->RadioButton4};
     for (int k = 0; k < 4; ++k)
-        connect(kinds[k], &QRadioButton::clicked, this, [this, k] { choose(static_cast<MailKind>(k)); });
-    connect(ui->BitBtn1, &QAbstractButton::clicked, this, [this] { processar(); });
-    connect(ui->BitBtn2, &QAbstractButton::clicked, this, [this] { imprimir(); });
-    connect(ui->BitBtn3, &QAbstractButton::clicked, this, [this] { close(); });
+        kit::ui::onClicked(kinds[k], this, [this, k] { choose(static_cast<MailKind>(k)); });
+    kit::ui::onClicked(ui->BitBtn1, this, [this] { processar(); });
+    kit::ui::onClicked(ui->BitBtn2, this, [this] { imprimir(); });
+    kit::ui::onClicked(ui->BitBtn3, this, [this] { close(); });
     kit::ui::installEnterNavigation(this);
 }
 

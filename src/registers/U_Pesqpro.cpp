@@ -5,6 +5,7 @@
 #include "registers/ProductRegister.h"
 
 #include "kit/db/DataSetModel.h"
+#include "kit/ui/Actions.h"
 #include "kit/ui/CheckRules.h"
 #include "kit/ui/Guarded.h"
 #include "kit/ui/Prompts.h"
@@ -46,7 +47,7 @@ TF_Pesqpro::~TF_Pesqpro() = default;
 
 void TF_Pesqpro::wire()
 {
-    connect(ui->Edit1, &QLineEdit::textChanged, this, [this](const QString& t) {
+    kit::ui::onEvent(ui->Edit1, &QLineEdit::textChanged, this, [this](const QString& t) {
         if (shown_)
             guarded([&] { search_->search(t); });
     });
@@ -73,11 +74,11 @@ void TF_Pesqpro::wire()
             guarded([&] { search_->setInactive(on); });
     });
     // The register moves along with the cursor.
-    connect(&search_->list(), &kit::db::DataSet::scrolled, this, [this] {
+    kit::ui::onEvent(&search_->list(), &kit::db::DataSet::scrolled, this, [this] {
         if (reg_ && reg_->query().isActive() && !reg_->query().isEditing())
             reg_->query().locate(QStringLiteral("CODIGO"), search_->currentKey());
     });
-    connect(ui->BitBtn1, &QAbstractButton::clicked, this, [this] {
+    kit::ui::onClicked(ui->BitBtn1, this, [this] {
         guarded([this] {
             if (search_->desativar() == ProductSearch::Deactivation::ReactivationOffered)
                 ui->Panel3->show();
@@ -88,28 +89,28 @@ void TF_Pesqpro::wire()
             if (on)
                 ui->BitBtn3->setEnabled(true);
         });
-    connect(ui->BitBtn3, &QAbstractButton::clicked, this, [this] {
+    kit::ui::onClicked(ui->BitBtn3, this, [this] {
         guarded([this] {
             if (search_->ativar(checkedReactivation()))
                 hideReactivation();
         });
     });
-    connect(ui->Button1, &QAbstractButton::clicked, this, [this] { hideReactivation(); });
-    connect(ui->BitBtn4, &QAbstractButton::clicked, this, [this] {
+    kit::ui::onClicked(ui->Button1, this, [this] { hideReactivation(); });
+    kit::ui::onClicked(ui->BitBtn4, this, [this] {
         const RoundingScope scope = ui->RadioButton13->isChecked()   ? RoundingScope::Real
                                     : ui->RadioButton14->isChecked() ? RoundingScope::Dolar
                                     : ui->RadioButton15->isChecked() ? RoundingScope::Euro
                                                                      : RoundingScope::Todos;
         guarded([&] { search_->arredondar(scope); });
     });
-    connect(ui->BitBtn2, &QAbstractButton::clicked, this, [this] {
+    kit::ui::onClicked(ui->BitBtn2, this, [this] {
         guarded([this] {
             if (search_->list().isActive())
                 search_->list().refresh();
         });
         close();
     });
-    connect(ui->DBGrid1, &kit::ui::DbGrid::rowActivated, this, [this] { close(); });
+    kit::ui::onEvent(ui->DBGrid1, &kit::ui::DbGrid::rowActivated, this, [this] { close(); });
 }
 
 ProductKind TF_Pesqpro::checkedReactivation() const

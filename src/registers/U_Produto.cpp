@@ -5,6 +5,7 @@
 #include "registers/ProductPictures.h"
 #include "registers/U_Pesqpro.h"
 
+#include "kit/ui/Actions.h"
 #include "kit/ui/CheckRules.h"
 #include "kit/ui/DataLink.h"
 #include "kit/ui/Guarded.h"
@@ -140,7 +141,7 @@ void TF_Produto::wireBoxes()
 {
     ProductRegister& r = *rules_;
     auto list = [this](QComboBox* box, QString ProductRegister::Boxes::*member) {
-        connect(box, &QComboBox::currentTextChanged, this, [this, member](const QString& t) {
+        kit::ui::onEvent(box, &QComboBox::currentTextChanged, this, [this, member](const QString& t) {
             if (!loading_)
                 rules_->boxes.*member = t;
         });
@@ -149,11 +150,11 @@ void TF_Produto::wireBoxes()
     list(ui->DBLookupComboBox2, &ProductRegister::Boxes::marca);
     list(ui->DBLookupComboBox3, &ProductRegister::Boxes::fornecedor);
     list(ui->ComboBoxLocal, &ProductRegister::Boxes::localEstoque);
-    connect(ui->DBEdit9, &kit::ui::RealEdit::valueChanged, this, [this](double v) {
+    kit::ui::onEvent(ui->DBEdit9, &kit::ui::RealEdit::valueChanged, this, [this](double v) {
         if (!loading_)
             rules_->boxes.custo = v;
     });
-    connect(ui->RealEdit2, &kit::ui::RealEdit::valueChanged, this, [this](double v) {
+    kit::ui::onEvent(ui->RealEdit2, &kit::ui::RealEdit::valueChanged, this, [this](double v) {
         if (!loading_)
             rules_->boxes.target = v;
     });
@@ -175,12 +176,11 @@ void TF_Produto::wireBoxes()
             if (on && !loading_)
                 rules_->setCurrency(c);
         });
-    connect(ui->BitBtn1, &QAbstractButton::clicked, this, [this] { guarded([this] { return rules_->compose(); }); });
-    connect(ui->Sp1, &QAbstractButton::clicked, this, [this] { guarded([this] { return rules_->fromTarget(); }); });
-    connect(ui->SpeedButton1, &QAbstractButton::clicked, this,
-            [this] { rules_->purchaseCost(ui->DBEditPR_COMPRA->text()); });
+    kit::ui::onClicked(ui->BitBtn1, this, [this] { guarded([this] { return rules_->compose(); }); });
+    kit::ui::onClicked(ui->Sp1, this, [this] { guarded([this] { return rules_->fromTarget(); }); });
+    kit::ui::onClicked(ui->SpeedButton1, this, [this] { rules_->purchaseCost(ui->DBEditPR_COMPRA->text()); });
     ui->DBNavigator2->setDataSet(&query());
-    connect(ui->DBNavigator2, &DbNavigator::moved, this, [this] {
+    kit::ui::onEvent(ui->DBNavigator2, &DbNavigator::moved, this, [this] {
         guarded([this] {
             rules_->showRow();
             return true;

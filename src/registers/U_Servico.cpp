@@ -7,6 +7,7 @@
 #include "registers/U_Relserv.h"
 
 #include "kit/report/Preview.h"
+#include "kit/ui/Actions.h"
 #include "kit/ui/DataLink.h"
 #include "kit/ui/Prompts.h"
 
@@ -88,10 +89,10 @@ TF_Servico::TF_Servico(QWidget* parent, const Context& ctx)
         writeHistory(tr, reg.context(), kHistServicos, servicoDeletedText(ui->DBEdit1->text(), ui->DBEdit4->text()));
     };
 
-    connect(ui->Button1, &QPushButton::clicked, this, &TF_Servico::Button1Click);
-    connect(ui->Button2, &QPushButton::clicked, this, &TF_Servico::Button2Click);
-    connect(ui->DBGrid1, &kit::ui::DbGrid::rowActivated, this, &TF_Servico::DBGrid1DblClick);
-    connect(ui->SpeedButton1, &QPushButton::clicked, this, &TF_Servico::SpeedButton1Click);
+    kit::ui::onClicked(ui->Button1, this, &TF_Servico::Button1Click);
+    kit::ui::onClicked(ui->Button2, this, &TF_Servico::Button2Click);
+    kit::ui::onEvent(ui->DBGrid1, &kit::ui::DbGrid::rowActivated, this, &TF_Servico::DBGrid1DblClick);
+    kit::ui::onClicked(ui->SpeedButton1, this, &TF_Servico::SpeedButton1Click);
 
     // A save, a cancel and a delete blank the code box; a search both.
     setupPattern({.code = ui->DBEdit1,

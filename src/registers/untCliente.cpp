@@ -7,6 +7,7 @@
 #include "registers/untClienteDados.h"
 
 #include "kit/db/DataSetModel.h"
+#include "kit/ui/Actions.h"
 #include "kit/ui/FormLaunch.h"
 #include "kit/ui/Prompts.h"
 #include "shell/Dm.h"
@@ -44,11 +45,11 @@ TfrmCliente::TfrmCliente(QWidget* parent, const Context& ctx)
                        {QStringLiteral("CLI_HIST"), QStringLiteral("Histórico"), 200, {}}});
     ui->grdCliente->setDataSetModel(model);
     useNameBox(ui->edtNome, ui->btnPesquisar);
-    connect(ui->btnAdicionar, &QAbstractButton::clicked, this, [this] { adicionar(); });
-    connect(ui->btnEditar, &QAbstractButton::clicked, this, [this] { editar(); });
-    connect(ui->btnVisualizar, &QAbstractButton::clicked, this, [this] { visualizar(); });
-    connect(ui->grdCliente, &kit::ui::DbGrid::rowActivated, this, [this] { visualizar(); });
-    connect(ui->btnFechar, &QAbstractButton::clicked, this, [this] { close(); });
+    kit::ui::onClicked(ui->btnAdicionar, this, [this] { adicionar(); });
+    kit::ui::onClicked(ui->btnEditar, this, [this] { editar(); });
+    kit::ui::onClicked(ui->btnVisualizar, this, [this] { visualizar(); });
+    kit::ui::onEvent(ui->grdCliente, &kit::ui::DbGrid::rowActivated, this, [this] { visualizar(); });
+    kit::ui::onClicked(ui->btnFechar, this, [this] { close(); });
 }
 
 TfrmCliente::~TfrmCliente() = default;

@@ -5,6 +5,7 @@
 #include "registers/CnpjConsultation.h"
 
 #include "kit/db/DataSet.h"
+#include "kit/ui/Actions.h"
 #include "kit/ui/Prompts.h"
 
 #include <QTimer>
@@ -17,14 +18,14 @@ TfrmClienteConsultaCNPJ::TfrmClienteConsultaCNPJ(kit::db::DataSet& client, const
     ui->setupUi(this);
     setObjectName(QStringLiteral("frmClienteConsultaCNPJ"));
     ui->edtCNPJ->setText(cnpj);
-    connect(ui->lblAtualizarCaptcha, &QAbstractButton::clicked, this, [this] { atualizarCaptcha(); });
-    connect(ui->btnConsultar, &QAbstractButton::clicked, this, [this] { consultar(); });
-    connect(ui->btnSair, &QAbstractButton::clicked, this, [this] { reject(); });
+    kit::ui::onClicked(ui->lblAtualizarCaptcha, this, [this] { atualizarCaptcha(); });
+    kit::ui::onClicked(ui->btnConsultar, this, [this] { consultar(); });
+    kit::ui::onClicked(ui->btnSair, this, [this] { reject(); });
     // The captcha is fetched once the window is on screen.
     timer_ = new QTimer(this);
     timer_->setSingleShot(true);
     timer_->setInterval(100);
-    connect(timer_, &QTimer::timeout, this, [this] {
+    kit::ui::onEvent(timer_, &QTimer::timeout, this, [this] {
         atualizarCaptcha();
         ui->edtCNPJ->setFocus();
     });

@@ -5,6 +5,7 @@
 #include "registers/ClientRules.h"
 #include "registers/untClienteConsultaCNPJ.h"
 
+#include "kit/ui/Actions.h"
 #include "kit/ui/DataLink.h"
 #include "kit/ui/FormLaunch.h"
 #include "kit/ui/Prompts.h"
@@ -55,14 +56,14 @@ TfrmClienteDados::TfrmClienteDados(shell::Tdm& dm, bool editUse, const Context& 
         link().bind(w, QLatin1String(field));
     // "X" marks the special table; an unmarked client keeps the column empty
     // (null), as the sales searches expect.
-    connect(ui->edtTabelaEspecial, &QAbstractButton::clicked, this, [this](bool on) {
+    kit::ui::onClicked(ui->edtTabelaEspecial, this, [this](bool on) {
         if (dm_.qrCliente.isEditing())
             dm_.qrCliente.setValue(QStringLiteral("T_ESP"), on ? QVariant(QStringLiteral("X")) : QVariant());
     });
-    connect(ui->btnPesqCEP, &QAbstractButton::clicked, this, [this] { pesquisarCep(false); });
-    connect(ui->btnPesqCEPCob, &QAbstractButton::clicked, this, [this] { pesquisarCep(true); });
-    connect(ui->btnCopiarEndereco, &QAbstractButton::clicked, this, [this] { copiarEndereco(); });
-    connect(ui->btnPesqCNPJ, &QAbstractButton::clicked, this, [this] { pesquisarCnpj(); });
+    kit::ui::onClicked(ui->btnPesqCEP, this, [this] { pesquisarCep(false); });
+    kit::ui::onClicked(ui->btnPesqCEPCob, this, [this] { pesquisarCep(true); });
+    kit::ui::onClicked(ui->btnCopiarEndereco, this, [this] { copiarEndereco(); });
+    kit::ui::onClicked(ui->btnPesqCNPJ, this, [this] { pesquisarCnpj(); });
     setupRecord({.data = ui->grDados,
                  .save = ui->btnSalvar,
                  .cancel = ui->btnCancelar,

@@ -6,6 +6,7 @@
 #include "registers/untFornecedorDados.h"
 
 #include "kit/db/DataSetModel.h"
+#include "kit/ui/Actions.h"
 #include "kit/ui/FormLaunch.h"
 #include "kit/ui/Guarded.h"
 #include "kit/ui/Prompts.h"
@@ -38,12 +39,12 @@ TfrmFornecedor::TfrmFornecedor(QWidget* parent, const Context& ctx)
     ui->grdFornecedor->setDataSetModel(model);
 
     useNameBox(ui->edtNome, ui->btnPesquisar);
-    connect(ui->btnAdicionar, &QAbstractButton::clicked, this, [this] { adicionar(); });
-    connect(ui->btnEditar, &QAbstractButton::clicked, this, [this] { editar(); });
-    connect(ui->btnVisualizar, &QAbstractButton::clicked, this, [this] { visualizar(); });
-    connect(ui->grdFornecedor, &kit::ui::DbGrid::rowActivated, this, [this] { visualizar(); });
-    connect(ui->btnExcluir, &QAbstractButton::clicked, this, [this] { excluir(); });
-    connect(ui->btnFechar, &QAbstractButton::clicked, this, [this] { close(); });
+    kit::ui::onClicked(ui->btnAdicionar, this, [this] { adicionar(); });
+    kit::ui::onClicked(ui->btnEditar, this, [this] { editar(); });
+    kit::ui::onClicked(ui->btnVisualizar, this, [this] { visualizar(); });
+    kit::ui::onEvent(ui->grdFornecedor, &kit::ui::DbGrid::rowActivated, this, [this] { visualizar(); });
+    kit::ui::onClicked(ui->btnExcluir, this, [this] { excluir(); });
+    kit::ui::onClicked(ui->btnFechar, this, [this] { close(); });
 }
 
 TfrmFornecedor::~TfrmFornecedor() = default;

@@ -5,6 +5,7 @@
 #include "registers/ClientRules.h"
 #include "registers/SupplierRules.h"
 
+#include "kit/ui/Actions.h"
 #include "kit/ui/DataLink.h"
 #include "kit/ui/Guarded.h"
 #include "kit/ui/Prompts.h"
@@ -56,9 +57,9 @@ TfrmFornecedorDados::TfrmFornecedorDados(shell::Tdm& dm, bool editUse, const Con
                                                         {ui->chkArquiteto, "PESARQUITETO"}};
     for (const auto& [box, field] : roles)
         link().bindCheck(box, QLatin1String(field), QStringLiteral("X"), QStringLiteral(" "));
-    connect(ui->btnPesquisaCNPJ, &QAbstractButton::clicked, this, [this] { pesquisarCnpj(); });
-    connect(ui->btnPesquisaCEP, &QAbstractButton::clicked, this, [this] { pesquisarCep(); });
-    connect(ui->edtCGC, &QLineEdit::editingFinished, this, [this] { leaveTaxBox(); });
+    kit::ui::onClicked(ui->btnPesquisaCNPJ, this, [this] { pesquisarCnpj(); });
+    kit::ui::onClicked(ui->btnPesquisaCEP, this, [this] { pesquisarCep(); });
+    kit::ui::onEvent(ui->edtCGC, &QLineEdit::editingFinished, this, [this] { leaveTaxBox(); });
     setupRecord({.data = ui->grDados,
                  .save = ui->btnSalvar,
                  .cancel = ui->btnCancelar,

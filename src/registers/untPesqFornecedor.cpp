@@ -6,6 +6,7 @@
 
 #include "kit/db/DataSet.h"
 #include "kit/db/DataSetModel.h"
+#include "kit/ui/Actions.h"
 #include "kit/ui/Modal.h"
 
 namespace registers {
@@ -31,8 +32,8 @@ TfrmPesqFornecedor::TfrmPesqFornecedor(const Context& ctx, QWidget* parent)
                       suppliers::newerGridTail());
     ui->grdFornecedor->setDataSetModel(model);
     useNameBox(ui->edtNome, ui->btnPesquisar);
-    connect(ui->btnSelecionar, &QAbstractButton::clicked, this, [this] { selecionar(); });
-    connect(ui->grdFornecedor, &kit::ui::DbGrid::rowActivated, this, [this] { selecionar(); });
+    kit::ui::onClicked(ui->btnSelecionar, this, [this] { selecionar(); });
+    kit::ui::onEvent(ui->grdFornecedor, &kit::ui::DbGrid::rowActivated, this, [this] { selecionar(); });
 }
 
 TfrmPesqFornecedor::~TfrmPesqFornecedor() = default;

@@ -5,6 +5,7 @@
 #include "kit/core/Settings.h"
 #include "kit/db/Error.h"
 #include "kit/text/Format.h"
+#include "kit/ui/Actions.h"
 #include "kit/ui/EnterNavigation.h"
 #include "kit/ui/Guarded.h"
 #include "kit/ui/Prompts.h"
@@ -67,13 +68,13 @@ TF_Abertura::TF_Abertura(Tdm& dataModule, QWidget* parent)
     messages_ = std::make_unique<MessageIndicator>(dm_.database(), ui->Panel5, ui->SpeedButton7, this);
     kit::ui::installEnterNavigation(this);
 
-    connect(ui->sBitBtn1, &QPushButton::clicked, this, &TF_Abertura::sBitBtn1Click);
-    connect(ui->sBitBtn2, &QPushButton::clicked, this, &TF_Abertura::sBitBtn2Click);
-    connect(ui->SpeedButton10, &QPushButton::clicked, this, &TF_Abertura::SpeedButton10Click);
-    connect(ui->SpeedButton7, &QPushButton::clicked, this, [this] { openMessages(QStringLiteral("SpeedButton7")); });
-    connect(ui->btFechaPanel3, &QToolButton::clicked, ui->Panel3, &QWidget::hide);
+    kit::ui::onClicked(ui->sBitBtn1, this, &TF_Abertura::sBitBtn1Click);
+    kit::ui::onClicked(ui->sBitBtn2, this, &TF_Abertura::sBitBtn2Click);
+    kit::ui::onClicked(ui->SpeedButton10, this, &TF_Abertura::SpeedButton10Click);
+    kit::ui::onClicked(ui->SpeedButton7, this, [this] { openMessages(QStringLiteral("SpeedButton7")); });
+    kit::ui::onClicked(ui->btFechaPanel3, ui->Panel3, &QWidget::hide);
     Timer1.setInterval(1000);
-    connect(&Timer1, &QTimer::timeout, this, &TF_Abertura::Timer1Timer);
+    kit::ui::onEvent(&Timer1, &QTimer::timeout, this, &TF_Abertura::Timer1Timer);
 }
 
 TF_Abertura::~TF_Abertura() = default;

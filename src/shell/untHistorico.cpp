@@ -4,6 +4,7 @@
 
 #include "kit/db/Error.h"
 #include "kit/text/Format.h"
+#include "kit/ui/Actions.h"
 #include "kit/ui/EnterNavigation.h"
 #include "kit/ui/FormLaunch.h"
 #include "kit/ui/Prompts.h"
@@ -35,16 +36,16 @@ TfrmHistorico::TfrmHistorico(QWidget* parent)
     kit::ui::installEnterNavigation(this);
     kit::ui::keepEnterInWidget(ui->edtLocal);
     kit::ui::keepEnterInWidget(ui->edtHistorico);
-    connect(ui->edtLocal, &QLineEdit::returnPressed, this, [this] {
+    kit::ui::onEvent(ui->edtLocal, &QLineEdit::returnPressed, this, [this] {
         btnPesquisarClick();
         ui->edtHistorico->setFocus();
     });
-    connect(ui->edtHistorico, &QLineEdit::returnPressed, this, &TfrmHistorico::btnPesquisarClick);
-    connect(ui->btnPesquisar, &QPushButton::clicked, this, &TfrmHistorico::btnPesquisarClick);
-    connect(ui->btnVisualizar, &QPushButton::clicked, this, &TfrmHistorico::btnVisualizarClick);
-    connect(ui->gridDados, &kit::ui::DbGrid::rowActivated, this, &TfrmHistorico::btnVisualizarClick);
-    connect(ui->btnFechar, &QPushButton::clicked, this, &QDialog::close);
-    connect(ui->chkData, &QCheckBox::toggled, this, &TfrmHistorico::chkDataClick);
+    kit::ui::onEvent(ui->edtHistorico, &QLineEdit::returnPressed, this, &TfrmHistorico::btnPesquisarClick);
+    kit::ui::onClicked(ui->btnPesquisar, this, &TfrmHistorico::btnPesquisarClick);
+    kit::ui::onClicked(ui->btnVisualizar, this, &TfrmHistorico::btnVisualizarClick);
+    kit::ui::onEvent(ui->gridDados, &kit::ui::DbGrid::rowActivated, this, &TfrmHistorico::btnVisualizarClick);
+    kit::ui::onClicked(ui->btnFechar, this, &QDialog::close);
+    kit::ui::onEvent(ui->chkData, &QCheckBox::toggled, this, &TfrmHistorico::chkDataClick);
 }
 
 TfrmHistorico::~TfrmHistorico()

@@ -3,6 +3,7 @@
 #include "ui_untHistoricoDados.h"
 
 #include "kit/text/Format.h"
+#include "kit/ui/Actions.h"
 #include "shell/Dm.h"
 
 namespace shell {
@@ -12,7 +13,7 @@ TfrmHistoricoDados::TfrmHistoricoDados(QWidget* parent)
 {
     ui->setupUi(this);
     ui->memHistorico->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    connect(ui->btnFechar, &QPushButton::clicked, this, &QDialog::close);
+    kit::ui::onClicked(ui->btnFechar, this, &QDialog::close);
 
     const SharedQuery& q = dm->qrHistorico;
     if (!q.isActive() || q.isEmpty())

@@ -1,5 +1,6 @@
 // The main window around the session: the company's texts, the login panel,
 // the menu it enables, the status bar, the forms opened by name and the exit.
+#include "kit/db/Error.h"
 #include "kit/db/Query.h"
 #include "shell/Dm.h"
 #include "shell/FormRegistry.h"
@@ -97,6 +98,24 @@ TEST_F(MainWindow, TheFirstAccessCodeOpensOnlyTheUserRegister)
     EXPECT_EQ(opened, QStringList{QStringLiteral("TF_Usuario")});
     EXPECT_TRUE(w->session().userCode().isEmpty());
     EXPECT_TRUE(w->statusPanel(1)->text().isEmpty());
+    shell::unregisterForm(QStringLiteral("TF_Usuario"));
+}
+
+TEST_F(MainWindow, AMenuItemWhoseFormFailsWhileOpeningTellsAndTheWindowGoesOn)
+{
+    int opened = 0;
+    shell::registerForm(QStringLiteral("TF_Usuario"), shell::LaunchStyle::Modal, [&](QWidget*) -> int {
+        if (++opened == 1)
+            throw kit::db::DbError(QStringLiteral("Tabela de usuários indisponível."));
+        return 0;
+    });
+    login(QStringLiteral("abc123"));
+    testsupport::ScriptedPromptsGuard prompts;
+    prompts->expectError(QStringLiteral("Tabela de usuários indisponível."));
+    w->item(QStringLiteral("ManutenodoCadastrodeUsurios1"))->trigger();
+    EXPECT_TRUE(w->isVisible());
+    w->item(QStringLiteral("ManutenodoCadastrodeUsurios1"))->trigger();  // the menu still opens it
+    EXPECT_EQ(opened, 2);
     shell::unregisterForm(QStringLiteral("TF_Usuario"));
 }
 

@@ -1,18 +1,20 @@
-// Test entry shared by every test binary: a QApplication on the offscreen
-// platform, so forms and painting work without a display, and a settings file
-// of the test run's own.
+// Test entry shared by every test binary: the program's application (with its
+// net for exceptions that escape an event) on the offscreen platform, so forms
+// and painting work without a display, and a settings file of the test run's
+// own. An exception that escapes a handler shows as an unscripted error
+// prompt, which fails the test, and the run goes on.
 #include "kit/core/Settings.h"
+#include "kit/ui/GuardedApplication.h"
 #include "support/ScriptedPromptsGuard.h"
 
 #include <gtest/gtest.h>
-#include <QApplication>
 #include <QTemporaryDir>
 
 int main(int argc, char** argv)
 {
     if (qgetenv("QT_QPA_PLATFORM").isEmpty())
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    kit::ui::GuardedApplication app(argc, argv);
     QTemporaryDir settingsDir;
     kit::setSettingsFile(settingsDir.filePath(QStringLiteral("marmoraria.ini")));
     ::testing::InitGoogleTest(&argc, argv);

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <vector>
 
 namespace kit::db::client {
 
@@ -36,20 +37,18 @@ void rethrow(const Firebird::FbException& e)
     Firebird::IStatus* st = e.getStatus();
     char buf[2048];
     util()->formatStatus(buf, sizeof buf, st);
-    const intptr_t* v = st->getErrors();
-    long gds = 0;
-    if (v && v[0] == isc_arg_gds)
-        gds = static_cast<long>(v[1]);
-    // A lock conflict reports the general code first and the precise one
-    // after it: keep the most telling code.
-    for (const intptr_t* p = v; p && *p != isc_arg_end; p += 2) {
-        if (*p == isc_arg_gds && (p[1] == isc_lock_conflict || p[1] == isc_update_conflict || p[1] == isc_deadlock ||
-                                  p[1] == isc_lock_timeout || p[1] == isc_unique_key_violation || p[1] == isc_no_dup)) {
-            gds = static_cast<long>(p[1]);
-            break;
+    // Every code of the status, in order: the error's kind may be told by a
+    // code after the first one.
+    std::vector<long> codes;
+    for (const intptr_t* p = st->getErrors(); p && *p != isc_arg_end; p += 2) {
+        if (*p == isc_arg_cstring) {
+            ++p;  // a counted string takes two slots
+            continue;
         }
+        if (*p == isc_arg_gds)
+            codes.push_back(static_cast<long>(p[1]));
     }
-    throw DbError(QString::fromUtf8(buf).trimmed(), gds);
+    throw DbError::fromServer(QString::fromUtf8(buf).trimmed(), codes);
 }
 
 }  // namespace kit::db::client

@@ -197,7 +197,7 @@ void Database::executeScript(const QString& script)
             try {
                 client::rethrow(e);
             } catch (const DbError& err) {
-                throw DbError(err.message() + QStringLiteral("\n") + stmt.left(300), err.gdsCode());
+                throw err.withDetail(stmt.left(300));
             }
         }
         tr.commit();

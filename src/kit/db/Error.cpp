@@ -2,21 +2,108 @@
 
 #include <ibase.h>
 
+#include <algorithm>
+#include <initializer_list>
+
 namespace kit::db {
 
-DbError::DbError(const QString& message, long gdsCode, int sqlCode)
-    : std::runtime_error(message.toStdString()), message_(message), gdsCode_(gdsCode), sqlCode_(sqlCode)
-{}
+namespace {
 
-bool DbError::isLockConflict() const
+bool hasAny(const std::vector<long>& codes, std::initializer_list<long> wanted)
 {
-    return gdsCode_ == isc_lock_conflict || gdsCode_ == isc_update_conflict || gdsCode_ == isc_deadlock ||
-           gdsCode_ == isc_lock_timeout;
+    return std::any_of(codes.begin(), codes.end(),
+                       [&](long c) { return std::find(wanted.begin(), wanted.end(), c) != wanted.end(); });
 }
 
-bool DbError::isKeyViolation() const
+// The first of `codes` that is one of `wanted`, or 0.
+long firstOf(const std::vector<long>& codes, std::initializer_list<long> wanted)
 {
-    return gdsCode_ == isc_unique_key_violation || gdsCode_ == isc_no_dup;
+    for (long c : codes)
+        if (std::find(wanted.begin(), wanted.end(), c) != wanted.end())
+            return c;
+    return 0;
+}
+
+constexpr std::initializer_list<long> kLockCodes = {isc_lock_conflict, isc_update_conflict, isc_deadlock,
+                                                    isc_lock_timeout};
+constexpr std::initializer_list<long> kKeyCodes = {isc_unique_key_violation, isc_no_dup};
+constexpr std::initializer_list<long> kTooLongCodes = {isc_string_truncation, isc_numeric_out_of_range};
+constexpr std::initializer_list<long> kUnreachableCodes = {isc_net_connect_err, isc_net_lookup_err};
+constexpr std::initializer_list<long> kLostCodes = {isc_network_error,      isc_net_read_err,        isc_net_write_err,
+                                                    isc_lost_db_connection, isc_conn_lost,           isc_shutdown,
+                                                    isc_att_shutdown,       isc_net_server_shutdown, isc_bad_db_handle};
+
+DbError::Kind kindOfCode(long code)
+{
+    if (firstOf({code}, kLockCodes))
+        return DbError::Kind::LockConflict;
+    if (firstOf({code}, kKeyCodes))
+        return DbError::Kind::KeyViolation;
+    return DbError::Kind::Own;
+}
+
+}  // namespace
+
+DbError::DbError(const QString& message, long gdsCode, int sqlCode)
+    : DbError(kindOfCode(gdsCode), message, QString(), gdsCode, sqlCode)
+{}
+
+DbError::DbError(Kind kind, const QString& message, const QString& detail, long gdsCode, int sqlCode)
+    : std::runtime_error((detail.isEmpty() ? message : message + QLatin1Char('\n') + detail).toStdString()),
+      kind_(kind),
+      message_(message),
+      detail_(detail),
+      gdsCode_(gdsCode),
+      sqlCode_(sqlCode)
+{}
+
+DbError DbError::fromServer(const QString& serverText, const std::vector<long>& codes, int sqlCode)
+{
+    // A status lists the general code first and the precise ones after it
+    // (a lock conflict, then the update conflict): the kind is decided by
+    // the most telling code anywhere in it.
+    Kind kind = Kind::General;
+    long code = codes.empty() ? 0 : codes.front();
+    QString sentence = QStringLiteral("Houve um erro no banco de dados e a operação não foi concluída.");
+    if (long c = firstOf(codes, kLockCodes)) {
+        kind = Kind::LockConflict;
+        code = c;
+        sentence = QStringLiteral(
+            "Este registro está sendo alterado em outro terminal. Aguarde um instante e tente novamente.");
+    } else if (long k = firstOf(codes, kKeyCodes)) {
+        kind = Kind::KeyViolation;
+        code = k;
+        sentence =
+            QStringLiteral("Este registro já existe: um código ou valor que não pode se repetir já está gravado.");
+    } else if (hasAny(codes, {isc_foreign_key})) {
+        kind = Kind::ForeignKey;
+        code = isc_foreign_key;
+        sentence = hasAny(codes, {isc_foreign_key_target_doesnt_exist})
+                       ? QStringLiteral("O valor informado não existe no cadastro a que se refere.")
+                       : QStringLiteral("Este registro não pode ser excluído: há outros registros ligados a ele.");
+    } else if (long t = firstOf(codes, kTooLongCodes)) {
+        kind = Kind::ValueTooLong;
+        code = t;
+        sentence = QStringLiteral("Um valor digitado é maior do que o campo permite.");
+    } else if (long u = firstOf(codes, kUnreachableCodes)) {
+        kind = Kind::Unreachable;
+        code = u;
+        sentence = QStringLiteral(
+            "Não foi possível conectar ao banco de dados. Verifique a rede e se o servidor está ligado.");
+    } else if (long l = firstOf(codes, kLostCodes)) {
+        kind = Kind::ConnectionLost;
+        code = l;
+        sentence = QStringLiteral(
+            "A conexão com o banco de dados foi perdida. Verifique a rede e o servidor, "
+            "feche o sistema e entre novamente.");
+    }
+    return DbError(kind, sentence, serverText, code, sqlCode);
+}
+
+DbError DbError::withDetail(const QString& more) const
+{
+    const QString detail = detail_.isEmpty() ? more : detail_ + QLatin1Char('\n') + more;
+    return DbError(kind_, message_, detail, gdsCode_, sqlCode_);
 }
 
 }  // namespace kit::db

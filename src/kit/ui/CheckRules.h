@@ -15,6 +15,8 @@
 //       ui->chk1->setChecked(...); ui->chk2->setChecked(...); }
 #pragma once
 
+#include "kit/ui/Actions.h"
+
 #include <QAbstractButton>
 #include <QSignalBlocker>
 #include <initializer_list>
@@ -22,10 +24,11 @@
 
 namespace kit::ui {
 
+// The rule runs guarded, as every handler connected through Actions.h.
 template <class Receiver, class Fn>
 QMetaObject::Connection onToggled(QAbstractButton* box, Receiver* context, Fn&& rule)
 {
-    return QObject::connect(box, &QAbstractButton::toggled, context, std::forward<Fn>(rule));
+    return onEvent(box, &QAbstractButton::toggled, context, std::forward<Fn>(rule));
 }
 
 // Blocks the signals of several widgets for its life (QSignalBlocker for a

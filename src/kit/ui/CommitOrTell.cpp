@@ -15,7 +15,7 @@ bool commitOrTell(kit::db::Transaction& tr, KeepOpen keep, const QString& failed
             tr.commit();
         return true;
     } catch (const kit::db::DbError& e) {
-        qWarning("%s", qPrintable(e.message()));
+        qWarning("%s | %s", qPrintable(e.message()), qPrintable(e.detail()));
         try {
             if (keep == KeepOpen::Yes)
                 tr.rollbackRetaining();

@@ -1,29 +1,29 @@
 // Runs one action of a form and shows its failure: an error of the database
-// (or any other) ends the action with its own message, as every button and
-// menu handler of the program does. Returns true when the action ran to its
-// end.
+// (or any other) ends the action with a Portuguese message, never the
+// program. Returns true when the action ran to its end.
 //
 //   kit::ui::guarded([&] { record_.open(); });
+//
+// Buttons, menu items and form events are connected through the guarded
+// helpers of Actions.h, which run every handler this way.
 #pragma once
 
-#include "kit/db/Error.h"
-#include "kit/ui/Prompts.h"
-
-#include <exception>
-#include <utility>
-
 namespace kit::ui {
+
+// Shows the exception being handled (call it inside a catch block): a
+// database error as its Portuguese sentence with the server's text beneath
+// it, another exception with its own text. The server's text also goes to the
+// seat's log.
+void showCurrentFailure();
 
 template <class Fn>
 bool guarded(Fn&& fn)
 {
     try {
-        std::forward<Fn>(fn)();
+        static_cast<Fn&&>(fn)();
         return true;
-    } catch (const kit::db::DbError& e) {
-        prompts().error(e.message());
-    } catch (const std::exception& e) {
-        prompts().error(QString::fromUtf8(e.what()));
+    } catch (...) {
+        showCurrentFailure();
     }
     return false;
 }

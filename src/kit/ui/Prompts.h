@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 
 namespace kit::ui {
 
@@ -28,6 +29,14 @@ public:
     // Captioned "Atenção".
     virtual void warning(const QString& text) = 0;
     virtual void error(const QString& text, const QString& caption = {}) = 0;
+    // A failed action: `text` says what happened in the user's words,
+    // `detail` (may be empty) is the database's own text, for the support,
+    // shown beneath it. By default only the text is shown.
+    virtual void errorWithDetail(const QString& text, const QString& detail)
+    {
+        Q_UNUSED(detail);
+        error(text);
+    }
     // "Sim" / "Não"; true for "Sim".
     virtual bool confirm(const QString& text, const QString& caption = {}) = 0;
     // "Sim" / "Não" / "Cancelar".

@@ -47,10 +47,12 @@ void translateButtons(QMessageBox& box)
 }
 
 int showBox(PromptKind kind, const QString& caption, const QString& text, QMessageBox::StandardButtons buttons,
-            QMessageBox::StandardButton escape, int autoCloseMsec = 0)
+            QMessageBox::StandardButton escape, int autoCloseMsec = 0, const QString& detail = {})
 {
     QMessageBox box(qtIcon(kind), caption, text, buttons, dialogParent());
     translateButtons(box);
+    if (!detail.isEmpty())
+        box.setInformativeText(detail);
     box.setEscapeButton(escape);
     if (autoCloseMsec > 0)
         QTimer::singleShot(autoCloseMsec, &box, [&box] { box.done(QMessageBox::Ok); });
@@ -77,6 +79,11 @@ void QtPrompts::warning(const QString& text)
 void QtPrompts::error(const QString& text, const QString& caption)
 {
     showBox(PromptKind::Error, caption, text, QMessageBox::Ok, QMessageBox::Ok);
+}
+
+void QtPrompts::errorWithDetail(const QString& text, const QString& detail)
+{
+    showBox(PromptKind::Error, {}, text, QMessageBox::Ok, QMessageBox::Ok, 0, detail);
 }
 
 bool QtPrompts::confirm(const QString& text, const QString& caption)

@@ -12,6 +12,7 @@ public:
     void timedInformation(const QString& text, int msec, const QString& caption = {}) override;
     void warning(const QString& text) override;
     void error(const QString& text, const QString& caption = {}) override;
+    void errorWithDetail(const QString& text, const QString& detail) override;
     bool confirm(const QString& text, const QString& caption = {}) override;
     Answer choice(const QString& text, const QString& caption = {}) override;
     bool inputQuery(const QString& caption, const QString& prompt, QString& value) override;

@@ -112,6 +112,12 @@ void ScriptedPrompts::error(const QString& text, const QString& caption)
     take(PromptKind::Error, text, caption);
 }
 
+void ScriptedPrompts::errorWithDetail(const QString& text, const QString& detail)
+{
+    take(PromptKind::Error, text, {});
+    shown_.back().detail = detail;
+}
+
 bool ScriptedPrompts::confirm(const QString& text, const QString& caption)
 {
     const auto e = take(PromptKind::Confirm, text, caption);

@@ -25,7 +25,8 @@ struct PromptRecord {
     QString text;  // the message, or the input query's prompt
     QString caption;
     PromptIcon icon;
-    int msec = 0;  // self-closing information only
+    int msec = 0;    // self-closing information only
+    QString detail;  // the secondary text of an error, if any
 };
 
 QString describe(PromptKind kind);
@@ -54,6 +55,7 @@ public:
     void timedInformation(const QString& text, int msec, const QString& caption = {}) override;
     void warning(const QString& text) override;
     void error(const QString& text, const QString& caption = {}) override;
+    void errorWithDetail(const QString& text, const QString& detail) override;
     bool confirm(const QString& text, const QString& caption = {}) override;
     Answer choice(const QString& text, const QString& caption = {}) override;
     bool inputQuery(const QString& caption, const QString& prompt, QString& value) override;

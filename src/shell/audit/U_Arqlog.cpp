@@ -3,6 +3,7 @@
 #include "kit/db/DataSetModel.h"
 #include "kit/db/Error.h"
 #include "kit/report/Preview.h"
+#include "kit/ui/Actions.h"
 #include "kit/ui/Prompts.h"
 #include "shell/audit/ArqLogExport.h"
 #include "shell/audit/U_Arqlog1.h"
@@ -23,16 +24,16 @@ TF_Arqlog::TF_Arqlog(kit::db::Database& db, QWidget* parent)
     ui->MaskEdit2->hide();
     ui->Panel1->hide();
 
-    connect(ui->CheckBox1, &QCheckBox::clicked, this, &TF_Arqlog::CheckBox1Click);
-    connect(ui->CheckBox2, &QCheckBox::clicked, this, &TF_Arqlog::CheckBox2Click);
-    connect(ui->SpeedButton1, &QToolButton::clicked, this, &TF_Arqlog::SpeedButton1Click);
-    connect(ui->BitBtn2, &QPushButton::clicked, this, &TF_Arqlog::BitBtn2Click);
-    connect(ui->BitBtn6, &QPushButton::clicked, this, &TF_Arqlog::BitBtn6Click);
-    connect(ui->BitBtn1, &QPushButton::clicked, this, &TF_Arqlog::BitBtn1Click);
-    connect(ui->BitBtn3, &QPushButton::clicked, this, &QDialog::close);
-    connect(&Qy_Arqlog, &kit::db::DataSet::scrolled, this, &TF_Arqlog::showText);
-    connect(&Qy_Arqlog, &kit::db::DataSet::opened, this, &TF_Arqlog::showText);
-    connect(&Qy_Arqlog, &kit::db::DataSet::closed, this, &TF_Arqlog::showText);
+    kit::ui::onClicked(ui->CheckBox1, this, &TF_Arqlog::CheckBox1Click);
+    kit::ui::onClicked(ui->CheckBox2, this, &TF_Arqlog::CheckBox2Click);
+    kit::ui::onClicked(ui->SpeedButton1, this, &TF_Arqlog::SpeedButton1Click);
+    kit::ui::onClicked(ui->BitBtn2, this, &TF_Arqlog::BitBtn2Click);
+    kit::ui::onClicked(ui->BitBtn6, this, &TF_Arqlog::BitBtn6Click);
+    kit::ui::onClicked(ui->BitBtn1, this, &TF_Arqlog::BitBtn1Click);
+    kit::ui::onClicked(ui->BitBtn3, this, &QDialog::close);
+    kit::ui::onEvent(&Qy_Arqlog, &kit::db::DataSet::scrolled, this, &TF_Arqlog::showText);
+    kit::ui::onEvent(&Qy_Arqlog, &kit::db::DataSet::opened, this, &TF_Arqlog::showText);
+    kit::ui::onEvent(&Qy_Arqlog, &kit::db::DataSet::closed, this, &TF_Arqlog::showText);
     // Leaving a date edit runs its search.
     ui->MaskEdit1->installEventFilter(this);
     ui->MaskEdit2->installEventFilter(this);

@@ -1,5 +1,6 @@
 #include "shell/check/untLogin.h"
 
+#include "kit/ui/Actions.h"
 #include "kit/ui/Prompts.h"
 #include "shell/CallerCodes.h"
 #include "shell/check/SupportMode.h"
@@ -14,8 +15,8 @@ TfrmLogin::TfrmLogin(kit::db::Database& db, QWidget* parent)
     // Closable from the window's own menu only: no help or minimise buttons.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
-    connect(ui->btnOK, &QPushButton::clicked, this, &TfrmLogin::btnOKClick);
-    connect(ui->btnCancelar, &QPushButton::clicked, this, &TfrmLogin::btnCancelarClick);
+    kit::ui::onClicked(ui->btnOK, this, &TfrmLogin::btnOKClick);
+    kit::ui::onClicked(ui->btnCancelar, this, &TfrmLogin::btnCancelarClick);
     // Enter in the password box moves to "&OK".
     connect(ui->edtSenha, &QLineEdit::returnPressed, ui->btnOK, qOverload<>(&QWidget::setFocus));
 }

@@ -1,6 +1,7 @@
 #include "shell/check/untVerifica.h"
 
 #include "kit/db/Error.h"
+#include "kit/ui/Actions.h"
 #include "kit/ui/Modal.h"
 #include "kit/ui/Prompts.h"
 #include "ui_untVerifica.h"
@@ -19,7 +20,7 @@ TfrmVerifica::TfrmVerifica(kit::db::Database& db, QWidget* parent)
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     tmrFechar.setSingleShot(true);
     tmrFechar.setInterval(1000);
-    connect(&tmrFechar, &QTimer::timeout, this, &QDialog::accept);
+    kit::ui::onEvent(&tmrFechar, &QTimer::timeout, this, &QDialog::accept);
 }
 
 TfrmVerifica::~TfrmVerifica() = default;

@@ -1,5 +1,7 @@
 #include "shell/menu/MenuBuilder.h"
 
+#include "kit/ui/Actions.h"
+
 #include "shell/menu/MenuController.h"
 #include "shell/menu/MenuTable.h"
 
@@ -21,7 +23,7 @@ MenuBar::MenuBar(QMenuBar& menuBar, QWidget& toolBar, MenuController& controller
 {
     QHash<QString, QMenu*> menus;
     auto connectTo = [&controller](QAction* a, const QString& name) {
-        QObject::connect(a, &QAction::triggered, a, [&controller, name] { controller.activate(name); });
+        kit::ui::onTriggered(a, a, [&controller, name] { controller.activate(name); });
     };
     auto addSeparator = [this](QMenu* m, const QString& name, bool visible) {
         QAction* s = m->addSeparator();

@@ -1,6 +1,7 @@
 #include "shell/messages/MessageIndicator.h"
 
 #include "kit/db/Error.h"
+#include "kit/ui/Actions.h"
 #include "shell/messages/Agenda.h"
 
 namespace shell {
@@ -10,8 +11,8 @@ MessageIndicator::MessageIndicator(kit::db::Database& db, QWidget* icon, QWidget
 {
     Timer3.setInterval(1000);
     Timer4.setInterval(500);
-    connect(&Timer3, &QTimer::timeout, this, &MessageIndicator::poll);
-    connect(&Timer4, &QTimer::timeout, this, &MessageIndicator::blink);
+    kit::ui::onEvent(&Timer3, &QTimer::timeout, this, &MessageIndicator::poll);
+    kit::ui::onEvent(&Timer4, &QTimer::timeout, this, &MessageIndicator::blink);
     if (icon_)
         icon_->hide();
     if (button_)

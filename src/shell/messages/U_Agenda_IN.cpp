@@ -2,6 +2,7 @@
 
 #include "kit/db/DataSetModel.h"
 #include "kit/db/Error.h"
+#include "kit/ui/Actions.h"
 #include "kit/ui/Prompts.h"
 #include "ui_U_Agenda_IN.h"
 
@@ -32,15 +33,15 @@ TF_Agenda_IN::TF_Agenda_IN(kit::db::Database& db, const QString& userCode, const
     ui->EvDBGrid3D2->setDataSetModel(usersModel_.get());
     ui->Panel1->hide();
 
-    connect(ui->BitBtn1, &QPushButton::clicked, this, &TF_Agenda_IN::BitBtn1Click);
-    connect(ui->BitBtn5, &QPushButton::clicked, this, &TF_Agenda_IN::BitBtn5Click);
-    connect(ui->BitBtn4, &QPushButton::clicked, this, &QDialog::close);
-    connect(ui->SpeedButton1, &QToolButton::clicked, this, &TF_Agenda_IN::SpeedButton1Click);
-    connect(ui->Edit1, &QLineEdit::editingFinished, this, &TF_Agenda_IN::Edit1Exit);
+    kit::ui::onClicked(ui->BitBtn1, this, &TF_Agenda_IN::BitBtn1Click);
+    kit::ui::onClicked(ui->BitBtn5, this, &TF_Agenda_IN::BitBtn5Click);
+    kit::ui::onClicked(ui->BitBtn4, this, &QDialog::close);
+    kit::ui::onClicked(ui->SpeedButton1, this, &TF_Agenda_IN::SpeedButton1Click);
+    kit::ui::onEvent(ui->Edit1, &QLineEdit::editingFinished, this, &TF_Agenda_IN::Edit1Exit);
     // A click reads (and marks) the message; moving with the keys only shows it.
-    connect(ui->EvDBGrid3D1, &QAbstractItemView::clicked, this, &TF_Agenda_IN::EvDBGrid3D1CellClick);
-    connect(&book_.Qy_Agenda, &kit::db::DataSet::scrolled, this, &TF_Agenda_IN::showCurrentMessage);
-    connect(ui->EvDBGrid3D2, &kit::ui::DbGrid::rowActivated, this, &TF_Agenda_IN::EvDBGrid3D2Choose);
+    kit::ui::onEvent(ui->EvDBGrid3D1, &QAbstractItemView::clicked, this, &TF_Agenda_IN::EvDBGrid3D1CellClick);
+    kit::ui::onEvent(&book_.Qy_Agenda, &kit::db::DataSet::scrolled, this, &TF_Agenda_IN::showCurrentMessage);
+    kit::ui::onEvent(ui->EvDBGrid3D2, &kit::ui::DbGrid::rowActivated, this, &TF_Agenda_IN::EvDBGrid3D2Choose);
     ui->EvDBGrid3D2->installEventFilter(this);
 }
 

@@ -89,7 +89,7 @@ TEST_F(QueryTest, ErrorsKeepTheServersText)
         execute(tr, QStringLiteral("insert into TABELA_QUE_NAO_EXISTE values (1)"));
         FAIL() << "expected an error";
     } catch (const DbError& e) {
-        EXPECT_TRUE(e.message().contains(QStringLiteral("TABELA_QUE_NAO_EXISTE"))) << e.message().toStdString();
+        EXPECT_TRUE(e.detail().contains(QStringLiteral("TABELA_QUE_NAO_EXISTE"))) << e.detail().toStdString();
     }
 }
 

@@ -240,3 +240,18 @@ TEST(QtPrompts, TimedInformationClosesByItself)
     QtPrompts().timedInformation("Aguarde...", 20);
     EXPECT_FALSE(rescued);
 }
+
+TEST(QtPrompts, AFailureShowsTheServersTextBeneathTheSentence)
+{
+    QString text, informative;
+    whenDialogOpens([&](QWidget* dlg) {
+        auto* box = qobject_cast<QMessageBox*>(dlg);
+        ASSERT_NE(box, nullptr);
+        text = box->text();
+        informative = box->informativeText();
+        buttonLabelled(dlg, "OK")->click();
+    });
+    QtPrompts().errorWithDetail("A conexão com o banco de dados foi perdida.", "connection shutdown");
+    EXPECT_EQ(text, "A conexão com o banco de dados foi perdida.");
+    EXPECT_EQ(informative, "connection shutdown");
+}

@@ -1,0 +1,114 @@
+// What the user meets when a handler fails: its message, and a form that
+// goes on working.
+#include "kit/db/Error.h"
+#include "kit/ui/Actions.h"
+#include "kit/ui/CheckRules.h"
+#include "kit/ui/Prompts.h"
+#include "support/ScriptedPromptsGuard.h"
+
+#include <gtest/gtest.h>
+#include <QAction>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <stdexcept>
+
+using namespace kit::ui;
+
+namespace {
+
+const QString kLost = QStringLiteral("A conexão caiu.");
+
+// A form whose Gravar fails while its Somar keeps counting.
+class ActionsTestForm : public QDialog {
+public:
+    ActionsTestForm()
+    {
+        onClicked(gravar, this, &ActionsTestForm::gravarClick);
+        onClicked(somar, this, [this] { ++sums; });
+        onClicked(marcar, this, [this](bool checked) { lastChecked = checked; });
+        onEvent(nome, &QLineEdit::textChanged, this, [this](const QString& t) {
+            if (t == QLatin1String("X"))
+                throw std::runtime_error("Nome recusado.");
+            typed = t;
+        });
+        onTriggered(abrir, this, [] { throw kit::db::DbError(QStringLiteral("Formulário indisponível.")); });
+        onToggled(regra, this, [](bool on) {
+            if (on)
+                throw 42;  // not even an exception type
+        });
+        marcar->setCheckable(true);
+    }
+    bool gravarClick() { throw kit::db::DbError::fromServer(QStringLiteral("connection shutdown"), {335544856L}); }
+
+    QPushButton* gravar = new QPushButton(this);
+    QPushButton* somar = new QPushButton(this);
+    QPushButton* marcar = new QPushButton(this);
+    QLineEdit* nome = new QLineEdit(this);
+    QCheckBox* regra = new QCheckBox(this);
+    QAction* abrir = new QAction(this);
+    int sums = 0;
+    bool lastChecked = false;
+    QString typed;
+};
+
+}  // namespace
+
+TEST(GuardedActions, AFailingHandlerShowsItsMessageAndTheFormGoesOn)
+{
+    testsupport::ScriptedPromptsGuard prompts;
+    const QString lost = kit::db::DbError::fromServer({}, {335544856L}).message();
+    prompts->expectError(lost)
+        .expectError(QStringLiteral("Nome recusado."))
+        .expectError(QStringLiteral("Formulário indisponível."))
+        .expectError(QStringLiteral("Houve um erro inesperado e a operação não foi concluída."))
+        .expectError(lost);
+    ActionsTestForm form;
+    form.show();
+
+    form.gravar->click();
+    EXPECT_EQ(prompts->shown().back().detail, QStringLiteral("connection shutdown"));
+    form.somar->click();
+    form.somar->click();
+    EXPECT_EQ(form.sums, 2);
+    form.marcar->click();
+    EXPECT_TRUE(form.lastChecked);
+    form.nome->setText(QStringLiteral("X"));
+    form.nome->setText(QStringLiteral("ANA"));
+    EXPECT_EQ(form.typed, QStringLiteral("ANA"));
+    form.abrir->trigger();
+    form.regra->setChecked(true);
+    EXPECT_TRUE(form.regra->isChecked());
+    form.gravar->click();  // the same button fails again, and tells again
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(prompts->shown().size(), 5);
+}
+
+namespace {
+
+// An object whose event handler fails, as a paint or a key handler might.
+class ActionsTestFailingTarget : public QObject {
+public:
+    bool event(QEvent* e) override
+    {
+        if (e->type() == QEvent::User)
+            throw kit::db::DbError(QStringLiteral("Evento recusado."));
+        return QObject::event(e);
+    }
+};
+
+}  // namespace
+
+TEST(GuardedActions, AnExceptionEscapingAnEventIsShownAndTheProgramGoesOn)
+{
+    testsupport::ScriptedPromptsGuard prompts;
+    prompts->expectError(QStringLiteral("Evento recusado."));
+    ActionsTestFailingTarget target;
+    QEvent failing(QEvent::User);
+    EXPECT_FALSE(QCoreApplication::sendEvent(&target, &failing));
+    QEvent other(QEvent::MaxUser);
+    EXPECT_TRUE(QCoreApplication::sendEvent(&target, &other));  // the next one is delivered as ever
+}
