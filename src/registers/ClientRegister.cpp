@@ -180,7 +180,7 @@ bool ClientRegister::lookUpCep(AddressOf which)
     const auto outcome = consultaCep(cep, found);
     if (!outcome || *outcome == shell::LookupOutcome::Failed)
         return false;
-    applyCep(q, found, which);
+    shell::copyCep(q, found, cepColumns(which));
     return true;
 }
 
