@@ -26,8 +26,7 @@ RegisterSpec ClientRegister::spec()
 
 ClientRegister::ClientRegister(RegisterCore& core) : core_(core)
 {
-    useKeyAboveTable(core_.query(), QStringLiteral("GEN_CLIENTES_ID"), QStringLiteral("CLIENTES"),
-                     QStringLiteral("CLI_NUMERO"));
+    useKeyAboveTable(core_.query(), shell::kClientesKey);
     core_.checkBeforeSave = [this] { return checkAndFill(); };
     core_.withinSave = [this](kit::db::Transaction& tr) {
         const QString number = query().field(QStringLiteral("CLI_NUMERO")).asString();
@@ -181,7 +180,7 @@ bool ClientRegister::lookUpCep(AddressOf which)
     const auto outcome = consultaCep(cep, found);
     if (!outcome || *outcome == shell::LookupOutcome::Failed)
         return false;
-    applyCep(q, found, which);
+    shell::copyCep(q, found, cepColumns(which));
     return true;
 }
 

@@ -65,22 +65,6 @@ std::optional<shell::LookupOutcome> consultaCep(const QString& cep, shell::TResu
     return shell::consultaCEP(cep, found);
 }
 
-void applyCep(DataSet& row, const shell::TResultCEP& found, AddressOf which)
-{
-    if (which == AddressOf::Client) {
-        row.setValue(QStringLiteral("CLI_ENDERECO"), found.Logradouro);
-        row.setValue(QStringLiteral("CLI_BAIRRO"), found.Bairro);
-        row.setValue(QStringLiteral("CLI_CIDADE"), found.Localidade);
-        row.setValue(QStringLiteral("CLI_UF"), found.UF);
-        row.setValue(QStringLiteral("CLI_CODMUN"), found.IBGE);
-    } else {
-        row.setValue(QStringLiteral("CLI_END_COB"), found.Logradouro);
-        row.setValue(QStringLiteral("CLI_BAIRRO_COB"), found.Bairro);
-        row.setValue(QStringLiteral("CLI_CIDADE_COB"), found.Localidade);
-        row.setValue(QStringLiteral("CLI_UF_COB"), found.UF);
-    }
-}
-
 void copyAddressToBilling(DataSet& row)
 {
     row.setValue(QStringLiteral("CLI_END_COB"), QString(text(row, QStringLiteral("CLI_ENDERECO")) +

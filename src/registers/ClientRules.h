@@ -6,6 +6,7 @@
 
 #include "kit/db/DataSet.h"
 #include "kit/db/Transaction.h"
+#include "shell/routines/LookupColumns.h"
 #include "shell/routines/WebLookups.h"
 
 #include <QString>
@@ -50,10 +51,41 @@ std::optional<shell::LookupOutcome> consultaCep(const QString& cep, shell::TResu
 
 // Which address a CEP look-up fills.
 enum class AddressOf { Client, Billing };
-// Writes what the look-up found into the row (an unknown CEP empties those
-// columns): the client's street, neighbourhood, city, state and IBGE code, or
-// the billing street, neighbourhood, city and state.
-void applyCep(kit::db::DataSet& row, const shell::TResultCEP& found, AddressOf which);
+// Where a CEP look-up writes (shell::copyCep): the client's street,
+// neighbourhood, city, state and IBGE code (the newer dialog the complement
+// too), or the billing street, neighbourhood, city and state.
+inline const shell::CepColumns kClientCep{.street = QStringLiteral("CLI_ENDERECO"),
+                                          .district = QStringLiteral("CLI_BAIRRO"),
+                                          .city = QStringLiteral("CLI_CIDADE"),
+                                          .state = QStringLiteral("CLI_UF"),
+                                          .ibge = QStringLiteral("CLI_CODMUN")};
+inline const shell::CepColumns kClientCepWithComplement{.street = QStringLiteral("CLI_ENDERECO"),
+                                                        .complement = QStringLiteral("CLI_COMPLEMENTO"),
+                                                        .district = QStringLiteral("CLI_BAIRRO"),
+                                                        .city = QStringLiteral("CLI_CIDADE"),
+                                                        .state = QStringLiteral("CLI_UF"),
+                                                        .ibge = QStringLiteral("CLI_CODMUN")};
+inline const shell::CepColumns kBillingCep{.street = QStringLiteral("CLI_END_COB"),
+                                           .district = QStringLiteral("CLI_BAIRRO_COB"),
+                                           .city = QStringLiteral("CLI_CIDADE_COB"),
+                                           .state = QStringLiteral("CLI_UF_COB")};
+inline const shell::CepColumns& cepColumns(AddressOf which)
+{
+    return which == AddressOf::Client ? kClientCep : kBillingCep;
+}
+// Where the newer dialog's CNPJ consultation writes (no trade name, second
+// telephone or state registration; the municipality code when given).
+inline const shell::CnpjColumns kClientCnpj{.name = QStringLiteral("CLI_NOME"),
+                                            .email = QStringLiteral("CLI_EMAIL"),
+                                            .phone = QStringLiteral("CLI_TELEFONE"),
+                                            .cep = QStringLiteral("CLI_CEP"),
+                                            .street = QStringLiteral("CLI_ENDERECO"),
+                                            .number = QStringLiteral("CLI_NUM"),
+                                            .complement = QStringLiteral("CLI_COMPLEMENTO"),
+                                            .district = QStringLiteral("CLI_BAIRRO"),
+                                            .city = QStringLiteral("CLI_CIDADE"),
+                                            .state = QStringLiteral("CLI_UF"),
+                                            .ibge = QStringLiteral("CLI_CODMUN")};
 
 // "O Endereço de Cobrança é o Mesmo do Cliente": billing street = street +
 // ", " + number; neighbourhood, city, state and CEP the client's.

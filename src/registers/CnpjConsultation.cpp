@@ -43,7 +43,8 @@ public:
         return png;
     }
 
-    bool consult(const QString& maskedCnpj, const QString& typed, bool removeDoubleBlanks, CnpjCompany& out) override
+    bool consult(const QString& maskedCnpj, const QString& typed, bool removeDoubleBlanks,
+                 shell::TResultCNPJ& out) override
     {
         if (code_.isEmpty() || typed.trimmed().toUpper() != code_) {
             kit::ui::prompts().error(QStringLiteral("Captcha incorreto, digite novamente."));
@@ -60,10 +61,12 @@ public:
             return false;
         case shell::LookupOutcome::Found: break;
         }
-        auto clean = [removeDoubleBlanks](const QString& s) { return removeDoubleBlanks ? withoutDoubleBlanks(s) : s; };
-        out = {clean(r.RazaoSocial), clean(r.Logradouro), clean(r.Numero),    clean(r.Complemento),
-               clean(r.Cep),         clean(r.Bairro),     clean(r.Municipio), clean(r.UF),
-               clean(r.Email),       clean(r.Telefone1),  r.CodigoMunicipio};
+        if (removeDoubleBlanks) {
+            for (QString* s : {&r.RazaoSocial, &r.NomeFantasia, &r.Email, &r.Telefone1, &r.Telefone2, &r.Cep,
+                               &r.Logradouro, &r.Numero, &r.Complemento, &r.Bairro, &r.Municipio, &r.UF})
+                *s = withoutDoubleBlanks(*s);
+        }
+        out = r;
         return true;
     }
 

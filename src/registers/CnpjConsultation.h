@@ -5,24 +5,12 @@
 // keeps its steps (type the captcha, consult, fill the client).
 #pragma once
 
+#include "shell/routines/WebLookups.h"
+
 #include <QByteArray>
 #include <QString>
 
 namespace registers {
-
-struct CnpjCompany {
-    QString nome;  // "NOME EMPRESARIAL"
-    QString logradouro;
-    QString numero;
-    QString complemento;
-    QString cep;
-    QString bairro;
-    QString municipio;
-    QString uf;
-    QString email;  // "ENDEREÇO ELETRÔNICO"
-    QString telefone;
-    QString codigoMunicipio;  // IBGE code, when the service gives one
-};
 
 class CnpjConsultation {
 public:
@@ -33,7 +21,7 @@ public:
     // captcha; true when the data were obtained. On failure it has told the
     // user why and `out` is left alone.
     virtual bool consult(const QString& maskedCnpj, const QString& captcha, bool removeDoubleBlanks,
-                         CnpjCompany& out) = 0;
+                         shell::TResultCNPJ& out) = 0;
 };
 
 // The installed consultation (the default one unless another is installed).

@@ -1,6 +1,7 @@
 #include "registers/RegisterPattern.h"
 
 #include "kit/db/Error.h"
+#include "kit/db/Numbers.h"
 #include "kit/db/Query.h"
 #include "kit/ui/CommitOrTell.h"
 #include "kit/ui/Guarded.h"
@@ -225,18 +226,12 @@ bool RegisterCore::command(int tag)
 
 void RegisterCore::takeCounterKey()
 {
-    // The counter row is raised and committed on its own before the row is
-    // posted: a number once handed out is never handed out again, even when
-    // the post of the new row then fails.
-    const QString col = kit::db::checkedIdentifier(spec_.counterColumn);
-    kit::db::Query read(*tr_, QStringLiteral("select %1 from CODIFICADOR").arg(col));
-    read.open();
-    if (read.eof())
-        throw DbError(QStringLiteral("Tabela CODIFICADOR sem registro."));
-    const qint64 next = read.field(col).asInt64() + 1;
-    read.close();
-    kit::db::execute(*tr_, QStringLiteral("update CODIFICADOR set %1 = :n").arg(col), {{QStringLiteral("n"), next}});
-    tr_->commitRetaining();
+    // The counter is raised and committed on its own, in one statement,
+    // before the row is posted: two seats saving at once get two numbers,
+    // and a number once handed out is never handed out again, even when the
+    // post of the new row then fails (a gap). The register's own transaction
+    // never holds the counter row, which every seat's numbers share.
+    const qint64 next = kit::db::takeCounterAtOnce(ctx_.database(), spec_.counterColumn);
     query_->setValue(spec_.keyFields.value(0), next);
 }
 

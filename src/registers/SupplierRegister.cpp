@@ -18,8 +18,7 @@ using kit::ui::prompts;
 
 SupplierRegister::SupplierRegister(RegisterCore& core) : core_(core)
 {
-    useKeyAboveTable(core_.query(), QStringLiteral("GEN_FORNECEDORES_ID"), QStringLiteral("FORNECEDORES"),
-                     QStringLiteral("CODIGO"));
+    useKeyAboveTable(core_.query(), shell::kFornecedoresKey);
     core_.onAppend = [](kit::db::DataSet& row) { row.setValue(QStringLiteral("DTCAD"), QDate::currentDate()); };
     core_.checkBeforeSave = [this] {
         if (taxBoxEmpty(query().field(QStringLiteral("CGC")).asString())) {

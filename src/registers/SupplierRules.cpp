@@ -135,30 +135,7 @@ QString cnpjLookupRefusal(const QString& typeText, const QString& box)
 void applyCnpj(DataSet& row, const QString& digits, const shell::TResultCNPJ& found)
 {
     row.setValue(QStringLiteral("CGC"), kit::text::maskCnpj(digits));
-    row.setValue(QStringLiteral("RAZAO"), found.RazaoSocial);
-    row.setValue(QStringLiteral("FANTAZIA"), found.NomeFantasia);
-    row.setValue(QStringLiteral("EMAIL"), found.Email);
-    row.setValue(QStringLiteral("TELEFONE"), found.Telefone1);
-    row.setValue(QStringLiteral("FAX"), found.Telefone2);
-    row.setValue(QStringLiteral("CEP"), found.Cep);
-    const bool street = !found.Logradouro.isEmpty() || !found.Numero.isEmpty();
-    row.setValue(QStringLiteral("ENDERECO"),
-                 street ? found.Logradouro + QStringLiteral(", ") + found.Numero : QString());
-    row.setValue(QStringLiteral("COMPLEMENTO"), found.Complemento);
-    row.setValue(QStringLiteral("BAIRRO"), found.Bairro);
-    row.setValue(QStringLiteral("CIDADE"), found.Municipio);
-    row.setValue(QStringLiteral("UF"), found.UF);
-}
-
-void applyCep(DataSet& row, const shell::TResultCEP& found, bool upper)
-{
-    auto put = [&](const char* column, const QString& v) {
-        row.setValue(QLatin1String(column), upper ? kit::text::upperAnsi(v) : v);
-    };
-    put("ENDERECO", found.Logradouro);
-    put("BAIRRO", found.Bairro);
-    put("CIDADE", found.Localidade);
-    put("UF", found.UF);
+    shell::copyCnpj(row, found, kSupplierCnpj);
 }
 
 }  // namespace registers::suppliers

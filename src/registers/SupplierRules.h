@@ -13,10 +13,7 @@
 #include <QString>
 #include <optional>
 
-namespace shell {
-struct TResultCEP;
-struct TResultCNPJ;
-}  // namespace shell
+#include "shell/routines/LookupColumns.h"
 
 namespace registers::suppliers {
 
@@ -68,9 +65,25 @@ QString refusalText(SaveRefusal r, const QString& taxCaption, const QString& nam
 // it, or empty.
 QString cnpjLookupRefusal(const QString& typeText, const QString& box);
 
+// Where the newer dialog's look-ups write (shell::copyCep, shell::copyCnpj):
+// the CNPJ's street and number together in ENDERECO.
+inline const shell::CnpjColumns kSupplierCnpj{.name = QStringLiteral("RAZAO"),
+                                              .tradeName = QStringLiteral("FANTAZIA"),
+                                              .email = QStringLiteral("EMAIL"),
+                                              .phone = QStringLiteral("TELEFONE"),
+                                              .phone2 = QStringLiteral("FAX"),
+                                              .cep = QStringLiteral("CEP"),
+                                              .street = QStringLiteral("ENDERECO"),
+                                              .complement = QStringLiteral("COMPLEMENTO"),
+                                              .district = QStringLiteral("BAIRRO"),
+                                              .city = QStringLiteral("CIDADE"),
+                                              .state = QStringLiteral("UF")};
+inline const shell::CepColumns kSupplierCep{.street = QStringLiteral("ENDERECO"),
+                                            .district = QStringLiteral("BAIRRO"),
+                                            .city = QStringLiteral("CIDADE"),
+                                            .state = QStringLiteral("UF")};
+
 // Writes a CNPJ look-up into the row (the CNPJ box rewritten in its mask).
 void applyCnpj(kit::db::DataSet& row, const QString& digits, const shell::TResultCNPJ& found);
-// Writes a CEP look-up into the row, in capitals when `upper`.
-void applyCep(kit::db::DataSet& row, const shell::TResultCEP& found, bool upper);
 
 }  // namespace registers::suppliers

@@ -2,6 +2,7 @@
 
 #include "ui_untClienteConsultaCNPJ.h"
 
+#include "registers/ClientRules.h"
 #include "registers/CnpjConsultation.h"
 
 #include "kit/db/DataSet.h"
@@ -49,26 +50,13 @@ bool TfrmClienteConsultaCNPJ::consultar()
         ui->edtCaptcha->setFocus();
         return false;
     }
-    CnpjCompany firm;
+    shell::TResultCNPJ firm;
     if (!cnpjConsultation().consult(ui->edtCNPJ->text(), ui->edtCaptcha->text(),
                                     ui->ckRemoverEspacosDuplos->isChecked(), firm))
         return false;
     if (client_.isEditing()) {
         client_.setValue(QStringLiteral("CLI_CPF"), ui->edtCNPJ->text());
-        client_.setValue(QStringLiteral("CLI_NOME"), firm.nome);
-        client_.setValue(QStringLiteral("CLI_ENDERECO"), firm.logradouro);
-        client_.setValue(QStringLiteral("CLI_NUM"), firm.numero);
-        client_.setValue(QStringLiteral("CLI_COMPLEMENTO"), firm.complemento);
-        client_.setValue(QStringLiteral("CLI_BAIRRO"), firm.bairro);
-        client_.setValue(QStringLiteral("CLI_CIDADE"), firm.municipio);
-        client_.setValue(QStringLiteral("CLI_UF"), firm.uf);
-        client_.setValue(QStringLiteral("CLI_CEP"), firm.cep);
-        client_.setValue(QStringLiteral("CLI_TELEFONE"), firm.telefone);
-        client_.setValue(QStringLiteral("CLI_EMAIL"), firm.email);
-        // The state registration is not offered; the municipality code only
-        // when the service gives the IBGE code.
-        if (!firm.codigoMunicipio.isEmpty())
-            client_.setValue(QStringLiteral("CLI_CODMUN"), firm.codigoMunicipio);
+        shell::copyCnpj(client_, firm, clients::kClientCnpj);
     }
     accept();
     return true;

@@ -123,14 +123,11 @@ void TfrmClienteDados::pesquisarCep(bool billing)
     shell::TResultCEP found;
     if (clients::consultaCep(cep, found) != shell::LookupOutcome::Found)
         return;  // badly typed or nothing found: nothing filled
-    if (billing) {
-        clients::applyCep(q, found, clients::AddressOf::Billing);
+    shell::copyCep(q, found, billing ? clients::kBillingCep : clients::kClientCepWithComplement);
+    if (billing)
         ui->edtCEPCob->setFocus();
-        return;
-    }
-    clients::applyCep(q, found, clients::AddressOf::Client);
-    q.setValue(QStringLiteral("CLI_COMPLEMENTO"), found.Complemento);
-    ui->edtCEP->setFocus();
+    else
+        ui->edtCEP->setFocus();
 }
 
 void TfrmClienteDados::copiarEndereco()

@@ -148,7 +148,8 @@ void TfrmFornecedorDados::pesquisarCep()
     const auto outcome = clients::consultaCep(q.field(QStringLiteral("CEP")).asString(), found);
     if (!outcome || *outcome == shell::LookupOutcome::Failed)
         return;
-    applyCep(q, found, ctx_.controle1On(kUpperAddressSwitch) || ctx_.companyIs(kUpperAddressFirm));
+    const bool upper = ctx_.controle1On(kUpperAddressSwitch) || ctx_.companyIs(kUpperAddressFirm);
+    shell::copyCep(q, found, kSupplierCep, upper ? shell::LookupCase::Capitals : shell::LookupCase::AsGiven);
 }
 
 }  // namespace registers

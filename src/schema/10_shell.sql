@@ -9,6 +9,9 @@ create table HISTORICO (
     USUCODIGO  varchar(5) not null,
     constraint PK_HISTORICO primary key (HISCODIGO)
 );
+-- Números dos eventos; o índice decrescente dá o maior número sem ler a tabela.
+create generator GEN_HISTORICO_ID;
+create descending index HISTORICO_IDX_CODIGO on HISTORICO (HISCODIGO);
 
 -- Log de auditoria: uma linha por usuário e dia, com o texto acumulado das alterações.
 create table ARQLOG (

@@ -480,6 +480,7 @@ create table CENTROCUSTO (
     CCUNIVEL      integer not null,
     constraint PK_CENTROCUSTO primary key (CCUCODIGO)
 );
+create generator GEN_CENTROCUSTO_ID;
 
 -- Rateio de uma conta a pagar por centro de custo.
 create table PAGARCENTROCUSTO (
@@ -488,6 +489,7 @@ create table PAGARCENTROCUSTO (
     CCUCODIGO  integer not null,
     constraint PK_PAGARCENTROCUSTO primary key (PCCCODIGO)
 );
+create generator GEN_PAGARCENTROCUSTO_ID;
 
 -- Lista de trabalho dos centros de custo (compartilhada por todos).
 create table TEMPCENTROCUSTO (

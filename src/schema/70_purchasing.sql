@@ -201,6 +201,7 @@ create table COMPRA (
     COMNOTAIPI               double precision,
     constraint PK_COMPRA primary key (COMCODIGO)
 );
+create generator GEN_COMPRA_ID;
 
 -- Emitentes das NF-e de compra (chave: CPF/CNPJ).
 create table PESSOA (

@@ -1,6 +1,7 @@
 #include "shell/Dm.h"
 
 #include "shell/HistoryRow.h"
+#include "shell/TableKeys.h"
 
 #include "kit/db/Error.h"
 #include "kit/db/Query.h"
@@ -47,10 +48,11 @@ void keySetter(DataSet& ds, std::function<void(DataSet&)> setKey)
     };
 }
 
-void maxPlusOneKey(DataSet& ds, const QString& table, const QString& key)
+// Tables the shop numbered by their largest key plus one: the key comes from
+// the table's generator, kept above the rows already there.
+void tableKey(DataSet& ds, const TableKey& key)
 {
-    keySetter(ds,
-              [table, key](DataSet& d) { d.setValue(key, qint64(kit::db::maxPlusOne(d.transaction(), table, key))); });
+    keySetter(ds, [key](DataSet& d) { d.setValue(key.column, takeKey(d.transaction(), key)); });
 }
 
 void generatorKey(DataSet& ds, const QString& generator, const QString& key)
@@ -167,23 +169,21 @@ void Tdm::setUpSharedQueries()
 {
     qrCliente.setUpdateTable(QStringLiteral("CLIENTES"), {QStringLiteral("CLI_NUMERO")});
     keySetter(qrCliente, [](DataSet& d) {
-        d.setValue(QStringLiteral("CLI_NUMERO"), qint64(kit::db::maxPlusOne(d.transaction(), QStringLiteral("CLIENTES"),
-                                                                            QStringLiteral("CLI_NUMERO"))));
+        d.setValue(kClientesKey.column, takeKey(d.transaction(), kClientesKey));
         if (d.field(QStringLiteral("CLI_DATA_CADASTRO")).isNull())
             d.setValue(QStringLiteral("CLI_DATA_CADASTRO"), QDate::currentDate());
     });
 
     qrFornecedor.setUpdateTable(QStringLiteral("FORNECEDORES"), {QStringLiteral("CODIGO")});
     keySetter(qrFornecedor, [](DataSet& d) {
-        d.setValue(QStringLiteral("CODIGO"), qint64(kit::db::maxPlusOne(d.transaction(), QStringLiteral("FORNECEDORES"),
-                                                                        QStringLiteral("CODIGO"))));
+        d.setValue(kFornecedoresKey.column, takeKey(d.transaction(), kFornecedoresKey));
         if (d.field(QStringLiteral("DTCAD")).isNull())
             d.setValue(QStringLiteral("DTCAD"), QDate::currentDate());
     });
 
     for (SharedQuery* q : {&qrCentroCustoConta, &qrCentroCusto}) {
         q->setUpdateTable(QStringLiteral("CENTROCUSTO"), {QStringLiteral("CCUCODIGO")});
-        maxPlusOneKey(*q, QStringLiteral("CENTROCUSTO"), QStringLiteral("CCUCODIGO"));
+        tableKey(*q, kCentroCustoKey);
     }
     qrTempCentroCusto.setUpdateTable(QStringLiteral("TEMPCENTROCUSTO"), {QStringLiteral("CCUCODIGO")});
 
@@ -191,12 +191,12 @@ void Tdm::setUpSharedQueries()
     generatorKey(qrPagar, QStringLiteral("GEN_CONTASP_ID"), QStringLiteral("CODIGO"));
 
     qrPagarCentroCusto.setUpdateTable(QStringLiteral("PAGARCENTROCUSTO"), {QStringLiteral("PCCCODIGO")});
-    maxPlusOneKey(qrPagarCentroCusto, QStringLiteral("PAGARCENTROCUSTO"), QStringLiteral("PCCCODIGO"));
+    tableKey(qrPagarCentroCusto, kPagarCentroCustoKey);
 
     qrFormaPgto.setUpdateTable(QStringLiteral("TABDESH"), {QStringLiteral("CODIGO")});
-    maxPlusOneKey(qrFormaPgto, QStringLiteral("TABDESH"), QStringLiteral("CODIGO"));
+    tableKey(qrFormaPgto, kFormaPgtoKey);
     qrPlanoContas.setUpdateTable(QStringLiteral("TABDES"), {QStringLiteral("CODIGO")});
-    maxPlusOneKey(qrPlanoContas, QStringLiteral("TABDES"), QStringLiteral("CODIGO"));
+    tableKey(qrPlanoContas, kPlanoContasKey);
 
     qrServico.setUpdateTable(QStringLiteral("PRODUTOS"), {QStringLiteral("CODIGO")});
     qrBanco.setUpdateTable(QStringLiteral("BANCO"), {QStringLiteral("BANCODIGO")});
@@ -215,10 +215,10 @@ void Tdm::setUpSharedQueries()
     // qrEmpresa, qrCA_Caixa and qrAux are read only
 
     qrHistorico.setUpdateTable(QStringLiteral("HISTORICO"), {QStringLiteral("HISCODIGO")});
-    maxPlusOneKey(qrHistorico, QStringLiteral("HISTORICO"), QStringLiteral("HISCODIGO"));
+    tableKey(qrHistorico, kHistoricoKey);
 
     qrCompra.setUpdateTable(QStringLiteral("COMPRA"), {QStringLiteral("COMCODIGO")});
-    maxPlusOneKey(qrCompra, QStringLiteral("COMPRA"), QStringLiteral("COMCODIGO"));
+    tableKey(qrCompra, kCompraKey);
 
     qrUsuario.setUpdateTable(QStringLiteral("USUARIOS"), {QStringLiteral("CODIGO")});
     qrPessoa.setUpdateTable(QStringLiteral("PESSOA"), {QStringLiteral("PESDOCUMENTO")});

@@ -2,6 +2,7 @@
 
 #include "kit/db/Error.h"
 #include "kit/db/Query.h"
+#include "shell/TableKeys.h"
 
 #include <QDateTime>
 
@@ -9,17 +10,18 @@ namespace shell {
 
 void writeHistoryRow(kit::db::Transaction& tr, const QString& userCode, const QString& place, const QString& text)
 {
-    // The number is the largest plus one, as the browser shows it; when
-    // another seat took the same number at the same moment, take the next.
-    // A refused insert undoes only itself, so the transaction goes on.
+    // The number comes from the generator, above every row already there.
+    // An older program that numbers by the largest plus one may still be
+    // writing the same number: the insert is then refused (it undoes only
+    // itself, so the transaction goes on) and the next number is taken.
     constexpr int kTries = 5;
     for (int attempt = 1;; ++attempt) {
         try {
-            const auto code = kit::db::maxPlusOne(tr, QStringLiteral("HISTORICO"), QStringLiteral("HISCODIGO"));
+            const qint64 code = takeKey(tr, kHistoricoKey);
             kit::db::execute(tr,
                              QStringLiteral("insert into HISTORICO (HISCODIGO, HISDATA, HISLOCAL, HISTEXTO, USUCODIGO) "
                                             "values (:c, :d, :l, :t, :u)"),
-                             {{QStringLiteral("c"), qint64(code)},
+                             {{QStringLiteral("c"), code},
                               {QStringLiteral("d"), QDateTime::currentDateTime()},
                               {QStringLiteral("l"), place.left(600)},
                               {QStringLiteral("t"), text.left(2000)},

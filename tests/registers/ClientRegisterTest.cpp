@@ -245,9 +245,9 @@ TEST_F(ClientRegisterTest, TickingTheSpecialTableNeedsItsRightOrAMaster)
     }
 }
 
-TEST_F(ClientRegisterTest, ANewClientIsNumberedPastClientsTheNewerFormsNumbered)
+TEST_F(ClientRegisterTest, ANewClientIsNumberedPastClientsNumberedAsLargestPlusOne)
 {
-    // The newer forms number by the largest plus one and leave the
+    // Clients an older program numbered by the largest plus one leave the
     // generator behind.
     insertClient(1, "ANA");
     insertClient(2, "BETO");

@@ -132,14 +132,14 @@ TEST_F(NewerClientTest, ViewingAndCancellingChangesNothingAndAPersonHasNoCnpjCon
 class FakeConsultation : public CnpjConsultation {
 public:
     QByteArray captcha() override { return {}; }
-    bool consult(const QString&, const QString&, bool, CnpjCompany& out) override
+    bool consult(const QString&, const QString&, bool, shell::TResultCNPJ& out) override
     {
-        out.nome = "PEDRAS DO SUL LTDA";
-        out.logradouro = "RUA DAS PEDRAS";
-        out.numero = "100";
-        out.municipio = "FLORIANOPOLIS";
-        out.uf = "SC";
-        out.codigoMunicipio = "4205407";
+        out.RazaoSocial = "PEDRAS DO SUL LTDA";
+        out.Logradouro = "RUA DAS PEDRAS";
+        out.Numero = "100";
+        out.Municipio = "FLORIANOPOLIS";
+        out.UF = "SC";
+        out.CodigoMunicipio = "4205407";
         return true;
     }
 };

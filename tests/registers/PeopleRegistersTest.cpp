@@ -248,6 +248,44 @@ TEST_P(CounterTest, ARefusedPostLeavesTheCounterRaised)
 INSTANTIATE_TEST_SUITE_P(People, CounterTest, ::testing::ValuesIn(kCounters),
                          [](const auto& tc) { return std::string(tc.param.form); });
 
+// Two seats with the employee register open, saving new employees in turn:
+// every employee gets a number of its own; a refused post leaves a gap.
+class CounterTwoSeats : public PatternTest {};
+
+TEST_F(CounterTwoSeats, EachSeatsNewEmployeeTakesANumberOfItsOwn)
+{
+    exec(QStringLiteral("update CODIFICADOR set FUNCIONARIOS = 41"));
+    auto otherDb = openAnother();
+    registers::TF_Funcionarios mine;
+    mine.show();
+    ctx.db = otherDb.get();  // the next form is the other seat's
+    registers::TF_Funcionarios theirs;
+    theirs.show();
+    auto fill = [](RegisterForm& f, const char* name, bool complete) {
+        f.query().setValue(QStringLiteral("NOME"), QString::fromLatin1(name));
+        if (complete)
+            f.query().setValue(QStringLiteral("DTADM"), QDate(2021, 5, 3));
+    };
+
+    ASSERT_TRUE(mine.bt_incluiClick());
+    ASSERT_TRUE(theirs.bt_incluiClick());
+    fill(mine, "ANA", false);
+    fill(theirs, "BETO", true);
+    {
+        AnswerYes yes;
+        EXPECT_FALSE(mine.bt_gravaClick());  // no admission date: refused, number 42 spent
+    }
+    prompts->expectConfirm(QStringLiteral("Confirma a gravação?"), true);
+    ASSERT_TRUE(theirs.bt_gravaClick());
+    fill(mine, "ANA", true);
+    prompts->expectConfirm(QStringLiteral("Confirma a gravação?"), true);
+    ASSERT_TRUE(mine.bt_gravaClick());
+
+    EXPECT_EQ(scalar(QStringLiteral("select CODIGO from FUNCIONARIOS where NOME = 'BETO'")).toInt(), 43);
+    EXPECT_EQ(scalar(QStringLiteral("select CODIGO from FUNCIONARIOS where NOME = 'ANA'")).toInt(), 44);
+    EXPECT_EQ(scalar(QStringLiteral("select FUNCIONARIOS from CODIFICADOR")).toInt(), 44);
+}
+
 // ---- deletes are told by code and another box -----------------------------------
 
 TEST_F(PatternTest, ADeleteIsToldByCodeAndTheBoxThePlaceNames)

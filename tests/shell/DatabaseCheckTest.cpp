@@ -130,7 +130,9 @@ TEST_F(DatabaseCheck, BlankOrClearPasswordsOfOlderDatabasesEndUpHashed)
     }
 }
 
-TEST_F(DatabaseCheck, PayablesGeneratorFollowsTheLargestKey)
+// Raised to the largest key, never lowered: a seat at work may hold the
+// numbers above it.
+TEST_F(DatabaseCheck, PayablesGeneratorIsRaisedToTheLargestKey)
 {
     struct Case {
         QList<int> keys;
@@ -138,10 +140,10 @@ TEST_F(DatabaseCheck, PayablesGeneratorFollowsTheLargestKey)
         qint64 generatorAfter;
         bool realigned;
     } cases[] = {
-        {{7, 120, 33}, 125, 120, true},
+        {{7, 120, 33}, 125, 125, false},
         {{7, 120, 33}, 120, 120, false},
         {{7, 120, 33}, 90, 120, true},
-        {{}, 5, 0, true},
+        {{}, 5, 5, false},
         {{}, 0, 0, false},
     };
     for (const Case& c : cases) {
@@ -153,6 +155,31 @@ TEST_F(DatabaseCheck, PayablesGeneratorFollowsTheLargestKey)
         EXPECT_EQ(check().generatorRealigned, c.realigned);
         EXPECT_EQ(generator(), c.generatorAfter);
     }
+}
+
+// A database of an older program: the newer key generators missing, the
+// others left behind the rows numbered as largest plus one, with holes.
+TEST_F(DatabaseCheck, KeyGeneratorsExistAndStandAtTheLargestKey)
+{
+    exec(QStringLiteral("drop generator GEN_HISTORICO_ID"));
+    for (int k : {1, 2, 7})
+        exec(QStringLiteral("insert into HISTORICO (HISCODIGO, USUCODIGO) values (:k, '00001')"),
+             {{QStringLiteral("k"), k}});
+    for (int k : {1, 4, 9})
+        exec(QStringLiteral("insert into CLIENTES (CLI_NUMERO, CLI_TIPO, CLI_DATA_CADASTRO, CLI_NOME, CLI_CPF) "
+                            "values (:k, 1, '2024-01-10', 'ANA', '')"),
+             {{QStringLiteral("k"), k}});
+    exec(QStringLiteral("set generator GEN_CLIENTES_ID to 3"));
+    exec(QStringLiteral("set generator GEN_COMPRA_ID to 40"));
+
+    check();
+    check();  // a second start changes nothing
+    auto current = [this](const char* g) {
+        return scalar(QStringLiteral("select gen_id(%1, 0) from RDB$DATABASE").arg(QLatin1String(g))).toLongLong();
+    };
+    EXPECT_EQ(current("GEN_HISTORICO_ID"), 7);
+    EXPECT_EQ(current("GEN_CLIENTES_ID"), 9);
+    EXPECT_EQ(current("GEN_COMPRA_ID"), 40);
 }
 
 class SupportMode : public testsupport::DbTest {

@@ -47,15 +47,16 @@ TEST_F(History, TheWriterNumbersTheRowsAndNamesTheSessionUser)
     session->start();
     ASSERT_EQ(session->login(QStringLiteral("ABC123")), shell::LoginOutcome::LoggedIn);  // writes number 1
     dm->GravaHistorico(QStringLiteral("Compras"), QStringLiteral("Inclusão de compra - NF: 10."));
-    exec(QStringLiteral("update HISTORICO set HISCODIGO = 40 where HISCODIGO = 2"));
+    // an older program numbering by the largest plus one writes number 3
+    event(3, QDateTime::currentDateTime(), "00007", "Compras", "Outro programa.");
     dm->GravaHistorico(QStringLiteral("Compras"), QStringLiteral("Exclusão de compra."));
 
-    EXPECT_EQ(committedCount(QStringLiteral("select count(*) from HISTORICO")), 3);
+    EXPECT_EQ(committedCount(QStringLiteral("select count(*) from HISTORICO")), 4);
     EXPECT_EQ(committed(QStringLiteral("select HISLOCAL from HISTORICO where HISCODIGO = 1")).toString(),
               QStringLiteral("Abertura do Sistema"));
-    EXPECT_EQ(committed(QStringLiteral("select HISTEXTO from HISTORICO where HISCODIGO = 41")).toString(),
+    EXPECT_EQ(committed(QStringLiteral("select HISTEXTO from HISTORICO where HISCODIGO = 4")).toString(),
               QStringLiteral("Exclusão de compra."));
-    EXPECT_EQ(committedCount(QStringLiteral("select count(*) from HISTORICO where USUCODIGO = '00007'")), 3);
+    EXPECT_EQ(committedCount(QStringLiteral("select count(*) from HISTORICO where USUCODIGO = '00007'")), 4);
 }
 
 TEST_F(History, SearchConditions)

@@ -81,8 +81,8 @@ std::int64_t currentValue(Transaction& tr, const QString& generator);
 // Sets a generator ("set generator ... to n").
 void setGenerator(Transaction& tr, const QString& generator, std::int64_t value);
 // The largest key plus one ("select max(col) from table" + 1); 1 on an empty
-// table. Not safe when two seats insert at once: use it only where the shop's
-// rules number that way.
+// table. Two seats that ask at once get the same value, and it reads the
+// whole table: never a key or a number a seat hands out (see Numbers.h).
 std::int64_t maxPlusOne(Transaction& tr, const QString& table, const QString& column);
 
 // Table, column and generator names chosen by code (never typed by a user)

@@ -1,11 +1,13 @@
 #include "shell/check/DatabaseCheck.h"
 
+#include "kit/db/Numbers.h"
 #include "kit/db/Query.h"
 #include "kit/db/Transaction.h"
 #include "kit/ui/Prompts.h"
 #include "shell/BuiltInCodes.h"
 #include "shell/CallerCodes.h"
 #include "shell/Passwords.h"
+#include "shell/TableKeys.h"
 
 namespace shell {
 
@@ -143,14 +145,14 @@ CheckOutcome runDatabaseCheck(kit::db::Database& db, const CheckDisplay& display
         kit::db::Transaction tr(db);
         const qint64 largest = kit::db::scalar(tr, QStringLiteral("select max(CODIGO) from CONTASP")).toLongLong();
         s.log(QStringLiteral("- Verificando Código do Contas a Pagar."));
-        const qint64 generator = kit::db::currentValue(tr, QStringLiteral("GEN_ContasP_ID"));
-        // The generator follows the largest key, downwards too.
-        if (largest != generator) {
-            kit::db::setGenerator(tr, QStringLiteral("GEN_ContasP_ID"), largest);
-            out.generatorRealigned = true;
-        }
+        // The generator is raised to the largest key, never moved down: a
+        // seat already at work may hold the numbers above it in a save not
+        // yet committed, and a number once handed out is not handed out
+        // again.
+        out.generatorRealigned = kit::db::raiseGenerator(tr, QStringLiteral("GEN_ContasP_ID"), largest);
         tr.commit();
     }
+    keepTableKeysAbove(db);
 
     s.progress(60);
     s.status(QStringLiteral("Status: Inicialização Completa..."));

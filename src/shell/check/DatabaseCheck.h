@@ -1,7 +1,8 @@
 // The check of the database made at every start, before the login: the
 // schema version against the one this program expects, the support-mode
-// password column and its value, and the payables key generator. Each
-// statement commits by itself. The check dialog shows its steps; a failing
+// password column and its value, the payables key generator and the key
+// generators of the tables once numbered as largest plus one (TableKeys.h).
+// Each statement commits by itself. The check dialog shows its steps; a failing
 // statement throws kit::db::DbError and ends the check at that step.
 #pragma once
 
@@ -27,7 +28,7 @@ struct CheckOutcome {
     bool outdated = false;            // older than the program expects: warned
     bool columnAdded = false;         // PARAM.SENHAMASTER was missing
     bool passwordSet = false;         // the default support-mode password was written
-    bool generatorRealigned = false;  // GEN_ContasP_ID was set to the largest key
+    bool generatorRealigned = false;  // GEN_ContasP_ID was raised to the largest key
 };
 
 CheckOutcome runDatabaseCheck(kit::db::Database& db, const CheckDisplay& display);

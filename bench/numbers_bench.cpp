@@ -1,0 +1,93 @@
+// The cost of numbering a row of a table that only grows: one history row
+// written and committed over a HISTORICO of many rows, its number from the
+// generator (as the program takes it) beside the largest key plus one read
+// from a table without an index that answers it (as the shop's old rule did).
+#include "kit/db/Database.h"
+#include "kit/db/Query.h"
+#include "kit/db/Transaction.h"
+#include "schema/Schema.h"
+#include "shell/HistoryRow.h"
+
+#include <benchmark/benchmark.h>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QTemporaryDir>
+#include <memory>
+
+namespace {
+
+constexpr int kHistoryRows = 500000;
+
+struct HistoryBase {
+    QTemporaryDir dir;
+    kit::db::Database db;
+
+    HistoryBase()
+    {
+        const QString path = dir.filePath(QStringLiteral("historico.fdb"));
+        schema::createDatabase(path, QString(), false);
+        db.open(path, QString());
+        kit::db::Transaction tr(db);
+        kit::db::execute(tr, QStringLiteral("insert into HISTORICO (HISCODIGO, HISDATA, HISLOCAL, HISTEXTO, USUCODIGO) "
+                                            "select first %1 row_number() over (), current_timestamp, "
+                                            "'Cadastros Pessoais - Clientes', 'Inclusão de cliente', '00001' "
+                                            "from RDB$TYPES a cross join RDB$TYPES b cross join RDB$TYPES c")
+                                 .arg(kHistoryRows));
+        tr.commit();
+    }
+};
+
+HistoryBase& base()
+{
+    static HistoryBase b;
+    return b;
+}
+
+void BM_HistoryRowFromTheGenerator(benchmark::State& st)
+{
+    auto& b = base();
+    for (auto _ : st) {
+        kit::db::Transaction tr(b.db);
+        shell::writeHistoryRow(tr, QStringLiteral("00001"), QStringLiteral("Compras"), QStringLiteral("Inclusão"));
+        tr.commit();
+    }
+}
+
+void BM_HistoryRowAsLargestPlusOne(benchmark::State& st)
+{
+    auto& b = base();
+    {
+        // the benchmark library may call this more than once
+        kit::db::Transaction tr(b.db);
+        if (!kit::db::scalar(tr,
+                             QStringLiteral("select 1 from RDB$INDICES where RDB$INDEX_NAME = 'HISTORICO_IDX_CODIGO'"))
+                 .isNull())
+            kit::db::execute(tr, QStringLiteral("drop index HISTORICO_IDX_CODIGO"));
+        tr.commit();
+    }
+    for (auto _ : st) {
+        kit::db::Transaction tr(b.db);
+        const qint64 code = kit::db::maxPlusOne(tr, QStringLiteral("HISTORICO"), QStringLiteral("HISCODIGO"));
+        kit::db::execute(tr,
+                         QStringLiteral("insert into HISTORICO (HISCODIGO, HISDATA, HISLOCAL, HISTEXTO, USUCODIGO) "
+                                        "values (:c, current_timestamp, 'Compras', 'Inclusão', '00001')"),
+                         {{QStringLiteral("c"), code}});
+        tr.commit();
+    }
+}
+
+}  // namespace
+
+// The second run drops the schema's descending index first, as a database
+// made by the old program has none.
+BENCHMARK(BM_HistoryRowFromTheGenerator)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HistoryRowAsLargestPlusOne)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
