@@ -8,6 +8,7 @@
 #include "kit/ui/GuardedApplication.h"
 #include "kit/ui/Prompts.h"
 #include "registers/RegisterForms.h"
+#include "sales/SalesForms.h"
 #include "shell/Dm.h"
 #include "shell/Forms.h"
 #include "shell/SingleInstance.h"
@@ -34,6 +35,7 @@ int main(int argc, char** argv)
     shell::registerForms();
     admin::registerForms();
     registers::registerForms();
+    sales::registerForms();
 
     shell::Tdm dm;
     try {

@@ -1,0 +1,7 @@
+#include "sales/SalesForms.h"
+
+namespace sales {
+
+void registerForms() {}
+
+}  // namespace sales
