@@ -6,6 +6,7 @@
 #include "kit/db/Error.h"
 #include "kit/ui/FormLaunch.h"
 #include "kit/ui/Prompts.h"
+#include "kit/ui/Translations.h"
 #include "registers/RegisterForms.h"
 #include "shell/Dm.h"
 #include "shell/Forms.h"
@@ -16,8 +17,10 @@
 
 int main(int argc, char** argv)
 {
+    kit::ui::preparePortugueseLocale();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("marmoraria"));
+    kit::ui::installPortuguese(app);
 
     app::HeadlessPrompts headless;
     if (app::isHeadless())
