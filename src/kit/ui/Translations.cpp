@@ -1,5 +1,6 @@
 #include "kit/ui/Translations.h"
 
+#include <locale.h>
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -9,8 +10,17 @@ namespace kit::ui {
 
 void preparePortugueseLocale()
 {
-    if (qEnvironmentVariableIsEmpty("LC_ALL"))
-        qputenv("LC_TIME", "pt_BR.UTF-8");
+    if (!qEnvironmentVariableIsEmpty("LC_ALL"))
+        return;
+    // Only a locale the C library has: the program's start sets every
+    // category from the environment at once, and one it lacks would leave
+    // them all at "C".
+    const char* const brazil = "pt_BR.UTF-8";
+    locale_t probe = newlocale(LC_TIME_MASK, brazil, locale_t(nullptr));
+    if (!probe)
+        return;
+    freelocale(probe);
+    qputenv("LC_TIME", brazil);
 }
 
 bool installPortuguese(QCoreApplication& app)

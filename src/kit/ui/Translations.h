@@ -13,10 +13,11 @@ class QCoreApplication;
 namespace kit::ui {
 
 // The dates Qt's dialogs take from the system (the file dialog's "Modified"
-// column) in Brazilian form: sets LC_TIME to pt_BR, unless the seat forces
-// a locale of its own with LC_ALL. Numbers are left to the system, so no
-// library that reads them changes its decimal point. To call before the
-// application object is made.
+// column) in Brazilian form: sets LC_TIME to pt_BR.UTF-8 when the machine has
+// that locale (Debian: package "locales", pt_BR.UTF-8 generated) and the
+// seat forces no locale of its own with LC_ALL. Numbers are left to the
+// system, so no library that reads them changes its decimal point. To call
+// before the application object is made.
 void preparePortugueseLocale();
 
 // Installs Qt's Portuguese translation into `app` and makes pt-BR the default
