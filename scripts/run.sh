@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and starts the program on an embedded
-# database under run/ (created from the schema on the first start).
+# database under run/ (created from the schema on the first start). Nothing
+# is asked: the program writes Connect.ini naming the same database and its
+# settings file beside itself.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh

@@ -70,17 +70,12 @@ void RightsBoxes::clearAll()
 
 void RightsBoxes::load(const QString& libera, const QString& master)
 {
+    // Box by box in position order, each change running its rules, then
+    // "MASTER": a master's row loaded while "MASTER" was unticked shows the
+    // master set, and 191 follows 192 before 193 and 194 are loaded.
     for (int p = 1; p <= shell::kRightsPositions; ++p)
-        set(p, kit::text::charAt(libera, p) == QLatin1Char('S'));
-    // the register never keeps both: the stored 136 is what shows
-    if (box(kLineDiscount) && box(kMarkupOnly))
-        set(kLineDiscount, false);
-    const bool m = master == QLatin1String("S");
-    if (master_ != m) {
-        master_ = m;
-        if (changed)
-            changed(0, m);
-    }
+        setBox(p, kit::text::charAt(libera, p) == QLatin1Char('S'));
+    setMaster(master == QLatin1String("S"));
 }
 
 QString RightsBoxes::libera() const

@@ -39,6 +39,9 @@ inline const QString kMasterBoxName = QStringLiteral("CheckBox99");
 
 // Boxes that exist but are never shown (they load and save like the others).
 bool isHiddenRight(int position);
+// The dashboard's positions, together in the group "  DashBoard  ".
+constexpr int kDashboardFirstPosition = 191;
+constexpr int kDashboardLastPosition = 194;
 // Positions shown for one customer firm only.
 constexpr int kFreightDiscountPosition = 182;    // "Desconto de Frete"
 constexpr int kServiceOrderItemsPosition = 196;  // "Autorizar a inclusão de itens em O.S."

@@ -6,11 +6,14 @@
 #include "kit/ui/Actions.h"
 #include "kit/ui/CheckRules.h"
 #include "kit/ui/DataLink.h"
+#include "kit/ui/EnterNavigation.h"
 #include "shell/Dm.h"
+#include "shell/Passwords.h"
 #include "shell/Session.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -36,6 +39,9 @@ TF_Usuario::TF_Usuario(QWidget* parent)
 
     buildBoxes();
     ui->DBEdit2->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));
+    // no more than the login's box takes
+    ui->DBEdit2->setMaxLength(shell::kPasswordLength);
+    ui->DBGrid1->installEventFilter(this);
 
     register_.boxes.changed = [this](int position, bool on) { showBox(position, on); };
     register_.boxesEnabledChanged = [this](bool on) { setBoxesEnabled(on); };
@@ -53,6 +59,7 @@ TF_Usuario::TF_Usuario(QWidget* parent)
         kit::ui::onClicked(button, this, [this, tag] { Manutencao(tag); });
     kit::ui::onEvent(&register_.Query1, &kit::db::DataSet::stateChanged, this, &TF_Usuario::DataSource1StateChange);
     connect(&register_, &UserRegister::saved, this, [this] { ui->DBEdit2->clear(); });
+    connect(ui->DBGrid1, &QAbstractItemView::clicked, this, &TF_Usuario::DBGrid1CellClick);
 
     setBoxesEnabled(false);
     DataSource1StateChange();
@@ -173,9 +180,21 @@ void TF_Usuario::buildBoxes()
     // single boxes; one that stands beside another box's caption joins that
     // box's line, one beside a label gets the label
     QHash<int, QHBoxLayout*> lines;
+    QVBoxLayout* dashboard = nullptr;  // the group "  DashBoard  " of 191 to 194
     for (const RightBox& b : rightBoxes()) {
         if (!b.row.isEmpty())
             continue;
+        if (b.position >= kDashboardFirstPosition && b.position <= kDashboardLastPosition) {
+            if (!dashboard) {
+                auto* group = new QGroupBox(QStringLiteral("  DashBoard  "));
+                group->setObjectName(QStringLiteral("GroupBoxDashboard"));
+                dashboard = new QVBoxLayout(group);
+                Page& page = pages[b.page];
+                page.singles->addWidget(group, page.nextSingle++, 0, Qt::AlignLeft);
+            }
+            dashboard->addWidget(makeBox(b.position, b.caption));
+            continue;
+        }
         if (b.page.isEmpty()) {  // 114, above the pages
             auto* layout = new QHBoxLayout(ui->abovePages);
             layout->setContentsMargins(0, 0, 0, 0);
@@ -260,6 +279,42 @@ void TF_Usuario::DataSource1StateChange()
     ui->DBGrid1->setEnabled(!editing);
 }
 
+void TF_Usuario::DBGrid1CellClick()
+{
+    register_.loadCurrent();
+}
+
+void TF_Usuario::DBGrid1Enter()
+{
+    register_.loadCurrent();
+}
+
+void TF_Usuario::DBGrid1KeyUp()
+{
+    register_.loadCurrent();
+}
+
+bool TF_Usuario::eventFilter(QObject* watched, QEvent* e)
+{
+    if (watched == ui->DBGrid1) {
+        if (e->type() == QEvent::FocusIn)
+            DBGrid1Enter();
+        else if (e->type() == QEvent::KeyRelease && !static_cast<QKeyEvent*>(e)->isAutoRepeat())
+            DBGrid1KeyUp();
+    }
+    return QDialog::eventFilter(watched, e);
+}
+
+void TF_Usuario::reject()
+{
+    if (register_.Query1.isEditing()) {
+        Manutencao(5);
+        if (register_.Query1.isEditing())
+            return;
+    }
+    QDialog::reject();
+}
+
 void TF_Usuario::keyPressEvent(QKeyEvent* e)
 {
     // Enter and the down arrow move to the next control, the up arrow to the
@@ -267,7 +322,7 @@ void TF_Usuario::keyPressEvent(QKeyEvent* e)
     QWidget* f = focusWidget();
     const bool multiLine = qobject_cast<QPlainTextEdit*>(f) || qobject_cast<QTextEdit*>(f);
     if (!multiLine && !qobject_cast<QAbstractItemView*>(f)) {
-        if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_Down) {
+        if (kit::ui::isEnterKey(e) || e->key() == Qt::Key_Down) {
             focusNextChild();
             return;
         }

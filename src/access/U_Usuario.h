@@ -35,12 +35,22 @@ public:
 
     void Manutencao(int tag);
     void DataSource1StateChange();
+    // The grid shows the current user's rights when a cell is clicked, when
+    // it receives the focus and when a key is released in it.
+    void DBGrid1CellClick();
+    void DBGrid1Enter();
+    void DBGrid1KeyUp();
 
     std::unique_ptr<Ui::TF_Usuario> ui;
+
+    // The close box (and Esc) during "&Incluir" or "&Alterar" go the way of
+    // "&Cancela"; answered No, the form stays open.
+    void reject() override;
 
 protected:
     void showEvent(QShowEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     void buildBoxes();

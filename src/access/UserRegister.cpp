@@ -19,11 +19,6 @@ UserRegister::UserRegister(kit::db::Database& db, QObject* parent)
 {
     Query1.setSql(QStringLiteral("select * from USUARIOS"));
     Query1.setUpdateTable(QStringLiteral("USUARIOS"), {QStringLiteral("CODIGO")});
-    // moving in the grid shows the row's rights
-    connect(&Query1, &kit::db::DataSet::scrolled, this, [this] {
-        if (!Query1.isEditing() && !keepBoxes_)
-            loadCurrent();
-    });
 }
 
 UserRegister::~UserRegister()
@@ -114,9 +109,8 @@ void UserRegister::cancela()
     setBoxesEnabled(false);
     if (!kit::ui::prompts().confirm(QStringLiteral("Cancelar a edição?")))
         return;
-    keepBoxes_ = true;
+    // the boxes keep the abandoned ticks until the grid is used again
     Query1.cancel();
-    keepBoxes_ = false;
     password.clear();
 }
 

@@ -40,7 +40,8 @@ public:
     void grava();    // 4
     void cancela();  // 5
 
-    // Loads the current row into the boxes (opening, moving in the grid).
+    // Loads the current row into the boxes (opening, a delete, and the grid's
+    // click, focus and key release); the boxes' rules run as they change.
     void loadCurrent();
 
     bool boxesEnabled() const { return boxesEnabled_; }
@@ -61,7 +62,6 @@ private:
     void setBoxesEnabled(bool on);
 
     bool boxesEnabled_ = false;
-    bool keepBoxes_ = false;  // a cancel leaves the abandoned ticks on screen
 };
 
 }  // namespace admin

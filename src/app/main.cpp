@@ -7,6 +7,7 @@
 #include "kit/ui/FormLaunch.h"
 #include "kit/ui/GuardedApplication.h"
 #include "kit/ui/Prompts.h"
+#include "kit/ui/Translations.h"
 #include "registers/RegisterForms.h"
 #include "sales/SalesForms.h"
 #include "shell/Dm.h"
@@ -16,10 +17,12 @@
 
 int main(int argc, char** argv)
 {
+    kit::ui::preparePortugueseLocale();
     // An exception no handler caught is shown where Qt delivers the event,
     // and the seat goes on.
     kit::ui::GuardedApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("marmoraria"));
+    kit::ui::installPortuguese(app);
 
     app::HeadlessPrompts headless;
     if (app::isHeadless())

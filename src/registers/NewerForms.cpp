@@ -152,8 +152,7 @@ void NewerRecordDialog::done(int result)
 bool NewerRecordDialog::eventFilter(QObject* watched, QEvent* e)
 {
     if (watched == parts_.notes && e->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(e)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        if (kit::ui::isEnterKey(static_cast<QKeyEvent*>(e))) {
             parts_.save->setFocus();
             return true;
         }

@@ -6,6 +6,7 @@
 #include "kit/ui/Actions.h"
 #include "kit/ui/DataLink.h"
 #include "kit/ui/DbGrid.h"
+#include "kit/ui/EnterNavigation.h"
 #include "kit/ui/Guarded.h"
 
 #include <QAbstractButton>
@@ -247,7 +248,16 @@ void RegisterForm::showEvent(QShowEvent* e)
 
 void RegisterForm::closeEvent(QCloseEvent* e)
 {
-    // Closing while a row is edited discards the edit.
+    // The close box during Incluir or Alterar goes the way of Cancelar: the
+    // edit is abandoned only when the user says so, and the window stays
+    // open otherwise.
+    if (core_->query().isEditing()) {
+        bt_cancelaClick();
+        if (core_->query().isEditing()) {
+            e->ignore();
+            return;
+        }
+    }
     kit::ui::guarded([this] { core_->close(); });
     QDialog::closeEvent(e);
 }
@@ -273,7 +283,7 @@ bool RegisterForm::eventFilter(QObject* watched, QEvent* e)
                         qobject_cast<QAbstractItemView*>(w ? w->parentWidget() : nullptr);
     if (!w || memo || button || (w->window() != this))
         return QDialog::eventFilter(watched, e);
-    const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+    const bool enter = kit::ui::isEnterKey(static_cast<QKeyEvent*>(e));
     if (enter || (arrows_ && key == Qt::Key_Down)) {
         focusNextChild();
         return true;

@@ -319,7 +319,7 @@ bool RegisterCore::removeRow()
             tr_->rollbackRetaining();
         throw;
     }
-    if (spec_.commitEachPost && !kit::ui::commitOrTell(*tr_, kit::ui::KeepOpen::Yes, kDeleteError)) {
+    if (spec_.commitEachPost && !kit::ui::commitOrTell(*tr_, kit::ui::KeepOpen::Yes, spec_.deleteError)) {
         query_->refresh();
         emitToolBar();
         return false;

@@ -39,6 +39,7 @@ namespace registers {
 
 // Tags of the tool bar buttons, as Manutencao receives them.
 enum Tag : int {
+    TagNone = 0,  // an action no right guards
     TagInclui = 1,
     TagAltera = 2,
     TagExclui = 3,
@@ -89,6 +90,8 @@ struct RegisterSpec {
     bool listOpenAtStart = true;
     bool closeListAfterDelete = false;  // a confirmed Excluir closes the list
     bool closeListAfterCancel = false;  // a confirmed Cancela closes the list
+    // What a failed commit after a delete says.
+    QString deleteError = kDeleteError;
 };
 
 // Enabled state of the tool bar.
@@ -141,7 +144,7 @@ public:
     bool testRight(int tag);
 
     // A change of the current row made by one click (no confirmation),
-    // guarded by the right of `rightTag`: edit, change, post, commit. False
+    // guarded by the right of `rightTag` (TagNone: none): edit, change, post, commit. False
     // when refused, when the list is empty or when it failed (the data
     // layer's message shown; a failed post leaves the row in editing).
     bool quickChange(int rightTag, const std::function<void(kit::db::DataSet&)>& change);

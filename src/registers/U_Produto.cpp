@@ -12,6 +12,7 @@
 #include "kit/ui/Modal.h"
 #include "kit/ui/Prompts.h"
 
+#include <QCloseEvent>
 #include <QEvent>
 
 namespace registers {
@@ -299,8 +300,9 @@ void TF_Produto::showEvent(QShowEvent* e)
 
 void TF_Produto::closeEvent(QCloseEvent* e)
 {
-    rules_->close();
     RegisterForm::closeEvent(e);
+    if (e->isAccepted())
+        rules_->close();
 }
 
 bool TF_Produto::eventFilter(QObject* watched, QEvent* e)

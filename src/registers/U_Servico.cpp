@@ -104,18 +104,18 @@ TF_Servico::TF_Servico(QWidget* parent, const Context& ctx)
 
 TF_Servico::~TF_Servico() = default;
 
-// The one-click marks change a group without asking: they are guarded by the
-// alter right of service groups (position 15).
+// The one-click marks change a group without a question and without a right
+// of their own: whoever may open the register may use them.
 void TF_Servico::Button1Click()
 {
     const double perda = ui->RealEdit1->value();
-    if (core().quickChange(TagAltera, [perda](kit::db::DataSet& ds) { ds.setValue(QStringLiteral("PERDA"), perda); }))
+    if (core().quickChange(TagNone, [perda](kit::db::DataSet& ds) { ds.setValue(QStringLiteral("PERDA"), perda); }))
         query().next();
 }
 
 void TF_Servico::Button2Click()
 {
-    core().quickChange(TagAltera, [](kit::db::DataSet& ds) {
+    core().quickChange(TagNone, [](kit::db::DataSet& ds) {
         const bool marked = ds.field(QStringLiteral("CHAVE")).asString() == QLatin1String("X");
         ds.setValue(QStringLiteral("CHAVE"), marked ? QVariant() : QVariant(QStringLiteral("X")));
     });
@@ -123,7 +123,7 @@ void TF_Servico::Button2Click()
 
 void TF_Servico::DBGrid1DblClick()
 {
-    core().quickChange(TagAltera, [](kit::db::DataSet& ds) {
+    core().quickChange(TagNone, [](kit::db::DataSet& ds) {
         const bool empty = ds.field(QStringLiteral("ATIVO")).asString().isEmpty();
         ds.setValue(QStringLiteral("ATIVO"), empty ? QVariant(QStringLiteral("X")) : QVariant());
     });

@@ -12,9 +12,9 @@ RegisterSpec TF_Transporte::registerSpec()
     s.table = QStringLiteral("NFE_TRANSPORTE");
     s.listSql = QStringLiteral("select * from Nfe_Transporte");
     s.generator = QStringLiteral("GEN_NFE_TRANSPORTE_ID");
-    // Carriers have no rights of their own: the supplier positions guard
-    // them (include 7, alter 13, exclude 19).
-    s.rights = {7, 13, 19};
+    // Carriers have no rights of their own: the menu item opens the
+    // register to everybody and its buttons test nothing.
+    s.rights = {0, 0, 0};
     // One carrier at a time, the navigator through all of them: Alterar and
     // Excluir act on the one shown.
     s.alterByState = true;

@@ -10,8 +10,11 @@ RegisterSpec workSiteSpec()
     s.table = QStringLiteral("END_OBRA");
     s.listSql = clients::kWorkSitesSql;
     s.generator = QStringLiteral("GEN_END_OBRA_ID");
-    s.rights = {clients::kRightInclui, clients::kRightAltera, clients::kRightExclui};
+    // A new site needs no right of its own: the client's alter and exclude
+    // rights guard the others.
+    s.rights = {0, clients::kRightAltera, clients::kRightExclui};
     s.alterByState = true;
+    s.deleteError = kSaveError;
     return s;
 }
 

@@ -1,8 +1,9 @@
 // The work sites of a client (END_OBRA), maintained from the client register
 // ("Obras") in the list style of the register pattern: a new site starts
 // with the client's name and address; Alterar and Excluir need no search.
-// Every button tests a client right: Incluir the clients' include right (5),
-// Alterar 11, Excluir 17.
+// Incluir tests no right; Alterar and Excluir the clients' alter (11) and
+// exclude (17) rights. A delete whose commit fails says "Houve erro na
+// gravação!".
 #pragma once
 
 #include "registers/RegisterPattern.h"

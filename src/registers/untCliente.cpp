@@ -2,19 +2,14 @@
 
 #include "ui_untCliente.h"
 
-#include "registers/ClientRules.h"
-#include "registers/RegisterPattern.h"
 #include "registers/untClienteDados.h"
 
 #include "kit/db/DataSetModel.h"
 #include "kit/ui/Actions.h"
 #include "kit/ui/FormLaunch.h"
-#include "kit/ui/Prompts.h"
 #include "shell/Dm.h"
 
 namespace registers {
-
-using kit::ui::prompts;
 
 TfrmCliente::TfrmCliente(QWidget* parent, const Context& ctx)
     : NewerListForm(parent), ui(std::make_unique<Ui::TfrmCliente>()), ctx_(ctx), dm_(newerDataModule())
@@ -70,12 +65,9 @@ void TfrmCliente::openDialog(bool editUse)
     kit::ui::openModal<TfrmClienteDados>(dm_, editUse, ctx_, this);
 }
 
+// Adding and changing test no right: the menu entry is the gate.
 bool TfrmCliente::adicionar()
 {
-    if (!ctx_.granted(clients::kRightInclui)) {
-        prompts().warning(kRefusal);
-        return false;
-    }
     if (!appendRow(dm_.qrCliente, [](kit::db::DataSet& row) { row.setValue(QStringLiteral("CLI_TIPO"), 2); }))
         return false;
     openDialog(true);
@@ -84,10 +76,6 @@ bool TfrmCliente::adicionar()
 
 bool TfrmCliente::editar()
 {
-    if (!ctx_.granted(clients::kRightAltera)) {
-        prompts().warning(kRefusal);
-        return false;
-    }
     if (!editRow(dm_.qrCliente))
         return false;
     openDialog(true);

@@ -2,8 +2,8 @@
 // "&Cliente (novo)": the list TfrmCliente (form name "frmCliente") over the
 // data module's shared query qrCliente, with a name search; the record
 // dialog TfrmClienteDados; the CNPJ consultation TfrmClienteConsultaCNPJ.
-// Adding and changing a client need the client register's include (5) and
-// alter (11) rights.
+// Like the rest of the newer forms they test no right: the menu entry is the
+// only gate.
 #pragma once
 
 #include "registers/NewerForms.h"
@@ -28,8 +28,8 @@ public:
     // "&Pesquisar" / Enter in the name box: names containing the text as
     // typed (the comparison keeps the case).
     void pesquisar() override;
-    bool adicionar();   // right 5; a new client starts as a firm
-    bool editar();      // right 11
+    bool adicionar();  // a new client starts as a firm
+    bool editar();
     void visualizar();  // also a double click on the grid
 
 protected:

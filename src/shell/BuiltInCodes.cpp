@@ -1,22 +1,22 @@
 #include "shell/BuiltInCodes.h"
 
-#include "kit/core/Settings.h"
+#include "shell/routines/SeatSettings.h"
 
 namespace shell {
 
 QString maintenancePassword()
 {
-    return kit::setting(QStringLiteral("codigos/senhaManutencao"), QStringLiteral("739105")).toString();
+    return seat::text(seat::kMaintenancePassword);
 }
 
 QString consoleCode()
 {
-    return kit::setting(QStringLiteral("codigos/codigoConsoleSql"), QStringLiteral("QWTRZ_74")).toString();
+    return seat::text(seat::kConsoleCode);
 }
 
 QString supportModeDefaultPassword()
 {
-    return kit::setting(QStringLiteral("codigos/senhaModoSuportePadrao"), QStringLiteral("Lbibgs@3651")).toString();
+    return seat::text(seat::kSupportModePassword);
 }
 
 }  // namespace shell

@@ -1,10 +1,12 @@
 #include "shell/ConfigFiles.h"
 
-#include "kit/core/Settings.h"
+#include "kit/db/Location.h"
 #include "kit/ui/Prompts.h"
+#include "shell/routines/SeatSettings.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QTextStream>
 #include <stdexcept>
@@ -89,7 +91,7 @@ QStringList connectIniLines(const QString& section, const QString& location)
 {
     // The connection's password is the installation's, not a constant of the
     // program: it comes from the settings (same default as always).
-    const QString password = kit::setting(QStringLiteral("conexao/senha"), QStringLiteral("zavidizuv")).toString();
+    const QString password = seat::text(seat::kConnectionPassword);
     return {
         QLatin1Char('[') + (section.isEmpty() ? kConexaoSection : section) + QLatin1Char(']'),
         QStringLiteral("DriverName=Interbase"),
@@ -108,6 +110,25 @@ QStringList connectIniLines(const QString& section, const QString& location)
     };
 }
 
+namespace {
+
+void writeConnectIni(const QString& folder, const QString& section, const QString& location)
+{
+    const QString path = connectIniPath(folder);
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Text))
+        throw std::runtime_error(QStringLiteral("Não foi possível gravar %1").arg(path).toStdString());
+    // it carries the connection's password
+    f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    const QStringList lines = connectIniLines(section, location);
+    f.write((lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
+    if (!f.commit())
+        throw std::runtime_error(QStringLiteral("Não foi possível gravar %1").arg(path).toStdString());
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+}  // namespace
+
 void createConnectIni(const QString& folder, const QString& section, const QString& databaseFile)
 {
     QString typed;
@@ -115,17 +136,25 @@ void createConnectIni(const QString& folder, const QString& section, const QStri
     if (kit::ui::prompts().inputQuery(QStringLiteral("Informe o IP ou Nome do Servidor"),
                                       QStringLiteral("Exemplo: 192.168.0.1 ou Servidor"), typed))
         server = typed;
-    const QString path = connectIniPath(folder);
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Text))
-        throw std::runtime_error(QStringLiteral("Não foi possível gravar %1").arg(path).toStdString());
-    // it carries the connection's password
-    f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    const QStringList lines = connectIniLines(section, connectIniLocation(server, folder, databaseFile));
-    f.write((lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
-    if (!f.commit())
-        throw std::runtime_error(QStringLiteral("Não foi possível gravar %1").arg(path).toStdString());
-    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    writeConnectIni(folder, section, connectIniLocation(server, folder, databaseFile));
+}
+
+void ensureConnectIni(const QString& folder, const QString& section, const std::optional<ConfigIni>& config)
+{
+    if (QFileInfo::exists(connectIniPath(folder)))
+        return;
+    if (config && !config->location.isEmpty()) {
+        const kit::db::Location where = kit::db::Location::parse(config->location);
+        // A database opened inside the program has no server to ask for:
+        // both files name the same database.
+        if (where.isLocal()) {
+            writeConnectIni(folder, section, config->location);
+            return;
+        }
+        createConnectIni(folder, section, QFileInfo(QDir::fromNativeSeparators(where.path)).fileName());
+        return;
+    }
+    createConnectIni(folder, section, QStringLiteral("MARMORARIA.FDB"));
 }
 
 ConnectIni readConnectIni(const QString& path, const QString& section)

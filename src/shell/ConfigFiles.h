@@ -7,7 +7,7 @@
 //
 // Connect.ini: the sales-document connection's parameters, one ini section
 // (RUDEROR unless the data module names another). When it is missing the
-// program writes it after asking for the server. Only the keys that connection
+// program writes it, after asking for the server when the database is on one. Only the keys that connection
 // knows are taken from it; anything else in the section is ignored.
 #pragma once
 
@@ -45,6 +45,12 @@ QStringList connectIniLines(const QString& section, const QString& location);
 // of the database that CONFIG.INI names). Throws std::runtime_error when the
 // file cannot be written.
 void createConnectIni(const QString& folder, const QString& section, const QString& databaseFile);
+
+// The first start's Connect.ini, when there is none: for a database that
+// CONFIG.INI names on this machine (opened inside the program) it names that
+// same database and nothing is asked; for a database on a server the server
+// is asked (createConnectIni) and the file name comes from CONFIG.INI.
+void ensureConnectIni(const QString& folder, const QString& section, const std::optional<ConfigIni>& config);
 
 struct ConnectIni {
     QMap<QString, QString> params;  // known keys only, as spelled in the file

@@ -8,6 +8,7 @@
 #include "schema/Schema.h"
 #include "shell/ConfigFiles.h"
 #include "shell/Session.h"
+#include "shell/routines/SeatSettings.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -235,18 +236,15 @@ void Tdm::setUpSharedQueries()
 
 void Tdm::DataModuleCreate(const QString& folder)
 {
+    // The seat's own settings file shows every value that can be changed
+    // from the first start on.
+    seat::writeDefaults();
     const std::optional<ConfigIni> config = readConfigIni(folder);
     const QString section = SecaoConexao.isEmpty() ? kConexaoSection : SecaoConexao;
 
     // First run: the sales-document connection's file, naming the database
-    // that CONFIG.INI names (the file name alone, in the program's folder,
-    // on the server the user gives).
-    if (!QFileInfo::exists(connectIniPath(folder))) {
-        QString file = QStringLiteral("MARMORARIA.FDB");
-        if (config && !config->location.isEmpty())
-            file = QFileInfo(QDir::fromNativeSeparators(kit::db::Location::parse(config->location).path)).fileName();
-        createConnectIni(folder, SecaoConexao, file);
-    }
+    // that CONFIG.INI names.
+    ensureConnectIni(folder, SecaoConexao, config);
     const ConnectIni conexao = readConnectIni(connectIniPath(folder), section);
     conexaoParams_ = conexao.params;
     if (!conexao.ignoredKeys.isEmpty())

@@ -13,9 +13,43 @@
 #include "ui_U_Abertura.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QProgressBar>
 
 namespace shell {
+
+namespace {
+
+// Hides the busy indicator as soon as a window opens over the main window:
+// the sales form, or the box that says a function is not in this version.
+class BusyIndicatorWatch : public QObject {
+public:
+    explicit BusyIndicatorWatch(QAction* indicator) : QObject(indicator), indicator_(indicator) {}
+
+    void watch(bool on)
+    {
+        if (on)
+            QCoreApplication::instance()->installEventFilter(this);
+        else
+            QCoreApplication::instance()->removeEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (e->type() == QEvent::Show && qobject_cast<QDialog*>(watched) &&
+            static_cast<QWidget*>(watched)->isWindow()) {
+            indicator_->setVisible(false);
+            watch(false);
+        }
+        return false;
+    }
+
+private:
+    QAction* indicator_;
+};
+
+}  // namespace
 
 MainMenu::MainMenu(TF_Abertura& w)
     : host_(std::make_unique<menu::SessionMenuHost>(w.session(), &w)),
@@ -38,13 +72,15 @@ MainMenu::MainMenu(TF_Abertura& w)
         if (QAction* a = bar->action(button))
             a->setEnabled(enabled);
     };
-    host_->busy = [marcadorAction](bool on) {
+    auto* busyWatch = new BusyIndicatorWatch(marcadorAction);
+    host_->busy = [marcadorAction, busyWatch](bool on) {
         marcadorAction->setVisible(on);
+        busyWatch->watch(on);
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     };
     host_->messages = [&w](const QString& openedBy) { w.openMessages(openedBy); };
     host_->supportMode = [&w] { toggleSupportMode(w.dataModule().database()); };
-    host_->close = [&w] { w.close(); };
+    host_->close = [&w] { w.closeNow(); };
 }
 
 MainMenu::~MainMenu() = default;

@@ -15,6 +15,10 @@ class Transaction;
 
 namespace shell {
 
+// The width of USUARIOS.SENHA: the login's box and the register's take no
+// more, so a password typed at the register is the one the login finds.
+constexpr int kPasswordLength = 6;
+
 // What the password boxes make of the typed text (capitals, accents too).
 QString normalisePassword(const QString& typed);
 

@@ -1,6 +1,5 @@
 #include "shell/Session.h"
 
-#include "kit/core/Settings.h"
 #include "kit/db/Error.h"
 #include "kit/db/Query.h"
 #include "kit/ui/CommitOrTell.h"
@@ -8,6 +7,7 @@
 #include "shell/Dm.h"
 #include "shell/Passwords.h"
 #include "shell/ScratchTables.h"
+#include "shell/routines/SeatSettings.h"
 
 namespace shell {
 
@@ -20,7 +20,7 @@ Session* g_current = nullptr;
 // nothing afterwards.
 QString firstAccessCode()
 {
-    return kit::setting(QStringLiteral("acesso/codigoPrimeiroAcesso"), QStringLiteral("KW4726")).toString();
+    return seat::text(seat::kFirstAccessCode);
 }
 
 }  // namespace

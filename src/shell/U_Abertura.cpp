@@ -2,7 +2,6 @@
 
 #include "ui_U_Abertura.h"
 
-#include "kit/core/Settings.h"
 #include "kit/db/Error.h"
 #include "kit/text/Format.h"
 #include "kit/ui/Actions.h"
@@ -13,7 +12,9 @@
 #include "shell/Dm.h"
 #include "shell/FormRegistry.h"
 #include "shell/MainMenu.h"
+#include "shell/Passwords.h"
 #include "shell/messages/MessageIndicator.h"
+#include "shell/routines/SeatSettings.h"
 
 #include <QCloseEvent>
 #include <QDesktopServices>
@@ -30,6 +31,10 @@ namespace shell {
 
 using kit::ui::guarded;
 
+namespace {
+const QString kExitQuestion = QStringLiteral("Tem certeza que deseja sair do sistema?");
+}  // namespace
+
 TF_Abertura::TF_Abertura(Tdm& dataModule, QWidget* parent)
     : QMainWindow(parent),
       ui(std::make_unique<Ui::TF_Abertura>()),
@@ -41,8 +46,9 @@ TF_Abertura::TF_Abertura(Tdm& dataModule, QWidget* parent)
     setWindowTitle(QStringLiteral("Veltrum$³ - Sistema de gerenciamento para marmorarias [ENTERPRISE] V.VLT_IV ") +
                    VersaoSistema + QStringLiteral("]"));
     setMenuBar(ui->MainMenu1);
-    // each typed character shows as "*"
+    // each typed character shows as "*"; no more than a password holds
     ui->Edit2->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));
+    ui->Edit2->setMaxLength(kPasswordLength);
     ui->Image1->setScaling(kit::ui::ImageView::Scaling::Stretch);
     ui->Image1->setStyleSheet(
         QStringLiteral("background: qlineargradient(x1:0, y1:0, x2:0, y2:1, "
@@ -57,8 +63,7 @@ TF_Abertura::TF_Abertura(Tdm& dataModule, QWidget* parent)
         ui->StatusBar1->addWidget(l, i == 0 ? 1 : 0);
         panels_ << l;
     }
-    panels_[0]->setText(
-        kit::setting(QStringLiteral("fabricante/nomeTelefone"), QStringLiteral("Veltrum$³ Sistemas")).toString());
+    panels_[0]->setText(seat::text(seat::kMakerNameAndPhone));
     panels_[4]->setText(QStringLiteral("V.VLT_IV -ZRX ") + VersaoSistema);
 
     // the whole program writes and reads dates as dd/mm/yyyy
@@ -67,6 +72,10 @@ TF_Abertura::TF_Abertura(Tdm& dataModule, QWidget* parent)
     mainMenu_ = buildMainMenu(*this);
     messages_ = std::make_unique<MessageIndicator>(dm_.database(), ui->Panel5, ui->SpeedButton7, this);
     kit::ui::installEnterNavigation(this);
+    // Enter in the password box, from either key, is the panel's default
+    // button "Entrar"
+    kit::ui::keepEnterInWidget(ui->Edit2);
+    connect(ui->Edit2, &QLineEdit::returnPressed, ui->sBitBtn1, &QPushButton::click);
 
     kit::ui::onClicked(ui->sBitBtn1, this, &TF_Abertura::sBitBtn1Click);
     kit::ui::onClicked(ui->sBitBtn2, this, &TF_Abertura::sBitBtn2Click);
@@ -204,23 +213,30 @@ void TF_Abertura::openMessages(const QString& openedBy)
 
 void TF_Abertura::sBitBtn2Click()
 {
-    close();
+    closeNow();
 }
 
 void TF_Abertura::Sair1Click()
 {
-    if (kit::ui::prompts().confirm(QStringLiteral("Tem certeza que deseja sair do sistema?")))
-        close();
+    if (kit::ui::prompts().confirm(kExitQuestion))
+        closeNow();
 }
 
 void TF_Abertura::SpeedButton4Click()
 {
-    close();
+    closeNow();
+}
+
+void TF_Abertura::closeNow()
+{
+    exitAsked_ = true;
+    if (!close())
+        exitAsked_ = false;
 }
 
 void TF_Abertura::SpeedButton10Click()
 {
-    const QString site = kit::setting(QStringLiteral("fabricante/site"), QString()).toString();
+    const QString site = seat::text(seat::kMakerSite);
     if (!site.isEmpty())
         QDesktopServices::openUrl(QUrl(site));
 }
@@ -235,6 +251,11 @@ void TF_Abertura::Timer1Timer()
 
 void TF_Abertura::closeEvent(QCloseEvent* e)
 {
+    // The window's close box goes the way of "Sair": the user confirms.
+    if (!closed_ && !exitAsked_ && !kit::ui::prompts().confirm(kExitQuestion)) {
+        e->ignore();
+        return;
+    }
     if (!closed_) {
         closed_ = true;
         Timer1.stop();

@@ -62,10 +62,13 @@ public:
     // Show of the window (once): the session records, the company's texts,
     // the start rules, logo.jpg, the scratch rows of nobody, the focus.
     void FormShow();
-    void sBitBtn1Click();       // "Entrar"
-    void sBitBtn2Click();       // "Cancelar": closes
-    void Sair1Click();          // menu "Sair": asks, then closes
-    void SpeedButton4Click();   // tool bar "SAIR": closes
+    void sBitBtn1Click();      // "Entrar"
+    void sBitBtn2Click();      // "Cancelar": closes
+    void Sair1Click();         // menu "Sair": asks, then closes
+    void SpeedButton4Click();  // tool bar "SAIR": closes
+    // Closes without the question the window's close box asks (the exit
+    // commands that close at once, or after their own question).
+    void closeNow();
     void SpeedButton10Click();  // the maker's web site
     void Timer1Timer();         // status bar clock
 
@@ -88,6 +91,7 @@ private:
     QVector<QLabel*> panels_;
     bool shown_ = false;
     bool closed_ = false;
+    bool exitAsked_ = false;  // an exit command closes: the close box's question is not asked
     kit::ui::FormGlobalBinding<TF_Abertura> global_;
 };
 

@@ -1,5 +1,5 @@
-// The user register's boxes: the rules between them when one changes, and a
-// stored row shown as stored.
+// The user register's boxes: the rules between them when one changes, a load
+// included.
 #include "access/RightsBoxes.h"
 #include "access/RightsTable.h"
 
@@ -90,27 +90,40 @@ TEST(RightsBoxes, TheDashboardFollowsItsFinancePanel)
     EXPECT_FALSE(b.box(191));
 }
 
-TEST(RightsBoxes, AStoredRowIsShownAsStored)
+// A load changes the boxes one by one, so each change runs the rules: what
+// shows (and what a later save stores) may differ from the stored string.
+TEST(RightsBoxes, ALoadRunsTheRulesAsTheBoxesChange)
 {
+    QString masterSet = libera({});
+    for (int p = 1; p <= 198; ++p)
+        if (p != 131 && p != 135 && p != 136 && p != 137 && p != 138 && p != 162 && p != 184 && p != 198)
+            masterSet[p - 1] = QLatin1Char('S');
+    masterSet[183] = QLatin1Char('S');  // 184 kept as stored
     struct {
         const char* name;
+        QString before;  // the row shown before
+        const char* beforeMaster;
         QString libera;
         const char* master;
         QString shown;
     } cases[] = {
-        // a master whose string holds "N" at 5: the load does not tick the master set
-        {"master", libera({1, 2}), "S", libera({1, 2})},
-        // 192 "N", 193 and 191 "S": 191 stays as stored
-        {"dashboard", libera({191, 193}), "N", libera({191, 193})},
+        // a master's row loaded while MASTER was unticked: the master set
+        {"master after another user", libera({5, 192}), "N", libera({1, 2, 184}), "S", masterSet},
+        // ... and while MASTER was ticked already: the stored string, but for
+        // 191, ticked again when 192 is unticked while 193 still is
+        {"master after a master", libera({}), "S", libera({1, 2, 184}), "S", libera({1, 2, 184, 191})},
+        // 192 changes before 193 and 194 are loaded: 191 goes with 192
+        {"dashboard", libera({5, 192}), "N", libera({191, 193}), "N", libera({193})},
+        {"dashboard ticked", libera({193}), "N", libera({192}), "N", libera({191, 192})},
         // a short string and odd characters read as unticked
-        {"short", QStringLiteral("SSsX S"), "N", libera({1, 2, 6})},
-        {"null", QString(), "N", libera({})},
-        // both 129 and 136 were never saved together: 136 shows
-        {"exclusive", libera({129, 136}), "N", libera({136})},
+        {"short", libera({5, 192}), "N", QStringLiteral("SSsX S"), "N", libera({1, 2, 6})},
+        {"null", libera({5, 192}), "N", QString(), "N", libera({})},
+        // 129 and 136 exclude each other: the later one, 136, stays
+        {"exclusive", libera({5, 192}), "N", libera({129, 136}), "N", libera({136})},
     };
     for (const auto& c : cases) {
         admin::RightsBoxes b;
-        b.load(libera({5, 192}), QStringLiteral("N"));  // the row shown before
+        b.load(c.before, QString::fromLatin1(c.beforeMaster));
         b.load(c.libera, QString::fromLatin1(c.master));
         EXPECT_EQ(b.libera(), c.shown) << c.name;
         EXPECT_EQ(b.masterValue(), QString::fromLatin1(c.master)) << c.name;

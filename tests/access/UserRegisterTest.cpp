@@ -1,5 +1,6 @@
 // The user register: codes, the saved rights string and master mark, the
 // password kept as a hash and never shared by two users, and the form's boxes.
+#include "access/RightsTable.h"
 #include "access/U_Usuario.h"
 #include "access/UserCodes.h"
 #include "access/UserRegister.h"
@@ -10,7 +11,10 @@
 #include "support/ScriptedPromptsGuard.h"
 #include "ui_U_Usuario.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QGroupBox>
+#include <QKeyEvent>
 
 namespace {
 
@@ -182,31 +186,92 @@ protected:
     std::unique_ptr<admin::TF_Usuario> form;
 };
 
-TEST_F(UserForm, LoadingAMasterShowsItsStoredRights)
+// The grid, not the cursor, reloads the boxes: a click on a cell (the same
+// row too), the focus and a key released in it. A load runs the box rules.
+TEST_F(UserForm, TheGridReloadsTheBoxesSoACancelledChangeIsNeverSaved)
 {
-    // current row: the master ANA, whose string grants position 1 only
     admin::UserRegister& r = form->rules();
-    r.Query1.locate(QStringLiteral("CODIGO"), QStringLiteral("00002"));
-    r.Query1.locate(QStringLiteral("CODIGO"), QStringLiteral("00001"));
-    EXPECT_TRUE(form->ui->CheckBox99->isChecked());
-    EXPECT_TRUE(form->positionBox(1)->isChecked());
-    EXPECT_FALSE(form->positionBox(2)->isChecked());
-    EXPECT_FALSE(form->positionBox(5)->isEnabled());  // locked outside Incluir/Alterar
-
-    // ticking MASTER by hand, while altering, ticks the master set
-    testsupport::ScriptedPromptsGuard prompts;
-    r.Query1.locate(QStringLiteral("CODIGO"), QStringLiteral("00002"));
-    EXPECT_FALSE(form->ui->CheckBox99->isChecked());
-    form->ui->bt_alterar->click();
-    EXPECT_TRUE(form->positionBox(5)->isEnabled());
-    form->ui->CheckBox99->click();
+    QCheckBox* master = form->ui->CheckBox99;
+    // opening loads ANA, a master, while MASTER was unticked: the master set
+    EXPECT_TRUE(master->isChecked());
     EXPECT_TRUE(form->positionBox(2)->isChecked());
     EXPECT_FALSE(form->positionBox(131)->isChecked());
-    EXPECT_TRUE(form->findChild<QCheckBox*>(QStringLiteral("chkDashboardAcesso"))->isChecked());
-    form->positionBox(136)->click();  // ticks 136, which unticks 129
-    EXPECT_FALSE(form->positionBox(129)->isChecked());
-    EXPECT_EQ(r.boxes.libera().at(128), QLatin1Char('N'));
-    EXPECT_EQ(r.boxes.libera().at(135), QLatin1Char('S'));
+    EXPECT_FALSE(form->positionBox(5)->isEnabled());  // locked outside Incluir/Alterar
+
+    // moving the cursor alone loads nothing; a click on BIA's row does
+    const auto clickRow = [&](int row) {
+        Q_EMIT form->ui->DBGrid1->clicked(form->ui->DBGrid1->model()->index(row, 1));
+    };
+    r.Query1.locate(QStringLiteral("CODIGO"), QStringLiteral("00002"));
+    EXPECT_TRUE(master->isChecked());
+    clickRow(r.Query1.recNo());
+    EXPECT_FALSE(master->isChecked());
+    EXPECT_FALSE(form->positionBox(2)->isChecked());
+    EXPECT_TRUE(form->positionBox(192)->isChecked());
+    EXPECT_FALSE(form->positionBox(191)->isChecked()) << "as stored: 192 did not change";
+
+    // a change abandoned by "&Cancela" shows until the grid is used again
+    testsupport::ScriptedPromptsGuard prompts;
+    prompts->expectConfirm(QStringLiteral("Cancelar a edição?"), true);
+    form->ui->bt_alterar->click();
+    form->positionBox(5)->click();
+    form->ui->bt_cancela->click();
+    EXPECT_TRUE(form->positionBox(5)->isChecked());
+    clickRow(r.Query1.recNo());
+    EXPECT_FALSE(form->positionBox(5)->isChecked());
+
+    // the focus and a key released in the grid reload too
+    for (QEvent::Type type : {QEvent::FocusIn, QEvent::KeyRelease}) {
+        r.boxes.setBox(7, true);
+        ASSERT_TRUE(form->positionBox(7)->isChecked());
+        std::unique_ptr<QEvent> e;
+        if (type == QEvent::FocusIn)
+            e = std::make_unique<QFocusEvent>(QEvent::FocusIn, Qt::MouseFocusReason);
+        else
+            e = std::make_unique<QKeyEvent>(QEvent::KeyRelease, Qt::Key_Down, Qt::NoModifier);
+        QApplication::sendEvent(form->ui->DBGrid1, e.get());
+        EXPECT_FALSE(form->positionBox(7)->isChecked()) << type;
+    }
+
+    // saved after "&Alterar": what the grid loaded, not the abandoned tick
+    prompts->expectConfirm(QStringLiteral("Confirma a gravação?"), true);
+    form->ui->bt_alterar->click();
+    form->ui->bt_grava->click();
+    QString expected(198, QLatin1Char('N'));
+    expected[191] = QLatin1Char('S');
+    EXPECT_EQ(scalar(QStringLiteral("select LIBERA from USUARIOS where CODIGO = '00002'")).toString(), expected);
+}
+
+TEST_F(UserForm, TheCloseBoxWhileEditingAsksAsCancelaDoes)
+{
+    testsupport::ScriptedPromptsGuard prompts;
+    prompts->expectConfirm(QStringLiteral("Cancelar a edição?"), false)
+        .expectConfirm(QStringLiteral("Cancelar a edição?"), true);
+    form->ui->bt_inclui->click();
+    form->ui->DBEdit1->setText(QStringLiteral("CAIO"));
+    EXPECT_FALSE(form->close());
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_TRUE(form->rules().Query1.isEditing());
+    EXPECT_TRUE(form->close());
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from USUARIOS")).toInt(), 2);
+}
+
+TEST_F(UserForm, TheDashboardBoxesStandInTheirGroupAndThePasswordTakesTheColumnsWidth)
+{
+    auto* group = form->findChild<QGroupBox*>(QStringLiteral("GroupBoxDashboard"));
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(group->title(), QStringLiteral("  DashBoard  "));
+    for (int p = 191; p <= 194; ++p)
+        EXPECT_TRUE(group->isAncestorOf(form->positionBox(p))) << p;
+    const int page = admin::rightsPages().indexOf(QStringLiteral("UTILITÁRIOS"));
+    EXPECT_TRUE(form->ui->pagCompras->widget(page)->isAncestorOf(group));
+    const int width = scalar(QStringLiteral("select f.RDB$CHARACTER_LENGTH from RDB$RELATION_FIELDS rf "
+                                            "join RDB$FIELDS f on f.RDB$FIELD_NAME = rf.RDB$FIELD_SOURCE "
+                                            "where rf.RDB$RELATION_NAME = 'USUARIOS' and rf.RDB$FIELD_NAME = 'SENHA'"))
+                          .toInt();
+    EXPECT_EQ(width, shell::kPasswordLength);
+    EXPECT_EQ(form->ui->DBEdit2->maxLength(), width);
 }
 
 TEST_F(UserForm, BoxesOfOneCustomerFirmAreHiddenElsewhere)

@@ -1,6 +1,7 @@
 // The whole chain: the real program, started as a shop would start it, finds
-// CONFIG.INI beside itself, writes its Connect.ini, creates the local database
-// on the first run and shows its main window.
+// CONFIG.INI beside itself, writes its Connect.ini and its settings without a
+// question, creates the local database on the first run and shows its main
+// window.
 #include "kit/db/Database.h"
 #include "kit/db/Query.h"
 #include "kit/db/Transaction.h"
@@ -10,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QSettings>
 #include <QTemporaryDir>
 
 TEST(Startup, FirstRunCreatesTheDatabaseAndShowsTheMainWindow)
@@ -46,15 +48,23 @@ TEST(Startup, FirstRunCreatesTheDatabaseAndShowsTheMainWindow)
         p.kill();
     p.waitForFinished(5000);
 
-    // No one answered the server question (a display-less start): the
-    // location is the program's folder and the database file CONFIG.INI names.
+    // The database is opened inside the program: nothing was asked, and
+    // Connect.ini names the database CONFIG.INI names.
+    EXPECT_FALSE(said.contains(QStringLiteral("Informe o IP"))) << said.toStdString();
     QFile connect(dir.filePath(QStringLiteral("Connect.ini")));
     ASSERT_TRUE(connect.open(QIODevice::ReadOnly | QIODevice::Text));
     const QString content = QString::fromUtf8(connect.readAll());
     EXPECT_TRUE(content.startsWith(QStringLiteral("[RUDEROR]\n")));
-    EXPECT_TRUE(content.contains(QStringLiteral("\nDatabase=") + QDir::fromNativeSeparators(dir.path()) +
-                                 QStringLiteral("/MARMORARIA.FDB\n")))
+    EXPECT_TRUE(content.contains(QStringLiteral("\nDatabase=") + dbPath + QStringLiteral("\n")))
         << content.toStdString();
+
+    // Every setting of the seat with its default, readable by its owner only.
+    const QString ini = dir.filePath(QStringLiteral("marmoraria.ini"));
+    QSettings settings(ini, QSettings::IniFormat);
+    EXPECT_EQ(settings.value(QStringLiteral("acesso/codigoPrimeiroAcesso")).toString(), QStringLiteral("KW4726"));
+    EXPECT_TRUE(settings.contains(QStringLiteral("codigos/senhaManutencao")));
+    EXPECT_TRUE(settings.contains(QStringLiteral("web/cepUrl")));
+    EXPECT_FALSE(QFile::permissions(ini) & (QFileDevice::ReadGroup | QFileDevice::ReadOther));
 
     kit::db::Database db;
     db.open(dbPath, QString());

@@ -1,7 +1,7 @@
 // The newer client forms over the data module's shared query: a new client
 // starts as a firm and is saved with a name and more than ten characters of
 // CPF/CNPJ (no check digits); the list searches as typed; adding and
-// changing need the client register's include and alter rights.
+// changing test no right.
 #include "PeopleFixture.h"
 
 #include "registers/CnpjConsultation.h"
@@ -60,17 +60,22 @@ TEST_F(NewerClientTest, ANewFirmIsSavedWithoutCheckDigitsButNotWithAShortNumber)
     EXPECT_EQ(scalar("select CLI_DATA_CADASTRO from CLIENTES").toDate(), QDate::currentDate());
 }
 
-TEST_F(NewerClientTest, AddingAndChangingNeedTheClientRights)
+TEST_F(NewerClientTest, AddingAndChangingTestNoRight)
 {
     insertClient(1, "ANA");
-    for (const auto& [refused, action] : {std::pair{5, &TfrmCliente::adicionar}, {11, &TfrmCliente::editar}}) {
-        ctx.libera = rightsWithout({refused});
-        TfrmCliente list(nullptr, ctx);
-        list.pesquisar();
-        prompts->expectWarning(kRefusal);
-        EXPECT_FALSE((list.*action)());
-        EXPECT_FALSE(dm->qrCliente.isEditing());
-    }
+    ctx.libera = rightsWithout({5, 11, 17});
+    TfrmCliente list(nullptr, ctx);
+    list.pesquisar();
+    add(list, {{"CLI_NOME", "PEDRAS SA"}, {"CLI_CPF", "12345678901"}});
+    EXPECT_EQ(count("CLIENTES"), 2);
+    ASSERT_TRUE(dm->qrCliente.locate(QStringLiteral("CLI_NOME"), QStringLiteral("ANA")));
+    forms->expect("frmClienteDados", [this](QDialog& f) {
+        dm->qrCliente.setValue(QStringLiteral("CLI_TELEFONE"), QStringLiteral("4833330000"));
+        static_cast<TfrmClienteDados&>(f).salvar();
+    });
+    EXPECT_TRUE(list.editar());
+    EXPECT_EQ(scalar("select CLI_TELEFONE from CLIENTES where CLI_NUMERO = 1").toString(),
+              QStringLiteral("4833330000"));
 }
 
 TEST_F(NewerClientTest, TheListsSearchKeepsTheCaseOfWhatIsTyped)

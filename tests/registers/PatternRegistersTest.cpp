@@ -28,12 +28,13 @@ using namespace patterntest;
 using registers::RegisterForm;
 
 const QString kRefusal = QStringLiteral("Usuário Não Autorizado..., Acesso Negado...");
+constexpr int kNoRight = -1;  // the button tests nothing
 
 struct Register {
     const char* form;
     const char* table;
     const char* nameField;       // the column a row is told by
-    int inclui, altera, exclui;  // LIBERA positions; 0 = master users only
+    int inclui, altera, exclui;  // LIBERA positions; 0 = master users only; kNoRight
     const char* search;          // the search dialog, "" for none
     QString refusal = kRefusal;
     QVariantMap extra = {};  // columns a row needs besides key and name
@@ -44,7 +45,7 @@ const Register kRegisters[] = {
     {"TF_Ambientes", "AMBIENTES", "DESCRICAO", 29, 30, 31, "TF_Pesqamb"},
     {"TF_Marcas", "MARCAS", "DESCRICAO", 33, 34, 35, "TF_Pesqmarc"},
     {"TF_Localidades", "LOCALIDADE", "DESCRICAO", 171, 171, 171, "TF_Pesqlocal"},
-    {"TF_Transporte", "NFE_TRANSPORTE", "NOME", 7, 13, 19, "TF_Pesqtransp"},
+    {"TF_Transporte", "NFE_TRANSPORTE", "NOME", kNoRight, kNoRight, kNoRight, "TF_Pesqtransp"},
     {"TF_Majora", "REAJUSTE", "NV1", 0, 0, 0, ""},
     {"TF_Pedreiro", "PEDREIRO", "NOME", 91, 92, 93, "TF_Pesqped",
      QStringLiteral("Usuário Não Atuorizado..., Acesso Negado...")},
@@ -127,6 +128,8 @@ TEST_P(PatternRegistersTest, AMissingRightRefusesAndWritesNothing)
         {registers::TagInclui, r.inclui}, {registers::TagAltera, r.altera}, {registers::TagExclui, r.exclui}};
     for (const auto& [tag, pos] : buttons) {
         SCOPED_TRACE(tag);
+        if (pos == kNoRight)
+            continue;
         ctx = pos ? context({pos}) : context({}, /*master*/ false);
         auto f = open();
         prompts->expectInformation(r.refusal);
@@ -139,6 +142,26 @@ TEST_P(PatternRegistersTest, AMissingRightRefusesAndWritesNothing)
                         {{QStringLiteral("v"), nameValue(r, 1)}}),
                   1);
     }
+}
+
+// The close box while a row is appended goes the way of Cancelar: "Não"
+// keeps the window open and the row in editing, "Sim" abandons it.
+TEST_P(PatternRegistersTest, TheCloseBoxWhileEditingAsksAsCancelarDoes)
+{
+    const Register& r = GetParam();
+    ctx = context({}, /*master*/ true);
+    auto f = open();
+    ASSERT_TRUE(f->bt_incluiClick());
+    f->query().setValue(QLatin1String(r.nameField), nameValue(r, 5));
+    prompts->expectConfirm(QStringLiteral("Cancelar a edição?"), false);
+    EXPECT_FALSE(f->close());
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_TRUE(f->query().isEditing());
+    prompts->expectConfirm(QStringLiteral("Cancelar a edição?"), true);
+    EXPECT_TRUE(f->close());
+    EXPECT_FALSE(f->isVisible());
+    f.reset();
+    EXPECT_EQ(count(QLatin1String(r.table)), 0);
 }
 
 // "Não" to the save question keeps the row in editing, Grava and Cancela
@@ -192,5 +215,26 @@ TEST_P(PatternRegistersTest, AClosedSearchPositionsTheRegister)
 
 INSTANTIATE_TEST_SUITE_P(Registers, PatternRegistersTest, ::testing::ValuesIn(kRegisters),
                          [](const auto& tc) { return std::string(tc.param.form); });
+
+// The carriers' buttons test no right: a user who holds none includes,
+// alters and deletes.
+TEST_F(PatternTest, TheCarriersButtonsTestNoRight)
+{
+    insert(QStringLiteral("NFE_TRANSPORTE"),
+           {{QStringLiteral("CODIGO"), 1}, {QStringLiteral("NOME"), QStringLiteral("TRANSPORTES SUL")}});
+    ctx = context();
+    ctx.libera = QString(198, QLatin1Char('N'));
+    registers::TF_Transporte f;
+    f.show();
+    prompts->expectConfirm(QStringLiteral("Cancelar a edição?"), true)
+        .expectConfirm(QStringLiteral("Cancelar a edição?"), true)
+        .expectConfirm(QStringLiteral("Confirma a exclusão?"), true);
+    EXPECT_TRUE(f.bt_incluiClick());
+    EXPECT_TRUE(f.bt_cancelaClick());
+    EXPECT_TRUE(f.bt_alterarClick());
+    EXPECT_TRUE(f.bt_cancelaClick());
+    EXPECT_TRUE(f.bt_excluirClick());
+    EXPECT_EQ(count(QStringLiteral("NFE_TRANSPORTE")), 0);
+}
 
 }  // namespace

@@ -30,9 +30,8 @@ TEST_F(PeopleFormsTest, ARefusedRightShowsTheRefusalAndWritesNothing)
     insert("FORNECEDORES", {{"CODIGO", 1}, {"RAZAO", "PEDRAS SA"}});
     insert("END_OBRA", {{"CODIGO", 1}, {"CODCLI", 1}, {"OBRA", "CASA"}});
     const RightCase cases[] = {
-        {"TF_Clientes", 1, 5},     {"TF_Clientes", 2, 11},     {"TF_Clientes", 3, 17},
-        {"TF_Fornecedores", 1, 7}, {"TF_Fornecedores", 2, 13}, {"TF_Fornecedores", 3, 19},
-        {"TF_Cadobra", 1, 5},      {"TF_Cadobra", 2, 11},      {"TF_Cadobra", 3, 17},
+        {"TF_Clientes", 1, 5},      {"TF_Clientes", 2, 11},     {"TF_Clientes", 3, 17}, {"TF_Fornecedores", 1, 7},
+        {"TF_Fornecedores", 2, 13}, {"TF_Fornecedores", 3, 19}, {"TF_Cadobra", 2, 11},  {"TF_Cadobra", 3, 17},
     };
     for (const RightCase& c : cases) {
         SCOPED_TRACE(std::string(c.form) + " " + std::to_string(c.tag));
@@ -104,6 +103,39 @@ TEST_F(PeopleFormsTest, ANewWorkSiteStartsWithTheClientsNameAndAddress)
                      "|| TELEFONE || '|' || CEP from END_OBRA")
                   .toString(),
               QStringLiteral("RUA A|FUNDOS|CENTRO|FLORIPA|SC|4833330000|88000-000"));
+}
+
+// A new work site needs no right; a delete whose commit fails says
+// "Houve erro na gravação!" and the site stays.
+TEST_F(PeopleFormsTest, WorkSitesIncludeWithoutARightAndATurnedDownDeleteSaysSo)
+{
+    insertClient(1, "ANA");
+    ctx.libera = rightsWithout({5, 11, 17});
+    TF_Clientes client(nullptr, ctx);
+    client.core().open();
+    {
+        TF_Cadobra sites(client.query(), nullptr, ctx);
+        sites.core().open();
+        ASSERT_TRUE(sites.bt_incluiClick());
+        prompts->expectConfirm(kConfirmSave, true);
+        ASSERT_TRUE(sites.bt_gravaClick());
+    }
+    EXPECT_EQ(count("END_OBRA"), 1);
+
+    // the database turns down the commit of a transaction that deleted a site
+    exec(
+        "create trigger END_OBRA_AD_TESTE for END_OBRA after delete as "
+        "begin rdb$set_context('USER_TRANSACTION', 'OBRA_EXCLUIDA', '1'); end");
+    exec("create exception E_TESTE 'recusado'");
+    exec(
+        "create trigger RECUSA_COMMIT_TESTE on transaction commit as "
+        "begin if (rdb$get_context('USER_TRANSACTION', 'OBRA_EXCLUIDA') = '1') then exception E_TESTE; end");
+    ctx.libera = allRights();
+    TF_Cadobra sites(client.query(), nullptr, ctx);
+    sites.core().open();
+    prompts->expectConfirm(kConfirmDelete, true).expectInformation(kSaveError);
+    EXPECT_FALSE(sites.bt_excluirClick());
+    EXPECT_EQ(count("END_OBRA"), 1);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "registers/U_Pesqfun.h"
 
 #include "kit/db/Query.h"
+#include "kit/ui/DateEdit.h"
 #include "kit/ui/Prompts.h"
 #include "shell/CallerCodes.h"
 
@@ -365,6 +366,28 @@ TEST_F(PatternTest, TheArchitectSearchSetsTheActiveButtonsThatTheSaveWrites)
     prompts->expectConfirm(QStringLiteral("Confirma a gravação?"), true);
     ASSERT_TRUE(f.bt_gravaClick());
     EXPECT_TRUE(scalar(QStringLiteral("select INATIVO from ARQUITETO where CODIGO = 1")).isNull());
+}
+
+// An impossible birth date stops the save with its message; nothing is
+// written and the row waits in editing for a date.
+TEST_F(PatternTest, AnImpossibleDateStopsTheSaveWithItsMessage)
+{
+    registers::TF_Arquiteto f;
+    f.show();
+    ASSERT_TRUE(f.bt_incluiClick());
+    f.query().setValue(QStringLiteral("DESCRICAO"), QStringLiteral("ANA ARQUITETA"));
+    auto* birth = child<kit::ui::DateEdit>(f, "DBEdit12");
+    birth->setText(QStringLiteral("31/02/1980"));
+    prompts->expectConfirm(QStringLiteral("Confirma a gravação?"), true)
+        .expectError(QStringLiteral("'31/02/1980' não é uma data válida"));
+    EXPECT_FALSE(f.bt_gravaClick());
+    EXPECT_TRUE(f.query().isEditing());
+    EXPECT_EQ(count(QStringLiteral("ARQUITETO")), 0);
+
+    birth->setText(QStringLiteral("28/02/1980"));
+    prompts->expectConfirm(QStringLiteral("Confirma a gravação?"), true);
+    EXPECT_TRUE(f.bt_gravaClick());
+    EXPECT_EQ(scalar(QStringLiteral("select DTNAS from ARQUITETO")).toDate(), QDate(1980, 2, 28));
 }
 
 TEST_F(PatternTest, TheArchitectBoxesRefuseWhatTheyCannotHold)

@@ -93,9 +93,8 @@ TEST_F(ServiceMarksTest, OkFillsTheLossOfConsecutiveGroups)
 }
 
 // A double click on the grid deactivates or reactivates without a question;
-// "TITULO" marks the group for the sold-pieces totals. Both need the right
-// to alter service groups.
-TEST_F(ServiceMarksTest, MarksToggleWithoutAQuestionUnderTheAlterRight)
+// "TITULO" marks the group for the sold-pieces totals. Neither tests a right.
+TEST_F(ServiceMarksTest, MarksToggleWithoutAQuestionOrARight)
 {
     registers::TF_Servico f;
     f.show();
@@ -107,12 +106,15 @@ TEST_F(ServiceMarksTest, MarksToggleWithoutAQuestionUnderTheAlterRight)
     f.Button2Click();
     EXPECT_EQ(column("CHAVE", 1).toString(), QStringLiteral("X"));
 
-    ctx = context({15});
-    registers::TF_Servico refused;
-    refused.show();
-    prompts->expectInformation(QStringLiteral("Usuário Não Autorizado..., Acesso Negado..."));
-    refused.Button2Click();
-    EXPECT_EQ(column("CHAVE", 1).toString(), QStringLiteral("X"));
+    // a user without the service groups' include, alter and exclude rights
+    ctx = context({9, 15, 21});
+    registers::TF_Servico other;
+    other.show();
+    other.query().moveTo(0);
+    other.Button2Click();
+    EXPECT_TRUE(column("CHAVE", 1).isNull());
+    other.DBGrid1DblClick();
+    EXPECT_EQ(column("ATIVO", 1).toString(), QStringLiteral("X"));
     EXPECT_EQ(count(QStringLiteral("HISTORICO")), 0);
 }
 

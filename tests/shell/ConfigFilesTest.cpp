@@ -134,6 +134,33 @@ INSTANTIATE_TEST_SUITE_P(Answers, FirstRunConnectIni,
                                            ConnectCase{"EmptyAnswer", true, "", ":"}),
                          [](const auto& tc) { return std::string(tc.param.name); });
 
+// A database opened inside the program has no server: the first start asks
+// nothing and Connect.ini names the database CONFIG.INI names. A database on
+// a server still asks for the server.
+TEST(ConnectIni, TheFirstStartAsksForAServerOnlyWhenTheDatabaseIsOnOne)
+{
+    QTemporaryDir dir;
+    const QString local = dir.filePath(QStringLiteral("run/MARMORARIA.FDB"));
+    {
+        testsupport::ScriptedPromptsGuard nothingAsked;
+        shell::ensureConnectIni(dir.path(), QString(), shell::ConfigIni{local, QString()});
+    }
+    const QString path = shell::connectIniPath(dir.path());
+    EXPECT_EQ(shell::readConnectIni(path, shell::kConexaoSection).params.value(QStringLiteral("Database")), local);
+    EXPECT_FALSE(QFile::permissions(path) & (QFileDevice::ReadGroup | QFileDevice::ReadOther));
+
+    // an existing file is left as it is
+    shell::ensureConnectIni(dir.path(), QString(), shell::ConfigIni{QStringLiteral("/outro/B.FDB"), QString()});
+    EXPECT_EQ(shell::readConnectIni(path, shell::kConexaoSection).params.value(QStringLiteral("Database")), local);
+
+    QFile::remove(path);
+    testsupport::ScriptedPromptsGuard prompts;
+    prompts->expectInput(QStringLiteral("Exemplo: 192.168.0.1 ou Servidor"), QStringLiteral("servidor"), true);
+    shell::ensureConnectIni(dir.path(), QString(), shell::ConfigIni{QStringLiteral("srv:/dados/BANCO.FDB"), QString()});
+    EXPECT_EQ(shell::readConnectIni(path, shell::kConexaoSection).params.value(QStringLiteral("Database")),
+              QStringLiteral("servidor:") + QDir::fromNativeSeparators(dir.path()) + QStringLiteral("/BANCO.FDB"));
+}
+
 TEST(ConnectIni, OnlyTheKeysAConnectionKnowsAreTaken)
 {
     QTemporaryDir dir;

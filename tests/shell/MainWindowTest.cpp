@@ -2,6 +2,7 @@
 // the menu it enables, the status bar, the forms opened by name and the exit.
 #include "kit/db/Error.h"
 #include "kit/db/Query.h"
+#include "kit/ui/Modal.h"
 #include "shell/Dm.h"
 #include "shell/FormRegistry.h"
 #include "shell/Passwords.h"
@@ -14,6 +15,8 @@
 #include "ui_U_Abertura.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 
@@ -174,6 +177,99 @@ TEST_F(MainWindow, ALoginRunsThePendingFixUpsAndWatchesTheUsersMessages)
     w->ui->SpeedButton7->click();
     EXPECT_TRUE(pausedWhileOpen);
     EXPECT_TRUE(messages.Timer3.isActive());
+}
+
+// Enter in "Senha de Acesso" is "Entrar", from the main keyboard or the
+// keypad; the box takes no more than a password holds.
+TEST_F(MainWindow, EitherEnterKeyInThePasswordBoxLogsIn)
+{
+    EXPECT_EQ(w->ui->Edit2->maxLength(), shell::kPasswordLength);
+    w->ui->Edit2->setText(QStringLiteral("ABC1234567"));
+    EXPECT_EQ(w->ui->Edit2->text(), QStringLiteral("ABC123"));
+
+    const auto press = [&](int key, Qt::KeyboardModifiers mods) {
+        w->ui->Edit2->setFocus();
+        QKeyEvent down(QEvent::KeyPress, key, mods, QStringLiteral("\r"));
+        QApplication::sendEvent(w->ui->Edit2, &down);
+    };
+    testsupport::ScriptedPromptsGuard prompts;
+    prompts->expectInformation(QStringLiteral("Usuario não localizado"));
+    w->ui->Edit2->setText(QStringLiteral("xyz"));
+    press(Qt::Key_Return, Qt::NoModifier);
+    EXPECT_TRUE(w->ui->Panel4->isVisible());
+    EXPECT_EQ(w->ui->Edit2->selectedText(), QStringLiteral("XYZ")) << "ready for another try";
+
+    w->ui->Edit2->setText(QStringLiteral("abc123"));
+    press(Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_FALSE(w->ui->Panel4->isVisible());
+    EXPECT_EQ(w->session().userName(), QStringLiteral("ANA"));
+}
+
+// The close box asks as "Sair" does; "SAIR" and "Cancelar" close at once.
+TEST_F(MainWindow, TheCloseBoxAsksAsSairDoes)
+{
+    testsupport::ScriptedPromptsGuard prompts;
+    prompts->expectConfirm(QStringLiteral("Tem certeza que deseja sair do sistema?"), false)
+        .expectConfirm(QStringLiteral("Tem certeza que deseja sair do sistema?"), true);
+    EXPECT_FALSE(w->close());
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->session().state(), shell::SessionState::Started);
+    EXPECT_TRUE(w->close());
+    EXPECT_EQ(w->session().state(), shell::SessionState::Closed);
+}
+
+TEST_F(MainWindow, SairOnTheToolBarClosesAtOnce)
+{
+    w->item(QStringLiteral("SpeedButton4"))->trigger();
+    EXPECT_FALSE(w->isVisible());
+}
+
+// Nobody sends a message before a login.
+TEST_F(MainWindow, MensagemBeforeALoginRefuses)
+{
+    testsupport::ScriptedPromptsGuard prompts;
+    testsupport::ScriptedModalsGuard forms;  // no form opens
+    prompts->expectInformation(QStringLiteral("Usuário Não Autorizado..., Acesso Negado..."));
+    w->item(QStringLiteral("BitBtn1"))->trigger();
+}
+
+// The busy indicator of "VENDAS" goes when the sales form shows, and at once
+// when this version has no sales form yet.
+TEST_F(MainWindow, TheSalesButtonsBusyIndicatorGoesWhenTheFormShows)
+{
+    login(QStringLiteral("abc123"));
+    QAction* marcador = nullptr;  // the tool bar's place of Marcador1
+    for (QAction* a : w->ui->sPanel1->actions())
+        if (QWidget* shown = w->ui->sPanel1->widgetForAction(a); shown && shown->objectName() == "Marcador1")
+            marcador = a;
+    ASSERT_NE(marcador, nullptr);
+    EXPECT_FALSE(marcador->isVisible());
+
+    bool busyBefore = false;
+    bool busyWhileOpen = true;
+    shell::registerForm(QStringLiteral("TF_Vendas"), shell::LaunchStyle::Modal, [&](QWidget* owner) {
+        busyBefore = marcador->isVisible();
+        QDialog sales(owner);
+        sales.setObjectName(QStringLiteral("TF_Vendas"));
+        return kit::ui::execModal(sales);
+    });
+    {
+        testsupport::ScriptedModalsGuard forms;
+        forms->expect(QStringLiteral("TF_Vendas"), [&](QDialog& f) {
+            busyWhileOpen = marcador->isVisible();
+            f.reject();
+        });
+        w->item(QStringLiteral("SpeedButton1"))->trigger();
+    }
+    EXPECT_TRUE(busyBefore);
+    EXPECT_FALSE(busyWhileOpen);
+    shell::unregisterForm(QStringLiteral("TF_Vendas"));
+
+    testsupport::ScriptedPromptsGuard prompts;
+    prompts->expectInformation(QStringLiteral("Função ainda não disponível nesta versão."));
+    w->item(QStringLiteral("SpeedButton1"))->trigger();
+    EXPECT_FALSE(marcador->isVisible());
+    EXPECT_TRUE(w->item(QStringLiteral("SpeedButton1"))->isEnabled());
 }
 
 }  // namespace

@@ -39,8 +39,10 @@ struct FakeHost : MenuHost {
     QStringList opened;
     QStringList calls;  // window-level actions, in order
     std::function<void(const QString&)> whileOpen;
+    QStringList missing;  // forms not in this version
 
     Rights rights() const override { return user; }
+    bool formAvailable(const QString& form) const override { return !missing.contains(form); }
     Installation installation() const override { return inst; }
     void openForm(const QString& form) override
     {
@@ -231,7 +233,15 @@ TEST_F(MenuGates, SalesButtonIsBusyAndDisabledWhileTheSalesFormIsOpen)
     menu.activate(QStringLiteral("SpeedButton1"));
     EXPECT_EQ(host.opened, QStringList{QStringLiteral("TF_Vendas")});
     EXPECT_EQ(callsWhileOpen, (QStringList{QStringLiteral("SpeedButton1:off"), QStringLiteral("busy")}));
-    EXPECT_EQ(host.calls.last(), QStringLiteral("SpeedButton1:on"));
+    EXPECT_EQ(host.calls.mid(2), (QStringList{QStringLiteral("idle"), QStringLiteral("SpeedButton1:on")}));
+
+    // No sales form in this version: the indicator goes before the placeholder.
+    host.calls.clear();
+    host.missing = QStringList{QStringLiteral("TF_Vendas")};
+    menu.activate(QStringLiteral("SpeedButton1"));
+    EXPECT_EQ(callsWhileOpen,
+              (QStringList{QStringLiteral("SpeedButton1:off"), QStringLiteral("busy"), QStringLiteral("idle")}));
+    host.missing.clear();
     EXPECT_EQ(PesproModo, QStringLiteral("1"));
     EXPECT_EQ(PesproConsulta, QString());
 

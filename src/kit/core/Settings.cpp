@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <memory>
 
 namespace kit {
@@ -17,6 +19,24 @@ QString& overridePath()
     static QString p;
     return p;
 }
+
+// The file exists before QSettings first writes it, with owner-only rights:
+// a rewrite keeps the rights the file has. An older file readable by every
+// user of the machine is closed as well.
+void keepToOwner(const QString& path)
+{
+    constexpr QFileDevice::Permissions kOwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    if (!QFile::exists(path)) {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile f(path);
+        if (!f.open(QIODevice::WriteOnly))
+            return;  // QSettings reports an unwritable place by its status
+        f.setPermissions(kOwnerOnly);
+        return;
+    }
+    if (QFile::permissions(path) != kOwnerOnly)
+        QFile::setPermissions(path, kOwnerOnly);
+}
 }  // namespace
 
 QString settingsFile()
@@ -29,8 +49,11 @@ QString settingsFile()
 QSettings& settings()
 {
     auto& s = instance();
-    if (!s)
-        s = std::make_unique<QSettings>(settingsFile(), QSettings::IniFormat);
+    if (!s) {
+        const QString path = settingsFile();
+        keepToOwner(path);
+        s = std::make_unique<QSettings>(path, QSettings::IniFormat);
+    }
     return *s;
 }
 
@@ -43,6 +66,20 @@ QVariant setting(const QString& key, const QVariant& defaultValue)
         return defaultValue;
     }
     return s.value(key);
+}
+
+void writeDefaults(const QList<std::pair<QString, QVariant>>& defaults)
+{
+    QSettings& s = settings();
+    bool wrote = false;
+    for (const auto& [key, value] : defaults) {
+        if (s.contains(key))
+            continue;
+        s.setValue(key, value);
+        wrote = true;
+    }
+    if (wrote)
+        s.sync();
 }
 
 void setSettingsFile(const QString& path)

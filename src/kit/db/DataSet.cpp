@@ -471,10 +471,23 @@ void DataSet::edit()
     Q_EMIT stateChanged(state_);
 }
 
+int DataSet::addPostCheck(Hook check)
+{
+    postChecks_.insert(++nextPostCheck_, std::move(check));
+    return nextPostCheck_;
+}
+
+void DataSet::removePostCheck(int id)
+{
+    postChecks_.remove(id);
+}
+
 void DataSet::post()
 {
     if (!isEditing())
         return;
+    for (const Hook& check : std::as_const(postChecks_))
+        check(*this);
     if (beforePost)
         beforePost(*this);
     if (state_ == State::Insert)

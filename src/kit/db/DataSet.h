@@ -15,6 +15,7 @@
 #include "kit/db/Field.h"
 #include "kit/db/Transaction.h"
 
+#include <QMap>
 #include <QObject>
 #include <QStringList>
 #include <QVariantMap>
@@ -126,6 +127,11 @@ public:
     Hook afterDelete;
     Hook afterOpen;
     Hook afterScroll;
+    // Checks that run before every post, ahead of beforePost (throw to
+    // refuse): added by whoever shows the set's values and knows one of them
+    // cannot be written yet. Returns the check's number for its removal.
+    int addPostCheck(Hook check);
+    void removePostCheck(int id);
 
     // ---- master / detail ---------------------------------------------------
     // The detail is reopened with :param = master.field whenever the master
@@ -176,6 +182,8 @@ private:
 
     DataSet* master_ = nullptr;
     QList<QPair<QString, QString>> masterLinks_;
+    QMap<int, Hook> postChecks_;
+    int nextPostCheck_ = 0;
 };
 
 }  // namespace kit::db

@@ -22,8 +22,12 @@ namespace {
 const int kDefaultMaxLength = 32767;  // QLineEdit's own default
 }
 
-DataLink::DataLink(DataSet* ds, QObject* parent) : QObject(parent), ds_(ds)
+DataLink::DataLink(DataSet* ds, QObject* parent) : QObject(parent), ds_(ds), alive_(ds)
 {
+    // A date box holding no date (typed halfway, or impossible) writes
+    // nothing into its field; a post then refuses, so the date is never
+    // dropped without a word.
+    postCheck_ = ds_->addPostCheck([this](DataSet&) { checkBeforePost(); });
     connect(ds_, &DataSet::opened, this, [this] { refresh(); });
     connect(ds_, &DataSet::closed, this, [this] { refresh(); });
     connect(ds_, &DataSet::scrolled, this, [this] { refresh(); });
@@ -31,6 +35,26 @@ DataLink::DataLink(DataSet* ds, QObject* parent) : QObject(parent), ds_(ds)
     connect(ds_, &DataSet::rowValueChanged, this, &DataLink::rowChanged);
     // A cancel puts the old values back; edit/append change what is writable.
     connect(ds_, &DataSet::stateChanged, this, [this] { refresh(); });
+}
+
+DataLink::~DataLink()
+{
+    if (alive_)
+        alive_->removePostCheck(postCheck_);
+}
+
+void DataLink::checkBeforePost()
+{
+    for (const Binding& b : std::as_const(bindings_)) {
+        if (b.kind != Kind::Date || b.showOnly || !b.widget)
+            continue;
+        auto* e = static_cast<DateEdit*>(b.widget.data());
+        if (e->isAcceptable())
+            continue;
+        if (e->isVisible() && e->isEnabled())
+            e->setFocus(Qt::OtherFocusReason);
+        throw std::invalid_argument(e->refusal().toStdString());
+    }
 }
 
 void DataLink::bind(QWidget* w, const QString& field)

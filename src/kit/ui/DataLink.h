@@ -37,6 +37,7 @@ class DataLink : public QObject {
     Q_OBJECT
 public:
     explicit DataLink(kit::db::DataSet* ds, QObject* parent = nullptr);
+    ~DataLink() override;
 
     // The kind of binding follows the widget's class (see above). Throws
     // std::invalid_argument for a widget it cannot bind.
@@ -77,7 +78,11 @@ private:
     void rowChanged(int row);
     Binding* find(QWidget* w);
 
+    void checkBeforePost();
+
     kit::db::DataSet* ds_;
+    QPointer<kit::db::DataSet> alive_;  // the set may go first
+    int postCheck_ = 0;
     QVector<Binding> bindings_;
     bool autoEdit_ = true;
     bool filling_ = false;        // the link itself is setting widgets

@@ -1,6 +1,11 @@
 #include "kit/ui/DateEdit.h"
 
 #include "kit/text/Format.h"
+#include "kit/ui/Prompts.h"
+
+#include <QFocusEvent>
+#include <QTimer>
+#include <stdexcept>
 
 namespace kit::ui {
 
@@ -42,6 +47,44 @@ QDate DateEdit::date() const
 void DateEdit::setDate(const QDate& d)
 {
     setText(d.isValid() ? kit::text::formatDate(d) : QString());
+}
+
+bool DateEdit::isAcceptable() const
+{
+    return isEmpty() || date().isValid();
+}
+
+QString DateEdit::refusal() const
+{
+    try {
+        kit::text::strToDate(text());
+    } catch (const std::invalid_argument& e) {
+        return QString::fromUtf8(e.what());
+    }
+    return {};
+}
+
+void DateEdit::focusOutEvent(QFocusEvent* e)
+{
+    QLineEdit::focusOutEvent(e);
+    // Another window, a menu or a popup taking the focus is not leaving.
+    if (e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason)
+        return;
+    // Once the focus has settled on the next control: the message then
+    // takes it back here.
+    if (!isAcceptable())
+        QTimer::singleShot(0, this, &DateEdit::tellIfNotADate);
+}
+
+void DateEdit::tellIfNotADate()
+{
+    if (telling_ || isAcceptable() || !isVisible() || !isEnabled() || isReadOnly() || hasFocus())
+        return;
+    telling_ = true;
+    prompts().error(refusal());
+    telling_ = false;
+    setFocus(Qt::OtherFocusReason);
+    selectAll();
 }
 
 }  // namespace kit::ui

@@ -1,6 +1,11 @@
 // The masked date edit "dd/mm/yyyy". Its text keeps the separators and shows
 // blanks as spaces, so an empty edit reads "  /  /    " (what the forms test
 // for "no date"); while typing the blanks show as '_'.
+//
+// Leaving the edit with a text that is no date (31/02/2026, 99/99/9999, a
+// date typed halfway) says so, "'31/02/2026' não é uma data válida", and the
+// focus comes back, as the old date boxes did. An empty edit is no date and
+// is left freely.
 #pragma once
 
 #include <QDate>
@@ -25,6 +30,20 @@ public:
     QDate date() const;
     // An invalid date (or the zero date 30/12/1899) empties the edit.
     void setDate(const QDate& d);
+
+    // Empty, or a date: what may be left and written.
+    bool isAcceptable() const;
+    // The message that refuses the text ("'31/02/2026' não é uma data
+    // válida"); empty when the text is acceptable.
+    QString refusal() const;
+
+protected:
+    void focusOutEvent(QFocusEvent* e) override;
+
+private:
+    void tellIfNotADate();
+
+    bool telling_ = false;
 };
 
 }  // namespace kit::ui

@@ -2,6 +2,7 @@
 
 #include "kit/db/DataSetModel.h"
 #include "kit/db/Error.h"
+#include "kit/ui/EnterNavigation.h"
 #include "kit/ui/Prompts.h"
 
 #include <QKeyEvent>
@@ -105,7 +106,7 @@ void DbGrid::currentChanged(const QModelIndex& current, const QModelIndex& previ
 
 void DbGrid::keyPressEvent(QKeyEvent* e)
 {
-    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && currentIndex().isValid()) {
+    if (isEnterKey(e) && currentIndex().isValid()) {
         Q_EMIT rowActivated(currentIndex().row());
         e->accept();
         return;

@@ -14,12 +14,6 @@ namespace {
 
 const char* const kKeepEnter = "kit_keepEnter";
 
-bool isEnter(const QKeyEvent* k)
-{
-    return (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) &&
-           !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier));
-}
-
 class EnterNavigator : public QObject {
 public:
     explicit EnterNavigator(QWidget* form) : QObject(form), form_(form) {}
@@ -29,7 +23,7 @@ protected:
     {
         if (watched != form_ || event->type() != QEvent::KeyPress)
             return false;
-        if (!isEnter(static_cast<QKeyEvent*>(event)))
+        if (!isEnterKey(static_cast<QKeyEvent*>(event)))
             return false;
         QWidget* focus = form_->window()->focusWidget();
         if (!focus || focus->property(kKeepEnter).toBool())
@@ -53,6 +47,12 @@ private:
 };
 
 }  // namespace
+
+bool isEnterKey(const QKeyEvent* k)
+{
+    return (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) &&
+           !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier));
+}
 
 void installEnterNavigation(QWidget* form)
 {

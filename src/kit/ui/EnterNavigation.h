@@ -9,9 +9,14 @@
 // expects), not left.
 #pragma once
 
+class QKeyEvent;
 class QWidget;
 
 namespace kit::ui {
+
+// Enter as the forms take it: the main keyboard's Return and the keypad's
+// Enter alike, without Ctrl, Alt or Shift.
+bool isEnterKey(const QKeyEvent* e);
 
 void installEnterNavigation(QWidget* form);
 

@@ -1,6 +1,7 @@
 #include "kit/ui/RealEdit.h"
 
 #include "kit/text/Format.h"
+#include "kit/ui/EnterNavigation.h"
 
 #include <QKeyEvent>
 #include <QRegularExpression>
@@ -128,7 +129,7 @@ void RealEdit::keyPressEvent(QKeyEvent* e)
         insert(QStringLiteral(","));
         return;
     }
-    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)
+    if (isEnterKey(e))
         reformat();
     QLineEdit::keyPressEvent(e);
 }

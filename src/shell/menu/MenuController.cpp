@@ -1,7 +1,7 @@
 #include "shell/menu/MenuController.h"
 
-#include "kit/core/Settings.h"
 #include "kit/ui/Prompts.h"
+#include "shell/routines/SeatSettings.h"
 
 #include <QProcess>
 
@@ -57,8 +57,12 @@ void MenuController::special(const Entry& e)
     case Special::SalesButton:
         host_.setButtonEnabled(e.name, false);
         host_.setBusy(true);
-        // The sales form hides the busy indicator once it is shown.
+        // The indicator goes once the sales form is shown; when the form is
+        // not in this version, before its placeholder message.
+        if (!host_.formAvailable(QStringLiteral("TF_Vendas")))
+            host_.setBusy(false);
         host_.openForm(QStringLiteral("TF_Vendas"));
+        host_.setBusy(false);
         host_.setButtonEnabled(e.name, true);
         break;
     case Special::ProductsButton: host_.openForm(QStringLiteral("TF_Pespro")); break;
@@ -73,7 +77,15 @@ void MenuController::special(const Entry& e)
     case Special::SpreadsheetImport: spreadsheetImports(); break;
     case Special::Backup: startBackupProgram(); break;
     case Special::ClientDebits: break;  // the caller code is all it does
-    case Special::Messages: host_.openMessages(e.name); break;
+    case Special::Messages:
+        // A message goes from the logged-in user: nobody may send one
+        // before a login.
+        if (!host_.loggedIn()) {
+            refuse(Refusal::Standard);
+            break;
+        }
+        host_.openMessages(e.name);
+        break;
     case Special::Exit:
         if (kit::ui::prompts().confirm(QStringLiteral("Tem certeza que deseja sair do sistema?")))
             host_.closeMainWindow();
@@ -120,7 +132,7 @@ void MenuController::spreadsheetImports()
 
 void startBackupProgram()
 {
-    const QString program = kit::setting(QStringLiteral("programas/backup"), QString()).toString().trimmed();
+    const QString program = seat::text(seat::kBackupProgram).trimmed();
     if (program.isEmpty()) {
         kit::ui::prompts().warning(QStringLiteral("O programa de backup não está configurado."));
         return;

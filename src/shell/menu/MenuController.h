@@ -19,11 +19,20 @@ public:
 
     // The session user's rights (nobody's before a login).
     virtual Rights rights() const = 0;
+    // A user logged in with a password (not before a login, at the first
+    // access or after a declined take-over).
+    virtual bool loggedIn() const { return true; }
     // The parameter and company records of the session.
     virtual Installation installation() const = 0;
     // Opens a form by its name in the form registry; returns when a modal
     // form was released.
     virtual void openForm(const QString& form) = 0;
+    // Is the form in this version? (openForm shows a placeholder otherwise.)
+    virtual bool formAvailable(const QString& form) const
+    {
+        Q_UNUSED(form);
+        return true;
+    }
 
     // The window-level parts of a few handlers.
     virtual void setButtonEnabled(const QString& button, bool enabled) = 0;

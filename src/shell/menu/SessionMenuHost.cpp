@@ -25,6 +25,16 @@ Rights SessionMenuHost::rights() const
     return session_.rights();
 }
 
+bool SessionMenuHost::formAvailable(const QString& form) const
+{
+    return isFormRegistered(form);
+}
+
+bool SessionMenuHost::loggedIn() const
+{
+    return session_.state() == SessionState::LoggedIn;
+}
+
 void SessionMenuHost::openForm(const QString& form)
 {
     shell::openForm(form, owner_);

@@ -29,8 +29,10 @@ public:
     std::function<void()> close;
 
     Rights rights() const override;
+    bool loggedIn() const override;
     Installation installation() const override { return installationOf(session_); }
     void openForm(const QString& form) override;
+    bool formAvailable(const QString& form) const override;
     void setButtonEnabled(const QString& button, bool enabled) override;
     void setBusy(bool on) override;
     void openMessages(const QString& openedBy) override;

@@ -1,9 +1,9 @@
 #include "shell/routines/WebLookups.h"
 
-#include "kit/core/Settings.h"
 #include "kit/ui/Prompts.h"
 #include "shell/routines/BlockingGet.h"
 #include "shell/routines/DocumentChecks.h"
+#include "shell/routines/SeatSettings.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -36,15 +36,15 @@ bool isNotFound(const QByteArray& body, const QJsonObject& object)
     return erro == QJsonValue(true) || erro == QJsonValue(QStringLiteral("true"));
 }
 
-QString setting(const QString& key, const QString& fallback)
+QString setting(const QString& key)
 {
-    return kit::setting(key, fallback).toString().trimmed();
+    return seat::text(key).trimmed();
 }
 
 int timeoutMs()
 {
     bool ok = false;
-    const int ms = kit::setting(QStringLiteral("web/timeoutMs"), kDefaultTimeoutMs).toInt(&ok);
+    const int ms = seat::value(seat::kWebTimeoutMs).toInt(&ok);
     return ok && ms > 0 ? ms : kDefaultTimeoutMs;
 }
 
@@ -122,7 +122,7 @@ QString encodedDigits(const QString& number)
 
 LookupOutcome consultaCEP(const QString& cep, TResultCEP& r)
 {
-    const QString base = setting(QStringLiteral("web/cepUrl"), QStringLiteral("https://viacep.com.br/"));
+    const QString base = setting(seat::kCepUrl);
     if (base.isEmpty())
         return notConfigured(QStringLiteral("Serviço de consulta de CEP não configurado."));
     try {
@@ -144,7 +144,7 @@ LookupOutcome consultaCEP(const QString& cep, TResultCEP& r)
 
 LookupOutcome consultaCNPJ(const QString& cnpj, TResultCNPJ& r)
 {
-    const QString base = setting(QStringLiteral("web/cnpjUrl"), QString());
+    const QString base = setting(seat::kCnpjUrl);
     if (base.isEmpty())
         return notConfigured(QStringLiteral("Serviço de consulta de CNPJ não configurado."));
     try {

@@ -159,6 +159,33 @@ TEST_F(DataLinkTest, AHalfTypedDateIsNotWrittenAndClearingItWritesNull)
     EXPECT_EQ(ds->value("DT_CAD").toDate(), QDate(2026, 2, 1));
 }
 
+// A date box holding no date writes nothing, so a post refuses with its
+// message: the row stays in editing and the date is never dropped unsaid.
+TEST_F(DataLinkTest, APostWithABoxHoldingNoDateRefusesAndKeepsTheRow)
+{
+    bindAll();
+    ds->open();
+    for (const char* typed : {"0102", "31022026", "99999999"}) {
+        SCOPED_TRACE(typed);
+        data->setText("  /  /    ");
+        data->setCursorPosition(0);
+        type(data, QString::fromLatin1(typed));
+        ASSERT_TRUE(ds->isEditing());
+        try {
+            ds->post();
+            ADD_FAILURE() << "the post went through";
+        } catch (const std::invalid_argument& e) {
+            EXPECT_EQ(QString::fromUtf8(e.what()), data->refusal());
+        }
+        EXPECT_TRUE(ds->isEditing());
+    }
+    EXPECT_EQ(data->refusal(), QString::fromUtf8("'99/99/9999' não é uma data válida"));
+    data->setDate(QDate(2026, 3, 1));
+    ds->post();
+    tr->commit();
+    EXPECT_EQ(scalar("select DT_CAD from T_PEDRA where CODIGO = 1").toDate(), QDate(2026, 3, 1));
+}
+
 TEST_F(DataLinkTest, CancelPutsTheOldValuesBackInTheWidgets)
 {
     bindAll();

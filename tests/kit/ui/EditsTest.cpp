@@ -5,11 +5,14 @@
 #include "kit/ui/EnterNavigation.h"
 #include "kit/ui/RealEdit.h"
 #include "kit/ui/UpperEdit.h"
+#include "support/ScriptedPromptsGuard.h"
 
 #include <gtest/gtest.h>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QFormLayout>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -234,6 +237,41 @@ TEST(DateEdit, SettingTheBlankMaskOrNothingEmptiesIt)
         e.setText(blank);
         EXPECT_TRUE(e.isEmpty()) << blank;
         EXPECT_EQ(e.text(), "  /  /    ");
+    }
+}
+
+// Leaving the box with a text that is no date says so and the focus comes
+// back; an empty box or a date is left freely.
+TEST(DateEdit, LeavingWithNoDateSaysSoAndTheFocusComesBack)
+{
+    const struct {
+        const char* typed;
+        const char* refusal;  // nullptr: left freely
+    } cases[] = {
+        {"31022026", "'31/02/2026' não é uma data válida"},
+        {"99999999", "'99/99/9999' não é uma data válida"},
+        {"0102", "'01/02/    ' não é uma data válida"},
+        {"29022024", nullptr},
+        {"", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        QWidget form;
+        auto* date = new DateEdit(&form);
+        auto* next = new QLineEdit(&form);
+        auto* l = new QVBoxLayout(&form);
+        l->addWidget(date);
+        l->addWidget(next);
+        uitest::showActive(&form);
+        date->setFocus(Qt::OtherFocusReason);
+        date->setCursorPosition(0);
+        type(date, QString::fromLatin1(c.typed));
+        testsupport::ScriptedPromptsGuard prompts;
+        if (c.refusal)
+            prompts->expectError(QString::fromUtf8(c.refusal));
+        next->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(form.focusWidget(), c.refusal ? static_cast<QWidget*>(date) : next);
     }
 }
 

@@ -1,0 +1,51 @@
+#include "shell/routines/SeatSettings.h"
+
+#include "kit/core/Settings.h"
+
+#include <QList>
+#include <stdexcept>
+#include <utility>
+
+namespace shell::seat {
+
+namespace {
+
+const QList<std::pair<QString, QVariant>>& defaults()
+{
+    static const QList<std::pair<QString, QVariant>> all{
+        {kFirstAccessCode, QStringLiteral("KW4726")},
+        {kConnectionPassword, QStringLiteral("zavidizuv")},
+        {kMaintenancePassword, QStringLiteral("739105")},
+        {kConsoleCode, QStringLiteral("QWTRZ_74")},
+        {kSupportModePassword, QStringLiteral("Lbibgs@3651")},
+        {kMakerNameAndPhone, QStringLiteral("Veltrum$³ Sistemas")},
+        {kMakerSite, QString()},
+        {kCepUrl, QStringLiteral("https://viacep.com.br/")},
+        {kCnpjUrl, QString()},
+        {kWebTimeoutMs, 15000},
+        {kBackupProgram, QString()},
+    };
+    return all;
+}
+
+}  // namespace
+
+QVariant value(const QString& key)
+{
+    for (const auto& [k, fallback] : defaults())
+        if (k == key)
+            return kit::setting(key, fallback);
+    throw std::logic_error("unknown setting " + key.toStdString());
+}
+
+QString text(const QString& key)
+{
+    return value(key).toString();
+}
+
+void writeDefaults()
+{
+    kit::writeDefaults(defaults());
+}
+
+}  // namespace shell::seat
