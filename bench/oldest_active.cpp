@@ -108,7 +108,8 @@ void scenario(const QString& path, bool saveFirst, int count)
             core.query().locate(QStringLiteral("CLI_NUMERO"), 150);
             clients.alterar();
             core.query().setValue(QStringLiteral("CLI_TELEFONE"), QStringLiteral("(11) 5555-0000"));
-            clients.gravar();
+            const bool saved = clients.gravar();
+            std::printf("  alteração gravada: %s\n", saved ? "sim" : "não");
         }
         print("cadastro aberto", marks(seatB));
         updates(seatB, count);

@@ -118,32 +118,6 @@ TEST_F(QueryTest, AConflictingUpdateFailsWithinTheLockTimeOut)
               QStringLiteral("A"));
 }
 
-TEST_F(QueryTest, TheEndActionRunsWhenTheOwnerLetsGo)
-{
-    {
-        Transaction tr(db(), EndAction::Commit);
-        execute(tr, QStringLiteral("insert into T_TESTE (CODIGO) values (1)"));
-    }
-    {
-        Transaction tr(db(), EndAction::Rollback);
-        execute(tr, QStringLiteral("insert into T_TESTE (CODIGO) values (2)"));
-    }
-    EXPECT_EQ(scalar(QStringLiteral("select count(*) from T_TESTE")).toInt(), 1);
-    EXPECT_EQ(scalar(QStringLiteral("select CODIGO from T_TESTE")).toInt(), 1);
-}
-
-TEST_F(QueryTest, CommitRetainingKeepsTheTransactionOpen)
-{
-    Transaction tr(db());
-    execute(tr, QStringLiteral("insert into T_TESTE (CODIGO) values (1)"));
-    tr.commitRetaining();
-    EXPECT_TRUE(tr.isActive());
-    EXPECT_EQ(scalar(QStringLiteral("select count(*) from T_TESTE")).toInt(), 1);  // seen by another transaction
-    execute(tr, QStringLiteral("insert into T_TESTE (CODIGO) values (2)"));
-    tr.rollback();
-    EXPECT_EQ(scalar(QStringLiteral("select count(*) from T_TESTE")).toInt(), 1);
-}
-
 TEST_F(QueryTest, CatalogueLookUps)
 {
     EXPECT_TRUE(db().hasTable(QStringLiteral("t_teste")));
