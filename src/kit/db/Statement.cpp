@@ -255,8 +255,7 @@ client::Ref<IMessageMetadata> Statement::bindInput(ITransaction* t, const QVaria
     QVector<QByteArray> texts;
     texts.resize(qsizetype(count));
     const auto setText = [&](unsigned i, QByteArray bytes, unsigned charset) {
-        // The length travels in two bytes: a longer text would arrive cut to
-        // a wrapped length.
+        // A longer text would reach the server with a length it misreads.
         if (bytes.size() > kMaxTextParameterBytes)
             throw DbError(QStringLiteral("O texto do parâmetro %1 tem %2 bytes, mais do que o banco de dados aceita "
                                          "(%3).")

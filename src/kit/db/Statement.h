@@ -19,8 +19,10 @@ namespace kit::db {
 // that returns one is refused, never read as NULL.
 bool isReadableType(unsigned sqlType);
 
-// A text parameter is sent with a two-byte length: longer ones are refused.
-constexpr int kMaxTextParameterBytes = 65535;
+// The widest text the server takes as a parameter (its length travels in
+// two bytes, and the server reads no more than this): longer ones are
+// refused, never sent with a length the server misreads.
+constexpr int kMaxTextParameterBytes = 32765;
 
 class Statement {
 public:
