@@ -16,7 +16,7 @@ QByteArray dpbFor(const QString& user, const QString& password, bool creating, i
 {
     client::Status st;
     return client::guarded([&] {
-        IXpbBuilder* dpb = client::util()->getXpbBuilder(&st, IXpbBuilder::DPB, nullptr, 0);
+        client::Ref<IXpbBuilder> dpb(client::util()->getXpbBuilder(&st, IXpbBuilder::DPB, nullptr, 0));
         dpb->insertString(&st, isc_dpb_user_name, user.toUtf8().constData());
         if (!password.isEmpty())
             dpb->insertString(&st, isc_dpb_password, password.toUtf8().constData());
@@ -28,9 +28,7 @@ QByteArray dpbFor(const QString& user, const QString& password, bool creating, i
         }
         if (forcedWrites >= 0)
             dpb->insertInt(&st, isc_dpb_force_write, forcedWrites);
-        QByteArray bytes(reinterpret_cast<const char*>(dpb->getBuffer(&st)), int(dpb->getBufferLength(&st)));
-        dpb->dispose();
-        return bytes;
+        return QByteArray(reinterpret_cast<const char*>(dpb->getBuffer(&st)), int(dpb->getBufferLength(&st)));
     });
 }
 
@@ -64,9 +62,10 @@ void Database::create(const QString& location, const QString& password, const QS
     const QByteArray dpb = dpbFor(user, password, true, forcedWrites ? 1 : 0);
     client::Status st;
     client::guarded([&] {
-        IAttachment* a = client::provider()->createDatabase(&st, cs.constData(), unsigned(dpb.size()),
-                                                            reinterpret_cast<const unsigned char*>(dpb.constData()));
+        client::Ref<IAttachment> a(client::provider()->createDatabase(
+            &st, cs.constData(), unsigned(dpb.size()), reinterpret_cast<const unsigned char*>(dpb.constData())));
         a->detach(&st);
+        a.forget();
     });
 }
 
@@ -76,9 +75,10 @@ void Database::setForcedWrites(const QString& location, bool on, const QString& 
     const QByteArray dpb = dpbFor(user, password, false, on ? 1 : 0);
     client::Status st;
     client::guarded([&] {
-        IAttachment* a = client::provider()->attachDatabase(&st, cs.constData(), unsigned(dpb.size()),
-                                                            reinterpret_cast<const unsigned char*>(dpb.constData()));
+        client::Ref<IAttachment> a(client::provider()->attachDatabase(
+            &st, cs.constData(), unsigned(dpb.size()), reinterpret_cast<const unsigned char*>(dpb.constData())));
         a->detach(&st);
+        a.forget();
     });
 }
 

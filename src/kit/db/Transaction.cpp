@@ -59,6 +59,8 @@ Transaction::~Transaction()
             // Nobody is left to tell: the owner is gone. Undo what we can.
             qWarning("Transação encerrada com erro: %s", qPrintable(e.message()));
             dropWritePart();
+        } catch (...) {
+            dropWritePart();
         }
     }
     readers_ = 0;
