@@ -6,6 +6,7 @@
 #include <QTimeZone>
 #include <cmath>
 #include <cstring>
+#include <exception>
 #include <utility>
 
 using namespace Firebird;
@@ -140,7 +141,7 @@ bool isReadableType(unsigned sqlType)
 // run ends (or, for a cursor, when the cursor closes).
 class Statement::Run {
 public:
-    Run(Transaction& tr, bool writes) : tr_(tr), reads_(!writes)
+    Run(Transaction& tr, bool writes) : tr_(tr), reads_(!writes), writes_(writes), uncaught_(std::uncaught_exceptions())
     {
         handle = writes ? tr.writeHandle() : tr.beginRead();
     }
@@ -148,17 +149,30 @@ public:
     {
         if (reads_)
             tr_.endRead(handle);
+        // A write that failed before the read-write part wrote anything
+        // leaves nothing in it: the part ends, so a refused statement holds
+        // nothing open.
+        if (writes_ && !tr_.wrote_ && std::uncaught_exceptions() > uncaught_)
+            tr_.dropWritePart();
     }
     Run(const Run&) = delete;
     Run& operator=(const Run&) = delete;
     // The cursor keeps the use: true when a read use was handed over.
     bool handOver() { return std::exchange(reads_, false); }
+    // The statement ran: what it wrote is the read-write part's.
+    void ran()
+    {
+        if (writes_)
+            tr_.wrote_ = true;
+    }
 
     Firebird::ITransaction* handle = nullptr;
 
 private:
     Transaction& tr_;
     bool reads_;
+    bool writes_;
+    int uncaught_;
 };
 
 Statement::Statement(Transaction& tr, const QString& sql) : tr_(tr)
@@ -388,6 +402,7 @@ void Statement::execute(const QVariantList& values)
         const bool hasOut = !out_.isEmpty();
         st_->execute(&st, run.handle, meta.get(), inBuf.data(), hasOut ? outMeta_.get() : nullptr,
                      hasOut ? outBuf_.data() : nullptr);
+        run.ran();
         affected_ = int(st_->getAffectedRecords(&st));
         hasSingle_ = hasOut;
         if (hasOut)
@@ -405,6 +420,7 @@ void Statement::openCursor(const QVariantList& values)
         QByteArray inBuf;
         const client::Ref<IMessageMetadata> meta = bindInput(run.handle, values, inBuf);
         rs_.reset(st_->openCursor(&st, run.handle, meta.get(), inBuf.data(), outMeta_.get(), 0));
+        run.ran();
     });
     cursorTra_ = run.handle;
     cursorReads_ = run.handOver();

@@ -78,6 +78,7 @@ ITransaction* Transaction::writeHandle()
         rw_ = startTransaction(db_, false);
         ++generation_;
         writeCursors_ = 0;
+        wrote_ = false;
     }
     return rw_;
 }

@@ -85,6 +85,7 @@ private:
     Firebird::ITransaction* rw_ = nullptr;
     Firebird::ITransaction* ro_ = nullptr;
     int readers_ = 0;               // statements using ro_
+    bool wrote_ = false;            // a statement ran in the read-write part
     std::uint64_t generation_ = 0;  // counts read-write parts begun
     int writeCursors_ = 0;          // cursors open in rw_
 };

@@ -115,10 +115,13 @@ TEST_F(TransactionTest, CommitRetainingEndsTheWritePartUnlessAQueryStillReadsInI
     EXPECT_EQ(held(), 0);
 }
 
-TEST_F(TransactionTest, AFailedPostThatBeganTheWritePartLeavesNothingOpen)
+TEST_F(TransactionTest, AFailedWriteThatBeganTheWritePartLeavesNothingOpen)
 {
     exec(QStringLiteral("insert into T_TR values (1, 'A')"));
     Transaction tr(db());
+    EXPECT_THROW(execute(tr, QStringLiteral("insert into T_TR values (1, 'B')")), DbError);
+    EXPECT_FALSE(tr.isActive());
+
     DataSet ds(tr);
     ds.setSql(QStringLiteral("select * from T_TR"));
     ds.setUpdateTable(QStringLiteral("T_TR"), {QStringLiteral("CODIGO")});
