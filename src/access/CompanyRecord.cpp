@@ -76,7 +76,6 @@ LogoRecord::LogoRecord(kit::db::Database& db, const QString& column)
 
 void LogoRecord::open()
 {
-    transaction.start();
     ds.open();
 }
 

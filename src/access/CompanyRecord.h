@@ -1,7 +1,7 @@
 // The company record EMPRESA as its forms edit it. The system works on the
 // first row by CODIGO. TF_Empresa writes only the eleven address and contact
 // columns; each logo form writes only its picture column. Each has its own
-// transaction, committed (retaining) after every save.
+// transaction, committed after every save.
 #pragma once
 
 #include "kit/db/DataSet.h"

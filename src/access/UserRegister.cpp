@@ -28,7 +28,6 @@ UserRegister::~UserRegister()
 
 void UserRegister::open()
 {
-    IBTransaction1.start();
     Query1.open();
     setBoxesEnabled(false);
     loadCurrent();

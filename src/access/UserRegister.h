@@ -27,7 +27,7 @@ public:
     explicit UserRegister(kit::db::Database& db, QObject* parent = nullptr);
     ~UserRegister() override;
 
-    // Opening: the transaction, all users, boxes locked, the current row loaded.
+    // Opening: all users, boxes locked, the current row loaded.
     void open();
     // Closing: what is being included or altered is lost.
     void close();

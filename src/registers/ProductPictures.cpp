@@ -43,7 +43,6 @@ ProductPictures::~ProductPictures() = default;
 
 void ProductPictures::open()
 {
-    tr_->start();
     list_->open();
     list_->first();
 }

@@ -40,7 +40,7 @@ public:
     explicit ProductPictures(const Context& ctx, QObject* parent = nullptr);
     ~ProductPictures() override;
 
-    void open();   // the transaction and the list, in description order
+    void open();   // the list, in description order
     void close();  // what is still open is rolled back
 
     kit::db::DataSet& list() { return *list_; }

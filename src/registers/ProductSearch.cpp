@@ -39,7 +39,6 @@ QString ProductSearch::searchCondition(SearchBy by, bool inactive, ProductKind k
 
 void ProductSearch::open(ProductKind registerKind)
 {
-    tr_->start();
     columns_ = productColumnsWithoutPicture(*tr_);
     kind_ = registerKind;
     listKind();

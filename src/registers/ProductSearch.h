@@ -43,7 +43,7 @@ public:
     // of the kind :L (inactive: "5"; no kind: any).
     static QString searchCondition(SearchBy by, bool inactive, ProductKind kind);
 
-    // Opening: the dialog's transaction, the list of the register's kind.
+    // Opening: the list of the register's kind.
     void open(ProductKind registerKind);
     // Closing: what is still open is rolled back (every change was committed).
     void close();

@@ -64,7 +64,8 @@ void RegisterCore::emitToolBar()
 
 void RegisterCore::open()
 {
-    tr_->start();
+    // Nothing is begun here: the list is read in a short read-only
+    // transaction, and the read-write one begins with the first save.
     if (spec_.listOpenAtStart)
         query_->open();
     emitToolBar();
@@ -267,11 +268,13 @@ bool RegisterCore::commitPosted()
     try {
         if (withinSave)
             withinSave(*tr_);
-        tr_->commitRetaining();
+        // The data set keeps its rows: the read-write transaction ends here,
+        // and nothing is held while the register stands open.
+        tr_->commit();
         return true;
     } catch (const std::exception&) {
         try {
-            tr_->rollbackRetaining();
+            tr_->rollback();
         } catch (const std::exception&) {}
         prompts().information(kSaveError);
         // The list shows what the database holds again.
@@ -316,7 +319,7 @@ bool RegisterCore::removeRow()
     } catch (...) {
         // The delete itself was refused: nothing of it is kept.
         if (spec_.commitEachPost)
-            tr_->rollbackRetaining();
+            tr_->rollback();
         throw;
     }
     if (spec_.commitEachPost && !kit::ui::commitOrTell(*tr_, kit::ui::KeepOpen::Yes, spec_.deleteError)) {
@@ -336,7 +339,7 @@ bool RegisterCore::cancelEdit()
 {
     query_->cancel();
     if (spec_.commitEachPost)
-        tr_->rollbackRetaining();
+        tr_->rollback();
     Q_EMIT focusToolBar();
     setAlterEnabled(false);
     if (spec_.closeListAfterCancel)

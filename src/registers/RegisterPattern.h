@@ -14,8 +14,10 @@
 //   reg.grava();                        // "Confirma a gravação?", post, commit
 //
 // The core owns the register's transaction (IBTransaction1) and its data set
-// (Query1). Every confirmed post and delete is committed at once, keeping the
-// transaction open; a failed commit is rolled back with "Houve erro na
+// (Query1). The list is read in a short read-only transaction; a save or a
+// delete runs in a read-write one that begins with its first write and ends
+// with its commit (the list stays open), so an open, idle register holds
+// nothing back. A failed commit is rolled back with "Houve erro na
 // gravação!" / "Houve erro na exclusão!". Work a register adds to a save or a
 // delete (name cascades, history rows) runs in the same transaction through
 // the hooks below, so the change and its consequences land together or not
@@ -116,7 +118,7 @@ public:
     QString cadastroModo;
 
     // ---- life of the form --------------------------------------------------
-    void open();        // FormShow: starts the transaction, opens the list (or not)
+    void open();        // FormShow: opens the list (or not)
     void close();       // FormClose: closes the list, ends the transaction
     void ensureOpen();  // opens the list when closed
     // ensureOpen() with its failure shown (the connection lost): false then,

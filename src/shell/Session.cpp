@@ -81,7 +81,13 @@ void Session::start()
     Qy_Param.open();
     Qy_Abertura.setSql(QStringLiteral("select * from USUARIOS order by CODIGO"));
     Qy_Abertura.open();
-    clearOrphanScratchRows(IBTransaction1);
+    // The rows of nobody are committed at once: nothing is held open while
+    // the login panel waits for a password.
+    {
+        kit::db::Transaction tr(dm_.database());
+        clearOrphanScratchRows(tr);
+        tr.commit();
+    }
     setState(SessionState::Started);
 }
 

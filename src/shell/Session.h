@@ -52,7 +52,7 @@ public:
     // ---- the moments of the main window ------------------------------------
     // Show: the company record (first row), the parameter record, the users
     // for the login; clear-text passwords hashed once; the scratch rows of
-    // nobody deleted (made permanent by the login row or the closing).
+    // nobody deleted (committed at once).
     void start();
     // "Entrar". Messages go through the prompts. A password no user has:
     // "Usuario não localizado", nothing changes.
@@ -88,6 +88,9 @@ public:
     std::function<QDateTime()> clock = [] { return QDateTime::currentDateTime(); };
 
     // ---- transactions and datasets (the main window's components) ------------
+    // The session's rows are read in short read-only transactions; the login
+    // writes in IBTransaction1 and contusu and commits both before it ends,
+    // and the closing does the same, so nothing is held open in between.
     kit::db::Transaction IBTransaction1;  // session datasets, scratch statements, login row
     kit::db::Transaction IB_Abertura;     // Qy_Param, Qy_Abertura
     kit::db::Transaction contusu;         // the session record

@@ -1,5 +1,6 @@
 // The one-time fix-ups of the login over a small older database: each runs
 // once, sets its marker, and a later login touches nothing.
+#include "kit/db/Error.h"
 #include "kit/db/Query.h"
 #include "kit/db/Transaction.h"
 #include "shell/fixups/LoginFixUps.h"
@@ -206,6 +207,39 @@ TEST_F(FixUps, ProductsAreCommittedApartFromTheLogin)
     EXPECT_TRUE(value(QStringLiteral("select V_07 from PARAM")).isNull());
     EXPECT_TRUE(value(QStringLiteral("select PARCIAL from MOVENTREGA1 where I_VENDAS = 11")).isNull());
     EXPECT_TRUE(value(QStringLiteral("select HISTORICO1 from RECIBO")).isNull());
+}
+
+// A second seat holds a service row: the products fix-up fails on its lock
+// time-out. The products it had zeroed are rolled back with it, so the next
+// login, which runs it again, zeroes nothing the shop set in between.
+class FixUpsTwoSeats : public FixUps {};
+
+TEST_F(FixUpsTwoSeats, ALockTimeOutLeavesNoProductZeroedWithoutItsMarker)
+{
+    exec(
+        QStringLiteral("update PARAM set V_01 = 'E', V_02 = 'E', V_03 = 'E', V_04 = 'E', V_06 = 'E', V_08 = 'E', "
+                       "V_09 = 'E'"));
+    db().setLockTimeout(1);
+    auto other = openAnother();
+    {
+        kit::db::Transaction holding(*other, kit::db::EndAction::Rollback);
+        kit::db::execute(holding, QStringLiteral("update SERVICO set DESCRICAO = 'LEVIGAMENTO' where CODIGO = 1"));
+        kit::db::Transaction login(db());
+        try {
+            runLoginFixUps(db(), login, {});
+            ADD_FAILURE() << "the fix-up should meet the other seat's lock";
+        } catch (const kit::db::DbError& e) {
+            EXPECT_TRUE(e.isLockConflict()) << e.message().toStdString();
+        }
+        login.rollback();
+    }
+    EXPECT_EQ(value(QStringLiteral("select BCFP from PRODUTOS")).toDouble(), 3.5);
+    EXPECT_TRUE(value(QStringLiteral("select V_07 from PARAM")).isNull());
+
+    // The next login, with the row free, runs it whole.
+    EXPECT_EQ(runAndCommit(), QStringList{QStringLiteral("V_07")});
+    EXPECT_EQ(value(QStringLiteral("select BCFP from PRODUTOS")).toDouble(), 0.0);
+    EXPECT_EQ(text(QStringLiteral("select V_07 from PARAM")), QStringLiteral("E"));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "SessionFixture.h"
 
 #include "shell/ScratchTables.h"
+#include "support/OpenTransactions.h"
 
 namespace {
 
@@ -40,6 +41,21 @@ TEST_F(Scratch, RowsOfNobodyGoAtStartEvenWithoutALogin)
     expectRows("USUARIO = 2", 1);
     EXPECT_EQ(scratchRows(QStringLiteral("X_FICPROTEMP"), QStringLiteral("USUARIO is null")), 1);
     EXPECT_EQ(committedCount(QStringLiteral("select count(*) from CONTUSU")), 0);
+}
+
+// The session holds no read-write transaction while the login panel waits
+// for a password, nor after the login: the rows of nobody are committed at
+// once at start.
+TEST_F(Scratch, TheSessionHoldsNothingOpenBeforeOrAfterTheLogin)
+{
+    addUser(QStringLiteral("00001"), QStringLiteral("ANA"), QStringLiteral("ABC123"));
+    fillEveryTable();
+    session->start();
+    EXPECT_EQ(testsupport::readWriteTransactions(db()), 0);
+    expectRows("USUARIO is null", 0);
+    ASSERT_EQ(session->login(QStringLiteral("ABC123")), LoginOutcome::LoggedIn);
+    EXPECT_EQ(testsupport::readWriteTransactions(db()), 0);
+    session->close();
 }
 
 TEST_F(Scratch, TheUsersRowsGoAtLoginAndAtExitOtherUsersRowsStay)

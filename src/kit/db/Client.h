@@ -6,6 +6,7 @@
 #include "kit/db/Error.h"
 
 #include <firebird/Interface.h>
+#include <type_traits>
 
 namespace kit::db::client {
 
@@ -27,6 +28,52 @@ private:
 };
 
 [[noreturn]] void rethrow(const Firebird::FbException& e);
+
+// Holds one interface of the client library and lets it go when the holder
+// goes, so a call that throws half way leaves nothing allocated behind.
+// Builders are disposed, everything else released. A call that frees the
+// interface itself on success (close, free, commit, detach) is followed by
+// forget().
+template <class T>
+class Ref {
+public:
+    explicit Ref(T* p = nullptr) noexcept : p_(p) {}
+    ~Ref() { reset(); }
+    Ref(const Ref&) = delete;
+    Ref& operator=(const Ref&) = delete;
+    Ref(Ref&& o) noexcept : p_(o.take()) {}
+    Ref& operator=(Ref&& o) noexcept
+    {
+        reset(o.take());
+        return *this;
+    }
+
+    T* get() const noexcept { return p_; }
+    T* operator->() const noexcept { return p_; }
+    explicit operator bool() const noexcept { return p_ != nullptr; }
+    // Hands the interface over; the holder no longer frees it.
+    T* take() noexcept
+    {
+        T* p = p_;
+        p_ = nullptr;
+        return p;
+    }
+    // The interface freed itself (closed, committed): nothing left to free.
+    void forget() noexcept { p_ = nullptr; }
+    void reset(T* p = nullptr) noexcept
+    {
+        if (p_) {
+            if constexpr (std::is_base_of_v<Firebird::IDisposable, T>)
+                p_->dispose();
+            else
+                p_->release();
+        }
+        p_ = p;
+    }
+
+private:
+    T* p_;
+};
 
 // Runs fn, converting the client's exceptions to DbError.
 template <class Fn>

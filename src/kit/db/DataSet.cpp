@@ -2,9 +2,11 @@
 
 #include "kit/db/Error.h"
 #include "kit/db/Query.h"
+#include "kit/db/RowChanged.h"
 #include "kit/db/Statement.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace kit::db {
 
@@ -462,6 +464,7 @@ void DataSet::edit()
 {
     if (isEditing())
         return;
+    rowChanged_ = false;
     if (!isActive() || cur_ < 0)
         throw DbError(QStringLiteral("Não há registro para alterar."));
     editRaw_ = rawIndex(cur_);
@@ -482,18 +485,38 @@ void DataSet::removePostCheck(int id)
     postChecks_.remove(id);
 }
 
+template <class Fn>
+void DataSet::writing(Fn&& fn)
+{
+    const bool began = !tr_.isActive();
+    try {
+        fn();
+    } catch (...) {
+        if (began) {
+            try {
+                tr_.rollback();
+            } catch (const DbError&) {
+                // the connection is gone: nothing is left to undo
+            }
+        }
+        throw;
+    }
+}
+
 void DataSet::post()
 {
     if (!isEditing())
         return;
     for (const Hook& check : std::as_const(postChecks_))
         check(*this);
-    if (beforePost)
-        beforePost(*this);
-    if (state_ == State::Insert)
-        writeInsert();
-    else
-        writeUpdate();
+    writing([this] {
+        if (beforePost)
+            beforePost(*this);
+        if (state_ == State::Insert)
+            writeInsert();
+        else
+            writeUpdate();
+    });
     rows_[editRaw_] = editBuf_;
     const int raw = editRaw_;
     editRaw_ = -1;
@@ -529,6 +552,10 @@ void DataSet::cancel()
     }
     Q_EMIT stateChanged(state_);
     Q_EMIT rowValueChanged(cur_);
+    // The save was refused because another seat changed the row: the row
+    // is read again, so the next edit starts from what is stored now.
+    if (std::exchange(rowChanged_, false))
+        refresh();
 }
 
 void DataSet::remove()
@@ -541,9 +568,11 @@ void DataSet::remove()
         throw DbError(QStringLiteral("Não há registro para excluir."));
     if (isEditing())
         cancel();
-    if (beforeDelete)
-        beforeDelete(*this);
-    writeDelete();
+    writing([this] {
+        if (beforeDelete)
+            beforeDelete(*this);
+        writeDelete();
+    });
     const int raw = rawIndex(cur_);
     rows_.remove(raw);
     const int keep = cur_;
@@ -605,26 +634,9 @@ void DataSet::writeInsert()
             p);
 }
 
-void DataSet::writeUpdate()
+QString DataSet::rowCondition(const QVector<QVariant>& old, const QVector<int>& compared, QVariantMap& p) const
 {
-    const QVector<QVariant>& old = rows_[editRaw_];
-    if (!updSql_.isEmpty()) {
-        runWithRow(tr_, updSql_, rowParams(cols_, editBuf_, old));
-        return;
-    }
-    if (updTable_.isEmpty())
-        throw DbError(QStringLiteral("Este conjunto de dados não pode ser gravado."));
-    QStringList sets, where;
-    QVariantMap p;
-    for (int i = 0; i < cols_.size(); ++i) {
-        if (cols_[i].relation != updTable_ || !changed_[i] || sameValue(editBuf_[i], old[i]))
-            continue;
-        const QString param = QStringLiteral("P%1").arg(i);
-        sets << checkedIdentifier(cols_[i].column) + QStringLiteral(" = :") + param;
-        p.insert(param, editBuf_[i]);
-    }
-    if (sets.isEmpty())
-        return;  // nothing changed: nothing to write
+    QStringList where;
     for (const QString& k : updKeys_) {
         const int c = colIndex(k);
         if (c < 0 || c >= cols_.size())
@@ -635,12 +647,69 @@ void DataSet::writeUpdate()
     }
     if (where.isEmpty())
         throw DbError(QStringLiteral("Tabela %1 sem campo chave para gravação.").arg(updTable_));
-    const int n = execute(tr_,
-                          QStringLiteral("update %1 set %2 where %3")
-                              .arg(updTable_, sets.join(QStringLiteral(", ")), where.join(QStringLiteral(" and "))),
-                          p);
-    if (n == 0)
-        throw DbError(QStringLiteral("O registro foi excluído por outro usuário e não pode ser gravado."));
+    for (int c : compared) {
+        const ColumnInfo& ci = cols_[c];
+        const QString col = checkedIdentifier(ci.column);
+        const QString param = QStringLiteral("O%1").arg(c);
+        const QVariant& was = old[c];
+        if (was.isNull() || !was.isValid()) {
+            where << col + QStringLiteral(" is null");
+            continue;
+        }
+        p.insert(param, was);
+        const bool scaled =
+            ci.scale < 0 && (ci.sqlType == SQL_SHORT || ci.sqlType == SQL_LONG || ci.sqlType == SQL_INT64);
+        if (scaled) {
+            // Read as a double: compared at the column's own scale.
+            where << QStringLiteral("%1 = cast(:%2 as numeric(18, %3))").arg(col, param).arg(-ci.scale);
+        } else if (ci.sqlType == SQL_TIMESTAMP || ci.sqlType == SQL_TYPE_TIME) {
+            // Read to the millisecond: the column may hold a tenth of it more.
+            const QString type = ci.sqlType == SQL_TIMESTAMP ? QStringLiteral("timestamp") : QStringLiteral("time");
+            where << QStringLiteral("(%1 >= cast(:%2 as %3) and %1 < dateadd(1 millisecond to cast(:%2 as %3)))")
+                         .arg(col, param, type);
+        } else {
+            where << col + QStringLiteral(" = :") + param;
+        }
+    }
+    return where.join(QStringLiteral(" and "));
+}
+
+void DataSet::writeUpdate()
+{
+    const QVector<QVariant>& old = rows_[editRaw_];
+    if (!updSql_.isEmpty()) {
+        runWithRow(tr_, updSql_, rowParams(cols_, editBuf_, old));
+        return;
+    }
+    if (updTable_.isEmpty())
+        throw DbError(QStringLiteral("Este conjunto de dados não pode ser gravado."));
+    QStringList sets;
+    QVector<int> changed;
+    QVariantMap p;
+    for (int i = 0; i < cols_.size(); ++i) {
+        if (cols_[i].relation != updTable_ || !changed_[i] || sameValue(editBuf_[i], old[i]))
+            continue;
+        const QString param = QStringLiteral("P%1").arg(i);
+        sets << checkedIdentifier(cols_[i].column) + QStringLiteral(" = :") + param;
+        p.insert(param, editBuf_[i]);
+        changed << i;
+    }
+    if (sets.isEmpty())
+        return;  // nothing changed: nothing to write
+    // Only the row as this seat read it is written: what another seat saved
+    // meanwhile in these columns is never overwritten. No lock was held while
+    // the user typed.
+    const QString where = rowCondition(old, changed, p);
+    const int n = execute(
+        tr_, QStringLiteral("update %1 set %2 where %3").arg(updTable_, sets.join(QStringLiteral(", ")), where), p);
+    if (n > 0)
+        return;
+    QVariantMap keyParams;
+    const QString keyOnly = rowCondition(old, {}, keyParams);
+    const bool stillThere =
+        !scalar(tr_, QStringLiteral("select 1 from %1 where %2").arg(updTable_, keyOnly), keyParams).isNull();
+    rowChanged_ = true;
+    throw RowChangedError(stillThere ? kRowChangedText : kRowDeletedText);
 }
 
 void DataSet::writeDelete()
@@ -653,19 +722,9 @@ void DataSet::writeDelete()
     }
     if (updTable_.isEmpty())
         throw DbError(QStringLiteral("Este conjunto de dados não pode ser excluído."));
-    QStringList where;
     QVariantMap p;
-    for (const QString& k : updKeys_) {
-        const int c = colIndex(k);
-        if (c < 0 || c >= cols_.size())
-            throw DbError(QStringLiteral("Campo chave '%1' não encontrado.").arg(k));
-        const QString param = QStringLiteral("K%1").arg(c);
-        where << checkedIdentifier(cols_[c].column) + QStringLiteral(" = :") + param;
-        p.insert(param, old[c]);
-    }
-    if (where.isEmpty())
-        throw DbError(QStringLiteral("Tabela %1 sem campo chave para exclusão.").arg(updTable_));
-    execute(tr_, QStringLiteral("delete from %1 where %2").arg(updTable_, where.join(QStringLiteral(" and "))), p);
+    const QString where = rowCondition(old, {}, p);
+    execute(tr_, QStringLiteral("delete from %1 where %2").arg(updTable_, where), p);
 }
 
 // ---- master / detail ------------------------------------------------------------
@@ -673,14 +732,14 @@ void DataSet::writeDelete()
 void DataSet::setMaster(DataSet* master, const QList<QPair<QString, QString>>& links)
 {
     if (master_)
-        disconnect(master_, nullptr, this, nullptr);
+        disconnect(master_.data(), nullptr, this, nullptr);
     master_ = master;
     masterLinks_ = links;
     if (!master_)
         return;
-    connect(master_, &DataSet::scrolled, this, &DataSet::masterMoved);
-    connect(master_, &DataSet::opened, this, &DataSet::masterMoved);
-    connect(master_, &DataSet::closed, this, [this] { close(); });
+    connect(master, &DataSet::scrolled, this, &DataSet::masterMoved);
+    connect(master, &DataSet::opened, this, &DataSet::masterMoved);
+    connect(master, &DataSet::closed, this, [this] { close(); });
 }
 
 void DataSet::masterMoved()

@@ -17,6 +17,7 @@
 
 #include <QMap>
 #include <QObject>
+#include <QPointer>
 #include <QStringList>
 #include <QVariantMap>
 #include <QVector>
@@ -32,6 +33,7 @@ struct ColumnInfo {
     int charLength = 0;  // width in characters for text columns, else 0
     int sqlType = 0;     // Firebird SQL type code
     int scale = 0;
+    int subType = 0;  // of a blob: 1 text
     bool nullable = true;
 };
 
@@ -53,9 +55,15 @@ public:
     // ---- how posted rows are written back ------------------------------
     // Writes the columns of the result that come from `table` (inserts all
     // of them, updates only the changed ones), addressing the row by keys.
+    // An update writes the row only as it was read: the key and the old
+    // values of the columns it changes must still be there, otherwise the
+    // post is refused with RowChangedError ("Este registro foi alterado por
+    // outro usuário...") and nothing is overwritten. Nothing is locked while
+    // the row is edited.
     void setUpdateTable(const QString& table, const QStringList& keyFields);
     // Or explicit statements; :NAME binds the row's new value, :OLD_NAME the
-    // value it had when read.
+    // value it had when read (conditions on old values are the statement's
+    // own).
     void setUpdateSql(const QString& insertSql, const QString& updateSql, const QString& deleteSql);
     // Key fields used by refresh() to find the row again (defaults to the
     // update keys).
@@ -115,7 +123,12 @@ public:
     void append();  // a new empty row at the end, in Insert state
     void insert() { append(); }
     void edit();
+    // Writes the row in the transaction's read-write part (see Transaction);
+    // a post or remove that began that part and fails rolls it back, so a
+    // refused save holds nothing open. The row stays in editing.
     void post();
+    // Leaves the edit; after a save refused because another seat changed
+    // the row, the set is read again (staying on the row).
     void cancel();
     void remove();  // deletes the current row from the database and the set
 
@@ -156,6 +169,13 @@ private:
     void writeInsert();
     void writeUpdate();
     void writeDelete();
+    // The row as it was read: its key, and `compared` columns at their old
+    // values. Parameters go into `p`.
+    QString rowCondition(const QVector<QVariant>& old, const QVector<int>& compared, QVariantMap& p) const;
+    // Runs a write; one that began the read-write part and fails rolls it
+    // back.
+    template <class Fn>
+    void writing(Fn&& fn);
     QVariant fitToColumn(int col, const QVariant& v) const;
     void masterMoved();
 
@@ -179,8 +199,9 @@ private:
     QVector<QVariant> editBuf_;
     QVector<bool> changed_;
     int editRaw_ = -1;
+    bool rowChanged_ = false;  // the post was refused: another seat changed the row
 
-    DataSet* master_ = nullptr;
+    QPointer<DataSet> master_;
     QList<QPair<QString, QString>> masterLinks_;
     QMap<int, Hook> postChecks_;
     int nextPostCheck_ = 0;

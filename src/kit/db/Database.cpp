@@ -3,6 +3,7 @@
 #include "kit/db/Client.h"
 #include "kit/db/Location.h"
 #include "kit/db/Query.h"
+#include "kit/db/SqlText.h"
 #include "kit/db/Transaction.h"
 
 using namespace Firebird;
@@ -15,7 +16,7 @@ QByteArray dpbFor(const QString& user, const QString& password, bool creating, i
 {
     client::Status st;
     return client::guarded([&] {
-        IXpbBuilder* dpb = client::util()->getXpbBuilder(&st, IXpbBuilder::DPB, nullptr, 0);
+        client::Ref<IXpbBuilder> dpb(client::util()->getXpbBuilder(&st, IXpbBuilder::DPB, nullptr, 0));
         dpb->insertString(&st, isc_dpb_user_name, user.toUtf8().constData());
         if (!password.isEmpty())
             dpb->insertString(&st, isc_dpb_password, password.toUtf8().constData());
@@ -27,9 +28,7 @@ QByteArray dpbFor(const QString& user, const QString& password, bool creating, i
         }
         if (forcedWrites >= 0)
             dpb->insertInt(&st, isc_dpb_force_write, forcedWrites);
-        QByteArray bytes(reinterpret_cast<const char*>(dpb->getBuffer(&st)), int(dpb->getBufferLength(&st)));
-        dpb->dispose();
-        return bytes;
+        return QByteArray(reinterpret_cast<const char*>(dpb->getBuffer(&st)), int(dpb->getBufferLength(&st)));
     });
 }
 
@@ -63,9 +62,10 @@ void Database::create(const QString& location, const QString& password, const QS
     const QByteArray dpb = dpbFor(user, password, true, forcedWrites ? 1 : 0);
     client::Status st;
     client::guarded([&] {
-        IAttachment* a = client::provider()->createDatabase(&st, cs.constData(), unsigned(dpb.size()),
-                                                            reinterpret_cast<const unsigned char*>(dpb.constData()));
+        client::Ref<IAttachment> a(client::provider()->createDatabase(
+            &st, cs.constData(), unsigned(dpb.size()), reinterpret_cast<const unsigned char*>(dpb.constData())));
         a->detach(&st);
+        a.forget();
     });
 }
 
@@ -75,9 +75,10 @@ void Database::setForcedWrites(const QString& location, bool on, const QString& 
     const QByteArray dpb = dpbFor(user, password, false, on ? 1 : 0);
     client::Status st;
     client::guarded([&] {
-        IAttachment* a = client::provider()->attachDatabase(&st, cs.constData(), unsigned(dpb.size()),
-                                                            reinterpret_cast<const unsigned char*>(dpb.constData()));
+        client::Ref<IAttachment> a(client::provider()->attachDatabase(
+            &st, cs.constData(), unsigned(dpb.size()), reinterpret_cast<const unsigned char*>(dpb.constData())));
         a->detach(&st);
+        a.forget();
     });
 }
 
@@ -130,32 +131,12 @@ QStringList Database::splitScript(const QString& script)
         cur.clear();
     };
     while (i < n) {
-        const QChar c = script.at(i);
-        // comments
-        if (c == QLatin1Char('-') && i + 1 < n && script.at(i + 1) == QLatin1Char('-')) {
-            while (i < n && script.at(i) != QLatin1Char('\n'))
-                ++i;
-            continue;
-        }
-        if (c == QLatin1Char('/') && i + 1 < n && script.at(i + 1) == QLatin1Char('*')) {
-            const int end = script.indexOf(QStringLiteral("*/"), i + 2);
-            i = end < 0 ? n : end + 2;
-            continue;
-        }
-        if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
-            int j = i + 1;
-            while (j < n) {
-                if (script.at(j) == c) {
-                    if (j + 1 < n && script.at(j + 1) == c) {
-                        j += 2;
-                        continue;
-                    }
-                    break;
-                }
-                ++j;
-            }
-            cur += script.mid(i, j - i + 1);
-            i = j + 1;
+        // Comments are left out; literals and quoted names are kept whole.
+        const SqlSkip skip = skipLiteralOrComment(script, i);
+        if (skip.end > i) {
+            if (!skip.comment)
+                cur += script.mid(i, skip.end - i);
+            i = skip.end;
             continue;
         }
         // SET TERM x ;  at the start of a statement
@@ -178,7 +159,7 @@ QStringList Database::splitScript(const QString& script)
             i += term.size();
             continue;
         }
-        cur += c;
+        cur += script.at(i);
         ++i;
     }
     flush();
@@ -192,7 +173,7 @@ void Database::executeScript(const QString& script)
         client::Status st;
         const QByteArray sql = stmt.toUtf8();
         try {
-            attachment()->execute(&st, tr.handle(), 0, sql.constData(), 3, nullptr, nullptr, nullptr, nullptr);
+            attachment()->execute(&st, tr.writeHandle(), 0, sql.constData(), 3, nullptr, nullptr, nullptr, nullptr);
         } catch (const FbException& e) {
             try {
                 client::rethrow(e);

@@ -7,6 +7,8 @@
 #include <QTimeZone>
 #include <cmath>
 #include <cstring>
+#include <exception>
+#include <utility>
 
 using namespace Firebird;
 
@@ -17,11 +19,6 @@ namespace {
 constexpr unsigned kCharsetOctets = 1;
 constexpr unsigned kCharsetUtf8 = 4;
 constexpr unsigned kCharsetFss = 3;
-
-bool isIdentChar(QChar c)
-{
-    return c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('$');
-}
 
 int bytesPerChar(unsigned charset)
 {
@@ -57,72 +54,144 @@ QTime decodeTime(ISC_TIME v)
     return QTime(int(h), int(mi), int(s), int(f / 10));
 }
 
+// A blob written from bytes in transaction `t`; its id goes into the message.
+ISC_QUAD writeBlob(IAttachment* att, ITransaction* t, const QByteArray& bytes)
+{
+    client::Status st;
+    ISC_QUAD id{};
+    client::Ref<IBlob> blob(att->createBlob(&st, t, &id, 0, nullptr));
+    for (qsizetype off = 0; off < bytes.size(); off += 32768) {
+        const qsizetype len = std::min<qsizetype>(32768, bytes.size() - off);
+        blob->putSegment(&st, unsigned(len), bytes.constData() + off);
+    }
+    blob->close(&st);
+    blob.forget();
+    return id;
+}
+
+QByteArray readBlob(IAttachment* att, ITransaction* t, ISC_QUAD id)
+{
+    client::Status st;
+    QByteArray bytes;
+    client::Ref<IBlob> blob(att->openBlob(&st, t, &id, 0, nullptr));
+    char chunk[32768];
+    for (;;) {
+        unsigned got = 0;
+        const int r = blob->getSegment(&st, sizeof chunk, chunk, &got);
+        if (r != IStatus::RESULT_OK && r != IStatus::RESULT_SEGMENT)
+            break;
+        bytes.append(chunk, int(got));
+    }
+    blob->close(&st);
+    blob.forget();
+    return bytes;
+}
+
+// Does the text start with a verb that writes (comments and blanks before
+// it passed over)?
+bool startsWithWrite(const QString& sql)
+{
+    int i = 0;
+    const int n = int(sql.size());
+    while (i < n) {
+        const SqlSkip skip = skipLiteralOrComment(sql, i);
+        if (skip.comment) {
+            i = skip.end;
+        } else if (sql.at(i).isSpace() || sql.at(i) == QLatin1Char('(')) {
+            ++i;
+        } else {
+            break;
+        }
+    }
+    int j = i;
+    while (j < n && sql.at(j).isLetter())
+        ++j;
+    static const QStringList verbs{QStringLiteral("INSERT"), QStringLiteral("UPDATE"),  QStringLiteral("DELETE"),
+                                   QStringLiteral("MERGE"),  QStringLiteral("EXECUTE"), QStringLiteral("CREATE"),
+                                   QStringLiteral("ALTER"),  QStringLiteral("DROP"),    QStringLiteral("RECREATE"),
+                                   QStringLiteral("SET"),    QStringLiteral("GRANT"),   QStringLiteral("REVOKE"),
+                                   QStringLiteral("COMMENT")};
+    return verbs.contains(sql.mid(i, j - i).toUpper());
+}
+
 }  // namespace
 
-QString translateParams(const QString& sql, QStringList& names)
+bool isReadableType(unsigned sqlType)
 {
-    QString out;
-    out.reserve(sql.size());
-    const int n = sql.size();
-    int i = 0;
-    while (i < n) {
-        const QChar c = sql.at(i);
-        if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
-            int j = i + 1;
-            while (j < n) {
-                if (sql.at(j) == c) {
-                    if (j + 1 < n && sql.at(j + 1) == c) {
-                        j += 2;
-                        continue;
-                    }
-                    break;
-                }
-                ++j;
-            }
-            out += sql.mid(i, j - i + 1);
-            i = j + 1;
-            continue;
-        }
-        if (c == QLatin1Char('-') && i + 1 < n && sql.at(i + 1) == QLatin1Char('-')) {
-            const int e = sql.indexOf(QLatin1Char('\n'), i);
-            const int end = e < 0 ? n : e;
-            out += sql.mid(i, end - i);
-            i = end;
-            continue;
-        }
-        if (c == QLatin1Char('/') && i + 1 < n && sql.at(i + 1) == QLatin1Char('*')) {
-            const int e = sql.indexOf(QStringLiteral("*/"), i + 2);
-            const int end = e < 0 ? n : e + 2;
-            out += sql.mid(i, end - i);
-            i = end;
-            continue;
-        }
-        if (c == QLatin1Char(':') && i + 1 < n && (sql.at(i + 1).isLetter() || sql.at(i + 1) == QLatin1Char('_')) &&
-            (i == 0 || !isIdentChar(sql.at(i - 1)))) {
-            int j = i + 1;
-            while (j < n && isIdentChar(sql.at(j)))
-                ++j;
-            names << sql.mid(i + 1, j - i - 1).toUpper();
-            out += QLatin1Char('?');
-            i = j;
-            continue;
-        }
-        out += c;
-        ++i;
+    switch (sqlType & ~1u) {
+    case SQL_VARYING:
+    case SQL_TEXT:
+    case SQL_SHORT:
+    case SQL_LONG:
+    case SQL_INT64:
+    case SQL_FLOAT:
+    case SQL_DOUBLE:
+    case SQL_D_FLOAT:
+    case SQL_TYPE_DATE:
+    case SQL_TYPE_TIME:
+    case SQL_TIMESTAMP:
+    case SQL_BOOLEAN:
+    case SQL_BLOB:
+    case SQL_NULL: return true;
+    default: return false;
     }
-    return out;
 }
+
+// One run of the statement: the transaction handle it runs in. A run that
+// only reads holds a use of the transaction's read part, given back when the
+// run ends (or, for a cursor, when the cursor closes).
+class Statement::Run {
+public:
+    Run(Transaction& tr, bool writes) : tr_(tr), reads_(!writes), writes_(writes), uncaught_(std::uncaught_exceptions())
+    {
+        handle = writes ? tr.writeHandle() : tr.beginRead();
+    }
+    ~Run()
+    {
+        if (reads_)
+            tr_.endRead(handle);
+        // A write that failed before the read-write part wrote anything
+        // leaves nothing in it: the part ends, so a refused statement holds
+        // nothing open.
+        if (writes_ && !tr_.wrote_ && std::uncaught_exceptions() > uncaught_)
+            tr_.dropWritePart();
+    }
+    Run(const Run&) = delete;
+    Run& operator=(const Run&) = delete;
+    // The cursor keeps the use: true when a read use was handed over.
+    bool handOver() { return std::exchange(reads_, false); }
+    // The statement ran: what it wrote is the read-write part's.
+    void ran()
+    {
+        if (writes_)
+            tr_.wrote_ = true;
+    }
+
+    Firebird::ITransaction* handle = nullptr;
+
+private:
+    Transaction& tr_;
+    bool reads_;
+    bool writes_;
+    int uncaught_;
+};
 
 Statement::Statement(Transaction& tr, const QString& sql) : tr_(tr)
 {
     const QByteArray text = translateParams(sql, names_).toUtf8();
     client::Status st;
     client::guarded([&] {
+        // Prepared in the part of the transaction it will first run in, as
+        // far as its first word tells: the read part is kept for the first
+        // run, so a read costs one read-only transaction, and a write none.
+        // Each run then takes the part it belongs to (a statement is not tied
+        // to the transaction it was prepared in).
+        Run prep(tr_, startsWithWrite(sql));
         IAttachment* att = tr_.database().attachment();
-        st_ = att->prepare(&st, tr_.handle(), 0, text.constData(), 3, IStatement::PREPARE_PREFETCH_METADATA);
+        st_.reset(att->prepare(&st, prep.handle, 0, text.constData(), 3, IStatement::PREPARE_PREFETCH_METADATA));
         type_ = st_->getType(&st);
-        inMeta_ = st_->getInputMetadata(&st);
-        outMeta_ = st_->getOutputMetadata(&st);
+        inMeta_.reset(st_->getInputMetadata(&st));
+        outMeta_.reset(st_->getOutputMetadata(&st));
         const unsigned count = outMeta_->getCount(&st);
         outBuf_.resize(int(outMeta_->getMessageLength(&st)));
         for (unsigned i = 0; i < count; ++i) {
@@ -134,42 +203,50 @@ Statement::Statement(Transaction& tr, const QString& sql) : tr_(tr)
             o.charset = outMeta_->getCharSet(&st, i);
             o.scale = outMeta_->getScale(&st, i);
             o.subType = outMeta_->getSubType(&st, i);
-            out_ << o;
             ColumnInfo ci;
             ci.name = QString::fromUtf8(outMeta_->getAlias(&st, i)).toUpper();
             if (ci.name.isEmpty())
                 ci.name = QString::fromUtf8(outMeta_->getField(&st, i)).toUpper();
+            if (!isReadableType(o.type))
+                throw DbError(QStringLiteral("A coluna %1 é de um tipo de dado que este programa não lê "
+                                             "(tipo %2 do Firebird).")
+                                  .arg(ci.name)
+                                  .arg(o.type));
+            out_ << o;
             ci.relation = QString::fromUtf8(outMeta_->getRelation(&st, i)).toUpper();
             ci.column = QString::fromUtf8(outMeta_->getField(&st, i)).toUpper();
             ci.sqlType = int(o.type);
             ci.scale = o.scale;
+            ci.subType = o.subType;
             ci.nullable = outMeta_->isNullable(&st, i);
             if (o.type == SQL_VARYING || o.type == SQL_TEXT)
                 ci.charLength = int(o.length) / bytesPerChar(o.charset);
             cols_ << ci;
         }
+        prepTra_ = prep.handle;
+        prepReads_ = prep.handOver();
     });
+}
+
+void Statement::endPrepareUse() noexcept
+{
+    if (std::exchange(prepReads_, false))
+        tr_.endRead(prepTra_);
+    prepTra_ = nullptr;
 }
 
 Statement::~Statement()
 {
-    client::Status st;
-    try {
-        if (rs_)
-            rs_->close(&st);
-    } catch (const FbException&) {
-        rs_->release();
-    }
-    rs_ = nullptr;
-    if (inMeta_)
-        inMeta_->release();
-    if (outMeta_)
-        outMeta_->release();
-    try {
-        if (st_)
+    closeCursor();
+    endPrepareUse();
+    if (st_) {
+        client::Status st;
+        try {
             st_->free(&st);
-    } catch (const FbException&) {
-        st_->release();
+            st_.forget();
+        } catch (const FbException&) {
+            // released by the holder
+        }
     }
 }
 
@@ -178,15 +255,33 @@ bool Statement::returnsRows() const
     return type_ == isc_info_sql_stmt_select || type_ == isc_info_sql_stmt_select_for_upd;
 }
 
-IMessageMetadata* Statement::bindInput(const QVariantList& values, QByteArray& buf)
+bool Statement::writes() const
+{
+    return type_ != isc_info_sql_stmt_select;
+}
+
+client::Ref<IMessageMetadata> Statement::bindInput(ITransaction* t, const QVariantList& values, QByteArray& buf)
 {
     client::Status st;
     const unsigned count = inMeta_->getCount(&st);
     if (unsigned(values.size()) != count)
         throw DbError(QStringLiteral("Parâmetros da consulta não conferem (%1 de %2).").arg(values.size()).arg(count));
-    IMetadataBuilder* b = inMeta_->getBuilder(&st);
+    client::Ref<IMetadataBuilder> b(inMeta_->getBuilder(&st));
     QVector<QByteArray> texts;
     texts.resize(qsizetype(count));
+    const auto setText = [&](unsigned i, QByteArray bytes, unsigned charset) {
+        // A longer text would reach the server with a length it misreads.
+        if (bytes.size() > kMaxTextParameterBytes)
+            throw DbError(QStringLiteral("O texto do parâmetro %1 tem %2 bytes, mais do que o banco de dados aceita "
+                                         "(%3).")
+                              .arg(names_.value(int(i)))
+                              .arg(bytes.size())
+                              .arg(kMaxTextParameterBytes));
+        b->setType(&st, i, SQL_VARYING);
+        b->setCharSet(&st, i, charset);
+        b->setLength(&st, i, unsigned(std::max<qsizetype>(1, bytes.size())));
+        texts[int(i)] = std::move(bytes);
+    };
     for (unsigned i = 0; i < count; ++i) {
         const QVariant& v = values.at(int(i));
         const unsigned declared = inMeta_->getType(&st, i) & ~1u;
@@ -238,22 +333,12 @@ IMessageMetadata* Statement::bindInput(const QVariantList& values, QByteArray& b
             b->setType(&st, i, SQL_TIMESTAMP);
             b->setLength(&st, i, sizeof(ISC_TIMESTAMP));
             break;
-        case QMetaType::QByteArray:
-            texts[int(i)] = v.toByteArray();
-            b->setType(&st, i, SQL_VARYING);
-            b->setCharSet(&st, i, kCharsetOctets);
-            b->setLength(&st, i, unsigned(std::max<qsizetype>(1, texts[int(i)].size())));
-            break;
-        default:
-            texts[int(i)] = v.toString().toUtf8();
-            b->setType(&st, i, SQL_VARYING);
-            b->setCharSet(&st, i, kCharsetUtf8);
-            b->setLength(&st, i, unsigned(std::max<qsizetype>(1, texts[int(i)].size())));
-            break;
+        case QMetaType::QByteArray: setText(i, v.toByteArray(), kCharsetOctets); break;
+        default: setText(i, v.toString().toUtf8(), kCharsetUtf8); break;
         }
     }
-    IMessageMetadata* meta = b->getMetadata(&st);
-    b->release();
+    client::Ref<IMessageMetadata> meta(b->getMetadata(&st));
+    b.reset();
 
     buf.fill('\0', int(meta->getMessageLength(&st)));
     auto* base = reinterpret_cast<unsigned char*>(buf.data());
@@ -296,21 +381,15 @@ IMessageMetadata* Statement::bindInput(const QVariantList& values, QByteArray& b
             break;
         }
         case SQL_VARYING: {
-            const QByteArray& t = texts[int(i)];
-            const unsigned short len = static_cast<unsigned short>(t.size());
+            const QByteArray& text = texts[int(i)];
+            const unsigned short len = static_cast<unsigned short>(text.size());
             std::memcpy(p, &len, sizeof len);
-            std::memcpy(p + sizeof len, t.constData(), size_t(t.size()));
+            std::memcpy(p + sizeof len, text.constData(), size_t(text.size()));
             break;
         }
         case SQL_BLOB: {
             const QByteArray bytes = v.typeId() == QMetaType::QByteArray ? v.toByteArray() : v.toString().toUtf8();
-            ISC_QUAD id{};
-            IBlob* blob = tr_.database().attachment()->createBlob(&st, tr_.handle(), &id, 0, nullptr);
-            for (qsizetype off = 0; off < bytes.size(); off += 32768) {
-                const qsizetype len = std::min<qsizetype>(32768, bytes.size() - off);
-                blob->putSegment(&st, unsigned(len), bytes.constData() + off);
-            }
-            blob->close(&st);
+            const ISC_QUAD id = writeBlob(tr_.database().attachment(), t, bytes);
             std::memcpy(p, &id, sizeof id);
             break;
         }
@@ -322,41 +401,39 @@ IMessageMetadata* Statement::bindInput(const QVariantList& values, QByteArray& b
 
 void Statement::execute(const QVariantList& values)
 {
+    closeCursor();
+    Run run(tr_, writes());
+    endPrepareUse();
     client::Status st;
     client::guarded([&] {
         QByteArray inBuf;
-        IMessageMetadata* meta = bindInput(values, inBuf);
+        const client::Ref<IMessageMetadata> meta = bindInput(run.handle, values, inBuf);
         const bool hasOut = !out_.isEmpty();
-        try {
-            st_->execute(&st, tr_.handle(), meta, inBuf.data(), hasOut ? outMeta_ : nullptr,
-                         hasOut ? outBuf_.data() : nullptr);
-        } catch (...) {
-            meta->release();
-            throw;
-        }
-        meta->release();
+        st_->execute(&st, run.handle, meta.get(), inBuf.data(), hasOut ? outMeta_.get() : nullptr,
+                     hasOut ? outBuf_.data() : nullptr);
+        run.ran();
         affected_ = int(st_->getAffectedRecords(&st));
         hasSingle_ = hasOut;
         if (hasOut)
-            single_ = decodeRow(reinterpret_cast<const unsigned char*>(outBuf_.constData()));
+            single_ = decodeRow(run.handle, reinterpret_cast<const unsigned char*>(outBuf_.constData()));
     });
 }
 
 void Statement::openCursor(const QVariantList& values)
 {
     closeCursor();
+    Run run(tr_, writes());
+    endPrepareUse();
     client::Status st;
     client::guarded([&] {
         QByteArray inBuf;
-        IMessageMetadata* meta = bindInput(values, inBuf);
-        try {
-            rs_ = st_->openCursor(&st, tr_.handle(), meta, inBuf.data(), outMeta_, 0);
-        } catch (...) {
-            meta->release();
-            throw;
-        }
-        meta->release();
+        const client::Ref<IMessageMetadata> meta = bindInput(run.handle, values, inBuf);
+        rs_.reset(st_->openCursor(&st, run.handle, meta.get(), inBuf.data(), outMeta_.get(), 0));
+        run.ran();
     });
+    cursorTra_ = run.handle;
+    cursorReads_ = run.handOver();
+    cursorToken_ = tr_.cursorOpened(cursorTra_);
 }
 
 bool Statement::fetch(QVector<QVariant>& row)
@@ -367,26 +444,29 @@ bool Statement::fetch(QVector<QVariant>& row)
     return client::guarded([&] {
         if (rs_->fetchNext(&st, outBuf_.data()) != IStatus::RESULT_OK)
             return false;
-        row = decodeRow(reinterpret_cast<const unsigned char*>(outBuf_.constData()));
+        row = decodeRow(cursorTra_, reinterpret_cast<const unsigned char*>(outBuf_.constData()));
         return true;
     });
 }
 
 void Statement::closeCursor()
 {
-    if (!rs_)
-        return;
-    client::Status st;
-    IResultSet* rs = rs_;
-    rs_ = nullptr;
-    try {
-        rs->close(&st);
-    } catch (const FbException&) {
-        rs->release();
+    if (rs_) {
+        client::Status st;
+        try {
+            rs_->close(&st);
+            rs_.forget();
+        } catch (const FbException&) {
+            rs_.reset();
+        }
     }
+    tr_.cursorClosed(std::exchange(cursorToken_, 0));
+    if (std::exchange(cursorReads_, false))
+        tr_.endRead(cursorTra_);
+    cursorTra_ = nullptr;
 }
 
-QVector<QVariant> Statement::decodeRow(const unsigned char* buf)
+QVector<QVariant> Statement::decodeRow(ITransaction* tra, const unsigned char* buf)
 {
     QVector<QVariant> row;
     row.reserve(out_.size());
@@ -475,26 +555,15 @@ QVector<QVariant> Statement::decodeRow(const unsigned char* buf)
         case SQL_BLOB: {
             ISC_QUAD id;
             std::memcpy(&id, p, sizeof id);
-            client::Status st;
-            QByteArray bytes;
-            IBlob* blob = tr_.database().attachment()->openBlob(&st, tr_.handle(), &id, 0, nullptr);
-            char chunk[32768];
-            for (;;) {
-                unsigned got = 0;
-                const int r = blob->getSegment(&st, sizeof chunk, chunk, &got);
-                if (r == IStatus::RESULT_OK || r == IStatus::RESULT_SEGMENT)
-                    bytes.append(chunk, int(got));
-                else
-                    break;
-            }
-            blob->close(&st);
+            const QByteArray bytes = readBlob(tr_.database().attachment(), tra, id);
             if (o.subType == 1)
                 row << QVariant(QString::fromUtf8(bytes));
             else
                 row << QVariant(bytes);
             break;
         }
-        default: row << QVariant(); break;
+        case SQL_NULL: row << QVariant(); break;
+        default: throw DbError(QStringLiteral("Tipo de coluna não suportado: %1").arg(o.type));
         }
     }
     return row;

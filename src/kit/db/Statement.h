@@ -1,33 +1,40 @@
 // Internal: one prepared statement with its messages. Query and DataSet use it.
+// A statement that only reads runs in its transaction's read part, one that
+// writes in its read-write part (see Transaction).
 #pragma once
 
+#include "kit/db/Client.h"
 #include "kit/db/DataSet.h"
+#include "kit/db/SqlText.h"
 #include "kit/db/Transaction.h"
 
 #include <QStringList>
 #include <QVariant>
 #include <QVector>
 
-namespace Firebird {
-class IStatement;
-class IMessageMetadata;
-class IResultSet;
-}  // namespace Firebird
-
 namespace kit::db {
 
-// Replaces each :name outside literals and comments by '?', collecting the
-// names (upper case) in order.
-QString translateParams(const QString& sql, QStringList& names);
+// Can the reader turn a column of this Firebird type into a value? Types of
+// newer servers (INT128, DECFLOAT, time zones) and arrays cannot: a statement
+// that returns one is refused, never read as NULL.
+bool isReadableType(unsigned sqlType);
+
+// The widest text the server takes as a parameter (its length travels in
+// two bytes, and the server reads no more than this): longer ones are
+// refused, never sent with a length the server misreads.
+constexpr int kMaxTextParameterBytes = 32765;
 
 class Statement {
 public:
     Statement(Transaction& tr, const QString& sql);
     ~Statement();
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
 
     const QStringList& paramNames() const { return names_; }
     const QVector<ColumnInfo>& columns() const { return cols_; }
-    bool returnsRows() const;  // a select (or a statement with RETURNING)
+    bool returnsRows() const;  // a select
+    bool writes() const;       // anything but a plain select
 
     // values in the order of paramNames()
     void execute(const QVariantList& values);
@@ -44,15 +51,23 @@ private:
         unsigned type, offset, nullOffset, length, charset;
         int scale, subType;
     };
-    Firebird::IMessageMetadata* bindInput(const QVariantList& values, QByteArray& buf);
-    QVector<QVariant> decodeRow(const unsigned char* buf);
+    class Run;
+    client::Ref<Firebird::IMessageMetadata> bindInput(Firebird::ITransaction* t, const QVariantList& values,
+                                                      QByteArray& buf);
+    QVector<QVariant> decodeRow(Firebird::ITransaction* t, const unsigned char* buf);
+    void endPrepareUse() noexcept;
 
     Transaction& tr_;
     QStringList names_;
-    Firebird::IStatement* st_ = nullptr;
-    Firebird::IMessageMetadata* inMeta_ = nullptr;
-    Firebird::IMessageMetadata* outMeta_ = nullptr;
-    Firebird::IResultSet* rs_ = nullptr;
+    client::Ref<Firebird::IStatement> st_;
+    client::Ref<Firebird::IMessageMetadata> inMeta_;
+    client::Ref<Firebird::IMessageMetadata> outMeta_;
+    client::Ref<Firebird::IResultSet> rs_;
+    Firebird::ITransaction* prepTra_ = nullptr;    // the read part it was prepared in,
+    bool prepReads_ = false;                       // ... held until its first run
+    Firebird::ITransaction* cursorTra_ = nullptr;  // where the open cursor reads
+    bool cursorReads_ = false;                     // ... in a read part, given back at close
+    std::uint64_t cursorToken_ = 0;
     QVector<ColumnInfo> cols_;
     QVector<OutCol> out_;
     QByteArray outBuf_;

@@ -3,87 +3,162 @@
 #include "kit/db/Client.h"
 
 #include <QDebug>
+#include <exception>
 
 using namespace Firebird;
 
 namespace kit::db {
 
-Transaction::Transaction(Database& db, EndAction end) : db_(db), end_(end) {}
+namespace {
+
+ITransaction* startTransaction(Database& db, bool readOnly)
+{
+    client::Status st;
+    return client::guarded([&] {
+        client::Ref<IXpbBuilder> tpb(client::util()->getXpbBuilder(&st, IXpbBuilder::TPB, nullptr, 0));
+        // Read committed, record version: a reader never waits for a writer.
+        tpb->insertTag(&st, isc_tpb_read_committed);
+        tpb->insertTag(&st, isc_tpb_rec_version);
+        if (readOnly) {
+            // Read-only read committed: the server counts it committed from
+            // its start, so it holds back no garbage collection.
+            tpb->insertTag(&st, isc_tpb_read);
+            tpb->insertTag(&st, isc_tpb_nowait);
+        } else {
+            // A writer waits for a row another seat holds at most
+            // lockTimeout() seconds, then fails with a lock conflict instead
+            // of freezing the window.
+            tpb->insertTag(&st, isc_tpb_write);
+            if (db.lockTimeout() > 0) {
+                tpb->insertTag(&st, isc_tpb_wait);
+                tpb->insertInt(&st, isc_tpb_lock_timeout, db.lockTimeout());
+            } else {
+                tpb->insertTag(&st, isc_tpb_nowait);
+            }
+        }
+        return db.attachment()->startTransaction(&st, tpb->getBufferLength(&st), tpb->getBuffer(&st));
+    });
+}
+
+}  // namespace
+
+Transaction::Transaction(Database& db, EndAction end) : db_(db), end_(end), uncaught_(std::uncaught_exceptions()) {}
 
 Transaction::~Transaction()
 {
-    if (!tra_)
-        return;
-    try {
-        if (end_ == EndAction::Commit)
-            commit();
-        else
-            rollback();
-    } catch (const DbError& e) {
-        // Nobody is left to tell: the owner is gone. Undo what we can.
-        qWarning("Transação encerrada com erro: %s", qPrintable(e.message()));
+    // Let go by an exception unwinding: the action failed, nothing of it is
+    // kept, whatever the end action says.
+    const bool unwinding = std::uncaught_exceptions() > uncaught_;
+    if (rw_) {
         try {
-            rollback();
-        } catch (...) {}
+            if (end_ == EndAction::Commit && !unwinding)
+                commit();
+            else
+                rollback();
+        } catch (const DbError& e) {
+            // Nobody is left to tell: the owner is gone. Undo what we can.
+            qWarning("Transação encerrada com erro: %s", qPrintable(e.message()));
+            dropWritePart();
+        } catch (...) {
+            dropWritePart();
+        }
     }
+    readers_ = 0;
+    endReadPart();
 }
 
 void Transaction::start()
 {
-    if (tra_)
-        return;
-    client::Status st;
-    tra_ = client::guarded([&] {
-        // Read committed, record version: a reader never waits for a writer.
-        // A writer waits for a row another seat holds at most lockTimeout()
-        // seconds, then fails with a lock conflict instead of freezing the
-        // window.
-        IXpbBuilder* tpb = client::util()->getXpbBuilder(&st, IXpbBuilder::TPB, nullptr, 0);
-        tpb->insertTag(&st, isc_tpb_read_committed);
-        tpb->insertTag(&st, isc_tpb_rec_version);
-        tpb->insertTag(&st, isc_tpb_write);
-        if (db_.lockTimeout() > 0) {
-            tpb->insertTag(&st, isc_tpb_wait);
-            tpb->insertInt(&st, isc_tpb_lock_timeout, db_.lockTimeout());
-        } else {
-            tpb->insertTag(&st, isc_tpb_nowait);
-        }
-        ITransaction* t = db_.attachment()->startTransaction(&st, tpb->getBufferLength(&st), tpb->getBuffer(&st));
-        tpb->dispose();
-        return t;
-    });
+    writeHandle();
 }
 
-ITransaction* Transaction::handle()
+ITransaction* Transaction::writeHandle()
 {
-    start();
-    return tra_;
+    if (!rw_) {
+        rw_ = startTransaction(db_, false);
+        ++generation_;
+        writeCursors_ = 0;
+        wrote_ = false;
+    }
+    return rw_;
+}
+
+ITransaction* Transaction::beginRead()
+{
+    if (rw_)
+        return rw_;
+    if (!ro_)
+        ro_ = startTransaction(db_, true);
+    ++readers_;
+    return ro_;
+}
+
+void Transaction::endRead(ITransaction* t) noexcept
+{
+    if (!t || t != ro_ || readers_ == 0)
+        return;
+    if (--readers_ == 0)
+        endReadPart();
+}
+
+void Transaction::endReadPart() noexcept
+{
+    if (!ro_ || readers_ > 0)
+        return;
+    ITransaction* t = ro_;
+    ro_ = nullptr;
+    client::Status st;
+    try {
+        t->commit(&st);
+    } catch (const FbException&) {
+        t->release();
+    }
+}
+
+std::uint64_t Transaction::cursorOpened(ITransaction* t) noexcept
+{
+    if (!t || t != rw_)
+        return 0;
+    ++writeCursors_;
+    return generation_;
+}
+
+void Transaction::cursorClosed(std::uint64_t token) noexcept
+{
+    if (token != 0 && rw_ && token == generation_ && writeCursors_ > 0)
+        --writeCursors_;
 }
 
 void Transaction::commit()
 {
-    if (!tra_)
+    if (!rw_)
         return;
     client::Status st;
-    client::guarded([&] { tra_->commit(&st); });
-    tra_ = nullptr;
+    client::guarded([&] { rw_->commit(&st); });
+    rw_ = nullptr;
+    writeCursors_ = 0;
 }
 
 void Transaction::commitRetaining()
 {
-    if (!tra_)
+    if (!rw_)
         return;
+    if (writeCursors_ == 0) {
+        commit();
+        return;
+    }
     client::Status st;
-    client::guarded([&] { tra_->commitRetaining(&st); });
+    client::guarded([&] { rw_->commitRetaining(&st); });
 }
 
 void Transaction::rollback()
 {
-    if (!tra_)
+    if (!rw_)
         return;
     client::Status st;
-    ITransaction* t = tra_;
-    tra_ = nullptr;
+    ITransaction* t = rw_;
+    rw_ = nullptr;
+    writeCursors_ = 0;
     try {
         t->rollback(&st);
     } catch (const FbException& e) {
@@ -94,10 +169,29 @@ void Transaction::rollback()
 
 void Transaction::rollbackRetaining()
 {
-    if (!tra_)
+    if (!rw_)
         return;
+    if (writeCursors_ == 0) {
+        rollback();
+        return;
+    }
     client::Status st;
-    client::guarded([&] { tra_->rollbackRetaining(&st); });
+    client::guarded([&] { rw_->rollbackRetaining(&st); });
+}
+
+void Transaction::dropWritePart() noexcept
+{
+    if (!rw_)
+        return;
+    ITransaction* t = rw_;
+    rw_ = nullptr;
+    writeCursors_ = 0;
+    client::Status st;
+    try {
+        t->rollback(&st);
+    } catch (const FbException&) {
+        t->release();
+    }
 }
 
 }  // namespace kit::db

@@ -1,10 +1,28 @@
-// A read-committed transaction with a lock time-out. Several may run on one
-// Database. It starts on first use. What is still open when the owner lets it
-// go is ended by its end action: many forms rely on "what is still open is
-// committed when the form is released".
+// One unit of work of a form or an action on a Database.
+//
+// Reads run in short read-only read-committed transactions, each ended when
+// its statement has read what it reads: the server counts them committed
+// from their start, so a list left on the screen all day holds back nothing.
+// The first statement that writes begins the read-write part: from then on
+// until commit() or rollback() every statement of this object runs in that
+// one read-write transaction, reads included, so they see what it wrote.
+// Nothing is held between the end of a save and the next one; a form's write
+// part begins with the first row it posts and ends with its save or cancel.
+//
+// The read-write part is read committed, record version, and waits for a row
+// another seat holds at most Database::lockTimeout() seconds, then fails with
+// DbError::isLockConflict(). Several Transactions may run on one Database.
+//
+// What is still open when the owner lets the object go is ended by its end
+// action (many forms rely on "what is still open is committed when the form
+// is released"), but only on a normal release: let go while an exception
+// unwinds, it rolls back, so an action that failed half way leaves nothing
+// half written.
 #pragma once
 
 #include "kit/db/Database.h"
+
+#include <cstdint>
 
 namespace Firebird {
 class ITransaction;
@@ -21,24 +39,55 @@ public:
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;
 
-    void start();  // no-op when already active
-    bool isActive() const { return tra_ != nullptr; }
+    // Begins the read-write part now (no-op when it is open). Rarely needed:
+    // the first statement that writes begins it.
+    void start();
+    // The read-write part is open: something was written (or start() was
+    // called) and is not yet committed or rolled back.
+    bool isActive() const { return rw_ != nullptr; }
+    // End the read-write part. Queries that read in a read-only part go on.
     void commit();
-    void commitRetaining();
     void rollback();
+    // The same, for callers that keep reading afterwards: the data sets stay
+    // open (they hold their rows). Only while a query still reads rows in the
+    // read-write part does it stay open (the server's retaining commit), so
+    // that query can go on.
+    void commitRetaining();
     void rollbackRetaining();
 
     EndAction endAction() const { return end_; }
     void setEndAction(EndAction a) { end_ = a; }
     Database& database() const { return db_; }
 
-    // The client handle, starting the transaction when needed.
-    Firebird::ITransaction* handle();
-
 private:
+    friend class Statement;
+    friend class Database;
+
+    // The handle a statement that only reads runs in: the read-write part
+    // when open, else a read-only part (started when needed). Each use is
+    // given back with endRead(), which ends the read-only part after its last
+    // user.
+    Firebird::ITransaction* beginRead();
+    void endRead(Firebird::ITransaction* t) noexcept;
+    // The read-write part's handle, beginning it when needed.
+    Firebird::ITransaction* writeHandle();
+    // Bookkeeping of cursors left open in the read-write part (see
+    // commitRetaining). Returns a token for cursorClosed.
+    std::uint64_t cursorOpened(Firebird::ITransaction* t) noexcept;
+    void cursorClosed(std::uint64_t token) noexcept;
+
+    void endReadPart() noexcept;
+    void dropWritePart() noexcept;
+
     Database& db_;
     EndAction end_;
-    Firebird::ITransaction* tra_ = nullptr;
+    int uncaught_;  // exceptions in flight when the owner made it
+    Firebird::ITransaction* rw_ = nullptr;
+    Firebird::ITransaction* ro_ = nullptr;
+    int readers_ = 0;               // statements using ro_
+    bool wrote_ = false;            // a statement ran in the read-write part
+    std::uint64_t generation_ = 0;  // counts read-write parts begun
+    int writeCursors_ = 0;          // cursors open in rw_
 };
 
 }  // namespace kit::db

@@ -194,3 +194,18 @@ TEST_F(DataSetTest, ExplicitUpdateStatementsSeeOldAndNewValues)
               QStringLiteral("GRANITOS"));
     EXPECT_EQ(ds.value(QStringLiteral("QTD")).toInt(), 2);
 }
+
+TEST_F(DataSetTest, ADetailWhoseMasterIsGoneStillOpens)
+{
+    Transaction tr(db());
+    DataSet detail(tr);
+    detail.setSql(QStringLiteral("select * from ITENS_T where GRUPO = :GRUPO order by CODIGO"));
+    {
+        auto master = groups(tr);
+        detail.setMaster(master.get(), {{QStringLiteral("GRUPO"), QStringLiteral("CODIGO")}});
+        master->open();
+        detail.open();
+    }
+    detail.open();  // with the master's last value
+    EXPECT_EQ(detail.recordCount(), 2);
+}

@@ -1,7 +1,7 @@
 #include "kit/db/Database.h"
 #include "kit/db/Error.h"
 #include "kit/db/Location.h"
-#include "kit/db/Statement.h"
+#include "kit/db/SqlText.h"
 
 #include <gtest/gtest.h>
 

@@ -118,35 +118,37 @@ TEST_F(QueryTest, AConflictingUpdateFailsWithinTheLockTimeOut)
               QStringLiteral("A"));
 }
 
-TEST_F(QueryTest, TheEndActionRunsWhenTheOwnerLetsGo)
-{
-    {
-        Transaction tr(db(), EndAction::Commit);
-        execute(tr, QStringLiteral("insert into T_TESTE (CODIGO) values (1)"));
-    }
-    {
-        Transaction tr(db(), EndAction::Rollback);
-        execute(tr, QStringLiteral("insert into T_TESTE (CODIGO) values (2)"));
-    }
-    EXPECT_EQ(scalar(QStringLiteral("select count(*) from T_TESTE")).toInt(), 1);
-    EXPECT_EQ(scalar(QStringLiteral("select CODIGO from T_TESTE")).toInt(), 1);
-}
-
-TEST_F(QueryTest, CommitRetainingKeepsTheTransactionOpen)
-{
-    Transaction tr(db());
-    execute(tr, QStringLiteral("insert into T_TESTE (CODIGO) values (1)"));
-    tr.commitRetaining();
-    EXPECT_TRUE(tr.isActive());
-    EXPECT_EQ(scalar(QStringLiteral("select count(*) from T_TESTE")).toInt(), 1);  // seen by another transaction
-    execute(tr, QStringLiteral("insert into T_TESTE (CODIGO) values (2)"));
-    tr.rollback();
-    EXPECT_EQ(scalar(QStringLiteral("select count(*) from T_TESTE")).toInt(), 1);
-}
-
 TEST_F(QueryTest, CatalogueLookUps)
 {
     EXPECT_TRUE(db().hasTable(QStringLiteral("t_teste")));
     EXPECT_TRUE(db().hasColumn(QStringLiteral("T_TESTE"), QStringLiteral("nome")));
     EXPECT_FALSE(db().hasColumn(QStringLiteral("T_TESTE"), QStringLiteral("SENHAMASTER")));
+}
+
+// What the reader cannot read or send is refused, never turned into NULL or
+// a text cut to a wrapped length.
+TEST_F(QueryTest, ColumnsItCannotReadAndTextsTooLongToSendAreRefused)
+{
+    exec(QStringLiteral("create table T_LISTA (CODIGO integer, VALORES integer[3])"));
+    Transaction tr(db());
+    try {
+        Query q(tr, QStringLiteral("select CODIGO, VALORES from T_LISTA"));
+        q.open();
+        FAIL() << "an array column should be refused";
+    } catch (const DbError& e) {
+        EXPECT_TRUE(e.message().contains(QStringLiteral("VALORES"))) << e.message().toStdString();
+    }
+    // Past the server's widest text (and past what two bytes of length
+    // hold); a long text for a blob parameter goes as a blob.
+    for (int bytes : {32766, 70000}) {
+        try {
+            kit::db::scalar(tr, QStringLiteral("select count(*) from T_TESTE where NOME = :n"),
+                            {{QStringLiteral("n"), QString(bytes, QLatin1Char('x'))}});
+            ADD_FAILURE() << bytes << " bytes should be refused";
+        } catch (const DbError& e) {
+            EXPECT_EQ(e.message(), QStringLiteral("O texto do parâmetro N tem %1 bytes, mais do que o banco de dados "
+                                                  "aceita (32765).")
+                                       .arg(bytes));
+        }
+    }
 }
