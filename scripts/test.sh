@@ -8,12 +8,13 @@ cd "$(dirname "$0")/.."
 scripts/deps.sh
 scripts/check-format.sh
 scripts/build.sh
+server="$PWD/scripts/test-server.sh"
 server_dir="$PWD/build/fbserver"
-trap 'scripts/test-server.sh stop "$server_dir"' EXIT
+trap '"$server" stop "$server_dir" || true' EXIT
 trap 'exit 130' INT
 trap 'exit 143' TERM
 trap 'exit 129' HUP
-scripts/test-server.sh start "$server_dir" $$
+"$server" start "$server_dir" $$
 export QT_QPA_PLATFORM=offscreen
 # a server test that finds no server fails here, instead of being skipped
 export MARMORARIA_TEST_SERVER_REQUIRED=1
