@@ -35,14 +35,14 @@ struct TestServer {
     QString location(const QString& path) const { return host + QLatin1Char(':') + path; }
 };
 // The server this run is pointed at (the environment variable
-// MARMORARIA_TEST_SERVER names its file), or nothing in the embedded run.
-// A run pointed at a server that is not there fails the test when
-// MARMORARIA_TEST_SERVER_REQUIRED is set (the test command), and skips it
-// otherwise (a suite run by hand without the server).
+// MARMORARIA_TEST_SERVER names the file scripts/test-server.sh writes), or
+// nothing in the embedded run. Its fields are empty when that file is not
+// there (no server running).
 std::optional<TestServer> testServer();
-// Skips (or fails, see above) the current test when the run is pointed at a
-// server that is not there; the caller returns when the test was skipped or
-// failed (IsSkipped(), HasFatalFailure()).
+// When the run is pointed at a server that is not running: fails the current
+// test if MARMORARIA_TEST_SERVER_REQUIRED is set (the test command), skips it
+// otherwise (a suite run by hand without the server). The caller returns
+// when the test was skipped or failed (IsSkipped(), HasFatalFailure()).
 void checkTestServer();
 
 class DbTest : public ::testing::Test {
