@@ -17,18 +17,21 @@ PACKAGES=(
   libxlsxwriter-dev libzint-dev libsodium-dev
   fonts-liberation fonts-liberation2
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  zlib1g-dev unzip poppler-utils clang-format time
+  zlib1g-dev unzip poppler-utils clang-format time locales
 )
 
 missing=()
 for p in "${PACKAGES[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
-if [ ${#missing[@]} -eq 0 ]; then
+# The program runs under the pt-BR locale: the C library's pt_BR.UTF-8 gives
+# Qt's own dialogs their Brazilian dates and names.
+need_locale=false
+locale -a 2>/dev/null | grep -qi '^pt_BR\.utf-\?8$' || need_locale=true
+if [ ${#missing[@]} -eq 0 ] && ! $need_locale; then
   exit 0
 fi
 
-echo "Instalando: ${missing[*]}"
 SUDO=""
 if [ "$(id -u)" -ne 0 ]; then
   SUDO="sudo"
@@ -47,8 +50,21 @@ if $new_server && [ ! -e "$policy" ]; then
   trap '$SUDO rm -f "$policy"' EXIT
 fi
 
-$SUDO apt-get update -q
-$SUDO apt-get install -y -q --no-install-recommends "${missing[@]}"
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Instalando: ${missing[*]}"
+  $SUDO apt-get update -q
+  $SUDO apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
+
+if $need_locale; then
+  echo "Gerando o locale pt_BR.UTF-8"
+  if grep -q '^# *pt_BR.UTF-8 UTF-8' /etc/locale.gen; then
+    $SUDO sed -i 's/^# *pt_BR.UTF-8 UTF-8/pt_BR.UTF-8 UTF-8/' /etc/locale.gen
+  elif ! grep -q '^pt_BR.UTF-8 UTF-8' /etc/locale.gen 2>/dev/null; then
+    echo 'pt_BR.UTF-8 UTF-8' | $SUDO tee -a /etc/locale.gen >/dev/null
+  fi
+  $SUDO locale-gen >/dev/null
+fi
 
 if $new_server; then
   if command -v systemctl >/dev/null 2>&1; then
