@@ -3,18 +3,17 @@
 // question, within seconds: the session's record closed and its history
 // line written. (The Firebird client catches both signals at its first
 // attachment and used to leave the program running, the session open.)
+#include "ProgramSeat.h"
 #include "kit/db/Database.h"
 #include "kit/db/Query.h"
 #include "kit/db/Transaction.h"
 #include "shell/Passwords.h"
-#include "support/BuildPaths.h"
 #include "support/DbFixture.h"
 
 #include <gtest/gtest.h>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <csignal>
 
 namespace {
@@ -23,11 +22,9 @@ class EndingOnSignal : public ::testing::TestWithParam<int> {};
 
 TEST_P(EndingOnSignal, TheProgramEndsAsSairDoesWithinSecondsWithItsSessionClosed)
 {
-    QTemporaryDir dir;
-    QTemporaryDir runtime;  // this seat's single-copy lock, apart from other tests
-    const QString exe = dir.filePath(QStringLiteral("marmoraria"));
-    ASSERT_TRUE(QFile::copy(QString::fromUtf8(testsupport::programPath()), exe));
-    const QString dbPath = dir.filePath(QStringLiteral("MARMORARIA.FDB"));
+    testsupport::ProgramSeat seat;
+    ASSERT_TRUE(seat.ready());
+    const QString dbPath = seat.databasePath();
     ASSERT_TRUE(QFile::copy(testsupport::templateDatabase(), dbPath));
     QFile::setPermissions(dbPath, QFile::ReadOwner | QFile::WriteOwner);
     {
@@ -41,27 +38,12 @@ TEST_P(EndingOnSignal, TheProgramEndsAsSairDoesWithinSecondsWithItsSessionClosed
                           {QStringLiteral("l"), QString(198, QLatin1Char('N'))}});
         tr.commit();
     }
-    {
-        QFile cfg(dir.filePath(QStringLiteral("CONFIG.INI")));
-        ASSERT_TRUE(cfg.open(QIODevice::WriteOnly));
-        cfg.write((dbPath + QStringLiteral("\n\n")).toUtf8());
-    }
 
     QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
-    p.setProcessEnvironment(env);
-    p.setWorkingDirectory(dir.path());
-    p.start(exe, {});
-    ASSERT_TRUE(p.waitForStarted(10000));
+    ASSERT_TRUE(seat.start(p));
     // the password, typed into the login panel (a seat without a screen)
     p.write("abc123\n");
-    QString said;
-    for (int i = 0; i < 600 && !said.contains(QStringLiteral("[sessão]")); ++i) {
-        p.waitForReadyRead(100);
-        said += QString::fromUtf8(p.readAllStandardError());
-    }
+    QString said = seat.readUntil(p, QStringLiteral("[sessão]"));
     ASSERT_TRUE(said.contains(QStringLiteral("[sessão] entrou: ANA"))) << said.toStdString();
 
     QElapsedTimer ending;
