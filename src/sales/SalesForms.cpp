@@ -1,7 +1,12 @@
 #include "sales/SalesForms.h"
 
+#include "sales/pickers/PickerForms.h"
+
 namespace sales {
 
-void registerForms() {}
+void registerForms()
+{
+    pickers::registerPickerForms();
+}
 
 }  // namespace sales
