@@ -1,11 +1,15 @@
 #include "sales/SalesForms.h"
 
+#include "sales/form/U_Vendas.h"
 #include "sales/pickers/PickerForms.h"
+
+#include "shell/FormRegistry.h"
 
 namespace sales {
 
 void registerForms()
 {
+    shell::registerModal<TF_Vendas>(QStringLiteral("TF_Vendas"));
     pickers::registerPickerForms();
 }
 
