@@ -1,5 +1,7 @@
 #include "sales/pickers/ItemLine.h"
 
+#include "sales/pickers/SalesItemLine.h"
+
 #include <QHash>
 
 namespace sales::pickers {
@@ -16,7 +18,9 @@ QHash<QString, ItemLineOpener*>& installedOpeners()
 
 ItemLineOpener* openerFor(const QString& modo)
 {
-    return installedOpeners().value(modo, nullptr);
+    if (ItemLineOpener* installed = installedOpeners().value(modo, nullptr))
+        return installed;
+    return modo == QStringLiteral("1") ? salesItemLine() : nullptr;
 }
 
 OpenerScope::OpenerScope(QString modo, ItemLineOpener* opener)

@@ -73,7 +73,7 @@ public:
 };
 
 // The opener of a caller code: one installed for it, else for "1" the sales
-// form while it lives; null when there is none.
+// form while it lives (SalesItemLine); null when there is none.
 ItemLineOpener* openerFor(const QString& modo);
 
 // Installs `opener` for the caller code while the scope lives (the one it
