@@ -1,6 +1,7 @@
 #include "sales/pickers/PickerForms.h"
 
 #include "sales/pickers/U_Pespro.h"
+#include "sales/pickers/U_Pespro_and.h"
 
 #include "shell/FormRegistry.h"
 
@@ -9,6 +10,7 @@ namespace sales::pickers {
 void registerPickerForms()
 {
     shell::registerModal<TF_Pespro>(QStringLiteral("TF_Pespro"));
+    shell::registerModal<TF_Pespro_and>(QStringLiteral("TF_Pespro_and"));
 }
 
 }  // namespace sales::pickers

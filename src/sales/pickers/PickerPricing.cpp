@@ -228,7 +228,7 @@ ItemLineFill serviceOrderWriteBack(const ProductRow& product, const GroupRow& gr
     f.hasItem = true;
     f.productCode = product.code;
     f.groupCode = group.code;
-    f.description = plainItemDescription(group.description, product.description);
+    f.description = group.found ? plainItemDescription(group.description, product.description) : product.description;
     f.unit = product.un;
     f.groupCodeText = codeText(group.code);
     f.groupUnit = group.um;
@@ -255,7 +255,7 @@ ItemLineFill romaneioWriteBack(const ProductRow& product, const GroupRow& group,
     f.hasItem = true;
     f.productCode = product.code;
     f.groupCode = group.code;
-    f.description = plainItemDescription(group.description, product.description);
+    f.description = group.found ? plainItemDescription(group.description, product.description) : product.description;
     f.unit = product.un;
     f.unitPrice = product.vlVenda.rounded(kCents);
     resetMeasures(f, facts);

@@ -62,7 +62,8 @@ OpenerFacts SalesItemLine::facts() const
     // choice left behind.
     const QString client = v.ui->Edit5->text().trimmed();
     if (!client.isEmpty() && client != QStringLiteral("0")) {
-        v.openClient(client);
+        if (current(v.Qy_Cliente, QStringLiteral("CLI_NUMERO")).toString() != client)
+            v.openClient(client);
         f.clientTesp = current(v.Qy_Cliente, QStringLiteral("T_ESP")).toString();
     }
     f.localityIndex = columnWhere(v.Qy_Local, QStringLiteral("DESCRICAO"), v.ui->DBLookupComboBox4->currentText(),

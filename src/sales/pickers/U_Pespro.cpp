@@ -8,21 +8,18 @@
 #include "kit/db/DataSetModel.h"
 #include "kit/text/Format.h"
 #include "kit/ui/Actions.h"
-#include "kit/ui/CheckRules.h"
 #include "kit/ui/EnterNavigation.h"
 #include "kit/ui/Guarded.h"
 #include "kit/ui/Prompts.h"
 
 #include <QFocusEvent>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QMenu>
 
 namespace sales::pickers {
 
 using kit::db::GridColumn;
 using kit::ui::guarded;
-using registers::ProductKind;
 
 namespace {
 
@@ -64,27 +61,6 @@ std::optional<QColor> pesproRowForeground(const kit::db::DataSet& ds, int row)
     if (linha == QStringLiteral("2") || linha == QStringLiteral("4"))
         return QColor(Qt::darkBlue);
     return std::nullopt;
-}
-
-bool isEnterKey(const QEvent* e)
-{
-    if (e->type() != QEvent::KeyPress)
-        return false;
-    const int key = static_cast<const QKeyEvent*>(e)->key();
-    return key == Qt::Key_Return || key == Qt::Key_Enter;
-}
-
-bool isUpKey(const QEvent* e)
-{
-    return e->type() == QEvent::KeyPress && static_cast<const QKeyEvent*>(e)->key() == Qt::Key_Up;
-}
-
-bool leftByKeyboard(const QEvent* e)
-{
-    if (e->type() != QEvent::FocusOut)
-        return false;
-    const Qt::FocusReason r = static_cast<const QFocusEvent*>(e)->reason();
-    return r == Qt::TabFocusReason || r == Qt::BacktabFocusReason;
 }
 
 }  // namespace
@@ -145,9 +121,11 @@ TF_Pespro::TF_Pespro(QWidget* parent, const registers::Context& ctx)
     ui->EdDBGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
 
     kit::ui::installEnterNavigation(this);
-    for (QObject* w : {static_cast<QObject*>(ui->Edit1), static_cast<QObject*>(ui->Edit3),
-                       static_cast<QObject*>(ui->EvDBGrid3D1), static_cast<QObject*>(ui->EdDBGrid1)})
-        w->installEventFilter(this);
+    browse_ = new PickerBrowse(
+        this, *lists_,
+        {ui->Edit1, ui->Edit5, ui->Edit3, ui->Edit6, ui->Edit2, ui->RadioButton1, ui->RadioButton2, ui->RadioButton3,
+         ui->RadioButton5, ui->RadioButton4, ui->CheckBox1, ui->EvDBGrid3D1, ui->EdDBGrid1, ui->Image1});
+    ui->Edit1->installEventFilter(this);
     wire();
 }
 
@@ -173,45 +151,6 @@ void TF_Pespro::setProductColumns(bool specialPrice)
 
 void TF_Pespro::wire()
 {
-    kit::ui::onEvent(ui->Edit1, &QLineEdit::textChanged, this, [this](const QString& t) {
-        if (shown_)
-            lists_->searchGroups(t);
-    });
-    kit::ui::onEvent(ui->Edit3, &QLineEdit::textChanged, this, [this](const QString& t) {
-        if (!shown_)
-            return;
-        lists_->searchProducts(t);
-        showPicture();
-    });
-    kit::ui::onEvent(ui->Edit6, &QLineEdit::textChanged, this, [this](const QString& t) {
-        if (!shown_)
-            return;
-        lists_->searchManufacturer(t);
-        showPicture();
-    });
-    kit::ui::onEvent(ui->Edit2, &QLineEdit::editingFinished, this, [this] { Edit2Exit(); });
-    kit::ui::onEvent(ui->Edit5, &QLineEdit::editingFinished, this, [this] { Edit5Exit(); });
-
-    const std::pair<QRadioButton*, ProductKind> kinds[] = {{ui->RadioButton1, ProductKind::MateriaPrima},
-                                                           {ui->RadioButton2, ProductKind::Revenda},
-                                                           {ui->RadioButton3, ProductKind::Servico},
-                                                           {ui->RadioButton5, ProductKind::MaoDeObra},
-                                                           {ui->RadioButton4, ProductKind::None}};
-    for (const auto& [radio, kind] : kinds)
-        kit::ui::onToggled(radio, this, [this, k = kind](bool on) {
-            if (!on || !shown_)
-                return;
-            lists_->setKind(k);
-            showPicture();
-        });
-    kit::ui::onToggled(ui->CheckBox1, this, [this](bool on) {
-        if (!shown_)
-            return;
-        lists_->setInactive(on);
-        showPicture();
-    });
-
-    kit::ui::onEvent(&lists_->products(), &kit::db::DataSet::scrolled, this, [this] { showPicture(); });
     kit::ui::onEvent(ui->EdDBGrid1, &kit::ui::DbGrid::rowActivated, this, [this] { EdDBGrid1DblClick(); });
     kit::ui::onEvent(ui->EdDBGrid1, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
         PopupMenu1Popup();
@@ -236,6 +175,7 @@ void TF_Pespro::showEvent(QShowEvent* e)
         return;
     guarded([this] { FormShow(); });
     shown_ = true;
+    browse_->start();
 }
 
 void TF_Pespro::FormShow()
@@ -268,45 +208,18 @@ void TF_Pespro::FormShow()
     }
     if (modo_ != QStringLiteral("2") && opener)
         lists_->standOn(facts_.currentProduct, facts_.currentGroup);
-    ui->CheckBox1->setVisible(lists_->context().master);
-    if (lists_->specialTableUser()) {
-        // The special table is searched by description only.
-        ui->Edit5->setEnabled(false);
-        ui->Edit2->setEnabled(false);
-        ui->Edit6->setEnabled(false);
-    }
-    showPicture();
-}
-
-void TF_Pespro::showPicture()
-{
-    if (!lists_->products().isActive()) {
-        ui->Image1->clear();
-        return;
-    }
-    ui->Image1->setBytes(lists_->picture());
+    browse_->applyUser();
+    browse_->showPicture();
 }
 
 bool TF_Pespro::eventFilter(QObject* watched, QEvent* e)
 {
-    if ((watched == ui->Edit1 || watched == ui->Edit3) && isUpKey(e)) {
-        (watched == ui->Edit1 ? static_cast<QWidget*>(ui->EvDBGrid3D1) : ui->EdDBGrid1)->setFocus();
-        return true;
+    // Leaving the box for another control of the dialog, not the dialog itself.
+    if (watched == ui->Edit1 && e->type() == QEvent::FocusOut && !closed_) {
+        const Qt::FocusReason r = static_cast<QFocusEvent*>(e)->reason();
+        if (r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason)
+            guarded([this] { Edit1Exit(); });
     }
-    if (watched == ui->EvDBGrid3D1 || watched == ui->EdDBGrid1) {
-        if (isEnterKey(e)) {
-            focusNextChild();
-            return true;
-        }
-        if (leftByKeyboard(e)) {
-            if (watched == ui->EdDBGrid1 || !ui->Edit2->isEnabled())
-                ui->Edit3->setFocus();
-            else
-                ui->Edit2->setFocus();
-        }
-    }
-    if (watched == ui->Edit1 && e->type() == QEvent::FocusOut)
-        guarded([this] { Edit1Exit(); });
     return QDialog::eventFilter(watched, e);
 }
 
@@ -325,21 +238,12 @@ void TF_Pespro::Edit1Exit()
 
 void TF_Pespro::Edit2Exit()
 {
-    const QString code = ui->Edit2->text();
-    if (!code.trimmed().isEmpty() && !lists_->locateProduct(code)) {
-        ui->Edit2->clear();
-        ui->Edit2->setFocus();
-    }
-    showPicture();
+    browse_->productCodeExit();
 }
 
 void TF_Pespro::Edit5Exit()
 {
-    const QString code = ui->Edit5->text();
-    if (!code.trimmed().isEmpty() && !lists_->locateGroup(code)) {
-        ui->Edit5->clear();
-        ui->Edit5->setFocus();
-    }
+    browse_->groupCodeExit();
 }
 
 void TF_Pespro::EdDBGrid1DblClick()

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "sales/pickers/ItemLine.h"
+#include "sales/pickers/PickerBrowse.h"
 #include "sales/pickers/PickerLists.h"
 #include "sales/pickers/ProductOrders.h"
 
@@ -63,11 +64,11 @@ private:
     void FormShow();
     void FormClose();
     void setProductColumns(bool specialPrice);
-    void showPicture();
     bool writesInto(const QString& modo) const;
 
     std::unique_ptr<PickerLists> lists_;
     std::unique_ptr<ProductOrders> orders_;
+    PickerBrowse* browse_ = nullptr;
     kit::db::DataSetModel* groupModel_ = nullptr;
     kit::db::DataSetModel* productModel_ = nullptr;
     kit::db::DataSetModel* ordersModel_ = nullptr;
