@@ -2,6 +2,7 @@
 
 #include "sales/pickers/U_Pespro.h"
 #include "sales/pickers/U_Pespro_and.h"
+#include "sales/pickers/U_Provenda.h"
 
 #include "shell/FormRegistry.h"
 
@@ -11,6 +12,7 @@ void registerPickerForms()
 {
     shell::registerModal<TF_Pespro>(QStringLiteral("TF_Pespro"));
     shell::registerModal<TF_Pespro_and>(QStringLiteral("TF_Pespro_and"));
+    shell::registerModal<TF_Provenda>(QStringLiteral("TF_Provenda"));
 }
 
 }  // namespace sales::pickers
