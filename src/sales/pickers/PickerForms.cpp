@@ -2,6 +2,7 @@
 
 #include "sales/pickers/U_Pespro.h"
 #include "sales/pickers/U_Pespro_and.h"
+#include "sales/pickers/U_Pestroca.h"
 #include "sales/pickers/U_Provenda.h"
 
 #include "shell/FormRegistry.h"
@@ -13,6 +14,7 @@ void registerPickerForms()
     shell::registerModal<TF_Pespro>(QStringLiteral("TF_Pespro"));
     shell::registerModal<TF_Pespro_and>(QStringLiteral("TF_Pespro_and"));
     shell::registerModal<TF_Provenda>(QStringLiteral("TF_Provenda"));
+    shell::registerModal<TF_Pestroca>(QStringLiteral("TF_Pestroca"));
 }
 
 }  // namespace sales::pickers
