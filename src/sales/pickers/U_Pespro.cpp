@@ -137,7 +137,7 @@ void TF_Pespro::setProductColumns(bool specialPrice)
     productModel_->setColumns(
         {{QStringLiteral("CODIGO"), QStringLiteral("CÓD."), 60, {}, kRight},
          {QStringLiteral("C_FABRICANTE"), QStringLiteral("COD. FABRIC."), 90, {}},
-         {QStringLiteral("DTALT"), QStringLiteral("DT.ULT.ALTER."), 90, QStringLiteral("dd/MM/yyyy")},
+         {QStringLiteral("DTALT"), QStringLiteral("DT.ULT.ALTER."), 105, QStringLiteral("dd/MM/yyyy")},
          {QStringLiteral("DESCRICAO"), QStringLiteral("DESCRIÇÃO"), 300, {}},
          {QStringLiteral("UN"), QStringLiteral("UN"), 40, {}},
          {QStringLiteral("SALDO_M2"), QStringLiteral("SALDO"), 80, QStringLiteral("#########,0.00"), kRight},
