@@ -33,7 +33,7 @@ struct OpenerFacts {
     QString sellerTbes;        // TBES of the document's seller
     QString clientTesp;        // T_ESP of the document's client
     double localityIndex = 0;  // INDICE of the document's locality (freight per m²)
-    QString itemModo;          // the sales form's ItemModo ("3": an item is being altered)
+    QString itemModo;          // the sales form's ItemModo ("3": an item is being altered), set by the picker
     double dornel = 0;         // the sales form's v_dornel (quantity x length of the last raw material)
 };
 

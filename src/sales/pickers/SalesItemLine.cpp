@@ -69,7 +69,6 @@ OpenerFacts SalesItemLine::facts() const
     f.localityIndex = columnWhere(v.Qy_Local, QStringLiteral("DESCRICAO"), v.ui->DBLookupComboBox4->currentText(),
                                   QStringLiteral("INDICE"))
                           .toDouble();
-    f.itemModo = U_Vendas.ItemModo;
     f.dornel = v.ui->v_dornel->value();
     return f;
 }

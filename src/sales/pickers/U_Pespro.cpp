@@ -2,6 +2,8 @@
 
 #include "ui_U_Pespro.h"
 
+#include "sales/form/SalesState.h"
+
 #include "shell/CallerCodes.h"
 #include "shell/Switches.h"
 
@@ -305,7 +307,9 @@ void TF_Pespro::FormClose()
     ItemLineOpener* opener = writesInto(modo) ? openerFor(modo) : nullptr;
     if (!opener)
         return;
-    const OpenerFacts facts = opener->facts();
+    OpenerFacts facts = opener->facts();
+    // Whoever opened the dialog, the item being altered is the sales form's.
+    facts.itemModo = U_Vendas.ItemModo;
     const bool consultation = shell::PesproConsulta == QStringLiteral("1");
     const std::optional<GroupRow> chosenGroup = lists_->group();
     // No group (an empty list): no index, unit or addition, never the

@@ -2,6 +2,8 @@
 
 #include "ui_U_Pespro_and.h"
 
+#include "sales/form/SalesState.h"
+
 #include "shell/CallerCodes.h"
 
 #include "kit/db/DataSetModel.h"
@@ -165,7 +167,10 @@ void TF_Pespro_and::FormClose()
         kit::ui::prompts().information(kProdutoNaoEncontrado);
         return;
     }
-    opener->fill(romaneioWriteBack(*product, lists_->group().value_or(GroupRow{.found = false}), opener->facts()));
+    OpenerFacts facts = opener->facts();
+    // The item being altered is the sales form's, whoever opened the dialog.
+    facts.itemModo = U_Vendas.ItemModo;
+    opener->fill(romaneioWriteBack(*product, lists_->group().value_or(GroupRow{.found = false}), facts));
 }
 
 }  // namespace sales::pickers

@@ -3,6 +3,7 @@
 // and an item line standing for the form that opens a picker.
 #pragma once
 
+#include "sales/form/SalesState.h"
 #include "sales/pickers/ItemLine.h"
 
 #include "registers/RegisterContext.h"
@@ -35,11 +36,14 @@ protected:
         DbTest::SetUp();
         savedModo_ = shell::PesproModo;
         savedConsulta_ = shell::PesproConsulta;
+        savedItemModo_ = sales::U_Vendas.ItemModo;
+        sales::U_Vendas.ItemModo.clear();
     }
     void TearDown() override
     {
         shell::PesproModo = savedModo_;
         shell::PesproConsulta = savedConsulta_;
+        sales::U_Vendas.ItemModo = savedItemModo_;
         DbTest::TearDown();
     }
 
@@ -106,6 +110,7 @@ protected:
 private:
     QString savedModo_;
     QString savedConsulta_;
+    QString savedItemModo_;
 };
 
 }  // namespace testsupport

@@ -53,7 +53,7 @@ TEST_F(RomaneioPickerTest, TheNormalPriceAsItStandsIntoTheRomaneio)
     EXPECT_FALSE(fill.groupCodeText.has_value());
 
     // An item being altered keeps its measures; a resale product has none.
-    romaneio.given.itemModo = QStringLiteral("3");
+    sales::U_Vendas.ItemModo = QStringLiteral("3");
     auto f = show();
     f->ui->Edit2->setText(QStringLiteral("2"));
     f->Edit2Exit();
