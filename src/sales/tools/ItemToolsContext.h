@@ -33,6 +33,8 @@ struct ItemToolsContext {
     // Reads the form's items again after a tool wrote them: the user's rows,
     // or only those of `materialCode` when it is not empty.
     std::function<void(const QString& materialCode)> reopenItems = [](const QString&) {};
+    // Reads the form's room texts again after a room was renamed.
+    std::function<void()> reopenRoomTexts = [] {};
 };
 
 }  // namespace sales

@@ -102,7 +102,9 @@ void RoomCopyPanel::BitBtn14Click()
         kit::ui::prompts().information(out.refusal);
         return;
     }
-    if (!renameOnly)
+    if (renameOnly)
+        ctx_.reopenRoomTexts();
+    else
         tMovDupli_->close();
     ctx_.reopenItems(QString());
 }
