@@ -30,9 +30,13 @@ struct ItemToolsContext {
     // The header's number (Edit1) and client name (Edit2).
     std::function<QString()> documentNumber = [] { return QString(); };
     std::function<QString()> clientName = [] { return QString(); };
-    // Reads the form's items again after a tool wrote them: the user's rows,
-    // or only those of `materialCode` when it is not empty.
+    // Reads the form's items again after the price change, in the tools'
+    // order (room, joint, key) and on the first row: the user's rows, or
+    // only those of `materialCode` when it is not empty.
     std::function<void(const QString& materialCode)> reopenItems = [](const QString&) {};
+    // Reads the form's items again as they were shown, after the multiplier
+    // or a room copy wrote them.
+    std::function<void()> refreshItems = [] {};
     // Reads the form's room texts again after a room was renamed.
     std::function<void()> reopenRoomTexts = [] {};
 };

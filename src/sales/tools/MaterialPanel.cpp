@@ -49,6 +49,7 @@ void MaterialPanel::setContext(ItemToolsContext ctx)
 void MaterialPanel::openFor(const QString& materialCode, const QString& description, const QString& room)
 {
     move(10, y());
+    ui->CheckBox57->setVisible(ctx_.priceEditSwitch());
     show();
     raise();
     ui->Edit26->setText(materialCode);
@@ -121,7 +122,7 @@ void MaterialPanel::Button6Click()
         ui->RealEdit72->setFocus();
         return;
     }
-    ctx_.reopenItems(QString());
+    ctx_.refreshItems();
     ui->CheckBox60->setChecked(false);
     ui->RealEdit72->setValue(0);
     hide();

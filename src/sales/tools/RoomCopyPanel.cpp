@@ -106,7 +106,7 @@ void RoomCopyPanel::BitBtn14Click()
         ctx_.reopenRoomTexts();
     else
         tMovDupli_->close();
-    ctx_.reopenItems(QString());
+    ctx_.refreshItems();
 }
 
 void RoomCopyPanel::BitBtn19Click()
