@@ -78,13 +78,18 @@ void MaterialPanel::CheckBox57Click(bool checked)
 void MaterialPanel::Button5Click()
 {
     const QString material = ui->Edit26->text();
-    UnitPriceSettings settings = ctx_.priceSettings();
-    settings.somenteDoAmbiente = ui->CheckBox21->isChecked();
-    const ToolOutcome out = UnitPriceChange(*ctx_.db, ctx_.user).apply(material, ui->RealEdit70->money(), settings);
-    if (out.refused()) {
-        kit::ui::prompts().information(out.refusal);
+    const UnitPriceChange change(*ctx_.db, ctx_.user);
+    // The price typed stays on the panel after a change: "Confirma" asks
+    // again, or a second confirm would change a material already priced
+    // above what the seller may touch.
+    const QString refusal = change.openingRefusal(material, ctx_.priceEditSwitch(), ctx_.master);
+    if (!refusal.isEmpty()) {
+        kit::ui::prompts().information(refusal);
         return;
     }
+    UnitPriceSettings settings = ctx_.priceSettings();
+    settings.somenteDoAmbiente = ui->CheckBox21->isChecked();
+    change.apply(material, ui->RealEdit70->money(), settings);
     // Limited to the room the grid shows every item again; for the whole
     // document it stays on the items of the material.
     ctx_.reopenItems(settings.somenteDoAmbiente ? QString() : material);

@@ -70,8 +70,11 @@ ToolOutcome QuantityMultiplier::apply(const QString& room, double factor) const
     if (!(factor > 0))
         return ToolOutcome::refuse(kMultiplicadorInvalido);
     Transaction tr(db_, kit::db::EndAction::Rollback);
+    // Each item is written only in the state it was read in, so a second
+    // seat of the same user cannot multiply it twice.
     Query write(tr, QStringLiteral("update X_MOVITEMP set VALOR_I = :antes, FATOR = :fator, QTDE = :qtde, "
-                                   "QTDE_M2 = :m2, TOTAL_PRAZO = :prazo, TOTAL_VISTA = :total where COD1 = :cod1"));
+                                   "QTDE_M2 = :m2, TOTAL_PRAZO = :prazo, TOTAL_VISTA = :total "
+                                   "where COD1 = :cod1 and (FATOR is null or FATOR <= 0)"));
     int written = 0;
     for (const MultipliedRow& row : roomRows(tr, user_, room)) {
         if (row.factor > 0)
@@ -82,9 +85,8 @@ ToolOutcome QuantityMultiplier::apply(const QString& room, double factor) const
             .bind(QStringLiteral("m2"), row.area * factor)
             .bind(QStringLiteral("prazo"), amountValue(row.surcharge ? row.surcharge->times(factor) : row.surcharge))
             .bind(QStringLiteral("total"), amountValue(row.total ? row.total->times(factor) : row.total))
-            .bind(QStringLiteral("cod1"), row.cod1)
-            .exec();
-        ++written;
+            .bind(QStringLiteral("cod1"), row.cod1);
+        written += write.exec();
     }
     tr.commit();
     return ToolOutcome::wrote(written);
@@ -94,7 +96,7 @@ ToolOutcome QuantityMultiplier::undo(const QString& room) const
 {
     Transaction tr(db_, kit::db::EndAction::Rollback);
     Query write(tr, QStringLiteral("update X_MOVITEMP set FATOR = 0, QTDE = :qtde, QTDE_M2 = :m2, "
-                                   "TOTAL_PRAZO = :prazo, TOTAL_VISTA = :total where COD1 = :cod1"));
+                                   "TOTAL_PRAZO = :prazo, TOTAL_VISTA = :total where COD1 = :cod1 and FATOR > 0"));
     int written = 0;
     for (const MultipliedRow& row : roomRows(tr, user_, room)) {
         if (!(row.factor > 0))
@@ -107,9 +109,8 @@ ToolOutcome QuantityMultiplier::undo(const QString& room) const
             .bind(QStringLiteral("prazo"),
                   amountValue(row.surcharge ? row.surcharge->dividedBy(row.factor) : row.surcharge))
             .bind(QStringLiteral("total"), amountValue(row.total ? row.total->dividedBy(row.factor) : row.total))
-            .bind(QStringLiteral("cod1"), row.cod1)
-            .exec();
-        ++written;
+            .bind(QStringLiteral("cod1"), row.cod1);
+        written += write.exec();
     }
     tr.commit();
     return ToolOutcome::wrote(written);

@@ -121,13 +121,17 @@ TEST_F(VendasToolsTest, ChangesAMaterialsPriceFromTheItemMenu)
     EXPECT_EQ(form->tMovitemp.recordCount(), 1);
     savePicture(QStringLiteral("TF_Vendas-Panel15"));
 
-    // Now at 100: refused to a seller who is not a master.
+    // Now at 100: refused to a seller who is not a master, also by the
+    // "Confirma" the panel still shows.
     {
         testsupport::ScriptedPromptsGuard prompts;
-        prompts->expectInformation(sales::kPrecoNaoPodeSerAlterado);
+        prompts->expectInformation(sales::kPrecoNaoPodeSerAlterado).expectInformation(sales::kPrecoNaoPodeSerAlterado);
         panel->ui->CheckBox57->click();
+        panel->ui->RealEdit70->setText(QStringLiteral("150"));
+        panel->ui->Button5->click();
     }
     EXPECT_FALSE(panel->ui->CheckBox57->isChecked());
+    EXPECT_DOUBLE_EQ(column(bancada, "PRECO_UNIT").toDouble(), 100);
 }
 
 TEST_F(VendasToolsTest, ThePriceChangeReadsTheDocumentsLocality)
