@@ -33,6 +33,7 @@ struct ItemHeader {
     QString groupCode;         // Label69: the service group (ITEM_SERV)
     QString soma;              // Memo3: the summed measures
     Money freightPerArea;      // RealEdit45, left by the product picker
+    Money discount;            // RealEdit13 when the item is confirmed
 };
 
 // The totals panel as the item commands keep it.
@@ -90,8 +91,9 @@ public:
                           DocumentTotals& t);
 
     // The current row of tMovitemp as the line shows it; keeps its RT value
-    // as the item's previous RT.
-    SelectedItem selected(double rtPercent, const PricingContext& c);
+    // as the item's previous RT. With an RT percentage the row's RT value is
+    // worked back from its total; otherwise the RT box keeps `currentRt`.
+    SelectedItem selected(double rtPercent, Money currentRt, const PricingContext& c);
 
     // "&Alterar" of the current row: the product the line keeps (found in the
     // catalogue, else the row's own composition), the previous total and

@@ -79,8 +79,8 @@ public:
     void BitBtn4Click();       // "&Alterar"
     void BitBtn7Click();       // "&Cancelar"
     void BitBtn3Click();       // "&Sair"
-    void RadioButton1Click();  // "Orçamento"
-    void RadioButton2Click();  // "Pedido"
+    void RadioButton1Click();  // "Orçamento" chosen
+    void RadioButton2Click();  // "Pedido" chosen
     void Timer1Timer();
     void SpeedButton2Click();  // "Mensagem"
     void SpeedButton4Click();  // "Calculadora"
@@ -88,26 +88,33 @@ public:
     void CadastrodeClientes1Click();
     void abeladePreos1Click();  // "Tabela de Preços"
     void Label40Click();        // shows or hides the RT total
-    void Edit16Changed();       // delivery term typed as a date
+    void Edit16Change();        // delivery term typed as a date
     void Edit16Enter();
     bool Edit16Exit();
+    void BitBtn44Click();  // overdue instalments: "Continuar"
+    void BitBtn45Click();  // overdue instalments: "Abortar"
+    // The consultation calls this once it has put a stored document into
+    // the form (QY_MOVIMENTO on its header, the user's scratch rows filled):
+    // the header boxes and the totals show it and the form is Loaded.
+    void documentLoaded();
 
     // ---- the item line -------------------------------------------------
-    void cmdNovoClick();        // "Inc&luir"
-    void SpeedButton8Click();   // product and service picker
-    bool RealEdit1Exit();       // quantity
-    bool RealEdit2Exit();       // length
-    bool RealEdit3Exit();       // width: area pricing
-    bool RealEdit4Exit();       // service surcharge
-    void RealEdit5Exit();       // unit price
-    void SpeedButton9Click();   // "%" / "$"
-    void BitBtn13Click();       // "Confirma"
-    void BitBtn15Click();       // item "&Alterar"
-    void cmdExcluirClick();     // item "&Excluir"
-    void DBGrid1CellClick();    // an item row chosen
-    void SpeedButton10Click();  // measure-summing panel
-    void btSomaMaisClick();
-    void btSomaConcluirClick();
+    void cmdNovoClick();         // "Inc&luir"
+    void SpeedButton8Click();    // product and service picker
+    bool RealEdit1Exit();        // quantity
+    void RealEdit1Enter();       // the RT value starts again
+    bool RealEdit2Exit();        // length
+    bool RealEdit3Exit();        // width: area pricing
+    bool RealEdit4Exit();        // service surcharge
+    bool RealEdit5Exit();        // unit price
+    void SpeedButton9Click();    // "%" / "$"
+    void BitBtn13Click();        // "Confirma"
+    void BitBtn15Click();        // item "&Alterar"
+    void cmdExcluirClick();      // item "&Excluir"
+    void DBGrid1CellClick();     // an item row chosen
+    void SpeedButton10Click();   // measure-summing panel
+    void btSomaMaisClick();      // "+"
+    void btSomaConcluirClick();  // "Concluir"
 
     // ---- architect RT and the client name -----------------------------
     void SpeedButton3Click();  // "$": the RT panel
@@ -124,15 +131,22 @@ public:
     void Edit2Exit();       // client name left
     void clearArchitect();  // Escape in the header boxes
 
-    // The chosen seller, architect, marketing modality and locality as the
-    // boxes show them (empty: none).
+    // The chosen seller and architect as the boxes show them (empty: none).
     QString seller() const;
     QString architect() const;
     // Puts a list box on a value of its list (empty: no choice).
     static void choose(QComboBox* box, const QString& value);
 
+    // The totals panel, read and shown.
+    DocumentTotals totals() const;
+    void showTotals(const DocumentTotals& t);
+    // The item line as its boxes hold it.
+    ItemLine line() const;
+    ItemHeader header() const;
+    PricingContext pricing() const;
+
 protected:
-    void closeEvent(QCloseEvent* e) override;
+    void done(int r) override;
     void showEvent(QShowEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
@@ -141,34 +155,29 @@ private:
     void buildMenus();
     void buildGrids();
     void connectHandlers();
+    void watchFocus();
     void applyConfig();
     void fillLists();
     void fillList(QComboBox* box, kit::db::DataSet& ds, const QString& field);
     void showState(DocumentState s);
-    void enableHeader(bool on);
-    void enableItemLine(bool on);
+    void enableDocumentBoxes(bool on);
+    void enableCostBoxes();
     void clearItemLine();
-    void clearTotals();
-    void clearHeaderBoxes();
-    void showTotals();
+    void clearDocumentBoxes();
+    void showRt();
     void uncheckPayment();
-    void disableRadios();
-    void newDocumentRefused();
-    void abandonEdit(bool emptyForm);
     void overdueInstalments();
-    void closeDocument();
-    void selectRow();
+    void cleanUp();
+    void hidePanel(QWidget* panel);
+    void showPanel(QWidget* panel, int left = -1);
 
-    // The item line as its boxes hold it, and back.
-    ItemLine line() const;
     void showLine(const ItemLine& l);
+    bool applyResult(const LineResult& r);
     void applyEditing(const LineEditing& e);
-    // The product facts the line is priced with.
-    std::optional<ProductFacts> lineProduct() const;
     std::optional<ServiceGroupFacts> lineGroup();
-    PricingContext pricing() const;
-    ItemHeader header() const;
+    void productChosen();
     void focusAfter(LineFocus f);
+    void refocus(QWidget* w);
 
     registers::Context ctx_;
     ShowConfig config_;
@@ -181,8 +190,11 @@ private:
     // The product the item line is priced with: taken when the picker
     // closes, or the altered row's own.
     std::optional<ProductFacts> product_;
+    // The linear-metre width rule raised this line's price already.
+    bool widthPriced_ = false;
     bool shown_ = false;
-    bool leaving_ = false;  // an exit's message is on screen
+    bool cleanedUp_ = false;
+    bool exiting_ = false;  // an exit handler runs: focus moves it causes run no other exit
     kit::ui::FormGlobalBinding<TF_Vendas> global_{F_Vendas, this};
 };
 
