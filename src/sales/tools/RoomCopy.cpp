@@ -129,7 +129,7 @@ ToolOutcome RoomCopy::confirm(const QString& from, const QString& to, bool renam
     // Items without a room cannot be confirmed, so none is made here either;
     // and a room copied onto itself would only double its items.
     if (target.trimmed().isEmpty())
-        return ToolOutcome::refuse(kAmbienteObrigatorio);
+        return ToolOutcome::refuse(kInformarAmbiente);
     if (sameRoomName(from, target))
         return ToolOutcome::refuse(kAmbientesIguais);
     const int items =

@@ -4,6 +4,7 @@
 // not, and the copied items start without a multiplier.
 #pragma once
 
+#include "sales/form/ItemEntry.h"
 #include "sales/tools/ToolOutcome.h"
 
 #include <QString>
@@ -16,7 +17,6 @@ namespace sales {
 
 inline const QString kSemItensParaCopiar = QStringLiteral("Não possui itens a ser copiados");
 inline const QString kAmbientesIguais = QStringLiteral("Os ambientes não podem ser iguais...");
-inline const QString kAmbienteObrigatorio = QStringLiteral("É obrigatório informar o ambiente...");
 
 // Rooms are compared as typed, but two names that differ only in capitals
 // are one room to the seller.

@@ -192,7 +192,7 @@ void SubstituirMaterial1Click(TF_Vendas& form)
 void CopiarAmbiente1Click(TF_Vendas& form)
 {
     if (U_Vendas.VendaModo != QLatin1String("1") && U_Vendas.VendaModo != QLatin1String("2")) {
-        kit::ui::prompts().information(kOrcamentoNaoEmEdicao);
+        kit::ui::prompts().information(kAmbienteForaDeEdicao);
         return;
     }
     roomCopyPanelOf(form)->open();

@@ -20,7 +20,7 @@ class RoomCopyPanel;
 inline const QString kOrcamentoMajorado =
     QStringLiteral("Este ORÇAMENTO esta MAJORADO, \nÉ NECESSÁRIO DESFAZER O MAJORAMENTO");
 inline const QString kArquivoNaoEmEdicao = QStringLiteral("O arquivo não esta em edição");
-inline const QString kOrcamentoNaoEmEdicao = QStringLiteral("Este orçamento não esta em edição");
+inline const QString kAmbienteForaDeEdicao = QStringLiteral("Este orçamento não esta em edição");
 
 void installItemTools(TF_Vendas& form);
 

@@ -105,7 +105,7 @@ TEST_F(RoomCopyTest, RefusesWithNothingWritten)
         {"SALA", "LAVABO", sales::kSemItensParaCopiar},
         {"banheiro", "LAVABO", sales::kSemItensParaCopiar},  // rooms are found as typed
         {"BANHEIRO", "BANHEIRO", sales::kAmbientesIguais},
-        {"BANHEIRO", "  ", sales::kAmbienteObrigatorio},
+        {"BANHEIRO", "  ", sales::kInformarAmbiente},
     };
     for (const Refused& c : cases)
         for (bool rename : {false, true})

@@ -8,6 +8,7 @@
 
 #include "sales/form/U_Vendas.h"
 #include "sales/tools/MaterialPanel.h"
+#include "sales/tools/RoomCopy.h"
 #include "sales/tools/RoomCopyPanel.h"
 #include "sales/tools/UnitPriceChange.h"
 
@@ -55,6 +56,7 @@ protected:
         c.userCode = QStringLiteral("00007");
         c.userName = QStringLiteral("MARIA");
         c.libera = QString(198, QLatin1Char('S'));
+        c.libera[184 - 1] = QLatin1Char('N');  // not a user who only consults
         form = std::make_unique<sales::TF_Vendas>(nullptr, c);
         sales::installItemTools(*form);
         form->show();
@@ -193,7 +195,7 @@ TEST_F(VendasToolsTest, CopiesARoomFromTheItemMenu)
 {
     {
         testsupport::ScriptedPromptsGuard prompts;
-        prompts->expectInformation(sales::kOrcamentoNaoEmEdicao);
+        prompts->expectInformation(sales::kAmbienteForaDeEdicao);
         trigger("CopiarAmbiente1");
     }
     sales::U_Vendas.VendaModo = QStringLiteral("1");
