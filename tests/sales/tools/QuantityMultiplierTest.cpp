@@ -11,7 +11,7 @@ using sales::QuantityMultiplier;
 
 class QuantityMultiplierTest : public itemtoolstest::ItemToolsTest {
 protected:
-    int piece(int user, const QString& room, double qty, double m2, double surcharge, double total)
+    int roomItem(int user, const QString& room, double qty, double m2, double surcharge, double total)
     {
         return item(user, room, QStringLiteral("12"),
                     {{"QTDE", qty}, {"QTDE_M2", m2}, {"TOTAL_PRAZO", surcharge}, {"TOTAL_VISTA", total}});
@@ -28,10 +28,10 @@ protected:
 
 TEST_F(QuantityMultiplierTest, MultipliesTheRoomAndUndoesOnlyWhatItMultiplied)
 {
-    const int a = piece(kSeller, QStringLiteral("BANHEIRO"), 3, 1.5, 10.01, 333.33);
-    const int b = piece(kSeller, QStringLiteral("BANHEIRO"), 1.5, 0.75, 0, 120);
-    const int kitchen = piece(kSeller, QStringLiteral("COZINHA"), 2, 1, 0, 50);
-    const int other = piece(kOther, QStringLiteral("BANHEIRO"), 4, 2, 0, 80);
+    const int a = roomItem(kSeller, QStringLiteral("BANHEIRO"), 3, 1.5, 10.01, 333.33);
+    const int b = roomItem(kSeller, QStringLiteral("BANHEIRO"), 1.5, 0.75, 0, 120);
+    const int kitchen = roomItem(kSeller, QStringLiteral("COZINHA"), 2, 1, 0, 50);
+    const int other = roomItem(kOther, QStringLiteral("BANHEIRO"), 4, 2, 0, 80);
     const QuantityMultiplier multiplier(db(), kSeller);
     EXPECT_EQ(multiplier.factorOf(QStringLiteral("BANHEIRO")), 0);
 
@@ -43,7 +43,7 @@ TEST_F(QuantityMultiplierTest, MultipliesTheRoomAndUndoesOnlyWhatItMultiplied)
     EXPECT_EQ(multiplier.factorOf(QStringLiteral("BANHEIRO")), 2);
 
     // Typed into the room after the multiplier: its own quantity, not a multiple.
-    const int later = piece(kSeller, QStringLiteral("BANHEIRO"), 5, 2.5, 0, 100);
+    const int later = roomItem(kSeller, QStringLiteral("BANHEIRO"), 5, 2.5, 0, 100);
     // A second "Confirma" leaves the multiplied items as they are.
     EXPECT_EQ(multiplier.apply(QStringLiteral("BANHEIRO"), 3).rows, 1);
     expectRow(a, 6, 3, 20.02, 666.66, 2);
@@ -55,7 +55,7 @@ TEST_F(QuantityMultiplierTest, MultipliesTheRoomAndUndoesOnlyWhatItMultiplied)
     expectRow(later, 5, 2.5, 0, 100, 0);
 
     // Another undo finds nothing multiplied and changes nothing.
-    const int typed = piece(kSeller, QStringLiteral("BANHEIRO"), 7, 3.5, 0, 70);
+    const int typed = roomItem(kSeller, QStringLiteral("BANHEIRO"), 7, 3.5, 0, 70);
     EXPECT_EQ(multiplier.undo(QStringLiteral("BANHEIRO")).rows, 0);
     expectRow(typed, 7, 3.5, 0, 70, 0);
     expectRow(kitchen, 2, 1, 0, 50, 0);
@@ -64,7 +64,7 @@ TEST_F(QuantityMultiplierTest, MultipliesTheRoomAndUndoesOnlyWhatItMultiplied)
 
 TEST_F(QuantityMultiplierTest, RefusesAFactorThatCouldNotBeUndone)
 {
-    const int a = piece(kSeller, QStringLiteral("BANHEIRO"), 3, 1.5, 0, 90);
+    const int a = roomItem(kSeller, QStringLiteral("BANHEIRO"), 3, 1.5, 0, 90);
     const QuantityMultiplier multiplier(db(), kSeller);
     for (double f : {0.0, -2.0})
         EXPECT_EQ(multiplier.apply(QStringLiteral("BANHEIRO"), f).refusal, sales::kMultiplicadorInvalido);
