@@ -1,8 +1,8 @@
 // What a seller waits for when an item is confirmed: the 100th item of a
 // document with 99 in the grid, priced and confirmed end to end through the
-// sales form's rule class (the row written and committed, the totals kept,
-// the grid's rows read again and put on the new one), beside the bare insert
-// of one X_MOVITEMP row with its commit (the floor).
+// sales form's rule class (the line priced, the row written and committed,
+// the totals kept, the grid put in order on the new row), beside the bare
+// insert of the same X_MOVITEMP row with its commit (the floor).
 #include "sales/form/ItemEntry.h"
 #include "sales/form/SalesData.h"
 
@@ -97,16 +97,39 @@ void BM_ConfirmThe100thItem(benchmark::State& st)
     }
 }
 
+// The floor: the same row as the confirmation writes (its columns and
+// values), in one insert statement taking its key from the generator, and
+// its commit; nothing else.
 void BM_BareInsertOfOneItemRow(benchmark::State& st)
 {
     auto& b = base();
+    sales::ItemLine line;
+    line.unit = QStringLiteral("M2");
+    line.quantity = 2;
+    line.length = 1.5;
+    line.width = 0.6;
+    line.unitPrice = 500;
+    line.total = 1000;
+    line.rtValue = 100;
+    sales::ProductFacts product;
+    product.code = QStringLiteral("10");
+    product.kind = QStringLiteral("1");
+    sales::ItemHeader header;
+    header.date = QDate::currentDate();
+    header.description = QStringLiteral("GRANITO PRETO");
+    header.room = QStringLiteral("COZINHA");
+    QVariantMap row = sales::ItemEntry::columns(line, header, product, {}, kUser, kItemsInGrid + 1, true);
+    row.insert(QStringLiteral("COD2"), kItemsInGrid + 1);
+    QStringList columns, values;
+    for (auto it = row.begin(); it != row.end(); ++it) {
+        columns << it.key();
+        values << u':' + it.key();
+    }
+    const QString sql = QStringLiteral("insert into X_MOVITEMP (COD1, %1) values (gen_id(GEN_X_MOVITEMP_ID, 1), %2)")
+                            .arg(columns.join(QStringLiteral(", ")), values.join(QStringLiteral(", ")));
     for (auto _ : st) {
         kit::db::Transaction tr(b.db);
-        kit::db::execute(tr,
-                         QStringLiteral("insert into X_MOVITEMP (COD1, USUARIO, COD2, AMBIENTE, DESCRICAO, "
-                                        "TOTAL_VISTA) values (gen_id(GEN_X_MOVITEMP_ID, 1), :u, :n, 'COZINHA', "
-                                        "'GRANITO PRETO', 1000)"),
-                         {{QStringLiteral("u"), kUser}, {QStringLiteral("n"), kItemsInGrid + 1}});
+        kit::db::execute(tr, sql, row);
         tr.commit();
         st.PauseTiming();
         dropNewRows(b.db);
