@@ -170,7 +170,11 @@ ConfirmResult ItemEntry::confirm(ItemLine l, const ItemHeader& h, const ProductF
     }
     t.recomputeGrand();
 
-    data_.scratch.openItems(ds, ItemOrder::ByRoomNewestFirst);
+    // The grid's rows in the order a reopening would give them, the newest
+    // first within its place, standing on the confirmed row; the rows are
+    // the ones this confirmation just wrote, so they are not read again.
+    ds.sortBy(QList<QPair<QString, bool>>{
+        {QStringLiteral("AMBIENTE"), true}, {QStringLiteral("COD2"), true}, {QStringLiteral("COD1"), false}});
     ds.locate(QStringLiteral("COD1"), QVariant::fromValue<qint64>(r.cod1));
     state_.ItemModo.clear();
     state_.ItemEmEdicao.clear();

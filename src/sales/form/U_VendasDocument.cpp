@@ -106,7 +106,6 @@ void TF_Vendas::BitBtn1Click()
     item(QStringLiteral("GerarUmOramentoaPartirDeste1"))->setEnabled(false);
     item(QStringLiteral("IncluirMateriaisdoCliente1"))->setEnabled(false);
     clearDocumentBoxes();
-    showRt();
 
     ui->RadioButton1->setChecked(true);
     ui->RadioButton1->setEnabled(true);
@@ -325,7 +324,6 @@ void TF_Vendas::BitBtn7Click()
         if (QY_MOVIMENTO.isActive())
             QY_MOVIMENTO.refresh();
     }
-    showRt();
 }
 
 // ---- Budget or order ----------------------------------------------------------

@@ -309,7 +309,12 @@ void TF_Vendas::DBGrid1CellClick()
     }
     if (!rows)
         return;
-    if (ui->Panel15->isVisible())
+    // The room tools work on the row chosen here.
+    if (ui->RadioButton1->isChecked() && isEditingMode()) {
+        ui->Edit26->setText(tMovitemp.field(QStringLiteral("COD_PRODUTO")).asString());
+        ui->Edit24->setText(tMovitemp.field(QStringLiteral("DESCRICAO")).asString());
+    }
+    if (ui->Panel15->isVisible() || (ui->RadioButton1->isChecked() && isEditingMode()))
         ui->Edit28->setText(tMovitemp.field(QStringLiteral("AMBIENTE")).asString());
     const SelectedItem s = items_->selected(ui->RealEdit16->value(), ui->RealEdit6->money(), pricing());
     ui->Edit3->setText(s.description);

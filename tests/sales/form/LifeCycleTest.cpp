@@ -208,6 +208,19 @@ TEST_F(LifeCycleTest, TheDeliveryTermIsADateWhereTheShopSaysSo)
     EXPECT_FALSE(f.Edit16Exit());
 }
 
+TEST_F(LifeCycleTest, TheMenuOpensTheFormByItsName)
+{
+    sales::registerForms();
+    forms->expect("TF_Vendas", [](QDialog& f) {
+        EXPECT_EQ(static_cast<QDialog*>(F_Vendas.get()), &f);
+        EXPECT_EQ(F_Vendas->windowTitle(), QStringLiteral("Manutenção de Vendas/Orçamento"));
+        EXPECT_EQ(F_Vendas->ui->Label92->text(), QStringLiteral("00007 - MARIA"));
+        f.reject();
+    });
+    shell::openForm(QStringLiteral("TF_Vendas"), nullptr);
+    EXPECT_FALSE(F_Vendas);
+}
+
 TEST(SalesDocumentHelpers, MascaraLaysDigitsOverTheMask)
 {
     const QString mask = QStringLiteral("99/99/9999");

@@ -58,7 +58,6 @@ protected:
         c.libera = QString(198, QLatin1Char('S'));
         c.libera[184 - 1] = QLatin1Char('N');  // not a user who only consults
         form = std::make_unique<sales::TF_Vendas>(nullptr, c);
-        sales::installItemTools(*form);
         form->show();
         form->ui->Edit1->setText(QStringLiteral("1520"));
         form->ui->Edit2->setText(QStringLiteral("JOSE DA SILVA"));
