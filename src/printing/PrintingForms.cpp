@@ -1,0 +1,7 @@
+#include "printing/PrintingForms.h"
+
+namespace printing {
+
+void registerForms() {}
+
+}  // namespace printing
