@@ -168,8 +168,8 @@ void TF_Impevenda::buildTitle()
     lbObraCep = obraVal("lbObraCep", 492, 105, 70);
     obraCap(566, 105, QStringLiteral("UF:"));
     lbObraUf = obraVal("lbObraUf", 586, 105, 28);
-    capArqFone = cap(620, 105, QStringLiteral("Fone:"));
-    lbArqFone = val("lbArqFone", 650, 105, 68);
+    capArqFone = cap(612, 105, QStringLiteral("Fone:"));
+    lbArqFone = val("lbArqFone", 642, 105, 76);
     obra_.push_back(capArqFone);
     obra_.push_back(lbArqFone);
 
@@ -249,12 +249,12 @@ void TF_Impevenda::buildRoomAndItems()
 
     QRSubDetail2 = addSubDetail(nullptr, 26, QStringLiteral("QRSubDetail2")).detail;
     const QFont q = reportFont(8, true, false, true);
-    lbQtdeMat = label(QRSubDetail2, QStringLiteral("lbQtdeMat"), QRectF(0, 6, 110, 13), {}, q);
-    lbQtdePrv = label(QRSubDetail2, QStringLiteral("lbQtdePrv"), QRectF(120, 6, 100, 13), {}, q);
-    lbQtdeSer = label(QRSubDetail2, QStringLiteral("lbQtdeSer"), QRectF(230, 6, 100, 13), {}, q);
-    lbQtdeMob = label(QRSubDetail2, QStringLiteral("lbQtdeMob"), QRectF(340, 6, 100, 13), {}, q);
+    lbQtdeMat = label(QRSubDetail2, QStringLiteral("lbQtdeMat"), QRectF(0, 6, 132, 13), {}, q);
+    lbQtdePrv = label(QRSubDetail2, QStringLiteral("lbQtdePrv"), QRectF(140, 6, 118, 13), {}, q);
+    lbQtdeSer = label(QRSubDetail2, QStringLiteral("lbQtdeSer"), QRectF(266, 6, 118, 13), {}, q);
+    lbQtdeMob = label(QRSubDetail2, QStringLiteral("lbQtdeMob"), QRectF(392, 6, 118, 13), {}, q);
     QRSubDetail2->addLine(QRectF(598, 2, 120, 1));
-    lbSubTotalCap = label(QRSubDetail2, QStringLiteral("lbSubTotalCap"), QRectF(470, 6, 125, 13),
+    lbSubTotalCap = label(QRSubDetail2, QStringLiteral("lbSubTotalCap"), QRectF(512, 6, 84, 13),
                           QStringLiteral("Sub Total..........:"), reportFont(8, true));
     lbSubTotal = label(QRSubDetail2, QStringLiteral("lbSubTotal"), QRectF(598, 6, 120, 13), {}, reportFont(8, true));
     lbSubTotal->alignment = Qt::AlignRight;
@@ -277,28 +277,30 @@ void TF_Impevenda::buildClosingBlock()
     capEntrada = navy("capEntrada", 2, 21, 66, QStringLiteral("Entrada:"));
     lbEntrada = navy("lbEntrada", 70, 21, 70);
     lbEntrada->alignment = Qt::AlignRight;
-    lbEntradaFpgto = navy("lbEntradaFpgto", 146, 21, 140);
-    lnPagamento = QRBand5->addLine(QRectF(0, 37, 286, 1));
+    lbEntradaFpgto = navy("lbEntradaFpgto", 146, 21, 150);
+    lnPagamento = QRBand5->addLine(QRectF(0, 37, 298, 1));
     lnPagamento->name = QStringLiteral("lnPagamento");
     const QFont s7 = reportFont(7);
     const QFont narrow = reportFont(6);
     for (int i = 0; i < 12; ++i) {
-        const double x = i < 6 ? 0 : 144;
+        const double x = i < 6 ? 0 : 150;
         const double y = 41 + 12 * (i % 6);
         const QString n = QString::number(i + 1);
         Slot& s = slots_[i];
         s.numero = label(QRBand5, QStringLiteral("lbParc") + n, QRectF(x, y, 24, 11), {}, s7);
         s.vencimento = label(QRBand5, QStringLiteral("lbVenc") + n, QRectF(x + 25, y, 44, 11), {}, s7);
-        s.valor = label(QRBand5, QStringLiteral("lbValor") + n, QRectF(x + 70, y, 40, 11), {}, s7);
+        s.valor = label(QRBand5, QStringLiteral("lbValor") + n, QRectF(x + 69, y, 40, 11), {}, s7);
         s.valor->alignment = Qt::AlignRight;
-        s.fpgto = label(QRBand5, QStringLiteral("lbFpgto") + n, QRectF(x + 112, y, 30, 11), {}, narrow);
+        s.fpgto = label(QRBand5, QStringLiteral("lbFpgto") + n, QRectF(x + 112, y, 36, 11), {}, narrow);
     }
 
-    capPrevEntrega = label(QRBand5, QStringLiteral("capPrevEntrega"), QRectF(292, 6, 150, 15),
+    capPrevEntrega = label(QRBand5, QStringLiteral("capPrevEntrega"), QRectF(304, 6, 150, 15),
                            QStringLiteral("Prev. Entrega"), reportFont(10, true));
-    lbPrevEntrega = label(QRBand5, QStringLiteral("lbPrevEntrega"), QRectF(292, 22, 200, 15), {}, reportFont(10));
-    lbResumo1 = label(QRBand5, QStringLiteral("lbResumo1"), QRectF(292, 44, 200, 15), {}, reportFont(10));
-    lbResumo2 = label(QRBand5, QStringLiteral("lbResumo2"), QRectF(292, 60, 200, 15), {}, reportFont(10));
+    lbPrevEntrega = label(QRBand5, QStringLiteral("lbPrevEntrega"), QRectF(304, 22, 194, 15), {}, reportFont(10));
+    // Past twelve instalments the slots stay blank and the plan reads in two
+    // lines where they would be: the middle column is too narrow for them.
+    lbResumo1 = label(QRBand5, QStringLiteral("lbResumo1"), QRectF(2, 44, 296, 15), {}, reportFont(10));
+    lbResumo2 = label(QRBand5, QStringLiteral("lbResumo2"), QRectF(2, 60, 296, 15), {}, reportFont(10));
 
     const QFont b = reportFont(10, true);
     auto total = [this, &b](const char* capName, const QString& caption, const char* valName, double y, Label*& cap,
