@@ -171,6 +171,17 @@ TEST_F(ImpedidoTest, SignaturesAndTheMeasurer)
     EXPECT_FALSE(printed(doc, "lbMedidor"));
     EXPECT_NE(doc.pages[0].findText(QStringLiteral("Medidor")), nullptr);
     EXPECT_FALSE(doc.allTexts().contains(QStringLiteral("INDICACAO")));
+
+    // The marketing modality prints beside the client's name on request.
+    setSwitch("CONTROLE1", 38, u'V');
+    EXPECT_EQ(textsOf(print(), "lbMarketing"), QStringList{"Marketing: INDICACAO"});
+    // "Dados Empr.": no company, no seller's signature.
+    ctx.CheckBox46 = true;
+    const Document semEmpresa = print();
+    EXPECT_FALSE(printed(semEmpresa, "lbEmpresa"));
+    EXPECT_FALSE(printed(semEmpresa, "lbVendedor"));
+    EXPECT_FALSE(printed(semEmpresa, "capVendedor"));
+    EXPECT_FALSE(printed(semEmpresa, "mmEndereco"));
 }
 
 TEST_F(ImpedidoTest, PrePrintedFormsHeaderOfNviasPixelsOnEveryPage)

@@ -173,6 +173,67 @@ TEST_F(ImpevendaTest, SaleUnitsOfTheItemRows)
     EXPECT_EQ(textsOf(print(), "lbVlUnit"), (QStringList{"20,00", "583,33"}));
 }
 
+TEST_F(ImpevendaTest, ModelBoxFourPrintsTheLinesOfTheSecondTable)
+{
+    ctx.CheckBox16 = true;
+    room(QStringLiteral("Cozinha"));
+    // X_MOVITEMP holds the items as typed; the printed lines are another table.
+    item(QStringLiteral("Cozinha"), {{"DESCRICAO", "NAO IMPRIME"}, {"QTDE", 1.0}, {"TOTAL_VISTA", 1.0}});
+    const QString lines = QStringLiteral("X_MOVITEMP2");
+    item(QStringLiteral("Cozinha"),
+         {{"DESCRICAO", "GRANITO"},
+          {"HIST_MOD3", QByteArray("2 DESC - 1,20 X 0,60 - COMPL. ")},
+          {"QTDE", 2.0},
+          {"COMPRIMENTO", 1.2},
+          {"LARGURA", 0.6},
+          {"QTDE_M2", 1.44},
+          {"UM", "M2"},
+          {"UN", "M2"},
+          {"TOTAL_VISTA", 720.0}},
+         kUser, lines);
+    item(QStringLiteral("Cozinha"),
+         {{"DESCRICAO", "CUBA"},
+          {"HIST_MOD3", QByteArray("CUBA INOX")},
+          {"QTDE", 2.0},
+          {"UM", "UN"},
+          {"UN", "PC"},
+          {"TOTAL_VISTA", 300.0},
+          {"LINHA", "2"}},
+         kUser, lines);
+    const Document doc = print();
+    EXPECT_EQ(textsOf(doc, "lbDescricao"), (QStringList{"2 DESC - 1,20 X 0,60 - COMPL. ", "CUBA INOX"}));
+    // "M2" by the metre of length: 2 x 1,20 = 2,40 for 720,00.
+    EXPECT_EQ(textsOf(doc, "lbQtde"), (QStringList{"2,40", "2,00"}));
+    EXPECT_EQ(textsOf(doc, "lbVlUnit"), (QStringList{"300,00", "150,00"}));
+    EXPECT_EQ(textsOf(doc, "lbUnd"), (QStringList{"M2", "PC"}));
+    EXPECT_EQ(textsOf(doc, "lbComp"), QStringList{"1,200"});
+    EXPECT_EQ(textsOf(doc, "lbM2"), QStringList{"1,44"});
+}
+
+TEST_F(ImpevendaTest, WorkSiteAndArchitectRows)
+{
+    ctx.header.insert("OBRA", "RESIDENCIA");
+    ctx.DBLookupComboBox2 = QStringLiteral("CLARA");
+    ctx.arquiteto = {{"DESCRICAO", "CLARA"}, {"TELEFONE", "3232-1111"}, {"EMAIL", "clara@arq.com"}};
+    Document doc = print();
+    EXPECT_EQ(textsOf(doc, "lbObra"), QStringList{"RESIDENCIA"});
+    EXPECT_EQ(textsOf(doc, "lbArquiteto"), QStringList{"CLARA"});
+    EXPECT_EQ(textsOf(doc, "lbArqFone"), QStringList{"3232-1111"});
+
+    setSwitch("CONTROLE1", 69, u'V');
+    doc = print();
+    EXPECT_EQ(textsOf(doc, "lbObra"), QStringList{"RESIDENCIA"});
+    EXPECT_FALSE(printed(doc, "lbArquiteto"));
+    EXPECT_FALSE(printed(doc, "lbArqFone"));
+
+    setSwitch("CONTROLE1", 69, u'F');
+    setSwitch("CONTROLE", 30, u'V');
+    doc = print();
+    EXPECT_FALSE(printed(doc, "lbObra"));
+    EXPECT_FALSE(printed(doc, "lbArquiteto"));
+    EXPECT_EQ(doc.pages[0].findText(QStringLiteral("Nome da Obra...:")), nullptr);
+}
+
 TEST_F(ImpevendaTest, RoomTextMovesTheHeadings)
 {
     room(QStringLiteral("Cozinha"));
