@@ -142,7 +142,7 @@ void insertSummaryLine(Transaction& tr, int user, const SummaryLine& line)
                      bound);
 }
 
-void insertRoomRow(Transaction& tr, int user, const QVariant& name)
+void insertSummaryRoomRow(Transaction& tr, int user, const QVariant& name)
 {
     kit::db::execute(tr,
                      QStringLiteral("insert into X_AMBIENTE (COD1, NOME, USUARIO) "
@@ -178,9 +178,9 @@ ToolOutcome SummaryCopies::buildSimpleSummary(SimpleSummary kind, double discoun
     if (kind == SimpleSummary::WithoutSaleValues) {
         for (const char* k : {"1", "2", "3", "4"})
             if (kindsHeld.contains(QString::fromLatin1(k)))
-                insertRoomRow(tr, user_, QString::fromLatin1(k));
+                insertSummaryRoomRow(tr, user_, QString::fromLatin1(k));
     } else {
-        insertRoomRow(tr, user_, QStringLiteral("4"));
+        insertSummaryRoomRow(tr, user_, QStringLiteral("4"));
     }
     tr.commit();
     return ToolOutcome::wrote(static_cast<int>(lines.size()));
@@ -203,7 +203,7 @@ int SummaryCopies::rebuildRoomList(Transaction& tr, int user)
             sawNoRoom = true;
         else
             seen.insert(room.asString());
-        insertRoomRow(tr, user, room.value());
+        insertSummaryRoomRow(tr, user, room.value());
         ++rooms;
     }
     return rooms;

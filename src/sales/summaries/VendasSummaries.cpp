@@ -19,18 +19,18 @@ namespace sales {
 
 namespace {
 
-bool headerLoaded(const TF_Vendas& f)
+bool summaryHeaderLoaded(const TF_Vendas& f)
 {
     return f.QY_MOVIMENTO.isActive() && !f.QY_MOVIMENTO.isEmpty();
 }
 
-QString headerText(const TF_Vendas& f, const char* column)
+QString summaryHeaderText(const TF_Vendas& f, const char* column)
 {
-    return headerLoaded(f) ? f.QY_MOVIMENTO.field(QString::fromLatin1(column)).asString() : QString();
+    return summaryHeaderLoaded(f) ? f.QY_MOVIMENTO.field(QString::fromLatin1(column)).asString() : QString();
 }
 
 // The form's data set over one of the user's work copies, on its rows.
-void reopenWorkCopy(TF_Vendas& f, kit::db::DataSet& ds, ScratchTable table, const QString& orderBy)
+void reopenSummaryCopy(TF_Vendas& f, kit::db::DataSet& ds, ScratchTable table, const QString& orderBy)
 {
     ds.close();
     ds.setSql(QStringLiteral("select * from %1 where USUARIO = :usuario order by %2")
@@ -40,7 +40,7 @@ void reopenWorkCopy(TF_Vendas& f, kit::db::DataSet& ds, ScratchTable table, cons
     ds.open();
 }
 
-void simpleSummary(TF_Vendas& f, SimpleSummary kind)
+void runSimpleSummary(TF_Vendas& f, SimpleSummary kind)
 {
     const ToolOutcome built =
         SummaryCopies(f.database(), f.user()).buildSimpleSummary(kind, f.totals().discountPercent);
@@ -49,10 +49,10 @@ void simpleSummary(TF_Vendas& f, SimpleSummary kind)
         return;
     }
     U_Vendas.ResumoModo = resumoModoOf(kind);
-    reopenWorkCopy(f, f.tAmbiente, ScratchTable::Rooms, QStringLiteral("NOME"));
-    reopenWorkCopy(f, f.tMovitemp1, ScratchTable::Items1, QStringLiteral("LINHA"));
+    reopenSummaryCopy(f, f.tAmbiente, ScratchTable::Rooms, QStringLiteral("NOME"));
+    reopenSummaryCopy(f, f.tMovitemp1, ScratchTable::Items1, QStringLiteral("LINHA"));
     f.scratch.openItems(f.tMovitemp, ItemOrder::ByRoomJoint);
-    f.openClient(headerText(f, "CODCLI"));
+    f.openClient(summaryHeaderText(f, "CODCLI"));
     shell::openForm(kLayoutResumo, &f);
     f.tMovitemp1.close();
     f.tAmbiente.close();
@@ -80,7 +80,7 @@ private:
     TF_Vendas& f_;
 };
 
-void connectCommand(TF_Vendas& form, const char* name, void (*handler)(TF_Vendas&))
+void connectSummaryCommand(TF_Vendas& form, const char* name, void (*handler)(TF_Vendas&))
 {
     QAction* a = form.item(QString::fromLatin1(name));
     a->setEnabled(true);
@@ -93,13 +93,13 @@ void installSummaries(TF_Vendas& form)
 {
     auto* panel = new RuleItemsPanel(&form);
     panel->move(10, 150);
-    connectCommand(form, "ResumoSimplesSemValoresdeVenda1", &ResumoSimplesSemValoresdeVenda1Click);
-    connectCommand(form, "ResumoSimplesSomenteInstalao1", &ResumoSimplesSomenteInstalao1Click);
-    connectCommand(form, "Normasparaexecuodopedido1", &Normasparaexecuodopedido1Click);
-    connectCommand(form, "Inclusodeitensnasnormasparaexecuodopedido1",
-                   &Inclusodeitensnasnormasparaexecuodopedido1Click);
-    connectCommand(form, "ChecklistdeColocao1", &ChecklistdeColocao1Click);
-    connectCommand(form, "menVendasPlanilhaMedicaoArq", &menVendasPlanilhaMedicaoArqClick);
+    connectSummaryCommand(form, "ResumoSimplesSemValoresdeVenda1", &ResumoSimplesSemValoresdeVenda1Click);
+    connectSummaryCommand(form, "ResumoSimplesSomenteInstalao1", &ResumoSimplesSomenteInstalao1Click);
+    connectSummaryCommand(form, "Normasparaexecuodopedido1", &Normasparaexecuodopedido1Click);
+    connectSummaryCommand(form, "Inclusodeitensnasnormasparaexecuodopedido1",
+                          &Inclusodeitensnasnormasparaexecuodopedido1Click);
+    connectSummaryCommand(form, "ChecklistdeColocao1", &ChecklistdeColocao1Click);
+    connectSummaryCommand(form, "menVendasPlanilhaMedicaoArq", &menVendasPlanilhaMedicaoArqClick);
 }
 
 RuleItemsPanel* ruleItemsPanelOf(const TF_Vendas& form)
@@ -110,21 +110,21 @@ RuleItemsPanel* ruleItemsPanelOf(const TF_Vendas& form)
 QString ruleItemsToSave(const TF_Vendas& form)
 {
     const RuleItemsPanel* panel = ruleItemsPanelOf(form);
-    if (!headerLoaded(form))
+    if (!summaryHeaderLoaded(form))
         return {};
     if (panel && panel->document() == form.QY_MOVIMENTO.field(QStringLiteral("CODIGO")).asInt())
         return panel->text();
-    return headerText(form, "SERVICO");
+    return summaryHeaderText(form, "SERVICO");
 }
 
 void ResumoSimplesSemValoresdeVenda1Click(TF_Vendas& form)
 {
-    simpleSummary(form, SimpleSummary::WithoutSaleValues);
+    runSimpleSummary(form, SimpleSummary::WithoutSaleValues);
 }
 
 void ResumoSimplesSomenteInstalao1Click(TF_Vendas& form)
 {
-    simpleSummary(form, SimpleSummary::InstallationWithDiscount);
+    runSimpleSummary(form, SimpleSummary::InstallationWithDiscount);
 }
 
 void Normasparaexecuodopedido1Click(TF_Vendas& form)
@@ -139,8 +139,8 @@ void Inclusodeitensnasnormasparaexecuodopedido1Click(TF_Vendas& form)
         kit::ui::prompts().information(kArquivoNaoEmEdicao);
         return;
     }
-    const int codigo = headerLoaded(form) ? form.QY_MOVIMENTO.field(QStringLiteral("CODIGO")).asInt() : 0;
-    ruleItemsPanelOf(form)->open(codigo, headerText(form, "SERVICO"));
+    const int codigo = summaryHeaderLoaded(form) ? form.QY_MOVIMENTO.field(QStringLiteral("CODIGO")).asInt() : 0;
+    ruleItemsPanelOf(form)->open(codigo, summaryHeaderText(form, "SERVICO"));
 }
 
 void ChecklistdeColocao1Click(TF_Vendas& form)
@@ -156,16 +156,16 @@ void menVendasPlanilhaMedicaoArqClick(TF_Vendas& form)
 {
     // The sheet is of the stored document: one on screen that is not the
     // loaded header (new, or derived and not yet saved) has nothing to measure.
-    if (!headerLoaded(form) || form.ui->Edit1->text().trimmed() != headerText(form, "CODIGO")) {
+    if (!summaryHeaderLoaded(form) || form.ui->Edit1->text().trimmed() != summaryHeaderText(form, "CODIGO")) {
         kit::ui::prompts().information(kErroPlanilhaMedicao);
         return;
     }
     MeasurementSheetPrinting printing(form);
     SummaryCopies(form.database(), form.user()).buildMeasurementRooms();
-    reopenWorkCopy(form, form.tAmbiente, ScratchTable::Rooms, QStringLiteral("NOME"));
+    reopenSummaryCopy(form, form.tAmbiente, ScratchTable::Rooms, QStringLiteral("NOME"));
     form.scratch.openItems(form.tMovitemp, ItemOrder::ByRoomJoint);
-    form.openClient(headerText(form, "CODCLI"));
-    reopenWorkCopy(form, form.tMovitemp2, ScratchTable::Items2, QStringLiteral("AMBIENTE, JUNTA, COD1"));
+    form.openClient(summaryHeaderText(form, "CODCLI"));
+    reopenSummaryCopy(form, form.tMovitemp2, ScratchTable::Items2, QStringLiteral("AMBIENTE, JUNTA, COD1"));
     shell::openForm(kLayoutPlanilhaMedicao, &form);
 }
 

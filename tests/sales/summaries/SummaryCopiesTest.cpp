@@ -15,14 +15,14 @@ using itemtoolstest::kOther;
 using itemtoolstest::kSeller;
 
 // Longer than a summary line's description.
-const QString kLongDescription = QStringLiteral("GRANITO PRETO SAO GABRIEL ") + QString(50, u'X');
+const QString kSummaryLongDescription = QStringLiteral("GRANITO PRETO SAO GABRIEL ") + QString(50, u'X');
 
 class SummaryCopiesTest : public itemtoolstest::ItemToolsTest {
 protected:
     void SetUp() override
     {
         ItemToolsTest::SetUp();
-        insert(QStringLiteral("PRODUTOS"), {{"CODIGO", 10}, {"LINHA", "1"}, {"DESCRICAO", kLongDescription}});
+        insert(QStringLiteral("PRODUTOS"), {{"CODIGO", 10}, {"LINHA", "1"}, {"DESCRICAO", kSummaryLongDescription}});
         insert(QStringLiteral("PRODUTOS"), {{"CODIGO", 40}, {"LINHA", "4"}, {"DESCRICAO", "INSTALACAO"}});
         // What the other seller printed last must survive this seller's prints.
         insert(QStringLiteral("X_MOVITEMP1"), {{"COD1", 9001}, {"USUARIO", kOther}, {"LINHA", "3"}});
@@ -108,7 +108,7 @@ TEST_F(SummaryCopiesTest, OneLinePerProductUnderTheKindsTheDocumentHolds)
     EXPECT_DOUBLE_EQ(line("10", "TOTAL_VISTA").toDouble(), 1614.1);
     EXPECT_EQ(line("10", "AMBIENTE").toString(), QStringLiteral("BANHEIRO"));
     EXPECT_DOUBLE_EQ(line("10", "PRECO_UNIT").toDouble(), 520);
-    EXPECT_EQ(line("10", "DESCRICAO").toString(), kLongDescription.left(60));
+    EXPECT_EQ(line("10", "DESCRICAO").toString(), kSummaryLongDescription.left(60));
     EXPECT_EQ(line("10", "LINHA").toString(), QStringLiteral("1"));
     // Not in the catalogue: no description.
     EXPECT_TRUE(line("20", "DESCRICAO").isNull());

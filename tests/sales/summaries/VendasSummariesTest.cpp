@@ -30,7 +30,7 @@
 
 namespace {
 
-const QString kLayoutMissing = QStringLiteral("Função ainda não disponível nesta versão.");
+const QString kSummaryLayoutMissing = QStringLiteral("Função ainda não disponível nesta versão.");
 
 class VendasSummariesTest : public salesformtest::SalesFormTest {
 protected:
@@ -111,7 +111,7 @@ TEST_F(VendasSummariesTest, SummaryFromTheMenuFillsItsCopiesAndShowsTheRegistrys
     // The summary layouts are not in the registry yet: the registry says so
     // once the copies and the mode are ready for them.
     shell::unregisterForm(sales::kLayoutResumo);
-    prompts->expectInformation(kLayoutMissing);
+    prompts->expectInformation(kSummaryLayoutMissing);
     trigger("ResumoSimplesSemValoresdeVenda1");
 
     EXPECT_EQ(sales::U_Vendas.ResumoModo, QStringLiteral("4"));
@@ -193,7 +193,7 @@ TEST_F(VendasSummariesTest, CheckListNeedsAnOrderAndTheRulesTheClient)
 
     form->ui->RadioButton2->setChecked(true);
     shell::unregisterForm(sales::kLayoutCheckList);
-    prompts->expectInformation(kLayoutMissing);
+    prompts->expectInformation(kSummaryLayoutMissing);
     trigger("ChecklistdeColocao1");
 
     form->openClient({});
