@@ -18,6 +18,7 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 
 namespace sales {
@@ -396,6 +397,9 @@ void GerarOramentodeInstalao1Click(TF_Vendas& form)
 
 void CriarNovoJuntandoEsteaOutro1Click(TF_Vendas& form)
 {
+    // A user who only consults derives nothing.
+    if (form.config().consultOnly)
+        return;
     joinPanelOf(form)->open();
 }
 
@@ -417,6 +421,9 @@ JoinPanel* joinPanelOf(const TF_Vendas& form)
 void installLoad(TF_Vendas& form)
 {
     auto* panel = new JoinPanel(form.IBTransaction1, &form);
+    // The panel's data sets read through the form's transaction: they go
+    // before it does.
+    QObject::connect(&form.QY_MOVIMENTO, &QObject::destroyed, [p = QPointer<JoinPanel>(panel)] { delete p.data(); });
     QAction* joinItem = new QAction(QStringLiteral("Criar Novo Juntando Este a Outro"), form.PopupMenu1);
     joinItem->setObjectName(QStringLiteral("CriarNovoJuntandoEsteaOutro1"));
     form.PopupMenu1->insertAction(form.item(QStringLiteral("GerarOramentodeInstalao1")), joinItem);
