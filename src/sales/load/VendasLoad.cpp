@@ -151,12 +151,18 @@ void VendasLoad::showConsultedHeader(TF_Vendas& f)
     u.RealEdit59->setValue(h.field(QStringLiteral("MJM")).asDouble());
     if (f.params().on1(21))
         TF_Vendas::choose(u.DBLookupComboBox4, header(f, "LOCAL_NOM").trimmed());
-    if (f.params().on1(14) && header(f, "HIST_PGTO") == QLatin1String("1"))
-        u.RealEdit27->setMoney(Money::fromVariant(
-            kit::db::scalar(f.IBTransaction1,
-                            QStringLiteral("select coalesce(sum(VALOR_PG), 0) from CONTASR "
-                                           "where C_VENDA = :venda"),
-                            {{QStringLiteral("venda"), h.field(QStringLiteral("CODIGO")).asInt()}})));
+    // A budget that came back from an order shows what its receivables,
+    // commissions and RT already hold.
+    if (f.params().on1(14) && header(f, "HIST_PGTO") == QLatin1String("1")) {
+        const int number = h.field(QStringLiteral("CODIGO")).asInt();
+        auto sum = [&](const char* sql) {
+            return Money::fromVariant(
+                kit::db::scalar(f.IBTransaction1, QString::fromLatin1(sql), {{QStringLiteral("venda"), number}}));
+        };
+        u.RealEdit27->setMoney(sum("select coalesce(sum(VALOR_PG), 0) from CONTASR where C_VENDA = :venda"));
+        u.RealEdit28->setMoney(sum("select coalesce(sum(COMISSAO_ARQ), 0) from COMISSOES where C_VENDA = :venda"));
+        u.RealEdit29->setMoney(sum("select coalesce(sum(COMISSAO_ARQ), 0) from COMIARQ where C_VENDA = :venda"));
+    }
 }
 
 void VendasLoad::completeLoaded(TF_Vendas& f)

@@ -178,6 +178,20 @@ TEST_F(ProductionOrderTest, ADatabaseErrorLeavesNoRowAndTheFormAsItWas)
     EXPECT_TRUE(f.ui->BitBtn2->isEnabled());
 }
 
+TEST_F(ProductionOrderTest, AnotherDeliveryModelWritesTheHeaderWithoutItems)
+{
+    TF_Vendas& f = loadedOrder("1");
+    ProductionOrderSettings s;
+    s.entrega = QStringLiteral("0");
+    ProductionOrderHeader h;
+    h.order = 50;
+    const ProductionOrderResult r = ProductionOrderWriter(f.database(), f.user()).write(h, s);
+    EXPECT_EQ(r.outcome, ProductionOrderOutcome::Written);
+    EXPECT_EQ(r.itemRows, 0);
+    EXPECT_EQ(count("MOVENTREGA"), 1);
+    EXPECT_EQ(count("MOVENTREGA1"), 0);
+}
+
 TEST_F(ProductionOrderTest, NotAnOrderIsRefused)
 {
     storeHeader(60, "1");

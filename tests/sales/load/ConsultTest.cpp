@@ -132,6 +132,27 @@ TEST_F(ConsultTest, ANumberThatNamesNoDocumentLoadsNothing)
     }
 }
 
+TEST_F(ConsultTest, ABudgetReturnedFromAnOrderShowsWhatItsRowsAlreadyHold)
+{
+    switches({}, {14});
+    storeHeader(60, "1", {{"HIST_PGTO", "1"}, {"TIPO_V", "2"}});
+    storeItem(60, 1, "SALA", "CUBA INOX", 300);
+    storeReceivable(60, 1, 100, QDate(2026, 2, 1));
+    storeReceivable(60, 2, 200, QDate(2026, 3, 1));
+    exec(QStringLiteral("update CONTASR set VALOR_PG = VALOR_PA where SEQU = 1"));
+    insert("COMISSOES", {{"CODIGO", 1}, {"C_VENDA", 60}, {"COMISSAO_ARQ", 4.5}});
+    insert("COMIARQ", {{"CODIGO", 1}, {"C_VENDA", 60}, {"COMISSAO_ARQ", 7}});
+    TF_Vendas& f = open();
+    consult(QStringLiteral("60"));
+    EXPECT_TRUE(f.ui->RealEdit27->isVisible());
+    EXPECT_EQ(f.ui->RealEdit27->money(), kit::text::Money(100));
+    EXPECT_EQ(f.ui->RealEdit28->money(), kit::text::Money::fromDouble(4.5));
+    EXPECT_EQ(f.ui->RealEdit29->money(), kit::text::Money(7));
+    // A budget keeps its plan rows but no way of payment.
+    EXPECT_EQ(scratchColumn("X_PARCETEMP", "PARCELA", "PARCELA"), (QStringList{"01", "02"}));
+    EXPECT_FALSE(f.ui->RadioButton4->isChecked());
+}
+
 TEST(InstalmentNumber, KeepsThePlansOrderAsText)
 {
     EXPECT_EQ(instalmentNumber(1), QStringLiteral("01"));
