@@ -153,6 +153,36 @@ TEST_F(ConsultTest, ABudgetReturnedFromAnOrderShowsWhatItsRowsAlreadyHold)
     EXPECT_FALSE(f.ui->RadioButton4->isChecked());
 }
 
+TEST_F(ConsultTest, TheConsultationWindowLoadsWhenRegisteredAndTheFormCompletesThePlan)
+{
+    storeHeader(50, "2", {{"TIPO_V", "2"}});
+    storeItem(50, 1, "SALA", "CUBA INOX", 300);
+    storeReceivable(50, 1, 300, QDate(2026, 2, 1));
+    insert("X_PARCETEMP", {{"COD1", 800}, {"USUARIO", 7}, {"PARCELA", "07"}, {"VALOR", 1}});
+    shell::registerForm(QStringLiteral("TF_Consped"), shell::LaunchStyle::Modal, [](QWidget* owner) {
+        auto d = std::make_unique<QDialog>(owner);
+        d->setObjectName(QStringLiteral("TF_Consped"));
+        return kit::ui::execAndRelease(std::move(d));
+    });
+    struct UnregisterConsped {
+        ~UnregisterConsped() { shell::unregisterForm(QStringLiteral("TF_Consped")); }
+    } unregister;
+    TF_Vendas& f = open();
+    forms->expect("TF_Consped", [this](QDialog& d) {
+        // The window finds the user's rows already gone, and loads.
+        EXPECT_EQ(count("X_PARCETEMP", "where USUARIO = 7"), 0);
+        TF_Vendas& v = *F_Vendas;
+        ASSERT_TRUE(DocumentLoader(v.Transtemp, v.user()).load(50));
+        v.openHeader(50);
+        v.documentLoaded();
+        d.accept();
+    });
+    f.ui->BitBtn5->click();
+    EXPECT_EQ(scratchColumn("X_PARCETEMP", "PARCELA", "PARCELA"), QStringList{"01"});
+    EXPECT_TRUE(f.ui->RadioButton4->isChecked());
+    EXPECT_EQ(count("X_MOVITEMP", "where USUARIO = 7"), 1);
+}
+
 TEST(InstalmentNumber, KeepsThePlansOrderAsText)
 {
     EXPECT_EQ(instalmentNumber(1), QStringLiteral("01"));
