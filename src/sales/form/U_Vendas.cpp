@@ -3,6 +3,8 @@
 // are in U_VendasDocument.cpp, the item line in U_VendasItems.cpp, the
 // architect's RT and the client name in U_VendasArchitect.cpp.
 #include "sales/form/U_Vendas.h"
+#include "sales/generated/VendasGenerated.h"
+#include "sales/load/VendasLoad.h"
 #include "sales/summaries/VendasSummaries.h"
 #include "sales/tools/VendasTools.h"
 
@@ -39,6 +41,8 @@ TF_Vendas::TF_Vendas(QWidget* parent, const registers::Context& ctx)
     installItemTools(*this);
     // the summaries and sheets of the item grid's menu, and the rule-items panel
     installSummaries(*this);
+    installLoad(*this);
+    installGenerated(*this);
     buildGrids();
     kit::ui::installEnterNavigation(this);
     Timer1.setInterval(1000);
