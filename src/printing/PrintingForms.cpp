@@ -1,7 +1,11 @@
 #include "printing/PrintingForms.h"
+#include "printing/dispatch/VendasPrint.h"
 
 namespace printing {
 
-void registerForms() {}
+void registerForms()
+{
+    registerPrintDispatch();
+}
 
 }  // namespace printing

@@ -1,0 +1,262 @@
+#include "printing/dispatch/VendasPrint.h"
+
+#include "printing/dispatch/LayoutChoice.h"
+#include "printing/dispatch/PrintWorkTables.h"
+#include "printing/dispatch/PrintedLines.h"
+
+#include "sales/form/U_Vendas.h"
+#include "sales/form/VendasInstallers.h"
+#include "ui_U_Vendas.h"
+
+#include "shell/FormRegistry.h"
+
+#include "kit/db/DataSetModel.h"
+#include "kit/db/Transaction.h"
+#include "kit/report/RowSource.h"
+#include "kit/ui/Actions.h"
+#include "kit/ui/Prompts.h"
+
+#include <exception>
+
+namespace printing {
+
+using kit::text::Money;
+
+namespace {
+
+const QString kImprimir = QStringLiteral("Imprimir");
+
+// A PARAM column of the form's own parameter record ("" when none is read).
+QString paramOf(const sales::TF_Vendas& f, const char* column)
+{
+    const kit::db::DataSet& p = f.Qy_Param;
+    const QString c = QString::fromLatin1(column);
+    if (!p.isActive() || p.isEmpty() || !p.hasField(c))
+        return {};
+    return p.field(c).asString().trimmed();
+}
+
+bool paramSwitch(const sales::TF_Vendas& f, const char* column)
+{
+    return paramOf(f, column) == QLatin1String("1");
+}
+
+DispatchFacts factsOf(const sales::TF_Vendas& f)
+{
+    DispatchFacts d;
+    d.order = f.ui->RadioButton2->isChecked();
+    d.box6 = f.ui->CheckBox28->isChecked();
+    d.cnpj = f.context().companyCnpj;
+    d.matrix = f.params().on(16);
+    d.model = paramOf(f, "N_DIAS_LIM").toInt();
+    d.pedido = paramSwitch(f, "PEDIDO");
+    d.conferencia = paramSwitch(f, "CONFERENCIA");
+    d.resumo = paramSwitch(f, "RESUMO");
+    d.checkL = paramSwitch(f, "CHECK_L");
+    d.contrato = paramSwitch(f, "CONTRATO");
+    d.forma = paramSwitch(f, "FORMA");
+    d.odProducao = paramSwitch(f, "OD_PRODUCAO");
+    d.summaryRight = f.context().granted(107);
+    d.labour = f.ui->RealEdit12->value() > 0;
+    d.resumoModo = sales::U_Vendas.ResumoModo;
+    return d;
+}
+
+// The client of the document: the stored header's, or the one chosen in
+// the form for a document not yet saved.
+QString documentClient(const sales::TF_Vendas& f)
+{
+    const kit::db::DataSet& h = f.QY_MOVIMENTO;
+    if (h.isActive() && !h.isEmpty()) {
+        const QString c = h.field(QStringLiteral("CODCLI")).asString();
+        if (!c.trimmed().isEmpty())
+            return c;
+    }
+    return f.ui->Edit5->text();
+}
+
+int documentCode(const sales::TF_Vendas& f)
+{
+    const kit::db::DataSet& h = f.QY_MOVIMENTO;
+    if (h.isActive() && !h.isEmpty())
+        return h.field(QStringLiteral("CODIGO")).asInt();
+    return 0;
+}
+
+// While the print runs the form's print buttons and its item grid stand
+// still. However the print ends, an error included, they come back: the
+// caption "Imprimir", the four buttons and the grid on its items.
+class PrintButtonsHold {
+public:
+    explicit PrintButtonsHold(sales::TF_Vendas& f) : f_(f), model_(f.ui->DBGrid1->dataSetModel()) {}
+    PrintButtonsHold(const PrintButtonsHold&) = delete;
+    PrintButtonsHold& operator=(const PrintButtonsHold&) = delete;
+    ~PrintButtonsHold()
+    {
+        if (std::uncaught_exceptions() > exceptions_)
+            release();
+    }
+
+    void hold()
+    {
+        f_.ui->BitBtn11->setEnabled(false);
+        f_.ui->bt_Orcamento->setEnabled(false);
+        f_.ui->BitBtn6->setEnabled(false);
+        f_.ui->DBGrid1->setDataSetModel(nullptr);
+    }
+
+    void release()
+    {
+        f_.ui->BitBtn6->setText(kImprimir);
+        f_.ui->BitBtn5->setEnabled(true);
+        f_.ui->DBGrid1->setDataSetModel(model_);
+        f_.ui->BitBtn11->setEnabled(true);
+        f_.ui->Panel7->hide();
+        f_.ui->bt_Orcamento->setEnabled(true);
+        f_.ui->BitBtn6->setEnabled(true);
+    }
+
+private:
+    sales::TF_Vendas& f_;
+    kit::db::DataSetModel* model_;
+    int exceptions_ = std::uncaught_exceptions();
+};
+
+void openLayout(sales::TF_Vendas& f, const QString& name)
+{
+    shell::openForm(name, &f);
+}
+
+LineOptions lineOptionsOf(const sales::TF_Vendas& f, int model)
+{
+    LineOptions o;
+    o.box6 = f.ui->CheckBox28->isChecked();
+    o.box5 = f.ui->CheckBox17->isChecked();
+    o.box4 = f.ui->CheckBox16->isChecked();
+    o.markupPercent = f.ui->RealEdit59->value();
+    o.model = model;
+    return o;
+}
+
+// Steps 6 to 9: rooms, room texts, client, printed lines; committed so the
+// layouts, which read through transactions of their own, see them.
+void buildDocumentTables(sales::TF_Vendas& f, kit::db::Transaction& tr, PrintWorkTables& tables, int model)
+{
+    const QVector<QVariantMap> items = f.tMovitemp.isActive() ? kit::report::rowsOf(f.tMovitemp) : tables.items();
+    f.ui->RealEdit46->setMoney(tables.buildRooms(items));
+    f.scratch.openRoomTexts(f.Qy_X_Hamb);
+    f.openClient(documentClient(f));
+
+    tables.clearLines();
+    f.Qy_ContasR.close();
+    f.Qy_ContasR.setSql(QStringLiteral("select * from CONTASR where C_VENDA = :venda order by CODIGO"));
+    f.Qy_ContasR.bind(QStringLiteral("venda"), documentCode(f));
+    f.Qy_ContasR.open();
+
+    const LineOptions options = lineOptionsOf(f, model);
+    std::vector<PrintedLine> lines = buildPrintedLines(items, options);
+    if (options.movesSetTotals())
+        moveSetTotals(lines);
+    tables.writeLines(lines);
+    tr.commit();
+}
+
+// Step 11.1: the order's plan from its receivables, the entry into
+// "Entrada:".
+void buildOrderPlan(sales::TF_Vendas& f, kit::db::Transaction& tr, PrintWorkTables& tables)
+{
+    const InstalmentPlan plan = tables.buildInstalments(orderNumber(f.ui->Edit1->text()), f.ui->RealEdit15->money());
+    tr.commit();
+    f.scratch.openInstalments(f.tParcetemp);
+    f.tParcetemp.first();
+    if (f.Qy_ContasR.isActive())
+        f.Qy_ContasR.first();
+    f.ui->RealEdit15->setMoney(plan.entry);
+}
+
+}  // namespace
+
+void BitBtn6Click(sales::TF_Vendas& f)
+{
+    const DispatchFacts facts = factsOf(f);
+    const DispatchPlan plan = planDispatch(facts);
+    if (plan.refused) {
+        kit::ui::prompts().information(kOpcao6Obrigatoria);
+        return;
+    }
+
+    PrintButtonsHold buttons(f);
+    f.ui->BitBtn6->setText(QStringLiteral("Aguarde..."));
+    f.ui->BitBtn5->setEnabled(false);
+    if (plan.handOff) {
+        // the firm's own print, registered under its button's name
+        openLayout(f, QStringLiteral("btCorvale"));
+        f.ui->BitBtn6->setText(kImprimir);
+        f.ui->BitBtn5->setEnabled(true);
+        return;
+    }
+    buttons.hold();
+    // what the form still holds uncommitted is committed, as the print
+    // always did, so the work rows below are the print's own
+    if (f.Transtemp.isActive())
+        f.Transtemp.commitRetaining();
+
+    kit::db::Transaction tr(f.database());
+    PrintWorkTables tables(tr, f.user());
+    if (plan.buildTables) {
+        buildDocumentTables(f, tr, tables, facts.model);
+        if (facts.order)
+            buildOrderPlan(f, tr, tables);
+        if (plan.mainLayout)
+            openLayout(f, *plan.mainLayout);
+        if (plan.checkReport)
+            openLayout(f, QStringLiteral("TF_Conferencia"));
+    }
+
+    f.ui->BitBtn6->setText(kImprimir);
+    f.ui->RealEdit15->setValue(0);
+
+    tables.buildProducts();
+    tr.commit();
+    f.scratch.openItems(f.tMovitemp, sales::ItemOrder::ByRoom);
+    const QString client = documentClient(f);
+    f.openClient(client);
+
+    if (plan.summaryMode) {
+        sales::U_Vendas.ResumoModo = *plan.summaryMode;
+        openLayout(f, QStringLiteral("TF_Resumo"));
+    }
+
+    f.ui->BitBtn5->setEnabled(true);
+    f.ui->RealEdit19->setValue(0);
+    f.openClient(client);
+
+    for (const QString& sheet : plan.companions) {
+        if (sheet == QLatin1String("TF_Contpro")) {
+            f.Qy_PRODUCAO.close();
+            f.Qy_PRODUCAO.setSql(QStringLiteral("select * from PRODUCAO order by CODIGO"));
+            f.Qy_PRODUCAO.open();
+            openLayout(f, sheet);
+            f.Qy_PRODUCAO.close();
+        } else {
+            openLayout(f, sheet);
+        }
+    }
+
+    if (f.tMovitemp.isActive())
+        f.tMovitemp.first();
+    buttons.release();
+}
+
+void installPrintDispatch(sales::TF_Vendas& form)
+{
+    sales::TF_Vendas* f = &form;
+    kit::ui::onClicked(form.ui->BitBtn6, &form, [f] { BitBtn6Click(*f); });
+}
+
+void registerPrintDispatch()
+{
+    sales::addVendasInstaller(QStringLiteral("impressao"), &installPrintDispatch);
+}
+
+}  // namespace printing
