@@ -32,6 +32,13 @@ QString general(double v)
     return kit::text::floatToStr(v);
 }
 
+QString unitPrice(Money total, double quantity, const QString& mask)
+{
+    if (quantity == 0)
+        return {};
+    return kit::text::formatFloat(mask, total.dividedBy(quantity, kit::text::kCents));
+}
+
 }  // namespace linetext
 
 namespace {

@@ -68,6 +68,9 @@ QString twoDecimals(double v);
 QString whole(double v);
 // The general form: shortest decimal form, comma, no grouping.
 QString general(double v);
+// A line's unit price (its total over its quantity) through a mask; a line
+// without a quantity prints an empty cell instead of stopping the print.
+QString unitPrice(kit::text::Money total, double quantity, const QString& mask = QStringLiteral("#,##0.00"));
 }  // namespace linetext
 
 }  // namespace printing

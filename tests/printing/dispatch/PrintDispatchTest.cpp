@@ -242,6 +242,26 @@ TEST_F(PrintDispatchTest, TheCorvaleFirmWithoutBoxSixOnlyHearsWhy)
     EXPECT_EQ(count("X_AMBIENTE", "where USUARIO = 7"), 0);
 }
 
+TEST_F(PrintDispatchTest, TheCorvaleFirmWithBoxSixHandsTheWholePrintOver)
+{
+    ctx.companyCnpj = QStringLiteral("90.000.002/0001-02");
+    param("N_DIAS_LIM", 4);
+    on({"PEDIDO", "RESUMO"});
+    loaded("1");
+    form->ui->CheckBox28->setChecked(true);
+    QString caption;
+    forms->expect("btCorvale", [&](QDialog& f) {
+        caption = form->ui->BitBtn6->text();
+        f.accept();
+    });
+    print();
+    EXPECT_EQ(forms->opened(), QStringList{"btCorvale"});
+    EXPECT_EQ(caption, QStringLiteral("Aguarde..."));
+    EXPECT_EQ(form->ui->BitBtn6->text(), QStringLiteral("Imprimir"));
+    EXPECT_TRUE(form->ui->BitBtn5->isEnabled());
+    EXPECT_EQ(count("X_AMBIENTE", "where USUARIO = 7"), 0);
+}
+
 TEST_F(PrintDispatchTest, FirmThirteenPrintsTheSimpleSummary)
 {
     ctx.companyCnpj = QStringLiteral("90.000.013/0001-13");

@@ -168,6 +168,13 @@ TEST(PrintedLines, ASetItemNeverJoinsALineOfAnotherSetOrOfNone)
     EXPECT_EQ(moved[2].total, Money(130));
 }
 
+TEST(PrintedLines, AUnitPriceWithoutAQuantityIsAnEmptyCell)
+{
+    EXPECT_EQ(linetext::unitPrice(Money(175), 0), QString());
+    EXPECT_EQ(linetext::unitPrice(Money(100), 3), QStringLiteral("33,33"));
+    EXPECT_EQ(linetext::unitPrice(Money(1750), 0.5), QStringLiteral("3.500,00"));
+}
+
 TEST(PrintedLines, AnEmptyDocumentHasNoLines)
 {
     EXPECT_TRUE(buildPrintedLines({}, {}).empty());
