@@ -7,6 +7,7 @@
 
 #include <QHash>
 #include <QSet>
+#include <algorithm>
 
 namespace printing {
 
@@ -156,8 +157,19 @@ std::optional<int> orderNumber(const QString& text)
 
 QVector<QVariantMap> PrintWorkTables::items() const
 {
+    // the columns the fills read, the memos left out: a memo costs a read of
+    // its own per row
+    static const QString columns = [] {
+        QStringList c = kProductCopied + kProductSummed + kLineColumns;
+        c << QStringLiteral("COD1") << QStringLiteral("JUNTA") << QStringLiteral("DESCRICAO1")
+          << QStringLiteral("ID_FRETE");
+        c.removeAll(QStringLiteral("HIST_MOD3"));
+        c.removeDuplicates();
+        return c.join(QStringLiteral(", "));
+    }();
     return kit::report::queryRows(
-        tr_, QStringLiteral("select * from X_MOVITEMP where USUARIO = :usuario order by AMBIENTE, COD2, COD1"),
+        tr_,
+        QStringLiteral("select %1 from X_MOVITEMP where USUARIO = :usuario order by AMBIENTE, COD2, COD1").arg(columns),
         {{kWorkUser, user_}});
 }
 
@@ -246,9 +258,19 @@ InstalmentPlan PrintWorkTables::buildInstalments(std::optional<int> order, Money
 
 void PrintWorkTables::buildProducts()
 {
-    const QVector<QVariantMap> items = kit::report::queryRows(
-        tr_, QStringLiteral("select * from X_MOVITEMP where USUARIO = :usuario order by COD_PRODUTO, COD1"),
-        {{kWorkUser, user_}});
+    buildProducts(items());
+}
+
+void PrintWorkTables::buildProducts(QVector<QVariantMap> items)
+{
+    // by product, each product's items in the order they were entered
+    std::stable_sort(items.begin(), items.end(), [](const QVariantMap& a, const QVariantMap& b) {
+        const QString ca = a.value(QStringLiteral("COD_PRODUTO")).toString();
+        const QString cb = b.value(QStringLiteral("COD_PRODUTO")).toString();
+        if (ca != cb)
+            return ca < cb;
+        return a.value(QStringLiteral("COD1")).toLongLong() < b.value(QStringLiteral("COD1")).toLongLong();
+    });
     deleteUserRows(tr_, "X_MOVITEMP1", user_);
     deleteUserRows(tr_, "X_AMBIENTE", user_);
 
@@ -261,7 +283,8 @@ void PrintWorkTables::buildProducts()
     kit::db::Query catalogue(tr_, QStringLiteral("select DESCRICAO from PRODUTOS where CODIGO = :codigo"));
     for (const QVariantMap& item : items) {
         const QString code = item.value(QStringLiteral("COD_PRODUTO")).toString();
-        if (lines.empty() || code != previous) {
+        const bool newLine = lines.empty() || code != previous;
+        if (newLine) {
             lines.emplace_back();
             previous = code;
         }
@@ -271,7 +294,9 @@ void PrintWorkTables::buildProducts()
         for (const QString& c : kProductSummed)
             line.columns.insert(c, line.columns.value(c).toDouble() + item.value(c).toDouble());
         line.total += Money::fromVariant(item.value(QStringLiteral("TOTAL_VISTA")));
-        if (const std::optional<int> key = orderNumber(code)) {
+        // every item of a line has the same product: its description is read once
+        const std::optional<int> key = newLine ? orderNumber(code) : std::nullopt;
+        if (key) {
             catalogue.bind(QStringLiteral("codigo"), *key);
             catalogue.open();
             if (!catalogue.eof())

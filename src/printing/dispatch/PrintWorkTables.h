@@ -64,6 +64,8 @@ public:
     // summed, the catalogue's description) and X_AMBIENTE with the kinds
     // "1".."4" that have lines.
     void buildProducts();
+    // The same from the items already read (any order).
+    void buildProducts(QVector<QVariantMap> items);
 
 private:
     kit::db::Transaction& tr_;

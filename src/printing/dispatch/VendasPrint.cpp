@@ -140,9 +140,9 @@ LineOptions lineOptionsOf(const sales::TF_Vendas& f, int model)
 
 // Steps 6 to 9: rooms, room texts, client, printed lines; committed so the
 // layouts, which read through transactions of their own, see them.
-void buildDocumentTables(sales::TF_Vendas& f, kit::db::Transaction& tr, PrintWorkTables& tables, int model)
+void buildDocumentTables(sales::TF_Vendas& f, kit::db::Transaction& tr, PrintWorkTables& tables,
+                         const QVector<QVariantMap>& items, int model)
 {
-    const QVector<QVariantMap> items = f.tMovitemp.isActive() ? kit::report::rowsOf(f.tMovitemp) : tables.items();
     f.ui->RealEdit46->setMoney(tables.buildRooms(items));
     f.scratch.openRoomTexts(f.Qy_X_Hamb);
     f.openClient(documentClient(f));
@@ -203,8 +203,11 @@ void BitBtn6Click(sales::TF_Vendas& f)
 
     kit::db::Transaction tr(f.database());
     PrintWorkTables tables(tr, f.user());
+    // the items as the form holds them; nothing edits them while the
+    // previews stand open
+    const QVector<QVariantMap> items = f.tMovitemp.isActive() ? kit::report::rowsOf(f.tMovitemp) : tables.items();
     if (plan.buildTables) {
-        buildDocumentTables(f, tr, tables, facts.model);
+        buildDocumentTables(f, tr, tables, items, facts.model);
         if (facts.order)
             buildOrderPlan(f, tr, tables);
         if (plan.mainLayout)
@@ -216,7 +219,7 @@ void BitBtn6Click(sales::TF_Vendas& f)
     f.ui->BitBtn6->setText(kImprimir);
     f.ui->RealEdit15->setValue(0);
 
-    tables.buildProducts();
+    tables.buildProducts(items);
     tr.commit();
     f.scratch.openItems(f.tMovitemp, sales::ItemOrder::ByRoom);
     const QString client = documentClient(f);
