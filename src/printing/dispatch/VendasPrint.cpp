@@ -122,6 +122,17 @@ private:
     int exceptions_ = std::uncaught_exceptions();
 };
 
+// One of the form's data sets over a work table, on the user's rows, for
+// the layouts that read the form's own.
+void openWorkRows(kit::db::DataSet& ds, const char* table, const char* order, int user)
+{
+    ds.close();
+    ds.setSql(QStringLiteral("select * from %1 where USUARIO = :usuario order by %2")
+                  .arg(QLatin1String(table), QLatin1String(order)));
+    ds.bind(QStringLiteral("usuario"), user);
+    ds.open();
+}
+
 void openLayout(sales::TF_Vendas& f, const QString& name)
 {
     shell::openForm(name, &f);
@@ -159,6 +170,8 @@ void buildDocumentTables(sales::TF_Vendas& f, kit::db::Transaction& tr, PrintWor
         moveSetTotals(lines);
     tables.writeLines(lines);
     tr.commit();
+    openWorkRows(f.tAmbiente, "X_AMBIENTE", "NOME", f.user());
+    openWorkRows(f.tMovitemp2, "X_MOVITEMP2", "AMBIENTE, JUNTA, COD1", f.user());
 }
 
 // Step 11.1: the order's plan from its receivables, the entry into
@@ -221,6 +234,8 @@ void BitBtn6Click(sales::TF_Vendas& f)
 
     tables.buildProducts(items);
     tr.commit();
+    openWorkRows(f.tMovitemp1, "X_MOVITEMP1", "AMBIENTE, JUNTA, COD1", f.user());
+    openWorkRows(f.tAmbiente, "X_AMBIENTE", "NOME", f.user());
     f.scratch.openItems(f.tMovitemp, sales::ItemOrder::ByRoom);
     const QString client = documentClient(f);
     f.openClient(client);

@@ -288,7 +288,7 @@ TEST_F(PrintDispatchTwoSeats, AnOrderShowsItsSheetsInOrderWithTheWorkRowsCommitt
     loaded("2");
     form->ui->RealEdit12->setValue(150);
     QString caption;
-    int rooms = 0, lines = 0, instalments = 0;
+    int rooms = 0, lines = 0, instalments = 0, formRooms = 0, formLines = 0;
     double entry = 0;
     forms->expect("TF_Impevenda", [&](QDialog& f) {
         caption = form->ui->BitBtn6->text();
@@ -299,6 +299,8 @@ TEST_F(PrintDispatchTwoSeats, AnOrderShowsItsSheetsInOrderWithTheWorkRowsCommitt
         lines = kit::db::scalar(tr, "select count(*) from X_MOVITEMP2 where USUARIO = 7").toInt();
         instalments = kit::db::scalar(tr, "select count(*) from X_PARCETEMP where USUARIO = 7").toInt();
         entry = form->ui->RealEdit15->value();
+        formRooms = form->tAmbiente.recordCount();
+        formLines = form->tMovitemp2.recordCount();
         f.accept();
     });
     for (const char* sheet : {"TF_Conferencia", "TF_Resumo", "TF_Check_L", "TF_Normas", "TF_Conven", "TF_Contpro"})
@@ -311,6 +313,11 @@ TEST_F(PrintDispatchTwoSeats, AnOrderShowsItsSheetsInOrderWithTheWorkRowsCommitt
     EXPECT_EQ(lines, 3);
     EXPECT_EQ(instalments, 12);
     EXPECT_DOUBLE_EQ(entry, 500);
+    EXPECT_EQ(formRooms, 2);
+    EXPECT_EQ(formLines, 3);
+    // after the main layout the summary's kinds: "1", "2", "4"
+    EXPECT_EQ(form->tAmbiente.recordCount(), 3);
+    EXPECT_EQ(form->tMovitemp1.recordCount(), 3);
     EXPECT_DOUBLE_EQ(form->ui->RealEdit15->value(), 0);
     EXPECT_EQ(form->tMovitemp.recordCount(), 3);
     EXPECT_EQ(count("X_MOVITEMP", "where USUARIO = 8"), 1);
