@@ -43,7 +43,7 @@ int workTextWidth(const QString& column)
     return widths.value(column, 0);
 }
 
-QVariant fitted(const QString& column, const QVariant& v)
+QVariant fittedWorkText(const QString& column, const QVariant& v)
 {
     const int width = workTextWidth(column);
     if (width > 0 && v.typeId() == QMetaType::QString) {
@@ -73,7 +73,7 @@ public:
     {
         query_.bind(kWorkUser, user_);
         for (int i = 0; i < columns_.size(); ++i)
-            query_.bind(QStringLiteral("c%1").arg(i), fitted(columns_[i], row.value(columns_[i])));
+            query_.bind(QStringLiteral("c%1").arg(i), fittedWorkText(columns_[i], row.value(columns_[i])));
         query_.exec();
     }
 

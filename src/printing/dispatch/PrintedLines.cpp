@@ -47,7 +47,7 @@ namespace {
 constexpr int kLineDescriptionWidth = 60;
 
 // One item of X_MOVITEMP as the builder reads it.
-struct LineItem {
+struct PrintLineItem {
     const QVariantMap& row;
 
     QString text(const char* column) const { return row.value(QLatin1String(column)).toString(); }
@@ -70,14 +70,14 @@ struct LineItem {
     QString fullDescription() const { return description() + u' ' + complement(); }
 };
 
-void copyColumns(QVariantMap& line, const LineItem& item, std::initializer_list<const char*> columns)
+void copyLineColumns(QVariantMap& line, const PrintLineItem& item, std::initializer_list<const char*> columns)
 {
     for (const char* c : columns)
         line.insert(QLatin1String(c), item.value(c));
 }
 
 // Mode 6+5: the piece every item of a set adds to the line's text.
-QString setPiece(const LineItem& item)
+QString setPiece(const PrintLineItem& item)
 {
     const QString complement = item.complement().isEmpty() ? QString() : QStringLiteral(" - ") + item.complement();
     if (item.isMaterial()) {
@@ -99,7 +99,7 @@ QString setPiece(const LineItem& item)
 // PRETO SAO GABRIEL"). Only the first comma counts: a second one would print
 // the piece twice. A description without a comma where it is looked for
 // prints its description and complement.
-QString detailedText(const LineItem& item)
+QString detailedText(const PrintLineItem& item)
 {
     const QString description = item.description();
     const QString complement = item.complement();
@@ -142,7 +142,7 @@ QString detailedText(const LineItem& item)
     return {};
 }
 
-bool detailedModel(int model)
+bool detailedTextModel(int model)
 {
     return model == 4 || model == 7;
 }
@@ -159,7 +159,7 @@ std::vector<PrintedLine> buildPrintedLines(const QVector<QVariantMap>& items, co
 
     std::vector<PrintedLine> lines;
     for (const QVariantMap& row : items) {
-        const LineItem item{row};
+        const PrintLineItem item{row};
         bool head = item.opensLine();
         const QString set = bySet ? item.set() : QString();
         if (!set.isEmpty()) {
@@ -178,19 +178,20 @@ std::vector<PrintedLine> buildPrintedLines(const QVector<QVariantMap>& items, co
         PrintedLine& line = lines.back();
         QVariantMap& c = line.columns;
 
-        copyColumns(c, item, {"N_VENDAS", "TIPO", "DATA", "VENDEDOR", "CODCLI", "COND_PGTO", "COD_PRODUTO", "MARCA"});
+        copyLineColumns(c, item,
+                        {"N_VENDAS", "TIPO", "DATA", "VENDEDOR", "CODCLI", "COND_PGTO", "COD_PRODUTO", "MARCA"});
         c.insert(QStringLiteral("N_FABRICANTE"), setInMaker ? item.value("JUNTA") : item.value("N_FABRICANTE"));
         if (roomEvery || head)
-            copyColumns(c, item, {"AMBIENTE"});
+            copyLineColumns(c, item, {"AMBIENTE"});
         if (measuredEvery || head)
-            copyColumns(c, item, {"QTDE_E", "QTDE_M2_E", "COMPRIMENTO_E", "LARGURA_E"});
+            copyLineColumns(c, item, {"QTDE_E", "QTDE_M2_E", "COMPRIMENTO_E", "LARGURA_E"});
         if (mode == LineMode::Plain)
-            copyColumns(c, item, {"COD2"});
+            copyLineColumns(c, item, {"COD2"});
         line.total += Money::fromVariant(item.value("TOTAL_VISTA"));
 
         if (head) {
-            copyColumns(c, item, {"QTDE", "QTDE_M2", "COMPRIMENTO", "LARGURA", "LINHA", "UM", "UN"});
-            const bool description = mode != LineMode::Sets6 || !detailedModel(options.model);
+            copyLineColumns(c, item, {"QTDE", "QTDE_M2", "COMPRIMENTO", "LARGURA", "LINHA", "UM", "UN"});
+            const bool description = mode != LineMode::Sets6 || !detailedTextModel(options.model);
             if (description)
                 c.insert(QStringLiteral("DESCRICAO"), item.fullDescription().left(kLineDescriptionWidth));
             if (mode == LineMode::Plain && options.markupPercent > 0 && item.isMaterial()) {
@@ -209,7 +210,7 @@ std::vector<PrintedLine> buildPrintedLines(const QVector<QVariantMap>& items, co
         case LineMode::Sets6:
             if (!head)
                 line.text += item.description();
-            else if (detailedModel(options.model))
+            else if (detailedTextModel(options.model))
                 line.text = detailedText(item);
             else
                 line.text = item.fullDescription();

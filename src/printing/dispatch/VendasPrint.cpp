@@ -24,10 +24,10 @@ using kit::text::Money;
 
 namespace {
 
-const QString kImprimir = QStringLiteral("Imprimir");
+const QString kImprimirCaption = QStringLiteral("Imprimir");
 
 // A PARAM column of the form's own parameter record ("" when none is read).
-QString paramOf(const sales::TF_Vendas& f, const char* column)
+QString dispatchParam(const sales::TF_Vendas& f, const char* column)
 {
     const kit::db::DataSet& p = f.Qy_Param;
     const QString c = QString::fromLatin1(column);
@@ -36,26 +36,26 @@ QString paramOf(const sales::TF_Vendas& f, const char* column)
     return p.field(c).asString().trimmed();
 }
 
-bool paramSwitch(const sales::TF_Vendas& f, const char* column)
+bool dispatchSwitch(const sales::TF_Vendas& f, const char* column)
 {
-    return paramOf(f, column) == QLatin1String("1");
+    return dispatchParam(f, column) == QLatin1String("1");
 }
 
-DispatchFacts factsOf(const sales::TF_Vendas& f)
+DispatchFacts dispatchFactsOf(const sales::TF_Vendas& f)
 {
     DispatchFacts d;
     d.order = f.ui->RadioButton2->isChecked();
     d.box6 = f.ui->CheckBox28->isChecked();
     d.cnpj = f.context().companyCnpj;
     d.matrix = f.params().on(16);
-    d.model = paramOf(f, "N_DIAS_LIM").toInt();
-    d.pedido = paramSwitch(f, "PEDIDO");
-    d.conferencia = paramSwitch(f, "CONFERENCIA");
-    d.resumo = paramSwitch(f, "RESUMO");
-    d.checkL = paramSwitch(f, "CHECK_L");
-    d.contrato = paramSwitch(f, "CONTRATO");
-    d.forma = paramSwitch(f, "FORMA");
-    d.odProducao = paramSwitch(f, "OD_PRODUCAO");
+    d.model = dispatchParam(f, "N_DIAS_LIM").toInt();
+    d.pedido = dispatchSwitch(f, "PEDIDO");
+    d.conferencia = dispatchSwitch(f, "CONFERENCIA");
+    d.resumo = dispatchSwitch(f, "RESUMO");
+    d.checkL = dispatchSwitch(f, "CHECK_L");
+    d.contrato = dispatchSwitch(f, "CONTRATO");
+    d.forma = dispatchSwitch(f, "FORMA");
+    d.odProducao = dispatchSwitch(f, "OD_PRODUCAO");
     d.summaryRight = f.context().granted(107);
     d.labour = f.ui->RealEdit12->value() > 0;
     d.resumoModo = sales::U_Vendas.ResumoModo;
@@ -64,7 +64,7 @@ DispatchFacts factsOf(const sales::TF_Vendas& f)
 
 // The client of the document: the stored header's, or the one chosen in
 // the form for a document not yet saved.
-QString documentClient(const sales::TF_Vendas& f)
+QString printedDocumentClient(const sales::TF_Vendas& f)
 {
     const kit::db::DataSet& h = f.QY_MOVIMENTO;
     if (h.isActive() && !h.isEmpty()) {
@@ -75,7 +75,7 @@ QString documentClient(const sales::TF_Vendas& f)
     return f.ui->Edit5->text();
 }
 
-int documentCode(const sales::TF_Vendas& f)
+int printedDocumentCode(const sales::TF_Vendas& f)
 {
     const kit::db::DataSet& h = f.QY_MOVIMENTO;
     if (h.isActive() && !h.isEmpty())
@@ -107,7 +107,7 @@ public:
 
     void release()
     {
-        f_.ui->BitBtn6->setText(kImprimir);
+        f_.ui->BitBtn6->setText(kImprimirCaption);
         f_.ui->BitBtn5->setEnabled(true);
         f_.ui->DBGrid1->setDataSetModel(model_);
         f_.ui->BitBtn11->setEnabled(true);
@@ -133,12 +133,12 @@ void openWorkRows(kit::db::DataSet& ds, const char* table, const char* order, in
     ds.open();
 }
 
-void openLayout(sales::TF_Vendas& f, const QString& name)
+void openPrintSheet(sales::TF_Vendas& f, const QString& name)
 {
     shell::openForm(name, &f);
 }
 
-LineOptions lineOptionsOf(const sales::TF_Vendas& f, int model)
+LineOptions printLineOptionsOf(const sales::TF_Vendas& f, int model)
 {
     LineOptions o;
     o.box6 = f.ui->CheckBox28->isChecked();
@@ -156,15 +156,15 @@ void buildDocumentTables(sales::TF_Vendas& f, kit::db::Transaction& tr, PrintWor
 {
     f.ui->RealEdit46->setMoney(tables.buildRooms(items));
     f.scratch.openRoomTexts(f.Qy_X_Hamb);
-    f.openClient(documentClient(f));
+    f.openClient(printedDocumentClient(f));
 
     tables.clearLines();
     f.Qy_ContasR.close();
     f.Qy_ContasR.setSql(QStringLiteral("select * from CONTASR where C_VENDA = :venda order by CODIGO"));
-    f.Qy_ContasR.bind(QStringLiteral("venda"), documentCode(f));
+    f.Qy_ContasR.bind(QStringLiteral("venda"), printedDocumentCode(f));
     f.Qy_ContasR.open();
 
-    const LineOptions options = lineOptionsOf(f, model);
+    const LineOptions options = printLineOptionsOf(f, model);
     std::vector<PrintedLine> lines = buildPrintedLines(items, options);
     if (options.movesSetTotals())
         moveSetTotals(lines);
@@ -191,7 +191,7 @@ void buildOrderPlan(sales::TF_Vendas& f, kit::db::Transaction& tr, PrintWorkTabl
 
 void BitBtn6Click(sales::TF_Vendas& f)
 {
-    const DispatchFacts facts = factsOf(f);
+    const DispatchFacts facts = dispatchFactsOf(f);
     const DispatchPlan plan = planDispatch(facts);
     if (plan.refused) {
         kit::ui::prompts().information(kOpcao6Obrigatoria);
@@ -203,8 +203,8 @@ void BitBtn6Click(sales::TF_Vendas& f)
     f.ui->BitBtn5->setEnabled(false);
     if (plan.handOff) {
         // the firm's own print, registered under its button's name
-        openLayout(f, QStringLiteral("btCorvale"));
-        f.ui->BitBtn6->setText(kImprimir);
+        openPrintSheet(f, QStringLiteral("btCorvale"));
+        f.ui->BitBtn6->setText(kImprimirCaption);
         f.ui->BitBtn5->setEnabled(true);
         return;
     }
@@ -224,12 +224,12 @@ void BitBtn6Click(sales::TF_Vendas& f)
         if (facts.order)
             buildOrderPlan(f, tr, tables);
         if (plan.mainLayout)
-            openLayout(f, *plan.mainLayout);
+            openPrintSheet(f, *plan.mainLayout);
         if (plan.checkReport)
-            openLayout(f, QStringLiteral("TF_Conferencia"));
+            openPrintSheet(f, QStringLiteral("TF_Conferencia"));
     }
 
-    f.ui->BitBtn6->setText(kImprimir);
+    f.ui->BitBtn6->setText(kImprimirCaption);
     f.ui->RealEdit15->setValue(0);
 
     tables.buildProducts(items);
@@ -237,12 +237,12 @@ void BitBtn6Click(sales::TF_Vendas& f)
     openWorkRows(f.tMovitemp1, "X_MOVITEMP1", "AMBIENTE, JUNTA, COD1", f.user());
     openWorkRows(f.tAmbiente, "X_AMBIENTE", "NOME", f.user());
     f.scratch.openItems(f.tMovitemp, sales::ItemOrder::ByRoom);
-    const QString client = documentClient(f);
+    const QString client = printedDocumentClient(f);
     f.openClient(client);
 
     if (plan.summaryMode) {
         sales::U_Vendas.ResumoModo = *plan.summaryMode;
-        openLayout(f, QStringLiteral("TF_Resumo"));
+        openPrintSheet(f, QStringLiteral("TF_Resumo"));
     }
 
     f.ui->BitBtn5->setEnabled(true);
@@ -254,10 +254,10 @@ void BitBtn6Click(sales::TF_Vendas& f)
             f.Qy_PRODUCAO.close();
             f.Qy_PRODUCAO.setSql(QStringLiteral("select * from PRODUCAO order by CODIGO"));
             f.Qy_PRODUCAO.open();
-            openLayout(f, sheet);
+            openPrintSheet(f, sheet);
             f.Qy_PRODUCAO.close();
         } else {
-            openLayout(f, sheet);
+            openPrintSheet(f, sheet);
         }
     }
 

@@ -23,7 +23,7 @@ namespace {
 
 // ---- the tables ---------------------------------------------------------
 
-struct LayoutCase {
+struct DispatchLayoutCase {
     const char* what;
     DispatchFacts facts;
     const char* layout;  // nullptr: none
@@ -46,7 +46,7 @@ TEST(PrintLayoutChoice, TheFirstMatchingRowWins)
         change(f);
         return f;
     };
-    const LayoutCase cases[] = {
+    const DispatchLayoutCase cases[] = {
         {"budget model 0", budget(0), nullptr},
         {"budget model 1", budget(1), "TF_Impedido"},
         {"budget model 4", budget(4), "TF_impedido_c"},
@@ -81,7 +81,7 @@ TEST(PrintLayoutChoice, TheFirstMatchingRowWins)
          "TF_Impevenda_im"},
         {"Lum's order", with(order(1), [](DispatchFacts& f) { f.cnpj = printfirms::kLum; }), "TF_Impevenda_lum"},
     };
-    for (const LayoutCase& c : cases) {
+    for (const DispatchLayoutCase& c : cases) {
         const DispatchPlan plan = planDispatch(c.facts);
         EXPECT_EQ(plan.mainLayout.value_or(QString()), QString::fromLatin1(c.layout ? c.layout : "")) << c.what;
     }

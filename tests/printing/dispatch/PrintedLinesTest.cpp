@@ -11,7 +11,7 @@ using kit::text::Money;
 
 namespace {
 
-QVariantMap lineItem(const char* kind, const char* description, double total, const QVariantMap& more = {})
+QVariantMap printedLineItem(const char* kind, const char* description, double total, const QVariantMap& more = {})
 {
     QVariantMap r{{"LINHA", kind}, {"DESCRICAO", description}, {"DESCRICAO1", ""}, {"TOTAL_VISTA", total}, {"QTDE", 1},
                   {"QTDE_M2", 0},  {"COMPRIMENTO", 0},         {"LARGURA", 0},     {"AMBIENTE", "COZINHA"}};
@@ -20,7 +20,7 @@ QVariantMap lineItem(const char* kind, const char* description, double total, co
     return r;
 }
 
-QStringList textsOf(const std::vector<PrintedLine>& lines)
+QStringList lineTextsOf(const std::vector<PrintedLine>& lines)
 {
     QStringList t;
     for (const PrintedLine& l : lines)
@@ -31,14 +31,14 @@ QStringList textsOf(const std::vector<PrintedLine>& lines)
 TEST(PrintedLines, PlainModeFoldsTheServiceIntoTheSinkLine)
 {
     const QVector<QVariantMap> items{
-        lineItem("1", "GRANITO PRETO", 500, {{"DESCRICAO1", "POLIDO"}}),
-        lineItem("2", "CUBA INOX", 100, {{"DESCRICAO1", "N 2"}}),
-        lineItem("3", "INSTALACAO CUBA", 40),
-        lineItem("1", "RODAPE", 60),
+        printedLineItem("1", "GRANITO PRETO", 500, {{"DESCRICAO1", "POLIDO"}}),
+        printedLineItem("2", "CUBA INOX", 100, {{"DESCRICAO1", "N 2"}}),
+        printedLineItem("3", "INSTALACAO CUBA", 40),
+        printedLineItem("1", "RODAPE", 60),
     };
     const std::vector<PrintedLine> lines = buildPrintedLines(items, {});
     ASSERT_EQ(lines.size(), 3u);
-    EXPECT_EQ(textsOf(lines), (QStringList{"GRANITO PRETO POLIDO", "CUBA INOX N 2 - INSTALACAO CUBA", "RODAPE "}));
+    EXPECT_EQ(lineTextsOf(lines), (QStringList{"GRANITO PRETO POLIDO", "CUBA INOX N 2 - INSTALACAO CUBA", "RODAPE "}));
     EXPECT_EQ(lines[1].total, Money(140));
     EXPECT_EQ(lines[1].columns.value("DESCRICAO").toString(), QStringLiteral("CUBA INOX N 2"));
     EXPECT_EQ(lines[1].columns.value("LINHA").toString(), QStringLiteral("2"));
@@ -47,8 +47,8 @@ TEST(PrintedLines, PlainModeFoldsTheServiceIntoTheSinkLine)
 TEST(PrintedLines, APlainServiceKeepsTheRoomOfTheLineItJoinsAndSetModesTakeTheLastRoom)
 {
     const QVector<QVariantMap> items{
-        lineItem("1", "GRANITO", 500, {{"AMBIENTE", "COZINHA"}, {"JUNTA", "A"}}),
-        lineItem("3", "INSTALACAO", 40, {{"AMBIENTE", "SALA"}}),
+        printedLineItem("1", "GRANITO", 500, {{"AMBIENTE", "COZINHA"}, {"JUNTA", "A"}}),
+        printedLineItem("3", "INSTALACAO", 40, {{"AMBIENTE", "SALA"}}),
     };
     EXPECT_EQ(buildPrintedLines(items, {}).at(0).columns.value("AMBIENTE").toString(), QStringLiteral("COZINHA"));
     const LineOptions sets{.box6 = true, .box5 = true, .box4 = true, .model = 4};
@@ -71,22 +71,24 @@ TEST(PrintedLines, TheTextsOfTheModes)
     const QVariantMap pieces{{"QTDE", 2}, {"COMPRIMENTO", 1.2}, {"LARGURA", 0.6}, {"DESCRICAO1", "COMPL"}};
     const QVariantMap square{{"QTDE_M2", 3.5}, {"COMPRIMENTO", 1}, {"LARGURA", 1}, {"DESCRICAO1", "POLIDO"}};
     const LineTextCase cases[] = {
-        {"6+5, pieces", sets65, lineItem("1", "DESC", 100, pieces), "2 DESC - 1,20 X 0,60 - COMPL. "},
-        {"6+5, 1 x 1", sets65, lineItem("1", "GRANITO", 100, square), "3,50 M2 - GRANITO - POLIDO. "},
-        {"6+5, resale", sets65, lineItem("2", "CUBA", 100, {{"DESCRICAO1", "INOX"}}), " - CUBA INOX"},
-        {"6, model 4, first comma", sets6model4, lineItem("1", "GRANITO, PRETO SAO GABRIEL", 100, square),
+        {"6+5, pieces", sets65, printedLineItem("1", "DESC", 100, pieces), "2 DESC - 1,20 X 0,60 - COMPL. "},
+        {"6+5, 1 x 1", sets65, printedLineItem("1", "GRANITO", 100, square), "3,50 M2 - GRANITO - POLIDO. "},
+        {"6+5, resale", sets65, printedLineItem("2", "CUBA", 100, {{"DESCRICAO1", "INOX"}}), " - CUBA INOX"},
+        {"6, model 4, first comma", sets6model4, printedLineItem("1", "GRANITO, PRETO SAO GABRIEL", 100, square),
          "3,50 M2 - GRANITO, POLIDO - PRETO SAO GABRIEL. "},
         {"6, model 4, two commas: only the first counts", sets6model4,
-         lineItem("1", "GRANITO, PRETO, SAO GABRIEL", 100, square), "3,50 M2 - GRANITO, POLIDO - PRETO, SAO GABRIEL. "},
-        {"6, model 4, pieces with a comma", sets6model4, lineItem("1", "GRANITO, PRETO", 100, pieces),
+         printedLineItem("1", "GRANITO, PRETO, SAO GABRIEL", 100, square),
+         "3,50 M2 - GRANITO, POLIDO - PRETO, SAO GABRIEL. "},
+        {"6, model 4, pieces with a comma", sets6model4, printedLineItem("1", "GRANITO, PRETO", 100, pieces),
          "2 GRANITO, COMPL - PRETO = 1,2 X 0,6. "},
-        {"6, model 4, no comma", sets6model4, lineItem("1", "GRANITO PRETO", 100, square), "GRANITO PRETO POLIDO"},
-        {"6, model 4, resale with a comma", sets6model4, lineItem("2", "CUBA, INOX", 100, {{"DESCRICAO1", "N 2"}}),
-         " - CUBA, INOX, N 2."},
+        {"6, model 4, no comma", sets6model4, printedLineItem("1", "GRANITO PRETO", 100, square),
+         "GRANITO PRETO POLIDO"},
+        {"6, model 4, resale with a comma", sets6model4,
+         printedLineItem("2", "CUBA, INOX", 100, {{"DESCRICAO1", "N 2"}}), " - CUBA, INOX, N 2."},
         {"6, model 4, no complement", sets6model4,
-         lineItem("1", "GRANITO", 100, {{"QTDE", 2}, {"COMPRIMENTO", 1.2}, {"LARGURA", 0.65}}),
+         printedLineItem("1", "GRANITO", 100, {{"QTDE", 2}, {"COMPRIMENTO", 1.2}, {"LARGURA", 0.65}}),
          "2 GRANITO - 1,20 X 0,65. "},
-        {"6, model 1", sets6model1, lineItem("1", "GRANITO, PRETO", 100, square), "GRANITO, PRETO POLIDO"},
+        {"6, model 1", sets6model1, printedLineItem("1", "GRANITO, PRETO", 100, square), "GRANITO, PRETO POLIDO"},
     };
     for (const LineTextCase& c : cases) {
         const std::vector<PrintedLine> lines = buildPrintedLines({c.item}, c.options);
@@ -98,8 +100,9 @@ TEST(PrintedLines, TheTextsOfTheModes)
 TEST(PrintedLines, ModeSixUnderModelFourLeavesTheDescriptionEmpty)
 {
     const LineOptions o{.box6 = true, .model = 4};
-    const std::vector<PrintedLine> lines = buildPrintedLines(
-        {lineItem("1", "GRANITO", 100, {{"JUNTA", "A"}}), lineItem("3", "POLIMENTO", 10, {{"JUNTA", "A"}})}, o);
+    const std::vector<PrintedLine> lines = buildPrintedLines({printedLineItem("1", "GRANITO", 100, {{"JUNTA", "A"}}),
+                                                              printedLineItem("3", "POLIMENTO", 10, {{"JUNTA", "A"}})},
+                                                             o);
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_FALSE(lines[0].columns.contains("DESCRICAO"));
     EXPECT_EQ(lines[0].columns.value("N_FABRICANTE").toString(), QStringLiteral("A"));
@@ -125,8 +128,10 @@ TEST(PrintedLines, SetTotalsGoOntoTheSetsLastLine)
 TEST(PrintedLines, TheMarkupLengthensOnlyRawMaterialInThePlainMode)
 {
     const LineOptions o{.markupPercent = 10};
-    const std::vector<PrintedLine> lines = buildPrintedLines(
-        {lineItem("1", "GRANITO", 100, {{"COMPRIMENTO", 2.0}}), lineItem("2", "CUBA", 100, {{"COMPRIMENTO", 2.0}})}, o);
+    const std::vector<PrintedLine> lines =
+        buildPrintedLines({printedLineItem("1", "GRANITO", 100, {{"COMPRIMENTO", 2.0}}),
+                           printedLineItem("2", "CUBA", 100, {{"COMPRIMENTO", 2.0}})},
+                          o);
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_DOUBLE_EQ(lines[0].columns.value("COMPRIMENTO").toDouble(), 2.2);
     EXPECT_DOUBLE_EQ(lines[1].columns.value("COMPRIMENTO").toDouble(), 2.0);
@@ -135,7 +140,7 @@ TEST(PrintedLines, TheMarkupLengthensOnlyRawMaterialInThePlainMode)
 TEST(PrintedLines, ALeadingServiceOpensAWholeLine)
 {
     const std::vector<PrintedLine> lines =
-        buildPrintedLines({lineItem("3", "MEDICAO", 50), lineItem("1", "GRANITO", 500)}, {});
+        buildPrintedLines({printedLineItem("3", "MEDICAO", 50), printedLineItem("1", "GRANITO", 500)}, {});
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0].text, QStringLiteral("MEDICAO "));
     EXPECT_EQ(lines[0].total, Money(50));
@@ -148,11 +153,11 @@ TEST(PrintedLines, ASetItemNeverJoinsALineOfAnotherSetOrOfNone)
     const LineOptions o{.box6 = true, .box5 = true, .box4 = true, .model = 4};
     const std::vector<PrintedLine> lines = buildPrintedLines(
         {
-            lineItem("1", "GRANITO", 100, {{"JUNTA", "A"}}),
-            lineItem("3", "POLIMENTO", 20, {{"JUNTA", "A"}}),
-            lineItem("1", "RODAPE", 50),
-            lineItem("3", "ACABAMENTO", 10, {{"JUNTA", "A"}}),
-            lineItem("3", "FURO", 5, {{"JUNTA", "B"}}),
+            printedLineItem("1", "GRANITO", 100, {{"JUNTA", "A"}}),
+            printedLineItem("3", "POLIMENTO", 20, {{"JUNTA", "A"}}),
+            printedLineItem("1", "RODAPE", 50),
+            printedLineItem("3", "ACABAMENTO", 10, {{"JUNTA", "A"}}),
+            printedLineItem("3", "FURO", 5, {{"JUNTA", "B"}}),
         },
         o);
     ASSERT_EQ(lines.size(), 4u);
