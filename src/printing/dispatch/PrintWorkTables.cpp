@@ -228,9 +228,9 @@ InstalmentPlan PrintWorkTables::buildInstalments(std::optional<int> order, Money
         {{QStringLiteral("venda"), *order}});
     if (receivables.isEmpty())
         return plan;
-    QHash<QString, QString> forms;
+    QHash<qint64, QString> forms;
     for (const QVariantMap& f : kit::report::queryRows(tr_, QStringLiteral("select CODIGO, DESCRI from TABDESH")))
-        forms.insert(f.value(QStringLiteral("CODIGO")).toString(), f.value(QStringLiteral("DESCRI")).toString());
+        forms.insert(f.value(QStringLiteral("CODIGO")).toLongLong(), f.value(QStringLiteral("DESCRI")).toString());
 
     WorkInsert insert(
         tr_, QStringLiteral("X_PARCETEMP"),
@@ -246,7 +246,10 @@ InstalmentPlan PrintWorkTables::buildInstalments(std::optional<int> order, Money
         }
         // a receivable whose payment form is gone prints none, never the
         // form of the instalment before it
-        const QString form = forms.value(r.value(QStringLiteral("FPGTO")).toString().trimmed());
+        // the receivable keeps the form's code as text ("1", "01")
+        bool isCode = false;
+        const qint64 code = r.value(QStringLiteral("FPGTO")).toString().trimmed().toLongLong(&isCode);
+        const QString form = isCode ? forms.value(code) : QString();
         insert.insert({{QStringLiteral("PARCELA"), kit::text::zeroPad(sequ, 2)},
                        {QStringLiteral("VENCIMENTO"), r.value(QStringLiteral("DTVEN"))},
                        {QStringLiteral("VALOR"), QVariant(value)},

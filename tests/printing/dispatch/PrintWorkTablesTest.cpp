@@ -105,7 +105,7 @@ TEST_F(PrintWorkTablesTest, InstalmentsComeFromTheOrdersReceivables)
     insert("TABDESH", {{"CODIGO", 2}, {"DESCRI", "CHEQUE"}});
     receivable(1, 55, 0, 500, "1");
     for (int s = 1; s <= 12; ++s)
-        receivable(1 + s, 55, s, 90, s == 5 ? QVariant("9") : QVariant(s % 2 ? "1" : "2"));
+        receivable(1 + s, 55, s, 90, s == 5 ? QVariant("9") : QVariant(s % 2 ? "1" : "02"));
     receivable(20, 55, 99, 1000, "1");
     receivable(21, 56, 1, 300, "1");  // another order
     insert("X_PARCETEMP", {{"COD1", 9001}, {"USUARIO", 8}, {"PARCELA", "01"}, {"VALOR", 1}});
