@@ -1,4 +1,5 @@
 #include "printing/PrintingForms.h"
+#include "printing/dispatch/VendasPrint.h"
 
 #include "printing/layouts/LayoutForms.h"
 
@@ -8,6 +9,7 @@ void registerForms()
 {
     layouts::registerImpedido();
     layouts::registerImpevenda();
+    registerPrintDispatch();
 }
 
 }  // namespace printing

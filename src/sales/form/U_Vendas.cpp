@@ -3,6 +3,7 @@
 // are in U_VendasDocument.cpp, the item line in U_VendasItems.cpp, the
 // architect's RT and the client name in U_VendasArchitect.cpp.
 #include "sales/form/U_Vendas.h"
+#include "sales/form/VendasInstallers.h"
 #include "sales/generated/VendasGenerated.h"
 #include "sales/load/VendasLoad.h"
 #include "sales/summaries/VendasSummaries.h"
@@ -48,6 +49,8 @@ TF_Vendas::TF_Vendas(QWidget* parent, const registers::Context& ctx)
     Timer1.setInterval(1000);
     connectHandlers();
     watchFocus();
+    // commands of other areas (the print)
+    runVendasInstallers(*this);
 }
 
 TF_Vendas::~TF_Vendas()

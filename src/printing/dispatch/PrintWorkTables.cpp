@@ -1,0 +1,327 @@
+#include "printing/dispatch/PrintWorkTables.h"
+
+#include "kit/db/Query.h"
+#include "kit/db/Transaction.h"
+#include "kit/report/RowSource.h"
+#include "kit/text/Format.h"
+
+#include <QHash>
+#include <QSet>
+#include <algorithm>
+
+namespace printing {
+
+using kit::text::Money;
+
+namespace {
+
+const QString kWorkUser = QStringLiteral("usuario");
+
+// Text columns of the work copies and their widths: a text is cut to its
+// column, as the shop's tables always did.
+int workTextWidth(const QString& column)
+{
+    static const QHash<QString, int> widths{
+        {QStringLiteral("TIPO"), 1},
+        {QStringLiteral("VENDEDOR"), 30},
+        {QStringLiteral("CODCLI"), 10},
+        {QStringLiteral("COND_PGTO"), 1},
+        {QStringLiteral("N_FABRICANTE"), 15},
+        {QStringLiteral("COD_PRODUTO"), 10},
+        {QStringLiteral("DESCRICAO"), 60},
+        {QStringLiteral("DESCRICAO1"), 120},
+        {QStringLiteral("MARCA"), 30},
+        {QStringLiteral("UM"), 5},
+        {QStringLiteral("UN"), 5},
+        {QStringLiteral("AMBIENTE"), 50},
+        {QStringLiteral("GRUPO"), 30},
+        {QStringLiteral("LINHA"), 1},
+        {QStringLiteral("NOME"), 200},
+        {QStringLiteral("PARCELA"), 3},
+        {QStringLiteral("FPGTO"), 60},
+    };
+    return widths.value(column, 0);
+}
+
+QVariant fittedWorkText(const QString& column, const QVariant& v)
+{
+    const int width = workTextWidth(column);
+    if (width > 0 && v.typeId() == QMetaType::QString) {
+        const QString s = v.toString();
+        if (s.size() > width)
+            return s.left(width);
+    }
+    return v;
+}
+
+// One insert statement of a work table, prepared once for all its rows: the
+// key from the table's generator, the user's code, then the columns given.
+class WorkInsert {
+public:
+    WorkInsert(kit::db::Transaction& tr, const QString& table, const QStringList& columns, int user)
+        : columns_(columns), query_(tr), user_(user)
+    {
+        QStringList params;
+        for (int i = 0; i < columns.size(); ++i)
+            params << QStringLiteral(":c%1").arg(i);
+        const QString t = kit::db::checkedIdentifier(table);
+        query_.setSql(QStringLiteral("insert into %1 (COD1, USUARIO, %2) values (gen_id(GEN_%1_ID, 1), :usuario, %3)")
+                          .arg(t, columns.join(QStringLiteral(", ")), params.join(QStringLiteral(", "))));
+    }
+
+    void insert(const QVariantMap& row)
+    {
+        query_.bind(kWorkUser, user_);
+        for (int i = 0; i < columns_.size(); ++i)
+            query_.bind(QStringLiteral("c%1").arg(i), fittedWorkText(columns_[i], row.value(columns_[i])));
+        query_.exec();
+    }
+
+private:
+    QStringList columns_;
+    kit::db::Query query_;
+    int user_;
+};
+
+void deleteUserRows(kit::db::Transaction& tr, const char* table, int user)
+{
+    kit::db::execute(tr, QStringLiteral("delete from %1 where USUARIO = :usuario").arg(QLatin1String(table)),
+                     {{kWorkUser, user}});
+}
+
+const QStringList kLineColumns{
+    QStringLiteral("N_VENDAS"),     QStringLiteral("TIPO"),
+    QStringLiteral("DATA"),         QStringLiteral("VENDEDOR"),
+    QStringLiteral("CODCLI"),       QStringLiteral("COND_PGTO"),
+    QStringLiteral("N_FABRICANTE"), QStringLiteral("COD_PRODUTO"),
+    QStringLiteral("DESCRICAO"),    QStringLiteral("MARCA"),
+    QStringLiteral("QTDE"),         QStringLiteral("QTDE_M2"),
+    QStringLiteral("UM"),           QStringLiteral("UN"),
+    QStringLiteral("TOTAL_VISTA"),  QStringLiteral("COMPRIMENTO"),
+    QStringLiteral("LARGURA"),      QStringLiteral("AMBIENTE"),
+    QStringLiteral("LINHA"),        QStringLiteral("QTDE_E"),
+    QStringLiteral("QTDE_M2_E"),    QStringLiteral("COMPRIMENTO_E"),
+    QStringLiteral("LARGURA_E"),    QStringLiteral("HIST_MOD3"),
+    QStringLiteral("COD2"),
+};
+
+// X_MOVITEMP1: copied from the line's last item.
+const QStringList kProductCopied{
+    QStringLiteral("TIPO"),
+    QStringLiteral("DATA"),
+    QStringLiteral("VENDEDOR"),
+    QStringLiteral("CODCLI"),
+    QStringLiteral("COND_PGTO"),
+    QStringLiteral("N_FABRICANTE"),
+    QStringLiteral("COD_PRODUTO"),
+    QStringLiteral("DESCRICAO1"),
+    QStringLiteral("MARCA"),
+    QStringLiteral("UM"),
+    QStringLiteral("ICMS"),
+    QStringLiteral("TOTAL_ICMS"),
+    QStringLiteral("PRECO_UNIT"),
+    QStringLiteral("PRECO_VISTA"),
+    QStringLiteral("PRECO_PRAZO"),
+    QStringLiteral("DESCONTO"),
+    QStringLiteral("AMBIENTE"),
+    QStringLiteral("MAODEOBRA"),
+    QStringLiteral("GRUPO"),
+    QStringLiteral("LINHA"),
+    QStringLiteral("PR_FRETE"),
+    QStringLiteral("PR_ICMS_D"),
+    QStringLiteral("PR_CUSTO_PRODUCAO"),
+    QStringLiteral("PR_CUSTO_FIXO"),
+    QStringLiteral("PR_CUSTO_INSUMOS"),
+    QStringLiteral("PR_GANHO_LIQ"),
+    QStringLiteral("PR_CUSTO"),
+};
+// X_MOVITEMP1: summed over the product's items.
+const QStringList kProductSummed{
+    QStringLiteral("QTDE"), QStringLiteral("QTDE_M2"),     QStringLiteral("QTDE_E"),  QStringLiteral("QTDE_M2_E"),
+    QStringLiteral("GL"),   QStringLiteral("COMPRIMENTO"), QStringLiteral("LARGURA"),
+};
+
+}  // namespace
+
+std::optional<int> orderNumber(const QString& text)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty() || t.size() > 9)
+        return std::nullopt;
+    for (QChar c : t)
+        if (!c.isDigit())
+            return std::nullopt;
+    const int n = t.toInt();
+    return n > 0 ? std::optional<int>(n) : std::nullopt;
+}
+
+QVector<QVariantMap> PrintWorkTables::items() const
+{
+    // the columns the fills read, the memos left out: a memo costs a read of
+    // its own per row
+    static const QString columns = [] {
+        QStringList c = kProductCopied + kProductSummed + kLineColumns;
+        c << QStringLiteral("COD1") << QStringLiteral("JUNTA") << QStringLiteral("DESCRICAO1")
+          << QStringLiteral("ID_FRETE");
+        c.removeAll(QStringLiteral("HIST_MOD3"));
+        c.removeDuplicates();
+        return c.join(QStringLiteral(", "));
+    }();
+    return kit::report::queryRows(
+        tr_,
+        QStringLiteral("select %1 from X_MOVITEMP where USUARIO = :usuario order by AMBIENTE, COD2, COD1").arg(columns),
+        {{kWorkUser, user_}});
+}
+
+Money PrintWorkTables::buildRooms(const QVector<QVariantMap>& items)
+{
+    deleteUserRows(tr_, "X_AMBIENTE", user_);
+    WorkInsert room(tr_, QStringLiteral("X_AMBIENTE"), {QStringLiteral("NOME")}, user_);
+    Money freight;
+    QSet<QString> seen;
+    bool seenNone = false;
+    for (const QVariantMap& item : items) {
+        freight += Money::fromVariant(item.value(QStringLiteral("ID_FRETE")));
+        const QVariant name = item.value(QStringLiteral("AMBIENTE"));
+        if (name.isNull()) {
+            if (seenNone)
+                continue;
+            seenNone = true;
+        } else {
+            // exact: the rooms as the seller typed them, case included
+            if (seen.contains(name.toString()))
+                continue;
+            seen.insert(name.toString());
+        }
+        room.insert({{QStringLiteral("NOME"), name}});
+    }
+    return freight;
+}
+
+void PrintWorkTables::clearLines()
+{
+    deleteUserRows(tr_, "X_MOVITEMP2", user_);
+}
+
+void PrintWorkTables::writeLines(const std::vector<PrintedLine>& lines)
+{
+    WorkInsert insert(tr_, QStringLiteral("X_MOVITEMP2"), kLineColumns, user_);
+    for (const PrintedLine& line : lines) {
+        QVariantMap row = line.columns;
+        row.insert(QStringLiteral("TOTAL_VISTA"), QVariant(line.total));
+        row.insert(QStringLiteral("HIST_MOD3"), line.text);
+        insert.insert(row);
+    }
+}
+
+InstalmentPlan PrintWorkTables::buildInstalments(std::optional<int> order, Money entrySoFar)
+{
+    InstalmentPlan plan;
+    plan.entry = entrySoFar;
+    deleteUserRows(tr_, "X_PARCETEMP", user_);
+    if (!order)
+        return plan;
+    const QVector<QVariantMap> receivables = kit::report::queryRows(
+        tr_,
+        QStringLiteral("select SEQU, DTVEN, VALOR_PA, FPGTO from CONTASR where C_VENDA = :venda and SEQU <> 99 "
+                       "order by SEQU"),
+        {{QStringLiteral("venda"), *order}});
+    if (receivables.isEmpty())
+        return plan;
+    QHash<qint64, QString> forms;
+    for (const QVariantMap& f : kit::report::queryRows(tr_, QStringLiteral("select CODIGO, DESCRI from TABDESH")))
+        forms.insert(f.value(QStringLiteral("CODIGO")).toLongLong(), f.value(QStringLiteral("DESCRI")).toString());
+
+    WorkInsert insert(
+        tr_, QStringLiteral("X_PARCETEMP"),
+        {QStringLiteral("PARCELA"), QStringLiteral("VENCIMENTO"), QStringLiteral("VALOR"), QStringLiteral("FPGTO")},
+        user_);
+    for (const QVariantMap& r : receivables) {
+        const int sequ = r.value(QStringLiteral("SEQU")).toInt();
+        const Money value = Money::fromVariant(r.value(QStringLiteral("VALOR_PA")));
+        if (sequ == 0) {
+            plan.entry = value;
+            plan.entryFound = true;
+            continue;
+        }
+        // a receivable whose payment form is gone prints none, never the
+        // form of the instalment before it
+        // the receivable keeps the form's code as text ("1", "01")
+        bool isCode = false;
+        const qint64 code = r.value(QStringLiteral("FPGTO")).toString().trimmed().toLongLong(&isCode);
+        const QString form = isCode ? forms.value(code) : QString();
+        insert.insert({{QStringLiteral("PARCELA"), kit::text::zeroPad(sequ, 2)},
+                       {QStringLiteral("VENCIMENTO"), r.value(QStringLiteral("DTVEN"))},
+                       {QStringLiteral("VALOR"), QVariant(value)},
+                       {QStringLiteral("FPGTO"), form}});
+        ++plan.instalments;
+    }
+    return plan;
+}
+
+void PrintWorkTables::buildProducts()
+{
+    buildProducts(items());
+}
+
+void PrintWorkTables::buildProducts(QVector<QVariantMap> items)
+{
+    // by product, each product's items in the order they were entered
+    std::stable_sort(items.begin(), items.end(), [](const QVariantMap& a, const QVariantMap& b) {
+        const QString ca = a.value(QStringLiteral("COD_PRODUTO")).toString();
+        const QString cb = b.value(QStringLiteral("COD_PRODUTO")).toString();
+        if (ca != cb)
+            return ca < cb;
+        return a.value(QStringLiteral("COD1")).toLongLong() < b.value(QStringLiteral("COD1")).toLongLong();
+    });
+    deleteUserRows(tr_, "X_MOVITEMP1", user_);
+    deleteUserRows(tr_, "X_AMBIENTE", user_);
+
+    struct ProductLine {
+        QVariantMap columns;
+        Money total;
+    };
+    std::vector<ProductLine> lines;
+    QString previous;
+    kit::db::Query catalogue(tr_, QStringLiteral("select DESCRICAO from PRODUTOS where CODIGO = :codigo"));
+    for (const QVariantMap& item : items) {
+        const QString code = item.value(QStringLiteral("COD_PRODUTO")).toString();
+        const bool newLine = lines.empty() || code != previous;
+        if (newLine) {
+            lines.emplace_back();
+            previous = code;
+        }
+        ProductLine& line = lines.back();
+        for (const QString& c : kProductCopied)
+            line.columns.insert(c, item.value(c));
+        for (const QString& c : kProductSummed)
+            line.columns.insert(c, line.columns.value(c).toDouble() + item.value(c).toDouble());
+        line.total += Money::fromVariant(item.value(QStringLiteral("TOTAL_VISTA")));
+        // every item of a line has the same product: its description is read once
+        const std::optional<int> key = newLine ? orderNumber(code) : std::nullopt;
+        if (key) {
+            catalogue.bind(QStringLiteral("codigo"), *key);
+            catalogue.open();
+            if (!catalogue.eof())
+                line.columns.insert(QStringLiteral("DESCRICAO"), catalogue.field(QStringLiteral("DESCRICAO")).value());
+            catalogue.close();
+        }
+    }
+
+    QStringList columns = kProductCopied + kProductSummed;
+    columns << QStringLiteral("DESCRICAO") << QStringLiteral("TOTAL_VISTA");
+    WorkInsert insert(tr_, QStringLiteral("X_MOVITEMP1"), columns, user_);
+    QSet<QString> kinds;
+    for (ProductLine& line : lines) {
+        line.columns.insert(QStringLiteral("TOTAL_VISTA"), QVariant(line.total));
+        insert.insert(line.columns);
+        kinds.insert(line.columns.value(QStringLiteral("LINHA")).toString());
+    }
+    // the summary's groups: the kinds that have product lines
+    WorkInsert kind(tr_, QStringLiteral("X_AMBIENTE"), {QStringLiteral("NOME")}, user_);
+    for (const char* k : {"1", "2", "3", "4"})
+        if (kinds.contains(QLatin1String(k)))
+            kind.insert({{QStringLiteral("NOME"), QString::fromLatin1(k)}});
+}
+
+}  // namespace printing

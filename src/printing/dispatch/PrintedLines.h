@@ -1,0 +1,76 @@
+// The printed lines of a sales document: the items of the sales form merged
+// into the lines the budget and order layouts print (X_MOVITEMP2). Materials,
+// resale products and installation labour each open a line; a service is
+// folded into the line above it, adding its value and its text. With the
+// "Modelos:" box "5" the items the seller joined into one set (JUNTA) become
+// one line; box "6" composes the sets' texts and, with box "4", moves each
+// set's total onto one of its lines.
+//
+// One builder for every print that needs these lines: the print of
+// "&Imprimir", the budget by sets, the delivery slip and the Corvale print.
+//
+//   LineOptions o{.box6 = true, .box5 = true, .box4 = true, .model = 4};
+//   std::vector<PrintedLine> lines = buildPrintedLines(items, o);
+//   if (o.movesSetTotals()) moveSetTotals(lines);
+#pragma once
+
+#include "kit/text/Money.h"
+
+#include <QString>
+#include <QVariantMap>
+#include <QVector>
+#include <vector>
+
+namespace printing {
+
+// How the lines are grouped and which text they carry, named by the boxes
+// that are checked.
+enum class LineMode {
+    Plain,   // neither "6" nor "5"
+    Sets5,   // "5" without "6": grouped by set, plain texts
+    Sets6,   // "6" without "5": the detailed texts of models 4 and 7
+    Sets65,  // "6" and "5": the usual sets print, one piece per item
+};
+
+struct LineOptions {
+    bool box6 = false;         // CheckBox28 "6"
+    bool box5 = false;         // CheckBox17 "5"
+    bool box4 = false;         // CheckBox16 "4"
+    double markupPercent = 0;  // RealEdit59 "M.M.(%)"
+    int model = 0;             // PARAM.N_DIAS_LIM
+
+    LineMode mode() const;
+    bool movesSetTotals() const { return box6 && box4; }
+};
+
+struct PrintedLine {
+    // The X_MOVITEMP2 columns of the line but its total and its text.
+    QVariantMap columns;
+    kit::text::Money total;  // TOTAL_VISTA: the sum of the merged items
+    QString text;            // HIST_MOD3
+    // The set the line was opened for (empty: none); a set item only ever
+    // joins a line of its own set.
+    QString set;
+};
+
+// Items are rows of X_MOVITEMP (column names as the table has them), in the
+// order the sales form holds them.
+std::vector<PrintedLine> buildPrintedLines(const QVector<QVariantMap>& items, const LineOptions& options);
+
+// Each set's total (lines sharing a non-empty N_FABRICANTE) onto the set's
+// last line, its other lines at 0; lines without a set keep their own.
+void moveSetTotals(std::vector<PrintedLine>& lines);
+
+// The pieces of text, for the layouts that compose the same words.
+namespace linetext {
+// "#########,0.00", "#########,0" and "########,0.00" of the texts.
+QString twoDecimals(double v);
+QString whole(double v);
+// The general form: shortest decimal form, comma, no grouping.
+QString general(double v);
+// A line's unit price (its total over its quantity) through a mask; a line
+// without a quantity prints an empty cell instead of stopping the print.
+QString unitPrice(kit::text::Money total, double quantity, const QString& mask = QStringLiteral("#,##0.00"));
+}  // namespace linetext
+
+}  // namespace printing

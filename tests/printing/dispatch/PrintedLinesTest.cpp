@@ -1,0 +1,188 @@
+// The printed lines of a document: which items open a line and which fold
+// into the one above, the texts of each mode, the markup of the length, the
+// set totals; and the shop's faults mended (a leading service, a set item
+// after a loose one, a description with two commas or none).
+#include "printing/dispatch/PrintedLines.h"
+
+#include <gtest/gtest.h>
+
+using namespace printing;
+using kit::text::Money;
+
+namespace {
+
+QVariantMap printedLineItem(const char* kind, const char* description, double total, const QVariantMap& more = {})
+{
+    QVariantMap r{{"LINHA", kind}, {"DESCRICAO", description}, {"DESCRICAO1", ""}, {"TOTAL_VISTA", total}, {"QTDE", 1},
+                  {"QTDE_M2", 0},  {"COMPRIMENTO", 0},         {"LARGURA", 0},     {"AMBIENTE", "COZINHA"}};
+    for (auto it = more.begin(); it != more.end(); ++it)
+        r.insert(it.key(), it.value());
+    return r;
+}
+
+QStringList lineTextsOf(const std::vector<PrintedLine>& lines)
+{
+    QStringList t;
+    for (const PrintedLine& l : lines)
+        t << l.text;
+    return t;
+}
+
+TEST(PrintedLines, PlainModeFoldsTheServiceIntoTheSinkLine)
+{
+    const QVector<QVariantMap> items{
+        printedLineItem("1", "GRANITO PRETO", 500, {{"DESCRICAO1", "POLIDO"}}),
+        printedLineItem("2", "CUBA INOX", 100, {{"DESCRICAO1", "N 2"}}),
+        printedLineItem("3", "INSTALACAO CUBA", 40),
+        printedLineItem("1", "RODAPE", 60),
+    };
+    const std::vector<PrintedLine> lines = buildPrintedLines(items, {});
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lineTextsOf(lines), (QStringList{"GRANITO PRETO POLIDO", "CUBA INOX N 2 - INSTALACAO CUBA", "RODAPE "}));
+    EXPECT_EQ(lines[1].total, Money(140));
+    EXPECT_EQ(lines[1].columns.value("DESCRICAO").toString(), QStringLiteral("CUBA INOX N 2"));
+    EXPECT_EQ(lines[1].columns.value("LINHA").toString(), QStringLiteral("2"));
+}
+
+TEST(PrintedLines, APlainServiceKeepsTheRoomOfTheLineItJoinsAndSetModesTakeTheLastRoom)
+{
+    const QVector<QVariantMap> items{
+        printedLineItem("1", "GRANITO", 500, {{"AMBIENTE", "COZINHA"}, {"JUNTA", "A"}}),
+        printedLineItem("3", "INSTALACAO", 40, {{"AMBIENTE", "SALA"}}),
+    };
+    EXPECT_EQ(buildPrintedLines(items, {}).at(0).columns.value("AMBIENTE").toString(), QStringLiteral("COZINHA"));
+    const LineOptions sets{.box6 = true, .box5 = true, .box4 = true, .model = 4};
+    EXPECT_EQ(buildPrintedLines(items, sets).at(0).columns.value("AMBIENTE").toString(), QStringLiteral("SALA"));
+}
+
+// Each row: the options, the item, the text of its line.
+struct LineTextCase {
+    const char* what;
+    LineOptions options;
+    QVariantMap item;
+    const char* text;
+};
+
+TEST(PrintedLines, TheTextsOfTheModes)
+{
+    const LineOptions sets65{.box6 = true, .box5 = true, .model = 4};
+    const LineOptions sets6model4{.box6 = true, .model = 4};
+    const LineOptions sets6model1{.box6 = true, .model = 1};
+    const QVariantMap pieces{{"QTDE", 2}, {"COMPRIMENTO", 1.2}, {"LARGURA", 0.6}, {"DESCRICAO1", "COMPL"}};
+    const QVariantMap square{{"QTDE_M2", 3.5}, {"COMPRIMENTO", 1}, {"LARGURA", 1}, {"DESCRICAO1", "POLIDO"}};
+    const LineTextCase cases[] = {
+        {"6+5, pieces", sets65, printedLineItem("1", "DESC", 100, pieces), "2 DESC - 1,20 X 0,60 - COMPL. "},
+        {"6+5, 1 x 1", sets65, printedLineItem("1", "GRANITO", 100, square), "3,50 M2 - GRANITO - POLIDO. "},
+        {"6+5, resale", sets65, printedLineItem("2", "CUBA", 100, {{"DESCRICAO1", "INOX"}}), " - CUBA INOX"},
+        {"6, model 4, first comma", sets6model4, printedLineItem("1", "GRANITO, PRETO SAO GABRIEL", 100, square),
+         "3,50 M2 - GRANITO, POLIDO - PRETO SAO GABRIEL. "},
+        {"6, model 4, two commas: only the first counts", sets6model4,
+         printedLineItem("1", "GRANITO, PRETO, SAO GABRIEL", 100, square),
+         "3,50 M2 - GRANITO, POLIDO - PRETO, SAO GABRIEL. "},
+        {"6, model 4, pieces with a comma", sets6model4, printedLineItem("1", "GRANITO, PRETO", 100, pieces),
+         "2 GRANITO, COMPL - PRETO = 1,2 X 0,6. "},
+        {"6, model 4, no comma", sets6model4, printedLineItem("1", "GRANITO PRETO", 100, square),
+         "GRANITO PRETO POLIDO"},
+        {"6, model 4, resale with a comma", sets6model4,
+         printedLineItem("2", "CUBA, INOX", 100, {{"DESCRICAO1", "N 2"}}), " - CUBA, INOX, N 2."},
+        {"6, model 4, no complement", sets6model4,
+         printedLineItem("1", "GRANITO", 100, {{"QTDE", 2}, {"COMPRIMENTO", 1.2}, {"LARGURA", 0.65}}),
+         "2 GRANITO - 1,20 X 0,65. "},
+        {"6, model 1", sets6model1, printedLineItem("1", "GRANITO, PRETO", 100, square), "GRANITO, PRETO POLIDO"},
+    };
+    for (const LineTextCase& c : cases) {
+        const std::vector<PrintedLine> lines = buildPrintedLines({c.item}, c.options);
+        ASSERT_EQ(lines.size(), 1u) << c.what;
+        EXPECT_EQ(lines[0].text, QString::fromUtf8(c.text)) << c.what;
+    }
+}
+
+TEST(PrintedLines, ModeSixUnderModelFourLeavesTheDescriptionEmpty)
+{
+    const LineOptions o{.box6 = true, .model = 4};
+    const std::vector<PrintedLine> lines = buildPrintedLines({printedLineItem("1", "GRANITO", 100, {{"JUNTA", "A"}}),
+                                                              printedLineItem("3", "POLIMENTO", 10, {{"JUNTA", "A"}})},
+                                                             o);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_FALSE(lines[0].columns.contains("DESCRICAO"));
+    EXPECT_EQ(lines[0].columns.value("N_FABRICANTE").toString(), QStringLiteral("A"));
+    EXPECT_TRUE(lines[0].text.endsWith(QStringLiteral("POLIMENTO")));
+}
+
+TEST(PrintedLines, SetTotalsGoOntoTheSetsLastLine)
+{
+    std::vector<PrintedLine> lines(4);
+    const char* sets[] = {"A", "A", "", "A"};
+    const int totals[] = {100, 50, 30, 25};
+    for (int i = 0; i < 4; ++i) {
+        lines[i].columns.insert("N_FABRICANTE", sets[i]);
+        lines[i].total = Money(totals[i]);
+    }
+    moveSetTotals(lines);
+    EXPECT_EQ(lines[0].total, Money(0));
+    EXPECT_EQ(lines[1].total, Money(0));
+    EXPECT_EQ(lines[2].total, Money(30));
+    EXPECT_EQ(lines[3].total, Money(175));
+}
+
+TEST(PrintedLines, TheMarkupLengthensOnlyRawMaterialInThePlainMode)
+{
+    const LineOptions o{.markupPercent = 10};
+    const std::vector<PrintedLine> lines =
+        buildPrintedLines({printedLineItem("1", "GRANITO", 100, {{"COMPRIMENTO", 2.0}}),
+                           printedLineItem("2", "CUBA", 100, {{"COMPRIMENTO", 2.0}})},
+                          o);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_DOUBLE_EQ(lines[0].columns.value("COMPRIMENTO").toDouble(), 2.2);
+    EXPECT_DOUBLE_EQ(lines[1].columns.value("COMPRIMENTO").toDouble(), 2.0);
+}
+
+TEST(PrintedLines, ALeadingServiceOpensAWholeLine)
+{
+    const std::vector<PrintedLine> lines =
+        buildPrintedLines({printedLineItem("3", "MEDICAO", 50), printedLineItem("1", "GRANITO", 500)}, {});
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].text, QStringLiteral("MEDICAO "));
+    EXPECT_EQ(lines[0].total, Money(50));
+    EXPECT_EQ(lines[0].columns.value("DESCRICAO").toString(), QStringLiteral("MEDICAO "));
+    EXPECT_EQ(lines[0].columns.value("LINHA").toString(), QStringLiteral("3"));
+}
+
+TEST(PrintedLines, ASetItemNeverJoinsALineOfAnotherSetOrOfNone)
+{
+    const LineOptions o{.box6 = true, .box5 = true, .box4 = true, .model = 4};
+    const std::vector<PrintedLine> lines = buildPrintedLines(
+        {
+            printedLineItem("1", "GRANITO", 100, {{"JUNTA", "A"}}),
+            printedLineItem("3", "POLIMENTO", 20, {{"JUNTA", "A"}}),
+            printedLineItem("1", "RODAPE", 50),
+            printedLineItem("3", "ACABAMENTO", 10, {{"JUNTA", "A"}}),
+            printedLineItem("3", "FURO", 5, {{"JUNTA", "B"}}),
+        },
+        o);
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0].total, Money(120));
+    EXPECT_EQ(lines[1].total, Money(50));
+    EXPECT_EQ(lines[2].total, Money(10));
+    EXPECT_EQ(lines[2].set, QStringLiteral("A"));
+    EXPECT_EQ(lines[3].set, QStringLiteral("B"));
+    // the loose skirting keeps its own value when set A's totals move
+    std::vector<PrintedLine> moved = lines;
+    moveSetTotals(moved);
+    EXPECT_EQ(moved[1].total, Money(50));
+    EXPECT_EQ(moved[2].total, Money(130));
+}
+
+TEST(PrintedLines, AUnitPriceWithoutAQuantityIsAnEmptyCell)
+{
+    EXPECT_EQ(linetext::unitPrice(Money(175), 0), QString());
+    EXPECT_EQ(linetext::unitPrice(Money(100), 3), QStringLiteral("33,33"));
+    EXPECT_EQ(linetext::unitPrice(Money(1750), 0.5), QStringLiteral("3.500,00"));
+}
+
+TEST(PrintedLines, AnEmptyDocumentHasNoLines)
+{
+    EXPECT_TRUE(buildPrintedLines({}, {}).empty());
+}
+
+}  // namespace
