@@ -1,5 +1,6 @@
 #include "printing/PrintingForms.h"
 
+#include "printing/layouts/U_Referencia.h"
 #include "printing/layouts/U_Resumo.h"
 
 #include "shell/FormRegistry.h"
@@ -9,6 +10,7 @@ namespace printing {
 void registerForms()
 {
     shell::registerForm(QStringLiteral("TF_Resumo"), shell::LaunchStyle::Modal, &showSheet<TF_Resumo>);
+    shell::registerForm(QStringLiteral("TF_Conferencia"), shell::LaunchStyle::Modal, &showSheet<TF_Conferencia>);
 }
 
 }  // namespace printing
