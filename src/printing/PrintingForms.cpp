@@ -1,6 +1,7 @@
 #include "printing/PrintingForms.h"
 
 #include "printing/layouts/U_Check_L.h"
+#include "printing/layouts/U_Contpro.h"
 #include "printing/layouts/U_Normas.h"
 #include "printing/layouts/U_Referencia.h"
 #include "printing/layouts/U_Resumo.h"
@@ -15,6 +16,7 @@ void registerForms()
     shell::registerForm(QStringLiteral("TF_Conferencia"), shell::LaunchStyle::Modal, &showSheet<TF_Conferencia>);
     shell::registerForm(QStringLiteral("TF_Check_L"), shell::LaunchStyle::Modal, &showSheet<TF_Check_L>);
     shell::registerForm(QStringLiteral("TF_Normas"), shell::LaunchStyle::Modal, &showSheet<TF_Normas>);
+    shell::registerForm(QStringLiteral("TF_Contpro"), shell::LaunchStyle::Modal, &showSheet<TF_Contpro>);
 }
 
 }  // namespace printing

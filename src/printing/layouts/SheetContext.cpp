@@ -108,8 +108,15 @@ SheetContext SheetContext::fromSalesForm(sales::TF_Vendas& form)
     f.financa = currentRowOf(form.Qy_Financa);
     f.dolar = currentRowOf(form.Qy_Dolar).value(QStringLiteral("VALOR")).toDouble();
     f.euro = currentRowOf(form.Qy_Euro).value(QStringLiteral("VALOR")).toDouble();
-    if (form.Qy_PRODUCAO.isActive())
+    if (form.Qy_PRODUCAO.isActive()) {
         f.producao = kit::report::rowsOf(form.Qy_PRODUCAO);
+    } else {
+        // Opened from elsewhere than the print command: the order's own rows.
+        kit::db::Transaction tr(form.database());
+        f.producao = kit::report::queryRows(
+            tr, QStringLiteral("select * from PRODUCAO where N_VENDA like :venda order by CODIGO"),
+            QVariantMap{{QStringLiteral("venda"), QString(f.numero + QStringLiteral("/%"))}});
+    }
 
     f.comissao = ui.money("RealEdit8");
     f.comissaoTexto = ui.text("RealEdit8");
