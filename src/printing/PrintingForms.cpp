@@ -2,6 +2,7 @@
 
 #include "printing/layouts/U_Check_L.h"
 #include "printing/layouts/U_Contpro.h"
+#include "printing/layouts/U_Conven.h"
 #include "printing/layouts/U_Normas.h"
 #include "printing/layouts/U_Referencia.h"
 #include "printing/layouts/U_Resumo.h"
@@ -17,6 +18,7 @@ void registerForms()
     shell::registerForm(QStringLiteral("TF_Check_L"), shell::LaunchStyle::Modal, &showSheet<TF_Check_L>);
     shell::registerForm(QStringLiteral("TF_Normas"), shell::LaunchStyle::Modal, &showSheet<TF_Normas>);
     shell::registerForm(QStringLiteral("TF_Contpro"), shell::LaunchStyle::Modal, &showSheet<TF_Contpro>);
+    shell::registerForm(QStringLiteral("TF_Conven"), shell::LaunchStyle::Modal, &showSheet<TF_Conven>);
 }
 
 }  // namespace printing
