@@ -1,7 +1,6 @@
 #include "printing/layouts/U_Check_L.h"
 
 #include "SheetFixture.h"
-#include "kit/report/Renderer.h"
 
 namespace {
 
@@ -13,8 +12,6 @@ TEST_F(CheckLTest, OnePageOfFixedChecksUnderTheDocumentAndTheClient)
         {"CLI_TELEFONE", "(13) 3222-1111"}, {"CLI_CELULAR", "(13) 98888-7777"}, {"CLI_ENDERECO", "RUA DAS FLORES, 45"}};
     const kit::report::Document doc = print<printing::TF_Check_L>();
 
-    if (qEnvironmentVariableIsSet("SHEET_PNG"))
-        kit::report::savePng(doc, 0, qEnvironmentVariable("SHEET_PNG") + "/checkl.png", 110);
     ASSERT_EQ(doc.pageCount(), 1);
     const auto& p = doc.pages[0];
     EXPECT_EQ(textsNamed(doc, "lbEmpresa"), QStringList{"MARMORARIA PEDRA BOA"});

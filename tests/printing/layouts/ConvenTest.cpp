@@ -1,7 +1,6 @@
 #include "printing/layouts/U_Conven.h"
 
 #include "SheetFixture.h"
-#include "kit/report/Renderer.h"
 
 namespace {
 
@@ -27,8 +26,6 @@ TEST_F(ConvenTest, SaleAndOutsourcedInstallationWhenSwitchedOn)
     ctx.faces.param = {{"FICHA_CONTROLE", "1"}, {"VERCOLO", "1"}, {"INDICE_COLOCACAO", 30}};
     const kit::report::Document doc = print<printing::TF_Conven>();
 
-    if (qEnvironmentVariableIsSet("SHEET_PNG"))
-        kit::report::savePng(doc, 0, qEnvironmentVariable("SHEET_PNG") + "/conven.png", 110);
     ASSERT_EQ(doc.pageCount(), 1);
     EXPECT_EQ(textsNamed(doc, "lbValorVenda"), QStringList{"1.800,00"});
     EXPECT_EQ(textsNamed(doc, "lbDesconto"), QStringList{"200,00"});

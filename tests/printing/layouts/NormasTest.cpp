@@ -1,7 +1,6 @@
 #include "printing/layouts/U_Normas.h"
 
 #include "SheetFixture.h"
-#include "kit/report/Renderer.h"
 
 namespace {
 
@@ -21,8 +20,6 @@ TEST_F(NormasTest, DefaultRulesWithTheOrdersOwnGluedAfterThem)
 {
     ctx.faces.header.insert("SERVICO", "13 - Entrega no 2º andar por escada.");
     const kit::report::Document doc = print<printing::TF_Normas>();
-    if (qEnvironmentVariableIsSet("SHEET_PNG"))
-        kit::report::savePng(doc, 0, qEnvironmentVariable("SHEET_PNG") + "/normas.png", 110);
     const QString text = memo(doc);
     EXPECT_TRUE(text.startsWith("Normas para execução do pedido")) << text.toStdString();
     for (const char* rule : {"\n1 - ", "\n2 - ", "\n2.1 - ", "\n2.2 - ", "\n2.3 - ", "\n2.4 - ", "\n2.5 - ", "\n4 - ",

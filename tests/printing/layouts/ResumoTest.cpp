@@ -2,8 +2,6 @@
 
 #include "SheetFixture.h"
 
-#include "kit/report/Renderer.h"
-
 #include <QSet>
 
 using kit::report::Document;
@@ -166,8 +164,6 @@ TEST_F(ResumoTest, CompleteSummarySetsTheSaleAgainstItsCosts)
     EXPECT_NE(doc.pages[0].findText("Res. Tec.: 0,00%"), nullptr);
     EXPECT_EQ(doc.pages[0].findText("999"), nullptr);
 
-    if (qEnvironmentVariableIsSet("SHEET_PNG"))
-        kit::report::savePng(doc, 0, qEnvironmentVariable("SHEET_PNG") + "/resumo.png", 110);
     // A second pass from the preview prints the same figures.
     printing::TF_Resumo layout(ctx);
     const Document first = layout.generate();
