@@ -177,6 +177,9 @@ TEST_F(ResumoTest, KindChoosesTheColumns)
         QStringList kinds;  // the X_AMBIENTE rows the command fills
         QStringList expected;
         bool summaryBand;
+        const char* cnpj = "11.222.333/0001-81";
+        bool custoNoResumo = false;  // "Custo no Resumo"
+        bool semM2Liquida = false;   // CONTROLE position 50
     };
     const QString raw6 = "MATERIA PRIMA: Qtde C/M2 C/TOTAL M2 M2+P Valor cQtde cCM2 cCTotal cM2 cM2P cValor";
     const Case cases[] = {
@@ -198,19 +201,54 @@ TEST_F(ResumoTest, KindChoosesTheColumns)
          {"MATERIA PRIMA: Qtde M2 M2+P cQtde cM2 cM2P", "PRODUTOS DE REVENDA: Qtde cQtde", "MÃO DE OBRA: Qtde cQtde"},
          false},
         {"5", {"4"}, {"MÃO DE OBRA: Qtde Valor cQtde cCTotal cValor"}, false},
+        // The cost totals of every kind, under headings only the raw material shows.
+        {"1",
+         {"1", "2", "4"},
+         {raw6, "PRODUTOS DE REVENDA: Qtde Valor cQtde cCTotal cValor", "MÃO DE OBRA: Qtde Valor cQtde cCTotal cValor"},
+         true,
+         "11.222.333/0001-81",
+         true},
+        {"1",
+         {"1", "2", "4"},
+         {"MATERIA PRIMA: Qtde C/M2 C/TOTAL M2+P Valor cQtde cCM2 cCTotal cM2P cValor",
+          "PRODUTOS DE REVENDA: Qtde Valor cQtde cValor", "MÃO DE OBRA: Qtde Valor cQtde cValor"},
+         true,
+         "11.222.333/0001-81",
+         false,
+         true},
+        // That firm's simple summary: cost headings over hidden cells, unless
+        // the costs are asked for.
+        {"2",
+         {"1", "2", "4"},
+         {"MATERIA PRIMA: Qtde C/M2 C/TOTAL M2 M2+P Valor cQtde cM2 cM2P cValor",
+          "PRODUTOS DE REVENDA: Qtde Valor cQtde cValor", "MÃO DE OBRA: Qtde Valor cQtde cValor"},
+         false,
+         "90.000.013/0001-13"},
+        {"2",
+         {"1", "2", "4"},
+         {"MATERIA PRIMA: Qtde C/M2 C/TOTAL M2 M2+P Valor cQtde cCTotal cM2 cM2P cValor",
+          "PRODUTOS DE REVENDA: Qtde Valor cQtde cCTotal cValor", "MÃO DE OBRA: Qtde Valor cQtde cCTotal cValor"},
+         false,
+         "90.000.013/0001-13",
+         true},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.kind);
+        SCOPED_TRACE(std::string(c.kind) + " " + c.cnpj + (c.custoNoResumo ? " custo" : "") +
+                     (c.semM2Liquida ? " 50" : ""));
         exec("delete from X_AMBIENTE where USUARIO = 7");
         for (const QString& k : c.kinds)
             workRow("X_AMBIENTE", {{"NOME", k}});
         ctx.resumoModo = QString::fromLatin1(c.kind);
+        ctx.session.company.insert("CNPJ", QString::fromLatin1(c.cnpj));
+        ctx.faces.custoNoResumo = c.custoNoResumo;
+        ctx.faces.param.insert("CONTROLE", c.semM2Liquida ? switchesOn({50}, 50) : switchesOn({}, 50));
         const Document doc = print<printing::TF_Resumo>();
         EXPECT_EQ(columnsByGroup(doc), c.expected);
         EXPECT_EQ(doc.pages[0].findText("RESUMO DA VENDA") != nullptr, c.summaryBand);
         // The totals line keeps its figures, whatever the columns hide.
         if (c.kinds.contains("1")) {
             EXPECT_EQ(one(doc, "tValor"), "1.500,00");
+            EXPECT_EQ(one(doc, "tM2"), "3,00");
         }
     }
 }
