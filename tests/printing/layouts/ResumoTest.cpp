@@ -253,6 +253,33 @@ TEST_F(ResumoTest, KindChoosesTheColumns)
     }
 }
 
+TEST_F(ResumoTest, RawMaterialCostsByOriginAndLossRate)
+{
+    exec("delete from X_MOVITEMP1 where USUARIO = 7");
+    exec("delete from X_AMBIENTE where USUARIO = 7");
+    workRow("X_AMBIENTE", {{"NOME", "1"}});
+    insert("PRODUTOS", {{"CODIGO", 11}, {"LINHA", "1"}, {"ORIGEM", "3"}, {"PERDA", 10}});
+    insert("PRODUTOS", {{"CODIGO", 12}, {"LINHA", "1"}, {"ORIGEM", ""}});
+    ctx.faces.euro = 6.0;
+    auto raw = [&](const char* code, int total, double prIcmsD) {
+        workRow("X_MOVITEMP1", {{"COD_PRODUTO", code},
+                                {"LINHA", "1"},
+                                {"QTDE", 1},
+                                {"QTDE_M2", 1.0},
+                                {"TOTAL_VISTA", total},
+                                {"PR_CUSTO", 10},
+                                {"PR_ICMS_D", prIcmsD}});
+    };
+    raw("11", 0, 20);   // euro cost 60, loss at the item's 20 %: no sale yet, its cost drops
+    raw("12", 500, 0);  // no known origin: no unit cost, a cost total of nothing
+    raw("11", 0, 0);    // the product's 10 % loss; the sale is there now, the cost stays
+    const Document doc = print<printing::TF_Resumo>();
+
+    EXPECT_EQ(textsNamed(doc, "cCM2"), (QStringList{"60,00", "60,00"}));
+    EXPECT_EQ(textsNamed(doc, "cCTotal"), (QStringList{"66,00", "0,00", "66,00"}));
+    EXPECT_EQ(one(doc, "v_DC_mt"), "66,00");
+}
+
 TEST_F(ResumoTest, ZeroDivisorsPrintEmptyCells)
 {
     // A sale of nothing: no gain percentage.
