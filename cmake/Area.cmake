@@ -59,12 +59,27 @@ function(marmoraria_tests name)
   add_executable(${name} ${_src})
   target_link_libraries(${name} PRIVATE test_support ${A_DEPENDS} GTest::gtest GTest::gmock)
   marmoraria_test_target(${name})
+  # One variable per property: the discovery passes the properties on as one
+  # list, so a value with several variables would be cut after the first.
   gtest_discover_tests(${name}
     TEST_PREFIX "${name}."
+    # suites that need a server run only in the server set below
+    TEST_FILTER "*-*OnServer.*"
     # a case's number, not its printed value: values holding pointers would
     # give the test another name at every build
     NO_PRETTY_VALUES
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8"
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+    DISCOVERY_TIMEOUT 60)
+  # The server set (label "server"): the two-seat suites once more, and the
+  # suites only a server shows, with every connection through the Firebird
+  # server that scripts/test.sh starts (scripts/test-server.sh).
+  gtest_discover_tests(${name}
+    TEST_PREFIX "${name}.server."
+    TEST_FILTER "*TwoSeats.*:*OnServer.*"
+    NO_PRETTY_VALUES
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+               ENVIRONMENT_MODIFICATION "MARMORARIA_TEST_SERVER=set:${PROJECT_BINARY_DIR}/fbserver/server.env"
+               LABELS server
     DISCOVERY_TIMEOUT 60)
 endfunction()
 
@@ -74,4 +89,20 @@ endfunction()
 function(marmoraria_test_target name)
   marmoraria_unity(${name})
   target_compile_options(${name} PRIVATE -O0 -include support/QtPrinters.h)
+endfunction()
+
+# Tests reach the forms' widgets through their ui_*.h: the area's folder and
+# every sub-folder of it where forms live.
+function(marmoraria_tests_see_forms name area_dir)
+  if(NOT TARGET ${name})
+    return()
+  endif()
+  file(GLOB _dirs LIST_DIRECTORIES true ${area_dir}/*)
+  set(_paths ${area_dir})
+  foreach(_d ${_dirs})
+    if(IS_DIRECTORY ${_d})
+      list(APPEND _paths ${_d})
+    endif()
+  endforeach()
+  set_target_properties(${name} PROPERTIES AUTOUIC_SEARCH_PATHS "${_paths}")
 endfunction()

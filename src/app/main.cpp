@@ -1,6 +1,7 @@
 // The program: one copy per seat; the data module (connection files and the
 // database, created from the schema on a new installation's first run); the
-// main window with the login; the message loop until the main window closes.
+// main window with the login; the message loop until the main window closes,
+// or until the system asks the program to end (a logout, a shutdown).
 #include "access/Forms.h"
 #include "app/HeadlessPrompts.h"
 #include "kit/db/Error.h"
@@ -12,11 +13,17 @@
 #include "sales/SalesForms.h"
 #include "shell/Dm.h"
 #include "shell/Forms.h"
+#include "shell/HeadlessLogin.h"
+#include "shell/SignalEnding.h"
 #include "shell/SingleInstance.h"
 #include "shell/U_Abertura.h"
 
+#include <memory>
+
 int main(int argc, char** argv)
 {
+    // before any thread starts (see SignalEnding.h)
+    shell::SignalEnding::holdSignals();
     kit::ui::preparePortugueseLocale();
     // An exception no handler caught is shown where Qt delivers the event,
     // and the seat goes on.
@@ -50,6 +57,11 @@ int main(int argc, char** argv)
     }
 
     shell::TF_Abertura w(dm);
+    // a logout, a shutdown, Ctrl+C: the program ends as "Sair" ends it
+    shell::SignalEnding ending([&](int signal) { shell::endWithoutAsking(w, headless, signal); });
+    std::unique_ptr<shell::HeadlessLogin> login;
+    if (app::isHeadless())
+        login = std::make_unique<shell::HeadlessLogin>(w);
     instance.onRaiseRequested = [&w] {
         kit::ui::bringToFront(&w);
         // the other copy's request is in the seat's log

@@ -1,7 +1,16 @@
 #include "sales/SalesForms.h"
 
+#include "sales/form/U_Vendas.h"
+#include "sales/pickers/PickerForms.h"
+
+#include "shell/FormRegistry.h"
+
 namespace sales {
 
-void registerForms() {}
+void registerForms()
+{
+    shell::registerModal<TF_Vendas>(QStringLiteral("TF_Vendas"));
+    pickers::registerPickerForms();
+}
 
 }  // namespace sales

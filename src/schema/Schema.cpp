@@ -35,8 +35,19 @@ void createDatabase(const QString& location, const QString& password, bool force
     kit::db::Database::create(location, password, QStringLiteral("SYSDBA"), false);
     {
         kit::db::Database db;
-        db.open(location, password);
-        apply(db);
+        try {
+            db.open(location, password);
+            apply(db);
+        } catch (...) {
+            // The file is the one just made: a half-made database is not
+            // left behind for a seat to open as if it were complete.
+            try {
+                if (!db.isOpen())
+                    db.open(location, password);
+                db.drop();
+            } catch (...) {}
+            throw;
+        }
         db.close();
     }
     if (forcedWrites)

@@ -19,8 +19,9 @@ QStringList scriptNames();
 QString scriptText(const QString& name);
 
 // Creates a new database file at a local path or server location and applies
-// every script. Throws kit::db::DbError. A shop's database keeps forced
-// (synchronous) writes; throw-away databases (tests) may do without.
+// every script. Throws kit::db::DbError; a database whose scripts failed is
+// dropped again. A shop's database keeps forced (synchronous) writes;
+// throw-away databases (tests) may do without.
 void createDatabase(const QString& location, const QString& password = {}, bool forcedWrites = true);
 // Applies every script to an open, empty database.
 void apply(kit::db::Database& db);

@@ -7,6 +7,7 @@
 #include "kit/db/Query.h"
 #include "schema/Schema.h"
 #include "shell/ConfigFiles.h"
+#include "shell/FirstRun.h"
 #include "shell/Session.h"
 #include "shell/routines/SeatSettings.h"
 
@@ -255,19 +256,7 @@ void Tdm::DataModuleCreate(const QString& folder)
     if (!config)
         throw kit::db::DbError(QStringLiteral("Arquivo CONFIG.INI não encontrado na pasta do programa."));
     bcoDados_ = kit::db::Location::parse(config->location);
-    if (bcoDados_.isLocal() && !QFileInfo::exists(bcoDados_.path)) {
-        // A new installation: the database is made from the schema under
-        // another name and renamed when complete, so a first run that is
-        // interrupted leaves no half-made database behind.
-        QDir().mkpath(QFileInfo(bcoDados_.path).absolutePath());
-        const QString making = bcoDados_.path + QStringLiteral(".criando");
-        QFile::remove(making);
-        schema::createDatabase(making, config->password);
-        if (!QFile::rename(making, bcoDados_.path))
-            throw kit::db::DbError(QStringLiteral("Não foi possível criar o banco de dados %1.").arg(bcoDados_.path));
-        qInfo("Banco de dados novo criado: %s", qPrintable(bcoDados_.path));
-    }
-    db_.open(config->location, config->password);
+    openOrCreateDatabase(db_, *config);
 }
 
 int Tdm::AutoIncremento(const QString& generator)

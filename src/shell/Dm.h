@@ -37,9 +37,10 @@ public:
     ~Tdm() override;
 
     // Start-up: Connect.ini (written after asking for the server when it is
-    // missing), CONFIG.INI, and the connection. A local database that does
-    // not exist yet is created from the schema (first run). Throws
-    // kit::db::DbError or std::runtime_error with the reason.
+    // missing), CONFIG.INI, and the connection. A database that does not
+    // exist yet is created from the schema (first run; on a server, once the
+    // user agrees: see FirstRun.h). Throws kit::db::DbError or
+    // std::runtime_error with the reason.
     void DataModuleCreate(const QString& folder);
 
     kit::db::Database& database() { return db_; }

@@ -90,6 +90,17 @@ void MainMenu::activate(const QString& name)
     controller_->activate(name);
 }
 
+void MainMenu::setBusy(bool on)
+{
+    host_->setBusy(on);
+}
+
+void setBusyIndicator(bool on)
+{
+    if (F_Abertura)
+        F_Abertura->mainMenu().setBusy(on);
+}
+
 std::unique_ptr<MainMenu> buildMainMenu(TF_Abertura& w)
 {
     return std::make_unique<MainMenu>(w);

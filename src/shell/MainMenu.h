@@ -30,6 +30,8 @@ public:
     menu::MenuState& state() { return *state_; }
     // Runs an entry's handler, as its click does.
     void activate(const QString& name);
+    // Shows or hides the busy indicator Marcador1.
+    void setBusy(bool on);
 
 private:
     std::unique_ptr<menu::SessionMenuHost> host_;
@@ -48,5 +50,9 @@ void applyStartRules(TF_Abertura& w);
 void applyLoginRules(TF_Abertura& w, const QString& typed);
 // After the first-access code: only the user register opens.
 void applyFirstAccessRules(TF_Abertura& w);
+// The busy indicator of the main window (shown by the "VENDAS" button while
+// the sales form is made; that form hides it once shown). Nothing when the
+// main window does not exist.
+void setBusyIndicator(bool on);
 
 }  // namespace shell

@@ -2,44 +2,25 @@
 // CONFIG.INI beside itself, writes its Connect.ini and its settings without a
 // question, creates the local database on the first run and shows its main
 // window.
+#include "ProgramSeat.h"
 #include "kit/db/Database.h"
 #include "kit/db/Query.h"
 #include "kit/db/Transaction.h"
-#include "support/BuildPaths.h"
 
 #include <gtest/gtest.h>
-#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QSettings>
-#include <QTemporaryDir>
 
 TEST(Startup, FirstRunCreatesTheDatabaseAndShowsTheMainWindow)
 {
-    QTemporaryDir dir;
-    QTemporaryDir runtime;  // this seat's single-copy lock, apart from other tests
-    const QString exe = dir.filePath(QStringLiteral("marmoraria"));
-    ASSERT_TRUE(QFile::copy(QString::fromUtf8(testsupport::programPath()), exe));
-    const QString dbPath = dir.filePath(QStringLiteral("dados/MARMORARIA.FDB"));
-    {
-        QFile cfg(dir.filePath(QStringLiteral("CONFIG.INI")));
-        ASSERT_TRUE(cfg.open(QIODevice::WriteOnly));
-        cfg.write((dbPath + QStringLiteral("\n\n")).toUtf8());
-    }
+    testsupport::ProgramSeat seat(QStringLiteral("dados/MARMORARIA.FDB"));
+    ASSERT_TRUE(seat.ready());
+    const QString dbPath = seat.databasePath();
     QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
-    p.setProcessEnvironment(env);
-    p.setWorkingDirectory(dir.path());
-    p.start(exe, {});
-    ASSERT_TRUE(p.waitForStarted(10000));
+    ASSERT_TRUE(seat.start(p));
     // the database appears, complete, under its own name
-    QString said;
-    for (int i = 0; i < 600 && !said.contains(QStringLiteral("Banco de dados novo criado")); ++i) {
-        p.waitForReadyRead(100);
-        said += QString::fromUtf8(p.readAllStandardError());
-    }
+    const QString said = seat.readUntil(p, QStringLiteral("Banco de dados novo criado"));
     ASSERT_TRUE(QFile::exists(dbPath)) << "the program did not create its database: " << said.toStdString();
     // Still running: the main window is up and waiting for the user.
     EXPECT_FALSE(p.waitForFinished(1500)) << p.readAllStandardError().toStdString();
@@ -51,7 +32,7 @@ TEST(Startup, FirstRunCreatesTheDatabaseAndShowsTheMainWindow)
     // The database is opened inside the program: nothing was asked, and
     // Connect.ini names the database CONFIG.INI names.
     EXPECT_FALSE(said.contains(QStringLiteral("Informe o IP"))) << said.toStdString();
-    QFile connect(dir.filePath(QStringLiteral("Connect.ini")));
+    QFile connect(seat.path(QStringLiteral("Connect.ini")));
     ASSERT_TRUE(connect.open(QIODevice::ReadOnly | QIODevice::Text));
     const QString content = QString::fromUtf8(connect.readAll());
     EXPECT_TRUE(content.startsWith(QStringLiteral("[RUDEROR]\n")));
@@ -59,7 +40,7 @@ TEST(Startup, FirstRunCreatesTheDatabaseAndShowsTheMainWindow)
         << content.toStdString();
 
     // Every setting of the seat with its default, readable by its owner only.
-    const QString ini = dir.filePath(QStringLiteral("marmoraria.ini"));
+    const QString ini = seat.path(QStringLiteral("marmoraria.ini"));
     QSettings settings(ini, QSettings::IniFormat);
     EXPECT_EQ(settings.value(QStringLiteral("acesso/codigoPrimeiroAcesso")).toString(), QStringLiteral("KW4726"));
     EXPECT_TRUE(settings.contains(QStringLiteral("codigos/senhaManutencao")));

@@ -7,6 +7,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLockFile>
 #include <mutex>
 
@@ -66,15 +67,66 @@ QString templateDatabase()
     return path;
 }
 
+std::optional<TestServer> testServer()
+{
+    const QString file = qEnvironmentVariable("MARMORARIA_TEST_SERVER");
+    if (file.isEmpty())
+        return std::nullopt;
+    TestServer s;
+    QFile f(file);
+    if (f.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        for (const QByteArray& raw : f.readAll().split('\n')) {
+            const QString line = QString::fromUtf8(raw).trimmed();
+            const qsizetype eq = line.indexOf(QLatin1Char('='));
+            const QString key = line.left(eq), value = line.mid(eq + 1);
+            if (key == QLatin1String("location"))
+                s.host = value;
+            else if (key == QLatin1String("password"))
+                s.password = value;
+            else if (key == QLatin1String("data"))
+                s.dataDir = value;
+        }
+    }
+    return s;
+}
+
+void checkTestServer()
+{
+    const std::optional<TestServer> s = testServer();
+    if (!s || (!s->host.isEmpty() && QFileInfo(s->dataDir).isDir()))
+        return;
+    const char* why = "no test server is running (scripts/test-server.sh start; scripts/test.sh starts one)";
+    if (qEnvironmentVariableIsSet("MARMORARIA_TEST_SERVER_REQUIRED"))
+        GTEST_FAIL() << why;
+    else
+        GTEST_SKIP() << why;
+}
+
 void DbTest::SetUp()
 {
+    checkTestServer();
+    if (IsSkipped() || HasFatalFailure())
+        return;
+    server_ = testServer();
     const QString tpl = templateDatabase();
-    dir_ = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/marmoraria-test-XXXXXX"));
+    // on a server, under the one folder it may open databases in
+    const QString base = server_ ? server_->dataDir : QDir::tempPath();
+    dir_ = std::make_unique<QTemporaryDir>(base + QStringLiteral("/marmoraria-test-XXXXXX"));
     path_ = dir_->filePath(QStringLiteral("test.fdb"));
     ASSERT_TRUE(QFile::copy(tpl, path_)) << "copy of the template database failed";
     QFile::setPermissions(path_, QFile::ReadOwner | QFile::WriteOwner);
     db_ = std::make_unique<kit::db::Database>();
-    db_->open(path_, QString());
+    db_->open(databaseLocation(), databasePassword());
+}
+
+QString DbTest::databaseLocation() const
+{
+    return server_ ? server_->location(path_) : path_;
+}
+
+QString DbTest::databasePassword() const
+{
+    return server_ ? server_->password : QString();
 }
 
 void DbTest::TearDown()
@@ -86,7 +138,7 @@ void DbTest::TearDown()
 std::unique_ptr<kit::db::Database> DbTest::openAnother() const
 {
     auto other = std::make_unique<kit::db::Database>();
-    other->open(path_, QString());
+    other->open(databaseLocation(), databasePassword());
     return other;
 }
 

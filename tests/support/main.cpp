@@ -5,10 +5,23 @@
 // prompt, which fails the test, and the run goes on.
 #include "kit/core/Settings.h"
 #include "kit/ui/GuardedApplication.h"
+#include "support/DbFixture.h"
 #include "support/ScriptedPromptsGuard.h"
 
 #include <gtest/gtest.h>
 #include <QTemporaryDir>
+
+namespace {
+
+// The run against the test server: without a server every test of the run is
+// skipped here, before any fixture of it opens a database (or fails, when the
+// test command requires the server).
+class TestServerCheck : public ::testing::Environment {
+public:
+    void SetUp() override { testsupport::checkTestServer(); }
+};
+
+}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -18,6 +31,7 @@ int main(int argc, char** argv)
     QTemporaryDir settingsDir;
     kit::setSettingsFile(settingsDir.filePath(QStringLiteral("marmoraria.ini")));
     ::testing::InitGoogleTest(&argc, argv);
+    ::testing::AddGlobalTestEnvironment(new TestServerCheck);
     // A prompt or modal form no test scripted fails that test instead of
     // waiting for ever on a dialog nobody can see.
     testsupport::failOnUnscriptedUi();

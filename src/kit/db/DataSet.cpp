@@ -595,16 +595,45 @@ void DataSet::setFilter(FilterFn fn)
 
 void DataSet::sortBy(const QString& name, bool ascending)
 {
-    const int c = colIndex(name);
-    if (c < 0 || !isActive())
+    sortBy(QList<QPair<QString, bool>>{{name, ascending}});
+}
+
+void DataSet::sortBy(const QList<QPair<QString, bool>>& fields)
+{
+    if (!isActive())
         return;
+    QVector<QPair<int, bool>> keys;
+    for (const auto& [name, ascending] : fields) {
+        const int c = colIndex(name);
+        if (c < 0)
+            return;
+        keys.append({c, ascending});
+    }
     fetchAll();  // an order of the rows read so far would be no order
     const int keep = rawIndex(cur_);
+    // Texts and numbers, what rows are sorted by, are compared directly:
+    // QVariant's own comparison costs more than the rest of a sort.
+    auto compare = [](const QVariant& a, const QVariant& b) {
+        const int ta = a.typeId(), tb = b.typeId();
+        if (ta == QMetaType::QString && tb == QMetaType::QString && !a.isNull() && !b.isNull())
+            return QString::compare(*static_cast<const QString*>(a.constData()),
+                                    *static_cast<const QString*>(b.constData()));
+        const auto integral = [](int t) {
+            return t == QMetaType::Int || t == QMetaType::LongLong || t == QMetaType::Short;
+        };
+        if (integral(ta) && integral(tb)) {
+            const qlonglong x = a.toLongLong(), y = b.toLongLong();
+            return x < y ? -1 : x > y ? 1 : 0;
+        }
+        return compareValues(a, b);
+    };
     std::stable_sort(view_.begin(), view_.end(), [&](int a, int b) {
-        const QVariant va = c < cols_.size() ? cell(a, c) : QVariant();
-        const QVariant vb = c < cols_.size() ? cell(b, c) : QVariant();
-        const int r = compareValues(va, vb);
-        return ascending ? r < 0 : r > 0;
+        for (const auto& [c, ascending] : keys) {
+            const int r = compare(cell(a, c), cell(b, c));
+            if (r != 0)
+                return ascending ? r < 0 : r > 0;
+        }
+        return false;
     });
     cur_ = view_.indexOf(keep);
     Q_EMIT rowsChanged();

@@ -150,6 +150,10 @@ public:
     QVariant rawValue(int rawRow, const QString& name) const;
     // In-memory sort by a field.
     void sortBy(const QString& field, bool ascending = true);
+    // In-memory sort by several fields, each ascending (true) or descending:
+    // the order a reopened "order by" would give, without reading the rows
+    // again. The cursor stays on its row.
+    void sortBy(const QList<QPair<QString, bool>>& fields);
 
     // ---- editing ---------------------------------------------------------
     State state() const { return state_; }

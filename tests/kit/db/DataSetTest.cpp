@@ -209,3 +209,19 @@ TEST_F(DataSetTest, ADetailWhoseMasterIsGoneStillOpens)
     detail.open();  // with the master's last value
     EXPECT_EQ(detail.recordCount(), 2);
 }
+
+TEST_F(DataSetTest, SortBySeveralFieldsKeepsTheCursorOnItsRow)
+{
+    exec(QStringLiteral("insert into ITENS_T values (4, 1, 'AZUL BAHIA')"));
+    Transaction tr(db());
+    DataSet ds(tr);
+    ds.setSql(QStringLiteral("select * from ITENS_T order by CODIGO"));
+    ds.open();
+    ds.locate(QStringLiteral("CODIGO"), 3);
+    ds.sortBy(QList<QPair<QString, bool>>{{QStringLiteral("GRUPO"), true}, {QStringLiteral("CODIGO"), false}});
+    QList<int> order;
+    for (int i = 0; i < ds.recordCount(); ++i)
+        order << ds.fieldAt(i, QStringLiteral("CODIGO")).asInt();
+    EXPECT_EQ(order, (QList<int>{4, 2, 1, 3}));
+    EXPECT_EQ(ds.value(QStringLiteral("CODIGO")).toInt(), 3);
+}

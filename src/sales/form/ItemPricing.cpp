@@ -1,0 +1,391 @@
+#include "sales/form/ItemPricing.h"
+
+#include "kit/db/DataSet.h"
+#include "kit/text/Format.h"
+
+#include <cmath>
+
+namespace sales {
+
+using kit::text::kCents;
+using kit::text::roundHalfUp;
+
+namespace {
+
+// The raised price "Com Arredondamento" is kept in a box without decimals.
+constexpr kit::text::RoundingPoint kWholeReais{0};
+// A percentage's increase passes through a box of three decimals.
+constexpr kit::text::RoundingPoint kIncreasePlaces{3};
+
+bool pricedByCount(const QString& kind)
+{
+    return kind == QLatin1String("2") || kind == QLatin1String("3") || kind == QLatin1String("4");
+}
+
+double number(const kit::db::DataSet& ds, const char* field)
+{
+    return ds.field(QLatin1String(field)).asDouble();
+}
+
+QString text(const kit::db::DataSet& ds, const char* field)
+{
+    return ds.field(QLatin1String(field)).asString();
+}
+
+}  // namespace
+
+ProductFacts ProductFacts::fromProduct(const kit::db::DataSet& p)
+{
+    ProductFacts f;
+    f.code = text(p, "CODIGO");
+    f.kind = text(p, "LINHA").trimmed();
+    f.fabricante = text(p, "C_FABRICANTE");
+    f.marca = text(p, "MARCA");
+    f.grupo = text(p, "GRUPO");
+    f.unm2 = number(p, "UNM2");
+    f.peso = number(p, "PESO");
+    f.adDesconto = number(p, "AD_DESCONTO");
+    f.comissao1 = number(p, "COMISSAO1");
+    f.ganhoLiq = number(p, "GANHO_LIQ");
+    f.frete = number(p, "FRETE");
+    f.perda = number(p, "PERDA");
+    f.custoProducao = number(p, "CUSTO_PRODUCAO");
+    f.custoFixo = number(p, "CUSTO_FIXO");
+    f.custoInsumos = number(p, "CUSTO_INSUMOS");
+    f.custo = number(p, "CUSTO");
+    return f;
+}
+
+ProductFacts ProductFacts::fromItem(const kit::db::DataSet& i)
+{
+    ProductFacts f;
+    f.code = text(i, "COD_PRODUTO");
+    f.kind = text(i, "LINHA").trimmed();
+    f.fabricante = text(i, "N_FABRICANTE");
+    f.marca = text(i, "MARCA");
+    f.grupo = text(i, "GRUPO");
+    f.comissao1 = number(i, "ICMS");
+    f.ganhoLiq = number(i, "PR_GANHO_LIQ");
+    f.frete = number(i, "PR_FRETE");
+    f.perda = number(i, "PR_ICMS_D");
+    f.custoProducao = number(i, "PR_CUSTO_PRODUCAO");
+    f.custoFixo = number(i, "PR_CUSTO_FIXO");
+    f.custoInsumos = number(i, "PR_CUSTO_INSUMOS");
+    f.custo = number(i, "PR_CUSTO");
+    return f;
+}
+
+ServiceGroupFacts ServiceGroupFacts::fromRow(const kit::db::DataSet& s)
+{
+    ServiceGroupFacts g;
+    g.code = s.field(QStringLiteral("CODIGO")).asInt();
+    g.indice = number(s, "INDICE");
+    g.um = text(s, "UM").trimmed();
+    g.qMin = number(s, "Q_MIN");
+    g.qMax = number(s, "Q_MAX");
+    return g;
+}
+
+double ItemPricing::area(const ItemLine& l, const PricingContext& c)
+{
+    return roundHalfUp(l.length * l.width * l.quantity, c.params.on(9) ? 2 : 3);
+}
+
+Money ItemPricing::grossUpRt(Money total, double percent)
+{
+    return total.dividedBy((100.0 - percent) / 100.0, kCents) - total;
+}
+
+void ItemPricing::addRt(ItemLine& l, const PricingContext& c)
+{
+    l.rtValue = grossUpRt(l.total, l.rtPercent);
+    if (c.params.cl != QLatin1String("1"))
+        l.total += l.rtValue;
+}
+
+LineResult ItemPricing::quantityExit(const ItemLine& l, const ProductFacts& p, const PricingContext& c)
+{
+    LineResult r;
+    r.line = l;
+    ItemLine& x = r.line;
+    const SalesParams& s = c.params;
+    if (x.quantity == 0) {
+        r.refusal = kQuantidadeInvalida;
+        r.focus = LineFocus::Quantity;
+        return r;
+    }
+    if (s.on(5)) {
+        r.editing.priceEditable = true;
+        r.editing.totalEditable = true;
+    } else {
+        r.editing.priceEditable = false;
+        r.editing.totalEditable = false;
+        // Products under two reais are priced by the seller.
+        if (s.on1(64))
+            r.editing.priceEditable = x.unitPrice > 0 && x.unitPrice <= 2;
+    }
+
+    const bool byCount = pricedByCount(p.kind);
+    auto countTotal = [&] {
+        x.total = (x.unitPrice.times(x.quantity) + x.surcharge).rounded(kCents);
+        if (s.cl != QLatin1String("1"))
+            x.total += x.rtValue;
+    };
+    if (byCount) {
+        r.editing.confirmEnabled = true;
+        countTotal();
+    }
+
+    if (!s.on1(12) && p.unm2 > 0) {
+        // Sold in whole boxes: the quantity goes up to the boxes' content and
+        // the total follows it (the old form kept the typed quantity's total).
+        const double boxes = std::ceil(roundHalfUp(x.quantity / p.unm2, 3));
+        x.quantity = roundHalfUp(p.unm2 * boxes, 2);
+        const QString word = c.boxesWord.isEmpty() ? QStringLiteral("CAIXAS") : c.boxesWord;
+        x.note = QStringLiteral("TOTAL DE ") + kit::text::formatFloat(QStringLiteral("######,0"), boxes) + u' ' + word;
+        if (byCount)
+            countTotal();
+    }
+    if (s.on1(12) && p.kind == QLatin1String("2"))
+        x.note = QStringLiteral("TOTAL DE ") +
+                 kit::text::formatFloat(QStringLiteral("########,0"), x.quantity * p.peso) + QStringLiteral(" PEÇAS");
+
+    if (s.on1(19) && p.kind == QLatin1String("4")) {
+        x.rtValue = 0;
+    } else if (s.rt == QLatin1String("X")) {
+        x.rtValue = x.total.percent(x.rtPercent, kCents);
+        if (s.cl != QLatin1String("1"))
+            x.total += x.rtValue;
+    }
+
+    if (s.off1(20)) {
+        r.editing.surchargeTypable = true;
+    } else {
+        r.editing.switchEnabled = false;
+        r.editing.surchargeTypable = false;
+    }
+    return r;
+}
+
+void ItemPricing::priceArea(ItemLine& x, const std::optional<ServiceGroupFacts>& g, const PricingContext& c,
+                            bool alwaysByLength, LineResult& r)
+{
+    const SalesParams& s = c.params;
+    if (s.indSer != QLatin1String("1")) {
+        x.total = x.unitPrice.times(area(x, c), kCents);
+        addRt(x, c);
+        return;
+    }
+    // A group that is not found has no index, unit or height limits.
+    const ServiceGroupFacts group = g.value_or(ServiceGroupFacts{});
+    auto heightWarnings = [&] {
+        if (group.qMax <= 0)
+            return;
+        if (x.width < group.qMin) {
+            r.warnings << kAlturaForaEspecificacao;
+            r.focus = LineFocus::Width;
+        }
+        if (x.width > group.qMax) {
+            r.warnings << kAlturaForaEspecificacao;
+            r.focus = LineFocus::Width;
+        }
+    };
+    // The price per linear metre becomes a price per piece of this width,
+    // once for the line.
+    auto priceByWidth = [&] {
+        if (x.editing && !x.widthPriced) {
+            x.unitPrice = x.unitPrice.times(x.width, kCents);
+            x.widthPriced = true;
+        }
+    };
+    if (x.serviceUnit != QLatin1String("ML")) {
+        if (s.on(43) && s.off1(17))
+            heightWarnings();
+        if (s.on1(17) && group.um == QLatin1String("ML"))
+            priceByWidth();
+        const double a = area(x, c);
+        x.total = a > 0 ? x.unitPrice.times(a, kCents) : x.unitPrice.times(0.01, kCents);
+    } else {
+        if (s.on(43))
+            heightWarnings();
+        if (x.length == 0)
+            x.length = 1;
+        if (x.width == 0)
+            x.width = 1;
+        if (s.on1(17))
+            priceByWidth();
+        if (alwaysByLength || group.indice > 0)
+            x.total = x.unitPrice.times(x.length * x.quantity, kCents);
+        else
+            x.total = x.unitPrice.times(x.length * x.width * x.quantity, kCents);
+    }
+    addRt(x, c);
+}
+
+LineResult ItemPricing::widthExit(const ItemLine& l, const ProductFacts& p, const std::optional<ServiceGroupFacts>& g,
+                                  const PricingContext& c)
+{
+    LineResult r;
+    r.line = l;
+    ItemLine& x = r.line;
+    const SalesParams& s = c.params;
+    if (x.length == 0 || x.width == 0) {
+        x.length = 1;
+        x.width = 1;
+    }
+    if (p.kind == QLatin1String("1") && x.length * x.width <= 0.00009) {
+        r.refusal = kMedidasInvalidas;
+        r.focus = LineFocus::Length;
+        return r;
+    }
+    if (s.on1(28))
+        x.percent = true;
+    if (s.off1(17) && p.kind == QLatin1String("1") && s.indSer != QLatin1String("1") && !s.on1(21)) {
+        // The service group's index becomes the surcharge (none when the
+        // group is not found, never the previous group's).
+        x.surcharge = Money::fromDouble(g ? g->indice : 0).rounded(kCents);
+        x.percent = true;
+        r.focus = LineFocus::SurchargeIfEnabled;
+    }
+    if (x.unit != QLatin1String("M2"))
+        return r;
+    priceArea(x, g, c, false, r);
+    r.editing.confirmEnabled = true;
+    return r;
+}
+
+void ItemPricing::moneyRule(ItemLine& x)
+{
+    if (x.length > 0)
+        x.total = x.unitPrice.times(x.length * x.width * x.quantity, kCents) + x.surcharge;
+    else
+        x.total = x.unitPrice.times(x.quantity, kCents) + x.surcharge;
+}
+
+void ItemPricing::percentRule(ItemLine& x, LineResult& r)
+{
+    const Money previous = x.total;
+    const Money increase = x.total.percent(x.surcharge.toDouble(), kIncreasePlaces);
+    x.total = (x.total + increase).rounded(kCents);
+    // The box now shows the amount the percentage added.
+    x.surcharge = x.total - previous;
+    r.editing.measuresEnabled = false;
+}
+
+LineResult ItemPricing::surchargeExit(const ItemLine& l, const ProductFacts& p,
+                                      const std::optional<ServiceGroupFacts>& g, const PricingContext& c)
+{
+    LineResult r;
+    r.line = l;
+    ItemLine& x = r.line;
+    const SalesParams& s = c.params;
+    if (x.surcharge > 0 && x.total <= 0) {
+        r.refusal = kItemInvalido;
+        x.surcharge = 0;
+        return r;
+    }
+    if (s.on1(31)) {
+        // The service priced as a percentage over the material.
+        if (x.surcharge > 0)
+            x.total = x.unitPrice.times(area(x, c) * (100.0 + x.surcharge.toDouble()) / 100.0, kCents);
+        return r;
+    }
+    if (s.on1(28) && x.surcharge > 0) {
+        x.unitPrice = (x.unitPrice + x.unitPrice.percent(x.surcharge.toDouble())).rounded(kWholeReais);
+        if (s.off1(17) && p.kind == QLatin1String("1") && s.indSer != QLatin1String("1") && !s.on1(21)) {
+            x.surcharge = Money::fromDouble(g ? g->indice : 0).rounded(kCents);
+            x.percent = true;
+        }
+        if (x.unit != QLatin1String("M2")) {
+            if (x.length == 0)
+                x.length = 1;
+            if (x.width == 0)
+                x.width = 1;
+            x.total = x.unitPrice.times(area(x, c), kCents);
+            addRt(x, c);
+        } else if (s.indSer == QLatin1String("1")) {
+            priceArea(x, g, c, true, r);
+        }
+        r.editing.confirmEnabled = true;
+        r.focus = LineFocus::PriceOrConfirm;
+        return r;
+    }
+    if (c.master) {
+        if (x.percent)
+            percentRule(x, r);
+        else
+            moneyRule(x);
+        r.editing.measuresEnabled = false;
+    } else if (x.surcharge < 0) {
+        // A seller gives a discount through the surcharge only where the
+        // shop allows it, and never past the product's allowance.
+        if (!s.on(3)) {
+            r.refusal = kNaoNegativo;
+            x.surcharge = 0;
+            r.focus = LineFocus::Surcharge;
+            return r;
+        }
+        if (x.surcharge.abs() > Money::fromDouble(p.adDesconto)) {
+            r.refusal = kAcimaPermitido;
+            r.focus = LineFocus::Surcharge;
+            return r;
+        }
+        percentRule(x, r);
+    } else if (x.percent) {
+        percentRule(x, r);
+    } else {
+        moneyRule(x);
+    }
+    r.editing.confirmEnabled = true;
+    r.focus = LineFocus::PriceOrConfirm;
+    return r;
+}
+
+LineResult ItemPricing::lengthExit(const ItemLine& l)
+{
+    LineResult r;
+    r.line = l;
+    for (int k = 1; k <= 9; ++k) {
+        if (std::abs(l.length - k / 10000.0) < 1e-9) {
+            r.refusal = kComprimentoInvalido;
+            r.focus = LineFocus::Length;
+            break;
+        }
+    }
+    return r;
+}
+
+LineResult ItemPricing::unitPriceExit(const ItemLine& l, const ProductFacts& p, const PricingContext& c)
+{
+    LineResult r;
+    r.line = l;
+    ItemLine& x = r.line;
+    const SalesParams& s = c.params;
+    if (s.on(5) || s.on1(64)) {
+        if (x.length > 0 && x.unitPrice > 0)
+            x.total = x.unitPrice.times(x.length * x.width * x.quantity, kCents);
+        else
+            x.total = x.unitPrice.times(x.quantity, kCents);
+        return r;
+    }
+    if (!c.master && x.surcharge < 0) {
+        if (!s.on(3)) {
+            r.refusal = kNaoNegativo;
+            return r;
+        }
+        if (x.surcharge.abs() > Money::fromDouble(p.adDesconto)) {
+            r.refusal = kAcimaPermitido;
+            return r;
+        }
+    }
+    if (x.percent) {
+        const Money added = x.total.percent(x.surcharge.toDouble(), kCents);
+        x.total += added;
+        x.surcharge = added;
+    } else {
+        x.total += x.surcharge;
+    }
+    return r;
+}
+
+}  // namespace sales

@@ -1,0 +1,241 @@
+// The architect's RT of the sales form (the "$" panel, its release by a
+// master's password, the several architects of RTPED) and what leaving the
+// client name does (the special price table, the job-site panel).
+#include "sales/form/U_Vendas.h"
+
+#include "ui_U_Vendas.h"
+
+#include "sales/form/ArchitectRt.h"
+
+#include "kit/ui/Prompts.h"
+
+namespace sales {
+
+using kit::ui::prompts;
+
+// ---- one architect ----------------------------------------------------------------
+
+void TF_Vendas::SpeedButton3Click()
+{
+    ui->RealEdit13->setValue(0);
+    ui->RealEdit9->setValue(0);
+    if (U_Vendas.VendaModo > QLatin1String("1")) {
+        ui->RealEdit13->setEnabled(false);
+        ui->RealEdit9->setEnabled(false);
+    }
+    if (architect().isEmpty()) {
+        prompts().information(kArquitetoObrigatorio);
+        return;
+    }
+    showPanel(ui->Panel5);
+    refocus(ui->RealEdit16);
+}
+
+bool TF_Vendas::RealEdit16Exit()
+{
+    QList<double> tabRt;
+    if (ctx_.companyCnpj == firms::kTabRt) {
+        Qy_Rt.refresh();
+        for (int i = 0; i < Qy_Rt.recordCount(); ++i)
+            tabRt << Qy_Rt.fieldAt(i, QStringLiteral("INDICE")).asDouble();
+    }
+    bool noRt = false;
+    if (!architect().isEmpty() && Qy_Arquiteto.isActive() &&
+        Qy_Arquiteto.locate(QStringLiteral("DESCRICAO"), architect()))
+        noRt = Qy_Arquiteto.field(QStringLiteral("IE")).asString().trimmed() == QLatin1String("X");
+    const RtCheck r = ArchitectRt::checkPercent(ui->RealEdit16->value(), params(), ctx_.companyCnpj, tabRt,
+                                                U_Vendas.VendaModo > QLatin1String("0"), noRt);
+    if (!r.refusal.isEmpty()) {
+        if (r.zero)
+            ui->RealEdit16->setValue(0);
+        prompts().information(r.refusal);
+        refocus(ui->RealEdit16);
+        return false;
+    }
+    if (r.release) {
+        ui->Edit29->clear();
+        showPanel(ui->Panel19, 423);
+        refocus(ui->Edit29);
+        return true;
+    }
+    hidePanel(ui->Panel5);
+    refocus(ui->DBLookupComboBox3);
+    return true;
+}
+
+// A percentage above the shop's limit stands only with a master's password.
+void TF_Vendas::Edit29Exit()
+{
+    if (!ui->Panel19->isVisible())
+        return;
+    const QString typed = ui->Edit29->text();
+    ui->Edit29->clear();
+    switch (ArchitectRt::release(IBTransaction1, typed)) {
+    case RtRelease::Kept: break;
+    case RtRelease::AskZero:
+        if (!prompts().confirm(kIndiceNaoAutorizado)) {
+            // Without a release the percentage cannot stay: back to it.
+            hidePanel(ui->Panel19);
+            refocus(ui->RealEdit16);
+            return;
+        }
+        ui->RealEdit16->setValue(0);
+        break;
+    case RtRelease::Unknown:
+        prompts().information(kUsuarioNaoLocalizado);
+        ui->RealEdit16->setValue(0);
+        break;
+    }
+    hidePanel(ui->Panel19);
+    hidePanel(ui->Panel5);
+    refocus(ui->DBLookupComboBox3);
+}
+
+void TF_Vendas::DBLookupComboBox2Exit()
+{
+    if (params().on1(22) && !seller().isEmpty() && !architect().isEmpty()) {
+        showPanel(ui->Panel5);
+        refocus(ui->RealEdit16);
+    }
+}
+
+void TF_Vendas::clearArchitect()
+{
+    choose(ui->DBLookupComboBox2, {});
+    ui->RealEdit16->setValue(0);
+}
+
+// ---- several architects ------------------------------------------------------------
+
+void TF_Vendas::BitBtn63Click()
+{
+    bool editable = false;
+    if (ui->RadioButton2->isChecked()) {
+        editable = false;
+    } else if (U_Vendas.VendaModo == QLatin1String("1") || U_Vendas.VendaModo == QLatin1String("2")) {
+        editable = true;
+    } else {
+        prompts().information(kOrcamentoNaoEmEdicao);
+        return;
+    }
+    ui->SpeedButton19->setEnabled(editable);
+    ui->SpeedButton20->setEnabled(editable);
+    double launched = 0;
+    if (Qy_RtPed.isActive())
+        for (int i = 0; i < Qy_RtPed.recordCount(); ++i)
+            launched += Qy_RtPed.fieldAt(i, QStringLiteral("INDICE")).asDouble();
+    ui->RealEdit74->setValue(launched);
+    showPanel(ui->Panel35);
+}
+
+void TF_Vendas::SpeedButton19Click()
+{
+    if (ui->Edit59->text().trimmed().isEmpty()) {
+        prompts().information(kArquitetoObrigatorio);
+        return;
+    }
+    const double total = ui->RealEdit73->value();
+    const double index = ui->RealEdit75->value();
+    if (!ArchitectRt::addAccepted(total, ui->RealEdit74->value(), index)) {
+        prompts().information(kIndiceInvalido);
+        return;
+    }
+    if (!Qy_RtPed.isActive())
+        openRtPed(0);
+    Qy_RtPed.append();
+    Qy_RtPed.setValue(QStringLiteral("CODCLI"), ui->Edit5->text().trimmed().toInt());
+    Qy_RtPed.setValue(QStringLiteral("NOMCLI"), ui->Edit2->text());
+    Qy_RtPed.setValue(QStringLiteral("CODARQ"), ui->Edit59->text().trimmed().toInt());
+    Qy_RtPed.setValue(QStringLiteral("ARQUITETO"), ui->Edit60->text());
+    Qy_RtPed.setValue(QStringLiteral("INDICE"), index);
+    Qy_RtPed.setValue(QStringLiteral("USUARIO"), user());
+    Qy_RtPed.setValue(QStringLiteral("DATA"), QDate::currentDate());
+    // A saved document's rows carry its number; a new one's get it at the save.
+    bool numbered = false;
+    const int document = ui->Edit1->text().trimmed().toInt(&numbered);
+    if (numbered)
+        Qy_RtPed.setValue(QStringLiteral("C_VENDA"), document);
+    Qy_RtPed.post();
+    IBTransaction1.commitRetaining();
+    ui->RealEdit16->setValue(total);
+    ui->RealEdit74->setValue(ui->RealEdit74->value() + index);
+}
+
+void TF_Vendas::SpeedButton20Click()
+{
+    if (!prompts().confirm(kConfirmaExcluirRt))
+        return;
+    if (!Qy_RtPed.isActive() || Qy_RtPed.isEmpty())
+        return;
+    const double index = Qy_RtPed.field(QStringLiteral("INDICE")).asDouble();
+    Qy_RtPed.remove();
+    IBTransaction1.commitRetaining();
+    ui->RealEdit74->setValue(ui->RealEdit74->value() - index);
+}
+
+void TF_Vendas::BitBtn65Click()
+{
+    showPanel(ui->Panel36);
+    refocus(ui->Edit61);
+    Edit61Change();
+}
+
+void TF_Vendas::Edit61Change()
+{
+    Qy_Arq.close();
+    Qy_Arq.setSql(QStringLiteral(
+        "select * from ARQUITETO where upper(DESCRICAO) like :N and INATIVO is null order by DESCRICAO"));
+    Qy_Arq.bind(QStringLiteral("N"), QString(u'%' + ui->Edit61->text().toUpper() + u'%'));
+    Qy_Arq.open();
+    if (Qy_Arq.isEmpty())
+        prompts().information(kNenhumRegistro);
+}
+
+void TF_Vendas::BitBtn66Click()
+{
+    if (Qy_Arq.isActive() && !Qy_Arq.isEmpty()) {
+        ui->Edit59->setText(Qy_Arq.field(QStringLiteral("CODIGO")).asString());
+        ui->Edit60->setText(Qy_Arq.field(QStringLiteral("DESCRICAO")).asString());
+    }
+    hidePanel(ui->Panel36);
+    Qy_Arq.close();
+}
+
+void TF_Vendas::BitBtn64Click()
+{
+    hidePanel(ui->Panel35);
+    if (Qy_RtPed.isActive() && !Qy_RtPed.isEmpty()) {
+        choose(ui->DBLookupComboBox2, Qy_RtPed.fieldAt(0, QStringLiteral("ARQUITETO")).asString());
+        ui->RealEdit16->setValue(ui->RealEdit73->value());
+    }
+}
+
+// ---- the client name -----------------------------------------------------------------
+
+void TF_Vendas::Edit2Exit()
+{
+    const SalesParams& p = params();
+    if (!p.on1(43)) {
+        const QString number = ui->Edit5->text().trimmed();
+        if (!number.isEmpty() && Qy_Cliente.isActive() &&
+            Qy_Cliente.locate(QStringLiteral("CLI_NUMERO"), number.toInt())) {
+            const bool special = Qy_Cliente.field(QStringLiteral("T_ESP")).asString().trimmed() == QLatin1String("X");
+            ui->Panel20->setVisible(special);
+            ui->CheckBox32->setChecked(special);
+        }
+    }
+    if (p.on(30) || (U_Vendas.VendaModo != QLatin1String("1") && U_Vendas.VendaModo != QLatin1String("2")))
+        return;
+    const bool header = QY_MOVIMENTO.isActive() && !QY_MOVIMENTO.isEmpty();
+    ui->BitBtn39->setEnabled(header);
+    ui->BitBtn25->setEnabled(p.on(2));
+    ui->Edit38->setText(header ? QY_MOVIMENTO.field(QStringLiteral("COD_COLO")).asString() : QString());
+    Qy_Obra.close();
+    Qy_Obra.setSql(QStringLiteral("select * from END_OBRA where CODCLI = :cliente order by OBRA"));
+    Qy_Obra.bind(QStringLiteral("cliente"), ui->Edit5->text().trimmed().toInt());
+    Qy_Obra.open();
+    showPanel(ui->Panel12, 285);
+    refocus(ui->Edit18);
+}
+
+}  // namespace sales

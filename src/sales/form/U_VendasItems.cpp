@@ -1,0 +1,432 @@
+// The item line of the sales form: "Inc&luir" and the picker, the exits of
+// quantity, length, width, surcharge and unit price (ItemPricing), and
+// "Confirma", "&Alterar", "&Excluir" of an item (ItemEntry).
+#include "sales/form/U_Vendas.h"
+
+#include "ui_U_Vendas.h"
+
+#include "shell/CallerCodes.h"
+#include "shell/FormRegistry.h"
+
+#include "kit/text/Format.h"
+#include "kit/ui/Prompts.h"
+
+namespace sales {
+
+using kit::ui::prompts;
+
+namespace {
+
+const QString kPesquisarCliente = QStringLiteral("É Obrigatório Pesquisar um Cliente que Faça Parte do Cadastro...");
+const QString kRepresentanteObrigatorio = QStringLiteral("É Obrigatório O Representante Comercial...");
+const QString kMarketingObrigatorio = QStringLiteral("É obrigatório informar o Marketing");
+
+bool isEditingMode()
+{
+    return U_Vendas.VendaModo == QLatin1String("1") || U_Vendas.VendaModo == QLatin1String("2");
+}
+
+}  // namespace
+
+// ---- the line's boxes ---------------------------------------------------------
+
+ItemLine TF_Vendas::line() const
+{
+    ItemLine l;
+    l.quantity = ui->RealEdit1->value();
+    l.length = ui->RealEdit2->value();
+    l.width = ui->RealEdit3->value();
+    l.surcharge = ui->RealEdit4->money();
+    l.percent = ui->SpeedButton9->text() == QLatin1String("%");
+    l.unitPrice = ui->RealEdit5->money();
+    l.rtValue = ui->RealEdit6->money();
+    l.total = ui->RealEdit7->money();
+    l.rtPercent = ui->RealEdit16->value();
+    l.unit = ui->Edit4->text().trimmed();
+    l.serviceUnit = ui->Edit17->text().trimmed();
+    l.note = ui->Edit6->text();
+    l.editing = U_Vendas.ItemEmEdicao == QLatin1String("1");
+    l.widthPriced = widthPriced_;
+    return l;
+}
+
+void TF_Vendas::showLine(const ItemLine& l)
+{
+    ui->RealEdit1->setValue(l.quantity);
+    ui->RealEdit2->setValue(l.length);
+    ui->RealEdit3->setValue(l.width);
+    ui->RealEdit4->setMoney(l.surcharge);
+    ui->SpeedButton9->setText(l.percent ? QStringLiteral("%") : QStringLiteral("$"));
+    ui->RealEdit5->setMoney(l.unitPrice);
+    ui->RealEdit6->setMoney(l.rtValue);
+    ui->RealEdit7->setMoney(l.total);
+    if (ui->Edit6->text() != l.note)
+        ui->Edit6->setText(l.note);
+    ui->v_Re7->setValue(l.length * l.width * l.quantity);
+    widthPriced_ = l.widthPriced;
+}
+
+ItemHeader TF_Vendas::header() const
+{
+    ItemHeader h;
+    h.date = ui->MaskEdit1->date();
+    h.document = ui->Edit1->text();
+    h.budget = ui->RadioButton1->isChecked();
+    h.cash = ui->RadioButton3->isChecked();
+    h.instalments = ui->RadioButton4->isChecked();
+    h.description = ui->Edit3->text();
+    h.note = ui->Edit6->text();
+    h.room = ui->Edit15->text();
+    h.groupCode = ui->Label69->text();
+    h.soma = ui->Memo3->toPlainText();
+    h.freightPerArea = ui->RealEdit45->money();
+    h.discount = ui->RealEdit13->money();
+    return h;
+}
+
+PricingContext TF_Vendas::pricing() const
+{
+    PricingContext c;
+    c.params = params();
+    c.master = ctx_.master;
+    if (Qy_Texto.isActive() && !Qy_Texto.isEmpty())
+        c.boxesWord = Qy_Texto.field(QStringLiteral("UNIDADE")).asString().trimmed();
+    return c;
+}
+
+// The line's service group, found by its code; none when the code names no
+// group (never the group the list happened to stand on).
+std::optional<ServiceGroupFacts> TF_Vendas::lineGroup()
+{
+    bool ok = false;
+    const int code = ui->Edit34->text().trimmed().toInt(&ok);
+    if (!ok || !Qy_Servico.isActive() || !Qy_Servico.locate(QStringLiteral("CODIGO"), code))
+        return std::nullopt;
+    return ServiceGroupFacts::fromRow(Qy_Servico);
+}
+
+void TF_Vendas::applyEditing(const LineEditing& e)
+{
+    if (e.priceEditable)
+        ui->RealEdit5->setEnabled(*e.priceEditable);
+    if (e.totalEditable)
+        ui->RealEdit7->setEnabled(*e.totalEditable);
+    if (e.confirmEnabled)
+        ui->BitBtn13->setEnabled(*e.confirmEnabled);
+    if (e.measuresEnabled)
+        for (QWidget* w : std::initializer_list<QWidget*>{ui->RealEdit1, ui->RealEdit2, ui->RealEdit3, ui->RealEdit4})
+            w->setEnabled(*e.measuresEnabled);
+    if (e.surchargeTypable) {
+        ui->RealEdit4->setEnabled(true);
+        ui->RealEdit4->setReadOnly(!*e.surchargeTypable);
+    }
+    if (e.switchEnabled)
+        ui->SpeedButton9->setEnabled(*e.switchEnabled);
+}
+
+void TF_Vendas::focusAfter(LineFocus f)
+{
+    switch (f) {
+    case LineFocus::None: break;
+    case LineFocus::Quantity: refocus(ui->RealEdit1); break;
+    case LineFocus::Length: refocus(ui->RealEdit2); break;
+    case LineFocus::Width: refocus(ui->RealEdit3); break;
+    case LineFocus::Surcharge:
+    case LineFocus::SurchargeIfEnabled: refocus(ui->RealEdit4); break;
+    case LineFocus::PriceOrConfirm:
+        refocus(ui->RealEdit5->isEnabled() ? static_cast<QWidget*>(ui->RealEdit5) : ui->BitBtn13);
+        break;
+    }
+}
+
+bool TF_Vendas::applyResult(const LineResult& r)
+{
+    showLine(r.line);
+    applyEditing(r.editing);
+    for (const QString& w : r.warnings)
+        prompts().information(w);
+    if (r.stopped())
+        prompts().information(r.refusal);
+    focusAfter(r.focus);
+    return !r.stopped();
+}
+
+void TF_Vendas::clearItemLine()
+{
+    ui->Edit3->clear();
+    ui->Edit6->clear();
+    ui->RealEdit1->setValue(1);
+    for (kit::ui::RealEdit* e : {ui->RealEdit2, ui->RealEdit3, ui->RealEdit4, ui->RealEdit5, ui->RealEdit6,
+                                 ui->RealEdit7, ui->v_Re7, ui->RealEdit45})
+        e->setValue(0);
+    ui->SpeedButton9->setText(QStringLiteral("$"));
+    widthPriced_ = false;
+}
+
+// ---- "Inc&luir" and the picker ---------------------------------------------------
+
+void TF_Vendas::cmdNovoClick()
+{
+    U_Vendas.ItemEmEdicao = QStringLiteral("1");
+    if (ui->Edit5->text().trimmed().isEmpty()) {
+        prompts().information(kPesquisarCliente);
+        return;
+    }
+    if (seller().isEmpty()) {
+        prompts().information(kRepresentanteObrigatorio);
+        return;
+    }
+    if (params().on1(32) && ui->DBLookupComboBox3->currentText().trimmed().isEmpty()) {
+        prompts().information(kMarketingObrigatorio);
+        return;
+    }
+    ui->DBGrid1->setEnabled(false);
+    shell::PesproModo = QStringLiteral("1");
+    clearItemLine();
+    ui->Memo3->clear();
+    ui->cmdExcluir->setEnabled(false);
+    ui->BitBtn15->setEnabled(false);
+    ui->SpeedButton10->setEnabled(true);
+    Qy_Servico.close();
+    Qy_Servico.setSql(QStringLiteral("select * from SERVICO order by DESCRICAO"));
+    Qy_Servico.open();
+    ui->RealEdit1->setEnabled(true);
+    product_.reset();
+    if (ui->CheckBox48->isChecked()) {
+        // The quick multi-item entry takes the place of the picker.
+        showPanel(ui->Panel29, 10);
+        refocus(ui->Edit43);
+        return;
+    }
+    shell::openForm(QStringLiteral("TF_Pespro"), this);
+    productChosen();
+    if (isEditingMode())
+        refocus(ui->Edit15);
+}
+
+void TF_Vendas::SpeedButton8Click()
+{
+    U_Vendas.ItemEmEdicao = QStringLiteral("1");
+    ui->SpeedButton8->setEnabled(false);
+    shell::PesproModo = QStringLiteral("1");
+    shell::openForm(QStringLiteral("TF_Pespro"), this);
+    productChosen();
+}
+
+// The picker closed: the line is priced with the product its list stood on.
+void TF_Vendas::productChosen()
+{
+    if (Qy_Produtos.isActive() && !Qy_Produtos.isEmpty() && !ui->Edit3->text().trimmed().isEmpty())
+        product_ = ProductFacts::fromProduct(Qy_Produtos);
+    widthPriced_ = false;
+}
+
+// ---- exits ---------------------------------------------------------------------
+
+void TF_Vendas::RealEdit1Enter()
+{
+    ui->RealEdit6->setValue(0);
+}
+
+bool TF_Vendas::RealEdit1Exit()
+{
+    const LineResult r = ItemPricing::quantityExit(line(), product_.value_or(ProductFacts{}), pricing());
+    const bool ok = applyResult(r);
+    if (ok && !ui->RealEdit2->isEnabled())
+        refocus(ui->RealEdit4);
+    return ok;
+}
+
+bool TF_Vendas::RealEdit2Exit()
+{
+    return applyResult(ItemPricing::lengthExit(line()));
+}
+
+bool TF_Vendas::RealEdit3Exit()
+{
+    return applyResult(ItemPricing::widthExit(line(), product_.value_or(ProductFacts{}), lineGroup(), pricing()));
+}
+
+bool TF_Vendas::RealEdit4Exit()
+{
+    return applyResult(ItemPricing::surchargeExit(line(), product_.value_or(ProductFacts{}), lineGroup(), pricing()));
+}
+
+bool TF_Vendas::RealEdit5Exit()
+{
+    return applyResult(ItemPricing::unitPriceExit(line(), product_.value_or(ProductFacts{}), pricing()));
+}
+
+void TF_Vendas::SpeedButton9Click()
+{
+    ui->SpeedButton9->setText(ui->SpeedButton9->text() == QLatin1String("%") ? QStringLiteral("$")
+                                                                             : QStringLiteral("%"));
+}
+
+// ---- "Confirma" -------------------------------------------------------------------
+
+void TF_Vendas::BitBtn13Click()
+{
+    U_Vendas.ItemEmEdicao.clear();
+    ui->v_Re7->setValue(0);
+    ui->RealEdit5->setEnabled(false);
+    ui->RealEdit7->setEnabled(false);
+    ui->DBGrid1->setEnabled(true);
+    DocumentTotals t = totals();
+    const ConfirmResult r = items_->confirm(line(), header(), product_.value_or(ProductFacts{}), pricing(), t);
+    if (!r.refusal.isEmpty()) {
+        if (r.disableConfirm)
+            ui->BitBtn13->setEnabled(false);
+        prompts().information(r.refusal);
+        return;
+    }
+    ui->BitBtn13->setEnabled(false);
+    showTotals(t);
+    ui->RealEdit45->setValue(0);
+    ui->Memo3->clear();
+    for (kit::ui::RealEdit* e : {ui->RealEdit42, ui->RealEdit43, ui->RealEdit44})
+        e->setValue(0);
+    ui->SpeedButton10->setEnabled(false);
+    clearItemLine();
+    product_.reset();
+    for (QWidget* w : std::initializer_list<QWidget*>{ui->RealEdit1, ui->RealEdit2, ui->RealEdit3, ui->RealEdit4})
+        w->setEnabled(false);
+    ui->BitBtn2->setEnabled(true);
+    ui->cmdNovo->setEnabled(true);
+    if (ui->RadioButton1->isChecked())
+        refocus(ui->cmdNovo);
+}
+
+// ---- the grid --------------------------------------------------------------------
+
+void TF_Vendas::DBGrid1CellClick()
+{
+    const bool rows = tMovitemp.isActive() && !tMovitemp.isEmpty();
+    ui->SpeedButton10->setEnabled(rows);
+    if (ui->RadioButton1->isChecked() && isEditingMode()) {
+        ui->BitBtn15->setEnabled(rows);
+        ui->cmdExcluir->setEnabled(rows);
+    }
+    if (!rows)
+        return;
+    // The room tools work on the row chosen here.
+    if (ui->RadioButton1->isChecked() && isEditingMode()) {
+        ui->Edit26->setText(tMovitemp.field(QStringLiteral("COD_PRODUTO")).asString());
+        ui->Edit24->setText(tMovitemp.field(QStringLiteral("DESCRICAO")).asString());
+    }
+    if (ui->Panel15->isVisible() || (ui->RadioButton1->isChecked() && isEditingMode()))
+        ui->Edit28->setText(tMovitemp.field(QStringLiteral("AMBIENTE")).asString());
+    const SelectedItem s = items_->selected(ui->RealEdit16->value(), ui->RealEdit6->money(), pricing());
+    ui->Edit3->setText(s.description);
+    ui->Edit6->setText(s.note);
+    ui->Edit15->setText(s.room);
+    ui->Memo4->setPlainText(s.roomText);
+    ui->Edit4->setText(s.line.unit);
+    ui->Edit17->setText(s.line.serviceUnit);
+    ui->Edit34->setText(s.groupCode);
+    ui->Label69->setText(s.groupCode);
+    ui->Memo3->setPlainText(s.soma);
+    ItemLine l = s.line;
+    l.note = s.note;
+    l.percent = s.line.percent || (!params().on1(31) && ui->SpeedButton9->text() == QLatin1String("%"));
+    showLine(l);
+    for (QWidget* w : std::initializer_list<QWidget*>{ui->RealEdit1, ui->RealEdit2, ui->RealEdit3, ui->RealEdit4})
+        w->setEnabled(false);
+}
+
+void TF_Vendas::BitBtn15Click()
+{
+    if (!tMovitemp.isActive() || tMovitemp.isEmpty())
+        return;
+    ui->SpeedButton8->setEnabled(true);
+    ui->SpeedButton10->setEnabled(true);
+    const bool raw = tMovitemp.field(QStringLiteral("LINHA")).asString().trimmed() == QLatin1String("1");
+    ui->RealEdit1->setEnabled(true);
+    ui->RealEdit2->setEnabled(raw);
+    ui->RealEdit3->setEnabled(raw);
+    if (raw && params().off1(20)) {
+        ui->RealEdit4->setEnabled(true);
+        ui->RealEdit4->setReadOnly(false);
+    } else if (raw) {
+        ui->SpeedButton9->setEnabled(false);
+        ui->RealEdit4->setEnabled(true);
+        ui->RealEdit4->setReadOnly(true);
+    } else {
+        ui->RealEdit4->setEnabled(false);
+    }
+    refocus(ui->RealEdit1);
+    DocumentTotals t = totals();
+    product_ = items_->alter(ui->RealEdit7->money(), header(), t);
+    showTotals(t);
+    // The stored price is the line's final price: the width rule has done
+    // its work on it.
+    widthPriced_ = true;
+    ui->SpeedButton9->setText(ui->RealEdit4->money() > 0 ? QStringLiteral("$") : QStringLiteral("%"));
+    ui->SpeedButton9->setEnabled(true);
+    for (QWidget* w : std::initializer_list<QWidget*>{ui->cmdNovo, ui->cmdExcluir, ui->DBGrid1, ui->BitBtn15})
+        w->setEnabled(false);
+}
+
+void TF_Vendas::cmdExcluirClick()
+{
+    U_Vendas.ItemEmEdicao.clear();
+    ui->cmdExcluir->setEnabled(false);
+    if (!prompts().confirm(kConfirmaExclusao))
+        return;
+    ui->Edit2->setEnabled(false);
+    ui->Edit36->setEnabled(false);
+    struct ClientBoxesBack {
+        Ui::TF_Vendas* u;
+        ~ClientBoxesBack()
+        {
+            u->Edit2->setEnabled(true);
+            u->Edit36->setEnabled(true);
+        }
+    } back{ui.get()};
+    DocumentTotals t = totals();
+    if (items_->remove(ui->RealEdit6->money(), header(), t))
+        showTotals(t);
+    hidePanel(ui->Panel12);
+}
+
+// ---- measure-summing panel -------------------------------------------------------
+
+void TF_Vendas::SpeedButton10Click()
+{
+    showPanel(ui->Panel21, 222);
+    ui->Memo3->clear();
+    // The summed measures of the item being altered come back; a new item
+    // starts its own list.
+    const QString kept = U_Vendas.ItemModo == QLatin1String("3") && tMovitemp.isActive() && !tMovitemp.isEmpty()
+                             ? tMovitemp.field(QStringLiteral("SOMA")).asString()
+                             : QString();
+    if (!kept.isEmpty())
+        ui->Memo3->setPlainText(kept);
+    else if (isEditingMode())
+        ui->Memo3->setPlainText(ui->Edit15->text() + QStringLiteral("   - ") + ui->Edit3->text() + u'\n' +
+                                QString(60, u'_'));
+}
+
+void TF_Vendas::btSomaMaisClick()
+{
+    ui->Memo3->appendPlainText(QStringLiteral("       + Comp.:   ") +
+                               kit::text::formatFloat(QStringLiteral("##########,0.000"), ui->RealEdit42->value()) +
+                               QStringLiteral("                    Larg.:   ") + ui->RealEdit43->text());
+    ui->RealEdit44->setValue(ui->RealEdit44->value() + ui->RealEdit42->value());
+}
+
+void TF_Vendas::btSomaConcluirClick()
+{
+    if (isEditingMode()) {
+        if (ui->RealEdit44->value() != 0) {
+            ui->RealEdit2->setValue(ui->RealEdit44->value());
+            ui->RealEdit3->setValue(ui->RealEdit43->value());
+            refocus(ui->RealEdit1);
+        }
+    } else {
+        ui->SpeedButton10->setEnabled(false);
+    }
+    hidePanel(ui->Panel21);
+}
+
+}  // namespace sales

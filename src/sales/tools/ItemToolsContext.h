@@ -1,0 +1,44 @@
+// What the panels of the bulk item tools need of the sales form that hosts
+// them: the seat's database and user, and a few of the document's values
+// read at the moment a tool runs.
+#pragma once
+
+#include "sales/tools/UnitPriceChange.h"
+
+#include <QString>
+#include <functional>
+
+namespace kit::db {
+class Database;
+class DataSet;
+}  // namespace kit::db
+
+namespace sales {
+
+struct ItemToolsContext {
+    kit::db::Database* db = nullptr;
+    int user = 0;         // USUARIO of the scratch rows
+    bool master = false;  // the session user is a master
+    // The form's items (tMovitemp), shown by the panels' grids.
+    kit::db::DataSet* items = nullptr;
+
+    // CONTROLE1 position 64 of the form's parameters.
+    std::function<bool()> priceEditSwitch = [] { return false; };
+    // The document's settings for the price change ("Somente do Ambiente"
+    // is the panel's own).
+    std::function<UnitPriceSettings()> priceSettings = [] { return UnitPriceSettings{}; };
+    // The header's number (Edit1) and client name (Edit2).
+    std::function<QString()> documentNumber = [] { return QString(); };
+    std::function<QString()> clientName = [] { return QString(); };
+    // Reads the form's items again after the price change, in the tools'
+    // order (room, joint, key) and on the first row: the user's rows, or
+    // only those of `materialCode` when it is not empty.
+    std::function<void(const QString& materialCode)> reopenItems = [](const QString&) {};
+    // Reads the form's items again as they were shown, after the multiplier
+    // or a room copy wrote them.
+    std::function<void()> refreshItems = [] {};
+    // Reads the form's room texts again after a room was renamed.
+    std::function<void()> reopenRoomTexts = [] {};
+};
+
+}  // namespace sales

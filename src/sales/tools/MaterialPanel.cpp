@@ -1,0 +1,145 @@
+#include "sales/tools/MaterialPanel.h"
+
+#include "ui_MaterialPanel.h"
+
+#include "sales/tools/ItemGridColumns.h"
+#include "sales/tools/QuantityMultiplier.h"
+#include "sales/tools/UnitPriceChange.h"
+
+#include "kit/db/DataSetModel.h"
+#include "kit/ui/Actions.h"
+#include "kit/ui/CheckRules.h"
+#include "kit/ui/Prompts.h"
+
+namespace sales {
+
+namespace {
+
+const QString kConfirma = QStringLiteral("Confirma");
+const QString kDesfazer = QStringLiteral("Desfazer");
+
+}  // namespace
+
+MaterialPanel::MaterialPanel(QWidget* parent) : QFrame(parent), ui(std::make_unique<Ui::MaterialPanel>())
+{
+    ui->setupUi(this);
+    hide();
+    ui->CheckBox57->hide();
+    kit::ui::onToggled(ui->CheckBox57, this, &MaterialPanel::CheckBox57Click);
+    kit::ui::onClicked(ui->Button5, this, &MaterialPanel::Button5Click);
+    kit::ui::onToggled(ui->CheckBox60, this, &MaterialPanel::CheckBox60Click);
+    kit::ui::onClicked(ui->Button6, this, &MaterialPanel::Button6Click);
+    kit::ui::onClicked(ui->BitBtn24, this, &MaterialPanel::BitBtn24Click);
+}
+
+MaterialPanel::~MaterialPanel() = default;
+
+void MaterialPanel::setContext(ItemToolsContext ctx)
+{
+    ctx_ = std::move(ctx);
+    ui->CheckBox57->setVisible(ctx_.priceEditSwitch());
+    itemsModel_.reset();
+    if (ctx_.items) {
+        itemsModel_ = std::make_unique<kit::db::DataSetModel>(ctx_.items);
+        itemsModel_->setColumns(itemToolsGridColumns());
+        ui->DBGrid4->setDataSetModel(itemsModel_.get());
+    }
+}
+
+void MaterialPanel::openFor(const QString& materialCode, const QString& description, const QString& room)
+{
+    move(10, y());
+    ui->CheckBox57->setVisible(ctx_.priceEditSwitch());
+    show();
+    raise();
+    ui->Edit26->setText(materialCode);
+    ui->Edit24->setText(description);
+    ui->Edit28->setText(room);
+}
+
+void MaterialPanel::CheckBox57Click(bool checked)
+{
+    if (!checked)
+        return;
+    const QString refusal =
+        UnitPriceChange(*ctx_.db, ctx_.user).openingRefusal(ui->Edit26->text(), ctx_.priceEditSwitch(), ctx_.master);
+    if (!refusal.isEmpty()) {
+        kit::ui::prompts().information(refusal);
+        // Refused: the box does not stay ticked with nothing opened.
+        kit::ui::QuietLoad quiet{ui->CheckBox57};
+        ui->CheckBox57->setChecked(false);
+        return;
+    }
+    ui->RealEdit70->show();
+    ui->Button5->show();
+    ui->BitBtn22->hide();
+}
+
+void MaterialPanel::Button5Click()
+{
+    const QString material = ui->Edit26->text();
+    const UnitPriceChange change(*ctx_.db, ctx_.user);
+    // The price typed stays on the panel after a change: "Confirma" asks
+    // again, or a second confirm would change a material already priced
+    // above what the seller may touch.
+    const QString refusal = change.openingRefusal(material, ctx_.priceEditSwitch(), ctx_.master);
+    if (!refusal.isEmpty()) {
+        kit::ui::prompts().information(refusal);
+        return;
+    }
+    UnitPriceSettings settings = ctx_.priceSettings();
+    settings.somenteDoAmbiente = ui->CheckBox21->isChecked();
+    change.apply(material, ui->RealEdit70->money(), settings);
+    // Limited to the room the grid shows every item again; for the whole
+    // document it stays on the items of the material.
+    ctx_.reopenItems(settings.somenteDoAmbiente ? QString() : material);
+    ui->CheckBox57->setChecked(false);
+}
+
+void MaterialPanel::CheckBox60Click(bool checked)
+{
+    if (!checked) {
+        ui->RealEdit72->hide();
+        ui->Button6->hide();
+        ui->CheckBox21->setChecked(false);
+        ui->BitBtn22->setEnabled(true);
+        return;
+    }
+    const double factor = QuantityMultiplier(*ctx_.db, ctx_.user).factorOf(ui->Edit28->text());
+    ui->RealEdit72->show();
+    ui->Button6->show();
+    ui->CheckBox21->setChecked(true);
+    ui->BitBtn22->setEnabled(false);
+    ui->RealEdit72->setValue(factor);
+    const bool applied = factor > 0;
+    ui->RealEdit72->setEnabled(!applied);
+    ui->Button6->setText(applied ? kDesfazer : kConfirma);
+}
+
+void MaterialPanel::Button6Click()
+{
+    const QuantityMultiplier multiplier(*ctx_.db, ctx_.user);
+    const QString room = ui->Edit28->text();
+    const ToolOutcome out =
+        ui->Button6->text() == kDesfazer ? multiplier.undo(room) : multiplier.apply(room, ui->RealEdit72->value());
+    if (out.refused()) {
+        kit::ui::prompts().information(out.refusal);
+        ui->RealEdit72->setFocus();
+        return;
+    }
+    ctx_.refreshItems();
+    ui->CheckBox60->setChecked(false);
+    ui->RealEdit72->setValue(0);
+    hide();
+}
+
+void MaterialPanel::BitBtn24Click()
+{
+    ui->BitBtn22->show();
+    ui->CheckBox57->setChecked(false);
+    ui->RealEdit70->hide();
+    ui->Button5->hide();
+    hide();
+}
+
+}  // namespace sales

@@ -1,0 +1,50 @@
+// The material panel of the sales form (Panel15): the material of the
+// selected item ("Trocar do Material:") and its room, with the tools that
+// work on them: the change of the material's unit price to a typed value and
+// the quantity multiplier of the room. The substitution by another material
+// (SpeedButton6, BitBtn22) sits on the same panel.
+#pragma once
+
+#include "sales/tools/ItemToolsContext.h"
+
+#include <QFrame>
+#include <memory>
+
+namespace Ui {
+class MaterialPanel;
+}
+
+namespace kit::db {
+class DataSetModel;
+}
+
+namespace sales {
+
+class MaterialPanel : public QFrame {
+    Q_OBJECT
+public:
+    explicit MaterialPanel(QWidget* parent = nullptr);
+    ~MaterialPanel() override;
+
+    // The host's values; the price change is offered only with CONTROLE1
+    // position 64 on.
+    void setContext(ItemToolsContext ctx);
+    const ItemToolsContext& context() const { return ctx_; }
+
+    // Shown at left 10 for the selected item's material and room.
+    void openFor(const QString& materialCode, const QString& description, const QString& room);
+
+    void CheckBox57Click(bool checked);
+    void Button5Click();
+    void CheckBox60Click(bool checked);
+    void Button6Click();
+    void BitBtn24Click();
+
+    std::unique_ptr<Ui::MaterialPanel> ui;
+
+private:
+    ItemToolsContext ctx_;
+    std::unique_ptr<kit::db::DataSetModel> itemsModel_;
+};
+
+}  // namespace sales

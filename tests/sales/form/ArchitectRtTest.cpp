@@ -1,0 +1,160 @@
+// The architect's RT: the checks of the percentage (negative, the RT table
+// of its firm, the architect without RT, the limit), its release by a
+// master's password, the split among several architects, and what leaving
+// the client name shows.
+#include "SalesFormFixture.h"
+
+#include "sales/form/ArchitectRt.h"
+
+#include "shell/Passwords.h"
+
+using namespace sales;
+using namespace salesformtest;
+
+namespace {
+
+class ArchitectRtTest : public SalesFormTest {
+protected:
+    void user(const char* code, const char* name, const char* master, const char* password)
+    {
+        insert("USUARIOS", {{"CODIGO", code},
+                            {"NOME", name},
+                            {"MASTER", master},
+                            {"SENHA_HASH", shell::hashPassword(shell::normalisePassword(password))}});
+    }
+};
+
+struct RtCheckCase {
+    const char* name;
+    double percent;
+    const char* cnpj;
+    bool obligatory;  // CONTROLE1 22
+    bool noRtArchitect;
+    double limit;
+    const char* refusal;
+    bool release;
+};
+
+TEST(ArchitectRtChecks, ThePercentageAsItIsLeft)
+{
+    const QList<double> tabRt{3, 5};
+    const RtCheckCase cases[] = {
+        {"negative", -1, "", false, false, 0, "O índice de RT não pode ser negativo", false},
+        {"in the firm's table", 5, "90.000.002/0001-02", false, false, 0, nullptr, false},
+        {"not in the firm's table", 4, "90.000.002/0001-02", false, false, 0, "Indice de RT não encontrado", false},
+        {"other firms have no table", 4, "90.000.001/0001-01", false, false, 0, nullptr, false},
+        {"obligatory and missing", 0, "", true, false, 0, "É obrigatório informar o indice de RT", false},
+        {"an architect without RT needs none", 0, "", true, true, 0, nullptr, false},
+        {"above the limit asks a release", 8, "", false, false, 5, nullptr, true},
+        {"at the limit passes", 5, "", false, false, 5, nullptr, false},
+    };
+    for (const RtCheckCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        SalesParams p;
+        p.controle1 = QString(100, u'F');
+        if (c.obligatory)
+            p.controle1[21] = u'V';
+        p.limiRt = c.limit;
+        const RtCheck r =
+            ArchitectRt::checkPercent(c.percent, p, QString::fromLatin1(c.cnpj), tabRt, true, c.noRtArchitect);
+        EXPECT_EQ(r.refusal, c.refusal ? QString::fromUtf8(c.refusal) : QString());
+        EXPECT_EQ(r.release, c.release);
+        EXPECT_EQ(r.done, !c.refusal && !c.release);
+    }
+}
+
+TEST_F(ArchitectRtTest, APercentAboveTheLimitStandsOnlyWithAMastersPassword)
+{
+    user("00009", "CHEFE", "S", "chefe1");
+    user("00010", "LUIS", "N", "luis1");
+    param(QStringLiteral("LIMIRT"), 5);
+    TF_Vendas& f = open();
+    startNew();
+    TF_Vendas::choose(f.ui->DBLookupComboBox2, QStringLiteral("CLARA"));
+    f.SpeedButton3Click();
+    EXPECT_TRUE(f.ui->Panel5->isVisibleTo(&f));
+
+    f.ui->RealEdit16->setValue(8);
+    f.RealEdit16Exit();
+    ASSERT_TRUE(f.ui->Panel19->isVisibleTo(&f));
+    f.ui->Edit29->setText(QStringLiteral("chefe1"));
+    f.Edit29Exit();
+    EXPECT_EQ(f.ui->RealEdit16->value(), 8.0);
+    EXPECT_FALSE(f.ui->Panel19->isVisibleTo(&f));
+    EXPECT_FALSE(f.ui->Panel5->isVisibleTo(&f));
+
+    // Another user's password: continue with 0, or go back to the percentage.
+    f.RealEdit16Exit();
+    f.ui->Edit29->setText(QStringLiteral("luis1"));
+    prompts->expectConfirm(QStringLiteral("Indice Não Autorizado...Continuar com indice = 0.00"), false);
+    f.Edit29Exit();
+    EXPECT_EQ(f.ui->RealEdit16->value(), 8.0);
+    f.RealEdit16Exit();
+    f.ui->Edit29->setText(QStringLiteral("luis1"));
+    prompts->expectConfirm(QStringLiteral("Indice Não Autorizado...Continuar com indice = 0.00"), true);
+    f.Edit29Exit();
+    EXPECT_EQ(f.ui->RealEdit16->value(), 0.0);
+
+    // Nobody's password: 0.
+    f.ui->RealEdit16->setValue(8);
+    f.RealEdit16Exit();
+    f.ui->Edit29->setText(QStringLiteral("' or 1=1 --"));
+    prompts->expectInformation(QStringLiteral("Usuario Não Localizado"));
+    f.Edit29Exit();
+    EXPECT_EQ(f.ui->RealEdit16->value(), 0.0);
+}
+
+TEST_F(ArchitectRtTest, SeveralArchitectsShareTheTotalRt)
+{
+    insert("ARQUITETO", {{"CODIGO", 2}, {"DESCRICAO", "BRUNO"}});
+    switches({}, {86});
+    TF_Vendas& f = open();
+    prompts->expectInformation(QStringLiteral("Orçamento não está em edição"));
+    f.BitBtn63Click();
+    startNew();
+    f.BitBtn63Click();
+    ASSERT_TRUE(f.ui->Panel35->isVisibleTo(&f));
+    f.ui->RealEdit73->setValue(5);
+    auto add = [&](const char* architect, double index) {
+        f.ui->Edit61->setText(QString::fromLatin1(architect).left(3));
+        f.BitBtn65Click();
+        f.BitBtn66Click();
+        f.ui->RealEdit75->setValue(index);
+        f.SpeedButton19Click();
+    };
+    add("CLARA", 3);
+    EXPECT_EQ(f.ui->RealEdit74->value(), 3.0);
+    prompts->expectInformation(QStringLiteral("Indice Invalido"));
+    add("BRUNO", 2.5);
+    add("BRUNO", 2);
+    EXPECT_EQ(f.ui->RealEdit74->value(), 5.0);
+    EXPECT_EQ(count("RTPED", "where USUARIO = 7"), 2);
+    EXPECT_DOUBLE_EQ(scalar("select sum(INDICE) from RTPED").toDouble(), 5.0);
+    EXPECT_EQ(scalar("select CODARQ from RTPED where ARQUITETO = 'BRUNO'").toInt(), 2);
+
+    prompts->expectConfirm(QStringLiteral("Confirma excluir este lançamento de RT?"), true);
+    f.SpeedButton20Click();
+    EXPECT_EQ(f.ui->RealEdit74->value(), 3.0);
+    EXPECT_EQ(count("RTPED"), 1);
+    f.BitBtn64Click();
+    EXPECT_EQ(f.ui->RealEdit16->value(), 5.0);
+    EXPECT_EQ(f.architect(), QStringLiteral("CLARA"));
+}
+
+TEST_F(ArchitectRtTest, LeavingTheClientNameShowsTheSpecialTableAndTheJobSites)
+{
+    exec(QStringLiteral("update CLIENTES set T_ESP = 'X' where CLI_NUMERO = 1"));
+    insert("END_OBRA", {{"CODIGO", 1}, {"CODCLI", 1}, {"OBRA", "CASA DA PRAIA"}});
+    insert("END_OBRA", {{"CODIGO", 2}, {"CODCLI", 2}, {"OBRA", "OUTRA"}});
+    TF_Vendas& f = open();
+    startNew();
+    f.Edit2Exit();
+    EXPECT_TRUE(f.ui->Panel20->isVisibleTo(&f));
+    EXPECT_TRUE(f.ui->CheckBox32->isChecked());
+    EXPECT_TRUE(f.ui->Panel12->isVisibleTo(&f));
+    EXPECT_EQ(f.ui->Panel12->x(), 285);
+    EXPECT_EQ(f.Qy_Obra.recordCount(), 1);
+    EXPECT_FALSE(f.ui->BitBtn39->isEnabled());
+}
+
+}  // namespace

@@ -1,0 +1,155 @@
+// Items confirmed, altered and deleted through the sales form: the rows
+// written into the user's X_MOVITEMP and the running totals of the
+// document after each step; an item on an order refused; an altered item
+// whose product left the catalogue priced with what the row kept.
+#include "SalesFormFixture.h"
+
+using namespace sales;
+using namespace salesformtest;
+
+namespace {
+
+class ItemEntryTest : public SalesFormTest {
+protected:
+    QVariant itemValue(const QString& column, const QString& description)
+    {
+        return scalar(QStringLiteral("select %1 from X_MOVITEMP where DESCRICAO = :d").arg(column),
+                      {{"d", description}});
+    }
+};
+
+TEST_F(ItemEntryTest, RunningTotalsFollowConfirmAlterAndDelete)
+{
+    ctx.libera = allRights();
+    exec(QStringLiteral("update PARAM set VERRT = '1', VERCOMISSAO = '1'"));
+    TF_Vendas& f = open();
+    startNew();
+    // A slab of 1,5 × 0,6 m, two pieces, with an RT of 10 %.
+    f.ui->RealEdit16->setValue(10);
+    include(kGranito);
+    measure(QStringLiteral("COZINHA"), 2, 1.5, 0.6);
+    EXPECT_EQ(f.ui->RealEdit7->money(), Money(1000));
+    EXPECT_TRUE(f.ui->BitBtn13->isEnabled());
+    f.BitBtn13Click();
+    // Nine sinks at 100,00 in the same room.
+    include(kCuba);
+    measure(QStringLiteral("COZINHA"), 9);
+    f.BitBtn13Click();
+
+    EXPECT_EQ(count("X_MOVITEMP", "where USUARIO = 7"), 2);
+    EXPECT_EQ(f.ui->RealEdit10->money(), Money(1900));
+    EXPECT_EQ(f.ui->RealEdit11->money(), Money(1900));
+    EXPECT_EQ(U_Vendas.RTAcumulada, Money(100));
+    EXPECT_EQ(f.ui->Label39->text(), QStringLiteral("100,00"));
+    EXPECT_DOUBLE_EQ(itemValue("QTDE_M2", "GRANITO PRETO").toDouble(), 1.8);
+    EXPECT_EQ(itemValue("TOTAL_VISTA", "GRANITO PRETO").toDouble(), 1000.0);
+    EXPECT_EQ(itemValue("PRECO_UNIT", "GRANITO PRETO").toDouble(), 500.0);
+    EXPECT_DOUBLE_EQ(itemValue("GL", "GRANITO PRETO").toDouble(), 36.0);
+    EXPECT_EQ(itemValue("COD2", "CUBA INOX").toInt(), 2);
+    EXPECT_EQ(itemValue("I_VENDAS", "CUBA INOX").toInt(), 2);
+    EXPECT_EQ(itemValue("LINHA", "CUBA INOX").toString(), QStringLiteral("2"));
+
+    // Altering the sinks to 5: the totals change by the difference only.
+    ASSERT_TRUE(f.tMovitemp.locate(QStringLiteral("DESCRICAO"), QStringLiteral("CUBA INOX")));
+    f.DBGrid1CellClick();
+    f.BitBtn15Click();
+    EXPECT_EQ(U_Vendas.ItemModo, QStringLiteral("3"));
+    f.ui->RealEdit1->setValue(5);
+    f.RealEdit1Exit();
+    f.BitBtn13Click();
+    EXPECT_EQ(count("X_MOVITEMP", "where USUARIO = 7"), 2);
+    EXPECT_EQ(itemValue("QTDE", "CUBA INOX").toDouble(), 5.0);
+    EXPECT_EQ(f.ui->RealEdit10->money(), Money(1500));
+    EXPECT_EQ(f.ui->RealEdit11->money(), Money(1500));
+
+    // Deleting the slab takes its total and its RT out.
+    ASSERT_TRUE(f.tMovitemp.locate(QStringLiteral("DESCRICAO"), QStringLiteral("GRANITO PRETO")));
+    f.DBGrid1CellClick();
+    prompts->expectConfirm(QStringLiteral("Confirma a exclusão?"), true);
+    f.cmdExcluirClick();
+    EXPECT_EQ(count("X_MOVITEMP", "where USUARIO = 7"), 1);
+    EXPECT_EQ(f.ui->RealEdit10->money(), Money(500));
+    EXPECT_EQ(f.ui->RealEdit11->money(), Money(500));
+    EXPECT_EQ(U_Vendas.RTAcumulada, Money(0));
+}
+
+TEST_F(ItemEntryTest, TheCommissionCountsOnTheChosenPaymentKind)
+{
+    TF_Vendas& f = open();
+    startNew();
+    include(kCuba);
+    measure(QStringLiteral("BANHEIRO"), 2);
+    // A budget has no payment kind yet: nothing counted, nothing written.
+    f.BitBtn13Click();
+    EXPECT_EQ(f.ui->RealEdit8->money(), Money(0));
+    EXPECT_TRUE(itemValue("COMISSAO_VISTA", "CUBA INOX").isNull());
+    // With "A Vista" the item's commission (5 % of 200) goes to its column.
+    f.ui->RadioButton3->setChecked(true);
+    include(kCuba);
+    measure(QStringLiteral("SALA"), 2);
+    f.BitBtn13Click();
+    EXPECT_EQ(f.ui->RealEdit8->money(), Money(10));
+    EXPECT_EQ(U_Vendas.ComissaoAcumulada, Money(10));
+    EXPECT_EQ(scalar("select COMISSAO_VISTA from X_MOVITEMP where AMBIENTE = 'SALA'").toDouble(), 10.0);
+    // Altering the item it was counted on does not count it twice.
+    ASSERT_TRUE(f.tMovitemp.locate(QStringLiteral("AMBIENTE"), QStringLiteral("SALA")));
+    f.DBGrid1CellClick();
+    f.BitBtn15Click();
+    f.BitBtn13Click();
+    EXPECT_EQ(f.ui->RealEdit8->money(), Money(10));
+}
+
+TEST_F(ItemEntryTest, AnItemOnAnOrderOrWithoutRoomIsRefusedAndNothingWritten)
+{
+    TF_Vendas& f = open();
+    startNew();
+    include(kCuba);
+    measure(QString(), 1);
+    prompts->expectInformation(QStringLiteral("É obrigatório informar o ambiente..."));
+    f.BitBtn13Click();
+    f.ui->Edit15->setText(QStringLiteral("SALA"));
+    f.ui->RadioButton2->setChecked(true);
+    prompts->expectInformation(QStringLiteral("Não Pode Ter Lançamento Com Valor 0.00"));
+    f.BitBtn13Click();
+    EXPECT_EQ(count("X_MOVITEMP"), 0);
+    EXPECT_EQ(f.ui->RealEdit10->money(), Money(0));
+    EXPECT_EQ(U_Vendas.ItemContador, 0);
+}
+
+TEST_F(ItemEntryTest, WholeBoxesWriteTheBoxesQuantityAndItsTotal)
+{
+    TF_Vendas& f = open();
+    startNew();
+    include(kPiso);
+    measure(QStringLiteral("SALA"), 6);
+    EXPECT_EQ(f.ui->RealEdit1->value(), 7.5);
+    EXPECT_EQ(f.ui->Edit6->text(), QStringLiteral("TOTAL DE 3 CAIXAS"));
+    f.BitBtn13Click();
+    EXPECT_EQ(itemValue("QTDE", "PISO").toDouble(), 7.5);
+    EXPECT_EQ(itemValue("TOTAL_VISTA", "PISO").toDouble(), 75.0);
+    EXPECT_EQ(itemValue("DESCRICAO1", "PISO").toString(), QStringLiteral("TOTAL DE 3 CAIXAS"));
+}
+
+TEST_F(ItemEntryTest, AnAlteredItemWhoseProductLeftTheCatalogueKeepsItsOwnComposition)
+{
+    TF_Vendas& f = open();
+    startNew();
+    include(kCuba);
+    measure(QStringLiteral("SALA"), 2);
+    f.BitBtn13Click();
+    // The sink leaves the catalogue; the list now stands on another product.
+    exec(QStringLiteral("delete from PRODUTOS where CODIGO = 20"));
+    f.openCatalogue();
+    f.Qy_Produtos.locate(QStringLiteral("CODIGO"), int(kGranito));
+    f.DBGrid1CellClick();
+    f.BitBtn15Click();
+    f.ui->RealEdit1->setValue(3);
+    f.RealEdit1Exit();
+    EXPECT_EQ(f.ui->RealEdit7->money(), Money(300));
+    f.BitBtn13Click();
+    EXPECT_EQ(itemValue("COD_PRODUTO", "CUBA INOX").toString(), QStringLiteral("20"));
+    EXPECT_EQ(itemValue("LINHA", "CUBA INOX").toString(), QStringLiteral("2"));
+    EXPECT_EQ(f.ui->RealEdit10->money(), Money(300));
+}
+
+}  // namespace

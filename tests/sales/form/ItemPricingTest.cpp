@@ -1,0 +1,312 @@
+// The item line's arithmetic as a table over the exits: area and count
+// pricing with and without the RT, the RT kept out of the sale (CL "1"),
+// resale products carrying RT (RT "X"), whole boxes, the surcharge in money
+// and in percent, zero sizes, the service group's index, and the refusals.
+#include "sales/form/ItemPricing.h"
+
+#include <gtest/gtest.h>
+#include <functional>
+
+using namespace sales;
+
+namespace {
+
+struct PricingGiven {
+    ItemLine line;
+    ProductFacts product;
+    std::optional<ServiceGroupFacts> group;
+    PricingContext ctx;
+};
+
+enum class PricingExit { Quantity, Width, Surcharge };
+
+struct PricingCase {
+    const char* name;
+    PricingExit exit;
+    std::function<void(PricingGiven&)> given;
+    double total;
+    double rt = 0;
+    double quantity = -1;  // -1: not checked
+    double surcharge = -1;
+    const char* note = nullptr;
+    const char* refusal = nullptr;
+};
+
+PricingGiven pricingBase()
+{
+    PricingGiven g;
+    g.ctx.params.controle = QString(50, u'F');
+    g.ctx.params.controle1 = QString(100, u'F');
+    g.ctx.params.indSer = QStringLiteral("0");
+    g.ctx.params.cl = QStringLiteral("0");
+    g.ctx.params.rt = QStringLiteral("0");
+    g.product.code = QStringLiteral("10");
+    return g;
+}
+
+void onAt(QString& s, int pos)
+{
+    s[pos - 1] = u'V';
+}
+
+// A raw material of 1,5 × 0,6 m, two pieces, at 500,00 the m².
+void slab(PricingGiven& g)
+{
+    g.product.kind = QStringLiteral("1");
+    g.line.unit = QStringLiteral("M2");
+    g.line.quantity = 2;
+    g.line.length = 1.5;
+    g.line.width = 0.6;
+    g.line.unitPrice = 500;
+}
+
+// Nine sinks at 100,00.
+void sinks(PricingGiven& g)
+{
+    g.product.kind = QStringLiteral("2");
+    g.line.unit = QStringLiteral("UN");
+    g.line.quantity = 9;
+    g.line.unitPrice = 100;
+}
+
+const PricingCase kPricingCases[] = {
+    {"area, no RT", PricingExit::Width, slab, 900, 0},
+    {"area, RT 10 % grossed up", PricingExit::Width,
+     [](PricingGiven& g) {
+         slab(g);
+         g.line.rtPercent = 10;
+     },
+     1000, 100},
+    {"area, RT kept out of the sale (CL 1)", PricingExit::Width,
+     [](PricingGiven& g) {
+         slab(g);
+         g.line.rtPercent = 10;
+         g.ctx.params.cl = QStringLiteral("1");
+     },
+     900, 100},
+    {"resale with RT X", PricingExit::Quantity,
+     [](PricingGiven& g) {
+         sinks(g);
+         g.line.rtPercent = 10;
+         g.ctx.params.rt = QStringLiteral("X");
+     },
+     990, 90},
+    {"resale with RT X and CL 1", PricingExit::Quantity,
+     [](PricingGiven& g) {
+         sinks(g);
+         g.line.rtPercent = 10;
+         g.ctx.params.rt = QStringLiteral("X");
+         g.ctx.params.cl = QStringLiteral("1");
+     },
+     900, 90},
+    {"resale without RT X carries no RT", PricingExit::Quantity,
+     [](PricingGiven& g) {
+         sinks(g);
+         g.line.rtPercent = 10;
+     },
+     900, 0},
+    {"whole boxes: the total follows the boxes' quantity", PricingExit::Quantity,
+     [](PricingGiven& g) {
+         g.product.kind = QStringLiteral("2");
+         g.product.unm2 = 2.5;
+         g.line.quantity = 6;
+         g.line.unitPrice = 10;
+     },
+     75, 0, 7.5, -1, "TOTAL DE 3 CAIXAS"},
+    {"boxes named by the shop's word", PricingExit::Quantity,
+     [](PricingGiven& g) {
+         g.product.kind = QStringLiteral("2");
+         g.product.unm2 = 2.5;
+         g.line.quantity = 5;
+         g.line.unitPrice = 10;
+         g.ctx.boxesWord = QStringLiteral("PACOTES");
+     },
+     50, 0, 5, -1, "TOTAL DE 2 PACOTES"},
+    {"surcharge in percent", PricingExit::Surcharge,
+     [](PricingGiven& g) {
+         sinks(g);
+         g.line.total = 500;
+         g.line.surcharge = 10;
+         g.line.percent = true;
+     },
+     550, 0, -1, 50},
+    {"surcharge in money", PricingExit::Surcharge,
+     [](PricingGiven& g) {
+         g.product.kind = QStringLiteral("1");
+         g.line.quantity = 1;
+         g.line.length = 2;
+         g.line.width = 0.5;
+         g.line.unitPrice = 100;
+         g.line.total = 100;
+         g.line.surcharge = 25;
+     },
+     125, 0, -1, 25},
+    {"zero sizes become 1 x 1", PricingExit::Width,
+     [](PricingGiven& g) {
+         g.product.kind = QStringLiteral("1");
+         g.line.unit = QStringLiteral("M2");
+         g.line.quantity = 3;
+         g.line.unitPrice = 100;
+     },
+     300},
+    {"service index, no area: 1 % of the price", PricingExit::Width,
+     [](PricingGiven& g) {
+         g.product.kind = QStringLiteral("1");
+         g.line.unit = QStringLiteral("M2");
+         g.line.quantity = -1;
+         g.line.length = 1;
+         g.line.width = 1;
+         g.line.unitPrice = 250;
+         g.ctx.params.indSer = QStringLiteral("1");
+         onAt(g.ctx.params.controle1, 15);
+     },
+     2.5},
+    {"linear metre with the group's index: by length", PricingExit::Width,
+     [](PricingGiven& g) {
+         g.product.kind = QStringLiteral("1");
+         g.line.unit = QStringLiteral("M2");
+         g.line.serviceUnit = QStringLiteral("ML");
+         g.line.quantity = 3;
+         g.line.length = 2;
+         g.line.width = 0.6;
+         g.line.unitPrice = 50;
+         g.ctx.params.indSer = QStringLiteral("1");
+         g.group = ServiceGroupFacts{1, 10, QStringLiteral("ML"), 0, 0};
+     },
+     300},
+    {"linear metre without an index: by area", PricingExit::Width,
+     [](PricingGiven& g) {
+         g.product.kind = QStringLiteral("1");
+         g.line.unit = QStringLiteral("M2");
+         g.line.serviceUnit = QStringLiteral("ML");
+         g.line.quantity = 3;
+         g.line.length = 2;
+         g.line.width = 0.6;
+         g.line.unitPrice = 50;
+         g.ctx.params.indSer = QStringLiteral("1");
+         g.group = ServiceGroupFacts{1, 0, QStringLiteral("ML"), 0, 0};
+     },
+     180},
+    {"a group that is not found gives no index", PricingExit::Width,
+     [](PricingGiven& g) {
+         slab(g);
+         g.line.surcharge = 7;
+         g.group.reset();
+     },
+     900, 0, -1, 0},
+    {"quantity 0 refused", PricingExit::Quantity,
+     [](PricingGiven& g) {
+         sinks(g);
+         g.line.quantity = 0;
+     },
+     0, 0, -1, -1, nullptr, "Quantidade Inválida"},
+    {"too small a piece refused", PricingExit::Width,
+     [](PricingGiven& g) {
+         slab(g);
+         g.line.length = 0.005;
+         g.line.width = 0.01;
+     },
+     0, 0, -1, -1, nullptr, "Medidas invalidas"},
+    {"a seller's negative surcharge refused", PricingExit::Surcharge,
+     [](PricingGiven& g) {
+         sinks(g);
+         g.line.total = 500;
+         g.line.surcharge = -5;
+     },
+     500, 0, -1, 0, nullptr, "Este valor não pode ser negativo"},
+    {"negative past the product's allowance refused", PricingExit::Surcharge,
+     [](PricingGiven& g) {
+         sinks(g);
+         onAt(g.ctx.params.controle, 3);
+         g.product.adDesconto = 3;
+         g.line.total = 500;
+         g.line.surcharge = -5;
+     },
+     500, 0, -1, -5, nullptr, "Este valor esta acima do permitido"},
+    {"negative within the allowance taken as a percentage", PricingExit::Surcharge,
+     [](PricingGiven& g) {
+         sinks(g);
+         onAt(g.ctx.params.controle, 3);
+         g.product.adDesconto = 10;
+         g.line.total = 500;
+         g.line.surcharge = -5;
+     },
+     475, 0, -1, -25},
+    {"raised price rounded to whole reais", PricingExit::Surcharge,
+     [](PricingGiven& g) {
+         onAt(g.ctx.params.controle1, 28);
+         g.product.kind = QStringLiteral("2");
+         g.line.unit = QStringLiteral("UN");
+         g.line.quantity = 2;
+         g.line.unitPrice = Money::fromDouble(99.5);
+         g.line.total = 199;
+         g.line.surcharge = 10;
+     },
+     218},
+};
+
+TEST(ItemPricing, ExitsAsTheBoxesHoldThem)
+{
+    for (const PricingCase& c : kPricingCases) {
+        SCOPED_TRACE(c.name);
+        PricingGiven g = pricingBase();
+        c.given(g);
+        LineResult r;
+        switch (c.exit) {
+        case PricingExit::Quantity: r = ItemPricing::quantityExit(g.line, g.product, g.ctx); break;
+        case PricingExit::Width: r = ItemPricing::widthExit(g.line, g.product, g.group, g.ctx); break;
+        case PricingExit::Surcharge: r = ItemPricing::surchargeExit(g.line, g.product, g.group, g.ctx); break;
+        }
+        EXPECT_EQ(r.refusal, c.refusal ? QString::fromUtf8(c.refusal) : QString());
+        if (c.refusal && c.exit != PricingExit::Surcharge)
+            continue;
+        EXPECT_EQ(r.line.total, Money::fromDouble(c.total));
+        EXPECT_EQ(r.line.rtValue, Money::fromDouble(c.rt));
+        if (c.quantity >= 0) {
+            EXPECT_DOUBLE_EQ(r.line.quantity, c.quantity);
+        }
+        if (c.surcharge != -1) {
+            EXPECT_EQ(r.line.surcharge, Money::fromDouble(c.surcharge));
+        }
+        if (c.note) {
+            EXPECT_EQ(r.line.note, QString::fromUtf8(c.note));
+        }
+    }
+}
+
+TEST(ItemPricing, TheWidthRuleRaisesALinearMetrePriceOnce)
+{
+    PricingGiven g = pricingBase();
+    onAt(g.ctx.params.controle1, 17);
+    g.ctx.params.indSer = QStringLiteral("1");
+    g.product.kind = QStringLiteral("1");
+    g.group = ServiceGroupFacts{1, 0, QStringLiteral("ML"), 0, 0};
+    g.line.unit = QStringLiteral("M2");
+    g.line.quantity = 1;
+    g.line.length = 2;
+    g.line.width = 0.5;
+    g.line.unitPrice = 100;
+    g.line.editing = true;
+    LineResult first = ItemPricing::widthExit(g.line, g.product, g.group, g.ctx);
+    EXPECT_EQ(first.line.unitPrice, Money(50));
+    EXPECT_EQ(first.line.total, Money(50));
+    // Leaving the width again keeps the price per piece.
+    LineResult again = ItemPricing::widthExit(first.line, g.product, g.group, g.ctx);
+    EXPECT_EQ(again.line.unitPrice, Money(50));
+}
+
+TEST(ItemPricing, HeightsOutsideTheGroupsLimitsWarnAndPriceOn)
+{
+    PricingGiven g = pricingBase();
+    onAt(g.ctx.params.controle, 43);
+    g.ctx.params.indSer = QStringLiteral("1");
+    slab(g);
+    g.group = ServiceGroupFacts{1, 0, QStringLiteral("M2"), 0.7, 1.2};
+    const LineResult r = ItemPricing::widthExit(g.line, g.product, g.group, g.ctx);
+    EXPECT_EQ(r.warnings, QStringList{QStringLiteral("Altura não esta dentro da especificação")});
+    EXPECT_EQ(r.focus, LineFocus::Width);
+    EXPECT_EQ(r.line.total, Money(900));
+    EXPECT_TRUE(r.editing.confirmEnabled.value_or(false));
+}
+
+}  // namespace
