@@ -249,6 +249,7 @@ void Statement::transactionGone() noexcept
         } catch (const FbException&) {
             rs_.reset();
         }
+        cursorLost_ = true;
     }
     cursorTra_ = nullptr;
     cursorReads_ = false;
@@ -470,6 +471,10 @@ void Statement::openCursor(const QVariantList& values)
 
 bool Statement::fetch(QVector<QVariant>& row)
 {
+    // Rows left unread when the transaction ended are not "no more rows": a
+    // list would look whole without them.
+    if (!rs_ && cursorLost_)
+        throw DbError(QStringLiteral("A transação deste comando já terminou."));
     if (!rs_)
         return false;
     client::Status st;
@@ -483,6 +488,7 @@ bool Statement::fetch(QVector<QVariant>& row)
 
 void Statement::closeCursor()
 {
+    cursorLost_ = false;
     if (rs_) {
         client::Status st;
         try {

@@ -97,6 +97,7 @@ private:
     int affected_ = 0;
     QVector<QVariant> single_;
     bool hasSingle_ = false;
+    bool cursorLost_ = false;  // its transaction ended while it had rows to read
 };
 
 }  // namespace kit::db

@@ -6,6 +6,7 @@
 #include "kit/db/Error.h"
 #include "kit/db/Query.h"
 #include "kit/db/RowChanged.h"
+#include "kit/db/Statement.h"
 #include "support/DbFixture.h"
 
 using namespace kit::db;
@@ -200,4 +201,35 @@ TEST_F(DataSetFetch, PicturesAreReadWhenTheirRowIsAskedFor)
     plain.open();
     theirs(QStringLiteral("update PEDRAS_F set FOTO = 'depois' where CODIGO = 1"));
     EXPECT_EQ(plain.value(QStringLiteral("FOTO")).toByteArray(), QByteArray("foto 1"));
+}
+
+// A sort, by a grid's title or by code, orders every row, not the rows read.
+TEST_F(DataSetFetch, SortingAPartlyReadListSortsEveryRow)
+{
+    ds_->open();
+    ds_->moveTo(10);
+    ds_->sortBy(QStringLiteral("NOME"), false);
+    EXPECT_EQ(ds_->recordCount(), kStones);
+    EXPECT_EQ(ds_->fieldAt(0, QStringLiteral("NOME")).asString(), QStringLiteral("PEDRA 1000"));
+    EXPECT_EQ(ds_->value(QStringLiteral("CODIGO")).toInt(), 11) << "the cursor stays on its row";
+
+    ds_->close();
+    ds_->open();
+    ds_->sortBy(QList<QPair<QString, bool>>{{QStringLiteral("CODIGO"), false}});
+    EXPECT_EQ(ds_->recordCount(), kStones);
+    EXPECT_EQ(ds_->fieldAt(0, QStringLiteral("CODIGO")).asInt(), kStones);
+    EXPECT_EQ(ds_->fieldAt(kStones - 1, QStringLiteral("CODIGO")).asInt(), 1);
+}
+
+// Rows left unread when the transaction ended are an error, not the end of
+// the list.
+TEST_F(DataSetFetch, ACursorWhoseTransactionEndedSaysSo)
+{
+    auto tr = std::make_unique<Transaction>(db());
+    Statement st(*tr, QStringLiteral("select CODIGO from PEDRAS_F"));
+    st.openCursor({});
+    QVector<QVariant> row;
+    ASSERT_TRUE(st.fetch(row));
+    tr.reset();
+    EXPECT_THROW(st.fetch(row), DbError);
 }

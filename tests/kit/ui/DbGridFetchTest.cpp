@@ -63,22 +63,30 @@ TEST_F(DbGridFetch, TheGridReadsRowsAsItScrollsAndShowsEachRowsMemoAsItIs)
     QApplication::processEvents();
     EXPECT_EQ(model->rowCount(), DataSet::kFirstRows) << "the first screen at once";
 
-    // Another seat changes the memo of a row read but not yet shown.
-    {
-        const auto other = openAnother();
-        kit::db::Transaction theirs(*other);
-        kit::db::execute(theirs, "update T_LISTA set OBS = 'alterada' where CODIGO = 45");
-        theirs.commit();
-    }
+    EXPECT_EQ(model->displayText(DataSet::kFirstRows - 1, 2), "obs 50") << "the first screen's memos";
 
+    // Another seat changes the memo of a row not yet shown and deletes
+    // another row read but not shown: they show as they are when the grid
+    // comes to them.
+    const auto other = openAnother();
+    const auto theirs = [&](const char* sql) {
+        kit::db::Transaction tr2(*other);
+        kit::db::execute(tr2, sql);
+        tr2.commit();
+    };
+    theirs("update T_LISTA set OBS = 'alterada' where CODIGO = 120");
     scrollToTheEnd();
     EXPECT_GT(model->rowCount(), DataSet::kFirstRows);
     EXPECT_LT(model->rowCount(), kGridRows) << "one more batch, not everything";
-    EXPECT_EQ(model->displayText(44, 2), "alterada");
+    theirs("delete from T_LISTA where CODIGO = 130");
+    EXPECT_EQ(model->displayText(118, 2), "obs 119");
+    EXPECT_EQ(model->displayText(119, 2), "alterada");
+    EXPECT_EQ(model->displayText(129, 2), "") << "deleted meanwhile: no memo";
+    EXPECT_EQ(model->displayText(130, 2), "obs 131");
 
     for (int i = 0; i < 20 && model->canFetchMore({}); ++i)
         scrollToTheEnd();
-    EXPECT_EQ(model->rowCount(), kGridRows);
+    EXPECT_EQ(model->rowCount(), kGridRows) << "every row, the deleted one read before it went";
     EXPECT_FALSE(ds->canFetchMore());
 
     // The cursor moved by code past the rows shown: the grid follows it.
@@ -87,5 +95,5 @@ TEST_F(DbGridFetch, TheGridReadsRowsAsItScrollsAndShowsEachRowsMemoAsItIs)
     ds->moveTo(600);
     QApplication::processEvents();
     EXPECT_EQ(grid.currentIndex().row(), 600);
-    EXPECT_EQ(model->displayText(600, 1), "PEDRA 601");
+    EXPECT_EQ(model->displayText(600, 1), "PEDRA 602") << "read again without the deleted row";
 }
