@@ -55,11 +55,12 @@ void DbNavigator::refresh()
 {
     const bool usable = ds_ && ds_->isActive() && !ds_->isEmpty();
     const int row = usable ? ds_->recNo() : -1;
-    const int last = usable ? ds_->recordCount() - 1 : -1;
+    // Whether a row follows, without reading the whole list to count it.
+    const bool more = usable && ds_->hasRow(row + 1);
     first_->setEnabled(usable && row > 0);
     prior_->setEnabled(usable && row > 0);
-    next_->setEnabled(usable && row < last);
-    last_->setEnabled(usable && row < last);
+    next_->setEnabled(more);
+    last_->setEnabled(more);
 }
 
 void DbNavigator::go(void (kit::db::DataSet::*step)())

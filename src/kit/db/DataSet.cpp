@@ -90,29 +90,42 @@ void DataSet::open()
             params_.insert(link.first.toUpper(),
                            master_->isActive() && !master_->isEmpty() ? master_->value(link.second) : QVariant());
     }
-    Statement st(tr_, sql_);
+    auto st = std::make_unique<Statement>(tr_, sql_);
     QVariantList values;
-    for (const QString& n : st.paramNames()) {
+    for (const QString& n : st->paramNames()) {
         if (!params_.contains(n))
             throw DbError(QStringLiteral("Parâmetro sem valor: %1").arg(n));
         values << params_.value(n);
     }
-    QVector<QVector<QVariant>> rows;
-    if (st.returnsRows()) {
-        st.openCursor(values);
-        QVector<QVariant> row;
-        while (st.fetch(row))
-            rows << row;
-        st.closeCursor();
+    cols_ = st->columns();
+    rows_.clear();
+    view_.clear();
+    keysWritten_.clear();
+    blobReader_.reset();
+    findKeyAndBlobColumns();
+    if (st->returnsRows()) {
+        // Opened while the transaction writes, the cursor reads in the
+        // read-write part, which the owner may end at any moment: every row
+        // is read now.
+        const bool all = tr_.isActive();
+        st->deferBlobs(blobCols_);
+        st->openCursor(values);
+        cursor_ = std::move(st);
+        try {
+            while (cursor_ && (all || view_.size() < kFirstRows))
+                readRows(all ? kFetchRows : kFirstRows);
+        } catch (...) {
+            rows_.clear();
+            view_.clear();
+            throw;
+        }
     } else {
-        st.execute(values);
-        if (st.hasSingletonRow())
-            rows << st.singletonRow();
+        st->execute(values);
+        if (st->hasSingletonRow())
+            rows_ << st->singletonRow();
+        rebuildView();
     }
-    cols_ = st.columns();
-    rows_ = std::move(rows);
     state_ = State::Browse;
-    rebuildView();
     setCursor(view_.isEmpty() ? -1 : 0, false);
     Q_EMIT opened();
     Q_EMIT rowsChanged();
@@ -128,6 +141,8 @@ void DataSet::close()
 {
     if (state_ == State::Inactive)
         return;
+    endCursor();
+    blobReader_.reset();
     rows_.clear();
     view_.clear();
     editBuf_.clear();
@@ -160,6 +175,160 @@ void DataSet::refresh()
         moveTo(oldRow);
 }
 
+// ---- reading the rows ----------------------------------------------------------
+
+void DataSet::setKeyFields(const QStringList& keys)
+{
+    keyFields_.clear();
+    for (const QString& k : keys)
+        keyFields_ << k.toUpper();
+}
+
+void DataSet::findKeyAndBlobColumns()
+{
+    keyCols_.clear();
+    blobCols_.clear();
+    for (const QString& k : std::as_const(keyFields_)) {
+        const int c = colIndex(k);
+        if (c < 0 || c >= cols_.size()) {
+            keyCols_.clear();
+            return;
+        }
+        keyCols_ << c;
+    }
+    if (keyCols_.isEmpty())
+        return;
+    // A blob is read by the key of its own table: every key column must come
+    // from that table.
+    const QString table = cols_[keyCols_.first()].relation;
+    if (table.isEmpty())
+        return;
+    for (int k : std::as_const(keyCols_))
+        if (cols_[k].relation != table || cols_[k].column.isEmpty())
+            return;
+    for (int c = 0; c < cols_.size(); ++c)
+        if (cols_[c].sqlType == SQL_BLOB && cols_[c].relation == table && !cols_[c].column.isEmpty())
+            blobCols_ << c;
+}
+
+QString DataSet::keyText(const QVector<QVariant>& row) const
+{
+    QString key;
+    for (int c : keyCols_) {
+        const QVariant v = row.value(c);
+        if (v.isNull() || !v.isValid())
+            return {};
+        key += v.toString();
+        key += QChar(0x1f);
+    }
+    return key;
+}
+
+int DataSet::readRows(int rows)
+{
+    if (!cursor_)
+        return 0;
+    const int before = int(view_.size());
+    QVector<QVariant> row;
+    try {
+        for (int n = 0; n < rows;) {
+            if (!cursor_->fetch(row)) {
+                endCursor();
+                break;
+            }
+            // A row this set wrote while its cursor read is held already (or
+            // was deleted): the read-committed cursor may meet it again once
+            // the write is committed.
+            if (!keysWritten_.isEmpty() && keysWritten_.contains(keyText(row)))
+                continue;
+            rows_ << std::move(row);
+            ++n;
+            const int raw = int(rows_.size()) - 1;
+            if (!filter_ || filter_(*this, raw))
+                view_ << raw;
+        }
+    } catch (...) {
+        endCursor();
+        throw;
+    }
+    const int added = int(view_.size()) - before;
+    if (added > 0 && isActive())
+        Q_EMIT rowsFetched(before, int(view_.size()) - 1);
+    return added;
+}
+
+void DataSet::endCursor() noexcept
+{
+    cursor_.reset();
+    keysWritten_.clear();
+}
+
+int DataSet::fetchedCount() const
+{
+    return isActive() ? int(view_.size()) : 0;
+}
+
+void DataSet::fetchMore(int rows)
+{
+    // At least one row the filter lets through, so a grid asking for more
+    // always gets more or learns there is no more.
+    while (cursor_ && readRows(std::max(1, rows)) == 0) {}
+}
+
+void DataSet::fetchAll()
+{
+    while (cursor_)
+        readRows(kFetchRows * 5);
+}
+
+bool DataSet::hasRow(int row) const
+{
+    if (row < 0 || !isActive())
+        return false;
+    while (row >= view_.size() && cursor_)
+        readRowsOf(std::max(kFetchRows, row + 1 - int(view_.size())));
+    return row < view_.size();
+}
+
+const QVariant& DataSet::cell(int raw, int col) const
+{
+    static const QVariant none;
+    if (raw < 0 || raw >= rows_.size() || col < 0 || col >= rows_[raw].size())
+        return none;
+    if (isUnreadBlob(rows_[raw][col]))
+        readBlobs(raw);
+    return rows_[raw][col];
+}
+
+void DataSet::readBlobs(int raw) const
+{
+    auto* self = const_cast<DataSet*>(this);
+    QVector<QVariant>& row = self->rows_[raw];
+    if (std::none_of(blobCols_.begin(), blobCols_.end(), [&](int c) { return isUnreadBlob(row.value(c)); }))
+        return;
+    if (!blobReader_) {
+        QStringList cols, where;
+        for (int c : blobCols_)
+            cols << checkedIdentifier(cols_[c].column);
+        for (int i = 0; i < keyCols_.size(); ++i)
+            where << QStringLiteral("%1 = :K%2").arg(checkedIdentifier(cols_[keyCols_[i]].column)).arg(i);
+        blobReader_ = std::make_unique<Query>(
+            tr_, QStringLiteral("select %1 from %2 where %3")
+                     .arg(cols.join(QStringLiteral(", ")), checkedIdentifier(cols_[keyCols_.first()].relation),
+                          where.join(QStringLiteral(" and "))));
+    }
+    for (int i = 0; i < keyCols_.size(); ++i)
+        blobReader_->bind(QStringLiteral("K%1").arg(i), row.value(keyCols_[i]));
+    blobReader_->open();
+    // A row another seat deleted meanwhile shows no picture.
+    for (int j = 0; j < blobCols_.size(); ++j) {
+        QVariant& v = row[blobCols_[j]];
+        if (isUnreadBlob(v))
+            v = blobReader_->eof() ? QVariant() : blobReader_->field(j).value();
+    }
+    blobReader_->close();
+}
+
 // ---- view and cursor ---------------------------------------------------------
 
 void DataSet::rebuildView(int keepRaw)
@@ -183,7 +352,10 @@ int DataSet::rawIndex(int visibleRow) const
 
 int DataSet::recordCount() const
 {
-    return isActive() ? int(view_.size()) : 0;
+    if (!isActive())
+        return 0;
+    const_cast<DataSet*>(this)->fetchAll();
+    return int(view_.size());
 }
 
 void DataSet::setCursor(int row, bool signal)
@@ -216,6 +388,7 @@ void DataSet::last()
 {
     if (isEditing())
         post();
+    fetchAll();
     setCursor(int(view_.size()) - 1);
     eof_ = view_.isEmpty();
     bof_ = view_.isEmpty();
@@ -225,7 +398,7 @@ void DataSet::next()
 {
     if (isEditing())
         post();
-    if (cur_ + 1 >= view_.size()) {
+    if (!hasRow(cur_ + 1)) {
         eof_ = true;
         return;
     }
@@ -251,6 +424,7 @@ void DataSet::moveTo(int row)
         return;
     if (isEditing())
         post();
+    hasRow(row);
     eof_ = view_.isEmpty();
     bof_ = view_.isEmpty();
     setCursor(row);
@@ -262,7 +436,7 @@ bool DataSet::locate(const QString& field, const QVariant& value, bool caseInsen
     if (c < 0)
         throw DbError(QStringLiteral("Campo '%1' não encontrado.").arg(field));
     const QString wanted = value.toString();
-    for (int r = 0; r < view_.size(); ++r) {
+    for (int r = 0; hasRow(r); ++r) {
         const QVariant v = fieldAt(r, field).value();
         bool hit;
         if (caseInsensitive || partial) {
@@ -283,7 +457,7 @@ bool DataSet::locate(const QString& field, const QVariant& value, bool caseInsen
 
 bool DataSet::locate(const QStringList& fields, const QVariantList& values)
 {
-    for (int r = 0; r < view_.size(); ++r) {
+    for (int r = 0; hasRow(r); ++r) {
         bool all = true;
         for (int i = 0; i < fields.size() && all; ++i)
             all = sameValue(fieldAt(r, fields[i]).value(), values.value(i));
@@ -343,7 +517,7 @@ Field DataSet::fieldAt(int row, const QString& name) const
         return Field();
     if (isEditing() && raw == editRaw_)
         return Field(editBuf_.value(c));
-    return Field(rows_[raw].value(c));
+    return Field(cell(raw, c));
 }
 
 Field DataSet::field(const QString& name) const
@@ -358,7 +532,7 @@ QVariant DataSet::rawValue(int rawRow, const QString& name) const
     const int c = colIndex(name);
     if (c < 0 || c >= cols_.size() || rawRow < 0 || rawRow >= rows_.size())
         return {};
-    return rows_[rawRow].value(c);
+    return cell(rawRow, c);
 }
 
 QVariant DataSet::oldValue(const QString& name) const
@@ -369,7 +543,7 @@ QVariant DataSet::oldValue(const QString& name) const
         return {};
     if (state_ == State::Insert && raw == editRaw_)
         return {};
-    return rows_[raw].value(c);
+    return cell(raw, c);
 }
 
 QVariant DataSet::fitToColumn(int col, const QVariant& v) const
@@ -435,6 +609,7 @@ void DataSet::sortBy(const QList<QPair<QString, bool>>& fields)
             return;
         keys.append({c, ascending});
     }
+    fetchAll();  // an order of the rows read so far would be no order
     const int keep = rawIndex(cur_);
     // Texts and numbers, what rows are sorted by, are compared directly:
     // QVariant's own comparison costs more than the rest of a sort.
@@ -454,10 +629,7 @@ void DataSet::sortBy(const QList<QPair<QString, bool>>& fields)
     };
     std::stable_sort(view_.begin(), view_.end(), [&](int a, int b) {
         for (const auto& [c, ascending] : keys) {
-            static const QVariant none;
-            const QVariant& va = c < cols_.size() ? rows_[a].at(c) : none;
-            const QVariant& vb = c < cols_.size() ? rows_[b].at(c) : none;
-            const int r = compare(va, vb);
+            const int r = compare(cell(a, c), cell(b, c));
             if (r != 0)
                 return ascending ? r < 0 : r > 0;
         }
@@ -500,6 +672,9 @@ void DataSet::edit()
     if (!isActive() || cur_ < 0)
         throw DbError(QStringLiteral("Não há registro para alterar."));
     editRaw_ = rawIndex(cur_);
+    // The row's blobs are read now: the edit starts from them, and the save
+    // compares them with what is stored.
+    readBlobs(editRaw_);
     editBuf_ = rows_[editRaw_];
     changed_ = QVector<bool>(cols_.size(), false);
     state_ = State::Edit;
@@ -515,6 +690,23 @@ int DataSet::addPostCheck(Hook check)
 void DataSet::removePostCheck(int id)
 {
     postChecks_.remove(id);
+}
+
+void DataSet::beforeWrite()
+{
+    // Without a key, a row this set writes could not be told from the same
+    // row met again by the cursor: the rest is read first.
+    if (cursor_ && keyCols_.isEmpty())
+        fetchAll();
+}
+
+void DataSet::wroteRow(const QVector<QVariant>& row)
+{
+    if (!cursor_)
+        return;
+    const QString key = keyText(row);
+    if (!key.isNull())
+        keysWritten_.insert(key);
 }
 
 template <class Fn>
@@ -541,6 +733,7 @@ void DataSet::post()
         return;
     for (const Hook& check : std::as_const(postChecks_))
         check(*this);
+    beforeWrite();
     writing([this] {
         if (beforePost)
             beforePost(*this);
@@ -549,6 +742,8 @@ void DataSet::post()
         else
             writeUpdate();
     });
+    wroteRow(rows_[editRaw_]);
+    wroteRow(editBuf_);
     rows_[editRaw_] = editBuf_;
     const int raw = editRaw_;
     editRaw_ = -1;
@@ -600,12 +795,14 @@ void DataSet::remove()
         throw DbError(QStringLiteral("Não há registro para excluir."));
     if (isEditing())
         cancel();
+    beforeWrite();
     writing([this] {
         if (beforeDelete)
             beforeDelete(*this);
         writeDelete();
     });
     const int raw = rawIndex(cur_);
+    wroteRow(rows_[raw]);
     rows_.remove(raw);
     const int keep = cur_;
     rebuildView();
@@ -747,6 +944,8 @@ void DataSet::writeUpdate()
 void DataSet::writeDelete()
 {
     const int raw = rawIndex(cur_);
+    if (!delSql_.isEmpty())
+        readBlobs(raw);
     const QVector<QVariant>& old = rows_[raw];
     if (!delSql_.isEmpty()) {
         runWithRow(tr_, delSql_, rowParams(cols_, old, old));

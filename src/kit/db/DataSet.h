@@ -2,6 +2,12 @@
 // memory with a cursor, edited row by row and written back through an update
 // description (a table and its key columns, or explicit statements).
 //
+// The rows are read as they are needed: open() reads the first screen of
+// them, and the rest come as a grid scrolls or as code moves past the rows
+// read (see "reading the rows" below). Blob columns of the key's table
+// (pictures, memos) are read for a row only when one of its values is asked
+// for, so a list reads only the pictures it shows.
+//
 //   DataSet ds(tr);
 //   ds.setSql("select * from GRUPOS order by DESCRICAO");
 //   ds.setUpdateTable("GRUPOS", {"CODIGO"});
@@ -18,13 +24,18 @@
 #include <QMap>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QStringList>
 #include <QVariantMap>
 #include <QVector>
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace kit::db {
+
+class Query;
+class Statement;
 
 struct ColumnInfo {
     QString name;        // as the result names it (alias)
@@ -65,9 +76,9 @@ public:
     // value it had when read (conditions on old values are the statement's
     // own).
     void setUpdateSql(const QString& insertSql, const QString& updateSql, const QString& deleteSql);
-    // Key fields used by refresh() to find the row again (defaults to the
-    // update keys).
-    void setKeyFields(const QStringList& keys) { keyFields_ = keys; }
+    // Key fields used by refresh() to find the row again, to read a row's
+    // blobs and to read no row twice (defaults to the update keys).
+    void setKeyFields(const QStringList& keys);
     bool isReadOnly() const;
 
     // ---- open / close -----------------------------------------------------
@@ -77,10 +88,33 @@ public:
     // Reads again, staying on the row with the same key (or the same index).
     void refresh();
 
+    // ---- reading the rows ------------------------------------------------------
+    // open() reads the first kFirstRows rows (a screen); more are read, a
+    // batch at a time, when asked for: fetchMore() (a grid scrolling),
+    // hasRow(), next(), moveTo() and locate() past the rows read. Everything
+    // left is read by recordCount(), last(), sortBy() and fetchAll(). The
+    // rest waits in a cursor of the transaction's read-only part (read
+    // committed: the server counts it committed from its start, so it holds
+    // nothing back however long the list stays on the screen); the cursor
+    // ends when the last row is read or the set closes or is read again.
+    // A set opened while its transaction is writing reads all its rows at
+    // once (that part may end at any moment). Rows a read-committed cursor
+    // would meet again (written by this set, or moved by another seat's
+    // change) are not read twice when the set has key fields; a set without
+    // them reads all its rows before it writes one.
+    static constexpr int kFirstRows = 50;
+    static constexpr int kFetchRows = 200;
+    int fetchedCount() const;  // rows read so far that pass the filter
+    bool canFetchMore() const { return cursor_ != nullptr; }
+    void fetchMore(int rows = kFetchRows);
+    void fetchAll();
+    // Is there a row `row` (reading as far as needed)?
+    bool hasRow(int row) const;
+
     // ---- cursor --------------------------------------------------------------
-    int recordCount() const;            // rows that pass the filter
+    int recordCount() const;            // all rows that pass the filter (reads them all)
     int recNo() const { return cur_; }  // 0-based index among visible rows; -1 empty
-    bool isEmpty() const { return recordCount() == 0; }
+    bool isEmpty() const { return !hasRow(0); }
     bool eof() const { return eof_; }
     bool bof() const { return bof_; }
     void first();
@@ -160,16 +194,31 @@ public:
 Q_SIGNALS:
     void opened();
     void closed();
-    void scrolled();                // current row changed
-    void rowsChanged();             // rows added, removed, re-read, filtered
-    void rowValueChanged(int row);  // a value of a row changed
+    void scrolled();                        // current row changed
+    void rowsChanged();                     // rows added, removed, re-read, filtered
+    void rowValueChanged(int row);          // a value of a row changed
+    void rowsFetched(int first, int last);  // rows read and added at the end
     void stateChanged(kit::db::DataSet::State state);
 
 private:
+    // Reads up to `rows` more rows from the cursor; returns the rows added
+    // to the view. Reading is part of looking at the set, so the const
+    // readers use it too.
+    int readRows(int rows);
+    int readRowsOf(int rows) const { return const_cast<DataSet*>(this)->readRows(rows); }
+    void endCursor() noexcept;
+    // The key columns of keyFields_ and the blob columns read by key.
+    void findKeyAndBlobColumns();
+    QString keyText(const QVector<QVariant>& row) const;
+    // A value of a raw row, its blobs read when still unread.
+    const QVariant& cell(int raw, int col) const;
+    void readBlobs(int raw) const;
     int rawIndex(int visibleRow) const;
     int colIndex(const QString& name) const;
     void rebuildView(int keepRaw = -1);
     void setCursor(int row, bool signal = true);
+    void beforeWrite();
+    void wroteRow(const QVector<QVariant>& row);
     void writeInsert();
     void writeUpdate();
     void writeDelete();
@@ -192,8 +241,13 @@ private:
     QString insSql_, updSql_, delSql_;
 
     QVector<ColumnInfo> cols_;
-    QVector<QVector<QVariant>> rows_;  // raw rows
-    QVector<int> view_;                // visible raw indices
+    QVector<QVector<QVariant>> rows_;    // raw rows
+    std::unique_ptr<Statement> cursor_;  // reads the rest while rows remain
+    QVector<int> keyCols_;               // columns of keyFields_, when all are there
+    QSet<QString> keysWritten_;          // keys of rows this set wrote while the cursor reads
+    QVector<int> blobCols_;              // blob columns read by the row's key
+    mutable std::unique_ptr<Query> blobReader_;
+    QVector<int> view_;  // visible raw indices
     QVector<QPair<QString, CalcFn>> calcs_;
     FilterFn filter_;
     int cur_ = -1;

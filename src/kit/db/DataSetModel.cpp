@@ -9,10 +9,13 @@ namespace kit::db {
 
 DataSetModel::DataSetModel(DataSet* ds, QObject* parent) : QAbstractTableModel(parent), ds_(ds)
 {
+    rows_ = ds_->fetchedCount();
     connect(ds_, &DataSet::rowsChanged, this, [this] {
         beginResetModel();
+        rows_ = ds_->fetchedCount();
         endResetModel();
     });
+    connect(ds_, &DataSet::rowsFetched, this, &DataSetModel::fetched);
     connect(ds_, &DataSet::rowValueChanged, this, [this](int row) {
         if (row >= 0 && row < rowCount())
             Q_EMIT dataChanged(index(row, 0), index(row, columnCount() - 1));
@@ -38,9 +41,51 @@ void DataSetModel::setAllColumns()
     setColumns(cols);
 }
 
+void DataSetModel::fetched(int first, int last)
+{
+    if (first != rows_) {
+        // rows the view did not follow: it starts again from the set
+        beginResetModel();
+        rows_ = ds_->fetchedCount();
+        endResetModel();
+        return;
+    }
+    beginInsertRows(QModelIndex(), first, last);
+    rows_ = last + 1;
+    endInsertRows();
+}
+
 int DataSetModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : ds_->recordCount();
+    return parent.isValid() ? 0 : rows_;
+}
+
+bool DataSetModel::canFetchMore(const QModelIndex& parent) const
+{
+    return !parent.isValid() && !failure_ && ds_->isActive() && ds_->canFetchMore();
+}
+
+void DataSetModel::fetchMore(const QModelIndex& parent)
+{
+    if (parent.isValid() || !ds_->isActive())
+        return;
+    try {
+        ds_->fetchMore();
+    } catch (...) {
+        failed();
+    }
+}
+
+void DataSetModel::failed() const
+{
+    // Called from the view's own code (painting, scrolling): the failure is
+    // kept and told once the view has finished.
+    const bool first = !failure_;
+    failure_ = std::current_exception();
+    if (first)
+        QMetaObject::invokeMethod(
+            const_cast<DataSetModel*>(this), [this] { Q_EMIT const_cast<DataSetModel*>(this)->readFailed(); },
+            Qt::QueuedConnection);
 }
 
 int DataSetModel::columnCount(const QModelIndex& parent) const
@@ -78,7 +123,11 @@ QVariant DataSetModel::data(const QModelIndex& index, int role) const
     if (!index.isValid() || index.row() >= rowCount() || index.column() >= columnCount())
         return {};
     switch (role) {
-    case Qt::DisplayRole: return displayText(index.row(), index.column());
+    case Qt::DisplayRole: try { return displayText(index.row(), index.column());
+        } catch (...) {
+            failed();
+            return {};
+        }
     case Qt::TextAlignmentRole: return QVariant::fromValue(cols_.at(index.column()).alignment);
     case Qt::BackgroundRole:
         if (background_)

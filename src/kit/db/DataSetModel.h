@@ -1,12 +1,17 @@
 // A grid model over a DataSet: the columns a form shows, with titles, widths,
-// display formats and alignment; whole rows; a row-colour hook.
+// display formats and alignment; whole rows; a row-colour hook. The grid has
+// the rows the data set has read; more are read as it scrolls down to them
+// (canFetchMore / fetchMore), and a row's picture or memo is read when the
+// row is shown.
 #pragma once
 
 #include "kit/db/DataSet.h"
 
 #include <QAbstractTableModel>
 #include <QColor>
+#include <exception>
 #include <functional>
+#include <utility>
 
 namespace kit::db {
 
@@ -39,12 +44,26 @@ public:
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation o, int role = Qt::DisplayRole) const override;
     void sort(int column, Qt::SortOrder order) override;
+    bool canFetchMore(const QModelIndex& parent) const override;
+    void fetchMore(const QModelIndex& parent) override;
 
     // The text a cell shows (format applied).
     QString displayText(int row, int column) const;
 
+    // A read the view asked for (more rows, a row's blob) failed: the grid
+    // shows it (readFailed, queued) instead of Qt's own code unwinding.
+    std::exception_ptr takeFailure() { return std::exchange(failure_, nullptr); }
+
+Q_SIGNALS:
+    void readFailed();
+
 private:
+    void failed() const;
+    void fetched(int first, int last);
+
     DataSet* ds_;
+    int rows_ = 0;  // rows the view was told about
+    mutable std::exception_ptr failure_;
     QVector<GridColumn> cols_;
     RowColorFn background_, foreground_;
     bool sortable_ = false;

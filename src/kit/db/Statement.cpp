@@ -176,7 +176,7 @@ private:
     int uncaught_;
 };
 
-Statement::Statement(Transaction& tr, const QString& sql) : tr_(tr)
+Statement::Statement(Transaction& tr, const QString& sql) : tr_(&tr)
 {
     const QByteArray text = translateParams(sql, names_).toUtf8();
     client::Status st;
@@ -186,8 +186,8 @@ Statement::Statement(Transaction& tr, const QString& sql) : tr_(tr)
         // run, so a read costs one read-only transaction, and a write none.
         // Each run then takes the part it belongs to (a statement is not tied
         // to the transaction it was prepared in).
-        Run prep(tr_, startsWithWrite(sql));
-        IAttachment* att = tr_.database().attachment();
+        Run prep(tr, startsWithWrite(sql));
+        IAttachment* att = tr.database().attachment();
         st_.reset(att->prepare(&st, prep.handle, 0, text.constData(), 3, IStatement::PREPARE_PREFETCH_METADATA));
         type_ = st_->getType(&st);
         inMeta_.reset(st_->getInputMetadata(&st));
@@ -226,12 +226,43 @@ Statement::Statement(Transaction& tr, const QString& sql) : tr_(tr)
         prepTra_ = prep.handle;
         prepReads_ = prep.handOver();
     });
+    tr.statements_.push_back(this);
+}
+
+Transaction& Statement::transaction() const
+{
+    if (!tr_)
+        throw DbError(QStringLiteral("A transação deste comando já terminou."));
+    return *tr_;
+}
+
+void Statement::transactionGone() noexcept
+{
+    // Called by the transaction just before it ends its parts: the cursor
+    // still open is closed while its transaction lives; the uses the
+    // statement held end with the transaction.
+    if (rs_) {
+        client::Status st;
+        try {
+            rs_->close(&st);
+            rs_.forget();
+        } catch (const FbException&) {
+            rs_.reset();
+        }
+        cursorLost_ = true;
+    }
+    cursorTra_ = nullptr;
+    cursorReads_ = false;
+    cursorToken_ = 0;
+    prepTra_ = nullptr;
+    prepReads_ = false;
+    tr_ = nullptr;
 }
 
 void Statement::endPrepareUse() noexcept
 {
-    if (std::exchange(prepReads_, false))
-        tr_.endRead(prepTra_);
+    if (std::exchange(prepReads_, false) && tr_)
+        tr_->endRead(prepTra_);
     prepTra_ = nullptr;
 }
 
@@ -239,6 +270,8 @@ Statement::~Statement()
 {
     closeCursor();
     endPrepareUse();
+    if (tr_)
+        std::erase(tr_->statements_, this);
     if (st_) {
         client::Status st;
         try {
@@ -389,7 +422,7 @@ client::Ref<IMessageMetadata> Statement::bindInput(ITransaction* t, const QVaria
         }
         case SQL_BLOB: {
             const QByteArray bytes = v.typeId() == QMetaType::QByteArray ? v.toByteArray() : v.toString().toUtf8();
-            const ISC_QUAD id = writeBlob(tr_.database().attachment(), t, bytes);
+            const ISC_QUAD id = writeBlob(transaction().database().attachment(), t, bytes);
             std::memcpy(p, &id, sizeof id);
             break;
         }
@@ -402,7 +435,7 @@ client::Ref<IMessageMetadata> Statement::bindInput(ITransaction* t, const QVaria
 void Statement::execute(const QVariantList& values)
 {
     closeCursor();
-    Run run(tr_, writes());
+    Run run(transaction(), writes());
     endPrepareUse();
     client::Status st;
     client::guarded([&] {
@@ -422,7 +455,7 @@ void Statement::execute(const QVariantList& values)
 void Statement::openCursor(const QVariantList& values)
 {
     closeCursor();
-    Run run(tr_, writes());
+    Run run(transaction(), writes());
     endPrepareUse();
     client::Status st;
     client::guarded([&] {
@@ -433,11 +466,15 @@ void Statement::openCursor(const QVariantList& values)
     });
     cursorTra_ = run.handle;
     cursorReads_ = run.handOver();
-    cursorToken_ = tr_.cursorOpened(cursorTra_);
+    cursorToken_ = tr_->cursorOpened(cursorTra_);
 }
 
 bool Statement::fetch(QVector<QVariant>& row)
 {
+    // Rows left unread when the transaction ended are not "no more rows": a
+    // list would look whole without them.
+    if (!rs_ && cursorLost_)
+        throw DbError(QStringLiteral("A transação deste comando já terminou."));
     if (!rs_)
         return false;
     client::Status st;
@@ -451,6 +488,7 @@ bool Statement::fetch(QVector<QVariant>& row)
 
 void Statement::closeCursor()
 {
+    cursorLost_ = false;
     if (rs_) {
         client::Status st;
         try {
@@ -460,9 +498,11 @@ void Statement::closeCursor()
             rs_.reset();
         }
     }
-    tr_.cursorClosed(std::exchange(cursorToken_, 0));
+    if (!tr_)
+        return;
+    tr_->cursorClosed(std::exchange(cursorToken_, 0));
     if (std::exchange(cursorReads_, false))
-        tr_.endRead(cursorTra_);
+        tr_->endRead(cursorTra_);
     cursorTra_ = nullptr;
 }
 
@@ -470,7 +510,8 @@ QVector<QVariant> Statement::decodeRow(ITransaction* tra, const unsigned char* b
 {
     QVector<QVariant> row;
     row.reserve(out_.size());
-    for (const OutCol& o : out_) {
+    for (int i = 0; i < out_.size(); ++i) {
+        const OutCol& o = out_[i];
         if (*reinterpret_cast<const short*>(buf + o.nullOffset) == -1) {
             row << QVariant();
             continue;
@@ -555,7 +596,11 @@ QVector<QVariant> Statement::decodeRow(ITransaction* tra, const unsigned char* b
         case SQL_BLOB: {
             ISC_QUAD id;
             std::memcpy(&id, p, sizeof id);
-            const QByteArray bytes = readBlob(tr_.database().attachment(), tra, id);
+            if (deferred_.contains(i)) {
+                row << QVariant::fromValue(UnreadBlob{id});
+                break;
+            }
+            const QByteArray bytes = readBlob(transaction().database().attachment(), tra, id);
             if (o.subType == 1)
                 row << QVariant(QString::fromUtf8(bytes));
             else

@@ -8,11 +8,23 @@
 #include "kit/db/SqlText.h"
 #include "kit/db/Transaction.h"
 
+#include <QMetaType>
 #include <QStringList>
 #include <QVariant>
 #include <QVector>
 
 namespace kit::db {
+
+// A blob column's value left unread (see Statement::deferBlobs): not NULL,
+// its bytes read later by whoever holds the row.
+struct UnreadBlob {
+    ISC_QUAD id;
+};
+
+inline bool isUnreadBlob(const QVariant& v)
+{
+    return v.metaType() == QMetaType::fromType<UnreadBlob>();
+}
 
 // Can the reader turn a column of this Firebird type into a value? Types of
 // newer servers (INT128, DECFLOAT, time zones) and arrays cannot: a statement
@@ -32,6 +44,9 @@ public:
     Statement& operator=(const Statement&) = delete;
 
     const QStringList& paramNames() const { return names_; }
+    // Blob columns (by index) whose bytes fetch() leaves unread, as
+    // UnreadBlob: a list reads only the pictures it shows.
+    void deferBlobs(const QVector<int>& columns) { deferred_ = columns; }
     const QVector<ColumnInfo>& columns() const { return cols_; }
     bool returnsRows() const;  // a select
     bool writes() const;       // anything but a plain select
@@ -47,6 +62,12 @@ public:
     bool hasSingletonRow() const { return hasSingle_; }
 
 private:
+    friend class Transaction;
+    // The transaction ends while this statement lives: its cursor is closed
+    // now, and nothing of it is touched again.
+    void transactionGone() noexcept;
+    Transaction& transaction() const;
+
     struct OutCol {
         unsigned type, offset, nullOffset, length, charset;
         int scale, subType;
@@ -57,8 +78,9 @@ private:
     QVector<QVariant> decodeRow(Firebird::ITransaction* t, const unsigned char* buf);
     void endPrepareUse() noexcept;
 
-    Transaction& tr_;
+    Transaction* tr_;
     QStringList names_;
+    QVector<int> deferred_;
     client::Ref<Firebird::IStatement> st_;
     client::Ref<Firebird::IMessageMetadata> inMeta_;
     client::Ref<Firebird::IMessageMetadata> outMeta_;
@@ -75,6 +97,7 @@ private:
     int affected_ = 0;
     QVector<QVariant> single_;
     bool hasSingle_ = false;
+    bool cursorLost_ = false;  // its transaction ended while it had rows to read
 };
 
 }  // namespace kit::db

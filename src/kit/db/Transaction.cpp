@@ -1,9 +1,11 @@
 #include "kit/db/Transaction.h"
 
 #include "kit/db/Client.h"
+#include "kit/db/Statement.h"
 
 #include <QDebug>
 #include <exception>
+#include <utility>
 
 using namespace Firebird;
 
@@ -49,6 +51,8 @@ Transaction::~Transaction()
     // Let go by an exception unwinding: the action failed, nothing of it is
     // kept, whatever the end action says.
     const bool unwinding = std::uncaught_exceptions() > uncaught_;
+    for (Statement* s : std::exchange(statements_, {}))
+        s->transactionGone();
     if (rw_) {
         try {
             if (end_ == EndAction::Commit && !unwinding)

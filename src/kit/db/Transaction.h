@@ -23,12 +23,15 @@
 #include "kit/db/Database.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace Firebird {
 class ITransaction;
 }
 
 namespace kit::db {
+
+class Statement;
 
 enum class EndAction { Commit, Rollback };
 
@@ -88,6 +91,10 @@ private:
     bool wrote_ = false;            // a statement ran in the read-write part
     std::uint64_t generation_ = 0;  // counts read-write parts begun
     int writeCursors_ = 0;          // cursors open in rw_
+    // Statements prepared on this object and still alive (a data set still
+    // reading its rows, a query left open): let go before the object, they
+    // are told when it goes and touch it no more.
+    std::vector<Statement*> statements_;
 };
 
 }  // namespace kit::db

@@ -36,7 +36,7 @@ QVariant VariantRows::value(int row, const QString& field) const
 QVariantMap rowOf(const kit::db::DataSet& ds, int row)
 {
     QVariantMap out;
-    if (!ds.isActive() || row < 0 || row >= ds.recordCount())
+    if (!ds.hasRow(row))
         return out;
     for (const QString& name : ds.fieldNames())
         out.insert(name.toUpper(), ds.fieldAt(row, name).value());

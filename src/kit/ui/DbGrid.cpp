@@ -3,6 +3,7 @@
 #include "kit/db/DataSetModel.h"
 #include "kit/db/Error.h"
 #include "kit/ui/EnterNavigation.h"
+#include "kit/ui/Guarded.h"
 #include "kit/ui/Prompts.h"
 
 #include <QKeyEvent>
@@ -41,6 +42,17 @@ void DbGrid::setDataSetModel(DataSetModel* model)
     });
     connections_ << connect(model, &QAbstractItemModel::rowsInserted, this, &DbGrid::followCursor);
     connections_ << connect(model, &QAbstractItemModel::rowsRemoved, this, &DbGrid::followCursor);
+    // More rows or a row's picture could not be read while the grid drew or
+    // scrolled: shown here, once the view's own code is done.
+    connections_ << connect(model, &DataSetModel::readFailed, this, [model] {
+        if (const std::exception_ptr failure = model->takeFailure()) {
+            try {
+                std::rethrow_exception(failure);
+            } catch (...) {
+                showCurrentFailure();
+            }
+        }
+    });
     if (DataSet* ds = model->dataSet())
         connections_ << connect(ds, &DataSet::scrolled, this, &DbGrid::followCursor);
     applyColumnWidths();

@@ -2,7 +2,8 @@
 // current row is the data set's cursor (moving in the grid moves the data set
 // and the other way round), whole rows selected, column widths from the
 // model's columns. Double-click and Enter on a row emit rowActivated (the
-// pickers' "choose this one").
+// pickers' "choose this one"). The grid reads more rows as it scrolls down to
+// them; a failure to read them is shown as any failed action is.
 #pragma once
 
 #include <QTableView>

@@ -1,0 +1,99 @@
+// A grid over many rows reads them as it scrolls down to them, and a row's
+// memo or picture when the row comes into view.
+#include "kit/db/DataSet.h"
+#include "kit/db/DataSetModel.h"
+#include "kit/db/Query.h"
+#include "kit/ui/DbGrid.h"
+#include "support/DbFixture.h"
+
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QScrollBar>
+
+using kit::db::DataSet;
+
+namespace {
+
+constexpr int kGridRows = 1000;
+
+class DbGridFetch : public testsupport::DbTest {
+protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        exec("create table T_LISTA (CODIGO integer not null primary key, NOME varchar(20), OBS blob sub_type text)");
+        exec(QStringLiteral("insert into T_LISTA select n, 'PEDRA ' || n, 'obs ' || n from "
+                            "(select first %1 row_number() over () as n from RDB$TYPES a cross join RDB$TYPES b)")
+                 .arg(kGridRows));
+        tr = std::make_unique<kit::db::Transaction>(db());
+        ds = std::make_unique<DataSet>(*tr);
+        ds->setSql("select * from T_LISTA order by CODIGO");
+        ds->setUpdateTable("T_LISTA", {"CODIGO"});
+        model = std::make_unique<kit::db::DataSetModel>(ds.get());
+        model->setColumns({{"CODIGO", "CÓDIGO", 60, {}}, {"NOME", "NOME", 120, {}}, {"OBS", "OBS", 120, {}}});
+        grid.setDataSetModel(model.get());
+        grid.resize(400, 300);
+    }
+    void TearDown() override
+    {
+        grid.setDataSetModel(nullptr);
+        model.reset();
+        ds.reset();
+        tr.reset();
+        DbTest::TearDown();
+    }
+    void scrollToTheEnd()
+    {
+        grid.scrollToBottom();
+        QApplication::processEvents();
+    }
+
+    std::unique_ptr<kit::db::Transaction> tr;
+    std::unique_ptr<DataSet> ds;
+    std::unique_ptr<kit::db::DataSetModel> model;
+    kit::ui::DbGrid grid;
+};
+
+}  // namespace
+
+TEST_F(DbGridFetch, TheGridReadsRowsAsItScrollsAndShowsEachRowsMemoAsItIs)
+{
+    ds->open();
+    grid.show();
+    QApplication::processEvents();
+    EXPECT_EQ(model->rowCount(), DataSet::kFirstRows) << "the first screen at once";
+
+    EXPECT_EQ(model->displayText(DataSet::kFirstRows - 1, 2), "obs 50") << "the first screen's memos";
+
+    // Another seat changes the memo of a row not yet shown and deletes
+    // another row read but not shown: they show as they are when the grid
+    // comes to them.
+    const auto other = openAnother();
+    const auto theirs = [&](const char* sql) {
+        kit::db::Transaction tr2(*other);
+        kit::db::execute(tr2, sql);
+        tr2.commit();
+    };
+    theirs("update T_LISTA set OBS = 'alterada' where CODIGO = 120");
+    scrollToTheEnd();
+    EXPECT_GT(model->rowCount(), DataSet::kFirstRows);
+    EXPECT_LT(model->rowCount(), kGridRows) << "one more batch, not everything";
+    theirs("delete from T_LISTA where CODIGO = 130");
+    EXPECT_EQ(model->displayText(118, 2), "obs 119");
+    EXPECT_EQ(model->displayText(119, 2), "alterada");
+    EXPECT_EQ(model->displayText(129, 2), "") << "deleted meanwhile: no memo";
+    EXPECT_EQ(model->displayText(130, 2), "obs 131");
+
+    for (int i = 0; i < 20 && model->canFetchMore({}); ++i)
+        scrollToTheEnd();
+    EXPECT_EQ(model->rowCount(), kGridRows) << "every row, the deleted one read before it went";
+    EXPECT_FALSE(ds->canFetchMore());
+
+    // The cursor moved by code past the rows shown: the grid follows it.
+    ds->close();
+    ds->open();
+    ds->moveTo(600);
+    QApplication::processEvents();
+    EXPECT_EQ(grid.currentIndex().row(), 600);
+    EXPECT_EQ(model->displayText(600, 1), "PEDRA 602") << "read again without the deleted row";
+}
