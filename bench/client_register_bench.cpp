@@ -12,6 +12,7 @@
 // peak_rss_MB: of the timing process itself, and of child processes, one per
 // way of using the register, so each figure is that way's alone. The
 // embedded server's page cache counts in it, as it does in the program.
+#include "kit/core/Memory.h"
 #include "kit/db/DataSet.h"
 #include "kit/db/DataSetModel.h"
 #include "kit/db/Database.h"
@@ -354,6 +355,8 @@ private:
 
 int main(int argc, char** argv)
 {
+    // as the program does at start
+    kit::core::keepFreedMemory();
     QCoreApplication app(argc, argv);
     if (argc == 4 && QLatin1String(argv[1]) == QLatin1String("--memoria"))
         return memoryChild(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));

@@ -4,6 +4,7 @@
 // or until the system asks the program to end (a logout, a shutdown).
 #include "access/Forms.h"
 #include "app/HeadlessPrompts.h"
+#include "kit/core/Memory.h"
 #include "kit/db/Error.h"
 #include "kit/ui/FormLaunch.h"
 #include "kit/ui/GuardedApplication.h"
@@ -25,6 +26,7 @@ int main(int argc, char** argv)
 {
     // before any thread starts (see SignalEnding.h)
     shell::SignalEnding::holdSignals();
+    kit::core::keepFreedMemory();
     kit::ui::preparePortugueseLocale();
     // An exception no handler caught is shown where Qt delivers the event,
     // and the seat goes on.
