@@ -4,6 +4,20 @@ namespace sales {
 
 using kit::text::Money;
 
+Money DocumentDiscount::undiscounted(const DocumentTotals& now) const
+{
+    if (shown_ && now.commission == *shown_ && now.sales == shownSales_)
+        return undiscounted_;
+    return now.commission;
+}
+
+void DocumentDiscount::shows(const DiscountStep& s)
+{
+    // As the two-decimal box will hold it.
+    shown_ = s.totals.commission.rounded(kit::text::kCents);
+    shownSales_ = s.totals.sales;
+}
+
 DiscountStep DocumentDiscount::leave(const DocumentTotals& now, const DiscountBands& bands, bool cash,
                                      const QString& vendaModo)
 {
@@ -11,6 +25,8 @@ DiscountStep DocumentDiscount::leave(const DocumentTotals& now, const DiscountBa
     s.totals = now;
     DocumentTotals& t = s.totals;
     pending_ = false;
+    undiscounted_ = undiscounted(now);
+    t.commission = undiscounted_;
     if (t.discount.sign() < 0) {
         s.messages << kDescontoNegativo;
         t.discount = 0;
@@ -28,47 +44,46 @@ DiscountStep DocumentDiscount::leave(const DocumentTotals& now, const DiscountBa
         t.recomputeGrand();
         base_ = t.commission;
         s.base = base_;
+        shows(s);
         return s;
     }
 
-    // The commission's present rate on the sales, applied to the discounted total.
-    base_ = (t.sales - t.discount).times(t.commission.toDouble()).dividedBy(t.sales.toDouble());
+    // The commission's rate on the sales, applied to the discounted total.
+    base_ = (t.sales - t.discount).times(undiscounted_.toDouble()).dividedBy(t.sales.toDouble());
     s.base = base_;
     const DiscountShare d(t.discount, t.sales);
 
     if (d.compare(bands.limit) <= 0) {
         t.recomputeGrand();
         t.discountPercent = d.percent();
-        if (bands.fullWhenCash || cash) {
-            t.commission = base_;
-        } else {
-            t.commission = bandCommission(base_, d, bands);
-        }
-        if (d.isZero())
-            t.commission = base_;
+        t.commission = bands.fullWhenCash || cash || d.isZero() ? base_ : bandCommission(base_, d, bands);
+        shows(s);
         return s;
     }
 
+    // Held until a password releases it; the grand total is not yet lowered.
+    t.grand = now.grand;
     t.discountPercent = d.percent();
-    grandBefore_ = now.grand;
-    commissionBefore_ = now.commission;
     t.commission = base_ - base_.percent(bands.reductions[4]);
     pending_ = true;
     s.askPassword = true;
     s.gravar = false;
+    shows(s);
     return s;
 }
 
-DiscountStep DocumentDiscount::restored(const DocumentTotals& now) const
+DiscountStep DocumentDiscount::restored(const DocumentTotals& now)
 {
     DiscountStep s;
     s.totals = now;
-    s.totals.grand = grandBefore_;
-    s.totals.commission = commissionBefore_;
+    // The totals as they stand without the discount.
     s.totals.discount = 0;
     s.totals.discountPercent = 0;
+    s.totals.recomputeGrand();
+    s.totals.commission = undiscounted_;
     s.gravar = true;
     s.closePanel = true;
+    shows(s);
     return s;
 }
 
@@ -78,7 +93,7 @@ DiscountStep DocumentDiscount::released(Release who, bool continueSale, const Do
     if (who == Release::Unknown) {
         pending_ = false;
         DiscountStep s = restored(now);
-        s.messages << kUsuarioNaoLocalizadoSenha;
+        s.messages.prepend(kUsuarioNaoLocalizadoSenha);
         return s;
     }
     if (who == Release::Refused) {
@@ -105,12 +120,11 @@ DiscountStep DocumentDiscount::released(Release who, bool continueSale, const Do
     } else {
         const DiscountShare d(t.discount, t.sales);
         t.discountPercent = d.percent();
-        t.commission = bandCommission(base_, d, bands);
-        if (d.isZero())
-            t.commission = base_;
+        t.commission = d.isZero() ? base_ : bandCommission(base_, d, bands);
     }
     s.gravar = true;
     s.closePanel = true;
+    shows(s);
     return s;
 }
 

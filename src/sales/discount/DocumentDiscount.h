@@ -4,6 +4,10 @@
 // waits for a release password, and a refused release puts the grand total
 // and the commission back as they stood before the discount.
 //
+// The commission the bands reduce is the one the items gave, not the one a
+// previous pass of the rule left in the box: leaving the discount again, or
+// typing another one, never reduces an already reduced commission.
+//
 //   DocumentDiscount discount;
 //   DiscountStep s = discount.leave(form.totals(), bands, cash, U_Vendas.VendaModo);
 //   ... s.askPassword: the release panel asks; then
@@ -51,11 +55,16 @@ public:
     bool pending() const { return pending_; }
 
 private:
-    DiscountStep restored(const DocumentTotals& now) const;
+    DiscountStep restored(const DocumentTotals& now);
+    // The commission of the items before any discount: the box's, unless
+    // the box still shows what this rule put there.
+    kit::text::Money undiscounted(const DocumentTotals& now) const;
+    void shows(const DiscountStep& s);
 
-    kit::text::Money base_;              // B: the present commission rate on the discounted total
-    kit::text::Money grandBefore_;       // TotalGeralAntesDesconto
-    kit::text::Money commissionBefore_;  // ComissaoAntesDesconto
+    kit::text::Money base_;                  // B: the items' commission rate on the discounted total
+    kit::text::Money undiscounted_;          // ComissaoAntesDesconto: the items' commission
+    std::optional<kit::text::Money> shown_;  // the commission this rule left in the box
+    kit::text::Money shownSales_;            // ... for this sales total
     bool pending_ = false;
 };
 

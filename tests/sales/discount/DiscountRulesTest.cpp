@@ -142,6 +142,29 @@ TEST(DocumentDiscountLeave, ANegativeDiscountIsZeroedAndANewDocumentWithoutSales
     EXPECT_FALSE(s.askPassword);
 }
 
+TEST(DocumentDiscountLeave, LeavingAgainNeverReducesAReducedCommission)
+{
+    DocumentDiscount discount;
+    DiscountStep s = discount.leave(panel("1000", "70", "100"), shopBands(), false, QStringLiteral("2"));
+    EXPECT_EQ(s.totals.commission, *Money::parse("74,4"));
+    // Left again as it stands, and then with another discount: the items'
+    // commission of 100 is the base each time.
+    s = discount.leave(s.totals, shopBands(), false, QStringLiteral("2"));
+    EXPECT_EQ(s.totals.commission, *Money::parse("74,4"));
+    s.totals.discount = 30;
+    s = discount.leave(s.totals, shopBands(), false, QStringLiteral("2"));
+    EXPECT_EQ(s.totals.commission, Money(97));
+    s.totals.discount = 0;
+    s = discount.leave(s.totals, shopBands(), false, QStringLiteral("2"));
+    EXPECT_EQ(s.totals.commission, Money(100));
+    // A new item's commission changes the box: that is the items' commission now.
+    s.totals.commission = 130;
+    s.totals.sales = 1300;
+    s.totals.discount = 70;
+    s = discount.leave(s.totals, shopBands(), false, QStringLiteral("2"));
+    EXPECT_EQ(s.totals.commission, *Money::parse("98,4"));  // 5,38 %: the second band on 123
+}
+
 struct ReleaseCase {
     const char* name;
     Release who;
