@@ -309,6 +309,9 @@ void VendasPlan::BitBtn9Click()
     u.RadioButton3->setEnabled(true);
     clearRows();
     reopenRows();
+    U_Vendas.TotalParcelas = 0;
+    u.RealEdit57->setValue(0);
+    u.Label46->setText(QStringLiteral("0.00"));
     closePanel();
 }
 

@@ -9,6 +9,7 @@
 
 #include "shell/Passwords.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QLineEdit>
 
@@ -140,6 +141,35 @@ TEST_F(VendasDiscountTest, AboveTheLimitTheReleasePasswordDecides)
     password("CHEFE1");
     EXPECT_EQ(shown(u.RealEdit11), Money(700));
     EXPECT_EQ(shown(u.RealEdit8), Money(35));
+}
+
+TEST_F(VendasDiscountTest, TheBoxesRunTheirRulesWhenTheSellerLeavesThem)
+{
+    VendasDiscount& d = newDocument();
+    Ui::TF_Vendas& u = *form->ui;
+    form->activateWindow();
+    QApplication::setActiveWindow(form.get());
+    for (QWidget* w : std::initializer_list<QWidget*>{u.RealEdit13, u.RealEdit9, u.Edit16})
+        w->setEnabled(true);
+    QApplication::processEvents();
+    u.Edit16->setFocus(Qt::TabFocusReason);
+    u.RealEdit9->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), u.RealEdit9);
+    u.RealEdit9->setValue(25);
+    // Leaving the percentage puts its value into the discount and the focus
+    // there; leaving that one asks the release password.
+    u.Edit16->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(shown(u.RealEdit13), Money(250));
+    EXPECT_EQ(QApplication::focusWidget(), u.RealEdit13);
+    EXPECT_FALSE(u.BitBtn2->isEnabled());
+    u.Edit16->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(d.Panel6->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), d.Edit7);
+    d.Edit7->setText(QStringLiteral("gerent"));
+    u.Edit16->setFocus(Qt::TabFocusReason);
+    EXPECT_FALSE(d.Panel6->isVisible());
+    EXPECT_EQ(shown(u.RealEdit11), Money(750));
+    EXPECT_TRUE(u.BitBtn2->isEnabled());
 }
 
 TEST_F(VendasDiscountTest, ThePercentageBecomesTheDiscountValue)
