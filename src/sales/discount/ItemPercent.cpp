@@ -11,15 +11,15 @@ using kit::text::Money;
 
 namespace {
 
-struct PercentRow {
+struct ItemPercentRow {
     qint64 key;
     Money pending, unit, total;  // TOTAL_PRAZO, PRECO_UNIT, TOTAL_VISTA
 };
 
-int lowerRows(kit::db::Transaction& tr, const QString& where, const QVariantMap& params, double percent,
-              bool clearBrand)
+int lowerItemRows(kit::db::Transaction& tr, const QString& where, const QVariantMap& params, double percent,
+                  bool clearBrand)
 {
-    QList<PercentRow> rows;
+    QList<ItemPercentRow> rows;
     {
         kit::db::Query q(tr, QStringLiteral("select COD1, TOTAL_PRAZO, PRECO_UNIT, TOTAL_VISTA from X_MOVITEMP "
                                             "where USUARIO = :usuario and ") +
@@ -38,7 +38,7 @@ int lowerRows(kit::db::Transaction& tr, const QString& where, const QVariantMap&
                   "MARCA = '' where COD1 = :cod1")
             : QStringLiteral(
                   "update X_MOVITEMP set TOTAL_PRAZO = :tp, PRECO_UNIT = :pu, TOTAL_VISTA = :tv where COD1 = :cod1");
-    for (const PercentRow& r : rows) {
+    for (const ItemPercentRow& r : rows) {
         const Money pending = r.pending - r.pending.percent(percent);
         // The new unit price passes through a box of two decimals.
         const Money unit = (r.unit - r.unit.percent(percent)).rounded(kit::text::kCents);
@@ -56,13 +56,13 @@ int lowerRows(kit::db::Transaction& tr, const QString& where, const QVariantMap&
 
 int spreadDiscount(kit::db::Transaction& tr, int user, double percent)
 {
-    return lowerRows(tr, QStringLiteral("LINHA < '5'"), {{QStringLiteral("usuario"), user}}, percent, false);
+    return lowerItemRows(tr, QStringLiteral("LINHA < '5'"), {{QStringLiteral("usuario"), user}}, percent, false);
 }
 
 int materialPercent(kit::db::Transaction& tr, int user, const QString& productCode, double percent)
 {
-    return lowerRows(tr, QStringLiteral("COD_PRODUTO = :produto"),
-                     {{QStringLiteral("usuario"), user}, {QStringLiteral("produto"), productCode}}, percent, true);
+    return lowerItemRows(tr, QStringLiteral("COD_PRODUTO = :produto"),
+                         {{QStringLiteral("usuario"), user}, {QStringLiteral("produto"), productCode}}, percent, true);
 }
 
 }  // namespace sales

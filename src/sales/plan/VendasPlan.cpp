@@ -24,7 +24,7 @@ namespace {
 
 const QString kPlanSumMask = QStringLiteral("########,0.00");
 
-int typedCount(const kit::ui::RealEdit* e)
+int typedInstalmentCount(const kit::ui::RealEdit* e)
 {
     return qRound(e->value());
 }
@@ -185,7 +185,7 @@ void VendasPlan::Button1Click()
 void VendasPlan::RealEdit14Exit()
 {
     Ui::TF_Vendas& u = *form_.ui;
-    const int count = typedCount(u.RealEdit14);
+    const int count = typedInstalmentCount(u.RealEdit14);
     const kit::db::DataSet& param = form_.Qy_Param;
     if (param.isActive() && !param.isEmpty() && !param.field(QStringLiteral("NPARC")).isNull() &&
         count > param.field(QStringLiteral("NPARC")).asInt()) {
@@ -229,7 +229,7 @@ PlanRequest VendasPlan::request() const
     r.grandTotal = u.RealEdit11->money();
     r.received = u.RealEdit27->money();
     r.downPayment = u.RealEdit15->money();
-    r.count = typedCount(u.RealEdit14);
+    r.count = typedInstalmentCount(u.RealEdit14);
     r.firstDue = u.MaskEdit2->date();
     r.today = QDate::currentDate();
     r.sameMonth = u.CheckBox45->isChecked();

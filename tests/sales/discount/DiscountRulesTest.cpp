@@ -20,7 +20,7 @@ using kit::text::Money;
 namespace {
 
 // LIMITE_C 20; bands 5, 10, 15, 15, 15; reductions 10, 20, 30, 40, 50.
-DiscountBands shopBands()
+DiscountBands discountShopBands()
 {
     DiscountBands b;
     b.limit = 20;
@@ -29,7 +29,7 @@ DiscountBands shopBands()
     return b;
 }
 
-struct BandCase {
+struct DiscountBandCase {
     const char* name;
     const char* discount;  // of a sales total of 1000
     const char* commission;
@@ -37,7 +37,7 @@ struct BandCase {
 
 TEST(DiscountBandRule, TheFormsBandsOnABaseOf100)
 {
-    const BandCase cases[] = {
+    const DiscountBandCase cases[] = {
         {"no discount", "0", "100"},
         // Below the first limit the form keeps the full commission; the
         // save's per-item rule reduces it by REDUTOR_1 already there.
@@ -51,22 +51,23 @@ TEST(DiscountBandRule, TheFormsBandsOnABaseOf100)
         {"exactly the fifth limit: the last rule wins", "150", "50"},
         {"beyond every limit", "400", "50"},
     };
-    for (const BandCase& c : cases) {
+    for (const DiscountBandCase& c : cases) {
         SCOPED_TRACE(c.name);
         const DiscountShare d(*Money::parse(QString::fromLatin1(c.discount)), 1000);
-        EXPECT_EQ(bandCommission(100, d, shopBands()), *Money::parse(QString::fromLatin1(c.commission)));
+        EXPECT_EQ(bandCommission(100, d, discountShopBands()), *Money::parse(QString::fromLatin1(c.commission)));
     }
 }
 
 TEST(DiscountBandRule, EachReductionIsTakenFromTheBaseAndTheLastMatchWins)
 {
-    DiscountBands b = shopBands();
+    DiscountBands b = discountShopBands();
     // Limits out of order: 8 % is above the first (5) and within the third
     // band (3, 9], and the later test wins.
     b.limits = {5, 3, 9, 9, 20};
     EXPECT_EQ(bandCommission(100, DiscountShare(80, 1000), b), Money(70));
     // 33,333 % of a base of 99,99 reduced by 50 %.
-    EXPECT_EQ(bandCommission(*Money::parse("99,99"), DiscountShare(100, 300), shopBands()), *Money::parse("49,995"));
+    EXPECT_EQ(bandCommission(*Money::parse("99,99"), DiscountShare(100, 300), discountShopBands()),
+              *Money::parse("49,995"));
 }
 
 TEST(DiscountBandRule, TheShareMeetsALimitExactly)
@@ -79,7 +80,8 @@ TEST(DiscountBandRule, TheShareMeetsALimitExactly)
     EXPECT_DOUBLE_EQ(DiscountShare(70, 1000).percent(), 7.0);
 }
 
-DocumentTotals panel(const char* sales, const char* discount, const char* commission, const char* installation = "0")
+DocumentTotals discountPanel(const char* sales, const char* discount, const char* commission,
+                             const char* installation = "0")
 {
     DocumentTotals t;
     t.sales = *Money::parse(QString::fromLatin1(sales));
@@ -90,7 +92,7 @@ DocumentTotals panel(const char* sales, const char* discount, const char* commis
     return t;
 }
 
-struct LeaveCase {
+struct DiscountLeaveCase {
     const char* name;
     const char* discount;
     bool cash;
@@ -100,7 +102,7 @@ struct LeaveCase {
 
 TEST(DocumentDiscountLeave, WithinTheLimitTheTotalsFollowAndTheBandsApplyOnTerms)
 {
-    const LeaveCase cases[] = {
+    const DiscountLeaveCase cases[] = {
         {"3 % on terms keeps the base", "30", false, false, "97"},
         {"5 % on terms: REDUTOR_1", "50", false, false, "85,5"},
         {"7 % on terms: REDUTOR_2", "70", false, false, "74,4"},
@@ -109,12 +111,13 @@ TEST(DocumentDiscountLeave, WithinTheLimitTheTotalsFollowAndTheBandsApplyOnTerms
         {"exactly LIMITE_C needs no password", "200", false, false, "40"},
         {"no discount keeps the commission", "0", false, false, "100"},
     };
-    for (const LeaveCase& c : cases) {
+    for (const DiscountLeaveCase& c : cases) {
         SCOPED_TRACE(c.name);
-        DiscountBands b = shopBands();
+        DiscountBands b = discountShopBands();
         b.fullWhenCash = c.osi;
         DocumentDiscount discount;
-        const DiscountStep s = discount.leave(panel("1000", c.discount, "100", "50"), b, c.cash, QStringLiteral("2"));
+        const DiscountStep s =
+            discount.leave(discountPanel("1000", c.discount, "100", "50"), b, c.cash, QStringLiteral("2"));
         EXPECT_TRUE(s.messages.isEmpty());
         EXPECT_FALSE(s.askPassword);
         EXPECT_EQ(s.gravar, true);
@@ -129,13 +132,14 @@ TEST(DocumentDiscountLeave, WithinTheLimitTheTotalsFollowAndTheBandsApplyOnTerms
 TEST(DocumentDiscountLeave, ANegativeDiscountIsZeroedAndANewDocumentWithoutSalesRefusesOne)
 {
     DocumentDiscount discount;
-    DiscountStep s = discount.leave(panel("1000", "-5", "100"), shopBands(), false, QStringLiteral("3"));
+    DiscountStep s =
+        discount.leave(discountPanel("1000", "-5", "100"), discountShopBands(), false, QStringLiteral("3"));
     EXPECT_EQ(s.messages, QStringList{kDescontoNegativo});
     EXPECT_TRUE(s.totals.discount.isZero());
     EXPECT_EQ(s.totals.commission, Money(100));
     EXPECT_EQ(s.gravar, false);  // not a document in edit
 
-    s = discount.leave(panel("0", "10", "0"), shopBands(), false, QStringLiteral("1"));
+    s = discount.leave(discountPanel("0", "10", "0"), discountShopBands(), false, QStringLiteral("1"));
     EXPECT_EQ(s.messages, QStringList{kDescontoSemVendas});
     EXPECT_TRUE(s.totals.discount.isZero());
     EXPECT_EQ(s.totals.discountPercent, 0);
@@ -145,27 +149,28 @@ TEST(DocumentDiscountLeave, ANegativeDiscountIsZeroedAndANewDocumentWithoutSales
 TEST(DocumentDiscountLeave, LeavingAgainNeverReducesAReducedCommission)
 {
     DocumentDiscount discount;
-    DiscountStep s = discount.leave(panel("1000", "70", "100"), shopBands(), false, QStringLiteral("2"));
+    DiscountStep s =
+        discount.leave(discountPanel("1000", "70", "100"), discountShopBands(), false, QStringLiteral("2"));
     EXPECT_EQ(s.totals.commission, *Money::parse("74,4"));
     // Left again as it stands, and then with another discount: the items'
     // commission of 100 is the base each time.
-    s = discount.leave(s.totals, shopBands(), false, QStringLiteral("2"));
+    s = discount.leave(s.totals, discountShopBands(), false, QStringLiteral("2"));
     EXPECT_EQ(s.totals.commission, *Money::parse("74,4"));
     s.totals.discount = 30;
-    s = discount.leave(s.totals, shopBands(), false, QStringLiteral("2"));
+    s = discount.leave(s.totals, discountShopBands(), false, QStringLiteral("2"));
     EXPECT_EQ(s.totals.commission, Money(97));
     s.totals.discount = 0;
-    s = discount.leave(s.totals, shopBands(), false, QStringLiteral("2"));
+    s = discount.leave(s.totals, discountShopBands(), false, QStringLiteral("2"));
     EXPECT_EQ(s.totals.commission, Money(100));
     // A new item's commission changes the box: that is the items' commission now.
     s.totals.commission = 130;
     s.totals.sales = 1300;
     s.totals.discount = 70;
-    s = discount.leave(s.totals, shopBands(), false, QStringLiteral("2"));
+    s = discount.leave(s.totals, discountShopBands(), false, QStringLiteral("2"));
     EXPECT_EQ(s.totals.commission, *Money::parse("98,4"));  // 5,38 %: the second band on 123
 }
 
-struct ReleaseCase {
+struct DiscountReleaseCase {
     const char* name;
     Release who;
     bool continueSale;
@@ -175,18 +180,18 @@ struct ReleaseCase {
 
 TEST(DocumentDiscountRelease, AboveTheLimitWaitsForThePasswordAndItsAnswer)
 {
-    const ReleaseCase cases[] = {
+    const DiscountReleaseCase cases[] = {
         {"nobody's password restores the totals", Release::Unknown, false, true, "Usuario Não Localizado"},
         {"refused, continuing without the discount", Release::Refused, true, true, nullptr},
         {"refused, not continuing keeps the discount", Release::Refused, false, false, nullptr},
         {"granted keeps the discount with its band", Release::Granted, false, false, nullptr},
     };
-    for (const ReleaseCase& c : cases) {
+    for (const DiscountReleaseCase& c : cases) {
         SCOPED_TRACE(c.name);
         DocumentDiscount discount;
-        DocumentTotals before = panel("1000", "0", "100", "50");
+        DocumentTotals before = discountPanel("1000", "0", "100", "50");
         before.discount = 250;  // 25 %: above LIMITE_C 20
-        const DiscountStep held = discount.leave(before, shopBands(), false, QStringLiteral("2"));
+        const DiscountStep held = discount.leave(before, discountShopBands(), false, QStringLiteral("2"));
         ASSERT_TRUE(held.askPassword);
         EXPECT_TRUE(discount.pending());
         EXPECT_EQ(held.gravar, false);
@@ -194,7 +199,7 @@ TEST(DocumentDiscountRelease, AboveTheLimitWaitsForThePasswordAndItsAnswer)
         EXPECT_DOUBLE_EQ(held.totals.discountPercent, 25);
         EXPECT_EQ(held.totals.commission, Money(75) - Money(75).percent(50));
 
-        const DiscountStep s = discount.released(c.who, c.continueSale, held.totals, shopBands());
+        const DiscountStep s = discount.released(c.who, c.continueSale, held.totals, discountShopBands());
         EXPECT_TRUE(s.closePanel);
         EXPECT_EQ(s.messages, c.message ? QStringList{QString::fromUtf8(c.message)} : QStringList{});
         if (c.restored) {

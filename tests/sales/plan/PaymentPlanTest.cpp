@@ -15,12 +15,12 @@ using kit::text::Money;
 
 namespace {
 
-Money money(const char* text)
+Money planMoney(const char* text)
 {
     return *Money::parse(QString::fromLatin1(text));
 }
 
-std::vector<Money> values(const GeneratedPlan& p)
+std::vector<Money> planValues(const GeneratedPlan& p)
 {
     std::vector<Money> v;
     for (const Instalment& i : p.instalments)
@@ -28,7 +28,7 @@ std::vector<Money> values(const GeneratedPlan& p)
     return v;
 }
 
-struct SplitCase {
+struct PlanSplitCase {
     const char* name;
     const char* total;
     const char* received;
@@ -40,7 +40,7 @@ struct SplitCase {
 
 TEST(PaymentPlanAmounts, WholeInstalmentsWithTheDifferenceOnTheFirstOrExactOnTheLast)
 {
-    const SplitCase cases[] = {
+    const PlanSplitCase cases[] = {
         {"1000 / 3: the first takes the rest", "1000", "0", "0", 3, false, {"334", "333", "333"}},
         {"1000 / 3 unrounded: the rest on the last", "1000", "0", "0", 3, true, {"333,3333", "333,3333", "333,3334"}},
         {"1000 / 6: rounded up, the first gives it back",
@@ -54,12 +54,12 @@ TEST(PaymentPlanAmounts, WholeInstalmentsWithTheDifferenceOnTheFirstOrExactOnThe
         {"received and down payment come off", "1500", "200", "300", 4, false, {"250", "250", "250", "250"}},
         {"one instalment", "99,99", "0", "0", 1, false, {"99,99"}},
     };
-    for (const SplitCase& c : cases) {
+    for (const PlanSplitCase& c : cases) {
         SCOPED_TRACE(c.name);
         PlanRequest r;
-        r.grandTotal = money(c.total);
-        r.received = money(c.received);
-        r.downPayment = money(c.down);
+        r.grandTotal = planMoney(c.total);
+        r.received = planMoney(c.received);
+        r.downPayment = planMoney(c.down);
         r.count = c.count;
         r.today = QDate(2026, 10, 1);
         r.firstDue = QDate(2026, 10, 15);
@@ -68,16 +68,16 @@ TEST(PaymentPlanAmounts, WholeInstalmentsWithTheDifferenceOnTheFirstOrExactOnThe
         std::vector<Money> expected;
         Money sum;
         for (const char* v : c.instalments) {
-            expected.push_back(money(v));
-            sum += money(v);
+            expected.push_back(planMoney(v));
+            sum += planMoney(v);
         }
-        EXPECT_EQ(values(p), expected);
+        EXPECT_EQ(planValues(p), expected);
         EXPECT_EQ(sum, p.amount);
         EXPECT_EQ(p.amount, amountToPay(r));
     }
 }
 
-struct DueCase {
+struct PlanDueCase {
     const char* name;
     QDate first;
     int count;
@@ -87,7 +87,7 @@ struct DueCase {
 
 TEST(PaymentPlanDueDates, TheTypedDayInEachMonthKeptWithinShortMonths)
 {
-    const DueCase cases[] = {
+    const PlanDueCase cases[] = {
         {"end of January", QDate(2027, 1, 31), 3, false, {QDate(2027, 1, 31), QDate(2027, 2, 28), QDate(2027, 3, 31)}},
         {"year wrap", QDate(2026, 11, 15), 3, false, {QDate(2026, 11, 15), QDate(2026, 12, 15), QDate(2027, 1, 15)}},
         {"one due month: the year still turns",
@@ -103,7 +103,7 @@ TEST(PaymentPlanDueDates, TheTypedDayInEachMonthKeptWithinShortMonths)
         {"February of a leap year keeps 28", QDate(2028, 1, 29), 2, false, {QDate(2028, 1, 29), QDate(2028, 2, 28)}},
         {"December on", QDate(2026, 12, 30), 3, false, {QDate(2026, 12, 30), QDate(2027, 1, 30), QDate(2027, 2, 28)}},
     };
-    for (const DueCase& c : cases) {
+    for (const PlanDueCase& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(dueDates(c.first, c.count, c.sameMonth), c.dates);
     }
@@ -113,7 +113,7 @@ TEST(PaymentPlanDueDates, TheTypedDayInEachMonthKeptWithinShortMonths)
     EXPECT_EQ(year[11], QDate(2027, 12, 10));
 }
 
-struct InterestCase {
+struct PlanInterestCase {
     const char* name;
     int daysToFirst;
     int count;
@@ -123,7 +123,7 @@ struct InterestCase {
 TEST(PaymentPlanInterest, ByTheDaysToTheLastInstalmentUpToTwelve)
 {
     // PAR1 0,1 % a day, PAR2 30 days free, on 1000.
-    const InterestCase cases[] = {
+    const PlanInterestCase cases[] = {
         {"30 days and 2 instalments: 30 days of interest", 30, 2, "1030"},
         {"one instalment in 30 days: none", 30, 1, "1000"},
         {"one instalment in 45 days: 15 days", 45, 1, "1015"},
@@ -131,9 +131,9 @@ TEST(PaymentPlanInterest, ByTheDaysToTheLastInstalmentUpToTwelve)
         {"thirteen instalments never bear interest", 30, 13, "1000"},
         {"a first due date in the past", -10, 2, "1000"},
     };
-    for (const InterestCase& c : cases) {
+    for (const PlanInterestCase& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(withInterest(1000, c.daysToFirst, c.count, 0.1, 30), money(c.amount));
+        EXPECT_EQ(withInterest(1000, c.daysToFirst, c.count, 0.1, 30), planMoney(c.amount));
     }
     PlanRequest r;
     r.grandTotal = 1000;
@@ -142,7 +142,7 @@ TEST(PaymentPlanInterest, ByTheDaysToTheLastInstalmentUpToTwelve)
     r.firstDue = r.today.addDays(30);
     r.interestPerDay = 0.1;
     r.daysFree = 30;
-    EXPECT_EQ(values(generatePlan(r)), (std::vector<Money>{515, 515}));
+    EXPECT_EQ(planValues(generatePlan(r)), (std::vector<Money>{515, 515}));
 }
 
 TEST(PaymentPlanNumbers, TwoDigitsAndThreeFromAHundredInstalments)
@@ -160,7 +160,7 @@ TEST(PaymentPlanNumbers, TwoDigitsAndThreeFromAHundredInstalments)
     EXPECT_THROW(generatePlan(r), std::invalid_argument);
 }
 
-struct GenerateCase {
+struct PlanGenerateCase {
     const char* name;
     const char* form;
     QDate first;
@@ -175,7 +175,7 @@ struct GenerateCase {
 TEST(PaymentPlanChecks, WhatGerarRefusesOrWarnsOf)
 {
     const QDate today(2026, 10, 1);
-    const GenerateCase cases[] = {
+    const PlanGenerateCase cases[] = {
         {"no payment form", "", today.addDays(30), 3, "1000", false, false, "Selecione Uma Forma de Pagamento",
          nullptr},
         {"due today", "BOLETO", today, 3, "1000", false, false, "Data de vencimento igual a data do pedido", nullptr},
@@ -189,10 +189,10 @@ TEST(PaymentPlanChecks, WhatGerarRefusesOrWarnsOf)
         {"nothing to pay", "BOLETO", today.addDays(30), 3, "0", false, false,
          "Não há valor a parcelar: o Total Geral, menos o Recebido e a Entrada, é zero.", nullptr},
     };
-    for (const GenerateCase& c : cases) {
+    for (const PlanGenerateCase& c : cases) {
         SCOPED_TRACE(c.name);
         PlanRequest r;
-        r.grandTotal = money(c.total);
+        r.grandTotal = planMoney(c.total);
         r.count = c.count;
         r.firstDue = c.first;
         r.today = today;
@@ -203,7 +203,7 @@ TEST(PaymentPlanChecks, WhatGerarRefusesOrWarnsOf)
     }
 }
 
-struct ConfirmCase {
+struct PlanConfirmCase {
     const char* name;
     const char* instalments;
     const char* down;
@@ -218,7 +218,7 @@ struct ConfirmCase {
 TEST(PaymentPlanChecks, ConfirmarWithinACentOfTheValueSold)
 {
     // A grand total of 1000.
-    const ConfirmCase cases[] = {
+    const PlanConfirmCase cases[] = {
         {"exact", "1000", "0", "0", false, true, 3, nullptr, nullptr},
         {"a cent above passes silently", "1000,01", "0", "0", true, true, 3, nullptr, nullptr},
         {"a cent below passes", "999,99", "0", "0", false, true, 3, nullptr, nullptr},
@@ -233,12 +233,12 @@ TEST(PaymentPlanChecks, ConfirmarWithinACentOfTheValueSold)
         {"a plan of nothing", "0", "0", "1000", false, true, 1,
          "A soma das parcelas é zero: gere as parcelas novamente.", nullptr},
     };
-    for (const ConfirmCase& c : cases) {
+    for (const PlanConfirmCase& c : cases) {
         SCOPED_TRACE(c.name);
         PlanConfirmInput in;
-        in.instalments = money(c.instalments);
-        in.downPayment = money(c.down);
-        in.received = money(c.received);
+        in.instalments = planMoney(c.instalments);
+        in.downPayment = planMoney(c.down);
+        in.received = planMoney(c.received);
         in.grandTotal = 1000;
         in.paymentForm = QStringLiteral("BOLETO");
         in.refuseAbove = c.refuseAbove;
@@ -259,8 +259,8 @@ class PlanRowsTest : public testsupport::DbTest {};
 
 TEST_F(PlanRowsTest, GeneratingReplacesOnlyTheUsersRows)
 {
-    exec(QStringLiteral("insert into X_PARCETEMP (COD1, PARCELA, VALOR, USUARIO) values (-1, '01', 50, 8)"));
-    exec(QStringLiteral("insert into X_PARCETEMP (COD1, PARCELA, VALOR, USUARIO) values (-2, '01', 70, 7)"));
+    exec(QStringLiteral("insert into X_PARCETEMP (COD1, PARCELA, VALOR, USUARIO) planValues (-1, '01', 50, 8)"));
+    exec(QStringLiteral("insert into X_PARCETEMP (COD1, PARCELA, VALOR, USUARIO) planValues (-2, '01', 70, 7)"));
     PlanRequest r;
     r.grandTotal = 1000;
     r.count = 12;
