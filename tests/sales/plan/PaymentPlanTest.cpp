@@ -259,8 +259,8 @@ class PlanRowsTest : public testsupport::DbTest {};
 
 TEST_F(PlanRowsTest, GeneratingReplacesOnlyTheUsersRows)
 {
-    exec(QStringLiteral("insert into X_PARCETEMP (COD1, PARCELA, VALOR, USUARIO) planValues (-1, '01', 50, 8)"));
-    exec(QStringLiteral("insert into X_PARCETEMP (COD1, PARCELA, VALOR, USUARIO) planValues (-2, '01', 70, 7)"));
+    exec(QStringLiteral("insert into X_PARCETEMP (COD1, PARCELA, VALOR, USUARIO) values (-1, '01', 50, 8)"));
+    exec(QStringLiteral("insert into X_PARCETEMP (COD1, PARCELA, VALOR, USUARIO) values (-2, '01', 70, 7)"));
     PlanRequest r;
     r.grandTotal = 1000;
     r.count = 12;
