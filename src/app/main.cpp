@@ -9,6 +9,7 @@
 #include "kit/ui/GuardedApplication.h"
 #include "kit/ui/Prompts.h"
 #include "kit/ui/Translations.h"
+#include "printing/PrintingForms.h"
 #include "registers/RegisterForms.h"
 #include "sales/SalesForms.h"
 #include "shell/Dm.h"
@@ -46,6 +47,7 @@ int main(int argc, char** argv)
     admin::registerForms();
     registers::registerForms();
     sales::registerForms();
+    printing::registerForms();
 
     shell::Tdm dm;
     try {

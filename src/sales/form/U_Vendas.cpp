@@ -4,7 +4,10 @@
 // architect's RT and the client name in U_VendasArchitect.cpp.
 #include "sales/form/U_Vendas.h"
 #include "sales/discount/VendasDiscount.h"
+#include "sales/generated/VendasGenerated.h"
+#include "sales/load/VendasLoad.h"
 #include "sales/plan/VendasPlan.h"
+#include "sales/summaries/VendasSummaries.h"
 #include "sales/tools/VendasTools.h"
 
 #include "ui_U_Vendas.h"
@@ -38,6 +41,10 @@ TF_Vendas::TF_Vendas(QWidget* parent, const registers::Context& ctx)
     buildMenus();
     // the bulk item tools stand in the form's Panel15 and Panel9
     installItemTools(*this);
+    // the summaries and sheets of the item grid's menu, and the rule-items panel
+    installSummaries(*this);
+    installLoad(*this);
+    installGenerated(*this);
     installDiscount(*this);
     installPlan(*this);
     buildGrids();

@@ -152,6 +152,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    // The load, the derived budgets and the production order work on the
+    // form's own parts (sales/load/, sales/generated/).
+    friend class VendasLoad;
+    friend class VendasGenerated;
+
     void buildMenus();
     void buildGrids();
     void connectHandlers();

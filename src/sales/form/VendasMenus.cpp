@@ -32,6 +32,8 @@ const QVector<VendasMenuItem>& vendasMenuItems()
         {"EfetuarDescontoparaTotosoItensdoOramento1", "Efetuar (Desconto/Acréscimo)  Em Linha", "PopupMenu1", true},
         {"MarjorarOramento1", "Majorar Orçamento", "PopupMenu1"},
         {"Normasparaexecuodopedido1", "Normas para execução do pedido", "PopupMenu1", true},
+        {"Inclusodeitensnasnormasparaexecuodopedido1", "Inclusão de itens nas normas para execução do pedido",
+         "PopupMenu1"},
         {"Comparativo1", "Comparativo", "PopupMenu1"},
         {"ChecklistdeColocao1", "Check-list de Colocação", "PopupMenu1"},
         {"FormpMedicodeColocao1", "Planilha para Medição", "PopupMenu1"},

@@ -1,5 +1,7 @@
 #include "sales/plan/PaymentPlan.h"
 
+#include "sales/load/DocumentLoader.h"
+
 #include <stdexcept>
 
 namespace sales {
@@ -47,11 +49,6 @@ std::vector<QDate> dueDates(QDate first, int count, bool sameMonth)
     return dates;
 }
 
-QString instalmentNumber(int k, int count)
-{
-    return QStringLiteral("%1").arg(k, count >= 100 ? 3 : 2, 10, QLatin1Char('0'));
-}
-
 QString checkGenerate(const QString& paymentForm, const PlanRequest& r, bool dateFree, bool dueTodayAllowed,
                       QString* warning)
 {
@@ -84,9 +81,9 @@ GeneratedPlan generatePlan(const PlanRequest& r)
             : kit::text::SplitRule{.each = kit::text::kWholeHalfEven, .remainderOn = kit::text::Remainder::First};
     const std::vector<Money> values = kit::text::splitInstalments(plan.amount, r.count, rule);
     const std::vector<QDate> dates = dueDates(r.firstDue, r.count, r.sameMonth);
+    const int width = qMax(2, int(QString::number(r.count).size()));
     for (int k = 1; k <= r.count; ++k)
-        plan.instalments.push_back(
-            {instalmentNumber(k, r.count), dates[std::size_t(k - 1)], values[std::size_t(k - 1)]});
+        plan.instalments.push_back({instalmentNumber(k, width), dates[std::size_t(k - 1)], values[std::size_t(k - 1)]});
     return plan;
 }
 

@@ -53,7 +53,9 @@ struct PlanRequest {
 };
 
 struct Instalment {
-    QString number;  // PARCELA: "01" …
+    // PARCELA: "01" … "99"; a plan of 100 or more numbers every instalment
+    // with three digits ("001" … "120"), so they read back in order.
+    QString number;
     QDate due;
     kit::text::Money value;
 };
@@ -75,11 +77,6 @@ kit::text::Money withInterest(kit::text::Money amount, int daysToFirst, int coun
 // 30 in April, June, September and November; "Todas Parc. Vcto. Único"
 // keeps the month, and the year still turns every twelve instalments.
 std::vector<QDate> dueDates(QDate first, int count, bool sameMonth);
-
-// PARCELA of instalment k: two digits ("01" … "99"); a plan of 100 or more
-// numbers every instalment with three ("001" … "120"), so the instalments
-// keep their order when read by their number.
-QString instalmentNumber(int k, int count);
 
 // The refusal "Gerar" answers before it changes anything (empty: none).
 // `warning` gets "Data de vencimento invalida" for a first due date before

@@ -147,13 +147,17 @@ TEST(PaymentPlanInterest, ByTheDaysToTheLastInstalmentUpToTwelve)
 
 TEST(PaymentPlanNumbers, TwoDigitsAndThreeFromAHundredInstalments)
 {
-    EXPECT_EQ(instalmentNumber(1, 3), QStringLiteral("01"));
-    EXPECT_EQ(instalmentNumber(10, 12), QStringLiteral("10"));
-    EXPECT_EQ(instalmentNumber(99, 99), QStringLiteral("99"));
-    EXPECT_EQ(instalmentNumber(1, 120), QStringLiteral("001"));
-    EXPECT_EQ(instalmentNumber(120, 120), QStringLiteral("120"));
     PlanRequest r;
-    r.grandTotal = 100;
+    r.grandTotal = 12000;
+    r.today = QDate(2026, 10, 1);
+    r.firstDue = QDate(2026, 10, 15);
+    for (const auto& [count, first, last] : {std::tuple{3, "01", "03"}, std::tuple{12, "01", "12"},
+                                             std::tuple{99, "01", "99"}, std::tuple{120, "001", "120"}}) {
+        r.count = count;
+        const GeneratedPlan p = generatePlan(r);
+        EXPECT_EQ(p.instalments.front().number, QString::fromLatin1(first));
+        EXPECT_EQ(p.instalments.back().number, QString::fromLatin1(last));
+    }
     r.count = 0;
     EXPECT_THROW(generatePlan(r), std::invalid_argument);
     r.count = 121;

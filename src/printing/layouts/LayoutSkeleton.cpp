@@ -1,0 +1,87 @@
+#include "printing/layouts/LayoutSkeleton.h"
+
+#include "kit/report/RowSource.h"
+#include "kit/text/Format.h"
+
+#include <QDir>
+
+namespace printing::layouts {
+
+QVector<QVariantMap> userRows(kit::db::Transaction& tr, const QString& table, int user, const QString& order)
+{
+    QString sql = QStringLiteral("select * from %1 where USUARIO = :u").arg(table);
+    if (!order.isEmpty())
+        sql += QStringLiteral(" order by ") + order;
+    return kit::report::queryRows(tr, sql, {{QStringLiteral("u"), user}});
+}
+
+QString fmt(const QString& mask, double value)
+{
+    return kit::text::formatFloat(mask, value);
+}
+
+QString quotient(const QString& mask, double dividend, double divisor)
+{
+    if (divisor == 0.0)
+        return {};
+    return fmt(mask, dividend / divisor);
+}
+
+ClientSignature clientSignature(const SalesPrintContext& c)
+{
+    const QString cpf = SalesPrintContext::text(c.cliente, QStringLiteral("CLI_CPF"));
+    if (cpf == kCpfAvulso || cpf == kCnpjAvulso)
+        return {c.Edit2, {}};
+    ClientSignature s{SalesPrintContext::text(c.cliente, QStringLiteral("CLI_NOME")), {}};
+    const int tipo = c.cliente.value(QStringLiteral("CLI_TIPO")).toInt();
+    if (tipo == 1)
+        s.line = QStringLiteral("CPF - ") + cpf;
+    else if (tipo == 2)
+        s.line = QStringLiteral("CNPJ - ") + cpf;
+    return s;
+}
+
+QStringList addressFooter(const SalesPrintContext& c)
+{
+    const auto e = [&c](const char* f) { return SalesPrintContext::text(c.empresa, QString::fromLatin1(f)); };
+    const auto blank = [](const QString& s) { return s.trimmed().isEmpty(); };
+    if (!c.on(25)) {
+        QString first = e("ENDERECO") + QStringLiteral(", ") + e("NLOCAL");
+        if (!blank(e("COMPL")))
+            first += QStringLiteral(", ") + e("COMPL");
+        first += QStringLiteral(", ") + e("BAIRRO") + QStringLiteral(", ") + e("CIDADE") + u'-' +
+                 e("ESTADO").toUpper() + QStringLiteral(", CEP: ") + e("CEP") + QStringLiteral(" - ") + e("EMAIL");
+        QString second;
+        if (!blank(e("SITE")))
+            second = e("SITE") + QStringLiteral(" - ");
+        second += QStringLiteral("Fone: ") + e("TELEFONE");
+        if (!blank(e("WHATSAPP")))
+            second += QStringLiteral(" - Whatsapp: ") + e("WHATSAPP");
+        return {first, second};
+    }
+    const auto v = [&c](const char* f) { return SalesPrintContext::text(c.vendedor, QString::fromLatin1(f)); };
+    QStringList lines{v("END_EMP") + QStringLiteral(" Bairro: ") + v("BAIRRO_EMP") + QStringLiteral(" - ") +
+                      v("CIDADE_EMP") + QStringLiteral(" - CEP: ") + v("CEP_EMP") + QStringLiteral(" - Fone: ") +
+                      v("TELE_EMP")};
+    if (!blank(e("WHATSAPP")))
+        lines << QStringLiteral(" - Whatsapp: ") + e("WHATSAPP");
+    if (!blank(e("SITE")))
+        lines << QStringLiteral(" - ") + e("SITE");
+    return lines;
+}
+
+QString logoPath(const SalesPrintContext& c)
+{
+    return QDir(c.programFolder).filePath(QStringLiteral("LogoRel.jpg"));
+}
+
+QString memoText(const QVariant& v)
+{
+    if (v.isNull())
+        return {};
+    QString s = v.typeId() == QMetaType::QByteArray ? QString::fromUtf8(v.toByteArray()) : v.toString();
+    s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return s;
+}
+
+}  // namespace printing::layouts

@@ -1,0 +1,54 @@
+// What every budget and order layout shares: the user's work rows read with a
+// query of the layout's own (rooms, items, room texts, instalments), the
+// company address footer, the client's signature, the logo file and the
+// figures that print through a mask.
+#pragma once
+
+#include "printing/layouts/SalesPrintContext.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVariantMap>
+#include <QVector>
+
+namespace kit::db {
+class Transaction;
+}
+
+namespace printing::layouts {
+
+// The user's rows of a work table, bound by the user's code. `order` is an
+// ORDER BY list of the table's own columns, written by the layout.
+QVector<QVariantMap> userRows(kit::db::Transaction& tr, const QString& table, int user, const QString& order);
+
+// A figure through a FormatFloat mask.
+QString fmt(const QString& mask, double value);
+// A quotient through a mask; an empty cell when the divisor is 0, so an item
+// without quantity never stops the print.
+QString quotient(const QString& mask, double dividend, double divisor);
+
+// The client's documents that stand for "no document": the name typed in the
+// sales form prints instead of the register's.
+inline const QString kCpfAvulso = QStringLiteral("000.000.000-00");
+inline const QString kCpfAvulso1 = QStringLiteral("111.111.111-11");
+inline const QString kCnpjAvulso = QStringLiteral("00.000.000/0000-00");
+
+// The client's signature: the register's name with "CPF - " / "CNPJ - " under
+// it, or the typed name and no line for a client without a document.
+struct ClientSignature {
+    QString name;
+    QString line;
+};
+ClientSignature clientSignature(const SalesPrintContext& c);
+
+// The two lines of the company address at the foot of every page (or the
+// seller's address, CONTROLE position 25).
+QStringList addressFooter(const SalesPrintContext& c);
+
+// The header logo, "LogoRel.jpg" in the program's folder.
+QString logoPath(const SalesPrintContext& c);
+
+// The text of a memo column, line breaks as the memo keeps them.
+QString memoText(const QVariant& v);
+
+}  // namespace printing::layouts

@@ -1,0 +1,88 @@
+// TF_Impedido: the budget of print model 1. A page header with the logo and
+// the document box, the client block, per room its items and subtotal, and a
+// closing block with the conditions text, the totals, the observations and
+// three signatures; the word "O R Ç A M E N T O" down the left margin when
+// the parameter record asks for it.
+//
+// It prints the document of the sales form as SalesPrintContext took it, and
+// the user's rooms (X_AMBIENTE) and items (X_MOVITEMP) read afresh at the
+// start of every pass, so a second pass prints the same figures.
+#pragma once
+
+#include "printing/layouts/SalesPrintContext.h"
+
+#include "kit/report/Report.h"
+#include "kit/text/Money.h"
+
+namespace printing::layouts {
+
+class TF_Impedido : public kit::report::Report {
+public:
+    explicit TF_Impedido(SalesPrintContext context);
+
+    // The handlers, in the order the report raises them.
+    void QuickRep1BeforePrint();
+    void QRBand1BeforePrint(kit::report::Band& band, bool& print);
+    void QRBand3BeforePrint(kit::report::Band& band, bool& print);
+    void QRBand4BeforePrint(kit::report::Band& band, bool& print);
+    void QRSubDetail1BeforePrint(kit::report::Band& band, bool& print);
+    void QRSubDetail2BeforePrint(kit::report::Band& band, bool& print);
+    void QRBand5BeforePrint(kit::report::Band& band, bool& print);
+    void QRBand2BeforePrint(kit::report::Band& band, bool& print);
+    void QuickRep1AfterPrint();
+
+    kit::report::Band* QRBand1 = nullptr;
+    kit::report::Band* QRBand3 = nullptr;
+    kit::report::Band* QRBand4 = nullptr;
+    kit::report::Band* QRSubDetail1 = nullptr;
+    kit::report::Band* QRSubDetail2 = nullptr;
+    kit::report::Band* QRBand5 = nullptr;
+    kit::report::Band* QRBand2 = nullptr;
+
+private:
+    using Label = kit::report::Label;
+    void buildHeader();
+    void buildClientBlock();
+    void buildRoomAndItems();
+    void buildClosingBlock();
+    void buildFooterAndMargin();
+    Label* label(kit::report::Band* b, const QString& name, const QRectF& r, const QString& caption, const QFont& font);
+    QString item(const char* field) const;
+    double itemNumber(const char* field) const;
+
+    SalesPrintContext c_;
+    kit::report::VariantRows tAmbiente;
+    kit::report::VariantRows tMovitemp;
+    kit::text::Money subTotalAmbiente_;
+
+    // Header
+    kit::report::Image* QRImage1 = nullptr;
+    Label *lbEmpresa = nullptr, *lbTipo = nullptr, *lbNumero = nullptr, *lbValidade = nullptr, *lbData = nullptr;
+    // Client block
+    Label *lbCliente = nullptr, *lbMarketing = nullptr, *lbEndereco = nullptr, *lbUsuarioCap = nullptr,
+          *lbUsuario = nullptr, *lbBairro = nullptr, *lbCidade = nullptr, *lbCep = nullptr, *lbUf = nullptr,
+          *lbCpf = nullptr, *lbRg = nullptr, *lbTelefone = nullptr, *lbCelular = nullptr, *lbFax = nullptr,
+          *lbArquiteto = nullptr, *lbArqCelular = nullptr, *lbArqTelefone = nullptr;
+    // Room heading and item row
+    Label *lbAmbiente = nullptr, *hdDescricao = nullptr, *hdModelo = nullptr, *hdQtde = nullptr, *hdUnd = nullptr,
+          *hdVlUnit = nullptr, *hdVlTotal = nullptr;
+    kit::report::Memo* lbDescricao = nullptr;
+    kit::report::Image* imgModelo = nullptr;
+    Label *lbQtde = nullptr, *lbUnd = nullptr, *lbVlUnit = nullptr, *lbVlTotal = nullptr;
+    // Room subtotal
+    Label *lbSubTotalCap = nullptr, *lbSubTotal = nullptr;
+    kit::report::Shape *lnSub1 = nullptr, *lnSub2 = nullptr;
+    // Closing block
+    kit::report::RichText* QRRichText1 = nullptr;
+    Label *capSubTotal = nullptr, *vlSubTotal = nullptr, *capAcrescimo = nullptr, *vlAcrescimo = nullptr,
+          *capDesconto = nullptr, *vlDesconto = nullptr, *capTotal = nullptr, *vlTotal = nullptr,
+          *lbDataEntrega = nullptr, *lbFrase = nullptr, *lbPrazo = nullptr, *lbVendedor = nullptr,
+          *capVendedor = nullptr, *lbMedidor = nullptr, *lbClienteAss = nullptr, *lbClienteDoc = nullptr;
+    kit::report::Shape *lnTotal = nullptr, *lnVendedor = nullptr;
+    kit::report::Memo* lbObs = nullptr;
+    // Footer and margin
+    kit::report::Memo* mmEndereco = nullptr;
+    Label* lbVertical = nullptr;
+};
+
+}  // namespace printing::layouts

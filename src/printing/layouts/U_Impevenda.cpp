@@ -1,0 +1,826 @@
+#include "printing/layouts/U_Impevenda.h"
+
+#include "printing/layouts/LayoutSkeleton.h"
+
+#include "kit/db/Transaction.h"
+#include "kit/text/Format.h"
+
+#include <QDate>
+#include <QFile>
+
+namespace printing::layouts {
+
+using namespace kit::report;
+
+namespace {
+
+constexpr double kOrderWidth = 718;
+const QString kMaskTotais = QStringLiteral("##########,0.00");
+const QString kMaskDuas = QStringLiteral("#########,0.00");
+const QString kMaskQtdeAmb = QStringLiteral("###########,0.00");
+const QColor kNavy(0, 0, 128);
+
+QFont orderCapFont(double pt = 8)
+{
+    return reportFont(pt, true, true);
+}
+
+const QString kCondicoesPedido = QStringLiteral(
+    "*   Os mármores e granitos, por sua natureza, estão sujeitos a variações de tonalidade veios e ou manchas. Ao "
+    "comparar preços com outras empresas, certifique-se de que estão constando os materiais com respectiva "
+    "procedência, qualidade dos itens orçados, metragem quadrada, linear, espessura e tipo de acabamento.\n"
+    "*   Caso não haja condições para colocação à contratante deverá informar à contratada a nova data de "
+    "instalação com no mínimo, 05 (cinco) dias de antecedência.");
+
+// Where the column headings of a room sit under a room text of 1 to 10
+// lines, and the band's height. Past ten lines the headings go on down a
+// line at a time, so they never print over the text.
+struct HeadingPlace {
+    double bandHeight;
+    double top;
+};
+HeadingPlace headingPlace(int lines)
+{
+    static const double tops[] = {42, 55, 70, 85, 99, 113, 127, 141, 155, 169};
+    if (lines <= 0)
+        return {44, 26};
+    if (lines <= 10)
+        return {lines == 1 ? 54.0 : 58.0, tops[lines - 1]};
+    return {58, 169 + 14.0 * (lines - 10)};
+}
+
+}  // namespace
+
+TF_Impevenda::TF_Impevenda(SalesPrintContext context) : c_(std::move(context))
+{
+    title = QStringLiteral("Pedido");
+    page = PageSetup::a4Small();
+    printIfEmpty = true;
+    buildHeader();
+    buildTitle();
+    buildRoomAndItems();
+    buildClosingBlock();
+    buildFooter();
+    onBeforePrint(this, &TF_Impevenda::QuickRep1BeforePrint);
+    onAfterPrint(this, &TF_Impevenda::QuickRep1AfterPrint);
+}
+
+Label* TF_Impevenda::label(Band* b, const QString& name, const QRectF& r, const QString& caption, const QFont& font)
+{
+    Label* l = b->addLabel(r, caption, font);
+    l->name = name;
+    return l;
+}
+
+QString TF_Impevenda::item(const char* field) const
+{
+    const QVariant v = tMovitemp.value(QString::fromLatin1(field));
+    return v.isNull() ? QString() : v.toString();
+}
+
+double TF_Impevenda::itemNumber(const char* field) const
+{
+    return tMovitemp.value(QString::fromLatin1(field)).toDouble();
+}
+
+void TF_Impevenda::buildHeader()
+{
+    QRBand1 = addBand(BandKind::PageHeader, 75, QStringLiteral("QRBand1"));
+    QRBand1->frame.top = QRBand1->frame.bottom = true;
+    QRImage1 = QRBand1->add<Image>(QRectF(0, 2, 420, 54));
+    QRImage1->name = QStringLiteral("QRImage1");
+    QRImage1->keepAspect = true;
+    lbEmpresa = label(QRBand1, QStringLiteral("lbEmpresa"), QRectF(4, 18, 420, 24), {}, reportFont(16, true));
+    lbSite = label(QRBand1, QStringLiteral("lbSite"), QRectF(4, 58, 420, 15), {}, reportFont(10));
+    auto* v1 = QRBand1->add<Shape>(QRectF(470, 0, 1, 75), Shape::Kind::VertLine);
+    (void)v1;
+    QRBand1->add<Shape>(QRectF(598, 0, 1, 75), Shape::Kind::VertLine);
+    lbDigitador = label(QRBand1, QStringLiteral("lbDigitador"), QRectF(474, 3, 122, 12), {}, reportFont(8));
+    lbTipo = label(QRBand1, QStringLiteral("lbTipo"), QRectF(474, 17, 122, 15), {}, reportFont(10, true, true, true));
+    lbNumero = label(QRBand1, QStringLiteral("lbNumero"), QRectF(474, 34, 122, 15), {}, reportFont(10, true, true));
+    lbContrato = label(QRBand1, QStringLiteral("lbContrato"), QRectF(474, 54, 122, 12), {}, reportFont(8));
+    label(QRBand1, {}, QRectF(602, 3, 30, 12), QStringLiteral("Data"), reportFont(8, true));
+    lbData = label(QRBand1, QStringLiteral("lbData"), QRectF(642, 3, 76, 12), {}, reportFont(8));
+    label(QRBand1, {}, QRectF(602, 20, 40, 12), QStringLiteral("Dt.Imp."), reportFont(8, true));
+    QRBand1->add<SysData>(QRectF(642, 20, 76, 12), SysData::Kind::Date)->font = reportFont(8);
+    label(QRBand1, {}, QRectF(602, 37, 30, 12), QStringLiteral("Hora:"), reportFont(8, true));
+    QRBand1->add<SysData>(QRectF(642, 37, 76, 12), SysData::Kind::Time)->font = reportFont(8);
+    label(QRBand1, {}, QRectF(602, 54, 30, 12), QStringLiteral("Pag.:"), reportFont(8, true));
+    QRBand1->add<SysData>(QRectF(642, 54, 40, 12), SysData::Kind::PageNumber)->font = reportFont(8);
+    QRBand1->onBeforePrint(this, &TF_Impevenda::QRBand1BeforePrint);
+}
+
+void TF_Impevenda::buildTitle()
+{
+    QRBand3 = addBand(BandKind::Title, 159, QStringLiteral("QRBand3"));
+    const QFont v = reportFont(8);
+    auto cap = [this](double x, double y, const QString& t, double pt = 8) {
+        return QRBand3->addLabel(QRectF(x, y, 90, 13), t, orderCapFont(pt));
+    };
+    auto val = [this, &v](const char* n, double x, double y, double w) {
+        Label* l = label(QRBand3, QString::fromLatin1(n), QRectF(x, y, w, 13), {}, v);
+        l->autoSize = false;
+        return l;
+    };
+    cap(0, 3, QStringLiteral("Cliente.....:"));
+    lbCliente = val("lbCliente", 60, 3, 509);
+    lbMarketing = val("lbMarketing", 440, 3, 248);
+    lbPerfil = val("lbPerfil", 518, 3, 200);
+    lbPerfil->alignment = Qt::AlignRight;
+    cap(0, 19, QStringLiteral("Endereço.:"));
+    lbEndereco = val("lbEndereco", 60, 19, 650);
+    cap(0, 35, QStringLiteral("Bairro......:"));
+    lbBairro = val("lbBairro", 60, 35, 200);
+    cap(268, 35, QStringLiteral("Cidade:"));
+    lbCidade = val("lbCidade", 308, 35, 180);
+    cap(498, 35, QStringLiteral("CEP:"));
+    lbCep = val("lbCep", 524, 35, 80);
+    cap(612, 35, QStringLiteral("UF:"));
+    lbUf = val("lbUf", 632, 35, 40);
+    cap(0, 51, QStringLiteral("CPF/CNPJ:"));
+    lbCpf = val("lbCpf", 60, 51, 200);
+    cap(268, 51, QStringLiteral("RG/Inscrição:"), 10);
+    lbRg = val("lbRg", 358, 51, 200);
+    cap(0, 67, QStringLiteral("Telefone..:"));
+    lbTelefone = val("lbTelefone", 60, 67, 200);
+    cap(268, 67, QStringLiteral("Celular:"));
+    lbCelular = val("lbCelular", 308, 67, 180);
+    cap(498, 67, QStringLiteral("Email:"));
+    lbEmail = val("lbEmail", 532, 67, 186);
+
+    lnObra = QRBand3->addLine(QRectF(0, 85, kOrderWidth, 1));
+    obra_ = {lnObra};
+    auto obraCap = [&](double x, double y, const QString& t) { obra_.push_back(cap(x, y, t)); };
+    auto obraVal = [&](const char* n, double x, double y, double w) {
+        Label* l = val(n, x, y, w);
+        obra_.push_back(l);
+        return l;
+    };
+    obraCap(0, 89, QStringLiteral("Nome da Obra...:"));
+    lbObra = obraVal("lbObra", 88, 89, 250);
+    obraCap(345, 89, QStringLiteral("End.:"));
+    lbObraEnd = obraVal("lbObraEnd", 372, 89, 346);
+    obraCap(0, 105, QStringLiteral("Bairro...............:"));
+    lbObraBairro = obraVal("lbObraBairro", 88, 105, 170);
+    obraCap(268, 105, QStringLiteral("Cidade:"));
+    lbObraCidade = obraVal("lbObraCidade", 308, 105, 150);
+    obraCap(466, 105, QStringLiteral("CEP:"));
+    lbObraCep = obraVal("lbObraCep", 492, 105, 70);
+    obraCap(566, 105, QStringLiteral("UF:"));
+    lbObraUf = obraVal("lbObraUf", 586, 105, 28);
+    capArqFone = cap(612, 105, QStringLiteral("Fone:"));
+    lbArqFone = val("lbArqFone", 642, 105, 76);
+    obra_.push_back(capArqFone);
+    obra_.push_back(lbArqFone);
+
+    lnArquiteto = QRBand3->addLine(QRectF(0, 123, kOrderWidth, 1));
+    arquiteto_ = {lnArquiteto};
+    auto arqCap = [&](double x, double y, const QString& t) { arquiteto_.push_back(cap(x, y, t)); };
+    auto arqVal = [&](const char* n, double x, double y, double w) {
+        Label* l = val(n, x, y, w);
+        arquiteto_.push_back(l);
+        return l;
+    };
+    arqCap(0, 129, QStringLiteral("Arquiteto:"));
+    lbArquiteto = arqVal("lbArquiteto", 55, 129, 255);
+    arqCap(320, 129, QStringLiteral("Celular:"));
+    lbArqCelular = arqVal("lbArqCelular", 362, 129, 130);
+    arqCap(500, 129, QStringLiteral("E-mail:"));
+    lbArqEmail = arqVal("lbArqEmail", 540, 129, 178);
+    lnFim = QRBand3->addLine(QRectF(0, 157, kOrderWidth, 1));
+    QRBand3->onBeforePrint(this, &TF_Impevenda::QRBand3BeforePrint);
+}
+
+void TF_Impevenda::buildRoomAndItems()
+{
+    QRBand4 = setDetail(&tAmbiente, 44, QStringLiteral("QRBand4"));
+    lbAmbiente =
+        label(QRBand4, QStringLiteral("lbAmbiente"), QRectF(0, 3, 500, 18), {}, reportFont(12, true, false, true));
+    mmTexto = QRBand4->add<Memo>(QRectF(0, 24, kOrderWidth, 14));
+    mmTexto->name = QStringLiteral("mmTexto");
+    mmTexto->font = reportFont(8);
+    mmTexto->wordWrap = true;
+    mmTexto->autoStretch = true;
+    auto hd = [this](const char* n, double x, double w, const QString& t, bool right = false) {
+        Label* l = label(QRBand4, QString::fromLatin1(n), QRectF(x, 26, w, 13), t, orderCapFont());
+        if (right)
+            l->alignment = Qt::AlignRight;
+        return l;
+    };
+    hdQtde = hd("hdQtde", 0, 45, QStringLiteral("Qtde.:"), true);
+    hdDescricao = hd("hdDescricao", 50, 100, QStringLiteral("Descrição:"));
+    hdModelo = hd("hdModelo", 372, 50, QStringLiteral("Modelo:"));
+    hdM2 = hd("hdM2", 425, 50, QStringLiteral("M2"), true);
+    hdComp = hd("hdComp", 478, 45, QStringLiteral("Comp.:"), true);
+    hdLarg = hd("hdLarg", 535, 45, QStringLiteral("Larg.:"), true);
+    hdUnd = hd("hdUnd", 584, 28, QStringLiteral("Und.:"));
+    hdVlUnit = hd("hdVlUnit", 612, 52, QStringLiteral("Vlr.Unit."), true);
+    hdVlTotal = hd("hdVlTotal", 666, 52, QStringLiteral("Vl. Total"), true);
+    QRBand4->onBeforePrint(this, &TF_Impevenda::QRBand4BeforePrint);
+
+    tMovitemp.setFilter([this](const QVariantMap& i) {
+        return i.value(QStringLiteral("AMBIENTE")).toString() == tAmbiente.value(QStringLiteral("NOME")).toString();
+    });
+    QRSubDetail1 = addSubDetail(&tMovitemp, 20, QStringLiteral("QRSubDetail1")).detail;
+    const QFont f = reportFont(8);
+    auto cell = [this, &f](const char* n, double x, double w, bool right = true) {
+        Label* l = label(QRSubDetail1, QString::fromLatin1(n), QRectF(x, 3, w, 13), {}, f);
+        if (right)
+            l->alignment = Qt::AlignRight;
+        return l;
+    };
+    lbQtde = cell("lbQtde", 0, 45);
+    lbDescricao = QRSubDetail1->add<Memo>(QRectF(50, 3, 319, 13));
+    lbDescricao->name = QStringLiteral("lbDescricao");
+    lbDescricao->font = f;
+    lbDescricao->wordWrap = true;
+    lbDescricao->autoStretch = true;
+    imgModelo = QRSubDetail1->add<Image>(QRectF(372, 1, 50, 38));
+    imgModelo->name = QStringLiteral("imgModelo");
+    lbM2 = cell("lbM2", 425, 50);
+    lbComp = cell("lbComp", 478, 45);
+    lbX = cell("lbX", 525, 8, false);
+    lbX->caption = QStringLiteral("X");
+    lbLarg = cell("lbLarg", 535, 45);
+    lbUnd = cell("lbUnd", 584, 28, false);
+    lbVlUnit = cell("lbVlUnit", 612, 52);
+    lbVlTotal = cell("lbVlTotal", 666, 52);
+    QRSubDetail1->onBeforePrint(this, &TF_Impevenda::QRSubDetail1BeforePrint);
+
+    QRSubDetail2 = addSubDetail(nullptr, 26, QStringLiteral("QRSubDetail2")).detail;
+    const QFont q = reportFont(8, true, false, true);
+    lbQtdeMat = label(QRSubDetail2, QStringLiteral("lbQtdeMat"), QRectF(0, 6, 132, 13), {}, q);
+    lbQtdePrv = label(QRSubDetail2, QStringLiteral("lbQtdePrv"), QRectF(140, 6, 118, 13), {}, q);
+    lbQtdeSer = label(QRSubDetail2, QStringLiteral("lbQtdeSer"), QRectF(266, 6, 118, 13), {}, q);
+    lbQtdeMob = label(QRSubDetail2, QStringLiteral("lbQtdeMob"), QRectF(392, 6, 118, 13), {}, q);
+    QRSubDetail2->addLine(QRectF(598, 2, 120, 1));
+    lbSubTotalCap = label(QRSubDetail2, QStringLiteral("lbSubTotalCap"), QRectF(512, 6, 84, 13),
+                          QStringLiteral("Sub Total..........:"), reportFont(8, true));
+    lbSubTotal = label(QRSubDetail2, QStringLiteral("lbSubTotal"), QRectF(598, 6, 120, 13), {}, reportFont(8, true));
+    lbSubTotal->alignment = Qt::AlignRight;
+    QRSubDetail2->addLine(QRectF(598, 22, 120, 1));
+    QRSubDetail2->onBeforePrint(this, &TF_Impevenda::QRSubDetail2BeforePrint);
+}
+
+void TF_Impevenda::buildClosingBlock()
+{
+    QRBand5 = addBand(BandKind::Summary, 300, QStringLiteral("QRBand5"));
+    QRBand5->frame.top = QRBand5->frame.bottom = true;
+    const QFont nav = reportFont(8, true);
+    auto navy = [this, &nav](const char* n, double x, double y, double w, const QString& t = {}) {
+        Label* l = label(QRBand5, QString::fromLatin1(n), QRectF(x, y, w, 13), t, nav);
+        l->color = kNavy;
+        return l;
+    };
+    capFormaPgto = navy("capFormaPgto", 2, 6, 66, QStringLiteral("Forma  Pgto:"));
+    lbFormaPgto = navy("lbFormaPgto", 70, 6, 216);
+    capEntrada = navy("capEntrada", 2, 21, 66, QStringLiteral("Entrada:"));
+    lbEntrada = navy("lbEntrada", 70, 21, 70);
+    lbEntrada->alignment = Qt::AlignRight;
+    lbEntradaFpgto = navy("lbEntradaFpgto", 146, 21, 150);
+    lnPagamento = QRBand5->addLine(QRectF(0, 37, 298, 1));
+    lnPagamento->name = QStringLiteral("lnPagamento");
+    const QFont s7 = reportFont(7);
+    const QFont narrow = reportFont(6);
+    for (int i = 0; i < 12; ++i) {
+        const double x = i < 6 ? 0 : 150;
+        const double y = 41 + 12 * (i % 6);
+        const QString n = QString::number(i + 1);
+        Slot& s = slots_[i];
+        s.numero = label(QRBand5, QStringLiteral("lbParc") + n, QRectF(x, y, 24, 11), {}, s7);
+        s.vencimento = label(QRBand5, QStringLiteral("lbVenc") + n, QRectF(x + 25, y, 44, 11), {}, s7);
+        s.valor = label(QRBand5, QStringLiteral("lbValor") + n, QRectF(x + 69, y, 40, 11), {}, s7);
+        s.valor->alignment = Qt::AlignRight;
+        s.fpgto = label(QRBand5, QStringLiteral("lbFpgto") + n, QRectF(x + 112, y, 36, 11), {}, narrow);
+    }
+
+    capPrevEntrega = label(QRBand5, QStringLiteral("capPrevEntrega"), QRectF(304, 6, 150, 15),
+                           QStringLiteral("Prev. Entrega"), reportFont(10, true));
+    lbPrevEntrega = label(QRBand5, QStringLiteral("lbPrevEntrega"), QRectF(304, 22, 194, 15), {}, reportFont(10));
+    // Past twelve instalments the slots stay blank and the plan reads in two
+    // lines where they would be: the middle column is too narrow for them.
+    lbResumo1 = label(QRBand5, QStringLiteral("lbResumo1"), QRectF(2, 44, 296, 15), {}, reportFont(10));
+    lbResumo2 = label(QRBand5, QStringLiteral("lbResumo2"), QRectF(2, 60, 296, 15), {}, reportFont(10));
+
+    const QFont b = reportFont(10, true);
+    auto total = [this, &b](const char* capName, const QString& caption, const char* valName, double y, Label*& cap,
+                            Label*& val) {
+        cap = label(QRBand5, QString::fromLatin1(capName), QRectF(504, y, 140, 15), caption, b);
+        val = label(QRBand5, QString::fromLatin1(valName), QRectF(640, y, 76, 15), {}, b);
+        val->alignment = Qt::AlignRight;
+    };
+    QRBand5->addFrame(QRectF(500, 4, 218, 96));
+    total("capSubTotal", QStringLiteral("Sub-Total"), "vlSubTotal", 7, capSubTotal, vlSubTotal);
+    total("capDesconto", QStringLiteral("(-)Desconto..................:"), "vlDesconto", 23, capDesconto, vlDesconto);
+    total("capIpi", QStringLiteral("(+)IPI...........................:"), "vlIpi", 39, capIpi, vlIpi);
+    total("capColocacao", QStringLiteral("(+)Colocação..............:"), "vlColocacao", 55, capColocacao, vlColocacao);
+    frTotal = QRBand5->addFrame(QRectF(502, 74, 214, 22));
+    frTotal->name = QStringLiteral("frTotal");
+    total("capTotal", QStringLiteral("Valor Total..............:"), "vlTotal", 78, capTotal, vlTotal);
+
+    QRBand5->addFrame(QRectF(0, 118, kOrderWidth, 48));
+    QRRichText1 = QRBand5->add<RichText>(QRectF(3, 120, kOrderWidth - 6, 44));
+    QRRichText1->name = QStringLiteral("QRRichText1");
+    QRRichText1->font = reportFont(7);
+    capObs = label(QRBand5, QStringLiteral("capObs"), QRectF(0, 172, 30, 13), QStringLiteral("Obs.:"), orderCapFont());
+    lbObs = QRBand5->add<Memo>(QRectF(32, 172, kOrderWidth - 32, 40));
+    lbObs->name = QStringLiteral("lbObs");
+    lbObs->font = reportFont(7);
+    lbObs->wordWrap = true;
+    lbObs->autoStretch = true;
+
+    const QFont sf = reportFont(8);
+    auto sign = [this, &sf](const char* n, double x, double y) {
+        Label* l = label(QRBand5, QString::fromLatin1(n), QRectF(x, y, 260, 13), {}, sf);
+        l->alignment = Qt::AlignHCenter;
+        l->autoSize = false;
+        return l;
+    };
+    QRBand5->addLine(QRectF(20, 250, 260, 1));
+    lbAssEmpresa = sign("lbAssEmpresa", 20, 253);
+    lbAssEmpresa2 = sign("lbAssEmpresa2", 20, 266);
+    lbAssEmpresa3 = sign("lbAssEmpresa3", 20, 279);
+    QRBand5->addLine(QRectF(438, 250, 260, 1));
+    lbClienteAss = sign("lbClienteAss", 438, 253);
+    lbClienteDoc = sign("lbClienteDoc", 438, 266);
+    QRBand5->onBeforePrint(this, &TF_Impevenda::QRBand5BeforePrint);
+}
+
+void TF_Impevenda::buildFooter()
+{
+    QRBand2 = addBand(BandKind::PageFooter, 32, QStringLiteral("QRBand2"));
+    mmEndereco = QRBand2->add<Memo>(QRectF(0, 3, kOrderWidth, 28));
+    mmEndereco->name = QStringLiteral("mmEndereco");
+    mmEndereco->font = reportFont(8);
+    mmEndereco->alignment = Qt::AlignHCenter;
+    QRBand2->onBeforePrint(this, &TF_Impevenda::QRBand2BeforePrint);
+}
+
+void TF_Impevenda::setTitleHeight(double h)
+{
+    QRBand3->height = h;
+    lnFim->rect.moveTop(h - 2);
+}
+
+void TF_Impevenda::setMeasures(bool visible)
+{
+    lbComp->enabled = lbX->enabled = lbLarg->enabled = visible;
+}
+
+void TF_Impevenda::QuickRep1BeforePrint()
+{
+    // 1. The kit's preview has no border buttons to take away.
+    qtdeMat_ = qtdePrv_ = qtdeSer_ = qtdeMob_ = 0;
+    // 2.
+    if (c_.companyIs(QStringLiteral("90.000.012/0001-12")))
+        lbSubTotalCap->caption = QStringLiteral("Valor");
+    // 3.
+    capPrevEntrega->enabled = lbPrevEntrega->enabled = !c_.on1(61);
+    // 4.
+    capPrevEntrega->caption = c_.CheckBox59 ? QStringLiteral("Entrega:") : QStringLiteral("Prev. Entrega");
+    // 5.
+    const QColor condicoes = c_.on1(77) ? QColor(Qt::red) : QColor(Qt::black);
+    lbObs->color = c_.on1(76) ? QColor(Qt::red) : QColor(Qt::black);
+    // 6.
+    lbMarketing->caption =
+        c_.DBLookupComboBox3.isEmpty() ? QString() : QStringLiteral("Marketing: ") + c_.DBLookupComboBox3;
+    if (!c_.on1(38)) {
+        lbCliente->rect.setWidth(509);
+        lbMarketing->enabled = false;
+    } else {
+        lbCliente->rect.setWidth(378);
+        lbMarketing->enabled = true;
+        lbPerfil->enabled = false;
+    }
+    // 7.
+    if (c_.on(30) || c_.on1(79)) {
+        setTitleHeight(99);
+        for (Control* ctl : obra_)
+            ctl->enabled = false;
+        for (Control* ctl : arquiteto_)
+            ctl->enabled = false;
+    } else {
+        setTitleHeight(159);
+    }
+    // 8.
+    if (c_.on1(54)) {
+        for (TextControl* t : {capFormaPgto, lbFormaPgto, capEntrada, lbEntrada, lbEntradaFpgto})
+            t->enabled = false;
+        lnPagamento->enabled = false;
+        for (Slot& s : slots_)
+            s.numero->enabled = s.vencimento->enabled = s.valor->enabled = s.fpgto->enabled = false;
+    }
+    // 9.
+    if (c_.on(14)) {
+        QRBand1->color = Qt::white;
+        QRBand2->color = Qt::white;
+        QRImage1->enabled = false;
+        lbEmpresa->enabled = false;
+        mmEndereco->enabled = false;
+        QRBand1->height = SalesPrintContext::number(c_.param, QStringLiteral("NVIAS"));
+    }
+    // 10.
+    linhasImpressas_ = c_.CheckBox14 || c_.CheckBox16;
+    // 11.
+    if (c_.on1(69)) {
+        for (Control* ctl : arquiteto_)
+            ctl->enabled = false;
+        capArqFone->enabled = lbArqFone->enabled = false;
+        setTitleHeight(138);
+    }
+    // 12.
+    {
+        kit::db::Transaction tr(*c_.db, kit::db::EndAction::Rollback);
+        tAmbiente.setRows(userRows(tr, QStringLiteral("X_AMBIENTE"), c_.user, QStringLiteral("COD1")));
+        tMovitemp.setRows(linhasImpressas_
+                              ? userRows(tr, QStringLiteral("X_MOVITEMP2"), c_.user, QStringLiteral("AMBIENTE, COD1"))
+                              : userRows(tr, QStringLiteral("X_MOVITEMP"), c_.user, QStringLiteral("AMBIENTE, COD2")));
+        tAmb_ = userRows(tr, QStringLiteral("X_HIST_AMBIENTE"), c_.user, QStringLiteral("AMBIENTE, CODIGO"));
+        tParcetemp_ = userRows(tr, QStringLiteral("X_PARCETEMP"), c_.user, QStringLiteral("PARCELA, COD1"));
+    }
+    subTotalAmbiente_ = {};
+    // 13.
+    capColocacao->enabled = vlColocacao->enabled = c_.RealEdit26 > 0;
+    capIpi->enabled = vlIpi->enabled = c_.RealEdit23 > 0;
+    // 14.
+    const QString pedido = memoText(c_.texto.value(QStringLiteral("PEDIDO")));
+    QRRichText1->setHtml(QStringLiteral("<div style=\"color:%1\">%2</div>")
+                             .arg(condicoes.name(), (pedido.isEmpty() ? kCondicoesPedido : pedido)
+                                                        .toHtmlEscaped()
+                                                        .replace(QLatin1Char('\n'), QStringLiteral("<br>"))));
+    // 15.
+    QRSubDetail1->height = c_.CheckBox1 ? 40 : 20;
+    hdModelo->enabled = false;
+    imgModelo->enabled = false;
+    // 16.
+    if (c_.CheckBox30) {
+        for (TextControl* t : {lbSubTotalCap, lbSubTotal, capSubTotal, vlSubTotal, capTotal, vlTotal, capDesconto,
+                               vlDesconto, capFormaPgto, lbFormaPgto, capEntrada, lbEntrada})
+            t->enabled = false;
+        frTotal->enabled = false;
+        for (Slot& s : slots_)
+            s.numero->enabled = s.vencimento->enabled = s.valor->enabled = s.fpgto->enabled = false;
+    } else {
+        lbSubTotalCap->enabled = lbSubTotal->enabled = true;
+    }
+    // 17.
+    if (c_.CheckBox31)
+        QRImage1->enabled = lbEmpresa->enabled = false;
+    // 18.
+    if (!c_.on1(45)) {
+        if (c_.CheckBox9) {
+            hdComp->enabled = hdLarg->enabled = false;
+            setMeasures(false);
+        }
+        if (c_.CheckBox19)
+            hdVlTotal->enabled = lbVlTotal->enabled = false;
+        if (c_.CheckBox12)
+            hdUnd->enabled = lbUnd->enabled = false;
+        if (c_.CheckBox20)
+            hdQtde->enabled = hdM2->enabled = lbM2->enabled = false;
+        if (c_.CheckBox11)
+            hdQtde->enabled = hdDescricao->enabled = lbQtde->enabled = hdM2->enabled = lbM2->enabled = false;
+        if (c_.CheckBox10)
+            hdVlUnit->enabled = lbVlUnit->enabled = false;
+    }
+    // 19.
+    QRRichText1->enabled = !c_.CheckBox15;
+    // 20. The later rule: the profile prints unless its box hides it, beside
+    // the marketing line or not.
+    lbPerfil->enabled = !c_.CheckBox35;
+    // 21.
+    for (TextControl* t : {lbQtdeMat, lbQtdePrv, lbQtdeSer, lbQtdeMob})
+        t->enabled = !c_.CheckBox34;
+    // 22.
+    if (c_.companyIs(QStringLiteral("90.000.009/0001-09")) || c_.companyIs(QStringLiteral("90.000.014/0001-14")) ||
+        c_.companyIs(QStringLiteral("90.000.015/0001-15")))
+        capIpi->caption = QStringLiteral("(+)Frete......................:");
+    // 23.
+    const QString logo = logoPath(c_);
+    if (QFile::exists(logo))
+        QRImage1->loadFile(logo);
+    else
+        QRImage1->clear();
+}
+
+void TF_Impevenda::QRBand1BeforePrint(Band&, bool&)
+{
+    const auto doc = [this](const char* f) { return SalesPrintContext::text(c_.header, QString::fromLatin1(f)); };
+    lbEmpresa->caption = SalesPrintContext::text(c_.empresa, QStringLiteral("NOME"));
+    lbSite->caption = SalesPrintContext::text(c_.empresa, QStringLiteral("SITE"));
+    const bool c12 = c_.companyIs(QStringLiteral("90.000.012/0001-12"));
+    const bool c13 = c_.companyIs(QStringLiteral("90.000.013/0001-13"));
+    lbDigitador->caption = (c12   ? QStringLiteral("Vendedor: ")
+                            : c13 ? QStringLiteral("Orçamentista: ")
+                                  : QStringLiteral("Digitador: ")) +
+                           doc("USUARIO");
+    if (c_.RadioButton2)
+        lbTipo->caption = c_.on(32) ? QStringLiteral("*ORÇAMENTO*") : QStringLiteral("PEDIDO");
+    else
+        lbTipo->caption = c13 ? QString() : QStringLiteral("ORÇAMENTO");
+    lbNumero->caption = (c12 ? QStringLiteral("Numero QKD: ") : QStringLiteral("Numero.: ")) + c_.Edit1;
+    lbContrato->caption = QStringLiteral("Contrato.: ") + doc("CONTRATO");
+    lbTipo->enabled = lbNumero->enabled = lbContrato->enabled = !c_.CheckBox23;
+    lbData->caption = c_.MaskEdit1;
+}
+
+void TF_Impevenda::QRBand3BeforePrint(Band&, bool&)
+{
+    const auto cli = [this](const char* f) { return SalesPrintContext::text(c_.cliente, QString::fromLatin1(f)); };
+    const auto doc = [this](const char* f) { return SalesPrintContext::text(c_.header, QString::fromLatin1(f)); };
+    const auto arq = [this](const char* f) { return SalesPrintContext::text(c_.arquiteto, QString::fromLatin1(f)); };
+    const QString cpf = cli("CLI_CPF");
+    lbCliente->caption = cpf == kCpfAvulso || cpf == kCpfAvulso1 || cpf == kCnpjAvulso ? c_.Edit2 : cli("CLI_NOME");
+    lbPerfil->caption = c_.Edit36.isEmpty() ? QString() : QStringLiteral("Perfil: ") + c_.Edit36;
+    QString endereco = cli("CLI_ENDERECO");
+    if (!c_.cliente.value(QStringLiteral("CLI_NUM")).isNull())
+        endereco += QStringLiteral(", ") + cli("CLI_NUM");
+    if (!c_.cliente.value(QStringLiteral("CLI_COMPLEMENTO")).isNull())
+        endereco += QStringLiteral(", Compl.: ") + cli("CLI_COMPLEMENTO");
+    lbEndereco->caption = endereco;
+    lbBairro->caption = cli("CLI_BAIRRO");
+    lbCidade->caption = cli("CLI_CIDADE");
+    lbCep->caption = cli("CLI_CEP");
+    lbUf->caption = cli("CLI_UF");
+    lbCpf->caption = cpf;
+    lbRg->caption = cli("CLI_RG");
+    lbTelefone->caption = cli("CLI_TELEFONE");
+    lbCelular->caption = cli("CLI_CELULAR");
+    lbEmail->caption = cli("CLI_EMAIL");
+    lbObra->caption = doc("OBRA");
+    QString obraEnd = doc("ENDERECO");
+    if (!doc("COMPLEMENTO").isEmpty())
+        obraEnd += QStringLiteral(", Compl.: ") + doc("COMPLEMENTO");
+    lbObraEnd->caption = obraEnd;
+    lbObraBairro->caption = doc("BAIRRO");
+    lbObraCidade->caption = doc("CIDADE");
+    lbObraCep->caption = doc("CEP");
+    lbObraUf->caption = doc("UF");
+    const bool escolhido = !c_.DBLookupComboBox2.isEmpty();
+    lbArqFone->caption = escolhido ? arq("TELEFONE") : QString();
+    lbArquiteto->caption = escolhido ? arq("DESCRICAO") : QString();
+    lbArqCelular->caption = escolhido ? arq("CELULAR") : QString();
+    lbArqEmail->caption = escolhido ? arq("EMAIL") : QString();
+    if (!escolhido)
+        lbArqFone->enabled = lbArqCelular->enabled = false;
+}
+
+void TF_Impevenda::QRBand4BeforePrint(Band&, bool&)
+{
+    subTotalAmbiente_ = {};
+    qtdeMat_ = qtdePrv_ = qtdeSer_ = qtdeMob_ = 0;
+    const QString nome = tAmbiente.value(QStringLiteral("NOME")).toString();
+    lbAmbiente->caption = nome;
+    const QVariantMap* texto = nullptr;
+    for (const QVariantMap& t : tAmb_)
+        if (t.value(QStringLiteral("AMBIENTE")).toString() == nome) {
+            texto = &t;
+            break;
+        }
+    int lines = 0;
+    if (!texto) {
+        mmTexto->enabled = false;
+        mmTexto->lines.clear();
+    } else {
+        const QString t = memoText(texto->value(QStringLiteral("TEXTO")));
+        mmTexto->enabled = true;
+        mmTexto->setText(t);
+        lines = std::max(1, int(mmTexto->lines.size()));
+    }
+    const HeadingPlace place = headingPlace(lines);
+    QRBand4->height = place.bandHeight;
+    for (Label* h : {hdQtde, hdDescricao, hdModelo, hdM2, hdComp, hdLarg, hdUnd, hdVlUnit, hdVlTotal})
+        h->rect.moveTop(place.top);
+    hdUnd->enabled = !c_.CheckBox12;
+    hdComp->enabled = hdLarg->enabled = !c_.CheckBox9;
+    hdModelo->enabled = c_.CheckBox1;
+    hdM2->enabled = !c_.CheckBox11;
+}
+
+void TF_Impevenda::QRSubDetail1BeforePrint(Band&, bool&)
+{
+    const QString linha = item("LINHA");
+    const double qtde = itemNumber("QTDE");
+    const double qtdeM2 = itemNumber("QTDE_M2");
+    const double comp = itemNumber("COMPRIMENTO");
+    const double larg = itemNumber("LARGURA");
+    const double total = itemNumber("TOTAL_VISTA");
+    const QString descricao = item("DESCRICAO");
+    const bool op2 = c_.CheckBox13, op3 = c_.CheckBox14, op4 = c_.CheckBox16;
+    // 1.
+    lbQtde->caption = fmt(QStringLiteral("######,0.00"), qtde);
+    // 2. Kinds compare as text.
+    if (linha == QLatin1String("1"))
+        qtdeMat_ += qtdeM2;
+    else if (linha == QLatin1String("2"))
+        qtdePrv_ += qtde;
+    else if (linha == QLatin1String("3"))
+        qtdeSer_ += qtde;
+    else if (linha == QLatin1String("4"))
+        qtdeMob_ += qtde;
+    // 3.
+    const QString hist = memoText(tMovitemp.value(QStringLiteral("HIST_MOD3")));
+    if (!descricao.startsWith(u'.')) {
+        lbDescricao->setText(op4 ? hist : descricao + QStringLiteral(" - ") + item("DESCRICAO1"));
+        lbDescricao->font.setPointSizeF(8);
+    } else {
+        // A sub-line: indented, without its leading mark.
+        const QString sub = op4 ? hist.mid(2, 60) : descricao.mid(2, 60) + QStringLiteral(" - ") + item("DESCRICAO1");
+        lbDescricao->setText(QStringLiteral("     ") + sub);
+        lbDescricao->font.setPointSizeF(6);
+    }
+    // 4.
+    imgModelo->enabled = c_.CheckBox1;
+    hdModelo->enabled = c_.CheckBox1;
+    // 5.
+    QString um = item("UM");
+    lbUnd->caption = um;
+    lbComp->caption = fmt(QStringLiteral("#######,0.000"), comp);
+    lbLarg->caption = fmt(QStringLiteral("#######,0.000"), larg);
+    lbM2->caption = qtdeM2 > 0 ? fmt(QStringLiteral("#########,0.00"), qtdeM2) : QString();
+    // 6.
+    const QString maskUnit = c_.on1(24) ? QStringLiteral("#######,0.00") : QStringLiteral("#######,0.000");
+    const bool m2Kind = linha == QLatin1String("1") || linha.isEmpty();
+    lbVlUnit->caption = quotient(maskUnit, total, m2Kind ? qtdeM2 : qtde);
+    // 7.
+    lbVlTotal->caption = fmt(kMaskDuas, total);
+    subTotalAmbiente_ += kit::text::Money::fromDouble(total);
+    // 8.
+    const bool umPorUm = comp == 1 && larg == 1;
+    if (!m2Kind) {
+        setMeasures(false);
+        lbM2->enabled = false;
+    } else if (!umPorUm) {
+        if (!c_.CheckBox9) {
+            setMeasures(true);
+            if (!c_.CheckBox20 && !c_.CheckBox11)
+                lbM2->enabled = true;
+        }
+    } else {
+        setMeasures(false);
+    }
+    const QString un = item("UN");
+    const QString unidade = un.isEmpty() ? um : un;
+    const auto linear = [&] {
+        lbQtde->caption = fmt(kMaskDuas, comp * qtde);
+        lbVlUnit->caption = quotient(kMaskDuas, total, comp * qtde);
+    };
+    if (op2) {
+        // 9.
+        if (linha == QLatin1String("1")) {
+            lbUnd->caption = unidade;
+            if (un == QLatin1String("PC") || un == QLatin1String("UN"))
+                lbVlUnit->caption = quotient(kMaskDuas, total, qtde);
+            else if (un == QLatin1String("ML"))
+                linear();
+        }
+    }
+    if (op3 || op4) {
+        // 10.
+        lbUnd->caption = unidade;
+        if (un == QLatin1String("PC") || un == QLatin1String("UN")) {
+            lbVlUnit->caption = quotient(kMaskDuas, total, qtde);
+        } else if (un == QLatin1String("ML") || un == QLatin1String("M2")) {
+            lbQtde->caption = fmt(kMaskDuas, comp * qtde);
+            lbVlUnit->caption = comp > 0 ? quotient(kMaskDuas, total, comp * qtde) : quotient(kMaskDuas, total, qtde);
+        }
+        const bool m2Visivel = !c_.CheckBox20 && !c_.CheckBox11;
+        if (un == QLatin1String("M2") || (un.isEmpty() && um == QLatin1String("M2"))) {
+            setMeasures(!c_.CheckBox9);
+            hdComp->enabled = hdLarg->enabled = !c_.CheckBox9;
+            lbM2->enabled = m2Visivel;
+        } else if (um == QLatin1String("M2")) {
+            setMeasures(!c_.CheckBox9);
+            hdComp->enabled = hdLarg->enabled = !c_.CheckBox9;
+            lbM2->enabled = false;
+        } else {
+            setMeasures(false);
+            hdComp->enabled = hdLarg->enabled = false;
+            lbM2->enabled = false;
+        }
+        if (umPorUm)
+            setMeasures(false);
+    }
+    if (!op2 && !op3 && !op4) {
+        // 11.
+        lbUnd->caption = unidade;
+        if (un == QLatin1String("PC") || un == QLatin1String("UN"))
+            lbVlUnit->caption = quotient(kMaskDuas, total, qtde);
+        else if (un == QLatin1String("ML"))
+            linear();
+    }
+}
+
+void TF_Impevenda::QRSubDetail2BeforePrint(Band&, bool&)
+{
+    lbQtdeMat->caption = QStringLiteral("QTDE MAT.:   ") + fmt(kMaskQtdeAmb, qtdeMat_) + QStringLiteral(" M2");
+    lbQtdePrv->caption = QStringLiteral("QTDE PRV.:   ") + fmt(kMaskQtdeAmb, qtdePrv_);
+    lbQtdeSer->caption = QStringLiteral("QTDE SER.:   ") + fmt(kMaskQtdeAmb, qtdeSer_);
+    lbQtdeMob->caption = QStringLiteral("QTDE MOB.:   ") + fmt(kMaskQtdeAmb, qtdeMob_);
+    lbSubTotal->caption = kit::text::formatFloat(kMaskTotais, subTotalAmbiente_);
+}
+
+void TF_Impevenda::QRBand5BeforePrint(Band&, bool&)
+{
+    // 1.
+    const bool semObs = c_.param.value(QStringLiteral("N_DIAS_LIM")).toInt() == 7 &&
+                        !c_.companyIs(QStringLiteral("90.000.013/0001-13"));
+    capObs->enabled = lbObs->enabled = !semObs;
+    // 2. The first row may be another amount (the rounding lands there).
+    const int n = int(tParcetemp_.size());
+    bool iguais = true;
+    for (int i = 2; i < n; ++i)
+        if (kit::text::Money::fromVariant(tParcetemp_[i].value(QStringLiteral("VALOR"))) !=
+            kit::text::Money::fromVariant(tParcetemp_[1].value(QStringLiteral("VALOR"))))
+            iguais = false;
+    // 3.
+    vlSubTotal->caption = fmt(kMaskTotais, c_.RealEdit10);
+    vlIpi->caption = fmt(kMaskTotais, c_.RealEdit23);
+    vlDesconto->caption = fmt(kMaskTotais, c_.RealEdit13);
+    vlColocacao->caption = fmt(kMaskTotais, c_.RealEdit26);
+    vlTotal->caption = fmt(kMaskTotais, c_.RealEdit11);
+    if (c_.companyIs(QStringLiteral("90.000.009/0001-09"))) {
+        capIpi->caption = QStringLiteral("(+)Frete......................:");
+        capColocacao->caption = QStringLiteral("(-)Desc. Frete.............:");
+    }
+    // 4.
+    const ClientSignature s = clientSignature(c_);
+    lbClienteAss->caption = s.name;
+    lbClienteDoc->caption = s.line;
+    // 5.
+    if (!c_.is1(34, u'F')) {
+        lbAssEmpresa->caption = SalesPrintContext::text(c_.empresa, QStringLiteral("NOME"));
+        lbAssEmpresa2->caption = QStringLiteral("CNPJ:") + SalesPrintContext::text(c_.empresa, QStringLiteral("CNPJ"));
+        lbAssEmpresa3->caption.clear();
+    } else {
+        lbAssEmpresa->caption = c_.DBLookupComboBox1;
+        lbAssEmpresa2->caption =
+            QStringLiteral("E-Mail:") + SalesPrintContext::text(c_.vendedor, QStringLiteral("EMAIL"));
+        lbAssEmpresa3->caption =
+            QStringLiteral("Fone:") + SalesPrintContext::text(c_.vendedor, QStringLiteral("CELULAR"));
+    }
+    // 6.
+    lbPrevEntrega->caption = c_.on(13) ? c_.Edit16 : c_.Edit16 + QStringLiteral(" Dias Úteis");
+    // 7.
+    if (c_.RealEdit13 > 0 && !c_.CheckBox30)
+        capDesconto->enabled = vlDesconto->enabled = true;
+    else if (c_.RealEdit13 <= 0)
+        capDesconto->enabled = vlDesconto->enabled = false;
+    // 8.
+    for (Slot& slot : slots_)
+        slot.numero->caption = slot.vencimento->caption = slot.valor->caption = slot.fpgto->caption = QString();
+    lbResumo1->caption.clear();
+    lbResumo2->caption.clear();
+    lbResumo1->enabled = lbResumo2->enabled = n > 12;
+    if (n >= 1 && n <= 12) {
+        for (int i = 0; i < n; ++i) {
+            const QVariantMap& p = tParcetemp_[i];
+            Slot& slot = slots_[i];
+            slot.numero->caption = QString::number(n) + u'/' + p.value(QStringLiteral("PARCELA")).toString();
+            const QDate venc = p.value(QStringLiteral("VENCIMENTO")).toDate();
+            slot.vencimento->caption = venc.isValid() ? kit::text::formatDate(venc) : QString();
+            slot.valor->caption = fmt(kMaskDuas, p.value(QStringLiteral("VALOR")).toDouble());
+            // An instalment without a payment form prints none of its own.
+            slot.fpgto->caption = memoText(p.value(QStringLiteral("FPGTO")));
+        }
+    } else if (n > 12) {
+        if (iguais) {
+            lbResumo1->caption = QStringLiteral(" 1 Parcela de Valor de R$  ") +
+                                 fmt(kMaskQtdeAmb, tParcetemp_[0].value(QStringLiteral("VALOR")).toDouble());
+            lbResumo2->caption = QStringLiteral(" + ") + QString::number(n - 1) +
+                                 QStringLiteral(" Parcelas no Valor de R$  ") +
+                                 fmt(kMaskQtdeAmb, tParcetemp_[1].value(QStringLiteral("VALOR")).toDouble());
+        } else {
+            lbResumo1->caption = QString::number(n) + QStringLiteral(" Parcelas");
+            lbResumo2->enabled = false;
+        }
+    }
+    // 9.
+    const auto forma = [this](const QVariant& code) { return c_.formasPgto.value(code.toString().trimmed()); };
+    lbEntradaFpgto->caption.clear();
+    if (c_.RadioButton3) {
+        lbFormaPgto->caption = QStringLiteral("A VISTA  -  ") + forma(c_.header.value(QStringLiteral("TIPO_PGTO")));
+        capEntrada->enabled = lbEntrada->enabled = false;
+    } else {
+        lbFormaPgto->caption.clear();
+        if (SalesPrintContext::text(c_.primeiraReceber, QStringLiteral("TIPO")) == QLatin1String("1")) {
+            // The down payment's form prints even where the box was hidden
+            // at the start of the pass (the later rule).
+            lbEntradaFpgto->caption = forma(c_.primeiraReceber.value(QStringLiteral("FPGTO")));
+            lbEntradaFpgto->enabled = true;
+        }
+    }
+    // 10.
+    lbEntrada->caption = fmt(kMaskDuas, c_.RealEdit15);
+    // 11.
+    lbObs->setText(c_.Memo1);
+}
+
+void TF_Impevenda::QRBand2BeforePrint(Band&, bool&)
+{
+    mmEndereco->lines = addressFooter(c_);
+}
+
+void TF_Impevenda::QuickRep1AfterPrint() {}
+
+}  // namespace printing::layouts

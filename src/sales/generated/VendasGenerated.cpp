@@ -1,0 +1,281 @@
+#include "sales/generated/VendasGenerated.h"
+
+// The form lives in the sibling folder form/.
+#include "form/ui_U_Vendas.h"
+
+#include "sales/form/U_Vendas.h"
+#include "sales/generated/ProductionOrder.h"
+
+#include "kit/db/DataSetModel.h"
+#include "kit/db/Error.h"
+#include "kit/ui/Actions.h"
+#include "kit/ui/Prompts.h"
+
+#include <QAction>
+
+namespace sales {
+
+using kit::text::Money;
+using kit::ui::prompts;
+
+namespace {
+
+const char* const kComissaoGuardada = "ComissaoGuardadaOrdem";
+const QString kMarcaEntrega = QStringLiteral("X");
+
+bool deliveryListModel(const QString& entrega)
+{
+    return entrega == QLatin1String("2") || entrega == QLatin1String("3");
+}
+
+}  // namespace
+
+// The production order's steps on the form's own parts.
+class VendasGenerated {
+public:
+    static void prepare(TF_Vendas& f);
+    static bool generate(TF_Vendas& f);
+    static void setMark(TF_Vendas& f, const std::function<bool(const kit::db::DataSet&)>& which, bool toggle);
+
+private:
+    static ProductionOrderHeader headerOf(const TF_Vendas& f);
+    static void endGeneration(TF_Vendas& f);
+    static void emptyForm(TF_Vendas& f);
+};
+
+void VendasGenerated::prepare(TF_Vendas& f)
+{
+    Ui::TF_Vendas& u = *f.ui;
+    if (!u.RadioButton2->isChecked()) {
+        prompts().information(kNaoEPedido);
+        return;
+    }
+    const QString entrega = f.params().entrega.trimmed();
+    if (deliveryListModel(entrega)) {
+        f.showPanel(u.Panel18);
+        u.DBGrid6->setFocus();
+    }
+    const int order = f.QY_MOVIMENTO.isActive() && !f.QY_MOVIMENTO.isEmpty()
+                          ? f.QY_MOVIMENTO.field(QStringLiteral("CODIGO")).asInt()
+                          : 0;
+    f.Qy_Met.close();
+    f.Qy_Met.setSql(QStringLiteral("select * from MOVENTREGA where N_VENDA = :venda order by SEQUENCIA"));
+    f.Qy_Met.bind(QStringLiteral("venda"), order);
+    f.Qy_Met.open();
+    f.Qy_Met.last();
+    if (!f.Qy_Met.isEmpty() && entrega == QLatin1String("1") && !prompts().confirm(kOrdemJaFeita))
+        return;
+    u.RadioButton1->setChecked(true);
+    u.RadioButton3->setChecked(true);
+    u.BitBtn1->setEnabled(false);
+    u.BitBtn4->setEnabled(false);
+    u.BitBtn5->setEnabled(false);
+    u.BitBtn7->setEnabled(true);
+    u.BitBtn2->setEnabled(true);
+    // The commission shown goes on the production order's items as it was.
+    f.setProperty(kComissaoGuardada, QVariant(u.RealEdit8->money()));
+    U_Vendas.RTAcumulada = 0;
+    U_Vendas.ComissaoAcumulada = 0;
+    U_Vendas.GeraDocModo = QStringLiteral("1");
+}
+
+void VendasGenerated::setMark(TF_Vendas& f, const std::function<bool(const kit::db::DataSet&)>& which, bool toggle)
+{
+    kit::db::DataSet& items = f.tMovitemp;
+    if (!items.isActive() || items.isEmpty())
+        return;
+    const int keep = items.recNo();
+    auto markOne = [&] {
+        const bool marked = items.field(QStringLiteral("TIPO_ITEM")).asString().trimmed() == kMarcaEntrega;
+        if (marked && !toggle)
+            return;
+        items.edit();
+        items.setValue(QStringLiteral("TIPO_ITEM"), marked ? QVariant() : QVariant(kMarcaEntrega));
+        items.post();
+    };
+    if (toggle) {
+        markOne();
+    } else {
+        for (items.first(); !items.eof(); items.next())
+            if (which(items))
+                markOne();
+        items.moveTo(keep);
+    }
+    f.Transtemp.commitRetaining();
+}
+
+ProductionOrderHeader VendasGenerated::headerOf(const TF_Vendas& f)
+{
+    const Ui::TF_Vendas& u = *f.ui;
+    ProductionOrderHeader h;
+    const kit::db::DataSet& m = f.QY_MOVIMENTO;
+    const bool loaded = m.isActive() && !m.isEmpty();
+    h.order = loaded ? m.field(QStringLiteral("CODIGO")).asInt() : u.Edit1->text().trimmed().toInt();
+    h.codcli = u.Edit5->text().trimmed();
+    h.nomcli = u.Edit2->text();
+    h.documentDate = u.MaskEdit1->date();
+    h.seller = f.seller();
+    h.repCom = f.seller();
+    h.architect = f.architect();
+    h.colocador = u.DBLookupComboBox3->currentText().trimmed();
+    h.delivery = QDate::fromString(u.Edit16->text().trimmed(), QStringLiteral("dd/MM/yyyy"));
+    h.obs = u.Memo1->toPlainText();
+    h.discount = u.RealEdit13->money();
+    h.discountPercent = u.RealEdit9->value();
+    h.rtIndex = u.RealEdit16->value();
+    const QVariant kept = f.property(kComissaoGuardada);
+    h.commissionShown = kept.isValid() ? Money::fromVariant(kept) : u.RealEdit8->money();
+    h.obra = u.Edit18->text();
+    h.endereco = u.Edit10->text();
+    h.bairro = u.Edit11->text();
+    h.cidade = u.Edit12->text();
+    h.uf = u.Edit13->text();
+    h.telefone = u.Edit14->text();
+    h.userName = f.context().userName;
+    h.pedido = u.RadioButton2->isChecked();
+    h.aPrazo = u.RadioButton4->isChecked();
+    return h;
+}
+
+// The commands of a form that shows the order again.
+void VendasGenerated::endGeneration(TF_Vendas& f)
+{
+    Ui::TF_Vendas& u = *f.ui;
+    u.DBGrid1->setEnabled(true);
+    f.item(QStringLiteral("GerarUmOramentoaPartirDeste1"))->setEnabled(true);
+    const bool order = f.QY_MOVIMENTO.isActive() && !f.QY_MOVIMENTO.isEmpty() &&
+                       f.QY_MOVIMENTO.field(QStringLiteral("TIPO")).asString() == QLatin1String("2");
+    {
+        const QSignalBlocker quiet1(u.RadioButton1);
+        const QSignalBlocker quiet2(u.RadioButton2);
+        (order ? u.RadioButton2 : u.RadioButton1)->setChecked(true);
+    }
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{u.BitBtn1, u.BitBtn4, u.bt_Orcamento, u.BitBtn6, u.BitBtn3, u.BitBtn5})
+        w->setEnabled(true);
+    u.BitBtn7->setEnabled(false);
+    u.BitBtn2->setEnabled(false);
+    f.hidePanel(u.Panel18);
+    f.hidePanel(u.Panel4);
+}
+
+// As after a cancel: the user's items and plan gone, the header boxes empty.
+void VendasGenerated::emptyForm(TF_Vendas& f)
+{
+    Ui::TF_Vendas& u = *f.ui;
+    f.scratch.clear(ScratchTable::Items);
+    f.scratch.clear(ScratchTable::Instalments);
+    f.Transtemp.commitRetaining();
+    f.scratch.openItems(f.tMovitemp);
+    f.scratch.openInstalments(f.tParcetemp);
+    f.scratch.openInstalments(f.tMpgto);
+    f.clearDocumentBoxes();
+    const QString& libera = f.context().libera;
+    TF_Vendas::choose(u.DBLookupComboBox1,
+                      libera.size() >= 76 && libera.at(75) == u'N' ? f.context().userName : QString());
+    TF_Vendas::choose(u.DBLookupComboBox2, {});
+    u.DBLookupComboBox3->setCurrentIndex(-1);
+    f.uncheckPayment();
+    U_Vendas.ItemContador = 0;
+    U_Vendas.ItemModo.clear();
+}
+
+bool VendasGenerated::generate(TF_Vendas& f)
+{
+    Ui::TF_Vendas& u = *f.ui;
+    // The marks of the delivery list are read as committed.
+    if (f.Transtemp.isActive())
+        f.Transtemp.commitRetaining();
+    const SalesParams& p = f.params();
+    ProductionOrderSettings s;
+    s.entrega = p.entrega.trimmed();
+    s.headerOnly = p.on(15);
+    s.indSer = p.indSer == QLatin1String("1");
+
+    ProductionOrderResult r;
+    try {
+        U_Vendas.GravandoModo = QStringLiteral("1");
+        r = ProductionOrderWriter(f.database(), f.user()).write(headerOf(f), s);
+        U_Vendas.GravandoModo.clear();
+    } catch (const kit::db::DbError& e) {
+        U_Vendas.GravandoModo.clear();
+        prompts().errorWithDetail(kErroGravacaoOrdem, e.detail());
+        return false;
+    }
+    switch (r.outcome) {
+    case ProductionOrderOutcome::NothingMarked: {
+        prompts().information(kSemRelacaoEntrega);
+        const bool hadItems = f.scratch.count(ScratchTable::Items) > 0;
+        endGeneration(f);
+        if (hadItems)
+            emptyForm(f);
+        return false;
+    }
+    case ProductionOrderOutcome::NothingToSave: prompts().information(kNadaASerGravado); return false;
+    case ProductionOrderOutcome::Written: break;
+    }
+    endGeneration(f);
+    emptyForm(f);
+    f.showState(DocumentState::Idle);
+    u.Edit1->setText(QString::number(r.codigo));
+    f.Qy_Met.close();
+    f.setProperty(kComissaoGuardada, QVariant());
+    U_Vendas.GeraDocModo.clear();
+    return true;
+}
+
+void GerarRomaneiodeEntrega1Click(TF_Vendas& form)
+{
+    VendasGenerated::prepare(form);
+}
+
+void DBGrid6DblClick(TF_Vendas& form)
+{
+    VendasGenerated::setMark(form, nullptr, true);
+}
+
+void BitBtn29Click(TF_Vendas& form)
+{
+    VendasGenerated::setMark(
+        form, [](const kit::db::DataSet&) { return true; }, false);
+}
+
+void BitBtn30Click(TF_Vendas& form)
+{
+    const kit::db::DataSet& items = form.tMovitemp;
+    if (!items.isActive() || items.isEmpty())
+        return;
+    const QString room = items.field(QStringLiteral("AMBIENTE")).asString();
+    VendasGenerated::setMark(
+        form, [room](const kit::db::DataSet& ds) { return ds.field(QStringLiteral("AMBIENTE")).asString() == room; },
+        false);
+}
+
+bool generateProductionOrder(TF_Vendas& form)
+{
+    return VendasGenerated::generate(form);
+}
+
+void installGenerated(TF_Vendas& form)
+{
+    Ui::TF_Vendas& u = *form.ui;
+    // The delivery list shows the user's items with their marks.
+    auto* model = new kit::db::DataSetModel(&form.tMovitemp, u.DBGrid6);
+    model->setColumns({{QStringLiteral("TIPO_ITEM"), QStringLiteral("X"), 24},
+                       {QStringLiteral("AMBIENTE"), QStringLiteral("Ambiente"), 120},
+                       {QStringLiteral("DESCRICAO"), QStringLiteral("Descrição"), 250},
+                       {QStringLiteral("QTDE"), QStringLiteral("Qtde"), 55, QStringLiteral("#########,0.00"),
+                        Qt::AlignRight | Qt::AlignVCenter}});
+    u.DBGrid6->setDataSetModel(model);
+    // The grid outlives the form's data sets when the form goes.
+    kit::db::DataSet* items = &form.tMovitemp;
+    kit::ui::DbGrid* grid = u.DBGrid6;
+    QObject::connect(items, &QObject::destroyed, grid, [grid] { grid->setDataSetModel(nullptr); });
+    kit::ui::onTriggered(form.item(QStringLiteral("GerarRomaneiodeEntrega1")), &form,
+                         [&form] { GerarRomaneiodeEntrega1Click(form); });
+    kit::ui::onEvent(u.DBGrid6, &kit::ui::DbGrid::rowActivated, &form, [&form](int) { DBGrid6DblClick(form); });
+    kit::ui::onClicked(u.BitBtn29, &form, [&form] { BitBtn29Click(form); });
+    kit::ui::onClicked(u.BitBtn30, &form, [&form] { BitBtn30Click(form); });
+}
+
+}  // namespace sales

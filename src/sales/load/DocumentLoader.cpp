@@ -1,0 +1,118 @@
+#include "sales/load/DocumentLoader.h"
+
+#include "sales/form/ScratchTables.h"
+#include "sales/load/StoredItems.h"
+
+#include "kit/db/Query.h"
+#include "kit/db/Transaction.h"
+
+#include <QHash>
+#include <QVector>
+
+namespace sales {
+
+using kit::text::Money;
+
+QString instalmentNumber(int sequ, int width)
+{
+    return QStringLiteral("%1").arg(sequ, width, 10, QLatin1Char('0'));
+}
+
+namespace {
+
+// Whatever fails on the way is rolled back before the error goes on.
+template <class Fn>
+auto inOneTransaction(kit::db::Transaction& tr, Fn&& fn)
+{
+    try {
+        auto r = fn();
+        tr.commit();
+        return r;
+    } catch (...) {
+        if (tr.isActive())
+            tr.rollback();
+        throw;
+    }
+}
+
+struct StoredInstalment {
+    int sequ = 0;
+    QDate due;
+    Money value;
+    QString form;
+};
+
+}  // namespace
+
+bool DocumentLoader::load(int codigo)
+{
+    return inOneTransaction(tr_, [&] {
+        const bool found = kit::db::scalar(tr_, QStringLiteral("select count(*) from MOVIMENTO where CODIGO = :codigo"),
+                                           {{QStringLiteral("codigo"), codigo}})
+                               .toInt() > 0;
+        if (!found)
+            return false;
+        ScratchTables scratch(tr_, user_);
+        scratch.clear(ScratchTable::Items);
+        scratch.clear(ScratchTable::RoomTexts);
+        scratch.clear(ScratchTable::Instalments);
+        copyStoredItems(tr_, user_, codigo, 1, StoredItemsCopy::Load);
+        kit::db::execute(tr_,
+                         QStringLiteral("insert into X_HIST_AMBIENTE (CODIGO, PEDIDO, AMBIENTE, TEXTO, USUARIO) "
+                                        "select gen_id(GEN_X_HIST_AMBIENTE_ID, 1), PEDIDO, AMBIENTE, TEXTO, "
+                                        "cast(:usuario as integer) from HIST_AMBIENTE where PEDIDO = :codigo "
+                                        "order by CODIGO"),
+                         {{QStringLiteral("usuario"), user_}, {QStringLiteral("codigo"), codigo}});
+        return true;
+    });
+}
+
+LoadedPlan DocumentLoader::rebuildPlan(int codigo)
+{
+    return inOneTransaction(tr_, [&] {
+        // The payment forms by code, for their names.
+        QHash<QString, QString> names;
+        {
+            kit::db::Query q(tr_, QStringLiteral("select CODIGO, DESCRI from TABDESH"));
+            for (q.open(); !q.eof(); q.next())
+                names.insert(q.field(QStringLiteral("CODIGO")).asString().trimmed(),
+                             q.field(QStringLiteral("DESCRI")).asString());
+        }
+        LoadedPlan plan;
+        QVector<StoredInstalment> rows;
+        {
+            kit::db::Query q(tr_, QStringLiteral("select SEQU, DTVEN, VALOR_PA, FPGTO from CONTASR "
+                                                 "where C_VENDA = :codigo and SEQU <> 99 order by SEQU"));
+            q.bind(QStringLiteral("codigo"), codigo);
+            for (q.open(); !q.eof(); q.next()) {
+                const int sequ = q.field(QStringLiteral("SEQU")).asInt();
+                if (sequ == 0) {
+                    plan.downPayment = q.field(QStringLiteral("VALOR_PA")).money();
+                    continue;
+                }
+                rows.push_back({sequ, q.field(QStringLiteral("DTVEN")).asDate(),
+                                q.field(QStringLiteral("VALOR_PA")).money(),
+                                names.value(q.field(QStringLiteral("FPGTO")).asString().trimmed())});
+            }
+        }
+        ScratchTables(tr_, user_).clear(ScratchTable::Instalments);
+        const int width = rows.isEmpty() ? 2 : qMax(2, int(QString::number(rows.back().sequ).size()));
+        kit::db::Query insert(tr_, QStringLiteral("insert into X_PARCETEMP (COD1, PARCELA, VENCIMENTO, VALOR, FPGTO, "
+                                                  "USUARIO) values (gen_id(GEN_X_PARCETEMP_ID, 1), :parcela, "
+                                                  ":vencimento, :valor, :fpgto, :usuario)"));
+        for (const StoredInstalment& r : rows) {
+            insert.bind(QStringLiteral("parcela"), instalmentNumber(r.sequ, width))
+                .bind(QStringLiteral("vencimento"), r.due.isValid() ? QVariant(r.due) : QVariant())
+                .bind(QStringLiteral("valor"), r.value)
+                .bind(QStringLiteral("fpgto"), r.form)
+                .bind(QStringLiteral("usuario"), user_);
+            insert.exec();
+        }
+        plan.instalments = int(rows.size());
+        if (!rows.isEmpty())
+            plan.firstDue = rows.front().due;
+        return plan;
+    });
+}
+
+}  // namespace sales

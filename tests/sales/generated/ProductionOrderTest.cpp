@@ -1,0 +1,245 @@
+// The production order generated from a loaded order: the header numbered
+// per order (SEQUENCIA, ORC_ORIGEM), the item rows chosen by PARAM ENTREGA,
+// the header alone with CONTROLE 15, the marked items of the order marked
+// "G", the unit price by the item's measure; every row in one transaction,
+// so a database error leaves none of them, and the form emptied after.
+#include "../load/LoadFixture.h"
+
+#include "sales/generated/ProductionOrder.h"
+#include "sales/generated/VendasGenerated.h"
+
+#include <QAction>
+
+using namespace sales;
+using namespace salesloadtest;
+using kit::text::Money;
+
+namespace {
+
+class ProductionOrderTest : public LoadTest {
+protected:
+    // Order 50 with five items: two in the kitchen, two in the living room,
+    // one installation labour, loaded into the form.
+    TF_Vendas& loadedOrder(const char* entrega)
+    {
+        param(QStringLiteral("ENTREGA"), QString::fromLatin1(entrega));
+        storeHeader(50, "2", {{"TIPO_V", "1"}, {"CONTATO", "SR. JOAO"}, {"MAODEOBRAS", 35}});
+        storeItem(50, 1, "COZINHA", "GRANITO PRETO", 600,
+                  {{"TIPO_ITEM", "1"}, {"QTDE", 2}, {"QTDE_M2", 3}, {"PRECO_UNIT", 190}, {"IDS", 7}});
+        storeItem(50, 2, "COZINHA", "CUBA INOX", 100, {{"QTDE", 2}});
+        storeItem(50, 3, "SALA", "PISO", 50);
+        storeItem(50, 4, "SALA", "RODAPE", 50);
+        storeItem(50, 5, "SALA", "INSTALACAO", 80, {{"TIPO_ITEM", "4"}});
+        TF_Vendas& f = open();
+        consult(QStringLiteral("50"));
+        f.ui->RealEdit8->setValue(12);
+        return f;
+    }
+    void markItems(TF_Vendas& f, std::initializer_list<int> itemNumbers)
+    {
+        for (int n : itemNumbers) {
+            ASSERT_TRUE(f.tMovitemp.locate(QStringLiteral("I_VENDAS"), n));
+            DBGrid6DblClick(f);
+        }
+    }
+    QStringList productionItems(int header)
+    {
+        QStringList out;
+        kit::db::Query q(*tr_,
+                         QStringLiteral("select COD_ITEM from MOVENTREGA1 where N_VENDAS = :h order by COD_ITEM"));
+        q.bind(QStringLiteral("h"), header);
+        for (q.open(); !q.eof(); q.next())
+            out << q.field(0).asString();
+        return out;
+    }
+    QStringList orderMarks()
+    {
+        QStringList out;
+        kit::db::Query q(*tr_, QStringLiteral("select I_VENDAS from MOVIMENTO1 where N_VENDAS = 50 and OS = 'G' "
+                                              "order by I_VENDAS"));
+        for (q.open(); !q.eof(); q.next())
+            out << q.field(0).asString();
+        return out;
+    }
+};
+
+TEST_F(ProductionOrderTest, EveryItemButLabourAndTheNextSequenceOnTheSecondTime)
+{
+    TF_Vendas& f = loadedOrder("1");
+    GerarRomaneiodeEntrega1Click(f);
+    EXPECT_EQ(U_Vendas.GeraDocModo, QStringLiteral("1"));
+    EXPECT_TRUE(f.ui->RadioButton1->isChecked());
+    EXPECT_TRUE(f.ui->RadioButton3->isChecked());
+    EXPECT_TRUE(f.ui->BitBtn2->isEnabled());
+    EXPECT_FALSE(f.ui->BitBtn1->isEnabled());
+    ASSERT_TRUE(generateProductionOrder(f));
+
+    const int first = scalar("select CODIGO from MOVENTREGA where N_VENDA = 50").toInt();
+    EXPECT_EQ(scalar("select SEQUENCIA from MOVENTREGA where CODIGO = :c", {{"c", first}}).toInt(), 1);
+    EXPECT_EQ(scalar("select ORC_ORIGEM from MOVENTREGA where CODIGO = :c", {{"c", first}}).toString(),
+              QStringLiteral("50/1"));
+    EXPECT_EQ(
+        scalar("select CONTATO || '/' || TIPO || '/' || CT_ENTREGA from MOVENTREGA where CODIGO = :c", {{"c", first}})
+            .toString(),
+        QStringLiteral("SR. JOAO/1/0"));
+    EXPECT_EQ(scalar("select MAODEOBRA from MOVENTREGA where CODIGO = :c", {{"c", first}}).toDouble(), 35.0);
+    EXPECT_EQ(productionItems(first), (QStringList{"1", "2", "3", "4"}));
+    // The raw material by its area, the resale by its quantity; the typed
+    // surcharge and the commission shown go along.
+    EXPECT_EQ(
+        scalar("select PRECO_UNIT from MOVENTREGA1 where N_VENDAS = :c and COD_ITEM = 1", {{"c", first}}).toDouble(),
+        200.0);
+    EXPECT_EQ(
+        scalar("select PRECO_UNIT from MOVENTREGA1 where N_VENDAS = :c and COD_ITEM = 2", {{"c", first}}).toDouble(),
+        50.0);
+    EXPECT_EQ(
+        scalar("select TOTAL_PRAZO from MOVENTREGA1 where N_VENDAS = :c and COD_ITEM = 1", {{"c", first}}).toDouble(),
+        7.0);
+    EXPECT_EQ(scalar("select COMISSAO_VISTA from MOVENTREGA1 where N_VENDAS = :c and COD_ITEM = 1", {{"c", first}})
+                  .toDouble(),
+              12.0);
+    EXPECT_TRUE(orderMarks().isEmpty());
+    // The form is empty and shows the new number.
+    EXPECT_EQ(count("X_MOVITEMP", "where USUARIO = 7"), 0);
+    EXPECT_EQ(f.ui->Edit1->text(), QString::number(first));
+    EXPECT_TRUE(U_Vendas.GeraDocModo.isEmpty());
+    EXPECT_FALSE(f.ui->BitBtn2->isEnabled());
+
+    consult(QStringLiteral("50"));
+    prompts->expectConfirm(kOrdemJaFeita, true);
+    GerarRomaneiodeEntrega1Click(f);
+    ASSERT_TRUE(generateProductionOrder(f));
+    EXPECT_EQ(count("MOVENTREGA", "where N_VENDA = 50"), 2);
+    EXPECT_EQ(scalar("select ORC_ORIGEM from MOVENTREGA where N_VENDA = 50 and SEQUENCIA = 2").toString(),
+              QStringLiteral("50/2"));
+    EXPECT_EQ(productionItems(first).size(), 4);
+
+    // Answered No, nothing is prepared.
+    consult(QStringLiteral("50"));
+    prompts->expectConfirm(kOrdemJaFeita, false);
+    GerarRomaneiodeEntrega1Click(f);
+    EXPECT_TRUE(U_Vendas.GeraDocModo.isEmpty());
+}
+
+TEST_F(ProductionOrderTest, TheDeliveryListTakesOnlyTheMarkedItemsAndMarksThem)
+{
+    TF_Vendas& f = loadedOrder("2");
+    GerarRomaneiodeEntrega1Click(f);
+    EXPECT_TRUE(f.ui->Panel18->isVisible());
+    markItems(f, {2, 4, 3});
+    markItems(f, {3});  // a second double click takes the mark off
+    ASSERT_TRUE(generateProductionOrder(f));
+    const int header = scalar("select CODIGO from MOVENTREGA where N_VENDA = 50").toInt();
+    EXPECT_EQ(productionItems(header), (QStringList{"2", "4"}));
+    EXPECT_EQ(orderMarks(), (QStringList{"2", "4"}));
+}
+
+TEST_F(ProductionOrderTest, WithoutMarksTheDeliveryListRefusesAndWritesNothing)
+{
+    TF_Vendas& f = loadedOrder("3");
+    GerarRomaneiodeEntrega1Click(f);
+    prompts->expectInformation(kSemRelacaoEntrega);
+    EXPECT_FALSE(generateProductionOrder(f));
+    EXPECT_EQ(count("MOVENTREGA"), 0);
+    EXPECT_EQ(U_Vendas.GeraDocModo, QStringLiteral("1"));
+    EXPECT_FALSE(f.ui->BitBtn2->isEnabled());
+    EXPECT_TRUE(f.ui->BitBtn1->isEnabled());
+    EXPECT_EQ(count("X_MOVITEMP", "where USUARIO = 7"), 0);
+}
+
+TEST_F(ProductionOrderTest, ControlFifteenWritesTheHeaderAlone)
+{
+    switches({15}, {});
+    TF_Vendas& f = loadedOrder("2");
+    GerarRomaneiodeEntrega1Click(f);
+    markItems(f, {1});
+    ASSERT_TRUE(generateProductionOrder(f));
+    EXPECT_EQ(count("MOVENTREGA"), 1);
+    EXPECT_EQ(count("MOVENTREGA1"), 0);
+    EXPECT_TRUE(orderMarks().isEmpty());
+}
+
+TEST_F(ProductionOrderTest, ADatabaseErrorLeavesNoRowAndTheFormAsItWas)
+{
+    TF_Vendas& f = loadedOrder("2");
+    GerarRomaneiodeEntrega1Click(f);
+    markItems(f, {1, 2});
+    // The order's mark is the last row written: refused, it takes the
+    // header and the item rows back with it.
+    exec(QStringLiteral("alter table MOVIMENTO1 add constraint CK_SEM_MARCA check (OS is null or OS <> 'G')"));
+    prompts->expectError(kErroGravacaoOrdem);
+    EXPECT_FALSE(generateProductionOrder(f));
+    EXPECT_TRUE(prompts->shown().back().detail.contains(QStringLiteral("CK_SEM_MARCA")));
+    EXPECT_EQ(count("MOVENTREGA"), 0);
+    EXPECT_EQ(count("MOVENTREGA1"), 0);
+    EXPECT_TRUE(orderMarks().isEmpty());
+    EXPECT_EQ(count("X_MOVITEMP", "where USUARIO = 7"), 5);
+    EXPECT_EQ(U_Vendas.GeraDocModo, QStringLiteral("1"));
+    EXPECT_TRUE(f.ui->BitBtn2->isEnabled());
+}
+
+TEST_F(ProductionOrderTest, AnotherDeliveryModelWritesTheHeaderWithoutItems)
+{
+    TF_Vendas& f = loadedOrder("1");
+    ProductionOrderSettings s;
+    s.entrega = QStringLiteral("0");
+    ProductionOrderHeader h;
+    h.order = 50;
+    const ProductionOrderResult r = ProductionOrderWriter(f.database(), f.user()).write(h, s);
+    EXPECT_EQ(r.outcome, ProductionOrderOutcome::Written);
+    EXPECT_EQ(r.itemRows, 0);
+    EXPECT_EQ(count("MOVENTREGA"), 1);
+    EXPECT_EQ(count("MOVENTREGA1"), 0);
+}
+
+TEST_F(ProductionOrderTest, NotAnOrderIsRefused)
+{
+    storeHeader(60, "1");
+    storeItem(60, 1, "SALA", "CUBA INOX", 100);
+    TF_Vendas& f = open();
+    consult(QStringLiteral("60"));
+    prompts->expectInformation(kNaoEPedido);
+    GerarRomaneiodeEntrega1Click(f);
+    EXPECT_TRUE(U_Vendas.GeraDocModo.isEmpty());
+}
+
+TEST(ProductionUnitPrice, ByTheMeasureTheItemIsSoldBy)
+{
+    struct Case {
+        const char* name;
+        const char* entrega;
+        bool indSer;
+        const char* linha;
+        const char* un;
+        double qtde, qtdeM2, comprimento;
+        int totalVista, precoVista, precoUnit;
+        double expected;
+    };
+    const Case cases[] = {
+        {"linear metre with the group index", "1", true, "1", "ML", 2, 0, 3, 600, 0, 1, 100},
+        {"linear metre without the index: by area", "1", false, "1", "ML", 2, 4, 3, 600, 0, 1, 150},
+        {"area", "1", false, "1", "M2", 1, 2.5, 0, 500, 0, 1, 200},
+        {"resale by quantity", "1", false, "2", "UN", 4, 0, 0, 100, 0, 1, 25},
+        {"no quantity: the item's price", "1", false, "2", "UN", 0, 0, 0, 100, 0, 9, 9},
+        {"delivery list, total unchanged: the item's price", "2", false, "2", "UN", 4, 0, 0, 100, 100, 30, 30},
+        {"delivery list, total changed", "3", false, "2", "UN", 4, 0, 0, 100, 90, 30, 25},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProductionItemFacts item;
+        item.linha = QString::fromLatin1(c.linha);
+        item.un = QString::fromLatin1(c.un);
+        item.qtde = c.qtde;
+        item.qtdeM2 = c.qtdeM2;
+        item.comprimento = c.comprimento;
+        item.totalVista = c.totalVista;
+        item.precoVista = c.precoVista;
+        item.precoUnit = c.precoUnit;
+        ProductionOrderSettings s;
+        s.entrega = QString::fromLatin1(c.entrega);
+        s.indSer = c.indSer;
+        EXPECT_EQ(productionUnitPrice(item, s), Money::fromDouble(c.expected));
+    }
+}
+
+}  // namespace

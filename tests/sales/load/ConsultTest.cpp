@@ -1,0 +1,194 @@
+// "C&onsultar" without the consultation window: the typed number loads the
+// stored document into the user's scratch copy (items in their stored order,
+// kind "5" back as "1", the production mark, the multiplier), the room texts
+// and the payment plan rebuilt from the receivables (down payment apart,
+// SEQU 99 never, PARCELA zero-padded so plans of ten or more keep their
+// order); a number that names nothing loads nothing.
+#include "LoadFixture.h"
+
+#include "sales/load/Derivations.h"
+#include "sales/load/DocumentLoader.h"
+
+#include <QAction>
+
+using namespace sales;
+using namespace salesloadtest;
+
+namespace {
+
+class ConsultTest : public LoadTest {};
+
+TEST_F(ConsultTest, AnOrderComesBackWithItsItemsRoomTextsAndPlan)
+{
+    storeHeader(50, "2",
+                {{"TIPO_V", "2"},
+                 {"TIPO_PGTO", "1"},
+                 {"OBS1", "OBS NOVA"},
+                 {"C_ESP", "X"},
+                 {"COMISSAO_ARQ", 30},
+                 {"COMISSAO_VEN", 12},
+                 {"OBRA", "CASA DA PRAIA"},
+                 {"ARQUITETO", "CLARA"}});
+    storeItem(50, 12, "SALA", "CUBA INOX", 100, {{"TIPO_ITEM", "2"}});
+    storeItem(50, 11, "COZINHA", "GRANITO PRETO", 400,
+              {{"TIPO_ITEM", "5"}, {"OS", "G"}, {"DESCONTO", 2}, {"QTDE_E", 3}, {"MAODEOBRA", 9}});
+    storeItem(50, 13, "SALA", "PISO", 50);
+    insert("HIST_AMBIENTE", {{"CODIGO", 1}, {"PEDIDO", 50}, {"AMBIENTE", "SALA"}, {"TEXTO", "RODAPÉ INCLUSO"}});
+    storeReceivable(50, 0, 200, QDate(2026, 1, 5));
+    for (int sequ = 1; sequ <= 11; ++sequ)
+        storeReceivable(50, sequ, 100, QDate(2026, 1, 5).addMonths(sequ));
+    storeReceivable(50, 99, 999, QDate(2026, 1, 5));
+    // What the user had before goes; another user's rows stay.
+    insert("X_MOVITEMP", {{"COD1", 900}, {"USUARIO", 7}, {"DESCRICAO", "VELHO"}});
+    insert("X_MOVITEMP", {{"COD1", 901}, {"USUARIO", 8}, {"DESCRICAO", "DO JOSE"}});
+    param(QStringLiteral("ENTREGA"), QStringLiteral("1"));
+
+    TF_Vendas& f = open();
+    consult(QStringLiteral("50"));
+
+    EXPECT_EQ(scratchColumn("X_MOVITEMP", "DESCRICAO", "COD2"), (QStringList{"GRANITO PRETO", "CUBA INOX", "PISO"}));
+    auto loadedItem = [&](const char* column) {
+        return scalar(
+            QStringLiteral("select %1 from X_MOVITEMP where USUARIO = 7 and I_VENDAS = 11").arg(QLatin1String(column)));
+    };
+    EXPECT_EQ(loadedItem("LINHA").toString(), QStringLiteral("1"));
+    EXPECT_EQ(loadedItem("TIPO_ITEM").toString(), QStringLiteral("G"));
+    EXPECT_EQ(loadedItem("FATOR").toDouble(), 2.0);
+    EXPECT_EQ(loadedItem("VALOR_I").toDouble(), 3.0);
+    EXPECT_EQ(loadedItem("MAODEOBRA").toDouble(), 0.0);
+    EXPECT_EQ(loadedItem("PEDIDO").toInt(), 50);
+    EXPECT_EQ(count("X_MOVITEMP", "where USUARIO = 8"), 1);
+    EXPECT_EQ(scratchColumn("X_HIST_AMBIENTE", "TEXTO", "AMBIENTE"), QStringList{"RODAPÉ INCLUSO"});
+
+    QStringList expected;
+    for (int i = 1; i <= 11; ++i)
+        expected << QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0'));
+    EXPECT_EQ(scratchColumn("X_PARCETEMP", "PARCELA", "PARCELA"), expected);
+    EXPECT_EQ(scratchColumn("X_PARCETEMP", "FPGTO", "PARCELA").first(), QStringLiteral("BOLETO"));
+    EXPECT_EQ(f.ui->RealEdit15->money(), kit::text::Money(200));
+    EXPECT_EQ(f.ui->RealEdit14->value(), 11);
+    EXPECT_EQ(f.ui->MaskEdit2->date(), QDate(2026, 2, 5));
+    EXPECT_EQ(f.ui->BitBtn10->text(), QStringLiteral("Fechar"));
+
+    EXPECT_EQ(f.ui->Edit1->text(), QStringLiteral("50"));
+    EXPECT_EQ(f.ui->Edit18->text(), QStringLiteral("CASA DA PRAIA"));
+    EXPECT_EQ(f.ui->Memo1->toPlainText(), QStringLiteral("OBS NOVA"));
+    EXPECT_TRUE(f.ui->RadioButton2->isChecked());
+    EXPECT_TRUE(f.ui->RadioButton4->isChecked());
+    EXPECT_TRUE(f.ui->CheckBox32->isChecked());
+    EXPECT_EQ(f.ui->RealEdit8->money(), kit::text::Money(12));
+    EXPECT_EQ(U_Vendas.RTAcumulada, kit::text::Money(30));
+    EXPECT_TRUE(U_Vendas.VendaModo.isEmpty());
+    EXPECT_EQ(f.ui->BitBtn63->text(), QStringLiteral("Consulta RT"));
+    EXPECT_EQ(f.windowTitle(), kManutencaoCaption);
+    EXPECT_TRUE(f.item(QStringLiteral("GerarRomaneiodeEntrega1"))->isEnabled());
+    EXPECT_TRUE(f.ui->BitBtn4->isEnabled());
+    EXPECT_TRUE(f.ui->BitBtn5->isEnabled());
+}
+
+TEST_F(ConsultTest, ABudgetHasNoWayOfPaymentAndShowsItsMarkup)
+{
+    storeHeader(60, "1", {{"TIPO_V", "1"}, {"IND_MJ", 10}, {"DESCONTO", 25}});
+    storeItem(60, 1, "SALA", "CUBA INOX", 100);
+    storeItem(60, 2, "SALA", "PISO", 400);
+    param(QStringLiteral("ENTREGA"), QStringLiteral("1"));
+    TF_Vendas& f = open();
+    consult(QStringLiteral("60"));
+    EXPECT_TRUE(f.ui->RadioButton1->isChecked());
+    EXPECT_FALSE(f.ui->RadioButton3->isChecked());
+    EXPECT_FALSE(f.ui->RadioButton4->isChecked());
+    EXPECT_EQ(f.ui->Label111->text(), QStringLiteral("MJ = 10,00"));
+    EXPECT_EQ(f.ui->Memo1->toPlainText(), QStringLiteral("OBS VELHA"));
+    EXPECT_EQ(f.ui->RealEdit9->value(), 5.0);  // 25 of 500
+    EXPECT_EQ(f.ui->RealEdit15->money(), kit::text::Money(0));
+    EXPECT_EQ(f.ui->MaskEdit2->date(), QDate::currentDate());
+    EXPECT_EQ(count("X_PARCETEMP", "where USUARIO = 7"), 0);
+    EXPECT_FALSE(f.item(QStringLiteral("GerarRomaneiodeEntrega1"))->isEnabled());
+    EXPECT_EQ(f.ui->BitBtn63->text(), QStringLiteral("Inclusão de Arquitetos"));
+}
+
+TEST_F(ConsultTest, ANumberThatNamesNoDocumentLoadsNothing)
+{
+    storeHeader(60, "1");
+    storeItem(60, 1, "SALA", "CUBA INOX", 100);
+    struct Case {
+        const char* typed;
+        bool ok;
+        const char* message;  // null: none
+    };
+    for (const Case& c : {Case{"999", true, "Não possui dados..."},
+                          Case{"60' or 1=1", true, "Número de orçamento inválido"}, Case{"", false, nullptr}}) {
+        SCOPED_TRACE(c.typed);
+        insert("X_MOVITEMP", {{"COD1", 900}, {"USUARIO", 7}, {"DESCRICAO", "VELHO"}});
+        TF_Vendas& f = open();
+        prompts->expectInput(kConsultaNumero, QString::fromUtf8(c.typed), c.ok);
+        if (c.message)
+            prompts->expectInformation(QString::fromUtf8(c.message));
+        f.ui->BitBtn5->click();
+        EXPECT_EQ(count("X_MOVITEMP", "where USUARIO = 7"), 0);
+        EXPECT_TRUE(f.QY_MOVIMENTO.isEmpty());
+        EXPECT_TRUE(f.ui->BitBtn5->isEnabled());
+        form.reset();
+    }
+}
+
+TEST_F(ConsultTest, ABudgetReturnedFromAnOrderShowsWhatItsRowsAlreadyHold)
+{
+    switches({}, {14});
+    storeHeader(60, "1", {{"HIST_PGTO", "1"}, {"TIPO_V", "2"}});
+    storeItem(60, 1, "SALA", "CUBA INOX", 300);
+    storeReceivable(60, 1, 100, QDate(2026, 2, 1));
+    storeReceivable(60, 2, 200, QDate(2026, 3, 1));
+    exec(QStringLiteral("update CONTASR set VALOR_PG = VALOR_PA where SEQU = 1"));
+    insert("COMISSOES", {{"CODIGO", 1}, {"C_VENDA", 60}, {"COMISSAO_ARQ", 4.5}});
+    insert("COMIARQ", {{"CODIGO", 1}, {"C_VENDA", 60}, {"COMISSAO_ARQ", 7}});
+    TF_Vendas& f = open();
+    consult(QStringLiteral("60"));
+    EXPECT_TRUE(f.ui->RealEdit27->isVisible());
+    EXPECT_EQ(f.ui->RealEdit27->money(), kit::text::Money(100));
+    EXPECT_EQ(f.ui->RealEdit28->money(), kit::text::Money::fromDouble(4.5));
+    EXPECT_EQ(f.ui->RealEdit29->money(), kit::text::Money(7));
+    // A budget keeps its plan rows but no way of payment.
+    EXPECT_EQ(scratchColumn("X_PARCETEMP", "PARCELA", "PARCELA"), (QStringList{"01", "02"}));
+    EXPECT_FALSE(f.ui->RadioButton4->isChecked());
+}
+
+TEST_F(ConsultTest, TheConsultationWindowLoadsWhenRegisteredAndTheFormCompletesThePlan)
+{
+    storeHeader(50, "2", {{"TIPO_V", "2"}});
+    storeItem(50, 1, "SALA", "CUBA INOX", 300);
+    storeReceivable(50, 1, 300, QDate(2026, 2, 1));
+    insert("X_PARCETEMP", {{"COD1", 800}, {"USUARIO", 7}, {"PARCELA", "07"}, {"VALOR", 1}});
+    shell::registerForm(QStringLiteral("TF_Consped"), shell::LaunchStyle::Modal, [](QWidget* owner) {
+        auto d = std::make_unique<QDialog>(owner);
+        d->setObjectName(QStringLiteral("TF_Consped"));
+        return kit::ui::execAndRelease(std::move(d));
+    });
+    struct UnregisterConsped {
+        ~UnregisterConsped() { shell::unregisterForm(QStringLiteral("TF_Consped")); }
+    } unregister;
+    TF_Vendas& f = open();
+    forms->expect("TF_Consped", [this](QDialog& d) {
+        // The window finds the user's rows already gone, and loads.
+        EXPECT_EQ(count("X_PARCETEMP", "where USUARIO = 7"), 0);
+        TF_Vendas& v = *F_Vendas;
+        ASSERT_TRUE(DocumentLoader(v.Transtemp, v.user()).load(50));
+        v.openHeader(50);
+        v.documentLoaded();
+        d.accept();
+    });
+    f.ui->BitBtn5->click();
+    EXPECT_EQ(scratchColumn("X_PARCETEMP", "PARCELA", "PARCELA"), QStringList{"01"});
+    EXPECT_TRUE(f.ui->RadioButton4->isChecked());
+    EXPECT_EQ(count("X_MOVITEMP", "where USUARIO = 7"), 1);
+}
+
+TEST(InstalmentNumber, KeepsThePlansOrderAsText)
+{
+    EXPECT_EQ(instalmentNumber(1), QStringLiteral("01"));
+    EXPECT_EQ(instalmentNumber(10), QStringLiteral("10"));
+    EXPECT_EQ(instalmentNumber(7, 3), QStringLiteral("007"));
+    EXPECT_LT(instalmentNumber(9), instalmentNumber(10));
+}
+
+}  // namespace
