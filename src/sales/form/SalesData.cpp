@@ -2,6 +2,8 @@
 
 #include "registers/ProductColumns.h"
 
+#include "kit/db/Query.h"
+
 namespace sales {
 
 SalesData::SalesData(kit::db::Database& db, int user)

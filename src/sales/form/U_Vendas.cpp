@@ -3,9 +3,11 @@
 // are in U_VendasDocument.cpp, the item line in U_VendasItems.cpp, the
 // architect's RT and the client name in U_VendasArchitect.cpp.
 #include "sales/form/U_Vendas.h"
+#include "sales/discount/VendasDiscount.h"
 #include "sales/form/VendasInstallers.h"
 #include "sales/generated/VendasGenerated.h"
 #include "sales/load/VendasLoad.h"
+#include "sales/plan/VendasPlan.h"
 #include "sales/summaries/VendasSummaries.h"
 #include "sales/tools/VendasTools.h"
 
@@ -44,6 +46,8 @@ TF_Vendas::TF_Vendas(QWidget* parent, const registers::Context& ctx)
     installSummaries(*this);
     installLoad(*this);
     installGenerated(*this);
+    installDiscount(*this);
+    installPlan(*this);
     buildGrids();
     kit::ui::installEnterNavigation(this);
     Timer1.setInterval(1000);

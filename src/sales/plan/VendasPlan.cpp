@@ -1,0 +1,368 @@
+#include "sales/plan/VendasPlan.h"
+
+// The form lives in the sibling folder form/.
+#include "form/ui_U_Vendas.h"
+
+#include "sales/discount/ReleasePassword.h"
+#include "sales/form/U_Vendas.h"
+#include "sales/plan/PlanRows.h"
+
+#include "kit/text/Format.h"
+#include "kit/ui/Actions.h"
+#include "kit/ui/CheckRules.h"
+#include "kit/ui/Guarded.h"
+#include "kit/ui/Prompts.h"
+
+#include <QFocusEvent>
+
+namespace sales {
+
+using kit::text::Money;
+using kit::ui::prompts;
+
+namespace {
+
+const QString kPlanSumMask = QStringLiteral("########,0.00");
+
+int typedInstalmentCount(const kit::ui::RealEdit* e)
+{
+    return qRound(e->value());
+}
+
+}  // namespace
+
+VendasPlan::VendasPlan(TF_Vendas& form) : QObject(&form), form_(form)
+{
+    setObjectName(QStringLiteral("VendasPlan"));
+    Ui::TF_Vendas& u = *form_.ui;
+    kit::ui::onToggled(u.RadioButton4, this, [this](bool on) {
+        if (on)
+            RadioButton4Click();
+    });
+    kit::ui::onToggled(u.RadioButton3, this, [this](bool on) {
+        if (on)
+            RadioButton3Click();
+    });
+    kit::ui::onClicked(u.Button1, this, &VendasPlan::Button1Click);
+    kit::ui::onClicked(u.BitBtn8, this, &VendasPlan::BitBtn8Click);
+    kit::ui::onClicked(u.BitBtn10, this, &VendasPlan::BitBtn10Click);
+    kit::ui::onClicked(u.BitBtn9, this, &VendasPlan::BitBtn9Click);
+    kit::ui::onClicked(u.BitBtn43, this, &VendasPlan::BitBtn43Click);
+    kit::ui::onClicked(u.Sbt1, this, &VendasPlan::Sbt1Click);
+    u.Edit9->setEchoMode(QLineEdit::Password);
+    u.Sbt1->setEnabled(false);
+    for (QWidget* w : std::initializer_list<QWidget*>{u.RealEdit14, u.MaskEdit2, u.Edit9})
+        w->installEventFilter(this);
+}
+
+bool VendasPlan::eventFilter(QObject* watched, QEvent* e)
+{
+    if (e->type() != QEvent::FocusOut || running_)
+        return false;
+    const Qt::FocusReason why = static_cast<QFocusEvent*>(e)->reason();
+    if (why == Qt::ActiveWindowFocusReason || why == Qt::PopupFocusReason)
+        return false;
+    Ui::TF_Vendas& u = *form_.ui;
+    running_ = true;
+    if (watched == u.RealEdit14)
+        kit::ui::guarded([this] { RealEdit14Exit(); });
+    else if (watched == u.MaskEdit2)
+        kit::ui::guarded([this] { MaskEdit2Exit(); });
+    else if (watched == u.Edit9)
+        kit::ui::guarded([this] { Edit9Exit(); });
+    running_ = false;
+    return false;
+}
+
+void VendasPlan::focus(QWidget* w)
+{
+    if (!w->isEnabled())
+        return;
+    const bool was = running_;
+    running_ = true;
+    w->setFocus();
+    running_ = was;
+}
+
+// "Editar Data do Orçamento/Pedido": right 186 with CONTROLE1 position 60.
+bool VendasPlan::dateFree() const
+{
+    return form_.context().granted(186) && form_.params().on1(60);
+}
+
+void VendasPlan::clearRows()
+{
+    kit::db::Transaction& tr = form_.Transtemp;
+    try {
+        form_.scratch.clear(ScratchTable::Instalments);
+        tr.commitRetaining();
+    } catch (...) {
+        tr.rollbackRetaining();
+        throw;
+    }
+}
+
+void VendasPlan::reopenRows()
+{
+    form_.scratch.openInstalments(form_.tParcetemp);
+    form_.scratch.openInstalments(form_.tMpgto);
+}
+
+void VendasPlan::closePanel()
+{
+    form_.ui->Panel4->hide();
+}
+
+// ---- the payment kind ----------------------------------------------------------
+
+void VendasPlan::RadioButton4Click()
+{
+    Ui::TF_Vendas& u = *form_.ui;
+    // Loading a document shows its kind; only a document in edit is
+    // sent to its plan.
+    if (U_Vendas.VendaModo.isEmpty() || !u.RadioButton2->isChecked())
+        return;
+    u.RealEdit15->setValue(0);
+    if (u.RealEdit27->money().sign() > 0) {
+        clearRows();
+        reopenRows();
+    }
+    u.Panel17->hide();
+    u.BitBtn2->setEnabled(false);
+    u.Button1->setEnabled(true);
+    focus(u.Button1);
+}
+
+void VendasPlan::RadioButton3Click()
+{
+    if (U_Vendas.VendaModo.isEmpty())
+        return;
+    Ui::TF_Vendas& u = *form_.ui;
+    // The cash payment forms of TABDESH.
+    if (u.ComboBox3->count() == 0 && form_.Fpgto1.isActive()) {
+        u.ComboBox3->addItem(QString());
+        for (int i = 0; i < form_.Fpgto1.recordCount(); ++i)
+            u.ComboBox3->addItem(form_.Fpgto1.fieldAt(i, QStringLiteral("DESCRI")).asString());
+    }
+    u.Panel17->move(950, u.Panel17->y());
+    u.Panel17->raise();
+    u.Panel17->show();
+    focus(u.ComboBox3);
+    u.Button1->setEnabled(false);
+    if (U_Vendas.VendaModo == QLatin1String("2"))
+        u.BitBtn2->setEnabled(true);
+}
+
+// ---- the payment panel -----------------------------------------------------------
+
+void VendasPlan::Button1Click()
+{
+    Ui::TF_Vendas& u = *form_.ui;
+    u.BitBtn2->setEnabled(false);
+    u.Panel4->move(788, u.Panel4->y());
+    u.Panel4->raise();
+    u.Panel4->show();
+    // A stored plan on terms keeps its payment form offered.
+    const kit::db::DataSet& h = form_.QY_MOVIMENTO;
+    if (h.isActive() && !h.isEmpty() && h.field(QStringLiteral("TIPO_V")).asString() == QLatin1String("2")) {
+        kit::db::DataSet& forms = form_.Fpgto2;
+        if (forms.isActive() &&
+            forms.locate(QStringLiteral("CODIGO"), h.field(QStringLiteral("TIPO_PGTO")).asString().trimmed().toInt())) {
+            const QString name = forms.field(QStringLiteral("DESCRI")).asString();
+            if (u.ComboBox2->findText(name) < 0)
+                u.ComboBox2->addItem(name);
+            u.ComboBox2->setCurrentText(name);
+        }
+    }
+    clearRows();
+    reopenRows();
+    u.MaskEdit2->setDate(QDate::currentDate());
+    u.RealEdit14->setValue(0);
+    u.Label46->setText(QStringLiteral("0.00"));
+    focus(u.RealEdit14);
+}
+
+void VendasPlan::RealEdit14Exit()
+{
+    Ui::TF_Vendas& u = *form_.ui;
+    const int count = typedInstalmentCount(u.RealEdit14);
+    const kit::db::DataSet& param = form_.Qy_Param;
+    if (param.isActive() && !param.isEmpty() && !param.field(QStringLiteral("NPARC")).isNull() &&
+        count > param.field(QStringLiteral("NPARC")).asInt()) {
+        prompts().information(kParcelasExcedeu);
+        u.RealEdit14->setValue(0);
+        focus(u.RealEdit14);
+        return;
+    }
+    if (count < 1 || count > kMaxParcelas) {
+        clearRows();
+        reopenRows();
+        u.BitBtn8->setEnabled(false);
+        return;
+    }
+    // Every payment form of TABDESH is offered.
+    kit::db::DataSet& forms = form_.tFpgto;
+    if (forms.isActive())
+        for (int i = 0; i < forms.recordCount(); ++i) {
+            const QString name = forms.fieldAt(i, QStringLiteral("DESCRI")).asString();
+            if (!name.trimmed().isEmpty() && u.ComboBox2->findText(name) < 0)
+                u.ComboBox2->addItem(name);
+        }
+    u.BitBtn8->setEnabled(true);
+}
+
+void VendasPlan::MaskEdit2Exit()
+{
+    Ui::TF_Vendas& u = *form_.ui;
+    if (dateFree() || !u.MaskEdit2->date().isValid())
+        return;
+    if (u.MaskEdit2->date() < QDate::currentDate()) {
+        prompts().warning(kVencimentoInvalido);
+        focus(u.MaskEdit2);
+    }
+}
+
+PlanRequest VendasPlan::request() const
+{
+    Ui::TF_Vendas& u = *form_.ui;
+    PlanRequest r;
+    r.grandTotal = u.RealEdit11->money();
+    r.received = u.RealEdit27->money();
+    r.downPayment = u.RealEdit15->money();
+    r.count = typedInstalmentCount(u.RealEdit14);
+    r.firstDue = u.MaskEdit2->date();
+    r.today = QDate::currentDate();
+    r.sameMonth = u.CheckBox45->isChecked();
+    r.noRounding = form_.params().on1(13);
+    const kit::db::DataSet& param = form_.Qy_Param;
+    if (param.isActive() && !param.isEmpty()) {
+        r.interestPerDay = param.field(QStringLiteral("PAR1")).asDouble();
+        r.daysFree = param.field(QStringLiteral("PAR2")).asDouble();
+    }
+    return r;
+}
+
+void VendasPlan::BitBtn8Click()
+{
+    Ui::TF_Vendas& u = *form_.ui;
+    const PlanRequest r = request();
+    const QString paymentForm = u.ComboBox2->currentText().trimmed();
+    QString warning;
+    const QString refusal = checkGenerate(paymentForm, r, dateFree(), u.CheckBox44->isChecked(), &warning);
+    if (!warning.isEmpty()) {
+        prompts().warning(warning);
+        focus(u.MaskEdit2);
+    }
+    if (!refusal.isEmpty()) {
+        prompts().information(refusal);
+        return;
+    }
+    const GeneratedPlan plan = generatePlan(r);
+    kit::db::Transaction& tr = form_.Transtemp;
+    try {
+        writePlanRows(form_.scratch, plan, paymentForm);
+        tr.commitRetaining();
+    } catch (...) {
+        tr.rollbackRetaining();
+        throw;
+    }
+    reopenRows();
+    u.Label46->setText(kit::text::formatFloat(kPlanSumMask, plan.amount));
+    u.RealEdit57->setMoney(plan.amount);
+    U_Vendas.TotalParcelas = plan.amount;
+    focus(u.ComboBox2);
+}
+
+void VendasPlan::BitBtn10Click()
+{
+    Ui::TF_Vendas& u = *form_.ui;
+    PlanConfirmInput in;
+    in.instalments = planRowsSum(form_.scratch);
+    in.downPayment = u.RealEdit15->money();
+    in.grandTotal = u.RealEdit11->money();
+    in.received = u.RealEdit27->money();
+    in.paymentForm = u.ComboBox2->currentText();
+    in.refuseAbove = form_.params().on1(29);
+    in.editing = !U_Vendas.VendaModo.isEmpty() && U_Vendas.VendaModo != QLatin1String("0");
+    in.rows = form_.scratch.count(ScratchTable::Instalments);
+    const PlanConfirmResult r = checkConfirm(in);
+    if (!r.refusal.isEmpty()) {
+        prompts().information(r.refusal);
+        return;
+    }
+    if (!r.warning.isEmpty())
+        prompts().warning(r.warning);
+    u.CheckBox42->setChecked(false);
+    if (r.enableSave) {
+        u.BitBtn2->setEnabled(true);
+        for (QWidget* w : std::initializer_list<QWidget*>{u.SpeedButton1, u.Edit2, u.Edit36})
+            w->setEnabled(false);
+    } else {
+        u.BitBtn16->hide();
+    }
+    closePanel();
+}
+
+void VendasPlan::BitBtn9Click()
+{
+    Ui::TF_Vendas& u = *form_.ui;
+    u.RadioButton3->setEnabled(true);
+    clearRows();
+    reopenRows();
+    U_Vendas.TotalParcelas = 0;
+    u.RealEdit57->setValue(0);
+    u.Label46->setText(QStringLiteral("0.00"));
+    closePanel();
+}
+
+// ---- the release of the instalment grid ------------------------------------------
+
+void VendasPlan::BitBtn43Click()
+{
+    Ui::TF_Vendas& u = *form_.ui;
+    if (!u.BitBtn7->isEnabled())
+        return;
+    u.Panel11->raise();
+    u.Panel11->show();
+    u.Edit9->clear();
+    focus(u.Edit9);
+}
+
+void VendasPlan::Edit9Exit()
+{
+    Ui::TF_Vendas& u = *form_.ui;
+    if (!u.Panel11->isVisible())
+        return;
+    const QString typed = u.Edit9->text();
+    u.Edit9->clear();
+    const Release who = checkRelease(form_.IBTransaction1, typed, kModificarPagamento);
+    if (who == Release::Unknown) {
+        prompts().information(kUsuarioNaoLocalizadoSenha);
+        EdicaoParcelas.clear();
+    } else if (who == Release::Refused) {
+        prompts().information(kModificacaoNaoAutorizada);
+        EdicaoParcelas.clear();
+    } else {
+        EdicaoParcelas = QStringLiteral("L");
+        u.Sbt1->setEnabled(true);
+    }
+    u.Panel11->hide();
+}
+
+void VendasPlan::Sbt1Click()
+{
+    EdicaoParcelas.clear();
+    form_.ui->Sbt1->setEnabled(false);
+}
+
+void installPlan(TF_Vendas& form)
+{
+    new VendasPlan(form);
+}
+
+VendasPlan* planOf(const TF_Vendas& form)
+{
+    return form.findChild<VendasPlan*>(QStringLiteral("VendasPlan"), Qt::FindDirectChildrenOnly);
+}
+
+}  // namespace sales
