@@ -1,5 +1,6 @@
 #include "sales/form/ArchitectRt.h"
 
+#include "sales/discount/ReleasePassword.h"
 #include "sales/form/ShowConfig.h"
 
 #include "shell/Passwords.h"
@@ -45,14 +46,14 @@ RtCheck ArchitectRt::checkPercent(double percent, const SalesParams& p, const QS
 
 RtRelease ArchitectRt::release(kit::db::Transaction& tr, const QString& typed)
 {
-    const std::optional<QString> code = shell::findUserByPassword(tr, typed);
-    if (!code)
-        return RtRelease::Unknown;
-    const QString master = kit::db::scalar(tr, QStringLiteral("select MASTER from USUARIOS where CODIGO = :codigo"),
-                                           {{QStringLiteral("codigo"), *code}})
-                               .toString()
-                               .trimmed();
-    return master == QLatin1String("S") ? RtRelease::Kept : RtRelease::AskZero;
+    // only a master releases an RT above the limit; the same check as the
+    // discount's and the instalment grid's release
+    switch (checkRelease(tr, typed, kSomenteMaster)) {
+    case Release::Unknown: return RtRelease::Unknown;
+    case Release::Refused: return RtRelease::AskZero;
+    case Release::Granted: break;
+    }
+    return RtRelease::Kept;
 }
 
 bool ArchitectRt::addAccepted(double total, double launched, double index)
