@@ -3,6 +3,7 @@
 // are in U_VendasDocument.cpp, the item line in U_VendasItems.cpp, the
 // architect's RT and the client name in U_VendasArchitect.cpp.
 #include "sales/form/U_Vendas.h"
+#include "sales/save/VendasSave.h"
 #include "sales/tools/VendasTools.h"
 
 #include "ui_U_Vendas.h"
@@ -36,6 +37,8 @@ TF_Vendas::TF_Vendas(QWidget* parent, const registers::Context& ctx)
     buildMenus();
     // the bulk item tools stand in the form's Panel15 and Panel9
     installItemTools(*this);
+    // "&Gravar": the save of the document
+    installSave(*this);
     buildGrids();
     kit::ui::installEnterNavigation(this);
     Timer1.setInterval(1000);
