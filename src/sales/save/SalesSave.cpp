@@ -45,7 +45,11 @@ namespace {
 SaveParamValues readSaveParams(kit::db::Transaction& tr, SalesParams& params)
 {
     kit::db::DataSet param(tr);
-    param.setSql(QStringLiteral("select * from PARAM"));
+    // Only what the save and the form's parameter record read.
+    param.setSql(QStringLiteral(
+        "select CONTROLE, CONTROLE1, IND_SER, CL, RT, ENTREGA, VERCOMISSAO, VERRT, ROMANEIO, N_DIAS_LIM, "
+        "DIAS_ENTREGA, PZ_ENTREGA, LIMIRT, IPI, INDFRETE, VLFRETE, OSI, DOCIE, LIMITE_C1, LIMITE_C2, LIMITE_C3, "
+        "LIMITE_C4, LIMITE_C5, REDUTOR_1, REDUTOR_2, REDUTOR_3, REDUTOR_4, REDUTOR_5 from PARAM"));
     param.open();
     params = SalesParams::fromRow(param);
     SaveParamValues v;
@@ -125,9 +129,8 @@ SaveOutcome SalesSave::run(const SaveDocument& doc)
 
     if (confirmTerm && !kit::ui::prompts().confirm(doc.deliveryTerm + kConfirmaPrazo))
         return refuse(Refusal::NotConfirmed, {});
-    if (kit::db::scalar(tr, QStringLiteral("select count(*) from X_MOVITEMP where USUARIO = :u"),
-                        {{QStringLiteral("u"), session_.user}})
-            .toInt() == 0)
+    readItems(tr, p);
+    if (p.items.empty())
         return refuse(Refusal::Message, kNadaGravar);
 
     state_.ItemEmEdicao.clear();
@@ -172,6 +175,65 @@ SaveOutcome SalesSave::run(const SaveDocument& doc)
     return out;
 }
 
+void SalesSave::readItems(kit::db::Transaction& tr, Prepared& p)
+{
+    // The service groups' index, once.
+    std::map<int, double> groupIndex;
+    {
+        Query g(tr, QStringLiteral("select CODIGO, INDICE from SERVICO"));
+        for (g.open(); !g.eof(); g.next())
+            groupIndex[g.field(QStringLiteral("CODIGO")).asInt()] = g.field(QStringLiteral("INDICE")).asDouble();
+    }
+
+    // The items in the order the save numbers them: rooms alphabetically,
+    // the previous numbering inside a room, the newest first on a tie.
+    Query items(tr, QStringLiteral("select COD1, COD2, LINHA, UN, QTDE, COMPRIMENTO, LARGURA, QTDE_M2, PRECO_UNIT, "
+                                   "TOTAL_PRAZO, TOTAL_VISTA, COD_PRODUTO, ITEM_SERV from X_MOVITEMP "
+                                   "where USUARIO = :u order by AMBIENTE, COD2, COD1 desc"));
+    items.bind(QStringLiteral("u"), session_.user);
+    for (items.open(); !items.eof(); items.next()) {
+        Item i;
+        i.cod1 = items.field(QStringLiteral("COD1")).asInt();
+        i.productCode = items.field(QStringLiteral("COD_PRODUTO")).asString().trimmed();
+        i.itemServ = items.field(QStringLiteral("ITEM_SERV")).asInt();
+        i.it.kind = items.field(QStringLiteral("LINHA")).asString().trimmed();
+        i.it.un = items.field(QStringLiteral("UN")).asString();
+        i.it.qty = items.field(QStringLiteral("QTDE")).asDouble();
+        i.it.length = items.field(QStringLiteral("COMPRIMENTO")).asDouble();
+        i.it.width = items.field(QStringLiteral("LARGURA")).asDouble();
+        i.it.area = items.field(QStringLiteral("QTDE_M2")).asDouble();
+        i.it.price = items.field(QStringLiteral("PRECO_UNIT")).money();
+        i.it.addition = items.field(QStringLiteral("TOTAL_PRAZO")).money();
+        i.it.total = items.field(QStringLiteral("TOTAL_VISTA")).money();
+        i.cod2 = items.field(QStringLiteral("COD2")).asInt();
+        const auto g = groupIndex.find(i.itemServ);
+        i.it.groupIndex = g != groupIndex.end() ? g->second : 0.0;
+        p.items.push_back(i);
+    }
+    items.close();
+
+    // The catalogue rows of the items, once each.
+    Query prod(tr, QStringLiteral("select LINHA, PERDA, COMISSAO, COMISSAO1 from PRODUTOS where CODIGO = :c"));
+    for (const Item& i : p.items) {
+        bool numeric = false;
+        const int code = i.productCode.toInt(&numeric);
+        if (!numeric || p.products.count(code))
+            continue;
+        prod.bind(QStringLiteral("c"), code);
+        prod.open();
+        SaveProduct found;
+        if (!prod.eof()) {
+            found.found = true;
+            found.kind = prod.field(QStringLiteral("LINHA")).asString().trimmed();
+            found.loss = prod.field(QStringLiteral("PERDA")).asDouble();
+            found.commission = kit::text::roundHalfUp(prod.field(QStringLiteral("COMISSAO")).asDouble(), 4);
+            found.commission1 = kit::text::roundHalfUp(prod.field(QStringLiteral("COMISSAO1")).asDouble(), 4);
+        }
+        prod.close();
+        p.products[code] = found;
+    }
+}
+
 void SalesSave::prepare(kit::db::Transaction& tr, const SaveDocument& doc, Prepared& p)
 {
     const SalesParams& sp = params_;
@@ -194,46 +256,15 @@ void SalesSave::prepare(kit::db::Transaction& tr, const SaveDocument& doc, Prepa
                             {{QStringLiteral("n"), doc.architect}})
                 .toString();
 
-    // The service groups' index, once.
-    std::map<int, double> groupIndex;
-    {
-        Query g(tr, QStringLiteral("select CODIGO, INDICE from SERVICO"));
-        for (g.open(); !g.eof(); g.next())
-            groupIndex[g.field(QStringLiteral("CODIGO")).asInt()] = g.field(QStringLiteral("INDICE")).asDouble();
-    }
-
-    // The items in the order the save numbers them: rooms alphabetically,
-    // the previous numbering inside a room, the newest first on a tie.
-    Query items(tr, QStringLiteral("select COD1, LINHA, UN, QTDE, COMPRIMENTO, LARGURA, QTDE_M2, PRECO_UNIT, "
-                                   "TOTAL_PRAZO, TOTAL_VISTA, COD_PRODUTO, ITEM_SERV from X_MOVITEMP "
-                                   "where USUARIO = :u order by AMBIENTE, COD2, COD1 desc"));
-    items.bind(QStringLiteral("u"), session_.user);
-    for (items.open(); !items.eof(); items.next()) {
-        Item i;
-        i.cod1 = items.field(QStringLiteral("COD1")).asInt();
-        i.productCode = items.field(QStringLiteral("COD_PRODUTO")).asString().trimmed();
-        i.itemServ = items.field(QStringLiteral("ITEM_SERV")).asInt();
-        i.it.kind = items.field(QStringLiteral("LINHA")).asString().trimmed();
-        i.it.un = items.field(QStringLiteral("UN")).asString();
-        i.it.qty = items.field(QStringLiteral("QTDE")).asDouble();
-        i.it.length = items.field(QStringLiteral("COMPRIMENTO")).asDouble();
-        i.it.width = items.field(QStringLiteral("LARGURA")).asDouble();
-        i.it.area = items.field(QStringLiteral("QTDE_M2")).asDouble();
-        i.it.price = items.field(QStringLiteral("PRECO_UNIT")).money();
-        i.it.addition = items.field(QStringLiteral("TOTAL_PRAZO")).money();
-        i.it.total = items.field(QStringLiteral("TOTAL_VISTA")).money();
-        const auto g = groupIndex.find(i.itemServ);
-        i.it.groupIndex = g != groupIndex.end() ? g->second : 0.0;
-        p.items.push_back(i);
-    }
-    items.close();
-
     // The area again, when the shop keeps it to two decimals.
     if (sp.on(9))
-        for (Item& i : p.items)
-            i.it.area = i.it.kind == QLatin1String("1")
-                            ? kit::text::roundHalfUp(std::max(i.it.length * i.it.width * i.it.qty, 0.01), 3)
-                            : 0.0;
+        for (Item& i : p.items) {
+            const double area = i.it.kind == QLatin1String("1")
+                                    ? kit::text::roundHalfUp(std::max(i.it.length * i.it.width * i.it.qty, 0.01), 3)
+                                    : 0.0;
+            i.changed = i.changed || area != i.it.area;
+            i.it.area = area;
+        }
 
     // The RT of every item and the total that carries it.
     const RtSwitches sw{.clNotAdded = sp.cl.trimmed() == QLatin1String("1"),
@@ -255,8 +286,10 @@ void SalesSave::prepare(kit::db::Transaction& tr, const SaveDocument& doc, Prepa
     Money freightBase;
     int n = 0;
     for (Item& i : p.items) {
+        i.changed = i.changed || i.cod2 != n + 1;
         i.cod2 = ++n;
         const ItemRt r = itemRt(i.it, f, sw);
+        i.changed = i.changed || r.total != i.it.total;
         i.takesPart = r.takesPart;
         i.newTotal = r.total;
         if (r.takesPart) {
@@ -267,7 +300,10 @@ void SalesSave::prepare(kit::db::Transaction& tr, const SaveDocument& doc, Prepa
     }
     Query upd(tr, QStringLiteral("update X_MOVITEMP set COD2 = :cod2, QTDE_M2 = :m2, TOTAL_VISTA = :total "
                                  "where COD1 = :cod1"));
+    // Only the rows whose number, area or total moved are written.
     for (const Item& i : p.items) {
+        if (!i.changed)
+            continue;
         upd.bind(QStringLiteral("cod2"), i.cod2)
             .bind(QStringLiteral("m2"), i.it.area)
             .bind(QStringLiteral("total"), i.newTotal)
@@ -297,20 +333,14 @@ void SalesSave::prepare(kit::db::Transaction& tr, const SaveDocument& doc, Prepa
                 d += i.newTotal.percent(p.sellerIdcomi);
     } else {
         const bool special = sp.on1(43) ? p.sellerTbes == QLatin1String("S") : p.clientSpecial == QLatin1String("X");
-        Query rate(tr, QStringLiteral("select COMISSAO, COMISSAO1 from PRODUTOS where CODIGO = :c"));
         for (const Item& i : p.items) {
             bool numeric = false;
             const int code = i.productCode.toInt(&numeric);
-            if (!numeric)
+            const auto found = numeric ? p.products.find(code) : p.products.end();
+            if (found == p.products.end() || !found->second.found)
                 continue;
-            rate.bind(QStringLiteral("c"), code);
-            rate.open();
-            if (!rate.eof()) {
-                const double c0 = kit::text::roundHalfUp(rate.field(QStringLiteral("COMISSAO")).asDouble(), 4);
-                const double c1 = kit::text::roundHalfUp(rate.field(QStringLiteral("COMISSAO1")).asDouble(), 4);
-                d += i.newTotal.percent(special && c0 > 0 ? c0 : c1);
-            }
-            rate.close();
+            const SaveProduct& prod = found->second;
+            d += i.newTotal.percent(special && prod.commission > 0 ? prod.commission : prod.commission1);
         }
     }
     d = d.rounded(kCents);

@@ -136,6 +136,7 @@ private:
 
     SaveOutcome refuse(Refusal r, const QString& message);
     bool check(const SaveDocument& doc, SaveOutcome& out);
+    void readItems(kit::db::Transaction& tr, Prepared& p);
     void prepare(kit::db::Transaction& tr, const SaveDocument& doc, Prepared& p);
     void writeDocument(kit::db::Transaction& tr, const SaveDocument& doc, Prepared& p, SaveOutcome& out);
     void writeStock(kit::db::Transaction& tr, const SaveDocument& doc, const Prepared& p);

@@ -7,6 +7,7 @@
 
 #include <QVariant>
 #include <QVariantMap>
+#include <map>
 
 namespace sales::save {
 
@@ -19,6 +20,13 @@ struct SaveParamValues {
     int nDiasLim = 0;
 };
 
+// A product of the catalogue as the save needs it (read once per save).
+struct SaveProduct {
+    bool found = false;
+    QString kind;  // LINHA
+    double loss = 0, commission = 0, commission1 = 0;
+};
+
 struct SalesSave::Item {
     qint64 cod1 = 0;
     QString productCode;
@@ -27,11 +35,13 @@ struct SalesSave::Item {
     int cod2 = 0;
     Money newTotal;
     bool takesPart = false;
+    bool changed = false;  // the scratch row needs writing
 };
 
 struct SalesSave::Prepared {
     SaveParamValues pv;
     std::vector<Item> items;
+    std::map<int, SaveProduct> products;
     // the client row
     QString clientCpf, clientSpecial;
     // the seller (FUNCIONARIOS by name)
@@ -52,6 +62,8 @@ struct SalesSave::Prepared {
     bool cheque = false;
     QString cashFormCode, instalmentFormCode;
     bool cashFormCheque = false;
+    bool instalmentFormCheque = false;
+    Money headerValue;  // MOVIMENTO.VALOR as this save wrote it
 };
 
 // Firms with rules of their own in the save (the company's CNPJ).

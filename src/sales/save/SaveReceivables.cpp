@@ -9,6 +9,7 @@
 #include "kit/db/Query.h"
 
 #include <algorithm>
+#include <map>
 
 namespace sales::save {
 
@@ -227,14 +228,18 @@ void SalesSave::writeReceivables(kit::db::Transaction& tr, const SaveDocument& d
     if (sp.on1(18) && doc.rtPercent > 0)
         p.c -= percentOf(p.c, doc.rtPercent);
 
-    // The stored header as this save left it.
-    Query head(tr, QStringLiteral("select VALOR, COMISSAO_VEN, COMISSAO_ARQ from MOVIMENTO where CODIGO = :code"));
-    head.bind(QStringLiteral("code"), p.code);
-    head.open();
-    const Money headValue = head.eof() ? Money() : head.field(QStringLiteral("VALOR")).money();
-    const Money headCommission = head.eof() ? Money() : head.field(QStringLiteral("COMISSAO_VEN")).money();
-    const Money headRt = head.eof() ? Money() : head.field(QStringLiteral("COMISSAO_ARQ")).money();
-    head.close();
+    // The stored header as this save left it (read back when the redo of a
+    // plan left it alone).
+    Money headValue = p.headerValue, headCommission = p.commission, headRt = p.rt;
+    if (redo) {
+        Query head(tr, QStringLiteral("select VALOR, COMISSAO_VEN, COMISSAO_ARQ from MOVIMENTO where CODIGO = :code"));
+        head.bind(QStringLiteral("code"), p.code);
+        head.open();
+        headValue = head.eof() ? Money() : head.field(QStringLiteral("VALOR")).money();
+        headCommission = head.eof() ? Money() : head.field(QStringLiteral("COMISSAO_VEN")).money();
+        headRt = head.eof() ? Money() : head.field(QStringLiteral("COMISSAO_ARQ")).money();
+        head.close();
+    }
 
     // The architects: those of the document with several, else the form's.
     std::vector<Architect> architects;
@@ -309,6 +314,26 @@ void SalesSave::writeReceivables(kit::db::Transaction& tr, const SaveDocument& d
                                                "and SEQU > 0"),
                                 codeP)
                     .toInt();
+        // The payment forms of the plan, each read once.
+        std::map<QString, std::pair<QString, bool>> forms;
+        if (!redo)
+            forms[doc.instalmentForm.trimmed()] = {p.instalmentFormCode, p.instalmentFormCheque};
+        Query f(tr, QStringLiteral("select first 1 CODIGO, PLCONC from TABDESH where DESCRI = :d"));
+        auto formOf = [&](const QString& name) {
+            const QString key = name.trimmed();
+            const auto known = forms.find(key);
+            if (known != forms.end())
+                return known->second;
+            std::pair<QString, bool> found{p.instalmentFormCode, false};
+            f.bind(QStringLiteral("d"), key);
+            f.open();
+            if (!f.eof())
+                found = {f.field(QStringLiteral("CODIGO")).asString(),
+                         f.field(QStringLiteral("PLCONC")).asString().trimmed() == QLatin1String("X")};
+            f.close();
+            forms[key] = found;
+            return found;
+        };
         std::vector<Money> weights;
         for (const PlanRow& r : plan)
             weights.push_back(r.value);
@@ -320,16 +345,7 @@ void SalesSave::writeReceivables(kit::db::Transaction& tr, const SaveDocument& d
         for (size_t i = 0; i < plan.size(); ++i) {
             const PlanRow& r = plan[i];
             ++n;
-            const auto form = [&] {
-                Query f(tr, QStringLiteral("select first 1 CODIGO, PLCONC from TABDESH where DESCRI = :d"));
-                f.bind(QStringLiteral("d"), r.form.trimmed());
-                f.open();
-                if (f.eof())
-                    return std::pair<QString, bool>{p.instalmentFormCode, false};
-                return std::pair<QString, bool>{
-                    f.field(QStringLiteral("CODIGO")).asString(),
-                    f.field(QStringLiteral("PLCONC")).asString().trimmed() == QLatin1String("X")};
-            }();
+            const std::pair<QString, bool> form = formOf(r.form);
             p.cheque = p.cheque || form.second;
             w.receivable(n, QStringLiteral("0"), r.due, r.value, form.first);
             if (!rows)

@@ -10,6 +10,7 @@
 
 #include "kit/db/Numbers.h"
 #include "kit/db/Query.h"
+#include "kit/text/Format.h"
 
 #include <QStringList>
 
@@ -107,6 +108,7 @@ void SalesSave::writeDocument(kit::db::Transaction& tr, const SaveDocument& doc,
     const auto [planCode, planCheque] = paymentForm(tr, doc.instalmentForm);
     p.cashFormCode = cashCode;
     p.instalmentFormCode = planCode;
+    p.instalmentFormCheque = planCheque;
     p.cashFormCheque = cashCheque;
 
     p.planTotal =
@@ -190,6 +192,7 @@ void SalesSave::writeDocument(kit::db::Transaction& tr, const SaveDocument& doc,
     if (doc.majoration > 0)
         h[QStringLiteral("IND_MJ")] = doc.majoration;
 
+    p.headerValue = p.grand;
     if (isNew) {
         p.code = int(kit::db::nextValue(tr, QStringLiteral("Gen_MOVIMENTO_ID")));
         h[QStringLiteral("CODIGO")] = p.code;
@@ -218,7 +221,9 @@ void SalesSave::writeDocument(kit::db::Transaction& tr, const SaveDocument& doc,
         kit::db::execute(tr, QStringLiteral("delete from MOVIMENTO1 where N_VENDAS = :code"), doc_);
         kit::db::execute(tr, QStringLiteral("delete from HIST_AMBIENTE where PEDIDO = :code"), doc_);
     }
-    kit::db::execute(
+    // One row per scratch item, in the order just numbered (rooms, then
+    // their items), each statement finding its row by key.
+    Query copy(
         tr,
         QStringLiteral(
             "insert into MOVIMENTO1 (I_VENDAS, N_VENDAS, TIPO, DATA, VENDEDOR, CODCLI, N_FABRICANTE, COD_PRODUTO, "
@@ -233,14 +238,17 @@ void SalesSave::writeDocument(kit::db::Transaction& tr, const SaveDocument& doc,
             "PR_ICMS_D, PR_CUSTO_PRODUCAO, PR_CUSTO_FIXO, PR_CUSTO_INSUMOS, PR_GANHO_LIQ, PR_CUSTO, "
             "substring(JUNTA from 1 for 2), ITEM_SERV, TOTAL_PRAZO_M, PRECO_UNIT_M, TOTAL_VISTA_M, SOMA, ID_FRETE, "
             "IDS, QTDE, ICMS, TOTAL_ICMS, :comissao, :comissao, LINHA, VALOR_I, FATOR "
-            "from X_MOVITEMP where USUARIO = :u order by AMBIENTE, COD2"),
-        {{QStringLiteral("code"), p.code},
-         {QStringLiteral("tipo"), doc.order ? QStringLiteral("2") : QStringLiteral("1")},
-         {QStringLiteral("data"), QDateTime(doc.date, QTime())},
-         {QStringLiteral("vendedor"), fitText(p.sellerName, 30)},
-         {QStringLiteral("codcli"), fitText(QString::number(doc.client), 10)},
-         {QStringLiteral("comissao"), p.commission},
-         {QStringLiteral("u"), session_.user}});
+            "from X_MOVITEMP where COD1 = :k"));
+    copy.bind(QStringLiteral("code"), p.code)
+        .bind(QStringLiteral("tipo"), doc.order ? QStringLiteral("2") : QStringLiteral("1"))
+        .bind(QStringLiteral("data"), QDateTime(doc.date, QTime()))
+        .bind(QStringLiteral("vendedor"), fitText(p.sellerName, 30))
+        .bind(QStringLiteral("codcli"), fitText(QString::number(doc.client), 10))
+        .bind(QStringLiteral("comissao"), p.commission);
+    for (const Item& i : p.items) {
+        copy.bind(QStringLiteral("k"), i.cod1);
+        copy.exec();
+    }
 
     // The architects given with "+" belong to the document from this save on.
     if (!derived)
@@ -257,14 +265,15 @@ void SalesSave::writeDocument(kit::db::Transaction& tr, const SaveDocument& doc,
     // An altered document's value from its stored items (the installation
     // value is left out here, as the shop's reports expect).
     if (mode == QLatin1String("2")) {
-        const Money stored = Money::fromVariant(kit::db::scalar(
-            tr, QStringLiteral("select sum(TOTAL_VISTA) from MOVIMENTO1 where N_VENDAS = :code"), doc_));
-        Money value = stored - doc.discount + p.freight;
+        // The stored items are the scratch rows just copied: their sum is the
+        // sales total worked out above.
+        Money value = p.sales - doc.discount + p.freight;
         if (cnpj == savefirms::kFreight9)
             value -= doc.installation;
         kit::db::execute(
             tr, QStringLiteral("update MOVIMENTO set IPI = :ipi, VALOR = :valor where CODIGO = :code"),
             {{QStringLiteral("ipi"), p.freight}, {QStringLiteral("valor"), value}, {QStringLiteral("code"), p.code}});
+        p.headerValue = value;
     }
 
     writeStock(tr, doc, p);
@@ -277,31 +286,23 @@ void SalesSave::writeStock(kit::db::Transaction& tr, const SaveDocument& doc, co
     if (!doc.order || params_.on1(11))
         return;
     const bool withLoss = params_.on(49);
-    Query prod(tr, QStringLiteral("select LINHA, PERDA from PRODUTOS where CODIGO = :c"));
-    // Lowered on the server, so two seats selling the same stone lose nothing.
-    Query lower(tr, QStringLiteral("update PRODUTOS set SALDO_M2 = coalesce(SALDO_M2, 0) - :q where CODIGO = :c"));
-    Query qtyOf(tr, QStringLiteral("select QTDE from X_MOVITEMP where COD1 = :k"));
+    // What each product loses, summed, then lowered on the server in one
+    // statement per product: two seats selling the same stone lose nothing.
+    std::map<int, double> lowered;
     for (const Item& i : p.items) {
         bool numeric = false;
         const int code = i.productCode.toInt(&numeric);
-        if (!numeric)
+        const auto found = numeric ? p.products.find(code) : p.products.end();
+        if (found == p.products.end() || !found->second.found)
             continue;
-        prod.bind(QStringLiteral("c"), code);
-        prod.open();
-        if (prod.eof()) {
-            prod.close();
-            continue;
-        }
-        const QString kind = prod.field(QStringLiteral("LINHA")).asString().trimmed();
-        const double loss = prod.field(QStringLiteral("PERDA")).asDouble();
-        prod.close();
-        double q = 0;
-        if (kind == QLatin1String("1"))
-            q = withLoss ? i.it.area + i.it.area * loss / 100.0 : i.it.area;
-        else if (kind == QLatin1String("2"))
-            q = i.it.qty;
-        else
-            continue;
+        const SaveProduct& prod = found->second;
+        if (prod.kind == QLatin1String("1"))
+            lowered[code] += withLoss ? i.it.area + i.it.area * prod.loss / 100.0 : i.it.area;
+        else if (prod.kind == QLatin1String("2"))
+            lowered[code] += i.it.qty;
+    }
+    Query lower(tr, QStringLiteral("update PRODUTOS set SALDO_M2 = coalesce(SALDO_M2, 0) - :q where CODIGO = :c"));
+    for (const auto& [code, q] : lowered) {
         lower.bind(QStringLiteral("q"), kit::text::roundHalfUp(q, 4)).bind(QStringLiteral("c"), code);
         lower.exec();
     }
