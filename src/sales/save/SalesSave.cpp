@@ -266,6 +266,9 @@ void SalesSave::prepare(kit::db::Transaction& tr, const SaveDocument& doc, Prepa
             i.it.area = area;
         }
 
+    if (state_.ValoresAtualizados == QLatin1String("1"))
+        repriceItems(tr, doc, p);
+
     // The RT of every item and the total that carries it.
     const RtSwitches sw{.clNotAdded = sp.cl.trimmed() == QLatin1String("1"),
                         .rtOnResale = sp.rt.trimmed() == QLatin1String("X"),

@@ -138,6 +138,7 @@ private:
     bool check(const SaveDocument& doc, SaveOutcome& out);
     void readItems(kit::db::Transaction& tr, Prepared& p);
     void prepare(kit::db::Transaction& tr, const SaveDocument& doc, Prepared& p);
+    void repriceItems(kit::db::Transaction& tr, const SaveDocument& doc, Prepared& p);
     void writeDocument(kit::db::Transaction& tr, const SaveDocument& doc, Prepared& p, SaveOutcome& out);
     void writeStock(kit::db::Transaction& tr, const SaveDocument& doc, const Prepared& p);
     void writeReceivables(kit::db::Transaction& tr, const SaveDocument& doc, Prepared& p, SaveOutcome& out);

@@ -206,6 +206,25 @@ TEST_F(SalesSaveWriteTest, PricesOfEveryItemReachTheSavedTotals)
     EXPECT_DOUBLE_EQ(money("select VALOR from MOVIMENTO where CODIGO = :c", c), 1170.0);
 }
 
+TEST_F(SalesSaveWriteTest, BudgetWithUpdatedValuesIsPricedFromTheCatalogue)
+{
+    item("PIA", kGranito, "1", 1, 1.8, 400, 720);
+    item("PIA", 99, "2", 1, 0, 70, 70);  // gone from the catalogue
+    exec("update X_MOVITEMP set ITEM_SERV = 1, DESCRICAO = 'PIA,GRANITO ANTIGO' where COD_PRODUTO = '10'");
+    exec("update PRODUTOS set CUSTO = 170 where CODIGO = 10");
+    U_Vendas.ValoresAtualizados = QStringLiteral("1");
+    const SaveOutcome b = save(budget());
+    const QVariantMap c{{"c", b.code}};
+    EXPECT_DOUBLE_EQ(money("select PRECO_UNIT from MOVIMENTO1 where N_VENDAS = :c and COD_PRODUTO = '10'", c), 500.0);
+    EXPECT_DOUBLE_EQ(money("select TOTAL_VISTA from MOVIMENTO1 where N_VENDAS = :c and COD_PRODUTO = '10'", c), 900.0);
+    EXPECT_DOUBLE_EQ(money("select PR_CUSTO from MOVIMENTO1 where N_VENDAS = :c and COD_PRODUTO = '10'", c), 170.0);
+    EXPECT_EQ(scalar("select DESCRICAO from MOVIMENTO1 where N_VENDAS = :c and COD_PRODUTO = '10'", c).toString(),
+              QStringLiteral("PIA, GRANITO PRETO"));
+    EXPECT_DOUBLE_EQ(money("select PRECO_UNIT from MOVIMENTO1 where N_VENDAS = :c and COD_PRODUTO = '99'", c), 70.0);
+    EXPECT_EQ(b.sales, Money(970));
+    EXPECT_TRUE(U_Vendas.ValoresAtualizados.isEmpty());
+}
+
 TEST_F(SalesSaveWriteTest, FailureAtTheReceivablesLeavesNothingAndTheCounterUnchanged)
 {
     item("COZINHA", kGranito, "1", 1, 1.8, 500, 900);

@@ -1,9 +1,11 @@
 // The save's arithmetic without a database: the RT of an item and its
 // total by kind and switches, the commission by discount band, the history
 // texts and the order folder's name.
+#include "sales/save/Repricing.h"
 #include "sales/save/SaveRules.h"
 
 #include <gtest/gtest.h>
+#include <functional>
 
 using namespace sales::save;
 
@@ -146,6 +148,57 @@ TEST(SaveShares, GuardedDivisions)
 {
     EXPECT_EQ(shareOf(Money(27), Money(200), Money(1000)), Money::fromDouble(5.4));
     EXPECT_EQ(shareOf(Money(27), Money(200), Money()), Money());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SaveRepricing, UnitPriceFromTheCurrentCatalogue)
+{
+    RepriceFacts base;
+    base.vlVenda = 500;
+    base.prVendaE = 400;
+    base.kind = QStringLiteral("1");
+    base.groupUnit = QStringLiteral("M2");
+    base.itemUnit = QStringLiteral("M2");
+    base.qty = 2;
+    base.area = 1.8;
+    base.width = 0.6;
+    base.localityIndex = 20;
+    base.descFrete = 50;
+    struct Case {
+        const char* name;
+        std::function<void(RepriceFacts&)> set;
+        std::optional<double> price, freight, total;
+    } cases[] = {
+        {"index 0: the catalogue price", [](RepriceFacts&) {}, 500, std::nullopt, 1000},
+        {"special table", [](RepriceFacts& f) { f.specialTable = true; }, 400, std::nullopt, 800},
+        {"group surcharge and composition", [](RepriceFacts& f) { f.bnto = 10, f.ifp = 10, f.bcfp = 100; }, 520,
+         std::nullopt, 1040},
+        {"index 10 on m2", [](RepriceFacts& f) { f.groupIndex = 10; }, 550, std::nullopt, std::nullopt},
+        {"index 10, item by ML: unchanged", [](RepriceFacts& f) { f.groupIndex = 10, f.itemUnit = "ML"; }, std::nullopt,
+         std::nullopt, std::nullopt},
+        {"locality value added to raw material", [](RepriceFacts& f) { f.localityOn = true; }, 510, 18.0, std::nullopt},
+        {"linear metre by width", [](RepriceFacts& f) { f.indSer = true, f.groupUnit = "ML", f.groupIndex = 5; }, 300,
+         std::nullopt, std::nullopt},
+        {"linear metre by the index (17 F)",
+         [](RepriceFacts& f) { f.indSer = true, f.groupUnit = "ML", f.groupIndex = 40, f.widthRuleF = true; }, 200,
+         std::nullopt, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RepriceFacts f = base;
+        c.set(f);
+        const RepriceResult r = reprice(f);
+        EXPECT_EQ(r.price, c.price);
+        EXPECT_EQ(r.freight, c.freight);
+        EXPECT_EQ(r.totalVista, c.total);
+    }
+    EXPECT_EQ(repricedDescription(QStringLiteral("PIA,GRANITO VELHO"), QStringLiteral("GRANITO NOVO")),
+              QStringLiteral("PIA, GRANITO NOVO"));
+    EXPECT_EQ(repricedDescription(QStringLiteral("GRANITO SEM ROTULO"), QStringLiteral("X")),
+              QStringLiteral("GRANITO SEM ROTULO"));
 }
 
 }  // namespace
