@@ -16,13 +16,12 @@ class SalesSaveTwoSeats : public SalesSaveTest {};
 
 TEST_F(SalesSaveTwoSeats, OrdersSavedAtOnceGetDifferentContractNumbers)
 {
-    // Each seat its budget (a stone each: the stock rows are not shared).
+    // Each seat its budget of the same stone.
+    exec("update PRODUTOS set SALDO_M2 = 10 where CODIGO = :p", {{"p", kGranito}});
     const int users[2] = {7, 8};
-    const int products[2] = {kGranito, kCuba};
     SaveDocument docs[2];
     for (int s = 0; s < 2; ++s) {
-        item("COZINHA", products[s], s == 0 ? "1" : "2", 1, s == 0 ? 1.8 : 0, s == 0 ? 500 : 100, s == 0 ? 900 : 100, 0,
-             users[s]);
+        item("COZINHA", kGranito, "1", 1, 1.8, 500, 900, 0, users[s]);
         SalesState state;
         state.VendaModo = QStringLiteral("1");
         SalesSave save(db(), session(users[s]), state);
@@ -31,8 +30,8 @@ TEST_F(SalesSaveTwoSeats, OrdersSavedAtOnceGetDifferentContractNumbers)
         ASSERT_TRUE(b.saved);
         docs[s] = asOrder(budget(), b.code, false, b.grand);
         // The plan, built once the budget is altered into an order.
-        planRow(1, QDate(2027, 1, 10), s == 0 ? 450 : 50, QStringLiteral("BOLETO"), users[s]);
-        planRow(2, QDate(2027, 2, 10), s == 0 ? 450 : 50, QStringLiteral("BOLETO"), users[s]);
+        planRow(1, QDate(2027, 1, 10), 450, QStringLiteral("BOLETO"), users[s]);
+        planRow(2, QDate(2027, 2, 10), 450, QStringLiteral("BOLETO"), users[s]);
     }
 
     std::unique_ptr<kit::db::Database> seats[2] = {openAnother(), openAnother()};
@@ -59,6 +58,8 @@ TEST_F(SalesSaveTwoSeats, OrdersSavedAtOnceGetDifferentContractNumbers)
     EXPECT_EQ(std::min(outs[0].contract, outs[1].contract), 1);
     EXPECT_EQ(std::max(outs[0].contract, outs[1].contract), 2);
     EXPECT_EQ(scalar("select VENDAS from CODIFICADOR").toInt(), 2);
+    // Both sales came off the stock.
+    EXPECT_DOUBLE_EQ(money("select SALDO_M2 from PRODUTOS where CODIGO = :p", {{"p", kGranito}}), 6.4);
     for (int s = 0; s < 2; ++s) {
         const QVariantMap c{{"c", outs[s].code}};
         EXPECT_EQ(scalar("select CONTRATO from MOVIMENTO where CODIGO = :c", c).toLongLong(), outs[s].contract);
