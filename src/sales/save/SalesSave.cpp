@@ -134,9 +134,16 @@ SaveOutcome SalesSave::run(const SaveDocument& doc)
         return refuse(Refusal::Message, kNadaGravar);
 
     state_.ItemEmEdicao.clear();
-    state_.GravandoModo = QStringLiteral("1");
-    prepare(tr, doc, p);
-    state_.GravandoModo.clear();
+    {
+        // The grid leaves the items' RT alone while the save prices them,
+        // and takes it back however the preparation ends.
+        struct Preparing {
+            SalesState& s;
+            ~Preparing() { s.GravandoModo.clear(); }
+        } preparing{state_};
+        state_.GravandoModo = QStringLiteral("1");
+        prepare(tr, doc, p);
+    }
 
     const QString mode = state_.VendaModo;
     if (mode != QLatin1String("3"))
