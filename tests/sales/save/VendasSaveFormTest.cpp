@@ -67,3 +67,74 @@ TEST_F(VendasSaveFormTest, RefusedSaveLeavesTheFormInEdit)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(VendasSaveFormTest, MajorationFirmMarksUpTheBudgetAndSavesItAgain)
+{
+    ctx.companyCnpj = QStringLiteral("90.000.001/0001-01");
+    switches({30}, {61, 28});
+    insert("REAJUSTE", {{"CODIGO", 1}, {"NV1", 5000}, {"NV2", 20000}, {"INDICE", 10}});
+    TF_Vendas& f = open();
+    startNew();
+    include(salesformtest::kGranito);
+    measure(QStringLiteral("COZINHA"), 1, 5, 4);
+    f.BitBtn13Click();
+    f.ui->Edit16->setText(QStringLiteral("20 DIAS"));
+
+    prompts->expectConfirm(QStringLiteral("20 DIAS") + kConfirmaPrazo, true)
+        .expectConfirm(QStringLiteral("ORÇAMENTO NÃO MAJORADO - Confirma a Majoração Deste Orçamento"), true);
+    f.ui->BitBtn2->click();
+
+    ASSERT_EQ(count("MOVIMENTO"), 1);
+    const QVariantMap c{{"c", scalar("select CODIGO from MOVIMENTO")}};
+    EXPECT_DOUBLE_EQ(money("select IND_MJ from MOVIMENTO where CODIGO = :c", c), 10.0);
+    EXPECT_DOUBLE_EQ(money("select VALOR from MOVIMENTO where CODIGO = :c", c), 11000.0);
+    EXPECT_DOUBLE_EQ(money("select PRECO_UNIT from MOVIMENTO1 where N_VENDAS = :c", c), 550.0);
+    EXPECT_DOUBLE_EQ(money("select PRECO_UNIT_M from X_MOVITEMP"), 500.0);
+    EXPECT_EQ(f.ui->Label111->text(), QStringLiteral("MJ = 10,00"));
+    EXPECT_EQ(count("HISTORICO", "where HISTEXTO starting with 'Alteração do Orçamento número'"), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(VendasSaveFormTest, BudgetAlteredIntoAnOrderGetsItsContractAndReceivables)
+{
+    TF_Vendas& f = open();
+    startNew();
+    include(salesformtest::kGranito);
+    measure(QStringLiteral("COZINHA"), 2, 1.5, 0.6);
+    f.BitBtn13Click();
+    f.ui->Edit16->setText(QStringLiteral("20 DIAS"));
+    prompts->expectConfirm(QStringLiteral("20 DIAS") + kConfirmaPrazo, true);
+    f.ui->BitBtn2->click();
+    const int code = f.ui->Edit1->text().toInt();
+    ASSERT_GT(code, 0);
+
+    // "Alterar", "Pedido", "A Prazo" and a plan of two (the plan's own
+    // screen writes these rows and enables "Gravar" again).
+    f.BitBtn4Click();
+    ASSERT_EQ(U_Vendas.VendaModo, QStringLiteral("2"));
+    f.ui->RadioButton2->setChecked(true);
+    f.ui->RadioButton4->setChecked(true);
+    planRow(1, QDate(2027, 1, 10), 450);
+    planRow(2, QDate(2027, 2, 10), 450);
+    f.ui->BitBtn2->setEnabled(true);
+    prompts->expectConfirm(QStringLiteral("20 DIAS") + kConfirmaPrazo, true);
+    f.ui->BitBtn2->click();
+
+    const QVariantMap c{{"c", code}};
+    EXPECT_EQ(count("MOVIMENTO"), 1);
+    EXPECT_EQ(scalar("select TIPO from MOVIMENTO where CODIGO = :c", c).toString(), QStringLiteral("2"));
+    EXPECT_EQ(scalar("select CONTRATO from MOVIMENTO where CODIGO = :c", c).toInt(), 1);
+    EXPECT_EQ(count("CONTASR", "where C_VENDA = :c and TIPO = '0'", c), 2);
+    EXPECT_EQ(count("COMISSOES", "where C_VENDA = :c", c), 2);
+    EXPECT_DOUBLE_EQ(money("select sum(VALOR_PA) from CONTASR where C_VENDA = :c", c), 900.0);
+    EXPECT_EQ(count("X_PARCETEMP", "where USUARIO = 7"), 2);
+    EXPECT_TRUE(f.ui->RadioButton2->isChecked());
+    EXPECT_TRUE(U_Vendas.VendaModo.isEmpty());
+}
+
+}  // namespace
