@@ -225,12 +225,23 @@ void SalesSave::writeReceivables(kit::db::Transaction& tr, const SaveDocument& d
     p.a0 = doc.rtHeld;
     if (redo && sp.on1(14))
         redoPlan(tr, doc, p);
+    const Money writtenCommission = p.commission;
     if (sp.on1(18) && doc.rtPercent > 0)
         p.c -= percentOf(p.c, doc.rtPercent);
+    // The firms that pay by the seller's own index show that commission;
+    // what is distributed stays c. The RT-table firm pays the index on the
+    // order's total.
+    if (cnpj == savefirms::kRtTable || cnpj == savefirms::kIdcomi4 || cnpj == savefirms::kIdcomi3)
+        p.commission = percentOf(doc.total, p.sellerIdcomi);
+    if (cnpj == savefirms::kRtTable && doc.rtPercent > 0 &&
+        !kit::db::scalar(tr, QStringLiteral("select first 1 INDRT from TAB_RT where INDICE = :i"),
+                         {{QStringLiteral("i"), doc.rtPercent}})
+             .isNull())
+        p.a = percentOf(doc.total, doc.rtPercent);
 
     // The stored header as this save left it (read back when the redo of a
     // plan left it alone).
-    Money headValue = p.headerValue, headCommission = p.commission, headRt = p.rt;
+    Money headValue = p.headerValue, headCommission = writtenCommission, headRt = p.rt;
     if (redo) {
         Query head(tr, QStringLiteral("select VALOR, COMISSAO_VEN, COMISSAO_ARQ from MOVIMENTO where CODIGO = :code"));
         head.bind(QStringLiteral("code"), p.code);

@@ -112,6 +112,22 @@ TEST_F(SaveReceivablesTest, FirmWithoutCommissionRowsGetsOnlyReceivables)
     EXPECT_EQ(count("COMIARQ"), 0);
 }
 
+TEST_F(SaveReceivablesTest, FirmPayingBySellerIndexWritesTheIndexOfEachInstalment)
+{
+    cnpj = QStringLiteral("90.000.004/0001-04");
+    exec("update FUNCIONARIOS set IDCOMI = 2 where CODIGO = 1");
+    item("COZINHA", kGranito, "1", 1, 2, 500, 1000);
+    SaveDocument d = budget();
+    const SaveOutcome b = save(d);
+    planRow(1, QDate(2027, 1, 10), 600);
+    planRow(2, QDate(2027, 2, 10), 400);
+    U_Vendas.VendaModo = QStringLiteral("2");
+    const SaveOutcome o = save(asOrder(d, b.code, false, Money(1000)));
+    // The document's commission by the seller's index: 2 % of 1000.
+    EXPECT_EQ(o.commission, Money(20));
+    expectRows(rows("COMISSOES", o.code), {{1, 12}, {2, 8}});
+}
+
 TEST_F(SaveReceivablesTest, PlanRedoKeepsWhatWasReceivedAndNumbersAfterIt)
 {
     switches({30}, {61, 14});
