@@ -67,7 +67,7 @@ struct SaveDocument {
     JobSite site;
     double rtPercent = 0;              // RealEdit16
     Money discount;                    // RealEdit13
-    Money total;                       // RealEdit11 "Total Geral:" as shown
+    Money total;                       // RealEdit11 "Total Geral:" as shown (the checks read it)
     double discountPercent = 0;        // RealEdit9
     Money installation;                // RealEdit26
     Money freight;                     // RealEdit23 as typed

@@ -162,7 +162,7 @@ void SalesSave::redoPlan(kit::db::Transaction& tr, const SaveDocument& doc, Prep
             for (const Paid& r : list) {
                 const double pct = r.pa.isZero() ? 0.0 : std::min(r.pg / r.pa, 1.0) * 100.0;
                 rel.bind(QStringLiteral("p"), pct)
-                    .bind(QStringLiteral("t"), doc.total)
+                    .bind(QStringLiteral("t"), p.grand)
                     .bind(QStringLiteral("pg"), r.pg)
                     .bind(QStringLiteral("dt"), r.when.isValid() ? QVariant(QDateTime(r.when, QTime())) : QVariant())
                     .bind(QStringLiteral("code"), p.code)
@@ -188,8 +188,8 @@ void SalesSave::redoPlan(kit::db::Transaction& tr, const SaveDocument& doc, Prep
                      code);
     const Money c = p.commission;
     const Money a1 = doc.rtStored;
-    p.c = c - shareOf(c, doc.received, doc.total);
-    p.a = a1 - shareOf(a1, doc.received, doc.total);
+    p.c = c - shareOf(c, doc.received, p.grand);
+    p.a = a1 - shareOf(a1, doc.received, p.grand);
     p.a0 = Money();
 }
 
@@ -232,12 +232,12 @@ void SalesSave::writeReceivables(kit::db::Transaction& tr, const SaveDocument& d
     // what is distributed stays c. The RT-table firm pays the index on the
     // order's total.
     if (cnpj == savefirms::kRtTable || cnpj == savefirms::kIdcomi4 || cnpj == savefirms::kIdcomi3)
-        p.commission = percentOf(doc.total, p.sellerIdcomi);
+        p.commission = percentOf(p.grand, p.sellerIdcomi);
     if (cnpj == savefirms::kRtTable && doc.rtPercent > 0 &&
         !kit::db::scalar(tr, QStringLiteral("select first 1 INDRT from TAB_RT where INDICE = :i"),
                          {{QStringLiteral("i"), doc.rtPercent}})
              .isNull())
-        p.a = percentOf(doc.total, doc.rtPercent);
+        p.a = percentOf(p.grand, doc.rtPercent);
 
     // The stored header as this save left it (read back when the redo of a
     // plan left it alone).
@@ -283,7 +283,8 @@ void SalesSave::writeReceivables(kit::db::Transaction& tr, const SaveDocument& d
     const bool rtRows = rows && !architects.empty();
 
     ReceivableWriter w(tr, doc, p.code, p.sellerCode, p.sellerName, headValue);
-    const Money total = doc.total;
+    // T: the total as this save worked it out.
+    const Money total = p.grand;
     const bool open = total != doc.received;
     const bool idcomiFirm = cnpj == savefirms::kRtTable || cnpj == savefirms::kIdcomi4 || cnpj == savefirms::kIdcomi5 ||
                             cnpj == savefirms::kIdcomi6 || cnpj == savefirms::kIdcomi7;
