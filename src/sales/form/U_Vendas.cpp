@@ -8,6 +8,7 @@
 #include "sales/generated/VendasGenerated.h"
 #include "sales/load/VendasLoad.h"
 #include "sales/plan/VendasPlan.h"
+#include "sales/save/VendasSave.h"
 #include "sales/summaries/VendasSummaries.h"
 #include "sales/tools/VendasTools.h"
 
@@ -48,6 +49,8 @@ TF_Vendas::TF_Vendas(QWidget* parent, const registers::Context& ctx)
     installGenerated(*this);
     installDiscount(*this);
     installPlan(*this);
+    // "&Gravar": the save of the document
+    installSave(*this);
     buildGrids();
     kit::ui::installEnterNavigation(this);
     Timer1.setInterval(1000);

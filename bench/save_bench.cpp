@@ -1,0 +1,347 @@
+// What a seller waits for when a budget of 100 items in 5 rooms becomes an
+// order paid in 12 instalments with two architects: the whole save (checks,
+// RT and totals of every item, contract number, header, items, room texts,
+// stock, receivables, commissions, RT rows, history, the plan rebuilt, one
+// commit), beside the floor: the same rows written by prepared statements in
+// one transaction, nothing read and nothing computed.
+#include "sales/save/SalesSave.h"
+
+#include "kit/db/Database.h"
+#include "kit/db/Query.h"
+#include "kit/db/Transaction.h"
+#include "schema/Schema.h"
+
+#include <benchmark/benchmark.h>
+#include <QCoreApplication>
+#include <QDate>
+#include <QTemporaryDir>
+#include <memory>
+
+namespace {
+
+constexpr int kUser = 7;
+constexpr int kItems = 100;
+constexpr int kRooms = 5;
+constexpr int kInstalments = 12;
+
+struct SaveBase {
+    QTemporaryDir dir;
+    kit::db::Database db;
+    int budget = 0;
+
+    SaveBase()
+    {
+        const QString path = dir.filePath(QStringLiteral("gravar.fdb"));
+        schema::createDatabase(path, QString(), false);
+        db.open(path, QString());
+        {
+            kit::db::Transaction tr(db);
+            auto run = [&](const char* sql) { kit::db::execute(tr, QString::fromUtf8(sql)); };
+            // Several architects per order (CONTROLE1 86); the rest off.
+            QString controle1(100, u'F');
+            controle1[85] = u'V';
+            kit::db::execute(tr, QStringLiteral("update PARAM set CONTROLE1 = :c1"),
+                             {{QStringLiteral("c1"), controle1}});
+            run("insert into FUNCIONARIOS (CODIGO, DTADM, NOME, SETOR) values (1, '2020-01-01', 'PEDRO', '1')");
+            run("insert into CLIENTES (CLI_NUMERO, CLI_TIPO, CLI_DATA_CADASTRO, CLI_NOME, CLI_CPF) values "
+                "(1, 1, '2024-01-10', 'ANA', '529.982.247-25')");
+            run("insert into ARQUITETO (CODIGO, DESCRICAO) values (1, 'CLARA')");
+            run("insert into ARQUITETO (CODIGO, DESCRICAO) values (2, 'BRUNO')");
+            run("insert into TABDESH (CODIGO, DESCRI, PLCON) values (1, 'DINHEIRO', 'X')");
+            run("insert into TABDESH (CODIGO, DESCRI) values (2, 'BOLETO')");
+            run("insert into SERVICO (CODIGO, DESCRICAO, UM, INDICE) values (1, 'POLIDO', 'M2', 0)");
+            for (int p = 1; p <= 10; ++p)
+                kit::db::execute(tr,
+                                 QStringLiteral("insert into PRODUTOS (CODIGO, LINHA, DESCRICAO, UN, VL_VENDA, "
+                                                "COMISSAO1, SALDO_M2, PERDA) values (:c, :k, :d, 'M2', 500, 3, "
+                                                "1000, 10)"),
+                                 {{QStringLiteral("c"), p},
+                                  {QStringLiteral("k"), p <= 5 ? QStringLiteral("1") : QStringLiteral("2")},
+                                  {QStringLiteral("d"), QStringLiteral("PRODUTO %1").arg(p)}});
+            kit::db::Query item(tr, QStringLiteral("insert into X_MOVITEMP (COD1, USUARIO, COD2, AMBIENTE, DESCRICAO, "
+                                                   "COD_PRODUTO, LINHA, QTDE, COMPRIMENTO, LARGURA, QTDE_M2, UM, "
+                                                   "PRECO_UNIT, TOTAL_VISTA, ITEM_SERV) values "
+                                                   "(gen_id(GEN_X_MOVITEMP_ID, 1), :u, :n, :room, :d, :p, :k, 1, "
+                                                   "1.5, 0.6, 0.9, 'M2', 500, 500, 1)"));
+            for (int i = 1; i <= kItems; ++i) {
+                const int p = 1 + i % 10;
+                item.bind(QStringLiteral("u"), kUser)
+                    .bind(QStringLiteral("n"), i)
+                    .bind(QStringLiteral("room"), QStringLiteral("AMBIENTE %1").arg(i % kRooms))
+                    .bind(QStringLiteral("d"), QStringLiteral("PRODUTO %1").arg(p))
+                    .bind(QStringLiteral("p"), QString::number(p))
+                    .bind(QStringLiteral("k"), p <= 5 ? QStringLiteral("1") : QStringLiteral("2"));
+                item.exec();
+            }
+            for (int r = 0; r < kRooms; ++r)
+                kit::db::execute(
+                    tr,
+                    QStringLiteral("insert into X_HIST_AMBIENTE (CODIGO, USUARIO, AMBIENTE, TEXTO) "
+                                   "values (gen_id(GEN_X_HIST_AMBIENTE_ID, 1), :u, :a, 'TEXTO')"),
+                    {{QStringLiteral("u"), kUser}, {QStringLiteral("a"), QStringLiteral("AMBIENTE %1").arg(r)}});
+            tr.commit();
+        }
+        sales::SalesState state;
+        state.VendaModo = QStringLiteral("1");
+        sales::save::SalesSave save(db, session(), state);
+        save.confirmTerm = false;
+        budget = save.run(document(false)).code;
+        kit::db::Transaction tr(db);
+        for (const auto& [code, name, index] : {std::tuple{1, "CLARA", 6.0}, std::tuple{2, "BRUNO", 4.0}})
+            kit::db::execute(tr,
+                             QStringLiteral("insert into RTPED (CODIGO, C_VENDA, CODARQ, ARQUITETO, INDICE) values "
+                                            "(gen_id(GEN_RTPED_ID, 1), :v, :c, :n, :i)"),
+                             {{QStringLiteral("v"), budget},
+                              {QStringLiteral("c"), code},
+                              {QStringLiteral("n"), QString::fromLatin1(name)},
+                              {QStringLiteral("i"), index}});
+        tr.commit();
+    }
+
+    static sales::save::SaveSession session() { return {kUser, QStringLiteral("00007"), QStringLiteral("MARIA"), {}}; }
+
+    sales::save::SaveDocument document(bool order) const
+    {
+        sales::save::SaveDocument d;
+        d.document = budget;
+        d.date = QDate(2026, 12, 1);
+        d.client = 1;
+        d.clientName = QStringLiteral("ANA");
+        d.seller = QStringLiteral("PEDRO");
+        d.architect = QStringLiteral("CLARA");
+        d.rtPercent = 10;
+        d.deliveryTerm = QStringLiteral("30 DIAS");
+        d.site = {QStringLiteral("CASA"),
+                  QStringLiteral("RUA A"),
+                  {},
+                  QStringLiteral("CENTRO"),
+                  QStringLiteral("SP"),
+                  QStringLiteral("SP"),
+                  QStringLiteral("11"),
+                  {},
+                  {},
+                  {},
+                  {},
+                  0};
+        d.order = order;
+        d.instalments = order;
+        d.cashForm = QStringLiteral("DINHEIRO");
+        d.instalmentForm = QStringLiteral("BOLETO");
+        return d;
+    }
+
+    // Back to the stored budget with its plan of 12, as before "Gravar".
+    void reset()
+    {
+        kit::db::Transaction tr(db);
+        const QVariantMap c{{QStringLiteral("c"), budget}};
+        kit::db::execute(tr, QStringLiteral("update MOVIMENTO set TIPO = '1', CONTRATO = null where CODIGO = :c"), c);
+        for (const char* t : {"CONTASR", "COMISSOES", "COMIARQ"})
+            kit::db::execute(tr, QStringLiteral("delete from %1 where C_VENDA = :c").arg(QLatin1String(t)), c);
+        kit::db::execute(tr, QStringLiteral("delete from X_PARCETEMP"));
+        for (int i = 1; i <= kInstalments; ++i)
+            kit::db::execute(
+                tr,
+                QStringLiteral("insert into X_PARCETEMP (COD1, PARCELA, VENCIMENTO, VALOR, FPGTO, USUARIO) "
+                               "values (gen_id(GEN_X_PARCETEMP_ID, 1), :p, :v, :valor, 'BOLETO', :u)"),
+                {{QStringLiteral("p"), QString::number(i).rightJustified(2, u'0')},
+                 {QStringLiteral("v"), QDate(2027, 1, 10).addMonths(i - 1)},
+                 {QStringLiteral("valor"), kit::text::Money(1000)},
+                 {QStringLiteral("u"), kUser}});
+        tr.commit();
+    }
+};
+
+SaveBase& base()
+{
+    static SaveBase b;
+    return b;
+}
+
+void BM_SaveOrderOf100ItemsIn12Instalments(benchmark::State& st)
+{
+    auto& b = base();
+    sales::save::SaveDocument d = b.document(true);
+    for (auto _ : st) {
+        st.PauseTiming();
+        b.reset();
+        sales::SalesState state;
+        state.VendaModo = QStringLiteral("2");
+        st.ResumeTiming();
+        sales::save::SalesSave save(b.db, SaveBase::session(), state);
+        save.confirmTerm = false;
+        d.total = kit::text::Money(50000);
+        const sales::save::SaveOutcome out = save.run(d);
+        if (!out.saved)
+            st.SkipWithError("not saved");
+    }
+}
+
+// The floor: every row the save writes, by statements prepared once and run
+// with their values bound, in one transaction with its commit.
+void BM_SameRowsByPreparedStatements(benchmark::State& st)
+{
+    auto& b = base();
+    using kit::db::Query;
+    // The item columns the save copies, as the scratch rows hold them.
+    const QStringList copied{"N_FABRICANTE",
+                             "COD_PRODUTO",
+                             "DESCRICAO",
+                             "DESCRICAO1",
+                             "UM",
+                             "UN",
+                             "QTDE_M2",
+                             "PRECO_UNIT",
+                             "TOTAL_PRAZO",
+                             "PRECO_VISTA",
+                             "PRECO_PRAZO",
+                             "TOTAL_VISTA",
+                             "GL",
+                             "COMPRIMENTO",
+                             "LARGURA",
+                             "AMBIENTE",
+                             "MAODEOBRA",
+                             "GRUPO",
+                             "PR_FRETE",
+                             "PR_ICMS_D",
+                             "PR_CUSTO_PRODUCAO",
+                             "PR_CUSTO_FIXO",
+                             "PR_CUSTO_INSUMOS",
+                             "PR_GANHO_LIQ",
+                             "PR_CUSTO",
+                             "JUNTA",
+                             "ITEM_SERV",
+                             "TOTAL_PRAZO_M",
+                             "PRECO_UNIT_M",
+                             "TOTAL_VISTA_M",
+                             "SOMA",
+                             "ID_FRETE",
+                             "IDS",
+                             "QTDE",
+                             "ICMS",
+                             "TOTAL_ICMS"};
+    std::vector<qint64> cod1;
+    std::vector<QVariantMap> itemRows;
+    {
+        kit::db::Transaction tr(b.db);
+        Query q(tr, QStringLiteral("select COD1, LINHA, VALOR_I, FATOR, %1 from X_MOVITEMP where USUARIO = :u "
+                                   "order by AMBIENTE, COD2")
+                        .arg(copied.join(QStringLiteral(", "))));
+        q.bind(QStringLiteral("u"), kUser);
+        for (q.open(); !q.eof(); q.next()) {
+            cod1.push_back(q.field(QStringLiteral("COD1")).asInt());
+            QVariantMap row;
+            for (const QString& col : copied)
+                row.insert(col, q.value(col));
+            row.insert(QStringLiteral("TIPO_ITEM"), q.value(QStringLiteral("LINHA")));
+            row.insert(QStringLiteral("QTDE_E"), q.value(QStringLiteral("VALOR_I")));
+            row.insert(QStringLiteral("DESCONTO"), q.value(QStringLiteral("FATOR")));
+            itemRows.push_back(row);
+        }
+    }
+    QStringList itemColumns = copied;
+    itemColumns << "TIPO_ITEM"
+                << "QTDE_E"
+                << "DESCONTO";
+    QStringList itemParams;
+    for (const QString& col : itemColumns)
+        itemParams << u':' + col;
+    const QDateTime when(QDate(2026, 12, 1), QTime());
+    for (auto _ : st) {
+        st.PauseTiming();
+        b.reset();
+        st.ResumeTiming();
+        kit::db::Transaction tr(b.db);
+        const QVariantMap c{{QStringLiteral("c"), b.budget}};
+        kit::db::execute(tr, QStringLiteral("update CODIFICADOR set VENDAS = VENDAS + 1"));
+        kit::db::execute(tr,
+                         QStringLiteral("update MOVIMENTO set TIPO = '2', DATA = :d, CONTRATO = 1, VALOR = 12000, "
+                                        "COMISSAO_VEN = 300, COMISSAO_ARQ = 1000, VENDEDOR = 'PEDRO' "
+                                        "where CODIGO = :c"),
+                         {{QStringLiteral("c"), b.budget}, {QStringLiteral("d"), when}});
+        Query scratch(tr, QStringLiteral("update X_MOVITEMP set COD2 = :n, QTDE_M2 = 0.9, TOTAL_VISTA = 500 "
+                                         "where COD1 = :k"));
+        for (size_t i = 0; i < cod1.size(); ++i)
+            scratch.bind(QStringLiteral("n"), int(i + 1)).bind(QStringLiteral("k"), cod1[i]).exec();
+        kit::db::execute(tr, QStringLiteral("delete from MOVIMENTO1 where N_VENDAS = :c"), c);
+        Query item(tr, QStringLiteral("insert into MOVIMENTO1 (I_VENDAS, N_VENDAS, TIPO, DATA, VENDEDOR, CODCLI, "
+                                      "COMISSAO_VISTA, COMISSAO_PRAZO, %1) values (gen_id(Gen_MOVIMENTO1_ID, 1), :c, "
+                                      "'2', :d, 'PEDRO', '1', 300, 300, %2)")
+                           .arg(itemColumns.join(QStringLiteral(", ")), itemParams.join(QStringLiteral(", "))));
+        for (const QVariantMap& row : itemRows)
+            item.bindAll(row).bind(QStringLiteral("c"), b.budget).bind(QStringLiteral("d"), when).exec();
+        kit::db::execute(tr, QStringLiteral("update RTPED set C_VENDA = :c where C_VENDA = :c"), c);
+        kit::db::execute(tr, QStringLiteral("delete from HIST_AMBIENTE where PEDIDO = :c"), c);
+        Query room(tr, QStringLiteral("insert into HIST_AMBIENTE (CODIGO, PEDIDO, AMBIENTE, TEXTO) values "
+                                      "(gen_id(GEN_HIST_AMBIENTE_ID, 1), :c, :a, 'TEXTO')"));
+        for (int r = 0; r < kRooms; ++r)
+            room.bind(QStringLiteral("c"), b.budget)
+                .bind(QStringLiteral("a"), QStringLiteral("AMBIENTE %1").arg(r))
+                .exec();
+        Query stock(tr, QStringLiteral("update PRODUTOS set SALDO_M2 = SALDO_M2 - :q where CODIGO = :c"));
+        for (int i = 1; i <= kItems; ++i)
+            stock.bind(QStringLiteral("q"), 0.9).bind(QStringLiteral("c"), 1 + i % 10).exec();
+        Query rec(tr,
+                  QStringLiteral("insert into CONTASR (CODIGO, C_VENDA, C_CLIENTE, CLIENTE, DTLAN, DTVEN, VALOR_PA, "
+                                 "VALOR_PG, HIST_PGTO, FPGTO, SEQU, TIPO) values (gen_id(GEN_CONTASR_ID, 1), :c, 1, "
+                                 "'ANA', :d, :v, 1000, 0, '0', '2', :s, '0')"));
+        Query com(tr, QStringLiteral("insert into COMISSOES (CODIGO, C_PARCELA, C_VENDA, TIPO, CODCLI, NOMCLI, DATA, "
+                                     "CODVEN, VENDEDOR, VALOR, COMISSAO_ARQ, HIST_PGTO, DATA_VENCIMENTO, SEQ, PARCELA) "
+                                     "values (gen_id(GEN_COMISSOES_ID, 1), 0, :c, '2', '1', 'ANA', :d, '1', 'PEDRO', "
+                                     "12000, 25, '0', :v, :s, :p)"));
+        Query arq(tr, QStringLiteral("insert into COMIARQ (CODIGO, C_PARCELA, C_VENDA, TIPO, CODCLI, NOMCLI, DATA, "
+                                     "CODVEN, VENDEDOR, VALOR, COMISSAO_ARQ, HIST_PGTO, DATA_VENCIMENTO, SEQ) values "
+                                     "(gen_id(GEN_COMIARQ_ID, 1), 0, :c, '2', '1', 'ANA', :d, :a, :n, 12000, 40, '0', "
+                                     ":v, :s)"));
+        for (int i = 1; i <= kInstalments; ++i) {
+            const QDateTime due(QDate(2027, 1, 10).addMonths(i - 1), QTime());
+            rec.bind(QStringLiteral("c"), b.budget)
+                .bind(QStringLiteral("d"), when.date())
+                .bind(QStringLiteral("v"), due.date())
+                .bind(QStringLiteral("s"), i)
+                .exec();
+            com.bind(QStringLiteral("c"), b.budget)
+                .bind(QStringLiteral("d"), when)
+                .bind(QStringLiteral("v"), due)
+                .bind(QStringLiteral("s"), i)
+                .bind(QStringLiteral("p"), QString::number(i).rightJustified(2, u'0'))
+                .exec();
+            for (int a = 1; a <= 2; ++a)
+                arq.bind(QStringLiteral("c"), b.budget)
+                    .bind(QStringLiteral("d"), when)
+                    .bind(QStringLiteral("a"), QString::number(a))
+                    .bind(QStringLiteral("n"), a == 1 ? QStringLiteral("CLARA") : QStringLiteral("BRUNO"))
+                    .bind(QStringLiteral("v"), due)
+                    .bind(QStringLiteral("s"), i)
+                    .exec();
+        }
+        kit::db::execute(tr,
+                         QStringLiteral("insert into HISTORICO (HISCODIGO, HISDATA, HISLOCAL, HISTEXTO, USUCODIGO) "
+                                        "values (gen_id(GEN_HISTORICO_ID, 1), :d, 'Vendas - Orçamento', 'T', '00007')"),
+                         {{QStringLiteral("d"), when}});
+        kit::db::execute(tr, QStringLiteral("delete from X_PARCETEMP where USUARIO = :u"),
+                         {{QStringLiteral("u"), kUser}});
+        Query plan(tr, QStringLiteral("insert into X_PARCETEMP (COD1, PARCELA, VENCIMENTO, VALOR, USUARIO) values "
+                                      "(gen_id(GEN_X_PARCETEMP_ID, 1), :p, :v, 1000, :u)"));
+        for (int i = 1; i <= kInstalments; ++i)
+            plan.bind(QStringLiteral("p"), QString::number(i).rightJustified(2, u'0'))
+                .bind(QStringLiteral("v"), QDate(2027, 1, 10).addMonths(i - 1))
+                .bind(QStringLiteral("u"), kUser)
+                .exec();
+        tr.commit();
+    }
+}
+
+}  // namespace
+
+BENCHMARK(BM_SaveOrderOf100ItemsIn12Instalments)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SameRowsByPreparedStatements)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

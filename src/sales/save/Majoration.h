@@ -1,0 +1,31 @@
+// The majoration of a saved budget, for the one firm that marks its budgets
+// up by the value band of the majoration table (REAJUSTE): the index of a
+// value, and the raw-material items raised by it with their old values kept.
+#pragma once
+
+#include "kit/text/Money.h"
+
+#include <QString>
+
+namespace kit::db {
+class Transaction;
+}
+
+namespace sales::save {
+
+inline const QString kConfirmaMajoracao =
+    QStringLiteral("ORÇAMENTO NÃO MAJORADO - Confirma a Majoração Deste Orçamento");
+inline const QString kSemIndiceMajoracao = QStringLiteral("Não possui indice para majoramento");
+inline const QString kFirmaMajoracao = QStringLiteral("90.000.001/0001-01");
+inline const QString kFirmaMajoracaoVendedor = QStringLiteral("90.000.005/0001-05");
+
+// The index for a document value: the first REAJUSTE row whose range holds
+// it (0: none).
+double majorationIndex(kit::db::Transaction& tr, kit::text::Money value);
+
+// Raises TOTAL_PRAZO, PRECO_UNIT and TOTAL_VISTA of the user's raw-material
+// items by `index` percent, to whole reais (halves to even) when `whole`,
+// keeping the old values in the *_M columns. Other kinds stay.
+void applyMajoration(kit::db::Transaction& tr, int user, double index, bool whole);
+
+}  // namespace sales::save

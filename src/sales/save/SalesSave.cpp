@@ -1,0 +1,392 @@
+// The save's run, its checks and the preparation of the items with their
+// RT, totals and commission. The writing is in SaveWriting.cpp and
+// SaveReceivables.cpp.
+#include "sales/save/SalesSave.h"
+
+#include "sales/save/SavePrepared.h"
+
+#include "kit/db/DataSet.h"
+#include "kit/db/Query.h"
+#include "kit/text/Format.h"
+#include "kit/ui/Prompts.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <algorithm>
+#include <map>
+
+namespace sales::save {
+
+using kit::db::Query;
+using kit::text::kCents;
+
+SalesSave::SalesSave(kit::db::Database& db, SaveSession session, SalesState& state)
+    : db_(db), session_(std::move(session)), state_(state)
+{}
+
+SaveOutcome SalesSave::refuse(Refusal r, const QString& message)
+{
+    SaveOutcome out;
+    out.refusal = r;
+    out.message = message;
+    if (!message.isEmpty())
+        kit::ui::prompts().information(message);
+    return out;
+}
+
+void SalesSave::stage(kit::db::Transaction& tr, SaveStage s)
+{
+    if (stageHook)
+        stageHook(tr, s);
+}
+
+namespace {
+
+SaveParamValues readSaveParams(kit::db::Transaction& tr, SalesParams& params)
+{
+    kit::db::DataSet param(tr);
+    // Only what the save and the form's parameter record read.
+    param.setSql(QStringLiteral(
+        "select CONTROLE, CONTROLE1, IND_SER, CL, RT, ENTREGA, VERCOMISSAO, VERRT, ROMANEIO, N_DIAS_LIM, "
+        "DIAS_ENTREGA, PZ_ENTREGA, LIMIRT, IPI, INDFRETE, VLFRETE, OSI, DOCIE, LIMITE_C1, LIMITE_C2, LIMITE_C3, "
+        "LIMITE_C4, LIMITE_C5, REDUTOR_1, REDUTOR_2, REDUTOR_3, REDUTOR_4, REDUTOR_5 from PARAM"));
+    param.open();
+    params = SalesParams::fromRow(param);
+    SaveParamValues v;
+    for (int i = 0; i < 5; ++i) {
+        v.bands.limit[i] = param.field(QStringLiteral("LIMITE_C%1").arg(i + 1)).asDouble();
+        v.bands.reducer[i] = param.field(QStringLiteral("REDUTOR_%1").arg(i + 1)).asDouble();
+    }
+    v.bands.fullOnCash = param.field(QStringLiteral("OSI")).asString().trimmed() == QLatin1String("1");
+    v.ipi = param.field(QStringLiteral("IPI")).asDouble();
+    v.indFrete = param.field(QStringLiteral("INDFRETE")).asDouble();
+    v.vlFrete = param.field(QStringLiteral("VLFRETE")).money();
+    v.docie = param.field(QStringLiteral("DOCIE")).asString().trimmed();
+    v.nDiasLim = param.field(QStringLiteral("N_DIAS_LIM")).asInt();
+    return v;
+}
+
+bool placeholderCpf(const QString& cpf)
+{
+    const QString c = cpf.trimmed();
+    return c == QLatin1String("000.000.000-00") || c == QLatin1String("00.000.000/0000-00");
+}
+
+bool isOneOf(const QString& cnpj, std::initializer_list<QString> firms)
+{
+    return std::find(firms.begin(), firms.end(), cnpj) != firms.end();
+}
+
+}  // namespace
+
+bool SalesSave::check(const SaveDocument& doc, SaveOutcome& out)
+{
+    const SalesParams& p = params_;
+    auto fail = [&](Refusal r, const QString& m) {
+        out = refuse(r, m);
+        return false;
+    };
+    if (p.on1(8) && doc.profile.trimmed().isEmpty() && doc.order)
+        return fail(Refusal::Message, kPerfilObrigatorio);
+    if (!p.on1(61) && doc.order && doc.deliveryTerm.trimmed().isEmpty())
+        return fail(Refusal::Message, kPrazoObrigatorio);
+    if (!doc.deliveryTerm.trimmed().isEmpty() && p.on1(51) &&
+        !QDate::fromString(doc.deliveryTerm.trimmed(), QStringLiteral("dd/MM/yyyy")).isValid())
+        return fail(Refusal::Message, kDataInvalida);
+    if (doc.order) {
+        if (!p.on1(85) && doc.total != doc.received && !doc.cash && !doc.instalments)
+            return fail(Refusal::Message, kFormaPagamento);
+        const JobSite& s = doc.site;
+        if (!p.on(30)) {
+            for (const QString* f : {&s.endereco, &s.bairro, &s.cidade, &s.uf, &s.telefone})
+                if (f->trimmed().isEmpty())
+                    return fail(Refusal::JobSite, kEnderecoObra);
+        }
+    }
+    return true;
+}
+
+SaveOutcome SalesSave::run(const SaveDocument& doc)
+{
+    kit::db::Transaction tr(db_);
+    Prepared p;
+    p.pv = readSaveParams(tr, params_);
+    SaveOutcome out;
+    if (!check(doc, out))
+        return out;
+
+    // The client of the document.
+    Query client(tr, QStringLiteral("select CLI_CPF, T_ESP from CLIENTES where CLI_NUMERO = :n"));
+    client.bind(QStringLiteral("n"), doc.client);
+    client.open();
+    if (client.eof())
+        return refuse(Refusal::Message, kClienteNaoLocalizado);
+    p.clientCpf = client.field(QStringLiteral("CLI_CPF")).asString();
+    p.clientSpecial = client.field(QStringLiteral("T_ESP")).asString().trimmed();
+    client.close();
+    if (doc.order && (params_.on(38) || doc.instalments) && placeholderCpf(p.clientCpf))
+        return refuse(Refusal::ClientRecord, kCadastroCliente);
+
+    if (confirmTerm && !kit::ui::prompts().confirm(doc.deliveryTerm + kConfirmaPrazo))
+        return refuse(Refusal::NotConfirmed, {});
+    readItems(tr, p);
+    if (p.items.empty())
+        return refuse(Refusal::Message, kNadaGravar);
+
+    state_.ItemEmEdicao.clear();
+    {
+        // The grid leaves the items' RT alone while the save prices them,
+        // and takes it back however the preparation ends.
+        struct Preparing {
+            SalesState& s;
+            ~Preparing() { s.GravandoModo.clear(); }
+        } preparing{state_};
+        state_.GravandoModo = QStringLiteral("1");
+        prepare(tr, doc, p);
+    }
+
+    const QString mode = state_.VendaModo;
+    if (mode != QLatin1String("3"))
+        writeDocument(tr, doc, p, out);
+    else
+        p.code = doc.document;
+    if (doc.order)
+        writeReceivables(tr, doc, p, out);
+    writeHistory(tr, doc, p);
+    rebuildPlan(tr, p);
+    tr.commit();
+
+    out.saved = true;
+    out.code = p.code;
+    out.contract = p.contract;
+    out.sales = p.sales;
+    out.freight = p.freight;
+    out.grand = p.grand;
+    out.commission = p.commission;
+    out.rt = p.rt;
+    out.rtSum = p.rtSum;
+    out.discountPercent = p.discountPercent;
+    out.chequeForm = p.cheque;
+
+    // The folders belong to the stored order: made once it is committed, and
+    // a folder that cannot be made does not undo the save.
+    if (doc.order && params_.on(48) && !p.pv.docie.isEmpty())
+        makeOrderFolders(p.pv.docie, p.code, doc.clientName);
+
+    state_.VendaModo.clear();
+    state_.PedidoAlteradoModo.clear();
+    state_.ValoresAtualizados.clear();
+    state_.OrcamentoDerivado.clear();
+    state_.NumeroOrigem.clear();
+    state_.TotalParcelas = 0;
+    return out;
+}
+
+void SalesSave::readItems(kit::db::Transaction& tr, Prepared& p)
+{
+    // The service groups' index, once.
+    std::map<int, double> groupIndex;
+    {
+        Query g(tr, QStringLiteral("select CODIGO, INDICE from SERVICO"));
+        for (g.open(); !g.eof(); g.next())
+            groupIndex[g.field(QStringLiteral("CODIGO")).asInt()] = g.field(QStringLiteral("INDICE")).asDouble();
+    }
+
+    // The items in the order the save numbers them: rooms alphabetically,
+    // the previous numbering inside a room, the newest first on a tie.
+    Query items(tr, QStringLiteral("select COD1, COD2, LINHA, UN, QTDE, COMPRIMENTO, LARGURA, QTDE_M2, PRECO_UNIT, "
+                                   "TOTAL_PRAZO, TOTAL_VISTA, COD_PRODUTO, ITEM_SERV from X_MOVITEMP "
+                                   "where USUARIO = :u order by AMBIENTE, COD2, COD1 desc"));
+    items.bind(QStringLiteral("u"), session_.user);
+    for (items.open(); !items.eof(); items.next()) {
+        Item i;
+        i.cod1 = items.field(QStringLiteral("COD1")).asInt();
+        i.productCode = items.field(QStringLiteral("COD_PRODUTO")).asString().trimmed();
+        i.itemServ = items.field(QStringLiteral("ITEM_SERV")).asInt();
+        i.it.kind = items.field(QStringLiteral("LINHA")).asString().trimmed();
+        i.it.un = items.field(QStringLiteral("UN")).asString();
+        i.it.qty = items.field(QStringLiteral("QTDE")).asDouble();
+        i.it.length = items.field(QStringLiteral("COMPRIMENTO")).asDouble();
+        i.it.width = items.field(QStringLiteral("LARGURA")).asDouble();
+        i.it.area = items.field(QStringLiteral("QTDE_M2")).asDouble();
+        i.it.price = items.field(QStringLiteral("PRECO_UNIT")).money();
+        i.it.addition = items.field(QStringLiteral("TOTAL_PRAZO")).money();
+        i.it.total = items.field(QStringLiteral("TOTAL_VISTA")).money();
+        i.cod2 = items.field(QStringLiteral("COD2")).asInt();
+        const auto g = groupIndex.find(i.itemServ);
+        i.it.groupIndex = g != groupIndex.end() ? g->second : 0.0;
+        p.items.push_back(i);
+    }
+    items.close();
+
+    // The catalogue rows of the items, once each.
+    Query prod(tr, QStringLiteral("select LINHA, PERDA, COMISSAO, COMISSAO1 from PRODUTOS where CODIGO = :c"));
+    for (const Item& i : p.items) {
+        bool numeric = false;
+        const int code = i.productCode.toInt(&numeric);
+        if (!numeric || p.products.count(code))
+            continue;
+        prod.bind(QStringLiteral("c"), code);
+        prod.open();
+        SaveProduct found;
+        if (!prod.eof()) {
+            found.found = true;
+            found.kind = prod.field(QStringLiteral("LINHA")).asString().trimmed();
+            found.loss = prod.field(QStringLiteral("PERDA")).asDouble();
+            found.commission = kit::text::roundHalfUp(prod.field(QStringLiteral("COMISSAO")).asDouble(), 4);
+            found.commission1 = kit::text::roundHalfUp(prod.field(QStringLiteral("COMISSAO1")).asDouble(), 4);
+        }
+        prod.close();
+        p.products[code] = found;
+    }
+}
+
+void SalesSave::prepare(kit::db::Transaction& tr, const SaveDocument& doc, Prepared& p)
+{
+    const SalesParams& sp = params_;
+    const QString& cnpj = session_.companyCnpj;
+
+    Query seller(tr, QStringLiteral("select CODIGO, NOME, IDCOMI, MJ, TBES from FUNCIONARIOS where NOME = :n"));
+    seller.bind(QStringLiteral("n"), doc.seller);
+    seller.open();
+    if (!seller.eof()) {
+        p.sellerCode = seller.field(QStringLiteral("CODIGO")).asString();
+        p.sellerName = seller.field(QStringLiteral("NOME")).asString();
+        p.sellerIdcomi = seller.field(QStringLiteral("IDCOMI")).asDouble();
+        p.sellerMj = seller.field(QStringLiteral("MJ")).asDouble();
+        p.sellerTbes = seller.field(QStringLiteral("TBES")).asString().trimmed();
+    }
+    seller.close();
+    if (!doc.architect.trimmed().isEmpty())
+        p.architectCode =
+            kit::db::scalar(tr, QStringLiteral("select first 1 CODIGO from ARQUITETO where DESCRICAO = :n"),
+                            {{QStringLiteral("n"), doc.architect}})
+                .toString();
+
+    // The area again, when the shop keeps it to two decimals.
+    if (sp.on(9))
+        for (Item& i : p.items) {
+            const double area = i.it.kind == QLatin1String("1")
+                                    ? kit::text::roundHalfUp(std::max(i.it.length * i.it.width * i.it.qty, 0.01), 3)
+                                    : 0.0;
+            i.changed = i.changed || area != i.it.area;
+            i.it.area = area;
+        }
+
+    if (state_.ValoresAtualizados == QLatin1String("1"))
+        repriceItems(tr, doc, p);
+
+    // The RT of every item and the total that carries it.
+    const RtSwitches sw{.clNotAdded = sp.cl.trimmed() == QLatin1String("1"),
+                        .rtOnResale = sp.rt.trimmed() == QLatin1String("X"),
+                        .indSer = sp.indSer.trimmed() == QLatin1String("1"),
+                        .additionOffRt = sp.controle.size() >= 27 && sp.controle.at(26) == u'F',
+                        .noRtOnLabour = sp.on1(19),
+                        .additionPercent = sp.on1(31),
+                        .areaTwoDecimals = sp.on(9)};
+    double f = rtFactor(doc.rtPercent, sw.clNotAdded);
+    QVariant tableRt;
+    if (cnpj == savefirms::kRtTable) {
+        tableRt = kit::db::scalar(tr, QStringLiteral("select first 1 INDRT from TAB_RT where INDICE = :i"),
+                                  {{QStringLiteral("i"), doc.rtPercent}});
+        if (!tableRt.isNull())
+            f = tableRt.toDouble();
+    }
+    const bool freightFirm = cnpj == savefirms::kFreight9;
+    Money freightBase;
+    int n = 0;
+    for (Item& i : p.items) {
+        i.changed = i.changed || i.cod2 != n + 1;
+        i.cod2 = ++n;
+        const ItemRt r = itemRt(i.it, f, sw);
+        i.changed = i.changed || r.total != i.it.total;
+        i.takesPart = r.takesPart;
+        i.newTotal = r.total;
+        if (r.takesPart) {
+            if (freightFirm ? p.pv.indFrete > 0 : (i.it.kind == QLatin1String("1") && p.pv.ipi > 0))
+                freightBase += i.it.total;
+            p.rtSum += r.rt;
+        }
+    }
+    Query upd(tr, QStringLiteral("update X_MOVITEMP set COD2 = :cod2, QTDE_M2 = :m2, TOTAL_VISTA = :total "
+                                 "where COD1 = :cod1"));
+    // Only the rows whose number, area or total moved are written.
+    for (const Item& i : p.items) {
+        if (!i.changed)
+            continue;
+        upd.bind(QStringLiteral("cod2"), i.cod2)
+            .bind(QStringLiteral("m2"), i.it.area)
+            .bind(QStringLiteral("total"), i.newTotal)
+            .bind(QStringLiteral("cod1"), i.cod1);
+        upd.exec();
+    }
+
+    // The document totals.
+    p.rt = doc.rtPercent > 0 ? p.rtSum : Money();
+    for (const Item& i : p.items)
+        p.sales += i.newTotal;
+    if (freightFirm) {
+        p.freight = p.pv.indFrete > 0 ? std::max(percentOf(freightBase, p.pv.indFrete), p.pv.vlFrete) : Money();
+    } else if (isOneOf(cnpj, {savefirms::kFreight14, savefirms::kFreight15, savefirms::kFreight19})) {
+        p.freight = doc.freight;
+    } else if (p.pv.ipi > 0) {
+        const Money ipi = percentOf(freightBase, p.pv.ipi);
+        p.freight = ipi - percentOf(ipi, doc.discountPercent);
+    }
+    p.grand = p.sales - doc.discount + p.freight + (freightFirm ? -doc.installation : doc.installation);
+
+    // The seller's commission: the items' rates, then the bands.
+    Money d;
+    if (isOneOf(cnpj, {savefirms::kIdcomi4, savefirms::kIdcomi5, savefirms::kIdcomi6, savefirms::kIdcomi7})) {
+        if (p.sellerIdcomi > 0)
+            for (const Item& i : p.items)
+                d += i.newTotal.percent(p.sellerIdcomi);
+    } else {
+        const bool special = sp.on1(43) ? p.sellerTbes == QLatin1String("S") : p.clientSpecial == QLatin1String("X");
+        for (const Item& i : p.items) {
+            bool numeric = false;
+            const int code = i.productCode.toInt(&numeric);
+            const auto found = numeric ? p.products.find(code) : p.products.end();
+            if (found == p.products.end() || !found->second.found)
+                continue;
+            const SaveProduct& prod = found->second;
+            d += i.newTotal.percent(special && prod.commission > 0 ? prod.commission : prod.commission1);
+        }
+    }
+    d = d.rounded(kCents);
+    Money tableDeduction;
+    if (cnpj == savefirms::kRtTable && !tableRt.isNull())
+        tableDeduction = Money::fromDouble(tableRt.toDouble());
+    const CommissionResult cr =
+        commissionByBand(d, p.sales, doc.discount, doc.rtPercent, doc.cash, p.pv.bands, tableDeduction);
+    p.commission = cr.commission;
+    p.discountPercent = cr.discountPercent;
+
+    if (doc.architect.trimmed().isEmpty())
+        p.rt = Money();
+    // The RT follows the discount.
+    if (p.rt.sign() > 0)
+        p.rt -= percentOf(p.rt, p.discountPercent);
+    state_.RTAcumulada = p.rt;
+}
+
+bool SalesSave::makeOrderFolders(const QString& base, int order, const QString& clientName)
+{
+    QString root = base.trimmed();
+    root.replace(u'\\', u'/');
+    if (root.isEmpty())
+        return false;
+    const QDir baseDir(root);
+    const QString baseAbs = QDir::cleanPath(baseDir.absolutePath());
+    const QString folder = QDir::cleanPath(baseDir.absoluteFilePath(orderFolderName(order, clientName)));
+    // Whatever the client's name holds, the folder stays under the base.
+    if (!folder.startsWith(baseAbs + u'/'))
+        return false;
+    bool all = QDir().mkpath(folder);
+    for (const char* sub : {"1-VENDAS", "2-FINANCEIRO", "3-MEDICAO E PROJETOS", "4-PRODUCAO", "5-LOGISTICA DE ENTREGA",
+                            "6-COLOCACAO", "7-FISCALIZACAO"})
+        all = QDir(folder).mkpath(QString::fromLatin1(sub)) && all;
+    return all;
+}
+
+}  // namespace sales::save

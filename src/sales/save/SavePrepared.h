@@ -1,0 +1,98 @@
+// What the save's stages hand each other: the parameter values it reads,
+// the prepared items, the totals and the facts of the client, seller and
+// architect. Private to the save's units.
+#pragma once
+
+#include "sales/save/SalesSave.h"
+
+#include <QVariant>
+#include <QVariantMap>
+#include <map>
+
+namespace sales::save {
+
+// PARAM columns the save reads besides the form's SalesParams.
+struct SaveParamValues {
+    CommissionBands bands;
+    double ipi = 0, indFrete = 0;
+    Money vlFrete;
+    QString docie;
+    int nDiasLim = 0;
+};
+
+// A product of the catalogue as the save needs it (read once per save).
+struct SaveProduct {
+    bool found = false;
+    QString kind;  // LINHA
+    double loss = 0, commission = 0, commission1 = 0;
+};
+
+struct SalesSave::Item {
+    qint64 cod1 = 0;
+    QString productCode;
+    int itemServ = 0;
+    SaveItem it;
+    int cod2 = 0;
+    Money newTotal;
+    bool takesPart = false;
+    bool changed = false;  // the scratch row needs writing
+};
+
+struct SalesSave::Prepared {
+    SaveParamValues pv;
+    std::vector<Item> items;
+    std::map<int, SaveProduct> products;
+    // the client row
+    QString clientCpf, clientSpecial;
+    // the seller (FUNCIONARIOS by name)
+    QString sellerCode, sellerName;
+    double sellerIdcomi = 0, sellerMj = 0;
+    QString sellerTbes;
+    // the architect (ARQUITETO by name)
+    QString architectCode;
+    // totals as the form will show them
+    Money sales, freight, grand, commission, rtSum, rt;
+    double discountPercent = 0;
+    // the document
+    int code = 0;
+    std::int64_t contract = 0;
+    Money planTotal;
+    // commission and RT still to distribute (c and a)
+    Money c, a, a0;
+    bool cheque = false;
+    QString cashFormCode, instalmentFormCode;
+    bool cashFormCheque = false;
+    bool instalmentFormCheque = false;
+    Money headerValue;  // MOVIMENTO.VALOR as this save wrote it
+};
+
+// Firms with rules of their own in the save (the company's CNPJ).
+namespace savefirms {
+inline const QString kRtTable = QStringLiteral("90.000.002/0001-02");
+inline const QString kIdcomi3 = QStringLiteral("90.000.003/0001-03");
+inline const QString kIdcomi4 = QStringLiteral("90.000.004/0001-04");
+inline const QString kIdcomi5 = QStringLiteral("90.000.005/0001-05");
+inline const QString kIdcomi6 = QStringLiteral("90.000.006/0001-06");
+inline const QString kIdcomi7 = QStringLiteral("90.000.007/0001-07");
+inline const QString kFreight9 = QStringLiteral("90.000.009/0001-09");
+inline const QString kFreight14 = QStringLiteral("90.000.014/0001-14");
+inline const QString kFreight15 = QStringLiteral("90.000.015/0001-15");
+inline const QString kFreight19 = QStringLiteral("90.000.019/0001-19");
+inline const QString kNoCommissionRows = QStringLiteral("90.000.021/0001-21");
+inline const QString kMajoration = QStringLiteral("90.000.001/0001-01");
+}  // namespace savefirms
+
+// A text cut to its column's width.
+inline QVariant fitText(const QString& s, int width)
+{
+    return s.left(width);
+}
+
+// The instalment label, zero-padded so that plans of ten or more keep their
+// order when sorted as text.
+inline QString parcelaLabel(int n)
+{
+    return QString::number(n).rightJustified(2, u'0');
+}
+
+}  // namespace sales::save

@@ -1,0 +1,340 @@
+// Writing the document inside the save's transaction: the contract number,
+// the header with its family of derived budgets, the items and room texts,
+// the architects' link, the stock, the history row and the plan rebuilt from
+// the stored receivables.
+#include "sales/save/SalesSave.h"
+
+#include "sales/save/SavePrepared.h"
+
+#include "shell/HistoryRow.h"
+
+#include "kit/db/Numbers.h"
+#include "kit/db/Query.h"
+#include "kit/text/Format.h"
+
+#include <QStringList>
+
+namespace sales::save {
+
+using kit::db::Query;
+
+namespace {
+
+// The column names are the save's own; every value is bound.
+void insertRow(kit::db::Transaction& tr, const QString& table, const QVariantMap& row)
+{
+    QStringList cols, params;
+    for (auto it = row.begin(); it != row.end(); ++it) {
+        cols << it.key();
+        params << u':' + it.key();
+    }
+    kit::db::execute(
+        tr, QStringLiteral("insert into %1 (%2) values (%3)").arg(table, cols.join(u','), params.join(u',')), row);
+}
+
+void updateRow(kit::db::Transaction& tr, const QString& table, const QVariantMap& row, const QString& key,
+               const QVariant& keyValue)
+{
+    QStringList sets;
+    QVariantMap bound = row;
+    for (auto it = row.begin(); it != row.end(); ++it)
+        sets << it.key() + QStringLiteral(" = :") + it.key();
+    bound.insert(QStringLiteral("KEY_VALUE"), keyValue);
+    kit::db::execute(tr, QStringLiteral("update %1 set %2 where %3 = :KEY_VALUE").arg(table, sets.join(u','), key),
+                     bound);
+}
+
+QVariant orNull(const QString& s)
+{
+    return s.trimmed().isEmpty() ? QVariant() : QVariant(s);
+}
+
+// A payment form by its name: its code as text, and whether its receipts
+// are cheques.
+std::pair<QString, bool> paymentForm(kit::db::Transaction& tr, const QString& name)
+{
+    if (name.trimmed().isEmpty())
+        return {};
+    Query q(tr, QStringLiteral("select first 1 CODIGO, PLCONC from TABDESH where DESCRI = :d"));
+    q.bind(QStringLiteral("d"), name.trimmed());
+    q.open();
+    if (q.eof())
+        return {};
+    return {q.field(QStringLiteral("CODIGO")).asString(),
+            q.field(QStringLiteral("PLCONC")).asString().trimmed() == QLatin1String("X")};
+}
+
+}  // namespace
+
+void SalesSave::writeDocument(kit::db::Transaction& tr, const SaveDocument& doc, Prepared& p, SaveOutcome&)
+{
+    stage(tr, SaveStage::Header);
+    const QString mode = state_.VendaModo;
+    const bool isNew = mode == QLatin1String("1");
+    const QString& cnpj = session_.companyCnpj;
+    const bool derived = state_.OrcamentoDerivado == QLatin1String("1");
+
+    QString origin = state_.NumeroOrigem.trimmed();
+    if (origin.isEmpty() || origin <= QLatin1String("0"))
+        origin = QStringLiteral("0");
+    const int originNumber = origin.toInt();
+
+    // The family of derived budgets: the next suffix after the last one.
+    int familyRows = 0, familyOrigin = 0, suffix = 1;
+    if (isNew) {
+        Query fam(tr, QStringLiteral("select N_ORIGEM, S_ORIGEM from MOVIMENTO where N_ORIGEM = :o "
+                                     "order by N_ORIGEM, S_ORIGEM"));
+        fam.bind(QStringLiteral("o"), originNumber);
+        for (fam.open(); !fam.eof(); fam.next()) {
+            if (familyRows++ == 0)
+                familyOrigin = fam.field(QStringLiteral("N_ORIGEM")).asInt();
+            suffix = fam.field(QStringLiteral("S_ORIGEM")).asInt() + 1;
+        }
+    }
+
+    // The stored header of an altered document.
+    QVariant storedContract;
+    if (!isNew) {
+        storedContract = kit::db::scalar(tr, QStringLiteral("select CONTRATO from MOVIMENTO where CODIGO = :c"),
+                                         {{QStringLiteral("c"), doc.document}});
+    }
+    // The contract number, taken when a budget first becomes an order: in
+    // this transaction, so a failed save hands it to nobody.
+    if (mode == QLatin1String("2") && doc.order && state_.PedidoAlteradoModo != QLatin1String("1") &&
+        storedContract.toLongLong() == 0)
+        p.contract = kit::db::takeCounter(tr, QStringLiteral("VENDAS"));
+
+    const auto [cashCode, cashCheque] = paymentForm(tr, doc.cashForm);
+    const auto [planCode, planCheque] = paymentForm(tr, doc.instalmentForm);
+    p.cashFormCode = cashCode;
+    p.instalmentFormCode = planCode;
+    p.instalmentFormCheque = planCheque;
+    p.cashFormCheque = cashCheque;
+
+    p.planTotal =
+        Money::fromVariant(kit::db::scalar(tr, QStringLiteral("select sum(VALOR) from X_PARCETEMP where USUARIO = :u"),
+                                           {{QStringLiteral("u"), session_.user}}));
+
+    QVariantMap h;
+    h[QStringLiteral("TIPO")] = doc.order ? QStringLiteral("2") : QStringLiteral("1");
+    if (doc.cash || doc.instalments)
+        h[QStringLiteral("TIPO_V")] = doc.cash ? QStringLiteral("1") : QStringLiteral("2");
+    h[QStringLiteral("CODCLI")] = fitText(QString::number(doc.client), 7);
+    h[QStringLiteral("NOMCLI")] = fitText(doc.clientName, 60);
+    if (isNew || doc.order)
+        h[QStringLiteral("DATA")] = QDateTime(doc.date, QTime());
+    if (p.contract > 0)
+        h[QStringLiteral("CONTRATO")] = QVariant::fromValue<qint64>(p.contract);
+    h[QStringLiteral("VENDEDOR")] = fitText(p.sellerName, 30);
+    h[QStringLiteral("REP_COM")] = fitText(doc.seller, 40);
+    h[QStringLiteral("ARQUITETO")] = fitText(doc.architect, 40);
+    h[QStringLiteral("MAODEOBRA")] = doc.installation;
+    h[QStringLiteral("COLOCADOR")] = fitText(doc.marketing, 50);
+    h[QStringLiteral("ENTREGA")] = QDateTime(QDate::currentDate(), QTime());
+    if (p.pv.nDiasLim == 7)
+        h[QStringLiteral("OBS1")] = doc.obs;
+    else
+        h[QStringLiteral("OBS")] = fitText(doc.obs, 250);
+    h[QStringLiteral("DESCONTO")] = doc.discount;
+    h[QStringLiteral("IND_COMARQ")] = doc.rtPercent;
+    h[QStringLiteral("VALOR")] = p.grand;
+    h[QStringLiteral("SITUACAO")] =
+        doc.loadedInstallation.isZero() ? QVariant(QStringLiteral("Não Terceirizado")) : QVariant();
+    if (doc.cash)
+        h[QStringLiteral("TIPO_PGTO")] = orNull(cashCode.left(2));
+    else if (doc.instalments)
+        h[QStringLiteral("TIPO_PGTO")] = orNull(planCode.left(2));
+    h[QStringLiteral("COMISSAO_ARQ")] = p.rt;
+    h[QStringLiteral("CF")] = p.planTotal - p.grand;
+    h[QStringLiteral("COMISSAO_VEN")] = p.commission;
+    const JobSite& s = doc.site;
+    h[QStringLiteral("OBRA")] = fitText(s.obra, 50);
+    h[QStringLiteral("ENDERECO")] = fitText(s.endereco, 60);
+    h[QStringLiteral("COMPLEMENTO")] = fitText(s.complemento, 40);
+    h[QStringLiteral("BAIRRO")] = fitText(s.bairro, 30);
+    h[QStringLiteral("CIDADE")] = fitText(s.cidade, 30);
+    h[QStringLiteral("UF")] = fitText(s.uf, 2);
+    h[QStringLiteral("TELEFONE")] = fitText(s.telefone, 20);
+    h[QStringLiteral("CEP")] = fitText(s.cep, 10);
+    h[QStringLiteral("CONTATO")] = fitText(s.contato, 40);
+    h[QStringLiteral("ENGENHEIRO")] = fitText(s.engenheiro, 40);
+    h[QStringLiteral("REFERENCIA")] = fitText(s.referencia, 100);
+    h[QStringLiteral("CT_ENTREGA")] = QStringLiteral("0");
+    h[QStringLiteral("PRENTREGA")] = fitText(doc.deliveryTerm, 30);
+    h[QStringLiteral("COD_COLO")] = s.code != 0 ? QVariant(s.code) : QVariant();
+    h[QStringLiteral("SERVICO")] = doc.services;
+    h[QStringLiteral("C_ESP")] = doc.specialTable ? QVariant(QStringLiteral("X")) : QVariant();
+    if (p.freight.sign() > 0)
+        h[QStringLiteral("IPI")] = p.freight;
+    if (!doc.profile.trimmed().isEmpty())
+        h[QStringLiteral("TIPO_ATEND")] = fitText(doc.profile, 15);
+    if (state_.ValoresAtualizados != QLatin1String("1") && !doc.labour.isZero())
+        h[QStringLiteral("MAODEOBRAS")] = doc.labour;
+    if (params_.on1(51) && doc.order) {
+        const QDate term = QDate::fromString(doc.deliveryTerm.trimmed(), QStringLiteral("dd/MM/yyyy"));
+        if (term.isValid())
+            h[QStringLiteral("DT_ENTREGA")] = QDateTime(term, QTime());
+    }
+    h[QStringLiteral("USUARIO")] = fitText(session_.userName, 30);
+    h[QStringLiteral("VALOR_PGTO")] = p.discountPercent;
+    if (!doc.locality.trimmed().isEmpty()) {
+        Query loc(tr, QStringLiteral("select first 1 INDICE, CODIGO, DESCRICAO from LOCALIDADE where DESCRICAO = :d"));
+        loc.bind(QStringLiteral("d"), doc.locality.trimmed());
+        loc.open();
+        if (!loc.eof()) {
+            h[QStringLiteral("LOCAL_VLR")] = loc.field(QStringLiteral("INDICE")).value();
+            h[QStringLiteral("LOCAL_COD")] = loc.field(QStringLiteral("CODIGO")).value();
+            h[QStringLiteral("LOCAL_NOM")] = fitText(loc.field(QStringLiteral("DESCRICAO")).asString(), 40);
+        }
+    }
+    if (doc.markup > 0)
+        h[QStringLiteral("MJM")] = doc.markup;
+    if (doc.majoration > 0)
+        h[QStringLiteral("IND_MJ")] = doc.majoration;
+
+    p.headerValue = p.grand;
+    if (isNew) {
+        p.code = int(kit::db::nextValue(tr, QStringLiteral("Gen_MOVIMENTO_ID")));
+        h[QStringLiteral("CODIGO")] = p.code;
+        // Its place in a family of derived budgets.
+        int nOrigem = p.code, sOrigem = 0;
+        if (familyRows == 0 && derived) {
+            nOrigem = doc.document;
+            sOrigem = suffix;
+        } else if (familyRows > 0) {
+            nOrigem = familyOrigin;
+            sOrigem = suffix;
+        }
+        h[QStringLiteral("N_ORIGEM")] = nOrigem;
+        h[QStringLiteral("S_ORIGEM")] = sOrigem;
+        h[QStringLiteral("ORC_ORIGEM")] = fitText(QString::number(nOrigem) + u'/' + QString::number(sOrigem), 10);
+        insertRow(tr, QStringLiteral("MOVIMENTO"), h);
+    } else {
+        p.code = doc.document;
+        updateRow(tr, QStringLiteral("MOVIMENTO"), h, QStringLiteral("CODIGO"), p.code);
+    }
+
+    // The items and room texts: the stored ones give way to the scratch rows.
+    stage(tr, SaveStage::Items);
+    const QVariantMap doc_{{QStringLiteral("code"), p.code}};
+    if (!isNew) {
+        kit::db::execute(tr, QStringLiteral("delete from MOVIMENTO1 where N_VENDAS = :code"), doc_);
+        kit::db::execute(tr, QStringLiteral("delete from HIST_AMBIENTE where PEDIDO = :code"), doc_);
+    }
+    // One row per scratch item, in the order just numbered (rooms, then
+    // their items), each statement finding its row by key.
+    Query copy(
+        tr,
+        QStringLiteral(
+            "insert into MOVIMENTO1 (I_VENDAS, N_VENDAS, TIPO, DATA, VENDEDOR, CODCLI, N_FABRICANTE, COD_PRODUTO, "
+            "DESCRICAO, DESCRICAO1, UM, UN, QTDE_M2, PRECO_UNIT, TOTAL_PRAZO, PRECO_VISTA, PRECO_PRAZO, TOTAL_VISTA, "
+            "GL, COMPRIMENTO, LARGURA, AMBIENTE, MAODEOBRA, GRUPO, PR_FRETE, PR_ICMS_D, PR_CUSTO_PRODUCAO, "
+            "PR_CUSTO_FIXO, PR_CUSTO_INSUMOS, PR_GANHO_LIQ, PR_CUSTO, JUNTA, ITEM_SERV, TOTAL_PRAZO_M, PRECO_UNIT_M, "
+            "TOTAL_VISTA_M, SOMA, ID_FRETE, IDS, QTDE, ICMS, TOTAL_ICMS, COMISSAO_VISTA, COMISSAO_PRAZO, TIPO_ITEM, "
+            "QTDE_E, DESCONTO) "
+            "select gen_id(Gen_MOVIMENTO1_ID, 1), :code, :tipo, :data, :vendedor, :codcli, N_FABRICANTE, "
+            "COD_PRODUTO, DESCRICAO, substring(DESCRICAO1 from 1 for 60), UM, UN, QTDE_M2, PRECO_UNIT, TOTAL_PRAZO, "
+            "PRECO_VISTA, PRECO_PRAZO, TOTAL_VISTA, GL, COMPRIMENTO, LARGURA, AMBIENTE, MAODEOBRA, GRUPO, PR_FRETE, "
+            "PR_ICMS_D, PR_CUSTO_PRODUCAO, PR_CUSTO_FIXO, PR_CUSTO_INSUMOS, PR_GANHO_LIQ, PR_CUSTO, "
+            "substring(JUNTA from 1 for 2), ITEM_SERV, TOTAL_PRAZO_M, PRECO_UNIT_M, TOTAL_VISTA_M, SOMA, ID_FRETE, "
+            "IDS, QTDE, ICMS, TOTAL_ICMS, :comissao, :comissao, LINHA, VALOR_I, FATOR "
+            "from X_MOVITEMP where COD1 = :k"));
+    copy.bind(QStringLiteral("code"), p.code)
+        .bind(QStringLiteral("tipo"), doc.order ? QStringLiteral("2") : QStringLiteral("1"))
+        .bind(QStringLiteral("data"), QDateTime(doc.date, QTime()))
+        .bind(QStringLiteral("vendedor"), fitText(p.sellerName, 30))
+        .bind(QStringLiteral("codcli"), fitText(QString::number(doc.client), 10))
+        .bind(QStringLiteral("comissao"), p.commission);
+    for (const Item& i : p.items) {
+        copy.bind(QStringLiteral("k"), i.cod1);
+        copy.exec();
+    }
+
+    // The architects given with "+" belong to the document from this save on.
+    if (!derived)
+        kit::db::execute(tr,
+                         QStringLiteral("update RTPED set C_VENDA = :code where (C_VENDA is null or C_VENDA = 0) "
+                                        "and USUARIO = :u"),
+                         {{QStringLiteral("code"), p.code}, {QStringLiteral("u"), session_.user}});
+    kit::db::execute(tr,
+                     QStringLiteral("insert into HIST_AMBIENTE (CODIGO, PEDIDO, AMBIENTE, TEXTO) "
+                                    "select gen_id(GEN_HIST_AMBIENTE_ID, 1), :code, AMBIENTE, TEXTO "
+                                    "from X_HIST_AMBIENTE where USUARIO = :u"),
+                     {{QStringLiteral("code"), p.code}, {QStringLiteral("u"), session_.user}});
+
+    // An altered document's value from its stored items (the installation
+    // value is left out here, as the shop's reports expect).
+    if (mode == QLatin1String("2")) {
+        // The stored items are the scratch rows just copied: their sum is the
+        // sales total worked out above.
+        Money value = p.sales - doc.discount + p.freight;
+        if (cnpj == savefirms::kFreight9)
+            value -= doc.installation;
+        kit::db::execute(
+            tr, QStringLiteral("update MOVIMENTO set IPI = :ipi, VALOR = :valor where CODIGO = :code"),
+            {{QStringLiteral("ipi"), p.freight}, {QStringLiteral("valor"), value}, {QStringLiteral("code"), p.code}});
+        p.headerValue = value;
+    }
+
+    writeStock(tr, doc, p);
+    p.c = p.commission - doc.commissionHeld;
+}
+
+void SalesSave::writeStock(kit::db::Transaction& tr, const SaveDocument& doc, const Prepared& p)
+{
+    stage(tr, SaveStage::Stock);
+    if (!doc.order || params_.on1(11))
+        return;
+    const bool withLoss = params_.on(49);
+    // What each product loses, summed, then lowered on the server in one
+    // statement per product: two seats selling the same stone lose nothing.
+    std::map<int, double> lowered;
+    for (const Item& i : p.items) {
+        bool numeric = false;
+        const int code = i.productCode.toInt(&numeric);
+        const auto found = numeric ? p.products.find(code) : p.products.end();
+        if (found == p.products.end() || !found->second.found)
+            continue;
+        const SaveProduct& prod = found->second;
+        if (prod.kind == QLatin1String("1"))
+            lowered[code] += withLoss ? i.it.area + i.it.area * prod.loss / 100.0 : i.it.area;
+        else if (prod.kind == QLatin1String("2"))
+            lowered[code] += i.it.qty;
+    }
+    Query lower(tr, QStringLiteral("update PRODUTOS set SALDO_M2 = coalesce(SALDO_M2, 0) - :q where CODIGO = :c"));
+    for (const auto& [code, q] : lowered) {
+        lower.bind(QStringLiteral("q"), kit::text::roundHalfUp(q, 4)).bind(QStringLiteral("c"), code);
+        lower.exec();
+    }
+}
+
+void SalesSave::writeHistory(kit::db::Transaction& tr, const SaveDocument& doc, const Prepared& p)
+{
+    stage(tr, SaveStage::History);
+    HistoryFacts f;
+    f.mode = state_.VendaModo;
+    f.order = doc.order;
+    f.number = QString::number(p.code);
+    f.date = doc.date.toString(QStringLiteral("dd/MM/yyyy"));
+    f.client = QString::number(doc.client);
+    f.name = doc.clientName;
+    f.origin = state_.NumeroOrigem;
+    const QString text = historyText(f);
+    if (!text.isEmpty())
+        shell::writeHistoryRow(tr, session_.userCode, kLocalHistorico, text);
+}
+
+void SalesSave::rebuildPlan(kit::db::Transaction& tr, const Prepared& p)
+{
+    stage(tr, SaveStage::Plan);
+    const QVariantMap u{{QStringLiteral("u"), session_.user}};
+    kit::db::execute(tr, QStringLiteral("delete from X_PARCETEMP where USUARIO = :u"), u);
+    kit::db::execute(tr,
+                     QStringLiteral("insert into X_PARCETEMP (COD1, PARCELA, VENCIMENTO, VALOR, USUARIO) "
+                                    "select gen_id(GEN_X_PARCETEMP_ID, 1), "
+                                    "lpad(cast(SEQU as varchar(3)), 2, '0'), DTVEN, VALOR_PA, :u "
+                                    "from CONTASR where C_VENDA = :code and SEQU <> 99 and SEQU <> 0 order by SEQU"),
+                     {{QStringLiteral("u"), session_.user}, {QStringLiteral("code"), p.code}});
+}
+
+}  // namespace sales::save

@@ -1,0 +1,195 @@
+#include "sales/save/VendasSave.h"
+
+// The form lives in the sibling folder form/.
+#include "form/ui_U_Vendas.h"
+
+#include "sales/form/U_Vendas.h"
+#include "sales/generated/VendasGenerated.h"
+#include "sales/save/Majoration.h"
+#include "sales/summaries/VendasSummaries.h"
+
+#include "shell/FormRegistry.h"
+
+#include "kit/db/Query.h"
+#include "kit/text/Format.h"
+#include "kit/ui/Actions.h"
+#include "kit/ui/Prompts.h"
+
+namespace sales {
+
+void installSave(TF_Vendas& form)
+{
+    kit::ui::onClicked(form.ui->BitBtn2, &form, [&form] { save::BitBtn2Click(form); });
+}
+
+namespace save {
+
+inline const QString kInclusaoCheques = QStringLiteral("Deseja fazer inclusão de cheques recebidos?");
+
+SaveDocument documentOf(const TF_Vendas& f)
+{
+    const Ui::TF_Vendas& u = *f.ui;
+    SaveDocument d;
+    d.document = u.Edit1->text().trimmed().toInt();
+    d.date = u.MaskEdit1->date();
+    d.order = u.RadioButton2->isChecked();
+    d.cash = u.RadioButton3->isChecked();
+    d.instalments = u.RadioButton4->isChecked();
+    d.deliveryTerm = u.Edit16->text();
+    d.profile = u.Edit36->text();
+    d.client = u.Edit5->text().trimmed().toInt();
+    d.clientName = u.Edit2->text();
+    d.seller = u.DBLookupComboBox1->currentText();
+    d.architect = u.DBLookupComboBox2->currentText();
+    d.marketing = u.DBLookupComboBox3->currentText();
+    d.locality = u.DBLookupComboBox4->currentText();
+    d.obs = u.Memo1->toPlainText();
+    // the rule items the seller typed on this document, else its stored ones
+    d.services = ruleItemsToSave(f);
+    d.site = {u.Edit18->text(), u.Edit10->text(), u.Edit32->text(), u.Edit11->text(),
+              u.Edit12->text(), u.Edit13->text(), u.Edit14->text(), u.Edit31->text(),
+              u.Edit19->text(), u.Edit20->text(), u.Edit33->text(), u.Edit38->text().trimmed().toInt()};
+    d.rtPercent = u.RealEdit16->value();
+    d.discount = u.RealEdit13->money();
+    d.total = u.RealEdit11->money();
+    d.discountPercent = u.RealEdit9->value();
+    d.installation = u.RealEdit26->money();
+    d.freight = u.RealEdit23->money();
+    d.received = u.RealEdit27->money();
+    d.downPayment = u.RealEdit15->money();
+    d.commissionHeld = u.RealEdit28->money();
+    d.rtHeld = u.RealEdit29->money();
+    d.loadedInstallation = u.RealEdit12->money();
+    d.labour = u.RealEdit25->money();
+    d.markup = u.RealEdit59->value();
+    d.specialTable = u.CheckBox32->isChecked();
+    // The header as stored: its RT and its majoration.
+    if (f.QY_MOVIMENTO.isActive() && !f.QY_MOVIMENTO.isEmpty()) {
+        d.rtStored = f.QY_MOVIMENTO.field(QStringLiteral("COMISSAO_ARQ")).money();
+        d.majoration = f.QY_MOVIMENTO.field(QStringLiteral("IND_MJ")).asDouble();
+    }
+    // The cash form (or the down payment's), and the instalments' form.
+    d.cashForm = u.ComboBox3->currentText().trimmed();
+    if (d.cashForm.isEmpty())
+        d.cashForm = u.ComboBox1->currentText().trimmed();
+    d.instalmentForm = u.ComboBox2->currentText().trimmed();
+    return d;
+}
+
+namespace {
+
+SaveSession sessionOf(const TF_Vendas& f)
+{
+    const registers::Context& c = f.context();
+    return {f.user(), c.userCode, c.userName, c.companyCnpj};
+}
+
+// The form after a save: the stored document shown, nothing in edit.
+void showSaved(TF_Vendas& f, int code)
+{
+    f.openHeader(code);
+    f.scratch.openItems(f.tMovitemp);
+    f.scratch.openInstalments(f.tParcetemp);
+    f.scratch.openInstalments(f.tMpgto);
+    f.scratch.openRoomTexts(f.Qy_X_Hamb);
+    f.openRtPed(code);
+    f.documentLoaded();
+    Ui::TF_Vendas& u = *f.ui;
+    u.Panel10->hide();
+    u.Panel4->hide();
+    for (QComboBox* b : {u.ComboBox1, u.ComboBox2, u.ComboBox3})
+        b->setCurrentIndex(-1);
+}
+
+// Writes the form's pending scratch and list rows, so the save's own
+// transaction finds them committed.
+void settleForm(TF_Vendas& f)
+{
+    if (f.Transtemp.isActive())
+        f.Transtemp.commitRetaining();
+    if (f.IBTransaction1.isActive())
+        f.IBTransaction1.commitRetaining();
+}
+
+}  // namespace
+
+void BitBtn2Click(TF_Vendas& f)
+{
+    // The production-order branch: the loaded order generates its
+    // production order instead of being saved.
+    if (U_Vendas.GeraDocModo == QLatin1String("1")) {
+        generateProductionOrder(f);
+        return;
+    }
+    Ui::TF_Vendas& u = *f.ui;
+    settleForm(f);
+    const QString mode = U_Vendas.VendaModo;
+    SaveDocument doc = documentOf(f);
+    SalesSave save(f.database(), sessionOf(f), U_Vendas);
+    const SaveOutcome out = save.run(doc);
+    switch (out.refusal) {
+    case Refusal::JobSite:
+        u.Panel12->move(285, u.Panel12->y());
+        u.Panel12->show();
+        u.Panel12->raise();
+        u.Edit18->setFocus();
+        return;
+    case Refusal::ClientRecord:
+        U_Vendas.VendaModo.clear();
+        U_Vendas.GravandoModo.clear();
+        u.RadioButton1->setChecked(true);
+        f.documentLoaded();
+        u.RadioButton8->setEnabled(f.params().on(38));
+        return;
+    case Refusal::Message:
+    case Refusal::NotConfirmed: return;
+    case Refusal::None: break;
+    }
+    if (!out.saved)
+        return;
+    showSaved(f, out.code);
+
+    // Cheques received with the order.
+    if (mode != QLatin1String("3") && f.params().on(10) && doc.order && out.chequeForm &&
+        kit::ui::prompts().confirm(kInclusaoCheques) && shell::isFormRegistered(QStringLiteral("TF_Lanchec")))
+        shell::openForm(QStringLiteral("TF_Lanchec"), &f);
+
+    // The majoration of the firm that marks up its budgets.
+    if (f.context().companyCnpj == kFirmaMajoracao && !doc.order && doc.majoration == 0 &&
+        kit::ui::prompts().confirm(kConfirmaMajoracao)) {
+        kit::db::Transaction tr(f.database());
+        const Money value = f.QY_MOVIMENTO.field(QStringLiteral("VALOR")).money();
+        double index = 0;
+        if (f.context().companyCnpj == kFirmaMajoracaoVendedor) {
+            index = kit::db::scalar(tr, QStringLiteral("select first 1 MJ from FUNCIONARIOS where NOME = :n"),
+                                    {{QStringLiteral("n"), doc.seller}})
+                        .toDouble();
+            if (index == 0) {
+                kit::ui::prompts().information(kSemIndiceMajoracao);
+                return;
+            }
+        } else {
+            index = majorationIndex(tr, value);
+        }
+        if (index == 0)
+            return;
+        applyMajoration(tr, f.user(), index, f.params().on1(28));
+        tr.commit();
+        u.Label111->setText(QStringLiteral("MJ = ") + kit::text::formatFloat(QStringLiteral("#########,0.00"), index));
+        u.Label111->show();
+        // Saved again as an alteration, without asking again.
+        f.scratch.openItems(f.tMovitemp);
+        U_Vendas.VendaModo = QStringLiteral("2");
+        SaveDocument again = documentOf(f);
+        again.document = out.code;
+        again.majoration = index;
+        SalesSave resave(f.database(), sessionOf(f), U_Vendas);
+        resave.confirmTerm = false;
+        const SaveOutcome second = resave.run(again);
+        if (second.saved)
+            showSaved(f, second.code);
+    }
+}
+
+}  // namespace save
+}  // namespace sales

@@ -1,0 +1,311 @@
+// The save of a budget and of an order: its refusals in order (nothing
+// written by any of them), the family of derived budgets, the contract
+// number, the stock, an alteration, the history, the folders, the
+// majoration, and one transaction that a failure rolls back whole.
+#include "SalesSaveFixture.h"
+
+#include "sales/save/Majoration.h"
+
+#include "kit/db/Error.h"
+#include "kit/db/Query.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+using namespace sales;
+using namespace sales::save;
+using namespace salessavetest;
+
+namespace {
+
+class SalesSaveWriteTest : public SalesSaveTest {
+protected:
+    // The rows of the stored document tables, for "nothing written".
+    QString footprint()
+    {
+        return QStringLiteral("%1/%2/%3/%4/%5")
+            .arg(count("MOVIMENTO"))
+            .arg(count("MOVIMENTO1"))
+            .arg(count("CONTASR"))
+            .arg(count("COMISSOES"))
+            .arg(scalar("select VENDAS from CODIFICADOR").toInt());
+    }
+};
+
+TEST_F(SalesSaveWriteTest, RefusalsComeInOrderAndWriteNothing)
+{
+    switches({}, {8, 51});
+    exec("update CLIENTES set CLI_CPF = '000.000.000-00' where CLI_NUMERO = 1");
+    item("COZINHA", kGranito, "1", 1, 1.8, 500, 900);
+    const QString before = footprint();
+
+    // A document that fails every check; each step mends the one refused.
+    SaveDocument d = budget();
+    d.order = true;
+    d.total = Money(900);
+    d.profile.clear();
+    d.deliveryTerm.clear();
+    d.site.telefone.clear();
+    struct Step {
+        QString message;
+        std::function<void(SaveDocument&)> mend;
+    } steps[] = {
+        {kPerfilObrigatorio, [](SaveDocument& x) { x.profile = QStringLiteral("A"); }},
+        {kPrazoObrigatorio, [](SaveDocument& x) { x.deliveryTerm = QStringLiteral("31/02/2027"); }},
+        {sales::save::kDataInvalida, [](SaveDocument& x) { x.deliveryTerm = QStringLiteral("10/01/2027"); }},
+        {kFormaPagamento, [](SaveDocument& x) { x.instalments = true; }},
+        {kEnderecoObra, [](SaveDocument& x) { x.site.telefone = QStringLiteral("11"); }},
+        {kCadastroCliente,
+         [this](SaveDocument&) { exec("update CLIENTES set CLI_CPF = '529.982.247-25' where CLI_NUMERO = 1"); }},
+    };
+    for (Step& s : steps) {
+        SCOPED_TRACE(s.message.toStdString());
+        prompts->expectInformation(s.message);
+        SalesSave save(db(), session(), U_Vendas);
+        const SaveOutcome out = save.run(d);
+        EXPECT_FALSE(out.saved);
+        EXPECT_EQ(out.message, s.message);
+        EXPECT_EQ(footprint(), before);
+        s.mend(d);
+    }
+    // The job-site refusal says where to mend it.
+    // The term not confirmed: nothing, no message.
+    prompts->expectConfirm(d.deliveryTerm + kConfirmaPrazo, false);
+    {
+        SalesSave save(db(), session(), U_Vendas);
+        EXPECT_EQ(save.run(d).refusal, Refusal::NotConfirmed);
+    }
+    // A client that is not there.
+    d.client = 99;
+    prompts->expectInformation(kClienteNaoLocalizado);
+    {
+        SalesSave save(db(), session(), U_Vendas);
+        EXPECT_EQ(save.run(d).message, kClienteNaoLocalizado);
+    }
+    // No items.
+    d.client = 1;
+    exec("delete from X_MOVITEMP");
+    prompts->expectConfirm(d.deliveryTerm + kConfirmaPrazo, true).expectInformation(kNadaGravar);
+    {
+        SalesSave save(db(), session(), U_Vendas);
+        EXPECT_EQ(save.run(d).message, kNadaGravar);
+    }
+    EXPECT_EQ(footprint(), before);
+}
+
+TEST_F(SalesSaveWriteTest, NewAndDerivedBudgetsTakeTheirPlaceInTheFamily)
+{
+    item("COZINHA", kGranito, "1", 1, 1.8, 500, 900);
+    const SaveOutcome first = save(budget());
+    ASSERT_TRUE(first.saved);
+    const QVariantMap c{{"c", first.code}};
+    EXPECT_EQ(scalar("select N_ORIGEM from MOVIMENTO where CODIGO = :c", c).toInt(), first.code);
+    EXPECT_EQ(scalar("select S_ORIGEM from MOVIMENTO where CODIGO = :c", c).toInt(), 0);
+    EXPECT_EQ(scalar("select ORC_ORIGEM from MOVIMENTO where CODIGO = :c", c).toString(),
+              QStringLiteral("%1/0").arg(first.code));
+    EXPECT_EQ(scalar("select CONTRATO from MOVIMENTO where CODIGO = :c", c), QVariant());
+    EXPECT_EQ(scalar("select TIPO from MOVIMENTO where CODIGO = :c", c).toString(), QStringLiteral("1"));
+
+    // Budget 120 with two derived already (suffixes 1 and 2): the third.
+    for (int s : {0, 1, 2})
+        insert("MOVIMENTO", {{"CODIGO", 120 + s * 1000}, {"TIPO", "1"}, {"N_ORIGEM", 120}, {"S_ORIGEM", s}});
+    U_Vendas.VendaModo = QStringLiteral("1");
+    U_Vendas.NumeroOrigem = QStringLiteral("120");
+    U_Vendas.OrcamentoDerivado = QStringLiteral("1");
+    SaveDocument d = budget();
+    d.document = 120;
+    const SaveOutcome third = save(d);
+    const QVariantMap t{{"c", third.code}};
+    EXPECT_EQ(scalar("select N_ORIGEM from MOVIMENTO where CODIGO = :c", t).toInt(), 120);
+    EXPECT_EQ(scalar("select S_ORIGEM from MOVIMENTO where CODIGO = :c", t).toInt(), 3);
+    EXPECT_EQ(scalar("select ORC_ORIGEM from MOVIMENTO where CODIGO = :c", t).toString(), QStringLiteral("120/3"));
+    EXPECT_EQ(scalar("select HISTEXTO from HISTORICO where HISTEXTO like '%a partir de outro número: 120%'").toString(),
+              QStringLiteral("Criação do Orçamento número : %1 - a partir de outro número: 120 - Data: 01/12/2026 - "
+                             "Cliente: 1 - ANA.")
+                  .arg(third.code));
+}
+
+TEST_F(SalesSaveWriteTest, ContractNumberOnlyWhenABudgetFirstBecomesAnOrder)
+{
+    item("COZINHA", kGranito, "1", 1, 1.8, 500, 900);
+    const SaveOutcome b = save(budget());
+    // Altered and kept a budget: no number.
+    U_Vendas.VendaModo = QStringLiteral("2");
+    SaveDocument again = budget();
+    again.document = b.code;
+    save(again);
+    EXPECT_EQ(scalar("select VENDAS from CODIFICADOR").toInt(), 0);
+    EXPECT_EQ(count("HISTORICO", "where HISTEXTO starting with 'Alteração do Orçamento número'"), 1);
+    // Turned into an order: the next number, with the history of it.
+    U_Vendas.VendaModo = QStringLiteral("2");
+    const SaveOutcome o = save(asOrder(budget(), b.code, true, Money(900)));
+    EXPECT_EQ(o.contract, 1);
+    EXPECT_EQ(scalar("select CONTRATO from MOVIMENTO where CODIGO = :c", {{"c", b.code}}).toInt(), 1);
+    EXPECT_EQ(scalar("select VENDAS from CODIFICADOR").toInt(), 1);
+    EXPECT_EQ(count("HISTORICO", "where HISTEXTO starting with 'Transformação do Orçamento número'"), 1);
+    // A document that has its contract keeps it.
+    U_Vendas.VendaModo = QStringLiteral("2");
+    exec("delete from CONTASR");
+    save(asOrder(budget(), b.code, true, Money(900)));
+    EXPECT_EQ(scalar("select CONTRATO from MOVIMENTO where CODIGO = :c", {{"c", b.code}}).toInt(), 1);
+    EXPECT_EQ(scalar("select VENDAS from CODIFICADOR").toInt(), 1);
+}
+
+TEST_F(SalesSaveWriteTest, OrderLowersStockWithTheLoss)
+{
+    switches({30, 49}, {61});
+    exec("update PRODUTOS set SALDO_M2 = 10, PERDA = 10 where CODIGO = 10");
+    exec("update PRODUTOS set SALDO_M2 = 20 where CODIGO = 20");
+    item("COZINHA", kGranito, "1", 1, 3.5, 100, 350);
+    item("COZINHA", kCuba, "2", 2, 0, 100, 200);
+    item("COZINHA", kInstalar, "4", 1, 0, 80, 80);
+    const SaveOutcome b = save(budget());
+    // A budget never changes stock.
+    EXPECT_DOUBLE_EQ(money("select SALDO_M2 from PRODUTOS where CODIGO = 10"), 10.0);
+    U_Vendas.VendaModo = QStringLiteral("2");
+    save(asOrder(budget(), b.code, true, b.grand));
+    EXPECT_DOUBLE_EQ(money("select SALDO_M2 from PRODUTOS where CODIGO = 10"), 6.15);
+    EXPECT_DOUBLE_EQ(money("select SALDO_M2 from PRODUTOS where CODIGO = 20"), 18.0);
+}
+
+TEST_F(SalesSaveWriteTest, AlterationReplacesItemsAndRoomTexts)
+{
+    item("COZINHA", kGranito, "1", 1, 1.8, 500, 900);
+    item("BANHEIRO", kCuba, "2", 1, 0, 100, 100);
+    exec("insert into X_HIST_AMBIENTE (CODIGO, USUARIO, AMBIENTE, TEXTO) values (1, 7, 'COZINHA', 'BANCADA')");
+    const SaveOutcome b = save(budget());
+    const QVariantMap c{{"c", b.code}};
+    EXPECT_EQ(count("MOVIMENTO1", "where N_VENDAS = :c", c), 2);
+    // Rooms in alphabetical order: BANHEIRO first.
+    EXPECT_EQ(scalar("select COD2 from X_MOVITEMP where AMBIENTE = 'BANHEIRO'").toInt(), 1);
+    EXPECT_EQ(count("HIST_AMBIENTE", "where PEDIDO = :c", c), 1);
+
+    exec("delete from X_MOVITEMP where AMBIENTE = 'BANHEIRO'");
+    exec("update X_HIST_AMBIENTE set TEXTO = 'ILHA'");
+    U_Vendas.VendaModo = QStringLiteral("2");
+    SaveDocument d = budget();
+    d.document = b.code;
+    save(d);
+    EXPECT_EQ(count("MOVIMENTO1", "where N_VENDAS = :c", c), 1);
+    EXPECT_EQ(scalar("select DESCRICAO from MOVIMENTO1 where N_VENDAS = :c", c).toString(), QStringLiteral("ITEM 10"));
+    EXPECT_EQ(count("HIST_AMBIENTE", "where PEDIDO = :c", c), 1);
+    EXPECT_EQ(scalar("select TEXTO from HIST_AMBIENTE where PEDIDO = :c", c).toString(), QStringLiteral("ILHA"));
+    EXPECT_DOUBLE_EQ(money("select VALOR from MOVIMENTO where CODIGO = :c", c), 900.0);
+}
+
+TEST_F(SalesSaveWriteTest, PricesOfEveryItemReachTheSavedTotals)
+{
+    // The unit price changed on the scratch row: the save prices from it,
+    // with or without an RT.
+    item("COZINHA", kGranito, "1", 1, 2, 450, 1000);
+    item("COZINHA", kCuba, "2", 3, 0, 90, 300);
+    const SaveOutcome b = save(budget());
+    EXPECT_EQ(b.sales, Money(1170));
+    const QVariantMap c{{"c", b.code}};
+    EXPECT_DOUBLE_EQ(money("select TOTAL_VISTA from MOVIMENTO1 where N_VENDAS = :c and TIPO_ITEM = '1'", c), 900.0);
+    EXPECT_DOUBLE_EQ(money("select VALOR from MOVIMENTO where CODIGO = :c", c), 1170.0);
+}
+
+TEST_F(SalesSaveWriteTest, BudgetWithUpdatedValuesIsPricedFromTheCatalogue)
+{
+    item("PIA", kGranito, "1", 1, 1.8, 400, 720);
+    item("PIA", 99, "2", 1, 0, 70, 70);  // gone from the catalogue
+    exec("update X_MOVITEMP set ITEM_SERV = 1, DESCRICAO = 'PIA,GRANITO ANTIGO' where COD_PRODUTO = '10'");
+    exec("update PRODUTOS set CUSTO = 170 where CODIGO = 10");
+    U_Vendas.ValoresAtualizados = QStringLiteral("1");
+    const SaveOutcome b = save(budget());
+    const QVariantMap c{{"c", b.code}};
+    EXPECT_DOUBLE_EQ(money("select PRECO_UNIT from MOVIMENTO1 where N_VENDAS = :c and COD_PRODUTO = '10'", c), 500.0);
+    EXPECT_DOUBLE_EQ(money("select TOTAL_VISTA from MOVIMENTO1 where N_VENDAS = :c and COD_PRODUTO = '10'", c), 900.0);
+    EXPECT_DOUBLE_EQ(money("select PR_CUSTO from MOVIMENTO1 where N_VENDAS = :c and COD_PRODUTO = '10'", c), 170.0);
+    EXPECT_EQ(scalar("select DESCRICAO from MOVIMENTO1 where N_VENDAS = :c and COD_PRODUTO = '10'", c).toString(),
+              QStringLiteral("PIA, GRANITO PRETO"));
+    EXPECT_DOUBLE_EQ(money("select PRECO_UNIT from MOVIMENTO1 where N_VENDAS = :c and COD_PRODUTO = '99'", c), 70.0);
+    EXPECT_EQ(b.sales, Money(970));
+    EXPECT_TRUE(U_Vendas.ValoresAtualizados.isEmpty());
+}
+
+TEST_F(SalesSaveWriteTest, FailureAtTheReceivablesLeavesNothingAndTheCounterUnchanged)
+{
+    item("COZINHA", kGranito, "1", 1, 1.8, 500, 900);
+    const SaveOutcome b = save(budget());
+    const int items = count("MOVIMENTO1");
+    const int history = count("HISTORICO");
+    const QVariant cod2 = scalar("select COD2 from X_MOVITEMP");
+
+    U_Vendas.VendaModo = QStringLiteral("2");
+    const SaveDocument order = asOrder(budget(), b.code, true, Money(900));
+    prompts->expectConfirm(order.deliveryTerm + kConfirmaPrazo, true);
+    SalesSave s(db(), session(), U_Vendas);
+    s.stageHook = [](kit::db::Transaction& tr, SaveStage st) {
+        if (st == SaveStage::Receivables)
+            kit::db::execute(tr, QStringLiteral("insert into CONTASR (CODIGO) values (null)"));
+    };
+    EXPECT_THROW(s.run(order), kit::db::DbError);
+
+    const QVariantMap c{{"c", b.code}};
+    EXPECT_EQ(scalar("select TIPO from MOVIMENTO where CODIGO = :c", c).toString(), QStringLiteral("1"));
+    EXPECT_EQ(scalar("select CONTRATO from MOVIMENTO where CODIGO = :c", c), QVariant());
+    EXPECT_EQ(scalar("select VENDAS from CODIFICADOR").toInt(), 0);
+    EXPECT_EQ(count("MOVIMENTO1"), items);
+    EXPECT_EQ(count("MOVIMENTO1", "where TIPO = '2'"), 0);
+    EXPECT_EQ(count("CONTASR"), 0);
+    EXPECT_EQ(count("COMISSOES"), 0);
+    EXPECT_EQ(count("HISTORICO"), history);
+    EXPECT_EQ(scalar("select COD2 from X_MOVITEMP"), cod2);
+}
+
+TEST_F(SalesSaveWriteTest, OrderFoldersUnderTheBaseAfterTheCommit)
+{
+    QTemporaryDir base;
+    ASSERT_TRUE(base.isValid());
+    switches({30, 48}, {61});
+    param(QStringLiteral("DOCIE"), base.path());
+    exec("update CLIENTES set CLI_NOME = 'CLIENTE EXEMPLO DE OBRA LTDA'");
+    item("COZINHA", kGranito, "1", 1, 1.8, 500, 900);
+    SaveDocument d = budget();
+    d.clientName = QStringLiteral("CLIENTE EXEMPLO DE OBRA LTDA");
+    const SaveOutcome b = save(d);
+    // A budget has no folders.
+    EXPECT_TRUE(QDir(base.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
+    U_Vendas.VendaModo = QStringLiteral("2");
+    save(asOrder(d, b.code, true, Money(900)));
+    const QDir folder(base.path() + QStringLiteral("/%1_CLIENTE EXEMPLO DE O").arg(b.code));
+    ASSERT_TRUE(folder.exists());
+    EXPECT_EQ(folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot),
+              (QStringList{"1-VENDAS", "2-FINANCEIRO", "3-MEDICAO E PROJETOS", "4-PRODUCAO", "5-LOGISTICA DE ENTREGA",
+                           "6-COLOCACAO", "7-FISCALIZACAO"}));
+    // Made again: nothing new, nothing lost.
+    EXPECT_TRUE(SalesSave::makeOrderFolders(base.path(), b.code, d.clientName));
+    // A name that tries to leave the base stays in it.
+    EXPECT_TRUE(SalesSave::makeOrderFolders(base.path(), 9, QStringLiteral("../../fora")));
+    EXPECT_TRUE(QDir(base.path() + QStringLiteral("/9_.fora/1-VENDAS")).exists());
+    EXPECT_FALSE(SalesSave::makeOrderFolders(QString(), 9, QStringLiteral("X")));
+}
+
+TEST_F(SalesSaveWriteTest, MajorationRaisesRawMaterialAndIsSavedAgain)
+{
+    insert("REAJUSTE", {{"CODIGO", 1}, {"NV1", 5000}, {"NV2", 20000}, {"INDICE", 10}});
+    item("COZINHA", kGranito, "1", 1, 20, 500, 10000);
+    item("COZINHA", kCuba, "2", 1, 0, 100, 100);
+    const SaveOutcome b = save(budget());
+    kit::db::Transaction tr(db());
+    const double index = majorationIndex(tr, b.grand);
+    EXPECT_DOUBLE_EQ(index, 10.0);
+    applyMajoration(tr, 7, index, true);
+    tr.commit();
+    EXPECT_DOUBLE_EQ(money("select PRECO_UNIT from X_MOVITEMP where LINHA = '1'"), 550.0);
+    EXPECT_DOUBLE_EQ(money("select PRECO_UNIT_M from X_MOVITEMP where LINHA = '1'"), 500.0);
+    EXPECT_DOUBLE_EQ(money("select PRECO_UNIT from X_MOVITEMP where LINHA = '2'"), 100.0);
+    // Saved again as an alteration, with the index.
+    U_Vendas.VendaModo = QStringLiteral("2");
+    SaveDocument d = budget();
+    d.document = b.code;
+    d.majoration = index;
+    const SaveOutcome again = save(d);
+    EXPECT_DOUBLE_EQ(money("select IND_MJ from MOVIMENTO where CODIGO = :c", {{"c", b.code}}), 10.0);
+    EXPECT_EQ(again.sales, Money(11100));
+    EXPECT_DOUBLE_EQ(majorationIndex(tr, Money(30000)), 0.0);
+}
+
+}  // namespace

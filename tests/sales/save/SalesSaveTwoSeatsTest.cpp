@@ -1,0 +1,72 @@
+// Two seats turn their budgets into orders at the same moment: each order
+// gets its own contract number and every row of both is there.
+#include "SalesSaveFixture.h"
+
+#include <QThread>
+#include <atomic>
+#include <thread>
+
+using namespace sales;
+using namespace sales::save;
+using namespace salessavetest;
+
+namespace {
+
+class SalesSaveTwoSeats : public SalesSaveTest {};
+
+TEST_F(SalesSaveTwoSeats, OrdersSavedAtOnceGetDifferentContractNumbers)
+{
+    // Each seat its budget of the same stone.
+    exec("update PRODUTOS set SALDO_M2 = 10 where CODIGO = :p", {{"p", kGranito}});
+    const int users[2] = {7, 8};
+    SaveDocument docs[2];
+    for (int s = 0; s < 2; ++s) {
+        item("COZINHA", kGranito, "1", 1, 1.8, 500, 900, 0, users[s]);
+        SalesState state;
+        state.VendaModo = QStringLiteral("1");
+        SalesSave save(db(), session(users[s]), state);
+        save.confirmTerm = false;
+        const SaveOutcome b = save.run(budget());
+        ASSERT_TRUE(b.saved);
+        docs[s] = asOrder(budget(), b.code, false, b.grand);
+        // The plan, built once the budget is altered into an order.
+        planRow(1, QDate(2027, 1, 10), 450, QStringLiteral("BOLETO"), users[s]);
+        planRow(2, QDate(2027, 2, 10), 450, QStringLiteral("BOLETO"), users[s]);
+    }
+
+    std::unique_ptr<kit::db::Database> seats[2] = {openAnother(), openAnother()};
+    SaveOutcome outs[2];
+    std::atomic<int> ready{0};
+    std::vector<std::thread> threads;
+    for (int s = 0; s < 2; ++s)
+        threads.emplace_back([&, s] {
+            SalesState state;
+            state.VendaModo = QStringLiteral("2");
+            SalesSave save(*seats[s], session(users[s]), state);
+            save.confirmTerm = false;
+            ++ready;
+            while (ready < 2)
+                std::this_thread::yield();
+            outs[s] = save.run(docs[s]);
+        });
+    for (auto& t : threads)
+        t.join();
+
+    ASSERT_TRUE(outs[0].saved);
+    ASSERT_TRUE(outs[1].saved);
+    EXPECT_NE(outs[0].contract, outs[1].contract);
+    EXPECT_EQ(std::min(outs[0].contract, outs[1].contract), 1);
+    EXPECT_EQ(std::max(outs[0].contract, outs[1].contract), 2);
+    EXPECT_EQ(scalar("select VENDAS from CODIFICADOR").toInt(), 2);
+    // Both sales came off the stock.
+    EXPECT_DOUBLE_EQ(money("select SALDO_M2 from PRODUTOS where CODIGO = :p", {{"p", kGranito}}), 6.4);
+    for (int s = 0; s < 2; ++s) {
+        const QVariantMap c{{"c", outs[s].code}};
+        EXPECT_EQ(scalar("select CONTRATO from MOVIMENTO where CODIGO = :c", c).toLongLong(), outs[s].contract);
+        EXPECT_EQ(count("CONTASR", "where C_VENDA = :c", c), 2);
+        EXPECT_EQ(count("COMISSOES", "where C_VENDA = :c", c), 2);
+        EXPECT_EQ(count("MOVIMENTO1", "where N_VENDAS = :c and TIPO = '2'", c), 1);
+    }
+}
+
+}  // namespace

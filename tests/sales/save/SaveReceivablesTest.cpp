@@ -1,0 +1,179 @@
+// The receivables of a saved order with their commission and RT rows, as
+// the cash desk reads them: a cash order, a down payment with three
+// instalments, the firm without commission rows, and a plan redone with one
+// instalment received, one half received and one open.
+#include "SalesSaveFixture.h"
+
+using namespace sales;
+using namespace sales::save;
+using namespace salessavetest;
+
+namespace {
+
+class SaveReceivablesTest : public SalesSaveTest {
+protected:
+    // A granite of 900 with an RT of 10 % for CLARA: total 1000, RT 100,
+    // seller commission 3 % less the RT index = 27.
+    SaveDocument withArchitect()
+    {
+        item("COZINHA", kGranito, "1", 1, 1.8, 500, 1000);
+        SaveDocument d = budget();
+        d.architect = QStringLiteral("CLARA");
+        d.rtPercent = 10;
+        return d;
+    }
+
+    struct Row {
+        int seq;
+        double amount;
+    };
+    std::vector<Row> rows(const QString& table, int code)
+    {
+        kit::db::Transaction tr(db());
+        kit::db::Query q(
+            tr, QStringLiteral("select SEQ, COMISSAO_ARQ from %1 where C_VENDA = :c order by SEQ, CODIGO").arg(table));
+        q.bind(QStringLiteral("c"), code);
+        std::vector<Row> out;
+        for (q.open(); !q.eof(); q.next())
+            out.push_back({q.field(QStringLiteral("SEQ")).asInt(), q.field(QStringLiteral("COMISSAO_ARQ")).asDouble()});
+        return out;
+    }
+    static void expectRows(const std::vector<Row>& got, const std::vector<Row>& want)
+    {
+        ASSERT_EQ(got.size(), want.size());
+        for (size_t i = 0; i < got.size(); ++i) {
+            EXPECT_EQ(got[i].seq, want[i].seq) << i;
+            EXPECT_NEAR(got[i].amount, want[i].amount, 0.00001) << i;
+        }
+    }
+};
+
+TEST_F(SaveReceivablesTest, CashOrderWritesOneReceivableWithItsCommissionAndRt)
+{
+    const SaveOutcome o = budgetThenOrder(withArchitect(), true);
+    ASSERT_TRUE(o.saved);
+    EXPECT_EQ(o.grand, Money(1000));
+    EXPECT_EQ(o.commission, Money(27));
+    const QVariantMap c{{"c", o.code}};
+    EXPECT_EQ(count("CONTASR", "where C_VENDA = :c", c), 1);
+    EXPECT_EQ(scalar("select SEQU from CONTASR where C_VENDA = :c", c).toInt(), 99);
+    EXPECT_EQ(scalar("select TIPO from CONTASR where C_VENDA = :c", c).toString(), QStringLiteral("3"));
+    EXPECT_EQ(scalar("select FPGTO from CONTASR where C_VENDA = :c", c).toString(), QStringLiteral("1"));
+    EXPECT_EQ(scalar("select C_OBRA from CONTASR where C_VENDA = :c", c).toInt(), 5);
+    EXPECT_EQ(scalar("select HIST_PGTO from CONTASR where C_VENDA = :c", c).toString(), QStringLiteral("0"));
+    EXPECT_DOUBLE_EQ(money("select VALOR_PA from CONTASR where C_VENDA = :c", c), 1000.0);
+    expectRows(rows("COMISSOES", o.code), {{99, 27}});
+    expectRows(rows("COMIARQ", o.code), {{99, 100}});
+    EXPECT_EQ(scalar("select CODVEN from COMISSOES where C_VENDA = :c", c).toString(), QStringLiteral("1"));
+    EXPECT_EQ(scalar("select VENDEDOR from COMIARQ where C_VENDA = :c", c).toString(), QStringLiteral("CLARA"));
+    EXPECT_EQ(scalar("select TIPO from COMIARQ where C_VENDA = :c", c).toString(), QStringLiteral("2"));
+    EXPECT_DOUBLE_EQ(money("select VALOR from COMISSOES where C_VENDA = :c", c), 1000.0);
+    EXPECT_DOUBLE_EQ(money("select COMISSAO_ARQ from MOVIMENTO where CODIGO = :c", c), 100.0);
+    EXPECT_DOUBLE_EQ(money("select COMISSAO_VISTA from MOVIMENTO1 where N_VENDAS = :c", c), 27.0);
+}
+
+TEST_F(SaveReceivablesTest, DownPaymentAndThreeInstalmentsShareTheCommissionInProportion)
+{
+    SaveDocument d = withArchitect();
+    const SaveOutcome b = save(d);
+    for (int i = 1; i <= 3; ++i)
+        planRow(i, QDate(2027, i, 10), i < 3 ? 266.67 : 266.66);
+    d.downPayment = Money(200);
+    U_Vendas.VendaModo = QStringLiteral("2");
+    const SaveOutcome o = save(asOrder(d, b.code, false, Money(1000)));
+    const QVariantMap c{{"c", o.code}};
+    EXPECT_EQ(scalar("select list(SEQU || ':' || TIPO, ' ') from (select SEQU, TIPO from CONTASR where C_VENDA = :c "
+                     "order by SEQU)",
+                     c)
+                  .toString(),
+              QStringLiteral("0:1 1:0 2:0 3:0"));
+    EXPECT_DOUBLE_EQ(money("select sum(VALOR_PA) from CONTASR where C_VENDA = :c", c), 1000.0);
+    EXPECT_EQ(scalar("select FPGTO from CONTASR where C_VENDA = :c and SEQU = 2", c).toString(), QStringLiteral("2"));
+    // 20 % of the value down: 20 % of the commission; the rest by value.
+    expectRows(rows("COMISSOES", o.code), {{0, 5.4}, {1, 7.2}, {2, 7.2}, {3, 7.2}});
+    expectRows(rows("COMIARQ", o.code), {{0, 20}, {1, 26.67}, {2, 26.67}, {3, 26.66}});
+    EXPECT_EQ(scalar("select PARCELA from COMISSOES where C_VENDA = :c and SEQ = 3", c).toString(),
+              QStringLiteral("03"));
+    EXPECT_EQ(scalar("select DATA_VENCIMENTO from COMISSOES where C_VENDA = :c and SEQ = 2", c).toDate(),
+              QDate(2027, 2, 10));
+    // The plan is rebuilt from the receivables, labels zero-padded.
+    EXPECT_EQ(scalar("select list(PARCELA, ' ') from (select PARCELA from X_PARCETEMP where USUARIO = 7 "
+                     "order by PARCELA)")
+                  .toString(),
+              QStringLiteral("01 02 03"));
+}
+
+TEST_F(SaveReceivablesTest, FirmWithoutCommissionRowsGetsOnlyReceivables)
+{
+    cnpj = QStringLiteral("90.000.021/0001-21");
+    const SaveOutcome o = budgetThenOrder(withArchitect(), true);
+    EXPECT_EQ(count("CONTASR", "where C_VENDA = :c", {{"c", o.code}}), 1);
+    EXPECT_EQ(count("COMISSOES"), 0);
+    EXPECT_EQ(count("COMIARQ"), 0);
+}
+
+TEST_F(SaveReceivablesTest, FirmPayingBySellerIndexWritesTheIndexOfEachInstalment)
+{
+    cnpj = QStringLiteral("90.000.004/0001-04");
+    exec("update FUNCIONARIOS set IDCOMI = 2 where CODIGO = 1");
+    item("COZINHA", kGranito, "1", 1, 2, 500, 1000);
+    SaveDocument d = budget();
+    const SaveOutcome b = save(d);
+    planRow(1, QDate(2027, 1, 10), 600);
+    planRow(2, QDate(2027, 2, 10), 400);
+    U_Vendas.VendaModo = QStringLiteral("2");
+    const SaveOutcome o = save(asOrder(d, b.code, false, Money(1000)));
+    // The document's commission by the seller's index: 2 % of 1000.
+    EXPECT_EQ(o.commission, Money(20));
+    expectRows(rows("COMISSOES", o.code), {{1, 12}, {2, 8}});
+}
+
+TEST_F(SaveReceivablesTest, PlanRedoKeepsWhatWasReceivedAndNumbersAfterIt)
+{
+    switches({30}, {61, 14});
+    SaveDocument d = withArchitect();
+    const SaveOutcome b = save(d);
+    for (int i = 1; i <= 3; ++i)
+        planRow(i, QDate(2027, i, 10), i < 3 ? 333.33 : 333.34);
+    U_Vendas.VendaModo = QStringLiteral("2");
+    const SaveOutcome o = save(asOrder(d, b.code, false, Money(1000)));
+    const QVariantMap c{{"c", o.code}};
+    expectRows(rows("COMISSOES", o.code), {{1, 9}, {2, 9}, {3, 9}});
+    // Instalment 1 received and released, instalment 2 half received.
+    exec(
+        "update CONTASR set VALOR_PG = VALOR_PA, HIST_PGTO = '1', DTPGTO = '2027-01-10' where C_VENDA = :c and "
+        "SEQU = 1",
+        c);
+    exec("update COMISSOES set HIST_PGTO = '1' where C_VENDA = :c and SEQ = 1", c);
+    exec("update COMIARQ set HIST_PGTO = '1' where C_VENDA = :c and SEQ = 1", c);
+    exec("update CONTASR set VALOR_PG = 166.67, DTPGTO = '2027-02-10' where C_VENDA = :c and SEQU = 2", c);
+
+    // "Refazer forma de pagamento": what is open, 500,00, in two.
+    exec("delete from X_PARCETEMP");
+    planRow(1, QDate(2027, 5, 10), 250);
+    planRow(2, QDate(2027, 6, 10), 250);
+    U_Vendas.VendaModo = QStringLiteral("3");
+    SaveDocument redo = asOrder(d, o.code, false, Money(1000));
+    redo.received = Money::fromDouble(500);
+    redo.rtStored = Money(100);
+    save(redo);
+
+    EXPECT_EQ(scalar("select list(SEQU || ':' || HIST_PGTO, ' ') from (select SEQU, HIST_PGTO from CONTASR "
+                     "where C_VENDA = :c order by SEQU)",
+                     c)
+                  .toString(),
+              QStringLiteral("1:1 2:1 3:0 4:0"));
+    EXPECT_DOUBLE_EQ(money("select VALOR_PA from CONTASR where C_VENDA = :c and SEQU = 1", c), 333.33);
+    EXPECT_DOUBLE_EQ(money("select VALOR_PA from CONTASR where C_VENDA = :c and SEQU = 2", c), 166.67);
+    EXPECT_DOUBLE_EQ(money("select sum(VALOR_PA) from CONTASR where C_VENDA = :c and SEQU > 2", c), 500.0);
+    // The received instalments' commission shrinks to what was received and
+    // is released; the open one's is gone; the new ones share the rest.
+    expectRows(rows("COMISSOES", o.code), {{1, 9}, {2, 9 * 166.67 / 333.33}, {3, 6.75}, {4, 6.75}});
+    EXPECT_EQ(count("COMISSOES", "where C_VENDA = :c and HIST_PGTO = '1'", c), 2);
+    expectRows(rows("COMIARQ", o.code), {{1, 33.33}, {2, 33.33 * 166.67 / 333.33}, {3, 25}, {4, 25}});
+    // Header and items stay as they were.
+    EXPECT_EQ(count("MOVIMENTO1", "where N_VENDAS = :c", c), 1);
+    EXPECT_EQ(count("HISTORICO", "where HISTEXTO starting with 'Alteração da Condições de Pagamento'"), 1);
+}
+
+}  // namespace

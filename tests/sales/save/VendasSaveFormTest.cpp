@@ -1,0 +1,147 @@
+// "Gravar" on the sales form: an item typed and confirmed, the document
+// saved, the rows stored and the form showing the saved document; a refusal
+// leaves the form in edit.
+#include "SalesSaveFixture.h"
+
+using namespace sales;
+using namespace sales::save;
+using namespace salessavetest;
+
+namespace {
+
+class VendasSaveFormTest : public SalesSaveTest {};
+
+TEST_F(VendasSaveFormTest, GravarStoresTheBudgetTypedOnTheForm)
+{
+    TF_Vendas& f = open();
+    startNew();
+    include(salesformtest::kGranito);
+    measure(QStringLiteral("COZINHA"), 2, 1.5, 0.6);
+    f.BitBtn13Click();
+    f.ui->Edit16->setText(QStringLiteral("20 DIAS"));
+    ASSERT_TRUE(f.ui->BitBtn2->isEnabled());
+
+    prompts->expectConfirm(QStringLiteral("20 DIAS") + kConfirmaPrazo, true);
+    f.ui->BitBtn2->click();
+
+    ASSERT_EQ(count("MOVIMENTO"), 1);
+    const int code = scalar("select CODIGO from MOVIMENTO").toInt();
+    const QVariantMap c{{"c", code}};
+    EXPECT_EQ(scalar("select TIPO from MOVIMENTO where CODIGO = :c", c).toString(), QStringLiteral("1"));
+    EXPECT_EQ(scalar("select NOMCLI from MOVIMENTO where CODIGO = :c", c).toString(), QStringLiteral("ANA"));
+    EXPECT_EQ(scalar("select VENDEDOR from MOVIMENTO where CODIGO = :c", c).toString(), QStringLiteral("PEDRO"));
+    EXPECT_EQ(scalar("select PRENTREGA from MOVIMENTO where CODIGO = :c", c).toString(), QStringLiteral("20 DIAS"));
+    EXPECT_DOUBLE_EQ(scalar("select VALOR from MOVIMENTO where CODIGO = :c", c).toDouble(), 900.0);
+    EXPECT_EQ(count("MOVIMENTO1", "where N_VENDAS = :c", c), 1);
+    EXPECT_DOUBLE_EQ(scalar("select TOTAL_VISTA from MOVIMENTO1 where N_VENDAS = :c", c).toDouble(), 900.0);
+    EXPECT_EQ(count("HISTORICO", "where HISTEXTO starting with 'Criação do Orçamento número'"), 1);
+    // The form shows the saved document, nothing in edit.
+    EXPECT_EQ(f.ui->Edit1->text(), QString::number(code));
+    EXPECT_TRUE(U_Vendas.VendaModo.isEmpty());
+    EXPECT_FALSE(f.ui->BitBtn2->isEnabled());
+    EXPECT_TRUE(f.ui->BitBtn4->isEnabled());
+}
+
+TEST_F(VendasSaveFormTest, RefusedSaveLeavesTheFormInEdit)
+{
+    switches({}, {61});
+    TF_Vendas& f = open();
+    startNew();
+    include(salesformtest::kCuba);
+    measure(QStringLiteral("COZINHA"), 1);
+    f.BitBtn13Click();
+    ASSERT_EQ(count("X_MOVITEMP"), 1);
+    ASSERT_TRUE(f.ui->BitBtn2->isEnabled());
+    f.ui->RadioButton2->setChecked(true);
+    f.ui->RadioButton3->setChecked(true);
+    // "Pedido" holds "Gravar" back until the payment plan is confirmed.
+    EXPECT_FALSE(f.ui->BitBtn2->isEnabled());
+    f.ui->BitBtn2->setEnabled(true);
+    f.ui->Edit16->setText(QStringLiteral("20 DIAS"));
+    prompts->expectInformation(kEnderecoObra);
+    f.ui->BitBtn2->click();
+    EXPECT_EQ(count("MOVIMENTO"), 0);
+    EXPECT_EQ(U_Vendas.VendaModo, QStringLiteral("1"));
+    EXPECT_TRUE(f.ui->Panel12->isVisible());
+    EXPECT_EQ(f.ui->Panel12->x(), 285);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(VendasSaveFormTest, MajorationFirmMarksUpTheBudgetAndSavesItAgain)
+{
+    ctx.companyCnpj = QStringLiteral("90.000.001/0001-01");
+    switches({30}, {61, 28});
+    insert("REAJUSTE", {{"CODIGO", 1}, {"NV1", 5000}, {"NV2", 20000}, {"INDICE", 10}});
+    TF_Vendas& f = open();
+    startNew();
+    include(salesformtest::kGranito);
+    measure(QStringLiteral("COZINHA"), 1, 5, 4);
+    f.BitBtn13Click();
+    f.ui->Edit16->setText(QStringLiteral("20 DIAS"));
+
+    prompts->expectConfirm(QStringLiteral("20 DIAS") + kConfirmaPrazo, true)
+        .expectConfirm(QStringLiteral("ORÇAMENTO NÃO MAJORADO - Confirma a Majoração Deste Orçamento"), true);
+    f.ui->BitBtn2->click();
+
+    ASSERT_EQ(count("MOVIMENTO"), 1);
+    const QVariantMap c{{"c", scalar("select CODIGO from MOVIMENTO")}};
+    EXPECT_DOUBLE_EQ(money("select IND_MJ from MOVIMENTO where CODIGO = :c", c), 10.0);
+    EXPECT_DOUBLE_EQ(money("select VALOR from MOVIMENTO where CODIGO = :c", c), 11000.0);
+    EXPECT_DOUBLE_EQ(money("select PRECO_UNIT from MOVIMENTO1 where N_VENDAS = :c", c), 550.0);
+    EXPECT_DOUBLE_EQ(money("select PRECO_UNIT_M from X_MOVITEMP"), 500.0);
+    EXPECT_EQ(f.ui->Label111->text(), QStringLiteral("MJ = 10,00"));
+    EXPECT_EQ(count("HISTORICO", "where HISTEXTO starting with 'Alteração do Orçamento número'"), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(VendasSaveFormTest, BudgetAlteredIntoAnOrderGetsItsContractAndReceivables)
+{
+    TF_Vendas& f = open();
+    startNew();
+    include(salesformtest::kGranito);
+    measure(QStringLiteral("COZINHA"), 2, 1.5, 0.6);
+    f.BitBtn13Click();
+    f.ui->Edit16->setText(QStringLiteral("20 DIAS"));
+    prompts->expectConfirm(QStringLiteral("20 DIAS") + kConfirmaPrazo, true);
+    f.ui->BitBtn2->click();
+    const int code = f.ui->Edit1->text().toInt();
+    ASSERT_GT(code, 0);
+
+    // Rule items stored on the budget meanwhile: a save that never opened
+    // their panel keeps them.
+    exec(QStringLiteral("update MOVIMENTO set SERVICO = 'Rodapé de 10 cm' where CODIGO = :c"), {{"c", code}});
+    f.openHeader(code);
+
+    // "Alterar", "Pedido", "A Prazo" and a plan of two (the plan's own
+    // screen writes these rows and enables "Gravar" again).
+    f.BitBtn4Click();
+    ASSERT_EQ(U_Vendas.VendaModo, QStringLiteral("2"));
+    f.ui->RadioButton2->setChecked(true);
+    f.ui->RadioButton4->setChecked(true);
+    planRow(1, QDate(2027, 1, 10), 450);
+    planRow(2, QDate(2027, 2, 10), 450);
+    f.ui->BitBtn2->setEnabled(true);
+    prompts->expectConfirm(QStringLiteral("20 DIAS") + kConfirmaPrazo, true);
+    f.ui->BitBtn2->click();
+
+    const QVariantMap c{{"c", code}};
+    EXPECT_EQ(count("MOVIMENTO"), 1);
+    EXPECT_EQ(scalar("select TIPO from MOVIMENTO where CODIGO = :c", c).toString(), QStringLiteral("2"));
+    EXPECT_EQ(scalar("select CONTRATO from MOVIMENTO where CODIGO = :c", c).toInt(), 1);
+    EXPECT_EQ(count("CONTASR", "where C_VENDA = :c and TIPO = '0'", c), 2);
+    EXPECT_EQ(count("COMISSOES", "where C_VENDA = :c", c), 2);
+    EXPECT_DOUBLE_EQ(money("select sum(VALOR_PA) from CONTASR where C_VENDA = :c", c), 900.0);
+    EXPECT_EQ(count("X_PARCETEMP", "where USUARIO = 7"), 2);
+    EXPECT_EQ(scalar("select SERVICO from MOVIMENTO where CODIGO = :c", c).toString(),
+              QStringLiteral("Rodapé de 10 cm"));
+    EXPECT_TRUE(f.ui->RadioButton2->isChecked());
+    EXPECT_TRUE(U_Vendas.VendaModo.isEmpty());
+}
+
+}  // namespace
