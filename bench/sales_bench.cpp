@@ -77,9 +77,10 @@ void BM_ConfirmThe100thItem(benchmark::State& st)
     header.description = QStringLiteral("GRANITO PRETO");
     header.room = QStringLiteral("COZINHA");
     sales::DocumentTotals totals;
+    // The grid stands on its last item, as after the 99th confirmation (the
+    // grid has read its rows by then).
+    data.tMovitemp.last();
     for (auto _ : st) {
-        // The grid stands on its last item, as after the 99th confirmation.
-        data.tMovitemp.last();
         sales::ItemLine line;
         line.unit = QStringLiteral("M2");
         line.quantity = 2;
@@ -93,6 +94,7 @@ void BM_ConfirmThe100thItem(benchmark::State& st)
         st.PauseTiming();
         dropNewRows(b.db);
         data.scratch.openItems(data.tMovitemp);
+        data.tMovitemp.last();
         st.ResumeTiming();
     }
 }
