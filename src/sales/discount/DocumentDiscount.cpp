@@ -87,6 +87,16 @@ DiscountStep DocumentDiscount::restored(const DocumentTotals& now)
     return s;
 }
 
+DiscountStep DocumentDiscount::cancelled(const DocumentTotals& now) const
+{
+    // The panel closes; the discount and the reduced commission stay, and
+    // "Gravar" stays off until the discount is left again.
+    DiscountStep s;
+    s.totals = now;
+    s.closePanel = true;
+    return s;
+}
+
 DiscountStep DocumentDiscount::released(Release who, bool continueSale, const DocumentTotals& now,
                                         const DiscountBands& bands)
 {
@@ -101,12 +111,7 @@ DiscountStep DocumentDiscount::released(Release who, bool continueSale, const Do
             pending_ = false;
             return restored(now);
         }
-        // The panel closes; the discount and the reduced commission stay,
-        // and "Gravar" stays off until the discount is left again.
-        DiscountStep s;
-        s.totals = now;
-        s.closePanel = true;
-        return s;
+        return cancelled(now);
     }
     pending_ = false;
     DiscountStep s;

@@ -51,6 +51,11 @@ public:
     // "Usuario Não Autorizado... Continua a Venda" (asked for Refused only).
     DiscountStep released(Release who, bool continueSale, const DocumentTotals& now, const DiscountBands& bands);
 
+    // "Cancelar" of the release panel: as a refused release that does not
+    // go on with the sale — the panel closes, the discount and the reduced
+    // commission stay, and "&Gravar" waits for the discount to be left again.
+    DiscountStep cancelled(const DocumentTotals& now) const;
+
     // A release is awaited.
     bool pending() const { return pending_; }
 

@@ -41,6 +41,13 @@ VendasDiscount::VendasDiscount(TF_Vendas& form) : QObject(&form), form_(form)
     u.RadioButton8->setAutoExclusive(false);
     kit::ui::onClicked(u.RadioButton8, this, &VendasDiscount::RadioButton8Click);
     kit::ui::onClicked(BitBtn61, this, &VendasDiscount::BitBtn61Click);
+
+    BitBtn12 = new QPushButton(QStringLiteral("Cancelar"), u.Panel7);
+    BitBtn12->setObjectName(QStringLiteral("BitBtn12"));
+    BitBtn12->setAutoDefault(false);
+    u.Panel7->resize(u.Panel7->width() + 60, u.Panel7->height());
+    BitBtn12->setGeometry(u.Panel7->width() - 100, 16, 90, 26);
+    kit::ui::onClicked(BitBtn12, this, &VendasDiscount::BitBtn12Click);
 }
 
 void VendasDiscount::buildReleasePanel()
@@ -61,6 +68,15 @@ void VendasDiscount::buildReleasePanel()
     // The password is not shown while it is typed, and takes what the login takes.
     Edit7->setEchoMode(QLineEdit::Password);
     Edit7->setMaxLength(shell::kPasswordLength);
+    Panel6->resize(Panel6->width() + 90, Panel6->height());
+    BitBtnCancelaLiberacao = new QPushButton(QStringLiteral("Cancelar"), Panel6);
+    BitBtnCancelaLiberacao->setObjectName(QStringLiteral("BitBtnCancelaLiberacao"));
+    BitBtnCancelaLiberacao->setGeometry(256, 28, 84, 26);
+    BitBtnCancelaLiberacao->setAutoDefault(false);
+    // Taking no focus, a click leaves the password box without typing
+    // counting as a password.
+    BitBtnCancelaLiberacao->setFocusPolicy(Qt::NoFocus);
+    kit::ui::onClicked(BitBtnCancelaLiberacao, this, &VendasDiscount::CancelaLiberacaoClick);
     Panel6->hide();
 }
 
@@ -156,6 +172,19 @@ void VendasDiscount::Edit7Exit()
     const Release who = checkRelease(form_.IBTransaction1, typed, kDescontoAcimaDoLimite);
     const bool continueSale = who == Release::Refused && prompts().confirm(kNaoAutorizadoContinua);
     apply(discount_.released(who, continueSale, form_.totals(), DiscountBands::fromParam(form_.Qy_Param)));
+}
+
+void VendasDiscount::CancelaLiberacaoClick()
+{
+    if (!Panel6->isVisible())
+        return;
+    Edit7->clear();
+    apply(discount_.cancelled(form_.totals()));
+}
+
+void VendasDiscount::BitBtn12Click()
+{
+    form_.ui->Panel7->hide();
 }
 
 void VendasDiscount::RadioButton8Click()

@@ -31,16 +31,22 @@ public:
     // has none).
     QFrame* Panel6 = nullptr;
     QLineEdit* Edit7 = nullptr;
+    // "Cancelar" of the release panel.
+    QPushButton* BitBtnCancelaLiberacao = nullptr;
+    // "Cancelar" of the print options panel Panel7.
+    QPushButton* BitBtn12 = nullptr;
     // "Confirma Desconto/Acréscimo p/Este Material" on the discount panel.
     QPushButton* BitBtn61 = nullptr;
 
-    void RealEdit13Enter();    // "&Gravar" waits for the discount to be left
-    void RealEdit13Exit();     // the discount rules
-    void RealEdit12Exit();     // the hidden installation value: the grand total
-    void RealEdit9Exit();      // "Desconto (%)" turned into the discount value
-    void Edit7Exit();          // the release password
-    void RadioButton8Click();  // "Preparação"
-    void BitBtn61Click();      // the percentage on one material
+    void RealEdit13Enter();        // "&Gravar" waits for the discount to be left
+    void RealEdit13Exit();         // the discount rules
+    void RealEdit12Exit();         // the hidden installation value: the grand total
+    void RealEdit9Exit();          // "Desconto (%)" turned into the discount value
+    void Edit7Exit();              // the release password
+    void CancelaLiberacaoClick();  // "Cancelar" of the release panel
+    void BitBtn12Click();          // "Cancelar" of the print options
+    void RadioButton8Click();      // "Preparação"
+    void BitBtn61Click();          // the percentage on one material
 
     const DocumentDiscount& discount() const { return discount_; }
 

@@ -48,10 +48,11 @@ TF_Vendas::TF_Vendas(QWidget* parent, const registers::Context& ctx)
     installLoad(*this);
     installGenerated(*this);
     installDiscount(*this);
-    installPlan(*this);
     // "&Gravar": the save of the document
     installSave(*this);
     buildGrids();
+    // after the grids: the plan edits its instalment grid through a model of its own
+    installPlan(*this);
     kit::ui::installEnterNavigation(this);
     Timer1.setInterval(1000);
     connectHandlers();

@@ -5,6 +5,8 @@
 
 #include "sales/discount/ReleasePassword.h"
 #include "sales/form/U_Vendas.h"
+#include "sales/plan/PlanEdit.h"
+#include "sales/plan/PlanGrid.h"
 #include "sales/plan/PlanRows.h"
 
 #include "kit/text/Format.h"
@@ -14,6 +16,7 @@
 #include "kit/ui/Prompts.h"
 
 #include <QFocusEvent>
+#include <QPushButton>
 
 namespace sales {
 
@@ -49,10 +52,34 @@ VendasPlan::VendasPlan(TF_Vendas& form) : QObject(&form), form_(form)
     kit::ui::onClicked(u.BitBtn9, this, &VendasPlan::BitBtn9Click);
     kit::ui::onClicked(u.BitBtn43, this, &VendasPlan::BitBtn43Click);
     kit::ui::onClicked(u.Sbt1, this, &VendasPlan::Sbt1Click);
+    kit::ui::onClicked(u.CheckBox42, this, &VendasPlan::CheckBox42Click);
+    // "OK" beside the cash payment form.
+    u.ComboBox3->setGeometry(8, 28, 226, 22);
+    Button3 = new QPushButton(QStringLiteral("OK"), u.Panel17);
+    Button3->setObjectName(QStringLiteral("Button3"));
+    Button3->setGeometry(240, 26, 52, 26);
+    Button3->setAutoDefault(false);
+    kit::ui::onClicked(Button3, this, &VendasPlan::Button3Click);
+    buildGrid();
     u.Edit9->setEchoMode(QLineEdit::Password);
     u.Sbt1->setEnabled(false);
     for (QWidget* w : std::initializer_list<QWidget*>{u.RealEdit14, u.MaskEdit2, u.Edit9})
         w->installEventFilter(this);
+}
+
+void VendasPlan::buildGrid()
+{
+    Ui::TF_Vendas& u = *form_.ui;
+    grid_ = new PlanGridModel(
+        &form_.tMpgto, [this](int row, int column, const QVariant& value) { return DBGrid10Edit(row, column, value); },
+        this);
+    if (const kit::db::DataSetModel* shown = u.DBGrid10->dataSetModel())
+        grid_->setColumns(shown->columns());
+    u.DBGrid10->setDataSetModel(grid_);
+    u.DBGrid10->setItemDelegate(new PlanGridDelegate(u.DBGrid10));
+    // The cells open only where the model allows it, i.e. while released.
+    u.DBGrid10->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                                QAbstractItemView::AnyKeyPressed);
 }
 
 bool VendasPlan::eventFilter(QObject* watched, QEvent* e)
@@ -338,21 +365,85 @@ void VendasPlan::Edit9Exit()
     const Release who = checkRelease(form_.IBTransaction1, typed, kModificarPagamento);
     if (who == Release::Unknown) {
         prompts().information(kUsuarioNaoLocalizadoSenha);
-        EdicaoParcelas.clear();
+        setReleased(false);
     } else if (who == Release::Refused) {
         prompts().information(kModificacaoNaoAutorizada);
-        EdicaoParcelas.clear();
+        setReleased(false);
     } else {
-        EdicaoParcelas = QStringLiteral("L");
-        u.Sbt1->setEnabled(true);
+        setReleased(true);
     }
     u.Panel11->hide();
 }
 
 void VendasPlan::Sbt1Click()
 {
-    EdicaoParcelas.clear();
-    form_.ui->Sbt1->setEnabled(false);
+    setReleased(false);
+}
+
+void VendasPlan::setReleased(bool on)
+{
+    EdicaoParcelas = on ? QStringLiteral("L") : QString();
+    grid_->setReleased(on);
+    form_.ui->Sbt1->setEnabled(on);
+}
+
+// "Manual": the values typed in the grid stand as typed, and "Confirmar"
+// weighs their sum against the value sold; only for whoever may change the
+// instalments' values.
+void VendasPlan::CheckBox42Click()
+{
+    Ui::TF_Vendas& u = *form_.ui;
+    if (!u.CheckBox42->isChecked() || form_.context().master || form_.context().granted(kModificarPagamento))
+        return;
+    u.CheckBox42->setChecked(false);
+    prompts().information(kModificacaoNaoAutorizada);
+}
+
+bool VendasPlan::DBGrid10Edit(int row, int column, const QVariant& value)
+{
+    Ui::TF_Vendas& u = *form_.ui;
+    kit::db::DataSet& ds = form_.tMpgto;
+    if (EdicaoParcelas != QLatin1String("L") || !ds.isActive() || row < 0 || row >= ds.recordCount() ||
+        (column != kPlanColumnVencimento && column != kPlanColumnValor))
+        return false;
+    const qint64 cod1 = ds.fieldAt(row, QStringLiteral("COD1")).asInt64();
+    // The sum the plan was generated with, exactly (the hidden box keeps cents).
+    const Money planned = U_Vendas.TotalParcelas;
+    const bool manual = u.CheckBox42->isChecked();
+    PlanEditResult r;
+    const bool written = kit::ui::guarded([&] {
+        kit::db::Transaction& tr = form_.Transtemp;
+        try {
+            r = column == kPlanColumnValor
+                    ? editInstalmentValue(form_.scratch, cod1, Money::fromVariant(value), planned, manual)
+                    : editInstalmentDue(form_.scratch, cod1, value.toDate(), planned, manual);
+            tr.commitRetaining();
+        } catch (...) {
+            tr.rollbackRetaining();
+            throw;
+        }
+    });
+    if (!written)
+        return false;
+    reopenRows();
+    // The cursor stands on the instalment that took the difference.
+    ds.locate(QStringLiteral("COD1"), QVariant::fromValue(r.adjusted.value_or(cod1)));
+    u.RealEdit56->setMoney(r.sum);
+    u.Label46->setText(kit::text::formatFloat(kPlanSumMask, r.sum));
+    return true;
+}
+
+// ---- the payment form of a cash sale -----------------------------------------------
+
+void VendasPlan::Button3Click()
+{
+    Ui::TF_Vendas& u = *form_.ui;
+    if (u.ComboBox3->currentText().trimmed().isEmpty()) {
+        focus(u.ComboBox3);
+        return;
+    }
+    u.Panel17->hide();
+    u.BitBtn2->setEnabled(true);
 }
 
 void installPlan(TF_Vendas& form)

@@ -2,8 +2,10 @@
 // (Button1) and the payment panel Panel4 — "Nº de Parc.:" (RealEdit14),
 // "Vcto 1º Parc." (MaskEdit2), "F.Pgto:" (ComboBox2), "Vcto. Hoje",
 // "Todas Parc. Vcto. Único", "Gerar", "Confirmar", "Abortar", the plan grid
-// (DBGrid10 over tMpgto) and "Total das Parcelas:" — and the release of the
-// instalment grid ("Editar", Panel11 with Edit9, "Travar Edição de Parcelas").
+// (DBGrid10 over tMpgto) and "Total das Parcelas:" — the release of the
+// instalment grid ("Editar", Panel11 with Edit9, "Travar Edição de Parcelas")
+// with its editing ("VCTO", "VALOR", "Manual") — and the payment form of a
+// cash sale (Panel17: ComboBox3 and its "OK").
 //
 // The plan's rows are the user's X_PARCETEMP rows (PlanRows); the rules are
 // in PaymentPlan. The form calls installPlan(*this) once, when it is built.
@@ -14,8 +16,11 @@
 #include <QObject>
 #include <QString>
 
+class QPushButton;
+
 namespace sales {
 
+class PlanGridModel;
 class TF_Vendas;
 
 class VendasPlan : public QObject {
@@ -26,6 +31,9 @@ public:
     // "L" while a release password has opened the instalment grid for
     // editing; empty otherwise.
     QString EdicaoParcelas;
+    // "OK" of the cash payment panel Panel17, made here (the form's drawing
+    // has none).
+    QPushButton* Button3 = nullptr;
 
     void RadioButton4Click();  // "A Prazo" chosen
     void RadioButton3Click();  // "A Vista" chosen
@@ -38,6 +46,12 @@ public:
     void BitBtn43Click();      // "Editar": the release panel of the grid
     void Edit9Exit();          // the release password of the grid
     void Sbt1Click();          // "Travar Edição de Parcelas"
+    void CheckBox42Click();    // "Manual"
+    void Button3Click();       // "OK" of the cash payment form
+    // A due date ("VCTO") or value ("VALOR") typed in the released grid on
+    // the grid's `row`: written, and the plan re-summed. False when nothing
+    // was written (the message was shown).
+    bool DBGrid10Edit(int row, int column, const QVariant& value);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
@@ -49,9 +63,12 @@ private:
     void reopenRows();
     void closePanel();
     void focus(QWidget* w);
+    void setReleased(bool on);
+    void buildGrid();
 
     TF_Vendas& form_;
     bool running_ = false;
+    PlanGridModel* grid_ = nullptr;
 };
 
 void installPlan(TF_Vendas& form);

@@ -172,6 +172,32 @@ TEST_F(VendasDiscountTest, TheBoxesRunTheirRulesWhenTheSellerLeavesThem)
     EXPECT_TRUE(u.BitBtn2->isEnabled());
 }
 
+TEST_F(VendasDiscountTest, CancelarClosesTheReleasePanelAndKeepsTheDiscountPending)
+{
+    VendasDiscount& d = newDocument();
+    Ui::TF_Vendas& u = *form->ui;
+    form->activateWindow();
+    QApplication::setActiveWindow(form.get());
+    u.RealEdit13->setEnabled(true);
+    discount("250");
+    ASSERT_TRUE(d.Panel6->isVisible());
+    d.Edit7->setText(QStringLiteral("gerent"));
+    // No password is weighed: the button takes no focus from the box.
+    EXPECT_EQ(d.BitBtnCancelaLiberacao->focusPolicy(), Qt::NoFocus);
+    d.BitBtnCancelaLiberacao->click();
+    EXPECT_FALSE(d.Panel6->isVisible());
+    EXPECT_TRUE(d.Edit7->text().isEmpty());
+    EXPECT_EQ(shown(u.RealEdit13), Money(250));
+    EXPECT_EQ(shown(u.RealEdit11), Money(1000));
+    EXPECT_EQ(shown(u.RealEdit8), *Money::parse("37,5"));
+    EXPECT_FALSE(u.BitBtn2->isEnabled());
+
+    // "Cancelar" of the print options closes them.
+    u.Panel7->show();
+    d.BitBtn12->click();
+    EXPECT_FALSE(u.Panel7->isVisible());
+}
+
 TEST_F(VendasDiscountTest, ThePercentageBecomesTheDiscountValue)
 {
     VendasDiscount& d = newDocument();
