@@ -9,14 +9,11 @@
 // start of every pass, so a second pass prints the same figures.
 #pragma once
 
-#include "printing/layouts/SalesPrintContext.h"
-
-#include "kit/report/Report.h"
-#include "kit/text/Money.h"
+#include "printing/layouts/SalesLayout.h"
 
 namespace printing::layouts {
 
-class TF_Impedido : public kit::report::Report {
+class TF_Impedido : public SalesLayout {
 public:
     explicit TF_Impedido(SalesPrintContext context);
 
@@ -40,20 +37,11 @@ public:
     kit::report::Band* QRBand2 = nullptr;
 
 private:
-    using Label = kit::report::Label;
     void buildHeader();
     void buildClientBlock();
     void buildRoomAndItems();
     void buildClosingBlock();
     void buildFooterAndMargin();
-    Label* label(kit::report::Band* b, const QString& name, const QRectF& r, const QString& caption, const QFont& font);
-    QString item(const char* field) const;
-    double itemNumber(const char* field) const;
-
-    SalesPrintContext c_;
-    kit::report::VariantRows tAmbiente;
-    kit::report::VariantRows tMovitemp;
-    kit::text::Money subTotalAmbiente_;
 
     // Header
     kit::report::Image* QRImage1 = nullptr;

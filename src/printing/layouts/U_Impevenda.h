@@ -11,16 +11,13 @@
 // afresh at the start of every pass.
 #pragma once
 
-#include "printing/layouts/SalesPrintContext.h"
-
-#include "kit/report/Report.h"
-#include "kit/text/Money.h"
+#include "printing/layouts/SalesLayout.h"
 
 #include <array>
 
 namespace printing::layouts {
 
-class TF_Impevenda : public kit::report::Report {
+class TF_Impevenda : public SalesLayout {
 public:
     explicit TF_Impevenda(SalesPrintContext context);
 
@@ -48,25 +45,17 @@ public:
     };
 
 private:
-    using Label = kit::report::Label;
     void buildHeader();
     void buildTitle();
     void buildRoomAndItems();
     void buildClosingBlock();
     void buildFooter();
-    Label* label(kit::report::Band* b, const QString& name, const QRectF& r, const QString& caption, const QFont& font);
-    QString item(const char* field) const;
-    double itemNumber(const char* field) const;
     void setTitleHeight(double h);
     void setMeasures(bool visible);
 
-    SalesPrintContext c_;
-    bool linhasImpressas_ = false;  // X_MOVITEMP2 instead of X_MOVITEMP
-    kit::report::VariantRows tAmbiente;
-    kit::report::VariantRows tMovitemp;
+    bool linhasImpressas_ = false;     // X_MOVITEMP2 instead of X_MOVITEMP
     QVector<QVariantMap> tAmb_;        // the room texts
     QVector<QVariantMap> tParcetemp_;  // the instalments
-    kit::text::Money subTotalAmbiente_;
     double qtdeMat_ = 0, qtdePrv_ = 0, qtdeSer_ = 0, qtdeMob_ = 0;
 
     // Header

@@ -1,0 +1,39 @@
+// The base of the budget and order layouts (TF_Impedido, TF_Impevenda): the
+// document as SalesPrintContext took it, the user's rooms and items of the
+// current pass, the room's running subtotal and the small helpers their bands
+// are built and filled with. Each layout keeps only its own bands.
+#pragma once
+
+#include "printing/layouts/SalesPrintContext.h"
+
+#include "kit/report/Report.h"
+#include "kit/text/Money.h"
+
+namespace printing::layouts {
+
+class SalesLayout : public kit::report::Report {
+protected:
+    explicit SalesLayout(SalesPrintContext context) : c_(std::move(context)) {}
+
+    using Label = kit::report::Label;
+    // A named label on a band.
+    Label* label(kit::report::Band* b, const QString& name, const QRectF& r, const QString& caption, const QFont& font);
+    // The current item's text (empty when null) and number.
+    QString item(const char* field) const;
+    double itemNumber(const char* field) const;
+
+    // Pre-printed paper (CONTROLE position 14): the page header and footer
+    // print no colour, logo, company name or address, and the header is as
+    // tall as the parameter record's NVIAS.
+    void preprintedPaper(kit::report::Band* header, kit::report::Band* footer, kit::report::Image* logo, Label* company,
+                         kit::report::Memo* address) const;
+    // The header logo from the program's folder, or none when it is missing.
+    void loadLogo(kit::report::Image* logo) const;
+
+    SalesPrintContext c_;
+    kit::report::VariantRows tAmbiente;
+    kit::report::VariantRows tMovitemp;
+    kit::text::Money subTotalAmbiente_;
+};
+
+}  // namespace printing::layouts
