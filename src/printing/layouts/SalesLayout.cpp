@@ -26,25 +26,25 @@ double SalesLayout::itemNumber(const char* field) const
     return tMovitemp.value(QString::fromLatin1(field)).toDouble();
 }
 
-void SalesLayout::preprintedPaper(Band* header, Band* footer, Image* logo, Label* company, Memo* address) const
+void SalesLayout::preprintedPaper()
 {
     if (!c_.on(14))
         return;
-    header->color = Qt::white;
-    footer->color = Qt::white;
-    logo->enabled = false;
-    company->enabled = false;
-    address->enabled = false;
-    header->height = SalesPrintContext::number(c_.param, QStringLiteral("NVIAS"));
+    QRBand1->color = Qt::white;
+    QRBand2->color = Qt::white;
+    QRImage1->enabled = false;
+    lbEmpresa->enabled = false;
+    mmEndereco->enabled = false;
+    QRBand1->height = SalesPrintContext::number(c_.param, QStringLiteral("NVIAS"));
 }
 
-void SalesLayout::loadLogo(Image* logo) const
+void SalesLayout::loadLogo()
 {
     const QString path = logoPath(c_);
     if (QFile::exists(path))
-        logo->loadFile(path);
+        QRImage1->loadFile(path);
     else
-        logo->clear();
+        QRImage1->clear();
 }
 
 }  // namespace printing::layouts

@@ -12,6 +12,17 @@
 namespace printing::layouts {
 
 class SalesLayout : public kit::report::Report {
+public:
+    // The bands both layouts have: page header, title (the client), room
+    // heading, item row, room footer, closing block, page footer.
+    kit::report::Band* QRBand1 = nullptr;
+    kit::report::Band* QRBand3 = nullptr;
+    kit::report::Band* QRBand4 = nullptr;
+    kit::report::Band* QRSubDetail1 = nullptr;
+    kit::report::Band* QRSubDetail2 = nullptr;
+    kit::report::Band* QRBand5 = nullptr;
+    kit::report::Band* QRBand2 = nullptr;
+
 protected:
     explicit SalesLayout(SalesPrintContext context) : c_(std::move(context)) {}
 
@@ -25,15 +36,19 @@ protected:
     // Pre-printed paper (CONTROLE position 14): the page header and footer
     // print no colour, logo, company name or address, and the header is as
     // tall as the parameter record's NVIAS.
-    void preprintedPaper(kit::report::Band* header, kit::report::Band* footer, kit::report::Image* logo, Label* company,
-                         kit::report::Memo* address) const;
+    void preprintedPaper();
     // The header logo from the program's folder, or none when it is missing.
-    void loadLogo(kit::report::Image* logo) const;
+    void loadLogo();
 
     SalesPrintContext c_;
     kit::report::VariantRows tAmbiente;
     kit::report::VariantRows tMovitemp;
     kit::text::Money subTotalAmbiente_;
+
+    // The page header's logo and company name, the page footer's address.
+    kit::report::Image* QRImage1 = nullptr;
+    Label* lbEmpresa = nullptr;
+    kit::report::Memo* mmEndereco = nullptr;
 };
 
 }  // namespace printing::layouts

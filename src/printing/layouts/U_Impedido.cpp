@@ -260,7 +260,7 @@ void TF_Impedido::QuickRep1BeforePrint()
     lbMarketing->caption =
         c_.DBLookupComboBox3.isEmpty() ? QString() : QStringLiteral("Marketing: ") + c_.DBLookupComboBox3;
     // 5.
-    preprintedPaper(QRBand1, QRBand2, QRImage1, lbEmpresa, mmEndereco);
+    preprintedPaper();
     // 6.
     lbVertical->enabled = c_.on(47);
     // 7.
@@ -310,7 +310,7 @@ void TF_Impedido::QuickRep1BeforePrint()
         capVendedor->enabled = false;
     }
     // 13.
-    loadLogo(QRImage1);
+    loadLogo();
 }
 
 void TF_Impedido::QRBand1BeforePrint(Band&, bool&)

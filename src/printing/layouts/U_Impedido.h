@@ -28,14 +28,6 @@ public:
     void QRBand2BeforePrint(kit::report::Band& band, bool& print);
     void QuickRep1AfterPrint();
 
-    kit::report::Band* QRBand1 = nullptr;
-    kit::report::Band* QRBand3 = nullptr;
-    kit::report::Band* QRBand4 = nullptr;
-    kit::report::Band* QRSubDetail1 = nullptr;
-    kit::report::Band* QRSubDetail2 = nullptr;
-    kit::report::Band* QRBand5 = nullptr;
-    kit::report::Band* QRBand2 = nullptr;
-
 private:
     void buildHeader();
     void buildClientBlock();
@@ -44,8 +36,7 @@ private:
     void buildFooterAndMargin();
 
     // Header
-    kit::report::Image* QRImage1 = nullptr;
-    Label *lbEmpresa = nullptr, *lbTipo = nullptr, *lbNumero = nullptr, *lbValidade = nullptr, *lbData = nullptr;
+    Label *lbTipo = nullptr, *lbNumero = nullptr, *lbValidade = nullptr, *lbData = nullptr;
     // Client block
     Label *lbCliente = nullptr, *lbMarketing = nullptr, *lbEndereco = nullptr, *lbUsuarioCap = nullptr,
           *lbUsuario = nullptr, *lbBairro = nullptr, *lbCidade = nullptr, *lbCep = nullptr, *lbUf = nullptr,
@@ -69,7 +60,6 @@ private:
     kit::report::Shape *lnTotal = nullptr, *lnVendedor = nullptr;
     kit::report::Memo* lbObs = nullptr;
     // Footer and margin
-    kit::report::Memo* mmEndereco = nullptr;
     Label* lbVertical = nullptr;
 };
 

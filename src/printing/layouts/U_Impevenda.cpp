@@ -392,7 +392,7 @@ void TF_Impevenda::QuickRep1BeforePrint()
             s.numero->enabled = s.vencimento->enabled = s.valor->enabled = s.fpgto->enabled = false;
     }
     // 9.
-    preprintedPaper(QRBand1, QRBand2, QRImage1, lbEmpresa, mmEndereco);
+    preprintedPaper();
     // 10.
     linhasImpressas_ = c_.CheckBox14 || c_.CheckBox16;
     // 11.
@@ -470,7 +470,7 @@ void TF_Impevenda::QuickRep1BeforePrint()
         c_.companyIs(QStringLiteral("90.000.015/0001-15")))
         capIpi->caption = QStringLiteral("(+)Frete......................:");
     // 23.
-    loadLogo(QRImage1);
+    loadLogo();
 }
 
 void TF_Impevenda::QRBand1BeforePrint(Band&, bool&)

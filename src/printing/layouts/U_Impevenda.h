@@ -31,14 +31,6 @@ public:
     void QRBand2BeforePrint(kit::report::Band& band, bool& print);
     void QuickRep1AfterPrint();
 
-    kit::report::Band* QRBand1 = nullptr;
-    kit::report::Band* QRBand3 = nullptr;
-    kit::report::Band* QRBand4 = nullptr;
-    kit::report::Band* QRSubDetail1 = nullptr;
-    kit::report::Band* QRSubDetail2 = nullptr;
-    kit::report::Band* QRBand5 = nullptr;
-    kit::report::Band* QRBand2 = nullptr;
-
     // One instalment slot: number, due date, value, payment form.
     struct Slot {
         kit::report::Label *numero, *vencimento, *valor, *fpgto;
@@ -59,9 +51,8 @@ private:
     double qtdeMat_ = 0, qtdePrv_ = 0, qtdeSer_ = 0, qtdeMob_ = 0;
 
     // Header
-    kit::report::Image* QRImage1 = nullptr;
-    Label *lbEmpresa = nullptr, *lbSite = nullptr, *lbDigitador = nullptr, *lbTipo = nullptr, *lbNumero = nullptr,
-          *lbContrato = nullptr, *lbData = nullptr;
+    Label *lbSite = nullptr, *lbDigitador = nullptr, *lbTipo = nullptr, *lbNumero = nullptr, *lbContrato = nullptr,
+          *lbData = nullptr;
     // Title
     std::vector<kit::report::Control*> obra_, arquiteto_;
     kit::report::Shape *lnObra = nullptr, *lnArquiteto = nullptr, *lnFim = nullptr;
@@ -97,7 +88,6 @@ private:
     kit::report::RichText* QRRichText1 = nullptr;
     kit::report::Memo* lbObs = nullptr;
     // Footer
-    kit::report::Memo* mmEndereco = nullptr;
 };
 
 }  // namespace printing::layouts
