@@ -1,5 +1,7 @@
 #include "printing/dispatch/PrintWorkTables.h"
 
+#include "sales/summaries/ProductLines.h"
+
 #include "kit/db/Query.h"
 #include "kit/db/Transaction.h"
 #include "kit/report/RowSource.h"
@@ -7,7 +9,7 @@
 
 #include <QHash>
 #include <QSet>
-#include <algorithm>
+#include <utility>
 
 namespace printing {
 
@@ -105,42 +107,6 @@ const QStringList kLineColumns{
     QStringLiteral("COD2"),
 };
 
-// X_MOVITEMP1: copied from the line's last item.
-const QStringList kProductCopied{
-    QStringLiteral("TIPO"),
-    QStringLiteral("DATA"),
-    QStringLiteral("VENDEDOR"),
-    QStringLiteral("CODCLI"),
-    QStringLiteral("COND_PGTO"),
-    QStringLiteral("N_FABRICANTE"),
-    QStringLiteral("COD_PRODUTO"),
-    QStringLiteral("DESCRICAO1"),
-    QStringLiteral("MARCA"),
-    QStringLiteral("UM"),
-    QStringLiteral("ICMS"),
-    QStringLiteral("TOTAL_ICMS"),
-    QStringLiteral("PRECO_UNIT"),
-    QStringLiteral("PRECO_VISTA"),
-    QStringLiteral("PRECO_PRAZO"),
-    QStringLiteral("DESCONTO"),
-    QStringLiteral("AMBIENTE"),
-    QStringLiteral("MAODEOBRA"),
-    QStringLiteral("GRUPO"),
-    QStringLiteral("LINHA"),
-    QStringLiteral("PR_FRETE"),
-    QStringLiteral("PR_ICMS_D"),
-    QStringLiteral("PR_CUSTO_PRODUCAO"),
-    QStringLiteral("PR_CUSTO_FIXO"),
-    QStringLiteral("PR_CUSTO_INSUMOS"),
-    QStringLiteral("PR_GANHO_LIQ"),
-    QStringLiteral("PR_CUSTO"),
-};
-// X_MOVITEMP1: summed over the product's items.
-const QStringList kProductSummed{
-    QStringLiteral("QTDE"), QStringLiteral("QTDE_M2"),     QStringLiteral("QTDE_E"),  QStringLiteral("QTDE_M2_E"),
-    QStringLiteral("GL"),   QStringLiteral("COMPRIMENTO"), QStringLiteral("LARGURA"),
-};
-
 }  // namespace
 
 std::optional<int> orderNumber(const QString& text)
@@ -160,7 +126,7 @@ QVector<QVariantMap> PrintWorkTables::items() const
     // the columns the fills read, the memos left out: a memo costs a read of
     // its own per row
     static const QString columns = [] {
-        QStringList c = kProductCopied + kProductSummed + kLineColumns;
+        QStringList c = sales::productItemColumns() + kLineColumns;
         c << QStringLiteral("COD1") << QStringLiteral("JUNTA") << QStringLiteral("DESCRICAO1")
           << QStringLiteral("ID_FRETE");
         c.removeAll(QStringLiteral("HIST_MOD3"));
@@ -267,61 +233,9 @@ void PrintWorkTables::buildProducts()
 void PrintWorkTables::buildProducts(QVector<QVariantMap> items)
 {
     // by product, each product's items in the order they were entered
-    std::stable_sort(items.begin(), items.end(), [](const QVariantMap& a, const QVariantMap& b) {
-        const QString ca = a.value(QStringLiteral("COD_PRODUTO")).toString();
-        const QString cb = b.value(QStringLiteral("COD_PRODUTO")).toString();
-        if (ca != cb)
-            return ca < cb;
-        return a.value(QStringLiteral("COD1")).toLongLong() < b.value(QStringLiteral("COD1")).toLongLong();
-    });
-    deleteUserRows(tr_, "X_MOVITEMP1", user_);
-    deleteUserRows(tr_, "X_AMBIENTE", user_);
-
-    struct ProductLine {
-        QVariantMap columns;
-        Money total;
-    };
-    std::vector<ProductLine> lines;
-    QString previous;
-    kit::db::Query catalogue(tr_, QStringLiteral("select DESCRICAO from PRODUTOS where CODIGO = :codigo"));
-    for (const QVariantMap& item : items) {
-        const QString code = item.value(QStringLiteral("COD_PRODUTO")).toString();
-        const bool newLine = lines.empty() || code != previous;
-        if (newLine) {
-            lines.emplace_back();
-            previous = code;
-        }
-        ProductLine& line = lines.back();
-        for (const QString& c : kProductCopied)
-            line.columns.insert(c, item.value(c));
-        for (const QString& c : kProductSummed)
-            line.columns.insert(c, line.columns.value(c).toDouble() + item.value(c).toDouble());
-        line.total += Money::fromVariant(item.value(QStringLiteral("TOTAL_VISTA")));
-        // every item of a line has the same product: its description is read once
-        const std::optional<int> key = newLine ? orderNumber(code) : std::nullopt;
-        if (key) {
-            catalogue.bind(QStringLiteral("codigo"), *key);
-            catalogue.open();
-            if (!catalogue.eof())
-                line.columns.insert(QStringLiteral("DESCRICAO"), catalogue.field(QStringLiteral("DESCRICAO")).value());
-            catalogue.close();
-        }
-    }
-
-    QStringList columns = kProductCopied + kProductSummed;
-    columns << QStringLiteral("DESCRICAO") << QStringLiteral("TOTAL_VISTA");
-    WorkInsert insert(tr_, QStringLiteral("X_MOVITEMP1"), columns, user_);
-    QSet<QString> kinds;
-    for (ProductLine& line : lines) {
-        line.columns.insert(QStringLiteral("TOTAL_VISTA"), QVariant(line.total));
-        insert.insert(line.columns);
-        kinds.insert(line.columns.value(QStringLiteral("LINHA")).toString());
-    }
-    // the summary's groups: the kinds that have product lines
-    WorkInsert kind(tr_, QStringLiteral("X_AMBIENTE"), {QStringLiteral("NOME")}, user_);
-    for (const char* k : {"1", "2", "3", "4"})
-        if (kinds.contains(QLatin1String(k)))
-            kind.insert({{QStringLiteral("NOME"), QString::fromLatin1(k)}});
+    sales::ProductLineOptions options;
+    options.order = sales::ProductItemOrder::SortByCodeThenKey;
+    sales::writeProductLines(tr_, user_, std::move(items), options);
 }
 
 }  // namespace printing

@@ -1,5 +1,7 @@
 #include "printing/layouts/SalesPrintContext.h"
 
+#include "printing/layouts/FormRows.h"
+
 #include "sales/form/U_Vendas.h"
 
 #include "shell/U_Abertura.h"
@@ -24,25 +26,6 @@ QVariantMap currentRowOf(const kit::db::DataSet& ds)
     if (!ds.isActive() || ds.isEmpty())
         return {};
     return kit::report::rowOf(ds, std::max(ds.recNo(), 0));
-}
-
-// The row of a list whose column reads as the box shows it (the lists are
-// read-only copies; the box, not the list's cursor, holds the choice).
-QVariantMap rowShown(const kit::db::DataSet& ds, const QString& field, const QString& shown)
-{
-    if (shown.isEmpty() || !ds.isActive())
-        return {};
-    for (const QVariantMap& row : kit::report::rowsOf(ds))
-        if (row.value(field).toString() == shown)
-            return row;
-    return {};
-}
-
-QVariantMap firstRow(kit::db::Database& db, const QString& sql)
-{
-    kit::db::Transaction tr(db, kit::db::EndAction::Rollback);
-    const auto rows = kit::report::queryRows(tr, sql);
-    return rows.isEmpty() ? QVariantMap{} : rows.first();
 }
 
 // The form's boxes by their component names (the widgets' object names), so
@@ -93,8 +76,7 @@ bool SalesPrintContext::companyIs(const QString& cnpj) const
 
 QString SalesPrintContext::text(const QVariantMap& row, const QString& field)
 {
-    const QVariant v = row.value(field);
-    return v.isNull() ? QString() : v.toString();
+    return textOf(row, field);
 }
 
 double SalesPrintContext::number(const QVariantMap& row, const QString& field)
@@ -112,11 +94,11 @@ SalesPrintContext SalesPrintContext::fromForm(sales::TF_Vendas& form)
     if (shell::F_Abertura && shell::F_Abertura->tEmpresa().isActive())
         c.empresa = currentRowOf(shell::F_Abertura->tEmpresa());
     else
-        c.empresa = firstRow(*c.db, QStringLiteral("select * from EMPRESA order by CODIGO"));
+        c.empresa = firstRowOf(*c.db, QStringLiteral("select * from EMPRESA order by CODIGO"));
     c.param = currentRowOf(form.Qy_Param);
     c.texto = currentRowOf(form.Qy_Texto);
     if (c.texto.isEmpty())
-        c.texto = firstRow(*c.db, QStringLiteral("select * from TEXTOS"));
+        c.texto = firstRowOf(*c.db, QStringLiteral("select * from TEXTOS"));
     c.header = currentRowOf(form.QY_MOVIMENTO);
     c.cliente = currentRowOf(form.Qy_Cliente);
     c.arquiteto = rowShown(form.Qy_Arquiteto, QStringLiteral("DESCRICAO"), form.architect());

@@ -1,5 +1,7 @@
 #include "printing/layouts/SheetContext.h"
 
+#include "printing/layouts/FormRows.h"
+
 #include "sales/form/SalesState.h"
 #include "sales/form/U_Vendas.h"
 
@@ -28,26 +30,6 @@ QVariantMap currentRowOf(const kit::db::DataSet& ds)
     if (!ds.isActive() || ds.isEmpty() || ds.recNo() < 0)
         return {};
     return kit::report::rowOf(ds, ds.recNo());
-}
-
-// The first row of a query of the sheet's own, read at once.
-QVariantMap firstRow(kit::db::Database& db, const QString& sql)
-{
-    kit::db::Transaction tr(db);
-    const QVector<QVariantMap> rows = kit::report::queryRows(tr, sql);
-    return rows.isEmpty() ? QVariantMap() : rows.front();
-}
-
-// The architect's row by the name the box shows, found in a copy of the list
-// so the form's cursor stays where it is.
-QVariantMap architectRow(const kit::db::DataSet& list, const QString& name)
-{
-    if (name.isEmpty())
-        return {};
-    for (const QVariantMap& row : kit::report::rowsOf(list))
-        if (row.value(QStringLiteral("DESCRICAO")).toString() == name)
-            return row;
-    return {};
 }
 
 // The form's boxes by their component names; a box the form lacks reads
@@ -102,7 +84,7 @@ SheetContext SheetContext::fromSalesForm(sales::TF_Vendas& form)
     f.arquiteto = form.architect();
     f.header = currentRowOf(form.QY_MOVIMENTO);
     f.client = currentRowOf(form.Qy_Cliente);
-    f.architect = architectRow(form.Qy_Arquiteto, f.arquiteto);
+    f.architect = rowShown(form.Qy_Arquiteto, QStringLiteral("DESCRICAO"), f.arquiteto);
     f.param = currentRowOf(form.Qy_Param);
     f.texts = currentRowOf(form.Qy_Texto);
     f.financa = currentRowOf(form.Qy_Financa);
@@ -140,16 +122,16 @@ SheetContext SheetContext::fromSalesForm(sales::TF_Vendas& form)
     // Without the main window (a seat's tools, the tests) the records are
     // read as the session would have read them at start.
     if (c.session.company.isEmpty())
-        c.session.company = firstRow(form.database(), QStringLiteral("select first 1 * from EMPRESA order by CODIGO"));
+        c.session.company =
+            firstRowOf(form.database(), QStringLiteral("select first 1 * from EMPRESA order by CODIGO"));
     if (c.session.param.isEmpty())
-        c.session.param = firstRow(form.database(), QStringLiteral("select first 1 * from PARAM"));
+        c.session.param = firstRowOf(form.database(), QStringLiteral("select first 1 * from PARAM"));
     return c;
 }
 
 QString SheetContext::text(const QVariantMap& row, const char* column)
 {
-    const QVariant v = row.value(QString::fromLatin1(column));
-    return v.isNull() ? QString() : v.toString();
+    return textOf(row, QString::fromLatin1(column));
 }
 
 bool SheetContext::controle(int pos) const

@@ -6,7 +6,6 @@
 #include "kit/text/Format.h"
 
 #include <QDate>
-#include <QFile>
 
 namespace printing::layouts {
 
@@ -32,7 +31,7 @@ const QString kCondicoes2 = QStringLiteral(
 
 }  // namespace
 
-TF_Impedido::TF_Impedido(SalesPrintContext context) : c_(std::move(context))
+TF_Impedido::TF_Impedido(SalesPrintContext context) : SalesLayout(std::move(context))
 {
     title = QStringLiteral("Orçamento");
     page = PageSetup::a4();
@@ -46,24 +45,6 @@ TF_Impedido::TF_Impedido(SalesPrintContext context) : c_(std::move(context))
     buildFooterAndMargin();
     onBeforePrint(this, &TF_Impedido::QuickRep1BeforePrint);
     onAfterPrint(this, &TF_Impedido::QuickRep1AfterPrint);
-}
-
-Label* TF_Impedido::label(Band* b, const QString& name, const QRectF& r, const QString& caption, const QFont& font)
-{
-    Label* l = b->addLabel(r, caption, font);
-    l->name = name;
-    return l;
-}
-
-QString TF_Impedido::item(const char* field) const
-{
-    const QVariant v = tMovitemp.value(QString::fromLatin1(field));
-    return v.isNull() ? QString() : v.toString();
-}
-
-double TF_Impedido::itemNumber(const char* field) const
-{
-    return tMovitemp.value(QString::fromLatin1(field)).toDouble();
 }
 
 void TF_Impedido::buildHeader()
@@ -279,14 +260,7 @@ void TF_Impedido::QuickRep1BeforePrint()
     lbMarketing->caption =
         c_.DBLookupComboBox3.isEmpty() ? QString() : QStringLiteral("Marketing: ") + c_.DBLookupComboBox3;
     // 5.
-    if (c_.on(14)) {
-        QRBand1->color = Qt::white;
-        QRBand2->color = Qt::white;
-        QRImage1->enabled = false;
-        lbEmpresa->enabled = false;
-        mmEndereco->enabled = false;
-        QRBand1->height = SalesPrintContext::number(c_.param, QStringLiteral("NVIAS"));
-    }
+    preprintedPaper();
     // 6.
     lbVertical->enabled = c_.on(47);
     // 7.
@@ -336,11 +310,7 @@ void TF_Impedido::QuickRep1BeforePrint()
         capVendedor->enabled = false;
     }
     // 13.
-    const QString logo = logoPath(c_);
-    if (QFile::exists(logo))
-        QRImage1->loadFile(logo);
-    else
-        QRImage1->clear();
+    loadLogo();
 }
 
 void TF_Impedido::QRBand1BeforePrint(Band&, bool&)

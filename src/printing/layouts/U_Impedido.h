@@ -9,14 +9,11 @@
 // start of every pass, so a second pass prints the same figures.
 #pragma once
 
-#include "printing/layouts/SalesPrintContext.h"
-
-#include "kit/report/Report.h"
-#include "kit/text/Money.h"
+#include "printing/layouts/SalesLayout.h"
 
 namespace printing::layouts {
 
-class TF_Impedido : public kit::report::Report {
+class TF_Impedido : public SalesLayout {
 public:
     explicit TF_Impedido(SalesPrintContext context);
 
@@ -31,33 +28,15 @@ public:
     void QRBand2BeforePrint(kit::report::Band& band, bool& print);
     void QuickRep1AfterPrint();
 
-    kit::report::Band* QRBand1 = nullptr;
-    kit::report::Band* QRBand3 = nullptr;
-    kit::report::Band* QRBand4 = nullptr;
-    kit::report::Band* QRSubDetail1 = nullptr;
-    kit::report::Band* QRSubDetail2 = nullptr;
-    kit::report::Band* QRBand5 = nullptr;
-    kit::report::Band* QRBand2 = nullptr;
-
 private:
-    using Label = kit::report::Label;
     void buildHeader();
     void buildClientBlock();
     void buildRoomAndItems();
     void buildClosingBlock();
     void buildFooterAndMargin();
-    Label* label(kit::report::Band* b, const QString& name, const QRectF& r, const QString& caption, const QFont& font);
-    QString item(const char* field) const;
-    double itemNumber(const char* field) const;
-
-    SalesPrintContext c_;
-    kit::report::VariantRows tAmbiente;
-    kit::report::VariantRows tMovitemp;
-    kit::text::Money subTotalAmbiente_;
 
     // Header
-    kit::report::Image* QRImage1 = nullptr;
-    Label *lbEmpresa = nullptr, *lbTipo = nullptr, *lbNumero = nullptr, *lbValidade = nullptr, *lbData = nullptr;
+    Label *lbTipo = nullptr, *lbNumero = nullptr, *lbValidade = nullptr, *lbData = nullptr;
     // Client block
     Label *lbCliente = nullptr, *lbMarketing = nullptr, *lbEndereco = nullptr, *lbUsuarioCap = nullptr,
           *lbUsuario = nullptr, *lbBairro = nullptr, *lbCidade = nullptr, *lbCep = nullptr, *lbUf = nullptr,
@@ -81,7 +60,6 @@ private:
     kit::report::Shape *lnTotal = nullptr, *lnVendedor = nullptr;
     kit::report::Memo* lbObs = nullptr;
     // Footer and margin
-    kit::report::Memo* mmEndereco = nullptr;
     Label* lbVertical = nullptr;
 };
 

@@ -6,7 +6,6 @@
 #include "kit/text/Format.h"
 
 #include <QDate>
-#include <QFile>
 
 namespace printing::layouts {
 
@@ -51,7 +50,7 @@ HeadingPlace headingPlace(int lines)
 
 }  // namespace
 
-TF_Impevenda::TF_Impevenda(SalesPrintContext context) : c_(std::move(context))
+TF_Impevenda::TF_Impevenda(SalesPrintContext context) : SalesLayout(std::move(context))
 {
     title = QStringLiteral("Pedido");
     page = PageSetup::a4Small();
@@ -63,24 +62,6 @@ TF_Impevenda::TF_Impevenda(SalesPrintContext context) : c_(std::move(context))
     buildFooter();
     onBeforePrint(this, &TF_Impevenda::QuickRep1BeforePrint);
     onAfterPrint(this, &TF_Impevenda::QuickRep1AfterPrint);
-}
-
-Label* TF_Impevenda::label(Band* b, const QString& name, const QRectF& r, const QString& caption, const QFont& font)
-{
-    Label* l = b->addLabel(r, caption, font);
-    l->name = name;
-    return l;
-}
-
-QString TF_Impevenda::item(const char* field) const
-{
-    const QVariant v = tMovitemp.value(QString::fromLatin1(field));
-    return v.isNull() ? QString() : v.toString();
-}
-
-double TF_Impevenda::itemNumber(const char* field) const
-{
-    return tMovitemp.value(QString::fromLatin1(field)).toDouble();
 }
 
 void TF_Impevenda::buildHeader()
@@ -411,14 +392,7 @@ void TF_Impevenda::QuickRep1BeforePrint()
             s.numero->enabled = s.vencimento->enabled = s.valor->enabled = s.fpgto->enabled = false;
     }
     // 9.
-    if (c_.on(14)) {
-        QRBand1->color = Qt::white;
-        QRBand2->color = Qt::white;
-        QRImage1->enabled = false;
-        lbEmpresa->enabled = false;
-        mmEndereco->enabled = false;
-        QRBand1->height = SalesPrintContext::number(c_.param, QStringLiteral("NVIAS"));
-    }
+    preprintedPaper();
     // 10.
     linhasImpressas_ = c_.CheckBox14 || c_.CheckBox16;
     // 11.
@@ -496,11 +470,7 @@ void TF_Impevenda::QuickRep1BeforePrint()
         c_.companyIs(QStringLiteral("90.000.015/0001-15")))
         capIpi->caption = QStringLiteral("(+)Frete......................:");
     // 23.
-    const QString logo = logoPath(c_);
-    if (QFile::exists(logo))
-        QRImage1->loadFile(logo);
-    else
-        QRImage1->clear();
+    loadLogo();
 }
 
 void TF_Impevenda::QRBand1BeforePrint(Band&, bool&)

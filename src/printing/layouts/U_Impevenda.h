@@ -11,16 +11,13 @@
 // afresh at the start of every pass.
 #pragma once
 
-#include "printing/layouts/SalesPrintContext.h"
-
-#include "kit/report/Report.h"
-#include "kit/text/Money.h"
+#include "printing/layouts/SalesLayout.h"
 
 #include <array>
 
 namespace printing::layouts {
 
-class TF_Impevenda : public kit::report::Report {
+class TF_Impevenda : public SalesLayout {
 public:
     explicit TF_Impevenda(SalesPrintContext context);
 
@@ -34,45 +31,28 @@ public:
     void QRBand2BeforePrint(kit::report::Band& band, bool& print);
     void QuickRep1AfterPrint();
 
-    kit::report::Band* QRBand1 = nullptr;
-    kit::report::Band* QRBand3 = nullptr;
-    kit::report::Band* QRBand4 = nullptr;
-    kit::report::Band* QRSubDetail1 = nullptr;
-    kit::report::Band* QRSubDetail2 = nullptr;
-    kit::report::Band* QRBand5 = nullptr;
-    kit::report::Band* QRBand2 = nullptr;
-
     // One instalment slot: number, due date, value, payment form.
     struct Slot {
         kit::report::Label *numero, *vencimento, *valor, *fpgto;
     };
 
 private:
-    using Label = kit::report::Label;
     void buildHeader();
     void buildTitle();
     void buildRoomAndItems();
     void buildClosingBlock();
     void buildFooter();
-    Label* label(kit::report::Band* b, const QString& name, const QRectF& r, const QString& caption, const QFont& font);
-    QString item(const char* field) const;
-    double itemNumber(const char* field) const;
     void setTitleHeight(double h);
     void setMeasures(bool visible);
 
-    SalesPrintContext c_;
-    bool linhasImpressas_ = false;  // X_MOVITEMP2 instead of X_MOVITEMP
-    kit::report::VariantRows tAmbiente;
-    kit::report::VariantRows tMovitemp;
+    bool linhasImpressas_ = false;     // X_MOVITEMP2 instead of X_MOVITEMP
     QVector<QVariantMap> tAmb_;        // the room texts
     QVector<QVariantMap> tParcetemp_;  // the instalments
-    kit::text::Money subTotalAmbiente_;
     double qtdeMat_ = 0, qtdePrv_ = 0, qtdeSer_ = 0, qtdeMob_ = 0;
 
     // Header
-    kit::report::Image* QRImage1 = nullptr;
-    Label *lbEmpresa = nullptr, *lbSite = nullptr, *lbDigitador = nullptr, *lbTipo = nullptr, *lbNumero = nullptr,
-          *lbContrato = nullptr, *lbData = nullptr;
+    Label *lbSite = nullptr, *lbDigitador = nullptr, *lbTipo = nullptr, *lbNumero = nullptr, *lbContrato = nullptr,
+          *lbData = nullptr;
     // Title
     std::vector<kit::report::Control*> obra_, arquiteto_;
     kit::report::Shape *lnObra = nullptr, *lnArquiteto = nullptr, *lnFim = nullptr;
@@ -108,7 +88,6 @@ private:
     kit::report::RichText* QRRichText1 = nullptr;
     kit::report::Memo* lbObs = nullptr;
     // Footer
-    kit::report::Memo* mmEndereco = nullptr;
 };
 
 }  // namespace printing::layouts

@@ -1,0 +1,54 @@
+// The base of the budget and order layouts (TF_Impedido, TF_Impevenda): the
+// document as SalesPrintContext took it, the user's rooms and items of the
+// current pass, the room's running subtotal and the small helpers their bands
+// are built and filled with. Each layout keeps only its own bands.
+#pragma once
+
+#include "printing/layouts/SalesPrintContext.h"
+
+#include "kit/report/Report.h"
+#include "kit/text/Money.h"
+
+namespace printing::layouts {
+
+class SalesLayout : public kit::report::Report {
+public:
+    // The bands both layouts have: page header, title (the client), room
+    // heading, item row, room footer, closing block, page footer.
+    kit::report::Band* QRBand1 = nullptr;
+    kit::report::Band* QRBand3 = nullptr;
+    kit::report::Band* QRBand4 = nullptr;
+    kit::report::Band* QRSubDetail1 = nullptr;
+    kit::report::Band* QRSubDetail2 = nullptr;
+    kit::report::Band* QRBand5 = nullptr;
+    kit::report::Band* QRBand2 = nullptr;
+
+protected:
+    explicit SalesLayout(SalesPrintContext context) : c_(std::move(context)) {}
+
+    using Label = kit::report::Label;
+    // A named label on a band.
+    Label* label(kit::report::Band* b, const QString& name, const QRectF& r, const QString& caption, const QFont& font);
+    // The current item's text (empty when null) and number.
+    QString item(const char* field) const;
+    double itemNumber(const char* field) const;
+
+    // Pre-printed paper (CONTROLE position 14): the page header and footer
+    // print no colour, logo, company name or address, and the header is as
+    // tall as the parameter record's NVIAS.
+    void preprintedPaper();
+    // The header logo from the program's folder, or none when it is missing.
+    void loadLogo();
+
+    SalesPrintContext c_;
+    kit::report::VariantRows tAmbiente;
+    kit::report::VariantRows tMovitemp;
+    kit::text::Money subTotalAmbiente_;
+
+    // The page header's logo and company name, the page footer's address.
+    kit::report::Image* QRImage1 = nullptr;
+    Label* lbEmpresa = nullptr;
+    kit::report::Memo* mmEndereco = nullptr;
+};
+
+}  // namespace printing::layouts
