@@ -1,14 +1,23 @@
-// What "&Imprimir" costs before a layout opens: a 100-item order in five
-// rooms with a down payment and twelve instalments, its work tables filled
-// (rooms, printed lines, instalments, product lines and kinds) and committed,
-// beside the floor: the same texts drawn straight with QPainter into a PDF.
-// The lines alone (no database) are measured too.
+// What "&Imprimir" costs for a 100-item document in five rooms: the whole
+// print through the dispatch (work tables, printed lines, for an order its
+// down payment and twelve instalments, the main layout made in both passes
+// and written to a PDF, the summary's product lines), for the order
+// (TF_Impevenda) and the budget of model 1 (TF_Impedido), each beside its
+// floor: the same texts drawn straight with QPainter into a PDF. The pieces
+// (the work tables alone, the lines alone, the layout's passes, the PDF of
+// pages already made) show where the time goes.
 #include "printing/dispatch/PrintWorkTables.h"
 #include "printing/dispatch/PrintedLines.h"
+#include "printing/layouts/SalesPrintContext.h"
+#include "printing/layouts/U_Impedido.h"
+#include "printing/layouts/U_Impevenda.h"
 
 #include "kit/db/Database.h"
 #include "kit/db/Query.h"
 #include "kit/db/Transaction.h"
+#include "kit/report/Fonts.h"
+#include "kit/report/Preview.h"
+#include "kit/report/Renderer.h"
 #include "kit/report/Units.h"
 #include "kit/text/Format.h"
 #include "schema/Schema.h"
@@ -16,9 +25,13 @@
 #include <benchmark/benchmark.h>
 #include <QApplication>
 #include <QDate>
+#include <QElapsedTimer>
+#include <QFileInfo>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTemporaryDir>
+#include <optional>
+#include <stdexcept>
 
 namespace {
 
@@ -80,23 +93,6 @@ DispatchBase& dispatchBase()
     return b;
 }
 
-// The texts the order prints: rooms, each line's text and total, the
-// instalments.
-QStringList printedTexts(kit::db::Database& db)
-{
-    kit::db::Transaction tr(db);
-    printing::PrintWorkTables tables(tr, kDispatchUser);
-    const QVector<QVariantMap> items = tables.items();
-    QStringList texts;
-    for (const char* room : kDispatchRooms)
-        texts << QString::fromLatin1(room);
-    for (const printing::PrintedLine& l : printing::buildPrintedLines(items, {}))
-        texts << l.text << kit::text::money(l.total);
-    for (int s = 1; s <= 12; ++s)
-        texts << QStringLiteral("%1/12  10/%2/2026  500,00  BOLETO").arg(s, 2, 10, QChar(u'0')).arg(s);
-    return texts;
-}
-
 void BM_DispatchTablesAndLines(benchmark::State& st)
 {
     auto& b = dispatchBase();
@@ -128,14 +124,225 @@ void BM_PrintedLinesOnly(benchmark::State& st)
     }
 }
 
-void BM_DispatchQPainterFloor(benchmark::State& st)
+// What the budget and order layouts find of the sales form: the shop, its
+// parameter record with every switch off, the client, the seller and the
+// document's boxes; no logo in the program folder.
+printing::layouts::SalesPrintContext dispatchContext(kit::db::Database& db, bool order)
+{
+    printing::layouts::SalesPrintContext c;
+    c.db = &db;
+    c.user = kDispatchUser;
+    c.programFolder = QStringLiteral("/pasta-sem-logo");
+    c.empresa = {{QStringLiteral("NOME"), QStringLiteral("MARMORARIA MODELO")},
+                 {QStringLiteral("CNPJ"), QStringLiteral("90.000.001/0001-01")},
+                 {QStringLiteral("ENDERECO"), QStringLiteral("RUA DAS PEDRAS")},
+                 {QStringLiteral("NLOCAL"), QStringLiteral("100")},
+                 {QStringLiteral("BAIRRO"), QStringLiteral("CENTRO")},
+                 {QStringLiteral("CIDADE"), QStringLiteral("CAMPINAS")},
+                 {QStringLiteral("ESTADO"), QStringLiteral("SP")},
+                 {QStringLiteral("CEP"), QStringLiteral("13000-000")},
+                 {QStringLiteral("EMAIL"), QStringLiteral("contato@modelo.com.br")},
+                 {QStringLiteral("SITE"), QStringLiteral("www.modelo.com.br")},
+                 {QStringLiteral("TELEFONE"), QStringLiteral("(19) 3333-4444")}};
+    c.param = {{QStringLiteral("CONTROLE"), QString(50, u'F')},
+               {QStringLiteral("CONTROLE1"), QString(80, u'F')},
+               {QStringLiteral("NVIAS"), 0},
+               {QStringLiteral("DIAS_ENTREGA"), 10},
+               {QStringLiteral("N_DIAS_LIM"), 1}};
+    c.header = {{QStringLiteral("DATA"), QDate(2026, 3, 2)},
+                {QStringLiteral("OBRA"), QStringLiteral("RESIDENCIA SOUZA")},
+                {QStringLiteral("ENDERECO"), QStringLiteral("AV. BRASIL, 50")},
+                {QStringLiteral("BAIRRO"), QStringLiteral("JARDIM")},
+                {QStringLiteral("CIDADE"), QStringLiteral("CAMPINAS")},
+                {QStringLiteral("UF"), QStringLiteral("SP")},
+                {QStringLiteral("USUARIO"), QStringLiteral("MARIA")},
+                {QStringLiteral("CONTRATO"), 321}};
+    c.cliente = {{QStringLiteral("CLI_NOME"), QStringLiteral("ANA SOUZA")},
+                 {QStringLiteral("CLI_CPF"), QStringLiteral("529.982.247-25")},
+                 {QStringLiteral("CLI_ENDERECO"), QStringLiteral("RUA DO GRANITO")},
+                 {QStringLiteral("CLI_BAIRRO"), QStringLiteral("JARDIM")},
+                 {QStringLiteral("CLI_CIDADE"), QStringLiteral("CAMPINAS")},
+                 {QStringLiteral("CLI_UF"), QStringLiteral("SP")},
+                 {QStringLiteral("CLI_TELEFONE"), QStringLiteral("(19) 3232-1010")},
+                 {QStringLiteral("CLI_TIPO"), 1}};
+    c.vendedor = {{QStringLiteral("NOME"), QStringLiteral("PEDRO")},
+                  {QStringLiteral("EMAIL"), QStringLiteral("pedro@modelo.com.br")}};
+    c.formasPgto = {{QStringLiteral("1"), QStringLiteral("BOLETO")}};
+    c.RadioButton1 = !order;
+    c.RadioButton2 = order;
+    c.Edit1 = QString::number(kDispatchOrder);
+    c.MaskEdit1 = QStringLiteral("02/03/2026");
+    c.Edit2 = QStringLiteral("ANA SOUZA");
+    c.Edit16 = QStringLiteral("20");
+    c.DBLookupComboBox1 = QStringLiteral("PEDRO");
+    c.Memo1 = QStringLiteral("Entrada de R$ 1.000,00 e 12 parcelas de R$ 500,00 no boleto.");
+    c.RealEdit10 = c.RealEdit11 = 72000;
+    c.RealEdit15 = 1000;
+    // The order prints the merged lines (model box "4"); the budget of
+    // model 1 the items as typed.
+    c.CheckBox16 = order;
+    return c;
+}
+
+// The dispatch's first part: rooms and printed lines committed, for an
+// order its instalments; the user's items returned.
+QVector<QVariantMap> fillForLayout(kit::db::Transaction& tr, printing::PrintWorkTables& tables,
+                                   const printing::layouts::SalesPrintContext& context, bool order)
+{
+    const QVector<QVariantMap> items = tables.items();
+    tables.buildRooms(items);
+    tables.clearLines();
+    const printing::LineOptions options{.box4 = context.CheckBox16, .model = 1};
+    std::vector<printing::PrintedLine> lines = printing::buildPrintedLines(items, options);
+    if (options.movesSetTotals())
+        printing::moveSetTotals(lines);
+    tables.writeLines(lines);
+    tr.commit();
+    if (order) {
+        tables.buildInstalments(kDispatchOrder, kit::text::Money());
+        tr.commit();
+    }
+    return items;
+}
+
+// Milliseconds each stage of the print took, summed over the iterations.
+struct PrintStages {
+    double tables = 0, passes = 0, pdf = 0, products = 0;
+};
+
+// The print of "&Imprimir" for a budget of model 1 (TF_Impedido) or an order
+// (TF_Impevenda), in the dispatch's order: the work tables for the layout,
+// the main layout (both passes, as for "N de M") into a PDF, then the
+// summary's product lines. Returns the layout's pages.
+template <class Layout>
+kit::report::Document printThroughDispatch(kit::db::Database& db, const printing::layouts::SalesPrintContext& context,
+                                           bool order, const QString& pdf, PrintStages* stages = nullptr)
+{
+    QElapsedTimer clock;
+    clock.start();
+    const auto lap = [&clock, stages](double PrintStages::*stage) {
+        if (stages)
+            stages->*stage += double(clock.nsecsElapsed()) / 1e6;
+        clock.restart();
+    };
+    kit::db::Transaction tr(db);
+    printing::PrintWorkTables tables(tr, kDispatchUser);
+    const QVector<QVariantMap> items = fillForLayout(tr, tables, context, order);
+    lap(&PrintStages::tables);
+    std::optional<kit::report::Document> doc;
+    {
+        Layout layout(context);
+        layout.twoPass = true;
+        // what exportPdf does, keeping the pages
+        doc = kit::report::generateOrTell(layout);
+        lap(&PrintStages::passes);
+        if (!doc || !kit::report::savePdf(*doc, pdf))
+            throw std::runtime_error("o PDF não foi gravado");
+    }
+    lap(&PrintStages::pdf);
+    tables.buildProducts(items);
+    tr.commit();
+    lap(&PrintStages::products);
+    return std::move(*doc);
+}
+
+template <class Layout>
+void BM_PrintThroughDispatch(benchmark::State& st, bool order)
 {
     auto& b = dispatchBase();
-    const QStringList texts = printedTexts(b.db);
+    const printing::layouts::SalesPrintContext context = dispatchContext(b.db, order);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("impressao.pdf"));
+    PrintStages stages;
+    int pages = 0;
+    for (auto _ : st)
+        pages = printThroughDispatch<Layout>(b.db, context, order, pdf, &stages).pageCount();
+    const double n = double(st.iterations());
+    st.counters["kB"] = double(QFileInfo(pdf).size()) / 1024.0;
+    st.counters["pages"] = pages;
+    st.counters["tables_ms"] = stages.tables / n;
+    st.counters["passes_ms"] = stages.passes / n;
+    st.counters["pdf_ms"] = stages.pdf / n;
+    st.counters["products_ms"] = stages.products / n;
+}
+
+// The layout's pages once, as the print makes them.
+template <class Layout>
+kit::report::Document dispatchDocument(bool order)
+{
+    auto& b = dispatchBase();
+    QTemporaryDir dir;
+    return printThroughDispatch<Layout>(b.db, dispatchContext(b.db, order), order,
+                                        dir.filePath(QStringLiteral("x.pdf")));
+}
+
+// The pieces of the print, to see where the time goes: the layout's two
+// passes alone over the tables as the dispatch leaves them, and the PDF of
+// pages already made.
+template <class Layout>
+void BM_LayoutPasses(benchmark::State& st, bool order)
+{
+    auto& b = dispatchBase();
+    const printing::layouts::SalesPrintContext context = dispatchContext(b.db, order);
+    {
+        kit::db::Transaction tr(b.db);
+        printing::PrintWorkTables tables(tr, kDispatchUser);
+        fillForLayout(tr, tables, context, order);
+    }
+    for (auto _ : st) {
+        Layout layout(context);
+        layout.twoPass = true;
+        benchmark::DoNotOptimize(layout.generate());
+    }
+}
+
+template <class Layout>
+void BM_LayoutPdfOnly(benchmark::State& st, bool order)
+{
+    const kit::report::Document doc = dispatchDocument<Layout>(order);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("paginas.pdf"));
+    for (auto _ : st)
+        kit::report::savePdf(doc, pdf);
+    st.counters["pages"] = doc.pageCount();
+}
+
+// The floor: every text the layout prints (its labels, memos and the
+// conditions text) drawn straight with QPainter into a PDF, at the same
+// places, in the same fonts, on as many pages.
+struct FloorText {
+    QPointF at;
+    QRectF box;  // wrapped texts
+    int font;
+    QString text;
+};
+
+template <class Layout>
+void BM_QPainterFloor(benchmark::State& st, bool order)
+{
+    const kit::report::Document doc = dispatchDocument<Layout>(order);
+    kit::report::FontMetricsCache metrics;
+    std::vector<std::vector<FloorText>> pages;
+    int texts = 0;
+    for (const kit::report::Page& page : doc.pages) {
+        auto& out = pages.emplace_back();
+        for (const kit::report::Item& it : page.items) {
+            if (it.kind == kit::report::ItemKind::Text) {
+                const QFontMetricsF& fm = metrics.of(doc.fonts[it.font]);
+                double y = it.rect.top() + fm.ascent();
+                for (const QString& line : it.lines()) {
+                    out.push_back({QPointF(it.rect.left(), y), QRectF(), it.font, line});
+                    y += fm.ascent() + fm.descent();
+                    ++texts;
+                }
+            } else if (it.kind == kit::report::ItemKind::RichText) {
+                out.push_back({QPointF(), it.rect, 0, it.text});
+                ++texts;
+            }
+        }
+    }
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("piso.pdf"));
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(13);
     for (auto _ : st) {
         QPdfWriter writer(path);
         writer.setResolution(1200);
@@ -143,35 +350,71 @@ void BM_DispatchQPainterFloor(benchmark::State& st)
         writer.setPageMargins(QMarginsF());
         QPainter p(&writer);
         const double scale = writer.resolution() / kit::report::kPixelsPerInch;
-        QFont device = font;
-        device.setPointSizeF(10.0 * kit::report::kPixelsPerInch / writer.logicalDpiY());
+        QVector<QFont> fonts;
+        for (const QFont& f : doc.fonts) {
+            QFont d = f;
+            d.setPointSizeF(f.pointSizeF() * kit::report::kPixelsPerInch / writer.logicalDpiY());
+            fonts << d;
+        }
         p.scale(scale, scale);
-        p.setFont(device);
-        double y = 40;
-        for (const QString& t : texts) {
-            if (y > 1050) {
+        for (size_t i = 0; i < pages.size(); ++i) {
+            if (i > 0)
                 writer.newPage();
-                y = 40;
+            int cur = -1;
+            for (const FloorText& t : pages[i]) {
+                if (t.font != cur) {
+                    p.setFont(fonts[t.font]);
+                    cur = t.font;
+                }
+                if (t.box.isValid())
+                    p.drawText(t.box, Qt::TextWordWrap, t.text);
+                else
+                    p.drawText(t.at, t.text);
             }
-            p.drawText(QPointF(40, y), t);
-            y += 18;
         }
         p.end();
     }
-    st.counters["texts"] = double(texts.size());
+    st.counters["texts"] = texts;
+    st.counters["pages"] = doc.pageCount();
 }
 
 }  // namespace
 
 BENCHMARK(BM_DispatchTablesAndLines)->Unit(benchmark::kMillisecond)->MinTime(3);
 BENCHMARK(BM_PrintedLinesOnly)->Unit(benchmark::kMicrosecond)->MinTime(2);
-BENCHMARK(BM_DispatchQPainterFloor)->Unit(benchmark::kMillisecond)->MinTime(3);
-
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM",
             qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
+    using printing::layouts::TF_Impedido;
+    using printing::layouts::TF_Impevenda;
+    // The whole print beside its floor, order and budget; then its pieces.
+    const auto ms = benchmark::kMillisecond;
+    benchmark::RegisterBenchmark("BM_PrintThroughDispatch/TF_Impevenda", BM_PrintThroughDispatch<TF_Impevenda>, true)
+        ->Unit(ms)
+        ->MinTime(3);
+    benchmark::RegisterBenchmark("BM_QPainterFloor/TF_Impevenda", BM_QPainterFloor<TF_Impevenda>, true)
+        ->Unit(ms)
+        ->MinTime(3);
+    benchmark::RegisterBenchmark("BM_PrintThroughDispatch/TF_Impedido", BM_PrintThroughDispatch<TF_Impedido>, false)
+        ->Unit(ms)
+        ->MinTime(3);
+    benchmark::RegisterBenchmark("BM_QPainterFloor/TF_Impedido", BM_QPainterFloor<TF_Impedido>, false)
+        ->Unit(ms)
+        ->MinTime(3);
+    benchmark::RegisterBenchmark("BM_LayoutPasses/TF_Impevenda", BM_LayoutPasses<TF_Impevenda>, true)
+        ->Unit(ms)
+        ->MinTime(2);
+    benchmark::RegisterBenchmark("BM_LayoutPdfOnly/TF_Impevenda", BM_LayoutPdfOnly<TF_Impevenda>, true)
+        ->Unit(ms)
+        ->MinTime(2);
+    benchmark::RegisterBenchmark("BM_LayoutPasses/TF_Impedido", BM_LayoutPasses<TF_Impedido>, false)
+        ->Unit(ms)
+        ->MinTime(2);
+    benchmark::RegisterBenchmark("BM_LayoutPdfOnly/TF_Impedido", BM_LayoutPdfOnly<TF_Impedido>, false)
+        ->Unit(ms)
+        ->MinTime(2);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
