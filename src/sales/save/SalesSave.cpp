@@ -344,13 +344,10 @@ void SalesSave::prepare(kit::db::Transaction& tr, const SaveDocument& doc, Prepa
     } else {
         const bool special = sp.on1(43) ? p.sellerTbes == QLatin1String("S") : p.clientSpecial == QLatin1String("X");
         for (const Item& i : p.items) {
-            bool numeric = false;
-            const int code = i.productCode.toInt(&numeric);
-            const auto found = numeric ? p.products.find(code) : p.products.end();
-            if (found == p.products.end() || !found->second.found)
+            const SaveProduct* prod = p.productOf(i);
+            if (!prod)
                 continue;
-            const SaveProduct& prod = found->second;
-            d += i.newTotal.percent(special && prod.commission > 0 ? prod.commission : prod.commission1);
+            d += i.newTotal.percent(special && prod->commission > 0 ? prod->commission : prod->commission1);
         }
     }
     d = d.rounded(kCents);

@@ -42,6 +42,15 @@ struct SalesSave::Prepared {
     SaveParamValues pv;
     std::vector<Item> items;
     std::map<int, SaveProduct> products;
+    // The catalogue row of an item's product; null when the code is not a
+    // number or the product is no longer in the catalogue.
+    const SaveProduct* productOf(const Item& i) const
+    {
+        bool numeric = false;
+        const int product = i.productCode.toInt(&numeric);
+        const auto found = numeric ? products.find(product) : products.end();
+        return found == products.end() || !found->second.found ? nullptr : &found->second;
+    }
     // the client row
     QString clientCpf, clientSpecial;
     // the seller (FUNCIONARIOS by name)

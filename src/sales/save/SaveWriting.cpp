@@ -290,15 +290,13 @@ void SalesSave::writeStock(kit::db::Transaction& tr, const SaveDocument& doc, co
     // statement per product: two seats selling the same stone lose nothing.
     std::map<int, double> lowered;
     for (const Item& i : p.items) {
-        bool numeric = false;
-        const int code = i.productCode.toInt(&numeric);
-        const auto found = numeric ? p.products.find(code) : p.products.end();
-        if (found == p.products.end() || !found->second.found)
+        const SaveProduct* prod = p.productOf(i);
+        if (!prod)
             continue;
-        const SaveProduct& prod = found->second;
-        if (prod.kind == QLatin1String("1"))
-            lowered[code] += withLoss ? i.it.area + i.it.area * prod.loss / 100.0 : i.it.area;
-        else if (prod.kind == QLatin1String("2"))
+        const int code = i.productCode.toInt();
+        if (prod->kind == QLatin1String("1"))
+            lowered[code] += withLoss ? i.it.area + i.it.area * prod->loss / 100.0 : i.it.area;
+        else if (prod->kind == QLatin1String("2"))
             lowered[code] += i.it.qty;
     }
     Query lower(tr, QStringLiteral("update PRODUTOS set SALDO_M2 = coalesce(SALDO_M2, 0) - :q where CODIGO = :c"));
