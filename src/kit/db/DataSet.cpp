@@ -510,6 +510,13 @@ Field DataSet::fieldAt(int row, const QString& name) const
     const int c = colIndex(name);
     if (c < 0)
         throw DbError(QStringLiteral("Campo '%1' não encontrado.").arg(name));
+    return fieldAt(row, c);
+}
+
+Field DataSet::fieldAt(int row, int c) const
+{
+    if (c < 0 || c >= cols_.size() + calcs_.size())
+        throw DbError(QStringLiteral("Campo %1 não encontrado.").arg(c));
     if (c >= cols_.size())
         return Field(calcs_[c - cols_.size()].second(*this, row));
     const int raw = rawIndex(row);

@@ -135,6 +135,9 @@ public:
     Field field(const QString& name) const;  // current row; throws when absent
     QVariant value(const QString& name) const { return field(name).value(); }
     Field fieldAt(int row, const QString& name) const;
+    // The field at position `column` of fieldNames(), for a reader that walks
+    // every column of many rows and need not find each by its name.
+    Field fieldAt(int row, int column) const;
     // Only in Edit/Insert state (or on a calculated/lookup field).
     void setValue(const QString& name, const QVariant& v);
     // Value the current row had when read (before edits).

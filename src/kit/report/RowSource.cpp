@@ -33,23 +33,44 @@ QVariant VariantRows::value(int row, const QString& field) const
     return all_[view_[row]].value(field);
 }
 
-QVariantMap rowOf(const kit::db::DataSet& ds, int row)
+namespace {
+
+// The set's column names as the rows are keyed, taken once for all its rows.
+QStringList upperFieldNamesOf(const kit::db::DataSet& ds)
+{
+    QStringList names = ds.fieldNames();
+    for (QString& name : names)
+        name = name.toUpper();
+    return names;
+}
+
+QVariantMap rowByIndexOf(const kit::db::DataSet& ds, const QStringList& names, int row)
 {
     QVariantMap out;
-    if (!ds.hasRow(row))
-        return out;
-    for (const QString& name : ds.fieldNames())
-        out.insert(name.toUpper(), ds.fieldAt(row, name).value());
+    for (int c = 0; c < names.size(); ++c)
+        out.insert(names[c], ds.fieldAt(row, c).value());
     return out;
+}
+
+}  // namespace
+
+QVariantMap rowOf(const kit::db::DataSet& ds, int row)
+{
+    if (!ds.hasRow(row))
+        return {};
+    return rowByIndexOf(ds, upperFieldNamesOf(ds), row);
 }
 
 QVector<QVariantMap> rowsOf(const kit::db::DataSet& ds)
 {
     QVector<QVariantMap> out;
     const int n = ds.isActive() ? ds.recordCount() : 0;
+    if (n == 0)
+        return out;
+    const QStringList names = upperFieldNamesOf(ds);
     out.reserve(n);
     for (int i = 0; i < n; ++i)
-        out << rowOf(ds, i);
+        out << rowByIndexOf(ds, names, i);
     return out;
 }
 

@@ -44,6 +44,12 @@ protected:
     kit::report::VariantRows tAmbiente;
     kit::report::VariantRows tMovitemp;
     kit::text::Money subTotalAmbiente_;
+    // The work tables stay as the dispatch wrote them for the whole print, so
+    // the layout reads its rows on the first pass only and every later pass
+    // walks the same rows from the start (its subtotals begin anew).
+    bool workRowsRead_ = false;
+    QVector<QVariantMap> workRooms_;
+    QVector<QVariantMap> workItems_;
 
     // The page header's logo and company name, the page footer's address.
     kit::report::Image* QRImage1 = nullptr;

@@ -264,11 +264,14 @@ void TF_Impedido::QuickRep1BeforePrint()
     // 6.
     lbVertical->enabled = c_.on(47);
     // 7.
-    {
+    if (!workRowsRead_) {
         kit::db::Transaction tr(*c_.db, kit::db::EndAction::Rollback);
-        tAmbiente.setRows(userRows(tr, QStringLiteral("X_AMBIENTE"), c_.user, QStringLiteral("COD1")));
-        tMovitemp.setRows(userRows(tr, QStringLiteral("X_MOVITEMP"), c_.user, QStringLiteral("AMBIENTE, COD2")));
+        workRooms_ = userRows(tr, QStringLiteral("X_AMBIENTE"), c_.user, QStringLiteral("COD1"));
+        workItems_ = userRows(tr, QStringLiteral("X_MOVITEMP"), c_.user, QStringLiteral("AMBIENTE, COD2"));
+        workRowsRead_ = true;
     }
+    tAmbiente.setRows(workRooms_);
+    tMovitemp.setRows(workItems_);
     subTotalAmbiente_ = {};
     // 8.
     capAcrescimo->enabled = vlAcrescimo->enabled = c_.RealEdit12 > 0;

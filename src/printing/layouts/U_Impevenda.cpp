@@ -403,15 +403,18 @@ void TF_Impevenda::QuickRep1BeforePrint()
         setTitleHeight(138);
     }
     // 12.
-    {
+    if (!workRowsRead_) {
         kit::db::Transaction tr(*c_.db, kit::db::EndAction::Rollback);
-        tAmbiente.setRows(userRows(tr, QStringLiteral("X_AMBIENTE"), c_.user, QStringLiteral("COD1")));
-        tMovitemp.setRows(linhasImpressas_
-                              ? userRows(tr, QStringLiteral("X_MOVITEMP2"), c_.user, QStringLiteral("AMBIENTE, COD1"))
-                              : userRows(tr, QStringLiteral("X_MOVITEMP"), c_.user, QStringLiteral("AMBIENTE, COD2")));
+        workRooms_ = userRows(tr, QStringLiteral("X_AMBIENTE"), c_.user, QStringLiteral("COD1"));
+        workItems_ = linhasImpressas_
+                         ? userRows(tr, QStringLiteral("X_MOVITEMP2"), c_.user, QStringLiteral("AMBIENTE, COD1"))
+                         : userRows(tr, QStringLiteral("X_MOVITEMP"), c_.user, QStringLiteral("AMBIENTE, COD2"));
         tAmb_ = userRows(tr, QStringLiteral("X_HIST_AMBIENTE"), c_.user, QStringLiteral("AMBIENTE, CODIGO"));
         tParcetemp_ = userRows(tr, QStringLiteral("X_PARCETEMP"), c_.user, QStringLiteral("PARCELA, COD1"));
+        workRowsRead_ = true;
     }
+    tAmbiente.setRows(workRooms_);
+    tMovitemp.setRows(workItems_);
     subTotalAmbiente_ = {};
     // 13.
     capColocacao->enabled = vlColocacao->enabled = c_.RealEdit26 > 0;
