@@ -1,5 +1,6 @@
 #include "printing/dispatch/PrintWorkTables.h"
 
+#include "sales/form/ScratchTables.h"
 #include "sales/summaries/ProductLines.h"
 
 #include "kit/db/Query.h"
@@ -85,12 +86,6 @@ private:
     int user_;
 };
 
-void deleteUserRows(kit::db::Transaction& tr, const char* table, int user)
-{
-    kit::db::execute(tr, QStringLiteral("delete from %1 where USUARIO = :usuario").arg(QLatin1String(table)),
-                     {{kWorkUser, user}});
-}
-
 const QStringList kLineColumns{
     QStringLiteral("N_VENDAS"),     QStringLiteral("TIPO"),
     QStringLiteral("DATA"),         QStringLiteral("VENDEDOR"),
@@ -141,7 +136,7 @@ QVector<QVariantMap> PrintWorkTables::items() const
 
 Money PrintWorkTables::buildRooms(const QVector<QVariantMap>& items)
 {
-    deleteUserRows(tr_, "X_AMBIENTE", user_);
+    sales::ScratchTables(tr_, user_).clear(sales::ScratchTable::Rooms);
     WorkInsert room(tr_, QStringLiteral("X_AMBIENTE"), {QStringLiteral("NOME")}, user_);
     Money freight;
     QSet<QString> seen;
@@ -166,7 +161,7 @@ Money PrintWorkTables::buildRooms(const QVector<QVariantMap>& items)
 
 void PrintWorkTables::clearLines()
 {
-    deleteUserRows(tr_, "X_MOVITEMP2", user_);
+    sales::ScratchTables(tr_, user_).clear(sales::ScratchTable::Items2);
 }
 
 void PrintWorkTables::writeLines(const std::vector<PrintedLine>& lines)
@@ -184,7 +179,7 @@ InstalmentPlan PrintWorkTables::buildInstalments(std::optional<int> order, Money
 {
     InstalmentPlan plan;
     plan.entry = entrySoFar;
-    deleteUserRows(tr_, "X_PARCETEMP", user_);
+    sales::ScratchTables(tr_, user_).clear(sales::ScratchTable::Instalments);
     if (!order)
         return plan;
     const QVector<QVariantMap> receivables = kit::report::queryRows(
