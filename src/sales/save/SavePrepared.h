@@ -8,6 +8,7 @@
 #include <QVariant>
 #include <QVariantMap>
 #include <map>
+#include <utility>
 
 namespace sales::save {
 
@@ -90,6 +91,10 @@ inline const QString kFreight19 = QStringLiteral("90.000.019/0001-19");
 inline const QString kNoCommissionRows = QStringLiteral("90.000.021/0001-21");
 inline const QString kMajoration = QStringLiteral("90.000.001/0001-01");
 }  // namespace savefirms
+
+// A payment form by its name (TABDESH.DESCRI): its code as text, and whether
+// its receipts are cheques. Empty when the name is blank or unknown.
+std::pair<QString, bool> paymentForm(kit::db::Transaction& tr, const QString& name);
 
 // A text cut to its column's width.
 inline QVariant fitText(const QString& s, int width)

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <map>
+#include <tuple>
 
 namespace sales::save {
 
@@ -204,21 +205,11 @@ void SalesSave::writeReceivables(kit::db::Transaction& tr, const SaveDocument& d
 
     if (redo) {
         // Only the payment form of the header changes.
-        const QString name = doc.cash ? doc.cashForm : doc.instalmentForm;
-        const QVariant form =
-            kit::db::scalar(tr, QStringLiteral("select first 1 CODIGO from TABDESH where DESCRI = :d"),
-                            {{QStringLiteral("d"), name.trimmed()}});
+        const QString form = paymentForm(tr, doc.cash ? doc.cashForm : doc.instalmentForm).first;
         kit::db::execute(tr, QStringLiteral("update MOVIMENTO set TIPO_PGTO = :f where CODIGO = :code"),
-                         {{QStringLiteral("f"), form.isNull() ? QVariant() : QVariant(form.toString().left(2))},
+                         {{QStringLiteral("f"), form.isEmpty() ? QVariant() : QVariant(form.left(2))},
                           {QStringLiteral("code"), p.code}});
-        Query f1(tr, QStringLiteral("select first 1 CODIGO, PLCONC from TABDESH where DESCRI = :d"));
-        f1.bind(QStringLiteral("d"), doc.cashForm.trimmed());
-        f1.open();
-        if (!f1.eof()) {
-            p.cashFormCode = f1.field(QStringLiteral("CODIGO")).asString();
-            p.cashFormCheque = f1.field(QStringLiteral("PLCONC")).asString().trimmed() == QLatin1String("X");
-        }
-        f1.close();
+        std::tie(p.cashFormCode, p.cashFormCheque) = paymentForm(tr, doc.cashForm);
         p.c = p.commission - doc.commissionHeld;
     }
     p.a = p.rt;
