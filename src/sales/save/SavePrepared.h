@@ -58,6 +58,8 @@ struct SalesSave::Prepared {
     QString sellerCode, sellerName;
     double sellerIdcomi = 0, sellerMj = 0;
     QString sellerTbes;
+    // the RT-table firm's TAB_RT row for the document's index (null: none)
+    QVariant tableRt;
     // the architect (ARQUITETO by name)
     QString architectCode;
     // totals as the form will show them

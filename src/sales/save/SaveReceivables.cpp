@@ -224,10 +224,7 @@ void SalesSave::writeReceivables(kit::db::Transaction& tr, const SaveDocument& d
     // order's total.
     if (cnpj == savefirms::kRtTable || cnpj == savefirms::kIdcomi4 || cnpj == savefirms::kIdcomi3)
         p.commission = percentOf(p.grand, p.sellerIdcomi);
-    if (cnpj == savefirms::kRtTable && doc.rtPercent > 0 &&
-        !kit::db::scalar(tr, QStringLiteral("select first 1 INDRT from TAB_RT where INDICE = :i"),
-                         {{QStringLiteral("i"), doc.rtPercent}})
-             .isNull())
+    if (cnpj == savefirms::kRtTable && doc.rtPercent > 0 && !p.tableRt.isNull())
         p.a = percentOf(p.grand, doc.rtPercent);
 
     // The stored header as this save left it (read back when the redo of a
