@@ -104,11 +104,4 @@ inline QVariant fitText(const QString& s, int width)
     return s.left(width);
 }
 
-// The instalment label, zero-padded so that plans of ten or more keep their
-// order when sorted as text.
-inline QString parcelaLabel(int n)
-{
-    return QString::number(n).rightJustified(2, u'0');
-}
-
 }  // namespace sales::save

@@ -4,6 +4,7 @@
 // received. Shares are split so that they add up to the amount exactly.
 #include "sales/save/SalesSave.h"
 
+#include "sales/load/DocumentLoader.h"
 #include "sales/save/SavePrepared.h"
 
 #include "kit/db/Query.h"
@@ -99,7 +100,7 @@ public:
         commission_.bind(QStringLiteral("codven"), fitText(sellerCode_, 7))
             .bind(QStringLiteral("vendedor"), fitText(sellerName_, 30))
             .bind(QStringLiteral("obs"), fitText(doc_.obs, 250))
-            .bind(QStringLiteral("parcela"), parcelaLabel(seq));
+            .bind(QStringLiteral("parcela"), instalmentNumber(seq));
         commission_.exec();
     }
 
