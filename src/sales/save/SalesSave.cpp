@@ -285,7 +285,7 @@ void SalesSave::prepare(kit::db::Transaction& tr, const SaveDocument& doc, Prepa
                         .additionPercent = sp.on1(31),
                         .areaTwoDecimals = sp.on(9)};
     double f = rtFactor(doc.rtPercent, sw.clNotAdded);
-    QVariant tableRt;
+    QVariant& tableRt = p.tableRt;
     if (cnpj == savefirms::kRtTable) {
         tableRt = kit::db::scalar(tr, QStringLiteral("select first 1 INDRT from TAB_RT where INDICE = :i"),
                                   {{QStringLiteral("i"), doc.rtPercent}});

@@ -8,6 +8,7 @@
 #include <QVariant>
 #include <QVariantMap>
 #include <map>
+#include <utility>
 
 namespace sales::save {
 
@@ -57,6 +58,8 @@ struct SalesSave::Prepared {
     QString sellerCode, sellerName;
     double sellerIdcomi = 0, sellerMj = 0;
     QString sellerTbes;
+    // the RT-table firm's TAB_RT row for the document's index (null: none)
+    QVariant tableRt;
     // the architect (ARQUITETO by name)
     QString architectCode;
     // totals as the form will show them
@@ -91,17 +94,14 @@ inline const QString kNoCommissionRows = QStringLiteral("90.000.021/0001-21");
 inline const QString kMajoration = QStringLiteral("90.000.001/0001-01");
 }  // namespace savefirms
 
+// A payment form by its name (TABDESH.DESCRI): its code as text, and whether
+// its receipts are cheques. Empty when the name is blank or unknown.
+std::pair<QString, bool> paymentForm(kit::db::Transaction& tr, const QString& name);
+
 // A text cut to its column's width.
 inline QVariant fitText(const QString& s, int width)
 {
     return s.left(width);
-}
-
-// The instalment label, zero-padded so that plans of ten or more keep their
-// order when sorted as text.
-inline QString parcelaLabel(int n)
-{
-    return QString::number(n).rightJustified(2, u'0');
 }
 
 }  // namespace sales::save

@@ -4,12 +4,14 @@
 // received. Shares are split so that they add up to the amount exactly.
 #include "sales/save/SalesSave.h"
 
+#include "sales/load/DocumentLoader.h"
 #include "sales/save/SavePrepared.h"
 
 #include "kit/db/Query.h"
 
 #include <algorithm>
 #include <map>
+#include <tuple>
 
 namespace sales::save {
 
@@ -98,7 +100,7 @@ public:
         commission_.bind(QStringLiteral("codven"), fitText(sellerCode_, 7))
             .bind(QStringLiteral("vendedor"), fitText(sellerName_, 30))
             .bind(QStringLiteral("obs"), fitText(doc_.obs, 250))
-            .bind(QStringLiteral("parcela"), parcelaLabel(seq));
+            .bind(QStringLiteral("parcela"), instalmentNumber(seq));
         commission_.exec();
     }
 
@@ -204,21 +206,11 @@ void SalesSave::writeReceivables(kit::db::Transaction& tr, const SaveDocument& d
 
     if (redo) {
         // Only the payment form of the header changes.
-        const QString name = doc.cash ? doc.cashForm : doc.instalmentForm;
-        const QVariant form =
-            kit::db::scalar(tr, QStringLiteral("select first 1 CODIGO from TABDESH where DESCRI = :d"),
-                            {{QStringLiteral("d"), name.trimmed()}});
+        const QString form = paymentForm(tr, doc.cash ? doc.cashForm : doc.instalmentForm).first;
         kit::db::execute(tr, QStringLiteral("update MOVIMENTO set TIPO_PGTO = :f where CODIGO = :code"),
-                         {{QStringLiteral("f"), form.isNull() ? QVariant() : QVariant(form.toString().left(2))},
+                         {{QStringLiteral("f"), form.isEmpty() ? QVariant() : QVariant(form.left(2))},
                           {QStringLiteral("code"), p.code}});
-        Query f1(tr, QStringLiteral("select first 1 CODIGO, PLCONC from TABDESH where DESCRI = :d"));
-        f1.bind(QStringLiteral("d"), doc.cashForm.trimmed());
-        f1.open();
-        if (!f1.eof()) {
-            p.cashFormCode = f1.field(QStringLiteral("CODIGO")).asString();
-            p.cashFormCheque = f1.field(QStringLiteral("PLCONC")).asString().trimmed() == QLatin1String("X");
-        }
-        f1.close();
+        std::tie(p.cashFormCode, p.cashFormCheque) = paymentForm(tr, doc.cashForm);
         p.c = p.commission - doc.commissionHeld;
     }
     p.a = p.rt;
@@ -233,10 +225,7 @@ void SalesSave::writeReceivables(kit::db::Transaction& tr, const SaveDocument& d
     // order's total.
     if (cnpj == savefirms::kRtTable || cnpj == savefirms::kIdcomi4 || cnpj == savefirms::kIdcomi3)
         p.commission = percentOf(p.grand, p.sellerIdcomi);
-    if (cnpj == savefirms::kRtTable && doc.rtPercent > 0 &&
-        !kit::db::scalar(tr, QStringLiteral("select first 1 INDRT from TAB_RT where INDICE = :i"),
-                         {{QStringLiteral("i"), doc.rtPercent}})
-             .isNull())
+    if (cnpj == savefirms::kRtTable && doc.rtPercent > 0 && !p.tableRt.isNull())
         p.a = percentOf(p.grand, doc.rtPercent);
 
     // The stored header as this save left it (read back when the redo of a

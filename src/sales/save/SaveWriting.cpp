@@ -49,8 +49,8 @@ QVariant orNull(const QString& s)
     return s.trimmed().isEmpty() ? QVariant() : QVariant(s);
 }
 
-// A payment form by its name: its code as text, and whether its receipts
-// are cheques.
+}  // namespace
+
 std::pair<QString, bool> paymentForm(kit::db::Transaction& tr, const QString& name)
 {
     if (name.trimmed().isEmpty())
@@ -63,8 +63,6 @@ std::pair<QString, bool> paymentForm(kit::db::Transaction& tr, const QString& na
     return {q.field(QStringLiteral("CODIGO")).asString(),
             q.field(QStringLiteral("PLCONC")).asString().trimmed() == QLatin1String("X")};
 }
-
-}  // namespace
 
 void SalesSave::writeDocument(kit::db::Transaction& tr, const SaveDocument& doc, Prepared& p, SaveOutcome&)
 {
