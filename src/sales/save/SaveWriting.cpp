@@ -80,6 +80,12 @@ void SalesSave::writeDocument(kit::db::Transaction& tr, const SaveDocument& doc,
     // The family of derived budgets: the next suffix after the last one.
     int familyRows = 0, familyOrigin = 0, suffix = 1;
     if (isNew) {
+        // The original's row is locked first: two seats deriving from one
+        // budget at once take the suffixes one after the other, never the
+        // same one (the later seat waits, or is refused and writes nothing).
+        if (originNumber > 0)
+            kit::db::execute(tr, QStringLiteral("update MOVIMENTO set N_ORIGEM = N_ORIGEM where CODIGO = :o"),
+                             {{QStringLiteral("o"), originNumber}});
         Query fam(tr, QStringLiteral("select N_ORIGEM, S_ORIGEM from MOVIMENTO where N_ORIGEM = :o "
                                      "order by N_ORIGEM, S_ORIGEM"));
         fam.bind(QStringLiteral("o"), originNumber);

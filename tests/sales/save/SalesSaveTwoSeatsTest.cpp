@@ -69,4 +69,44 @@ TEST_F(SalesSaveTwoSeats, OrdersSavedAtOnceGetDifferentContractNumbers)
     }
 }
 
+TEST_F(SalesSaveTwoSeats, BudgetsDerivedFromOneAtOnceNeverShareASuffix)
+{
+    insert("MOVIMENTO", {{"CODIGO", 120}, {"TIPO", "1"}, {"N_ORIGEM", 120}, {"S_ORIGEM", 0}});
+    const int users[2] = {7, 8};
+    for (int user : users)
+        item("COZINHA", kGranito, "1", 1, 1.8, 500, 900, 0, user);
+
+    std::unique_ptr<kit::db::Database> seats[2] = {openAnother(), openAnother()};
+    SaveOutcome outs[2];
+    std::atomic<int> ready{0};
+    std::vector<std::thread> threads;
+    for (int s = 0; s < 2; ++s)
+        threads.emplace_back([&, s] {
+            SalesState state;
+            state.VendaModo = QStringLiteral("1");
+            state.NumeroOrigem = QStringLiteral("120");
+            state.OrcamentoDerivado = QStringLiteral("1");
+            SalesSave save(*seats[s], session(users[s]), state);
+            save.confirmTerm = false;
+            SaveDocument d = budget();
+            d.document = 120;
+            ++ready;
+            while (ready < 2)
+                std::this_thread::yield();
+            try {
+                outs[s] = save.run(d);
+            } catch (const kit::db::DbError&) {
+                // the later seat may be refused: it then wrote nothing
+            }
+        });
+    for (auto& t : threads)
+        t.join();
+
+    const int saved = int(outs[0].saved) + int(outs[1].saved);
+    ASSERT_GE(saved, 1);
+    EXPECT_EQ(count("MOVIMENTO", "where N_ORIGEM = 120 and CODIGO <> 120"), saved);
+    EXPECT_EQ(scalar("select count(distinct S_ORIGEM) from MOVIMENTO where N_ORIGEM = 120 and CODIGO <> 120").toInt(),
+              saved);
+}
+
 }  // namespace
