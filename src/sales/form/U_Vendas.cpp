@@ -20,6 +20,7 @@
 #include "shell/messages/Agenda.h"
 
 #include "kit/db/DataSetModel.h"
+#include "kit/db/Error.h"
 #include "kit/text/Format.h"
 #include "kit/ui/Actions.h"
 #include "kit/ui/CheckRules.h"
@@ -655,7 +656,14 @@ void TF_Vendas::cleanUp()
 
 void TF_Vendas::Timer1Timer()
 {
-    ui->SpeedButton2->setVisible(shell::hasUnreadMessages(database(), ctx_.userCode));
+    bool unread = false;
+    try {
+        unread = shell::hasUnreadMessages(database(), ctx_.userCode);
+    } catch (const kit::db::DbError&) {
+        // A seat that lost the database would get a message every second:
+        // it shows no button, and the next tick asks again.
+    }
+    ui->SpeedButton2->setVisible(unread);
 }
 
 }  // namespace sales

@@ -410,8 +410,11 @@ bool VendasPlan::DBGrid10Edit(int row, int column, const QVariant& value)
     // The sum the plan was generated with, exactly (the hidden box keeps cents).
     const Money planned = U_Vendas.TotalParcelas;
     const bool manual = u.CheckBox42->isChecked();
-    PlanEditResult r;
-    const bool written = kit::ui::guarded([&] {
+    // The edit runs from the event loop, after the editor has closed: the
+    // reread of the rows is guarded with the write, or a failure there would
+    // escape the event loop.
+    return kit::ui::guarded([&] {
+        PlanEditResult r;
         kit::db::Transaction& tr = form_.Transtemp;
         try {
             r = column == kPlanColumnValor
@@ -422,15 +425,12 @@ bool VendasPlan::DBGrid10Edit(int row, int column, const QVariant& value)
             tr.rollbackRetaining();
             throw;
         }
+        reopenRows();
+        // The cursor stands on the instalment that took the difference.
+        ds.locate(QStringLiteral("COD1"), QVariant::fromValue(r.adjusted.value_or(cod1)));
+        u.RealEdit56->setMoney(r.sum);
+        u.Label46->setText(kit::text::formatFloat(kPlanSumMask, r.sum));
     });
-    if (!written)
-        return false;
-    reopenRows();
-    // The cursor stands on the instalment that took the difference.
-    ds.locate(QStringLiteral("COD1"), QVariant::fromValue(r.adjusted.value_or(cod1)));
-    u.RealEdit56->setMoney(r.sum);
-    u.Label46->setText(kit::text::formatFloat(kPlanSumMask, r.sum));
-    return true;
 }
 
 // ---- the payment form of a cash sale -----------------------------------------------

@@ -1,5 +1,7 @@
 #include "sales/summaries/ProductLines.h"
 
+#include "sales/form/ScratchTables.h"
+
 #include "kit/db/Field.h"
 #include "kit/db/Query.h"
 #include "kit/db/Transaction.h"
@@ -140,12 +142,6 @@ std::vector<ProductLine> mergedLines(kit::db::Transaction& tr, const QVector<QVa
     return lines;
 }
 
-void deleteProductRows(kit::db::Transaction& tr, const QString& table, int user)
-{
-    kit::db::execute(tr, QStringLiteral("delete from %1 where USUARIO = :usuario").arg(table),
-                     {{QStringLiteral("usuario"), user}});
-}
-
 void insertKindRow(kit::db::Query& insert, int user, const QString& kind)
 {
     insert.bind(QStringLiteral("nome"), kind);
@@ -182,8 +178,9 @@ int writeProductLines(kit::db::Transaction& tr, int user, QVector<QVariantMap> i
 {
     if (options.order == ProductItemOrder::SortByCodeThenKey)
         sortByCodeThenKey(items);
-    deleteProductRows(tr, QStringLiteral("X_MOVITEMP1"), user);
-    deleteProductRows(tr, QStringLiteral("X_AMBIENTE"), user);
+    ScratchTables scratch(tr, user);
+    scratch.clear(ScratchTable::Items1);
+    scratch.clear(ScratchTable::Rooms);
     std::vector<ProductLine> lines = mergedLines(tr, items, options);
 
     QStringList columns = productCopiedColumns() + productSummedColumns();

@@ -180,6 +180,18 @@ TEST_F(LifeCycleTest, TheMessageButtonShowsWhileAMessageIsUnread)
     EXPECT_FALSE(f.ui->SpeedButton2->isVisibleTo(&f));
 }
 
+TEST_F(LifeCycleTest, TheMessageCheckSaysNothingWhenTheDatabaseFails)
+{
+    TF_Vendas& f = open();
+    insert("AGENDA_I", {{"CODIGO", 1}, {"DESTINO", "00007"}, {"MENSAGEM", "LIGAR"}});
+    f.Timer1Timer();
+    ASSERT_TRUE(f.ui->SpeedButton2->isVisibleTo(&f));
+    // The check fails on the server: no error every second, no button.
+    exec(QStringLiteral("drop table AGENDA_I"));
+    EXPECT_NO_THROW(f.Timer1Timer());
+    EXPECT_FALSE(f.ui->SpeedButton2->isVisibleTo(&f));
+}
+
 TEST_F(LifeCycleTest, HeaderCommandsAskTheirRights)
 {
     ctx.libera = rightsWithout({125});
