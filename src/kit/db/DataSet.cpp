@@ -751,6 +751,11 @@ void DataSet::post()
     });
     wroteRow(rows_[editRaw_]);
     wroteRow(editBuf_);
+    // A key the database gives (a trigger) is unknown here, so the cursor
+    // could meet the row again once it is committed: the rest is read now,
+    // while the row is still uncommitted and the cursor cannot see it.
+    if (cursor_ && !keyCols_.isEmpty() && keyText(editBuf_).isNull())
+        fetchAll();
     rows_[editRaw_] = editBuf_;
     const int raw = editRaw_;
     editRaw_ = -1;

@@ -87,8 +87,7 @@ QVector<QVariantMap> queryRows(kit::db::Transaction& tr, const QString& sql, con
 DataSetRows::DataSetRows(const kit::db::DataSet& ds) : VariantRows(rowsOf(ds))
 {
     if (ds.isActive())
-        for (const QString& name : ds.fieldNames())
-            names_ << name.toUpper();
+        names_ = upperFieldNamesOf(ds);
 }
 
 QVariant DataSetRows::value(int row, const QString& field) const

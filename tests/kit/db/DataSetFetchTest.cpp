@@ -169,6 +169,28 @@ TEST_F(DataSetFetch, RowsWrittenDuringAPartialReadAreListedOnce)
     EXPECT_EQ(plain.recordCount(), kStones + 1);
 }
 
+// A row whose key the database gives (a trigger) cannot be told from the
+// same row met again by the cursor once it is committed: it is listed once.
+TEST_F(DataSetFetch, ARowKeyedByATriggerIsListedOnce)
+{
+    exec(QStringLiteral("create generator G_PEDRAS_F"));
+    exec(QStringLiteral("set generator G_PEDRAS_F to 10000"));
+    exec(
+        QStringLiteral("create trigger PEDRAS_F_BI for PEDRAS_F before insert as begin "
+                       "if (new.CODIGO is null) then new.CODIGO = gen_id(G_PEDRAS_F, 1); end"));
+    ds_->setSql(QStringLiteral("select * from PEDRAS_F"));
+    ds_->afterPost = [this](DataSet&) { tr_->commit(); };
+    ds_->open();
+    ASSERT_TRUE(ds_->canFetchMore());
+
+    ds_->append();
+    ds_->setValue(QStringLiteral("NOME"), QStringLiteral("SEM CODIGO"));
+    ds_->post();
+
+    EXPECT_EQ(ds_->recordCount(), kStones + 1);
+    EXPECT_EQ(names(0, ds_->recordCount() - 1).count(QStringLiteral("SEM CODIGO")), 1);
+}
+
 // The pictures of a list are read for the rows looked at, as they are then:
 // what another seat stored after the list opened shows, a row it deleted
 // shows none, and a save still refuses to overwrite its change.
