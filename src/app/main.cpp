@@ -4,14 +4,17 @@
 // or until the system asks the program to end (a logout, a shutdown).
 #include "access/Forms.h"
 #include "app/HeadlessPrompts.h"
+#include "finance/FinanceForms.h"
 #include "kit/core/Memory.h"
 #include "kit/db/Error.h"
 #include "kit/ui/FormLaunch.h"
 #include "kit/ui/GuardedApplication.h"
 #include "kit/ui/Prompts.h"
 #include "kit/ui/Translations.h"
+#include "operations/OperationsForms.h"
 #include "printing/PrintingForms.h"
 #include "registers/RegisterForms.h"
+#include "reports/ReportsForms.h"
 #include "sales/SalesForms.h"
 #include "shell/Dm.h"
 #include "shell/Forms.h"
@@ -50,6 +53,9 @@ int main(int argc, char** argv)
     registers::registerForms();
     sales::registerForms();
     printing::registerForms();
+    finance::registerForms();
+    operations::registerForms();
+    reports::registerForms();
 
     shell::Tdm dm;
     try {

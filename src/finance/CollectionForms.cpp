@@ -1,0 +1,7 @@
+#include "finance/FinanceForms.h"
+
+namespace finance {
+
+void registerCollectionForms() {}
+
+}  // namespace finance

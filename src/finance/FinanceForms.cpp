@@ -1,0 +1,11 @@
+#include "finance/FinanceForms.h"
+
+namespace finance {
+
+void registerForms()
+{
+    registerCollectionForms();
+    registerListForms();
+}
+
+}  // namespace finance

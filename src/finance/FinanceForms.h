@@ -1,0 +1,13 @@
+// Every form of the finance area, for the form registry: the program calls
+// finance::registerForms() once at start. Each job registers its own forms.
+#pragma once
+
+namespace finance {
+
+void registerForms();
+
+// One per job folder, each in its own file.
+void registerCollectionForms();  // ledger, accounts, cash day, receivables, cheques, advances
+void registerListForms();        // the summary after login and the receivables list
+
+}  // namespace finance

@@ -1,0 +1,7 @@
+#include "finance/FinanceForms.h"
+
+namespace finance {
+
+void registerListForms() {}
+
+}  // namespace finance

@@ -1,0 +1,13 @@
+#include "operations/OperationsForms.h"
+
+namespace operations {
+
+void registerForms()
+{
+    registerServiceOrderForms();
+    registerServiceOrderSideForms();
+    registerProductionForms();
+    registerMeasurementForms();
+}
+
+}  // namespace operations

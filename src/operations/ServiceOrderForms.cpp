@@ -1,0 +1,7 @@
+#include "operations/OperationsForms.h"
+
+namespace operations {
+
+void registerServiceOrderForms() {}
+
+}  // namespace operations

@@ -1,0 +1,7 @@
+#include "reports/ReportsForms.h"
+
+namespace reports {
+
+void registerForms() {}
+
+}  // namespace reports

@@ -1,0 +1,9 @@
+// Every form of the reports area, for the form registry: the program calls
+// reports::registerForms() once at start.
+#pragma once
+
+namespace reports {
+
+void registerForms();
+
+}  // namespace reports
