@@ -111,6 +111,10 @@ PostingKeys post(kit::db::Transaction& tr, const Posting& p)
         keys.journal = int(kit::db::nextValue(tr, QStringLiteral("GEN_LANCRE_ID")));
         QVariantMap v = lead;
         v.insert(QStringLiteral("CODIGO"), keys.journal);
+        if (p.journalCredit) {
+            v.insert(QStringLiteral("CREDI"), QVariant(*p.journalCredit));
+            v.insert(QStringLiteral("DEBIT"), QVariant());
+        }
         v.insert(QStringLiteral("CODFOR"), p.credit.codfor);
         v.insert(QStringLiteral("NOMFOR"), p.credit.nomfor.left(60));
         v.insert(QStringLiteral("PEDIDO"), orNull(p.credit.pedido));

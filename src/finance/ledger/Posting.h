@@ -76,7 +76,11 @@ struct Posting {
     bool moveBalance = true;
     Journal journal = Journal::None;
     CreditJournal credit;  // when journal is Credit
-    DebitJournal debit;    // when journal is Debit
+    // The credit journal's amount when it differs from the cash book's: a
+    // reversal of a receipt is a cash-book debit kept in the credit journal
+    // as a negative credit (its DEBIT then stays empty).
+    std::optional<kit::text::Money> journalCredit;
+    DebitJournal debit;  // when journal is Debit
 };
 
 struct PostingKeys {

@@ -1,0 +1,386 @@
+#include "finance/receivables/Collection.h"
+
+#include "finance/ledger/Posting.h"
+#include "kit/db/Error.h"
+#include "kit/db/Query.h"
+#include "kit/db/Transaction.h"
+#include "kit/text/Format.h"
+#include "kit/ui/CommitOrTell.h"
+#include "kit/ui/Prompts.h"
+#include "registers/History.h"
+#include "shell/Switches.h"
+
+namespace finance::receivables {
+
+using kit::db::Query;
+using kit::db::Transaction;
+using kit::ui::prompts;
+
+namespace {
+
+// 0,01: the old screen's tolerance for a receipt that settles.
+const Money kTolerance = Money::fromCents(1);
+
+// Instalment switches of CONTROLE1.
+constexpr int kNoPartialSwitch = 26;
+
+// The receipt's history line: order and client.
+QString receiptHistory(const Instalment& i)
+{
+    return QStringLiteral("PEDIDO Nº %1- %2").arg(i.cVenda).arg(i.cliente);
+}
+
+}  // namespace
+
+Collection::Collection(registers::Context ctx) : ctx_(std::move(ctx)) {}
+
+bool Collection::switchOn(Transaction& tr, int p) const
+{
+    const QVariant c = kit::db::scalar(tr, QStringLiteral("select first 1 CONTROLE1 from PARAM"));
+    return shell::switchOn(c.toString(), p);
+}
+
+Outcome Collection::inOneTransaction(const std::function<Outcome(Transaction&)>& body)
+{
+    Transaction tr(ctx_.database());
+    Outcome out = Outcome::Refused;
+    try {
+        tr.start();
+        out = body(tr);
+    } catch (const ledger::Refused& r) {
+        tr.rollback();
+        prompts().information(r.text());
+        return Outcome::Refused;
+    } catch (const kit::db::DbError& e) {
+        tr.rollback();
+        // Another seat holds the instalment: say so; anything else is the
+        // shop's usual failed save.
+        if (e.isLockConflict())
+            prompts().error(e.message());
+        else
+            prompts().information(kit::ui::kSaveFailed);
+        return Outcome::Failed;
+    }
+    if (out != Outcome::Done && out != Outcome::Partial) {
+        tr.rollback();
+        return out;
+    }
+    return kit::ui::commitOrTell(tr) ? out : Outcome::Failed;
+}
+
+void Collection::writeHistory(const QString& place, const QString& text)
+{
+    Transaction tr(ctx_.database());
+    registers::writeHistory(tr, ctx_, place, text);
+    kit::ui::commitOrTell(tr);
+}
+
+CommissionRows commissionRows(Transaction& tr, const Instalment& i, bool openOnly)
+{
+    const QString open = openOnly ? QStringLiteral(" and HIST_PGTO = '0'") : QString();
+    const QVariantMap p{{QStringLiteral("v"), i.cVenda}, {QStringLiteral("s"), i.sequ}};
+    CommissionRows rows;
+    {
+        Query q(tr,
+                QStringLiteral("select first 1 CODIGO from COMISSOES where C_VENDA = :v and SEQ = :s and TIPO = '2'%1 "
+                               "order by SEQ, CODIGO")
+                    .arg(open));
+        q.bindAll(p);
+        q.open();
+        if (!q.eof())
+            rows.seller = q.field(QStringLiteral("CODIGO")).asInt();
+    }
+    Query q(tr, QStringLiteral("select CODIGO from COMIARQ where C_VENDA = :v and SEQ = :s and TIPO = '2'%1 "
+                               "order by SEQ, CODIGO")
+                    .arg(open));
+    q.bindAll(p);
+    for (q.open(); !q.eof(); q.next())
+        rows.rt << q.field(QStringLiteral("CODIGO")).asInt();
+    return rows;
+}
+
+namespace {
+
+void forEachRow(Transaction& tr, const CommissionRows& rows, const QString& set, QVariantMap params)
+{
+    auto run = [&](const QString& table, int codigo) {
+        params.insert(QStringLiteral("c"), codigo);
+        kit::db::execute(tr, QStringLiteral("update %1 set %2 where CODIGO = :c").arg(table, set), params);
+    };
+    if (rows.seller)
+        run(QStringLiteral("COMISSOES"), *rows.seller);
+    for (int c : rows.rt)
+        run(QStringLiteral("COMIARQ"), c);
+}
+
+}  // namespace
+
+void releaseCommissions(Transaction& tr, const CommissionRows& rows, const QDate& date, const Money& amount)
+{
+    forEachRow(tr, rows, QStringLiteral("HIST_PGTO = '1', DATA_PGTO = :d, VALOR_PGTO = :v"),
+               {{QStringLiteral("d"), QDateTime(date, QTime())}, {QStringLiteral("v"), amount}});
+}
+
+OrderSeller orderSeller(Transaction& tr, int order)
+{
+    OrderSeller s;
+    Query q(tr, QStringLiteral("select M.CODIGO, F.CODIGO as CODVEN, F.NOME from MOVIMENTO M "
+                               "left join FUNCIONARIOS F on F.NOME = M.VENDEDOR where M.CODIGO = :c"));
+    q.bind(QStringLiteral("c"), order);
+    q.open();
+    if (q.eof())
+        return s;
+    s.pedido = q.field(QStringLiteral("CODIGO")).asInt();
+    if (!q.field(QStringLiteral("CODVEN")).isNull()) {
+        s.codven = q.field(QStringLiteral("CODVEN")).asInt();
+        s.vendedor = q.field(QStringLiteral("NOME")).asString();
+    }
+    return s;
+}
+
+Outcome Collection::settle(const SettlementEntry& e)
+{
+    Money posted;
+    std::optional<Instalment> done;
+    const Outcome out = inOneTransaction([&](Transaction& tr) {
+        const std::optional<Instalment> found = readInstalment(tr, e.codigo, Lock::Yes);
+        if (!found)
+            throw ledger::Refused(kLancamentoSumiu);
+        Instalment i = *found;
+        if (i.protested())
+            throw ledger::Refused(kProtestado);
+        if (ledger::cashDayInUse(tr)) {
+            if (!e.date.isValid())
+                throw ledger::Refused(ledger::kNoOpenCashDay);
+            ledger::checkCashDay(tr, e.date);
+        }
+        if (switchOn(tr, kNoPartialSwitch) && e.received < i.valorPa)
+            throw ledger::Refused(kParcialNaoAutorizada);
+        const CommissionRows rows = commissionRows(tr, i, true);
+        if (i.histPgto == QLatin1String("0") && e.received > i.balance() + e.juros + kTolerance)
+            throw ledger::Refused(kBaixaInconsistente);
+        if (ctx_.granted(123) && (i.ieB == QLatin1String("1") || i.ieD == QLatin1String("1")))
+            throw ledger::Refused(kDocumentoEmitido);
+        if (!e.date.isValid())
+            throw ledger::Refused(kDataNaoInformada);
+        if (i.settled()) {
+            prompts().warning(kJaBaixada);
+            return Outcome::AlreadySettled;
+        }
+        if (e.conta.isEmpty() || (e.received + e.desconto).isZero())
+            throw ledger::Refused(kCampoObrigatorio);
+
+        const bool full = i.valorPa <= i.valorPg + e.received + e.desconto + kTolerance;
+        if (!full) {
+            if (!prompts().confirm(kConfirmaParcial)) {
+                prompts().warning(kNaoEfetuado);
+                return Outcome::Refused;
+            }
+            prompts().warning(kSemQuitacao);
+        }
+        i.valorPg += e.received;
+        if (full)
+            i.histPgto = QStringLiteral("1");
+        if (i.tipo != QLatin1String("1"))
+            i.tipo = QStringLiteral("2");
+        kit::db::execute(
+            tr,
+            QStringLiteral("update CONTASR set DTPGTO = :dtpgto, HIST_PGTO = :hist, VALOR_PG = :pg, TIPO = :tipo, "
+                           "JUROS = :juros, MULTA = :multa, TARIFA = :tarifa, CARTORIO = :desc, DATAD = :hoje, "
+                           "COMENTARIO = :coment where CODIGO = :c"),
+            {{QStringLiteral("dtpgto"), e.date},
+             {QStringLiteral("hist"), i.histPgto},
+             {QStringLiteral("pg"), i.valorPg},
+             {QStringLiteral("tipo"), i.tipo},
+             {QStringLiteral("juros"), e.juros},
+             {QStringLiteral("multa"), e.multa},
+             {QStringLiteral("tarifa"), e.tarifa},
+             {QStringLiteral("desc"), e.desconto},
+             {QStringLiteral("hoje"), QDate::currentDate()},
+             {QStringLiteral("coment"), e.comentario},
+             {QStringLiteral("c"), i.codigo}});
+        if (full)
+            releaseCommissions(tr, rows, e.date, e.received);
+        if (!e.received.isZero()) {
+            const OrderSeller seller = orderSeller(tr, i.cVenda);
+            ledger::Posting p;
+            p.conta = e.conta;
+            p.date = e.date;
+            p.amount = e.received;
+            p.direction = ledger::Direction::Receipt;
+            p.plcon = ledger::kPlconReceipts;
+            p.hist = p.hist1 = receiptHistory(i);
+            p.copyHolder = true;
+            p.journal = ledger::Journal::Credit;
+            p.credit.codfor = i.cCliente;
+            p.credit.nomfor = i.cliente;
+            p.credit.pedido = seller.pedido;
+            p.credit.codven = seller.codven;
+            p.credit.vendedor = seller.vendedor;
+            ledger::post(tr, p);
+        }
+        posted = e.received;
+        done = i;
+        return full ? Outcome::Done : Outcome::Partial;
+    });
+    if (done && (out == Outcome::Done || out == Outcome::Partial)) {
+        const QString facts = QStringLiteral("Cliente = %1-%2 - Vencimento = %3 - Pedido = %4 - Valor Recebido R$ %5.")
+                                  .arg(done->cCliente)
+                                  .arg(done->cliente, kit::text::formatDate(done->dtven))
+                                  .arg(done->cVenda)
+                                  .arg(kit::text::money(posted));
+        writeHistory(kHistoryPlace,
+                     posted > Money(0)
+                         ? QStringLiteral("Recebimento de contas, sistema padrão: ") + facts
+                         : QStringLiteral("Simplesmente zerando o saldo a receber com desconto: ") + facts);
+    }
+    return out;
+}
+
+Outcome Collection::reverse(int codigo, const QDate& date, const Money& amount, const QString& conta)
+{
+    return inOneTransaction([&](Transaction& tr) {
+        const std::optional<Instalment> found = readInstalment(tr, codigo, Lock::Yes);
+        if (!found)
+            throw ledger::Refused(kLancamentoSumiu);
+        const Instalment& i = *found;
+        if (ledger::cashDayInUse(tr)) {
+            if (!date.isValid())
+                throw ledger::Refused(ledger::kNoOpenCashDay);
+            ledger::checkCashDay(tr, date);
+        }
+        if (amount > i.valorPg) {
+            prompts().warning(kEstornoMaior);
+            return Outcome::Refused;
+        }
+        if (!prompts().confirm(kConfirmaEstorno))
+            return Outcome::Refused;
+        if (conta.isEmpty())
+            throw ledger::Refused(kEstornoSemConta);
+        if (amount <= Money(0))
+            throw ledger::Refused(kEstornoZero);
+        if (!date.isValid())
+            throw ledger::Refused(kDataNaoInformada);
+
+        const OrderSeller seller = orderSeller(tr, i.cVenda);
+        ledger::Posting p;
+        p.conta = conta;
+        p.date = date;
+        p.amount = amount;
+        p.direction = ledger::Direction::Payment;
+        p.plcon = ledger::kPlconReceipts;
+        p.hist = p.hist1 = QStringLiteral("ESTORNO DO RECEBIMENTO DO PEDIDO Nº %1").arg(i.cVenda);
+        p.copyHolder = true;
+        // The credit journal keeps the reversal as a negative credit.
+        p.journal = ledger::Journal::Credit;
+        p.journalCredit = -amount;
+        p.credit.codfor = i.cCliente;
+        p.credit.nomfor = i.cliente;
+        p.credit.pedido = seller.pedido;
+        p.credit.codven = seller.codven;
+        p.credit.vendedor = seller.vendedor;
+        ledger::post(tr, p);
+
+        const bool whole = amount >= i.valorPg;
+        kit::db::execute(
+            tr,
+            QStringLiteral("update CONTASR set DTPGTO = %1, VALOR_PG = :pg, TIPO = '0', HIST_PGTO = '0', "
+                           "JUROS = 0, MULTA = 0, TARIFA = 0, CARTORIO = 0, DATAD = null where CODIGO = :c")
+                .arg(whole ? QStringLiteral("null") : QStringLiteral("DTPGTO")),
+            {{QStringLiteral("pg"), i.valorPg - amount}, {QStringLiteral("c"), i.codigo}});
+        forEachRow(tr, commissionRows(tr, i, false),
+                   QStringLiteral("DATA_PGTO = null, VALOR_PGTO = coalesce(VALOR_PGTO, 0) - :v, HIST_PGTO = '0'"),
+                   {{QStringLiteral("v"), amount}});
+        return Outcome::Done;
+    });
+}
+
+Outcome Collection::protest(int codigo)
+{
+    return inOneTransaction([&](Transaction& tr) {
+        const std::optional<Instalment> i = readInstalment(tr, codigo, Lock::Yes);
+        if (!i)
+            throw ledger::Refused(kLancamentoSumiu);
+        const bool mark = i->histPgto == QLatin1String("0");
+        if (!prompts().confirm(mark ? kConfirmaProtesto : kRetirarProtesto))
+            return Outcome::Refused;
+        kit::db::execute(
+            tr, QStringLiteral("update CONTASR set HIST_PGTO = :h where CODIGO = :c"),
+            {{QStringLiteral("h"), mark ? QStringLiteral("3") : QStringLiteral("0")}, {QStringLiteral("c"), codigo}});
+        return Outcome::Done;
+    });
+}
+
+Outcome Collection::quit(int codigo, const Money& received)
+{
+    std::optional<Instalment> done;
+    const Outcome out = inOneTransaction([&](Transaction& tr) {
+        std::optional<Instalment> i = readInstalment(tr, codigo, Lock::Yes);
+        if (!i)
+            throw ledger::Refused(kLancamentoSumiu);
+        if (!prompts().confirm(kConfirmaQuitacao))
+            return Outcome::Refused;
+        if (i->valorPg <= Money(0))
+            i->valorPg = received;
+        kit::db::execute(tr, QStringLiteral("update CONTASR set HIST_PGTO = '1', VALOR_PG = :pg where CODIGO = :c"),
+                         {{QStringLiteral("pg"), i->valorPg}, {QStringLiteral("c"), codigo}});
+        done = i;
+        return Outcome::Done;
+    });
+    if (out == Outcome::Done && done)
+        writeHistory(
+            QStringLiteral("Recebimento - Quitar"),
+            QStringLiteral("Quitação de Conta a Receber, Acesso Suporte - Data: %1 - Cliente: %2 - Vencimento: %3 - "
+                           "Venda: %4 - Histórico: %5 - Valor Pago: R$ %6.")
+                .arg(kit::text::formatDate(done->dtlan), done->cliente, kit::text::formatDate(done->dtven))
+                .arg(done->cVenda)
+                .arg(done->historico, kit::text::money(done->valorPg)));
+    return out;
+}
+
+bool Collection::mayRedate(int codigo)
+{
+    Transaction tr(ctx_.database());
+    if (switchOn(tr, kNoPartialSwitch)) {
+        prompts().information(kAlteracaoNaoAutorizada);
+        return false;
+    }
+    if (!ctx_.master && !ctx_.granted(165)) {
+        prompts().information(kUsuarioNaoAutorizado);
+        return false;
+    }
+    const std::optional<Instalment> i = readInstalment(tr, codigo);
+    if (!i) {
+        prompts().information(kLancamentoSumiu);
+        return false;
+    }
+    if (!i->valorPg.isZero()) {
+        prompts().information(kPossuiRecebimento);
+        return false;
+    }
+    return true;
+}
+
+Outcome Collection::redate(int codigo, const QDate& newDue, const QString& fpgtoCodigo)
+{
+    return inOneTransaction([&](Transaction& tr) {
+        const std::optional<Instalment> i = readInstalment(tr, codigo, Lock::Yes);
+        if (!i)
+            throw ledger::Refused(kLancamentoSumiu);
+        // Another seat may have received on it since the panel opened.
+        if (!i->valorPg.isZero())
+            throw ledger::Refused(kPossuiRecebimento);
+        if (!newDue.isValid())
+            throw ledger::Refused(QStringLiteral("Data inválida!"));
+        kit::db::execute(tr, QStringLiteral("update CONTASR set DTVEN = :d, FPGTO = :f where CODIGO = :c"),
+                         {{QStringLiteral("d"), newDue},
+                          {QStringLiteral("f"), fpgtoCodigo.isEmpty() ? QVariant() : QVariant(fpgtoCodigo.left(10))},
+                          {QStringLiteral("c"), codigo}});
+        // The commission rows keep following their instalment's due date.
+        forEachRow(tr, commissionRows(tr, *i, false), QStringLiteral("DATA_VENCIMENTO = :d"),
+                   {{QStringLiteral("d"), QDateTime(newDue, QTime())}});
+        return Outcome::Done;
+    });
+}
+
+}  // namespace finance::receivables
