@@ -74,6 +74,12 @@ struct Posting {
     // A client advance and the reversal of a cleared own post-dated cheque
     // write their cash-book row without moving the balance.
     bool moveBalance = true;
+    // The use of a client advance: the money is already in the account, so
+    // only the credit journal records it (no cash-book row, no balance).
+    bool writeCashBook = true;
+    // The guard runs for every posting but the journal of an advance's use,
+    // whose money came in (and was guarded) with the advance.
+    bool guardCashDay = true;
     Journal journal = Journal::None;
     CreditJournal credit;  // when journal is Credit
     // The credit journal's amount when it differs from the cash book's: a
@@ -84,7 +90,7 @@ struct Posting {
 };
 
 struct PostingKeys {
-    int caixa = 0;
+    int caixa = 0;    // 0 without a cash-book row
     int journal = 0;  // 0 without a journal row
 };
 

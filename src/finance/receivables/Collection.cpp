@@ -9,6 +9,7 @@
 #include "kit/ui/Prompts.h"
 #include "registers/History.h"
 #include "shell/Switches.h"
+#include "shell/audit/ArqLog.h"
 
 namespace finance::receivables {
 
@@ -381,6 +382,106 @@ Outcome Collection::redate(int codigo, const QDate& newDue, const QString& fpgto
                    {{QStringLiteral("d"), QDateTime(newDue, QTime())}});
         return Outcome::Done;
     });
+}
+
+Money amountToUse(const Money& advanceBalance, const Money& instalmentBalance)
+{
+    return advanceBalance > instalmentBalance ? instalmentBalance : advanceBalance;
+}
+
+Outcome Collection::settleFromAdvance(const AdvanceUse& u)
+{
+    std::optional<Instalment> done;
+    const Outcome out = inOneTransaction([&](Transaction& tr) {
+        const std::optional<Instalment> found = readInstalment(tr, u.instalment, Lock::Yes);
+        if (!found)
+            throw ledger::Refused(kLancamentoSumiu);
+        Instalment i = *found;
+        lockRow(tr, QStringLiteral("CONTASA"), u.advance);
+        Query a(tr, QStringLiteral("select VALOR_PA, VALOR_PG, TIPO from CONTASA where CODIGO = :c"));
+        a.bind(QStringLiteral("c"), u.advance);
+        a.open();
+        if (a.eof())
+            throw ledger::Refused(kLancamentoSumiu);
+        const Money advPa = a.field(QStringLiteral("VALOR_PA")).money();
+        const Money advPg = a.field(QStringLiteral("VALOR_PG")).money();
+        const QString advTipo = a.field(QStringLiteral("TIPO")).asString();
+        a.close();
+        if (advPa - (advPg + u.amount) < Money(0))
+            throw ledger::Refused(kAdiantamentoMaior);
+        if (i.valorPa - i.valorPg - u.amount < Money(0))
+            throw ledger::Refused(kBaixaMaiorQueDevedor);
+        if (!u.date.isValid() || u.amount <= Money(0))
+            throw ledger::Refused(kCampoObrigatorio);
+        // The journal row names the account: one must be chosen.
+        if (u.conta.isEmpty())
+            throw ledger::Refused(kInformarConta);
+
+        const QVariantMap common{{QStringLiteral("d"), u.date},
+                                 {QStringLiteral("hoje"), QDate::currentDate()},
+                                 {QStringLiteral("coment"), u.comentario}};
+        auto useOn = [&](const QString& table, int codigo, const Money& pa, const Money& pg, const QString& tipo) {
+            QVariantMap p = common;
+            p.insert(QStringLiteral("c"), codigo);
+            p.insert(QStringLiteral("pg"), pg + u.amount);
+            p.insert(QStringLiteral("tipo"), tipo == QLatin1String("1") ? tipo : QStringLiteral("2"));
+            const bool full = pa <= pg + u.amount + kTolerance;
+            kit::db::execute(
+                tr,
+                QStringLiteral("update %1 set DTPGTO = :d, %2 VALOR_PG = :pg, TIPO = :tipo, JUROS = 0, MULTA = 0, "
+                               "TARIFA = 0, CARTORIO = 0, DATAD = :hoje, COMENTARIO = :coment where CODIGO = :c")
+                    .arg(table, full ? QStringLiteral("HIST_PGTO = '1',") : QString()),
+                p);
+            return full;
+        };
+        useOn(QStringLiteral("CONTASA"), u.advance, advPa, advPg, advTipo);
+        kit::db::execute(
+            tr,
+            QStringLiteral("insert into CONTASA1 (CODIGO, DATA, C_VENDA, N_PEDIDO, CODCLI, NOMCLI, HISTORICO, DEBIT) "
+                           "values (gen_id(GEN_CONTASA1_ID, 1), :d, :adv, :ped, :cli, :nome, :hist, :v)"),
+            {{QStringLiteral("d"), u.date},
+             {QStringLiteral("adv"), u.advance},
+             {QStringLiteral("ped"), i.cVenda},
+             {QStringLiteral("cli"), i.cCliente},
+             {QStringLiteral("nome"), i.cliente.left(60)},
+             {QStringLiteral("hist"), u.historico.left(60)},
+             {QStringLiteral("v"), u.amount}});
+        const CommissionRows rows = commissionRows(tr, i, true);
+        if (useOn(QStringLiteral("CONTASR"), i.codigo, i.valorPa, i.valorPg, i.tipo))
+            releaseCommissions(tr, rows, u.date, u.amount);
+
+        const OrderSeller seller = orderSeller(tr, i.cVenda);
+        ledger::Posting p;
+        p.conta = u.conta;
+        p.date = u.date;
+        p.amount = u.amount;
+        p.plcon = ledger::kPlconReceipts;
+        p.hist = QStringLiteral("(ADIANTAMENTO) PEDIDO Nº %1- %2").arg(i.cVenda).arg(i.cliente);
+        p.hist1 = QStringLiteral("REFERENTE A BAIXA DE ADIANTAMENTOS");
+        p.copyHolder = true;
+        p.writeCashBook = false;
+        p.journal = ledger::Journal::Credit;
+        p.credit.codfor = i.cCliente;
+        p.credit.nomfor = i.cliente;
+        p.credit.pedido = seller.pedido;
+        p.credit.codven = seller.codven;
+        p.credit.vendedor = seller.vendedor;
+        p.guardCashDay = false;
+        ledger::post(tr, p);
+        done = i;
+        return Outcome::Done;
+    });
+    if (out == Outcome::Done && done)
+        shell::appendAuditEntry(
+            ctx_.database(), {ctx_.userCode, ctx_.userName}, QStringLiteral("-FINANCEIRO - RECEBIMENTO"),
+            QStringLiteral(" - BAIXA DO CONTAS A RECEBER POR ADIANTAMENTO  - DATA = %1 - CLIENTE = %2-%3 - "
+                           "VENCIMENTO %4 PEDIDO = %5 - VALOR RECEBIDO R$ %6.")
+                .arg(kit::text::formatDate(u.date))
+                .arg(done->cCliente)
+                .arg(done->cliente, kit::text::formatDate(done->dtven))
+                .arg(done->cVenda)
+                .arg(kit::text::money(u.amount)));
+    return out;
 }
 
 }  // namespace finance::receivables

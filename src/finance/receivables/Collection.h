@@ -41,6 +41,9 @@ inline const QString kAlteracaoNaoAutorizada =
 inline const QString kUsuarioNaoAutorizado = QStringLiteral("Usuario não autorizado...");
 inline const QString kPossuiRecebimento = QStringLiteral("Possui recebimento neste lançamento, não pode ser alterado");
 inline const QString kLancamentoSumiu = QStringLiteral("Lançamento não localizado");
+inline const QString kAdiantamentoMaior = QStringLiteral("O valor utilizado esta maior que o saldo do adiantamento");
+inline const QString kBaixaMaiorQueDevedor = QStringLiteral("Valor a ser baixado esta maior do que o valor devedor");
+inline const QString kInformarConta = QStringLiteral("É necessário informar a conta");
 inline const QString kHistoryPlace = QStringLiteral("Financeiro - Recebimento");
 
 // What the settlement panel holds when "&Baixar" is pressed.
@@ -55,6 +58,21 @@ struct SettlementEntry {
     QString conta;   // "Conta:"; empty when none chosen
     QString comentario;
 };
+
+// "Baixar com Adiantamento": one advance (CONTASA) pays the instalment.
+struct AdvanceUse {
+    int instalment = 0;
+    int advance = 0;
+    Money amount;        // "Valor Utilizado:"
+    QDate date;          // "Data...............:"
+    QString historico;   // "Comentário:" of the panel
+    QString comentario;  // the screen's comment memo
+    QString conta;       // "Conta:"
+};
+
+// What "Valor Utilizado:" offers: the advance's balance, never more than the
+// instalment's.
+Money amountToUse(const Money& advanceBalance, const Money& instalmentBalance);
 
 enum class Outcome {
     Done,            // written and committed
@@ -80,6 +98,9 @@ public:
     bool mayRedate(int codigo);
     // Its "&Confirma": new due date, amount shown and payment form code.
     Outcome redate(int codigo, const QDate& newDue, const QString& fpgtoCodigo);
+
+    // The advance pays the instalment; releases its rows when it settles it.
+    Outcome settleFromAdvance(const AdvanceUse& u);
 
     // The parameter switch of CONTROLE1 position `p`, read afresh.
     bool switchOn(kit::db::Transaction& tr, int p) const;
