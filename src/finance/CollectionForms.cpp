@@ -1,4 +1,5 @@
 #include "finance/FinanceForms.h"
+#include "finance/payforms/U_Fpgto.h"
 #include "finance/receivables/U_Recebimento.h"
 #include "shell/FormRegistry.h"
 
@@ -7,6 +8,7 @@ namespace finance {
 void registerCollectionForms()
 {
     shell::registerModal<receivables::TF_Recebimento>(QStringLiteral("TF_Recebimento"));
+    shell::registerModal<payforms::TF_Fpgto>(QStringLiteral("TF_Fpgto"));
 }
 
 }  // namespace finance
