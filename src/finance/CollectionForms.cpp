@@ -1,4 +1,6 @@
 #include "finance/FinanceForms.h"
+#include "finance/accounts/U_Conta.h"
+#include "finance/accounts/U_Disponibilidade.h"
 #include "finance/payforms/U_Fpgto.h"
 #include "finance/receivables/U_Recebimento.h"
 #include "shell/FormRegistry.h"
@@ -9,6 +11,8 @@ void registerCollectionForms()
 {
     shell::registerModal<receivables::TF_Recebimento>(QStringLiteral("TF_Recebimento"));
     shell::registerModal<payforms::TF_Fpgto>(QStringLiteral("TF_Fpgto"));
+    shell::registerModal<accounts::TF_Conta>(QStringLiteral("TF_Conta"));
+    shell::registerModal<accounts::TF_Disponibilidade>(QStringLiteral("TF_Disponibilidade"));
 }
 
 }  // namespace finance

@@ -27,24 +27,26 @@ using kit::ui::prompts;
 
 namespace {
 
-const QString kNenhum = QStringLiteral("Nenhum registro encontrado!");
-const QString kAmount = QStringLiteral("##########,0.00");
-const QString kDate = QStringLiteral("dd/MM/yyyy");
+const QString kRecebimentoNenhum = QStringLiteral("Nenhum registro encontrado!");
+const QString kRecebimentoAmount = QStringLiteral("##########,0.00");
+const QString kRecebimentoDate = QStringLiteral("dd/MM/yyyy");
 
 QVector<GridColumn> instalmentColumns(bool withParcela)
 {
-    QVector<GridColumn> c{
-        {QStringLiteral("C_VENDA"), QStringLiteral("Nº PED."), 60},
-        {QStringLiteral("SEQU"), QStringLiteral("PARC"), 40},
-        {QStringLiteral("CLIENTE"), QStringLiteral("CLIENTE"), 220},
-        {QStringLiteral("DTLAN"), QStringLiteral("DATA"), 80, kDate},
-        {QStringLiteral("DTVEN"), QStringLiteral("VENCIMENTO"), 80, kDate},
-        {QStringLiteral("VALOR_PA"), QStringLiteral("VLR. PARC."), 90, kAmount, Qt::AlignRight | Qt::AlignVCenter},
-        {QStringLiteral("VALOR_PG"), QStringLiteral("VLR. PAGO"), 90, kAmount, Qt::AlignRight | Qt::AlignVCenter},
-        {QStringLiteral("CARTORIO"), QStringLiteral("DESC."), 70, kAmount, Qt::AlignRight | Qt::AlignVCenter},
-        {QStringLiteral("DTPGTO"), QStringLiteral("DT. PGTO"), 80, kDate},
-        {QStringLiteral("C_CLIENTE"), QStringLiteral("CLIENTE"), 60},
-        {QStringLiteral("CODIGO"), QStringLiteral("CODIGO"), 60}};
+    QVector<GridColumn> c{{QStringLiteral("C_VENDA"), QStringLiteral("Nº PED."), 60},
+                          {QStringLiteral("SEQU"), QStringLiteral("PARC"), 40},
+                          {QStringLiteral("CLIENTE"), QStringLiteral("CLIENTE"), 220},
+                          {QStringLiteral("DTLAN"), QStringLiteral("DATA"), 80, kRecebimentoDate},
+                          {QStringLiteral("DTVEN"), QStringLiteral("VENCIMENTO"), 80, kRecebimentoDate},
+                          {QStringLiteral("VALOR_PA"), QStringLiteral("VLR. PARC."), 90, kRecebimentoAmount,
+                           Qt::AlignRight | Qt::AlignVCenter},
+                          {QStringLiteral("VALOR_PG"), QStringLiteral("VLR. PAGO"), 90, kRecebimentoAmount,
+                           Qt::AlignRight | Qt::AlignVCenter},
+                          {QStringLiteral("CARTORIO"), QStringLiteral("DESC."), 70, kRecebimentoAmount,
+                           Qt::AlignRight | Qt::AlignVCenter},
+                          {QStringLiteral("DTPGTO"), QStringLiteral("DT. PGTO"), 80, kRecebimentoDate},
+                          {QStringLiteral("C_CLIENTE"), QStringLiteral("CLIENTE"), 60},
+                          {QStringLiteral("CODIGO"), QStringLiteral("CODIGO"), 60}};
     if (withParcela)
         c.append({QStringLiteral("PARCELA"), QStringLiteral("PARCELA"), 60});
     return c;
@@ -71,20 +73,20 @@ TF_Recebimento::TF_Recebimento(QWidget* parent, const registers::Context& ctx)
     advModel_ = new kit::db::DataSetModel(Qy_Contasa_.get(), this);
     advModel_->setColumns({{QStringLiteral("C_CLIENTE"), QStringLiteral("CODIGO"), 60},
                            {QStringLiteral("CLIENTE"), QStringLiteral("CLIENTE"), 200},
-                           {QStringLiteral("DTLAN"), QStringLiteral("DATA"), 80, kDate},
-                           {QStringLiteral("VALOR_PA"), QStringLiteral("VALOR_AD."), 90, kAmount},
-                           {QStringLiteral("VALOR_PG"), QStringLiteral("VALOR BX."), 90, kAmount},
-                           {QStringLiteral("DTPGTO"), QStringLiteral("DT BAIXA"), 80, kDate},
+                           {QStringLiteral("DTLAN"), QStringLiteral("DATA"), 80, kRecebimentoDate},
+                           {QStringLiteral("VALOR_PA"), QStringLiteral("VALOR_AD."), 90, kRecebimentoAmount},
+                           {QStringLiteral("VALOR_PG"), QStringLiteral("VALOR BX."), 90, kRecebimentoAmount},
+                           {QStringLiteral("DTPGTO"), QStringLiteral("DT BAIXA"), 80, kRecebimentoDate},
                            {QStringLiteral("HIST_PGTO"), QStringLiteral("PG"), 30},
                            {QStringLiteral("CONTABIL"), QStringLiteral("HISTORICO"), 200}});
     ui->DBGrid1->setDataSetModel(advModel_);
     rtModel_ = new kit::db::DataSetModel(tRT_.get(), this);
     rtModel_->setColumns({{QStringLiteral("C_VENDA"), QStringLiteral("PEDIDO"), 60},
                           {QStringLiteral("VENDEDOR"), QStringLiteral("VENDEDOR"), 150},
-                          {QStringLiteral("VALOR"), QStringLiteral("VALOR"), 90, kAmount},
+                          {QStringLiteral("VALOR"), QStringLiteral("VALOR"), 90, kRecebimentoAmount},
                           {QStringLiteral("ARQUITETO"), QStringLiteral("ARQUITETO"), 150},
-                          {QStringLiteral("COMISSAO_ARQ"), QStringLiteral("COMISSAO_ARQ"), 90, kAmount},
-                          {QStringLiteral("DATA_PGTO"), QStringLiteral("DT_PGTO"), 80, kDate},
+                          {QStringLiteral("COMISSAO_ARQ"), QStringLiteral("COMISSAO_ARQ"), 90, kRecebimentoAmount},
+                          {QStringLiteral("DATA_PGTO"), QStringLiteral("DT_PGTO"), 80, kRecebimentoDate},
                           {QStringLiteral("HIST_PGTO"), QStringLiteral("PG"), 30}});
     ui->DBGrid2->setDataSetModel(rtModel_);
 
@@ -224,7 +226,7 @@ void TF_Recebimento::listByName(const QString& orderBy)
                       QString(QStringLiteral("%") + ui->Edit1->text().toUpper() + QStringLiteral("%")));
     Qy_Contasr_->open();
     if (Qy_Contasr_->isEmpty())
-        prompts().information(kNenhum);
+        prompts().information(kRecebimentoNenhum);
 }
 
 void TF_Recebimento::Edit1Change()
