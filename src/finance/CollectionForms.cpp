@@ -1,6 +1,8 @@
 #include "finance/FinanceForms.h"
 #include "finance/accounts/U_Conta.h"
 #include "finance/accounts/U_Disponibilidade.h"
+#include "finance/cashday/U_CaCaixa.h"
+#include "finance/cashday/U_CfCaixa.h"
 #include "finance/payforms/U_Fpgto.h"
 #include "finance/receivables/U_Recebimento.h"
 #include "shell/FormRegistry.h"
@@ -11,6 +13,8 @@ void registerCollectionForms()
 {
     shell::registerModal<receivables::TF_Recebimento>(QStringLiteral("TF_Recebimento"));
     shell::registerModal<payforms::TF_Fpgto>(QStringLiteral("TF_Fpgto"));
+    shell::registerModal<cashday::TF_CaCaixa>(QStringLiteral("TF_CaCaixa"));
+    shell::registerModal<cashday::TF_CfCaixa>(QStringLiteral("TF_CfCaixa"));
     shell::registerModal<accounts::TF_Conta>(QStringLiteral("TF_Conta"));
     shell::registerModal<accounts::TF_Disponibilidade>(QStringLiteral("TF_Disponibilidade"));
 }
