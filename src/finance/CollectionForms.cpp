@@ -1,6 +1,7 @@
 #include "finance/FinanceForms.h"
 #include "finance/accounts/U_Conta.h"
 #include "finance/accounts/U_Disponibilidade.h"
+#include "finance/advances/U_Lanrea.h"
 #include "finance/cashday/U_CaCaixa.h"
 #include "finance/cashday/U_CfCaixa.h"
 #include "finance/payforms/U_Fpgto.h"
@@ -15,6 +16,7 @@ void registerCollectionForms()
     shell::registerModal<payforms::TF_Fpgto>(QStringLiteral("TF_Fpgto"));
     shell::registerModal<cashday::TF_CaCaixa>(QStringLiteral("TF_CaCaixa"));
     shell::registerModal<cashday::TF_CfCaixa>(QStringLiteral("TF_CfCaixa"));
+    shell::registerModal<advances::TF_Lanrea>(QStringLiteral("TF_Lanrea"));
     shell::registerModal<accounts::TF_Conta>(QStringLiteral("TF_Conta"));
     shell::registerModal<accounts::TF_Disponibilidade>(QStringLiteral("TF_Disponibilidade"));
 }

@@ -82,7 +82,7 @@ TEST_F(AdvanceUseTest, NoAccountIsRefused)
     u.advance = a;
     u.amount = Money(100);
     u.date = QDate(2026, 12, 14);
-    prompts->expectInformation(kInformarConta);
+    prompts->expectInformation(finance::receivables::kInformarConta);
     EXPECT_EQ(Collection(ctx).settleFromAdvance(u), Outcome::Refused);
     EXPECT_EQ(count("CONTASA1"), 0);
 }
