@@ -45,9 +45,11 @@ void rebuildRooms(const ServiceOrderPrintContext& ctx)
     tr.commit();
 }
 
+// The stored header's status: a print follows what the other seats have
+// authorised, not what the editor loaded.
 bool orderAuthorised(const ServiceOrderPrintContext& ctx)
 {
-    kit::db::Transaction tr(*ctx.db);
+    kit::db::Transaction tr(*ctx.db, kit::db::EndAction::Rollback);
     kit::db::Query q(tr, QStringLiteral("select AUTORIZA from MOVENTREGA where CODIGO = :codigo"));
     q.bind(QStringLiteral("codigo"), ctx.CODIGO);
     q.open();
@@ -152,6 +154,29 @@ void imprimirEtiquetasLogo(const ServiceOrderPrintContext& ctx, bool withLogo, Q
     fillLabelsPerItem(tr, ctx.user, productItems(items));
     tr.commit();
     showLayout(withLogo ? QStringLiteral("RelEtiquetaImp") : QStringLiteral("relEtiquetaSemLogo"), ctx, owner);
+}
+
+}  // namespace printing::serviceorders
+
+namespace printing::serviceorders {
+
+void romaneioDeEntrega(const ServiceOrderPrintContext& ctx, QWidget* owner)
+{
+    if (ctx.controle1Is(27, u'V') && !orderAuthorised(ctx)) {
+        kit::ui::prompts().information(QStringLiteral("O.S. Não autorizada"));
+        return;
+    }
+    if (ctx.TIPO != QStringLiteral("2")) {
+        kit::ui::prompts().information(QStringLiteral("Ordem de Serviço não liberada para entrega..."));
+        return;
+    }
+    imprimirRomaneio(ctx, owner);
+}
+
+void imprimirRomaneio(const ServiceOrderPrintContext& ctx, QWidget* owner)
+{
+    rebuildRooms(ctx);
+    showLayout(QStringLiteral("TF_Impedido_rm"), ctx, owner);
 }
 
 }  // namespace printing::serviceorders

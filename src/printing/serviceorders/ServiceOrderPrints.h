@@ -37,12 +37,20 @@ struct ServiceOrderPrintContext {
     QString labelLogoPath;  // logoEtiq.jpg in the configured folder
 
     // The document the editor holds.
-    int CODIGO = 0;   // MOVENTREGA.CODIGO; 0 while nothing is loaded
-    QString TIPO;     // "1" service order, "2" delivery order
-    int N_VENDA = 0;  // the sales order it came from
-    QString Edit5;    // the client's code (CLI_NUMERO)
-    QString Edit9;    // the document's number as shown
-    QString Edit2;    // the client's name as shown
+    int CODIGO = 0;             // MOVENTREGA.CODIGO; 0 while nothing is loaded
+    QString TIPO;               // "1" service order, "2" delivery order
+    int N_VENDA = 0;            // the sales order it came from
+    QString Edit5;              // the client's code (CLI_NUMERO)
+    QString Edit9;              // the document's number as shown
+    QString Edit2;              // the client's name as shown
+    QString MaskEdit1;          // the document's date as shown
+    QString DBLookupComboBox1;  // the seller, as shown
+    QString DBLookupComboBox2;  // the measurer (the architect in the delivery-order editor), as shown
+    QString DBLookupComboBox3;  // the carrier, as shown ("" when none)
+    QString Edit10;             // the vehicle's plate
+    QString Memo2;              // the observation text
+    QString Memo4;              // the relation of the client's materials (read-only in the editor)
+    QVariantMap arquiteto;      // the chosen architect's row (delivery-order editor); empty when none
 
     // The editor's boxes the layouts read.
     bool CheckBox1 = false;   // "Imprimir com foto"
@@ -89,5 +97,15 @@ void imprimirEtiquetas(const ServiceOrderPrintContext& ctx, QWidget* owner);
 // item, the preview offering the PDF; "Selecione uma OS para imprimir
 // etiquetas..." when the user has no item rows.
 void imprimirEtiquetasLogo(const ServiceOrderPrintContext& ctx, bool withLogo, QWidget* owner);
+
+// "Romaneio de Entrega" (RomaneiodeEntrega1) of the service-order editors:
+// with "Somente Gerar Romaneio e Etiquetas em O.S. Autorizadas." only for an
+// authorised document ("O.S. Não autorizada"), and only for a delivery order
+// ("Ordem de Serviço não liberada para entrega..."); then the romaneio.
+void romaneioDeEntrega(const ServiceOrderPrintContext& ctx, QWidget* owner);
+
+// "&Imprimir" of the delivery romaneio editor (model A): the rooms rebuilt
+// and the romaneio printed, with the architect of ctx.arquiteto.
+void imprimirRomaneio(const ServiceOrderPrintContext& ctx, QWidget* owner);
 
 }  // namespace printing::serviceorders
