@@ -112,6 +112,8 @@ PostingKeys post(kit::db::Transaction& tr, const Posting& p)
         keys.journal = int(kit::db::nextValue(tr, QStringLiteral("GEN_LANCRE_ID")));
         QVariantMap v = lead;
         v.insert(QStringLiteral("CODIGO"), keys.journal);
+        if (p.journalHist1)
+            v.insert(QStringLiteral("HIST1"), p.journalHist1->left(50));
         if (p.journalCredit) {
             v.insert(QStringLiteral("CREDI"), QVariant(*p.journalCredit));
             v.insert(QStringLiteral("DEBIT"), QVariant());

@@ -86,6 +86,9 @@ struct Posting {
     // reversal of a receipt is a cash-book debit kept in the credit journal
     // as a negative credit (its DEBIT then stays empty).
     std::optional<kit::text::Money> journalCredit;
+    // The journal's second history line when it differs from the cash book's
+    // (a cheque's receipt names the drawer in one and the client in the other).
+    std::optional<QString> journalHist1;
     DebitJournal debit;  // when journal is Debit
 };
 

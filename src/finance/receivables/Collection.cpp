@@ -484,4 +484,87 @@ Outcome Collection::settleFromAdvance(const AdvanceUse& u)
     return out;
 }
 
+Outcome Collection::saveChequePanel(const QList<int>& listed, int client, const QString& conta, int user)
+{
+    if (conta.isEmpty()) {
+        prompts().information(kSemConta);
+        return Outcome::Refused;
+    }
+    if (!prompts().confirm(kConfirmaCheques))
+        return Outcome::Refused;
+    return inOneTransaction([&](Transaction& tr) {
+        Money remainder = Money::fromVariant(
+            kit::db::scalar(tr, QStringLiteral("select coalesce(sum(VALOR), 0) from X_CHEQUES where USUARIO = :u"),
+                            {{QStringLiteral("u"), user}}));
+        std::optional<Instalment> last;
+        for (int codigo : listed) {
+            if (remainder <= Money(0))
+                break;
+            std::optional<Instalment> i = readInstalment(tr, codigo, Lock::Yes);
+            // Only the client's open rows take the cheques, each up to what
+            // it still owes.
+            if (!i || i->cCliente != client || i->histPgto != QLatin1String("0") || i->balance() <= Money(0))
+                continue;
+            const bool full = remainder >= i->balance();
+            const Money applied = full ? i->balance() : remainder;
+            const CommissionRows rows = commissionRows(tr, *i, true);
+            kit::db::execute(
+                tr,
+                QStringLiteral("update CONTASR set VALOR_PG = :pg, DTPGTO = :hoje, HIST_PGTO = :h, TIPO = :t "
+                               "where CODIGO = :c"),
+                {{QStringLiteral("pg"), i->valorPg + applied},
+                 {QStringLiteral("hoje"), QDate::currentDate()},
+                 {QStringLiteral("h"), full ? QStringLiteral("1") : QStringLiteral("0")},
+                 {QStringLiteral("t"), i->tipo == QLatin1String("1") ? i->tipo : QStringLiteral("2")},
+                 {QStringLiteral("c"), codigo}});
+            if (full)
+                releaseCommissions(tr, rows, QDate::currentDate(), applied);
+            remainder -= applied;
+            last = i;
+        }
+        if (!last)
+            throw ledger::Refused(kLancamentoSumiu);
+        const OrderSeller seller = orderSeller(tr, last->cVenda);
+        Query q(tr, QStringLiteral("select * from X_CHEQUES where USUARIO = :u order by CODIGO"));
+        q.bind(QStringLiteral("u"), user);
+        QList<QVariantMap> cheques;
+        for (q.open(); !q.eof(); q.next()) {
+            QVariantMap r;
+            for (const char* f : {"CLIENTE", "BANCO", "N_BANCO", "AGENCIA", "CONTA", "EMITENTE", "DATA", "PRED",
+                                  "DTVEN", "VALOR", "DOCUMENTO"})
+                r.insert(QLatin1String(f), q.value(QLatin1String(f)));
+            cheques << r;
+        }
+        q.close();
+        for (const QVariantMap& c : cheques) {
+            const QString doc = c.value(QStringLiteral("DOCUMENTO")).toString();
+            ledger::Posting p;
+            p.conta = conta;
+            p.date = c.value(QStringLiteral("DTVEN")).toDate();
+            p.amount = Money::fromVariant(c.value(QStringLiteral("VALOR")));
+            p.plcon = ledger::kPlconReceipts;
+            p.hist =
+                QStringLiteral("Recebimento do Ch. %1 - %2").arg(doc, c.value(QStringLiteral("EMITENTE")).toString());
+            p.hist1 = receiptHistory(*last);
+            p.journalHist1 = QStringLiteral("Recebimento do Ch. %1 - %2").arg(doc, last->cliente);
+            p.copyHolder = true;
+            p.guardCashDay = false;
+            p.journal = ledger::Journal::Credit;
+            p.credit.codfor = last->cCliente;
+            p.credit.nomfor = last->cliente;
+            p.credit.pedido = last->cVenda;
+            p.credit.codven = seller.codven;
+            p.credit.vendedor = seller.vendedor;
+            ledger::post(tr, p);
+            kit::db::execute(
+                tr,
+                QStringLiteral("insert into CHEQUES (CODIGO, CLIENTE, BANCO, N_BANCO, AGENCIA, CONTA, EMITENTE, DATA, "
+                               "PRED, DTVEN, VALOR, DOCUMENTO) values (gen_id(GEN_CHEQUES_ID, 1), :CLIENTE, :BANCO, "
+                               ":N_BANCO, :AGENCIA, :CONTA, :EMITENTE, :DATA, :PRED, :DTVEN, :VALOR, :DOCUMENTO)"),
+                c);
+        }
+        return Outcome::Done;
+    });
+}
+
 }  // namespace finance::receivables

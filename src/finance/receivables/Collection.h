@@ -74,6 +74,12 @@ struct AdvanceUse {
 // instalment's.
 Money amountToUse(const Money& advanceBalance, const Money& instalmentBalance);
 
+inline const QString kSemConta = QStringLiteral("NÃO FOI INFORMADO A CONTA");
+inline const QString kConfirmaCheques = QStringLiteral("Confirma a gravação destes lançamentos?");
+inline const QString kChequesUltrapassam = QStringLiteral("Valor dos cheques ultrapassou o valor a receber");
+// The one firm whose cash desk takes a client's payment as a list of cheques.
+inline const QString kFirmaPainelCheques = QStringLiteral("90.000.030/0001-30");
+
 enum class Outcome {
     Done,            // written and committed
     Partial,         // a partial receipt, written and committed
@@ -101,6 +107,11 @@ public:
 
     // The advance pays the instalment; releases its rows when it settles it.
     Outcome settleFromAdvance(const AdvanceUse& u);
+
+    // "Gravar" of the cheque panel: the user's scratch cheques (X_CHEQUES)
+    // pay the listed open instalments of `client`, in list order, each up to
+    // its open balance; each cheque is registered and posted to `conta`.
+    Outcome saveChequePanel(const QList<int>& listed, int client, const QString& conta, int user);
 
     // The parameter switch of CONTROLE1 position `p`, read afresh.
     bool switchOn(kit::db::Transaction& tr, int p) const;

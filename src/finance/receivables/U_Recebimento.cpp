@@ -1,5 +1,6 @@
 #include "finance/receivables/U_Recebimento.h"
 
+#include "finance/cheques/ScratchCheques.h"
 #include "finance/receivables/SettlementPanel.h"
 #include "kit/db/DataSet.h"
 #include "kit/db/DataSetModel.h"
@@ -16,6 +17,7 @@
 #include "ui_U_Recebimento.h"
 
 #include <QAction>
+#include <QRegularExpressionValidator>
 #include <QShowEvent>
 
 namespace finance::receivables {
@@ -63,6 +65,7 @@ TF_Recebimento::TF_Recebimento(QWidget* parent, const registers::Context& ctx)
     Qy_Bx_ = std::make_unique<DataSet>(*tr_);
     Qy_Contasa_ = std::make_unique<DataSet>(*tr_);
     tRT_ = std::make_unique<DataSet>(*tr_);
+    Qy_x_Cheque_ = std::make_unique<DataSet>(*tr_);
 
     listModel_ = new kit::db::DataSetModel(Qy_Contasr_.get(), this);
     listModel_->setColumns(instalmentColumns(true));
@@ -89,6 +92,16 @@ TF_Recebimento::TF_Recebimento(QWidget* parent, const registers::Context& ctx)
                           {QStringLiteral("DATA_PGTO"), QStringLiteral("DT_PGTO"), 80, kRecebimentoDate},
                           {QStringLiteral("HIST_PGTO"), QStringLiteral("PG"), 30}});
     ui->DBGrid2->setDataSetModel(rtModel_);
+    ui->EvDBGrid3D3->setDataSetModel(listModel_);
+    auto* chequeModel = new kit::db::DataSetModel(Qy_x_Cheque_.get(), this);
+    chequeModel->setColumns({{QStringLiteral("BANCO"), QStringLiteral("BANCO"), 50},
+                             {QStringLiteral("AGENCIA"), QStringLiteral("AGENCIA"), 60},
+                             {QStringLiteral("CONTA"), QStringLiteral("CONTA"), 80},
+                             {QStringLiteral("DOCUMENTO"), QStringLiteral("Nº CHEQUE"), 80},
+                             {QStringLiteral("VALOR"), QStringLiteral("VALOR"), 90, kRecebimentoAmount},
+                             {QStringLiteral("DTVEN"), QStringLiteral("PARA"), 80, kRecebimentoDate},
+                             {QStringLiteral("EMITENTE"), QStringLiteral("EMITENTE"), 160}});
+    ui->DBGrid3->setDataSetModel(chequeModel);
 
     using kit::ui::onClicked;
     using kit::ui::onEvent;
@@ -125,6 +138,18 @@ TF_Recebimento::TF_Recebimento(QWidget* parent, const registers::Context& ctx)
     onClicked(ui->SpeedButton11, this, [this] { ui->Panel7->show(); });
     onClicked(ui->SpeedButton12, this, [this] { ui->Panel7->hide(); });
     onClicked(ui->BitBtn3, this, [this] { close(); });
+    onEvent(ui->ComboBox1, &QComboBox::activated, this, [this] { ComboBox1Click(); });
+    onEvent(ui->ComboBox3, &QComboBox::activated, this, [this] { ComboBox3Exit(); });
+    onClicked(ui->RadioButton5, this, [this] {
+        if (cur_)
+            ui->Edit11->setText(cur_->cliente);
+    });
+    onClicked(ui->SpeedButton13, this, [this] { SpeedButton13Click(); });
+    onClicked(ui->SpeedButton14, this, [this] { SpeedButton14Click(); });
+    onClicked(ui->BitBtn12, this, [this] { BitBtn12Click(); });
+    onClicked(ui->BitBtn13, this, [this] { BitBtn13Click(); });
+
+    ui->Edit10->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9,]*")), this));
 
     auto* alterar = new QAction(QStringLiteral("Alterar Dados"), this);
     alterar->setObjectName(QStringLiteral("AlterarFormadePagamento1"));
@@ -195,6 +220,18 @@ void TF_Recebimento::FormShow()
     ui->BitBtn10->setVisible(ctx_.master);
     ui->MaskEdit5->setDate(QDate::currentDate());
     BitBtn11Click();
+
+    ui->ComboBox3->clear();
+    ui->ComboBox3->addItem(QString());
+    {
+        kit::db::Query q(*tr_, QStringLiteral("select BANCODIGO, BANNOME from BANCO order by BANNOME"));
+        for (q.open(); !q.eof(); q.next())
+            ui->ComboBox3->addItem(q.field(QStringLiteral("BANCODIGO")).asString() + QStringLiteral(" - ") +
+                                   q.field(QStringLiteral("BANNOME")).asString());
+    }
+    ui->DateTimePicker1->setDate(QDate::currentDate());
+    cheques::clearScratchCheques(ctx_.database(), userNumber());
+    reloadScratch();
 
     // Shown from another screen on one order: that order's instalments.
     if (!ui->Edit2->text().trimmed().isEmpty()) {
@@ -312,8 +349,9 @@ void TF_Recebimento::TotalizaLista(Totals variant)
     }
     if (n > 0)
         Qy_Contasr_->moveTo(firstOpen < 0 ? 0 : firstOpen);
+    saldo_ = total - paid;
     ui->Label8->setText(kit::text::money(total));
-    ui->Label24->setText(kit::text::money(total - paid));
+    ui->Label24->setText(kit::text::money(saldo_));
     ui->Label30->setText(ui->Label8->text());
     ui->Label31->setText(ui->Label24->text());
 }
@@ -651,6 +689,119 @@ void TF_Recebimento::BitBtn8Click()
 void TF_Recebimento::BitBtn4Click()
 {
     shell::openForm(QStringLiteral("TF_Cheques"), this);
+}
+
+int TF_Recebimento::userNumber() const
+{
+    return ctx_.userCode.toInt();
+}
+
+void TF_Recebimento::reloadScratch()
+{
+    Qy_x_Cheque_->close();
+    Qy_x_Cheque_->setSql(QStringLiteral("select * from X_CHEQUES where USUARIO = :u order by CODIGO"));
+    Qy_x_Cheque_->bind(QStringLiteral("u"), userNumber());
+    Qy_x_Cheque_->open();
+}
+
+void TF_Recebimento::resetChequePanel()
+{
+    ui->RealEdit18->setMoney(Money());
+    ui->RealEdit19->setMoney(Money());
+    ui->RealEdit20->setValue(0);
+    for (QLineEdit* e :
+         {static_cast<QLineEdit*>(ui->Edit7), static_cast<QLineEdit*>(ui->Edit8), static_cast<QLineEdit*>(ui->Edit9),
+          static_cast<QLineEdit*>(ui->Edit10), static_cast<QLineEdit*>(ui->Edit11)})
+        e->clear();
+}
+
+void TF_Recebimento::ComboBox1Click()
+{
+    if (ctx_.companyIs(kFirmaPainelCheques) && ui->ComboBox1->currentText().left(6) == QLatin1String("CHEQUE")) {
+        ui->RealEdit20->setValue(0);
+        cheques::clearScratchCheques(ctx_.database(), userNumber());
+        reloadScratch();
+        ui->Panel8->show();
+    } else {
+        ui->Panel8->hide();
+    }
+}
+
+void TF_Recebimento::ComboBox3Exit()
+{
+    const QString item = ui->ComboBox3->currentText();
+    if (item.isEmpty())
+        return;
+    ui->Edit6->setText(item.left(3));
+    ui->Edit7->setText(item.mid(6, 40));
+}
+
+void TF_Recebimento::SpeedButton13Click()
+{
+    if (!cur_)
+        return;
+    const Money soma = ui->RealEdit19->money() + ui->RealEdit18->money();
+    if (soma > saldo_) {
+        prompts().information(kChequesUltrapassam);
+        return;
+    }
+    if (!ui->DateTimePicker1->isAcceptable() || ui->DateTimePicker1->isEmpty()) {
+        prompts().information(kCampoObrigatorio);
+        return;
+    }
+    cheques::ScratchCheque c;
+    c.client = cur_->cCliente;
+    c.banco = ui->Edit6->text();
+    c.nBanco = ui->Edit7->text();
+    c.agencia = ui->Edit8->text();
+    c.conta = ui->Edit9->text();
+    c.documento = ui->Edit10->text();
+    c.emitente = ui->Edit11->text();
+    c.valor = ui->RealEdit18->money();
+    c.dtven = ui->DateTimePicker1->date();
+    cheques::addScratchCheque(ctx_.database(), userNumber(), c);
+    ui->RealEdit19->setMoney(soma);
+    ui->RealEdit20->setValue(ui->RealEdit20->value() + 1);
+    reloadScratch();
+}
+
+void TF_Recebimento::SpeedButton14Click()
+{
+    if (Qy_x_Cheque_->isEmpty() || ui->RealEdit19->money() <= Money(0))
+        return;
+    ui->RealEdit19->setMoney(ui->RealEdit19->money() - Qy_x_Cheque_->field(QStringLiteral("VALOR")).money());
+    cheques::removeScratchCheque(ctx_.database(), userNumber(), Qy_x_Cheque_->field(QStringLiteral("CODIGO")).asInt());
+    if (ui->RealEdit20->value() > 0)
+        ui->RealEdit20->setValue(ui->RealEdit20->value() - 1);
+    reloadScratch();
+}
+
+void TF_Recebimento::BitBtn13Click()
+{
+    if (!prompts().confirm(QStringLiteral("Confirma o cancelar esta operação?")))
+        return;
+    cheques::clearScratchCheques(ctx_.database(), userNumber());
+    reloadScratch();
+    resetChequePanel();
+    ui->Panel8->hide();
+}
+
+void TF_Recebimento::BitBtn12Click()
+{
+    if (!cur_)
+        return;
+    QList<int> listed;
+    const int n = Qy_Contasr_->recordCount();
+    for (int r = 0; r < n; ++r)
+        listed << Qy_Contasr_->fieldAt(r, QStringLiteral("CODIGO")).asInt();
+    const Outcome o = Collection(ctx_).saveChequePanel(listed, cur_->cCliente, chosenAccount(), userNumber());
+    if (o == Outcome::Refused)
+        return;
+    resetChequePanel();
+    ui->Panel8->hide();
+    AtualizaContas();
+    ui->RealEdit7->setMoney(Money());
+    setAccount({});
 }
 
 }  // namespace finance::receivables

@@ -68,6 +68,14 @@ public:
     void BitBtn8Click();
     void advanceChosen();
     void BitBtn4Click();
+    // The cheque panel (one firm only).
+    void ComboBox1Click();
+    void ComboBox3Exit();
+    void SpeedButton13Click();  // "+"
+    void SpeedButton14Click();  // "-"
+    void BitBtn12Click();       // "Gravar"
+    void BitBtn13Click();       // "Cancelar"
+    kit::db::DataSet& Qy_x_Cheque() { return *Qy_x_Cheque_; }
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -89,7 +97,12 @@ private:
 
     registers::Context ctx_;
     std::unique_ptr<kit::db::Transaction> tr_;
-    std::unique_ptr<kit::db::DataSet> Qy_Contasr_, Qy_Bx_, Qy_Contasa_, tRT_;
+    void reloadScratch();
+    void resetChequePanel();
+    int userNumber() const;
+
+    std::unique_ptr<kit::db::DataSet> Qy_Contasr_, Qy_Bx_, Qy_Contasa_, tRT_, Qy_x_Cheque_;
+    kit::text::Money saldo_;  // "Saldo:", the cheque panel's limit
     kit::db::DataSetModel *listModel_ = nullptr, *bxModel_ = nullptr, *advModel_ = nullptr, *rtModel_ = nullptr;
     std::optional<Instalment> cur_;
     QString cJuros_;

@@ -113,4 +113,49 @@ TEST_F(RecebimentoFormTest, OpensOnOneOrderFromAnotherScreen)
     registers::setContextProvider(previous);
 }
 
+TEST_F(RecebimentoFormTest, ChequePanelOfTheOneFirm)
+{
+    insert("TABDESH", {{"CODIGO", 1}, {"DESCRI", "CHEQUE PRE"}});
+    insert("TABDESH", {{"CODIGO", 2}, {"DESCRI", "Cheque"}});
+    order(12);
+    instalment(12, 1, due1, "200", 1);
+    instalment(12, 2, due1.addMonths(1), "200", 1);
+    instalment(12, 3, due1.addMonths(2), "200", 1);
+    {
+        auto other = open();  // another firm never sees it
+        other->ui->ComboBox1->setCurrentIndex(other->ui->ComboBox1->findText("CHEQUE PRE"));
+        other->ComboBox1Click();
+        EXPECT_FALSE(other->ui->Panel8->isVisibleTo(other.get()));
+    }
+    ctx.companyCnpj = kFirmaPainelCheques;
+    auto f = open();
+    f->ui->ComboBox1->setCurrentIndex(f->ui->ComboBox1->findText("Cheque"));
+    f->ComboBox1Click();
+    EXPECT_FALSE(f->ui->Panel8->isVisibleTo(f.get()));  // the word in capitals only
+    f->ui->ComboBox1->setCurrentIndex(f->ui->ComboBox1->findText("CHEQUE PRE"));
+    f->ComboBox1Click();
+    EXPECT_TRUE(f->ui->Panel8->isVisibleTo(f.get()));
+
+    f->ui->Edit1->setText("ANA");
+    f->Edit1Change();
+    f->Edit1Exit();  // "Saldo:" 600,00 is the limit
+    f->ui->RealEdit18->setMoney(Money(300));
+    f->SpeedButton13Click();
+    f->ui->RealEdit18->setMoney(Money(301));
+    prompts->expectInformation(kChequesUltrapassam);
+    f->SpeedButton13Click();
+    f->ui->RealEdit18->setMoney(Money(200));
+    f->SpeedButton13Click();
+    EXPECT_EQ(f->Qy_x_Cheque().recordCount(), 2);
+    EXPECT_EQ(f->ui->RealEdit19->money(), Money(500));
+    f->ui->DBLookupComboBox1->setCurrentIndex(f->ui->DBLookupComboBox1->findData("CX"));
+    prompts->expectConfirm(kConfirmaCheques, true);
+    f->BitBtn12Click();
+    EXPECT_EQ(count("CONTASR", "HIST_PGTO = '1'"), 2);
+    EXPECT_EQ(money("select sum(VALOR_PG) from CONTASR"), Money(500));
+    EXPECT_EQ(count("CHEQUES"), 2);
+    EXPECT_EQ(saldo().toDouble(), 500.0);
+    EXPECT_FALSE(f->ui->Panel8->isVisibleTo(f.get()));
+}
+
 }  // namespace financetest
