@@ -4,6 +4,7 @@
 #include "finance/advances/U_Lanrea.h"
 #include "finance/cashday/U_CaCaixa.h"
 #include "finance/cashday/U_CfCaixa.h"
+#include "finance/cheques/U_Cheques.h"
 #include "finance/cheques/U_Lanchec.h"
 #include "finance/payforms/U_Fpgto.h"
 #include "finance/receivables/U_Recebimento.h"
@@ -19,6 +20,7 @@ void registerCollectionForms()
     shell::registerModal<cashday::TF_CfCaixa>(QStringLiteral("TF_CfCaixa"));
     shell::registerModal<advances::TF_Lanrea>(QStringLiteral("TF_Lanrea"));
     shell::registerModal<cheques::TF_Lanchec>(QStringLiteral("TF_Lanchec"));
+    shell::registerModal<cheques::TF_Cheques>(QStringLiteral("TF_Cheques"));
     shell::registerModal<accounts::TF_Conta>(QStringLiteral("TF_Conta"));
     shell::registerModal<accounts::TF_Disponibilidade>(QStringLiteral("TF_Disponibilidade"));
 }
