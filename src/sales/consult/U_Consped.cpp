@@ -443,6 +443,9 @@ void TF_Consped::FormShow()
               QStringLiteral("select DESCRICAO from ARQUITETO order by DESCRICAO"));
     fillNames(ui->DBLookupComboBox3, IBTransaction1, QStringLiteral("select NOME from USUARIOS order by NOME"));
     if (!ctx_.granted(76)) {
+        // The user's own name, also when the user is no registered seller.
+        if (ui->DBLookupComboBox1->findText(ctx_.userName) < 0)
+            ui->DBLookupComboBox1->addItem(ctx_.userName);
         TF_Vendas::choose(ui->DBLookupComboBox1, ctx_.userName);
         ui->DBLookupComboBox1->setEnabled(false);
     }
