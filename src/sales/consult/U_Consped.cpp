@@ -287,7 +287,11 @@ void TF_Consped::buildGrids()
 
 void TF_Consped::connectControls()
 {
-    kit::ui::onEvent(&Qy_Movimento, &kit::db::DataSet::scrolled, this, [this] { EvDBGrid3D1CellClick(); });
+    detailsTimer_ = new QTimer(this);
+    detailsTimer_->setSingleShot(true);
+    detailsTimer_->setInterval(0);
+    kit::ui::onEvent(detailsTimer_, &QTimer::timeout, this, [this] { EvDBGrid3D1CellClick(); });
+    kit::ui::onEvent(&Qy_Movimento, &kit::db::DataSet::scrolled, this, [this] { scheduleDetails(); });
     kit::ui::onEvent(ui->EvDBGrid3D1, &kit::ui::DbGrid::rowActivated, this, [this] { accept(); });
     kit::ui::onEvent(ui->EvDBGrid3D1->horizontalHeader(), &QHeaderView::sectionClicked, this,
                      [this](int c) { EvDBGrid3D1TitleClick(c); });
@@ -374,6 +378,7 @@ void TF_Consped::connectControls()
     kit::ui::onClicked(ui->BitBtn2, this, [this] { BitBtn2Click(); });
     kit::ui::onClicked(ui->BitBtn21, this, [this] { BitBtn21Click(); });
     kit::ui::onClicked(ui->BitBtn5, this, [this] {
+        ensureDetails();
         ui->Panel2->show();
         ui->Panel2->raise();
         ui->Edit3->setFocus();
@@ -519,7 +524,21 @@ void TF_Consped::apply(const FilterResult& r)
     Qy_Movimento.open();
     // The newest row comes first: the list stands on it without reading on.
     Qy_Movimento.first();
-    EvDBGrid3D1CellClick();
+    scheduleDetails();
+}
+
+void TF_Consped::scheduleDetails()
+{
+    publish();
+    detailsTimer_->start();
+}
+
+void TF_Consped::ensureDetails()
+{
+    if (detailsTimer_->isActive()) {
+        detailsTimer_->stop();
+        EvDBGrid3D1CellClick();
+    }
 }
 
 void TF_Consped::statusClicked(Status s)
@@ -611,6 +630,7 @@ void TF_Consped::publish()
 
 void TF_Consped::EvDBGrid3D1CellClick()
 {
+    detailsTimer_->stop();
     publish();
     const int number = codigo();
     tMovimento1.close();
@@ -748,6 +768,7 @@ void TF_Consped::done(int result)
 
 void TF_Consped::BitBtn2Click()
 {
+    ensureDetails();
     if (codigo() == 0)
         return;
     QString refusal;
@@ -758,6 +779,7 @@ void TF_Consped::BitBtn2Click()
 
 void TF_Consped::BitBtn21Click()
 {
+    ensureDetails();
     if (codigo() == 0)
         return;
     QString refusal;
@@ -993,6 +1015,7 @@ void TF_Consped::BitBtn24Click()
 
 void TF_Consped::AlterarPedido1Click()
 {
+    ensureDetails();
     const QString refusal = actions_.exchangeRefusal();
     if (!refusal.isEmpty()) {
         prompts().information(refusal);
@@ -1014,6 +1037,7 @@ void TF_Consped::AlterarPedido1Click()
 
 void TF_Consped::BitBtn6Click()
 {
+    ensureDetails();
     if (codigo() == 0 || !tMovimento1.isActive() || tMovimento1.isEmpty())
         return;
     if (!prompts().confirm(kConfirmaEstaAlteracao))
@@ -1081,6 +1105,7 @@ void TF_Consped::BitBtn16Click()
 
 void TF_Consped::RelaodeEntrega1Click()
 {
+    ensureDetails();
     if (status() != Status::Pedido) {
         prompts().information(kNaoSeTrataPedidoPonto);
         return;

@@ -22,6 +22,7 @@
 
 class QAction;
 class QMenu;
+class QTimer;
 
 namespace Ui {
 class TF_Consped;
@@ -54,6 +55,11 @@ public:
     Status status() const;
     const FilterResult& listSelection() const { return list_; }
     std::optional<ConsultRow> selectedRow() const;
+
+    // The selected document's items, phones and labels follow the list once
+    // the list is on the screen (a run of keystrokes reads them once);
+    // ensureDetails() reads them at once when they are still due.
+    void ensureDetails();
 
     // Handlers, by the names of the window's components.
     void select(Handler h);
@@ -106,6 +112,7 @@ private:
     void markToggled(QObject* box, bool on);
     void searchKindChosen(int kind);
     void refreshList();
+    void scheduleDetails();
     void publish();
     bool write(const std::function<void()>& fn);
     int codigo() const;
@@ -116,6 +123,7 @@ private:
     ConsultActions actions_;
     FilterResult list_;
     QHash<QString, QAction*> items_;
+    QTimer* detailsTimer_ = nullptr;
     bool shown_ = false;
     bool closed_ = false;
     bool returning_ = false;

@@ -143,6 +143,7 @@ TEST_F(ConspedTest, AlterarPedidoExchangesTheItemSelectedInTheItemGrid)
     w.ui->RadioButton5->setChecked(true);
     ASSERT_TRUE(w.item(QStringLiteral("AlterarPedido1"))->isVisible());
     ASSERT_EQ(w.Qy_Movimento.field(QStringLiteral("CODIGO")).asInt(), 60);
+    w.ensureDetails();
     w.tMovimento1.moveTo(1);
     w.AlterarPedido1Click();
     EXPECT_EQ(w.ui->Edit4->text(), QStringLiteral("20"));
