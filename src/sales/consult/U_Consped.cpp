@@ -1080,7 +1080,8 @@ void TF_Consped::Excel1Click()
         }
     }
     const int user = ctx_.userCode.toInt();
-    const int n = fillSpreadsheet(ctx_.database(), user, docs, c.prejuizo);
+    // A list emptied by a refused selection exports nothing.
+    const int n = docs.refusal.isEmpty() ? fillSpreadsheet(ctx_.database(), user, docs, c.prejuizo) : 0;
     Qy_Movarq.close();
     Qy_Movarq.setSql(QStringLiteral("select * from X_MOVARQ where USUARIO = :u order by COD1"));
     Qy_Movarq.bind(QStringLiteral("u"), user);

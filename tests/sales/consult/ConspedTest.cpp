@@ -179,3 +179,19 @@ TEST_F(ConspedTest, TheCancelPanelRefusesAPaidOrderWithTheFinanceOption)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ConspedTest, ShotOfTheWindow)
+{
+    storeBudgetForLoad(44, 0);
+    TF_Consped w(nullptr, ctx);
+    w.resize(1100, 720);
+    w.show();
+    w.ensureDetails();
+    if (!qEnvironmentVariableIsEmpty("CONSPED_SHOT"))
+        w.grab().save(qEnvironmentVariable("CONSPED_SHOT"));
+    EXPECT_EQ(w.tMovimento1.recordCount(), 2);
+}
+
+}  // namespace

@@ -7,6 +7,10 @@
 #include "sales/consult/FinancialSituation.h"
 #include "sales/consult/FollowUpNotes.h"
 #include "sales/consult/OrderLookup.h"
+#include "sales/consult/U_Acompanha.h"
+#include "sales/consult/U_SitFinc.h"
+
+#include "kit/report/PageModel.h"
 
 #include "kit/db/Transaction.h"
 
@@ -172,6 +176,36 @@ TEST_F(ConsultSideTest, TheOrderLookUpWritesTheReportFields)
     EXPECT_TRUE(none.address.isEmpty());
     EXPECT_TRUE(none.phones.isEmpty());
     EXPECT_EQ(orderChoice(tr, 0).number, QStringLiteral("0"));
+}
+
+TEST_F(ConsultSideTest, TheNotePrintedFromTheConsultationTakesTheSelectedRowsHeader)
+{
+    exec("update CLIENTES set CLI_TELEFONE = '3333' where CLI_NUMERO = 1");
+    Consultation c;
+    c.row = ConsultRow{30, "2", "ANA", "1", "PEDRO", "CLARA", QDate(2026, 11, 3)};
+    setCurrentConsultation(c);
+    const NoteDocument doc = noteDocument(OpenedFrom::Consultation);
+    EXPECT_EQ(doc.phone, QStringLiteral("3333"));
+    TF_Acompanha print(doc, ctx.companyName, QStringLiteral("*MARIA - 03/11/2026 hr: 10:00:00\r\n - LIGAR."));
+    const kit::report::Document pages = print.generate();
+    ASSERT_EQ(pages.pageCount(), 1);
+    for (const char* text : {"PEDIDO", "Numero.: 30", "Data 03/11/2026", "Vendedor: PEDRO", "Profissional CLARA"})
+        EXPECT_NE(pages.pages[0].findText(QString::fromUtf8(text)), nullptr) << text;
+}
+
+TEST_F(ConsultSideTest, TheSituationWindowPrintsOnlyAfterAList)
+{
+    Consultation c;
+    c.row = ConsultRow{50, "2", "ANA", "1", "PEDRO", {}, QDate(2026, 11, 3)};
+    setCurrentConsultation(c);
+    TF_SitFinc w(nullptr, OpenedFrom::Consultation, ctx);
+    prompts->expectInformation(kSemDadosImpressao);
+    w.Button1Click();
+    storeReceivable(50, 1, 100, QDate(2026, 1, 5));
+    exec("update CONTASR set C_CLIENTE = 1");
+    w.BitBtn1Click();
+    EXPECT_EQ(w.Qy_Receber.recordCount(), 1);
+    EXPECT_EQ(w.totals().aberto, Money(100));
 }
 
 class FollowUpNotesTwoSeats : public ConsultTest {};
