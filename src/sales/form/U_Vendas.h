@@ -115,6 +115,9 @@ public:
     void SpeedButton10Click();   // measure-summing panel
     void btSomaMaisClick();      // "+"
     void btSomaConcluirClick();  // "Concluir"
+    // "Lançar com Valor Negativo": the current item in the line with its
+    // quantity negated, so that "Confirma" adds a credit line.
+    void LanarcomValorNegativo1Click();
 
     // ---- architect RT and the client name -----------------------------
     void SpeedButton3Click();  // "$": the RT panel

@@ -8,6 +8,8 @@
 #include "sales/form/U_Vendas.h"
 #include "sales/tools/MaterialPanel.h"
 #include "sales/tools/RoomCopyPanel.h"
+#include "sales/tools/VendasGridTools.h"
+#include "sales/tools/VendasPriceTools.h"
 
 #include "kit/ui/Actions.h"
 #include "kit/ui/Prompts.h"
@@ -159,6 +161,12 @@ void installItemTools(TF_Vendas& form)
     kit::ui::onTriggered(form.item(QStringLiteral("SubstituirMaterial1")), &form,
                          [&form] { SubstituirMaterial1Click(form); });
     kit::ui::onTriggered(form.item(QStringLiteral("CopiarAmbiente1")), &form, [&form] { CopiarAmbiente1Click(form); });
+
+    installPriceTools(form);
+    installGridTools(form);
+    QAction* negative = form.item(QStringLiteral("LanarcomValorNegativo1"));
+    negative->setEnabled(true);
+    kit::ui::onTriggered(negative, &form, [&form] { form.LanarcomValorNegativo1Click(); });
 }
 
 MaterialPanel* materialPanelOf(const TF_Vendas& form)
