@@ -181,6 +181,7 @@ void TF_Vendas::BitBtn45Click()
 {
     hidePanel(ui->Panel28);
     hidePanel(ui->Panel12);
+    ui->Memo5->clear();
     BitBtn7Click();
 }
 

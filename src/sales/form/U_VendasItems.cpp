@@ -2,6 +2,7 @@
 // quantity, length, width, surcharge and unit price (ItemPricing), and
 // "Confirma", "&Alterar", "&Excluir" of an item (ItemEntry).
 #include "sales/form/U_Vendas.h"
+#include "sales/tools/QuickEntryPanel.h"
 
 #include "ui_U_Vendas.h"
 
@@ -194,8 +195,12 @@ void TF_Vendas::cmdNovoClick()
     product_.reset();
     if (ui->CheckBox48->isChecked()) {
         // The quick multi-item entry takes the place of the picker.
-        showPanel(ui->Panel29, 10);
-        refocus(ui->Edit43);
+        if (QuickEntryPanel* quick = quickEntryOf(*this)) {
+            quick->open();
+        } else {
+            showPanel(ui->Panel29, 10);
+            refocus(ui->Edit43);
+        }
         return;
     }
     shell::openForm(QStringLiteral("TF_Pespro"), this);
@@ -403,22 +408,26 @@ void TF_Vendas::SpeedButton10Click()
     if (!kept.isEmpty())
         ui->Memo3->setPlainText(kept);
     else if (isEditingMode())
-        ui->Memo3->setPlainText(ui->Edit15->text() + QStringLiteral("   - ") + ui->Edit3->text() + u'\n' +
-                                QString(60, u'_'));
+        ui->Memo3->setPlainText(ui->Edit15->text() + u'\n' + QStringLiteral("   - ") + ui->Edit3->text() + u'\n' +
+                                QString(59, u'_'));
 }
 
 void TF_Vendas::btSomaMaisClick()
 {
     ui->Memo3->appendPlainText(QStringLiteral("       + Comp.:   ") +
                                kit::text::formatFloat(QStringLiteral("##########,0.000"), ui->RealEdit42->value()) +
-                               QStringLiteral("                    Larg.:   ") + ui->RealEdit43->text());
+                               QStringLiteral("                    Larg.:   ") +
+                               kit::text::formatFloat(QStringLiteral("##########,0.000"), ui->RealEdit43->value()));
+    refocus(ui->RealEdit42);
     ui->RealEdit44->setValue(ui->RealEdit44->value() + ui->RealEdit42->value());
 }
 
 void TF_Vendas::btSomaConcluirClick()
 {
     if (isEditingMode()) {
-        if (ui->RealEdit44->value() != 0) {
+        // The last piece's length says the seller measured: a composition
+        // left on a piece of 0 hands nothing over.
+        if (ui->RealEdit42->value() > 0) {
             ui->RealEdit2->setValue(ui->RealEdit44->value());
             ui->RealEdit3->setValue(ui->RealEdit43->value());
             refocus(ui->RealEdit1);

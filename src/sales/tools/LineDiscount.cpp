@@ -24,7 +24,7 @@ LineDiscountOpeningResult lineDiscountOpening(const LineDiscountOpening& o)
 QString lineDiscountModeRefusal(const QString& vendaModo)
 {
     if (vendaModo != QLatin1String("1") && vendaModo != QLatin1String("2"))
-        return kOrcamentoNaoEmEdicao;
+        return kLinhaOrcamentoForaDeEdicao;
     return {};
 }
 

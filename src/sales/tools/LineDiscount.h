@@ -27,7 +27,7 @@ inline const QString kFoiFeitoMajoracao = QStringLiteral("Foi feito Majoração,
 inline const QString kOpcaoNaoAutorizadaLinha = QStringLiteral("Opção não autorizada...");
 inline const QString kJaFoiRealizadoDesconto =
     QStringLiteral("Ja foi realizado Desconto ou Acréscimo para este orçamento, Deseja fazer outro?");
-inline const QString kOrcamentoNaoEmEdicao = QStringLiteral("Este orçamento não esta em edição");
+inline const QString kLinhaOrcamentoForaDeEdicao = QStringLiteral("Este orçamento não esta em edição");
 inline const QString kDescontoNaoAutorizado = QStringLiteral("Desconto não autorizado");
 inline const QString kItemNaoEmEdicao = QStringLiteral("Este item não esta em modo de edição.");
 inline const QString kConfirmaDescontoLinha = QStringLiteral("Confirma efetuar o desconto/acréscimo...");

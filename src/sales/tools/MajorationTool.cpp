@@ -32,7 +32,7 @@ ToolOutcome MajorationTool::execute(const MajorationChoice& c) const
     if (!c.kinds[0] && !c.kinds[1] && !c.kinds[2] && !c.kinds[3])
         return ToolOutcome::refuse(kMarcarUmaOpcao);
     if (!(c.index > 0))
-        return ToolOutcome::refuse(kIndiceInvalido);
+        return ToolOutcome::refuse(kIndiceMajoracaoInvalido);
     struct Row {
         qint64 key;
         Money prazo, unit, vista;

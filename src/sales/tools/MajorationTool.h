@@ -22,7 +22,7 @@ inline const QString kFoiRealizadoDescontoLinha =
     QStringLiteral("Foi realizado desconto ou acrescimo em linha, não pode ser majorado");
 inline const QString kNaoEstaEmEdicaoMj = QStringLiteral("Não esta em edição...");
 inline const QString kMarcarUmaOpcao = QStringLiteral("É obrigatório marcar pelo menos uma opção");
-inline const QString kIndiceInvalido = QStringLiteral("Indice para calculo invalido");
+inline const QString kIndiceMajoracaoInvalido = QStringLiteral("Indice para calculo invalido");
 inline const QString kOperacaoConcluida = QStringLiteral("Operação Concluida...");
 
 // Refusal of the menu entry: the right (168 or a master), a line discount

@@ -86,4 +86,11 @@ QPlainTextEdit* memo(QWidget* parent, const QString& name, int x, int y, int w, 
     return m;
 }
 
+void showAt(QWidget* panel, int left)
+{
+    panel->move(left, panel->y());
+    panel->show();
+    panel->raise();
+}
+
 }  // namespace sales::panels

@@ -29,5 +29,7 @@ QPushButton* button(QWidget* parent, const QString& name, const QString& text, i
 QCheckBox* check(QWidget* parent, const QString& name, const QString& text, int x, int y, int w);
 kit::ui::DbGrid* grid(QWidget* parent, const QString& name, int x, int y, int w, int h);
 QPlainTextEdit* memo(QWidget* parent, const QString& name, int x, int y, int w, int h);
+// Shows a panel at its left position, above the form's other controls.
+void showAt(QWidget* panel, int left);
 
 }  // namespace sales::panels

@@ -24,7 +24,7 @@ inline const QString kUsuarioNaoAutorizadoRedo = QStringLiteral("Usuario não au
 inline const QString kConfirmaRefazer = QStringLiteral("Confirma Reafazer Forma de Pagamento?");
 inline const QString kPedidoLiquidado = QStringLiteral("Pedido Liquidado, não pode ser modificado seu financeiro");
 inline const QString kIndiceDescontoAtualizado = QStringLiteral("Indice de Desconto Atualizado");
-inline const QString kSemDocumentoGravado = QStringLiteral("Não há pedido gravado carregado");
+inline const QString kSemDocumentoGravado = QStringLiteral("Não há orçamento ou pedido gravado carregado");
 
 // The checks before the question, in the shop's order: the parameter switch
 // (CONTROLE1 14), an order, nothing in edit, right 128 or a master.

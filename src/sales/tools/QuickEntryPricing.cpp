@@ -1,5 +1,6 @@
 #include "sales/tools/QuickEntryPricing.h"
 
+#include "kit/db/DataSet.h"
 #include "kit/text/Format.h"
 
 #include <cmath>
@@ -183,6 +184,14 @@ QString quickProductListSql(bool separateTables, bool specialUser)
             "select * from PRODUTOS where LINHA < '5' and (C_FABRICANTE <> '999999' or "
             "C_FABRICANTE is null) order by DESCRICAO");
     return QStringLiteral("select * from PRODUTOS where C_FABRICANTE = '999999' and LINHA < '5' order by DESCRICAO");
+}
+
+void runQuickSearch(kit::db::DataSet& list, const QString& sql, const QString& typed)
+{
+    list.close();
+    list.setSql(sql);
+    list.bind(QStringLiteral("N"), QString(u'%' + typed.toUpper() + u'%'));
+    list.open();
 }
 
 }  // namespace sales

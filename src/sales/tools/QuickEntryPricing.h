@@ -12,6 +12,10 @@
 
 #include <QString>
 
+namespace kit::db {
+class DataSet;
+}
+
 namespace sales {
 
 inline const QString kAlturaForaDaEspecificacao = QStringLiteral("Altura não esta dentro da especificação");
@@ -81,5 +85,9 @@ QString quickProductSearchSql(bool inactive, bool separateTables, bool specialUs
 // The lists as the panel opens.
 QString quickGroupListSql(bool separateTables, bool specialUser);
 QString quickProductListSql(bool separateTables, bool specialUser);
+
+// One keystroke of a search: the list read again with the typed text,
+// upper-cased between "%", bound as :N.
+void runQuickSearch(kit::db::DataSet& list, const QString& sql, const QString& typed);
 
 }  // namespace sales

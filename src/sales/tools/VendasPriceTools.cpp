@@ -35,7 +35,9 @@ using kit::ui::prompts;
 // apart from the item's brand.
 class LineMarkModel : public kit::db::DataSetModel {
 public:
-    LineMarkModel(kit::db::DataSet* ds, const QSet<qint64>& marks) : DataSetModel(ds), marks_(marks) {}
+    LineMarkModel(kit::db::DataSet* ds, const QSet<qint64>& marks, QObject* parent)
+        : DataSetModel(ds, parent), marks_(marks)
+    {}
     QVariant data(const QModelIndex& index, int role) const override
     {
         if (index.column() == 0 && role == Qt::DisplayRole && dataSet()->isActive() &&
@@ -69,13 +71,6 @@ QVector<kit::db::GridColumn> lineColumns()
             {QStringLiteral("AMBIENTE"), QStringLiteral("AMBIENTE"), 180}};
 }
 
-void showAt(QWidget* panel, int left)
-{
-    panel->move(left, panel->y());
-    panel->show();
-    panel->raise();
-}
-
 }  // namespace
 
 VendasPriceTools::VendasPriceTools(TF_Vendas& form) : QObject(&form), form_(form)
@@ -86,14 +81,7 @@ VendasPriceTools::VendasPriceTools(TF_Vendas& form) : QObject(&form), form_(form
     buildMenus();
 }
 
-VendasPriceTools::~VendasPriceTools()
-{
-    // The grids let go of their models before the models go.
-    if (DBGrid5)
-        DBGrid5->setDataSetModel(nullptr);
-    if (DBGrid7)
-        DBGrid7->setDataSetModel(nullptr);
-}
+VendasPriceTools::~VendasPriceTools() = default;
 
 void VendasPriceTools::buildLinePanel()
 {
@@ -106,9 +94,10 @@ void VendasPriceTools::buildLinePanel()
     using namespace panels;
     Label60 = label(p, QStringLiteral("Desconto/Acréscimo por intens:"), 8, 4);
     DBGrid5 = grid(p, QStringLiteral("DBGrid5"), 8, 28, 884, 190);
-    lineModel_ = std::make_unique<LineMarkModel>(&form_.tMovitemp, marks_);
+    // Each model goes with its grid.
+    lineModel_ = new LineMarkModel(&form_.tMovitemp, marks_, DBGrid5);
     lineModel_->setColumns(lineColumns());
-    DBGrid5->setDataSetModel(lineModel_.get());
+    DBGrid5->setDataSetModel(lineModel_);
     label(p, QStringLiteral("Desconto"), 8, 226);
     u.RealEdit18->setParent(p);
     u.RealEdit18->setGeometry(70, 226, 80, 22);
@@ -151,7 +140,7 @@ void VendasPriceTools::buildMajorationPanel()
     using namespace panels;
     Panel22 = frame(&form_, QStringLiteral("Panel22"), 10, 174, 900, 300);
     DBGrid7 = grid(Panel22, QStringLiteral("DBGrid7"), 8, 8, 884, 200);
-    majorationModel_ = std::make_unique<kit::db::DataSetModel>(&form_.tMovitemp);
+    majorationModel_ = new kit::db::DataSetModel(&form_.tMovitemp, DBGrid7);
     const auto right = Qt::AlignRight | Qt::AlignVCenter;
     majorationModel_->setColumns(
         {{QStringLiteral("DESCRICAO"), QStringLiteral("DESCRIÇÃO"), 280},
@@ -161,7 +150,7 @@ void VendasPriceTools::buildMajorationPanel()
          {QStringLiteral("UN"), QStringLiteral("UN"), 40},
          {QStringLiteral("PRECO_UNIT"), QStringLiteral("VL UNIT"), 90, QStringLiteral("#########,0.00"), right},
          {QStringLiteral("TOTAL_VISTA"), QStringLiteral("TOTAL"), 90, QStringLiteral("#########,0.00"), right}});
-    DBGrid7->setDataSetModel(majorationModel_.get());
+    DBGrid7->setDataSetModel(majorationModel_);
     label(Panel22, QStringLiteral("Indice (%)"), 8, 218);
     RealEdit30 = real(Panel22, QStringLiteral("RealEdit30"), 80, 218, 80);
     CheckBox36 = check(Panel22, QStringLiteral("CheckBox36"), QStringLiteral("Materiais"), 180, 218, 90);
@@ -332,7 +321,7 @@ void VendasPriceTools::EfetuarDescontoparaTotosoItensdoOramento1Click()
     }
     if (QPushButton* b61 = u.Panel13->findChild<QPushButton*>(QStringLiteral("BitBtn61")))
         b61->setGeometry(336, 292, 300, 26);
-    showAt(u.Panel13, 10);
+    panels::showAt(u.Panel13, 10);
     presetKindBoxes();
 }
 
@@ -504,7 +493,7 @@ void VendasPriceTools::MarjorarOramento1Click()
         prompts().information(refusal);
         return;
     }
-    showAt(Panel22, 10);
+    panels::showAt(Panel22, 10);
     const double index = documentMajoration();
     RealEdit30->setValue(index);
     BitBtn33->setText(index > 0 ? QStringLiteral("Desfazer") : QStringLiteral("Executar"));

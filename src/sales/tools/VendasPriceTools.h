@@ -100,8 +100,8 @@ private:
 
     TF_Vendas& form_;
     QSet<qint64> marks_;
-    std::unique_ptr<LineMarkModel> lineModel_;
-    std::unique_ptr<kit::db::DataSetModel> majorationModel_;
+    LineMarkModel* lineModel_ = nullptr;
+    kit::db::DataSetModel* majorationModel_ = nullptr;
 };
 
 void installPriceTools(TF_Vendas& form);

@@ -70,7 +70,7 @@ TEST_F(PriceToolRulesTest, LineDiscountOpeningAndTheIncreaseOnlyRight)
     EXPECT_EQ(lineDiscountOpening(o).gate, LineDiscountGate::AskAnother);
     o.maoDeObras = -3.5;  // an increase asks nothing
     o.vendaModo.clear();
-    EXPECT_EQ(lineDiscountOpening(o).refusal, kOrcamentoNaoEmEdicao);
+    EXPECT_EQ(lineDiscountOpening(o).refusal, kLinhaOrcamentoForaDeEdicao);
 
     // Right 136 alone: 5 is refused, -5 (an increase) goes.
     EXPECT_TRUE(lineDiscountPercentRefused(true, 5));
@@ -92,9 +92,9 @@ TEST_F(PriceToolRulesTest, MajorationRaisesChosenKindsKeepsOldValuesAndUndoes)
     EXPECT_EQ(tool.execute(none).refusal, kMarcarUmaOpcao);
     MajorationChoice c;
     c.kinds[0] = true;
-    EXPECT_EQ(tool.execute(c).refusal, kIndiceInvalido);
+    EXPECT_EQ(tool.execute(c).refusal, kIndiceMajoracaoInvalido);
     c.index = -1;
-    EXPECT_EQ(tool.execute(c).refusal, kIndiceInvalido);
+    EXPECT_EQ(tool.execute(c).refusal, kIndiceMajoracaoInvalido);
 
     c.index = 10;
     EXPECT_EQ(tool.execute(c).rows, 2);
