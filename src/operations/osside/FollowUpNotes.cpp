@@ -66,6 +66,9 @@ QString FollowUpNotes::entry(const QString& note, const QString& userName, const
 QString FollowUpNotes::append(kit::db::Transaction& tr, const QString& note, const QString& userName,
                               const QDateTime& when)
 {
+    // Read-write from the start: the history is read under its lock and the
+    // key drawn from the generator in the transaction that writes them.
+    tr.start();
     const QString t = table();
     const QString nOs =
         scope_ == NotesScope::OrdemServico ? orcOrigem_ : (nVenda_.isNull() ? QString() : nVenda_.toString());

@@ -28,6 +28,7 @@ QVector<ProjectPicture> ProjectPictures::list() const
 int ProjectPictures::add(const QByteArray& bytes, const QString& nomcli)
 {
     kit::db::Transaction tr(db_, kit::db::EndAction::Rollback);
+    tr.start();
     const int codigo = int(kit::db::nextValue(tr, QStringLiteral("GEN_PROJETOS_ID")));
     kit::db::execute(tr,
                      QStringLiteral("insert into PROJETOS (CODIGO, OS, PEDIDO, DESCRICAO, DESENHO) "
