@@ -39,7 +39,7 @@ double TF_Impedido_bs3::tick(Band* b, double x, double y, const QString& caption
     b->addFrame(QRectF(x, y, w, h));
     Label* l = b->addLabel(QRectF(x + w + 3, y + 1, 0, 11), caption, reportFont(7));
     l->autoSize = true;
-    return x + w + 6 + caption.size() * 5.2;
+    return x + w + 8 + caption.size() * 5.8;
 }
 
 void TF_Impedido_bs3::buildTitle()
@@ -154,7 +154,7 @@ void TF_Impedido_bs3::buildFooter()
     double y = 6;
     auto question = [&, b](double x, const QString& q) {
         b->addLabel(QRectF(x, y, 0, 11), q, reportFont(7));
-        const double bx = x + 118;
+        const double bx = x + (x > 10 ? 150 : 118);
         double xx = tick(b, bx, y, QStringLiteral("Sim"), sw, sh);
         tick(b, xx, y, QStringLiteral("Não"), sw, sh);
     };
