@@ -112,6 +112,24 @@ TEST_F(ServiceOrderPrintsTest, LabelSwitchesHoldingNeitherLetterPrintNoLabels)
     EXPECT_EQ(labels().size(), 7);  // asked for, written, none printed
 }
 
+TEST_F(ServiceOrderPrintsTest, SizedLabelsTakeThePaperOfTheParameterRecord)
+{
+    ctx.TIPO = QStringLiteral("2");
+    ctx.CheckBox6 = true;
+    setSwitch("CONTROLE1", 52, u'V');
+    ctx.param.insert("ETI_COMP", 80.0);
+    ctx.param.insert("ETI_ALTU", 40.0);
+    testsupport::ScriptedModalsGuard forms;
+    QVector<Document> seen;
+    expectPreview(forms, seen);
+    expectPreview(forms, seen);
+    imprimir(ctx, nullptr);
+    ASSERT_EQ(seen.size(), 2);
+    EXPECT_NEAR(kit::report::toMm(seen[1].pages[0].size.width()), 80.0, 0.1);
+    EXPECT_NEAR(pageHeightMm(seen[1]), 40.0, 0.1);
+    EXPECT_EQ(seen[1].pageCount(), 7);
+}
+
 TEST_F(ServiceOrderPrintsTest, ServiceOrderOfModelOneThenItsDrawings)
 {
     setSwitch("CONTROLE", 6, u'F');
