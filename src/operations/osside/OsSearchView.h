@@ -13,6 +13,8 @@
 #include <QString>
 #include <QVariantMap>
 #include <QVector>
+#include <functional>
+#include <optional>
 
 class QWidget;
 
@@ -61,5 +63,15 @@ int openRelacaoEntrega(const OsSearchView& view, QWidget* owner);
 // "Projeto" of the service-order editors: the project pictures of the O.S.
 // (TF_OsBS). The shop's editor closes itself when this window closes.
 int openProjeto(kit::db::Database& db, int codigo, QWidget* owner);
+
+// The windows above by their form names, for the form registry: each opener
+// asks where the search (or the editor) that opens it stands.
+using OsSearchViewSource = std::function<std::optional<OsSearchView>(QWidget* owner)>;
+struct ProjectOs {
+    kit::db::Database* db = nullptr;
+    int codigo = 0;
+};
+using ProjectOsSource = std::function<std::optional<ProjectOs>(QWidget* owner)>;
+void registerOsSideForms(OsSearchViewSource search, ProjectOsSource project);
 
 }  // namespace operations::osside

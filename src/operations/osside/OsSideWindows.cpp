@@ -9,6 +9,7 @@
 #include "kit/report/Preview.h"
 #include "kit/ui/Modal.h"
 #include "kit/ui/Prompts.h"
+#include "shell/FormRegistry.h"
 
 namespace operations::osside {
 
@@ -63,6 +64,26 @@ int openProjeto(kit::db::Database& db, int codigo, QWidget* owner)
 {
     TF_OsBS form(db, codigo, owner);
     return kit::ui::execModal(form);
+}
+
+void registerOsSideForms(OsSearchViewSource search, ProjectOsSource project)
+{
+    const auto fromSearch = [search](int (*open)(const OsSearchView&, QWidget*)) {
+        return [search, open](QWidget* owner) {
+            const std::optional<OsSearchView> view = search ? search(owner) : std::nullopt;
+            return view ? open(*view, owner) : int(QDialog::Rejected);
+        };
+    };
+    shell::registerForm(QStringLiteral("TF_Relped_rm"), shell::LaunchStyle::Modal, fromSearch(&openRelacaoOs));
+    shell::registerForm(QStringLiteral("TF_Relped1_rm"), shell::LaunchStyle::Modal,
+                        fromSearch(&openRelacaoOsDetalhada));
+    shell::registerForm(QStringLiteral("TF_OS_COM"), shell::LaunchStyle::Modal, fromSearch(&openAcompanhamento));
+    shell::registerForm(QStringLiteral("TF_OS_COMI"), shell::LaunchStyle::Modal, fromSearch(&openAcompanhamentoGlobal));
+    shell::registerForm(QStringLiteral("TF_Relentrega"), shell::LaunchStyle::Modal, fromSearch(&openRelacaoEntrega));
+    shell::registerForm(QStringLiteral("TF_OsBS"), shell::LaunchStyle::Modal, [project](QWidget* owner) {
+        const std::optional<ProjectOs> os = project ? project(owner) : std::nullopt;
+        return os && os->db ? openProjeto(*os->db, os->codigo, owner) : int(QDialog::Rejected);
+    });
 }
 
 }  // namespace operations::osside
