@@ -1,0 +1,125 @@
+// The editor as the user meets it: opened from the menu's registry name,
+// "Consultar" through its search, an item altered and saved, a "Mod. C"
+// delivery order marked in the panel and saved, a search that chose nothing.
+#include "OsFixture.h"
+
+#include "operations/OperationsForms.h"
+#include "operations/serviceorders/DeliveryMarks.h"
+#include "operations/serviceorders/U_Consped_rm.h"
+#include "operations/serviceorders/U_Vendas_rm.h"
+#include "ui_U_Consped_rm.h"
+#include "ui_U_Vendas_rm.h"
+
+#include "shell/FormRegistry.h"
+
+using namespace operations::serviceorders;
+
+namespace {
+
+class OsEditorForm : public ostest::OsTest {
+protected:
+    void SetUp() override
+    {
+        OsTest::SetUp();
+        exec("update PARAM set ENTREGA = '2'");
+        insert("FUNCIONARIOS", {{"CODIGO", 1}, {"DTADM", QDate(2020, 1, 1)}, {"NOME", "PEDRO"}, {"SETOR", "1"}});
+        storeOs(40, 1532, 1, {{"AUTORIZA", "1"}, {"LIBERA", "1"}});
+        storeOs(41, 1533, 1, {{"NOMCLI", "BRUNO"}});
+        storeItem(501, 40, "2", 5, {{"LIQUIDACAO", "P"}, {"QTDE_E", 2}, {"DESCRICAO", "CUBA"}});
+        storeItem(502, 40, "2", 1,
+                  {{"DESCRICAO", "VALVULA"}, {"PRECO_UNIT", 10.0}, {"PRECO_VISTA", 10.0}, {"TOTAL_VISTA", 10.0}});
+        form = std::make_unique<TF_Vendas_rm>(nullptr, ctx);
+        form->show();
+    }
+    void TearDown() override
+    {
+        form.reset();
+        OsTest::TearDown();
+    }
+    // "Consultar", the search standing on O.S. `codigo` when it closes.
+    void consult(int codigo)
+    {
+        testsupport::ScriptedModalsGuard forms;
+        forms->expect(QStringLiteral("TF_Consped_rm"), [codigo](QDialog& d) {
+            auto& s = static_cast<TF_Consped_rm&>(d);
+            ASSERT_TRUE(s.search().list().locate(QStringLiteral("CODIGO"), codigo));
+            s.ui->BitBtn1->click();
+        });
+        form->BitBtn5Click();
+    }
+    std::unique_ptr<TF_Vendas_rm> form;
+};
+
+TEST_F(OsEditorForm, TheMenuOpensTheEditorByItsName)
+{
+    operations::registerForms();
+    EXPECT_TRUE(shell::isFormRegistered(QStringLiteral("TF_Vendas_rm")));
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Ordem de Serviço - Mod. B/C"));
+    EXPECT_TRUE(form->ui->RadioButton2->isChecked());
+    EXPECT_EQ(form->ui->cmdNovo->text(), QStringLiteral("Desdobrar"));
+}
+
+TEST_F(OsEditorForm, ConsultAlterAndSave)
+{
+    consult(40);
+    ASSERT_TRUE(form->loaded());
+    EXPECT_EQ(form->ui->Edit1->text(), QStringLiteral("40"));
+    EXPECT_EQ(form->ui->Edit9->text(), QStringLiteral("1532/1"));
+    EXPECT_EQ(form->tMovitemp.recordCount(), 2);
+
+    prompts->expectConfirm(QStringLiteral("Ordem de serviço AUTORIZADA, Deseja alterá-la assim mesmo?"), true);
+    form->BitBtn4Click();
+    ASSERT_EQ(form->state.OSModo, QStringLiteral("2"));
+    ASSERT_TRUE(form->tMovitemp.locate(QStringLiteral("ITEM_IND"), 502));
+    form->BitBtn15Click();
+    form->ui->RealEdit1->setValue(3);
+    form->RealEdit1Exit();
+    EXPECT_DOUBLE_EQ(form->ui->RealEdit7->value(), 30);
+    form->BitBtn13Click();
+    form->BitBtn2Click();
+    EXPECT_DOUBLE_EQ(scalar("select QTDE from MOVENTREGA1 where I_VENDAS = 502").toDouble(), 3);
+    EXPECT_DOUBLE_EQ(scalar("select TOTAL_VISTA from MOVENTREGA1 where I_VENDAS = 502").toDouble(), 30);
+    EXPECT_EQ(form->ui->Edit1->text(), QStringLiteral("40"));
+    EXPECT_FALSE(form->loaded());
+    EXPECT_EQ(form->tMovitemp.recordCount(), 0);
+}
+
+TEST_F(OsEditorForm, ModCDeliveryMarkedInThePanel)
+{
+    consult(40);
+    form->GerarOrdemdeEntrega1Click();
+    ASSERT_TRUE(form->ui->Panel18->isVisibleTo(form.get()));
+    ASSERT_TRUE(form->tMovitemp.locate(QStringLiteral("ITEM_IND"), 501));
+    form->DBGrid6CellClick();
+    EXPECT_DOUBLE_EQ(form->ui->RealEdit4->value(), 3);
+    form->ui->RealEdit4->setValue(4);
+    prompts->expectInformation(kMaiorQueProduzida);
+    form->BitBtn14Click();
+    form->ui->RealEdit4->setValue(3);
+    form->BitBtn14Click();
+    form->BitBtn28Click();
+    form->BitBtn2Click();
+    const int codigo = form->ui->Edit1->text().toInt();
+    EXPECT_EQ(scalar("select ORC_ORIGEM from MOVENTREGA where CODIGO = :c", {{"c", codigo}}).toString(),
+              QStringLiteral("1532/1"));
+    EXPECT_EQ(scalar("select LIQUIDACAO from MOVENTREGA1 where I_VENDAS = 501").toString(), QStringLiteral("E"));
+    EXPECT_EQ(count("MOVENTREGA1", "where N_VENDAS = :c", {{"c", codigo}}), 1);
+}
+
+TEST_F(OsEditorForm, ASearchThatChoseNothingLeavesTheEditorEmpty)
+{
+    consult(40);
+    testsupport::ScriptedModalsGuard forms;
+    forms->expect(QStringLiteral("TF_Consped_rm"), [](QDialog& d) {
+        auto& s = static_cast<TF_Consped_rm&>(d);
+        s.ui->Edit1->setText(QStringLiteral("NINGUEM"));
+        s.Edit1Change();
+        s.close();
+    });
+    form->BitBtn5Click();
+    EXPECT_FALSE(form->loaded());
+    EXPECT_TRUE(form->ui->Edit1->text().isEmpty());
+    EXPECT_FALSE(form->ui->BitBtn4->isEnabled());
+}
+
+}  // namespace
