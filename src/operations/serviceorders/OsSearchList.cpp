@@ -18,6 +18,9 @@ void OsSearchList::apply(const OsSearchQuery& q)
     list_.open();
     if (q.cursorOnLast)
         list_.last();
+    // The items of the row the list stands on; they follow it from here.
+    items_.close();
+    items_.open();
 }
 
 void OsSearchList::rebuild(std::optional<int> codigo)

@@ -5,6 +5,7 @@
 
 #include "operations/OperationsForms.h"
 #include "operations/serviceorders/DeliveryMarks.h"
+#include "operations/serviceorders/OsStatusActions.h"
 #include "operations/serviceorders/U_Consped_rm.h"
 #include "operations/serviceorders/U_Vendas_rm.h"
 #include "ui_U_Consped_rm.h"
@@ -120,6 +121,42 @@ TEST_F(OsEditorForm, ASearchThatChoseNothingLeavesTheEditorEmpty)
     EXPECT_FALSE(form->loaded());
     EXPECT_TRUE(form->ui->Edit1->text().isEmpty());
     EXPECT_FALSE(form->ui->BitBtn4->isEnabled());
+}
+
+}  // namespace
+
+namespace {
+
+class OsSearchForm : public ostest::OsTest {};
+
+TEST_F(OsSearchForm, AStatusActionRebuildsTheSameListOnTheRowActedOnOrTheNext)
+{
+    storeOs(40, 1532, 1);
+    storeOs(41, 1533, 1);
+    storeOs(42, 1534, 1);
+    storeItem(501, 40, "2", 1);
+    TF_Consped_rm s(nullptr, ctx);
+    s.show();
+    ASSERT_EQ(s.search().list().recordCount(), 3);
+    // The delivery date on an O.S. list is refused.
+    prompts->expectInformation(kNaoSeTrataDeEntrega);
+    s.InformaraDatadaEntrega1Click();
+
+    ASSERT_TRUE(s.search().list().locate(QStringLiteral("CODIGO"), 41));
+    s.InformaraDatadeConclusodaOS1Click();
+    s.BitBtn4Click();
+    // Concluded, it leaves "Em Produção": the row after it is current.
+    EXPECT_EQ(s.search().list().recordCount(), 2);
+    EXPECT_EQ(s.search().currentCodigo(), 42);
+
+    s.ui->RadioButton8->setChecked(true);
+    ASSERT_EQ(s.search().currentCodigo(), 41);
+    prompts->expectConfirm(kEstornaConclusao, false);
+    s.InformaraDatadeConclusodaOS1Click();
+    s.BitBtn4Click();
+    EXPECT_EQ(s.search().currentCodigo(), 41);
+    s.close();
+    EXPECT_EQ(s.chosenCodigo(), 41);
 }
 
 }  // namespace
