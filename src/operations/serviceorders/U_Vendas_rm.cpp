@@ -16,6 +16,7 @@
 #include "kit/ui/Guarded.h"
 #include "kit/ui/Modal.h"
 #include "kit/ui/Prompts.h"
+#include "printing/serviceorders/ServiceOrderPrints.h"
 #include "sales/form/ScratchTables.h"
 #include "shell/FormRegistry.h"
 
@@ -134,11 +135,9 @@ void TF_Vendas_rm::buildMenu()
         kit::ui::onTriggered(a, this, handler);
         return a;
     };
-    auto placeholder = [] {
-        kit::ui::prompts().information(QStringLiteral("Função ainda não disponível nesta versão."));
-    };
-    add("Comparativo1", QStringLiteral("Comparativo"), placeholder);
-    add("ControledeQualidade1", QStringLiteral("Controle de Qualidade"), placeholder);
+    add("Comparativo1", QStringLiteral("Comparativo"),
+        [] { kit::ui::prompts().information(QStringLiteral("Função ainda não disponível nesta versão.")); });
+    add("ControledeQualidade1", QStringLiteral("Controle de Qualidade"), [this] { ControledeQualidade1Click(); });
     add("RomaneiodeEntrega1", QStringLiteral("Romaneio de Entrega"), [] {})->setVisible(false);
     add("GerarOrdemdeEntrega1", QStringLiteral("Gerar Ordem de Entrega"), [this] { GerarOrdemdeEntrega1Click(); });
     QAction* lapSep = PopupMenu1.addSeparator();
@@ -147,16 +146,23 @@ void TF_Vendas_rm::buildMenu()
         ui->Memo3->setPlainText(header_ ? header_->lapide : QString());
         ui->Panel4->show();
     });
-    QMenu* labels = PopupMenu1.addMenu(QStringLiteral("Imprimir Etiquetas"));
-    labels->menuAction()->setObjectName(QStringLiteral("ImprimirEtiquetas1"));
-    auto printPlaceholder = [] { shell::openForm(QStringLiteral("TF_Etiquetas_rm")); };
-    for (auto [name, caption] : {std::pair{"ImprimirEtiquetascomLogo1", "Imprimir Etiquetas com Logo"},
-                                 std::pair{"ImprimirEtiquetassemLogo1", "Imprimir Etiquetas sem Logo"}}) {
-        QAction* a = labels->addAction(QString::fromUtf8(caption));
-        a->setObjectName(QString::fromLatin1(name));
-        kit::ui::onTriggered(a, this, printPlaceholder);
-    }
-    add("FormularioparaMedio1", QStringLiteral("Formulario para Medição"), printPlaceholder);
+    add("ImprimirEtiquetas1", QStringLiteral("Imprimir Etiquetas"), [this] {
+        const auto c = printContext();
+        printing::serviceorders::imprimirEtiquetas(c, this);
+    });
+    add("menPopupImpEtiqLogo", QStringLiteral("Imprimir Etiquetas com Logo"), [this] {
+        const auto c = printContext();
+        printing::serviceorders::imprimirEtiquetasLogo(c, true, this);
+    });
+    add("menPopupImpEtiqSemLogo", QStringLiteral("Imprimir Etiquetas sem Logo"), [this] {
+        const auto c = printContext();
+        printing::serviceorders::imprimirEtiquetasLogo(c, false, this);
+    });
+    add("FormularioparaMedio1", QStringLiteral("Formulario para Medição"), [this] {
+        auto c = printContext();
+        printing::serviceorders::formularioParaMedicao(c, this);
+        ui->CheckBox5->setChecked(c.CheckBox5);
+    });
     PopupMenu1.addSeparator();
     add("RetornarOSdeConferida1", QStringLiteral("Retornar O.S. de Conferida para Situação Inícial"),
         [this] { RetornarConferida(); });
@@ -184,6 +190,7 @@ void TF_Vendas_rm::connectAll()
     onClicked(ui->BitBtn2, this, &TF_Vendas_rm::BitBtn2Click);
     onClicked(ui->BitBtn3, this, [this] { close(); });
     onClicked(ui->BitBtn8, this, [this] { shell::openForm(QStringLiteral("TF_OsBS"), this); });
+    onClicked(ui->BitBtn6, this, &TF_Vendas_rm::BitBtn6Click);
     onClicked(ui->BitBtn12, this, &TF_Vendas_rm::BitBtn12Click);
     onClicked(ui->BitBtn20, this, &TF_Vendas_rm::BitBtn20Click);
     onClicked(ui->BitBtn21, this, &TF_Vendas_rm::BitBtn21Click);
@@ -741,6 +748,57 @@ void TF_Vendas_rm::BitBtn27Click()
     for (const QString& l : lines)
         ui->Memo4->appendPlainText(l);
     ui->Panel8->show();
+}
+
+printing::serviceorders::ServiceOrderPrintContext TF_Vendas_rm::printContext() const
+{
+    auto c = printing::serviceorders::ServiceOrderPrintContext::forSession(ctx_.database(), user());
+    if (header_) {
+        c.CODIGO = header_->codigo;
+        c.TIPO = header_->tipo;
+        c.N_VENDA = header_->nVenda;
+    }
+    c.Edit5 = ui->Edit5->text().trimmed();
+    c.Edit9 = ui->Edit9->text();
+    c.Edit2 = ui->Edit2->text();
+    c.MaskEdit1 = ui->MaskEdit1->text();
+    c.DBLookupComboBox1 = ui->DBLookupComboBox1->currentText();
+    c.DBLookupComboBox2 = ui->DBLookupComboBox2->currentText();
+    c.DBLookupComboBox3 = ui->DBLookupComboBox3->currentText();
+    c.Edit10 = ui->Edit10->text();
+    c.Memo2 = ui->Memo2->toPlainText();
+    c.Memo4 = ui->Memo4->toPlainText();
+    c.CheckBox5 = ui->CheckBox5->isChecked();
+    c.CheckBox6 = ui->CheckBox6->isChecked();
+    c.CheckBox9 = ui->CheckBox9->isChecked();
+    c.CheckBox10 = ui->CheckBox10->isChecked();
+    c.CheckBox11 = ui->CheckBox11->isChecked();
+    c.CheckBox13 = ui->CheckBox13->isChecked();
+    c.CheckBox14 = ui->CheckBox14->isChecked();
+    c.CheckBox16 = ui->CheckBox16->isChecked();
+    return c;
+}
+
+void TF_Vendas_rm::BitBtn6Click()
+{
+    // The prints read the scratch rows as stored.
+    if (tMovitemp.isEditing())
+        tMovitemp.post();
+    auto c = printContext();
+    printing::serviceorders::imprimir(c, this);
+    ui->CheckBox5->setChecked(c.CheckBox5);
+}
+
+void TF_Vendas_rm::ControledeQualidade1Click()
+{
+    const QString search = QStringLiteral("TF_Consped_cq");
+    if (shell::isFormRegistered(search)) {
+        tMovitemp.close();
+        clearScratch();
+        ui->Memo2->clear();
+        reopenItems();
+    }
+    shell::openForm(search, this);
 }
 
 void TF_Vendas_rm::done(int r)

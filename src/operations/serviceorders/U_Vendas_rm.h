@@ -13,6 +13,7 @@
 #include "kit/db/DataSetModel.h"
 #include "kit/db/Transaction.h"
 #include "kit/ui/FormGlobal.h"
+#include "printing/serviceorders/ServiceOrderPrints.h"
 #include "registers/RegisterContext.h"
 
 #include <QDialog>
@@ -105,6 +106,10 @@ public:
     void Button1Click();   // stores the tombstone text
     void Button3Click();   // empties it
     void BitBtn27Click();  // client materials
+    void BitBtn6Click();   // "Imprimir"
+    void ControledeQualidade1Click();
+    // What the prints read of the editor.
+    printing::serviceorders::ServiceOrderPrintContext printContext() const;
 
 protected:
     void showEvent(QShowEvent* e) override;
