@@ -2,6 +2,7 @@
 
 #include "operations/serviceorders/OsEditorFacts.h"
 #include "operations/serviceorders/OsStatusActions.h"
+#include "operations/serviceorders/U_Vendas_rm.h"
 #include "ui_U_Consped_rm.h"
 
 #include "kit/db/Query.h"
@@ -411,7 +412,12 @@ void TF_Consped_rm::BitBtn4Click()
     const auto codigo = search_.currentCodigo();
     if (!codigo || !ui->MaskEdit4->date().isValid())
         return;
-    OsStatusActions(ctx_.database()).conclude(*codigo, ui->MaskEdit4->date());
+    const StatusActionResult r = OsStatusActions(ctx_.database()).conclude(*codigo, ui->MaskEdit4->date());
+    // Items concluded or reopened: the editor prepares no delivery order
+    // from what it holds.
+    if (r.itemsChanged > 0 && F_Vendas_rm)
+        if (QAction* a = F_Vendas_rm->item(QStringLiteral("GerarOrdemdeEntrega1")))
+            a->setEnabled(false);
     search_.rebuild(codigo);
     ui->Panel4->hide();
 }

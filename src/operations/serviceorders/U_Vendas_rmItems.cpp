@@ -391,6 +391,9 @@ void TF_Vendas_rm::BitBtn13Click()
             linha = q.field(2).asString().trimmed();
         }
     }
+    // Nothing chosen in the picker: nothing to confirm.
+    if (!altering && codigo.isEmpty())
+        return;
     state.SeqItem += 1;
     if (altering)
         tMovitemp.edit();
