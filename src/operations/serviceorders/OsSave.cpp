@@ -277,6 +277,11 @@ OsSaveResult OsSave::save(const OsSaveInput& in)
                 written << r;
             }
         }
+        // A delivery order carrying nothing is not made.
+        if (written.isEmpty()) {
+            prompts.information(kNadaGravar);
+            return {};
+        }
         // What the delivery carries is added to its source items once; an
         // installation order delivers nothing.
         if (!installation)

@@ -93,8 +93,15 @@ WorkflowOutcome OsWorkflow::authorise(int codigo, const QDate& today, int user)
     if (!p.confirm(kConfirmaAutorizacao))
         return WorkflowOutcome::Declined;
     Transaction tr(ctx_.database());
-    kit::db::execute(tr, QStringLiteral("update MOVENTREGA set AUTORIZA = '1', DTAUTORIZA = :d where CODIGO = :c"),
-                     {{QStringLiteral("d"), today}, {QStringLiteral("c"), codigo}});
+    // Authorised once: a second seat's authorisation lowers no stock again.
+    if (kit::db::execute(tr,
+                         QStringLiteral("update MOVENTREGA set AUTORIZA = '1', DTAUTORIZA = :d "
+                                        "where CODIGO = :c and AUTORIZA is distinct from '1'"),
+                         {{QStringLiteral("d"), today}, {QStringLiteral("c"), codigo}}) == 0) {
+        tr.rollback();
+        p.information(kPedidoAutorizado);
+        return WorkflowOutcome::Refused;
+    }
     if (ctx_.controle1On(11))
         lowerStock(tr, user, ctx_.controleOn(49));
     tr.commit();

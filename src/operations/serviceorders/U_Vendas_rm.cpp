@@ -61,9 +61,9 @@ bool OsEditorParams::on1(int p) const
 TF_Vendas_rm::TF_Vendas_rm(QWidget* parent, const registers::Context& ctx)
     : QDialog(parent),
       ui(std::make_unique<Ui::TF_Vendas_rm>()),
+      Transtemp(ctx.database()),
       tMovitemp(Transtemp),
       ctx_(ctx),
-      Transtemp(ctx.database()),
       itemModel_(&tMovitemp),
       deliveryModel_(&tMovitemp),
       itemLine_(std::make_unique<OsItemLine>(*this))

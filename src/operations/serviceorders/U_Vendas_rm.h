@@ -63,7 +63,8 @@ public:
     const OsEditorParams& params() const { return params_; }
     // The loaded document (none while the editor is empty).
     const std::optional<OsHeader>& loaded() const { return header_; }
-    // The user's scratch items (X_MOVITEMP).
+    // The user's scratch items (X_MOVITEMP) and their transaction.
+    kit::db::Transaction Transtemp;
     kit::db::DataSet tMovitemp;
     QAction* item(const QString& name) const;
 
@@ -137,7 +138,6 @@ private:
 
     registers::Context ctx_;
     OsEditorParams params_;
-    kit::db::Transaction Transtemp;
     kit::db::DataSetModel itemModel_, deliveryModel_;
     std::optional<OsHeader> header_;
     QVariant productCode_;  // the product the picker chose

@@ -165,6 +165,15 @@ TEST_F(OsSaveTest, AFailureAtTheLastItemLeavesEveryTableAsItWas)
     EXPECT_EQ(count("X_MOVITEMP", "where USUARIO = 7"), 4);
 }
 
+TEST_F(OsSaveTest, AModCDeliveryWithNothingMarkedIsNotMade)
+{
+    storeOrder();
+    prompts->expectInformation(kNadaGravar);
+    EXPECT_FALSE(OsSave(db()).save(input(OsSaveMode::NewDelivery, true)).saved);
+    EXPECT_EQ(count("MOVENTREGA"), 2);
+    EXPECT_EQ(count("X_MOVITEMP", "where USUARIO = 7"), 3);
+}
+
 TEST_F(OsSaveTest, NothingToSaveAndAClientCodeThatIsNoNumber)
 {
     storeOs(40, 1532, 1);

@@ -55,6 +55,9 @@ TEST_P(OsAuthorisationStock, LowersEachKindOnce)
     scratch(6, {{"COD_PRODUTO", "777"}, {"QTDE", 5}});
     authorise();
     EXPECT_EQ(scalar("select AUTORIZA from MOVENTREGA where CODIGO = 40").toString(), QStringLiteral("1"));
+    // Authorised again from another seat's stale screen: no second lowering.
+    prompts->expectConfirm(kConfirmaAutorizacao, true).expectInformation(kPedidoAutorizado);
+    EXPECT_EQ(OsWorkflow(ctx).authorise(40, QDate(2025, 3, 10), kUser), WorkflowOutcome::Refused);
     EXPECT_NEAR(stock(10), c.raw, 1e-9);
     EXPECT_NEAR(stock(20), c.resale, 1e-9);
     EXPECT_DOUBLE_EQ(stock(30), 0);
