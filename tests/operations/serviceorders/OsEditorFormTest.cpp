@@ -11,7 +11,11 @@
 #include "ui_U_Consped_rm.h"
 #include "ui_U_Vendas_rm.h"
 
+#include "sales/SalesForms.h"
+#include "sales/pickers/ItemLine.h"
 #include "shell/FormRegistry.h"
+
+#include "kit/ui/FormLaunch.h"
 
 using namespace operations::serviceorders;
 
@@ -157,6 +161,74 @@ TEST_F(OsSearchForm, AStatusActionRebuildsTheSameListOnTheRowActedOnOrTheNext)
     EXPECT_EQ(s.search().currentCodigo(), 41);
     s.close();
     EXPECT_EQ(s.chosenCodigo(), 41);
+}
+
+}  // namespace
+
+namespace {
+
+// "Incluir" through the product picker (a stand-in that writes what the
+// picker writes), confirmed and saved: the added item carries "99999" and
+// its product's code, sits after the row the grid stood on, and is priced by
+// its own values.
+class OsEditorInclusion : public OsEditorForm {
+protected:
+    void SetUp() override
+    {
+        OsEditorForm::SetUp();
+        hadPicker_ = shell::isFormRegistered(QStringLiteral("TF_Pespro"));
+        shell::registerForm(QStringLiteral("TF_Pespro"), shell::LaunchStyle::Modal, [](QWidget* owner) {
+            auto d = std::make_unique<QDialog>(owner);
+            d->setObjectName(QStringLiteral("TF_Pespro"));
+            return kit::ui::execAndRelease(std::move(d));
+        });
+        insert("PRODUTOS", {{"CODIGO", 30}, {"LINHA", "3"}, {"DESCRICAO", "FURO"}, {"C_FABRICANTE", "F30"}});
+    }
+    void TearDown() override
+    {
+        shell::unregisterForm(QStringLiteral("TF_Pespro"));
+        if (hadPicker_)
+            sales::registerForms();
+        OsEditorForm::TearDown();
+    }
+    bool hadPicker_ = false;
+};
+
+TEST_F(OsEditorInclusion, AnAddedItemIsStoredWithThePrefixAndItsOwnPrice)
+{
+    ctx.controle = switchesOn({36}, 50);
+    exec("update PARAM set CONTROLE = :c", {{"c", ctx.controle}});
+    consult(40);
+    prompts->expectConfirm(QStringLiteral("Ordem de serviço AUTORIZADA, Deseja alterá-la assim mesmo?"), true);
+    form->BitBtn4Click();
+    ASSERT_TRUE(form->tMovitemp.locate(QStringLiteral("ITEM_IND"), 501));
+    const int cod2 = form->tMovitemp.field(QStringLiteral("COD2")).asInt();
+    testsupport::ScriptedModalsGuard forms;
+    forms->expect(QStringLiteral("TF_Pespro"), [](QDialog& d) {
+        sales::pickers::ItemLineFill f;
+        f.hasItem = true;
+        f.productCode = 30;
+        f.description = QStringLiteral("FURO");
+        f.unit = QStringLiteral("UN");
+        f.unitPrice = kit::text::Money(12);
+        f.groupCodeText = QStringLiteral("1");
+        sales::pickers::openerFor(QStringLiteral("3"))->fill(f);
+        d.accept();
+    });
+    form->cmdIncluirClick();
+    EXPECT_EQ(form->ui->Edit3->text(), QStringLiteral("FURO"));
+    form->ui->Edit15->setText(QStringLiteral("COZINHA"));
+    form->ui->RealEdit1->setValue(2);
+    form->RealEdit1Exit();
+    EXPECT_DOUBLE_EQ(form->ui->RealEdit7->value(), 24);
+    form->BitBtn13Click();
+    EXPECT_EQ(form->tMovitemp.field(QStringLiteral("COD_PRODUTO")).asString(), QStringLiteral("9999930"));
+    EXPECT_EQ(form->tMovitemp.field(QStringLiteral("COD2")).asInt(), cod2 + 1);
+    form->BitBtn2Click();
+    EXPECT_EQ(count("MOVENTREGA1",
+                    "where N_VENDAS = 40 and COD_PRODUTO = '9999930' and TOTAL_VISTA = 24 "
+                    "and N_FABRICANTE = 'F30' and TIPO_ITEM = '3'"),
+              1);
 }
 
 }  // namespace
