@@ -1,7 +1,21 @@
 #include "operations/OperationsForms.h"
 
+#include "operations/production/U_Npcp.h"
+#include "operations/production/U_PCP_Inicio.h"
+#include "operations/production/U_PCP_Rela.h"
+#include "operations/production/untRelResumoPCP.h"
+
+#include "shell/FormRegistry.h"
+
 namespace operations {
 
-void registerProductionForms() {}
+void registerProductionForms()
+{
+    using namespace production;
+    shell::registerModal<TF_PCP_Inicio>(QStringLiteral("TF_PCP_Inicio"));
+    shell::registerModal<TF_PCP_Rela>(QStringLiteral("TF_PCP_Rela"));
+    shell::registerNewer<TfrmRelResumoPCP>(QStringLiteral("frmRelResumoPCP"));
+    shell::registerModal<TF_Npcp>(QStringLiteral("TF_Npcp"));
+}
 
 }  // namespace operations
