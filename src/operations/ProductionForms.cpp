@@ -1,5 +1,7 @@
 #include "operations/OperationsForms.h"
 
+#include "operations/production/U_Comprodu.h"
+#include "operations/production/U_Excluped_rm.h"
 #include "operations/production/U_Npcp.h"
 #include "operations/production/U_PCP_Inicio.h"
 #include "operations/production/U_PCP_Rela.h"
@@ -16,6 +18,8 @@ void registerProductionForms()
     shell::registerModal<TF_PCP_Rela>(QStringLiteral("TF_PCP_Rela"));
     shell::registerNewer<TfrmRelResumoPCP>(QStringLiteral("frmRelResumoPCP"));
     shell::registerModal<TF_Npcp>(QStringLiteral("TF_Npcp"));
+    shell::registerModal<TF_Comprodu>(QStringLiteral("TF_Comprodu"));
+    shell::registerModal<TF_Excluped_rm>(QStringLiteral("TF_Excluped_rm"));
 }
 
 }  // namespace operations

@@ -54,10 +54,11 @@ QVector<QVariantMap> controlRows(kit::db::Transaction& tr, ControlList which, QD
     const QVariantMap p{{QStringLiteral("de"), from}, {QStringLiteral("ate"), to}};
     switch (which) {
     case ControlList::NotGenerated:
-        return queryRows(tr,
-                         QStringLiteral("select * from MOVENTREGA where TIPO = '1' and DATA between :de and :ate "
-                                        "and PCP is null order by DATA"),
-                         p);
+        return queryRows(
+            tr,
+            QStringLiteral("select * from MOVENTREGA where TIPO = '1' and cast(DATA as date) between :de and :ate "
+                           "and PCP is null order by DATA"),
+            p);
     case ControlList::Generated:
         return queryRows(tr, QStringLiteral("select * from PCP where DATA between :de and :ate order by DATA"), p);
     case ControlList::Postings: break;

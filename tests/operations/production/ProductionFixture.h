@@ -82,8 +82,10 @@ protected:
     }
     void employee(int codigo, const QString& nome, const QString& setor = QStringLiteral("2"))
     {
-        insert(QStringLiteral("FUNCIONARIOS"),
-               {{QStringLiteral("CODIGO"), codigo}, {QStringLiteral("NOME"), nome}, {QStringLiteral("SETOR"), setor}});
+        insert(QStringLiteral("FUNCIONARIOS"), {{QStringLiteral("CODIGO"), codigo},
+                                                {QStringLiteral("NOME"), nome},
+                                                {QStringLiteral("SETOR"), setor},
+                                                {QStringLiteral("DTADM"), QDate(2020, 1, 2)}});
     }
 
     registers::Context ctx;
