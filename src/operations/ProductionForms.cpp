@@ -5,6 +5,7 @@
 #include "operations/production/U_Npcp.h"
 #include "operations/production/U_PCP_Inicio.h"
 #include "operations/production/U_PCP_Rela.h"
+#include "operations/production/U_Producao.h"
 #include "operations/production/untRelResumoPCP.h"
 
 #include "shell/FormRegistry.h"
@@ -20,6 +21,8 @@ void registerProductionForms()
     shell::registerModal<TF_Npcp>(QStringLiteral("TF_Npcp"));
     shell::registerModal<TF_Comprodu>(QStringLiteral("TF_Comprodu"));
     shell::registerModal<TF_Excluped_rm>(QStringLiteral("TF_Excluped_rm"));
+    // Also opened by the consultation window's context menu, by this name.
+    shell::registerModal<TF_Producao>(QStringLiteral("TF_Producao"));
 }
 
 }  // namespace operations

@@ -88,6 +88,61 @@ protected:
                                                 {QStringLiteral("DTADM"), QDate(2020, 1, 2)}});
     }
 
+    // A sold order (MOVIMENTO, TIPO "2").
+    void order(int codigo, QDate data, const QString& nomcli, double valor = 0, double desconto = 0)
+    {
+        insert(QStringLiteral("MOVIMENTO"), {{QStringLiteral("CODIGO"), codigo},
+                                             {QStringLiteral("TIPO"), QStringLiteral("2")},
+                                             {QStringLiteral("DATA"), QDateTime(data, QTime(9, 0))},
+                                             {QStringLiteral("NOMCLI"), nomcli},
+                                             {QStringLiteral("VALOR"), valor},
+                                             {QStringLiteral("DESCONTO"), desconto}});
+    }
+    struct Sold {
+        int key;
+        int order;
+        QString kind;
+        QString code;
+        double qtde = 1;
+        double m2 = 0;
+        double total = 0;
+        QVariant os = {};
+        QDate data = QDate(2024, 3, 5);
+        QString descricao = QStringLiteral("ITEM");
+    };
+    void sold(const Sold& s)
+    {
+        insert(QStringLiteral("MOVIMENTO1"), {{QStringLiteral("I_VENDAS"), s.key},
+                                              {QStringLiteral("N_VENDAS"), s.order},
+                                              {QStringLiteral("TIPO"), QStringLiteral("2")},
+                                              {QStringLiteral("TIPO_ITEM"), s.kind},
+                                              {QStringLiteral("COD_PRODUTO"), s.code},
+                                              {QStringLiteral("DESCRICAO"), s.descricao},
+                                              {QStringLiteral("UM"), QStringLiteral("M2")},
+                                              {QStringLiteral("QTDE"), s.qtde},
+                                              {QStringLiteral("QTDE_M2"), s.m2},
+                                              {QStringLiteral("TOTAL_VISTA"), s.total},
+                                              {QStringLiteral("OS"), s.os},
+                                              {QStringLiteral("DATA"), QDateTime(s.data, QTime(10, 0))}});
+    }
+    // The user's lines in the order written: (PEDIDO, CLIENTE, DESCRI, QTDE, VALOR_U, VALOR_T) as text.
+    QStringList lines(int user = 7, bool synthetic = false)
+    {
+        kit::db::Transaction tr(db());
+        kit::db::Query q(tr, QStringLiteral("select * from X_PRODUCAO where USUARIO = :u %1 order by CODIGO")
+                                 .arg(synthetic ? QStringLiteral("and PEDIDO is not null") : QString()));
+        q.bind(QStringLiteral("u"), user);
+        QStringList out;
+        auto t = [&](const char* f) {
+            const kit::db::Field v = q.field(QLatin1String(f));
+            return v.isNull() ? QStringLiteral("-") : v.asString();
+        };
+        for (q.open(); !q.eof(); q.next())
+            out << QStringList{t("PEDIDO"), t("CLIENTE"), t("DESCRI"), t("QTDE"), t("VALOR_U"), t("VALOR_T")}.join(
+                u'|');
+        return out;
+    }
+
     registers::Context ctx;
     testsupport::ScriptedPromptsGuard prompts;
     testsupport::ScriptedModalsGuard forms;
