@@ -5,6 +5,7 @@
 #include "operations/production/U_Npcp.h"
 #include "operations/production/U_PCP_Inicio.h"
 #include "operations/production/U_PCP_Rela.h"
+#include "operations/production/U_Produca.h"
 #include "operations/production/U_Producao.h"
 #include "operations/production/untRelResumoPCP.h"
 
@@ -23,6 +24,7 @@ void registerProductionForms()
     shell::registerModal<TF_Excluped_rm>(QStringLiteral("TF_Excluped_rm"));
     // Also opened by the consultation window's context menu, by this name.
     shell::registerModal<TF_Producao>(QStringLiteral("TF_Producao"));
+    shell::registerModal<TF_Produca>(QStringLiteral("TF_Produca"));
 }
 
 }  // namespace operations
