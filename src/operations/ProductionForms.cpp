@@ -2,6 +2,7 @@
 
 #include "operations/production/U_Comprodu.h"
 #include "operations/production/U_Excluped_rm.h"
+#include "operations/production/U_Marcos.h"
 #include "operations/production/U_Npcp.h"
 #include "operations/production/U_PCP_Inicio.h"
 #include "operations/production/U_PCP_Rela.h"
@@ -25,6 +26,7 @@ void registerProductionForms()
     // Also opened by the consultation window's context menu, by this name.
     shell::registerModal<TF_Producao>(QStringLiteral("TF_Producao"));
     shell::registerModal<TF_Produca>(QStringLiteral("TF_Produca"));
+    shell::registerModal<TF_Marcos>(QStringLiteral("TF_Marcos"));
 }
 
 }  // namespace operations
