@@ -128,34 +128,6 @@ bool SalesProductionList::process(const SalesListOptions& o)
     sql += o.perProduct ? QStringLiteral(" order by i.TIPO_ITEM, i.COD_PRODUTO, i.I_VENDAS")
                         : QStringLiteral(" order by i.DATA, i.N_VENDAS, i.TIPO_ITEM, i.I_VENDAS");
 
-    QVector<SoldItem> items;
-    {
-        Query q(tr, sql);
-        q.bindAll(p);
-        for (q.open(); !q.eof(); q.next()) {
-            SoldItem it;
-            it.order = q.field(QStringLiteral("N_VENDAS")).asInt();
-            const QString tipo = q.field(QStringLiteral("TIPO_ITEM")).asString();
-            it.kind = kindIndex(tipo);
-            it.codigo = q.field(QStringLiteral("COD_PRODUTO")).asString();
-            it.descricao = q.field(QStringLiteral("DESCRICAO")).asString();
-            it.um = q.field(QStringLiteral("UM")).asString();
-            it.quantity = it.kind == 0 ? q.field(QStringLiteral("QTDE_M2")).asDouble()
-                                       : q.field(QStringLiteral("QTDE")).asDouble();
-            it.value = q.field(QStringLiteral("TOTAL_VISTA")).asDouble();
-            it.os = q.field(QStringLiteral("OS")).asString().trimmed();
-            it.hasHeader = !q.field(QStringLiteral("M_CODIGO")).isNull();
-            it.headerDate = q.field(QStringLiteral("M_DATA")).asDateTime();
-            it.nomcli = q.field(QStringLiteral("M_NOMCLI")).asString();
-            items.push_back(it);
-        }
-    }
-    if (items.isEmpty()) {
-        tr.commit();
-        kit::ui::prompts().information(QStringLiteral("Dados não encontrados"));
-        return false;
-    }
-
     auto addTotals = [&](const SoldItem& it) {
         (it.kind == 0 ? totals_.qtdeM2 : totals_.qtdeOutros).add(it.quantity);
         totals_.valorTotal.add(it.value);
@@ -177,7 +149,8 @@ bool SalesProductionList::process(const SalesListOptions& o)
         l.cliente = headerText(it);
         out.write(l);
     };
-    auto kindSubtotals = [&](const OrderKinds& k) {
+    OrderKinds k;
+    auto kindSubtotals = [&] {
         for (int i = 0; i < 4; ++i)
             if (k.qtde[i].value() > 0)
                 out.write({.pedido = 0,
@@ -188,146 +161,164 @@ bool SalesProductionList::process(const SalesListOptions& o)
     };
     // Per order: whether any of its items (any date) are marked "G" and any
     // unmarked, and its pending value per kind.
+    struct OrderState {
+        bool anyGenerated = false, anyUnsent = false;
+        std::array<Money, 4> pending{};
+    };
+    Query stateQuery(tr, QStringLiteral("select TIPO_ITEM, OS, TOTAL_VISTA from MOVIMENTO1 where N_VENDAS = :n"));
     auto orderState = [&](int order) {
-        struct State {
-            bool anyGenerated = false, anyUnsent = false;
-            std::array<Money, 4> pending{};
-        } s;
-        Query q(tr, QStringLiteral("select TIPO_ITEM, OS, TOTAL_VISTA from MOVIMENTO1 where N_VENDAS = :n"));
-        q.bind(QStringLiteral("n"), order);
-        for (q.open(); !q.eof(); q.next()) {
-            const QString os = q.field(QStringLiteral("OS")).asString().trimmed();
-            const bool unsent = q.field(QStringLiteral("OS")).isNull();
-            s.anyGenerated = s.anyGenerated || os == QLatin1String("G");
+        OrderState s;
+        stateQuery.bind(QStringLiteral("n"), order);
+        for (stateQuery.open(); !stateQuery.eof(); stateQuery.next()) {
+            const bool unsent = stateQuery.field(QStringLiteral("OS")).isNull();
+            s.anyGenerated =
+                s.anyGenerated || stateQuery.field(QStringLiteral("OS")).asString().trimmed() == QLatin1String("G");
             s.anyUnsent = s.anyUnsent || unsent;
-            const int k = kindIndex(q.field(QStringLiteral("TIPO_ITEM")).asString());
-            if (unsent && k >= 0)
-                s.pending[k] += q.field(QStringLiteral("TOTAL_VISTA")).money();
+            const int kind = kindIndex(stateQuery.field(QStringLiteral("TIPO_ITEM")).asString());
+            if (unsent && kind >= 0)
+                s.pending[kind] += stateQuery.field(QStringLiteral("TOTAL_VISTA")).money();
         }
+        stateQuery.close();
         return s;
     };
 
-    try {
-        OrderKinds k;
-        if (o.perProduct) {
-            std::optional<ProductionLine> current;
-            QString currentCode;
-            Query desc(tr, QStringLiteral("select DESCRICAO from PRODUTOS where CODIGO = :c"));
-            TwoDecimals qtde;
-            for (const SoldItem& it : items) {
-                if (!current || it.codigo != currentCode) {
-                    if (current)
-                        out.write(*current);
-                    current = ProductionLine{};
-                    currentCode = it.codigo;
-                    current->codpro = productCode(it.codigo);
-                    current->descri = it.descricao;
-                    if (current->codpro) {
-                        desc.bind(QStringLiteral("c"), *current->codpro);
-                        desc.open();
-                        if (!desc.eof())
-                            current->descri = desc.field(QStringLiteral("DESCRICAO")).asString();
-                        desc.close();
-                    }
-                    current->un = it.um;
-                    current->qtde = 0.0;
-                    current->valorT = 0.0;
-                    current->pedido = it.kind + 1;
-                }
-                current->qtde = *current->qtde + it.quantity;
-                current->valorT = *current->valorT + it.value;
-                current->gerado = it.os;
+    // The lines of one order's selected items, by the mode.
+    auto perOrder = [&](const QVector<SoldItem>& group) {
+        const SoldItem& first = group.front();
+        k.reset();
+        if (partial) {
+            const OrderState state = orderState(first.order);
+            if (!(state.anyGenerated && state.anyUnsent))
+                return;
+            headerLine(first);
+            for (const SoldItem& it : group) {
+                if (!it.os.isEmpty())
+                    continue;
+                itemLine(it, false);
                 addTotals(it);
-            }
-            if (current)
-                out.write(*current);
-            view_ = LineView::ByProduct;
-        } else if (partial) {
-            for (int i = 0; i < items.size();) {
-                const int order = items[i].order;
-                int end = i;
-                while (end < items.size() && items[end].order == order)
-                    ++end;
-                const auto state = orderState(order);
-                if (state.anyGenerated && state.anyUnsent) {
-                    headerLine(items[i]);
-                    k.reset();
-                    for (int j = i; j < end; ++j) {
-                        const SoldItem& it = items[j];
-                        if (!it.os.isEmpty())
-                            continue;
-                        itemLine(it, false);
-                        addTotals(it);
-                        if (it.kind >= 0) {
-                            k.qtde[it.kind].add(it.quantity);
-                            k.sent[it.kind].add(it.value);
-                        }
-                    }
-                    kindSubtotals(k);
-                }
-                i = end;
-            }
-        } else if (o.sentSplit) {
-            for (int i = 0; i < items.size();) {
-                const int order = items[i].order;
-                int end = i;
-                while (end < items.size() && items[end].order == order)
-                    ++end;
-                if (!o.onlyPending && items[i].hasHeader)
-                    headerLine(items[i]);
-                k.reset();
-                for (int j = i; j < end; ++j) {
-                    const SoldItem& it = items[j];
-                    totals_.valorTotal.add(it.value);
-                    if (it.kind < 0)
-                        continue;
+                if (it.kind >= 0) {
                     k.qtde[it.kind].add(it.quantity);
-                    (it.os == QLatin1String("G") ? k.sent : k.notSent)[it.kind].add(it.value);
+                    k.sent[it.kind].add(it.value);
                 }
-                std::array<Money, 4> pending{};
-                if (o.onlyPending) {
-                    pending = orderState(order).pending;
-                    bool any = false;
-                    for (const Money& m : pending)
-                        any = any || m > Money{};
-                    if (any && items[i].hasHeader)
-                        headerLine(items[i]);
-                }
-                for (int n = 0; n < 4; ++n) {
-                    if (!(k.qtde[n].value() > 0 || k.notSent[n].value() > 0))
-                        continue;
-                    ProductionLine l;
-                    l.descri = kKindLabels[n];
-                    l.qtde = k.qtde[n].value();
-                    l.valorU = k.notSent[n].value();
-                    l.valorT = k.sent[n].value();
-                    if (!o.onlyPending || k.notSent[n].value() > 0)
-                        l.pedido = 0;
-                    out.write(l);
-                }
-                i = end;
+            }
+            kindSubtotals();
+        } else if (o.sentSplit) {
+            if (!o.onlyPending && first.hasHeader)
+                headerLine(first);
+            for (const SoldItem& it : group) {
+                totals_.valorTotal.add(it.value);
+                if (it.kind < 0)
+                    continue;
+                k.qtde[it.kind].add(it.quantity);
+                (it.os == QLatin1String("G") ? k.sent : k.notSent)[it.kind].add(it.value);
+            }
+            if (o.onlyPending) {
+                bool any = false;
+                for (const Money& m : orderState(first.order).pending)
+                    any = any || m > Money{};
+                if (any && first.hasHeader)
+                    headerLine(first);
+            }
+            for (int n = 0; n < 4; ++n) {
+                if (!(k.qtde[n].value() > 0 || k.notSent[n].value() > 0))
+                    continue;
+                ProductionLine l;
+                l.descri = kKindLabels[n];
+                l.qtde = k.qtde[n].value();
+                l.valorU = k.notSent[n].value();
+                l.valorT = k.sent[n].value();
+                // With "Somente Pendentes" a kind with nothing pending
+                // stays out of the synthetic view.
+                if (!o.onlyPending || k.notSent[n].value() > 0)
+                    l.pedido = 0;
+                out.write(l);
             }
         } else {
-            for (int i = 0; i < items.size();) {
-                const int order = items[i].order;
-                int end = i;
-                while (end < items.size() && items[end].order == order)
-                    ++end;
-                if (items[i].hasHeader)
-                    headerLine(items[i]);
-                k.reset();
-                for (int j = i; j < end; ++j) {
-                    const SoldItem& it = items[j];
-                    itemLine(it, true);
-                    addTotals(it);
-                    if (it.kind >= 0) {
-                        k.qtde[it.kind].add(it.quantity);
-                        k.sent[it.kind].add(it.value);
-                    }
+            if (first.hasHeader)
+                headerLine(first);
+            for (const SoldItem& it : group) {
+                itemLine(it, true);
+                addTotals(it);
+                if (it.kind >= 0) {
+                    k.qtde[it.kind].add(it.quantity);
+                    k.sent[it.kind].add(it.value);
                 }
-                kindSubtotals(k);
-                i = end;
             }
+            kindSubtotals();
+        }
+    };
+
+    // Product totals: the selection comes by kind and product code.
+    std::optional<ProductionLine> product;
+    QString productKey;
+    Query desc(tr, QStringLiteral("select DESCRICAO from PRODUTOS where CODIGO = :c"));
+    auto perProduct = [&](const SoldItem& it) {
+        if (!product || it.codigo != productKey) {
+            if (product)
+                out.write(*product);
+            product = ProductionLine{};
+            productKey = it.codigo;
+            product->codpro = productCode(it.codigo);
+            product->descri = it.descricao;
+            if (product->codpro) {
+                desc.bind(QStringLiteral("c"), *product->codpro);
+                desc.open();
+                if (!desc.eof())
+                    product->descri = desc.field(QStringLiteral("DESCRICAO")).asString();
+                desc.close();
+            }
+            product->un = it.um;
+            product->qtde = 0.0;
+            product->valorT = 0.0;
+            product->pedido = it.kind + 1;
+        }
+        product->qtde = *product->qtde + it.quantity;
+        product->valorT = *product->valorT + it.value;
+        product->gerado = it.os;
+        addTotals(it);
+    };
+
+    int selected = 0;
+    try {
+        Query q(tr, sql);
+        q.bindAll(p);
+        QVector<SoldItem> group;
+        group.reserve(64);
+        for (q.open(); !q.eof(); q.next()) {
+            SoldItem it;
+            it.order = q.field(QStringLiteral("N_VENDAS")).asInt();
+            it.kind = kindIndex(q.field(QStringLiteral("TIPO_ITEM")).asString());
+            it.codigo = q.field(QStringLiteral("COD_PRODUTO")).asString();
+            it.descricao = q.field(QStringLiteral("DESCRICAO")).asString();
+            it.um = q.field(QStringLiteral("UM")).asString();
+            it.quantity = it.kind == 0 ? q.field(QStringLiteral("QTDE_M2")).asDouble()
+                                       : q.field(QStringLiteral("QTDE")).asDouble();
+            it.value = q.field(QStringLiteral("TOTAL_VISTA")).asDouble();
+            it.os = q.field(QStringLiteral("OS")).asString().trimmed();
+            it.hasHeader = !q.field(QStringLiteral("M_CODIGO")).isNull();
+            it.headerDate = q.field(QStringLiteral("M_DATA")).asDateTime();
+            it.nomcli = q.field(QStringLiteral("M_NOMCLI")).asString();
+            ++selected;
+            if (o.perProduct) {
+                perProduct(it);
+                continue;
+            }
+            // The order changes when the next item has another N_VENDAS.
+            if (!group.isEmpty() && group.front().order != it.order) {
+                perOrder(group);
+                group.clear();
+            }
+            group.push_back(std::move(it));
+        }
+        if (!group.isEmpty())
+            perOrder(group);
+        if (product)
+            out.write(*product);
+        if (selected == 0) {
+            tr.commit();
+            totals_ = {};
+            kit::ui::prompts().information(QStringLiteral("Dados não encontrados"));
+            return false;
         }
         tr.commit();
     } catch (const kit::db::DbError& e) {
@@ -336,6 +327,8 @@ bool SalesProductionList::process(const SalesListOptions& o)
         kit::ui::prompts().errorWithDetail(QStringLiteral("Houve erro na gravação!"), e.detail());
         return false;
     }
+    if (o.perProduct)
+        view_ = LineView::ByProduct;
     return true;
 }
 

@@ -69,35 +69,23 @@ const QStringList kCopiedColumns = {
 
 // Step 1's passes: which rows cause a copy and which header date it takes.
 struct CopyPass {
-    QString sql;         // rows of headers (e.*) with the causing item's I_DT_CONCLUSAO
+    QString sql;         // header CODIGO with the causing item's I_DT_CONCLUSAO
     QString dateColumn;  // header column that dates the copy
 };
 
-QString headerColumns()
-{
-    QStringList c;
-    for (const QString& col : kCopiedColumns)
-        c << QStringLiteral("e.") + col;
-    c << QStringLiteral("e.DATA") << QStringLiteral("e.DT_CONCLUSAO") << QStringLiteral("e.VALOR");
-    return c.join(QStringLiteral(", "));
-}
-
 QList<CopyPass> passesOf(Option option)
 {
-    const QString cols = headerColumns();
+    // Items name their header by N_VENDAS; the header itself is read by the
+    // copy, on the server.
     const QString byItem = QStringLiteral(
-                               "select %1, i.DT_CONCLUSAO as I_DT_CONCLUSAO from MOVENTREGA1 i "
-                               "join MOVENTREGA e on e.CODIGO = i.N_VENDAS where %2 "
-                               "order by i.N_VENDAS, i.DATA, i.I_VENDAS")
-                               .arg(cols);
+        "select i.N_VENDAS as CODIGO, i.DT_CONCLUSAO as I_DT_CONCLUSAO from MOVENTREGA1 i where %1 "
+        "order by i.N_VENDAS, i.DATA, i.I_VENDAS");
     // A delivery order copied by its header takes the conclusion date of its
     // first item by date.
     const QString byHeader = QStringLiteral(
-                                 "select %1, (select first 1 f.DT_CONCLUSAO from MOVENTREGA1 f where f.N_VENDAS = "
-                                 "e.CODIGO order by f.DATA, f.I_VENDAS) as I_DT_CONCLUSAO from MOVENTREGA e where %2 "
-                                 "and exists (select 1 from MOVENTREGA1 x where x.N_VENDAS = e.CODIGO) "
-                                 "order by e.CODIGO")
-                                 .arg(cols);
+        "select e.CODIGO, (select first 1 f.DT_CONCLUSAO from MOVENTREGA1 f where f.N_VENDAS = e.CODIGO order by "
+        "f.DATA, f.I_VENDAS) as I_DT_CONCLUSAO from MOVENTREGA e where %1 and exists (select 1 from MOVENTREGA1 x "
+        "where x.N_VENDAS = e.CODIGO) order by e.CODIGO");
     const CopyPass notProduced{
         byItem.arg(QStringLiteral("i.TIPO = '1' and i.DATA >= :de and i.DATA < :ate and i.DT_CONCLUSAO is null")),
         QStringLiteral("DATA")};
@@ -123,28 +111,21 @@ QList<CopyPass> passesOf(Option option)
              QStringLiteral("DT_ENTREGA")}};
 }
 
-// Step 2: the copies an option keeps.
+// Step 2: the copies an option keeps (the copies are "x").
 QString keptCondition(Option option)
 {
     switch (option) {
     case Option::NotProduced:
-        return QStringLiteral("TIPO = '1' and DATA >= :de and DATA < :ate and DT_CONCLUSAO is null");
-    case Option::Produced: return QStringLiteral("TIPO = '1' and DT_CONCLUSAO >= :de and DT_CONCLUSAO < :ate");
-    case Option::AllProduction: return QStringLiteral("TIPO = '1' and DATA >= :de and DATA < :ate");
-    case Option::ToDeliver: return QStringLiteral("TIPO = '2' and DATA >= :de and DATA < :ate and DT_ENTREGA is null");
-    case Option::Delivered: return QStringLiteral("TIPO = '2' and DT_ENTREGA >= :de and DT_ENTREGA < :ate");
+        return QStringLiteral("x.TIPO = '1' and x.DATA >= :de and x.DATA < :ate and x.DT_CONCLUSAO is null");
+    case Option::Produced: return QStringLiteral("x.TIPO = '1' and x.DT_CONCLUSAO >= :de and x.DT_CONCLUSAO < :ate");
+    case Option::AllProduction: return QStringLiteral("x.TIPO = '1' and x.DATA >= :de and x.DATA < :ate");
+    case Option::ToDeliver:
+        return QStringLiteral("x.TIPO = '2' and x.DATA >= :de and x.DATA < :ate and x.DT_ENTREGA is null");
+    case Option::Delivered: return QStringLiteral("x.TIPO = '2' and x.DT_ENTREGA >= :de and x.DT_ENTREGA < :ate");
     case Option::AllDelivery: break;
     }
-    return QStringLiteral("TIPO = '2' and DATA >= :de and DATA < :ate");
+    return QStringLiteral("x.TIPO = '2' and x.DATA >= :de and x.DATA < :ate");
 }
-
-struct KeptHeader {
-    int codigo = 0;
-    int nVenda = 0;
-    int sequencia = 0;
-    QDateTime data;
-    QString nomcli;
-};
 
 }  // namespace
 
@@ -165,11 +146,15 @@ bool ServiceOrderAnalysis::process(const AnalysisOptions& o)
         QStringList insertCols = kCopiedColumns;
         insertCols << QStringLiteral("DATA") << QStringLiteral("VALOR") << QStringLiteral("DT_CONCLUSAO")
                    << QStringLiteral("USUARIO1");
-        QStringList insertParams;
-        for (const QString& c : insertCols)
-            insertParams << QStringLiteral(":") + c;
-        Query copy(tr, QStringLiteral("insert into X_MOVENTREGA (COD1, %1) values (gen_id(GEN_X_MOVENTREGA_ID, 1), %2)")
-                           .arg(insertCols.join(QStringLiteral(", ")), insertParams.join(QStringLiteral(", "))));
+        // The header is copied on the server, its columns never travel.
+        QStringList sourceCols;
+        for (const QString& c : kCopiedColumns)
+            sourceCols << QStringLiteral("e.") + c;
+        const QString copySql = QStringLiteral(
+            "insert into X_MOVENTREGA (COD1, %1) select gen_id(GEN_X_MOVENTREGA_ID, 1), %2, e.%3, "
+            "e.VALOR - cast(:pct as double precision) * e.VALOR / 100, cast(:DT_CONCLUSAO as timestamp), "
+            "cast(:USUARIO1 as integer) from MOVENTREGA e where "
+            "e.CODIGO = :c");
         Query order(tr, QStringLiteral("select VALOR, DESCONTO from MOVIMENTO where CODIGO = :c"));
         QHash<int, double> percentOf;  // sales order -> discount percentage
         auto percent = [&](int nVenda) {
@@ -186,8 +171,18 @@ bool ServiceOrderAnalysis::process(const AnalysisOptions& o)
             percentOf.insert(nVenda, pct);
             return pct;
         };
+        Query salesOrder(tr, QStringLiteral("select N_VENDA from MOVENTREGA where CODIGO = :c"));
+        auto salesOrderOf = [&](int codigo) {
+            salesOrder.bind(QStringLiteral("c"), codigo);
+            salesOrder.open();
+            const int n = salesOrder.eof() ? 0 : salesOrder.field(QStringLiteral("N_VENDA")).asInt();
+            salesOrder.close();
+            return n;
+        };
         QSet<int> seen;
         for (const CopyPass& pass : passesOf(o.option)) {
+            Query copy(tr, copySql.arg(insertCols.join(QStringLiteral(", ")), sourceCols.join(QStringLiteral(", ")),
+                                       pass.dateColumn));
             Query q(tr, pass.sql);
             q.bindAll(period);
             for (q.open(); !q.eof(); q.next()) {
@@ -195,140 +190,86 @@ bool ServiceOrderAnalysis::process(const AnalysisOptions& o)
                 if (seen.contains(codigo))
                     continue;
                 seen.insert(codigo);
-                for (const QString& c : kCopiedColumns)
-                    copy.bind(c, q.field(c).value());
-                copy.bind(QStringLiteral("DATA"), q.field(pass.dateColumn).value());
-                double valor = q.field(QStringLiteral("VALOR")).asDouble();
-                if (o.consDesc)
-                    valor -= percent(q.field(QStringLiteral("N_VENDA")).asInt()) * valor / 100.0;
-                copy.bind(QStringLiteral("VALOR"), valor);
+                copy.bind(QStringLiteral("c"), codigo);
+                copy.bind(QStringLiteral("pct"), o.consDesc ? percent(salesOrderOf(codigo)) : 0.0);
                 copy.bind(QStringLiteral("DT_CONCLUSAO"), q.field(QStringLiteral("I_DT_CONCLUSAO")).value());
                 copy.bind(QStringLiteral("USUARIO1"), user_);
-                copy.exec();
-                ++copied_;
+                copied_ += copy.exec();
             }
         }
 
-        // Step 2: the copies the option keeps.
-        QString keptSql = QStringLiteral(
-                              "select CODIGO, N_VENDA, SEQUENCIA, DATA, NOMCLI from X_MOVENTREGA where "
-                              "USUARIO1 = :u and ") +
-                          keptCondition(o.option);
-        QVariantMap keptParams = period;
-        keptParams.insert(QStringLiteral("u"), user_);
-        if (o.pedido) {
-            keptSql += QStringLiteral(" and N_VENDA = :pedido");
-            keptParams.insert(QStringLiteral("pedido"), *o.pedido);
-        }
-        QVector<KeptHeader> kept;
-        {
-            Query q(tr, keptSql + QStringLiteral(" order by DATA, COD1"));
-            q.bindAll(keptParams);
-            for (q.open(); !q.eof(); q.next())
-                kept.push_back({q.field(QStringLiteral("CODIGO")).asInt(), q.field(QStringLiteral("N_VENDA")).asInt(),
-                                q.field(QStringLiteral("SEQUENCIA")).asInt(),
-                                q.field(QStringLiteral("DATA")).asDateTime(),
-                                q.field(QStringLiteral("NOMCLI")).asString()});
-        }
-
+        // Step 2: the items of the copies the option keeps, read at once and
+        // walked copy by copy in the copies' date order.
         const QString kindCondition =
-            o.kind >= 1 && o.kind <= 4 ? QStringLiteral(" and TIPO_ITEM = '%1'").arg(o.kind) : QString();
+            o.kind >= 1 && o.kind <= 4 ? QStringLiteral(" and i.TIPO_ITEM = '%1'").arg(o.kind) : QString();
+        QString sql = QStringLiteral(
+                          "select x.CODIGO as X_CODIGO, x.N_VENDA as X_N_VENDA, x.SEQUENCIA as X_SEQUENCIA, "
+                          "x.DATA as X_DATA, x.NOMCLI as X_NOMCLI, i.COD_PRODUTO, i.DESCRICAO, i.UM, i.TIPO_ITEM, "
+                          "i.QTDE, i.QTDE_M2, i.TOTAL_VISTA, i.DT_CONCLUSAO from X_MOVENTREGA x join MOVENTREGA1 i "
+                          "on i.N_VENDAS = x.CODIGO where x.USUARIO1 = :u and ") +
+                      keptCondition(o.option) + kindCondition;
+        QVariantMap params = period;
+        params.insert(QStringLiteral("u"), user_);
+        if (o.pedido) {
+            sql += QStringLiteral(" and x.N_VENDA = :pedido");
+            params.insert(QStringLiteral("pedido"), *o.pedido);
+        }
+        if (!o.perProduct) {
+            if (o.option == Option::NotProduced)
+                sql += QStringLiteral(" and i.DATA >= :de and i.DATA < :ate and i.DT_CONCLUSAO is null");
+            else if (o.option == Option::Produced)
+                sql += QStringLiteral(" and i.DT_CONCLUSAO >= :de and i.DT_CONCLUSAO < :ate");
+            sql += QStringLiteral(" order by x.DATA, x.COD1, i.DATA, i.N_VENDAS, i.TIPO_ITEM, i.I_VENDAS");
+        } else {
+            sql += QStringLiteral(" order by x.DATA, x.COD1, i.DATA, i.I_VENDAS");
+        }
+        Query items(tr, sql);
+        items.bindAll(params);
+        items.open();
+
+        auto quantityOf = [&](int k) {
+            return k == 0 ? items.field(QStringLiteral("QTDE_M2")).asDouble()
+                          : items.field(QStringLiteral("QTDE")).asDouble();
+        };
         if (o.perProduct) {
-            Query items(tr, QStringLiteral("select COD_PRODUTO, DESCRICAO, UM, TIPO_ITEM, QTDE, QTDE_M2, TOTAL_VISTA "
-                                           "from MOVENTREGA1 where N_VENDAS = :c") +
-                                kindCondition + QStringLiteral(" order by DATA, I_VENDAS"));
             Query desc(tr, QStringLiteral("select DESCRICAO from PRODUTOS where CODIGO = :c"));
             QVector<ProductionLine> products;
             QHash<QString, int> byCode;
-            for (const KeptHeader& h : kept) {
-                items.bind(QStringLiteral("c"), h.codigo);
-                for (items.open(); !items.eof(); items.next()) {
-                    const QString code = items.field(QStringLiteral("COD_PRODUTO")).asString().trimmed();
-                    const int k = kindIndex(items.field(QStringLiteral("TIPO_ITEM")).asString());
-                    auto it = byCode.find(code);
-                    if (it == byCode.end()) {
-                        ProductionLine l;
-                        l.codpro = productCode(code);
-                        l.descri = items.field(QStringLiteral("DESCRICAO")).asString();
-                        if (l.codpro) {
-                            desc.bind(QStringLiteral("c"), *l.codpro);
-                            desc.open();
-                            if (!desc.eof())
-                                l.descri = desc.field(QStringLiteral("DESCRICAO")).asString();
-                            desc.close();
-                        }
-                        l.qtde = 0.0;
-                        l.valorT = 0.0;
-                        products.push_back(l);
-                        it = byCode.insert(code, static_cast<int>(products.size() - 1));
+            for (; !items.eof(); items.next()) {
+                const QString code = items.field(QStringLiteral("COD_PRODUTO")).asString().trimmed();
+                const int k = kindIndex(items.field(QStringLiteral("TIPO_ITEM")).asString());
+                auto it = byCode.find(code);
+                if (it == byCode.end()) {
+                    ProductionLine l;
+                    l.codpro = productCode(code);
+                    l.descri = items.field(QStringLiteral("DESCRICAO")).asString();
+                    if (l.codpro) {
+                        desc.bind(QStringLiteral("c"), *l.codpro);
+                        desc.open();
+                        if (!desc.eof())
+                            l.descri = desc.field(QStringLiteral("DESCRICAO")).asString();
+                        desc.close();
                     }
-                    ProductionLine& l = products[*it];
-                    l.un = items.field(QStringLiteral("UM")).asString();
-                    l.pedido = k + 1;
-                    const double quantity = k == 0 ? items.field(QStringLiteral("QTDE_M2")).asDouble()
-                                                   : items.field(QStringLiteral("QTDE")).asDouble();
-                    const double value = items.field(QStringLiteral("TOTAL_VISTA")).asDouble();
-                    l.qtde = *l.qtde + quantity;
-                    l.valorT = *l.valorT + value;
-                    (k == 0 ? totals_.qtdeM2 : totals_.qtdeOutros).add(quantity);
-                    totals_.valorTotal.add(value);
+                    l.qtde = 0.0;
+                    l.valorT = 0.0;
+                    products.push_back(l);
+                    it = byCode.insert(code, static_cast<int>(products.size() - 1));
                 }
-                items.close();
+                ProductionLine& l = products[*it];
+                l.un = items.field(QStringLiteral("UM")).asString();
+                l.pedido = k + 1;
+                const double quantity = quantityOf(k);
+                const double value = items.field(QStringLiteral("TOTAL_VISTA")).asDouble();
+                l.qtde = *l.qtde + quantity;
+                l.valorT = *l.valorT + value;
+                (k == 0 ? totals_.qtdeM2 : totals_.qtdeOutros).add(quantity);
+                totals_.valorTotal.add(value);
             }
             for (const ProductionLine& l : products)
                 out.write(l);
         } else {
-            QString itemSql = QStringLiteral(
-                                  "select COD_PRODUTO, DESCRICAO, UM, TIPO_ITEM, QTDE, QTDE_M2, TOTAL_VISTA, "
-                                  "DT_CONCLUSAO from MOVENTREGA1 where N_VENDAS = :c") +
-                              kindCondition;
-            if (o.option == Option::NotProduced)
-                itemSql += QStringLiteral(" and DATA >= :de and DATA < :ate and DT_CONCLUSAO is null");
-            else if (o.option == Option::Produced)
-                itemSql += QStringLiteral(" and DT_CONCLUSAO >= :de and DT_CONCLUSAO < :ate");
-            const bool dated = o.option == Option::NotProduced || o.option == Option::Produced;
-            Query items(tr, itemSql + QStringLiteral(" order by DATA, N_VENDAS, TIPO_ITEM, I_VENDAS"));
-            for (const KeptHeader& h : kept) {
-                items.bind(QStringLiteral("c"), h.codigo);
-                if (dated)
-                    items.bindAll(period);
-                items.open();
-                if (items.eof()) {
-                    items.close();
-                    continue;
-                }
-                const QDateTime when =
-                    o.option == Option::Produced ? items.field(QStringLiteral("DT_CONCLUSAO")).asDateTime() : h.data;
-                ProductionLine head;
-                head.pedido = h.codigo;
-                head.cliente = QString::number(h.nVenda) + QStringLiteral("/") + QString::number(h.sequencia) +
-                               QStringLiteral(" - ") + when.date().toString(QStringLiteral("dd/MM/yyyy")) +
-                               QStringLiteral(" - ") + h.nomcli;
-                out.write(head);
-                const double pct = o.consDesc ? percent(h.nVenda) : 0.0;
-                std::array<TwoDecimals, 4> qtde, value;
-                for (; !items.eof(); items.next()) {
-                    const int k = kindIndex(items.field(QStringLiteral("TIPO_ITEM")).asString());
-                    const double quantity = k == 0 ? items.field(QStringLiteral("QTDE_M2")).asDouble()
-                                                   : items.field(QStringLiteral("QTDE")).asDouble();
-                    Money v = items.field(QStringLiteral("TOTAL_VISTA")).money();
-                    if (pct > 0)
-                        v -= v.percent(pct);
-                    ProductionLine l;
-                    l.codpro = productCode(items.field(QStringLiteral("COD_PRODUTO")).asString());
-                    l.descri = items.field(QStringLiteral("DESCRICAO")).asString();
-                    l.un = items.field(QStringLiteral("UM")).asString();
-                    l.qtde = quantity;
-                    l.valorT = v.toDouble();
-                    out.write(l);
-                    (k == 0 ? totals_.qtdeM2 : totals_.qtdeOutros).add(quantity);
-                    totals_.valorTotal.add(v);
-                    if (k >= 0) {
-                        qtde[k].add(quantity);
-                        value[k].add(v);
-                    }
-                }
-                items.close();
+            std::array<TwoDecimals, 4> qtde, value;
+            auto subtotals = [&] {
                 for (int k = 0; k < 4; ++k)
                     if (qtde[k].value() > 0)
                         out.write({.pedido = 0,
@@ -336,7 +277,53 @@ bool ServiceOrderAnalysis::process(const AnalysisOptions& o)
                                    .qtde = qtde[k].value(),
                                    .valorU = 0.0,
                                    .valorT = value[k].value()});
+            };
+            std::optional<int> current;
+            double pct = 0;
+            for (; !items.eof(); items.next()) {
+                const int codigo = items.field(QStringLiteral("X_CODIGO")).asInt();
+                if (current != codigo) {
+                    if (current)
+                        subtotals();
+                    current = codigo;
+                    const int nVenda = items.field(QStringLiteral("X_N_VENDA")).asInt();
+                    const QDateTime when = o.option == Option::Produced
+                                               ? items.field(QStringLiteral("DT_CONCLUSAO")).asDateTime()
+                                               : items.field(QStringLiteral("X_DATA")).asDateTime();
+                    ProductionLine head;
+                    head.pedido = codigo;
+                    head.cliente = QString::number(nVenda) + QStringLiteral("/") +
+                                   items.field(QStringLiteral("X_SEQUENCIA")).asString() + QStringLiteral(" - ") +
+                                   when.date().toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" - ") +
+                                   items.field(QStringLiteral("X_NOMCLI")).asString();
+                    out.write(head);
+                    pct = o.consDesc ? percent(nVenda) : 0.0;
+                    for (int k = 0; k < 4; ++k) {
+                        qtde[k].reset();
+                        value[k].reset();
+                    }
+                }
+                const int k = kindIndex(items.field(QStringLiteral("TIPO_ITEM")).asString());
+                const double quantity = quantityOf(k);
+                Money v = items.field(QStringLiteral("TOTAL_VISTA")).money();
+                if (pct > 0)
+                    v -= v.percent(pct);
+                ProductionLine l;
+                l.codpro = productCode(items.field(QStringLiteral("COD_PRODUTO")).asString());
+                l.descri = items.field(QStringLiteral("DESCRICAO")).asString();
+                l.un = items.field(QStringLiteral("UM")).asString();
+                l.qtde = quantity;
+                l.valorT = v.toDouble();
+                out.write(l);
+                (k == 0 ? totals_.qtdeM2 : totals_.qtdeOutros).add(quantity);
+                totals_.valorTotal.add(v);
+                if (k >= 0) {
+                    qtde[k].add(quantity);
+                    value[k].add(v);
+                }
             }
+            if (current)
+                subtotals();
         }
         tr.commit();
     } catch (const kit::db::DbError& e) {
