@@ -133,7 +133,7 @@ TF_PCP_Rela1::TF_PCP_Rela1(QVector<QVariantMap> rows, QDate from, QDate to, bool
         {580, QStringLiteral("QT.SERRADA")}, {650, QStringLiteral("T.SERRA")},  {720, QStringLiteral("SERV(ML)")},
         {790, QStringLiteral("SERV(UN)")},   {860, QStringLiteral("T. ACABA")}, {930, QStringLiteral("Vlr. Total")}};
     for (const auto& [x, t] : sheads)
-        sum->addLabel(QRectF(x, 0, 70, 12), t, reportFont(8, true));
+        sum->addLabel(QRectF(x, 0, 68, 12), t, reportFont(7, true));
     auto total = [&](double x, const char* name) {
         Label* l = sum->addLabel(QRectF(x, 14, 66, 16), {}, reportFont(8, true));
         l->alignment = Qt::AlignRight;

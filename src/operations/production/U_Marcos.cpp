@@ -59,15 +59,15 @@ TF_Marcos::TF_Marcos(QWidget* parent, const registers::Context& ctx) : QDialog(p
     DBGrid2 = grid(this, "DBGrid2", items_.get(),
                    {{QStringLiteral("OS"), QStringLiteral("OS"), 30},
                     {QStringLiteral("COND_PGTO"), QString(), 20},
-                    {QStringLiteral("I_VENDAS"), QStringLiteral("I_VENDAS"), 60},
-                    {QStringLiteral("N_VENDAS"), QStringLiteral("N_VENDAS"), 60},
+                    {QStringLiteral("I_VENDAS"), QStringLiteral("I_VENDAS"), 75},
+                    {QStringLiteral("N_VENDAS"), QStringLiteral("N_VENDAS"), 75},
                     {QStringLiteral("DATA"), QStringLiteral("DATA"), 80, QStringLiteral("dd/MM/yyyy")},
-                    {QStringLiteral("COD_PRODUTO"), QStringLiteral("COD_PRODUTO"), 60},
+                    {QStringLiteral("COD_PRODUTO"), QStringLiteral("COD_PRODUTO"), 95},
                     {QStringLiteral("DESCRICAO"), QStringLiteral("DESCRICAO"), 200},
                     {QStringLiteral("QTDE"), QStringLiteral("QTDE"), 50},
-                    {QStringLiteral("QTDE_M2"), QStringLiteral("QTDE_M2"), 60},
+                    {QStringLiteral("QTDE_M2"), QStringLiteral("QTDE_M2"), 70},
                     {QStringLiteral("UM"), QStringLiteral("UM"), 30},
-                    {QStringLiteral("COMPRIMENTO"), QStringLiteral("COMPRIMENTO"), 60},
+                    {QStringLiteral("COMPRIMENTO"), QStringLiteral("COMPRIMENTO"), 95},
                     {QStringLiteral("LARGURA"), QStringLiteral("LARGURA"), 60},
                     {QStringLiteral("AMBIENTE"), QStringLiteral("AMBIENTE"), 140}});
     grids->addWidget(DBGrid2, 3, 0, 1, 2);
@@ -79,7 +79,7 @@ TF_Marcos::TF_Marcos(QWidget* parent, const registers::Context& ctx) : QDialog(p
                     {QStringLiteral("NOMCLI"), QStringLiteral("NOMCLI"), 160}});
     grids->addWidget(DBGrid3, 5, 0);
     EdGrid1 = grid(this, "EdGrid1", workItems_.get(),
-                   {{QStringLiteral("COD_ITEM"), QStringLiteral("COD_ITEM"), 60},
+                   {{QStringLiteral("COD_ITEM"), QStringLiteral("COD_ITEM"), 75},
                     {QStringLiteral("COD_PRODUTO"), QStringLiteral("PROD"), 50},
                     {QStringLiteral("DESCRICAO"), QStringLiteral("DESCRICAO"), 200},
                     {QStringLiteral("QTDE"), QStringLiteral("QTDE"), 50},

@@ -62,7 +62,7 @@ TF_PCP_Inicio::TF_PCP_Inicio(QWidget* parent, const registers::Context& ctx)
     filtros->addWidget(BitBtn3);
 
     auto* planos = new QGroupBox(QStringLiteral("P.C.P."));
-    root->addWidget(planos);
+    root->addWidget(planos, 2);
     EvDBGrid3D1 = grid(planos, "EvDBGrid3D1", qyPcp_.get(),
                        {{QStringLiteral("LANCADO"), QStringLiteral("L"), 20},
                         {QStringLiteral("CODIGO"), QStringLiteral("CODIGO"), 60},
@@ -75,7 +75,7 @@ TF_PCP_Inicio::TF_PCP_Inicio(QWidget* parent, const registers::Context& ctx)
     (new QVBoxLayout(planos))->addWidget(EvDBGrid3D1);
 
     auto* itens = new QGroupBox(QStringLiteral("Itens do P.C.P."));
-    root->addWidget(itens);
+    root->addWidget(itens, 2);
     auto* itensRow = new QHBoxLayout(itens);
     EvDBGrid3D2 = grid(itens, "EvDBGrid3D2", tPcp_.get(),
                        {{QStringLiteral("CODIGO"), QStringLiteral("CODIGO"), 60},
@@ -98,7 +98,7 @@ TF_PCP_Inicio::TF_PCP_Inicio(QWidget* parent, const registers::Context& ctx)
     itensBotoes->addStretch();
 
     auto* lancar = new QGroupBox(QStringLiteral("Lançar a Execução do Serviço"));
-    root->addWidget(lancar);
+    root->addWidget(lancar, 3);
     auto* lancarCol = new QVBoxLayout(lancar);
     auto* lancarRow = new QHBoxLayout;
     lancarCol->addLayout(lancarRow);
