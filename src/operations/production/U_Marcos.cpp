@@ -6,11 +6,13 @@
 #include "kit/ui/Actions.h"
 #include "kit/ui/DateEdit.h"
 #include "kit/ui/DbGrid.h"
+#include "kit/ui/Guarded.h"
 #include "kit/ui/Prompts.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -145,6 +147,7 @@ TF_Marcos::TF_Marcos(QWidget* parent, const registers::Context& ctx) : QDialog(p
     });
     kit::ui::onEvent(DBGrid2, &kit::ui::DbGrid::doubleClicked, this, &TF_Marcos::DBGrid2DblClick);
     kit::ui::onEvent(EdGrid1, &kit::ui::DbGrid::doubleClicked, this, &TF_Marcos::EdGrid1DblClick);
+    EdGrid1->installEventFilter(this);
     kit::ui::onClicked(Button2, this, [this] {
         if (const int order = loadedOrder()) {
             OrderItemLinks(ctx_).markAll(order);
@@ -268,6 +271,38 @@ void TF_Marcos::DBGrid2DblClick()
     items_->moveTo(row);
     if (work_->isActive())
         reloadWorkItems();
+}
+
+bool TF_Marcos::eventFilter(QObject* watched, QEvent* e)
+{
+    // Typing a number on a work-order item links it by hand to that order item.
+    if (watched == EdGrid1 && e->type() == QEvent::KeyPress) {
+        const QString typed = static_cast<QKeyEvent*>(e)->text();
+        if (typed.size() == 1 && typed[0].isDigit()) {
+            kit::ui::guarded([&] { typeCodItem(typed); });
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, e);
+}
+
+void TF_Marcos::typeCodItem(const QString& first)
+{
+    if (!workItems_->isActive() || workItems_->isEmpty())
+        return;
+    QString value = first;
+    if (!kit::ui::prompts().inputQuery(QStringLiteral("COD_ITEM"), QStringLiteral("COD_ITEM:"), value))
+        return;
+    bool ok = false;
+    const int key = value.trimmed().toInt(&ok);
+    if (!ok) {
+        kit::ui::prompts().information(QStringLiteral("Informe o número do item do pedido."));
+        return;
+    }
+    const int row = workItems_->recNo();
+    OrderItemLinks(ctx_).linkByHand(workItems_->field(QStringLiteral("I_VENDAS")).asInt(), key);
+    workItems_->refresh();
+    workItems_->moveTo(row);
 }
 
 void TF_Marcos::EdGrid1DblClick()

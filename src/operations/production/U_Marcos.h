@@ -52,6 +52,11 @@ public:
     void Button4Click();
     void DBGrid2DblClick();
     void EdGrid1DblClick();
+    // A number typed on a work-order item: its COD_ITEM.
+    void typeCodItem(const QString& first);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     void reloadWorkItems();

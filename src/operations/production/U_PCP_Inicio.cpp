@@ -162,8 +162,16 @@ TF_PCP_Inicio::TF_PCP_Inicio(QWidget* parent, const registers::Context& ctx)
                 filterPlans(true);
         });
     kit::ui::onEvent(Edit1, &QLineEdit::editingFinished, this, &TF_PCP_Inicio::Edit1Exit);
-    kit::ui::onEvent(Edit2, &QLineEdit::textEdited, this, [this] { filterPlans(); });
-    kit::ui::onEvent(Edit3, &QLineEdit::textEdited, this, [this] { filterPlans(); });
+    kit::ui::onEvent(Edit2, &QLineEdit::textEdited, this, [this](const QString& t) {
+        PlanFilter f = filter_;
+        f.pedido = t;
+        showPlans(f);
+    });
+    kit::ui::onEvent(Edit3, &QLineEdit::textEdited, this, [this](const QString& t) {
+        PlanFilter f = filter_;
+        f.cliente = t;
+        showPlans(f);
+    });
     kit::ui::onEvent(MaskEdit2, &QLineEdit::editingFinished, this, &TF_PCP_Inicio::MaskEdit2Exit);
     kit::ui::onEvent(Edit4, &QLineEdit::textEdited, this, &TF_PCP_Inicio::Edit4Change);
     kit::ui::onEvent(RealEdit2, &QLineEdit::editingFinished, this, &TF_PCP_Inicio::RealEdit2Exit);
@@ -192,11 +200,17 @@ TF_PCP_Inicio::~TF_PCP_Inicio() = default;
 
 void TF_PCP_Inicio::filterPlans(bool toLast)
 {
+    // The radio buttons alone; every other filter adds its condition to them.
     PlanFilter f;
     f.state = RadioButton2->isChecked()   ? PlanFilter::State::Finalised
               : RadioButton3->isChecked() ? PlanFilter::State::All
                                           : PlanFilter::State::Open;
     filter_ = f;
+    showPlans(f, toLast);
+}
+
+void TF_PCP_Inicio::showPlans(const PlanFilter& f, bool toLast)
+{
     QVariantMap params;
     qyPcp_->close();
     qyPcp_->setSql(planListSql(f, params));
@@ -221,13 +235,7 @@ void TF_PCP_Inicio::Edit1Exit()
     }
     PlanFilter f = filter_;
     f.os = os;
-    QVariantMap params;
-    qyPcp_->close();
-    qyPcp_->setSql(planListSql(f, params));
-    for (auto it = params.begin(); it != params.end(); ++it)
-        qyPcp_->bind(it.key(), it.value());
-    qyPcp_->open();
-    reloadLines();
+    showPlans(f);
 }
 
 void TF_PCP_Inicio::MaskEdit2Exit()
@@ -239,13 +247,7 @@ void TF_PCP_Inicio::MaskEdit2Exit()
     PlanFilter f = filter_;
     f.from = MaskEdit1->date();
     f.to = MaskEdit2->date();
-    QVariantMap params;
-    qyPcp_->close();
-    qyPcp_->setSql(planListSql(f, params));
-    for (auto it = params.begin(); it != params.end(); ++it)
-        qyPcp_->bind(it.key(), it.value());
-    qyPcp_->open();
-    reloadLines();
+    showPlans(f);
 }
 
 void TF_PCP_Inicio::reloadLines()

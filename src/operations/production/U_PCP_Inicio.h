@@ -48,6 +48,7 @@ public:
 
     // The handlers.
     void filterPlans(bool toLast = false);
+    void showPlans(const PlanFilter& f, bool toLast = false);
     void Edit1Exit();
     void MaskEdit2Exit();
     void lineChosen();

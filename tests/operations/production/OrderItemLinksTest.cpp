@@ -125,3 +125,38 @@ TEST_F(OrderItemLinksTest, DeliveryOrdersAreLinkedThroughCodEnt)
 }
 
 }  // namespace
+
+#include "operations/production/U_Marcos.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+TEST_F(OrderItemLinksTest, LinkingScreenLoadsAnOrderAndTakesATypedItemNumber)
+{
+    orderItem(1, QStringLiteral("BANCADA"), QStringLiteral("SALA"), QStringLiteral("1"), 1, 1.2, 500);
+    workOrder(900, QStringLiteral("1"));
+    workItem(10, 900, QStringLiteral("BANCADA"), QStringLiteral("SALA"), 1, 1.2);
+    TF_Marcos f;
+    f.Edit1->setText(QStringLiteral("15x"));
+    prompts->expectInformation(QStringLiteral("Informe o número do pedido."));
+    f.Button1->click();
+    f.Edit1->clear();
+    f.Button1->click();  // empty: nothing happens
+    f.Edit1->setText(QStringLiteral("1520"));
+    f.Button1->click();
+    EXPECT_EQ(f.orderItems().recordCount(), 1);
+    ASSERT_EQ(f.workItems().recordCount(), 1);
+    prompts->expectInput(QStringLiteral("COD_ITEM:"), QStringLiteral("1"));
+    f.typeCodItem(QStringLiteral("1"));
+    EXPECT_EQ(scalar(QStringLiteral("select COD_ITEM from MOVENTREGA1 where I_VENDAS = 10")).toInt(), 1);
+
+    f.CheckBox3->setChecked(true);
+    EXPECT_EQ(f.BitBtn1->text(), QStringLiteral("Voltar Valor de Origem"));
+    f.BitBtn1->click();
+    EXPECT_DOUBLE_EQ(column("TOTAL_VISTA", 10), 500.0);
+}
+
+}  // namespace

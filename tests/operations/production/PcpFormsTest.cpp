@@ -55,7 +55,17 @@ TEST_F(PcpFormsTest, PostingScreenPostsOnTheChosenLine)
     f.RealEdit2Exit();
     EXPECT_DOUBLE_EQ(f.RealEdit2->value(), 7.5);
 
+    // The client filter keeps the radio button's condition.
+    plan(11, 901, QStringLiteral("1600/1"), QStringLiteral("ANA PAULA"));
+    Q_EMIT f.Edit3->textEdited(QStringLiteral("paula"));
+    ASSERT_EQ(f.Qy_PCP().recordCount(), 1);
+    EXPECT_EQ(f.Qy_PCP().field(QStringLiteral("CODIGO")).asInt(), 11);
+    Q_EMIT f.Edit3->textEdited(QString());
+    EXPECT_EQ(f.Qy_PCP().recordCount(), 2);
+
     f.RadioButton2->setChecked(true);
+    EXPECT_EQ(f.Qy_PCP().recordCount(), 0);
+    Q_EMIT f.Edit3->textEdited(QStringLiteral("paula"));
     EXPECT_EQ(f.Qy_PCP().recordCount(), 0);
     f.Edit1->setText(QStringLiteral("abc"));
     prompts->expectInformation(QStringLiteral("Informe um número de O.S. válido."));
