@@ -1,7 +1,17 @@
 #include "operations/OperationsForms.h"
 
+#include "operations/measurement/U_Medicao.h"
+
+#include "shell/FormRegistry.h"
+
 namespace operations {
 
-void registerMeasurementForms() {}
+void registerMeasurementForms()
+{
+    using namespace operations::measurement;
+    shell::registerModal<TF_Medicao>(QStringLiteral("TF_Medicao"));
+    shell::registerModal<TF_Medicao_01>(QStringLiteral("TF_Medicao_01"));
+    shell::registerModal<TF_Medicaor_01>(QStringLiteral("TF_Medicaor_01"));
+}
 
 }  // namespace operations
