@@ -1,5 +1,6 @@
 #include "operations/OperationsForms.h"
 
+#include "operations/measurement/U_Impmed.h"
 #include "operations/measurement/U_Medicao.h"
 
 #include "shell/FormRegistry.h"
@@ -12,6 +13,8 @@ void registerMeasurementForms()
     shell::registerModal<TF_Medicao>(QStringLiteral("TF_Medicao"));
     shell::registerModal<TF_Medicao_01>(QStringLiteral("TF_Medicao_01"));
     shell::registerModal<TF_Medicaor_01>(QStringLiteral("TF_Medicaor_01"));
+    shell::registerModal<TF_Impmed>(QStringLiteral("TF_Impmed"));
+    shell::registerModal<TF_Impmedr>(QStringLiteral("TF_Impmedr"));
 }
 
 }  // namespace operations
