@@ -1,5 +1,6 @@
 #include "operations/OperationsForms.h"
 
+#include "operations/installation/U_Terceiros.h"
 #include "operations/measurement/U_Impmed.h"
 #include "operations/measurement/U_Medicao.h"
 
@@ -15,6 +16,8 @@ void registerMeasurementForms()
     shell::registerModal<TF_Medicaor_01>(QStringLiteral("TF_Medicaor_01"));
     shell::registerModal<TF_Impmed>(QStringLiteral("TF_Impmed"));
     shell::registerModal<TF_Impmedr>(QStringLiteral("TF_Impmedr"));
+    shell::registerModal<installation::TF_Terceiros>(QStringLiteral("TF_Terceiros"));
+    shell::registerModal<installation::TF_Relter>(QStringLiteral("TF_Relter"));
 }
 
 }  // namespace operations
