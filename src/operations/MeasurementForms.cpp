@@ -1,5 +1,6 @@
 #include "operations/OperationsForms.h"
 
+#include "operations/installation/U_Lancol.h"
 #include "operations/installation/U_Terceiros.h"
 #include "operations/measurement/U_Impmed.h"
 #include "operations/measurement/U_Medicao.h"
@@ -18,6 +19,7 @@ void registerMeasurementForms()
     shell::registerModal<TF_Impmedr>(QStringLiteral("TF_Impmedr"));
     shell::registerModal<installation::TF_Terceiros>(QStringLiteral("TF_Terceiros"));
     shell::registerModal<installation::TF_Relter>(QStringLiteral("TF_Relter"));
+    shell::registerModal<installation::TF_Lancol>(QStringLiteral("TF_Lancol"));
 }
 
 }  // namespace operations
