@@ -1,6 +1,7 @@
 #include "operations/OperationsForms.h"
 
 #include "operations/installation/U_Lancol.h"
+#include "operations/installation/U_Pginstal.h"
 #include "operations/installation/U_Terceiros.h"
 #include "operations/measurement/U_Impmed.h"
 #include "operations/measurement/U_Medicao.h"
@@ -20,6 +21,7 @@ void registerMeasurementForms()
     shell::registerModal<installation::TF_Terceiros>(QStringLiteral("TF_Terceiros"));
     shell::registerModal<installation::TF_Relter>(QStringLiteral("TF_Relter"));
     shell::registerModal<installation::TF_Lancol>(QStringLiteral("TF_Lancol"));
+    shell::registerModal<installation::TF_Pginstal>(QStringLiteral("TF_Pginstal"));
 }
 
 }  // namespace operations
