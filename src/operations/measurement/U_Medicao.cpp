@@ -178,6 +178,7 @@ void AgendaForm::buildUi()
         DBGrid2->setEditTriggers(QAbstractItemView::NoEditTriggers);
         DBGrid2->verticalHeader()->hide();
         DBGrid2->setFixedHeight(60);
+        DBGrid2->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
         root->addWidget(DBGrid2);
     } else {
         MaskEdit4 = dateEdit(this, "MaskEdit4");

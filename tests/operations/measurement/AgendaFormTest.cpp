@@ -4,6 +4,7 @@
 #include "operations/MeasureFixture.h"
 
 #include "kit/db/DataSet.h"
+#include "kit/report/PreviewDialog.h"
 #include "kit/ui/DateEdit.h"
 #include "support/ScriptedPromptsGuard.h"
 
@@ -99,9 +100,32 @@ TEST_F(AgendaFormTest, LimitRefusesAnOrdinaryUserAndWarnsAMaster)
     f.BitBtn1Click();
     EXPECT_EQ(f.editMode(), "1");
     EXPECT_FALSE(f.MaskEdit2->isEnabled());
+    EXPECT_EQ(f.MaskEdit2->date(), day);
     f.Edit1->setText("C");
     f.BitBtn5Click();
     EXPECT_EQ(countRows("ORDMED"), 3);
+}
+
+TEST_F(AgendaFormTest, StripClickAndTheOrderPrint)
+{
+    book(1, day, 7, "A");
+    exec("update ORDMED set NOMCOL = 'RADIO' where CODIGO = 1");
+    TF_Medicao f;
+    f.MaskEdit4->setDate(day.addDays(-1));
+    f.MaskEdit4Exit();
+    EXPECT_EQ(f.Edit15->text(), "0");
+    f.DBGrid2CellClick(2);
+    EXPECT_EQ(f.MaskEdit4->date(), day);
+    EXPECT_EQ(f.Edit15->text(), "1");
+    testsupport::ScriptedModalsGuard forms;
+    forms->expect("PreviewDialog", [](QDialog& d) {
+        const auto& doc = static_cast<kit::report::PreviewDialog&>(d).document();
+        EXPECT_EQ(doc.pages[0].itemsNamed("QRLabelNumero").value(0)->text, "Numero: 1");
+        EXPECT_EQ(doc.pages[0].itemsNamed("QRLabelMarketing").value(0)->text, "Marketing:RADIO");
+        d.reject();
+    });
+    f.BitBtn8Click();
+    EXPECT_TRUE(scalar("select IE from ORDMED").isNull());
 }
 
 TEST_F(AgendaFormTest, OwnerRuleOnTheListAndEscClearsTheMeasurer)
