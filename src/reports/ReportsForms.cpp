@@ -1,6 +1,10 @@
 #include "reports/ReportsForms.h"
 
 #include "reports/receivables/U_Ctarec.h"
+#include "reports/sales/U_Relven.h"
+#include "reports/sales/U_Vencli.h"
+
+#include "reports/common/ReportContext.h"
 
 #include "registers/RegisterContext.h"
 #include "shell/FormRegistry.h"
@@ -18,6 +22,14 @@ QDate seatToday()
     return QDate::currentDate();
 }
 
+// An older report form made over the session's context.
+template <class F>
+void registerReport(const QString& name)
+{
+    shell::registerForm(name, shell::LaunchStyle::Modal,
+                        [](QWidget* owner) { return kit::ui::openModal<F>(currentReportContext(), owner); });
+}
+
 }  // namespace
 
 void registerForms()
@@ -27,6 +39,8 @@ void registerForms()
         return kit::ui::openModal<receivables::TF_Ctarec>(
             ctx.database(), receivables::CtarecContext{ctx.userCode.toInt(), seatToday()}, owner);
     });
+    registerReport<sales::TF_Relven>(QStringLiteral("TF_Relven"));
+    registerReport<sales::TF_Vencli>(QStringLiteral("TF_Vencli"));
 }
 
 }  // namespace reports
