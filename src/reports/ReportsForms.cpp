@@ -1,6 +1,8 @@
 #include "reports/ReportsForms.h"
 
 #include "reports/receivables/U_Ctarec.h"
+#include "reports/sales/U_Relarqui.h"
+#include "reports/sales/U_Relcomi.h"
 #include "reports/sales/U_Relven.h"
 #include "reports/sales/U_Vencli.h"
 
@@ -41,6 +43,8 @@ void registerForms()
     });
     registerReport<sales::TF_Relven>(QStringLiteral("TF_Relven"));
     registerReport<sales::TF_Vencli>(QStringLiteral("TF_Vencli"));
+    registerReport<sales::TF_Relcomi>(QStringLiteral("TF_Relcomi"));
+    registerReport<sales::TF_Relarqui>(QStringLiteral("TF_Relarqui"));
 }
 
 }  // namespace reports
