@@ -1,9 +1,11 @@
 #include "reports/ReportsForms.h"
 
 #include "reports/receivables/U_Ctarec.h"
+#include "reports/sales/U_Proven.h"
 #include "reports/sales/U_Relarqui.h"
 #include "reports/sales/U_Relcomi.h"
 #include "reports/sales/U_Relven.h"
+#include "reports/sales/U_Relvenda.h"
 #include "reports/sales/U_Vencli.h"
 
 #include "reports/common/ReportContext.h"
@@ -45,6 +47,8 @@ void registerForms()
     registerReport<sales::TF_Vencli>(QStringLiteral("TF_Vencli"));
     registerReport<sales::TF_Relcomi>(QStringLiteral("TF_Relcomi"));
     registerReport<sales::TF_Relarqui>(QStringLiteral("TF_Relarqui"));
+    registerReport<sales::TF_Relvenda>(QStringLiteral("TF_Relvenda"));
+    registerReport<sales::TF_Proven>(QStringLiteral("TF_Proven"));
 }
 
 }  // namespace reports
