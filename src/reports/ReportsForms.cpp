@@ -2,11 +2,16 @@
 
 #include "reports/receivables/U_Ctarec.h"
 #include "reports/sales/U_Proven.h"
+#include "reports/sales/U_RelMatv.h"
 #include "reports/sales/U_Relarqui.h"
 #include "reports/sales/U_Relcomi.h"
+#include "reports/sales/U_Relmov.h"
 #include "reports/sales/U_Relven.h"
 #include "reports/sales/U_Relvenda.h"
+#include "reports/sales/U_Totalpc.h"
 #include "reports/sales/U_Vencli.h"
+#include "reports/sales/U_Vendia.h"
+#include "reports/sales/untRelChapasVendidas.h"
 
 #include "reports/common/ReportContext.h"
 
@@ -49,6 +54,13 @@ void registerForms()
     registerReport<sales::TF_Relarqui>(QStringLiteral("TF_Relarqui"));
     registerReport<sales::TF_Relvenda>(QStringLiteral("TF_Relvenda"));
     registerReport<sales::TF_Proven>(QStringLiteral("TF_Proven"));
+    registerReport<sales::TF_Vendia>(QStringLiteral("TF_Vendia"));
+    registerReport<sales::TF_RelMatv>(QStringLiteral("TF_RelMatv"));
+    registerReport<sales::TF_Relmov>(QStringLiteral("TF_Relmov"));
+    registerReport<sales::TF_Totalpc>(QStringLiteral("TF_Totalpc"));
+    shell::registerForm(QStringLiteral("frmRelChapasVendidas"), shell::LaunchStyle::Newer, [](QWidget*) {
+        return kit::ui::openNewer<sales::TfrmRelChapasVendidas>(currentReportContext());
+    });
 }
 
 }  // namespace reports

@@ -87,6 +87,16 @@ GroupedListing::GroupedListing(ListingSpec spec) : spec_(std::move(spec))
         v->name = QStringLiteral("QRTotal");
         v->alignment = Qt::AlignRight;
         v->autoSize = false;
+        for (const auto& [field, text] : spec_.summaryUnder) {
+            for (const ListingColumn& c : spec_.columns) {
+                if (c.field != field)
+                    continue;
+                Label* f = s->addLabel(QRectF(mm(c.x), mm(1.5), mm(c.w), mm(5)), text, reportFont(8, true));
+                f->name = QStringLiteral("Total_") + field;
+                f->alignment = Qt::AlignRight;
+                f->autoSize = false;
+            }
+        }
     }
 }
 
@@ -103,7 +113,7 @@ void GroupedListing::detailBeforePrint(Band& band, bool& print)
         return;
     }
     if (spec_.alternate)
-        band.color = (line_++ % 2 == 0) ? QColor(Qt::white) : QColor(0xEE, 0xEE, 0xEE);
+        band.color = (line_++ % 2 == 0) ? QColor(Qt::white) : spec_.alternateColor;
     const bool red = r.value(QStringLiteral("_RED")).toBool();
     const bool isBold = r.value(QStringLiteral("_BOLD")).toBool();
     for (TextControl* c : texts_) {

@@ -44,7 +44,10 @@ struct ListingSpec {
     QString summaryCaption;  // empty: no summary
     QString summaryValue;
     bool alternate = false;  // white and light grey lines
-    QString redOnly;         // "_RED" colours only this column (empty: the whole line)
+    QColor alternateColor = QColor(0xEE, 0xEE, 0xEE);
+    // figures of the summary placed under a column: {field, text}
+    QVector<std::pair<QString, QString>> summaryUnder;
+    QString redOnly;  // "_RED" colours only this column (empty: the whole line)
 };
 
 class GroupedListing : public kit::report::Report {

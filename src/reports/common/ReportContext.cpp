@@ -44,7 +44,8 @@ bool typedPeriod(kit::ui::DateEdit* first, kit::ui::DateEdit* last, QDate& from,
 {
     for (kit::ui::DateEdit* e : {first, last}) {
         if (!e->date().isValid()) {
-            kit::ui::prompts().warning(QStringLiteral("Informe uma data válida: ") + e->text().trimmed());
+            kit::ui::prompts().warning(
+                e->isEmpty() ? kInformePeriodo : QStringLiteral("Informe uma data válida: ") + e->text().trimmed());
             e->setFocus();
             return false;
         }

@@ -34,6 +34,7 @@ QVariantMap readParam(kit::db::Database& db);
 
 // The period typed in two date edits; a text that is no date is refused
 // with a message and the focus goes to it.
+inline const QString kInformePeriodo = QStringLiteral("Informe o período (dd/mm/aaaa).");
 bool typedPeriod(kit::ui::DateEdit* first, kit::ui::DateEdit* last, QDate& from, QDate& to);
 
 }  // namespace reports

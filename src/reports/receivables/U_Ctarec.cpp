@@ -2,6 +2,7 @@
 
 #include "ui_U_Ctarec.h"
 
+#include "reports/common/ReportContext.h"
 #include "reports/receivables/ReceivablesPrint.h"
 #include "reports/receivables/ReceivablesTotals.h"
 #include "reports/receivables/U_Ctarec1.h"
@@ -219,16 +220,7 @@ ReceivablesOptions TF_Ctarec::options() const
 
 bool TF_Ctarec::periodTyped(QDate& from, QDate& to)
 {
-    for (kit::ui::DateEdit* e : {ui->MaskEdit1, ui->MaskEdit2}) {
-        if (!e->date().isValid()) {
-            kit::ui::prompts().warning(QStringLiteral("Informe uma data válida: ") + e->text().trimmed());
-            e->setFocus();
-            return false;
-        }
-    }
-    from = ui->MaskEdit1->date();
-    to = ui->MaskEdit2->date();
-    return true;
+    return typedPeriod(ui->MaskEdit1, ui->MaskEdit2, from, to);
 }
 
 void TF_Ctarec::BitBtn1Click()
