@@ -12,6 +12,7 @@
 #include "printing/layouts/U_Impedido.h"
 #include "printing/layouts/U_Impevenda.h"
 
+#include "kit/core/Memory.h"
 #include "kit/db/Database.h"
 #include "kit/db/Query.h"
 #include "kit/db/Transaction.h"
@@ -386,6 +387,8 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM",
             qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+    // as the program does at start
+    kit::core::keepFreedMemory();
     QApplication app(argc, argv);
     using printing::layouts::TF_Impedido;
     using printing::layouts::TF_Impevenda;

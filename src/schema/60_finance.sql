@@ -532,3 +532,6 @@ create table MOD_CAIXA (
     constraint PK_MOD_CAIXA primary key (CODIGO)
 );
 create generator GEN_MOD_CAIXA_ID;
+
+-- One cash day per date, whatever seat opens it.
+create unique index UQ_CA_CAIXA_DTABE on CA_CAIXA (DTABE);

@@ -19,18 +19,19 @@ Control::~Control() = default;
 void TextControl::prepare(Canvas& canvas)
 {
     const QString t = text(canvas);
-    if (!cachedMetrics_ || cachedFont_ != font || cachedCanvas_ != canvas.serial()) {
+    if (!cachedWidths_ || cachedFont_ != font || cachedCanvas_ != canvas.serial()) {
         cachedFont_ = font;
-        cachedMetrics_ = &canvas.metrics().of(font);
+        cachedWidths_.emplace(canvas.metrics().widths(font));
         cachedCanvas_ = canvas.serial();
         cachedFontIndex_ = -1;
     }
-    const QFontMetricsF& fm = *cachedMetrics_;
+    const TextWidths& widthOf = *cachedWidths_;
+    const QFontMetricsF& fm = widthOf.metrics();
     lineHeight_ = fm.ascent() + fm.descent();
     box_ = rect;
     clip_ = false;
     if (wordWrap) {
-        lines_ = wrapText(t, fm, rect.width());
+        lines_ = wrapText(t, widthOf, rect.width());
     } else if (t.contains(QLatin1Char('\n')) || t.contains(QLatin1Char('\r'))) {
         QString n = t;
         n.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
@@ -42,7 +43,7 @@ void TextControl::prepare(Canvas& canvas)
     if (!wordWrap && autoSize) {
         double w = 0;
         for (const QString& l : std::as_const(lines_))
-            w = std::max(w, fm.horizontalAdvance(l));
+            w = std::max(w, widthOf(l));
         if (alignment & Qt::AlignRight)
             box_.setLeft(rect.right() - w);
         else if (alignment & Qt::AlignHCenter)
@@ -52,7 +53,7 @@ void TextControl::prepare(Canvas& canvas)
     } else {
         if (!wordWrap)
             for (const QString& l : std::as_const(lines_))
-                if (fm.horizontalAdvance(l) > rect.width() + 0.5)
+                if (widthOf(l) > rect.width() + 0.5)
                     clip_ = true;
         if (autoStretch && textHeight > rect.height())
             box_.setHeight(textHeight);

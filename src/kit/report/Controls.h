@@ -20,6 +20,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QTextDocument;
 
@@ -81,7 +82,7 @@ private:
     // What the font looked up last time (a font copy shares its data, so
     // comparing with an unchanged font is cheap).
     QFont cachedFont_;
-    const QFontMetricsF* cachedMetrics_ = nullptr;
+    std::optional<TextWidths> cachedWidths_;
     quint64 cachedCanvas_ = 0;
     int cachedFontIndex_ = -1;
 };

@@ -43,14 +43,43 @@ QPaintDevice* referenceDevice()
     return device;
 }
 
-const QFontMetricsF& FontMetricsCache::of(const QFont& font)
+double TextWidths::operator()(const QString& text) const
+{
+    if (!memo_)
+        return fm_.horizontalAdvance(text);
+    const auto it = memo_->constFind(text);
+    if (it != memo_->constEnd())
+        return *it;
+    const double w = fm_.horizontalAdvance(text);
+    memo_->insert(text, w);
+    return w;
+}
+
+FontMetricsCache::Entry& FontMetricsCache::entry(const QFont& font)
 {
     auto it = index_.constFind(font);
     if (it != index_.constEnd())
-        return metrics_[size_t(*it)];
-    metrics_.emplace_back(font, referenceDevice());
-    index_.insert(font, int(metrics_.size() - 1));
-    return metrics_.back();
+        return entries_[size_t(*it)];
+    entries_.push_back(Entry{QFontMetricsF(font, referenceDevice()), {}});
+    index_.insert(font, int(entries_.size() - 1));
+    return entries_.back();
+}
+
+const QFontMetricsF& FontMetricsCache::of(const QFont& font)
+{
+    return entry(font).fm;
+}
+
+TextWidths FontMetricsCache::widths(const QFont& font)
+{
+    Entry& e = entry(font);
+    return TextWidths(e.fm, &e.widths);
+}
+
+void FontMetricsCache::forgetWidths()
+{
+    for (Entry& e : entries_)
+        e.widths.clear();
 }
 
 double FontMetricsCache::lineHeight(const QFont& font)
@@ -62,18 +91,19 @@ double FontMetricsCache::lineHeight(const QFont& font)
 namespace {
 
 // Appends to `out` the pieces of one paragraph (no line breaks inside).
-void wrapParagraph(const QString& para, const QFontMetricsF& fm, double width, QStringList& out)
+void wrapParagraph(const QString& para, const TextWidths& widthOf, double width, QStringList& out)
 {
-    if (para.isEmpty() || fm.horizontalAdvance(para) <= width) {
+    if (para.isEmpty() || widthOf(para) <= width) {
         out << para;
         return;
     }
+    const QFontMetricsF& fm = widthOf.metrics();
     const double space = fm.horizontalAdvance(QLatin1Char(' '));
     QString line;
     double lineW = 0;
     const auto words = para.split(QLatin1Char(' '));
     for (const QString& word : words) {
-        double w = fm.horizontalAdvance(word);
+        double w = widthOf(word);
         const double add = line.isEmpty() ? w : lineW + space + w;
         if (add <= width || (line.isEmpty() && word.isEmpty())) {
             line = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
@@ -95,14 +125,14 @@ void wrapParagraph(const QString& para, const QFontMetricsF& fm, double width, Q
             rest = rest.mid(n);
         }
         line = rest;
-        lineW = fm.horizontalAdvance(rest);
+        lineW = widthOf(rest);
     }
     out << line;
 }
 
 }  // namespace
 
-QStringList wrapText(const QString& text, const QFontMetricsF& fm, double width)
+QStringList wrapText(const QString& text, const TextWidths& widthOf, double width)
 {
     QStringList out;
     QString t = text;
@@ -110,7 +140,7 @@ QStringList wrapText(const QString& text, const QFontMetricsF& fm, double width)
     t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     const auto paras = t.split(QLatin1Char('\n'));
     for (const QString& p : paras)
-        wrapParagraph(p, fm, width, out);
+        wrapParagraph(p, widthOf, width, out);
     return out;
 }
 

@@ -29,22 +29,50 @@ QFont reportFont(double points = 10, bool bold = false, bool italic = false, boo
 // The 96-per-inch device every measurement is taken on.
 QPaintDevice* referenceDevice();
 
+// The width of texts in one font. Measuring shapes the text, which is what a
+// report's passes spend most of their time on; a print measures the same
+// texts again and again (column titles, "R$", the second pass for "N de M"),
+// so widths are remembered until the cache forgets them.
+class TextWidths {
+public:
+    explicit TextWidths(const QFontMetricsF& fm, QHash<QString, double>* memo = nullptr) : fm_(fm), memo_(memo) {}
+    double operator()(const QString& text) const;
+    const QFontMetricsF& metrics() const { return fm_; }
+
+private:
+    const QFontMetricsF& fm_;
+    QHash<QString, double>* memo_;
+};
+
 // Metrics of fonts, kept per font since a report uses only a handful.
 class FontMetricsCache {
 public:
     const QFontMetricsF& of(const QFont& font);
-    double width(const QFont& font, const QString& text) { return of(font).horizontalAdvance(text); }
+    // Remembered widths in the font, until forgetWidths().
+    TextWidths widths(const QFont& font);
+    double width(const QFont& font, const QString& text) { return widths(font)(text); }
     // Height of one line of text, as the layouts' TextHeight (ascent + descent).
     double lineHeight(const QFont& font);
+    // Each print starts afresh, so the memory kept stays that of one print.
+    void forgetWidths();
 
 private:
+    struct Entry {
+        QFontMetricsF fm;
+        QHash<QString, double> widths;
+    };
+    Entry& entry(const QFont& font);
     QHash<QFont, int> index_;
-    std::deque<QFontMetricsF> metrics_;  // references stay valid as it grows
+    std::deque<Entry> entries_;  // references stay valid as it grows
 };
 
 // Breaks a text into the lines that fit `width`: at blanks where it can, in
 // the middle of a word only when the word alone is wider than the line.
 // Line breaks in the text are kept.
-QStringList wrapText(const QString& text, const QFontMetricsF& fm, double width);
+QStringList wrapText(const QString& text, const TextWidths& widthOf, double width);
+inline QStringList wrapText(const QString& text, const QFontMetricsF& fm, double width)
+{
+    return wrapText(text, TextWidths(fm), width);
+}
 
 }  // namespace kit::report

@@ -71,7 +71,8 @@ void Renderer::paint(QPainter& p, int index, double scale)
                 p.setPen(QPen(it.color));
                 curColor = it.color;
             }
-            const QFontMetricsF& fm = d_->metrics.of(doc_.fonts[it.font]);
+            const TextWidths widthOf = d_->metrics.widths(doc_.fonts[it.font]);
+            const QFontMetricsF& fm = widthOf.metrics();
             if (it.clip) {
                 p.save();
                 p.setClipRect(it.rect, Qt::IntersectClip);
@@ -82,7 +83,7 @@ void Renderer::paint(QPainter& p, int index, double scale)
             auto drawLine = [&](const QString& line) {
                 double x = it.rect.left();
                 if (hAlign & (Qt::AlignRight | Qt::AlignHCenter)) {
-                    const double w = fm.horizontalAdvance(line);
+                    const double w = widthOf(line);
                     x = (hAlign & Qt::AlignRight) ? it.rect.right() - w : it.rect.center().x() - w / 2;
                 }
                 p.drawText(QPointF(x, baseline), line);

@@ -478,6 +478,7 @@ private:
 Document Report::generate()
 {
     static FontMetricsCache* metrics = new FontMetricsCache;
+    metrics->forgetWidths();
     printed_ = fixedPrinted_.isValid() ? fixedPrinted_ : QDateTime::currentDateTime();
     pageCount_ = 0;
     if (twoPass || needsPageCount()) {

@@ -1,0 +1,142 @@
+#include "finance/ledger/Posting.h"
+
+#include "kit/db/Query.h"
+#include "kit/db/Transaction.h"
+#include "shell/Switches.h"
+
+namespace finance::ledger {
+
+using kit::db::Query;
+using kit::text::Money;
+
+namespace {
+
+// The switch that turns the daily cash routine on.
+constexpr int kCashDaySwitch = 44;
+
+struct AccountRow {
+    QString banco;
+    QString titul;
+    QString recur;
+};
+
+AccountRow readAccount(kit::db::Transaction& tr, const QString& conta)
+{
+    Query q(tr, QStringLiteral("select BANCO, TITUL, RECUR from CONTAS where CONTA = :conta"));
+    q.bind(QStringLiteral("conta"), conta);
+    q.open();
+    if (q.eof())
+        throw Refused(QStringLiteral("Conta não encontrada!"));
+    return {q.field(QStringLiteral("BANCO")).asString(), q.field(QStringLiteral("TITUL")).asString(),
+            q.field(QStringLiteral("RECUR")).asString()};
+}
+
+QVariant orNull(const std::optional<int>& v)
+{
+    return v ? QVariant(*v) : QVariant();
+}
+
+}  // namespace
+
+bool cashDayInUse(kit::db::Transaction& tr)
+{
+    const QVariant c = kit::db::scalar(tr, QStringLiteral("select first 1 CONTROLE1 from PARAM"));
+    return shell::switchOn(c.toString(), kCashDaySwitch);
+}
+
+void checkCashDay(kit::db::Transaction& tr, const QDate& date)
+{
+    if (!cashDayInUse(tr))
+        return;
+    const QVariant open =
+        kit::db::scalar(tr, QStringLiteral("select count(*) from CA_CAIXA where DTABE = :d and DTFEC is null"),
+                        {{QStringLiteral("d"), date}});
+    if (open.toInt() == 0)
+        throw Refused(kNoOpenCashDay);
+}
+
+void moveBalance(kit::db::Transaction& tr, const QString& conta, const Money& delta)
+{
+    Query q(tr, QStringLiteral("update CONTAS set SALDO = coalesce(SALDO, 0) + :v where CONTA = :conta"));
+    q.bind(QStringLiteral("v"), delta).bind(QStringLiteral("conta"), conta);
+    if (q.exec() == 0)
+        throw Refused(QStringLiteral("Conta não encontrada!"));
+}
+
+PostingKeys post(kit::db::Transaction& tr, const Posting& p)
+{
+    if (!p.date.isValid())
+        throw Refused(QStringLiteral("Data inválida!"));
+    // Everything below, the guard's read included, runs in the one
+    // read-write transaction the caller commits.
+    tr.start();
+    checkCashDay(tr, p.date);
+    const AccountRow acc = readAccount(tr, p.conta);
+
+    const bool receipt = p.direction == Direction::Receipt;
+    const QVariant credi = receipt ? QVariant(p.amount) : QVariant();
+    const QVariant debit = receipt ? QVariant() : QVariant(p.amount);
+    const QVariantMap lead{
+        {QStringLiteral("BANCO"), acc.banco},
+        {QStringLiteral("CONTA"), p.conta},
+        {QStringLiteral("TITUL"), p.copyHolder ? QVariant(acc.titul) : QVariant()},
+        {QStringLiteral("RECUR"), p.copyHolder ? QVariant(acc.recur) : QVariant()},
+        {QStringLiteral("DEBIT"), debit},
+        {QStringLiteral("CREDI"), credi},
+        {QStringLiteral("DTLAN"), p.date},
+        {QStringLiteral("HIST"), p.hist.left(50)},
+        {QStringLiteral("HIST1"), p.hist1.left(50)},
+        {QStringLiteral("PLCON"), p.plcon.left(5)},
+        {QStringLiteral("NUMD"), p.numd.left(10)},
+        {QStringLiteral("N_CHEQUE"), p.nCheque.isEmpty() ? QVariant() : QVariant(p.nCheque.left(10))},
+    };
+    static const QString kLeadCols =
+        QStringLiteral("BANCO, CONTA, TITUL, RECUR, DEBIT, CREDI, DTLAN, HIST, HIST1, PLCON, NUMD, N_CHEQUE");
+    static const QString kLeadParams = QStringLiteral(
+        ":BANCO, :CONTA, :TITUL, :RECUR, :DEBIT, :CREDI, :DTLAN, :HIST, :HIST1, :PLCON, :NUMD, :N_CHEQUE");
+
+    PostingKeys keys;
+    keys.caixa = int(kit::db::nextValue(tr, QStringLiteral("GEN_CAIXA_ID")));
+    {
+        QVariantMap v = lead;
+        v.insert(QStringLiteral("CODIGO"), keys.caixa);
+        v.insert(QStringLiteral("PARC"), p.parc.isEmpty() ? QVariant() : QVariant(p.parc.left(10)));
+        kit::db::execute(tr,
+                         QStringLiteral("insert into CAIXA (CODIGO, %1, PARC) values (:CODIGO, %2, :PARC)")
+                             .arg(kLeadCols, kLeadParams),
+                         v);
+    }
+
+    if (p.journal == Journal::Credit) {
+        keys.journal = int(kit::db::nextValue(tr, QStringLiteral("GEN_LANCRE_ID")));
+        QVariantMap v = lead;
+        v.insert(QStringLiteral("CODIGO"), keys.journal);
+        v.insert(QStringLiteral("CODFOR"), p.credit.codfor);
+        v.insert(QStringLiteral("NOMFOR"), p.credit.nomfor.left(60));
+        v.insert(QStringLiteral("PEDIDO"), orNull(p.credit.pedido));
+        v.insert(QStringLiteral("CODVEN"), orNull(p.credit.codven));
+        v.insert(QStringLiteral("VENDEDOR"), p.credit.vendedor.left(50));
+        kit::db::execute(tr,
+                         QStringLiteral("insert into LANCRE (CODIGO, %1, CODFOR, NOMFOR, PEDIDO, CODVEN, VENDEDOR) "
+                                        "values (:CODIGO, %2, :CODFOR, :NOMFOR, :PEDIDO, :CODVEN, :VENDEDOR)")
+                             .arg(kLeadCols, kLeadParams),
+                         v);
+    } else if (p.journal == Journal::Debit) {
+        keys.journal = int(kit::db::nextValue(tr, QStringLiteral("GEN_LANDEB_ID")));
+        QVariantMap v = lead;
+        v.insert(QStringLiteral("CODIGO"), keys.journal);
+        v.insert(QStringLiteral("CODFOR"), p.debit.codfor);
+        v.insert(QStringLiteral("NOMFOR"), p.debit.nomfor.left(60));
+        kit::db::execute(
+            tr,
+            QStringLiteral("insert into LANDEB (CODIGO, %1, CODFOR, NOMFOR) values (:CODIGO, %2, :CODFOR, :NOMFOR)")
+                .arg(kLeadCols, kLeadParams),
+            v);
+    }
+
+    if (p.moveBalance)
+        moveBalance(tr, p.conta, receipt ? p.amount : -p.amount);
+    return keys;
+}
+
+}  // namespace finance::ledger

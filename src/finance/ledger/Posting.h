@@ -1,0 +1,104 @@
+// The one way money moves: a cash-book row (CAIXA) on one account, its
+// journal row (LANCRE for a receipt, LANDEB for a payment) and the account's
+// running balance, all written in the caller's transaction so that a failure
+// anywhere leaves none of them. The caller commits when its whole action is
+// written (a settlement also marks the instalment and releases commissions in
+// the same transaction).
+#pragma once
+
+#include "kit/text/Money.h"
+
+#include <QDate>
+#include <QString>
+#include <optional>
+#include <stdexcept>
+
+namespace kit::db {
+class Transaction;
+}
+
+namespace finance::ledger {
+
+// A refusal of a rule, in the shop's own words ("Não possui Caixa Aberto para
+// esta Data"): nothing was written; the form shows the text as a message.
+class Refused : public std::runtime_error {
+public:
+    explicit Refused(const QString& text) : std::runtime_error(text.toStdString()), text_(text) {}
+    const QString& text() const { return text_; }
+
+private:
+    QString text_;
+};
+
+inline const QString kNoOpenCashDay = QStringLiteral("Não possui Caixa Aberto para esta Data");
+// Receipts of order instalments, client advances and registered cheques.
+inline const QString kPlconReceipts = QStringLiteral("1010");
+// Transfers between accounts: listings leave them out of income and expense.
+inline const QString kPlconTransfer = QStringLiteral("0000");
+
+enum class Direction { Receipt, Payment };
+
+// The credit journal's own columns (a receipt of an order instalment: the
+// client, the order and its seller; 0 and empty on a manual credit).
+struct CreditJournal {
+    int codfor = 0;
+    QString nomfor;
+    std::optional<int> pedido;
+    std::optional<int> codven;
+    QString vendedor;
+};
+
+// The debit journal's own columns (the supplier of a settled payable; 0 on
+// manual debits, commission and installer payments).
+struct DebitJournal {
+    int codfor = 0;
+    QString nomfor;
+};
+
+enum class Journal { None, Credit, Debit };
+
+struct Posting {
+    QString conta;  // CONTAS.CONTA; BANCO (and TITUL/RECUR) are read from it
+    QDate date;     // DTLAN, and the day the cash-day guard looks for
+    kit::text::Money amount;
+    Direction direction = Direction::Receipt;
+    QString plcon;
+    QString hist;
+    QString hist1;
+    QString numd;
+    QString nCheque;  // N_CHEQUE: the own cheque of a payment
+    QString parc;     // PARC: the instalment of a settled payable
+    // The receivables, advance and installer postings copy the account's
+    // holder and group into the cash-book row; the others leave them empty.
+    bool copyHolder = false;
+    // A client advance and the reversal of a cleared own post-dated cheque
+    // write their cash-book row without moving the balance.
+    bool moveBalance = true;
+    Journal journal = Journal::None;
+    CreditJournal credit;  // when journal is Credit
+    DebitJournal debit;    // when journal is Debit
+};
+
+struct PostingKeys {
+    int caixa = 0;
+    int journal = 0;  // 0 without a journal row
+};
+
+// Refuses (Refused with kNoOpenCashDay) a posting dated on a day without an
+// open cash day, when the installation works with cash days (CONTROLE1
+// position 44). Runs in `tr`, so the day read is the one the posting sees.
+void checkCashDay(kit::db::Transaction& tr, const QDate& date);
+// Whether the installation works with cash days (CONTROLE1 position 44).
+bool cashDayInUse(kit::db::Transaction& tr);
+
+// Runs the guard, writes the cash-book row, the journal row and moves the
+// account's balance, in `tr`, without committing. An unknown account is
+// refused ("Conta não encontrada!") before anything is written.
+PostingKeys post(kit::db::Transaction& tr, const Posting& posting);
+
+// Adds `delta` to the account's balance inside the database (a null balance
+// counting as 0), so two seats posting to one account never overwrite each
+// other's change.
+void moveBalance(kit::db::Transaction& tr, const QString& conta, const kit::text::Money& delta);
+
+}  // namespace finance::ledger

@@ -1,0 +1,33 @@
+// Which layouts a print of the service-order editor runs, from the document's
+// kind, the editor's boxes, the company and the parameter switches; no
+// database and no widgets, so the choice is tested as the tables read.
+#pragma once
+
+#include "printing/serviceorders/ServiceOrderPrints.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace printing::serviceorders {
+
+// Customer firms with layouts of their own (the company's CNPJ).
+inline const QString kCnpjDkt = QStringLiteral("90.000.008/0001-08");
+inline const QString kCnpjFerlau = QStringLiteral("90.000.016/0001-16");
+
+// The document's layout: TF_Impedido_dkt, TF_Impedido_bs, TF_impedido_bs1 or
+// TF_Impedido_bs2.
+QString documentLayout(const ServiceOrderPrintContext& c);
+
+// The piece-label layouts after the values layout, in print order; empty when
+// the switches ask for none.
+QStringList pieceLabelLayouts(const ServiceOrderPrintContext& c);
+
+// Whether "Formulario para Medição" prints TF_Impedido_bs3.
+bool measurementFormPrinted(const ServiceOrderPrintContext& c);
+
+// "Imprimir Etiquetas": whether the labels go one per piece (and only for an
+// authorised O.S.), and the layout.
+bool labelsPerPiece(const ServiceOrderPrintContext& c);
+QString labelsOnlyLayout(const ServiceOrderPrintContext& c);
+
+}  // namespace printing::serviceorders

@@ -1,0 +1,182 @@
+#include "printing/serviceorders/ServiceOrderPrints.h"
+
+#include "printing/dispatch/PrintWorkTables.h"
+#include "printing/layouts/FormRows.h"
+#include "printing/serviceorders/LabelRows.h"
+#include "printing/serviceorders/ServiceOrderLayouts.h"
+#include "printing/serviceorders/ServiceOrderPrintPlan.h"
+#include "shell/Session.h"
+
+#include "kit/core/Settings.h"
+#include "kit/db/Query.h"
+#include "kit/db/Transaction.h"
+#include "kit/report/RowSource.h"
+#include "kit/text/Format.h"
+#include "kit/ui/Prompts.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+namespace printing::serviceorders {
+
+namespace {
+
+QVariantMap sessionRowOf(const kit::db::DataSet& ds)
+{
+    if (!ds.isActive() || ds.recordCount() == 0)
+        return {};
+    return kit::report::rowOf(ds, ds.recNo());
+}
+
+// The folder of the label logo: "Sistema" beside the program unless the seat
+// names another.
+QString labelLogoFolder()
+{
+    const QString fallback = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Sistema"));
+    return kit::setting(QStringLiteral("etiquetas/pastaLogo"), fallback).toString();
+}
+
+// Step one of every document print: the user's rooms rebuilt from the items.
+void rebuildRooms(const ServiceOrderPrintContext& ctx)
+{
+    kit::db::Transaction tr(*ctx.db);
+    PrintWorkTables tables(tr, ctx.user);
+    tables.buildRooms(documentItems(tr, ctx.user));
+    tr.commit();
+}
+
+// The stored header's status: a print follows what the other seats have
+// authorised, not what the editor loaded.
+bool orderAuthorised(const ServiceOrderPrintContext& ctx)
+{
+    kit::db::Transaction tr(*ctx.db, kit::db::EndAction::Rollback);
+    kit::db::Query q(tr, QStringLiteral("select AUTORIZA from MOVENTREGA where CODIGO = :codigo"));
+    q.bind(QStringLiteral("codigo"), ctx.CODIGO);
+    q.open();
+    return !q.eof() && q.field(QStringLiteral("AUTORIZA")).asString() == QStringLiteral("1");
+}
+
+}  // namespace
+
+ServiceOrderPrintContext ServiceOrderPrintContext::forSession(kit::db::Database& db, int user)
+{
+    ServiceOrderPrintContext c;
+    c.db = &db;
+    c.user = user;
+    if (shell::Session* s = shell::currentSession())
+        c.empresa = sessionRowOf(s->tEmpresa);
+    if (c.empresa.isEmpty())
+        c.empresa = firstRowOf(db, QStringLiteral("select first 1 * from EMPRESA order by CODIGO"));
+    // The editor reads its switches from its own copy of PARAM, read when it
+    // opens: read afresh here.
+    c.param = firstRowOf(db, QStringLiteral("select first 1 * from PARAM"));
+    c.labelLogoPath = QDir(labelLogoFolder()).filePath(QStringLiteral("logoEtiq.jpg"));
+    return c;
+}
+
+bool ServiceOrderPrintContext::controleIs(int pos, QChar letter) const
+{
+    return kit::text::charAt(textOf(param, QStringLiteral("CONTROLE")), pos) == letter;
+}
+
+bool ServiceOrderPrintContext::controle1Is(int pos, QChar letter) const
+{
+    return kit::text::charAt(textOf(param, QStringLiteral("CONTROLE1")), pos) == letter;
+}
+
+QString ServiceOrderPrintContext::companyCnpj() const
+{
+    return textOf(empresa, QStringLiteral("CNPJ"));
+}
+
+void imprimir(ServiceOrderPrintContext& ctx, QWidget* owner)
+{
+    rebuildRooms(ctx);
+    const QString layout = documentLayout(ctx);
+    showLayout(layout, ctx, owner);
+
+    if (ctx.CheckBox10) {
+        kit::db::Transaction tr(*ctx.db);
+        kit::db::Query q(tr, QStringLiteral("select count(*) from PROJETOS where OS = :os"));
+        q.bind(QStringLiteral("os"), ctx.CODIGO);
+        q.open();
+        const bool drawings = q.field(0).asInt() > 0;
+        q.close();
+        tr.rollback();
+        if (drawings)
+            showLayout(QStringLiteral("TF_Desenho"), ctx, owner);
+    }
+
+    if (layout == QStringLiteral("TF_Impedido_bs2") && ctx.CheckBox6) {
+        kit::db::Transaction tr(*ctx.db);
+        fillLabelsPerPiece(tr, ctx.user, documentItems(tr, ctx.user));
+        tr.commit();
+        for (const QString& labels : pieceLabelLayouts(ctx))
+            showLayout(labels, ctx, owner);
+    }
+    ctx.CheckBox5 = false;
+}
+
+void formularioParaMedicao(ServiceOrderPrintContext& ctx, QWidget* owner)
+{
+    rebuildRooms(ctx);
+    if (measurementFormPrinted(ctx))
+        showLayout(QStringLiteral("TF_Impedido_bs3"), ctx, owner);
+    ctx.CheckBox5 = false;
+}
+
+void imprimirEtiquetas(const ServiceOrderPrintContext& ctx, QWidget* owner)
+{
+    const bool perPiece = labelsPerPiece(ctx);
+    if (perPiece && !orderAuthorised(ctx)) {
+        kit::ui::prompts().information(QStringLiteral("O.S. não autorizada"));
+        return;
+    }
+    kit::db::Transaction tr(*ctx.db);
+    const QVector<QVariantMap> items = productItems(documentItems(tr, ctx.user));
+    if (perPiece)
+        fillLabelsPerPiece(tr, ctx.user, items);
+    else
+        fillLabelsPerItem(tr, ctx.user, items);
+    tr.commit();
+    showLayout(labelsOnlyLayout(ctx), ctx, owner);
+}
+
+void imprimirEtiquetasLogo(const ServiceOrderPrintContext& ctx, bool withLogo, QWidget* owner)
+{
+    kit::db::Transaction tr(*ctx.db);
+    const QVector<QVariantMap> items = documentItems(tr, ctx.user);
+    if (items.isEmpty()) {
+        tr.rollback();
+        kit::ui::prompts().warning(QStringLiteral("Selecione uma OS para imprimir etiquetas..."));
+        return;
+    }
+    fillLabelsPerItem(tr, ctx.user, productItems(items));
+    tr.commit();
+    showLayout(withLogo ? QStringLiteral("RelEtiquetaImp") : QStringLiteral("relEtiquetaSemLogo"), ctx, owner);
+}
+
+}  // namespace printing::serviceorders
+
+namespace printing::serviceorders {
+
+void romaneioDeEntrega(const ServiceOrderPrintContext& ctx, QWidget* owner)
+{
+    if (ctx.controle1Is(27, u'V') && !orderAuthorised(ctx)) {
+        kit::ui::prompts().information(QStringLiteral("O.S. Não autorizada"));
+        return;
+    }
+    if (ctx.TIPO != QStringLiteral("2")) {
+        kit::ui::prompts().information(QStringLiteral("Ordem de Serviço não liberada para entrega..."));
+        return;
+    }
+    imprimirRomaneio(ctx, owner);
+}
+
+void imprimirRomaneio(const ServiceOrderPrintContext& ctx, QWidget* owner)
+{
+    rebuildRooms(ctx);
+    showLayout(QStringLiteral("TF_Impedido_rm"), ctx, owner);
+}
+
+}  // namespace printing::serviceorders
