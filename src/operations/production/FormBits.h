@@ -25,15 +25,20 @@ inline QPushButton* button(QWidget* parent, const char* name, const QString& cap
     return named(new QPushButton(caption, parent), name);
 }
 
-// A read-only grid over `ds` with its columns.
-inline kit::ui::DbGrid* grid(QWidget* parent, const char* name, kit::db::DataSet* ds,
-                             const QVector<kit::db::GridColumn>& columns)
+// Shows `ds` read-only in the grid `g` (one the form's .ui laid out) with its columns.
+inline kit::ui::DbGrid* showIn(kit::ui::DbGrid* g, kit::db::DataSet* ds, const QVector<kit::db::GridColumn>& columns)
 {
-    auto* g = named(new kit::ui::DbGrid(parent), name);
     auto* model = new kit::db::DataSetModel(ds, g);
     model->setColumns(columns);
     g->setDataSetModel(model);
     return g;
+}
+
+// A read-only grid over `ds` with its columns.
+inline kit::ui::DbGrid* grid(QWidget* parent, const char* name, kit::db::DataSet* ds,
+                             const QVector<kit::db::GridColumn>& columns)
+{
+    return showIn(named(new kit::ui::DbGrid(parent), name), ds, columns);
 }
 
 // "caption" then the widget, side by side in `row`.
