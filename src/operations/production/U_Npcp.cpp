@@ -3,7 +3,6 @@
 #include "ui_U_Npcp.h"
 
 #include "operations/production/EmployeePicker.h"
-#include "operations/production/FormBits.h"
 #include "operations/production/PcpReports.h"
 
 #include "kit/db/Transaction.h"
@@ -15,8 +14,6 @@
 #include <QRadioButton>
 
 namespace operations::production {
-
-using namespace bits;
 
 TF_Npcp::TF_Npcp(QWidget* parent, const registers::Context& ctx)
     : QDialog(parent), ui(std::make_unique<Ui::TF_Npcp>()), ctx_(ctx)
