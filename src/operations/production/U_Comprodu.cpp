@@ -1,6 +1,6 @@
 #include "operations/production/U_Comprodu.h"
 
-#include "operations/production/FormBits.h"
+#include "ui_U_Comprodu.h"
 
 #include "registers/DbNavigator.h"
 
@@ -8,15 +8,9 @@
 #include "kit/ui/DataLink.h"
 
 #include <QComboBox>
-#include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QVBoxLayout>
 
 namespace operations::production {
-
-using namespace bits;
 
 QStringList productionTrades()
 {
@@ -42,38 +36,27 @@ registers::RegisterSpec TF_Comprodu::registerSpec()
     return s;
 }
 
-TF_Comprodu::TF_Comprodu(QWidget* parent, const registers::Context& ctx) : RegisterForm(registerSpec(), parent, ctx)
+TF_Comprodu::TF_Comprodu(QWidget* parent, const registers::Context& ctx)
+    : RegisterForm(registerSpec(), parent, ctx), ui(std::make_unique<Ui::TF_Comprodu>())
 {
-    setObjectName(QStringLiteral("TF_Comprodu"));
-    setWindowTitle(QStringLiteral("Manutenção do Cadastro  -  Funcionários da Produção"));
-    auto* root = new QVBoxLayout(this);
-    auto* bar = new QHBoxLayout;
-    const std::pair<const char*, const char*> tools[] = {
-        {"bt_inclui", "&Incluir"},  {"bt_alterar", "&Alterar"},   {"bt_excluir", "&Excluir"}, {"bt_grava", "&Grava"},
-        {"bt_cancela", "&Cancela"}, {"bt_pesquisa", "&Pesquisa"}, {"bt_sair", "&Sair"}};
-    for (const auto& [name, caption] : tools)
-        bar->addWidget(button(this, name, QString::fromUtf8(caption)));
-    root->addLayout(bar);
-    auto* form = new QFormLayout;
-    const std::tuple<QLineEdit**, const char*, const char*, const char*> boxes[] = {
-        {&DBEdit1, "DBEdit1", "CÓDIGO", "CODIGO"},     {&DBEdit2, "DBEdit2", "NOME", "NOME"},
-        {&DBEdit3, "DBEdit3", "ENDEREÇO", "ENDERECO"}, {&DBEdit4, "DBEdit4", "BAIRRO", "BAIRRO"},
-        {&DBEdit5, "DBEdit5", "CIDADE", "CIDADE"},     {&DBEdit6, "DBEdit6", "UF", "UF"},
-        {&DBEdit7, "DBEdit7", "TELEFONE", "TELEFONE"}, {&DBEdit8, "DBEdit8", "CELULAR", "CELULAR"}};
-    for (const auto& [slot, name, caption, field] : boxes) {
-        *slot = named(new QLineEdit, name);
-        form->addRow(QString::fromUtf8(caption), *slot);
-        link().bind(*slot, QLatin1String(field));
-    }
-    ComboBox1 = named(new QComboBox, "ComboBox1");
-    ComboBox1->setEditable(true);
+    ui->setupUi(this);
+    DBEdit1 = ui->DBEdit1;
+    DBEdit2 = ui->DBEdit2;
+    DBEdit3 = ui->DBEdit3;
+    DBEdit4 = ui->DBEdit4;
+    DBEdit5 = ui->DBEdit5;
+    DBEdit6 = ui->DBEdit6;
+    DBEdit7 = ui->DBEdit7;
+    DBEdit8 = ui->DBEdit8;
+    ComboBox1 = ui->ComboBox1;
+    DBNavigator1 = ui->DBNavigator1;
+    const std::pair<QLineEdit*, const char*> boxes[] = {
+        {DBEdit1, "CODIGO"}, {DBEdit2, "NOME"}, {DBEdit3, "ENDERECO"}, {DBEdit4, "BAIRRO"},
+        {DBEdit5, "CIDADE"}, {DBEdit6, "UF"},   {DBEdit7, "TELEFONE"}, {DBEdit8, "CELULAR"}};
+    for (const auto& [box, field] : boxes)
+        link().bind(box, QLatin1String(field));
     ComboBox1->addItems(productionTrades());
     ComboBox1->setCurrentIndex(-1);
-    ComboBox1->setEnabled(false);
-    form->addRow(QStringLiteral("FUNÇÃO"), ComboBox1);
-    root->addLayout(form);
-    DBNavigator1 = named(new registers::DbNavigator(this), "DBNavigator1");
-    root->addWidget(DBNavigator1);
     useNavigator(DBNavigator1);
     connect(&query(), &kit::db::DataSet::scrolled, this, [this] { showTrade(); });
     setArrowNavigation(true);

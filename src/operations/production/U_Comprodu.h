@@ -12,6 +12,10 @@ namespace registers {
 class DbNavigator;
 }
 
+namespace Ui {
+class TF_Comprodu;
+}
+
 namespace operations::production {
 
 // The trades offered, in the shop's order.
@@ -41,6 +45,8 @@ protected:
     void applyToolBar(const registers::ToolBarState& s) override;
 
 private:
+    std::unique_ptr<Ui::TF_Comprodu> ui;
+
     void showTrade();
 };
 

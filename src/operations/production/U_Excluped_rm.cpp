@@ -1,89 +1,59 @@
 #include "operations/production/U_Excluped_rm.h"
 
+#include "ui_U_Excluped_rm.h"
+
 #include "operations/production/FormBits.h"
 #include "operations/production/WorkOrderDeletion.h"
 
 #include "kit/ui/Actions.h"
 #include "kit/ui/DateEdit.h"
 
-#include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QVBoxLayout>
 
 namespace operations::production {
 
 using namespace bits;
 
 TF_Excluped_rm::TF_Excluped_rm(QWidget* parent, const registers::Context& ctx)
-    : QDialog(parent), ctx_(ctx), tr_(ctx.database())
+    : QDialog(parent), ui(std::make_unique<Ui::TF_Excluped_rm>()), ctx_(ctx), tr_(ctx.database())
 {
-    setObjectName(QStringLiteral("TF_Excluped_rm"));
-    setWindowTitle(QStringLiteral("Exclusão de Ordem de Produção "));
     docs_ = std::make_unique<kit::db::DataSet>(tr_);
     items_ = std::make_unique<kit::db::DataSet>(tr_);
     items_->setSql(QStringLiteral("select * from MOVENTREGA1 where N_VENDAS = :c order by I_VENDAS"));
-    auto* root = new QVBoxLayout(this);
-    auto* tipo = new QGroupBox;
-    auto* trow = new QHBoxLayout(tipo);
-    rbServico = named(new QRadioButton(QStringLiteral("Ordem de Serviço")), "rbServico");
-    rbEntrega = named(new QRadioButton(QStringLiteral("Ordem de Entrega")), "rbEntrega");
-    rbTodos = named(new QRadioButton(QStringLiteral("Todos")), "rbTodos");
-    rbServico->setChecked(true);
-    for (auto* r : {rbServico, rbEntrega, rbTodos})
-        trow->addWidget(r);
-    root->addWidget(tipo);
-    auto* loc = new QGroupBox(QStringLiteral("Localizar por...:"));
-    auto* lcol = new QHBoxLayout(loc);
-    RadioButton1 = named(new QRadioButton(QStringLiteral("Cliente")), "RadioButton1");
-    RadioButton2 = named(new QRadioButton(QStringLiteral("Número")), "RadioButton2");
-    RadioButton3 = named(new QRadioButton(QStringLiteral("Data")), "RadioButton3");
-    for (auto* r : {RadioButton1, RadioButton2, RadioButton3}) {
-        r->setAutoExclusive(true);
-        lcol->addWidget(r);
-    }
-    Edit1 = named(new QLineEdit, "Edit1");
-    Edit2 = named(new QLineEdit, "Edit2");
-    MaskEdit1 = named(new kit::ui::DateEdit, "MaskEdit1");
-    MaskEdit2 = named(new kit::ui::DateEdit, "MaskEdit2");
-    labeled(lcol, QStringLiteral("Cliente:"), Edit1);
-    labeled(lcol, QStringLiteral("Número:"), Edit2);
-    labeled(lcol, QStringLiteral("Período:"), MaskEdit1);
-    labeled(lcol, QStringLiteral("Até"), MaskEdit2);
-    Edit2->setEnabled(false);
-    MaskEdit1->setEnabled(false);
-    MaskEdit2->setEnabled(false);
-    root->addWidget(loc);
-    DBGrid1 = grid(this, "DBGrid1", docs_.get(),
-                   {{QStringLiteral("ORC_ORIGEM"), QStringLiteral("NÚMERO"), 80},
-                    {QStringLiteral("TIPO"), QStringLiteral("TIPO"), 40},
-                    {QStringLiteral("NOMCLI"), QStringLiteral("CLIENTE"), 260},
-                    {QStringLiteral("DATA"), QStringLiteral("DATA"), 80, QStringLiteral("dd/MM/yyyy")},
-                    {QStringLiteral("VENDEDOR"), QStringLiteral("VENDEDOR"), 120},
-                    {QStringLiteral("VALOR"), QStringLiteral("VALOR"), 90, QStringLiteral("########,0.00")}});
-    root->addWidget(DBGrid1, 1);
-    DBGrid2 = grid(this, "DBGrid2", items_.get(),
-                   {{QStringLiteral("N_VENDAS"), QStringLiteral("NÚMERO"), 60},
-                    {QStringLiteral("COD_PRODUTO"), QStringLiteral("CÓD. PRODUTO"), 80},
-                    {QStringLiteral("DESCRICAO"), QStringLiteral("DESCRIÇÃO"), 240},
-                    {QStringLiteral("COND_PGTO"), QStringLiteral("COND. PGTO"), 60},
-                    {QStringLiteral("MARCA"), QStringLiteral("MARCA"), 60},
-                    {QStringLiteral("QTDE"), QStringLiteral("QTDE"), 50, QStringLiteral("#,##0.00")},
-                    {QStringLiteral("QTDE_M2"), QStringLiteral("M2"), 60, QStringLiteral("#,##0.000")},
-                    {QStringLiteral("DATA"), QStringLiteral("DATA"), 80, QStringLiteral("dd/MM/yyyy")},
-                    {QStringLiteral("UM"), QStringLiteral("UM"), 30},
-                    {QStringLiteral("VENDEDOR"), QStringLiteral("VENDEDOR"), 100},
-                    {QStringLiteral("COMPRIMENTO"), QStringLiteral("COMPRIMENTO"), 70},
-                    {QStringLiteral("LARGURA"), QStringLiteral("LARGURA"), 70}});
-    root->addWidget(DBGrid2, 1);
-    auto* bts = new QHBoxLayout;
-    BitBtn2 = button(this, "BitBtn2", QStringLiteral("Excluir"));
-    BitBtn1 = button(this, "BitBtn1", QStringLiteral("Sair"));
-    bts->addStretch();
-    bts->addWidget(BitBtn2);
-    bts->addWidget(BitBtn1);
-    root->addLayout(bts);
+    ui->setupUi(this);
+    rbServico = ui->rbServico;
+    rbEntrega = ui->rbEntrega;
+    rbTodos = ui->rbTodos;
+    RadioButton1 = ui->RadioButton1;
+    RadioButton2 = ui->RadioButton2;
+    RadioButton3 = ui->RadioButton3;
+    Edit1 = ui->Edit1;
+    Edit2 = ui->Edit2;
+    MaskEdit1 = ui->MaskEdit1;
+    MaskEdit2 = ui->MaskEdit2;
+    BitBtn1 = ui->BitBtn1;
+    BitBtn2 = ui->BitBtn2;
+    DBGrid1 = showIn(ui->DBGrid1, docs_.get(),
+                     {{QStringLiteral("ORC_ORIGEM"), QStringLiteral("NÚMERO"), 80},
+                      {QStringLiteral("TIPO"), QStringLiteral("TIPO"), 40},
+                      {QStringLiteral("NOMCLI"), QStringLiteral("CLIENTE"), 260},
+                      {QStringLiteral("DATA"), QStringLiteral("DATA"), 80, QStringLiteral("dd/MM/yyyy")},
+                      {QStringLiteral("VENDEDOR"), QStringLiteral("VENDEDOR"), 120},
+                      {QStringLiteral("VALOR"), QStringLiteral("VALOR"), 90, QStringLiteral("########,0.00")}});
+    DBGrid2 = showIn(ui->DBGrid2, items_.get(),
+                     {{QStringLiteral("N_VENDAS"), QStringLiteral("NÚMERO"), 60},
+                      {QStringLiteral("COD_PRODUTO"), QStringLiteral("CÓD. PRODUTO"), 80},
+                      {QStringLiteral("DESCRICAO"), QStringLiteral("DESCRIÇÃO"), 240},
+                      {QStringLiteral("COND_PGTO"), QStringLiteral("COND. PGTO"), 60},
+                      {QStringLiteral("MARCA"), QStringLiteral("MARCA"), 60},
+                      {QStringLiteral("QTDE"), QStringLiteral("QTDE"), 50, QStringLiteral("#,##0.00")},
+                      {QStringLiteral("QTDE_M2"), QStringLiteral("M2"), 60, QStringLiteral("#,##0.000")},
+                      {QStringLiteral("DATA"), QStringLiteral("DATA"), 80, QStringLiteral("dd/MM/yyyy")},
+                      {QStringLiteral("UM"), QStringLiteral("UM"), 30},
+                      {QStringLiteral("VENDEDOR"), QStringLiteral("VENDEDOR"), 100},
+                      {QStringLiteral("COMPRIMENTO"), QStringLiteral("COMPRIMENTO"), 70},
+                      {QStringLiteral("LARGURA"), QStringLiteral("LARGURA"), 70}});
 
     for (auto* r : {rbServico, rbEntrega, rbTodos})
         kit::ui::onEvent(r, &QRadioButton::toggled, this, [this](bool on) {
@@ -111,7 +81,6 @@ TF_Excluped_rm::TF_Excluped_rm(QWidget* parent, const registers::Context& ctx)
     kit::ui::onClicked(BitBtn2, this, &TF_Excluped_rm::BitBtn2Click);
     kit::ui::onClicked(BitBtn1, this, [this] { close(); });
     listDocuments();
-    resize(960, 640);
 }
 
 TF_Excluped_rm::~TF_Excluped_rm() = default;

@@ -19,6 +19,10 @@ class DateEdit;
 class DbGrid;
 }  // namespace kit::ui
 
+namespace Ui {
+class TF_Excluped_rm;
+}
+
 namespace operations::production {
 
 class TF_Excluped_rm : public QDialog {
@@ -42,6 +46,8 @@ public:
     void BitBtn2Click();
 
 private:
+    std::unique_ptr<Ui::TF_Excluped_rm> ui;
+
     void reloadItems();
 
     registers::Context ctx_;

@@ -1,5 +1,7 @@
 #include "operations/production/U_Marcos.h"
 
+#include "ui_U_Marcos.h"
+
 #include "operations/production/FormBits.h"
 #include "operations/production/OrderItemLinks.h"
 
@@ -10,22 +12,17 @@
 #include "kit/ui/Prompts.h"
 
 #include <QCheckBox>
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
-#include <QVBoxLayout>
 
 namespace operations::production {
 
 using namespace bits;
 
-TF_Marcos::TF_Marcos(QWidget* parent, const registers::Context& ctx) : QDialog(parent), ctx_(ctx), tr_(ctx.database())
+TF_Marcos::TF_Marcos(QWidget* parent, const registers::Context& ctx)
+    : QDialog(parent), ui(std::make_unique<Ui::TF_Marcos>()), ctx_(ctx), tr_(ctx.database())
 {
-    setObjectName(QStringLiteral("TF_Marcos"));
-    setWindowTitle(QStringLiteral("Codificar Ordens de Serviços e Entrega para poder relacionar com o Pedido."));
     order_ = std::make_unique<kit::db::DataSet>(tr_);
     items_ = std::make_unique<kit::db::DataSet>(tr_);
     work_ = std::make_unique<kit::db::DataSet>(tr_);
@@ -36,96 +33,62 @@ TF_Marcos::TF_Marcos(QWidget* parent, const registers::Context& ctx) : QDialog(p
     workItems_->setSql(
         QStringLiteral("select * from MOVENTREGA1 where N_VENDAS = :c order by N_VENDAS, COD_ITEM, DESCRICAO"));
 
-    auto* root = new QVBoxLayout(this);
-    auto* top = new QHBoxLayout;
-    Edit1 = named(new QLineEdit, "Edit1");
-    Button1 = button(this, "Button1", QStringLiteral("OK"));
-    labeled(top, QStringLiteral("N. DO PEDIDO:"), Edit1);
-    top->addWidget(Button1);
-    CheckBox2 = named(new QCheckBox(QStringLiteral("A Entregar ou Entregues")), "CheckBox2");
-    top->addWidget(CheckBox2);
-    top->addStretch();
-    root->addLayout(top);
-    auto* grids = new QGridLayout;
-    grids->addWidget(new QLabel(QStringLiteral("PEDIDOS:")), 0, 0);
-    DBGrid1 = grid(this, "DBGrid1", order_.get(),
-                   {{QStringLiteral("CODIGO"), QStringLiteral("CODIGO"), 60},
-                    {QStringLiteral("TIPO"), QStringLiteral("TIPO"), 35},
-                    {QStringLiteral("CODCLI"), QStringLiteral("CODCLI"), 60},
-                    {QStringLiteral("NOMCLI"), QStringLiteral("NOMCLI"), 220},
-                    {QStringLiteral("DATA"), QStringLiteral("DATA"), 80, QStringLiteral("dd/MM/yyyy")},
-                    {QStringLiteral("VALOR"), QStringLiteral("VALOR"), 90, QStringLiteral("########,0.00")}});
-    DBGrid1->setMaximumHeight(70);
-    grids->addWidget(DBGrid1, 1, 0, 1, 2);
-    grids->addWidget(new QLabel(QStringLiteral("ITENS DO PEDIDO")), 2, 0);
-    DBGrid2 = grid(this, "DBGrid2", items_.get(),
-                   {{QStringLiteral("OS"), QStringLiteral("OS"), 30},
-                    {QStringLiteral("COND_PGTO"), QString(), 20},
-                    {QStringLiteral("I_VENDAS"), QStringLiteral("I_VENDAS"), 75},
-                    {QStringLiteral("N_VENDAS"), QStringLiteral("N_VENDAS"), 75},
-                    {QStringLiteral("DATA"), QStringLiteral("DATA"), 80, QStringLiteral("dd/MM/yyyy")},
-                    {QStringLiteral("COD_PRODUTO"), QStringLiteral("COD_PRODUTO"), 95},
-                    {QStringLiteral("DESCRICAO"), QStringLiteral("DESCRICAO"), 200},
-                    {QStringLiteral("QTDE"), QStringLiteral("QTDE"), 50},
-                    {QStringLiteral("QTDE_M2"), QStringLiteral("QTDE_M2"), 70},
-                    {QStringLiteral("UM"), QStringLiteral("UM"), 30},
-                    {QStringLiteral("COMPRIMENTO"), QStringLiteral("COMPRIMENTO"), 95},
-                    {QStringLiteral("LARGURA"), QStringLiteral("LARGURA"), 60},
-                    {QStringLiteral("AMBIENTE"), QStringLiteral("AMBIENTE"), 140}});
-    grids->addWidget(DBGrid2, 3, 0, 1, 2);
-    grids->addWidget(new QLabel(QStringLiteral("ORDENS DE SERVIÇO:")), 4, 0);
-    grids->addWidget(new QLabel(QStringLiteral("ITENS DA ORDEM DE SERVIÇO")), 4, 1);
-    DBGrid3 = grid(this, "DBGrid3", work_.get(),
-                   {{QStringLiteral("CODIGO"), QStringLiteral("CODIGO"), 60},
-                    {QStringLiteral("DATA"), QStringLiteral("DATA"), 80, QStringLiteral("dd/MM/yyyy")},
-                    {QStringLiteral("NOMCLI"), QStringLiteral("NOMCLI"), 160}});
-    grids->addWidget(DBGrid3, 5, 0);
-    EdGrid1 = grid(this, "EdGrid1", workItems_.get(),
-                   {{QStringLiteral("COD_ITEM"), QStringLiteral("COD_ITEM"), 75},
-                    {QStringLiteral("COD_PRODUTO"), QStringLiteral("PROD"), 50},
-                    {QStringLiteral("DESCRICAO"), QStringLiteral("DESCRICAO"), 200},
-                    {QStringLiteral("QTDE"), QStringLiteral("QTDE"), 50},
-                    {QStringLiteral("QTDE_M2"), QStringLiteral("M2"), 60},
-                    {QStringLiteral("UM"), QStringLiteral("UM"), 30},
-                    {QStringLiteral("COMPRIMENTO"), QStringLiteral("COMP"), 60},
-                    {QStringLiteral("LARGURA"), QStringLiteral("LARG"), 60},
-                    {QStringLiteral("AMBIENTE"), QStringLiteral("AMBIENTE"), 140},
-                    {QStringLiteral("NUMERO"), QStringLiteral("NUMERO"), 60},
-                    {QStringLiteral("SEQUENCIA"), QStringLiteral("SEQUENCIA"), 50}});
-    EdGrid1->setAlternatingRowColors(true);
-    grids->addWidget(EdGrid1, 5, 1);
-    root->addLayout(grids, 1);
-    auto* acts = new QHBoxLayout;
-    Button2 = button(this, "Button2", QStringLiteral("Marcar Todos"));
-    Button3 = button(this, "Button3", QStringLiteral("Marcar Somente do Ambiente"));
-    Edit2 = named(new QLineEdit, "Edit2");
-    CheckBox1 = named(new QCheckBox(QStringLiteral("Substituir os Códigos")), "CheckBox1");
-    CheckBox3 = named(new QCheckBox(QStringLiteral("Voltar Valores de Origem na O.S.")), "CheckBox3");
-    BitBtn1 = button(this, "BitBtn1", QStringLiteral("Recodificar Tudo"));
-    CheckBox4 = named(new QCheckBox(QStringLiteral("Por Período")), "CheckBox4");
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{Button2, Button3, Edit2, CheckBox1, CheckBox3, BitBtn1, CheckBox4})
-        acts->addWidget(w);
-    root->addLayout(acts);
-    Panel3 = named(new QWidget(this), "Panel3");
-    auto* prow = new QHBoxLayout(Panel3);
-    MaskEdit1 = named(new kit::ui::DateEdit, "MaskEdit1");
-    MaskEdit2 = named(new kit::ui::DateEdit, "MaskEdit2");
-    Button4 = button(Panel3, "Button4", QStringLiteral("OK"));
-    ProgressBar5 = named(new QProgressBar, "ProgressBar5");
-    prow->addWidget(MaskEdit1);
-    labeled(prow, QStringLiteral("Até"), MaskEdit2);
-    prow->addWidget(Button4);
-    prow->addWidget(ProgressBar5);
-    Panel3->setVisible(false);
-    root->addWidget(Panel3);
-    ProgressBar1 = named(new QProgressBar, "ProgressBar1");
-    ProgressBar2 = named(new QProgressBar, "ProgressBar2");
-    ProgressBar3 = named(new QProgressBar, "ProgressBar3");
-    auto* bars = new QHBoxLayout;
-    for (auto* b : {ProgressBar1, ProgressBar2, ProgressBar3})
-        bars->addWidget(b);
-    root->addLayout(bars);
+    ui->setupUi(this);
+    Edit1 = ui->Edit1;
+    Edit2 = ui->Edit2;
+    Button1 = ui->Button1;
+    Button2 = ui->Button2;
+    Button3 = ui->Button3;
+    Button4 = ui->Button4;
+    BitBtn1 = ui->BitBtn1;
+    CheckBox1 = ui->CheckBox1;
+    CheckBox2 = ui->CheckBox2;
+    CheckBox3 = ui->CheckBox3;
+    CheckBox4 = ui->CheckBox4;
+    Panel3 = ui->Panel3;
+    MaskEdit1 = ui->MaskEdit1;
+    MaskEdit2 = ui->MaskEdit2;
+    ProgressBar1 = ui->ProgressBar1;
+    ProgressBar2 = ui->ProgressBar2;
+    ProgressBar3 = ui->ProgressBar3;
+    ProgressBar5 = ui->ProgressBar5;
+    DBGrid1 = showIn(ui->DBGrid1, order_.get(),
+                     {{QStringLiteral("CODIGO"), QStringLiteral("CODIGO"), 60},
+                      {QStringLiteral("TIPO"), QStringLiteral("TIPO"), 35},
+                      {QStringLiteral("CODCLI"), QStringLiteral("CODCLI"), 60},
+                      {QStringLiteral("NOMCLI"), QStringLiteral("NOMCLI"), 220},
+                      {QStringLiteral("DATA"), QStringLiteral("DATA"), 80, QStringLiteral("dd/MM/yyyy")},
+                      {QStringLiteral("VALOR"), QStringLiteral("VALOR"), 90, QStringLiteral("########,0.00")}});
+    DBGrid2 = showIn(ui->DBGrid2, items_.get(),
+                     {{QStringLiteral("OS"), QStringLiteral("OS"), 30},
+                      {QStringLiteral("COND_PGTO"), QString(), 20},
+                      {QStringLiteral("I_VENDAS"), QStringLiteral("I_VENDAS"), 75},
+                      {QStringLiteral("N_VENDAS"), QStringLiteral("N_VENDAS"), 75},
+                      {QStringLiteral("DATA"), QStringLiteral("DATA"), 80, QStringLiteral("dd/MM/yyyy")},
+                      {QStringLiteral("COD_PRODUTO"), QStringLiteral("COD_PRODUTO"), 95},
+                      {QStringLiteral("DESCRICAO"), QStringLiteral("DESCRICAO"), 200},
+                      {QStringLiteral("QTDE"), QStringLiteral("QTDE"), 50},
+                      {QStringLiteral("QTDE_M2"), QStringLiteral("QTDE_M2"), 70},
+                      {QStringLiteral("UM"), QStringLiteral("UM"), 30},
+                      {QStringLiteral("COMPRIMENTO"), QStringLiteral("COMPRIMENTO"), 95},
+                      {QStringLiteral("LARGURA"), QStringLiteral("LARGURA"), 60},
+                      {QStringLiteral("AMBIENTE"), QStringLiteral("AMBIENTE"), 140}});
+    DBGrid3 = showIn(ui->DBGrid3, work_.get(),
+                     {{QStringLiteral("CODIGO"), QStringLiteral("CODIGO"), 60},
+                      {QStringLiteral("DATA"), QStringLiteral("DATA"), 80, QStringLiteral("dd/MM/yyyy")},
+                      {QStringLiteral("NOMCLI"), QStringLiteral("NOMCLI"), 160}});
+    EdGrid1 = showIn(ui->EdGrid1, workItems_.get(),
+                     {{QStringLiteral("COD_ITEM"), QStringLiteral("COD_ITEM"), 75},
+                      {QStringLiteral("COD_PRODUTO"), QStringLiteral("PROD"), 50},
+                      {QStringLiteral("DESCRICAO"), QStringLiteral("DESCRICAO"), 200},
+                      {QStringLiteral("QTDE"), QStringLiteral("QTDE"), 50},
+                      {QStringLiteral("QTDE_M2"), QStringLiteral("M2"), 60},
+                      {QStringLiteral("UM"), QStringLiteral("UM"), 30},
+                      {QStringLiteral("COMPRIMENTO"), QStringLiteral("COMP"), 60},
+                      {QStringLiteral("LARGURA"), QStringLiteral("LARG"), 60},
+                      {QStringLiteral("AMBIENTE"), QStringLiteral("AMBIENTE"), 140},
+                      {QStringLiteral("NUMERO"), QStringLiteral("NUMERO"), 60},
+                      {QStringLiteral("SEQUENCIA"), QStringLiteral("SEQUENCIA"), 50}});
 
     kit::ui::onClicked(Button1, this, &TF_Marcos::Button1Click);
     kit::ui::onEvent(Edit1, &QLineEdit::returnPressed, this, &TF_Marcos::Button1Click);
@@ -175,7 +138,6 @@ TF_Marcos::TF_Marcos(QWidget* parent, const registers::Context& ctx) : QDialog(p
         Panel3->setVisible(on);
     });
     kit::ui::onClicked(Button4, this, &TF_Marcos::Button4Click);
-    resize(1100, 720);
 }
 
 TF_Marcos::~TF_Marcos() = default;

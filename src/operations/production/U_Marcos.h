@@ -24,6 +24,10 @@ class DateEdit;
 class DbGrid;
 }  // namespace kit::ui
 
+namespace Ui {
+class TF_Marcos;
+}
+
 namespace operations::production {
 
 class TF_Marcos;
@@ -59,6 +63,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    std::unique_ptr<Ui::TF_Marcos> ui;
+
     void reloadWorkItems();
     void reloadAll();
     int loadedOrder() const;

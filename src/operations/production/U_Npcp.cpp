@@ -1,7 +1,8 @@
 #include "operations/production/U_Npcp.h"
 
+#include "ui_U_Npcp.h"
+
 #include "operations/production/EmployeePicker.h"
-#include "operations/production/FormBits.h"
 #include "operations/production/PcpReports.h"
 
 #include "kit/db/Transaction.h"
@@ -10,45 +11,28 @@
 #include "kit/ui/DateEdit.h"
 #include "kit/ui/Prompts.h"
 
-#include <QHBoxLayout>
 #include <QRadioButton>
-#include <QVBoxLayout>
 
 namespace operations::production {
 
-using namespace bits;
-
-TF_Npcp::TF_Npcp(QWidget* parent, const registers::Context& ctx) : QDialog(parent), ctx_(ctx)
+TF_Npcp::TF_Npcp(QWidget* parent, const registers::Context& ctx)
+    : QDialog(parent), ui(std::make_unique<Ui::TF_Npcp>()), ctx_(ctx)
 {
-    setObjectName(QStringLiteral("TF_Npcp"));
-    setWindowTitle(QStringLiteral("Relação de O.S. Que Não Foi Gerado o P.C.P."));
-    auto* root = new QVBoxLayout(this);
-    auto* per = new QHBoxLayout;
-    MaskEdit1 = named(new kit::ui::DateEdit, "MaskEdit1");
-    MaskEdit2 = named(new kit::ui::DateEdit, "MaskEdit2");
-    labeled(per, QStringLiteral("Período"), MaskEdit1);
-    labeled(per, QStringLiteral("Até"), MaskEdit2);
-    root->addLayout(per);
-    RadioButton1 = named(new QRadioButton(QStringLiteral("Não G. PCP")), "RadioButton1");
-    RadioButton2 = named(new QRadioButton(QStringLiteral("Gerado PCP")), "RadioButton2");
-    RadioButton3 = named(new QRadioButton(QStringLiteral("Movimento")), "RadioButton3");
-    RadioButton1->setChecked(true);
-    auto* radios = new QHBoxLayout;
-    for (auto* r : {RadioButton1, RadioButton2, RadioButton3})
-        radios->addWidget(r);
-    root->addLayout(radios);
-    auto* bts = new QHBoxLayout;
-    BitBtn8 = button(this, "BitBtn8", QStringLiteral("Imprimir"));
-    BitBtn2 = button(this, "BitBtn2", QStringLiteral("&Sair"));
-    bts->addWidget(BitBtn8);
-    bts->addStretch();
-    bts->addWidget(BitBtn2);
-    root->addLayout(bts);
+    ui->setupUi(this);
+    MaskEdit1 = ui->MaskEdit1;
+    MaskEdit2 = ui->MaskEdit2;
+    RadioButton1 = ui->RadioButton1;
+    RadioButton2 = ui->RadioButton2;
+    RadioButton3 = ui->RadioButton3;
+    BitBtn8 = ui->BitBtn8;
+    BitBtn2 = ui->BitBtn2;
     MaskEdit1->setDate(QDate::currentDate());
     MaskEdit2->setDate(QDate::currentDate());
     kit::ui::onClicked(BitBtn8, this, &TF_Npcp::BitBtn8Click);
     kit::ui::onClicked(BitBtn2, this, [this] { close(); });
 }
+
+TF_Npcp::~TF_Npcp() = default;
 
 void TF_Npcp::BitBtn8Click()
 {

@@ -5,6 +5,7 @@
 #include "registers/RegisterContext.h"
 
 #include <QDialog>
+#include <memory>
 
 class QPushButton;
 class QRadioButton;
@@ -13,12 +14,17 @@ namespace kit::ui {
 class DateEdit;
 }
 
+namespace Ui {
+class TF_Npcp;
+}
+
 namespace operations::production {
 
 class TF_Npcp : public QDialog {
     Q_OBJECT
 public:
     explicit TF_Npcp(QWidget* parent = nullptr, const registers::Context& ctx = registers::currentContext());
+    ~TF_Npcp() override;
 
     kit::ui::DateEdit *MaskEdit1, *MaskEdit2;
     QRadioButton *RadioButton1, *RadioButton2, *RadioButton3;
@@ -27,6 +33,8 @@ public:
     void BitBtn8Click();
 
 private:
+    std::unique_ptr<Ui::TF_Npcp> ui;
+
     registers::Context ctx_;
 };
 

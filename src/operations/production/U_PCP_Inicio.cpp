@@ -1,5 +1,7 @@
 #include "operations/production/U_PCP_Inicio.h"
 
+#include "ui_U_PCP_Inicio.h"
+
 #include "operations/production/EmployeePicker.h"
 #include "operations/production/FormBits.h"
 #include "operations/production/PcpReports.h"
@@ -15,11 +17,8 @@
 #include "kit/ui/Prompts.h"
 #include "kit/ui/RealEdit.h"
 
-#include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QVBoxLayout>
 
 namespace operations::production {
 
@@ -27,10 +26,8 @@ using kit::db::GridColumn;
 using namespace bits;
 
 TF_PCP_Inicio::TF_PCP_Inicio(QWidget* parent, const registers::Context& ctx)
-    : QDialog(parent), ctx_(ctx), tr_(ctx.database())
+    : QDialog(parent), ui(std::make_unique<Ui::TF_PCP_Inicio>()), ctx_(ctx), tr_(ctx.database())
 {
-    setObjectName(QStringLiteral("TF_PCP_Inicio"));
-    setWindowTitle(QStringLiteral("Lançamento no PCP"));
     qyPcp_ = std::make_unique<kit::db::DataSet>(tr_);
     tPcp_ = std::make_unique<kit::db::DataSet>(tr_);
     qyFunciona_ = std::make_unique<kit::db::DataSet>(tr_);
@@ -38,122 +35,65 @@ TF_PCP_Inicio::TF_PCP_Inicio(QWidget* parent, const registers::Context& ctx)
     tPcp_->setSql(QStringLiteral("select * from PCP1 where CPCP = :cpcp order by CPCP, LINHA"));
     tPcpmg_->setSql(QStringLiteral("select * from PCP_MOV where OP = :op order by CODIGO"));
 
-    auto* root = new QVBoxLayout(this);
-    auto* filtros = new QHBoxLayout;
-    root->addLayout(filtros);
-    RadioButton1 = named(new QRadioButton(QStringLiteral("Não Lançado")), "RadioButton1");
-    RadioButton2 = named(new QRadioButton(QStringLiteral("Lançado")), "RadioButton2");
-    RadioButton3 = named(new QRadioButton(QStringLiteral("Todos")), "RadioButton3");
-    RadioButton1->setChecked(true);
-    filtros->addWidget(RadioButton1);
-    filtros->addWidget(RadioButton2);
-    filtros->addWidget(RadioButton3);
-    Edit1 = named(new QLineEdit, "Edit1");
-    Edit2 = named(new QLineEdit, "Edit2");
-    Edit3 = named(new QLineEdit, "Edit3");
-    labeled(filtros, QStringLiteral("N. O.S."), Edit1);
-    labeled(filtros, QStringLiteral("N. PEDIDO"), Edit2);
-    labeled(filtros, QStringLiteral("CLIENTE"), Edit3);
-    MaskEdit1 = named(new kit::ui::DateEdit, "MaskEdit1");
-    MaskEdit2 = named(new kit::ui::DateEdit, "MaskEdit2");
-    labeled(filtros, QStringLiteral("Período"), MaskEdit1);
-    labeled(filtros, QStringLiteral("Até"), MaskEdit2);
-    BitBtn3 = button(this, "BitBtn3", QStringLiteral("Finalizar"));
-    filtros->addWidget(BitBtn3);
-
-    auto* planos = new QGroupBox(QStringLiteral("P.C.P."));
-    root->addWidget(planos, 2);
-    EvDBGrid3D1 = grid(planos, "EvDBGrid3D1", qyPcp_.get(),
-                       {{QStringLiteral("LANCADO"), QStringLiteral("L"), 20},
-                        {QStringLiteral("CODIGO"), QStringLiteral("CODIGO"), 60},
-                        {QStringLiteral("TIPO"), QStringLiteral("TIPO"), 35},
-                        {QStringLiteral("OP"), QStringLiteral("OP"), 60},
-                        {QStringLiteral("OPD"), QStringLiteral("OPD"), 90},
-                        {QStringLiteral("CODCLI"), QStringLiteral("CODCLI"), 60},
-                        {QStringLiteral("NOMCLI"), QStringLiteral("NOMCLI"), 250},
-                        {QStringLiteral("DATA"), QStringLiteral("DATA"), 80, QStringLiteral("dd/MM/yyyy")}});
-    (new QVBoxLayout(planos))->addWidget(EvDBGrid3D1);
-
-    auto* itens = new QGroupBox(QStringLiteral("Itens do P.C.P."));
-    root->addWidget(itens, 2);
-    auto* itensRow = new QHBoxLayout(itens);
-    EvDBGrid3D2 = grid(itens, "EvDBGrid3D2", tPcp_.get(),
-                       {{QStringLiteral("CODIGO"), QStringLiteral("CODIGO"), 60},
-                        {QStringLiteral("CPCP"), QStringLiteral("CPCP"), 50},
-                        {QStringLiteral("LINHA"), QStringLiteral("LINHA"), 40},
-                        {QStringLiteral("SERVICO"), QStringLiteral("SERVICO"), 80},
-                        {QStringLiteral("DSERVICO"), QStringLiteral("DSERVICO"), 220},
-                        {QStringLiteral("QTDE"), QStringLiteral("QTDE"), 70, QStringLiteral("#,##0.00")},
-                        {QStringLiteral("TCERRA"), QStringLiteral("QTDE CER."), 70},
-                        {QStringLiteral("TACABA"), QStringLiteral("QTDE ACAB."), 70},
-                        {QStringLiteral("DATA"), QStringLiteral("DATA"), 80, QStringLiteral("dd/MM/yyyy")}});
-    itensRow->addWidget(EvDBGrid3D2, 1);
-    auto* itensBotoes = new QVBoxLayout;
-    itensRow->addLayout(itensBotoes);
-    btnServicoIncluir = button(itens, "btnServicoIncluir", QStringLiteral("&Incluir Serviço"));
-    BitBtn5 = button(itens, "BitBtn5", QStringLiteral("Exclusão do Lançamento Manual"));
-    BitBtn5->setEnabled(false);
-    itensBotoes->addWidget(btnServicoIncluir);
-    itensBotoes->addWidget(BitBtn5);
-    itensBotoes->addStretch();
-
-    auto* lancar = new QGroupBox(QStringLiteral("Lançar a Execução do Serviço"));
-    root->addWidget(lancar, 3);
-    auto* lancarCol = new QVBoxLayout(lancar);
-    auto* lancarRow = new QHBoxLayout;
-    lancarCol->addLayout(lancarRow);
-    auto* funcCol = new QVBoxLayout;
-    lancarRow->addLayout(funcCol);
-    Edit4 = named(new QLineEdit, "Edit4");
-    auto* pesquisa = new QHBoxLayout;
-    labeled(pesquisa, QStringLiteral("PESQUISA"), Edit4);
-    funcCol->addLayout(pesquisa);
-    EvDBGrid3D3 = grid(lancar, "EvDBGrid3D3", qyFunciona_.get(),
-                       {{QStringLiteral("CODIGO"), QStringLiteral("CODIGO"), 60},
-                        {QStringLiteral("NOME"), QStringLiteral("NOME"), 200}});
-    funcCol->addWidget(EvDBGrid3D3);
-    auto* boxes = new QVBoxLayout;
-    lancarRow->addLayout(boxes);
-    MaskEdit3 = named(new kit::ui::DateEdit, "MaskEdit3");
-    RealEdit2 = named(new kit::ui::RealEdit, "RealEdit2");
-    RealEdit1 = named(new kit::ui::RealEdit, "RealEdit1");
+    ui->setupUi(this);
+    RadioButton1 = ui->RadioButton1;
+    RadioButton2 = ui->RadioButton2;
+    RadioButton3 = ui->RadioButton3;
+    Edit1 = ui->Edit1;
+    Edit2 = ui->Edit2;
+    Edit3 = ui->Edit3;
+    Edit4 = ui->Edit4;
+    MaskEdit1 = ui->MaskEdit1;
+    MaskEdit2 = ui->MaskEdit2;
+    MaskEdit3 = ui->MaskEdit3;
+    BitBtn1 = ui->BitBtn1;
+    BitBtn2 = ui->BitBtn2;
+    BitBtn3 = ui->BitBtn3;
+    BitBtn4 = ui->BitBtn4;
+    BitBtn5 = ui->BitBtn5;
+    BitBtn8 = ui->BitBtn8;
+    btnServicoIncluir = ui->btnServicoIncluir;
+    RealEdit1 = ui->RealEdit1;
+    RealEdit2 = ui->RealEdit2;
     RealEdit1->setDecimals(0);
-    for (auto [caption, w] : {std::pair<QString, QWidget*>{QStringLiteral("DATA"), MaskEdit3},
-                              {QStringLiteral("Metragem/un"), RealEdit2},
-                              {QStringLiteral("Tempo(Minutos)"), RealEdit1}}) {
-        auto* r = new QHBoxLayout;
-        labeled(r, caption, w);
-        boxes->addLayout(r);
-    }
-    BitBtn1 = button(lancar, "BitBtn1", QStringLiteral("&Confirma"));
-    BitBtn4 = button(lancar, "BitBtn4", QStringLiteral("&Exclusão"));
-    boxes->addWidget(BitBtn1);
-    boxes->addWidget(BitBtn4);
-    boxes->addStretch();
-    EvDBGrid3D4 = grid(lancar, "EvDBGrid3D4", tPcpmg_.get(),
-                       {{QStringLiteral("DATA"), QStringLiteral("DATA"), 80, QStringLiteral("dd/MM/yyyy")},
-                        {QStringLiteral("EXEC"), QStringLiteral("EXEC"), 160},
-                        {QStringLiteral("TIPO"), QStringLiteral("TIPO"), 35},
-                        {QStringLiteral("QTDE_CERRA"), QStringLiteral("QT. CER."), 65, QStringLiteral("#,##0.00")},
-                        {QStringLiteral("TCERRA"), QStringLiteral("T. CER."), 55},
-                        {QStringLiteral("QTDE_ACABA"), QStringLiteral("QT. AC."), 65, QStringLiteral("#,##0.00")},
-                        {QStringLiteral("TACABA"), QStringLiteral("T. AC."), 55},
-                        {QStringLiteral("LINHA"), QStringLiteral("LINHA"), 40},
-                        {QStringLiteral("SERVICO"), QStringLiteral("SERVICO"), 80},
-                        {QStringLiteral("DSERVICO"), QStringLiteral("DSERVICO"), 180},
-                        {QStringLiteral("TEXECUTA"), QStringLiteral("TEXECUTA"), 50},
-                        {QStringLiteral("CODEXEC"), QStringLiteral("CODEXEC"), 50},
-                        {QStringLiteral("OP"), QStringLiteral("OP"), 50},
-                        {QStringLiteral("OPD"), QStringLiteral("OPD"), 80},
-                        {QStringLiteral("CPCP"), QStringLiteral("CPCP"), 50}});
-    lancarCol->addWidget(EvDBGrid3D4);
-    auto* fim = new QHBoxLayout;
-    root->addLayout(fim);
-    BitBtn8 = button(this, "BitBtn8", QStringLiteral("Imprimir-Planilha em Branco"));
-    BitBtn2 = button(this, "BitBtn2", QStringLiteral("&Sair"));
-    fim->addWidget(BitBtn8);
-    fim->addStretch();
-    fim->addWidget(BitBtn2);
+    EvDBGrid3D1 = showIn(ui->EvDBGrid3D1, qyPcp_.get(),
+                         {{QStringLiteral("LANCADO"), QStringLiteral("L"), 20},
+                          {QStringLiteral("CODIGO"), QStringLiteral("CODIGO"), 60},
+                          {QStringLiteral("TIPO"), QStringLiteral("TIPO"), 35},
+                          {QStringLiteral("OP"), QStringLiteral("OP"), 60},
+                          {QStringLiteral("OPD"), QStringLiteral("OPD"), 90},
+                          {QStringLiteral("CODCLI"), QStringLiteral("CODCLI"), 60},
+                          {QStringLiteral("NOMCLI"), QStringLiteral("NOMCLI"), 250},
+                          {QStringLiteral("DATA"), QStringLiteral("DATA"), 80, QStringLiteral("dd/MM/yyyy")}});
+    EvDBGrid3D2 = showIn(ui->EvDBGrid3D2, tPcp_.get(),
+                         {{QStringLiteral("CODIGO"), QStringLiteral("CODIGO"), 60},
+                          {QStringLiteral("CPCP"), QStringLiteral("CPCP"), 50},
+                          {QStringLiteral("LINHA"), QStringLiteral("LINHA"), 40},
+                          {QStringLiteral("SERVICO"), QStringLiteral("SERVICO"), 80},
+                          {QStringLiteral("DSERVICO"), QStringLiteral("DSERVICO"), 220},
+                          {QStringLiteral("QTDE"), QStringLiteral("QTDE"), 70, QStringLiteral("#,##0.00")},
+                          {QStringLiteral("TCERRA"), QStringLiteral("QTDE CER."), 70},
+                          {QStringLiteral("TACABA"), QStringLiteral("QTDE ACAB."), 70},
+                          {QStringLiteral("DATA"), QStringLiteral("DATA"), 80, QStringLiteral("dd/MM/yyyy")}});
+    EvDBGrid3D3 = showIn(ui->EvDBGrid3D3, qyFunciona_.get(),
+                         {{QStringLiteral("CODIGO"), QStringLiteral("CODIGO"), 60},
+                          {QStringLiteral("NOME"), QStringLiteral("NOME"), 200}});
+    EvDBGrid3D4 = showIn(ui->EvDBGrid3D4, tPcpmg_.get(),
+                         {{QStringLiteral("DATA"), QStringLiteral("DATA"), 80, QStringLiteral("dd/MM/yyyy")},
+                          {QStringLiteral("EXEC"), QStringLiteral("EXEC"), 160},
+                          {QStringLiteral("TIPO"), QStringLiteral("TIPO"), 35},
+                          {QStringLiteral("QTDE_CERRA"), QStringLiteral("QT. CER."), 65, QStringLiteral("#,##0.00")},
+                          {QStringLiteral("TCERRA"), QStringLiteral("T. CER."), 55},
+                          {QStringLiteral("QTDE_ACABA"), QStringLiteral("QT. AC."), 65, QStringLiteral("#,##0.00")},
+                          {QStringLiteral("TACABA"), QStringLiteral("T. AC."), 55},
+                          {QStringLiteral("LINHA"), QStringLiteral("LINHA"), 40},
+                          {QStringLiteral("SERVICO"), QStringLiteral("SERVICO"), 80},
+                          {QStringLiteral("DSERVICO"), QStringLiteral("DSERVICO"), 180},
+                          {QStringLiteral("TEXECUTA"), QStringLiteral("TEXECUTA"), 50},
+                          {QStringLiteral("CODEXEC"), QStringLiteral("CODEXEC"), 50},
+                          {QStringLiteral("OP"), QStringLiteral("OP"), 50},
+                          {QStringLiteral("OPD"), QStringLiteral("OPD"), 80},
+                          {QStringLiteral("CPCP"), QStringLiteral("CPCP"), 50}});
 
     // Wiring.
     for (QRadioButton* r : {RadioButton1, RadioButton2, RadioButton3})
@@ -193,7 +133,6 @@ TF_PCP_Inicio::TF_PCP_Inicio(QWidget* parent, const registers::Context& ctx)
     MaskEdit3->setDate(QDate::currentDate());
     Edit4Change();
     filterPlans(true);
-    resize(1000, 720);
 }
 
 TF_PCP_Inicio::~TF_PCP_Inicio() = default;

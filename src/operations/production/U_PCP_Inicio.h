@@ -22,6 +22,10 @@ class DbGrid;
 class RealEdit;
 }  // namespace kit::ui
 
+namespace Ui {
+class TF_PCP_Inicio;
+}
+
 namespace operations::production {
 
 class TF_PCP_Inicio;
@@ -65,6 +69,8 @@ public:
     PlanFilter currentFilter() const { return filter_; }
 
 private:
+    std::unique_ptr<Ui::TF_PCP_Inicio> ui;
+
     void reloadLines();
     void reloadPostings();
     std::optional<PcpLine> currentLine() const;

@@ -1,5 +1,7 @@
 #include "operations/production/U_PCP_Rela.h"
 
+#include "ui_U_PCP_Rela.h"
+
 #include "operations/production/EmployeePicker.h"
 #include "operations/production/FormBits.h"
 #include "operations/production/PcpReports.h"
@@ -11,46 +13,27 @@
 #include "kit/ui/Prompts.h"
 
 #include <QCheckBox>
-#include <QHBoxLayout>
 #include <QLineEdit>
-#include <QVBoxLayout>
 
 namespace operations::production {
 
 using namespace bits;
 
 TF_PCP_Rela::TF_PCP_Rela(QWidget* parent, const registers::Context& ctx)
-    : QDialog(parent), ctx_(ctx), tr_(ctx.database())
+    : QDialog(parent), ui(std::make_unique<Ui::TF_PCP_Rela>()), ctx_(ctx), tr_(ctx.database())
 {
-    setObjectName(QStringLiteral("TF_PCP_Rela"));
-    setWindowTitle(QStringLiteral("Relatório - P C P"));
     funciona_ = std::make_unique<kit::db::DataSet>(tr_);
-    auto* root = new QVBoxLayout(this);
-    auto* per = new QHBoxLayout;
-    MaskEdit1 = named(new kit::ui::DateEdit, "MaskEdit1");
-    MaskEdit2 = named(new kit::ui::DateEdit, "MaskEdit2");
-    labeled(per, QStringLiteral("Período"), MaskEdit1);
-    labeled(per, QStringLiteral("Até"), MaskEdit2);
-    root->addLayout(per);
-    auto* pes = new QHBoxLayout;
-    Edit4 = named(new QLineEdit, "Edit4");
-    labeled(pes, QStringLiteral("PESQUISA"), Edit4);
-    root->addLayout(pes);
-    EvDBGrid3D1 = grid(this, "EvDBGrid3D1", funciona_.get(),
-                       {{QStringLiteral("CODIGO"), QStringLiteral("CODIGO"), 60},
-                        {QStringLiteral("NOME"), QStringLiteral("NOME"), 240}});
-    root->addWidget(EvDBGrid3D1);
-    CheckBox1 = named(new QCheckBox(QStringLiteral("Somente do Funcionário Informado:")), "CheckBox1");
-    root->addWidget(CheckBox1);
-    auto* bts = new QHBoxLayout;
-    BitBtn8 = button(this, "BitBtn8", QStringLiteral("Imprimir"));
-    BitBtn1 = button(this, "BitBtn1", QStringLiteral("Exportar p/Excel"));
-    BitBtn2 = button(this, "BitBtn2", QStringLiteral("&Sair"));
-    bts->addWidget(BitBtn8);
-    bts->addWidget(BitBtn1);
-    bts->addStretch();
-    bts->addWidget(BitBtn2);
-    root->addLayout(bts);
+    ui->setupUi(this);
+    MaskEdit1 = ui->MaskEdit1;
+    MaskEdit2 = ui->MaskEdit2;
+    Edit4 = ui->Edit4;
+    CheckBox1 = ui->CheckBox1;
+    BitBtn8 = ui->BitBtn8;
+    BitBtn1 = ui->BitBtn1;
+    BitBtn2 = ui->BitBtn2;
+    EvDBGrid3D1 = showIn(ui->EvDBGrid3D1, funciona_.get(),
+                         {{QStringLiteral("CODIGO"), QStringLiteral("CODIGO"), 60},
+                          {QStringLiteral("NOME"), QStringLiteral("NOME"), 240}});
     MaskEdit1->setDate(QDate::currentDate());
     MaskEdit2->setDate(QDate::currentDate());
     searchProductionStaff(*funciona_, {});

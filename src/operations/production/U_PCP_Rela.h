@@ -19,6 +19,10 @@ class DateEdit;
 class DbGrid;
 }  // namespace kit::ui
 
+namespace Ui {
+class TF_PCP_Rela;
+}
+
 namespace operations::production {
 
 class TF_PCP_Rela : public QDialog {
@@ -37,6 +41,8 @@ public:
     void BitBtn1Click();
 
 private:
+    std::unique_ptr<Ui::TF_PCP_Rela> ui;
+
     // The postings chosen; nullopt when a period box holds no date (told).
     std::optional<QVector<QVariantMap>> rows();
 

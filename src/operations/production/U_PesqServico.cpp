@@ -1,5 +1,7 @@
 #include "operations/production/U_PesqServico.h"
 
+#include "ui_U_PesqServico.h"
+
 #include "operations/production/FormBits.h"
 
 #include "kit/text/Format.h"
@@ -8,69 +10,44 @@
 #include "kit/ui/Prompts.h"
 #include "kit/ui/RealEdit.h"
 
-#include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QVBoxLayout>
 
 namespace operations::production {
 
 using namespace bits;
 
 TfrmPesqServico::TfrmPesqServico(const PcpLine& from, const registers::Context& ctx, QWidget* parent)
-    : QDialog(parent), from_(from), ctx_(ctx), tr_(ctx.database())
+    : QDialog(parent), ui(std::make_unique<Ui::TfrmPesqServico>()), from_(from), ctx_(ctx), tr_(ctx.database())
 {
-    setObjectName(QStringLiteral("frmPesqServico"));
-    setWindowTitle(QStringLiteral("Pesquisa de Fornecedor"));
     qrServico_ = std::make_unique<kit::db::DataSet>(tr_);
     qrServico_->setSql(
         QStringLiteral("select CODIGO, DESCRICAO, VL_VENDA, UN, GRUPO, MARCA, FORNECEDOR from PRODUTOS "
                        "where LINHA = '3' and DESCRICAO like :xDescricao order by DESCRICAO"));
-    auto* root = new QVBoxLayout(this);
-    root->addWidget(new QLabel(QStringLiteral("OP ") + QString::number(from.op)));
-    auto* pesquisa = new QGroupBox(QStringLiteral("  Pesquisa  "));
-    auto* prow = new QHBoxLayout(pesquisa);
-    edtServico = named(new QLineEdit, "edtServico");
-    labeled(prow, QStringLiteral("Serviço"), edtServico);
-    btnPesquisar = button(pesquisa, "btnPesquisar", QStringLiteral("&Pesquisar"));
-    btnSelecionar = button(pesquisa, "btnSelecionar", QStringLiteral("&Selecionar"));
-    prow->addWidget(btnPesquisar);
-    prow->addWidget(btnSelecionar);
-    root->addWidget(pesquisa);
-    auto* servicos = new QGroupBox(QStringLiteral("  SERVIÇOS  "));
-    gridDados = grid(servicos, "gridDados", qrServico_.get(),
-                     {{QStringLiteral("CODIGO"), QStringLiteral("Código"), 60},
-                      {QStringLiteral("UN"), QStringLiteral("UN"), 40},
-                      {QStringLiteral("VL_VENDA"), QStringLiteral("Valor"), 80, QStringLiteral("#,##0.00")},
-                      {QStringLiteral("DESCRICAO"), QStringLiteral("Descrição"), 260},
-                      {QStringLiteral("GRUPO"), QStringLiteral("Grupo"), 60},
-                      {QStringLiteral("MARCA"), QStringLiteral("Marca"), 60},
-                      {QStringLiteral("FORNECEDOR"), QStringLiteral("Fornecedor"), 60}});
-    (new QVBoxLayout(servicos))->addWidget(gridDados);
-    root->addWidget(servicos);
-    auto* lanc = new QGroupBox(QStringLiteral("  Lançamento do Serviço no PCP   "));
-    auto* lcol = new QVBoxLayout(lanc);
-    lcol->addWidget(new QLabel(QStringLiteral("OP %1   PCP %2   Cliente %3 - %4")
-                                   .arg(from.op)
-                                   .arg(from.cpcp)
-                                   .arg(from.codcli)
-                                   .arg(from.nomcli)));
-    lblServico = named(new QLabel(QStringLiteral("Serviço")), "lblServico");
-    lblUnitario = named(new QLabel(QStringLiteral("Valor Unitário")), "lblUnitario");
-    lcol->addWidget(lblServico);
-    lcol->addWidget(lblUnitario);
-    auto* lrow = new QHBoxLayout;
-    edtQuantidade = named(new kit::ui::RealEdit, "edtQuantidade");
-    edtTotal = named(new kit::ui::RealEdit, "edtTotal");
-    labeled(lrow, QStringLiteral("Quantidade"), edtQuantidade);
-    labeled(lrow, QStringLiteral("Valor"), edtTotal);
-    btnCancelar = button(lanc, "btnCancelar", QStringLiteral("&Cancelar"));
-    btnSalvar = button(lanc, "btnSalvar", QStringLiteral("&Salvar"));
-    lrow->addWidget(btnCancelar);
-    lrow->addWidget(btnSalvar);
-    lcol->addLayout(lrow);
-    root->addWidget(lanc);
+    ui->setupUi(this);
+    edtServico = ui->edtServico;
+    btnPesquisar = ui->btnPesquisar;
+    btnSelecionar = ui->btnSelecionar;
+    btnCancelar = ui->btnCancelar;
+    btnSalvar = ui->btnSalvar;
+    edtQuantidade = ui->edtQuantidade;
+    edtTotal = ui->edtTotal;
+    lblServico = ui->lblServico;
+    lblUnitario = ui->lblUnitario;
+    gridDados = showIn(ui->gridDados, qrServico_.get(),
+                       {{QStringLiteral("CODIGO"), QStringLiteral("Código"), 60},
+                        {QStringLiteral("UN"), QStringLiteral("UN"), 40},
+                        {QStringLiteral("VL_VENDA"), QStringLiteral("Valor"), 80, QStringLiteral("#,##0.00")},
+                        {QStringLiteral("DESCRICAO"), QStringLiteral("Descrição"), 260},
+                        {QStringLiteral("GRUPO"), QStringLiteral("Grupo"), 60},
+                        {QStringLiteral("MARCA"), QStringLiteral("Marca"), 60},
+                        {QStringLiteral("FORNECEDOR"), QStringLiteral("Fornecedor"), 60}});
+    ui->Label1->setText(QStringLiteral("OP ") + QString::number(from.op));
+    ui->Label3->setText(QStringLiteral("OP %1   PCP %2   Cliente %3 - %4")
+                            .arg(from.op)
+                            .arg(from.cpcp)
+                            .arg(from.codcli)
+                            .arg(from.nomcli));
     edtQuantidade->setValue(1);
     edtTotal->setValue(0);
 
@@ -85,7 +62,6 @@ TfrmPesqServico::TfrmPesqServico(const PcpLine& from, const registers::Context& 
     kit::ui::onClicked(btnCancelar, this, [this] { reject(); });
     btnPesquisarClick();
     edtServico->setFocus();
-    resize(760, 560);
 }
 
 TfrmPesqServico::~TfrmPesqServico() = default;

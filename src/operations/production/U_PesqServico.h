@@ -20,6 +20,10 @@ class DbGrid;
 class RealEdit;
 }  // namespace kit::ui
 
+namespace Ui {
+class TfrmPesqServico;
+}
+
 namespace operations::production {
 
 class TfrmPesqServico : public QDialog {
@@ -44,6 +48,8 @@ public:
     int savedLine() const { return saved_; }
 
 private:
+    std::unique_ptr<Ui::TfrmPesqServico> ui;
+
     PcpLine from_;
     registers::Context ctx_;
     kit::db::Transaction tr_;

@@ -1,5 +1,7 @@
 #include "operations/production/U_Produca.h"
 
+#include "ui_U_Produca.h"
+
 #include "operations/production/EmployeePicker.h"
 #include "operations/production/FormBits.h"
 #include "operations/production/ListGrid.h"
@@ -16,104 +18,55 @@
 #include "kit/ui/Prompts.h"
 #include "kit/ui/RealEdit.h"
 
-#include <QButtonGroup>
 #include <QCheckBox>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QRadioButton>
-#include <QVBoxLayout>
 
 namespace operations::production {
 
 using namespace bits;
 
-TF_Produca::TF_Produca(QWidget* parent, const registers::Context& ctx) : QDialog(parent), ctx_(ctx), tr_(ctx.database())
+TF_Produca::TF_Produca(QWidget* parent, const registers::Context& ctx)
+    : QDialog(parent), ui(std::make_unique<Ui::TF_Produca>()), ctx_(ctx), tr_(ctx.database())
 {
-    setObjectName(QStringLiteral("TF_Produca"));
-    setWindowTitle(QStringLiteral("Controle do Movimento de Produção e Entrega."));
     lines_ = std::make_unique<kit::db::DataSet>(tr_);
-    auto* root = new QVBoxLayout(this);
-    auto* per = new QHBoxLayout;
-    MaskEdit1 = named(new kit::ui::DateEdit, "MaskEdit1");
-    MaskEdit2 = named(new kit::ui::DateEdit, "MaskEdit2");
-    labeled(per, QStringLiteral("Perído:"), MaskEdit1);
-    labeled(per, QStringLiteral("Até"), MaskEdit2);
-    root->addLayout(per);
-    auto* radios = new QHBoxLayout;
-    auto* group = new QButtonGroup(this);
-    RadioButton1 = named(new QRadioButton(QStringLiteral("Não Produzidos")), "RadioButton1");
-    RadioButton2 = named(new QRadioButton(QStringLiteral("Produzidos")), "RadioButton2");
-    RadioButton3 = named(new QRadioButton(QStringLiteral("Todos")), "RadioButton3");
-    RadioButton4 = named(new QRadioButton(QStringLiteral("A Entregar")), "RadioButton4");
-    RadioButton5 = named(new QRadioButton(QStringLiteral("Entregues")), "RadioButton5");
-    RadioButton6 = named(new QRadioButton(QStringLiteral("Todos")), "RadioButton6");
-    for (auto* r : {RadioButton1, RadioButton2, RadioButton3, RadioButton4, RadioButton5, RadioButton6}) {
-        group->addButton(r);
-        radios->addWidget(r);
-    }
-    root->addLayout(radios);
-    auto* kinds = new QHBoxLayout;
-    CheckBox5 = named(new QCheckBox(QStringLiteral("Todos")), "CheckBox5");
-    CheckBox1 = named(new QCheckBox(QStringLiteral("Materia Prima")), "CheckBox1");
-    CheckBox2 = named(new QCheckBox(QStringLiteral("Produto Revenda")), "CheckBox2");
-    CheckBox3 = named(new QCheckBox(QStringLiteral("Serviços")), "CheckBox3");
-    CheckBox4 = named(new QCheckBox(QStringLiteral("Mão de Obra")), "CheckBox4");
-    for (auto* b : {CheckBox5, CheckBox1, CheckBox2, CheckBox3, CheckBox4})
-        kinds->addWidget(b);
-    root->addLayout(kinds);
-    auto* extra = new QHBoxLayout;
-    CheckBox7 = named(new QCheckBox, "CheckBox7");
-    CheckBox8 = named(new QCheckBox(QStringLiteral("Por Pedido:")), "CheckBox8");
-    Edit1 = named(new QLineEdit, "Edit1");
-    CheckBox9 = named(new QCheckBox(QStringLiteral("Cons.Desc.")), "CheckBox9");
-    CheckBox6 = named(new QCheckBox(QStringLiteral("Sintético")), "CheckBox6");
-    extra->addWidget(CheckBox7);
-    extra->addWidget(new QLabel(QStringLiteral("Totalizado por Produto (Materiais, Revenda, Serviços e Instalação)")));
-    extra->addWidget(CheckBox8);
-    extra->addWidget(Edit1);
-    extra->addWidget(CheckBox9);
-    extra->addWidget(CheckBox6);
-    root->addLayout(extra);
-    auto* bts = new QHBoxLayout;
-    Button1 = button(this, "Button1", QStringLiteral("Processar"));
-    Button2 = button(this, "Button2", QStringLiteral("Imprimir"));
-    BitBtn1 = button(this, "BitBtn1", QStringLiteral("Sair"));
-    bts->addWidget(Button1);
-    bts->addWidget(Button2);
-    bts->addStretch();
-    bts->addWidget(BitBtn1);
-    root->addLayout(bts);
-    DBGrid1 = grid(this, "DBGrid1", lines_.get(),
-                   {{QStringLiteral("CLIENTE"), QStringLiteral("CLIENTE"), 320},
-                    {QStringLiteral("CODPRO"), QStringLiteral("CODPRO"), 60},
-                    {QStringLiteral("DESCRI"), QStringLiteral("DESCRI"), 280},
-                    {QStringLiteral("UN"), QStringLiteral("UN"), 35},
-                    {QStringLiteral("QTDE"), QStringLiteral("QTDE"), 70, QStringLiteral("#,##0.000")},
-                    {QStringLiteral("VALOR_T"), QStringLiteral("VALOR_T"), 90, QStringLiteral("##########,0.00")}});
-    DBGrid1->setStyleSheet(QStringLiteral("QTableView { background: rgb(224, 224, 224); }"));
+    ui->setupUi(this);
+    MaskEdit1 = ui->MaskEdit1;
+    MaskEdit2 = ui->MaskEdit2;
+    RadioButton1 = ui->RadioButton1;
+    RadioButton2 = ui->RadioButton2;
+    RadioButton3 = ui->RadioButton3;
+    RadioButton4 = ui->RadioButton4;
+    RadioButton5 = ui->RadioButton5;
+    RadioButton6 = ui->RadioButton6;
+    CheckBox1 = ui->CheckBox1;
+    CheckBox2 = ui->CheckBox2;
+    CheckBox3 = ui->CheckBox3;
+    CheckBox4 = ui->CheckBox4;
+    CheckBox5 = ui->CheckBox5;
+    CheckBox6 = ui->CheckBox6;
+    CheckBox7 = ui->CheckBox7;
+    CheckBox8 = ui->CheckBox8;
+    CheckBox9 = ui->CheckBox9;
+    Edit1 = ui->Edit1;
+    Button1 = ui->Button1;
+    Button2 = ui->Button2;
+    BitBtn1 = ui->BitBtn1;
+    ProgressBar1 = ui->ProgressBar1;
+    ProgressBar2 = ui->ProgressBar2;
+    RealEdit1 = ui->RealEdit1;
+    RealEdit2 = ui->RealEdit2;
+    RealEdit3 = ui->RealEdit3;
+    DBGrid1 = showIn(ui->DBGrid1, lines_.get(),
+                     {{QStringLiteral("CLIENTE"), QStringLiteral("CLIENTE"), 320},
+                      {QStringLiteral("CODPRO"), QStringLiteral("CODPRO"), 60},
+                      {QStringLiteral("DESCRI"), QStringLiteral("DESCRI"), 280},
+                      {QStringLiteral("UN"), QStringLiteral("UN"), 35},
+                      {QStringLiteral("QTDE"), QStringLiteral("QTDE"), 70, QStringLiteral("#,##0.000")},
+                      {QStringLiteral("VALOR_T"), QStringLiteral("VALOR_T"), 90, QStringLiteral("##########,0.00")}});
     colourProductionLines(*DBGrid1->dataSetModel(), false);
-    root->addWidget(DBGrid1, 1);
-    auto* nav = named(new registers::DbNavigator(this), "DBNavigator1");
-    nav->setDataSet(lines_.get());
-    root->addWidget(nav);
-    ProgressBar2 = named(new QProgressBar, "ProgressBar2");
-    ProgressBar1 = named(new QProgressBar, "ProgressBar1");
-    root->addWidget(ProgressBar2);
-    root->addWidget(ProgressBar1);
-    auto* tot = new QHBoxLayout;
-    RealEdit1 = named(new kit::ui::RealEdit, "RealEdit1");
-    RealEdit2 = named(new kit::ui::RealEdit, "RealEdit2");
-    RealEdit3 = named(new kit::ui::RealEdit, "RealEdit3");
-    for (auto [caption, e] :
-         {std::pair{QStringLiteral("Qtde Outros:"), RealEdit1}, std::pair{QStringLiteral("Qtde M2"), RealEdit2},
-          std::pair{QStringLiteral("Valor Total"), RealEdit3}}) {
-        e->setReadOnly(true);
-        e->setStyleSheet(QStringLiteral("background: black; color: lime; font-weight: bold;"));
-        labeled(tot, caption, e);
-    }
-    root->addLayout(tot);
+    ui->DBNavigator1->setDataSet(lines_.get());
 
     MaskEdit1->setDate(QDate::currentDate());
     MaskEdit2->setDate(QDate::currentDate());
@@ -154,7 +107,6 @@ TF_Produca::TF_Produca(QWidget* parent, const registers::Context& ctx) : QDialog
     kit::ui::onClicked(Button1, this, &TF_Produca::Button1Click);
     kit::ui::onClicked(Button2, this, &TF_Produca::Button2Click);
     kit::ui::onClicked(BitBtn1, this, [this] { close(); });
-    resize(1100, 700);
 }
 
 TF_Produca::~TF_Produca() = default;

@@ -24,6 +24,10 @@ class DbGrid;
 class RealEdit;
 }  // namespace kit::ui
 
+namespace Ui {
+class TF_Produca;
+}
+
 namespace operations::production {
 
 class TF_Produca;
@@ -51,6 +55,8 @@ public:
     void Button2Click();
 
 private:
+    std::unique_ptr<Ui::TF_Produca> ui;
+
     void reopenLines();
     int kindTicked() const;
 

@@ -1,5 +1,7 @@
 #include "operations/production/U_Producao.h"
 
+#include "ui_U_Producao.h"
+
 #include "operations/production/EmployeePicker.h"
 #include "operations/production/FormBits.h"
 #include "operations/production/ListGrid.h"
@@ -15,14 +17,10 @@
 #include "kit/ui/RealEdit.h"
 
 #include <QCheckBox>
-#include <QGridLayout>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
-#include <QVBoxLayout>
 
 namespace operations::production {
 
@@ -49,84 +47,39 @@ QVector<GridColumn> salesListColumns(bool sentSplit)
 }  // namespace
 
 TF_Producao::TF_Producao(QWidget* parent, const registers::Context& ctx)
-    : QDialog(parent), ctx_(ctx), tr_(ctx.database())
+    : QDialog(parent), ui(std::make_unique<Ui::TF_Producao>()), ctx_(ctx), tr_(ctx.database())
 {
-    setObjectName(QStringLiteral("TF_Producao"));
-    setWindowTitle(QStringLiteral("Relatório para Análise de Produção/Pedido"));
     lines_ = std::make_unique<kit::db::DataSet>(tr_);
-    auto* root = new QVBoxLayout(this);
-    auto* top = new QGridLayout;
-    root->addLayout(top);
-    MaskEdit1 = named(new kit::ui::DateEdit, "MaskEdit1");
-    MaskEdit2 = named(new kit::ui::DateEdit, "MaskEdit2");
-    auto* per = new QHBoxLayout;
-    labeled(per, QStringLiteral("Perído:"), MaskEdit1);
-    labeled(per, QStringLiteral("Até"), MaskEdit2);
-    top->addLayout(per, 0, 0);
-    auto* kinds = new QHBoxLayout;
-    CheckBox5 = named(new QCheckBox(QStringLiteral("Todos")), "CheckBox5");
-    CheckBox1 = named(new QCheckBox(QStringLiteral("Materia Prima")), "CheckBox1");
-    CheckBox2 = named(new QCheckBox(QStringLiteral("Produto Revenda")), "CheckBox2");
-    CheckBox3 = named(new QCheckBox(QStringLiteral("Serviços")), "CheckBox3");
-    CheckBox4 = named(new QCheckBox(QStringLiteral("Mão de Obra (Instalação)")), "CheckBox4");
-    for (auto* b : {CheckBox5, CheckBox1, CheckBox2, CheckBox3, CheckBox4})
-        kinds->addWidget(b);
-    top->addLayout(kinds, 1, 0);
-    auto* radios = new QHBoxLayout;
-    RadioButton1 = named(new QRadioButton(QStringLiteral("Não Enviados para Produção")), "RadioButton1");
-    RadioButton2 = named(new QRadioButton(QStringLiteral("Enviados para Produção")), "RadioButton2");
-    RadioButton3 = named(new QRadioButton(QStringLiteral("Todos")), "RadioButton3");
-    RadioButton4 = named(new QRadioButton(QStringLiteral("SALDO (PARCIAL)")), "RadioButton4");
-    for (auto* r : {RadioButton1, RadioButton2, RadioButton3, RadioButton4})
-        radios->addWidget(r);
-    top->addLayout(radios, 2, 0);
-    auto* extra = new QHBoxLayout;
-    CheckBox8 = named(new QCheckBox(QStringLiteral("Não Enviados/Enviados")), "CheckBox8");
-    CheckBox10 = named(new QCheckBox(QStringLiteral("Somente Pendentes")), "CheckBox10");
-    CheckBox7 = named(new QCheckBox, "CheckBox7");
-    CheckBox9 = named(new QCheckBox(QStringLiteral("Por Pedido")), "CheckBox9");
-    Edit1 = named(new QLineEdit, "Edit1");
+    ui->setupUi(this);
+    MaskEdit1 = ui->MaskEdit1;
+    MaskEdit2 = ui->MaskEdit2;
+    CheckBox1 = ui->CheckBox1;
+    CheckBox2 = ui->CheckBox2;
+    CheckBox3 = ui->CheckBox3;
+    CheckBox4 = ui->CheckBox4;
+    CheckBox5 = ui->CheckBox5;
+    CheckBox6 = ui->CheckBox6;
+    CheckBox7 = ui->CheckBox7;
+    CheckBox8 = ui->CheckBox8;
+    CheckBox9 = ui->CheckBox9;
+    CheckBox10 = ui->CheckBox10;
+    RadioButton1 = ui->RadioButton1;
+    RadioButton2 = ui->RadioButton2;
+    RadioButton3 = ui->RadioButton3;
+    RadioButton4 = ui->RadioButton4;
+    Edit1 = ui->Edit1;
+    Button1 = ui->Button1;
+    Button2 = ui->Button2;
+    BitBtn1 = ui->BitBtn1;
+    ProgressBar1 = ui->ProgressBar1;
+    RealEdit1 = ui->RealEdit1;
+    RealEdit2 = ui->RealEdit2;
+    RealEdit3 = ui->RealEdit3;
+    DBGrid1 = showIn(ui->DBGrid1, lines_.get(), salesListColumns(false));
     Edit1->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9,]*")), Edit1));
-    CheckBox6 = named(new QCheckBox(QStringLiteral("Sintético")), "CheckBox6");
-    extra->addWidget(CheckBox8);
-    extra->addWidget(CheckBox10);
-    extra->addWidget(CheckBox7);
-    extra->addWidget(new QLabel(QStringLiteral("Totalizado por Produto (Materiais, Revenda, Serviços e Instalação)")));
-    extra->addWidget(CheckBox9);
-    extra->addWidget(Edit1);
-    extra->addWidget(CheckBox6);
-    top->addLayout(extra, 3, 0);
-    auto* bts = new QHBoxLayout;
-    Button1 = button(this, "Button1", QStringLiteral("Processar"));
-    Button2 = button(this, "Button2", QStringLiteral("Imprimir"));
-    BitBtn1 = button(this, "BitBtn1", QStringLiteral("Sair"));
-    bts->addWidget(Button1);
-    bts->addWidget(Button2);
-    bts->addStretch();
-    bts->addWidget(BitBtn1);
-    top->addLayout(bts, 4, 0);
-    DBGrid1 = grid(this, "DBGrid1", lines_.get(), salesListColumns(false));
-    DBGrid1->setStyleSheet(QStringLiteral("QTableView { background: rgb(224, 224, 224); }"));
     model_ = DBGrid1->dataSetModel();
     colourProductionLines(*model_, true);
-    root->addWidget(DBGrid1, 1);
-    auto* nav = named(new registers::DbNavigator(this), "DBNavigator1");
-    nav->setDataSet(lines_.get());
-    root->addWidget(nav);
-    ProgressBar1 = named(new QProgressBar, "ProgressBar1");
-    root->addWidget(ProgressBar1);
-    auto* tot = new QHBoxLayout;
-    RealEdit1 = named(new kit::ui::RealEdit, "RealEdit1");
-    RealEdit2 = named(new kit::ui::RealEdit, "RealEdit2");
-    RealEdit3 = named(new kit::ui::RealEdit, "RealEdit3");
-    for (auto [caption, e] :
-         {std::pair{QStringLiteral("Qtde Outros:"), RealEdit1}, std::pair{QStringLiteral("Qtde M2"), RealEdit2},
-          std::pair{QStringLiteral("Valor Total"), RealEdit3}}) {
-        e->setReadOnly(true);
-        e->setStyleSheet(QStringLiteral("background: black; color: lime; font-weight: bold;"));
-        labeled(tot, caption, e);
-    }
-    root->addLayout(tot);
+    ui->DBNavigator1->setDataSet(lines_.get());
 
     // Initial state.
     RadioButton1->setChecked(true);
@@ -178,7 +131,6 @@ TF_Producao::TF_Producao(QWidget* parent, const registers::Context& ctx)
     kit::ui::onClicked(Button1, this, &TF_Producao::Button1Click);
     kit::ui::onClicked(Button2, this, &TF_Producao::Button2Click);
     kit::ui::onClicked(BitBtn1, this, [this] { close(); });
-    resize(1100, 700);
 }
 
 TF_Producao::~TF_Producao() = default;

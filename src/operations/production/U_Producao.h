@@ -27,6 +27,10 @@ class DbGrid;
 class RealEdit;
 }  // namespace kit::ui
 
+namespace Ui {
+class TF_Producao;
+}
+
 namespace operations::production {
 
 class TF_Producao;
@@ -58,6 +62,8 @@ public:
     QString printTitle() const;
 
 private:
+    std::unique_ptr<Ui::TF_Producao> ui;
+
     registers::Context ctx_;
     kit::db::Transaction tr_;
     std::unique_ptr<kit::db::DataSet> lines_;

@@ -1,5 +1,7 @@
 #include "operations/production/untRelResumoPCP.h"
 
+#include "ui_untRelResumoPCP.h"
+
 #include "operations/production/EmployeePicker.h"
 #include "operations/production/FormBits.h"
 #include "operations/production/PcpReports.h"
@@ -11,58 +13,28 @@
 #include "kit/ui/Prompts.h"
 
 #include <QCheckBox>
-#include <QGroupBox>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QTableWidget>
-#include <QVBoxLayout>
 
 namespace operations::production {
 
 using namespace bits;
 
 TfrmRelResumoPCP::TfrmRelResumoPCP(QWidget* parent, const registers::Context& ctx)
-    : QDialog(parent), ctx_(ctx), tr_(ctx.database())
+    : QDialog(parent), ui(std::make_unique<Ui::TfrmRelResumoPCP>()), ctx_(ctx), tr_(ctx.database())
 {
-    setObjectName(QStringLiteral("frmRelResumoPCP"));
-    setWindowTitle(QStringLiteral("Relatório PCP - Resumo"));
     funciona_ = std::make_unique<kit::db::DataSet>(tr_);
-    auto* root = new QVBoxLayout(this);
-    auto* bar = new QHBoxLayout;
-    btnFechar = button(this, "btnFechar", QStringLiteral("Fechar"));
-    btnFechar->setToolTip(QStringLiteral("Fechar essa Tela"));
-    btnRelatorio = button(this, "btnRelatorio", QStringLiteral("Relatório"));
-    btnRelatorio->setToolTip(QStringLiteral("Relatório de Contas a Pagar / Pagas"));
-    bar->addWidget(btnFechar);
-    bar->addWidget(btnRelatorio);
-    bar->addStretch();
-    root->addLayout(bar);
-    auto* pesquisa = new QGroupBox(QStringLiteral("  Pesquisa  "));
-    auto* pcol = new QVBoxLayout(pesquisa);
-    auto* per = new QHBoxLayout;
-    edtDataIni = named(new kit::ui::DateEdit, "edtDataIni");
-    edtDataFim = named(new kit::ui::DateEdit, "edtDataFim");
-    labeled(per, QStringLiteral("Período"), edtDataIni);
-    labeled(per, QStringLiteral("até"), edtDataFim);
-    btnPesquisar = button(pesquisa, "btnPesquisar", QStringLiteral("&Pesquisar"));
-    btnPesquisar->setToolTip(QStringLiteral("Pesquisar os Dados"));
-    per->addWidget(btnPesquisar);
-    pcol->addLayout(per);
-    gridFuncionario = grid(pesquisa, "gridFuncionario", funciona_.get(),
-                           {{QStringLiteral("CODIGO"), QStringLiteral("Código"), 60},
-                            {QStringLiteral("NOME"), QStringLiteral("Nome do Funcionário"), 240}});
-    pcol->addWidget(gridFuncionario);
-    chkFuncionario =
-        named(new QCheckBox(QStringLiteral("Exibir dados somente do Funcionário selecionado")), "chkFuncionario");
-    pcol->addWidget(chkFuncionario);
-    root->addWidget(pesquisa);
-    gridDados = named(new QTableWidget(0, 7), "gridDados");
-    gridDados->setHorizontalHeaderLabels({QStringLiteral("Código Serviço"), QStringLiteral("Serviço"),
-                                          QStringLiteral("Qtde Cerrada - m2"), QStringLiteral("Tempo Cerrada (horas)"),
-                                          QStringLiteral("Qtde Acabamento - ml"),
-                                          QStringLiteral("Tempo Acabamento (horas)"), QStringLiteral("Total Serviço")});
-    gridDados->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    root->addWidget(gridDados, 1);
+    ui->setupUi(this);
+    edtDataIni = ui->edtDataIni;
+    edtDataFim = ui->edtDataFim;
+    btnFechar = ui->btnFechar;
+    btnRelatorio = ui->btnRelatorio;
+    btnPesquisar = ui->btnPesquisar;
+    chkFuncionario = ui->chkFuncionario;
+    gridDados = ui->gridDados;
+    gridFuncionario = showIn(ui->gridFuncionario, funciona_.get(),
+                             {{QStringLiteral("CODIGO"), QStringLiteral("Código"), 60},
+                              {QStringLiteral("NOME"), QStringLiteral("Nome do Funcionário"), 240}});
     edtDataIni->setDate(QDate::currentDate().addDays(-7));
     edtDataFim->setDate(QDate::currentDate().addDays(7));
     searchProductionStaff(*funciona_, {});
@@ -70,7 +42,6 @@ TfrmRelResumoPCP::TfrmRelResumoPCP(QWidget* parent, const registers::Context& ct
     kit::ui::onClicked(btnPesquisar, this, &TfrmRelResumoPCP::btnPesquisarClick);
     kit::ui::onClicked(btnRelatorio, this, &TfrmRelResumoPCP::btnRelatorioClick);
     btnPesquisarClick();
-    resize(900, 600);
 }
 
 TfrmRelResumoPCP::~TfrmRelResumoPCP() = default;

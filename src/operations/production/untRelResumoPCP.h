@@ -18,6 +18,10 @@ class DateEdit;
 class DbGrid;
 }  // namespace kit::ui
 
+namespace Ui {
+class TfrmRelResumoPCP;
+}
+
 namespace operations::production {
 
 class TfrmRelResumoPCP : public QDialog {
@@ -37,6 +41,8 @@ public:
     const QVector<QVariantMap>& result() const { return rows_; }
 
 private:
+    std::unique_ptr<Ui::TfrmRelResumoPCP> ui;
+
     registers::Context ctx_;
     kit::db::Transaction tr_;
     std::unique_ptr<kit::db::DataSet> funciona_;
