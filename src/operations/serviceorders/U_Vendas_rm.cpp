@@ -216,6 +216,7 @@ void TF_Vendas_rm::connectAll()
     onEvent(ui->RealEdit1, &QLineEdit::editingFinished, this, &TF_Vendas_rm::RealEdit1Exit);
     onEvent(ui->RealEdit3, &QLineEdit::editingFinished, this, &TF_Vendas_rm::RealEdit3Exit);
     onEvent(ui->RealEdit9, &QLineEdit::editingFinished, this, &TF_Vendas_rm::RealEdit9Exit);
+    onEvent(ui->RealEdit5, &QLineEdit::editingFinished, this, &TF_Vendas_rm::RealEdit5Exit);
     onEvent(ui->DBGrid1, &QAbstractItemView::clicked, this, [this] { DBGrid1CellClick(); });
     onEvent(&tMovitemp, &kit::db::DataSet::scrolled, this, [this] {
         if (ui->Panel18->isVisible())
