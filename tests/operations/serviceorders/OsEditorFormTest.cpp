@@ -257,3 +257,24 @@ TEST_F(OsEditorForm, TheConferenceButtonsFollowTheStatusChain)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(OsSearchForm, TheListsOpenWithWhatTheSearchShows)
+{
+    operations::registerForms();
+    ctx.libera = QString(198, u'N');
+    TF_Consped_rm s(nullptr, ctx);
+    s.show();
+    EXPECT_FALSE(s.search().list().isActive());
+    prompts->expectInformation(QStringLiteral("Não possui registros a serem impressos"));
+    s.item(QStringLiteral("RelaodeOS1"))->trigger();
+    storeOs(40, 1532, 1, {{"VENDEDOR", "MARIA"}});
+    s.ui->RadioButton6->setChecked(true);
+    const auto v = s.view();
+    ASSERT_EQ(v.rows.size(), 1);
+    EXPECT_EQ(v.current.value(QStringLiteral("CODIGO")).toInt(), 40);
+    EXPECT_EQ(v.status, operations::osside::OsStatus::Todos);
+}
+
+}  // namespace
