@@ -52,6 +52,30 @@ WidthExitResult widthExit(const WidthExitInput& in)
     return r;
 }
 
+UnitPriceExitResult unitPriceExit(const UnitPriceExitInput& in)
+{
+    UnitPriceExitResult r;
+    if (in.byMeasures) {
+        r.total = in.comprimento > 0 && in.unit > Money(0)
+                      ? in.unit.times(in.largura * in.comprimento * in.qtde, kCents)
+                      : in.unit.times(in.qtde, kCents);
+        return r;
+    }
+    if (in.master || in.percent >= 0)
+        return r;
+    if (!in.negativeAllowed) {
+        r.refusal = kValorNegativo;
+        return r;
+    }
+    if (-in.percent > in.maxDiscount) {
+        r.refusal = kAcimaDoPermitido;
+        return r;
+    }
+    r.total = in.total + in.total.percent(in.percent, kCents);
+    r.change = *r.total - in.total;
+    return r;
+}
+
 SurchargeResult surchargeExit(const Money& total, double percent)
 {
     SurchargeResult r;

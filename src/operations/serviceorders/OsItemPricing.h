@@ -59,4 +59,24 @@ struct SurchargeResult {
 // "Acresc.Serv." left with a percentage.
 SurchargeResult surchargeExit(const kit::text::Money& total, double percent);
 
+inline const QString kValorNegativo = QStringLiteral("Este valor não pode ser negativo");
+inline const QString kAcimaDoPermitido = QStringLiteral("Este valor esta acima do permitido");
+
+// "Vlr. Unit." left, where the shop types its unit prices.
+struct UnitPriceExitInput {
+    bool byMeasures = false;  // CONTROLE 5 or CONTROLE1 64
+    bool master = false;
+    bool negativeAllowed = false;  // CONTROLE 3
+    double percent = 0;            // the percentage the picker left (RealEdit4)
+    double maxDiscount = 0;        // the product's AD_DESCONTO
+    double qtde = 0, comprimento = 0, largura = 0;
+    kit::text::Money unit, total;
+};
+struct UnitPriceExitResult {
+    std::optional<QString> refusal;          // the focus goes to the percentage
+    std::optional<kit::text::Money> total;   // the new total
+    std::optional<kit::text::Money> change;  // what the percentage box then shows
+};
+UnitPriceExitResult unitPriceExit(const UnitPriceExitInput& in);
+
 }  // namespace operations::serviceorders

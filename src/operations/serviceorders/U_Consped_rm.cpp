@@ -19,11 +19,7 @@ namespace operations::serviceorders {
 
 using kit::db::GridColumn;
 
-namespace {
-
-const QString kSemRegistros = QStringLiteral("Não possui registros a serem impressos");
-
-}  // namespace
+namespace {}  // namespace
 
 TF_Consped_rm::TF_Consped_rm(QWidget* parent, const registers::Context& ctx)
     : QDialog(parent),
@@ -252,13 +248,7 @@ void TF_Consped_rm::buildMenu()
         a->setObjectName(QString::fromLatin1(name));
         kit::ui::onTriggered(a, this, handler);
     };
-    auto listed = [this](const QString& form) {
-        if (!search_.list().isActive() || search_.list().isEmpty()) {
-            kit::ui::prompts().information(kSemRegistros);
-            return;
-        }
-        openSide(form);
-    };
+    auto listed = [this](const QString& form) { openSide(form); };
     printItem("RelaodeOS1", QStringLiteral("Relação de O.S."), [listed] { listed(QStringLiteral("TF_Relped_rm")); });
     printItem("RelaodeOSDetalhada1", QStringLiteral("Relação de O.S. Detalhada"),
               [listed] { listed(QStringLiteral("TF_Relped1_rm")); });
@@ -281,6 +271,33 @@ void TF_Consped_rm::buildMenu()
 QAction* TF_Consped_rm::item(const QString& name) const
 {
     return PopupMenu1.findChild<QAction*>(name, Qt::FindChildrenRecursively);
+}
+
+osside::OsSearchView TF_Consped_rm::view() const
+{
+    osside::OsSearchView v;
+    v.db = &ctx_.database();
+    v.user = ctx_.userCode.toInt();
+    v.userName = ctx_.userName;
+    auto& list = const_cast<OsSearchList&>(search_).list();
+    auto rowAt = [&list](int row) {
+        QVariantMap m;
+        for (const QString& f : list.fieldNames())
+            m.insert(f, list.fieldAt(row, f).value());
+        return m;
+    };
+    if (list.isActive()) {
+        const int n = list.recordCount();
+        for (int r = 0; r < n; ++r)
+            v.rows << rowAt(r);
+        if (list.recNo() >= 0 && list.recNo() < n)
+            v.current = v.rows.at(list.recNo());
+    }
+    v.status = static_cast<osside::OsStatus>(static_cast<int>(status()));
+    v.porData = ui->RadioButton3->isChecked();
+    v.MaskEdit1 = ui->MaskEdit1->text();
+    v.MaskEdit2 = ui->MaskEdit2->text();
+    return v;
 }
 
 void TF_Consped_rm::openSide(const QString& form)

@@ -6,6 +6,7 @@
 // F_Consped_rm while it is open.
 #pragma once
 
+#include "operations/osside/OsSearchView.h"
 #include "operations/serviceorders/OsSearch.h"
 #include "operations/serviceorders/OsSearchList.h"
 
@@ -42,6 +43,8 @@ public:
     OsStatus status() const;
     OsSearchList& search() { return search_; }
     QAction* item(const QString& name) const;
+    // What the lists, notes and delivery report read of the search.
+    osside::OsSearchView view() const;
 
     std::unique_ptr<Ui::TF_Consped_rm> ui;
 

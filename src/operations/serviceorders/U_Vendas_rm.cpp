@@ -189,7 +189,10 @@ void TF_Vendas_rm::connectAll()
     onClicked(ui->BitBtn7, this, &TF_Vendas_rm::BitBtn7Click);
     onClicked(ui->BitBtn2, this, &TF_Vendas_rm::BitBtn2Click);
     onClicked(ui->BitBtn3, this, [this] { close(); });
-    onClicked(ui->BitBtn8, this, [this] { shell::openForm(QStringLiteral("TF_OsBS"), this); });
+    onClicked(ui->BitBtn8, this, [this] {
+        if (header_)
+            shell::openForm(QStringLiteral("TF_OsBS"), this);
+    });
     onClicked(ui->BitBtn6, this, &TF_Vendas_rm::BitBtn6Click);
     onClicked(ui->BitBtn12, this, &TF_Vendas_rm::BitBtn12Click);
     onClicked(ui->BitBtn20, this, &TF_Vendas_rm::BitBtn20Click);
@@ -216,6 +219,7 @@ void TF_Vendas_rm::connectAll()
     onEvent(ui->RealEdit1, &QLineEdit::editingFinished, this, &TF_Vendas_rm::RealEdit1Exit);
     onEvent(ui->RealEdit3, &QLineEdit::editingFinished, this, &TF_Vendas_rm::RealEdit3Exit);
     onEvent(ui->RealEdit9, &QLineEdit::editingFinished, this, &TF_Vendas_rm::RealEdit9Exit);
+    onEvent(ui->RealEdit5, &QLineEdit::editingFinished, this, &TF_Vendas_rm::RealEdit5Exit);
     onEvent(ui->DBGrid1, &QAbstractItemView::clicked, this, [this] { DBGrid1CellClick(); });
     onEvent(&tMovitemp, &kit::db::DataSet::scrolled, this, [this] {
         if (ui->Panel18->isVisible())

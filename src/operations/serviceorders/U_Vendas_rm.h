@@ -93,6 +93,7 @@ public:
     void RealEdit1Exit();
     void RealEdit3Exit();
     void RealEdit9Exit();
+    void RealEdit5Exit();
     void BitBtn18Click();  // "Soma"
     void BitBtn19Click();  // "Zera"
     void GerarOrdemdeEntrega1Click();

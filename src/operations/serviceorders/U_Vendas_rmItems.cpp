@@ -361,6 +361,38 @@ void TF_Vendas_rm::RealEdit9Exit()
         w->setEnabled(false);
 }
 
+void TF_Vendas_rm::RealEdit5Exit()
+{
+    if (!ui->RealEdit5->isEnabled() || !ctx_.companyIs(kPriceFirm))
+        return;
+    UnitPriceExitInput in;
+    in.byMeasures = params_.on(5) || params_.on1(64);
+    in.master = ctx_.master;
+    in.negativeAllowed = params_.on(3);
+    in.percent = ui->RealEdit4->value();
+    in.qtde = ui->RealEdit1->value();
+    in.comprimento = ui->RealEdit2->value();
+    in.largura = ui->RealEdit3->value();
+    in.unit = ui->RealEdit5->money();
+    in.total = ui->RealEdit7->money();
+    if (productCode_.isValid()) {
+        Transaction tr(ctx_.database());
+        in.maxDiscount = kit::db::scalar(tr, QStringLiteral("select AD_DESCONTO from PRODUTOS where CODIGO = :c"),
+                                         {{QStringLiteral("c"), productCode_}})
+                             .toDouble();
+    }
+    const UnitPriceExitResult r = unitPriceExit(in);
+    if (r.refusal) {
+        kit::ui::prompts().information(*r.refusal);
+        ui->RealEdit4->setFocus();
+        return;
+    }
+    if (r.total)
+        ui->RealEdit7->setMoney(*r.total);
+    if (r.change)
+        ui->RealEdit4->setMoney(*r.change);
+}
+
 QString TF_Vendas_rm::productOfRow() const
 {
     if (state.ItemModo == QLatin1String("3") && tMovitemp.isActive() && !tMovitemp.isEmpty())

@@ -6,6 +6,7 @@
 #include "operations/OperationsForms.h"
 #include "operations/serviceorders/DeliveryMarks.h"
 #include "operations/serviceorders/OsStatusActions.h"
+#include "operations/serviceorders/OsWorkflow.h"
 #include "operations/serviceorders/U_Consped_rm.h"
 #include "operations/serviceorders/U_Vendas_rm.h"
 #include "ui_U_Consped_rm.h"
@@ -229,6 +230,51 @@ TEST_F(OsEditorInclusion, AnAddedItemIsStoredWithThePrefixAndItsOwnPrice)
                     "where N_VENDAS = 40 and COD_PRODUTO = '9999930' and TOTAL_VISTA = 24 "
                     "and N_FABRICANTE = 'F30' and TIPO_ITEM = '3'"),
               1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(OsEditorForm, TheConferenceButtonsFollowTheStatusChain)
+{
+    ctx.controle1 = switchesOn({1}, 100);
+    form = std::make_unique<TF_Vendas_rm>(nullptr, ctx);
+    form->show();
+    consult(41);
+    EXPECT_TRUE(form->ui->BitBtn20->isEnabled());
+    EXPECT_FALSE(form->ui->BitBtn21->isEnabled());
+    prompts->expectConfirm(kConfirmaConferencia, true);
+    form->BitBtn20Click();
+    EXPECT_FALSE(form->ui->BitBtn20->isEnabled());
+    EXPECT_TRUE(form->ui->BitBtn21->isEnabled());
+    prompts->expectConfirm(kConfirmaAutorizacao, true);
+    form->BitBtn21Click();
+    EXPECT_EQ(scalar("select AUTORIZA from MOVENTREGA where CODIGO = 41").toString(), QStringLiteral("1"));
+    consult(40);
+    EXPECT_FALSE(form->ui->BitBtn20->isEnabled());
+    EXPECT_FALSE(form->ui->BitBtn21->isEnabled());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(OsSearchForm, TheListsOpenWithWhatTheSearchShows)
+{
+    operations::registerForms();
+    ctx.libera = QString(198, u'N');
+    TF_Consped_rm s(nullptr, ctx);
+    s.show();
+    EXPECT_FALSE(s.search().list().isActive());
+    prompts->expectInformation(QStringLiteral("Não possui registros a serem impressos"));
+    s.item(QStringLiteral("RelaodeOS1"))->trigger();
+    storeOs(40, 1532, 1, {{"VENDEDOR", "MARIA"}});
+    s.ui->RadioButton6->setChecked(true);
+    const auto v = s.view();
+    ASSERT_EQ(v.rows.size(), 1);
+    EXPECT_EQ(v.current.value(QStringLiteral("CODIGO")).toInt(), 40);
+    EXPECT_EQ(v.status, operations::osside::OsStatus::Todos);
 }
 
 }  // namespace

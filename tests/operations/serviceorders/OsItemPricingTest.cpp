@@ -56,4 +56,31 @@ TEST(OsItemPricing, WidthExit)
     EXPECT_FALSE(widthExit(in).priced);
 }
 
+TEST(OsItemPricing, UnitPriceExit)
+{
+    UnitPriceExitInput in;
+    in.byMeasures = true;
+    in.qtde = 2;
+    in.comprimento = 1.5;
+    in.largura = 0.5;
+    in.unit = Money(100);
+    EXPECT_EQ(*unitPriceExit(in).total, Money(150));
+    in.comprimento = 0;
+    EXPECT_EQ(*unitPriceExit(in).total, Money(200));
+
+    in.byMeasures = false;
+    in.total = Money(200);
+    in.percent = -10;
+    EXPECT_EQ(unitPriceExit(in).refusal, kValorNegativo);
+    in.negativeAllowed = true;
+    in.maxDiscount = 5;
+    EXPECT_EQ(unitPriceExit(in).refusal, kAcimaDoPermitido);
+    in.maxDiscount = 10;
+    const UnitPriceExitResult r = unitPriceExit(in);
+    EXPECT_EQ(*r.total, Money(180));
+    EXPECT_EQ(*r.change, Money(-20));
+    in.master = true;
+    EXPECT_FALSE(unitPriceExit(in).total);
+}
+
 }  // namespace
