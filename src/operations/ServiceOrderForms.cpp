@@ -1,6 +1,4 @@
 #include "operations/OperationsForms.h"
-#include "operations/osside/OsSearchView.h"
-#include "operations/serviceorders/U_Consped_rm.h"
 #include "operations/serviceorders/U_Vendas_rm.h"
 
 #include "shell/FormRegistry.h"
@@ -9,26 +7,9 @@ namespace operations {
 
 void registerServiceOrderForms()
 {
-    using serviceorders::TF_Consped_rm;
-    using serviceorders::TF_Vendas_rm;
     // The model B/C editor of "Ordem de Produção(Serviço)"; its search opens
     // from its "Consultar" only.
-    shell::registerModal<TF_Vendas_rm>(QStringLiteral("TF_Vendas_rm"));
-    // The lists, notes and delivery report open from the search, the project
-    // pictures from the editor: each is told where its opener stands.
-    osside::registerOsSideForms(
-        [](QWidget* owner) -> std::optional<osside::OsSearchView> {
-            auto* search = qobject_cast<TF_Consped_rm*>(owner);
-            if (!search)
-                return std::nullopt;
-            return search->view();
-        },
-        [](QWidget* owner) -> std::optional<osside::ProjectOs> {
-            auto* editor = qobject_cast<TF_Vendas_rm*>(owner);
-            if (!editor || !editor->loaded())
-                return std::nullopt;
-            return osside::ProjectOs{&editor->context().database(), editor->loaded()->codigo};
-        });
+    shell::registerModal<serviceorders::TF_Vendas_rm>(QStringLiteral("TF_Vendas_rm"));
 }
 
 }  // namespace operations
