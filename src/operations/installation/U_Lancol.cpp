@@ -238,6 +238,15 @@ TF_Lancol::TF_Lancol(QWidget* parent, const registers::Context& ctx)
     for (QPushButton* b :
          {BitBtn1, BitBtn2, BitBtn3, BitBtn4, BitBtn5, BitBtn6, BitBtn7, BitBtn8, BitBtn9, BitBtn10, BitBtn11})
         buttons->addWidget(b, i / 6, i % 6), ++i;
+    // Small buttons beside the comment buttons show that comments exist.
+    SpeedButton1 = new QPushButton(QStringLiteral("!"), this);
+    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
+    SpeedButton2 = new QPushButton(QStringLiteral("!"), this);
+    SpeedButton2->setObjectName(QStringLiteral("SpeedButton2"));
+    SpeedButton1->hide();
+    SpeedButton2->hide();
+    buttons->addWidget(SpeedButton1, 2, 3);
+    buttons->addWidget(SpeedButton2, 2, 4);
     root->addLayout(buttons);
     resize(1100, 760);
 
@@ -259,6 +268,8 @@ TF_Lancol::TF_Lancol(QWidget* parent, const registers::Context& ctx)
     });
     kit::ui::onClicked(BitBtn4, this, [this] { shell::openForm(QStringLiteral("TF_Coloca1"), this); });
     kit::ui::onClicked(BitBtn5, this, [this] { shell::openForm(QStringLiteral("TF_Coloca2"), this); });
+    kit::ui::onClicked(SpeedButton1, this, [this] { shell::openForm(QStringLiteral("TF_Coloca1"), this); });
+    kit::ui::onClicked(SpeedButton2, this, [this] { shell::openForm(QStringLiteral("TF_Coloca2"), this); });
     kit::ui::onClicked(BitBtn6, this, &TF_Lancol::LancarMarcadosClick);
     kit::ui::onClicked(BitBtn7, this, [this] { MarcarTodosClick(true); });
     kit::ui::onClicked(BitBtn8, this, [this] { MarcarTodosClick(false); });
@@ -404,6 +415,15 @@ void TF_Lancol::itemSelected()
     BitBtn1->setEnabled(true);
     BitBtn2->setEnabled(Qy_Movimento1->field(QStringLiteral("MAODEOBRA")).asDouble() != 0);
     fillFromItem(true);
+    kit::db::Transaction tr(ctx_.database());
+    SpeedButton1->setVisible(
+        kit::db::scalar(tr, QStringLiteral("select count(*) from AC_COLOCA where PEDIDO = :p"),
+                        {{QStringLiteral("p"), Qy_Movimento1->field(QStringLiteral("N_VENDAS")).value()}})
+            .toInt() > 0);
+    SpeedButton2->setVisible(
+        kit::db::scalar(tr, QStringLiteral("select count(*) from OS_COMC where PEDIDO = :p"),
+                        {{QStringLiteral("p"), Qy_Movimento1->field(QStringLiteral("I_VENDAS")).value()}})
+            .toInt() > 0);
 }
 
 void TF_Lancol::RealEdit2Exit()

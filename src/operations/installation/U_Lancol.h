@@ -75,6 +75,7 @@ public:
     QPushButton *BitBtn1 = nullptr, *BitBtn2 = nullptr, *BitBtn3 = nullptr, *BitBtn4 = nullptr, *BitBtn5 = nullptr,
                 *BitBtn6 = nullptr, *BitBtn7 = nullptr, *BitBtn8 = nullptr, *BitBtn9 = nullptr, *BitBtn10 = nullptr,
                 *BitBtn11 = nullptr;
+    QPushButton *SpeedButton1 = nullptr, *SpeedButton2 = nullptr;
     QFrame* PanelEstorno = nullptr;
     kit::ui::DbGrid* DBGridEstorno = nullptr;
     kit::ui::DbGrid* DBGridCreditos = nullptr;

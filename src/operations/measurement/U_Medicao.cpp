@@ -114,7 +114,9 @@ AgendaForm::AgendaForm(const AgendaVariant& v, QWidget* parent, const registers:
     kit::ui::onEvent(MaskEdit4, &QLineEdit::editingFinished, this, &AgendaForm::MaskEdit4Exit);
     kit::ui::onEvent(MaskEdit4, &QLineEdit::textEdited, this, [this] { Timer1.stop(); });
     kit::ui::onEvent(&Timer1, &QTimer::timeout, this, &AgendaForm::Timer1Timer);
-    kit::ui::onEvent(DBGrid2, &QTableWidget::cellClicked, this, [this](int, int col) { DBGrid2CellClick(col + 1); });
+    if (DBGrid2)
+        kit::ui::onEvent(DBGrid2, &QTableWidget::cellClicked, this,
+                         [this](int, int col) { DBGrid2CellClick(col + 1); });
     kit::ui::onEvent(EvDBGrid3D1, &QTableView::clicked, this, [this] { EvDBGrid3D1CellClick(); });
     kit::ui::onEvent(Qy_Agmed, &kit::db::DataSet::scrolled, this, [this] {
         if (mode_.isEmpty() && EvDBGrid3D1->hasFocus())
@@ -637,10 +639,7 @@ void AgendaForm::BitBtn5Click()
         return;
     }
     mode_.clear();
-    if (v_.limited)
-        openBookings();
-    else
-        openBookings();
+    openBookings();
     Qy_Agmed->locate(QStringLiteral("CODIGO"), out.code);
     setFieldsEnabled(false);
     browseButtons();
