@@ -29,6 +29,10 @@ class DbGrid;
 class RealEdit;
 }  // namespace kit::ui
 
+namespace Ui {
+class TF_Lancol;
+}
+
 namespace operations::installation {
 
 class TF_Lancol : public QDialog {
@@ -83,6 +87,8 @@ public:
     QFrame *PanelEstornos = nullptr, *PanelColocacoes = nullptr;
     QPushButton *BitBtnCancelaEstornos = nullptr, *BitBtnCancelaColocacoes = nullptr;
     int reversalMark() const { return reversalMark_; }
+
+    std::unique_ptr<Ui::TF_Lancol> ui;
 
 protected:
     void closeEvent(QCloseEvent* e) override;
