@@ -1,5 +1,7 @@
 #include "operations/installation/U_Terceiros.h"
 
+#include "ui_U_Terceiros.h"
+
 #include "operations/installation/InstallerRules.h"
 #include "operations/installation/U_Relter1.h"
 
@@ -37,71 +39,28 @@ registers::RegisterSpec TF_Terceiros::registerSpec()
     return s;
 }
 
-TF_Terceiros::TF_Terceiros(QWidget* parent, const registers::Context& ctx) : RegisterForm(registerSpec(), parent, ctx)
+TF_Terceiros::TF_Terceiros(QWidget* parent, const registers::Context& ctx)
+    : RegisterForm(registerSpec(), parent, ctx), ui(std::make_unique<Ui::TF_Terceiros>())
 {
-    setObjectName(QStringLiteral("TF_Terceiros"));
-    setWindowTitle(QStringLiteral("Manutenção do Cadastro de Colocadores"));
-    auto* root = new QVBoxLayout(this);
-    auto* bar = new QHBoxLayout;
-    const std::pair<const char*, const char*> tools[] = {
-        {"bt_inclui", "Incluir"},  {"bt_alterar", "Alterar"},   {"bt_excluir", "Excluir"}, {"bt_grava", "Grava"},
-        {"bt_cancela", "Cancela"}, {"bt_pesquisa", "Pesquisa"}, {"bt_sair", "Sair"}};
-    for (const auto& [name, caption] : tools) {
-        auto* b = new QPushButton(QLatin1String(caption), this);
-        b->setObjectName(QLatin1String(name));
-        bar->addWidget(b);
-    }
-    root->addLayout(bar);
-    auto* grid = new QGridLayout;
-    const std::pair<const char*, const char*> fields[] = {{"CODIGO", "Código"},
-                                                          {"NOME", "Nome"},
-                                                          {"ENDERECO", "Endereço"},
-                                                          {"BAIRRO", "Bairro"},
-                                                          {"CIDADE", "Cidade"},
-                                                          {"UF", "UF"},
-                                                          {"CEP", "CEP"},
-                                                          {"TELEFONE", "Telefone"},
-                                                          {"CELULAR", "Celular"},
-                                                          {"EMAIL", "E-mail"},
-                                                          {"RG", "RG"},
-                                                          {"CPF", "CPF"},
-                                                          {"VEICULO", "Veículos"},
-                                                          {"PLACAS", "Placas"},
-                                                          {"BANCO", "Banco"},
-                                                          {"AGENCIA", "Agência"},
-                                                          {"CONTA", "Conta"},
-                                                          {"TERPIX", "PIX"}};
-    int row = 0;
+    ui->setupUi(this);
+    QLineEdit* const fields[] = {ui->CODIGO,  ui->NOME,     ui->ENDERECO, ui->BAIRRO,  ui->CIDADE, ui->UF,
+                                 ui->CEP,     ui->TELEFONE, ui->CELULAR,  ui->EMAIL,   ui->RG,     ui->CPF,
+                                 ui->VEICULO, ui->PLACAS,   ui->BANCO,    ui->AGENCIA, ui->CONTA,  ui->TERPIX};
     QList<QWidget*> editable;
-    for (const auto& [field, caption] : fields) {
-        auto* e = new QLineEdit(this);
-        e->setObjectName(QLatin1String(field));
-        grid->addWidget(new QLabel(QString::fromUtf8(caption), this), row / 2, (row % 2) * 2);
-        grid->addWidget(e, row / 2, (row % 2) * 2 + 1);
-        boxes.insert(QLatin1String(field), e);
-        link().bind(e, QLatin1String(field));
-        if (QLatin1String(field) != QLatin1String("CODIGO"))
+    for (QLineEdit* e : fields) {
+        boxes.insert(e->objectName(), e);
+        link().bind(e, e->objectName());
+        if (e != ui->CODIGO)
             editable << e;
-        ++row;
     }
-    DTNASC = new kit::ui::DateEdit(this);
-    DTNASC->setObjectName(QStringLiteral("DTNASC"));
-    grid->addWidget(new QLabel(QStringLiteral("Nascimento"), this), row / 2, (row % 2) * 2);
-    grid->addWidget(DTNASC, row / 2, (row % 2) * 2 + 1);
+    DTNASC = ui->DTNASC;
     link().bind(DTNASC, QStringLiteral("DTNASC"));
     editable << DTNASC;
-    root->addLayout(grid);
-    auto* status = new QHBoxLayout;
-    RadioButton1 = new QRadioButton(QStringLiteral("Ativo"), this);
-    RadioButton2 = new QRadioButton(QStringLiteral("Inativo"), this);
-    RadioButton1->setChecked(true);
+    RadioButton1 = ui->RadioButton1;
+    RadioButton2 = ui->RadioButton2;
     auto* group = new QButtonGroup(this);
     group->addButton(RadioButton1);
     group->addButton(RadioButton2);
-    status->addWidget(RadioButton1);
-    status->addWidget(RadioButton2);
-    status->addStretch();
-    root->addLayout(status);
     editable << RadioButton1 << RadioButton2;
 
     registers::RegisterCore& reg = core();
@@ -129,7 +88,6 @@ TF_Terceiros::TF_Terceiros(QWidget* parent, const registers::Context& ctx) : Reg
                   .first = boxes.value(QStringLiteral("NOME")),
                   .editable = editable,
                   .blank = {}});
-    resize(760, 480);
 }
 
 TF_Terceiros::~TF_Terceiros() = default;

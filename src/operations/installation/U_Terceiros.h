@@ -6,6 +6,7 @@
 #include "registers/RegisterForm.h"
 
 #include <QMap>
+#include <memory>
 
 class QLineEdit;
 class QPushButton;
@@ -13,6 +14,10 @@ class QRadioButton;
 
 namespace kit::ui {
 class DateEdit;
+}
+
+namespace Ui {
+class TF_Terceiros;
 }
 
 namespace operations::installation {
@@ -34,6 +39,8 @@ public:
     kit::ui::DateEdit* DTNASC = nullptr;
     QRadioButton* RadioButton1 = nullptr;  // "Ativo"
     QRadioButton* RadioButton2 = nullptr;  // "Inativo"
+
+    std::unique_ptr<Ui::TF_Terceiros> ui;
 
 protected:
     std::optional<registers::SearchSpec> searchSpec() const override;
