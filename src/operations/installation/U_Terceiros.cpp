@@ -3,14 +3,12 @@
 #include "ui_U_Terceiros.h"
 
 #include "operations/installation/InstallerRules.h"
-#include "operations/installation/U_Relter1.h"
 
 #include "registers/DocumentChecks.h"
 #include "shell/audit/ArqLog.h"
 
 #include "kit/db/DataSet.h"
 #include "kit/db/Transaction.h"
-#include "kit/report/Preview.h"
 #include "kit/text/Format.h"
 #include "kit/ui/Actions.h"
 #include "kit/ui/DataLink.h"
@@ -18,13 +16,8 @@
 #include "kit/ui/Prompts.h"
 
 #include <QButtonGroup>
-#include <QGridLayout>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRadioButton>
-#include <QVBoxLayout>
 
 namespace operations::installation {
 
@@ -146,37 +139,6 @@ void TF_Terceiros::searchClosed(registers::SearchDialog& dlg)
         RadioButton2->setChecked(true);
     else
         RadioButton1->setChecked(true);
-}
-
-TF_Relter::TF_Relter(QWidget* parent, const registers::Context& ctx) : QDialog(parent), ctx_(ctx)
-{
-    setObjectName(QStringLiteral("TF_Relter"));
-    setWindowTitle(QStringLiteral("Relação de Tercerizados"));
-    auto* root = new QVBoxLayout(this);
-    RadioButton1 = new QRadioButton(QStringLiteral("Em Ordem de Código"), this);
-    RadioButton2 = new QRadioButton(QStringLiteral("Em Ordem Alfabética"), this);
-    RadioButton2->setChecked(true);
-    root->addWidget(RadioButton1);
-    root->addWidget(RadioButton2);
-    auto* buttons = new QHBoxLayout;
-    auto* print = new QPushButton(QStringLiteral("Imprimir"), this);
-    print->setObjectName(QStringLiteral("BitBtn1"));
-    auto* quit = new QPushButton(QStringLiteral("Sair"), this);
-    quit->setObjectName(QStringLiteral("BitBtn2"));
-    buttons->addWidget(print);
-    buttons->addWidget(quit);
-    root->addLayout(buttons);
-    kit::ui::onClicked(print, this, &TF_Relter::BitBtn1Click);
-    kit::ui::onClicked(quit, this, [this] { close(); });
-}
-
-void TF_Relter::BitBtn1Click()
-{
-    kit::db::Transaction tr(ctx_.database());
-    const QString sql = RadioButton1->isChecked() ? QStringLiteral("SELECT * FROM TERCERIZADO order by CODIGO")
-                                                  : QStringLiteral("SELECT * FROM TERCERIZADO order by NOME");
-    TF_Relter1 layout(kit::report::queryRows(tr, sql), ctx_.companyName);
-    kit::report::preview(layout, this);
 }
 
 }  // namespace operations::installation
