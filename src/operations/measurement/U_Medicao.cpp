@@ -3,6 +3,7 @@
 #include "ui_U_Medicao.h"
 
 #include "operations/measurement/U_Medicao1.h"
+#include "operations/measurement/U_Pesqclim.h"
 #include "operations/measurement/U_Pesqmed.h"
 
 #include "kit/db/DataSet.h"
