@@ -16,7 +16,6 @@
 #include "kit/ui/Prompts.h"
 #include "kit/ui/RealEdit.h"
 
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -138,11 +137,9 @@ TF_Lancol::TF_Lancol(QWidget* parent, const registers::Context& ctx)
          lcol("CREDI", "CREDI", 70, "#,##0.00"), lcol("METRAGEM", "METRAGEM", 70, "#,##0.00"),
          lcol("CODCOL", "CODCOL", 50), lcol("COLOCADOR", "COLOCADOR", 150)});
 
-    auto* pg = new QButtonGroup(this);
     const int pct[] = {25, 50, 75, 100};
     int k = 0;
     for (QRadioButton* r : {RadioButton1, RadioButton2, RadioButton3, RadioButton4}) {
-        pg->addButton(r);
         const int p = pct[k++];
         kit::ui::onEvent(r, &QRadioButton::toggled, this, [this, p](bool on) {
             if (on)
@@ -307,11 +304,12 @@ void TF_Lancol::itemSelected()
 {
     if (!Qy_Movimento1->isActive() || Qy_Movimento1->isEmpty())
         return;
-    for (QRadioButton* r : {RadioButton1, RadioButton2, RadioButton3, RadioButton4}) {
-        r->setAutoExclusive(false);
+    // A new item starts with no share chosen; an exclusive group refuses to
+    // uncheck its last button, so the group lets go while they are cleared.
+    ui->percentGroup->setExclusive(false);
+    for (QRadioButton* r : {RadioButton1, RadioButton2, RadioButton3, RadioButton4})
         r->setChecked(false);
-        r->setAutoExclusive(true);
-    }
+    ui->percentGroup->setExclusive(true);
     BitBtn1->setEnabled(true);
     BitBtn2->setEnabled(Qy_Movimento1->field(QStringLiteral("MAODEOBRA")).asDouble() != 0);
     fillFromItem(true);

@@ -15,7 +15,6 @@
 #include "kit/ui/DateEdit.h"
 #include "kit/ui/Prompts.h"
 
-#include <QButtonGroup>
 #include <QLineEdit>
 #include <QRadioButton>
 
@@ -51,9 +50,6 @@ TF_Terceiros::TF_Terceiros(QWidget* parent, const registers::Context& ctx)
     editable << DTNASC;
     RadioButton1 = ui->RadioButton1;
     RadioButton2 = ui->RadioButton2;
-    auto* group = new QButtonGroup(this);
-    group->addButton(RadioButton1);
-    group->addButton(RadioButton2);
     editable << RadioButton1 << RadioButton2;
 
     registers::RegisterCore& reg = core();
