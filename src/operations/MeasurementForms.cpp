@@ -2,6 +2,7 @@
 
 #include "operations/installation/U_Lancol.h"
 #include "operations/installation/U_Pginstal.h"
+#include "operations/installation/U_Relter.h"
 #include "operations/installation/U_Terceiros.h"
 #include "operations/measurement/U_Impmed.h"
 #include "operations/measurement/U_Medicao.h"

@@ -1,5 +1,7 @@
 #include "operations/installation/U_Lancol.h"
 
+#include "ui_U_Lancol.h"
+
 #include "shell/FormRegistry.h"
 
 #include "kit/db/DataSet.h"
@@ -14,18 +16,14 @@
 #include "kit/ui/Prompts.h"
 #include "kit/ui/RealEdit.h"
 
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFrame>
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QVBoxLayout>
 
 namespace operations::installation {
 
@@ -33,22 +31,11 @@ using kit::ui::prompts;
 
 namespace {
 
-QPushButton* lancolButton(QWidget* parent, const char* name, const QString& caption)
+void lancolGrid(kit::ui::DbGrid* g, kit::db::DataSet* ds, const QVector<kit::db::GridColumn>& cols)
 {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QLatin1String(name));
-    return b;
-}
-
-kit::ui::DbGrid* lancolGrid(QWidget* parent, const char* name, kit::db::DataSet* ds,
-                            const QVector<kit::db::GridColumn>& cols)
-{
-    auto* g = new kit::ui::DbGrid(parent);
-    g->setObjectName(QLatin1String(name));
     auto* m = new kit::db::DataSetModel(ds, g);
     m->setColumns(cols);
     g->setDataSetModel(m);
-    return g;
 }
 
 kit::db::GridColumn lcol(const char* field, const char* title, int width = 80, const char* format = "")
@@ -59,187 +46,106 @@ kit::db::GridColumn lcol(const char* field, const char* title, int width = 80, c
 }  // namespace
 
 TF_Lancol::TF_Lancol(QWidget* parent, const registers::Context& ctx)
-    : QDialog(parent), ctx_(ctx), tr_(std::make_unique<kit::db::Transaction>(ctx.database()))
+    : QDialog(parent),
+      ui(std::make_unique<Ui::TF_Lancol>()),
+      ctx_(ctx),
+      tr_(std::make_unique<kit::db::Transaction>(ctx.database()))
 {
-    setObjectName(QStringLiteral("TF_Lancol"));
-    setWindowTitle(QStringLiteral("Lançamento de Colocação"));
     Qy_Movimento1 = new kit::db::DataSet(*tr_, this);
     Qy_Terc = new kit::db::DataSet(*tr_, this);
     Qy_Comicolo = new kit::db::DataSet(*tr_, this);
     Qy_Estcolo = new kit::db::DataSet(*tr_, this);
     Qy_Estorno = new kit::db::DataSet(*tr_, this);
 
-    auto* root = new QVBoxLayout(this);
-    auto* top = new QHBoxLayout;
-    top->addWidget(new QLabel(QStringLiteral("Nº DO PEDIDO"), this));
-    Edit1 = new QLineEdit(this);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
-    top->addWidget(Edit1);
-    Label2 = new QLabel(this);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    top->addWidget(Label2, 1);
-    root->addLayout(top);
+    ui->setupUi(this);
+    // The controls keep the names the handlers and the tests know them by.
+    auto& u = *ui;
+    Edit1 = u.Edit1;
+    Label2 = u.Label2;
+    EvDBGrid3D2 = u.EvDBGrid3D2;
+    Edit2 = u.Edit2;
+    EvDBGrid3D1 = u.EvDBGrid3D1;
+    MaskEdit1 = u.MaskEdit1;
+    RealEdit2 = u.RealEdit2;
+    RealEdit1 = u.RealEdit1;
+    RadioButton1 = u.RadioButton1;
+    RadioButton2 = u.RadioButton2;
+    RadioButton3 = u.RadioButton3;
+    RadioButton4 = u.RadioButton4;
+    LabelComplemento = u.LabelComplemento;
+    DBLookupComboBox1 = u.DBLookupComboBox1;
+    RealEdit4 = u.RealEdit4;
+    RealEdit3 = u.RealEdit3;
+    BitBtnAlterar = u.BitBtnAlterar;
+    CheckBox1 = u.CheckBox1;
+    BitBtn1 = u.BitBtn1;
+    BitBtn2 = u.BitBtn2;
+    BitBtn3 = u.BitBtn3;
+    BitBtn4 = u.BitBtn4;
+    BitBtn5 = u.BitBtn5;
+    BitBtn6 = u.BitBtn6;
+    BitBtn7 = u.BitBtn7;
+    BitBtn8 = u.BitBtn8;
+    BitBtn9 = u.BitBtn9;
+    BitBtn10 = u.BitBtn10;
+    BitBtn11 = u.BitBtn11;
+    SpeedButton1 = u.SpeedButton1;
+    SpeedButton2 = u.SpeedButton2;
+    PanelEstorno = u.PanelEstorno;
+    DBGridEstorno = u.DBGridEstorno;
+    DBGridCreditos = u.DBGridCreditos;
+    BitBtnConfirmaEstorno = u.BitBtnConfirmaEstorno;
+    BitBtnCancelaEstorno = u.BitBtnCancelaEstorno;
+    PanelEstornos = u.PanelEstornos;
+    PanelColocacoes = u.PanelColocacoes;
+    BitBtnCancelaEstornos = u.BitBtnCancelaEstornos;
+    BitBtnCancelaColocacoes = u.BitBtnCancelaColocacoes;
 
-    EvDBGrid3D2 = lancolGrid(
-        this, "EvDBGrid3D2", Qy_Movimento1,
-        {lcol("ID_COL", "S", 25), lcol("N_VENDAS", "VENDA", 60), lcol("DATA", "DATA", 80, "dd/MM/yyyy"),
-         lcol("DESCRICAO", "DESCRIÇÃO", 220), lcol("QTDE", "QTDE", 60, "#,##0.00"),
-         lcol("METRAGEM", "QTDE_L", 60, "#,##0.00"), lcol("UM", "UN", 35),
-         lcol("PR_CUSTO", "VL.COLOC.", 80, "#,##0.00"), lcol("MAODEOBRA", "VL.LANÇ", 80, "#,##0.00"),
-         lcol("AMBIENTE", "AMBIENTE", 120), lcol("COPINS", "COMPL.", 80), lcol("DESCRICAO1", "SERVIÇO", 150)});
-    auto* itemModel = EvDBGrid3D2->dataSetModel();
+    lancolGrid(EvDBGrid3D2, Qy_Movimento1,
+               {lcol("ID_COL", "S", 25), lcol("N_VENDAS", "VENDA", 60), lcol("DATA", "DATA", 80, "dd/MM/yyyy"),
+                lcol("DESCRICAO", "DESCRIÇÃO", 220), lcol("QTDE", "QTDE", 60, "#,##0.00"),
+                lcol("METRAGEM", "QTDE_L", 60, "#,##0.00"), lcol("UM", "UN", 35),
+                lcol("PR_CUSTO", "VL.COLOC.", 80, "#,##0.00"), lcol("MAODEOBRA", "VL.LANÇ", 80, "#,##0.00"),
+                lcol("AMBIENTE", "AMBIENTE", 120), lcol("COPINS", "COMPL.", 80), lcol("DESCRICAO1", "SERVIÇO", 150)});
     // An item with something installed stands out in the list.
-    itemModel->setRowBackground([](const kit::db::DataSet& ds, int row) -> std::optional<QColor> {
+    EvDBGrid3D2->dataSetModel()->setRowBackground([](const kit::db::DataSet& ds, int row) -> std::optional<QColor> {
         if (ds.fieldAt(row, QStringLiteral("METRAGEM")).asDouble() > 0)
             return QColor(231, 207, 207);
         return std::nullopt;
     });
-    root->addWidget(EvDBGrid3D2, 2);
+    lancolGrid(EvDBGrid3D1, Qy_Terc,
+               {lcol("CODIGO", "CÓDIGO", 60), lcol("NOME", "NOME", 200), lcol("CELULAR", "CELULAR", 100)});
+    lancolGrid(
+        DBGridEstorno, Qy_Estorno,
+        {lcol("ID_COL", "SEL", 30), lcol("N_VENDAS", "N_VENDAS", 60), lcol("CODCLI", "CODCLI", 60),
+         lcol("DESCRICAO", "DESCRICAO", 220), lcol("QTDE", "QTDE", 60, "#,##0.00"), lcol("AMBIENTE", "AMBIENTE", 120)});
+    lancolGrid(
+        DBGridCreditos, Qy_Comicolo,
+        {lcol("VENDA", "VENDA", 60), lcol("HISTORICO", "HISTORICO", 200), lcol("COPINS", "COMPL", 80),
+         lcol("METRAGEM", "METRAGEM", 70, "#,##0.00"), lcol("CREDI", "CREDI", 80, "#,##0.00"),
+         lcol("CODCOL", "CODCOL", 50), lcol("COLOCADOR", "COLOCADOR", 150), lcol("DATA", "DATA", 80, "dd/MM/yyyy")});
+    // The order's reversal log and its credits, each on a panel of its own.
+    lancolGrid(u.DBGridEstornos, Qy_Estcolo,
+               {lcol("VENDA", "VENDA", 60), lcol("CLIENTE", "DESC. ESTORNO", 220), lcol("HISTORICO", "HISTORICO", 200),
+                lcol("DATA", "DATA", 80, "dd/MM/yyyy"), lcol("METRAGEM", "METRAGEM", 70, "#,##0.00"),
+                lcol("DEBIT", "DEBIT", 70, "#,##0.00"), lcol("CREDI", "CREDI", 70, "#,##0.00"),
+                lcol("CODCOL", "CODCOL", 50), lcol("COLOCADOR", "COLOCADOR", 150)});
+    lancolGrid(
+        u.DBGridColocacoes, Qy_Comicolo,
+        {lcol("VENDA", "VENDA", 60), lcol("CLIENTE", "AMBIENTE", 120), lcol("HISTORICO", "HISTORICO", 200),
+         lcol("COPINS", "COMPL.", 80), lcol("DATA", "DATA", 80, "dd/MM/yyyy"), lcol("DEBIT", "DEBIT", 70, "#,##0.00"),
+         lcol("CREDI", "CREDI", 70, "#,##0.00"), lcol("METRAGEM", "METRAGEM", 70, "#,##0.00"),
+         lcol("CODCOL", "CODCOL", 50), lcol("COLOCADOR", "COLOCADOR", 150)});
 
-    auto* mid = new QHBoxLayout;
-    auto* left = new QVBoxLayout;
-    auto* search = new QHBoxLayout;
-    search->addWidget(new QLabel(QStringLiteral("PESQUISA"), this));
-    Edit2 = new QLineEdit(this);
-    Edit2->setObjectName(QStringLiteral("Edit2"));
-    search->addWidget(Edit2);
-    left->addLayout(search);
-    EvDBGrid3D1 =
-        lancolGrid(this, "EvDBGrid3D1", Qy_Terc,
-                   {lcol("CODIGO", "CÓDIGO", 60), lcol("NOME", "NOME", 200), lcol("CELULAR", "CELULAR", 100)});
-    left->addWidget(EvDBGrid3D1);
-    mid->addLayout(left, 1);
-
-    auto* fields = new QGridLayout;
-    MaskEdit1 = new kit::ui::DateEdit(this);
-    MaskEdit1->setObjectName(QStringLiteral("MaskEdit1"));
-    MaskEdit1->setEnabled(false);
-    RealEdit2 = new kit::ui::RealEdit(this);
-    RealEdit2->setObjectName(QStringLiteral("RealEdit2"));
-    RealEdit1 = new kit::ui::RealEdit(this);
-    RealEdit1->setObjectName(QStringLiteral("RealEdit1"));
-    RealEdit1->setEnabled(false);
-    fields->addWidget(new QLabel(QStringLiteral("DATA"), this), 0, 0);
-    fields->addWidget(MaskEdit1, 0, 1);
-    fields->addWidget(new QLabel(QStringLiteral("METRAGEM"), this), 1, 0);
-    fields->addWidget(RealEdit2, 1, 1);
-    fields->addWidget(new QLabel(QStringLiteral("VALOR"), this), 2, 0);
-    fields->addWidget(RealEdit1, 2, 1);
-    auto* percents = new QHBoxLayout;
-    RadioButton1 = new QRadioButton(QStringLiteral("25%"), this);
-    RadioButton2 = new QRadioButton(QStringLiteral("50%"), this);
-    RadioButton3 = new QRadioButton(QStringLiteral("75%"), this);
-    RadioButton4 = new QRadioButton(QStringLiteral("100%"), this);
-    auto* pg = new QButtonGroup(this);
     const int pct[] = {25, 50, 75, 100};
     int k = 0;
     for (QRadioButton* r : {RadioButton1, RadioButton2, RadioButton3, RadioButton4}) {
-        pg->addButton(r);
-        percents->addWidget(r);
         const int p = pct[k++];
         kit::ui::onEvent(r, &QRadioButton::toggled, this, [this, p](bool on) {
             if (on)
                 percentChosen(p);
         });
     }
-    fields->addLayout(percents, 3, 0, 1, 2);
-    LabelComplemento = new QLabel(QStringLiteral("Complemento"), this);
-    DBLookupComboBox1 = new QComboBox(this);
-    DBLookupComboBox1->setObjectName(QStringLiteral("DBLookupComboBox1"));
-    LabelComplemento->hide();
-    DBLookupComboBox1->hide();
-    fields->addWidget(LabelComplemento, 4, 0);
-    fields->addWidget(DBLookupComboBox1, 4, 1);
-    RealEdit4 = new kit::ui::RealEdit(this);
-    RealEdit4->setObjectName(QStringLiteral("RealEdit4"));
-    RealEdit3 = new kit::ui::RealEdit(this);
-    RealEdit3->setObjectName(QStringLiteral("RealEdit3"));
-    BitBtnAlterar = lancolButton(this, "BitBtnAlterar", QStringLiteral("Alterar"));
-    BitBtnAlterar->setEnabled(false);
-    fields->addWidget(new QLabel(QStringLiteral("Qtde"), this), 5, 0);
-    fields->addWidget(RealEdit4, 5, 1);
-    fields->addWidget(new QLabel(QStringLiteral("Vlr."), this), 6, 0);
-    fields->addWidget(RealEdit3, 6, 1);
-    fields->addWidget(BitBtnAlterar, 7, 1);
-    CheckBox1 = new QCheckBox(QStringLiteral("Imprimir c/ Valores"), this);
-    fields->addWidget(CheckBox1, 8, 0, 1, 2);
-    mid->addLayout(fields);
-    root->addLayout(mid, 1);
-
-    PanelEstorno = new QFrame(this);
-    PanelEstorno->setObjectName(QStringLiteral("PanelEstorno"));
-    auto* pl = new QVBoxLayout(PanelEstorno);
-    DBGridEstorno = lancolGrid(
-        PanelEstorno, "DBGridEstorno", Qy_Estorno,
-        {lcol("ID_COL", "SEL", 30), lcol("N_VENDAS", "N_VENDAS", 60), lcol("CODCLI", "CODCLI", 60),
-         lcol("DESCRICAO", "DESCRICAO", 220), lcol("QTDE", "QTDE", 60, "#,##0.00"), lcol("AMBIENTE", "AMBIENTE", 120)});
-    DBGridCreditos = lancolGrid(
-        PanelEstorno, "DBGridCreditos", Qy_Comicolo,
-        {lcol("VENDA", "VENDA", 60), lcol("HISTORICO", "HISTORICO", 200), lcol("COPINS", "COMPL", 80),
-         lcol("METRAGEM", "METRAGEM", 70, "#,##0.00"), lcol("CREDI", "CREDI", 80, "#,##0.00"),
-         lcol("CODCOL", "CODCOL", 50), lcol("COLOCADOR", "COLOCADOR", 150), lcol("DATA", "DATA", 80, "dd/MM/yyyy")});
-    pl->addWidget(DBGridEstorno);
-    pl->addWidget(DBGridCreditos);
-    auto* pb = new QHBoxLayout;
-    BitBtnConfirmaEstorno = lancolButton(PanelEstorno, "BitBtnConfirmaEstorno", QStringLiteral("Confirma o Extorno"));
-    BitBtnCancelaEstorno = lancolButton(PanelEstorno, "BitBtnCancelaEstorno", QStringLiteral("Cancela"));
-    pb->addWidget(BitBtnConfirmaEstorno);
-    pb->addWidget(BitBtnCancelaEstorno);
-    pl->addLayout(pb);
-    PanelEstorno->hide();
-    root->addWidget(PanelEstorno, 1);
-
-    // The order's reversal log and its credits, each on a panel of its own.
-    PanelEstornos = new QFrame(this);
-    PanelEstornos->setObjectName(QStringLiteral("PanelEstornos"));
-    auto* pe = new QVBoxLayout(PanelEstornos);
-    pe->addWidget(lancolGrid(
-        PanelEstornos, "DBGridEstornos", Qy_Estcolo,
-        {lcol("VENDA", "VENDA", 60), lcol("CLIENTE", "DESC. ESTORNO", 220), lcol("HISTORICO", "HISTORICO", 200),
-         lcol("DATA", "DATA", 80, "dd/MM/yyyy"), lcol("METRAGEM", "METRAGEM", 70, "#,##0.00"),
-         lcol("DEBIT", "DEBIT", 70, "#,##0.00"), lcol("CREDI", "CREDI", 70, "#,##0.00"), lcol("CODCOL", "CODCOL", 50),
-         lcol("COLOCADOR", "COLOCADOR", 150)}));
-    BitBtnCancelaEstornos = lancolButton(PanelEstornos, "BitBtnCancelaEstornos", QStringLiteral("Cancela"));
-    pe->addWidget(BitBtnCancelaEstornos);
-    PanelEstornos->hide();
-    root->addWidget(PanelEstornos, 1);
-    PanelColocacoes = new QFrame(this);
-    PanelColocacoes->setObjectName(QStringLiteral("PanelColocacoes"));
-    auto* pc = new QVBoxLayout(PanelColocacoes);
-    pc->addWidget(lancolGrid(
-        PanelColocacoes, "DBGridColocacoes", Qy_Comicolo,
-        {lcol("VENDA", "VENDA", 60), lcol("CLIENTE", "AMBIENTE", 120), lcol("HISTORICO", "HISTORICO", 200),
-         lcol("COPINS", "COMPL.", 80), lcol("DATA", "DATA", 80, "dd/MM/yyyy"), lcol("DEBIT", "DEBIT", 70, "#,##0.00"),
-         lcol("CREDI", "CREDI", 70, "#,##0.00"), lcol("METRAGEM", "METRAGEM", 70, "#,##0.00"),
-         lcol("CODCOL", "CODCOL", 50), lcol("COLOCADOR", "COLOCADOR", 150)}));
-    BitBtnCancelaColocacoes = lancolButton(PanelColocacoes, "BitBtnCancelaColocacoes", QStringLiteral("Cancela"));
-    pc->addWidget(BitBtnCancelaColocacoes);
-    PanelColocacoes->hide();
-    root->addWidget(PanelColocacoes, 1);
-
-    auto* buttons = new QGridLayout;
-    BitBtn1 = lancolButton(this, "BitBtn1", QStringLiteral("&Confirma"));
-    BitBtn2 = lancolButton(this, "BitBtn2", QStringLiteral("&Extorno"));
-    BitBtn2->setToolTip(QStringLiteral("Cancelar as Operações em Andamento."));
-    BitBtn3 = lancolButton(this, "BitBtn3", QStringLiteral("Imprimir"));
-    BitBtn4 = lancolButton(this, "BitBtn4", QStringLiteral("COMENTÁRIOS GLOBAL"));
-    BitBtn5 = lancolButton(this, "BitBtn5", QStringLiteral("COMENTÁRIOS INDIV."));
-    BitBtn6 = lancolButton(this, "BitBtn6", QStringLiteral("Lançar Marcados"));
-    BitBtn7 = lancolButton(this, "BitBtn7", QStringLiteral("Marcar Todos"));
-    BitBtn8 = lancolButton(this, "BitBtn8", QStringLiteral("Desmarcar Todos"));
-    BitBtn9 = lancolButton(this, "BitBtn9", QStringLiteral("Relação de Estornos"));
-    BitBtn10 = lancolButton(this, "BitBtn10", QStringLiteral("Relação de Colocações"));
-    BitBtn11 = lancolButton(this, "BitBtn11", QStringLiteral("&Sair"));
-    BitBtn1->setEnabled(false);
-    BitBtn2->setEnabled(false);
-    BitBtn9->hide();
-    BitBtn10->hide();
-    int i = 0;
-    for (QPushButton* b :
-         {BitBtn1, BitBtn2, BitBtn3, BitBtn4, BitBtn5, BitBtn6, BitBtn7, BitBtn8, BitBtn9, BitBtn10, BitBtn11})
-        buttons->addWidget(b, i / 6, i % 6), ++i;
-    root->addLayout(buttons);
-    resize(1100, 760);
 
     Qy_Terc->setSql(QStringLiteral("Select * from TERCERIZADO where ATIVO IS NULL Order By Nome"));
     Qy_Terc->open();
@@ -259,6 +165,8 @@ TF_Lancol::TF_Lancol(QWidget* parent, const registers::Context& ctx)
     });
     kit::ui::onClicked(BitBtn4, this, [this] { shell::openForm(QStringLiteral("TF_Coloca1"), this); });
     kit::ui::onClicked(BitBtn5, this, [this] { shell::openForm(QStringLiteral("TF_Coloca2"), this); });
+    kit::ui::onClicked(SpeedButton1, this, [this] { shell::openForm(QStringLiteral("TF_Coloca1"), this); });
+    kit::ui::onClicked(SpeedButton2, this, [this] { shell::openForm(QStringLiteral("TF_Coloca2"), this); });
     kit::ui::onClicked(BitBtn6, this, &TF_Lancol::LancarMarcadosClick);
     kit::ui::onClicked(BitBtn7, this, [this] { MarcarTodosClick(true); });
     kit::ui::onClicked(BitBtn8, this, [this] { MarcarTodosClick(false); });
@@ -396,14 +304,24 @@ void TF_Lancol::itemSelected()
 {
     if (!Qy_Movimento1->isActive() || Qy_Movimento1->isEmpty())
         return;
-    for (QRadioButton* r : {RadioButton1, RadioButton2, RadioButton3, RadioButton4}) {
-        r->setAutoExclusive(false);
+    // A new item starts with no share chosen; an exclusive group refuses to
+    // uncheck its last button, so the group lets go while they are cleared.
+    ui->percentGroup->setExclusive(false);
+    for (QRadioButton* r : {RadioButton1, RadioButton2, RadioButton3, RadioButton4})
         r->setChecked(false);
-        r->setAutoExclusive(true);
-    }
+    ui->percentGroup->setExclusive(true);
     BitBtn1->setEnabled(true);
     BitBtn2->setEnabled(Qy_Movimento1->field(QStringLiteral("MAODEOBRA")).asDouble() != 0);
     fillFromItem(true);
+    kit::db::Transaction tr(ctx_.database());
+    SpeedButton1->setVisible(
+        kit::db::scalar(tr, QStringLiteral("select count(*) from AC_COLOCA where PEDIDO = :p"),
+                        {{QStringLiteral("p"), Qy_Movimento1->field(QStringLiteral("N_VENDAS")).value()}})
+            .toInt() > 0);
+    SpeedButton2->setVisible(
+        kit::db::scalar(tr, QStringLiteral("select count(*) from OS_COMC where PEDIDO = :p"),
+                        {{QStringLiteral("p"), Qy_Movimento1->field(QStringLiteral("I_VENDAS")).value()}})
+            .toInt() > 0);
 }
 
 void TF_Lancol::RealEdit2Exit()

@@ -29,6 +29,10 @@ class DbGrid;
 class RealEdit;
 }  // namespace kit::ui
 
+namespace Ui {
+class TF_Lancol;
+}
+
 namespace operations::installation {
 
 class TF_Lancol : public QDialog {
@@ -75,6 +79,7 @@ public:
     QPushButton *BitBtn1 = nullptr, *BitBtn2 = nullptr, *BitBtn3 = nullptr, *BitBtn4 = nullptr, *BitBtn5 = nullptr,
                 *BitBtn6 = nullptr, *BitBtn7 = nullptr, *BitBtn8 = nullptr, *BitBtn9 = nullptr, *BitBtn10 = nullptr,
                 *BitBtn11 = nullptr;
+    QPushButton *SpeedButton1 = nullptr, *SpeedButton2 = nullptr;
     QFrame* PanelEstorno = nullptr;
     kit::ui::DbGrid* DBGridEstorno = nullptr;
     kit::ui::DbGrid* DBGridCreditos = nullptr;
@@ -82,6 +87,8 @@ public:
     QFrame *PanelEstornos = nullptr, *PanelColocacoes = nullptr;
     QPushButton *BitBtnCancelaEstornos = nullptr, *BitBtnCancelaColocacoes = nullptr;
     int reversalMark() const { return reversalMark_; }
+
+    std::unique_ptr<Ui::TF_Lancol> ui;
 
 protected:
     void closeEvent(QCloseEvent* e) override;

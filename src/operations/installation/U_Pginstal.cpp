@@ -1,5 +1,7 @@
 #include "operations/installation/U_Pginstal.h"
 
+#include "ui_U_Pginstal.h"
+
 #include "kit/db/DataSet.h"
 #include "kit/db/DataSetModel.h"
 #include "kit/db/Query.h"
@@ -15,31 +17,33 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGridLayout>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace operations::installation {
 
 TF_Pginstal::TF_Pginstal(QWidget* parent, const registers::Context& ctx)
-    : QDialog(parent), ctx_(ctx), tr_(std::make_unique<kit::db::Transaction>(ctx.database()))
+    : QDialog(parent),
+      ui(std::make_unique<Ui::TF_Pginstal>()),
+      ctx_(ctx),
+      tr_(std::make_unique<kit::db::Transaction>(ctx.database()))
 {
-    setObjectName(QStringLiteral("TF_Pginstal"));
-    setWindowTitle(QStringLiteral("Pagamento de Mão de Obra"));
-    auto* root = new QVBoxLayout(this);
-    auto* top = new QHBoxLayout;
-    top->addWidget(new QLabel(QStringLiteral("Colocador"), this));
-    DBLookupComboBox1 = new QComboBox(this);
-    DBLookupComboBox1->setObjectName(QStringLiteral("DBLookupComboBox1"));
-    top->addWidget(DBLookupComboBox1, 1);
-    root->addLayout(top);
+    ui->setupUi(this);
+    // The controls keep the names the handlers and the tests know them by.
+    DBLookupComboBox1 = ui->DBLookupComboBox1;
+    DBGrid1 = ui->DBGrid1;
+    DBLookupComboBox2 = ui->DBLookupComboBox2;
+    DBLookupComboBox3 = ui->DBLookupComboBox3;
+    MaskEdit1 = ui->MaskEdit1;
+    RealEdit1 = ui->RealEdit1;
+    Edit1 = ui->Edit1;
+    Edit2 = ui->Edit2;
+    CheckBox1 = ui->CheckBox1;
+    CheckBox2 = ui->CheckBox2;
+    BitBtn1 = ui->BitBtn1;
+    BitBtn2 = ui->BitBtn2;
 
     Qy_Comicolo = new kit::db::DataSet(*tr_, this);
-    DBGrid1 = new kit::ui::DbGrid(this);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     auto* model = new kit::db::DataSetModel(Qy_Comicolo, DBGrid1);
     model->setColumns({{QStringLiteral("DATA"), QStringLiteral("DATA"), 80, QStringLiteral("dd/MM/yyyy")},
                        {QStringLiteral("VENDA"), QStringLiteral("VENDA"), 60},
@@ -50,52 +54,6 @@ TF_Pginstal::TF_Pginstal(QWidget* parent, const registers::Context& ctx)
                        {QStringLiteral("COLOCADOR"), QStringLiteral("COLOCADOR"), 150},
                        {QStringLiteral("CLIENTE"), QStringLiteral("CLIENTE"), 120}});
     DBGrid1->setDataSetModel(model);
-    root->addWidget(DBGrid1, 1);
-
-    auto* grid = new QGridLayout;
-    DBLookupComboBox2 = new QComboBox(this);
-    DBLookupComboBox2->setObjectName(QStringLiteral("DBLookupComboBox2"));
-    DBLookupComboBox3 = new QComboBox(this);
-    DBLookupComboBox3->setObjectName(QStringLiteral("DBLookupComboBox3"));
-    MaskEdit1 = new kit::ui::DateEdit(this);
-    MaskEdit1->setObjectName(QStringLiteral("MaskEdit1"));
-    RealEdit1 = new kit::ui::RealEdit(this);
-    RealEdit1->setObjectName(QStringLiteral("RealEdit1"));
-    Edit1 = new QLineEdit(this);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
-    Edit1->setMaxLength(60);
-    Edit2 = new QLineEdit(this);
-    Edit2->setObjectName(QStringLiteral("Edit2"));
-    grid->addWidget(new QLabel(QStringLiteral("Conta:"), this), 0, 0);
-    grid->addWidget(DBLookupComboBox2, 0, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Despesa:"), this), 1, 0);
-    grid->addWidget(DBLookupComboBox3, 1, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Data:"), this), 2, 0);
-    grid->addWidget(MaskEdit1, 2, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Valor:"), this), 3, 0);
-    grid->addWidget(RealEdit1, 3, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Histórico"), this), 4, 0);
-    grid->addWidget(Edit1, 4, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Doc."), this), 5, 0);
-    grid->addWidget(Edit2, 5, 1);
-    root->addLayout(grid);
-    auto* bottom = new QHBoxLayout;
-    CheckBox1 = new QCheckBox(QStringLiteral("Extra Caixa"), this);
-    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
-    CheckBox2 = new QCheckBox(QStringLiteral("Lançamento  a Débito"), this);
-    CheckBox2->setObjectName(QStringLiteral("CheckBox2"));
-    BitBtn1 = new QPushButton(QStringLiteral("&Confirma"), this);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn1->setEnabled(false);
-    BitBtn2 = new QPushButton(QStringLiteral("&Sair"), this);
-    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-    bottom->addWidget(CheckBox1);
-    bottom->addWidget(CheckBox2);
-    bottom->addStretch();
-    bottom->addWidget(BitBtn1);
-    bottom->addWidget(BitBtn2);
-    root->addLayout(bottom);
-    resize(900, 600);
 
     // Opening: the lists, every movement, today.
     {

@@ -25,6 +25,10 @@ class DbGrid;
 class RealEdit;
 }  // namespace kit::ui
 
+namespace Ui {
+class TF_Pginstal;
+}
+
 namespace operations::installation {
 
 class TF_Pginstal : public QDialog {
@@ -50,6 +54,8 @@ public:
     QCheckBox* CheckBox2 = nullptr;          // Lançamento  a Débito
     QPushButton* BitBtn1 = nullptr;          // &Confirma
     QPushButton* BitBtn2 = nullptr;          // &Sair
+
+    std::unique_ptr<Ui::TF_Pginstal> ui;
 
 private:
     void resetFields();

@@ -1,28 +1,22 @@
 #include "operations/installation/U_Terceiros.h"
 
+#include "ui_U_Terceiros.h"
+
 #include "operations/installation/InstallerRules.h"
-#include "operations/installation/U_Relter1.h"
 
 #include "registers/DocumentChecks.h"
 #include "shell/audit/ArqLog.h"
 
 #include "kit/db/DataSet.h"
 #include "kit/db/Transaction.h"
-#include "kit/report/Preview.h"
 #include "kit/text/Format.h"
 #include "kit/ui/Actions.h"
 #include "kit/ui/DataLink.h"
 #include "kit/ui/DateEdit.h"
 #include "kit/ui/Prompts.h"
 
-#include <QButtonGroup>
-#include <QGridLayout>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRadioButton>
-#include <QVBoxLayout>
 
 namespace operations::installation {
 
@@ -37,71 +31,25 @@ registers::RegisterSpec TF_Terceiros::registerSpec()
     return s;
 }
 
-TF_Terceiros::TF_Terceiros(QWidget* parent, const registers::Context& ctx) : RegisterForm(registerSpec(), parent, ctx)
+TF_Terceiros::TF_Terceiros(QWidget* parent, const registers::Context& ctx)
+    : RegisterForm(registerSpec(), parent, ctx), ui(std::make_unique<Ui::TF_Terceiros>())
 {
-    setObjectName(QStringLiteral("TF_Terceiros"));
-    setWindowTitle(QStringLiteral("Manutenção do Cadastro de Colocadores"));
-    auto* root = new QVBoxLayout(this);
-    auto* bar = new QHBoxLayout;
-    const std::pair<const char*, const char*> tools[] = {
-        {"bt_inclui", "Incluir"},  {"bt_alterar", "Alterar"},   {"bt_excluir", "Excluir"}, {"bt_grava", "Grava"},
-        {"bt_cancela", "Cancela"}, {"bt_pesquisa", "Pesquisa"}, {"bt_sair", "Sair"}};
-    for (const auto& [name, caption] : tools) {
-        auto* b = new QPushButton(QLatin1String(caption), this);
-        b->setObjectName(QLatin1String(name));
-        bar->addWidget(b);
-    }
-    root->addLayout(bar);
-    auto* grid = new QGridLayout;
-    const std::pair<const char*, const char*> fields[] = {{"CODIGO", "Código"},
-                                                          {"NOME", "Nome"},
-                                                          {"ENDERECO", "Endereço"},
-                                                          {"BAIRRO", "Bairro"},
-                                                          {"CIDADE", "Cidade"},
-                                                          {"UF", "UF"},
-                                                          {"CEP", "CEP"},
-                                                          {"TELEFONE", "Telefone"},
-                                                          {"CELULAR", "Celular"},
-                                                          {"EMAIL", "E-mail"},
-                                                          {"RG", "RG"},
-                                                          {"CPF", "CPF"},
-                                                          {"VEICULO", "Veículos"},
-                                                          {"PLACAS", "Placas"},
-                                                          {"BANCO", "Banco"},
-                                                          {"AGENCIA", "Agência"},
-                                                          {"CONTA", "Conta"},
-                                                          {"TERPIX", "PIX"}};
-    int row = 0;
+    ui->setupUi(this);
+    QLineEdit* const fields[] = {ui->CODIGO,  ui->NOME,     ui->ENDERECO, ui->BAIRRO,  ui->CIDADE, ui->UF,
+                                 ui->CEP,     ui->TELEFONE, ui->CELULAR,  ui->EMAIL,   ui->RG,     ui->CPF,
+                                 ui->VEICULO, ui->PLACAS,   ui->BANCO,    ui->AGENCIA, ui->CONTA,  ui->TERPIX};
     QList<QWidget*> editable;
-    for (const auto& [field, caption] : fields) {
-        auto* e = new QLineEdit(this);
-        e->setObjectName(QLatin1String(field));
-        grid->addWidget(new QLabel(QString::fromUtf8(caption), this), row / 2, (row % 2) * 2);
-        grid->addWidget(e, row / 2, (row % 2) * 2 + 1);
-        boxes.insert(QLatin1String(field), e);
-        link().bind(e, QLatin1String(field));
-        if (QLatin1String(field) != QLatin1String("CODIGO"))
+    for (QLineEdit* e : fields) {
+        boxes.insert(e->objectName(), e);
+        link().bind(e, e->objectName());
+        if (e != ui->CODIGO)
             editable << e;
-        ++row;
     }
-    DTNASC = new kit::ui::DateEdit(this);
-    DTNASC->setObjectName(QStringLiteral("DTNASC"));
-    grid->addWidget(new QLabel(QStringLiteral("Nascimento"), this), row / 2, (row % 2) * 2);
-    grid->addWidget(DTNASC, row / 2, (row % 2) * 2 + 1);
+    DTNASC = ui->DTNASC;
     link().bind(DTNASC, QStringLiteral("DTNASC"));
     editable << DTNASC;
-    root->addLayout(grid);
-    auto* status = new QHBoxLayout;
-    RadioButton1 = new QRadioButton(QStringLiteral("Ativo"), this);
-    RadioButton2 = new QRadioButton(QStringLiteral("Inativo"), this);
-    RadioButton1->setChecked(true);
-    auto* group = new QButtonGroup(this);
-    group->addButton(RadioButton1);
-    group->addButton(RadioButton2);
-    status->addWidget(RadioButton1);
-    status->addWidget(RadioButton2);
-    status->addStretch();
-    root->addLayout(status);
+    RadioButton1 = ui->RadioButton1;
+    RadioButton2 = ui->RadioButton2;
     editable << RadioButton1 << RadioButton2;
 
     registers::RegisterCore& reg = core();
@@ -129,7 +77,6 @@ TF_Terceiros::TF_Terceiros(QWidget* parent, const registers::Context& ctx) : Reg
                   .first = boxes.value(QStringLiteral("NOME")),
                   .editable = editable,
                   .blank = {}});
-    resize(760, 480);
 }
 
 TF_Terceiros::~TF_Terceiros() = default;
@@ -188,37 +135,6 @@ void TF_Terceiros::searchClosed(registers::SearchDialog& dlg)
         RadioButton2->setChecked(true);
     else
         RadioButton1->setChecked(true);
-}
-
-TF_Relter::TF_Relter(QWidget* parent, const registers::Context& ctx) : QDialog(parent), ctx_(ctx)
-{
-    setObjectName(QStringLiteral("TF_Relter"));
-    setWindowTitle(QStringLiteral("Relação de Tercerizados"));
-    auto* root = new QVBoxLayout(this);
-    RadioButton1 = new QRadioButton(QStringLiteral("Em Ordem de Código"), this);
-    RadioButton2 = new QRadioButton(QStringLiteral("Em Ordem Alfabética"), this);
-    RadioButton2->setChecked(true);
-    root->addWidget(RadioButton1);
-    root->addWidget(RadioButton2);
-    auto* buttons = new QHBoxLayout;
-    auto* print = new QPushButton(QStringLiteral("Imprimir"), this);
-    print->setObjectName(QStringLiteral("BitBtn1"));
-    auto* quit = new QPushButton(QStringLiteral("Sair"), this);
-    quit->setObjectName(QStringLiteral("BitBtn2"));
-    buttons->addWidget(print);
-    buttons->addWidget(quit);
-    root->addLayout(buttons);
-    kit::ui::onClicked(print, this, &TF_Relter::BitBtn1Click);
-    kit::ui::onClicked(quit, this, [this] { close(); });
-}
-
-void TF_Relter::BitBtn1Click()
-{
-    kit::db::Transaction tr(ctx_.database());
-    const QString sql = RadioButton1->isChecked() ? QStringLiteral("SELECT * FROM TERCERIZADO order by CODIGO")
-                                                  : QStringLiteral("SELECT * FROM TERCERIZADO order by NOME");
-    TF_Relter1 layout(kit::report::queryRows(tr, sql), ctx_.companyName);
-    kit::report::preview(layout, this);
 }
 
 }  // namespace operations::installation

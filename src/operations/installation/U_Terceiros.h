@@ -1,18 +1,22 @@
 // "Manutenção do Cadastro de Colocadores": the outsourced installers
 // (TERCERIZADO), kept through the register pattern, found through
-// "Pesquisa de Tercerizados" (TF_Pesqterc), listed by TF_Relter.
+// "Pesquisa de Tercerizados" (TF_Pesqterc), listed by TF_Relter (U_Relter).
 #pragma once
 
 #include "registers/RegisterForm.h"
 
 #include <QMap>
+#include <memory>
 
 class QLineEdit;
-class QPushButton;
 class QRadioButton;
 
 namespace kit::ui {
 class DateEdit;
+}
+
+namespace Ui {
+class TF_Terceiros;
 }
 
 namespace operations::installation {
@@ -35,22 +39,11 @@ public:
     QRadioButton* RadioButton1 = nullptr;  // "Ativo"
     QRadioButton* RadioButton2 = nullptr;  // "Inativo"
 
+    std::unique_ptr<Ui::TF_Terceiros> ui;
+
 protected:
     std::optional<registers::SearchSpec> searchSpec() const override;
     void searchClosed(registers::SearchDialog& dlg) override;
-};
-
-class TF_Relter : public QDialog {
-    Q_OBJECT
-public:
-    explicit TF_Relter(QWidget* parent = nullptr, const registers::Context& ctx = registers::currentContext());
-    void BitBtn1Click();  // "Imprimir"
-
-    QRadioButton* RadioButton1 = nullptr;  // "Em Ordem de Código"
-    QRadioButton* RadioButton2 = nullptr;  // "Em Ordem Alfabética"
-
-private:
-    registers::Context ctx_;
 };
 
 }  // namespace operations::installation

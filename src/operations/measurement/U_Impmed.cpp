@@ -1,5 +1,7 @@
 #include "operations/measurement/U_Impmed.h"
 
+#include "ui_U_Impmed.h"
+
 #include "operations/measurement/U_Medicao1.h"
 
 #include "kit/db/DataSet.h"
@@ -14,26 +16,19 @@
 #include "kit/ui/EnterNavigation.h"
 #include "kit/ui/Prompts.h"
 
-#include <QButtonGroup>
 #include <QCheckBox>
-#include <QGridLayout>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSet>
-#include <QVBoxLayout>
 #include <climits>
 
 namespace operations::measurement {
 
 namespace {
 
-QListWidget* employeeList(QWidget* parent, const char* name, kit::db::Database& db, const QString& sector)
+void fillEmployeeList(QListWidget* l, kit::db::Database& db, const QString& sector)
 {
-    auto* l = new QListWidget(parent);
-    l->setObjectName(QLatin1String(name));
     kit::db::Transaction tr(db);
     kit::db::Query q(tr, QStringLiteral("Select CODIGO, NOME from FUNCIONARIOS Where SETOR = :s order by NOME"));
     q.bind(QStringLiteral("s"), sector);
@@ -43,7 +38,6 @@ QListWidget* employeeList(QWidget* parent, const char* name, kit::db::Database& 
     }
     if (l->count() > 0)
         l->setCurrentRow(0);
-    return l;
 }
 
 // The code of the employee chosen in a ticked list; a ticked list with
@@ -58,53 +52,35 @@ std::optional<int> chosenCode(const QCheckBox* box, const QListWidget* list)
 }  // namespace
 
 ImpmedForm::ImpmedForm(Agenda a, QWidget* parent, const registers::Context& ctx)
-    : QDialog(parent), agenda_(a), ctx_(ctx), tr_(std::make_unique<kit::db::Transaction>(ctx.database()))
+    : QDialog(parent),
+      ui(std::make_unique<Ui::TF_Impmed>()),
+      agenda_(a),
+      ctx_(ctx),
+      tr_(std::make_unique<kit::db::Transaction>(ctx.database()))
 {
+    ui->setupUi(this);
     setWindowTitle(a == Agenda::Street ? QStringLiteral("Relação da Ordem de Medição (RUA)")
                                        : QStringLiteral("Relação da Ordem de Medição"));
-    auto* root = new QVBoxLayout(this);
-    auto* top = new QHBoxLayout;
-    top->addWidget(new QLabel(QStringLiteral("Previsão:"), this));
-    MaskEdit1 = new kit::ui::DateEdit(this);
-    MaskEdit1->setObjectName(QStringLiteral("MaskEdit1"));
-    top->addWidget(MaskEdit1);
-    top->addWidget(new QLabel(QStringLiteral("Até"), this));
-    MaskEdit2 = new kit::ui::DateEdit(this);
-    MaskEdit2->setObjectName(QStringLiteral("MaskEdit2"));
-    top->addWidget(MaskEdit2);
-    RadioButton1 = new QRadioButton(QStringLiteral("Não Impresso"), this);
-    RadioButton2 = new QRadioButton(QStringLiteral("Impresso"), this);
-    RadioButton3 = new QRadioButton(QStringLiteral("Todos"), this);
-    RadioButton1->setChecked(true);
-    auto* printedGroup = new QButtonGroup(this);
-    for (QRadioButton* r : {RadioButton1, RadioButton2, RadioButton3})
-        printedGroup->addButton(r);
-    for (QRadioButton* r : {RadioButton1, RadioButton2, RadioButton3})
-        top->addWidget(r);
-    root->addLayout(top);
-    auto* lists = new QHBoxLayout;
-    auto* l1 = new QVBoxLayout;
-    CheckBox1 = new QCheckBox(QStringLiteral("Medidor"), this);
-    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
-    EvDBGrid3D1 = employeeList(this, "EvDBGrid3D1", ctx_.database(), QStringLiteral("6"));
-    l1->addWidget(CheckBox1);
-    l1->addWidget(EvDBGrid3D1);
-    auto* l2 = new QVBoxLayout;
-    CheckBox2 = new QCheckBox(QStringLiteral("Vendedor"), this);
-    CheckBox2->setObjectName(QStringLiteral("CheckBox2"));
-    EvDBGrid3D2 = employeeList(this, "EvDBGrid3D2", ctx_.database(), QStringLiteral("1"));
-    l2->addWidget(CheckBox2);
-    l2->addWidget(EvDBGrid3D2);
-    lists->addLayout(l1);
-    lists->addLayout(l2);
-    BitBtn1 = new QPushButton(QStringLiteral("Processar"), this);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    lists->addWidget(BitBtn1);
-    root->addLayout(lists);
+    // The controls keep the names the handlers and the tests know them by.
+    MaskEdit1 = ui->MaskEdit1;
+    MaskEdit2 = ui->MaskEdit2;
+    RadioButton1 = ui->RadioButton1;
+    RadioButton2 = ui->RadioButton2;
+    RadioButton3 = ui->RadioButton3;
+    RadioButton4 = ui->RadioButton4;
+    RadioButton5 = ui->RadioButton5;
+    CheckBox1 = ui->CheckBox1;
+    CheckBox2 = ui->CheckBox2;
+    EvDBGrid3D1 = ui->EvDBGrid3D1;
+    EvDBGrid3D2 = ui->EvDBGrid3D2;
+    EvDBGrid3D3 = ui->EvDBGrid3D3;
+    BitBtn1 = ui->BitBtn1;
+    BitBtn8 = ui->BitBtn8;
+    BitBtn6 = ui->BitBtn6;
+    fillEmployeeList(EvDBGrid3D1, ctx_.database(), QStringLiteral("6"));
+    fillEmployeeList(EvDBGrid3D2, ctx_.database(), QStringLiteral("1"));
 
     Qy_Agmed = new kit::db::DataSet(*tr_, this);
-    EvDBGrid3D3 = new kit::ui::DbGrid(this);
-    EvDBGrid3D3->setObjectName(QStringLiteral("EvDBGrid3D3"));
     auto* model = new kit::db::DataSetModel(Qy_Agmed, EvDBGrid3D3);
     model->setColumns({{QStringLiteral("IE"), QStringLiteral("IE"), 30, {}, Qt::AlignCenter},
                        {QStringLiteral("DTMARC"), QStringLiteral("PREVISÃO"), 90, QStringLiteral("dd/MM/yyyy")},
@@ -113,26 +89,6 @@ ImpmedForm::ImpmedForm(Agenda a, QWidget* parent, const registers::Context& ctx)
                        {QStringLiteral("OBS"), QStringLiteral("OBS."), 200}});
     model->setRowForeground([](const kit::db::DataSet&, int) { return std::optional<QColor>(); });
     EvDBGrid3D3->setDataSetModel(model);
-    root->addWidget(EvDBGrid3D3, 1);
-
-    auto* bottom = new QHBoxLayout;
-    RadioButton4 = new QRadioButton(QStringLiteral("Impresso em folhas separadas"), this);
-    RadioButton5 = new QRadioButton(QStringLiteral("Impresso em relatório contínuo"), this);
-    RadioButton4->setChecked(true);
-    auto* modeGroup = new QButtonGroup(this);
-    modeGroup->addButton(RadioButton4);
-    modeGroup->addButton(RadioButton5);
-    bottom->addWidget(RadioButton4);
-    bottom->addWidget(RadioButton5);
-    bottom->addStretch();
-    BitBtn8 = new QPushButton(QStringLiteral("Imprimir"), this);
-    BitBtn8->setObjectName(QStringLiteral("BitBtn8"));
-    BitBtn6 = new QPushButton(QStringLiteral("Sair"), this);
-    BitBtn6->setObjectName(QStringLiteral("BitBtn6"));
-    bottom->addWidget(BitBtn8);
-    bottom->addWidget(BitBtn6);
-    root->addLayout(bottom);
-    resize(900, 600);
 
     kit::ui::onClicked(BitBtn1, this, [this] { BitBtn1Click(); });
     kit::ui::onClicked(BitBtn8, this, &ImpmedForm::BitBtn8Click);

@@ -26,6 +26,10 @@ class DateEdit;
 class DbGrid;
 }  // namespace kit::ui
 
+namespace Ui {
+class TF_Impmed;
+}
+
 namespace operations::measurement {
 
 class ImpmedForm : public QDialog {
@@ -48,6 +52,8 @@ public:
     QListWidget *EvDBGrid3D1 = nullptr, *EvDBGrid3D2 = nullptr;
     kit::ui::DbGrid* EvDBGrid3D3 = nullptr;
     QPushButton *BitBtn1 = nullptr, *BitBtn8 = nullptr, *BitBtn6 = nullptr;
+
+    std::unique_ptr<Ui::TF_Impmed> ui;
 
 private:
     void reloadListed();

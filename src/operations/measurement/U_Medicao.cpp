@@ -1,6 +1,9 @@
 #include "operations/measurement/U_Medicao.h"
 
+#include "ui_U_Medicao.h"
+
 #include "operations/measurement/U_Medicao1.h"
+#include "operations/measurement/U_Pesqclim.h"
 #include "operations/measurement/U_Pesqmed.h"
 
 #include "kit/db/DataSet.h"
@@ -18,10 +21,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFormLayout>
-#include <QFrame>
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -32,35 +31,12 @@
 #include <QRegularExpressionValidator>
 #include <QTableWidget>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 namespace operations::measurement {
 
 using kit::ui::prompts;
 
 namespace {
-
-QLineEdit* lineEdit(QWidget* parent, const char* name, int maxLength)
-{
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(QLatin1String(name));
-    e->setMaxLength(maxLength);
-    return e;
-}
-
-QPushButton* button(QWidget* parent, const char* name, const QString& caption)
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QLatin1String(name));
-    return b;
-}
-
-kit::ui::DateEdit* dateEdit(QWidget* parent, const char* name)
-{
-    auto* e = new kit::ui::DateEdit(parent);
-    e->setObjectName(QLatin1String(name));
-    return e;
-}
 
 void fillEmployees(QComboBox* box, kit::db::Database& db, const QString& sql)
 {
@@ -75,7 +51,11 @@ void fillEmployees(QComboBox* box, kit::db::Database& db, const QString& sql)
 }  // namespace
 
 AgendaForm::AgendaForm(const AgendaVariant& v, QWidget* parent, const registers::Context& ctx)
-    : QDialog(parent), v_(v), ctx_(ctx), tr_(std::make_unique<kit::db::Transaction>(ctx.database()))
+    : QDialog(parent),
+      ui(std::make_unique<Ui::TF_Medicao>()),
+      v_(v),
+      ctx_(ctx),
+      tr_(std::make_unique<kit::db::Transaction>(ctx.database()))
 {
     buildUi();
     Qy_Agmed = new kit::db::DataSet(*tr_, this);
@@ -114,7 +94,9 @@ AgendaForm::AgendaForm(const AgendaVariant& v, QWidget* parent, const registers:
     kit::ui::onEvent(MaskEdit4, &QLineEdit::editingFinished, this, &AgendaForm::MaskEdit4Exit);
     kit::ui::onEvent(MaskEdit4, &QLineEdit::textEdited, this, [this] { Timer1.stop(); });
     kit::ui::onEvent(&Timer1, &QTimer::timeout, this, &AgendaForm::Timer1Timer);
-    kit::ui::onEvent(DBGrid2, &QTableWidget::cellClicked, this, [this](int, int col) { DBGrid2CellClick(col + 1); });
+    if (DBGrid2)
+        kit::ui::onEvent(DBGrid2, &QTableWidget::cellClicked, this,
+                         [this](int, int col) { DBGrid2CellClick(col + 1); });
     kit::ui::onEvent(EvDBGrid3D1, &QTableView::clicked, this, [this] { EvDBGrid3D1CellClick(); });
     kit::ui::onEvent(Qy_Agmed, &kit::db::DataSet::scrolled, this, [this] {
         if (mode_.isEmpty() && EvDBGrid3D1->hasFocus())
@@ -159,155 +141,61 @@ AgendaForm::~AgendaForm()
 
 void AgendaForm::buildUi()
 {
+    ui->setupUi(this);
     setWindowTitle(v_.caption);
-    auto* root = new QVBoxLayout(this);
-    if (v_.limited) {
-        auto* top = new QHBoxLayout;
-        top->addWidget(new QLabel(QStringLiteral("Data dos Agendamentos:"), this));
-        MaskEdit4 = dateEdit(this, "MaskEdit4");
-        top->addWidget(MaskEdit4);
-        top->addWidget(new QLabel(QStringLiteral("Qtde de Medição"), this));
-        Edit15 = lineEdit(this, "Edit15", 10);
-        Edit15->setReadOnly(true);
-        Edit15->setText(QStringLiteral("0"));
-        top->addWidget(Edit15);
-        top->addStretch();
-        root->addLayout(top);
-        DBGrid2 = new QTableWidget(1, 15, this);
-        DBGrid2->setObjectName(QStringLiteral("DBGrid2"));
-        DBGrid2->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        DBGrid2->verticalHeader()->hide();
-        DBGrid2->setFixedHeight(60);
-        DBGrid2->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-        root->addWidget(DBGrid2);
-    } else {
-        MaskEdit4 = dateEdit(this, "MaskEdit4");
-        MaskEdit4->hide();
-    }
-    EvDBGrid3D1 = new kit::ui::DbGrid(this);
-    EvDBGrid3D1->setObjectName(QStringLiteral("EvDBGrid3D1"));
-    root->addWidget(EvDBGrid3D1, 1);
-
-    auto* grid = new QGridLayout;
-    int row = 0;
-    auto add = [&](const QString& caption, QWidget* w, int col = 0, int span = 1) {
-        grid->addWidget(new QLabel(caption, this), row, col * 2);
-        grid->addWidget(w, row, col * 2 + 1, 1, span);
-    };
-    Edit1 = lineEdit(this, "Edit1", 60);
-    Edit2 = lineEdit(this, "Edit2", 60);
-    Edit10 = lineEdit(this, "Edit10", 40);
-    Edit3 = lineEdit(this, "Edit3", 30);
-    Edit4 = lineEdit(this, "Edit4", 30);
-    Edit5 = lineEdit(this, "Edit5", 20);
-    Edit11 = lineEdit(this, "Edit11", 20);
-    Edit12 = lineEdit(this, "Edit12", 60);
-    Edit6 = lineEdit(this, "Edit6", 60);
-    Edit7 = lineEdit(this, "Edit7", 110);
-    Edit8 = lineEdit(this, "Edit8", 10);
-    Edit9 = lineEdit(this, "Edit9", 60);
-    Edit8->hide();
-    Edit9->hide();
-    Edit13 = lineEdit(this, "Edit13", 30);
-    Edit13->setReadOnly(true);
-    Edit14 = lineEdit(this, "Edit14", 10);
+    // The controls keep the names the handlers and the tests know them by.
+    auto& u = *ui;
+    MaskEdit4 = u.MaskEdit4;
+    EvDBGrid3D1 = u.EvDBGrid3D1;
+    Edit1 = u.Edit1;
+    Edit2 = u.Edit2;
+    Edit3 = u.Edit3;
+    Edit4 = u.Edit4;
+    Edit5 = u.Edit5;
+    Edit6 = u.Edit6;
+    Edit7 = u.Edit7;
+    Edit8 = u.Edit8;
+    Edit9 = u.Edit9;
+    Edit10 = u.Edit10;
+    Edit11 = u.Edit11;
+    Edit12 = u.Edit12;
+    Edit13 = u.Edit13;
+    Edit14 = u.Edit14;
+    Dbl1 = u.Dbl1;
+    Dbl2 = u.Dbl2;
+    MaskEdit1 = u.MaskEdit1;
+    MaskEdit2 = u.MaskEdit2;
+    MaskEdit3 = u.MaskEdit3;
+    DBLookupComboBox1 = u.DBLookupComboBox1;
+    Label19 = u.Label19;
+    LabelArquiteto = u.LabelArquiteto;
+    Memo2 = u.Memo2;
+    BitBtn1 = u.BitBtn1;
+    BitBtn2 = u.BitBtn2;
+    BitBtn3 = u.BitBtn3;
+    BitBtn4 = u.BitBtn4;
+    BitBtn5 = u.BitBtn5;
+    BitBtn6 = u.BitBtn6;
+    BitBtn7 = u.BitBtn7;
+    BitBtn8 = u.BitBtn8;
+    BitBtn9 = u.BitBtn9;
+    CheckBox1 = u.CheckBox1;
+    SpeedButton2 = u.SpeedButton2;
+    SpeedButton3 = u.SpeedButton3;
+    SpeedButton4 = u.SpeedButton4;
+    Panel3 = u.Panel3;
+    DBGrid1 = u.DBGrid1;
     Edit14->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), Edit14));
-    Dbl1 = new QComboBox(this);
-    Dbl1->setObjectName(QStringLiteral("Dbl1"));
-    Dbl2 = new QComboBox(this);
-    Dbl2->setObjectName(QStringLiteral("Dbl2"));
-    MaskEdit1 = dateEdit(this, "MaskEdit1");
-    MaskEdit2 = dateEdit(this, "MaskEdit2");
-    MaskEdit3 = dateEdit(this, "MaskEdit3");
-    MaskEdit3->hide();
-    DBLookupComboBox1 = new QComboBox(this);
-    DBLookupComboBox1->setObjectName(QStringLiteral("DBLookupComboBox1"));
-    Label19 = new QLabel(this);
-    Label19->setObjectName(QStringLiteral("Label19"));
-    LabelArquiteto = new QLabel(QStringLiteral("Arquiteto"), this);
-    Memo2 = new QPlainTextEdit(this);
-    Memo2->setObjectName(QStringLiteral("Memo2"));
-    Memo2->setMaximumHeight(90);
-
-    add(QStringLiteral("Cliente:"), Edit1, 0, 3);
-    ++row;
-    add(QStringLiteral("Endereço:"), Edit2, 0, 3);
-    ++row;
-    add(QStringLiteral("Compl."), Edit10);
-    add(QStringLiteral("Bairro:"), Edit3, 1);
-    ++row;
-    add(QStringLiteral("Cidade:"), Edit4);
-    add(QStringLiteral("Telefone:"), Edit5, 1);
-    ++row;
-    add(QStringLiteral("Celular:"), Edit11);
-    add(QStringLiteral("P. Ref.:"), Edit12, 1);
-    ++row;
-    add(QStringLiteral("Medidor:"), Dbl1);
-    add(QStringLiteral("Vendedor:"), Dbl2, 1);
-    ++row;
-    add(QStringLiteral("Data  Anotação:"), MaskEdit1);
-    add(QStringLiteral("Data Marcada:"), MaskEdit2, 1);
-    ++row;
-    add(QStringLiteral("Obs.:"), Edit6, 0, 3);
-    ++row;
-    add(QStringLiteral("Motivo Medição / Projeto"), Edit7, 0, 3);
-    ++row;
-    auto* mk = new QHBoxLayout;
-    mk->addWidget(Edit13);
-    SpeedButton2 = new QToolButton(this);
-    SpeedButton2->setObjectName(QStringLiteral("SpeedButton2"));
-    SpeedButton2->setText(QStringLiteral("?"));
-    SpeedButton2->setToolTip(QStringLiteral("Pesquisar Karketing"));
-    SpeedButton4 = new QToolButton(this);
-    SpeedButton4->setObjectName(QStringLiteral("SpeedButton4"));
-    SpeedButton4->setText(QStringLiteral("X"));
-    SpeedButton4->setToolTip(QStringLiteral("Cancelar Marketing"));
-    mk->addWidget(SpeedButton2);
-    mk->addWidget(SpeedButton4);
-    grid->addWidget(new QLabel(QStringLiteral("Marketing:"), this), row, 0);
-    grid->addLayout(mk, row, 1);
-    add(QStringLiteral("N. Pedido"), Edit14, 1);
-    ++row;
-    grid->addWidget(LabelArquiteto, row, 0);
-    grid->addWidget(DBLookupComboBox1, row, 1);
-    grid->addWidget(Label19, row, 2, 1, 2);
-    ++row;
-    grid->addWidget(new QLabel(QStringLiteral("Informações Complementares: (Maximo 10 linhas)"), this), row, 0, 1, 4);
-    ++row;
-    grid->addWidget(Memo2, row, 0, 1, 4);
-    root->addLayout(grid);
-
-    Panel3 = new QFrame(this);
-    Panel3->setObjectName(QStringLiteral("Panel3"));
-    auto* pl = new QVBoxLayout(Panel3);
-    DBGrid1 = new QListWidget(Panel3);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    SpeedButton3 = new QToolButton(Panel3);
-    SpeedButton3->setObjectName(QStringLiteral("SpeedButton3"));
-    SpeedButton3->setText(QStringLiteral("Cancelar"));
-    pl->addWidget(DBGrid1);
-    pl->addWidget(SpeedButton3);
-    Panel3->hide();
-    root->addWidget(Panel3);
-
-    auto* buttons = new QHBoxLayout;
-    BitBtn1 = button(this, "BitBtn1", QStringLiteral("Incluir"));
-    BitBtn2 = button(this, "BitBtn2", QStringLiteral("Excluir"));
-    BitBtn3 = button(this, "BitBtn3", QStringLiteral("Alterar"));
-    BitBtn4 = button(this, "BitBtn4", QStringLiteral("Cancelar"));
-    BitBtn5 = button(this, "BitBtn5", QStringLiteral("Gravar"));
-    BitBtn8 = button(this, "BitBtn8", QStringLiteral("Imprimir"));
-    BitBtn6 = button(this, "BitBtn6", QStringLiteral("Sair"));
-    BitBtn7 = button(this, "BitBtn7", QStringLiteral("&Pesquisar Endereço da Obra"));
-    BitBtn9 = button(this, "BitBtn9", QStringLiteral("&Pesquisar Endereço do Cliente"));
-    CheckBox1 = new QCheckBox(QStringLiteral("Somente Pedido"), this);
-    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
-    CheckBox1->setChecked(true);
-    for (QWidget* w : std::initializer_list<QWidget*>{BitBtn7, BitBtn9, CheckBox1, BitBtn1, BitBtn2, BitBtn3, BitBtn4,
-                                                      BitBtn5, BitBtn8, BitBtn6})
-        buttons->addWidget(w);
-    root->addLayout(buttons);
-    resize(1000, 720);
+    if (v_.limited) {
+        Edit15 = u.Edit15;
+        DBGrid2 = u.DBGrid2;
+        DBGrid2->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    } else {
+        // Without a limit there is no date to browse: the date, the count and
+        // the strip are not shown.
+        for (QWidget* w : std::initializer_list<QWidget*>{u.LabelData, u.MaskEdit4, u.LabelQtde, u.Edit15, u.DBGrid2})
+            w->hide();
+    }
 }
 
 void AgendaForm::loadLists()
@@ -637,10 +525,7 @@ void AgendaForm::BitBtn5Click()
         return;
     }
     mode_.clear();
-    if (v_.limited)
-        openBookings();
-    else
-        openBookings();
+    openBookings();
     Qy_Agmed->locate(QStringLiteral("CODIGO"), out.code);
     setFieldsEnabled(false);
     browseButtons();

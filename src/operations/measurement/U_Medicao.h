@@ -24,6 +24,10 @@ class QPushButton;
 class QTableWidget;
 class QToolButton;
 
+namespace Ui {
+class TF_Medicao;
+}
+
 namespace kit::db {
 class DataSet;
 class DataSetModel;
@@ -101,6 +105,8 @@ public:
     QFrame* Panel3 = nullptr;
     QListWidget* DBGrid1 = nullptr;
     QTimer Timer1;
+
+    std::unique_ptr<Ui::TF_Medicao> ui;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;

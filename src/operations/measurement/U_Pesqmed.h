@@ -1,10 +1,11 @@
-// The two pickers of the measurement agendas. The work-address picker finds
-// a budget or order and copies its client, work site, telephone, seller,
-// marketing modality and number into the agenda; the client picker copies
-// a client's own address and telephones. Both copy when they close.
+// The work-address picker of the measurement agendas: finds a budget or
+// order and copies its client, work site, telephone, seller, marketing
+// modality and number into the agenda when it closes. The client picker is
+// TF_Pesqclim (U_Pesqclim).
 #pragma once
 
 #include <QDialog>
+#include <memory>
 
 class QLineEdit;
 class QPushButton;
@@ -17,6 +18,10 @@ class Transaction;
 }  // namespace kit::db
 namespace kit::ui {
 class DbGrid;
+}
+
+namespace Ui {
+class TF_Pesqmed;
 }
 
 namespace operations::measurement {
@@ -46,6 +51,8 @@ public:
     kit::ui::DbGrid* DBGrid2 = nullptr;
     kit::ui::DbGrid* DBGrid1 = nullptr;
 
+    std::unique_ptr<Ui::TF_Pesqmed> ui;
+
 protected:
     void done(int r) override;
 
@@ -58,29 +65,6 @@ private:
     kit::db::DataSet* Qy_Movimento = nullptr;
     kit::db::DataSet* Qy_Movimento1 = nullptr;
     kit::db::DataSet* tOrdmed = nullptr;
-    bool copied_ = false;
-};
-
-class TF_Pesqclim : public QDialog {
-    Q_OBJECT
-public:
-    // `name`: TF_Pesqclim, TF_Pesqclim_01 or TF_Pesqclimr_01.
-    TF_Pesqclim(AgendaForm* agenda, const QString& name);
-    ~TF_Pesqclim() override;
-
-    void Edit1Change(const QString& text);
-    kit::db::DataSet& clients() { return *Query1; }
-
-    QLineEdit* Edit1 = nullptr;
-    kit::ui::DbGrid* EvDBGrid3D1 = nullptr;
-
-protected:
-    void done(int r) override;
-
-private:
-    AgendaForm* agenda_;
-    std::unique_ptr<kit::db::Transaction> tr_;
-    kit::db::DataSet* Query1 = nullptr;
     bool copied_ = false;
 };
 

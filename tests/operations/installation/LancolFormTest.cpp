@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 
 using namespace operations::installation;
 using kit::text::Money;
@@ -71,6 +72,18 @@ TEST_F(LancolFormTest, LoadPostAndFieldsFollowTheCurrentItem)
     prompts->expectInformation(QStringLiteral("O valor não pode ser 0.00"));
     f.ConfirmaClick();
     EXPECT_EQ(countRows("COMICOLO"), 1);
+}
+
+TEST_F(LancolFormTest, ANewCurrentItemClearsTheShareChosen)
+{
+    TF_Lancol f;
+    testsupport::ScriptedPromptsGuard prompts;
+    load(f, "500");
+    f.RadioButton2->setChecked(true);
+    f.items().last();
+    f.itemSelected();
+    for (QRadioButton* r : {f.RadioButton1, f.RadioButton2, f.RadioButton3, f.RadioButton4})
+        EXPECT_FALSE(r->isChecked()) << r->text().toStdString();
 }
 
 TEST_F(LancolFormTest, ReversalThroughThePanel)

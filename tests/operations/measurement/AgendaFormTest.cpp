@@ -1,4 +1,5 @@
 #include "operations/measurement/U_Medicao.h"
+#include "operations/measurement/U_Pesqclim.h"
 #include "operations/measurement/U_Pesqmed.h"
 
 #include "operations/MeasureFixture.h"
