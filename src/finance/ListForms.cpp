@@ -39,6 +39,8 @@ void registerListForms()
         rc.today = seatToday();
         rc.cashDaySwitch = ctx.controle1On(kCashDaySwitch);
         rc.printedRight = ctx.granted(kPrintedDocumentRight);
+        // receiving goes through the cash desk's one settlement
+        rc.openCollection = [](QWidget* owner, int) { shell::openForm(QStringLiteral("TF_Recebimento"), owner); };
         return kit::ui::openNewer<lists::TfrmReceber>(ctx.database(), rc);
     });
 }

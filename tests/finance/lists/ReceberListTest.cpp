@@ -108,7 +108,7 @@ TEST_F(ReceberListTest, BaixaRefusesInOrderThenOpensTheCollectionOnTheOrder)
     row(1, 77, "ANA", kListToday, 100, "0");
     exec(QStringLiteral("insert into CA_CAIXA (CODIGO, DTABE) values (1, :d)"), {{"d", kListToday}});
     int opened = 0;
-    ReceberContext ctx{kListToday, true, true, [&opened](int order) { opened = order; }};
+    ReceberContext ctx{kListToday, true, true, [&opened](QWidget*, int order) { opened = order; }};
     TfrmReceber form(db(), ctx);
     form.FormShow();
     form.btnBaixarClick();
