@@ -2,6 +2,7 @@
 
 #include "finance/lists/untContasResumo.h"
 #include "finance/lists/untReceber.h"
+#include "finance/receivables/OpenRecebimento.h"
 
 #include "registers/RegisterContext.h"
 #include "shell/FormRegistry.h"
@@ -39,6 +40,8 @@ void registerListForms()
         rc.today = seatToday();
         rc.cashDaySwitch = ctx.controle1On(kCashDaySwitch);
         rc.printedRight = ctx.granted(kPrintedDocumentRight);
+        // receiving goes through the cash desk's one settlement
+        rc.openCollection = [](QWidget* owner, int order) { receivables::openRecebimento(owner, order); };
         return kit::ui::openNewer<lists::TfrmReceber>(ctx.database(), rc);
     });
 }

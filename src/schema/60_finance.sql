@@ -535,3 +535,7 @@ create generator GEN_MOD_CAIXA_ID;
 
 -- One cash day per date, whatever seat opens it.
 create unique index UQ_CA_CAIXA_DTABE on CA_CAIXA (DTABE);
+
+-- Due dates: the summary after login and the receivables report select by them.
+create index CONTASR_DTVEN on CONTASR (DTVEN);
+create index CONTASP_PRED on CONTASP (PRED);

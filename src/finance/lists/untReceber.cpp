@@ -162,7 +162,7 @@ void TfrmReceber::btnBaixarClick()
     }
     // receiving goes through the one settlement of the collection screen
     if (ctx_.openCollection)
-        ctx_.openCollection(qrReceber.field(QStringLiteral("C_VENDA")).asInt());
+        ctx_.openCollection(this, qrReceber.field(QStringLiteral("C_VENDA")).asInt());
     btnPesquisarClick();
 }
 

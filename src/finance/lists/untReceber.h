@@ -27,7 +27,7 @@ struct ReceberContext {
     bool cashDaySwitch = false;  // CONTROLE1 position 44
     bool printedRight = false;   // LIBERA position 123
     // Opens the receivables collection on an instalment's order.
-    std::function<void(int order)> openCollection;
+    std::function<void(QWidget* owner, int order)> openCollection;
 };
 
 class TfrmReceber : public QDialog {

@@ -90,7 +90,7 @@ TF_Ctarec1::TF_Ctarec1(const ReceivablesOptions& o, const ReceivablesPrintData& 
     Band* detail = setDetail(&rows_, mm(4));
     detail->name = QStringLiteral("QRSubDetail1");
     for (const Col& c : cols) {
-        Label* h = header->addLabel(QRectF(mm(c.x), mm(17), mm(c.w), mm(4)), QLatin1String(c.caption), smallBold);
+        Label* h = header->addLabel(QRectF(mm(c.x), mm(17), mm(c.w), mm(4)), QString::fromUtf8(c.caption), smallBold);
         auto* d = detail->add<DataText>(QRectF(mm(c.x), 0, mm(c.w), mm(4)), &rows_, QLatin1String(c.field),
                                         c.mask ? QLatin1String(c.mask) : QString());
         d->name = QLatin1String(c.field);

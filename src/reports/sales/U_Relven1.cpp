@@ -98,7 +98,7 @@ TF_Relven1::TF_Relven1(const QString& company, const QString& fromText, const QS
 
     Band* detail = setDetail(&rows_, mm(4.5));
     for (const Col& c : cols) {
-        Label* h = header->addLabel(QRectF(mm(c.x), mm(16), mm(c.w), mm(4)), QLatin1String(c.caption), bold);
+        Label* h = header->addLabel(QRectF(mm(c.x), mm(16), mm(c.w), mm(4)), QString::fromUtf8(c.caption), bold);
         auto* d = detail->add<DataText>(QRectF(mm(c.x), mm(0.3), mm(c.w), mm(4)), &rows_, QLatin1String(c.field),
                                         c.mask ? QLatin1String(c.mask) : QString());
         d->name = QLatin1String(c.field);

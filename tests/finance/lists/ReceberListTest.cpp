@@ -1,6 +1,11 @@
 #include "finance/lists/ReceberSearch.h"
 #include "finance/lists/untReceber.h"
 
+#include "finance/receivables/OpenRecebimento.h"
+#include "finance/receivables/U_Recebimento.h"
+#include "registers/RegisterContext.h"
+
+#include "ui_U_Recebimento.h"
 #include "ui_untReceber.h"
 
 #include "support/DbFixture.h"
@@ -108,7 +113,7 @@ TEST_F(ReceberListTest, BaixaRefusesInOrderThenOpensTheCollectionOnTheOrder)
     row(1, 77, "ANA", kListToday, 100, "0");
     exec(QStringLiteral("insert into CA_CAIXA (CODIGO, DTABE) values (1, :d)"), {{"d", kListToday}});
     int opened = 0;
-    ReceberContext ctx{kListToday, true, true, [&opened](int order) { opened = order; }};
+    ReceberContext ctx{kListToday, true, true, [&opened](QWidget*, int order) { opened = order; }};
     TfrmReceber form(db(), ctx);
     form.FormShow();
     form.btnBaixarClick();
@@ -120,6 +125,27 @@ TEST_F(ReceberListTest, BaixaRefusesInOrderThenOpensTheCollectionOnTheOrder)
     prompts->expectWarning(kBaixaSemCaixa);
     form.btnBaixarClick();
     EXPECT_EQ(opened, 0);
+}
+
+TEST_F(ReceberListTest, BaixaTakesTheOrderToTheCollectionScreen)
+{
+    row(1, 77, "ANA", kListToday, 100, "0");
+    registers::Context rc;
+    rc.db = &db();
+    rc.userCode = QStringLiteral("00001");
+    const auto previous = registers::setContextProvider([rc] { return rc; });
+    ReceberContext ctx{kListToday, false, false, &finance::receivables::openRecebimento};
+    TfrmReceber form(db(), ctx);
+    form.FormShow();
+    testsupport::ScriptedModalsGuard forms;
+    QString order;
+    forms->expect(QStringLiteral("TF_Recebimento"), [&order](QDialog& f) {
+        order = static_cast<finance::receivables::TF_Recebimento&>(f).ui->Edit2->text();
+        f.reject();
+    });
+    form.btnBaixarClick();
+    EXPECT_EQ(order, "77");
+    registers::setContextProvider(previous);
 }
 
 }  // namespace

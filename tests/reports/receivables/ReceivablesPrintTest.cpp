@@ -121,6 +121,7 @@ TEST_F(ReceivablesPrintTest, SummaryLinesAndLayoutKeepTheirOwnOpenAmounts)
     const auto names = page.itemsNamed(QStringLiteral("CLIENTE_TXT"));
     for (int i = 0; i < names.size(); ++i)
         EXPECT_EQ(names[i]->color, names[i]->text == "CAIO" ? QColor(Qt::red) : QColor(Qt::black)) << i;
+    EXPECT_NE(page.findText(QStringLiteral("Localização")), nullptr);
     QStringList summary;
     for (const auto* it : page.itemsNamed(QStringLiteral("QRFormaNome")))
         summary << it->text;

@@ -1,10 +1,14 @@
 #include "reports/sales/SalesMovement.h"
 #include "reports/sales/U_Relven.h"
 #include "reports/sales/U_Relven1.h"
+#include "reports/sales/U_Relvenda.h"
 #include "reports/sales/U_Vencli.h"
+#include "reports/sales/U_Vendia.h"
 
 #include "ui_U_Relven.h"
+#include "ui_U_Relvenda.h"
 #include "ui_U_Vencli.h"
+#include "ui_U_Vendia.h"
 
 #include "support/DbFixture.h"
 
@@ -118,6 +122,15 @@ TEST_F(SalesMovementTwoSeats, ReportLeavesTheSalesFormsItemsOfAnotherSeat)
     vencli.ui->MaskEdit1->setText(QStringLiteral("01/03/2024"));
     vencli.ui->MaskEdit2->setText(QStringLiteral("31/03/2024"));
     vencli.BitBtn2Click();
+    // the group and product reports keep their lines to themselves
+    TF_Relvenda relvenda(context());
+    relvenda.ui->MaskEdit1->setText(QStringLiteral("01/03/2024"));
+    relvenda.ui->MaskEdit2->setText(QStringLiteral("31/03/2024"));
+    relvenda.BitBtn2Click();
+    TF_Vendia vendia(context());
+    vendia.ui->MaskEdit1->setText(QStringLiteral("01/03/2024"));
+    vendia.ui->MaskEdit2->setText(QStringLiteral("31/03/2024"));
+    vendia.BitBtn1Click();
     kit::db::Transaction tr(*seat2);
     EXPECT_EQ(kit::db::scalar(tr, QStringLiteral("select count(*) from X_MOVITEMP where USUARIO = :u"),
                               {{QStringLiteral("u"), kMovUser}})
