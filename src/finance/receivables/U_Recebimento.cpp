@@ -116,6 +116,7 @@ TF_Recebimento::TF_Recebimento(QWidget* parent, const registers::Context& ctx)
     onEvent(Qy_Contasr_.get(), &DataSet::scrolled, this, [this] { CarregaParcela(false); });
     onEvent(ui->EvDBGrid3D2, &QAbstractItemView::clicked, this, [this] { CarregaParcela(); });
     ui->Edit1->installEventFilter(this);
+    ui->EvDBGrid3D2->installEventFilter(this);
     onEvent(ui->MaskEdit1, &QLineEdit::editingFinished, this, [this] { MaskEdit1Exit(); });
     onEvent(ui->RealEdit2, &QLineEdit::editingFinished, this, [this] { RealEdit2Exit(); });
     onEvent(ui->RealEdit3, &QLineEdit::editingFinished, this, [this] { RealEdit3Exit(); });
@@ -177,6 +178,10 @@ bool TF_Recebimento::eventFilter(QObject* watched, QEvent* e)
 {
     if (watched == ui->Edit1 && e->type() == QEvent::FocusIn)
         kit::ui::guarded([this] { Edit1Enter(); });
+    else if (watched == ui->EvDBGrid3D2 && e->type() == QEvent::KeyPress)
+        kit::ui::guarded([this] { EvDBGrid3D2KeyDown(); });
+    else if (watched == ui->EvDBGrid3D2 && e->type() == QEvent::KeyRelease)
+        kit::ui::guarded([this] { EvDBGrid3D2KeyUp(); });
     return QDialog::eventFilter(watched, e);
 }
 
@@ -187,6 +192,32 @@ void TF_Recebimento::Edit1Enter()
     ui->BitBtn4->setEnabled(false);
     ui->BitBtn2->setEnabled(false);
     ui->BitBtn10->setEnabled(false);
+}
+
+void TF_Recebimento::EvDBGrid3D2KeyDown()
+{
+    keyPanel();
+}
+
+void TF_Recebimento::EvDBGrid3D2KeyUp()
+{
+    CarregaParcela(false);
+    keyPanel();
+}
+
+void TF_Recebimento::keyPanel()
+{
+    if (!cur_)
+        return;
+    const Instalment& i = *cur_;
+    // With interest on, the days late give the interest as on a click;
+    // otherwise the row's stored interest stays in "Juros" and in the amount,
+    // and the total carries the fine and the fee.
+    if (interestOn())
+        return;
+    ui->RealEdit2->setMoney(i.juros);
+    ui->RealEdit3->setMoney(i.valorPa - (i.valorPg + i.cartorio) + i.juros);
+    ui->RealEdit8->setMoney(i.valorPa - i.valorPg + i.multa + i.tarifa - i.cartorio);
 }
 
 void TF_Recebimento::loadParams()

@@ -53,6 +53,10 @@ public:
     // search, which leaves "Cheques", "&Baixar" and "&Protestado" as they are.
     void CarregaParcela(bool enableActions = true);
     void Edit1Enter();
+    // Keys in the list: the panel of a row reached from the keyboard starts
+    // from the row's stored interest.
+    void EvDBGrid3D2KeyDown();
+    void EvDBGrid3D2KeyUp();
     void MaskEdit1Exit();
     void RealEdit2Exit();
     void RealEdit3Exit();
@@ -95,6 +99,7 @@ private:
     void AtualizaContas();
     void fillPanel();
     void startPanel(Totals variant);
+    void keyPanel();
     void setAccount(const QString& conta);
     QString chosenAccount() const;
     QString chosenFormCode(const QComboBox* box) const;

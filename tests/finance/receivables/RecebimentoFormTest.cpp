@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QFocusEvent>
+#include <QKeyEvent>
 
 namespace financetest {
 
@@ -144,6 +145,31 @@ TEST_F(RecebimentoFormTest, EachTotallingStartsThePanelFromItsOwnFigures)
     EXPECT_EQ(f->ui->RealEdit2->money(), Money(7));
     EXPECT_EQ(f->ui->RealEdit8->money(), Money(1000));
     EXPECT_EQ(f->ui->MaskEdit1->date(), QDate::currentDate());
+}
+
+TEST_F(RecebimentoFormTest, ARowReachedWithTheKeysStartsFromItsStoredInterest)
+{
+    order(12);
+    instalment(12, 1, due1, "500");
+    const int k = instalment(12, 2, due1.addMonths(1), "1000");
+    exec("update CONTASR set MULTA = 5, TARIFA = 3, JUROS = 2 where CODIGO = :k", {{"k", k}});
+    auto f = open();
+    f->ui->EvDBGrid3D2->setCurrentIndex(f->ui->EvDBGrid3D2->model()->index(0, 0));
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QKeyEvent up(QEvent::KeyRelease, Qt::Key_Down, Qt::NoModifier);
+    QCoreApplication::sendEvent(f->ui->EvDBGrid3D2, &down);
+    QCoreApplication::sendEvent(f->ui->EvDBGrid3D2, &up);
+    ASSERT_TRUE(f->current());
+    EXPECT_EQ(f->current()->codigo, k);
+    EXPECT_EQ(f->ui->RealEdit2->money(), Money(2));
+    EXPECT_EQ(f->ui->RealEdit3->money(), Money(1002));
+    EXPECT_EQ(f->ui->RealEdit8->money(), Money(1008));  // 1000 + 5 + 3
+    EXPECT_FALSE(f->ui->BitBtn2->isEnabled());          // the keys leave the actions as they are
+    // A click on the same row shows it as usual.
+    Q_EMIT f->ui->EvDBGrid3D2->clicked(f->ui->EvDBGrid3D2->currentIndex());
+    EXPECT_EQ(f->ui->RealEdit3->money(), Money(1000));
+    EXPECT_EQ(f->ui->RealEdit8->money(), Money(1000));
+    EXPECT_TRUE(f->ui->BitBtn2->isEnabled());
 }
 
 TEST_F(RecebimentoFormTest, DiscountAboveTheLimitIsRefused)
