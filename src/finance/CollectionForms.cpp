@@ -4,6 +4,7 @@
 #include "finance/advances/U_Lanrea.h"
 #include "finance/cashday/U_CaCaixa.h"
 #include "finance/cashday/U_CfCaixa.h"
+#include "finance/cheques/U_Cadchec.h"
 #include "finance/cheques/U_Cheques.h"
 #include "finance/cheques/U_Lanchec.h"
 #include "finance/payforms/U_Fpgto.h"
@@ -21,6 +22,7 @@ void registerCollectionForms()
     shell::registerModal<advances::TF_Lanrea>(QStringLiteral("TF_Lanrea"));
     shell::registerModal<cheques::TF_Lanchec>(QStringLiteral("TF_Lanchec"));
     shell::registerModal<cheques::TF_Cheques>(QStringLiteral("TF_Cheques"));
+    shell::registerModal<cheques::TF_Cadcheq>(QStringLiteral("TF_Cadcheq"));
     shell::registerModal<accounts::TF_Conta>(QStringLiteral("TF_Conta"));
     shell::registerModal<accounts::TF_Disponibilidade>(QStringLiteral("TF_Disponibilidade"));
 }

@@ -11,9 +11,12 @@ using namespace kit::report;
 
 namespace {
 const QString kRelcontaAmount = QStringLiteral("##########,0.00");
-}
+// The listing's lines alternate white (the first) and this pale khaki.
+const QColor kRelcontaShade(223, 223, 187);
+}  // namespace
 
-TF_Relconta::TF_Relconta(const kit::db::DataSet& accounts, const QString& companyName) : rows_(accounts)
+TF_Relconta::TF_Relconta(const kit::db::DataSet& accounts, const QString& companyName, std::optional<int> blankHeader)
+    : rows_(accounts)
 {
     page = PageSetup::a4();
     title = QStringLiteral("Realção de Contas");
@@ -29,7 +32,15 @@ TF_Relconta::TF_Relconta(const kit::db::DataSet& accounts, const QString& compan
     header->addLabel(QRectF(440, 50, 110, 16), QStringLiteral("LIMITE"), bold);
     header->addLabel(QRectF(560, 50, 90, 16), QStringLiteral("JUROS(%)"), bold);
 
+    if (blankHeader) {
+        for (auto& c : header->controls())
+            c->enabled = false;
+        header->height = std::max(0, *blankHeader);
+    }
+
     Band* detail = setDetail(&rows_, 18);
+    detail->onBeforePrint(this, &TF_Relconta::shadeLine);
+    onBeforePrint(this, &TF_Relconta::startReport);
     detail->add<DataText>(QRectF(0, 0, 90, 16), &rows_, QStringLiteral("CONTA"));
     detail->add<DataText>(QRectF(100, 0, 200, 16), &rows_, QStringLiteral("DESCRI"));
     for (auto [x, field] : {std::pair{320.0, "SALDO"}, {440.0, "LIMITE"}, {560.0, "JUROS"}}) {
@@ -43,6 +54,16 @@ TF_Relconta::TF_Relconta(const kit::db::DataSet& accounts, const QString& compan
     total_ = summary->add<MoneySum>(QRectF(320, 4, 110, 16), &rows_, QStringLiteral("SALDO"), kRelcontaAmount);
     total_->alignment = Qt::AlignRight;
     total_->autoSize = false;
+}
+
+void TF_Relconta::startReport()
+{
+    line_ = 0;
+}
+
+void TF_Relconta::shadeLine(Band& band, bool&)
+{
+    band.color = (line_++ % 2 == 0) ? QColor(Qt::white) : kRelcontaShade;
 }
 
 }  // namespace finance::accounts

@@ -5,6 +5,8 @@
 #include "kit/report/Report.h"
 #include "kit/report/RowSource.h"
 
+#include <optional>
+
 namespace kit::db {
 class DataSet;
 }
@@ -13,12 +15,19 @@ namespace finance::accounts {
 
 class TF_Relconta : public kit::report::Report {
 public:
-    TF_Relconta(const kit::db::DataSet& accounts, const QString& companyName);
+    // `blankHeader`: the shop prints on pre-printed paper (CONTROLE position
+    // 14), so the page header stays blank, as tall as PARAM.NVIAS.
+    TF_Relconta(const kit::db::DataSet& accounts, const QString& companyName,
+                std::optional<int> blankHeader = std::nullopt);
 
     kit::report::MoneySum* total() const { return total_; }
 
 private:
+    void shadeLine(kit::report::Band& band, bool& print);
+    void startReport();
+
     kit::report::DataSetRows rows_;
+    int line_ = 0;
     kit::report::MoneySum* total_ = nullptr;
 };
 

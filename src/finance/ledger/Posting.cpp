@@ -36,6 +36,11 @@ QVariant orNull(const std::optional<int>& v)
     return v ? QVariant(*v) : QVariant();
 }
 
+QVariant chequeValue(const QString& cheque)
+{
+    return cheque.isEmpty() ? QVariant() : QVariant(cheque.left(10));
+}
+
 }  // namespace
 
 bool cashDayInUse(kit::db::Transaction& tr)
@@ -89,12 +94,16 @@ PostingKeys post(kit::db::Transaction& tr, const Posting& p)
         {QStringLiteral("HIST1"), p.hist1.left(50)},
         {QStringLiteral("PLCON"), p.plcon.left(5)},
         {QStringLiteral("NUMD"), p.numd.left(10)},
-        {QStringLiteral("N_CHEQUE"), p.nCheque.isEmpty() ? QVariant() : QVariant(p.nCheque.left(10))},
+        {QStringLiteral("N_CHEQUE"), chequeValue(p.nCheque)},
     };
     static const QString kLeadCols =
         QStringLiteral("BANCO, CONTA, TITUL, RECUR, DEBIT, CREDI, DTLAN, HIST, HIST1, PLCON, NUMD, N_CHEQUE");
     static const QString kLeadParams = QStringLiteral(
         ":BANCO, :CONTA, :TITUL, :RECUR, :DEBIT, :CREDI, :DTLAN, :HIST, :HIST1, :PLCON, :NUMD, :N_CHEQUE");
+
+    QVariantMap journalLead = lead;
+    if (p.journalCheque)
+        journalLead.insert(QStringLiteral("N_CHEQUE"), chequeValue(*p.journalCheque));
 
     PostingKeys keys;
     if (p.writeCashBook) {
@@ -110,7 +119,7 @@ PostingKeys post(kit::db::Transaction& tr, const Posting& p)
 
     if (p.journal == Journal::Credit) {
         keys.journal = int(kit::db::nextValue(tr, QStringLiteral("GEN_LANCRE_ID")));
-        QVariantMap v = lead;
+        QVariantMap v = journalLead;
         v.insert(QStringLiteral("CODIGO"), keys.journal);
         if (p.journalHist1)
             v.insert(QStringLiteral("HIST1"), p.journalHist1->left(50));
@@ -130,7 +139,7 @@ PostingKeys post(kit::db::Transaction& tr, const Posting& p)
                          v);
     } else if (p.journal == Journal::Debit) {
         keys.journal = int(kit::db::nextValue(tr, QStringLiteral("GEN_LANDEB_ID")));
-        QVariantMap v = lead;
+        QVariantMap v = journalLead;
         v.insert(QStringLiteral("CODIGO"), keys.journal);
         v.insert(QStringLiteral("CODFOR"), p.debit.codfor);
         v.insert(QStringLiteral("NOMFOR"), p.debit.nomfor.left(60));

@@ -89,6 +89,10 @@ struct Posting {
     // The journal's second history line when it differs from the cash book's
     // (a cheque's receipt names the drawer in one and the client in the other).
     std::optional<QString> journalHist1;
+    // The journal's cheque column when it differs from the cash book's: an
+    // installer payment keeps its document number in the debit journal only
+    // (an empty text leaves the journal's column empty).
+    std::optional<QString> journalCheque;
     DebitJournal debit;  // when journal is Debit
 };
 

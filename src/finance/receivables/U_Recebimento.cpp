@@ -111,7 +111,12 @@ TF_Recebimento::TF_Recebimento(QWidget* parent, const registers::Context& ctx)
     onEvent(ui->Edit5, &QLineEdit::editingFinished, this, [this] { Edit5Exit(); });
     for (QRadioButton* b : {ui->RadioButton1, ui->RadioButton2, ui->RadioButton3, ui->RadioButton4})
         onClicked(b, this, [this] { statusClick(); });
-    onEvent(Qy_Contasr_.get(), &DataSet::scrolled, this, [this] { CarregaParcela(); });
+    // Moving through the list (keys, searches) loads the row; only a click on
+    // it also enables the actions.
+    onEvent(Qy_Contasr_.get(), &DataSet::scrolled, this, [this] { CarregaParcela(false); });
+    onEvent(ui->EvDBGrid3D2, &QAbstractItemView::clicked, this, [this] { CarregaParcela(); });
+    ui->Edit1->installEventFilter(this);
+    ui->EvDBGrid3D2->installEventFilter(this);
     onEvent(ui->MaskEdit1, &QLineEdit::editingFinished, this, [this] { MaskEdit1Exit(); });
     onEvent(ui->RealEdit2, &QLineEdit::editingFinished, this, [this] { RealEdit2Exit(); });
     onEvent(ui->RealEdit3, &QLineEdit::editingFinished, this, [this] { RealEdit3Exit(); });
@@ -167,6 +172,52 @@ void TF_Recebimento::showEvent(QShowEvent* e)
         shown_ = true;
         kit::ui::guarded([this] { FormShow(); });
     }
+}
+
+bool TF_Recebimento::eventFilter(QObject* watched, QEvent* e)
+{
+    if (watched == ui->Edit1 && e->type() == QEvent::FocusIn)
+        kit::ui::guarded([this] { Edit1Enter(); });
+    else if (watched == ui->EvDBGrid3D2 && e->type() == QEvent::KeyPress)
+        kit::ui::guarded([this] { EvDBGrid3D2KeyDown(); });
+    else if (watched == ui->EvDBGrid3D2 && e->type() == QEvent::KeyRelease)
+        kit::ui::guarded([this] { EvDBGrid3D2KeyUp(); });
+    return QDialog::eventFilter(watched, e);
+}
+
+void TF_Recebimento::Edit1Enter()
+{
+    // A name search starts over: nothing is settled until an instalment of
+    // the new list is clicked.
+    ui->BitBtn4->setEnabled(false);
+    ui->BitBtn2->setEnabled(false);
+    ui->BitBtn10->setEnabled(false);
+}
+
+void TF_Recebimento::EvDBGrid3D2KeyDown()
+{
+    keyPanel();
+}
+
+void TF_Recebimento::EvDBGrid3D2KeyUp()
+{
+    CarregaParcela(false);
+    keyPanel();
+}
+
+void TF_Recebimento::keyPanel()
+{
+    if (!cur_)
+        return;
+    const Instalment& i = *cur_;
+    // With interest on, the days late give the interest as on a click;
+    // otherwise the row's stored interest stays in "Juros" and in the amount,
+    // and the total carries the fine and the fee.
+    if (interestOn())
+        return;
+    ui->RealEdit2->setMoney(i.juros);
+    ui->RealEdit3->setMoney(i.valorPa - (i.valorPg + i.cartorio) + i.juros);
+    ui->RealEdit8->setMoney(i.valorPa - i.valorPg + i.multa + i.tarifa - i.cartorio);
 }
 
 void TF_Recebimento::loadParams()
@@ -284,7 +335,7 @@ void TF_Recebimento::statusClick()
 {
     listByName();
     if (!ui->Edit1->text().isEmpty())
-        TotalizaLista(Totals::B);
+        TotalizaLista(Totals::BStatus);
 }
 
 void TF_Recebimento::Edit2Exit()
@@ -312,7 +363,7 @@ void TF_Recebimento::Edit2Exit()
         return;
     }
     CarregaAdiantamentos(Qy_Contasr_->field(QStringLiteral("C_CLIENTE")).asInt());
-    TotalizaLista(Totals::B);
+    TotalizaLista(Totals::BOrder);
 }
 
 void TF_Recebimento::Edit5Exit()
@@ -342,18 +393,53 @@ void TF_Recebimento::TotalizaLista(Totals variant)
         total += Qy_Contasr_->fieldAt(r, QStringLiteral("VALOR_PA")).money();
         const Money pg = Qy_Contasr_->fieldAt(r, QStringLiteral("VALOR_PG")).money();
         paid += pg + Qy_Contasr_->fieldAt(r, QStringLiteral("CARTORIO")).money();
-        if (variant == Totals::B)
+        if (variant != Totals::A)
             paid -= Qy_Contasr_->fieldAt(r, QStringLiteral("JUROS")).money();
         if (firstOpen < 0 && pg.isZero())
             firstOpen = r;
     }
-    if (n > 0)
+    if (n > 0) {
         Qy_Contasr_->moveTo(firstOpen < 0 ? 0 : firstOpen);
+        startPanel(variant);
+    }
     saldo_ = total - paid;
     ui->Label8->setText(kit::text::money(total));
     ui->Label24->setText(kit::text::money(saldo_));
     ui->Label30->setText(ui->Label8->text());
     ui->Label31->setText(ui->Label24->text());
+}
+
+void TF_Recebimento::startPanel(Totals variant)
+{
+    if (!cur_)
+        return;
+    const Instalment& i = *cur_;
+    ui->MaskEdit1->setDate(QDate::currentDate());
+    ui->RealEdit1->setMoney(i.valorPa);
+    ui->RealEdit4->setValue(rate_);
+    const Money vlBaixa = i.valorPa - i.valorPg;
+    ui->RealEdit3->setMoney(vlBaixa);
+    if (variant == Totals::BStatus) {
+        ui->RealEdit5->setMoney(i.multa);
+        ui->RealEdit6->setMoney(i.tarifa);
+        ui->RealEdit7->setMoney(i.cartorio);
+    } else {
+        ui->RealEdit2->setMoney(i.juros);
+        ui->RealEdit6->setMoney(i.tarifa);
+        ui->Memo2->setPlainText(i.comentario);
+    }
+    Money valorTotal = vlBaixa;
+    if (interestOn()) {
+        // Interest here runs on the whole open amount, discount included.
+        Instalment base = i;
+        base.cartorio = Money();
+        const Money juros = panelFor(base, QDate::currentDate(), true, rate_).juros;
+        ui->RealEdit2->setMoney(juros);
+        valorTotal += juros;
+    }
+    if (variant == Totals::BStatus)
+        valorTotal += ui->RealEdit5->money() + ui->RealEdit6->money() - ui->RealEdit7->money();
+    ui->RealEdit8->setMoney(valorTotal);
 }
 
 void TF_Recebimento::CarregaAdiantamentos(int client)
@@ -398,7 +484,7 @@ QString TF_Recebimento::chosenFormCode(const QComboBox* box) const
     return box->currentData().toString();
 }
 
-void TF_Recebimento::CarregaParcela()
+void TF_Recebimento::CarregaParcela(bool enableActions)
 {
     if (!Qy_Contasr_->isActive() || Qy_Contasr_->isEmpty()) {
         cur_.reset();
@@ -413,9 +499,11 @@ void TF_Recebimento::CarregaParcela()
     const int form = cur_->fpgto.isEmpty() ? 0 : ui->ComboBox1->findData(cur_->fpgto);
     ui->ComboBox1->setCurrentIndex(form < 0 ? 0 : form);
     setAccount(cur_->conta);
-    ui->BitBtn4->setEnabled(true);
-    ui->BitBtn2->setEnabled(true);
-    ui->BitBtn10->setEnabled(true);
+    if (enableActions) {
+        ui->BitBtn4->setEnabled(true);
+        ui->BitBtn2->setEnabled(true);
+        ui->BitBtn10->setEnabled(true);
+    }
     ui->MaskEdit1->setDate(QDate::currentDate());
     fillPanel();
     ui->Memo2->setPlainText(cur_->comentario);

@@ -49,7 +49,14 @@ public:
     void Edit2Exit();
     void Edit5Exit();
     void statusClick();
-    void CarregaParcela();
+    // `enableActions` false: the row was reached from the keyboard or by a
+    // search, which leaves "Cheques", "&Baixar" and "&Protestado" as they are.
+    void CarregaParcela(bool enableActions = true);
+    void Edit1Enter();
+    // Keys in the list: the panel of a row reached from the keyboard starts
+    // from the row's stored interest.
+    void EvDBGrid3D2KeyDown();
+    void EvDBGrid3D2KeyUp();
     void MaskEdit1Exit();
     void RealEdit2Exit();
     void RealEdit3Exit();
@@ -79,15 +86,20 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
-    enum class Totals { A, B };
+    // A: leaving "Cliente"; B by order number; B by a status button or a
+    // column title. Each starts the panel from other figures of the row.
+    enum class Totals { A, BOrder, BStatus };
     QString statusClause() const;
     void listByName(const QString& orderBy = QStringLiteral("DTVEN"));
     void TotalizaLista(Totals variant);
     void CarregaAdiantamentos(int client);
     void AtualizaContas();
     void fillPanel();
+    void startPanel(Totals variant);
+    void keyPanel();
     void setAccount(const QString& conta);
     QString chosenAccount() const;
     QString chosenFormCode(const QComboBox* box) const;

@@ -85,21 +85,17 @@ void payOnce(kit::db::Database& db, const registers::Context& ctx, const Payment
         p.hist = kPaymentHist;
         p.hist1 = in.historico;
         p.numd = in.documento;
+        // The document goes into the journal's cheque column only; the cash
+        // book's stays empty.
+        p.journalCheque = in.documento;
         p.copyHolder = true;
         p.journal = finance::ledger::Journal::Debit;
         p.debit.codfor = 0;
-        finance::ledger::PostingKeys keys;
         try {
-            keys = finance::ledger::post(tr, p);
+            finance::ledger::post(tr, p);
         } catch (const finance::ledger::Refused& r) {
             throw EntryRefused(r.text());
         }
-        // The document goes into the journal's cheque column only; the cash
-        // book's stays empty.
-        kit::db::execute(tr, QStringLiteral("update LANDEB set N_CHEQUE = :d where CODIGO = :k"),
-                         {{QStringLiteral("d"), in.documento.isEmpty() ? QVariant(QMetaType(QMetaType::QString))
-                                                                       : QVariant(in.documento.left(10))},
-                          {QStringLiteral("k"), keys.journal}});
     }
     shell::appendAuditEntry(tr, {ctx.userCode, ctx.userName},
                             in.kind == PaymentKind::Payment ? kPaymentAuditHeader : kExtraAuditHeader,

@@ -4,8 +4,11 @@
 #include "finance/accounts/U_Disponibilidade.h"
 #include "finance/accounts/U_Relconta.h"
 #include "kit/db/DataSet.h"
+#include "kit/report/PreviewDialog.h"
 #include "ui_U_Conta.h"
 #include "ui_U_Disponibilidade.h"
+
+#include <QPushButton>
 
 namespace financetest {
 
@@ -70,6 +73,40 @@ TEST_F(AccountsTest, BalanceListingLeavesAccountingAccountsOutUnlessAll)
     const QStringList texts = layout.generate().allTexts();
     EXPECT_TRUE(texts.contains("SALDO DAS CONTAS"));
     EXPECT_EQ(texts.count("150,50"), 2);  // the line and the total, a null balance counting 0
+}
+
+TEST_F(AccountsTest, BalancePrintShadesEveryOtherLineAndKeepsAPrePrintedHeaderBlank)
+{
+    insert("CONTAS", {{"CONTA", "DD"}, {"BANCO", "237"}, {"DESCRI", "BRADESCO"}, {"SALDO", 10}});
+    exec("update PARAM set NVIAS = 120");
+    double firstLineTop[2] = {0, 0};
+    for (const bool prePrinted : {false, true}) {
+        SCOPED_TRACE(prePrinted ? "pre-printed paper" : "plain paper");
+        ctx.controle = prePrinted ? QString(13, u'F') + u'V' : QString();
+        TF_Disponibilidade f(nullptr, ctx);
+        f.ui->RadioButton1->setChecked(true);
+        testsupport::ScriptedModalsGuard forms;
+        forms->expect("PreviewDialog", [&](QDialog& d) {
+            const auto& page = static_cast<kit::report::PreviewDialog&>(d).document().pages.at(0);
+            // The band fills of the three account lines, top to bottom.
+            QList<const kit::report::Item*> fills;
+            for (const kit::report::Item* it : page.itemsOfKind(kit::report::ItemKind::Rect))
+                if (it->fill.isValid())
+                    fills.append(it);
+            ASSERT_EQ(fills.size(), 3);
+            EXPECT_EQ(fills[0]->fill, QColor(Qt::white));
+            EXPECT_EQ(fills[1]->fill, QColor(223, 223, 187));
+            EXPECT_EQ(fills[2]->fill, QColor(Qt::white));
+            EXPECT_EQ(page.findText("SALDO DAS CONTAS") == nullptr, prePrinted);
+            EXPECT_EQ(page.findText("MARMORARIA TESTE") == nullptr, prePrinted);
+            EXPECT_EQ(page.findText("JUROS(%)") == nullptr, prePrinted);
+            firstLineTop[prePrinted ? 1 : 0] = fills[0]->rect.top();
+            d.accept();
+        });
+        f.ui->Button1->click();
+    }
+    // The plain header is 70 pixels tall, the blank one NVIAS.
+    EXPECT_NEAR(firstLineTop[1] - firstLineTop[0], 50.0, 0.5);
 }
 
 }  // namespace financetest

@@ -74,6 +74,41 @@ TEST_F(LedgerPostingTest, PaymentLowersBalanceAndWritesDebitJournal)
     EXPECT_EQ(count("LANCRE"), 0);
 }
 
+TEST_F(LedgerPostingTest, JournalChequeOverridesTheCashBookChequeInTheJournalOnly)
+{
+    struct Case {
+        const char* name;
+        QString nCheque;
+        std::optional<QString> journalCheque;
+        QVariant caixa;  // expected CAIXA.N_CHEQUE (null when invalid)
+        QVariant journal;
+    };
+    const Case cases[] = {
+        {"same cheque in both", QStringLiteral("000123"), std::nullopt, QStringLiteral("000123"),
+         QStringLiteral("000123")},
+        {"document in the journal only", QString(), QStringLiteral("DOC-1234567890"), QVariant(),
+         QStringLiteral("DOC-123456")},
+        {"journal left empty", QStringLiteral("000123"), QString(), QStringLiteral("000123"), QVariant()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        exec("delete from CAIXA");
+        exec("delete from LANDEB");
+        Posting p = receiptOf(Money(30));
+        p.direction = Direction::Payment;
+        p.journal = Journal::Debit;
+        p.nCheque = c.nCheque;
+        p.journalCheque = c.journalCheque;
+        kit::db::Transaction tr(db());
+        finance::ledger::post(tr, p);
+        tr.commit();
+        EXPECT_EQ(scalar("select N_CHEQUE from CAIXA").toString(), c.caixa.toString());
+        EXPECT_EQ(scalar("select N_CHEQUE from CAIXA").isNull(), !c.caixa.isValid());
+        EXPECT_EQ(scalar("select N_CHEQUE from LANDEB").toString(), c.journal.toString());
+        EXPECT_EQ(scalar("select N_CHEQUE from LANDEB").isNull(), !c.journal.isValid());
+    }
+}
+
 TEST_F(LedgerPostingTest, AdvanceLikePostingLeavesBalance)
 {
     Posting p = receiptOf(Money(50));

@@ -6,6 +6,10 @@
 #include "kit/db/DataSet.h"
 #include "ui_U_Recebimento.h"
 
+#include <QCoreApplication>
+#include <QFocusEvent>
+#include <QKeyEvent>
+
 namespace financetest {
 
 using namespace finance::receivables;
@@ -72,8 +76,100 @@ TEST_F(RecebimentoFormTest, InterestShownForALateInstalment)
     auto f = open();
     f->ui->Edit2->setText("12");
     f->Edit2Exit();
+    // The search starts the panel from the open amount; the total adds the interest.
+    EXPECT_EQ(f->ui->RealEdit2->text(), "10,00");
+    EXPECT_EQ(f->ui->RealEdit3->text(), "1.000,00");
+    EXPECT_EQ(f->ui->RealEdit8->text(), "1.010,00");
+    // A click on the instalment puts the interest into the amount received.
+    f->CarregaParcela();
     EXPECT_EQ(f->ui->RealEdit2->text(), "10,00");
     EXPECT_EQ(f->ui->RealEdit3->text(), "1.010,00");
+}
+
+TEST_F(RecebimentoFormTest, EnteringClienteDisablesTheActionsUntilAnInstalmentIsClicked)
+{
+    order(12);
+    instalment(12, 1, due1, "100");
+    auto f = open();
+    const auto actions = [&] {
+        return QList<bool>{f->ui->BitBtn4->isEnabled(), f->ui->BitBtn2->isEnabled(), f->ui->BitBtn10->isEnabled()};
+    };
+    const QList<bool> none{false, false, false};
+    const QList<bool> all{true, true, true};
+    EXPECT_EQ(actions(), none);  // disabled at open
+    Q_EMIT f->ui->EvDBGrid3D2->clicked(f->ui->EvDBGrid3D2->model()->index(0, 0));
+    EXPECT_EQ(actions(), all);
+
+    QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(f->ui->Edit1, &in);
+    EXPECT_EQ(actions(), none);
+    // Typing and leaving the field load the first row but leave the actions off.
+    f->ui->Edit1->setText("AN");
+    f->Edit1Change();
+    f->Edit1Exit();
+    ASSERT_TRUE(f->current());
+    EXPECT_EQ(actions(), none);
+    Q_EMIT f->ui->EvDBGrid3D2->clicked(f->ui->EvDBGrid3D2->model()->index(0, 0));
+    EXPECT_EQ(actions(), all);
+}
+
+TEST_F(RecebimentoFormTest, EachTotallingStartsThePanelFromItsOwnFigures)
+{
+    order(12);
+    const int k = instalment(12, 1, due1, "1000");
+    exec("update CONTASR set MULTA = 5, TARIFA = 3, CARTORIO = 10, JUROS = 7, COMENTARIO = 'LIGAR' where CODIGO = :k",
+         {{"k", k}});
+    auto f = open();
+    f->ui->Edit1->setText("ANA");
+    f->Edit1Change();
+
+    f->ui->RadioButton1->click();  // a status button: fine, fee and discount
+    EXPECT_EQ(f->ui->RealEdit3->money(), Money(1000));
+    EXPECT_EQ(f->ui->RealEdit5->money(), Money(5));
+    EXPECT_EQ(f->ui->RealEdit6->money(), Money(3));
+    EXPECT_EQ(f->ui->RealEdit7->money(), Money(10));
+    EXPECT_EQ(f->ui->RealEdit8->money(), Money(998));  // 1000 + 5 + 3 - 10
+
+    f->ui->RealEdit2->setMoney(Money());
+    f->ui->Memo2->clear();
+    f->Edit1Exit();  // leaving "Cliente": the row's interest, fee and comment
+    EXPECT_EQ(f->ui->RealEdit2->money(), Money(7));
+    EXPECT_EQ(f->ui->RealEdit3->money(), Money(1000));
+    EXPECT_EQ(f->ui->RealEdit8->money(), Money(1000));
+    EXPECT_EQ(f->ui->Memo2->toPlainText(), "LIGAR");
+    EXPECT_TRUE(f->ui->MaskEdit1->isEmpty());
+
+    f->ui->RealEdit2->setMoney(Money());
+    f->ui->Edit2->setText("12");
+    f->Edit2Exit();  // the order number: as leaving "Cliente"
+    EXPECT_EQ(f->ui->RealEdit2->money(), Money(7));
+    EXPECT_EQ(f->ui->RealEdit8->money(), Money(1000));
+    EXPECT_EQ(f->ui->MaskEdit1->date(), QDate::currentDate());
+}
+
+TEST_F(RecebimentoFormTest, ARowReachedWithTheKeysStartsFromItsStoredInterest)
+{
+    order(12);
+    instalment(12, 1, due1, "500");
+    const int k = instalment(12, 2, due1.addMonths(1), "1000");
+    exec("update CONTASR set MULTA = 5, TARIFA = 3, JUROS = 2 where CODIGO = :k", {{"k", k}});
+    auto f = open();
+    f->ui->EvDBGrid3D2->setCurrentIndex(f->ui->EvDBGrid3D2->model()->index(0, 0));
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QKeyEvent up(QEvent::KeyRelease, Qt::Key_Down, Qt::NoModifier);
+    QCoreApplication::sendEvent(f->ui->EvDBGrid3D2, &down);
+    QCoreApplication::sendEvent(f->ui->EvDBGrid3D2, &up);
+    ASSERT_TRUE(f->current());
+    EXPECT_EQ(f->current()->codigo, k);
+    EXPECT_EQ(f->ui->RealEdit2->money(), Money(2));
+    EXPECT_EQ(f->ui->RealEdit3->money(), Money(1002));
+    EXPECT_EQ(f->ui->RealEdit8->money(), Money(1008));  // 1000 + 5 + 3
+    EXPECT_FALSE(f->ui->BitBtn2->isEnabled());          // the keys leave the actions as they are
+    // A click on the same row shows it as usual.
+    Q_EMIT f->ui->EvDBGrid3D2->clicked(f->ui->EvDBGrid3D2->currentIndex());
+    EXPECT_EQ(f->ui->RealEdit3->money(), Money(1000));
+    EXPECT_EQ(f->ui->RealEdit8->money(), Money(1000));
+    EXPECT_TRUE(f->ui->BitBtn2->isEnabled());
 }
 
 TEST_F(RecebimentoFormTest, DiscountAboveTheLimitIsRefused)

@@ -1,0 +1,362 @@
+#include "finance/cheques/U_Cadchec.h"
+
+#include "finance/cheques/ChequeRegister.h"
+#include "kit/db/DataSet.h"
+#include "kit/db/DataSetModel.h"
+#include "kit/db/Query.h"
+#include "kit/db/Transaction.h"
+#include "kit/text/Format.h"
+#include "kit/ui/Actions.h"
+#include "kit/ui/CheckRules.h"
+#include "kit/ui/CommitOrTell.h"
+#include "kit/ui/Prompts.h"
+#include "registers/SearchDialog.h"
+#include "shell/audit/ArqLog.h"
+#include "ui_U_Cadchec.h"
+
+#include <QRegularExpressionValidator>
+
+namespace finance::cheques {
+
+using kit::ui::prompts;
+
+namespace {
+const QString kNenhumCheque = QStringLiteral("Nenhum registro encontrado!");
+}
+
+TF_Cadcheq::TF_Cadcheq(QWidget* parent, const registers::Context& ctx)
+    : QDialog(parent), ui(std::make_unique<Ui::TF_Cadcheq>()), ctx_(ctx)
+{
+    ui->setupUi(this);
+    tr_ = std::make_unique<kit::db::Transaction>(ctx_.database());
+    Qy_Cheques_ = std::make_unique<kit::db::DataSet>(*tr_);
+    auto* model = new kit::db::DataSetModel(Qy_Cheques_.get(), this);
+    const QString date = QStringLiteral("dd/MM/yyyy");
+    model->setColumns({{QStringLiteral("CLIENTE"), QStringLiteral("CLIENTE"), 70},
+                       {QStringLiteral("BANCO"), QStringLiteral("Nº BANCO"), 60},
+                       {QStringLiteral("N_BANCO"), QStringLiteral("BANCO"), 150},
+                       {QStringLiteral("AGENCIA"), QStringLiteral("AGÊNCIA"), 60},
+                       {QStringLiteral("CONTA"), QStringLiteral("CONTA"), 80},
+                       {QStringLiteral("EMITENTE"), QStringLiteral("EMITENTE"), 180},
+                       {QStringLiteral("VALOR"), QStringLiteral("VALOR"), 90, QStringLiteral("###########,0.00")},
+                       {QStringLiteral("DATA"), QStringLiteral("DATA"), 80, date},
+                       {QStringLiteral("DTVEN"), QStringLiteral("VENCIMENTO"), 80, date}});
+    ui->DBGrid1->setDataSetModel(model);
+    ui->DBNavigator1->setDataSet(Qy_Cheques_.get());
+    ui->Edit8->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), this));
+
+    ui->ComboBox1->addItem(QString());
+    {
+        kit::db::Query q(*tr_, QStringLiteral("select BANCODIGO, BANNOME from BANCO order by BANNOME"));
+        for (q.open(); !q.eof(); q.next())
+            ui->ComboBox1->addItem(q.field(QStringLiteral("BANCODIGO")).asString() + QStringLiteral(" - ") +
+                                   q.field(QStringLiteral("BANNOME")).asString());
+    }
+
+    using kit::ui::onClicked;
+    using kit::ui::onEvent;
+    onClicked(ui->Incluir, this, [this] { IncluirClick(); });
+    onClicked(ui->Alterar, this, [this] { AlterarClick(); });
+    onClicked(ui->Excluir, this, [this] { ExcluirClick(); });
+    onClicked(ui->Confirmar, this, [this] { ConfirmarClick(); });
+    onClicked(ui->Cancelar, this, [this] { CancelarClick(); });
+    onClicked(ui->Sair, this, [this] { close(); });
+    onClicked(ui->SpeedButton1, this, [this] { SpeedButton1Click(); });
+    kit::ui::onToggled(ui->CheckBox1, this, [this] { CheckBox1Click(); });
+    kit::ui::onToggled(ui->CheckBox2, this, [this] { CheckBox2Click(); });
+    onEvent(ui->ComboBox1, &QComboBox::activated, this, [this] { chooseBank(); });
+    onEvent(ui->Edit1, &QLineEdit::editingFinished, this, [this] { Edit1Exit(); });
+    onEvent(ui->Edit7, &QLineEdit::editingFinished, this, [this] { Edit7Exit(); });
+    onEvent(ui->Edit9, &QLineEdit::textEdited, this, [this] { Edit9Change(); });
+    onEvent(ui->Edit10, &QLineEdit::textEdited, this, [this] { Edit10Change(); });
+    onEvent(ui->Edit12, &QLineEdit::editingFinished, this, [this] { Edit12Exit(); });
+    onEvent(Qy_Cheques_.get(), &kit::db::DataSet::scrolled, this, [this] { loadEdits(); });
+    listAll();
+}
+
+TF_Cadcheq::~TF_Cadcheq() = default;
+
+void TF_Cadcheq::listAll()
+{
+    Qy_Cheques_->close();
+    Qy_Cheques_->setSql(QStringLiteral("Select * from Cheques Order By CODIGO"));
+    Qy_Cheques_->open();
+}
+
+void TF_Cadcheq::loadEdits()
+{
+    if (!cadastroModo_.isEmpty() || !Qy_Cheques_->isActive() || Qy_Cheques_->isEmpty())
+        return;
+    auto s = [&](const char* f) { return Qy_Cheques_->field(QLatin1String(f)).asString(); };
+    ui->Edit1->setText(s("CLIENTE"));
+    ui->Edit3->setText(s("EMITENTE"));
+    ui->Edit4->setText(s("BANCO"));
+    ui->Edit2->setText(s("N_BANCO"));
+    ui->Edit5->setText(s("AGENCIA"));
+    ui->Edit6->setText(s("CONTA"));
+    ui->Edit7->setText(s("DOCUMENTO"));
+    ui->Edit8->setText(s("PEDIDO"));
+    ui->RealEdit2->setMoney(Qy_Cheques_->field(QStringLiteral("VALOR")).money());
+    ui->DateTimePicker1->setDate(Qy_Cheques_->field(QStringLiteral("DTVEN")).asDate());
+}
+
+void TF_Cadcheq::entering(bool on)
+{
+    ui->Incluir->setEnabled(!on);
+    ui->Alterar->setEnabled(!on);
+    ui->Excluir->setEnabled(!on);
+    ui->Confirmar->setEnabled(on);
+    ui->Cancelar->setEnabled(on);
+    ui->CheckBox1->setEnabled(on);
+    for (QWidget* w : std::initializer_list<QWidget*>{ui->Edit1, ui->Edit4, ui->Edit2, ui->Edit5, ui->Edit6, ui->Edit7,
+                                                      ui->Edit8, ui->RealEdit2, ui->DateTimePicker1})
+        w->setEnabled(on);
+    if (!on) {
+        ui->Edit3->setEnabled(false);
+        ui->SpeedButton1->setEnabled(false);
+        ui->CheckBox1->setChecked(false);
+    }
+}
+
+void TF_Cadcheq::chooseBank()
+{
+    const QString item = ui->ComboBox1->currentText();
+    if (item.isEmpty())
+        return;
+    ui->Edit4->setText(item.left(3));
+    ui->Edit2->setText(item.mid(6, 40).left(30));
+}
+
+void TF_Cadcheq::Edit1Exit()
+{
+    const QString typed = ui->Edit1->text().trimmed();
+    if (typed == kClienteTerceiro) {
+        ui->Edit3->setEnabled(true);
+        ui->Edit3->setFocus();
+        return;
+    }
+    if (typed.isEmpty())
+        return;
+    // The code typed is the client looked for.
+    bool ok = false;
+    const int code = typed.toInt(&ok);
+    kit::db::Query q(*tr_, QStringLiteral("select CLI_NUMERO, CLI_NOME from CLIENTES where CLI_NUMERO = :c"));
+    q.bind(QStringLiteral("c"), ok ? code : -1);
+    q.open();
+    if (q.eof()) {
+        prompts().information(QStringLiteral("Cliente Não Encontrado"));
+        return;
+    }
+    ui->Edit3->setText(q.field(QStringLiteral("CLI_NOME")).asString());
+    q.close();
+    if (!cadastroModo_.isEmpty())
+        return;  // keep the cheque being typed on screen
+    Qy_Cheques_->close();
+    Qy_Cheques_->setSql(QStringLiteral("Select * from Cheques Where Cliente = :c Order By Codigo"));
+    Qy_Cheques_->bind(QStringLiteral("c"), code);
+    Qy_Cheques_->open();
+    if (!Qy_Cheques_->isEmpty())
+        Qy_Cheques_->last();
+}
+
+void TF_Cadcheq::Edit7Exit()
+{
+    if (cadastroModo_.isEmpty() || ui->Edit7->text().isEmpty())
+        return;
+    std::optional<int> self;
+    if (cadastroModo_ == QLatin1String("2") && !Qy_Cheques_->isEmpty())
+        self = Qy_Cheques_->field(QStringLiteral("CODIGO")).asInt();
+    if (isDuplicate(*tr_, ui->Edit4->text(), ui->Edit7->text(), self)) {
+        prompts().information(kDocumentoIncluido);
+        ui->Edit7->clear();
+        ui->Edit7->setFocus();
+    }
+}
+
+void TF_Cadcheq::CheckBox1Click()
+{
+    const bool on = ui->CheckBox1->isChecked() && !cadastroModo_.isEmpty();
+    if (on) {
+        ui->Edit1->setEnabled(true);
+        ui->Edit1->setText(kClienteTerceiro);
+        ui->Edit3->setEnabled(true);
+        ui->Edit3->clear();
+    } else if (!ui->CheckBox1->isChecked()) {
+        ui->Edit3->setEnabled(false);
+    }
+}
+
+void TF_Cadcheq::CheckBox2Click()
+{
+    const bool on = ui->CheckBox2->isChecked();
+    ui->Label17->setVisible(on);
+    ui->ComboBox2->setVisible(on);
+    ui->ComboBox2->clear();
+    if (!on)
+        return;
+    kit::db::Query q(*tr_, QStringLiteral("Select CONTA from Contas where ATIVA is null order by CONTA"));
+    for (q.open(); !q.eof(); q.next())
+        ui->ComboBox2->addItem(q.field(QStringLiteral("CONTA")).asString());
+}
+
+void TF_Cadcheq::SpeedButton1Click()
+{
+    registers::SearchSpec spec =
+        registers::simpleSearch(QStringLiteral("TF_Pesqclich"), QStringLiteral("Pesquisa de Clientes"),
+                                QStringLiteral("CLIENTES"), QStringLiteral("Cli_Nome"), QStringLiteral("CLI_NOME"),
+                                QStringLiteral("Select * from clientes Order By CLI_NOME"),
+                                {{QStringLiteral("CLI_NUMERO"), QStringLiteral("CLI_NUMERO"), 70},
+                                 {QStringLiteral("CLI_NOME"), QStringLiteral("CLI_NOME"), 260},
+                                 {QStringLiteral("CLI_TELEFONE"), QStringLiteral("CLI_TELEFONE"), 100},
+                                 {QStringLiteral("CLI_CELULAR"), QStringLiteral("CLI_CELULAR"), 100}});
+    spec.keyField = QStringLiteral("CLI_NUMERO");
+    const auto dlg = registers::runSearch(spec, ctx_, this);
+    if (!dlg->hasChoice())
+        return;
+    ui->Edit1->setText(dlg->chosenRow().value(QStringLiteral("CLI_NUMERO")).toString());
+    ui->Edit3->setText(dlg->chosenRow().value(QStringLiteral("CLI_NOME")).toString());
+}
+
+void TF_Cadcheq::IncluirClick()
+{
+    cadastroModo_ = QStringLiteral("1");
+    entering(true);
+    ui->CheckBox1->setChecked(false);
+    ui->Edit7->clear();
+    ui->RealEdit2->setMoney(kit::text::Money());
+    ui->DateTimePicker1->setDate(QDate::currentDate());
+    ui->SpeedButton1->setEnabled(true);
+    ui->Edit1->setFocus();
+}
+
+void TF_Cadcheq::AlterarClick()
+{
+    if (Qy_Cheques_->isEmpty())
+        return;
+    cadastroModo_ = QStringLiteral("2");
+    entering(true);
+}
+
+void TF_Cadcheq::audit(const QString& line)
+{
+    shell::appendAuditEntry(ctx_.database(), {ctx_.userCode, ctx_.userName}, kAuditCheques, line);
+}
+
+void TF_Cadcheq::ConfirmarClick()
+{
+    if (cadastroModo_.isEmpty())
+        return;
+    if (ui->CheckBox2->isChecked() && ui->ComboBox2->currentText().isEmpty()) {
+        prompts().information(kContaCaixa);
+        return;
+    }
+    ReceivedCheque c;
+    bool ok = false;
+    c.client = ui->Edit1->text().trimmed().toInt(&ok);
+    if (!ok) {
+        prompts().information(QStringLiteral("Cliente Não Informado"));
+        return;
+    }
+    if (!ui->DateTimePicker1->isAcceptable() || ui->DateTimePicker1->isEmpty()) {
+        prompts().information(QStringLiteral("Data inválida!"));
+        return;
+    }
+    if (!ui->Edit8->text().isEmpty())
+        c.pedido = ui->Edit8->text().toInt();
+    c.emitente = ui->Edit3->text();
+    c.banco = ui->Edit4->text();
+    c.nBanco = ui->Edit2->text();
+    c.agencia = ui->Edit5->text();
+    c.conta = ui->Edit6->text();
+    c.documento = ui->Edit7->text();
+    c.valor = ui->RealEdit2->money();
+    c.dtven = ui->DateTimePicker1->date();
+    const bool isNew = cadastroModo_ == QLatin1String("1");
+    std::optional<int> codigo;
+    if (!isNew)
+        codigo = Qy_Cheques_->field(QStringLiteral("CODIGO")).asInt();
+    if (isDuplicate(*tr_, c.banco, c.documento, codigo)) {
+        prompts().information(kDocumentoIncluido);
+        return;
+    }
+    const std::optional<QString> postTo =
+        isNew && ui->CheckBox2->isChecked() ? std::optional<QString>(ui->ComboBox2->currentText()) : std::nullopt;
+    if (!saveCheque(ctx_, codigo, c, postTo))
+        return;
+    total_ += c.valor;
+    audit(chequeAuditLine(isNew ? QStringLiteral(" - INCLUSÃO DE CHEQUES NO CADASTRO DE CHEQUES RECEBIDOS - DATA = ")
+                                : QStringLiteral(" - ALTERAÇÃO DE CHEQUES NO CADASTRO DE CHEQUES RECEBIDOS - DATA = "),
+                          c, ui->Edit3->text()));
+    cadastroModo_.clear();
+    entering(false);
+    ui->Label12->setText(kit::text::money(total_));
+    Qy_Cheques_->refresh();
+    if (isNew)
+        Qy_Cheques_->last();
+    ui->Incluir->setFocus();
+}
+
+void TF_Cadcheq::CancelarClick()
+{
+    cadastroModo_.clear();
+    entering(false);
+    loadEdits();
+}
+
+void TF_Cadcheq::ExcluirClick()
+{
+    if (Qy_Cheques_->isEmpty() || !prompts().confirm(kConfirmaExclusaoCheque))
+        return;
+    ReceivedCheque c;
+    c.client = Qy_Cheques_->field(QStringLiteral("CLIENTE")).asInt();
+    if (!Qy_Cheques_->field(QStringLiteral("PEDIDO")).isNull())
+        c.pedido = Qy_Cheques_->field(QStringLiteral("PEDIDO")).asInt();
+    c.banco = Qy_Cheques_->field(QStringLiteral("BANCO")).asString();
+    c.nBanco = Qy_Cheques_->field(QStringLiteral("N_BANCO")).asString();
+    c.agencia = Qy_Cheques_->field(QStringLiteral("AGENCIA")).asString();
+    c.conta = Qy_Cheques_->field(QStringLiteral("CONTA")).asString();
+    c.documento = Qy_Cheques_->field(QStringLiteral("DOCUMENTO")).asString();
+    c.valor = Qy_Cheques_->field(QStringLiteral("VALOR")).money();
+    c.dtven = Qy_Cheques_->field(QStringLiteral("DTVEN")).asDate();
+    const QString emitente = Qy_Cheques_->field(QStringLiteral("EMITENTE")).asString();
+    kit::db::Transaction tr(ctx_.database());
+    kit::db::execute(tr, QStringLiteral("delete from CHEQUES where CODIGO = :c"),
+                     {{QStringLiteral("c"), Qy_Cheques_->field(QStringLiteral("CODIGO")).asInt()}});
+    if (!kit::ui::commitOrTell(tr, kit::ui::KeepOpen::No, QStringLiteral("Houve erro na exclusão!")))
+        return;
+    audit(
+        chequeAuditLine(QStringLiteral("EXCLUSÃO DE CHEQUES NO CADASTRO DE CHEQUES RECEBIDOS - DATA = "), c, emitente));
+    Qy_Cheques_->refresh();
+    loadEdits();
+}
+
+void TF_Cadcheq::Edit9Change()
+{
+    Qy_Cheques_->close();
+    Qy_Cheques_->setSql(QStringLiteral("SELECT * FROM CHEQUES WHERE UPPER(EMITENTE) LIKE :N Order By DTVEN"));
+    Qy_Cheques_->bind(QStringLiteral("N"), QString(QLatin1Char('%') + ui->Edit9->text().toUpper() + QLatin1Char('%')));
+    Qy_Cheques_->open();
+    if (Qy_Cheques_->isEmpty())
+        prompts().information(kNenhumCheque);
+}
+
+void TF_Cadcheq::Edit10Change()
+{
+    Qy_Cheques_->close();
+    Qy_Cheques_->setSql(
+        QStringLiteral("SELECT * FROM CHEQUES WHERE cast(CLIENTE as varchar(12)) LIKE :N Order By DTVEN"));
+    Qy_Cheques_->bind(QStringLiteral("N"), QString(QLatin1Char('%') + ui->Edit10->text().toUpper() + QLatin1Char('%')));
+    Qy_Cheques_->open();
+    if (Qy_Cheques_->isEmpty())
+        prompts().information(kNenhumCheque);
+}
+
+void TF_Cadcheq::Edit12Exit()
+{
+    Qy_Cheques_->close();
+    Qy_Cheques_->setSql(QStringLiteral("Select * from CHEQUES where VALOR >= :de and VALOR <= :ate"));
+    Qy_Cheques_->bind(QStringLiteral("de"), ui->Edit11->money()).bind(QStringLiteral("ate"), ui->Edit12->money());
+    Qy_Cheques_->open();
+}
+
+}  // namespace finance::cheques

@@ -1,0 +1,103 @@
+#include "../FinanceFixture.h"
+
+#include "finance/cheques/ChequeRegister.h"
+#include "finance/cheques/U_Cadchec.h"
+#include "kit/db/DataSet.h"
+#include "ui_U_Cadchec.h"
+
+namespace financetest {
+
+using namespace finance::cheques;
+
+class ChequeRegisterTest : public FinanceTest {
+protected:
+    void SetUp() override
+    {
+        FinanceTest::SetUp();
+        insert("USUARIOS", {{"CODIGO", "00007"}, {"NOME", "MARIA"}, {"MASTER", "N"}});
+        insert("CLIENTES", {{"CLI_NUMERO", 1},
+                            {"CLI_TIPO", 1},
+                            {"CLI_NOME", "ANA"},
+                            {"CLI_DATA_CADASTRO", QDate(2024, 1, 10)},
+                            {"CLI_CPF", "529.982.247-25"}});
+        ctx.db = &db();
+        ctx.userCode = QStringLiteral("00007");
+        ctx.userName = QStringLiteral("MARIA");
+    }
+    void type(TF_Cadcheq& f, const char* client, const char* number, int value)
+    {
+        f.ui->Edit1->setText(client);
+        f.Edit1Exit();
+        f.ui->Edit4->setText("341");
+        f.ui->Edit2->setText("ITAU");
+        f.ui->Edit7->setText(number);
+        f.ui->RealEdit2->setMoney(Money(value));
+        f.ui->DateTimePicker1->setDate(QDate(2027, 1, 10));
+    }
+    registers::Context ctx;
+};
+
+TEST_F(ChequeRegisterTest, NewChequePostedIntoTheCashBookAndTheRunningTotal)
+{
+    TF_Cadcheq f(nullptr, ctx);
+    f.IncluirClick();
+    type(f, "1", "500", 300);
+    EXPECT_EQ(f.ui->Edit3->text(), "ANA");
+    f.ui->CheckBox2->setChecked(true);
+    f.ui->ComboBox2->setCurrentText("CX");
+    f.ConfirmarClick();
+    EXPECT_EQ(count("CHEQUES", "CLIENTE = 1 and BANCO = '341' and DOCUMENTO = '500' and VALOR = 300 and BX is null"),
+              1);
+    EXPECT_EQ(count("CAIXA",
+                    "CREDI = 300 and NUMD = '500' and HIST = 'Inclusão do Cheque n. 500 vcto = 10/01/2027' and "
+                    "PLCON = '1010'"),
+              1);
+    EXPECT_EQ(count("LANCRE", "CREDI = 300 and NUMD = '500'"), 1);
+    EXPECT_EQ(saldo().toDouble(), 300.0);
+    EXPECT_EQ(f.ui->Label12->text(), "300,00");
+    EXPECT_EQ(count("ARQLOG"), 1);
+
+    // Altering posts nothing, rewrites DATA and passes its own number.
+    f.AlterarClick();
+    f.ui->RealEdit2->setMoney(Money(350));
+    f.Edit7Exit();
+    EXPECT_EQ(f.ui->Edit7->text(), "500");
+    f.ConfirmarClick();
+    EXPECT_EQ(count("CHEQUES", "VALOR = 350 and DATA = :d", {{"d", QDate::currentDate()}}), 1);
+    EXPECT_EQ(count("CAIXA"), 1);
+    EXPECT_EQ(f.ui->Label12->text(), "650,00");
+}
+
+TEST_F(ChequeRegisterTest, DuplicatesThirdPartyChequesAndAccountRequired)
+{
+    TF_Cadcheq f(nullptr, ctx);
+    f.IncluirClick();
+    type(f, "1", "500", 100);
+    f.ConfirmarClick();
+    f.IncluirClick();
+    f.ui->CheckBox1->setChecked(true);
+    EXPECT_EQ(f.ui->Edit1->text(), kClienteTerceiro);
+    f.ui->Edit3->setText("JOAO");
+    f.ui->Edit4->setText("341");
+    f.ui->Edit7->setText("500");
+    prompts->expectInformation(kDocumentoIncluido);
+    f.Edit7Exit();
+    EXPECT_TRUE(f.ui->Edit7->text().isEmpty());
+    f.ui->Edit7->setText("501");
+    f.ui->RealEdit2->setMoney(Money(80));
+    f.ui->DateTimePicker1->setDate(QDate(2027, 2, 1));
+    f.ui->CheckBox2->setChecked(true);
+    f.ui->ComboBox2->clear();
+    prompts->expectInformation(kContaCaixa);
+    f.ConfirmarClick();
+    f.ui->CheckBox2->setChecked(false);
+    f.ConfirmarClick();
+    EXPECT_EQ(count("CHEQUES", "CLIENTE = 9999999 and EMITENTE = 'JOAO'"), 1);
+    EXPECT_EQ(count("CAIXA"), 0);
+
+    prompts->expectConfirm(kConfirmaExclusaoCheque, true);
+    f.ExcluirClick();
+    EXPECT_EQ(count("CHEQUES"), 1);
+}
+
+}  // namespace financetest
