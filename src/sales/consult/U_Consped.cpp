@@ -18,7 +18,9 @@
 #include "kit/ui/Guarded.h"
 #include "kit/ui/Prompts.h"
 
+#include <QAbstractItemView>
 #include <QAction>
+#include <QEvent>
 #include <QHeaderView>
 #include <QMenu>
 #include <QTimer>
@@ -371,7 +373,12 @@ void TF_Consped::connectControls()
             select(Handler::PeriodExit);
     });
     kit::ui::onEvent(ui->DBLookupComboBox1, &QComboBox::activated, this, [this] { select(Handler::SellerPick); });
-    kit::ui::onEvent(ui->DBLookupComboBox2, &QComboBox::activated, this, [this] { select(Handler::ArchitectClick); });
+    kit::ui::onEvent(ui->DBLookupComboBox2, &QComboBox::activated, this, [this] {
+        if (!architectByKey_)
+            select(Handler::ArchitectClick);
+    });
+    ui->DBLookupComboBox2->installEventFilter(this);
+    ui->DBLookupComboBox2->view()->viewport()->installEventFilter(this);
     kit::ui::onEvent(ui->DBLookupComboBox3, &QComboBox::activated, this, [this] { select(Handler::TypistPick); });
 
     // the life-cycle buttons and panels
@@ -456,6 +463,17 @@ void TF_Consped::FormShow()
     }
     select(Handler::Show);
     items_.value(QStringLiteral("RelaodeServiosaSeremProduzidos1"))->setEnabled(true);
+}
+
+bool TF_Consped::eventFilter(QObject* watched, QEvent* e)
+{
+    if (shown_ && watched == ui->DBLookupComboBox2 && e->type() == QEvent::KeyPress) {
+        architectByKey_ = true;
+        guarded([this] { select(Handler::ArchitectKeyDown); });
+    } else if (e->type() == QEvent::MouseButtonPress) {
+        architectByKey_ = false;
+    }
+    return QDialog::eventFilter(watched, e);
 }
 
 Status TF_Consped::status() const

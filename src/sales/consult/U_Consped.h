@@ -101,6 +101,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
+    // A key in the architect list selects by the architect chosen before it.
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     void buildMenu();
@@ -127,6 +129,7 @@ private:
     bool shown_ = false;
     bool closed_ = false;
     bool returning_ = false;
+    bool architectByKey_ = false;
     kit::ui::FormGlobalBinding<TF_Consped> global_{F_Consped, this};
 };
 
