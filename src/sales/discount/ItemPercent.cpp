@@ -16,8 +16,7 @@ struct ItemPercentRow {
     Money pending, unit, total;  // TOTAL_PRAZO, PRECO_UNIT, TOTAL_VISTA
 };
 
-int lowerItemRows(kit::db::Transaction& tr, const QString& where, const QVariantMap& params, double percent,
-                  bool clearBrand)
+int lowerItemRows(kit::db::Transaction& tr, const QString& where, const QVariantMap& params, double percent)
 {
     QList<ItemPercentRow> rows;
     {
@@ -31,13 +30,8 @@ int lowerItemRows(kit::db::Transaction& tr, const QString& where, const QVariant
                          q.field(QStringLiteral("PRECO_UNIT")).money(),
                          q.field(QStringLiteral("TOTAL_VISTA")).money()});
     }
-    const QString update =
-        clearBrand
-            ? QStringLiteral(
-                  "update X_MOVITEMP set TOTAL_PRAZO = :tp, PRECO_UNIT = :pu, TOTAL_VISTA = :tv, "
-                  "MARCA = '' where COD1 = :cod1")
-            : QStringLiteral(
-                  "update X_MOVITEMP set TOTAL_PRAZO = :tp, PRECO_UNIT = :pu, TOTAL_VISTA = :tv where COD1 = :cod1");
+    const QString update = QStringLiteral(
+        "update X_MOVITEMP set TOTAL_PRAZO = :tp, PRECO_UNIT = :pu, TOTAL_VISTA = :tv where COD1 = :cod1");
     for (const ItemPercentRow& r : rows) {
         const Money pending = r.pending - r.pending.percent(percent);
         // The new unit price passes through a box of two decimals.
@@ -56,13 +50,22 @@ int lowerItemRows(kit::db::Transaction& tr, const QString& where, const QVariant
 
 int spreadDiscount(kit::db::Transaction& tr, int user, double percent)
 {
-    return lowerItemRows(tr, QStringLiteral("LINHA < '5'"), {{QStringLiteral("usuario"), user}}, percent, false);
+    return lowerItemRows(tr, QStringLiteral("LINHA < '5'"), {{QStringLiteral("usuario"), user}}, percent);
 }
 
 int materialPercent(kit::db::Transaction& tr, int user, const QString& productCode, double percent)
 {
     return lowerItemRows(tr, QStringLiteral("COD_PRODUTO = :produto"),
-                         {{QStringLiteral("usuario"), user}, {QStringLiteral("produto"), productCode}}, percent, true);
+                         {{QStringLiteral("usuario"), user}, {QStringLiteral("produto"), productCode}}, percent);
+}
+
+int keyedItemsPercent(kit::db::Transaction& tr, int user, const QList<qint64>& keys, double percent)
+{
+    int changed = 0;
+    for (qint64 key : keys)
+        changed += lowerItemRows(tr, QStringLiteral("COD1 = :cod1"),
+                                 {{QStringLiteral("usuario"), user}, {QStringLiteral("cod1"), key}}, percent);
+    return changed;
 }
 
 }  // namespace sales

@@ -5,6 +5,7 @@
 // the service surcharge are lowered (a negative percentage raises them).
 #pragma once
 
+#include <QList>
 #include <QString>
 
 namespace kit::db {
@@ -22,8 +23,13 @@ inline const QString kConfirmaDescontoMaterial =
 // Returns the rows changed.
 int spreadDiscount(kit::db::Transaction& tr, int user, double percent);
 
-// Every item of the user whose product code is `productCode`; the row's
-// brand is cleared. Not committed. Returns the rows changed.
+// Every item of the user whose product code is `productCode`. The row's
+// brand (MARCA) stays: the marks of the line discount live apart from it.
+// Not committed. Returns the rows changed.
 int materialPercent(kit::db::Transaction& tr, int user, const QString& productCode, double percent);
+
+// The items of the user with the keys (COD1) given. Not committed. Returns
+// the rows changed.
+int keyedItemsPercent(kit::db::Transaction& tr, int user, const QList<qint64>& keys, double percent);
 
 }  // namespace sales

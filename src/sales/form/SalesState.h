@@ -12,6 +12,7 @@
 #include "kit/text/Money.h"
 
 #include <QString>
+#include <optional>
 
 namespace sales {
 
@@ -54,6 +55,10 @@ struct SalesState {
     kit::text::Money RTItemAnterior;
     // Sum of the generated instalments of the plan.
     kit::text::Money TotalParcelas;
+    // The majoration index set or undone by "Majorar Orçamento" on the
+    // document being altered, waiting for the save to write it into
+    // MOVIMENTO.IND_MJ (none: the header's own).
+    std::optional<double> IndiceMajoracao;
 
     // What a new document starts from ("Novo"): the edit marks of the
     // previous one cleared, the running sums at zero.

@@ -65,6 +65,7 @@ TF_Vendas::TF_Vendas(QWidget* parent, const registers::Context& ctx)
 TF_Vendas::~TF_Vendas()
 {
     Timer1.stop();
+    releaseItemTools(*this);
     // The grids let go of their models before the data sets end.
     for (kit::ui::DbGrid* g : {ui->DBGrid1, ui->DBGrid16, ui->DBGrid17, ui->DBGridObras, ui->DBGrid10})
         g->setDataSetModel(nullptr);
@@ -211,7 +212,6 @@ void TF_Vendas::connectHandlers()
     onEvent(ui->Edit61, &QLineEdit::textEdited, this, &TF_Vendas::Edit61Change);
     onClicked(ui->BitBtn66, this, &TF_Vendas::BitBtn66Click);
     onClicked(ui->BitBtn64, this, &TF_Vendas::BitBtn64Click);
-    onClicked(ui->BitBtn39, this, [this] { hidePanel(ui->Panel12); });
 
     // The list boxes stand their data sets on the chosen row.
     auto follow = [this](QComboBox* box, kit::db::DataSet& ds, const char* field) {

@@ -115,6 +115,13 @@ public:
     void SpeedButton10Click();   // measure-summing panel
     void btSomaMaisClick();      // "+"
     void btSomaConcluirClick();  // "Concluir"
+    // The product the line is priced with: the one Qy_Produtos stands on
+    // (a picker or the quick entry put it there), when Edit3 holds a
+    // description.
+    void productChosen();
+    // "Lançar com Valor Negativo": the current item in the line with its
+    // quantity negated, so that "Confirma" adds a credit line.
+    void LanarcomValorNegativo1Click();
 
     // ---- architect RT and the client name -----------------------------
     void SpeedButton3Click();  // "$": the RT panel
@@ -180,7 +187,6 @@ private:
     bool applyResult(const LineResult& r);
     void applyEditing(const LineEditing& e);
     std::optional<ServiceGroupFacts> lineGroup();
-    void productChosen();
     void focusAfter(LineFocus f);
     void refocus(QWidget* w);
 

@@ -74,9 +74,8 @@ void TF_Vendas::Edit29Exit()
     case RtRelease::Kept: break;
     case RtRelease::AskZero:
         if (!prompts().confirm(kIndiceNaoAutorizado)) {
-            // Without a release the percentage cannot stay: back to it.
-            hidePanel(ui->Panel19);
-            refocus(ui->RealEdit16);
+            // Not given up: the panel waits for another password.
+            refocus(ui->Edit29);
             return;
         }
         ui->RealEdit16->setValue(0);

@@ -181,6 +181,7 @@ void TF_Vendas::BitBtn45Click()
 {
     hidePanel(ui->Panel28);
     hidePanel(ui->Panel12);
+    ui->Memo5->clear();
     BitBtn7Click();
 }
 
@@ -269,6 +270,7 @@ void TF_Vendas::BitBtn7Click()
     s.TotalParcelas = 0;
     s.GravandoModo.clear();
     s.PedidoAlteradoModo.clear();
+    s.IndiceMajoracao.reset();
     s.ComissaoAcumulada = 0;
     s.RTAcumulada = 0;
     // Nothing is left in edit, with or without items.
@@ -370,6 +372,8 @@ void TF_Vendas::RadioButton2Click()
 void TF_Vendas::documentLoaded()
 {
     U_Vendas.VendaModo.clear();
+    // the header shows the stored index now
+    U_Vendas.IndiceMajoracao.reset();
     if (!QY_MOVIMENTO.isActive() || QY_MOVIMENTO.isEmpty()) {
         showState(DocumentState::Idle);
         return;

@@ -2,6 +2,7 @@
 // quantity, length, width, surcharge and unit price (ItemPricing), and
 // "Confirma", "&Alterar", "&Excluir" of an item (ItemEntry).
 #include "sales/form/U_Vendas.h"
+#include "sales/tools/QuickEntryPanel.h"
 
 #include "ui_U_Vendas.h"
 
@@ -194,8 +195,12 @@ void TF_Vendas::cmdNovoClick()
     product_.reset();
     if (ui->CheckBox48->isChecked()) {
         // The quick multi-item entry takes the place of the picker.
-        showPanel(ui->Panel29, 10);
-        refocus(ui->Edit43);
+        if (QuickEntryPanel* quick = quickEntryOf(*this)) {
+            quick->open();
+        } else {
+            showPanel(ui->Panel29, 10);
+            refocus(ui->Edit43);
+        }
         return;
     }
     shell::openForm(QStringLiteral("TF_Pespro"), this);
@@ -403,22 +408,26 @@ void TF_Vendas::SpeedButton10Click()
     if (!kept.isEmpty())
         ui->Memo3->setPlainText(kept);
     else if (isEditingMode())
-        ui->Memo3->setPlainText(ui->Edit15->text() + QStringLiteral("   - ") + ui->Edit3->text() + u'\n' +
-                                QString(60, u'_'));
+        ui->Memo3->setPlainText(ui->Edit15->text() + u'\n' + QStringLiteral("   - ") + ui->Edit3->text() + u'\n' +
+                                QString(59, u'_'));
 }
 
 void TF_Vendas::btSomaMaisClick()
 {
     ui->Memo3->appendPlainText(QStringLiteral("       + Comp.:   ") +
                                kit::text::formatFloat(QStringLiteral("##########,0.000"), ui->RealEdit42->value()) +
-                               QStringLiteral("                    Larg.:   ") + ui->RealEdit43->text());
+                               QStringLiteral("                    Larg.:   ") +
+                               kit::text::formatFloat(QStringLiteral("##########,0.000"), ui->RealEdit43->value()));
+    refocus(ui->RealEdit42);
     ui->RealEdit44->setValue(ui->RealEdit44->value() + ui->RealEdit42->value());
 }
 
 void TF_Vendas::btSomaConcluirClick()
 {
     if (isEditingMode()) {
-        if (ui->RealEdit44->value() != 0) {
+        // The last piece's length says the seller measured: a composition
+        // left on a piece of 0 hands nothing over.
+        if (ui->RealEdit42->value() > 0) {
             ui->RealEdit2->setValue(ui->RealEdit44->value());
             ui->RealEdit3->setValue(ui->RealEdit43->value());
             refocus(ui->RealEdit1);
@@ -427,6 +436,69 @@ void TF_Vendas::btSomaConcluirClick()
         ui->SpeedButton10->setEnabled(false);
     }
     hidePanel(ui->Panel21);
+}
+
+// ---- negative entry -------------------------------------------------------------
+
+void TF_Vendas::LanarcomValorNegativo1Click()
+{
+    if (U_Vendas.VendaModo != QLatin1String("2")) {
+        prompts().information(QStringLiteral("Este orçamento não esta em edição"));
+        return;
+    }
+    const bool rows = tMovitemp.isActive() && !tMovitemp.isEmpty();
+    if (ui->RadioButton1->isChecked()) {
+        ui->BitBtn15->setEnabled(rows);
+        ui->cmdExcluir->setEnabled(rows);
+    }
+    if (!rows)
+        return;
+    auto text = [&](const char* f) { return tMovitemp.field(QLatin1String(f)).asString(); };
+    if (ui->RadioButton1->isChecked()) {
+        ui->Edit26->setText(text("COD_PRODUTO"));
+        ui->Edit24->setText(text("DESCRICAO"));
+        ui->Edit28->setText(text("AMBIENTE"));
+    }
+    ui->Edit3->setText(text("DESCRICAO"));
+    ui->Edit6->setText(text("DESCRICAO1"));
+    ui->Edit15->setText(text("AMBIENTE"));
+    ui->RealEdit1->setValue(-tMovitemp.field(QStringLiteral("QTDE")).asDouble());
+    ui->Edit4->setText(text("UM"));
+    ui->Edit17->setText(text("UN"));
+    ui->RealEdit2->setValue(tMovitemp.field(QStringLiteral("COMPRIMENTO")).asDouble());
+    ui->RealEdit3->setValue(tMovitemp.field(QStringLiteral("LARGURA")).asDouble());
+    ui->RealEdit4->setMoney(tMovitemp.field(QStringLiteral("TOTAL_PRAZO")).money());
+    ui->RealEdit5->setMoney(tMovitemp.field(QStringLiteral("PRECO_UNIT")).money());
+    ui->Edit34->setText(text("ITEM_SERV"));
+    ui->Label69->setText(text("ITEM_SERV"));
+    const QString unit = text("UM").trimmed();
+    const Money total = tMovitemp.field(QStringLiteral("TOTAL_VISTA")).money();
+    ui->RealEdit7->setMoney(unit == QLatin1String("M2") || unit == QLatin1String("ML")
+                                ? total + tMovitemp.field(QStringLiteral("TOTAL_PRAZO")).money()
+                                : total);
+    // The line's own steps work out the credit line's RT again.
+    ui->RealEdit6->setValue(0);
+    for (QWidget* w : std::initializer_list<QWidget*>{ui->RealEdit1, ui->RealEdit2, ui->RealEdit3, ui->RealEdit4})
+        w->setEnabled(false);
+    ui->SpeedButton8->setEnabled(true);
+    ui->RealEdit1->setEnabled(true);
+    if (text("LINHA").trimmed() == QLatin1String("1")) {
+        ui->RealEdit2->setEnabled(true);
+        ui->RealEdit3->setEnabled(true);
+        ui->RealEdit4->setEnabled(true);
+        ui->RealEdit4->setReadOnly(!params().off1(20));
+    }
+    refocus(ui->RealEdit1);
+    ui->SpeedButton9->setText(ui->RealEdit4->money() > 0 ? QStringLiteral("$") : QStringLiteral("%"));
+    ui->SpeedButton9->setEnabled(true);
+    // The header is weighed again as the item "Alterar" does, without discount.
+    DocumentTotals t = totals();
+    product_ = items_->alter(ui->RealEdit7->money(), header(), t);
+    showTotals(t);
+    widthPriced_ = true;
+    U_Vendas.ItemModo = QStringLiteral("2");
+    ui->DBGrid1->setEnabled(false);
+    ui->BitBtn15->setEnabled(false);
 }
 
 }  // namespace sales

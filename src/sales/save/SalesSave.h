@@ -80,6 +80,7 @@ struct SaveDocument {
     Money labour;                      // RealEdit25
     double markup = 0;                 // RealEdit59
     double majoration = 0;             // RealEdit34
+    bool majorationSet = false;        // "Majorar Orçamento" set or undid it on this edit
     bool specialTable = false;         // CheckBox32
     QString cashForm, instalmentForm;  // payment forms by name (TABDESH.DESCRI)
 };

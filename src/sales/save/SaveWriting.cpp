@@ -194,7 +194,7 @@ void SalesSave::writeDocument(kit::db::Transaction& tr, const SaveDocument& doc,
     }
     if (doc.markup > 0)
         h[QStringLiteral("MJM")] = doc.markup;
-    if (doc.majoration > 0)
+    if (doc.majoration > 0 || doc.majorationSet)
         h[QStringLiteral("IND_MJ")] = doc.majoration;
 
     p.headerValue = p.grand;

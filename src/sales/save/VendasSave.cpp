@@ -68,6 +68,11 @@ SaveDocument documentOf(const TF_Vendas& f)
         d.rtStored = f.QY_MOVIMENTO.field(QStringLiteral("COMISSAO_ARQ")).money();
         d.majoration = f.QY_MOVIMENTO.field(QStringLiteral("IND_MJ")).asDouble();
     }
+    // Set or undone on this edit: written as it stands, an undo's 0 too.
+    if (U_Vendas.IndiceMajoracao) {
+        d.majoration = *U_Vendas.IndiceMajoracao;
+        d.majorationSet = true;
+    }
     // The cash form (or the down payment's), and the instalments' form.
     d.cashForm = u.ComboBox3->currentText().trimmed();
     if (d.cashForm.isEmpty())

@@ -71,6 +71,7 @@ const QString kProductKey = QStringLiteral("COD1");
 struct ProductLine {
     QVariantMap columns;
     Money total;
+    double loss = 0;  // the product's PERDA, percent
 };
 
 void sortByCodeThenKey(QVector<QVariantMap>& items)
@@ -90,11 +91,14 @@ void sortByCodeThenKey(QVector<QVariantMap>& items)
 class CatalogueDescriptions {
 public:
     CatalogueDescriptions(kit::db::Transaction& tr, int width)
-        : query_(tr, QStringLiteral("select DESCRICAO from PRODUTOS where CODIGO = :codigo")), width_(width)
+        : query_(tr, QStringLiteral("select DESCRICAO, PERDA from PRODUTOS where CODIGO = :codigo")), width_(width)
     {}
 
-    QVariant of(const QString& productCode)
+    // The description; `loss` takes the product's PERDA (0 for a product
+    // not in the catalogue).
+    QVariant of(const QString& productCode, double& loss)
     {
+        loss = 0;
         bool numeric = false;
         const int code = productCode.trimmed().toInt(&numeric);
         if (!numeric || code <= 0)
@@ -102,8 +106,10 @@ public:
         query_.bind(QStringLiteral("codigo"), code);
         query_.open();
         QString description;
-        if (!query_.eof())
+        if (!query_.eof()) {
             description = query_.field(QStringLiteral("DESCRICAO")).asString();
+            loss = query_.field(QStringLiteral("PERDA")).asDouble();
+        }
         query_.close();
         return description.isEmpty() ? QVariant() : QVariant(description.left(width_));
     }
@@ -126,7 +132,7 @@ std::vector<ProductLine> mergedLines(kit::db::Transaction& tr, const QVector<QVa
         if (lines.empty() || code != previous) {
             lines.emplace_back();
             // every item of a line has the same product: its description is read once
-            lines.back().columns.insert(QStringLiteral("DESCRICAO"), catalogue.of(code));
+            lines.back().columns.insert(QStringLiteral("DESCRICAO"), catalogue.of(code, lines.back().loss));
             previous = code;
         }
         ProductLine& line = lines.back();
@@ -137,6 +143,8 @@ std::vector<ProductLine> mergedLines(kit::db::Transaction& tr, const QVector<QVa
         Money total = kit::db::Field(item.value(QStringLiteral("TOTAL_VISTA"))).money();
         if (options.discountPercent != 0)
             total = total - total.percent(options.discountPercent);
+        if (options.withLoss)
+            total = total + total.percent(line.loss);
         line.total += total;
     }
     return lines;
@@ -208,6 +216,9 @@ int writeProductLines(kit::db::Transaction& tr, int user, QVector<QVariantMap> i
                                            "values (gen_id(GEN_X_AMBIENTE_ID, 1), :nome, :usuario)"));
     if (options.kindRows == ProductKindRows::InstallationAlways) {
         insertKindRow(kind, user, QStringLiteral("4"));
+    } else if (options.kindRows == ProductKindRows::MaterialsHeld) {
+        if (kinds.contains(QStringLiteral("1")))
+            insertKindRow(kind, user, QStringLiteral("1"));
     } else {
         for (const char* k : {"1", "2", "3", "4"})
             if (kinds.contains(QLatin1String(k)))

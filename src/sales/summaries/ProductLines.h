@@ -28,6 +28,7 @@ namespace sales {
 enum class ProductKindRows {
     Held,                // "1" … "4", those that have a line
     InstallationAlways,  // "4" alone, even without a line
+    MaterialsHeld,       // "1" alone, when it has a line
 };
 
 // How the items given are ordered into runs.
@@ -46,6 +47,9 @@ struct ProductLineOptions {
     // The catalogue's description is cut to the work column.
     int descriptionWidth = 60;  // X_MOVITEMP1.DESCRICAO
     ProductKindRows kindRows = ProductKindRows::Held;
+    // Each item's total grows by its product's loss (PERDA %): the materials
+    // summary with loss.
+    bool withLoss = false;
 };
 
 // The item columns the lines are built from (for a reader of the items that

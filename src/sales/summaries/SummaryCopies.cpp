@@ -27,7 +27,13 @@ void insertSummaryRoomRow(Transaction& tr, int user, const QVariant& name)
 
 QString resumoModoOf(SimpleSummary kind)
 {
-    return kind == SimpleSummary::WithoutSaleValues ? QStringLiteral("4") : QStringLiteral("5");
+    switch (kind) {
+    case SimpleSummary::Simple: return QStringLiteral("2");
+    case SimpleSummary::MaterialsWithLoss: return QStringLiteral("3");
+    case SimpleSummary::WithoutSaleValues: return QStringLiteral("4");
+    case SimpleSummary::InstallationWithDiscount: break;
+    }
+    return QStringLiteral("5");
 }
 
 ToolOutcome SummaryCopies::buildSimpleSummary(SimpleSummary kind, double discountPercent) const
@@ -42,6 +48,9 @@ ToolOutcome SummaryCopies::buildSimpleSummary(SimpleSummary kind, double discoun
         options.installationOnly = true;
         options.discountPercent = discountPercent;
         options.kindRows = ProductKindRows::InstallationAlways;
+    } else if (kind == SimpleSummary::MaterialsWithLoss) {
+        options.withLoss = true;
+        options.kindRows = ProductKindRows::MaterialsHeld;
     }
     const int lines = writeProductLines(tr, user_, scratchProductItems(tr, user_), options);
     tr.commit();

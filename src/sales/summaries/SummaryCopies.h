@@ -30,6 +30,8 @@ inline const QString kSemOrcamentoParaResumo =
     QStringLiteral("Não possui orçamento ou pedido para impressão do resumo...");
 
 enum class SimpleSummary {
+    Simple,                    // "2": every item, by kind
+    MaterialsWithLoss,         // "3": the raw materials, each total with its product's loss
     WithoutSaleValues,         // "4": every item, by kind
     InstallationWithDiscount,  // "5": the installation items, less the document's discount
 };

@@ -10,6 +10,7 @@
 
 #include "shell/FormRegistry.h"
 
+#include "kit/db/Transaction.h"
 #include "kit/ui/Actions.h"
 #include "kit/ui/Prompts.h"
 
@@ -100,6 +101,10 @@ void installSummaries(TF_Vendas& form)
                           &Inclusodeitensnasnormasparaexecuodopedido1Click);
     connectSummaryCommand(form, "ChecklistdeColocao1", &ChecklistdeColocao1Click);
     connectSummaryCommand(form, "menVendasPlanilhaMedicaoArq", &menVendasPlanilhaMedicaoArqClick);
+    connectSummaryCommand(form, "ImpressodoResumoSimples1", &ImpressodoResumoSimples1Click);
+    connectSummaryCommand(form, "ResumoSimplesMateriasPerdaXVlVenda1", &ResumoSimplesMateriasPerdaXVlVenda1Click);
+    connectSummaryCommand(form, "Comparativo1", &Comparativo1Click);
+    connectSummaryCommand(form, "FormpMedicodeColocao1", &FormpMedicodeColocao1Click);
 }
 
 RuleItemsPanel* ruleItemsPanelOf(const TF_Vendas& form)
@@ -167,6 +172,67 @@ void menVendasPlanilhaMedicaoArqClick(TF_Vendas& form)
     form.openClient(summaryHeaderText(form, "CODCLI"));
     reopenSummaryCopy(form, form.tMovitemp2, ScratchTable::Items2, QStringLiteral("AMBIENTE, JUNTA, COD1"));
     shell::openForm(kLayoutPlanilhaMedicao, &form);
+}
+
+void ImpressodoResumoSimples1Click(TF_Vendas& form)
+{
+    runSimpleSummary(form, SimpleSummary::Simple);
+}
+
+void ResumoSimplesMateriasPerdaXVlVenda1Click(TF_Vendas& form)
+{
+    runSimpleSummary(form, SimpleSummary::MaterialsWithLoss);
+}
+
+namespace {
+
+// The room list the comparison and the measurement sheet print by, with the
+// print button held off while the layout shows.
+void printByRooms(TF_Vendas& form, const QString& layout)
+{
+    Ui::TF_Vendas& u = *form.ui;
+    u.BitBtn11->setEnabled(false);
+    struct Back {
+        Ui::TF_Vendas& u;
+        ~Back()
+        {
+            u.BitBtn11->setEnabled(true);
+            u.Panel7->hide();
+        }
+    } back{u};
+    {
+        kit::db::Transaction tr(form.database(), kit::db::EndAction::Rollback);
+        SummaryCopies::rebuildRoomList(tr, form.user());
+        tr.commit();
+    }
+    reopenSummaryCopy(form, form.tAmbiente, ScratchTable::Rooms, QStringLiteral("NOME"));
+    form.scratch.openItems(form.tMovitemp, ItemOrder::ByRoomJoint);
+    form.openClient(summaryHeaderText(form, "CODCLI"));
+    shell::openForm(layout, &form);
+}
+
+}  // namespace
+
+void Comparativo1Click(TF_Vendas& form)
+{
+    if (!form.ui->RadioButton2->isChecked()) {
+        kit::ui::prompts().information(QStringLiteral("Não se trata de pedido"));
+        return;
+    }
+    printByRooms(form, kLayoutComparativo);
+}
+
+void FormpMedicodeColocao1Click(TF_Vendas& form)
+{
+    if (!summaryHeaderLoaded(form) || form.ui->Edit1->text().trimmed() != summaryHeaderText(form, "CODIGO")) {
+        kit::ui::prompts().information(kErroPlanilhaMedicao);
+        return;
+    }
+    U_Vendas.PlanilhaMedicaoModo = QStringLiteral("1");
+    struct Clear {
+        ~Clear() { U_Vendas.PlanilhaMedicaoModo.clear(); }
+    } clear;
+    printByRooms(form, kLayoutPlanmed);
 }
 
 }  // namespace sales

@@ -21,6 +21,8 @@ inline const QString kLayoutResumo = QStringLiteral("TF_Resumo");
 inline const QString kLayoutNormas = QStringLiteral("TF_Normas");
 inline const QString kLayoutCheckList = QStringLiteral("TF_Check_L");
 inline const QString kLayoutPlanilhaMedicao = QStringLiteral("TfrmPlanilhaMedicao");
+inline const QString kLayoutComparativo = QStringLiteral("TF_Comparativo");
+inline const QString kLayoutPlanmed = QStringLiteral("TF_Planmed");
 
 inline const QString kNaoSeTrataDePedido = QStringLiteral("Não se trata de pedido");
 inline const QString kErroPlanilhaMedicao = QStringLiteral("Houve erro ao gerar a planilha de medição.");
@@ -48,5 +50,13 @@ void Inclusodeitensnasnormasparaexecuodopedido1Click(TF_Vendas& form);
 void ChecklistdeColocao1Click(TF_Vendas& form);
 // "Planilha para Medição [com Arquiteto]"
 void menVendasPlanilhaMedicaoArqClick(TF_Vendas& form);
+// "Impressão do Resumo Simples" (ResumoModo "2") and "Resumo Simples -
+// [Materias + Perda  X  Vl. Venda]" ("3": the raw materials with their loss).
+void ImpressodoResumoSimples1Click(TF_Vendas& form);
+void ResumoSimplesMateriasPerdaXVlVenda1Click(TF_Vendas& form);
+// "Comparativo" (an order) and "Planilha para Medição" (the stored
+// document): the room list of the document, then the layout.
+void Comparativo1Click(TF_Vendas& form);
+void FormpMedicodeColocao1Click(TF_Vendas& form);
 
 }  // namespace sales

@@ -3,6 +3,7 @@
 // read at the moment a tool runs.
 #pragma once
 
+#include "sales/tools/MaterialSubstitution.h"
 #include "sales/tools/UnitPriceChange.h"
 
 #include <QString>
@@ -39,6 +40,16 @@ struct ItemToolsContext {
     std::function<void()> refreshItems = [] {};
     // Reads the form's room texts again after a room was renamed.
     std::function<void()> reopenRoomTexts = [] {};
+    // The document's settings for the substitution of a material.
+    std::function<SubstitutionSettings()> substitutionSettings = [] { return SubstitutionSettings{}; };
+    // The substitution clears the header's discount ("Valor do Desc.") and
+    // shows the grand total as the sales total.
+    std::function<void()> clearDiscount = [] {};
+    // Writes what the form's scratch transaction holds before a tool writes
+    // in a transaction of its own.
+    std::function<void()> settle = [] {};
+    // Opens a window of the form registry by name, owned by the form.
+    std::function<void(const QString& name)> openForm = [](const QString&) {};
 };
 
 }  // namespace sales

@@ -3,6 +3,7 @@
 #include "ui_MaterialPanel.h"
 
 #include "sales/tools/ItemGridColumns.h"
+#include "sales/tools/MaterialSubstitution.h"
 #include "sales/tools/QuantityMultiplier.h"
 #include "sales/tools/UnitPriceChange.h"
 
@@ -30,6 +31,8 @@ MaterialPanel::MaterialPanel(QWidget* parent) : QFrame(parent), ui(std::make_uni
     kit::ui::onToggled(ui->CheckBox60, this, &MaterialPanel::CheckBox60Click);
     kit::ui::onClicked(ui->Button6, this, &MaterialPanel::Button6Click);
     kit::ui::onClicked(ui->BitBtn24, this, &MaterialPanel::BitBtn24Click);
+    kit::ui::onClicked(ui->SpeedButton6, this, &MaterialPanel::SpeedButton6Click);
+    kit::ui::onClicked(ui->BitBtn22, this, &MaterialPanel::BitBtn22Click);
 }
 
 MaterialPanel::~MaterialPanel() = default;
@@ -140,6 +143,29 @@ void MaterialPanel::BitBtn24Click()
     ui->RealEdit70->hide();
     ui->Button5->hide();
     hide();
+}
+
+void MaterialPanel::SpeedButton6Click()
+{
+    ctx_.openForm(QStringLiteral("TF_Pestroca"));
+}
+
+void MaterialPanel::BitBtn22Click()
+{
+    SubstitutionRequest r;
+    r.oldCode = ui->Edit26->text();
+    r.newCode = ui->Edit27->text().trimmed();
+    r.newDescription = ui->Edit25->text();
+    if (ui->CheckBox21->isChecked())
+        r.room = ui->Edit28->text();
+    r.zeroIncrements = ui->CheckBox58->isChecked();
+    // No new material chosen: nothing to put in the old one's place.
+    if (r.newCode.isEmpty())
+        return;
+    ctx_.clearDiscount();
+    ctx_.settle();
+    MaterialSubstitution(*ctx_.db, ctx_.user).apply(r, ctx_.substitutionSettings());
+    ctx_.reopenItems(QString());
 }
 
 }  // namespace sales

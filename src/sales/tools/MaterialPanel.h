@@ -39,6 +39,8 @@ public:
     void CheckBox60Click(bool checked);
     void Button6Click();
     void BitBtn24Click();
+    void SpeedButton6Click();  // the new material, from the exchange picker
+    void BitBtn22Click();      // "Confirma": the substitution
 
     std::unique_ptr<Ui::MaterialPanel> ui;
 

@@ -7,7 +7,16 @@
 
 #include "sales/form/U_Vendas.h"
 #include "sales/tools/MaterialPanel.h"
+#include "sales/tools/QuickEntryPanel.h"
 #include "sales/tools/RoomCopyPanel.h"
+#include "sales/tools/VendasGridTools.h"
+#include "sales/tools/VendasJointTools.h"
+#include "sales/tools/VendasPriceTools.h"
+#include "sales/tools/VendasRedo.h"
+#include "sales/tools/VendasRoomTools.h"
+#include "sales/tools/VendasSiteTools.h"
+
+#include "shell/FormRegistry.h"
 
 #include "kit/ui/Actions.h"
 #include "kit/ui/Prompts.h"
@@ -135,6 +144,27 @@ ItemToolsContext toolsContextOf(TF_Vendas& f)
     };
     c.refreshItems = [&f] { f.tMovitemp.refresh(); };
     c.reopenRoomTexts = [&f] { f.scratch.openRoomTexts(f.Qy_X_Hamb); };
+    c.substitutionSettings = [&f] {
+        SubstitutionSettings s;
+        s.indSer = f.params().indSer == QLatin1String("1");
+        s.widthInML = f.params().on1(17);
+        s.localityFreight = f.params().on1(21);
+        s.localityIndex = chosenLocalityIndex(f);
+        s.specialTable = f.ui->CheckBox32->isChecked();
+        s.rtPercent = f.ui->RealEdit16->value();
+        s.clNotAdded = f.params().cl == QLatin1String("1");
+        s.rtOnResale = f.params().rt == QLatin1String("X");
+        return s;
+    };
+    c.clearDiscount = [&f] {
+        f.ui->RealEdit13->setValue(0);
+        f.ui->RealEdit11->setMoney(f.ui->RealEdit10->money());
+    };
+    c.settle = [&f] {
+        if (f.Transtemp.isActive())
+            f.Transtemp.commitRetaining();
+    };
+    c.openForm = [&f](const QString& name) { shell::openForm(name, &f); };
     return c;
 }
 
@@ -159,6 +189,22 @@ void installItemTools(TF_Vendas& form)
     kit::ui::onTriggered(form.item(QStringLiteral("SubstituirMaterial1")), &form,
                          [&form] { SubstituirMaterial1Click(form); });
     kit::ui::onTriggered(form.item(QStringLiteral("CopiarAmbiente1")), &form, [&form] { CopiarAmbiente1Click(form); });
+
+    installPriceTools(form);
+    installRoomTools(form);
+    installSiteTools(form);
+    installRedo(form);
+    installJointTools(form);
+    installQuickEntry(form);
+    installGridTools(form);
+    QAction* negative = form.item(QStringLiteral("LanarcomValorNegativo1"));
+    negative->setEnabled(true);
+    kit::ui::onTriggered(negative, &form, [&form] { form.LanarcomValorNegativo1Click(); });
+}
+
+void releaseItemTools(TF_Vendas& form)
+{
+    delete quickEntryOf(form);
 }
 
 MaterialPanel* materialPanelOf(const TF_Vendas& form)

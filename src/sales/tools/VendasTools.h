@@ -23,6 +23,9 @@ inline const QString kArquivoNaoEmEdicao = QStringLiteral("O arquivo não esta e
 inline const QString kAmbienteForaDeEdicao = QStringLiteral("Este orçamento não esta em edição");
 
 void installItemTools(TF_Vendas& form);
+// What the tools hold over the form's transactions goes first, while the
+// form's data sets still live (the form's destructor calls it).
+void releaseItemTools(TF_Vendas& form);
 
 // The panels installed on a form (null before installItemTools).
 MaterialPanel* materialPanelOf(const TF_Vendas& form);

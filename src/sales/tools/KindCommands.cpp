@@ -1,0 +1,62 @@
+#include "sales/tools/KindCommands.h"
+
+#include "kit/db/Query.h"
+#include "kit/db/Transaction.h"
+
+namespace sales {
+
+QString zeroConfirmation(ZeroCommand c)
+{
+    switch (c) {
+    case ZeroCommand::SelectedMaterial: return QStringLiteral("Confirma Alterar o Valor Deste Material Para 0.00");
+    case ZeroCommand::MaterialIncrements: return QStringLiteral("Confirma os Acréscimos Para 0.00");
+    default: return QStringLiteral("Confirma Alterar o Valor de Todo o Material Para 0.00");
+    }
+}
+
+QString deleteConfirmation(const QString& kind)
+{
+    if (kind == QLatin1String("1"))
+        return QStringLiteral("Confirma Excluir Todos os Materais do Orçamento");
+    if (kind == QLatin1String("2"))
+        return QStringLiteral("Confirma Excluir Todos os Produtos de Revenda do Orçamento");
+    if (kind == QLatin1String("3"))
+        return QStringLiteral("Confirma Excluir Todos os Serviços do Orçamento");
+    return QStringLiteral("Confirma Excluir Todas as Mão de Obras do Orçamento");
+}
+
+ToolOutcome KindCommands::zero(ZeroCommand c, const QString& selectedCode) const
+{
+    QString set = QStringLiteral("PRECO_UNIT = 0, TOTAL_VISTA = 0");
+    QString kind = QStringLiteral("1");
+    QVariantMap params{{QStringLiteral("u"), user_}};
+    QString extra;
+    switch (c) {
+    case ZeroCommand::Resale: kind = QStringLiteral("2"); break;
+    case ZeroCommand::Services: kind = QStringLiteral("3"); break;
+    case ZeroCommand::Labour: kind = QStringLiteral("4"); break;
+    case ZeroCommand::SelectedMaterial:
+        extra = QStringLiteral(" and COD_PRODUTO = :p");
+        params.insert(QStringLiteral("p"), selectedCode);
+        break;
+    case ZeroCommand::MaterialIncrements: set = QStringLiteral("TOTAL_PRAZO = 0"); break;
+    case ZeroCommand::RawMaterial: break;
+    }
+    params.insert(QStringLiteral("k"), kind);
+    kit::db::Transaction tr(db_, kit::db::EndAction::Rollback);
+    const int n = kit::db::execute(
+        tr, QStringLiteral("update X_MOVITEMP set %1 where USUARIO = :u and LINHA = :k%2").arg(set, extra), params);
+    tr.commit();
+    return ToolOutcome::wrote(n);
+}
+
+ToolOutcome KindCommands::deleteKind(const QString& kind) const
+{
+    kit::db::Transaction tr(db_, kit::db::EndAction::Rollback);
+    const int n = kit::db::execute(tr, QStringLiteral("delete from X_MOVITEMP where USUARIO = :u and LINHA = :k"),
+                                   {{QStringLiteral("u"), user_}, {QStringLiteral("k"), kind}});
+    tr.commit();
+    return ToolOutcome::wrote(n);
+}
+
+}  // namespace sales

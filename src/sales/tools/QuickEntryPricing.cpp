@@ -1,0 +1,197 @@
+#include "sales/tools/QuickEntryPricing.h"
+
+#include "kit/db/DataSet.h"
+#include "kit/text/Format.h"
+
+#include <cmath>
+
+namespace sales {
+
+using kit::text::kCents;
+using kit::text::Money;
+
+QString quickItemDescription(const QString& group, const QString& product)
+{
+    if (group == QLatin1String("."))
+        return product;
+    const int bracket = group.left(41).lastIndexOf(u'[');
+    if (bracket == 0)
+        return product;
+    if (bracket > 0)
+        return group.left(bracket) + QStringLiteral(", ") + product;
+    return group + QStringLiteral(", ") + product;
+}
+
+Money quickUnitPrice(const QuickEntryInput& in, Money p, Money loc)
+{
+    const SalesParams& s = in.params;
+    const double idx = in.group.index;
+    Money u;
+    if (in.product.kind.trimmed() != QLatin1String("1")) {
+        u = p;
+    } else if (s.indSer != QLatin1String("1")) {
+        u = p + loc;
+    } else if (idx > 0 && in.group.unit.trimmed() == QLatin1String("ML")) {
+        u = s.off1(17) ? p + loc : (p + loc).percent(idx);
+    } else if (!s.on1(21)) {
+        u = p + p.percent(idx);
+    } else if (in.specialTable) {
+        u = (p + loc) + (p + loc).percent(idx);
+    } else if (!s.off1(17)) {
+        u = (p + loc) + p.percent(idx);
+    } else {
+        u = p + p.percent(idx);
+    }
+    return u.rounded(kCents);
+}
+
+namespace {
+
+bool heightRefused(const QuickEntryInput& in, bool needs17Off)
+{
+    const SalesParams& s = in.params;
+    if (!s.on(43) || (needs17Off && !s.off1(17)) || !(in.group.qMax > 0))
+        return false;
+    return in.width < in.group.qMin || in.width > in.group.qMax;
+}
+
+// The R.T. grossed up on a raw material's total, added unless PARAM.CL "1".
+void grossUp(QuickEntryResult& r, const QuickEntryInput& in)
+{
+    const double f = (100.0 - in.rtPercent) / 100.0;
+    r.rt = f > 0 ? (r.total.dividedBy(f, kCents) - r.total) : Money();
+    if (in.params.cl != QLatin1String("1"))
+        r.total += r.rt;
+}
+
+}  // namespace
+
+QuickEntryResult quickEntryPrice(const QuickEntryInput& in)
+{
+    const SalesParams& s = in.params;
+    QuickEntryResult r;
+    r.quantity = in.quantity;
+    if (s.on1(21))
+        r.locality = (in.localityIndex - in.localityIndex.percent(in.group.freightDiscount)).rounded(kCents);
+    Money vl = in.product.vlVenda;
+    Money vle = in.product.prVendaE;
+    if (in.group.ifp != 0 && in.product.bcfp != 0) {
+        const double add = in.group.ifp * in.product.bcfp / 100.0;
+        vl = (vl + Money::fromDouble(add)).rounded(kCents);
+        vle = (vle + Money::fromDouble(add)).rounded(kCents);
+    }
+    const Money p = in.specialTable ? vle : vl;
+    r.description = quickItemDescription(in.group.description, in.product.description);
+    r.unitPrice = quickUnitPrice(in, p, r.locality);
+    r.rt = in.product.rt;
+    const QString kind = in.product.kind.trimmed();
+    if (kind != QLatin1String("1")) {
+        if (in.quantity == 0)
+            r.message = kInformarQuantidade;
+        if (kind != QLatin1String("2") && kind != QLatin1String("3") && kind != QLatin1String("4"))
+            return r;
+        // Boxes: the quantity goes up to whole boxes, and the total with it.
+        if (!s.on1(12) && in.product.unm2 > 0) {
+            double boxes = std::floor(in.quantity / in.product.unm2);
+            if (in.quantity / in.product.unm2 - boxes > 1e-9)
+                boxes += 1;
+            r.quantity = kit::text::roundHalfUp(boxes * in.product.unm2, 2);
+            r.note = QStringLiteral("TOTAL DE ") + kit::text::formatFloat(QStringLiteral("######,0"), boxes) +
+                     (in.boxUnit.isEmpty() ? QStringLiteral(" CAIXAS") : u' ' + in.boxUnit);
+        }
+        if (s.on1(12) && kind == QLatin1String("2"))
+            r.note = QStringLiteral("TOTAL DE ") +
+                     kit::text::formatFloat(QStringLiteral("########,0"), in.quantity * in.product.weight) +
+                     QStringLiteral(" PEÇAS");
+        r.total = r.unitPrice.times(r.quantity, kCents);
+        if (s.cl != QLatin1String("1"))
+            r.total += r.rt;
+        if (s.rt == QLatin1String("X")) {
+            r.rt = r.total.percent(in.rtPercent, kCents);
+            if (s.cl != QLatin1String("1"))
+                r.total += r.rt;
+        }
+        r.priced = true;
+        return r;
+    }
+    r.percentIncrement = s.on1(28);
+    if (in.product.unit.trimmed() != QLatin1String("M2"))
+        return r;
+    const double q = in.quantity, c = in.length, w = in.width;
+    r.area = kit::text::roundHalfUp(q * w * c, 3);
+    if (s.indSer != QLatin1String("1")) {
+        r.total = r.unitPrice.times(r.area, kCents);
+    } else if (in.group.unit.trimmed() != QLatin1String("ML")) {
+        if (heightRefused(in, true)) {
+            r.refusal = kAlturaForaDaEspecificacao;
+            return r;
+        }
+        r.total = r.area > 0 ? r.unitPrice.times(r.area, kCents) : r.unitPrice.times(0.01, kCents);
+    } else {
+        if (heightRefused(in, false)) {
+            r.refusal = kAlturaForaDaEspecificacao;
+            return r;
+        }
+        // A piece priced by the linear metre takes its width into the price,
+        // for every item the panel adds.
+        const Money u = s.on1(17) ? r.unitPrice.times(w, kCents) : r.unitPrice;
+        r.total = in.group.index > 0 ? u.times(c * q, kCents) : u.times(q * w * c, kCents);
+    }
+    grossUp(r, in);
+    r.priced = true;
+    return r;
+}
+
+QString quickGroupSearchSql(bool separateTables, bool specialUser)
+{
+    if (!separateTables)
+        return QStringLiteral("select * from SERVICO where ATIVO is null and upper(DESCRICAO) like :N");
+    if (!specialUser)
+        return QStringLiteral("select * from SERVICO where OP is null and ATIVO is null and upper(DESCRICAO) like :N");
+    return QStringLiteral("select * from SERVICO where ATIVO is null and upper(DESCRICAO) like :N and OP = 'X'");
+}
+
+QString quickProductSearchSql(bool inactive, bool separateTables, bool specialUser)
+{
+    QString where;
+    if (inactive)
+        where = QStringLiteral("upper(DESCRICAO) like :N and LINHA = '5'");
+    else if (!separateTables)
+        where = QStringLiteral("upper(DESCRICAO) like :N and LINHA < '5'");
+    else if (!specialUser)
+        where = QStringLiteral(
+            "upper(DESCRICAO) like :N and (C_FABRICANTE <> '999999' or C_FABRICANTE is null) and LINHA < '5'");
+    else
+        where = QStringLiteral("upper(DESCRICAO) like :N and C_FABRICANTE = '999999' and LINHA < '5'");
+    return QStringLiteral("select * from PRODUTOS where ") + where + QStringLiteral(" order by DESCRICAO");
+}
+
+QString quickGroupListSql(bool separateTables, bool specialUser)
+{
+    if (!separateTables)
+        return QStringLiteral("select * from SERVICO order by DESCRICAO");
+    if (!specialUser)
+        return QStringLiteral("select * from SERVICO where OP <> 'X' or OP is null order by DESCRICAO");
+    return QStringLiteral("select * from SERVICO where OP = 'X' order by DESCRICAO");
+}
+
+QString quickProductListSql(bool separateTables, bool specialUser)
+{
+    if (!separateTables)
+        return QStringLiteral("select * from PRODUTOS where LINHA < '5' order by DESCRICAO");
+    if (!specialUser)
+        return QStringLiteral(
+            "select * from PRODUTOS where LINHA < '5' and (C_FABRICANTE <> '999999' or "
+            "C_FABRICANTE is null) order by DESCRICAO");
+    return QStringLiteral("select * from PRODUTOS where C_FABRICANTE = '999999' and LINHA < '5' order by DESCRICAO");
+}
+
+void runQuickSearch(kit::db::DataSet& list, const QString& sql, const QString& typed)
+{
+    list.close();
+    list.setSql(sql);
+    list.bind(QStringLiteral("N"), QString(u'%' + typed.toUpper() + u'%'));
+    list.open();
+}
+
+}  // namespace sales

@@ -1,0 +1,43 @@
+// What the sales form keeps around its item grid and its menu: the item
+// grid's colours, the commands that only open another window ("Situação
+// Financeira", "Acompanhamento", "Consulta de Produtos/Preços", "S. Comp."),
+// the grand total left on "COLOCAÇÃO:", the waiting text of the save, and
+// the small handlers of the header: the special table chosen through the
+// seller, the majoration firm's "OK", the remarks' width in print model 7.
+#pragma once
+
+#include <QObject>
+#include <QTimer>
+
+namespace sales {
+
+class TF_Vendas;
+
+class VendasGridTools : public QObject {
+    Q_OBJECT
+public:
+    explicit VendasGridTools(TF_Vendas& form);
+
+    QTimer Timer2;  // the waiting text, while the save's panel shows
+    int waitingStep = 0;
+
+    void SituaoFinanceira1Click();
+    void Acompanhamento1Click();
+    void ConsultadeProdutosPreos1Click();
+    void BitBtn32Click();  // "S. Comp."
+    void RealEdit26Exit();
+    void Timer2Timer();
+    void DBLookupComboBox1Exit();  // the seller chosen
+    void Memo1Enter();
+    void Memo1Exit();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    TF_Vendas& form_;
+};
+
+void installGridTools(TF_Vendas& form);
+
+}  // namespace sales

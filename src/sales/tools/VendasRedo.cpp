@@ -1,0 +1,80 @@
+#include "sales/tools/VendasRedo.h"
+
+// The form lives in the sibling folder form/.
+#include "form/ui_U_Vendas.h"
+
+#include "sales/form/U_Vendas.h"
+#include "sales/tools/PlanRedo.h"
+
+#include "kit/ui/Actions.h"
+#include "kit/ui/Prompts.h"
+#include "kit/ui/RealEdit.h"
+
+#include <QAction>
+
+namespace sales {
+
+using kit::ui::prompts;
+
+void Refazerformadepagamento1Click(TF_Vendas& f)
+{
+    Ui::TF_Vendas& u = *f.ui;
+    const registers::Context& c = f.context();
+    const QString refusal = planRedoRefusal(f.params().on1(14), u.RadioButton2->isChecked(), U_Vendas.VendaModo,
+                                            c.granted(128) || c.master);
+    if (!refusal.isEmpty()) {
+        prompts().information(refusal);
+        return;
+    }
+    if (!prompts().confirm(kConfirmaRefazer))
+        return;
+    const kit::db::DataSet& h = f.QY_MOVIMENTO;
+    if (!h.isActive() || h.isEmpty()) {
+        prompts().information(kSemDocumentoGravado);
+        return;
+    }
+    u.RealEdit15->setValue(0);
+    if (f.Transtemp.isActive())
+        f.Transtemp.commitRetaining();
+    const PlanRedoResult r = PlanRedo(f.database(), f.user()).rebuild(h.field(QStringLiteral("CODIGO")).asInt());
+    f.scratch.openInstalments(f.tParcetemp);
+    f.scratch.openInstalments(f.tMpgto);
+    // The open down payment goes to the print as the entry.
+    u.RealEdit15->setMoney(r.downPayment);
+    u.RealEdit27->setMoney(r.received);
+    u.RealEdit28->setMoney(u.RealEdit28->money() + r.commission);
+    u.RealEdit29->setMoney(u.RealEdit29->money() + r.rt);
+    if (!(u.RealEdit11->money() > u.RealEdit27->money())) {
+        prompts().information(kPedidoLiquidado);
+        return;
+    }
+    // The released grid balances against what is to be split again.
+    U_Vendas.TotalParcelas = r.planned;
+    u.RealEdit57->setMoney(r.planned);
+    U_Vendas.PedidoAlteradoModo = QStringLiteral("1");
+    U_Vendas.VendaModo = QStringLiteral("3");
+    u.CheckBox33->setChecked(false);
+    if (u.RadioButton4->isChecked()) {
+        u.Button1->setEnabled(true);
+        u.Edit16->setEnabled(true);
+    }
+    f.item(QStringLiteral("GerarUmOramentoaPartirDeste1"))->setEnabled(false);
+    for (QWidget* w : std::initializer_list<QWidget*>{u.BitBtn1, u.BitBtn4, u.BitBtn2, u.BitBtn5, u.bt_Orcamento,
+                                                      u.BitBtn6, u.BitBtn3})
+        w->setEnabled(false);
+    u.BitBtn7->setEnabled(true);
+    for (QWidget* w : std::initializer_list<QWidget*>{u.Edit6, u.Edit15, u.RadioButton3, u.RadioButton4})
+        w->setEnabled(true);
+    u.RealEdit54->setMoney(u.RealEdit11->money() - u.RealEdit27->money());
+    u.Label109->show();
+    u.RealEdit27->show();
+}
+
+void installRedo(TF_Vendas& form)
+{
+    QAction* a = form.item(QStringLiteral("Refazerformadepagamento1"));
+    a->setEnabled(true);
+    kit::ui::onTriggered(a, &form, [&form] { Refazerformadepagamento1Click(form); });
+}
+
+}  // namespace sales

@@ -1,0 +1,279 @@
+#include "sales/tools/VendasSiteTools.h"
+
+// The form lives in the sibling folder form/.
+#include "form/ui_U_Vendas.h"
+
+#include "sales/form/U_Vendas.h"
+#include "sales/tools/JobSites.h"
+#include "sales/tools/PanelBuilder.h"
+
+#include "shell/FormRegistry.h"
+
+#include "kit/ui/Actions.h"
+#include "kit/ui/DbGrid.h"
+#include "kit/ui/Guarded.h"
+#include "kit/ui/Prompts.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace sales {
+
+using kit::ui::prompts;
+
+VendasSiteTools::VendasSiteTools(TF_Vendas& form) : QObject(&form), form_(form)
+{
+    setObjectName(QStringLiteral("VendasSiteTools"));
+    Ui::TF_Vendas& u = *form.ui;
+    using namespace panels;
+    // The register's commands in a column of their own, beside the fields.
+    u.Panel12->resize(800, u.Panel12->height());
+    BitBtn17 = button(u.Panel12, QStringLiteral("BitBtn17"), QStringLiteral("Fechar"), 660, 6, 130);
+    BitBtn38 = button(u.Panel12, QStringLiteral("BitBtn38"), QStringLiteral("Novo"), 660, 46, 130);
+    BitBtn41 = button(u.Panel12, QStringLiteral("BitBtn41"), QStringLiteral("Alterar"), 660, 80, 130);
+    BitBtn40 = button(u.Panel12, QStringLiteral("BitBtn40"), QStringLiteral("Cancelar"), 660, 114, 130);
+    Edit37 = edit(u.Panel12, QStringLiteral("Edit37"), 660, 148, 130);
+    Edit37->setReadOnly(true);
+    u.Edit38->setReadOnly(true);
+    // CEP holds ten characters ("99.999-999").
+    u.Edit31->setMaxLength(10);
+    kit::ui::onClicked(u.BitBtn25, this, &VendasSiteTools::BitBtn25Click);
+    kit::ui::onClicked(u.BitBtn39, this, &VendasSiteTools::BitBtn39Click);
+    kit::ui::onClicked(BitBtn38, this, &VendasSiteTools::BitBtn38Click);
+    kit::ui::onClicked(BitBtn40, this, &VendasSiteTools::BitBtn40Click);
+    kit::ui::onClicked(BitBtn41, this, &VendasSiteTools::BitBtn41Click);
+    kit::ui::onClicked(BitBtn17, this, &VendasSiteTools::BitBtn17Click);
+    kit::ui::onEvent(u.DBGridObras, &QAbstractItemView::clicked, this,
+                     [this](const QModelIndex&) { DBGrid8CellClick(); });
+    u.DBGridObras->installEventFilter(this);
+
+    u.Panel16->resize(u.Panel16->width(), 232);
+    BitBtn27 = button(u.Panel16, QStringLiteral("BitBtn27"), QStringLiteral("Con&firma"), 8, 196, 120);
+    BitBtn26 = button(u.Panel16, QStringLiteral("BitBtn26"), QStringLiteral("&Fechar"), 430, 196, 120);
+    kit::ui::onClicked(u.SpeedButton7, this, &VendasSiteTools::SpeedButton7Click);
+    kit::ui::onClicked(BitBtn27, this, &VendasSiteTools::BitBtn27Click);
+    kit::ui::onClicked(BitBtn26, this, [this] { form_.ui->Panel16->hide(); });
+    QAction* billing = form.item(QStringLiteral("GerarEndereodeCobrana1"));
+    billing->setEnabled(true);
+    kit::ui::onTriggered(billing, this, [this] { GerarEndereodeCobrana1Click(); });
+}
+
+bool VendasSiteTools::eventFilter(QObject* watched, QEvent* e)
+{
+    if (watched == form_.ui->DBGridObras && e->type() == QEvent::KeyRelease)
+        kit::ui::guarded([this] { DBGrid8CellClick(); });
+    return false;
+}
+
+JobSiteFields VendasSiteTools::typed() const
+{
+    const Ui::TF_Vendas& u = *form_.ui;
+    return {u.Edit18->text(), u.Edit10->text(), u.Edit32->text(), u.Edit11->text(), u.Edit12->text(), u.Edit13->text(),
+            u.Edit14->text(), u.Edit31->text(), u.Edit19->text(), u.Edit20->text(), u.Edit33->text()};
+}
+
+void VendasSiteTools::show(const JobSiteFields& f)
+{
+    Ui::TF_Vendas& u = *form_.ui;
+    u.Edit18->setText(f.obra);
+    u.Edit10->setText(f.endereco);
+    u.Edit32->setText(f.complemento);
+    u.Edit11->setText(f.bairro);
+    u.Edit12->setText(f.cidade);
+    u.Edit13->setText(f.uf);
+    u.Edit14->setText(f.telefone);
+    u.Edit31->setText(f.cep);
+    u.Edit19->setText(f.responsavel);
+    u.Edit20->setText(f.email);
+    u.Edit33->setText(f.referencia);
+}
+
+void VendasSiteTools::BitBtn25Click()
+{
+    bool ok = false;
+    const int client = form_.ui->Edit5->text().trimmed().toInt(&ok);
+    if (!ok)
+        return;
+    const QVariantMap c = JobSites(form_.database()).client(client);
+    if (c.isEmpty())
+        return;
+    show(JobSiteFields::fromClient(c));
+}
+
+namespace {
+
+QVariantMap currentSiteRow(const kit::db::DataSet& ds)
+{
+    QVariantMap row;
+    for (const char* c : {"CODIGO", "OBRA", "ENDERECO", "COMPLEMENTO", "BAIRRO", "CIDADE", "UF", "TELEFONE", "CEP",
+                          "RESPONSAVEL", "EMAIL", "REFERENCIA"})
+        row.insert(QString::fromLatin1(c), ds.field(QString::fromLatin1(c)).value());
+    return row;
+}
+
+}  // namespace
+
+void VendasSiteTools::DBGrid8CellClick()
+{
+    const kit::db::DataSet& ds = form_.Qy_Obra;
+    if (!ds.isActive() || ds.isEmpty())
+        return;
+    const QVariantMap row = currentSiteRow(ds);
+    show(JobSiteFields::fromRow(row));
+    form_.ui->Edit38->setText(row.value(QStringLiteral("CODIGO")).toString());
+    Edit37->setText(row.value(QStringLiteral("CODIGO")).toString());
+}
+
+void VendasSiteTools::BitBtn39Click()
+{
+    const kit::db::DataSet& ds = form_.Qy_Obra;
+    if (!ds.isActive() || ds.isEmpty()) {
+        prompts().information(kSemObraCadastrada);
+        return;
+    }
+    const QVariantMap row = currentSiteRow(ds);
+    show(JobSiteFields::fromRow(row));
+    Edit37->setText(row.value(QStringLiteral("CODIGO")).toString());
+}
+
+void VendasSiteTools::BitBtn40Click()
+{
+    show(JobSiteFields{});
+    Edit37->clear();
+}
+
+void VendasSiteTools::reloadSites()
+{
+    kit::db::DataSet& ds = form_.Qy_Obra;
+    ds.close();
+    ds.setSql(QStringLiteral("select * from END_OBRA where CODCLI = :cliente order by OBRA"));
+    ds.bind(QStringLiteral("cliente"), form_.ui->Edit5->text().trimmed().toInt());
+    ds.open();
+}
+
+void VendasSiteTools::showSite(int code, bool intoEdit38)
+{
+    reloadSites();
+    kit::db::DataSet& ds = form_.Qy_Obra;
+    if (ds.isEmpty())
+        return;
+    if (!ds.locate(QStringLiteral("CODIGO"), code))
+        ds.first();
+    const QVariantMap row = currentSiteRow(ds);
+    show(JobSiteFields::fromRow(row));
+    if (intoEdit38)
+        form_.ui->Edit38->setText(row.value(QStringLiteral("CODIGO")).toString());
+    Edit37->setText(row.value(QStringLiteral("CODIGO")).toString());
+}
+
+void VendasSiteTools::BitBtn38Click()
+{
+    bool ok = false;
+    const int client = form_.ui->Edit5->text().trimmed().toInt(&ok);
+    if (!ok) {
+        prompts().information(QStringLiteral("É Obrigatório Pesquisar um Cliente que Faça Parte do Cadastro..."));
+        return;
+    }
+    // Answered No, the typed fields stay as they are.
+    if (!prompts().confirm(kConfirmaInclusaoObra))
+        return;
+    const int code = JobSites(form_.database()).add(client, typed());
+    showSite(code, true);
+}
+
+void VendasSiteTools::BitBtn41Click()
+{
+    const kit::db::DataSet& ds = form_.Qy_Obra;
+    if (!ds.isActive() || ds.isEmpty()) {
+        prompts().information(kSemObraCadastrada);
+        return;
+    }
+    if (!prompts().confirm(kConfirmaAlteracaoObra))
+        return;
+    const int code = ds.field(QStringLiteral("CODIGO")).asInt();
+    JobSites(form_.database()).alter(code, form_.ui->Edit5->text().trimmed().toInt(), typed());
+    showSite(code, true);
+}
+
+void VendasSiteTools::BitBtn17Click()
+{
+    Ui::TF_Vendas& u = *form_.ui;
+    if (u.RadioButton2->isChecked()) {
+        if (!typed().completeForOrder()) {
+            prompts().information(kEnderecoIncompleto);
+            u.Edit18->setFocus();
+            return;
+        }
+        u.Panel12->hide();
+        u.Edit2->setEnabled(false);
+    } else {
+        u.Panel12->hide();
+    }
+    if (u.DBLookupComboBox1->isEnabled())
+        u.DBLookupComboBox1->setFocus();
+}
+
+void VendasSiteTools::GerarEndereodeCobrana1Click()
+{
+    Ui::TF_Vendas& u = *form_.ui;
+    panels::showAt(u.Panel16, 10);
+    const kit::db::DataSet& h = form_.QY_MOVIMENTO;
+    const bool header = h.isActive() && !h.isEmpty();
+    if (!header || h.field(QStringLiteral("COD_COLO")).isNull()) {
+        for (QLabel* l : {u.Label78, u.Label82, u.Label79, u.Label80, u.Label81, u.Label84})
+            l->clear();
+        return;
+    }
+    const QVariantMap c = JobSites(form_.database()).client(h.field(QStringLiteral("COD_COLO")).asInt());
+    if (c.isEmpty())
+        return;
+    const BillingLabels b = BillingLabels::fromClient(c);
+    u.Label78->setText(b.code);
+    u.Label82->setText(b.name);
+    u.Label79->setText(b.address);
+    u.Label80->setText(b.cep);
+    u.Label81->setText(b.phone);
+    u.Label84->setText(b.cpf);
+}
+
+void VendasSiteTools::SpeedButton7Click()
+{
+    shell::openForm(QStringLiteral("TF_Pescliven1"), &form_);
+}
+
+void VendasSiteTools::BitBtn27Click()
+{
+    Ui::TF_Vendas& u = *form_.ui;
+    if (!prompts().confirm(kConfirmaEnderecoCobranca))
+        return;
+    bool ok = false;
+    const int client = u.Label78->text().trimmed().toInt(&ok);
+    if (!ok) {
+        prompts().information(kSemClienteCobranca);
+        return;
+    }
+    const kit::db::DataSet& h = form_.QY_MOVIMENTO;
+    if (!h.isActive() || h.isEmpty()) {
+        prompts().information(QStringLiteral("Não há orçamento ou pedido gravado carregado"));
+        return;
+    }
+    const int document = h.field(QStringLiteral("CODIGO")).asInt();
+    // Written at once: the billing client does not wait for the save.
+    JobSites(form_.database()).storeBillingClient(document, client);
+    form_.openHeader(document);
+}
+
+void installSiteTools(TF_Vendas& form)
+{
+    new VendasSiteTools(form);
+}
+
+VendasSiteTools* siteToolsOf(const TF_Vendas& form)
+{
+    return form.findChild<VendasSiteTools*>(QStringLiteral("VendasSiteTools"), Qt::FindDirectChildrenOnly);
+}
+
+}  // namespace sales

@@ -1,0 +1,58 @@
+// The job site ("Endereço da Obra", Panel12) and the billing client ("Dados
+// p/ Cobrança", Panel16) of the document on the sales form: the panels'
+// commands over the client's registered job sites and the client search.
+// The form calls installSiteTools(*this) once.
+#pragma once
+
+#include <QObject>
+
+class QLineEdit;
+class QPushButton;
+
+namespace sales {
+
+class TF_Vendas;
+struct JobSiteFields;
+
+class VendasSiteTools : public QObject {
+    Q_OBJECT
+public:
+    explicit VendasSiteTools(TF_Vendas& form);
+
+    QLineEdit* Edit37 = nullptr;
+    QPushButton* BitBtn38 = nullptr;  // "Novo"
+    QPushButton* BitBtn40 = nullptr;  // "Cancelar"
+    QPushButton* BitBtn41 = nullptr;  // "Alterar"
+    QPushButton* BitBtn17 = nullptr;  // "Fechar"
+    QPushButton* BitBtn27 = nullptr;  // "Con&firma" of the billing panel
+    QPushButton* BitBtn26 = nullptr;  // "&Fechar" of the billing panel
+
+    void BitBtn25Click();  // "? End.Cliente:"
+    void DBGrid8CellClick();
+    void BitBtn39Click();  // "Con&firma"
+    void BitBtn40Click();  // "Cancelar"
+    void BitBtn38Click();  // "Novo"
+    void BitBtn41Click();  // "Alterar"
+    void BitBtn17Click();  // "Fechar"
+    void GerarEndereodeCobrana1Click();
+    void SpeedButton7Click();
+    void BitBtn27Click();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    JobSiteFields typed() const;
+    void show(const JobSiteFields& f);
+    void reloadSites();
+    // Puts the typed fields on the job site of `code` in the list (the
+    // first when it is not there).
+    void showSite(int code, bool intoEdit38);
+
+    TF_Vendas& form_;
+};
+
+void installSiteTools(TF_Vendas& form);
+VendasSiteTools* siteToolsOf(const TF_Vendas& form);
+
+}  // namespace sales
