@@ -91,6 +91,8 @@ public:
     void Impressora1Click();
     void Excel1Click();
     void BitBtn16Click();  // "Exportar p/Excel"
+    void openSpreadsheet(const QString& column);
+    void DBGrid1TitleClick(int column);
     void RelaodeEntrega1Click();
     void RelaodePedidoRetornadoParaOramento1Click();
     void Acompanhamento1Click();

@@ -178,6 +178,41 @@ TEST_F(ConspedTest, TheCancelPanelRefusesAPaidOrderWithTheFinanceOption)
     EXPECT_FALSE(w.ui->Panel5->isVisible());
 }
 
+TEST_F(ConspedTest, TitlesOfTheSpreadsheetSortItsRowsWithoutOrdenarRelacao)
+{
+    storeHeader(90, "1", {{"NOMCLI", "CARLA"}, {"VALOR", 30}});
+    storeHeader(91, "1", {{"NOMCLI", "ANA"}, {"VALOR", 10}});
+    storeHeader(92, "1", {{"NOMCLI", "BRUNO"}, {"VALOR", 20}});
+    TF_Consped w(nullptr, ctx);
+    w.show();
+    ASSERT_FALSE(w.ui->CheckBox10->isChecked());
+    w.item(QStringLiteral("Excel1"))->trigger();
+    ASSERT_TRUE(w.ui->Panel7->isVisible());
+    ASSERT_EQ(w.Qy_Movarq.recordCount(), 3);
+
+    const auto column = [&w](const char* field) {
+        QStringList values;
+        for (w.Qy_Movarq.first(); !w.Qy_Movarq.eof(); w.Qy_Movarq.next())
+            values << w.Qy_Movarq.field(QLatin1String(field)).asString();
+        return values;
+    };
+    const auto clickTitle = [&w](const char* field) {
+        auto* m = static_cast<kit::db::DataSetModel*>(w.ui->DBGrid1->model());
+        for (int i = 0; i < m->columns().size(); ++i)
+            if (m->columns().at(i).field == QLatin1String(field))
+                Q_EMIT w.ui->DBGrid1->horizontalHeader()->sectionClicked(i);
+    };
+    // Clicked twice, one order clause, on the client's name.
+    clickTitle("CLIENTE");
+    clickTitle("CLIENTE");
+    EXPECT_EQ(column("CLIENTE"), (QStringList{"ANA", "BRUNO", "CARLA"}));
+    EXPECT_EQ(w.Qy_Movarq.sql().count(QStringLiteral("order by"), Qt::CaseInsensitive), 1);
+    clickTitle("VALOR");
+    EXPECT_EQ(column("PEDIDO"), (QStringList{"91", "92", "90"}));
+    // The user's rows only, whatever the order.
+    EXPECT_EQ(w.Qy_Movarq.param(QStringLiteral("u")).toInt(), 7);
+}
+
 }  // namespace
 
 namespace {
