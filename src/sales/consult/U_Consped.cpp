@@ -18,7 +18,9 @@
 #include "kit/ui/Guarded.h"
 #include "kit/ui/Prompts.h"
 
+#include <QAbstractItemView>
 #include <QAction>
+#include <QEvent>
 #include <QHeaderView>
 #include <QMenu>
 #include <QTimer>
@@ -295,6 +297,8 @@ void TF_Consped::connectControls()
     kit::ui::onEvent(ui->EvDBGrid3D1, &kit::ui::DbGrid::rowActivated, this, [this] { accept(); });
     kit::ui::onEvent(ui->EvDBGrid3D1->horizontalHeader(), &QHeaderView::sectionClicked, this,
                      [this](int c) { EvDBGrid3D1TitleClick(c); });
+    kit::ui::onEvent(ui->DBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this,
+                     [this](int c) { DBGrid1TitleClick(c); });
     kit::ui::onClicked(ui->BitBtn1, this, [this] { BitBtn1Click(); });
 
     const std::pair<QRadioButton*, Status> statuses[] = {{ui->RadioButton4, Status::Orcamento},
@@ -371,7 +375,12 @@ void TF_Consped::connectControls()
             select(Handler::PeriodExit);
     });
     kit::ui::onEvent(ui->DBLookupComboBox1, &QComboBox::activated, this, [this] { select(Handler::SellerPick); });
-    kit::ui::onEvent(ui->DBLookupComboBox2, &QComboBox::activated, this, [this] { select(Handler::ArchitectClick); });
+    kit::ui::onEvent(ui->DBLookupComboBox2, &QComboBox::activated, this, [this] {
+        if (!architectByKey_)
+            select(Handler::ArchitectClick);
+    });
+    ui->DBLookupComboBox2->installEventFilter(this);
+    ui->DBLookupComboBox2->view()->viewport()->installEventFilter(this);
     kit::ui::onEvent(ui->DBLookupComboBox3, &QComboBox::activated, this, [this] { select(Handler::TypistPick); });
 
     // the life-cycle buttons and panels
@@ -456,6 +465,17 @@ void TF_Consped::FormShow()
     }
     select(Handler::Show);
     items_.value(QStringLiteral("RelaodeServiosaSeremProduzidos1"))->setEnabled(true);
+}
+
+bool TF_Consped::eventFilter(QObject* watched, QEvent* e)
+{
+    if (shown_ && watched == ui->DBLookupComboBox2 && e->type() == QEvent::KeyPress) {
+        architectByKey_ = true;
+        guarded([this] { select(Handler::ArchitectKeyDown); });
+    } else if (e->type() == QEvent::MouseButtonPress) {
+        architectByKey_ = false;
+    }
+    return QDialog::eventFilter(watched, e);
 }
 
 Status TF_Consped::status() const
@@ -1082,10 +1102,7 @@ void TF_Consped::Excel1Click()
     const int user = ctx_.userCode.toInt();
     // A list emptied by a refused selection exports nothing.
     const int n = docs.refusal.isEmpty() ? fillSpreadsheet(ctx_.database(), user, docs, c.prejuizo) : 0;
-    Qy_Movarq.close();
-    Qy_Movarq.setSql(QStringLiteral("select * from X_MOVARQ where USUARIO = :u order by COD1"));
-    Qy_Movarq.bind(QStringLiteral("u"), user);
-    Qy_Movarq.open();
+    openSpreadsheet(QStringLiteral("COD1"));
     if (n == 0) {
         prompts().information(kSemRegistrosImpressos);
         return;
@@ -1093,6 +1110,28 @@ void TF_Consped::Excel1Click()
     ui->Panel7->move(6, ui->Panel7->y());
     ui->Panel7->show();
     ui->Panel7->raise();
+}
+
+// The user's spreadsheet rows in the order of `column` (one order clause,
+// however often the titles are clicked).
+void TF_Consped::openSpreadsheet(const QString& column)
+{
+    Qy_Movarq.close();
+    Qy_Movarq.setSql(QStringLiteral("select * from X_MOVARQ where USUARIO = :u order by ") +
+                     kit::db::checkedIdentifier(column));
+    Qy_Movarq.bind(QStringLiteral("u"), ctx_.userCode.toInt());
+    Qy_Movarq.open();
+}
+
+// Sorting the spreadsheet needs no "Ordenar Relação": it is always allowed.
+void TF_Consped::DBGrid1TitleClick(int columnIndex)
+{
+    if (!Qy_Movarq.isActive())
+        return;
+    auto* model = static_cast<kit::db::DataSetModel*>(ui->DBGrid1->model());
+    if (columnIndex < 0 || columnIndex >= model->columns().size())
+        return;
+    openSpreadsheet(model->columns().at(columnIndex).field);
 }
 
 void TF_Consped::BitBtn16Click()

@@ -91,6 +91,8 @@ public:
     void Impressora1Click();
     void Excel1Click();
     void BitBtn16Click();  // "Exportar p/Excel"
+    void openSpreadsheet(const QString& column);
+    void DBGrid1TitleClick(int column);
     void RelaodeEntrega1Click();
     void RelaodePedidoRetornadoParaOramento1Click();
     void Acompanhamento1Click();
@@ -101,6 +103,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
+    // A key in the architect list selects by the architect chosen before it.
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     void buildMenu();
@@ -127,6 +131,7 @@ private:
     bool shown_ = false;
     bool closed_ = false;
     bool returning_ = false;
+    bool architectByKey_ = false;
     kit::ui::FormGlobalBinding<TF_Consped> global_{F_Consped, this};
 };
 

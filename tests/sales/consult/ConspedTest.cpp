@@ -4,8 +4,11 @@
 #include "ConsultFixture.h"
 
 #include "ui_U_Consped.h"
+#include "ui_U_SitFinc.h"
 
 #include "sales/consult/ConsultForms.h"
+#include "sales/consult/U_Acompanhamento.h"
+#include "sales/consult/U_SitFinc.h"
 
 #include "kit/db/DataSetModel.h"
 
@@ -176,6 +179,73 @@ TEST_F(ConspedTest, TheCancelPanelRefusesAPaidOrderWithTheFinanceOption)
     w.BitBtn11Click();
     EXPECT_EQ(header(80, "TIPO"), QStringLiteral("2"));
     EXPECT_FALSE(w.ui->Panel5->isVisible());
+}
+
+TEST_F(ConspedTest, TheSalesFormMenuOpensNotesAndSituationOnItsOwnDocument)
+{
+    storeBudgetForLoad(40, 0);
+    storeHeader(41, "2", {{"VALOR", 10}});
+    storeReceivable(40, 1, 100, QDate(2026, 1, 5));
+    storeReceivable(41, 1, 70, QDate(2026, 1, 5));
+    exec("update CONTASR set C_CLIENTE = 1");
+    open();
+    consultChoosing(40);
+
+    forms->expect("TF_Acompanhamento1", [](QDialog& d) {
+        const NoteDocument& doc = static_cast<TF_Acompanhamento&>(d).document();
+        EXPECT_EQ(doc.pedido, 40);
+        EXPECT_EQ(doc.client, QStringLiteral("ANA"));
+        d.reject();
+    });
+    form->item(QStringLiteral("Acompanhamento1"))->trigger();
+    EXPECT_EQ(U_Vendas.AcompanhamentoOrigem, QStringLiteral("1"));
+
+    // "Somente este documento": the instalments of the loaded document only.
+    forms->expect("TF_Sitfin", [](QDialog& d) {
+        auto& w = static_cast<TF_SitFinc&>(d);
+        w.ui->RadioButton2->setChecked(true);
+        w.BitBtn1Click();
+        EXPECT_EQ(w.totals().rows, 1);
+        EXPECT_EQ(w.Qy_Receber.field(QStringLiteral("PEDIDO")).asInt(), 40);
+        d.reject();
+    });
+    form->item(QStringLiteral("SituaoFinanceira1"))->trigger();
+    EXPECT_TRUE(forms->pending().isEmpty());
+}
+
+TEST_F(ConspedTest, TitlesOfTheSpreadsheetSortItsRowsWithoutOrdenarRelacao)
+{
+    storeHeader(90, "1", {{"NOMCLI", "CARLA"}, {"VALOR", 30}});
+    storeHeader(91, "1", {{"NOMCLI", "ANA"}, {"VALOR", 10}});
+    storeHeader(92, "1", {{"NOMCLI", "BRUNO"}, {"VALOR", 20}});
+    TF_Consped w(nullptr, ctx);
+    w.show();
+    ASSERT_FALSE(w.ui->CheckBox10->isChecked());
+    w.item(QStringLiteral("Excel1"))->trigger();
+    ASSERT_TRUE(w.ui->Panel7->isVisible());
+    ASSERT_EQ(w.Qy_Movarq.recordCount(), 3);
+
+    const auto column = [&w](const char* field) {
+        QStringList values;
+        for (w.Qy_Movarq.first(); !w.Qy_Movarq.eof(); w.Qy_Movarq.next())
+            values << w.Qy_Movarq.field(QLatin1String(field)).asString();
+        return values;
+    };
+    const auto clickTitle = [&w](const char* field) {
+        auto* m = static_cast<kit::db::DataSetModel*>(w.ui->DBGrid1->model());
+        for (int i = 0; i < m->columns().size(); ++i)
+            if (m->columns().at(i).field == QLatin1String(field))
+                Q_EMIT w.ui->DBGrid1->horizontalHeader()->sectionClicked(i);
+    };
+    // Clicked twice, one order clause, on the client's name.
+    clickTitle("CLIENTE");
+    clickTitle("CLIENTE");
+    EXPECT_EQ(column("CLIENTE"), (QStringList{"ANA", "BRUNO", "CARLA"}));
+    EXPECT_EQ(w.Qy_Movarq.sql().count(QStringLiteral("order by"), Qt::CaseInsensitive), 1);
+    clickTitle("VALOR");
+    EXPECT_EQ(column("PEDIDO"), (QStringList{"91", "92", "90"}));
+    // The user's rows only, whatever the order.
+    EXPECT_EQ(w.Qy_Movarq.param(QStringLiteral("u")).toInt(), 7);
 }
 
 }  // namespace
