@@ -281,6 +281,17 @@ TEST_F(ItemToolsFormTest, ProductionOrderMarkingOfTheNewerModelsNeverAsks)
     trigger("GerarRomaneiodeEntrega1");
     EXPECT_EQ(U_Vendas.GeraDocModo, QStringLiteral("1"));
     EXPECT_TRUE(f.ui->Panel18->isVisible());
+
+    // "Marcar este ambiente" before a row was clicked: the items without a
+    // room (none here); then the clicked row's room.
+    auto* edit30 = f.ui->Panel18->findChild<QLineEdit*>(QStringLiteral("Edit30"));
+    ASSERT_NE(edit30, nullptr);
+    f.ui->BitBtn30->click();
+    EXPECT_EQ(count("X_MOVITEMP", "where TIPO_ITEM = 'X'"), 0);
+    edit30->setText(QStringLiteral("COZINHA"));
+    f.ui->BitBtn30->click();
+    EXPECT_EQ(scalar("select list(COD1) from X_MOVITEMP where TIPO_ITEM = 'X'").toInt(), raw);
+    EXPECT_NE(f.ui->Panel18->findChild<QWidget*>(QStringLiteral("MaskEdit3")), nullptr);
 }
 
 TEST_F(ItemToolsFormTest, OverdueInstalmentsOnNew)
