@@ -51,8 +51,8 @@ QuickEntryPanel::QuickEntryPanel(TF_Vendas& form)
     label(p, QStringLiteral("Código"), 420, 24);
     Edit46 = edit(p, QStringLiteral("Edit46"), 464, 24, 60);
     label(p, QStringLiteral("Desc."), 528, 24);
-    Edit45 = edit(p, QStringLiteral("Edit45"), 564, 24, 180);
-    CheckBox47 = check(p, QStringLiteral("CheckBox47"), QStringLiteral("Listar Produtos Inativos"), 748, 24, 150);
+    Edit45 = edit(p, QStringLiteral("Edit45"), 564, 24, 150);
+    CheckBox47 = check(p, QStringLiteral("CheckBox47"), QStringLiteral("Listar Produtos Inativos"), 718, 24, 178);
     Edm2 = grid(p, QStringLiteral("Edm2"), 420, 50, 472, 200);
     label(p, QStringLiteral("AMB."), 8, 262);
     Edit47 = edit(p, QStringLiteral("Edit47"), 44, 262, 180, 50);
