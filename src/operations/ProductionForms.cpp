@@ -1,7 +1,32 @@
 #include "operations/OperationsForms.h"
 
+#include "operations/production/U_Comprodu.h"
+#include "operations/production/U_Excluped_rm.h"
+#include "operations/production/U_Marcos.h"
+#include "operations/production/U_Npcp.h"
+#include "operations/production/U_PCP_Inicio.h"
+#include "operations/production/U_PCP_Rela.h"
+#include "operations/production/U_Produca.h"
+#include "operations/production/U_Producao.h"
+#include "operations/production/untRelResumoPCP.h"
+
+#include "shell/FormRegistry.h"
+
 namespace operations {
 
-void registerProductionForms() {}
+void registerProductionForms()
+{
+    using namespace production;
+    shell::registerModal<TF_PCP_Inicio>(QStringLiteral("TF_PCP_Inicio"));
+    shell::registerModal<TF_PCP_Rela>(QStringLiteral("TF_PCP_Rela"));
+    shell::registerNewer<TfrmRelResumoPCP>(QStringLiteral("frmRelResumoPCP"));
+    shell::registerModal<TF_Npcp>(QStringLiteral("TF_Npcp"));
+    shell::registerModal<TF_Comprodu>(QStringLiteral("TF_Comprodu"));
+    shell::registerModal<TF_Excluped_rm>(QStringLiteral("TF_Excluped_rm"));
+    // Also opened by the consultation window's context menu, by this name.
+    shell::registerModal<TF_Producao>(QStringLiteral("TF_Producao"));
+    shell::registerModal<TF_Produca>(QStringLiteral("TF_Produca"));
+    shell::registerModal<TF_Marcos>(QStringLiteral("TF_Marcos"));
+}
 
 }  // namespace operations

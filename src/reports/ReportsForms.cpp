@@ -1,7 +1,66 @@
 #include "reports/ReportsForms.h"
 
+#include "reports/receivables/U_Ctarec.h"
+#include "reports/sales/U_Proven.h"
+#include "reports/sales/U_RelMatv.h"
+#include "reports/sales/U_Relarqui.h"
+#include "reports/sales/U_Relcomi.h"
+#include "reports/sales/U_Relmov.h"
+#include "reports/sales/U_Relven.h"
+#include "reports/sales/U_Relvenda.h"
+#include "reports/sales/U_Totalpc.h"
+#include "reports/sales/U_Vencli.h"
+#include "reports/sales/U_Vendia.h"
+#include "reports/sales/untRelChapasVendidas.h"
+
+#include "reports/common/ReportContext.h"
+
+#include "registers/RegisterContext.h"
+#include "shell/FormRegistry.h"
+#include "shell/Session.h"
+
 namespace reports {
 
-void registerForms() {}
+namespace {
+
+// The seat's day: the session's clock (tests set it), else the machine's.
+QDate seatToday()
+{
+    if (shell::Session* s = shell::currentSession())
+        return s->clock().date();
+    return QDate::currentDate();
+}
+
+// An older report form made over the session's context.
+template <class F>
+void registerReport(const QString& name)
+{
+    shell::registerForm(name, shell::LaunchStyle::Modal,
+                        [](QWidget* owner) { return kit::ui::openModal<F>(currentReportContext(), owner); });
+}
+
+}  // namespace
+
+void registerForms()
+{
+    shell::registerForm(QStringLiteral("TF_Ctarec"), shell::LaunchStyle::Modal, [](QWidget* owner) {
+        const registers::Context ctx = registers::currentContext();
+        return kit::ui::openModal<receivables::TF_Ctarec>(
+            ctx.database(), receivables::CtarecContext{ctx.userCode.toInt(), seatToday()}, owner);
+    });
+    registerReport<sales::TF_Relven>(QStringLiteral("TF_Relven"));
+    registerReport<sales::TF_Vencli>(QStringLiteral("TF_Vencli"));
+    registerReport<sales::TF_Relcomi>(QStringLiteral("TF_Relcomi"));
+    registerReport<sales::TF_Relarqui>(QStringLiteral("TF_Relarqui"));
+    registerReport<sales::TF_Relvenda>(QStringLiteral("TF_Relvenda"));
+    registerReport<sales::TF_Proven>(QStringLiteral("TF_Proven"));
+    registerReport<sales::TF_Vendia>(QStringLiteral("TF_Vendia"));
+    registerReport<sales::TF_RelMatv>(QStringLiteral("TF_RelMatv"));
+    registerReport<sales::TF_Relmov>(QStringLiteral("TF_Relmov"));
+    registerReport<sales::TF_Totalpc>(QStringLiteral("TF_Totalpc"));
+    shell::registerForm(QStringLiteral("frmRelChapasVendidas"), shell::LaunchStyle::Newer, [](QWidget*) {
+        return kit::ui::openNewer<sales::TfrmRelChapasVendidas>(currentReportContext());
+    });
+}
 
 }  // namespace reports

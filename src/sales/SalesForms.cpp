@@ -1,5 +1,6 @@
 #include "sales/SalesForms.h"
 
+#include "sales/consult/ConsultForms.h"
 #include "sales/form/U_Vendas.h"
 #include "sales/pickers/PickerForms.h"
 
@@ -11,6 +12,7 @@ void registerForms()
 {
     shell::registerModal<TF_Vendas>(QStringLiteral("TF_Vendas"));
     pickers::registerPickerForms();
+    consult::registerConsultForms();
 }
 
 }  // namespace sales

@@ -73,6 +73,8 @@ create table MOVIMENTO (
     constraint PK_MOVIMENTO primary key (CODIGO)
 );
 create generator Gen_MOVIMENTO_ID;
+-- A consulta de orçamentos/pedidos mostra primeiro os mais recentes.
+create descending index MOVIMENTO_IDX_DATA on MOVIMENTO (DATA, CODIGO);
 
 -- Itens do orçamento/pedido (N_VENDAS = MOVIMENTO.CODIGO).
 create table MOVIMENTO1 (
@@ -161,6 +163,8 @@ create table MOVIMENTO1 (
     constraint PK_MOVIMENTO1 primary key (I_VENDAS)
 );
 create generator Gen_MOVIMENTO1_ID;
+-- Os itens de um documento.
+create index MOVIMENTO1_IDX_N_VENDAS on MOVIMENTO1 (N_VENDAS);
 
 -- Texto livre por ambiente do documento.
 create table HIST_AMBIENTE (

@@ -1077,7 +1077,7 @@ create table X_MOVPRAZO1 (
     COMISSAO_PRAZO     double precision,
     COMPRIMENTO        double precision,
     LARGURA            double precision,
-    AMBIENTE           varchar(30),
+    AMBIENTE           varchar(50),               -- como o ambiente dos itens da O.S.
     MAODEOBRA          double precision,
     GRUPO              varchar(30),
     TIPO_ITEM          varchar(1),

@@ -70,7 +70,8 @@ PostingKeys post(kit::db::Transaction& tr, const Posting& p)
     // Everything below, the guard's read included, runs in the one
     // read-write transaction the caller commits.
     tr.start();
-    checkCashDay(tr, p.date);
+    if (p.guardCashDay)
+        checkCashDay(tr, p.date);
     const AccountRow acc = readAccount(tr, p.conta);
 
     const bool receipt = p.direction == Direction::Receipt;
@@ -96,8 +97,8 @@ PostingKeys post(kit::db::Transaction& tr, const Posting& p)
         ":BANCO, :CONTA, :TITUL, :RECUR, :DEBIT, :CREDI, :DTLAN, :HIST, :HIST1, :PLCON, :NUMD, :N_CHEQUE");
 
     PostingKeys keys;
-    keys.caixa = int(kit::db::nextValue(tr, QStringLiteral("GEN_CAIXA_ID")));
-    {
+    if (p.writeCashBook) {
+        keys.caixa = int(kit::db::nextValue(tr, QStringLiteral("GEN_CAIXA_ID")));
         QVariantMap v = lead;
         v.insert(QStringLiteral("CODIGO"), keys.caixa);
         v.insert(QStringLiteral("PARC"), p.parc.isEmpty() ? QVariant() : QVariant(p.parc.left(10)));
@@ -111,6 +112,12 @@ PostingKeys post(kit::db::Transaction& tr, const Posting& p)
         keys.journal = int(kit::db::nextValue(tr, QStringLiteral("GEN_LANCRE_ID")));
         QVariantMap v = lead;
         v.insert(QStringLiteral("CODIGO"), keys.journal);
+        if (p.journalHist1)
+            v.insert(QStringLiteral("HIST1"), p.journalHist1->left(50));
+        if (p.journalCredit) {
+            v.insert(QStringLiteral("CREDI"), QVariant(*p.journalCredit));
+            v.insert(QStringLiteral("DEBIT"), QVariant());
+        }
         v.insert(QStringLiteral("CODFOR"), p.credit.codfor);
         v.insert(QStringLiteral("NOMFOR"), p.credit.nomfor.left(60));
         v.insert(QStringLiteral("PEDIDO"), orNull(p.credit.pedido));
@@ -134,7 +141,7 @@ PostingKeys post(kit::db::Transaction& tr, const Posting& p)
             v);
     }
 
-    if (p.moveBalance)
+    if (p.writeCashBook && p.moveBalance)
         moveBalance(tr, p.conta, receipt ? p.amount : -p.amount);
     return keys;
 }

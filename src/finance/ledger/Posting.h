@@ -74,13 +74,26 @@ struct Posting {
     // A client advance and the reversal of a cleared own post-dated cheque
     // write their cash-book row without moving the balance.
     bool moveBalance = true;
+    // The use of a client advance: the money is already in the account, so
+    // only the credit journal records it (no cash-book row, no balance).
+    bool writeCashBook = true;
+    // The guard runs for every posting but the journal of an advance's use,
+    // whose money came in (and was guarded) with the advance.
+    bool guardCashDay = true;
     Journal journal = Journal::None;
     CreditJournal credit;  // when journal is Credit
-    DebitJournal debit;    // when journal is Debit
+    // The credit journal's amount when it differs from the cash book's: a
+    // reversal of a receipt is a cash-book debit kept in the credit journal
+    // as a negative credit (its DEBIT then stays empty).
+    std::optional<kit::text::Money> journalCredit;
+    // The journal's second history line when it differs from the cash book's
+    // (a cheque's receipt names the drawer in one and the client in the other).
+    std::optional<QString> journalHist1;
+    DebitJournal debit;  // when journal is Debit
 };
 
 struct PostingKeys {
-    int caixa = 0;
+    int caixa = 0;    // 0 without a cash-book row
     int journal = 0;  // 0 without a journal row
 };
 

@@ -1,6 +1,21 @@
 #include "printing/serviceorders/ServiceOrderLayouts.h"
 
+#include "printing/serviceorders/RelEtiqueta.h"
+#include "printing/serviceorders/U_Desenho.h"
+#include "printing/serviceorders/U_IEtiqueta_Ferlau.h"
+#include "printing/serviceorders/U_Impedido_bs.h"
+#include "printing/serviceorders/U_Impedido_bs1.h"
+#include "printing/serviceorders/U_Impedido_bs2.h"
+#include "printing/serviceorders/U_Impedido_bs3.h"
+#include "printing/serviceorders/U_Impedido_dkt.h"
+#include "printing/serviceorders/U_Impedido_rm.h"
+#include "printing/serviceorders/U_Impeti.h"
+#include "printing/serviceorders/U_Impeti35.h"
+#include "printing/serviceorders/U_Impetim.h"
+#include "printing/serviceorders/U_Impetiop.h"
 #include "shell/FormRegistry.h"
+
+#include "kit/report/Preview.h"
 
 #include <QHash>
 #include <functional>
@@ -11,9 +26,41 @@ namespace {
 
 using LayoutShow = std::function<void(const ServiceOrderPrintContext&, QWidget*)>;
 
+template <class Layout>
+LayoutShow previewOf()
+{
+    return [](const ServiceOrderPrintContext& ctx, QWidget* owner) {
+        Layout layout(ctx);
+        kit::report::preview(layout, owner);
+    };
+}
+
+LayoutShow labelsWithLogo(bool withLogo)
+{
+    return [withLogo](const ServiceOrderPrintContext& ctx, QWidget* owner) {
+        RelEtiqueta layout(ctx, withLogo);
+        kit::report::preview(layout, owner);
+    };
+}
+
 const QHash<QString, LayoutShow>& serviceOrderLayouts()
 {
-    static const QHash<QString, LayoutShow> table{};
+    static const QHash<QString, LayoutShow> table{
+        {QStringLiteral("TF_Impedido_bs"), previewOf<TF_Impedido_bs>()},
+        {QStringLiteral("TF_impedido_bs1"), previewOf<TF_impedido_bs1>()},
+        {QStringLiteral("TF_Impedido_bs2"), previewOf<TF_Impedido_bs2>()},
+        {QStringLiteral("TF_Impedido_bs3"), previewOf<TF_Impedido_bs3>()},
+        {QStringLiteral("TF_Impedido_dkt"), previewOf<TF_Impedido_dkt>()},
+        {QStringLiteral("TF_Impedido_rm"), previewOf<TF_Impedido_rm>()},
+        {QStringLiteral("TF_Desenho"), previewOf<TF_Desenho>()},
+        {QStringLiteral("TF_impeti"), previewOf<TF_impeti>()},
+        {QStringLiteral("TF_Impetiop"), previewOf<TF_Impetiop>()},
+        {QStringLiteral("TF_Impetim"), previewOf<TF_Impetim>()},
+        {QStringLiteral("TF_Impeti35"), previewOf<TF_Impeti35>()},
+        {QStringLiteral("TF_IEtiqueta_Ferlau"), previewOf<TF_IEtiqueta_Ferlau>()},
+        {QStringLiteral("RelEtiquetaImp"), labelsWithLogo(true)},
+        {QStringLiteral("relEtiquetaSemLogo"), labelsWithLogo(false)},
+    };
     return table;
 }
 

@@ -170,7 +170,18 @@ void romaneioDeEntrega(const ServiceOrderPrintContext& ctx, QWidget* owner)
         kit::ui::prompts().information(QStringLiteral("Ordem de Serviço não liberada para entrega..."));
         return;
     }
-    imprimirRomaneio(ctx, owner);
+    // The service-order editors choose a measurer, not an architect: the
+    // romaneio names the architect the document was sold with.
+    ServiceOrderPrintContext romaneio = ctx;
+    {
+        kit::db::Transaction tr(*ctx.db, kit::db::EndAction::Rollback);
+        romaneio.DBLookupComboBox2 =
+            kit::db::scalar(tr, QStringLiteral("select ARQUITETO from MOVENTREGA where CODIGO = :codigo"),
+                            {{QStringLiteral("codigo"), ctx.CODIGO}})
+                .toString();
+    }
+    romaneio.arquiteto.clear();
+    imprimirRomaneio(romaneio, owner);
 }
 
 void imprimirRomaneio(const ServiceOrderPrintContext& ctx, QWidget* owner)

@@ -8,7 +8,9 @@
 // the client as typed, its check boxes) in a ServiceOrderPrintContext; the
 // prints read the user's X_MOVITEMP rows the editor's load filled and the
 // database rows of the document with queries of their own, so the editor's
-// cursors and edits stay as they were. Every function runs under the
+// cursors and edits stay as they were: the item rows must be committed
+// before a print (the editor's scratch transaction commits after each post).
+// Every function runs under the
 // caller's guard: a message goes through the prompts, a layout is shown in
 // the modal preview.
 //

@@ -34,6 +34,7 @@ public:
     static void installation(TF_Vendas& f);
     static void join(TF_Vendas& f);
     static void numberLeft(TF_Vendas& f);
+    static void consulted(TF_Vendas& f, int codigo);
 
 private:
     static bool loaded(const TF_Vendas& f) { return f.QY_MOVIMENTO.isActive() && !f.QY_MOVIMENTO.isEmpty(); }
@@ -109,6 +110,28 @@ void VendasLoad::consult(TF_Vendas& f)
     completeLoaded(f);
 }
 
+void VendasLoad::consulted(TF_Vendas& f, int codigo)
+{
+    try {
+        if (!DocumentLoader(f.Transtemp, f.user()).load(codigo)) {
+            prompts().information(kNaoPossuiDados);
+            f.openHeader(0);
+            f.documentLoaded();
+            return;
+        }
+        f.openHeader(codigo);
+        f.documentLoaded();
+        showConsultedHeader(f);
+    } catch (...) {
+        // Nothing half loaded stays: the scratch rows were rolled back, the
+        // header goes too.
+        f.openHeader(0);
+        f.documentLoaded();
+        f.scratch.openItems(f.tMovitemp);
+        throw;
+    }
+}
+
 // Without the consultation window the user names the document by its number.
 bool VendasLoad::loadByNumber(TF_Vendas& f)
 {
@@ -147,7 +170,10 @@ void VendasLoad::showConsultedHeader(TF_Vendas& f)
         box->setText(header(f, column).trimmed());
     const kit::db::DataSet& h = f.QY_MOVIMENTO;
     u.RealEdit12->setMoney(h.field(QStringLiteral("MAODEOBRA")).money());
-    u.RealEdit23->setMoney(h.field(QStringLiteral("IPI")).money());
+    // A negative IPI is none; a positive one adds to "Total Geral:".
+    const Money ipi = std::max(h.field(QStringLiteral("IPI")).money(), Money(0));
+    u.RealEdit23->setMoney(ipi);
+    u.RealEdit11->setMoney(u.RealEdit11->money() + ipi);
     u.RealEdit59->setValue(h.field(QStringLiteral("MJM")).asDouble());
     if (f.params().on1(21))
         TF_Vendas::choose(u.DBLookupComboBox4, header(f, "LOCAL_NOM").trimmed());
@@ -422,6 +448,11 @@ void BitBtn59Click(TF_Vendas& form)
 JoinPanel* joinPanelOf(const TF_Vendas& form)
 {
     return form.findChild<JoinPanel*>(QStringLiteral("Panel32"));
+}
+
+void loadConsulted(TF_Vendas& form, int codigo)
+{
+    VendasLoad::consulted(form, codigo);
 }
 
 void installLoad(TF_Vendas& form)

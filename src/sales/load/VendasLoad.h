@@ -53,6 +53,12 @@ void CriarNovoJuntandoEsteaOutro1Click(TF_Vendas& form);
 void Edit56Exit(TF_Vendas& form);     // "N.Orçamento:" left
 void BitBtn59Click(TF_Vendas& form);  // "Juntar"
 
+// The consultation window's load: document `codigo` into the form, all or
+// nothing (items, room texts, header, totals). A failure leaves the form
+// empty and goes on to the caller, who shows it. "C&onsultar" completes the
+// plan and the rest of the header once the window has closed.
+void loadConsulted(TF_Vendas& form, int codigo);
+
 // The join panel installed on a form (null before installLoad).
 JoinPanel* joinPanelOf(const TF_Vendas& form);
 

@@ -5,6 +5,7 @@
 #include "sales/save/SalesSave.h"
 
 #include "sales/save/SavePrepared.h"
+#include "sales/save/StockMovement.h"
 
 #include "shell/HistoryRow.h"
 
@@ -290,24 +291,12 @@ void SalesSave::writeStock(kit::db::Transaction& tr, const SaveDocument& doc, co
     if (!doc.order || params_.on1(11))
         return;
     const bool withLoss = params_.on(49);
-    // What each product loses, summed, then lowered on the server in one
-    // statement per product: two seats selling the same stone lose nothing.
-    std::map<int, double> lowered;
+    StockLines lines;
     for (const Item& i : p.items) {
-        const SaveProduct* prod = p.productOf(i);
-        if (!prod)
-            continue;
-        const int code = i.productCode.toInt();
-        if (prod->kind == QLatin1String("1"))
-            lowered[code] += withLoss ? i.it.area + i.it.area * prod->loss / 100.0 : i.it.area;
-        else if (prod->kind == QLatin1String("2"))
-            lowered[code] += i.it.qty;
+        if (const SaveProduct* prod = p.productOf(i))
+            lines.add(i.productCode.toInt(), prod->kind, prod->loss, i.it.area, i.it.qty, withLoss);
     }
-    Query lower(tr, QStringLiteral("update PRODUTOS set SALDO_M2 = coalesce(SALDO_M2, 0) - :q where CODIGO = :c"));
-    for (const auto& [code, q] : lowered) {
-        lower.bind(QStringLiteral("q"), kit::text::roundHalfUp(q, 4)).bind(QStringLiteral("c"), code);
-        lower.exec();
-    }
+    moveStock(tr, lines, StockDirection::Lower);
 }
 
 void SalesSave::writeHistory(kit::db::Transaction& tr, const SaveDocument& doc, const Prepared& p)

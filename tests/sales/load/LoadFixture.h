@@ -57,6 +57,8 @@ protected:
     void SetUp() override
     {
         SalesFormTest::SetUp();
+        // These tests type the number; the consultation window has tests of its own.
+        shell::unregisterForm(QStringLiteral("TF_Consped"));
         tr_ = std::make_unique<kit::db::Transaction>(db());
         insert("TABDESH", {{"CODIGO", 1}, {"DESCRI", "BOLETO"}});
         insert("TABDESH", {{"CODIGO", 2}, {"DESCRI", "CHEQUE"}, {"PLCON", "X"}});

@@ -1,0 +1,86 @@
+#include "finance/advances/AdvanceEntry.h"
+
+#include "finance/ledger/Posting.h"
+#include "kit/db/Error.h"
+#include "kit/db/Query.h"
+#include "kit/db/Transaction.h"
+#include "kit/text/Format.h"
+#include "kit/ui/CommitOrTell.h"
+#include "kit/ui/Prompts.h"
+#include "shell/audit/ArqLog.h"
+
+namespace finance::advances {
+
+using kit::ui::prompts;
+
+EntryResult recordAdvance(const registers::Context& ctx, const Advance& a)
+{
+    kit::db::Transaction tr(ctx.database());
+    try {
+        tr.start();
+        ledger::checkCashDay(tr, a.date);
+    } catch (const ledger::Refused& r) {
+        tr.rollback();
+        prompts().information(r.text());
+        return EntryResult::Refused;
+    }
+    if (a.conta.isEmpty()) {
+        tr.rollback();
+        prompts().information(kInformarConta);
+        return EntryResult::Refused;
+    }
+    if (a.client == 0) {
+        tr.rollback();
+        prompts().information(kClienteNaoInformado);
+        return EntryResult::RefusedEndingEntry;
+    }
+    if (a.value.isZero()) {
+        tr.rollback();
+        prompts().information(kValorInvalido);
+        return EntryResult::RefusedEndingEntry;
+    }
+    try {
+        kit::db::execute(
+            tr,
+            QStringLiteral("insert into CONTASA (CODIGO, C_VENDA, C_CLIENTE, CLIENTE, DTLAN, DTVEN, VALOR_PA, "
+                           "CONTABIL, VALOR_PG, HIST_PGTO, SEQU, TIPO) values (gen_id(GEN_CONTASA_ID, 1), :venda, "
+                           ":cli, :nome, :dtlan, :dtven, :valor, :hist, 0, '0', 0, '0')"),
+            {{QStringLiteral("venda"), a.order},
+             {QStringLiteral("cli"), a.client},
+             {QStringLiteral("nome"), a.clientName.left(60)},
+             {QStringLiteral("dtlan"), a.date},
+             {QStringLiteral("dtven"), a.due.isValid() ? a.due : a.date},
+             {QStringLiteral("valor"), a.value},
+             {QStringLiteral("hist"), a.history.isEmpty() ? QVariant() : QVariant(a.history.left(35))}});
+        ledger::Posting p;
+        p.conta = a.conta;
+        p.date = a.date;
+        p.amount = a.value;
+        p.plcon = ledger::kPlconReceipts;
+        p.hist = QStringLiteral("Adiantamento: - ") + a.clientName;
+        p.hist1 = a.history;
+        p.copyHolder = true;
+        p.moveBalance = false;
+        ledger::post(tr, p);
+    } catch (const ledger::Refused& r) {
+        tr.rollback();
+        prompts().information(r.text());
+        return EntryResult::Refused;
+    } catch (const kit::db::DbError&) {
+        tr.rollback();
+        prompts().information(kit::ui::kSaveFailed);
+        return EntryResult::Failed;
+    }
+    if (!kit::ui::commitOrTell(tr))
+        return EntryResult::Failed;
+    shell::appendAuditEntry(
+        ctx.database(), {ctx.userCode, ctx.userName}, QStringLiteral("-FINANCEIRO - ADIANTAMENTOS"),
+        QStringLiteral(" - LANÇAMENTO DE ADIANTAMENTOS =  - DATA = %1 - CLIENTE = %2-%3 - VENCIMENTO %4 - "
+                       "VALOR R$ %5.")
+            .arg(kit::text::formatDate(a.date))
+            .arg(a.client)
+            .arg(a.clientName, kit::text::formatDate(a.due.isValid() ? a.due : a.date), kit::text::money(a.value)));
+    return EntryResult::Saved;
+}
+
+}  // namespace finance::advances

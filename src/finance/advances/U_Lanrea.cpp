@@ -1,0 +1,183 @@
+#include "finance/advances/U_Lanrea.h"
+
+#include "finance/advances/AdvanceEntry.h"
+#include "kit/db/DataSet.h"
+#include "kit/db/DataSetModel.h"
+#include "kit/db/Query.h"
+#include "kit/db/Transaction.h"
+#include "kit/ui/Actions.h"
+#include "kit/ui/EnterNavigation.h"
+#include "kit/ui/Prompts.h"
+#include "registers/SearchDialog.h"
+#include "ui_U_Lanrea.h"
+
+namespace finance::advances {
+
+using kit::ui::prompts;
+
+TF_Lanrea::TF_Lanrea(QWidget* parent, const registers::Context& ctx)
+    : QDialog(parent), ui(std::make_unique<Ui::TF_Lanrea>()), ctx_(ctx)
+{
+    ui->setupUi(this);
+    tr_ = std::make_unique<kit::db::Transaction>(ctx_.database());
+    Qy_Contasa_ = std::make_unique<kit::db::DataSet>(*tr_);
+    auto* model = new kit::db::DataSetModel(Qy_Contasa_.get(), this);
+    const QString amount = QStringLiteral("##########,0.00");
+    const QString date = QStringLiteral("dd/MM/yyyy");
+    model->setColumns({{QStringLiteral("CODIGO"), QStringLiteral("CÓDIGO"), 60},
+                       {QStringLiteral("C_CLIENTE"), QStringLiteral("CLIENTE"), 60},
+                       {QStringLiteral("CLIENTE"), QStringLiteral("CLIENTE"), 200},
+                       {QStringLiteral("DTLAN"), QStringLiteral("DATA"), 80, date},
+                       {QStringLiteral("VALOR_PA"), QStringLiteral("VALOR AD"), 90, amount},
+                       {QStringLiteral("VALOR_PG"), QStringLiteral("VALOR BX"), 90, amount},
+                       {QStringLiteral("DTPGTO"), QStringLiteral("DT PGTO"), 80, date},
+                       {QStringLiteral("HIST_PGTO"), QStringLiteral("PG"), 30},
+                       {QStringLiteral("CONTABIL"), QStringLiteral("HISTORICO"), 200}});
+    ui->DBGrid1->setDataSetModel(model);
+
+    ui->DBLookupComboBox1->addItem(QString(), QString());
+    kit::db::Query q(*tr_, QStringLiteral("Select CONTA, DESCRI from CONTAS order By CONTA"));
+    for (q.open(); !q.eof(); q.next())
+        ui->DBLookupComboBox1->addItem(q.field(QStringLiteral("CONTA")).asString() + QStringLiteral(" - ") +
+                                           q.field(QStringLiteral("DESCRI")).asString(),
+                                       q.field(QStringLiteral("CONTA")).asString());
+    q.close();
+    ui->MaskEdit1->setDate(QDate::currentDate());
+    ui->MaskEdit2->setDate(QDate::currentDate());
+    if (ctx_.granted(134) && !ctx_.master)
+        ui->MaskEdit1->setEnabled(false);
+    kit::ui::installEnterNavigation(this);
+
+    kit::ui::onEvent(ui->Edit1, &QLineEdit::editingFinished, this, [this] { Edit1Exit(); });
+    kit::ui::onClicked(ui->SpeedButton1, this, [this] { SpeedButton1Click(); });
+    kit::ui::onClicked(ui->BitBtn1, this, [this] { BitBtn1Click(); });
+    kit::ui::onClicked(ui->BitBtn2, this, [this] { BitBtn2Click(); });
+    kit::ui::onClicked(ui->BitBtn3, this, [this] { BitBtn3Click(); });
+    kit::ui::onClicked(ui->BitBtn4, this, [this] { close(); });
+    kit::ui::onEvent(Qy_Contasa_.get(), &kit::db::DataSet::scrolled, this, [this] { showRow(); });
+    listAll();
+}
+
+TF_Lanrea::~TF_Lanrea() = default;
+
+void TF_Lanrea::listAll()
+{
+    Qy_Contasa_->close();
+    Qy_Contasa_->setSql(QStringLiteral("Select * from CONTASA Order By CODIGO"));
+    Qy_Contasa_->open();
+}
+
+void TF_Lanrea::showRow()
+{
+    if (including_ || !Qy_Contasa_->isActive() || Qy_Contasa_->isEmpty())
+        return;
+    ui->Edit1->setText(Qy_Contasa_->field(QStringLiteral("C_CLIENTE")).asString());
+    ui->MaskEdit1->setDate(Qy_Contasa_->field(QStringLiteral("DTLAN")).asDate());
+    ui->MaskEdit2->setDate(Qy_Contasa_->field(QStringLiteral("DTVEN")).asDate());
+    ui->Edit2->setText(Qy_Contasa_->field(QStringLiteral("C_VENDA")).asString());
+    ui->RealEdit1->setMoney(Qy_Contasa_->field(QStringLiteral("VALOR_PA")).money());
+}
+
+void TF_Lanrea::Edit1Exit()
+{
+    const QString typed = ui->Edit1->text().trimmed();
+    if (typed.isEmpty()) {
+        listAll();
+        return;
+    }
+    bool ok = false;
+    const int code = typed.toInt(&ok);
+    kit::db::Query q(*tr_, QStringLiteral("select CLI_NUMERO, CLI_NOME from CLIENTES where CLI_NUMERO = :c"));
+    q.bind(QStringLiteral("c"), ok ? code : -1);
+    q.open();
+    if (!ok || q.eof()) {
+        prompts().information(kClienteNaoEncontrado);
+        return;
+    }
+    ui->Edit1->setText(q.field(QStringLiteral("CLI_NUMERO")).asString());
+    ui->Label5->setText(q.field(QStringLiteral("CLI_NOME")).asString());
+    q.close();
+    Qy_Contasa_->close();
+    Qy_Contasa_->setSql(QStringLiteral("Select * from CONTASA Where C_CLIENTE = :c Order By CODIGO"));
+    Qy_Contasa_->bind(QStringLiteral("c"), code);
+    Qy_Contasa_->open();
+    if (!Qy_Contasa_->isEmpty())
+        Qy_Contasa_->last();
+    ui->BitBtn1->setEnabled(true);
+}
+
+void TF_Lanrea::SpeedButton1Click()
+{
+    registers::SearchSpec spec =
+        registers::simpleSearch(QStringLiteral("TF_Pesqclira1"), QStringLiteral("Pesquisa de Clientes"),
+                                QStringLiteral("CLIENTES"), QStringLiteral("Cli_Nome"), QStringLiteral("CLI_NOME"),
+                                QStringLiteral("Select * from clientes Order By CLI_NOME"),
+                                {{QStringLiteral("CLI_NUMERO"), QStringLiteral("CODIGO"), 70},
+                                 {QStringLiteral("CLI_NOME"), QStringLiteral("NOME"), 300}});
+    spec.keyField = QStringLiteral("CLI_NUMERO");
+    const auto dlg = registers::runSearch(spec, ctx_, this);
+    if (!dlg->hasChoice())
+        return;
+    const QVariantMap row = dlg->chosenRow();
+    ui->Edit1->setText(row.value(QStringLiteral("CLI_NUMERO")).toString());
+    ui->Label5->setText(row.value(QStringLiteral("CLI_NOME")).toString());
+    ui->Edit1->setFocus();
+}
+
+void TF_Lanrea::setIncluding(bool on)
+{
+    including_ = on;
+    for (QWidget* w : std::initializer_list<QWidget*>{ui->Edit2, ui->RealEdit1, ui->Edit3, ui->SpeedButton1,
+                                                      ui->BitBtn2, ui->BitBtn3})
+        w->setEnabled(on);
+    ui->BitBtn1->setEnabled(!on && !ui->Edit1->text().trimmed().isEmpty());
+}
+
+void TF_Lanrea::BitBtn1Click()
+{
+    setIncluding(true);
+    ui->MaskEdit1->setDate(QDate::currentDate());
+    ui->MaskEdit2->setDate(QDate::currentDate());
+    ui->Edit2->clear();
+    ui->Edit3->clear();
+    ui->RealEdit1->setMoney(Money());
+    if (ui->MaskEdit1->isEnabled())
+        ui->MaskEdit1->setFocus();
+}
+
+void TF_Lanrea::BitBtn2Click()
+{
+    setIncluding(false);
+}
+
+void TF_Lanrea::BitBtn3Click()
+{
+    if (!ui->MaskEdit1->isAcceptable() || ui->MaskEdit1->isEmpty()) {
+        prompts().information(ui->MaskEdit1->isEmpty() ? QStringLiteral("Data inválida!") : ui->MaskEdit1->refusal());
+        return;
+    }
+    Advance a;
+    bool ok = false;
+    a.client = ui->Edit1->text().trimmed().toInt(&ok);
+    if (!ok)
+        a.client = 0;
+    a.clientName = ui->Label5->text();
+    a.date = ui->MaskEdit1->date();
+    a.due = ui->MaskEdit2->date();
+    a.conta = ui->DBLookupComboBox1->currentData().toString();
+    const QString order = ui->Edit2->text().trimmed();
+    a.order = order.toInt(&ok);
+    if (!order.isEmpty() && !ok) {
+        prompts().information(QStringLiteral("Número de pedido inválido!"));
+        return;
+    }
+    a.value = ui->RealEdit1->money();
+    a.history = ui->Edit3->text();
+    const EntryResult r = recordAdvance(ctx_, a);
+    if (r == EntryResult::Saved || r == EntryResult::RefusedEndingEntry)
+        setIncluding(false);
+    if (r == EntryResult::Saved)
+        Edit1Exit();
+}
+
+}  // namespace finance::advances

@@ -1,0 +1,52 @@
+// "Lançamento de Adiantamentos": a client's advance received into an account.
+// Advances are neither changed nor deleted here.
+#pragma once
+
+#include "kit/ui/FormGlobal.h"
+#include "registers/RegisterContext.h"
+
+#include <QDialog>
+#include <memory>
+
+namespace Ui {
+class TF_Lanrea;
+}
+
+namespace kit::db {
+class DataSet;
+class Transaction;
+}  // namespace kit::db
+
+namespace finance::advances {
+
+class TF_Lanrea;
+inline kit::ui::FormGlobal<TF_Lanrea> F_Lanrea;
+
+class TF_Lanrea : public QDialog {
+    Q_OBJECT
+public:
+    explicit TF_Lanrea(QWidget* parent = nullptr, const registers::Context& ctx = registers::currentContext());
+    ~TF_Lanrea() override;
+
+    std::unique_ptr<Ui::TF_Lanrea> ui;
+    kit::db::DataSet& Qy_Contasa() { return *Qy_Contasa_; }
+
+    void Edit1Exit();
+    void SpeedButton1Click();
+    void BitBtn1Click();  // &Incluir
+    void BitBtn2Click();  // &Cancelar
+    void BitBtn3Click();  // &Gravar
+
+private:
+    void listAll();
+    void setIncluding(bool on);
+    void showRow();
+
+    registers::Context ctx_;
+    std::unique_ptr<kit::db::Transaction> tr_;
+    std::unique_ptr<kit::db::DataSet> Qy_Contasa_;
+    bool including_ = false;
+    kit::ui::FormGlobalBinding<TF_Lanrea> global_{F_Lanrea, this};
+};
+
+}  // namespace finance::advances

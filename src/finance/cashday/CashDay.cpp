@@ -1,0 +1,93 @@
+#include "finance/cashday/CashDay.h"
+
+#include "kit/db/Error.h"
+#include "kit/db/Query.h"
+#include "kit/db/Transaction.h"
+#include "kit/text/Format.h"
+#include "kit/ui/CommitOrTell.h"
+#include "kit/ui/Prompts.h"
+
+namespace finance::cashday {
+
+using kit::db::Transaction;
+using kit::ui::prompts;
+
+QString openDayMessage(const QDate& open)
+{
+    return QStringLiteral("Possui caixa aberto do dia  %1  É necessário fechar este caixa")
+        .arg(kit::text::formatDate(open));
+}
+
+Money balanceOf(Transaction& tr, const QDate& day)
+{
+    const QVariant v = kit::db::scalar(
+        tr, QStringLiteral("select coalesce(sum(CREDI), 0) - coalesce(sum(DEBIT), 0) from CAIXA where DTLAN <= :d"),
+        {{QStringLiteral("d"), day}});
+    return Money::fromVariant(v);
+}
+
+bool CashDay::open(const QDate& day, Money* shownBalance)
+{
+    Transaction tr(ctx_.database());
+    const QVariantMap d{{QStringLiteral("d"), day}};
+    if (kit::db::scalar(tr, QStringLiteral("select count(*) from CA_CAIXA where DTABE = :d"), d).toInt() > 0) {
+        prompts().information(kPossuiCaixa);
+        return false;
+    }
+    const QVariant open = kit::db::scalar(tr, QStringLiteral("select first 1 DTABE from CA_CAIXA where DTFEC is null"));
+    if (open.isValid() && !open.isNull()) {
+        prompts().information(openDayMessage(open.toDate()));
+        return false;
+    }
+    const Money balance = balanceOf(tr, day);
+    if (shownBalance)
+        *shownBalance = balance;
+    if (!prompts().confirm(kConfirmaAbertura))
+        return false;
+    try {
+        kit::db::execute(tr,
+                         QStringLiteral("insert into CA_CAIXA (CODIGO, DATA, DTABE, SALDOA, CODUSU) values "
+                                        "(gen_id(GEN_CA_CAIXA_ID, 1), :hoje, :d, :s, :u)"),
+                         {{QStringLiteral("hoje"), QDate::currentDate()},
+                          {QStringLiteral("d"), day},
+                          {QStringLiteral("s"), balance},
+                          {QStringLiteral("u"), ctx_.userCode.toInt()}});
+    } catch (const kit::db::DbError& e) {
+        // Another seat opened the same day a moment ago.
+        tr.rollback();
+        if (!e.isKeyViolation())
+            throw;
+        prompts().information(kPossuiCaixa);
+        return false;
+    }
+    return kit::ui::commitOrTell(tr);
+}
+
+bool CashDay::close(const QDate& day, Money* shownBalance)
+{
+    Transaction tr(ctx_.database());
+    const QVariant key =
+        kit::db::scalar(tr, QStringLiteral("select first 1 CODIGO from CA_CAIXA where DTABE = :d and DTFEC is null"),
+                        {{QStringLiteral("d"), day}});
+    if (!key.isValid() || key.isNull()) {
+        prompts().information(kSemFechamento);
+        return false;
+    }
+    const Money balance = balanceOf(tr, day);
+    if (shownBalance)
+        *shownBalance = balance;
+    if (!prompts().confirm(kConfirmaFechamento))
+        return false;
+    // Another seat may have closed it meanwhile: only an open day is closed.
+    const int n = kit::db::execute(
+        tr, QStringLiteral("update CA_CAIXA set DTFEC = :d, SALDOB = :s where CODIGO = :c and DTFEC is null"),
+        {{QStringLiteral("d"), day}, {QStringLiteral("s"), balance}, {QStringLiteral("c"), key}});
+    if (n == 0) {
+        tr.rollback();
+        prompts().information(kSemFechamento);
+        return false;
+    }
+    return kit::ui::commitOrTell(tr);
+}
+
+}  // namespace finance::cashday

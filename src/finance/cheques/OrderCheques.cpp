@@ -1,0 +1,94 @@
+#include "finance/cheques/OrderCheques.h"
+
+#include "finance/ledger/Posting.h"
+#include "kit/db/Query.h"
+#include "kit/db/Transaction.h"
+
+namespace finance::cheques {
+
+QStringList bankList()
+{
+    return {QStringLiteral("001 - Banco do Brasil S.A."),
+            QStringLiteral("003 - Banco da Amazônia S.A."),
+            QStringLiteral("004 - Banco do Nordeste do Brasil S.A."),
+            QStringLiteral("033 - Santander S.A."),
+            QStringLiteral("070 - BRB - Banco de Brasília S.A"),
+            QStringLiteral("104 - Caixa Econômica Federal"),
+            QStringLiteral("136 - Banco Unicred"),
+            QStringLiteral("151 - Nossa Caixa S.A."),
+            QStringLiteral("215 - Sudameris S.A."),
+            QStringLiteral("237 - Bradesco S.A."),
+            QStringLiteral("318 - BMG S.A."),
+            QStringLiteral("341 - Banco Itaú S.A."),
+            QStringLiteral("356 - Banco Real S.A."),
+            QStringLiteral("389 - Banco Mercantil do Brasil S.A."),
+            QStringLiteral("399 - HSBC"),
+            QStringLiteral("409 - UNIBANCO"),
+            QStringLiteral("422 - Banco Safra S.A."),
+            QStringLiteral("600 - Banco Luso Brasileiro S.A."),
+            QStringLiteral("745 - Citibank S.A."),
+            QStringLiteral("748 - Sicredi S.A."),
+            QStringLiteral("756 - BANCOOB")};
+}
+
+QString bankCode(const QString& item)
+{
+    return item.left(3);
+}
+
+QString bankName(const QString& item)
+{
+    return item.mid(6, 40).left(30);
+}
+
+bool formTakesCheques(kit::db::Transaction& tr, const QString& descri)
+{
+    if (descri.isEmpty())
+        return false;
+    const QVariant v = kit::db::scalar(tr, QStringLiteral("select first 1 PLCONC from TABDESH where DESCRI = :d"),
+                                       {{QStringLiteral("d"), descri}});
+    return v.toString() == QLatin1String("X");
+}
+
+int generateOrderCheques(kit::db::Transaction& tr, const OrderFacts& o, const ChequeTyped& t, const QDate& today)
+{
+    bool ok = false;
+    qlonglong number = t.firstNumber.trimmed().toLongLong(&ok);
+    if (!ok)
+        throw ledger::Refused(kNumeroInvalido);
+
+    kit::db::Query insert(
+        tr, QStringLiteral("insert into CHEQUES (CODIGO, CLIENTE, BANCO, N_BANCO, AGENCIA, CONTA, EMITENTE, "
+                           "DOCUMENTO, DATA, DTVEN, VALOR, PEDIDO) values (gen_id(GEN_CHEQUES_ID, 1), :cli, "
+                           ":banco, :nbanco, :ag, :conta, :emit, :doc, :data, :dtven, :valor, :pedido)"));
+    int written = 0;
+    auto cheque = [&](const QDate& due, const Money& value, bool nextNumber) {
+        insert.bind(QStringLiteral("cli"), o.client)
+            .bind(QStringLiteral("banco"), t.banco.left(5))
+            .bind(QStringLiteral("nbanco"), t.nBanco.left(30))
+            .bind(QStringLiteral("ag"), t.agencia.left(5))
+            .bind(QStringLiteral("conta"), t.conta.left(10))
+            .bind(QStringLiteral("emit"), t.emitente.left(40))
+            .bind(QStringLiteral("doc"), QString::number(number).left(10))
+            .bind(QStringLiteral("data"), o.date)
+            .bind(QStringLiteral("dtven"), due)
+            .bind(QStringLiteral("valor"), value)
+            .bind(QStringLiteral("pedido"), o.order);
+        insert.exec();
+        ++written;
+        if (nextNumber)
+            ++number;
+    };
+    if (!o.term) {
+        cheque(today, o.total, false);
+        return written;
+    }
+    if (o.downPayment > Money(0) && formTakesCheques(tr, o.downPaymentForm))
+        cheque(today, o.downPayment, true);
+    for (const OrderFacts::Instalment& i : o.plan)
+        if (formTakesCheques(tr, i.form))
+            cheque(i.due, i.value, true);
+    return written;
+}
+
+}  // namespace finance::cheques

@@ -1,0 +1,135 @@
+#include "finance/cheques/U_Cheques.h"
+
+#include "finance/cheques/OrderCheques.h"
+#include "finance/receivables/U_Recebimento.h"
+#include "kit/db/DataSet.h"
+#include "kit/ui/Actions.h"
+#include "kit/ui/DataLink.h"
+#include "ui_U_Cheques.h"
+
+namespace finance::cheques {
+
+QStringList clientBankList()
+{
+    QStringList l = bankList();
+    l.removeAll(QStringLiteral("136 - Banco Unicred"));
+    l.replaceInStrings(QStringLiteral("070 - BRB - Banco de Brasília S.A"),
+                       QStringLiteral("070 - Banco de Brasilia S.A."));
+    return l;
+}
+
+registers::RegisterSpec TF_Cheques::registerSpec()
+{
+    registers::RegisterSpec s;
+    s.table = QStringLiteral("CHEQUES");
+    s.listSql = QStringLiteral("Select * from Cheques Where Cliente = :cliente Order by Codigo");
+    s.generator = QStringLiteral("GEN_CHEQUES_ID");
+    s.alterByState = true;
+    return s;
+}
+
+TF_Cheques::TF_Cheques(QWidget* parent)
+    : RegisterForm(registerSpec(), parent, registers::currentContext()), ui(std::make_unique<Ui::TF_Cheques>())
+{
+    if (receivables::F_Recebimento && receivables::F_Recebimento->current())
+        inst_ = *receivables::F_Recebimento->current();
+    setup();
+}
+
+TF_Cheques::TF_Cheques(const receivables::Instalment& instalment, QWidget* parent, const registers::Context& ctx)
+    : RegisterForm(registerSpec(), parent, ctx), ui(std::make_unique<Ui::TF_Cheques>()), inst_(instalment)
+{
+    setup();
+}
+
+TF_Cheques::~TF_Cheques() = default;
+
+void TF_Cheques::setup()
+{
+    ui->setupUi(this);
+    query().bind(QStringLiteral("cliente"), inst_.cCliente);
+    const char* fields[] = {"BANCO", "N_BANCO",   "AGENCIA", "CONTA", "EMITENTE",
+                            "DATA",  "DOCUMENTO", "DTVEN",   "VALOR", "PEDIDO"};
+    QWidget* boxes[] = {ui->DBEdit1, ui->DBEdit2, ui->DBEdit3, ui->DBEdit4, ui->DBEdit5,
+                        ui->DBEdit6, ui->DBEdit7, ui->DBEdit8, ui->DBEdit9, ui->DBEdit10};
+    QList<QWidget*> all;
+    for (int i = 0; i < 10; ++i) {
+        all << boxes[i];
+        if (auto* d = qobject_cast<kit::ui::DateEdit*>(boxes[i]))
+            link().bind(d, QLatin1String(fields[i]));
+        else if (auto* r = qobject_cast<kit::ui::RealEdit*>(boxes[i]))
+            link().bind(r, QLatin1String(fields[i]));
+        else
+            link().bind(static_cast<QLineEdit*>(boxes[i]), QLatin1String(fields[i]));
+    }
+    const QString date = QStringLiteral("dd/MM/yyyy");
+    showInGrid(ui->DBGrid1,
+               {{QStringLiteral("BANCO"), QStringLiteral("BANCO"), 50},
+                {QStringLiteral("N_BANCO"), QStringLiteral("N_BANCO"), 150},
+                {QStringLiteral("AGENCIA"), QStringLiteral("AGENCIA"), 60},
+                {QStringLiteral("CONTA"), QStringLiteral("CONTA"), 80},
+                {QStringLiteral("EMITENTE"), QStringLiteral("EMITENTE"), 180},
+                {QStringLiteral("DATA"), QStringLiteral("DATA"), 80, date},
+                {QStringLiteral("PRED"), QStringLiteral("PRED"), 40},
+                {QStringLiteral("DTVEN"), QStringLiteral("DTVEN"), 80, date},
+                {QStringLiteral("VALOR"), QStringLiteral("VALOR"), 90, QStringLiteral("###########,0.00")}});
+    useNavigator(ui->DBNavigator1);
+    setArrowNavigation(true);
+    ui->ComboBox1->addItem(QString());
+    ui->ComboBox1->addItems(clientBankList());
+    kit::ui::onEvent(ui->ComboBox1, &QComboBox::activated, this, [this] { chooseBank(); });
+
+    // A new cheque starts from what the instalment says; the cashier may
+    // type over any of it.
+    core().onAppend = [this](kit::db::DataSet& ds) {
+        ds.setValue(QStringLiteral("EMITENTE"), inst_.cliente);
+        ds.setValue(QStringLiteral("DATA"), inst_.dtlan);
+        ds.setValue(QStringLiteral("DTVEN"), inst_.dtven);
+        ds.setValue(QStringLiteral("VALOR"), QVariant(inst_.valorPa));
+        ds.setValue(QStringLiteral("PEDIDO"), inst_.cVenda);
+    };
+    core().fillBeforePost = [this](kit::db::DataSet& ds) { ds.setValue(QStringLiteral("CLIENTE"), inst_.cCliente); };
+    setupPattern({.first = ui->DBEdit1, .editable = all, .blank = all});
+    if (!query().isEmpty())
+        query().last();
+}
+
+void TF_Cheques::chooseBank()
+{
+    const QString item = ui->ComboBox1->currentText();
+    if (item.isEmpty() || !query().isEditing())
+        return;
+    query().setValue(QStringLiteral("BANCO"), bankCode(item));
+    query().setValue(QStringLiteral("N_BANCO"), bankName(item));
+    ui->DBEdit3->setFocus();
+}
+
+bool TF_Cheques::bt_incluiClick()
+{
+    const bool done = RegisterForm::bt_incluiClick();
+    ui->ComboBox1->setEnabled(done);
+    return done;
+}
+
+bool TF_Cheques::bt_alterarClick()
+{
+    const bool done = RegisterForm::bt_alterarClick();
+    ui->ComboBox1->setEnabled(done);
+    return done;
+}
+
+bool TF_Cheques::bt_gravaClick()
+{
+    const bool done = RegisterForm::bt_gravaClick();
+    if (done)
+        ui->ComboBox1->setEnabled(false);
+    return done;
+}
+
+bool TF_Cheques::bt_cancelaClick()
+{
+    ui->ComboBox1->setEnabled(false);
+    return RegisterForm::bt_cancelaClick();
+}
+
+}  // namespace finance::cheques

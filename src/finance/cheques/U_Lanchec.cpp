@@ -1,0 +1,259 @@
+#include "finance/cheques/U_Lanchec.h"
+
+#include "finance/ledger/Posting.h"
+#include "kit/db/DataSet.h"
+#include "kit/db/DataSetModel.h"
+#include "kit/db/Query.h"
+#include "kit/db/Transaction.h"
+#include "kit/ui/Actions.h"
+#include "kit/ui/CommitOrTell.h"
+#include "kit/ui/Prompts.h"
+#include "sales/form/U_Vendas.h"
+#include "sales/save/VendasSave.h"
+#include "ui_U_Lanchec.h"
+
+#include <QRadioButton>
+
+namespace finance::cheques {
+
+using kit::ui::prompts;
+
+std::optional<OrderFacts> orderOfSalesForm()
+{
+    if (!sales::F_Vendas)
+        return std::nullopt;
+    sales::TF_Vendas& f = *sales::F_Vendas;
+    const sales::save::SaveDocument d = sales::save::documentOf(f);
+    OrderFacts o;
+    auto* number = f.findChild<QLineEdit*>(QStringLiteral("Edit1"));
+    o.order = number ? number->text().trimmed().toInt() : d.document;
+    o.client = d.client;
+    o.clientName = d.clientName;
+    auto* term = f.findChild<QRadioButton*>(QStringLiteral("RadioButton4"));
+    o.term = term ? term->isChecked() : !d.cash;
+    o.downPayment = d.downPayment;
+    o.downPaymentForm = d.cashForm;
+    o.total = d.total;
+    o.date = d.date;
+    kit::db::Transaction tr(f.context().database());
+    kit::db::Query q(tr, QStringLiteral("select FPGTO, VENCIMENTO, VALOR from X_PARCETEMP where USUARIO = :u "
+                                        "order by cast(PARCELA as integer)"));
+    q.bind(QStringLiteral("u"), f.context().userCode.toInt());
+    for (q.open(); !q.eof(); q.next())
+        o.plan.append({q.field(QStringLiteral("FPGTO")).asString(), q.field(QStringLiteral("VENCIMENTO")).asDate(),
+                       q.field(QStringLiteral("VALOR")).money()});
+    return o;
+}
+
+TF_Lanchec::TF_Lanchec(QWidget* parent)
+    : QDialog(parent), ui(std::make_unique<Ui::TF_Lanchec>()), ctx_(registers::currentContext())
+{
+    if (const auto o = orderOfSalesForm())
+        order_ = *o;
+    setup();
+}
+
+TF_Lanchec::TF_Lanchec(const OrderFacts& order, QWidget* parent, const registers::Context& ctx)
+    : QDialog(parent), ui(std::make_unique<Ui::TF_Lanchec>()), order_(order), ctx_(ctx)
+{
+    setup();
+}
+
+TF_Lanchec::~TF_Lanchec() = default;
+
+void TF_Lanchec::setup()
+{
+    ui->setupUi(this);
+    // What was not kept with "&Gravar" goes when the window closes.
+    tr_ = std::make_unique<kit::db::Transaction>(ctx_.database(), kit::db::EndAction::Rollback);
+    Qy_Cheques_ = std::make_unique<kit::db::DataSet>(*tr_);
+    auto* model = new kit::db::DataSetModel(Qy_Cheques_.get(), this);
+    const QString date = QStringLiteral("dd/MM/yyyy");
+    model->setColumns({{QStringLiteral("BANCO"), QStringLiteral("BANCO"), 50},
+                       {QStringLiteral("N_BANCO"), QStringLiteral("N_BANCO"), 150},
+                       {QStringLiteral("AGENCIA"), QStringLiteral("AGENCIA"), 60},
+                       {QStringLiteral("CONTA"), QStringLiteral("CONTA"), 80},
+                       {QStringLiteral("VALOR"), QStringLiteral("VALOR"), 90, QStringLiteral("###########,0.00")},
+                       {QStringLiteral("EMITENTE"), QStringLiteral("EMITENTE"), 180},
+                       {QStringLiteral("DOCUMENTO"), QStringLiteral("DOCUMENTO"), 80},
+                       {QStringLiteral("DATA"), QStringLiteral("DATA"), 80, date},
+                       {QStringLiteral("PRED"), QStringLiteral("PRED"), 40},
+                       {QStringLiteral("DTVEN"), QStringLiteral("DTVEN"), 80, date},
+                       {QStringLiteral("DESTINO"), QStringLiteral("DESTINO"), 120},
+                       {QStringLiteral("CLIENTE"), QStringLiteral("CLIENTE"), 60},
+                       {QStringLiteral("PEDIDO"), QStringLiteral("PEDIDO"), 60}});
+    ui->DBGrid1->setDataSetModel(model);
+    ui->ComboBox1->addItem(QString());
+    ui->ComboBox1->addItems(bankList());
+    ui->MaskEdit1->setDate(QDate::currentDate());
+    ui->MaskEdit2->setDate(QDate::currentDate());
+
+    using kit::ui::onClicked;
+    onClicked(ui->Incluir, this, [this] { IncluirClick(); });
+    onClicked(ui->bt_inclui, this, [this] { bt_incluiClick(); });
+    onClicked(ui->Alterar, this, [this] { AlterarClick(); });
+    onClicked(ui->Excluir, this, [this] { ExcluirClick(); });
+    onClicked(ui->Confirmar, this, [this] { ConfirmarClick(); });
+    onClicked(ui->Cancelar, this, [this] { CancelarClick(); });
+    onClicked(ui->Sair, this, [this] { close(); });
+    kit::ui::onEvent(ui->ComboBox1, &QComboBox::currentTextChanged, this, [this] { chooseBank(); });
+    kit::ui::onEvent(Qy_Cheques_.get(), &kit::db::DataSet::scrolled, this, [this] { loadEdits(); });
+
+    reload();
+    const bool none = Qy_Cheques_->isEmpty();
+    ui->Incluir->setEnabled(none);
+    ui->Alterar->setEnabled(!none);
+    ui->Excluir->setEnabled(!none);
+    ui->Edit3->setText(order_.clientName);
+}
+
+void TF_Lanchec::reload()
+{
+    Qy_Cheques_->close();
+    Qy_Cheques_->setSql(QStringLiteral("Select * from Cheques Where Pedido = :p Order By Codigo"));
+    Qy_Cheques_->bind(QStringLiteral("p"), order_.order);
+    Qy_Cheques_->open();
+}
+
+void TF_Lanchec::chooseBank()
+{
+    const QString item = ui->ComboBox1->currentText();
+    if (item.isEmpty())
+        return;
+    ui->Edit4->setText(bankCode(item));
+    ui->Edit2->setText(bankName(item));
+}
+
+void TF_Lanchec::loadEdits()
+{
+    if (!cadastroModo_.isEmpty() || !Qy_Cheques_->isActive() || Qy_Cheques_->isEmpty())
+        return;
+    auto s = [&](const char* f) { return Qy_Cheques_->field(QLatin1String(f)).asString(); };
+    ui->Edit4->setText(s("BANCO"));
+    ui->Edit2->setText(s("N_BANCO"));
+    ui->Edit5->setText(s("AGENCIA"));
+    ui->Edit6->setText(s("CONTA"));
+    ui->Edit3->setText(s("EMITENTE"));
+    ui->Edit7->setText(s("DOCUMENTO"));
+    ui->MaskEdit1->setDate(Qy_Cheques_->field(QStringLiteral("DATA")).asDate());
+    ui->MaskEdit2->setDate(Qy_Cheques_->field(QStringLiteral("DTVEN")).asDate());
+    ui->RealEdit1->setMoney(Qy_Cheques_->field(QStringLiteral("VALOR")).money());
+}
+
+void TF_Lanchec::browsing(bool pending)
+{
+    ui->bt_inclui->setEnabled(!pending);
+    ui->Alterar->setEnabled(!pending);
+    ui->Excluir->setEnabled(!pending);
+    ui->Confirmar->setEnabled(pending);
+    ui->Cancelar->setEnabled(pending);
+}
+
+void TF_Lanchec::IncluirClick()
+{
+    ui->Incluir->setEnabled(false);
+    ChequeTyped t;
+    t.emitente = ui->Edit3->text();
+    t.banco = ui->Edit4->text();
+    t.nBanco = ui->Edit2->text();
+    t.agencia = ui->Edit5->text();
+    t.conta = ui->Edit6->text();
+    t.firstNumber = ui->Edit7->text();
+    try {
+        generateOrderCheques(*tr_, order_, t, QDate::currentDate());
+    } catch (const ledger::Refused& r) {
+        prompts().information(r.text());
+        ui->Incluir->setEnabled(true);
+        return;
+    }
+    reload();
+    browsing(true);
+}
+
+void TF_Lanchec::bt_incluiClick()
+{
+    cadastroModo_ = QStringLiteral("1");
+    browsing(true);
+    ui->Edit3->setFocus();
+}
+
+void TF_Lanchec::AlterarClick()
+{
+    if (Qy_Cheques_->isEmpty())
+        return;
+    cadastroModo_ = QStringLiteral("2");
+    browsing(true);
+}
+
+void TF_Lanchec::ExcluirClick()
+{
+    if (Qy_Cheques_->isEmpty() || !prompts().confirm(QStringLiteral("Confirma a Exclusão?")))
+        return;
+    kit::db::execute(*tr_, QStringLiteral("delete from CHEQUES where CODIGO = :c"),
+                     {{QStringLiteral("c"), Qy_Cheques_->field(QStringLiteral("CODIGO")).asInt()}});
+    reload();
+    browsing(true);
+}
+
+void TF_Lanchec::ConfirmarClick()
+{
+    if (!cadastroModo_.isEmpty()) {
+        if (!ui->MaskEdit1->isAcceptable() || !ui->MaskEdit2->isAcceptable()) {
+            prompts().information(QStringLiteral("Data inválida!"));
+            return;
+        }
+        const QVariantMap v{{QStringLiteral("cli"), order_.client},
+                            {QStringLiteral("banco"), ui->Edit4->text().left(5)},
+                            {QStringLiteral("nbanco"), ui->Edit2->text().left(30)},
+                            {QStringLiteral("ag"), ui->Edit5->text().left(5)},
+                            {QStringLiteral("conta"), ui->Edit6->text().left(10)},
+                            {QStringLiteral("emit"), ui->Edit3->text().left(40)},
+                            {QStringLiteral("doc"), ui->Edit7->text().left(10)},
+                            {QStringLiteral("data"), ui->MaskEdit1->date()},
+                            {QStringLiteral("dtven"), ui->MaskEdit2->date()},
+                            {QStringLiteral("valor"), ui->RealEdit1->money()},
+                            {QStringLiteral("pedido"), order_.order}};
+        if (cadastroModo_ == QLatin1String("1")) {
+            kit::db::execute(
+                *tr_,
+                QStringLiteral("insert into CHEQUES (CODIGO, CLIENTE, BANCO, N_BANCO, AGENCIA, CONTA, EMITENTE, "
+                               "DOCUMENTO, DATA, DTVEN, VALOR, PEDIDO) values (gen_id(GEN_CHEQUES_ID, 1), :cli, "
+                               ":banco, :nbanco, :ag, :conta, :emit, :doc, :data, :dtven, :valor, :pedido)"),
+                v);
+        } else {
+            QVariantMap w = v;
+            w.insert(QStringLiteral("c"), Qy_Cheques_->field(QStringLiteral("CODIGO")).asInt());
+            kit::db::execute(
+                *tr_,
+                QStringLiteral("update CHEQUES set CLIENTE = :cli, BANCO = :banco, N_BANCO = :nbanco, AGENCIA = :ag, "
+                               "CONTA = :conta, EMITENTE = :emit, DOCUMENTO = :doc, DATA = :data, DTVEN = :dtven, "
+                               "VALOR = :valor, PEDIDO = :pedido where CODIGO = :c"),
+                w);
+        }
+        if (!kit::ui::commitOrTell(*tr_))
+            return;
+    } else {
+        if (!prompts().confirm(kConfirmaGerados))
+            return;
+        if (!kit::ui::commitOrTell(*tr_))
+            return;
+    }
+    cadastroModo_.clear();
+    reload();
+    browsing(false);
+    loadEdits();
+}
+
+void TF_Lanchec::CancelarClick()
+{
+    if (!prompts().confirm(QStringLiteral("Cancelar a edição?")))
+        return;
+    if (tr_->isActive())
+        tr_->rollback();
+    cadastroModo_.clear();
+    reload();
+    browsing(false);
+    ui->Incluir->setEnabled(Qy_Cheques_->isEmpty());
+}
+
+}  // namespace finance::cheques

@@ -1,0 +1,67 @@
+// "Cadastramento de Cheques Recebidos": the cheques of an order just saved
+// in the sales form. Generated or typed cheques stay pending until
+// "&Gravar"; "&Cancelar" (after "Cancelar a edição?") and closing discard
+// them.
+#pragma once
+
+#include "finance/cheques/OrderCheques.h"
+#include "kit/ui/FormGlobal.h"
+#include "registers/RegisterContext.h"
+
+#include <QDialog>
+#include <memory>
+
+namespace Ui {
+class TF_Lanchec;
+}
+
+namespace kit::db {
+class DataSet;
+class Transaction;
+}  // namespace kit::db
+
+namespace finance::cheques {
+
+class TF_Lanchec;
+inline kit::ui::FormGlobal<TF_Lanchec> F_Lanchec;
+
+inline const QString kConfirmaGerados = QStringLiteral("Confirma os lançamentos gerados?");
+
+// The saved order as the sales form shows it (F_Vendas); nothing when the
+// sales form is not open.
+std::optional<OrderFacts> orderOfSalesForm();
+
+class TF_Lanchec : public QDialog {
+    Q_OBJECT
+public:
+    // Opened by the sales save: reads the order from the sales form.
+    explicit TF_Lanchec(QWidget* parent = nullptr);
+    TF_Lanchec(const OrderFacts& order, QWidget* parent, const registers::Context& ctx);
+    ~TF_Lanchec() override;
+
+    std::unique_ptr<Ui::TF_Lanchec> ui;
+    kit::db::DataSet& list() { return *Qy_Cheques_; }
+
+    void IncluirClick();    // "&Gerar Lançamentos"
+    void bt_incluiClick();  // "&Incluir"
+    void AlterarClick();
+    void ExcluirClick();
+    void ConfirmarClick();  // "&Gravar"
+    void CancelarClick();
+
+private:
+    void setup();
+    void reload();
+    void browsing(bool pending);
+    void loadEdits();
+    void chooseBank();
+
+    OrderFacts order_;
+    registers::Context ctx_;
+    std::unique_ptr<kit::db::Transaction> tr_;
+    std::unique_ptr<kit::db::DataSet> Qy_Cheques_;
+    QString cadastroModo_;
+    kit::ui::FormGlobalBinding<TF_Lanchec> global_{F_Lanchec, this};
+};
+
+}  // namespace finance::cheques

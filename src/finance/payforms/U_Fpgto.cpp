@@ -1,0 +1,114 @@
+#include "finance/payforms/U_Fpgto.h"
+
+#include "kit/db/DataSet.h"
+#include "kit/text/Format.h"
+#include "kit/ui/Actions.h"
+#include "kit/ui/DataLink.h"
+#include "shell/audit/ArqLog.h"
+#include "ui_U_Fpgto.h"
+
+namespace finance::payforms {
+
+namespace {
+
+const QString kMarked = QStringLiteral("X");
+
+QVariant markOf(const QRadioButton* yes)
+{
+    return yes->isChecked() ? QVariant(kMarked) : QVariant();
+}
+
+}  // namespace
+
+registers::RegisterSpec TF_Fpgto::registerSpec()
+{
+    registers::RegisterSpec s;
+    s.table = QStringLiteral("TABDESH");
+    s.listSql = QStringLiteral("select * from TABDESH Order By CODIGO");
+    s.generator = QStringLiteral("GEN_TABDESH_ID");
+    s.rights = {29, 30, 31};
+    s.alterByState = true;
+    return s;
+}
+
+TF_Fpgto::TF_Fpgto(QWidget* parent, const registers::Context& ctx)
+    : RegisterForm(registerSpec(), parent, ctx), ui(std::make_unique<Ui::TF_Fpgto>())
+{
+    ui->setupUi(this);
+    link().bind(ui->DBEdit1, QStringLiteral("CODIGO"));
+    link().bind(ui->DBEdit2, QStringLiteral("DESCRI"));
+    link().bind(ui->DBEdit3, QStringLiteral("FPGTO_NFE"));
+    const bool nfe = ctx.controle1On(85);
+    QVector<kit::db::GridColumn> cols{{QStringLiteral("CODIGO"), QStringLiteral("CODIGO"), 60},
+                                      {QStringLiteral("DESCRI"), QStringLiteral("DESCRI"), 300},
+                                      {QStringLiteral("PLCON"), QStringLiteral("A VISTA"), 70},
+                                      {QStringLiteral("PLCONC"), QStringLiteral("CAD.CH."), 70},
+                                      {QStringLiteral("PLCONH"), QStringLiteral("EX. FL.CX"), 70}};
+    if (nfe)
+        cols.append({QStringLiteral("FPGTO_NFE"), QStringLiteral("REL. NFe"), 70});
+    showInGrid(ui->DBGrid1, cols);
+    useNavigator(ui->DBNavigator1);
+    ui->Label5->setVisible(nfe);
+    ui->DBEdit3->setVisible(nfe);
+    ui->SpeedButton1->setVisible(nfe);
+    kit::ui::onClicked(ui->SpeedButton1, this, [this] {
+        const bool show = ui->SpeedButton1->text() == QLatin1String("?");
+        ui->Memo2->setVisible(show);
+        ui->SpeedButton1->setText(show ? QStringLiteral("X") : QStringLiteral("?"));
+    });
+
+    core().fillBeforePost = [this](kit::db::DataSet& ds) {
+        ds.setValue(QStringLiteral("PLCON"), markOf(ui->RadioButton1));
+        ds.setValue(QStringLiteral("PLCONC"), markOf(ui->RadioButton3));
+        ds.setValue(QStringLiteral("PLCONH"), markOf(ui->RadioButton5));
+    };
+    core().afterSave = [this] {
+        audit(QStringLiteral(" - INCLUSÃO/ALTERAÇÃO NO CADASTRO DE FORMAS DE PAGAMENTO - DATA = "));
+    };
+    core().afterDelete = [this] { audit(QStringLiteral(" - EXCLUSÃO NO CADASTRO DE FORMAS DE PAGAMENTO - DATA = ")); };
+
+    setupPattern({.code = ui->DBEdit1,
+                  .first = ui->DBEdit2,
+                  .editable = {ui->DBEdit2, ui->DBEdit3, ui->Panel2, ui->Panel3, ui->Panel4},
+                  .blank = {ui->DBEdit1, ui->DBEdit2}});
+}
+
+TF_Fpgto::~TF_Fpgto() = default;
+
+void TF_Fpgto::loadMarks()
+{
+    kit::db::DataSet& q = query();
+    const bool editing = q.state() == kit::db::DataSet::State::Edit;
+    auto set = [&](const char* column, QRadioButton* yes, QRadioButton* no) {
+        const bool on = editing && q.field(QLatin1String(column)).asString() == kMarked;
+        (on ? yes : no)->setChecked(true);
+    };
+    set("PLCON", ui->RadioButton1, ui->RadioButton2);
+    set("PLCONC", ui->RadioButton3, ui->RadioButton4);
+    set("PLCONH", ui->RadioButton5, ui->RadioButton6);
+}
+
+bool TF_Fpgto::bt_incluiClick()
+{
+    const bool done = RegisterForm::bt_incluiClick();
+    if (done)
+        loadMarks();
+    return done;
+}
+
+bool TF_Fpgto::bt_alterarClick()
+{
+    const bool done = RegisterForm::bt_alterarClick();
+    if (done)
+        loadMarks();
+    return done;
+}
+
+void TF_Fpgto::audit(const QString& action)
+{
+    const registers::Context& c = context();
+    shell::appendAuditEntry(c.database(), {c.userCode, c.userName}, kAuditArea,
+                            action + kit::text::formatDate(QDate::currentDate()));
+}
+
+}  // namespace finance::payforms

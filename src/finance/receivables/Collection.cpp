@@ -1,0 +1,570 @@
+#include "finance/receivables/Collection.h"
+
+#include "finance/ledger/Posting.h"
+#include "kit/db/Error.h"
+#include "kit/db/Query.h"
+#include "kit/db/Transaction.h"
+#include "kit/text/Format.h"
+#include "kit/ui/CommitOrTell.h"
+#include "kit/ui/Prompts.h"
+#include "registers/History.h"
+#include "shell/Switches.h"
+#include "shell/audit/ArqLog.h"
+
+namespace finance::receivables {
+
+using kit::db::Query;
+using kit::db::Transaction;
+using kit::ui::prompts;
+
+namespace {
+
+// 0,01: the old screen's tolerance for a receipt that settles.
+const Money kTolerance = Money::fromCents(1);
+
+// Instalment switches of CONTROLE1.
+constexpr int kNoPartialSwitch = 26;
+
+// The receipt's history line: order and client.
+QString receiptHistory(const Instalment& i)
+{
+    return QStringLiteral("PEDIDO Nº %1- %2").arg(i.cVenda).arg(i.cliente);
+}
+
+}  // namespace
+
+Collection::Collection(registers::Context ctx) : ctx_(std::move(ctx)) {}
+
+bool Collection::switchOn(Transaction& tr, int p) const
+{
+    const QVariant c = kit::db::scalar(tr, QStringLiteral("select first 1 CONTROLE1 from PARAM"));
+    return shell::switchOn(c.toString(), p);
+}
+
+Outcome Collection::inOneTransaction(const std::function<Outcome(Transaction&)>& body)
+{
+    Transaction tr(ctx_.database());
+    Outcome out = Outcome::Refused;
+    try {
+        tr.start();
+        out = body(tr);
+    } catch (const ledger::Refused& r) {
+        tr.rollback();
+        prompts().information(r.text());
+        return Outcome::Refused;
+    } catch (const kit::db::DbError& e) {
+        tr.rollback();
+        // Another seat holds the instalment: say so; anything else is the
+        // shop's usual failed save.
+        if (e.isLockConflict())
+            prompts().error(e.message());
+        else
+            prompts().information(kit::ui::kSaveFailed);
+        return Outcome::Failed;
+    }
+    if (out != Outcome::Done && out != Outcome::Partial) {
+        tr.rollback();
+        return out;
+    }
+    return kit::ui::commitOrTell(tr) ? out : Outcome::Failed;
+}
+
+void Collection::writeHistory(const QString& place, const QString& text)
+{
+    Transaction tr(ctx_.database());
+    registers::writeHistory(tr, ctx_, place, text);
+    kit::ui::commitOrTell(tr);
+}
+
+CommissionRows commissionRows(Transaction& tr, const Instalment& i, bool openOnly)
+{
+    const QString open = openOnly ? QStringLiteral(" and HIST_PGTO = '0'") : QString();
+    const QVariantMap p{{QStringLiteral("v"), i.cVenda}, {QStringLiteral("s"), i.sequ}};
+    CommissionRows rows;
+    {
+        Query q(tr,
+                QStringLiteral("select first 1 CODIGO from COMISSOES where C_VENDA = :v and SEQ = :s and TIPO = '2'%1 "
+                               "order by SEQ, CODIGO")
+                    .arg(open));
+        q.bindAll(p);
+        q.open();
+        if (!q.eof())
+            rows.seller = q.field(QStringLiteral("CODIGO")).asInt();
+    }
+    Query q(tr, QStringLiteral("select CODIGO from COMIARQ where C_VENDA = :v and SEQ = :s and TIPO = '2'%1 "
+                               "order by SEQ, CODIGO")
+                    .arg(open));
+    q.bindAll(p);
+    for (q.open(); !q.eof(); q.next())
+        rows.rt << q.field(QStringLiteral("CODIGO")).asInt();
+    return rows;
+}
+
+namespace {
+
+void forEachRow(Transaction& tr, const CommissionRows& rows, const QString& set, QVariantMap params)
+{
+    auto run = [&](const QString& table, int codigo) {
+        params.insert(QStringLiteral("c"), codigo);
+        kit::db::execute(tr, QStringLiteral("update %1 set %2 where CODIGO = :c").arg(table, set), params);
+    };
+    if (rows.seller)
+        run(QStringLiteral("COMISSOES"), *rows.seller);
+    for (int c : rows.rt)
+        run(QStringLiteral("COMIARQ"), c);
+}
+
+}  // namespace
+
+void releaseCommissions(Transaction& tr, const CommissionRows& rows, const QDate& date, const Money& amount)
+{
+    forEachRow(tr, rows, QStringLiteral("HIST_PGTO = '1', DATA_PGTO = :d, VALOR_PGTO = :v"),
+               {{QStringLiteral("d"), QDateTime(date, QTime())}, {QStringLiteral("v"), amount}});
+}
+
+OrderSeller orderSeller(Transaction& tr, int order)
+{
+    OrderSeller s;
+    Query q(tr, QStringLiteral("select M.CODIGO, F.CODIGO as CODVEN, F.NOME from MOVIMENTO M "
+                               "left join FUNCIONARIOS F on F.NOME = M.VENDEDOR where M.CODIGO = :c"));
+    q.bind(QStringLiteral("c"), order);
+    q.open();
+    if (q.eof())
+        return s;
+    s.pedido = q.field(QStringLiteral("CODIGO")).asInt();
+    if (!q.field(QStringLiteral("CODVEN")).isNull()) {
+        s.codven = q.field(QStringLiteral("CODVEN")).asInt();
+        s.vendedor = q.field(QStringLiteral("NOME")).asString();
+    }
+    return s;
+}
+
+Outcome Collection::settle(const SettlementEntry& e)
+{
+    Money posted;
+    std::optional<Instalment> done;
+    const Outcome out = inOneTransaction([&](Transaction& tr) {
+        const std::optional<Instalment> found = readInstalment(tr, e.codigo, Lock::Yes);
+        if (!found)
+            throw ledger::Refused(kLancamentoSumiu);
+        Instalment i = *found;
+        if (i.protested())
+            throw ledger::Refused(kProtestado);
+        if (ledger::cashDayInUse(tr)) {
+            if (!e.date.isValid())
+                throw ledger::Refused(ledger::kNoOpenCashDay);
+            ledger::checkCashDay(tr, e.date);
+        }
+        if (switchOn(tr, kNoPartialSwitch) && e.received < i.valorPa)
+            throw ledger::Refused(kParcialNaoAutorizada);
+        const CommissionRows rows = commissionRows(tr, i, true);
+        if (i.histPgto == QLatin1String("0") && e.received > i.balance() + e.juros + kTolerance)
+            throw ledger::Refused(kBaixaInconsistente);
+        if (ctx_.granted(123) && (i.ieB == QLatin1String("1") || i.ieD == QLatin1String("1")))
+            throw ledger::Refused(kDocumentoEmitido);
+        if (!e.date.isValid())
+            throw ledger::Refused(kDataNaoInformada);
+        if (i.settled()) {
+            prompts().warning(kJaBaixada);
+            return Outcome::AlreadySettled;
+        }
+        if (e.conta.isEmpty() || (e.received + e.desconto).isZero())
+            throw ledger::Refused(kCampoObrigatorio);
+
+        const bool full = i.valorPa <= i.valorPg + e.received + e.desconto + kTolerance;
+        if (!full) {
+            if (!prompts().confirm(kConfirmaParcial)) {
+                prompts().warning(kNaoEfetuado);
+                return Outcome::Refused;
+            }
+            prompts().warning(kSemQuitacao);
+        }
+        i.valorPg += e.received;
+        if (full)
+            i.histPgto = QStringLiteral("1");
+        if (i.tipo != QLatin1String("1"))
+            i.tipo = QStringLiteral("2");
+        kit::db::execute(
+            tr,
+            QStringLiteral("update CONTASR set DTPGTO = :dtpgto, HIST_PGTO = :hist, VALOR_PG = :pg, TIPO = :tipo, "
+                           "JUROS = :juros, MULTA = :multa, TARIFA = :tarifa, CARTORIO = :desc, DATAD = :hoje, "
+                           "COMENTARIO = :coment where CODIGO = :c"),
+            {{QStringLiteral("dtpgto"), e.date},
+             {QStringLiteral("hist"), i.histPgto},
+             {QStringLiteral("pg"), i.valorPg},
+             {QStringLiteral("tipo"), i.tipo},
+             {QStringLiteral("juros"), e.juros},
+             {QStringLiteral("multa"), e.multa},
+             {QStringLiteral("tarifa"), e.tarifa},
+             {QStringLiteral("desc"), e.desconto},
+             {QStringLiteral("hoje"), QDate::currentDate()},
+             {QStringLiteral("coment"), e.comentario},
+             {QStringLiteral("c"), i.codigo}});
+        if (full)
+            releaseCommissions(tr, rows, e.date, e.received);
+        if (!e.received.isZero()) {
+            const OrderSeller seller = orderSeller(tr, i.cVenda);
+            ledger::Posting p;
+            p.conta = e.conta;
+            p.date = e.date;
+            p.amount = e.received;
+            p.direction = ledger::Direction::Receipt;
+            p.plcon = ledger::kPlconReceipts;
+            p.hist = p.hist1 = receiptHistory(i);
+            p.copyHolder = true;
+            p.journal = ledger::Journal::Credit;
+            p.credit.codfor = i.cCliente;
+            p.credit.nomfor = i.cliente;
+            p.credit.pedido = seller.pedido;
+            p.credit.codven = seller.codven;
+            p.credit.vendedor = seller.vendedor;
+            ledger::post(tr, p);
+        }
+        posted = e.received;
+        done = i;
+        return full ? Outcome::Done : Outcome::Partial;
+    });
+    if (done && (out == Outcome::Done || out == Outcome::Partial)) {
+        const QString facts = QStringLiteral("Cliente = %1-%2 - Vencimento = %3 - Pedido = %4 - Valor Recebido R$ %5.")
+                                  .arg(done->cCliente)
+                                  .arg(done->cliente, kit::text::formatDate(done->dtven))
+                                  .arg(done->cVenda)
+                                  .arg(kit::text::money(posted));
+        writeHistory(kHistoryPlace,
+                     posted > Money(0)
+                         ? QStringLiteral("Recebimento de contas, sistema padrão: ") + facts
+                         : QStringLiteral("Simplesmente zerando o saldo a receber com desconto: ") + facts);
+    }
+    return out;
+}
+
+Outcome Collection::reverse(int codigo, const QDate& date, const Money& amount, const QString& conta)
+{
+    return inOneTransaction([&](Transaction& tr) {
+        const std::optional<Instalment> found = readInstalment(tr, codigo, Lock::Yes);
+        if (!found)
+            throw ledger::Refused(kLancamentoSumiu);
+        const Instalment& i = *found;
+        if (ledger::cashDayInUse(tr)) {
+            if (!date.isValid())
+                throw ledger::Refused(ledger::kNoOpenCashDay);
+            ledger::checkCashDay(tr, date);
+        }
+        if (amount > i.valorPg) {
+            prompts().warning(kEstornoMaior);
+            return Outcome::Refused;
+        }
+        if (!prompts().confirm(kConfirmaEstorno))
+            return Outcome::Refused;
+        if (conta.isEmpty())
+            throw ledger::Refused(kEstornoSemConta);
+        if (amount <= Money(0))
+            throw ledger::Refused(kEstornoZero);
+        if (!date.isValid())
+            throw ledger::Refused(kDataNaoInformada);
+
+        const OrderSeller seller = orderSeller(tr, i.cVenda);
+        ledger::Posting p;
+        p.conta = conta;
+        p.date = date;
+        p.amount = amount;
+        p.direction = ledger::Direction::Payment;
+        p.plcon = ledger::kPlconReceipts;
+        p.hist = p.hist1 = QStringLiteral("ESTORNO DO RECEBIMENTO DO PEDIDO Nº %1").arg(i.cVenda);
+        p.copyHolder = true;
+        // The credit journal keeps the reversal as a negative credit.
+        p.journal = ledger::Journal::Credit;
+        p.journalCredit = -amount;
+        p.credit.codfor = i.cCliente;
+        p.credit.nomfor = i.cliente;
+        p.credit.pedido = seller.pedido;
+        p.credit.codven = seller.codven;
+        p.credit.vendedor = seller.vendedor;
+        ledger::post(tr, p);
+
+        const bool whole = amount >= i.valorPg;
+        kit::db::execute(
+            tr,
+            QStringLiteral("update CONTASR set DTPGTO = %1, VALOR_PG = :pg, TIPO = '0', HIST_PGTO = '0', "
+                           "JUROS = 0, MULTA = 0, TARIFA = 0, CARTORIO = 0, DATAD = null where CODIGO = :c")
+                .arg(whole ? QStringLiteral("null") : QStringLiteral("DTPGTO")),
+            {{QStringLiteral("pg"), i.valorPg - amount}, {QStringLiteral("c"), i.codigo}});
+        forEachRow(tr, commissionRows(tr, i, false),
+                   QStringLiteral("DATA_PGTO = null, VALOR_PGTO = coalesce(VALOR_PGTO, 0) - :v, HIST_PGTO = '0'"),
+                   {{QStringLiteral("v"), amount}});
+        return Outcome::Done;
+    });
+}
+
+Outcome Collection::protest(int codigo)
+{
+    return inOneTransaction([&](Transaction& tr) {
+        const std::optional<Instalment> i = readInstalment(tr, codigo, Lock::Yes);
+        if (!i)
+            throw ledger::Refused(kLancamentoSumiu);
+        const bool mark = i->histPgto == QLatin1String("0");
+        if (!prompts().confirm(mark ? kConfirmaProtesto : kRetirarProtesto))
+            return Outcome::Refused;
+        kit::db::execute(
+            tr, QStringLiteral("update CONTASR set HIST_PGTO = :h where CODIGO = :c"),
+            {{QStringLiteral("h"), mark ? QStringLiteral("3") : QStringLiteral("0")}, {QStringLiteral("c"), codigo}});
+        return Outcome::Done;
+    });
+}
+
+Outcome Collection::quit(int codigo, const Money& received)
+{
+    std::optional<Instalment> done;
+    const Outcome out = inOneTransaction([&](Transaction& tr) {
+        std::optional<Instalment> i = readInstalment(tr, codigo, Lock::Yes);
+        if (!i)
+            throw ledger::Refused(kLancamentoSumiu);
+        if (!prompts().confirm(kConfirmaQuitacao))
+            return Outcome::Refused;
+        if (i->valorPg <= Money(0))
+            i->valorPg = received;
+        kit::db::execute(tr, QStringLiteral("update CONTASR set HIST_PGTO = '1', VALOR_PG = :pg where CODIGO = :c"),
+                         {{QStringLiteral("pg"), i->valorPg}, {QStringLiteral("c"), codigo}});
+        done = i;
+        return Outcome::Done;
+    });
+    if (out == Outcome::Done && done)
+        writeHistory(
+            QStringLiteral("Recebimento - Quitar"),
+            QStringLiteral("Quitação de Conta a Receber, Acesso Suporte - Data: %1 - Cliente: %2 - Vencimento: %3 - "
+                           "Venda: %4 - Histórico: %5 - Valor Pago: R$ %6.")
+                .arg(kit::text::formatDate(done->dtlan), done->cliente, kit::text::formatDate(done->dtven))
+                .arg(done->cVenda)
+                .arg(done->historico, kit::text::money(done->valorPg)));
+    return out;
+}
+
+bool Collection::mayRedate(int codigo)
+{
+    Transaction tr(ctx_.database());
+    if (switchOn(tr, kNoPartialSwitch)) {
+        prompts().information(kAlteracaoNaoAutorizada);
+        return false;
+    }
+    if (!ctx_.master && !ctx_.granted(165)) {
+        prompts().information(kUsuarioNaoAutorizado);
+        return false;
+    }
+    const std::optional<Instalment> i = readInstalment(tr, codigo);
+    if (!i) {
+        prompts().information(kLancamentoSumiu);
+        return false;
+    }
+    if (!i->valorPg.isZero()) {
+        prompts().information(kPossuiRecebimento);
+        return false;
+    }
+    return true;
+}
+
+Outcome Collection::redate(int codigo, const QDate& newDue, const QString& fpgtoCodigo)
+{
+    return inOneTransaction([&](Transaction& tr) {
+        const std::optional<Instalment> i = readInstalment(tr, codigo, Lock::Yes);
+        if (!i)
+            throw ledger::Refused(kLancamentoSumiu);
+        // Another seat may have received on it since the panel opened.
+        if (!i->valorPg.isZero())
+            throw ledger::Refused(kPossuiRecebimento);
+        if (!newDue.isValid())
+            throw ledger::Refused(QStringLiteral("Data inválida!"));
+        kit::db::execute(tr, QStringLiteral("update CONTASR set DTVEN = :d, FPGTO = :f where CODIGO = :c"),
+                         {{QStringLiteral("d"), newDue},
+                          {QStringLiteral("f"), fpgtoCodigo.isEmpty() ? QVariant() : QVariant(fpgtoCodigo.left(10))},
+                          {QStringLiteral("c"), codigo}});
+        // The commission rows keep following their instalment's due date.
+        forEachRow(tr, commissionRows(tr, *i, false), QStringLiteral("DATA_VENCIMENTO = :d"),
+                   {{QStringLiteral("d"), QDateTime(newDue, QTime())}});
+        return Outcome::Done;
+    });
+}
+
+Money amountToUse(const Money& advanceBalance, const Money& instalmentBalance)
+{
+    return advanceBalance > instalmentBalance ? instalmentBalance : advanceBalance;
+}
+
+Outcome Collection::settleFromAdvance(const AdvanceUse& u)
+{
+    std::optional<Instalment> done;
+    const Outcome out = inOneTransaction([&](Transaction& tr) {
+        const std::optional<Instalment> found = readInstalment(tr, u.instalment, Lock::Yes);
+        if (!found)
+            throw ledger::Refused(kLancamentoSumiu);
+        Instalment i = *found;
+        lockRow(tr, QStringLiteral("CONTASA"), u.advance);
+        Query a(tr, QStringLiteral("select VALOR_PA, VALOR_PG, TIPO from CONTASA where CODIGO = :c"));
+        a.bind(QStringLiteral("c"), u.advance);
+        a.open();
+        if (a.eof())
+            throw ledger::Refused(kLancamentoSumiu);
+        const Money advPa = a.field(QStringLiteral("VALOR_PA")).money();
+        const Money advPg = a.field(QStringLiteral("VALOR_PG")).money();
+        const QString advTipo = a.field(QStringLiteral("TIPO")).asString();
+        a.close();
+        if (advPa - (advPg + u.amount) < Money(0))
+            throw ledger::Refused(kAdiantamentoMaior);
+        if (i.valorPa - i.valorPg - u.amount < Money(0))
+            throw ledger::Refused(kBaixaMaiorQueDevedor);
+        if (!u.date.isValid() || u.amount <= Money(0))
+            throw ledger::Refused(kCampoObrigatorio);
+        // The journal row names the account: one must be chosen.
+        if (u.conta.isEmpty())
+            throw ledger::Refused(kInformarConta);
+
+        const QVariantMap common{{QStringLiteral("d"), u.date},
+                                 {QStringLiteral("hoje"), QDate::currentDate()},
+                                 {QStringLiteral("coment"), u.comentario}};
+        auto useOn = [&](const QString& table, int codigo, const Money& pa, const Money& pg, const QString& tipo) {
+            QVariantMap p = common;
+            p.insert(QStringLiteral("c"), codigo);
+            p.insert(QStringLiteral("pg"), pg + u.amount);
+            p.insert(QStringLiteral("tipo"), tipo == QLatin1String("1") ? tipo : QStringLiteral("2"));
+            const bool full = pa <= pg + u.amount + kTolerance;
+            kit::db::execute(
+                tr,
+                QStringLiteral("update %1 set DTPGTO = :d, %2 VALOR_PG = :pg, TIPO = :tipo, JUROS = 0, MULTA = 0, "
+                               "TARIFA = 0, CARTORIO = 0, DATAD = :hoje, COMENTARIO = :coment where CODIGO = :c")
+                    .arg(table, full ? QStringLiteral("HIST_PGTO = '1',") : QString()),
+                p);
+            return full;
+        };
+        useOn(QStringLiteral("CONTASA"), u.advance, advPa, advPg, advTipo);
+        kit::db::execute(
+            tr,
+            QStringLiteral("insert into CONTASA1 (CODIGO, DATA, C_VENDA, N_PEDIDO, CODCLI, NOMCLI, HISTORICO, DEBIT) "
+                           "values (gen_id(GEN_CONTASA1_ID, 1), :d, :adv, :ped, :cli, :nome, :hist, :v)"),
+            {{QStringLiteral("d"), u.date},
+             {QStringLiteral("adv"), u.advance},
+             {QStringLiteral("ped"), i.cVenda},
+             {QStringLiteral("cli"), i.cCliente},
+             {QStringLiteral("nome"), i.cliente.left(60)},
+             {QStringLiteral("hist"), u.historico.left(60)},
+             {QStringLiteral("v"), u.amount}});
+        const CommissionRows rows = commissionRows(tr, i, true);
+        if (useOn(QStringLiteral("CONTASR"), i.codigo, i.valorPa, i.valorPg, i.tipo))
+            releaseCommissions(tr, rows, u.date, u.amount);
+
+        const OrderSeller seller = orderSeller(tr, i.cVenda);
+        ledger::Posting p;
+        p.conta = u.conta;
+        p.date = u.date;
+        p.amount = u.amount;
+        p.plcon = ledger::kPlconReceipts;
+        p.hist = QStringLiteral("(ADIANTAMENTO) PEDIDO Nº %1- %2").arg(i.cVenda).arg(i.cliente);
+        p.hist1 = QStringLiteral("REFERENTE A BAIXA DE ADIANTAMENTOS");
+        p.copyHolder = true;
+        p.writeCashBook = false;
+        p.journal = ledger::Journal::Credit;
+        p.credit.codfor = i.cCliente;
+        p.credit.nomfor = i.cliente;
+        p.credit.pedido = seller.pedido;
+        p.credit.codven = seller.codven;
+        p.credit.vendedor = seller.vendedor;
+        p.guardCashDay = false;
+        ledger::post(tr, p);
+        done = i;
+        return Outcome::Done;
+    });
+    if (out == Outcome::Done && done)
+        shell::appendAuditEntry(
+            ctx_.database(), {ctx_.userCode, ctx_.userName}, QStringLiteral("-FINANCEIRO - RECEBIMENTO"),
+            QStringLiteral(" - BAIXA DO CONTAS A RECEBER POR ADIANTAMENTO  - DATA = %1 - CLIENTE = %2-%3 - "
+                           "VENCIMENTO %4 PEDIDO = %5 - VALOR RECEBIDO R$ %6.")
+                .arg(kit::text::formatDate(u.date))
+                .arg(done->cCliente)
+                .arg(done->cliente, kit::text::formatDate(done->dtven))
+                .arg(done->cVenda)
+                .arg(kit::text::money(u.amount)));
+    return out;
+}
+
+Outcome Collection::saveChequePanel(const QList<int>& listed, int client, const QString& conta, int user)
+{
+    if (conta.isEmpty()) {
+        prompts().information(kSemConta);
+        return Outcome::Refused;
+    }
+    if (!prompts().confirm(kConfirmaCheques))
+        return Outcome::Refused;
+    return inOneTransaction([&](Transaction& tr) {
+        Money remainder = Money::fromVariant(
+            kit::db::scalar(tr, QStringLiteral("select coalesce(sum(VALOR), 0) from X_CHEQUES where USUARIO = :u"),
+                            {{QStringLiteral("u"), user}}));
+        std::optional<Instalment> last;
+        for (int codigo : listed) {
+            if (remainder <= Money(0))
+                break;
+            std::optional<Instalment> i = readInstalment(tr, codigo, Lock::Yes);
+            // Only the client's open rows take the cheques, each up to what
+            // it still owes.
+            if (!i || i->cCliente != client || i->histPgto != QLatin1String("0") || i->balance() <= Money(0))
+                continue;
+            const bool full = remainder >= i->balance();
+            const Money applied = full ? i->balance() : remainder;
+            const CommissionRows rows = commissionRows(tr, *i, true);
+            kit::db::execute(
+                tr,
+                QStringLiteral("update CONTASR set VALOR_PG = :pg, DTPGTO = :hoje, HIST_PGTO = :h, TIPO = :t "
+                               "where CODIGO = :c"),
+                {{QStringLiteral("pg"), i->valorPg + applied},
+                 {QStringLiteral("hoje"), QDate::currentDate()},
+                 {QStringLiteral("h"), full ? QStringLiteral("1") : QStringLiteral("0")},
+                 {QStringLiteral("t"), i->tipo == QLatin1String("1") ? i->tipo : QStringLiteral("2")},
+                 {QStringLiteral("c"), codigo}});
+            if (full)
+                releaseCommissions(tr, rows, QDate::currentDate(), applied);
+            remainder -= applied;
+            last = i;
+        }
+        if (!last)
+            throw ledger::Refused(kLancamentoSumiu);
+        const OrderSeller seller = orderSeller(tr, last->cVenda);
+        Query q(tr, QStringLiteral("select * from X_CHEQUES where USUARIO = :u order by CODIGO"));
+        q.bind(QStringLiteral("u"), user);
+        QList<QVariantMap> cheques;
+        for (q.open(); !q.eof(); q.next()) {
+            QVariantMap r;
+            for (const char* f : {"CLIENTE", "BANCO", "N_BANCO", "AGENCIA", "CONTA", "EMITENTE", "DATA", "PRED",
+                                  "DTVEN", "VALOR", "DOCUMENTO"})
+                r.insert(QLatin1String(f), q.value(QLatin1String(f)));
+            cheques << r;
+        }
+        q.close();
+        for (const QVariantMap& c : cheques) {
+            const QString doc = c.value(QStringLiteral("DOCUMENTO")).toString();
+            ledger::Posting p;
+            p.conta = conta;
+            p.date = c.value(QStringLiteral("DTVEN")).toDate();
+            p.amount = Money::fromVariant(c.value(QStringLiteral("VALOR")));
+            p.plcon = ledger::kPlconReceipts;
+            p.hist =
+                QStringLiteral("Recebimento do Ch. %1 - %2").arg(doc, c.value(QStringLiteral("EMITENTE")).toString());
+            p.hist1 = receiptHistory(*last);
+            p.journalHist1 = QStringLiteral("Recebimento do Ch. %1 - %2").arg(doc, last->cliente);
+            p.copyHolder = true;
+            p.guardCashDay = false;
+            p.journal = ledger::Journal::Credit;
+            p.credit.codfor = last->cCliente;
+            p.credit.nomfor = last->cliente;
+            p.credit.pedido = last->cVenda;
+            p.credit.codven = seller.codven;
+            p.credit.vendedor = seller.vendedor;
+            ledger::post(tr, p);
+            kit::db::execute(
+                tr,
+                QStringLiteral("insert into CHEQUES (CODIGO, CLIENTE, BANCO, N_BANCO, AGENCIA, CONTA, EMITENTE, DATA, "
+                               "PRED, DTVEN, VALOR, DOCUMENTO) values (gen_id(GEN_CHEQUES_ID, 1), :CLIENTE, :BANCO, "
+                               ":N_BANCO, :AGENCIA, :CONTA, :EMITENTE, :DATA, :PRED, :DTVEN, :VALOR, :DOCUMENTO)"),
+                c);
+        }
+        return Outcome::Done;
+    });
+}
+
+}  // namespace finance::receivables

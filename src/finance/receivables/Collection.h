@@ -1,0 +1,148 @@
+// The cash desk's actions on one receivable instalment: settlement (full,
+// partial, by discount), reversal, protest, the support-mode quit and the
+// change of due date and payment form. Each action is one transaction: the
+// instalment is locked and read again in it, checked, written together with
+// its commission rows and its postings, and committed when the action ends;
+// a failure rolls all of it back with "Houve erro na gravação!". Messages
+// and questions go through the kit's prompts.
+#pragma once
+
+#include "finance/receivables/Instalment.h"
+#include "registers/RegisterContext.h"
+
+#include <functional>
+
+namespace kit::db {
+class Transaction;
+}
+
+namespace finance::receivables {
+
+inline const QString kProtestado = QStringLiteral("Titulo Protestado");
+inline const QString kParcialNaoAutorizada =
+    QStringLiteral("Baixa Parcial não Autorizada, Vá em Vendas e Refaça a a Forma de Pagamento");
+inline const QString kBaixaInconsistente = QStringLiteral("Valor da Baixa Inconsistente, verifique!");
+inline const QString kDocumentoEmitido = QStringLiteral("Já foi emitido o documento, não pode ser recebido pelo caixa");
+inline const QString kDataNaoInformada = QStringLiteral("Data do Recebimento Não Informada");
+inline const QString kJaBaixada = QStringLiteral("Esta Parcela já esta baixada...");
+inline const QString kCampoObrigatorio = QStringLiteral("Tem campo obrigatório em branco...");
+inline const QString kConfirmaParcial = QStringLiteral("Baixa Parcial. Confirma esse lançamento?");
+inline const QString kNaoEfetuado = QStringLiteral("O Lançamento não foi efetuado...");
+inline const QString kSemQuitacao = QStringLiteral("Lançamento sendo efetuado, sem a quitação da conta...");
+inline const QString kEstornoMaior = QStringLiteral("Valor para Estorno maior do que o Valor Pago, Verifique...");
+inline const QString kConfirmaEstorno = QStringLiteral("Deseja Fazer o Estorno...?");
+inline const QString kEstornoSemConta = QStringLiteral("Não Possível Fazer o Estorno, Conta Não Informada...");
+inline const QString kEstornoZero = QStringLiteral("Valor do Estorno não pode ser = 0");
+inline const QString kConfirmaProtesto = QStringLiteral("Confirma Este Titulo para Protesto?");
+inline const QString kRetirarProtesto = QStringLiteral("Confirma Retirar este Titulo do Protesto?");
+inline const QString kConfirmaQuitacao = QStringLiteral("Confirma a quitação desse lançamento?");
+inline const QString kAlteracaoNaoAutorizada =
+    QStringLiteral("Alteração não Autorizada, Vá em Vendas e Refaça a a Forma de Pagamentos");
+inline const QString kUsuarioNaoAutorizado = QStringLiteral("Usuario não autorizado...");
+inline const QString kPossuiRecebimento = QStringLiteral("Possui recebimento neste lançamento, não pode ser alterado");
+inline const QString kLancamentoSumiu = QStringLiteral("Lançamento não localizado");
+inline const QString kAdiantamentoMaior = QStringLiteral("O valor utilizado esta maior que o saldo do adiantamento");
+inline const QString kBaixaMaiorQueDevedor = QStringLiteral("Valor a ser baixado esta maior do que o valor devedor");
+inline const QString kInformarConta = QStringLiteral("É necessário informar a conta");
+inline const QString kHistoryPlace = QStringLiteral("Financeiro - Recebimento");
+
+// What the settlement panel holds when "&Baixar" is pressed.
+struct SettlementEntry {
+    int codigo = 0;
+    QDate date;      // "Data:"; invalid when empty
+    Money received;  // "Vl. Baixa:"
+    Money juros;     // "Juros"
+    Money desconto;  // "Desconto"
+    Money multa;     // from the row, carried
+    Money tarifa;    // from the row, carried
+    QString conta;   // "Conta:"; empty when none chosen
+    QString comentario;
+};
+
+// "Baixar com Adiantamento": one advance (CONTASA) pays the instalment.
+struct AdvanceUse {
+    int instalment = 0;
+    int advance = 0;
+    Money amount;        // "Valor Utilizado:"
+    QDate date;          // "Data...............:"
+    QString historico;   // "Comentário:" of the panel
+    QString comentario;  // the screen's comment memo
+    QString conta;       // "Conta:"
+};
+
+// What "Valor Utilizado:" offers: the advance's balance, never more than the
+// instalment's.
+Money amountToUse(const Money& advanceBalance, const Money& instalmentBalance);
+
+inline const QString kSemConta = QStringLiteral("NÃO FOI INFORMADO A CONTA");
+inline const QString kConfirmaCheques = QStringLiteral("Confirma a gravação destes lançamentos?");
+inline const QString kChequesUltrapassam = QStringLiteral("Valor dos cheques ultrapassou o valor a receber");
+// The one firm whose cash desk takes a client's payment as a list of cheques.
+inline const QString kFirmaPainelCheques = QStringLiteral("90.000.030/0001-30");
+
+enum class Outcome {
+    Done,            // written and committed
+    Partial,         // a partial receipt, written and committed
+    AlreadySettled,  // nothing to write; the screen reloads
+    Refused,         // a message was shown, nothing written
+    Failed,          // rolled back ("Houve erro na gravação!" or the lock message shown)
+};
+
+class Collection {
+public:
+    explicit Collection(registers::Context ctx);
+
+    // "&Baixar".
+    Outcome settle(const SettlementEntry& e);
+    // "Estorno": `amount` from "Vl. Baixa:", on `date`, through `conta`.
+    Outcome reverse(int codigo, const QDate& date, const Money& amount, const QString& conta);
+    // "&Protestado" (the button is a master user's): marks or unmarks.
+    Outcome protest(int codigo);
+    // "Quitar" (support mode): settled without money moving.
+    Outcome quit(int codigo, const Money& received);
+    // "Alterar Dados": may the panel open for this instalment? (shows the refusal)
+    bool mayRedate(int codigo);
+    // Its "&Confirma": new due date, amount shown and payment form code.
+    Outcome redate(int codigo, const QDate& newDue, const QString& fpgtoCodigo);
+
+    // The advance pays the instalment; releases its rows when it settles it.
+    Outcome settleFromAdvance(const AdvanceUse& u);
+
+    // "Gravar" of the cheque panel: the user's scratch cheques (X_CHEQUES)
+    // pay the listed open instalments of `client`, in list order, each up to
+    // its open balance; each cheque is registered and posted to `conta`.
+    Outcome saveChequePanel(const QList<int>& listed, int client, const QString& conta, int user);
+
+    // The parameter switch of CONTROLE1 position `p`, read afresh.
+    bool switchOn(kit::db::Transaction& tr, int p) const;
+
+private:
+    // Runs `body` in one transaction and commits when it returns Done or
+    // Partial; rolls back otherwise, or on a refusal or a database error.
+    Outcome inOneTransaction(const std::function<Outcome(kit::db::Transaction&)>& body);
+    void writeHistory(const QString& place, const QString& text);
+
+    registers::Context ctx_;
+};
+
+// The rows of the instalment's seller commission and architect RT: those of
+// its order with SEQ = its SEQU (`openOnly`: still "0"), the first seller row
+// and every RT row, as a settlement releases them.
+struct CommissionRows {
+    std::optional<int> seller;
+    QList<int> rt;
+};
+CommissionRows commissionRows(kit::db::Transaction& tr, const Instalment& i, bool openOnly);
+// Release: HIST_PGTO "1", DATA_PGTO and VALOR_PGTO (the amount settled).
+void releaseCommissions(kit::db::Transaction& tr, const CommissionRows& rows, const QDate& date, const Money& amount);
+
+// The order's seller as the credit journal names him (code and name), from
+// MOVIMENTO.VENDEDOR; nothing when the order or the seller is gone.
+struct OrderSeller {
+    std::optional<int> pedido;
+    std::optional<int> codven;
+    QString vendedor;
+};
+OrderSeller orderSeller(kit::db::Transaction& tr, int order);
+
+}  // namespace finance::receivables

@@ -1,0 +1,115 @@
+// "Recebimento de Contas": the cashier finds instalments by client, order or
+// value, and settles, reverses, protests or corrects them, or pays them from
+// a client advance. The rules live in Collection; each action commits on its
+// own and the screen reloads what the database holds.
+#pragma once
+
+#include "finance/receivables/Collection.h"
+#include "kit/ui/FormGlobal.h"
+#include "registers/RegisterContext.h"
+
+#include <QDialog>
+#include <memory>
+#include <optional>
+
+class QComboBox;
+
+namespace Ui {
+class TF_Recebimento;
+}
+
+namespace kit::db {
+class DataSet;
+class DataSetModel;
+class Transaction;
+}  // namespace kit::db
+
+namespace finance::receivables {
+
+class TF_Recebimento;
+inline kit::ui::FormGlobal<TF_Recebimento> F_Recebimento;
+
+class TF_Recebimento : public QDialog {
+    Q_OBJECT
+public:
+    explicit TF_Recebimento(QWidget* parent = nullptr, const registers::Context& ctx = registers::currentContext());
+    ~TF_Recebimento() override;
+
+    std::unique_ptr<Ui::TF_Recebimento> ui;
+
+    kit::db::DataSet& Qy_Contasr() { return *Qy_Contasr_; }
+    kit::db::DataSet& Qy_Bx() { return *Qy_Bx_; }
+    kit::db::DataSet& Qy_Contasa() { return *Qy_Contasa_; }
+    const std::optional<Instalment>& current() const { return cur_; }
+
+    // Handlers, as the screen's controls call them.
+    void FormShow();
+    void Edit1Change();
+    void Edit1Exit();
+    void Edit2Exit();
+    void Edit5Exit();
+    void statusClick();
+    void CarregaParcela();
+    void MaskEdit1Exit();
+    void RealEdit2Exit();
+    void RealEdit3Exit();
+    void RealEdit7Exit();
+    void SpeedButton6Click();
+    void SpeedButton7Click();
+    void BitBtn7Click();
+    void BitBtn11Click();
+    void BitBtn2Click();
+    void BitBtn6Click();
+    void BitBtn9Click();
+    void BitBtn10Click();
+    void btnQuitarClick();
+    void AlterarDadosClick();
+    void BitBtn5Click();
+    void BitBtn8Click();
+    void advanceChosen();
+    void BitBtn4Click();
+    // The cheque panel (one firm only).
+    void ComboBox1Click();
+    void ComboBox3Exit();
+    void SpeedButton13Click();  // "+"
+    void SpeedButton14Click();  // "-"
+    void BitBtn12Click();       // "Gravar"
+    void BitBtn13Click();       // "Cancelar"
+    kit::db::DataSet& Qy_x_Cheque() { return *Qy_x_Cheque_; }
+
+protected:
+    void showEvent(QShowEvent* e) override;
+
+private:
+    enum class Totals { A, B };
+    QString statusClause() const;
+    void listByName(const QString& orderBy = QStringLiteral("DTVEN"));
+    void TotalizaLista(Totals variant);
+    void CarregaAdiantamentos(int client);
+    void AtualizaContas();
+    void fillPanel();
+    void setAccount(const QString& conta);
+    QString chosenAccount() const;
+    QString chosenFormCode(const QComboBox* box) const;
+    bool interestOn() const;
+    void loadParams();
+    void afterAction(Outcome o);
+
+    registers::Context ctx_;
+    std::unique_ptr<kit::db::Transaction> tr_;
+    void reloadScratch();
+    void resetChequePanel();
+    int userNumber() const;
+
+    std::unique_ptr<kit::db::DataSet> Qy_Contasr_, Qy_Bx_, Qy_Contasa_, tRT_, Qy_x_Cheque_;
+    kit::text::Money saldo_;  // "Saldo:", the cheque panel's limit
+    kit::db::DataSetModel *listModel_ = nullptr, *bxModel_ = nullptr, *advModel_ = nullptr, *rtModel_ = nullptr;
+    std::optional<Instalment> cur_;
+    QString cJuros_;
+    double rate_ = 0;
+    double limiteC_ = 0;
+    bool shown_ = false;
+    kit::ui::FormGlobalBinding<TF_Recebimento> global_{F_Recebimento, this};
+};
+
+}  // namespace finance::receivables

@@ -1,0 +1,237 @@
+#include "operations/installation/InstallationEntries.h"
+
+#include "registers/History.h"
+
+#include "kit/db/Query.h"
+#include "kit/db/Transaction.h"
+#include "kit/text/Format.h"
+
+#include <QDateTime>
+
+namespace operations::installation {
+
+using kit::db::Query;
+using kit::db::Transaction;
+
+namespace {
+
+InstallItem itemFrom(const Query& q)
+{
+    InstallItem it;
+    it.iVendas = q.field(QStringLiteral("I_VENDAS")).asInt();
+    it.order = q.field(QStringLiteral("N_VENDAS")).asInt();
+    it.descricao = q.field(QStringLiteral("DESCRICAO")).asString();
+    it.ambiente = q.field(QStringLiteral("AMBIENTE")).asString();
+    it.qtde = q.field(QStringLiteral("QTDE")).money();
+    it.prCusto = q.field(QStringLiteral("PR_CUSTO")).money();
+    it.maodeobra = q.field(QStringLiteral("MAODEOBRA")).money();
+    it.metragem = q.field(QStringLiteral("METRAGEM")).money().rounded(kit::text::kCents);
+    return it;
+}
+
+const QString kItemColumns =
+    QStringLiteral("I_VENDAS, N_VENDAS, DESCRICAO, AMBIENTE, QTDE, PR_CUSTO, MAODEOBRA, METRAGEM");
+
+// The item read and held by the entry's transaction: a second seat posting
+// on the same item waits and then reads what this one wrote.
+InstallItem lockItem(Transaction& tr, int iVendas)
+{
+    Query q(tr, QStringLiteral("select ") + kItemColumns +
+                    QStringLiteral(" from MOVIMENTO1 where I_VENDAS = :i with lock"));
+    q.bind(QStringLiteral("i"), iVendas);
+    q.open();
+    if (q.eof())
+        throw EntryRefused(kNoInstallation);
+    return itemFrom(q);
+}
+
+void writeCredit(Transaction& tr, const registers::Context& ctx, const InstallItem& item, const Entry& e, int code)
+{
+    QVariantMap p{
+        {QStringLiteral("c"), code},
+        {QStringLiteral("venda"), item.order},
+        {QStringLiteral("cliente"), item.ambiente.left(50)},
+        {QStringLiteral("hist"), item.descricao.left(60)},
+        {QStringLiteral("data"), QDateTime(e.date, QTime(0, 0))},
+        {QStringLiteral("credi"), e.value},
+        {QStringLiteral("codcol"), e.installer.code},
+        {QStringLiteral("colocador"), e.installer.name.left(50)},
+        {QStringLiteral("metragem"), e.quantity},
+        {QStringLiteral("ivenda"), item.iVendas},
+        {QStringLiteral("copins"),
+         e.complement.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(e.complement.left(30))},
+        {QStringLiteral("codfun"), e.signedBy ? QVariant(ctx.userCode.toInt()) : QVariant(QMetaType(QMetaType::Int))},
+        {QStringLiteral("nomfun"),
+         e.signedBy ? QVariant(ctx.userName.left(30)) : QVariant(QMetaType(QMetaType::QString))}};
+    kit::db::execute(
+        tr,
+        QStringLiteral("insert into COMICOLO (CODIGO, VENDA, CLIENTE, HISTORICO, DATA, CREDI, CODCOL, COLOCADOR, "
+                       "METRAGEM, I_VENDA, COPINS, CODFUN, NOMFUN) values (:c, :venda, :cliente, :hist, :data, "
+                       ":credi, :codcol, :colocador, :metragem, :ivenda, :copins, :codfun, :nomfun)"),
+        p);
+}
+
+void raiseItem(Transaction& tr, int iVendas, const Entry& e)
+{
+    kit::db::execute(
+        tr,
+        QStringLiteral("update MOVIMENTO1 set MAODEOBRA = coalesce(MAODEOBRA, 0) + :v, "
+                       "METRAGEM = coalesce(METRAGEM, 0) + :q, NOMCOL = :n, DTCOL = :d where I_VENDAS = :i"),
+        {{QStringLiteral("v"), e.value},
+         {QStringLiteral("q"), e.quantity.toDouble()},
+         {QStringLiteral("n"), e.installer.name.left(40)},
+         {QStringLiteral("d"), QDateTime(e.date, QTime(0, 0))},
+         {QStringLiteral("i"), iVendas}});
+}
+
+}  // namespace
+
+InstallItem readItem(Transaction& tr, int iVendas)
+{
+    Query q(tr, QStringLiteral("select ") + kItemColumns + QStringLiteral(" from MOVIMENTO1 where I_VENDAS = :i"));
+    q.bind(QStringLiteral("i"), iVendas);
+    q.open();
+    if (q.eof())
+        throw EntryRefused(kNoInstallation);
+    return itemFrom(q);
+}
+
+QString checkEntry(const InstallItem& item, const Money& value, const Money& quantity)
+{
+    if (value == Money(0))
+        return kZeroValue;
+    if (value < Money(0) || quantity < Money(0))
+        return kNegative;
+    // Against the whole contracted value, not what is left of it.
+    if (value > item.contracted())
+        return kOverContract;
+    return {};
+}
+
+int postEntry(kit::db::Database& db, const registers::Context& ctx, const Entry& e)
+{
+    Transaction tr(db);
+    tr.start();
+    const InstallItem item = lockItem(tr, e.iVendas);
+    // Half a hundredth of tolerance, as the quantities are shown to two decimals.
+    if (e.quantity + item.metragem > item.qtde + Money::fromRaw(50))
+        throw EntryRefused(kNoBalance);
+    const int code = static_cast<int>(kit::db::nextValue(tr, QStringLiteral("GEN_COMICOLO_ID")));
+    writeCredit(tr, ctx, item, e, code);
+    registers::writeHistory(tr, ctx, kHistPlaceEntry,
+                            QStringLiteral("Lançamento de colocação - Venda: ") + QString::number(item.order) +
+                                QStringLiteral(" - Cliente: ") + item.ambiente + QStringLiteral(" - Histórico: ") +
+                                item.descricao);
+    raiseItem(tr, e.iVendas, e);
+    tr.commit();
+    return code;
+}
+
+int postMarked(kit::db::Database& db, const registers::Context& ctx, int order, const Installer& inst)
+{
+    Transaction tr(db);
+    tr.start();
+    QList<InstallItem> items;
+    {
+        Query q(tr, QStringLiteral("select ") + kItemColumns +
+                        QStringLiteral(" from MOVIMENTO1 where N_VENDAS = :o and TIPO_ITEM = '4' and ID_COL = 'X' "
+                                       "order by I_VENDAS with lock"));
+        q.bind(QStringLiteral("o"), order);
+        for (q.open(); !q.eof(); q.next())
+            items << itemFrom(q);
+    }
+    int written = 0;
+    for (const InstallItem& item : items) {
+        // An item already partly installed is left for a single entry.
+        if (item.metragem > Money(0))
+            continue;
+        Entry e;
+        e.iVendas = item.iVendas;
+        e.date = QDate::currentDate();
+        e.value = item.remainingValue();
+        e.quantity = item.remainingQuantity();
+        e.installer = inst;
+        e.signedBy = false;
+        writeCredit(tr, ctx, item, e, static_cast<int>(kit::db::nextValue(tr, QStringLiteral("GEN_COMICOLO_ID"))));
+        raiseItem(tr, item.iVendas, e);
+        ++written;
+    }
+    kit::db::execute(tr, QStringLiteral("update MOVIMENTO1 set ID_COL = null where N_VENDAS = :o and TIPO_ITEM = '4'"),
+                     {{QStringLiteral("o"), order}});
+    registers::writeHistory(tr, ctx, kHistPlaceEntry,
+                            QStringLiteral("Lançamento de todas as instalações para ") + inst.name +
+                                QStringLiteral(" - Pedido: ") + QString::number(order));
+    tr.commit();
+    return written;
+}
+
+QString reversalSignature(const QDateTime& when, const QString& userName)
+{
+    return kit::text::formatDate(when.date()) + QStringLiteral(" - ") +
+           when.time().toString(QStringLiteral("hh:mm:ss")) + QStringLiteral(" - Est. por: ") + userName;
+}
+
+void reverseCredit(kit::db::Database& db, const registers::Context& ctx, int creditCode)
+{
+    if (!ctx.master && !ctx.granted(170))
+        throw EntryRefused(kNotAuthorised);
+    Transaction tr(db);
+    tr.start();
+    Query c(tr, QStringLiteral("select * from COMICOLO where CODIGO = :c with lock"));
+    c.bind(QStringLiteral("c"), creditCode);
+    c.open();
+    if (c.eof())
+        throw EntryRefused(kNoCreditChosen);
+    const int iVenda = c.field(QStringLiteral("I_VENDA")).asInt();
+    const int venda = c.field(QStringLiteral("VENDA")).asInt();
+    const Money credi = c.field(QStringLiteral("CREDI")).money();
+    const double metragem = c.field(QStringLiteral("METRAGEM")).asDouble();
+    const QString historico = c.field(QStringLiteral("HISTORICO")).asString();
+    const QVariantMap log{
+        {QStringLiteral("k"), static_cast<qint64>(kit::db::nextValue(tr, QStringLiteral("GEN_ESTCOLO_ID")))},
+        {QStringLiteral("venda"), venda},
+        {QStringLiteral("cliente"), reversalSignature(QDateTime::currentDateTime(), ctx.userName).left(50)},
+        {QStringLiteral("hist"), historico},
+        {QStringLiteral("data"), c.field(QStringLiteral("DATA")).value()},
+        {QStringLiteral("credi"), credi},
+        {QStringLiteral("codcol"), c.field(QStringLiteral("CODCOL")).value()},
+        {QStringLiteral("colocador"), c.field(QStringLiteral("COLOCADOR")).value()},
+        {QStringLiteral("metragem"), metragem},
+        {QStringLiteral("ivenda"), iVenda}};
+    c.close();
+    kit::db::execute(
+        tr,
+        QStringLiteral("update MOVIMENTO1 set ID_COL = null, MAODEOBRA = coalesce(MAODEOBRA, 0) - :v, "
+                       "METRAGEM = coalesce(METRAGEM, 0) - :q, NOMCOL = null, DTCOL = null where I_VENDAS = :i"),
+        {{QStringLiteral("v"), credi}, {QStringLiteral("q"), metragem}, {QStringLiteral("i"), iVenda}});
+    kit::db::execute(
+        tr,
+        QStringLiteral("insert into ESTCOLO (CODIGO, VENDA, CLIENTE, HISTORICO, DATA, CREDI, CODCOL, COLOCADOR, "
+                       "METRAGEM, I_VENDA) values (:k, :venda, :cliente, :hist, :data, :credi, :codcol, "
+                       ":colocador, :metragem, :ivenda)"),
+        log);
+    registers::writeHistory(tr, ctx, kHistPlaceReversal,
+                            QStringLiteral("Estorno de lançamento de colocação - Venda: ") + QString::number(venda) +
+                                QStringLiteral(" - Histórico: ") + historico);
+    kit::db::execute(tr, QStringLiteral("delete from COMICOLO where CODIGO = :c"), {{QStringLiteral("c"), creditCode}});
+    kit::db::execute(tr, QStringLiteral("update MOVIMENTO1 set ID_COL = null where N_VENDAS = :o"),
+                     {{QStringLiteral("o"), venda}});
+    tr.commit();
+}
+
+void alterItem(kit::db::Database& db, const registers::Context& ctx, int iVendas, const Money& prCusto,
+               const Money& qtde)
+{
+    if (!ctx.master && !ctx.granted(137))
+        throw EntryRefused(kAlterRefused);
+    if (prCusto < Money(0) || qtde < Money(0))
+        throw EntryRefused(kNegative);
+    Transaction tr(db);
+    kit::db::execute(tr, QStringLiteral("update MOVIMENTO1 set PR_CUSTO = :p, QTDE = :q where I_VENDAS = :i"),
+                     {{QStringLiteral("p"), prCusto.rounded(kit::text::kCents)},
+                      {QStringLiteral("q"), qtde.rounded(kit::text::kCents)},
+                      {QStringLiteral("i"), iVendas}});
+    tr.commit();
+}
+
+}  // namespace operations::installation

@@ -1,0 +1,104 @@
+// The installer account (COMICOLO) fed by the installation entries of an
+// order: a credit for the installed part of an installation labour item
+// (kind "4"), raising the item's installed value and quantity; a reversal
+// taking one back into the reversal log (ESTCOLO). Each is one transaction:
+// the credit, its history row and the item change land together or not at
+// all.
+#pragma once
+
+#include "registers/RegisterContext.h"
+
+#include "kit/text/Money.h"
+
+#include <QDate>
+#include <QString>
+#include <stdexcept>
+
+namespace kit::db {
+class Database;
+class Transaction;
+}  // namespace kit::db
+
+namespace operations::installation {
+
+using kit::text::Money;
+
+// A rule refused the entry; nothing was written. text() is the message.
+class EntryRefused : public std::runtime_error {
+public:
+    explicit EntryRefused(const QString& text) : std::runtime_error(text.toStdString()), text_(text) {}
+    const QString& text() const { return text_; }
+
+private:
+    QString text_;
+};
+
+inline const QString kZeroValue = QStringLiteral("O valor não pode ser 0.00");
+inline const QString kOverContract = QStringLiteral("Valor maior do que o contratado");
+inline const QString kNoBalance = QStringLiteral("Não tem saldo para este lançamento...");
+inline const QString kNegative = QStringLiteral("Não são aceitos valores ou quantidades negativos.");
+inline const QString kNoInstallation = QStringLiteral("Não existe coloção para ser lançada...");
+inline const QString kNotAuthorised = QStringLiteral("Operação não autorizada.");
+inline const QString kAlterRefused = QStringLiteral("Usuario não autorizado");
+inline const QString kNoCreditChosen = QStringLiteral("Não possui colocação selecionada");
+inline const QString kReversed = QStringLiteral("Estorno Realizado com sucesso...");
+inline const QString kHistPlaceEntry = QStringLiteral("Colocação - Lançamento");
+inline const QString kHistPlaceReversal = QStringLiteral("Colocação - Estorno");
+
+// An installation item as the entry form shows it.
+struct InstallItem {
+    int iVendas = 0;
+    int order = 0;
+    QString descricao, ambiente;
+    Money qtde, prCusto, maodeobra, metragem;
+
+    Money contracted() const { return prCusto.times(qtde.toDouble(), kit::text::kCents); }
+    Money remainingValue() const { return contracted() - maodeobra; }
+    Money remainingQuantity() const { return qtde - metragem; }
+};
+InstallItem readItem(kit::db::Transaction& tr, int iVendas);
+
+struct Installer {
+    int code = 0;
+    QString name;
+};
+
+struct Entry {
+    int iVendas = 0;
+    QDate date;
+    Money value;
+    Money quantity;
+    Installer installer;
+    QString complement;    // COPINS, empty when none
+    bool signedBy = true;  // CODFUN/NOMFUN of the user (single entries)
+};
+
+// The checks "&Confirma" makes before its question: a zero or negative
+// value or quantity, a value above the whole contracted value. Empty: none.
+QString checkEntry(const InstallItem& item, const Money& value, const Money& quantity);
+
+// Posts one entry: the item is read (and held) inside the transaction, its
+// balance tested ("Não tem saldo para este lançamento..." throws
+// EntryRefused), then the credit, the history row and the item's totals.
+// Returns the credit's CODIGO.
+int postEntry(kit::db::Database& db, const registers::Context& ctx, const Entry& e);
+
+// "Lançar Marcados": every marked item of the order without an installed
+// quantity is credited in full to the installer (today), the marks cleared
+// and one history row written, in one transaction. Returns the credits
+// written.
+int postMarked(kit::db::Database& db, const registers::Context& ctx, int order, const Installer& inst);
+
+// Reverses one credit: the item loses its value and quantity (and its last
+// installer), the reversal log gains the credit signed by the user, the
+// history tells of it and the credit goes; the order's marks are cleared.
+void reverseCredit(kit::db::Database& db, const registers::Context& ctx, int creditCode);
+// The reversal log's "who and when" text.
+QString reversalSignature(const QDateTime& when, const QString& userName);
+
+// "Alterar": the item's unit installation value and quantity (right 137 or a
+// master user; kAlterRefused otherwise).
+void alterItem(kit::db::Database& db, const registers::Context& ctx, int iVendas, const Money& prCusto,
+               const Money& qtde);
+
+}  // namespace operations::installation

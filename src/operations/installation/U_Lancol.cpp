@@ -1,0 +1,631 @@
+#include "operations/installation/U_Lancol.h"
+
+#include "shell/FormRegistry.h"
+
+#include "kit/db/DataSet.h"
+#include "kit/db/DataSetModel.h"
+#include "kit/db/Query.h"
+#include "kit/db/Transaction.h"
+#include "kit/text/Format.h"
+#include "kit/ui/Actions.h"
+#include "kit/ui/DateEdit.h"
+#include "kit/ui/DbGrid.h"
+#include "kit/ui/EnterNavigation.h"
+#include "kit/ui/Prompts.h"
+#include "kit/ui/RealEdit.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace operations::installation {
+
+using kit::ui::prompts;
+
+namespace {
+
+QPushButton* lancolButton(QWidget* parent, const char* name, const QString& caption)
+{
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(QLatin1String(name));
+    return b;
+}
+
+kit::ui::DbGrid* lancolGrid(QWidget* parent, const char* name, kit::db::DataSet* ds,
+                            const QVector<kit::db::GridColumn>& cols)
+{
+    auto* g = new kit::ui::DbGrid(parent);
+    g->setObjectName(QLatin1String(name));
+    auto* m = new kit::db::DataSetModel(ds, g);
+    m->setColumns(cols);
+    g->setDataSetModel(m);
+    return g;
+}
+
+kit::db::GridColumn lcol(const char* field, const char* title, int width = 80, const char* format = "")
+{
+    return {QLatin1String(field), QString::fromUtf8(title), width, QLatin1String(format)};
+}
+
+}  // namespace
+
+TF_Lancol::TF_Lancol(QWidget* parent, const registers::Context& ctx)
+    : QDialog(parent), ctx_(ctx), tr_(std::make_unique<kit::db::Transaction>(ctx.database()))
+{
+    setObjectName(QStringLiteral("TF_Lancol"));
+    setWindowTitle(QStringLiteral("Lançamento de Colocação"));
+    Qy_Movimento1 = new kit::db::DataSet(*tr_, this);
+    Qy_Terc = new kit::db::DataSet(*tr_, this);
+    Qy_Comicolo = new kit::db::DataSet(*tr_, this);
+    Qy_Estcolo = new kit::db::DataSet(*tr_, this);
+    Qy_Estorno = new kit::db::DataSet(*tr_, this);
+
+    auto* root = new QVBoxLayout(this);
+    auto* top = new QHBoxLayout;
+    top->addWidget(new QLabel(QStringLiteral("Nº DO PEDIDO"), this));
+    Edit1 = new QLineEdit(this);
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    top->addWidget(Edit1);
+    Label2 = new QLabel(this);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    top->addWidget(Label2, 1);
+    root->addLayout(top);
+
+    EvDBGrid3D2 = lancolGrid(
+        this, "EvDBGrid3D2", Qy_Movimento1,
+        {lcol("ID_COL", "S", 25), lcol("N_VENDAS", "VENDA", 60), lcol("DATA", "DATA", 80, "dd/MM/yyyy"),
+         lcol("DESCRICAO", "DESCRIÇÃO", 220), lcol("QTDE", "QTDE", 60, "#,##0.00"),
+         lcol("METRAGEM", "QTDE_L", 60, "#,##0.00"), lcol("UM", "UN", 35),
+         lcol("PR_CUSTO", "VL.COLOC.", 80, "#,##0.00"), lcol("MAODEOBRA", "VL.LANÇ", 80, "#,##0.00"),
+         lcol("AMBIENTE", "AMBIENTE", 120), lcol("COPINS", "COMPL.", 80), lcol("DESCRICAO1", "SERVIÇO", 150)});
+    auto* itemModel = EvDBGrid3D2->dataSetModel();
+    // An item with something installed stands out in the list.
+    itemModel->setRowBackground([](const kit::db::DataSet& ds, int row) -> std::optional<QColor> {
+        if (ds.fieldAt(row, QStringLiteral("METRAGEM")).asDouble() > 0)
+            return QColor(231, 207, 207);
+        return std::nullopt;
+    });
+    root->addWidget(EvDBGrid3D2, 2);
+
+    auto* mid = new QHBoxLayout;
+    auto* left = new QVBoxLayout;
+    auto* search = new QHBoxLayout;
+    search->addWidget(new QLabel(QStringLiteral("PESQUISA"), this));
+    Edit2 = new QLineEdit(this);
+    Edit2->setObjectName(QStringLiteral("Edit2"));
+    search->addWidget(Edit2);
+    left->addLayout(search);
+    EvDBGrid3D1 =
+        lancolGrid(this, "EvDBGrid3D1", Qy_Terc,
+                   {lcol("CODIGO", "CÓDIGO", 60), lcol("NOME", "NOME", 200), lcol("CELULAR", "CELULAR", 100)});
+    left->addWidget(EvDBGrid3D1);
+    mid->addLayout(left, 1);
+
+    auto* fields = new QGridLayout;
+    MaskEdit1 = new kit::ui::DateEdit(this);
+    MaskEdit1->setObjectName(QStringLiteral("MaskEdit1"));
+    MaskEdit1->setEnabled(false);
+    RealEdit2 = new kit::ui::RealEdit(this);
+    RealEdit2->setObjectName(QStringLiteral("RealEdit2"));
+    RealEdit1 = new kit::ui::RealEdit(this);
+    RealEdit1->setObjectName(QStringLiteral("RealEdit1"));
+    RealEdit1->setEnabled(false);
+    fields->addWidget(new QLabel(QStringLiteral("DATA"), this), 0, 0);
+    fields->addWidget(MaskEdit1, 0, 1);
+    fields->addWidget(new QLabel(QStringLiteral("METRAGEM"), this), 1, 0);
+    fields->addWidget(RealEdit2, 1, 1);
+    fields->addWidget(new QLabel(QStringLiteral("VALOR"), this), 2, 0);
+    fields->addWidget(RealEdit1, 2, 1);
+    auto* percents = new QHBoxLayout;
+    RadioButton1 = new QRadioButton(QStringLiteral("25%"), this);
+    RadioButton2 = new QRadioButton(QStringLiteral("50%"), this);
+    RadioButton3 = new QRadioButton(QStringLiteral("75%"), this);
+    RadioButton4 = new QRadioButton(QStringLiteral("100%"), this);
+    auto* pg = new QButtonGroup(this);
+    const int pct[] = {25, 50, 75, 100};
+    int k = 0;
+    for (QRadioButton* r : {RadioButton1, RadioButton2, RadioButton3, RadioButton4}) {
+        pg->addButton(r);
+        percents->addWidget(r);
+        const int p = pct[k++];
+        kit::ui::onEvent(r, &QRadioButton::toggled, this, [this, p](bool on) {
+            if (on)
+                percentChosen(p);
+        });
+    }
+    fields->addLayout(percents, 3, 0, 1, 2);
+    LabelComplemento = new QLabel(QStringLiteral("Complemento"), this);
+    DBLookupComboBox1 = new QComboBox(this);
+    DBLookupComboBox1->setObjectName(QStringLiteral("DBLookupComboBox1"));
+    LabelComplemento->hide();
+    DBLookupComboBox1->hide();
+    fields->addWidget(LabelComplemento, 4, 0);
+    fields->addWidget(DBLookupComboBox1, 4, 1);
+    RealEdit4 = new kit::ui::RealEdit(this);
+    RealEdit4->setObjectName(QStringLiteral("RealEdit4"));
+    RealEdit3 = new kit::ui::RealEdit(this);
+    RealEdit3->setObjectName(QStringLiteral("RealEdit3"));
+    BitBtnAlterar = lancolButton(this, "BitBtnAlterar", QStringLiteral("Alterar"));
+    BitBtnAlterar->setEnabled(false);
+    fields->addWidget(new QLabel(QStringLiteral("Qtde"), this), 5, 0);
+    fields->addWidget(RealEdit4, 5, 1);
+    fields->addWidget(new QLabel(QStringLiteral("Vlr."), this), 6, 0);
+    fields->addWidget(RealEdit3, 6, 1);
+    fields->addWidget(BitBtnAlterar, 7, 1);
+    CheckBox1 = new QCheckBox(QStringLiteral("Imprimir c/ Valores"), this);
+    fields->addWidget(CheckBox1, 8, 0, 1, 2);
+    mid->addLayout(fields);
+    root->addLayout(mid, 1);
+
+    PanelEstorno = new QFrame(this);
+    PanelEstorno->setObjectName(QStringLiteral("PanelEstorno"));
+    auto* pl = new QVBoxLayout(PanelEstorno);
+    DBGridEstorno = lancolGrid(
+        PanelEstorno, "DBGridEstorno", Qy_Estorno,
+        {lcol("ID_COL", "SEL", 30), lcol("N_VENDAS", "N_VENDAS", 60), lcol("CODCLI", "CODCLI", 60),
+         lcol("DESCRICAO", "DESCRICAO", 220), lcol("QTDE", "QTDE", 60, "#,##0.00"), lcol("AMBIENTE", "AMBIENTE", 120)});
+    DBGridCreditos = lancolGrid(
+        PanelEstorno, "DBGridCreditos", Qy_Comicolo,
+        {lcol("VENDA", "VENDA", 60), lcol("HISTORICO", "HISTORICO", 200), lcol("COPINS", "COMPL", 80),
+         lcol("METRAGEM", "METRAGEM", 70, "#,##0.00"), lcol("CREDI", "CREDI", 80, "#,##0.00"),
+         lcol("CODCOL", "CODCOL", 50), lcol("COLOCADOR", "COLOCADOR", 150), lcol("DATA", "DATA", 80, "dd/MM/yyyy")});
+    pl->addWidget(DBGridEstorno);
+    pl->addWidget(DBGridCreditos);
+    auto* pb = new QHBoxLayout;
+    BitBtnConfirmaEstorno = lancolButton(PanelEstorno, "BitBtnConfirmaEstorno", QStringLiteral("Confirma o Extorno"));
+    BitBtnCancelaEstorno = lancolButton(PanelEstorno, "BitBtnCancelaEstorno", QStringLiteral("Cancela"));
+    pb->addWidget(BitBtnConfirmaEstorno);
+    pb->addWidget(BitBtnCancelaEstorno);
+    pl->addLayout(pb);
+    PanelEstorno->hide();
+    root->addWidget(PanelEstorno, 1);
+
+    // The order's reversal log and its credits, each on a panel of its own.
+    PanelEstornos = new QFrame(this);
+    PanelEstornos->setObjectName(QStringLiteral("PanelEstornos"));
+    auto* pe = new QVBoxLayout(PanelEstornos);
+    pe->addWidget(lancolGrid(
+        PanelEstornos, "DBGridEstornos", Qy_Estcolo,
+        {lcol("VENDA", "VENDA", 60), lcol("CLIENTE", "DESC. ESTORNO", 220), lcol("HISTORICO", "HISTORICO", 200),
+         lcol("DATA", "DATA", 80, "dd/MM/yyyy"), lcol("METRAGEM", "METRAGEM", 70, "#,##0.00"),
+         lcol("DEBIT", "DEBIT", 70, "#,##0.00"), lcol("CREDI", "CREDI", 70, "#,##0.00"), lcol("CODCOL", "CODCOL", 50),
+         lcol("COLOCADOR", "COLOCADOR", 150)}));
+    BitBtnCancelaEstornos = lancolButton(PanelEstornos, "BitBtnCancelaEstornos", QStringLiteral("Cancela"));
+    pe->addWidget(BitBtnCancelaEstornos);
+    PanelEstornos->hide();
+    root->addWidget(PanelEstornos, 1);
+    PanelColocacoes = new QFrame(this);
+    PanelColocacoes->setObjectName(QStringLiteral("PanelColocacoes"));
+    auto* pc = new QVBoxLayout(PanelColocacoes);
+    pc->addWidget(lancolGrid(
+        PanelColocacoes, "DBGridColocacoes", Qy_Comicolo,
+        {lcol("VENDA", "VENDA", 60), lcol("CLIENTE", "AMBIENTE", 120), lcol("HISTORICO", "HISTORICO", 200),
+         lcol("COPINS", "COMPL.", 80), lcol("DATA", "DATA", 80, "dd/MM/yyyy"), lcol("DEBIT", "DEBIT", 70, "#,##0.00"),
+         lcol("CREDI", "CREDI", 70, "#,##0.00"), lcol("METRAGEM", "METRAGEM", 70, "#,##0.00"),
+         lcol("CODCOL", "CODCOL", 50), lcol("COLOCADOR", "COLOCADOR", 150)}));
+    BitBtnCancelaColocacoes = lancolButton(PanelColocacoes, "BitBtnCancelaColocacoes", QStringLiteral("Cancela"));
+    pc->addWidget(BitBtnCancelaColocacoes);
+    PanelColocacoes->hide();
+    root->addWidget(PanelColocacoes, 1);
+
+    auto* buttons = new QGridLayout;
+    BitBtn1 = lancolButton(this, "BitBtn1", QStringLiteral("&Confirma"));
+    BitBtn2 = lancolButton(this, "BitBtn2", QStringLiteral("&Extorno"));
+    BitBtn2->setToolTip(QStringLiteral("Cancelar as Operações em Andamento."));
+    BitBtn3 = lancolButton(this, "BitBtn3", QStringLiteral("Imprimir"));
+    BitBtn4 = lancolButton(this, "BitBtn4", QStringLiteral("COMENTÁRIOS GLOBAL"));
+    BitBtn5 = lancolButton(this, "BitBtn5", QStringLiteral("COMENTÁRIOS INDIV."));
+    BitBtn6 = lancolButton(this, "BitBtn6", QStringLiteral("Lançar Marcados"));
+    BitBtn7 = lancolButton(this, "BitBtn7", QStringLiteral("Marcar Todos"));
+    BitBtn8 = lancolButton(this, "BitBtn8", QStringLiteral("Desmarcar Todos"));
+    BitBtn9 = lancolButton(this, "BitBtn9", QStringLiteral("Relação de Estornos"));
+    BitBtn10 = lancolButton(this, "BitBtn10", QStringLiteral("Relação de Colocações"));
+    BitBtn11 = lancolButton(this, "BitBtn11", QStringLiteral("&Sair"));
+    BitBtn1->setEnabled(false);
+    BitBtn2->setEnabled(false);
+    BitBtn9->hide();
+    BitBtn10->hide();
+    int i = 0;
+    for (QPushButton* b :
+         {BitBtn1, BitBtn2, BitBtn3, BitBtn4, BitBtn5, BitBtn6, BitBtn7, BitBtn8, BitBtn9, BitBtn10, BitBtn11})
+        buttons->addWidget(b, i / 6, i % 6), ++i;
+    root->addLayout(buttons);
+    resize(1100, 760);
+
+    Qy_Terc->setSql(QStringLiteral("Select * from TERCERIZADO where ATIVO IS NULL Order By Nome"));
+    Qy_Terc->open();
+
+    kit::ui::onEvent(Edit1, &QLineEdit::editingFinished, this, &TF_Lancol::Edit1Exit);
+    kit::ui::onEvent(Edit2, &QLineEdit::textEdited, this, &TF_Lancol::Edit2Change);
+    kit::ui::onEvent(Qy_Movimento1, &kit::db::DataSet::scrolled, this, [this] { itemSelected(); });
+    kit::ui::onEvent(EvDBGrid3D2, &kit::ui::DbGrid::rowActivated, this, [this] { itemDoubleClick(); });
+    kit::ui::onEvent(RealEdit2, &QLineEdit::editingFinished, this, &TF_Lancol::RealEdit2Exit);
+    kit::ui::onClicked(BitBtn1, this, &TF_Lancol::ConfirmaClick);
+    kit::ui::onClicked(BitBtn2, this, &TF_Lancol::ExtornoClick);
+    kit::ui::onClicked(BitBtn3, this, [this] {
+        if (Qy_Movimento1->isEmpty())
+            prompts().information(QStringLiteral("Não possui dados para serem impressos..."));
+        else
+            shell::openForm(QStringLiteral("TF_Ctrcolo"), this);
+    });
+    kit::ui::onClicked(BitBtn4, this, [this] { shell::openForm(QStringLiteral("TF_Coloca1"), this); });
+    kit::ui::onClicked(BitBtn5, this, [this] { shell::openForm(QStringLiteral("TF_Coloca2"), this); });
+    kit::ui::onClicked(BitBtn6, this, &TF_Lancol::LancarMarcadosClick);
+    kit::ui::onClicked(BitBtn7, this, [this] { MarcarTodosClick(true); });
+    kit::ui::onClicked(BitBtn8, this, [this] { MarcarTodosClick(false); });
+    kit::ui::onClicked(BitBtn9, this, [this] { PanelEstornos->show(); });
+    kit::ui::onClicked(BitBtn10, this, [this] { PanelColocacoes->show(); });
+    kit::ui::onClicked(BitBtnCancelaEstornos, this, [this] { PanelEstornos->hide(); });
+    kit::ui::onClicked(BitBtnCancelaColocacoes, this, [this] { PanelColocacoes->hide(); });
+    kit::ui::onClicked(BitBtn11, this, [this] { close(); });
+    kit::ui::onClicked(BitBtnAlterar, this, &TF_Lancol::AlterarClick);
+    kit::ui::onClicked(BitBtnConfirmaEstorno, this, &TF_Lancol::ConfirmaExtornoClick);
+    kit::ui::onClicked(BitBtnCancelaEstorno, this, &TF_Lancol::CancelaExtornoClick);
+    kit::ui::onEvent(Qy_Estorno, &kit::db::DataSet::scrolled, this, [this] {
+        if (!Qy_Estorno->isEmpty())
+            openCreditsOf(Qy_Estorno->field(QStringLiteral("I_VENDAS")).asInt(),
+                          Qy_Estorno->field(QStringLiteral("DESCRICAO")).asString());
+    });
+    kit::ui::onEvent(DBGridEstorno, &kit::ui::DbGrid::rowActivated, this, [this] { reversalItemDoubleClick(); });
+    kit::ui::installEnterNavigation(this);
+}
+
+TF_Lancol::~TF_Lancol() = default;
+
+void TF_Lancol::Edit2Change(const QString& text)
+{
+    Qy_Terc->close();
+    Qy_Terc->setSql(QStringLiteral("SELECT * FROM TERCERIZADO WHERE UPPER(NOME) LIKE :N Order By Nome"));
+    Qy_Terc->bind(QStringLiteral("N"), QString(QLatin1Char('%') + text.toUpper() + QLatin1Char('%')));
+    Qy_Terc->open();
+    if (Qy_Terc->isEmpty())
+        prompts().information(QStringLiteral("Nenhum registro encontrado!"));
+}
+
+void TF_Lancol::Edit1Exit()
+{
+    const QString text = Edit1->text().trimmed();
+    if (text.isEmpty())
+        return;
+    bool ok = false;
+    const int order = text.toInt(&ok);
+    if (!ok)
+        return;
+    loadOrder(order);
+}
+
+void TF_Lancol::loadOrder(int order)
+{
+    kit::db::Transaction tr(ctx_.database());
+    kit::db::Query head(tr, QStringLiteral("select NOMCLI from MOVIMENTO where CODIGO = :c and TIPO = '2'"));
+    head.bind(QStringLiteral("c"), order);
+    head.open();
+    Qy_Estcolo->close();
+    Qy_Estcolo->setSql(QStringLiteral("select * from ESTCOLO where VENDA = :v order by CODIGO"));
+    Qy_Estcolo->bind(QStringLiteral("v"), order);
+    Qy_Estcolo->open();
+    BitBtn9->setVisible(!Qy_Estcolo->isEmpty());
+    kit::db::Query comp(tr, QStringLiteral("select DESCRI from CPINST where PEDIDO = :p order by DESCRI"));
+    comp.bind(QStringLiteral("p"), order);
+    QStringList complements;
+    for (comp.open(); !comp.eof(); comp.next())
+        complements << comp.field(QStringLiteral("DESCRI")).asString();
+    if (!complements.isEmpty()) {
+        DBLookupComboBox1->clear();
+        DBLookupComboBox1->addItems(complements);
+        DBLookupComboBox1->setCurrentIndex(-1);
+        LabelComplemento->show();
+        DBLookupComboBox1->show();
+    }
+    if (head.eof()) {
+        // Another number clears the order shown before.
+        order_ = 0;
+        Qy_Movimento1->close();
+        Label2->clear();
+        prompts().information(kNoInstallation);
+        return;
+    }
+    const QString client = head.field(QStringLiteral("NOMCLI")).asString();
+    order_ = order;
+    Qy_Comicolo->close();
+    Qy_Comicolo->setSql(QStringLiteral("select * from COMICOLO where VENDA = :v order by CODIGO"));
+    Qy_Comicolo->bind(QStringLiteral("v"), order);
+    Qy_Comicolo->open();
+    BitBtn10->setVisible(!Qy_Comicolo->isEmpty());
+    reloadItems(0);
+    if (Qy_Movimento1->isEmpty()) {
+        prompts().information(kNoInstallation);
+        return;
+    }
+    EvDBGrid3D2->setFocus();
+    Label2->setText(client);
+    BitBtn1->setEnabled(true);
+    BitBtn2->setEnabled(true);
+    BitBtnAlterar->setEnabled(true);
+    fillFromItem(false);
+}
+
+void TF_Lancol::reloadItems(int keepItem)
+{
+    Qy_Movimento1->close();
+    Qy_Movimento1->setSql(
+        QStringLiteral("select * from MOVIMENTO1 where N_VENDAS = :n and TIPO_ITEM = '4' order by I_VENDAS"));
+    Qy_Movimento1->bind(QStringLiteral("n"), order_);
+    Qy_Movimento1->open();
+    Qy_Movimento1->fetchAll();
+    if (keepItem)
+        Qy_Movimento1->locate(QStringLiteral("I_VENDAS"), keepItem);
+}
+
+std::optional<InstallItem> TF_Lancol::currentItem() const
+{
+    if (!Qy_Movimento1->isActive() || Qy_Movimento1->isEmpty())
+        return std::nullopt;
+    kit::db::Transaction tr(ctx_.database());
+    return readItem(tr, Qy_Movimento1->field(QStringLiteral("I_VENDAS")).asInt());
+}
+
+void TF_Lancol::fillFromItem(bool withDate)
+{
+    const std::optional<InstallItem> it = currentItem();
+    if (!it)
+        return;
+    if (withDate) {
+        MaskEdit1->setDate(QDate::currentDate());
+        MaskEdit1->setEnabled(true);
+    }
+    RealEdit1->setMoney(it->remainingValue());
+    RealEdit2->setEnabled(true);
+    RealEdit2->setMoney(it->remainingQuantity());
+    // "Vlr." and "Qtde" always show the current item, so "Alterar" corrects
+    // the item on screen.
+    RealEdit3->setMoney(it->prCusto);
+    RealEdit4->setMoney(it->qtde);
+}
+
+void TF_Lancol::itemSelected()
+{
+    if (!Qy_Movimento1->isActive() || Qy_Movimento1->isEmpty())
+        return;
+    for (QRadioButton* r : {RadioButton1, RadioButton2, RadioButton3, RadioButton4}) {
+        r->setAutoExclusive(false);
+        r->setChecked(false);
+        r->setAutoExclusive(true);
+    }
+    BitBtn1->setEnabled(true);
+    BitBtn2->setEnabled(Qy_Movimento1->field(QStringLiteral("MAODEOBRA")).asDouble() != 0);
+    fillFromItem(true);
+}
+
+void TF_Lancol::RealEdit2Exit()
+{
+    const std::optional<InstallItem> it = currentItem();
+    if (it)
+        RealEdit1->setMoney(it->prCusto.times(RealEdit2->money().toDouble(), kit::text::kCents));
+}
+
+void TF_Lancol::percentChosen(int p)
+{
+    const std::optional<InstallItem> it = currentItem();
+    if (!it)
+        return;
+    RealEdit2->setMoney(it->remainingQuantity().percent(p, kit::text::kCents));
+    RealEdit1->setMoney(it->prCusto.times(RealEdit2->money().toDouble(), kit::text::kCents));
+}
+
+void TF_Lancol::ConfirmaClick()
+{
+    const std::optional<InstallItem> it = currentItem();
+    if (!it)
+        return;
+    const Money value = RealEdit1->money();
+    const Money quantity = RealEdit2->money();
+    const QString refusal = checkEntry(*it, value, quantity);
+    if (!refusal.isEmpty()) {
+        prompts().information(refusal);
+        return;
+    }
+    if (Qy_Terc->isEmpty()) {
+        prompts().information(QStringLiteral("Nenhum colocador selecionado."));
+        return;
+    }
+    const std::optional<QDate> date = kit::text::parseDate(MaskEdit1->text());
+    if (!date || !date->isValid()) {
+        prompts().error(QStringLiteral("'") + MaskEdit1->text() + QStringLiteral("' não é uma data válida"));
+        return;
+    }
+    if (!prompts().confirm(QStringLiteral("Confirma a gravação?")))
+        return;
+    Entry e;
+    e.iVendas = it->iVendas;
+    e.date = *date;
+    e.value = value;
+    e.quantity = quantity;
+    e.installer = {Qy_Terc->field(QStringLiteral("CODIGO")).asInt(), Qy_Terc->field(QStringLiteral("NOME")).asString()};
+    e.complement = DBLookupComboBox1->isVisible() ? DBLookupComboBox1->currentText() : QString();
+    try {
+        postEntry(ctx_.database(), ctx_, e);
+    } catch (const EntryRefused& r) {
+        prompts().information(r.text());
+        return;
+    }
+    const int row = Qy_Movimento1->recNo();
+    reloadItems(0);
+    Qy_Comicolo->refresh();
+    BitBtn10->setVisible(true);
+    Qy_Movimento1->moveTo(std::min(row + 1, Qy_Movimento1->recordCount() - 1));
+    itemSelected();
+}
+
+void TF_Lancol::LancarMarcadosClick()
+{
+    if (!order_ || Qy_Terc->isEmpty())
+        return;
+    const Installer inst{Qy_Terc->field(QStringLiteral("CODIGO")).asInt(),
+                         Qy_Terc->field(QStringLiteral("NOME")).asString()};
+    if (!prompts().confirm(QStringLiteral("Confirma o lançamento de todas as instalações para ") + inst.name +
+                           QStringLiteral("?")))
+        return;
+    postMarked(ctx_.database(), ctx_, order_, inst);
+    reloadItems(0);
+    Qy_Comicolo->refresh();
+    Qy_Movimento1->first();
+}
+
+void TF_Lancol::itemDoubleClick()
+{
+    if (!Qy_Movimento1->isActive() || Qy_Movimento1->isEmpty())
+        return;
+    const int item = Qy_Movimento1->field(QStringLiteral("I_VENDAS")).asInt();
+    const bool marked = Qy_Movimento1->field(QStringLiteral("ID_COL")).asString() == QLatin1String("X");
+    kit::db::Transaction tr(ctx_.database());
+    kit::db::execute(
+        tr, QStringLiteral("update MOVIMENTO1 set ID_COL = :m where I_VENDAS = :i"),
+        {{QStringLiteral("m"), marked ? QVariant(QMetaType(QMetaType::QString)) : QVariant(QStringLiteral("X"))},
+         {QStringLiteral("i"), item}});
+    tr.commit();
+    reloadItems(item);
+}
+
+void TF_Lancol::MarcarTodosClick(bool mark)
+{
+    if (!order_)
+        return;
+    kit::db::Transaction tr(ctx_.database());
+    kit::db::execute(
+        tr, QStringLiteral("update MOVIMENTO1 set ID_COL = :m where N_VENDAS = :o and TIPO_ITEM = '4'"),
+        {{QStringLiteral("m"), mark ? QVariant(QStringLiteral("X")) : QVariant(QMetaType(QMetaType::QString))},
+         {QStringLiteral("o"), order_}});
+    tr.commit();
+    reloadItems(Qy_Movimento1->isEmpty() ? 0 : Qy_Movimento1->field(QStringLiteral("I_VENDAS")).asInt());
+}
+
+void TF_Lancol::openCreditsOf(int iVendas, const QString& descricao)
+{
+    Qy_Comicolo->close();
+    Qy_Comicolo->setSql(QStringLiteral("select * from COMICOLO where I_VENDA = :i order by CODIGO"));
+    Qy_Comicolo->bind(QStringLiteral("i"), iVendas);
+    Qy_Comicolo->open();
+    Qy_Comicolo->locate(QStringLiteral("HISTORICO"), descricao);
+}
+
+void TF_Lancol::ExtornoClick()
+{
+    if (!ctx_.master && !ctx_.granted(170)) {
+        prompts().information(kNotAuthorised);
+        return;
+    }
+    reversalMark_ = 0;
+    Qy_Estorno->close();
+    Qy_Estorno->setSql(QStringLiteral(
+        "select * from MOVIMENTO1 where N_VENDAS = :n and TIPO_ITEM = '4' and MAODEOBRA > 0 order by I_VENDAS"));
+    Qy_Estorno->bind(QStringLiteral("n"), order_);
+    Qy_Estorno->open();
+    if (Qy_Estorno->isEmpty())
+        return;
+    openCreditsOf(Qy_Estorno->field(QStringLiteral("I_VENDAS")).asInt(),
+                  Qy_Estorno->field(QStringLiteral("DESCRICAO")).asString());
+    if (Qy_Comicolo->isEmpty())
+        return;
+    DBGridEstorno->show();
+    BitBtnConfirmaEstorno->show();
+    PanelEstorno->show();
+}
+
+void TF_Lancol::reversalItemDoubleClick()
+{
+    // The item chosen for the reversal is kept on screen: nothing is written
+    // until the reversal itself.
+    if (Qy_Estorno->isEmpty())
+        return;
+    const int item = Qy_Estorno->field(QStringLiteral("I_VENDAS")).asInt();
+    if (reversalMark_ == item)
+        reversalMark_ = 0;
+    else if (reversalMark_ != 0) {
+        Qy_Estorno->locate(QStringLiteral("I_VENDAS"), reversalMark_);
+        prompts().information(QStringLiteral("Desmarque a opão Marcada"));
+    } else
+        reversalMark_ = item;
+}
+
+void TF_Lancol::ConfirmaExtornoClick()
+{
+    if (Qy_Estorno->isEmpty() || reversalMark_ == 0 ||
+        Qy_Estorno->field(QStringLiteral("I_VENDAS")).asInt() != reversalMark_ || Qy_Comicolo->isEmpty()) {
+        prompts().information(kNoCreditChosen);
+        return;
+    }
+    if (Qy_Comicolo->field(QStringLiteral("HISTORICO")).asString() !=
+            Qy_Estorno->field(QStringLiteral("DESCRICAO")).asString() &&
+        !prompts().confirm(
+            QStringLiteral("Não Confere o Item do Pedido com o Item do Estorno, VAI FAZER ASSIM MESMO?")))
+        return;
+    try {
+        reverseCredit(ctx_.database(), ctx_, Qy_Comicolo->field(QStringLiteral("CODIGO")).asInt());
+    } catch (const EntryRefused& r) {
+        prompts().information(r.text());
+        return;
+    }
+    prompts().information(kReversed);
+    MaskEdit1->setDate({});
+    RealEdit1->setValue(0);
+    CancelaExtornoClick();
+    loadOrder(order_);
+}
+
+void TF_Lancol::CancelaExtornoClick()
+{
+    reversalMark_ = 0;
+    clearMarks();
+    Qy_Estorno->close();
+    PanelEstorno->hide();
+    if (order_) {
+        Qy_Comicolo->close();
+        Qy_Comicolo->setSql(QStringLiteral("select * from COMICOLO where VENDA = :v order by CODIGO"));
+        Qy_Comicolo->bind(QStringLiteral("v"), order_);
+        Qy_Comicolo->open();
+    }
+}
+
+void TF_Lancol::AlterarClick()
+{
+    const std::optional<InstallItem> it = currentItem();
+    if (!it)
+        return;
+    try {
+        alterItem(ctx_.database(), ctx_, it->iVendas, RealEdit3->money(), RealEdit4->money());
+    } catch (const EntryRefused& r) {
+        prompts().information(r.text());
+        return;
+    }
+    reloadItems(it->iVendas);
+    fillFromItem(false);
+}
+
+void TF_Lancol::clearMarks()
+{
+    if (!order_)
+        return;
+    kit::db::Transaction tr(ctx_.database());
+    kit::db::execute(tr,
+                     QStringLiteral("update MOVIMENTO1 set ID_COL = null where N_VENDAS = :o and ID_COL is not null"),
+                     {{QStringLiteral("o"), order_}});
+    tr.commit();
+}
+
+void TF_Lancol::closeEvent(QCloseEvent* e)
+{
+    kit::ui::guarded([this] { clearMarks(); });
+    QDialog::closeEvent(e);
+}
+
+}  // namespace operations::installation

@@ -1,0 +1,105 @@
+// "Lançamento de Colocação": installation entries against the installation
+// labour items of one order, credited to installers (one item, a share of
+// it, or every marked item), reversed, and the item's unit value and
+// quantity corrected. The rules live in InstallationEntries.
+#pragma once
+
+#include "operations/installation/InstallationEntries.h"
+
+#include "registers/RegisterContext.h"
+
+#include <QDialog>
+#include <memory>
+
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace kit::db {
+class DataSet;
+class Transaction;
+}  // namespace kit::db
+namespace kit::ui {
+class DateEdit;
+class DbGrid;
+class RealEdit;
+}  // namespace kit::ui
+
+namespace operations::installation {
+
+class TF_Lancol : public QDialog {
+    Q_OBJECT
+public:
+    explicit TF_Lancol(QWidget* parent = nullptr, const registers::Context& ctx = registers::currentContext());
+    ~TF_Lancol() override;
+
+    void Edit1Exit();      // loads the order typed
+    void itemSelected();   // a click or key on the item list
+    void RealEdit2Exit();  // the value follows the quantity
+    void percentChosen(int p);
+    void ConfirmaClick();
+    void LancarMarcadosClick();
+    void MarcarTodosClick(bool mark);
+    void itemDoubleClick();  // toggles the item's mark
+    void ExtornoClick();
+    void reversalItemDoubleClick();
+    void ConfirmaExtornoClick();
+    void CancelaExtornoClick();
+    void AlterarClick();
+    void Edit2Change(const QString& text);
+
+    kit::db::DataSet& items() { return *Qy_Movimento1; }
+    kit::db::DataSet& installers() { return *Qy_Terc; }
+    kit::db::DataSet& reversalItems() { return *Qy_Estorno; }
+    kit::db::DataSet& credits() { return *Qy_Comicolo; }
+
+    QLineEdit* Edit1 = nullptr;
+    QLabel* Label2 = nullptr;
+    kit::ui::DbGrid* EvDBGrid3D2 = nullptr;  // items
+    QLineEdit* Edit2 = nullptr;              // installer search
+    kit::ui::DbGrid* EvDBGrid3D1 = nullptr;  // installers
+    kit::ui::DateEdit* MaskEdit1 = nullptr;
+    kit::ui::RealEdit* RealEdit2 = nullptr;  // METRAGEM
+    kit::ui::RealEdit* RealEdit1 = nullptr;  // VALOR
+    QRadioButton *RadioButton1 = nullptr, *RadioButton2 = nullptr, *RadioButton3 = nullptr, *RadioButton4 = nullptr;
+    QLabel* LabelComplemento = nullptr;
+    QComboBox* DBLookupComboBox1 = nullptr;
+    kit::ui::RealEdit* RealEdit4 = nullptr;  // Qtde
+    kit::ui::RealEdit* RealEdit3 = nullptr;  // Vlr.
+    QPushButton* BitBtnAlterar = nullptr;
+    QCheckBox* CheckBox1 = nullptr;
+    QPushButton *BitBtn1 = nullptr, *BitBtn2 = nullptr, *BitBtn3 = nullptr, *BitBtn4 = nullptr, *BitBtn5 = nullptr,
+                *BitBtn6 = nullptr, *BitBtn7 = nullptr, *BitBtn8 = nullptr, *BitBtn9 = nullptr, *BitBtn10 = nullptr,
+                *BitBtn11 = nullptr;
+    QFrame* PanelEstorno = nullptr;
+    kit::ui::DbGrid* DBGridEstorno = nullptr;
+    kit::ui::DbGrid* DBGridCreditos = nullptr;
+    QPushButton *BitBtnConfirmaEstorno = nullptr, *BitBtnCancelaEstorno = nullptr;
+    QFrame *PanelEstornos = nullptr, *PanelColocacoes = nullptr;
+    QPushButton *BitBtnCancelaEstornos = nullptr, *BitBtnCancelaColocacoes = nullptr;
+    int reversalMark() const { return reversalMark_; }
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void loadOrder(int order);
+    void reloadItems(int keepItem);
+    void fillFromItem(bool withDate);
+    std::optional<InstallItem> currentItem() const;
+    void openCreditsOf(int iVendas, const QString& descricao);
+    void clearMarks();
+
+    registers::Context ctx_;
+    std::unique_ptr<kit::db::Transaction> tr_;
+    kit::db::DataSet *Qy_Movimento1 = nullptr, *Qy_Terc = nullptr, *Qy_Comicolo = nullptr, *Qy_Estcolo = nullptr,
+                     *Qy_Estorno = nullptr;
+    int order_ = 0;
+    int reversalMark_ = 0;  // the item chosen for the reversal (0: none)
+};
+
+}  // namespace operations::installation

@@ -1,0 +1,219 @@
+#include "operations/installation/U_Pginstal.h"
+
+#include "kit/db/DataSet.h"
+#include "kit/db/DataSetModel.h"
+#include "kit/db/Query.h"
+#include "kit/db/Transaction.h"
+#include "kit/text/Format.h"
+#include "kit/ui/Actions.h"
+#include "kit/ui/CheckRules.h"
+#include "kit/ui/DateEdit.h"
+#include "kit/ui/DbGrid.h"
+#include "kit/ui/EnterNavigation.h"
+#include "kit/ui/Prompts.h"
+#include "kit/ui/RealEdit.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace operations::installation {
+
+TF_Pginstal::TF_Pginstal(QWidget* parent, const registers::Context& ctx)
+    : QDialog(parent), ctx_(ctx), tr_(std::make_unique<kit::db::Transaction>(ctx.database()))
+{
+    setObjectName(QStringLiteral("TF_Pginstal"));
+    setWindowTitle(QStringLiteral("Pagamento de Mão de Obra"));
+    auto* root = new QVBoxLayout(this);
+    auto* top = new QHBoxLayout;
+    top->addWidget(new QLabel(QStringLiteral("Colocador"), this));
+    DBLookupComboBox1 = new QComboBox(this);
+    DBLookupComboBox1->setObjectName(QStringLiteral("DBLookupComboBox1"));
+    top->addWidget(DBLookupComboBox1, 1);
+    root->addLayout(top);
+
+    Qy_Comicolo = new kit::db::DataSet(*tr_, this);
+    DBGrid1 = new kit::ui::DbGrid(this);
+    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    auto* model = new kit::db::DataSetModel(Qy_Comicolo, DBGrid1);
+    model->setColumns({{QStringLiteral("DATA"), QStringLiteral("DATA"), 80, QStringLiteral("dd/MM/yyyy")},
+                       {QStringLiteral("VENDA"), QStringLiteral("VENDA"), 60},
+                       {QStringLiteral("HISTORICO"), QStringLiteral("HISTORICO"), 220},
+                       {QStringLiteral("DEBIT"), QStringLiteral("DEBIT"), 80, QStringLiteral("#,##0.00")},
+                       {QStringLiteral("CREDI"), QStringLiteral("CREDI"), 80, QStringLiteral("#,##0.00")},
+                       {QStringLiteral("CODCOL"), QStringLiteral("CODCOL"), 50},
+                       {QStringLiteral("COLOCADOR"), QStringLiteral("COLOCADOR"), 150},
+                       {QStringLiteral("CLIENTE"), QStringLiteral("CLIENTE"), 120}});
+    DBGrid1->setDataSetModel(model);
+    root->addWidget(DBGrid1, 1);
+
+    auto* grid = new QGridLayout;
+    DBLookupComboBox2 = new QComboBox(this);
+    DBLookupComboBox2->setObjectName(QStringLiteral("DBLookupComboBox2"));
+    DBLookupComboBox3 = new QComboBox(this);
+    DBLookupComboBox3->setObjectName(QStringLiteral("DBLookupComboBox3"));
+    MaskEdit1 = new kit::ui::DateEdit(this);
+    MaskEdit1->setObjectName(QStringLiteral("MaskEdit1"));
+    RealEdit1 = new kit::ui::RealEdit(this);
+    RealEdit1->setObjectName(QStringLiteral("RealEdit1"));
+    Edit1 = new QLineEdit(this);
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1->setMaxLength(60);
+    Edit2 = new QLineEdit(this);
+    Edit2->setObjectName(QStringLiteral("Edit2"));
+    grid->addWidget(new QLabel(QStringLiteral("Conta:"), this), 0, 0);
+    grid->addWidget(DBLookupComboBox2, 0, 1);
+    grid->addWidget(new QLabel(QStringLiteral("Despesa:"), this), 1, 0);
+    grid->addWidget(DBLookupComboBox3, 1, 1);
+    grid->addWidget(new QLabel(QStringLiteral("Data:"), this), 2, 0);
+    grid->addWidget(MaskEdit1, 2, 1);
+    grid->addWidget(new QLabel(QStringLiteral("Valor:"), this), 3, 0);
+    grid->addWidget(RealEdit1, 3, 1);
+    grid->addWidget(new QLabel(QStringLiteral("Histórico"), this), 4, 0);
+    grid->addWidget(Edit1, 4, 1);
+    grid->addWidget(new QLabel(QStringLiteral("Doc."), this), 5, 0);
+    grid->addWidget(Edit2, 5, 1);
+    root->addLayout(grid);
+    auto* bottom = new QHBoxLayout;
+    CheckBox1 = new QCheckBox(QStringLiteral("Extra Caixa"), this);
+    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+    CheckBox2 = new QCheckBox(QStringLiteral("Lançamento  a Débito"), this);
+    CheckBox2->setObjectName(QStringLiteral("CheckBox2"));
+    BitBtn1 = new QPushButton(QStringLiteral("&Confirma"), this);
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn1->setEnabled(false);
+    BitBtn2 = new QPushButton(QStringLiteral("&Sair"), this);
+    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
+    bottom->addWidget(CheckBox1);
+    bottom->addWidget(CheckBox2);
+    bottom->addStretch();
+    bottom->addWidget(BitBtn1);
+    bottom->addWidget(BitBtn2);
+    root->addLayout(bottom);
+    resize(900, 600);
+
+    // Opening: the lists, every movement, today.
+    {
+        kit::db::Transaction tr(ctx_.database());
+        kit::db::Query a(tr, QStringLiteral("Select * from Contas where ATIVA is null order by CONTA"));
+        for (a.open(); !a.eof(); a.next())
+            DBLookupComboBox2->addItem(
+                a.field(QStringLiteral("CONTA")).asString() + QStringLiteral(" - ") +
+                    a.field(QStringLiteral("DESCRI")).asString(),
+                QStringList{a.field(QStringLiteral("CONTA")).asString(), a.field(QStringLiteral("DESCRI")).asString()});
+        kit::db::Query d(tr, QStringLiteral("Select * from Tabdes Order By Descri"));
+        for (d.open(); !d.eof(); d.next())
+            DBLookupComboBox3->addItem(d.field(QStringLiteral("DESCRI")).asString(),
+                                       d.field(QStringLiteral("PLCON")).asString());
+        kit::db::Query t(tr, QStringLiteral("Select * from Tercerizado where ATIVO is null Order By Nome"));
+        for (t.open(); !t.eof(); t.next())
+            DBLookupComboBox1->addItem(t.field(QStringLiteral("NOME")).asString(),
+                                       t.field(QStringLiteral("CODIGO")).asInt());
+    }
+    Qy_Comicolo->setSql(QStringLiteral("select * from COMICOLO order by DATA"));
+    Qy_Comicolo->open();
+    resetFields();
+    // Users held to today's date (right 134) cannot change it.
+    if (ctx_.granted(134) && !ctx_.master)
+        MaskEdit1->setEnabled(false);
+
+    kit::ui::onEvent(DBLookupComboBox1, &QComboBox::activated, this, [this] { installerChosen(); });
+    kit::ui::onEvent(DBLookupComboBox3, &QComboBox::activated, this, [this] { BitBtn1->setEnabled(true); });
+    kit::ui::onToggled(CheckBox1, this, [this](bool on) { extraToggled(CheckBox1, on); });
+    kit::ui::onToggled(CheckBox2, this, [this](bool on) { extraToggled(CheckBox2, on); });
+    kit::ui::onClicked(BitBtn1, this, &TF_Pginstal::ConfirmaClick);
+    kit::ui::onClicked(BitBtn2, this, [this] { close(); });
+    kit::ui::installEnterNavigation(this);
+}
+
+TF_Pginstal::~TF_Pginstal() = default;
+
+Installer TF_Pginstal::currentInstaller() const
+{
+    return {DBLookupComboBox1->currentData().toInt(), DBLookupComboBox1->currentText()};
+}
+
+void TF_Pginstal::installerChosen()
+{
+    if (DBLookupComboBox1->currentIndex() < 0)
+        return;
+    const Installer inst = currentInstaller();
+    Qy_Comicolo->close();
+    Qy_Comicolo->setSql(QStringLiteral("select * from COMICOLO where CODCOL = :c order by DATA"));
+    Qy_Comicolo->bind(QStringLiteral("c"), inst.code);
+    Qy_Comicolo->open();
+    RealEdit1->setMoney(installerBalance(ctx_.database(), inst.code));
+}
+
+void TF_Pginstal::extraToggled(QCheckBox* box, bool on)
+{
+    QCheckBox* other = box == CheckBox1 ? CheckBox2 : CheckBox1;
+    if (on) {
+        if (other->isChecked()) {
+            const QSignalBlocker quiet(other);
+            other->setChecked(false);
+        }
+        DBLookupComboBox2->setCurrentIndex(-1);
+        DBLookupComboBox3->setCurrentIndex(-1);
+        DBLookupComboBox2->setEnabled(false);
+        DBLookupComboBox3->setEnabled(false);
+        BitBtn1->setEnabled(true);
+    } else if (!other->isChecked()) {
+        DBLookupComboBox2->setEnabled(true);
+        DBLookupComboBox3->setEnabled(true);
+        BitBtn1->setEnabled(false);
+    }
+}
+
+void TF_Pginstal::resetFields()
+{
+    DBLookupComboBox2->setCurrentIndex(-1);
+    DBLookupComboBox3->setCurrentIndex(-1);
+    RealEdit1->setValue(0);
+    MaskEdit1->setDate(QDate::currentDate());
+    Edit1->clear();
+    Edit2->clear();
+}
+
+void TF_Pginstal::ConfirmaClick()
+{
+    if (DBLookupComboBox1->currentIndex() < 0 && DBLookupComboBox1->count() > 0)
+        DBLookupComboBox1->setCurrentIndex(0);
+    PaymentInput in;
+    in.kind = CheckBox1->isChecked()   ? PaymentKind::ExtraCredit
+              : CheckBox2->isChecked() ? PaymentKind::ExtraDebit
+                                       : PaymentKind::Payment;
+    in.installer = currentInstaller();
+    const QStringList account = DBLookupComboBox2->currentData().toStringList();
+    in.conta = account.value(0);
+    in.contaDescri = account.value(1);
+    in.plcon = DBLookupComboBox3->currentIndex() >= 0 ? DBLookupComboBox3->currentData().toString() : QString();
+    in.dateText = MaskEdit1->text();
+    in.value = RealEdit1->money();
+    in.valueText = RealEdit1->text().trimmed();
+    in.historico = Edit1->text();
+    in.documento = Edit2->text();
+    try {
+        payInstaller(ctx_.database(), ctx_, in);
+    } catch (const EntryRefused& r) {
+        kit::ui::prompts().information(r.text());
+        return;
+    }
+    BitBtn1->setEnabled(false);
+    resetFields();
+    if (in.kind == PaymentKind::Payment) {
+        const QSignalBlocker q1(CheckBox1), q2(CheckBox2);
+        CheckBox1->setChecked(false);
+        CheckBox2->setChecked(false);
+        DBLookupComboBox2->setEnabled(true);
+        DBLookupComboBox3->setEnabled(true);
+    }
+    Qy_Comicolo->refresh();
+}
+
+}  // namespace operations::installation

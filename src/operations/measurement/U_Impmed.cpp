@@ -1,0 +1,251 @@
+#include "operations/measurement/U_Impmed.h"
+
+#include "operations/measurement/U_Medicao1.h"
+
+#include "kit/db/DataSet.h"
+#include "kit/db/DataSetModel.h"
+#include "kit/db/Query.h"
+#include "kit/db/Transaction.h"
+#include "kit/report/Preview.h"
+#include "kit/text/Format.h"
+#include "kit/ui/Actions.h"
+#include "kit/ui/DateEdit.h"
+#include "kit/ui/DbGrid.h"
+#include "kit/ui/EnterNavigation.h"
+#include "kit/ui/Prompts.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSet>
+#include <QVBoxLayout>
+#include <climits>
+
+namespace operations::measurement {
+
+namespace {
+
+QListWidget* employeeList(QWidget* parent, const char* name, kit::db::Database& db, const QString& sector)
+{
+    auto* l = new QListWidget(parent);
+    l->setObjectName(QLatin1String(name));
+    kit::db::Transaction tr(db);
+    kit::db::Query q(tr, QStringLiteral("Select CODIGO, NOME from FUNCIONARIOS Where SETOR = :s order by NOME"));
+    q.bind(QStringLiteral("s"), sector);
+    for (q.open(); !q.eof(); q.next()) {
+        auto* item = new QListWidgetItem(q.field(QStringLiteral("NOME")).asString(), l);
+        item->setData(Qt::UserRole, q.field(QStringLiteral("CODIGO")).asInt());
+    }
+    if (l->count() > 0)
+        l->setCurrentRow(0);
+    return l;
+}
+
+// The code of the employee chosen in a ticked list; a ticked list with
+// nobody in it selects no booking.
+std::optional<int> chosenCode(const QCheckBox* box, const QListWidget* list)
+{
+    if (!box->isChecked())
+        return std::nullopt;
+    return list->currentItem() ? list->currentItem()->data(Qt::UserRole).toInt() : INT_MIN;
+}
+
+}  // namespace
+
+ImpmedForm::ImpmedForm(Agenda a, QWidget* parent, const registers::Context& ctx)
+    : QDialog(parent), agenda_(a), ctx_(ctx), tr_(std::make_unique<kit::db::Transaction>(ctx.database()))
+{
+    setWindowTitle(a == Agenda::Street ? QStringLiteral("Relação da Ordem de Medição (RUA)")
+                                       : QStringLiteral("Relação da Ordem de Medição"));
+    auto* root = new QVBoxLayout(this);
+    auto* top = new QHBoxLayout;
+    top->addWidget(new QLabel(QStringLiteral("Previsão:"), this));
+    MaskEdit1 = new kit::ui::DateEdit(this);
+    MaskEdit1->setObjectName(QStringLiteral("MaskEdit1"));
+    top->addWidget(MaskEdit1);
+    top->addWidget(new QLabel(QStringLiteral("Até"), this));
+    MaskEdit2 = new kit::ui::DateEdit(this);
+    MaskEdit2->setObjectName(QStringLiteral("MaskEdit2"));
+    top->addWidget(MaskEdit2);
+    RadioButton1 = new QRadioButton(QStringLiteral("Não Impresso"), this);
+    RadioButton2 = new QRadioButton(QStringLiteral("Impresso"), this);
+    RadioButton3 = new QRadioButton(QStringLiteral("Todos"), this);
+    RadioButton1->setChecked(true);
+    auto* printedGroup = new QButtonGroup(this);
+    for (QRadioButton* r : {RadioButton1, RadioButton2, RadioButton3})
+        printedGroup->addButton(r);
+    for (QRadioButton* r : {RadioButton1, RadioButton2, RadioButton3})
+        top->addWidget(r);
+    root->addLayout(top);
+    auto* lists = new QHBoxLayout;
+    auto* l1 = new QVBoxLayout;
+    CheckBox1 = new QCheckBox(QStringLiteral("Medidor"), this);
+    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+    EvDBGrid3D1 = employeeList(this, "EvDBGrid3D1", ctx_.database(), QStringLiteral("6"));
+    l1->addWidget(CheckBox1);
+    l1->addWidget(EvDBGrid3D1);
+    auto* l2 = new QVBoxLayout;
+    CheckBox2 = new QCheckBox(QStringLiteral("Vendedor"), this);
+    CheckBox2->setObjectName(QStringLiteral("CheckBox2"));
+    EvDBGrid3D2 = employeeList(this, "EvDBGrid3D2", ctx_.database(), QStringLiteral("1"));
+    l2->addWidget(CheckBox2);
+    l2->addWidget(EvDBGrid3D2);
+    lists->addLayout(l1);
+    lists->addLayout(l2);
+    BitBtn1 = new QPushButton(QStringLiteral("Processar"), this);
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    lists->addWidget(BitBtn1);
+    root->addLayout(lists);
+
+    Qy_Agmed = new kit::db::DataSet(*tr_, this);
+    EvDBGrid3D3 = new kit::ui::DbGrid(this);
+    EvDBGrid3D3->setObjectName(QStringLiteral("EvDBGrid3D3"));
+    auto* model = new kit::db::DataSetModel(Qy_Agmed, EvDBGrid3D3);
+    model->setColumns({{QStringLiteral("IE"), QStringLiteral("IE"), 30, {}, Qt::AlignCenter},
+                       {QStringLiteral("DTMARC"), QStringLiteral("PREVISÃO"), 90, QStringLiteral("dd/MM/yyyy")},
+                       {QStringLiteral("NOMCLI"), QStringLiteral("CLIENTE"), 260},
+                       {QStringLiteral("NOMEDI"), QStringLiteral("MEDIDOR"), 150},
+                       {QStringLiteral("OBS"), QStringLiteral("OBS."), 200}});
+    model->setRowForeground([](const kit::db::DataSet&, int) { return std::optional<QColor>(); });
+    EvDBGrid3D3->setDataSetModel(model);
+    root->addWidget(EvDBGrid3D3, 1);
+
+    auto* bottom = new QHBoxLayout;
+    RadioButton4 = new QRadioButton(QStringLiteral("Impresso em folhas separadas"), this);
+    RadioButton5 = new QRadioButton(QStringLiteral("Impresso em relatório contínuo"), this);
+    RadioButton4->setChecked(true);
+    auto* modeGroup = new QButtonGroup(this);
+    modeGroup->addButton(RadioButton4);
+    modeGroup->addButton(RadioButton5);
+    bottom->addWidget(RadioButton4);
+    bottom->addWidget(RadioButton5);
+    bottom->addStretch();
+    BitBtn8 = new QPushButton(QStringLiteral("Imprimir"), this);
+    BitBtn8->setObjectName(QStringLiteral("BitBtn8"));
+    BitBtn6 = new QPushButton(QStringLiteral("Sair"), this);
+    BitBtn6->setObjectName(QStringLiteral("BitBtn6"));
+    bottom->addWidget(BitBtn8);
+    bottom->addWidget(BitBtn6);
+    root->addLayout(bottom);
+    resize(900, 600);
+
+    kit::ui::onClicked(BitBtn1, this, [this] { BitBtn1Click(); });
+    kit::ui::onClicked(BitBtn8, this, &ImpmedForm::BitBtn8Click);
+    kit::ui::onClicked(BitBtn6, this, [this] { close(); });
+    kit::ui::onEvent(EvDBGrid3D3, &kit::ui::DbGrid::rowActivated, this, [this] { EvDBGrid3D3DblClick(); });
+    kit::ui::installEnterNavigation(this);
+}
+
+ImpmedForm::~ImpmedForm() = default;
+
+bool ImpmedForm::BitBtn1Click()
+{
+    ListFilter f;
+    for (kit::ui::DateEdit* box : {MaskEdit1, MaskEdit2}) {
+        const std::optional<QDate> d = kit::text::parseDate(box->text());
+        if (!d || !d->isValid()) {
+            kit::ui::prompts().error(QStringLiteral("'") + box->text() + QStringLiteral("' não é uma data válida"));
+            return false;
+        }
+        (box == MaskEdit1 ? f.from : f.to) = *d;
+    }
+    f.measurer = chosenCode(CheckBox1, EvDBGrid3D1);
+    f.seller = chosenCode(CheckBox2, EvDBGrid3D2);
+    f.printed = RadioButton1->isChecked()   ? PrintedFilter::NotPrinted
+                : RadioButton2->isChecked() ? PrintedFilter::Printed
+                                            : PrintedFilter::All;
+    Qy_Agmed->setFilter(nullptr);
+    selectBookings(*Qy_Agmed, agenda_, f);
+    last_ = f;
+    Qy_Agmed->last();
+    return true;
+}
+
+SheetData ImpmedForm::sheetData() const
+{
+    SheetData d;
+    d.bookings = kit::report::rowsOf(*Qy_Agmed);
+    d.from = MaskEdit1->text();
+    d.to = MaskEdit2->text();
+    d.companyName = ctx_.companyName;
+    d.logo = companyLogo(ctx_.database());
+    QSet<int> codes;
+    for (const QVariantMap& b : d.bookings)
+        if (!b.value(QStringLiteral("CODPER")).isNull())
+            codes.insert(b.value(QStringLiteral("CODPER")).toInt());
+    kit::db::Transaction tr(ctx_.database());
+    for (int c : codes) {
+        const QVariant img =
+            kit::db::scalar(tr, QStringLiteral("select IMAGEM from PRODUTOS where LINHA = '3' and CODIGO = :c"),
+                            {{QStringLiteral("c"), c}});
+        if (!img.isNull())
+            d.profiles.insert(c, img.toByteArray());
+    }
+    return d;
+}
+
+void ImpmedForm::BitBtn8Click()
+{
+    if (!Qy_Agmed->isActive() || Qy_Agmed->isEmpty()) {
+        kit::ui::prompts().information(kNothingToPrint);
+        return;
+    }
+    const SheetData printed = sheetData();
+    if (RadioButton4->isChecked()) {
+        for (const QString& name : sheetLayouts(ctx_, agenda_)) {
+            MeasurementSheet sheet(name, printed);
+            kit::report::preview(sheet, this);
+        }
+    } else {
+        MeasurementRoll roll(agenda_ == Agenda::Street, printed);
+        kit::report::preview(roll, this);
+    }
+    // Whether printed or only looked at, every listed booking counts as printed.
+    QList<int> codes;
+    for (const QVariantMap& b : printed.bookings)
+        codes << b.value(QStringLiteral("CODIGO")).toInt();
+    markPrinted(ctx_.database(), agenda_, codes);
+    reloadListed();
+}
+
+void ImpmedForm::reloadListed()
+{
+    // The same bookings stay listed, showing their marks, until the next
+    // "Processar".
+    QSet<int> listed;
+    for (int r = 0; r < Qy_Agmed->recordCount(); ++r)
+        listed.insert(Qy_Agmed->fieldAt(r, QStringLiteral("CODIGO")).asInt());
+    const int row = Qy_Agmed->recNo();
+    ListFilter all = last_;
+    all.printed = PrintedFilter::All;
+    selectBookings(*Qy_Agmed, agenda_, all);
+    Qy_Agmed->setFilter([listed](const kit::db::DataSet& ds, int raw) {
+        return listed.contains(ds.rawValue(raw, QStringLiteral("CODIGO")).toInt());
+    });
+    Qy_Agmed->moveTo(std::max(0, std::min(row, Qy_Agmed->recordCount() - 1)));
+}
+
+void ImpmedForm::EvDBGrid3D3DblClick()
+{
+    if (!Qy_Agmed->isActive() || Qy_Agmed->isEmpty())
+        return;
+    unmarkPrinted(ctx_.database(), agenda_, Qy_Agmed->field(QStringLiteral("CODIGO")).asInt());
+    reloadListed();
+}
+
+TF_Impmed::TF_Impmed(QWidget* parent, const registers::Context& ctx) : ImpmedForm(Agenda::Ordinary, parent, ctx)
+{
+    setObjectName(QStringLiteral("TF_Impmed"));
+}
+
+TF_Impmedr::TF_Impmedr(QWidget* parent, const registers::Context& ctx) : ImpmedForm(Agenda::Street, parent, ctx)
+{
+    setObjectName(QStringLiteral("TF_Impmedr"));
+}
+
+}  // namespace operations::measurement

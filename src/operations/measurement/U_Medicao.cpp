@@ -1,0 +1,772 @@
+#include "operations/measurement/U_Medicao.h"
+
+#include "operations/measurement/U_Medicao1.h"
+#include "operations/measurement/U_Pesqmed.h"
+
+#include "kit/db/DataSet.h"
+#include "kit/db/DataSetModel.h"
+#include "kit/db/Query.h"
+#include "kit/db/Transaction.h"
+#include "kit/report/Preview.h"
+#include "kit/text/Format.h"
+#include "kit/ui/Actions.h"
+#include "kit/ui/DateEdit.h"
+#include "kit/ui/DbGrid.h"
+#include "kit/ui/EnterNavigation.h"
+#include "kit/ui/Modal.h"
+#include "kit/ui/Prompts.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace operations::measurement {
+
+using kit::ui::prompts;
+
+namespace {
+
+QLineEdit* lineEdit(QWidget* parent, const char* name, int maxLength)
+{
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(QLatin1String(name));
+    e->setMaxLength(maxLength);
+    return e;
+}
+
+QPushButton* button(QWidget* parent, const char* name, const QString& caption)
+{
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(QLatin1String(name));
+    return b;
+}
+
+kit::ui::DateEdit* dateEdit(QWidget* parent, const char* name)
+{
+    auto* e = new kit::ui::DateEdit(parent);
+    e->setObjectName(QLatin1String(name));
+    return e;
+}
+
+void fillEmployees(QComboBox* box, kit::db::Database& db, const QString& sql)
+{
+    box->clear();
+    kit::db::Transaction tr(db);
+    kit::db::Query q(tr, sql);
+    for (q.open(); !q.eof(); q.next())
+        box->addItem(q.field(QStringLiteral("NOME")).asString(), q.field(QStringLiteral("CODIGO")).value());
+    box->setCurrentIndex(-1);
+}
+
+}  // namespace
+
+AgendaForm::AgendaForm(const AgendaVariant& v, QWidget* parent, const registers::Context& ctx)
+    : QDialog(parent), v_(v), ctx_(ctx), tr_(std::make_unique<kit::db::Transaction>(ctx.database()))
+{
+    buildUi();
+    Qy_Agmed = new kit::db::DataSet(*tr_, this);
+    model_ = new kit::db::DataSetModel(Qy_Agmed, this);
+    model_->setColumns({{QStringLiteral("CODIGO"), QStringLiteral("CODIGO"), 60},
+                        {QStringLiteral("NOMCLI"), QStringLiteral("CLIENTE"), 200},
+                        {QStringLiteral("DTMARC"), QStringLiteral("DT. AGENDADA"), 90, QStringLiteral("dd/MM/yyyy")},
+                        {QStringLiteral("NOMVEN"), QStringLiteral("VENDEDOR"), 120},
+                        {QStringLiteral("NOMEDI"), QStringLiteral("MEDIDOR"), 120},
+                        {QStringLiteral("ENDERECO"), QStringLiteral("ENDEREÇO"), 200},
+                        {QStringLiteral("BAIRRO"), QStringLiteral("BAIRRO"), 120},
+                        {QStringLiteral("CIDADE"), QStringLiteral("CIDADE"), 120},
+                        {QStringLiteral("FONE"), QStringLiteral("FONE"), 100},
+                        {QStringLiteral("ORCPED"), QStringLiteral("ORCPED"), 70},
+                        {QStringLiteral("DTANOT"), QStringLiteral("DTANOT"), 90, QStringLiteral("dd/MM/yyyy")},
+                        {QStringLiteral("DTMEDI"), QStringLiteral("DTMEDI"), 90, QStringLiteral("dd/MM/yyyy")},
+                        {QStringLiteral("OBS"), QStringLiteral("OBS"), 150},
+                        {QStringLiteral("MOTMED"), QStringLiteral("MOTMED"), 150},
+                        {QStringLiteral("IE"), QStringLiteral("IE"), 30},
+                        {QStringLiteral("CODUSU"), QStringLiteral("CODUSU"), 60},
+                        {QStringLiteral("USUARIO"), QStringLiteral("USUARIO"), 100},
+                        {QStringLiteral("CODMED"), QStringLiteral("CODMED"), 60},
+                        {QStringLiteral("CODVEN"), QStringLiteral("CODVEN"), 60}});
+    EvDBGrid3D1->setDataSetModel(model_);
+
+    // Opening: the lists, the architect field by its switch.
+    const bool architect = ctx_.controle1On(39);
+    LabelArquiteto->setVisible(architect);
+    Label19->setVisible(architect);
+    DBLookupComboBox1->setVisible(architect);
+    Label19->clear();
+    loadLists();
+    setFieldsEnabled(false);
+    Timer1.setInterval(1000);
+
+    kit::ui::onEvent(MaskEdit4, &QLineEdit::editingFinished, this, &AgendaForm::MaskEdit4Exit);
+    kit::ui::onEvent(MaskEdit4, &QLineEdit::textEdited, this, [this] { Timer1.stop(); });
+    kit::ui::onEvent(&Timer1, &QTimer::timeout, this, &AgendaForm::Timer1Timer);
+    kit::ui::onEvent(DBGrid2, &QTableWidget::cellClicked, this, [this](int, int col) { DBGrid2CellClick(col + 1); });
+    kit::ui::onEvent(EvDBGrid3D1, &QTableView::clicked, this, [this] { EvDBGrid3D1CellClick(); });
+    kit::ui::onEvent(Qy_Agmed, &kit::db::DataSet::scrolled, this, [this] {
+        if (mode_.isEmpty() && EvDBGrid3D1->hasFocus())
+            EvDBGrid3D1CellClick();
+    });
+    kit::ui::onClicked(BitBtn1, this, &AgendaForm::BitBtn1Click);
+    kit::ui::onClicked(BitBtn2, this, &AgendaForm::BitBtn2Click);
+    kit::ui::onClicked(BitBtn3, this, &AgendaForm::BitBtn3Click);
+    kit::ui::onClicked(BitBtn4, this, &AgendaForm::BitBtn4Click);
+    kit::ui::onClicked(BitBtn5, this, &AgendaForm::BitBtn5Click);
+    kit::ui::onClicked(BitBtn6, this, [this] { close(); });
+    kit::ui::onClicked(BitBtn7, this, &AgendaForm::BitBtn7Click);
+    kit::ui::onClicked(BitBtn8, this, &AgendaForm::BitBtn8Click);
+    kit::ui::onClicked(BitBtn9, this, &AgendaForm::BitBtn9Click);
+    kit::ui::onClicked(SpeedButton2, this, &AgendaForm::SpeedButton2Click);
+    kit::ui::onClicked(SpeedButton3, this, &AgendaForm::SpeedButton3Click);
+    kit::ui::onClicked(SpeedButton4, this, &AgendaForm::SpeedButton4Click);
+    kit::ui::onEvent(DBGrid1, &QListWidget::itemDoubleClicked, this, [this] { DBGrid1DblClick(); });
+    kit::ui::onEvent(DBLookupComboBox1, &QComboBox::activated, this, [this] { architectChosen(false); });
+    Dbl1->installEventFilter(this);
+    Dbl2->installEventFilter(this);
+    DBLookupComboBox1->installEventFilter(this);
+    kit::ui::installEnterNavigation(this);
+
+    if (v_.limited) {
+        for (QPushButton* b : {BitBtn1, BitBtn2, BitBtn3, BitBtn4, BitBtn5, BitBtn8})
+            b->setEnabled(false);
+    } else {
+        // Every booking, the highest number shown.
+        openBookings();
+        Qy_Agmed->last();
+        if (!Qy_Agmed->isEmpty())
+            showBooking(false);
+        browseButtons();
+    }
+}
+
+AgendaForm::~AgendaForm()
+{
+    Timer1.stop();
+}
+
+void AgendaForm::buildUi()
+{
+    setWindowTitle(v_.caption);
+    auto* root = new QVBoxLayout(this);
+    if (v_.limited) {
+        auto* top = new QHBoxLayout;
+        top->addWidget(new QLabel(QStringLiteral("Data dos Agendamentos:"), this));
+        MaskEdit4 = dateEdit(this, "MaskEdit4");
+        top->addWidget(MaskEdit4);
+        top->addWidget(new QLabel(QStringLiteral("Qtde de Medição"), this));
+        Edit15 = lineEdit(this, "Edit15", 10);
+        Edit15->setReadOnly(true);
+        Edit15->setText(QStringLiteral("0"));
+        top->addWidget(Edit15);
+        top->addStretch();
+        root->addLayout(top);
+        DBGrid2 = new QTableWidget(1, 15, this);
+        DBGrid2->setObjectName(QStringLiteral("DBGrid2"));
+        DBGrid2->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        DBGrid2->verticalHeader()->hide();
+        DBGrid2->setFixedHeight(60);
+        DBGrid2->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+        root->addWidget(DBGrid2);
+    } else {
+        MaskEdit4 = dateEdit(this, "MaskEdit4");
+        MaskEdit4->hide();
+    }
+    EvDBGrid3D1 = new kit::ui::DbGrid(this);
+    EvDBGrid3D1->setObjectName(QStringLiteral("EvDBGrid3D1"));
+    root->addWidget(EvDBGrid3D1, 1);
+
+    auto* grid = new QGridLayout;
+    int row = 0;
+    auto add = [&](const QString& caption, QWidget* w, int col = 0, int span = 1) {
+        grid->addWidget(new QLabel(caption, this), row, col * 2);
+        grid->addWidget(w, row, col * 2 + 1, 1, span);
+    };
+    Edit1 = lineEdit(this, "Edit1", 60);
+    Edit2 = lineEdit(this, "Edit2", 60);
+    Edit10 = lineEdit(this, "Edit10", 40);
+    Edit3 = lineEdit(this, "Edit3", 30);
+    Edit4 = lineEdit(this, "Edit4", 30);
+    Edit5 = lineEdit(this, "Edit5", 20);
+    Edit11 = lineEdit(this, "Edit11", 20);
+    Edit12 = lineEdit(this, "Edit12", 60);
+    Edit6 = lineEdit(this, "Edit6", 60);
+    Edit7 = lineEdit(this, "Edit7", 110);
+    Edit8 = lineEdit(this, "Edit8", 10);
+    Edit9 = lineEdit(this, "Edit9", 60);
+    Edit8->hide();
+    Edit9->hide();
+    Edit13 = lineEdit(this, "Edit13", 30);
+    Edit13->setReadOnly(true);
+    Edit14 = lineEdit(this, "Edit14", 10);
+    Edit14->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), Edit14));
+    Dbl1 = new QComboBox(this);
+    Dbl1->setObjectName(QStringLiteral("Dbl1"));
+    Dbl2 = new QComboBox(this);
+    Dbl2->setObjectName(QStringLiteral("Dbl2"));
+    MaskEdit1 = dateEdit(this, "MaskEdit1");
+    MaskEdit2 = dateEdit(this, "MaskEdit2");
+    MaskEdit3 = dateEdit(this, "MaskEdit3");
+    MaskEdit3->hide();
+    DBLookupComboBox1 = new QComboBox(this);
+    DBLookupComboBox1->setObjectName(QStringLiteral("DBLookupComboBox1"));
+    Label19 = new QLabel(this);
+    Label19->setObjectName(QStringLiteral("Label19"));
+    LabelArquiteto = new QLabel(QStringLiteral("Arquiteto"), this);
+    Memo2 = new QPlainTextEdit(this);
+    Memo2->setObjectName(QStringLiteral("Memo2"));
+    Memo2->setMaximumHeight(90);
+
+    add(QStringLiteral("Cliente:"), Edit1, 0, 3);
+    ++row;
+    add(QStringLiteral("Endereço:"), Edit2, 0, 3);
+    ++row;
+    add(QStringLiteral("Compl."), Edit10);
+    add(QStringLiteral("Bairro:"), Edit3, 1);
+    ++row;
+    add(QStringLiteral("Cidade:"), Edit4);
+    add(QStringLiteral("Telefone:"), Edit5, 1);
+    ++row;
+    add(QStringLiteral("Celular:"), Edit11);
+    add(QStringLiteral("P. Ref.:"), Edit12, 1);
+    ++row;
+    add(QStringLiteral("Medidor:"), Dbl1);
+    add(QStringLiteral("Vendedor:"), Dbl2, 1);
+    ++row;
+    add(QStringLiteral("Data  Anotação:"), MaskEdit1);
+    add(QStringLiteral("Data Marcada:"), MaskEdit2, 1);
+    ++row;
+    add(QStringLiteral("Obs.:"), Edit6, 0, 3);
+    ++row;
+    add(QStringLiteral("Motivo Medição / Projeto"), Edit7, 0, 3);
+    ++row;
+    auto* mk = new QHBoxLayout;
+    mk->addWidget(Edit13);
+    SpeedButton2 = new QToolButton(this);
+    SpeedButton2->setObjectName(QStringLiteral("SpeedButton2"));
+    SpeedButton2->setText(QStringLiteral("?"));
+    SpeedButton2->setToolTip(QStringLiteral("Pesquisar Karketing"));
+    SpeedButton4 = new QToolButton(this);
+    SpeedButton4->setObjectName(QStringLiteral("SpeedButton4"));
+    SpeedButton4->setText(QStringLiteral("X"));
+    SpeedButton4->setToolTip(QStringLiteral("Cancelar Marketing"));
+    mk->addWidget(SpeedButton2);
+    mk->addWidget(SpeedButton4);
+    grid->addWidget(new QLabel(QStringLiteral("Marketing:"), this), row, 0);
+    grid->addLayout(mk, row, 1);
+    add(QStringLiteral("N. Pedido"), Edit14, 1);
+    ++row;
+    grid->addWidget(LabelArquiteto, row, 0);
+    grid->addWidget(DBLookupComboBox1, row, 1);
+    grid->addWidget(Label19, row, 2, 1, 2);
+    ++row;
+    grid->addWidget(new QLabel(QStringLiteral("Informações Complementares: (Maximo 10 linhas)"), this), row, 0, 1, 4);
+    ++row;
+    grid->addWidget(Memo2, row, 0, 1, 4);
+    root->addLayout(grid);
+
+    Panel3 = new QFrame(this);
+    Panel3->setObjectName(QStringLiteral("Panel3"));
+    auto* pl = new QVBoxLayout(Panel3);
+    DBGrid1 = new QListWidget(Panel3);
+    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    SpeedButton3 = new QToolButton(Panel3);
+    SpeedButton3->setObjectName(QStringLiteral("SpeedButton3"));
+    SpeedButton3->setText(QStringLiteral("Cancelar"));
+    pl->addWidget(DBGrid1);
+    pl->addWidget(SpeedButton3);
+    Panel3->hide();
+    root->addWidget(Panel3);
+
+    auto* buttons = new QHBoxLayout;
+    BitBtn1 = button(this, "BitBtn1", QStringLiteral("Incluir"));
+    BitBtn2 = button(this, "BitBtn2", QStringLiteral("Excluir"));
+    BitBtn3 = button(this, "BitBtn3", QStringLiteral("Alterar"));
+    BitBtn4 = button(this, "BitBtn4", QStringLiteral("Cancelar"));
+    BitBtn5 = button(this, "BitBtn5", QStringLiteral("Gravar"));
+    BitBtn8 = button(this, "BitBtn8", QStringLiteral("Imprimir"));
+    BitBtn6 = button(this, "BitBtn6", QStringLiteral("Sair"));
+    BitBtn7 = button(this, "BitBtn7", QStringLiteral("&Pesquisar Endereço da Obra"));
+    BitBtn9 = button(this, "BitBtn9", QStringLiteral("&Pesquisar Endereço do Cliente"));
+    CheckBox1 = new QCheckBox(QStringLiteral("Somente Pedido"), this);
+    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+    CheckBox1->setChecked(true);
+    for (QWidget* w : std::initializer_list<QWidget*>{BitBtn7, BitBtn9, CheckBox1, BitBtn1, BitBtn2, BitBtn3, BitBtn4,
+                                                      BitBtn5, BitBtn8, BitBtn6})
+        buttons->addWidget(w);
+    root->addLayout(buttons);
+    resize(1000, 720);
+}
+
+void AgendaForm::loadLists()
+{
+    kit::db::Database& db = ctx_.database();
+    fillEmployees(Dbl1, db,
+                  v_.limited && ctx_.controle1On(71)
+                      ? QStringLiteral("Select * from FUNCIONARIOS where SETOR = '1' or SETOR = '6' order by NOME")
+                      : QStringLiteral("Select * from FUNCIONARIOS Where SETOR = '6' order by NOME"));
+    fillEmployees(Dbl2, db, QStringLiteral("Select * from FUNCIONARIOS Where SETOR = '1' order by NOME"));
+    DBLookupComboBox1->clear();
+    kit::db::Transaction tr(db);
+    kit::db::Query q(tr, QStringLiteral("Select * from ARQUITETO order by DESCRICAO"));
+    for (q.open(); !q.eof(); q.next())
+        DBLookupComboBox1->addItem(
+            q.field(QStringLiteral("DESCRICAO")).asString(),
+            QStringList{q.field(QStringLiteral("CELULAR")).asString(), q.field(QStringLiteral("TELEFONE")).asString()});
+    DBLookupComboBox1->setCurrentIndex(-1);
+}
+
+void AgendaForm::openBookings()
+{
+    Qy_Agmed->close();
+    if (v_.limited) {
+        Qy_Agmed->setSql(QStringLiteral("select * from ") + bookingTable(v_.agenda) +
+                         QStringLiteral(" where DTMARC = :d order by CODIGO"));
+        Qy_Agmed->bind(QStringLiteral("d"), QDateTime(stripFirst_, QTime(0, 0)));
+    } else {
+        Qy_Agmed->setSql(QStringLiteral("select * from ") + bookingTable(v_.agenda) +
+                         QStringLiteral(" order by CODIGO"));
+    }
+    Qy_Agmed->open();
+    Qy_Agmed->fetchAll();
+}
+
+std::optional<QDate> AgendaForm::dateOf(kit::ui::DateEdit* box)
+{
+    const std::optional<QDate> d = kit::text::parseDate(box->text());
+    if (!d || !d->isValid()) {
+        prompts().error(QStringLiteral("'") + box->text() + QStringLiteral("' não é uma data válida"));
+        return std::nullopt;
+    }
+    return d;
+}
+
+void AgendaForm::MaskEdit4Exit()
+{
+    if (!v_.limited || !mode_.isEmpty())
+        return;
+    const std::optional<QDate> d = dateOf(MaskEdit4);
+    if (!d)
+        return;
+    stripFirst_ = *d;
+    openBookings();
+    Qy_Agmed->first();
+    strip_ = rebuildStrip(ctx_.database(), v_.agenda, stripFirst_, ctx_.userCode);
+    for (int k = 0; k < strip_.size(); ++k) {
+        auto* head = new QTableWidgetItem(strip_[k].title);
+        QFont bold = head->font();
+        bold.setBold(true);
+        head->setFont(bold);
+        head->setForeground(strip_[k].color);
+        DBGrid2->setHorizontalHeaderItem(k, head);
+        auto* cell = new QTableWidgetItem(QString::number(strip_[k].count));
+        cell->setTextAlignment(Qt::AlignCenter);
+        cell->setForeground(strip_[k].color);
+        DBGrid2->setItem(0, k, cell);
+    }
+    MaskEdit2->setText(MaskEdit4->text());
+    if (!Qy_Agmed->isEmpty()) {
+        showBooking(false);
+        Edit15->setText(QString::number(Qy_Agmed->recordCount()));
+        Timer1.start();
+    } else {
+        clearFields();
+        Edit15->setText(QStringLiteral("0"));
+        Timer1.stop();
+    }
+    browseButtons();
+}
+
+void AgendaForm::Timer1Timer()
+{
+    if (!stripFirst_.isValid())
+        return;
+    kit::db::Transaction tr(ctx_.database());
+    Edit15->setText(QString::number(countOn(tr, v_.agenda, stripFirst_)));
+}
+
+void AgendaForm::DBGrid2CellClick(int column)
+{
+    if (!stripFirst_.isValid() || column < 1 || column > 15 || !mode_.isEmpty())
+        return;
+    MaskEdit4->setDate(stripFirst_.addDays(column - 1));
+    MaskEdit4Exit();
+}
+
+void AgendaForm::EvDBGrid3D1CellClick()
+{
+    if (!mode_.isEmpty() || !Qy_Agmed->isActive() || Qy_Agmed->isEmpty())
+        return;
+    showBooking(true);
+    browseButtons();
+}
+
+void AgendaForm::showBooking(bool withOrderAndArchitect, bool withMarketing)
+{
+    const kit::db::DataSet& q = *Qy_Agmed;
+    if (!q.isActive() || q.isEmpty()) {
+        clearFields();
+        return;
+    }
+    auto s = [&q](const char* f) { return q.field(QLatin1String(f)).asString(); };
+    Edit1->setText(s("NOMCLI"));
+    Edit2->setText(s("ENDERECO"));
+    Edit3->setText(s("BAIRRO"));
+    Edit4->setText(s("CIDADE"));
+    Edit5->setText(s("FONE"));
+    Edit10->setText(s("COMPLEMENTO"));
+    Edit11->setText(s("CELULAR"));
+    Edit12->setText(s("REFERENCIA"));
+    if (withMarketing)
+        Edit13->setText(s("NOMCOL"));
+    Edit6->setText(s("OBS"));
+    Edit7->setText(s("MOTMED"));
+    Edit8->setText(s("CODPER"));
+    Edit9->setText(s("PERFIL"));
+    Memo2->setPlainText(s("OBS_C"));
+    setMeasurer(s("NOMEDI"));
+    setSeller(s("NOMVEN"));
+    MaskEdit1->setDate(q.field(QStringLiteral("DTANOT")).asDateTime().date());
+    MaskEdit2->setDate(q.field(QStringLiteral("DTMARC")).asDateTime().date());
+    MaskEdit3->setDate(q.field(QStringLiteral("DTMEDI")).asDateTime().date());
+    if (withOrderAndArchitect) {
+        Edit14->setText(s("ORCPED"));
+        DBLookupComboBox1->setCurrentIndex(DBLookupComboBox1->findText(s("ARQUITETO")));
+    }
+}
+
+void AgendaForm::clearFields()
+{
+    for (QLineEdit* e : {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9, Edit10, Edit11, Edit12})
+        e->clear();
+    Memo2->clear();
+    MaskEdit1->setDate({});
+    MaskEdit3->setDate({});
+    setMeasurer({});
+    setSeller({});
+}
+
+void AgendaForm::setMeasurer(const QString& name)
+{
+    Dbl1->setCurrentIndex(name.isEmpty() ? -1 : Dbl1->findText(name));
+}
+
+void AgendaForm::setSeller(const QString& name)
+{
+    Dbl2->setCurrentIndex(name.isEmpty() ? -1 : Dbl2->findText(name));
+}
+
+void AgendaForm::setFieldsEnabled(bool on)
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit10, Edit11,
+                                                      Edit12, Memo2, MaskEdit1, MaskEdit3, Dbl1, Dbl2})
+        w->setEnabled(on);
+    MaskEdit2->setEnabled(on && (mode_ == QLatin1String("2") || !v_.limited));
+}
+
+std::optional<int> AgendaForm::currentCode() const
+{
+    if (!Qy_Agmed->isActive() || Qy_Agmed->isEmpty())
+        return std::nullopt;
+    return Qy_Agmed->field(QStringLiteral("CODIGO")).asInt();
+}
+
+void AgendaForm::browseButtons()
+{
+    const bool any = currentCode().has_value();
+    const bool may = any && (!v_.limited || mayChange(ctx_, Qy_Agmed->field(QStringLiteral("CODUSU")).value()));
+    BitBtn1->setEnabled(true);
+    BitBtn3->setEnabled(v_.limited ? may : true);
+    BitBtn2->setEnabled(v_.limited ? may : true);
+    BitBtn4->setEnabled(false);
+    BitBtn5->setEnabled(false);
+    BitBtn8->setEnabled(true);
+    EvDBGrid3D1->setEnabled(true);
+}
+
+bool AgendaForm::checkLimit(LimitStage stage)
+{
+    if (!v_.limited)
+        return true;
+    const std::optional<int> limit = readLimit(ctx_.database(), v_.agenda);
+    if (!limit)
+        return true;
+    std::optional<int> except;
+    if (mode_ == QLatin1String("2"))
+        except = currentCode();
+    const std::optional<QDate> day =
+        stage == LimitStage::Incluir ? std::optional<QDate>(stripFirst_) : kit::text::parseDate(MaskEdit2->text());
+    if (!day || !day->isValid())
+        return true;  // the save refuses the date itself
+    kit::db::Transaction tr(ctx_.database());
+    const int count = countOn(tr, v_.agenda, *day, except);
+    const LimitVerdict verdict = limitVerdict(limit, count, ctx_);
+    if (verdict == LimitVerdict::Pass)
+        return true;
+    if (verdict == LimitVerdict::Warn) {
+        prompts().information(limitMessage(verdict, stage, count));
+        return true;
+    }
+    prompts().information(limitMessage(verdict, stage, count));
+    BitBtn4Click();
+    return false;
+}
+
+void AgendaForm::BitBtn1Click()
+{
+    if (v_.limited) {
+        MaskEdit2->setText(MaskEdit4->text());
+        if (!checkLimit(LimitStage::Incluir))
+            return;
+    }
+    EvDBGrid3D1->setEnabled(false);
+    mode_ = QStringLiteral("1");
+    clearFields();
+    MaskEdit1->setDate(QDate::currentDate());
+    if (!v_.limited)
+        MaskEdit2->setDate({});
+    setFieldsEnabled(true);
+    BitBtn4->setEnabled(true);
+    BitBtn5->setEnabled(true);
+    for (QPushButton* b : {BitBtn1, BitBtn2, BitBtn3, BitBtn8})
+        b->setEnabled(false);
+    Edit1->setFocus();
+}
+
+void AgendaForm::BitBtn3Click()
+{
+    if (!currentCode())
+        return;
+    EvDBGrid3D1->setEnabled(false);
+    mode_ = QStringLiteral("2");
+    setFieldsEnabled(true);
+    BitBtn4->setEnabled(true);
+    BitBtn5->setEnabled(true);
+    for (QPushButton* b : {BitBtn1, BitBtn2, BitBtn3, BitBtn8})
+        b->setEnabled(false);
+    Edit1->setFocus();
+}
+
+void AgendaForm::BitBtn4Click()
+{
+    mode_.clear();
+    EvDBGrid3D1->setEnabled(true);
+    if (!Qy_Agmed->isEmpty() || !v_.limited)
+        showBooking(false, false);
+    setFieldsEnabled(false);
+    browseButtons();
+}
+
+BookingInput AgendaForm::input() const
+{
+    BookingInput in;
+    in.nomcli = Edit1->text();
+    in.endereco = Edit2->text();
+    in.bairro = Edit3->text();
+    in.cidade = Edit4->text();
+    in.fone = Edit5->text();
+    in.complemento = Edit10->text();
+    in.celular = Edit11->text();
+    in.referencia = Edit12->text();
+    in.obsC = Memo2->toPlainText();
+    if (Dbl1->currentIndex() >= 0) {
+        in.codmed = Dbl1->currentData().toInt();
+        in.nomedi = Dbl1->currentText();
+    }
+    if (Dbl2->currentIndex() >= 0) {
+        in.codven = Dbl2->currentData().toInt();
+        in.nomven = Dbl2->currentText();
+    }
+    in.nomcol = Edit13->text();
+    in.obs = Edit6->text();
+    in.motmed = Edit7->text();
+    in.codper = Edit8->text();
+    in.perfil = Edit9->text();
+    in.arquiteto =
+        DBLookupComboBox1->isVisible() || ctx_.controle1On(39) ? DBLookupComboBox1->currentText() : QString();
+    in.foneAr = ctx_.controle1On(39) ? Label19->text() : QString();
+    in.orcped = Edit14->text();
+    return in;
+}
+
+void AgendaForm::BitBtn5Click()
+{
+    if (mode_.isEmpty())
+        return;
+    // The dates are read before anything else: a bad one is told and the
+    // booking stays open for correction.
+    const std::optional<QDate> noted = dateOf(MaskEdit1);
+    if (!noted)
+        return;
+    const std::optional<QDate> booked = dateOf(MaskEdit2);
+    if (!booked)
+        return;
+    BookingInput in = input();
+    in.dtanot = *noted;
+    in.dtmarc = *booked;
+    const std::optional<int> limit = v_.limited ? readLimit(ctx_.database(), v_.agenda) : std::nullopt;
+    const std::optional<int> code = mode_ == QLatin1String("2") ? currentCode() : std::nullopt;
+    if (limit && (ctx_.master || ctx_.granted(188))) {
+        kit::db::Transaction tr(ctx_.database());
+        const int count = countOn(tr, v_.agenda, *booked, code);
+        if (limitVerdict(limit, count, ctx_) == LimitVerdict::Warn)
+            prompts().information(limitMessage(LimitVerdict::Warn, LimitStage::Gravar, count));
+    }
+    SaveOutcome out;
+    try {
+        out = saveBooking(ctx_.database(), v_.agenda, ctx_, code, in, limit.has_value());
+    } catch (const std::exception&) {
+        prompts().information(kSaveError);
+        return;
+    }
+    if (!out.saved) {
+        prompts().information(limitMessage(LimitVerdict::Refuse, LimitStage::Gravar, out.count));
+        BitBtn4Click();
+        return;
+    }
+    mode_.clear();
+    if (v_.limited)
+        openBookings();
+    else
+        openBookings();
+    Qy_Agmed->locate(QStringLiteral("CODIGO"), out.code);
+    setFieldsEnabled(false);
+    browseButtons();
+}
+
+void AgendaForm::BitBtn2Click()
+{
+    const std::optional<int> code = currentCode();
+    if (!code)
+        return;
+    if (!prompts().confirm(kConfirmDelete))
+        return;
+    try {
+        deleteBooking(ctx_.database(), v_.agenda, *code);
+    } catch (const std::exception&) {
+        prompts().information(kSaveError);
+        return;
+    }
+    const int row = Qy_Agmed->recNo();
+    openBookings();
+    if (!Qy_Agmed->isEmpty())
+        Qy_Agmed->moveTo(std::min(row, Qy_Agmed->recordCount() - 1));
+    showBooking(false);
+    browseButtons();
+}
+
+void AgendaForm::BitBtn8Click()
+{
+    if (!currentCode())
+        return;
+    TF_Medicao1 layout(kit::report::rowOf(*Qy_Agmed, Qy_Agmed->recNo()), ctx_);
+    kit::report::preview(layout, this);
+}
+
+void AgendaForm::BitBtn7Click()
+{
+    TF_Pesqmed picker(this, v_.workPicker);
+    kit::ui::execModal(picker);
+}
+
+void AgendaForm::BitBtn9Click()
+{
+    TF_Pesqclim picker(this, v_.clientPicker);
+    kit::ui::execModal(picker);
+}
+
+void AgendaForm::SpeedButton2Click()
+{
+    if (!Edit13->text().isEmpty()) {
+        prompts().information(QStringLiteral("Esta opção já foi informada"));
+        return;
+    }
+    DBGrid1->clear();
+    kit::db::Transaction tr(ctx_.database());
+    kit::db::Query q(tr, QStringLiteral("Select DESCRICAO from AMBIENTES order by DESCRICAO"));
+    for (q.open(); !q.eof(); q.next())
+        DBGrid1->addItem(q.field(QStringLiteral("DESCRICAO")).asString());
+    Panel3->show();
+}
+
+void AgendaForm::DBGrid1DblClick()
+{
+    if (DBGrid1->currentItem())
+        Edit13->setText(DBGrid1->currentItem()->text());
+    Panel3->hide();
+    DBGrid1->clear();
+}
+
+void AgendaForm::SpeedButton3Click()
+{
+    Panel3->hide();
+    DBGrid1->clear();
+}
+
+void AgendaForm::SpeedButton4Click()
+{
+    if (prompts().confirm(QStringLiteral("Confirma o cancelamento do Marketin?")))
+        Edit13->clear();
+}
+
+void AgendaForm::architectChosen(bool byKeyboard)
+{
+    const QStringList phones = DBLookupComboBox1->currentData().toStringList();
+    if (phones.size() < 2)
+        return;
+    Label19->setText((byKeyboard ? QStringLiteral("Tel.: ") : QStringLiteral("Tel: ")) + phones[0] +
+                     QStringLiteral(" / ") + phones[1]);
+}
+
+bool AgendaForm::eventFilter(QObject* watched, QEvent* e)
+{
+    if (e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        // Esc empties the measurer or the seller (the name and its code).
+        if (k->key() == Qt::Key_Escape && (watched == Dbl1 || watched == Dbl2)) {
+            static_cast<QComboBox*>(watched)->setCurrentIndex(-1);
+            return true;
+        }
+    }
+    if (e->type() == QEvent::KeyRelease && watched == DBLookupComboBox1)
+        architectChosen(true);
+    return QDialog::eventFilter(watched, e);
+}
+
+TF_Medicao::TF_Medicao(QWidget* parent, const registers::Context& ctx)
+    : AgendaForm({Agenda::Ordinary, true, QStringLiteral("Agenda de Medição"), QStringLiteral("TF_Pesqmed"),
+                  QStringLiteral("TF_Pesqclim"), QStringLiteral("TF_Medicao1")},
+                 parent, ctx)
+{
+    setObjectName(QStringLiteral("TF_Medicao"));
+}
+
+TF_Medicao_01::TF_Medicao_01(QWidget* parent, const registers::Context& ctx)
+    : AgendaForm({Agenda::Ordinary, false, QStringLiteral("Agenda de Medição"), QStringLiteral("TF_Pesqmed1_01"),
+                  QStringLiteral("TF_Pesqclim_01"), QStringLiteral("TF_Medicao1_01")},
+                 parent, ctx)
+{
+    setObjectName(QStringLiteral("TF_Medicao_01"));
+}
+
+TF_Medicaor_01::TF_Medicaor_01(QWidget* parent, const registers::Context& ctx)
+    : AgendaForm({Agenda::Street, true, QStringLiteral("Agenda de Medição (RUA)"), QStringLiteral("TF_Pesqmedr_01"),
+                  QStringLiteral("TF_Pesqclimr_01"), QStringLiteral("TF_Medicao1r_01")},
+                 parent, ctx)
+{
+    setObjectName(QStringLiteral("TF_Medicaor_01"));
+}
+
+}  // namespace operations::measurement

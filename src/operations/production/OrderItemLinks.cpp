@@ -1,0 +1,213 @@
+#include "operations/production/OrderItemLinks.h"
+
+#include "kit/db/Query.h"
+#include "kit/db/Transaction.h"
+#include "kit/text/Format.h"
+#include "kit/ui/CommitOrTell.h"
+
+#include <QVector>
+
+namespace operations::production {
+
+using kit::db::Query;
+using kit::text::roundHalfUp;
+
+OriginValues originValues(const OrderItemFigures& from, const WorkItemFigures& to, bool indSer)
+{
+    OriginValues v;
+    if (from.kind.trimmed() != QLatin1String("1")) {
+        if (from.qtde > 0 && from.total > 0) {
+            v.unit = roundHalfUp(from.total / from.qtde, 2);
+            v.total = roundHalfUp(v.unit * to.qtde, 2);
+        }
+    } else if (!indSer || from.un.trimmed().compare(QLatin1String("ML"), Qt::CaseInsensitive) != 0) {
+        if (from.qtdeM2 > 0 && from.total > 0) {
+            v.unit = roundHalfUp(from.total / from.qtdeM2, 2);
+            v.total = roundHalfUp(v.unit * to.qtdeM2, 2);
+        }
+    } else if (from.qtde > 0 && from.total > 0 && from.comprimento != 0) {
+        // A piece sold by the metre without a length has no unit price.
+        v.unit = roundHalfUp(from.total / (from.comprimento * from.qtde), 2);
+        v.total = roundHalfUp(to.comprimento * to.qtde * v.unit, 2);
+    }
+    return v;
+}
+
+namespace {
+
+struct OrderRow {
+    int key = 0;
+    QString descricao, descricao1, ambiente;
+    OrderItemFigures figures;
+};
+struct WorkRow {
+    int key = 0;
+    QString descricao, descricao1, ambiente;
+    QVariant codItem;
+    WorkItemFigures figures;
+};
+
+QVector<OrderRow> orderItems(kit::db::Transaction& tr, int order)
+{
+    QVector<OrderRow> out;
+    Query q(tr, QStringLiteral("select * from MOVIMENTO1 where N_VENDAS = :n order by I_VENDAS"));
+    q.bind(QStringLiteral("n"), order);
+    for (q.open(); !q.eof(); q.next()) {
+        OrderRow r;
+        r.key = q.field(QStringLiteral("I_VENDAS")).asInt();
+        r.descricao = q.field(QStringLiteral("DESCRICAO")).asString();
+        r.descricao1 = q.field(QStringLiteral("DESCRICAO1")).asString();
+        r.ambiente = q.field(QStringLiteral("AMBIENTE")).asString();
+        r.figures = {
+            q.field(QStringLiteral("TIPO_ITEM")).asString(),   q.field(QStringLiteral("UN")).asString(),
+            q.field(QStringLiteral("QTDE")).asDouble(),        q.field(QStringLiteral("QTDE_M2")).asDouble(),
+            q.field(QStringLiteral("COMPRIMENTO")).asDouble(), q.field(QStringLiteral("TOTAL_VISTA")).asDouble()};
+        out.push_back(r);
+    }
+    return out;
+}
+
+// The items of the order's work orders of one type, work order by work order.
+QVector<WorkRow> workItems(kit::db::Transaction& tr, int order, bool delivery)
+{
+    QVector<WorkRow> out;
+    Query q(tr, QStringLiteral("select i.* from MOVENTREGA e join MOVENTREGA1 i on i.N_VENDAS = e.CODIGO "
+                               "where e.N_VENDA = :n and e.TIPO = :t order by e.CODIGO, i.N_VENDAS, i.COD_ITEM, "
+                               "i.DESCRICAO, i.I_VENDAS"));
+    q.bind(QStringLiteral("n"), order);
+    q.bind(QStringLiteral("t"), delivery ? QStringLiteral("2") : QStringLiteral("1"));
+    for (q.open(); !q.eof(); q.next()) {
+        WorkRow r;
+        r.key = q.field(QStringLiteral("I_VENDAS")).asInt();
+        r.descricao = q.field(QStringLiteral("DESCRICAO")).asString();
+        r.descricao1 = q.field(QStringLiteral("DESCRICAO1")).asString();
+        r.ambiente = q.field(QStringLiteral("AMBIENTE")).asString();
+        r.codItem = q.field(QStringLiteral("COD_ITEM")).value();
+        r.figures = {q.field(QStringLiteral("QTDE")).asDouble(), q.field(QStringLiteral("QTDE_M2")).asDouble(),
+                     q.field(QStringLiteral("COMPRIMENTO")).asDouble()};
+        out.push_back(r);
+    }
+    return out;
+}
+
+bool commitAction(kit::db::Transaction& tr)
+{
+    return kit::ui::commitOrTell(tr);
+}
+
+}  // namespace
+
+int OrderItemLinks::recodifyAll(int order, bool delivery)
+{
+    kit::db::Transaction tr(ctx_.database());
+    const QVector<OrderRow> items = orderItems(tr, order);
+    const QVector<WorkRow> work = workItems(tr, order, delivery);
+    Query link(tr, delivery ? QStringLiteral("update MOVENTREGA1 set COD_ENT = :k where I_VENDAS = :w")
+                            : QStringLiteral("update MOVENTREGA1 set COD_ITEM = :k where I_VENDAS = :w"));
+    Query mark(tr, QStringLiteral("update MOVIMENTO1 set COND_PGTO = '1', OS = 'G' where I_VENDAS = :k"));
+    int links = 0;
+    // Several order items may match one work-order item: the last one in the
+    // list stays linked, as the updates follow one another.
+    for (const OrderRow& o : items)
+        for (const WorkRow& w : work) {
+            if (w.descricao != o.descricao || w.descricao1 != o.descricao1 ||
+                w.ambiente.left(30) != o.ambiente.left(30))
+                continue;
+            link.bind(QStringLiteral("k"), o.key).bind(QStringLiteral("w"), w.key).exec();
+            mark.bind(QStringLiteral("k"), o.key).exec();
+            ++links;
+        }
+    return commitAction(tr) ? links : 0;
+}
+
+int OrderItemLinks::restoreValues(int order, bool delivery)
+{
+    kit::db::Transaction tr(ctx_.database());
+    const bool indSer = kit::db::scalar(tr, QStringLiteral("select first 1 IND_SER from PARAM")).toString().trimmed() ==
+                        QLatin1String("1");
+    const QVector<OrderRow> items = orderItems(tr, order);
+    const QVector<WorkRow> work = workItems(tr, order, delivery);
+    Query writeUnit(tr, QStringLiteral("update MOVENTREGA1 set PRECO_UNIT = :p where I_VENDAS = :w"));
+    Query writeTotal(tr, QStringLiteral("update MOVENTREGA1 set TOTAL_VISTA = :v where I_VENDAS = :w"));
+    int changed = 0;
+    for (const OrderRow& o : items)
+        for (const WorkRow& w : work) {
+            if (w.codItem.isNull() || w.codItem.toInt() != o.key)
+                continue;
+            const OriginValues v = originValues(o.figures, w.figures, indSer);
+            if (v.unit == 0 && v.total == 0)
+                continue;
+            if (v.unit != 0)
+                writeUnit.bind(QStringLiteral("p"), v.unit).bind(QStringLiteral("w"), w.key).exec();
+            if (v.total != 0)
+                writeTotal.bind(QStringLiteral("v"), v.total).bind(QStringLiteral("w"), w.key).exec();
+            ++changed;
+        }
+    return commitAction(tr) ? changed : 0;
+}
+
+int OrderItemLinks::markAll(int order)
+{
+    kit::db::Transaction tr(ctx_.database());
+    const int n = kit::db::execute(tr, QStringLiteral("update MOVIMENTO1 set OS = 'G' where N_VENDAS = :n"),
+                                   {{QStringLiteral("n"), order}});
+    return commitAction(tr) ? n : 0;
+}
+
+int OrderItemLinks::markRoom(int order, const QString& room)
+{
+    if (room.isEmpty())
+        return 0;
+    kit::db::Transaction tr(ctx_.database());
+    const int n =
+        kit::db::execute(tr, QStringLiteral("update MOVIMENTO1 set OS = 'G' where N_VENDAS = :n and AMBIENTE = :a"),
+                         {{QStringLiteral("n"), order}, {QStringLiteral("a"), room}});
+    return commitAction(tr) ? n : 0;
+}
+
+void OrderItemLinks::toggleMark(int orderItem, std::optional<int> substituteInWorkOrder)
+{
+    kit::db::Transaction tr(ctx_.database());
+    kit::db::execute(tr,
+                     QStringLiteral("update MOVIMENTO1 set OS = case when OS is null then 'G' else null end "
+                                    "where I_VENDAS = :k"),
+                     {{QStringLiteral("k"), orderItem}});
+    if (substituteInWorkOrder)
+        kit::db::execute(tr,
+                         QStringLiteral("update MOVENTREGA1 w set COD_ITEM = :k where w.N_VENDAS = :e and exists "
+                                        "(select 1 from MOVIMENTO1 m where m.I_VENDAS = :k and m.DESCRICAO = "
+                                        "w.DESCRICAO and m.AMBIENTE = w.AMBIENTE)"),
+                         {{QStringLiteral("k"), orderItem}, {QStringLiteral("e"), *substituteInWorkOrder}});
+    commitAction(tr);
+}
+
+void OrderItemLinks::linkByHand(int workItem, int orderItem)
+{
+    kit::db::Transaction tr(ctx_.database());
+    kit::db::execute(tr, QStringLiteral("update MOVENTREGA1 set COD_ITEM = :k where I_VENDAS = :w"),
+                     {{QStringLiteral("k"), orderItem}, {QStringLiteral("w"), workItem}});
+    commitAction(tr);
+}
+
+int OrderItemLinks::runPeriod(QDate from, QDate to, bool delivery, bool restore)
+{
+    QList<int> orders;
+    {
+        kit::db::Transaction tr(ctx_.database());
+        Query q(tr, QStringLiteral("select CODIGO from MOVIMENTO where TIPO = '2' and DATA >= :de and DATA < :ate "
+                                   "order by CODIGO"));
+        q.bind(QStringLiteral("de"), from.startOfDay());
+        q.bind(QStringLiteral("ate"), to.addDays(1).startOfDay());
+        for (q.open(); !q.eof(); q.next())
+            orders << q.field(QStringLiteral("CODIGO")).asInt();
+    }
+    for (int order : orders) {
+        if (restore)
+            restoreValues(order, delivery);
+        else
+            recodifyAll(order, delivery);
+    }
+    return static_cast<int>(orders.size());
+}
+
+}  // namespace operations::production

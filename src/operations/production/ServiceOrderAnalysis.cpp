@@ -1,0 +1,338 @@
+#include "operations/production/ServiceOrderAnalysis.h"
+
+#include "kit/db/Database.h"
+#include "kit/db/Error.h"
+#include "kit/db/Query.h"
+#include "kit/db/Transaction.h"
+#include "kit/text/Format.h"
+#include "kit/ui/Prompts.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QSet>
+
+namespace operations::production {
+
+using kit::db::Query;
+using kit::text::Money;
+using Option = AnalysisOptions::Option;
+
+double discountPercent(double valor, double desconto)
+{
+    const double gross = kit::text::roundHalfUp(valor + desconto, 2);
+    if (gross == 0)
+        return 0;
+    return kit::text::roundHalfUp(100.0 - valor / gross * 100.0, 2);
+}
+
+QString analysisTitle(Option option, int kind)
+{
+    static const char* const production[3][5] = {
+        {"Relação de Materiais, Prod. Revenda, Serviços e Mão de Obra em Produção", "Relação de Materiais em Produção",
+         "Relação de Prod. Revenda em Produção", "Relação de Serviços em Produção",
+         "Relação de Mão de Obra em Produção"},
+        {"Relação de Materiais, Prod. Revenda, Serviços e Mão de Obra Produzidos", "Relação de Materiais Produzidos",
+         "Relação de Prod. Revenda Produzidos", "Relação de Serviços Produzidos", "Relação de Mão de Obra Produzidos"},
+        {"Relação de Materiais, Prod. Revenda, Serviços e Mão de Obra em Produção e Produzidos",
+         "Relação de Materiais em Produção e Produzidos", "Relação de Prod. Revenda em Produção e Produzidos",
+         "Relação de Serviços em Produção e Produzidos", "Relação de Mão de Obra em Produção e Produzidos"}};
+    static const char* const delivery[3][3] = {
+        {"Relação de Materiais, Prod. Revenda a Entregar", "Relação de Materiais a Entregar",
+         "Relação de Prod. Revenda a Entregar"},
+        {"Relação de Materiais, Prod. Revenda Entregues", "Relação de Materiais Entregues",
+         "Relação de Prod. Revenda Engregues"},
+        {"Relação de Materiais, Prod. Revenda Entregues e a Entregar", "Relação de Materiais Entregues e a Entregar",
+         "Relação de Prod. Revenda Engregues e a Entregar"}};
+    const int o = static_cast<int>(option);
+    if (kind < 0 || kind > 4)
+        return {};
+    if (o < 3)
+        return QString::fromUtf8(production[o][kind]);
+    return kind <= 2 ? QString::fromUtf8(delivery[o - 3][kind]) : QString();
+}
+
+ServiceOrderAnalysis::ServiceOrderAnalysis(kit::db::Database& db, int user) : db_(db), user_(user) {}
+
+namespace {
+
+// The header columns a copy carries over unchanged.
+const QStringList kCopiedColumns = {
+    QStringLiteral("CODIGO"),       QStringLiteral("TIPO"),           QStringLiteral("TIPO_V"),
+    QStringLiteral("CODCLI"),       QStringLiteral("NOMCLI"),         QStringLiteral("VENDEDOR"),
+    QStringLiteral("REP_COM"),      QStringLiteral("ARQUITETO"),      QStringLiteral("TIPO_ATEND"),
+    QStringLiteral("ENTREGA"),      QStringLiteral("DT_ENTREGA"),     QStringLiteral("CT_ENTREGA"),
+    QStringLiteral("OBS"),          QStringLiteral("DESCONTO"),       QStringLiteral("MAODEOBRA"),
+    QStringLiteral("COMISSAO_ARQ"), QStringLiteral("COMISSAO_VEN"),   QStringLiteral("DATA_PGTO"),
+    QStringLiteral("VALOR_PGTO"),   QStringLiteral("HIST_PGTO"),      QStringLiteral("TIPO_PGTO"),
+    QStringLiteral("IND_COMARQ"),   QStringLiteral("DATA_COLOCACAO"), QStringLiteral("N_VENDA"),
+    QStringLiteral("SEQUENCIA")};
+
+// Step 1's passes: which rows cause a copy and which header date it takes.
+struct CopyPass {
+    QString sql;         // header CODIGO with the causing item's I_DT_CONCLUSAO
+    QString dateColumn;  // header column that dates the copy
+};
+
+QList<CopyPass> passesOf(Option option)
+{
+    // Items name their header by N_VENDAS; the header itself is read by the
+    // copy, on the server.
+    const QString byItem = QStringLiteral(
+        "select i.N_VENDAS as CODIGO, i.DT_CONCLUSAO as I_DT_CONCLUSAO from MOVENTREGA1 i where %1 "
+        "order by i.N_VENDAS, i.DATA, i.I_VENDAS");
+    // A delivery order copied by its header takes the conclusion date of its
+    // first item by date.
+    const QString byHeader = QStringLiteral(
+        "select e.CODIGO, (select first 1 f.DT_CONCLUSAO from MOVENTREGA1 f where f.N_VENDAS = e.CODIGO order by "
+        "f.DATA, f.I_VENDAS) as I_DT_CONCLUSAO from MOVENTREGA e where %1 and exists (select 1 from MOVENTREGA1 x "
+        "where x.N_VENDAS = e.CODIGO) order by e.CODIGO");
+    const CopyPass notProduced{
+        byItem.arg(QStringLiteral("i.TIPO = '1' and i.DATA >= :de and i.DATA < :ate and i.DT_CONCLUSAO is null")),
+        QStringLiteral("DATA")};
+    const CopyPass produced{
+        byItem.arg(QStringLiteral("i.TIPO = '1' and i.DT_CONCLUSAO >= :de and i.DT_CONCLUSAO < :ate")),
+        QStringLiteral("DT_CONCLUSAO")};
+    switch (option) {
+    case Option::NotProduced: return {notProduced};
+    case Option::Produced: return {produced};
+    case Option::AllProduction: return {notProduced, produced};
+    case Option::ToDeliver:
+        return {{byHeader.arg(QStringLiteral("e.TIPO = '2' and e.DATA >= :de and e.DATA < :ate and e.DT_ENTREGA is "
+                                             "null")),
+                 QStringLiteral("DATA")}};
+    case Option::Delivered:
+        return {{byHeader.arg(QStringLiteral("e.TIPO = '2' and e.DT_ENTREGA >= :de and e.DT_ENTREGA < :ate")),
+                 QStringLiteral("DT_ENTREGA")}};
+    case Option::AllDelivery: break;
+    }
+    return {{byItem.arg(QStringLiteral("i.TIPO = '2' and i.DATA >= :de and i.DATA < :ate and i.DTENTREGA is null")),
+             QStringLiteral("DATA")},
+            {byItem.arg(QStringLiteral("i.TIPO = '2' and i.DTENTREGA >= :de and i.DTENTREGA < :ate")),
+             QStringLiteral("DT_ENTREGA")}};
+}
+
+// Step 2: the copies an option keeps (the copies are "x").
+QString keptCondition(Option option)
+{
+    switch (option) {
+    case Option::NotProduced:
+        return QStringLiteral("x.TIPO = '1' and x.DATA >= :de and x.DATA < :ate and x.DT_CONCLUSAO is null");
+    case Option::Produced: return QStringLiteral("x.TIPO = '1' and x.DT_CONCLUSAO >= :de and x.DT_CONCLUSAO < :ate");
+    case Option::AllProduction: return QStringLiteral("x.TIPO = '1' and x.DATA >= :de and x.DATA < :ate");
+    case Option::ToDeliver:
+        return QStringLiteral("x.TIPO = '2' and x.DATA >= :de and x.DATA < :ate and x.DT_ENTREGA is null");
+    case Option::Delivered: return QStringLiteral("x.TIPO = '2' and x.DT_ENTREGA >= :de and x.DT_ENTREGA < :ate");
+    case Option::AllDelivery: break;
+    }
+    return QStringLiteral("x.TIPO = '2' and x.DATA >= :de and x.DATA < :ate");
+}
+
+}  // namespace
+
+bool ServiceOrderAnalysis::process(const AnalysisOptions& o)
+{
+    totals_ = {};
+    copied_ = 0;
+    kit::db::Transaction tr(db_);
+    const QVariantMap period{{QStringLiteral("de"), o.from.startOfDay()},
+                             {QStringLiteral("ate"), o.to.addDays(1).startOfDay()}};
+    try {
+        ProductionLineWriter out(tr, user_);
+        out.clear();
+        kit::db::execute(tr, QStringLiteral("delete from X_MOVENTREGA where USUARIO1 = :u"),
+                         {{QStringLiteral("u"), user_}});
+
+        // Step 1: each header once, checked in memory.
+        QStringList insertCols = kCopiedColumns;
+        insertCols << QStringLiteral("DATA") << QStringLiteral("VALOR") << QStringLiteral("DT_CONCLUSAO")
+                   << QStringLiteral("USUARIO1");
+        // The header is copied on the server, its columns never travel.
+        QStringList sourceCols;
+        for (const QString& c : kCopiedColumns)
+            sourceCols << QStringLiteral("e.") + c;
+        const QString copySql = QStringLiteral(
+            "insert into X_MOVENTREGA (COD1, %1) select gen_id(GEN_X_MOVENTREGA_ID, 1), %2, e.%3, "
+            "e.VALOR - cast(:pct as double precision) * e.VALOR / 100, cast(:DT_CONCLUSAO as timestamp), "
+            "cast(:USUARIO1 as integer) from MOVENTREGA e where "
+            "e.CODIGO = :c");
+        Query order(tr, QStringLiteral("select VALOR, DESCONTO from MOVIMENTO where CODIGO = :c"));
+        QHash<int, double> percentOf;  // sales order -> discount percentage
+        auto percent = [&](int nVenda) {
+            auto it = percentOf.find(nVenda);
+            if (it != percentOf.end())
+                return *it;
+            double pct = 0;
+            order.bind(QStringLiteral("c"), nVenda);
+            order.open();
+            if (!order.eof())
+                pct = discountPercent(order.field(QStringLiteral("VALOR")).asDouble(),
+                                      order.field(QStringLiteral("DESCONTO")).asDouble());
+            order.close();
+            percentOf.insert(nVenda, pct);
+            return pct;
+        };
+        Query salesOrder(tr, QStringLiteral("select N_VENDA from MOVENTREGA where CODIGO = :c"));
+        auto salesOrderOf = [&](int codigo) {
+            salesOrder.bind(QStringLiteral("c"), codigo);
+            salesOrder.open();
+            const int n = salesOrder.eof() ? 0 : salesOrder.field(QStringLiteral("N_VENDA")).asInt();
+            salesOrder.close();
+            return n;
+        };
+        QSet<int> seen;
+        for (const CopyPass& pass : passesOf(o.option)) {
+            Query copy(tr, copySql.arg(insertCols.join(QStringLiteral(", ")), sourceCols.join(QStringLiteral(", ")),
+                                       pass.dateColumn));
+            Query q(tr, pass.sql);
+            q.bindAll(period);
+            for (q.open(); !q.eof(); q.next()) {
+                const int codigo = q.field(QStringLiteral("CODIGO")).asInt();
+                if (seen.contains(codigo))
+                    continue;
+                seen.insert(codigo);
+                copy.bind(QStringLiteral("c"), codigo);
+                copy.bind(QStringLiteral("pct"), o.consDesc ? percent(salesOrderOf(codigo)) : 0.0);
+                copy.bind(QStringLiteral("DT_CONCLUSAO"), q.field(QStringLiteral("I_DT_CONCLUSAO")).value());
+                copy.bind(QStringLiteral("USUARIO1"), user_);
+                copied_ += copy.exec();
+            }
+        }
+
+        // Step 2: the items of the copies the option keeps, read at once and
+        // walked copy by copy in the copies' date order.
+        const QString kindCondition =
+            o.kind >= 1 && o.kind <= 4 ? QStringLiteral(" and i.TIPO_ITEM = '%1'").arg(o.kind) : QString();
+        QString sql = QStringLiteral(
+                          "select x.CODIGO as X_CODIGO, x.N_VENDA as X_N_VENDA, x.SEQUENCIA as X_SEQUENCIA, "
+                          "x.DATA as X_DATA, x.NOMCLI as X_NOMCLI, i.COD_PRODUTO, i.DESCRICAO, i.UM, i.TIPO_ITEM, "
+                          "i.QTDE, i.QTDE_M2, i.TOTAL_VISTA, i.DT_CONCLUSAO from X_MOVENTREGA x join MOVENTREGA1 i "
+                          "on i.N_VENDAS = x.CODIGO where x.USUARIO1 = :u and ") +
+                      keptCondition(o.option) + kindCondition;
+        QVariantMap params = period;
+        params.insert(QStringLiteral("u"), user_);
+        if (o.pedido) {
+            sql += QStringLiteral(" and x.N_VENDA = :pedido");
+            params.insert(QStringLiteral("pedido"), *o.pedido);
+        }
+        if (!o.perProduct) {
+            if (o.option == Option::NotProduced)
+                sql += QStringLiteral(" and i.DATA >= :de and i.DATA < :ate and i.DT_CONCLUSAO is null");
+            else if (o.option == Option::Produced)
+                sql += QStringLiteral(" and i.DT_CONCLUSAO >= :de and i.DT_CONCLUSAO < :ate");
+            sql += QStringLiteral(" order by x.DATA, x.COD1, i.DATA, i.N_VENDAS, i.TIPO_ITEM, i.I_VENDAS");
+        } else {
+            sql += QStringLiteral(" order by x.DATA, x.COD1, i.DATA, i.I_VENDAS");
+        }
+        Query items(tr, sql);
+        items.bindAll(params);
+        items.open();
+
+        auto quantityOf = [&](int k) {
+            return k == 0 ? items.field(QStringLiteral("QTDE_M2")).asDouble()
+                          : items.field(QStringLiteral("QTDE")).asDouble();
+        };
+        if (o.perProduct) {
+            Query desc(tr, QStringLiteral("select DESCRICAO from PRODUTOS where CODIGO = :c"));
+            QVector<ProductionLine> products;
+            QHash<QString, int> byCode;
+            for (; !items.eof(); items.next()) {
+                const QString code = items.field(QStringLiteral("COD_PRODUTO")).asString().trimmed();
+                const int k = kindIndex(items.field(QStringLiteral("TIPO_ITEM")).asString());
+                auto it = byCode.find(code);
+                if (it == byCode.end()) {
+                    ProductionLine l;
+                    l.codpro = productCode(code);
+                    l.descri = items.field(QStringLiteral("DESCRICAO")).asString();
+                    if (l.codpro) {
+                        desc.bind(QStringLiteral("c"), *l.codpro);
+                        desc.open();
+                        if (!desc.eof())
+                            l.descri = desc.field(QStringLiteral("DESCRICAO")).asString();
+                        desc.close();
+                    }
+                    l.qtde = 0.0;
+                    l.valorT = 0.0;
+                    products.push_back(l);
+                    it = byCode.insert(code, static_cast<int>(products.size() - 1));
+                }
+                ProductionLine& l = products[*it];
+                l.un = items.field(QStringLiteral("UM")).asString();
+                l.pedido = k + 1;
+                const double quantity = quantityOf(k);
+                const double value = items.field(QStringLiteral("TOTAL_VISTA")).asDouble();
+                l.qtde = *l.qtde + quantity;
+                l.valorT = *l.valorT + value;
+                (k == 0 ? totals_.qtdeM2 : totals_.qtdeOutros).add(quantity);
+                totals_.valorTotal.add(value);
+            }
+            for (const ProductionLine& l : products)
+                out.write(l);
+        } else {
+            std::array<TwoDecimals, 4> qtde, value;
+            auto subtotals = [&] {
+                for (int k = 0; k < 4; ++k)
+                    if (qtde[k].value() > 0)
+                        out.write({.pedido = 0,
+                                   .descri = kKindLabels[k],
+                                   .qtde = qtde[k].value(),
+                                   .valorU = 0.0,
+                                   .valorT = value[k].value()});
+            };
+            std::optional<int> current;
+            double pct = 0;
+            for (; !items.eof(); items.next()) {
+                const int codigo = items.field(QStringLiteral("X_CODIGO")).asInt();
+                if (current != codigo) {
+                    if (current)
+                        subtotals();
+                    current = codigo;
+                    const int nVenda = items.field(QStringLiteral("X_N_VENDA")).asInt();
+                    const QDateTime when = o.option == Option::Produced
+                                               ? items.field(QStringLiteral("DT_CONCLUSAO")).asDateTime()
+                                               : items.field(QStringLiteral("X_DATA")).asDateTime();
+                    ProductionLine head;
+                    head.pedido = codigo;
+                    head.cliente = QString::number(nVenda) + QStringLiteral("/") +
+                                   items.field(QStringLiteral("X_SEQUENCIA")).asString() + QStringLiteral(" - ") +
+                                   when.date().toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" - ") +
+                                   items.field(QStringLiteral("X_NOMCLI")).asString();
+                    out.write(head);
+                    pct = o.consDesc ? percent(nVenda) : 0.0;
+                    for (int k = 0; k < 4; ++k) {
+                        qtde[k].reset();
+                        value[k].reset();
+                    }
+                }
+                const int k = kindIndex(items.field(QStringLiteral("TIPO_ITEM")).asString());
+                const double quantity = quantityOf(k);
+                Money v = items.field(QStringLiteral("TOTAL_VISTA")).money();
+                if (pct > 0)
+                    v -= v.percent(pct);
+                ProductionLine l;
+                l.codpro = productCode(items.field(QStringLiteral("COD_PRODUTO")).asString());
+                l.descri = items.field(QStringLiteral("DESCRICAO")).asString();
+                l.un = items.field(QStringLiteral("UM")).asString();
+                l.qtde = quantity;
+                l.valorT = v.toDouble();
+                out.write(l);
+                (k == 0 ? totals_.qtdeM2 : totals_.qtdeOutros).add(quantity);
+                totals_.valorTotal.add(v);
+                if (k >= 0) {
+                    qtde[k].add(quantity);
+                    value[k].add(v);
+                }
+            }
+            if (current)
+                subtotals();
+        }
+        tr.commit();
+    } catch (const kit::db::DbError& e) {
+        tr.rollback();
+        totals_ = {};
+        kit::ui::prompts().errorWithDetail(QStringLiteral("Houve erro na gravação!"), e.detail());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace operations::production

@@ -1,0 +1,165 @@
+#include "operations/production/U_Excluped_rm.h"
+
+#include "operations/production/FormBits.h"
+#include "operations/production/WorkOrderDeletion.h"
+
+#include "kit/ui/Actions.h"
+#include "kit/ui/DateEdit.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace operations::production {
+
+using namespace bits;
+
+TF_Excluped_rm::TF_Excluped_rm(QWidget* parent, const registers::Context& ctx)
+    : QDialog(parent), ctx_(ctx), tr_(ctx.database())
+{
+    setObjectName(QStringLiteral("TF_Excluped_rm"));
+    setWindowTitle(QStringLiteral("Exclusão de Ordem de Produção "));
+    docs_ = std::make_unique<kit::db::DataSet>(tr_);
+    items_ = std::make_unique<kit::db::DataSet>(tr_);
+    items_->setSql(QStringLiteral("select * from MOVENTREGA1 where N_VENDAS = :c order by I_VENDAS"));
+    auto* root = new QVBoxLayout(this);
+    auto* tipo = new QGroupBox;
+    auto* trow = new QHBoxLayout(tipo);
+    rbServico = named(new QRadioButton(QStringLiteral("Ordem de Serviço")), "rbServico");
+    rbEntrega = named(new QRadioButton(QStringLiteral("Ordem de Entrega")), "rbEntrega");
+    rbTodos = named(new QRadioButton(QStringLiteral("Todos")), "rbTodos");
+    rbServico->setChecked(true);
+    for (auto* r : {rbServico, rbEntrega, rbTodos})
+        trow->addWidget(r);
+    root->addWidget(tipo);
+    auto* loc = new QGroupBox(QStringLiteral("Localizar por...:"));
+    auto* lcol = new QHBoxLayout(loc);
+    RadioButton1 = named(new QRadioButton(QStringLiteral("Cliente")), "RadioButton1");
+    RadioButton2 = named(new QRadioButton(QStringLiteral("Número")), "RadioButton2");
+    RadioButton3 = named(new QRadioButton(QStringLiteral("Data")), "RadioButton3");
+    for (auto* r : {RadioButton1, RadioButton2, RadioButton3}) {
+        r->setAutoExclusive(true);
+        lcol->addWidget(r);
+    }
+    Edit1 = named(new QLineEdit, "Edit1");
+    Edit2 = named(new QLineEdit, "Edit2");
+    MaskEdit1 = named(new kit::ui::DateEdit, "MaskEdit1");
+    MaskEdit2 = named(new kit::ui::DateEdit, "MaskEdit2");
+    labeled(lcol, QStringLiteral("Cliente:"), Edit1);
+    labeled(lcol, QStringLiteral("Número:"), Edit2);
+    labeled(lcol, QStringLiteral("Período:"), MaskEdit1);
+    labeled(lcol, QStringLiteral("Até"), MaskEdit2);
+    Edit2->setEnabled(false);
+    MaskEdit1->setEnabled(false);
+    MaskEdit2->setEnabled(false);
+    root->addWidget(loc);
+    DBGrid1 = grid(this, "DBGrid1", docs_.get(),
+                   {{QStringLiteral("ORC_ORIGEM"), QStringLiteral("NÚMERO"), 80},
+                    {QStringLiteral("TIPO"), QStringLiteral("TIPO"), 40},
+                    {QStringLiteral("NOMCLI"), QStringLiteral("CLIENTE"), 260},
+                    {QStringLiteral("DATA"), QStringLiteral("DATA"), 80, QStringLiteral("dd/MM/yyyy")},
+                    {QStringLiteral("VENDEDOR"), QStringLiteral("VENDEDOR"), 120},
+                    {QStringLiteral("VALOR"), QStringLiteral("VALOR"), 90, QStringLiteral("########,0.00")}});
+    root->addWidget(DBGrid1, 1);
+    DBGrid2 = grid(this, "DBGrid2", items_.get(),
+                   {{QStringLiteral("N_VENDAS"), QStringLiteral("NÚMERO"), 60},
+                    {QStringLiteral("COD_PRODUTO"), QStringLiteral("CÓD. PRODUTO"), 80},
+                    {QStringLiteral("DESCRICAO"), QStringLiteral("DESCRIÇÃO"), 240},
+                    {QStringLiteral("COND_PGTO"), QStringLiteral("COND. PGTO"), 60},
+                    {QStringLiteral("MARCA"), QStringLiteral("MARCA"), 60},
+                    {QStringLiteral("QTDE"), QStringLiteral("QTDE"), 50, QStringLiteral("#,##0.00")},
+                    {QStringLiteral("QTDE_M2"), QStringLiteral("M2"), 60, QStringLiteral("#,##0.000")},
+                    {QStringLiteral("DATA"), QStringLiteral("DATA"), 80, QStringLiteral("dd/MM/yyyy")},
+                    {QStringLiteral("UM"), QStringLiteral("UM"), 30},
+                    {QStringLiteral("VENDEDOR"), QStringLiteral("VENDEDOR"), 100},
+                    {QStringLiteral("COMPRIMENTO"), QStringLiteral("COMPRIMENTO"), 70},
+                    {QStringLiteral("LARGURA"), QStringLiteral("LARGURA"), 70}});
+    root->addWidget(DBGrid2, 1);
+    auto* bts = new QHBoxLayout;
+    BitBtn2 = button(this, "BitBtn2", QStringLiteral("Excluir"));
+    BitBtn1 = button(this, "BitBtn1", QStringLiteral("Sair"));
+    bts->addStretch();
+    bts->addWidget(BitBtn2);
+    bts->addWidget(BitBtn1);
+    root->addLayout(bts);
+
+    for (auto* r : {rbServico, rbEntrega, rbTodos})
+        kit::ui::onEvent(r, &QRadioButton::toggled, this, [this](bool on) {
+            if (on)
+                listDocuments();
+        });
+    const std::pair<QRadioButton*, QList<QWidget*>> boxes[] = {
+        {RadioButton1, {Edit1}}, {RadioButton2, {Edit2}}, {RadioButton3, {MaskEdit1, MaskEdit2}}};
+    for (const auto& [radio, own] : boxes)
+        kit::ui::onEvent(radio, &QRadioButton::toggled, this, [this, own = own](bool on) {
+            if (!on)
+                return;
+            for (QWidget* w : QList<QWidget*>{Edit1, Edit2, MaskEdit1, MaskEdit2})
+                w->setEnabled(own.contains(w));
+            own.first()->setFocus();
+        });
+    kit::ui::onEvent(Edit1, &QLineEdit::textEdited, this, [this](const QString& t) {
+        listDocuments(QStringLiteral(" and upper(NOMCLI) containing :t"), {{QStringLiteral("t"), t.toUpper()}});
+    });
+    kit::ui::onEvent(Edit2, &QLineEdit::textEdited, this, [this](const QString& t) {
+        listDocuments(QStringLiteral(" and upper(ORC_ORIGEM) containing :t"), {{QStringLiteral("t"), t.toUpper()}});
+    });
+    kit::ui::onEvent(MaskEdit2, &QLineEdit::editingFinished, this, &TF_Excluped_rm::MaskEdit2Exit);
+    kit::ui::onEvent(docs_.get(), &kit::db::DataSet::scrolled, this, &TF_Excluped_rm::reloadItems);
+    kit::ui::onClicked(BitBtn2, this, &TF_Excluped_rm::BitBtn2Click);
+    kit::ui::onClicked(BitBtn1, this, [this] { close(); });
+    listDocuments();
+    resize(960, 640);
+}
+
+TF_Excluped_rm::~TF_Excluped_rm() = default;
+
+void TF_Excluped_rm::listDocuments(const QString& condition, const QVariantMap& params)
+{
+    QString sql = QStringLiteral("select * from MOVENTREGA where 1 = 1");
+    if (rbServico->isChecked())
+        sql += QStringLiteral(" and TIPO = '1'");
+    else if (rbEntrega->isChecked())
+        sql += QStringLiteral(" and TIPO = '2'");
+    docs_->close();
+    docs_->setSql(sql + condition + QStringLiteral(" order by CODIGO"));
+    for (auto it = params.begin(); it != params.end(); ++it)
+        docs_->bind(it.key(), it.value());
+    docs_->open();
+    docs_->last();
+    reloadItems();
+}
+
+void TF_Excluped_rm::MaskEdit2Exit()
+{
+    // A date typed halfway was told by the box itself.
+    if (!MaskEdit1->date().isValid() || !MaskEdit2->date().isValid())
+        return;
+    listDocuments(QStringLiteral(" and DATA >= :de and DATA < :ate"),
+                  {{QStringLiteral("de"), MaskEdit1->date().startOfDay()},
+                   {QStringLiteral("ate"), MaskEdit2->date().addDays(1).startOfDay()}});
+}
+
+void TF_Excluped_rm::reloadItems()
+{
+    items_->close();
+    items_->bind(QStringLiteral("c"), docs_->isEmpty() ? QVariant(0) : docs_->value(QStringLiteral("CODIGO")));
+    items_->open();
+}
+
+void TF_Excluped_rm::BitBtn2Click()
+{
+    if (docs_->isEmpty())
+        return;
+    WorkOrderDeletion rules(ctx_);
+    if (rules.remove(docs_->field(QStringLiteral("CODIGO")).asInt())) {
+        const int row = docs_->recNo();
+        docs_->refresh();
+        docs_->moveTo(std::min(row, docs_->recordCount() - 1));
+        reloadItems();
+    }
+}
+
+}  // namespace operations::production

@@ -1,0 +1,249 @@
+#include "operations/production/U_Produca.h"
+
+#include "operations/production/EmployeePicker.h"
+#include "operations/production/FormBits.h"
+#include "operations/production/ListGrid.h"
+#include "operations/production/ProductionListPrint.h"
+#include "operations/production/SalesProductionList.h"
+
+#include "registers/DbNavigator.h"
+
+#include "kit/db/Query.h"
+#include "kit/report/Preview.h"
+#include "kit/ui/Actions.h"
+#include "kit/ui/DateEdit.h"
+#include "kit/ui/DbGrid.h"
+#include "kit/ui/Prompts.h"
+#include "kit/ui/RealEdit.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace operations::production {
+
+using namespace bits;
+
+TF_Produca::TF_Produca(QWidget* parent, const registers::Context& ctx) : QDialog(parent), ctx_(ctx), tr_(ctx.database())
+{
+    setObjectName(QStringLiteral("TF_Produca"));
+    setWindowTitle(QStringLiteral("Controle do Movimento de Produção e Entrega."));
+    lines_ = std::make_unique<kit::db::DataSet>(tr_);
+    auto* root = new QVBoxLayout(this);
+    auto* per = new QHBoxLayout;
+    MaskEdit1 = named(new kit::ui::DateEdit, "MaskEdit1");
+    MaskEdit2 = named(new kit::ui::DateEdit, "MaskEdit2");
+    labeled(per, QStringLiteral("Perído:"), MaskEdit1);
+    labeled(per, QStringLiteral("Até"), MaskEdit2);
+    root->addLayout(per);
+    auto* radios = new QHBoxLayout;
+    auto* group = new QButtonGroup(this);
+    RadioButton1 = named(new QRadioButton(QStringLiteral("Não Produzidos")), "RadioButton1");
+    RadioButton2 = named(new QRadioButton(QStringLiteral("Produzidos")), "RadioButton2");
+    RadioButton3 = named(new QRadioButton(QStringLiteral("Todos")), "RadioButton3");
+    RadioButton4 = named(new QRadioButton(QStringLiteral("A Entregar")), "RadioButton4");
+    RadioButton5 = named(new QRadioButton(QStringLiteral("Entregues")), "RadioButton5");
+    RadioButton6 = named(new QRadioButton(QStringLiteral("Todos")), "RadioButton6");
+    for (auto* r : {RadioButton1, RadioButton2, RadioButton3, RadioButton4, RadioButton5, RadioButton6}) {
+        group->addButton(r);
+        radios->addWidget(r);
+    }
+    root->addLayout(radios);
+    auto* kinds = new QHBoxLayout;
+    CheckBox5 = named(new QCheckBox(QStringLiteral("Todos")), "CheckBox5");
+    CheckBox1 = named(new QCheckBox(QStringLiteral("Materia Prima")), "CheckBox1");
+    CheckBox2 = named(new QCheckBox(QStringLiteral("Produto Revenda")), "CheckBox2");
+    CheckBox3 = named(new QCheckBox(QStringLiteral("Serviços")), "CheckBox3");
+    CheckBox4 = named(new QCheckBox(QStringLiteral("Mão de Obra")), "CheckBox4");
+    for (auto* b : {CheckBox5, CheckBox1, CheckBox2, CheckBox3, CheckBox4})
+        kinds->addWidget(b);
+    root->addLayout(kinds);
+    auto* extra = new QHBoxLayout;
+    CheckBox7 = named(new QCheckBox, "CheckBox7");
+    CheckBox8 = named(new QCheckBox(QStringLiteral("Por Pedido:")), "CheckBox8");
+    Edit1 = named(new QLineEdit, "Edit1");
+    CheckBox9 = named(new QCheckBox(QStringLiteral("Cons.Desc.")), "CheckBox9");
+    CheckBox6 = named(new QCheckBox(QStringLiteral("Sintético")), "CheckBox6");
+    extra->addWidget(CheckBox7);
+    extra->addWidget(new QLabel(QStringLiteral("Totalizado por Produto (Materiais, Revenda, Serviços e Instalação)")));
+    extra->addWidget(CheckBox8);
+    extra->addWidget(Edit1);
+    extra->addWidget(CheckBox9);
+    extra->addWidget(CheckBox6);
+    root->addLayout(extra);
+    auto* bts = new QHBoxLayout;
+    Button1 = button(this, "Button1", QStringLiteral("Processar"));
+    Button2 = button(this, "Button2", QStringLiteral("Imprimir"));
+    BitBtn1 = button(this, "BitBtn1", QStringLiteral("Sair"));
+    bts->addWidget(Button1);
+    bts->addWidget(Button2);
+    bts->addStretch();
+    bts->addWidget(BitBtn1);
+    root->addLayout(bts);
+    DBGrid1 = grid(this, "DBGrid1", lines_.get(),
+                   {{QStringLiteral("CLIENTE"), QStringLiteral("CLIENTE"), 320},
+                    {QStringLiteral("CODPRO"), QStringLiteral("CODPRO"), 60},
+                    {QStringLiteral("DESCRI"), QStringLiteral("DESCRI"), 280},
+                    {QStringLiteral("UN"), QStringLiteral("UN"), 35},
+                    {QStringLiteral("QTDE"), QStringLiteral("QTDE"), 70, QStringLiteral("#,##0.000")},
+                    {QStringLiteral("VALOR_T"), QStringLiteral("VALOR_T"), 90, QStringLiteral("##########,0.00")}});
+    DBGrid1->setStyleSheet(QStringLiteral("QTableView { background: rgb(224, 224, 224); }"));
+    colourProductionLines(*DBGrid1->dataSetModel(), false);
+    root->addWidget(DBGrid1, 1);
+    auto* nav = named(new registers::DbNavigator(this), "DBNavigator1");
+    nav->setDataSet(lines_.get());
+    root->addWidget(nav);
+    ProgressBar2 = named(new QProgressBar, "ProgressBar2");
+    ProgressBar1 = named(new QProgressBar, "ProgressBar1");
+    root->addWidget(ProgressBar2);
+    root->addWidget(ProgressBar1);
+    auto* tot = new QHBoxLayout;
+    RealEdit1 = named(new kit::ui::RealEdit, "RealEdit1");
+    RealEdit2 = named(new kit::ui::RealEdit, "RealEdit2");
+    RealEdit3 = named(new kit::ui::RealEdit, "RealEdit3");
+    for (auto [caption, e] :
+         {std::pair{QStringLiteral("Qtde Outros:"), RealEdit1}, std::pair{QStringLiteral("Qtde M2"), RealEdit2},
+          std::pair{QStringLiteral("Valor Total"), RealEdit3}}) {
+        e->setReadOnly(true);
+        e->setStyleSheet(QStringLiteral("background: black; color: lime; font-weight: bold;"));
+        labeled(tot, caption, e);
+    }
+    root->addLayout(tot);
+
+    MaskEdit1->setDate(QDate::currentDate());
+    MaskEdit2->setDate(QDate::currentDate());
+    RadioButton1->setChecked(true);
+    CheckBox5->setChecked(true);
+    Edit1->setEnabled(false);
+    Button2->setEnabled(false);
+
+    const QList<QCheckBox*> kindBoxes = {CheckBox5, CheckBox1, CheckBox2, CheckBox3, CheckBox4};
+    for (QCheckBox* b : kindBoxes)
+        kit::ui::onEvent(b, &QCheckBox::toggled, this, [kindBoxes, b](bool on) {
+            if (!on)
+                return;
+            for (QCheckBox* other : kindBoxes)
+                if (other != b)
+                    other->setChecked(false);
+        });
+    for (auto* r : {RadioButton4, RadioButton5, RadioButton6})
+        kit::ui::onEvent(r, &QRadioButton::toggled, this, [this](bool on) {
+            if (!on)
+                return;
+            CheckBox3->setChecked(false);
+            CheckBox4->setChecked(false);
+            CheckBox3->setEnabled(false);
+            CheckBox4->setEnabled(false);
+            CheckBox5->setChecked(true);
+        });
+    for (auto* r : {RadioButton1, RadioButton2, RadioButton3})
+        kit::ui::onEvent(r, &QRadioButton::toggled, this, [this, kindBoxes](bool on) {
+            if (!on)
+                return;
+            for (QCheckBox* b : kindBoxes)
+                b->setEnabled(true);
+            CheckBox6->setEnabled(true);
+        });
+    kit::ui::onEvent(CheckBox8, &QCheckBox::toggled, this, [this](bool on) { Edit1->setEnabled(on); });
+    kit::ui::onEvent(CheckBox6, &QCheckBox::toggled, this, [this] { reopenLines(); });
+    kit::ui::onClicked(Button1, this, &TF_Produca::Button1Click);
+    kit::ui::onClicked(Button2, this, &TF_Produca::Button2Click);
+    kit::ui::onClicked(BitBtn1, this, [this] { close(); });
+    resize(1100, 700);
+}
+
+TF_Produca::~TF_Produca() = default;
+
+int TF_Produca::kindTicked() const
+{
+    const QCheckBox* boxes[] = {CheckBox5, CheckBox1, CheckBox2, CheckBox3, CheckBox4};
+    for (int k = 1; k <= 4; ++k)
+        if (boxes[k]->isChecked())
+            return k;
+    return 0;  // "Todos", or none ticked: every kind
+}
+
+std::optional<AnalysisOptions> TF_Produca::options()
+{
+    AnalysisOptions o;
+    if (CheckBox8->isChecked()) {
+        o.pedido = orderNumberTyped(Edit1->text());
+        if (!o.pedido)
+            return std::nullopt;
+    }
+    if (!periodTyped(MaskEdit1, MaskEdit2))
+        return std::nullopt;
+    o.from = MaskEdit1->date();
+    o.to = MaskEdit2->date();
+    using Option = AnalysisOptions::Option;
+    o.option = RadioButton2->isChecked()   ? Option::Produced
+               : RadioButton3->isChecked() ? Option::AllProduction
+               : RadioButton4->isChecked() ? Option::ToDeliver
+               : RadioButton5->isChecked() ? Option::Delivered
+               : RadioButton6->isChecked() ? Option::AllDelivery
+                                           : Option::NotProduced;
+    o.kind = kindTicked();
+    o.perProduct = CheckBox7->isChecked();
+    o.consDesc = CheckBox9->isChecked();
+    return o;
+}
+
+void TF_Produca::Button1Click()
+{
+    const std::optional<AnalysisOptions> o = options();
+    if (!o)
+        return;
+    ServiceOrderAnalysis analysis(ctx_.database(), ctx_.userCode.toInt());
+    const bool done = analysis.process(*o);
+    RealEdit1->setValue(analysis.totals().qtdeOutros.value());
+    RealEdit2->setValue(analysis.totals().qtdeM2.value());
+    RealEdit3->setValue(analysis.totals().valorTotal.value());
+    ProgressBar2->setValue(ProgressBar2->maximum());
+    ProgressBar1->setValue(ProgressBar1->maximum());
+    byProduct_ = o->perProduct;
+    reopenLines();
+    if (done)
+        Button2->setEnabled(true);
+}
+
+void TF_Produca::reopenLines()
+{
+    // "Sintético": the order headers and kind subtotals only.
+    lines_->close();
+    lines_->setSql(linesSql(CheckBox6->isChecked() ? LineView::Synthetic
+                            : byProduct_           ? LineView::ByProduct
+                                                   : LineView::Written));
+    lines_->bind(QStringLiteral("u"), ctx_.userCode.toInt());
+    lines_->open();
+}
+
+void TF_Produca::Button2Click()
+{
+    Button2->setEnabled(false);
+    if (!lines_->isActive() || lines_->isEmpty()) {
+        kit::ui::prompts().information(QStringLiteral("Não possui dados para impressão."));
+        return;
+    }
+    const std::optional<AnalysisOptions> o = options();
+    ListPrintSetup s;
+    s.company = ctx_.companyName;
+    s.title = (o ? analysisTitle(o->option, o->kind) : QString()) + QStringLiteral("     Período De:  ") +
+              MaskEdit1->text() + QStringLiteral("    Até  ") + MaskEdit2->text();
+    if (CheckBox3->isChecked()) {
+        kit::db::Transaction tr(ctx_.database());
+        const double grat = kit::db::scalar(tr, QStringLiteral("select first 1 GRATPRO from PARAM")).toDouble();
+        s.gratPercent = grat > 0 ? grat : 0;
+    }
+    s.qtdeOutros = RealEdit1->value();
+    s.qtdeM2 = RealEdit2->value();
+    s.valorTotal = RealEdit3->value();
+    TF_Produca1 layout(kit::report::rowsOf(*lines_), s);
+    kit::report::preview(layout, this);
+}
+
+}  // namespace operations::production

@@ -1,0 +1,69 @@
+// "Relatório para Análise de Produção/Pedido": the sold items of a period, or
+// of one order, sent or not sent to production.
+#pragma once
+
+#include "operations/production/SalesProductionList.h"
+#include "registers/RegisterContext.h"
+
+#include "kit/db/DataSet.h"
+#include "kit/db/Transaction.h"
+#include "kit/ui/FormGlobal.h"
+
+#include <QDialog>
+#include <memory>
+
+class QCheckBox;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+
+namespace kit::db {
+class DataSetModel;
+}
+namespace kit::ui {
+class DateEdit;
+class DbGrid;
+class RealEdit;
+}  // namespace kit::ui
+
+namespace operations::production {
+
+class TF_Producao;
+inline kit::ui::FormGlobal<TF_Producao> F_Producao;
+
+class TF_Producao : public QDialog {
+    Q_OBJECT
+public:
+    explicit TF_Producao(QWidget* parent = nullptr, const registers::Context& ctx = registers::currentContext());
+    ~TF_Producao() override;
+
+    kit::ui::DateEdit *MaskEdit1, *MaskEdit2;
+    QCheckBox *CheckBox1, *CheckBox2, *CheckBox3, *CheckBox4, *CheckBox5, *CheckBox6, *CheckBox7, *CheckBox8,
+        *CheckBox9, *CheckBox10;
+    QRadioButton *RadioButton1, *RadioButton2, *RadioButton3, *RadioButton4;
+    QLineEdit* Edit1;
+    QPushButton *Button1, *Button2, *BitBtn1;
+    kit::ui::DbGrid* DBGrid1;
+    QProgressBar* ProgressBar1;
+    kit::ui::RealEdit *RealEdit1, *RealEdit2, *RealEdit3;
+
+    kit::db::DataSet& lines() { return *lines_; }
+    // The options as the boxes stand; nullopt after telling a bad date or
+    // order number.
+    std::optional<SalesListOptions> options();
+    void Button1Click();
+    void Button2Click();
+    void reopenLines();
+    QString printTitle() const;
+
+private:
+    registers::Context ctx_;
+    kit::db::Transaction tr_;
+    std::unique_ptr<kit::db::DataSet> lines_;
+    kit::db::DataSetModel* model_ = nullptr;
+    bool byProduct_ = false;
+    kit::ui::FormGlobalBinding<TF_Producao> global_{F_Producao, this};
+};
+
+}  // namespace operations::production

@@ -1,0 +1,58 @@
+#include "operations/production/WorkOrderDeletion.h"
+
+#include "shell/audit/ArqLog.h"
+
+#include "kit/db/Query.h"
+#include "kit/db/Transaction.h"
+#include "kit/ui/CommitOrTell.h"
+#include "kit/ui/Prompts.h"
+
+#include <QDateTime>
+
+namespace operations::production {
+
+using kit::db::Query;
+
+bool WorkOrderDeletion::remove(int codigo)
+{
+    kit::db::Database& db = ctx_.database();
+    int nVenda = 0;
+    QString nomcli;
+    {
+        kit::db::Transaction look(db);
+        Query h(look, QStringLiteral("select AUTORIZA, N_VENDA, NOMCLI from MOVENTREGA where CODIGO = :c"));
+        h.bind(QStringLiteral("c"), codigo);
+        h.open();
+        if (h.eof())
+            return false;
+        if (h.field(QStringLiteral("AUTORIZA")).asString().trimmed() == QLatin1String("1")) {
+            kit::ui::prompts().information(kOsAutorizada);
+            return false;
+        }
+        nVenda = h.field(QStringLiteral("N_VENDA")).asInt();
+        nomcli = h.field(QStringLiteral("NOMCLI")).asString();
+    }
+    if (!kit::ui::prompts().confirm(QStringLiteral("Tem certeza que deseja excluir este lançamento?")))
+        return false;
+
+    kit::db::Transaction tr(db);
+    const QDateTime now = QDateTime::currentDateTime();
+    const QString today = now.date().toString(QStringLiteral("dd/MM/yyyy"));
+    shell::appendAuditEntry(tr, {ctx_.userCode, ctx_.userName},
+                            QStringLiteral("-UTILITARIOS - EXCLUSÃO DE ORDENS DE PRODUÇÃO/ENTREGA"),
+                            QStringLiteral(" - EXCLUSÃO DA ORDEM DE PRODUÇÃO/ENTREGA N ° ") + QString::number(codigo) +
+                                QStringLiteral("   - PEDIDO N°  ") + QString::number(nVenda) + QStringLiteral("-") +
+                                nomcli + QStringLiteral("   EM ") + today,
+                            now);
+    // The sold items this document had taken can go to production again.
+    kit::db::execute(tr,
+                     QStringLiteral("update MOVIMENTO1 set OS = null where N_VENDAS = :venda and I_VENDAS in "
+                                    "(select COD_ITEM from MOVENTREGA1 where N_VENDAS = :c and COD_ITEM is not null)"),
+                     {{QStringLiteral("venda"), nVenda}, {QStringLiteral("c"), codigo}});
+    kit::db::execute(tr, QStringLiteral("delete from MOVENTREGA1 where N_VENDAS = :c"),
+                     {{QStringLiteral("c"), codigo}});
+    kit::db::execute(tr, QStringLiteral("delete from MOVENTREGA where CODIGO = :c"), {{QStringLiteral("c"), codigo}});
+    return kit::ui::commitOrTell(tr, kit::ui::KeepOpen::No, QStringLiteral("Houve erro na exclusão!"));
+}
+
+}  // namespace operations::production

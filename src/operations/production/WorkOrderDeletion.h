@@ -1,0 +1,24 @@
+// Deleting a service or delivery order that was not authorised: its audit
+// line, the production marks of the sold items it had taken, its items and
+// its header go in one transaction, all or nothing. Its production plan stays.
+#pragma once
+
+#include "registers/RegisterContext.h"
+
+namespace operations::production {
+
+inline const QString kOsAutorizada = QStringLiteral("Ordem de Serviço Autorizada, Não Pode Ser Excluida");
+
+class WorkOrderDeletion {
+public:
+    explicit WorkOrderDeletion(const registers::Context& ctx) : ctx_(ctx) {}
+
+    // "Excluir" on the document `codigo` (MOVENTREGA.CODIGO). True when it
+    // was deleted; refusals and the question are told through the prompts.
+    bool remove(int codigo);
+
+private:
+    registers::Context ctx_;
+};
+
+}  // namespace operations::production

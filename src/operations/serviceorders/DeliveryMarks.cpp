@@ -1,0 +1,110 @@
+#include "operations/serviceorders/DeliveryMarks.h"
+
+#include <cmath>
+
+namespace operations::serviceorders {
+
+namespace {
+
+bool same(double a, double b)
+{
+    return std::abs(a - b) < 0.00005;
+}
+
+// Back to what the item held before the mark: its delivered-so-far values.
+void unmark(MarkRow& row, const DeliveredSoFar& before)
+{
+    row.tipoItem.clear();
+    row.qtdeE = before.qtdeE;
+    row.qtdeM2E = before.qtdeM2E;
+    row.comprimentoE = 0;
+    row.larguraE = 0;
+}
+
+void markWhole(MarkRow& row)
+{
+    row.tipoItem = QStringLiteral("X");
+    row.qtdeE = row.qtde;
+    row.comprimentoE = row.comprimento;
+    row.larguraE = row.largura;
+    row.qtdeM2E = row.qtdeM2;
+}
+
+}  // namespace
+
+bool MarkRow::carriesWhole() const
+{
+    return rawMaterial() ? same(qtdeM2E, qtdeM2) : same(qtdeE, qtde);
+}
+
+std::optional<QString> markWithAmounts(MarkRow& row, double qtde, double comprimento, double largura,
+                                       const DeliveredSoFar& before)
+{
+    if (row.qtde < qtde + row.qtdeE && !same(row.qtde, qtde + row.qtdeE))
+        return kMaiorQueProduzida;
+    if (comprimento > row.comprimento && !same(comprimento, row.comprimento))
+        return kComprimentoMaior;
+    if (largura > row.largura && !same(largura, row.largura))
+        return kLarguraMaior;
+    if (row.tipoItem == QLatin1String("E"))
+        return kItemEntregue;
+    if (row.marked()) {
+        unmark(row, before);
+        return std::nullopt;
+    }
+    row.tipoItem = QStringLiteral("X");
+    row.qtdeE = qtde;
+    if (row.rawMaterial()) {
+        row.comprimentoE = comprimento;
+        row.larguraE = largura;
+        row.qtdeM2E = comprimento * largura * qtde;
+    } else {
+        row.comprimentoE = 0;
+        row.larguraE = 0;
+        row.qtdeM2E = 0;
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> toggleWhole(MarkRow& row, const DeliveredSoFar& before)
+{
+    if (row.tipoItem == QLatin1String("E") || row.tipoItem == QLatin1String("P"))
+        return kEntregueTotalOuParcial;
+    if (row.tipoItem.isEmpty())
+        markWhole(row);
+    else if (row.marked() && row.carriesWhole())
+        unmark(row, before);
+    return std::nullopt;
+}
+
+bool markAllRow(MarkRow& row, const DeliveredSoFar& before)
+{
+    if (row.tipoItem == QLatin1String("E") || row.tipoItem == QLatin1String("P"))
+        return false;
+    if (!row.marked()) {
+        markWhole(row);
+        return true;
+    }
+    if (!row.carriesWhole())
+        return false;
+    unmark(row, before);
+    return true;
+}
+
+MarkBoxes boxesFor(const MarkRow& row)
+{
+    MarkBoxes b;
+    if (row.tipoItem == QLatin1String("E"))
+        return b;
+    b.enabled = true;
+    b.measuresEnabled = row.rawMaterial();
+    b.qtde = row.qtde - row.qtdeE;
+    if (b.measuresEnabled) {
+        b.comprimento = row.comprimento;
+        b.largura = row.largura;
+    }
+    b.corrigir = b.qtde < 0 && !same(b.qtde, 0);
+    return b;
+}
+
+}  // namespace operations::serviceorders

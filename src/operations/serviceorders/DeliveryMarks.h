@@ -1,0 +1,58 @@
+// The marks of the delivered-quantity panel: which scratch items, and how
+// much of each, the next delivery order carries. The rules work on a row's
+// values; the editor reads its current scratch row into a MarkRow, applies
+// one rule and writes the row back.
+#pragma once
+
+#include <QString>
+#include <optional>
+
+namespace operations::serviceorders {
+
+inline const QString kMaiorQueProduzida = QStringLiteral("Quantidade a ser entregue, maior do que a produzida");
+inline const QString kComprimentoMaior = QStringLiteral("Comprimento da peça, maior do que a produzida");
+inline const QString kLarguraMaior = QStringLiteral("Largura da peça, maior do que a produzida");
+inline const QString kItemEntregue = QStringLiteral("Item Entregue");
+inline const QString kEntregueTotalOuParcial = QStringLiteral("Item entregue total, ou parcialmente");
+
+struct MarkRow {
+    QString linha;     // kind: "1" raw material by area
+    QString tipoItem;  // "", "P", "E", "X" (marked)
+    double qtde = 0, qtdeM2 = 0, comprimento = 0, largura = 0;
+    double qtdeE = 0, qtdeM2E = 0, comprimentoE = 0, larguraE = 0;
+
+    bool rawMaterial() const { return linha == QLatin1String("1"); }
+    bool marked() const { return tipoItem == QLatin1String("X"); }
+    // The marked amount is the whole item.
+    bool carriesWhole() const;
+};
+
+// What the item delivered before this delivery order (its stored QTDE_E and
+// QTDE_M2_E), put back when a mark is taken off.
+struct DeliveredSoFar {
+    double qtdeE = 0, qtdeM2E = 0;
+};
+
+// "OK" of the panel with "Qtde", "Comp.", "Larg.": marks the row with those
+// amounts, or unmarks a marked row. Returns the refusal, nothing changed.
+std::optional<QString> markWithAmounts(MarkRow& row, double qtde, double comprimento, double largura,
+                                       const DeliveredSoFar& before);
+
+// A double click in the panel's grid: marks the whole item, or unmarks a
+// row marked whole; a row delivered in full or in part is refused.
+std::optional<QString> toggleWhole(MarkRow& row, const DeliveredSoFar& before);
+
+// "Marcar Todos" on one row: rows neither "E" nor "P" are marked whole, or
+// unmarked when marked whole; partly marked rows stay. True when changed.
+bool markAllRow(MarkRow& row, const DeliveredSoFar& before);
+
+// The panel's boxes for the row the grid stands on.
+struct MarkBoxes {
+    bool enabled = false;          // "Qtde" and "OK"
+    bool measuresEnabled = false;  // "Comp." and "Larg." (raw material)
+    double qtde = 0, comprimento = 0, largura = 0;
+    bool corrigir = false;  // more was delivered than ordered
+};
+MarkBoxes boxesFor(const MarkRow& row);
+
+}  // namespace operations::serviceorders

@@ -1,0 +1,50 @@
+// A service, installation or delivery order as the editor holds it: the
+// stored header (MOVENTREGA) and its items copied into the user's scratch
+// rows (X_MOVITEMP) when the search hands the document over.
+//
+//   kit::db::Transaction tr(db);
+//   auto h = readOsHeader(tr, codigo);
+//   loadOsItems(tr, *h, userNumber);   // appended to the user's rows
+//   tr.commit();
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <optional>
+
+namespace kit::db {
+class Transaction;
+}
+
+namespace operations::serviceorders {
+
+// The "99999" prefix of items added in the service-order editor.
+inline const QString kAddedItemPrefix = QStringLiteral("99999");
+
+// The product code an item stands for: an added item's code after the prefix.
+QString productCodeOf(const QString& codProduto, int maxLength = 8);
+
+struct OsHeader {
+    int codigo = 0;
+    QString tipo, tipoV;
+    int nVenda = 0, sequencia = 0;
+    QString orcOrigem;
+    QString codcli, nomcli, vendedor, repCom, medidor, obs, lapide;
+    QString nometrnas, placa, romaneio;
+    QString libera, autoriza, pcp;
+    QDate data, entrega, dtConclusao, dtApexec, dtEntrega;
+
+    bool isDelivery() const { return tipo == QLatin1String("2"); }
+    bool isInstallation() const { return tipoV == QLatin1String("1"); }
+    bool conferred() const { return libera == QLatin1String("1"); }
+    bool authorised() const { return autoriza == QLatin1String("1"); }
+};
+
+std::optional<OsHeader> readOsHeader(kit::db::Transaction& tr, int codigo);
+
+// Appends the document's items to the user's scratch rows in item order
+// (COD2 1, 2, 3 ...): a service order with its ordered measures, a delivery
+// order with what it delivered. Returns how many.
+int loadOsItems(kit::db::Transaction& tr, const OsHeader& h, int user);
+
+}  // namespace operations::serviceorders

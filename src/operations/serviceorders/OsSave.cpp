@@ -1,0 +1,373 @@
+#include "operations/serviceorders/OsSave.h"
+
+#include "operations/serviceorders/OsDocument.h"
+
+#include "kit/db/Query.h"
+#include "kit/db/Transaction.h"
+#include "kit/text/Format.h"
+#include "kit/ui/Prompts.h"
+#include "shell/audit/AuditHeaders.h"
+
+#include <QSet>
+#include <QVector>
+
+namespace operations::serviceorders {
+
+using kit::db::Query;
+using kit::db::Transaction;
+
+namespace {
+
+using Row = QVariantMap;
+
+QString text(const Row& r, const char* c)
+{
+    return r.value(QString::fromLatin1(c)).toString().trimmed();
+}
+double num(const Row& r, const char* c)
+{
+    return r.value(QString::fromLatin1(c)).toDouble();
+}
+QVariant cut(const QVariant& v, int width)
+{
+    return v.isNull() ? v : QVariant(v.toString().left(width));
+}
+QVariant fourDecimals(const QVariant& v)
+{
+    return v.isNull() ? v : QVariant(kit::text::roundHalfUp(v.toDouble(), 4));
+}
+QVariant orNull(const QDate& d)
+{
+    return d.isValid() ? QVariant(d) : QVariant();
+}
+
+QVector<Row> scratchRows(Transaction& tr, int user)
+{
+    QVector<Row> out;
+    Query q(tr, QStringLiteral("select * from X_MOVITEMP where USUARIO = :u order by AMBIENTE, COD2, COD1"));
+    q.bind(QStringLiteral("u"), user);
+    for (q.open(); !q.eof(); q.next()) {
+        Row r;
+        for (int i = 0; i < q.fieldCount(); ++i)
+            r.insert(q.fieldName(i), q.field(i).value());
+        out << r;
+    }
+    return out;
+}
+
+// The item columns the save writes from a scratch row (besides the keys and
+// the document's own columns).
+void bindItem(Query& q, const Row& r)
+{
+    static const QList<QPair<const char*, int>> texts{
+        {"N_FABRICANTE", 15}, {"COD_PRODUTO", 10}, {"DESCRICAO", 60}, {"DESCRICAO1", 60},
+        {"MARCA", 30},        {"UM", 5},           {"UN", 5},         {"AMBIENTE", 50},
+        {"GRUPO", 40},        {"LIB", 1}};
+    for (const auto& [c, w] : texts)
+        q.bind(QString::fromLatin1(c), cut(r.value(QString::fromLatin1(c)), w));
+    static const char* const plain[]{
+        "PRECO_UNIT",       "TOTAL_PRAZO",  "PRECO_VISTA", "PRECO_PRAZO", "TOTAL_VISTA",       "GL",
+        "DESCONTO",         "MAODEOBRA",    "PR_FRETE",    "PR_ICMS_D",   "PR_CUSTO_PRODUCAO", "PR_CUSTO_FIXO",
+        "PR_CUSTO_INSUMOS", "PR_GANHO_LIQ", "PR_CUSTO",    "QTDE_E",      "QTDE_M2_E",         "COMPRIMENTO_E",
+        "LARGURA_E"};
+    for (const char* c : plain)
+        q.bind(QString::fromLatin1(c), r.value(QString::fromLatin1(c)));
+    static const char* const measured[]{"QTDE", "QTDE_M2", "COMPRIMENTO", "LARGURA", "ICMS", "TOTAL_ICMS"};
+    for (const char* c : measured)
+        q.bind(QString::fromLatin1(c), fourDecimals(r.value(QString::fromLatin1(c))));
+    q.bind(QStringLiteral("TIPO_ITEM"), cut(r.value(QStringLiteral("LINHA")), 1));
+    q.bind(QStringLiteral("ITEM_SERV"), r.value(QStringLiteral("N_SERV")));
+}
+
+const QString kItemColumns = QStringLiteral(
+    "N_FABRICANTE, COD_PRODUTO, DESCRICAO, DESCRICAO1, MARCA, UM, UN, AMBIENTE, GRUPO, LIB, PRECO_UNIT, TOTAL_PRAZO, "
+    "PRECO_VISTA, PRECO_PRAZO, TOTAL_VISTA, GL, DESCONTO, MAODEOBRA, PR_FRETE, PR_ICMS_D, PR_CUSTO_PRODUCAO, "
+    "PR_CUSTO_FIXO, PR_CUSTO_INSUMOS, PR_GANHO_LIQ, PR_CUSTO, QTDE_E, QTDE_M2_E, COMPRIMENTO_E, LARGURA_E, QTDE, "
+    "QTDE_M2, COMPRIMENTO, LARGURA, ICMS, TOTAL_ICMS, TIPO_ITEM, ITEM_SERV");
+
+QString paramsOf(const QString& columns)
+{
+    QStringList out;
+    for (const QString& c : columns.split(QStringLiteral(", ")))
+        out << QLatin1Char(':') + c;
+    return out.join(QStringLiteral(", "));
+}
+
+QString assignmentsOf(const QString& columns)
+{
+    QStringList out;
+    for (const QString& c : columns.split(QStringLiteral(", ")))
+        out << c + QStringLiteral(" = :") + c;
+    return out.join(QStringLiteral(", "));
+}
+
+// A "Mod. B" delivery order carries each open row whole.
+void markWholeRow(Row& r)
+{
+    r.insert(QStringLiteral("TIPO_ITEM"), QStringLiteral("X"));
+    r.insert(QStringLiteral("QTDE_E"), r.value(QStringLiteral("QTDE")));
+    r.insert(QStringLiteral("COMPRIMENTO_E"), r.value(QStringLiteral("COMPRIMENTO")));
+    r.insert(QStringLiteral("LARGURA_E"), r.value(QStringLiteral("LARGURA")));
+    r.insert(QStringLiteral("QTDE_M2_E"), r.value(QStringLiteral("QTDE_M2")));
+}
+
+// The source O.S. item of a delivered row takes what this delivery carries
+// and its delivery state.
+void raiseSourceItem(Transaction& tr, int codigo, const Row& r)
+{
+    Query item(tr, QStringLiteral("select QTDE_E, QTDE_M2_E, COMPRIMENTO_E, LARGURA_E from MOVENTREGA1 "
+                                  "where I_VENDAS = :k and N_VENDAS = :c"));
+    item.bind(QStringLiteral("k"), r.value(QStringLiteral("ITEM_IND"))).bind(QStringLiteral("c"), codigo);
+    item.open();
+    if (item.eof())
+        return;
+    const double qE = item.field(QStringLiteral("QTDE_E")).asDouble();
+    const double m2E = item.field(QStringLiteral("QTDE_M2_E")).asDouble();
+    const double cE = item.field(QStringLiteral("COMPRIMENTO_E")).asDouble();
+    const double lE = item.field(QStringLiteral("LARGURA_E")).asDouble();
+    item.close();
+    QVariantMap v{{QStringLiteral("k"), r.value(QStringLiteral("ITEM_IND"))}};
+    if (text(r, "LINHA") == QLatin1String("1")) {
+        const double delivered = kit::text::roundHalfUp(m2E + num(r, "QTDE_M2_E"), 4);
+        v.insert(QStringLiteral("liq"),
+                 num(r, "QTDE_M2") <= delivered + 0.00005 ? QStringLiteral("E") : QStringLiteral("P"));
+        v.insert(QStringLiteral("q"), kit::text::roundHalfUp(qE + num(r, "QTDE_E"), 4));
+        v.insert(QStringLiteral("c"), kit::text::roundHalfUp(cE + num(r, "COMPRIMENTO_E"), 4));
+        v.insert(QStringLiteral("l"), kit::text::roundHalfUp(lE + num(r, "LARGURA_E"), 4));
+        v.insert(QStringLiteral("m"), delivered);
+    } else {
+        const double delivered = kit::text::roundHalfUp(qE + num(r, "QTDE_E"), 4);
+        v.insert(QStringLiteral("liq"),
+                 num(r, "QTDE") <= delivered + 0.00005 ? QStringLiteral("E") : QStringLiteral("P"));
+        v.insert(QStringLiteral("q"), delivered);
+        v.insert(QStringLiteral("c"), 0);
+        v.insert(QStringLiteral("l"), 0);
+        v.insert(QStringLiteral("m"), 0);
+    }
+    kit::db::execute(tr,
+                     QStringLiteral("update MOVENTREGA1 set LIQUIDACAO = :liq, QTDE_E = :q, COMPRIMENTO_E = :c, "
+                                    "LARGURA_E = :l, QTDE_M2_E = :m where I_VENDAS = :k"),
+                     v);
+}
+
+struct NewHeader {
+    int codigo = 0;
+    QString orcOrigem;
+    QString tipo;
+};
+
+NewHeader insertNewHeader(Transaction& tr, const OsHeader& src, const OsSaveInput& in)
+{
+    const bool installation = in.mode == OsSaveMode::NewInstallation;
+    NewHeader h;
+    int seq = 0;
+    if (installation) {
+        // The O.S. is marked as the source of an installation order; the
+        // order takes its number.
+        kit::db::execute(tr, QStringLiteral("update MOVENTREGA set TIPO_V = '2' where CODIGO = :c"),
+                         {{QStringLiteral("c"), src.codigo}});
+        seq = src.sequencia;
+        h.orcOrigem = src.orcOrigem;
+    } else {
+        // Only delivery orders count: the first one of order 1532 is 1532/1.
+        seq = kit::db::scalar(tr,
+                              QStringLiteral("select coalesce(max(SEQUENCIA), 0) from MOVENTREGA "
+                                             "where N_VENDA = :n and TIPO = '2'"),
+                              {{QStringLiteral("n"), src.nVenda}})
+                  .toInt() +
+              1;
+        h.orcOrigem = QStringLiteral("%1/%2").arg(src.nVenda).arg(seq);
+    }
+    h.codigo = static_cast<int>(kit::db::nextValue(tr, QStringLiteral("GEN_MOVENTREGA_ID")));
+    h.tipo = installation ? QStringLiteral("1") : QStringLiteral("2");
+    Query kept(tr, QStringLiteral("select ENDERECO, CIDADE, BAIRRO, UF, TELEFONE, OBRA, CONTATO, ENGENHEIRO, DTLIBERA, "
+                                  "DTAUTORIZA, ENTREGA from MOVENTREGA where CODIGO = :c"));
+    kept.bind(QStringLiteral("c"), src.codigo);
+    kept.open();
+    Query ins(tr,
+              QStringLiteral("insert into MOVENTREGA (CODIGO, TIPO, TIPO_V, ORC_ORIGEM, SEQUENCIA, DATA, N_VENDA, "
+                             "ENDERECO, CIDADE, BAIRRO, UF, TELEFONE, OBRA, CONTATO, ENGENHEIRO, DTLIBERA, "
+                             "DTAUTORIZA, ENTREGA) values (:CODIGO, :TIPO, :TIPO_V, :ORC_ORIGEM, :SEQUENCIA, :DATA, "
+                             ":N_VENDA, :ENDERECO, :CIDADE, :BAIRRO, :UF, :TELEFONE, :OBRA, :CONTATO, :ENGENHEIRO, "
+                             ":DTLIBERA, :DTAUTORIZA, :ENTREGA)"));
+    for (const char* c : {"ENDERECO", "CIDADE", "BAIRRO", "UF", "TELEFONE", "OBRA", "CONTATO", "ENGENHEIRO", "DTLIBERA",
+                          "DTAUTORIZA", "ENTREGA"})
+        ins.bind(QString::fromLatin1(c), kept.eof() ? QVariant() : kept.value(QString::fromLatin1(c)));
+    ins.bind(QStringLiteral("CODIGO"), h.codigo)
+        .bind(QStringLiteral("TIPO"), h.tipo)
+        .bind(QStringLiteral("TIPO_V"), installation ? QVariant(QStringLiteral("1")) : QVariant())
+        .bind(QStringLiteral("ORC_ORIGEM"), h.orcOrigem.left(10))
+        .bind(QStringLiteral("SEQUENCIA"), seq)
+        .bind(QStringLiteral("DATA"), in.today)
+        .bind(QStringLiteral("N_VENDA"), src.nVenda);
+    ins.exec();
+    return h;
+}
+
+void writeHeaderBoxes(Transaction& tr, int codigo, const OsSaveInput& in)
+{
+    QString sql = QStringLiteral(
+        "update MOVENTREGA set CODCLI = :cli, NOMCLI = :nom, VENDEDOR = :ven, REP_COM = :rep, "
+        "MEDIDOR = :med, OBS = :obs, ROMANEIO = :rom");
+    QVariantMap v{{QStringLiteral("cli"), in.codcli.left(7)},
+                  {QStringLiteral("nom"), in.nomcli.left(60)},
+                  {QStringLiteral("ven"), in.vendedor.left(30)},
+                  {QStringLiteral("rep"), in.repCom.left(40)},
+                  {QStringLiteral("med"), in.medidor.left(30)},
+                  {QStringLiteral("obs"), in.obs.left(250)},
+                  {QStringLiteral("rom"), in.retirarNaEmpresa ? QVariant(QStringLiteral("1")) : QVariant()},
+                  {QStringLiteral("c"), codigo}};
+    if (!in.carrier.trimmed().isEmpty()) {
+        sql += QStringLiteral(", NOMETRNAS = :tra, PLACA = :pla");
+        v.insert(QStringLiteral("tra"), in.carrier.left(40));
+        v.insert(QStringLiteral("pla"), in.placa.left(10));
+    }
+    kit::db::execute(tr, sql + QStringLiteral(" where CODIGO = :c"), v);
+}
+
+}  // namespace
+
+OsSaveResult OsSave::save(const OsSaveInput& in)
+{
+    auto& prompts = kit::ui::prompts();
+    bool numeric = false;
+    in.codcli.trimmed().toInt(&numeric);
+    if (!numeric) {
+        prompts.information(kClienteInvalido);
+        return {};
+    }
+    Transaction tr(db_);
+    const std::optional<OsHeader> src = readOsHeader(tr, in.codigo);
+    if (!src) {
+        prompts.information(kDocumentoNaoEncontrado);
+        return {};
+    }
+    QVector<Row> rows = scratchRows(tr, in.user);
+    if (rows.isEmpty()) {
+        prompts.information(kNadaGravar);
+        return {};
+    }
+    // The rows are renumbered 1, 2, 3 ... in their order.
+    {
+        Query renumber(tr, QStringLiteral("update X_MOVITEMP set COD2 = :n where COD1 = :k"));
+        int n = 0;
+        for (Row& r : rows) {
+            r.insert(QStringLiteral("COD2"), ++n);
+            renumber.bind(QStringLiteral("n"), n).bind(QStringLiteral("k"), r.value(QStringLiteral("COD1"))).exec();
+        }
+    }
+
+    OsSaveResult result;
+    QString tipo = src->tipo;
+    QDate headerDate = src->data;
+    const bool newDocument = in.mode != OsSaveMode::Alter;
+    const bool installation = in.mode == OsSaveMode::NewInstallation;
+    QVector<Row> written;
+    if (newDocument) {
+        for (Row& r : rows) {
+            const QString state = text(r, "TIPO_ITEM");
+            if (installation) {
+                written << r;
+                continue;
+            }
+            if (state == QLatin1String("X") && in.modC) {
+                written << r;
+            } else if (state.isEmpty() && !in.modC) {
+                markWholeRow(r);
+                written << r;
+            }
+        }
+        // A delivery order carrying nothing is not made.
+        if (written.isEmpty()) {
+            prompts.information(kNadaGravar);
+            return {};
+        }
+        // What the delivery carries is added to its source items once; an
+        // installation order delivers nothing.
+        if (!installation)
+            for (const Row& r : written)
+                raiseSourceItem(tr, src->codigo, r);
+        const NewHeader h = insertNewHeader(tr, *src, in);
+        result.codigo = h.codigo;
+        result.orcOrigem = h.orcOrigem;
+        tipo = h.tipo;
+        headerDate = in.today;
+    } else {
+        result.codigo = src->codigo;
+        result.orcOrigem = src->orcOrigem;
+        for (const Row& r : rows)
+            if (text(r, "TIPO_ITEM").isEmpty())
+                written << r;
+    }
+    writeHeaderBoxes(tr, result.codigo, in);
+
+    const QString common = QStringLiteral("TIPO, DATA, VENDEDOR, CODCLI, COD_ITEM, COD_ENT, LIQUIDACAO");
+    Query insert(tr, QStringLiteral("insert into MOVENTREGA1 (I_VENDAS, N_VENDAS, ") + common + QStringLiteral(", ") +
+                         kItemColumns + QStringLiteral(") values (:I_VENDAS, :N_VENDAS, ") + paramsOf(common) +
+                         QStringLiteral(", ") + paramsOf(kItemColumns) + QStringLiteral(")"));
+    // Altering keeps an open item's key and what others wrote on it
+    // (conclusion, quality comment, installation).
+    Query update(tr, QStringLiteral("update MOVENTREGA1 set ") + assignmentsOf(common) + QStringLiteral(", ") +
+                         assignmentsOf(kItemColumns) +
+                         QStringLiteral(" where I_VENDAS = :I_VENDAS and N_VENDAS = :N_VENDAS and LIQUIDACAO is null"));
+    QSet<int> kept;
+    for (const Row& r : written) {
+        const bool marked = text(r, "TIPO_ITEM") == QLatin1String("X");
+        for (Query* q : {&insert, &update}) {
+            bindItem(*q, r);
+            q->bind(QStringLiteral("N_VENDAS"), result.codigo)
+                .bind(QStringLiteral("TIPO"), tipo)
+                .bind(QStringLiteral("DATA"), orNull(headerDate))
+                .bind(QStringLiteral("VENDEDOR"), in.vendedor.left(30))
+                .bind(QStringLiteral("CODCLI"), in.codcli.left(10))
+                .bind(QStringLiteral("LIQUIDACAO"), marked ? QVariant(QStringLiteral("E")) : QVariant());
+            if (newDocument)
+                q->bind(QStringLiteral("COD_ITEM"), QVariant())
+                    .bind(QStringLiteral("COD_ENT"), r.value(QStringLiteral("ITEM_SERV")));
+            else
+                q->bind(QStringLiteral("COD_ITEM"), r.value(QStringLiteral("ITEM_SERV")))
+                    .bind(QStringLiteral("COD_ENT"), 0);
+        }
+        const QVariant source = r.value(QStringLiteral("ITEM_IND"));
+        if (!newDocument && !source.isNull() && !kept.contains(source.toInt())) {
+            update.bind(QStringLiteral("I_VENDAS"), source);
+            if (update.exec() > 0) {
+                kept.insert(source.toInt());
+                continue;
+            }
+        }
+        const int key = static_cast<int>(kit::db::nextValue(tr, QStringLiteral("GEN_MOVENTREGA1_ID")));
+        insert.bind(QStringLiteral("I_VENDAS"), key);
+        insert.exec();
+        kept.insert(key);
+    }
+    if (!newDocument) {
+        // Open items the user removed from the list.
+        QList<int> open;
+        Query q(tr, QStringLiteral("select I_VENDAS from MOVENTREGA1 where N_VENDAS = :c and LIQUIDACAO is null"));
+        q.bind(QStringLiteral("c"), result.codigo);
+        for (q.open(); !q.eof(); q.next())
+            open << q.field(0).asInt();
+        q.close();
+        Query del(tr, QStringLiteral("delete from MOVENTREGA1 where I_VENDAS = :k"));
+        for (int k : open)
+            if (!kept.contains(k))
+                del.bind(QStringLiteral("k"), k).exec();
+    }
+
+    const QString date = in.dateBox.toString(QStringLiteral("dd/MM/yyyy"));
+    const QString client = QStringLiteral(" - CLIENTE = ") + in.codcli + QStringLiteral(" - ") + in.nomcli + u'.';
+    const QString action = newDocument
+                               ? QStringLiteral(" - CRIAÇÃO DE ROMANEIO DE ENTREGA N° = ") +
+                                     QString::number(result.codigo) + QStringLiteral(" - DATA = ") + date + client
+                               : QStringLiteral(" - ALTERAÇÃO DA ORDEM DE PRODUÇÃO N° ") +
+                                     QString::number(result.codigo) + QStringLiteral(" - DATA = ") + date + client;
+    shell::appendAuditEntry(tr, in.auditUser, shell::audit::kOrdemProducaoRomaneio, action,
+                            in.when.isValid() ? in.when : QDateTime::currentDateTime());
+    kit::db::execute(tr, QStringLiteral("delete from X_MOVITEMP where USUARIO = :u"), {{QStringLiteral("u"), in.user}});
+    tr.commit();
+    result.saved = true;
+    return result;
+}
+
+}  // namespace operations::serviceorders

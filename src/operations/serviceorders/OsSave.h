@@ -1,0 +1,66 @@
+// "Gravar" of the service-order editor: the altered O.S. (its header and its
+// open items), or a new delivery or installation order made from it with the
+// delivered quantities raised on its items. Header, source items, items,
+// the audit line and the emptying of the user's scratch rows are written in
+// one transaction: a failure anywhere leaves every table as it was.
+//
+//   OsSave s(db);
+//   OsSaveResult r = s.save(input);   // r.saved, r.codigo
+#pragma once
+
+#include "shell/audit/ArqLog.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+
+namespace kit::db {
+class Database;
+}
+
+namespace operations::serviceorders {
+
+inline const QString kNadaGravar = QStringLiteral("Não existe nada a ser gravado");
+inline const QString kClienteInvalido = QStringLiteral("Código do cliente inválido.");
+inline const QString kDocumentoNaoEncontrado = QStringLiteral("Documento não encontrado.");
+
+enum class OsSaveMode {
+    Alter,            // OSModo "2": the loaded O.S. altered
+    NewDelivery,      // OSModo "1": a delivery order from the loaded O.S.
+    NewInstallation,  // OSModo "1" with InstalacaoModo "1"
+};
+
+struct OsSaveInput {
+    int codigo = 0;  // the loaded document
+    OsSaveMode mode = OsSaveMode::Alter;
+    bool modC = false;  // "Mod. C": only the marked rows go into a delivery order
+    QString codcli, nomcli;
+    QString vendedor;  // NOME of the chosen seller
+    QString repCom;    // the seller box's text
+    QString medidor;
+    QString obs;
+    bool retirarNaEmpresa = false;
+    QString carrier, placa;  // carrier name (empty: none) and plate
+    QDate dateBox;           // "Data:" as shown, for the audit line
+    QDate today;
+    QDateTime when;  // the audit line's stamp
+    int user = 0;    // scratch rows' USUARIO
+    shell::AuditUser auditUser;
+};
+
+struct OsSaveResult {
+    bool saved = false;
+    int codigo = 0;  // the document written (new or altered)
+    QString orcOrigem;
+};
+
+class OsSave {
+public:
+    explicit OsSave(kit::db::Database& db) : db_(db) {}
+    OsSaveResult save(const OsSaveInput& in);
+
+private:
+    kit::db::Database& db_;
+};
+
+}  // namespace operations::serviceorders

@@ -1,0 +1,119 @@
+#include "operations/serviceorders/OsStatusActions.h"
+
+#include "kit/db/Query.h"
+#include "kit/db/Transaction.h"
+#include "kit/ui/Prompts.h"
+
+namespace operations::serviceorders {
+
+using kit::db::execute;
+using kit::db::scalar;
+using kit::db::Transaction;
+
+namespace {
+
+bool isNullColumn(Transaction& tr, const QString& sql, int key)
+{
+    return scalar(tr, sql, {{QStringLiteral("c"), key}}).isNull();
+}
+
+}  // namespace
+
+StatusActionResult OsStatusActions::conclude(int codigo, const QDate& date)
+{
+    StatusActionResult r;
+    auto& p = kit::ui::prompts();
+    Transaction tr(db_);
+    const QVariantMap key{{QStringLiteral("c"), codigo}};
+    if (isNullColumn(tr, QStringLiteral("select DT_CONCLUSAO from MOVENTREGA where CODIGO = :c"), codigo)) {
+        const QVariantMap dated{{QStringLiteral("c"), codigo}, {QStringLiteral("d"), date}};
+        r.headerChanged =
+            execute(
+                tr,
+                QStringLiteral("update MOVENTREGA set DT_CONCLUSAO = :d where CODIGO = :c and DT_CONCLUSAO is null"),
+                dated) > 0;
+        r.itemsChanged = execute(tr,
+                                 QStringLiteral("update MOVENTREGA1 set DT_CONCLUSAO = :d, PARCIAL = 'C' "
+                                                "where N_VENDAS = :c and DT_CONCLUSAO is null"),
+                                 dated);
+        tr.commit();
+        return r;
+    }
+    if (!p.confirm(kEstornaConclusao))
+        return r;
+    const bool items = p.confirm(kEstornaParciais);
+    r.headerChanged =
+        execute(tr, QStringLiteral("update MOVENTREGA set DT_CONCLUSAO = null where CODIGO = :c"), key) > 0;
+    if (items)
+        r.itemsChanged = execute(
+            tr, QStringLiteral("update MOVENTREGA1 set DT_CONCLUSAO = null, PARCIAL = null where N_VENDAS = :c"), key);
+    tr.commit();
+    return r;
+}
+
+StatusActionResult OsStatusActions::toggleItem(int item, const QDate& date)
+{
+    StatusActionResult r;
+    Transaction tr(db_);
+    if (isNullColumn(tr, QStringLiteral("select DT_CONCLUSAO from MOVENTREGA1 where I_VENDAS = :c"), item)) {
+        r.itemsChanged = execute(tr,
+                                 QStringLiteral("update MOVENTREGA1 set DT_CONCLUSAO = :d, PARCIAL = 'C' "
+                                                "where I_VENDAS = :c and DT_CONCLUSAO is null"),
+                                 {{QStringLiteral("c"), item}, {QStringLiteral("d"), date}});
+    } else {
+        if (!kit::ui::prompts().confirm(kEstornaItem))
+            return r;
+        r.itemsChanged = execute(
+            tr, QStringLiteral("update MOVENTREGA1 set DT_CONCLUSAO = null, PARCIAL = null where I_VENDAS = :c"),
+            {{QStringLiteral("c"), item}});
+    }
+    tr.commit();
+    return r;
+}
+
+StatusActionResult OsStatusActions::deliveryDate(int codigo, const QDate& date)
+{
+    StatusActionResult r;
+    Transaction tr(db_);
+    QVariantMap key{{QStringLiteral("c"), codigo}};
+    if (isNullColumn(tr, QStringLiteral("select DT_ENTREGA from MOVENTREGA where CODIGO = :c"), codigo)) {
+        key.insert(QStringLiteral("d"), date);
+        r.headerChanged =
+            execute(tr,
+                    QStringLiteral("update MOVENTREGA set DT_ENTREGA = :d where CODIGO = :c and DT_ENTREGA is null"),
+                    key) > 0;
+        r.itemsChanged = execute(tr, QStringLiteral("update MOVENTREGA1 set DTENTREGA = :d where N_VENDAS = :c"), key);
+    } else {
+        if (!kit::ui::prompts().confirm(kEstornaEntrega))
+            return r;
+        r.headerChanged =
+            execute(tr, QStringLiteral("update MOVENTREGA set DT_ENTREGA = null where CODIGO = :c"), key) > 0;
+        r.itemsChanged =
+            execute(tr, QStringLiteral("update MOVENTREGA1 set DTENTREGA = null where N_VENDAS = :c"), key);
+    }
+    tr.commit();
+    return r;
+}
+
+StatusActionResult OsStatusActions::approveProject(int codigo, const QDate& date, int days)
+{
+    StatusActionResult r;
+    Transaction tr(db_);
+    if (isNullColumn(tr, QStringLiteral("select DT_APEXEC from MOVENTREGA where CODIGO = :c"), codigo)) {
+        r.headerChanged =
+            execute(tr, QStringLiteral("update MOVENTREGA set DT_APEXEC = :d, ENTREGA = :e where CODIGO = :c"),
+                    {{QStringLiteral("c"), codigo},
+                     {QStringLiteral("d"), date},
+                     {QStringLiteral("e"), date.addDays(days)}}) > 0;
+    } else {
+        if (!kit::ui::prompts().confirm(kEstornaProjeto))
+            return r;
+        r.headerChanged =
+            execute(tr, QStringLiteral("update MOVENTREGA set DT_APEXEC = null, ENTREGA = null where CODIGO = :c"),
+                    {{QStringLiteral("c"), codigo}}) > 0;
+    }
+    tr.commit();
+    return r;
+}
+
+}  // namespace operations::serviceorders

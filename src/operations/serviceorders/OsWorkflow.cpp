@@ -1,0 +1,162 @@
+#include "operations/serviceorders/OsWorkflow.h"
+
+#include "operations/serviceorders/OsDocument.h"
+
+#include "kit/db/Query.h"
+#include "kit/db/Transaction.h"
+#include "kit/text/Format.h"
+#include "kit/ui/Prompts.h"
+
+#include <map>
+
+namespace operations::serviceorders {
+
+using kit::db::Query;
+using kit::db::Transaction;
+
+namespace {
+
+bool mayDo(const registers::Context& ctx, int right)
+{
+    return ctx.master || ctx.granted(right);
+}
+
+QString statusOf(Transaction& tr, int codigo, const char* column)
+{
+    return kit::db::scalar(tr, QStringLiteral("select %1 from MOVENTREGA where CODIGO = :c").arg(QLatin1String(column)),
+                           {{QStringLiteral("c"), codigo}})
+        .toString()
+        .trimmed();
+}
+
+// The stock each product loses with the O.S.'s items, summed per product, so
+// one statement per product lowers it on the server.
+void lowerStock(Transaction& tr, int user, bool withLoss)
+{
+    Query items(tr, QStringLiteral("select COD_PRODUTO, QTDE, QTDE_M2 from X_MOVITEMP where USUARIO = :u "
+                                   "order by AMBIENTE, COD2"));
+    items.bind(QStringLiteral("u"), user);
+    Query prod(tr, QStringLiteral("select LINHA, PERDA from PRODUTOS where CODIGO = :c"));
+    std::map<qint64, double> lowered;
+    for (items.open(); !items.eof(); items.next()) {
+        bool ok = false;
+        const qint64 code = productCodeOf(items.field(QStringLiteral("COD_PRODUTO")).asString()).toLongLong(&ok);
+        if (!ok)
+            continue;
+        prod.bind(QStringLiteral("c"), code);
+        prod.open();
+        if (prod.eof())
+            continue;
+        const QString linha = prod.field(QStringLiteral("LINHA")).asString().trimmed();
+        const double loss = prod.field(QStringLiteral("PERDA")).asDouble();
+        prod.close();
+        if (linha == QLatin1String("1")) {
+            const double area = items.field(QStringLiteral("QTDE_M2")).asDouble();
+            lowered[code] += kit::text::roundHalfUp(withLoss ? area + loss * area / 100.0 : area, 4);
+        } else if (linha == QLatin1String("2")) {
+            lowered[code] += kit::text::roundHalfUp(items.field(QStringLiteral("QTDE")).asDouble(), 4);
+        }
+    }
+    Query lower(tr, QStringLiteral("update PRODUTOS set SALDO_M2 = coalesce(SALDO_M2, 0) - :q where CODIGO = :c"));
+    for (const auto& [code, q] : lowered) {
+        lower.bind(QStringLiteral("q"), kit::text::roundHalfUp(q, 4)).bind(QStringLiteral("c"), code);
+        lower.exec();
+    }
+}
+
+}  // namespace
+
+WorkflowOutcome OsWorkflow::confer(int codigo, const QDate& today)
+{
+    auto& p = kit::ui::prompts();
+    if (!mayDo(ctx_, kRightConferencia)) {
+        p.information(kUsuarioNaoAutorizado);
+        return WorkflowOutcome::Refused;
+    }
+    if (!p.confirm(kConfirmaConferencia))
+        return WorkflowOutcome::Declined;
+    Transaction tr(ctx_.database());
+    kit::db::execute(
+        tr, QStringLiteral("update MOVENTREGA set LIBERA = '1', LIBERANTE = :n, DTLIBERA = :d where CODIGO = :c"),
+        {{QStringLiteral("n"), ctx_.userName.left(40)}, {QStringLiteral("d"), today}, {QStringLiteral("c"), codigo}});
+    tr.commit();
+    return WorkflowOutcome::Done;
+}
+
+WorkflowOutcome OsWorkflow::authorise(int codigo, const QDate& today, int user)
+{
+    auto& p = kit::ui::prompts();
+    if (!mayDo(ctx_, kRightAutorizacao)) {
+        p.information(kUsuarioNaoAutorizado);
+        return WorkflowOutcome::Refused;
+    }
+    if (!p.confirm(kConfirmaAutorizacao))
+        return WorkflowOutcome::Declined;
+    Transaction tr(ctx_.database());
+    // Authorised once: a second seat's authorisation lowers no stock again.
+    if (kit::db::execute(tr,
+                         QStringLiteral("update MOVENTREGA set AUTORIZA = '1', DTAUTORIZA = :d "
+                                        "where CODIGO = :c and AUTORIZA is distinct from '1'"),
+                         {{QStringLiteral("d"), today}, {QStringLiteral("c"), codigo}}) == 0) {
+        tr.rollback();
+        p.information(kPedidoAutorizado);
+        return WorkflowOutcome::Refused;
+    }
+    if (ctx_.controle1On(11))
+        lowerStock(tr, user, ctx_.controleOn(49));
+    tr.commit();
+    return WorkflowOutcome::Done;
+}
+
+WorkflowOutcome OsWorkflow::backToInitial(int codigo)
+{
+    if (!mayDo(ctx_, kRightRetorno))
+        return WorkflowOutcome::Refused;
+    auto& p = kit::ui::prompts();
+    Transaction tr(ctx_.database());
+    if (statusOf(tr, codigo, "AUTORIZA") == QLatin1String("1")) {
+        p.information(kPedidoAutorizado);
+        return WorkflowOutcome::Refused;
+    }
+    if (statusOf(tr, codigo, "LIBERA") != QLatin1String("1")) {
+        p.information(kPedidoNaoConferido);
+        return WorkflowOutcome::Refused;
+    }
+    if (!p.confirm(kConfirmaRetornoInicial))
+        return WorkflowOutcome::Declined;
+    kit::db::execute(tr,
+                     QStringLiteral("update MOVENTREGA set LIBERA = null, LIBERANTE = null, DTLIBERA = null "
+                                    "where CODIGO = :c and AUTORIZA is distinct from '1'"),
+                     {{QStringLiteral("c"), codigo}});
+    tr.commit();
+    return WorkflowOutcome::Done;
+}
+
+WorkflowOutcome OsWorkflow::backToConferred(int codigo)
+{
+    if (!mayDo(ctx_, kRightRetorno))
+        return WorkflowOutcome::Refused;
+    auto& p = kit::ui::prompts();
+    Transaction tr(ctx_.database());
+    if (statusOf(tr, codigo, "AUTORIZA") != QLatin1String("1")) {
+        p.information(kPedidoNaoAutorizado);
+        return WorkflowOutcome::Refused;
+    }
+    if (!p.confirm(kConfirmaRetornoLiberado))
+        return WorkflowOutcome::Declined;
+    kit::db::execute(tr, QStringLiteral("update MOVENTREGA set AUTORIZA = null, DTAUTORIZA = null where CODIGO = :c"),
+                     {{QStringLiteral("c"), codigo}});
+    tr.commit();
+    return WorkflowOutcome::Done;
+}
+
+void OsWorkflow::setForecast(int codigo, const QDate& date)
+{
+    Transaction tr(ctx_.database());
+    kit::db::execute(
+        tr, QStringLiteral("update MOVENTREGA set ENTREGA = :d where CODIGO = :c"),
+        {{QStringLiteral("d"), date.isValid() ? QVariant(date) : QVariant()}, {QStringLiteral("c"), codigo}});
+    tr.commit();
+}
+
+}  // namespace operations::serviceorders

@@ -1,0 +1,68 @@
+// The status chain of a loaded service order: conference, authorisation
+// (with the stock of its items lowered when the shop works so), the two
+// back-steps and the planned delivery date. Each action asks its question,
+// then writes everything it writes in one transaction, or nothing.
+//
+//   OsWorkflow wf(ctx);
+//   if (wf.confer(codigo, today) == WorkflowOutcome::Done) ...
+#pragma once
+
+#include "registers/RegisterContext.h"
+
+#include <QDate>
+#include <QString>
+
+namespace operations::serviceorders {
+
+inline const QString kUsuarioNaoAutorizado = QStringLiteral("Usuario não autorizado...");
+inline const QString kConfirmaConferencia =
+    QStringLiteral("Confirma que os itens desta Ordem de Serviço, confere com os dados da Obra?");
+inline const QString kConfirmaAutorizacao =
+    QStringLiteral("Confirma Autorização para Execução desta Ordem de Serviço?");
+inline const QString kPedidoAutorizado = QStringLiteral("Pedido Autorizado, não pode ser modificado");
+inline const QString kPedidoNaoConferido = QStringLiteral("Pedido não Conferido, operação não realizada");
+inline const QString kConfirmaRetornoInicial = QStringLiteral("Confirma o Retorno de Conferido para Situação Inicial?");
+inline const QString kPedidoNaoAutorizado = QStringLiteral("Pedido ainda não foi autorizado");
+inline const QString kConfirmaRetornoLiberado = QStringLiteral("Confirma o Retorno de Autorizado para Liberado?");
+
+// Rights of the chain (positions of LIBERA).
+constexpr int kRightConferencia = 158;
+constexpr int kRightAutorizacao = 159;
+constexpr int kRightRetorno = 167;
+
+enum class WorkflowOutcome { Done, Refused, Declined };
+
+// One scratch item as the stock sees it.
+struct StockItem {
+    QString codProduto;
+    double qtde = 0, qtdeM2 = 0;
+};
+
+// What authorising lowers per product code: raw material (LINHA "1") by
+// its area, plus the product's loss with CONTROLE 49; resale products by
+// their quantity; other kinds and unknown products nothing.
+struct StockProduct {
+    QString linha;
+    double perda = 0;
+};
+
+class OsWorkflow {
+public:
+    explicit OsWorkflow(registers::Context ctx) : ctx_(std::move(ctx)) {}
+
+    WorkflowOutcome confer(int codigo, const QDate& today);
+    // With CONTROLE1 11 the stock of the user's scratch items is lowered in
+    // the same transaction as the authorisation.
+    WorkflowOutcome authorise(int codigo, const QDate& today, int user);
+    // "Retornar O.S. de Conferida para Situação Inícial".
+    WorkflowOutcome backToInitial(int codigo);
+    // "Retornar O.S. Autorizada p/ Liberada".
+    WorkflowOutcome backToConferred(int codigo);
+    // The planned delivery date (a null date empties it).
+    void setForecast(int codigo, const QDate& date);
+
+private:
+    registers::Context ctx_;
+};
+
+}  // namespace operations::serviceorders

@@ -1,0 +1,502 @@
+#include "operations/serviceorders/U_Consped_rm.h"
+
+#include "operations/serviceorders/OsEditorFacts.h"
+#include "operations/serviceorders/OsStatusActions.h"
+#include "operations/serviceorders/U_Vendas_rm.h"
+#include "ui_U_Consped_rm.h"
+
+#include "kit/db/Query.h"
+#include "kit/export/Export.h"
+#include "kit/ui/Actions.h"
+#include "kit/ui/CheckRules.h"
+#include "kit/ui/Guarded.h"
+#include "kit/ui/Prompts.h"
+#include "shell/FormRegistry.h"
+
+#include <QColor>
+
+namespace operations::serviceorders {
+
+using kit::db::GridColumn;
+
+namespace {
+
+const QString kSemRegistros = QStringLiteral("Não possui registros a serem impressos");
+
+}  // namespace
+
+TF_Consped_rm::TF_Consped_rm(QWidget* parent, const registers::Context& ctx)
+    : QDialog(parent),
+      ui(std::make_unique<Ui::TF_Consped_rm>()),
+      ctx_(ctx),
+      IBTransaction1(ctx.database()),
+      search_(IBTransaction1),
+      listModel_(&search_.list()),
+      itemsModel_(&search_.items()),
+      conclusionModel_(&search_.items())
+{
+    ui->setupUi(this);
+    setObjectName(QStringLiteral("TF_Consped_rm"));
+    buildGrids();
+    buildMenu();
+    ui->Edit2->setEnabled(false);
+    ui->MaskEdit1->setEnabled(false);
+    ui->MaskEdit2->setEnabled(false);
+
+    using kit::ui::onClicked;
+    using kit::ui::onEvent;
+    using kit::ui::onToggled;
+    onToggled(ui->RadioButton1, this, [this](bool on) {
+        if (!on)
+            return;
+        ui->CheckBox1->setChecked(false);
+        ui->Edit1->setEnabled(true);
+        ui->Edit2->setEnabled(false);
+        ui->MaskEdit1->setEnabled(false);
+        ui->MaskEdit2->setEnabled(false);
+        ui->Edit1->setFocus();
+    });
+    onToggled(ui->RadioButton10, this, [this](bool on) {
+        if (!on)
+            return;
+        ui->Edit1->setEnabled(true);
+        ui->Edit2->setEnabled(false);
+        ui->MaskEdit1->setEnabled(false);
+        ui->MaskEdit2->setEnabled(false);
+        ui->Edit1->setFocus();
+    });
+    onToggled(ui->RadioButton2, this, [this](bool on) {
+        if (!on)
+            return;
+        ui->CheckBox1->setChecked(false);
+        ui->CheckBox1->setEnabled(false);
+        ui->Edit2->setEnabled(true);
+        ui->Edit1->setEnabled(false);
+        ui->MaskEdit1->setEnabled(false);
+        ui->MaskEdit2->setEnabled(false);
+        ui->Edit2->setFocus();
+    });
+    onToggled(ui->RadioButton3, this, [this](bool on) {
+        if (!on)
+            return;
+        ui->CheckBox1->setChecked(false);
+        ui->MaskEdit1->setEnabled(true);
+        ui->MaskEdit2->setEnabled(true);
+        ui->Edit1->setEnabled(false);
+        ui->Edit2->setEnabled(false);
+        ui->MaskEdit1->setFocus();
+    });
+    onEvent(ui->Edit1, &QLineEdit::textEdited, this, &TF_Consped_rm::Edit1Change);
+    onEvent(ui->Edit2, &QLineEdit::textEdited, this, &TF_Consped_rm::Edit2Change);
+    onEvent(ui->Edit1, &QLineEdit::editingFinished, this, [this] {
+        ui->CheckBox1->setChecked(false);
+        if (ui->RadioButton1->isChecked())
+            ui->CheckBox1->setEnabled(true);
+        else
+            ui->CheckBox1->hide();
+    });
+    onEvent(ui->MaskEdit2, &QLineEdit::editingFinished, this, &TF_Consped_rm::MaskEdit2Exit);
+    const QList<QPair<QRadioButton*, OsStatus>> statuses{
+        {ui->RadioButton4, OsStatus::EmProducao},   {ui->RadioButton8, OsStatus::Concluidas},
+        {ui->RadioButton9, OsStatus::ProdConcl},    {ui->RadioButton5, OsStatus::AEntregar},
+        {ui->RadioButton7, OsStatus::Entregues},    {ui->RadioButton6, OsStatus::Todos},
+        {ui->RadioButton11, OsStatus::NaoGeradoPcp}};
+    for (const auto& [button, s] : statuses)
+        onToggled(button, this, [this, s = s](bool on) {
+            if (on)
+                statusClicked(s);
+        });
+    onEvent(ui->CheckBox1, &QCheckBox::clicked, this, &TF_Consped_rm::CheckBox1Click);
+    onEvent(ui->DBGrid1, &kit::ui::DbGrid::rowActivated, this, [this] {
+        ui->Panel5->hide();
+        close();
+    });
+    onEvent(ui->DBGrid2, &kit::ui::DbGrid::rowActivated, this, [this] { close(); });
+    onEvent(ui->DBGrid3, &kit::ui::DbGrid::rowActivated, this, &TF_Consped_rm::DBGrid3DblClick);
+    onClicked(ui->BitBtn1, this, [this] { close(); });
+    onClicked(ui->BitBtn4, this, &TF_Consped_rm::BitBtn4Click);
+    onClicked(ui->BitBtn2, this, &TF_Consped_rm::BitBtn2Click);
+    onClicked(ui->BitBtn6, this, &TF_Consped_rm::BitBtn6Click);
+    for (auto [out, panel] :
+         {std::pair{ui->BitBtn3, ui->Panel2}, std::pair{ui->BitBtn5, ui->Panel4}, std::pair{ui->BitBtn7, ui->Panel6}})
+        onClicked(out, this, [this, panel = panel] {
+            search_.rebuild(search_.currentCodigo());
+            panel->hide();
+        });
+    onClicked(ui->SpeedButton1, this, [this] { ui->Panel5->hide(); });
+}
+
+TF_Consped_rm::~TF_Consped_rm() = default;
+
+void TF_Consped_rm::buildGrids()
+{
+    listModel_.setColumns(
+        {{QStringLiteral("CODIGO"), QStringLiteral("CÓDIGO"), 60},
+         {QStringLiteral("ORC_ORIGEM"), QStringLiteral("NÚMERO"), 80},
+         {QStringLiteral("NOMCLI"), QStringLiteral("CLIENTE"), 220},
+         {QStringLiteral("CIDADE"), QStringLiteral("CIDADE"), 120},
+         {QStringLiteral("DATA"), QStringLiteral("DATA"), 80, QStringLiteral("dd/MM/yyyy")},
+         {QStringLiteral("DT_ENTREGA"), QStringLiteral("DT. ENTREGA"), 80, QStringLiteral("dd/MM/yyyy")},
+         {QStringLiteral("DTLIBERA"), QStringLiteral("DT. CONFÊR."), 80, QStringLiteral("dd/MM/yyyy")},
+         {QStringLiteral("DTAUTORIZA"), QStringLiteral("DT. AUTORIZA"), 80, QStringLiteral("dd/MM/yyyy")},
+         {QStringLiteral("ENTREGA"), QStringLiteral("PREV. ENTREGA"), 80, QStringLiteral("dd/MM/yyyy")},
+         {QStringLiteral("PCP"), QStringLiteral("PCP"), 40},
+         {QStringLiteral("OBS"), QStringLiteral("OBS"), 160},
+         {QStringLiteral("ARQUITETO"), QStringLiteral("ARQUITETO"), 120},
+         {QStringLiteral("TIPO_ATEND"), QStringLiteral("TIPO_ATEND"), 80},
+         {QStringLiteral("DESCONTO"), QStringLiteral("DESCONTO"), 70, QStringLiteral("#,##0.00")},
+         {QStringLiteral("TIPO"), QStringLiteral("ENT"), 30}});
+    if (ctx_.companyIs(kProjectFirm)) {
+        QVector<GridColumn> c = listModel_.columns();
+        c[4] = {QStringLiteral("DT_APEXEC"), QStringLiteral("AUT. PROJ. EXEC."), 80, QStringLiteral("dd/MM/yyyy")};
+        c[5] = {QStringLiteral("DTLIBERA"), QStringLiteral("DT. CONFER."), 80, QStringLiteral("dd/MM/yyyy")};
+        c[6] = {QStringLiteral("DTAUTORIZA"), QStringLiteral("DT. AUTORIZ."), 80, QStringLiteral("dd/MM/yyyy")};
+        c[7] = {QStringLiteral("ENTREGA"), QStringLiteral("PREV. ENTR."), 80, QStringLiteral("dd/MM/yyyy")};
+        c[8] = {QStringLiteral("DT_ENTREGA"), QStringLiteral("DT. ENTREGA"), 80, QStringLiteral("dd/MM/yyyy")};
+        listModel_.setColumns(c);
+    }
+    // The status colours of the conference workflow, on service orders only.
+    if (ctx_.controle1On(1)) {
+        auto state = [](const kit::db::DataSet& ds, int row) -> int {
+            if (ds.fieldAt(row, QStringLiteral("TIPO")).asString().trimmed() != QLatin1String("1") ||
+                ds.fieldAt(row, QStringLiteral("TIPO_V")).asString().trimmed() == QLatin1String("1"))
+                return 0;
+            const bool libera = ds.fieldAt(row, QStringLiteral("LIBERA")).asString().trimmed() == QLatin1String("1");
+            const bool autoriza =
+                ds.fieldAt(row, QStringLiteral("AUTORIZA")).asString().trimmed() == QLatin1String("1");
+            if (!libera && ds.fieldAt(row, QStringLiteral("AUTORIZA")).isNull())
+                return 1;
+            if (libera && !autoriza && ds.fieldAt(row, QStringLiteral("AUTORIZA")).isNull())
+                return 2;
+            return libera && autoriza ? 3 : 0;
+        };
+        listModel_.setRowBackground([state](const kit::db::DataSet& ds, int row) -> std::optional<QColor> {
+            switch (state(ds, row)) {
+            case 1: return QColor(Qt::red);
+            case 2: return QColor(Qt::yellow);
+            case 3: return QColor(0, 128, 0);
+            default: return std::nullopt;
+            }
+        });
+        listModel_.setRowForeground([state](const kit::db::DataSet& ds, int row) -> std::optional<QColor> {
+            const int s = state(ds, row);
+            if (s == 2)
+                return QColor(Qt::black);
+            return s ? std::optional<QColor>(QColor(Qt::white)) : std::nullopt;
+        });
+    }
+    const QVector<GridColumn> items{
+        {QStringLiteral("PARCIAL"), QStringLiteral("P"), 20},
+        {QStringLiteral("LIQUIDACAO"), QStringLiteral("EN"), 25},
+        {QStringLiteral("COD_PRODUTO"), QStringLiteral("CÓDIGO"), 70},
+        {QStringLiteral("DESCRICAO"), QStringLiteral("DESCRIÇÃO"), 240},
+        {QStringLiteral("QTDE"), QStringLiteral("QTDE"), 60, QStringLiteral("#,##0.00")},
+        {QStringLiteral("COMPRIMENTO"), QStringLiteral("COMP."), 60, QStringLiteral("#,##0.000")},
+        {QStringLiteral("LARGURA"), QStringLiteral("LARG."), 60, QStringLiteral("#,##0.000")},
+        {QStringLiteral("QTDE_M2"), QStringLiteral("M2"), 60, QStringLiteral("#,##0.000")},
+        {QStringLiteral("TOTAL_VISTA"), QStringLiteral("VALOR"), 80, QStringLiteral("#,##0.00")},
+        {QStringLiteral("DT_CONCLUSAO"), QStringLiteral("CONCLUSÃO"), 80, QStringLiteral("dd/MM/yyyy")},
+        {QStringLiteral("AMBIENTE"), QStringLiteral("AMBIENTE"), 120},
+        {QStringLiteral("UM"), QStringLiteral("UM"), 40},
+        {QStringLiteral("N_VENDAS"), QStringLiteral("NÚMERO"), 60},
+        {QStringLiteral("DATA"), QStringLiteral("DATA"), 80, QStringLiteral("dd/MM/yyyy")}};
+    itemsModel_.setColumns(items);
+    conclusionModel_.setColumns(
+        {items[0],
+         {QStringLiteral("LIQUIDACAO"), QStringLiteral("E"), 25},
+         {QStringLiteral("DT_CONCLUSAO"), QStringLiteral("DT. CONCL."), 80, QStringLiteral("dd/MM/yyyy")},
+         items[13],
+         {QStringLiteral("COD_PRODUTO"), QStringLiteral("PROD."), 70},
+         items[3],
+         items[10],
+         items[4],
+         items[7],
+         {QStringLiteral("UM"), QStringLiteral("UN"), 40},
+         items[12]});
+    // Concluded items stand out.
+    auto concluded = [](const kit::db::DataSet& ds, int row) -> std::optional<QColor> {
+        if (ds.fieldAt(row, QStringLiteral("PARCIAL")).asString().trimmed().isEmpty())
+            return std::nullopt;
+        return QColor(0, 128, 0);
+    };
+    itemsModel_.setRowBackground(concluded);
+    conclusionModel_.setRowBackground(concluded);
+    ui->DBGrid1->setDataSetModel(&listModel_);
+    ui->DBGrid2->setDataSetModel(&itemsModel_);
+    ui->DBGrid3->setDataSetModel(&conclusionModel_);
+}
+
+void TF_Consped_rm::buildMenu()
+{
+    auto add = [this](const char* name, const QString& caption, auto handler) {
+        QAction* a = PopupMenu1.addAction(caption);
+        a->setObjectName(QString::fromLatin1(name));
+        kit::ui::onTriggered(a, this, handler);
+        return a;
+    };
+    QAction* approve = add("AutorizaraExecuo1", QStringLiteral("Autorizar a Execução do Projeto"),
+                           [this] { AutorizaraExecuo1Click(); });
+    QAction* sep = PopupMenu1.addSeparator();
+    approve->setVisible(ctx_.companyIs(kProjectFirm));
+    sep->setVisible(ctx_.companyIs(kProjectFirm));
+    add("InformaraDatadeConclusodaOS1", QStringLiteral("Informar a Data de Conclusão da O.S."),
+        [this] { InformaraDatadeConclusodaOS1Click(); });
+    add("InformarConclusoParcial1", QStringLiteral("Informar Conclusão Parcial"),
+        [this] { InformarConclusoParcial1Click(); });
+    add("InformaraDatadaEntrega1", QStringLiteral("Informar a Data da Entrega"),
+        [this] { InformaraDatadaEntrega1Click(); });
+    PopupMenu1.addSeparator();
+    QMenu* print = PopupMenu1.addMenu(QStringLiteral("Imprimir"));
+    auto printItem = [this, print](const char* name, const QString& caption, auto handler) {
+        QAction* a = print->addAction(caption);
+        a->setObjectName(QString::fromLatin1(name));
+        kit::ui::onTriggered(a, this, handler);
+    };
+    auto listed = [this](const QString& form) {
+        if (!search_.list().isActive() || search_.list().isEmpty()) {
+            kit::ui::prompts().information(kSemRegistros);
+            return;
+        }
+        openSide(form);
+    };
+    printItem("RelaodeOS1", QStringLiteral("Relação de O.S."), [listed] { listed(QStringLiteral("TF_Relped_rm")); });
+    printItem("RelaodeOSDetalhada1", QStringLiteral("Relação de O.S. Detalhada"),
+              [listed] { listed(QStringLiteral("TF_Relped1_rm")); });
+    printItem("r1", QStringLiteral("Relação de O.S. - Excel"), [this] { r1Click(); });
+    add("AcompanhamentodeOrdemdeServio1", QStringLiteral("Acompanhamento de Ordem de Serviço"), [this] {
+        ui->Panel5->hide();
+        openSide(QStringLiteral("TF_OS_COM"));
+    });
+    add("AcompanhamentoIndividualdaOS1", QStringLiteral("Acompanhamento Global das O.S(s)"), [this] {
+        ui->Panel5->hide();
+        openSide(QStringLiteral("TF_OS_COMI"));
+    });
+    add("RelaodeServiosaSeremEntregues1", QStringLiteral("Relação de Serviços a Serem Entregues"),
+        [this] { openSide(QStringLiteral("TF_Relentrega")); });
+    ui->DBGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(ui->DBGrid1, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& p) { PopupMenu1.popup(ui->DBGrid1->viewport()->mapToGlobal(p)); });
+}
+
+QAction* TF_Consped_rm::item(const QString& name) const
+{
+    return PopupMenu1.findChild<QAction*>(name, Qt::FindChildrenRecursively);
+}
+
+void TF_Consped_rm::openSide(const QString& form)
+{
+    shell::openForm(form, this);
+}
+
+void TF_Consped_rm::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    if (shown_)
+        return;
+    shown_ = true;
+    kit::ui::guarded([this] { FormShow(); });
+}
+
+void TF_Consped_rm::FormShow()
+{
+    if (QAction* a = item(QStringLiteral("InformaraDatadaEntrega1")))
+        a->setEnabled(!ctx_.granted(kRightSomenteConsulta));
+    applyList(initialList(ctx_.granted(kRightProducao) || ctx_.granted(kRightSomenteConsulta)));
+}
+
+OsStatus TF_Consped_rm::status() const
+{
+    if (ui->RadioButton8->isChecked())
+        return OsStatus::Concluidas;
+    if (ui->RadioButton9->isChecked())
+        return OsStatus::ProdConcl;
+    if (ui->RadioButton5->isChecked())
+        return OsStatus::AEntregar;
+    if (ui->RadioButton7->isChecked())
+        return OsStatus::Entregues;
+    if (ui->RadioButton6->isChecked())
+        return OsStatus::Todos;
+    if (ui->RadioButton11->isChecked())
+        return OsStatus::NaoGeradoPcp;
+    return OsStatus::EmProducao;
+}
+
+OsSearchKey TF_Consped_rm::key() const
+{
+    if (ui->RadioButton10->isChecked())
+        return OsSearchKey::Cidade;
+    if (ui->RadioButton2->isChecked())
+        return OsSearchKey::Numero;
+    if (ui->RadioButton3->isChecked())
+        return OsSearchKey::Data;
+    return OsSearchKey::Cliente;
+}
+
+OsSearchFacts TF_Consped_rm::facts() const
+{
+    return OsSearchFacts{ctx_.granted(76), ctx_.userName, ui->CheckBox1->isChecked()};
+}
+
+void TF_Consped_rm::applyList(const std::optional<OsSearchQuery>& q)
+{
+    if (q)
+        search_.apply(*q);
+}
+
+void TF_Consped_rm::Edit1Change()
+{
+    ui->CheckBox1->setChecked(false);
+    ui->CheckBox1->setEnabled(false);
+    search_.apply(textSearch(status(), key() == OsSearchKey::Cidade ? OsSearchKey::Cidade : OsSearchKey::Cliente,
+                             ui->Edit1->text()));
+}
+
+void TF_Consped_rm::Edit2Change()
+{
+    search_.apply(textSearch(status(), OsSearchKey::Numero, ui->Edit2->text()));
+}
+
+void TF_Consped_rm::MaskEdit2Exit()
+{
+    // Dates that are no dates never reach the statement.
+    if (!ui->MaskEdit1->isAcceptable() || !ui->MaskEdit2->isAcceptable() || !ui->MaskEdit1->date().isValid() ||
+        !ui->MaskEdit2->date().isValid())
+        return;
+    search_.apply(periodSearch(status(), ui->MaskEdit1->date(), ui->MaskEdit2->date(), ui->CheckBox1->isChecked()));
+}
+
+void TF_Consped_rm::statusClicked(OsStatus s)
+{
+    ui->CheckBox1->setVisible(s == OsStatus::EmProducao);
+    applyList(statusList(s, facts()));
+}
+
+void TF_Consped_rm::CheckBox1Click()
+{
+    if (status() != OsStatus::EmProducao)
+        return;
+    OsSearchFacts f = facts();
+    f.allDocuments = true;
+    applyList(statusList(OsStatus::EmProducao, f));
+    if (key() == OsSearchKey::Data)
+        MaskEdit2Exit();
+}
+
+bool TF_Consped_rm::conclusionAllowed()
+{
+    ui->Panel5->hide();
+    const auto codigo = search_.currentCodigo();
+    if (!codigo)
+        return false;
+    if (ctx_.controle1On(1) &&
+        search_.list().field(QStringLiteral("AUTORIZA")).asString().trimmed() != QLatin1String("1"))
+        return false;
+    if (status() != OsStatus::EmProducao && status() != OsStatus::Concluidas) {
+        kit::ui::prompts().information(kNaoSeTrataDeOs);
+        return false;
+    }
+    return true;
+}
+
+void TF_Consped_rm::InformaraDatadeConclusodaOS1Click()
+{
+    if (!conclusionAllowed())
+        return;
+    ui->MaskEdit4->setDate(QDate::currentDate());
+    ui->Panel4->show();
+    ui->MaskEdit4->setFocus();
+}
+
+void TF_Consped_rm::BitBtn4Click()
+{
+    const auto codigo = search_.currentCodigo();
+    if (!codigo || !ui->MaskEdit4->date().isValid())
+        return;
+    const StatusActionResult r = OsStatusActions(ctx_.database()).conclude(*codigo, ui->MaskEdit4->date());
+    // Items concluded or reopened: the editor prepares no delivery order
+    // from what it holds.
+    if (r.itemsChanged > 0 && F_Vendas_rm)
+        if (QAction* a = F_Vendas_rm->item(QStringLiteral("GerarOrdemdeEntrega1")))
+            a->setEnabled(false);
+    search_.rebuild(codigo);
+    ui->Panel4->hide();
+}
+
+void TF_Consped_rm::InformarConclusoParcial1Click()
+{
+    if (!conclusionAllowed())
+        return;
+    ui->MaskEdit5->setDate(QDate::currentDate());
+    ui->Panel5->show();
+}
+
+void TF_Consped_rm::DBGrid3DblClick()
+{
+    if (!search_.items().isActive() || search_.items().isEmpty() || !ui->MaskEdit5->date().isValid())
+        return;
+    const int item = search_.items().field(QStringLiteral("I_VENDAS")).asInt();
+    OsStatusActions(ctx_.database()).toggleItem(item, ui->MaskEdit5->date());
+    search_.items().refresh();
+}
+
+void TF_Consped_rm::InformaraDatadaEntrega1Click()
+{
+    ui->Panel5->hide();
+    if (!search_.currentCodigo())
+        return;
+    if (status() != OsStatus::AEntregar && status() != OsStatus::Entregues) {
+        kit::ui::prompts().information(kNaoSeTrataDeEntrega);
+        return;
+    }
+    ui->MaskEdit3->setDate(QDate::currentDate());
+    ui->Panel2->show();
+    ui->MaskEdit3->setFocus();
+}
+
+void TF_Consped_rm::BitBtn2Click()
+{
+    const auto codigo = search_.currentCodigo();
+    if (!codigo || !ui->MaskEdit3->date().isValid())
+        return;
+    OsStatusActions(ctx_.database()).deliveryDate(*codigo, ui->MaskEdit3->date());
+    search_.rebuild(codigo);
+    ui->Panel2->hide();
+}
+
+void TF_Consped_rm::AutorizaraExecuo1Click()
+{
+    ui->Panel4->hide();
+    ui->Panel5->hide();
+    ui->MaskEdit6->setDate(QDate::currentDate());
+    ui->Panel6->show();
+}
+
+void TF_Consped_rm::BitBtn6Click()
+{
+    const auto codigo = search_.currentCodigo();
+    if (!codigo || !ui->MaskEdit6->date().isValid())
+        return;
+    kit::db::Transaction tr(ctx_.database());
+    const int days = kit::db::scalar(tr, QStringLiteral("select first 1 NDIASEXEC from PARAM")).toInt();
+    OsStatusActions(ctx_.database()).approveProject(*codigo, ui->MaskEdit6->date(), days);
+    search_.rebuild(codigo);
+}
+
+void TF_Consped_rm::r1Click()
+{
+    kit::xport::Options o;
+    o.header = QStringLiteral("Relação de O.S.");
+    o.exportDate = true;
+    kit::xport::exportWithDialog(kit::xport::Table::fromDataSetModel(listModel_), o, this);
+}
+
+void TF_Consped_rm::done(int r)
+{
+    if (!closed_) {
+        closed_ = true;
+        kit::ui::guarded([this] { chosen_ = search_.currentCodigo(); });
+    }
+    QDialog::done(r);
+}
+
+}  // namespace operations::serviceorders

@@ -1,0 +1,88 @@
+// TF_Consped_rm "Pesquisa de Ordens de Entrega": the search of the model B/C
+// service-order editor. It lists service and delivery orders by status,
+// client, city, number or period, carries the status actions in its context
+// menu and, however it closes, hands the row under its cursor to the editor
+// (chosenCodigo()). The lists and notes of the search read it through
+// F_Consped_rm while it is open.
+#pragma once
+
+#include "operations/serviceorders/OsSearch.h"
+#include "operations/serviceorders/OsSearchList.h"
+
+#include "kit/db/DataSetModel.h"
+#include "kit/db/Transaction.h"
+#include "kit/ui/FormGlobal.h"
+#include "registers/RegisterContext.h"
+
+#include <QDialog>
+#include <QMenu>
+#include <memory>
+#include <optional>
+
+namespace Ui {
+class TF_Consped_rm;
+}
+
+namespace operations::serviceorders {
+
+class TF_Consped_rm;
+inline kit::ui::FormGlobal<TF_Consped_rm> F_Consped_rm;
+
+class TF_Consped_rm : public QDialog {
+    Q_OBJECT
+public:
+    explicit TF_Consped_rm(QWidget* parent = nullptr, const registers::Context& ctx = registers::currentContext());
+    ~TF_Consped_rm() override;
+
+    // The row under the cursor when the window closed (none: empty list).
+    std::optional<int> chosenCodigo() const { return chosen_; }
+    // A delivery status ("A Entregar", "Todos", "Entregues") was selected.
+    bool deliveryListShown() const { return isDeliveryList(status()); }
+
+    OsStatus status() const;
+    OsSearchList& search() { return search_; }
+    QAction* item(const QString& name) const;
+
+    std::unique_ptr<Ui::TF_Consped_rm> ui;
+
+    // Handlers by their component names (tests call them).
+    void FormShow();
+    void Edit1Change();
+    void Edit2Change();
+    void MaskEdit2Exit();
+    void statusClicked(OsStatus s);
+    void CheckBox1Click();
+    void InformaraDatadeConclusodaOS1Click();
+    void BitBtn4Click();  // confirms the O.S. conclusion
+    void InformarConclusoParcial1Click();
+    void DBGrid3DblClick();
+    void InformaraDatadaEntrega1Click();
+    void BitBtn2Click();  // confirms the delivery date
+    void AutorizaraExecuo1Click();
+    void BitBtn6Click();  // confirms the project approval
+    void r1Click();       // "Relação de O.S. - Excel"
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void done(int r) override;
+
+private:
+    OsSearchKey key() const;
+    OsSearchFacts facts() const;
+    void applyList(const std::optional<OsSearchQuery>& q);
+    void buildMenu();
+    void buildGrids();
+    bool conclusionAllowed();
+    void openSide(const QString& form);
+
+    registers::Context ctx_;
+    kit::db::Transaction IBTransaction1;
+    OsSearchList search_;
+    kit::db::DataSetModel listModel_, itemsModel_, conclusionModel_;
+    QMenu PopupMenu1;
+    std::optional<int> chosen_;
+    bool shown_ = false, closed_ = false;
+    kit::ui::FormGlobalBinding<TF_Consped_rm> global_{F_Consped_rm, this};
+};
+
+}  // namespace operations::serviceorders

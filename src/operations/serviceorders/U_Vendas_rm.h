@@ -1,0 +1,150 @@
+// TF_Vendas_rm "Ordem de Serviço - Mod. B/C": the working screen for one
+// service, installation or delivery order. "Consultar" loads a document
+// through the search into the user's scratch items; the editor alters and
+// saves it, confers and authorises it, generates its production plan and its
+// delivery and installation orders, and prints it. The rules live in the
+// widget-free classes of this folder; the product picker, the internal work
+// order, the prints and the side lists reach the form through F_Vendas_rm.
+#pragma once
+
+#include "operations/serviceorders/OsDocument.h"
+
+#include "kit/db/DataSet.h"
+#include "kit/db/DataSetModel.h"
+#include "kit/db/Transaction.h"
+#include "kit/ui/FormGlobal.h"
+#include "printing/serviceorders/ServiceOrderPrints.h"
+#include "registers/RegisterContext.h"
+
+#include <QDialog>
+#include <QMenu>
+#include <memory>
+#include <optional>
+
+namespace Ui {
+class TF_Vendas_rm;
+}
+
+namespace operations::serviceorders {
+
+class TF_Vendas_rm;
+inline kit::ui::FormGlobal<TF_Vendas_rm> F_Vendas_rm;
+class OsItemLine;
+
+// The unit state of the editor.
+struct OsEditorState {
+    QString OSModo;          // "1" a new delivery or installation order, "2" altering
+    QString InstalacaoModo;  // "1" the new document is an installation order
+    QString NovoDocModo;
+    QString ItemModo;      // "3" the current item is being altered
+    QString InclusaoModo;  // "1" the item being confirmed came from "Incluir"
+    int CodItemNovo = 0;
+    QString PrecoMLModo;
+    int SeqItem = 0;
+};
+
+// The form's own copy of the parameter record.
+struct OsEditorParams {
+    QString controle, controle1, indSer, cl, entrega;
+    bool on(int p) const;
+    bool on1(int p) const;
+};
+
+class TF_Vendas_rm : public QDialog {
+    Q_OBJECT
+public:
+    explicit TF_Vendas_rm(QWidget* parent = nullptr, const registers::Context& ctx = registers::currentContext());
+    ~TF_Vendas_rm() override;
+
+    std::unique_ptr<Ui::TF_Vendas_rm> ui;
+    OsEditorState state;
+
+    const registers::Context& context() const { return ctx_; }
+    const OsEditorParams& params() const { return params_; }
+    // The loaded document (none while the editor is empty).
+    const std::optional<OsHeader>& loaded() const { return header_; }
+    // The user's scratch items (X_MOVITEMP) and their transaction.
+    kit::db::Transaction Transtemp;
+    kit::db::DataSet tMovitemp;
+    QAction* item(const QString& name) const;
+
+    // Handlers by their component names (tests call them).
+    void FormShow();
+    void BitBtn5Click();  // "Consultar"
+    void loadDocument(std::optional<int> codigo, bool deliveryList);
+    void BitBtn4Click();   // "Alterar"
+    void BitBtn7Click();   // "Cancelar"
+    void BitBtn2Click();   // "Gravar"
+    void BitBtn12Click();  // "Atualizar"
+    void BitBtn20Click();  // "Conferido"
+    void BitBtn21Click();  // "Autorizado"
+    void BitBtn17Click();  // the forecast's "Alterar"
+    void BitBtn16Click();  // the forecast's "OK" in the delivery panel
+    void RetornarConferida();
+    void RetornarAutorizada();
+    void DBGrid1CellClick();
+    void DBGrid1DblClick();
+    void SpeedButton2Click();
+    void BitBtn15Click();  // item "Alterar"
+    void BitBtn13Click();  // "&Confirma"
+    void cmdNovoClick();   // "Incluir" (Mod. B) / "Desdobrar" (Mod. C)
+    void cmdIncluirClick();
+    void cmdExcluirClick();
+    void RealEdit1Exit();
+    void RealEdit3Exit();
+    void RealEdit9Exit();
+    void BitBtn18Click();  // "Soma"
+    void BitBtn19Click();  // "Zera"
+    void GerarOrdemdeEntrega1Click();
+    void GerarOrdemdeInstalao1Click();
+    void Gerar1Click();  // "Gerar - P C P"
+    void DBGrid6CellClick();
+    void DBGrid6DblClick();
+    void BitBtn14Click();  // "OK" of the delivery panel
+    void BitBtn26Click();  // "Marcar Todos"
+    void BitBtn28Click();  // "&Fechar"
+    void Button4Click();   // "Corrigir"
+    void Button1Click();   // stores the tombstone text
+    void Button3Click();   // empties it
+    void BitBtn27Click();  // client materials
+    void BitBtn6Click();   // "Imprimir"
+    void ControledeQualidade1Click();
+    // What the prints read of the editor.
+    printing::serviceorders::ServiceOrderPrintContext printContext() const;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void done(int r) override;
+
+private:
+    friend class OsItemLine;
+    void buildGrids();
+    void buildMenu();
+    void connectAll();
+    void openLists();
+    void reopenItems(const QString& orderBy = QStringLiteral("AMBIENTE, COD2"));
+    void clearScratch();
+    void clearItemBoxes();
+    void emptyForm();
+    void fillBoxesFromRow();
+    void setItemButtons(bool on);
+    void offerStatusButtons(bool deliveryList);
+    void presetSeller();
+    void refreshHeader();
+    bool isModC() const;
+    void openPicker();
+    int user() const;
+    QString productOfRow() const;
+
+    registers::Context ctx_;
+    OsEditorParams params_;
+    kit::db::DataSetModel itemModel_, deliveryModel_;
+    std::optional<OsHeader> header_;
+    QVariant productCode_;  // the product the picker chose
+    QMenu PopupMenu1;
+    std::unique_ptr<OsItemLine> itemLine_;
+    bool shown_ = false, closed_ = false;
+    kit::ui::FormGlobalBinding<TF_Vendas_rm> global_{F_Vendas_rm, this};
+};
+
+}  // namespace operations::serviceorders

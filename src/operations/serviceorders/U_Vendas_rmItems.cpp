@@ -1,0 +1,610 @@
+// The item actions of the service-order editor: the boxes under the grid,
+// "Incluir", "Desdobrar", "Excluir", "&Confirma", the printing marks, the
+// measure totals, and the delivered-quantity panel with the generation of
+// delivery and installation orders.
+#include "operations/serviceorders/DeliveryMarks.h"
+#include "operations/serviceorders/OsEditorFacts.h"
+#include "operations/serviceorders/OsItemLine.h"
+#include "operations/serviceorders/OsItemPricing.h"
+#include "operations/serviceorders/OsPreparation.h"
+#include "operations/serviceorders/U_Vendas_rm.h"
+#include "ui_U_Vendas_rm.h"
+
+#include "kit/db/Query.h"
+#include "kit/ui/Prompts.h"
+#include "sales/form/ScratchTables.h"
+#include "sales/pickers/ItemLine.h"
+#include "shell/CallerCodes.h"
+#include "shell/FormRegistry.h"
+
+namespace operations::serviceorders {
+
+using kit::db::Transaction;
+using kit::text::Money;
+
+namespace {
+
+const QString kUsuarioNaoAutorizadoItem = QStringLiteral("Usuário não autorizado");
+const QString kClienteObrigatorio = QStringLiteral("É Obrigatório Pesquisar um Cliente que Faça Parte do Cadastro...");
+const QString kJaFoiParaEntrega = QStringLiteral("Este item já foi para entrega.");
+const QString kItemEntregueEditor = QStringLiteral("Item entregue...");
+const QString kSemItensMarcar = QStringLiteral("Não possui itens para serem marcados");
+const QString kConfirmaMarcarTodos = QStringLiteral("Confirma marcar todos os itens desta O.S. para impressão?");
+
+MarkRow markRowOf(const kit::db::DataSet& ds)
+{
+    MarkRow r;
+    auto d = [&ds](const char* c) { return ds.field(QString::fromLatin1(c)).asDouble(); };
+    r.linha = ds.field(QStringLiteral("LINHA")).asString().trimmed();
+    r.tipoItem = ds.field(QStringLiteral("TIPO_ITEM")).asString().trimmed();
+    r.qtde = d("QTDE");
+    r.qtdeM2 = d("QTDE_M2");
+    r.comprimento = d("COMPRIMENTO");
+    r.largura = d("LARGURA");
+    r.qtdeE = d("QTDE_E");
+    r.qtdeM2E = d("QTDE_M2_E");
+    r.comprimentoE = d("COMPRIMENTO_E");
+    r.larguraE = d("LARGURA_E");
+    return r;
+}
+
+void writeMarkRow(kit::db::DataSet& ds, const MarkRow& r)
+{
+    ds.edit();
+    ds.setValue(QStringLiteral("TIPO_ITEM"), r.tipoItem.isEmpty() ? QVariant() : QVariant(r.tipoItem));
+    ds.setValue(QStringLiteral("QTDE_E"), r.qtdeE);
+    ds.setValue(QStringLiteral("QTDE_M2_E"), r.qtdeM2E);
+    ds.setValue(QStringLiteral("COMPRIMENTO_E"), r.comprimentoE);
+    ds.setValue(QStringLiteral("LARGURA_E"), r.larguraE);
+    ds.post();
+}
+
+// What the O.S. item had delivered before the document being prepared.
+DeliveredSoFar deliveredSoFar(kit::db::Database& db, const QVariant& itemKey)
+{
+    if (itemKey.isNull())
+        return {};
+    Transaction tr(db);
+    kit::db::Query q(tr, QStringLiteral("select QTDE_E, QTDE_M2_E from MOVENTREGA1 where I_VENDAS = :k"));
+    q.bind(QStringLiteral("k"), itemKey);
+    q.open();
+    if (q.eof())
+        return {};
+    return DeliveredSoFar{q.field(0).asDouble(), q.field(1).asDouble()};
+}
+
+}  // namespace
+
+void TF_Vendas_rm::fillBoxesFromRow()
+{
+    if (!tMovitemp.isActive() || tMovitemp.isEmpty())
+        return;
+    auto s = [this](const char* c) { return tMovitemp.field(QString::fromLatin1(c)).asString(); };
+    ui->Edit3->setText(s("DESCRICAO"));
+    ui->Edit6->setText(s("DESCRICAO1"));
+    ui->Edit15->setText(s("AMBIENTE"));
+    ui->RealEdit1->setValue(tMovitemp.field(QStringLiteral("QTDE")).asDouble());
+    ui->Edit4->setText(s("UM").trimmed());
+    ui->Edit17->setText(s("UN").trimmed());
+    if (tMovitemp.field(QStringLiteral("ITEM_SERV")).asInt() > 0)
+        ui->Edit8->setText(s("ITEM_SERV"));
+    ui->RealEdit2->setValue(tMovitemp.field(QStringLiteral("COMPRIMENTO")).asDouble());
+    ui->RealEdit3->setValue(tMovitemp.field(QStringLiteral("LARGURA")).asDouble());
+    ui->RealEdit5->setMoney(tMovitemp.field(QStringLiteral("PRECO_UNIT")).money());
+    ui->RealEdit7->setMoney(tMovitemp.field(QStringLiteral("TOTAL_VISTA")).money());
+    ui->RealEdit9->setMoney(tMovitemp.field(QStringLiteral("TOTAL_PRAZO")).money());
+    ui->Edit34->setText(s("N_SERV"));
+}
+
+void TF_Vendas_rm::DBGrid1CellClick()
+{
+    if (state.OSModo == QLatin1String("2")) {
+        const bool open = tMovitemp.isActive() && !tMovitemp.isEmpty() &&
+                          tMovitemp.field(QStringLiteral("TIPO_ITEM")).asString().trimmed().isEmpty();
+        for (QWidget* w : {static_cast<QWidget*>(ui->BitBtn15), static_cast<QWidget*>(ui->cmdExcluir),
+                           static_cast<QWidget*>(ui->cmdNovo), static_cast<QWidget*>(ui->cmdIncluir)})
+            w->setEnabled(open);
+    }
+    if (state.ItemModo.isEmpty() && state.InclusaoModo.isEmpty())
+        fillBoxesFromRow();
+}
+
+void TF_Vendas_rm::DBGrid1DblClick()
+{
+    if (!tMovitemp.isActive() || tMovitemp.isEmpty())
+        return;
+    const bool marked = !tMovitemp.field(QStringLiteral("LIB")).asString().trimmed().isEmpty();
+    tMovitemp.edit();
+    tMovitemp.setValue(QStringLiteral("LIB"), marked ? QVariant() : QVariant(QStringLiteral("X")));
+    tMovitemp.post();
+}
+
+void TF_Vendas_rm::SpeedButton2Click()
+{
+    auto& p = kit::ui::prompts();
+    if (tMovitemp.isEmpty()) {
+        p.information(kSemItensMarcar);
+        return;
+    }
+    if (!p.confirm(kConfirmaMarcarTodos))
+        return;
+    Transaction tr(ctx_.database());
+    kit::db::execute(tr, QStringLiteral("update X_MOVITEMP set LIB = 'X' where USUARIO = :u"),
+                     {{QStringLiteral("u"), user()}});
+    tr.commit();
+    reopenItems();
+}
+
+void TF_Vendas_rm::BitBtn15Click()
+{
+    state.PrecoMLModo.clear();
+    if (tMovitemp.isEmpty())
+        return;
+    if (tMovitemp.field(QStringLiteral("TIPO_ITEM")).asString().trimmed() == QLatin1String("E")) {
+        kit::ui::prompts().information(kItemEntregueEditor);
+        return;
+    }
+    fillBoxesFromRow();
+    const bool raw = tMovitemp.field(QStringLiteral("LINHA")).asString().trimmed() == QLatin1String("1");
+    ui->RealEdit1->setEnabled(true);
+    ui->RealEdit2->setEnabled(raw);
+    ui->RealEdit3->setEnabled(raw);
+    ui->BitBtn13->setEnabled(!raw);
+    ui->RealEdit1->setFocus();
+    for (QWidget* w : {static_cast<QWidget*>(ui->cmdNovo), static_cast<QWidget*>(ui->cmdIncluir),
+                       static_cast<QWidget*>(ui->cmdExcluir), static_cast<QWidget*>(ui->DBGrid1),
+                       static_cast<QWidget*>(ui->BitBtn15)})
+        w->setEnabled(false);
+    state.ItemModo = QStringLiteral("3");
+    state.InclusaoModo.clear();
+}
+
+static bool osIncludeAllowed(const registers::Context& ctx)
+{
+    if (ctx.companyIs(kInclusionFirm) && !ctx.master && !ctx.granted(kRightInclusao)) {
+        kit::ui::prompts().information(kUsuarioNaoAutorizadoItem);
+        return false;
+    }
+    return true;
+}
+
+void TF_Vendas_rm::openPicker()
+{
+    sales::pickers::OpenerScope scope(QStringLiteral("3"), itemLine_.get());
+    shell::PesproModo = QStringLiteral("3");
+    shell::openForm(QStringLiteral("TF_Pespro"), this);
+    if (state.OSModo == QLatin1String("1") || state.OSModo == QLatin1String("2"))
+        ui->Edit15->setFocus();
+}
+
+void TF_Vendas_rm::cmdIncluirClick()
+{
+    if (!osIncludeAllowed(ctx_))
+        return;
+    state.PrecoMLModo = QStringLiteral("1");
+    if (ui->Edit5->text().trimmed().isEmpty()) {
+        kit::ui::prompts().information(kClienteObrigatorio);
+        return;
+    }
+    ui->RealEdit9->setValue(0);
+    ui->DBGrid1->setEnabled(false);
+    ui->Edit3->clear();
+    ui->Edit6->clear();
+    ui->RealEdit1->setValue(1);
+    ui->RealEdit2->setValue(0);
+    ui->RealEdit3->setValue(0);
+    ui->Edit8->clear();
+    state.InclusaoModo = QStringLiteral("1");
+    ui->cmdNovo->setEnabled(false);
+    ui->cmdExcluir->setEnabled(false);
+    ui->BitBtn15->setEnabled(false);
+    state.CodItemNovo = tMovitemp.isEmpty() ? 1 : tMovitemp.field(QStringLiteral("COD2")).asInt() + 1;
+    openPicker();
+}
+
+void TF_Vendas_rm::cmdNovoClick()
+{
+    if (!osIncludeAllowed(ctx_))
+        return;
+    if (!isModC()) {
+        if (ui->Edit5->text().trimmed().isEmpty()) {
+            kit::ui::prompts().information(kClienteObrigatorio);
+            return;
+        }
+        ui->Edit3->clear();
+        ui->Edit6->clear();
+        ui->Edit8->clear();
+        openPicker();
+        return;
+    }
+    // "Desdobrar": the row again as a second row of the same place.
+    state.PrecoMLModo.clear();
+    state.InclusaoModo.clear();
+    if (tMovitemp.isEmpty())
+        return;
+    if (!tMovitemp.field(QStringLiteral("TIPO_ITEM")).asString().trimmed().isEmpty()) {
+        kit::ui::prompts().information(kJaFoiParaEntrega);
+        return;
+    }
+    fillBoxesFromRow();
+    state.SeqItem += 1;
+    const QString code = tMovitemp.field(QStringLiteral("COD_PRODUTO")).asString().trimmed();
+    const QVariant cod2 = tMovitemp.value(QStringLiteral("COD2"));
+    const QVariantMap keep{{QStringLiteral("COD_PRODUTO"), code},
+                           {QStringLiteral("N_FABRICANTE"), tMovitemp.value(QStringLiteral("N_FABRICANTE"))},
+                           {QStringLiteral("LINHA"), tMovitemp.value(QStringLiteral("LINHA"))},
+                           {QStringLiteral("TOTAL_PRAZO"), tMovitemp.value(QStringLiteral("TOTAL_PRAZO"))},
+                           {QStringLiteral("N_SERV"), tMovitemp.value(QStringLiteral("N_SERV"))},
+                           {QStringLiteral("ITEM_SERV"), tMovitemp.value(QStringLiteral("ITEM_SERV"))}};
+    tMovitemp.append();
+    tMovitemp.setValue(QStringLiteral("I_VENDAS"), state.SeqItem);
+    tMovitemp.setValue(QStringLiteral("DATA"), ui->MaskEdit1->date());
+    for (auto it = keep.begin(); it != keep.end(); ++it)
+        tMovitemp.setValue(it.key(), it.value());
+    tMovitemp.setValue(QStringLiteral("PRECO_UNIT"), ui->RealEdit5->money());
+    tMovitemp.setValue(QStringLiteral("TOTAL_VISTA"), ui->RealEdit7->money());
+    tMovitemp.setValue(QStringLiteral("DESCRICAO"), ui->Edit3->text());
+    tMovitemp.setValue(QStringLiteral("DESCRICAO1"), ui->Edit6->text());
+    tMovitemp.setValue(QStringLiteral("AMBIENTE"), ui->Edit15->text());
+    tMovitemp.setValue(QStringLiteral("QTDE"), ui->RealEdit1->value());
+    tMovitemp.setValue(QStringLiteral("QTDE_M2"),
+                       ui->RealEdit1->value() * ui->RealEdit2->value() * ui->RealEdit3->value());
+    tMovitemp.setValue(QStringLiteral("UM"), ui->Edit4->text());
+    tMovitemp.setValue(QStringLiteral("UN"), ui->Edit17->text());
+    tMovitemp.setValue(QStringLiteral("COMPRIMENTO"), ui->RealEdit2->value());
+    tMovitemp.setValue(QStringLiteral("LARGURA"), ui->RealEdit3->value());
+    tMovitemp.setValue(QStringLiteral("USUARIO"), user());
+    tMovitemp.setValue(QStringLiteral("COD2"), cod2);
+    tMovitemp.post();
+    reopenItems();
+    tMovitemp.locate(QStringLiteral("COD2"), cod2);
+    ui->BitBtn2->setEnabled(true);
+    fillBoxesFromRow();
+}
+
+void TF_Vendas_rm::cmdExcluirClick()
+{
+    state.PrecoMLModo.clear();
+    if (tMovitemp.isEmpty())
+        return;
+    if (tMovitemp.field(QStringLiteral("TIPO_ITEM")).asString().trimmed() == QLatin1String("E")) {
+        kit::ui::prompts().information(kItemEntregueEditor);
+        return;
+    }
+    tMovitemp.remove();
+    ui->BitBtn2->setEnabled(true);
+}
+
+void TF_Vendas_rm::RealEdit1Exit()
+{
+    if (!ui->RealEdit1->isEnabled())
+        return;
+    if (!quantityAccepted(ui->RealEdit1->value())) {
+        kit::ui::prompts().information(kQuantidadeObrigatoria);
+        ui->RealEdit1->setFocus();
+        return;
+    }
+    ui->BitBtn13->setEnabled(true);
+    // A new item has no prices of its own yet.
+    const bool altering = state.ItemModo == QLatin1String("3") && !tMovitemp.isEmpty();
+    const OsRowPrices row = altering ? OsRowPrices{tMovitemp.field(QStringLiteral("TOTAL_VISTA")).money(),
+                                                   tMovitemp.field(QStringLiteral("PRECO_VISTA")).money(),
+                                                   tMovitemp.field(QStringLiteral("TOTAL_PRAZO")).money()}
+                                     : OsRowPrices{};
+    if (!ui->RealEdit2->isEnabled())
+        ui->RealEdit7->setMoney(
+            quantityTotal(ui->RealEdit5->money(), ui->RealEdit1->value(), ui->RealEdit9->money(), row));
+    ui->RealEdit9->setEnabled(true);
+    if (ctx_.companyIs(kPriceFirm) || (ctx_.companyIs(kInclusionFirm) && (ctx_.master || ctx_.granted(kRightInclusao))))
+        ui->RealEdit5->setEnabled(true);
+    if (!ui->RealEdit2->isEnabled())
+        ui->BitBtn13->setFocus();
+}
+
+void TF_Vendas_rm::RealEdit3Exit()
+{
+    if (!ui->RealEdit3->isEnabled())
+        return;
+    WidthExitInput in;
+    in.um = ui->Edit4->text();
+    in.un = ui->Edit17->text();
+    in.indSer = params_.indSer == QLatin1String("1");
+    in.heightCheck = params_.on(43) && !params_.on1(17);
+    in.c1_17 = params_.on1(17);
+    in.precoMLModo = state.PrecoMLModo == QLatin1String("1");
+    in.qtde = ui->RealEdit1->value();
+    in.comprimento = ui->RealEdit2->value();
+    in.largura = ui->RealEdit3->value();
+    in.unit = ui->RealEdit5->money();
+    const bool altering = state.ItemModo == QLatin1String("3") && !tMovitemp.isEmpty();
+    if (altering)
+        in.row = OsRowPrices{tMovitemp.field(QStringLiteral("TOTAL_VISTA")).money(),
+                             tMovitemp.field(QStringLiteral("PRECO_VISTA")).money(),
+                             tMovitemp.field(QStringLiteral("TOTAL_PRAZO")).money()};
+    if (in.heightCheck && !ui->Edit34->text().trimmed().isEmpty()) {
+        Transaction tr(ctx_.database());
+        kit::db::Query q(tr, QStringLiteral("select Q_MIN, Q_MAX from SERVICO where CODIGO = :c"));
+        q.bind(QStringLiteral("c"), ui->Edit34->text().trimmed().toInt());
+        q.open();
+        if (!q.eof()) {
+            in.qMin = q.field(0).asDouble();
+            in.qMax = q.field(1).asDouble();
+        }
+    }
+    const WidthExitResult r = widthExit(in);
+    if (r.priced) {
+        for (const QString& m : r.refusals)
+            kit::ui::prompts().information(m);
+        if (!r.refusals.isEmpty()) {
+            ui->RealEdit3->setFocus();
+            return;
+        }
+        ui->RealEdit2->setValue(r.comprimento);
+        ui->RealEdit3->setValue(r.largura);
+        if (r.unit)
+            ui->RealEdit5->setMoney(*r.unit);
+        ui->RealEdit7->setMoney(r.total);
+    }
+    ui->BitBtn13->setEnabled(true);
+    ui->BitBtn13->setFocus();
+}
+
+void TF_Vendas_rm::RealEdit9Exit()
+{
+    if (!ui->RealEdit9->isEnabled())
+        return;
+    const SurchargeResult r = surchargeExit(ui->RealEdit7->money(), ui->RealEdit9->value());
+    ui->RealEdit7->setMoney(r.total);
+    ui->RealEdit9->setMoney(r.amount);
+    for (QWidget* w : {static_cast<QWidget*>(ui->RealEdit1), static_cast<QWidget*>(ui->RealEdit2),
+                       static_cast<QWidget*>(ui->RealEdit3), static_cast<QWidget*>(ui->RealEdit9)})
+        w->setEnabled(false);
+}
+
+QString TF_Vendas_rm::productOfRow() const
+{
+    if (state.ItemModo == QLatin1String("3") && tMovitemp.isActive() && !tMovitemp.isEmpty())
+        return tMovitemp.field(QStringLiteral("COD_PRODUTO")).asString().trimmed();
+    return {};
+}
+
+void TF_Vendas_rm::BitBtn13Click()
+{
+    state.PrecoMLModo.clear();
+    ui->DBGrid1->setEnabled(true);
+    for (QWidget* w : {static_cast<QWidget*>(ui->RealEdit1), static_cast<QWidget*>(ui->RealEdit2),
+                       static_cast<QWidget*>(ui->RealEdit3), static_cast<QWidget*>(ui->RealEdit9),
+                       static_cast<QWidget*>(ui->RealEdit5), static_cast<QWidget*>(ui->BitBtn13)})
+        w->setEnabled(false);
+    const bool altering = state.ItemModo == QLatin1String("3");
+    const QString rowCode = productOfRow();
+    const QVariant productCode = altering ? QVariant(productCodeOf(rowCode).toLongLong()) : productCode_;
+    QString fabricante, linha, codigo;
+    {
+        Transaction tr(ctx_.database());
+        kit::db::Query q(tr, QStringLiteral("select CODIGO, C_FABRICANTE, LINHA from PRODUTOS where CODIGO = :c"));
+        q.bind(QStringLiteral("c"), productCode);
+        q.open();
+        if (!q.eof()) {
+            codigo = q.field(0).asString().trimmed();
+            fabricante = q.field(1).asString();
+            linha = q.field(2).asString().trimmed();
+        }
+    }
+    // Nothing chosen in the picker: nothing to confirm.
+    if (!altering && codigo.isEmpty())
+        return;
+    state.SeqItem += 1;
+    if (altering)
+        tMovitemp.edit();
+    else
+        tMovitemp.append();
+    tMovitemp.setValue(QStringLiteral("I_VENDAS"), state.SeqItem);
+    tMovitemp.setValue(QStringLiteral("DATA"), ui->MaskEdit1->date());
+    QString code;
+    if (state.InclusaoModo == QLatin1String("1"))
+        code = kAddedItemPrefix + codigo;
+    else if (rowCode.startsWith(kAddedItemPrefix))
+        code = rowCode;
+    else
+        code = codigo.isEmpty() ? rowCode : codigo;
+    tMovitemp.setValue(QStringLiteral("COD_PRODUTO"), code);
+    tMovitemp.setValue(QStringLiteral("N_FABRICANTE"), fabricante);
+    if (!altering)
+        tMovitemp.setValue(QStringLiteral("LINHA"), linha);
+    tMovitemp.setValue(QStringLiteral("DESCRICAO"), ui->Edit3->text());
+    tMovitemp.setValue(QStringLiteral("DESCRICAO1"), ui->Edit6->text());
+    tMovitemp.setValue(QStringLiteral("AMBIENTE"), ui->Edit15->text());
+    tMovitemp.setValue(QStringLiteral("PRECO_UNIT"), ui->RealEdit5->money());
+    tMovitemp.setValue(QStringLiteral("TOTAL_VISTA"), ui->RealEdit7->money());
+    tMovitemp.setValue(QStringLiteral("QTDE_M2"),
+                       ui->RealEdit3->value() * ui->RealEdit2->value() * ui->RealEdit1->value());
+    tMovitemp.setValue(QStringLiteral("QTDE"), ui->RealEdit1->value());
+    tMovitemp.setValue(QStringLiteral("TOTAL_PRAZO"), ui->RealEdit9->money());
+    tMovitemp.setValue(QStringLiteral("UM"), ui->Edit4->text());
+    tMovitemp.setValue(QStringLiteral("UN"), ui->Edit17->text());
+    if (ctx_.controleOn(46))
+        tMovitemp.setValue(QStringLiteral("LIB"), QStringLiteral("X"));
+    if (!ui->Edit8->text().trimmed().isEmpty())
+        tMovitemp.setValue(QStringLiteral("ITEM_SERV"), ui->Edit8->text().trimmed().toInt());
+    tMovitemp.setValue(QStringLiteral("COMPRIMENTO"), ui->RealEdit2->value());
+    tMovitemp.setValue(QStringLiteral("LARGURA"), ui->RealEdit3->value());
+    tMovitemp.setValue(QStringLiteral("USUARIO"), user());
+    if (!ui->Edit34->text().trimmed().isEmpty())
+        tMovitemp.setValue(QStringLiteral("N_SERV"), ui->Edit34->text().trimmed().toInt());
+    if (state.InclusaoModo == QLatin1String("1"))
+        tMovitemp.setValue(QStringLiteral("COD2"), state.CodItemNovo);
+    tMovitemp.post();
+    const QVariant key = tMovitemp.value(QStringLiteral("COD1"));
+    reopenItems(QStringLiteral("AMBIENTE, COD2, COD1 desc"));
+    tMovitemp.locate(QStringLiteral("COD1"), key);
+    state.CodItemNovo = 0;
+    state.ItemModo.clear();
+    state.InclusaoModo.clear();
+    clearItemBoxes();
+    ui->DBGrid1->setEnabled(true);
+    ui->BitBtn2->setEnabled(true);
+    DBGrid1CellClick();
+}
+
+void TF_Vendas_rm::BitBtn18Click()
+{
+    if (tMovitemp.isEmpty())
+        return;
+    const double qtde = tMovitemp.field(QStringLiteral("QTDE")).asDouble();
+    ui->RealEdit17->setValue(ui->RealEdit17->value() + tMovitemp.field(QStringLiteral("QTDE_M2")).asDouble());
+    ui->RealEdit10->setValue(ui->RealEdit10->value() + qtde);
+    ui->RealEdit16->setValue(ui->RealEdit16->value() +
+                             qtde * tMovitemp.field(QStringLiteral("COMPRIMENTO")).asDouble());
+    tMovitemp.next();
+}
+
+void TF_Vendas_rm::BitBtn19Click()
+{
+    ui->RealEdit17->setValue(0);
+    ui->RealEdit10->setValue(0);
+    ui->RealEdit16->setValue(0);
+}
+
+// ---- delivery and installation orders ------------------------------------
+
+void TF_Vendas_rm::GerarOrdemdeEntrega1Click()
+{
+    if (!header_)
+        return;
+    refreshHeader();
+    if (const auto refusal = deliveryRefusal(*header_, ctx_.controle1On(27))) {
+        kit::ui::prompts().information(*refusal);
+        return;
+    }
+    if (isModC()) {
+        tMovitemp.close();
+        tMovitemp.setSql(deliveryPanelSql());
+        tMovitemp.bind(QStringLiteral("usuario"), user());
+        sales::ScratchTables::writable(tMovitemp, sales::ScratchTable::Items);
+        tMovitemp.open();
+        ui->Panel18->show();
+        ui->MaskEdit2->setDate(header_->entrega);
+        ui->MaskEdit3->setDate(header_->entrega);
+    }
+    if (tMovitemp.isEmpty()) {
+        kit::ui::prompts().information(kSemItensEntrega);
+    } else {
+        ui->BitBtn4->setEnabled(false);
+        ui->BitBtn5->setEnabled(false);
+        ui->BitBtn7->setEnabled(true);
+        ui->BitBtn2->setEnabled(true);
+    }
+    state.OSModo = QStringLiteral("1");
+    state.NovoDocModo = QStringLiteral("1");
+    if (ui->Panel18->isVisible())
+        DBGrid6CellClick();
+}
+
+void TF_Vendas_rm::DBGrid6CellClick()
+{
+    if (!tMovitemp.isActive() || tMovitemp.isEmpty())
+        return;
+    const MarkBoxes b = boxesFor(markRowOf(tMovitemp));
+    ui->RealEdit4->setEnabled(b.enabled);
+    ui->BitBtn14->setEnabled(b.enabled);
+    ui->RealEdit6->setEnabled(b.measuresEnabled);
+    ui->RealEdit8->setEnabled(b.measuresEnabled);
+    if (!b.enabled)
+        return;
+    ui->RealEdit4->setValue(b.qtde);
+    if (b.measuresEnabled) {
+        ui->RealEdit6->setValue(b.comprimento);
+        ui->RealEdit8->setValue(b.largura);
+    }
+    ui->Button4->setVisible(b.corrigir);
+}
+
+void TF_Vendas_rm::DBGrid6DblClick()
+{
+    if (tMovitemp.isEmpty())
+        return;
+    MarkRow r = markRowOf(tMovitemp);
+    if (const auto refusal =
+            toggleWhole(r, deliveredSoFar(ctx_.database(), tMovitemp.value(QStringLiteral("ITEM_IND"))))) {
+        kit::ui::prompts().information(*refusal);
+        return;
+    }
+    writeMarkRow(tMovitemp, r);
+    ui->RealEdit4->setValue(0);
+    ui->RealEdit6->setValue(0);
+    ui->RealEdit8->setValue(0);
+}
+
+void TF_Vendas_rm::BitBtn14Click()
+{
+    if (tMovitemp.isEmpty())
+        return;
+    MarkRow r = markRowOf(tMovitemp);
+    if (const auto refusal =
+            markWithAmounts(r, ui->RealEdit4->value(), ui->RealEdit6->value(), ui->RealEdit8->value(),
+                            deliveredSoFar(ctx_.database(), tMovitemp.value(QStringLiteral("ITEM_IND"))))) {
+        kit::ui::prompts().information(*refusal);
+        return;
+    }
+    writeMarkRow(tMovitemp, r);
+    ui->RealEdit4->setValue(0);
+    ui->RealEdit6->setValue(0);
+    ui->RealEdit8->setValue(0);
+}
+
+void TF_Vendas_rm::BitBtn26Click()
+{
+    for (tMovitemp.first(); !tMovitemp.eof(); tMovitemp.next()) {
+        MarkRow r = markRowOf(tMovitemp);
+        if (markAllRow(r, deliveredSoFar(ctx_.database(), tMovitemp.value(QStringLiteral("ITEM_IND")))))
+            writeMarkRow(tMovitemp, r);
+    }
+    ui->RealEdit4->setValue(0);
+    ui->RealEdit6->setValue(0);
+    ui->RealEdit8->setValue(0);
+}
+
+void TF_Vendas_rm::BitBtn28Click()
+{
+    ui->Panel18->hide();
+    reopenItems();
+}
+
+void TF_Vendas_rm::Button4Click()
+{
+    if (tMovitemp.isEmpty())
+        return;
+    const int cod1 = tMovitemp.field(QStringLiteral("COD1")).asInt();
+    const int itemKey = tMovitemp.field(QStringLiteral("ITEM_IND")).asInt();
+    tMovitemp.close();
+    if (!OsPreparation(ctx_.database(), user()).correctOverDelivery(cod1, itemKey)) {
+        tMovitemp.open();
+        return;
+    }
+    BitBtn28Click();
+    BitBtn7Click();
+}
+
+void TF_Vendas_rm::GerarOrdemdeInstalao1Click()
+{
+    if (!header_)
+        return;
+    refreshHeader();
+    tMovitemp.close();
+    const InstallationOutcome o = OsPreparation(ctx_.database(), user()).prepareInstallation(*header_);
+    reopenItems();
+    if (o != InstallationOutcome::Prepared)
+        return;
+    state.InstalacaoModo = QStringLiteral("1");
+    state.OSModo = QStringLiteral("1");
+    state.NovoDocModo = QStringLiteral("1");
+    ui->RadioButton1->setChecked(true);
+    ui->BitBtn4->setEnabled(false);
+    ui->BitBtn5->setEnabled(false);
+    ui->DBGrid1->setEnabled(false);
+    ui->BitBtn7->setEnabled(true);
+    ui->BitBtn2->setEnabled(true);
+}
+
+}  // namespace operations::serviceorders

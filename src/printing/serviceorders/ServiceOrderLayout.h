@@ -1,0 +1,93 @@
+// What the service-order layouts share: the print context and the document
+// rows, the user's rooms with their items (filtered by what each layout
+// prints), the running figures of a pass, the page header with the logo and
+// the document box, the client's name and address rules and the company
+// line. Each layout builds its own bands on it.
+#pragma once
+
+#include "printing/serviceorders/ServiceOrderDocument.h"
+#include "printing/serviceorders/ServiceOrderPrints.h"
+
+#include "kit/report/Report.h"
+#include "kit/report/RowSource.h"
+#include "kit/text/Money.h"
+
+#include <functional>
+
+namespace printing::serviceorders {
+
+class ServiceOrderLayout : public kit::report::Report {
+public:
+    const ServiceOrderPrintContext& context() const { return ctx_; }
+    const ServiceOrderDocument& document() const { return doc_; }
+
+    // The running figures of the pass (double precision, as the shop's
+    // layouts kept them), counted as the item lines print.
+    struct Figures {
+        double m2 = 0;           // m² of materials (LINHA "1")
+        double kg = 0;           // kilograms of materials
+        double pecas = 0;        // pieces of materials
+        double revenda = 0;      // QTDE x PESO of resale products (LINHA "2")
+        double totalM2 = 0;      // m² of every item
+        kit::text::Money valor;  // TOTAL_VISTA of every item, summed exactly
+        int itemNumber = 0;      // the printed items, counted across rooms
+    };
+    const Figures& figures() const { return fig_; }
+
+protected:
+    ServiceOrderLayout(ServiceOrderPrintContext ctx, double width);
+
+    using Label = kit::report::Label;
+    using Band = kit::report::Band;
+
+    // The items the layout prints besides the user's filter.
+    void setItemFilter(std::function<bool(const QVariantMap&)> keep);
+    // LIB = "X" when the parameter record prints only released items (CONTROLE 46).
+    bool releasedOnly(const QVariantMap& item) const;
+
+    // Start of every pass: the figures reset, the rooms and items walked anew.
+    void startPass();
+
+    // Page header: the logo box with the company name over it, the document
+    // box with its caption and number, page, date, print date and time.
+    // Returns the header band.
+    Band* buildPageHeader(double captionPt, double numberPt, double height = 80);
+    Label* lbCaption = nullptr;
+    Label* lbNumber = nullptr;
+    Label* lbEmpresa = nullptr;
+    kit::report::Image* QRImage1 = nullptr;
+    void loadCompanyLogo();
+
+    // The footer's company line (centred), on a band of its own.
+    Band* buildCompanyLineFooter(double height = 20);
+    QString companyLine() const;
+
+    // Rules of the client block.
+    QString clientName() const;    // the register's name, or the typed one for a walk-in client
+    QString orderAddress() const;  // the sales order's address and complement
+
+    // The items' texts.
+    QString item(const char* column) const;
+    double itemNumber(const char* column) const;
+    QString descriptionA() const;  // DESCRICAO ( DESCRICAO1 )
+    QString descriptionB() const;  // DESCRICAO - DESCRICAO1
+    // Counts the current item into the figures (bs1/bs2 add the resale figure).
+    void countItem(bool resale, bool totals);
+
+    // A named label.
+    Label* label(Band* b, const QString& name, const QRectF& r, const QString& caption, const QFont& font);
+    // The four (or five) production-stage lines of the O.S.
+    static QString stageBlanks();
+
+    ServiceOrderPrintContext ctx_;
+    ServiceOrderDocument doc_;
+    const double width_;
+    kit::report::VariantRows tAmbiente;
+    kit::report::VariantRows tMovitemp;
+    Figures fig_;
+
+private:
+    std::function<bool(const QVariantMap&)> keep_;
+};
+
+}  // namespace printing::serviceorders

@@ -1,0 +1,401 @@
+#include "printing/serviceorders/ServiceOrderModel2.h"
+
+#include "printing/layouts/LayoutSkeleton.h"
+
+#include "kit/text/Format.h"
+
+namespace printing::serviceorders {
+
+using namespace kit::report;
+using layouts::fmt;
+
+namespace {
+
+QFont model2Caption()
+{
+    return reportFont(8, true, true);
+}
+
+const QString kConferencia1 = QStringLiteral(
+    "Sr. Cliente: Favor conferir o material acima relacionado, pois não aceitamos devoluções posteriores.");
+const QString kConferencia2 = QStringLiteral(
+    "Obs.: Os granitos / Ruderors possuem manchas e veios naturais, o que não são motivos para recusa dos mesmos.");
+const QString kConferencia3 = QStringLiteral(
+    "Recebemos os materiais acima descritos, e constatamos que não falta nenhuma peça e não há nada danificado ou "
+    "quebrado.");
+
+}  // namespace
+
+ServiceOrderModel2::ServiceOrderModel2(ServiceOrderPrintContext ctx, bool values)
+    : ServiceOrderLayout(std::move(ctx), mm(190)), values_(values)
+{
+    title = values ? QStringLiteral("Ordem de Entrega") : QStringLiteral("Ordem de Serviço");
+    page = PageSetup::a4();
+    if (values)
+        page.margins(10, 10, 10, 14);
+    if (values) {
+        // Without the values box only materials and resale products go.
+        setItemFilter([this](const QVariantMap& i) {
+            if (!ctx_.CheckBox9 && !(i.value(QStringLiteral("LINHA")).toString() < QStringLiteral("3")))
+                return false;
+            return releasedOnly(i);
+        });
+    } else {
+        setItemFilter(
+            [this](const QVariantMap& i) { return i.value(QStringLiteral("QTDE")).toDouble() > 0 && releasedOnly(i); });
+    }
+    buildHeader();
+    buildClientBlock();
+    buildRoomAndItems();
+    if (values)
+        buildSummaryValues();
+    else
+        buildSummaryModel2();
+    buildFooter();
+    if (!values)
+        buildNotAuthorised();
+    onBeforePrint(this, &ServiceOrderModel2::QuickRep1BeforePrint);
+}
+
+void ServiceOrderModel2::buildHeader()
+{
+    Band* b = buildPageHeader(10, 14, 84);
+    if (values_) {
+        lbCpf =
+            label(b, QStringLiteral("lbCpf"), QRectF(width_ - mm(70) + 4, 44, mm(70) - 8, 11), {}, reportFont(7, true));
+        lbCpf->autoSize = false;
+    }
+    b->beforePrint = [this](Band&, bool&) {
+        if (ctx_.TIPO == QStringLiteral("1"))
+            lbCaption->caption = columnText(doc_.header, "TIPO_V") == QStringLiteral("1") ? QStringLiteral("O. I.")
+                                                                                          : QStringLiteral("O. S.");
+        else
+            lbCaption->caption =
+                ctx_.CheckBox16 ? QStringLiteral("Retirar na Empresa") : QStringLiteral("Romaneio de Entrega");
+        lbNumber->caption = ctx_.Edit9;
+        if (lbCpf) {
+            const bool show = ctx_.controleIs(29, u'V') && !doc_.cliente.isEmpty();
+            lbCpf->caption = show ? QStringLiteral("CNPJ/CPF: ") + columnText(doc_.cliente, "CLI_CPF") : QString();
+        }
+    };
+}
+
+void ServiceOrderModel2::buildClientBlock()
+{
+    QRBand3 = addBand(BandKind::Title, values_ ? 118 : 190, QStringLiteral("QRBand3"));
+    const QFont v = reportFont(8);
+    auto cap = [this](double x, double y, const QString& t) {
+        QRBand3->addLabel(QRectF(x, y, 70, 13), t, model2Caption());
+    };
+    auto val = [this, &v](const char* n, double x, double y, double w) {
+        Label* l = label(QRBand3, QString::fromLatin1(n), QRectF(x, y, w, 13), {}, v);
+        l->autoSize = false;
+        return l;
+    };
+    cap(0, 2, QStringLiteral("Cliente:"));
+    Label* cliente = val("lbCliente", 60, 2, 600);
+    cap(0, 17, QStringLiteral("Obra:"));
+    Label* obra = val("lbObra", 60, 17, 600);
+    cap(0, 32, QStringLiteral("Endereço:"));
+    Label* endereco = val("lbEndereco", 60, 32, 600);
+    cap(0, 47, QStringLiteral("Bairro:"));
+    Label* bairro = val("lbBairro", 60, 47, 200);
+    cap(265, 47, QStringLiteral("Cidade:"));
+    Label* cidade = val("lbCidade", 305, 47, 170);
+    cap(480, 47, QStringLiteral("UF:"));
+    Label* uf = val("lbUf", 500, 47, 30);
+    cap(540, 47, QStringLiteral("CEP:"));
+    Label* cep = val("lbCep", 568, 47, 100);
+    cap(0, 62, values_ ? QStringLiteral("Telefone:") : QStringLiteral("Telefone.:"));
+    Label* telefone = val("lbTelefone", 60, 62, 200);
+    cap(265, 62, QStringLiteral("Celular:"));
+    Label* celular = val("lbCelular", 305, 62, 170);
+    cap(480, 62, values_ ? QStringLiteral("Fax:") : QStringLiteral("Contato:"));
+    Label* contato = val(values_ ? "lbFax" : "lbContato", 525, 62, 190);
+    double y = 77;
+    Label* referencia = nullptr;
+    if (values_) {
+        cap(0, y, QStringLiteral("Referência:"));
+        referencia = val("lbReferencia", 60, y, 650);
+        y += 15;
+    }
+    QRBand3->addLine(QRectF(0, y + 1, width_, 1));
+    cap(0, y + 4, QStringLiteral("Medidor:"));
+    Label* medidor = val("lbMedidor", 50, y + 4, 200);
+    cap(260, y + 4, QStringLiteral("Vendedor:"));
+    Label* vendedor = val("lbVendedor", 315, y + 4, 200);
+    Label* entrega = val("lbEntrega", 520, y + 4, 198);
+    QRBand3->addLine(QRectF(0, y + 20, width_, 1));
+    kit::report::Memo* obs = nullptr;
+    if (!values_) {
+        double sy = y + 25;
+        for (const char* s : {"Serrador:", "Acabador:", "Poliborda:", "Cuba/Jateamento"}) {
+            QRBand3->addLabel(QRectF(0, sy, 90, 13), QString::fromUtf8(s), reportFont(8, true));
+            QRBand3->addLabel(QRectF(90, sy, width_ - 90, 13), stageBlanks(), v);
+            sy += 16;
+        }
+        QRBand3->addLine(QRectF(0, sy + 1, width_, 1));
+        obs = QRBand3->add<Memo>(QRectF(0, sy + 4, width_, 13));
+        obs->name = QStringLiteral("mmObs");
+        obs->font = v;
+        obs->wordWrap = true;
+        obs->autoStretch = true;
+    } else {
+        QRBand3->addLabel(QRectF(width_ - 70, 2, 70, 9), QStringLiteral("U_Impedido_bs2"), reportFont(5))->alignment =
+            Qt::AlignRight;
+    }
+    QRBand3->beforePrint = [=, this](Band&, bool&) {
+        const auto cli = [this](const char* c) { return columnText(doc_.cliente, c); };
+        const auto head = [this](const char* c) { return columnText(doc_.header, c); };
+        const auto ped = [this](const char* c) { return columnText(doc_.movped, c); };
+        cliente->caption = head("CODCLI") + QStringLiteral(" - ") + head("NOMCLI");
+        endereco->caption = orderAddress();
+        cep->caption = cli("CLI_CEP");
+        celular->caption = cli("CLI_CELULAR");
+        medidor->caption = ctx_.DBLookupComboBox2;
+        vendedor->caption = ctx_.DBLookupComboBox1;
+        if (values_) {
+            obra->caption = ped("OBRA");
+            bairro->caption = ped("BAIRRO");
+            cidade->caption = ped("CIDADE");
+            uf->caption = ped("UF");
+            telefone->caption = ped("TELEFONE");
+            contato->caption = cli("CLI_FAX");
+            referencia->caption = doc_.referencia;
+            const QDate d = doc_.movped.value(QStringLiteral("DT_ENTREGA")).toDate();
+            entrega->caption = QStringLiteral("ENTREGA: ") + (d.isValid() ? kit::text::formatDate(d) : QString());
+        } else {
+            obra->caption = head("OBRA");
+            bairro->caption = head("BAIRRO");
+            cidade->caption = head("CIDADE");
+            uf->caption = head("UF");
+            telefone->caption = head("TELEFONE");
+            contato->caption = head("CONTATO");
+            const QDate d = doc_.header.value(QStringLiteral("ENTREGA")).toDate();
+            entrega->caption = d.isValid() ? QStringLiteral("PREV ENTR.: ") + kit::text::formatDate(d) : QString();
+            obs->setText(ctx_.Memo2.left(250));
+        }
+    };
+}
+
+void ServiceOrderModel2::buildRoomAndItems()
+{
+    QRBand4 = setDetail(&tAmbiente, 38, QStringLiteral("QRBand4"));
+    lbAmbiente =
+        label(QRBand4, QStringLiteral("lbAmbiente"), QRectF(0, 2, 600, 16), {}, reportFont(10, true, false, true));
+    const QFont c = model2Caption();
+    label(QRBand4, {}, QRectF(0, 20, 55, 13), QStringLiteral("Qtde.:"), c);
+    label(QRBand4, {}, QRectF(62, 20, 70, 13), QStringLiteral("Comp.(M2)"), c);
+    label(QRBand4, {}, QRectF(142, 20, 70, 13), QStringLiteral("Larg.(M2)"), c);
+    if (values_) {
+        hdM2 = label(QRBand4, QStringLiteral("hdM2"), QRectF(218, 20, 55, 13), QStringLiteral("M2"), c);
+        label(QRBand4, {}, QRectF(280, 20, 30, 13), QStringLiteral("Item"), c);
+        label(QRBand4, {}, QRectF(315, 20, 100, 13), QStringLiteral("Descrição:"), c);
+        hdValor = label(QRBand4, QStringLiteral("hdValor"), QRectF(640, 20, 78, 13), QStringLiteral("Valor:"), c);
+    } else {
+        label(QRBand4, {}, QRectF(218, 20, 30, 13), QStringLiteral("Item"), c);
+        label(QRBand4, {}, QRectF(252, 20, 50, 13), QStringLiteral("Cód."), c);
+        label(QRBand4, {}, QRectF(310, 20, 100, 13), QStringLiteral("Descrição:"), c);
+    }
+    QRBand4->addLine(QRectF(0, 35, width_, 1));
+    QRBand4->beforePrint = [this](Band&, bool&) {
+        lbAmbiente->caption = tAmbiente.value(QStringLiteral("NOME")).toString();
+        if (values_)
+            hdM2->enabled = hdValor->enabled = valuesShown();
+    };
+
+    QRSubDetail1 = addSubDetail(&tMovitemp, mm(6.6), QStringLiteral("QRSubDetail1")).detail;
+    const QFont f = reportFont(8);
+    auto num = [this, &f](const char* n, double x, double w) {
+        Label* l = label(QRSubDetail1, QString::fromLatin1(n), QRectF(x, 3, w, 13), {}, f);
+        l->alignment = Qt::AlignRight;
+        l->autoSize = false;
+        return l;
+    };
+    lbQtde = num("lbQtde", 0, 55);
+    lbComp = num("lbComp", 58, 70);
+    lbX = label(QRSubDetail1, QStringLiteral("lbX"), QRectF(131, 3, 10, 13), QStringLiteral("X"), f);
+    lbLarg = num("lbLarg", 138, 70);
+    if (values_) {
+        lbM2Item = num("lbM2Item", 212, 60);
+        lbItem = num("lbItem", 278, 28);
+        lbDescricao = QRSubDetail1->add<Memo>(QRectF(315, 3, 320, 13));
+        lbValor = num("lbValor", 638, 80);
+    } else {
+        lbItem = num("lbItem", 214, 28);
+        lbCodigo = label(QRSubDetail1, QStringLiteral("lbCodigo"), QRectF(252, 3, 55, 13), {}, f);
+        lbDescricao = QRSubDetail1->add<Memo>(QRectF(310, 3, width_ - 310, 13));
+    }
+    lbDescricao->name = QStringLiteral("lbDescricao");
+    lbDescricao->font = f;
+    lbDescricao->wordWrap = true;
+    lbDescricao->autoStretch = true;
+    QRSubDetail1->beforePrint = [this](Band&, bool&) {
+        const bool material = item("LINHA") == QStringLiteral("1");
+        const double qtde = itemNumber("QTDE");
+        bool sized = false;
+        if (values_) {
+            const bool m2Pieces = material && itemNumber("QTDE_M2") == qtde;
+            lbQtde->caption = fmt(m2Pieces ? QStringLiteral("######,0.00") : QStringLiteral("######,0"), qtde);
+            sized = itemNumber("COMPRIMENTO") > 0;
+            lbM2Item->caption = fmt(QStringLiteral("#######,0.00"), itemNumber("QTDE_M2"));
+            lbValor->caption = fmt(QStringLiteral("##########,0.00"), itemNumber("TOTAL_VISTA"));
+            lbM2Item->enabled = lbValor->enabled = valuesShown();
+        } else {
+            lbQtde->caption = fmt(material ? QStringLiteral("######,0") : QStringLiteral("######,0.00"), qtde);
+            sized = material;
+            lbCodigo->caption = item("COD_PRODUTO");
+        }
+        lbComp->caption = fmt(QStringLiteral("#######,0.000"), itemNumber("COMPRIMENTO"));
+        lbLarg->caption = fmt(QStringLiteral("#######,0.000"), itemNumber("LARGURA"));
+        lbComp->enabled = lbX->enabled = lbLarg->enabled = sized;
+        lbItem->caption = QString::number(fig_.itemNumber + 1);
+        lbDescricao->setText(descriptionB());
+    };
+    QRSubDetail1->afterPrint = [this](Band&, bool printed) {
+        if (!printed)
+            return;
+        ++fig_.itemNumber;
+        countItem(true, values_);
+    };
+}
+
+void ServiceOrderModel2::buildSummaryModel2()
+{
+    QRBand5 = addBand(BandKind::Summary, mm(92), QStringLiteral("QRBand5"));
+    imgOsi = QRBand5->add<Image>(QRectF(0, 4, mm(188), mm(90)));
+    imgOsi->name = QStringLiteral("imgOsi");
+    mmRelacao = QRBand5->add<Memo>(QRectF(4, 6, mm(180), 60));
+    mmRelacao->name = QStringLiteral("mmRelacao");
+    mmRelacao->font = reportFont(8);
+    mmRelacao->wordWrap = true;
+    const double x1 = (width_ - mm(138.6)) / 2;
+    frLapide1 = QRBand5->addFrame(QRectF(x1, 8, mm(138.6), mm(71.4)));
+    frLapide2 = QRBand5->addFrame(QRectF(x1 + mm(4.6), 8 + mm(4.5), mm(129.4), mm(62.4)));
+    mmLapide = QRBand5->add<Memo>(QRectF(x1 + mm(6.8), 8 + mm(8.2), mm(125), mm(55)));
+    mmLapide->name = QStringLiteral("mmLapide");
+    mmLapide->font = reportFont(10, true);
+    mmLapide->wordWrap = true;
+    mmLapide->alignment = Qt::AlignHCenter;
+    QRBand5->beforePrint = [this](Band&, bool&) {
+        const bool picture = !doc_.osiImagem.isEmpty();
+        if (!picture || !imgOsi->loadData(doc_.osiImagem))
+            imgOsi->clear();
+        mmRelacao->setText(ctx_.Memo4);
+        mmRelacao->enabled = ctx_.CheckBox14;
+        const QString lapide = columnText(doc_.header, "LAPIDE");
+        const bool tombstone = !lapide.isEmpty() && !picture;
+        mmLapide->setText(lapide);
+        frLapide1->enabled = frLapide2->enabled = mmLapide->enabled = tombstone;
+    };
+}
+
+void ServiceOrderModel2::buildSummaryValues()
+{
+    QRBand5 = addBand(BandKind::Summary, 150, QStringLiteral("QRBand5"));
+    const QFont b = reportFont(9, true);
+    auto pair = [this, &b](const char* capName, const QString& caption, const char* valName, double y, Label*& cap,
+                           Label*& val) {
+        cap = label(QRBand5, QString::fromLatin1(capName), QRectF(440, y, 130, 14), caption, b);
+        val = label(QRBand5, QString::fromLatin1(valName), QRectF(575, y, 143, 14), {}, b);
+        val->alignment = Qt::AlignRight;
+        val->autoSize = false;
+    };
+    pair("capTotalM2", QStringLiteral("TOTAL M2"), "lbTotalM2", 4, capTotalM2, lbTotalM2);
+    pair("capValorTotal", QStringLiteral("VALOR TOTAL"), "lbValorTotal", 20, capValorTotal, lbValorTotal);
+    lnTotais = QRBand5->addLine(QRectF(440, 37, 278, 1));
+    pair("capDesconto", QStringLiteral("Desconto"), "lbDesconto", 41, capDesconto, lbDesconto);
+    pair("capComDesc", QStringLiteral("VLR. C/DESC.:"), "lbComDesc", 57, capComDesc, lbComDesc);
+    lbTransp = label(QRBand5, QStringLiteral("lbTransp"), QRectF(0, 76, width_, 14), {}, reportFont(8, true));
+    lbTransp->autoSize = false;
+    mmTexto = QRBand5->add<Memo>(QRectF(0, 94, width_, 13));
+    mmTexto->name = QStringLiteral("mmTexto");
+    mmTexto->font = reportFont(8);
+    mmTexto->wordWrap = true;
+    mmTexto->autoStretch = true;
+    QRBand5->beforePrint = [this](Band&, bool&) {
+        const bool shown = valuesShown();
+        lbTotalM2->caption = fmt(QStringLiteral("###########,0.00"), fig_.totalM2);
+        lbValorTotal->caption = kit::text::formatFloat(QStringLiteral("###########,0.00"), fig_.valor);
+        capTotalM2->enabled = lbTotalM2->enabled = capValorTotal->enabled = lbValorTotal->enabled = shown;
+        lnTotais->enabled = shown;
+        const double pct = columnNumber(doc_.header, "VALOR_PGTO");
+        const kit::text::Money desconto = fig_.valor.percent(pct, kit::text::kCents);
+        lbDesconto->caption = kit::text::formatFloat(QStringLiteral("###########,0.00"), desconto);
+        lbComDesc->caption = kit::text::formatFloat(QStringLiteral("###########,0.00"), fig_.valor - desconto);
+        capDesconto->enabled = lbDesconto->enabled = capComDesc->enabled = lbComDesc->enabled = ctx_.CheckBox11;
+        lbTransp->caption =
+            QStringLiteral("TRANSP.: ") + ctx_.DBLookupComboBox3 + QStringLiteral(" - Placa: ") + ctx_.Edit10;
+        lbTransp->enabled = !ctx_.DBLookupComboBox3.isEmpty();
+        if (!doc_.textoEntrega.isEmpty())
+            mmTexto->setText(doc_.textoEntrega);
+        else
+            mmTexto->lines = {kConferencia1, kConferencia2, kConferencia3};
+    };
+}
+
+void ServiceOrderModel2::buildFooter()
+{
+    const double boxY = values_ ? 34 : 4;
+    Band* b = addBand(BandKind::PageFooter, boxY + 36, QStringLiteral("QRBand2"));
+    if (values_) {
+        label(b, {}, QRectF(0, 4, 200, 13), QStringLiteral("Data:____/____/_______"), reportFont(8));
+        label(b, {}, QRectF(220, 4, 300, 13), QStringLiteral("Nome:_______________________________________"),
+              reportFont(8));
+        label(b, {}, QRectF(520, 4, 198, 13), QStringLiteral("CPF:_____________________"), reportFont(8));
+    }
+    const QFont cap = reportFont(7, true);
+    const QFont val = reportFont(8);
+    const char* titles[] = {"M2", "PESO - KG", "QT.PÇ.MAT", "QT.PÇ.REV"};
+    Label** values[] = {&ftM2, &ftKg, &ftMat, &ftRev};
+    const char* names[] = {"ftM2", "ftKg", "ftMat", "ftRev"};
+    for (int i = 0; i < 4; ++i) {
+        const double x = i * 100.0;
+        b->addFrame(QRectF(x, boxY, 100, 32));
+        label(b, {}, QRectF(x + 2, boxY + 2, 96, 12), QString::fromUtf8(titles[i]), cap)->alignment = Qt::AlignHCenter;
+        *values[i] = label(b, QString::fromLatin1(names[i]), QRectF(x + 2, boxY + 16, 96, 13), {}, val);
+        (*values[i])->alignment = Qt::AlignHCenter;
+        (*values[i])->autoSize = false;
+    }
+    label(b, {}, QRectF(420, boxY + 4, 70, 26), values_ ? QStringLiteral("O. E.") : QStringLiteral("O. S."),
+          reportFont(20, true));
+    ftNumero = label(b, QStringLiteral("ftNumero"), QRectF(500, boxY + 4, 218, 26), {}, reportFont(20, true));
+    b->beforePrint = [this](Band&, bool&) {
+        // What the pages so far have printed.
+        ftM2->caption = fmt(QStringLiteral("#######,0.00"), fig_.m2);
+        ftKg->caption = fmt(QStringLiteral("#######,0.00"), fig_.kg);
+        ftMat->caption = fmt(QStringLiteral("#######,0"), fig_.pecas);
+        ftRev->caption = fmt(QStringLiteral("#######,0"), fig_.revenda);
+        ftNumero->caption = columnText(doc_.header, "ORC_ORIGEM");
+    };
+}
+
+void ServiceOrderModel2::buildNotAuthorised()
+{
+    // Stands on the page itself, down the left edge, one letter a line.
+    lbNaoAutorizado = overlay()->add<Label>(QRectF(mm(4.5), mm(67.7), mm(4.5), mm(95.5)),
+                                            QStringLiteral("N Ã O    A U T O R I Z A D O"));
+    lbNaoAutorizado->name = QStringLiteral("lbNaoAutorizado");
+    lbNaoAutorizado->font = reportFont(14, true);
+    lbNaoAutorizado->color = Qt::red;
+    lbNaoAutorizado->wordWrap = true;
+    lbNaoAutorizado->autoSize = false;
+    lbNaoAutorizado->alignment = Qt::AlignHCenter;
+}
+
+void ServiceOrderModel2::QuickRep1BeforePrint()
+{
+    startPass();
+    if (!values_) {
+        const bool hidden = ctx_.CheckBox13;
+        QRBand4->enabled = !hidden;
+        QRSubDetail1->enabled = !hidden;
+        const bool picture = !doc_.osiImagem.isEmpty();
+        const bool lapide = !columnText(doc_.header, "LAPIDE").isEmpty();
+        QRBand5->enabled = picture || ctx_.CheckBox14 || (lapide && !picture);
+        lbNaoAutorizado->enabled = ctx_.controle1Is(1, u'V') &&
+                                   doc_.header.value(QStringLiteral("AUTORIZA")).isNull() && ctx_.controle1Is(6, u'V');
+    }
+}
+
+}  // namespace printing::serviceorders

@@ -1,0 +1,127 @@
+#include "reports/common/GroupedListing.h"
+
+#include "kit/report/Units.h"
+
+namespace reports {
+
+using namespace kit::report;
+
+GroupedListing::GroupedListing(ListingSpec spec) : spec_(std::move(spec))
+{
+    title = spec_.windowTitle;
+    page = spec_.landscape ? PageSetup::a4Landscape() : PageSetup::a4();
+    const double width = spec_.landscape ? 277 : 190;
+    onBeforePrint(this, &GroupedListing::startOfReport);
+
+    QVector<QVariantMap> rows;
+    for (int g = 0; g < spec_.groups.size(); ++g) {
+        const ListingGroup& grp = spec_.groups[g];
+        QVector<QVariantMap> lines = grp.rows;
+        if (lines.isEmpty() && spec_.grouped)
+            lines << QVariantMap{{QStringLiteral("_SKIP"), true}};
+        for (QVariantMap r : lines) {
+            r.insert(QStringLiteral("_G"), g);
+            r.insert(QStringLiteral("_H"), grp.heading);
+            r.insert(QStringLiteral("_H2"), grp.headingRight);
+            rows << r;
+        }
+        if (!spec_.grouped)
+            break;
+    }
+    rows_.setRows(rows);
+
+    const QFont small = reportFont(8);
+    const QFont bold = reportFont(8, true);
+    Band* header = addBand(BandKind::PageHeader, mm(22));
+    header->addLabel(QRectF(0, 0, mm(width - 40), mm(6)), spec_.company, reportFont(11, true))->name =
+        QStringLiteral("QREmpresa");
+    header->addLabel(QRectF(mm(width - 38), 0, mm(12), mm(4)), QStringLiteral("Pag.:"), small);
+    header->add<SysData>(QRectF(mm(width - 25), 0, mm(25), mm(4)), SysData::Kind::PageNumber)->font = small;
+    header->add<SysData>(QRectF(mm(width - 38), mm(4), mm(38), mm(4)), SysData::Kind::Date, QStringLiteral("Data: "))
+        ->font = small;
+    header->add<SysData>(QRectF(mm(width - 38), mm(8), mm(38), mm(4)), SysData::Kind::Time, QStringLiteral("Hora: "))
+        ->font = small;
+    header->addLabel(QRectF(0, mm(7), mm(width - 40), mm(5)), spec_.heading, reportFont(9, true))->name =
+        QStringLiteral("QRTitulo");
+    header->addLine(QRectF(0, mm(14), mm(width), 0));
+    header->addLine(QRectF(0, mm(21), mm(width), 0));
+
+    if (spec_.chart) {
+        Band* t = addBand(BandKind::Title, mm(62));
+        t->add<ChartBox>(QRectF(0, mm(1), mm(width), mm(60)), *spec_.chart)->name = QStringLiteral("DBChart1");
+    }
+    if (spec_.grouped) {
+        Group& g = addGroup({QStringLiteral("_G")}, mm(6), 0);
+        g.header->add<DataText>(QRectF(0, mm(1), mm(width - 50), mm(4.5)), &rows_, QStringLiteral("_H"))->font =
+            reportFont(9, true);
+        auto* right =
+            g.header->add<DataText>(QRectF(mm(width - 48), mm(1), mm(48), mm(4.5)), &rows_, QStringLiteral("_H2"));
+        right->alignment = Qt::AlignRight;
+        right->autoSize = false;
+        right->font = bold;
+        for (auto& c : g.header->controls())
+            c->name = QStringLiteral("QRGrupo");
+    }
+    Band* detail = setDetail(&rows_, mm(4.5));
+    for (const ListingColumn& c : spec_.columns) {
+        Label* h = header->addLabel(QRectF(mm(c.x), mm(16), mm(c.w), mm(4)), c.caption, bold);
+        auto* d = detail->add<DataText>(QRectF(mm(c.x), mm(0.3), mm(c.w), mm(4)), &rows_, c.field, c.mask);
+        d->name = c.field;
+        d->font = small;
+        d->autoSize = false;
+        if (!c.mask.isEmpty()) {
+            h->alignment = Qt::AlignRight;
+            h->autoSize = false;
+            d->alignment = Qt::AlignRight;
+        }
+        texts_.push_back(d);
+    }
+    rule_ = detail->addLine(QRectF(0, mm(4.4), mm(width), 0));
+    detail->onBeforePrint(this, &GroupedListing::detailBeforePrint);
+
+    if (!spec_.summaryCaption.isEmpty()) {
+        Band* s = addBand(BandKind::Summary, mm(8));
+        s->addLine(QRectF(0, mm(0.5), mm(width), 0));
+        s->addLabel(QRectF(mm(width - 90), mm(1.5), mm(45), mm(5)), spec_.summaryCaption, reportFont(9, true));
+        Label* v = s->addLabel(QRectF(mm(width - 45), mm(1.5), mm(45), mm(5)), spec_.summaryValue, reportFont(9, true));
+        v->name = QStringLiteral("QRTotal");
+        v->alignment = Qt::AlignRight;
+        v->autoSize = false;
+        for (const auto& [field, text] : spec_.summaryUnder) {
+            for (const ListingColumn& c : spec_.columns) {
+                if (c.field != field)
+                    continue;
+                Label* f = s->addLabel(QRectF(mm(c.x), mm(1.5), mm(c.w), mm(5)), text, reportFont(8, true));
+                f->name = QStringLiteral("Total_") + field;
+                f->alignment = Qt::AlignRight;
+                f->autoSize = false;
+            }
+        }
+    }
+}
+
+void GroupedListing::startOfReport()
+{
+    line_ = 0;
+}
+
+void GroupedListing::detailBeforePrint(Band& band, bool& print)
+{
+    const QVariantMap& r = rows_.allRows().at(rows_.currentRow());
+    if (r.value(QStringLiteral("_SKIP")).toBool()) {
+        print = false;
+        return;
+    }
+    if (spec_.alternate)
+        band.color = (line_++ % 2 == 0) ? QColor(Qt::white) : spec_.alternateColor;
+    const bool red = r.value(QStringLiteral("_RED")).toBool();
+    const bool isBold = r.value(QStringLiteral("_BOLD")).toBool();
+    for (TextControl* c : texts_) {
+        const bool colour = red && (spec_.redOnly.isEmpty() || c->name == spec_.redOnly);
+        c->color = colour ? Qt::red : Qt::black;
+        c->font.setBold(isBold);
+    }
+    rule_->enabled = r.value(QStringLiteral("_RULE")).toBool();
+}
+
+}  // namespace reports

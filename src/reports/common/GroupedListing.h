@@ -1,0 +1,68 @@
+// The shape most sales listings share: a page header with the company, the
+// period and the column titles; an optional chart in the title band; lines
+// grouped under a heading (a salesperson, an architect, a product group, a
+// client) or not grouped at all; a summary line. The lines are worked out by
+// the report's rule beforehand, running totals included, so the layout only
+// places them.
+//
+// Row fields the layout reads besides the columns: "_RED" (true: the line in
+// red), "_BOLD" (true: in bold), "_RULE" (true: a ruled line under it),
+// "_SKIP" (true: nothing printed: a group without lines).
+#pragma once
+
+#include "kit/report/Charts.h"
+#include "kit/report/Report.h"
+#include "kit/report/RowSource.h"
+
+#include <optional>
+
+namespace reports {
+
+struct ListingColumn {
+    QString caption;
+    QString field;
+    double x = 0;  // millimetres from the left margin
+    double w = 20;
+    QString mask;  // FormatFloat mask: the column is right-aligned
+};
+
+struct ListingGroup {
+    QString heading;       // the group band's text
+    QString headingRight;  // a second text at its right (a percentage ...)
+    QVector<QVariantMap> rows;
+};
+
+struct ListingSpec {
+    QString windowTitle;
+    QString company;
+    QString heading;  // the line under the company: title and period
+    bool landscape = false;
+    QVector<ListingColumn> columns;
+    std::optional<kit::report::ChartSpec> chart;
+    bool grouped = false;  // false: the first group's rows, no group band
+    QVector<ListingGroup> groups;
+    QString summaryCaption;  // empty: no summary
+    QString summaryValue;
+    bool alternate = false;  // white and light grey lines
+    QColor alternateColor = QColor(0xEE, 0xEE, 0xEE);
+    // figures of the summary placed under a column: {field, text}
+    QVector<std::pair<QString, QString>> summaryUnder;
+    QString redOnly;  // "_RED" colours only this column (empty: the whole line)
+};
+
+class GroupedListing : public kit::report::Report {
+public:
+    explicit GroupedListing(ListingSpec spec);
+
+private:
+    void detailBeforePrint(kit::report::Band& band, bool& print);
+    void startOfReport();
+
+    ListingSpec spec_;
+    kit::report::VariantRows rows_;
+    std::vector<kit::report::TextControl*> texts_;
+    kit::report::Shape* rule_ = nullptr;
+    int line_ = 0;
+};
+
+}  // namespace reports

@@ -1,0 +1,58 @@
+#include "reports/common/ReportContext.h"
+
+#include "registers/RegisterContext.h"
+#include "shell/Session.h"
+
+#include "kit/db/Database.h"
+#include "kit/db/Transaction.h"
+#include "kit/report/RowSource.h"
+#include "kit/ui/DateEdit.h"
+#include "kit/ui/Prompts.h"
+
+#include <stdexcept>
+
+namespace reports {
+
+kit::db::Database& ReportContext::database() const
+{
+    if (!db)
+        throw std::runtime_error("Sem conexão com o banco de dados.");
+    return *db;
+}
+
+ReportContext currentReportContext()
+{
+    const registers::Context c = registers::currentContext();
+    ReportContext r;
+    r.db = c.db;
+    r.user = c.userCode.toInt();
+    r.companyName = c.companyName;
+    r.master = c.master;
+    shell::Session* s = shell::currentSession();
+    r.today = s ? s->clock().date() : QDate::currentDate();
+    return r;
+}
+
+QVariantMap readParam(kit::db::Database& db)
+{
+    kit::db::Transaction tr(db);
+    const auto rows = kit::report::queryRows(tr, QStringLiteral("select first 1 * from PARAM order by CODIGO"));
+    return rows.isEmpty() ? QVariantMap() : rows.first();
+}
+
+bool typedPeriod(kit::ui::DateEdit* first, kit::ui::DateEdit* last, QDate& from, QDate& to)
+{
+    for (kit::ui::DateEdit* e : {first, last}) {
+        if (!e->date().isValid()) {
+            kit::ui::prompts().warning(
+                e->isEmpty() ? kInformePeriodo : QStringLiteral("Informe uma data válida: ") + e->text().trimmed());
+            e->setFocus();
+            return false;
+        }
+    }
+    from = first->date();
+    to = last->date();
+    return true;
+}
+
+}  // namespace reports

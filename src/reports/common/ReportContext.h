@@ -1,0 +1,40 @@
+// What the report forms take from the session: the database, the user whose
+// scratch rows they write, the company name of the headers, the seat's day.
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QVariantMap>
+
+class QWidget;
+namespace kit::db {
+class Database;
+}
+namespace kit::ui {
+class DateEdit;
+}
+
+namespace reports {
+
+struct ReportContext {
+    kit::db::Database* db = nullptr;
+    int user = 0;
+    QString companyName;
+    QDate today;
+    bool master = false;
+    kit::db::Database& database() const;
+};
+
+// The session's context (tests install their own through the registers'
+// context provider).
+ReportContext currentReportContext();
+
+// The parameter row (PARAM), empty when there is none.
+QVariantMap readParam(kit::db::Database& db);
+
+// The period typed in two date edits; a text that is no date is refused
+// with a message and the focus goes to it.
+inline const QString kInformePeriodo = QStringLiteral("Informe o período (dd/mm/aaaa).");
+bool typedPeriod(kit::ui::DateEdit* first, kit::ui::DateEdit* last, QDate& from, QDate& to);
+
+}  // namespace reports

@@ -1,0 +1,70 @@
+#include "reports/sales/SalesUtilities.h"
+
+#include "kit/db/Query.h"
+#include "kit/db/Transaction.h"
+#include "kit/report/RowSource.h"
+#include "kit/text/Format.h"
+
+namespace reports::sales {
+
+QStringList correctItemDates(kit::db::Database& db)
+{
+    kit::db::Transaction tr(db);
+    tr.start();
+    QStringList lines;
+    kit::db::Query q(tr, QStringLiteral("select m.CODIGO, m.DATA, m.NOMCLI, min(i.DATA) from MOVIMENTO m join "
+                                        "MOVIMENTO1 i on i.N_VENDAS = m.CODIGO where m.TIPO = '2' and cast(i.DATA as "
+                                        "date) is distinct from cast(m.DATA as date) group by m.CODIGO, m.DATA, "
+                                        "m.NOMCLI order by m.CODIGO"));
+    struct Fix {
+        int code;
+        QDateTime date;
+    };
+    QVector<Fix> fixes;
+    for (q.open(); !q.eof(); q.next()) {
+        const QDateTime orderDate = q.field(1).asDateTime();
+        lines << QStringLiteral("Pedido n.: ") + q.field(0).asString() + QStringLiteral(" -  DATA MOV: ") +
+                     kit::text::formatDate(orderDate.date()) + QStringLiteral("   - DATA ITENS ") +
+                     kit::text::formatDate(q.field(3).asDateTime().date()) + QStringLiteral("   - DESCR.: ") +
+                     q.field(2).asString();
+        fixes << Fix{q.field(0).asInt(), orderDate};
+    }
+    kit::db::Query u(tr, QStringLiteral("update MOVIMENTO1 set DATA = :d where N_VENDAS = :n"));
+    for (const Fix& f : fixes)
+        u.bind(QStringLiteral("d"), f.date).bind(QStringLiteral("n"), f.code).exec();
+    tr.commit();
+    return lines;
+}
+
+QVector<QVariantMap> piecesPerService(kit::db::Transaction& tr, const QDate& from, const QDate& to, bool& noGroups)
+{
+    const auto groups = kit::report::queryRows(
+        tr, QStringLiteral("select CODIGO, DESCRICAO from SERVICO where CHAVE = 'X' order by CODIGO"));
+    noGroups = groups.isEmpty();
+    QVector<QVariantMap> out;
+    kit::db::Query q(tr, QStringLiteral("select count(*), sum(QTDE) from MOVIMENTO1 where DATA >= :d1 and DATA <= :d2 "
+                                        "and TIPO = '2' and ITEM_SERV = :s"));
+    for (const QVariantMap& g : groups) {
+        q.bind(QStringLiteral("d1"), from)
+            .bind(QStringLiteral("d2"), to)
+            .bind(QStringLiteral("s"), g.value(QStringLiteral("CODIGO")));
+        q.open();
+        if (q.field(0).asInt() > 0)
+            out << QVariantMap{{QStringLiteral("SERVICO"), g.value(QStringLiteral("DESCRICAO"))},
+                               {QStringLiteral("QTDE"), kit::text::roundHalfUp(q.field(1).asDouble(), 4)}};
+        q.close();
+    }
+    return out;
+}
+
+QVector<QVariantMap> slabsSold(kit::db::Transaction& tr, const QDate& from, const QDate& to, const QString& batch)
+{
+    return kit::report::queryRows(tr,
+                                  QStringLiteral("select * from CHAPA where DATA between :xDataIni and :xDataFim and "
+                                                 "NLOTE = :xLote and STATUS = '2' order by DATA"),
+                                  {{QStringLiteral("xDataIni"), QDateTime(from, QTime(0, 0))},
+                                   {QStringLiteral("xDataFim"), QDateTime(to, QTime(23, 59, 59))},
+                                   {QStringLiteral("xLote"), batch.trimmed().toInt()}});
+}
+
+}  // namespace reports::sales

@@ -1,0 +1,42 @@
+// "Relação de Materias\Produtos\Serviços\Instalações Vendidos Por Período":
+// what was sold of one item kind, product by product, order by order, room
+// by room; shown, printed ("Relação de Materiais Vendidos") and exported.
+#pragma once
+
+#include "reports/common/GroupedListing.h"
+#include "reports/common/ReportContext.h"
+
+#include <QDialog>
+#include <memory>
+
+namespace Ui {
+class TF_RelMatv;
+}
+namespace reports {
+class RowsModel;
+}
+
+namespace reports::sales {
+
+class TF_RelMatv : public QDialog {
+    Q_OBJECT
+public:
+    explicit TF_RelMatv(ReportContext ctx, QWidget* parent = nullptr);
+    ~TF_RelMatv() override;
+
+    void BitBtn1Click();      // "Processar"
+    void cmdImprimirClick();  // "Imprimir"
+    void sBitBtn1Click();     // "Excel"
+    ListingSpec printSpec() const;
+
+    const QVector<QVariantMap>& lines() const { return lines_; }
+    std::unique_ptr<Ui::TF_RelMatv> ui;
+
+private:
+    QString kind() const;
+    ReportContext ctx_;
+    std::unique_ptr<RowsModel> model_;
+    QVector<QVariantMap> lines_;
+};
+
+}  // namespace reports::sales

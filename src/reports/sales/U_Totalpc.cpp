@@ -1,0 +1,66 @@
+#include "reports/sales/U_Totalpc.h"
+
+#include "ui_U_Totalpc.h"
+
+#include "reports/common/RowsModel.h"
+#include "reports/sales/SalesUtilities.h"
+
+#include "kit/db/Transaction.h"
+#include "kit/report/Preview.h"
+#include "kit/ui/Actions.h"
+#include "kit/ui/Prompts.h"
+
+namespace reports::sales {
+
+TF_Totalpc::TF_Totalpc(ReportContext ctx, QWidget* parent)
+    : QDialog(parent), ui(std::make_unique<Ui::TF_Totalpc>()), ctx_(std::move(ctx))
+{
+    ui->setupUi(this);
+    ui->MaskEdit1->setDate(ctx_.today);
+    ui->MaskEdit2->setDate(ctx_.today);
+    model_ = std::make_unique<RowsModel>(
+        QVector<RowsColumn>{{QStringLiteral("QTDE"), QStringLiteral("QTDE"), QStringLiteral("##########,0"), true},
+                            {QStringLiteral("SERVICO"), QStringLiteral("SERVICO")}});
+    ui->DBGrid1->setModel(model_.get());
+    ui->DBGrid1->setColumnWidth(1, 300);
+    kit::ui::onClicked(ui->BitBtn1, this, &TF_Totalpc::BitBtn1Click);
+    kit::ui::onClicked(ui->BitBtn3, this, &TF_Totalpc::BitBtn3Click);
+    kit::ui::onClicked(ui->BitBtn2, this, [this] { close(); });
+}
+
+TF_Totalpc::~TF_Totalpc() = default;
+
+void TF_Totalpc::BitBtn1Click()
+{
+    QDate from;
+    QDate to;
+    if (!typedPeriod(ui->MaskEdit1, ui->MaskEdit2, from, to))
+        return;
+    kit::db::Transaction tr(ctx_.database());
+    bool none = false;
+    rows_ = piecesPerService(tr, from, to, none);
+    model_->setRows(rows_);
+    if (none)
+        kit::ui::prompts().information(kSemServicos);
+}
+
+ListingSpec TF_Totalpc::printSpec() const
+{
+    ListingSpec s;
+    s.windowTitle = windowTitle();
+    s.company = ctx_.companyName;
+    s.heading = QStringLiteral("Itens Vendidos no Período de:  ") + ui->MaskEdit1->text() + QStringLiteral("  Até  ") +
+                ui->MaskEdit2->text();
+    s.columns = {{QStringLiteral("Qtde"), QStringLiteral("QTDE"), 0, 25, QStringLiteral("##########,0")},
+                 {QStringLiteral("Serviço"), QStringLiteral("SERVICO"), 30, 120}};
+    s.groups << ListingGroup{{}, {}, rows_};
+    return s;
+}
+
+void TF_Totalpc::BitBtn3Click()
+{
+    GroupedListing layout(printSpec());
+    kit::report::preview(layout, this);
+}
+
+}  // namespace reports::sales

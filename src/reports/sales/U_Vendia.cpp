@@ -1,0 +1,110 @@
+#include "reports/sales/U_Vendia.h"
+
+#include "ui_U_Vendia.h"
+
+#include "reports/sales/ProductSales.h"
+
+#include "kit/db/Transaction.h"
+#include "kit/report/Preview.h"
+#include "kit/report/RowSource.h"
+#include "kit/text/Format.h"
+#include "kit/ui/Actions.h"
+#include "kit/ui/EnterNavigation.h"
+#include "kit/ui/Prompts.h"
+
+#include <QKeyEvent>
+
+namespace reports::sales {
+
+TF_Vendia::TF_Vendia(ReportContext ctx, QWidget* parent)
+    : QDialog(parent), ui(std::make_unique<Ui::TF_Vendia>()), ctx_(std::move(ctx))
+{
+    ui->setupUi(this);
+    kit::ui::installEnterNavigation(this);
+    ui->DBLookupComboBox1->addItem(QString());
+    kit::db::Transaction tr(ctx_.database());
+    for (const QVariantMap& g :
+         kit::report::queryRows(tr, QStringLiteral("select DESCRICAO from GRUPOS order by DESCRICAO")))
+        ui->DBLookupComboBox1->addItem(g.value(QStringLiteral("DESCRICAO")).toString());
+    kit::ui::onClicked(ui->SpeedButton5, this, &TF_Vendia::SpeedButton5Click);
+    kit::ui::onClicked(ui->BitBtn1, this, &TF_Vendia::BitBtn1Click);
+    kit::ui::onClicked(ui->SpeedButton4, this, [this] { close(); });
+}
+
+TF_Vendia::~TF_Vendia() = default;
+
+// Esc in the group list removes the group filter.
+void TF_Vendia::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Escape && ui->DBLookupComboBox1->hasFocus()) {
+        ui->DBLookupComboBox1->setCurrentIndex(0);
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+QString TF_Vendia::kind() const
+{
+    if (ui->RadioButton3->isChecked())
+        return QStringLiteral("1");
+    if (ui->RadioButton4->isChecked())
+        return QStringLiteral("2");
+    if (ui->RadioButton5->isChecked())
+        return QStringLiteral("3");
+    if (ui->RadioButton15->isChecked())
+        return QStringLiteral("4");
+    return {};
+}
+
+bool TF_Vendia::printSpec(ListingSpec& s)
+{
+    QDate from;
+    QDate to;
+    if (!typedPeriod(ui->MaskEdit1, ui->MaskEdit2, from, to))
+        return false;
+    const QString group = ui->DBLookupComboBox1->currentText();
+    const ProductOrder order = ui->RadioButton18->isChecked()   ? ProductOrder::Descricao
+                               : ui->RadioButton19->isChecked() ? ProductOrder::Codigo
+                                                                : ProductOrder::Quantidade;
+    kit::db::Transaction tr(ctx_.database());
+    const QVector<QVariantMap> lines = productQuantities(tr, from, to, group, kind(), order);
+    if (lines.isEmpty()) {
+        kit::ui::prompts().information(kSemDadosImpressao);
+        return false;
+    }
+    ui->ProgressBar1->setValue(ui->ProgressBar1->maximum());
+    double total = 0;
+    for (const QVariantMap& l : lines)
+        total += l.value(QStringLiteral("QTDE")).toDouble();
+    s = ListingSpec{};
+    s.windowTitle = QStringLiteral("Relatório de Venda de Produtos");
+    s.company = ctx_.companyName;
+    s.heading = productSalesTitle(group, kind(), ui->MaskEdit1->text(), ui->MaskEdit2->text());
+    s.alternate = true;
+    s.alternateColor = QColor(244, 244, 244);
+    s.columns = {{QStringLiteral("Código"), QStringLiteral("COD_PRODUTO"), 0, 18},
+                 {QStringLiteral("Cód.Fab."), QStringLiteral("N_FABRICANTE"), 19, 28},
+                 {QStringLiteral("Descricao"), QStringLiteral("DESCRICAO"), 48, 110},
+                 {QStringLiteral("Qtde"), QStringLiteral("QTDE"), 160, 30, QStringLiteral("###########,0.00")}};
+    s.groups << ListingGroup{{}, {}, lines};
+    s.summaryCaption = QStringLiteral("TOTAL:");
+    s.summaryValue = kit::text::formatFloat(QStringLiteral("#########,0.00"), total);
+    return true;
+}
+
+void TF_Vendia::SpeedButton5Click()
+{
+    ListingSpec spec;
+    if (!printSpec(spec))
+        return;
+    GroupedListing layout(spec);
+    kit::report::preview(layout, this);
+}
+
+void TF_Vendia::BitBtn1Click()
+{
+    updateSoldItemGroups(ctx_.database());
+    ui->ProgressBar1->setValue(ui->ProgressBar1->maximum());
+}
+
+}  // namespace reports::sales

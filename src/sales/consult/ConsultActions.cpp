@@ -1,0 +1,317 @@
+#include "sales/consult/ConsultActions.h"
+
+#include "sales/save/StockMovement.h"
+
+#include "shell/audit/ArqLog.h"
+#include "shell/audit/AuditHeaders.h"
+
+#include "kit/db/Error.h"
+#include "kit/db/Query.h"
+#include "kit/db/Transaction.h"
+
+namespace sales::consult {
+
+namespace {
+
+QVariantMap doc(int codigo)
+{
+    return {{QStringLiteral("codigo"), codigo}};
+}
+
+QString documentText(kit::db::Transaction& tr, int codigo, const char* column)
+{
+    return kit::db::scalar(tr,
+                           QStringLiteral("select %1 from MOVIMENTO where CODIGO = :codigo").arg(QLatin1String(column)),
+                           doc(codigo))
+        .toString();
+}
+
+}  // namespace
+
+ConsultActions::ConsultActions(const registers::Context& ctx) : ctx_(ctx) {}
+
+template <class Fn>
+void ConsultActions::inTransaction(Fn&& fn)
+{
+    kit::db::Transaction tr(ctx_.database());
+    try {
+        fn(tr);
+        tr.commit();
+    } catch (...) {
+        if (tr.isActive())
+            tr.rollback();
+        throw;
+    }
+}
+
+void ConsultActions::audit(kit::db::Transaction& tr, const QString& header, const QString& action)
+{
+    shell::appendAuditEntry(tr, shell::AuditUser{ctx_.userCode, ctx_.userName}, header, action);
+}
+
+QString ConsultActions::toggleMark(int codigo, QChar mark)
+{
+    QString refusal;
+    inTransaction([&](kit::db::Transaction& tr) {
+        if (documentText(tr, codigo, "TIPO") != QLatin1String("1")) {
+            refusal = kNaoOrcamento;
+            return;
+        }
+        const QString now = documentText(tr, codigo, "OP");
+        QVariantMap p = doc(codigo);
+        p.insert(QStringLiteral("op"),
+                 now == QString(mark) ? QVariant(QMetaType(QMetaType::QString)) : QVariant(QString(mark)));
+        kit::db::execute(tr, QStringLiteral("update MOVIMENTO set OP = :op where CODIGO = :codigo"), p);
+    });
+    return refusal;
+}
+
+void ConsultActions::saveComment(int codigo, const QString& text)
+{
+    inTransaction([&](kit::db::Transaction& tr) {
+        QVariantMap p = doc(codigo);
+        p.insert(QStringLiteral("t"), text.left(250));
+        kit::db::execute(tr, QStringLiteral("update MOVIMENTO set COMENTARIO = :t where CODIGO = :codigo"), p);
+    });
+}
+
+void ConsultActions::saveRemarks(int codigo, const QString& text)
+{
+    inTransaction([&](kit::db::Transaction& tr) {
+        QVariantMap p = doc(codigo);
+        p.insert(QStringLiteral("t"), text.left(250));
+        kit::db::execute(tr, QStringLiteral("update MOVIMENTO set OBS = :t where CODIGO = :codigo"), p);
+    });
+}
+
+// ---- cancel -------------------------------------------------------------
+
+QString ConsultActions::cancelMenuRefusal(bool pedidoSelected) const
+{
+    if (!grantedOrMaster(157))
+        return kUsuarioNaoAutorizado;
+    return pedidoSelected ? QString() : kNaoPedidoCancelar;
+}
+
+QString ConsultActions::cancelConfirmRefusal() const
+{
+    return grantedOrMaster(157) ? QString() : kUsuarioNaoAutorizadoConfirma;
+}
+
+QString ConsultActions::cancelRefusal(int codigo, bool deleteFinance)
+{
+    if (!deleteFinance)
+        return {};
+    kit::db::Transaction tr(ctx_.database());
+    const int paid =
+        kit::db::scalar(tr, QStringLiteral("select count(*) from CONTASR where C_VENDA = :codigo and VALOR_PG > 0"),
+                        doc(codigo))
+            .toInt();
+    return paid > 0 ? kPossuiRecebimento : QString();
+}
+
+void ConsultActions::cancelOrder(int codigo, bool deleteFinance, bool giveStockBack)
+{
+    inTransaction([&](kit::db::Transaction& tr) {
+        if (deleteFinance) {
+            // Checked again inside: a payment taken meanwhile on another seat
+            // keeps the order as it is.
+            if (kit::db::scalar(tr,
+                                QStringLiteral("select count(*) from CONTASR where C_VENDA = :codigo and VALOR_PG > 0"),
+                                doc(codigo))
+                    .toInt() > 0)
+                throw kit::db::DbError(kPossuiRecebimento);
+            for (const char* table : {"CONTASR", "COMISSOES", "COMIARQ"})
+                kit::db::execute(tr, QStringLiteral("delete from %1 where C_VENDA = :codigo").arg(QLatin1String(table)),
+                                 doc(codigo));
+        }
+        // Only what the order's save lowered comes back.
+        if (giveStockBack && !ctx_.controle1On(11))
+            moveStock(tr, storedDocumentStock(tr, codigo, ctx_.controleOn(49)), StockDirection::GiveBack);
+        kit::db::execute(tr, QStringLiteral("update MOVIMENTO1 set TIPO = '3' where N_VENDAS = :codigo"), doc(codigo));
+        kit::db::execute(tr, QStringLiteral("update MOVIMENTO set TIPO = '3' where CODIGO = :codigo"), doc(codigo));
+        audit(tr, shell::audit::kVendasPedido,
+              QStringLiteral(" - CANCELAMENTO DO PEDIDO N° = %1 - DATA = %2 - CLIENTE = %3.")
+                  .arg(QString::number(codigo), QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")),
+                       documentText(tr, codigo, "NOMCLI")));
+    });
+}
+
+// ---- return to budget -----------------------------------------------------
+
+QString ConsultActions::returnRefusal(const QString& tipo) const
+{
+    if (!grantedOrMaster(164))
+        return kUsuarioNaoAutorizado;
+    return tipo == QLatin1String("2") ? QString() : kNaoPedido;
+}
+
+bool ConsultActions::hasProductionOrder(int codigo)
+{
+    kit::db::Transaction tr(ctx_.database());
+    return kit::db::scalar(tr, QStringLiteral("select count(*) from MOVENTREGA where N_VENDA = :venda"),
+                           {{QStringLiteral("venda"), codigo}})
+               .toInt() > 0;
+}
+
+void ConsultActions::returnToBudget(int codigo)
+{
+    inTransaction([&](kit::db::Transaction& tr) {
+        // What was paid stays, settled for what was paid; the rest goes.
+        kit::db::execute(tr,
+                         QStringLiteral("update CONTASR set VALOR_PA = VALOR_PG, HIST_PGTO = '1' "
+                                        "where C_VENDA = :codigo and coalesce(VALOR_PG, 0) <> 0"),
+                         doc(codigo));
+        kit::db::execute(tr,
+                         QStringLiteral("delete from CONTASR where C_VENDA = :codigo and coalesce(VALOR_PG, 0) = 0"),
+                         doc(codigo));
+        for (const char* table : {"COMISSOES", "COMIARQ"})
+            kit::db::execute(tr,
+                             QStringLiteral("delete from %1 where C_VENDA = :codigo and "
+                                            "(HIST_PGTO is null or HIST_PGTO <= '0')")
+                                 .arg(QLatin1String(table)),
+                             doc(codigo));
+        if (!ctx_.controle1On(11))
+            moveStock(tr, storedDocumentStock(tr, codigo, ctx_.controleOn(49)), StockDirection::GiveBack);
+        kit::db::execute(tr, QStringLiteral("update MOVIMENTO1 set TIPO = '1' where N_VENDAS = :codigo"), doc(codigo));
+        kit::db::execute(tr, QStringLiteral("update MOVIMENTO set TIPO = '1', HIST_PGTO = '1' where CODIGO = :codigo"),
+                         doc(codigo));
+        audit(tr, shell::audit::kVendasOrcamento,
+              QStringLiteral(" - RETORNO DO PEDIDO PARA ORÇAMENTO N° = %1 - DATA = %2 - CLIENTE = %3.")
+                  .arg(QString::number(codigo), QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")),
+                       documentText(tr, codigo, "NOMCLI")));
+    });
+}
+
+// ---- date, address, link, architect, conclusion -----------------------------
+
+QString ConsultActions::dateMenuRefusal(bool orcamentoSelected) const
+{
+    if (!grantedOrMaster(179))
+        return kUsuarioNaoAutorizado;
+    return orcamentoSelected ? QString() : kNaoOrcamentoData;
+}
+
+QString ConsultActions::changeDate(int codigo, const QDate& date, const QDate& today)
+{
+    if (!date.isValid())
+        return QStringLiteral("Data inválida.");
+    if (date > today)
+        return kDataFutura;
+    inTransaction([&](kit::db::Transaction& tr) {
+        QVariantMap p = doc(codigo);
+        p.insert(QStringLiteral("d"), QDateTime(date, QTime(0, 0)));
+        kit::db::execute(tr, QStringLiteral("update MOVIMENTO set DATA = :d where CODIGO = :codigo"), p);
+        kit::db::execute(tr, QStringLiteral("update MOVIMENTO1 set DATA = :d where N_VENDAS = :codigo"), p);
+    });
+    return {};
+}
+
+void ConsultActions::saveAddress(int codigo, const WorkSiteAddress& a)
+{
+    inTransaction([&](kit::db::Transaction& tr) {
+        QVariantMap p = doc(codigo);
+        p.insert(QStringLiteral("endereco"), a.endereco.left(60));
+        p.insert(QStringLiteral("cidade"), a.cidade.left(30));
+        p.insert(QStringLiteral("bairro"), a.bairro.left(30));
+        p.insert(QStringLiteral("uf"), a.uf.left(2));
+        p.insert(QStringLiteral("telefone"), a.telefone.left(20));
+        p.insert(QStringLiteral("obra"), a.obra.left(50));
+        p.insert(QStringLiteral("contato"), a.contato.left(40));
+        p.insert(QStringLiteral("engenheiro"), a.engenheiro.left(40));
+        kit::db::execute(
+            tr,
+            QStringLiteral("update MOVIMENTO set ENDERECO = :endereco, CIDADE = :cidade, BAIRRO = :bairro, "
+                           "UF = :uf, TELEFONE = :telefone, OBRA = :obra, CONTATO = :contato, "
+                           "ENGENHEIRO = :engenheiro where CODIGO = :codigo"),
+            p);
+    });
+}
+
+void ConsultActions::linkWorkSite(int codigo, int workSite)
+{
+    inTransaction([&](kit::db::Transaction& tr) {
+        QVariantMap p = doc(codigo);
+        p.insert(QStringLiteral("obra"), workSite);
+        kit::db::execute(tr, QStringLiteral("update MOVIMENTO set COD_COLO = :obra where CODIGO = :codigo"), p);
+        kit::db::execute(tr, QStringLiteral("update CONTASR set C_OBRA = :obra where C_VENDA = :codigo"), p);
+    });
+}
+
+QString ConsultActions::architectRefusal(bool pedidoSelected) const
+{
+    if (!ctx_.master)
+        return kUsuarioNaoAutorizado;
+    return pedidoSelected ? QString() : kNaoPedido;
+}
+
+void ConsultActions::changeArchitect(int codigo, int architect)
+{
+    inTransaction([&](kit::db::Transaction& tr) {
+        const QString name = kit::db::scalar(tr, QStringLiteral("select DESCRICAO from ARQUITETO where CODIGO = :a"),
+                                             {{QStringLiteral("a"), architect}})
+                                 .toString();
+        QVariantMap p = doc(codigo);
+        p.insert(QStringLiteral("cod"), QString::number(architect));
+        p.insert(QStringLiteral("nome"), name);
+        // Paid and unpaid RT rows alike name the new professional.
+        kit::db::execute(
+            tr, QStringLiteral("update COMIARQ set CODVEN = :cod, VENDEDOR = :nome where C_VENDA = :codigo"), p);
+        kit::db::execute(tr, QStringLiteral("update MOVIMENTO set ARQUITETO = :nome where CODIGO = :codigo"), p);
+    });
+}
+
+QString ConsultActions::conclusionRefusal() const
+{
+    return ctx_.granted(185) ? QString() : kConclusaoNaoAutorizada;
+}
+
+void ConsultActions::conclude(int codigo, const QDate& date)
+{
+    inTransaction([&](kit::db::Transaction& tr) {
+        QVariantMap p = doc(codigo);
+        p.insert(QStringLiteral("d"), QDateTime(date, QTime(0, 0)));
+        kit::db::execute(tr, QStringLiteral("update MOVIMENTO set CONCLUSAO = :d where CODIGO = :codigo"), p);
+    });
+}
+
+// ---- item exchange ----------------------------------------------------------
+
+QString ConsultActions::exchangeRefusal() const
+{
+    return ctx_.master ? QString() : kTrocaNaoAutorizada;
+}
+
+void ConsultActions::exchangeItem(int codigo, const ItemExchange& x)
+{
+    inTransaction([&](kit::db::Transaction& tr) {
+        kit::db::Query item(tr, QStringLiteral("select COD_PRODUTO, QTDE_M2, QTDE, TIPO from MOVIMENTO1 "
+                                               "where I_VENDAS = :i and N_VENDAS = :codigo"));
+        item.bind(QStringLiteral("i"), x.item).bind(QStringLiteral("codigo"), codigo);
+        item.open();
+        if (item.eof())
+            throw kit::db::DbError(QStringLiteral("Item não encontrado."));
+        const QString oldCode = item.field(QStringLiteral("COD_PRODUTO")).asString();
+        const double area = item.field(QStringLiteral("QTDE_M2")).asDouble();
+        const double qty = item.field(QStringLiteral("QTDE")).asDouble();
+        const bool order = item.field(QStringLiteral("TIPO")).asString() == QLatin1String("2");
+        item.close();
+        // The stock moves as the order's save moved it: the old product gets
+        // back what it lost, the new one loses it by its own kind.
+        if (order && !ctx_.controle1On(11)) {
+            const bool withLoss = ctx_.controleOn(49);
+            StockLines back, lower;
+            addProductLine(tr, back, oldCode, area, qty, withLoss);
+            addProductLine(tr, lower, x.newCode, area, qty, withLoss);
+            moveStock(tr, back, StockDirection::GiveBack);
+            moveStock(tr, lower, StockDirection::Lower);
+        }
+        kit::db::execute(tr,
+                         QStringLiteral("update MOVIMENTO1 set COD_PRODUTO = :c, DESCRICAO = :d where I_VENDAS = :i"),
+                         {{QStringLiteral("c"), x.newCode.trimmed().left(10)},
+                          {QStringLiteral("d"), x.newDescription.left(60)},
+                          {QStringLiteral("i"), x.item}});
+    });
+}
+
+}  // namespace sales::consult

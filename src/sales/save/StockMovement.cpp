@@ -1,0 +1,58 @@
+#include "sales/save/StockMovement.h"
+
+#include "kit/db/Query.h"
+#include "kit/text/Format.h"
+
+namespace sales {
+
+void StockLines::add(int product, const QString& kind, double loss, double area, double qty, bool withLoss)
+{
+    if (kind == QLatin1String("1"))
+        moved_[product] += withLoss ? area + area * loss / 100.0 : area;
+    else if (kind == QLatin1String("2"))
+        moved_[product] += qty;
+}
+
+void moveStock(kit::db::Transaction& tr, const StockLines& lines, StockDirection dir)
+{
+    if (lines.isEmpty())
+        return;
+    kit::db::Query move(tr,
+                        QStringLiteral("update PRODUTOS set SALDO_M2 = coalesce(SALDO_M2, 0) + :q where CODIGO = :c"));
+    const double sign = dir == StockDirection::Lower ? -1.0 : 1.0;
+    for (const auto& [code, q] : lines.byProduct()) {
+        move.bind(QStringLiteral("q"), sign * kit::text::roundHalfUp(q, 4)).bind(QStringLiteral("c"), code);
+        move.exec();
+    }
+}
+
+StockLines storedDocumentStock(kit::db::Transaction& tr, int codigo, bool withLoss)
+{
+    StockLines lines;
+    kit::db::Query q(tr, QStringLiteral("select p.CODIGO, p.LINHA, p.PERDA, m.QTDE_M2, m.QTDE from MOVIMENTO1 m "
+                                        "join PRODUTOS p on cast(p.CODIGO as varchar(12)) = trim(m.COD_PRODUTO) "
+                                        "where m.N_VENDAS = :codigo order by m.I_VENDAS"));
+    q.bind(QStringLiteral("codigo"), codigo);
+    for (q.open(); !q.eof(); q.next())
+        lines.add(q.field(QStringLiteral("CODIGO")).asInt(), q.field(QStringLiteral("LINHA")).asString(),
+                  q.field(QStringLiteral("PERDA")).asDouble(), q.field(QStringLiteral("QTDE_M2")).asDouble(),
+                  q.field(QStringLiteral("QTDE")).asDouble(), withLoss);
+    return lines;
+}
+
+void addProductLine(kit::db::Transaction& tr, StockLines& lines, const QString& productCode, double area, double qty,
+                    bool withLoss)
+{
+    bool numeric = false;
+    const int code = productCode.trimmed().toInt(&numeric);
+    if (!numeric)
+        return;
+    kit::db::Query q(tr, QStringLiteral("select LINHA, PERDA from PRODUTOS where CODIGO = :c"));
+    q.bind(QStringLiteral("c"), code);
+    q.open();
+    if (!q.eof())
+        lines.add(code, q.field(QStringLiteral("LINHA")).asString(), q.field(QStringLiteral("PERDA")).asDouble(), area,
+                  qty, withLoss);
+}
+
+}  // namespace sales

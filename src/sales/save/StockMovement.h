@@ -1,0 +1,48 @@
+// The stock an order moves: the save lowers it, the cancel, the return to
+// budget and the item exchange of the consultation give it back, all by one
+// rule. A raw material (the product's LINHA "1") moves by the item's area,
+// grown by the product's loss when CONTROLE 49 is on; a resale product
+// ("2") by the item's quantity; other kinds leave the stock alone.
+//
+//   StockLines lines; lines.add(product, kind, loss, area, qty);
+//   moveStock(tr, lines, StockDirection::GiveBack, params.on(49));
+#pragma once
+
+#include <QString>
+
+#include <map>
+
+namespace kit::db {
+class Transaction;
+}
+
+namespace sales {
+
+enum class StockDirection { Lower, GiveBack };
+
+class StockLines {
+public:
+    // One item of product `product` whose LINHA is `kind` and loss `loss` %.
+    void add(int product, const QString& kind, double loss, double area, double qty, bool withLoss);
+    bool isEmpty() const { return moved_.empty(); }
+    // What each product moves, summed (positive: the quantity taken out).
+    const std::map<int, double>& byProduct() const { return moved_; }
+
+private:
+    std::map<int, double> moved_;
+};
+
+// Moves the summed quantities on the server, one statement per product, in
+// the caller's transaction: two seats moving the same stone lose nothing.
+void moveStock(kit::db::Transaction& tr, const StockLines& lines, StockDirection dir);
+
+// The items of stored document `codigo` as stock lines: each item's product
+// (COD_PRODUTO compared with PRODUTOS.CODIGO) with its kind and loss. Items
+// whose product is gone move nothing.
+StockLines storedDocumentStock(kit::db::Transaction& tr, int codigo, bool withLoss);
+
+// One item's product as a stock line (for the item exchange).
+void addProductLine(kit::db::Transaction& tr, StockLines& lines, const QString& productCode, double area, double qty,
+                    bool withLoss);
+
+}  // namespace sales

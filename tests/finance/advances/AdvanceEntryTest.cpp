@@ -1,0 +1,83 @@
+#include "../FinanceFixture.h"
+
+#include "finance/advances/AdvanceEntry.h"
+#include "finance/advances/U_Lanrea.h"
+#include "kit/db/DataSet.h"
+#include "ui_U_Lanrea.h"
+
+namespace financetest {
+
+using namespace finance::advances;
+
+class AdvanceEntryTest : public FinanceTest {
+protected:
+    void SetUp() override
+    {
+        FinanceTest::SetUp();
+        controle1On({});
+        insert("USUARIOS", {{"CODIGO", "00007"}, {"NOME", "MARIA"}, {"MASTER", "N"}});
+        insert("CLIENTES", {{"CLI_NUMERO", 1},
+                            {"CLI_TIPO", 1},
+                            {"CLI_NOME", "ANA"},
+                            {"CLI_DATA_CADASTRO", QDate(2024, 1, 10)},
+                            {"CLI_CPF", "529.982.247-25"}});
+        ctx.db = &db();
+        ctx.userCode = QStringLiteral("00007");
+        ctx.userName = QStringLiteral("MARIA");
+        ctx.libera = QString(200, u'N');
+        ctx.master = true;
+    }
+    registers::Context ctx;
+};
+
+TEST_F(AdvanceEntryTest, AdvanceWritesItsRecordAndReceiptButNotTheBalance)
+{
+    TF_Lanrea f(nullptr, ctx);
+    f.ui->Edit1->setText("1");
+    f.Edit1Exit();
+    EXPECT_EQ(f.ui->Label5->text(), "ANA");
+    ASSERT_TRUE(f.ui->BitBtn1->isEnabled());
+    f.BitBtn1Click();
+    f.ui->MaskEdit1->setDate(QDate(2026, 12, 14));
+    f.ui->DBLookupComboBox1->setCurrentIndex(f.ui->DBLookupComboBox1->findData("CX"));
+    f.ui->RealEdit1->setMoney(Money(500));
+    f.ui->Edit3->setText("SINAL");
+    f.BitBtn3Click();
+    EXPECT_EQ(count("CONTASA",
+                    "C_CLIENTE = 1 and C_VENDA = 0 and VALOR_PA = 500 and VALOR_PG = 0 and HIST_PGTO = '0' "
+                    "and TIPO = '0' and CONTABIL = 'SINAL'"),
+              1);
+    EXPECT_EQ(count("CAIXA",
+                    "CREDI = 500 and HIST = 'Adiantamento: - ANA' and HIST1 = 'SINAL' and PLCON = '1010' and "
+                    "TITUL = 'LOJA'"),
+              1);
+    EXPECT_EQ(count("LANCRE"), 0);
+    EXPECT_TRUE(saldo().isNull());
+    EXPECT_EQ(count("ARQLOG"), 1);
+    EXPECT_EQ(f.Qy_Contasa().recordCount(), 1);
+}
+
+TEST_F(AdvanceEntryTest, RefusalsWriteNothing)
+{
+    Advance a;
+    a.client = 1;
+    a.clientName = "ANA";
+    a.date = QDate(2026, 12, 14);
+    a.value = Money(10);
+    prompts->expectInformation(finance::advances::kInformarConta);
+    EXPECT_EQ(recordAdvance(ctx, a), EntryResult::Refused);
+    a.conta = "CX";
+    a.value = Money(0);
+    prompts->expectInformation(kValorInvalido);
+    EXPECT_EQ(recordAdvance(ctx, a), EntryResult::RefusedEndingEntry);
+    a.value = Money(-5);  // a negative value is posted as typed
+    controle1On({44});
+    prompts->expectInformation("Não possui Caixa Aberto para esta Data");
+    EXPECT_EQ(recordAdvance(ctx, a), EntryResult::Refused);
+    EXPECT_EQ(count("CONTASA"), 0);
+    controle1On({});
+    EXPECT_EQ(recordAdvance(ctx, a), EntryResult::Saved);
+    EXPECT_EQ(count("CAIXA", "CREDI = -5"), 1);
+}
+
+}  // namespace financetest

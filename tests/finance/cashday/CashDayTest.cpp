@@ -1,0 +1,101 @@
+#include "../FinanceFixture.h"
+
+#include "finance/cashday/CashDay.h"
+#include "finance/cashday/U_CaCaixa.h"
+#include "finance/cashday/U_CfCaixa.h"
+#include "kit/db/Query.h"
+#include "kit/db/Transaction.h"
+#include "ui_U_CaCaixa.h"
+#include "ui_U_CfCaixa.h"
+
+#include <chrono>
+#include <thread>
+
+namespace financetest {
+
+using namespace finance::cashday;
+
+class CashDayTest : public FinanceTest {
+protected:
+    void SetUp() override
+    {
+        FinanceTest::SetUp();
+        ctx.db = &db();
+        ctx.userCode = QStringLiteral("00007");
+        insert("CAIXA", {{"CODIGO", 1}, {"CONTA", "CX"}, {"CREDI", 100}, {"DTLAN", QDate(2026, 12, 10)}});
+        insert("CAIXA", {{"CODIGO", 2}, {"CONTA", "CX"}, {"DEBIT", 30}, {"DTLAN", QDate(2026, 12, 12)}});
+        insert("CAIXA", {{"CODIGO", 3}, {"CONTA", "CX"}, {"CREDI", 5}, {"DTLAN", QDate(2026, 12, 20)}});
+    }
+    registers::Context ctx;
+    const QDate yesterday = QDate(2026, 12, 13);
+    const QDate today = QDate(2026, 12, 14);
+};
+
+TEST_F(CashDayTest, OpeningAndClosingFollowTheDays)
+{
+    CashDay c(ctx);
+    Money shown;
+    prompts->expectConfirm(kConfirmaAbertura, true);
+    EXPECT_TRUE(c.open(yesterday, &shown));
+    EXPECT_EQ(shown, Money(70));
+    EXPECT_EQ(count("CA_CAIXA", "DTABE = '2026-12-13' and SALDOA = 70 and DTFEC is null and CODUSU = 7"), 1);
+
+    prompts->expectInformation("Possui caixa aberto do dia  13/12/2026  É necessário fechar este caixa");
+    EXPECT_FALSE(c.open(today));
+    prompts->expectInformation(kPossuiCaixa);
+    EXPECT_FALSE(c.open(yesterday));
+
+    prompts->expectConfirm(kConfirmaFechamento, true);
+    EXPECT_TRUE(c.close(yesterday));
+    EXPECT_EQ(count("CA_CAIXA", "DTFEC = '2026-12-13' and SALDOB = 70"), 1);
+    prompts->expectInformation(kSemFechamento);
+    EXPECT_FALSE(c.close(yesterday));
+    prompts->expectInformation(kPossuiCaixa);
+    EXPECT_FALSE(c.open(yesterday));  // a closed day is never opened again
+
+    prompts->expectConfirm(kConfirmaAbertura, false);
+    EXPECT_FALSE(c.open(today));
+    EXPECT_EQ(count("CA_CAIXA"), 1);
+    prompts->expectConfirm(kConfirmaAbertura, true);
+    EXPECT_TRUE(c.open(QDate(2026, 12, 25), &shown));
+    EXPECT_EQ(shown, Money(75));
+}
+
+TEST_F(CashDayTest, FormsShowTodaysBalance)
+{
+    TF_CaCaixa a(nullptr, ctx);
+    EXPECT_EQ(a.ui->MaskEdit1->date(), QDate::currentDate());
+    a.ui->MaskEdit1->setDate(today);
+    prompts->expectConfirm(kConfirmaAbertura, true);
+    a.BitBtn1Click();
+    EXPECT_EQ(a.ui->RealEdit1->text(), "70,00");
+    TF_CfCaixa f(nullptr, ctx);
+    f.ui->MaskEdit1->setDate(today);
+    prompts->expectConfirm(kConfirmaFechamento, true);
+    f.BitBtn1Click();
+    EXPECT_EQ(count("CA_CAIXA", "DTFEC is not null"), 1);
+}
+
+using CashDayTwoSeats = CashDayTest;
+
+TEST_F(CashDayTwoSeats, TwoSeatsOpeningOneDayMakeOneRow)
+{
+    auto other = openAnother();
+    registers::Context second = ctx;
+    second.db = other.get();
+    // The other seat has written its row but not yet committed: this seat's
+    // checks pass, its insert waits for the other and then meets the key.
+    kit::db::Transaction tr(*other);
+    kit::db::execute(tr, "insert into CA_CAIXA (CODIGO, DTABE) values (gen_id(GEN_CA_CAIXA_ID, 1), :d)",
+                     {{"d", today}});
+    std::thread commitLater([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        tr.commit();
+    });
+    prompts->expectConfirm(kConfirmaAbertura, true).expectInformation(kPossuiCaixa);
+    EXPECT_FALSE(CashDay(ctx).open(today));
+    commitLater.join();
+    EXPECT_EQ(count("CA_CAIXA"), 1);
+}
+
+}  // namespace financetest

@@ -1,0 +1,52 @@
+#include "../FinanceFixture.h"
+
+#include "finance/cheques/U_Cheques.h"
+#include "kit/db/DataSet.h"
+#include "ui_U_Cheques.h"
+
+namespace financetest {
+
+using namespace finance::cheques;
+
+class ClientChequesTest : public FinanceTest {
+protected:
+    void SetUp() override
+    {
+        FinanceTest::SetUp();
+        ctx.db = &db();
+        ctx.userCode = QStringLiteral("00007");
+        ctx.libera = QString(200, u'S');
+        inst.cCliente = 1;
+        inst.cliente = QStringLiteral("ANA");
+        inst.cVenda = 12;
+        inst.dtlan = QDate(2026, 11, 1);
+        inst.dtven = QDate(2026, 12, 1);
+        inst.valorPa = Money(400);
+        insert("CHEQUES", {{"CODIGO", 101}, {"CLIENTE", 1}, {"DOCUMENTO", "5"}, {"PEDIDO", 99}});
+        insert("CHEQUES", {{"CODIGO", 102}, {"CLIENTE", 2}, {"DOCUMENTO", "6"}});
+    }
+    registers::Context ctx;
+    finance::receivables::Instalment inst;
+};
+
+TEST_F(ClientChequesTest, ListsTheClientsChequesAndNewOnesStartFromTheInstalment)
+{
+    TF_Cheques f(inst, nullptr, ctx);
+    f.show();
+    EXPECT_EQ(f.query().recordCount(), 1);  // other orders of the client too, not other clients
+    ASSERT_TRUE(f.bt_incluiClick());
+    EXPECT_EQ(f.ui->DBEdit5->text(), "ANA");
+    EXPECT_EQ(f.ui->DBEdit9->text(), "400,00");
+    f.ui->ComboBox1->setCurrentText("341 - Banco Itaú S.A.");
+    Q_EMIT f.ui->ComboBox1->activated(f.ui->ComboBox1->currentIndex());
+    f.ui->DBEdit7->setText("77");
+    prompts->expectConfirm("Confirma a gravação?", true);
+    ASSERT_TRUE(f.bt_gravaClick());
+    EXPECT_EQ(count("CHEQUES",
+                    "CLIENTE = 1 and BANCO = '341' and DOCUMENTO = '77' and VALOR = 400 and PEDIDO = 12 and "
+                    "DTVEN = '2026-12-01'"),
+              1);
+    EXPECT_EQ(clientBankList().size(), 20);
+}
+
+}  // namespace financetest

@@ -1,0 +1,101 @@
+#include "../FinanceFixture.h"
+
+#include "finance/cheques/U_Lanchec.h"
+#include "kit/db/DataSet.h"
+#include "ui_U_Lanchec.h"
+
+namespace financetest {
+
+using namespace finance::cheques;
+
+class OrderChequesTest : public FinanceTest {
+protected:
+    void SetUp() override
+    {
+        FinanceTest::SetUp();
+        insert("TABDESH", {{"CODIGO", 1}, {"DESCRI", "CHEQUE"}, {"PLCONC", "X"}});
+        insert("TABDESH", {{"CODIGO", 2}, {"DESCRI", "BOLETO"}});
+        ctx.db = &db();
+        ctx.userCode = QStringLiteral("00007");
+        order.order = 40;
+        order.client = 1;
+        order.clientName = QStringLiteral("ANA");
+        order.term = true;
+        order.downPayment = Money(250);
+        order.downPaymentForm = QStringLiteral("CHEQUE");
+        order.total = Money(1000);
+        order.date = QDate(2026, 12, 1);
+        order.plan = {{QStringLiteral("CHEQUE"), QDate(2027, 1, 1), Money(250)},
+                      {QStringLiteral("BOLETO"), QDate(2027, 2, 1), Money(250)},
+                      {QStringLiteral("CHEQUE"), QDate(2027, 3, 1), Money(250)}};
+    }
+
+    std::unique_ptr<TF_Lanchec> open()
+    {
+        auto f = std::make_unique<TF_Lanchec>(order, nullptr, ctx);
+        f->ui->ComboBox1->setCurrentText("341 - Banco Itaú S.A.");
+        f->ui->Edit5->setText("1234");
+        f->ui->Edit6->setText("55501");
+        f->ui->Edit7->setText("100");
+        return f;
+    }
+
+    registers::Context ctx;
+    OrderFacts order;
+};
+
+TEST_F(OrderChequesTest, DownPaymentAndChequeInstalmentsGetConsecutiveNumbers)
+{
+    auto f = open();
+    EXPECT_EQ(f->ui->Edit3->text(), "ANA");
+    EXPECT_TRUE(f->ui->Incluir->isEnabled());
+    f->IncluirClick();
+    EXPECT_EQ(f->list().recordCount(), 3);
+    prompts->expectConfirm(kConfirmaGerados, true);
+    f->ConfirmarClick();
+    f.reset();
+    EXPECT_EQ(count("CHEQUES",
+                    "PEDIDO = 40 and CLIENTE = 1 and BANCO = '341' and N_BANCO = 'Banco Itaú S.A.' and "
+                    "EMITENTE = 'ANA' and DATA = '2026-12-01'"),
+              3);
+    EXPECT_EQ(count("CHEQUES", "DOCUMENTO = '100' and VALOR = 250 and DTVEN = :d", {{"d", QDate::currentDate()}}), 1);
+    EXPECT_EQ(count("CHEQUES", "DOCUMENTO = '101' and DTVEN = '2027-01-01'"), 1);
+    EXPECT_EQ(count("CHEQUES", "DOCUMENTO = '102' and DTVEN = '2027-03-01'"), 1);
+}
+
+TEST_F(OrderChequesTest, ClosingOrCancellingWithoutGravarLeavesNone)
+{
+    {
+        auto f = open();
+        f->IncluirClick();
+        EXPECT_EQ(f->list().recordCount(), 3);
+    }
+    EXPECT_EQ(count("CHEQUES"), 0);
+    auto f = open();
+    f->IncluirClick();
+    prompts->expectConfirm(kConfirmaGerados, false);
+    f->ConfirmarClick();  // "Não" keeps them pending
+    prompts->expectConfirm("Cancelar a edição?", true);
+    f->CancelarClick();
+    EXPECT_EQ(f->list().recordCount(), 0);
+    f.reset();
+    EXPECT_EQ(count("CHEQUES"), 0);
+}
+
+TEST_F(OrderChequesTest, CashOrderGetsOneChequeAndANumberMustBeWhole)
+{
+    order.term = false;
+    auto f = open();
+    f->ui->Edit7->setText("12A");
+    prompts->expectInformation(kNumeroInvalido);
+    f->IncluirClick();
+    EXPECT_EQ(f->list().recordCount(), 0);
+    f->ui->Edit7->setText("12");
+    f->IncluirClick();
+    prompts->expectConfirm(kConfirmaGerados, true);
+    f->ConfirmarClick();
+    EXPECT_EQ(count("CHEQUES", "VALOR = 1000 and DOCUMENTO = '12'"), 1);
+    EXPECT_EQ(count("CHEQUES"), 1);
+}
+
+}  // namespace financetest

@@ -1,0 +1,90 @@
+#include "ReceivablesFixture.h"
+
+namespace financetest {
+
+using namespace finance::receivables;
+
+class AdvanceUseTest : public ReceivablesTest {
+protected:
+    int advance(const char* pa, const char* pg = "0")
+    {
+        const int key = nextAdvance++;
+        insert("CONTASA", {{"CODIGO", key},
+                           {"C_VENDA", 0},
+                           {"C_CLIENTE", 1},
+                           {"CLIENTE", "ANA"},
+                           {"DTLAN", QDate(2026, 10, 1)},
+                           {"VALOR_PA", Money::parse(pa).value()},
+                           {"VALOR_PG", Money::parse(pg).value()},
+                           {"HIST_PGTO", "0"},
+                           {"TIPO", "0"},
+                           {"SEQU", 0}});
+        return key;
+    }
+    Outcome use(int inst, int adv, const char* amount)
+    {
+        AdvanceUse u;
+        u.instalment = inst;
+        u.advance = adv;
+        u.amount = Money::parse(amount).value();
+        u.date = QDate(2026, 12, 14);
+        u.historico = QStringLiteral("USO");
+        u.conta = QStringLiteral("CX");
+        return Collection(ctx).settleFromAdvance(u);
+    }
+    int nextAdvance = 1;
+};
+
+TEST_F(AdvanceUseTest, UsedBalanceLimitsTheOffer)
+{
+    order(12);
+    const int k = instalment(12, 1, due1, "400", 1);
+    const int a = advance("500", "200");
+    EXPECT_EQ(amountToUse(Money(300), Money(400)), Money(300));
+    prompts->expectInformation(kAdiantamentoMaior);
+    EXPECT_EQ(use(k, a, "450"), Outcome::Refused);
+    EXPECT_EQ(use(k, a, "300"), Outcome::Done);
+    EXPECT_EQ(scalar("select HIST_PGTO from CONTASA").toString(), "1");
+    EXPECT_EQ(paid(k), Money(300));
+    EXPECT_EQ(field(k, "HIST_PGTO"), "0");
+    EXPECT_EQ(released(12, 1), 0);
+}
+
+TEST_F(AdvanceUseTest, AdvanceSettlesTheInstalmentWithoutTouchingTheCashBook)
+{
+    order(12);
+    const int k = instalment(12, 1, due1, "400", 2);
+    const int a = advance("1000");
+    EXPECT_EQ(amountToUse(Money(1000), Money(400)), Money(400));
+    prompts->expectInformation(kBaixaMaiorQueDevedor);
+    EXPECT_EQ(use(k, a, "450"), Outcome::Refused);
+    EXPECT_EQ(use(k, a, "400"), Outcome::Done);
+    EXPECT_EQ(field(k, "HIST_PGTO"), "1");
+    EXPECT_EQ(field(k, "TIPO"), "2");
+    EXPECT_EQ(released(12, 1), 3);
+    EXPECT_EQ(count("COMISSOES", "VALOR_PGTO = 400") + count("COMIARQ", "VALOR_PGTO = 400"), 3);
+    EXPECT_EQ(money("select VALOR_PA - VALOR_PG from CONTASA"), Money(600));
+    EXPECT_EQ(scalar("select HIST_PGTO from CONTASA").toString(), "0");
+    EXPECT_EQ(count("CONTASA1", "C_VENDA = :a and N_PEDIDO = 12 and DEBIT = 400", {{"a", a}}), 1);
+    EXPECT_EQ(count("LANCRE", "CREDI = 400 and HIST1 = 'REFERENTE A BAIXA DE ADIANTAMENTOS' and PLCON = '1010'"), 1);
+    EXPECT_EQ(count("CAIXA"), 0);
+    EXPECT_TRUE(saldo().isNull());
+    EXPECT_EQ(count("ARQLOG"), 1);
+}
+
+TEST_F(AdvanceUseTest, NoAccountIsRefused)
+{
+    order(12);
+    const int k = instalment(12, 1, due1, "400");
+    const int a = advance("1000");
+    AdvanceUse u;
+    u.instalment = k;
+    u.advance = a;
+    u.amount = Money(100);
+    u.date = QDate(2026, 12, 14);
+    prompts->expectInformation(finance::receivables::kInformarConta);
+    EXPECT_EQ(Collection(ctx).settleFromAdvance(u), Outcome::Refused);
+    EXPECT_EQ(count("CONTASA1"), 0);
+}
+
+}  // namespace financetest

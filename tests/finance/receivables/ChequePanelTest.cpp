@@ -1,0 +1,65 @@
+#include "ReceivablesFixture.h"
+
+#include "finance/cheques/ScratchCheques.h"
+
+namespace financetest {
+
+using namespace finance::receivables;
+using finance::cheques::ScratchCheque;
+
+using ChequePanelTest = ReceivablesTest;
+
+TEST_F(ChequePanelTest, ChequesPayTheClientsOpenRowsInListOrder)
+{
+    order(12);
+    const int a = instalment(12, 1, due1, "200", 1);
+    const int b = instalment(12, 2, due1.addMonths(1), "200", 1);
+    const int c = instalment(12, 3, due1.addMonths(2), "200", 1);
+    insert("CONTASR", {{"CODIGO", 90},
+                       {"C_VENDA", 77},
+                       {"C_CLIENTE", 2},
+                       {"CLIENTE", "BIA"},
+                       {"VALOR_PA", 50},
+                       {"VALOR_PG", 0},
+                       {"HIST_PGTO", "0"},
+                       {"SEQU", 1},
+                       {"TIPO", "0"}});
+    ScratchCheque ch;
+    ch.client = 1;
+    ch.banco = "341";
+    ch.emitente = "ANA";
+    ch.documento = "10";
+    ch.valor = Money(300);
+    ch.dtven = QDate(2027, 1, 15);
+    finance::cheques::addScratchCheque(db(), 7, ch);
+    ch.documento = "11";
+    ch.valor = Money(200);
+    finance::cheques::addScratchCheque(db(), 7, ch);
+    ch.valor = Money(999);
+    finance::cheques::addScratchCheque(db(), 8, ch);  // another user's
+
+    Collection col(ctx);
+    prompts->expectInformation(kSemConta);
+    EXPECT_EQ(col.saveChequePanel({90, a, b, c}, 1, "", 7), Outcome::Refused);
+    prompts->expectConfirm(kConfirmaCheques, false);
+    EXPECT_EQ(col.saveChequePanel({90, a, b, c}, 1, "CX", 7), Outcome::Refused);
+    EXPECT_EQ(count("CHEQUES"), 0);
+
+    prompts->expectConfirm(kConfirmaCheques, true);
+    EXPECT_EQ(col.saveChequePanel({90, a, b, c}, 1, "CX", 7), Outcome::Done);
+    EXPECT_EQ(field(a, "HIST_PGTO"), "1");
+    EXPECT_EQ(field(b, "HIST_PGTO"), "1");
+    EXPECT_EQ(field(c, "HIST_PGTO"), "0");
+    EXPECT_EQ(paid(c), Money(100));
+    EXPECT_EQ(paid(90), Money(0));  // another client's row stays
+    EXPECT_EQ(released(12, 1), 2);
+    EXPECT_EQ(released(12, 3), 0);
+    EXPECT_EQ(count("CHEQUES"), 2);
+    EXPECT_EQ(
+        count("CAIXA", "DTLAN = '2027-01-15' and HIST = 'Recebimento do Ch. 10 - ANA' and HIST1 = 'PEDIDO Nº 12- ANA'"),
+        1);
+    EXPECT_EQ(count("LANCRE", "HIST1 = 'Recebimento do Ch. 11 - ANA' and CREDI = 200"), 1);
+    EXPECT_EQ(saldo().toDouble(), 500.0);
+}
+
+}  // namespace financetest

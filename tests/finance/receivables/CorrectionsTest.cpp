@@ -1,0 +1,122 @@
+#include "ReceivablesFixture.h"
+
+namespace financetest {
+
+using namespace finance::receivables;
+
+using CorrectionsTest = ReceivablesTest;
+
+TEST_F(CorrectionsTest, ReversalOfPartOfASettlement)
+{
+    order(12);
+    const int k = instalment(12, 1, due1, "1000", 2);
+    ASSERT_EQ(settle(entry(k, "1000")), Outcome::Done);
+    Collection c(ctx);
+
+    prompts->expectWarning(kEstornoMaior);
+    EXPECT_EQ(c.reverse(k, QDate(2026, 12, 15), Money::parse("1000,01").value(), "CX"), Outcome::Refused);
+
+    prompts->expectConfirm(kConfirmaEstorno, true);
+    EXPECT_EQ(c.reverse(k, QDate(2026, 12, 15), Money(300), "CX"), Outcome::Done);
+    EXPECT_EQ(paid(k), Money(700));
+    EXPECT_EQ(field(k, "HIST_PGTO"), "0");
+    EXPECT_EQ(field(k, "TIPO"), "0");
+    EXPECT_EQ(field(k, "DTPGTO"), "2026-12-14");
+    EXPECT_EQ(count("CAIXA", "DEBIT = 300 and CREDI is null and HIST = 'ESTORNO DO RECEBIMENTO DO PEDIDO Nº 12'"), 1);
+    EXPECT_EQ(count("LANCRE", "CREDI = -300 and DEBIT is null and PEDIDO = 12"), 1);
+    EXPECT_EQ(saldo().toDouble(), 700.0);
+    EXPECT_EQ(released(12, 1), 0);
+    EXPECT_EQ(count("COMIARQ", "VALOR_PGTO = 700 and DATA_PGTO is null"), 2);
+    EXPECT_EQ(count("COMISSOES", "VALOR_PGTO = 700"), 1);
+
+    prompts->expectConfirm(kConfirmaEstorno, true);
+    EXPECT_EQ(c.reverse(k, QDate(2026, 12, 15), Money(700), "CX"), Outcome::Done);
+    EXPECT_TRUE(scalar("select DTPGTO from CONTASR").isNull());
+    EXPECT_TRUE(scalar("select DATAD from CONTASR").isNull());
+
+    prompts->expectConfirm(kConfirmaEstorno, true).expectInformation(kEstornoSemConta);
+    EXPECT_EQ(c.reverse(k, QDate(2026, 12, 15), Money(0), ""), Outcome::Refused);
+    prompts->expectConfirm(kConfirmaEstorno, true).expectInformation(kEstornoZero);
+    EXPECT_EQ(c.reverse(k, QDate(2026, 12, 15), Money(0), "CX"), Outcome::Refused);
+}
+
+TEST_F(CorrectionsTest, ReversalTakesItsOwnInstalmentsRowsWhenDueDatesCoincide)
+{
+    order(12);
+    const int a = instalment(12, 1, due1, "100", 1);
+    const int b = instalment(12, 2, due1, "100", 1);
+    ASSERT_EQ(settle(entry(a, "100")), Outcome::Done);
+    ASSERT_EQ(settle(entry(b, "100")), Outcome::Done);
+    prompts->expectConfirm(kConfirmaEstorno, true);
+    EXPECT_EQ(Collection(ctx).reverse(b, QDate(2026, 12, 15), Money(100), "CX"), Outcome::Done);
+    EXPECT_EQ(released(12, 1), 2);
+    EXPECT_EQ(released(12, 2), 0);
+}
+
+TEST_F(CorrectionsTest, DownPaymentBecomesOrdinaryAfterReversal)
+{
+    order(12);
+    const int k = instalment(12, 0, due1, "100", 0, "1");
+    ASSERT_EQ(settle(entry(k, "100")), Outcome::Done);
+    prompts->expectConfirm(kConfirmaEstorno, true);
+    EXPECT_EQ(Collection(ctx).reverse(k, QDate(2026, 12, 15), Money(100), "CX"), Outcome::Done);
+    EXPECT_EQ(field(k, "TIPO"), "0");
+}
+
+TEST_F(CorrectionsTest, ProtestBlocksSettlementUntilRemoved)
+{
+    order(12);
+    const int k = instalment(12, 1, due1, "100");
+    Collection c(ctx);
+    prompts->expectConfirm(kConfirmaProtesto, true);
+    EXPECT_EQ(c.protest(k), Outcome::Done);
+    EXPECT_EQ(field(k, "HIST_PGTO"), "3");
+    prompts->expectInformation(kProtestado);
+    EXPECT_EQ(settle(entry(k, "100")), Outcome::Refused);
+    prompts->expectConfirm(kRetirarProtesto, true);
+    EXPECT_EQ(c.protest(k), Outcome::Done);
+    EXPECT_EQ(field(k, "HIST_PGTO"), "0");
+}
+
+TEST_F(CorrectionsTest, DueDateChangeMovesTheSellerAndEveryRtRow)
+{
+    order(12);
+    const int k = instalment(12, 1, due1, "100", 2);
+    instalment(12, 2, due1, "100", 1);  // same due date, another instalment
+    Collection c(ctx);
+    EXPECT_TRUE(c.mayRedate(k));
+    EXPECT_EQ(c.redate(k, QDate(2027, 3, 10), "2"), Outcome::Done);
+    EXPECT_EQ(field(k, "DTVEN"), "2027-03-10");
+    EXPECT_EQ(field(k, "FPGTO"), "2");
+    EXPECT_EQ(count("COMISSOES", "SEQ = 1 and DATA_VENCIMENTO = '2027-03-10'") +
+                  count("COMIARQ", "SEQ = 1 and DATA_VENCIMENTO = '2027-03-10'"),
+              3);
+    EXPECT_EQ(count("COMIARQ", "SEQ = 2 and DATA_VENCIMENTO = '2026-12-01'"), 1);
+
+    exec("update CONTASR set VALOR_PG = 10 where CODIGO = :k", {{"k", k}});
+    prompts->expectInformation(kPossuiRecebimento);
+    EXPECT_FALSE(c.mayRedate(k));
+    exec("update CONTASR set VALOR_PG = 0 where CODIGO = :k", {{"k", k}});
+    controle1On({26});
+    prompts->expectInformation(kAlteracaoNaoAutorizada);
+    EXPECT_FALSE(c.mayRedate(k));
+    controle1On({});
+    ctx.libera[164] = u'N';
+    prompts->expectInformation(kUsuarioNaoAutorizado);
+    EXPECT_FALSE(Collection(ctx).mayRedate(k));
+}
+
+TEST_F(CorrectionsTest, SupportQuitSettlesWithoutMoney)
+{
+    order(12);
+    const int k = instalment(12, 1, due1, "100", 1);
+    prompts->expectConfirm(kConfirmaQuitacao, true);
+    EXPECT_EQ(Collection(ctx).quit(k, Money(100)), Outcome::Done);
+    EXPECT_EQ(field(k, "HIST_PGTO"), "1");
+    EXPECT_EQ(paid(k), Money(100));
+    EXPECT_EQ(count("CAIXA"), 0);
+    EXPECT_EQ(released(12, 1), 0);
+    EXPECT_EQ(count("HISTORICO", "HISLOCAL = 'Recebimento - Quitar'"), 1);
+}
+
+}  // namespace financetest

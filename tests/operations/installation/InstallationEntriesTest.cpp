@@ -1,0 +1,152 @@
+#include "operations/installation/InstallationEntries.h"
+
+#include "operations/MeasureFixture.h"
+
+#include "kit/db/Error.h"
+#include "kit/db/Transaction.h"
+
+#include <gtest/gtest.h>
+
+using namespace operations::installation;
+using kit::text::Money;
+
+namespace {
+
+class InstallationEntriesTest : public measuretest::MeasureTest {
+protected:
+    void SetUp() override
+    {
+        MeasureTest::SetUp();
+        insertRow("MOVIMENTO", {{"CODIGO", 500}, {"TIPO", "2"}, {"NOMCLI", "CLIENTE"}});
+    }
+    void item(int i, double qtde, double prCusto, const QVariant& maodeobra = {}, const QVariant& metragem = {})
+    {
+        insertRow("MOVIMENTO1", {{"I_VENDAS", i},
+                                 {"N_VENDAS", 500},
+                                 {"TIPO_ITEM", "4"},
+                                 {"DESCRICAO", QStringLiteral("COLOCAÇÃO %1").arg(i)},
+                                 {"AMBIENTE", "COZINHA"},
+                                 {"QTDE", qtde},
+                                 {"PR_CUSTO", prCusto},
+                                 {"MAODEOBRA", maodeobra},
+                                 {"METRAGEM", metragem}});
+    }
+    InstallItem read(int i)
+    {
+        kit::db::Transaction tr(db());
+        return readItem(tr, i);
+    }
+    Entry entry(int i, const char* value, const char* quantity)
+    {
+        Entry e;
+        e.iVendas = i;
+        e.date = QDate(2026, 12, 10);
+        e.value = *Money::parse(QString::fromLatin1(value));
+        e.quantity = *Money::parse(QString::fromLatin1(quantity));
+        e.installer = {3, QStringLiteral("JOÃO COLOCADOR")};
+        return e;
+    }
+};
+
+TEST_F(InstallationEntriesTest, ChecksBeforeTheQuestion)
+{
+    item(1, 10, 25, 200, 8);  // 250 contracted, 200 credited
+    const InstallItem it = read(1);
+    EXPECT_EQ(it.remainingValue(), Money(50));
+    EXPECT_EQ(it.remainingQuantity(), Money(2));
+    EXPECT_EQ(checkEntry(it, Money(0), Money(1)), kZeroValue);
+    EXPECT_EQ(checkEntry(it, Money(-5), Money(1)), kNegative);
+    EXPECT_EQ(checkEntry(it, Money(5), Money(-1)), kNegative);
+    EXPECT_EQ(checkEntry(it, *Money::parse("250,01"), Money(1)), kOverContract);
+    // The whole contracted value passes though part of it was credited.
+    EXPECT_EQ(checkEntry(it, Money(250), Money(1)), QString());
+}
+
+TEST_F(InstallationEntriesTest, ExactRemainingPassesAHundredthMoreIsRefused)
+{
+    item(1, 10, 25, 100, 4);
+    EXPECT_THROW(
+        {
+            try {
+                postEntry(db(), ctx, entry(1, "150,25", "6,01"));
+            } catch (const EntryRefused& e) {
+                EXPECT_EQ(e.text(), kNoBalance);
+                throw;
+            }
+        },
+        EntryRefused);
+    EXPECT_EQ(countRows("COMICOLO"), 0);
+    const int code = postEntry(db(), ctx, entry(1, "150", "6"));
+    EXPECT_EQ(scalar("select VENDA from COMICOLO").toInt(), 500);
+    EXPECT_EQ(scalar("select CLIENTE from COMICOLO").toString(), "COZINHA");
+    EXPECT_EQ(scalar("select HISTORICO from COMICOLO").toString(), QStringLiteral("COLOCAÇÃO 1"));
+    EXPECT_EQ(scalar("select CREDI from COMICOLO").toDouble(), 150.0);
+    EXPECT_EQ(scalar("select METRAGEM from COMICOLO").toDouble(), 6.0);
+    EXPECT_EQ(scalar("select CODCOL from COMICOLO").toInt(), 3);
+    EXPECT_EQ(scalar("select CODFUN from COMICOLO").toInt(), 7);
+    EXPECT_EQ(scalar("select NOMFUN from COMICOLO").toString(), "MARIA");
+    EXPECT_EQ(scalar("select CODIGO from COMICOLO").toInt(), code);
+    const InstallItem it = read(1);
+    EXPECT_EQ(it.maodeobra, Money(250));
+    EXPECT_EQ(it.metragem, Money(10));
+    EXPECT_EQ(scalar("select NOMCOL from MOVIMENTO1 where I_VENDAS = 1").toString(), QStringLiteral("JOÃO COLOCADOR"));
+    EXPECT_EQ(scalar("select HISTEXTO from HISTORICO").toString(),
+              QStringLiteral("Lançamento de colocação - Venda: 500 - Cliente: COZINHA - Histórico: COLOCAÇÃO 1"));
+}
+
+TEST_F(InstallationEntriesTest, AnErrorAtTheItemLeavesNoCredit)
+{
+    item(1, 10, 25);
+    exec("create exception E_ITEM_TRAVADO 'item travado'");
+    exec("create trigger T_ITEM_TRAVADO for MOVIMENTO1 before update as begin exception E_ITEM_TRAVADO; end");
+    EXPECT_THROW(postEntry(db(), ctx, entry(1, "25", "1")), kit::db::DbError);
+    EXPECT_EQ(countRows("COMICOLO"), 0);
+    EXPECT_EQ(countRows("HISTORICO"), 0);
+}
+
+TEST_F(InstallationEntriesTest, MarkedItemsSkipInstalledOnes)
+{
+    item(1, 10, 25);
+    item(2, 4, 10, 10, 1);  // partly installed
+    item(3, 2, 0);          // nothing left to pay: a zero credit
+    item(4, 5, 5);          // not marked
+    exec("update MOVIMENTO1 set ID_COL = 'X' where I_VENDAS in (1, 2, 3)");
+    EXPECT_EQ(postMarked(db(), ctx, 500, {3, "JOÃO"}), 2);
+    EXPECT_EQ(scalar("select CREDI from COMICOLO where I_VENDA = 1").toDouble(), 250.0);
+    EXPECT_EQ(scalar("select CREDI from COMICOLO where I_VENDA = 3").toDouble(), 0.0);
+    EXPECT_TRUE(scalar("select CODFUN from COMICOLO where I_VENDA = 1").isNull());
+    EXPECT_EQ(countRows("COMICOLO", "I_VENDA = 2"), 0);
+    EXPECT_EQ(countRows("MOVIMENTO1", "ID_COL is not null"), 0);
+    EXPECT_EQ(scalar("select HISTEXTO from HISTORICO").toString(),
+              QStringLiteral("Lançamento de todas as instalações para JOÃO - Pedido: 500"));
+}
+
+TEST_F(InstallationEntriesTest, ReversalRestoresTheItemAndSignsTheLog)
+{
+    item(1, 10, 25, 50, 2);
+    EXPECT_THROW(reverseCredit(db(), ctx, 1), EntryRefused);  // right 170
+    grant(170);
+    const int code = postEntry(db(), ctx, entry(1, "75", "3"));
+    reverseCredit(db(), ctx, code);
+    const InstallItem it = read(1);
+    EXPECT_EQ(it.maodeobra, Money(50));
+    EXPECT_EQ(it.metragem, Money(2));
+    EXPECT_TRUE(scalar("select NOMCOL from MOVIMENTO1").isNull());
+    EXPECT_EQ(countRows("COMICOLO"), 0);
+    EXPECT_EQ(scalar("select CREDI from ESTCOLO").toDouble(), 75.0);
+    EXPECT_EQ(scalar("select cast(DATA as date) from ESTCOLO").toDate(), QDate(2026, 12, 10));
+    EXPECT_TRUE(scalar("select CLIENTE from ESTCOLO").toString().endsWith(" - Est. por: MARIA"));
+    EXPECT_EQ(reversalSignature(QDateTime(QDate(2026, 12, 14), QTime(9, 5, 7)), "ANA"),
+              "14/12/2026 - 09:05:07 - Est. por: ANA");
+}
+
+TEST_F(InstallationEntriesTest, AlterNeedsRight137)
+{
+    item(1, 10, 25);
+    EXPECT_THROW(alterItem(db(), ctx, 1, Money(30), Money(12)), EntryRefused);
+    grant(137);
+    alterItem(db(), ctx, 1, Money(30), Money(12));
+    EXPECT_EQ(read(1).contracted(), Money(360));
+}
+
+}  // namespace

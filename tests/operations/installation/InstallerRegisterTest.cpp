@@ -1,0 +1,95 @@
+#include "operations/installation/InstallerRules.h"
+#include "operations/installation/U_Terceiros.h"
+
+#include "operations/MeasureFixture.h"
+
+#include "kit/db/DataSet.h"
+#include "kit/db/Query.h"
+#include "kit/db/Transaction.h"
+#include "support/ScriptedPromptsGuard.h"
+
+#include <gtest/gtest.h>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <chrono>
+#include <thread>
+
+using namespace operations::installation;
+
+namespace {
+
+class InstallerRegisterTest : public measuretest::MeasureTest {};
+
+TEST_F(InstallerRegisterTest, CpfAsTyped)
+{
+    EXPECT_EQ(reformatCpf("52998224725"), "529.982.247-25");
+    EXPECT_EQ(reformatCpf("5299822472"), "5299822472");
+    struct Case {
+        const char* text;
+        CpfVerdict expected;
+    };
+    const Case cases[] = {{"529.982.247-25", CpfVerdict::Valid}, {"529.982.247-24", CpfVerdict::Invalid},
+                          {"5299822472", CpfVerdict::Invalid},   {"", CpfVerdict::Skip},
+                          {"   .   .   -  ", CpfVerdict::Skip},  {"..-", CpfVerdict::Silent},
+                          {"111.111.111-11", CpfVerdict::Valid}};
+    for (const Case& c : cases)
+        EXPECT_EQ(checkInstallerCpf(reformatCpf(QString::fromUtf8(c.text))), c.expected) << c.text;
+}
+
+TEST_F(InstallerRegisterTest, FirstInstallerIsOneAndTheSaveIsAudited)
+{
+    TF_Terceiros f;
+    testsupport::ScriptedPromptsGuard prompts;
+    ASSERT_TRUE(f.bt_incluiClick());
+    f.boxes.value("NOME")->setText("JOSÉ COLOCADOR");
+    f.boxes.value("UF")->setText("SP");
+    f.boxes.value("CPF")->setText("52998224725");
+    EXPECT_TRUE(f.cpfExit());
+    EXPECT_EQ(f.boxes.value("CPF")->text(), "529.982.247-25");
+    f.RadioButton2->setChecked(true);
+    prompts->expectConfirm("Confirma a gravação?", true);
+    ASSERT_TRUE(f.bt_gravaClick());
+    EXPECT_EQ(scalar("select CODIGO from TERCERIZADO").toInt(), 1);
+    EXPECT_EQ(scalar("select ATIVO from TERCERIZADO").toString(), "X");
+    EXPECT_EQ(scalar("select CPF from TERCERIZADO").toString(), "529.982.247-25");
+    const QString log = scalar("select TEXTO from ARQLOG").toString();
+    EXPECT_TRUE(log.contains("-CADASTROS PESSOAIS - TERCEIROS (COLOCADORES)"));
+    EXPECT_TRUE(log.contains(QStringLiteral(" - INCLUSÃO DO COLOCADOR = 1-JOSÉ COLOCADOR.")));
+    // Incluir starts active again.
+    ASSERT_TRUE(f.bt_incluiClick());
+    EXPECT_TRUE(f.RadioButton1->isChecked());
+    f.boxes.value("NOME")->setText("SEGUNDO");
+    prompts->expectConfirm("Confirma a gravação?", true);
+    ASSERT_TRUE(f.bt_gravaClick());
+    EXPECT_TRUE(scalar("select ATIVO from TERCERIZADO where CODIGO = 2").isNull());
+    // A wrong CPF is told.
+    f.bt_alterarClick();
+    f.boxes.value("CPF")->setText("529.982.247-24");
+    prompts->expectError(QStringLiteral("CPF Inválido !"));
+    EXPECT_FALSE(f.cpfExit());
+}
+
+class InstallerCodeTwoSeats : public InstallerRegisterTest {};
+
+TEST_F(InstallerCodeTwoSeats, TwoSeatsSavingAtOnceTakeTwoCodes)
+{
+    auto seatB = openAnother();
+    kit::db::Transaction trA(db());
+    const int codeA = takeInstallerCode(trA);
+    EXPECT_EQ(codeA, 1);
+    kit::db::execute(trA, "insert into TERCERIZADO (CODIGO, NOME) values (:c, 'A')", {{"c", codeA}});
+    int codeB = 0;
+    std::thread other([&] {
+        kit::db::Transaction trB(*seatB);
+        codeB = takeInstallerCode(trB);
+        kit::db::execute(trB, "insert into TERCERIZADO (CODIGO, NOME) values (:c, 'B')", {{"c", codeB}});
+        trB.commit();
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    trA.commit();
+    other.join();
+    EXPECT_EQ(codeB, 2);
+    EXPECT_EQ(countRows("TERCERIZADO"), 2);
+}
+
+}  // namespace

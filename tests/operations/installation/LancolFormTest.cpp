@@ -1,0 +1,99 @@
+#include "operations/installation/U_Lancol.h"
+
+#include "operations/MeasureFixture.h"
+
+#include "kit/db/DataSet.h"
+#include "kit/ui/DateEdit.h"
+#include "kit/ui/RealEdit.h"
+#include "support/ScriptedPromptsGuard.h"
+
+#include <gtest/gtest.h>
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace operations::installation;
+using kit::text::Money;
+
+namespace {
+
+class LancolFormTest : public measuretest::MeasureTest {
+protected:
+    void SetUp() override
+    {
+        MeasureTest::SetUp();
+        insertRow("MOVIMENTO", {{"CODIGO", 500}, {"TIPO", "2"}, {"NOMCLI", "CLIENTE DO PEDIDO"}});
+        insertRow("MOVIMENTO", {{"CODIGO", 501}, {"TIPO", "1"}, {"NOMCLI", "ORÇAMENTO"}});
+        insertRow("TERCERIZADO", {{"CODIGO", 1}, {"NOME", "ZECA"}});
+        lancolItem(1, 10, 25);
+        lancolItem(2, 4, 50);
+    }
+    void lancolItem(int i, double qtde, double prCusto)
+    {
+        insertRow("MOVIMENTO1", {{"I_VENDAS", i},
+                                 {"N_VENDAS", 500},
+                                 {"TIPO_ITEM", "4"},
+                                 {"DESCRICAO", QStringLiteral("ITEM %1").arg(i)},
+                                 {"QTDE", qtde},
+                                 {"PR_CUSTO", prCusto}});
+    }
+    void load(TF_Lancol& f, const QString& order)
+    {
+        f.Edit1->setText(order);
+        f.Edit1Exit();
+    }
+};
+
+TEST_F(LancolFormTest, LoadPostAndFieldsFollowTheCurrentItem)
+{
+    TF_Lancol f;
+    testsupport::ScriptedPromptsGuard prompts;
+    prompts->expectInformation(QStringLiteral("Não existe coloção para ser lançada..."));
+    load(f, "501");
+    load(f, "500");
+    EXPECT_TRUE(f.BitBtn1->isEnabled());
+    EXPECT_EQ(f.RealEdit1->money(), Money(250));
+    EXPECT_EQ(f.RealEdit2->money(), Money(10));
+    f.items().first();
+    f.itemSelected();
+    EXPECT_EQ(f.MaskEdit1->date(), QDate::currentDate());
+    f.RealEdit2->setMoney(Money(4));
+    f.RealEdit2Exit();
+    EXPECT_EQ(f.RealEdit1->money(), Money(100));
+    prompts->expectConfirm(QStringLiteral("Confirma a gravação?"), true);
+    f.ConfirmaClick();
+    EXPECT_EQ(scalar("select CREDI from COMICOLO").toDouble(), 100.0);
+    // The next item is current and "Vlr."/"Qtde" show it.
+    EXPECT_EQ(f.items().field("I_VENDAS").asInt(), 2);
+    EXPECT_EQ(f.RealEdit3->money(), Money(50));
+    EXPECT_EQ(f.RealEdit4->money(), Money(4));
+    // Zero value refused before the question.
+    f.RealEdit1->setMoney(Money(0));
+    prompts->expectInformation(QStringLiteral("O valor não pode ser 0.00"));
+    f.ConfirmaClick();
+    EXPECT_EQ(countRows("COMICOLO"), 1);
+}
+
+TEST_F(LancolFormTest, ReversalThroughThePanel)
+{
+    grant(170);
+    TF_Lancol f;
+    load(f, "500");
+    f.items().first();
+    f.itemSelected();
+    testsupport::ScriptedPromptsGuard prompts;
+    prompts->expectConfirm(QStringLiteral("Confirma a gravação?"), true);
+    f.ConfirmaClick();
+    f.ExtornoClick();
+    EXPECT_FALSE(f.PanelEstorno->isHidden());
+    prompts->expectInformation(QStringLiteral("Não possui colocação selecionada"));
+    f.ConfirmaExtornoClick();
+    f.reversalItemDoubleClick();
+    prompts->expectInformation(QStringLiteral("Estorno Realizado com sucesso..."));
+    f.ConfirmaExtornoClick();
+    EXPECT_EQ(countRows("COMICOLO"), 0);
+    EXPECT_EQ(countRows("ESTCOLO"), 1);
+    EXPECT_EQ(scalar("select MAODEOBRA from MOVIMENTO1 where I_VENDAS = 1").toDouble(), 0.0);
+    EXPECT_TRUE(f.PanelEstorno->isHidden());
+}
+
+}  // namespace

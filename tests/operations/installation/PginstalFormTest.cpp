@@ -1,0 +1,83 @@
+#include "operations/installation/U_Pginstal.h"
+
+#include "operations/MeasureFixture.h"
+
+#include "kit/db/DataSet.h"
+#include "kit/ui/DateEdit.h"
+#include "kit/ui/RealEdit.h"
+#include "support/ScriptedPromptsGuard.h"
+
+#include <gtest/gtest.h>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace operations::installation;
+using kit::text::Money;
+
+namespace {
+
+class PginstalFormTest : public measuretest::MeasureTest {
+protected:
+    void SetUp() override
+    {
+        MeasureTest::SetUp();
+        insertRow("TERCERIZADO", {{"CODIGO", 1}, {"NOME", "ANTONIO"}});
+        insertRow("TERCERIZADO", {{"CODIGO", 2}, {"NOME", "BENTO"}});
+        insertRow("TERCERIZADO", {{"CODIGO", 3}, {"NOME", "INATIVO"}, {"ATIVO", "X"}});
+        insertRow("CONTAS", {{"CONTA", "001"}, {"BANCO", "237"}, {"DESCRI", "CAIXA"}, {"SALDO", 500.0}});
+        insertRow("TABDES", {{"CODIGO", 1}, {"DESCRI", "MAO DE OBRA"}, {"PLCON", "3010"}});
+        insertRow("COMICOLO",
+                  {{"CODIGO", 1}, {"CODCOL", 2}, {"CREDI", 120.0}, {"DATA", QDateTime(QDate(2026, 12, 1), QTime())}});
+        exec("set generator GEN_COMICOLO_ID to 10");
+    }
+};
+
+TEST_F(PginstalFormTest, ProposesTheBalanceAndPays)
+{
+    TF_Pginstal f;
+    EXPECT_EQ(f.DBLookupComboBox1->count(), 2);  // active installers only
+    EXPECT_EQ(f.MaskEdit1->date(), QDate::currentDate());
+    EXPECT_FALSE(f.BitBtn1->isEnabled());
+    f.DBLookupComboBox1->setCurrentIndex(0);  // ANTONIO: no movement
+    f.installerChosen();
+    EXPECT_EQ(f.RealEdit1->money(), Money(0));
+    f.DBLookupComboBox1->setCurrentIndex(1);  // BENTO
+    f.installerChosen();
+    EXPECT_EQ(f.RealEdit1->money(), Money(120));
+    EXPECT_EQ(f.movements().recordCount(), 1);
+    f.DBLookupComboBox2->setCurrentIndex(0);
+    f.DBLookupComboBox3->setCurrentIndex(0);
+    f.Edit1->setText("PAGAMENTO SEMANAL");
+    f.Edit2->setText("12");
+    f.ConfirmaClick();
+    EXPECT_EQ(scalar("select SALDO from CONTAS").toDouble(), 380.0);
+    EXPECT_EQ(scalar("select PLCON from CAIXA").toString(), "3010");
+    EXPECT_EQ(f.movements().recordCount(), 2);
+    EXPECT_EQ(f.RealEdit1->money(), Money(0));
+    EXPECT_TRUE(f.Edit1->text().isEmpty());
+    EXPECT_EQ(f.DBLookupComboBox2->currentIndex(), -1);
+}
+
+TEST_F(PginstalFormTest, ExtraEntryKeepsItsBox)
+{
+    TF_Pginstal f;
+    f.CheckBox2->setChecked(true);
+    EXPECT_TRUE(f.BitBtn1->isEnabled());
+    EXPECT_FALSE(f.DBLookupComboBox2->isEnabled());
+    f.CheckBox1->setChecked(true);
+    EXPECT_FALSE(f.CheckBox2->isChecked());
+    f.RealEdit1->setMoney(Money(30));
+    testsupport::ScriptedPromptsGuard prompts;
+    prompts->expectInformation(QStringLiteral("Histórico não pode ser em branco"));
+    f.ConfirmaClick();
+    f.Edit1->setText("BONUS");
+    f.ConfirmaClick();
+    EXPECT_EQ(scalar("select CREDI from COMICOLO where CODIGO = 11").toDouble(), 30.0);
+    EXPECT_EQ(scalar("select CODCOL from COMICOLO where CODIGO = 11").toInt(), 1);
+    EXPECT_TRUE(f.CheckBox1->isChecked());
+    EXPECT_EQ(countRows("CAIXA"), 0);
+}
+
+}  // namespace

@@ -1,0 +1,216 @@
+#include "operations/measurement/U_Medicao.h"
+#include "operations/measurement/U_Pesqmed.h"
+
+#include "operations/MeasureFixture.h"
+
+#include "kit/db/DataSet.h"
+#include "kit/report/PreviewDialog.h"
+#include "kit/ui/DateEdit.h"
+#include "support/ScriptedPromptsGuard.h"
+
+#include <gtest/gtest.h>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace operations::measurement;
+
+namespace {
+
+class AgendaFormTest : public measuretest::MeasureTest {
+protected:
+    void book(int code, const QDate& d, int codusu, const QString& client)
+    {
+        insertRow("ORDMED",
+                  {{"CODIGO", code}, {"DTMARC", QDateTime(d, QTime(0, 0))}, {"CODUSU", codusu}, {"NOMCLI", client}});
+        exec(QStringLiteral("set generator GEN_ORDMED_ID to 100"));
+    }
+    void order(int code, const QString& tipo, double valor, const QString& client, const QString& address)
+    {
+        insertRow("MOVIMENTO", {{"CODIGO", code},
+                                {"TIPO", tipo},
+                                {"VALOR", valor},
+                                {"NOMCLI", client},
+                                {"ENDERECO", address},
+                                {"VENDEDOR", "CARLOS"},
+                                {"COLOCADOR", "INTERNET"},
+                                {"TELEFONE", "3333-4444"}});
+    }
+    const QDate day{2026, 12, 15};
+};
+
+TEST_F(AgendaFormTest, WithoutLimitOpensOnTheLastAndAnyUserChangesAnyBooking)
+{
+    switch1On(72);
+    book(1, day, 99, "PRIMEIRO");
+    book(2, day, 98, "SEGUNDO");
+    TF_Medicao_01 f;
+    EXPECT_EQ(f.Edit1->text(), "SEGUNDO");
+    EXPECT_TRUE(f.BitBtn3->isEnabled());
+    EXPECT_TRUE(f.BitBtn2->isEnabled());
+    f.BitBtn1Click();
+    EXPECT_EQ(f.editMode(), "1");
+    EXPECT_TRUE(f.MaskEdit2->isEnabled());
+    EXPECT_TRUE(f.MaskEdit2->isEmpty());
+    EXPECT_TRUE(f.Edit1->text().isEmpty());
+    testsupport::ScriptedPromptsGuard prompts;
+    prompts->expectError(QStringLiteral("'  /  /    ' não é uma data válida"));
+    f.Edit1->setText("NOVO");
+    f.BitBtn5Click();
+    EXPECT_EQ(countRows("ORDMED"), 2);
+    f.MaskEdit2->setDate(day);
+    f.BitBtn5Click();
+    EXPECT_EQ(countRows("ORDMED"), 3);
+    EXPECT_EQ(f.editMode(), "");
+    EXPECT_EQ(f.bookings().field("NOMCLI").asString(), "NOVO");
+    // Any user deletes any booking.
+    f.bookings().locate("CODIGO", 1);
+    prompts->expectConfirm(QStringLiteral("Confirma a exclusão?"), true);
+    f.BitBtn2Click();
+    EXPECT_EQ(countRows("ORDMED", "CODIGO = 1"), 0);
+}
+
+TEST_F(AgendaFormTest, LimitRefusesAnOrdinaryUserAndWarnsAMaster)
+{
+    exec("update PARAM set LIM_MED = 2");
+    book(1, day, 7, "A");
+    book(2, day, 7, "B");
+    {
+        TF_Medicao f;
+        f.MaskEdit4->setDate(day);
+        f.MaskEdit4Exit();
+        EXPECT_EQ(f.Edit15->text(), "2");
+        testsupport::ScriptedPromptsGuard prompts;
+        prompts->expectInformation(
+            QStringLiteral("Medição n. 3, Não é possível este agendamento, ultrapassa o limite para esta data"));
+        f.BitBtn1Click();
+        EXPECT_EQ(f.editMode(), "");
+        EXPECT_EQ(countRows("ORDMED"), 2);
+    }
+    ctx.master = true;
+    TF_Medicao f;
+    f.MaskEdit4->setDate(day);
+    f.MaskEdit4Exit();
+    testsupport::ScriptedPromptsGuard prompts;
+    prompts->expectInformation(QStringLiteral("Medição n. 3, Ultrapassa o limite de medição"))
+        .expectInformation(QStringLiteral("Medição n. 3, Ultrapassou o limite de medição"));
+    f.BitBtn1Click();
+    EXPECT_EQ(f.editMode(), "1");
+    EXPECT_FALSE(f.MaskEdit2->isEnabled());
+    EXPECT_EQ(f.MaskEdit2->date(), day);
+    f.Edit1->setText("C");
+    f.BitBtn5Click();
+    EXPECT_EQ(countRows("ORDMED"), 3);
+}
+
+TEST_F(AgendaFormTest, StripClickAndTheOrderPrint)
+{
+    book(1, day, 7, "A");
+    exec("update ORDMED set NOMCOL = 'RADIO' where CODIGO = 1");
+    TF_Medicao f;
+    f.MaskEdit4->setDate(day.addDays(-1));
+    f.MaskEdit4Exit();
+    EXPECT_EQ(f.Edit15->text(), "0");
+    f.DBGrid2CellClick(2);
+    EXPECT_EQ(f.MaskEdit4->date(), day);
+    EXPECT_EQ(f.Edit15->text(), "1");
+    testsupport::ScriptedModalsGuard forms;
+    forms->expect("PreviewDialog", [](QDialog& d) {
+        const auto& doc = static_cast<kit::report::PreviewDialog&>(d).document();
+        EXPECT_EQ(doc.pages[0].itemsNamed("QRLabelNumero").value(0)->text, "Numero: 1");
+        EXPECT_EQ(doc.pages[0].itemsNamed("QRLabelMarketing").value(0)->text, "Marketing:RADIO");
+        d.reject();
+    });
+    f.BitBtn8Click();
+    EXPECT_TRUE(scalar("select IE from ORDMED").isNull());
+}
+
+TEST_F(AgendaFormTest, OwnerRuleOnTheListAndEscClearsTheMeasurer)
+{
+    switch1On(72);
+    insertRow("FUNCIONARIOS", {{"CODIGO", 4}, {"NOME", "PEDRO"}, {"SETOR", "6"}, {"DTADM", QDate(2020, 1, 1)}});
+    book(1, day, 99, "OUTRO");
+    TF_Medicao f;
+    f.MaskEdit4->setDate(day);
+    f.MaskEdit4Exit();
+    EXPECT_FALSE(f.BitBtn3->isEnabled());
+    EXPECT_FALSE(f.BitBtn2->isEnabled());
+    EXPECT_TRUE(f.BitBtn1->isEnabled());
+    f.BitBtn1Click();
+    f.Dbl1->setCurrentIndex(0);
+    EXPECT_EQ(f.Dbl1->currentText(), "PEDRO");
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(f.Dbl1, &esc);
+    EXPECT_EQ(f.Dbl1->currentIndex(), -1);
+}
+
+TEST_F(AgendaFormTest, WorkAddressPickerListsOrdersAndSearchesValuedDocuments)
+{
+    order(10, "2", 100, "ANA", "RUA DAS FLORES");
+    order(11, "1", 50, "ANA MARIA", "AV. RUA NOVA");
+    order(12, "1", 0, "ANA ZERO", "RUA ZERO");
+    book(1, day, 7, "X");
+    exec("update ORDMED set ORCPED = '10'");
+    TF_Medicao_01 f;
+    {
+        TF_Pesqmed p(&f, "TF_Pesqmed1_01");
+        EXPECT_EQ(p.documents().recordCount(), 1);  // "Somente Pedido"
+        EXPECT_FALSE(p.BitBtn2->isVisible());
+        p.searchByAddress("rua");
+        EXPECT_EQ(p.documents().recordCount(), 2);  // a budget too, never a zero value
+        EXPECT_EQ(p.documents().field("CODIGO").asInt(), 11);
+        p.documents().first();
+        p.documentChosen();
+        EXPECT_FALSE(p.BitBtn2->isHidden());
+        p.accept();
+    }
+    EXPECT_EQ(f.Edit1->text(), "ANA");
+    EXPECT_EQ(f.Edit2->text(), "RUA DAS FLORES");
+    EXPECT_EQ(f.Edit13->text(), "INTERNET");
+    EXPECT_EQ(f.Edit14->text(), "10");
+}
+
+TEST_F(AgendaFormTest, ClientPickerAddressNumberAndSwitch33)
+{
+    insertRow("CLIENTES", {{"CLI_NUMERO", 1},
+                           {"CLI_NOME", "BRUNO"},
+                           {"CLI_TIPO", 1},
+                           {"CLI_DATA_CADASTRO", QDate(2024, 1, 1)},
+                           {"CLI_CPF", "529.982.247-25"},
+                           {"CLI_ENDERECO", "RUA B"},
+                           {"CLI_NUM", "120"},
+                           {"CLI_CELULAR", "9999"},
+                           {"CLI_REFERENCIA", "PERTO"}});
+    TF_Medicao_01 f;
+    f.Edit11->setText("antes");
+    {
+        TF_Pesqclim p(&f, "TF_Pesqclim_01");
+        p.accept();
+    }
+    EXPECT_EQ(f.Edit1->text(), "BRUNO");
+    EXPECT_EQ(f.Edit2->text(), "RUA B, 120");
+    EXPECT_EQ(f.Edit11->text(), "antes");  // CONTROLE 33 off
+    switchOn(33);
+    TF_Medicao_01 g;
+    {
+        TF_Pesqclim p(&g, "TF_Pesqclim_01");
+        p.accept();
+    }
+    EXPECT_EQ(g.Edit11->text(), "9999");
+    EXPECT_EQ(g.Edit12->text(), "PERTO");
+    // Closed on an empty search: nothing copied.
+    g.Edit1->setText("mantido");
+    {
+        testsupport::ScriptedPromptsGuard prompts;
+        prompts->expectInformation(QStringLiteral("Nenhum registro encontrado!"));
+        TF_Pesqclim p(&g, "TF_Pesqclim_01");
+        p.Edit1Change("ZZZ");
+        p.reject();
+    }
+    EXPECT_EQ(g.Edit1->text(), "mantido");
+}
+
+}  // namespace

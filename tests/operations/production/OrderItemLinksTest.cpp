@@ -1,0 +1,162 @@
+#include "ProductionFixture.h"
+
+#include "operations/production/OrderItemLinks.h"
+
+using namespace operations::production;
+
+namespace {
+
+class OrderItemLinksTest : public productiontest::ProductionTest {
+protected:
+    void SetUp() override
+    {
+        ProductionTest::SetUp();
+        order(1520, QDate(2024, 3, 5), QStringLiteral("JOSE"));
+        exec(QStringLiteral("update PARAM set IND_SER = '1'"));
+    }
+    void orderItem(int key, const QString& descricao, const QString& ambiente, const QString& kind, double qtde,
+                   double m2, double total, const QString& un = QStringLiteral("M2"), double comprimento = 0)
+    {
+        insert(QStringLiteral("MOVIMENTO1"), {{QStringLiteral("I_VENDAS"), key},
+                                              {QStringLiteral("N_VENDAS"), 1520},
+                                              {QStringLiteral("TIPO"), QStringLiteral("2")},
+                                              {QStringLiteral("DESCRICAO"), descricao},
+                                              {QStringLiteral("AMBIENTE"), ambiente},
+                                              {QStringLiteral("TIPO_ITEM"), kind},
+                                              {QStringLiteral("QTDE"), qtde},
+                                              {QStringLiteral("QTDE_M2"), m2},
+                                              {QStringLiteral("UN"), un},
+                                              {QStringLiteral("COMPRIMENTO"), comprimento},
+                                              {QStringLiteral("TOTAL_VISTA"), total}});
+    }
+    void workOrder(int codigo, const QString& tipo)
+    {
+        insert(QStringLiteral("MOVENTREGA"),
+               {{QStringLiteral("CODIGO"), codigo}, {QStringLiteral("TIPO"), tipo}, {QStringLiteral("N_VENDA"), 1520}});
+    }
+    void workItem(int key, int doc, const QString& descricao, const QString& ambiente, double qtde, double m2,
+                  const QVariant& codItem = {}, double comprimento = 0)
+    {
+        insert(QStringLiteral("MOVENTREGA1"), {{QStringLiteral("I_VENDAS"), key},
+                                               {QStringLiteral("N_VENDAS"), doc},
+                                               {QStringLiteral("DESCRICAO"), descricao},
+                                               {QStringLiteral("AMBIENTE"), ambiente},
+                                               {QStringLiteral("QTDE"), qtde},
+                                               {QStringLiteral("QTDE_M2"), m2},
+                                               {QStringLiteral("COMPRIMENTO"), comprimento},
+                                               {QStringLiteral("COD_ITEM"), codItem},
+                                               {QStringLiteral("PRECO_UNIT"), 1.0},
+                                               {QStringLiteral("TOTAL_VISTA"), 7.0}});
+    }
+    double column(const char* col, int key)
+    {
+        return scalar(QStringLiteral("select %1 from MOVENTREGA1 where I_VENDAS = :k").arg(QLatin1String(col)),
+                      {{QStringLiteral("k"), key}})
+            .toDouble();
+    }
+};
+
+TEST_F(OrderItemLinksTest, OriginalValuesAreHeldToTheCentBeforeTheProduct)
+{
+    orderItem(1, QStringLiteral("CUBA"), QStringLiteral("COZINHA"), QStringLiteral("2"), 3, 0, 100);
+    orderItem(2, QStringLiteral("SOLEIRA"), QStringLiteral("SALA"), QStringLiteral("1"), 2, 0, 90, QStringLiteral("ML"),
+              0);  // sold by the metre without a length
+    orderItem(3, QStringLiteral("PIA"), QStringLiteral("COZINHA"), QStringLiteral("1"), 1, 0, 0);
+    workOrder(900, QStringLiteral("1"));
+    workItem(10, 900, QStringLiteral("CUBA"), QStringLiteral("COZINHA"), 3, 0, 1);
+    workItem(11, 900, QStringLiteral("SOLEIRA"), QStringLiteral("SALA"), 2, 0, 2, 1.5);
+    workItem(12, 900, QStringLiteral("PIA"), QStringLiteral("COZINHA"), 1, 1, 3);
+    workItem(13, 900, QStringLiteral("OUTRO"), QStringLiteral("COZINHA"), 1, 1);  // linked to nothing
+    EXPECT_EQ(OrderItemLinks(ctx).restoreValues(1520, false), 1);
+    EXPECT_DOUBLE_EQ(column("PRECO_UNIT", 10), 33.33);
+    EXPECT_DOUBLE_EQ(column("TOTAL_VISTA", 10), 99.99);
+    for (int untouched : {11, 12, 13}) {
+        EXPECT_DOUBLE_EQ(column("PRECO_UNIT", untouched), 1.0);
+        EXPECT_DOUBLE_EQ(column("TOTAL_VISTA", untouched), 7.0);
+    }
+    // With a length the metre price is the value over length × pieces.
+    const OriginValues ml = originValues({QStringLiteral("1"), QStringLiteral("ML"), 2, 0, 1.5, 90}, {2, 0, 1.5}, true);
+    EXPECT_DOUBLE_EQ(ml.unit, 30.0);
+    EXPECT_DOUBLE_EQ(ml.total, 90.0);
+}
+
+TEST_F(OrderItemLinksTest, RecodifyMatchesTheFirstThirtyCharactersOfTheRoom)
+{
+    const QString room = QStringLiteral("COZINHA DO APARTAMENTO 1201 BLOCO A");
+    const QString otherEnd = QStringLiteral("COZINHA DO APARTAMENTO 1201 BLOCO B");
+    orderItem(1, QStringLiteral("BANCADA"), room, QStringLiteral("1"), 1, 1.2, 500);
+    workOrder(900, QStringLiteral("1"));
+    workItem(10, 900, QStringLiteral("BANCADA"), otherEnd, 1, 1.2);
+    EXPECT_EQ(OrderItemLinks(ctx).recodifyAll(1520, false), 1);
+    EXPECT_EQ(scalar(QStringLiteral("select COD_ITEM from MOVENTREGA1 where I_VENDAS = 10")).toInt(), 1);
+    EXPECT_EQ(scalar(QStringLiteral("select OS from MOVIMENTO1 where I_VENDAS = 1")).toString(), QStringLiteral("G"));
+    EXPECT_EQ(scalar(QStringLiteral("select COND_PGTO from MOVIMENTO1 where I_VENDAS = 1")).toString(),
+              QStringLiteral("1"));
+
+    // The double-click with "Substituir os Códigos" wants the whole room; the
+    // second click clears the mark it set.
+    exec(QStringLiteral("update MOVENTREGA1 set COD_ITEM = null"));
+    exec(QStringLiteral("update MOVIMENTO1 set OS = null"));
+    OrderItemLinks(ctx).toggleMark(1, 900);
+    EXPECT_TRUE(scalar(QStringLiteral("select COD_ITEM from MOVENTREGA1 where I_VENDAS = 10")).isNull());
+    EXPECT_EQ(scalar(QStringLiteral("select OS from MOVIMENTO1 where I_VENDAS = 1")).toString(), QStringLiteral("G"));
+    exec(QStringLiteral("update MOVIMENTO1 set OS = 'X'"));
+    OrderItemLinks(ctx).toggleMark(1, std::nullopt);
+    EXPECT_TRUE(scalar(QStringLiteral("select OS from MOVIMENTO1 where I_VENDAS = 1")).isNull());
+}
+
+TEST_F(OrderItemLinksTest, DeliveryOrdersAreLinkedThroughCodEnt)
+{
+    orderItem(1, QStringLiteral("BANCADA"), QStringLiteral("SALA"), QStringLiteral("1"), 1, 1.2, 500);
+    workOrder(900, QStringLiteral("1"));
+    workOrder(901, QStringLiteral("2"));
+    workItem(10, 900, QStringLiteral("BANCADA"), QStringLiteral("SALA"), 1, 1.2);
+    workItem(11, 901, QStringLiteral("BANCADA"), QStringLiteral("SALA"), 1, 1.2);
+    EXPECT_EQ(OrderItemLinks(ctx).recodifyAll(1520, true), 1);
+    EXPECT_EQ(scalar(QStringLiteral("select COD_ENT from MOVENTREGA1 where I_VENDAS = 11")).toInt(), 1);
+    EXPECT_TRUE(scalar(QStringLiteral("select COD_ITEM from MOVENTREGA1 where I_VENDAS = 11")).isNull());
+    EXPECT_TRUE(scalar(QStringLiteral("select COD_ENT from MOVENTREGA1 where I_VENDAS = 10")).isNull());
+
+    // The period run over the order's day, and over a day without orders.
+    exec(QStringLiteral("update MOVENTREGA1 set COD_ITEM = 1 where I_VENDAS = 10"));
+    EXPECT_EQ(OrderItemLinks(ctx).runPeriod(QDate(2024, 3, 5), QDate(2024, 3, 5), false, true), 1);
+    EXPECT_DOUBLE_EQ(column("TOTAL_VISTA", 10), 500.0);
+    EXPECT_EQ(OrderItemLinks(ctx).runPeriod(QDate(2025, 1, 1), QDate(2025, 1, 2), false, true), 0);
+}
+
+}  // namespace
+
+#include "operations/production/U_Marcos.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+TEST_F(OrderItemLinksTest, LinkingScreenLoadsAnOrderAndTakesATypedItemNumber)
+{
+    orderItem(1, QStringLiteral("BANCADA"), QStringLiteral("SALA"), QStringLiteral("1"), 1, 1.2, 500);
+    workOrder(900, QStringLiteral("1"));
+    workItem(10, 900, QStringLiteral("BANCADA"), QStringLiteral("SALA"), 1, 1.2);
+    TF_Marcos f;
+    f.Edit1->setText(QStringLiteral("15x"));
+    prompts->expectInformation(QStringLiteral("Informe o número do pedido."));
+    f.Button1->click();
+    f.Edit1->clear();
+    f.Button1->click();  // empty: nothing happens
+    f.Edit1->setText(QStringLiteral("1520"));
+    f.Button1->click();
+    EXPECT_EQ(f.orderItems().recordCount(), 1);
+    ASSERT_EQ(f.workItems().recordCount(), 1);
+    prompts->expectInput(QStringLiteral("COD_ITEM:"), QStringLiteral("1"));
+    f.typeCodItem(QStringLiteral("1"));
+    EXPECT_EQ(scalar(QStringLiteral("select COD_ITEM from MOVENTREGA1 where I_VENDAS = 10")).toInt(), 1);
+
+    f.CheckBox3->setChecked(true);
+    EXPECT_EQ(f.BitBtn1->text(), QStringLiteral("Voltar Valor de Origem"));
+    f.BitBtn1->click();
+    EXPECT_DOUBLE_EQ(column("TOTAL_VISTA", 10), 500.0);
+}
+
+}  // namespace

@@ -1,0 +1,119 @@
+#include "ProductionFixture.h"
+
+#include "operations/production/U_Comprodu.h"
+#include "operations/production/U_PCP_Inicio.h"
+#include "operations/production/U_PesqServico.h"
+
+#include "kit/ui/DbGrid.h"
+#include "kit/ui/RealEdit.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+using namespace operations::production;
+
+namespace {
+
+class PcpFormsTest : public productiontest::ProductionTest {
+protected:
+    void SetUp() override
+    {
+        ProductionTest::SetUp();
+        plan(10, 900);
+        line(101, 10, QStringLiteral("1"), 4, 10, 400);
+        employee(5, QStringLiteral("CARLOS"));
+        employee(6, QStringLiteral("VENDEDOR"), QStringLiteral("1"));
+        insert(QStringLiteral("PRODUTOS"), {{QStringLiteral("CODIGO"), 57},
+                                            {QStringLiteral("DESCRICAO"), QStringLiteral("POLIMENTO DE BORDA")},
+                                            {QStringLiteral("LINHA"), QStringLiteral("3")},
+                                            {QStringLiteral("VL_VENDA"), 80.0}});
+    }
+};
+
+TEST_F(PcpFormsTest, PostingScreenPostsOnTheChosenLine)
+{
+    TF_PCP_Inicio f;
+    EXPECT_EQ(f.Qy_PCP().recordCount(), 1);
+    EXPECT_EQ(f.Qy_Funciona().recordCount(), 1);  // production staff only
+    EXPECT_FALSE(f.btnServicoIncluir->isVisibleTo(&f));
+    EXPECT_DOUBLE_EQ(f.RealEdit2->value(), 10.0);
+    f.RealEdit2->setValue(2.5);
+    f.RealEdit1->setValue(30);
+    prompts->expectConfirm(QStringLiteral("Confirma o Lançamento de produção para CARLOS?"), true)
+        .expectInformation(QStringLiteral("Produção lançada com sucesso"));
+    f.BitBtn1->click();
+    EXPECT_EQ(f.tPcpmg().recordCount(), 1);
+    EXPECT_EQ(f.tPcp().field(QStringLiteral("TCERRA")).asInt(), 30);
+
+    // Typing more than the remaining is refused when leaving the box.
+    f.lineChosen();
+    EXPECT_DOUBLE_EQ(f.RealEdit2->value(), 7.5);
+    f.RealEdit2->setValue(7.51);
+    prompts->expectInformation(QStringLiteral("Quantidade invalida"));
+    f.RealEdit2Exit();
+    EXPECT_DOUBLE_EQ(f.RealEdit2->value(), 7.5);
+
+    // The client filter keeps the radio button's condition.
+    plan(11, 901, QStringLiteral("1600/1"), QStringLiteral("ANA PAULA"));
+    Q_EMIT f.Edit3->textEdited(QStringLiteral("paula"));
+    ASSERT_EQ(f.Qy_PCP().recordCount(), 1);
+    EXPECT_EQ(f.Qy_PCP().field(QStringLiteral("CODIGO")).asInt(), 11);
+    Q_EMIT f.Edit3->textEdited(QString());
+    EXPECT_EQ(f.Qy_PCP().recordCount(), 2);
+
+    f.RadioButton2->setChecked(true);
+    EXPECT_EQ(f.Qy_PCP().recordCount(), 0);
+    Q_EMIT f.Edit3->textEdited(QStringLiteral("paula"));
+    EXPECT_EQ(f.Qy_PCP().recordCount(), 0);
+    f.Edit1->setText(QStringLiteral("abc"));
+    prompts->expectInformation(QStringLiteral("Informe um número de O.S. válido."));
+    f.Edit1Exit();
+}
+
+TEST_F(PcpFormsTest, ManualLineDialogSavesTheChosenServiceOrNothing)
+{
+    ctx.controle1 = QString(80, u'F') + QStringLiteral("V") + QString(9, u'F');
+    TF_PCP_Inicio f;
+    EXPECT_TRUE(f.btnServicoIncluir->isVisibleTo(&f));
+    // Saved without a service: refused; then closed: nothing written.
+    forms->expect(QStringLiteral("frmPesqServico"), [&](QDialog& d) {
+        auto& s = static_cast<TfrmPesqServico&>(d);
+        s.btnSalvar->click();
+        d.reject();
+    });
+    prompts->expectInformation(QStringLiteral("Selecione um serviço antes de salvar."));
+    f.btnServicoIncluir->click();
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from PCP1")).toInt(), 1);
+
+    forms->expect(QStringLiteral("frmPesqServico"), [&](QDialog& d) {
+        auto& s = static_cast<TfrmPesqServico&>(d);
+        s.chooseService();
+        EXPECT_DOUBLE_EQ(s.edtTotal->value(), 80.0);
+        s.edtQuantidade->setValue(2.5);
+        s.edtQuantidadeExit();
+        EXPECT_DOUBLE_EQ(s.edtTotal->value(), 200.0);
+        s.edtTotal->setValue(190);  // a typed value wins
+        s.btnSalvar->click();
+    });
+    f.btnServicoIncluir->click();
+    EXPECT_EQ(scalar(QStringLiteral("select SERVICO from PCP1 where CODIGO <> 101")).toLongLong(), 999000057);
+    EXPECT_DOUBLE_EQ(scalar(QStringLiteral("select VALOR from PCP1 where CODIGO <> 101")).toDouble(), 190.0);
+    EXPECT_EQ(f.tPcp().recordCount(), 2);
+}
+
+TEST_F(PcpFormsTest, ProductionStaffRegisterStoresTheTradeAsTyped)
+{
+    TF_Comprodu f;
+    ASSERT_TRUE(f.bt_incluiClick());
+    f.DBEdit2->setText(QStringLiteral("JOAO"));
+    f.ComboBox1->setCurrentText(QStringLiteral("CORTADOR A JATO"));
+    prompts->expectConfirm(QStringLiteral("Confirma a gravação?"), true);
+    ASSERT_TRUE(f.bt_gravaClick());
+    EXPECT_EQ(scalar(QStringLiteral("select FUNCAO from COMPRODU where NOME = 'JOAO'")).toString(),
+              QStringLiteral("CORTADOR A JATO"));
+    EXPECT_EQ(productionTrades().size(), 16);
+}
+
+}  // namespace

@@ -1,0 +1,95 @@
+#include "ProductionFixture.h"
+
+#include "operations/production/PcpReports.h"
+
+#include "kit/db/Transaction.h"
+#include "kit/report/PageModel.h"
+
+using namespace operations::production;
+
+namespace {
+
+class PcpReportsTest : public productiontest::ProductionTest {
+protected:
+    void posting(int codigo, const QString& linha, const char* qtdeColumn, double qtde, const char* minuteColumn,
+                 int minutes, double valor, QDate data = QDate(2024, 3, 6))
+    {
+        insert(QStringLiteral("PCP_MOV"), {{QStringLiteral("CODIGO"), codigo},
+                                           {QStringLiteral("OP"), 10},
+                                           {QStringLiteral("OPD"), QStringLiteral("1520/1")},
+                                           {QStringLiteral("CPCP"), 101},
+                                           {QStringLiteral("DATA"), data},
+                                           {QStringLiteral("CODEXEC"), 5},
+                                           {QStringLiteral("EXEC"), QStringLiteral("CARLOS")},
+                                           {QStringLiteral("LINHA"), linha},
+                                           {QStringLiteral("SERVICO"), linha == QLatin1String("1") ? 4 : 57},
+                                           {QStringLiteral("DSERVICO"), QStringLiteral("SERVIÇO")},
+                                           {QLatin1String(qtdeColumn), qtde},
+                                           {QLatin1String(minuteColumn), minutes},
+                                           {QStringLiteral("VALOR"), valor}});
+    }
+    static QString textOf(const kit::report::Document& doc, const QString& name)
+    {
+        for (const auto& page : doc.pages)
+            for (const kit::report::Item* it : page.itemsNamed(name))
+                return it->text;
+        return {};
+    }
+};
+
+TEST_F(PcpReportsTest, ProductivityTotalsLeaveSawingValuesOut)
+{
+    posting(1, QStringLiteral("1"), "QTDE_CERRA", 2.5, "TCERRA", 30, 100);
+    posting(2, QStringLiteral("3"), "QTDE_SE_UN", 3, "TACABA", 45, 60);
+    posting(3, QStringLiteral("3"), "QTDE_SE_UN", 1, "TACABA", 5, 9, QDate(2024, 4, 1));  // out of the period
+    kit::db::Transaction tr(db());
+    TF_PCP_Rela1 layout(productivityRows(tr, QDate(2024, 3, 1), QDate(2024, 3, 31), std::nullopt), QDate(2024, 3, 1),
+                        QDate(2024, 3, 31), false);
+    const kit::report::Document doc = layout.generate();
+    EXPECT_EQ(textOf(doc, QStringLiteral("QRSumCerra")), QStringLiteral("2,50"));
+    EXPECT_EQ(textOf(doc, QStringLiteral("QRSumTCerra")), QStringLiteral("00:30"));
+    EXPECT_EQ(textOf(doc, QStringLiteral("QRSumSeUn")), QStringLiteral("3,00"));
+    EXPECT_EQ(textOf(doc, QStringLiteral("QRSumTAcaba")), QStringLiteral("00:45"));
+    EXPECT_EQ(textOf(doc, QStringLiteral("QRSumValor")), QStringLiteral("60,00"));
+    EXPECT_EQ(textOf(doc, QStringLiteral("QRLabelUnidade")), QStringLiteral("M2"));
+
+    for (const auto& [m, text] : {std::pair{59, "00:59"}, {125, "02:05"}, {600, "10:00"}, {0, "00:00"}})
+        EXPECT_EQ(hoursAndMinutes(m), QLatin1String(text));
+
+    // The summary counts sawing values too.
+    const QVector<QVariantMap> sum = summaryRows(tr, QDate(2024, 3, 1), QDate(2024, 3, 31), std::nullopt);
+    ASSERT_EQ(sum.size(), 2);
+    EXPECT_DOUBLE_EQ(sum[0].value(QStringLiteral("VALOR")).toDouble(), 100.0);
+    EXPECT_DOUBLE_EQ(sum[1].value(QStringLiteral("VALOR")).toDouble(), 60.0);
+}
+
+TEST_F(PcpReportsTest, WorksheetUnitsFollowTheSawingSwitch)
+{
+    const QVector<QVariantMap> lines = {{{QStringLiteral("LINHA"), QStringLiteral("1")}},
+                                        {{QStringLiteral("LINHA"), QStringLiteral("1")}},
+                                        {{QStringLiteral("LINHA"), QStringLiteral("3")}}};
+    for (const auto& [ml, expected] :
+         {std::pair{false, QStringList{"M2", "M2", "ML"}}, std::pair{true, QStringList{"ML", "ML", "ML"}}}) {
+        TF_Pcp_Planilha sheet({{QStringLiteral("OP"), 900}}, lines, ml);
+        const kit::report::Document doc = sheet.generate();
+        QStringList units;
+        for (const kit::report::Item* it : doc.pages[0].itemsNamed(QStringLiteral("QRDBTextUnidade")))
+            units << it->text;
+        EXPECT_EQ(units, expected);
+    }
+}
+
+TEST_F(PcpReportsTest, NotGeneratedListSkipsMarkedOrders)
+{
+    for (const auto& [codigo, pcp] : {std::pair{900, QVariant(QStringLiteral("PCP"))}, std::pair{901, QVariant()}})
+        insert(QStringLiteral("MOVENTREGA"), {{QStringLiteral("CODIGO"), codigo},
+                                              {QStringLiteral("TIPO"), QStringLiteral("1")},
+                                              {QStringLiteral("DATA"), QDateTime(QDate(2024, 3, 6), QTime(0, 0))},
+                                              {QStringLiteral("PCP"), pcp}});
+    kit::db::Transaction tr(db());
+    const QVector<QVariantMap> rows = controlRows(tr, ControlList::NotGenerated, QDate(2024, 3, 1), QDate(2024, 3, 31));
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows[0].value(QStringLiteral("CODIGO")).toInt(), 901);
+}
+
+}  // namespace

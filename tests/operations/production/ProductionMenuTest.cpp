@@ -1,0 +1,121 @@
+#include "ProductionFixture.h"
+
+#include "operations/OperationsForms.h"
+#include "operations/production/U_Produca.h"
+#include "operations/production/U_Producao.h"
+
+#include "shell/FormRegistry.h"
+
+#include "kit/report/PageModel.h"
+#include "kit/report/PreviewDialog.h"
+#include "kit/ui/DateEdit.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QRadioButton>
+
+using namespace operations::production;
+
+namespace {
+
+class ProductionMenuTest : public productiontest::ProductionTest {
+protected:
+    static QString textNamed(const kit::report::Document& doc, const QString& name)
+    {
+        for (const auto& page : doc.pages)
+            for (const kit::report::Item* it : page.itemsNamed(name))
+                return it->text;
+        return {};
+    }
+};
+
+TEST_F(ProductionMenuTest, EveryProductionFormOpensByItsName)
+{
+    operations::registerProductionForms();
+    const QStringList names = {
+        QStringLiteral("TF_PCP_Inicio"), QStringLiteral("TF_PCP_Rela"), QStringLiteral("frmRelResumoPCP"),
+        QStringLiteral("TF_Npcp"),       QStringLiteral("TF_Comprodu"), QStringLiteral("TF_Excluped_rm"),
+        QStringLiteral("TF_Producao"),   QStringLiteral("TF_Produca"),  QStringLiteral("TF_Marcos")};
+    for (const QString& name : names) {
+        ASSERT_TRUE(shell::isFormRegistered(name)) << name.toStdString();
+        forms->expect(name, QDialog::Rejected);
+        shell::openForm(name);
+    }
+    EXPECT_EQ(forms->opened(), names);
+}
+
+TEST_F(ProductionMenuTest, SalesListPrintsTheGridsLinesWithItsTitle)
+{
+    order(1520, QDate(2024, 3, 5), QStringLiteral("JOSE"));
+    sold({.key = 1, .order = 1520, .kind = QStringLiteral("3"), .code = QStringLiteral("57"), .qtde = 2, .total = 50});
+    TF_Producao f;
+    f.MaskEdit1->setDate(QDate(2024, 3, 1));
+    f.MaskEdit2->setDate(QDate(2024, 3, 31));
+    f.CheckBox3->setChecked(true);
+    EXPECT_FALSE(f.CheckBox5->isChecked());
+    f.Button1->click();
+    EXPECT_EQ(f.lines().recordCount(), 3);
+    ASSERT_TRUE(f.Button2->isEnabled());
+    forms->expect(QStringLiteral("PreviewDialog"), [](QDialog& d) {
+        const auto& doc = static_cast<kit::report::PreviewDialog&>(d).document();
+        EXPECT_EQ(textNamed(doc, QStringLiteral("QRLabelTitulo")),
+                  QStringLiteral("Relação de Serviços do Pedido, não Enviados para Produção no Período de: "
+                                 "01/03/2024  Até  31/03/2024"));
+        EXPECT_EQ(textNamed(doc, QStringLiteral("QRLabelTotal1")), QStringLiteral("2,00"));
+        d.accept();
+    });
+    f.Button2->click();
+    EXPECT_FALSE(f.Button2->isEnabled());
+    // "Por Pedido" ticked without a number: told, nothing processed.
+    f.CheckBox9->setChecked(true);
+    prompts->expectInformation(QStringLiteral("Informe o número do pedido."));
+    f.Button1->click();
+}
+
+TEST_F(ProductionMenuTest, AnalysisPrintsTheGratificationOfServices)
+{
+    exec(QStringLiteral("update PARAM set GRATPRO = 10"));
+    insert(QStringLiteral("MOVENTREGA"), {{QStringLiteral("CODIGO"), 900},
+                                          {QStringLiteral("TIPO"), QStringLiteral("1")},
+                                          {QStringLiteral("N_VENDA"), 1520},
+                                          {QStringLiteral("SEQUENCIA"), 1},
+                                          {QStringLiteral("NOMCLI"), QStringLiteral("JOSE")},
+                                          {QStringLiteral("DATA"), QDateTime(QDate(2024, 3, 5), QTime(8, 0))}});
+    insert(QStringLiteral("MOVENTREGA1"), {{QStringLiteral("I_VENDAS"), 1},
+                                           {QStringLiteral("N_VENDAS"), 900},
+                                           {QStringLiteral("TIPO"), QStringLiteral("1")},
+                                           {QStringLiteral("TIPO_ITEM"), QStringLiteral("3")},
+                                           {QStringLiteral("COD_PRODUTO"), QStringLiteral("57")},
+                                           {QStringLiteral("QTDE"), 2},
+                                           {QStringLiteral("TOTAL_VISTA"), 150.0},
+                                           {QStringLiteral("DATA"), QDateTime(QDate(2024, 3, 5), QTime(9, 0))}});
+    TF_Produca f;
+    f.MaskEdit1->setDate(QDate(2024, 3, 1));
+    f.MaskEdit2->setDate(QDate(2024, 3, 31));
+    f.CheckBox3->setChecked(true);
+    EXPECT_FALSE(f.CheckBox5->isChecked());
+    f.Button1->click();
+    EXPECT_EQ(f.lines().recordCount(), 3);
+    forms->expect(QStringLiteral("PreviewDialog"), [](QDialog& d) {
+        const auto& doc = static_cast<kit::report::PreviewDialog&>(d).document();
+        EXPECT_TRUE(textNamed(doc, QStringLiteral("QRLabelTitulo"))
+                        .startsWith(QStringLiteral("Relação de Serviços em Produção")));
+        EXPECT_EQ(textNamed(doc, QStringLiteral("QRLabelGratTotal")), QStringLiteral("15,00"));
+        d.accept();
+    });
+    f.Button2->click();
+
+    // Delivery options take the services and labour boxes away.
+    f.RadioButton4->setChecked(true);
+    EXPECT_FALSE(f.CheckBox3->isEnabled());
+    EXPECT_TRUE(f.CheckBox5->isChecked());
+    prompts->expectInformation(QStringLiteral("Não possui dados para impressão."));
+    f.Button2->setEnabled(true);
+    f.CheckBox6->setChecked(true);  // the synthetic view keeps headers and subtotals
+    EXPECT_EQ(f.lines().recordCount(), 2);
+    exec(QStringLiteral("delete from X_PRODUCAO"));
+    f.CheckBox6->setChecked(false);
+    f.Button2->click();
+}
+
+}  // namespace

@@ -1,0 +1,169 @@
+#include "ProductionFixture.h"
+
+#include "operations/production/SalesProductionList.h"
+
+using namespace operations::production;
+using Radio = SalesListOptions::Radio;
+
+namespace {
+
+class SalesProductionListTest : public productiontest::ProductionTest {
+protected:
+    SalesListOptions period()
+    {
+        SalesListOptions o;
+        o.from = QDate(2024, 3, 1);
+        o.to = QDate(2024, 3, 31);
+        return o;
+    }
+    bool run(const SalesListOptions& o)
+    {
+        SalesProductionList list(db(), 7);
+        const bool ok = list.process(o);
+        totals = list.totals();
+        return ok;
+    }
+    ListTotals totals;
+};
+
+TEST_F(SalesProductionListTest, PerOrderListRoundsEachAddition)
+{
+    order(1520, QDate(2024, 3, 5), QStringLiteral("JOSE"));
+    sold({.key = 1,
+          .order = 1520,
+          .kind = QStringLiteral("1"),
+          .code = QStringLiteral("10"),
+          .m2 = 1.236,
+          .total = 100});
+    sold({.key = 2,
+          .order = 1520,
+          .kind = QStringLiteral("1"),
+          .code = QStringLiteral("10"),
+          .m2 = 1.236,
+          .total = 100});
+    sold({.key = 3,
+          .order = 1520,
+          .kind = QStringLiteral("3"),
+          .code = QStringLiteral("57"),
+          .qtde = 2,
+          .total = 50,
+          .os = QStringLiteral("G")});  // sent: not listed under "Não Enviados"
+    // Another user's lines stay.
+    insert(QStringLiteral("X_PRODUCAO"), {{QStringLiteral("CODIGO"), 9000}, {QStringLiteral("USUARIO"), 8}});
+    ASSERT_TRUE(run(period()));
+    EXPECT_EQ(lines(), (QStringList{"1520|1520 - 05/03/2024 - JOSE|-|-|-|-", "-|-|ITEM|1,236|-|100",
+                                    "-|-|ITEM|1,236|-|100", "0|-|TOTAIS DE MATERIA PRIMA|2,48|0|200"}));
+    EXPECT_DOUBLE_EQ(totals.qtdeM2.value(), 2.48);
+    EXPECT_DOUBLE_EQ(totals.valorTotal.value(), 200.0);
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from X_PRODUCAO where USUARIO = 8")).toInt(), 1);
+}
+
+TEST_F(SalesProductionListTest, KindBoxesKnowTheirCombinations)
+{
+    SalesListOptions o = period();
+    o.todos = false;
+    o.servicos = o.maoDeObra = true;
+    EXPECT_FALSE(kindChoice(o));
+    o.materia = true;
+    ASSERT_TRUE(kindChoice(o));
+    EXPECT_EQ(kindChoice(o)->titleWords, QStringLiteral("Materiais, Serviços e Mão de Obra do Pedido"));
+    o.materia = o.servicos = o.maoDeObra = false;
+    EXPECT_FALSE(kindChoice(o));  // no box at all
+
+    insert(QStringLiteral("X_PRODUCAO"), {{QStringLiteral("CODIGO"), 9000}, {QStringLiteral("USUARIO"), 7}});
+    o.servicos = o.maoDeObra = true;
+    prompts->expectInformation(QStringLiteral("Não existe esta combinação"));
+    EXPECT_FALSE(run(o));
+    EXPECT_TRUE(lines().isEmpty());  // the old lines went
+
+    prompts->expectInformation(QStringLiteral("Dados não encontrados"));
+    EXPECT_FALSE(run(period()));
+
+    for (const QString& typed : {QString(), QStringLiteral("12,5"), QStringLiteral("abc")}) {
+        prompts->expectInformation(QStringLiteral("Informe o número do pedido."));
+        EXPECT_FALSE(orderNumberTyped(typed));
+    }
+    EXPECT_EQ(orderNumberTyped(QStringLiteral("1520")), 1520);
+}
+
+TEST_F(SalesProductionListTest, PartialBalanceListsHalfSentOrdersPendingItems)
+{
+    order(1520, QDate(2024, 3, 5), QStringLiteral("JOSE"));
+    order(1521, QDate(2024, 3, 6), QStringLiteral("ANA"));
+    order(1522, QDate(2024, 3, 7), QStringLiteral("LUIS"));
+    sold({.key = 1,
+          .order = 1520,
+          .kind = QStringLiteral("2"),
+          .code = QStringLiteral("5"),
+          .qtde = 3,
+          .total = 30,
+          .os = QStringLiteral("G")});
+    sold({.key = 2, .order = 1520, .kind = QStringLiteral("2"), .code = QStringLiteral("6"), .qtde = 2, .total = 20});
+    sold({.key = 3,
+          .order = 1521,
+          .kind = QStringLiteral("2"),
+          .code = QStringLiteral("5"),
+          .total = 10,
+          .os = QStringLiteral("G")});
+    sold({.key = 4, .order = 1522, .kind = QStringLiteral("2"), .code = QStringLiteral("5"), .total = 10});
+    SalesListOptions o = period();
+    o.radio = Radio::Partial;
+    ASSERT_TRUE(run(o));
+    EXPECT_EQ(lines(), (QStringList{"1520|1520 - 05/03/2024 - JOSE|-|-|-|-", "-|-|ITEM|2|-|20",
+                                    "0|-|TOTAIS DE PRODUTOS DE REVENDA|2|0|20"}));
+}
+
+TEST_F(SalesProductionListTest, OnlyPendingHidesOrdersWithNothingToSendInTheSyntheticView)
+{
+    order(1520, QDate(2024, 3, 5), QStringLiteral("JOSE"));
+    order(1521, QDate(2024, 3, 6), QStringLiteral("ANA"));
+    sold({.key = 1,
+          .order = 1520,
+          .kind = QStringLiteral("3"),
+          .code = QStringLiteral("5"),
+          .qtde = 2,
+          .total = 30,
+          .os = QStringLiteral("G")});
+    sold({.key = 2, .order = 1520, .kind = QStringLiteral("3"), .code = QStringLiteral("6"), .qtde = 1, .total = 20});
+    sold({.key = 3,
+          .order = 1521,
+          .kind = QStringLiteral("3"),
+          .code = QStringLiteral("5"),
+          .total = 10,
+          .os = QStringLiteral("G")});
+    SalesListOptions o = period();
+    o.radio = Radio::All;
+    o.sentSplit = true;
+    o.onlyPending = true;
+    ASSERT_TRUE(run(o));
+    EXPECT_EQ(lines(7, true), (QStringList{"1520|1520 - 05/03/2024 - JOSE|-|-|-|-", "0|-|TOTAIS DE SERVIÇOS|3|20|30"}));
+    EXPECT_EQ(lines().size(), 3);  // 1521's subtotal is written, hidden from the synthetic view
+    EXPECT_DOUBLE_EQ(totals.valorTotal.value(), 60.0);
+    EXPECT_DOUBLE_EQ(totals.qtdeOutros.value(), 0.0);
+}
+
+TEST_F(SalesProductionListTest, ProductTotalsJoinOrders)
+{
+    order(1520, QDate(2024, 3, 5), QStringLiteral("JOSE"));
+    order(1521, QDate(2024, 3, 6), QStringLiteral("ANA"));
+    insert(QStringLiteral("PRODUTOS"), {{QStringLiteral("CODIGO"), 5},
+                                        {QStringLiteral("DESCRICAO"), QStringLiteral("CUBA INOX")},
+                                        {QStringLiteral("LINHA"), QStringLiteral("2")}});
+    sold({.key = 1, .order = 1520, .kind = QStringLiteral("2"), .code = QStringLiteral("5"), .qtde = 2, .total = 30});
+    sold({.key = 2, .order = 1521, .kind = QStringLiteral("2"), .code = QStringLiteral("5"), .qtde = 1, .total = 15});
+    sold({.key = 3,
+          .order = 1521,
+          .kind = QStringLiteral("1"),
+          .code = QStringLiteral("77"),
+          .m2 = 2.5,
+          .total = 500,
+          .descricao = QStringLiteral("GRANITO PRETO")});
+    SalesListOptions o = period();
+    o.perProduct = true;
+    ASSERT_TRUE(run(o));
+    EXPECT_EQ(lines(), (QStringList{"1|-|GRANITO PRETO|2,5|-|500", "2|-|CUBA INOX|3|-|45"}));
+    EXPECT_DOUBLE_EQ(totals.qtdeOutros.value(), 3.0);
+    EXPECT_DOUBLE_EQ(totals.qtdeM2.value(), 2.5);
+}
+
+}  // namespace

@@ -1,0 +1,154 @@
+#include "ProductionFixture.h"
+
+#include "operations/production/ServiceOrderAnalysis.h"
+
+using namespace operations::production;
+using Option = AnalysisOptions::Option;
+
+namespace {
+
+class ServiceOrderAnalysisTest : public productiontest::ProductionTest {
+protected:
+    void header(int codigo, const QString& tipo, int nVenda, QDate data, const QVariant& concluded = {},
+                const QVariant& delivered = {})
+    {
+        insert(QStringLiteral("MOVENTREGA"), {{QStringLiteral("CODIGO"), codigo},
+                                              {QStringLiteral("TIPO"), tipo},
+                                              {QStringLiteral("N_VENDA"), nVenda},
+                                              {QStringLiteral("SEQUENCIA"), 2},
+                                              {QStringLiteral("NOMCLI"), QStringLiteral("JOSE")},
+                                              {QStringLiteral("VALOR"), 1000.0},
+                                              {QStringLiteral("DATA"), QDateTime(data, QTime(8, 0))},
+                                              {QStringLiteral("DT_CONCLUSAO"), concluded},
+                                              {QStringLiteral("DT_ENTREGA"), delivered}});
+    }
+    struct OsItem {
+        int key;
+        int doc;
+        QString kind = QStringLiteral("1");
+        QString code = QStringLiteral("10");
+        double qtde = 1;
+        double m2 = 0;
+        double total = 0;
+        QDate data = QDate(2024, 3, 5);
+        QVariant concluded = {};
+        QString tipo = QStringLiteral("1");
+        QString descricao = QStringLiteral("ITEM");
+    };
+    void item(const OsItem& i)
+    {
+        insert(QStringLiteral("MOVENTREGA1"), {{QStringLiteral("I_VENDAS"), i.key},
+                                               {QStringLiteral("N_VENDAS"), i.doc},
+                                               {QStringLiteral("TIPO"), i.tipo},
+                                               {QStringLiteral("TIPO_ITEM"), i.kind},
+                                               {QStringLiteral("COD_PRODUTO"), i.code},
+                                               {QStringLiteral("DESCRICAO"), i.descricao},
+                                               {QStringLiteral("UM"), QStringLiteral("M2")},
+                                               {QStringLiteral("QTDE"), i.qtde},
+                                               {QStringLiteral("QTDE_M2"), i.m2},
+                                               {QStringLiteral("TOTAL_VISTA"), i.total},
+                                               {QStringLiteral("DATA"), QDateTime(i.data, QTime(10, 0))},
+                                               {QStringLiteral("DT_CONCLUSAO"), i.concluded}});
+    }
+    static QVariant at(QDate d) { return QDateTime(d, QTime(15, 0)); }
+    bool run(AnalysisOptions o)
+    {
+        o.from = QDate(2024, 3, 1);
+        o.to = QDate(2024, 3, 31);
+        ServiceOrderAnalysis a(db(), 7);
+        const bool ok = a.process(o);
+        totals = a.totals();
+        copied = a.headersCopied();
+        return ok;
+    }
+    ListTotals totals;
+    int copied = 0;
+};
+
+TEST_F(ServiceOrderAnalysisTest, TotalsRoundEveryAddition)
+{
+    header(900, QStringLiteral("1"), 1520, QDate(2024, 3, 5));
+    for (int k = 1; k <= 3; ++k)
+        item({.key = k, .doc = 900, .m2 = 0.333, .total = 10});
+    ASSERT_TRUE(run({}));
+    EXPECT_DOUBLE_EQ(totals.qtdeM2.value(), 0.99);
+    EXPECT_EQ(lines().first(), QStringLiteral("900|1520/2 - 05/03/2024 - JOSE|-|-|-|-"));
+    EXPECT_EQ(lines().last(), QStringLiteral("0|-|TOTAIS DE MATERIA PRIMA|0,99|0|30"));
+    EXPECT_DOUBLE_EQ(discountPercent(180, 20), 10.0);
+    EXPECT_DOUBLE_EQ(discountPercent(0, 0), 0.0);
+}
+
+TEST_F(ServiceOrderAnalysisTest, AllProductionListsAnOrderOnceAndProducedDatesByTheFirstConclusion)
+{
+    header(900, QStringLiteral("1"), 1520, QDate(2024, 3, 5), at(QDate(2024, 3, 20)));
+    item({.key = 1, .doc = 900, .m2 = 1, .total = 10});                                       // in production
+    item({.key = 2, .doc = 900, .m2 = 2, .total = 20, .concluded = at(QDate(2024, 3, 18))});  // produced
+    ASSERT_TRUE(run({.option = Option::AllProduction}));
+    EXPECT_EQ(copied, 1);
+    EXPECT_EQ(lines().first(), QStringLiteral("900|1520/2 - 05/03/2024 - JOSE|-|-|-|-"));
+    EXPECT_EQ(lines().size(), 4);  // header, both items, subtotal
+
+    ASSERT_TRUE(run({.option = Option::Produced}));
+    EXPECT_EQ(lines().first(), QStringLiteral("900|1520/2 - 18/03/2024 - JOSE|-|-|-|-"));
+    EXPECT_EQ(lines().size(), 3);
+}
+
+TEST_F(ServiceOrderAnalysisTest, DiscountOfTheSalesOrderLowersTheItemValues)
+{
+    order(1520, QDate(2024, 3, 1), QStringLiteral("JOSE"), 1800, 200);  // 10 %
+    header(900, QStringLiteral("1"), 1520, QDate(2024, 3, 5));
+    item({.key = 1, .doc = 900, .kind = QStringLiteral("2"), .qtde = 1, .total = 200});
+    ASSERT_TRUE(run({.consDesc = true}));
+    EXPECT_EQ(lines().at(1), QStringLiteral("-|-|ITEM|1|-|180"));
+    EXPECT_DOUBLE_EQ(totals.valorTotal.value(), 180.0);
+    EXPECT_DOUBLE_EQ(scalar(QStringLiteral("select VALOR from X_MOVENTREGA where USUARIO1 = 7")).toDouble(), 900.0);
+    // Without an order the percentage is 0.
+    exec(QStringLiteral("delete from MOVIMENTO"));
+    ASSERT_TRUE(run({.consDesc = true}));
+    EXPECT_EQ(lines().at(1), QStringLiteral("-|-|ITEM|1|-|200"));
+}
+
+TEST_F(ServiceOrderAnalysisTest, PerProductTotalsEveryItemOfTheKindWhateverItsState)
+{
+    order(1520, QDate(2024, 3, 1), QStringLiteral("JOSE"), 1800, 200);
+    insert(QStringLiteral("PRODUTOS"), {{QStringLiteral("CODIGO"), 10},
+                                        {QStringLiteral("DESCRICAO"), QStringLiteral("GRANITO PRETO")},
+                                        {QStringLiteral("LINHA"), QStringLiteral("1")}});
+    header(900, QStringLiteral("1"), 1520, QDate(2024, 3, 5));
+    item({.key = 1, .doc = 900, .m2 = 1.5, .total = 100});
+    item({.key = 2,
+          .doc = 900,
+          .m2 = 2,
+          .total = 50,
+          .data = QDate(2023, 1, 1),
+          .concluded = at(QDate(2023, 2, 1))});  // produced long ago: counted too
+    item({.key = 3,
+          .doc = 900,
+          .code = QStringLiteral("11"),
+          .m2 = 1,
+          .total = 40,
+          .descricao = QStringLiteral("MARMORE")});
+    item({.key = 4, .doc = 900, .kind = QStringLiteral("3"), .code = QStringLiteral("57"), .qtde = 2, .total = 9});
+    ASSERT_TRUE(run({.kind = 1, .perProduct = true, .consDesc = true}));
+    EXPECT_EQ(lines(), (QStringList{"1|-|GRANITO PRETO|3,5|-|150", "1|-|MARMORE|1|-|40"}));
+    EXPECT_DOUBLE_EQ(totals.qtdeM2.value(), 4.5);
+    EXPECT_DOUBLE_EQ(totals.valorTotal.value(), 190.0);
+}
+
+TEST_F(ServiceOrderAnalysisTest, DeliveryOrdersByTheirHeaders)
+{
+    header(901, QStringLiteral("2"), 1520, QDate(2024, 3, 6));
+    header(902, QStringLiteral("2"), 1521, QDate(2024, 3, 7), {}, at(QDate(2024, 3, 9)));
+    header(903, QStringLiteral("2"), 1522, QDate(2024, 3, 7));  // no items: never copied
+    item({.key = 1, .doc = 901, .m2 = 1, .total = 10, .tipo = QStringLiteral("2")});
+    item({.key = 2, .doc = 902, .m2 = 1, .total = 10, .tipo = QStringLiteral("2")});
+    ASSERT_TRUE(run({.option = Option::ToDeliver}));
+    EXPECT_EQ(copied, 1);
+    EXPECT_EQ(lines().first(), QStringLiteral("901|1520/2 - 06/03/2024 - JOSE|-|-|-|-"));
+    ASSERT_TRUE(run({.option = Option::Delivered}));
+    EXPECT_EQ(lines().first(), QStringLiteral("902|1521/2 - 09/03/2024 - JOSE|-|-|-|-"));
+    ASSERT_TRUE(run({.option = Option::AllDelivery, .pedido = 1521}));
+    EXPECT_EQ(lines().size(), 3);
+}
+
+}  // namespace

@@ -1,0 +1,80 @@
+#include "ProductionFixture.h"
+
+#include "operations/production/WorkOrderDeletion.h"
+
+using namespace operations::production;
+
+namespace {
+
+class WorkOrderDeletionTest : public productiontest::ProductionTest {
+protected:
+    void SetUp() override
+    {
+        ProductionTest::SetUp();
+        for (int item : {11, 12, 13})
+            insert(QStringLiteral("MOVIMENTO1"), {{QStringLiteral("I_VENDAS"), item},
+                                                  {QStringLiteral("N_VENDAS"), 1520},
+                                                  {QStringLiteral("OS"), QStringLiteral("G")}});
+        document(900, QStringLiteral("1"), {11, 12});
+        document(901, QStringLiteral("2"), {13});
+        plan(10, 900);
+    }
+    void document(int codigo, const QString& tipo, const QList<int>& items)
+    {
+        insert(QStringLiteral("MOVENTREGA"), {{QStringLiteral("CODIGO"), codigo},
+                                              {QStringLiteral("TIPO"), tipo},
+                                              {QStringLiteral("N_VENDA"), 1520},
+                                              {QStringLiteral("NOMCLI"), QStringLiteral("JOSE")}});
+        int key = codigo * 10;
+        for (int item : items)
+            insert(QStringLiteral("MOVENTREGA1"), {{QStringLiteral("I_VENDAS"), ++key},
+                                                   {QStringLiteral("N_VENDAS"), codigo},
+                                                   {QStringLiteral("COD_ITEM"), item}});
+    }
+    int count(const QString& sql) { return scalar(sql).toInt(); }
+};
+
+TEST_F(WorkOrderDeletionTest, AnAuthorisedDocumentIsNotDeleted)
+{
+    exec(QStringLiteral("update MOVENTREGA set AUTORIZA = '1' where CODIGO = 900"));
+    prompts->expectInformation(kOsAutorizada);
+    EXPECT_FALSE(WorkOrderDeletion(ctx).remove(900));
+    EXPECT_EQ(count(QStringLiteral("select count(*) from MOVENTREGA1 where N_VENDAS = 900")), 2);
+}
+
+TEST_F(WorkOrderDeletionTest, DeletionClearsTheMarksKeepsThePlanAndLogsBothInOneRow)
+{
+    prompts->expectConfirm(QStringLiteral("Tem certeza que deseja excluir este lançamento?"), false);
+    EXPECT_FALSE(WorkOrderDeletion(ctx).remove(900));
+    EXPECT_EQ(count(QStringLiteral("select count(*) from MOVENTREGA")), 2);
+
+    prompts->expectConfirm(QStringLiteral("Tem certeza que deseja excluir este lançamento?"), true)
+        .expectConfirm(QStringLiteral("Tem certeza que deseja excluir este lançamento?"), true);
+    EXPECT_TRUE(WorkOrderDeletion(ctx).remove(900));
+    EXPECT_EQ(count(QStringLiteral("select count(*) from MOVIMENTO1 where OS is null")), 2);
+    EXPECT_EQ(count(QStringLiteral("select count(*) from PCP where OP = 900")), 1);
+    EXPECT_TRUE(WorkOrderDeletion(ctx).remove(901));  // a delivery order
+    EXPECT_EQ(count(QStringLiteral("select count(*) from MOVIMENTO1 where OS is null")), 3);
+    EXPECT_EQ(count(QStringLiteral("select count(*) from MOVENTREGA")), 0);
+    EXPECT_EQ(count(QStringLiteral("select count(*) from MOVENTREGA1")), 0);
+    EXPECT_EQ(count(QStringLiteral("select count(*) from ARQLOG")), 1);
+    const QString text = scalar(QStringLiteral("select TEXTO from ARQLOG")).toString();
+    EXPECT_TRUE(
+        text.contains(QStringLiteral("EXCLUSÃO DA ORDEM DE PRODUÇÃO/ENTREGA N ° 900   - PEDIDO N°  1520-JOSE")));
+    EXPECT_TRUE(text.contains(QStringLiteral("N ° 901")));
+}
+
+TEST_F(WorkOrderDeletionTest, AFailureAtTheHeaderLeavesEverything)
+{
+    exec(QStringLiteral("create exception E_TESTE_EXCLUSAO 'recusado'"));
+    exec(
+        QStringLiteral("create trigger T_TESTE_EXCLUSAO for MOVENTREGA before delete as begin "
+                       "exception E_TESTE_EXCLUSAO; end"));
+    prompts->expectConfirm(QStringLiteral("Tem certeza que deseja excluir este lançamento?"), true);
+    EXPECT_ANY_THROW(WorkOrderDeletion(ctx).remove(900));
+    EXPECT_EQ(count(QStringLiteral("select count(*) from MOVENTREGA1 where N_VENDAS = 900")), 2);
+    EXPECT_EQ(count(QStringLiteral("select count(*) from MOVIMENTO1 where OS = 'G'")), 3);
+    EXPECT_EQ(count(QStringLiteral("select count(*) from ARQLOG")), 0);
+}
+
+}  // namespace

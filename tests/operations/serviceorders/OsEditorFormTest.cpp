@@ -1,0 +1,234 @@
+// The editor as the user meets it: opened from the menu's registry name,
+// "Consultar" through its search, an item altered and saved, a "Mod. C"
+// delivery order marked in the panel and saved, a search that chose nothing.
+#include "OsFixture.h"
+
+#include "operations/OperationsForms.h"
+#include "operations/serviceorders/DeliveryMarks.h"
+#include "operations/serviceorders/OsStatusActions.h"
+#include "operations/serviceorders/U_Consped_rm.h"
+#include "operations/serviceorders/U_Vendas_rm.h"
+#include "ui_U_Consped_rm.h"
+#include "ui_U_Vendas_rm.h"
+
+#include "sales/SalesForms.h"
+#include "sales/pickers/ItemLine.h"
+#include "shell/FormRegistry.h"
+
+#include "kit/ui/FormLaunch.h"
+
+using namespace operations::serviceorders;
+
+namespace {
+
+class OsEditorForm : public ostest::OsTest {
+protected:
+    void SetUp() override
+    {
+        OsTest::SetUp();
+        exec("update PARAM set ENTREGA = '2'");
+        insert("FUNCIONARIOS", {{"CODIGO", 1}, {"DTADM", QDate(2020, 1, 1)}, {"NOME", "PEDRO"}, {"SETOR", "1"}});
+        storeOs(40, 1532, 1, {{"AUTORIZA", "1"}, {"LIBERA", "1"}});
+        storeOs(41, 1533, 1, {{"NOMCLI", "BRUNO"}});
+        storeItem(501, 40, "2", 5, {{"LIQUIDACAO", "P"}, {"QTDE_E", 2}, {"DESCRICAO", "CUBA"}});
+        storeItem(502, 40, "2", 1,
+                  {{"DESCRICAO", "VALVULA"}, {"PRECO_UNIT", 10.0}, {"PRECO_VISTA", 10.0}, {"TOTAL_VISTA", 10.0}});
+        form = std::make_unique<TF_Vendas_rm>(nullptr, ctx);
+        form->show();
+    }
+    void TearDown() override
+    {
+        form.reset();
+        OsTest::TearDown();
+    }
+    // "Consultar", the search standing on O.S. `codigo` when it closes.
+    void consult(int codigo)
+    {
+        testsupport::ScriptedModalsGuard forms;
+        forms->expect(QStringLiteral("TF_Consped_rm"), [codigo](QDialog& d) {
+            auto& s = static_cast<TF_Consped_rm&>(d);
+            ASSERT_TRUE(s.search().list().locate(QStringLiteral("CODIGO"), codigo));
+            s.ui->BitBtn1->click();
+        });
+        form->BitBtn5Click();
+    }
+    std::unique_ptr<TF_Vendas_rm> form;
+};
+
+TEST_F(OsEditorForm, TheMenuOpensTheEditorByItsName)
+{
+    operations::registerForms();
+    EXPECT_TRUE(shell::isFormRegistered(QStringLiteral("TF_Vendas_rm")));
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Ordem de Serviço - Mod. B/C"));
+    EXPECT_TRUE(form->ui->RadioButton2->isChecked());
+    EXPECT_EQ(form->ui->cmdNovo->text(), QStringLiteral("Desdobrar"));
+}
+
+TEST_F(OsEditorForm, ConsultAlterAndSave)
+{
+    consult(40);
+    ASSERT_TRUE(form->loaded());
+    EXPECT_EQ(form->ui->Edit1->text(), QStringLiteral("40"));
+    EXPECT_EQ(form->ui->Edit9->text(), QStringLiteral("1532/1"));
+    EXPECT_EQ(form->tMovitemp.recordCount(), 2);
+
+    prompts->expectConfirm(QStringLiteral("Ordem de serviço AUTORIZADA, Deseja alterá-la assim mesmo?"), true);
+    form->BitBtn4Click();
+    ASSERT_EQ(form->state.OSModo, QStringLiteral("2"));
+    ASSERT_TRUE(form->tMovitemp.locate(QStringLiteral("ITEM_IND"), 502));
+    form->BitBtn15Click();
+    form->ui->RealEdit1->setValue(3);
+    form->RealEdit1Exit();
+    EXPECT_DOUBLE_EQ(form->ui->RealEdit7->value(), 30);
+    form->BitBtn13Click();
+    form->BitBtn2Click();
+    EXPECT_DOUBLE_EQ(scalar("select QTDE from MOVENTREGA1 where I_VENDAS = 502").toDouble(), 3);
+    EXPECT_DOUBLE_EQ(scalar("select TOTAL_VISTA from MOVENTREGA1 where I_VENDAS = 502").toDouble(), 30);
+    EXPECT_EQ(form->ui->Edit1->text(), QStringLiteral("40"));
+    EXPECT_FALSE(form->loaded());
+    EXPECT_EQ(form->tMovitemp.recordCount(), 0);
+}
+
+TEST_F(OsEditorForm, ModCDeliveryMarkedInThePanel)
+{
+    consult(40);
+    form->GerarOrdemdeEntrega1Click();
+    ASSERT_TRUE(form->ui->Panel18->isVisibleTo(form.get()));
+    ASSERT_TRUE(form->tMovitemp.locate(QStringLiteral("ITEM_IND"), 501));
+    form->DBGrid6CellClick();
+    EXPECT_DOUBLE_EQ(form->ui->RealEdit4->value(), 3);
+    form->ui->RealEdit4->setValue(4);
+    prompts->expectInformation(kMaiorQueProduzida);
+    form->BitBtn14Click();
+    form->ui->RealEdit4->setValue(3);
+    form->BitBtn14Click();
+    form->BitBtn28Click();
+    form->BitBtn2Click();
+    const int codigo = form->ui->Edit1->text().toInt();
+    EXPECT_EQ(scalar("select ORC_ORIGEM from MOVENTREGA where CODIGO = :c", {{"c", codigo}}).toString(),
+              QStringLiteral("1532/1"));
+    EXPECT_EQ(scalar("select LIQUIDACAO from MOVENTREGA1 where I_VENDAS = 501").toString(), QStringLiteral("E"));
+    EXPECT_EQ(count("MOVENTREGA1", "where N_VENDAS = :c", {{"c", codigo}}), 1);
+}
+
+TEST_F(OsEditorForm, ASearchThatChoseNothingLeavesTheEditorEmpty)
+{
+    consult(40);
+    testsupport::ScriptedModalsGuard forms;
+    forms->expect(QStringLiteral("TF_Consped_rm"), [](QDialog& d) {
+        auto& s = static_cast<TF_Consped_rm&>(d);
+        s.ui->Edit1->setText(QStringLiteral("NINGUEM"));
+        s.Edit1Change();
+        s.close();
+    });
+    form->BitBtn5Click();
+    EXPECT_FALSE(form->loaded());
+    EXPECT_TRUE(form->ui->Edit1->text().isEmpty());
+    EXPECT_FALSE(form->ui->BitBtn4->isEnabled());
+}
+
+}  // namespace
+
+namespace {
+
+class OsSearchForm : public ostest::OsTest {};
+
+TEST_F(OsSearchForm, AStatusActionRebuildsTheSameListOnTheRowActedOnOrTheNext)
+{
+    storeOs(40, 1532, 1);
+    storeOs(41, 1533, 1);
+    storeOs(42, 1534, 1);
+    storeItem(501, 40, "2", 1);
+    TF_Consped_rm s(nullptr, ctx);
+    s.show();
+    ASSERT_EQ(s.search().list().recordCount(), 3);
+    // The delivery date on an O.S. list is refused.
+    prompts->expectInformation(kNaoSeTrataDeEntrega);
+    s.InformaraDatadaEntrega1Click();
+
+    ASSERT_TRUE(s.search().list().locate(QStringLiteral("CODIGO"), 41));
+    s.InformaraDatadeConclusodaOS1Click();
+    s.BitBtn4Click();
+    // Concluded, it leaves "Em Produção": the row after it is current.
+    EXPECT_EQ(s.search().list().recordCount(), 2);
+    EXPECT_EQ(s.search().currentCodigo(), 42);
+
+    s.ui->RadioButton8->setChecked(true);
+    ASSERT_EQ(s.search().currentCodigo(), 41);
+    prompts->expectConfirm(kEstornaConclusao, false);
+    s.InformaraDatadeConclusodaOS1Click();
+    s.BitBtn4Click();
+    EXPECT_EQ(s.search().currentCodigo(), 41);
+    s.close();
+    EXPECT_EQ(s.chosenCodigo(), 41);
+}
+
+}  // namespace
+
+namespace {
+
+// "Incluir" through the product picker (a stand-in that writes what the
+// picker writes), confirmed and saved: the added item carries "99999" and
+// its product's code, sits after the row the grid stood on, and is priced by
+// its own values.
+class OsEditorInclusion : public OsEditorForm {
+protected:
+    void SetUp() override
+    {
+        OsEditorForm::SetUp();
+        hadPicker_ = shell::isFormRegistered(QStringLiteral("TF_Pespro"));
+        shell::registerForm(QStringLiteral("TF_Pespro"), shell::LaunchStyle::Modal, [](QWidget* owner) {
+            auto d = std::make_unique<QDialog>(owner);
+            d->setObjectName(QStringLiteral("TF_Pespro"));
+            return kit::ui::execAndRelease(std::move(d));
+        });
+        insert("PRODUTOS", {{"CODIGO", 30}, {"LINHA", "3"}, {"DESCRICAO", "FURO"}, {"C_FABRICANTE", "F30"}});
+    }
+    void TearDown() override
+    {
+        shell::unregisterForm(QStringLiteral("TF_Pespro"));
+        if (hadPicker_)
+            sales::registerForms();
+        OsEditorForm::TearDown();
+    }
+    bool hadPicker_ = false;
+};
+
+TEST_F(OsEditorInclusion, AnAddedItemIsStoredWithThePrefixAndItsOwnPrice)
+{
+    ctx.controle = switchesOn({36}, 50);
+    exec("update PARAM set CONTROLE = :c", {{"c", ctx.controle}});
+    consult(40);
+    prompts->expectConfirm(QStringLiteral("Ordem de serviço AUTORIZADA, Deseja alterá-la assim mesmo?"), true);
+    form->BitBtn4Click();
+    ASSERT_TRUE(form->tMovitemp.locate(QStringLiteral("ITEM_IND"), 501));
+    const int cod2 = form->tMovitemp.field(QStringLiteral("COD2")).asInt();
+    testsupport::ScriptedModalsGuard forms;
+    forms->expect(QStringLiteral("TF_Pespro"), [](QDialog& d) {
+        sales::pickers::ItemLineFill f;
+        f.hasItem = true;
+        f.productCode = 30;
+        f.description = QStringLiteral("FURO");
+        f.unit = QStringLiteral("UN");
+        f.unitPrice = kit::text::Money(12);
+        f.groupCodeText = QStringLiteral("1");
+        sales::pickers::openerFor(QStringLiteral("3"))->fill(f);
+        d.accept();
+    });
+    form->cmdIncluirClick();
+    EXPECT_EQ(form->ui->Edit3->text(), QStringLiteral("FURO"));
+    form->ui->Edit15->setText(QStringLiteral("COZINHA"));
+    form->ui->RealEdit1->setValue(2);
+    form->RealEdit1Exit();
+    EXPECT_DOUBLE_EQ(form->ui->RealEdit7->value(), 24);
+    form->BitBtn13Click();
+    EXPECT_EQ(form->tMovitemp.field(QStringLiteral("COD_PRODUTO")).asString(), QStringLiteral("9999930"));
+    EXPECT_EQ(form->tMovitemp.field(QStringLiteral("COD2")).asInt(), cod2 + 1);
+    form->BitBtn2Click();
+    EXPECT_EQ(count("MOVENTREGA1",
+                    "where N_VENDAS = 40 and COD_PRODUTO = '9999930' and TOTAL_VISTA = 24 "
+                    "and N_FABRICANTE = 'F30' and TIPO_ITEM = '3'"),
+              1);
+}
+
+}  // namespace

@@ -1,0 +1,188 @@
+// "Gravar": a delivery order from the marked rows ("Mod. C") or from every
+// open row whole ("Mod. B"), the delivered quantities raised on the O.S.
+// once; an alteration that keeps its open items' keys and what others wrote
+// on them; and one transaction, so a failure at the last item leaves every
+// table as it was.
+#include "OsFixture.h"
+
+#include "operations/serviceorders/OsDocument.h"
+#include "operations/serviceorders/OsSave.h"
+
+#include "kit/db/Error.h"
+
+using namespace operations::serviceorders;
+
+namespace {
+
+class OsSaveTest : public ostest::OsTest {
+protected:
+    // O.S. 40 of order 1532 (its first delivery order already made) with
+    // five pieces of which two went, a raw-material item of 2 pieces
+    // 2.00 × 0.60, and a delivered item.
+    void storeOrder()
+    {
+        storeOs(40, 1532, 1, {{"DTLIBERA", QDate(2025, 3, 2)}, {"ENTREGA", QDate(2025, 4, 1)}});
+        storeOs(39, 1532, 1, {{"TIPO", "2"}});
+        storeItem(501, 40, "2", 5, {{"LIQUIDACAO", "P"}, {"QTDE_E", 2}, {"COD_ITEM", 77}});
+        storeItem(502, 40, "1", 2,
+                  {{"COMPRIMENTO", 2.0},
+                   {"LARGURA", 0.6},
+                   {"QTDE_M2", 2.4},
+                   {"COD_ITEM", 78},
+                   {"DT_CONCLUSAO", QDate(2025, 3, 3)},
+                   {"PARCIAL", "C"},
+                   {"QUALICOME", "BOM"},
+                   {"CODCOL", 4}});
+        storeItem(503, 40, "2", 1, {{"LIQUIDACAO", "E"}, {"QTDE_E", 1}, {"COD_ITEM", 79}});
+        kit::db::Transaction tr(db());
+        loadOsItems(tr, *readOsHeader(tr, 40), kUser);
+        tr.commit();
+    }
+    void mark(int itemInd, const QVariantMap& values)
+    {
+        QStringList sets{QStringLiteral("TIPO_ITEM = 'X'")};
+        QVariantMap p{{"k", itemInd}};
+        for (auto it = values.begin(); it != values.end(); ++it) {
+            sets << it.key() + QStringLiteral(" = :") + it.key();
+            p.insert(it.key(), it.value());
+        }
+        exec(QStringLiteral("update X_MOVITEMP set %1 where ITEM_IND = :k").arg(sets.join(QStringLiteral(", "))), p);
+    }
+    OsSaveInput input(OsSaveMode mode, bool modC)
+    {
+        OsSaveInput in;
+        in.codigo = 40;
+        in.mode = mode;
+        in.modC = modC;
+        in.codcli = QStringLiteral("1");
+        in.nomcli = QStringLiteral("ANA");
+        in.vendedor = QStringLiteral("PEDRO");
+        in.repCom = QStringLiteral("PEDRO");
+        in.dateBox = QDate(2025, 3, 10);
+        in.today = QDate(2025, 3, 10);
+        in.when = QDateTime(QDate(2025, 3, 10), QTime(9, 0));
+        in.user = kUser;
+        in.auditUser = {QStringLiteral("00007"), QStringLiteral("MARIA")};
+        return in;
+    }
+    QVariant item(int key, const char* column)
+    {
+        return scalar(QStringLiteral("select %1 from MOVENTREGA1 where I_VENDAS = :k").arg(QLatin1String(column)),
+                      {{"k", key}});
+    }
+    QString audit() { return scalar(QStringLiteral("select TEXTO from ARQLOG")).toString(); }
+};
+
+TEST_F(OsSaveTest, ModCDeliversTheMarkedRowsAndRaisesTheirSources)
+{
+    storeOrder();
+    mark(501, {{"QTDE_E", 3}});
+    mark(502, {{"QTDE_E", 1}, {"COMPRIMENTO_E", 2.0}, {"LARGURA_E", 0.6}, {"QTDE_M2_E", 1.2}});
+    const OsSaveResult r = OsSave(db()).save(input(OsSaveMode::NewDelivery, true));
+    ASSERT_TRUE(r.saved);
+    EXPECT_EQ(r.orcOrigem, QStringLiteral("1532/2"));
+    EXPECT_EQ(scalar("select TIPO from MOVENTREGA where CODIGO = :c", {{"c", r.codigo}}).toString(),
+              QStringLiteral("2"));
+    EXPECT_EQ(scalar("select SEQUENCIA from MOVENTREGA where CODIGO = :c", {{"c", r.codigo}}).toInt(), 2);
+    EXPECT_EQ(scalar("select OBRA from MOVENTREGA where CODIGO = :c", {{"c", r.codigo}}).toString(),
+              QStringLiteral("EDIFICIO SOL"));
+    EXPECT_EQ(scalar("select DTLIBERA from MOVENTREGA where CODIGO = :c", {{"c", r.codigo}}).toDate(),
+              QDate(2025, 3, 2));
+    EXPECT_TRUE(scalar("select LIBERA from MOVENTREGA where CODIGO = :c", {{"c", r.codigo}}).isNull());
+    EXPECT_EQ(count("MOVENTREGA1", "where N_VENDAS = :c and LIQUIDACAO = 'E' and COD_ITEM is null", {{"c", r.codigo}}),
+              2);
+    EXPECT_EQ(scalar("select COD_ENT from MOVENTREGA1 where N_VENDAS = :c and QTDE_E = 3", {{"c", r.codigo}}).toInt(),
+              77);
+    EXPECT_EQ(item(501, "LIQUIDACAO").toString(), QStringLiteral("E"));
+    EXPECT_DOUBLE_EQ(item(501, "QTDE_E").toDouble(), 5);
+    EXPECT_EQ(item(502, "LIQUIDACAO").toString(), QStringLiteral("P"));
+    EXPECT_DOUBLE_EQ(item(502, "QTDE_M2_E").toDouble(), 1.2);
+    EXPECT_TRUE(audit().contains(QStringLiteral(" - CRIAÇÃO DE ROMANEIO DE ENTREGA N° = ") + QString::number(r.codigo) +
+                                 QStringLiteral(" - DATA = 10/03/2025 - CLIENTE = 1 - ANA.")));
+    EXPECT_EQ(count("X_MOVITEMP", "where USUARIO = 7"), 0);
+}
+
+TEST_F(OsSaveTest, ModBCarriesEveryOpenRowWholeOnce)
+{
+    storeOrder();
+    const OsSaveResult r = OsSave(db()).save(input(OsSaveMode::NewDelivery, false));
+    ASSERT_TRUE(r.saved);
+    EXPECT_EQ(count("MOVENTREGA1", "where N_VENDAS = :c", {{"c", r.codigo}}), 1);
+    EXPECT_DOUBLE_EQ(scalar("select QTDE_M2_E from MOVENTREGA1 where N_VENDAS = :c", {{"c", r.codigo}}).toDouble(),
+                     2.4);
+    EXPECT_EQ(item(502, "LIQUIDACAO").toString(), QStringLiteral("E"));
+    EXPECT_DOUBLE_EQ(item(502, "QTDE_M2_E").toDouble(), 2.4);
+    EXPECT_DOUBLE_EQ(item(501, "QTDE_E").toDouble(), 2);
+    EXPECT_EQ(item(501, "LIQUIDACAO").toString(), QStringLiteral("P"));
+}
+
+TEST_F(OsSaveTest, AlteringKeepsOpenItemsInPlaceAndLeavesDeliveredOnes)
+{
+    storeOrder();
+    exec("update X_MOVITEMP set QTDE = 3, QTDE_M2 = 3.6 where ITEM_IND = 502");
+    scratch(90, {{"LINHA", "3"}, {"DESCRICAO", "FURO"}, {"QTDE", 2}, {"COD_PRODUTO", "9999930"}, {"N_SERV", 1}});
+    const OsSaveResult r = OsSave(db()).save(input(OsSaveMode::Alter, false));
+    ASSERT_TRUE(r.saved);
+    EXPECT_EQ(r.codigo, 40);
+    EXPECT_DOUBLE_EQ(item(502, "QTDE").toDouble(), 3);
+    EXPECT_EQ(item(502, "DT_CONCLUSAO").toDate(), QDate(2025, 3, 3));
+    EXPECT_EQ(item(502, "QUALICOME").toString(), QStringLiteral("BOM"));
+    EXPECT_EQ(item(502, "CODCOL").toInt(), 4);
+    EXPECT_EQ(item(502, "COD_ITEM").toInt(), 78);
+    EXPECT_DOUBLE_EQ(item(501, "QTDE_E").toDouble(), 2);
+    EXPECT_EQ(count("MOVENTREGA1", "where N_VENDAS = 40"), 4);
+    EXPECT_EQ(count("MOVENTREGA1", "where N_VENDAS = 40 and COD_PRODUTO = '9999930' and LIQUIDACAO is null"), 1);
+    EXPECT_TRUE(audit().contains(QStringLiteral(" - ALTERAÇÃO DA ORDEM DE PRODUÇÃO N° 40 - DATA = 10/03/2025")));
+
+    // An open item taken off the list goes at the next save.
+    kit::db::Transaction tr(db());
+    loadOsItems(tr, *readOsHeader(tr, 40), kUser);
+    tr.commit();
+    exec("delete from X_MOVITEMP where ITEM_IND = 502");
+    ASSERT_TRUE(OsSave(db()).save(input(OsSaveMode::Alter, false)).saved);
+    EXPECT_EQ(count("MOVENTREGA1", "where I_VENDAS = 502"), 0);
+    EXPECT_EQ(count("MOVENTREGA1", "where N_VENDAS = 40"), 3);
+}
+
+TEST_F(OsSaveTest, AFailureAtTheLastItemLeavesEveryTableAsItWas)
+{
+    storeOrder();
+    scratch(90, {{"LINHA", "3"}, {"DESCRICAO", "FALHA"}, {"QTDE", 1}, {"COD2", 99}, {"AMBIENTE", "ZZZ"}});
+    exec("create exception E_OS_TESTE 'falha do teste'");
+    exec(
+        "create trigger T_OS_TESTE for MOVENTREGA1 before insert as begin "
+        "if (new.DESCRICAO = 'FALHA') then exception E_OS_TESTE; end");
+    const QString headerBefore = scalar("select NOMCLI from MOVENTREGA where CODIGO = 40").toString();
+    const int itemsBefore = count("MOVENTREGA1");
+    OsSaveInput in = input(OsSaveMode::Alter, false);
+    in.nomcli = QStringLiteral("OUTRO NOME");
+    exec("update X_MOVITEMP set QTDE = 9 where ITEM_IND = 502");
+    EXPECT_THROW(OsSave(db()).save(in), kit::db::DbError);
+    EXPECT_EQ(scalar("select NOMCLI from MOVENTREGA where CODIGO = 40").toString(), headerBefore);
+    EXPECT_EQ(count("MOVENTREGA1"), itemsBefore);
+    EXPECT_DOUBLE_EQ(item(502, "QTDE").toDouble(), 2);
+    EXPECT_EQ(count("ARQLOG"), 0);
+    EXPECT_EQ(count("X_MOVITEMP", "where USUARIO = 7"), 4);
+}
+
+TEST_F(OsSaveTest, AModCDeliveryWithNothingMarkedIsNotMade)
+{
+    storeOrder();
+    prompts->expectInformation(kNadaGravar);
+    EXPECT_FALSE(OsSave(db()).save(input(OsSaveMode::NewDelivery, true)).saved);
+    EXPECT_EQ(count("MOVENTREGA"), 2);
+    EXPECT_EQ(count("X_MOVITEMP", "where USUARIO = 7"), 3);
+}
+
+TEST_F(OsSaveTest, NothingToSaveAndAClientCodeThatIsNoNumber)
+{
+    storeOs(40, 1532, 1);
+    prompts->expectInformation(kNadaGravar);
+    EXPECT_FALSE(OsSave(db()).save(input(OsSaveMode::Alter, false)).saved);
+    OsSaveInput in = input(OsSaveMode::Alter, false);
+    in.codcli = QStringLiteral("1' or 1=1");
+    prompts->expectInformation(kClienteInvalido);
+    EXPECT_FALSE(OsSave(db()).save(in).saved);
+}
+
+}  // namespace

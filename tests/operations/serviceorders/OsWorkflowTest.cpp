@@ -1,0 +1,110 @@
+// Conference, authorisation with the stock it lowers, and the back-steps.
+#include "OsFixture.h"
+
+#include "operations/serviceorders/OsWorkflow.h"
+
+using namespace operations::serviceorders;
+
+namespace {
+
+class OsWorkflowTest : public ostest::OsTest {
+protected:
+    void SetUp() override
+    {
+        OsTest::SetUp();
+        storeOs(40, 1532, 1);
+        product(10, "1", 100, 10);  // raw material, 10 % loss
+        product(20, "2", 50, 0);    // resale
+        product(30, "3", 0, 0);     // service
+        product(40, "4", 0, 0);     // installation labour
+    }
+    void product(int code, const char* kind, double stock, double loss)
+    {
+        insert("PRODUTOS",
+               {{"CODIGO", code}, {"LINHA", kind}, {"DESCRICAO", "P"}, {"SALDO_M2", stock}, {"PERDA", loss}});
+    }
+    double stock(int code)
+    {
+        return scalar("select SALDO_M2 from PRODUTOS where CODIGO = :c", {{"c", code}}).toDouble();
+    }
+    void authorise()
+    {
+        prompts->expectConfirm(kConfirmaAutorizacao, true);
+        EXPECT_EQ(OsWorkflow(ctx).authorise(40, QDate(2025, 3, 10), kUser), WorkflowOutcome::Done);
+    }
+};
+
+struct StockCase {
+    bool lowering;  // CONTROLE1 11
+    bool loss;      // CONTROLE 49
+    double raw, resale;
+};
+
+class OsAuthorisationStock : public OsWorkflowTest, public ::testing::WithParamInterface<StockCase> {};
+
+TEST_P(OsAuthorisationStock, LowersEachKindOnce)
+{
+    const StockCase& c = GetParam();
+    switches(c.loss ? std::initializer_list<int>{49} : std::initializer_list<int>{},
+             c.lowering ? std::initializer_list<int>{11} : std::initializer_list<int>{});
+    scratch(1, {{"COD_PRODUTO", "10"}, {"QTDE", 2}, {"QTDE_M2", 2.4}});
+    scratch(2, {{"COD_PRODUTO", "9999920"}, {"QTDE", 3}, {"QTDE_M2", 0}});
+    scratch(3, {{"COD_PRODUTO", "20"}, {"QTDE", 1}});
+    scratch(4, {{"COD_PRODUTO", "30"}, {"QTDE", 5}, {"QTDE_M2", 5}});
+    scratch(5, {{"COD_PRODUTO", "40"}, {"QTDE", 5}});
+    scratch(6, {{"COD_PRODUTO", "777"}, {"QTDE", 5}});
+    authorise();
+    EXPECT_EQ(scalar("select AUTORIZA from MOVENTREGA where CODIGO = 40").toString(), QStringLiteral("1"));
+    // Authorised again from another seat's stale screen: no second lowering.
+    prompts->expectConfirm(kConfirmaAutorizacao, true).expectInformation(kPedidoAutorizado);
+    EXPECT_EQ(OsWorkflow(ctx).authorise(40, QDate(2025, 3, 10), kUser), WorkflowOutcome::Refused);
+    EXPECT_NEAR(stock(10), c.raw, 1e-9);
+    EXPECT_NEAR(stock(20), c.resale, 1e-9);
+    EXPECT_DOUBLE_EQ(stock(30), 0);
+    EXPECT_DOUBLE_EQ(stock(40), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, OsAuthorisationStock,
+                         ::testing::Values(StockCase{false, false, 100, 50}, StockCase{true, false, 97.6, 46},
+                                           StockCase{true, true, 97.36, 46}));
+
+TEST_F(OsWorkflowTest, AStockFailureLeavesTheOrderUnauthorised)
+{
+    switches({}, {11});
+    scratch(1, {{"COD_PRODUTO", "10"}, {"QTDE", 2}, {"QTDE_M2", 2.4}});
+    exec("create exception E_OS_STOCK 'estoque'");
+    exec("create trigger T_OS_STOCK for PRODUTOS before update as begin exception E_OS_STOCK; end");
+    prompts->expectConfirm(kConfirmaAutorizacao, true);
+    EXPECT_ANY_THROW(OsWorkflow(ctx).authorise(40, QDate(2025, 3, 10), kUser));
+    EXPECT_TRUE(scalar("select AUTORIZA from MOVENTREGA where CODIGO = 40").isNull());
+}
+
+TEST_F(OsWorkflowTest, ConferenceAndTheBackSteps)
+{
+    ctx.libera = QString(198, u'N');
+    prompts->expectInformation(kUsuarioNaoAutorizado);
+    EXPECT_EQ(OsWorkflow(ctx).confer(40, QDate(2025, 3, 9)), WorkflowOutcome::Refused);
+    // Without right 167 the back-steps do nothing and say nothing.
+    EXPECT_EQ(OsWorkflow(ctx).backToInitial(40), WorkflowOutcome::Refused);
+    ctx.libera = ostest::osAllRights();
+
+    prompts->expectConfirm(kConfirmaConferencia, true);
+    EXPECT_EQ(OsWorkflow(ctx).confer(40, QDate(2025, 3, 9)), WorkflowOutcome::Done);
+    EXPECT_EQ(scalar("select LIBERANTE from MOVENTREGA where CODIGO = 40").toString(), QStringLiteral("MARIA"));
+    authorise();
+    prompts->expectInformation(kPedidoAutorizado);
+    EXPECT_EQ(OsWorkflow(ctx).backToInitial(40), WorkflowOutcome::Refused);
+    prompts->expectConfirm(kConfirmaRetornoLiberado, true);
+    EXPECT_EQ(OsWorkflow(ctx).backToConferred(40), WorkflowOutcome::Done);
+    EXPECT_EQ(scalar("select LIBERA from MOVENTREGA where CODIGO = 40").toString(), QStringLiteral("1"));
+    EXPECT_TRUE(scalar("select DTAUTORIZA from MOVENTREGA where CODIGO = 40").isNull());
+    prompts->expectInformation(kPedidoNaoAutorizado);
+    EXPECT_EQ(OsWorkflow(ctx).backToConferred(40), WorkflowOutcome::Refused);
+    prompts->expectConfirm(kConfirmaRetornoInicial, true);
+    EXPECT_EQ(OsWorkflow(ctx).backToInitial(40), WorkflowOutcome::Done);
+    EXPECT_TRUE(scalar("select DTLIBERA from MOVENTREGA where CODIGO = 40").isNull());
+    prompts->expectInformation(kPedidoNaoConferido);
+    EXPECT_EQ(OsWorkflow(ctx).backToInitial(40), WorkflowOutcome::Refused);
+}
+
+}  // namespace

@@ -1,0 +1,246 @@
+// The service-order layouts on the page: what each prints of the document,
+// the items each keeps, the figures, the switches and the pictures.
+#include "printing/serviceorders/U_Desenho.h"
+#include "printing/serviceorders/U_Impedido_bs.h"
+#include "printing/serviceorders/U_Impedido_bs1.h"
+#include "printing/serviceorders/U_Impedido_bs2.h"
+#include "printing/serviceorders/U_Impedido_bs3.h"
+#include "printing/serviceorders/U_Impedido_dkt.h"
+#include "printing/serviceorders/U_Impedido_rm.h"
+
+#include "ServiceOrderFixture.h"
+
+#include <gtest/gtest.h>
+
+using namespace sotest;
+using namespace printing::serviceorders;
+using kit::report::Document;
+
+namespace {
+
+class ServiceOrderLayoutsTest : public ServiceOrderTest {
+protected:
+    template <class Layout>
+    Document print()
+    {
+        Layout layout(ctx);
+        layout.setPrintDateTime(QDateTime(QDate(2026, 12, 14), QTime(10, 0)));
+        return layout.generate();
+    }
+    void kitchen()
+    {
+        room("COZINHA");
+        // A material cut to whole m² pieces, one measured otherwise, a resale
+        // product and a service.
+        item("COZINHA", {{"COD_PRODUTO", "10"},
+                         {"DESCRICAO", "GRANITO"},
+                         {"DESCRICAO1", "BANCADA"},
+                         {"QTDE", 2.0},
+                         {"QTDE_M2", 2.0},
+                         {"COMPRIMENTO", 1.0},
+                         {"LARGURA", 1.0},
+                         {"TOTAL_VISTA", 300.0},
+                         {"UM", "M2"},
+                         {"LIB", "X"}});
+        item("COZINHA", {{"COD_PRODUTO", "10"},
+                         {"DESCRICAO", "GRANITO"},
+                         {"QTDE", 3.0},
+                         {"QTDE_M2", 1.8},
+                         {"COMPRIMENTO", 1.0},
+                         {"LARGURA", 0.6},
+                         {"TOTAL_VISTA", 270.0},
+                         {"UM", "M2"}});
+        item("COZINHA", {{"COD_PRODUTO", "20"},
+                         {"DESCRICAO", "CUBA INOX"},
+                         {"QTDE", 1.0},
+                         {"LINHA", "2"},
+                         {"TOTAL_VISTA", 150.0},
+                         {"UM", "UN"},
+                         {"LIB", "X"}});
+        item("COZINHA", {{"COD_PRODUTO", "30"},
+                         {"DESCRICAO", "INSTALACAO"},
+                         {"QTDE", 1.0},
+                         {"LINHA", "3"},
+                         {"TOTAL_VISTA", 80.0},
+                         {"UM", "SE"},
+                         {"LIB", "X"}});
+        insert("PRODUTOS", {{"CODIGO", 10}, {"PESO", 70.0}});
+        insert("PRODUTOS", {{"CODIGO", 20}, {"PESO", 5.0}});
+    }
+};
+
+TEST_F(ServiceOrderLayoutsTest, DeliveryOrderWithValuesKeepsMaterialsAndProductsAndTotalsThem)
+{
+    kitchen();
+    ctx.TIPO = QStringLiteral("2");
+    ctx.CheckBox5 = true;
+    ctx.CheckBox11 = true;
+    ctx.DBLookupComboBox3 = QStringLiteral("TRANSPORTES RAPIDO");
+    ctx.Edit10 = QStringLiteral("ABC-1234");
+    const Document doc = print<TF_Impedido_bs2>();
+    EXPECT_EQ(soTexts(doc, "lbCaption"), QStringList{"Romaneio de Entrega"});
+    EXPECT_EQ(soTexts(doc, "lbNumber"), QStringList{"900/1"});
+    // Without "Imprimir Valores na Ordem de Serviço" services stay out.
+    EXPECT_EQ(soTexts(doc, "lbDescricao"), (QStringList{"GRANITO - BANCADA", "GRANITO", "CUBA INOX"}));
+    // A material whose m² equals its pieces prints two decimals; others whole.
+    EXPECT_EQ(soTexts(doc, "lbQtde"), (QStringList{"2,00", "3", "1"}));
+    EXPECT_EQ(soTexts(doc, "lbItem"), (QStringList{"1", "2", "3"}));
+    EXPECT_EQ(soTexts(doc, "lbComp"), (QStringList{"1,000", "1,000"}));
+    EXPECT_EQ(soTexts(doc, "lbValor"), (QStringList{"300,00", "270,00", "150,00"}));
+    EXPECT_EQ(soTexts(doc, "lbTotalM2"), QStringList{"3,80"});
+    EXPECT_EQ(soTexts(doc, "lbValorTotal"), QStringList{"720,00"});
+    EXPECT_EQ(soTexts(doc, "lbDesconto"), QStringList{"72,00"});
+    EXPECT_EQ(soTexts(doc, "lbComDesc"), QStringList{"648,00"});
+    EXPECT_EQ(soTexts(doc, "lbTransp"), QStringList{"TRANSP.: TRANSPORTES RAPIDO - Placa: ABC-1234"});
+    EXPECT_TRUE(soTexts(doc, "mmTexto").constFirst().startsWith("Sr. Cliente: Favor conferir"));
+    // Footer: m², kilograms and pieces of materials; resale weight.
+    EXPECT_EQ(soTexts(doc, "ftM2"), QStringList{"3,80"});
+    EXPECT_EQ(soTexts(doc, "ftKg"), QStringList{"266,00"});
+    EXPECT_EQ(soTexts(doc, "ftMat"), QStringList{"5"});
+    EXPECT_EQ(soTexts(doc, "ftRev"), QStringList{"5"});
+    EXPECT_TRUE(doc.allTexts().contains("O. E."));
+}
+
+TEST_F(ServiceOrderLayoutsTest, ValuesStayOffWithoutTheirBoxes)
+{
+    kitchen();
+    ctx.TIPO = QStringLiteral("2");
+    exec("update TEXTOS set ENTREGA = 'Entrega combinada com o cliente.'");
+    const Document doc = print<TF_Impedido_bs2>();
+    EXPECT_TRUE(soTexts(doc, "lbValor").isEmpty());
+    EXPECT_TRUE(soTexts(doc, "lbM2Item").isEmpty());
+    EXPECT_TRUE(soTexts(doc, "lbValorTotal").isEmpty());
+    EXPECT_TRUE(soTexts(doc, "lbDesconto").isEmpty());
+    EXPECT_TRUE(soTexts(doc, "lbTransp").isEmpty());
+    EXPECT_EQ(soTexts(doc, "mmTexto"), QStringList{"Entrega combinada com o cliente."});
+}
+
+TEST_F(ServiceOrderLayoutsTest, ReleasedItemsOnlyWhenTheSwitchAsks)
+{
+    kitchen();
+    setSwitch("CONTROLE", 46, u'V');
+    const Document only = print<TF_impedido_bs1>();
+    EXPECT_EQ(soTexts(only, "lbDescricao"), (QStringList{"GRANITO - BANCADA", "CUBA INOX", "INSTALACAO"}));
+    EXPECT_EQ(soTexts(only, "ftM2"), QStringList{"2,00"});
+    EXPECT_EQ(soTexts(only, "ftMat"), QStringList{"2"});
+    setSwitch("CONTROLE", 46, u'F');
+    const Document all = print<TF_impedido_bs1>();
+    EXPECT_EQ(soTexts(all, "lbDescricao").size(), 4);
+    EXPECT_EQ(soTexts(all, "ftM2"), QStringList{"3,80"});
+    // Model 2 counts materials in whole pieces and numbers the items.
+    EXPECT_EQ(soTexts(all, "lbQtde"), (QStringList{"2", "3", "1,00", "1,00"}));
+    EXPECT_EQ(soTexts(all, "lbCodigo"), (QStringList{"10", "10", "20", "30"}));
+}
+
+TEST_F(ServiceOrderLayoutsTest, NotAuthorisedMarkerStandsDownTheLeftEdge)
+{
+    kitchen();
+    setSwitch("CONTROLE1", 1, u'V');
+    setSwitch("CONTROLE1", 6, u'V');
+    const Document doc = print<TF_impedido_bs1>();
+    const auto marks = doc.pages[0].itemsNamed("lbNaoAutorizado");
+    ASSERT_EQ(marks.size(), 1);
+    EXPECT_EQ(marks.front()->text.split('\n').join(""), "NÃOAUTORIZADO");
+    EXPECT_EQ(marks.front()->color, QColor(Qt::red));
+    EXPECT_NEAR(kit::report::toMm(marks.front()->rect.left()), 4.5, 0.1);
+
+    exec("update MOVENTREGA set AUTORIZA = '1' where CODIGO = 31");
+    EXPECT_TRUE(soTexts(print<TF_impedido_bs1>(), "lbNaoAutorizado").isEmpty());
+    exec("update MOVENTREGA set AUTORIZA = null where CODIGO = 31");
+    setSwitch("CONTROLE1", 6, u'F');
+    EXPECT_TRUE(soTexts(print<TF_impedido_bs1>(), "lbNaoAutorizado").isEmpty());
+}
+
+TEST_F(ServiceOrderLayoutsTest, PlainOsHidesMeasuresAndPrintsTheInternalPictureDecodedInMemory)
+{
+    kitchen();
+    Document doc = print<TF_Impedido_bs>();
+    EXPECT_EQ(soTexts(doc, "lbNumber"), QStringList{"900/1"});
+    EXPECT_EQ(soTexts(doc, "lbCaption"), QStringList{"Ordem de Serviço n.: "});
+    EXPECT_EQ(soTexts(doc, "lbEndereco"), QStringList{"AV. BRASIL, 50, Compl.: AP 12"});
+    EXPECT_EQ(soTexts(doc, "lbDescricao").constFirst(), "GRANITO ( BANCADA ) ");
+    // No internal picture and no client materials: no totals box.
+    EXPECT_TRUE(soTexts(doc, "lbM2").isEmpty());
+
+    insert("OSI", {{"CODIGO", 1}, {"PEDIDO", 31}, {"IMAGEM", jpeg(Qt::blue)}});
+    doc = print<TF_Impedido_bs>();
+    EXPECT_EQ(soTexts(doc, "lbM2"), QStringList{"3,80"});
+    EXPECT_EQ(soTexts(doc, "lbKg"), QStringList{"266,00"});
+    EXPECT_EQ(soTexts(doc, "lbPecas"), QStringList{"5"});
+    const auto pictures = doc.pages.back().itemsNamed("imgOsi");
+    ASSERT_EQ(pictures.size(), 1);
+    EXPECT_FALSE(pictures.front()->image.isNull());
+
+    ctx.CheckBox13 = true;
+    doc = print<TF_Impedido_bs>();
+    EXPECT_TRUE(soTexts(doc, "lbAmbiente").isEmpty());
+    EXPECT_TRUE(soTexts(doc, "lbDescricao").isEmpty());
+    EXPECT_TRUE(soTexts(doc, "lbM2").isEmpty());
+}
+
+TEST_F(ServiceOrderLayoutsTest, LandscapeOsOfTheFirmCarriesQualityControl)
+{
+    kitchen();
+    exec("update X_MOVITEMP set MARCA = 'PEDRA SUL', QUALICOME = 'CONFERIDO' where COD_PRODUTO = '20'");
+    const Document doc = print<TF_Impedido_dkt>();
+    EXPECT_GT(doc.pages[0].size.width(), doc.pages[0].size.height());
+    EXPECT_TRUE(doc.allTexts().contains("Controle de Qualidade"));
+    EXPECT_TRUE(doc.allTexts().contains("Meia Esquadria"));
+    EXPECT_TRUE(soTexts(doc, "lbQualicome").contains("CONFERIDO"));
+}
+
+TEST_F(ServiceOrderLayoutsTest, RomaneioNamesTheWalkInClientAndTheDeliveryDate)
+{
+    kitchen();
+    exec("update CLIENTES set CLI_CPF = '000.000.000-00'");
+    ctx.TIPO = QStringLiteral("2");
+    Document doc = print<TF_Impedido_rm>();
+    EXPECT_EQ(soTexts(doc, "lbCliente"), QStringList{"CLIENTE DO BALCAO"});
+    EXPECT_EQ(soTexts(doc, "lbNumber"), QStringList{"900/1-31"});
+    EXPECT_EQ(soTexts(doc, "lbDescricao").size(), 3);  // no service
+    EXPECT_EQ(soTexts(doc, "capDataEntrega"), QStringList{"Data da Entrega:"});
+    EXPECT_TRUE(soTexts(doc, "lbArqCelular").isEmpty());
+    exec("update MOVENTREGA set DT_ENTREGA = '2026-12-15'");
+    doc = print<TF_Impedido_rm>();
+    EXPECT_EQ(soTexts(doc, "capDataEntrega"), QStringList{"Entregue em:"});
+    EXPECT_EQ(soTexts(doc, "lbDataEntrega"), QStringList{"15/12/2026"});
+}
+
+TEST_F(ServiceOrderLayoutsTest, MeasuringFormIsOnePageWithoutItems)
+{
+    kitchen();
+    Document doc = print<TF_Impedido_bs3>();
+    EXPECT_EQ(doc.pageCount(), 1);
+    EXPECT_TRUE(soTexts(doc, "lbDescricao").isEmpty());
+    EXPECT_EQ(soTexts(doc, "lbCaption"), QStringList{"O. S."});
+    EXPECT_EQ(soTexts(doc, "lbCpf"), QStringList{"CNPJ/CPF: 529.982.247-25"});
+    EXPECT_EQ(soTexts(doc, "lbEntrega"), QStringList{"ENTREGA: 20/12/2026"});
+    EXPECT_TRUE(doc.allTexts().contains("Tem molde?"));
+
+    ctx.TIPO = QStringLiteral("2");
+    ctx.Edit5 = QStringLiteral("77");
+    exec("update MOVIMENTO set DT_ENTREGA = null");
+    doc = print<TF_Impedido_bs3>();
+    EXPECT_EQ(soTexts(doc, "lbCaption"), QStringList{"Romaneio de Entrega"});
+    EXPECT_TRUE(soTexts(doc, "lbCpf").isEmpty());
+    EXPECT_TRUE(soTexts(doc, "lbEntrega").isEmpty());
+}
+
+TEST_F(ServiceOrderLayoutsTest, ProjectDrawingsOneAPage)
+{
+    insert("PROJETOS", {{"CODIGO", 2}, {"OS", 31}, {"PEDIDO", 31}, {"DESENHO", jpeg(Qt::red)}});
+    insert("PROJETOS", {{"CODIGO", 1}, {"OS", 31}, {"PEDIDO", 31}, {"DESENHO", jpeg(Qt::green)}});
+    insert("PROJETOS", {{"CODIGO", 3}, {"OS", 31}, {"PEDIDO", 31}});
+    insert("PROJETOS", {{"CODIGO", 4}, {"OS", 32}, {"PEDIDO", 32}, {"DESENHO", jpeg(Qt::red)}});
+    const Document doc = print<TF_Desenho>();
+    ASSERT_EQ(doc.pageCount(), 3);
+    EXPECT_EQ(soTexts(doc, "lbNumber"), (QStringList{"900/1", "900/1", "900/1"}));
+    EXPECT_EQ(doc.pages[0].itemsNamed("imgDesenho").size(), 1);
+    EXPECT_EQ(doc.pages[1].itemsNamed("imgDesenho").size(), 1);
+    // A row without a drawing: the header over an empty page.
+    EXPECT_TRUE(doc.pages[2].itemsNamed("imgDesenho").isEmpty());
+    const QImage first = doc.pages[0].itemsNamed("imgDesenho").front()->image;
+    EXPECT_GT(first.pixelColor(first.width() / 2, first.height() / 2).green(), 200);
+}
+
+}  // namespace

@@ -1,0 +1,103 @@
+#include "reports/sales/SellerAnalytics.h"
+#include "reports/sales/U_Relarqui.h"
+#include "reports/sales/U_Relcomi.h"
+
+#include "ui_U_Relarqui.h"
+#include "ui_U_Relcomi.h"
+
+#include "support/DbFixture.h"
+
+#include "kit/report/PageModel.h"
+#include "kit/text/Format.h"
+
+using namespace reports::sales;
+
+namespace {
+
+class AnalyticsTest : public testsupport::DbTest {
+protected:
+    void sold(int codigo, const char* vendedor, const char* arquiteto, double valor, double desconto,
+              const char* codcli = "1", double rt = 10)
+    {
+        exec(QStringLiteral("insert into MOVIMENTO (CODIGO, TIPO, DATA, VENDEDOR, ARQUITETO, CODCLI, VALOR, DESCONTO, "
+                            "COMISSAO_ARQ) values (:c, '2', '2024-03-05', :v, :a, :cc, :val, :d, :rt)"),
+             {{"c", codigo},
+              {"v", QString::fromLatin1(vendedor)},
+              {"a", QString::fromLatin1(arquiteto)},
+              {"cc", QString::fromLatin1(codcli)},
+              {"val", valor},
+              {"d", desconto},
+              {"rt", rt}});
+    }
+    reports::ReportContext context() { return {&db(), 5, QStringLiteral("MARMORARIA"), QDate(2024, 3, 31)}; }
+    template <class F>
+    void period(F& form)
+    {
+        form.ui->MaskEdit1->setText(QStringLiteral("01/03/2024"));
+        form.ui->MaskEdit2->setText(QStringLiteral("31/03/2024"));
+    }
+};
+
+TEST_F(AnalyticsTest, SellerOrdersShowTheDiscountPercentInRedAboveTheLimit)
+{
+    exec(QStringLiteral("update PARAM set LIMITE_C5 = 10"));
+    exec(QStringLiteral("insert into FUNCIONARIOS (CODIGO, NOME, SETOR, DTADM) values (1, 'JOAO', '1', '2020-01-01')"));
+    exec(
+        QStringLiteral("insert into FUNCIONARIOS (CODIGO, NOME, SETOR, DTADM) values (2, 'MARIA', '1', '2020-01-01')"));
+    exec(
+        QStringLiteral("insert into CLIENTES (CLI_NUMERO, CLI_TIPO, CLI_DATA_CADASTRO, CLI_NOME, CLI_CPF) "
+                       "values (1, 1, '2024-01-01', 'ANA', '')"));
+    sold(1, "JOAO", "", 500, 100);                  // 100 / 600: 16,67
+    sold(2, "JOAO", "", 1000, 1000.0 / 9.0, "77");  // 10 % exactly: black; client not registered
+    TF_Relcomi form(context());
+    period(form);
+    form.BitBtn2Click();
+    ASSERT_EQ(form.totals().size(), 1);
+    EXPECT_EQ(kit::text::money(form.totals()[0].total), "1.500,00");
+    form.ui->CheckBox4->setChecked(true);
+    reports::GroupedListing layout(form.printSpec());
+    const auto doc = layout.generate();
+    const auto pct = doc.pages[0].itemsNamed(QStringLiteral("DESCONTO_TXT"));
+    ASSERT_EQ(pct.size(), 2);
+    EXPECT_EQ(pct[0]->text, "16,67%");
+    EXPECT_EQ(pct[0]->color, QColor(Qt::red));
+    EXPECT_EQ(pct[1]->color, QColor(Qt::black));
+    const auto clients = doc.pages[0].itemsNamed(QStringLiteral("CLIENTE"));
+    ASSERT_EQ(clients.size(), 1);  // the unregistered client prints no name
+    EXPECT_EQ(clients[0]->text, "ANA");
+    // every salesperson of the sector has a group, MARIA without lines too
+    QStringList groups;
+    for (const auto* it : doc.pages[0].itemsNamed(QStringLiteral("QRGrupo")))
+        if (!it->text.isEmpty())
+            groups << it->text;
+    EXPECT_TRUE(groups.contains("2  MARIA"));
+}
+
+TEST_F(AnalyticsTest, OrdersWithoutArchitectAndUnknownClients)
+{
+    exec(QStringLiteral("insert into ARQUITETO (CODIGO, DESCRICAO) values (7, 'LIA')"));
+    sold(1, "JOAO", "LIA", 300, 0);
+    sold(2, "JOAO", "", 200, 0, "99");
+    sold(3, "JOAO", "NOVO", 100, 0);
+    sold(4, "JOAO", "LIA", 900, 0, "1", 0);  // no RT: out of the totals unless by sold value
+    TF_Relarqui form(context());
+    period(form);
+    form.BitBtn2Click();
+    ASSERT_EQ(form.totals().size(), 3);
+    EXPECT_EQ(form.totals()[0].name, "LIA");
+    EXPECT_EQ(form.totals()[0].code, "7");
+    EXPECT_EQ(form.totals()[1].name, "SEM ARQUITETO");
+    EXPECT_EQ(form.totals()[1].code, "0");
+    EXPECT_EQ(form.totals()[2].code, "0");
+    EXPECT_EQ(form.orders().size(), 4);
+    EXPECT_EQ(form.orders()[1].value("CLIENTE").toString(), kClienteNaoLocalizado);
+
+    form.ui->CheckBox4->setChecked(true);
+    form.BitBtn2Click();
+    EXPECT_EQ(kit::text::money(form.totals()[0].total), "1.200,00");
+    form.ui->RadioButton1->setChecked(true);
+    reports::GroupedListing layout(form.printSpec());
+    EXPECT_EQ(layout.generate().pages[0].itemsNamed(QStringLiteral("QRTotal"))[0]->text, "1.500,00");
+}
+
+}  // namespace

@@ -1,0 +1,82 @@
+#include "reports/sales/ItemSales.h"
+
+#include "SalesItemsFixture.h"
+
+#include "kit/db/Transaction.h"
+#include "kit/report/RowSource.h"
+#include "kit/text/Format.h"
+
+using namespace reports::sales;
+using reportstest::SoldItem;
+
+namespace {
+
+using ItemSalesTest = reportstest::SalesItemsTest;
+
+const QDate kItemDay(2024, 3, 5);
+
+QString moneyText(const QVariant& v)
+{
+    return kit::text::money(kit::text::Money::fromVariant(v));
+}
+
+TEST_F(ItemSalesTest, GroupsTotalTheirItemsAndPrintSaleAndCost)
+{
+    product(1, "GRANITO", "PEDRAS", 100, 10, 10);  // unit cost 121
+    item({.id = 1, .order = 1, .data = kItemDay, .produto = "1", .grupo = "PEDRAS", .qtde = 1, .m2 = 2, .total = 600});
+    item({.id = 2, .order = 1, .data = kItemDay, .produto = "9", .grupo = "PEDRAS", .qtde = 0, .total = 50});
+    item({.id = 3, .order = 2, .data = kItemDay, .tipo = "1", .grupo = "PEDRAS", .total = 999});  // budget
+    item({.id = 4, .order = 1, .data = kItemDay, .grupo = "pedras", .qtde = 1, .total = 10});     // another case
+    kit::db::Transaction tr(db());
+    const auto totals = groupTotals(tr, kItemDay, kItemDay, {});
+    ASSERT_EQ(totals.size(), 2);
+    EXPECT_EQ(totals[0].grupo, "PEDRAS");
+    EXPECT_EQ(kit::text::money(totals[0].total), "650,00");
+    EXPECT_EQ(groupTotals(tr, kItemDay, kItemDay, QStringLiteral("PEDRAS")).size(), 1);
+    EXPECT_EQ(groupChart(totals).series.first().name, "pedras");  // ascending
+
+    const auto groups = groupItems(tr, kItemDay, kItemDay, {{{"CODIGO", 1}, {"DESCRICAO", "PEDRAS"}}});
+    ASSERT_EQ(groups[0].rows.size(), 2);
+    const QVariantMap& slab = groups[0].rows[0];
+    EXPECT_EQ(slab.value("QTDE_R").toDouble(), 2.0);  // the area, not the pieces
+    EXPECT_EQ(moneyText(slab.value("UN_VEN")), "300,00");
+    EXPECT_EQ(moneyText(slab.value("UN_CUS")), "121,00");
+    EXPECT_EQ(moneyText(slab.value("TOT_CUS")), "242,00");
+    const QVariantMap& none = groups[0].rows[1];
+    EXPECT_EQ(moneyText(none.value("UN_VEN")), "0,00");  // no quantity: no division
+    EXPECT_EQ(moneyText(none.value("UN_CUS")), "0,00");  // no longer in the catalogue
+    EXPECT_EQ(moneyText(none.value("TOT_GER_VEN")), "650,00");
+}
+
+TEST_F(ItemSalesTest, ProductsPerClientSumTheirTotalsLargestClientFirst)
+{
+    product(1, "GRANITO PRETO");
+    orderRow(1, kItemDay, "1", "ANA", 100);
+    orderRow(2, kItemDay, "2", "BIA", 900);
+    item({.id = 1, .order = 1, .data = kItemDay, .codcli = "1", .produto = "1", .m2 = 1.5, .preco = 10, .total = 40});
+    item({.id = 2, .order = 1, .data = kItemDay, .codcli = "1", .produto = "1", .qtde = 2, .preco = 10, .total = 60});
+    item({.id = 3,
+          .order = 1,
+          .data = kItemDay,
+          .codcli = "1",
+          .produto = "8",
+          .descricao = "PIA AVULSA",
+          .qtde = 1,
+          .total = 5});
+    item({.id = 4, .order = 2, .data = kItemDay.addDays(-40), .codcli = "2", .produto = "1", .qtde = 1, .total = 1});
+    kit::db::Transaction tr(db());
+    kit::text::Money total;
+    const auto groups = clientProducts(tr, kItemDay, kItemDay, total);
+    ASSERT_EQ(groups.size(), 2);
+    EXPECT_EQ(groups[0].heading, "2  BIA");
+    EXPECT_TRUE(groups[0].rows.isEmpty());  // its item is dated outside the period
+    ASSERT_EQ(groups[1].rows.size(), 2);
+    EXPECT_EQ(groups[1].rows[0].value("DESCRICAO").toString(), "GRANITO PRETO");
+    EXPECT_DOUBLE_EQ(groups[1].rows[0].value("QTDE_M2").toDouble(), 3.5);
+    EXPECT_EQ(moneyText(groups[1].rows[0].value("VALOR")), "100,00");
+    EXPECT_EQ(groups[1].rows[1].value("DESCRICAO").toString(), "PIA AVULSA");
+    EXPECT_EQ(moneyText(groups[1].rows[1].value("_RUN")), "105,00");
+    EXPECT_EQ(kit::text::money(total), "105,00");
+}
+
+}  // namespace

@@ -1,0 +1,197 @@
+// The consultation window as the user meets it: opened by "C&onsultar",
+// listing, loading the chosen document into the sales form all or nothing,
+// and the commands that act on the selected row.
+#include "ConsultFixture.h"
+
+#include "ui_U_Consped.h"
+
+#include "sales/consult/ConsultForms.h"
+
+#include "kit/db/DataSetModel.h"
+
+#include <QAction>
+
+using namespace sales;
+using namespace sales::consult;
+using namespace salesconsulttest;
+
+namespace {
+
+class ConspedTest : public ConsultTest {
+protected:
+    void SetUp() override
+    {
+        ConsultTest::SetUp();
+        registerConsultForms();
+    }
+    void TearDown() override
+    {
+        for (const char* n : {"TF_Consped", "TF_Pesqprod1", "TF_Consvenda", "TF_Acompanhamento", "TF_Acompanhamento1",
+                              "TF_SitFinc", "TF_Sitfin"})
+            shell::unregisterForm(QString::fromLatin1(n));
+        ConsultTest::TearDown();
+    }
+    // "C&onsultar" with the window choosing document `codigo`.
+    void consultChoosing(int codigo)
+    {
+        forms->expect("TF_Consped", [codigo](QDialog& d) {
+            auto& w = static_cast<TF_Consped&>(d);
+            ASSERT_TRUE(w.Qy_Movimento.locate(QStringLiteral("CODIGO"), codigo));
+            w.ui->BitBtn1->click();
+        });
+        form->ui->BitBtn5->click();
+    }
+    void storeBudgetForLoad(int codigo, double ipi)
+    {
+        storeHeader(codigo, "1", {{"MAODEOBRA", 100}, {"DESCONTO", 50}, {"IPI", ipi}, {"VALOR", 550}});
+        storeItem(codigo, 1, "SALA", "GRANITO", 300, {{"TIPO_ITEM", "5"}, {"OS", "G"}, {"QTDE_E", 3}, {"DESCONTO", 2}});
+        storeItem(codigo, 2, "SALA", "CUBA", 200);
+    }
+};
+
+TEST_F(ConspedTest, RetornarLoadsTheChosenDocumentIntoTheSalesForm)
+{
+    storeBudgetForLoad(40, 0);
+    storeHeader(41, "1", {{"VALOR", 10}});
+    open();
+    consultChoosing(40);
+
+    EXPECT_EQ(form->ui->Edit1->text(), QStringLiteral("40"));
+    EXPECT_EQ(scalar("select LINHA from X_MOVITEMP where USUARIO = 7 and I_VENDAS = 1").toString(),
+              QStringLiteral("1"));
+    EXPECT_EQ(scalar("select TIPO_ITEM from X_MOVITEMP where USUARIO = 7 and I_VENDAS = 1").toString(),
+              QStringLiteral("G"));
+    EXPECT_DOUBLE_EQ(scalar("select VALOR_I from X_MOVITEMP where USUARIO = 7 and I_VENDAS = 1").toDouble(), 3);
+    EXPECT_DOUBLE_EQ(scalar("select FATOR from X_MOVITEMP where USUARIO = 7 and I_VENDAS = 1").toDouble(), 2);
+    EXPECT_EQ(scratchColumn("X_MOVITEMP", "COD2", "I_VENDAS"), (QStringList{"1", "2"}));
+    EXPECT_EQ(form->ui->RealEdit11->money(), kit::text::Money(550));
+    EXPECT_TRUE(form->ui->RadioButton1->isChecked());
+}
+
+TEST_F(ConspedTest, TotalsOfTheLoadWithIpiAndTheFreightDiscountFirm)
+{
+    storeBudgetForLoad(42, -20);
+    open();
+    consultChoosing(42);
+    EXPECT_EQ(form->ui->RealEdit23->money(), kit::text::Money(0));
+    EXPECT_EQ(form->ui->RealEdit11->money(), kit::text::Money(550));
+    form.reset();
+
+    exec("update MOVIMENTO set IPI = 30 where CODIGO = 42");
+    open();
+    consultChoosing(42);
+    EXPECT_EQ(form->ui->RealEdit11->money(), kit::text::Money(580));
+    form.reset();
+
+    exec("update MOVIMENTO set IPI = 0 where CODIGO = 42");
+    ctx.companyCnpj = QStringLiteral("90.000.009/0001-09");
+    open();
+    consultChoosing(42);
+    EXPECT_EQ(form->ui->RealEdit11->money(), kit::text::Money(350));
+}
+
+TEST_F(ConspedTest, ALoadThatFailsLeavesTheFormEmptyAndNoScratchRow)
+{
+    storeBudgetForLoad(43, 0);
+    insert("X_MOVITEMP", {{"COD1", 900}, {"USUARIO", 7}, {"DESCRICAO", "VELHO"}});
+    open();
+    failWritesTo(QStringLiteral("X_MOVITEMP"), QStringLiteral("insert"));
+    prompts->expectError(QStringLiteral("Houve um erro no banco de dados e a operação não foi concluída."));
+    forms->expect("TF_Consped", [](QDialog& d) {
+        auto& w = static_cast<TF_Consped&>(d);
+        ASSERT_TRUE(w.Qy_Movimento.locate(QStringLiteral("CODIGO"), 43));
+        w.ui->BitBtn1->click();
+    });
+    form->ui->BitBtn5->click();
+    ASSERT_FALSE(prompts->shown().isEmpty());
+    EXPECT_EQ(prompts->shown().back().kind, kit::ui::PromptKind::Error);
+    EXPECT_EQ(count("X_MOVITEMP", "where USUARIO = 7 and DESCRICAO <> 'VELHO'"), 0);
+    EXPECT_TRUE(form->ui->Edit1->text().isEmpty());
+}
+
+TEST_F(ConspedTest, TheListStandsOnTheNewestOwnBudgetAndColoursReturnedOrders)
+{
+    ctx.libera = salesformtest::rightsWithout({76});
+    storeHeader(10, "1", {{"VENDEDOR", "MARIA"}, {"DATA", QDate::currentDate().addDays(-10)}});
+    storeHeader(11, "1", {{"VENDEDOR", "MARIA"}, {"DATA", QDate::currentDate().addDays(-2)}, {"HIST_PGTO", "1"}});
+    storeHeader(12, "1", {{"VENDEDOR", "PEDRO"}});
+    storeHeader(13, "1", {{"VENDEDOR", "MARIA"}, {"DATA", QDate::currentDate().addDays(-200)}});
+    TF_Consped w(nullptr, ctx);
+    w.show();
+    EXPECT_EQ(w.Qy_Movimento.recordCount(), 2);
+    EXPECT_EQ(w.Qy_Movimento.field(QStringLiteral("CODIGO")).asInt(), 11);
+    EXPECT_FALSE(w.ui->DBLookupComboBox1->isEnabled());
+    EXPECT_EQ(w.ui->DBLookupComboBox1->currentText(), QStringLiteral("MARIA"));
+    const QAbstractItemModel* m = w.ui->EvDBGrid3D1->model();
+    EXPECT_EQ(m->data(m->index(0, 0), Qt::BackgroundRole).value<QColor>(), QColor(Qt::red));
+    EXPECT_EQ(m->data(m->index(0, 0), Qt::ForegroundRole).value<QColor>(), QColor(Qt::white));
+
+    // A seller chosen without "Data": refused, the list as it was.
+    prompts->expectInformation(kDataObrigatoria);
+    w.select(Handler::SellerPick);
+    EXPECT_EQ(w.Qy_Movimento.recordCount(), 2);
+}
+
+TEST_F(ConspedTest, AlterarPedidoExchangesTheItemSelectedInTheItemGrid)
+{
+    ctx.master = true;
+    storeHeader(60, "2", {{"VALOR", 300}});
+    storeOrderItem(60, 1, salesformtest::kGranito, 2.5, 1, "1");
+    storeOrderItem(60, 2, salesformtest::kCuba, 0, 3, "2");
+    TF_Consped w(nullptr, ctx);
+    w.show();
+    w.ui->RadioButton5->setChecked(true);
+    ASSERT_TRUE(w.item(QStringLiteral("AlterarPedido1"))->isVisible());
+    ASSERT_EQ(w.Qy_Movimento.field(QStringLiteral("CODIGO")).asInt(), 60);
+    w.ensureDetails();
+    w.tMovimento1.moveTo(1);
+    w.AlterarPedido1Click();
+    EXPECT_EQ(w.ui->Edit4->text(), QStringLiteral("20"));
+    w.ui->Edit6->setText(QString::number(salesformtest::kInstalar));
+    w.ui->Edit7->setText(QStringLiteral("INSTALACAO"));
+    prompts->expectConfirm(kConfirmaEstaAlteracao, true);
+    w.BitBtn6Click();
+    EXPECT_EQ(scalar("select COD_PRODUTO from MOVIMENTO1 where I_VENDAS = 2").toString(), QStringLiteral("40"));
+    EXPECT_EQ(scalar("select COD_PRODUTO from MOVIMENTO1 where I_VENDAS = 1").toString(), QStringLiteral("10"));
+    EXPECT_DOUBLE_EQ(saldo(salesformtest::kCuba), 103);
+    w.BitBtn7Click();
+    EXPECT_TRUE(w.ui->DBGrid2->isEnabled());
+}
+
+TEST_F(ConspedTest, TheCancelPanelRefusesAPaidOrderWithTheFinanceOption)
+{
+    storeHeader(80, "2", {{"VALOR", 100}});
+    storeOrderItem(80, 1, salesformtest::kGranito, 2.5, 1, "1");
+    storeReceivable(80, 1, 100, QDate(2026, 1, 5));
+    exec("update CONTASR set VALOR_PG = 0.01 where C_VENDA = 80");
+    TF_Consped w(nullptr, ctx);
+    w.show();
+    prompts->expectInformation(kNaoPedidoCancelar);
+    w.Cancelamento1Click();
+    w.ui->RadioButton5->setChecked(true);
+    w.Cancelamento1Click();
+    ASSERT_TRUE(w.ui->Panel5->isVisible());
+    w.ui->CheckBox3->setChecked(true);
+    prompts->expectInformation(kPossuiRecebimento);
+    w.BitBtn11Click();
+    EXPECT_EQ(header(80, "TIPO"), QStringLiteral("2"));
+    EXPECT_FALSE(w.ui->Panel5->isVisible());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ConspedTest, ShotOfTheWindow)
+{
+    storeBudgetForLoad(44, 0);
+    TF_Consped w(nullptr, ctx);
+    w.resize(1100, 720);
+    w.show();
+    w.ensureDetails();
+    if (!qEnvironmentVariableIsEmpty("CONSPED_SHOT"))
+        w.grab().save(qEnvironmentVariable("CONSPED_SHOT"));
+    EXPECT_EQ(w.tMovimento1.recordCount(), 2);
+}
+
+}  // namespace

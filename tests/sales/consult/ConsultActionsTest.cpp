@@ -1,0 +1,172 @@
+// The life-cycle commands on stored documents: each is one transaction with
+// its audit line, so a failure anywhere changes nothing; the stock goes back
+// (and the exchange moves it) as the order's save lowered it.
+#include "ConsultFixture.h"
+
+#include "sales/consult/ConsultActions.h"
+
+using namespace sales::consult;
+using namespace salesconsulttest;
+
+namespace {
+
+class ConsultActionsTest : public ConsultTest {};
+
+TEST_F(ConsultActionsTest, TheExchangeMovesStockByEachProductsKind)
+{
+    storeHeader(60, "2");
+    storeOrderItem(60, 1, salesformtest::kGranito, 2.5, 1, "1");
+    storeOrderItem(60, 2, salesformtest::kCuba, 0, 3, "2");
+    ConsultActions a(ctx);
+
+    // Raw material out, resale product in: the stone gets its m² back, the
+    // sink loses one unit.
+    a.exchangeItem(60, {1, QString::number(salesformtest::kCuba), "CUBA INOX"});
+    EXPECT_DOUBLE_EQ(saldo(salesformtest::kGranito), 102.5);
+    EXPECT_DOUBLE_EQ(saldo(salesformtest::kCuba), 99);
+    EXPECT_EQ(scalar("select COD_PRODUTO from MOVIMENTO1 where I_VENDAS = 1").toString(), QStringLiteral("20"));
+    EXPECT_EQ(scalar("select DESCRICAO from MOVIMENTO1 where I_VENDAS = 1").toString(), QStringLiteral("CUBA INOX"));
+
+    // Resale out, raw material in (with the loss the save would count).
+    switchOn(true, 49);
+    exec("update PRODUTOS set PERDA = 10 where CODIGO = 10");
+    exec("update MOVIMENTO1 set QTDE_M2 = 2 where I_VENDAS = 2");
+    a = ConsultActions(ctx);
+    a.exchangeItem(60, {2, QString::number(salesformtest::kGranito), "GRANITO PRETO"});
+    EXPECT_DOUBLE_EQ(saldo(salesformtest::kCuba), 102);
+    EXPECT_DOUBLE_EQ(saldo(salesformtest::kGranito), 102.5 - 2.2);
+
+    // A failure changes nothing.
+    failWritesTo(QStringLiteral("MOVIMENTO1"));
+    EXPECT_THROW(a.exchangeItem(60, {2, QString::number(salesformtest::kCuba), "CUBA INOX"}), std::exception);
+    EXPECT_DOUBLE_EQ(saldo(salesformtest::kCuba), 102);
+    EXPECT_DOUBLE_EQ(saldo(salesformtest::kGranito), 100.3);
+}
+
+TEST_F(ConsultActionsTest, CancelRefusedByAPaymentThenCancelledWithItsStockAndAudit)
+{
+    storeHeader(80, "2", {{"NOMCLI", "ANA"}});
+    storeOrderItem(80, 1, salesformtest::kGranito, 2.5, 1, "1");
+    storeOrderItem(80, 2, salesformtest::kCuba, 0, 2, "2");
+    storeReceivable(80, 1, 100, QDate(2026, 1, 5));
+    exec("update CONTASR set VALOR_PG = 0.01 where C_VENDA = 80");
+    ConsultActions a(ctx);
+
+    EXPECT_EQ(a.cancelRefusal(80, true), kPossuiRecebimento);
+    EXPECT_EQ(header(80, "TIPO"), QStringLiteral("2"));
+    EXPECT_THROW(a.cancelOrder(80, true, true), std::exception);  // a payment taken meanwhile
+    EXPECT_EQ(header(80, "TIPO"), QStringLiteral("2"));
+    EXPECT_DOUBLE_EQ(saldo(salesformtest::kGranito), 100);
+
+    EXPECT_TRUE(a.cancelRefusal(80, false).isEmpty());
+    a.cancelOrder(80, false, true);
+    EXPECT_EQ(header(80, "TIPO"), QStringLiteral("3"));
+    EXPECT_EQ(count("MOVIMENTO1", "where N_VENDAS = 80 and TIPO = '3'"), 2);
+    EXPECT_EQ(count("CONTASR", "where C_VENDA = 80"), 1);
+    EXPECT_DOUBLE_EQ(saldo(salesformtest::kGranito), 102.5);
+    EXPECT_DOUBLE_EQ(saldo(salesformtest::kCuba), 102);
+    const QString log = scalar("select TEXTO from ARQLOG where CODUSU = 7").toString();
+    const QStringList lines = log.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_EQ(lines[0], QStringLiteral("-VENDAS - PEDIDO"));
+    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("*MARIA - ")));
+    EXPECT_EQ(lines[2], QStringLiteral(" - CANCELAMENTO DO PEDIDO N° = 80 - DATA = ") +
+                            QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")) +
+                            QStringLiteral(" - CLIENTE = ANA."));
+}
+
+TEST_F(ConsultActionsTest, ACancelThatFailsAtItsAuditLineChangesNothing)
+{
+    storeHeader(81, "2");
+    storeOrderItem(81, 1, salesformtest::kGranito, 2.5, 1, "1");
+    storeReceivable(81, 1, 100, QDate(2026, 1, 5));
+    failWritesTo(QStringLiteral("ARQLOG"));
+    EXPECT_THROW(ConsultActions(ctx).cancelOrder(81, true, true), std::exception);
+    EXPECT_EQ(header(81, "TIPO"), QStringLiteral("2"));
+    EXPECT_EQ(count("CONTASR", "where C_VENDA = 81"), 1);
+    EXPECT_EQ(count("MOVIMENTO1", "where N_VENDAS = 81 and TIPO = '2'"), 1);
+    EXPECT_DOUBLE_EQ(saldo(salesformtest::kGranito), 100);
+}
+
+TEST_F(ConsultActionsTest, TheCancelGivesBackNothingWhenTheOrderLoweredNothing)
+{
+    switchOn(false, 11);  // stock lowered at the O.S. authorisation
+    storeHeader(82, "2");
+    storeOrderItem(82, 1, salesformtest::kGranito, 2.5, 1, "1");
+    ConsultActions(ctx).cancelOrder(82, false, true);
+    EXPECT_DOUBLE_EQ(saldo(salesformtest::kGranito), 100);
+    EXPECT_EQ(header(82, "TIPO"), QStringLiteral("3"));
+}
+
+TEST_F(ConsultActionsTest, ReturnToBudgetSettlesWhatWasPaidAndGivesStockBackWithTheLoss)
+{
+    switchOn(true, 49);
+    exec("update PRODUTOS set PERDA = 10 where CODIGO = 10");
+    storeHeader(90, "2");
+    storeOrderItem(90, 1, salesformtest::kGranito, 2, 1, "1");
+    storeReceivable(90, 1, 100, QDate(2026, 1, 5));
+    storeReceivable(90, 2, 100, QDate(2026, 2, 5));
+    exec("update CONTASR set VALOR_PG = 50 where C_VENDA = 90 and SEQU = 1");
+    exec("insert into COMISSOES (CODIGO, C_VENDA, COMISSAO_ARQ, HIST_PGTO) values (1, 90, 5, '0')");
+    exec("insert into COMISSOES (CODIGO, C_VENDA, COMISSAO_ARQ, HIST_PGTO) values (2, 90, 5, '1')");
+    exec("insert into COMIARQ (CODIGO, C_VENDA, COMISSAO_ARQ, HIST_PGTO) values (1, 90, 3, '0')");
+
+    ConsultActions(ctx).returnToBudget(90);
+
+    EXPECT_EQ(count("CONTASR", "where C_VENDA = 90"), 1);
+    EXPECT_DOUBLE_EQ(scalar("select VALOR_PA from CONTASR where C_VENDA = 90").toDouble(), 50);
+    EXPECT_EQ(scalar("select HIST_PGTO from CONTASR where C_VENDA = 90").toString(), QStringLiteral("1"));
+    EXPECT_EQ(count("COMISSOES", "where C_VENDA = 90"), 1);
+    EXPECT_EQ(count("COMIARQ", "where C_VENDA = 90"), 0);
+    EXPECT_DOUBLE_EQ(saldo(salesformtest::kGranito), 102.2);
+    EXPECT_EQ(header(90, "TIPO"), QStringLiteral("1"));
+    EXPECT_EQ(header(90, "HIST_PGTO"), QStringLiteral("1"));
+    EXPECT_EQ(count("MOVIMENTO1", "where N_VENDAS = 90 and TIPO = '1'"), 1);
+    EXPECT_TRUE(scalar("select TEXTO from ARQLOG where CODUSU = 7")
+                    .toString()
+                    .contains(QStringLiteral(" - RETORNO DO PEDIDO PARA ORÇAMENTO N° = 90 - DATA = ")));
+}
+
+TEST_F(ConsultActionsTest, DateMarksAndSmallCommandsWriteTheirColumnsOnly)
+{
+    storeHeader(70, "1", {{"OBS", "ANTES"}, {"OBRA", "CASA"}});
+    storeItem(70, 1, "SALA", "PECA", 10);
+    ConsultActions a(ctx);
+    const QDate today = QDate::currentDate();
+    EXPECT_EQ(a.changeDate(70, today.addDays(1), today), kDataFutura);
+    EXPECT_TRUE(a.changeDate(70, today.addDays(-3), today).isEmpty());
+    EXPECT_TRUE(a.changeDate(70, today, today).isEmpty());
+    EXPECT_EQ(scalar("select cast(DATA as date) from MOVIMENTO1 where N_VENDAS = 70").toDate(), today);
+
+    EXPECT_TRUE(a.toggleMark(70, u'X').isEmpty());
+    EXPECT_EQ(header(70, "OP"), QStringLiteral("X"));
+    a.toggleMark(70, u'D');
+    EXPECT_EQ(header(70, "OP"), QStringLiteral("D"));
+    a.toggleMark(70, u'D');
+    EXPECT_TRUE(header(70, "OP").isEmpty());
+    storeHeader(71, "2");
+    EXPECT_EQ(a.toggleMark(71, u'X'), kNaoOrcamento);
+
+    a.saveRemarks(70, QString(300, u'A'));
+    EXPECT_EQ(header(70, "OBS").size(), 250);
+    a.saveAddress(70, {"RUA D'ÁGUA", "SANTOS", "CENTRO", "SP", "1", "OBRA NOVA", "JOAO", "A@B"});
+    EXPECT_EQ(header(70, "ENDERECO"), QStringLiteral("RUA D'ÁGUA"));
+    EXPECT_EQ(header(70, "OBRA"), QStringLiteral("OBRA NOVA"));
+    a.conclude(70, today);
+    EXPECT_FALSE(header(70, "CONCLUSAO").isEmpty());
+}
+
+TEST_F(ConsultActionsTest, TheArchitectChangeRewritesPaidAndUnpaidRt)
+{
+    insert("ARQUITETO", {{"CODIGO", 2}, {"DESCRICAO", "BRUNO"}});
+    storeHeader(95, "2", {{"ARQUITETO", "CLARA"}});
+    exec("insert into COMIARQ (CODIGO, C_VENDA, COMISSAO_ARQ, HIST_PGTO, CODVEN) values (1, 95, 3, '0', '1')");
+    exec("insert into COMIARQ (CODIGO, C_VENDA, COMISSAO_ARQ, HIST_PGTO, CODVEN) values (2, 95, 3, '1', '1')");
+    EXPECT_EQ(ConsultActions(ctx).architectRefusal(true), kUsuarioNaoAutorizado);
+    ctx.master = true;
+    ConsultActions(ctx).changeArchitect(95, 2);
+    EXPECT_EQ(count("COMIARQ", "where C_VENDA = 95 and CODVEN = '2' and VENDEDOR = 'BRUNO'"), 2);
+    EXPECT_EQ(header(95, "ARQUITETO"), QStringLiteral("BRUNO"));
+}
+
+}  // namespace
