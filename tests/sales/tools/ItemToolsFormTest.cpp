@@ -16,9 +16,12 @@
 
 #include "kit/ui/RealEdit.h"
 
+#include <QAbstractItemView>
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -321,6 +324,50 @@ TEST_F(ItemToolsFormTest, OverdueInstalmentsOnNew)
     EXPECT_TRUE(f.ui->Memo5->toPlainText().isEmpty());
 }
 
+TEST_F(ItemToolsFormTest, OverdueAbortarCancelsButKeepsTheSellersAndTheClientMaterialsCommand)
+{
+    switches({}, {40});
+    insert("CONTASR", {{"CODIGO", 1},
+                       {"C_CLIENTE", 1},
+                       {"C_VENDA", 71},
+                       {"HIST_PGTO", "0"},
+                       {"DTVEN", QDate::currentDate().addDays(-3)},
+                       {"VALOR_PA", 100.0}});
+    sales::TF_Vendas& f = open();
+    auto sellerListed = [&](const char* name) { return f.ui->DBLookupComboBox1->findText(QLatin1String(name)) >= 0; };
+    QAction* clientMaterials = f.item(QStringLiteral("IncluirMateriaisdoCliente1"));
+
+    // Answered No: the panel closes, its list is emptied, the new document stays.
+    startNew();
+    ASSERT_TRUE(f.ui->Panel28->isVisible());
+    prompts->expectConfirm(sales::kConfirmaCancelamento, false);
+    f.BitBtn45Click();
+    EXPECT_FALSE(f.ui->Panel28->isVisible());
+    EXPECT_TRUE(f.ui->Memo5->toPlainText().isEmpty());
+    EXPECT_EQ(U_Vendas.VendaModo, QStringLiteral("1"));
+
+    // Answered Yes: cancelled, but the sellers are not read again and the
+    // client-materials command stays as "Novo" left it.
+    startNew();
+    ASSERT_TRUE(f.ui->Panel28->isVisible());
+    insert("FUNCIONARIOS", {{"CODIGO", 2}, {"DTADM", QDate(2020, 1, 1)}, {"NOME", "ZECA"}, {"SETOR", "1"}});
+    prompts->expectConfirm(sales::kConfirmaCancelamento, true);
+    f.BitBtn45Click();
+    EXPECT_TRUE(U_Vendas.VendaModo.isEmpty());
+    EXPECT_TRUE(f.ui->BitBtn1->isEnabled());
+    EXPECT_FALSE(sellerListed("ZECA"));
+    EXPECT_FALSE(clientMaterials->isEnabled());
+
+    // "&Cancelar" does both.
+    startNew();
+    insert("FUNCIONARIOS", {{"CODIGO", 3}, {"DTADM", QDate(2020, 1, 1)}, {"NOME", "BETO"}, {"SETOR", "1"}});
+    f.BitBtn44Click();
+    prompts->expectConfirm(sales::kConfirmaCancelamento, true);
+    f.BitBtn7Click();
+    EXPECT_TRUE(sellerListed("BETO"));
+    EXPECT_TRUE(clientMaterials->isEnabled());
+}
+
 TEST_F(ItemToolsFormTest, QuickEntryAddsItemsOneAfterTheOther)
 {
     switches({}, {47});
@@ -349,6 +396,56 @@ TEST_F(ItemToolsFormTest, QuickEntryAddsItemsOneAfterTheOther)
     q.RealEdit65->setValue(0);
     EXPECT_TRUE(q.BitBtn47Click());
     EXPECT_EQ(count("X_MOVITEMP", "where USUARIO = 7"), 2);
+}
+
+TEST_F(ItemToolsFormTest, QuickEntryBackgroundClickSwitchesTheIncrementUnitAndColumnsSendBackToTheSearch)
+{
+    switches({}, {47});
+    sales::TF_Vendas& f = open();
+    startNew();
+    f.cmdNovoClick();
+    sales::QuickEntryPanel& q = *sales::quickEntryOf(f);
+    ASSERT_TRUE(f.ui->Panel29->isVisible());
+    f.activateWindow();
+    QApplication::setActiveWindow(&f);
+    QApplication::processEvents();
+
+    auto click = [&](QPoint at) {
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), QPointF(f.mapToGlobal(at)), Qt::LeftButton,
+                            Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(&f, &release);
+    };
+    QPoint bare(-1, -1);
+    for (int y = f.height() - 1; y > 0 && bare.x() < 0; y -= 4)
+        for (int x = 1; x < f.width(); x += 4)
+            if (!f.childAt(x, y)) {
+                bare = QPoint(x, y);
+                break;
+            }
+    ASSERT_GE(bare.x(), 0);
+    EXPECT_EQ(q.Sb1->text(), QStringLiteral("$"));
+    click(bare);
+    EXPECT_EQ(q.Sb1->text(), QStringLiteral("%"));
+    click(bare);
+    EXPECT_EQ(q.Sb1->text(), QStringLiteral("$"));
+    // A click on a control of the form is that control's.
+    click(f.ui->Panel1->geometry().center());
+    EXPECT_EQ(q.Sb1->text(), QStringLiteral("$"));
+
+    for (auto [list, box] : {std::pair<QAbstractItemView*, QWidget*>{q.Edm1, q.Edit44},
+                             std::pair<QAbstractItemView*, QWidget*>{q.Edm2, q.Edit45}}) {
+        ASSERT_GT(list->model()->rowCount(), 0);
+        list->setFocus(Qt::OtherFocusReason);
+        list->setCurrentIndex(list->model()->index(0, 0));
+        ASSERT_EQ(QApplication::focusWidget(), list);
+        // Another row, same column: the list keeps the focus.
+        if (list->model()->rowCount() > 1) {
+            list->setCurrentIndex(list->model()->index(1, 0));
+            EXPECT_EQ(QApplication::focusWidget(), list);
+        }
+        list->setCurrentIndex(list->model()->index(0, 1));
+        EXPECT_EQ(QApplication::focusWidget(), box);
+    }
 }
 
 TEST_F(ItemToolsFormTest, BillingClientIsWrittenAtOnceAndTheJobSiteNewAnsweredNoKeepsTheFields)
