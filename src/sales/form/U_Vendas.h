@@ -179,6 +179,10 @@ private:
     void showRt();
     void uncheckPayment();
     void overdueInstalments();
+    // "&Cancelar" abandons the document whole; the overdue panel's
+    // "Abortar" leaves the seller list and the client-materials command.
+    enum class CancelScope { Whole, KeepSellersAndClientMaterials };
+    void cancelDocument(CancelScope scope);
     void cleanUp();
     void hidePanel(QWidget* panel);
     void showPanel(QWidget* panel, int left = -1);

@@ -182,7 +182,12 @@ void TF_Vendas::BitBtn45Click()
     hidePanel(ui->Panel28);
     hidePanel(ui->Panel12);
     ui->Memo5->clear();
-    BitBtn7Click();
+    U_Vendas.ItemEmEdicao.clear();
+    if (!prompts().confirm(kConfirmaCancelamento))
+        return;
+    // Abandoning a document just started for a client in debt keeps the
+    // seller list and the client-materials command as "Novo" left them.
+    cancelDocument(CancelScope::KeepSellersAndClientMaterials);
 }
 
 // ---- Alter ------------------------------------------------------------------
@@ -263,6 +268,12 @@ void TF_Vendas::BitBtn7Click()
     U_Vendas.ItemEmEdicao.clear();
     if (!prompts().confirm(kConfirmaCancelamento))
         return;
+    cancelDocument(CancelScope::Whole);
+}
+
+void TF_Vendas::cancelDocument(CancelScope scope)
+{
+    const bool whole = scope == CancelScope::Whole;
     SalesState& s = U_Vendas;
     s.NumeroOrigem.clear();
     s.OrcamentoDerivado.clear();
@@ -280,8 +291,10 @@ void TF_Vendas::BitBtn7Click()
     Transtemp.commitRetaining();
     scratch.openInstalments(tParcetemp);
     scratch.openInstalments(tMpgto);
-    openSellers();
-    fillList(ui->DBLookupComboBox1, Qy_Funciona, QStringLiteral("NOME"));
+    if (whole) {
+        openSellers();
+        fillList(ui->DBLookupComboBox1, Qy_Funciona, QStringLiteral("NOME"));
+    }
     for (QComboBox* b : {ui->ComboBox1, ui->ComboBox2, ui->ComboBox3})
         b->setCurrentIndex(-1);
     ui->RealEdit14->setValue(0);
@@ -298,7 +311,8 @@ void TF_Vendas::BitBtn7Click()
     const bool order = loaded && QY_MOVIMENTO.field(QStringLiteral("TIPO")).asString() == QLatin1String("2");
     (order ? ui->RadioButton2 : ui->RadioButton1)->setChecked(true);
     item(QStringLiteral("GerarUmOramentoaPartirDeste1"))->setEnabled(true);
-    item(QStringLiteral("IncluirMateriaisdoCliente1"))->setEnabled(true);
+    if (whole)
+        item(QStringLiteral("IncluirMateriaisdoCliente1"))->setEnabled(true);
 
     showState(loaded ? DocumentState::Loaded : DocumentState::Idle);
     uncheckPayment();

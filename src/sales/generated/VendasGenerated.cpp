@@ -9,9 +9,14 @@
 #include "kit/db/DataSetModel.h"
 #include "kit/db/Error.h"
 #include "kit/ui/Actions.h"
+#include "kit/ui/DateEdit.h"
 #include "kit/ui/Prompts.h"
 
 #include <QAction>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 
 namespace sales {
 
@@ -118,7 +123,10 @@ ProductionOrderHeader VendasGenerated::headerOf(const TF_Vendas& f)
     h.repCom = f.seller();
     h.architect = f.architect();
     h.colocador = u.DBLookupComboBox3->currentText().trimmed();
-    h.delivery = QDate::fromString(u.Edit16->text().trimmed(), QStringLiteral("dd/MM/yyyy"));
+    // The forecast typed on the delivery list ("Previsão de Entrega:"); the
+    // empty mask gives none.
+    const auto* forecast = u.Panel18->findChild<kit::ui::DateEdit*>(QStringLiteral("MaskEdit3"));
+    h.delivery = forecast ? forecast->date() : QDate();
     h.obs = u.Memo1->toPlainText();
     h.discount = u.RealEdit13->money();
     h.discountPercent = u.RealEdit9->value();
@@ -245,7 +253,9 @@ void BitBtn30Click(TF_Vendas& form)
     const kit::db::DataSet& items = form.tMovitemp;
     if (!items.isActive() || items.isEmpty())
         return;
-    const QString room = items.field(QStringLiteral("AMBIENTE")).asString();
+    // The room of the row last clicked (none clicked: the items without a room).
+    const auto* edit30 = form.ui->Panel18->findChild<QLineEdit*>(QStringLiteral("Edit30"));
+    const QString room = edit30 ? edit30->text() : QString();
     VendasGenerated::setMark(
         form, [room](const kit::db::DataSet& ds) { return ds.field(QStringLiteral("AMBIENTE")).asString() == room; },
         false);
@@ -276,6 +286,34 @@ void installGenerated(TF_Vendas& form)
     kit::ui::onEvent(u.DBGrid6, &kit::ui::DbGrid::rowActivated, &form, [&form](int) { DBGrid6DblClick(form); });
     kit::ui::onClicked(u.BitBtn29, &form, [&form] { BitBtn29Click(form); });
     kit::ui::onClicked(u.BitBtn30, &form, [&form] { BitBtn30Click(form); });
+
+    // The room of the clicked row, the delivery forecast and "&Fechar",
+    // beside the list's own buttons.
+    QFrame* panel = u.Panel18;
+    panel->resize(qMax(panel->width(), 700), panel->height() + 40);
+    const int y = panel->height() - 34;
+    auto* label91 = new QLabel(QStringLiteral("Ambiente"), panel);
+    label91->setGeometry(8, y, 60, 22);
+    auto* edit30 = new QLineEdit(panel);
+    edit30->setObjectName(QStringLiteral("Edit30"));
+    edit30->setReadOnly(true);
+    edit30->setGeometry(70, y, 180, 22);
+    auto* label93 = new QLabel(QStringLiteral("Previsão de Entrega:"), panel);
+    label93->setGeometry(262, y, 130, 22);
+    auto* maskEdit3 = new kit::ui::DateEdit(panel);
+    maskEdit3->setObjectName(QStringLiteral("MaskEdit3"));
+    maskEdit3->setGeometry(394, y, 100, 22);
+    auto* bitBtn28 = new QPushButton(QStringLiteral("&Fechar"), panel);
+    bitBtn28->setObjectName(QStringLiteral("BitBtn28"));
+    bitBtn28->setAutoDefault(false);
+    bitBtn28->setGeometry(panel->width() - 100, y - 2, 90, 26);
+    kit::ui::onClicked(bitBtn28, &form, [&form] { form.ui->Panel18->hide(); });
+    auto roomOfRow = [&form, edit30] {
+        const kit::db::DataSet& ds = form.tMovitemp;
+        if (ds.isActive() && !ds.isEmpty())
+            edit30->setText(ds.field(QStringLiteral("AMBIENTE")).asString());
+    };
+    kit::ui::onEvent(u.DBGrid6, &QAbstractItemView::clicked, &form, [roomOfRow](const QModelIndex&) { roomOfRow(); });
 }
 
 }  // namespace sales

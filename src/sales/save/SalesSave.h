@@ -122,7 +122,8 @@ public:
     // save, which the user already confirmed).
     bool confirmTerm = true;
 
-    // Tests: called at each stage, inside the transaction.
+    // Called at each stage, inside the transaction: the form's progress
+    // panel, and tests that inject a failure.
     std::function<void(kit::db::Transaction&, SaveStage)> stageHook;
 
     // The order's document folders under `base` (PARAM.DOCIE): made when

@@ -7,6 +7,7 @@
 #include "sales/generated/VendasGenerated.h"
 #include "sales/save/Majoration.h"
 #include "sales/summaries/VendasSummaries.h"
+#include "sales/tools/VendasGridTools.h"
 
 #include "shell/FormRegistry.h"
 
@@ -116,6 +117,26 @@ void settleForm(TF_Vendas& f)
         f.IBTransaction1.commitRetaining();
 }
 
+// The progress panel follows the writing: shown when the first rows are
+// about to be written, "Atualizando ..." before the plan is rebuilt from the
+// receivables, hidden however the save ends.
+struct SaveProgress {
+    TF_Vendas& f;
+    bool shown = false;
+    ~SaveProgress() { f.ui->Panel10->hide(); }
+    void watch(SalesSave& save)
+    {
+        save.stageHook = [this](kit::db::Transaction&, SaveStage s) {
+            if (!shown) {
+                shown = true;
+                showSaveWaiting(f);
+            }
+            if (s == SaveStage::Plan)
+                showSaveApplying(f);
+        };
+    }
+};
+
 }  // namespace
 
 void BitBtn2Click(TF_Vendas& f)
@@ -131,6 +152,8 @@ void BitBtn2Click(TF_Vendas& f)
     const QString mode = U_Vendas.VendaModo;
     SaveDocument doc = documentOf(f);
     SalesSave save(f.database(), sessionOf(f), U_Vendas);
+    SaveProgress progress{f};
+    progress.watch(save);
     const SaveOutcome out = save.run(doc);
     switch (out.refusal) {
     case Refusal::JobSite:
@@ -190,6 +213,8 @@ void BitBtn2Click(TF_Vendas& f)
         again.majoration = index;
         SalesSave resave(f.database(), sessionOf(f), U_Vendas);
         resave.confirmTerm = false;
+        progress.shown = false;
+        progress.watch(resave);
         const SaveOutcome second = resave.run(again);
         if (second.saved)
             showSaved(f, second.code);

@@ -159,12 +159,14 @@ void MaterialPanel::BitBtn22Click()
     if (ui->CheckBox21->isChecked())
         r.room = ui->Edit28->text();
     r.zeroIncrements = ui->CheckBox58->isChecked();
-    // No new material chosen: nothing to put in the old one's place.
-    if (r.newCode.isEmpty())
+    // No new material chosen, or a code the catalogue does not know:
+    // nothing to put in the old one's place, so the discount stays too.
+    const MaterialSubstitution substitution(*ctx_.db, ctx_.user);
+    if (r.newCode.isEmpty() || !substitution.inCatalogue(r.newCode))
         return;
     ctx_.clearDiscount();
     ctx_.settle();
-    MaterialSubstitution(*ctx_.db, ctx_.user).apply(r, ctx_.substitutionSettings());
+    substitution.apply(r, ctx_.substitutionSettings());
     ctx_.reopenItems(QString());
 }
 

@@ -118,6 +118,19 @@ SubstitutionPrice substitutionPrice(const SubstitutionTerms& terms)
     return t.roomScope ? roomScopePrice(t, base) : documentScopePrice(t, base);
 }
 
+bool MaterialSubstitution::inCatalogue(const QString& code) const
+{
+    bool numeric = false;
+    const int c = code.trimmed().toInt(&numeric);
+    if (!numeric)
+        return false;
+    kit::db::Transaction tr(db_, kit::db::EndAction::Rollback);
+    kit::db::Query product(tr, QStringLiteral("select 1 from PRODUTOS where CODIGO = :c"));
+    product.bind(QStringLiteral("c"), c);
+    product.open();
+    return !product.eof();
+}
+
 ToolOutcome MaterialSubstitution::apply(const SubstitutionRequest& r, const SubstitutionSettings& s) const
 {
     bool numeric = false;

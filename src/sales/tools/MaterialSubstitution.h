@@ -79,6 +79,9 @@ public:
     // One transaction; a new code not in the catalogue (or none) changes
     // nothing. `rows` is the number of items substituted.
     ToolOutcome apply(const SubstitutionRequest& r, const SubstitutionSettings& s) const;
+    // Whether `code` names a product of the catalogue: a code that does
+    // not leaves the document, its discount included, as it was.
+    bool inCatalogue(const QString& code) const;
 
 private:
     kit::db::Database& db_;

@@ -18,8 +18,10 @@
 #include <QCheckBox>
 #include <QFocusEvent>
 #include <QFrame>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 
 namespace sales {
@@ -51,8 +53,8 @@ QuickEntryPanel::QuickEntryPanel(TF_Vendas& form)
     label(p, QStringLiteral("Código"), 420, 24);
     Edit46 = edit(p, QStringLiteral("Edit46"), 464, 24, 60);
     label(p, QStringLiteral("Desc."), 528, 24);
-    Edit45 = edit(p, QStringLiteral("Edit45"), 564, 24, 180);
-    CheckBox47 = check(p, QStringLiteral("CheckBox47"), QStringLiteral("Listar Produtos Inativos"), 748, 24, 150);
+    Edit45 = edit(p, QStringLiteral("Edit45"), 564, 24, 150);
+    CheckBox47 = check(p, QStringLiteral("CheckBox47"), QStringLiteral("Listar Produtos Inativos"), 718, 24, 178);
     Edm2 = grid(p, QStringLiteral("Edm2"), 420, 50, 472, 200);
     label(p, QStringLiteral("AMB."), 8, 262);
     Edit47 = edit(p, QStringLiteral("Edit47"), 44, 262, 180, 50);
@@ -92,6 +94,17 @@ QuickEntryPanel::QuickEntryPanel(TF_Vendas& form)
     for (QWidget* w :
          std::initializer_list<QWidget*>{u.Edit43, Edit44, Edit46, Edit45, RealEdit62, Edit47, RealEdit64, Edm2})
         w->installEventFilter(this);
+    // A click on the form's bare background switches the increment's unit
+    // as "$"/"%" does.
+    form.installEventFilter(this);
+    // Leaving a column of a list sends the seller back to its search box.
+    for (auto [list, box] : {std::pair{Edm1, Edit44}, std::pair{Edm2, Edit45}}) {
+        connect(list->selectionModel(), &QItemSelectionModel::currentChanged, this,
+                [list, box](const QModelIndex& current, const QModelIndex& previous) {
+                    if (list->hasFocus() && previous.isValid() && current.column() != previous.column())
+                        box->setFocus(Qt::OtherFocusReason);
+                });
+    }
 }
 
 // The form releases the panel while its grids and transaction still live
@@ -120,6 +133,12 @@ bool QuickEntryPanel::currentIsRawMaterial() const
 
 bool QuickEntryPanel::eventFilter(QObject* watched, QEvent* e)
 {
+    if (watched == &form_) {
+        if (e->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton &&
+            !form_.childAt(static_cast<QMouseEvent*>(e)->position().toPoint()))
+            kit::ui::guarded([this] { Sb1Click(); });
+        return false;
+    }
     if (watched == Edm2 && e->type() == QEvent::KeyRelease) {
         kit::ui::guarded([this] { Edm2KeyUp(); });
         return false;

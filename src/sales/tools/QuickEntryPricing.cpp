@@ -142,13 +142,34 @@ QuickEntryResult quickEntryPrice(const QuickEntryInput& in)
     return r;
 }
 
+namespace {
+
+// What the panel reads of a group and of a product: never their pictures,
+// which would be read for every row of every keystroke.
+const QString kQuickGroupColumns =
+    QStringLiteral("CODIGO, DESCRICAO, OP, UM, INDICE, Q_MIN, Q_MAX, ATIVO, DESC_FRETE, CODEMP, PERDA, IFP");
+const QString kQuickProductColumns = QStringLiteral(
+    "CODIGO, DESCRICAO, UN, LINHA, SALDO_M2, VL_VENDA, PR_VENDA_E, C_FABRICANTE, BCFP, DESCONTO, UNM2, PESO");
+
+QString selectGroups(const QString& rest)
+{
+    return QStringLiteral("select ") + kQuickGroupColumns + QStringLiteral(" from SERVICO ") + rest;
+}
+
+QString selectProducts(const QString& rest)
+{
+    return QStringLiteral("select ") + kQuickProductColumns + QStringLiteral(" from PRODUTOS ") + rest;
+}
+
+}  // namespace
+
 QString quickGroupSearchSql(bool separateTables, bool specialUser)
 {
     if (!separateTables)
-        return QStringLiteral("select * from SERVICO where ATIVO is null and upper(DESCRICAO) like :N");
+        return selectGroups(QStringLiteral("where ATIVO is null and upper(DESCRICAO) like :N"));
     if (!specialUser)
-        return QStringLiteral("select * from SERVICO where OP is null and ATIVO is null and upper(DESCRICAO) like :N");
-    return QStringLiteral("select * from SERVICO where ATIVO is null and upper(DESCRICAO) like :N and OP = 'X'");
+        return selectGroups(QStringLiteral("where OP is null and ATIVO is null and upper(DESCRICAO) like :N"));
+    return selectGroups(QStringLiteral("where ATIVO is null and upper(DESCRICAO) like :N and OP = 'X'"));
 }
 
 QString quickProductSearchSql(bool inactive, bool separateTables, bool specialUser)
@@ -163,27 +184,26 @@ QString quickProductSearchSql(bool inactive, bool separateTables, bool specialUs
             "upper(DESCRICAO) like :N and (C_FABRICANTE <> '999999' or C_FABRICANTE is null) and LINHA < '5'");
     else
         where = QStringLiteral("upper(DESCRICAO) like :N and C_FABRICANTE = '999999' and LINHA < '5'");
-    return QStringLiteral("select * from PRODUTOS where ") + where + QStringLiteral(" order by DESCRICAO");
+    return selectProducts(QStringLiteral("where ")) + where + QStringLiteral(" order by DESCRICAO");
 }
 
 QString quickGroupListSql(bool separateTables, bool specialUser)
 {
     if (!separateTables)
-        return QStringLiteral("select * from SERVICO order by DESCRICAO");
+        return selectGroups(QStringLiteral("order by DESCRICAO"));
     if (!specialUser)
-        return QStringLiteral("select * from SERVICO where OP <> 'X' or OP is null order by DESCRICAO");
-    return QStringLiteral("select * from SERVICO where OP = 'X' order by DESCRICAO");
+        return selectGroups(QStringLiteral("where OP <> 'X' or OP is null order by DESCRICAO"));
+    return selectGroups(QStringLiteral("where OP = 'X' order by DESCRICAO"));
 }
 
 QString quickProductListSql(bool separateTables, bool specialUser)
 {
     if (!separateTables)
-        return QStringLiteral("select * from PRODUTOS where LINHA < '5' order by DESCRICAO");
+        return selectProducts(QStringLiteral("where LINHA < '5' order by DESCRICAO"));
     if (!specialUser)
-        return QStringLiteral(
-            "select * from PRODUTOS where LINHA < '5' and (C_FABRICANTE <> '999999' or "
-            "C_FABRICANTE is null) order by DESCRICAO");
-    return QStringLiteral("select * from PRODUTOS where C_FABRICANTE = '999999' and LINHA < '5' order by DESCRICAO");
+        return selectProducts(QStringLiteral(
+            "where LINHA < '5' and (C_FABRICANTE <> '999999' or C_FABRICANTE is null) order by DESCRICAO"));
+    return selectProducts(QStringLiteral("where C_FABRICANTE = '999999' and LINHA < '5' order by DESCRICAO"));
 }
 
 void runQuickSearch(kit::db::DataSet& list, const QString& sql, const QString& typed)

@@ -193,4 +193,30 @@ void installGridTools(TF_Vendas& form)
     new VendasGridTools(form);
 }
 
+VendasGridTools* gridToolsOf(const TF_Vendas& form)
+{
+    return form.findChild<VendasGridTools*>(QStringLiteral("VendasGridTools"), Qt::FindDirectChildrenOnly);
+}
+
+void showSaveWaiting(TF_Vendas& form)
+{
+    Ui::TF_Vendas& u = *form.ui;
+    // The text the hand-over writes: the step with three dots.
+    u.Label86->setText(waitingText(3).value_or(QString()));
+    u.Label44->hide();
+    u.Panel10->show();
+    u.Panel10->raise();
+    u.Panel10->repaint();
+}
+
+void showSaveApplying(TF_Vendas& form)
+{
+    if (VendasGridTools* t = gridToolsOf(form))
+        t->Timer2.stop();
+    Ui::TF_Vendas& u = *form.ui;
+    u.Label86->setText(kAtualizandoLancamentos);
+    if (u.Panel10->isVisible())
+        u.Panel10->repaint();
+}
+
 }  // namespace sales

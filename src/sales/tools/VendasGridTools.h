@@ -40,4 +40,14 @@ private:
 
 void installGridTools(TF_Vendas& form);
 
+// The save's progress panel (Panel10). The save runs without returning to
+// the event loop, so each text is painted at once: the waiting text when the
+// writing starts (Timer2 runs while the panel shows), then "Atualizando ..."
+// with Timer2 stopped when the document's rows are applied.
+inline const QString kAtualizandoLancamentos =
+    QStringLiteral("Atualizando os lançamentos na tabela de movimento, Aguarde....");
+void showSaveWaiting(TF_Vendas& form);
+void showSaveApplying(TF_Vendas& form);
+VendasGridTools* gridToolsOf(const TF_Vendas& form);
+
 }  // namespace sales

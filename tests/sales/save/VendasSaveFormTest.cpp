@@ -3,6 +3,11 @@
 // leaves the form in edit.
 #include "SalesSaveFixture.h"
 
+#include "sales/tools/VendasGridTools.h"
+
+#include <QLabel>
+#include <QTimer>
+
 using namespace sales;
 using namespace sales::save;
 using namespace salessavetest;
@@ -10,6 +15,25 @@ using namespace salessavetest;
 namespace {
 
 class VendasSaveFormTest : public SalesSaveTest {};
+
+// What the save's progress panel showed: Label86 when it appeared and when
+// it went away, and whether Timer2 still ran then.
+struct SaveProgressWatch : QObject {
+    TF_Vendas& f;
+    QStringList shownTexts, hiddenTexts;
+    bool timerAtHide = false;
+    explicit SaveProgressWatch(TF_Vendas& form) : f(form) { f.ui->Panel10->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Show)
+            shownTexts << f.ui->Label86->text();
+        if (e->type() == QEvent::Hide && !shownTexts.isEmpty()) {
+            hiddenTexts << f.ui->Label86->text();
+            timerAtHide = gridToolsOf(f)->Timer2.isActive();
+        }
+        return false;
+    }
+};
 
 TEST_F(VendasSaveFormTest, GravarStoresTheBudgetTypedOnTheForm)
 {
@@ -21,9 +45,17 @@ TEST_F(VendasSaveFormTest, GravarStoresTheBudgetTypedOnTheForm)
     f.ui->Edit16->setText(QStringLiteral("20 DIAS"));
     ASSERT_TRUE(f.ui->BitBtn2->isEnabled());
 
+    SaveProgressWatch progress(f);
     prompts->expectConfirm(QStringLiteral("20 DIAS") + kConfirmaPrazo, true);
     f.ui->BitBtn2->click();
 
+    // The waiting text while the rows are written, then "Atualizando ...",
+    // with Timer2 stopped, and the panel gone.
+    EXPECT_EQ(progress.shownTexts, QStringList{QString(10, u' ') + QStringLiteral("A G U A R D E...") +
+                                               QString(14, u' ') + QStringLiteral("F I N A L I Z A N D O...")});
+    EXPECT_EQ(progress.hiddenTexts, QStringList{kAtualizandoLancamentos});
+    EXPECT_FALSE(progress.timerAtHide);
+    EXPECT_FALSE(f.ui->Panel10->isVisible());
     ASSERT_EQ(count("MOVIMENTO"), 1);
     const int code = scalar("select CODIGO from MOVIMENTO").toInt();
     const QVariantMap c{{"c", code}};
@@ -58,8 +90,10 @@ TEST_F(VendasSaveFormTest, RefusedSaveLeavesTheFormInEdit)
     EXPECT_FALSE(f.ui->BitBtn2->isEnabled());
     f.ui->BitBtn2->setEnabled(true);
     f.ui->Edit16->setText(QStringLiteral("20 DIAS"));
+    SaveProgressWatch progress(f);
     prompts->expectInformation(kEnderecoObra);
     f.ui->BitBtn2->click();
+    EXPECT_TRUE(progress.shownTexts.isEmpty());
     EXPECT_EQ(count("MOVIMENTO"), 0);
     EXPECT_EQ(U_Vendas.VendaModo, QStringLiteral("1"));
     EXPECT_TRUE(f.ui->Panel12->isVisible());

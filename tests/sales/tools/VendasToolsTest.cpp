@@ -156,6 +156,30 @@ TEST_F(VendasToolsTest, ThePriceChangeReadsTheDocumentsLocality)
     EXPECT_EQ(form->tMovitemp.recordCount(), 2);
 }
 
+TEST_F(VendasToolsTest, ASubstitutionByACodeNotInTheCatalogueKeepsTheDiscount)
+{
+    insert(QStringLiteral("PRODUTOS"), {{"CODIGO", 14}, {"LINHA", "1"}, {"VL_VENDA", 80.0}, {"CUSTO", 30.0}});
+    sales::U_Vendas.VendaModo = QStringLiteral("2");
+    form->tMovitemp.moveTo(0);
+    trigger("SubstituirMaterial1");
+    auto& ui = *sales::materialPanelOf(*form)->ui;
+    form->ui->RealEdit10->setValue(46.5);
+    form->ui->RealEdit13->setValue(6.5);
+    form->ui->RealEdit11->setValue(40);
+
+    ui.Edit27->setText(QStringLiteral("99"));
+    ui.BitBtn22->click();
+    EXPECT_DOUBLE_EQ(form->ui->RealEdit13->value(), 6.5);
+    EXPECT_DOUBLE_EQ(form->ui->RealEdit11->value(), 40);
+    EXPECT_EQ(column(bancada, "COD_PRODUTO").toString().trimmed(), QStringLiteral("12"));
+
+    ui.Edit27->setText(QStringLiteral("14"));
+    ui.BitBtn22->click();
+    EXPECT_DOUBLE_EQ(form->ui->RealEdit13->value(), 0);
+    EXPECT_DOUBLE_EQ(form->ui->RealEdit11->value(), 46.5);
+    EXPECT_EQ(column(bancada, "COD_PRODUTO").toString().trimmed(), QStringLiteral("14"));
+}
+
 TEST_F(VendasToolsTest, MultipliesARoomFromTheItemMenu)
 {
     sales::U_Vendas.VendaModo = QStringLiteral("2");

@@ -1,0 +1,482 @@
+// The item tools where the seller meets them: the sales form's menu, its
+// panels and buttons, with scripted messages and real rows.
+#include "sales/generated/VendasGenerated.h"
+#include "sales/tools/JobSites.h"
+#include "sales/tools/LineDiscount.h"
+#include "sales/tools/MajorationTool.h"
+#include "sales/tools/QuickEntryPanel.h"
+#include "sales/tools/RoomTools.h"
+#include "sales/tools/VendasPriceTools.h"
+#include "sales/tools/VendasRoomTools.h"
+#include "sales/tools/VendasSiteTools.h"
+
+#include "ui_U_Vendas.h"
+
+#include "../form/SalesFormFixture.h"
+
+#include "kit/ui/RealEdit.h"
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace {
+
+using namespace salesformtest;
+using sales::U_Vendas;
+
+class ItemToolsFormTest : public SalesFormTest {
+protected:
+    // A stored document (50) loaded into the form with two items, altered.
+    sales::TF_Vendas& loaded(const char* tipo = "1")
+    {
+        insert("MOVIMENTO", {{"CODIGO", 50},
+                             {"TIPO", tipo},
+                             {"DATA", QDate(2026, 12, 1)},
+                             {"CODCLI", "1"},
+                             {"NOMCLI", "ANA"},
+                             {"VENDEDOR", "PEDRO"}});
+        raw = row("COZINHA", "1", 33.33, 10, 343.30);
+        service = row("SALA", "3", 100, 0, 100);
+        sales::TF_Vendas& f = open();
+        f.openHeader(50);
+        f.documentLoaded();
+        U_Vendas.VendaModo = QStringLiteral("2");
+        return f;
+    }
+    int row(const char* room, const char* kind, double unit, double pending, double total)
+    {
+        const int key = ++key_;
+        insert("X_MOVITEMP", {{"COD1", key},
+                              {"USUARIO", 7},
+                              {"AMBIENTE", room},
+                              {"LINHA", kind},
+                              {"COD_PRODUTO", QString::number(kGranito)},
+                              {"DESCRICAO", "ITEM"},
+                              {"QTDE", 1.0},
+                              {"MARCA", "CASA"},
+                              {"PRECO_UNIT", unit},
+                              {"TOTAL_PRAZO", pending},
+                              {"TOTAL_VISTA", total},
+                              {"COD2", key}});
+        return key;
+    }
+    double at(int key, const char* column)
+    {
+        return scalar(QStringLiteral("select %1 from X_MOVITEMP where COD1 = :k").arg(QLatin1String(column)),
+                      {{"k", key}})
+            .toDouble();
+    }
+    void trigger(const char* name)
+    {
+        QAction* a = form->item(QString::fromLatin1(name));
+        ASSERT_TRUE(a && a->isEnabled()) << name;
+        a->trigger();
+    }
+    int raw = 0, service = 0;
+    int key_ = 100;
+};
+
+TEST_F(ItemToolsFormTest, LineDiscountWithTheIncreaseOnlyRight)
+{
+    ctx.libera = rightsWithout({129});
+    sales::TF_Vendas& f = loaded();
+    sales::VendasPriceTools& t = *sales::priceToolsOf(f);
+    trigger("EfetuarDescontoparaTotosoItensdoOramento1");
+    ASSERT_TRUE(f.ui->Panel13->isVisible());
+    EXPECT_TRUE(t.CheckBox22->isChecked());
+
+    // A discount is not this user's: refused and back to 0.
+    f.ui->RealEdit18->setValue(5);
+    prompts->expectInformation(sales::kDescontoNaoAutorizado);
+    EXPECT_FALSE(t.RealEdit18Exit());
+    EXPECT_EQ(f.ui->RealEdit18->value(), 0.0);
+
+    // An increase of 5 % on every item; the brand stays.
+    f.ui->RealEdit18->setValue(-5);
+    EXPECT_TRUE(t.RealEdit18Exit());
+    prompts->expectConfirm(sales::kConfirmaDescontoLinha, true);
+    t.BitBtn20Click();
+    EXPECT_DOUBLE_EQ(at(raw, "PRECO_UNIT"), 35.0);
+    EXPECT_DOUBLE_EQ(at(service, "TOTAL_VISTA"), 105.0);
+    EXPECT_EQ(scalar("select MARCA from X_MOVITEMP where COD1 = :k", {{"k", raw}}).toString(), QStringLiteral("CASA"));
+    EXPECT_EQ(f.ui->RealEdit25->value(), -5.0);
+    EXPECT_FALSE(f.ui->cmdNovo->isEnabled());
+    EXPECT_FALSE(f.ui->DBGrid1->isEnabled());
+    EXPECT_TRUE(f.ui->BitBtn2->isEnabled());
+    EXPECT_FALSE(f.ui->Panel13->isVisible());
+}
+
+TEST_F(ItemToolsFormTest, AWholeDocumentDiscountThatChangesNothingLocksNothing)
+{
+    ctx.libera = rightsWithout({136});
+    sales::TF_Vendas& f = loaded();
+    sales::VendasPriceTools& t = *sales::priceToolsOf(f);
+    trigger("EfetuarDescontoparaTotosoItensdoOramento1");
+    // No kind box and no row marked.
+    t.CheckBox22->setChecked(false);
+    f.ui->RealEdit18->setValue(10);
+    prompts->expectConfirm(sales::kConfirmaDescontoLinha, true);
+    t.BitBtn20Click();
+    EXPECT_DOUBLE_EQ(at(raw, "PRECO_UNIT"), 33.33);
+    EXPECT_EQ(f.ui->RealEdit25->value(), 0.0);
+    EXPECT_TRUE(f.ui->DBGrid1->isEnabled());
+
+    // A marked row is changed, in whatever room.
+    trigger("EfetuarDescontoparaTotosoItensdoOramento1");
+    f.tMovitemp.locate(QStringLiteral("COD1"), service);
+    t.DBGrid5DblClick();
+    EXPECT_EQ(t.marks().size(), 1);
+    prompts->expectConfirm(sales::kConfirmaDescontoLinha, true);
+    t.BitBtn20Click();
+    EXPECT_DOUBLE_EQ(at(service, "PRECO_UNIT"), 90.0);
+    EXPECT_DOUBLE_EQ(at(raw, "PRECO_UNIT"), 33.33);
+    EXPECT_TRUE(t.marks().isEmpty());
+}
+
+TEST_F(ItemToolsFormTest, MajorationAndItsUndoWaitForTheSave)
+{
+    sales::TF_Vendas& f = loaded();
+    sales::VendasPriceTools& t = *sales::priceToolsOf(f);
+    trigger("MarjorarOramento1");
+    ASSERT_TRUE(t.Panel22->isVisible());
+    EXPECT_EQ(t.BitBtn33->text(), QStringLiteral("Executar"));
+    prompts->expectInformation(sales::kMarcarUmaOpcao);
+    t.BitBtn33Click();
+    t.CheckBox36->setChecked(true);
+    t.RealEdit30->setValue(10);
+    prompts->expectInformation(sales::kOperacaoConcluida);
+    t.BitBtn33Click();
+    EXPECT_DOUBLE_EQ(at(raw, "PRECO_UNIT"), 36.66);
+    EXPECT_DOUBLE_EQ(at(service, "PRECO_UNIT"), 100);
+    EXPECT_EQ(U_Vendas.IndiceMajoracao, 10.0);
+    // The header waits for the save.
+    EXPECT_TRUE(scalar("select IND_MJ from MOVIMENTO where CODIGO = 50").isNull());
+    EXPECT_EQ(f.ui->Label111->text(), QStringLiteral("MJ = 10,00"));
+
+    // A majorated document refuses the line discount.
+    prompts->expectInformation(sales::kFoiFeitoMajoracao);
+    trigger("EfetuarDescontoparaTotosoItensdoOramento1");
+
+    trigger("MarjorarOramento1");
+    EXPECT_EQ(t.BitBtn33->text(), QStringLiteral("Desfazer"));
+    prompts->expectInformation(sales::kOperacaoConcluida);
+    t.BitBtn33Click();
+    EXPECT_DOUBLE_EQ(at(raw, "PRECO_UNIT"), 33.33);
+    EXPECT_EQ(U_Vendas.IndiceMajoracao, 0.0);
+    EXPECT_FALSE(f.ui->Label111->isVisible());
+
+    // A line discount once saved: no majoration.
+    exec(QStringLiteral("update MOVIMENTO set MAODEOBRAS = 0"));
+    f.openHeader(50);
+    prompts->expectInformation(sales::kFoiRealizadoDescontoLinha);
+    trigger("MarjorarOramento1");
+}
+
+TEST_F(ItemToolsFormTest, ZeroValuesDeletionsAndTheNegativeEntry)
+{
+    switches({}, {15});
+    sales::TF_Vendas& f = loaded();
+    QAction* zero = f.item(QStringLiteral("Alterarpara000MateriaPrima1"));
+    ASSERT_NE(zero, nullptr);
+    prompts->expectConfirm(QStringLiteral("Confirma Alterar o Valor de Todo o Material Para 0.00"), true);
+    zero->trigger();
+    EXPECT_DOUBLE_EQ(at(raw, "PRECO_UNIT"), 0);
+    EXPECT_DOUBLE_EQ(at(raw, "TOTAL_PRAZO"), 10);
+
+    f.ui->RealEdit9->setValue(3);
+    prompts->expectConfirm(QStringLiteral("Confirma Excluir Todos os Serviços do Orçamento"), true);
+    f.item(QStringLiteral("DeletartodososServiosdoOramento1"))->trigger();
+    EXPECT_EQ(count("X_MOVITEMP", "where USUARIO = 7"), 1);
+    EXPECT_EQ(f.ui->RealEdit9->value(), 0.0);
+
+    // The negative entry: the item in the line with its quantity negated.
+    f.tMovitemp.first();
+    trigger("LanarcomValorNegativo1");
+    EXPECT_EQ(f.ui->RealEdit1->value(), -1.0);
+    EXPECT_EQ(U_Vendas.ItemModo, QStringLiteral("2"));
+    EXPECT_FALSE(f.ui->DBGrid1->isEnabled());
+
+    U_Vendas.VendaModo = QStringLiteral("1");
+    prompts->expectInformation(sales::kItemNaoEmEdicao);
+    zero->trigger();
+    prompts->expectInformation(QStringLiteral("Este orçamento não esta em edição"));
+    trigger("LanarcomValorNegativo1");
+}
+
+TEST_F(ItemToolsFormTest, RoomTextAndTheSummedLengths)
+{
+    sales::TF_Vendas& f = loaded();
+    sales::VendasRoomTools& r = *sales::roomToolsOf(f);
+    f.tMovitemp.locate(QStringLiteral("COD1"), raw);
+    r.SpeedButton12Click();
+    ASSERT_TRUE(r.Panel23->isVisible());
+    EXPECT_EQ(f.ui->Edit15->text(), QStringLiteral("COZINHA"));
+    QStringList lines;
+    for (int i = 0; i < 11; ++i)
+        lines << QStringLiteral("linha");
+    f.ui->Memo4->setPlainText(lines.join(u'\n'));
+    prompts->expectInformation(sales::kLimiteDezLinhas);
+    r.BitBtn37Click();
+    EXPECT_EQ(count("X_HIST_AMBIENTE"), 0);
+    lines.removeLast();
+    f.ui->Memo4->setPlainText(lines.join(u'\n'));
+    r.BitBtn37Click();
+    EXPECT_EQ(scalar("select PEDIDO from X_HIST_AMBIENTE where AMBIENTE = 'COZINHA'").toInt(), 50);
+
+    // The "+" line of the summed lengths.
+    f.ui->Edit3->setText(QStringLiteral("BANCADA"));
+    f.SpeedButton10Click();
+    EXPECT_EQ(f.ui->Memo3->toPlainText(), QStringLiteral("COZINHA\n   - BANCADA\n") + QString(59, u'_'));
+    f.ui->RealEdit42->setValue(1.5);
+    f.ui->RealEdit43->setValue(0.6);
+    f.btSomaMaisClick();
+    EXPECT_TRUE(f.ui->Memo3->toPlainText().endsWith(
+        QStringLiteral("       + Comp.:   1,500                    Larg.:   0,600")));
+    f.btSomaConcluirClick();
+    EXPECT_EQ(f.ui->RealEdit2->value(), 1.5);
+    EXPECT_EQ(f.ui->RealEdit3->value(), 0.6);
+
+    // Deleting a room, on a budget being altered.
+    prompts->expectConfirm(QStringLiteral("COZINHA") + sales::kConfirmaExcluirAmbiente, true);
+    f.tMovitemp.locate(QStringLiteral("COD1"), raw);
+    trigger("ExcluirAmbiente1");
+    EXPECT_EQ(count("X_MOVITEMP", "where USUARIO = 7"), 1);
+    // Ordering needs no document in edit.
+    prompts->expectInformation(sales::kOrcamentoEmEdicao);
+    trigger("OrdenarosItensDentro1");
+}
+
+TEST_F(ItemToolsFormTest, ProductionOrderMarkingAsksOnlyForASecondOrderOfModelOne)
+{
+    param(QStringLiteral("ENTREGA"), QStringLiteral("1"));
+    sales::TF_Vendas& f = loaded("2");
+    U_Vendas.VendaModo.clear();
+    // "C&onsultar" offers it for a loaded order.
+    f.item(QStringLiteral("GerarRomaneiodeEntrega1"))->setEnabled(true);
+    trigger("GerarRomaneiodeEntrega1");
+    EXPECT_EQ(U_Vendas.GeraDocModo, QStringLiteral("1"));
+
+    insert("MOVENTREGA", {{"CODIGO", 1}, {"N_VENDA", 50}, {"SEQUENCIA", 1}});
+    U_Vendas.GeraDocModo.clear();
+    {
+        // the generation mode showed the order as a budget; back to the order
+        const QSignalBlocker quiet(f.ui->RadioButton2);
+        f.ui->RadioButton2->setChecked(true);
+    }
+    prompts->expectConfirm(sales::kOrdemJaFeita, false);
+    trigger("GerarRomaneiodeEntrega1");
+    EXPECT_TRUE(U_Vendas.GeraDocModo.isEmpty());
+}
+
+TEST_F(ItemToolsFormTest, ProductionOrderMarkingOfTheNewerModelsNeverAsks)
+{
+    param(QStringLiteral("ENTREGA"), QStringLiteral("2"));
+    sales::TF_Vendas& f = loaded("2");
+    U_Vendas.VendaModo.clear();
+    f.item(QStringLiteral("GerarRomaneiodeEntrega1"))->setEnabled(true);
+    insert("MOVENTREGA", {{"CODIGO", 1}, {"N_VENDA", 50}, {"SEQUENCIA", 1}});
+    trigger("GerarRomaneiodeEntrega1");
+    EXPECT_EQ(U_Vendas.GeraDocModo, QStringLiteral("1"));
+    EXPECT_TRUE(f.ui->Panel18->isVisible());
+
+    // "Marcar este ambiente" before a row was clicked: the items without a
+    // room (none here); then the clicked row's room.
+    auto* edit30 = f.ui->Panel18->findChild<QLineEdit*>(QStringLiteral("Edit30"));
+    ASSERT_NE(edit30, nullptr);
+    f.ui->BitBtn30->click();
+    EXPECT_EQ(count("X_MOVITEMP", "where TIPO_ITEM = 'X'"), 0);
+    edit30->setText(QStringLiteral("COZINHA"));
+    f.ui->BitBtn30->click();
+    EXPECT_EQ(scalar("select list(COD1) from X_MOVITEMP where TIPO_ITEM = 'X'").toInt(), raw);
+    EXPECT_NE(f.ui->Panel18->findChild<QWidget*>(QStringLiteral("MaskEdit3")), nullptr);
+}
+
+TEST_F(ItemToolsFormTest, OverdueInstalmentsOnNew)
+{
+    switches({}, {40});
+    const QDate today = QDate::currentDate();
+    auto receivable = [&](int code, int order, const char* hist, QDate due) {
+        insert("CONTASR", {{"CODIGO", code},
+                           {"C_CLIENTE", 1},
+                           {"C_VENDA", order},
+                           {"HIST_PGTO", hist},
+                           {"DTVEN", due},
+                           {"VALOR_PA", 100.0}});
+    };
+    receivable(1, 71, "0", today.addDays(-1));
+    receivable(2, 72, "0", today);
+    receivable(3, 73, "1", today.addDays(-5));
+    sales::TF_Vendas& f = open();
+    startNew();
+    ASSERT_TRUE(f.ui->Panel28->isVisible());
+    const QString list = f.ui->Memo5->toPlainText();
+    EXPECT_TRUE(list.contains(QStringLiteral("Pedido: 71")));
+    EXPECT_FALSE(list.contains(QStringLiteral("Pedido: 72")));
+    EXPECT_FALSE(list.contains(QStringLiteral("Pedido: 73")));
+    f.BitBtn44Click();
+    EXPECT_FALSE(f.ui->Panel28->isVisible());
+    EXPECT_TRUE(f.ui->Memo5->toPlainText().isEmpty());
+}
+
+TEST_F(ItemToolsFormTest, OverdueAbortarCancelsButKeepsTheSellersAndTheClientMaterialsCommand)
+{
+    switches({}, {40});
+    insert("CONTASR", {{"CODIGO", 1},
+                       {"C_CLIENTE", 1},
+                       {"C_VENDA", 71},
+                       {"HIST_PGTO", "0"},
+                       {"DTVEN", QDate::currentDate().addDays(-3)},
+                       {"VALOR_PA", 100.0}});
+    sales::TF_Vendas& f = open();
+    auto sellerListed = [&](const char* name) { return f.ui->DBLookupComboBox1->findText(QLatin1String(name)) >= 0; };
+    QAction* clientMaterials = f.item(QStringLiteral("IncluirMateriaisdoCliente1"));
+
+    // Answered No: the panel closes, its list is emptied, the new document stays.
+    startNew();
+    ASSERT_TRUE(f.ui->Panel28->isVisible());
+    prompts->expectConfirm(sales::kConfirmaCancelamento, false);
+    f.BitBtn45Click();
+    EXPECT_FALSE(f.ui->Panel28->isVisible());
+    EXPECT_TRUE(f.ui->Memo5->toPlainText().isEmpty());
+    EXPECT_EQ(U_Vendas.VendaModo, QStringLiteral("1"));
+
+    // Answered Yes: cancelled, but the sellers are not read again and the
+    // client-materials command stays as "Novo" left it.
+    startNew();
+    ASSERT_TRUE(f.ui->Panel28->isVisible());
+    insert("FUNCIONARIOS", {{"CODIGO", 2}, {"DTADM", QDate(2020, 1, 1)}, {"NOME", "ZECA"}, {"SETOR", "1"}});
+    prompts->expectConfirm(sales::kConfirmaCancelamento, true);
+    f.BitBtn45Click();
+    EXPECT_TRUE(U_Vendas.VendaModo.isEmpty());
+    EXPECT_TRUE(f.ui->BitBtn1->isEnabled());
+    EXPECT_FALSE(sellerListed("ZECA"));
+    EXPECT_FALSE(clientMaterials->isEnabled());
+
+    // "&Cancelar" does both.
+    startNew();
+    insert("FUNCIONARIOS", {{"CODIGO", 3}, {"DTADM", QDate(2020, 1, 1)}, {"NOME", "BETO"}, {"SETOR", "1"}});
+    f.BitBtn44Click();
+    prompts->expectConfirm(sales::kConfirmaCancelamento, true);
+    f.BitBtn7Click();
+    EXPECT_TRUE(sellerListed("BETO"));
+    EXPECT_TRUE(clientMaterials->isEnabled());
+}
+
+TEST_F(ItemToolsFormTest, QuickEntryAddsItemsOneAfterTheOther)
+{
+    switches({}, {47});
+    sales::TF_Vendas& f = open();
+    startNew();
+    ASSERT_TRUE(f.ui->CheckBox48->isChecked());
+    f.cmdNovoClick();
+    sales::QuickEntryPanel& q = *sales::quickEntryOf(f);
+    ASSERT_TRUE(f.ui->Panel29->isVisible());
+    ASSERT_TRUE(q.groups().locate(QStringLiteral("CODIGO"), 1));
+    ASSERT_TRUE(q.products().locate(QStringLiteral("CODIGO"), int(kCuba)));
+    q.Edit47->setText(QStringLiteral("COZINHA"));
+    q.RealEdit62->setValue(2);
+    EXPECT_TRUE(q.BitBtn47Click());
+    EXPECT_EQ(count("X_MOVITEMP", "where USUARIO = 7"), 1);
+    EXPECT_EQ(scalar("select DESCRICAO from X_MOVITEMP").toString(), QStringLiteral("POLIDO, CUBA INOX"));
+    EXPECT_DOUBLE_EQ(scalar("select TOTAL_VISTA from X_MOVITEMP").toDouble(), 200);
+    EXPECT_EQ(q.RealEdit62->value(), 0.0);
+
+    // The same product again; a negative increment meets the line's refusal.
+    q.RealEdit62->setValue(1);
+    q.RealEdit65->setValue(-5);
+    prompts->expectInformation(QStringLiteral("Este valor não pode ser negativo"));
+    EXPECT_FALSE(q.BitBtn47Click());
+    EXPECT_EQ(q.RealEdit62->value(), 1.0);
+    q.RealEdit65->setValue(0);
+    EXPECT_TRUE(q.BitBtn47Click());
+    EXPECT_EQ(count("X_MOVITEMP", "where USUARIO = 7"), 2);
+}
+
+TEST_F(ItemToolsFormTest, QuickEntryBackgroundClickSwitchesTheIncrementUnitAndColumnsSendBackToTheSearch)
+{
+    switches({}, {47});
+    sales::TF_Vendas& f = open();
+    startNew();
+    f.cmdNovoClick();
+    sales::QuickEntryPanel& q = *sales::quickEntryOf(f);
+    ASSERT_TRUE(f.ui->Panel29->isVisible());
+    f.activateWindow();
+    QApplication::setActiveWindow(&f);
+    QApplication::processEvents();
+
+    auto click = [&](QPoint at) {
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), QPointF(f.mapToGlobal(at)), Qt::LeftButton,
+                            Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(&f, &release);
+    };
+    QPoint bare(-1, -1);
+    for (int y = f.height() - 1; y > 0 && bare.x() < 0; y -= 4)
+        for (int x = 1; x < f.width(); x += 4)
+            if (!f.childAt(x, y)) {
+                bare = QPoint(x, y);
+                break;
+            }
+    ASSERT_GE(bare.x(), 0);
+    EXPECT_EQ(q.Sb1->text(), QStringLiteral("$"));
+    click(bare);
+    EXPECT_EQ(q.Sb1->text(), QStringLiteral("%"));
+    click(bare);
+    EXPECT_EQ(q.Sb1->text(), QStringLiteral("$"));
+    // A click on a control of the form is that control's.
+    click(f.ui->Panel1->geometry().center());
+    EXPECT_EQ(q.Sb1->text(), QStringLiteral("$"));
+
+    for (auto [list, box] : {std::pair<QAbstractItemView*, QWidget*>{q.Edm1, q.Edit44},
+                             std::pair<QAbstractItemView*, QWidget*>{q.Edm2, q.Edit45}}) {
+        ASSERT_GT(list->model()->rowCount(), 0);
+        list->setFocus(Qt::OtherFocusReason);
+        list->setCurrentIndex(list->model()->index(0, 0));
+        ASSERT_EQ(QApplication::focusWidget(), list);
+        // Another row, same column: the list keeps the focus.
+        if (list->model()->rowCount() > 1) {
+            list->setCurrentIndex(list->model()->index(1, 0));
+            EXPECT_EQ(QApplication::focusWidget(), list);
+        }
+        list->setCurrentIndex(list->model()->index(0, 1));
+        EXPECT_EQ(QApplication::focusWidget(), box);
+    }
+}
+
+TEST_F(ItemToolsFormTest, BillingClientIsWrittenAtOnceAndTheJobSiteNewAnsweredNoKeepsTheFields)
+{
+    sales::TF_Vendas& f = loaded();
+    sales::VendasSiteTools& s = *sales::siteToolsOf(f);
+    trigger("GerarEndereodeCobrana1");
+    ASSERT_TRUE(f.ui->Panel16->isVisible());
+    EXPECT_TRUE(f.ui->Label78->text().isEmpty());
+    prompts->expectConfirm(sales::kConfirmaEnderecoCobranca, true).expectInformation(sales::kSemClienteCobranca);
+    s.BitBtn27Click();
+    f.ui->Label78->setText(QStringLiteral("1"));
+    prompts->expectConfirm(sales::kConfirmaEnderecoCobranca, true);
+    s.BitBtn27Click();
+    EXPECT_EQ(scalar("select COD_COLO from MOVIMENTO where CODIGO = 50").toInt(), 1);
+
+    f.ui->Edit5->setText(QStringLiteral("1"));
+    f.ui->Edit18->setText(QStringLiteral("CASA DE PRAIA"));
+    prompts->expectConfirm(sales::kConfirmaInclusaoObra, false);
+    s.BitBtn38Click();
+    EXPECT_EQ(f.ui->Edit18->text(), QStringLiteral("CASA DE PRAIA"));
+    EXPECT_EQ(count("END_OBRA"), 0);
+    prompts->expectConfirm(sales::kConfirmaInclusaoObra, true);
+    s.BitBtn38Click();
+    EXPECT_EQ(count("END_OBRA", "where CODCLI = 1"), 1);
+    EXPECT_EQ(f.ui->Edit38->text(), scalar("select CODIGO from END_OBRA").toString());
+
+    // An order's job site must be complete.
+    f.ui->RadioButton2->setChecked(true);
+    prompts->expectInformation(sales::kEnderecoIncompleto);
+    s.BitBtn17Click();
+}
+
+}  // namespace
