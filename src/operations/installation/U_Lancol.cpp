@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyledItemDelegate>
 
 namespace operations::installation {
 
@@ -43,7 +44,44 @@ kit::db::GridColumn lcol(const char* field, const char* title, int width = 80, c
     return {QLatin1String(field), QString::fromUtf8(title), width, QLatin1String(format)};
 }
 
+// Paints the item list's cells by the installed quantity of their row.
+class LancolItemDelegate : public QStyledItemDelegate {
+public:
+    LancolItemDelegate(kit::db::DataSet& items, QObject* parent) : QStyledItemDelegate(parent), items_(items) {}
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (!items_.isActive() || index.row() >= items_.recordCount())
+            return;
+        const std::optional<ItemCellColours> c =
+            lancolItemColours(items_.fieldAt(index.row(), QStringLiteral("METRAGEM")).asDouble(), index.column(),
+                              option->state & QStyle::State_Selected);
+        if (!c)
+            return;
+        option->backgroundBrush = c->background;
+        option->palette.setColor(QPalette::Text, c->text);
+        option->palette.setColor(QPalette::Highlight, c->background);
+        option->palette.setColor(QPalette::HighlightedText, c->text);
+    }
+
+private:
+    kit::db::DataSet& items_;
+};
+
 }  // namespace
+
+std::optional<ItemCellColours> lancolItemColours(double metragem, int column, bool selected)
+{
+    if (metragem <= 0)
+        return std::nullopt;
+    if (selected)
+        return ItemCellColours{QColor(0, 128, 255), Qt::white};
+    if (column == 0)
+        return std::nullopt;
+    return ItemCellColours{QColor(231, 207, 207), Qt::black};
+}
 
 TF_Lancol::TF_Lancol(QWidget* parent, const registers::Context& ctx)
     : QDialog(parent),
@@ -107,12 +145,7 @@ TF_Lancol::TF_Lancol(QWidget* parent, const registers::Context& ctx)
                 lcol("METRAGEM", "QTDE_L", 60, "#,##0.00"), lcol("UM", "UN", 35),
                 lcol("PR_CUSTO", "VL.COLOC.", 80, "#,##0.00"), lcol("MAODEOBRA", "VL.LANÇ", 80, "#,##0.00"),
                 lcol("AMBIENTE", "AMBIENTE", 120), lcol("COPINS", "COMPL.", 80), lcol("DESCRICAO1", "SERVIÇO", 150)});
-    // An item with something installed stands out in the list.
-    EvDBGrid3D2->dataSetModel()->setRowBackground([](const kit::db::DataSet& ds, int row) -> std::optional<QColor> {
-        if (ds.fieldAt(row, QStringLiteral("METRAGEM")).asDouble() > 0)
-            return QColor(231, 207, 207);
-        return std::nullopt;
-    });
+    EvDBGrid3D2->setItemDelegate(new LancolItemDelegate(*Qy_Movimento1, EvDBGrid3D2));
     lancolGrid(EvDBGrid3D1, Qy_Terc,
                {lcol("CODIGO", "CÓDIGO", 60), lcol("NOME", "NOME", 200), lcol("CELULAR", "CELULAR", 100)});
     lancolGrid(

@@ -8,8 +8,10 @@
 
 #include "registers/RegisterContext.h"
 
+#include <QColor>
 #include <QDialog>
 #include <memory>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -34,6 +36,15 @@ class TF_Lancol;
 }
 
 namespace operations::installation {
+
+// How a cell of the item list is drawn: an item with something installed
+// stands out, blue with white text while selected, otherwise pink with black
+// text on every column but the mark "S" (column 0). Nothing: normal colours.
+struct ItemCellColours {
+    QColor background;
+    QColor text;
+};
+std::optional<ItemCellColours> lancolItemColours(double metragem, int column, bool selected);
 
 class TF_Lancol : public QDialog {
     Q_OBJECT

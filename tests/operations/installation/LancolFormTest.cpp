@@ -86,6 +86,34 @@ TEST_F(LancolFormTest, ANewCurrentItemClearsTheShareChosen)
         EXPECT_FALSE(r->isChecked()) << r->text().toStdString();
 }
 
+TEST(LancolItemColours, InstalledItemsStandOut)
+{
+    const QColor blue(0, 128, 255), pink(231, 207, 207);
+    struct Case {
+        double metragem;
+        int column;
+        bool selected;
+        std::optional<QColor> background, text;
+    };
+    const Case cases[] = {
+        {0, 1, false, {}, {}},
+        {0, 1, true, {}, {}},
+        {2, 0, false, {}, {}},
+        {2, 3, false, pink, QColor(Qt::black)},
+        {2, 0, true, blue, QColor(Qt::white)},
+        {2, 3, true, blue, QColor(Qt::white)},
+    };
+    for (const Case& k : cases) {
+        const auto c = lancolItemColours(k.metragem, k.column, k.selected);
+        SCOPED_TRACE(testing::Message() << k.metragem << " col " << k.column << " sel " << k.selected);
+        ASSERT_EQ(c.has_value(), k.background.has_value());
+        if (c) {
+            EXPECT_EQ(c->background, *k.background);
+            EXPECT_EQ(c->text, *k.text);
+        }
+    }
+}
+
 TEST_F(LancolFormTest, ReversalThroughThePanel)
 {
     grant(170);
