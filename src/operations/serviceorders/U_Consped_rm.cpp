@@ -152,35 +152,7 @@ void TF_Consped_rm::buildGrids()
         listModel_.setColumns(c);
     }
     // The status colours of the conference workflow, on service orders only.
-    if (ctx_.controle1On(1)) {
-        auto state = [](const kit::db::DataSet& ds, int row) -> int {
-            if (ds.fieldAt(row, QStringLiteral("TIPO")).asString().trimmed() != QLatin1String("1") ||
-                ds.fieldAt(row, QStringLiteral("TIPO_V")).asString().trimmed() == QLatin1String("1"))
-                return 0;
-            const bool libera = ds.fieldAt(row, QStringLiteral("LIBERA")).asString().trimmed() == QLatin1String("1");
-            const bool autoriza =
-                ds.fieldAt(row, QStringLiteral("AUTORIZA")).asString().trimmed() == QLatin1String("1");
-            if (!libera && ds.fieldAt(row, QStringLiteral("AUTORIZA")).isNull())
-                return 1;
-            if (libera && !autoriza && ds.fieldAt(row, QStringLiteral("AUTORIZA")).isNull())
-                return 2;
-            return libera && autoriza ? 3 : 0;
-        };
-        listModel_.setRowBackground([state](const kit::db::DataSet& ds, int row) -> std::optional<QColor> {
-            switch (state(ds, row)) {
-            case 1: return QColor(Qt::red);
-            case 2: return QColor(Qt::yellow);
-            case 3: return QColor(0, 128, 0);
-            default: return std::nullopt;
-            }
-        });
-        listModel_.setRowForeground([state](const kit::db::DataSet& ds, int row) -> std::optional<QColor> {
-            const int s = state(ds, row);
-            if (s == 2)
-                return QColor(Qt::black);
-            return s ? std::optional<QColor>(QColor(Qt::white)) : std::nullopt;
-        });
-    }
+    listModel_.setStatusColours(ctx_.controle1On(1));
     const QVector<GridColumn> items{
         {QStringLiteral("PARCIAL"), QStringLiteral("P"), 20},
         {QStringLiteral("LIQUIDACAO"), QStringLiteral("EN"), 25},

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "operations/osside/OsSearchView.h"
+#include "operations/serviceorders/OsListColours.h"
 #include "operations/serviceorders/OsSearch.h"
 #include "operations/serviceorders/OsSearchList.h"
 
@@ -42,6 +43,7 @@ public:
 
     OsStatus status() const;
     OsSearchList& search() { return search_; }
+    const OsListModel& listModel() const { return listModel_; }
     QAction* item(const QString& name) const;
     // What the lists, notes and delivery report read of the search.
     osside::OsSearchView view() const;
@@ -81,7 +83,8 @@ private:
     registers::Context ctx_;
     kit::db::Transaction IBTransaction1;
     OsSearchList search_;
-    kit::db::DataSetModel listModel_, itemsModel_, conclusionModel_;
+    OsListModel listModel_;
+    kit::db::DataSetModel itemsModel_, conclusionModel_;
     QMenu PopupMenu1;
     std::optional<int> chosen_;
     bool shown_ = false, closed_ = false;

@@ -20,6 +20,8 @@
 #include "sales/form/ScratchTables.h"
 #include "shell/FormRegistry.h"
 
+#include <QKeyEvent>
+
 namespace operations::serviceorders {
 
 using kit::db::GridColumn;
@@ -330,6 +332,22 @@ void TF_Vendas_rm::reopenItems(const QString& orderBy)
     tMovitemp.bind(QStringLiteral("usuario"), user());
     sales::ScratchTables::writable(tMovitemp, sales::ScratchTable::Items);
     tMovitemp.open();
+}
+
+void TF_Vendas_rm::keyPressEvent(QKeyEvent* e)
+{
+    // Escape in the header boxes takes the measurer off the document.
+    if (e->key() == Qt::Key_Escape) {
+        for (QWidget* w = focusWidget(); w && w != this; w = w->parentWidget()) {
+            if (w == ui->Edit1 || w == ui->MaskEdit1 || w == ui->Edit2 || w == ui->Edit5 ||
+                w == ui->DBLookupComboBox1 || w == ui->DBLookupComboBox2) {
+                ui->DBLookupComboBox2->setCurrentIndex(0);
+                e->accept();
+                return;
+            }
+        }
+    }
+    QDialog::keyPressEvent(e);
 }
 
 void TF_Vendas_rm::presetSeller()

@@ -12,6 +12,11 @@
 #include "ui_U_Consped_rm.h"
 #include "ui_U_Vendas_rm.h"
 
+#include <QApplication>
+#include <QBrush>
+#include <QFont>
+#include <QKeyEvent>
+
 #include "sales/SalesForms.h"
 #include "sales/pickers/ItemLine.h"
 #include "shell/FormRegistry.h"
@@ -275,6 +280,61 @@ TEST_F(OsSearchForm, TheListsOpenWithWhatTheSearchShows)
     ASSERT_EQ(v.rows.size(), 1);
     EXPECT_EQ(v.current.value(QStringLiteral("CODIGO")).toInt(), 40);
     EXPECT_EQ(v.status, operations::osside::OsStatus::Todos);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(OsEditorForm, EscapeInTheHeaderBoxesEmptiesTheMeasurer)
+{
+    QComboBox* measurer = form->ui->DBLookupComboBox2;
+    for (QWidget* box : {static_cast<QWidget*>(form->ui->Edit2), static_cast<QWidget*>(form->ui->DBLookupComboBox1)}) {
+        measurer->addItem(QStringLiteral("JOAO"));
+        measurer->setCurrentText(QStringLiteral("JOAO"));
+        box->setFocus();
+        QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(box, &esc);
+        EXPECT_TRUE(measurer->currentText().isEmpty());
+        EXPECT_TRUE(form->isVisible());
+    }
+}
+
+TEST_F(OsSearchForm, EveryCellOfTheFirstFifteenShowsTheServiceOrderStatus)
+{
+    ctx.controle1 = switchesOn({1}, 100);
+    storeOs(40, 1532, 1);
+    storeOs(41, 1533, 1, {{"LIBERA", "1"}});
+    storeOs(42, 1534, 1, {{"LIBERA", "1"}, {"AUTORIZA", "1"}});
+    storeOs(43, 1535, 1, {{"TIPO_V", "1"}});
+    TF_Consped_rm s(nullptr, ctx);
+    s.show();
+    s.ui->RadioButton6->setChecked(true);
+    const OsListModel& m = s.listModel();
+    ASSERT_EQ(m.rowCount(), 4);
+    const QMap<int, std::pair<QColor, QColor>> expected{{40, {QColor(Qt::red), QColor(Qt::white)}},
+                                                        {41, {QColor(Qt::yellow), QColor(Qt::black)}},
+                                                        {42, {QColor(0, 128, 0), QColor(Qt::white)}}};
+    for (int r = 0; r < m.rowCount(); ++r) {
+        const int codigo = m.dataSet()->fieldAt(r, QStringLiteral("CODIGO")).asInt();
+        for (int c : {0, 7, OsListModel::kColouredColumns - 1}) {
+            const QModelIndex i = m.index(r, c);
+            if (!expected.contains(codigo)) {
+                EXPECT_FALSE(m.data(i, Qt::BackgroundRole).isValid()) << codigo;
+                continue;
+            }
+            EXPECT_EQ(m.data(i, Qt::BackgroundRole).value<QBrush>().color(), expected[codigo].first) << codigo << c;
+            EXPECT_EQ(m.data(i, Qt::ForegroundRole).value<QBrush>().color(), expected[codigo].second) << codigo << c;
+            EXPECT_TRUE(m.data(i, Qt::FontRole).value<QFont>().bold()) << codigo << c;
+        }
+    }
+    // Past the fifteenth column the cells draw normally.
+    OsListModel all(&s.search().list());
+    all.setAllColumns();
+    all.setStatusColours(true);
+    ASSERT_GT(all.columnCount(), OsListModel::kColouredColumns);
+    for (int r = 0; r < all.rowCount(); ++r)
+        EXPECT_FALSE(all.data(all.index(r, OsListModel::kColouredColumns), Qt::BackgroundRole).isValid());
 }
 
 }  // namespace
