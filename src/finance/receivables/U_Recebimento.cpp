@@ -17,6 +17,7 @@
 #include "ui_U_Recebimento.h"
 
 #include <QAction>
+#include <QHeaderView>
 #include <QRegularExpressionValidator>
 #include <QShowEvent>
 
@@ -115,6 +116,8 @@ TF_Recebimento::TF_Recebimento(QWidget* parent, const registers::Context& ctx)
     // it also enables the actions.
     onEvent(Qy_Contasr_.get(), &DataSet::scrolled, this, [this] { CarregaParcela(false); });
     onEvent(ui->EvDBGrid3D2, &QAbstractItemView::clicked, this, [this] { CarregaParcela(); });
+    onEvent(ui->EvDBGrid3D2->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            [this](int c) { EvDBGrid3D2TitleClick(c); });
     ui->Edit1->installEventFilter(this);
     ui->EvDBGrid3D2->installEventFilter(this);
     onEvent(ui->MaskEdit1, &QLineEdit::editingFinished, this, [this] { MaskEdit1Exit(); });
@@ -338,6 +341,31 @@ void TF_Recebimento::statusClick()
         TotalizaLista(Totals::BStatus);
 }
 
+void TF_Recebimento::EvDBGrid3D2TitleClick(int column)
+{
+    // Only a field of the grid's own columns ever reaches the order clause.
+    const auto& cols = listModel_->columns();
+    if (column < 0 || column >= cols.size())
+        return;
+    QString status;
+    if (ui->RadioButton2->isChecked())
+        status = QStringLiteral(" and HIST_PGTO <> '1'");
+    else if (ui->RadioButton3->isChecked())
+        status = QStringLiteral(" and HIST_PGTO = '1'");
+    else if (ui->RadioButton4->isChecked())
+        status = QStringLiteral(" and HIST_PGTO = '3'");
+    Qy_Contasr_->close();
+    Qy_Contasr_->setSql(QStringLiteral("select * from CONTASR WHERE UPPER(CLIENTE) LIKE :N%1 order by %2")
+                            .arg(status, kit::db::checkedIdentifier(cols.at(column).field)));
+    Qy_Contasr_->bind(QStringLiteral("N"),
+                      QString(QStringLiteral("%") + ui->Edit1->text().toUpper() + QStringLiteral("%")));
+    Qy_Contasr_->open();
+    if (Qy_Contasr_->isEmpty())
+        prompts().information(kRecebimentoNenhum);
+    else if (!ui->Edit1->text().isEmpty())
+        TotalizaLista(Totals::BStatus);
+}
+
 void TF_Recebimento::Edit2Exit()
 {
     const QString typed = ui->Edit2->text().trimmed();
@@ -403,6 +431,8 @@ void TF_Recebimento::TotalizaLista(Totals variant)
         startPanel(variant);
     }
     saldo_ = total - paid;
+    if (variant == Totals::A)
+        limite_ = saldo_;
     ui->Label8->setText(kit::text::money(total));
     ui->Label24->setText(kit::text::money(saldo_));
     ui->Label30->setText(ui->Label8->text());
@@ -829,7 +859,7 @@ void TF_Recebimento::SpeedButton13Click()
     if (!cur_)
         return;
     const Money soma = ui->RealEdit19->money() + ui->RealEdit18->money();
-    if (soma > saldo_) {
+    if (soma > limite_) {
         prompts().information(kChequesUltrapassam);
         return;
     }

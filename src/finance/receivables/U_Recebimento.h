@@ -49,6 +49,7 @@ public:
     void Edit2Exit();
     void Edit5Exit();
     void statusClick();
+    void EvDBGrid3D2TitleClick(int column);
     // `enableActions` false: the row was reached from the keyboard or by a
     // search, which leaves "Cheques", "&Baixar" and "&Protestado" as they are.
     void CarregaParcela(bool enableActions = true);
@@ -114,7 +115,8 @@ private:
     int userNumber() const;
 
     std::unique_ptr<kit::db::DataSet> Qy_Contasr_, Qy_Bx_, Qy_Contasa_, tRT_, Qy_x_Cheque_;
-    kit::text::Money saldo_;  // "Saldo:", the cheque panel's limit
+    kit::text::Money saldo_;   // "Saldo:"
+    kit::text::Money limite_;  // the cheque panel's limit: "Saldo:" when "Cliente" was last left
     kit::db::DataSetModel *listModel_ = nullptr, *bxModel_ = nullptr, *advModel_ = nullptr, *rtModel_ = nullptr;
     std::optional<Instalment> cur_;
     QString cJuros_;

@@ -254,4 +254,59 @@ TEST_F(RecebimentoFormTest, ChequePanelOfTheOneFirm)
     EXPECT_FALSE(f->ui->Panel8->isVisibleTo(f.get()));
 }
 
+TEST_F(RecebimentoFormTest, ATitleClickReordersTheListByThatColumnAndTotalsAsAStatusButton)
+{
+    order(12);
+    const int a = instalment(12, 1, due1, "300");
+    const int b = instalment(12, 2, due1.addMonths(1), "100");
+    const int c = instalment(12, 3, due1.addMonths(2), "200");
+    exec("update CONTASR set HIST_PGTO = '3' where CODIGO = :k", {{"k", c}});  // "Abertas": all but settled
+    exec("update CONTASR set JUROS = 50 where CODIGO = :k", {{"k", a}});
+    auto f = open();
+    f->ui->Edit1->setText("ANA");
+    f->Edit1Change();
+    f->EvDBGrid3D2TitleClick(99);  // not a column of the grid: nothing happens
+    f->EvDBGrid3D2TitleClick(5);   // "VLR. PARC."
+    ASSERT_EQ(f->Qy_Contasr().recordCount(), 3);
+    EXPECT_EQ(f->Qy_Contasr().fieldAt(0, "CODIGO").asInt(), b);
+    EXPECT_EQ(f->Qy_Contasr().fieldAt(1, "CODIGO").asInt(), c);
+    EXPECT_EQ(f->Qy_Contasr().fieldAt(2, "CODIGO").asInt(), a);
+    EXPECT_EQ(f->ui->Label8->text(), "600,00");
+    EXPECT_EQ(f->ui->Label24->text(), "650,00");  // variant B: paid less the interest
+
+    f->ui->RadioButton3->setChecked(true);  // "Recebidas": none
+    prompts->expectInformation("Nenhum registro encontrado!");
+    f->EvDBGrid3D2TitleClick(5);
+    EXPECT_TRUE(f->Qy_Contasr().isEmpty());
+}
+
+TEST_F(RecebimentoFormTest, TheChequeLimitIsSetOnlyWhenLeavingCliente)
+{
+    order(12);
+    const int a = instalment(12, 1, due1, "200", 1);
+    instalment(12, 2, due1.addMonths(1), "200", 1);
+    auto f = open();
+    f->ui->Edit1->setText("ANA");
+    f->Edit1Change();
+    f->ui->RadioButton2->click();  // a status button: "Saldo:" 400,00 but no limit yet
+    EXPECT_EQ(f->ui->Label24->text(), "400,00");
+    f->ui->RealEdit18->setMoney(Money(100));
+    prompts->expectInformation(kChequesUltrapassam);
+    f->SpeedButton13Click();
+    EXPECT_EQ(f->Qy_x_Cheque().recordCount(), 0);
+
+    f->Edit1Exit();  // the limit: 400,00
+    exec("update CONTASR set JUROS = 100 where CODIGO = :k", {{"k", a}});
+    f->ui->RadioButton2->click();  // "Saldo:" 500,00; the limit stays
+    f->EvDBGrid3D2TitleClick(4);
+    EXPECT_EQ(f->ui->Label24->text(), "500,00");
+    EXPECT_EQ(f->ui->Label31->text(), "500,00");
+    f->ui->RealEdit18->setMoney(Money(450));
+    prompts->expectInformation(kChequesUltrapassam);
+    f->SpeedButton13Click();
+    f->ui->RealEdit18->setMoney(Money(400));
+    f->SpeedButton13Click();
+    EXPECT_EQ(f->Qy_x_Cheque().recordCount(), 1);
+}
+
 }  // namespace financetest
