@@ -65,7 +65,7 @@ TF_Produca::TF_Produca(QWidget* parent, const registers::Context& ctx)
                       {QStringLiteral("UN"), QStringLiteral("UN"), 35},
                       {QStringLiteral("QTDE"), QStringLiteral("QTDE"), 70, QStringLiteral("#,##0.000")},
                       {QStringLiteral("VALOR_T"), QStringLiteral("VALOR_T"), 90, QStringLiteral("##########,0.00")}});
-    colourProductionLines(*DBGrid1->dataSetModel(), false);
+    colourProductionLines(*DBGrid1, false);
     ui->DBNavigator1->setDataSet(lines_.get());
 
     MaskEdit1->setDate(QDate::currentDate());

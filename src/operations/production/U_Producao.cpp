@@ -78,7 +78,7 @@ TF_Producao::TF_Producao(QWidget* parent, const registers::Context& ctx)
     DBGrid1 = showIn(ui->DBGrid1, lines_.get(), salesListColumns(false));
     Edit1->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9,]*")), Edit1));
     model_ = DBGrid1->dataSetModel();
-    colourProductionLines(*model_, true);
+    colourProductionLines(*DBGrid1, true);
     ui->DBNavigator1->setDataSet(lines_.get());
 
     // Initial state.
