@@ -137,8 +137,10 @@ void TF_Vendas_rm::buildMenu()
         kit::ui::onTriggered(a, this, handler);
         return a;
     };
+    // the comparison of the order with its service orders opens through the
+    // registry, which tells the user it is not in this version until it is
     add("Comparativo1", QStringLiteral("Comparativo"),
-        [] { kit::ui::prompts().information(QStringLiteral("Função ainda não disponível nesta versão.")); });
+        [this] { shell::openForm(QStringLiteral("TF_Vendas_rm.Comparativo"), this); });
     add("ControledeQualidade1", QStringLiteral("Controle de Qualidade"), [this] { ControledeQualidade1Click(); });
     add("RomaneiodeEntrega1", QStringLiteral("Romaneio de Entrega"), [] {})->setVisible(false);
     add("GerarOrdemdeEntrega1", QStringLiteral("Gerar Ordem de Entrega"), [this] { GerarOrdemdeEntrega1Click(); });
