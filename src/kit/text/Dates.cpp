@@ -73,7 +73,12 @@ QDate strToDate(const QString& text)
 {
     if (const auto d = parseDate(text))
         return *d;
-    throw std::invalid_argument(QStringLiteral("'%1' não é uma data válida").arg(text).toStdString());
+    throw std::invalid_argument(notADate(text).toStdString());
+}
+
+QString notADate(const QString& text)
+{
+    return QStringLiteral("'%1' não é uma data válida").arg(text);
 }
 
 }  // namespace kit::text

@@ -99,6 +99,8 @@ std::optional<QDate> parseDate(const QString& text);
 // StrToDate: like parseDate but throws std::invalid_argument with
 // "'xx' não é uma data válida" when the text is not a date; "" -> invalid QDate.
 QDate strToDate(const QString& text);
+// What a typed text that is not a date is told: "'xx' não é uma data válida".
+QString notADate(const QString& text);
 // The empty value of the masked date edit.
 inline const QString kEmptyDateMask = QStringLiteral("  /  /    ");
 

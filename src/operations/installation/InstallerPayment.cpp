@@ -57,7 +57,7 @@ void payOnce(kit::db::Database& db, const registers::Context& ctx, const Payment
         if (in.conta.isEmpty() || in.plcon.isEmpty() || !date.isValid())
             throw EntryRefused(kMissingFields);
     } else if (!date.isValid()) {
-        throw EntryRefused(QStringLiteral("'") + in.dateText + QStringLiteral("' não é uma data válida"));
+        throw EntryRefused(kit::text::notADate(in.dateText));
     }
 
     const bool debit = in.kind != PaymentKind::ExtraCredit;

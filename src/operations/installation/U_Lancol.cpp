@@ -391,7 +391,7 @@ void TF_Lancol::ConfirmaClick()
     }
     const std::optional<QDate> date = kit::text::parseDate(MaskEdit1->text());
     if (!date || !date->isValid()) {
-        prompts().error(QStringLiteral("'") + MaskEdit1->text() + QStringLiteral("' não é uma data válida"));
+        prompts().error(kit::text::notADate(MaskEdit1->text()));
         return;
     }
     if (!prompts().confirm(QStringLiteral("Confirma a gravação?")))

@@ -105,7 +105,7 @@ bool ImpmedForm::BitBtn1Click()
     for (kit::ui::DateEdit* box : {MaskEdit1, MaskEdit2}) {
         const std::optional<QDate> d = kit::text::parseDate(box->text());
         if (!d || !d->isValid()) {
-            kit::ui::prompts().error(QStringLiteral("'") + box->text() + QStringLiteral("' não é uma data válida"));
+            kit::ui::prompts().error(kit::text::notADate(box->text()));
             return false;
         }
         (box == MaskEdit1 ? f.from : f.to) = *d;

@@ -235,7 +235,7 @@ std::optional<QDate> AgendaForm::dateOf(kit::ui::DateEdit* box)
 {
     const std::optional<QDate> d = kit::text::parseDate(box->text());
     if (!d || !d->isValid()) {
-        prompts().error(QStringLiteral("'") + box->text() + QStringLiteral("' não é uma data válida"));
+        prompts().error(kit::text::notADate(box->text()));
         return std::nullopt;
     }
     return d;

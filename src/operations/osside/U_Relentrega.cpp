@@ -7,6 +7,7 @@
 
 #include "kit/db/Transaction.h"
 #include "kit/report/Preview.h"
+#include "kit/text/Format.h"
 #include "kit/ui/Actions.h"
 #include "kit/ui/Prompts.h"
 
@@ -32,7 +33,7 @@ void TF_Relentrega::BitBtn6Click()
     // halfway is refused in words and the user's rows stay as they were.
     for (kit::ui::DateEdit* e : {ui->MaskEdit1, ui->MaskEdit2}) {
         if (!e->date().isValid()) {
-            kit::ui::prompts().warning(QStringLiteral("'%1' não é uma data válida").arg(e->text()));
+            kit::ui::prompts().warning(kit::text::notADate(e->text()));
             e->setFocus();
             return;
         }

@@ -1,6 +1,7 @@
 #include "sales/consult/ConsultFilter.h"
 
 #include "kit/db/Query.h"
+#include "kit/text/Format.h"
 
 namespace sales::consult {
 
@@ -76,7 +77,7 @@ struct FilterBuilder {
         const QDate from = maskDate(c.from), to = maskDate(c.to);
         for (const auto& [text, d] : {std::pair{c.from, from}, std::pair{c.to, to}})
             if (!d.isValid()) {
-                r.refusal = QStringLiteral("'%1' não é uma data válida").arg(text);
+                r.refusal = kit::text::notADate(text);
                 return false;
             }
         add(QStringLiteral("DATA >= :data_de"));

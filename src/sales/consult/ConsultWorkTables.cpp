@@ -38,7 +38,7 @@ FilterResult periodSpreadsheet(const FilterControls& c)
     const QDate from = maskDate(c.from), to = maskDate(c.to);
     for (const auto& [text, d] : {std::pair{c.from, from}, std::pair{c.to, to}})
         if (!d.isValid()) {
-            r.refusal = QStringLiteral("'%1' não é uma data válida").arg(text);
+            r.refusal = kit::text::notADate(text);
             r.keepList = true;
             return r;
         }

@@ -1022,7 +1022,7 @@ void TF_Consped::BitBtn24Click()
     if (codigo() == 0)
         return;
     if (!date.isValid()) {
-        prompts().information(QStringLiteral("'%1' não é uma data válida").arg(ui->MaskEdit5->text()));
+        prompts().information(kit::text::notADate(ui->MaskEdit5->text()));
         return;
     }
     if (!write([&] { actions_.conclude(codigo(), date); }))
