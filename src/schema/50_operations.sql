@@ -169,6 +169,8 @@ create table MOVENTREGA1 (
     constraint PK_MOVENTREGA1 primary key (I_VENDAS)
 );
 create generator GEN_MOVENTREGA1_ID;
+-- Os itens de uma ordem são sempre lidos pela ordem.
+create index MOVENTREGA1_IDX_N_VENDAS on MOVENTREGA1 (N_VENDAS);
 
 -- Ordens de instalação; numeradas pelo mesmo gerador das ordens de serviço.
 create table MOVCOLOCA (

@@ -128,6 +128,11 @@ QVariant DataSetModel::data(const QModelIndex& index, int role) const
             failed();
             return {};
         }
+    case Qt::EditRole:
+        // The editable column starts its editor from what the cell shows.
+        if (index.column() == editColumn_ && write_)
+            return data(index, Qt::DisplayRole);
+        return {};
     case Qt::TextAlignmentRole: return QVariant::fromValue(cols_.at(index.column()).alignment);
     case Qt::BackgroundRole:
         if (background_)
@@ -141,6 +146,24 @@ QVariant DataSetModel::data(const QModelIndex& index, int role) const
         return {};
     default: return {};
     }
+}
+
+Qt::ItemFlags DataSetModel::flags(const QModelIndex& index) const
+{
+    Qt::ItemFlags f = QAbstractTableModel::flags(index);
+    if (index.isValid() && write_ && index.column() == editColumn_)
+        f |= Qt::ItemIsEditable;
+    return f;
+}
+
+bool DataSetModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (role != Qt::EditRole || !index.isValid() || !write_ || index.column() != editColumn_)
+        return false;
+    if (!write_(index.row(), value.toString()))
+        return false;
+    Q_EMIT dataChanged(index, index);
+    return true;
 }
 
 QVariant DataSetModel::headerData(int section, Qt::Orientation o, int role) const

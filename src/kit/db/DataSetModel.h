@@ -38,11 +38,22 @@ public:
     void setRowBackground(RowColorFn fn) { background_ = std::move(fn); }
     void setRowForeground(RowColorFn fn) { foreground_ = std::move(fn); }
     void setSortable(bool on) { sortable_ = on; }
+    // The one column the user may type into (the grid's edit triggers
+    // permitting): `write` gets the row and the typed text, writes it itself
+    // and says whether it took it.
+    using CellWriteFn = std::function<bool(int row, const QString& typed)>;
+    void setEditableColumn(int column, CellWriteFn write)
+    {
+        editColumn_ = column;
+        write_ = std::move(write);
+    }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation o, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
     void sort(int column, Qt::SortOrder order) override;
     bool canFetchMore(const QModelIndex& parent) const override;
     void fetchMore(const QModelIndex& parent) override;
@@ -67,6 +78,8 @@ private:
     QVector<GridColumn> cols_;
     RowColorFn background_, foreground_;
     bool sortable_ = false;
+    int editColumn_ = -1;
+    CellWriteFn write_;
 };
 
 }  // namespace kit::db

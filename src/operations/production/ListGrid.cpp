@@ -20,7 +20,9 @@ ProductionLineKind productionLineKind(const kit::db::DataSet& ds, int row)
                               ds.fieldAt(row, QStringLiteral("VALOR_U")).isNull());
 }
 
-std::optional<CellStyle> productionCellStyle(ProductionLineKind kind, const QString& field, bool sent, bool salesList)
+namespace {
+
+std::optional<CellStyle> lineStyle(ProductionLineKind kind, const QString& field, bool sent, bool salesList)
 {
     // The sales list leaves its two figure columns in the grid's own colours.
     if (salesList && (field == QLatin1String("QTDE") || field == QLatin1String("VALOR_T")))
@@ -38,6 +40,17 @@ std::optional<CellStyle> productionCellStyle(ProductionLineKind kind, const QStr
         return CellStyle{QColor(64, 128, 128), QColor(Qt::white)};
     }
     return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<CellStyle> productionCellStyle(ProductionLineKind kind, const QString& field, bool sent, bool salesList)
+{
+    std::optional<CellStyle> style = lineStyle(kind, field, sent, salesList);
+    // The sales list's "OS" mark reads in bold red on whatever its line is.
+    if (salesList && style && field == QLatin1String("GERADO"))
+        style->text = QColor(Qt::red);
+    return style;
 }
 
 namespace {

@@ -42,6 +42,7 @@ struct OrderRow {
 };
 struct WorkRow {
     int key = 0;
+    int workOrder = 0;
     QString descricao, descricao1, ambiente;
     QVariant codItem;
     WorkItemFigures figures;
@@ -79,6 +80,7 @@ QVector<WorkRow> workItems(kit::db::Transaction& tr, int order, bool delivery)
     for (q.open(); !q.eof(); q.next()) {
         WorkRow r;
         r.key = q.field(QStringLiteral("I_VENDAS")).asInt();
+        r.workOrder = q.field(QStringLiteral("N_VENDAS")).asInt();
         r.descricao = q.field(QStringLiteral("DESCRICAO")).asString();
         r.descricao1 = q.field(QStringLiteral("DESCRICAO1")).asString();
         r.ambiente = q.field(QStringLiteral("AMBIENTE")).asString();
@@ -88,6 +90,34 @@ QVector<WorkRow> workItems(kit::db::Transaction& tr, int order, bool delivery)
         out.push_back(r);
     }
     return out;
+}
+
+// Every order item against every work-order item, work order by work order,
+// the three bars following the walk.
+template <typename Body>
+void forEachPair(const QVector<OrderRow>& items, const QVector<WorkRow>& work, const LinkProgress& progress, Body body)
+{
+    auto tell = [](const Progress& p, int done, int total) {
+        if (p)
+            p(done, total);
+    };
+    int workOrders = 0;
+    for (int w = 0; w < work.size(); ++w)
+        if (w == 0 || work[w].workOrder != work[w - 1].workOrder)
+            ++workOrders;
+    const int nItems = static_cast<int>(items.size()), nWork = static_cast<int>(work.size());
+    tell(progress.orderItems, 0, nItems);
+    for (int i = 0; i < nItems; ++i) {
+        int order = 0;
+        tell(progress.workOrders, 0, workOrders);
+        for (int w = 0; w < nWork; ++w) {
+            body(items[i], work[w]);
+            tell(progress.workItems, w + 1, nWork);
+            if (w + 1 == nWork || work[w + 1].workOrder != work[w].workOrder)
+                tell(progress.workOrders, ++order, workOrders);
+        }
+        tell(progress.orderItems, i + 1, nItems);
+    }
 }
 
 bool commitAction(kit::db::Transaction& tr)
@@ -108,15 +138,13 @@ int OrderItemLinks::recodifyAll(int order, bool delivery)
     int links = 0;
     // Several order items may match one work-order item: the last one in the
     // list stays linked, as the updates follow one another.
-    for (const OrderRow& o : items)
-        for (const WorkRow& w : work) {
-            if (w.descricao != o.descricao || w.descricao1 != o.descricao1 ||
-                w.ambiente.left(30) != o.ambiente.left(30))
-                continue;
-            link.bind(QStringLiteral("k"), o.key).bind(QStringLiteral("w"), w.key).exec();
-            mark.bind(QStringLiteral("k"), o.key).exec();
-            ++links;
-        }
+    forEachPair(items, work, progress_, [&](const OrderRow& o, const WorkRow& w) {
+        if (w.descricao != o.descricao || w.descricao1 != o.descricao1 || w.ambiente.left(30) != o.ambiente.left(30))
+            return;
+        link.bind(QStringLiteral("k"), o.key).bind(QStringLiteral("w"), w.key).exec();
+        mark.bind(QStringLiteral("k"), o.key).exec();
+        ++links;
+    });
     return commitAction(tr) ? links : 0;
 }
 
@@ -130,19 +158,18 @@ int OrderItemLinks::restoreValues(int order, bool delivery)
     Query writeUnit(tr, QStringLiteral("update MOVENTREGA1 set PRECO_UNIT = :p where I_VENDAS = :w"));
     Query writeTotal(tr, QStringLiteral("update MOVENTREGA1 set TOTAL_VISTA = :v where I_VENDAS = :w"));
     int changed = 0;
-    for (const OrderRow& o : items)
-        for (const WorkRow& w : work) {
-            if (w.codItem.isNull() || w.codItem.toInt() != o.key)
-                continue;
-            const OriginValues v = originValues(o.figures, w.figures, indSer);
-            if (v.unit == 0 && v.total == 0)
-                continue;
-            if (v.unit != 0)
-                writeUnit.bind(QStringLiteral("p"), v.unit).bind(QStringLiteral("w"), w.key).exec();
-            if (v.total != 0)
-                writeTotal.bind(QStringLiteral("v"), v.total).bind(QStringLiteral("w"), w.key).exec();
-            ++changed;
-        }
+    forEachPair(items, work, progress_, [&](const OrderRow& o, const WorkRow& w) {
+        if (w.codItem.isNull() || w.codItem.toInt() != o.key)
+            return;
+        const OriginValues v = originValues(o.figures, w.figures, indSer);
+        if (v.unit == 0 && v.total == 0)
+            return;
+        if (v.unit != 0)
+            writeUnit.bind(QStringLiteral("p"), v.unit).bind(QStringLiteral("w"), w.key).exec();
+        if (v.total != 0)
+            writeTotal.bind(QStringLiteral("v"), v.total).bind(QStringLiteral("w"), w.key).exec();
+        ++changed;
+    });
     return commitAction(tr) ? changed : 0;
 }
 
@@ -201,11 +228,16 @@ int OrderItemLinks::runPeriod(QDate from, QDate to, bool delivery, bool restore)
         for (q.open(); !q.eof(); q.next())
             orders << q.field(QStringLiteral("CODIGO")).asInt();
     }
-    for (int order : orders) {
+    const int total = static_cast<int>(orders.size());
+    if (progress_.orders)
+        progress_.orders(0, total);
+    for (int n = 0; n < total; ++n) {
         if (restore)
-            restoreValues(order, delivery);
+            restoreValues(orders[n], delivery);
         else
-            recodifyAll(order, delivery);
+            recodifyAll(orders[n], delivery);
+        if (progress_.orders)
+            progress_.orders(n + 1, total);
     }
     return static_cast<int>(orders.size());
 }

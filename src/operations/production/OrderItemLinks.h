@@ -6,6 +6,7 @@
 // Every action writes in one transaction of its own.
 #pragma once
 
+#include "operations/production/ProductionLines.h"
 #include "registers/RegisterContext.h"
 
 #include <QDate>
@@ -29,9 +30,18 @@ struct WorkItemFigures {
 // `indSer`: PARAM.IND_SER is "1".
 OriginValues originValues(const OrderItemFigures& from, const WorkItemFigures& to, bool indSer);
 
+// The bars of the automatic actions: order items, work orders and
+// work-order items of the order in hand, and the orders of a period run.
+struct LinkProgress {
+    Progress orderItems, workOrders, workItems, orders;
+};
+
 class OrderItemLinks {
 public:
-    explicit OrderItemLinks(const registers::Context& ctx) : ctx_(ctx) {}
+    explicit OrderItemLinks(const registers::Context& ctx, LinkProgress progress = {})
+        : ctx_(ctx), progress_(std::move(progress))
+    {
+    }
 
     // "Recodificar Tudo": links the work-order items (of the service orders,
     // or of the delivery orders through COD_ENT) whose description, service
@@ -56,6 +66,7 @@ public:
 
 private:
     registers::Context ctx_;
+    LinkProgress progress_;
 };
 
 }  // namespace operations::production

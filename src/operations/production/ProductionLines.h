@@ -8,6 +8,7 @@
 #include <QString>
 #include <QVariant>
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -83,5 +84,8 @@ struct ListTotals {
 // those with PEDIDO ("Sintético"), or by PEDIDO then DESCRI (product totals).
 enum class LineView { Written, Synthetic, ByProduct };
 QString linesSql(LineView view);
+
+// How far a long run is: `done` of `total` steps (the form's progress bar).
+using Progress = std::function<void(int done, int total)>;
 
 }  // namespace operations::production

@@ -96,20 +96,19 @@ bool SalesProductionList::process(const SalesListOptions& o)
     view_ = LineView::Written;
     kit::db::Transaction tr(db_);
     ProductionLineWriter out(tr, user_);
-    out.clear();
 
     const bool partial = o.radio == SalesListOptions::Radio::Partial;
     std::optional<KindChoice> kinds = partial ? KindChoice{} : kindChoice(o);
     if (!kinds) {
+        out.clear();
         tr.commit();  // the old lines are gone, as the user asked for a new list
         kit::ui::prompts().information(QStringLiteral("Não existe esta combinação"));
         return false;
     }
 
     QString sql = QStringLiteral(
-        "select i.N_VENDAS, i.TIPO_ITEM, i.COD_PRODUTO, i.DESCRICAO, i.UM, i.QTDE, i.QTDE_M2, i.TOTAL_VISTA, i.OS, "
-        "m.CODIGO as M_CODIGO, m.DATA as M_DATA, m.NOMCLI as M_NOMCLI "
-        "from MOVIMENTO1 i left join MOVIMENTO m on m.CODIGO = i.N_VENDAS where i.TIPO = '2'");
+        "select i.N_VENDAS, i.TIPO_ITEM, i.COD_PRODUTO, i.DESCRICAO, i.UM, i.QTDE, i.QTDE_M2, i.TOTAL_VISTA, i.OS "
+        "from MOVIMENTO1 i where i.TIPO = '2'");
     QVariantMap p;
     if (o.pedido) {
         sql += QStringLiteral(" and i.N_VENDAS = :pedido");
@@ -182,9 +181,23 @@ bool SalesProductionList::process(const SalesListOptions& o)
         return s;
     };
 
+    // The order's header (MOVIMENTO), read once per order of the list.
+    Query headerQuery(tr, QStringLiteral("select DATA, NOMCLI from MOVIMENTO where CODIGO = :c"));
+    auto withHeader = [&](SoldItem it) {
+        headerQuery.bind(QStringLiteral("c"), it.order);
+        headerQuery.open();
+        it.hasHeader = !headerQuery.eof();
+        if (it.hasHeader) {
+            it.headerDate = headerQuery.field(QStringLiteral("DATA")).asDateTime();
+            it.nomcli = headerQuery.field(QStringLiteral("NOMCLI")).asString();
+        }
+        headerQuery.close();
+        return it;
+    };
+
     // The lines of one order's selected items, by the mode.
     auto perOrder = [&](const QVector<SoldItem>& group) {
-        const SoldItem& first = group.front();
+        const SoldItem first = withHeader(group.front());
         k.reset();
         if (partial) {
             const OrderState state = orderState(first.order);
@@ -278,37 +291,59 @@ bool SalesProductionList::process(const SalesListOptions& o)
         addTotals(it);
     };
 
-    int selected = 0;
     try {
-        Query q(tr, sql);
-        q.bindAll(p);
+        // The selection is read whole first, so the progress knows its end.
+        QVector<SoldItem> selection;
+        {
+            Query q(tr, sql);
+            q.bindAll(p);
+            q.open();
+            // Columns by position, looked up once for the whole read.
+            const int cNVendas = q.fieldIndex(QStringLiteral("N_VENDAS"));
+            const int cTipoItem = q.fieldIndex(QStringLiteral("TIPO_ITEM"));
+            const int cCodProduto = q.fieldIndex(QStringLiteral("COD_PRODUTO"));
+            const int cDescricao = q.fieldIndex(QStringLiteral("DESCRICAO"));
+            const int cUm = q.fieldIndex(QStringLiteral("UM"));
+            const int cQtdeM2 = q.fieldIndex(QStringLiteral("QTDE_M2"));
+            const int cQtde = q.fieldIndex(QStringLiteral("QTDE"));
+            const int cTotalVista = q.fieldIndex(QStringLiteral("TOTAL_VISTA"));
+            const int cOs = q.fieldIndex(QStringLiteral("OS"));
+            for (; !q.eof(); q.next()) {
+                SoldItem it;
+                it.order = q.field(cNVendas).asInt();
+                it.kind = kindIndex(q.field(cTipoItem).asString());
+                it.codigo = q.field(cCodProduto).asString();
+                it.descricao = q.field(cDescricao).asString();
+                it.um = q.field(cUm).asString();
+                it.quantity = it.kind == 0 ? q.field(cQtdeM2).asDouble()
+                                           : q.field(cQtde).asDouble();
+                it.value = q.field(cTotalVista).asDouble();
+                it.os = q.field(cOs).asString().trimmed();
+                selection.push_back(std::move(it));
+            }
+        }
+        // The old lines go after the read: the rows the previous run deleted
+        // are still being cleaned away, and the read gives that time.
+        out.clear();
+        const int selected = static_cast<int>(selection.size());
+        if (progress_)
+            progress_(0, selected);
         QVector<SoldItem> group;
         group.reserve(64);
-        for (q.open(); !q.eof(); q.next()) {
-            SoldItem it;
-            it.order = q.field(QStringLiteral("N_VENDAS")).asInt();
-            it.kind = kindIndex(q.field(QStringLiteral("TIPO_ITEM")).asString());
-            it.codigo = q.field(QStringLiteral("COD_PRODUTO")).asString();
-            it.descricao = q.field(QStringLiteral("DESCRICAO")).asString();
-            it.um = q.field(QStringLiteral("UM")).asString();
-            it.quantity = it.kind == 0 ? q.field(QStringLiteral("QTDE_M2")).asDouble()
-                                       : q.field(QStringLiteral("QTDE")).asDouble();
-            it.value = q.field(QStringLiteral("TOTAL_VISTA")).asDouble();
-            it.os = q.field(QStringLiteral("OS")).asString().trimmed();
-            it.hasHeader = !q.field(QStringLiteral("M_CODIGO")).isNull();
-            it.headerDate = q.field(QStringLiteral("M_DATA")).asDateTime();
-            it.nomcli = q.field(QStringLiteral("M_NOMCLI")).asString();
-            ++selected;
+        for (int n = 0; n < selected; ++n) {
+            SoldItem& it = selection[n];
             if (o.perProduct) {
                 perProduct(it);
-                continue;
+            } else {
+                // The order changes when the next item has another N_VENDAS.
+                if (!group.isEmpty() && group.front().order != it.order) {
+                    perOrder(group);
+                    group.clear();
+                }
+                group.push_back(std::move(it));
             }
-            // The order changes when the next item has another N_VENDAS.
-            if (!group.isEmpty() && group.front().order != it.order) {
-                perOrder(group);
-                group.clear();
-            }
-            group.push_back(std::move(it));
+            if (progress_)
+                progress_(n + 1, selected);
         }
         if (!group.isEmpty())
             perOrder(group);

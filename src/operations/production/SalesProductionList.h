@@ -47,6 +47,8 @@ public:
     // "Processar". False when it stopped with a message (unsupported boxes,
     // nothing selected, a failed write); the totals then stay 0.
     bool process(const SalesListOptions& o);
+    // One step per selected item.
+    void setProgress(Progress p) { progress_ = std::move(p); }
 
     const ListTotals& totals() const { return totals_; }
     // The view the grid shows after the run ("Sintético" follows the
@@ -58,6 +60,7 @@ private:
     int user_;
     ListTotals totals_;
     LineView view_ = LineView::Written;
+    Progress progress_;
 };
 
 }  // namespace operations::production

@@ -11,6 +11,9 @@
 #include <QHash>
 #include <QSet>
 
+#include <memory>
+#include <vector>
+
 namespace operations::production {
 
 using kit::db::Query;
@@ -138,9 +141,6 @@ bool ServiceOrderAnalysis::process(const AnalysisOptions& o)
                              {QStringLiteral("ate"), o.to.addDays(1).startOfDay()}};
     try {
         ProductionLineWriter out(tr, user_);
-        out.clear();
-        kit::db::execute(tr, QStringLiteral("delete from X_MOVENTREGA where USUARIO1 = :u"),
-                         {{QStringLiteral("u"), user_}});
 
         // Step 1: each header once, checked in memory.
         QStringList insertCols = kCopiedColumns;
@@ -179,23 +179,49 @@ bool ServiceOrderAnalysis::process(const AnalysisOptions& o)
             salesOrder.close();
             return n;
         };
-        QSet<int> seen;
-        for (const CopyPass& pass : passesOf(o.option)) {
-            Query copy(tr, copySql.arg(insertCols.join(QStringLiteral(", ")), sourceCols.join(QStringLiteral(", ")),
-                                       pass.dateColumn));
-            Query q(tr, pass.sql);
+        // The candidates of every pass are read first, so the progress knows
+        // its end; a header is copied at its first candidate only.
+        struct Candidate {
+            int pass;
+            int codigo;
+            QVariant conclusion;
+        };
+        const QVector<CopyPass> passes = passesOf(o.option);
+        QVector<Candidate> candidates;
+        for (int n = 0; n < passes.size(); ++n) {
+            Query q(tr, passes[n].sql);
             q.bindAll(period);
-            for (q.open(); !q.eof(); q.next()) {
-                const int codigo = q.field(QStringLiteral("CODIGO")).asInt();
-                if (seen.contains(codigo))
-                    continue;
-                seen.insert(codigo);
-                copy.bind(QStringLiteral("c"), codigo);
-                copy.bind(QStringLiteral("pct"), o.consDesc ? percent(salesOrderOf(codigo)) : 0.0);
-                copy.bind(QStringLiteral("DT_CONCLUSAO"), q.field(QStringLiteral("I_DT_CONCLUSAO")).value());
+            for (q.open(); !q.eof(); q.next())
+                candidates.push_back({n, q.field(QStringLiteral("CODIGO")).asInt(),
+                                      q.field(QStringLiteral("I_DT_CONCLUSAO")).value()});
+        }
+        // The user's old copies go after that read, and the old lines after
+        // step 2's read: the rows the previous run deleted are still being
+        // cleaned away meanwhile.
+        kit::db::execute(tr, QStringLiteral("delete from X_MOVENTREGA where USUARIO1 = :u"),
+                         {{QStringLiteral("u"), user_}});
+        std::vector<std::unique_ptr<Query>> copies;
+        for (const CopyPass& pass : passes)
+            copies.push_back(std::make_unique<Query>(
+                tr, copySql.arg(insertCols.join(QStringLiteral(", ")), sourceCols.join(QStringLiteral(", ")),
+                                pass.dateColumn)));
+        const int total1 = static_cast<int>(candidates.size());
+        if (step1_)
+            step1_(0, total1);
+        QSet<int> seen;
+        for (int n = 0; n < total1; ++n) {
+            const Candidate& c = candidates[n];
+            if (!seen.contains(c.codigo)) {
+                seen.insert(c.codigo);
+                Query& copy = *copies[c.pass];
+                copy.bind(QStringLiteral("c"), c.codigo);
+                copy.bind(QStringLiteral("pct"), o.consDesc ? percent(salesOrderOf(c.codigo)) : 0.0);
+                copy.bind(QStringLiteral("DT_CONCLUSAO"), c.conclusion);
                 copy.bind(QStringLiteral("USUARIO1"), user_);
                 copied_ += copy.exec();
             }
+            if (step1_)
+                step1_(n + 1, total1);
         }
 
         // Step 2: the items of the copies the option keeps, read at once and
@@ -223,26 +249,77 @@ bool ServiceOrderAnalysis::process(const AnalysisOptions& o)
         } else {
             sql += QStringLiteral(" order by x.DATA, x.COD1, i.DATA, i.I_VENDAS");
         }
-        Query items(tr, sql);
-        items.bindAll(params);
-        items.open();
-
-        auto quantityOf = [&](int k) {
-            return k == 0 ? items.field(QStringLiteral("QTDE_M2")).asDouble()
-                          : items.field(QStringLiteral("QTDE")).asDouble();
+        struct Item {
+            int copy = 0, nVenda = 0, kind = -1;
+            QString sequencia, nomcli, codProduto, descricao, um;
+            QDateTime data, conclusion;
+            double quantity = 0;
+            Money total;
         };
+        QVector<Item> rows;
+        {
+            Query items(tr, sql);
+            items.bindAll(params);
+            items.open();
+            // Columns by position, looked up once for the whole read.
+            const int cXCodigo = items.fieldIndex(QStringLiteral("X_CODIGO"));
+            const int cXNVenda = items.fieldIndex(QStringLiteral("X_N_VENDA"));
+            const int cTipoItem = items.fieldIndex(QStringLiteral("TIPO_ITEM"));
+            const int cXSequencia = items.fieldIndex(QStringLiteral("X_SEQUENCIA"));
+            const int cXNomcli = items.fieldIndex(QStringLiteral("X_NOMCLI"));
+            const int cCodProduto = items.fieldIndex(QStringLiteral("COD_PRODUTO"));
+            const int cDescricao = items.fieldIndex(QStringLiteral("DESCRICAO"));
+            const int cUm = items.fieldIndex(QStringLiteral("UM"));
+            const int cXData = items.fieldIndex(QStringLiteral("X_DATA"));
+            const int cDtConclusao = items.fieldIndex(QStringLiteral("DT_CONCLUSAO"));
+            const int cQtdeM2 = items.fieldIndex(QStringLiteral("QTDE_M2"));
+            const int cQtde = items.fieldIndex(QStringLiteral("QTDE"));
+            const int cTotalVista = items.fieldIndex(QStringLiteral("TOTAL_VISTA"));
+            for (; !items.eof(); items.next()) {
+                Item r;
+                r.copy = items.field(cXCodigo).asInt();
+                r.nVenda = items.field(cXNVenda).asInt();
+                r.kind = kindIndex(items.field(cTipoItem).asString());
+                r.sequencia = items.field(cXSequencia).asString();
+                r.nomcli = items.field(cXNomcli).asString();
+                r.codProduto = items.field(cCodProduto).asString().trimmed();
+                r.descricao = items.field(cDescricao).asString();
+                r.um = items.field(cUm).asString();
+                r.data = items.field(cXData).asDateTime();
+                r.conclusion = items.field(cDtConclusao).asDateTime();
+                r.quantity = r.kind == 0 ? items.field(cQtdeM2).asDouble()
+                                         : items.field(cQtde).asDouble();
+                r.total = items.field(cTotalVista).money();
+                rows.push_back(std::move(r));
+            }
+        }
+        out.clear();
+
+        // Step 2 runs over the copies; those the option leaves out are
+        // counted at the end.
+        int listed = 0;
+        std::optional<int> lastListed;
+        auto step2 = [&](const Item& r) {
+            if (lastListed == r.copy)
+                return;
+            lastListed = r.copy;
+            if (step2_)
+                step2_(++listed, copied_);
+        };
+        if (step2_)
+            step2_(0, copied_);
+
         if (o.perProduct) {
             Query desc(tr, QStringLiteral("select DESCRICAO from PRODUTOS where CODIGO = :c"));
             QVector<ProductionLine> products;
             QHash<QString, int> byCode;
-            for (; !items.eof(); items.next()) {
-                const QString code = items.field(QStringLiteral("COD_PRODUTO")).asString().trimmed();
-                const int k = kindIndex(items.field(QStringLiteral("TIPO_ITEM")).asString());
-                auto it = byCode.find(code);
+            for (const Item& r : std::as_const(rows)) {
+                step2(r);
+                auto it = byCode.find(r.codProduto);
                 if (it == byCode.end()) {
                     ProductionLine l;
-                    l.codpro = productCode(code);
-                    l.descri = items.field(QStringLiteral("DESCRICAO")).asString();
+                    l.codpro = productCode(r.codProduto);
+                    l.descri = r.descricao;
                     if (l.codpro) {
                         desc.bind(QStringLiteral("c"), *l.codpro);
                         desc.open();
@@ -253,17 +330,15 @@ bool ServiceOrderAnalysis::process(const AnalysisOptions& o)
                     l.qtde = 0.0;
                     l.valorT = 0.0;
                     products.push_back(l);
-                    it = byCode.insert(code, static_cast<int>(products.size() - 1));
+                    it = byCode.insert(r.codProduto, static_cast<int>(products.size() - 1));
                 }
                 ProductionLine& l = products[*it];
-                l.un = items.field(QStringLiteral("UM")).asString();
-                l.pedido = k + 1;
-                const double quantity = quantityOf(k);
-                const double value = items.field(QStringLiteral("TOTAL_VISTA")).asDouble();
-                l.qtde = *l.qtde + quantity;
-                l.valorT = *l.valorT + value;
-                (k == 0 ? totals_.qtdeM2 : totals_.qtdeOutros).add(quantity);
-                totals_.valorTotal.add(value);
+                l.un = r.um;
+                l.pedido = r.kind + 1;
+                l.qtde = *l.qtde + r.quantity;
+                l.valorT = *l.valorT + r.total.toDouble();
+                (r.kind == 0 ? totals_.qtdeM2 : totals_.qtdeOutros).add(r.quantity);
+                totals_.valorTotal.add(r.total);
             }
             for (const ProductionLine& l : products)
                 out.write(l);
@@ -280,51 +355,47 @@ bool ServiceOrderAnalysis::process(const AnalysisOptions& o)
             };
             std::optional<int> current;
             double pct = 0;
-            for (; !items.eof(); items.next()) {
-                const int codigo = items.field(QStringLiteral("X_CODIGO")).asInt();
-                if (current != codigo) {
+            for (const Item& r : std::as_const(rows)) {
+                step2(r);
+                if (current != r.copy) {
                     if (current)
                         subtotals();
-                    current = codigo;
-                    const int nVenda = items.field(QStringLiteral("X_N_VENDA")).asInt();
-                    const QDateTime when = o.option == Option::Produced
-                                               ? items.field(QStringLiteral("DT_CONCLUSAO")).asDateTime()
-                                               : items.field(QStringLiteral("X_DATA")).asDateTime();
+                    current = r.copy;
+                    const QDateTime when = o.option == Option::Produced ? r.conclusion : r.data;
                     ProductionLine head;
-                    head.pedido = codigo;
-                    head.cliente = QString::number(nVenda) + QStringLiteral("/") +
-                                   items.field(QStringLiteral("X_SEQUENCIA")).asString() + QStringLiteral(" - ") +
-                                   when.date().toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" - ") +
-                                   items.field(QStringLiteral("X_NOMCLI")).asString();
+                    head.pedido = r.copy;
+                    head.cliente = QString::number(r.nVenda) + QStringLiteral("/") + r.sequencia +
+                                   QStringLiteral(" - ") + when.date().toString(QStringLiteral("dd/MM/yyyy")) +
+                                   QStringLiteral(" - ") + r.nomcli;
                     out.write(head);
-                    pct = o.consDesc ? percent(nVenda) : 0.0;
+                    pct = o.consDesc ? percent(r.nVenda) : 0.0;
                     for (int k = 0; k < 4; ++k) {
                         qtde[k].reset();
                         value[k].reset();
                     }
                 }
-                const int k = kindIndex(items.field(QStringLiteral("TIPO_ITEM")).asString());
-                const double quantity = quantityOf(k);
-                Money v = items.field(QStringLiteral("TOTAL_VISTA")).money();
+                Money v = r.total;
                 if (pct > 0)
                     v -= v.percent(pct);
                 ProductionLine l;
-                l.codpro = productCode(items.field(QStringLiteral("COD_PRODUTO")).asString());
-                l.descri = items.field(QStringLiteral("DESCRICAO")).asString();
-                l.un = items.field(QStringLiteral("UM")).asString();
-                l.qtde = quantity;
+                l.codpro = productCode(r.codProduto);
+                l.descri = r.descricao;
+                l.un = r.um;
+                l.qtde = r.quantity;
                 l.valorT = v.toDouble();
                 out.write(l);
-                (k == 0 ? totals_.qtdeM2 : totals_.qtdeOutros).add(quantity);
+                (r.kind == 0 ? totals_.qtdeM2 : totals_.qtdeOutros).add(r.quantity);
                 totals_.valorTotal.add(v);
-                if (k >= 0) {
-                    qtde[k].add(quantity);
-                    value[k].add(v);
+                if (r.kind >= 0) {
+                    qtde[r.kind].add(r.quantity);
+                    value[r.kind].add(v);
                 }
             }
             if (current)
                 subtotals();
         }
+        if (step2_)
+            step2_(copied_, copied_);
         tr.commit();
     } catch (const kit::db::DbError& e) {
         tr.rollback();

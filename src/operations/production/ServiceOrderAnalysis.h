@@ -41,6 +41,12 @@ public:
 
     // "Processar". False when it stopped with a message (a failed write).
     bool process(const AnalysisOptions& o);
+    // Step 1 steps once per header looked at, step 2 once per header listed.
+    void setProgress(Progress step1, Progress step2)
+    {
+        step1_ = std::move(step1);
+        step2_ = std::move(step2);
+    }
 
     const ListTotals& totals() const { return totals_; }
     int headersCopied() const { return copied_; }
@@ -50,6 +56,7 @@ private:
     int user_;
     ListTotals totals_;
     int copied_ = 0;
+    Progress step1_, step2_;
 };
 
 }  // namespace operations::production

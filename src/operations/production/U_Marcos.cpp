@@ -111,6 +111,11 @@ TF_Marcos::TF_Marcos(QWidget* parent, const registers::Context& ctx)
     kit::ui::onEvent(DBGrid2, &kit::ui::DbGrid::doubleClicked, this, &TF_Marcos::DBGrid2DblClick);
     kit::ui::onEvent(EdGrid1, &kit::ui::DbGrid::doubleClicked, this, &TF_Marcos::EdGrid1DblClick);
     EdGrid1->installEventFilter(this);
+    // COD_ITEM is typed in its cell: a key starts the editor (a double click
+    // links to the order item under the cursor instead).
+    EdGrid1->dataSetModel()->setEditableColumn(
+        0, [this](int row, const QString& typed) { return typeCodItem(row, typed); });
+    EdGrid1->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
     kit::ui::onClicked(Button2, this, [this] {
         if (const int order = loadedOrder()) {
             OrderItemLinks(ctx_).markAll(order);
@@ -189,17 +194,21 @@ void TF_Marcos::reloadAll()
         reloadWorkItems();
 }
 
+LinkProgress TF_Marcos::barsOfAction() const
+{
+    return {bits::progressOn(ProgressBar1), bits::progressOn(ProgressBar2), bits::progressOn(ProgressBar3), {}};
+}
+
 void TF_Marcos::BitBtn1Click()
 {
     const int order = loadedOrder();
     if (!order)
         return;
-    OrderItemLinks links(ctx_);
+    OrderItemLinks links(ctx_, barsOfAction());
     if (CheckBox3->isChecked())
         links.restoreValues(order, CheckBox2->isChecked());
     else
         links.recodifyAll(order, CheckBox2->isChecked());
-    ProgressBar1->setValue(ProgressBar1->maximum());
     reloadAll();
     if (work_->isActive())
         work_->first();
@@ -211,9 +220,10 @@ void TF_Marcos::Button4Click()
         kit::ui::prompts().information(QStringLiteral("Informe o período."));
         return;
     }
-    OrderItemLinks(ctx_).runPeriod(MaskEdit1->date(), MaskEdit2->date(), CheckBox2->isChecked(),
+    LinkProgress bars = barsOfAction();
+    bars.orders = bits::progressOn(ProgressBar5);
+    OrderItemLinks(ctx_, bars).runPeriod(MaskEdit1->date(), MaskEdit2->date(), CheckBox2->isChecked(),
                                    CheckBox3->isChecked());
-    ProgressBar5->setValue(ProgressBar5->maximum());
     Panel3->setVisible(false);
     CheckBox4->setChecked(false);
     CheckBox3->setChecked(false);
@@ -237,34 +247,41 @@ void TF_Marcos::DBGrid2DblClick()
 
 bool TF_Marcos::eventFilter(QObject* watched, QEvent* e)
 {
-    // Typing a number on a work-order item links it by hand to that order item.
+    // A number typed anywhere on a work-order item goes into its COD_ITEM
+    // cell, the only one the grid edits.
     if (watched == EdGrid1 && e->type() == QEvent::KeyPress) {
         const QString typed = static_cast<QKeyEvent*>(e)->text();
-        if (typed.size() == 1 && typed[0].isDigit()) {
-            kit::ui::guarded([&] { typeCodItem(typed); });
-            return true;
-        }
+        const QModelIndex at = EdGrid1->currentIndex();
+        if (typed.size() == 1 && typed[0].isDigit() && at.isValid() && at.column() != 0)
+            EdGrid1->setCurrentIndex(at.siblingAtColumn(0));
     }
     return QDialog::eventFilter(watched, e);
 }
 
-void TF_Marcos::typeCodItem(const QString& first)
+bool TF_Marcos::typeCodItem(int row, const QString& typed)
 {
-    if (!workItems_->isActive() || workItems_->isEmpty())
-        return;
-    QString value = first;
-    if (!kit::ui::prompts().inputQuery(QStringLiteral("COD_ITEM"), QStringLiteral("COD_ITEM:"), value))
-        return;
+    if (!workItems_->isActive() || row < 0 || row >= workItems_->recordCount())
+        return false;
     bool ok = false;
-    const int key = value.trimmed().toInt(&ok);
+    const int key = typed.trimmed().toInt(&ok);
     if (!ok) {
         kit::ui::prompts().information(QStringLiteral("Informe o número do item do pedido."));
-        return;
+        return false;
     }
-    const int row = workItems_->recNo();
-    OrderItemLinks(ctx_).linkByHand(workItems_->field(QStringLiteral("I_VENDAS")).asInt(), key);
-    workItems_->refresh();
-    workItems_->moveTo(row);
+    return kit::ui::guarded([&] {
+        workItems_->moveTo(row);
+        OrderItemLinks(ctx_).linkByHand(workItems_->field(QStringLiteral("I_VENDAS")).asInt(), key);
+        // The grid is re-read once its editor has closed.
+        QMetaObject::invokeMethod(
+            this,
+            [this, row] {
+                kit::ui::guarded([&] {
+                    workItems_->refresh();
+                    workItems_->moveTo(row);
+                });
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 void TF_Marcos::EdGrid1DblClick()

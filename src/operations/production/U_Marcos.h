@@ -4,6 +4,7 @@
 // work-order items back their original values.
 #pragma once
 
+#include "operations/production/OrderItemLinks.h"
 #include "registers/RegisterContext.h"
 
 #include "kit/db/DataSet.h"
@@ -53,11 +54,13 @@ public:
 
     void Button1Click();
     void BitBtn1Click();
+    LinkProgress barsOfAction() const;
     void Button4Click();
     void DBGrid2DblClick();
     void EdGrid1DblClick();
-    // A number typed on a work-order item: its COD_ITEM.
-    void typeCodItem(const QString& first);
+    // A number typed in a work-order item's COD_ITEM cell links it by hand;
+    // false (after a message) when it is not a number.
+    bool typeCodItem(int row, const QString& typed);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;

@@ -151,12 +151,11 @@ void TF_Produca::Button1Click()
     if (!o)
         return;
     ServiceOrderAnalysis analysis(ctx_.database(), ctx_.userCode.toInt());
+    analysis.setProgress(bits::progressOn(ProgressBar2), bits::progressOn(ProgressBar1));
     const bool done = analysis.process(*o);
     RealEdit1->setValue(analysis.totals().qtdeOutros.value());
     RealEdit2->setValue(analysis.totals().qtdeM2.value());
     RealEdit3->setValue(analysis.totals().valorTotal.value());
-    ProgressBar2->setValue(ProgressBar2->maximum());
-    ProgressBar1->setValue(ProgressBar1->maximum());
     byProduct_ = o->perProduct;
     reopenLines();
     if (done)

@@ -169,12 +169,12 @@ void TF_Producao::Button1Click()
     if (!o)
         return;
     SalesProductionList list(ctx_.database(), ctx_.userCode.toInt());
+    list.setProgress(bits::progressOn(ProgressBar1));
     const bool done = list.process(*o);
     RealEdit1->setValue(list.totals().qtdeOutros.value());
     RealEdit2->setValue(list.totals().qtdeM2.value());
     RealEdit3->setValue(list.totals().valorTotal.value());
     byProduct_ = list.view() == LineView::ByProduct;
-    ProgressBar1->setValue(ProgressBar1->maximum());
     if (CheckBox6->isChecked() != CheckBox8->isChecked()) {
         CheckBox6->setChecked(CheckBox8->isChecked());  // re-reads the lines
     } else {

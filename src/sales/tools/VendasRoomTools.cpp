@@ -23,40 +23,6 @@ namespace sales {
 
 using kit::ui::prompts;
 
-namespace {
-
-// The sequence typed in the ordering grid is the only column it writes.
-class OrderModel : public kit::db::DataSetModel {
-public:
-    using DataSetModel::DataSetModel;
-    Qt::ItemFlags flags(const QModelIndex& index) const override
-    {
-        Qt::ItemFlags f = DataSetModel::flags(index);
-        if (index.column() == 0)
-            f |= Qt::ItemIsEditable;
-        return f;
-    }
-    bool setData(const QModelIndex& index, const QVariant& value, int role) override
-    {
-        if (role != Qt::EditRole || index.column() != 0)
-            return false;
-        bool numeric = false;
-        const int seq = value.toString().trimmed().toInt(&numeric);
-        if (!numeric)
-            return false;
-        return kit::ui::guarded([&] {
-            kit::db::DataSet& ds = *dataSet();
-            ds.moveTo(index.row());
-            ds.edit();
-            ds.setValue(QStringLiteral("COD2"), seq);
-            ds.post();
-            Q_EMIT dataChanged(index, index);
-        });
-    }
-};
-
-}  // namespace
-
 VendasRoomTools::VendasRoomTools(TF_Vendas& form) : QObject(&form), form_(form)
 {
     setObjectName(QStringLiteral("VendasRoomTools"));
@@ -77,7 +43,21 @@ VendasRoomTools::VendasRoomTools(TF_Vendas& form) : QObject(&form), form_(form)
 
     Panel24 = frame(&form, QStringLiteral("Panel24"), 10, 174, 900, 300);
     DBGrid9 = grid(Panel24, QStringLiteral("DBGrid9"), 8, 8, 884, 246);
-    orderModel_ = new OrderModel(&form.tMovitemp, DBGrid9);
+    orderModel_ = new kit::db::DataSetModel(&form.tMovitemp, DBGrid9);
+    // The sequence typed in the ordering grid is the only column it writes.
+    orderModel_->setEditableColumn(0, [&form](int row, const QString& typed) {
+        bool numeric = false;
+        const int seq = typed.trimmed().toInt(&numeric);
+        if (!numeric)
+            return false;
+        return kit::ui::guarded([&] {
+            kit::db::DataSet& ds = form.tMovitemp;
+            ds.moveTo(row);
+            ds.edit();
+            ds.setValue(QStringLiteral("COD2"), seq);
+            ds.post();
+        });
+    });
     const auto right = Qt::AlignRight | Qt::AlignVCenter;
     orderModel_->setColumns(
         {{QStringLiteral("COD2"), QStringLiteral("SEQ."), 50},

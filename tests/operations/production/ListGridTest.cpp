@@ -36,7 +36,11 @@ TEST(ProductionListGrid, ColoursEachCellByLineKindAndColumn)
         {K::KindSubtotal, "VALOR_T", false, false, kListGridTeal, Qt::white},
         // the sales list: QTDE and VALOR_T left alone, sent lines yellow
         {K::KindSubtotal, "CODPRO", false, true, kListGridCream, Qt::black},
-        {K::KindSubtotal, "GERADO", false, true, kListGridTeal, Qt::white},
+        // ... and its "OS" column reads red on the line's colour
+        {K::KindSubtotal, "GERADO", false, true, kListGridTeal, Qt::red},
+        {K::Item, "GERADO", false, true, kListGridCream, Qt::red},
+        {K::Item, "GERADO", true, true, kListGridSent, Qt::red},
+        {K::Item, "GERADO", false, false, kListGridCream, Qt::black},
         {K::KindSubtotal, "VALOR_U", false, true, kListGridTeal, Qt::white},
         {K::KindSubtotal, "QTDE", false, true, std::nullopt, {}},
         {K::Item, "VALOR_T", true, true, std::nullopt, {}},

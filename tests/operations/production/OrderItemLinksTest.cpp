@@ -2,6 +2,9 @@
 
 #include "operations/production/OrderItemLinks.h"
 
+#include <QMap>
+#include <QPoint>
+
 using namespace operations::production;
 
 namespace {
@@ -105,6 +108,33 @@ TEST_F(OrderItemLinksTest, RecodifyMatchesTheFirstThirtyCharactersOfTheRoom)
     EXPECT_TRUE(scalar(QStringLiteral("select OS from MOVIMENTO1 where I_VENDAS = 1")).isNull());
 }
 
+TEST_F(OrderItemLinksTest, TheBarsFollowOrderItemsWorkOrdersAndTheirItems)
+{
+    orderItem(1, QStringLiteral("BANCADA"), QStringLiteral("SALA"), QStringLiteral("1"), 1, 1.2, 500);
+    orderItem(2, QStringLiteral("SOLEIRA"), QStringLiteral("SALA"), QStringLiteral("1"), 1, 0.3, 90);
+    workOrder(900, QStringLiteral("1"));
+    workOrder(901, QStringLiteral("1"));
+    workItem(10, 900, QStringLiteral("BANCADA"), QStringLiteral("SALA"), 1, 1.2);
+    workItem(11, 900, QStringLiteral("SOLEIRA"), QStringLiteral("SALA"), 1, 0.3);
+    workItem(12, 901, QStringLiteral("PIA"), QStringLiteral("SALA"), 1, 1);
+    QMap<QString, QList<QPoint>> seen;
+    auto record = [&seen](const char* bar) {
+        return [&seen, bar](int done, int total) { seen[QLatin1String(bar)] << QPoint(done, total); };
+    };
+    LinkProgress bars{record("items"), record("orders"), record("workItems"), record("period")};
+    EXPECT_EQ(OrderItemLinks(ctx, bars).recodifyAll(1520, false), 2);
+    EXPECT_EQ(seen.value(QStringLiteral("items")), (QList<QPoint>{{0, 2}, {1, 2}, {2, 2}}));
+    // For each order item: both work orders, and their three items.
+    EXPECT_EQ(seen.value(QStringLiteral("orders")),
+              (QList<QPoint>{{0, 2}, {1, 2}, {2, 2}, {0, 2}, {1, 2}, {2, 2}}));
+    EXPECT_EQ(seen.value(QStringLiteral("workItems")),
+              (QList<QPoint>{{1, 3}, {2, 3}, {3, 3}, {1, 3}, {2, 3}, {3, 3}}));
+    // The period run steps once per order.
+    seen.clear();
+    EXPECT_EQ(OrderItemLinks(ctx, bars).runPeriod(QDate(2024, 3, 5), QDate(2024, 3, 5), false, false), 1);
+    EXPECT_EQ(seen.value(QStringLiteral("period")), (QList<QPoint>{{0, 1}, {1, 1}}));
+}
+
 TEST_F(OrderItemLinksTest, DeliveryOrdersAreLinkedThroughCodEnt)
 {
     orderItem(1, QStringLiteral("BANCADA"), QStringLiteral("SALA"), QStringLiteral("1"), 1, 1.2, 500);
@@ -128,8 +158,13 @@ TEST_F(OrderItemLinksTest, DeliveryOrdersAreLinkedThroughCodEnt)
 
 #include "operations/production/U_Marcos.h"
 
+#include "kit/ui/DbGrid.h"
+
+#include <QApplication>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QTableView>
 #include <QPushButton>
 
 namespace {
@@ -149,8 +184,29 @@ TEST_F(OrderItemLinksTest, LinkingScreenLoadsAnOrderAndTakesATypedItemNumber)
     f.Button1->click();
     EXPECT_EQ(f.orderItems().recordCount(), 1);
     ASSERT_EQ(f.workItems().recordCount(), 1);
-    prompts->expectInput(QStringLiteral("COD_ITEM:"), QStringLiteral("1"));
-    f.typeCodItem(QStringLiteral("1"));
+    // A number typed on the work-order item goes into its COD_ITEM cell,
+    // whichever cell of the row is current, and Enter links it.
+    f.show();
+    auto type = [&](QWidget* to, int key, const QString& text) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QApplication::sendEvent(to, &press);
+    };
+    const QModelIndex codItem = f.EdGrid1->model()->index(0, 0);
+    f.EdGrid1->setCurrentIndex(f.EdGrid1->model()->index(0, 2));
+    type(f.EdGrid1, Qt::Key_1, QStringLiteral("1"));
+    QWidget* editor = f.EdGrid1->indexWidget(codItem);
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(static_cast<QLineEdit*>(editor)->text(), QStringLiteral("1"));
+    type(editor, Qt::Key_Return, QString());
+    // The view commits the editor queued, and the grid is re-read queued
+    // after that.
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(scalar(QStringLiteral("select COD_ITEM from MOVENTREGA1 where I_VENDAS = 10")).toInt(), 1);
+    EXPECT_EQ(f.workItems().field(QStringLiteral("COD_ITEM")).asInt(), 1);
+    // Text that is not a number is told and written nowhere.
+    prompts->expectInformation(QStringLiteral("Informe o número do item do pedido."));
+    EXPECT_FALSE(f.typeCodItem(0, QStringLiteral("1a")));
     EXPECT_EQ(scalar(QStringLiteral("select COD_ITEM from MOVENTREGA1 where I_VENDAS = 10")).toInt(), 1);
 
     f.CheckBox3->setChecked(true);

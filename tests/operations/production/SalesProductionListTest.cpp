@@ -2,6 +2,8 @@
 
 #include "operations/production/SalesProductionList.h"
 
+#include <QPoint>
+
 using namespace operations::production;
 using Radio = SalesListOptions::Radio;
 
@@ -19,11 +21,14 @@ protected:
     bool run(const SalesListOptions& o)
     {
         SalesProductionList list(db(), 7);
+        steps.clear();
+        list.setProgress([this](int done, int total) { steps << QPoint(done, total); });
         const bool ok = list.process(o);
         totals = list.totals();
         return ok;
     }
     ListTotals totals;
+    QList<QPoint> steps;  // the progress bar: (done, total)
 };
 
 TEST_F(SalesProductionListTest, PerOrderListRoundsEachAddition)
@@ -56,6 +61,8 @@ TEST_F(SalesProductionListTest, PerOrderListRoundsEachAddition)
     EXPECT_DOUBLE_EQ(totals.qtdeM2.value(), 2.48);
     EXPECT_DOUBLE_EQ(totals.valorTotal.value(), 200.0);
     EXPECT_EQ(scalar(QStringLiteral("select count(*) from X_PRODUCAO where USUARIO = 8")).toInt(), 1);
+    // The bar steps once per selected item.
+    EXPECT_EQ(steps, (QList<QPoint>{{0, 2}, {1, 2}, {2, 2}}));
 }
 
 TEST_F(SalesProductionListTest, KindBoxesKnowTheirCombinations)
@@ -164,6 +171,7 @@ TEST_F(SalesProductionListTest, ProductTotalsJoinOrders)
     EXPECT_EQ(lines(), (QStringList{"1|-|GRANITO PRETO|2,5|-|500", "2|-|CUBA INOX|3|-|45"}));
     EXPECT_DOUBLE_EQ(totals.qtdeOutros.value(), 3.0);
     EXPECT_DOUBLE_EQ(totals.qtdeM2.value(), 2.5);
+    EXPECT_EQ(steps, (QList<QPoint>{{0, 3}, {1, 3}, {2, 3}, {3, 3}}));
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include "operations/production/ServiceOrderAnalysis.h"
 
+#include <QPoint>
+
 using namespace operations::production;
 using Option = AnalysisOptions::Option;
 
@@ -56,6 +58,10 @@ protected:
         o.from = QDate(2024, 3, 1);
         o.to = QDate(2024, 3, 31);
         ServiceOrderAnalysis a(db(), 7);
+        step1.clear();
+        step2.clear();
+        a.setProgress([this](int done, int total) { step1 << QPoint(done, total); },
+                      [this](int done, int total) { step2 << QPoint(done, total); });
         const bool ok = a.process(o);
         totals = a.totals();
         copied = a.headersCopied();
@@ -63,6 +69,7 @@ protected:
     }
     ListTotals totals;
     int copied = 0;
+    QList<QPoint> step1, step2;  // the two progress bars: (done, total)
 };
 
 TEST_F(ServiceOrderAnalysisTest, TotalsRoundEveryAddition)
@@ -87,6 +94,9 @@ TEST_F(ServiceOrderAnalysisTest, AllProductionListsAnOrderOnceAndProducedDatesBy
     EXPECT_EQ(copied, 1);
     EXPECT_EQ(lines().first(), QStringLiteral("900|1520/2 - 05/03/2024 - JOSE|-|-|-|-"));
     EXPECT_EQ(lines().size(), 4);  // header, both items, subtotal
+    // Step 1 looks at both items' header (copied once), step 2 lists it.
+    EXPECT_EQ(step1, (QList<QPoint>{{0, 2}, {1, 2}, {2, 2}}));
+    EXPECT_EQ(step2, (QList<QPoint>{{0, 1}, {1, 1}, {1, 1}}));
 
     ASSERT_TRUE(run({.option = Option::Produced}));
     EXPECT_EQ(lines().first(), QStringLiteral("900|1520/2 - 18/03/2024 - JOSE|-|-|-|-"));
