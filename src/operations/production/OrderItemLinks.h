@@ -40,8 +40,7 @@ class OrderItemLinks {
 public:
     explicit OrderItemLinks(const registers::Context& ctx, LinkProgress progress = {})
         : ctx_(ctx), progress_(std::move(progress))
-    {
-    }
+    {}
 
     // "Recodificar Tudo": links the work-order items (of the service orders,
     // or of the delivery orders through COD_ENT) whose description, service

@@ -315,8 +315,7 @@ bool SalesProductionList::process(const SalesListOptions& o)
                 it.codigo = q.field(cCodProduto).asString();
                 it.descricao = q.field(cDescricao).asString();
                 it.um = q.field(cUm).asString();
-                it.quantity = it.kind == 0 ? q.field(cQtdeM2).asDouble()
-                                           : q.field(cQtde).asDouble();
+                it.quantity = it.kind == 0 ? q.field(cQtdeM2).asDouble() : q.field(cQtde).asDouble();
                 it.value = q.field(cTotalVista).asDouble();
                 it.os = q.field(cOs).asString().trimmed();
                 selection.push_back(std::move(it));

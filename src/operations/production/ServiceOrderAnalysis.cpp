@@ -192,8 +192,8 @@ bool ServiceOrderAnalysis::process(const AnalysisOptions& o)
             Query q(tr, passes[n].sql);
             q.bindAll(period);
             for (q.open(); !q.eof(); q.next())
-                candidates.push_back({n, q.field(QStringLiteral("CODIGO")).asInt(),
-                                      q.field(QStringLiteral("I_DT_CONCLUSAO")).value()});
+                candidates.push_back(
+                    {n, q.field(QStringLiteral("CODIGO")).asInt(), q.field(QStringLiteral("I_DT_CONCLUSAO")).value()});
         }
         // The user's old copies go after that read, and the old lines after
         // step 2's read: the rows the previous run deleted are still being
@@ -202,9 +202,9 @@ bool ServiceOrderAnalysis::process(const AnalysisOptions& o)
                          {{QStringLiteral("u"), user_}});
         std::vector<std::unique_ptr<Query>> copies;
         for (const CopyPass& pass : passes)
-            copies.push_back(std::make_unique<Query>(
-                tr, copySql.arg(insertCols.join(QStringLiteral(", ")), sourceCols.join(QStringLiteral(", ")),
-                                pass.dateColumn)));
+            copies.push_back(
+                std::make_unique<Query>(tr, copySql.arg(insertCols.join(QStringLiteral(", ")),
+                                                        sourceCols.join(QStringLiteral(", ")), pass.dateColumn)));
         const int total1 = static_cast<int>(candidates.size());
         if (step1_)
             step1_(0, total1);
@@ -287,8 +287,7 @@ bool ServiceOrderAnalysis::process(const AnalysisOptions& o)
                 r.um = items.field(cUm).asString();
                 r.data = items.field(cXData).asDateTime();
                 r.conclusion = items.field(cDtConclusao).asDateTime();
-                r.quantity = r.kind == 0 ? items.field(cQtdeM2).asDouble()
-                                         : items.field(cQtde).asDouble();
+                r.quantity = r.kind == 0 ? items.field(cQtdeM2).asDouble() : items.field(cQtde).asDouble();
                 r.total = items.field(cTotalVista).money();
                 rows.push_back(std::move(r));
             }

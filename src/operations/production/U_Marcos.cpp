@@ -222,8 +222,8 @@ void TF_Marcos::Button4Click()
     }
     LinkProgress bars = barsOfAction();
     bars.orders = bits::progressOn(ProgressBar5);
-    OrderItemLinks(ctx_, bars).runPeriod(MaskEdit1->date(), MaskEdit2->date(), CheckBox2->isChecked(),
-                                   CheckBox3->isChecked());
+    OrderItemLinks(ctx_, bars)
+        .runPeriod(MaskEdit1->date(), MaskEdit2->date(), CheckBox2->isChecked(), CheckBox3->isChecked());
     Panel3->setVisible(false);
     CheckBox4->setChecked(false);
     CheckBox3->setChecked(false);

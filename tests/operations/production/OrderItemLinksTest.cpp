@@ -125,10 +125,8 @@ TEST_F(OrderItemLinksTest, TheBarsFollowOrderItemsWorkOrdersAndTheirItems)
     EXPECT_EQ(OrderItemLinks(ctx, bars).recodifyAll(1520, false), 2);
     EXPECT_EQ(seen.value(QStringLiteral("items")), (QList<QPoint>{{0, 2}, {1, 2}, {2, 2}}));
     // For each order item: both work orders, and their three items.
-    EXPECT_EQ(seen.value(QStringLiteral("orders")),
-              (QList<QPoint>{{0, 2}, {1, 2}, {2, 2}, {0, 2}, {1, 2}, {2, 2}}));
-    EXPECT_EQ(seen.value(QStringLiteral("workItems")),
-              (QList<QPoint>{{1, 3}, {2, 3}, {3, 3}, {1, 3}, {2, 3}, {3, 3}}));
+    EXPECT_EQ(seen.value(QStringLiteral("orders")), (QList<QPoint>{{0, 2}, {1, 2}, {2, 2}, {0, 2}, {1, 2}, {2, 2}}));
+    EXPECT_EQ(seen.value(QStringLiteral("workItems")), (QList<QPoint>{{1, 3}, {2, 3}, {3, 3}, {1, 3}, {2, 3}, {3, 3}}));
     // The period run steps once per order.
     seen.clear();
     EXPECT_EQ(OrderItemLinks(ctx, bars).runPeriod(QDate(2024, 3, 5), QDate(2024, 3, 5), false, false), 1);
@@ -164,8 +162,8 @@ TEST_F(OrderItemLinksTest, DeliveryOrdersAreLinkedThroughCodEnt)
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QTableView>
 #include <QPushButton>
+#include <QTableView>
 
 namespace {
 
