@@ -297,27 +297,17 @@ bool SalesProductionList::process(const SalesListOptions& o)
         {
             Query q(tr, sql);
             q.bindAll(p);
-            q.open();
-            // Columns by position, looked up once for the whole read.
-            const int cNVendas = q.fieldIndex(QStringLiteral("N_VENDAS"));
-            const int cTipoItem = q.fieldIndex(QStringLiteral("TIPO_ITEM"));
-            const int cCodProduto = q.fieldIndex(QStringLiteral("COD_PRODUTO"));
-            const int cDescricao = q.fieldIndex(QStringLiteral("DESCRICAO"));
-            const int cUm = q.fieldIndex(QStringLiteral("UM"));
-            const int cQtdeM2 = q.fieldIndex(QStringLiteral("QTDE_M2"));
-            const int cQtde = q.fieldIndex(QStringLiteral("QTDE"));
-            const int cTotalVista = q.fieldIndex(QStringLiteral("TOTAL_VISTA"));
-            const int cOs = q.fieldIndex(QStringLiteral("OS"));
-            for (; !q.eof(); q.next()) {
+            for (q.open(); !q.eof(); q.next()) {
                 SoldItem it;
-                it.order = q.field(cNVendas).asInt();
-                it.kind = kindIndex(q.field(cTipoItem).asString());
-                it.codigo = q.field(cCodProduto).asString();
-                it.descricao = q.field(cDescricao).asString();
-                it.um = q.field(cUm).asString();
-                it.quantity = it.kind == 0 ? q.field(cQtdeM2).asDouble() : q.field(cQtde).asDouble();
-                it.value = q.field(cTotalVista).asDouble();
-                it.os = q.field(cOs).asString().trimmed();
+                it.order = q.field(QStringLiteral("N_VENDAS")).asInt();
+                it.kind = kindIndex(q.field(QStringLiteral("TIPO_ITEM")).asString());
+                it.codigo = q.field(QStringLiteral("COD_PRODUTO")).asString();
+                it.descricao = q.field(QStringLiteral("DESCRICAO")).asString();
+                it.um = q.field(QStringLiteral("UM")).asString();
+                it.quantity = it.kind == 0 ? q.field(QStringLiteral("QTDE_M2")).asDouble()
+                                           : q.field(QStringLiteral("QTDE")).asDouble();
+                it.value = q.field(QStringLiteral("TOTAL_VISTA")).asDouble();
+                it.os = q.field(QStringLiteral("OS")).asString().trimmed();
                 selection.push_back(std::move(it));
             }
         }

@@ -260,35 +260,21 @@ bool ServiceOrderAnalysis::process(const AnalysisOptions& o)
         {
             Query items(tr, sql);
             items.bindAll(params);
-            items.open();
-            // Columns by position, looked up once for the whole read.
-            const int cXCodigo = items.fieldIndex(QStringLiteral("X_CODIGO"));
-            const int cXNVenda = items.fieldIndex(QStringLiteral("X_N_VENDA"));
-            const int cTipoItem = items.fieldIndex(QStringLiteral("TIPO_ITEM"));
-            const int cXSequencia = items.fieldIndex(QStringLiteral("X_SEQUENCIA"));
-            const int cXNomcli = items.fieldIndex(QStringLiteral("X_NOMCLI"));
-            const int cCodProduto = items.fieldIndex(QStringLiteral("COD_PRODUTO"));
-            const int cDescricao = items.fieldIndex(QStringLiteral("DESCRICAO"));
-            const int cUm = items.fieldIndex(QStringLiteral("UM"));
-            const int cXData = items.fieldIndex(QStringLiteral("X_DATA"));
-            const int cDtConclusao = items.fieldIndex(QStringLiteral("DT_CONCLUSAO"));
-            const int cQtdeM2 = items.fieldIndex(QStringLiteral("QTDE_M2"));
-            const int cQtde = items.fieldIndex(QStringLiteral("QTDE"));
-            const int cTotalVista = items.fieldIndex(QStringLiteral("TOTAL_VISTA"));
-            for (; !items.eof(); items.next()) {
+            for (items.open(); !items.eof(); items.next()) {
                 Item r;
-                r.copy = items.field(cXCodigo).asInt();
-                r.nVenda = items.field(cXNVenda).asInt();
-                r.kind = kindIndex(items.field(cTipoItem).asString());
-                r.sequencia = items.field(cXSequencia).asString();
-                r.nomcli = items.field(cXNomcli).asString();
-                r.codProduto = items.field(cCodProduto).asString().trimmed();
-                r.descricao = items.field(cDescricao).asString();
-                r.um = items.field(cUm).asString();
-                r.data = items.field(cXData).asDateTime();
-                r.conclusion = items.field(cDtConclusao).asDateTime();
-                r.quantity = r.kind == 0 ? items.field(cQtdeM2).asDouble() : items.field(cQtde).asDouble();
-                r.total = items.field(cTotalVista).money();
+                r.copy = items.field(QStringLiteral("X_CODIGO")).asInt();
+                r.nVenda = items.field(QStringLiteral("X_N_VENDA")).asInt();
+                r.kind = kindIndex(items.field(QStringLiteral("TIPO_ITEM")).asString());
+                r.sequencia = items.field(QStringLiteral("X_SEQUENCIA")).asString();
+                r.nomcli = items.field(QStringLiteral("X_NOMCLI")).asString();
+                r.codProduto = items.field(QStringLiteral("COD_PRODUTO")).asString().trimmed();
+                r.descricao = items.field(QStringLiteral("DESCRICAO")).asString();
+                r.um = items.field(QStringLiteral("UM")).asString();
+                r.data = items.field(QStringLiteral("X_DATA")).asDateTime();
+                r.conclusion = items.field(QStringLiteral("DT_CONCLUSAO")).asDateTime();
+                r.quantity = r.kind == 0 ? items.field(QStringLiteral("QTDE_M2")).asDouble()
+                                         : items.field(QStringLiteral("QTDE")).asDouble();
+                r.total = items.field(QStringLiteral("TOTAL_VISTA")).money();
                 rows.push_back(std::move(r));
             }
         }
