@@ -51,6 +51,7 @@ QChart* makeChart(const ChartSpec& spec)
     chart->setTitle(spec.title);
     chart->setAnimationOptions(QChart::NoAnimation);
     chart->legend()->setVisible(spec.legend);
+    chart->legend()->setAlignment(spec.legendAt);
     chart->setBackgroundRoundness(0);
     switch (spec.kind) {
     case ChartSpec::Kind::Bar: {
