@@ -27,7 +27,8 @@ inline const QString kPossuiOrdemServico =
 inline const QString kExistePagamento = QStringLiteral("Existe pagamento para este pedido, não pode ser excluido");
 inline const QString kDocumentoCobranca =
     QStringLiteral("Emitido documento de cobrança deste pedido, não pode ser excluido");
-inline const QString kConfirmaExclusao = QStringLiteral("Tem certeza que deseja excluir este Orçamento/Pedio?");
+inline const QString kConfirmaExclusaoDocumento =
+    QStringLiteral("Tem certeza que deseja excluir este Orçamento/Pedio?");
 
 class DocumentDeletion {
 public:

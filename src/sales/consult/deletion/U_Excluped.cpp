@@ -42,7 +42,7 @@ void TF_Excluped::BitBtn2Click()
     QString why = deletion.refusal(codigo.toInt());
     if (why.isEmpty()) {
         browser_->reloadItems();
-        if (!kit::ui::prompts().confirm(kConfirmaExclusao))
+        if (!kit::ui::prompts().confirm(kConfirmaExclusaoDocumento))
             return;
         why = deletion.remove(codigo.toInt());
     }
