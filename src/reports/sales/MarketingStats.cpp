@@ -44,6 +44,16 @@ MarketingStats marketingStats(kit::db::Transaction& tr, const QDate& from, const
     return s;
 }
 
+kit::report::ChartSpec marketingChart(const MarketingStats& s)
+{
+    kit::report::ChartSpec spec = personChart(s.modalities);
+    // The bars stand side by side over one unnamed place.
+    if (!spec.categories.isEmpty())
+        spec.categories = QStringList{QStringLiteral(" ")};
+    spec.legendAt = Qt::AlignBottom;
+    return spec;
+}
+
 QString marketingHeading(MarketingKind kind, const QString& fromTyped, const QString& toTyped)
 {
     const QString what = kind == MarketingKind::Pedido      ? QStringLiteral("PEDIDO")

@@ -23,6 +23,9 @@ struct MarketingStats {
 MarketingStats marketingStats(kit::db::Transaction& tr, const QDate& from, const QDate& to, MarketingKind kind,
                               bool byValue, const std::function<void(int, int)>& progress = {});
 
+// One coloured bar per modality, named in the legend under the chart.
+kit::report::ChartSpec marketingChart(const MarketingStats& s);
+
 // The print's period line.
 QString marketingHeading(MarketingKind kind, const QString& fromTyped, const QString& toTyped);
 

@@ -68,9 +68,7 @@ void TF_Relvendam::BitBtn2Click()
         stats_ = marketingStats(tr, from, to, kind(), ui->CheckBox1->isChecked(), kit::ui::progressOn(ui->Gauge1));
     }
     ui->Label3->setText(kit::text::formatFloat(QStringLiteral("#######,0"), stats_.total));
-    kit::report::ChartSpec chart = personChart(stats_.modalities);
-    chart.legendAt = Qt::AlignBottom;
-    showChart(ui->DBChart1, chart);
+    showChart(ui->DBChart1, marketingChart(stats_));
 }
 
 void TF_Relvendam::BitBtn3Click()

@@ -30,9 +30,7 @@ TF_relvendam1::TF_relvendam1(const MarketingStats& stats, const MarketingHeading
         ->addLabel(QRectF(0, 4, w, 18), h.byValue ? QStringLiteral("ESTATISTICA POR VALOR VENDIDO") : QString(),
                    reportFont(11, true))
         ->name = QStringLiteral("QRLabel3");
-    ChartSpec spec = personChart(stats.modalities);
-    spec.legendAt = Qt::AlignBottom;
-    auto* chart = chartBand->add<ChartBox>(QRectF(0, 28, w, 520), spec);
+    auto* chart = chartBand->add<ChartBox>(QRectF(0, 28, w, 520), marketingChart(stats));
     chart->name = QStringLiteral("DBChart1");
 }
 

@@ -40,18 +40,18 @@ DocumentBrowser::DocumentBrowser(QDialog* form, kit::db::Database& db, DocumentT
                  {QStringLiteral("VALOR"), QStringLiteral("VALOR"), 100, QStringLiteral("#########,0.00"),
                   Qt::AlignRight | Qt::AlignVCenter}});
     showColumns(w_.items, items_.get(),
-                {{QStringLiteral("N_VENDAS"), QStringLiteral("NÚMERO"), 60},
-                 {QStringLiteral("COD_PRODUTO"), QStringLiteral("CÓD. PRODUTO"), 80},
+                {{QStringLiteral("N_VENDAS"), QStringLiteral("NÚMERO"), 70},
+                 {QStringLiteral("COD_PRODUTO"), QStringLiteral("CÓD. PRODUTO"), 100},
                  {QStringLiteral("DESCRICAO"), QStringLiteral("DESCRIÇÃO"), 260},
-                 {QStringLiteral("COND_PGTO"), QStringLiteral("COND. PGTO"), 70},
+                 {QStringLiteral("COND_PGTO"), QStringLiteral("COND. PGTO"), 90},
                  {QStringLiteral("MARCA"), QStringLiteral("MARCA"), 80},
                  {QStringLiteral("QTDE"), QStringLiteral("QTDE"), 50},
                  {QStringLiteral("QTDE_M2"), QStringLiteral("M2"), 60, QStringLiteral("#,##0.000")},
                  {QStringLiteral("DATA"), QStringLiteral("DATA"), 80, date},
                  {QStringLiteral("UM"), QStringLiteral("UM"), 30},
                  {QStringLiteral("VENDEDOR"), QStringLiteral("VENDEDOR"), 110},
-                 {QStringLiteral("COMPRIMENTO"), QStringLiteral("COMPRIMENTO"), 80, QStringLiteral("#,##0.000")},
-                 {QStringLiteral("LARGURA"), QStringLiteral("LARGURA"), 80, QStringLiteral("#,##0.000")}});
+                 {QStringLiteral("COMPRIMENTO"), QStringLiteral("COMPRIMENTO"), 100, QStringLiteral("#,##0.000")},
+                 {QStringLiteral("LARGURA"), QStringLiteral("LARGURA"), 90, QStringLiteral("#,##0.000")}});
 
     for (const auto& [radio, k] : w_.kinds)
         kit::ui::onEvent(radio, &QRadioButton::toggled, form, [this](bool on) {

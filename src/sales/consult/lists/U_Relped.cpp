@@ -60,11 +60,11 @@ TF_Relped::TF_Relped(kit::db::Database& db, const Consultation& c)
                                                                       {"Arquiteto", 432, 170, false},
                                                                       {"RT(%)", 604, 40, true},
                                                                       {"Vlr. RT.", 646, 60, true},
-                                                                      {"MJ", 708, 35, true},
-                                                                      {"Data", 745, 60, false},
-                                                                      {"Total Bruto", 807, 75, true},
-                                                                      {nullptr, 884, 85, false},
-                                                                      {"Valor", 971, 76, true}};
+                                                                      {"MJ", 708, 30, true},
+                                                                      {"Data", 746, 60, false},
+                                                                      {"Total Bruto", 806, 74, true},
+                                                                      {nullptr, 890, 80, false},
+                                                                      {"Valor", 975, 72, true}};
     for (const auto& [text, x, w, toRight] : headings) {
         const QString t = text ? QString::fromUtf8(text)
                                : (c.finalizados ? QStringLiteral("Conclusão") : QStringLiteral("Marketing"));
@@ -92,11 +92,11 @@ TF_Relped::TF_Relped(kit::db::Database& db, const Consultation& c)
     lbArquiteto = label(detail, QStringLiteral("lbArquiteto"), 432, 1, 170);
     lbRt = label(detail, QStringLiteral("lbRt"), 604, 1, 40, right);
     lbVlrRt = label(detail, QStringLiteral("lbVlrRt"), 646, 1, 60, right);
-    lbMj = label(detail, QStringLiteral("lbMj"), 708, 1, 35, right);
-    data("DATA", 745, 60, QStringLiteral("dd/MM/yyyy"));
-    lbBruto = label(detail, QStringLiteral("lbBruto"), 807, 1, 75, right);
-    lbMarketing = label(detail, QStringLiteral("lbMarketing"), 884, 1, 85);
-    lbValor = label(detail, QStringLiteral("lbValor"), 971, 1, 76, right);
+    lbMj = label(detail, QStringLiteral("lbMj"), 708, 1, 30, right);
+    data("DATA", 746, 60, QStringLiteral("dd/MM/yyyy"));
+    lbBruto = label(detail, QStringLiteral("lbBruto"), 806, 1, 74, right);
+    lbMarketing = label(detail, QStringLiteral("lbMarketing"), 890, 1, 80);
+    lbValor = label(detail, QStringLiteral("lbValor"), 975, 1, 72, right);
     lbComentario = label(detail, QStringLiteral("lbComentario"), 80, 15, 890);
     detail->onBeforePrint(this, &TF_Relped::QRSubDetail1BeforePrint);
 
