@@ -369,6 +369,8 @@ create table MOVIMENTO1_M (
     constraint PK_MOVIMENTO1_M primary key (CODG)
 );
 create generator GEN_MOVIMENTO1_M_ID;
+-- Os itens de um documento arquivado.
+create index MOVIMENTO1_M_IDX_N_VENDAS on MOVIMENTO1_M (N_VENDAS);
 
 -- Títulos de módulos de serviço composto.
 create table MODULO_TIT (

@@ -12,8 +12,6 @@
 #include "kit/ui/EnterNavigation.h"
 #include "kit/ui/ProgressOn.h"
 
-#include <QKeyEvent>
-
 namespace reports::sales {
 
 TF_Relvendam::TF_Relvendam(ReportContext ctx, QWidget* parent)
@@ -25,6 +23,7 @@ TF_Relvendam::TF_Relvendam(ReportContext ctx, QWidget* parent)
 {
     ui->setupUi(this);
     kit::ui::installEnterNavigation(this);
+    kit::ui::installArrowNavigation(this);
     // The modalities, for reference.
     Qy_Ambientes.setSql(QStringLiteral("select CODIGO, DESCRICAO from AMBIENTES order by DESCRICAO"));
     Qy_Ambientes.open();
@@ -38,16 +37,6 @@ TF_Relvendam::TF_Relvendam(ReportContext ctx, QWidget* parent)
 }
 
 TF_Relvendam::~TF_Relvendam() = default;
-
-// Down moves on as Enter does, Up back.
-void TF_Relvendam::keyPressEvent(QKeyEvent* e)
-{
-    if (e->key() == Qt::Key_Down || e->key() == Qt::Key_Up) {
-        focusNextPrevChild(e->key() == Qt::Key_Down);
-        return;
-    }
-    QDialog::keyPressEvent(e);
-}
 
 MarketingKind TF_Relvendam::kind() const
 {

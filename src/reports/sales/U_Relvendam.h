@@ -33,9 +33,6 @@ public:
     kit::db::DataSet Qy_Ambientes;
     std::unique_ptr<Ui::TF_Relvendam> ui;
 
-protected:
-    void keyPressEvent(QKeyEvent* e) override;
-
 private:
     MarketingKind kind() const;
     ReportContext ctx_;

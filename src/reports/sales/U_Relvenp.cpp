@@ -15,8 +15,6 @@
 #include "kit/ui/ProgressOn.h"
 #include "kit/ui/Prompts.h"
 
-#include <QKeyEvent>
-
 namespace reports::sales {
 
 TF_Relvenp::TF_Relvenp(ReportContext ctx, QWidget* parent)
@@ -24,6 +22,7 @@ TF_Relvenp::TF_Relvenp(ReportContext ctx, QWidget* parent)
 {
     ui->setupUi(this);
     kit::ui::installEnterNavigation(this);
+    kit::ui::installArrowNavigation(this);
     ui->ComboBox1->addItem(QString());
     {
         kit::db::Transaction tr(ctx_.database());
@@ -39,16 +38,6 @@ TF_Relvenp::TF_Relvenp(ReportContext ctx, QWidget* parent)
 }
 
 TF_Relvenp::~TF_Relvenp() = default;
-
-// Down moves on as Enter does, Up back.
-void TF_Relvenp::keyPressEvent(QKeyEvent* e)
-{
-    if (e->key() == Qt::Key_Down || e->key() == Qt::Key_Up) {
-        focusNextPrevChild(e->key() == Qt::Key_Down);
-        return;
-    }
-    QDialog::keyPressEvent(e);
-}
 
 void TF_Relvenp::BitBtn2Click()
 {

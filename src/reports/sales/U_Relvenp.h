@@ -28,9 +28,6 @@ public:
     const SalesDetail& detail() const { return detail_; }
     std::unique_ptr<Ui::TF_Relvenp> ui;
 
-protected:
-    void keyPressEvent(QKeyEvent* e) override;
-
 private:
     ReportContext ctx_;
     SalesDetail detail_;

@@ -6,7 +6,6 @@
 #include "sales/consult/U_Pesqprod1.h"
 #include "sales/consult/U_SitFinc.h"
 #include "sales/consult/archive/U_Arqmorto.h"
-#include "sales/consult/archive/U_Arqmortor.h"
 #include "sales/consult/deletion/U_Excluped.h"
 #include "sales/consult/lists/U_Pedorc.h"
 #include "sales/consult/lists/U_Relentregap.h"
@@ -23,11 +22,12 @@ namespace sales::consult {
 
 namespace {
 
-template <class F>
-void registerOpenedFrom(const QString& name, OpenedFrom from)
+// One form opened two ways, by two names.
+template <class F, class Way>
+void registerOpenedAs(const QString& name, Way way)
 {
     shell::registerForm(name, shell::LaunchStyle::Modal,
-                        [from](QWidget* owner) { return kit::ui::execAndRelease(std::make_unique<F>(owner, from)); });
+                        [way](QWidget* owner) { return kit::ui::execAndRelease(std::make_unique<F>(owner, way)); });
 }
 
 // A print of the consultation's selection, previewed over the consultation.
@@ -54,14 +54,14 @@ void registerConsultForms()
     shell::registerModal<TF_Consped>(QStringLiteral("TF_Consped"));
     shell::registerModal<TF_Pesqprod1>(QStringLiteral("TF_Pesqprod1"));
     shell::registerModal<TF_Consvenda>(QStringLiteral("TF_Consvenda"));
-    registerOpenedFrom<TF_Acompanhamento>(QStringLiteral("TF_Acompanhamento"), OpenedFrom::Consultation);
-    registerOpenedFrom<TF_Acompanhamento>(QStringLiteral("TF_Acompanhamento1"), OpenedFrom::SalesForm);
-    registerOpenedFrom<TF_SitFinc>(QStringLiteral("TF_SitFinc"), OpenedFrom::Consultation);
-    registerOpenedFrom<TF_SitFinc>(QStringLiteral("TF_Sitfin"), OpenedFrom::SalesForm);
+    registerOpenedAs<TF_Acompanhamento>(QStringLiteral("TF_Acompanhamento"), OpenedFrom::Consultation);
+    registerOpenedAs<TF_Acompanhamento>(QStringLiteral("TF_Acompanhamento1"), OpenedFrom::SalesForm);
+    registerOpenedAs<TF_SitFinc>(QStringLiteral("TF_SitFinc"), OpenedFrom::Consultation);
+    registerOpenedAs<TF_SitFinc>(QStringLiteral("TF_Sitfin"), OpenedFrom::SalesForm);
     // Utilitários: the deletion and the dead archive.
     shell::registerModal<TF_Excluped>(QStringLiteral("TF_Excluped"));
-    shell::registerModal<TF_Arqmorto>(QStringLiteral("TF_Arqmorto"));
-    shell::registerModal<TF_Arqmortor>(QStringLiteral("TF_Arqmortor"));
+    registerOpenedAs<TF_Arqmorto>(QStringLiteral("TF_Arqmorto"), ArchiveWindow::Send);
+    registerOpenedAs<TF_Arqmorto>(QStringLiteral("TF_Arqmortor"), ArchiveWindow::Restore);
     // The lists printed from the consultation.
     registerConsultPrint<TF_Relped>(QStringLiteral("TF_Relped"),
                                     [](const registers::Context& ctx, const Consultation& c) {

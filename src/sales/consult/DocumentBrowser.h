@@ -43,6 +43,14 @@ struct BrowserWidgets {
     kit::ui::DbGrid* items = nullptr;    // DBGrid2
 };
 
+// The widgets of a window whose .ui names them as the shop's windows do.
+template <class Form>
+BrowserWidgets browserWidgetsOf(Form& ui, std::vector<std::pair<QRadioButton*, DocumentKind>> kinds)
+{
+    return {std::move(kinds), ui.RadioButton1, ui.RadioButton2, ui.RadioButton3, ui.Edit1,
+            ui.Edit2,         ui.MaskEdit1,    ui.MaskEdit2,    ui.EvDBGrid3D1,  ui.DBGrid2};
+}
+
 class DocumentBrowser {
 public:
     DocumentBrowser(QDialog* form, kit::db::Database& db, DocumentTable table, PeriodOrder periodOrder,

@@ -29,18 +29,7 @@ namespace {
 
 class SalesAnalysesTest : public testsupport::DbTest {
 protected:
-    void insert(const QString& table, const QVariantMap& row)
-    {
-        QStringList cols, params;
-        QVariantMap bound;
-        int i = 0;
-        for (auto it = row.begin(); it != row.end(); ++it, ++i) {
-            cols << it.key();
-            params << QStringLiteral(":p%1").arg(i);
-            bound.insert(QStringLiteral("p%1").arg(i), it.value());
-        }
-        exec(QStringLiteral("insert into %1 (%2) values (%3)").arg(table, cols.join(u','), params.join(u',')), bound);
-    }
+    void insert(const QString& table, const QVariantMap& row) { insertRow(table, row); }
     void order(int codigo, const QVariantMap& more)
     {
         QVariantMap row{

@@ -14,18 +14,9 @@ TF_Excluped::TF_Excluped(QWidget* parent, const registers::Context& ctx)
 {
     ui->setupUi(this);
     browser_ = std::make_unique<DocumentBrowser>(this, ctx_.database(), DocumentTable::Live, PeriodOrder::ByCode,
-                                                 BrowserWidgets{{{ui->RadioButton4, DocumentKind::Orcamento},
-                                                                 {ui->RadioButton5, DocumentKind::Pedido},
-                                                                 {ui->RadioButton6, DocumentKind::Todos}},
-                                                                ui->RadioButton1,
-                                                                ui->RadioButton2,
-                                                                ui->RadioButton3,
-                                                                ui->Edit1,
-                                                                ui->Edit2,
-                                                                ui->MaskEdit1,
-                                                                ui->MaskEdit2,
-                                                                ui->EvDBGrid3D1,
-                                                                ui->DBGrid2});
+                                                 browserWidgetsOf(*ui, {{ui->RadioButton4, DocumentKind::Orcamento},
+                                                                        {ui->RadioButton5, DocumentKind::Pedido},
+                                                                        {ui->RadioButton6, DocumentKind::Todos}}));
     kit::ui::onClicked(ui->BitBtn2, this, &TF_Excluped::BitBtn2Click);
     kit::ui::onClicked(ui->BitBtn1, this, [this] { close(); });
     browser_->listKind();

@@ -4,11 +4,9 @@
 #include "../ConsultFixture.h"
 
 #include "ui_U_Arqmorto.h"
-#include "ui_U_Arqmortor.h"
 
 #include "sales/consult/archive/DeadArchive.h"
 #include "sales/consult/archive/U_Arqmorto.h"
-#include "sales/consult/archive/U_Arqmortor.h"
 
 #include "shell/audit/AuditHeaders.h"
 
@@ -181,7 +179,7 @@ TEST_F(DeadArchiveTest, TheWindowsSendTheSelectedAndRestoreTheList)
 {
     for (int c : {21, 22, 23})
         storeFilledOrder(c);
-    TF_Arqmorto send(nullptr, ctx);
+    TF_Arqmorto send(nullptr, ArchiveWindow::Send, ctx);
     // Budgets listed at the opening: none, so the commands do nothing.
     send.ui->BitBtn2->click();
     send.ui->BitBtn3->click();
@@ -201,8 +199,9 @@ TEST_F(DeadArchiveTest, TheWindowsSendTheSelectedAndRestoreTheList)
     EXPECT_EQ(count("MOVIMENTO"), 0);
     EXPECT_TRUE(send.browser().headers().isEmpty());
 
-    TF_Arqmortor restore(nullptr, ctx);
-    restore.ui->RadioButton6->setChecked(true);  // "Todos"
+    TF_Arqmorto restore(nullptr, ArchiveWindow::Restore, ctx);
+    EXPECT_TRUE(restore.ui->RadioButton8->isHidden());  // no "Descartados" in the archive
+    restore.ui->RadioButton6->setChecked(true);         // "Todos"
     EXPECT_EQ(restore.browser().headers().recordCount(), 3);
     prompts->expectConfirm(kConfirmaRestaurarTodos, true);
     restore.ui->BitBtn3->click();
