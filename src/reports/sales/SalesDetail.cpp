@@ -30,13 +30,6 @@ QHash<QString, CatalogueEntry> catalogue(kit::db::Transaction& tr)
     return out;
 }
 
-double latestQuote(kit::db::Transaction& tr, const QString& table)
-{
-    return kit::db::scalar(tr, QStringLiteral("select first 1 VALOR from %1 order by DATA desc, CODIGO desc")
-                                   .arg(kit::db::checkedIdentifier(table)))
-        .toDouble();
-}
-
 const char* const kPriceComposition[] = {"PR_FRETE",         "PR_ICMS_D",    "PR_CUSTO_PRODUCAO", "PR_CUSTO_FIXO",
                                          "PR_CUSTO_INSUMOS", "PR_GANHO_LIQ", "PR_CUSTO"};
 
@@ -109,8 +102,9 @@ SalesDetail salesDetail(kit::db::Transaction& tr, const SalesDetailRequest& r,
     }
 
     // What each product cost.
-    const double dollar = latestQuote(tr, QStringLiteral("DOLAR"));
-    const double euro = latestQuote(tr, QStringLiteral("EURO"));
+    // The dollar of the latest date; the euro as the work's analysis takes it.
+    const double dollar = latestQuote(tr, QStringLiteral("DOLAR"), QuoteBy::Date);
+    const double euro = latestQuote(tr, QStringLiteral("EURO"), QuoteBy::Code);
     for (const QVariantMap& row : d.products) {
         const QString kind = row.value(QStringLiteral("LINHA")).toString();
         const auto product = products.constFind(row.value(QStringLiteral("COD_PRODUTO")).toString().trimmed());
@@ -156,6 +150,15 @@ SalesDetail salesDetail(kit::db::Transaction& tr, const SalesDetailRequest& r,
         f.operatingCosts += credit > Money() ? Money() - credit : cash.field(0).money();
     }
     return d;
+}
+
+double latestQuote(kit::db::Transaction& tr, const QString& table, QuoteBy by)
+{
+    return kit::db::scalar(tr, QStringLiteral("select first 1 VALOR from %1 order by %2")
+                                   .arg(kit::db::checkedIdentifier(table),
+                                        by == QuoteBy::Date ? QStringLiteral("DATA desc, CODIGO desc")
+                                                            : QStringLiteral("CODIGO desc")))
+        .toDouble();
 }
 
 QVector<QVariantMap> printedProducts(const SalesDetail& d, bool byTotal)

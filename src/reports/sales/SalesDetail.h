@@ -74,4 +74,9 @@ struct SalesDetailSummary {
 
 SalesDetailSummary summarize(const SalesDetail& d);
 
+// The quote of DOLAR or EURO in force: the latest by date, or the last
+// registered (the greatest CODIGO) where the shop reads it so.
+enum class QuoteBy { Date, Code };
+double latestQuote(kit::db::Transaction& tr, const QString& table, QuoteBy by);
+
 }  // namespace reports::sales

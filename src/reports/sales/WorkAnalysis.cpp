@@ -1,5 +1,7 @@
 #include "reports/sales/WorkAnalysis.h"
 
+#include "reports/sales/SalesDetail.h"
+
 #include "kit/db/Query.h"
 #include "kit/report/RowSource.h"
 
@@ -23,13 +25,6 @@ struct UsedProduct {
     double qtde = 0;
     Money cost, tax;
 };
-
-double lastQuoteByCode(kit::db::Transaction& tr, const char* table)
-{
-    return kit::db::scalar(
-               tr, QStringLiteral("select first 1 VALOR from %1 order by CODIGO desc").arg(QLatin1String(table)))
-        .toDouble();
-}
 
 // The catalogue product an item names: a code "99999…" carries it in its
 // sixth to eleventh characters.
@@ -83,8 +78,8 @@ WorkAnalysis workAnalysis(kit::db::Transaction& tr, const WorkAnalysisRequest& r
         for (q.open(); !q.eof(); q.next())
             groupLoss.insert(q.field(0).asInt(), q.field(1).asDouble());
     }
-    const double dollar = lastQuoteByCode(tr, "DOLAR");
-    const double euro = lastQuoteByCode(tr, "EURO");
+    const double dollar = latestQuote(tr, QStringLiteral("DOLAR"), QuoteBy::Code);
+    const double euro = latestQuote(tr, QStringLiteral("EURO"), QuoteBy::Code);
 
     // Every item of the order's service orders, summed by its own code.
     std::map<QString, UsedProduct> used;  // by COD_PRODUTO

@@ -130,7 +130,8 @@ TEST_F(SalesAnalysesTest, ImportedStoneExpensesGivenBackAndTheThirtyBestSellers)
 {
     insert("DOLAR", {{"CODIGO", 1}, {"DATA", QDate(2026, 2, 1)}, {"VALOR", 5.0}});
     insert("DOLAR", {{"CODIGO", 2}, {"DATA", QDate(2026, 1, 1)}, {"VALOR", 4.0}});
-    insert("EURO", {{"CODIGO", 1}, {"DATA", QDate(2026, 1, 1)}, {"VALOR", 6.0}});
+    insert("EURO", {{"CODIGO", 1}, {"DATA", QDate(2026, 2, 1)}, {"VALOR", 6.0}});
+    insert("EURO", {{"CODIGO", 2}, {"DATA", QDate(2026, 1, 1)}, {"VALOR", 7.0}});  // the last registered
     insert("PRODUTOS", {{"CODIGO", 30}, {"DESCRICAO", "GRANITO IMPORTADO"}, {"ORIGEM", "2"}, {"PERDA", 10}});
     insert("PRODUTOS", {{"CODIGO", 31}, {"DESCRICAO", "MARMORE ITALIANO"}, {"ORIGEM", "3"}});
     order(1, {});
@@ -169,8 +170,9 @@ TEST_F(SalesAnalysesTest, ImportedStoneExpensesGivenBackAndTheThirtyBestSellers)
 
     kit::db::Transaction tr(db());
     const SalesDetail d = salesDetail(tr, {QDate(2026, 3, 1), QDate(2026, 3, 31), {}, false});
-    // 3 x (25 + 250 + 5), the euro 1 x 60, the gone product 2 x 7.
-    EXPECT_EQ(d.figures.rawCost, Money(840 + 60 + 14));
+    // 3 x (25 + 250 + 5) by the dollar of the latest date, 1 x 70 by the
+    // last euro registered, the gone product 2 x 7.
+    EXPECT_EQ(d.figures.rawCost, Money(840 + 70 + 14));
     EXPECT_EQ(d.figures.operatingCosts, Money(-100));
     EXPECT_EQ(d.chart.size(), 30);
     EXPECT_EQ(d.chart.first().value("DESCRICAO").toString(), QStringLiteral("GRANITO IMPORTADO"));
