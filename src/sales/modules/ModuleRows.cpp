@@ -1,0 +1,214 @@
+#include "sales/modules/ModuleRows.h"
+
+#include "kit/db/Query.h"
+
+namespace sales::modules {
+
+QVector<Row> readRows(kit::db::Transaction& tr, const QString& sql, const QVariantMap& params)
+{
+    kit::db::Query q(tr, sql);
+    q.bindAll(params);
+    q.open();
+    QVector<Row> rows;
+    for (; !q.eof(); q.next()) {
+        Row r;
+        for (int i = 0; i < q.fieldCount(); ++i)
+            r.insert(q.fieldName(i), q.field(i).value());
+        rows << r;
+    }
+    return rows;
+}
+
+void insertRow(kit::db::Transaction& tr, const QString& table, const Row& row)
+{
+    QStringList cols, params;
+    for (auto it = row.begin(); it != row.end(); ++it) {
+        cols << kit::db::checkedIdentifier(it.key());
+        params << QLatin1Char(':') + it.key();
+    }
+    kit::db::execute(
+        tr,
+        QStringLiteral("insert into %1 (%2) values (%3)")
+            .arg(kit::db::checkedIdentifier(table), cols.join(QStringLiteral(", ")), params.join(QStringLiteral(", "))),
+        row);
+}
+
+Row copied(const Row& from, const QStringList& names)
+{
+    Row r;
+    for (const QString& n : names)
+        r.insert(n, from.value(n));
+    return r;
+}
+
+const QStringList& savedItemColumns()
+{
+    static const QStringList c{"N_FABRICANTE",
+                               "COD_PRODUTO",
+                               "DESCRICAO",
+                               "DESCRICAO1",
+                               "QTDE",
+                               "QTDE_M2",
+                               "UM",
+                               "UN",
+                               "ICMS",
+                               "TOTAL_ICMS",
+                               "PRECO_UNIT",
+                               "TOTAL_PRAZO",
+                               "PRECO_VISTA",
+                               "PRECO_PRAZO",
+                               "TOTAL_VISTA",
+                               "GL",
+                               "DESCONTO",
+                               "COMPRIMENTO",
+                               "LARGURA",
+                               "AMBIENTE",
+                               "MAODEOBRA",
+                               "GRUPO",
+                               "PR_FRETE",
+                               "PR_ICMS_D",
+                               "PR_CUSTO_PRODUCAO",
+                               "PR_CUSTO_FIXO",
+                               "PR_CUSTO_INSUMOS",
+                               "PR_GANHO_LIQ",
+                               "PR_CUSTO",
+                               "JUNTA",
+                               "ITEM_SERV"};
+    return c;
+}
+
+const QStringList& loadedItemColumns()
+{
+    static const QStringList c{"COD_PRODUTO",
+                               "TIPO",
+                               "DATA",
+                               "VENDEDOR",
+                               "CODCLI",
+                               "N_FABRICANTE",
+                               "DESCRICAO",
+                               "DESCRICAO1",
+                               "MARCA",
+                               "QTDE",
+                               "QTDE_M2",
+                               "QTDE_E",
+                               "QTDE_M2_E",
+                               "UM",
+                               "UN",
+                               "ICMS",
+                               "TOTAL_ICMS",
+                               "PRECO_UNIT",
+                               "TOTAL_PRAZO",
+                               "PRECO_VISTA",
+                               "PRECO_PRAZO",
+                               "DESCONTO",
+                               "TOTAL_VISTA",
+                               "COMPRIMENTO",
+                               "LARGURA",
+                               "COMPRIMENTO_E",
+                               "LARGURA_E",
+                               "AMBIENTE",
+                               "MAODEOBRA",
+                               "GRUPO",
+                               "GL",
+                               "JUNTA",
+                               "ITEM_SERV",
+                               "PR_FRETE",
+                               "PR_ICMS_D",
+                               "PR_CUSTO_PRODUCAO",
+                               "PR_CUSTO_FIXO",
+                               "PR_CUSTO_INSUMOS",
+                               "PR_GANHO_LIQ",
+                               "PR_CUSTO"};
+    return c;
+}
+
+const QStringList& workItemColumns()
+{
+    static const QStringList c{"N_VENDAS",
+                               "TIPO",
+                               "DATA",
+                               "VENDEDOR",
+                               "CODCLI",
+                               "COND_PGTO",
+                               "N_FABRICANTE",
+                               "COD_PRODUTO",
+                               "DESCRICAO",
+                               "DESCRICAO1",
+                               "QTDE",
+                               "QTDE_M2",
+                               "UM",
+                               "UN",
+                               "ICMS",
+                               "TOTAL_ICMS",
+                               "PRECO_UNIT",
+                               "PRECO_VISTA",
+                               "PRECO_PRAZO",
+                               "DESCONTO",
+                               "TOTAL_VISTA",
+                               "TOTAL_PRAZO",
+                               "GL",
+                               "COMISSAO_VISTA",
+                               "COMISSAO_PRAZO",
+                               "COMPRIMENTO",
+                               "LARGURA",
+                               "AMBIENTE",
+                               "MAODEOBRA",
+                               "GRUPO",
+                               "TIPO_ITEM",
+                               "I_VENDAS",
+                               "LINHA",
+                               "PR_FRETE",
+                               "PR_ICMS_D",
+                               "PR_CUSTO_PRODUCAO",
+                               "PR_CUSTO_FIXO",
+                               "PR_CUSTO_INSUMOS",
+                               "PR_GANHO_LIQ",
+                               "PR_CUSTO",
+                               "ITEM_SERV",
+                               "ITEM_IND",
+                               "N_SERV"};
+    return c;
+}
+
+const QStringList& expandedItemColumns()
+{
+    static const QStringList c{"COD_PRODUTO",
+                               "TIPO",
+                               "DATA",
+                               "VENDEDOR",
+                               "CODCLI",
+                               "N_FABRICANTE",
+                               "DESCRICAO",
+                               "DESCRICAO1",
+                               "MARCA",
+                               "QTDE",
+                               "QTDE_M2",
+                               "QTDE_E",
+                               "QTDE_M2_E",
+                               "UM",
+                               "UN",
+                               "ICMS",
+                               "TOTAL_ICMS",
+                               "TOTAL_PRAZO",
+                               "PRECO_PRAZO",
+                               "DESCONTO",
+                               "COMPRIMENTO",
+                               "LARGURA",
+                               "COMPRIMENTO_E",
+                               "LARGURA_E",
+                               "MAODEOBRA",
+                               "GRUPO",
+                               "GL",
+                               "JUNTA",
+                               "ITEM_SERV",
+                               "PR_FRETE",
+                               "PR_ICMS_D",
+                               "PR_CUSTO_PRODUCAO",
+                               "PR_CUSTO_FIXO",
+                               "PR_CUSTO_INSUMOS",
+                               "PR_GANHO_LIQ",
+                               "PR_CUSTO"};
+    return c;
+}
+
+}  // namespace sales::modules
