@@ -22,8 +22,9 @@ int loadModuleItems(kit::db::Transaction& tr, int code, int user,
         row.insert(QStringLiteral("USUARIO"), user);
         row.insert(QStringLiteral("COD1"), qint64(kit::db::nextValue(tr, kGenXMovitemp)));
         insertRow(tr, QStringLiteral("X_MOVITEMP"), row);
+        ++done;
         if (progress)
-            progress(++done, int(items.size()));
+            progress(done, int(items.size()));
     }
     return done;
 }

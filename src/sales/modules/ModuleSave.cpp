@@ -79,8 +79,9 @@ std::optional<int> ModuleSave::save(const ModuleSaveInput& in)
             row.insert(QStringLiteral("VENDEDOR"), in.seller);
             row.insert(QStringLiteral("CODCLI"), in.titleCode.trimmed());
             insertRow(tr, QStringLiteral("MODULO1"), row);
+            ++done;
             if (progress)
-                progress(++done, int(items.size()));
+                progress(done, int(items.size()));
         }
         // The module is stored: the scratch rows it was built in go with it.
         for (const char* table : {"X_MOVITEMP", "X_PARCETEMP"})
