@@ -29,7 +29,7 @@ TF_Consped_mod::TF_Consped_mod(QWidget* parent, const registers::Context& ctx)
     view_ = new ModuleListView(this, *list_,
                                {ui->RadioButton1, ui->RadioButton2, ui->Edit1, ui->Edit2, ui->EvDBGrid3D1, ui->Image1},
                                {{QStringLiteral("CODIGO"), QStringLiteral("NÚMERO"), 70, {}},
-                                {QStringLiteral("CODTIT"), QStringLiteral("COD. TITULO"), 80, {}},
+                                {QStringLiteral("CODTIT"), QStringLiteral("COD. TITULO"), 100, {}},
                                 {QStringLiteral("DESCRICAO"), QStringLiteral("DESCRIÇÃO DO MODULO"), 380, {}}});
     auto* items = new kit::db::DataSetModel(&list_->items(), this);
     items->setColumns(moduleItemGridColumns(ItemGrid::Search));

@@ -29,13 +29,13 @@ TF_Excluped_mod::TF_Excluped_mod(QWidget* parent, const registers::Context& ctx)
     ui->EvDBGrid3D1->setDataSetModel(modules);
     auto* items = new kit::db::DataSetModel(&list_->items(), this);
     items->setColumns(
-        {{QStringLiteral("N_VENDAS"), QStringLiteral("NÚMERO"), 60, {}},
-         {QStringLiteral("COD_PRODUTO"), QStringLiteral("COD. DESC."), 70, {}},
+        {{QStringLiteral("N_VENDAS"), QStringLiteral("NÚMERO"), 70, {}},
+         {QStringLiteral("COD_PRODUTO"), QStringLiteral("COD. DESC."), 90, {}},
          {QStringLiteral("DESCRICAO"), QStringLiteral("DESCRIÇÃO"), 300, {}},
          {QStringLiteral("QTDE"), QStringLiteral("QTDE"), 60, QStringLiteral("#########,0.00"), right},
          {QStringLiteral("QTDE_M2"), QStringLiteral("M2"), 70, QStringLiteral("#########,0.000"), right},
          {QStringLiteral("UM"), QStringLiteral("UM"), 40, {}},
-         {QStringLiteral("COMPRIMENTO"), QStringLiteral("COMPRIMENTO"), 80, QStringLiteral("#########,0.000"), right},
+         {QStringLiteral("COMPRIMENTO"), QStringLiteral("COMPRIMENTO"), 105, QStringLiteral("#########,0.000"), right},
          {QStringLiteral("LARGURA"), QStringLiteral("LARGURA"), 80, QStringLiteral("#########,0.000"), right}});
     ui->DBGrid2->setDataSetModel(items);
     kit::ui::onEvent(ui->Edit1, &QLineEdit::textChanged, this, [this](const QString& t) {
