@@ -52,13 +52,7 @@ QVariantMap moduleItemColumns(const ModuleLine& given, const sales::ProductFacts
     m.insert(QStringLiteral("TOTAL_PRAZO"), l.surcharge);
     m.insert(QStringLiteral("PRECO_VISTA"), l.total - l.total.percent(l.rt, kCents));
     m.insert(QStringLiteral("TOTAL_VISTA"), l.total);
-    m.insert(QStringLiteral("PR_FRETE"), p.frete);
-    m.insert(QStringLiteral("PR_ICMS_D"), p.perda);
-    m.insert(QStringLiteral("PR_CUSTO_PRODUCAO"), p.custoProducao);
-    m.insert(QStringLiteral("PR_CUSTO_FIXO"), p.custoFixo);
-    m.insert(QStringLiteral("PR_CUSTO_INSUMOS"), p.custoInsumos);
-    m.insert(QStringLiteral("PR_GANHO_LIQ"), p.ganhoLiq);
-    m.insert(QStringLiteral("PR_CUSTO"), p.custo);
+    p.putComposition(m);
     bool grouped = false;
     const int group = l.groupCode.trimmed().toInt(&grouped);
     m.insert(QStringLiteral("ITEM_SERV"), grouped ? QVariant(group) : QVariant());

@@ -41,173 +41,76 @@ Row copied(const Row& from, const QStringList& names)
     return r;
 }
 
+namespace {
+
+// The runs of columns the copies share, in the tables' order.
+const QStringList kItemText{"N_FABRICANTE", "COD_PRODUTO", "DESCRICAO", "DESCRICAO1"};
+const QStringList kComposition{"PR_FRETE",         "PR_ICMS_D",    "PR_CUSTO_PRODUCAO", "PR_CUSTO_FIXO",
+                               "PR_CUSTO_INSUMOS", "PR_GANHO_LIQ", "PR_CUSTO"};
+const QStringList kOrigin{"TIPO", "DATA", "VENDEDOR", "CODCLI"};
+const QStringList kExtraMeasures{"QTDE_E", "QTDE_M2_E"};
+
+QStringList joinedColumns(std::initializer_list<QStringList> runs)
+{
+    QStringList all;
+    for (const QStringList& r : runs)
+        all << r;
+    return all;
+}
+
+}  // namespace
+
 const QStringList& savedItemColumns()
 {
-    static const QStringList c{"N_FABRICANTE",
-                               "COD_PRODUTO",
-                               "DESCRICAO",
-                               "DESCRICAO1",
-                               "QTDE",
-                               "QTDE_M2",
-                               "UM",
-                               "UN",
-                               "ICMS",
-                               "TOTAL_ICMS",
-                               "PRECO_UNIT",
-                               "TOTAL_PRAZO",
-                               "PRECO_VISTA",
-                               "PRECO_PRAZO",
-                               "TOTAL_VISTA",
-                               "GL",
-                               "DESCONTO",
-                               "COMPRIMENTO",
-                               "LARGURA",
-                               "AMBIENTE",
-                               "MAODEOBRA",
-                               "GRUPO",
-                               "PR_FRETE",
-                               "PR_ICMS_D",
-                               "PR_CUSTO_PRODUCAO",
-                               "PR_CUSTO_FIXO",
-                               "PR_CUSTO_INSUMOS",
-                               "PR_GANHO_LIQ",
-                               "PR_CUSTO",
-                               "JUNTA",
-                               "ITEM_SERV"};
+    static const QStringList c = joinedColumns(
+        {kItemText,
+         {"QTDE", "QTDE_M2", "UM", "UN", "ICMS", "TOTAL_ICMS", "PRECO_UNIT", "TOTAL_PRAZO", "PRECO_VISTA",
+          "PRECO_PRAZO", "TOTAL_VISTA", "GL", "DESCONTO", "COMPRIMENTO", "LARGURA", "AMBIENTE", "MAODEOBRA", "GRUPO"},
+         kComposition,
+         {"JUNTA", "ITEM_SERV"}});
     return c;
 }
 
 const QStringList& loadedItemColumns()
 {
-    static const QStringList c{"COD_PRODUTO",
-                               "TIPO",
-                               "DATA",
-                               "VENDEDOR",
-                               "CODCLI",
-                               "N_FABRICANTE",
-                               "DESCRICAO",
-                               "DESCRICAO1",
-                               "MARCA",
-                               "QTDE",
-                               "QTDE_M2",
-                               "QTDE_E",
-                               "QTDE_M2_E",
-                               "UM",
-                               "UN",
-                               "ICMS",
-                               "TOTAL_ICMS",
-                               "PRECO_UNIT",
-                               "TOTAL_PRAZO",
-                               "PRECO_VISTA",
-                               "PRECO_PRAZO",
-                               "DESCONTO",
-                               "TOTAL_VISTA",
-                               "COMPRIMENTO",
-                               "LARGURA",
-                               "COMPRIMENTO_E",
-                               "LARGURA_E",
-                               "AMBIENTE",
-                               "MAODEOBRA",
-                               "GRUPO",
-                               "GL",
-                               "JUNTA",
-                               "ITEM_SERV",
-                               "PR_FRETE",
-                               "PR_ICMS_D",
-                               "PR_CUSTO_PRODUCAO",
-                               "PR_CUSTO_FIXO",
-                               "PR_CUSTO_INSUMOS",
-                               "PR_GANHO_LIQ",
-                               "PR_CUSTO"};
+    static const QStringList c = joinedColumns(
+        {kOrigin,
+         kItemText,
+         {"MARCA", "QTDE", "QTDE_M2"},
+         kExtraMeasures,
+         {"UM",          "UN",        "ICMS",        "TOTAL_ICMS",  "PRECO_UNIT", "TOTAL_PRAZO",   "PRECO_VISTA",
+          "PRECO_PRAZO", "DESCONTO",  "TOTAL_VISTA", "COMPRIMENTO", "LARGURA",    "COMPRIMENTO_E", "LARGURA_E",
+          "AMBIENTE",    "MAODEOBRA", "GRUPO",       "GL",          "JUNTA",      "ITEM_SERV"},
+         kComposition});
     return c;
 }
 
 const QStringList& workItemColumns()
 {
-    static const QStringList c{"N_VENDAS",
-                               "TIPO",
-                               "DATA",
-                               "VENDEDOR",
-                               "CODCLI",
-                               "COND_PGTO",
-                               "N_FABRICANTE",
-                               "COD_PRODUTO",
-                               "DESCRICAO",
-                               "DESCRICAO1",
-                               "QTDE",
-                               "QTDE_M2",
-                               "UM",
-                               "UN",
-                               "ICMS",
-                               "TOTAL_ICMS",
-                               "PRECO_UNIT",
-                               "PRECO_VISTA",
-                               "PRECO_PRAZO",
-                               "DESCONTO",
-                               "TOTAL_VISTA",
-                               "TOTAL_PRAZO",
-                               "GL",
-                               "COMISSAO_VISTA",
-                               "COMISSAO_PRAZO",
-                               "COMPRIMENTO",
-                               "LARGURA",
-                               "AMBIENTE",
-                               "MAODEOBRA",
-                               "GRUPO",
-                               "TIPO_ITEM",
-                               "I_VENDAS",
-                               "LINHA",
-                               "PR_FRETE",
-                               "PR_ICMS_D",
-                               "PR_CUSTO_PRODUCAO",
-                               "PR_CUSTO_FIXO",
-                               "PR_CUSTO_INSUMOS",
-                               "PR_GANHO_LIQ",
-                               "PR_CUSTO",
-                               "ITEM_SERV",
-                               "ITEM_IND",
-                               "N_SERV"};
+    static const QStringList c = joinedColumns(
+        {{"N_VENDAS"},
+         kOrigin,
+         {"COND_PGTO"},
+         kItemText,
+         {"QTDE",           "QTDE_M2",     "UM",       "UN",          "ICMS",        "TOTAL_ICMS", "PRECO_UNIT",
+          "PRECO_VISTA",    "PRECO_PRAZO", "DESCONTO", "TOTAL_VISTA", "TOTAL_PRAZO", "GL",         "COMISSAO_VISTA",
+          "COMISSAO_PRAZO", "COMPRIMENTO", "LARGURA",  "AMBIENTE",    "MAODEOBRA",   "GRUPO",      "TIPO_ITEM",
+          "I_VENDAS",       "LINHA"},
+         kComposition,
+         {"ITEM_SERV", "ITEM_IND", "N_SERV"}});
     return c;
 }
 
 const QStringList& expandedItemColumns()
 {
-    static const QStringList c{"COD_PRODUTO",
-                               "TIPO",
-                               "DATA",
-                               "VENDEDOR",
-                               "CODCLI",
-                               "N_FABRICANTE",
-                               "DESCRICAO",
-                               "DESCRICAO1",
-                               "MARCA",
-                               "QTDE",
-                               "QTDE_M2",
-                               "QTDE_E",
-                               "QTDE_M2_E",
-                               "UM",
-                               "UN",
-                               "ICMS",
-                               "TOTAL_ICMS",
-                               "TOTAL_PRAZO",
-                               "PRECO_PRAZO",
-                               "DESCONTO",
-                               "COMPRIMENTO",
-                               "LARGURA",
-                               "COMPRIMENTO_E",
-                               "LARGURA_E",
-                               "MAODEOBRA",
-                               "GRUPO",
-                               "GL",
-                               "JUNTA",
-                               "ITEM_SERV",
-                               "PR_FRETE",
-                               "PR_ICMS_D",
-                               "PR_CUSTO_PRODUCAO",
-                               "PR_CUSTO_FIXO",
-                               "PR_CUSTO_INSUMOS",
-                               "PR_GANHO_LIQ",
-                               "PR_CUSTO"};
+    static const QStringList c =
+        joinedColumns({kOrigin,
+                       kItemText,
+                       {"MARCA", "QTDE", "QTDE_M2"},
+                       kExtraMeasures,
+                       {"UM", "UN", "ICMS", "TOTAL_ICMS", "TOTAL_PRAZO", "PRECO_PRAZO", "DESCONTO", "COMPRIMENTO",
+                        "LARGURA", "COMPRIMENTO_E", "LARGURA_E", "MAODEOBRA", "GRUPO", "GL", "JUNTA", "ITEM_SERV"},
+                       kComposition});
     return c;
 }
 

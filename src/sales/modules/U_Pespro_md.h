@@ -69,7 +69,6 @@ private:
     QMenu* PopupMenu1 = nullptr;
     QAction* RelaodePedidosDesteProutos1 = nullptr;
     bool shown_ = false;
-    bool closed_ = false;
     kit::ui::FormGlobalBinding<TF_Pespro_md> global_{F_Pespro_md, this};
 };
 
