@@ -151,10 +151,11 @@ void TF_Vendas_rm::BitBtn15Click()
     ui->RealEdit3->setEnabled(raw);
     ui->BitBtn13->setEnabled(!raw);
     ui->RealEdit1->setFocus();
-    for (QWidget* w : {static_cast<QWidget*>(ui->cmdNovo), static_cast<QWidget*>(ui->cmdIncluir),
-                       static_cast<QWidget*>(ui->cmdExcluir), static_cast<QWidget*>(ui->DBGrid1),
-                       static_cast<QWidget*>(ui->BitBtn15)})
-        w->setEnabled(false);
+    ui->BitBtn15->setEnabled(false);
+    if (model_.itemEditLocksButtons)
+        for (QWidget* w : {static_cast<QWidget*>(ui->cmdNovo), static_cast<QWidget*>(ui->cmdIncluir),
+                           static_cast<QWidget*>(ui->cmdExcluir), static_cast<QWidget*>(ui->DBGrid1)})
+            w->setEnabled(false);
     state.ItemModo = QStringLiteral("3");
     state.InclusaoModo.clear();
 }
@@ -187,7 +188,8 @@ void TF_Vendas_rm::cmdIncluirClick()
         return;
     }
     ui->RealEdit9->setValue(0);
-    ui->DBGrid1->setEnabled(false);
+    if (model_.itemEditLocksButtons)
+        ui->DBGrid1->setEnabled(false);
     ui->Edit3->clear();
     ui->Edit6->clear();
     ui->RealEdit1->setValue(1);
@@ -195,9 +197,11 @@ void TF_Vendas_rm::cmdIncluirClick()
     ui->RealEdit3->setValue(0);
     ui->Edit8->clear();
     state.InclusaoModo = QStringLiteral("1");
-    ui->cmdNovo->setEnabled(false);
-    ui->cmdExcluir->setEnabled(false);
-    ui->BitBtn15->setEnabled(false);
+    if (model_.itemEditLocksButtons) {
+        ui->cmdNovo->setEnabled(false);
+        ui->cmdExcluir->setEnabled(false);
+        ui->BitBtn15->setEnabled(false);
+    }
     state.CodItemNovo = tMovitemp.isEmpty() ? 1 : tMovitemp.field(QStringLiteral("COD2")).asInt() + 1;
     openPicker();
 }
@@ -226,7 +230,12 @@ void TF_Vendas_rm::cmdNovoClick()
         kit::ui::prompts().information(kJaFoiParaEntrega);
         return;
     }
+    // Model D.A. splits with the unit shown last (a row clicked, the picker),
+    // none after a save or a cancel.
+    const QString unitShown = ui->Edit17->text();
     fillBoxesFromRow();
+    if (!model_.splitTakesRowUnit)
+        ui->Edit17->setText(unitShown);
     state.SeqItem += 1;
     const QString code = tMovitemp.field(QStringLiteral("COD_PRODUTO")).asString().trimmed();
     const QVariant cod2 = tMovitemp.value(QStringLiteral("COD2"));
@@ -632,6 +641,9 @@ void TF_Vendas_rm::GerarOrdemdeInstalao1Click()
     state.OSModo = QStringLiteral("1");
     state.NovoDocModo = QStringLiteral("1");
     ui->RadioButton1->setChecked(true);
+    // Neither result choice: a comparison saved now is definitive.
+    ui->RadioButton3->setChecked(false);
+    ui->RadioButton4->setChecked(false);
     ui->BitBtn4->setEnabled(false);
     ui->BitBtn5->setEnabled(false);
     ui->DBGrid1->setEnabled(false);
