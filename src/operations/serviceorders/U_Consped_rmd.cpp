@@ -1,11 +1,10 @@
 #include "operations/serviceorders/U_Consped_rmd.h"
 
+#include "operations/serviceorders/OsDateCells.h"
 #include "operations/serviceorders/OsEditorFacts.h"
 #include "ui_U_Consped_rm.h"
 
-#include "kit/text/Format.h"
 #include "kit/ui/CommitOrTell.h"
-#include "kit/ui/Prompts.h"
 
 #include <QColor>
 
@@ -133,19 +132,7 @@ void TF_Consped_rm::setScheduleEditing(bool on)
 
 bool TF_Consped_rm::writeScheduleDate(int row, int column, const QString& typed)
 {
-    kit::db::DataSet& list = search_.list();
-    const QString field = listModel_.columns().at(column).field;
-    const std::optional<QDate> date = kit::text::parseDate(typed);
-    if (!date) {
-        kit::ui::prompts().error(kit::text::notADate(typed));
-        return false;
-    }
-    if (list.recNo() != row)
-        list.moveTo(row);
-    if (!list.isEditing())
-        list.edit();
-    list.setValue(field, date->isValid() ? QVariant(*date) : QVariant());
-    return true;
+    return typeDateInto(search_.list(), row, listModel_.columns().at(column).field, typed);
 }
 
 void TF_Consped_rm::postScheduleEdit()

@@ -43,6 +43,8 @@ kit::text::Money ComparisonExtra::financed(int pedido)
 void ComparisonExtra::save(const ExtraSave& s)
 {
     Transaction tr(db_);
+    // The order's extra is read under its lock, in the writing transaction.
+    tr.start();
     QVariantMap v{{QStringLiteral("data"), s.today},
                   {QStringLiteral("descri"), s.descri},
                   {QStringLiteral("pedido"), s.pedido},
