@@ -117,6 +117,12 @@ void TF_Consped_rm::setScheduleEditing(bool on)
     // Cells are typed into with single-cell selection; the reading list
     // selects whole rows with alternating colours.
     auto* grid = ui->DBGrid1;
+    // Cream and white rows, the current one lilac.
+    QPalette pal = grid->palette();
+    pal.setColor(QPalette::AlternateBase, QColor(255, 244, 234));
+    pal.setColor(QPalette::Highlight, QColor(215, 215, 255));
+    pal.setColor(QPalette::HighlightedText, QColor(Qt::black));
+    grid->setPalette(pal);
     grid->setAlternatingRowColors(!scheduleEditing_);
     grid->setSelectionBehavior(scheduleEditing_ ? QAbstractItemView::SelectItems : QAbstractItemView::SelectRows);
     grid->setEditTriggers(scheduleEditing_ ? QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed

@@ -174,8 +174,9 @@ TEST_F(OsSaveTest, AFailureAtTheSecondSourceItemChangesNothing)
     mark(501, {{"QTDE_E", 3}});
     mark(502, {{"QTDE_E", 1}, {"COMPRIMENTO_E", 2.0}, {"LARGURA_E", 0.6}, {"QTDE_M2_E", 1.2}});
     exec("create exception E_OS_FONTE 'falha do teste'");
-    exec("create trigger T_OS_FONTE for MOVENTREGA1 before update as begin "
-         "if (old.I_VENDAS = 502) then exception E_OS_FONTE; end");
+    exec(
+        "create trigger T_OS_FONTE for MOVENTREGA1 before update as begin "
+        "if (old.I_VENDAS = 502) then exception E_OS_FONTE; end");
     const int before = count("MOVENTREGA");
     EXPECT_THROW(OsSave(db()).save(input(OsSaveMode::NewDelivery, true)), kit::db::DbError);
     EXPECT_EQ(count("MOVENTREGA"), before);
