@@ -53,6 +53,9 @@ TF_Comparad::TF_Comparad(const ServiceOrderPrintContext& ctx) : ctx_(ctx)
     QRLabel7 = detail->addLabel(QRectF(15, 2, 220, 13), {});
     QRLabel7->name = QStringLiteral("QRLabel7");
     QRLabel7->autoSize = false;
+    // The totals' long texts wrap within their column.
+    QRLabel7->wordWrap = true;
+    QRLabel7->autoStretch = true;
     for (int i = 0; i < 8; ++i) {
         const double w = i == 7 ? 20 : 60;
         cells_[i] = detail->addLabel(QRectF(238 + i * 62, 2, w, 13), {});
