@@ -2,6 +2,7 @@
 
 #include "operations/osside/QualityColours.h"
 #include "operations/serviceorders/OsEditorFacts.h"
+#include "operations/serviceorders/OsFormBits.h"
 #include "ui_U_Consped_cq.h"
 
 #include "kit/ui/Actions.h"
@@ -82,52 +83,48 @@ TF_Consped_cq::TF_Consped_cq(QWidget* parent, const registers::Context& ctx)
     ui->setupUi(this);
     setObjectName(QStringLiteral("TF_Consped_cq"));
     const QString date = QStringLiteral("dd/MM/yyyy");
-    auto col = [](const char* f, const char* t, int w, const QString& fmt = {}) {
-        return GridColumn{QString::fromLatin1(f), QString::fromUtf8(t), w, fmt};
-    };
-    QVector<GridColumn> list{col("CODIGO", "CODIGO", 60),
-                             col("ORC_ORIGEM", "NÚMERO", 80),
-                             col("NOMCLI", "CLIENTE", 220),
-                             col("CIDADE", "CIDADE", 110),
-                             col("DTLIBERA", "DT. CONFER.", 80, date),
-                             col("DTAUTORIZA", "DT. AUTORIZ.", 80, date),
-                             col("DT_ENTREGA", "DT. ENTREGA", 80, date),
-                             col("ENTREGA", "PREV. ENTR.", 80, date),
-                             col("PCP", "PCP", 40),
-                             col("OBS", "OBS", 160),
-                             col("ARQUITETO", "ARQUITETO", 120),
-                             col("TIPO_ATEND", "TIPO_ATEND", 80),
-                             col("DESCONTO", "DESCONTO", 70, QStringLiteral("#,##0.00")),
-                             GridColumn{QStringLiteral("TIPO"), QStringLiteral("ENT"), 30, {}, Qt::AlignCenter},
-                             col("DATA", "DATA", 80, date),
-                             col("COMISSAO_ARQ", "COMISSAO_ARQ", 80, QStringLiteral("#,##0.00")),
-                             col("COMISSAO_VEN", "COMISSAO_VEN", 80, QStringLiteral("#,##0.00")),
-                             col("DATA_PGTO", "DATA_PGTO", 80, date),
-                             col("VALOR_PGTO", "VALOR_PGTO", 80, QStringLiteral("#,##0.00")),
-                             col("HIST_PGTO", "HIST_PGTO", 60)};
+    QVector<GridColumn> list{serviceorders::osColumn("CODIGO", "CODIGO", 60),
+                             serviceorders::osColumn("ORC_ORIGEM", "NÚMERO", 80),
+                             serviceorders::osColumn("NOMCLI", "CLIENTE", 220),
+                             serviceorders::osColumn("CIDADE", "CIDADE", 110),
+                             serviceorders::osColumn("DTLIBERA", "DT. CONFER.", 80, date),
+                             serviceorders::osColumn("DTAUTORIZA", "DT. AUTORIZ.", 80, date),
+                             serviceorders::osColumn("DT_ENTREGA", "DT. ENTREGA", 80, date),
+                             serviceorders::osColumn("ENTREGA", "PREV. ENTR.", 80, date),
+                             serviceorders::osColumn("PCP", "PCP", 40),
+                             serviceorders::osColumn("OBS", "OBS", 160),
+                             serviceorders::osColumn("ARQUITETO", "ARQUITETO", 120),
+                             serviceorders::osColumn("TIPO_ATEND", "TIPO_ATEND", 80),
+                             serviceorders::osColumn("DESCONTO", "DESCONTO", 70, QStringLiteral("#,##0.00")),
+                             serviceorders::osColumn("TIPO", "ENT", 30, {}, Qt::AlignCenter),
+                             serviceorders::osColumn("DATA", "DATA", 80, date),
+                             serviceorders::osColumn("COMISSAO_ARQ", "COMISSAO_ARQ", 80, QStringLiteral("#,##0.00")),
+                             serviceorders::osColumn("COMISSAO_VEN", "COMISSAO_VEN", 80, QStringLiteral("#,##0.00")),
+                             serviceorders::osColumn("DATA_PGTO", "DATA_PGTO", 80, date),
+                             serviceorders::osColumn("VALOR_PGTO", "VALOR_PGTO", 80, QStringLiteral("#,##0.00")),
+                             serviceorders::osColumn("HIST_PGTO", "HIST_PGTO", 60)};
     // The firm that approves projects sees the approval date first.
-    if (ctx_.companyIs(serviceorders::kProjectFirm)) {
-        list[4] = col("DT_APEXEC", "AUT. PROJ. EXEC.", 80, date);
-        list[5] = col("DTLIBERA", "DT. CONFER.", 80, date);
-        list[6] = col("DTAUTORIZA", "DT. AUTORIZ.", 80, date);
-        list[7] = col("ENTREGA", "PREV. ENTR.", 80, date);
-        list[8] = col("DT_ENTREGA", "DT. ENTREGA", 80, date);
-    }
+    if (ctx_.companyIs(serviceorders::kProjectFirm))
+        serviceorders::projectFirmColumns(list);
     listModel_.setColumns(list);
     listModel_.setStatusColours(ctx_.controle1On(1));
     ui->DBGrid1->setDataSetModel(&listModel_);
     ui->DBGrid1->setAlternatingRowColors(true);
 
     const QString m3 = QStringLiteral("#,##0.000");
-    itemModel_.setColumns({GridColumn{QStringLiteral("PARCIAL"), QStringLiteral("P"), 25},
-                           GridColumn{QStringLiteral("LIQUIDACAO"), QStringLiteral("EN"), 30, {}, Qt::AlignCenter},
-                           col("COD_PRODUTO", "CÓD.", 70), col("DESCRICAO", "DESCRIÇÃO", 240),
-                           col("QTDE", "QTDE", 60, QStringLiteral("#,##0.00")), col("COMPRIMENTO", "COMP.", 60, m3),
-                           col("LARGURA", "LARG.", 60, m3), col("QTDE_M2", "M2", 60, m3),
-                           col("AMBIENTE", "AMBIENTE", 120), col("MARCA", "CONT. QUALIDADE", 130),
-                           col("QUALICOME", "COMENTÁRIO", 220), col("DT_CONCLUSAO", "CONCLUSAO", 80, date),
-                           col("UM", "UM", 40), col("N_VENDAS", "NUMERO", 60), col("DATA", "DATA", 80, date),
-                           col("N_FABRICANTE", "N_FABRICANTE", 90), col("VENDEDOR", "VENDEDOR", 120)});
+    itemModel_.setColumns(
+        {serviceorders::osColumn("PARCIAL", "P", 25, {}, Qt::AlignLeft | Qt::AlignVCenter),
+         serviceorders::osColumn("LIQUIDACAO", "EN", 30, {}, Qt::AlignCenter),
+         serviceorders::osColumn("COD_PRODUTO", "CÓD.", 70), serviceorders::osColumn("DESCRICAO", "DESCRIÇÃO", 240),
+         serviceorders::osColumn("QTDE", "QTDE", 60, QStringLiteral("#,##0.00")),
+         serviceorders::osColumn("COMPRIMENTO", "COMP.", 60, m3), serviceorders::osColumn("LARGURA", "LARG.", 60, m3),
+         serviceorders::osColumn("QTDE_M2", "M2", 60, m3), serviceorders::osColumn("AMBIENTE", "AMBIENTE", 120),
+         serviceorders::osColumn("MARCA", "CONT. QUALIDADE", 130),
+         serviceorders::osColumn("QUALICOME", "COMENTÁRIO", 220),
+         serviceorders::osColumn("DT_CONCLUSAO", "CONCLUSAO", 80, date), serviceorders::osColumn("UM", "UM", 40),
+         serviceorders::osColumn("N_VENDAS", "NUMERO", 60), serviceorders::osColumn("DATA", "DATA", 80, date),
+         serviceorders::osColumn("N_FABRICANTE", "N_FABRICANTE", 90),
+         serviceorders::osColumn("VENDEDOR", "VENDEDOR", 120)});
     itemModel_.setEditableColumns({0, 1, 2, kQualityVerdictColumn, 10},
                                   [this](int row, int column, const QString& t) { return writeItem(row, column, t); });
     ui->DBGrid2->setDataSetModel(&itemModel_);
@@ -152,35 +149,13 @@ TF_Consped_cq::TF_Consped_cq(QWidget* parent, const registers::Context& ctx)
     ui->MaskEdit1->setEnabled(false);
     ui->MaskEdit2->setEnabled(false);
     using kit::ui::onToggled;
-    auto byText = [this](bool on) {
-        if (!on)
-            return;
-        ui->Edit1->setEnabled(true);
-        ui->Edit2->setEnabled(false);
-        ui->MaskEdit1->setEnabled(false);
-        ui->MaskEdit2->setEnabled(false);
-        ui->Edit1->setFocus();
-    };
-    onToggled(ui->RadioButton1, this, byText);
-    onToggled(ui->RadioButton10, this, byText);
-    onToggled(ui->RadioButton2, this, [this](bool on) {
-        if (!on)
-            return;
-        ui->Edit2->setEnabled(true);
-        ui->Edit1->setEnabled(false);
-        ui->MaskEdit1->setEnabled(false);
-        ui->MaskEdit2->setEnabled(false);
-        ui->Edit2->setFocus();
-    });
-    onToggled(ui->RadioButton3, this, [this](bool on) {
-        if (!on)
-            return;
-        ui->MaskEdit1->setEnabled(true);
-        ui->MaskEdit2->setEnabled(true);
-        ui->Edit1->setEnabled(false);
-        ui->Edit2->setEnabled(false);
-        ui->MaskEdit1->setFocus();
-    });
+    const std::pair<QRadioButton*, int> keys[] = {
+        {ui->RadioButton1, 1}, {ui->RadioButton10, 1}, {ui->RadioButton2, 2}, {ui->RadioButton3, 3}};
+    for (const auto& [button, k] : keys)
+        onToggled(button, this, [this, k = k](bool on) {
+            if (on)
+                serviceorders::enableSearchKey(k, ui->Edit1, ui->Edit2, ui->MaskEdit1, ui->MaskEdit2);
+        });
     kit::ui::onEvent(ui->Edit1, &QLineEdit::textEdited, this, &TF_Consped_cq::Edit1Change);
     kit::ui::onEvent(ui->Edit2, &QLineEdit::textEdited, this, &TF_Consped_cq::Edit2Change);
     kit::ui::onEvent(ui->MaskEdit2, &QLineEdit::editingFinished, this, &TF_Consped_cq::MaskEdit2Exit);

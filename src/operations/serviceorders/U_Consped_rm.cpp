@@ -1,6 +1,7 @@
 #include "operations/serviceorders/U_Consped_rm.h"
 
 #include "operations/serviceorders/OsEditorFacts.h"
+#include "operations/serviceorders/OsFormBits.h"
 #include "operations/serviceorders/OsStatusActions.h"
 #include "operations/serviceorders/U_Vendas_rm.h"
 #include "ui_U_Consped_rm.h"
@@ -47,45 +48,29 @@ TF_Consped_rm::TF_Consped_rm(QWidget* parent, const registers::Context& ctx, boo
     using kit::ui::onClicked;
     using kit::ui::onEvent;
     using kit::ui::onToggled;
-    onToggled(ui->RadioButton1, this, [this](bool on) {
+    auto key = [this](int k) { enableSearchKey(k, ui->Edit1, ui->Edit2, ui->MaskEdit1, ui->MaskEdit2); };
+    onToggled(ui->RadioButton1, this, [this, key](bool on) {
         if (!on)
             return;
         ui->CheckBox1->setChecked(false);
-        ui->Edit1->setEnabled(true);
-        ui->Edit2->setEnabled(false);
-        ui->MaskEdit1->setEnabled(false);
-        ui->MaskEdit2->setEnabled(false);
-        ui->Edit1->setFocus();
+        key(1);
     });
-    onToggled(ui->RadioButton10, this, [this](bool on) {
-        if (!on)
-            return;
-        ui->Edit1->setEnabled(true);
-        ui->Edit2->setEnabled(false);
-        ui->MaskEdit1->setEnabled(false);
-        ui->MaskEdit2->setEnabled(false);
-        ui->Edit1->setFocus();
+    onToggled(ui->RadioButton10, this, [key](bool on) {
+        if (on)
+            key(1);
     });
-    onToggled(ui->RadioButton2, this, [this](bool on) {
+    onToggled(ui->RadioButton2, this, [this, key](bool on) {
         if (!on)
             return;
         ui->CheckBox1->setChecked(false);
         ui->CheckBox1->setEnabled(false);
-        ui->Edit2->setEnabled(true);
-        ui->Edit1->setEnabled(false);
-        ui->MaskEdit1->setEnabled(false);
-        ui->MaskEdit2->setEnabled(false);
-        ui->Edit2->setFocus();
+        key(2);
     });
-    onToggled(ui->RadioButton3, this, [this](bool on) {
+    onToggled(ui->RadioButton3, this, [this, key](bool on) {
         if (!on)
             return;
         ui->CheckBox1->setChecked(false);
-        ui->MaskEdit1->setEnabled(true);
-        ui->MaskEdit2->setEnabled(true);
-        ui->Edit1->setEnabled(false);
-        ui->Edit2->setEnabled(false);
-        ui->MaskEdit1->setFocus();
+        key(3);
     });
     onEvent(ui->Edit1, &QLineEdit::textEdited, this, &TF_Consped_rm::Edit1Change);
     onEvent(ui->Edit2, &QLineEdit::textEdited, this, &TF_Consped_rm::Edit2Change);
@@ -151,11 +136,7 @@ void TF_Consped_rm::buildGrids()
          {QStringLiteral("TIPO"), QStringLiteral("ENT"), 30}});
     if (ctx_.companyIs(kProjectFirm)) {
         QVector<GridColumn> c = listModel_.columns();
-        c[4] = {QStringLiteral("DT_APEXEC"), QStringLiteral("AUT. PROJ. EXEC."), 80, QStringLiteral("dd/MM/yyyy")};
-        c[5] = {QStringLiteral("DTLIBERA"), QStringLiteral("DT. CONFER."), 80, QStringLiteral("dd/MM/yyyy")};
-        c[6] = {QStringLiteral("DTAUTORIZA"), QStringLiteral("DT. AUTORIZ."), 80, QStringLiteral("dd/MM/yyyy")};
-        c[7] = {QStringLiteral("ENTREGA"), QStringLiteral("PREV. ENTR."), 80, QStringLiteral("dd/MM/yyyy")};
-        c[8] = {QStringLiteral("DT_ENTREGA"), QStringLiteral("DT. ENTREGA"), 80, QStringLiteral("dd/MM/yyyy")};
+        projectFirmColumns(c);
         listModel_.setColumns(c);
     }
     // The status colours of the conference workflow, on service orders only.

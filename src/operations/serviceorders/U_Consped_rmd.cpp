@@ -2,6 +2,7 @@
 
 #include "operations/serviceorders/OsDateCells.h"
 #include "operations/serviceorders/OsEditorFacts.h"
+#include "operations/serviceorders/OsFormBits.h"
 #include "ui_U_Consped_rm.h"
 
 #include "kit/ui/CommitOrTell.h"
@@ -28,76 +29,56 @@ TF_Consped_rmd::TF_Consped_rmd(QWidget* parent, const registers::Context& ctx) :
 void TF_Consped_rm::buildGridsDA()
 {
     const QString date = QStringLiteral("dd/MM/yyyy");
-    auto col = [](const char* f, const char* t, int w, const QString& fmt = {}) {
-        return GridColumn{QString::fromLatin1(f), QString::fromUtf8(t), w, fmt};
-    };
-    QVector<GridColumn> list{col("CODIGO", "CODIGO", 60),
-                             col("ORC_ORIGEM", "NÚMERO", 80),
-                             col("NOMCLI", "CLIENTE", 200),
-                             col("CIDADE", "CIDADE", 110),
-                             col("DTLIBERA", "DT. CONFER.", 80, date),
-                             col("DTAUTORIZA", "DT. AUTORIZ.", 80, date),
-                             col("PREV_CORTE", "PREV_CORTE", 85, date),
-                             col("PREV_PRODUCAO", "PREV_PRODUCAO", 85, date),
-                             col("DATA_CORTE", "DATA_CORTE", 85, date),
-                             col("DT_CONCLUSAO", "DT_CONCLUSAO", 85, date),
-                             col("DT_ENTREGA", "DT. ENTREGA", 80, date),
-                             col("PREV_EXPEDICAO", "PREV_EXPEDICAO", 85, date),
-                             col("DATA_CONCL_INSTALACAO", "DATA_CONCL_INSTALACAO", 85, date),
-                             col("ENTREGA", "PREV. ENTR.", 80, date),
-                             col("PCP", "PCP", 40),
-                             col("OBS", "OBS", 160),
-                             col("ARQUITETO", "ARQUITETO", 120),
-                             col("TIPO_ATEND", "TIPO_ATEND", 80),
-                             col("DESCONTO", "DESCONTO", 70, QStringLiteral("#,##0.00")),
-                             col("TIPO", "ENT", 30),
-                             col("DATA", "DATA", 80, date),
-                             col("COMISSAO_ARQ", "COMISSAO_ARQ", 80, QStringLiteral("#,##0.00")),
-                             col("COMISSAO_VEN", "COMISSAO_VEN", 80, QStringLiteral("#,##0.00")),
-                             col("DATA_PGTO", "DATA_PGTO", 80, date),
-                             col("VALOR_PGTO", "VALOR_PGTO", 80, QStringLiteral("#,##0.00")),
-                             col("HIST_PGTO", "HIST_PGTO", 60)};
-    if (ctx_.companyIs(kProjectFirm)) {
-        list[4] = col("DT_APEXEC", "AUT. PROJ. EXEC.", 80, date);
-        list[5] = col("DTLIBERA", "DT. CONFER.", 80, date);
-        list[6] = col("DTAUTORIZA", "DT. AUTORIZ.", 80, date);
-        list[7] = col("ENTREGA", "PREV. ENTR.", 80, date);
-        list[8] = col("DT_ENTREGA", "DT. ENTREGA", 80, date);
-    }
-    listModel_.setColumns(list);
     const QString num = QStringLiteral("#,##0.00");
+    QVector<GridColumn> list{osColumn("CODIGO", "CODIGO", 60),
+                             osColumn("ORC_ORIGEM", "NÚMERO", 80),
+                             osColumn("NOMCLI", "CLIENTE", 200),
+                             osColumn("CIDADE", "CIDADE", 110),
+                             osColumn("DTLIBERA", "DT. CONFER.", 80, date),
+                             osColumn("DTAUTORIZA", "DT. AUTORIZ.", 80, date),
+                             osColumn("PREV_CORTE", "PREV_CORTE", 85, date),
+                             osColumn("PREV_PRODUCAO", "PREV_PRODUCAO", 85, date),
+                             osColumn("DATA_CORTE", "DATA_CORTE", 85, date),
+                             osColumn("DT_CONCLUSAO", "DT_CONCLUSAO", 85, date),
+                             osColumn("DT_ENTREGA", "DT. ENTREGA", 80, date),
+                             osColumn("PREV_EXPEDICAO", "PREV_EXPEDICAO", 85, date),
+                             osColumn("DATA_CONCL_INSTALACAO", "DATA_CONCL_INSTALACAO", 85, date),
+                             osColumn("ENTREGA", "PREV. ENTR.", 80, date),
+                             osColumn("PCP", "PCP", 40),
+                             osColumn("OBS", "OBS", 160),
+                             osColumn("ARQUITETO", "ARQUITETO", 120),
+                             osColumn("TIPO_ATEND", "TIPO_ATEND", 80),
+                             osColumn("DESCONTO", "DESCONTO", 70, num),
+                             osColumn("TIPO", "ENT", 30),
+                             osColumn("DATA", "DATA", 80, date),
+                             osColumn("COMISSAO_ARQ", "COMISSAO_ARQ", 80, num),
+                             osColumn("COMISSAO_VEN", "COMISSAO_VEN", 80, num),
+                             osColumn("DATA_PGTO", "DATA_PGTO", 80, date),
+                             osColumn("VALOR_PGTO", "VALOR_PGTO", 80, num),
+                             osColumn("HIST_PGTO", "HIST_PGTO", 60)};
+    if (ctx_.companyIs(kProjectFirm))
+        projectFirmColumns(list);
+    listModel_.setColumns(list);
     const QString m3 = QStringLiteral("#,##0.000");
-    itemsModel_.setColumns({col("PARCIAL", "P", 20),
-                            col("LIQUIDACAO", "EN", 25),
-                            col("COD_PRODUTO", "CÓDIGO", 70),
-                            col("DESCRICAO", "DESCRIÇÃO", 240),
-                            col("QTDE", "QTDE", 60, num),
-                            col("COMPRIMENTO", "COMP.", 60, m3),
-                            col("LARGURA", "LARG.", 60, m3),
-                            col("QTDE_M2", "M2", 60, m3),
-                            col("TOTAL_VISTA", "VALOR", 80, num),
-                            col("DT_CONCLUSAO", "CONCLUSAO", 80, date),
-                            col("AMBIENTE", "AMBIENTE", 120),
-                            col("UM", "UM", 40),
-                            col("N_VENDAS", "NUMERO", 60),
-                            col("DATA", "DATA", 80, date),
-                            col("COND_PGTO", "COND_PGTO", 40),
-                            col("N_FABRICANTE", "N_FABRICANTE", 80),
-                            col("VENDEDOR", "VENDEDOR", 120),
-                            col("ICMS", "ICMS", 50, num),
-                            col("TOTAL_ICMS", "TOTAL_ICMS", 60, num),
-                            col("PRECO_UNIT", "PRECO_UNIT", 70, num),
-                            col("PRECO_VISTA", "PRECO_VISTA", 70, num),
-                            col("PRECO_PRAZO", "PRECO_PRAZO", 70, num),
-                            col("DESCONTO", "DESCONTO", 60, num),
-                            col("TOTAL_PRAZO", "TOTAL_PRAZO", 70, num),
-                            col("COMISSAO_VISTA", "COMISSAO_VISTA", 70, num),
-                            col("COMISSAO_PRAZO", "COMISSAO_PRAZO", 70, num),
-                            col("MAODEOBRA", "MAODEOBRA", 70, num),
-                            col("GRUPO", "GRUPO", 100),
-                            col("TIPO_ITEM", "TIPO_ITEM", 40),
-                            col("I_VENDAS", "I_VENDAS", 60),
-                            col("CODCLI", "COD. CLIENTE", 70)});
+    QVector<GridColumn> items{osColumn("PARCIAL", "P", 20),
+                              osColumn("LIQUIDACAO", "EN", 25),
+                              osColumn("COD_PRODUTO", "CÓDIGO", 70),
+                              osColumn("DESCRICAO", "DESCRIÇÃO", 240),
+                              osColumn("QTDE", "QTDE", 60, num),
+                              osColumn("COMPRIMENTO", "COMP.", 60, m3),
+                              osColumn("LARGURA", "LARG.", 60, m3),
+                              osColumn("QTDE_M2", "M2", 60, m3),
+                              osColumn("TOTAL_VISTA", "VALOR", 80, num),
+                              osColumn("DT_CONCLUSAO", "CONCLUSAO", 80, date),
+                              osColumn("AMBIENTE", "AMBIENTE", 120),
+                              osColumn("UM", "UM", 40),
+                              osColumn("N_VENDAS", "NUMERO", 60),
+                              osColumn("DATA", "DATA", 80, date),
+                              osColumn("COND_PGTO", "COND_PGTO", 40),
+                              osColumn("N_FABRICANTE", "N_FABRICANTE", 80),
+                              osColumn("VENDEDOR", "VENDEDOR", 120)};
+    items += osItemValueColumns();
+    itemsModel_.setColumns(items);
     itemsModel_.setRowBackground({});
     ui->CheckBox1->hide();
     ui->BitBtn1->setText(QStringLiteral("&Retornar"));

@@ -1,6 +1,7 @@
 #include "operations/serviceorders/U_Vendas_rm.h"
 
 #include "operations/serviceorders/OsEditorFacts.h"
+#include "operations/serviceorders/OsFormBits.h"
 #include "operations/serviceorders/OsItemLine.h"
 #include "operations/serviceorders/OsPreparation.h"
 #include "operations/serviceorders/OsSave.h"
@@ -356,16 +357,10 @@ void TF_Vendas_rm::reopenItems(const QString& orderBy)
 void TF_Vendas_rm::keyPressEvent(QKeyEvent* e)
 {
     // Escape in the header boxes takes the measurer off the document.
-    if (e->key() == Qt::Key_Escape) {
-        for (QWidget* w = focusWidget(); w && w != this; w = w->parentWidget()) {
-            if (w == ui->Edit1 || w == ui->MaskEdit1 || w == ui->Edit2 || w == ui->Edit5 ||
-                w == ui->DBLookupComboBox1 || w == ui->DBLookupComboBox2) {
-                ui->DBLookupComboBox2->setCurrentIndex(0);
-                e->accept();
-                return;
-            }
-        }
-    }
+    if (escapeEmpties(e, focusWidget(),
+                      {ui->Edit1, ui->MaskEdit1, ui->Edit2, ui->Edit5, ui->DBLookupComboBox1, ui->DBLookupComboBox2},
+                      ui->DBLookupComboBox2))
+        return;
     QDialog::keyPressEvent(e);
 }
 

@@ -4,6 +4,7 @@
 // delivery and installation orders.
 #include "operations/serviceorders/DeliveryMarks.h"
 #include "operations/serviceorders/OsEditorFacts.h"
+#include "operations/serviceorders/OsFormBits.h"
 #include "operations/serviceorders/OsItemLine.h"
 #include "operations/serviceorders/OsItemPricing.h"
 #include "operations/serviceorders/OsPreparation.h"
@@ -420,18 +421,10 @@ void TF_Vendas_rm::BitBtn13Click()
     const bool altering = state.ItemModo == QLatin1String("3");
     const QString rowCode = productOfRow();
     const QVariant productCode = altering ? QVariant(productCodeOf(rowCode).toLongLong()) : productCode_;
-    QString fabricante, linha, codigo;
-    {
-        Transaction tr(ctx_.database());
-        kit::db::Query q(tr, QStringLiteral("select CODIGO, C_FABRICANTE, LINHA from PRODUTOS where CODIGO = :c"));
-        q.bind(QStringLiteral("c"), productCode);
-        q.open();
-        if (!q.eof()) {
-            codigo = q.field(0).asString().trimmed();
-            fabricante = q.field(1).asString();
-            linha = q.field(2).asString().trimmed();
-        }
-    }
+    const ItemProduct chosen = itemProduct(ctx_.database(), productCode);
+    const QString& codigo = chosen.codigo;
+    const QString& fabricante = chosen.fabricante;
+    const QString& linha = chosen.linha;
     // Nothing chosen in the picker: nothing to confirm.
     if (!altering && codigo.isEmpty())
         return;

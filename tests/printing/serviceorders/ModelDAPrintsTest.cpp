@@ -29,13 +29,6 @@ protected:
         ServiceOrderTest::SetUp();
         ctx.modelDA = true;
     }
-    template <class Layout>
-    Document print()
-    {
-        Layout layout(ctx);
-        layout.setPrintDateTime(QDateTime(QDate(2026, 12, 14), QTime(10, 0)));
-        return layout.generate();
-    }
     void kitchen()
     {
         room("COZINHA");

@@ -1,5 +1,6 @@
 #include "operations/serviceorders/romaneio/U_Consped_and.h"
 
+#include "operations/serviceorders/OsFormBits.h"
 #include "ui_U_Consped_and.h"
 
 #include "kit/db/Query.h"
@@ -27,8 +28,8 @@ TF_Consped_and::TF_Consped_and(QWidget* parent, const registers::Context& ctx)
     setObjectName(QStringLiteral("TF_Consped_and"));
     const QString date = QStringLiteral("dd/MM/yyyy");
     const QString num = QStringLiteral("#,##0.00");
-    auto col = [](const char* f, const char* t, int w, const QString& fmt = {}) {
-        return GridColumn{QString::fromLatin1(f), QString::fromUtf8(t), w, fmt};
+    const auto col = [](const char* f, const char* t, int w, const QString& fmt = {}) {
+        return osColumn(f, t, w, fmt);
     };
     listModel_.setColumns({col("TIPO", "ENT", 30), col("ORC_ORIGEM", "NÚMERO", 80), col("NOMCLI", "CLIENTE", 220),
                            col("DATA", "DATA", 80, date), col("DT_ENTREGA", "DT. ENTREGA", 80, date),
@@ -40,35 +41,24 @@ TF_Consped_and::TF_Consped_and(QWidget* parent, const registers::Context& ctx)
     ui->EvDBGrid3D1->setDataSetModel(&listModel_);
     ui->EvDBGrid3D1->setAlternatingRowColors(true);
     const QString m3 = QStringLiteral("#,##0.000");
-    itemsModel_.setColumns({col("COD_PRODUTO", "CÓDIGO", 70),
-                            col("DESCRICAO", "DESCRIÇÃO", 240),
-                            col("QTDE", "QTDE", 60, num),
-                            col("COMPRIMENTO", "COMP.", 60, m3),
-                            col("LARGURA", "LARG.", 60, m3),
-                            col("QTDE_M2", "M2", 60, m3),
-                            col("TOTAL_VISTA", "VALOR", 80, num),
-                            col("AMBIENTE", "AMBIENTE", 120),
-                            col("UM", "UM", 40),
-                            col("N_VENDAS", "NUMERO", 60),
-                            col("DATA", "DATA", 80, date),
-                            col("COND_PGTO", "COND_PGTO", 40),
-                            col("MARCA", "MARCA", 90),
-                            col("N_FABRICANTE", "N_FABRICANTE", 80),
-                            col("VENDEDOR", "VENDEDOR", 120),
-                            col("ICMS", "ICMS", 50, num),
-                            col("TOTAL_ICMS", "TOTAL_ICMS", 60, num),
-                            col("PRECO_UNIT", "PRECO_UNIT", 70, num),
-                            col("PRECO_VISTA", "PRECO_VISTA", 70, num),
-                            col("PRECO_PRAZO", "PRECO_PRAZO", 70, num),
-                            col("DESCONTO", "DESCONTO", 60, num),
-                            col("TOTAL_PRAZO", "TOTAL_PRAZO", 70, num),
-                            col("COMISSAO_VISTA", "COMISSAO_VISTA", 70, num),
-                            col("COMISSAO_PRAZO", "COMISSAO_PRAZO", 70, num),
-                            col("MAODEOBRA", "MAODEOBRA", 70, num),
-                            col("GRUPO", "GRUPO", 100),
-                            col("TIPO_ITEM", "TIPO_ITEM", 40),
-                            col("I_VENDAS", "I_VENDAS", 60),
-                            col("CODCLI", "COD. CLIENTE", 70)});
+    QVector<GridColumn> items{col("COD_PRODUTO", "CÓDIGO", 70),
+                              col("DESCRICAO", "DESCRIÇÃO", 240),
+                              col("QTDE", "QTDE", 60, num),
+                              col("COMPRIMENTO", "COMP.", 60, m3),
+                              col("LARGURA", "LARG.", 60, m3),
+                              col("QTDE_M2", "M2", 60, m3),
+                              col("TOTAL_VISTA", "VALOR", 80, num),
+                              col("AMBIENTE", "AMBIENTE", 120),
+                              col("UM", "UM", 40),
+                              col("N_VENDAS", "NUMERO", 60),
+                              col("DATA", "DATA", 80, date),
+                              col("COND_PGTO", "COND_PGTO", 40),
+                              col("MARCA", "MARCA", 90),
+                              col("N_FABRICANTE", "N_FABRICANTE", 80),
+                              col("VENDEDOR", "VENDEDOR", 120)};
+    // The values of every list of O.S. items, to the client's code.
+    items += osItemValueColumns();
+    itemsModel_.setColumns(items);
     ui->DBGrid2->setDataSetModel(&itemsModel_);
 
     InformaraDatadaEntrega1 = PopupMenu1.addAction(QStringLiteral("Informar a Data da Entrega"));
@@ -85,13 +75,8 @@ TF_Consped_and::TF_Consped_and(QWidget* parent, const registers::Context& ctx)
     const std::pair<QRadioButton*, int> keys[] = {{ui->RadioButton1, 1}, {ui->RadioButton2, 2}, {ui->RadioButton3, 3}};
     for (const auto& [button, k] : keys)
         onToggled(button, this, [this, k = k](bool on) {
-            if (!on)
-                return;
-            ui->Edit1->setEnabled(k == 1);
-            ui->Edit2->setEnabled(k == 2);
-            ui->MaskEdit1->setEnabled(k == 3);
-            ui->MaskEdit2->setEnabled(k == 3);
-            (k == 1 ? static_cast<QWidget*>(ui->Edit1) : k == 2 ? ui->Edit2 : ui->MaskEdit1)->setFocus();
+            if (on)
+                enableSearchKey(k, ui->Edit1, ui->Edit2, ui->MaskEdit1, ui->MaskEdit2);
         });
     const std::pair<QRadioButton*, RomaneioState> states[] = {{ui->RadioButton4, RomaneioState::AEntregar},
                                                               {ui->RadioButton5, RomaneioState::Entregues},

@@ -1,5 +1,6 @@
 #include "operations/serviceorders/romaneio/U_Vendas_and.h"
 
+#include "operations/serviceorders/OsFormBits.h"
 #include "operations/serviceorders/romaneio/Romaneio.h"
 #include "operations/serviceorders/romaneio/U_Consped_and.h"
 #include "ui_U_Vendas_and.h"
@@ -345,22 +346,6 @@ void TF_Vendas_and::cmdExcluirClick()
     ui->BitBtn2->setEnabled(true);
 }
 
-namespace {
-
-// The kind of the current product, or of the row being changed.
-QString romaneioLinhaOf(kit::db::Database& db, const QVariant& product)
-{
-    if (product.isNull() || !product.isValid())
-        return {};
-    Transaction tr(db);
-    return kit::db::scalar(tr, QStringLiteral("select LINHA from PRODUTOS where CODIGO = :c"),
-                           {{QStringLiteral("c"), product}})
-        .toString()
-        .trimmed();
-}
-
-}  // namespace
-
 void TF_Vendas_and::RealEdit1Exit()
 {
     if (!ui->RealEdit1->isEnabled())
@@ -371,7 +356,7 @@ void TF_Vendas_and::RealEdit1Exit()
         return;
     }
     ui->BitBtn13->setEnabled(true);
-    const QString linha = romaneioLinhaOf(ctx_.database(), productCode_);
+    const QString linha = itemProduct(ctx_.database(), productCode_).linha;
     if (linha == QLatin1String("2") || linha == QLatin1String("3") || linha == QLatin1String("4"))
         ui->RealEdit7->setMoney(ui->RealEdit5->money().times(ui->RealEdit1->value(), kit::text::kCents));
     if (!ui->RealEdit2->isEnabled())
@@ -412,18 +397,9 @@ void TF_Vendas_and::BitBtn13Click()
         const qint64 code = tMovitemp.field(QStringLiteral("COD_PRODUTO")).asString().trimmed().toLongLong(&numeric);
         product = numeric ? QVariant(code) : QVariant();
     }
-    QString codigo, fabricante, linha;
-    if (product.isValid() && !product.isNull()) {
-        Transaction tr(ctx_.database());
-        kit::db::Query q(tr, QStringLiteral("select CODIGO, C_FABRICANTE, LINHA from PRODUTOS where CODIGO = :c"));
-        q.bind(QStringLiteral("c"), product);
-        q.open();
-        if (!q.eof()) {
-            codigo = q.field(0).asString().trimmed();
-            fabricante = q.field(1).asString();
-            linha = q.field(2).asString().trimmed();
-        }
-    }
+    const ItemProduct chosen = itemProduct(ctx_.database(), product);
+    const QString codigo = chosen.codigo, fabricante = chosen.fabricante;
+    QString linha = chosen.linha;
     // Nothing chosen in the picker: nothing to confirm.
     if (!changing && codigo.isEmpty())
         return;
@@ -584,16 +560,10 @@ void TF_Vendas_and::SpeedButton4Click()
 void TF_Vendas_and::keyPressEvent(QKeyEvent* e)
 {
     // Escape in the header boxes takes the architect off the romaneio.
-    if (e->key() == Qt::Key_Escape) {
-        for (QWidget* w = focusWidget(); w && w != this; w = w->parentWidget()) {
-            if (w == ui->Edit1 || w == ui->MaskEdit1 || w == ui->Edit2 || w == ui->Edit5 ||
-                w == ui->DBLookupComboBox1 || w == ui->DBLookupComboBox2) {
-                ui->DBLookupComboBox2->setCurrentIndex(0);
-                e->accept();
-                return;
-            }
-        }
-    }
+    if (escapeEmpties(e, focusWidget(),
+                      {ui->Edit1, ui->MaskEdit1, ui->Edit2, ui->Edit5, ui->DBLookupComboBox1, ui->DBLookupComboBox2},
+                      ui->DBLookupComboBox2))
+        return;
     QDialog::keyPressEvent(e);
 }
 
