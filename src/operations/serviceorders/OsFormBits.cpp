@@ -45,6 +45,16 @@ QVector<GridColumn> osItemValueColumns()
             osColumn("CODCLI", "COD. CLIENTE", 70)};
 }
 
+void fillNameBox(kit::db::Database& db, QComboBox* box, const QString& sql)
+{
+    kit::db::Transaction tr(db);
+    kit::db::Query q(tr, sql);
+    box->clear();
+    box->addItem(QString());
+    for (q.open(); !q.eof(); q.next())
+        box->addItem(q.field(0).asString().trimmed());
+}
+
 void enableSearchKey(int key, QLineEdit* text1, QLineEdit* text2, QLineEdit* date1, QLineEdit* date2)
 {
     text1->setEnabled(key == 1);

@@ -32,6 +32,10 @@ void projectFirmColumns(QVector<kit::db::GridColumn>& columns);
 // items ends with.
 QVector<kit::db::GridColumn> osItemValueColumns();
 
+// A list of names (the first column of `sql`) into a box, an empty entry
+// first.
+void fillNameBox(kit::db::Database& db, QComboBox* box, const QString& sql);
+
 // A search key chosen: 1 the first text, 2 the second, 3 the two dates;
 // only its fields enabled, the first focused.
 void enableSearchKey(int key, QLineEdit* text1, QLineEdit* text2, QLineEdit* date1, QLineEdit* date2);

@@ -280,16 +280,13 @@ void TF_Vendas_rm::showEvent(QShowEvent* e)
 void TF_Vendas_rm::openLists()
 {
     Transaction tr(ctx_.database());
-    auto fill = [&tr](QComboBox* box, const QString& sql) {
-        box->clear();
-        box->addItem(QString());
-        Query q(tr, sql);
-        for (q.open(); !q.eof(); q.next())
-            box->addItem(q.field(0).asString().trimmed());
-    };
-    fill(ui->DBLookupComboBox1, QStringLiteral("select NOME from FUNCIONARIOS where SETOR = '1' order by NOME"));
-    fill(ui->DBLookupComboBox2, QStringLiteral("select NOME from FUNCIONARIOS where SETOR = '6' order by NOME"));
-    fill(ui->DBLookupComboBox3, QStringLiteral("select NOME from NFE_TRANSPORTE order by NOME"));
+    for (const auto& [box, sql] :
+         {std::pair{ui->DBLookupComboBox1,
+                    QStringLiteral("select NOME from FUNCIONARIOS where SETOR = '1' order by NOME")},
+          std::pair{ui->DBLookupComboBox2,
+                    QStringLiteral("select NOME from FUNCIONARIOS where SETOR = '6' order by NOME")},
+          std::pair{ui->DBLookupComboBox3, QStringLiteral("select NOME from NFE_TRANSPORTE order by NOME")}})
+        fillNameBox(ctx_.database(), box, sql);
     Query p(tr, QStringLiteral("select first 1 CONTROLE, CONTROLE1, IND_SER, CL, ENTREGA from PARAM"));
     p.open();
     if (!p.eof()) {

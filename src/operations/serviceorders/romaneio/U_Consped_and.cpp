@@ -111,14 +111,8 @@ void TF_Consped_and::showEvent(QShowEvent* e)
 
 void TF_Consped_and::FormShow()
 {
-    {
-        kit::db::Transaction tr(ctx_.database());
-        kit::db::Query q(tr, QStringLiteral("select NOME from FUNCIONARIOS where SETOR = '1' order by NOME"));
-        ui->DBLookupComboBox1->clear();
-        ui->DBLookupComboBox1->addItem(QString());
-        for (q.open(); !q.eof(); q.next())
-            ui->DBLookupComboBox1->addItem(q.field(0).asString().trimmed());
-    }
+    fillNameBox(ctx_.database(), ui->DBLookupComboBox1,
+                QStringLiteral("select NOME from FUNCIONARIOS where SETOR = '1' order by NOME"));
     if (const auto q = romaneioInitialList(ctx_.granted(76)))
         apply(*q);
 }

@@ -138,16 +138,10 @@ void TF_Vendas_and::showEvent(QShowEvent* e)
 
 void TF_Vendas_and::openLists()
 {
-    Transaction tr(ctx_.database());
-    auto fill = [&tr](QComboBox* box, const QString& sql) {
-        box->clear();
-        box->addItem(QString());
-        kit::db::Query q(tr, sql);
-        for (q.open(); !q.eof(); q.next())
-            box->addItem(q.field(0).asString().trimmed());
-    };
-    fill(ui->DBLookupComboBox1, QStringLiteral("select NOME from FUNCIONARIOS where SETOR = '1' order by NOME"));
-    fill(ui->DBLookupComboBox2, QStringLiteral("select DESCRICAO from ARQUITETO order by DESCRICAO"));
+    fillNameBox(ctx_.database(), ui->DBLookupComboBox1,
+                QStringLiteral("select NOME from FUNCIONARIOS where SETOR = '1' order by NOME"));
+    fillNameBox(ctx_.database(), ui->DBLookupComboBox2,
+                QStringLiteral("select DESCRICAO from ARQUITETO order by DESCRICAO"));
 }
 
 void TF_Vendas_and::FormShow()
