@@ -41,6 +41,19 @@ protected:
     }
 };
 
+TEST_F(OsSideForms, EveryFormOpensByItsMenuName)
+{
+    operations::registerForms();
+    const char* const names[] = {"TF_Vendas_rmd", "TF_Vendas_and", "TF_Consped_cq", "TF_DOS", "TF_Movos"};
+    testsupport::ScriptedModalsGuard forms;
+    for (const char* name : names) {
+        EXPECT_TRUE(shell::isFormRegistered(QLatin1String(name))) << name;
+        forms->expect(QLatin1String(name), QDialog::Rejected);
+        shell::openForm(QLatin1String(name));
+    }
+    EXPECT_EQ(forms->opened().size(), 5);
+}
+
 TEST_F(OsSideForms, QualityVerdictsWrittenWhenTheItemIsLeft)
 {
     TF_Consped_cq cq(nullptr, ctx);
