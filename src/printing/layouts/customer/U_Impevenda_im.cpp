@@ -1,0 +1,24 @@
+#include "printing/layouts/customer/U_Impevenda_im.h"
+
+#include "printing/layouts/customer/ClientBand.h"
+#include "printing/layouts/customer/OrderItemLine.h"
+#include "printing/layouts/customer/OrderTotals.h"
+#include "printing/layouts/customer/PageBands.h"
+#include "printing/layouts/customer/RoomHeader.h"
+
+namespace printing::layouts {
+
+TF_Impevenda_im::TF_Impevenda_im(SalesPrintContext context)
+    : CustomerFrame(customer::Member::ImOrder, std::move(context))
+{
+    addPart<customer::PageHeader>();
+    addPart<customer::ClientBlock>();
+    addPart<customer::RoomHeader>();
+    addPart<customer::OrderItemLines>();
+    addPart<customer::RoomFooter>();
+    addPart<customer::OrderTotals>();
+    addPart<customer::PageFooter>();
+    finishDesign();
+}
+
+}  // namespace printing::layouts
