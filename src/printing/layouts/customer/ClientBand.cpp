@@ -359,6 +359,14 @@ void ClientBlock::set(Role r, const QString& text)
         l->caption = text;
 }
 
+// The architect's phones print only for a chosen architect; a row the set-up
+// took away (no architect row, no job site) stays away.
+void ClientBlock::hideWithoutArchitect(bool chosen)
+{
+    if (!chosen)
+        roles_[R::ArqCelular]->enabled = roles_[R::ArqTelefone]->enabled = false;
+}
+
 void ClientBlock::beforePrint(Band& band)
 {
     const SalesPrintContext& c = f_.context();
@@ -388,14 +396,14 @@ void ClientBlock::beforePrint(Band& band)
         set(R::ArqNome, c.DBLookupComboBox2);
         set(R::ArqCelular, arq("CELULAR"));
         set(R::ArqTelefone, arq("TELEFONE"));
-        roles_[R::ArqCelular]->enabled = roles_[R::ArqTelefone]->enabled = escolhido;
+        hideWithoutArchitect(escolhido);
         break;
     case ClientGroup::VsnOrder:
         set(R::ArqNome, escolhido ? arq("DESCRICAO") : QString());
         set(R::ArqCelular, escolhido ? arq("CELULAR") : QString());
         set(R::ArqTelefone, escolhido ? arq("TELEFONE") : QString());
         set(R::ArqEmail, escolhido ? arq("EMAIL") : QString());
-        roles_[R::ArqCelular]->enabled = roles_[R::ArqTelefone]->enabled = escolhido;
+        hideWithoutArchitect(escolhido);
         break;
     case ClientGroup::QrtBudget:
         // "Telefone" before the architect's mobile, as the firm prints it.
@@ -428,11 +436,8 @@ void ClientBlock::beforePrint(Band& band)
     set(R::ObraCep, jobField(c, "CEP"));
     set(R::ObraUf, jobField(c, "UF"));
     set(R::ObraTelefone, jobField(c, "TELEFONE"));
-    // The set-up may have shortened the band (no job site, no architect):
-    // what lies below its height is not printed.
-    for (const auto& ctl : band.controls())
-        if (ctl->rect.top() >= band.height)
-            ctl->enabled = false;
+    // The set-up may have shortened the band (no job site, no architect).
+    CustomerFrame::clipToHeight(band);
 }
 
 }  // namespace printing::layouts::customer

@@ -72,6 +72,7 @@ public:
 private:
     void beforePrint(kit::report::Band& band);
     void set(Role r, const QString& text);
+    void hideWithoutArchitect(bool chosen);
     CustomerFrame& f_;
     ClientGroup group_;
     std::array<kit::report::Label*, RoleCount> roles_{};

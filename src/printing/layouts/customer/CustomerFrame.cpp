@@ -101,6 +101,13 @@ void CustomerFrame::setEnabled(std::span<const char* const> names, bool on) cons
         control(QString::fromLatin1(n))->enabled = on;
 }
 
+void CustomerFrame::clipToHeight(Band& band)
+{
+    for (const auto& c : band.controls())
+        if (c->rect.top() >= band.height)
+            c->enabled = false;
+}
+
 void CustomerFrame::finishDesign()
 {
     std::vector<Band*> all;
