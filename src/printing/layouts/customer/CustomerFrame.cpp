@@ -7,7 +7,9 @@
 #include "kit/report/ReportError.h"
 #include "kit/report/RowSource.h"
 
+#include <QBuffer>
 #include <QFile>
+#include <QImageReader>
 
 #include <algorithm>
 
@@ -174,6 +176,13 @@ const QVariantMap* CustomerFrame::roomText(const QString& room) const
 void CustomerFrame::readWorkRows()
 {
     const customer::MemberInfo& mi = memberInfo();
+    // The item columns the bands read; the composed text of model "4" only
+    // when that model prints it.
+    QString columns = QStringLiteral(
+        "COD1, COD2, AMBIENTE, USUARIO, COD_PRODUTO, DESCRICAO, DESCRICAO1, QTDE, QTDE_M2, COMPRIMENTO, LARGURA, "
+        "PRECO_UNIT, TOTAL_VISTA, UM, UN, LINHA, QTDE_E, QTDE_M2_E, COMPRIMENTO_E, LARGURA_E");
+    if (c_.CheckBox16)
+        columns += QStringLiteral(", HIST_MOD3");
     kit::db::Transaction tr(*c_.db, kit::db::EndAction::Rollback);
     workRooms_ = userRows(tr, QStringLiteral("X_AMBIENTE"), c_.user,
                           mi.roomsByName ? QStringLiteral("NOME, COD1") : QStringLiteral("COD1"));
@@ -190,9 +199,35 @@ void CustomerFrame::readWorkRows()
     workRowsRead_ = true;
 }
 
+namespace {
+
+// A product's photo decoded at the size its cell prints it (three times the
+// cell, about 300 dpi), never larger than the photo: a JPEG is then decoded
+// at a fraction of its size, much faster, and the PDF carries no more than
+// the paper shows.
+QImage customerPicture(const QByteArray& bytes, QSizeF cell)
+{
+    if (bytes.isEmpty())
+        return {};
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    const QSize full = reader.size();
+    const QSize wanted = (cell * 3).toSize();
+    if (full.isValid() && wanted.isValid() && full.width() > wanted.width() && full.height() > wanted.height())
+        reader.setScaledSize(full.scaled(wanted, Qt::KeepAspectRatioByExpanding));
+    QImage img;
+    reader.read(&img);
+    return img;
+}
+
+}  // namespace
+
 void CustomerFrame::readProductPictures()
 {
     picturesRead_ = true;
+    const QSizeF cell = controlAs<Image>(QStringLiteral("QRImage1"))->rect.size();
     QList<qint64> codes;
     for (const QVariantMap& i : std::as_const(workItems_)) {
         bool ok = false;
@@ -213,13 +248,9 @@ void CustomerFrame::readProductPictures()
         const auto rows = queryRows(
             tr, QStringLiteral("select CODIGO, IMAGEM from PRODUTOS where CODIGO in (%1)").arg(marks.join(u',')),
             params);
-        for (const QVariantMap& r : rows) {
-            QImage img;
-            const QByteArray bytes = r.value(QStringLiteral("IMAGEM")).toByteArray();
-            if (!bytes.isEmpty())
-                img.loadFromData(bytes);
-            pictures_.insert(r.value(QStringLiteral("CODIGO")).toLongLong(), img);
-        }
+        for (const QVariantMap& r : rows)
+            pictures_.insert(r.value(QStringLiteral("CODIGO")).toLongLong(),
+                             customerPicture(r.value(QStringLiteral("IMAGEM")).toByteArray(), cell));
     }
 }
 
