@@ -21,6 +21,8 @@
 #include "kit/report/Units.h"
 #include "schema/Schema.h"
 
+#include "PdfFloor.h"
+
 #include <benchmark/benchmark.h>
 #include <QApplication>
 #include <QBuffer>
@@ -313,14 +315,6 @@ void BM_VsnPdfOnly(benchmark::State& st)
 // pictures decoded from the register's JPEGs (once each, at the size they
 // print), drawn with QPainter into a PDF at the same places, in the same
 // fonts, on as many pages.
-struct VsnFloorItem {
-    QPointF at;
-    QRectF box;  // a wrapped text or a picture
-    int font = -1;
-    QString text;
-    int picture = -1;
-};
-
 void BM_VsnQPainterFloor(benchmark::State& st)
 {
     auto& b = vsnBase();
@@ -334,31 +328,12 @@ void BM_VsnQPainterFloor(benchmark::State& st)
                                       {{QStringLiteral("c"), p}})
                           .toByteArray();
     }
-    QSize printed;
-    kit::report::FontMetricsCache metrics;
-    std::vector<std::vector<VsnFloorItem>> pages;
     int texts = 0, pictures = 0;
-    for (const kit::report::Page& page : doc.pages) {
-        auto& out = pages.emplace_back();
-        for (const kit::report::Item& it : page.items) {
-            if (it.kind == kit::report::ItemKind::Text) {
-                const QFontMetricsF& fm = metrics.of(doc.fonts[it.font]);
-                double y = it.rect.top() + fm.ascent();
-                for (const QString& line : it.lines()) {
-                    out.push_back({QPointF(it.rect.left(), y), QRectF(), it.font, line});
-                    y += fm.ascent() + fm.descent();
-                    ++texts;
-                }
-            } else if (it.kind == kit::report::ItemKind::RichText) {
-                out.push_back({QPointF(), it.rect, 0, it.text});
-                ++texts;
-            } else if (it.kind == kit::report::ItemKind::Image) {
-                out.push_back({QPointF(), it.rect, -1, QString(), pictures % kVsnPictured});
-                printed = (it.rect.size() * 3).toSize();
-                ++pictures;
-            }
-        }
-    }
+    const benchfloor::FloorPages pages = benchfloor::floorPages(doc, &texts, &pictures);
+    QSize printed;
+    for (const auto& page : doc.pages)
+        for (const auto* it : page.itemsOfKind(kit::report::ItemKind::Image))
+            printed = (it->rect.size() * 3).toSize();
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("piso.pdf"));
     for (auto _ : st) {
@@ -371,39 +346,7 @@ void BM_VsnQPainterFloor(benchmark::State& st)
             reader.setScaledSize(reader.size().scaled(printed, Qt::KeepAspectRatioByExpanding));
             decoded << reader.read();
         }
-        QPdfWriter writer(path);
-        writer.setResolution(1200);
-        writer.setPageSize(QPageSize(QPageSize::A4));
-        writer.setPageMargins(QMarginsF());
-        QPainter p(&writer);
-        const double scale = writer.resolution() / kit::report::kPixelsPerInch;
-        QVector<QFont> fonts;
-        for (const QFont& f : doc.fonts) {
-            QFont d = f;
-            d.setPointSizeF(f.pointSizeF() * kit::report::kPixelsPerInch / writer.logicalDpiY());
-            fonts << d;
-        }
-        p.scale(scale, scale);
-        for (size_t i = 0; i < pages.size(); ++i) {
-            if (i > 0)
-                writer.newPage();
-            int cur = -1;
-            for (const VsnFloorItem& t : pages[i]) {
-                if (t.picture >= 0) {
-                    p.drawImage(t.box, decoded[t.picture]);
-                    continue;
-                }
-                if (t.font != cur) {
-                    p.setFont(fonts[t.font]);
-                    cur = t.font;
-                }
-                if (t.box.isValid())
-                    p.drawText(t.box, Qt::TextWordWrap, t.text);
-                else
-                    p.drawText(t.at, t.text);
-            }
-        }
-        p.end();
+        benchfloor::drawFloor(path, doc, pages, decoded);
     }
     st.counters["texts"] = texts;
     st.counters["pictures"] = pictures;

@@ -1,6 +1,12 @@
 #include "printing/layouts/customer/CustomerFrame.h"
 
 #include "printing/layouts/LayoutSkeleton.h"
+#include "printing/layouts/customer/BudgetBands.h"
+#include "printing/layouts/customer/ClientBand.h"
+#include "printing/layouts/customer/OrderItemLine.h"
+#include "printing/layouts/customer/OrderTotals.h"
+#include "printing/layouts/customer/PageBands.h"
+#include "printing/layouts/customer/RoomHeader.h"
 #include "printing/layouts/customer/SetupSteps.h"
 
 #include "kit/db/Transaction.h"
@@ -74,6 +80,34 @@ CustomerFrame::CustomerFrame(Member m, SalesPrintContext context) : SalesLayout(
     });
     onBeforePrint(this, &CustomerFrame::QuickRep1BeforePrint);
     onAfterPrint(this, &CustomerFrame::QuickRep1AfterPrint);
+    compose();
+    finishDesign();
+}
+
+void CustomerFrame::compose()
+{
+    using namespace customer;
+    const Member m = member_;
+    addPart<PageHeader>();
+    addPart<ClientBlock>();
+    addPart<RoomHeader>();
+    if (m == Member::VsnOrder || m == Member::Lum)
+        addPart<RulesBand>();
+    // The dot-matrix layouts and the three firms' orders print their lines
+    // by one rule; the composed budgets (and the qrt order, a copy of its
+    // budget) by their own.
+    if (m == Member::ImBudget || m == Member::ImOrder || isCustomerOrder(m))
+        addPart<OrderItemLines>();
+    else
+        addPart<ComposedItemCells>();
+    addPart<RoomFooter>();
+    if (isOrder(m))
+        addPart<OrderTotals>();
+    else
+        addPart<BudgetTotals>();
+    addPart<PageFooter>();
+    if (isBudget(m) && m != Member::ImBudget)
+        addPart<VerticalWord>();
 }
 
 CustomerFrame::~CustomerFrame() = default;

@@ -1,8 +1,8 @@
 // The frame of the customer budget and order layouts: one report per layout,
 // printing the sales form's document room by room (page header, client
 // block, per room its header, item lines and footer, the totals, the page
-// footer). A layout class only names its member and composes its bands; the
-// frame holds what they share:
+// footer). A layout class only names its member; the frame composes the
+// layout's bands by it and holds what they share:
 //
 // - the controls by the names the layouts' forms give them (QRLabel18,
 //   QN1 ... QN12), which the set-up and the band handlers address;
@@ -115,19 +115,16 @@ public:
 protected:
     CustomerFrame(customer::Member m, SalesPrintContext context);
 
-    template <class P, class... Args>
-    P& addPart(Args&&... args)
-    {
-        auto p = std::make_unique<P>(*this, std::forward<Args>(args)...);
-        P& ref = *p;
-        parts_.push_back(std::move(p));
-        return ref;
-    }
-    // Last step of every layout's constructor: the controls by name and the
-    // design every pass starts from.
-    void finishDesign();
-
 private:
+    template <class P>
+    void addPart()
+    {
+        parts_.push_back(std::make_unique<P>(*this));
+    }
+    // The layout's bands, by its member, and then the controls by name and
+    // the design every pass starts from.
+    void compose();
+    void finishDesign();
     void QuickRep1BeforePrint();
     void QuickRep1AfterPrint();
     void readWorkRows();

@@ -7,7 +7,9 @@ namespace printing::layouts {
 
 class TF_Impedido_c_brenol : public CustomerFrame {
 public:
-    explicit TF_Impedido_c_brenol(SalesPrintContext context);
+    explicit TF_Impedido_c_brenol(SalesPrintContext context)
+        : CustomerFrame(customer::Member::BrenolBudget, std::move(context))
+    {}
 };
 
 }  // namespace printing::layouts

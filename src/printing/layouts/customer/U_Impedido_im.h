@@ -8,7 +8,8 @@ namespace printing::layouts {
 
 class TF_Impedido_im : public CustomerFrame {
 public:
-    explicit TF_Impedido_im(SalesPrintContext context);
+    explicit TF_Impedido_im(SalesPrintContext context) : CustomerFrame(customer::Member::ImBudget, std::move(context))
+    {}
 };
 
 }  // namespace printing::layouts

@@ -7,7 +7,7 @@ namespace printing::layouts {
 
 class TF_Impedido_ma : public CustomerFrame {
 public:
-    explicit TF_Impedido_ma(SalesPrintContext context);
+    explicit TF_Impedido_ma(SalesPrintContext context) : CustomerFrame(customer::Member::Ma, std::move(context)) {}
 };
 
 }  // namespace printing::layouts

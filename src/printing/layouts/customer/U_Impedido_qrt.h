@@ -7,7 +7,8 @@ namespace printing::layouts {
 
 class TF_Impedido_qrt : public CustomerFrame {
 public:
-    explicit TF_Impedido_qrt(SalesPrintContext context);
+    explicit TF_Impedido_qrt(SalesPrintContext context) : CustomerFrame(customer::Member::QrtBudget, std::move(context))
+    {}
 };
 
 }  // namespace printing::layouts

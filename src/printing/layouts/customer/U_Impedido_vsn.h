@@ -7,7 +7,8 @@ namespace printing::layouts {
 
 class TF_Impedido_vsn : public CustomerFrame {
 public:
-    explicit TF_Impedido_vsn(SalesPrintContext context);
+    explicit TF_Impedido_vsn(SalesPrintContext context) : CustomerFrame(customer::Member::VsnBudget, std::move(context))
+    {}
 };
 
 }  // namespace printing::layouts

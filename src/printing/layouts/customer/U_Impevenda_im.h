@@ -10,7 +10,8 @@ namespace printing::layouts {
 
 class TF_Impevenda_im : public CustomerFrame {
 public:
-    explicit TF_Impevenda_im(SalesPrintContext context);
+    explicit TF_Impevenda_im(SalesPrintContext context) : CustomerFrame(customer::Member::ImOrder, std::move(context))
+    {}
 };
 
 }  // namespace printing::layouts

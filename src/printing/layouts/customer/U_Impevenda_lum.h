@@ -8,7 +8,7 @@ namespace printing::layouts {
 
 class TF_Impevenda_lum : public CustomerFrame {
 public:
-    explicit TF_Impevenda_lum(SalesPrintContext context);
+    explicit TF_Impevenda_lum(SalesPrintContext context) : CustomerFrame(customer::Member::Lum, std::move(context)) {}
 };
 
 }  // namespace printing::layouts

@@ -9,7 +9,8 @@ namespace printing::layouts {
 
 class TF_Impevenda_qrt : public CustomerFrame {
 public:
-    explicit TF_Impevenda_qrt(SalesPrintContext context);
+    explicit TF_Impevenda_qrt(SalesPrintContext context) : CustomerFrame(customer::Member::QrtOrder, std::move(context))
+    {}
 };
 
 }  // namespace printing::layouts

@@ -8,7 +8,8 @@ namespace printing::layouts {
 
 class TF_Impevenda_vsn : public CustomerFrame {
 public:
-    explicit TF_Impevenda_vsn(SalesPrintContext context);
+    explicit TF_Impevenda_vsn(SalesPrintContext context) : CustomerFrame(customer::Member::VsnOrder, std::move(context))
+    {}
 };
 
 }  // namespace printing::layouts

@@ -8,7 +8,9 @@ namespace printing::layouts {
 
 class TF_impevenda_brenol : public CustomerFrame {
 public:
-    explicit TF_impevenda_brenol(SalesPrintContext context);
+    explicit TF_impevenda_brenol(SalesPrintContext context)
+        : CustomerFrame(customer::Member::BrenolOrder, std::move(context))
+    {}
 };
 
 }  // namespace printing::layouts

@@ -231,6 +231,23 @@ TEST_F(CustomerFrameTest, LumsDeliveryCaption)
     EXPECT_FALSE(printed(doc, "QRLabel84"));
 }
 
+TEST_F(CustomerFrameTest, TheVsnBudgetWithoutDeliveryHoldsItsSignatures)
+{
+    setSwitch("CONTROLE1", 61, u'V');
+    const Document doc = print(Member::VsnBudget);
+    EXPECT_FALSE(printed(doc, "QRLabel53"));
+    // The signatures moved up to 303, below the band's new 237: the band
+    // holds them, and nothing prints over them.
+    const auto cel = itemsOf(doc, "QRLabel8");
+    const auto sub = itemsOf(doc, "QRLabel55");
+    ASSERT_EQ(cel.size(), 1);
+    ASSERT_EQ(sub.size(), 1);
+    EXPECT_NEAR(cel[0]->rect.top() - (sub[0]->rect.top() - 3), 288, 0.01);
+    for (const auto& it : doc.pages.back().items)
+        if (it.kind == kit::report::ItemKind::Text && it.rect.top() > cel[0]->rect.top())
+            EXPECT_EQ(it.name, QStringLiteral("QRLabel31")) << it.text.toStdString();
+}
+
 TEST_F(CustomerFrameTest, ValuesHiddenAndTotalsShownAgainInModelSeven)
 {
     room("Sala");
