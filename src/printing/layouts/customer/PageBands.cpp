@@ -283,8 +283,7 @@ RulesBand::RulesBand(CustomerFrame& frame)
     Band* b = frame.QRBand4->addChild(0, QStringLiteral("QRBand6"));
     frame.QRBand6 = b;
     b->enabled = frame.member() != M::Lum;
-    buildDesign(*b, std::vector<Spec>{{Spec::Rich, "QR_Normas", 0, 0, frame.width(), 0, nullptr, 8, kStretch}},
-                frame.face());
+    buildDesign(*b, std::vector<Spec>{{Spec::Rich, "QR_Normas", 0, 0, frame.width(), 0, nullptr, 8}}, frame.face());
 }
 
 // ---- room footer ----------------------------------------------------------------

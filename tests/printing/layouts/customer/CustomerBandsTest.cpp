@@ -223,6 +223,7 @@ TEST_F(CustomerBandsTest, TheCaptionRowUnderTheRoomText)
         eleven << QStringLiteral("linha %1").arg(i);
     const QString rooms[] = {"A sem texto", "B tres linhas", "C uma longa", "D onze linhas", "E sem texto"};
     const QString texts[] = {{}, "um\ndois\ntres", wrapped, eleven.join(u'\n'), {}};
+    item(rooms[0], {{"DESCRICAO", "PISO"}, {"QTDE", 1.0}, {"TOTAL_VISTA", 1.0}});
     for (int i = 0; i < 5; ++i) {
         room(rooms[i]);
         if (!texts[i].isEmpty())
@@ -238,6 +239,12 @@ TEST_F(CustomerBandsTest, TheCaptionRowUnderTheRoomText)
         ASSERT_EQ(captions.size(), 5);
         const auto row = [&](int i) { return captions[i]->rect.top() - (names[i]->rect.top() - 3); };
         EXPECT_NEAR(row(0), 26, 0.01);
+        // no text: a header 44 high, the first line right under it
+        if (m == Member::VsnOrder) {
+            const auto lines = itemsOf(doc, "QRLabel41");
+            ASSERT_EQ(lines.size(), 1);
+            EXPECT_NEAR(lines[0]->rect.top() - (names[0]->rect.top() - 3), 3 + 44, 0.01);
+        }
         EXPECT_NEAR(row(1), 70, 0.01);
         EXPECT_NEAR(row(2), 42, 0.01);
         EXPECT_NEAR(row(3), 42, 0.01);  // as the room before left it
