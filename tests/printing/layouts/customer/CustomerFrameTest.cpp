@@ -243,9 +243,11 @@ TEST_F(CustomerFrameTest, TheVsnBudgetWithoutDeliveryHoldsItsSignatures)
     ASSERT_EQ(cel.size(), 1);
     ASSERT_EQ(sub.size(), 1);
     EXPECT_NEAR(cel[0]->rect.top() - (sub[0]->rect.top() - 3), 288, 0.01);
-    for (const auto& it : doc.pages.back().items)
-        if (it.kind == kit::report::ItemKind::Text && it.rect.top() > cel[0]->rect.top())
+    for (const auto& it : doc.pages.back().items) {
+        if (it.kind == kit::report::ItemKind::Text && it.rect.top() > cel[0]->rect.top()) {
             EXPECT_EQ(it.name, QStringLiteral("QRLabel31")) << it.text.toStdString();
+        }
+    }
 }
 
 TEST_F(CustomerFrameTest, ValuesHiddenAndTotalsShownAgainInModelSeven)
