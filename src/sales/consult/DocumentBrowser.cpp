@@ -41,8 +41,8 @@ DocumentBrowser::DocumentBrowser(QDialog* form, kit::db::Database& db, DocumentT
                   Qt::AlignRight | Qt::AlignVCenter}});
     showColumns(w_.items, items_.get(),
                 {{QStringLiteral("N_VENDAS"), QStringLiteral("NÚMERO"), 70},
-                 {QStringLiteral("COD_PRODUTO"), QStringLiteral("CÓD. PRODUTO"), 100},
-                 {QStringLiteral("DESCRICAO"), QStringLiteral("DESCRIÇÃO"), 260},
+                 {QStringLiteral("COD_PRODUTO"), QStringLiteral("CÓD. PRODUTO"), 115},
+                 {QStringLiteral("DESCRICAO"), QStringLiteral("DESCRIÇÃO"), 245},
                  {QStringLiteral("COND_PGTO"), QStringLiteral("COND. PGTO"), 90},
                  {QStringLiteral("MARCA"), QStringLiteral("MARCA"), 80},
                  {QStringLiteral("QTDE"), QStringLiteral("QTDE"), 50},
