@@ -13,20 +13,6 @@
 
 namespace printing::layouts {
 
-namespace {
-
-// The layout over the sales form's document; nothing to print without it.
-template <class Layout>
-int previewOverSalesForm(QWidget* owner)
-{
-    if (!sales::F_Vendas)
-        return QDialog::Rejected;
-    Layout layout(SalesPrintContext::fromForm(*sales::F_Vendas));
-    return kit::report::preview(layout, owner ? owner : sales::F_Vendas.get()) ? QDialog::Accepted : QDialog::Rejected;
-}
-
-}  // namespace
-
 void registerImpedido()
 {
     shell::registerForm(QStringLiteral("TF_Impedido"), shell::LaunchStyle::Modal, &previewOverSalesForm<TF_Impedido>);

@@ -45,8 +45,22 @@ ClientSignature clientSignature(const SalesPrintContext& c);
 // seller's address, CONTROLE position 25).
 QStringList addressFooter(const SalesPrintContext& c);
 
+// The room heading of the layouts that print the room's text under its name
+// (the order, budget model 4): the band's height and the top of the column
+// captions by the text's line count (0: no text).
+struct HeadingPlace {
+    double bandHeight;
+    double top;
+};
+HeadingPlace headingPlace(int lines);
+
 // The header logo, "LogoRel.jpg" in the program's folder.
 QString logoPath(const SalesPrintContext& c);
+
+// The two paragraphs of the conditions box when TEXTOS has none of its own
+// (on the stone's natural variations and the notice for a new installation
+// date).
+QStringList defaultConditions();
 
 // The text of a memo column, line breaks as the memo keeps them.
 QString memoText(const QVariant& v);

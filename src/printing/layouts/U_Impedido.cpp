@@ -21,14 +21,6 @@ QFont capFont(double pt = 8)
     return reportFont(pt, true, true);
 }
 
-const QString kCondicoes1 = QStringLiteral(
-    "*   Os mármores e granitos, por sua natureza, estão sujeitos a variações de tonalidade veios e ou manchas. Ao "
-    "comparar preços com outras empresas, certifique-se de que estão constando os materiais com respectiva "
-    "procedência, qualidade dos itens orçados, metragem quadrada, linear, espessura e tipo de acabamento.");
-const QString kCondicoes2 = QStringLiteral(
-    "*   Caso não haja condições para colocação à contratante deverá informar à contratada a nova data de "
-    "instalação com no mínimo, 05 (cinco) dias de antecedência.");
-
 }  // namespace
 
 TF_Impedido::TF_Impedido(SalesPrintContext context) : SalesLayout(std::move(context))
@@ -280,7 +272,7 @@ void TF_Impedido::QuickRep1BeforePrint()
     if (!orcamento.isEmpty())
         QRRichText1->setPlainText(orcamento);
     else
-        QRRichText1->setLines({kCondicoes1, kCondicoes2});
+        QRRichText1->setLines(defaultConditions());
     // 10.
     if (c_.CheckBox30) {
         for (TextControl* t : {static_cast<TextControl*>(lbSubTotalCap), static_cast<TextControl*>(lbSubTotal),
