@@ -18,7 +18,7 @@ void registerForms()
 {
     layouts::registerImpedido();
     layouts::registerImpevenda();
-    layouts::registerBudgetModels();
+    layouts::registerModelLayouts();
     registerPrintDispatch();
     shell::registerForm(QStringLiteral("TF_Resumo"), shell::LaunchStyle::Modal, &showSheet<TF_Resumo>);
     shell::registerForm(QStringLiteral("TF_Conferencia"), shell::LaunchStyle::Modal, &showSheet<TF_Conferencia>);

@@ -27,7 +27,8 @@ int previewOverSalesForm(QWidget* owner)
 void registerImpedido();   // "TF_Impedido", budget model 1
 void registerImpevenda();  // "TF_Impevenda", the order
 // Budget models 2 to 6 and the budget by sets ("TF_Impedido_a" ...
-// "TF_Impedido_f"), in budgets/.
-void registerBudgetModels();
+// "TF_Impedido_f", in budgets/), the comparison sheet "TF_Comparativo" and
+// the packing list "TF_Romaneio".
+void registerModelLayouts();
 
 }  // namespace printing::layouts

@@ -7,9 +7,12 @@
 
 namespace printing::layouts {
 
-QVector<QVariantMap> userRows(kit::db::Transaction& tr, const QString& table, int user, const QString& order)
+QVector<QVariantMap> userRows(kit::db::Transaction& tr, const QString& table, int user, const QString& order,
+                              const QString& condition)
 {
     QString sql = QStringLiteral("select * from %1 where USUARIO = :u").arg(table);
+    if (!condition.isEmpty())
+        sql += QStringLiteral(" and ") + condition;
     if (!order.isEmpty())
         sql += QStringLiteral(" order by ") + order;
     return kit::report::queryRows(tr, sql, {{QStringLiteral("u"), user}});
@@ -79,6 +82,14 @@ HeadingPlace headingPlace(int lines)
         return {lines == 1 ? 54.0 : 58.0, tops[lines - 1]};
     // A longer text grows the band; the captions keep below it.
     return {58, 169 + 14.0 * (lines - 10)};
+}
+
+QString companyLine(const QVariantMap& empresa)
+{
+    const auto e = [&empresa](const char* f) { return SalesPrintContext::text(empresa, QString::fromLatin1(f)); };
+    return e("ENDERECO") + QStringLiteral(" - Fone: ") + e("TELEFONE") + QStringLiteral(" CEP: ") + e("CEP") +
+           QStringLiteral(" - ") + e("BAIRRO") + QStringLiteral(" - ") + e("CIDADE") + u'-' + e("ESTADO") +
+           QStringLiteral(" - ") + e("EMAIL");
 }
 
 QString logoPath(const SalesPrintContext& c)

@@ -18,8 +18,15 @@ class Transaction;
 namespace printing::layouts {
 
 // The user's rows of a work table, bound by the user's code. `order` is an
-// ORDER BY list of the table's own columns, written by the layout.
-QVector<QVariantMap> userRows(kit::db::Transaction& tr, const QString& table, int user, const QString& order);
+// ORDER BY list of the table's own columns and `condition` a further
+// condition of the layout's own (constant text, no outside value), both
+// written by the layout.
+QVector<QVariantMap> userRows(kit::db::Transaction& tr, const QString& table, int user, const QString& order,
+                              const QString& condition = {});
+
+// The one-line company address of the sheets' page footers: address, phone,
+// CEP, district, city-state, e-mail.
+QString companyLine(const QVariantMap& empresa);
 
 // A figure through a FormatFloat mask.
 QString fmt(const QString& mask, double value);

@@ -27,7 +27,7 @@ const QColor kZebra(236, 236, 215);
 // The dotted line under each set, before its value.
 const QString kSetValueLine = QString(134, u'.') + QStringLiteral("  Vlr. do Conj.:     ");
 
-QFont capFont(double pt = 8)
+QFont budgetCapFont(double pt = 8)
 {
     return reportFont(pt, true, true);
 }
@@ -112,7 +112,7 @@ void BudgetLayout::buildTitle(double height, double heightWithoutSite, std::vect
     QRBand3 = addBand(BandKind::Title, height, QStringLiteral("QRBand3"));
     const QFont v = reportFont(8);
     for (TitleField& t : fields) {
-        Label* cap = QRBand3->addLabel(QRectF(t.x, t.y, t.valueX - t.x, 13), t.caption, capFont());
+        Label* cap = QRBand3->addLabel(QRectF(t.x, t.y, t.valueX - t.x, 13), t.caption, budgetCapFont());
         Label* val = label(QRBand3, QString::fromLatin1(t.name), QRectF(t.valueX, t.y, t.valueWidth, 13), {}, v);
         val->autoSize = false;
         if (t.stretch)
@@ -151,7 +151,7 @@ void BudgetLayout::buildRoomAndItems()
     }
     if (!is(BudgetModel::Sets)) {
         auto cap = [this](const char* n, const QString& t, double x, double w, bool right = false) {
-            Label* l = label(QRBand4, QString::fromLatin1(n), QRectF(x, 26, w, 13), t, capFont());
+            Label* l = label(QRBand4, QString::fromLatin1(n), QRectF(x, 26, w, 13), t, budgetCapFont());
             if (right)
                 l->alignment = Qt::AlignRight;
             return l;

@@ -1,5 +1,7 @@
 #include "printing/layouts/LayoutForms.h"
 
+#include "printing/layouts/U_Comparativo.h"
+#include "printing/layouts/U_Romaneio.h"
 #include "printing/layouts/budgets/U_Impedido_a.h"
 #include "printing/layouts/budgets/U_Impedido_b.h"
 #include "printing/layouts/budgets/U_Impedido_c.h"
@@ -11,7 +13,7 @@
 
 namespace printing::layouts {
 
-void registerBudgetModels()
+void registerModelLayouts()
 {
     using shell::LaunchStyle;
     shell::registerForm(QStringLiteral("TF_Impedido_a"), LaunchStyle::Modal, &previewOverSalesForm<TF_Impedido_a>);
@@ -20,6 +22,8 @@ void registerBudgetModels()
     shell::registerForm(QStringLiteral("TF_impedido_d"), LaunchStyle::Modal, &previewOverSalesForm<TF_impedido_d>);
     shell::registerForm(QStringLiteral("TF_Impedido_e"), LaunchStyle::Modal, &previewOverSalesForm<TF_Impedido_e>);
     shell::registerForm(QStringLiteral("TF_Impedido_f"), LaunchStyle::Modal, &previewOverSalesForm<TF_Impedido_f>);
+    shell::registerForm(QStringLiteral("TF_Comparativo"), LaunchStyle::Modal, &previewOverSalesForm<TF_Comparativo>);
+    shell::registerForm(QStringLiteral("TF_Romaneio"), LaunchStyle::Modal, &previewOverSalesForm<TF_Romaneio>);
 }
 
 }  // namespace printing::layouts
