@@ -5,8 +5,8 @@
 // totals of each group run (V_1 "3", "TOTAL DO ITEM:") and of each room (V_1
 // "4", "TOTAL DO AMBIENTE:"), a total written only when above zero.
 //
-// The lines are written in the form's work transaction and left there for
-// the preview's grid and the layouts that print it.
+// The lines are written in the form's work transaction, committed at once:
+// the grid and the layouts that print it read them there.
 #pragma once
 
 #include "kit/text/Money.h"

@@ -112,10 +112,9 @@ void BudgetPreviewPanel::bt_OrcamentoClick()
     // The items in the grid's order, as the form holds them.
     const QVector<QVariantMap> items =
         f.tMovitemp.isActive() ? kit::report::rowsOf(f.tMovitemp) : QVector<QVariantMap>();
-    // Left in the form's work transaction for the grid and the layouts.
     WorkTransactionGuard guard(f.Transtemp);
     writeBudgetPreview(f.Transtemp, f.user(), items);
-    guard.done();
+    guard.commit();
     f.Qy_Orcatemp.close();
     f.Qy_Orcatemp.setSql(QStringLiteral("select * from X_ORCAMENTO where USUARIO = :usuario order by COD1"));
     f.Qy_Orcatemp.bind(QStringLiteral("usuario"), f.user());

@@ -60,7 +60,7 @@ void btCorvaleClick(sales::TF_Vendas& f)
         if (options.movesSetTotals())
             moveSetTotals(lines);
         tables.writeLines(lines);
-        // 9. Nothing committed: the firm's sheets read the form's transaction.
+        // 9. Not committed yet: the firm's sheets read the form's transaction.
         openWorkRows(f.tAmbiente, "X_AMBIENTE", "NOME", f.user());
         openWorkRows(f.tMovitemp2, "X_MOVITEMP2", "AMBIENTE, JUNTA, LINHA, COD1", f.user());
         if (!facts.order) {
@@ -84,7 +84,6 @@ void btCorvaleClick(sales::TF_Vendas& f)
     f.ui->RealEdit15->setValue(0);
     // 13.
     tables.buildProducts();
-    guard.done();
     openWorkRows(f.tMovitemp1, "X_MOVITEMP1", "AMBIENTE, JUNTA, COD1", f.user());
     openWorkRows(f.tAmbiente, "X_AMBIENTE", "NOME", f.user());
     // 14 to 17: the summary in the kind the form holds, the companions of an
@@ -97,6 +96,7 @@ void btCorvaleClick(sales::TF_Vendas& f)
     if (facts.summaryRight && facts.resumo)
         plan.summaryMode = sales::U_Vendas.ResumoModo;
     printSummaryAndCompanions(f, plan);
+    guard.commit();
     // 18, 19.
     buttons.release();
     f.scratch.openItems(f.tMovitemp, sales::ItemOrder::ByRoom);

@@ -5,9 +5,10 @@
 // the set's items (box "5"), then the check report, the summary and the
 // companion sheets as the standard print shows them.
 //
-// The work rows are written in the form's work transaction and left there
-// uncommitted for the firm's sheets, which read them there; the dot-matrix
-// order layout reads committed rows only, so they are committed before it.
+// The work rows are written in the form's work transaction, uncommitted
+// while the firm's sheets read them there, and committed when the print
+// ends; the dot-matrix order layout reads committed rows only, so for it
+// they are committed first.
 #pragma once
 
 #include <QHash>

@@ -33,7 +33,7 @@ void ImpressodeRomaneiosemordemdeproduo1Click(sales::TF_Vendas& f)
         kit::ui::prompts().information(kRomaneioCancelado);
         return;
     }
-    // 2 to 5. In the form's work transaction, left open for the list.
+    // 2 to 5. In the form's work transaction, where the list reads them.
     WorkTransactionGuard guard(f.Transtemp);
     const QVector<QVariantMap> roomItems =
         f.tMovitemp.isActive() ? kit::report::rowsOf(f.tMovitemp) : PrintWorkTables(f.Transtemp, f.user()).items();
@@ -41,7 +41,6 @@ void ImpressodeRomaneiosemordemdeproduo1Click(sales::TF_Vendas& f)
         LineOptions::deliverySlip(f.ui->CheckBox28->isChecked(), f.ui->CheckBox17->isChecked(),
                                   f.ui->CheckBox16->isChecked(), formParam(f, "N_DIAS_LIM").toInt());
     buildDeliverySlipTables(f.Transtemp, f.user(), roomItems, options);
-    guard.done();
     openWorkRows(f.tAmbiente, "X_AMBIENTE", "NOME", f.user());
     f.scratch.openItems(f.tMovitemp, sales::ItemOrder::ByRoomJoint);
     f.openClient(printedDocumentClient(f));
@@ -52,6 +51,7 @@ void ImpressodeRomaneiosemordemdeproduo1Click(sales::TF_Vendas& f)
     // 7.
     if (formSwitch(f, "ROMANEIO"))
         openPrintSheet(f, QStringLiteral("TF_Romaneio"));
+    guard.commit();
 }
 
 }  // namespace printing

@@ -2,9 +2,10 @@
 // order delivered without a production order gets its packing list straight
 // from the items being edited. The user's rooms and printed lines are
 // rebuilt in the form's work transaction (the packing list reads them there,
-// uncommitted, as the form holds them), then, when the parameter record
-// switches the list on (ROMANEIO "1"), TF_Romaneio shows in the preview.
-// Nothing but the user's work rows is written.
+// with the items as the form holds them), then, when the parameter record
+// switches the list on (ROMANEIO "1"), TF_Romaneio shows in the preview; the
+// rows are committed when the command ends. Nothing but the user's work rows
+// is written.
 #pragma once
 
 #include "printing/dispatch/PrintedLines.h"

@@ -37,9 +37,10 @@ void installSalesFormPrints(sales::TF_Vendas& form)
     QAction* romaneio = form.item(QStringLiteral("ImpressodeRomaneiosemordemdeproduo1"));
     romaneio->setEnabled(true);
     kit::ui::onTriggered(romaneio, &form, [f] { ImpressodeRomaneiosemordemdeproduo1Click(*f); });
-    // Enabled by the form for a stored document.
-    kit::ui::onTriggered(form.item(QStringLiteral("IncluirMateriaisdoCliente1")), &form,
-                         [materials] { materials->IncluirMateriaisdoCliente1Click(); });
+    // The form takes it away while a document is entered or altered.
+    QAction* matCli = form.item(QStringLiteral("IncluirMateriaisdoCliente1"));
+    matCli->setEnabled(true);
+    kit::ui::onTriggered(matCli, &form, [materials] { materials->IncluirMateriaisdoCliente1Click(); });
 }
 
 void registerSalesFormPrints()

@@ -1,7 +1,9 @@
 // The sales form's work transaction while a print command writes its work
-// rows there and leaves them uncommitted for its sheets: when the command
-// fails halfway, what it began is rolled back, so no half-built set of work
-// rows stays behind; what the form held before the command is left alone.
+// rows there for sheets that read them in that transaction: the rows stand
+// uncommitted while the sheets show, and the command commits them when it
+// ends, so the form holds no read-write transaction while the seller works
+// on. A command that fails halfway rolls back what it began, so no half-built
+// set of work rows stays behind.
 #pragma once
 
 #include "kit/db/Transaction.h"
@@ -10,12 +12,12 @@ namespace printing {
 
 class WorkTransactionGuard {
 public:
-    explicit WorkTransactionGuard(kit::db::Transaction& tr) : tr_(tr), wasActive_(tr.isActive()) {}
+    explicit WorkTransactionGuard(kit::db::Transaction& tr) : tr_(tr) {}
     WorkTransactionGuard(const WorkTransactionGuard&) = delete;
     WorkTransactionGuard& operator=(const WorkTransactionGuard&) = delete;
     ~WorkTransactionGuard()
     {
-        if (done_ || wasActive_ || !tr_.isActive())
+        if (done_ || !tr_.isActive())
             return;
         try {
             tr_.rollbackRetaining();
@@ -24,12 +26,16 @@ public:
             // own failure is the one the user reads
         }
     }
-    // The rows are written: they stay in the open transaction.
-    void done() { done_ = true; }
+    // The command is over: its rows are committed.
+    void commit()
+    {
+        if (tr_.isActive())
+            tr_.commitRetaining();
+        done_ = true;
+    }
 
 private:
     kit::db::Transaction& tr_;
-    bool wasActive_;
     bool done_ = false;
 };
 
