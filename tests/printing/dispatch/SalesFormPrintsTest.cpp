@@ -20,6 +20,9 @@
 #include "kit/report/PreviewDialog.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
 
 using namespace printing;
 using namespace salesformtest;
@@ -243,10 +246,28 @@ TEST_F(SalesFormPrintsTest, AClientMaterialIsSavedWithTheDocumentAndTheItemsRoom
     EXPECT_FALSE(u.BitBtn52->isEnabled());
 
     QStringList texts;
-    expectPreview(&texts);
+    QByteArray pdf;
+    forms->expect("PreviewDialog", [&](QDialog& d) {
+        auto& preview = static_cast<kit::report::PreviewDialog&>(d);
+        texts = preview.document().allTexts();
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("etiquetas.pdf"));
+        preview.saveAsPdf(path);
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly))
+            pdf = file.readAll();
+        d.accept();
+    });
     u.BitBtn53->click();
     EXPECT_TRUE(texts.contains(QStringLiteral("CLIENTE: 1 - ANA")));
     EXPECT_TRUE(texts.contains(QStringLiteral("PED. 50")));
+    // The PDF names this program as its creator (UTF-16, big end first).
+    QByteArray creator("/Creator (\xfe\xff");
+    for (QChar c : QCoreApplication::applicationName())
+        creator.append(char(c.unicode() >> 8)).append(char(c.unicode() & 0xff));
+    creator.append(')');
+    EXPECT_TRUE(pdf.contains(creator));
+    EXPECT_TRUE(pdf.contains(QByteArray("\0E\0t\0i\0q\0u\0e\0t\0a", 16)));
     u.RadioButton9->setChecked(true);
     prompts->expectInformation(kNaoDisponivel);
     u.BitBtn53->click();
@@ -301,6 +322,40 @@ TEST_F(SalesFormPrintsTest, TheBudgetModelsPrintFromTheForm)
         f.ui->BitBtn6->click();
         EXPECT_TRUE(texts.contains(QStringLiteral("Cozinha")));
         EXPECT_TRUE(texts.join(u'|').contains(QStringLiteral("GRANITO PRETO")));
+        form.reset();
+    }
+}
+
+// Right 184: the form locks "Valores" and "Totais" ticked and "V.Unit." and
+// "Tot.p/Item" by the parameter record; the layouts follow the boxes, and
+// model 4 keeps every price off the paper.
+TEST_F(SalesFormPrintsTest, TheConsultOnlyUserPrintsNoValues)
+{
+    param("PEDIDO", "1");
+    item("Cozinha", kGranito, "1", 500, {{"DESCRICAO", "GRANITO PRETO"}, {"QTDE_M2", 1.0}});
+    ctx.libera = allRights();
+    ctx.libera[183] = u'S';
+    for (int model : {2, 4}) {
+        SCOPED_TRACE(model);
+        param("N_DIAS_LIM", model);
+        exec("delete from MOVIMENTO");
+        sales::TF_Vendas& f = loaded("1");
+        EXPECT_TRUE(f.ui->CheckBox30->isChecked() && !f.ui->CheckBox30->isEnabled());
+        EXPECT_FALSE(f.ui->CheckBox10->isEnabled());
+        EXPECT_FALSE(f.ui->CheckBox10->isChecked());
+        kit::report::Document doc;
+        forms->expect("PreviewDialog", [&doc](QDialog& d) {
+            doc = static_cast<kit::report::PreviewDialog&>(d).document();
+            d.accept();
+        });
+        f.ui->BitBtn6->click();
+        const auto named = [&doc](const char* name) {
+            return !doc.pages[0].itemsNamed(QString::fromLatin1(name)).isEmpty();
+        };
+        EXPECT_FALSE(named("lbSubTotal"));
+        EXPECT_FALSE(named("vlTotal"));
+        EXPECT_EQ(named("lbVlUnit"), model == 2);
+        EXPECT_EQ(named("lbVlTotal"), model == 2);
         form.reset();
     }
 }
