@@ -43,10 +43,7 @@ void btCorvaleClick(sales::TF_Vendas& f)
         f.openClient(printedDocumentClient(f));
         // 6.
         tables.clearLines();
-        f.Qy_ContasR.close();
-        f.Qy_ContasR.setSql(QStringLiteral("select * from CONTASR where C_VENDA = :venda order by CODIGO"));
-        f.Qy_ContasR.bind(QStringLiteral("venda"), printedDocumentCode(f));
-        f.Qy_ContasR.open();
+        openReceivables(f);
         // 4, 7, 8. By room, set, kind and position.
         QHash<int, QString> groups;
         {

@@ -52,6 +52,14 @@ int printedDocumentCode(const sales::TF_Vendas& f)
     return 0;
 }
 
+void openReceivables(sales::TF_Vendas& f)
+{
+    f.Qy_ContasR.close();
+    f.Qy_ContasR.setSql(QStringLiteral("select * from CONTASR where C_VENDA = :venda order by CODIGO"));
+    f.Qy_ContasR.bind(QStringLiteral("venda"), printedDocumentCode(f));
+    f.Qy_ContasR.open();
+}
+
 PrintButtonsHold::PrintButtonsHold(sales::TF_Vendas& f)
     : f_(f), model_(f.ui->DBGrid1->dataSetModel()), exceptions_(std::uncaught_exceptions())
 {}

@@ -29,6 +29,8 @@ void openWorkRows(kit::db::DataSet& ds, const char* table, const char* order, in
 // form for a document not yet saved; and the stored document's code (0: none).
 QString printedDocumentClient(const sales::TF_Vendas& f);
 int printedDocumentCode(const sales::TF_Vendas& f);
+// The form's Qy_ContasR on the stored document's receivables.
+void openReceivables(sales::TF_Vendas& f);
 
 // While a print runs the form's print buttons and its item grid stand still.
 // However the print ends, an error included, they come back: the caption

@@ -47,10 +47,7 @@ void buildDocumentTables(sales::TF_Vendas& f, kit::db::Transaction& tr, PrintWor
     f.openClient(printedDocumentClient(f));
 
     tables.clearLines();
-    f.Qy_ContasR.close();
-    f.Qy_ContasR.setSql(QStringLiteral("select * from CONTASR where C_VENDA = :venda order by CODIGO"));
-    f.Qy_ContasR.bind(QStringLiteral("venda"), printedDocumentCode(f));
-    f.Qy_ContasR.open();
+    openReceivables(f);
 
     const LineOptions options = printLineOptionsOf(f, model);
     std::vector<PrintedLine> lines = buildPrintedLines(items, options);

@@ -7,8 +7,6 @@
 
 #include <QDate>
 
-#include <optional>
-
 namespace printing::layouts {
 
 using namespace kit::report;
@@ -51,11 +49,7 @@ TF_Comparativo::TF_Comparativo(SalesPrintContext context) : SalesLayout(std::mov
     buildHeader();
     buildTitle();
     buildRoomAndItems();
-    QRBand2 = addBand(BandKind::PageFooter, 20, QStringLiteral("QRBand2"));
-    QRBand2->color = QColor(238, 238, 238);
-    lbRodape = label(QRBand2, QStringLiteral("lbRodape"), QRectF(0, 3, kSheetWidth, 14), {}, reportFont(10));
-    lbRodape->alignment = Qt::AlignHCenter;
-    lbRodape->autoSize = false;
+    lbRodape = addCompanyLineFooter(QColor(238, 238, 238), 10);
     QRBand2->onBeforePrint(this, &TF_Comparativo::QRBand2BeforePrint);
     onBeforePrint(this, &TF_Comparativo::QuickRep1BeforePrint);
 }
@@ -65,25 +59,13 @@ void TF_Comparativo::buildHeader()
     QRBand1 = addBand(BandKind::PageHeader, 75, QStringLiteral("QRBand1"));
     QRBand1->frame.top = QRBand1->frame.bottom = true;
     QRBand1->color = QColor(242, 242, 242);
-    QRImage1 = QRBand1->add<Image>(QRectF(0, 2, 450, 70));
-    QRImage1->name = QStringLiteral("QRImage1");
-    QRImage1->keepAspect = true;
-    lbEmpresa = label(QRBand1, QStringLiteral("lbEmpresa"), QRectF(4, 26, 440, 24), {}, reportFont(16, true));
-    QRBand1->addFrame(QRectF(470, 3, 248, 69));
-    lbDigitador = label(QRBand1, QStringLiteral("lbDigitador"), QRectF(474, 5, 140, 12), {}, reportFont(7));
-    lbTipo = label(QRBand1, QStringLiteral("lbTipo"), QRectF(474, 19, 140, 15), {}, reportFont(10, true));
-    lbNumero = label(QRBand1, QStringLiteral("lbNumero"), QRectF(474, 35, 140, 14), {}, reportFont(9, true));
-    lbValidade = label(QRBand1, QStringLiteral("lbValidade"), QRectF(474, 53, 140, 12), {}, reportFont(8));
-    const QFont b = reportFont(8, true);
-    const QFont f = reportFont(8);
-    label(QRBand1, {}, QRectF(616, 5, 40, 12), QStringLiteral("Data"), b);
-    lbData = label(QRBand1, QStringLiteral("lbData"), QRectF(656, 5, 60, 12), {}, f);
-    label(QRBand1, {}, QRectF(616, 21, 40, 12), QStringLiteral("Dt.Imp."), b);
-    QRBand1->add<SysData>(QRectF(656, 21, 60, 12), SysData::Kind::Date)->font = f;
-    label(QRBand1, {}, QRectF(616, 37, 40, 12), QStringLiteral("Hora:"), b);
-    QRBand1->add<SysData>(QRectF(656, 37, 60, 12), SysData::Kind::Time)->font = f;
-    label(QRBand1, {}, QRectF(616, 53, 40, 12), QStringLiteral("Pag.:"), b);
-    QRBand1->add<SysData>(QRectF(656, 53, 40, 12), SysData::Kind::PageNumber)->font = f;
+    addLogoAndName();
+    const DocumentBox box = addDocumentBox();
+    lbDigitador = box.typist;
+    lbTipo = box.kind;
+    lbNumero = box.number;
+    lbValidade = box.validity;
+    lbData = box.date;
     QRBand1->onBeforePrint(this, &TF_Comparativo::QRBand1BeforePrint);
 }
 
@@ -199,16 +181,11 @@ void TF_Comparativo::QuickRep1BeforePrint()
 {
     // The rooms and items of kinds "1" to "3", as the command left them in
     // the form's work transaction; installation labour is no measured piece.
-    if (!workRowsRead_) {
-        std::optional<kit::db::Transaction> own;
-        kit::db::Transaction* tr = c_.work;
-        if (!tr)
-            tr = &own.emplace(*c_.db, kit::db::EndAction::Rollback);
-        workRooms_ = userRows(*tr, QStringLiteral("X_AMBIENTE"), c_.user, QStringLiteral("COD1"));
-        workItems_ = userRows(*tr, QStringLiteral("X_MOVITEMP"), c_.user, QStringLiteral("AMBIENTE, COD2"),
+    readWorkRowsOnce(true, [this](kit::db::Transaction& tr) {
+        workRooms_ = userRows(tr, QStringLiteral("X_AMBIENTE"), c_.user, QStringLiteral("COD1"));
+        workItems_ = userRows(tr, QStringLiteral("X_MOVITEMP"), c_.user, QStringLiteral("AMBIENTE, COD2"),
                               QStringLiteral("LINHA < '4'"));
-        workRowsRead_ = true;
-    }
+    });
     tAmbiente.setRows(workRooms_);
     tMovitemp.setRows(workItems_);
     runningTotal_ = {};

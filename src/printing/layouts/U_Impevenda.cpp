@@ -305,11 +305,7 @@ void TF_Impevenda::buildClosingBlock()
 
 void TF_Impevenda::buildFooter()
 {
-    QRBand2 = addBand(BandKind::PageFooter, 32, QStringLiteral("QRBand2"));
-    mmEndereco = QRBand2->add<Memo>(QRectF(0, 3, kOrderWidth, 28));
-    mmEndereco->name = QStringLiteral("mmEndereco");
-    mmEndereco->font = reportFont(8);
-    mmEndereco->alignment = Qt::AlignHCenter;
+    addAddressFooter(kOrderWidth);
     QRBand2->onBeforePrint(this, &TF_Impevenda::QRBand2BeforePrint);
 }
 
@@ -521,22 +517,7 @@ void TF_Impevenda::QRBand4BeforePrint(Band&, bool&)
     qtdeMat_ = qtdePrv_ = qtdeSer_ = qtdeMob_ = 0;
     const QString nome = tAmbiente.value(QStringLiteral("NOME")).toString();
     lbAmbiente->caption = nome;
-    const QVariantMap* texto = nullptr;
-    for (const QVariantMap& t : tAmb_)
-        if (t.value(QStringLiteral("AMBIENTE")).toString() == nome) {
-            texto = &t;
-            break;
-        }
-    int lines = 0;
-    if (!texto) {
-        mmTexto->enabled = false;
-        mmTexto->lines.clear();
-    } else {
-        const QString t = memoText(texto->value(QStringLiteral("TEXTO")));
-        mmTexto->enabled = true;
-        mmTexto->setText(t);
-        lines = std::max(1, int(mmTexto->lines.size()));
-    }
+    const int lines = showRoomText(*mmTexto, tAmb_, nome);
     const HeadingPlace place = headingPlace(lines);
     QRBand4->height = place.bandHeight;
     for (Label* h : {hdQtde, hdDescricao, hdModelo, hdM2, hdComp, hdLarg, hdUnd, hdVlUnit, hdVlTotal})

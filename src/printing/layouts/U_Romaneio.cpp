@@ -4,8 +4,6 @@
 
 #include "kit/db/Transaction.h"
 
-#include <optional>
-
 namespace printing::layouts {
 
 using namespace kit::report;
@@ -33,11 +31,7 @@ TF_Romaneio::TF_Romaneio(SalesPrintContext context) : SalesLayout(std::move(cont
     buildTitle();
     buildRoomAndItems();
     buildSummary();
-    QRBand2 = addBand(BandKind::PageFooter, 20, QStringLiteral("QRBand2"));
-    QRBand2->color = QColor(0xEE, 0xEE, 0xEE);
-    lbRodape = label(QRBand2, QStringLiteral("lbRodape"), QRectF(0, 3, kListWidth, 14), {}, reportFont(8));
-    lbRodape->alignment = Qt::AlignHCenter;
-    lbRodape->autoSize = false;
+    lbRodape = addCompanyLineFooter(QColor(0xEE, 0xEE, 0xEE), 8);
     QRBand2->onBeforePrint(this, &TF_Romaneio::QRBand2BeforePrint);
     onBeforePrint(this, &TF_Romaneio::QuickRep1BeforePrint);
 }
@@ -173,16 +167,11 @@ void TF_Romaneio::buildSummary()
 void TF_Romaneio::QuickRep1BeforePrint()
 {
     // Only goods to deliver: kinds "1" and "2" (compared as text).
-    if (!workRowsRead_) {
-        std::optional<kit::db::Transaction> own;
-        kit::db::Transaction* tr = c_.work;
-        if (!tr)
-            tr = &own.emplace(*c_.db, kit::db::EndAction::Rollback);
-        workRooms_ = userRows(*tr, QStringLiteral("X_AMBIENTE"), c_.user, QStringLiteral("COD1"));
-        workItems_ = userRows(*tr, QStringLiteral("X_MOVITEMP2"), c_.user, QStringLiteral("AMBIENTE, COD1"),
+    readWorkRowsOnce(true, [this](kit::db::Transaction& tr) {
+        workRooms_ = userRows(tr, QStringLiteral("X_AMBIENTE"), c_.user, QStringLiteral("COD1"));
+        workItems_ = userRows(tr, QStringLiteral("X_MOVITEMP2"), c_.user, QStringLiteral("AMBIENTE, COD1"),
                               QStringLiteral("LINHA < '3'"));
-        workRowsRead_ = true;
-    }
+    });
     tAmbiente.setRows(workRooms_);
     tMovitemp.setRows(workItems_);
 }

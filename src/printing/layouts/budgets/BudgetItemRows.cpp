@@ -44,6 +44,49 @@ void setMeasures(BudgetRowCells& c, bool shown)
     c.length.shown = c.width.shown = shown;
 }
 
+// The masks of a model's unit rules: a price by the piece, a linear
+// quantity, a price by the linear or square metre.
+struct UnitMasks {
+    QString piece;
+    QString linearQuantity;  // empty: the rule leaves the quantity cell alone
+    QString linearPrice;
+};
+
+// Boxes "3" and "4": the sale unit; a piece priced by its quantity, a linear
+// or square unit by length times quantity (by quantity without a length);
+// then the measures only for a unit in m² (and not for a 1 x 1 piece).
+void saleUnitRule(BudgetRowCells& c, const BudgetItem& i, const UnitMasks& m, bool measures)
+{
+    const double linear = i.comprimento * i.qtde;
+    c.unit.text = i.saleUnit();
+    if (pieceUnit(i.un)) {
+        c.unitPrice.text = quotient(m.piece, i.total, i.qtde);
+    } else if (i.un == QLatin1String("ML") || i.un == QLatin1String("M2")) {
+        if (!m.linearQuantity.isEmpty())
+            c.quantity.text = fmt(m.linearQuantity, linear);
+        c.unitPrice.text = quotient(m.linearPrice, i.total, i.comprimento > 0 ? linear : i.qtde);
+    }
+    if (measures) {
+        const bool square = i.un == QLatin1String("M2") || i.um == QLatin1String("M2");
+        setMeasures(c, square && !i.unitSquare());
+    }
+}
+
+// No model box: the sale unit; a piece priced by its quantity, a linear
+// metre by length times quantity.
+void plainUnitRule(BudgetRowCells& c, const BudgetItem& i, const UnitMasks& m)
+{
+    const double linear = i.comprimento * i.qtde;
+    c.unit.text = i.saleUnit();
+    if (pieceUnit(i.un)) {
+        c.unitPrice.text = quotient(m.piece, i.total, i.qtde);
+    } else if (i.un == QLatin1String("ML")) {
+        if (!m.linearQuantity.isEmpty())
+            c.quantity.text = fmt(m.linearQuantity, linear);
+        c.unitPrice.text = quotient(m.linearPrice, i.total, linear);
+    }
+}
+
 BudgetRowCells model2(const BudgetItem& i, const BudgetBoxes& b)
 {
     BudgetRowCells c;
@@ -86,28 +129,11 @@ BudgetRowCells model2(const BudgetItem& i, const BudgetBoxes& b)
         }
     }
     // 12.
-    if (b.op3 || b.op4) {
-        c.unit.text = i.saleUnit();
-        if (pieceUnit(un)) {
-            c.unitPrice.text = quotient(kMaskTres, i.total, i.qtde);
-        } else if (un == QLatin1String("ML") || un == QLatin1String("M2")) {
-            c.quantity.text = fmt(kMaskDois, linear);
-            c.unitPrice.text =
-                i.comprimento > 0 ? quotient(kMaskTres, i.total, linear) : quotient(kMaskTres, i.total, i.qtde);
-        }
-        const bool square = un == QLatin1String("M2") || i.um == QLatin1String("M2");
-        setMeasures(c, square && !i.unitSquare());
-    }
+    if (b.op3 || b.op4)
+        saleUnitRule(c, i, {kMaskTres, kMaskDois, kMaskTres}, true);
     // 13.
-    if (!b.op2 && !b.op3 && !b.op4) {
-        c.unit.text = i.saleUnit();
-        if (pieceUnit(un)) {
-            c.unitPrice.text = quotient(kMaskTres, i.total, i.qtde);
-        } else if (un == QLatin1String("ML")) {
-            c.quantity.text = fmt(kMaskTres, linear);
-            c.unitPrice.text = quotient(kMaskTres, i.total, linear);
-        }
-    }
+    if (!b.op2 && !b.op3 && !b.op4)
+        plainUnitRule(c, i, {kMaskTres, kMaskTres, kMaskTres});
     // 14.
     if (b.medidas)
         setMeasures(c, false);
@@ -249,28 +275,11 @@ BudgetRowCells model4(const BudgetItem& i, const BudgetBoxes& b)
         }
     }
     // 13.
-    if (b.op3 || b.op4) {
-        c.unit.text = i.saleUnit();
-        if (pieceUnit(un)) {
-            c.unitPrice.text = quotient(unitMask, i.total, i.qtde);
-        } else if (un == QLatin1String("ML") || un == QLatin1String("M2")) {
-            c.quantity.text = fmt(kMaskDois, linear);
-            c.unitPrice.text =
-                i.comprimento > 0 ? quotient(kMaskDois, i.total, linear) : quotient(kMaskDois, i.total, i.qtde);
-        }
-        const bool square = un == QLatin1String("M2") || i.um == QLatin1String("M2");
-        setMeasures(c, square && !i.unitSquare());
-    }
+    if (b.op3 || b.op4)
+        saleUnitRule(c, i, {unitMask, kMaskDois, kMaskDois}, true);
     // 14.
-    if (!b.op2 && !b.op3 && !b.op4) {
-        c.unit.text = i.saleUnit();
-        if (pieceUnit(un)) {
-            c.unitPrice.text = quotient(unitMask, i.total, i.qtde);
-        } else if (un == QLatin1String("ML")) {
-            c.quantity.text = fmt(kMaskDois, linear);
-            c.unitPrice.text = quotient(unitMask, i.total, linear);
-        }
-    }
+    if (!b.op2 && !b.op3 && !b.op4)
+        plainUnitRule(c, i, {unitMask, kMaskDois, unitMask});
     // 15 to 19.
     if (b.medidas)
         setMeasures(c, false);
@@ -332,26 +341,11 @@ BudgetRowCells model56(int model, const BudgetItem& i, const BudgetBoxes& b)
         }
     }
     // 12.
-    if (b.op3 || b.op4) {
-        c.unit.text = i.saleUnit();
-        if (pieceUnit(un))
-            c.unitPrice.text = quotient(kMaskTres, i.total, i.qtde);
-        else if (un == QLatin1String("ML") || un == QLatin1String("M2"))
-            c.unitPrice.text =
-                i.comprimento > 0 ? quotient(kMaskTres, i.total, linear) : quotient(kMaskTres, i.total, i.qtde);
-        if (measures) {
-            const bool square = un == QLatin1String("M2") || i.um == QLatin1String("M2");
-            setMeasures(c, square && !i.unitSquare());
-        }
-    }
+    if (b.op3 || b.op4)
+        saleUnitRule(c, i, {kMaskTres, {}, kMaskTres}, measures);
     // 13.
-    if (!b.op2 && !b.op3 && !b.op4) {
-        c.unit.text = i.saleUnit();
-        if (pieceUnit(un))
-            c.unitPrice.text = quotient(kMaskTres, i.total, i.qtde);
-        else if (un == QLatin1String("ML"))
-            c.unitPrice.text = quotient(kMaskTres, i.total, linear);
-    }
+    if (!b.op2 && !b.op3 && !b.op4)
+        plainUnitRule(c, i, {kMaskTres, {}, kMaskTres});
     // 14.
     if (b.medidas || !measures)
         setMeasures(c, false);

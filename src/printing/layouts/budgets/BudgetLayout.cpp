@@ -82,25 +82,14 @@ void BudgetLayout::buildHeader()
     QRBand1->frame.top = QRBand1->frame.bottom = true;
     if (is(BudgetModel::Model6) || is(BudgetModel::Sets))
         QRBand1->color = kHeaderGrey;
-    QRImage1 = QRBand1->add<Image>(QRectF(0, 2, 450, 70));
+    addLogoAndName();
     QRImage1->name = QStringLiteral("QRImage2");
-    QRImage1->keepAspect = true;
-    lbEmpresa = label(QRBand1, QStringLiteral("lbEmpresa"), QRectF(4, 26, 440, 24), {}, reportFont(16, true));
-    QRBand1->addFrame(QRectF(470, 3, 248, 69));
-    lbDigitador = label(QRBand1, QStringLiteral("lbDigitador"), QRectF(474, 5, 140, 12), {}, reportFont(7));
-    lbTipo = label(QRBand1, QStringLiteral("lbTipo"), QRectF(474, 19, 140, 15), {}, reportFont(10, true));
-    lbNumero = label(QRBand1, QStringLiteral("lbNumero"), QRectF(474, 35, 140, 14), {}, reportFont(9, true));
-    lbValidade = label(QRBand1, QStringLiteral("lbValidade"), QRectF(474, 53, 140, 12), {}, reportFont(8));
-    const QFont b = reportFont(8, true);
-    const QFont f = reportFont(8);
-    label(QRBand1, {}, QRectF(616, 5, 40, 12), QStringLiteral("Data"), b);
-    lbData = label(QRBand1, QStringLiteral("lbData"), QRectF(656, 5, 60, 12), {}, f);
-    label(QRBand1, {}, QRectF(616, 21, 40, 12), QStringLiteral("Dt.Imp."), b);
-    QRBand1->add<SysData>(QRectF(656, 21, 60, 12), SysData::Kind::Date)->font = f;
-    label(QRBand1, {}, QRectF(616, 37, 40, 12), QStringLiteral("Hora:"), b);
-    QRBand1->add<SysData>(QRectF(656, 37, 60, 12), SysData::Kind::Time)->font = f;
-    label(QRBand1, {}, QRectF(616, 53, 40, 12), QStringLiteral("Pag.:"), b);
-    QRBand1->add<SysData>(QRectF(656, 53, 40, 12), SysData::Kind::PageNumber)->font = f;
+    const DocumentBox box = addDocumentBox();
+    lbDigitador = box.typist;
+    lbTipo = box.kind;
+    lbNumero = box.number;
+    lbValidade = box.validity;
+    lbData = box.date;
     QRBand1->onBeforePrint(this, &BudgetLayout::QRBand1BeforePrint);
 }
 
@@ -345,50 +334,37 @@ void BudgetLayout::buildClosingBlock()
 
 void BudgetLayout::buildFooterAndMargin()
 {
-    QRBand2 = addBand(BandKind::PageFooter, 32, QStringLiteral("QRBand2"));
-    mmEndereco = QRBand2->add<Memo>(QRectF(0, 3, kPageWidth, 28));
-    mmEndereco->name = QStringLiteral("mmEndereco");
-    mmEndereco->font = reportFont(8);
-    mmEndereco->alignment = Qt::AlignHCenter;
+    addAddressFooter(kPageWidth);
     QRBand2->onBeforePrint(this, &BudgetLayout::QRBand2BeforePrint);
-
-    if (is(BudgetModel::Sets))
-        return;
-    // Stands on the page in the left margin, one letter a line.
-    lbVertical = overlay()->add<Label>(QRectF(5, 140, 29, 420), QStringLiteral("O R Ç A M E N T O"));
-    lbVertical->name = QStringLiteral("lbVertical");
-    lbVertical->font = reportFont(24, true);
-    lbVertical->wordWrap = true;
-    lbVertical->autoSize = false;
-    lbVertical->alignment = Qt::AlignHCenter;
+    if (!is(BudgetModel::Sets))
+        lbVertical = addVerticalCaption();
 }
 
 void BudgetLayout::readWorkRows()
 {
-    if (workRowsRead_)
-        return;
-    kit::db::Transaction tr(*c_.db, kit::db::EndAction::Rollback);
-    workRooms_ = userRows(tr, QStringLiteral("X_AMBIENTE"), c_.user, QStringLiteral("COD1"));
-    if (is(BudgetModel::Sets))
-        workItems_ = userRows(tr, QStringLiteral("X_MOVITEMP2"), c_.user, QStringLiteral("AMBIENTE, COD1"));
-    else if (readsLines_)
-        // Model 6 keeps the items' order under the lines too.
-        workItems_ = userRows(
-            tr, QStringLiteral("X_MOVITEMP2"), c_.user,
-            is(BudgetModel::Model6) ? QStringLiteral("AMBIENTE, COD2, COD1") : QStringLiteral("AMBIENTE, COD1"));
-    else
-        workItems_ = userRows(tr, QStringLiteral("X_MOVITEMP"), c_.user, QStringLiteral("AMBIENTE, COD2"));
-    if (is(BudgetModel::Model4))
-        roomTexts_ = userRows(tr, QStringLiteral("X_HIST_AMBIENTE"), c_.user, QStringLiteral("AMBIENTE, CODIGO"));
-    if (c_.CheckBox1) {
-        // The products' pictures, read once per product.
-        for (const QVariantMap& row : workItems_) {
-            const QString code = textOf(row, QStringLiteral("COD_PRODUTO"));
-            if (!code.isEmpty() && !pictures_.contains(code))
-                pictures_.insert(code, registers::productPicture(tr, row.value(QStringLiteral("COD_PRODUTO"))));
+    // The committed rows the print wrote before it opened the layout.
+    readWorkRowsOnce(false, [this](kit::db::Transaction& tr) {
+        workRooms_ = userRows(tr, QStringLiteral("X_AMBIENTE"), c_.user, QStringLiteral("COD1"));
+        if (is(BudgetModel::Sets))
+            workItems_ = userRows(tr, QStringLiteral("X_MOVITEMP2"), c_.user, QStringLiteral("AMBIENTE, COD1"));
+        else if (readsLines_)
+            // Model 6 keeps the items' order under the lines too.
+            workItems_ = userRows(
+                tr, QStringLiteral("X_MOVITEMP2"), c_.user,
+                is(BudgetModel::Model6) ? QStringLiteral("AMBIENTE, COD2, COD1") : QStringLiteral("AMBIENTE, COD1"));
+        else
+            workItems_ = userRows(tr, QStringLiteral("X_MOVITEMP"), c_.user, QStringLiteral("AMBIENTE, COD2"));
+        if (is(BudgetModel::Model4))
+            roomTexts_ = userRows(tr, QStringLiteral("X_HIST_AMBIENTE"), c_.user, QStringLiteral("AMBIENTE, CODIGO"));
+        if (c_.CheckBox1) {
+            // The products' pictures, read once per product.
+            for (const QVariantMap& row : workItems_) {
+                const QString code = textOf(row, QStringLiteral("COD_PRODUTO"));
+                if (!code.isEmpty() && !pictures_.contains(code))
+                    pictures_.insert(code, registers::productPicture(tr, row.value(QStringLiteral("COD_PRODUTO"))));
+            }
         }
-    }
-    workRowsRead_ = true;
+    });
 }
 
 void BudgetLayout::QuickRep1BeforePrint()
@@ -683,21 +659,7 @@ void BudgetLayout::QRBand4BeforePrint(Band&, bool&)
         return;
     if (mmTexto) {
         // The room's text, the captions below it.
-        const QVariantMap* texto = nullptr;
-        for (const QVariantMap& t : roomTexts_)
-            if (t.value(QStringLiteral("AMBIENTE")).toString() == nome) {
-                texto = &t;
-                break;
-            }
-        int lines = 0;
-        if (!texto) {
-            mmTexto->enabled = false;
-            mmTexto->lines.clear();
-        } else {
-            mmTexto->enabled = true;
-            mmTexto->setText(memoText(texto->value(QStringLiteral("TEXTO"))));
-            lines = std::max(1, int(mmTexto->lines.size()));
-        }
+        const int lines = showRoomText(*mmTexto, roomTexts_, nome);
         const HeadingPlace place = headingPlace(lines);
         QRBand4->height = place.bandHeight;
         for (Label* h : {hdQtde, hdDescricao, hdModelo, hdComp, hdLarg, hdM2, hdUnd, hdVlUnit, hdVlTotal})
