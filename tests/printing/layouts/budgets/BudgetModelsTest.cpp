@@ -193,6 +193,22 @@ TEST_F(BudgetModelsTest, WorkSiteAndClientPlaceholders)
         EXPECT_FALSE(printed(print(model), "lbObra")) << model;
 }
 
+TEST_F(BudgetModelsTest, Model3OcultarNumeroGivesLargePictureRowsAndKeepsTheNumber)
+{
+    twoRooms();
+    ctx.CheckBox23 = true;
+    const Document doc = print(3);
+    EXPECT_EQ(textsOf(doc, "lbNumero").value(0), QStringLiteral("Numero.: 1234"));
+    QList<double> tops;
+    for (const auto& p : doc.pages)
+        for (const auto* it : p.itemsNamed(QStringLiteral("lbVlTotal")))
+            tops << it->rect.top() + p.number * 10000;
+    ASSERT_GE(tops.size(), 2);
+    EXPECT_GE(tops[1] - tops[0], 140);
+    // Models 2, 4, 5 and 6 hide the kind and the number under the box.
+    EXPECT_FALSE(printed(print(2), "lbNumero"));
+}
+
 TEST_F(BudgetModelsTest, BudgetBySetsPrintsBlocksWithTheirDottedValueLines)
 {
     room(QStringLiteral("Cozinha"));
