@@ -5,6 +5,7 @@
 #include "printing/labels/U_Impetia.h"
 #include "printing/labels/U_Impetio.h"
 #include "printing/layouts/LayoutForms.h"
+#include "printing/layouts/customer/CustomerForms.h"
 
 #include "printing/layouts/U_Check_L.h"
 #include "printing/layouts/U_Contpro.h"
@@ -22,6 +23,7 @@ void registerForms()
     layouts::registerImpedido();
     layouts::registerImpevenda();
     layouts::registerModelLayouts();
+    layouts::customer::registerCustomerLayouts();
     registerPrintDispatch();
     registerSalesFormPrints();
     shell::registerModal<TF_Impetia>(QStringLiteral("TF_Impetia"));

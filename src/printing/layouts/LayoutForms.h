@@ -6,23 +6,14 @@
 
 #include "printing/layouts/SalesPrintContext.h"
 
-#include "sales/form/U_Vendas.h"
+#include <functional>
+#include <memory>
 
-#include "kit/report/Preview.h"
-
-#include <QDialog>
+namespace kit::report {
+class Report;
+}
 
 namespace printing::layouts {
-
-// The layout over the sales form's document; nothing to print without it.
-template <class Layout>
-int previewOverSalesForm(QWidget* owner)
-{
-    if (!sales::F_Vendas)
-        return QDialog::Rejected;
-    Layout layout(SalesPrintContext::fromForm(*sales::F_Vendas));
-    return kit::report::preview(layout, owner ? owner : sales::F_Vendas.get()) ? QDialog::Accepted : QDialog::Rejected;
-}
 
 void registerImpedido();   // "TF_Impedido", budget model 1
 void registerImpevenda();  // "TF_Impevenda", the order
@@ -30,5 +21,15 @@ void registerImpevenda();  // "TF_Impevenda", the order
 // "TF_Impedido_f", in budgets/), the comparison sheet "TF_Comparativo" and
 // the packing list "TF_Romaneio".
 void registerModelLayouts();
+
+// A layout made over the live sales form's document and previewed; nothing
+// opens without the sales form.
+using SalesLayoutMaker = std::function<std::unique_ptr<kit::report::Report>(SalesPrintContext)>;
+void registerSalesLayout(const QString& name, SalesLayoutMaker make);
+template <class Layout>
+void registerSalesLayout(const QString& name)
+{
+    registerSalesLayout(name, [](SalesPrintContext c) { return std::make_unique<Layout>(std::move(c)); });
+}
 
 }  // namespace printing::layouts

@@ -8,9 +8,9 @@
 namespace printing::layouts {
 
 QVector<QVariantMap> userRows(kit::db::Transaction& tr, const QString& table, int user, const QString& order,
-                              const QString& condition)
+                              const QString& columns, const QString& condition)
 {
-    QString sql = QStringLiteral("select * from %1 where USUARIO = :u").arg(table);
+    QString sql = QStringLiteral("select %1 from %2 where USUARIO = :u").arg(columns, table);
     if (!condition.isEmpty())
         sql += QStringLiteral(" and ") + condition;
     if (!order.isEmpty())

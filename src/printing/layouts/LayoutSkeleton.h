@@ -18,11 +18,12 @@ class Transaction;
 namespace printing::layouts {
 
 // The user's rows of a work table, bound by the user's code. `order` is an
-// ORDER BY list of the table's own columns and `condition` a further
-// condition of the layout's own (constant text, no outside value), both
-// written by the layout.
+// ORDER BY list of the table's own columns, written by the layout; `columns`
+// the columns it reads (a work table's memo columns cost a read each);
+// `condition` a further condition of the layout's own (constant text, no
+// outside value).
 QVector<QVariantMap> userRows(kit::db::Transaction& tr, const QString& table, int user, const QString& order,
-                              const QString& condition = {});
+                              const QString& columns = QStringLiteral("*"), const QString& condition = {});
 
 // The one-line company address of the sheets' page footers: address, phone,
 // CEP, district, city-state, e-mail.

@@ -9,21 +9,18 @@
 #include "printing/layouts/budgets/U_Impedido_e.h"
 #include "printing/layouts/budgets/U_Impedido_f.h"
 
-#include "shell/FormRegistry.h"
-
 namespace printing::layouts {
 
 void registerModelLayouts()
 {
-    using shell::LaunchStyle;
-    shell::registerForm(QStringLiteral("TF_Impedido_a"), LaunchStyle::Modal, &previewOverSalesForm<TF_Impedido_a>);
-    shell::registerForm(QStringLiteral("TF_Impedido_b"), LaunchStyle::Modal, &previewOverSalesForm<TF_Impedido_b>);
-    shell::registerForm(QStringLiteral("TF_impedido_c"), LaunchStyle::Modal, &previewOverSalesForm<TF_impedido_c>);
-    shell::registerForm(QStringLiteral("TF_impedido_d"), LaunchStyle::Modal, &previewOverSalesForm<TF_impedido_d>);
-    shell::registerForm(QStringLiteral("TF_Impedido_e"), LaunchStyle::Modal, &previewOverSalesForm<TF_Impedido_e>);
-    shell::registerForm(QStringLiteral("TF_Impedido_f"), LaunchStyle::Modal, &previewOverSalesForm<TF_Impedido_f>);
-    shell::registerForm(QStringLiteral("TF_Comparativo"), LaunchStyle::Modal, &previewOverSalesForm<TF_Comparativo>);
-    shell::registerForm(QStringLiteral("TF_Romaneio"), LaunchStyle::Modal, &previewOverSalesForm<TF_Romaneio>);
+    registerSalesLayout<TF_Impedido_a>(QStringLiteral("TF_Impedido_a"));
+    registerSalesLayout<TF_Impedido_b>(QStringLiteral("TF_Impedido_b"));
+    registerSalesLayout<TF_impedido_c>(QStringLiteral("TF_impedido_c"));
+    registerSalesLayout<TF_impedido_d>(QStringLiteral("TF_impedido_d"));
+    registerSalesLayout<TF_Impedido_e>(QStringLiteral("TF_Impedido_e"));
+    registerSalesLayout<TF_Impedido_f>(QStringLiteral("TF_Impedido_f"));
+    registerSalesLayout<TF_Comparativo>(QStringLiteral("TF_Comparativo"));
+    registerSalesLayout<TF_Romaneio>(QStringLiteral("TF_Romaneio"));
 }
 
 }  // namespace printing::layouts

@@ -91,7 +91,7 @@ SalesPrintContext SalesPrintContext::fromForm(sales::TF_Vendas& form)
     c.db = &form.database();
     c.user = form.user();
     c.work = &form.Transtemp;
-    c.right184 = form.context().granted(184);
+    c.libera = form.context().libera;
     c.programFolder = QCoreApplication::applicationDirPath();
     if (shell::F_Abertura && shell::F_Abertura->tEmpresa().isActive())
         c.empresa = currentRowOf(shell::F_Abertura->tEmpresa());

@@ -41,7 +41,7 @@ struct SalesPrintContext {
     // The transaction the sheets that read the print's uncommitted work rows
     // read them in (the form's Transtemp); null: a read of the layout's own.
     kit::db::Transaction* work = nullptr;
-    bool right184 = false;  // LIBERA position 184: the user only consults, sees no values
+    QString libera;                      // the user's rights string (USUARIOS.LIBERA)
 
     // The sales form's boxes, by component name.
     bool RadioButton1 = true;   // "Orçamento"
@@ -90,6 +90,8 @@ struct SalesPrintContext {
     bool on(int pos) const { return at(QStringLiteral("CONTROLE"), pos) == u'V'; }
     bool on1(int pos) const { return at(QStringLiteral("CONTROLE1"), pos) == u'V'; }
     bool is1(int pos, QChar c) const { return at(QStringLiteral("CONTROLE1"), pos) == c; }
+    // A right of the user: "S" at its position of the rights string.
+    bool granted(int pos) const { return pos >= 1 && pos <= libera.size() && libera.at(pos - 1) == u'S'; }
     // A customer switch: the company's CNPJ is the literal.
     bool companyIs(const QString& cnpj) const;
     // Text and numbers of the records (null reads as empty / 0).

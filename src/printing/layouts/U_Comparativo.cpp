@@ -184,7 +184,7 @@ void TF_Comparativo::QuickRep1BeforePrint()
     readWorkRowsOnce(true, [this](kit::db::Transaction& tr) {
         workRooms_ = userRows(tr, QStringLiteral("X_AMBIENTE"), c_.user, QStringLiteral("COD1"));
         workItems_ = userRows(tr, QStringLiteral("X_MOVITEMP"), c_.user, QStringLiteral("AMBIENTE, COD2"),
-                              QStringLiteral("LINHA < '4'"));
+                              QStringLiteral("*"), QStringLiteral("LINHA < '4'"));
     });
     tAmbiente.setRows(workRooms_);
     tMovitemp.setRows(workItems_);

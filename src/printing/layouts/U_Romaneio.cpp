@@ -170,7 +170,7 @@ void TF_Romaneio::QuickRep1BeforePrint()
     readWorkRowsOnce(true, [this](kit::db::Transaction& tr) {
         workRooms_ = userRows(tr, QStringLiteral("X_AMBIENTE"), c_.user, QStringLiteral("COD1"));
         workItems_ = userRows(tr, QStringLiteral("X_MOVITEMP2"), c_.user, QStringLiteral("AMBIENTE, COD1"),
-                              QStringLiteral("LINHA < '3'"));
+                              QStringLiteral("*"), QStringLiteral("LINHA < '3'"));
     });
     tAmbiente.setRows(workRooms_);
     tMovitemp.setRows(workItems_);

@@ -391,7 +391,7 @@ void BudgetLayout::QuickRep1BeforePrint()
     boxes_.ocultarNumero = c_.CheckBox23;
     boxes_.m2TwoDecimals = c_.on(9);
     boxes_.markup = m4 ? c_.RealEdit59 : 0;
-    boxes_.noValues = m4 && c_.right184;
+    boxes_.noValues = m4 && c_.granted(184);
     // 3.
     if ((is(BudgetModel::Model2) || m4) && c_.companyIs(QStringLiteral("90.000.012/0001-12")))
         lbSubTotalCap->caption = QStringLiteral("Valor");

@@ -163,7 +163,7 @@ TEST_F(BudgetModelsTest, Model4FreightCustomerAndTheConsultOnlyUser)
     ctx.empresa.insert(QStringLiteral("CNPJ"), QStringLiteral("90.000.009/0001-09"));
     ctx.RealEdit23 = 100;
     ctx.RealEdit26 = -20;
-    ctx.right184 = true;
+    ctx.libera = QString(183, u'N') + u'S';
     const Document doc = print(4);
     EXPECT_EQ(textsOf(doc, "capIpi"), QStringList{"(+)Frete......................:"});
     EXPECT_EQ(textsOf(doc, "vlIpi"), QStringList{"120,00"});
@@ -172,7 +172,7 @@ TEST_F(BudgetModelsTest, Model4FreightCustomerAndTheConsultOnlyUser)
     EXPECT_FALSE(printed(doc, "lbVlUnit"));
     EXPECT_FALSE(printed(doc, "lbVlTotal"));
     EXPECT_FALSE(printed(doc, "hdVlUnit"));
-    ctx.right184 = false;
+    ctx.libera.clear();
     EXPECT_TRUE(printed(print(4), "lbVlUnit"));
 }
 
