@@ -41,7 +41,7 @@ struct SalesPrintContext {
     // The transaction the sheets that read the print's uncommitted work rows
     // read them in (the form's Transtemp); null: a read of the layout's own.
     kit::db::Transaction* work = nullptr;
-    QString libera;                      // the user's rights string (USUARIOS.LIBERA)
+    QString libera;  // the user's rights string (USUARIOS.LIBERA)
 
     // The sales form's boxes, by component name.
     bool RadioButton1 = true;   // "Orçamento"
