@@ -29,14 +29,20 @@ using namespace salesformtest;
 
 namespace {
 
-const QString kNaoDisponivel = QStringLiteral("Função ainda não disponível nesta versão.");
-
 class SalesFormPrintsTest : public SalesFormTest {
 protected:
     void SetUp() override
     {
         SalesFormTest::SetUp();
         printing::registerForms();
+        // The customers' layouts these commands open by name: stand-ins
+        // that note which one was asked for.
+        for (const char* name :
+             {"TF_Impedido_Quildes", "TF_Impedido_nuvar", "TF_RelMatCli", "TF_RelMat_Dkt", "TF_Impedido_cvl"})
+            shell::registerForm(QString::fromLatin1(name), shell::LaunchStyle::Modal, [this, name](QWidget*) {
+                opened_ << QString::fromLatin1(name);
+                return int(QDialog::Accepted);
+            });
         for (const char* column :
              {"PEDIDO", "CONFERENCIA", "RESUMO", "CHECK_L", "CONTRATO", "FORMA", "OD_PRODUCAO", "ROMANEIO"})
             param(QString::fromLatin1(column), "0");
@@ -97,6 +103,7 @@ protected:
         });
     }
     int nextKey_ = 5000;
+    QStringList opened_;
 };
 
 // ---- "Impressão de Romaneio [sem ordem de produção]" ----------------------
@@ -203,9 +210,9 @@ TEST_F(SalesFormPrintsTest, TheBudgetPreviewGroupsAndTotalsTheRooms)
     EXPECT_EQ(panel->x(), 10);
     EXPECT_EQ(panel->model()->data(panel->model()->index(3, 0), Qt::BackgroundRole).value<QColor>(),
               QColor(235, 235, 214));
-    // The layouts of the preview come with the customers' layouts.
-    prompts->expectInformation(kNaoDisponivel);
+    // Any firm but one prints the preview through the Nuvar layout.
     panel->ui->BitBtn56->click();
+    EXPECT_EQ(opened_, QStringList{"TF_Impedido_nuvar"});
     panel->ui->BitBtn57->click();
     EXPECT_FALSE(panel->isVisibleTo(&f));
 }
@@ -269,8 +276,8 @@ TEST_F(SalesFormPrintsTest, AClientMaterialIsSavedWithTheDocumentAndTheItemsRoom
     EXPECT_TRUE(pdf.contains(creator));
     EXPECT_TRUE(pdf.contains(QByteArray("\0E\0t\0i\0q\0u\0e\0t\0a", 16)));
     u.RadioButton9->setChecked(true);
-    prompts->expectInformation(kNaoDisponivel);
     u.BitBtn53->click();
+    EXPECT_EQ(opened_, QStringList{"TF_RelMatCli"});
 
     prompts->expectConfirm(kConfirmaExclusaoMaterial, true);
     u.BitBtn51->click();
@@ -402,9 +409,8 @@ TEST_F(CorvalePrintTest, ABudgetPrintsTheFirmsSetLines)
     sales::TF_Vendas& f = loaded("1");
     f.scratch.openItems(f.tMovitemp);
     f.ui->CheckBox28->setChecked(true);  // ticks "5" and "4" too
-    // The firm's layout comes with the customers' layouts.
-    prompts->expectInformation(kNaoDisponivel);
     f.ui->BitBtn6->click();
+    EXPECT_EQ(opened_, QStringList{"TF_Impedido_cvl"});
     EXPECT_EQ(count("X_MOVITEMP2", "where USUARIO = 7"), 2);
     EXPECT_DOUBLE_EQ(scalar("select QTDE_M2 from X_MOVITEMP2 where N_FABRICANTE = '01'").toDouble(), 1.44);
     EXPECT_DOUBLE_EQ(scalar("select QTDE_M2 from X_MOVITEMP2 where N_FABRICANTE = '02'").toDouble(), 2.5);
