@@ -92,7 +92,7 @@ function(marmoraria_test_target name)
 endfunction()
 
 # Tests reach the forms' widgets through their ui_*.h: the area's folder and
-# every sub-folder of it where forms live.
+# every folder under it where forms live.
 function(marmoraria_tests_see_forms name area_dir)
   if(NOT TARGET ${name})
     return()

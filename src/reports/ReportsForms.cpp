@@ -6,8 +6,11 @@
 #include "reports/sales/U_Relarqui.h"
 #include "reports/sales/U_Relcomi.h"
 #include "reports/sales/U_Relmov.h"
+#include "reports/sales/U_Relobra.h"
 #include "reports/sales/U_Relven.h"
 #include "reports/sales/U_Relvenda.h"
+#include "reports/sales/U_Relvendam.h"
+#include "reports/sales/U_Relvenp.h"
 #include "reports/sales/U_Totalpc.h"
 #include "reports/sales/U_Vencli.h"
 #include "reports/sales/U_Vendia.h"
@@ -58,6 +61,9 @@ void registerForms()
     registerReport<sales::TF_RelMatv>(QStringLiteral("TF_RelMatv"));
     registerReport<sales::TF_Relmov>(QStringLiteral("TF_Relmov"));
     registerReport<sales::TF_Totalpc>(QStringLiteral("TF_Totalpc"));
+    registerReport<sales::TF_Relvenp>(QStringLiteral("TF_Relvenp"));
+    registerReport<sales::TF_Relvendam>(QStringLiteral("TF_Relvendam"));
+    registerReport<sales::TF_Relobra>(QStringLiteral("TF_Relobra"));
     shell::registerForm(QStringLiteral("frmRelChapasVendidas"), shell::LaunchStyle::Newer, [](QWidget*) {
         return kit::ui::openNewer<sales::TfrmRelChapasVendidas>(currentReportContext());
     });

@@ -263,6 +263,19 @@ create table MOVIMENTO_M (
     IPI             double precision,
     REFERENCIA      varchar(100),
     ID              varchar(1),
+    -- As no cabeçalho vivo: o documento restaurado volta como foi enviado.
+    IND_MJ          numeric(15,2),
+    C_ESP           varchar(1),
+    LOCAL_VLR       numeric(15,2),
+    LOCAL_COD       integer,
+    LOCAL_NOM       varchar(40),
+    ID_FRETE        numeric(15,2),
+    MJM             numeric(15,2),
+    ID_COL          varchar(1),
+    CODEMP          integer,
+    OBS1            blob sub_type text,
+    CONCLUSAO       timestamp,
+    IND_RT          double precision,
     constraint PK_MOVIMENTO_M primary key (CODG)
 );
 create generator GEN_MOVIMENTO_M_ID;
@@ -340,9 +353,24 @@ create table MOVIMENTO1_M (
     ID                 varchar(1),
     CODMOD             integer,
     MODULO             varchar(60),
+    -- As nos itens vivos.
+    TOTAL_PRAZO_M      numeric(15,2),
+    PRECO_UNIT_M       numeric(15,2),
+    TOTAL_VISTA_M      numeric(15,2),
+    SOMA               blob sub_type text,
+    ID_FRETE           numeric(15,2),
+    HAMB               blob sub_type text,
+    IDS                numeric(15,2),
+    CODEMP             integer,
+    COPINS             varchar(30),
+    FATOR              double precision,
+    ID_COL             varchar(1),
+    VALOR_I            double precision,
     constraint PK_MOVIMENTO1_M primary key (CODG)
 );
 create generator GEN_MOVIMENTO1_M_ID;
+-- Os itens de um documento arquivado.
+create index MOVIMENTO1_M_IDX_N_VENDAS on MOVIMENTO1_M (N_VENDAS);
 
 -- Títulos de módulos de serviço composto.
 create table MODULO_TIT (

@@ -155,4 +155,17 @@ void DbTest::exec(const QString& sql, const QVariantMap& params)
     tr.commit();
 }
 
+void DbTest::insertRow(const QString& table, const QVariantMap& row)
+{
+    QStringList cols, names;
+    QVariantMap bound;
+    for (auto it = row.begin(); it != row.end(); ++it) {
+        const QString name = QStringLiteral("p%1").arg(bound.size());
+        cols << it.key();
+        names << u':' + name;
+        bound.insert(name, it.value());
+    }
+    exec(QStringLiteral("insert into %1 (%2) values (%3)").arg(table, cols.join(u','), names.join(u',')), bound);
+}
+
 }  // namespace testsupport

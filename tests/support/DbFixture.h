@@ -64,6 +64,8 @@ protected:
     QVariant scalar(const QString& sql, const QVariantMap& params = {});
     // Runs a statement in its own committed transaction.
     void exec(const QString& sql, const QVariantMap& params = {});
+    // Inserts one row, column -> value, every value bound.
+    void insertRow(const QString& table, const QVariantMap& row);
 
 private:
     std::unique_ptr<QTemporaryDir> dir_;

@@ -34,6 +34,8 @@ void addAxes(QChart* chart, const ChartSpec& spec, QAbstractSeries* anySeries)
     auto* y = new QValueAxis;
     y->setRange(0, maxValue(spec) > 0 ? maxValue(spec) * 1.1 : 1.0);
     y->setLabelFormat(QStringLiteral("%.0f"));
+    // Ticks on round values, so the whole-number labels stand where they say.
+    y->applyNiceNumbers();
     chart->addAxis(x, Qt::AlignBottom);
     chart->addAxis(y, Qt::AlignLeft);
     for (QAbstractSeries* s : chart->series()) {
@@ -51,6 +53,7 @@ QChart* makeChart(const ChartSpec& spec)
     chart->setTitle(spec.title);
     chart->setAnimationOptions(QChart::NoAnimation);
     chart->legend()->setVisible(spec.legend);
+    chart->legend()->setAlignment(spec.legendAt);
     chart->setBackgroundRoundness(0);
     switch (spec.kind) {
     case ChartSpec::Kind::Bar: {

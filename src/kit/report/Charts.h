@@ -32,6 +32,7 @@ struct ChartSpec {
     QStringList categories;       // the x axis, or the pie's slices
     QVector<ChartSeries> series;  // a pie shows the first
     bool legend = true;
+    Qt::Alignment legendAt = Qt::AlignTop;
     bool sliceLabels = true;  // pie: "name: value" beside each slice
 };
 

@@ -87,4 +87,19 @@ void DateEdit::tellIfNotADate()
     selectAll();
 }
 
+bool typedPeriod(DateEdit* first, DateEdit* last, QDate& from, QDate& to)
+{
+    for (DateEdit* e : {first, last}) {
+        if (!e->date().isValid()) {
+            prompts().warning(e->isEmpty() ? kInformePeriodo
+                                           : QStringLiteral("Informe uma data válida: ") + e->text().trimmed());
+            e->setFocus();
+            return false;
+        }
+    }
+    from = first->date();
+    to = last->date();
+    return true;
+}
+
 }  // namespace kit::ui

@@ -46,6 +46,31 @@ private:
     QWidget* form_;
 };
 
+class ArrowNavigator : public QObject {
+public:
+    explicit ArrowNavigator(QWidget* form) : QObject(form), form_(form) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != form_ || event->type() != QEvent::KeyPress)
+            return false;
+        const auto* k = static_cast<QKeyEvent*>(event);
+        if ((k->key() != Qt::Key_Down && k->key() != Qt::Key_Up) || k->modifiers() != Qt::NoModifier)
+            return false;
+        QWidget* focus = form_->window()->focusWidget();
+        if (!focus || qobject_cast<QPlainTextEdit*>(focus) || qobject_cast<QTextEdit*>(focus) ||
+            qobject_cast<QAbstractItemView*>(focus))
+            return false;
+        QKeyEvent tab(QEvent::KeyPress, k->key() == Qt::Key_Down ? Qt::Key_Tab : Qt::Key_Backtab, Qt::NoModifier);
+        QApplication::sendEvent(form_->window(), &tab);
+        return true;
+    }
+
+private:
+    QWidget* form_;
+};
+
 }  // namespace
 
 bool isEnterKey(const QKeyEvent* k)
@@ -57,6 +82,11 @@ bool isEnterKey(const QKeyEvent* k)
 void installEnterNavigation(QWidget* form)
 {
     form->installEventFilter(new EnterNavigator(form));
+}
+
+void installArrowNavigation(QWidget* form)
+{
+    form->installEventFilter(new ArrowNavigator(form));
 }
 
 void keepEnterInWidget(QWidget* w)

@@ -20,6 +20,10 @@ bool isEnterKey(const QKeyEvent* e);
 
 void installEnterNavigation(QWidget* form);
 
+// Down and Up as well, on the forms whose users move with the arrows: a
+// Down no control took moves on, an Up back (not out of a memo or a grid).
+void installArrowNavigation(QWidget* form);
+
 // For a single edit whose Enter has a job of its own (a search box that runs
 // its search): Enter there is left to the edit and does not move the focus.
 void keepEnterInWidget(QWidget* w);

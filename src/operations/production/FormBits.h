@@ -5,10 +5,8 @@
 #include "kit/db/DataSet.h"
 #include "kit/db/DataSetModel.h"
 #include "kit/ui/DbGrid.h"
+#include "kit/ui/ProgressOn.h"
 #include "operations/production/ProductionLines.h"
-
-#include <QPointer>
-#include <QProgressBar>
 
 namespace operations::production::bits {
 
@@ -21,17 +19,10 @@ inline kit::ui::DbGrid* showIn(kit::ui::DbGrid* g, kit::db::DataSet* ds, const Q
     return g;
 }
 
-// A run's steps shown on `bar`: its range the run's length, its value the
-// steps done (the bar repaints itself as it visibly moves).
+// A run's steps shown on `bar` (the kit's).
 inline Progress progressOn(QProgressBar* bar)
 {
-    return [bar = QPointer<QProgressBar>(bar)](int done, int total) {
-        if (!bar)
-            return;
-        if (bar->maximum() != total || bar->minimum() != 0)
-            bar->setRange(0, total);
-        bar->setValue(done);
-    };
+    return kit::ui::progressOn(bar);
 }
 
 }  // namespace operations::production::bits

@@ -6,8 +6,6 @@
 #include "kit/db/Database.h"
 #include "kit/db/Transaction.h"
 #include "kit/report/RowSource.h"
-#include "kit/ui/DateEdit.h"
-#include "kit/ui/Prompts.h"
 
 #include <stdexcept>
 
@@ -38,21 +36,6 @@ QVariantMap readParam(kit::db::Database& db)
     kit::db::Transaction tr(db);
     const auto rows = kit::report::queryRows(tr, QStringLiteral("select first 1 * from PARAM order by CODIGO"));
     return rows.isEmpty() ? QVariantMap() : rows.first();
-}
-
-bool typedPeriod(kit::ui::DateEdit* first, kit::ui::DateEdit* last, QDate& from, QDate& to)
-{
-    for (kit::ui::DateEdit* e : {first, last}) {
-        if (!e->date().isValid()) {
-            kit::ui::prompts().warning(
-                e->isEmpty() ? kInformePeriodo : QStringLiteral("Informe uma data válida: ") + e->text().trimmed());
-            e->setFocus();
-            return false;
-        }
-    }
-    from = first->date();
-    to = last->date();
-    return true;
 }
 
 }  // namespace reports

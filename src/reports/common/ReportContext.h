@@ -2,6 +2,8 @@
 // scratch rows they write, the company name of the headers, the seat's day.
 #pragma once
 
+#include "kit/ui/DateEdit.h"
+
 #include <QDate>
 #include <QString>
 #include <QVariantMap>
@@ -9,9 +11,6 @@
 class QWidget;
 namespace kit::db {
 class Database;
-}
-namespace kit::ui {
-class DateEdit;
 }
 
 namespace reports {
@@ -33,8 +32,8 @@ ReportContext currentReportContext();
 QVariantMap readParam(kit::db::Database& db);
 
 // The period typed in two date edits; a text that is no date is refused
-// with a message and the focus goes to it.
-inline const QString kInformePeriodo = QStringLiteral("Informe o período (dd/mm/aaaa).");
-bool typedPeriod(kit::ui::DateEdit* first, kit::ui::DateEdit* last, QDate& from, QDate& to);
+// with a message and the focus goes to it (kit/ui/DateEdit.h).
+inline const QString kInformePeriodo = kit::ui::kInformePeriodo;
+using kit::ui::typedPeriod;
 
 }  // namespace reports

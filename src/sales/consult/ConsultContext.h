@@ -23,7 +23,9 @@ struct Consultation {
     std::optional<ConsultRow> row;  // none on an empty list
     FilterResult list;              // the statement of the list shown
     bool prejuizo = false;
-    QString from, to;  // the period boxes as typed
+    QString from, to;          // the period boxes as typed
+    bool finalizados = false;  // "Finalizados": the concluded orders
+    QString digitador;         // the typist chosen under "Digitador" (empty: not ticked)
 };
 
 // The consultation open now (none while the window is closed).

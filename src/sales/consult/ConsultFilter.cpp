@@ -15,9 +15,9 @@ bool maskFilled(const QString& text)
     return text != QLatin1String("  /  /    ") && !text.trimmed().isEmpty() && text.trimmed() != QLatin1String("/  /");
 }
 
-QString FilterResult::sql() const
+QString FilterResult::sql(const QString& columns) const
 {
-    QString s = QStringLiteral("select * from MOVIMENTO");
+    QString s = QStringLiteral("select ") + columns + QStringLiteral(" from MOVIMENTO");
     if (!conditions.isEmpty())
         s += QStringLiteral(" where ") + conditions.join(QStringLiteral(" and "));
     if (!orderBy.isEmpty()) {

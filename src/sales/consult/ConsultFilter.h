@@ -70,8 +70,9 @@ struct FilterResult {
 
     // The whole statement. With standOnNewest the order is reversed, newest
     // first, so the list stands on its first row and reads no further than
-    // the screen it shows.
-    QString sql() const;
+    // the screen it shows. `columns` is the select list (MOVIMENTO is the
+    // statement's only table).
+    QString sql(const QString& columns = QStringLiteral("*")) const;
 };
 
 FilterResult composeFilter(Handler h, const FilterControls& c, const FilterUser& u, const QString& cnpj);

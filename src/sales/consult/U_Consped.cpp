@@ -645,6 +645,9 @@ void TF_Consped::publish()
     c.prejuizo = ui->CheckBox1->isChecked();
     c.from = ui->MaskEdit1->text();
     c.to = ui->MaskEdit2->text();
+    c.finalizados = ui->RadioButton13->isChecked();
+    if (ui->CheckBox7->isChecked())
+        c.digitador = ui->DBLookupComboBox3->currentText();
     setCurrentConsultation(c);
 }
 

@@ -22,7 +22,7 @@ QString appendAuditText(const QString& previous, const QString& header, const QS
                           QStringLiteral("*%1 - %2 hr: %3")
                               .arg(userName, when.date().toString(QStringLiteral("dd/MM/yyyy")),
                                    when.time().toString(QStringLiteral("HH:mm:ss"))) +
-                          kCrLf + action + kCrLf;
+                          kCrLf + (action.isEmpty() ? QString() : action + kCrLf);
     return previous.isEmpty() ? entry : previous + kCrLf + entry;
 }
 

@@ -29,7 +29,7 @@ struct AuditUser {
     QString nome;    // USUARIOS.NOME at the time of writing
 };
 
-// The day's text after one more entry.
+// The day's text after one more entry (an empty action adds no line).
 QString appendAuditText(const QString& previous, const QString& header, const QString& userName, const QDateTime& when,
                         const QString& action);
 

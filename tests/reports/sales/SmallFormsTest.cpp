@@ -31,7 +31,7 @@ TEST_F(SmallFormsTest, EveryReportOfTheMenuIsRegistered)
     reports::registerForms();
     for (const char* name :
          {"TF_Ctarec", "TF_Relven", "TF_Vencli", "TF_Relvenda", "TF_Proven", "TF_Relcomi", "TF_Relarqui", "TF_Vendia",
-          "TF_RelMatv", "TF_Relmov", "TF_Totalpc", "frmRelChapasVendidas"})
+          "TF_RelMatv", "TF_Relmov", "TF_Totalpc", "frmRelChapasVendidas", "TF_Relvenp", "TF_Relvendam", "TF_Relobra"})
         EXPECT_TRUE(shell::isFormRegistered(QLatin1String(name))) << name;
 }
 

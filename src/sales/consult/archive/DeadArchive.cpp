@@ -1,0 +1,157 @@
+#include "sales/consult/archive/DeadArchive.h"
+
+#include "shell/audit/ArqLog.h"
+#include "shell/audit/AuditHeaders.h"
+
+#include "kit/db/Query.h"
+#include "kit/db/RowChanged.h"
+#include "kit/db/Transaction.h"
+
+#include <vector>
+
+namespace sales::consult {
+
+namespace {
+
+// The columns of `target` that `source` has too, in the target's order
+// (CODG, the archive's own row key, aside). An archive made before the live
+// tables grew copies the columns both have.
+QString sharedColumns(kit::db::Transaction& tr, const QString& target, const QString& source)
+{
+    kit::db::Query q(tr, QStringLiteral("select trim(t.RDB$FIELD_NAME) from RDB$RELATION_FIELDS t "
+                                        "where t.RDB$RELATION_NAME = :target and t.RDB$FIELD_NAME <> 'CODG' "
+                                        "and exists (select 1 from RDB$RELATION_FIELDS s "
+                                        "where s.RDB$RELATION_NAME = :source and s.RDB$FIELD_NAME = t.RDB$FIELD_NAME) "
+                                        "order by t.RDB$FIELD_POSITION"));
+    q.bind(QStringLiteral("target"), target).bind(QStringLiteral("source"), source);
+    QStringList columns;
+    for (q.open(); !q.eof(); q.next())
+        columns << kit::db::checkedIdentifier(q.field(0).asString());
+    return columns.join(QStringLiteral(", "));
+}
+
+struct ArchiveDocument {
+    int key = 0;     // CODIGO of a live header, CODG of an archived one
+    int codigo = 0;  // the document's number, which its items carry
+};
+
+// The statements that move documents one way, prepared once per command.
+class DocumentMover {
+public:
+    DocumentMover(kit::db::Transaction& tr, bool send)
+        : lock_(tr), copyHeader_(tr), copyItems_(tr), deleteItems_(tr), deleteHeader_(tr)
+    {
+        const QString live = QStringLiteral("MOVIMENTO"), liveItems = QStringLiteral("MOVIMENTO1");
+        const QString dead = QStringLiteral("MOVIMENTO_M"), deadItems = QStringLiteral("MOVIMENTO1_M");
+        const QString from = send ? live : dead, fromItems = send ? liveItems : deadItems;
+        const QString to = send ? dead : live, toItems = send ? deadItems : liveItems;
+        const QString key = send ? QStringLiteral("CODIGO") : QStringLiteral("CODG");
+        const QString headerCols = sharedColumns(tr, to, from), itemCols = sharedColumns(tr, toItems, fromItems);
+        // A new archive row takes a new CODG; a restored one its own number.
+        const QString newHeaderKey = send ? QStringLiteral("CODG, ") : QString();
+        const QString newHeaderValue = send ? QStringLiteral("gen_id(GEN_MOVIMENTO_M_ID, 1), ") : QString();
+        const QString newItemValue = send ? QStringLiteral("gen_id(GEN_MOVIMENTO1_M_ID, 1), ") : QString();
+        // The document is held against another seat from its copy to its
+        // deletion, and one gone meanwhile is noticed.
+        lock_.setSql(QStringLiteral("select CODIGO, NOMCLI from %1 where %2 = :k with lock").arg(from, key));
+        copyHeader_.setSql(QStringLiteral("insert into %1 (%2%3) select %4%3 from %5 where %6 = :k")
+                               .arg(to, newHeaderKey, headerCols, newHeaderValue, from, key));
+        copyItems_.setSql(QStringLiteral("insert into %1 (%2%3) select %4%3 from %5 where N_VENDAS = :c "
+                                         "order by I_VENDAS")
+                              .arg(toItems, newHeaderKey, itemCols, newItemValue, fromItems));
+        deleteItems_.setSql(QStringLiteral("delete from %1 where N_VENDAS = :c").arg(fromItems));
+        deleteHeader_.setSql(QStringLiteral("delete from %1 where %2 = :k").arg(from, key));
+    }
+
+    ArchiveDocument take(int key, QString* client = nullptr)
+    {
+        lock_.bind(QStringLiteral("k"), key);
+        lock_.open();
+        if (lock_.eof())
+            throw kit::db::RowChangedError(kit::db::kRowDeletedText);
+        ArchiveDocument d{key, lock_.field(0).asInt()};
+        if (client)
+            *client = lock_.field(1).asString();
+        lock_.close();
+        return d;
+    }
+    void copy(const ArchiveDocument& d)
+    {
+        copyHeader_.bind(QStringLiteral("k"), d.key).exec();
+        copyItems_.bind(QStringLiteral("c"), d.codigo).exec();
+    }
+    void remove(const ArchiveDocument& d)
+    {
+        deleteItems_.bind(QStringLiteral("c"), d.codigo).exec();
+        deleteHeader_.bind(QStringLiteral("k"), d.key).exec();
+    }
+
+private:
+    kit::db::Query lock_, copyHeader_, copyItems_, deleteItems_, deleteHeader_;
+};
+
+QString day(const QDateTime& when)
+{
+    return when.date().toString(QStringLiteral("dd/MM/yyyy"));
+}
+
+}  // namespace
+
+void DeadArchive::sendOne(int codigo, const QDateTime& when)
+{
+    move(Way::Send, {codigo}, true, when);
+}
+
+void DeadArchive::sendAll(const QVector<int>& codigos, const QDateTime& when)
+{
+    move(Way::Send, codigos, false, when);
+}
+
+void DeadArchive::restoreOne(int codg, const QDateTime& when)
+{
+    move(Way::Restore, {codg}, true, when);
+}
+
+void DeadArchive::restoreAll(const QVector<int>& codgs, const QDateTime& when)
+{
+    move(Way::Restore, codgs, false, when);
+}
+
+void DeadArchive::move(Way way, const QVector<int>& keys, bool single, const QDateTime& when)
+{
+    if (keys.isEmpty())
+        return;
+    const bool send = way == Way::Send;
+    kit::db::Transaction tr(ctx_.database(), kit::db::EndAction::Rollback);
+    tr.start();
+    DocumentMover mover(tr, send);
+    std::vector<ArchiveDocument> docs;
+    docs.reserve(keys.size());
+    QString client;
+    for (int key : keys) {
+        docs.push_back(mover.take(key, single ? &client : nullptr));
+        mover.copy(docs.back());
+    }
+    // Deleted only once every document is copied.
+    for (const ArchiveDocument& d : docs)
+        mover.remove(d);
+
+    QString header, action;
+    if (single) {
+        header = send ? shell::audit::kExportacaoArquivoMorto : shell::audit::kRestauracaoOrcamentos;
+        action = (send ? QStringLiteral(" - EXPORTAÇÃO DO ORÇAMENTO/PEDIDO N° ")
+                       : QStringLiteral(" - RESTAURAÇÃO DO ORÇAMENTO/PEDIDO N° ")) +
+                 QString::number(docs.front().codigo) + QStringLiteral("-") + client + QStringLiteral("   EM ") +
+                 day(when);
+    } else if (send) {
+        header = shell::audit::kExportacaoArquivoMorto;
+        action = QStringLiteral(" - EXPORTAÇÃO DOS ORÇAMENTO/PEDIDO SELECIONADOS EM") + day(when);
+    } else {
+        header = shell::audit::kRestauracaoSelecionados;
+        action = QStringLiteral(" - RESTAURAÇÃO DE TODOS OS ORÇAMENTOS/PEDIDOS SELECIONADOS    EM ") + day(when);
+    }
+    shell::appendAuditEntry(tr, shell::AuditUser{ctx_.userCode, ctx_.userName}, header, action, when);
+    tr.commit();
+}
+
+}  // namespace sales::consult

@@ -1,0 +1,212 @@
+// The dead archive: a document sent and restored comes back column by
+// column; each command is one transaction with its audit entry, so a failure
+// anywhere, or a code already live, leaves the five tables as they were.
+#include "../ConsultFixture.h"
+
+#include "ui_U_Arqmorto.h"
+
+#include "sales/consult/archive/DeadArchive.h"
+#include "sales/consult/archive/U_Arqmorto.h"
+
+#include "shell/audit/AuditHeaders.h"
+
+#include "kit/db/Error.h"
+#include "kit/report/RowSource.h"
+
+using namespace sales::consult;
+using namespace salesconsulttest;
+
+namespace {
+
+class DeadArchiveTest : public ConsultTest {
+protected:
+    const QDateTime when{QDate(2026, 3, 9), QTime(10, 0, 0)};
+
+    // A concluded, majorated order with a date left empty and every kind of
+    // column filled.
+    void storeFilledOrder(int codigo)
+    {
+        storeHeader(codigo, "2",
+                    {{"NOMCLI", "ANA"},
+                     {"VALOR", 1234.56},
+                     {"COMISSAO_ARQ", 12.34},
+                     {"IND_MJ", 12.5},
+                     {"MJM", 7.25},
+                     {"CONCLUSAO", QDateTime(QDate(2026, 2, 1), QTime(9, 30))},
+                     {"DT_ENTREGA", QVariant(QMetaType(QMetaType::QDateTime))},
+                     {"OBS1", "linha 1\r\nlinha 2"},
+                     {"SERVICO", "normas"},
+                     {"LOCAL_COD", 3},
+                     {"IND_RT", 1.125},
+                     {"C_ESP", "X"}});
+        storeItem(codigo, codigo * 10 + 1, "SALA", "GRANITO", 250.75,
+                  {{"QTDE_M2", 2.345},
+                   {"COMPRIMENTO", 1.234},
+                   {"LARGURA", 1.9},
+                   {"PRECO_UNIT", 106.93},
+                   {"PRECO_UNIT_M", 99.9},
+                   {"SOMA", "1,20 + 1,14"},
+                   {"FATOR", 1.5},
+                   {"VALOR_I", 2.0},
+                   {"TIPO", "2"}});
+        storeItem(codigo, codigo * 10 + 2, "COZINHA", "CUBA", 100, {{"TIPO", "2"}});
+    }
+    QVector<QVariantMap> live(int codigo)
+    {
+        kit::db::Transaction tr(db());
+        QVector<QVariantMap> rows = kit::report::queryRows(
+            tr, QStringLiteral("select * from MOVIMENTO where CODIGO = :c"), {{QStringLiteral("c"), codigo}});
+        rows +=
+            kit::report::queryRows(tr, QStringLiteral("select * from MOVIMENTO1 where N_VENDAS = :c order by I_VENDAS"),
+                                   {{QStringLiteral("c"), codigo}});
+        return rows;
+    }
+    QList<int> tables()
+    {
+        return {count("MOVIMENTO"), count("MOVIMENTO1"), count("MOVIMENTO_M"), count("MOVIMENTO1_M"), count("ARQLOG")};
+    }
+    int codgOf(int codigo)
+    {
+        return scalar(QStringLiteral("select CODG from MOVIMENTO_M where CODIGO = %1").arg(codigo)).toInt();
+    }
+    QStringList lastEntry()
+    {
+        const QStringList all = scalar("select TEXTO from ARQLOG where CODUSU = 7").toString().split("\r\n");
+        return all.mid(all.size() - 4);
+    }
+};
+
+TEST_F(DeadArchiveTest, ASentOrderComesBackColumnByColumn)
+{
+    storeFilledOrder(12);
+    const QVector<QVariantMap> before = live(12);
+    DeadArchive a(ctx);
+
+    a.sendOne(12, when);
+    EXPECT_EQ(tables(), (QList<int>{0, 0, 1, 2, 1}));
+    EXPECT_EQ(lastEntry(), (QStringList{shell::audit::kExportacaoArquivoMorto, "*MARIA - 09/03/2026 hr: 10:00:00",
+                                        " - EXPORTAÇÃO DO ORÇAMENTO/PEDIDO N° 12-ANA   EM 09/03/2026", ""}));
+    const int firstCodg = codgOf(12);
+
+    a.restoreOne(firstCodg, when);
+    EXPECT_EQ(tables(), (QList<int>{1, 2, 0, 0, 1}));
+    const QVector<QVariantMap> after = live(12);
+    ASSERT_EQ(after.size(), before.size());
+    for (int r = 0; r < before.size(); ++r)
+        for (auto it = before[r].begin(); it != before[r].end(); ++it)
+            EXPECT_EQ(after[r].value(it.key()), it.value()) << r << " " << it.key().toStdString();
+    EXPECT_TRUE(after[0].value("DT_ENTREGA").isNull());
+    EXPECT_EQ(lastEntry(), (QStringList{shell::audit::kRestauracaoOrcamentos, "*MARIA - 09/03/2026 hr: 10:00:00",
+                                        " - RESTAURAÇÃO DO ORÇAMENTO/PEDIDO N° 12-ANA   EM 09/03/2026", ""}));
+
+    // Sent again: the same number, a new archive row.
+    a.sendOne(12, when);
+    EXPECT_NE(codgOf(12), firstCodg);
+    EXPECT_EQ(scalar("select CODIGO from MOVIMENTO_M").toInt(), 12);
+}
+
+TEST_F(DeadArchiveTest, AWholeListGoesAndComesBackWithOneEntryEach)
+{
+    for (int c : {1, 2, 3})
+        storeFilledOrder(c);
+    DeadArchive a(ctx);
+    a.sendAll({1, 2, 3}, when);
+    EXPECT_EQ(tables(), (QList<int>{0, 0, 3, 6, 1}));
+    EXPECT_EQ(lastEntry().at(2), QStringLiteral(" - EXPORTAÇÃO DOS ORÇAMENTO/PEDIDO SELECIONADOS EM09/03/2026"));
+    a.restoreAll({codgOf(1), codgOf(2), codgOf(3)}, when);
+    EXPECT_EQ(tables(), (QList<int>{3, 6, 0, 0, 1}));
+    EXPECT_EQ(lastEntry().at(0), shell::audit::kRestauracaoSelecionados);
+    EXPECT_EQ(lastEntry().at(2),
+              QStringLiteral(" - RESTAURAÇÃO DE TODOS OS ORÇAMENTOS/PEDIDOS SELECIONADOS    EM 09/03/2026"));
+}
+
+// A failure between the copies and the deletions, or at the third of five
+// documents, both ways: nothing of the command stays.
+TEST_F(DeadArchiveTest, AFailureMidwayLeavesTheFiveTablesAsTheyWere)
+{
+    for (int c = 1; c <= 5; ++c)
+        storeFilledOrder(c);
+    DeadArchive a(ctx);
+    const QList<int> allLive{5, 10, 0, 0, 0};
+
+    exec("create exception E_FALHA_TESTE 'falha provocada'");
+    exec("create trigger T_FALHA_1 for MOVIMENTO before delete as begin exception E_FALHA_TESTE; end");
+    EXPECT_THROW(a.sendOne(1, when), kit::db::DbError);
+    EXPECT_THROW(a.sendAll({1, 2, 3, 4, 5}, when), kit::db::DbError);
+    EXPECT_EQ(tables(), allLive);
+    exec("drop trigger T_FALHA_1");
+    exec(
+        "create trigger T_FALHA_2 for MOVIMENTO1_M before insert as begin "
+        "if (new.N_VENDAS = 3) then exception E_FALHA_TESTE; end");
+    EXPECT_THROW(a.sendAll({1, 2, 3, 4, 5}, when), kit::db::DbError);
+    EXPECT_EQ(tables(), allLive);
+    exec("drop trigger T_FALHA_2");
+
+    a.sendAll({1, 2, 3, 4, 5}, when);
+    const QList<int> allArchived{0, 0, 5, 10, 1};
+    QVector<int> codgs;
+    for (int c = 1; c <= 5; ++c)
+        codgs << codgOf(c);
+    exec("create trigger T_FALHA_3 for MOVIMENTO_M before delete as begin exception E_FALHA_TESTE; end");
+    EXPECT_THROW(a.restoreOne(codgs[0], when), kit::db::DbError);
+    EXPECT_EQ(tables(), allArchived);
+    exec("drop trigger T_FALHA_3");
+    exec(
+        "create trigger T_FALHA_4 for MOVIMENTO1 before insert as begin "
+        "if (new.N_VENDAS = 3) then exception E_FALHA_TESTE; end");
+    EXPECT_THROW(a.restoreAll(codgs, when), kit::db::DbError);
+    EXPECT_EQ(tables(), allArchived);
+}
+
+TEST_F(DeadArchiveTest, ARestoreOverALiveCodeStopsAtItsKeyAndChangesNothing)
+{
+    for (int c : {1, 2, 3})
+        storeFilledOrder(c);
+    DeadArchive a(ctx);
+    a.sendAll({1, 2, 3}, when);
+    const QVector<int> codgs{codgOf(1), codgOf(2), codgOf(3)};
+    storeHeader(3, "1");  // the third number is live again
+    try {
+        a.restoreAll(codgs, when);
+        ADD_FAILURE() << "restored over a live code";
+    } catch (const kit::db::DbError& e) {
+        EXPECT_TRUE(e.isKeyViolation()) << e.message().toStdString();
+    }
+    EXPECT_EQ(tables(), (QList<int>{1, 0, 3, 6, 1}));
+}
+
+TEST_F(DeadArchiveTest, TheWindowsSendTheSelectedAndRestoreTheList)
+{
+    for (int c : {21, 22, 23})
+        storeFilledOrder(c);
+    TF_Arqmorto send(nullptr, ArchiveWindow::Send, ctx);
+    // Budgets listed at the opening: none, so the commands do nothing.
+    send.ui->BitBtn2->click();
+    send.ui->BitBtn3->click();
+    send.ui->RadioButton5->setChecked(true);
+    send.browser().headers().first();
+    prompts->expectConfirm(kConfirmaExportar, false);
+    send.ui->BitBtn2->click();
+    EXPECT_EQ(count("MOVIMENTO_M"), 0);
+    prompts->expectConfirm(kConfirmaExportar, true);
+    send.ui->BitBtn2->click();
+    EXPECT_EQ(count("MOVIMENTO_M", "where CODIGO = 21"), 1);
+    // The cursor on the document that followed, its items shown.
+    EXPECT_EQ(send.browser().current("CODIGO").toInt(), 22);
+    EXPECT_EQ(send.browser().items().recordCount(), 2);
+    prompts->expectConfirm(kConfirmaExportarTodos, true);
+    send.ui->BitBtn3->click();
+    EXPECT_EQ(count("MOVIMENTO"), 0);
+    EXPECT_TRUE(send.browser().headers().isEmpty());
+
+    TF_Arqmorto restore(nullptr, ArchiveWindow::Restore, ctx);
+    EXPECT_TRUE(restore.ui->RadioButton8->isHidden());  // no "Descartados" in the archive
+    restore.ui->RadioButton6->setChecked(true);         // "Todos"
+    EXPECT_EQ(restore.browser().headers().recordCount(), 3);
+    prompts->expectConfirm(kConfirmaRestaurarTodos, true);
+    restore.ui->BitBtn3->click();
+    EXPECT_EQ(count("MOVIMENTO"), 3);
+    EXPECT_EQ(count("MOVIMENTO1_M"), 0);
+}
+
+}  // namespace
