@@ -152,7 +152,7 @@ Outcome PayablesEntry::include(const TitleEntry& e, QList<int>* written)
     if (e.parcelas < 1)
         return Outcome::Done;
     if (!e.vencimento.isValid()) {
-        prompts().information(kit::text::notADate(QString()));
+        prompts().information(kit::text::notADate(e.vencimentoTyped));
         return Outcome::Refused;
     }
     const QList<QDate> due = instalmentDueDates(e.vencimento, e.parcelas);
@@ -207,7 +207,7 @@ Outcome PayablesEntry::alter(int codigo, const TitleEntry& e)
     if (!prompts().confirm(registers::kConfirmSave))
         return Outcome::NotConfirmed;
     if (!e.vencimento.isValid()) {
-        prompts().information(kit::text::notADate(QString()));
+        prompts().information(kit::text::notADate(e.vencimentoTyped));
         return Outcome::Refused;
     }
     Names names;

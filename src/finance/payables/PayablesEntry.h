@@ -36,6 +36,7 @@ struct TitleEntry {
     QDate dtlan;                // "DATA"
     QDate competencia;          // "COMPETÊNCIA"
     QDate vencimento;           // the first instalment's due date
+    QString vencimentoTyped;    // as typed, for the message of a text that is no date
     QString classificacao = QStringLiteral("NORMAL");
     QString numd;
     std::optional<PayForm> payForm;

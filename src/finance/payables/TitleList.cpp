@@ -47,8 +47,17 @@ ListQuery titleList(const ListRequest& r)
     if (r.kind != SearchKind::Period)
         q.params.insert(QStringLiteral("N"), pattern(r.text));
     q.sql = QStringLiteral("select * from CONTASP");
-    if (!where.isEmpty())
-        q.sql += QStringLiteral(" where ") + where.join(QStringLiteral(" and "));
+    QString condition = where.join(QStringLiteral(" and "));
+    if (!r.keep.isEmpty() && !condition.isEmpty()) {
+        QStringList keys;
+        for (int i = 0; i < r.keep.size(); ++i) {
+            keys << QStringLiteral(":k%1").arg(i);
+            q.params.insert(QStringLiteral("k%1").arg(i), r.keep.at(i));
+        }
+        condition = QStringLiteral("(%1) or CODIGO in (%2)").arg(condition, keys.join(u','));
+    }
+    if (!condition.isEmpty())
+        q.sql += QStringLiteral(" where ") + condition;
     q.sql += QStringLiteral(" order by %1, CODIGO").arg(kit::db::checkedIdentifier(r.orderBy));
     return q;
 }

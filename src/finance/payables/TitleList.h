@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QDate>
+#include <QList>
 #include <QString>
 #include <QVariantMap>
 
@@ -27,6 +28,9 @@ struct ListRequest {
     // A sort by a column title keeps the period for every search kind; a
     // typed document search alone looks at every date and state.
     bool sorting = false;
+    // Titles a settlement just acted on stay in view with their new values
+    // (until the next load), whatever their state now.
+    QList<int> keep;
 };
 
 ListQuery titleList(const ListRequest& r);

@@ -9,6 +9,7 @@
 
 #include <QAbstractTableModel>
 #include <QColor>
+#include <QHash>
 #include <exception>
 #include <functional>
 #include <utility>
@@ -38,15 +39,11 @@ public:
     void setRowBackground(RowColorFn fn) { background_ = std::move(fn); }
     void setRowForeground(RowColorFn fn) { foreground_ = std::move(fn); }
     void setSortable(bool on) { sortable_ = on; }
-    // The one column the user may type into (the grid's edit triggers
+    // A column the user may type into (the grid's edit triggers
     // permitting): `write` gets the row and the typed text, writes it itself
-    // and says whether it took it.
+    // and says whether it took it. Each call adds one column.
     using CellWriteFn = std::function<bool(int row, const QString& typed)>;
-    void setEditableColumn(int column, CellWriteFn write)
-    {
-        editColumn_ = column;
-        write_ = std::move(write);
-    }
+    void setEditableColumn(int column, CellWriteFn write) { writers_.insert(column, std::move(write)); }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -78,8 +75,7 @@ private:
     QVector<GridColumn> cols_;
     RowColorFn background_, foreground_;
     bool sortable_ = false;
-    int editColumn_ = -1;
-    CellWriteFn write_;
+    QHash<int, CellWriteFn> writers_;
 };
 
 }  // namespace kit::db
