@@ -60,7 +60,7 @@ PayablesSettlementWindow::PayablesSettlementWindow(Window window, QWidget* paren
     const QString pago = QStringLiteral("##########,0.00");
     if (newer())
         titlesModel_->setColumns({{kBpagarMark, QStringLiteral("BX"), 30},
-                                  {QStringLiteral("PRED"), QStringLiteral("VENCIMENTO"), 80, kBpagarDate},
+                                  {QStringLiteral("PRED"), QStringLiteral("VENCIMENTO"), 95, kBpagarDate},
                                   {QStringLiteral("NUMD"), QStringLiteral("DOC."), 80},
                                   {QStringLiteral("NOMFOR"), QStringLiteral("FORNECEDOR"), 200},
                                   {QStringLiteral("HIST1"), QStringLiteral("HISTÓRICO"), 200},
@@ -73,7 +73,7 @@ PayablesSettlementWindow::PayablesSettlementWindow(Window window, QWidget* paren
                                   {QStringLiteral("PARC"), QStringLiteral("PARC"), 50}});
     else
         titlesModel_->setColumns({{kBpagarMark, QStringLiteral("BX"), 30},
-                                  {QStringLiteral("PRED"), QStringLiteral("VENCIMENTO"), 80, kBpagarDate},
+                                  {QStringLiteral("PRED"), QStringLiteral("VENCIMENTO"), 95, kBpagarDate},
                                   {QStringLiteral("NUMD"), QStringLiteral("DOC."), 80},
                                   {QStringLiteral("NOMFOR"), QStringLiteral("FORNECEDOR"), 200},
                                   {QStringLiteral("DEBIT"), QStringLiteral("VALOR"), 90, valor, kBpagarRight},

@@ -41,8 +41,14 @@ TF_Rbpagar::TF_Rbpagar(const kit::db::DataSet& titles, ListState state, const QS
     const std::pair<double, const char*> caps[] = {
         {0, "Vencimento"}, {70, "Descrição - Conta"}, {240, "Fornecedor"}, {420, "Dt.Pgto"},
         {490, "Valor"},    {570, "Vl. Pago"},         {650, "N.Doc."}};
-    for (const auto& [x, text] : caps)
-        QRBand1->addLabel(QRectF(x, 38, 80, 14), QString::fromUtf8(text), bold);
+    for (const auto& [x, text] : caps) {
+        Label* cap = QRBand1->addLabel(QRectF(x, 38, 75, 14), QString::fromUtf8(text), bold);
+        // The amounts' captions stand over their right-aligned figures.
+        if (x == 490 || x == 570) {
+            cap->alignment = Qt::AlignRight;
+            cap->autoSize = false;
+        }
+    }
 
     Band* QRSubDetail1 = setDetail(&rows_, 16);
     const QFont f = reportFont(8);

@@ -16,8 +16,9 @@
 
 #include <thread>
 
-namespace financetest {
+namespace financetest::chartstest {
 
+// Names other finance tests of this batch may bring in too.
 using namespace finance::charts;
 
 using ChartsTest = PayablesTest;
@@ -200,4 +201,4 @@ TEST_F(ChartsTwoSeats, TwoSeatsAddingExpenseAccountsGetTwoCodes)
     EXPECT_EQ(b, "5030");
 }
 
-}  // namespace financetest
+}  // namespace financetest::chartstest

@@ -16,8 +16,9 @@
 #include "ui_U_Destch.h"
 #include "ui_U_Transch.h"
 
-namespace financetest {
+namespace financetest::chequesafter {
 
+// Names other finance tests of this batch may bring in too.
 using namespace finance::cheques;
 
 class ChequesAfterEntryTest : public PayablesTest {
@@ -239,4 +240,4 @@ TEST_F(ChequesAfterEntryTest, OwnChequeClearedAndReversedWithOrWithoutTheCashBoo
     f.BitBtn6Click();
 }
 
-}  // namespace financetest
+}  // namespace financetest::chequesafter

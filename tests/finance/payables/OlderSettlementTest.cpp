@@ -2,7 +2,15 @@
 
 #include "finance/payables/U_Bpagar.h"
 
-namespace financetest {
+namespace financetest::oldersettlement {
+
+// Names other finance tests of this batch may bring in too.
+using namespace finance::payables;
+using finance::payables::kConfirmaEstorno;
+using finance::payables::kEstornoMaior;
+using finance::payables::kEstornoZero;
+using finance::payables::kInformarConta;
+using finance::payables::Outcome;
 
 // What the older window ("Baixa de Contas a Pagar" from the payables entry)
 // does apart from the newer one.
@@ -123,4 +131,4 @@ TEST_F(OlderSettlementTest, TheTimerLeavesATypedAmountAlone)
     EXPECT_EQ(w->ui->RealEdit1->money(), Money(600));
 }
 
-}  // namespace financetest
+}  // namespace financetest::oldersettlement

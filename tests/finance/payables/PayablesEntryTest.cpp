@@ -7,9 +7,15 @@
 #include "kit/db/Transaction.h"
 #include "ui_U_ContasP.h"
 
-namespace financetest {
+namespace financetest::payablesentry {
 
+// Names other finance tests of this batch may bring in too.
 using namespace finance::payables;
+using finance::payables::kConfirmaEstorno;
+using finance::payables::kEstornoMaior;
+using finance::payables::kEstornoZero;
+using finance::payables::kInformarConta;
+using finance::payables::Outcome;
 
 class PayablesEntryTest : public PayablesTest {
 protected:
@@ -167,4 +173,4 @@ TEST_F(PayablesEntryTest, UnpaidItemsChangeInPlace)
     EXPECT_EQ(money("select DEBIT from CONTASP where CODIGO = :c", {{"c", open}}), Money(150));
 }
 
-}  // namespace financetest
+}  // namespace financetest::payablesentry

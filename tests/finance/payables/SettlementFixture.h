@@ -12,9 +12,7 @@
 
 namespace financetest {
 
-using namespace finance::payables;
-
-const QDate kPaid(2024, 3, 10);
+inline const QDate kSettlementPayDate(2024, 3, 10);
 
 class PaySettlementTest : public PayablesTest {
 protected:
@@ -25,7 +23,7 @@ protected:
         insert("CONTAS", {{"CONTA", "BB"}, {"BANCO", "237"}, {"DESCRI", "BRADESCO"}, {"AGENCIA", "1234-56789"}});
     }
     // The window over March 2024, standing on `key`, account and date chosen.
-    template <class W = TF_Bpagar01>
+    template <class W = finance::payables::TF_Bpagar01>
     std::unique_ptr<W> window(int key, const QString& conta = "CX", const registers::Context* c = nullptr)
     {
         auto w = std::make_unique<W>(nullptr, c ? *c : ctx);
@@ -38,7 +36,7 @@ protected:
         stand(*w, key);
         w->chooseAccount(conta);
         w->DBLookupComboBox1Click();
-        w->ui->MaskEdit3->setDate(kPaid);
+        w->ui->MaskEdit3->setDate(kSettlementPayDate);
         return w;
     }
     template <class W>
@@ -48,13 +46,13 @@ protected:
             ASSERT_TRUE(w.Qy_Contasp().locate("CODIGO", key));
         }
         w.EvDBGrid3D1CellClick();
-        w.ui->MaskEdit3->setDate(kPaid);
+        w.ui->MaskEdit3->setDate(kSettlementPayDate);
     }
     template <class W>
     void pay(W& w, const QString& amount)
     {
         w.ui->RealEdit1->setText(amount);
-        prompts->expectConfirm(kConfirmaBaixa, true);
+        prompts->expectConfirm(finance::payables::kConfirmaBaixa, true);
         w.BitBtn1Click();
     }
     Money credi(int key) { return money("select CREDI from CONTASP where CODIGO = :c", {{"c", key}}); }

@@ -9,9 +9,15 @@
 #include "shell/CallerCodes.h"
 #include "ui_U_Bpagar01.h"
 
-namespace financetest {
+namespace financetest::paysettlement {
 
+// Names other finance tests of this batch may bring in too.
 using namespace finance::payables;
+using finance::payables::kConfirmaEstorno;
+using finance::payables::kEstornoMaior;
+using finance::payables::kEstornoZero;
+using finance::payables::kInformarConta;
+using finance::payables::Outcome;
 
 TEST_F(PaySettlementTest, PartialFullAndOverPayments)
 {
@@ -21,7 +27,7 @@ TEST_F(PaySettlementTest, PartialFullAndOverPayments)
     pay(*w, "400,00");
     EXPECT_EQ(pc(t), "0");
     EXPECT_EQ(credi(t), Money(400));
-    EXPECT_EQ(col("CONTASP", "DTPAG", t).toDate(), kPaid);
+    EXPECT_EQ(col("CONTASP", "DTPAG", t).toDate(), kSettlementPayDate);
     EXPECT_EQ(col("CONTASP", "CONTA", t).toString(), "CX");
     // The inputs are cleared; the title stays in view and proposes the rest.
     EXPECT_TRUE(w->chosenAccount().isEmpty());
@@ -210,7 +216,7 @@ TEST_F(PaySettlementTest, BatchOfMarkedTitles)
     EXPECT_EQ(count("CONTASP", "BX is not null"), 0);
 
     w->chooseAccount("CX");
-    w->ui->MaskEdit3->setDate(kPaid);
+    w->ui->MaskEdit3->setDate(kSettlementPayDate);
     w->ui->Edit4->clear();
     prompts->expectConfirm(kConfirmaBaixa, true);
     w->BitBtn5Click();
@@ -381,4 +387,4 @@ TEST_F(PaySettlementTwoSeats, OneChequeHandedOverOnce)
     EXPECT_EQ(count("CAIXA"), 2);
 }
 
-}  // namespace financetest
+}  // namespace financetest::paysettlement

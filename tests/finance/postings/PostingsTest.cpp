@@ -8,9 +8,11 @@
 #include "ui_U_Landeb.h"
 #include "ui_U_Transfere.h"
 
-namespace financetest {
+namespace financetest::postingstest {
 
+// Names other finance tests of this batch may bring in too.
 using namespace finance::postings;
+using finance::postings::kInformarConta;
 
 class PostingsTest : public PayablesTest {
 protected:
@@ -129,4 +131,4 @@ TEST_F(PostingsTest, TransferMovesBetweenAccountsAndNothingOnFailure)
     EXPECT_EQ(count("ARQLOG"), 1);
 }
 
-}  // namespace financetest
+}  // namespace financetest::postingstest
