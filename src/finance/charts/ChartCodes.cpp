@@ -12,21 +12,21 @@ namespace finance::charts {
 
 namespace {
 
-struct ChartRange {
+struct ChartCodeRange {
     QString table;
     int first;
     int last;
 };
 
-ChartRange rangeOf(Chart c)
+ChartCodeRange chartRangeOf(Chart c)
 {
-    return c == Chart::Revenue ? ChartRange{QStringLiteral("TABREC"), 1010, 4990}
-                               : ChartRange{QStringLiteral("TABDES"), 5010, 9990};
+    return c == Chart::Revenue ? ChartCodeRange{QStringLiteral("TABREC"), 1010, 4990}
+                               : ChartCodeRange{QStringLiteral("TABDES"), 5010, 9990};
 }
 
 // The largest code as a number; 0 on an empty chart. Codes that are no
 // number (typed by hand long ago) do not count.
-int largestCode(kit::db::Transaction& tr, const QString& table)
+int largestChartCode(kit::db::Transaction& tr, const QString& table)
 {
     int top = 0;
     kit::db::Query q(tr, QStringLiteral("select PLCON from %1").arg(table));
@@ -43,19 +43,19 @@ int largestCode(kit::db::Transaction& tr, const QString& table)
 
 QString takeChartCode(kit::db::Transaction& tr, Chart chart)
 {
-    const ChartRange r = rangeOf(chart);
+    const ChartCodeRange r = chartRangeOf(chart);
     tr.start();
     QElapsedTimer waited;
     waited.start();
     for (;;) {
         try {
-            const int top = largestCode(tr, r.table);
+            const int top = largestChartCode(tr, r.table);
             if (top > 0) {
                 // Held to the end of the save: a seat saving at the same time
                 // waits here and then reads the code this one took.
                 kit::db::execute(tr, QStringLiteral("update %1 set PLCON = PLCON where PLCON = :p").arg(r.table),
                                  {{QStringLiteral("p"), QString::number(top)}});
-                if (largestCode(tr, r.table) != top)
+                if (largestChartCode(tr, r.table) != top)
                     continue;
             }
             const int next = top > 0 ? top + 10 : r.first;

@@ -4,6 +4,7 @@
 #include "kit/db/Transaction.h"
 #include "kit/text/Format.h"
 #include "kit/ui/CommitOrTell.h"
+#include "kit/ui/Prompts.h"
 #include "registers/History.h"
 #include "shell/TableKeys.h"
 #include "shell/audit/ArqLog.h"
@@ -21,6 +22,21 @@ void numberNewAccount(kit::db::Transaction& tr, kit::db::DataSet& row, const she
             tr.rollback();
         throw;
     }
+}
+
+void relist(kit::db::DataSet& list, const QString& sql, const QVariantMap& params)
+{
+    list.close();
+    list.setSql(sql);
+    list.bindAll(params);
+    list.open();
+}
+
+void searchList(kit::db::DataSet& list, const QString& sql, const QString& typed)
+{
+    relist(list, sql, {{QStringLiteral("N"), QVariant(u'%' + typed.toUpper() + u'%')}});
+    if (list.isEmpty())
+        kit::ui::prompts().information(QStringLiteral("Nenhum registro encontrado!"));
 }
 
 void chartHistory(const registers::Context& ctx, const QString& place, const QString& text)

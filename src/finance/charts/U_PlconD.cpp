@@ -109,16 +109,6 @@ void TF_PlconD::applyToolBar(const registers::ToolBarState& s)
     ui->BT_Imprimir->setEnabled(!s.editing);
 }
 
-void TF_PlconD::relist(const QString& sql, const QVariantMap& params)
-{
-    kit::db::DataSet& q = query();
-    q.close();
-    q.setSql(sql);
-    for (auto it = params.begin(); it != params.end(); ++it)
-        q.bind(it.key(), it.value());
-    q.open();
-}
-
 void TF_PlconD::listByChoice()
 {
     QString where;
@@ -126,16 +116,14 @@ void TF_PlconD::listByChoice()
         where = QStringLiteral(" where CL = 'X'");
     else if (ui->RadioButton3->isChecked())
         where = QStringLiteral(" where CL IS NULL");
-    relist(QStringLiteral("select * from TABDES") + where + u' ' +
-           (ui->CheckBox1->isChecked() ? kSortedByCode : kSortedByName));
+    charts::relist(query(), QStringLiteral("select * from TABDES") + where + u' ' +
+                                (ui->CheckBox1->isChecked() ? kSortedByCode : kSortedByName));
 }
 
 void TF_PlconD::Edit1Change()
 {
-    relist(QStringLiteral("SELECT * FROM TABDES WHERE UPPER(DESCRI) LIKE :N Order By DESCRI"),
-           QVariantMap{{QStringLiteral("N"), QVariant(u'%' + ui->Edit1->text().toUpper() + u'%')}});
-    if (query().isEmpty())
-        prompts().information(registers::kNoMatch);
+    searchList(query(), QStringLiteral("SELECT * FROM TABDES WHERE UPPER(DESCRI) LIKE :N Order By DESCRI"),
+               ui->Edit1->text());
 }
 
 bool TF_PlconD::bt_excluirClick()

@@ -55,8 +55,6 @@ protected:
     void applyToolBar(const registers::ToolBarState& s) override;
 
 private:
-    void relist(const QString& sql, const QVariantMap& params = {});
-
     std::unique_ptr<kit::db::Transaction> panelTr_;
     std::unique_ptr<kit::db::DataSet> marks_;
     std::unique_ptr<kit::db::DataSet> groups_;

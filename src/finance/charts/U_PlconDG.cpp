@@ -57,16 +57,6 @@ TF_PlconDG::TF_PlconDG(QWidget* parent, const registers::Context& ctx)
 
 TF_PlconDG::~TF_PlconDG() = default;
 
-void TF_PlconDG::relist(const QString& sql, const QVariantMap& params)
-{
-    kit::db::DataSet& q = query();
-    q.close();
-    q.setSql(sql);
-    for (auto it = params.begin(); it != params.end(); ++it)
-        q.bind(it.key(), it.value());
-    q.open();
-}
-
 bool TF_PlconDG::bt_excluirClick()
 {
     const int codigo = query().isEmpty() ? 0 : query().field(QStringLiteral("CODIGO")).asInt();
@@ -95,16 +85,14 @@ void TF_PlconDG::DBGrid1DblClick()
 
 void TF_PlconDG::Edit1Change()
 {
-    relist(QStringLiteral("SELECT * FROM TABDES_GRU WHERE UPPER(DESCRICAO) LIKE :N Order By DESCRICAO"),
-           QVariantMap{{QStringLiteral("N"), QVariant(u'%' + ui->Edit1->text().toUpper() + u'%')}});
-    if (query().isEmpty())
-        prompts().information(registers::kNoMatch);
+    searchList(query(), QStringLiteral("SELECT * FROM TABDES_GRU WHERE UPPER(DESCRICAO) LIKE :N Order By DESCRICAO"),
+               ui->Edit1->text());
 }
 
 void TF_PlconDG::CheckBox1Click()
 {
-    relist(ui->CheckBox1->isChecked() ? QStringLiteral("select * from TABDES_GRU Order By CODIGO")
-                                      : QStringLiteral("select * from TABDES_GRU Order By Descricao"));
+    relist(query(), ui->CheckBox1->isChecked() ? QStringLiteral("select * from TABDES_GRU Order By CODIGO")
+                                               : QStringLiteral("select * from TABDES_GRU Order By Descricao"));
 }
 
 }  // namespace finance::charts

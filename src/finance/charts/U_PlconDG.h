@@ -37,8 +37,6 @@ public:
     std::unique_ptr<Ui::TF_PlconDG> ui;
 
 private:
-    void relist(const QString& sql, const QVariantMap& params = {});
-
     kit::ui::FormGlobalBinding<TF_PlconDG> global_{F_PlconDG, this};
 };
 

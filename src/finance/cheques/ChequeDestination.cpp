@@ -15,12 +15,12 @@ using kit::db::Transaction;
 
 namespace {
 
-struct Seen {
+struct SeenCheque {
     QString documento, emitente, bx;
     kit::text::Money valor;
 };
 
-std::optional<Seen> readCheque(Transaction& tr, int codigo, bool lock)
+std::optional<SeenCheque> readChequeMarks(Transaction& tr, int codigo, bool lock)
 {
     if (lock)
         kit::db::execute(tr, QStringLiteral("update CHEQUES set CODIGO = CODIGO where CODIGO = :c"),
@@ -30,17 +30,17 @@ std::optional<Seen> readCheque(Transaction& tr, int codigo, bool lock)
     q.open();
     if (q.eof())
         return std::nullopt;
-    return Seen{q.field(0).asString(), q.field(1).asString(), q.field(2).asString(), q.field(3).money()};
+    return SeenCheque{q.field(0).asString(), q.field(1).asString(), q.field(2).asString(), q.field(3).money()};
 }
 
-QString auditTail(const Seen& c)
+QString chequeAuditTail(const SeenCheque& c)
 {
     return c.documento + QStringLiteral("- DATA = ") + kit::text::formatDate(QDate::currentDate()) +
            QStringLiteral(" - EMITENTE = ") + c.emitente + QStringLiteral(" - VALOR = ") +
            kit::text::formatFloat(QStringLiteral("##########,0.00"), c.valor);
 }
 
-void audit(const registers::Context& ctx, const QString& header, const QString& action)
+void auditCheque(const registers::Context& ctx, const QString& header, const QString& action)
 {
     shell::appendAuditEntry(ctx.database(), {ctx.userCode, ctx.userName}, header, action);
 }
@@ -49,9 +49,9 @@ void audit(const registers::Context& ctx, const QString& header, const QString& 
 
 bool setDestination(const registers::Context& ctx, int codigo, const QString& destino)
 {
-    std::optional<Seen> c;
+    std::optional<SeenCheque> c;
     const ledger::ActionEnd end = ledger::runAction(ctx.database(), [&](Transaction& tr) {
-        c = readCheque(tr, codigo, true);
+        c = readChequeMarks(tr, codigo, true);
         if (!c)
             throw kit::db::RowChangedError(kit::db::kRowDeletedText);
         kit::db::execute(tr, QStringLiteral("update CHEQUES set DESTINO = :d where CODIGO = :c"),
@@ -59,16 +59,17 @@ bool setDestination(const registers::Context& ctx, int codigo, const QString& de
     });
     if (end != ledger::ActionEnd::Committed)
         return false;
-    audit(ctx, shell::audit::kDestinoCheques, QStringLiteral(" - INFORMAR O DESTINO DO CHEQUE N° ") + auditTail(*c));
+    auditCheque(ctx, shell::audit::kDestinoCheques,
+                QStringLiteral(" - INFORMAR O DESTINO DO CHEQUE N° ") + chequeAuditTail(*c));
     return true;
 }
 
 bool toggleWriteOff(const registers::Context& ctx, int codigo, const QDate& date)
 {
-    std::optional<Seen> seen;
+    std::optional<SeenCheque> seen;
     {
         Transaction tr(ctx.database(), kit::db::EndAction::Rollback);
-        seen = readCheque(tr, codigo, false);
+        seen = readChequeMarks(tr, codigo, false);
     }
     if (!seen)
         return false;
@@ -80,7 +81,7 @@ bool toggleWriteOff(const registers::Context& ctx, int codigo, const QDate& date
         return false;
     }
     const ledger::ActionEnd end = ledger::runAction(ctx.database(), [&](Transaction& tr) {
-        const std::optional<Seen> now = readCheque(tr, codigo, true);
+        const std::optional<SeenCheque> now = readChequeMarks(tr, codigo, true);
         if (!now || now->bx != seen->bx)
             throw kit::db::RowChangedError(kit::db::kRowChangedText);
         if (writeOff)
@@ -92,9 +93,10 @@ bool toggleWriteOff(const registers::Context& ctx, int codigo, const QDate& date
     });
     if (end != ledger::ActionEnd::Committed)
         return false;
-    audit(ctx, shell::audit::kBaixaCheques,
-          (writeOff ? QStringLiteral(" - BAIXA DO CHEQUE N° ") : QStringLiteral(" - EXTORNO DE BAIXA DO CHEQUE N° ")) +
-              auditTail(*seen));
+    auditCheque(
+        ctx, shell::audit::kBaixaCheques,
+        (writeOff ? QStringLiteral(" - BAIXA DO CHEQUE N° ") : QStringLiteral(" - EXTORNO DE BAIXA DO CHEQUE N° ")) +
+            chequeAuditTail(*seen));
     return true;
 }
 

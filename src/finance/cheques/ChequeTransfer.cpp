@@ -16,11 +16,11 @@ using kit::ui::prompts;
 
 namespace {
 
-struct AccountOf {
+struct TransferAccount {
     QString banco, descri;
 };
 
-std::optional<AccountOf> account(Transaction& tr, const QString& conta)
+std::optional<TransferAccount> transferAccount(Transaction& tr, const QString& conta)
 {
     if (conta.isEmpty())
         return std::nullopt;
@@ -29,7 +29,7 @@ std::optional<AccountOf> account(Transaction& tr, const QString& conta)
     q.open();
     if (q.eof())
         return std::nullopt;
-    return AccountOf{q.field(0).asString(), q.field(1).asString()};
+    return TransferAccount{q.field(0).asString(), q.field(1).asString()};
 }
 
 }  // namespace
@@ -44,10 +44,10 @@ int ChequeTransfer::user() const
 bool ChequeTransfer::add(int cheque, const QString& debited, const QString& credited, const QDate& date)
 {
     return ledger::runAction(ctx_.database(), [&](Transaction& tr) {
-               const std::optional<AccountOf> from = account(tr, debited);
+               const std::optional<TransferAccount> from = transferAccount(tr, debited);
                if (!from)
                    throw ledger::Refused(kContaDebitadaInvalida);
-               const std::optional<AccountOf> to = account(tr, credited);
+               const std::optional<TransferAccount> to = transferAccount(tr, credited);
                if (!to)
                    throw ledger::Refused(kContaCreditadaInvalida);
                kit::db::Query c(tr, QStringLiteral("select VALOR, DOCUMENTO, DTVEN, EMITENTE from CHEQUES "

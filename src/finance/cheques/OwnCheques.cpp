@@ -45,7 +45,7 @@ std::optional<OwnCheque> readOwnCheque(Transaction& tr, int codigo, bool lock)
                      q.field(QStringLiteral("VALOR")).money()};
 }
 
-QString historyTail(const OwnCheque& c)
+QString ownChequeHistoryTail(const OwnCheque& c)
 {
     return c.documento + QStringLiteral(" - Emitente: ") + c.emitente + QStringLiteral(" - Valor: ") +
            kit::text::formatFloat(QStringLiteral("##########,0.00"), c.valor) + u'.';
@@ -122,7 +122,7 @@ bool toggleClearing(const registers::Context& ctx, int codigo, const QDate& date
     registers::writeHistory(tr, ctx, clearing ? kHistoricoBaixa : kHistoricoEstorno,
                             (clearing ? QStringLiteral("Baixa do Cheque - Número: ")
                                       : QStringLiteral("Estorno de Baixa do Cheque - Número: ")) +
-                                historyTail(*seen));
+                                ownChequeHistoryTail(*seen));
     kit::ui::commitOrTell(tr);
     return true;
 }

@@ -94,8 +94,7 @@ void TF_Chequepre::search(bool byAccount)
     const OwnChequeQuery q = ownChequeList(state(), from, to, conta);
     Query1_->close();
     Query1_->setSql(q.sql);
-    for (auto it = q.params.begin(); it != q.params.end(); ++it)
-        Query1_->bind(it.key(), it.value());
+    Query1_->bindAll(q.params);
     Query1_->open();
     if (state() == OwnChequeState::All && !Query1_->isEmpty())
         Query1_->last();

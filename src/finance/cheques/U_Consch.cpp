@@ -99,8 +99,7 @@ void TF_Consch::run(const ChequeQuery& q, bool reportEmpty)
 {
     Query1_->close();
     Query1_->setSql(q.sql);
-    for (auto it = q.params.begin(); it != q.params.end(); ++it)
-        Query1_->bind(it.key(), it.value());
+    Query1_->bindAll(q.params);
     Query1_->open();
     if (reportEmpty && Query1_->isEmpty())
         kit::ui::prompts().information(QStringLiteral("Nenhum registro encontrado!"));

@@ -61,8 +61,7 @@ void TF_Destch::run(const QString& sql, const QVariantMap& params, bool reportEm
 {
     Query1_->close();
     Query1_->setSql(sql);
-    for (auto it = params.begin(); it != params.end(); ++it)
-        Query1_->bind(it.key(), it.value());
+    Query1_->bindAll(params);
     Query1_->open();
     showDestination();
     if (reportEmpty && Query1_->isEmpty())

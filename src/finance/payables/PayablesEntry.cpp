@@ -19,16 +19,16 @@ using kit::ui::prompts;
 
 namespace {
 
-struct Names {
+struct EntryNames {
     QString hist;    // the chart account's description
     QString nomfor;  // the supplier's name, as the title keeps it
     QString titul;   // the supplier's name in full
     QString recur;   // the group of the shop's first account
 };
 
-Names readNames(Transaction& tr, const TitleEntry& e, const std::optional<Title>& current)
+EntryNames readEntryNames(Transaction& tr, const TitleEntry& e, const std::optional<Title>& current)
 {
-    Names n;
+    EntryNames n;
     {
         kit::db::Query q(tr, QStringLiteral("select first 1 DESCRI from TABDES where PLCON = :p"));
         q.bind(QStringLiteral("p"), e.plcon);
@@ -60,7 +60,7 @@ Names readNames(Transaction& tr, const TitleEntry& e, const std::optional<Title>
 }
 
 // The columns an inclusion and a change write alike.
-QVariantMap commonColumns(const TitleEntry& e, const Names& n)
+QVariantMap entryColumns(const TitleEntry& e, const EntryNames& n)
 {
     QVariantMap v{
         {QStringLiteral("CODFOR"), e.codfor.trimmed().left(5)},
@@ -85,7 +85,7 @@ QVariantMap commonColumns(const TitleEntry& e, const Names& n)
     return v;
 }
 
-QString insertSql(const QVariantMap& v)
+QString titleInsertSql(const QVariantMap& v)
 {
     QStringList cols, params;
     for (auto it = v.begin(); it != v.end(); ++it) {
@@ -95,7 +95,7 @@ QString insertSql(const QVariantMap& v)
     return QStringLiteral("insert into CONTASP (%1) values (%2)").arg(cols.join(u','), params.join(u','));
 }
 
-QString updateSql(const QVariantMap& v)
+QString titleUpdateSql(const QVariantMap& v)
 {
     QStringList sets;
     for (auto it = v.begin(); it != v.end(); ++it)
@@ -157,11 +157,11 @@ Outcome PayablesEntry::include(const TitleEntry& e, QList<int>* written)
     }
     const QList<QDate> due = instalmentDueDates(e.vencimento, e.parcelas);
     QList<int> keys;
-    Names names;
+    EntryNames names;
     const ledger::ActionEnd end = ledger::runAction(ctx_.database(), [&](Transaction& tr) {
-        names = readNames(tr, e, std::nullopt);
+        names = readEntryNames(tr, e, std::nullopt);
         for (int k = 1; k <= e.parcelas; ++k) {
-            QVariantMap v = commonColumns(e, names);
+            QVariantMap v = entryColumns(e, names);
             const int key = int(kit::db::nextValue(tr, QStringLiteral("GEN_CONTASP_ID")));
             v.insert(QStringLiteral("CODIGO"), key);
             v.insert(QStringLiteral("CONTA"), QStringLiteral(" "));
@@ -172,7 +172,7 @@ Outcome PayablesEntry::include(const TitleEntry& e, QList<int>* written)
             v.insert(QStringLiteral("NPAR"), e.parcelas);
             v.insert(QStringLiteral("NSEQ"), k);
             v.insert(QStringLiteral("PARC"), QStringLiteral("%1/%2").arg(k).arg(e.parcelas));
-            kit::db::execute(tr, insertSql(v), v);
+            kit::db::execute(tr, titleInsertSql(v), v);
             keys << key;
         }
     });
@@ -210,18 +210,18 @@ Outcome PayablesEntry::alter(int codigo, const TitleEntry& e)
         prompts().information(kit::text::notADate(e.vencimentoTyped));
         return Outcome::Refused;
     }
-    Names names;
+    EntryNames names;
     const ledger::ActionEnd end = ledger::runAction(ctx_.database(), [&](Transaction& tr) {
         const std::optional<Title> t = readTitle(tr, codigo, true);
         if (!t)
             throw ledger::Refused(QStringLiteral("Nenhum registro encontrado!"));
         if (t->credi > Money())
             throw ledger::Refused(kBaixaNaoAltera);
-        names = readNames(tr, e, t);
-        QVariantMap v = commonColumns(e, names);
+        names = readEntryNames(tr, e, t);
+        QVariantMap v = entryColumns(e, names);
         v.insert(QStringLiteral("CODIGO"), codigo);
         v.insert(QStringLiteral("PRED"), e.vencimento);
-        kit::db::execute(tr, updateSql(v), v);
+        kit::db::execute(tr, titleUpdateSql(v), v);
     });
     if (end != ledger::ActionEnd::Committed)
         return end == ledger::ActionEnd::Refused ? Outcome::Refused : Outcome::Failed;

@@ -18,9 +18,9 @@ using kit::ui::prompts;
 
 namespace {
 
-const QString kAuditAmount = QStringLiteral("##########,0.00");
+const QString kSettlementAuditAmount = QStringLiteral("##########,0.00");
 
-struct Histories {
+struct TitleHistories {
     QString hist;
     QString hist1;
 };
@@ -28,7 +28,7 @@ struct Histories {
 // The cash book names the supplier first and keeps the title's own history
 // beside it when it says something else; a title without a supplier posts
 // its own histories.
-Histories cashBookHistories(const Title& t)
+TitleHistories cashBookHistories(const Title& t)
 {
     if (t.nomfor.isEmpty())
         return {t.hist, t.hist1};
@@ -37,26 +37,26 @@ Histories cashBookHistories(const Title& t)
     return {t.nomfor, t.hist1};
 }
 
-Histories journalHistories(const Title& t)
+TitleHistories journalHistories(const Title& t)
 {
     if (t.nomfor.isEmpty())
         return {t.hist, t.hist1};
     return {t.nomfor, t.nomfor};
 }
 
-void refuse(const QString& text)
+void refuseSettlement(const QString& text)
 {
     throw ledger::Refused(text);
 }
 
 // The cash day of a posting date: with the daily cash routine on, a date
 // left empty has no open day either.
-void guardDate(Transaction& tr, const QDate& date)
+void guardPaymentDate(Transaction& tr, const QDate& date)
 {
     if (!ledger::cashDayInUse(tr))
         return;
     if (!date.isValid())
-        refuse(ledger::kNoOpenCashDay);
+        refuseSettlement(ledger::kNoOpenCashDay);
     ledger::checkCashDay(tr, date);
 }
 
@@ -68,7 +68,28 @@ QString paymentAuditLine(const QString& head, const Title& t, const QDate& date)
     return head + formatDate(date) + QStringLiteral(" - FORNECEDOR = ") + t.codfor + u'-' + t.nomfor +
            QStringLiteral(" - VENCIMENTO ") + formatDate(t.pred) + QStringLiteral(" DOCUMENTO = ") + t.numd +
            QStringLiteral(" - HISTORICO = ") + t.hist + QStringLiteral(" - ") + t.hist1 +
-           QStringLiteral(" - VALOR R$ ") + kit::text::formatFloat(kAuditAmount, t.debit) + u'.';
+           QStringLiteral(" - VALOR R$ ") + kit::text::formatFloat(kSettlementAuditAmount, t.debit) + u'.';
+}
+
+ledger::Posting Settlement::titlePosting(const Title& t, const QString& conta, const QDate& date, const Money& amount,
+                                         const QString& nCheque) const
+{
+    ledger::Posting p;
+    p.conta = conta;
+    p.date = date;
+    p.amount = amount;
+    p.direction = ledger::Direction::Payment;
+    p.plcon = t.plcon;
+    p.numd = t.numd;
+    p.nCheque = nCheque;
+    p.journal = ledger::Journal::Debit;
+    if (newer()) {
+        p.parc = t.parc;
+        p.journalRecur = t.parc;
+    } else {
+        p.guardCashDay = false;
+    }
+    return p;
 }
 
 Settlement::Settlement(registers::Context ctx, Window window) : ctx_(std::move(ctx)), window_(window) {}
@@ -98,21 +119,21 @@ Outcome Settlement::pay(const Payment& p)
 {
     const bool ok = passes([&](Transaction& tr) {
         if (newer())
-            guardDate(tr, p.date);
+            guardPaymentDate(tr, p.date);
         const std::optional<Title> t = readTitle(tr, p.title.codigo, false);
         if (!t)
             throw kit::db::RowChangedError(kit::db::kRowDeletedText);
         if (t->paid())
-            refuse(kParcelaBaixada);
+            refuseSettlement(kParcelaBaixada);
         if (p.conta.isEmpty())
-            refuse(kInformarConta);
+            refuseSettlement(kInformarConta);
         if (!p.date.isValid())
-            refuse(kInformarData);
+            refuseSettlement(kInformarData);
         if (!p.periodGiven)
-            refuse(kInformarPeriodo);
+            refuseSettlement(kInformarPeriodo);
         // A negative amount would pay nothing and raise the balance.
         if (p.amount <= Money())
-            refuse(kValorZero);
+            refuseSettlement(kValorZero);
     });
     if (!ok)
         return Outcome::Refused;
@@ -134,28 +155,14 @@ Outcome Settlement::pay(const Payment& p)
                           {QStringLiteral("credi"), t.credi},
                           {QStringLiteral("c"), t.codigo}});
 
-        ledger::Posting post;
-        post.conta = p.conta;
-        post.date = p.date;
-        post.amount = p.amount;
-        post.direction = ledger::Direction::Payment;
-        post.plcon = t.plcon;
-        const Histories cash = cashBookHistories(t);
-        const Histories journal = journalHistories(t);
+        ledger::Posting post = titlePosting(t, p.conta, p.date, p.amount, p.nCheque);
+        const TitleHistories cash = cashBookHistories(t);
+        const TitleHistories journal = journalHistories(t);
         post.hist = cash.hist;
         post.hist1 = cash.hist1;
         post.journalHist = journal.hist;
         post.journalHist1 = journal.hist1;
-        post.numd = t.numd;
-        post.nCheque = p.nCheque;
-        post.journal = ledger::Journal::Debit;
         post.debit = {codfor, t.nomfor};
-        if (newer()) {
-            post.parc = t.parc;
-            post.journalRecur = t.parc;
-        } else {
-            post.guardCashDay = false;
-        }
         ledger::post(tr, post);
 
         if (!p.cheques.isEmpty()) {
@@ -176,18 +183,18 @@ Outcome Settlement::payMarked(const Batch& b)
 {
     const bool ok = passes([&](Transaction& tr) {
         if (b.conta.isEmpty())
-            refuse(kInformarConta);
+            refuseSettlement(kInformarConta);
         if (!b.date.isValid())
-            refuse(kInformarData);
+            refuseSettlement(kInformarData);
         if (!b.periodGiven)
-            refuse(kInformarPeriodo);
+            refuseSettlement(kInformarPeriodo);
         Money total;
         for (const TitleAsRead& t : b.marked)
             total += t.debit;
         if (total <= Money())
-            refuse(kValorZero);
+            refuseSettlement(kValorZero);
         if (newer())
-            guardDate(tr, b.date);
+            guardPaymentDate(tr, b.date);
     });
     if (!ok)
         return Outcome::Refused;
@@ -211,23 +218,13 @@ Outcome Settlement::payMarked(const Batch& b)
                               {QStringLiteral("conta"), b.conta},
                               {QStringLiteral("numd"), t.numd},
                               {QStringLiteral("c"), t.codigo}});
-            ledger::Posting j;
-            j.conta = b.conta;
-            j.date = b.date;
-            j.amount = t.debit;
-            j.direction = ledger::Direction::Payment;
-            j.plcon = t.plcon;
-            const Histories h = journalHistories(t);
+            ledger::Posting j = titlePosting(t, b.conta, b.date, t.debit, b.nCheque);
+            const TitleHistories h = journalHistories(t);
             j.hist = h.hist;
             j.hist1 = h.hist1;
-            j.numd = t.numd;
-            j.nCheque = b.nCheque;
             j.writeCashBook = false;
             j.guardCashDay = false;
-            j.journal = ledger::Journal::Debit;
             j.debit = {codfor, t.nomfor};
-            if (newer())
-                j.journalRecur = t.parc;
             ledger::post(tr, j);
             total += t.debit;
             t.credi = t.debit;
@@ -262,11 +259,11 @@ Outcome Settlement::reverse(const Reversal& r)
 {
     const bool ok = passes([&](Transaction& tr) {
         if (newer())
-            guardDate(tr, r.date);
+            guardPaymentDate(tr, r.date);
         if (r.conta.isEmpty())
-            refuse(kInformarConta);
+            refuseSettlement(kInformarConta);
         if (!r.date.isValid())
-            refuse(kInformarData);
+            refuseSettlement(kInformarData);
     });
     if (!ok)
         return Outcome::Refused;
@@ -293,26 +290,15 @@ Outcome Settlement::reverse(const Reversal& r)
                          QStringLiteral("update CONTASP set CREDI = :credi, PC = '0'%1 where CODIGO = :c")
                              .arg(whole ? QStringLiteral(", DTPAG = null, CONTA = null") : QString()),
                          {{QStringLiteral("credi"), t.credi}, {QStringLiteral("c"), t.codigo}});
-        ledger::Posting post;
-        post.conta = r.conta;
-        post.date = r.date;
-        post.amount = r.amount;
+        // The money comes back: a cash-book credit, kept in the debit
+        // journal as a negative debit.
+        ledger::Posting post = titlePosting(t, r.conta, r.date, r.amount, r.nCheque);
         post.direction = ledger::Direction::Receipt;
         post.journalDebit = -r.amount;
-        post.plcon = t.plcon;
         post.hist = kHistEstorno;
         post.hist1 = kHistEstorno;
-        post.numd = t.numd;
-        post.nCheque = r.nCheque;
-        post.journal = ledger::Journal::Debit;
         if (!t.nomfor.isEmpty())
             post.debit = {supplierNumber(t), t.nomfor};
-        if (newer()) {
-            post.parc = t.parc;
-            post.journalRecur = t.parc;
-        } else {
-            post.guardCashDay = false;
-        }
         ledger::post(tr, post);
         reversed = t;
     });
@@ -326,9 +312,9 @@ Outcome Settlement::issuePreCheque(const PreCheque& c)
 {
     const bool ok = passes([&](Transaction&) {
         if (c.conta.isEmpty())
-            refuse(kInformarConta);
+            refuseSettlement(kInformarConta);
         if (!c.date.isValid())
-            refuse(kInformarData);
+            refuseSettlement(kInformarData);
     });
     if (!ok)
         return Outcome::Refused;
@@ -337,7 +323,7 @@ Outcome Settlement::issuePreCheque(const PreCheque& c)
         a.bind(QStringLiteral("c"), c.conta);
         a.open();
         if (a.eof())
-            refuse(QStringLiteral("Conta não encontrada!"));
+            refuseSettlement(QStringLiteral("Conta não encontrada!"));
         const QVariantMap row{
             {QStringLiteral("CODIGO"), int(kit::db::nextValue(tr, QStringLiteral("GEN_PRED_ID")))},
             {QStringLiteral("BANCO"), a.field(QStringLiteral("BANCO")).asString()},

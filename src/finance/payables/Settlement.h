@@ -12,6 +12,7 @@
 // titles of a batch.
 #pragma once
 
+#include "finance/ledger/Posting.h"
 #include "finance/payables/Title.h"
 #include "registers/RegisterContext.h"
 
@@ -96,6 +97,11 @@ private:
     // short read; false after showing the refusal.
     bool passes(const std::function<void(kit::db::Transaction&)>& checks);
     void audit(const QString& action);
+    // A title's posting as both windows write it: its chart code, document
+    // and own cheque; the newer window keeps the instalment label and checks
+    // the cash day.
+    ledger::Posting titlePosting(const Title& t, const QString& conta, const QDate& date, const Money& amount,
+                                 const QString& nCheque) const;
 
     registers::Context ctx_;
     Window window_;

@@ -13,7 +13,7 @@ namespace finance::payables {
 namespace {
 
 template <class Row>
-Title fill(const Row& get)
+Title fillTitle(const Row& get)
 {
     Title t;
     t.codigo = get("CODIGO").asInt();
@@ -45,7 +45,7 @@ TitleAsRead asRead(const Title& t)
 
 Title titleOf(const kit::db::DataSet& list)
 {
-    return fill([&](const char* f) { return list.field(QLatin1String(f)); });
+    return fillTitle([&](const char* f) { return list.field(QLatin1String(f)); });
 }
 
 TitleAsRead asRead(const kit::db::DataSet& list)
@@ -63,7 +63,7 @@ std::optional<Title> readTitle(kit::db::Transaction& tr, int codigo, bool lock)
     q.open();
     if (q.eof())
         return std::nullopt;
-    return fill([&](const char* f) { return q.field(QLatin1String(f)); });
+    return fillTitle([&](const char* f) { return q.field(QLatin1String(f)); });
 }
 
 Title lockAsRead(kit::db::Transaction& tr, const TitleAsRead& seen, bool refusePaid)

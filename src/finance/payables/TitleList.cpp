@@ -8,7 +8,7 @@ namespace finance::payables {
 
 namespace {
 
-QString stateCondition(ListState s)
+QString titleStateCondition(ListState s)
 {
     switch (s) {
     case ListState::Open: return QStringLiteral("PC < '1'");
@@ -19,7 +19,7 @@ QString stateCondition(ListState s)
     return {};
 }
 
-QString pattern(const QString& text)
+QString titleLikePattern(const QString& text)
 {
     return QStringLiteral("%") + text.toUpper() + QStringLiteral("%");
 }
@@ -35,7 +35,7 @@ ListQuery titleList(const ListRequest& r)
         where << QStringLiteral("PRED >= :ini and PRED <= :fim");
         q.params.insert(QStringLiteral("ini"), r.from);
         q.params.insert(QStringLiteral("fim"), r.to);
-        if (const QString s = stateCondition(r.state); !s.isEmpty())
+        if (const QString s = titleStateCondition(r.state); !s.isEmpty())
             where << s;
     }
     switch (r.kind) {
@@ -45,7 +45,7 @@ ListQuery titleList(const ListRequest& r)
     case SearchKind::Supplier: where << QStringLiteral("upper(TITUL) like :N"); break;
     }
     if (r.kind != SearchKind::Period)
-        q.params.insert(QStringLiteral("N"), pattern(r.text));
+        q.params.insert(QStringLiteral("N"), titleLikePattern(r.text));
     q.sql = QStringLiteral("select * from CONTASP");
     QString condition = where.join(QStringLiteral(" and "));
     if (!r.keep.isEmpty() && !condition.isEmpty()) {
@@ -67,9 +67,9 @@ ListQuery titlesLike(const QString& hist1, const QString& numd)
     if (numd.isEmpty())
         return {QStringLiteral("select * from CONTASP where upper(HIST1) like :N and (NUMD is null or NUMD = '') "
                                "order by PRED, CODIGO"),
-                {{QStringLiteral("N"), pattern(hist1)}}};
+                {{QStringLiteral("N"), titleLikePattern(hist1)}}};
     return {QStringLiteral("select * from CONTASP where upper(HIST1) like :N and NUMD = :numd order by PRED, CODIGO"),
-            {{QStringLiteral("N"), pattern(hist1)}, {QStringLiteral("numd"), numd}}};
+            {{QStringLiteral("N"), titleLikePattern(hist1)}, {QStringLiteral("numd"), numd}}};
 }
 
 }  // namespace finance::payables

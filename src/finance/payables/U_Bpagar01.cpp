@@ -210,8 +210,7 @@ void PayablesSettlementWindow::load(const ListQuery& q)
 {
     Qy_Contasp_->close();
     Qy_Contasp_->setSql(q.sql);
-    for (auto it = q.params.begin(); it != q.params.end(); ++it)
-        Qy_Contasp_->bind(it.key(), it.value());
+    Qy_Contasp_->bindAll(q.params);
     Qy_Contasp_->open();
 }
 

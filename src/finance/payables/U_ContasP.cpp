@@ -14,6 +14,7 @@
 #include "kit/ui/Prompts.h"
 #include "registers/RegisterPattern.h"
 #include "registers/SearchDialog.h"
+#include "registers/U_Pesqfor.h"
 #include "shell/CallerCodes.h"
 #include "ui_U_ContasP.h"
 
@@ -33,14 +34,14 @@ const QString kContasPAmount = QStringLiteral("###,###,##0.00");
 
 // The code boxes drop typed printable characters other than digits, blank,
 // ",", ".", "?" and "\"; accented letters and control keys pass.
-QValidator* codeValidator(QObject* parent)
+QValidator* payablesCodeValidator(QObject* parent)
 {
     return new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9 ,.?\\\\\\x{0080}-\\x{FFFF}]*")),
                                            parent);
 }
 
 // Esc empties the payment form list.
-class EscEmpties : public QObject {
+class EscEmptiesPayForm : public QObject {
 public:
     using QObject::QObject;
     bool eventFilter(QObject* o, QEvent* e) override
@@ -57,20 +58,9 @@ public:
 
 registers::SearchSpec pespag()
 {
-    registers::SearchSpec s;
+    // The supplier register's own search, under the payables entry's name.
+    registers::SearchSpec s = registers::pesqforSpec();
     s.formName = QStringLiteral("TF_Pespag");
-    s.title = QStringLiteral("Pesquisa de Fornecedores");
-    s.columns = {{QStringLiteral("CODIGO"), QStringLiteral("CÓDIGO"), 70},
-                 {QStringLiteral("RAZAO"), QStringLiteral("NOME"), 280},
-                 {QStringLiteral("FANTAZIA"), QStringLiteral("FANTASIA"), 200},
-                 {QStringLiteral("TELEFONE"), QStringLiteral("TELEFONE"), 110}};
-    s.options = {QStringLiteral("Razão Social"), QStringLiteral("Fantasia")};
-    s.listOnOption = false;
-    s.listSql = [](int) { return QStringLiteral("Select * from Fornecedores Order By Razao"); };
-    s.typedSql = [](int option) {
-        return QStringLiteral("SELECT * FROM FORNECEDORES WHERE UPPER(%1) LIKE :N Order By Razao")
-            .arg(option == 1 ? QStringLiteral("FANTAZIA") : QStringLiteral("RAZAO"));
-    };
     return s;
 }
 
@@ -138,11 +128,11 @@ TF_ContasP::TF_ContasP(QWidget* parent, const registers::Context& ctx)
     ui->DBGrid2->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                                  QAbstractItemView::AnyKeyPressed);
 
-    ui->Edit4->setValidator(codeValidator(this));
-    ui->Edit5->setValidator(codeValidator(this));
+    ui->Edit4->setValidator(payablesCodeValidator(this));
+    ui->Edit5->setValidator(payablesCodeValidator(this));
     ui->Edit6->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), this));
     ui->Edit7->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), this));
-    ui->ComboBox1->installEventFilter(new EscEmpties(this));
+    ui->ComboBox1->installEventFilter(new EscEmptiesPayForm(this));
     const bool competencia = ctx_.controle1On(78);
     ui->Label14->setVisible(competencia);
     ui->MaskEdit4->setVisible(competencia);
@@ -192,8 +182,7 @@ void TF_ContasP::relist(const QString& sql, const QVariantMap& params, bool toLa
 {
     Query1_->close();
     Query1_->setSql(sql);
-    for (auto it = params.begin(); it != params.end(); ++it)
-        Query1_->bind(it.key(), it.value());
+    Query1_->bindAll(params);
     Query1_->open();
     if (toLast && !Query1_->isEmpty())
         Query1_->last();

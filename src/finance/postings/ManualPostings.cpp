@@ -17,8 +17,8 @@ using kit::ui::prompts;
 namespace {
 
 // The checks before the question: the choices, the date, the cash day.
-bool checked(const registers::Context& ctx, const QString& conta, const QString& plcon, const QDate& date,
-             const QString& dateTyped, bool chartNeeded)
+bool manualChecksPass(const registers::Context& ctx, const QString& conta, const QString& plcon, const QDate& date,
+                      const QString& dateTyped, bool chartNeeded)
 {
     if (conta.isEmpty()) {
         prompts().information(kInformarConta);
@@ -42,7 +42,7 @@ bool checked(const registers::Context& ctx, const QString& conta, const QString&
     return true;
 }
 
-ledger::Posting manual(const ManualEntry& e, ledger::Direction d)
+ledger::Posting manualPosting(const ManualEntry& e, ledger::Direction d)
 {
     ledger::Posting p;
     p.conta = e.conta;
@@ -57,7 +57,7 @@ ledger::Posting manual(const ManualEntry& e, ledger::Direction d)
     return p;
 }
 
-PostingEnd ended(ledger::ActionEnd end)
+PostingEnd postingEnd(ledger::ActionEnd end)
 {
     return end == ledger::ActionEnd::Committed ? PostingEnd::Posted : PostingEnd::Refused;
 }
@@ -66,22 +66,22 @@ PostingEnd ended(ledger::ActionEnd end)
 
 PostingEnd postCredit(const registers::Context& ctx, const ManualEntry& e)
 {
-    if (!checked(ctx, e.conta, e.plcon, e.date, e.dateTyped, true))
+    if (!manualChecksPass(ctx, e.conta, e.plcon, e.date, e.dateTyped, true))
         return PostingEnd::Refused;
     if (!prompts().confirm(kConfirmaCredito))
         return PostingEnd::NotConfirmed;
-    return ended(ledger::runAction(ctx.database(),
-                                   [&](Transaction& tr) { ledger::post(tr, manual(e, ledger::Direction::Receipt)); }));
+    return postingEnd(ledger::runAction(
+        ctx.database(), [&](Transaction& tr) { ledger::post(tr, manualPosting(e, ledger::Direction::Receipt)); }));
 }
 
 PostingEnd postDebit(const registers::Context& ctx, const ManualEntry& e)
 {
-    if (!checked(ctx, e.conta, e.plcon, e.date, e.dateTyped, true))
+    if (!manualChecksPass(ctx, e.conta, e.plcon, e.date, e.dateTyped, true))
         return PostingEnd::Refused;
     if (!prompts().confirm(kConfirmaDebito))
         return PostingEnd::NotConfirmed;
-    return ended(ledger::runAction(ctx.database(), [&](Transaction& tr) {
-        ledger::Posting p = manual(e, ledger::Direction::Payment);
+    return postingEnd(ledger::runAction(ctx.database(), [&](Transaction& tr) {
+        ledger::Posting p = manualPosting(e, ledger::Direction::Payment);
         // The debit journal keeps the document as the cheque too.
         p.journalCheque = e.doc;
         ledger::post(tr, p);
