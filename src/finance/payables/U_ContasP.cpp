@@ -96,34 +96,33 @@ TF_ContasP::TF_ContasP(QWidget* parent, const registers::Context& ctx)
                             {QStringLiteral("PRED"), QStringLiteral("VCTO"), 80, kContasPDate},
                             {QStringLiteral("PARC"), QStringLiteral("PARC"), 60},
                             {QStringLiteral("NUMD"), QStringLiteral("DOC."), 80}});
-    auto itemWriter = [this](ItemColumn column) {
-        return [this, column](int row, const QString& typed) {
-            QVariant value = typed.trimmed();
-            if (column == ItemColumn::Debit) {
-                const std::optional<Money> m = Money::parse(typed.trimmed());
-                if (!m) {
-                    prompts().information(QStringLiteral("'%1' não é um valor numérico válido").arg(typed));
-                    return false;
-                }
-                value = *m;
-            } else if (column == ItemColumn::Pred) {
-                const std::optional<QDate> d = kit::text::parseDate(typed.trimmed());
-                if (!d) {
-                    prompts().information(kit::text::notADate(typed));
-                    return false;
-                }
-                value = *d;
+    // VALOR, VCTO, PARC and DOC. are typed in place; the rule checks the title is still unpaid.
+    itemsModel->setEditableColumns({5, 6, 7, 8}, [this](int row, int gridColumn, const QString& typed) {
+        const ItemColumn column = gridColumn == 5   ? ItemColumn::Debit
+                                  : gridColumn == 6 ? ItemColumn::Pred
+                                  : gridColumn == 7 ? ItemColumn::Parc
+                                                    : ItemColumn::Numd;
+        QVariant value = typed.trimmed();
+        if (column == ItemColumn::Debit) {
+            const std::optional<Money> m = Money::parse(typed.trimmed());
+            if (!m) {
+                prompts().information(QStringLiteral("'%1' não é um valor numérico válido").arg(typed));
+                return false;
             }
-            const int codigo = items_->fieldAt(row, QStringLiteral("CODIGO")).asInt();
-            const bool done = entry_.changeItem(codigo, column, value);
-            items_->refresh();
-            return done;
-        };
-    };
-    itemsModel->setEditableColumn(5, itemWriter(ItemColumn::Debit));
-    itemsModel->setEditableColumn(6, itemWriter(ItemColumn::Pred));
-    itemsModel->setEditableColumn(7, itemWriter(ItemColumn::Parc));
-    itemsModel->setEditableColumn(8, itemWriter(ItemColumn::Numd));
+            value = *m;
+        } else if (column == ItemColumn::Pred) {
+            const std::optional<QDate> d = kit::text::parseDate(typed.trimmed());
+            if (!d) {
+                prompts().information(kit::text::notADate(typed));
+                return false;
+            }
+            value = *d;
+        }
+        const int codigo = items_->fieldAt(row, QStringLiteral("CODIGO")).asInt();
+        const bool done = entry_.changeItem(codigo, column, value);
+        items_->refresh();
+        return done;
+    });
     ui->DBGrid2->setDataSetModel(itemsModel);
     ui->DBGrid2->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                                  QAbstractItemView::AnyKeyPressed);

@@ -9,7 +9,6 @@
 
 #include <QAbstractTableModel>
 #include <QColor>
-#include <QHash>
 #include <exception>
 #include <functional>
 #include <utility>
@@ -39,11 +38,23 @@ public:
     void setRowBackground(RowColorFn fn) { background_ = std::move(fn); }
     void setRowForeground(RowColorFn fn) { foreground_ = std::move(fn); }
     void setSortable(bool on) { sortable_ = on; }
-    // A column the user may type into (the grid's edit triggers
+    // The one column the user may type into (the grid's edit triggers
     // permitting): `write` gets the row and the typed text, writes it itself
-    // and says whether it took it. Each call adds one column.
+    // and says whether it took it.
     using CellWriteFn = std::function<bool(int row, const QString& typed)>;
-    void setEditableColumn(int column, CellWriteFn write) { writers_.insert(column, std::move(write)); }
+    void setEditableColumn(int column, CellWriteFn write)
+    {
+        setEditableColumns({column},
+                           [w = std::move(write)](int row, int, const QString& typed) { return w(row, typed); });
+    }
+    // Several columns the user may type into; `write` gets the column too.
+    // No columns: nothing editable.
+    using CellWriteAtFn = std::function<bool(int row, int column, const QString& typed)>;
+    void setEditableColumns(QVector<int> columns, CellWriteAtFn write)
+    {
+        editColumns_ = std::move(columns);
+        write_ = std::move(write);
+    }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -75,7 +86,10 @@ private:
     QVector<GridColumn> cols_;
     RowColorFn background_, foreground_;
     bool sortable_ = false;
-    QHash<int, CellWriteFn> writers_;
+    bool editable(const QModelIndex& index) const;
+
+    QVector<int> editColumns_;
+    CellWriteAtFn write_;
 };
 
 }  // namespace kit::db
