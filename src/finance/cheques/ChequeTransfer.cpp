@@ -154,17 +154,11 @@ bool ChequeTransfer::confirm(const QString& historico, const QDate& date)
             ledger::Posting leg;
             leg.date = date;
             leg.amount = c.valor;
-            leg.plcon = ledger::kPlconTransfer;
             leg.hist = historico;
             leg.hist1 = historico;
             leg.numd = c.documento;
             leg.guardCashDay = false;
-            leg.conta = c.conta;
-            leg.direction = ledger::Direction::Payment;
-            ledger::post(tr, leg);
-            leg.conta = c.conta1;
-            leg.direction = ledger::Direction::Receipt;
-            ledger::post(tr, leg);
+            ledger::postTransfer(tr, leg, c.conta, c.conta1);
             ChequeUse use;
             use.destino = QStringLiteral("Transferencia para conta = ") + c.conta1 + QStringLiteral(" - ") + c.nBanco1;
             use.markPred = true;

@@ -163,4 +163,16 @@ PostingKeys post(kit::db::Transaction& tr, const Posting& p)
     return keys;
 }
 
+void postTransfer(kit::db::Transaction& tr, Posting leg, const QString& from, const QString& to)
+{
+    leg.plcon = kPlconTransfer;
+    leg.journal = Journal::None;
+    leg.conta = from;
+    leg.direction = Direction::Payment;
+    post(tr, leg);
+    leg.conta = to;
+    leg.direction = Direction::Receipt;
+    post(tr, leg);
+}
+
 }  // namespace finance::ledger

@@ -124,6 +124,10 @@ bool cashDayInUse(kit::db::Transaction& tr);
 // refused ("Conta não encontrada!") before anything is written.
 PostingKeys post(kit::db::Transaction& tr, const Posting& posting);
 
+// A transfer between accounts: `leg` out of `from` and the same into `to`,
+// both with the transfer code "0000" and no journal row.
+void postTransfer(kit::db::Transaction& tr, Posting leg, const QString& from, const QString& to);
+
 // Adds `delta` to the account's balance inside the database (a null balance
 // counting as 0), so two seats posting to one account never overwrite each
 // other's change.

@@ -141,16 +141,10 @@ bool postTransfer(const registers::Context& ctx, const TransferEntry& e)
         ledger::Posting leg;
         leg.date = e.date;
         leg.amount = e.valor;
-        leg.plcon = ledger::kPlconTransfer;
         leg.hist = e.historico;
         leg.hist1 = e.historico;
         leg.numd = e.doc;
-        leg.conta = e.from;
-        leg.direction = ledger::Direction::Payment;
-        ledger::post(tr, leg);
-        leg.conta = e.to;
-        leg.direction = ledger::Direction::Receipt;
-        ledger::post(tr, leg);
+        ledger::postTransfer(tr, leg, e.from, e.to);
     });
     if (end != ledger::ActionEnd::Committed)
         return false;
