@@ -6,6 +6,7 @@ void registerForms()
 {
     registerCollectionForms();
     registerListForms();
+    registerPayablesForms();
 }
 
 }  // namespace finance

@@ -9,5 +9,6 @@ void registerForms();
 // One per job folder, each in its own file.
 void registerCollectionForms();  // ledger, accounts, cash day, receivables, cheques, advances
 void registerListForms();        // the summary after login and the receivables list
+void registerPayablesForms();    // charts, payables, cheques after entry, credits, debits, transfers
 
 }  // namespace finance

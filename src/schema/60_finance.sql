@@ -453,6 +453,7 @@ create table TABREC (
     PLCON   varchar(5),
     constraint PK_TABREC primary key (CODIGO)
 );
+create generator GEN_TABREC_ID;
 
 -- Bens do patrimônio.
 create table PATRIMONIO (

@@ -33,6 +33,8 @@ inline const TableKey kFormaPgtoKey{QStringLiteral("GEN_TABDESH_ID"), QStringLit
                                     QStringLiteral("CODIGO")};
 inline const TableKey kPlanoContasKey{QStringLiteral("GEN_TABDES_ID"), QStringLiteral("TABDES"),
                                       QStringLiteral("CODIGO")};
+inline const TableKey kPlanoReceitaKey{QStringLiteral("GEN_TABREC_ID"), QStringLiteral("TABREC"),
+                                       QStringLiteral("CODIGO")};
 inline const TableKey kHistoricoKey{QStringLiteral("GEN_HISTORICO_ID"), QStringLiteral("HISTORICO"),
                                     QStringLiteral("HISCODIGO")};
 inline const TableKey kCompraKey{QStringLiteral("GEN_COMPRA_ID"), QStringLiteral("COMPRA"),

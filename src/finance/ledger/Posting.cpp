@@ -104,6 +104,12 @@ PostingKeys post(kit::db::Transaction& tr, const Posting& p)
     QVariantMap journalLead = lead;
     if (p.journalCheque)
         journalLead.insert(QStringLiteral("N_CHEQUE"), chequeValue(*p.journalCheque));
+    if (p.journalHist)
+        journalLead.insert(QStringLiteral("HIST"), p.journalHist->left(50));
+    if (p.journalHist1)
+        journalLead.insert(QStringLiteral("HIST1"), p.journalHist1->left(50));
+    if (p.journalRecur)
+        journalLead.insert(QStringLiteral("RECUR"), p.journalRecur->left(30));
 
     PostingKeys keys;
     if (p.writeCashBook) {
@@ -121,8 +127,6 @@ PostingKeys post(kit::db::Transaction& tr, const Posting& p)
         keys.journal = int(kit::db::nextValue(tr, QStringLiteral("GEN_LANCRE_ID")));
         QVariantMap v = journalLead;
         v.insert(QStringLiteral("CODIGO"), keys.journal);
-        if (p.journalHist1)
-            v.insert(QStringLiteral("HIST1"), p.journalHist1->left(50));
         if (p.journalCredit) {
             v.insert(QStringLiteral("CREDI"), QVariant(*p.journalCredit));
             v.insert(QStringLiteral("DEBIT"), QVariant());
@@ -141,6 +145,10 @@ PostingKeys post(kit::db::Transaction& tr, const Posting& p)
         keys.journal = int(kit::db::nextValue(tr, QStringLiteral("GEN_LANDEB_ID")));
         QVariantMap v = journalLead;
         v.insert(QStringLiteral("CODIGO"), keys.journal);
+        if (p.journalDebit) {
+            v.insert(QStringLiteral("DEBIT"), QVariant(*p.journalDebit));
+            v.insert(QStringLiteral("CREDI"), QVariant());
+        }
         v.insert(QStringLiteral("CODFOR"), p.debit.codfor);
         v.insert(QStringLiteral("NOMFOR"), p.debit.nomfor.left(60));
         kit::db::execute(
@@ -153,6 +161,18 @@ PostingKeys post(kit::db::Transaction& tr, const Posting& p)
     if (p.writeCashBook && p.moveBalance)
         moveBalance(tr, p.conta, receipt ? p.amount : -p.amount);
     return keys;
+}
+
+void postTransfer(kit::db::Transaction& tr, Posting leg, const QString& from, const QString& to)
+{
+    leg.plcon = kPlconTransfer;
+    leg.journal = Journal::None;
+    leg.conta = from;
+    leg.direction = Direction::Payment;
+    post(tr, leg);
+    leg.conta = to;
+    leg.direction = Direction::Receipt;
+    post(tr, leg);
 }
 
 }  // namespace finance::ledger

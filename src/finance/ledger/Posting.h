@@ -74,8 +74,9 @@ struct Posting {
     // A client advance and the reversal of a cleared own post-dated cheque
     // write their cash-book row without moving the balance.
     bool moveBalance = true;
-    // The use of a client advance: the money is already in the account, so
-    // only the credit journal records it (no cash-book row, no balance).
+    // Only the journal: the use of a client advance (the money is already in
+    // the account) and the titles of a batch of payables, whose one cash-book
+    // row for the total is a posting of its own. No cash-book row, no balance.
     bool writeCashBook = true;
     // The guard runs for every posting but the journal of an advance's use,
     // whose money came in (and was guarded) with the advance.
@@ -86,9 +87,19 @@ struct Posting {
     // reversal of a receipt is a cash-book debit kept in the credit journal
     // as a negative credit (its DEBIT then stays empty).
     std::optional<kit::text::Money> journalCredit;
-    // The journal's second history line when it differs from the cash book's
-    // (a cheque's receipt names the drawer in one and the client in the other).
+    // The journal's history lines when they differ from the cash book's (a
+    // cheque's receipt names the drawer in one and the client in the other; a
+    // settled payable names the supplier in the journal and the title's own
+    // histories in the cash book).
+    std::optional<QString> journalHist;
     std::optional<QString> journalHist1;
+    // The debit journal's amount when it differs from the cash book's: the
+    // reversal of a payment is a cash-book credit kept in the debit journal
+    // as a negative debit (its CREDI then stays empty).
+    std::optional<kit::text::Money> journalDebit;
+    // The journal's RECUR: a settled payable keeps its instalment label
+    // (CONTASP.PARC) there.
+    std::optional<QString> journalRecur;
     // The journal's cheque column when it differs from the cash book's: an
     // installer payment keeps its document number in the debit journal only
     // (an empty text leaves the journal's column empty).
@@ -112,6 +123,10 @@ bool cashDayInUse(kit::db::Transaction& tr);
 // account's balance, in `tr`, without committing. An unknown account is
 // refused ("Conta não encontrada!") before anything is written.
 PostingKeys post(kit::db::Transaction& tr, const Posting& posting);
+
+// A transfer between accounts: `leg` out of `from` and the same into `to`,
+// both with the transfer code "0000" and no journal row.
+void postTransfer(kit::db::Transaction& tr, Posting leg, const QString& from, const QString& to);
 
 // Adds `delta` to the account's balance inside the database (a null balance
 // counting as 0), so two seats posting to one account never overwrite each

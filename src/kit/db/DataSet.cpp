@@ -52,6 +52,13 @@ DataSet& DataSet::bind(const QString& name, const QVariant& value)
     return *this;
 }
 
+DataSet& DataSet::bindAll(const QVariantMap& values)
+{
+    for (auto it = values.begin(); it != values.end(); ++it)
+        bind(it.key(), it.value());
+    return *this;
+}
+
 QVariant DataSet::param(const QString& name) const
 {
     return params_.value(name.toUpper());

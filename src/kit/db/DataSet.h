@@ -61,6 +61,7 @@ public:
     void setSql(const QString& sql);
     const QString& sql() const { return sql_; }
     DataSet& bind(const QString& name, const QVariant& value);
+    DataSet& bindAll(const QVariantMap& values);
     QVariant param(const QString& name) const;
 
     // ---- how posted rows are written back ------------------------------

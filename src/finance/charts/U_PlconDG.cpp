@@ -1,0 +1,98 @@
+#include "finance/charts/U_PlconDG.h"
+
+#include "finance/charts/ChartForms.h"
+#include "kit/db/DataSet.h"
+#include "kit/db/Transaction.h"
+#include "kit/ui/Actions.h"
+#include "kit/ui/CheckRules.h"
+#include "kit/ui/CommitOrTell.h"
+#include "kit/ui/DataLink.h"
+#include "kit/ui/Prompts.h"
+#include "shell/audit/AuditHeaders.h"
+#include "ui_U_PlconDG.h"
+
+namespace finance::charts {
+
+using kit::ui::prompts;
+
+registers::RegisterSpec TF_PlconDG::registerSpec()
+{
+    registers::RegisterSpec s;
+    s.table = QStringLiteral("TABDES_GRU");
+    s.listSql = QStringLiteral("select * from TABDES_GRU Order By Descricao");
+    s.generator = QStringLiteral("GEN_TABDES_GRU_ID");
+    s.alterByState = true;
+    return s;
+}
+
+TF_PlconDG::TF_PlconDG(QWidget* parent, const registers::Context& ctx)
+    : RegisterForm(registerSpec(), parent, ctx), ui(std::make_unique<Ui::TF_PlconDG>())
+{
+    ui->setupUi(this);
+    link().bind(ui->DBEdit1, QStringLiteral("CODIGO"));
+    link().bind(ui->DBEdit2, QStringLiteral("DESCRICAO"));
+    showInGrid(ui->DBGrid1, {{QStringLiteral("CODIGO"), QStringLiteral("CÓDIGO"), 70},
+                             {QStringLiteral("DESCRICAO"), QStringLiteral("DESCRIÇÃO"), 380},
+                             {QStringLiteral("DA"), QStringLiteral("D.A."), 50}});
+    useNavigator(ui->DBNavigator1);
+
+    core().onAppend = [](kit::db::DataSet& ds) { ds.setValue(QStringLiteral("DA"), QStringLiteral("0")); };
+    core().afterSave = [this] {
+        chartAudit(context(), shell::audit::kGrupoPlanoContasDespesa,
+                   QStringLiteral(" - INCLUSÃO/ALTERAÇÃO NO GRUPO DO PLANO DE CONTAS DE DESPESA - DATA = "));
+    };
+    core().afterDelete = [this] {
+        chartAudit(context(), shell::audit::kGrupoPlanoContasDespesa,
+                   QStringLiteral(" - EXCLUSÃO NO GRUPO DO PLANO DE CONTAS DE DESPESA - DATA = "));
+    };
+
+    kit::ui::onEvent(ui->DBGrid1, &kit::ui::DbGrid::rowActivated, this, [this] { DBGrid1DblClick(); });
+    kit::ui::onEvent(ui->Edit1, &QLineEdit::textEdited, this, [this] { Edit1Change(); });
+    kit::ui::onToggled(ui->CheckBox1, this, [this] { CheckBox1Click(); });
+
+    setupPattern({.code = ui->DBEdit1, .first = ui->DBEdit2, .editable = {ui->DBEdit2}, .blank = {}},
+                 {.sair = ui->Bt_Sair});
+    setArrowNavigation(true);
+}
+
+TF_PlconDG::~TF_PlconDG() = default;
+
+bool TF_PlconDG::bt_excluirClick()
+{
+    const int codigo = query().isEmpty() ? 0 : query().field(QStringLiteral("CODIGO")).asInt();
+    return refreshed(
+        core().excluiUnlessUsed([codigo](kit::db::Transaction& tr) { return groupUsed(tr, codigo); }, kGrupoUsado));
+}
+
+void TF_PlconDG::DBGrid1DblClick()
+{
+    if (core().cadastroModo != QLatin1String("2")) {
+        prompts().information(kNaoEmEdicao);
+        return;
+    }
+    kit::db::DataSet& q = query();
+    if (q.isEmpty())
+        return;
+    if (!q.isEditing())
+        q.edit();
+    q.setValue(QStringLiteral("DA"), q.field(QStringLiteral("DA")).asString() == QLatin1String("X")
+                                         ? QStringLiteral("0")
+                                         : QStringLiteral("X"));
+    q.post();
+    kit::ui::commitOrTell(core().transaction());
+    refreshed(true);
+}
+
+void TF_PlconDG::Edit1Change()
+{
+    searchList(query(), QStringLiteral("SELECT * FROM TABDES_GRU WHERE UPPER(DESCRICAO) LIKE :N Order By DESCRICAO"),
+               ui->Edit1->text());
+}
+
+void TF_PlconDG::CheckBox1Click()
+{
+    relist(query(), ui->CheckBox1->isChecked() ? QStringLiteral("select * from TABDES_GRU Order By CODIGO")
+                                               : QStringLiteral("select * from TABDES_GRU Order By Descricao"));
+}
+
+}  // namespace finance::charts

@@ -1,0 +1,70 @@
+#include "finance/cheques/ChequePicks.h"
+
+#include "finance/ledger/Posting.h"
+#include "kit/db/Query.h"
+#include "kit/db/Transaction.h"
+#include "kit/text/Format.h"
+
+namespace finance::cheques {
+
+using kit::text::Money;
+
+QString chequeAlreadyUsed(const QString& documento)
+{
+    return QStringLiteral("Cheque nº %1 já foi utilizado em outro lançamento.").arg(documento);
+}
+
+bool ChequePicks::toggle(int codigo, const Money& valor)
+{
+    if (values_.remove(codigo) > 0) {
+        order_.removeOne(codigo);
+        return false;
+    }
+    values_.insert(codigo, valor);
+    order_.append(codigo);
+    return true;
+}
+
+Money ChequePicks::total() const
+{
+    Money t;
+    for (const Money& v : values_)
+        t += v;
+    return t;
+}
+
+void ChequePicks::clear()
+{
+    values_.clear();
+    order_.clear();
+}
+
+void useCheques(kit::db::Transaction& tr, const QList<int>& codes, const ChequeUse& use)
+{
+    for (int codigo : codes) {
+        // The row is held from here to the end of the payment: a second seat
+        // handing the same cheque over waits, then finds it used.
+        kit::db::execute(tr, QStringLiteral("update CHEQUES set CODIGO = CODIGO where CODIGO = :c"),
+                         {{QStringLiteral("c"), codigo}});
+        kit::db::Query q(tr, QStringLiteral("select DOCUMENTO, BX, PRED from CHEQUES where CODIGO = :c"));
+        q.bind(QStringLiteral("c"), codigo);
+        q.open();
+        if (q.eof())
+            throw ledger::Refused(chequeAlreadyUsed(QString::number(codigo)));
+        const QString documento = q.field(QStringLiteral("DOCUMENTO")).asString();
+        if (!q.field(QStringLiteral("BX")).isNull() || !q.field(QStringLiteral("PRED")).isNull())
+            throw ledger::Refused(chequeAlreadyUsed(documento));
+        q.close();
+        QString set = QStringLiteral("BX = '1', DESTINO = :destino");
+        QVariantMap params{{QStringLiteral("destino"), use.destino.left(50)}, {QStringLiteral("c"), codigo}};
+        if (use.markPred)
+            set += QStringLiteral(", PRED = '1'");
+        if (use.dtbx) {
+            set += QStringLiteral(", DTBX = :dtbx");
+            params.insert(QStringLiteral("dtbx"), *use.dtbx);
+        }
+        kit::db::execute(tr, QStringLiteral("update CHEQUES set %1 where CODIGO = :c").arg(set), params);
+    }
+}
+
+}  // namespace finance::cheques

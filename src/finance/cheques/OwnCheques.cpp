@@ -1,0 +1,143 @@
+#include "finance/cheques/OwnCheques.h"
+
+#include "finance/ledger/OneAction.h"
+#include "finance/ledger/Posting.h"
+#include "kit/db/Query.h"
+#include "kit/db/RowChanged.h"
+#include "kit/db/Transaction.h"
+#include "kit/text/Format.h"
+#include "kit/ui/CommitOrTell.h"
+#include "kit/ui/Prompts.h"
+#include "registers/History.h"
+
+namespace finance::cheques {
+
+using kit::db::Transaction;
+using kit::text::Money;
+using kit::ui::prompts;
+
+namespace {
+
+struct OwnCheque {
+    QString banco, conta, documento, emitente, destino, baixa;
+    QVariant cliente;
+    Money valor;
+};
+
+std::optional<OwnCheque> readOwnCheque(Transaction& tr, int codigo, bool lock)
+{
+    if (lock)
+        kit::db::execute(tr, QStringLiteral("update PRED set CODIGO = CODIGO where CODIGO = :c"),
+                         {{QStringLiteral("c"), codigo}});
+    kit::db::Query q(tr, QStringLiteral("select * from PRED where CODIGO = :c"));
+    q.bind(QStringLiteral("c"), codigo);
+    q.open();
+    if (q.eof())
+        return std::nullopt;
+    auto s = [&](const char* f) { return q.field(QLatin1String(f)).asString(); };
+    return OwnCheque{s("BANCO"),
+                     s("CONTA"),
+                     s("DOCUMENTO"),
+                     s("EMITENTE"),
+                     s("DESTINO"),
+                     s("BAIXA"),
+                     q.field(QStringLiteral("CLIENTE")).value(),
+                     q.field(QStringLiteral("VALOR")).money()};
+}
+
+QString ownChequeHistoryTail(const OwnCheque& c)
+{
+    return c.documento + QStringLiteral(" - Emitente: ") + c.emitente + QStringLiteral(" - Valor: ") +
+           kit::text::formatFloat(QStringLiteral("##########,0.00"), c.valor) + u'.';
+}
+
+}  // namespace
+
+OwnChequeQuery ownChequeList(OwnChequeState state, const QDate& from, const QDate& to,
+                             const std::optional<QString>& conta)
+{
+    OwnChequeQuery q;
+    q.sql = QStringLiteral("Select * From PRED Where DTVEN >= :ini and DTVEN <= :fim");
+    q.params = {{QStringLiteral("ini"), from}, {QStringLiteral("fim"), to}};
+    if (state == OwnChequeState::Cleared)
+        q.sql += QStringLiteral(" and BAIXA = '1'");
+    else if (state == OwnChequeState::Open)
+        q.sql += QStringLiteral(" and BAIXA <> '1'");
+    if (conta) {
+        q.sql += QStringLiteral(" and CONTA = :conta");
+        q.params.insert(QStringLiteral("conta"), *conta);
+    }
+    q.sql += QStringLiteral(" Order By DTVEN, CODIGO");
+    return q;
+}
+
+bool toggleClearing(const registers::Context& ctx, int codigo, const QDate& date)
+{
+    std::optional<OwnCheque> seen;
+    {
+        Transaction tr(ctx.database(), kit::db::EndAction::Rollback);
+        seen = readOwnCheque(tr, codigo, false);
+    }
+    if (!seen)
+        return false;
+    const bool clearing = seen->baixa == QLatin1String("0");
+    if (!prompts().confirm(clearing ? kConfirmaBaixaCheque : kConfirmaEstornoBaixa))
+        return false;
+    if (!date.isValid()) {
+        prompts().information(kit::text::notADate(QString()));
+        return false;
+    }
+    const ledger::ActionEnd end = ledger::runAction(ctx.database(), [&](Transaction& tr) {
+        const std::optional<OwnCheque> now = readOwnCheque(tr, codigo, true);
+        if (!now || now->baixa != seen->baixa)
+            throw kit::db::RowChangedError(kit::db::kRowChangedText);
+        if (clearing) {
+            kit::db::execute(tr, QStringLiteral("update PRED set BAIXA = '1', DTBAIXA = :d where CODIGO = :c"),
+                             {{QStringLiteral("d"), date}, {QStringLiteral("c"), codigo}});
+            return;
+        }
+        kit::db::execute(tr, QStringLiteral("update PRED set BAIXA = '0', DTBAIXA = null where CODIGO = :c"),
+                         {{QStringLiteral("c"), codigo}});
+        const QString lanc =
+            kit::db::scalar(tr, QStringLiteral("select first 1 LANCCHEQUECAIXA from PARAM")).toString();
+        if (lanc == QLatin1String("X"))
+            return;
+        // The cheque's value back in the cash book; the balance never saw it
+        // leave, so it stays.
+        ledger::Posting p;
+        p.conta = now->conta;
+        p.date = date;
+        p.amount = now->valor;
+        p.direction = ledger::Direction::Receipt;
+        p.moveBalance = false;
+        p.hist = QStringLiteral("Cliente: ") + (now->cliente.isNull() ? QString() : now->cliente.toString());
+        p.hist1 = QStringLiteral("Estorno de cheque - ") + now->destino;
+        p.numd = now->documento;
+        p.nCheque = now->documento;
+        ledger::post(tr, p);
+    });
+    if (end != ledger::ActionEnd::Committed)
+        return false;
+    Transaction tr(ctx.database());
+    registers::writeHistory(tr, ctx, clearing ? kHistoricoBaixa : kHistoricoEstorno,
+                            (clearing ? QStringLiteral("Baixa do Cheque - Número: ")
+                                      : QStringLiteral("Estorno de Baixa do Cheque - Número: ")) +
+                                ownChequeHistoryTail(*seen));
+    kit::ui::commitOrTell(tr);
+    return true;
+}
+
+bool deleteOwnCheque(const registers::Context& ctx, int codigo)
+{
+    if (!prompts().confirm(QStringLiteral("Excluir registro?")))
+        return false;
+    return ledger::runAction(
+               ctx.database(),
+               [&](Transaction& tr) {
+                   kit::db::execute(tr, QStringLiteral("delete from PRED where CODIGO = :c"),
+                                    {{QStringLiteral("c"), codigo}});
+               },
+               QStringLiteral("Houve erro na exclusão!")) == ledger::ActionEnd::Committed;
+}
+
+}  // namespace finance::cheques

@@ -1,0 +1,44 @@
+// The shop's own post-dated cheques (PRED), issued when a payable is paid:
+// cleared when the bank pays them, or their clearing reversed. A reversal
+// also gives the cash book a credit of the cheque's value on its account
+// (without moving the balance), unless the shop posts its own cheques
+// straight into the cash book (PARAM.LANCCHEQUECAIXA "X"). Each is one
+// transaction; the history line follows the commit.
+#pragma once
+
+#include "registers/RegisterContext.h"
+
+#include <QDate>
+#include <QString>
+#include <QVariantMap>
+#include <optional>
+
+namespace finance::cheques {
+
+inline const QString kConfirmaBaixaCheque = QStringLiteral("Confirma a Baixa?");
+inline const QString kConfirmaEstornoBaixa = QStringLiteral("Cheque Baixado, Confirma o Estorno da Baixa?");
+inline const QString kHistoricoBaixa = QStringLiteral("Financeiro - Baixa de cheque emitido");
+inline const QString kHistoricoEstorno = QStringLiteral("Financeiro - Estorno Baixa de cheque emitido");
+
+enum class OwnChequeState { Open, Cleared, All };  // "Em Aberto", "Baixados", "Todos"
+
+struct OwnChequeQuery {
+    QString sql;
+    QVariantMap params;
+};
+
+// The list of issued cheques due in the period, by state, of one account
+// when `conta` is given.
+OwnChequeQuery ownChequeList(OwnChequeState state, const QDate& from, const QDate& to,
+                             const std::optional<QString>& conta = std::nullopt);
+
+// "Baixar" on the cheque: clears an issued one ("Confirma a Baixa?") or
+// reverses a clearing ("Cheque Baixado, Confirma o Estorno da Baixa?"), as
+// the cheque stands in the database. `date` is "Data da Baixa". True when
+// written.
+bool toggleClearing(const registers::Context& ctx, int codigo, const QDate& date);
+
+// The navigator's delete: the row goes (after the platform's question).
+bool deleteOwnCheque(const registers::Context& ctx, int codigo);
+
+}  // namespace finance::cheques

@@ -1,0 +1,57 @@
+// "Consulta de cheques": received cheques found by period, due date, drawer,
+// number, bank, order, destination or value, restricted to those written
+// off, not written off, or all (ChequeSearch), and printed (TF_Rconsch).
+// Reads only.
+#pragma once
+
+#include "finance/cheques/ChequeSearch.h"
+#include "kit/ui/FormGlobal.h"
+#include "registers/RegisterContext.h"
+
+#include <QDialog>
+#include <memory>
+
+namespace Ui {
+class TF_Consch;
+}
+
+namespace kit::db {
+class DataSet;
+class Transaction;
+}  // namespace kit::db
+
+namespace finance::cheques {
+
+class TF_Consch;
+inline kit::ui::FormGlobal<TF_Consch> F_Consch;
+
+class TF_Consch : public QDialog {
+    Q_OBJECT
+public:
+    explicit TF_Consch(QWidget* parent = nullptr, const registers::Context& ctx = registers::currentContext(),
+                       bool smallScreen = false);
+    ~TF_Consch() override;
+
+    std::unique_ptr<Ui::TF_Consch> ui;
+    kit::db::DataSet& Query1() { return *Query1_; }
+
+    void criterionClick();
+    void statusClick();
+    void MaskEdit2Exit();
+    void Edit1Change();
+    void Edit2Change();
+    void BitBtn1Click();  // &Imprimir
+
+    ChequeCriterion criterion() const;
+    ChequeStatus status() const;
+
+private:
+    void run(const ChequeQuery& q, bool reportEmpty);
+
+    registers::Context ctx_;
+    std::unique_ptr<kit::db::Transaction> tr_;
+    std::unique_ptr<kit::db::DataSet> Query1_;
+    kit::ui::FormGlobalBinding<TF_Consch> global_{F_Consch, this};
+};
+
+}  // namespace finance::cheques

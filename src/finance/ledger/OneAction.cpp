@@ -1,0 +1,49 @@
+#include "finance/ledger/OneAction.h"
+
+#include "finance/ledger/Posting.h"
+#include "kit/db/Error.h"
+#include "kit/db/RowChanged.h"
+#include "kit/db/Transaction.h"
+#include "kit/ui/Prompts.h"
+
+#include <QDebug>
+
+namespace finance::ledger {
+
+using kit::ui::prompts;
+
+ActionEnd runAction(kit::db::Database& db, const std::function<void(kit::db::Transaction&)>& body,
+                    const QString& failure)
+{
+    kit::db::Transaction tr(db, kit::db::EndAction::Rollback);
+    auto undo = [&tr] {
+        try {
+            tr.rollback();
+        } catch (const std::exception&) {}
+    };
+    try {
+        tr.start();
+        body(tr);
+    } catch (const Refused& r) {
+        undo();
+        prompts().information(r.text());
+        return ActionEnd::Refused;
+    } catch (const kit::db::DbError& e) {
+        undo();
+        qWarning().noquote() << e.message() << e.detail();
+        // Another seat holds or changed the row: say so in the kit's words.
+        if (e.isLockConflict() || dynamic_cast<const kit::db::RowChangedError*>(&e))
+            prompts().error(e.message());
+        else
+            prompts().information(failure);
+        return ActionEnd::Failed;
+    } catch (const std::exception& e) {
+        undo();
+        qWarning().noquote() << e.what();
+        prompts().information(failure);
+        return ActionEnd::Failed;
+    }
+    return kit::ui::commitOrTell(tr, kit::ui::KeepOpen::No, failure) ? ActionEnd::Committed : ActionEnd::Failed;
+}
+
+}  // namespace finance::ledger

@@ -1,0 +1,38 @@
+// One user action of a money form, in one transaction: the body writes
+// everything the action writes (titles, postings, balances, cheque marks)
+// and the action commits when the body returns; a refusal of a rule, a row
+// another seat changed or holds, or any other failure rolls all of it back,
+// so nothing of the action is left behind.
+//
+//   if (ledger::runAction(db, [&](Transaction& tr) { ...; ledger::post(tr, p); }) !=
+//       ledger::ActionEnd::Committed)
+//       return;
+//   shell::gravaArqlog(...);   // audit and history follow the commit
+#pragma once
+
+#include "kit/ui/CommitOrTell.h"
+
+#include <QString>
+#include <functional>
+
+namespace kit::db {
+class Database;
+class Transaction;
+}  // namespace kit::db
+
+namespace finance::ledger {
+
+enum class ActionEnd {
+    Committed,  // written and committed
+    Refused,    // a rule refused it (its text shown); nothing written
+    Failed,     // rolled back: the lock or row-changed message, or `failure`
+};
+
+// Runs `body` in a transaction of its own and commits when it returns.
+// ledger::Refused shows its text as an information; a row another seat
+// holds or changed shows the kit's message; anything else shows `failure`
+// ("Houve erro na gravação!"). The server's reason goes to the seat's log.
+ActionEnd runAction(kit::db::Database& db, const std::function<void(kit::db::Transaction&)>& body,
+                    const QString& failure = kit::ui::kSaveFailed);
+
+}  // namespace finance::ledger

@@ -1,0 +1,860 @@
+#include "finance/payables/U_Bpagar01.h"
+
+#include "finance/payables/PaymentReceipt.h"
+#include "finance/payables/U_Altlanc.h"
+#include "finance/payables/U_Rbpagar.h"
+#include "kit/db/DataSet.h"
+#include "kit/db/DataSetModel.h"
+#include "kit/db/Query.h"
+#include "kit/db/Transaction.h"
+#include "kit/report/Preview.h"
+#include "kit/text/Format.h"
+#include "kit/ui/Actions.h"
+#include "kit/ui/CheckRules.h"
+#include "kit/ui/EnterNavigation.h"
+#include "kit/ui/Modal.h"
+#include "kit/ui/Prompts.h"
+#include "shell/CallerCodes.h"
+#include "shell/FormRegistry.h"
+#include "ui_U_Bpagar01.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMenu>
+
+namespace finance::payables {
+
+using kit::db::DataSet;
+using kit::ui::prompts;
+
+namespace {
+
+const QString kBpagarDate = QStringLiteral("dd/MM/yyyy");
+const auto kBpagarRight = Qt::AlignRight | Qt::AlignVCenter;
+const QString kBpagarMark = QStringLiteral("MARCA");
+
+}  // namespace
+
+PayablesSettlementWindow::PayablesSettlementWindow(Window window, QWidget* parent, const registers::Context& ctx,
+                                                   std::optional<EntryTitle> entry)
+    : QDialog(parent), ui(std::make_unique<Ui::TF_Bpagar01>()), ctx_(ctx), settlement_(ctx, window)
+{
+    ui->setupUi(this);
+    tr_ = std::make_unique<kit::db::Transaction>(ctx_.database(), kit::db::EndAction::Rollback);
+    Qy_Contasp_ = std::make_unique<DataSet>(*tr_);
+    Qy_Cheques_ = std::make_unique<DataSet>(*tr_);
+    // The marks live here: the BX column shows this window's marks and picks.
+    Qy_Contasp_->addCalcField(kBpagarMark, [this](const DataSet& ds, int row) -> QVariant {
+        return marks_.contains(ds.fieldAt(row, QStringLiteral("CODIGO")).asInt()) ? QVariant(QStringLiteral("X"))
+                                                                                  : QVariant();
+    });
+    Qy_Cheques_->addCalcField(kBpagarMark, [this](const DataSet& ds, int row) -> QVariant {
+        return picks_.contains(ds.fieldAt(row, QStringLiteral("CODIGO")).asInt()) ? QVariant(QStringLiteral("X"))
+                                                                                  : QVariant();
+    });
+
+    titlesModel_ = new kit::db::DataSetModel(Qy_Contasp_.get(), this);
+    const QString valor = QStringLiteral("########,0.00");
+    const QString pago = QStringLiteral("##########,0.00");
+    if (newer())
+        titlesModel_->setColumns({{kBpagarMark, QStringLiteral("BX"), 30},
+                                  {QStringLiteral("PRED"), QStringLiteral("VENCIMENTO"), 95, kBpagarDate},
+                                  {QStringLiteral("NUMD"), QStringLiteral("DOC."), 80},
+                                  {QStringLiteral("NOMFOR"), QStringLiteral("FORNECEDOR"), 200},
+                                  {QStringLiteral("HIST1"), QStringLiteral("HISTÓRICO"), 200},
+                                  {QStringLiteral("DEBIT"), QStringLiteral("VALOR"), 90, valor, kBpagarRight},
+                                  {QStringLiteral("CREDI"), QStringLiteral("VL_PAGO"), 90, pago, kBpagarRight},
+                                  {QStringLiteral("DTPAG"), QStringLiteral("DT PGTO"), 80, kBpagarDate},
+                                  {QStringLiteral("DTLAN"), QStringLiteral("DATA"), 80, kBpagarDate},
+                                  {QStringLiteral("CODIGO"), QStringLiteral("CODIGO"), 60},
+                                  {QStringLiteral("CONTA"), QStringLiteral("CONTA"), 70},
+                                  {QStringLiteral("PARC"), QStringLiteral("PARC"), 50}});
+    else
+        titlesModel_->setColumns({{kBpagarMark, QStringLiteral("BX"), 30},
+                                  {QStringLiteral("PRED"), QStringLiteral("VENCIMENTO"), 95, kBpagarDate},
+                                  {QStringLiteral("NUMD"), QStringLiteral("DOC."), 80},
+                                  {QStringLiteral("NOMFOR"), QStringLiteral("FORNECEDOR"), 200},
+                                  {QStringLiteral("DEBIT"), QStringLiteral("VALOR"), 90, valor, kBpagarRight},
+                                  {QStringLiteral("CREDI"), QStringLiteral("VL_PAGO"), 90, pago, kBpagarRight},
+                                  {QStringLiteral("DTPAG"), QStringLiteral("DT PGTO"), 80, kBpagarDate},
+                                  {QStringLiteral("HIST1"), QStringLiteral("HISTÓRICO"), 200},
+                                  {QStringLiteral("DTLAN"), QStringLiteral("DATA"), 80, kBpagarDate}});
+    ui->EvDBGrid3D1->setDataSetModel(titlesModel_);
+    ui->DBNavigator1->setDataSet(Qy_Contasp_.get());
+
+    chequesModel_ = new kit::db::DataSetModel(Qy_Cheques_.get(), this);
+    chequesModel_->setColumns({{kBpagarMark, newer() ? QStringLiteral("BX") : QStringLiteral("PRED"), 30},
+                               {QStringLiteral("EMITENTE"), QStringLiteral("EMITENTE"), 180},
+                               {QStringLiteral("DOCUMENTO"), QStringLiteral("DOCUMENTO"), 80},
+                               {QStringLiteral("DTVEN"), QStringLiteral("DTVEN"), 80, kBpagarDate},
+                               {QStringLiteral("VALOR"), QStringLiteral("VALOR"), 90, valor, kBpagarRight},
+                               {QStringLiteral("BANCO"), QStringLiteral("BANCO"), 50},
+                               {QStringLiteral("AGENCIA"), QStringLiteral("AGENCIA"), 60},
+                               {QStringLiteral("CONTA"), QStringLiteral("CONTA"), 70},
+                               {QStringLiteral("DATA"), QStringLiteral("DATA"), 80, kBpagarDate},
+                               {QStringLiteral("DESTINO"), QStringLiteral("DESTINO"), 150},
+                               {QStringLiteral("PEDIDO"), QStringLiteral("PEDIDO"), 60}});
+    ui->EvDBGrid3D2->setDataSetModel(chequesModel_);
+
+    // The window's own layout per generation.
+    ui->ComboBox1->setVisible(newer() && ctx_.companyIs(kFirmaClassificacao));
+    ui->BitBtn10->setVisible(newer());
+    ui->btnRecibo->setVisible(newer());
+    if (newer()) {
+        ui->Label6->hide();
+        ui->Label7->hide();
+        ui->Edit1->hide();
+        ui->Edit2->hide();
+    } else {
+        ui->Edit1->setEnabled(false);
+        ui->Edit2->setEnabled(false);
+    }
+
+    using kit::ui::onClicked;
+    using kit::ui::onEvent;
+    onEvent(ui->MaskEdit2, &QLineEdit::editingFinished, this, [this] { MaskEdit2Exit(); });
+    for (QRadioButton* r : {ui->RadioButton1, ui->RadioButton2, ui->RadioButton3})
+        onClicked(r, this, [this] { listRadioClick(); });
+    for (QRadioButton* r : {ui->RadioButton4, ui->RadioButton5, ui->RadioButton6, ui->RadioButton7})
+        onClicked(r, this, [this] { searchRadioClick(); });
+    onEvent(ui->Edit1, &QLineEdit::textEdited, this, [this] { Edit1Change(); });
+    onEvent(ui->Edit2, &QLineEdit::textEdited, this, [this] { Edit2Change(); });
+    onEvent(ui->EvDBGrid3D1->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) { titleClick(c); });
+    onEvent(ui->DBLookupComboBox1, &QComboBox::activated, this, [this] { DBLookupComboBox1Click(); });
+    onEvent(ui->EvDBGrid3D1, &QAbstractItemView::clicked, this, [this] { EvDBGrid3D1CellClick(); });
+    onEvent(ui->EvDBGrid3D1, &kit::ui::DbGrid::rowActivated, this, [this] { EvDBGrid3D1DblClick(); });
+    onEvent(ui->DBNavigator1, &registers::DbNavigator::moved, this, [this] { DBNavigator1Click(); });
+    onClicked(ui->BitBtn1, this, [this] { BitBtn1Click(); });
+    onClicked(ui->BitBtn10, this, [this] { BitBtn10Click(); });
+    onClicked(ui->BitBtn7, this, [this] { BitBtn7Click(); });
+    onClicked(ui->BitBtn8, this, [this] { BitBtn8Click(); });
+    onClicked(ui->BitBtn9, this, [this] { BitBtn9Click(); });
+    onClicked(ui->btnRecibo, this, [this] { btnReciboClick(); });
+    onClicked(ui->BitBtn3, this, [this] { BitBtn3Click(); });
+    onClicked(ui->BitBtn5, this, [this] { BitBtn5Click(); });
+    onClicked(ui->BitBtn2, this, [this] { close(); });
+    onClicked(ui->BitBtn6, this, [this] { BitBtn6Click(); });
+    onClicked(ui->BitBtn4, this, [this] { BitBtn4Click(); });
+    kit::ui::onToggled(ui->CheckBox3, this, [this] { CheckBox3Click(); });
+    kit::ui::onToggled(ui->CheckBox2, this, [this] { CheckBox2Click(); });
+    kit::ui::onToggled(ui->CheckBox1, this, [this] { CheckBox1Click(); });
+    onEvent(ui->MaskEdit6, &QLineEdit::editingFinished, this, [this] { MaskEdit6Exit(); });
+    onEvent(ui->EvDBGrid3D2, &kit::ui::DbGrid::rowActivated, this, [this] { EvDBGrid3D2DblClick(); });
+    onEvent(&Timer1_, &QTimer::timeout, this, [this] { Timer1Timer(); });
+    onEvent(ui->RealEdit1, &QLineEdit::textEdited, this, [this] { amountTyped_ = true; });
+    ui->RealEdit1->installEventFilter(this);
+    ui->EvDBGrid3D1->installEventFilter(this);
+
+    popup_ = new QMenu(this);
+    kit::ui::onTriggered(popup_->addAction(QStringLiteral("Ultimos Lançamentos")), this,
+                         [this] { UltimosLancamentosClick(); });
+    kit::ui::onTriggered(popup_->addAction(QStringLiteral("Disponibilidades")), this,
+                         [this] { DisponibilidadesClick(); });
+    kit::ui::onTriggered(popup_->addAction(QStringLiteral("Extratos de Contas/Caixa")), this,
+                         [this] { ExtratosClick(); });
+    kit::ui::installEnterNavigation(this);
+
+    // Opening.
+    openAccounts();
+    if (ctx_.granted(134) && !ctx_.master)
+        ui->MaskEdit3->setEnabled(false);
+    const QDate today = QDate::currentDate();
+    for (kit::ui::DateEdit* d : {ui->MaskEdit1, ui->MaskEdit2, ui->MaskEdit3, ui->MaskEdit5, ui->MaskEdit6})
+        d->setDate(today);
+    loadRequest(ListState::Open, SearchKind::Period);
+    proposeFirst(true);
+    ui->Edit4->clear();
+    ui->CheckBox1->setEnabled(hasTitle());
+    if (entry) {
+        lastRequest_.reset();
+        load(titlesLike(entry->hist1, entry->numd));
+        proposeFirst(false);
+        ui->DBLookupComboBox1->setFocus();
+    } else {
+        ui->MaskEdit1->setFocus();
+    }
+    Timer1_.start(1000);
+}
+
+PayablesSettlementWindow::~PayablesSettlementWindow() = default;
+
+// ---- lists -------------------------------------------------------------------
+
+void PayablesSettlementWindow::openAccounts()
+{
+    const QString kept = chosenAccount();
+    ui->DBLookupComboBox1->clear();
+    kit::db::Query q(*tr_, newer()
+                               ? QStringLiteral("Select CONTA, DESCRI from CONTAS where ATIVA is NULL order by CONTA")
+                               : QStringLiteral("Select CONTA, DESCRI from CONTAS order by CONTA"));
+    for (q.open(); !q.eof(); q.next())
+        ui->DBLookupComboBox1->addItem(q.field(QStringLiteral("CONTA")).asString() + QStringLiteral(" - ") +
+                                           q.field(QStringLiteral("DESCRI")).asString(),
+                                       q.field(QStringLiteral("CONTA")).asString());
+    chooseAccount(kept);
+}
+
+QString PayablesSettlementWindow::chosenAccount() const
+{
+    return ui->DBLookupComboBox1->currentIndex() < 0 ? QString() : ui->DBLookupComboBox1->currentData().toString();
+}
+
+void PayablesSettlementWindow::chooseAccount(const QString& conta)
+{
+    ui->DBLookupComboBox1->setCurrentIndex(conta.isEmpty() ? -1 : ui->DBLookupComboBox1->findData(conta));
+}
+
+void PayablesSettlementWindow::load(const ListQuery& q)
+{
+    Qy_Contasp_->close();
+    Qy_Contasp_->setSql(q.sql);
+    Qy_Contasp_->bindAll(q.params);
+    Qy_Contasp_->open();
+}
+
+bool PayablesSettlementWindow::periodTyped() const
+{
+    return !ui->MaskEdit1->isEmpty() && !ui->MaskEdit2->isEmpty();
+}
+
+void PayablesSettlementWindow::loadRequest(ListState state, SearchKind kind, const QString& text,
+                                           const QString& orderBy)
+{
+    ListRequest r;
+    r.state = state;
+    r.kind = kind;
+    r.from = ui->MaskEdit1->date();
+    r.to = ui->MaskEdit2->date();
+    r.text = text;
+    if (!orderBy.isEmpty()) {
+        r.orderBy = orderBy;
+        r.sorting = true;
+    }
+    kept_.clear();
+    lastRequest_ = r;
+    load(titleList(r));
+}
+
+ListState PayablesSettlementWindow::selectedState() const
+{
+    if (ui->RadioButton2->isChecked())
+        return ListState::Paid;
+    if (ui->RadioButton3->isChecked())
+        return ListState::All;
+    return ListState::Open;
+}
+
+SearchKind PayablesSettlementWindow::selectedKind() const
+{
+    if (ui->RadioButton5->isChecked())
+        return SearchKind::Document;
+    if (ui->RadioButton6->isChecked())
+        return SearchKind::History;
+    if (ui->RadioButton7->isChecked())
+        return SearchKind::Supplier;
+    return SearchKind::Period;
+}
+
+bool PayablesSettlementWindow::hasTitle() const
+{
+    return Qy_Contasp_->isActive() && !Qy_Contasp_->isEmpty();
+}
+
+void PayablesSettlementWindow::proposeFirst(bool openPart)
+{
+    if (!hasTitle()) {
+        ui->RealEdit1->setMoney(Money());
+        return;
+    }
+    Qy_Contasp_->first();
+    const Title t = titleOf(*Qy_Contasp_);
+    ui->RealEdit1->setMoney(openPart ? t.open() : t.debit);
+    amountTyped_ = false;
+}
+
+void PayablesSettlementWindow::afterRadioLoad()
+{
+    proposeFirst(false);
+    const bool any = hasTitle();
+    ui->CheckBox1->setEnabled(any);
+    ui->BitBtn1->setEnabled(any && !ui->CheckBox3->isChecked());
+}
+
+void PayablesSettlementWindow::MaskEdit2Exit()
+{
+    if (!periodTyped())
+        return;
+    ui->RadioButton1->setChecked(true);
+    loadRequest(ListState::Open, SearchKind::Period);
+    proposeFirst(true);
+    if (!newer())
+        startTimer();
+}
+
+void PayablesSettlementWindow::listRadioClick()
+{
+    if (ui->MaskEdit1->isEmpty() || !periodTyped())
+        return;
+    loadRequest(selectedState(), SearchKind::Period);
+    afterRadioLoad();
+}
+
+void PayablesSettlementWindow::searchRadioClick()
+{
+    const SearchKind kind = selectedKind();
+    if (kind == SearchKind::Period) {
+        if (newer()) {
+            ui->Edit1->hide();
+            ui->Edit2->hide();
+        }
+        ui->MaskEdit1->setFocus();
+        return;
+    }
+    shell::BpagarModo = QStringLiteral("1");
+    QLineEdit* shown = kind == SearchKind::Document ? ui->Edit1 : ui->Edit2;
+    QLineEdit* other = kind == SearchKind::Document ? ui->Edit2 : ui->Edit1;
+    if (newer()) {
+        other->hide();
+        shown->show();
+    } else {
+        other->setEnabled(false);
+        shown->setEnabled(true);
+        if (kind != SearchKind::Document)
+            ui->Label7->setText(kind == SearchKind::History ? QStringLiteral("Historico")
+                                                            : QStringLiteral("Fornecedor"));
+    }
+    if (kind == SearchKind::Supplier) {
+        const QDate today = QDate::currentDate();
+        ui->MaskEdit1->setDate(today);
+        ui->MaskEdit2->setDate(today);
+        if (ui->MaskEdit3->isEnabled())
+            ui->MaskEdit3->setDate(today);
+    }
+    shown->setFocus();
+}
+
+void PayablesSettlementWindow::Edit1Change()
+{
+    loadRequest(selectedState(), SearchKind::Document, ui->Edit1->text());
+    if (!hasTitle())
+        prompts().information(QStringLiteral("Nenhum registro encontrado!"));
+}
+
+void PayablesSettlementWindow::Edit2Change()
+{
+    if (!periodTyped())
+        return;
+    const SearchKind kind = ui->RadioButton7->isChecked() ? SearchKind::Supplier : SearchKind::History;
+    loadRequest(selectedState(), kind, ui->Edit2->text());
+    if (!hasTitle())
+        prompts().information(QStringLiteral("Nenhum registro encontrado!"));
+}
+
+void PayablesSettlementWindow::titleClick(int column)
+{
+    const QString field = titlesModel_->columns().value(column).field;
+    if (field.isEmpty() || field == kBpagarMark || !periodTyped())
+        return;
+    const SearchKind kind = selectedKind();
+    const QString text = kind == SearchKind::Document ? ui->Edit1->text() : ui->Edit2->text();
+    loadRequest(selectedState(), kind, text, field);
+    proposeFirst(true);
+    if (!newer())
+        startTimer();
+}
+
+void PayablesSettlementWindow::refreshList(const QList<int>& actedOn)
+{
+    if (!Qy_Contasp_->isActive())
+        return;
+    const QVariant current = hasTitle() ? Qy_Contasp_->value(QStringLiteral("CODIGO")) : QVariant();
+    if (!lastRequest_) {
+        Qy_Contasp_->refresh();
+        return;
+    }
+    for (int k : actedOn)
+        if (!kept_.contains(k))
+            kept_ << k;
+    ListRequest r = *lastRequest_;
+    r.keep = kept_;
+    load(titleList(r));
+    if (current.isValid())
+        Qy_Contasp_->locate(QStringLiteral("CODIGO"), current);
+}
+
+void PayablesSettlementWindow::repaintLists()
+{
+    ui->EvDBGrid3D1->viewport()->update();
+    ui->EvDBGrid3D2->viewport()->update();
+}
+
+// ---- choosing -----------------------------------------------------------------
+
+void PayablesSettlementWindow::DBLookupComboBox1Click()
+{
+    ui->BitBtn1->setEnabled(!ui->CheckBox3->isChecked());
+    ui->CheckBox1->setEnabled(hasTitle());
+}
+
+void PayablesSettlementWindow::EvDBGrid3D1CellClick()
+{
+    if (!hasTitle())
+        return;
+    const Title t = titleOf(*Qy_Contasp_);
+    ui->BitBtn7->setEnabled(!t.credi.isZero());
+    ui->RealEdit1->setMoney(t.open());
+    amountTyped_ = false;
+    if (ui->MaskEdit3->isEnabled())
+        ui->MaskEdit3->setDate(QDate::currentDate());
+}
+
+void PayablesSettlementWindow::DBNavigator1Click()
+{
+    if (!hasTitle())
+        return;
+    const Title t = titleOf(*Qy_Contasp_);
+    ui->BitBtn7->setEnabled(!t.credi.isZero());
+    ui->RealEdit1->setMoney(t.debit);
+    amountTyped_ = false;
+}
+
+bool PayablesSettlementWindow::eventFilter(QObject* watched, QEvent* e)
+{
+    if (watched == ui->EvDBGrid3D1 && e->type() == QEvent::KeyRelease) {
+        const int key = static_cast<QKeyEvent*>(e)->key();
+        if (key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp || key == Qt::Key_PageDown ||
+            key == Qt::Key_Home || key == Qt::Key_End)
+            kit::ui::guarded([this] { EvDBGrid3D1CellClick(); });
+    } else if (watched == ui->RealEdit1 && e->type() == QEvent::FocusIn) {
+        RealEdit1Enter();
+    }
+    return QDialog::eventFilter(watched, e);
+}
+
+void PayablesSettlementWindow::RealEdit1Enter()
+{
+    if (!newer())
+        stopTimer();
+}
+
+// ---- the timer ------------------------------------------------------------------
+
+void PayablesSettlementWindow::stopTimer()
+{
+    Timer1_.stop();
+    if (newer())
+        timerStopped_ = true;
+}
+
+void PayablesSettlementWindow::startTimer()
+{
+    if (!timerStopped_)
+        Timer1_.start(1000);
+}
+
+void PayablesSettlementWindow::Timer1Timer()
+{
+    if (!hasTitle())
+        return;
+    const int codigo = Qy_Contasp_->field(QStringLiteral("CODIGO")).asInt();
+    const std::optional<Title> t = readTitle(*tr_, codigo, false);
+    if (!t)
+        return;
+    ui->BitBtn7->setEnabled(!t->credi.isZero());
+    // The older window proposes the open part again, but never over an
+    // amount the user typed.
+    if (!newer() && !amountTyped_)
+        ui->RealEdit1->setMoney(t->open());
+}
+
+// ---- paying one title -------------------------------------------------------------
+
+void PayablesSettlementWindow::clearInputs()
+{
+    if (shell::BpagarModo == QLatin1String("1"))
+        return;
+    chooseAccount({});
+    ui->RealEdit1->setMoney(Money());
+    amountTyped_ = false;
+    // A payment date locked to today stays today.
+    if (ui->MaskEdit3->isEnabled())
+        ui->MaskEdit3->setDate({});
+    ui->BitBtn1->setEnabled(false);
+    ui->CheckBox1->setEnabled(false);
+}
+
+void PayablesSettlementWindow::BitBtn1Click()
+{
+    if (!hasTitle())
+        return;
+    if (newer() && ctx_.companyIs(kFirmaClassificacao) && ui->ComboBox1->currentText().isEmpty()) {
+        prompts().information(kSemClassificacao);
+        return;
+    }
+    Payment p;
+    p.title = asRead(*Qy_Contasp_);
+    p.conta = chosenAccount();
+    p.date = ui->MaskEdit3->date();
+    p.amount = ui->RealEdit1->money();
+    p.nCheque = ui->Edit4->text().trimmed();
+    p.periodGiven = periodTyped();
+    if (ui->CheckBox2->isChecked())
+        p.cheques = picks_.codes();
+    if (!newer())
+        Timer1_.stop();
+    const Outcome out = settlement_.pay(p);
+    if (out == Outcome::Refused) {
+        if (!newer())
+            startTimer();
+        return;
+    }
+    ui->BitBtn10->setEnabled(true);
+    stopTimer();
+    if (out == Outcome::Done) {
+        ui->Edit4->clear();
+        if (ui->CheckBox2->isChecked())
+            picks_.clear();
+        // The older window lists the open titles again; the newer one keeps
+        // the title in view with its new values.
+        if (!newer() && shell::BpagarModo != QLatin1String("1") && ui->RadioButton1->isChecked()) {
+            loadRequest(ListState::NotPaid, SearchKind::Period);
+            proposeFirst(false);
+        } else {
+            refreshList({p.title.codigo});
+        }
+    }
+    if (out != Outcome::Failed)
+        clearInputs();
+    ui->CheckBox2->setChecked(false);
+    if (!newer())
+        startTimer();
+}
+
+void PayablesSettlementWindow::BitBtn10Click()
+{
+    ui->BitBtn10->setEnabled(false);
+    if (periodTyped())
+        loadRequest(ListState::NotPaid, SearchKind::Period);
+    proposeFirst(false);
+    refreshCheques(false);
+    openAccounts();
+}
+
+// ---- received cheques as payment ----------------------------------------------------
+
+void PayablesSettlementWindow::refreshCheques(bool byPeriod)
+{
+    Qy_Cheques_->close();
+    if (byPeriod && !ui->MaskEdit5->date().isNull() && !ui->MaskEdit6->date().isNull()) {
+        Qy_Cheques_->setSql(QStringLiteral("select * from CHEQUES where DTVEN >= :ini and DTVEN <= :fim and %1 "
+                                           "order by DTVEN, CODIGO")
+                                .arg(cheques::kChequeInHand));
+        Qy_Cheques_->bind(QStringLiteral("ini"), ui->MaskEdit5->date());
+        Qy_Cheques_->bind(QStringLiteral("fim"), ui->MaskEdit6->date());
+    } else {
+        Qy_Cheques_->setSql(
+            QStringLiteral("select * from CHEQUES where %1 order by DTVEN, CODIGO").arg(cheques::kChequeInHand));
+    }
+    Qy_Cheques_->open();
+}
+
+void PayablesSettlementWindow::CheckBox2Click()
+{
+    if (!ui->CheckBox2->isChecked()) {
+        ui->Panel2->hide();
+        return;
+    }
+    picks_.clear();
+    refreshCheques(false);
+    ui->RealEdit4->setMoney(Money());
+    ui->RealEdit5->setMoney(Money());
+    ui->Panel2->show();
+}
+
+void PayablesSettlementWindow::MaskEdit6Exit()
+{
+    refreshCheques(true);
+}
+
+void PayablesSettlementWindow::EvDBGrid3D2DblClick()
+{
+    if (!Qy_Cheques_->isActive() || Qy_Cheques_->isEmpty())
+        return;
+    picks_.toggle(Qy_Cheques_->field(QStringLiteral("CODIGO")).asInt(),
+                  Qy_Cheques_->field(QStringLiteral("VALOR")).money());
+    ui->RealEdit4->setMoney(picks_.total());
+    ui->RealEdit5->setMoney(ui->RealEdit1->money() - picks_.total());
+    repaintLists();
+}
+
+void PayablesSettlementWindow::BitBtn6Click()
+{
+    if (picks_.total() > Money()) {
+        ui->RealEdit1->setMoney(picks_.total());
+        amountTyped_ = true;
+    }
+    ui->Panel2->hide();
+    if (!newer())
+        Timer1_.stop();
+}
+
+// ---- own post-dated cheque ------------------------------------------------------------
+
+void PayablesSettlementWindow::CheckBox1Click()
+{
+    const bool on = ui->CheckBox1->isChecked();
+    for (QWidget* w : std::initializer_list<QWidget*>{ui->MaskEdit4, ui->RealEdit2, ui->Edit3, ui->BitBtn4})
+        w->setEnabled(on);
+    ui->Edit3->clear();
+    ui->MaskEdit4->setDate({});
+    ui->RealEdit2->setMoney(Money());
+}
+
+void PayablesSettlementWindow::BitBtn4Click()
+{
+    if (!hasTitle())
+        return;
+    if (newer())
+        stopTimer();
+    if (ui->MaskEdit4->date().isNull()) {
+        prompts().information(kit::text::notADate(ui->MaskEdit4->text()));
+        return;
+    }
+    PreCheque c;
+    c.conta = chosenAccount();
+    c.emitente = Qy_Contasp_->field(QStringLiteral("NOMFOR")).asString();
+    c.date = ui->MaskEdit3->date();
+    c.dtven = ui->MaskEdit4->date();
+    c.valor = ui->RealEdit2->money();
+    c.documento = ui->Edit3->text().trimmed();
+    if (settlement_.issuePreCheque(c) != Outcome::Done)
+        return;
+    ui->BitBtn10->setEnabled(newer());
+    ui->Edit3->clear();
+    ui->MaskEdit4->setDate({});
+    ui->RealEdit2->setMoney(Money());
+    for (QWidget* w : std::initializer_list<QWidget*>{ui->MaskEdit4, ui->RealEdit2, ui->Edit3, ui->BitBtn4})
+        w->setEnabled(false);
+}
+
+// ---- several titles ----------------------------------------------------------------------
+
+void PayablesSettlementWindow::recountMarks()
+{
+    Money total;
+    for (const TitleAsRead& t : std::as_const(marks_))
+        total += t.debit;
+    ui->RealEdit3->setMoney(total);
+    repaintLists();
+}
+
+void PayablesSettlementWindow::CheckBox3Click()
+{
+    if (ui->CheckBox3->isChecked()) {
+        ui->BitBtn5->setEnabled(true);
+        ui->BitBtn1->setEnabled(false);
+        return;
+    }
+    ui->BitBtn5->setEnabled(false);
+    if (hasTitle()) {
+        for (int row = 0; Qy_Contasp_->hasRow(row); ++row)
+            marks_.remove(Qy_Contasp_->fieldAt(row, QStringLiteral("CODIGO")).asInt());
+        Qy_Contasp_->first();
+    }
+    ui->BitBtn1->setEnabled(false);
+    recountMarks();
+}
+
+void PayablesSettlementWindow::EvDBGrid3D1DblClick()
+{
+    if (!hasTitle())
+        return;
+    if (!ui->CheckBox3->isChecked()) {
+        prompts().information(kVariosDesmarcado);
+        return;
+    }
+    const Title t = titleOf(*Qy_Contasp_);
+    if (t.credi > Money()) {
+        prompts().information(kExisteBaixa);
+        return;
+    }
+    if (marks_.remove(t.codigo) == 0)
+        marks_.insert(t.codigo, asRead(t));
+    recountMarks();
+}
+
+void PayablesSettlementWindow::BitBtn5Click()
+{
+    Batch b;
+    if (hasTitle())
+        b.firstPlcon = Qy_Contasp_->fieldAt(0, QStringLiteral("PLCON")).asString();
+    for (int row = 0; hasTitle() && Qy_Contasp_->hasRow(row); ++row) {
+        const int codigo = Qy_Contasp_->fieldAt(row, QStringLiteral("CODIGO")).asInt();
+        if (marks_.contains(codigo))
+            b.marked << marks_.value(codigo);
+    }
+    b.conta = chosenAccount();
+    b.date = ui->MaskEdit3->date();
+    b.nCheque = ui->Edit4->text().trimmed();
+    b.periodGiven = periodTyped();
+    if (!newer())
+        Timer1_.stop();
+    const Outcome out = settlement_.payMarked(b);
+    if (out == Outcome::Refused) {
+        if (!newer())
+            startTimer();
+        return;
+    }
+    if (out == Outcome::Done) {
+        ui->BitBtn10->setEnabled(newer());
+        stopTimer();
+        for (const TitleAsRead& t : std::as_const(b.marked))
+            marks_.remove(t.codigo);
+        ui->Edit4->clear();
+        QList<int> settled;
+        for (const TitleAsRead& t : std::as_const(b.marked))
+            settled << t.codigo;
+        refreshList(settled);
+    }
+    if (out != Outcome::Failed && shell::BpagarModo != QLatin1String("1")) {
+        if (ui->RadioButton1->isChecked() && periodTyped()) {
+            loadRequest(ListState::NotPaid, SearchKind::Period);
+            proposeFirst(false);
+        }
+        clearInputs();
+    }
+    recountMarks();
+    if (!newer())
+        startTimer();
+}
+
+// ---- reversal ---------------------------------------------------------------------------------
+
+void PayablesSettlementWindow::BitBtn7Click()
+{
+    // The amount goes back to the account that paid the title: the window
+    // proposes it.
+    if (hasTitle()) {
+        const QString paidFrom = Qy_Contasp_->field(QStringLiteral("CONTA")).asString().trimmed();
+        if (!paidFrom.isEmpty() && ui->DBLookupComboBox1->findData(paidFrom) >= 0)
+            chooseAccount(paidFrom);
+    }
+    if (newer() && chosenAccount().isEmpty()) {
+        prompts().warning(kSelecioneContaEstorno);
+        return;
+    }
+    if (!newer())
+        Timer1_.stop();
+    ui->RealEdit6->setMoney(Money());
+    ui->Panel3->show();
+    ui->RealEdit6->setFocus();
+}
+
+void PayablesSettlementWindow::BitBtn8Click()
+{
+    if (!hasTitle())
+        return;
+    Reversal r;
+    r.title = asRead(*Qy_Contasp_);
+    r.conta = chosenAccount();
+    if (!newer()) {
+        // The older window gives the amount back to the account that paid.
+        const QString paidFrom = Qy_Contasp_->field(QStringLiteral("CONTA")).asString().trimmed();
+        if (!paidFrom.isEmpty())
+            r.conta = paidFrom;
+    }
+    r.date = ui->MaskEdit3->date();
+    r.amount = ui->RealEdit6->money();
+    r.nCheque = ui->Edit4->text().trimmed();
+    if (newer())
+        stopTimer();
+    const Outcome out = settlement_.reverse(r);
+    if (out == Outcome::Refused)
+        return;  // the panel stays open for another amount
+    if (out == Outcome::Done) {
+        ui->BitBtn10->setEnabled(newer());
+        ui->Edit4->clear();
+        refreshList({r.title.codigo});
+    }
+    ui->Panel3->hide();
+    ui->BitBtn7->setEnabled(false);
+    if (!newer())
+        startTimer();
+}
+
+void PayablesSettlementWindow::BitBtn9Click()
+{
+    stopTimer();
+    ui->Panel3->hide();
+    ui->BitBtn7->setEnabled(false);
+    if (!newer())
+        startTimer();
+}
+
+// ---- prints and the pop-up menu ------------------------------------------------------------
+
+void PayablesSettlementWindow::btnReciboClick()
+{
+    if (!hasTitle()) {
+        prompts().information(kReciboSemTitulo);
+        return;
+    }
+    const Title t = titleOf(*Qy_Contasp_);
+    kit::db::Transaction tr(ctx_.database(), kit::db::EndAction::Rollback);
+    const ReceiptCompany company = readReceiptCompany(tr);
+    RelRecibo layout(company, t, QDate::currentDate(),
+                     QCoreApplication::applicationDirPath() + QStringLiteral("/logo.jpg"));
+    kit::report::preview(layout, this);
+}
+
+void PayablesSettlementWindow::BitBtn3Click()
+{
+    ui->BitBtn1->setEnabled(false);
+    TF_Rbpagar layout(*Qy_Contasp_, selectedState(), ui->MaskEdit1->text(), ui->MaskEdit2->text());
+    kit::report::preview(layout, this);
+    if (hasTitle())
+        Qy_Contasp_->first();
+}
+
+void PayablesSettlementWindow::contextMenuEvent(QContextMenuEvent* e)
+{
+    popup_->popup(e->globalPos());
+}
+
+void PayablesSettlementWindow::UltimosLancamentosClick()
+{
+    TF_Altlanc f(this, ctx_);
+    kit::ui::execModal(f);
+}
+
+void PayablesSettlementWindow::DisponibilidadesClick()
+{
+    shell::openForm(QStringLiteral("TF_Disponibilidade"), this);
+}
+
+void PayablesSettlementWindow::ExtratosClick()
+{
+    if (!ctx_.granted(5)) {
+        prompts().information(kExtratoRecusado);
+        return;
+    }
+    shell::openForm(QStringLiteral("TF_Extcon"), this);
+}
+
+void PayablesSettlementWindow::closeEvent(QCloseEvent* e)
+{
+    // Nothing is pending: every action committed when it ended. The marks
+    // and picks go with the window.
+    Timer1_.stop();
+    QDialog::closeEvent(e);
+}
+
+TF_Bpagar01::TF_Bpagar01(QWidget* parent, const registers::Context& ctx, std::optional<EntryTitle> entry)
+    : PayablesSettlementWindow(Window::Newer, parent, ctx, std::move(entry))
+{}
+
+TF_Bpagar01::~TF_Bpagar01() = default;
+
+}  // namespace finance::payables

@@ -1,0 +1,204 @@
+#include "../PayablesFixture.h"
+
+#include "finance/charts/ChartCodes.h"
+#include "finance/charts/ChartSearches.h"
+#include "finance/charts/U_PlconD.h"
+#include "finance/charts/U_PlconDG.h"
+#include "finance/charts/U_PlconR.h"
+#include "finance/ledger/Posting.h"
+#include "kit/db/DataSet.h"
+#include "kit/db/Query.h"
+#include "kit/db/Transaction.h"
+
+#include "ui_U_PlconD.h"
+#include "ui_U_PlconDG.h"
+#include "ui_U_PlconR.h"
+
+#include <thread>
+
+namespace financetest::chartstest {
+
+// Names other finance tests of this batch may bring in too.
+using namespace finance::charts;
+
+using ChartsTest = PayablesTest;
+
+namespace {
+
+template <class F>
+bool addAccount(F& form, const QString& descri, testsupport::ScriptedPromptsGuard& prompts)
+{
+    if (!form.bt_incluiClick())
+        return false;
+    form.ui->DBEdit2->setText(descri);
+    prompts->expectConfirm("Confirma a gravação?", true);
+    return form.bt_gravaClick();
+}
+
+}  // namespace
+
+TEST_F(ChartsTest, FirstCodesOfBothChartsAndTheirLines)
+{
+    TF_PlconR r(nullptr, ctx);
+    r.show();
+    ASSERT_TRUE(addAccount(r, "VENDAS", prompts));
+    EXPECT_EQ(scalar("select PLCON from TABREC where CODIGO = 1").toString(), "1010");
+    EXPECT_EQ(count("HISTORICO", "HISLOCAL = 'Financeiro - Cadastro de Plano de Contas - Receita'"), 1);
+    ASSERT_TRUE(addAccount(r, "SERVIÇOS", prompts));
+    EXPECT_EQ(scalar("select PLCON from TABREC where CODIGO = 2").toString(), "1020");
+
+    // Altering keeps the code and leaves no further line.
+    ASSERT_TRUE(r.bt_alterarClick());
+    r.ui->DBEdit2->setText("OUTROS");
+    prompts->expectConfirm("Confirma a gravação?", true);
+    ASSERT_TRUE(r.bt_gravaClick());
+    EXPECT_EQ(count("TABREC", "PLCON in ('1010', '1020')"), 2);
+    EXPECT_EQ(count("HISTORICO"), 2);
+
+    TF_PlconD d(nullptr, ctx);
+    d.show();
+    ASSERT_TRUE(addAccount(d, "ALUGUEL", prompts));
+    EXPECT_EQ(count("TABDES", "PLCON = '5010' and DESCRI = 'ALUGUEL'"), 1);
+    EXPECT_EQ(count("ARQLOG", "TEXTO containing 'INCLUSÃO/ALTERAÇÃO NO CADASTRO DE PLANO DE CONTAS DE DESPESA'"), 1);
+}
+
+TEST_F(ChartsTest, NextCodeIsTheLargestNumberPlusTenUpToTheLastOne)
+{
+    struct Case {
+        QStringList codes;
+        QString next;  // empty: refused
+    };
+    const QList<Case> cases{
+        {{"5010", "5020", "5090"}, "5100"}, {{"5090", "950"}, "5100"}, {{"9980"}, "9990"}, {{"9990"}, ""}};
+    for (const Case& c : cases) {
+        exec("delete from TABDES");
+        int k = 1;
+        for (const QString& code : c.codes)
+            expense(k++, code, "CONTA " + code);
+        kit::db::Transaction tr(db(), kit::db::EndAction::Rollback);
+        if (c.next.isEmpty()) {
+            EXPECT_THROW(takeChartCode(tr, Chart::Expense), finance::ledger::Refused)
+                << c.codes.join(',').toStdString();
+        } else {
+            EXPECT_EQ(takeChartCode(tr, Chart::Expense), c.next) << c.codes.join(',').toStdString();
+        }
+    }
+    // The register says so and writes nothing.
+    TF_PlconD d(nullptr, ctx);
+    d.show();
+    ASSERT_TRUE(d.bt_incluiClick());
+    d.ui->DBEdit2->setText("NOVA");
+    prompts->expectConfirm("Confirma a gravação?", true).expectError(kSemCodigos);
+    EXPECT_FALSE(d.bt_gravaClick());
+    EXPECT_EQ(count("TABDES"), 1);
+
+    insert("TABREC", {{"CODIGO", 1}, {"PLCON", "4990"}, {"DESCRI", "ULTIMA"}});
+    kit::db::Transaction tr(db(), kit::db::EndAction::Rollback);
+    EXPECT_THROW(takeChartCode(tr, Chart::Revenue), finance::ledger::Refused);
+}
+
+TEST_F(ChartsTest, ExpenseUsedInTheCashBookOrGroupWithAccountsIsNotDeleted)
+{
+    expense(1, "5010", "ALUGUEL");
+    insert("CAIXA", {{"CODIGO", 1}, {"CONTA", "CX"}, {"DEBIT", 10}, {"PLCON", "5010"}, {"DTLAN", QDate(2019, 1, 1)}});
+    TF_PlconD d(nullptr, ctx);
+    d.show();
+    prompts->expectInformation(kDespesaUsada);
+    EXPECT_FALSE(d.bt_excluirClick());
+    EXPECT_EQ(count("TABDES"), 1);
+
+    insert("TABDES_GRU", {{"CODIGO", 3}, {"DESCRICAO", "ADMINISTRATIVAS"}, {"DA", "0"}});
+    exec("update TABDES set COD_GRU = 3");
+    TF_PlconDG g(nullptr, ctx);
+    g.show();
+    prompts->expectInformation(kGrupoUsado);
+    EXPECT_FALSE(g.bt_excluirClick());
+    EXPECT_EQ(count("TABDES_GRU"), 1);
+}
+
+TEST_F(ChartsTest, GroupsDaFlipsOnlyWhileAltered)
+{
+    insert("TABDES_GRU", {{"CODIGO", 3}, {"DESCRICAO", "VENDAS"}, {"DA", "0"}});
+    TF_PlconDG g(nullptr, ctx);
+    g.show();
+    prompts->expectInformation(kNaoEmEdicao);
+    g.DBGrid1DblClick();
+    EXPECT_EQ(scalar("select DA from TABDES_GRU").toString(), "0");
+    ASSERT_TRUE(g.bt_alterarClick());
+    g.DBGrid1DblClick();
+    EXPECT_EQ(scalar("select DA from TABDES_GRU").toString(), "X");
+    g.DBGrid1DblClick();
+    EXPECT_EQ(scalar("select DA from TABDES_GRU").toString(), "0");
+}
+
+TEST_F(ChartsTest, MarksAndGroupLinksOfTheExpenseChart)
+{
+    expense(1, "5010", "AGUA");
+    expense(2, "5020", "LUZ");
+    insert("TABDES_GRU", {{"CODIGO", 3}, {"DESCRICAO", "FIXAS"}, {"DA", "0"}});
+    TF_PlconD d(nullptr, ctx);
+    d.show();
+    d.BitBtn1Click();
+    d.ui->RadioButton5->setChecked(true);
+    d.DBGrid2DblClick();
+    EXPECT_EQ(scalar("select RT from TABDES where CODIGO = 1").toString(), "X");
+    d.DBGrid2DblClick();
+    EXPECT_TRUE(scalar("select RT from TABDES where CODIGO = 1").isNull());
+
+    // A run of accounts linked by repeated double clicks; the last stays.
+    d.BitBtn2Click();
+    d.DBGrid3DblClick();
+    d.DBGrid3DblClick();
+    d.DBGrid3DblClick();
+    EXPECT_EQ(count("TABDES", "COD_GRU = 3 and DES_GRU = 'FIXAS'"), 2);
+    d.BitBtn3Click();
+    EXPECT_EQ(count("TABDES", "COD_GRU = 3"), 1);
+
+    prompts->expectInformation("Nenhum registro encontrado!");
+    d.ui->Edit1->setText("XYZ");
+    d.Edit1Change();
+    EXPECT_TRUE(d.query().isEmpty());
+}
+
+TEST_F(ChartsTest, SearchesHandBackTheRowUnderTheCursor)
+{
+    expense(1, "5020", "LUZ");
+    expense(2, "5010", "AGUA");
+    testsupport::ScriptedModalsGuard forms;
+    forms->expect("TF_Pesplano", [](QDialog& f) { f.accept(); });
+    const ExpenseAccount first = runPesplano(ctx, nullptr);
+    EXPECT_EQ(first.plcon, "5010");
+    forms->expect("TF_Pesplan", [](QDialog& f) {
+        auto& s = static_cast<registers::SearchDialog&>(f);
+        s.search("LU");
+        f.accept();
+    });
+    EXPECT_EQ(runPesplan(ctx, nullptr)->plcon, "5020");
+    exec("delete from TABDES");
+    forms->expect("TF_Pesplan", [](QDialog& f) { f.accept(); }).expect("TF_Pesplano", [](QDialog& f) { f.accept(); });
+    EXPECT_FALSE(runPesplan(ctx, nullptr));
+    EXPECT_TRUE(runPesplano(ctx, nullptr).plcon.isEmpty());
+}
+
+using ChartsTwoSeats = PayablesTest;
+
+TEST_F(ChartsTwoSeats, TwoSeatsAddingExpenseAccountsGetTwoCodes)
+{
+    expense(1, "5010", "AGUA");
+    auto other = openAnother();
+    kit::db::Transaction first(db(), kit::db::EndAction::Rollback);
+    const QString a = takeChartCode(first, Chart::Expense);
+    kit::db::execute(first, "insert into TABDES (CODIGO, PLCON, DESCRI) values (2, :p, 'LUZ')", {{"p", a}});
+    QString b;
+    std::thread seat([&] {
+        kit::db::Transaction second(*other, kit::db::EndAction::Rollback);
+        b = takeChartCode(second, Chart::Expense);
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    first.commit();
+    seat.join();
+    EXPECT_EQ(a, "5020");
+    EXPECT_EQ(b, "5030");
+}
+
+}  // namespace financetest::chartstest

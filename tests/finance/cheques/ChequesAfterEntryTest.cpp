@@ -1,0 +1,243 @@
+#include "../PayablesFixture.h"
+
+#include "finance/cheques/ChequeDestination.h"
+#include "finance/cheques/ChequePicks.h"
+#include "finance/cheques/ChequeSearch.h"
+#include "finance/cheques/ChequeTransfer.h"
+#include "finance/cheques/OwnCheques.h"
+#include "finance/cheques/U_Chequepre.h"
+#include "finance/cheques/U_Consch.h"
+#include "finance/cheques/U_Destch.h"
+#include "finance/cheques/U_Transch.h"
+#include "kit/db/DataSet.h"
+#include "kit/report/PreviewDialog.h"
+#include "ui_U_Chequepre.h"
+#include "ui_U_Consch.h"
+#include "ui_U_Destch.h"
+#include "ui_U_Transch.h"
+
+namespace financetest::chequesafter {
+
+// Names other finance tests of this batch may bring in too.
+using namespace finance::cheques;
+
+class ChequesAfterEntryTest : public PayablesTest {
+protected:
+    void SetUp() override
+    {
+        PayablesTest::SetUp();
+        insert("CONTAS", {{"CONTA", "BB"}, {"BANCO", "237"}, {"DESCRI", "BRADESCO"}});
+    }
+    int ownCheque(const QString& documento, const QString& valor, const QString& baixa = "0")
+    {
+        const int key = nextPred++;
+        insert("PRED", {{"CODIGO", key},
+                        {"BANCO", "001"},
+                        {"CONTA", "CX"},
+                        {"EMITENTE", "ACME"},
+                        {"DESTINO", "ACME"},
+                        {"DATA", QDate(2024, 3, 1)},
+                        {"DTVEN", QDate(2024, 3, 20)},
+                        {"VALOR", Money::parse(valor).value()},
+                        {"DOCUMENTO", documento},
+                        {"BAIXA", baixa}});
+        return key;
+    }
+    int nextPred = 1;
+};
+
+TEST_F(ChequesAfterEntryTest, TransferOfTwoChequesBetweenAccounts)
+{
+    const int a = cheque("000100", "100");
+    const int b = cheque("000250", "250");
+    const int c = cheque("000100", "75");  // the same number, another bank
+    exec("update CHEQUES set BANCO = '001' where CODIGO = :c", {{"c", c}});
+    TF_Transch f(nullptr, ctx);
+    f.show();
+    f.ui->MaskEdit1->setDate(QDate(2024, 3, 1));
+    f.ui->MaskEdit2->setDate(QDate(2024, 3, 31));
+    f.MaskEdit2Exit();
+    ASSERT_EQ(f.inHand().recordCount(), 3);
+    prompts->expectInformation(kContaDebitadaInvalida);
+    f.Button1Click();
+    f.chooseAccounts("CX", "BB");
+    f.ui->Edit1->setText("DEPOSITO");
+    f.ui->MaskEdit3->setDate(QDate(2024, 3, 12));
+    for (int k : {a, b, c}) {
+        ASSERT_TRUE(f.inHand().locate("CODIGO", k));
+        if (k == c)
+            prompts->expectInformation(kChequeJaLancado);
+        f.Button1Click();
+    }
+    EXPECT_EQ(f.ui->RealEdit1->money(), Money(350));
+    prompts->expectInformation(kTransferenciaRealizada);
+    f.BitBtn1Click();
+    EXPECT_EQ(count("CAIXA", "PLCON = '0000' and HIST = 'DEPOSITO' and DTLAN = '2024-03-12'"), 4);
+    EXPECT_EQ(count("CAIXA", "CONTA = 'CX' and DEBIT in (100, 250)"), 2);
+    EXPECT_EQ(count("CAIXA", "CONTA = 'BB' and CREDI in (100, 250)"), 2);
+    EXPECT_EQ(count("LANCRE") + count("LANDEB"), 0);
+    EXPECT_EQ(saldo("CX").toDouble(), -350);
+    EXPECT_EQ(saldo("BB").toDouble(), 350);
+    EXPECT_EQ(count("CHEQUES",
+                    "BX = '1' and PRED = '1' and DTBX = '2024-03-12' and "
+                    "DESTINO = 'Transferencia para conta = BB - BRADESCO'"),
+              2);
+    EXPECT_EQ(count("X_CHEQUES"), 0);
+    EXPECT_EQ(f.ui->RealEdit1->money(), Money());
+    // The list is read again: the moved cheques are no longer offered.
+    EXPECT_EQ(f.inHand().recordCount(), 1);
+    prompts->expectInformation(kSemChequesTransferir);
+    f.BitBtn1Click();
+}
+
+TEST_F(ChequesAfterEntryTest, ATransferOfAChequeUsedMeanwhileWritesNothing)
+{
+    const int a = cheque("000100", "100");
+    TF_Transch f(nullptr, ctx);
+    f.show();
+    f.ui->MaskEdit1->setDate(QDate(2024, 3, 1));
+    f.ui->MaskEdit2->setDate(QDate(2024, 3, 31));
+    f.MaskEdit2Exit();
+    f.chooseAccounts("CX", "BB");
+    f.ui->MaskEdit3->setDate(QDate(2024, 3, 12));
+    f.Button1Click();
+    exec("update CHEQUES set BX = '1' where CODIGO = :c", {{"c", a}});
+    prompts->expectInformation(chequeAlreadyUsed("000100"));
+    f.BitBtn1Click();
+    EXPECT_EQ(count("CAIXA"), 0);
+    EXPECT_TRUE(saldo("CX").isNull());
+    // "-" on the only row leaves the total at 0.
+    f.Button2Click();
+    EXPECT_EQ(f.ui->RealEdit1->money(), Money());
+}
+
+TEST_F(ChequesAfterEntryTest, WriteOffAndItsReversal)
+{
+    const int a = cheque("000100", "100");
+    TF_Destch f(nullptr, ctx);
+    f.show();
+    ASSERT_TRUE(f.Query1().locate("CODIGO", a));
+    f.ui->MaskEdit3->setDate(QDate(2024, 3, 9));
+    f.BitBtn2Click();
+    EXPECT_EQ(col("CHEQUES", "BX", a).toString(), "1");
+    EXPECT_EQ(col("CHEQUES", "DTBX", a).toDate(), QDate(2024, 3, 9));
+    prompts->expectConfirm(kConfirmaExtorno, true);
+    f.BitBtn2Click();
+    EXPECT_TRUE(col("CHEQUES", "BX", a).isNull());
+    EXPECT_TRUE(col("CHEQUES", "DTBX", a).isNull());
+    f.ui->Edit1->setText("DEPOSITO BB");
+    f.Edit1Exit();
+    EXPECT_EQ(col("CHEQUES", "DESTINO", a).toString(), "DEPOSITO BB");
+    EXPECT_EQ(count("ARQLOG", "TEXTO containing 'EXTORNO DE BAIXA DO CHEQUE N° 000100'"), 1);
+    EXPECT_EQ(count("ARQLOG", "TEXTO containing 'INFORMAR O DESTINO DO CHEQUE N° 000100'"), 1);
+
+    exec("update CHEQUES set PRED = '1' where CODIGO = :c", {{"c", a}});
+    cheque("000200", "40");
+    testsupport::ScriptedModalsGuard forms;
+    forms->expect("PreviewDialog", [](QDialog& d) {
+        const auto& doc = static_cast<kit::report::PreviewDialog&>(d).document();
+        EXPECT_NE(doc.pages[0].findText("Relação de Cheques Para Conferência"), nullptr);
+        EXPECT_NE(doc.pages.back().findText("140,00"), nullptr);  // TOTAL
+        EXPECT_NE(doc.pages.back().findText("100,00"), nullptr);  // COMPENSADOS
+        EXPECT_NE(doc.pages.back().findText("40,00"), nullptr);   // A COMPENSAR
+        d.accept();
+    });
+    f.ui->MaskEdit1->setDate(QDate(2024, 3, 1));
+    f.ui->MaskEdit2->setDate(QDate(2024, 3, 31));
+    f.MaskEdit2Exit();
+    f.BitBtn3Click();
+}
+
+TEST_F(ChequesAfterEntryTest, ConsultationPeriodsTextsAndValues)
+{
+    const int inMarch = cheque("000001", "10");
+    const int lastDay = cheque("000002", "20");
+    const int april = cheque("000003", "30");
+    exec("update CHEQUES set DATA = '2024-03-31' where CODIGO = :c", {{"c", lastDay}});
+    exec("update CHEQUES set DATA = '2024-04-01' where CODIGO = :c", {{"c", april}});
+    for (auto [key, order] : {std::pair{inMarch, 12}, {lastDay, 112}, {april, 120}})
+        exec("update CHEQUES set PEDIDO = :p where CODIGO = :c", {{"p", order}, {"c", key}});
+    const int other = cheque("000004", "1500");
+    exec("update CHEQUES set PEDIDO = 31, BX = '1' where CODIGO = :c", {{"c", other}});
+
+    TF_Consch f(nullptr, ctx);
+    f.show();
+    f.ui->MaskEdit1->setDate(QDate(2024, 3, 1));
+    f.ui->MaskEdit2->setDate(QDate(2024, 3, 31));
+    f.MaskEdit2Exit();
+    EXPECT_EQ(f.Query1().recordCount(), 3);  // 01/04 is left out
+    EXPECT_FALSE(f.Query1().locate("CODIGO", april));
+
+    f.ui->RadioButton10->setChecked(true);
+    f.criterionClick();
+    f.ui->Edit1->setText("12");
+    f.Edit1Change();
+    EXPECT_EQ(f.Query1().recordCount(), 3);
+    f.ui->RadioButton6->setChecked(true);
+    f.criterionClick();
+    f.ui->Edit2->setText("1500,0");
+    f.Edit2Change();
+    ASSERT_EQ(f.Query1().recordCount(), 1);
+    EXPECT_EQ(f.Query1().value("CODIGO").toInt(), other);
+    f.ui->RadioButton8->setChecked(true);
+    prompts->expectInformation("Nenhum registro encontrado!");
+    f.Edit2Change();
+    f.statusClick();
+    EXPECT_EQ(f.Query1().recordCount(), 3);
+
+    // A name with an apostrophe is only a value.
+    exec("update CHEQUES set EMITENTE = 'D''AVILA' where CODIGO = :c", {{"c", inMarch}});
+    const ChequeQuery q = chequesByText(ChequeCriterion::Emitente, ChequeStatus::Todos, "D'AV");
+    EXPECT_FALSE(q.sql.contains("D'AV"));
+}
+
+TEST_F(ChequesAfterEntryTest, OwnChequeClearedAndReversedWithOrWithoutTheCashBook)
+{
+    const int a = ownCheque("850001", "450");
+    TF_Chequepre f(nullptr, ctx);
+    f.show();
+    f.ui->MaskEdit1->setDate(QDate(2024, 3, 1));
+    f.ui->MaskEdit2->setDate(QDate(2024, 3, 31));
+    f.search(false);
+    ASSERT_TRUE(f.ui->BitBtn1->isEnabled());
+    f.ui->MaskEdit3->setDate(QDate(2024, 3, 21));
+    prompts->expectConfirm(kConfirmaBaixaCheque, true);
+    f.BitBtn1Click();
+    EXPECT_EQ(col("PRED", "BAIXA", a).toString(), "1");
+    EXPECT_EQ(col("PRED", "DTBAIXA", a).toDate(), QDate(2024, 3, 21));
+    EXPECT_EQ(count("CAIXA"), 0);
+
+    exec("update PARAM set LANCCHEQUECAIXA = ' '");
+    f.ui->RadioButton3->setChecked(true);
+    f.search(false);
+    ASSERT_TRUE(f.Query1().locate("CODIGO", a));
+    prompts->expectConfirm(kConfirmaEstornoBaixa, true);
+    f.BitBtn1Click();
+    EXPECT_EQ(col("PRED", "BAIXA", a).toString(), "0");
+    EXPECT_TRUE(col("PRED", "DTBAIXA", a).isNull());
+    EXPECT_EQ(count("CAIXA",
+                    "CONTA = 'CX' and CREDI = 450 and HIST1 = 'Estorno de cheque - ACME' and "
+                    "HIST = 'Cliente: ' and NUMD = '850001' and N_CHEQUE = '850001'"),
+              1);
+    EXPECT_TRUE(saldo("CX").isNull());  // the balance stays
+    EXPECT_EQ(count("HISTORICO", "HISLOCAL = 'Financeiro - Estorno Baixa de cheque emitido'"), 1);
+
+    exec("update PARAM set LANCCHEQUECAIXA = 'X'");
+    prompts->expectConfirm(kConfirmaBaixaCheque, true);
+    f.BitBtn1Click();
+    prompts->expectConfirm(kConfirmaEstornoBaixa, true);
+    f.BitBtn1Click();
+    EXPECT_EQ(count("CAIXA"), 1);
+
+    // Nº Doc. and the print.
+    f.ui->Edit1->setText("999");
+    prompts->expectInformation(kDocumentoNaoEncontrado);
+    f.Edit1Exit();
+    f.ui->RadioButton2->setChecked(true);
+    f.search(false);
+    EXPECT_FALSE(f.ui->BitBtn1->isEnabled());
+    prompts->expectInformation(kSemRegistrosImprimir);
+    f.BitBtn6Click();
+}
+
+}  // namespace financetest::chequesafter

@@ -1,0 +1,134 @@
+#include "SettlementFixture.h"
+
+#include "finance/payables/U_Bpagar.h"
+
+namespace financetest::oldersettlement {
+
+// Names other finance tests of this batch may bring in too.
+using namespace finance::payables;
+using finance::payables::kConfirmaEstorno;
+using finance::payables::kEstornoMaior;
+using finance::payables::kEstornoZero;
+using finance::payables::kInformarConta;
+using finance::payables::Outcome;
+
+// What the older window ("Baixa de Contas a Pagar" from the payables entry)
+// does apart from the newer one.
+using OlderSettlementTest = PaySettlementTest;
+
+TEST_F(OlderSettlementTest, AChequeUsedInOneWindowIsNotOfferedInTheOther)
+{
+    const int t = title("1000");
+    const int u = title("1000");
+    const int byNewer = cheque("000001", "100");
+    const int byOlder = cheque("000002", "200");
+    auto newer = window<TF_Bpagar01>(t);
+    newer->ui->CheckBox2->setChecked(true);
+    ASSERT_TRUE(newer->Qy_Cheques().locate("CODIGO", byNewer));
+    newer->EvDBGrid3D2DblClick();
+    pay(*newer, "100,00");
+
+    auto older = window<TF_Bpagar>(u);
+    EXPECT_EQ(older->objectName(), "TF_Bpagar");
+    older->ui->CheckBox2->setChecked(true);
+    EXPECT_FALSE(older->Qy_Cheques().locate("CODIGO", byNewer));
+    ASSERT_TRUE(older->Qy_Cheques().locate("CODIGO", byOlder));
+    older->EvDBGrid3D2DblClick();
+    pay(*older, "200,00");
+    EXPECT_EQ(col("CHEQUES", "PRED", byOlder).toString(), "1");
+    EXPECT_EQ(col("CHEQUES", "BX", byOlder).toString(), "1");
+    EXPECT_EQ(col("CHEQUES", "DESTINO", byOlder).toString(), "Pgto de ACME");
+
+    newer->ui->CheckBox2->setChecked(false);
+    newer->ui->CheckBox2->setChecked(true);
+    EXPECT_TRUE(newer->Qy_Cheques().isEmpty());
+    // The older window's postings carry no instalment label.
+    EXPECT_EQ(count("CAIXA", "PARC is null"), 1);
+    EXPECT_EQ(count("LANDEB", "RECUR is null"), 1);
+}
+
+TEST_F(OlderSettlementTest, ReversalGoesBackToTheAccountThatPaid)
+{
+    const int t = title("1000");
+    exec("update CONTASP set CREDI = 400, DTPAG = '2024-03-02', CONTA = 'BB' where CODIGO = :c", {{"c", t}});
+    auto w = window<TF_Bpagar>(t, "CX");
+    w->BitBtn7Click();
+    w->chooseAccount("CX");  // another account chosen meanwhile
+    w->ui->RealEdit6->setText("400,00");
+    prompts->expectConfirm(kConfirmaEstorno, true);
+    w->BitBtn8Click();
+    EXPECT_EQ(count("CAIXA", "CONTA = 'BB' and CREDI = 400"), 1);
+    EXPECT_EQ(saldo("BB").toDouble(), 400);
+    EXPECT_TRUE(saldo("CX").isNull());
+}
+
+TEST_F(OlderSettlementTest, BatchWritesTheChequeNumberAsDocumentOnlyWhenTyped)
+{
+    struct Case {
+        QString nCheque;
+        QString numd;
+    };
+    for (const Case& c : {Case{"", "NF1"}, Case{"CH 55", "CH 55"}}) {
+        exec("delete from CONTASP");
+        const int a = title("100");
+        const int b = title("200");
+        auto w = window<TF_Bpagar>(a);
+        w->ui->CheckBox3->setChecked(true);
+        for (int k : {a, b}) {
+            stand(*w, k);
+            w->EvDBGrid3D1DblClick();
+        }
+        w->chooseAccount("CX");
+        w->ui->Edit4->setText(c.nCheque);
+        prompts->expectConfirm(kConfirmaBaixa, true);
+        w->BitBtn5Click();
+        EXPECT_EQ(count("CONTASP", "PC = '1' and NUMD = :n", {{"n", c.numd}}), 2) << c.nCheque.toStdString();
+        EXPECT_EQ(count("CAIXA", "PARC is null and DEBIT = 300"), c.nCheque.isEmpty() ? 1 : 2);
+    }
+}
+
+using OlderSettlementTwoSeats = PaySettlementTest;
+
+TEST_F(OlderSettlementTwoSeats, ClosingOneSeatsWindowLeavesAnothersPicks)
+{
+    auto other = openAnother();
+    registers::Context second = ctx;
+    second.db = other.get();
+    const int t = title("1000");
+    const int c = cheque("000009", "300");
+    auto a = window<TF_Bpagar>(t);
+    auto b = window<TF_Bpagar>(t, "CX", &second);
+    for (auto* w : {a.get(), b.get()}) {
+        w->ui->CheckBox2->setChecked(true);
+        ASSERT_TRUE(w->Qy_Cheques().locate("CODIGO", c));
+        w->EvDBGrid3D2DblClick();
+    }
+    a->close();
+    a.reset();
+    EXPECT_TRUE(b->picks().contains(c));
+    EXPECT_TRUE(col("CHEQUES", "PRED", c).isNull());
+    b->BitBtn6Click();
+    pay(*b, "300,00");
+    EXPECT_EQ(col("CHEQUES", "PRED", c).toString(), "1");
+}
+
+TEST_F(OlderSettlementTest, TheTimerLeavesATypedAmountAlone)
+{
+    const int t = title("1000");
+    const int u = title("700");
+    exec("update CONTASP set CREDI = 200 where CODIGO = :c", {{"c", t}});
+    auto w = window<TF_Bpagar>(t);
+    EXPECT_EQ(w->ui->RealEdit1->money(), Money(800));
+    // Typed by the user (not set by the window).
+    w->ui->RealEdit1->setText("150,00");
+    Q_EMIT w->ui->RealEdit1->textEdited("150,00");
+    w->Timer1Timer();
+    EXPECT_EQ(w->ui->RealEdit1->money(), Money(150));
+    // Another title proposes its own open part, which the timer keeps up.
+    stand(*w, u);
+    exec("update CONTASP set CREDI = 100 where CODIGO = :c", {{"c", u}});
+    w->Timer1Timer();
+    EXPECT_EQ(w->ui->RealEdit1->money(), Money(600));
+}
+
+}  // namespace financetest::oldersettlement

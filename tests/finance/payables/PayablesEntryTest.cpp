@@ -1,0 +1,176 @@
+#include "../PayablesFixture.h"
+
+#include "finance/payables/PayablesEntry.h"
+#include "finance/payables/U_ContasP.h"
+#include "kit/db/DataSet.h"
+#include "kit/db/Query.h"
+#include "kit/db/Transaction.h"
+#include "ui_U_ContasP.h"
+
+namespace financetest::payablesentry {
+
+// Names other finance tests of this batch may bring in too.
+using namespace finance::payables;
+using finance::payables::kConfirmaEstorno;
+using finance::payables::kEstornoMaior;
+using finance::payables::kEstornoZero;
+using finance::payables::kInformarConta;
+using finance::payables::Outcome;
+
+class PayablesEntryTest : public PayablesTest {
+protected:
+    void SetUp() override
+    {
+        PayablesTest::SetUp();
+        supplier(10, "ACME MARMORES");
+        expense(1, "5010", "ALUGUEL");
+    }
+    // The form as the user fills it after "&Incluir".
+    std::unique_ptr<TF_ContasP> including(const QString& vencimento, const QString& valor, const QString& parcelas)
+    {
+        auto f = std::make_unique<TF_ContasP>(nullptr, ctx);
+        f->show();
+        f->bt_incluiClick();
+        f->ui->Edit4->setText("5010");
+        f->Edit4Exit();
+        f->ui->Edit5->setText("10");
+        f->Edit5Exit();
+        f->ui->MaskEdit1->setDate(QDate(2024, 1, 15));
+        f->ui->MaskEdit2->setText(vencimento);
+        f->ui->Edit2->setText("NF 77");
+        f->ui->Edit3->setText("ALUGUEL DA LOJA");
+        f->ui->RealEdit1->setText(valor);
+        f->ui->Edit7->setText(parcelas);
+        f->recomputeTotal();
+        return f;
+    }
+    QList<QDate> dues()
+    {
+        QList<QDate> d;
+        kit::db::Transaction tr(db(), kit::db::EndAction::Rollback);
+        kit::db::Query q(tr, "select PRED from CONTASP order by NSEQ");
+        for (q.open(); !q.eof(); q.next())
+            d << q.field(0).asDate();
+        return d;
+    }
+};
+
+TEST_F(PayablesEntryTest, InstalmentsFallOnTheTypedDayOfEachMonth)
+{
+    struct Case {
+        QDate first;
+        int count;
+        QList<QDate> expected;
+    };
+    const QList<Case> cases{
+        {QDate(2024, 1, 31), 3, {QDate(2024, 1, 31), QDate(2024, 2, 28), QDate(2024, 3, 31)}},
+        {QDate(2024, 11, 30), 3, {QDate(2024, 11, 30), QDate(2024, 12, 30), QDate(2025, 1, 30)}},
+        {QDate(2024, 2, 29), 2, {QDate(2024, 2, 29), QDate(2024, 3, 29)}},
+        {QDate(2023, 8, 31), 2, {QDate(2023, 8, 31), QDate(2023, 9, 30)}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(instalmentDueDates(c.first, c.count), c.expected) << c.first.toString().toStdString();
+}
+
+TEST_F(PayablesEntryTest, ThreeInstalmentsOfTheFullValueEach)
+{
+    auto f = including("31/01/2024", "300,00", "3");
+    EXPECT_EQ(f->ui->RealEdit2->money(), Money(900));
+    prompts->expectConfirm("Confirma a gravação?", true);
+    f->bt_gravaClick();
+    EXPECT_EQ(f->mode(), TF_ContasP::Mode::Browsing);
+    EXPECT_EQ(count("CONTASP",
+                    "DEBIT = 300 and CREDI = 0 and PC = '0' and NPAR = 3 and CODFOR = '10' and "
+                    "NOMFOR = 'ACME MARMORES' and TITUL = 'ACME MARMORES' and HIST = 'ALUGUEL' and "
+                    "PLCON = '5010' and NUMD = 'NF 77' and CONTA = ' ' and RECUR = 'GERAL'"),
+              3);
+    EXPECT_EQ(scalar("select list(PARC, ',') from (select PARC from CONTASP order by NSEQ)").toString(), "1/3,2/3,3/3");
+    EXPECT_EQ(dues(), (QList<QDate>{QDate(2024, 1, 31), QDate(2024, 2, 28), QDate(2024, 3, 31)}));
+    EXPECT_EQ(count("ARQLOG", "TEXTO containing ' - PARC. 3/3 - VALOR R$ 300,00.'"), 1);
+}
+
+TEST_F(PayablesEntryTest, RefusalsAndNothingForNoInstalment)
+{
+    auto f = including("10/02/2024", "0,00", "2");
+    prompts->expectInformation(kValorIgualZero);
+    f->bt_gravaClick();
+    EXPECT_EQ(f->mode(), TF_ContasP::Mode::Including);
+
+    f->ui->RealEdit1->setText("50,00");
+    f->ui->Edit7->setText("0");
+    prompts->expectConfirm("Confirma a gravação?", true);
+    f->bt_gravaClick();
+    EXPECT_EQ(f->mode(), TF_ContasP::Mode::Browsing);
+    EXPECT_EQ(count("CONTASP"), 0);
+
+    f->bt_incluiClick();
+    f->ui->Edit5->setText("11");
+    prompts->expectInformation(kFornecedorNaoLocalizado);
+    f->Edit5Exit();
+    prompts->expectInformation(kSemPlano);
+    f->bt_gravaClick();
+}
+
+TEST_F(PayablesEntryTest, PaidTitleIsNeitherChangedNorDeleted)
+{
+    const int open = title("100");
+    const int paid = title("100");
+    exec("update CONTASP set CREDI = 1 where CODIGO = :c", {{"c", paid}});
+    TF_ContasP f(nullptr, ctx);
+    f.show();
+    ASSERT_TRUE(f.Query1().locate("CODIGO", paid));
+    prompts->expectInformation(kBaixaNaoAltera);
+    f.bt_alterarClick();
+    EXPECT_EQ(f.mode(), TF_ContasP::Mode::Browsing);
+    prompts->expectInformation(kBaixaNaoExclui);
+    f.bt_excluirClick();
+    EXPECT_EQ(count("CONTASP"), 2);
+
+    // The open one changes, and goes.
+    ASSERT_TRUE(f.Query1().locate("CODIGO", open));
+    f.bt_alterarClick();
+    ASSERT_EQ(f.mode(), TF_ContasP::Mode::Changing);
+    f.ui->RealEdit1->setText("120,00");
+    f.ui->MaskEdit2->setText("20/03/2024");
+    prompts->expectConfirm("Confirma a gravação?", true);
+    f.bt_gravaClick();
+    EXPECT_EQ(money("select DEBIT from CONTASP where CODIGO = :c", {{"c", open}}), Money(120));
+    EXPECT_EQ(col("CONTASP", "PRED", open).toDate(), QDate(2024, 3, 20));
+    EXPECT_EQ(col("CONTASP", "PARC", open).toString(), "1/1");
+    ASSERT_TRUE(f.Query1().locate("CODIGO", open));
+    prompts->expectConfirm("Confirma a exclusão?", true);
+    f.bt_excluirClick();
+    EXPECT_EQ(count("CONTASP"), 1);
+    EXPECT_EQ(count("ARQLOG", "TEXTO containing 'EXCLUSÃO DE CONTAS A PAGAR'"), 1);
+}
+
+TEST_F(PayablesEntryTest, UnpaidItemsChangeInPlace)
+{
+    const int open = title("100");
+    const int paid = title("100");
+    exec("update CONTASP set CREDI = 100, PC = '1' where CODIGO = :c", {{"c", paid}});
+    TF_ContasP f(nullptr, ctx);
+    f.show();
+    f.ui->Edit5->clear();
+    prompts->expectInformation(kSemFornecedorItens);
+    f.BitBtn5Click();
+    f.ui->Edit5->setText("10");
+    f.BitBtn5Click();
+    ASSERT_EQ(f.items().recordCount(), 1);
+    auto* model = f.ui->DBGrid2->dataSetModel();
+    EXPECT_TRUE(model->setData(model->index(0, 5), "150,00"));
+    EXPECT_TRUE(model->setData(model->index(0, 6), "05/04/2024"));
+    EXPECT_TRUE(model->setData(model->index(0, 8), "NF 9"));
+    EXPECT_EQ(money("select DEBIT from CONTASP where CODIGO = :c", {{"c", open}}), Money(150));
+    EXPECT_EQ(col("CONTASP", "PRED", open).toDate(), QDate(2024, 4, 5));
+    EXPECT_EQ(col("CONTASP", "NUMD", open).toString(), "NF 9");
+    EXPECT_FALSE(model->flags(model->index(0, 2)) & Qt::ItemIsEditable);
+
+    // Paid meanwhile by another seat: refused, unchanged.
+    exec("update CONTASP set CREDI = 10 where CODIGO = :c", {{"c", open}});
+    prompts->expectInformation(kBaixaNaoAltera);
+    EXPECT_FALSE(model->setData(model->index(0, 5), "1,00"));
+    EXPECT_EQ(money("select DEBIT from CONTASP where CODIGO = :c", {{"c", open}}), Money(150));
+}
+
+}  // namespace financetest::payablesentry

@@ -1,0 +1,390 @@
+#include "SettlementFixture.h"
+
+#include "finance/cheques/ChequePicks.h"
+#include "finance/payables/PaymentReceipt.h"
+#include "finance/payables/U_Bpagar01.h"
+#include "kit/db/DataSet.h"
+#include "kit/db/RowChanged.h"
+#include "kit/report/PreviewDialog.h"
+#include "shell/CallerCodes.h"
+#include "ui_U_Bpagar01.h"
+
+namespace financetest::paysettlement {
+
+// Names other finance tests of this batch may bring in too.
+using namespace finance::payables;
+using finance::payables::kConfirmaEstorno;
+using finance::payables::kEstornoMaior;
+using finance::payables::kEstornoZero;
+using finance::payables::kInformarConta;
+using finance::payables::Outcome;
+
+TEST_F(PaySettlementTest, PartialFullAndOverPayments)
+{
+    const int t = title("1000");
+    auto w = window(t);
+    EXPECT_EQ(w->ui->RealEdit1->money(), Money(1000));
+    pay(*w, "400,00");
+    EXPECT_EQ(pc(t), "0");
+    EXPECT_EQ(credi(t), Money(400));
+    EXPECT_EQ(col("CONTASP", "DTPAG", t).toDate(), kSettlementPayDate);
+    EXPECT_EQ(col("CONTASP", "CONTA", t).toString(), "CX");
+    // The inputs are cleared; the title stays in view and proposes the rest.
+    EXPECT_TRUE(w->chosenAccount().isEmpty());
+    EXPECT_TRUE(w->ui->BitBtn10->isEnabled());
+    stand(*w, t);
+    EXPECT_EQ(w->ui->RealEdit1->money(), Money(600));
+    w->chooseAccount("CX");
+    pay(*w, "600,00");
+    EXPECT_EQ(pc(t), "1");
+    w->chooseAccount("CX");
+    stand(*w, t);
+    w->ui->RealEdit1->setText("600,00");
+    prompts->expectInformation(kParcelaBaixada);
+    w->BitBtn1Click();
+
+    // More than the open balance: interest paid with the title.
+    const int u = title("1000");
+    w->BitBtn10Click();
+    stand(*w, u);
+    w->chooseAccount("CX");
+    pay(*w, "1.200,00");
+    EXPECT_EQ(pc(u), "1");
+    EXPECT_EQ(credi(u), Money(1200));
+
+    EXPECT_EQ(count("CAIXA"), 3);
+    EXPECT_EQ(count("LANDEB", "CODFOR = 10 and RECUR = '1/1' and NOMFOR = 'ACME' and PLCON = '5010'"), 3);
+    EXPECT_EQ(count("CAIXA", "PARC = '1/1' and HIST = 'ACME' and HIST1 = 'ALUGUEL MARÇO'"), 3);
+    EXPECT_EQ(saldo().toDouble(), -2200);
+    EXPECT_EQ(cashSum(), Money(-2200));
+    EXPECT_EQ(count("ARQLOG", "TEXTO containing 'PAGAMENTO DE CONTAS, SISTEMA PADRÃO'"), 1);
+}
+
+TEST_F(PaySettlementTest, CashBookHistoriesByTheTitlesNames)
+{
+    struct Case {
+        QString nomfor, hist1, hist, histOne;
+    };
+    const QList<Case> cases{{"ACME", "", "ACME", "ACME"},
+                            {"ACME", "LOJA", "ACME", "LOJA"},
+                            {"ACME", "ALUGUEL", "ACME", "ACME"},
+                            {"", "LOJA", "ALUGUEL", "LOJA"}};
+    for (const Case& c : cases) {
+        const int t = title("10");
+        exec("update CONTASP set NOMFOR = :n, HIST1 = :h where CODIGO = :c",
+             {{"n", c.nomfor.isEmpty() ? QVariant() : QVariant(c.nomfor)},
+              {"h", c.hist1.isEmpty() ? QVariant() : QVariant(c.hist1)},
+              {"c", t}});
+        auto w = window(t);
+        pay(*w, "10,00");
+        const QString where = QStringLiteral("CODIGO = (select max(CODIGO) from %1)");
+        EXPECT_EQ(scalar("select HIST from CAIXA where " + where.arg("CAIXA")).toString(), c.hist);
+        EXPECT_EQ(scalar("select HIST1 from CAIXA where " + where.arg("CAIXA")).toString(), c.histOne);
+        // The journal names the supplier in both lines, or keeps the title's.
+        const QString journal = c.nomfor.isEmpty() ? "ALUGUEL" : c.nomfor;
+        EXPECT_EQ(scalar("select HIST from LANDEB where " + where.arg("LANDEB")).toString(), journal);
+    }
+}
+
+TEST_F(PaySettlementTest, RefusalsBeforeAnythingIsWritten)
+{
+    const int t = title("1000");
+    // The one firm that classifies stops first, even without a cash day.
+    ctx.companyCnpj = kFirmaClassificacao;
+    controle1On({44});
+    auto w = window(t);
+    prompts->expectInformation(kSemClassificacao);
+    w->BitBtn1Click();
+    w->ui->ComboBox1->setCurrentText("NORMAL");
+    prompts->expectInformation("Não possui Caixa Aberto para esta Data");
+    w->BitBtn1Click();
+    controle1On({});
+    w->ui->RealEdit1->setText("-5,00");
+    prompts->expectInformation(kValorZero);
+    w->BitBtn1Click();
+    w->chooseAccount({});
+    prompts->expectInformation(kInformarConta);
+    w->BitBtn1Click();
+    // "Não" writes nothing and clears the inputs.
+    w->chooseAccount("CX");
+    w->ui->RealEdit1->setText("10,00");
+    prompts->expectConfirm(kConfirmaBaixa, false);
+    w->BitBtn1Click();
+    EXPECT_TRUE(w->chosenAccount().isEmpty());
+    EXPECT_EQ(count("CAIXA") + count("LANDEB"), 0);
+    EXPECT_EQ(credi(t), Money());
+}
+
+TEST_F(PaySettlementTest, AFailureRollsTheWholePaymentBack)
+{
+    const int t = title("1000");
+    const int c = cheque("000123", "300");
+    exec("create exception E_SALDO 'saldo travado'");
+    exec("create trigger T_SALDO for CONTAS before update as begin exception E_SALDO; end");
+    auto w = window(t);
+    w->ui->CheckBox2->setChecked(true);
+    ASSERT_TRUE(w->Qy_Cheques().locate("CODIGO", c));
+    w->EvDBGrid3D2DblClick();
+    w->BitBtn6Click();
+    EXPECT_EQ(w->ui->RealEdit1->money(), Money(300));
+    prompts->expectConfirm(kConfirmaBaixa, true).expectInformation("Houve erro na gravação!");
+    w->BitBtn1Click();
+    EXPECT_EQ(credi(t), Money());
+    EXPECT_EQ(count("CAIXA") + count("LANDEB"), 0);
+    EXPECT_TRUE(col("CHEQUES", "BX", c).isNull());
+    EXPECT_EQ(count("ARQLOG"), 0);
+
+    // A supplier code that is no number cannot be journalled: all rolled back.
+    exec("drop trigger T_SALDO");
+    exec("update CONTASP set CODFOR = 'X1' where CODIGO = :c", {{"c", t}});
+    w->chooseAccount("CX");
+    stand(*w, t);
+    w->ui->RealEdit1->setText("100,00");
+    prompts->expectConfirm(kConfirmaBaixa, true).expectInformation("Houve erro na gravação!");
+    w->BitBtn1Click();
+    EXPECT_EQ(credi(t), Money());
+    EXPECT_EQ(count("CAIXA"), 0);
+}
+
+TEST_F(PaySettlementTest, ReceivedChequesPayAndOwnPostDatedChequeSettlesNothing)
+{
+    const int t = title("1000");
+    const int a = cheque("000123", "300");
+    const int b = cheque("000124", "200");
+    exec("update CHEQUES set BX = '1' where CODIGO = :c", {{"c", b}});
+    auto w = window(t, "BB");
+    w->ui->CheckBox2->setChecked(true);
+    EXPECT_EQ(w->Qy_Cheques().recordCount(), 1);  // only cheques in hand
+    w->EvDBGrid3D2DblClick();
+    EXPECT_EQ(w->ui->RealEdit4->money(), Money(300));
+    EXPECT_EQ(w->ui->RealEdit5->money(), Money(700));
+    EXPECT_EQ(w->Qy_Cheques().value("MARCA").toString(), "X");
+    EXPECT_TRUE(col("CHEQUES", "BX", a).isNull());  // the pick is never written
+    w->BitBtn6Click();
+    pay(*w, "300,00");
+    EXPECT_EQ(col("CHEQUES", "BX", a).toString(), "1");
+    EXPECT_EQ(col("CHEQUES", "DESTINO", a).toString(), "ACME");
+    EXPECT_TRUE(col("CHEQUES", "PRED", a).isNull());
+    EXPECT_FALSE(w->ui->CheckBox2->isChecked());
+
+    // "Cheque Pré:": one PRED row, no posting, the title as it was.
+    exec("update CONTASP set NOMFOR = :n where CODIGO = :c", {{"n", QString(45, u'N')}, {"c", t}});
+    w->BitBtn10Click();
+    w->chooseAccount("BB");
+    stand(*w, t);
+    w->ui->CheckBox1->setChecked(true);
+    w->ui->MaskEdit4->setDate(QDate(2024, 4, 10));
+    w->ui->RealEdit2->setText("450,00");
+    w->ui->Edit3->setText("850001");
+    w->BitBtn4Click();
+    EXPECT_EQ(count("PRED",
+                    "BANCO = '237' and N_BANCO = 'BRADESCO' and AGENCIA = '1234-' and CONTA = 'BB' and "
+                    "DATA = '2024-03-10' and DTVEN = '2024-04-10' and VALOR = 450 and "
+                    "DOCUMENTO = '850001' and BAIXA = '0'"),
+              1);
+    EXPECT_EQ(scalar("select char_length(EMITENTE) from PRED").toInt(), 40);
+    EXPECT_EQ(count("CAIXA"), 1);
+    EXPECT_EQ(credi(t), Money(300));
+    EXPECT_FALSE(w->ui->BitBtn4->isEnabled());
+    EXPECT_TRUE(w->ui->CheckBox1->isChecked());
+}
+
+TEST_F(PaySettlementTest, BatchOfMarkedTitles)
+{
+    const int a = title("100", QDate(2024, 3, 5), "NF1", "1/3");
+    const int b = title("250", QDate(2024, 3, 6), "NF2", "2/3");
+    const int c = title("50", QDate(2024, 3, 7), "NF3", "3/3");
+    const int part = title("80", QDate(2024, 3, 8));
+    exec("update CONTASP set CREDI = 10 where CODIGO = :c", {{"c", part}});
+    auto w = window(a);
+    prompts->expectInformation(kVariosDesmarcado);
+    w->EvDBGrid3D1DblClick();
+    w->ui->CheckBox3->setChecked(true);
+    EXPECT_FALSE(w->ui->BitBtn1->isEnabled());
+    for (int k : {a, b, c, part}) {
+        stand(*w, k);
+        if (k == part)
+            prompts->expectInformation(kExisteBaixa);
+        w->EvDBGrid3D1DblClick();
+    }
+    // Marking and unmarking gives the total back.
+    stand(*w, b);
+    w->EvDBGrid3D1DblClick();
+    EXPECT_EQ(w->ui->RealEdit3->money(), Money(150));
+    w->EvDBGrid3D1DblClick();
+    EXPECT_EQ(w->ui->RealEdit3->money(), Money(400));
+    EXPECT_EQ(count("CONTASP", "BX is not null"), 0);
+
+    w->chooseAccount("CX");
+    w->ui->MaskEdit3->setDate(kSettlementPayDate);
+    w->ui->Edit4->clear();
+    prompts->expectConfirm(kConfirmaBaixa, true);
+    w->BitBtn5Click();
+    EXPECT_EQ(count("CONTASP", "PC = '1' and CREDI = DEBIT and CONTA = 'CX' and DTPAG = '2024-03-10'"), 3);
+    EXPECT_EQ(count("CONTASP", "PC = '1' and NUMD in ('NF1', 'NF2', 'NF3')"), 3);
+    EXPECT_EQ(count("LANDEB"), 3);
+    EXPECT_EQ(money("select sum(DEBIT) from LANDEB where RECUR in ('1/3', '2/3', '3/3')"), Money(400));
+    EXPECT_EQ(count("CAIXA"), 1);
+    EXPECT_EQ(count("CAIXA",
+                    "DEBIT = 400 and PARC = '999' and HIST = 'Referente liquidação de vários titulos' and "
+                    "PLCON = '5010'"),
+              1);
+    EXPECT_EQ(saldo().toDouble(), -400);
+    EXPECT_EQ(w->ui->RealEdit3->money(), Money());
+    EXPECT_EQ(count("ARQLOG", "TEXTO containing 'SISTEMA VÁRIOS TITULOS'"), 1);
+}
+
+TEST_F(PaySettlementTest, ReversalsWholeAndInPart)
+{
+    const int t = title("1000");
+    exec("update CONTASP set CREDI = 1000, PC = '1', DTPAG = '2024-03-02', CONTA = 'BB' where CODIGO = :c", {{"c", t}});
+    auto w = window(0, "");
+    w->ui->RadioButton3->setChecked(true);
+    w->listRadioClick();
+    stand(*w, t);
+    EXPECT_TRUE(w->ui->BitBtn7->isEnabled());
+    // The reversal proposes the account that paid.
+    w->BitBtn7Click();
+    EXPECT_EQ(w->chosenAccount(), "BB");
+    EXPECT_TRUE(w->ui->Panel3->isVisibleTo(w.get()));
+    prompts->expectConfirm(kConfirmaEstorno, true).expectInformation(kEstornoZero);
+    w->BitBtn8Click();
+    EXPECT_TRUE(w->ui->Panel3->isVisibleTo(w.get()));
+    w->ui->RealEdit6->setText("1.000,00");
+    prompts->expectConfirm(kConfirmaEstorno, true);
+    w->BitBtn8Click();
+    EXPECT_FALSE(w->ui->Panel3->isVisibleTo(w.get()));
+    EXPECT_EQ(credi(t), Money());
+    EXPECT_EQ(pc(t), "0");
+    EXPECT_TRUE(col("CONTASP", "DTPAG", t).isNull());
+    EXPECT_TRUE(col("CONTASP", "CONTA", t).isNull());
+    EXPECT_EQ(count("CAIXA", "CONTA = 'BB' and CREDI = 1000 and DEBIT is null and HIST = 'ESTORNO DE LANÇAMENTO'"), 1);
+    EXPECT_EQ(count("LANDEB",
+                    "CONTA = 'BB' and DEBIT = -1000 and CREDI is null and HIST1 = 'ESTORNO DE LANÇAMENTO' "
+                    "and CODFOR = 10 and RECUR = '1/1'"),
+              1);
+    EXPECT_EQ(saldo("BB").toDouble(), 1000);
+
+    // 300 of 1000 paid, reversed by 100: the rest stays paid on its date.
+    const int u = title("1000");
+    exec("update CONTASP set CREDI = 300, DTPAG = '2024-03-02', CONTA = 'CX' where CODIGO = :c", {{"c", u}});
+    w->listRadioClick();
+    stand(*w, u);
+    w->BitBtn7Click();
+    w->ui->RealEdit6->setText("301,00");
+    prompts->expectConfirm(kConfirmaEstorno, true).expectInformation(kEstornoMaior);
+    w->BitBtn8Click();
+    w->ui->RealEdit6->setText("100,00");
+    prompts->expectConfirm(kConfirmaEstorno, true);
+    w->BitBtn8Click();
+    EXPECT_EQ(credi(u), Money(200));
+    EXPECT_EQ(col("CONTASP", "DTPAG", u).toDate(), QDate(2024, 3, 2));
+    EXPECT_EQ(col("CONTASP", "CONTA", u).toString(), "CX");
+    EXPECT_EQ(count("ARQLOG", "TEXTO containing ' - ESTORNO DE CONTAS  - DATA = 10/03/2024'"), 1);
+}
+
+TEST_F(PaySettlementTest, ReceiptOfTheTitleFullValue)
+{
+    ReceiptCompany c{"MARMORARIA PEDRA", "RUA A, 10", "90.000.001/0001-01", "CENTRO", "VITORIA", "ES"};
+    const QString text = receiptText(c, Money(1500), "ALUGUEL MARÇO");
+    EXPECT_TRUE(
+        text.startsWith("Recebi (emos) de MARMORARIA PEDRA, RUA A, 10, CNPJ 90.000.001/0001-01, CENTRO, "
+                        "VITORIA - ES, o valor de R$ 1500,00 ( "))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains("QUINHENTOS REAIS")) << text.toStdString();
+    EXPECT_TRUE(text.endsWith(" ), referente a ALUGUEL MARÇO.")) << text.toStdString();
+    EXPECT_EQ(receiptDate(QDate(), QDate(2024, 3, 5)), "05 de Março de 2024");
+    EXPECT_EQ(receiptDate(QDate(2024, 12, 1), QDate(2024, 3, 5)), "01 de Dezembro de 2024");
+
+    exec("update EMPRESA set NOME = 'MARMORARIA PEDRA', CIDADE = 'VITORIA'");
+    const int t = title("1500");
+    auto w = window(t);
+    testsupport::ScriptedModalsGuard forms;
+    forms->expect("PreviewDialog", [](QDialog& f) {
+        const auto& doc = static_cast<kit::report::PreviewDialog&>(f).document();
+        EXPECT_EQ(doc.title, "Recibo Contas a Pagar");
+        EXPECT_NE(doc.pages[0].findText("R E C I B O"), nullptr);
+        f.accept();
+    });
+    w->btnReciboClick();
+}
+
+using PaySettlementTwoSeats = PaySettlementTest;
+
+TEST_F(PaySettlementTwoSeats, OneTitleTwoSeatsOnePayment)
+{
+    auto other = openAnother();
+    registers::Context second = ctx;
+    second.db = other.get();
+    for (const QString amount : {"1.000,00", "600,00"}) {
+        exec("delete from CONTASP");
+        const int t = title("1000");
+        auto a = window(t);
+        auto b = window(t, "CX", &second);
+        pay(*a, amount);
+        b->ui->RealEdit1->setText(amount);
+        // Paid in full: said before the question; paid in part meanwhile:
+        // the title is no longer as this seat read it.
+        if (amount == "1.000,00")
+            prompts->expectInformation(kParcelaBaixada);
+        else
+            prompts->expectConfirm(kConfirmaBaixa, true).expectError(kit::db::kRowChangedText);
+        b->BitBtn1Click();
+        EXPECT_EQ(credi(t), Money::parse(amount).value());
+    }
+    EXPECT_EQ(count("CAIXA"), 2);
+    EXPECT_EQ(money("select SALDO from CONTAS where CONTA = 'CX'"), cashSum());
+}
+
+TEST_F(PaySettlementTwoSeats, OneChequeHandedOverOnce)
+{
+    auto other = openAnother();
+    registers::Context second = ctx;
+    second.db = other.get();
+    const int t = title("1000");
+    const int u = title("1000");
+    const int c = cheque("000777", "500");
+    auto a = window(t);
+    auto b = window(u, "CX", &second);
+    for (auto* w : {a.get(), b.get()}) {
+        w->ui->CheckBox2->setChecked(true);
+        ASSERT_TRUE(w->Qy_Cheques().locate("CODIGO", c));
+        w->EvDBGrid3D2DblClick();
+        w->BitBtn6Click();
+    }
+    // Closing one seat's window leaves the other's pick.
+    b.reset();
+    b = window(u, "CX", &second);
+    pay(*a, "500,00");
+    b->ui->CheckBox2->setChecked(true);
+    EXPECT_FALSE(b->Qy_Cheques().locate("CODIGO", c));
+    a = window(t, "CX");
+    a->ui->CheckBox2->setChecked(true);
+    EXPECT_TRUE(a->Qy_Cheques().isEmpty());
+
+    // A payment whose picked cheque was used meanwhile is refused whole.
+    const int d = cheque("000778", "200");
+    a->ui->CheckBox2->setChecked(false);
+    a->ui->CheckBox2->setChecked(true);
+    b->ui->CheckBox2->setChecked(false);
+    b->ui->CheckBox2->setChecked(true);
+    for (auto* w : {a.get(), b.get()}) {
+        ASSERT_TRUE(w->Qy_Cheques().locate("CODIGO", d));
+        w->EvDBGrid3D2DblClick();
+        w->BitBtn6Click();
+    }
+    b->chooseAccount("CX");
+    stand(*b, u);
+    pay(*b, "200,00");
+    a->chooseAccount("CX");
+    stand(*a, t);
+    a->ui->RealEdit1->setText("200,00");
+    prompts->expectConfirm(kConfirmaBaixa, true).expectInformation(finance::cheques::chequeAlreadyUsed("000778"));
+    a->BitBtn1Click();
+    EXPECT_EQ(credi(t), Money(500));
+    EXPECT_EQ(credi(u), Money(200));
+    EXPECT_EQ(col("CHEQUES", "DESTINO", d).toString(), "ACME");
+    EXPECT_EQ(count("CAIXA"), 2);
+}
+
+}  // namespace financetest::paysettlement
