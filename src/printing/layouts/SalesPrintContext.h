@@ -52,6 +52,7 @@ struct SalesPrintContext {
     QString DBLookupComboBox2;  // architect, as shown
     QString DBLookupComboBox3;  // marketing modality, as shown
     QString Memo1;              // observations and payment conditions
+    double RealEdit9 = 0;       // "Desconto (%)"
     double RealEdit10 = 0;      // "Total de Vendas:"
     double RealEdit11 = 0;      // "Total Geral:"
     double RealEdit12 = 0;      // the document's labour amount
@@ -59,6 +60,7 @@ struct SalesPrintContext {
     double RealEdit15 = 0;      // "Entrada:"
     double RealEdit23 = 0;      // "IPI"
     double RealEdit26 = 0;      // "COLOCAÇÃO:"
+    double RealEdit59 = 0;      // "M.M.(%)"
     bool CheckBox1 = false;     // "Orç/Ped. c/Imagem"
     bool CheckBox9 = false;     // "Medidas"
     bool CheckBox10 = false;    // "V.Unit."
@@ -68,6 +70,7 @@ struct SalesPrintContext {
     bool CheckBox14 = false;    // model box "3"
     bool CheckBox15 = false;    // "Texto"
     bool CheckBox16 = false;    // model box "4"
+    bool CheckBox17 = false;    // model box "5"
     bool CheckBox19 = false;    // "Tot.p/Item"
     bool CheckBox20 = false;    // "M2"
     bool CheckBox23 = false;    // "Ocultar N° Ped/Orç"
@@ -77,6 +80,7 @@ struct SalesPrintContext {
     bool CheckBox35 = false;    // "Ocultar" of the profile
     bool CheckBox40 = false;    // "Totais"
     bool CheckBox46 = false;    // "Dados Empr."
+    bool CheckBox49 = false;    // "S/Inform."
     bool CheckBox59 = false;    // "?"
 
     // Switch strings of the parameter record, 1-based: "V" on.
