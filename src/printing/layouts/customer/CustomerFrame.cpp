@@ -15,7 +15,7 @@
 #include "kit/db/Transaction.h"
 #include "kit/report/ReportError.h"
 #include "kit/report/RowSource.h"
-#include "kit/ui/Prompts.h"
+#include "kit/ui/Guarded.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -361,8 +361,7 @@ void CustomerFrame::QuickRep1BeforePrint()
     if (!productsRead_ && (pictures || memberInfo().numbering))
         readProducts(pictures);
     if (memberInfo().numbering && !stones_)
-        stones_ = std::make_unique<customer::StoneSummary>(
-            *c_.db, c_.user, [](const QString& message) { kit::ui::prompts().error(message); });
+        stones_ = std::make_unique<customer::StoneSummary>(*c_.db, c_.user, [] { kit::ui::showCurrentFailure(); });
     customer::runSetup(*this);
     // 7. The header logo from the program's folder, as the last step.
     // A missing file leaves the header without a logo.

@@ -12,7 +12,7 @@ constexpr int kDescricaoWidth = 50;  // X_QRT.DESCRICAO
 
 }  // namespace
 
-StoneSummary::StoneSummary(kit::db::Database& db, int user, std::function<void(const QString&)> onError)
+StoneSummary::StoneSummary(kit::db::Database& db, int user, std::function<void()> onError)
     : db_(db),
       user_(user),
       onError_(std::move(onError)),
@@ -28,7 +28,7 @@ void StoneSummary::guarded(Fn fn)
         return;
     try {
         fn();
-    } catch (const kit::db::DbError& e) {
+    } catch (const kit::db::DbError&) {
         // This print's rows go; the pages print without their summary.
         failed_ = true;
         rowOfProduct_.clear();
@@ -36,7 +36,7 @@ void StoneSummary::guarded(Fn fn)
             tr_->rollback();
         } catch (const kit::db::DbError&) {}
         if (onError_)
-            onError_(e.message());
+            onError_();
     }
 }
 

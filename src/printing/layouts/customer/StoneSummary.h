@@ -6,10 +6,11 @@
 // user's rows deleted, a row per product added or summed, read back by the
 // user's code), in a transaction of the layout's own, committed when the
 // layout closes. Another user's rows are never touched. A database error
-// rolls back this print's rows and is reported once, through `onError`; the
+// rolls back this print's rows and is reported once: `onError` runs inside
+// the handler that caught it (kit::ui::showCurrentFailure shows it); the
 // print goes on without summary lines.
 //
-//   StoneSummary s(db, user, [](const QString& m) { prompts().error(m); });
+//   StoneSummary s(db, user, [] { kit::ui::showCurrentFailure(); });
 //   s.startRoom(); s.add(12, "GRANITO PRETO", 2.5); s.lines();
 #pragma once
 
@@ -33,7 +34,7 @@ struct StoneLine {
 
 class StoneSummary {
 public:
-    StoneSummary(kit::db::Database& db, int user, std::function<void(const QString&)> onError);
+    StoneSummary(kit::db::Database& db, int user, std::function<void()> onError);
     ~StoneSummary();
     StoneSummary(const StoneSummary&) = delete;
     StoneSummary& operator=(const StoneSummary&) = delete;
@@ -53,7 +54,7 @@ private:
 
     kit::db::Database& db_;
     int user_;
-    std::function<void(const QString&)> onError_;
+    std::function<void()> onError_;
     std::unique_ptr<kit::db::Transaction> tr_;
     QHash<int, int> rowOfProduct_;  // CODPRO -> COD1 of the room being printed
     bool failed_ = false;
