@@ -3,6 +3,8 @@
 
 #include "printing/layouts/LayoutForms.h"
 #include "printing/layouts/customer/CustomerForms.h"
+#include "printing/layouts/customer/U_Planmed.h"
+#include "printing/layouts/customer/untPlanilhaMedicao.h"
 
 #include "printing/layouts/U_Check_L.h"
 #include "printing/layouts/U_Contpro.h"
@@ -27,6 +29,9 @@ void registerForms()
     shell::registerForm(QStringLiteral("TF_Normas"), shell::LaunchStyle::Modal, &showSheet<TF_Normas>);
     shell::registerForm(QStringLiteral("TF_Contpro"), shell::LaunchStyle::Modal, &showSheet<TF_Contpro>);
     shell::registerForm(QStringLiteral("TF_Conven"), shell::LaunchStyle::Modal, &showSheet<TF_Conven>);
+    shell::registerForm(QStringLiteral("TF_Planmed"), shell::LaunchStyle::Modal, &showSheet<TF_Planmed>);
+    shell::registerForm(QStringLiteral("TfrmPlanilhaMedicao"), shell::LaunchStyle::Modal,
+                        &showSheet<TfrmPlanilhaMedicao>);
 }
 
 }  // namespace printing
