@@ -2,6 +2,7 @@
 #include "printing/dispatch/VendasPrint.h"
 
 #include "printing/layouts/LayoutForms.h"
+#include "printing/layouts/customer/ClientMaterials.h"
 #include "printing/layouts/customer/CustomerForms.h"
 #include "printing/layouts/customer/U_Planmed.h"
 #include "printing/layouts/customer/untPlanilhaMedicao.h"
@@ -32,6 +33,8 @@ void registerForms()
     shell::registerForm(QStringLiteral("TF_Planmed"), shell::LaunchStyle::Modal, &showSheet<TF_Planmed>);
     shell::registerForm(QStringLiteral("TfrmPlanilhaMedicao"), shell::LaunchStyle::Modal,
                         &showSheet<TfrmPlanilhaMedicao>);
+    shell::registerForm(QStringLiteral("TF_RelMatCli"), shell::LaunchStyle::Modal, &showClientMaterialList);
+    shell::registerForm(QStringLiteral("TF_RelMat_Dkt"), shell::LaunchStyle::Modal, &showClientMaterialLabels);
 }
 
 }  // namespace printing
