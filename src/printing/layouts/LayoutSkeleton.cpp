@@ -71,6 +71,14 @@ QStringList addressFooter(const SalesPrintContext& c)
     return lines;
 }
 
+QString companyFooterLine(const QVariantMap& empresa)
+{
+    const auto e = [&empresa](const char* f) { return SalesPrintContext::text(empresa, QString::fromLatin1(f)); };
+    return e("ENDERECO") + QStringLiteral(" - Fone: ") + e("TELEFONE") + QStringLiteral(" CEP: ") + e("CEP") +
+           QStringLiteral(" - ") + e("BAIRRO") + QStringLiteral(" - ") + e("CIDADE") + u'-' + e("ESTADO") +
+           QStringLiteral(" - ") + e("EMAIL");
+}
+
 QString logoPath(const SalesPrintContext& c)
 {
     return QDir(c.programFolder).filePath(QStringLiteral("LogoRel.jpg"));

@@ -47,6 +47,10 @@ ClientSignature clientSignature(const SalesPrintContext& c);
 // seller's address, CONTROLE position 25).
 QStringList addressFooter(const SalesPrintContext& c);
 
+// The one-line company footer of the sheets: address, phone, CEP,
+// district, city-state and e-mail.
+QString companyFooterLine(const QVariantMap& empresa);
+
 // The header logo, "LogoRel.jpg" in the program's folder.
 QString logoPath(const SalesPrintContext& c);
 

@@ -47,6 +47,11 @@ struct SalesPrintContext {
     QString MaskEdit1;          // document date as typed
     QString Edit2;              // client name as typed
     QString Edit16;             // "Prazo entr.:"
+    QString Edit10;             // job site: address as typed
+    QString Edit32;             // job site: complement ("-.-" when none)
+    QString Edit11;             // job site: district
+    QString Edit12;             // job site: city
+    QString Edit13;             // job site: UF
     QString Edit36;             // "Perfil:"
     QString DBLookupComboBox1;  // seller, as shown
     QString DBLookupComboBox2;  // architect, as shown
@@ -82,6 +87,13 @@ struct SalesPrintContext {
     bool CheckBox46 = false;    // "Dados Empr."
     bool CheckBox49 = false;    // "S/Inform."
     bool CheckBox59 = false;    // "?"
+    // The quick-budget panel's own "Ocultar:" boxes.
+    bool CheckBox50 = false;  // "Qtde"
+    bool CheckBox51 = false;  // "Medidas"
+    bool CheckBox52 = false;  // "Qtde_M2"
+    bool CheckBox53 = false;  // "UN"
+    bool CheckBox54 = false;  // "Vl_Unit"
+    bool CheckBox55 = false;  // "Vl Tot Item"
 
     // Switch strings of the parameter record, 1-based: "V" on.
     bool on(int pos) const { return at(QStringLiteral("CONTROLE"), pos) == u'V'; }

@@ -91,11 +91,7 @@ void MeasurementSheet::buildHeader()
     footer->name = QStringLiteral("lbRodape");
     footer->alignment = Qt::AlignHCenter;
     footer->autoSize = false;
-    const QVariantMap& e = ctx_.session.company;
-    const auto t = [&e](const char* c) { return SheetContext::text(e, c); };
-    footer->caption = t("ENDERECO") + QStringLiteral(" - Fone: ") + t("TELEFONE") + QStringLiteral(" CEP: ") +
-                      t("CEP") + QStringLiteral(" - ") + t("BAIRRO") + QStringLiteral(" - ") + t("CIDADE") + u'-' +
-                      t("ESTADO") + QStringLiteral(" - ") + t("EMAIL");
+    footer->caption = layouts::companyFooterLine(ctx_.session.company);
 }
 
 void MeasurementSheet::buildClient()

@@ -4,8 +4,12 @@
 #include "CustomerFixture.h"
 
 #include "printing/layouts/customer/SignatureBlock.h"
+#include "printing/layouts/customer/U_Impedido_Nuvar.h"
+#include "printing/layouts/customer/U_Impedido_Quildes.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace customertest;
 using kit::report::Document;
@@ -23,6 +27,14 @@ protected:
         auto layout = makeLayout(m, ctx);
         layout->generate();
         return layout->controlAs<kit::report::Memo>(QStringLiteral("QrTxt"))->lines;
+    }
+    // The same block in the quick budget's prints.
+    template <class Layout>
+    QStringList quickText()
+    {
+        Layout layout(ctx);
+        layout.generate();
+        return layout.textBlock();
     }
 };
 
@@ -59,27 +71,43 @@ TEST_F(BudgetTotalsTest, TheTextBlockUnderTheObservations)
 {
     ctx.Memo1 = QStringLiteral("PAGAMENTO EM 3X\nENTREGA COMBINADA");
     ctx.vendedor.insert("CELULAR", "(19) 99999-0000");
-    for (Member m : {Member::Ma, Member::QrtBudget}) {
+    // The budgets of model 7 and qrt write three empty lines before the
+    // rules, the quick budget's prints one.
+    struct Layout {
+        const char* name;
+        std::function<QStringList()> text;
+        int emptyLines;
+    };
+    const Layout layouts[] = {
+        {"ma", [this] { return signatureText(Member::Ma); }, 3},
+        {"qrt", [this] { return signatureText(Member::QrtBudget); }, 3},
+        {"nuvar", [this] { return quickText<printing::layouts::TF_Impedido_nuvar>(); }, 1},
+        {"Quildes", [this] { return quickText<printing::layouts::TF_Impedido_Quildes>(); }, 1},
+    };
+    for (const Layout& layout : layouts) {
         for (const Padding& p : kPadding) {
-            SCOPED_TRACE(QStringLiteral("%1 %2").arg(QLatin1String(memberName(m))).arg(p.seller).toStdString());
+            SCOPED_TRACE(QStringLiteral("%1 %2").arg(QLatin1String(layout.name)).arg(p.seller).toStdString());
             const QString seller(p.seller, u'V');
             const QString email = QString(p.email, u'e');
             ctx.DBLookupComboBox1 = seller;
             ctx.vendedor.insert("EMAIL", email);
             ctx.cliente.insert("CLI_CPF", p.document ? "529.982.247-25" : "000.000.000-00");
             ctx.Edit2 = QStringLiteral("NOME DIGITADO NO BALCAO, MAIS LONGO QUE TRINTA E CINCO");
-            const QStringList l = signatureText(m);
-            // the observations, three empty lines, the rules, the names
-            ASSERT_GE(l.size(), 9);
-            EXPECT_EQ(l.mid(0, 6), (QStringList{"PAGAMENTO EM 3X", "ENTREGA COMBINADA", "", "", "", signatureRules()}));
+            const QStringList l = layout.text();
+            // the observations, the empty lines, the rules, the names
+            const int e = layout.emptyLines;
+            ASSERT_GE(l.size(), 6 + e);
+            const QStringList head = QStringList{"PAGAMENTO EM 3X", "ENTREGA COMBINADA"} + QStringList(e, QString()) +
+                                     QStringList{signatureRules()};
+            EXPECT_EQ(l.mid(0, 3 + e), head);
             if (p.document) {
-                EXPECT_EQ(l[6], "     " + seller + QString(p.blanks, u' ') + "ANA SOUZA");
-                EXPECT_EQ(l[7], "     " + email + QString(p.docBlanks, u' ') + "CPF - 529.982.247-25");
+                EXPECT_EQ(l[3 + e], "     " + seller + QString(p.blanks, u' ') + "ANA SOUZA");
+                EXPECT_EQ(l[4 + e], "     " + email + QString(p.docBlanks, u' ') + "CPF - 529.982.247-25");
             } else {
-                EXPECT_EQ(l[6], "     " + seller + QString(p.blanks, u' ') + "NOME DIGITADO NO BALCAO, MAIS LONGO");
-                EXPECT_EQ(l[7], "     " + email);
+                EXPECT_EQ(l[3 + e], "     " + seller + QString(p.blanks, u' ') + "NOME DIGITADO NO BALCAO, MAIS LONGO");
+                EXPECT_EQ(l[4 + e], "     " + email);
             }
-            EXPECT_EQ(l[8], "     Cel.: (19) 99999-0000");
+            EXPECT_EQ(l[5 + e], "     Cel.: (19) 99999-0000");
         }
     }
     // A firm: "CNPJ - "; a type the register does not know: the names only.
