@@ -4,6 +4,7 @@
 #include "printing/layouts/customer/U_Impedido_Nuvar.h"
 #include "printing/layouts/customer/U_Impedido_Quildes.h"
 #include "printing/layouts/customer/U_Impedido_c_brenol.h"
+#include "printing/layouts/customer/U_Impedido_cvl.h"
 #include "printing/layouts/customer/U_Impedido_im.h"
 #include "printing/layouts/customer/U_Impedido_ma.h"
 #include "printing/layouts/customer/U_Impedido_qrt.h"
@@ -28,6 +29,7 @@ void registerCustomerLayouts()
     registerSalesLayout<TF_Impedido_c_brenol>(QStringLiteral("TF_Impedido_c_brenol"));
     registerSalesLayout<TF_Impedido_qrt>(QStringLiteral("TF_Impedido_qrt"));
     registerSalesLayout<TF_Impedido_vsn>(QStringLiteral("TF_Impedido_vsn"));
+    registerSalesLayout<TF_Impedido_cvl>(QStringLiteral("TF_Impedido_cvl"));
     registerSalesLayout<TF_Impedido_nuvar>(QStringLiteral("TF_Impedido_nuvar"));
     registerSalesLayout<TF_Impedido_Quildes>(QStringLiteral("TF_Impedido_Quildes"));
 }

@@ -46,7 +46,6 @@ protected:
             out << it->text;
         return out;
     }
-    int key_ = 0;
 };
 
 TEST_F(QuickBudgetTest, EachRowByItsKind)
