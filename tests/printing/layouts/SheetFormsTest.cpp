@@ -146,4 +146,10 @@ TEST_F(SheetFormsTest, TheClientMaterialsOrTheMessageWhenThereAreNone)
     EXPECT_EQ(textsNamed(open("TF_RelMat_Dkt", &form), "lbAmbiente"), QStringList{"AMBIENTE: Banho"});
 }
 
+TEST_F(SheetFormsTest, TheSheetsOfTheCustomerLayoutsAreRegistered)
+{
+    for (const char* name : {"TF_Planmed", "TfrmPlanilhaMedicao", "TF_RelMatCli", "TF_RelMat_Dkt"})
+        EXPECT_TRUE(shell::isFormRegistered(QString::fromLatin1(name))) << name;
+}
+
 }  // namespace

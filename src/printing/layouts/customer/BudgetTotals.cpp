@@ -60,7 +60,10 @@ BudgetCaptions budgetCaptions(Member m)
 std::vector<Spec> budgetTotalsDesign(Member m, double w)
 {
     const BudgetCaptions t = budgetCaptions(m);
-    const double x = w - 200, v = w - 70;
+    // The dot-matrix budget prints in a monospaced face, wider than Arial:
+    // its dotted captions start further left so they end before the values.
+    const bool mono = m == M::ImBudget;
+    const double x = w - (mono ? 300 : 200), v = w - 70;
     std::vector<Spec> s{
         budgetCap("QRLabel55", x, 3, 130, "Sub-Total"), budgetVal("QRLabel58", v, 3, 70),
         budgetCap("QRLabel71", x, 16, 130, t.desconto), budgetVal("QRLabel72", v, 16, 70),
@@ -72,11 +75,11 @@ std::vector<Spec> budgetTotalsDesign(Member m, double w)
         s.push_back(budgetVal("QRLabel103", v, 42, 70));
         y = 55;
     }
-    s.push_back({Spec::HLine, "QRShape7", x, y + 2, 200, 1});
+    s.push_back({Spec::HLine, "QRShape7", x, y + 2, w - x, 1});
     s.push_back(budgetCap("QRLabel57", x, y + 6, 130, t.total));
     s.push_back(budgetVal("QRLabel60", v, y + 6, 70, kRight | kBold));
-    s.push_back(budgetCap("QRLabel53", 0, 3, 110, "Previsão de entrega:"));
-    s.push_back(budgetVal("QRLabel54", 112, 3, 200, kFixed));
+    s.push_back(budgetCap("QRLabel53", 0, 3, mono ? 140 : 110, "Previsão de entrega:"));
+    s.push_back(budgetVal("QRLabel54", mono ? 142 : 112, 3, 200, kFixed));
     s.push_back({Spec::Text, "QRLabel97", 0, 19, x - 10, 13, nullptr, 8, kWrap | kStretch});
     const bool richKind = m == M::Ma || m == M::QrtBudget;
     if (richKind) {

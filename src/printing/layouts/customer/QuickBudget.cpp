@@ -95,8 +95,8 @@ void QuickBudget::buildHeader()
     if (!nuvar)
         QRImage1->picture = customer::neutralLetterhead(QSize(715, 170));
     // The box at the right: two columns of small lines.
-    const double top = nuvar ? 1 : 100;
-    QRBand1->addFrame(QRectF(mm(120), top, mm(70), 72));
+    const double top = nuvar ? 1 : 20;
+    QRBand1->addFrame(QRectF(mm(120), top, mm(70), nuvar ? 72 : 62));
     const QFont small = reportFont(7);
     auto line = [&](double x, int row, double w, const QString& text, const char* name, const QFont& f) {
         Label* l = QRBand1->addLabel(QRectF(mm(x), top + 2 + row * 11.5, mm(w), 11), text, f);
@@ -132,7 +132,7 @@ void QuickBudget::buildHeader()
 void QuickBudget::buildTitle()
 {
     const bool nuvar = firm_ == Firm::Nuvar;
-    Band* QRBand3 = addBand(BandKind::Title, nuvar ? mm(30) : mm(21), QStringLiteral("QRBand3"));
+    Band* QRBand3 = addBand(BandKind::Title, nuvar ? mm(25) : mm(20.5), QStringLiteral("QRBand3"));
     const QFont caption = reportFont(8, true);
     const QFont value = reportFont(8);
     auto field = [&](double x, double y, const QString& text, double valueX, double valueW, const char* name) {
@@ -226,7 +226,7 @@ void QuickBudget::buildSummary()
                         firm_ == Firm::Nuvar ? QStringLiteral("(+)Instalação..............:")
                                              : QStringLiteral("(+)Colocação..............:"),
                         "vlColocacao", &cpColocacao);
-    QRBand5->addLine(QRectF(mm(127), mm(24.5), mm(62), 0));
+    QRBand5->addLine(QRectF(mm(127), mm(23.5), mm(62), 0));
     Label* cpTotal = nullptr;
     vlTotal = total(4, QStringLiteral("Valor Total...........R$:"), "vlTotal", &cpTotal);
     cpTotal->font = reportFont(8, true);
