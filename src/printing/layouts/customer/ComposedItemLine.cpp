@@ -260,17 +260,6 @@ std::vector<Spec> composedItemDesign(Member m)
     return s;
 }
 
-ItemCell cellOf(const Label* l)
-{
-    return {l->caption, l->enabled};
-}
-
-void putCell(Label* l, const ItemCell& c)
-{
-    l->caption = c.text;
-    l->enabled = c.enabled;
-}
-
 }  // namespace
 
 ComposedItemLines::ComposedItemLines(CustomerFrame& frame) : f_(frame), variant_(composedVariant(frame.member()))
@@ -298,26 +287,26 @@ void ComposedItemLines::beforePrint()
 {
     const ItemRow r = ItemRow::of(f_);
     ComposedCells out;
-    out.cells = ItemCells{cellOf(qtde_),    {descricao_->lines.join(u'\n'), descricao_->enabled},
-                          cellOf(comp_),    cellOf(x_),
-                          cellOf(larg_),    cellOf(m2_),
-                          cellOf(unidade_), cellOf(unitario_),
-                          cellOf(total_),   picture_ && picture_->enabled};
+    out.cells = ItemCells{readCell(qtde_),    {descricao_->lines.join(u'\n'), descricao_->enabled},
+                          readCell(comp_),    readCell(x_),
+                          readCell(larg_),    readCell(m2_),
+                          readCell(unidade_), readCell(unitario_),
+                          readCell(total_),   picture_ && picture_->enabled};
     const std::optional<QColor> colour =
         composedItemLine(variant_, r, itemOptions(f_.member(), f_.context()), out, f_.running);
     const ItemCells& c = out.cells;
     if (number_)
         number_->caption = out.number;
-    putCell(qtde_, c.qtde);
+    writeCell(qtde_, c.qtde);
     descricao_->setText(c.descricao.text);
     descricao_->font.setPointSizeF(c.descricaoPoints);
-    putCell(comp_, c.comp);
+    writeCell(comp_, c.comp);
     x_->enabled = c.x.enabled;
-    putCell(larg_, c.larg);
-    putCell(m2_, c.m2);
-    putCell(unidade_, c.unidade);
-    putCell(unitario_, c.unitario);
-    putCell(total_, c.total);
+    writeCell(larg_, c.larg);
+    writeCell(m2_, c.m2);
+    writeCell(unidade_, c.unidade);
+    writeCell(unitario_, c.unitario);
+    writeCell(total_, c.total);
     if (colour)
         f_.QRSubDetail1->color = *colour;
     // 5, 7. The product's picture (brenol, vsn), by its code: none for a

@@ -256,6 +256,8 @@ std::vector<Spec> itemLineDesign(Member m)
     };
 }
 
+}  // namespace
+
 ItemCell readCell(const Label* l)
 {
     return {l->caption, l->enabled};
@@ -266,8 +268,6 @@ void writeCell(Label* l, const ItemCell& c)
     l->caption = c.text;
     l->enabled = c.enabled;
 }
-
-}  // namespace
 
 OrderItemLines::OrderItemLines(CustomerFrame& frame) : f_(frame)
 {

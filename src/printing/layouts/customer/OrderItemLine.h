@@ -56,6 +56,9 @@ struct ItemCell {
     QString text;
     bool enabled = true;
 };
+// A cell as its label stands, and put back on a label.
+ItemCell readCell(const kit::report::Label* l);
+void writeCell(kit::report::Label* l, const ItemCell& c);
 
 struct ItemCells {
     ItemCell qtde, descricao, comp, x, larg, m2, unidade, unitario, total;
