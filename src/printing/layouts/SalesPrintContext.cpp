@@ -90,6 +90,7 @@ SalesPrintContext SalesPrintContext::fromForm(sales::TF_Vendas& form)
     SalesPrintContext c;
     c.db = &form.database();
     c.user = form.user();
+    c.work = &form.Transtemp;
     c.libera = form.context().libera;
     c.programFolder = QCoreApplication::applicationDirPath();
     if (shell::F_Abertura && shell::F_Abertura->tEmpresa().isActive())

@@ -16,7 +16,8 @@
 
 namespace kit::db {
 class Database;
-}
+class Transaction;
+}  // namespace kit::db
 
 namespace sales {
 class TF_Vendas;
@@ -37,7 +38,10 @@ struct SalesPrintContext {
     QVariantMap vendedor;                // Qy_Funciona on the chosen seller; empty when none
     QVariantMap primeiraReceber;         // Qy_ContasR on the order's first receivable; empty when none
     QHash<QString, QString> formasPgto;  // TABDESH: CODIGO -> DESCRI
-    QString libera;                      // the user's rights string (USUARIOS.LIBERA)
+    // The transaction the sheets that read the print's uncommitted work rows
+    // read them in (the form's Transtemp); null: a read of the layout's own.
+    kit::db::Transaction* work = nullptr;
+    QString libera;  // the user's rights string (USUARIOS.LIBERA)
 
     // The sales form's boxes, by component name.
     bool RadioButton1 = true;   // "Orçamento"

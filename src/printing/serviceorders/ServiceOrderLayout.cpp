@@ -98,7 +98,7 @@ Band* ServiceOrderLayout::buildCompanyLineFooter(double height)
 
 QString ServiceOrderLayout::companyLine() const
 {
-    return layouts::companyFooterLine(ctx_.empresa);
+    return layouts::companyLine(ctx_.empresa);
 }
 
 QString ServiceOrderLayout::clientName() const

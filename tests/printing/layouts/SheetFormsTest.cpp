@@ -1,7 +1,7 @@
 // The sheets as the sales form's commands open them: by name through the
 // form registry, made from the live form and shown in the preview.
 #include "printing/PrintingForms.h"
-#include "printing/layouts/customer/ClientMaterials.h"
+#include "printing/layouts/customer/ClientMaterialPrints.h"
 
 #include "SheetFixture.h"
 
@@ -136,7 +136,7 @@ TEST_F(SheetFormsTest, TheClientMaterialsOrTheMessageWhenThereAreNone)
     form.openHeader(52);
     form.findChild<QLineEdit*>("Edit1")->setText("52");
     for (const char* layout : {"TF_RelMatCli", "TF_RelMat_Dkt"}) {
-        prompts->expectInformation(printing::kSemDadosImpressao);
+        prompts->expectInformation(printing::kSemDadosParaImpressao);
         shell::openForm(QString::fromLatin1(layout), &form);
     }
     EXPECT_TRUE(forms->opened().isEmpty());

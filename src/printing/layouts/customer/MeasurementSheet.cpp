@@ -91,7 +91,7 @@ void MeasurementSheet::buildHeader()
     footer->name = QStringLiteral("lbRodape");
     footer->alignment = Qt::AlignHCenter;
     footer->autoSize = false;
-    footer->caption = layouts::companyFooterLine(ctx_.session.company);
+    footer->caption = layouts::companyLine(ctx_.session.company);
 }
 
 void MeasurementSheet::buildClient()

@@ -9,6 +9,8 @@
 
 #include <QDate>
 
+#include <optional>
+
 namespace printing::layouts {
 
 using namespace kit::report;
@@ -236,9 +238,12 @@ void TF_Impedido_cvl::QuickRep1BeforePrint()
     const bool preprinted = c_.on(14);
     QRImage1->enabled = !preprinted && !c_.CheckBox31;  // 8.
     QRBand1->height = preprinted ? SalesPrintContext::number(c_.param, QStringLiteral("NVIAS")) : mm(26);
-    // 3-4. The rooms and the print copy of the items (never another table).
+    // 3-4. The rooms and the print copy of the items (never another table),
+    // in the sales form's work transaction: "Impressao Corvale" opens the
+    // layout before it commits them.
     {
-        kit::db::Transaction tr(*c_.db, kit::db::EndAction::Rollback);
+        std::optional<kit::db::Transaction> own;
+        kit::db::Transaction& tr = c_.work ? *c_.work : own.emplace(*c_.db, kit::db::EndAction::Rollback);
         tAmbiente.setRows(
             userRows(tr, QStringLiteral("X_AMBIENTE"), c_.user, QStringLiteral("COD1"), QStringLiteral("COD1, NOME")));
         tMovitemp.setRows(userRows(tr, QStringLiteral("X_MOVITEMP2"), c_.user, QStringLiteral("AMBIENTE, COD1"),

@@ -38,7 +38,7 @@ protected:
     }
 };
 
-ItemRow material(double c, double l, double q, double m2, double total)
+ItemRow stoneRow(double c, double l, double q, double m2, double total)
 {
     ItemRow r;
     r.linha = QStringLiteral("1");
@@ -131,7 +131,7 @@ TEST_F(ComposedBudgetsTest, LinearAndSquareMetresByFirm)
         {ComposedVariant::Qrt, false, false, "ML", 2, "3,00", "20,000"},
     };
     for (const Case& k : cases) {
-        ItemRow r = material(k.c, 0.5, 3, 6, 120);
+        ItemRow r = stoneRow(k.c, 0.5, 3, 6, 120);
         r.un = QString::fromLatin1(k.un);
         r.precoUnit = 20;
         ItemOptions o;
@@ -143,7 +143,7 @@ TEST_F(ComposedBudgetsTest, LinearAndSquareMetresByFirm)
         EXPECT_EQ(c.cells.unidade.text, k.un);
     }
     // "2" beside "3": the block of "3" and "4" runs after and wins.
-    ItemRow pc = material(2, 0.5, 3, 3, 120);
+    ItemRow pc = stoneRow(2, 0.5, 3, 3, 120);
     pc.un = QStringLiteral("PC");
     ItemOptions o;
     o.model2 = true;
@@ -160,11 +160,11 @@ TEST_F(ComposedBudgetsTest, CellsByTheBoxesAndTheItem)
 {
     ItemOptions o;
     // a 1 x 1 material prints no measures but its square metres
-    ComposedCells c = line(ComposedVariant::Ma, material(1, 1, 1, 1, 50), o);
+    ComposedCells c = line(ComposedVariant::Ma, stoneRow(1, 1, 1, 1, 50), o);
     EXPECT_FALSE(c.cells.comp.enabled);
     EXPECT_TRUE(c.cells.m2.enabled);
     // a resale product no measures, unless model "3" and "M2"
-    ItemRow cuba = material(2, 0.5, 1, 1, 50);
+    ItemRow cuba = stoneRow(2, 0.5, 1, 1, 50);
     cuba.linha = QStringLiteral("2");
     EXPECT_FALSE(line(ComposedVariant::Brenol, cuba, o).cells.comp.enabled);
     o.model3 = true;
@@ -176,14 +176,14 @@ TEST_F(ComposedBudgetsTest, CellsByTheBoxesAndTheItem)
     // "Medidas" hides the measures, never the square metres; "SE" no quantity
     o = {};
     o.hideMeasures = true;
-    ItemRow servico = material(2, 0.5, 1, 1, 50);
+    ItemRow servico = stoneRow(2, 0.5, 1, 1, 50);
     servico.um = QStringLiteral("SE");
     c = line(ComposedVariant::Vsn, servico, o);
     EXPECT_FALSE(c.cells.comp.enabled);
     EXPECT_TRUE(c.cells.m2.enabled);
     EXPECT_FALSE(c.cells.qtde.enabled);
     // sub-lines under model "4"
-    ItemRow sub = material(2, 0.5, 1, 1, 50);
+    ItemRow sub = stoneRow(2, 0.5, 1, 1, 50);
     sub.descricao = QStringLiteral(".x");
     sub.descricao1 = QStringLiteral("POLIDO");
     EXPECT_EQ(line(ComposedVariant::Ma, sub, {}).cells.descricao.text, "  - POLIDO");
@@ -203,12 +203,12 @@ TEST_F(ComposedBudgetsTest, ZebraRowsRunAcrossTheRooms)
     for (int room = 0; room < 2; ++room) {
         sums.startRoom();
         for (int i = 0; i < 3; ++i)
-            shaded << (composedItemLine(ComposedVariant::Ma, material(2, 1, 1, 2, 10), o, c, sums) == kZebra);
+            shaded << (composedItemLine(ComposedVariant::Ma, stoneRow(2, 1, 1, 2, 10), o, c, sums) == kZebra);
     }
     EXPECT_EQ(shaded, (QVector<bool>{true, false, true, false, true, false}));
     // off: the band keeps its colour
     o.shading = false;
-    EXPECT_FALSE(composedItemLine(ComposedVariant::Ma, material(2, 1, 1, 2, 10), o, c, sums).has_value());
+    EXPECT_FALSE(composedItemLine(ComposedVariant::Ma, stoneRow(2, 1, 1, 2, 10), o, c, sums).has_value());
     // on paper: the shaded band's fill under the first line only
     setSwitch("CONTROLE1", 23, u'V');
     item("Cozinha", {{"DESCRICAO", "A"}, {"TOTAL_VISTA", 1.0}});

@@ -1,7 +1,7 @@
 // The client's materials of an order: the list by room and code under the
 // sales document's client, and one label per material with the row's own
 // client; descriptions cut at their boxes.
-#include "printing/layouts/customer/ClientMaterials.h"
+#include "printing/layouts/customer/ClientMaterialPrints.h"
 
 #include "../SheetFixture.h"
 

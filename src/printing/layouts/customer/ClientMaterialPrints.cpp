@@ -1,4 +1,4 @@
-#include "printing/layouts/customer/ClientMaterials.h"
+#include "printing/layouts/customer/ClientMaterialPrints.h"
 
 #include "printing/layouts/FormRows.h"
 
@@ -39,7 +39,7 @@ int showMaterials(QWidget* owner)
         return QDialog::Rejected;
     const SheetContext ctx = SheetContext::fromSalesForm(*form);
     if (clientMaterials(*ctx.work, ctx.faces.numero).isEmpty()) {
-        kit::ui::prompts().information(kSemDadosImpressao);
+        kit::ui::prompts().information(kSemDadosParaImpressao);
         return QDialog::Rejected;
     }
     Layout layout(ctx);

@@ -6,14 +6,13 @@
 // without materials gets "Não possui dados para impressão" and no print.
 #pragma once
 
+#include "printing/dispatch/ClientMaterials.h"
 #include "printing/layouts/SheetContext.h"
 
 #include "kit/report/Report.h"
 #include "kit/report/RowSource.h"
 
 namespace printing {
-
-inline const QString kSemDadosImpressao = QStringLiteral("Não possui dados para impressão");
 
 // The order's client materials, by room and then by code (none when the
 // number is not an order's).
