@@ -5,6 +5,7 @@
 
 #include "sales/form/SalesFormFixture.h"
 
+#include "printing/dispatch/SalesFormPrints.h"
 #include "printing/dispatch/VendasPrint.h"
 #include "printing/layouts/customer/CustomerForms.h"
 
@@ -168,6 +169,44 @@ TEST_F(CustomerFormsTest, TheFirmsTheSwitchAndModelSevenOpenTheirBudgets)
         exec("delete from MOVIMENTO");
         exec("delete from X_MOVITEMP");
     }
+}
+
+// The Corvale firm: box "6" and "&Imprimir" run "Impressao Corvale", whose
+// rows the layout reads before they are committed.
+TEST_F(CustomerFormsTest, CorvalePrintsItsBudgetFromBoxSix)
+{
+    printing::registerSalesFormPrints();
+    ctx.companyCnpj = QStringLiteral("90.000.002/0001-02");
+    switches({}, {});
+    param("N_DIAS_LIM", 4);  // box "6" asks for model 4
+    insert("MOVIMENTO",
+           {{"CODIGO", 61}, {"TIPO", "1"}, {"DATA", QDate(2026, 3, 2)}, {"CODCLI", "1"}, {"NOMCLI", "ANA"}});
+    insert("X_MOVITEMP", {{"COD1", 6100},
+                          {"USUARIO", 7},
+                          {"AMBIENTE", "Cozinha"},
+                          {"COD2", 1},
+                          {"COD_PRODUTO", QString::number(kGranito)},
+                          {"LINHA", "1"},
+                          {"DESCRICAO", "BANCADA"},
+                          {"UM", "M2"},
+                          {"QTDE_M2", 2.0},
+                          {"TOTAL_VISTA", 500},
+                          {"QTDE", 1}});
+    open();
+    form->openHeader(61);
+    form->documentLoaded();
+    form->ui->CheckBox28->setChecked(true);
+    QStringList texts;
+    forms->expect("PreviewDialog", [&texts](QDialog& d) {
+        texts = static_cast<kit::report::PreviewDialog&>(d).document().allTexts();
+        d.accept();
+    });
+    form->ui->BitBtn6->click();
+    ASSERT_FALSE(texts.isEmpty());
+    EXPECT_TRUE(texts.contains(QStringLiteral("Cozinha"))) << texts.join(u'|').toStdString();
+    EXPECT_TRUE(texts.contains(QStringLiteral("500,00"))) << texts.join(u'|').toStdString();
+    EXPECT_TRUE(texts.join(u'\n').contains(QStringLiteral("Corvale - Mármores, Granitos e Pedras")));
+    shell::unregisterForm(QStringLiteral("btCorvale"));
 }
 
 TEST_F(CustomerFormsTest, TheLayoutsAreRegistered)
