@@ -5,7 +5,10 @@
 #include "printing/labels/U_Impetia.h"
 #include "printing/labels/U_Impetio.h"
 #include "printing/layouts/LayoutForms.h"
+#include "printing/layouts/customer/ClientMaterialPrints.h"
 #include "printing/layouts/customer/CustomerForms.h"
+#include "printing/layouts/customer/U_Planmed.h"
+#include "printing/layouts/customer/untPlanilhaMedicao.h"
 
 #include "printing/layouts/U_Check_L.h"
 #include "printing/layouts/U_Contpro.h"
@@ -34,6 +37,11 @@ void registerForms()
     shell::registerForm(QStringLiteral("TF_Normas"), shell::LaunchStyle::Modal, &showSheet<TF_Normas>);
     shell::registerForm(QStringLiteral("TF_Contpro"), shell::LaunchStyle::Modal, &showSheet<TF_Contpro>);
     shell::registerForm(QStringLiteral("TF_Conven"), shell::LaunchStyle::Modal, &showSheet<TF_Conven>);
+    shell::registerForm(QStringLiteral("TF_Planmed"), shell::LaunchStyle::Modal, &showSheet<TF_Planmed>);
+    shell::registerForm(QStringLiteral("TfrmPlanilhaMedicao"), shell::LaunchStyle::Modal,
+                        &showSheet<TfrmPlanilhaMedicao>);
+    shell::registerForm(QStringLiteral("TF_RelMatCli"), shell::LaunchStyle::Modal, &showClientMaterialList);
+    shell::registerForm(QStringLiteral("TF_RelMat_Dkt"), shell::LaunchStyle::Modal, &showClientMaterialLabels);
 }
 
 }  // namespace printing

@@ -121,11 +121,17 @@ SalesPrintContext SalesPrintContext::fromForm(sales::TF_Vendas& form)
     c.MaskEdit1 = line(form, "MaskEdit1");
     c.Edit2 = line(form, "Edit2");
     c.Edit16 = line(form, "Edit16");
+    c.Edit10 = line(form, "Edit10");
+    c.Edit32 = line(form, "Edit32");
+    c.Edit11 = line(form, "Edit11");
+    c.Edit12 = line(form, "Edit12");
+    c.Edit13 = line(form, "Edit13");
     c.Edit36 = line(form, "Edit36");
     c.DBLookupComboBox1 = form.seller();
     c.DBLookupComboBox2 = form.architect();
     c.DBLookupComboBox3 = combo(form, "DBLookupComboBox3");
     c.Memo1 = memo(form, "Memo1");
+    c.RealEdit9 = real(form, "RealEdit9");
     c.RealEdit10 = real(form, "RealEdit10");
     c.RealEdit11 = real(form, "RealEdit11");
     c.RealEdit12 = real(form, "RealEdit12");
@@ -155,6 +161,12 @@ SalesPrintContext SalesPrintContext::fromForm(sales::TF_Vendas& form)
     c.CheckBox46 = box(form, "CheckBox46");
     c.CheckBox49 = box(form, "CheckBox49");
     c.CheckBox59 = box(form, "CheckBox59");
+    c.CheckBox50 = box(form, "CheckBox50");
+    c.CheckBox51 = box(form, "CheckBox51");
+    c.CheckBox52 = box(form, "CheckBox52");
+    c.CheckBox53 = box(form, "CheckBox53");
+    c.CheckBox54 = box(form, "CheckBox54");
+    c.CheckBox55 = box(form, "CheckBox55");
     return c;
 }
 

@@ -51,11 +51,17 @@ struct SalesPrintContext {
     QString MaskEdit1;          // document date as typed
     QString Edit2;              // client name as typed
     QString Edit16;             // "Prazo entr.:"
+    QString Edit10;             // job site: address as typed
+    QString Edit32;             // job site: complement ("-.-" when none)
+    QString Edit11;             // job site: district
+    QString Edit12;             // job site: city
+    QString Edit13;             // job site: UF
     QString Edit36;             // "Perfil:"
     QString DBLookupComboBox1;  // seller, as shown
     QString DBLookupComboBox2;  // architect, as shown
     QString DBLookupComboBox3;  // marketing modality, as shown
     QString Memo1;              // observations and payment conditions
+    double RealEdit9 = 0;       // "Desconto (%)"
     double RealEdit10 = 0;      // "Total de Vendas:"
     double RealEdit11 = 0;      // "Total Geral:"
     double RealEdit12 = 0;      // the document's labour amount
@@ -85,6 +91,13 @@ struct SalesPrintContext {
     bool CheckBox46 = false;    // "Dados Empr."
     bool CheckBox49 = false;    // "S/Inform."
     bool CheckBox59 = false;    // "?"
+    // The quick-budget panel's own "Ocultar:" boxes.
+    bool CheckBox50 = false;  // "Qtde"
+    bool CheckBox51 = false;  // "Medidas"
+    bool CheckBox52 = false;  // "Qtde_M2"
+    bool CheckBox53 = false;  // "UN"
+    bool CheckBox54 = false;  // "Vl_Unit"
+    bool CheckBox55 = false;  // "Vl Tot Item"
 
     // Switch strings of the parameter record, 1-based: "V" on.
     bool on(int pos) const { return at(QStringLiteral("CONTROLE"), pos) == u'V'; }

@@ -14,6 +14,7 @@
 #include "kit/ui/RealEdit.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QLabel>
@@ -44,6 +45,11 @@ public:
         if (auto* l = form_.findChild<QLabel*>(QString::fromLatin1(name)))
             return l->text();
         return {};
+    }
+    QString combo(const char* name) const
+    {
+        auto* c = form_.findChild<QComboBox*>(QString::fromLatin1(name));
+        return c && c->currentIndex() >= 0 ? c->currentText() : QString();
     }
     kit::text::Money money(const char* name) const
     {
@@ -82,6 +88,10 @@ SheetContext SheetContext::fromSalesForm(sales::TF_Vendas& form)
     f.obra = ui.text("Edit18");
     f.vendedor = form.seller();
     f.arquiteto = form.architect();
+    f.marketing = ui.combo("DBLookupComboBox3");
+    f.ocultarMedidas = ui.checked("CheckBox9");
+    f.ocultarQtdes = ui.checked("CheckBox11");
+    f.ocultarUn = ui.checked("CheckBox12");
     f.header = currentRowOf(form.QY_MOVIMENTO);
     f.client = currentRowOf(form.Qy_Cliente);
     f.architect = rowShown(form.Qy_Arquiteto, QStringLiteral("DESCRICAO"), f.arquiteto);

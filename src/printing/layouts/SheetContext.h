@@ -31,13 +31,17 @@ namespace printing {
 
 // The sales form as the sheets see it (component names in the comments).
 struct SalesFaces {
-    bool pedido = false;  // RadioButton2 "Pedido"
-    QString numero;       // Edit1
-    QString data;         // MaskEdit1, "dd/mm/yyyy"
-    QString cliente;      // Edit2, the client name as typed
-    QString obra;         // Edit18, the work site
-    QString vendedor;     // DBLookupComboBox1, as shown
-    QString arquiteto;    // DBLookupComboBox2, as shown ("" when none)
+    bool pedido = false;          // RadioButton2 "Pedido"
+    QString numero;               // Edit1
+    QString data;                 // MaskEdit1, "dd/mm/yyyy"
+    QString cliente;              // Edit2, the client name as typed
+    QString obra;                 // Edit18, the work site
+    QString vendedor;             // DBLookupComboBox1, as shown
+    QString arquiteto;            // DBLookupComboBox2, as shown ("" when none)
+    QString marketing;            // DBLookupComboBox3, the marketing modality as shown
+    bool ocultarMedidas = false;  // CheckBox9 "Medidas"
+    bool ocultarQtdes = false;    // CheckBox11 "Qtdes."
+    bool ocultarUn = false;       // CheckBox12 "Un."
 
     QVariantMap header;             // QY_MOVIMENTO: the stored header
     QVariantMap client;             // Qy_Cliente: the document's client

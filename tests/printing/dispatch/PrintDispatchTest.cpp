@@ -327,6 +327,9 @@ TEST_F(PrintDispatchTwoSeats, AnOrderShowsItsSheetsInOrderWithTheWorkRowsCommitt
 TEST_F(PrintDispatchTest, ALayoutOfALaterVersionSaysSoAndThePrintGoesOn)
 {
     ctx.companyCnpj = QStringLiteral("90.000.023/0001-23");
+    // The firm's budget as a name the registry does not hold (another test
+    // of this run may have registered the real one).
+    shell::unregisterForm(QStringLiteral("TF_Impedido_c_brenol"));
     on({"PEDIDO", "RESUMO"});
     loaded("1");
     prompts->expectInformation(QStringLiteral("Função ainda não disponível nesta versão."));

@@ -1,11 +1,13 @@
 // The sheets as the sales form's commands open them: by name through the
 // form registry, made from the live form and shown in the preview.
 #include "printing/PrintingForms.h"
+#include "printing/layouts/customer/ClientMaterialPrints.h"
 
 #include "SheetFixture.h"
 
 #include "sales/form/SalesState.h"
 #include "sales/form/U_Vendas.h"
+#include "sales/summaries/VendasSummaries.h"
 
 #include "registers/RegisterContext.h"
 #include "shell/FormRegistry.h"
@@ -101,6 +103,53 @@ TEST_F(SheetFormsTest, SummaryAndCheckListFromTheLiveSalesForm)
     EXPECT_EQ(textsNamed(check, "lbCliente"), QStringList{"ANA SOUZA"});
     EXPECT_EQ(textsNamed(check, "lbNumero"), QStringList{"Numero.: 50"});
     EXPECT_EQ(forms->opened(), (QStringList{"PreviewDialog", "PreviewDialog"}));
+}
+
+TEST_F(SheetFormsTest, TheMeasurementSheetsFromTheirMenuCommands)
+{
+    insert("MOVIMENTO", {{"CODIGO", 51}, {"TIPO", "1"}, {"VENDEDOR", "PEDRO"}});
+    workRow("X_MOVITEMP", {{"AMBIENTE", "Cozinha"}, {"LINHA", "1"}, {"DESCRICAO", "BANCADA"}, {"QTDE", 1}});
+    sales::TF_Vendas form(nullptr, seat);
+    form.show();
+    form.openHeader(51);
+    form.findChild<QLineEdit*>("Edit1")->setText("51");
+    for (const auto& [command, architect] :
+         {std::pair{&sales::FormpMedicodeColocao1Click, false}, {&sales::menVendasPlanilhaMedicaoArqClick, true}}) {
+        kit::report::Document doc;
+        forms->expect("PreviewDialog", [&doc](QDialog& d) {
+            doc = static_cast<kit::report::PreviewDialog&>(d).document();
+            d.accept();
+        });
+        command(form);
+        ASSERT_EQ(doc.pageCount(), 1);
+        EXPECT_EQ(textsNamed(doc, "lbAmbiente"), QStringList{"Cozinha"});
+        EXPECT_EQ(textsNamed(doc, "cDescricao"), QStringList{" - BANCADA"});
+        EXPECT_EQ(doc.pages[0].texts().contains(QStringLiteral("e-mail Arq.")), architect);
+    }
+}
+
+TEST_F(SheetFormsTest, TheClientMaterialsOrTheMessageWhenThereAreNone)
+{
+    insert("MOVIMENTO", {{"CODIGO", 52}, {"TIPO", "2"}, {"CODCLI", 5}, {"NOMCLI", "ANA"}});
+    sales::TF_Vendas form(nullptr, seat);
+    form.show();
+    form.openHeader(52);
+    form.findChild<QLineEdit*>("Edit1")->setText("52");
+    for (const char* layout : {"TF_RelMatCli", "TF_RelMat_Dkt"}) {
+        prompts->expectInformation(printing::kSemDadosParaImpressao);
+        shell::openForm(QString::fromLatin1(layout), &form);
+    }
+    EXPECT_TRUE(forms->opened().isEmpty());
+
+    insert("MAT_CLI", {{"CODIGO", 1}, {"PEDIDO", 52}, {"AMBIENTE", "Banho"}, {"DESCRICAO", "CUBA"}, {"CODCLI", 5}});
+    EXPECT_EQ(textsNamed(open("TF_RelMatCli", &form), "lbAmbiente"), QStringList{"AMBIENTE:-  Banho"});
+    EXPECT_EQ(textsNamed(open("TF_RelMat_Dkt", &form), "lbAmbiente"), QStringList{"AMBIENTE: Banho"});
+}
+
+TEST_F(SheetFormsTest, TheSheetsOfTheCustomerLayoutsAreRegistered)
+{
+    for (const char* name : {"TF_Planmed", "TfrmPlanilhaMedicao", "TF_RelMatCli", "TF_RelMat_Dkt"})
+        EXPECT_TRUE(shell::isFormRegistered(QString::fromLatin1(name))) << name;
 }
 
 }  // namespace

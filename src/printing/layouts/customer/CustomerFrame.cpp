@@ -1,17 +1,21 @@
 #include "printing/layouts/customer/CustomerFrame.h"
 
 #include "printing/layouts/LayoutSkeleton.h"
-#include "printing/layouts/customer/BudgetBands.h"
+#include "printing/layouts/customer/BudgetTotals.h"
 #include "printing/layouts/customer/ClientBand.h"
+#include "printing/layouts/customer/ComposedItemLine.h"
 #include "printing/layouts/customer/OrderItemLine.h"
 #include "printing/layouts/customer/OrderTotals.h"
 #include "printing/layouts/customer/PageBands.h"
 #include "printing/layouts/customer/RoomHeader.h"
 #include "printing/layouts/customer/SetupSteps.h"
+#include "printing/layouts/customer/StoneSummary.h"
+#include "printing/layouts/customer/VerticalWord.h"
 
 #include "kit/db/Transaction.h"
 #include "kit/report/ReportError.h"
 #include "kit/report/RowSource.h"
+#include "kit/ui/Guarded.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -99,7 +103,7 @@ void CustomerFrame::compose()
     if (m == Member::ImBudget || m == Member::ImOrder || isCustomerOrder(m))
         addPart<OrderItemLines>();
     else
-        addPart<ComposedItemCells>();
+        addPart<ComposedItemLines>();
     addPart<RoomFooter>();
     if (isOrder(m))
         addPart<OrderTotals>();
@@ -258,10 +262,10 @@ QImage customerPicture(const QByteArray& bytes, QSizeF cell)
 
 }  // namespace
 
-void CustomerFrame::readProductPictures()
+void CustomerFrame::readProducts(bool pictures)
 {
-    picturesRead_ = true;
-    const QSizeF cell = controlAs<Image>(QStringLiteral("QRImage1"))->rect.size();
+    productsRead_ = true;
+    const QSizeF cell = pictures ? controlAs<Image>(QStringLiteral("QRImage1"))->rect.size() : QSizeF();
     QList<qint64> codes;
     for (const QVariantMap& i : std::as_const(workItems_)) {
         bool ok = false;
@@ -270,6 +274,8 @@ void CustomerFrame::readProductPictures()
             codes << code;
     }
     // By code, some at a time: the register may hold thousands of products.
+    const QString columns =
+        pictures ? QStringLiteral("CODIGO, DESCRICAO, LINHA, IMAGEM") : QStringLiteral("CODIGO, DESCRICAO, LINHA");
     kit::db::Transaction tr(*c_.db, kit::db::EndAction::Rollback);
     constexpr int kBatch = 50;
     for (int from = 0; from < codes.size(); from += kBatch) {
@@ -280,19 +286,48 @@ void CustomerFrame::readProductPictures()
             params.insert(QStringLiteral("c%1").arg(i - from), codes[i]);
         }
         const auto rows = queryRows(
-            tr, QStringLiteral("select CODIGO, IMAGEM from PRODUTOS where CODIGO in (%1)").arg(marks.join(u',')),
-            params);
-        for (const QVariantMap& r : rows)
-            pictures_.insert(r.value(QStringLiteral("CODIGO")).toLongLong(),
-                             customerPicture(r.value(QStringLiteral("IMAGEM")).toByteArray(), cell));
+            tr, QStringLiteral("select %1 from PRODUTOS where CODIGO in (%2)").arg(columns, marks.join(u',')), params);
+        for (const QVariantMap& r : rows) {
+            Product p{SalesPrintContext::text(r, QStringLiteral("DESCRICAO")),
+                      SalesPrintContext::text(r, QStringLiteral("LINHA")), QImage()};
+            if (pictures)
+                p.picture = customerPicture(r.value(QStringLiteral("IMAGEM")).toByteArray(), cell);
+            products_.insert(r.value(QStringLiteral("CODIGO")).toLongLong(), p);
+        }
     }
+}
+
+const CustomerFrame::Product* CustomerFrame::product(const QString& code) const
+{
+    bool ok = false;
+    const qint64 c = code.trimmed().toLongLong(&ok);
+    if (!ok)
+        return nullptr;
+    const auto it = products_.constFind(c);
+    return it == products_.cend() ? nullptr : &*it;
 }
 
 QImage CustomerFrame::productPicture(const QString& code) const
 {
-    bool ok = false;
-    const qint64 c = code.trimmed().toLongLong(&ok);
-    return ok ? pictures_.value(c) : QImage();
+    const Product* p = product(code);
+    return p ? p->picture : QImage();
+}
+
+QVector<QVariantMap> CustomerFrame::roomItems() const
+{
+    const QString room = tAmbiente.value(QStringLiteral("NOME")).toString();
+    QVector<QVariantMap> out;
+    for (const QVariantMap& i : workItems_)
+        if (i.value(QStringLiteral("AMBIENTE")).toString() == room)
+            out.push_back(i);
+    return out;
+}
+
+void CustomerFrame::Button1Click()
+{
+    const customer::ItemOptions o = customer::itemOptions(member_, c_);
+    for (const QVariantMap& i : roomItems())
+        customer::addItemToRoom(customer::ItemRow::fromRow(i), o, memberInfo().roomQuantities, running);
 }
 
 QImage CustomerFrame::companyLogo()
@@ -320,8 +355,13 @@ void CustomerFrame::QuickRep1BeforePrint()
         readWorkRows();
     tAmbiente.setRows(workRooms_);
     tMovitemp.setRows(workItems_);
-    if (!picturesRead_ && memberInfo().productPictures && c_.CheckBox1)
-        readProductPictures();
+    // The products the lines look up: the pictures where they print, the
+    // kind and name for the qrt layouts' stone summary.
+    const bool pictures = memberInfo().productPictures && c_.CheckBox1;
+    if (!productsRead_ && (pictures || memberInfo().numbering))
+        readProducts(pictures);
+    if (memberInfo().numbering && !stones_)
+        stones_ = std::make_unique<customer::StoneSummary>(*c_.db, c_.user, [] { kit::ui::showCurrentFailure(); });
     customer::runSetup(*this);
     // 7. The header logo from the program's folder, as the last step.
     // A missing file leaves the header without a logo.

@@ -57,12 +57,21 @@ struct RunningValues {
     void addByKind(const QString& linha, double qtde, double qtdeM2);
 };
 
+// The items come from the printed lines (X_MOVITEMP2) when the model box
+// "3" or "4" is ticked, from the sales form's items (X_MOVITEMP) otherwise.
+inline bool readsPrintedLines(const SalesPrintContext& c)
+{
+    return c.CheckBox14 || c.CheckBox16;
+}
+
 // One band (or a group of bands) of a layout: it builds its controls on the
 // frame and fills them in its handlers.
 class BandPart {
 public:
     virtual ~BandPart() = default;
 };
+
+class StoneSummary;
 
 }  // namespace customer
 
@@ -103,10 +112,26 @@ public:
     const QVariantMap* roomText(const QString& room) const;
     const QVector<QVariantMap>& instalments() const { return tParcetemp_; }
     // The items come from the printed lines (box "3" or "4").
-    bool printedLines() const { return c_.CheckBox14 || c_.CheckBox16; }
+    bool printedLines() const { return customer::readsPrintedLines(c_); }
+    // A product of the register by its code (an item's COD_PRODUTO):
+    // nullptr when the code is no number or no product has it.
+    struct Product {
+        QString descricao;
+        QString linha;   // the register's kind: "1" raw material
+        QImage picture;  // read only where the lines print pictures
+    };
+    const Product* product(const QString& code) const;
     // A product's picture by its code: empty when the product has none, is
     // not found, or its picture cannot be read.
     QImage productPicture(const QString& code) const;
+    // The qrt layouts' stone summary of the room (nullptr in the others).
+    customer::StoneSummary* stoneSummary() { return stones_.get(); }
+
+    // The current room's items, as the item band would walk them.
+    QVector<QVariantMap> roomItems() const;
+    // The silent pass of "S/Inform.": with the item band off, the room's
+    // items still add to the room's sums, as the item band adds them.
+    void Button1Click();
     // The company record's logo, decoded once.
     QImage companyLogo();
 
@@ -128,7 +153,7 @@ private:
     void QuickRep1BeforePrint();
     void QuickRep1AfterPrint();
     void readWorkRows();
-    void readProductPictures();
+    void readProducts(bool pictures);
     void restoreDesign();
 
     customer::Member member_;
@@ -139,8 +164,9 @@ private:
 
     QVector<QVariantMap> tAmb_;
     QVector<QVariantMap> tParcetemp_;
-    QHash<qint64, QImage> pictures_;
-    bool picturesRead_ = false;
+    QHash<qint64, Product> products_;
+    bool productsRead_ = false;
+    std::unique_ptr<customer::StoneSummary> stones_;
     std::optional<QImage> logo_;      // EMPRESA.LOGO
     std::optional<QImage> logoFile_;  // LogoRel.jpg
 };

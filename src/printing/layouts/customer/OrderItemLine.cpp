@@ -42,8 +42,60 @@ ItemOptions itemOptions(Member m, const SalesPrintContext& c)
     o.model2 = c.CheckBox13;
     o.model3 = c.CheckBox14;
     o.model4 = c.CheckBox16;
-    o.twoDecimals = m == Member::ImBudget ? c.on(9) : m == Member::ImOrder ? false : c.on1(24);
+    if (m == Member::ImOrder)
+        o.twoDecimals = false;
+    else if (isCustomerOrder(m))
+        o.twoDecimals = c.on1(24);
+    else
+        o.twoDecimals = c.on(9);
+    o.markup = c.RealEdit59;
+    // The printed lines of the plain mode (no box "5") were written with the
+    // materials' lengths already lengthened by the percentage.
+    o.lengthened = readsPrintedLines(c) && !c.CheckBox17;
+    o.shading = c.on1(23);
     return o;
+}
+
+namespace {
+
+template <class Get>
+ItemRow itemRowBy(Get get)
+{
+    const auto text = [&get](const char* f) {
+        const QVariant v = get(QString::fromLatin1(f));
+        return v.isNull() ? QString() : v.toString();
+    };
+    const auto number = [&get](const char* f) {
+        const QVariant v = get(QString::fromLatin1(f));
+        return v.isNull() ? 0.0 : v.toDouble();
+    };
+    ItemRow r;
+    r.codProduto = text("COD_PRODUTO");
+    r.linha = text("LINHA");
+    r.um = text("UM");
+    r.un = text("UN");
+    r.descricao = text("DESCRICAO");
+    r.descricao1 = text("DESCRICAO1");
+    r.histMod3 = memoText(get(QStringLiteral("HIST_MOD3")));
+    r.qtde = number("QTDE");
+    r.qtdeM2 = number("QTDE_M2");
+    r.comprimento = number("COMPRIMENTO");
+    r.largura = number("LARGURA");
+    r.total = number("TOTAL_VISTA");
+    r.precoUnit = number("PRECO_UNIT");
+    return r;
+}
+
+}  // namespace
+
+ItemRow ItemRow::fromRow(const QVariantMap& i)
+{
+    return itemRowBy([&i](const QString& f) { return i.value(f); });
+}
+
+ItemRow ItemRow::of(CustomerFrame& f)
+{
+    return itemRowBy([&f](const QString& field) { return f.items().value(field); });
 }
 
 void itemLine(ItemLineKind kind, const ItemRow& r, const ItemOptions& o, ItemCells& c, RunningValues& sums)
@@ -204,6 +256,8 @@ std::vector<Spec> itemLineDesign(Member m)
     };
 }
 
+}  // namespace
+
 ItemCell readCell(const Label* l)
 {
     return {l->caption, l->enabled};
@@ -214,8 +268,6 @@ void writeCell(Label* l, const ItemCell& c)
     l->caption = c.text;
     l->enabled = c.enabled;
 }
-
-}  // namespace
 
 OrderItemLines::OrderItemLines(CustomerFrame& frame) : f_(frame)
 {
@@ -241,18 +293,7 @@ OrderItemLines::OrderItemLines(CustomerFrame& frame) : f_(frame)
 void OrderItemLines::beforePrint()
 {
     const Member m = f_.member();
-    ItemRow r;
-    r.linha = f_.item("LINHA");
-    r.um = f_.item("UM");
-    r.un = f_.item("UN");
-    r.descricao = f_.item("DESCRICAO");
-    r.descricao1 = f_.item("DESCRICAO1");
-    r.histMod3 = memoText(f_.items().value(QStringLiteral("HIST_MOD3")));
-    r.qtde = f_.itemNumber("QTDE");
-    r.qtdeM2 = f_.itemNumber("QTDE_M2");
-    r.comprimento = f_.itemNumber("COMPRIMENTO");
-    r.largura = f_.itemNumber("LARGURA");
-    r.total = f_.itemNumber("TOTAL_VISTA");
+    const ItemRow r = ItemRow::of(f_);
 
     ItemCells cells{readCell(qtde_),    {descricao_->lines.join(u'\n'), descricao_->enabled},
                     readCell(comp_),    readCell(x_),
@@ -278,7 +319,7 @@ void OrderItemLines::beforePrint()
     }
     // 6. The product's picture, by its code; none for a product not found.
     if (info(m).productPictures && cells.picture)
-        picture_->picture = f_.productPicture(f_.item("COD_PRODUTO"));
+        picture_->picture = f_.productPicture(r.codProduto);
 }
 
 }  // namespace printing::layouts::customer

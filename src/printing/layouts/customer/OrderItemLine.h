@@ -23,6 +23,12 @@ enum class ItemLineKind {
 struct ItemRow {
     QString linha, um, un, descricao, descricao1, histMod3;
     double qtde = 0, qtdeM2 = 0, comprimento = 0, largura = 0, total = 0;
+    double precoUnit = 0;  // the unit price as entered (the qrt lines)
+    QString codProduto;
+
+    // The current item of a layout's pass.
+    static ItemRow of(CustomerFrame& f);
+    static ItemRow fromRow(const QVariantMap& row);
 };
 
 // The sales form's boxes and switches the lines read.
@@ -36,7 +42,13 @@ struct ItemOptions {
     bool hideMeasures = false;   // "Medidas"
     bool hideM2 = false;         // "M2"
     bool model2 = false, model3 = false, model4 = false;
-    bool twoDecimals = false;  // CONTROLE 9 (dot-matrix budget) or CONTROLE1 24 (customer orders)
+    // CONTROLE 9 (the dot-matrix and composed budgets) or CONTROLE1 24 (the
+    // customer orders).
+    bool twoDecimals = false;
+    // The composed budgets.
+    double markup = 0;        // "M.M.(%)"
+    bool lengthened = false;  // the printed lines' materials already carry it
+    bool shading = false;     // CONTROLE1 23: zebra rows
 };
 ItemOptions itemOptions(Member m, const SalesPrintContext& c);
 
@@ -44,6 +56,9 @@ struct ItemCell {
     QString text;
     bool enabled = true;
 };
+// A cell as its label stands, and put back on a label.
+ItemCell readCell(const kit::report::Label* l);
+void writeCell(kit::report::Label* l, const ItemCell& c);
 
 struct ItemCells {
     ItemCell qtde, descricao, comp, x, larg, m2, unidade, unitario, total;

@@ -3,6 +3,7 @@
 #include "printing/layouts/LayoutSkeleton.h"
 #include "printing/layouts/customer/Design.h"
 #include "printing/layouts/customer/Letterhead.h"
+#include "printing/layouts/customer/StoneSummary.h"
 
 #include "kit/report/Band.h"
 #include "kit/report/Controls.h"
@@ -323,6 +324,14 @@ void RoomFooter::beforePrint()
     const RunningValues& r = f_.running;
     f_.controlAs<Label>(QStringLiteral("QRLabel47"))->caption =
         kit::text::formatFloat(QStringLiteral("##########,0.00"), r.roomTotal);
+    // The qrt layouts: the room's stone, a line per product.
+    if (StoneSummary* stones = f_.stoneSummary()) {
+        QStringList lines;
+        for (const StoneLine& l : stones->lines())
+            lines << l.descricao + QStringLiteral(" = ") +
+                         kit::text::formatFloat(QStringLiteral("##########,0.00"), l.qtdeM2) + QStringLiteral(" M2");
+        f_.controlAs<Memo>(QStringLiteral("QRMemo1"))->lines = lines;
+    }
     if (!info(f_.member()).roomQuantities)
         return;
     const QString mask = QStringLiteral("###########,0.00");

@@ -3,6 +3,7 @@
 #include "printing/layouts/LayoutSkeleton.h"
 #include "printing/layouts/customer/Design.h"
 #include "printing/layouts/customer/ItemColumns.h"
+#include "printing/layouts/customer/StoneSummary.h"
 
 #include "kit/report/Band.h"
 #include "kit/report/Controls.h"
@@ -117,11 +118,13 @@ RoomHeader::RoomHeader(CustomerFrame& frame) : f_(frame)
     name_ = static_cast<Label*>(b->control(QStringLiteral("QRLabel32")));
     text_ = static_cast<Memo*>(b->control(QStringLiteral("QRMemo1")));
     for (const auto& c : b->controls())
-        if (auto* l = dynamic_cast<Label*>(c.get()); l && l != name_)
+        if (auto* l = dynamic_cast<Label*>(c.get()); l && l != name_ && l->name != QLatin1String("QRLabel10"))
             captions_.push_back(c.get());
     // The qrt layouts' room header numbers the rooms and builds their stone
     // summary: a handler of their own.
-    if (g != RoomGroup::Qrt)
+    if (g == RoomGroup::Qrt)
+        b->beforePrint = [this](Band&, bool&) { qrtBeforePrint(); };
+    else
         b->beforePrint = [this](Band&, bool&) { beforePrint(); };
 }
 
@@ -156,6 +159,48 @@ void RoomHeader::beforePrint()
     name_->caption = nome;
     // 4.
     hideRules();
+    // 5. The brenol and vsn budgets; model 7 ignores the box here.
+    const Member m = f_.member();
+    if ((m == M::BrenolBudget || m == M::VsnBudget) && f_.context().CheckBox49)
+        withoutItems();
+}
+
+void RoomHeader::withoutItems()
+{
+    // The item band stays off for the rest of the print.
+    f_.QRSubDetail1->enabled = false;
+    for (Control* c : captions_)
+        c->enabled = false;
+    f_.Button1Click();
+}
+
+void RoomHeader::qrtBeforePrint()
+{
+    RunningValues& r = f_.running;
+    // 1, 2.
+    r.startRoom();
+    ++r.roomNumber;
+    r.itemNumber = 0;
+    // 3, 4. The room's stone starts empty (the footer lists it anew).
+    if (StoneSummary* stones = f_.stoneSummary())
+        stones->startRoom();
+    // 5.
+    const QString nome = f_.rooms().value(QStringLiteral("NOME")).toString();
+    f_.controlAs<Label>(QStringLiteral("QRLabel10"))->caption = QString::number(r.roomNumber) + QStringLiteral(" - ");
+    // 6. The room's text never prints here; without one the band is shorter
+    // (and stays so for the rooms after it).
+    if (!f_.roomText(nome)) {
+        f_.QRBand4->height = 44;
+        for (Control* c : captions_)
+            c->rect.moveTop(26);
+    }
+    // 7.
+    name_->caption = nome;
+    // 8.
+    hideRules();
+    // 9.
+    if (f_.context().CheckBox49)
+        withoutItems();
 }
 
 void RoomHeader::hideRules()
@@ -165,12 +210,14 @@ void RoomHeader::hideRules()
     switch (roomGroup(f_.member())) {
     case RoomGroup::ImBudget:
     case RoomGroup::Budgets:
+    case RoomGroup::Qrt:
         rule({"QRLabel36"}, c.CheckBox12);
         rule({"QRLabel33"}, c.CheckBox11);
         rule({"QRLabel69"}, c.CheckBox20);
         rule({"QRLabel51"}, c.CheckBox10);
         rule({"QRLabel39"}, c.CheckBox19);
-        rule({"QRLabel35"}, !c.CheckBox1);
+        if (f_.hasControl(QStringLiteral("QRLabel35")))
+            rule({"QRLabel35"}, !c.CheckBox1);
         // "Medidas" ticked also takes the square metres off; unticked it
         // gives back the measures only (the item band decides the cell).
         if (c.CheckBox9)
@@ -195,7 +242,6 @@ void RoomHeader::hideRules()
         rule({"QRLabel67"}, hide && c.CheckBox11);
         break;
     }
-    case RoomGroup::Qrt: break;
     }
 }
 

@@ -28,6 +28,12 @@ public:
 private:
     void beforePrint();
     void hideRules();
+    // The qrt layouts' header: the room's number, its stone summary begun,
+    // the captions in one row.
+    void qrtBeforePrint();
+    // "S/Inform.": no item lines and no captions; the silent pass sums the
+    // room instead.
+    void withoutItems();
     CustomerFrame& f_;
     kit::report::Label* name_ = nullptr;
     kit::report::Memo* text_ = nullptr;

@@ -5,6 +5,7 @@
 
 #include "sales/form/SalesFormFixture.h"
 
+#include "printing/dispatch/SalesFormPrints.h"
 #include "printing/dispatch/VendasPrint.h"
 #include "printing/layouts/customer/CustomerForms.h"
 
@@ -15,8 +16,10 @@ using namespace salesformtest;
 
 namespace {
 
-const char* const kCustomerOrders[] = {"TF_Impevenda_im", "TF_impevenda_brenol", "TF_Impevenda_vsn",
-                                       "TF_Impevenda_lum"};
+const char* const kCustomerLayouts[] = {
+    "TF_Impevenda_im", "TF_impevenda_brenol", "TF_Impevenda_vsn",     "TF_Impevenda_lum", "TF_Impevenda_qrt",
+    "TF_Impedido_im",  "TF_Impedido_ma",      "TF_Impedido_c_brenol", "TF_Impedido_qrt",  "TF_Impedido_vsn",
+};
 
 class CustomerFormsTest : public SalesFormTest {
 protected:
@@ -33,7 +36,7 @@ protected:
     }
     void TearDown() override
     {
-        for (const char* name : kCustomerOrders)
+        for (const char* name : kCustomerLayouts)
             shell::unregisterForm(QString::fromLatin1(name));
         SalesFormTest::TearDown();
     }
@@ -113,9 +116,102 @@ TEST_F(CustomerFormsTest, TheDotMatrixSwitchAndTheFirmsOpenTheirOrders)
     }
 }
 
-TEST_F(CustomerFormsTest, TheFourNamesAreRegistered)
+// "&Imprimir" on a budget: the firm, the dot-matrix switch and the model
+// choose the layout, which prints the rooms and the totals band.
+TEST_F(CustomerFormsTest, TheFirmsTheSwitchAndModelSevenOpenTheirBudgets)
 {
-    for (const char* name : kCustomerOrders)
+    struct Case {
+        const char* cnpj;
+        bool matrix;
+        int model;
+        const char* layout;
+    };
+    const Case cases[] = {
+        {"90.000.001/0001-01", true, 1, "TF_Impedido_im"},       {"90.000.001/0001-01", false, 7, "TF_Impedido_ma"},
+        {"90.000.023/0001-23", true, 1, "TF_Impedido_c_brenol"}, {"90.000.019/0001-19", false, 1, "TF_Impedido_qrt"},
+        {"90.000.024/0001-24", false, 1, "TF_Impedido_vsn"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.layout);
+        ctx.companyCnpj = QString::fromLatin1(c.cnpj);
+        if (c.matrix)
+            switches({16}, {});
+        else
+            switches({}, {});
+        param("N_DIAS_LIM", c.model);
+        insert("MOVIMENTO",
+               {{"CODIGO", 60}, {"TIPO", "1"}, {"DATA", QDate(2026, 3, 2)}, {"CODCLI", "1"}, {"NOMCLI", "ANA"}});
+        insert("X_MOVITEMP", {{"COD1", 6000},
+                              {"USUARIO", 7},
+                              {"AMBIENTE", "Cozinha"},
+                              {"COD2", 1},
+                              {"COD_PRODUTO", QString::number(kGranito)},
+                              {"LINHA", "1"},
+                              {"DESCRICAO", "ITEM"},
+                              {"TOTAL_VISTA", 500},
+                              {"QTDE", 1}});
+        open();
+        form->openHeader(60);
+        form->documentLoaded();
+        QStringList texts;
+        forms->expect("PreviewDialog", [&texts](QDialog& d) {
+            texts = static_cast<kit::report::PreviewDialog&>(d).document().allTexts();
+            d.accept();
+        });
+        const qsizetype before = forms->opened().size();
+        form->ui->BitBtn6->click();
+        ASSERT_EQ(forms->opened().size(), before + 1);
+        EXPECT_EQ(forms->opened().last(), QStringLiteral("PreviewDialog"));
+        EXPECT_TRUE(texts.contains(QStringLiteral("Cozinha")) || texts.contains(QStringLiteral("1 - Cozinha")))
+            << texts.join(u'|').toStdString();
+        EXPECT_TRUE(texts.join(u'|').contains(QStringLiteral("500,00"))) << texts.join(u'|').toStdString();
+        form.reset();
+        exec("delete from MOVIMENTO");
+        exec("delete from X_MOVITEMP");
+    }
+}
+
+// The Corvale firm: box "6" and "&Imprimir" run "Impressao Corvale", whose
+// rows the layout reads before they are committed.
+TEST_F(CustomerFormsTest, CorvalePrintsItsBudgetFromBoxSix)
+{
+    printing::registerSalesFormPrints();
+    ctx.companyCnpj = QStringLiteral("90.000.002/0001-02");
+    switches({}, {});
+    param("N_DIAS_LIM", 4);  // box "6" asks for model 4
+    insert("MOVIMENTO",
+           {{"CODIGO", 61}, {"TIPO", "1"}, {"DATA", QDate(2026, 3, 2)}, {"CODCLI", "1"}, {"NOMCLI", "ANA"}});
+    insert("X_MOVITEMP", {{"COD1", 6100},
+                          {"USUARIO", 7},
+                          {"AMBIENTE", "Cozinha"},
+                          {"COD2", 1},
+                          {"COD_PRODUTO", QString::number(kGranito)},
+                          {"LINHA", "1"},
+                          {"DESCRICAO", "BANCADA"},
+                          {"UM", "M2"},
+                          {"QTDE_M2", 2.0},
+                          {"TOTAL_VISTA", 500},
+                          {"QTDE", 1}});
+    open();
+    form->openHeader(61);
+    form->documentLoaded();
+    form->ui->CheckBox28->setChecked(true);
+    QStringList texts;
+    forms->expect("PreviewDialog", [&texts](QDialog& d) {
+        texts = static_cast<kit::report::PreviewDialog&>(d).document().allTexts();
+        d.accept();
+    });
+    form->ui->BitBtn6->click();
+    ASSERT_FALSE(texts.isEmpty());
+    EXPECT_TRUE(texts.contains(QStringLiteral("Cozinha"))) << texts.join(u'|').toStdString();
+    EXPECT_TRUE(texts.contains(QStringLiteral("500,00"))) << texts.join(u'|').toStdString();
+    EXPECT_TRUE(texts.join(u'\n').contains(QStringLiteral("Corvale - Mármores, Granitos e Pedras")));
+    shell::unregisterForm(QStringLiteral("btCorvale"));
+}
+
+TEST_F(CustomerFormsTest, TheLayoutsAreRegistered)
+{
+    for (const char* name : kCustomerLayouts)
         EXPECT_TRUE(shell::isFormRegistered(QString::fromLatin1(name))) << name;
 }
 

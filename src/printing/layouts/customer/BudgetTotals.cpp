@@ -1,10 +1,14 @@
-#include "printing/layouts/customer/BudgetBands.h"
+#include "printing/layouts/customer/BudgetTotals.h"
 
+#include "printing/layouts/LayoutSkeleton.h"
 #include "printing/layouts/customer/Design.h"
-#include "printing/layouts/customer/ItemColumns.h"
+#include "printing/layouts/customer/OrderTotals.h"
+#include "printing/layouts/customer/SignatureBlock.h"
 
 #include "kit/report/Band.h"
 #include "kit/report/Controls.h"
+#include "kit/text/Format.h"
+#include "kit/text/Money.h"
 
 #include <vector>
 
@@ -14,30 +18,6 @@ using namespace kit::report;
 using M = Member;
 
 namespace {
-
-std::vector<Spec> composedItemDesign(Member m)
-{
-    const ItemColumns col = itemColumns(m);
-    const bool qrt = m == M::QrtBudget || m == M::QrtOrder;
-    const auto cell = [](const char* name, ItemColumn cc, bool right = true) {
-        return Spec{Spec::Text, name, cc.x, 3, cc.w, 13, nullptr, 8, right ? unsigned(kRight) : 0u};
-    };
-    std::vector<Spec> s;
-    if (qrt)
-        s.push_back(cell("QRLabel12", col.number, false));
-    s.push_back(cell("QRLabel40", col.qtde));
-    s.push_back({Spec::Memo, "QRLabel41", col.descricao.x, 3, col.descricao.w, 13, nullptr, 8, kStretch});
-    if (!qrt)
-        s.push_back({Spec::Image, "QRImage1", col.modelo.x, 1, col.modelo.w, 38});
-    s.push_back(cell("QRLabel43", col.comp));
-    s.push_back({Spec::Text, "QRLabel75", col.x.x, 3, col.x.w, 13, "X", 8, kCenter});
-    s.push_back(cell("QRLabel44", col.larg));
-    s.push_back(cell("QRLabel84", col.m2));
-    s.push_back(cell("QRLabel42", col.unidade, false));
-    s.push_back(cell("QRLabel52", col.unitario));
-    s.push_back(cell("QRLabel45", col.total));
-    return s;
-}
 
 Spec budgetCap(const char* name, double x, double y, double w, const char* text)
 {
@@ -80,7 +60,10 @@ BudgetCaptions budgetCaptions(Member m)
 std::vector<Spec> budgetTotalsDesign(Member m, double w)
 {
     const BudgetCaptions t = budgetCaptions(m);
-    const double x = w - 200, v = w - 70;
+    // The dot-matrix budget prints in a monospaced face, wider than Arial:
+    // its dotted captions start further left so they end before the values.
+    const bool mono = m == M::ImBudget;
+    const double x = w - (mono ? 300 : 200), v = w - 70;
     std::vector<Spec> s{
         budgetCap("QRLabel55", x, 3, 130, "Sub-Total"), budgetVal("QRLabel58", v, 3, 70),
         budgetCap("QRLabel71", x, 16, 130, t.desconto), budgetVal("QRLabel72", v, 16, 70),
@@ -92,11 +75,11 @@ std::vector<Spec> budgetTotalsDesign(Member m, double w)
         s.push_back(budgetVal("QRLabel103", v, 42, 70));
         y = 55;
     }
-    s.push_back({Spec::HLine, "QRShape7", x, y + 2, 200, 1});
+    s.push_back({Spec::HLine, "QRShape7", x, y + 2, w - x, 1});
     s.push_back(budgetCap("QRLabel57", x, y + 6, 130, t.total));
     s.push_back(budgetVal("QRLabel60", v, y + 6, 70, kRight | kBold));
-    s.push_back(budgetCap("QRLabel53", 0, 3, 110, "Previsão de entrega:"));
-    s.push_back(budgetVal("QRLabel54", 112, 3, 200, kFixed));
+    s.push_back(budgetCap("QRLabel53", 0, 3, mono ? 140 : 110, "Previsão de entrega:"));
+    s.push_back(budgetVal("QRLabel54", mono ? 142 : 112, 3, 200, kFixed));
     s.push_back({Spec::Text, "QRLabel97", 0, 19, x - 10, 13, nullptr, 8, kWrap | kStretch});
     const bool richKind = m == M::Ma || m == M::QrtBudget;
     if (richKind) {
@@ -113,7 +96,7 @@ std::vector<Spec> budgetTotalsDesign(Member m, double w)
     }
     s.push_back({Spec::Rich, "QRRichText1", 0, 80, w, 26, nullptr, 7, kStretch});
     s.push_back({Spec::Frame, "QRShape8", 0, 160, w, 40});
-    s.push_back({Spec::Memo, "QRLabel61", 4, 164, w - 8, 13, nullptr, 8});
+    s.push_back({Spec::Memo, "QRLabel61", 4, 164, w - 8, 34, nullptr, 8, kWrap});
     s.push_back({Spec::Text, "QRLabel74", 0, 205, w, 13, nullptr, 8, kCenter | kFixed});
     if (m == M::VsnBudget) {
         s.push_back({Spec::Text, "QRLabel48", 0, 220, w, 13, nullptr, 8});
@@ -136,31 +119,76 @@ std::vector<Spec> budgetTotalsDesign(Member m, double w)
 
 }  // namespace
 
-ComposedItemCells::ComposedItemCells(CustomerFrame& frame)
+BudgetTotals::BudgetTotals(CustomerFrame& frame) : f_(frame)
 {
-    Band* b = frame.addSubDetail(&frame.items(), 20, QStringLiteral("QRSubDetail1")).detail;
-    frame.QRSubDetail1 = b;
-    buildDesign(*b, composedItemDesign(frame.member()), frame.face());
+    const Member m = f_.member();
+    const bool rich = m == M::Ma || m == M::QrtBudget;
+    Band* b = f_.addBand(BandKind::Summary, rich ? 132 : 347, QStringLiteral("QRBand5"));
+    f_.QRBand5 = b;
+    buildDesign(*b, budgetTotalsDesign(m, f_.width()), f_.face());
+    b->beforePrint = [this](Band&, bool&) { beforePrint(); };
 }
 
-BudgetTotals::BudgetTotals(CustomerFrame& frame)
+namespace {
+
+bool richKind(Member m)
 {
-    const Member m = frame.member();
-    const bool richKind = m == M::Ma || m == M::QrtBudget;
-    Band* b = frame.addBand(BandKind::Summary, richKind ? 132 : 347, QStringLiteral("QRBand5"));
-    frame.QRBand5 = b;
-    buildDesign(*b, budgetTotalsDesign(m, frame.width()), frame.face());
+    return m == M::Ma || m == M::QrtBudget;
 }
 
-VerticalWord::VerticalWord(CustomerFrame& frame)
+}  // namespace
+
+void BudgetTotals::beforePrint()
 {
-    // In the left margin, level with the top of the page's body.
-    Band* o = frame.overlay();
-    const double left = frame.page.printableRect().left();
-    buildDesign(*o,
-                std::vector<Spec>{{Spec::Memo, "QRLabel86", left - 30, frame.page.printableRect().top() + 160, 20, 200,
-                                   "O\nR\nÇ\nA\nM\nE\nN\nT\nO", 12, kBold | kCenter | kFixed}},
-                frame.face());
+    const SalesPrintContext& c = f_.context();
+    const Member m = f_.member();
+    const auto label = [this](const char* n) { return f_.controlAs<Label>(QString::fromLatin1(n)); };
+    const QString mask = QStringLiteral("##########,0.00");
+    // 1.
+    label("QRLabel54")->caption = deliveryPeriod(c);
+    // 2. Model 7 shows the discount's percentage in its caption.
+    if (m == M::Ma)
+        label("QRLabel71")->caption = QStringLiteral("(-)Desconto: (") +
+                                      fmt(QStringLiteral("#########,0.00"), c.RealEdit9) + QStringLiteral("%)");
+    // 3.
+    label("QRLabel58")->caption = fmt(mask, c.RealEdit10);
+    label("QRLabel72")->caption = fmt(mask, c.RealEdit13);
+    label("QRLabel60")->caption = fmt(mask, c.RealEdit11);
+    if (m != M::ImBudget)
+        label("QRLabel103")->caption = fmt(mask, c.RealEdit26);
+    // 4. The qrt firm prints freight there, and a negative installation
+    // (a discount on it) goes onto the freight.
+    kit::text::Money ipi = kit::text::Money::fromDouble(c.RealEdit23);
+    if (m == M::QrtBudget && c.RealEdit26 < 0)
+        ipi -= kit::text::Money::fromDouble(c.RealEdit26);
+    label("QRLabel59")->caption = kit::text::formatFloat(mask, ipi);
+    // 5.
+    if (richKind(m)) {
+        f_.controlAs<Memo>(QStringLiteral("QrTxt"))->lines = textWithSignatures(c.Memo1, 3, signatureParties(c));
+    } else {
+        f_.controlAs<Memo>(QStringLiteral("QRLabel61"))->setText(c.Memo1.left(500));
+        label("QRLabel62")->caption = c.DBLookupComboBox1;
+        if (m == M::ImBudget) {
+            // The dot-matrix budget knows only the CPF's placeholder.
+            const bool document = SalesPrintContext::text(c.cliente, QStringLiteral("CLI_CPF")) != kCpfAvulso;
+            label("QRLabel64")->caption =
+                document ? SalesPrintContext::text(c.cliente, QStringLiteral("CLI_NOME")) : c.Edit2;
+        } else {
+            const ClientSignature sig = clientSignature(c);
+            label("QRLabel64")->caption = sig.name;
+            label("QRLabel85")->caption = sig.line;
+        }
+        label("QRLabel74")->caption = SalesPrintContext::text(c.param, QStringLiteral("FRASE"));
+        label("QRLabel87")->caption = SalesPrintContext::text(c.vendedor, QStringLiteral("EMAIL"));
+        label("QRLabel88")->caption = SalesPrintContext::text(c.vendedor, QStringLiteral("CELULAR"));
+    }
+    // 6. With "Valores" a discount keeps what the set-up decided.
+    if (c.RealEdit13 > 0) {
+        if (!c.CheckBox30)
+            f_.setEnabled({"QRLabel71", "QRLabel72"}, true);
+    } else {
+        f_.setEnabled({"QRLabel71", "QRLabel72"}, false);
+    }
 }
 
 }  // namespace printing::layouts::customer

@@ -1,0 +1,331 @@
+#include "printing/layouts/customer/ComposedItemLine.h"
+
+#include "printing/layouts/LayoutSkeleton.h"
+#include "printing/layouts/customer/Design.h"
+#include "printing/layouts/customer/ItemColumns.h"
+#include "printing/layouts/customer/StoneSummary.h"
+
+#include "kit/report/Band.h"
+#include "kit/report/Controls.h"
+
+#include <vector>
+
+namespace printing::layouts::customer {
+
+using namespace kit::report;
+using V = ComposedVariant;
+
+namespace {
+
+const QString kMaskQtde = QStringLiteral("######,0.00");
+const QString kMaskMeasure = QStringLiteral("#######,0.000");
+const QString kMaskBase = QStringLiteral("#######,0.00");
+const QString kMaskTwo = QStringLiteral("#########,0.00");
+const QString kMaskThree = QStringLiteral("#########,0.000");
+
+// How a variant prints an item sold by the linear metre ("ML") or, under
+// the models "3" and "4", by the square metre ("M2"); C the length, Q the
+// quantity, T the total.
+enum class RunRule {
+    Run,                // quantity C x Q, price T / (C x Q)
+    RunIfLength,        // as Run when C > 0; else quantity Q, price T / Q
+    RunIfLengthOrKeep,  // as Run when C > 0; else both cells as they were
+    RunGuardedPrice,    // quantity C x Q, price T / (C x Q) when C > 0, else T / Q
+    KeepGuardedPrice,   // quantity Q, price as RunGuardedPrice
+    KeepRunPrice,       // quantity Q, price T / (C x Q)
+};
+
+struct VariantRules {
+    bool numbering;         // room.item before the description
+    bool byKind;            // QTDE MAT., PRV., SER., MOB. of the room
+    bool pictureCell;       // the "Mod." column
+    bool basePriceEntered;  // the base unit price is PRECO_UNIT
+    RunRule model2Ml, model34Ml, model34M2, noModelMl;
+};
+
+// clang-format off
+VariantRules rulesOf(V v)
+{
+    switch (v) {
+    case V::Ma:     return {false, true,  true,  false, RunRule::RunIfLength,      RunRule::RunIfLength,      RunRule::RunGuardedPrice,  RunRule::RunIfLengthOrKeep};
+    case V::Brenol: return {false, true,  true,  false, RunRule::Run,              RunRule::RunGuardedPrice,  RunRule::RunGuardedPrice,  RunRule::Run};
+    case V::Vsn:    return {false, true,  true,  false, RunRule::RunIfLength,      RunRule::RunGuardedPrice,  RunRule::RunGuardedPrice,  RunRule::Run};
+    case V::Qrt:    return {true,  false, false, true,  RunRule::KeepGuardedPrice, RunRule::KeepGuardedPrice, RunRule::KeepGuardedPrice, RunRule::KeepRunPrice};
+    }
+    return {};
+}
+// clang-format on
+
+void applyRunRule(RunRule rule, const ItemRow& r, const QString& priceMask, ItemCells& c)
+{
+    const double run = r.comprimento * r.qtde;
+    const QString runQty = fmt(kMaskTwo, run);
+    const QString runPrice = quotient(priceMask, r.total, run);
+    const QString piecePrice = quotient(priceMask, r.total, r.qtde);
+    const QString guardedPrice = r.comprimento > 0 ? runPrice : piecePrice;
+    const bool length = r.comprimento > 0;
+    switch (rule) {
+    case RunRule::Run:
+        c.qtde.text = runQty;
+        c.unitario.text = runPrice;
+        break;
+    case RunRule::RunIfLength:
+        c.qtde.text = length ? runQty : fmt(kMaskTwo, r.qtde);
+        c.unitario.text = length ? runPrice : piecePrice;
+        break;
+    case RunRule::RunIfLengthOrKeep:
+        if (length) {
+            c.qtde.text = runQty;
+            c.unitario.text = runPrice;
+        }
+        break;
+    case RunRule::RunGuardedPrice:
+        c.qtde.text = runQty;
+        c.unitario.text = guardedPrice;
+        break;
+    case RunRule::KeepGuardedPrice:
+        c.qtde.text = fmt(kMaskTwo, r.qtde);
+        c.unitario.text = guardedPrice;
+        break;
+    case RunRule::KeepRunPrice:
+        c.qtde.text = fmt(kMaskTwo, r.qtde);
+        c.unitario.text = runPrice;
+        break;
+    }
+}
+
+void showMeasures(ItemCells& c, bool on)
+{
+    c.comp.enabled = c.x.enabled = c.larg.enabled = on;
+}
+
+}  // namespace
+
+ComposedVariant composedVariant(Member m)
+{
+    switch (m) {
+    case Member::Ma: return V::Ma;
+    case Member::BrenolBudget: return V::Brenol;
+    case Member::VsnBudget: return V::Vsn;
+    default: return V::Qrt;
+    }
+}
+
+double lengthWithMarkup(const ItemRow& r, const ItemOptions& o)
+{
+    if (o.markup <= 0 || (o.lengthened && r.linha == QLatin1String("1")))
+        return r.comprimento;
+    return r.comprimento * o.markup / 100 + r.comprimento;
+}
+
+double areaWithMarkup(const ItemRow& r, const ItemOptions& o)
+{
+    return lengthWithMarkup(r, o) * r.largura * r.qtde;
+}
+
+void addItemToRoom(const ItemRow& r, const ItemOptions& o, bool byKind, RunningValues& sums)
+{
+    sums.roomTotal += kit::text::Money::fromDouble(r.total);
+    if (!byKind)
+        return;
+    const bool marked = o.markup > 0;
+    if (r.linha == QLatin1String("1"))
+        sums.qtdeMat += marked ? areaWithMarkup(r, o) : r.qtdeM2;
+    else if (r.linha == QLatin1String("3"))
+        sums.qtdeSer += marked ? r.qtde + r.qtde * o.markup / 100 : r.qtde;
+    else
+        sums.addByKind(r.linha, r.qtde, r.qtdeM2);
+}
+
+std::optional<QColor> composedItemLine(V v, const ItemRow& r, const ItemOptions& o, ComposedCells& out,
+                                       RunningValues& sums)
+{
+    const VariantRules rules = rulesOf(v);
+    ItemCells& c = out.cells;
+    const bool marked = o.markup > 0;
+    // 1.
+    if (rules.numbering) {
+        ++sums.itemNumber;
+        out.number = QString::number(sums.roomNumber) + u'.' + QString::number(sums.itemNumber) + QStringLiteral(" - ");
+    }
+    // 2, 12. The room's sums.
+    addItemToRoom(r, o, rules.byKind, sums);
+    // 3.
+    c.qtde.text = fmt(kMaskQtde, r.qtde);
+    // 4. A line starting with "." is a sub-line: one blank, without its mark.
+    c.descricaoPoints = 8;
+    if (!r.descricao.startsWith(u'.'))
+        c.descricao.text = o.model4 ? r.histMod3 : r.descricao + QStringLiteral(" - ") + r.descricao1;
+    else
+        c.descricao.text =
+            u' ' + (o.model4 ? r.histMod3.mid(2, 60) : r.descricao.mid(2, 60) + QStringLiteral(" - ") + r.descricao1);
+    // 5, 6.
+    if (rules.pictureCell)
+        c.picture = o.picture;
+    c.unidade.enabled = !o.hideUnit;
+    // 8, 9.
+    c.unidade.text = r.um;
+    c.comp.text = fmt(kMaskMeasure, lengthWithMarkup(r, o));
+    c.larg.text = fmt(kMaskMeasure, r.largura);
+    // 10. With the percentage the square metres have two decimals whatever
+    // CONTROLE 9 says.
+    if (r.qtdeM2 <= 0)
+        c.m2.text.clear();
+    else if (marked)
+        c.m2.text = fmt(kMaskTwo, areaWithMarkup(r, o));
+    else
+        c.m2.text = fmt(o.twoDecimals ? kMaskTwo : kMaskThree, r.qtdeM2);
+    // 11. A divisor of 0 (no quantity, no square metres) prints an empty cell.
+    if (rules.basePriceEntered)
+        c.unitario.text = fmt(kMaskTwo, r.precoUnit);
+    else if (r.linha == QLatin1String("1"))
+        c.unitario.text = quotient(kMaskBase, r.total, marked ? areaWithMarkup(r, o) : r.qtdeM2);
+    else
+        c.unitario.text = quotient(kMaskBase, r.total, r.qtde);
+    // 12.
+    c.total.text = fmt(kMaskTwo, r.total);
+    // 13. The unit rules by the model boxes ("3" beside "2" runs after it).
+    const QString shown = r.un.isEmpty() ? r.um : r.un;
+    const bool pcOrUn = r.un == QLatin1String("PC") || r.un == QLatin1String("UN");
+    const QString pieceMask = o.twoDecimals ? kMaskTwo : kMaskThree;
+    if (o.model2 && r.linha == QLatin1String("1")) {
+        c.unidade.text = shown;
+        if (pcOrUn)
+            c.unitario.text = quotient(kMaskTwo, r.total, r.qtde);
+        else if (r.un == QLatin1String("ML"))
+            applyRunRule(rules.model2Ml, r, kMaskTwo, c);
+    }
+    if (o.model3 || o.model4) {
+        c.unidade.text = shown;
+        if (pcOrUn)
+            c.unitario.text = quotient(pieceMask, r.total, r.qtde);
+        else if (r.un == QLatin1String("ML"))
+            applyRunRule(rules.model34Ml, r, kMaskTwo, c);
+        else if (r.un == QLatin1String("M2"))
+            applyRunRule(rules.model34M2, r, kMaskTwo, c);
+    }
+    if (!o.model2 && !o.model3 && !o.model4) {
+        c.unidade.text = shown;
+        if (pcOrUn)
+            c.unitario.text = quotient(pieceMask, r.total, r.qtde);
+        else if (r.un == QLatin1String("ML"))
+            applyRunRule(rules.noModelMl, r, pieceMask, c);
+    }
+    // 14.
+    const bool oneByOne = r.comprimento == 1 && r.largura == 1;
+    if (o.hideMeasures)
+        showMeasures(c, false);
+    else if (o.model3 || o.model4)
+        showMeasures(c, (r.un == QLatin1String("M2") || r.um == QLatin1String("M2")) && !oneByOne);
+    else
+        showMeasures(c, !(r.linha > QLatin1String("1")) && !oneByOne);
+    // 15.
+    c.unitario.enabled = !o.hideUnitPrice;
+    c.qtde.enabled = !(o.hideQtdes || r.um == QLatin1String("SE"));
+    c.m2.enabled = !o.hideM2;
+    c.total.enabled = !o.hideTotal;
+    // 16. The zebra runs on across the rooms.
+    if (!o.shading)
+        return std::nullopt;
+    const QColor colour = sums.shading == QLatin1String("0") ? kZebra : QColor(Qt::white);
+    sums.shading = sums.shading == QLatin1String("0") ? QStringLiteral("1") : QStringLiteral("0");
+    return colour;
+}
+
+// ---- the band ---------------------------------------------------------------------
+
+namespace {
+
+std::vector<Spec> composedItemDesign(Member m)
+{
+    const ItemColumns col = itemColumns(m);
+    const bool qrt = m == Member::QrtBudget || m == Member::QrtOrder;
+    const auto cell = [](const char* name, ItemColumn cc, bool right = true) {
+        return Spec{Spec::Text, name, cc.x, 3, cc.w, 13, nullptr, 8, right ? unsigned(kRight) : 0u};
+    };
+    std::vector<Spec> s;
+    if (qrt)
+        s.push_back(cell("QRLabel12", col.number, false));
+    s.push_back(cell("QRLabel40", col.qtde));
+    s.push_back({Spec::Memo, "QRLabel41", col.descricao.x, 3, col.descricao.w, 13, nullptr, 8, kWrap | kStretch});
+    if (!qrt)
+        s.push_back({Spec::Image, "QRImage1", col.modelo.x, 1, col.modelo.w, 38});
+    s.push_back(cell("QRLabel43", col.comp));
+    s.push_back({Spec::Text, "QRLabel75", col.x.x, 3, col.x.w, 13, "X", 8, kCenter});
+    s.push_back(cell("QRLabel44", col.larg));
+    s.push_back(cell("QRLabel84", col.m2));
+    s.push_back(cell("QRLabel42", col.unidade, false));
+    s.push_back(cell("QRLabel52", col.unitario));
+    s.push_back(cell("QRLabel45", col.total));
+    return s;
+}
+
+}  // namespace
+
+ComposedItemLines::ComposedItemLines(CustomerFrame& frame) : f_(frame), variant_(composedVariant(frame.member()))
+{
+    Band* b = f_.addSubDetail(&f_.items(), 20, QStringLiteral("QRSubDetail1")).detail;
+    f_.QRSubDetail1 = b;
+    buildDesign(*b, composedItemDesign(f_.member()), f_.face());
+    const auto label = [b](const char* n) { return static_cast<Label*>(b->control(QString::fromLatin1(n))); };
+    if (variant_ == V::Qrt)
+        number_ = label("QRLabel12");
+    qtde_ = label("QRLabel40");
+    descricao_ = static_cast<Memo*>(b->control(QStringLiteral("QRLabel41")));
+    picture_ = static_cast<Image*>(b->control(QStringLiteral("QRImage1")));
+    comp_ = label("QRLabel43");
+    x_ = label("QRLabel75");
+    larg_ = label("QRLabel44");
+    m2_ = label("QRLabel84");
+    unidade_ = label("QRLabel42");
+    unitario_ = label("QRLabel52");
+    total_ = label("QRLabel45");
+    b->beforePrint = [this](Band&, bool&) { beforePrint(); };
+}
+
+void ComposedItemLines::beforePrint()
+{
+    const ItemRow r = ItemRow::of(f_);
+    ComposedCells out;
+    out.cells = ItemCells{readCell(qtde_),    {descricao_->lines.join(u'\n'), descricao_->enabled},
+                          readCell(comp_),    readCell(x_),
+                          readCell(larg_),    readCell(m2_),
+                          readCell(unidade_), readCell(unitario_),
+                          readCell(total_),   picture_ && picture_->enabled};
+    const std::optional<QColor> colour =
+        composedItemLine(variant_, r, itemOptions(f_.member(), f_.context()), out, f_.running);
+    const ItemCells& c = out.cells;
+    if (number_)
+        number_->caption = out.number;
+    writeCell(qtde_, c.qtde);
+    descricao_->setText(c.descricao.text);
+    descricao_->font.setPointSizeF(c.descricaoPoints);
+    writeCell(comp_, c.comp);
+    x_->enabled = c.x.enabled;
+    writeCell(larg_, c.larg);
+    writeCell(m2_, c.m2);
+    writeCell(unidade_, c.unidade);
+    writeCell(unitario_, c.unitario);
+    writeCell(total_, c.total);
+    if (colour)
+        f_.QRSubDetail1->color = *colour;
+    // 5, 7. The product's picture (brenol, vsn), by its code: none for a
+    // product not found; model 7 shows an empty cell.
+    if (picture_) {
+        picture_->enabled = c.picture;
+        if (c.picture)
+            picture_->picture = info(f_.member()).productPictures ? f_.productPicture(r.codProduto) : QImage();
+    }
+    // 17. The room's stone (qrt): a raw material of the register, by its
+    // code. A product not found adds nothing (never the previous item's
+    // product), nor does a code that is no whole number (its line prints).
+    if (StoneSummary* stones = f_.stoneSummary()) {
+        bool ok = false;
+        const int code = r.codProduto.trimmed().toInt(&ok);
+        const CustomerFrame::Product* p = ok ? f_.product(r.codProduto) : nullptr;
+        if (p && p->linha == QLatin1String("1"))
+            stones->add(code, p->descricao, r.qtdeM2);
+    }
+}
+
+}  // namespace printing::layouts::customer

@@ -1,0 +1,75 @@
+// The client's materials of an order: the list by room and code under the
+// sales document's client, and one label per material with the row's own
+// client; descriptions cut at their boxes.
+#include "printing/layouts/customer/ClientMaterialPrints.h"
+
+#include "../SheetFixture.h"
+
+#include <QDate>
+
+namespace {
+
+class ClientMaterialsTest : public sheettest::SheetTest {
+protected:
+    void SetUp() override
+    {
+        SheetTest::SetUp();
+        ctx.faces.numero = QStringLiteral("88");
+        ctx.faces.header = {{"CODIGO", 88}, {"CODCLI", 5}, {"NOMCLI", "ANA SOUZA"}};
+    }
+    void material(int code, const char* room, const QString& text, int pedido = 88)
+    {
+        insert("MAT_CLI", {{"CODIGO", code},
+                           {"DATA", QDate(2026, 3, 2)},
+                           {"PEDIDO", pedido},
+                           {"CODCLI", 9},
+                           {"NOMCLI", "CONSTRUTORA LIMA"},
+                           {"AMBIENTE", room},
+                           {"DESCRICAO", text}});
+    }
+};
+
+TEST_F(ClientMaterialsTest, TheListByRoomThenCodeUnderTheDocumentsClient)
+{
+    material(3, "Cozinha", "CUBA INOX DUPLA");
+    material(1, "Banho", "CUBA DE LOUCA");
+    material(2, "Cozinha", "TORNEIRA");
+    material(4, "Sala", "OUTRO PEDIDO", 89);
+    const kit::report::Document doc = print<printing::TF_RelMatCli>();
+
+    EXPECT_EQ(textsNamed(doc, "lbAmbiente"),
+              (QStringList{"AMBIENTE:-  Banho", "AMBIENTE:-  Cozinha", "AMBIENTE:-  Cozinha"}));
+    EXPECT_EQ(textsNamed(doc, "QRDBMemo1"), (QStringList{"CUBA DE LOUCA", "TORNEIRA", "CUBA INOX DUPLA"}));
+    EXPECT_EQ(textsNamed(doc, "lbData").first(), QStringLiteral("02/03/2026"));
+    EXPECT_EQ(textsNamed(doc, "lbPedido"), QStringList{"PEDIDO N.: 88  CLIENTE: 5 - ANA SOUZA"});
+    const QStringList texts = doc.pages[0].texts();
+    for (const char* t : {"RELAÇÃO DE MATERIAIS ENTREGUES PELO CLIENTE", "Ass.:", "Nome:", "Doc.:"})
+        EXPECT_TRUE(texts.contains(QString::fromUtf8(t))) << t;
+}
+
+TEST_F(ClientMaterialsTest, OneLabelPerMaterialWithTheRowsClient)
+{
+    material(1, "Banho", "CUBA DE LOUCA");
+    material(2, "Cozinha", QStringLiteral("PLACA ").repeated(40));
+    const kit::report::Document doc = print<printing::TF_RelMat_Dkt>();
+
+    ASSERT_EQ(doc.pageCount(), 2);
+    EXPECT_EQ(textsNamed(doc, "lbCliente"), QStringList(2, QStringLiteral("9 - CONSTRUTORA LIMA")));
+    EXPECT_EQ(textsNamed(doc, "lbAmbiente"), (QStringList{"AMBIENTE: Banho", "AMBIENTE: Cozinha"}));
+    EXPECT_EQ(textsNamed(doc, "lbPedido"), QStringList(2, QStringLiteral("PED. 88")));
+    // The long description keeps to its one line: the label never grows.
+    ASSERT_EQ(doc.pages[1].itemsNamed("QRDBMemo1").size(), 1);
+    EXPECT_FALSE(doc.pages[0].itemsNamed("QRDBMemo1").first()->clip);
+    EXPECT_TRUE(doc.pages[1].itemsNamed("QRDBMemo1").first()->clip);
+}
+
+TEST_F(ClientMaterialsTest, ALongDescriptionIsCutInTheList)
+{
+    material(1, "Banho", QStringLiteral("GRANITO PRETO ABSOLUTO ").repeated(30));
+    const kit::report::Document doc = print<printing::TF_RelMatCli>();
+    ASSERT_EQ(doc.pageCount(), 1);
+    ASSERT_EQ(doc.pages[0].itemsNamed("QRDBMemo1").size(), 1);
+    EXPECT_TRUE(doc.pages[0].itemsNamed("QRDBMemo1").first()->clip);
+}
+
+}  // namespace
