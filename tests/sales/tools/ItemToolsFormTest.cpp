@@ -1,10 +1,12 @@
 // The item tools where the seller meets them: the sales form's menu, its
 // panels and buttons, with scripted messages and real rows.
+#include "sales/form/ItemEntry.h"
 #include "sales/generated/VendasGenerated.h"
 #include "sales/tools/JobSites.h"
 #include "sales/tools/LineDiscount.h"
 #include "sales/tools/MajorationTool.h"
 #include "sales/tools/QuickEntryPanel.h"
+#include "sales/tools/QuickEntryPricing.h"
 #include "sales/tools/RoomTools.h"
 #include "sales/tools/VendasPriceTools.h"
 #include "sales/tools/VendasRoomTools.h"
@@ -396,6 +398,43 @@ TEST_F(ItemToolsFormTest, QuickEntryAddsItemsOneAfterTheOther)
     q.RealEdit65->setValue(0);
     EXPECT_TRUE(q.BitBtn47Click());
     EXPECT_EQ(count("X_MOVITEMP", "where USUARIO = 7"), 2);
+
+    // No quantity: the message, and the item line refuses the empty total,
+    // the product's R.T. amount included.
+    exec("update PRODUTOS set DESCONTO = 5 where CODIGO = :c", {{"c", int(kCuba)}});
+    q.products().refresh();
+    q.RealEdit62->setValue(0);
+    prompts->expectInformation(sales::kInformarQuantidade).expectInformation(sales::kVendaInvalida);
+    EXPECT_FALSE(q.BitBtn47Click());
+    EXPECT_EQ(count("X_MOVITEMP", "where USUARIO = 7"), 2);
+}
+
+TEST_F(ItemToolsFormTest, QuickEntryPricesFromTheSpecialTableByTheClientOrTheSeller)
+{
+    switches({}, {47});
+    exec("update PRODUTOS set PR_VENDA_E = 70 where CODIGO = :c", {{"c", int(kCuba)}});
+    exec("update CLIENTES set T_ESP = 'X' where CLI_NUMERO = 1");
+    sales::TF_Vendas& f = open();
+    startNew();
+    f.cmdNovoClick();
+    sales::QuickEntryPanel& q = *sales::quickEntryOf(f);
+    auto add = [&] {
+        ASSERT_TRUE(q.groups().locate(QStringLiteral("CODIGO"), 1));
+        ASSERT_TRUE(q.products().locate(QStringLiteral("CODIGO"), int(kCuba)));
+        q.Edit47->setText(QStringLiteral("COZINHA"));
+        q.RealEdit62->setValue(1);
+        ASSERT_TRUE(q.BitBtn47Click());
+    };
+    // The client buys at the special table (the box "Tab. Especial" is off).
+    ASSERT_FALSE(f.ui->CheckBox32->isChecked());
+    add();
+    EXPECT_DOUBLE_EQ(scalar("select max(PRECO_UNIT) from X_MOVITEMP").toDouble(), 70);
+    // By the seller (CONTROLE1 43): PEDRO sells at the normal one.
+    switches({}, {47, 43});
+    f.Qy_Param.refresh();
+    f.readParams();
+    add();
+    EXPECT_DOUBLE_EQ(scalar("select first 1 PRECO_UNIT from X_MOVITEMP order by COD1 desc").toDouble(), 100);
 }
 
 TEST_F(ItemToolsFormTest, QuickEntryBackgroundClickSwitchesTheIncrementUnitAndColumnsSendBackToTheSearch)
