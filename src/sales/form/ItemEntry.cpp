@@ -235,13 +235,17 @@ std::optional<ProductFacts> ItemEntry::catalogueProduct(const QString& code) con
     return ProductFacts::fromProduct(products);
 }
 
-ProductFacts ItemEntry::alter(Money lineTotal, const ItemHeader& h, DocumentTotals& t)
+ProductFacts ItemEntry::currentProduct() const
 {
     const kit::db::DataSet& ds = data_.tMovitemp;
     // A product that left the catalogue keeps pricing with what the row
     // kept of it, never with whatever product the list stood on.
-    const ProductFacts p =
-        catalogueProduct(ds.field(QStringLiteral("COD_PRODUTO")).asString()).value_or(ProductFacts::fromItem(ds));
+    return catalogueProduct(ds.field(QStringLiteral("COD_PRODUTO")).asString()).value_or(ProductFacts::fromItem(ds));
+}
+
+ProductFacts ItemEntry::alter(Money lineTotal, const ItemHeader& h, DocumentTotals& t)
+{
+    const ProductFacts p = currentProduct();
     state_.ComissaoItemAnterior = commission(lineTotal, p.comissao1, h);
     t.discount = 0;
     t.discountPercent = 0;
@@ -260,8 +264,7 @@ bool ItemEntry::remove(Money lineRt, const ItemHeader& h, DocumentTotals& t)
     if (!ds.isActive() || ds.isEmpty())
         return false;
     const Money total = ds.field(QStringLiteral("TOTAL_VISTA")).money();
-    const ProductFacts p =
-        catalogueProduct(ds.field(QStringLiteral("COD_PRODUTO")).asString()).value_or(ProductFacts::fromItem(ds));
+    const ProductFacts p = currentProduct();
     const Money comm = commission(total, p.comissao1, h);
     try {
         ds.remove();

@@ -7,10 +7,13 @@
 #include "sales/tools/MajorationTool.h"
 #include "sales/tools/QuickEntryPanel.h"
 #include "sales/tools/QuickEntryPricing.h"
+#include "sales/tools/RoomCopyPanel.h"
 #include "sales/tools/RoomTools.h"
 #include "sales/tools/VendasPriceTools.h"
 #include "sales/tools/VendasRoomTools.h"
 #include "sales/tools/VendasSiteTools.h"
+#include "sales/tools/VendasTools.h"
+#include "ui_RoomCopyPanel.h"
 
 #include "ui_U_Vendas.h"
 
@@ -22,6 +25,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -243,6 +247,12 @@ TEST_F(ItemToolsFormTest, RoomTextAndTheSummedLengths)
     f.btSomaConcluirClick();
     EXPECT_EQ(f.ui->RealEdit2->value(), 1.5);
     EXPECT_EQ(f.ui->RealEdit3->value(), 0.6);
+    // An item with its composition shows it, whatever the line is doing.
+    exec("update X_MOVITEMP set SOMA = 'SALA' where COD1 = :k", {{"k", service}});
+    f.tMovitemp.refresh();
+    f.tMovitemp.locate(QStringLiteral("COD1"), service);
+    f.SpeedButton10Click();
+    EXPECT_EQ(f.ui->Memo3->toPlainText(), QStringLiteral("SALA"));
 
     // Deleting a room, on a budget being altered.
     prompts->expectConfirm(QStringLiteral("COZINHA") + sales::kConfirmaExcluirAmbiente, true);
@@ -252,6 +262,44 @@ TEST_F(ItemToolsFormTest, RoomTextAndTheSummedLengths)
     // Ordering needs no document in edit.
     prompts->expectInformation(sales::kOrcamentoEmEdicao);
     trigger("OrdenarosItensDentro1");
+}
+
+TEST_F(ItemToolsFormTest, F5InTheRoomGridsHandsTheItemsProductToTheLine)
+{
+    sales::TF_Vendas& f = loaded();
+    // The room SALA holds a sink, a product sold by the unit.
+    exec("update X_MOVITEMP set COD_PRODUTO = :p where COD1 = :k", {{"p", QString::number(kCuba)}, {"k", service}});
+    f.tMovitemp.refresh();
+    U_Vendas.VendaModo = QStringLiteral("1");
+    f.ui->Edit5->setText(QStringLiteral("1"));
+    sales::TF_Vendas::choose(f.ui->DBLookupComboBox1, QStringLiteral("PEDRO"));
+    auto f5 = [](QWidget* grid) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_F5, Qt::NoModifier);
+        QApplication::sendEvent(grid, &press);
+    };
+    // The copy panel's grid lists the room being copied.
+    trigger("CopiarAmbiente1");
+    ASSERT_TRUE(f.ui->Panel9->isVisible());
+    sales::RoomCopyPanel& copy = *sales::roomCopyPanelOf(f);
+    copy.ui->Edit21->setText(QStringLiteral("SALA"));
+    copy.Edit21Exit();
+    f5(f.ui->DBGrid2);
+    EXPECT_EQ(f.ui->Edit3->text(), QStringLiteral("ITEM"));
+    EXPECT_TRUE(f.ui->BitBtn13->isEnabled());
+    EXPECT_TRUE(f.ui->RealEdit1->isEnabled());
+    f.ui->Edit15->setText(QStringLiteral("COPA"));
+    f.BitBtn13Click();
+    EXPECT_EQ(count("X_MOVITEMP", "where USUARIO = 7"), 3);
+    EXPECT_DOUBLE_EQ(scalar("select TOTAL_VISTA from X_MOVITEMP where AMBIENTE = 'COPA'").toDouble(), 100);
+    EXPECT_EQ(scalar("select COD_PRODUTO from X_MOVITEMP where AMBIENTE = 'COPA'").toString(), QString::number(kCuba));
+    // The stored items stay as they were.
+    EXPECT_DOUBLE_EQ(at(service, "TOTAL_VISTA"), 100);
+    f.ui->Panel9->hide();
+
+    // Without a seller the line is left alone.
+    sales::TF_Vendas::choose(f.ui->DBLookupComboBox1, {});
+    prompts->expectInformation(QStringLiteral("É Obrigatório O Representante Comercial..."));
+    f5(f.ui->DBGrid2);
 }
 
 TEST_F(ItemToolsFormTest, ProductionOrderMarkingAsksOnlyForASecondOrderOfModelOne)
