@@ -19,17 +19,21 @@
 
 #include "../form/SalesFormFixture.h"
 
+#include "kit/db/DataSetModel.h"
+#include "kit/ui/DbGrid.h"
 #include "kit/ui/RealEdit.h"
 
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <algorithm>
 
 namespace {
 
@@ -300,6 +304,30 @@ TEST_F(ItemToolsFormTest, F5InTheRoomGridsHandsTheItemsProductToTheLine)
     sales::TF_Vendas::choose(f.ui->DBLookupComboBox1, {});
     prompts->expectInformation(QStringLiteral("É Obrigatório O Representante Comercial..."));
     f5(f.ui->DBGrid2);
+}
+
+TEST_F(ItemToolsFormTest, TheItemGridMarksAComposedLengthOnTheProductCode)
+{
+    sales::TF_Vendas& f = loaded();
+    exec("update X_MOVITEMP set SOMA = 'SALA' where COD1 = :k", {{"k", service}});
+    f.tMovitemp.refresh();
+    f.tMovitemp.locate(QStringLiteral("COD1"), raw);
+    kit::ui::DbGrid& grid = *f.ui->DBGrid1;
+    const kit::db::DataSetModel& m = *grid.dataSetModel();
+    ASSERT_EQ(m.columns().front().field, QStringLiteral("COD_PRODUTO"));
+    EXPECT_EQ(m.headerData(0, Qt::Horizontal).toString(), QStringLiteral("COD_PRO"));
+    EXPECT_TRUE(std::any_of(m.columns().begin(), m.columns().end(),
+                            [](const kit::db::GridColumn& c) { return c.field == QLatin1String("IDS"); }));
+    int row = -1;
+    for (int r = 0; r < m.rowCount(); ++r)
+        if (f.tMovitemp.fieldAt(r, QStringLiteral("COD1")).asInt() == service)
+            row = r;
+    ASSERT_GE(row, 0);
+    QApplication::processEvents();
+    const QImage shot = grid.viewport()->grab().toImage();
+    auto colourAt = [&](int column) { return shot.pixelColor(grid.visualRect(m.index(row, column)).center()); };
+    EXPECT_EQ(colourAt(0), QColor(0xCD, 0x9B, 0xFF));
+    EXPECT_NE(colourAt(1), QColor(0xCD, 0x9B, 0xFF));
 }
 
 TEST_F(ItemToolsFormTest, ProductionOrderMarkingAsksOnlyForASecondOrderOfModelOne)
