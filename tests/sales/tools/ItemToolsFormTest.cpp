@@ -563,7 +563,7 @@ TEST_F(ItemToolsFormTest, QuickEntryBackgroundClickSwitchesTheIncrementUnitAndCo
     }
 }
 
-TEST_F(ItemToolsFormTest, BillingClientIsWrittenAtOnceAndTheJobSiteNewAnsweredNoKeepsTheFields)
+TEST_F(ItemToolsFormTest, BillingClientIsWrittenAtOnceAndTheJobSiteRegisterShowsTheFirstSite)
 {
     sales::TF_Vendas& f = loaded();
     sales::VendasSiteTools& s = *sales::siteToolsOf(f);
@@ -577,21 +577,61 @@ TEST_F(ItemToolsFormTest, BillingClientIsWrittenAtOnceAndTheJobSiteNewAnsweredNo
     s.BitBtn27Click();
     EXPECT_EQ(scalar("select COD_COLO from MOVIMENTO where CODIGO = 50").toInt(), 1);
 
+    insert("END_OBRA", {{"CODIGO", 7}, {"CODCLI", 1}, {"OBRA", "APARTAMENTO"}, {"CIDADE", "SANTOS"}});
     f.ui->Edit5->setText(QStringLiteral("1"));
+    // Nothing typed in "Obra:-": nothing to register.
+    prompts->expectInformation(sales::kInformeNomeObra);
+    s.BitBtn38Click();
+    EXPECT_EQ(count("END_OBRA"), 1);
+    // Answered No: nothing stored, the first site by name shown.
     f.ui->Edit18->setText(QStringLiteral("CASA DE PRAIA"));
     prompts->expectConfirm(sales::kConfirmaInclusaoObra, false);
     s.BitBtn38Click();
-    EXPECT_EQ(f.ui->Edit18->text(), QStringLiteral("CASA DE PRAIA"));
-    EXPECT_EQ(count("END_OBRA"), 0);
+    EXPECT_EQ(f.ui->Edit18->text(), QStringLiteral("APARTAMENTO"));
+    EXPECT_EQ(f.ui->Edit38->text(), QStringLiteral("7"));
+    EXPECT_EQ(count("END_OBRA"), 1);
+    // Yes: stored, and the list shows its first site by name again.
+    f.ui->Edit18->setText(QStringLiteral("CASA DE PRAIA"));
+    f.ui->Edit12->setText(QStringLiteral("UBATUBA"));
     prompts->expectConfirm(sales::kConfirmaInclusaoObra, true);
     s.BitBtn38Click();
-    EXPECT_EQ(count("END_OBRA", "where CODCLI = 1"), 1);
-    EXPECT_EQ(f.ui->Edit38->text(), scalar("select CODIGO from END_OBRA").toString());
+    EXPECT_EQ(count("END_OBRA", "where CODCLI = 1 and OBRA = 'CASA DE PRAIA' and CIDADE = 'UBATUBA'"), 1);
+    EXPECT_EQ(f.ui->Edit18->text(), QStringLiteral("APARTAMENTO"));
+    EXPECT_EQ(f.ui->Edit38->text(), QStringLiteral("7"));
+    // "Alterar" of the current site, then the first one shown.
+    ASSERT_TRUE(f.Qy_Obra.locate(QStringLiteral("OBRA"), QStringLiteral("CASA DE PRAIA")));
+    s.DBGrid8CellClick();
+    f.ui->Edit12->setText(QStringLiteral("PARATY"));
+    prompts->expectConfirm(sales::kConfirmaAlteracaoObra, true);
+    s.BitBtn41Click();
+    EXPECT_EQ(count("END_OBRA", "where OBRA = 'CASA DE PRAIA' and CIDADE = 'PARATY'"), 1);
+    EXPECT_EQ(f.ui->Edit18->text(), QStringLiteral("APARTAMENTO"));
 
     // An order's job site must be complete.
     f.ui->RadioButton2->setChecked(true);
     prompts->expectInformation(sales::kEnderecoIncompleto);
     s.BitBtn17Click();
+}
+
+TEST_F(ItemToolsFormTest, TheJobSitePanelHidesWhenTheFocusLeavesIt)
+{
+    sales::TF_Vendas& f = loaded();
+    f.activateWindow();
+    QApplication::setActiveWindow(&f);
+    f.ui->Panel12->show();
+    f.ui->Edit18->setFocus();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), f.ui->Edit18);
+    // Within the panel it stays.
+    f.ui->Edit10->setFocus();
+    QApplication::processEvents();
+    EXPECT_TRUE(f.ui->Panel12->isVisible());
+    // A control of the form outside it: hidden, without the order's checks.
+    f.ui->RadioButton2->setChecked(true);
+    f.ui->DBGrid1->setFocus();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), f.ui->DBGrid1);
+    EXPECT_FALSE(f.ui->Panel12->isVisible());
 }
 
 }  // namespace
