@@ -701,8 +701,8 @@ void TF_Consped::EvDBGrid3D1CellClick()
         ui->Label27->setText(QStringLiteral("Marketing"));
         ui->Label28->setText(column("COLOCADOR"));
     }
-    const double labour = Qy_Movimento.field(QStringLiteral("MAODEOBRA")).asDouble();
-    const double value = Qy_Movimento.field(QStringLiteral("VALOR")).asDouble();
+    const kit::text::Money labour = Qy_Movimento.field(QStringLiteral("MAODEOBRA")).money();
+    const kit::text::Money value = Qy_Movimento.field(QStringLiteral("VALOR")).money();
     const QString mask = QStringLiteral("##########,0.00");
     ui->Label33->setText(QStringLiteral("VALOR DA COLOCAÇÃO:   ") + kit::text::formatFloat(mask, labour) +
                          QStringLiteral("    VALOR TOTAL:   ") + kit::text::formatFloat(mask, labour + value));

@@ -48,13 +48,15 @@ QVariantMap ItemEntry::columns(const ItemLine& l, const ItemHeader& h, const Pro
 {
     const double lwq = l.length * l.width * l.quantity;
     const double m2 = c.params.on(9) ? kit::text::roundHalfUp(lwq, 2) : lwq;
-    double gl = 0;
+    // The item's net gain: the product's gain by area or by quantity, a
+    // service's whole total.
+    Money gl;
     if (p.kind == QLatin1String("1") || p.kind == QLatin1String("5"))
-        gl = lwq * p.ganhoLiq;
+        gl = Money::fromDouble(p.ganhoLiq).times(lwq);
     else if (p.kind == QLatin1String("2") || p.kind == QLatin1String("4"))
-        gl = l.quantity * p.ganhoLiq;
+        gl = Money::fromDouble(p.ganhoLiq).times(l.quantity);
     else if (p.kind == QLatin1String("3"))
-        gl = l.total.toDouble();
+        gl = l.total;
 
     QVariantMap m;
     m.insert(QStringLiteral("USUARIO"), user);

@@ -172,6 +172,9 @@ TEST(SaveRepricing, UnitPriceFromTheCurrentCatalogue)
         std::function<void(RepriceFacts&)> set;
         std::optional<double> price, freight, total;
     } cases[] = {
+        {"a half cent of the index: exact, then to the cent at the save",
+         [](RepriceFacts& f) { f.vlVenda = Money::fromDouble(100.1), f.groupIndex = 5; }, 105.105, std::nullopt,
+         std::nullopt},
         {"index 0: the catalogue price", [](RepriceFacts&) {}, 500, std::nullopt, 1000},
         {"special table", [](RepriceFacts& f) { f.specialTable = true; }, 400, std::nullopt, 800},
         {"group surcharge and composition", [](RepriceFacts& f) { f.bnto = 10, f.ifp = 10, f.bcfp = 100; }, 520,
@@ -191,9 +194,12 @@ TEST(SaveRepricing, UnitPriceFromTheCurrentCatalogue)
         RepriceFacts f = base;
         c.set(f);
         const RepriceResult r = reprice(f);
-        EXPECT_EQ(r.price, c.price);
-        EXPECT_EQ(r.freight, c.freight);
-        EXPECT_EQ(r.totalVista, c.total);
+        auto exact = [](std::optional<double> v) {
+            return v ? std::optional<Money>(Money::fromDouble(*v)) : std::optional<Money>();
+        };
+        EXPECT_EQ(r.price, exact(c.price));
+        EXPECT_EQ(r.freight, exact(c.freight));
+        EXPECT_EQ(r.totalVista, exact(c.total));
     }
     EXPECT_EQ(repricedDescription(QStringLiteral("PIA,GRANITO VELHO"), QStringLiteral("GRANITO NOVO")),
               QStringLiteral("PIA, GRANITO NOVO"));
