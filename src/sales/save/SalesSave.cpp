@@ -129,6 +129,7 @@ SaveOutcome SalesSave::run(const SaveDocument& doc)
 
     if (confirmTerm && !kit::ui::prompts().confirm(doc.deliveryTerm + kConfirmaPrazo))
         return refuse(Refusal::NotConfirmed, {});
+    stage(tr, SaveStage::Preparing);
     readItems(tr, p);
     if (p.items.empty())
         return refuse(Refusal::Message, kNadaGravar);
@@ -144,6 +145,7 @@ SaveOutcome SalesSave::run(const SaveDocument& doc)
         state_.GravandoModo = QStringLiteral("1");
         prepare(tr, doc, p);
     }
+    stage(tr, SaveStage::Prepared);
 
     const QString mode = state_.VendaModo;
     if (mode != QLatin1String("3"))
