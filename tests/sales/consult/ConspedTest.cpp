@@ -13,6 +13,9 @@
 #include "kit/db/DataSetModel.h"
 
 #include <QAction>
+#include <QEvent>
+#include <QFrame>
+#include <QLabel>
 
 using namespace sales;
 using namespace sales::consult;
@@ -57,7 +60,29 @@ TEST_F(ConspedTest, RetornarLoadsTheChosenDocumentIntoTheSalesForm)
     storeBudgetForLoad(40, 0);
     storeHeader(41, "1", {{"VALOR", 10}});
     open();
-    consultChoosing(40);
+    // "Transferindo os Registros" shows while the document is copied.
+    struct ShownWatch : QObject {
+        bool shown = false, hidden = false;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            shown = shown || e->type() == QEvent::Show;
+            hidden = hidden || (shown && e->type() == QEvent::Hide);
+            return false;
+        }
+    } watch;
+    forms->expect("TF_Consped", [&watch](QDialog& d) {
+        auto& w = static_cast<TF_Consped&>(d);
+        QFrame* panel = w.findChild<QFrame*>(QStringLiteral("Panel10"));
+        ASSERT_TRUE(panel);
+        EXPECT_NE(panel->findChild<QLabel*>(), nullptr);
+        EXPECT_EQ(panel->findChild<QLabel*>()->text(), QStringLiteral("Transferindo os Registros"));
+        panel->installEventFilter(&watch);
+        ASSERT_TRUE(w.Qy_Movimento.locate(QStringLiteral("CODIGO"), 40));
+        w.ui->BitBtn1->click();
+    });
+    form->ui->BitBtn5->click();
+    EXPECT_TRUE(watch.shown);
+    EXPECT_TRUE(watch.hidden);
 
     EXPECT_EQ(form->ui->Edit1->text(), QStringLiteral("40"));
     EXPECT_EQ(scalar("select LINHA from X_MOVITEMP where USUARIO = 7 and I_VENDAS = 1").toString(),
