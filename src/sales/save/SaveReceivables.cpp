@@ -311,7 +311,7 @@ void SalesSave::writeReceivables(kit::db::Transaction& tr, const SaveDocument& d
         std::stable_sort(plan.begin(), plan.end(),
                          [](const PlanRow& x, const PlanRow& y) { return x.parcela < y.parcela; });
         int n = kit::db::scalar(tr,
-                                QStringLiteral("select max(SEQU) from CONTASR where C_VENDA = :code and SEQU < 99 "
+                                QStringLiteral("select max(SEQU) from CONTASR where C_VENDA = :code and SEQU <> 99 "
                                                "and SEQU > 0"),
                                 codeP)
                     .toInt();
@@ -345,7 +345,10 @@ void SalesSave::writeReceivables(kit::db::Transaction& tr, const SaveDocument& d
             rtShares.push_back(splitBy(part, weights));
         for (size_t i = 0; i < plan.size(); ++i) {
             const PlanRow& r = plan[i];
-            ++n;
+            // 99 is the cash order's number, never an instalment's: a plan
+            // that long goes on at 100.
+            if (++n == 99)
+                ++n;
             const std::pair<QString, bool> form = formOf(r.form);
             p.cheque = p.cheque || form.second;
             w.receivable(n, QStringLiteral("0"), r.due, r.value, form.first);

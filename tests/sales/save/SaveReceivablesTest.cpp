@@ -103,6 +103,26 @@ TEST_F(SaveReceivablesTest, DownPaymentAndThreeInstalmentsShareTheCommissionInPr
               QStringLiteral("01 02 03"));
 }
 
+TEST_F(SaveReceivablesTest, APlanOfAHundredInstalmentsComesBackNumberedWithThreeDigits)
+{
+    SaveDocument d = withArchitect();
+    const SaveOutcome b = save(d);
+    for (int i = 1; i <= 100; ++i)
+        planRow(i, QDate(2027, 1, 10).addMonths(i - 1), 10);
+    U_Vendas.VendaModo = QStringLiteral("2");
+    save(asOrder(d, b.code, false, Money(1000)));
+    EXPECT_EQ(count("X_PARCETEMP", "where USUARIO = 7"), 100);
+    EXPECT_EQ(count("X_PARCETEMP", "where USUARIO = 7 and char_length(PARCELA) = 3"), 100);
+    // 99 stays the cash order's number: the 99th instalment is number 100.
+    EXPECT_EQ(count("CONTASR", "where C_VENDA = :c and SEQU = 99", {{"c", b.code}}), 0);
+    EXPECT_EQ(scalar("select min(PARCELA) || '-' || max(PARCELA) from X_PARCETEMP where USUARIO = 7").toString(),
+              QStringLiteral("001-101"));
+    // The plan as the load reads it back, first due date first.
+    EXPECT_EQ(scalar("select first 1 VENCIMENTO from X_PARCETEMP where USUARIO = 7 order by PARCELA").toDate(),
+              QDate(2027, 1, 10));
+    EXPECT_EQ(scalar("select first 1 FPGTO from X_PARCETEMP where USUARIO = 7").toString(), QStringLiteral("BOLETO"));
+}
+
 TEST_F(SaveReceivablesTest, FirmWithoutCommissionRowsGetsOnlyReceivables)
 {
     cnpj = QStringLiteral("90.000.021/0001-21");
