@@ -10,16 +10,14 @@
 #include "kit/db/Error.h"
 #include "kit/ui/Actions.h"
 #include "kit/ui/DateEdit.h"
-#include "kit/ui/Guarded.h"
+#include "kit/ui/DbGrid.h"
 #include "kit/ui/Prompts.h"
 
 #include <QAction>
-#include <QEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <functional>
 
 namespace sales {
 
@@ -264,30 +262,6 @@ void BitBtn30Click(TF_Vendas& form)
         false);
 }
 
-namespace {
-
-// Runs a step after each key released in a widget, guarded.
-class KeyReleaseWatch : public QObject {
-public:
-    KeyReleaseWatch(QWidget* widget, std::function<void()> step) : QObject(widget), step_(std::move(step))
-    {
-        widget->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        if (e->type() == QEvent::KeyRelease)
-            kit::ui::guarded(step_);
-        return false;
-    }
-
-private:
-    std::function<void()> step_;
-};
-
-}  // namespace
-
 bool generateProductionOrder(TF_Vendas& form)
 {
     return VendasGenerated::generate(form);
@@ -346,7 +320,7 @@ void installGenerated(TF_Vendas& form)
     };
     kit::ui::onEvent(u.DBGrid6, &QAbstractItemView::clicked, &form, [roomOfRow](const QModelIndex&) { roomOfRow(); });
     // Moving through the list with the keys shows the room as a click does.
-    new KeyReleaseWatch(u.DBGrid6, roomOfRow);
+    kit::ui::onEvent(u.DBGrid6, &kit::ui::DbGrid::keyReleased, &form, [roomOfRow] { roomOfRow(); });
 }
 
 }  // namespace sales

@@ -11,12 +11,10 @@
 
 #include "kit/ui/Actions.h"
 #include "kit/ui/DbGrid.h"
-#include "kit/ui/Guarded.h"
 #include "kit/ui/Prompts.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -49,7 +47,7 @@ VendasSiteTools::VendasSiteTools(TF_Vendas& form) : QObject(&form), form_(form)
     kit::ui::onClicked(BitBtn17, this, &VendasSiteTools::BitBtn17Click);
     kit::ui::onEvent(u.DBGridObras, &QAbstractItemView::clicked, this,
                      [this](const QModelIndex&) { DBGrid8CellClick(); });
-    u.DBGridObras->installEventFilter(this);
+    kit::ui::onEvent(u.DBGridObras, &kit::ui::DbGrid::keyReleased, this, [this] { DBGrid8CellClick(); });
     kit::ui::onEvent(qApp, &QApplication::focusChanged, this,
                      [this](QWidget* old, QWidget* now) { Panel12Exit(old, now); });
 
@@ -62,13 +60,6 @@ VendasSiteTools::VendasSiteTools(TF_Vendas& form) : QObject(&form), form_(form)
     QAction* billing = form.item(QStringLiteral("GerarEndereodeCobrana1"));
     billing->setEnabled(true);
     kit::ui::onTriggered(billing, this, [this] { GerarEndereodeCobrana1Click(); });
-}
-
-bool VendasSiteTools::eventFilter(QObject* watched, QEvent* e)
-{
-    if (watched == form_.ui->DBGridObras && e->type() == QEvent::KeyRelease)
-        kit::ui::guarded([this] { DBGrid8CellClick(); });
-    return false;
 }
 
 JobSiteFields VendasSiteTools::typed() const

@@ -42,9 +42,6 @@ public:
     void SpeedButton7Click();
     void BitBtn27Click();
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* e) override;
-
 private:
     JobSiteFields typed() const;
     void show(const JobSiteFields& f);
