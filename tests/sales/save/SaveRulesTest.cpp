@@ -61,7 +61,9 @@ TEST(SaveItemRt, ShareAndTotalByKindAndSwitches)
         {"addition out of the base (CONTROLE 27 F)", rawMaterial(1.8, 500, 90), 10, addOut, 100, 1090},
         {"RT 0", rawMaterial(1.8, 500), 0, added, 0, 900},
         {"RT 100 %: no division by zero", rawMaterial(1.8, 500), 100, added, 0, 900},
-        {"area taken to two decimals", rawMaterial(1.234, 100), 0, added, 0, 123},
+        {"the area as the line priced it: 0,825 x 620,50", rawMaterial(0.825, 620.5), 0, added, 0, 511.91},
+        {"with CONTROLE 9 the area of two decimals", rawMaterial(0.825, 620.5), 0, RtSwitches{.areaTwoDecimals = true},
+         0, 515.02},
     };
     for (const ItemRtCase& c : cases) {
         SCOPED_TRACE(c.name);
