@@ -26,6 +26,7 @@
 #include "kit/ui/CheckRules.h"
 #include "kit/ui/EnterNavigation.h"
 
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -631,6 +632,17 @@ void TF_Vendas::Label40Click()
 void TF_Vendas::BitBtn3Click()
 {
     close();
+}
+
+// The close box is no "Cancelar": while a document is being edited ("Sair"
+// disabled) the form stays open, so the seller saves it or cancels it.
+void TF_Vendas::closeEvent(QCloseEvent* e)
+{
+    if (!ui->BitBtn3->isEnabled()) {
+        e->ignore();
+        return;
+    }
+    QDialog::closeEvent(e);
 }
 
 void TF_Vendas::done(int r)
