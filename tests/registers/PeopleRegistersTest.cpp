@@ -195,7 +195,12 @@ struct Counter {
 
 const Counter kCounters[] = {
     {"TF_Pedreiro", "PEDREIRO", "PEDREIRO", {{"NOME", "ZECA"}}, "", ""},
-    {"TF_Funcionarios", "FUNCIONARIOS", "FUNCIONARIOS", {{"NOME", "ANA"}, {"DTADM", QDate(2021, 5, 3)}}, "DTADM", "Informe a data de admissão."},
+    {"TF_Funcionarios",
+     "FUNCIONARIOS",
+     "FUNCIONARIOS",
+     {{"NOME", "ANA"}, {"DTADM", QDate(2021, 5, 3)}},
+     "DTADM",
+     "Informe a data de admissão."},
 };
 
 class CounterTest : public PatternTest, public ::testing::WithParamInterface<Counter> {
