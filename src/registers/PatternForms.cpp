@@ -10,6 +10,7 @@
 #include "registers/U_Marcas.h"
 #include "registers/U_Pedreiro.h"
 #include "registers/U_Servico.h"
+#include "registers/U_Tmodulo.h"
 #include "registers/U_Transporte.h"
 
 #include "shell/FormRegistry.h"
@@ -27,6 +28,7 @@ void registerPatternForms()
     shell::registerModal<TF_Pedreiro>(QStringLiteral("TF_Pedreiro"));
     shell::registerModal<TF_Contatos>(QStringLiteral("TF_Contatos"));
     shell::registerModal<TF_Servico>(QStringLiteral("TF_Servico"));
+    shell::registerModal<TF_Tmodulo>(QStringLiteral("TF_Tmodulo"));
     shell::registerModal<TF_Funcionarios>(QStringLiteral("TF_Funcionarios"));
     shell::registerModal<TF_Arquiteto>(QStringLiteral("TF_Arquiteto"));
 }
