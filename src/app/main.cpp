@@ -40,6 +40,10 @@ int main(int argc, char** argv)
     app::HeadlessPrompts headless;
     if (app::isHeadless())
         kit::ui::installPrompts(&headless);
+    // Until the main window exists (its own ending closes the session), a
+    // logout or Ctrl+C ends the program also while a start-up question or
+    // message waits on the screen.
+    auto early = std::make_unique<shell::SignalEnding>([&](int signal) { shell::endBeforeSession(headless, signal); });
 
     shell::SingleInstance instance;
     if (!instance.isFirst()) {
@@ -67,7 +71,9 @@ int main(int argc, char** argv)
     }
 
     shell::TF_Abertura w(dm);
-    // a logout, a shutdown, Ctrl+C: the program ends as "Sair" ends it
+    // a logout, a shutdown, Ctrl+C: the program ends as "Sair" ends it (a
+    // signal between the two endings waits, held, for the second)
+    early.reset();
     shell::SignalEnding ending([&](int signal) { shell::endWithoutAsking(w, headless, signal); });
     std::unique_ptr<shell::HeadlessLogin> login;
     if (app::isHeadless())

@@ -15,6 +15,8 @@ const QStringList& setorCaptions();
 // TIPO: "1" Mensalista, "2" Comissionado.
 inline const QString kMensalista = QStringLiteral("1");
 inline const QString kComissionado = QStringLiteral("2");
+// The employee saved without an admission date.
+inline const QString kInformeAdmissao = QStringLiteral("Informe a data de admissão.");
 
 // The firms whose sales save uses each seller's own commission index
 // (IDCOMI), and the one that also keeps a majoration index per seller (MJ).

@@ -140,6 +140,15 @@ TF_Funcionarios::TF_Funcionarios(QWidget* parent, const Context& ctx)
     kit::ui::onClicked(ui->BitBtn1, this, &TF_Funcionarios::BitBtn1Click);
 
     RegisterCore& reg = core();
+    // The admission date is required: asked for by its name before the
+    // save, not refused by the database.
+    reg.checkBeforeSave = [this, &reg] {
+        if (!reg.query().field(QStringLiteral("DTADM")).isNull())
+            return true;
+        kit::ui::prompts().information(kInformeAdmissao);
+        ui->DBEdit2->setFocus();
+        return false;
+    };
     // The values kept outside the row go into it at the save.
     reg.fillBeforePost = [this](kit::db::DataSet& ds) {
         ds.setValue(QStringLiteral("EST_CIVIL"), ui->ComboBox1->currentText());

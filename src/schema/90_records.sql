@@ -2,7 +2,9 @@
 -- entra pelo código de primeiro acesso do cadastro de usuários.
 
 -- Parâmetros: todas as opções desligadas ("F"; na posição 1 de CONTROLE "V" =
--- nenhum código nas compras), flags "0", nenhum modelo escolhido, versão 1646.
+-- nenhum código nas compras), flags "0", versão 1646. O orçamento imprime no
+-- modelo 1 (N_DIAS_LIM) e o pedido tem a sua impressão ligada (PEDIDO "1"):
+-- "Imprimir" de uma loja nova mostra o documento.
 -- As correções de dados de bancos antigos (V_xx) não têm o que corrigir num
 -- banco novo: ficam marcadas como feitas.
 -- SENHAMASTER fica vazia: na partida o programa grava nela o hash da senha
@@ -12,12 +14,12 @@ insert into PARAM (CODIGO, TABDEF, CONTROLE, CONTROLE1,
     values (1, 1646,
             'VFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF',
             'FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF',
-            '0', 0, '0', 0, 0, '0', ' ');
+            '0', 1, '0', 0, 0, '0', ' ');
 -- flags: "1" ligado, "0" desligado (RT liga com "X")
 update PARAM set
     OD_PRODUCAO = '0', FICHA_CONTROLE = '0', VERRT = '0', VERCOMISSAO = '0',
     CM_VENDEDOR = '0', CM_ARQUITETO = '0', FORMA = '0', CHECK_L = '0', CHECK_LP = '0',
-    PEDIDO = '0', ROMANEIO = '0', CONFERENCIA = '0', RESUMO = '0', CONTRATO = '0',
+    PEDIDO = '1', ROMANEIO = '0', CONFERENCIA = '0', RESUMO = '0', CONTRATO = '0',
     VERCOLO = '0', OSI = '0', TAB_FINANCA = '0', CL = '0', RT = '0', ACRESCIMO = '0',
     PESQUISA = '0', IND_SER = '0'
 where CODIGO = 1;

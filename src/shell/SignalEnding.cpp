@@ -90,6 +90,20 @@ void SignalEnding::readSignal()
         ending_(int(info.ssi_signo));
 }
 
+namespace {
+
+[[noreturn]] void endProcess()
+{
+    // Forms still open are not closed one by one (a form released commits
+    // what it still holds): their connections end here, rolled back.
+    kit::db::closeAllAttachments();
+    std::fflush(stdout);
+    std::fflush(stderr);
+    _exit(0);
+}
+
+}  // namespace
+
 void endWithoutAsking(TF_Abertura& mainWindow, kit::ui::Prompts& unattended, int signal)
 {
     SignalEnding::releaseSignals();
@@ -102,12 +116,15 @@ void endWithoutAsking(TF_Abertura& mainWindow, kit::ui::Prompts& unattended, int
     } catch (const std::exception& e) {
         qWarning("Encerramento da sessão: %s", e.what());
     }
-    // Forms still open are not closed one by one (a form released commits
-    // what it still holds): their connections end here, rolled back.
-    kit::db::closeAllAttachments();
-    std::fflush(stdout);
-    std::fflush(stderr);
-    _exit(0);
+    endProcess();
+}
+
+void endBeforeSession(kit::ui::Prompts& unattended, int signal)
+{
+    SignalEnding::releaseSignals();
+    qInfo("Sinal %d (%s) recebido antes da janela principal: o programa se encerra.", signal, strsignal(signal));
+    kit::ui::installPrompts(&unattended);
+    endProcess();
 }
 
 }  // namespace shell

@@ -64,4 +64,9 @@ private:
 // Prompts meanwhile go to `unattended`: nobody is there to answer them.
 [[noreturn]] void endWithoutAsking(TF_Abertura& mainWindow, kit::ui::Prompts& unattended, int signal);
 
+// The ending before the main window exists (a start-up question or message
+// on screen): no session is open yet, so the attachments are ended, rolled
+// back, and the process ends with status 0.
+[[noreturn]] void endBeforeSession(kit::ui::Prompts& unattended, int signal);
+
 }  // namespace shell

@@ -73,4 +73,35 @@ TEST_P(EndingOnSignal, TheProgramEndsAsSairDoesWithinSecondsWithItsSessionClosed
 
 INSTANTIATE_TEST_SUITE_P(Signals, EndingOnSignal, ::testing::Values(SIGTERM, SIGINT));
 
+// Before the main window: the first start asks for the server (a database on
+// a server that cannot be reached), and the question waits on a screen
+// nobody answers. A logout still ends the program within seconds.
+class EndingBeforeTheMainWindow : public ::testing::TestWithParam<int> {};
+
+TEST_P(EndingBeforeTheMainWindow, AQuestionOnScreenDoesNotKeepTheProgramAlive)
+{
+    testsupport::ProgramSeat seat(QStringLiteral("127.0.0.1/1:/nao/existe/MARMORARIA.FDB"));
+    ASSERT_TRUE(seat.ready());
+    QProcess p;
+    ASSERT_TRUE(seat.start(p, QStringLiteral("minimal")));
+    // the question is on the screen by now
+    p.waitForFinished(3000);
+    ASSERT_EQ(p.state(), QProcess::Running) << QString::fromUtf8(p.readAllStandardError()).toStdString();
+    QElapsedTimer ending;
+    ending.start();
+    ::kill(pid_t(p.processId()), GetParam());
+    const bool ended = p.waitForFinished(20000);
+    const QString said = QString::fromUtf8(p.readAllStandardError());
+    if (!ended) {
+        p.kill();
+        p.waitForFinished(5000);
+    }
+    ASSERT_TRUE(ended) << "still running after the signal: " << said.toStdString();
+    EXPECT_LT(ending.elapsed(), 10000);
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(p.exitCode(), 0) << said.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, EndingBeforeTheMainWindow, ::testing::Values(SIGTERM, SIGINT, SIGHUP));
+
 }  // namespace

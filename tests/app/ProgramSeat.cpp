@@ -17,10 +17,10 @@ ProgramSeat::ProgramSeat(const QString& database)
              cfg.open(QIODevice::WriteOnly) && cfg.write((databasePath_ + QStringLiteral("\n\n")).toUtf8()) > 0;
 }
 
-bool ProgramSeat::start(QProcess& p) const
+bool ProgramSeat::start(QProcess& p, const QString& platform) const
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime_.path());
     p.setProcessEnvironment(env);
     p.setWorkingDirectory(dir_.path());

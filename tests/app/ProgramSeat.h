@@ -22,7 +22,9 @@ public:
     QString databasePath() const { return databasePath_; }
 
     // Starts a copy of the program in the folder; false when it did not start.
-    bool start(QProcess& p) const;
+    // `platform` "offscreen" answers its questions in the error output; with
+    // "minimal" they wait on a screen nobody sees.
+    bool start(QProcess& p, const QString& platform = QStringLiteral("offscreen")) const;
     // Reads what the copy writes to its error output until `text` appears
     // (or `ms` pass); returns all it read.
     static QString readUntil(QProcess& p, const QString& text, int ms = 60000);

@@ -18,6 +18,7 @@
 #include "shell/CallerCodes.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QDate>
 #include <functional>
 #include <memory>
@@ -191,6 +192,28 @@ TEST_P(PatternRegistersTest, NoToTheSaveQuestionKeepsEditingAndYesWrites)
     // Committed at once: another seat sees the row (the majoration table
     // commits its bands when its window closes).
     EXPECT_EQ(count(QLatin1String(r.table)), atClose ? 0 : 1);
+    f->close();
+    EXPECT_EQ(count(QLatin1String(r.table)), 1);
+}
+
+// The first Incluir of a new shop, clicked on the active window: every
+// register, starting empty, enters editing and writes nothing until "Grava".
+TEST_P(PatternRegistersTest, TheFirstIncluirOnAnEmptyRegisterEntersEditing)
+{
+    const Register& r = GetParam();
+    ctx = context({}, /*master*/ true);
+    auto f = open();
+    f->activateWindow();
+    QApplication::setActiveWindow(f.get());
+    f->buttons().inclui->click();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(f->query().isEditing());
+    EXPECT_EQ(count(QLatin1String(r.table)), 0);
+    for (auto it = r.extra.begin(); it != r.extra.end(); ++it)
+        f->query().setValue(it.key(), it.value());
+    f->query().setValue(QLatin1String(r.nameField), nameValue(r, 1));
+    prompts->expectConfirm(QStringLiteral("Confirma a gravação?"), true);
+    f->buttons().grava->click();
     f->close();
     EXPECT_EQ(count(QLatin1String(r.table)), 1);
 }

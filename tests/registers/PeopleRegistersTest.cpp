@@ -189,12 +189,18 @@ struct Counter {
     const char* table;
     const char* column;   // of CODIFICADOR
     QVariantMap row;      // what a complete new row holds
-    const char* leftOut;  // a required column: without it the post is refused ("" none)
+    const char* leftOut;  // a required column: without it the save is refused ("" none)
+    const char* refusal;  // ... with this message
 };
 
 const Counter kCounters[] = {
-    {"TF_Pedreiro", "PEDREIRO", "PEDREIRO", {{"NOME", "ZECA"}}, ""},
-    {"TF_Funcionarios", "FUNCIONARIOS", "FUNCIONARIOS", {{"NOME", "ANA"}, {"DTADM", QDate(2021, 5, 3)}}, "DTADM"},
+    {"TF_Pedreiro", "PEDREIRO", "PEDREIRO", {{"NOME", "ZECA"}}, "", ""},
+    {"TF_Funcionarios",
+     "FUNCIONARIOS",
+     "FUNCIONARIOS",
+     {{"NOME", "ANA"}, {"DTADM", QDate(2021, 5, 3)}},
+     "DTADM",
+     "Informe a data de admissão."},
 };
 
 class CounterTest : public PatternTest, public ::testing::WithParamInterface<Counter> {
@@ -226,9 +232,9 @@ TEST_P(CounterTest, ANewRowTakesTheCounterPlusOne)
     EXPECT_EQ(scalar(QStringLiteral("select CODIGO from %1").arg(c.table)).toInt(), 42);
 }
 
-// The number is handed out before the row is written: a refused post leaves
-// the counter raised and the row in editing.
-TEST_P(CounterTest, ARefusedPostLeavesTheCounterRaised)
+// A required field left empty is asked for by its name before the number is
+// taken: the counter stays, the row stays in editing.
+TEST_P(CounterTest, AnEmptyRequiredFieldIsAskedForBeforeTheNumber)
 {
     const Counter& c = GetParam();
     if (!*c.leftOut)
@@ -240,9 +246,9 @@ TEST_P(CounterTest, ARefusedPostLeavesTheCounterRaised)
         if (it.key() != QLatin1String(c.leftOut))
             f->query().setValue(it.key(), it.value());
     EXPECT_FALSE(f->bt_gravaClick());
-    EXPECT_EQ(yes.shown.size(), 1);  // the data layer's refusal
+    EXPECT_EQ(yes.shown, QStringList{QString::fromUtf8(c.refusal)});
     EXPECT_TRUE(f->query().isEditing());
-    EXPECT_EQ(counter(), 1);
+    EXPECT_EQ(counter(), 0);
     EXPECT_EQ(count(QLatin1String(c.table)), 0);
 }
 
@@ -250,7 +256,7 @@ INSTANTIATE_TEST_SUITE_P(People, CounterTest, ::testing::ValuesIn(kCounters),
                          [](const auto& tc) { return std::string(tc.param.form); });
 
 // Two seats with the employee register open, saving new employees in turn:
-// every employee gets a number of its own; a refused post leaves a gap.
+// every employee gets a number of its own; a refused save takes none.
 class CounterTwoSeats : public PatternTest {};
 
 TEST_F(CounterTwoSeats, EachSeatsNewEmployeeTakesANumberOfItsOwn)
@@ -274,7 +280,7 @@ TEST_F(CounterTwoSeats, EachSeatsNewEmployeeTakesANumberOfItsOwn)
     fill(theirs, "BETO", true);
     {
         AnswerYes yes;
-        EXPECT_FALSE(mine.bt_gravaClick());  // no admission date: refused, number 42 spent
+        EXPECT_FALSE(mine.bt_gravaClick());  // no admission date: asked for, no number taken
     }
     prompts->expectConfirm(QStringLiteral("Confirma a gravação?"), true);
     ASSERT_TRUE(theirs.bt_gravaClick());
@@ -282,9 +288,9 @@ TEST_F(CounterTwoSeats, EachSeatsNewEmployeeTakesANumberOfItsOwn)
     prompts->expectConfirm(QStringLiteral("Confirma a gravação?"), true);
     ASSERT_TRUE(mine.bt_gravaClick());
 
-    EXPECT_EQ(scalar(QStringLiteral("select CODIGO from FUNCIONARIOS where NOME = 'BETO'")).toInt(), 43);
-    EXPECT_EQ(scalar(QStringLiteral("select CODIGO from FUNCIONARIOS where NOME = 'ANA'")).toInt(), 44);
-    EXPECT_EQ(scalar(QStringLiteral("select FUNCIONARIOS from CODIFICADOR")).toInt(), 44);
+    EXPECT_EQ(scalar(QStringLiteral("select CODIGO from FUNCIONARIOS where NOME = 'BETO'")).toInt(), 42);
+    EXPECT_EQ(scalar(QStringLiteral("select CODIGO from FUNCIONARIOS where NOME = 'ANA'")).toInt(), 43);
+    EXPECT_EQ(scalar(QStringLiteral("select FUNCIONARIOS from CODIFICADOR")).toInt(), 43);
 }
 
 // ---- deletes are told by code and another box -----------------------------------

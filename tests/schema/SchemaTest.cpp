@@ -284,7 +284,9 @@ TEST_F(SchemaTest, ParameterRecordStartsAtThisVersionWithEveryOptionOff)
     Query q(tr, QStringLiteral("select * from PARAM"));
     q.open();
     EXPECT_TRUE(q.field(QStringLiteral("SENHAMASTER")).isNull());  // filled with a hash by the program
-    EXPECT_EQ(q.field(QStringLiteral("N_DIAS_LIM")).asInt(), 0);
+    // A new shop prints: budget model 1, the order's print on.
+    EXPECT_EQ(q.field(QStringLiteral("N_DIAS_LIM")).asInt(), 1);
+    EXPECT_EQ(q.field(QStringLiteral("PEDIDO")).asString(), QStringLiteral("1"));
     EXPECT_EQ(q.field(QStringLiteral("ENTREGA")).asString(), QStringLiteral("0"));
     EXPECT_EQ(q.field(QStringLiteral("COLOCA")).asString(), QStringLiteral("0"));
     EXPECT_EQ(q.field(QStringLiteral("RT")).asString(), QStringLiteral("0"));

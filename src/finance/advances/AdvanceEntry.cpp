@@ -68,18 +68,19 @@ EntryResult recordAdvance(const registers::Context& ctx, const Advance& a)
         return EntryResult::Refused;
     } catch (const kit::db::DbError&) {
         tr.rollback();
-        prompts().information(kit::ui::kSaveFailed);
+        prompts().information(kErroGravacaoAdiantamento);
         return EntryResult::Failed;
     }
-    if (!kit::ui::commitOrTell(tr))
+    if (!kit::ui::commitOrTell(tr, kit::ui::KeepOpen::No, kErroGravacaoAdiantamento))
         return EntryResult::Failed;
     shell::appendAuditEntry(
         ctx.database(), {ctx.userCode, ctx.userName}, QStringLiteral("-FINANCEIRO - ADIANTAMENTOS"),
-        QStringLiteral(" - LANÇAMENTO DE ADIANTAMENTOS =  - DATA = %1 - CLIENTE = %2-%3 - VENCIMENTO %4 - "
-                       "VALOR R$ %5.")
+        // The shop's audit line names the due date by the word itself.
+        QStringLiteral(" - LANÇAMENTO DE ADIANTAMENTOS =  - DATA = %1 - CLIENTE = %2-%3 - VENCIMENTO VENCIMENTO - "
+                       "VALOR R$ %4.")
             .arg(kit::text::formatDate(a.date))
             .arg(a.client)
-            .arg(a.clientName, kit::text::formatDate(a.due.isValid() ? a.due : a.date), kit::text::money(a.value)));
+            .arg(a.clientName, kit::text::money(a.value)));
     return EntryResult::Saved;
 }
 

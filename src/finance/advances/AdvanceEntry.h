@@ -13,6 +13,7 @@ namespace finance::advances {
 
 using kit::text::Money;
 
+inline const QString kErroGravacaoAdiantamento = QStringLiteral("Houve erro na Gravação!");
 inline const QString kInformarConta = QStringLiteral("É necessário informar a conta");
 inline const QString kClienteNaoInformado = QStringLiteral("Cliente Não Informado");
 inline const QString kValorInvalido = QStringLiteral("Valor Invalido");

@@ -7,6 +7,8 @@
 #include "kit/ui/DataLink.h"
 #include "ui_U_Cheques.h"
 
+#include <QEvent>
+
 namespace finance::cheques {
 
 QStringList clientBankList()
@@ -90,8 +92,37 @@ void TF_Cheques::setup()
     };
     core().fillBeforePost = [this](kit::db::DataSet& ds) { ds.setValue(QStringLiteral("CLIENTE"), inst_.cCliente); };
     setupPattern({.first = ui->DBEdit1, .editable = all, .blank = all});
+    for (QWidget* w : std::initializer_list<QWidget*>{ui->DBEdit5, ui->DBEdit6, ui->DBEdit8, ui->DBEdit9, ui->DBEdit10})
+        w->installEventFilter(this);
     if (!query().isEmpty())
         query().last();
+}
+
+bool TF_Cheques::eventFilter(QObject* watched, QEvent* e)
+{
+    if (e->type() == QEvent::FocusIn && watched->isWidgetType())
+        kit::ui::guarded([&] { boxEntered(static_cast<QWidget*>(watched)); });
+    return RegisterForm::eventFilter(watched, e);
+}
+
+// "EMITENTE", "DATA", "VENCIMENTO", "VALOR" and "Nº DO PEDIDO" take the
+// instalment's client, entry date, due date, value and order on entering,
+// for a new cheque and an altered one alike; the cashier may type over them.
+void TF_Cheques::boxEntered(QWidget* box)
+{
+    kit::db::DataSet& ds = query();
+    if (!ds.isEditing())
+        return;
+    if (box == ui->DBEdit5)
+        ds.setValue(QStringLiteral("EMITENTE"), inst_.cliente);
+    else if (box == ui->DBEdit6)
+        ds.setValue(QStringLiteral("DATA"), inst_.dtlan);
+    else if (box == ui->DBEdit8)
+        ds.setValue(QStringLiteral("DTVEN"), inst_.dtven);
+    else if (box == ui->DBEdit9)
+        ds.setValue(QStringLiteral("VALOR"), QVariant(inst_.valorPa));
+    else if (box == ui->DBEdit10)
+        ds.setValue(QStringLiteral("PEDIDO"), inst_.cVenda);
 }
 
 void TF_Cheques::chooseBank()

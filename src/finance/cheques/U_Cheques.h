@@ -38,9 +38,15 @@ public:
 
     std::unique_ptr<Ui::TF_Cheques> ui;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
 private:
     void setup();
     void chooseBank();
+    // Entering one of the boxes the instalment fills, while a cheque is
+    // entered or altered.
+    void boxEntered(QWidget* box);
 
     receivables::Instalment inst_;
     kit::ui::FormGlobalBinding<TF_Cheques> global_{F_Cheques, this};

@@ -431,8 +431,6 @@ void TF_Recebimento::TotalizaLista(Totals variant)
         startPanel(variant);
     }
     saldo_ = total - paid;
-    if (variant == Totals::A)
-        limite_ = saldo_;
     ui->Label8->setText(kit::text::money(total));
     ui->Label24->setText(kit::text::money(saldo_));
     ui->Label30->setText(ui->Label8->text());
@@ -858,8 +856,9 @@ void TF_Recebimento::SpeedButton13Click()
 {
     if (!cur_)
         return;
+    // The cheques may add up to the "Saldo:" on screen.
     const Money soma = ui->RealEdit19->money() + ui->RealEdit18->money();
-    if (soma > limite_) {
+    if (soma > saldo_) {
         prompts().information(kChequesUltrapassam);
         return;
     }

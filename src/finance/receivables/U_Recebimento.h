@@ -115,8 +115,7 @@ private:
     int userNumber() const;
 
     std::unique_ptr<kit::db::DataSet> Qy_Contasr_, Qy_Bx_, Qy_Contasa_, tRT_, Qy_x_Cheque_;
-    kit::text::Money saldo_;   // "Saldo:"
-    kit::text::Money limite_;  // the cheque panel's limit: "Saldo:" when "Cliente" was last left
+    kit::text::Money saldo_;  // "Saldo:"
     kit::db::DataSetModel *listModel_ = nullptr, *bxModel_ = nullptr, *advModel_ = nullptr, *rtModel_ = nullptr;
     std::optional<Instalment> cur_;
     QString cJuros_;

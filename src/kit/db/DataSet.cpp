@@ -667,9 +667,12 @@ void DataSet::append()
     changed_ = QVector<bool>(cols_.size(), false);
     view_ << editRaw_;
     state_ = State::Insert;
+    // The cursor stands on the new row before anyone hears of it: a grid
+    // that makes the first row of an empty list current is not a move that
+    // posts the blank row.
+    setCursor(int(view_.size()) - 1, false);
     Q_EMIT rowsChanged();
     Q_EMIT stateChanged(state_);
-    setCursor(int(view_.size()) - 1, false);
     eof_ = bof_ = false;
     if (onNewRecord)
         onNewRecord(*this);

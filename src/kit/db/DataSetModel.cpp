@@ -1,5 +1,7 @@
 #include "kit/db/DataSetModel.h"
 
+#include <QFont>
+
 #include "kit/text/Format.h"
 
 #include <QBrush>
@@ -140,9 +142,18 @@ QVariant DataSetModel::data(const QModelIndex& index, int role) const
                 return QBrush(*c);
         return {};
     case Qt::ForegroundRole:
+        if (cols_.at(index.column()).color.isValid())
+            return QBrush(cols_.at(index.column()).color);
         if (foreground_)
             if (auto c = foreground_(*ds_, index.row()))
                 return QBrush(*c);
+        return {};
+    case Qt::FontRole:
+        if (cols_.at(index.column()).bold) {
+            QFont f;
+            f.setBold(true);
+            return f;
+        }
         return {};
     default: return {};
     }

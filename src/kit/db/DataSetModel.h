@@ -21,6 +21,8 @@ struct GridColumn {
     int width = 0;   // pixels; 0 lets the view decide
     QString format;  // FormatFloat pattern for numbers, or "dd/MM/yyyy"
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
+    QColor color;       // the column's own text colour (invalid: the row's)
+    bool bold = false;  // the column's text in bold
 };
 
 class DataSetModel : public QAbstractTableModel {

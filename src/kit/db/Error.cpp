@@ -2,6 +2,8 @@
 
 #include <ibase.h>
 
+#include <QRegularExpression>
+
 #include <algorithm>
 #include <initializer_list>
 
@@ -32,6 +34,17 @@ constexpr std::initializer_list<long> kUnreachableCodes = {isc_net_connect_err, 
 constexpr std::initializer_list<long> kLostCodes = {isc_network_error,      isc_net_read_err,        isc_net_write_err,
                                                     isc_lost_db_connection, isc_conn_lost,           isc_shutdown,
                                                     isc_att_shutdown,       isc_net_server_shutdown, isc_bad_db_handle};
+
+// The column a "validation error for column "T"."C", value "*** null ***""
+// names, or "" when the refused value was not an empty one.
+QString emptyColumnOf(const QString& serverText)
+{
+    static const char* const pattern =
+        R"re(validation error for column "?([^".]+)"?\."?([^",]+)"?, value "\*\*\* null \*\*\*")re";
+    static const QRegularExpression re(QString::fromLatin1(pattern));
+    const QRegularExpressionMatch m = re.match(serverText);
+    return m.hasMatch() ? m.captured(2) : QString();
+}
 
 DbError::Kind kindOfCode(long code)
 {
@@ -81,6 +94,12 @@ DbError DbError::fromServer(const QString& serverText, const std::vector<long>& 
         sentence = hasAny(codes, {isc_foreign_key_target_doesnt_exist})
                        ? QStringLiteral("O valor informado não existe no cadastro a que se refere.")
                        : QStringLiteral("Este registro não pode ser excluído: há outros registros ligados a ele.");
+    } else if (const QString column = emptyColumnOf(serverText);
+               !column.isEmpty() && hasAny(codes, {isc_not_valid, isc_not_valid_for})) {
+        // A required field left empty: the user is told which one to fill.
+        kind = Kind::MissingValue;
+        code = hasAny(codes, {isc_not_valid}) ? isc_not_valid : isc_not_valid_for;
+        sentence = QStringLiteral("Informe o campo %1: ele não pode ficar em branco.").arg(column);
     } else if (long t = firstOf(codes, kTooLongCodes)) {
         kind = Kind::ValueTooLong;
         code = t;

@@ -23,6 +23,7 @@ public:
         KeyViolation,    // primary key or unique index already holds the value
         ForeignKey,      // a reference forbids the delete, or names a missing row
         ValueTooLong,    // text or number larger than its column
+        MissingValue,    // a column that must be filled was left empty
         ConnectionLost,  // the attachment or the network went away during work
         Unreachable,     // no server answers at the database's location
         General,         // anything else the server refused
@@ -52,6 +53,7 @@ public:
     bool isKeyViolation() const { return kind_ == Kind::KeyViolation; }
     bool isForeignKey() const { return kind_ == Kind::ForeignKey; }
     bool isValueTooLong() const { return kind_ == Kind::ValueTooLong; }
+    bool isMissingValue() const { return kind_ == Kind::MissingValue; }
     bool isConnectionLost() const { return kind_ == Kind::ConnectionLost || kind_ == Kind::Unreachable; }
 
 private:

@@ -74,6 +74,8 @@ PreviewDialog::PreviewDialog(Report& report, Document doc, QWidget* parent)
     connect(ui->cbZoom, &QComboBox::activated, this, &PreviewDialog::zoomChosen);
     connect(ui->btPrint, &QPushButton::clicked, this, [this] { printWithDialog(); });
     connect(ui->btPdf, &QPushButton::clicked, this, [this] { saveAsPdf(); });
+    ui->btXls->setVisible(bool(report_.spreadsheet));
+    connect(ui->btXls, &QPushButton::clicked, this, [this] { saveAsSpreadsheet(); });
     connect(ui->btClose, &QPushButton::clicked, this, &QDialog::accept);
     refresh();
 }
@@ -148,19 +150,47 @@ bool PreviewDialog::printWithDialog()
     return true;
 }
 
+QString PreviewDialog::suggestedName() const
+{
+    if (!report_.fileName.isEmpty())
+        return report_.fileName;
+    return doc_.title.isEmpty() ? QStringLiteral("relatorio") : doc_.title;
+}
+
 bool PreviewDialog::saveAsPdf(const QString& path)
 {
     QString file = path;
     if (file.isEmpty()) {
-        const QString suggested =
-            (doc_.title.isEmpty() ? QStringLiteral("relatorio") : doc_.title) + QStringLiteral(".pdf");
-        file = QFileDialog::getSaveFileName(this, QStringLiteral("Salvar como PDF"), suggested,
+        file = QFileDialog::getSaveFileName(this, QStringLiteral("Salvar como PDF"),
+                                            suggestedName() + QStringLiteral(".pdf"),
                                             QStringLiteral("Arquivos PDF (*.pdf)"));
         if (file.isEmpty())
             return false;
     }
-    if (!savePdf(doc_, file)) {
+    if (!savePdf(doc_, file, {report_.fileName, {}})) {
         kit::ui::prompts().error(QStringLiteral("Não foi possível gravar o arquivo %1.").arg(file));
+        return false;
+    }
+    return true;
+}
+
+bool PreviewDialog::saveAsSpreadsheet(const QString& path)
+{
+    if (!report_.spreadsheet)
+        return false;
+    QString file = path;
+    if (file.isEmpty()) {
+        file = QFileDialog::getSaveFileName(this, QStringLiteral("Planilha Excel 97-2013"),
+                                            suggestedName() + QStringLiteral(".xlsx"),
+                                            QStringLiteral("Planilhas (*.xlsx)"));
+        if (file.isEmpty())
+            return false;
+    }
+    try {
+        report_.spreadsheet(file);
+    } catch (const std::exception& e) {
+        kit::ui::prompts().errorWithDetail(QStringLiteral("Não foi possível gravar o arquivo %1.").arg(file),
+                                           QString::fromUtf8(e.what()));
         return false;
     }
     return true;

@@ -51,9 +51,13 @@ public:
     bool printWithDialog();
     // "Salvar PDF": asks for the file when `path` is empty.
     bool saveAsPdf(const QString& path = {});
+    // "Planilha Excel 97-2013", for a report that offers it: asks for the
+    // file when `path` is empty.
+    bool saveAsSpreadsheet(const QString& path = {});
 
 private:
     void zoomChosen(int index);
+    QString suggestedName() const;
     void refresh();
 
     Report& report_;

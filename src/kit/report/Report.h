@@ -67,7 +67,13 @@ public:
 
     // ---- set-up ------------------------------------------------------------
     PageSetup page;
-    QString title;                // preview window and PDF title
+    QString title;  // preview window and PDF title
+    // The name the preview suggests for its exports and gives the PDF as its
+    // title (empty: the title).
+    QString fileName;
+    // "Planilha Excel 97-2013" in the preview (written as XLSX): the report's
+    // rows into the file `path`; throws on failure. None: no such export.
+    std::function<void(const QString& path)> spreadsheet;
     bool firstPageHeader = true;  // the page header prints on the first page too
     bool lastPageFooter = true;   // the page footer prints on the last page too
     bool printIfEmpty = true;     // pages are made even without detail rows

@@ -126,4 +126,11 @@ void DbGrid::keyPressEvent(QKeyEvent* e)
     QTableView::keyPressEvent(e);
 }
 
+void DbGrid::keyReleaseEvent(QKeyEvent* e)
+{
+    QTableView::keyReleaseEvent(e);
+    if (!e->isAutoRepeat())
+        Q_EMIT keyReleased(e->key());
+}
+
 }  // namespace kit::ui

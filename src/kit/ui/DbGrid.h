@@ -3,7 +3,9 @@
 // and the other way round), whole rows selected, column widths from the
 // model's columns. Double-click and Enter on a row emit rowActivated (the
 // pickers' "choose this one"). The grid reads more rows as it scrolls down to
-// them; a failure to read them is shown as any failed action is.
+// them; a failure to read them is shown as any failed action is. A key
+// released in the grid emits keyReleased (the forms' "KeyUp": moving through
+// the rows with the keys does what a click does).
 #pragma once
 
 #include <QTableView>
@@ -25,10 +27,12 @@ public:
 
 Q_SIGNALS:
     void rowActivated(int row);
+    void keyReleased(int key);
 
 protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void keyPressEvent(QKeyEvent* e) override;
+    void keyReleaseEvent(QKeyEvent* e) override;
 
 private:
     void applyColumnWidths();

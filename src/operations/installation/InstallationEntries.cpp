@@ -234,4 +234,11 @@ void alterItem(kit::db::Database& db, const registers::Context& ctx, int iVendas
     tr.commit();
 }
 
+bool complementUsed(kit::db::Transaction& tr, int iVendas, const QString& copins)
+{
+    return kit::db::scalar(tr, QStringLiteral("select count(*) from COMICOLO where I_VENDA = :i and COPINS = :c"),
+                           {{QStringLiteral("i"), iVendas}, {QStringLiteral("c"), copins.left(30)}})
+               .toInt() > 0;
+}
+
 }  // namespace operations::installation

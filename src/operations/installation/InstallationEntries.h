@@ -44,6 +44,7 @@ inline const QString kNoCreditChosen = QStringLiteral("Não possui colocação s
 inline const QString kReversed = QStringLiteral("Estorno Realizado com sucesso...");
 inline const QString kHistPlaceEntry = QStringLiteral("Colocação - Lançamento");
 inline const QString kHistPlaceReversal = QStringLiteral("Colocação - Estorno");
+inline const QString kComplementoUtilizado = QStringLiteral("Já foi utilizado este complemento");
 
 // An installation item as the entry form shows it.
 struct InstallItem {
@@ -57,6 +58,9 @@ struct InstallItem {
     Money remainingQuantity() const { return qtde - metragem; }
 };
 InstallItem readItem(kit::db::Transaction& tr, int iVendas);
+
+// Whether the item `iVendas` already has a credit of the complement `copins`.
+bool complementUsed(kit::db::Transaction& tr, int iVendas, const QString& copins);
 
 struct Installer {
     int code = 0;

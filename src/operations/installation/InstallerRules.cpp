@@ -5,19 +5,28 @@
 #include "kit/db/Error.h"
 #include "kit/db/Query.h"
 #include "kit/db/Transaction.h"
-
-#include <QRegularExpression>
+#include "kit/text/Format.h"
 
 namespace operations::installation {
 
 QString reformatCpf(const QString& typed)
 {
-    static const QRegularExpression bare(QStringLiteral("^\\d{11}$"));
-    const QString t = typed.trimmed();
-    if (!bare.match(t).hasMatch())
+    // A box left empty (or as its mask, beginning with a blank) stays.
+    if (typed.trimmed().isEmpty() || typed.front().isSpace())
         return typed;
-    return t.mid(0, 3) + QLatin1Char('.') + t.mid(3, 3) + QLatin1Char('.') + t.mid(6, 3) + QLatin1Char('-') +
-           t.mid(9, 2);
+    using kit::text::copy;
+    auto at = [&](int pos) { return pos <= typed.size() ? typed.at(pos - 1) : QChar(); };
+    QString out = typed;
+    // Typed without the mask's literals: the points and the dash put where
+    // they belong, the check digits after the dash when one was typed.
+    if (at(4) != QLatin1Char('.')) {
+        const int digits = at(10) == QLatin1Char('-') ? 11 : 10;
+        out = copy(typed, 1, 3) + QLatin1Char('.') + copy(typed, 4, 3) + QLatin1Char('.') + copy(typed, 7, 3) +
+              QLatin1Char('-') + copy(typed, digits, 2);
+    }
+    if (out.startsWith(QStringLiteral("..")))
+        out.clear();
+    return out;
 }
 
 CpfVerdict checkInstallerCpf(const QString& text)

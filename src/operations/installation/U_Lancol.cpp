@@ -19,6 +19,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -148,10 +149,18 @@ TF_Lancol::TF_Lancol(QWidget* parent, const registers::Context& ctx)
     EvDBGrid3D2->setItemDelegate(new LancolItemDelegate(*Qy_Movimento1, EvDBGrid3D2));
     lancolGrid(EvDBGrid3D1, Qy_Terc,
                {lcol("CODIGO", "CÓDIGO", 60), lcol("NOME", "NOME", 200), lcol("CELULAR", "CELULAR", 100)});
-    lancolGrid(
-        DBGridEstorno, Qy_Estorno,
-        {lcol("ID_COL", "SEL", 30), lcol("N_VENDAS", "N_VENDAS", 60), lcol("CODCLI", "CODCLI", 60),
-         lcol("DESCRICAO", "DESCRICAO", 220), lcol("QTDE", "QTDE", 60, "#,##0.00"), lcol("AMBIENTE", "AMBIENTE", 120)});
+    // "SEL" shows the item chosen for the reversal (kept on screen until the
+    // reversal writes).
+    Qy_Estorno->addCalcField(QStringLiteral("SEL"), [this](const kit::db::DataSet& ds, int row) {
+        return QVariant(reversalMark_ != 0 && ds.fieldAt(row, QStringLiteral("I_VENDAS")).asInt() == reversalMark_
+                            ? QStringLiteral("X")
+                            : QString());
+    });
+    lancolGrid(DBGridEstorno, Qy_Estorno,
+               {lcol("SEL", "SEL", 30), lcol("N_VENDAS", "N_VENDAS", 60), lcol("CODCLI", "CODCLI", 60),
+                lcol("DESCRICAO", "DESCRICAO", 220), lcol("QTDE", "QTDE", 60, "#,##0.00"),
+                lcol("AMBIENTE", "AMBIENTE", 120), lcol("COMPRIMENTO", "COMP", 60, "#,##0.000"),
+                lcol("LARGURA", "LARG", 60, "#,##0.000"), lcol("QTDE_M2", "QTDE_M2", 60, "#,##0.000")});
     lancolGrid(
         DBGridCreditos, Qy_Comicolo,
         {lcol("VENDA", "VENDA", 60), lcol("HISTORICO", "HISTORICO", 200), lcol("COPINS", "COMPL", 80),
@@ -217,6 +226,7 @@ TF_Lancol::TF_Lancol(QWidget* parent, const registers::Context& ctx)
                           Qy_Estorno->field(QStringLiteral("DESCRICAO")).asString());
     });
     kit::ui::onEvent(DBGridEstorno, &kit::ui::DbGrid::rowActivated, this, [this] { reversalItemDoubleClick(); });
+    DBLookupComboBox1->installEventFilter(this);
     kit::ui::installEnterNavigation(this);
 }
 
@@ -506,6 +516,26 @@ void TF_Lancol::reversalItemDoubleClick()
         prompts().information(QStringLiteral("Desmarque a opão Marcada"));
     } else
         reversalMark_ = item;
+    DBGridEstorno->viewport()->update();
+}
+
+bool TF_Lancol::eventFilter(QObject* watched, QEvent* e)
+{
+    if (watched == DBLookupComboBox1 && e->type() == QEvent::FocusOut) {
+        const Qt::FocusReason why = static_cast<QFocusEvent*>(e)->reason();
+        if (why != Qt::PopupFocusReason && why != Qt::ActiveWindowFocusReason)
+            kit::ui::guarded([this] { DBLookupComboBox1Exit(); });
+    }
+    return QDialog::eventFilter(watched, e);
+}
+
+void TF_Lancol::DBLookupComboBox1Exit()
+{
+    const QString chosen = DBLookupComboBox1->currentText();
+    if (chosen.isEmpty() || Qy_Movimento1->isEmpty())
+        return;
+    if (complementUsed(*tr_, Qy_Movimento1->field(QStringLiteral("I_VENDAS")).asInt(), chosen))
+        prompts().warning(kComplementoUtilizado);
 }
 
 void TF_Lancol::ConfirmaExtornoClick()

@@ -66,6 +66,7 @@ public:
     void CancelaExtornoClick();
     void AlterarClick();
     void Edit2Change(const QString& text);
+    void DBLookupComboBox1Exit();  // the complement chosen: said when already used
 
     kit::db::DataSet& items() { return *Qy_Movimento1; }
     kit::db::DataSet& installers() { return *Qy_Terc; }
@@ -103,6 +104,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     void loadOrder(int order);

@@ -194,10 +194,11 @@ SaveOutcome writeOnce(kit::db::Database& db, Agenda a, const registers::Context&
                   {QStringLiteral("ARQUITETO"), in.arquiteto.left(50)},
                   {QStringLiteral("FONE_AR"), in.foneAr.left(45)},
                   {QStringLiteral("OBS_C"), in.obsC}};
-    if (in.codmed)
-        p.insert(QStringLiteral("CODMED"), *in.codmed);
-    if (in.codven)
-        p.insert(QStringLiteral("CODVEN"), *in.codven);
+    // A measurer or seller cleared (Esc) leaves no code behind with the name
+    // gone: the lists by measurer would still count the booking as theirs.
+    const QVariant none(QMetaType(QMetaType::Int));
+    p.insert(QStringLiteral("CODMED"), in.codmed ? QVariant(*in.codmed) : none);
+    p.insert(QStringLiteral("CODVEN"), in.codven ? QVariant(*in.codven) : none);
     QStringList cols = p.keys();
     if (code) {
         out.code = *code;

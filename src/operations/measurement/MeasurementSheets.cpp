@@ -49,19 +49,18 @@ QVector<SheetField> sheetFields(const QString& name)
             {"Medição:", "DTMEDI"},  {"Encerramento:", "DTMEDI"}, {"Observação:", "OBS"},    {"P.Ref.:", "REFERENCIA"}};
 }
 
+const QString kSimNao = QStringLiteral("  ( ) Sim  ( ) Não");
+
 QStringList checklist(const QString& name)
 {
-    const QStringList questions{"Tem projeto?",
-                                "Projeto encontra-se na obra?",
-                                "Tem armário?",
-                                "Armário está em execução?",
-                                "As cubas estão na obra?",
-                                "Escada está requadrada?",
-                                "O piso está colocado?",
-                                "Tem molde?"};
+    // The yes/no questions, each with its two boxes.
+    QStringList questions;
+    for (const char* q : {"Tem projeto?", "Projeto encontra-se na obra?", "Tem armário?", "Armário está em execução?",
+                          "As cubas estão na obra?", "Escada está requadrada?", "O piso está colocado?", "Tem molde?"})
+        questions << QString::fromUtf8(q) + kSimNao;
     if (name == QLatin1String("TF_Impmed3"))
         return QStringList{"Tipo de Montagem:  ( ) Contratada  ( ) Cliente",
-                           "Existe Móvel no Local:",
+                           QStringLiteral("Existe Móvel no Local:") + kSimNao,
                            "Furo de Torneira:  ( ) Parede  ( ) Monocomando  ( ) Misturador  ( ) Água Fria",
                            "Tipo de Cuba:  Cuba ( ) Da Empresa  ( ) Do Cliente",
                            "Material Para Montagem:  ( ) Cantoneira ( ) Argamassa ( ) Rejunte ( ) Silicone ( ) Massa "
@@ -70,7 +69,7 @@ QStringList checklist(const QString& name)
                questions;
     if (name == QLatin1String("TF_Impmed4"))
         return QStringList{"Tipo de Montagem:  ( ) C/ Colocação  ( ) S/Colocação",
-                           "Existe Móvel no Local:",
+                           QStringLiteral("Existe Móvel no Local:") + kSimNao,
                            "Mão Francesa ( ) Sim ( ) Não  Qtde:",
                            "Cantoneira ( ) Sim ( ) Não  Qtde:",
                            "Furo de Torneira:  ( ) Parede  ( ) Monocomando  ( ) Misturador  ( ) Água Fria",
@@ -92,7 +91,7 @@ QStringList checklist(const QString& name)
             "            ÁREA SECA  ÁREA ÚMIDA  ESQUADREJAMENTO  NIVELAMENTO  ALVENÁRIA  GESSO ACARTONADO",
             "FOGÃO:  MODELO  EIXO  NICHO"};
     return QStringList{"Tipo de Montagem:  ( ) Contratada  ( ) Cliente",
-                       "Existe Móvel no Local:",
+                       QStringLiteral("Existe Móvel no Local:") + kSimNao,
                        "Grapa:  Qtde:",
                        "Furo de Torneira:  ( ) Parede  ( ) Monocomando  ( ) Misturador  ( ) Água Fria",
                        "Tipo de Cuba:",

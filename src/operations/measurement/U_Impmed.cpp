@@ -82,12 +82,11 @@ ImpmedForm::ImpmedForm(Agenda a, QWidget* parent, const registers::Context& ctx)
 
     Qy_Agmed = new kit::db::DataSet(*tr_, this);
     auto* model = new kit::db::DataSetModel(Qy_Agmed, EvDBGrid3D3);
-    model->setColumns({{QStringLiteral("IE"), QStringLiteral("IE"), 30, {}, Qt::AlignCenter},
+    model->setColumns({{QStringLiteral("IE"), QStringLiteral("IE"), 30, {}, Qt::AlignCenter, Qt::red, true},
                        {QStringLiteral("DTMARC"), QStringLiteral("PREVISÃO"), 90, QStringLiteral("dd/MM/yyyy")},
                        {QStringLiteral("NOMCLI"), QStringLiteral("CLIENTE"), 260},
                        {QStringLiteral("NOMEDI"), QStringLiteral("MEDIDOR"), 150},
                        {QStringLiteral("OBS"), QStringLiteral("OBS."), 200}});
-    model->setRowForeground([](const kit::db::DataSet&, int) { return std::optional<QColor>(); });
     EvDBGrid3D3->setDataSetModel(model);
 
     kit::ui::onClicked(BitBtn1, this, [this] { BitBtn1Click(); });

@@ -10,25 +10,28 @@
 namespace operations::production {
 
 using kit::db::Query;
-using kit::text::roundHalfUp;
+using kit::text::kCents;
 
+// Each figure passes through a box of two decimals: the unit price, then
+// the value worked from it.
 OriginValues originValues(const OrderItemFigures& from, const WorkItemFigures& to, bool indSer)
 {
     OriginValues v;
+    const bool valued = from.total.sign() > 0;
     if (from.kind.trimmed() != QLatin1String("1")) {
-        if (from.qtde > 0 && from.total > 0) {
-            v.unit = roundHalfUp(from.total / from.qtde, 2);
-            v.total = roundHalfUp(v.unit * to.qtde, 2);
+        if (from.qtde > 0 && valued) {
+            v.unit = from.total.dividedBy(from.qtde, kCents);
+            v.total = v.unit.times(to.qtde, kCents);
         }
     } else if (!indSer || from.un.trimmed().compare(QLatin1String("ML"), Qt::CaseInsensitive) != 0) {
-        if (from.qtdeM2 > 0 && from.total > 0) {
-            v.unit = roundHalfUp(from.total / from.qtdeM2, 2);
-            v.total = roundHalfUp(v.unit * to.qtdeM2, 2);
+        if (from.qtdeM2 > 0 && valued) {
+            v.unit = from.total.dividedBy(from.qtdeM2, kCents);
+            v.total = v.unit.times(to.qtdeM2, kCents);
         }
-    } else if (from.qtde > 0 && from.total > 0 && from.comprimento != 0) {
+    } else if (from.qtde > 0 && valued && from.comprimento != 0) {
         // A piece sold by the metre without a length has no unit price.
-        v.unit = roundHalfUp(from.total / (from.comprimento * from.qtde), 2);
-        v.total = roundHalfUp(to.comprimento * to.qtde * v.unit, 2);
+        v.unit = from.total.dividedBy(from.comprimento * from.qtde, kCents);
+        v.total = v.unit.times(to.comprimento * to.qtde, kCents);
     }
     return v;
 }
@@ -59,10 +62,9 @@ QVector<OrderRow> orderItems(kit::db::Transaction& tr, int order)
         r.descricao = q.field(QStringLiteral("DESCRICAO")).asString();
         r.descricao1 = q.field(QStringLiteral("DESCRICAO1")).asString();
         r.ambiente = q.field(QStringLiteral("AMBIENTE")).asString();
-        r.figures = {
-            q.field(QStringLiteral("TIPO_ITEM")).asString(),   q.field(QStringLiteral("UN")).asString(),
-            q.field(QStringLiteral("QTDE")).asDouble(),        q.field(QStringLiteral("QTDE_M2")).asDouble(),
-            q.field(QStringLiteral("COMPRIMENTO")).asDouble(), q.field(QStringLiteral("TOTAL_VISTA")).asDouble()};
+        r.figures = {q.field(QStringLiteral("TIPO_ITEM")).asString(),   q.field(QStringLiteral("UN")).asString(),
+                     q.field(QStringLiteral("QTDE")).asDouble(),        q.field(QStringLiteral("QTDE_M2")).asDouble(),
+                     q.field(QStringLiteral("COMPRIMENTO")).asDouble(), q.field(QStringLiteral("TOTAL_VISTA")).money()};
         out.push_back(r);
     }
     return out;
@@ -162,11 +164,11 @@ int OrderItemLinks::restoreValues(int order, bool delivery)
         if (w.codItem.isNull() || w.codItem.toInt() != o.key)
             return;
         const OriginValues v = originValues(o.figures, w.figures, indSer);
-        if (v.unit == 0 && v.total == 0)
+        if (v.unit.isZero() && v.total.isZero())
             return;
-        if (v.unit != 0)
+        if (!v.unit.isZero())
             writeUnit.bind(QStringLiteral("p"), v.unit).bind(QStringLiteral("w"), w.key).exec();
-        if (v.total != 0)
+        if (!v.total.isZero())
             writeTotal.bind(QStringLiteral("v"), v.total).bind(QStringLiteral("w"), w.key).exec();
         ++changed;
     });

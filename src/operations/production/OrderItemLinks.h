@@ -6,6 +6,8 @@
 // Every action writes in one transaction of its own.
 #pragma once
 
+#include "kit/text/Money.h"
+
 #include "operations/production/ProductionLines.h"
 #include "registers/RegisterContext.h"
 
@@ -16,13 +18,14 @@ namespace operations::production {
 // The unit price and value a work-order item gets back from its order item,
 // each held to two decimals; 0 where there is nothing to take.
 struct OriginValues {
-    double unit = 0;
-    double total = 0;
+    kit::text::Money unit;
+    kit::text::Money total;
 };
 struct OrderItemFigures {
     QString kind;
     QString un;
-    double qtde = 0, qtdeM2 = 0, comprimento = 0, total = 0;
+    double qtde = 0, qtdeM2 = 0, comprimento = 0;
+    kit::text::Money total;
 };
 struct WorkItemFigures {
     double qtde = 0, qtdeM2 = 0, comprimento = 0;

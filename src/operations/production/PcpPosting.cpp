@@ -242,7 +242,7 @@ bool PcpPosting::removeManualLine(int lineCodigo)
 }
 
 int PcpPosting::addManualLine(const PcpLine& from, qint64 catalogueCode, const QString& descricao, double qtde,
-                              double valor)
+                              kit::text::Money valor)
 {
     Transaction tr(db_);
     const int codigo = static_cast<int>(kit::db::nextValue(tr, QStringLiteral("GEN_PCP1_ID")));

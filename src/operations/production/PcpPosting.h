@@ -5,6 +5,8 @@
 // tests drive it, and it asks and tells through the kit's prompts.
 #pragma once
 
+#include "kit/text/Money.h"
+
 #include <QDate>
 #include <QString>
 #include <QVariantMap>
@@ -100,7 +102,8 @@ public:
 
     // "&Salvar" of the manual line dialog: writes the line (its key from
     // GEN_PCP1_ID) and returns its key.
-    int addManualLine(const PcpLine& from, qint64 catalogueCode, const QString& descricao, double qtde, double valor);
+    int addManualLine(const PcpLine& from, qint64 catalogueCode, const QString& descricao, double qtde,
+                      kit::text::Money valor);
 
     // "Finalizar".
     bool finalise(int planCodigo);

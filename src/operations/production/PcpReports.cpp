@@ -1,5 +1,7 @@
 #include "operations/production/PcpReports.h"
 
+#include "kit/export/Export.h"
+
 #include "kit/db/Query.h"
 #include "kit/report/Band.h"
 #include "kit/report/Controls.h"
@@ -351,6 +353,24 @@ RelResumoPCP::RelResumoPCP(QVector<QVariantMap> rows, const QString& company, QD
     // Alternating row colours, white then silver.
     det->beforePrint = [this, det](Band&, bool&) {
         det->color = rows_.currentRow() % 2 == 0 ? QColor(Qt::white) : QColor(192, 192, 192);
+    };
+    // The preview's exports: "Resumo PCP", as PDF or as a spreadsheet of the
+    // same columns.
+    fileName = QStringLiteral("Resumo PCP");
+    kit::xport::Table sheet;
+    for (const Col& c : cols)
+        sheet.columns.append({c.head, c.field, 0, c.format.isEmpty() ? Qt::AlignLeft : Qt::AlignRight,
+                              c.format == kTotalMask ? QStringLiteral("#,##0.00") : c.format});
+    for (int r = 0; r < rows_.rowCount(); ++r) {
+        QVector<QVariant> line;
+        for (const Col& c : cols)
+            line.append(rows_.value(r, c.field));
+        sheet.rows.append(line);
+    }
+    spreadsheet = [sheet](const QString& path) {
+        kit::xport::Options o;
+        o.header = QStringLiteral("Relatório de PCP - Resumo");
+        kit::xport::exportTo(sheet, kit::xport::Format::Xlsx, path, o);
     };
 }
 

@@ -25,7 +25,7 @@ namespace {
 template <class T>
 QVariant orNull(const std::optional<T>& v)
 {
-    return v ? QVariant::fromValue(*v) : QVariant();
+    return v ? QVariant(*v) : QVariant();
 }
 
 }  // namespace

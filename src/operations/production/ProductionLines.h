@@ -27,8 +27,8 @@ struct ProductionLine {
     QString descri;
     QString un;
     std::optional<double> qtde;
-    std::optional<double> valorU;
-    std::optional<double> valorT;
+    std::optional<kit::text::Money> valorU;
+    std::optional<kit::text::Money> valorT;
     QString gerado;
 };
 

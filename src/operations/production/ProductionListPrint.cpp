@@ -94,7 +94,7 @@ void ProductionListPrint::lineBeforePrint(Band& band, bool&)
 {
     const bool header = !rows_.value(QStringLiteral("CLIENTE")).toString().isEmpty();
     const QVariant valorU = rows_.value(QStringLiteral("VALOR_U"));
-    const double valorT = rows_.value(QStringLiteral("VALOR_T")).toDouble();
+    const kit::text::Money valorT = kit::text::Money::fromVariant(rows_.value(QStringLiteral("VALOR_T")));
     const double qtde = rows_.value(QStringLiteral("QTDE")).toDouble();
     for (Label* l : {QRLabelNEnv, QRLabelNEnvPct, QRLabelQtde, QRLabelValor, QRLabelEnvPct, QRLabelGrat})
         l->caption.clear();
@@ -109,17 +109,16 @@ void ProductionListPrint::lineBeforePrint(Band& band, bool&)
     QRLabelQtde->caption = kit::text::formatFloat(kListMask, qtde);
     QRLabelValor->caption = kit::text::formatFloat(kListMask, valorT);
     if (setup_.sentSplit) {
-        const double notSent = valorU.toDouble();
+        const kit::text::Money notSent = kit::text::Money::fromVariant(valorU);
         QRLabelNEnv->caption = kit::text::formatFloat(kListMask, notSent);
-        const double share = notSent > 0 ? kit::text::roundHalfUp(notSent * 100.0 / (valorT + notSent), 2) : 0.0;
+        const double share = notSent.sign() > 0 ? kit::text::roundHalfUp(notSent / (valorT + notSent) * 100.0, 2) : 0.0;
         QRLabelNEnvPct->caption = kit::text::formatFloat(QStringLiteral("0.##"), share) + QStringLiteral("%");
         QRLabelEnvPct->caption =
             kit::text::formatFloat(QStringLiteral("0.##"), kit::text::roundHalfUp(100.0 - share, 2)) +
             QStringLiteral("%");
     }
-    if (setup_.gratPercent > 0 && valorT > 0 && valorU.isNull()) {
-        const kit::text::Money g =
-            kit::text::Money::fromDouble(valorT).times(setup_.gratPercent / 100.0, kit::text::kCents);
+    if (setup_.gratPercent > 0 && valorT.sign() > 0 && valorU.isNull()) {
+        const kit::text::Money g = valorT.percent(setup_.gratPercent, kit::text::kCents);
         QRLabelGrat->caption = kit::text::formatFloat(kListMask, g);
         grat_ += g;
     }

@@ -75,7 +75,7 @@ struct SoldItem {
     QString descricao;
     QString um;
     double quantity = 0;  // m² for raw material, pieces for the rest
-    double value = 0;
+    kit::text::Money value;
     QString os;
     bool hasHeader = false;
     QDateTime headerDate;
@@ -155,8 +155,8 @@ bool SalesProductionList::process(const SalesListOptions& o)
                 out.write({.pedido = 0,
                            .descri = kKindLabels[i],
                            .qtde = k.qtde[i].value(),
-                           .valorU = 0.0,
-                           .valorT = k.sent[i].value()});
+                           .valorU = kit::text::Money(),
+                           .valorT = k.sent[i].money()});
     };
     // Per order: whether any of its items (any date) are marked "G" and any
     // unmarked, and its pending value per kind.
@@ -238,8 +238,8 @@ bool SalesProductionList::process(const SalesListOptions& o)
                 ProductionLine l;
                 l.descri = kKindLabels[n];
                 l.qtde = k.qtde[n].value();
-                l.valorU = k.notSent[n].value();
-                l.valorT = k.sent[n].value();
+                l.valorU = k.notSent[n].money();
+                l.valorT = k.sent[n].money();
                 // With "Somente Pendentes" a kind with nothing pending
                 // stays out of the synthetic view.
                 if (!o.onlyPending || k.notSent[n].value() > 0)
@@ -282,7 +282,7 @@ bool SalesProductionList::process(const SalesListOptions& o)
             }
             product->un = it.um;
             product->qtde = 0.0;
-            product->valorT = 0.0;
+            product->valorT = kit::text::Money();
             product->pedido = it.kind + 1;
         }
         product->qtde = *product->qtde + it.quantity;
@@ -306,7 +306,7 @@ bool SalesProductionList::process(const SalesListOptions& o)
                 it.um = q.field(QStringLiteral("UM")).asString();
                 it.quantity = it.kind == 0 ? q.field(QStringLiteral("QTDE_M2")).asDouble()
                                            : q.field(QStringLiteral("QTDE")).asDouble();
-                it.value = q.field(QStringLiteral("TOTAL_VISTA")).asDouble();
+                it.value = q.field(QStringLiteral("TOTAL_VISTA")).money();
                 it.os = q.field(QStringLiteral("OS")).asString().trimmed();
                 selection.push_back(std::move(it));
             }

@@ -20,10 +20,10 @@ using kit::db::Query;
 using kit::text::Money;
 using Option = AnalysisOptions::Option;
 
-double discountPercent(double valor, double desconto)
+double discountPercent(Money valor, Money desconto)
 {
-    const double gross = kit::text::roundHalfUp(valor + desconto, 2);
-    if (gross == 0)
+    const Money gross = (valor + desconto).rounded(kit::text::kCents);
+    if (gross.isZero())
         return 0;
     return kit::text::roundHalfUp(100.0 - valor / gross * 100.0, 2);
 }
@@ -165,8 +165,8 @@ bool ServiceOrderAnalysis::process(const AnalysisOptions& o)
             order.bind(QStringLiteral("c"), nVenda);
             order.open();
             if (!order.eof())
-                pct = discountPercent(order.field(QStringLiteral("VALOR")).asDouble(),
-                                      order.field(QStringLiteral("DESCONTO")).asDouble());
+                pct = discountPercent(order.field(QStringLiteral("VALOR")).money(),
+                                      order.field(QStringLiteral("DESCONTO")).money());
             order.close();
             percentOf.insert(nVenda, pct);
             return pct;
@@ -313,7 +313,7 @@ bool ServiceOrderAnalysis::process(const AnalysisOptions& o)
                         desc.close();
                     }
                     l.qtde = 0.0;
-                    l.valorT = 0.0;
+                    l.valorT = Money();
                     products.push_back(l);
                     it = byCode.insert(r.codProduto, static_cast<int>(products.size() - 1));
                 }
@@ -321,7 +321,7 @@ bool ServiceOrderAnalysis::process(const AnalysisOptions& o)
                 l.un = r.um;
                 l.pedido = r.kind + 1;
                 l.qtde = *l.qtde + r.quantity;
-                l.valorT = *l.valorT + r.total.toDouble();
+                l.valorT = *l.valorT + r.total;
                 (r.kind == 0 ? totals_.qtdeM2 : totals_.qtdeOutros).add(r.quantity);
                 totals_.valorTotal.add(r.total);
             }
@@ -335,8 +335,8 @@ bool ServiceOrderAnalysis::process(const AnalysisOptions& o)
                         out.write({.pedido = 0,
                                    .descri = kKindLabels[k],
                                    .qtde = qtde[k].value(),
-                                   .valorU = 0.0,
-                                   .valorT = value[k].value()});
+                                   .valorU = Money(),
+                                   .valorT = value[k].money()});
             };
             std::optional<int> current;
             double pct = 0;
@@ -367,7 +367,7 @@ bool ServiceOrderAnalysis::process(const AnalysisOptions& o)
                 l.descri = r.descricao;
                 l.un = r.um;
                 l.qtde = r.quantity;
-                l.valorT = v.toDouble();
+                l.valorT = v;
                 out.write(l);
                 (r.kind == 0 ? totals_.qtdeM2 : totals_.qtdeOutros).add(r.quantity);
                 totals_.valorTotal.add(v);

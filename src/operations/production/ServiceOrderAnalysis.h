@@ -29,7 +29,7 @@ struct AnalysisOptions {
 
 // The discount percentage of a sales order: 100 − VALOR ÷ (VALOR + DESCONTO)
 // × 100, both roundings to the cent; 0 for a gross of 0 or no order.
-double discountPercent(double valor, double desconto);
+double discountPercent(kit::text::Money valor, kit::text::Money desconto);
 
 // The print's title for the option and the kind box; empty when the box is
 // not available for the option.

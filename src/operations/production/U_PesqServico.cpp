@@ -80,17 +80,17 @@ void TfrmPesqServico::chooseService()
         return;
     codigo_ = qrServico_->field(QStringLiteral("CODIGO")).asInt64();
     descricao_ = qrServico_->field(QStringLiteral("DESCRICAO")).asString();
-    vlVenda_ = qrServico_->field(QStringLiteral("VL_VENDA")).asDouble();
+    vlVenda_ = qrServico_->field(QStringLiteral("VL_VENDA")).money();
     lblServico->setText(QStringLiteral("Serviço ") + descricao_);
     lblUnitario->setText(QStringLiteral("Valor Unitário ") +
                          kit::text::formatFloat(QStringLiteral("#,##0.00"), vlVenda_));
-    edtTotal->setValue(edtQuantidade->value() * vlVenda_);
+    edtTotal->setMoney(vlVenda_.times(edtQuantidade->value(), kit::text::kCents));
     edtQuantidade->setFocus();
 }
 
 void TfrmPesqServico::edtQuantidadeExit()
 {
-    edtTotal->setValue(edtQuantidade->value() * vlVenda_);
+    edtTotal->setMoney(vlVenda_.times(edtQuantidade->value(), kit::text::kCents));
 }
 
 void TfrmPesqServico::btnSalvarClick()
@@ -100,7 +100,7 @@ void TfrmPesqServico::btnSalvarClick()
         return;
     }
     PcpPosting rules(ctx_.database());
-    saved_ = rules.addManualLine(from_, *codigo_, descricao_, edtQuantidade->value(), edtTotal->value());
+    saved_ = rules.addManualLine(from_, *codigo_, descricao_, edtQuantidade->value(), edtTotal->money());
     if (saved_ > 0)
         accept();
 }

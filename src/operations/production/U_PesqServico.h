@@ -56,7 +56,7 @@ private:
     std::unique_ptr<kit::db::DataSet> qrServico_;
     std::optional<qint64> codigo_;
     QString descricao_;
-    double vlVenda_ = 0;
+    kit::text::Money vlVenda_;
     int saved_ = 0;
 };
 

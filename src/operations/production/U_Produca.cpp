@@ -155,7 +155,7 @@ void TF_Produca::Button1Click()
     const bool done = analysis.process(*o);
     RealEdit1->setValue(analysis.totals().qtdeOutros.value());
     RealEdit2->setValue(analysis.totals().qtdeM2.value());
-    RealEdit3->setValue(analysis.totals().valorTotal.value());
+    RealEdit3->setMoney(analysis.totals().valorTotal.money());
     byProduct_ = o->perProduct;
     reopenLines();
     if (done)

@@ -173,7 +173,7 @@ void TF_Producao::Button1Click()
     const bool done = list.process(*o);
     RealEdit1->setValue(list.totals().qtdeOutros.value());
     RealEdit2->setValue(list.totals().qtdeM2.value());
-    RealEdit3->setValue(list.totals().valorTotal.value());
+    RealEdit3->setMoney(list.totals().valorTotal.money());
     byProduct_ = list.view() == LineView::ByProduct;
     if (CheckBox6->isChecked() != CheckBox8->isChecked()) {
         CheckBox6->setChecked(CheckBox8->isChecked());  // re-reads the lines

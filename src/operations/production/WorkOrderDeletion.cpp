@@ -36,6 +36,26 @@ bool WorkOrderDeletion::remove(int codigo)
         return false;
 
     kit::db::Transaction tr(db);
+    // Authorised by another seat while the question was on screen: refused.
+    // The row stays held until this deletion ends, so no seat authorises it
+    // halfway.
+    tr.start();
+    {
+        Query again(tr, QStringLiteral("select AUTORIZA from MOVENTREGA where CODIGO = :c with lock"));
+        again.bind(QStringLiteral("c"), codigo);
+        again.open();
+        if (again.eof()) {
+            again.close();
+            tr.rollback();
+            return false;
+        }
+        if (again.field(QStringLiteral("AUTORIZA")).asString().trimmed() == QLatin1String("1")) {
+            again.close();
+            tr.rollback();
+            kit::ui::prompts().information(kOsAutorizada);
+            return false;
+        }
+    }
     const QDateTime now = QDateTime::currentDateTime();
     const QString today = now.date().toString(QStringLiteral("dd/MM/yyyy"));
     shell::appendAuditEntry(tr, {ctx_.userCode, ctx_.userName},

@@ -42,4 +42,21 @@ QVariant OsListModel::data(const QModelIndex& index, int role) const
     }
 }
 
+QVariant OsItemsModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.column() >= coloured_ || index.row() >= rowCount() ||
+        (role != Qt::BackgroundRole && role != Qt::ForegroundRole && role != Qt::FontRole))
+        return kit::db::DataSetModel::data(index, role);
+    const bool concluded = !dataSet()->fieldAt(index.row(), QStringLiteral("PARCIAL")).asString().trimmed().isEmpty();
+    switch (role) {
+    case Qt::BackgroundRole: return QBrush(concluded ? QColor(0, 128, 0) : QColor(Qt::white));
+    case Qt::ForegroundRole: return QBrush(concluded ? QColor(Qt::yellow) : QColor(Qt::black));
+    default: {
+        QFont f;
+        f.setBold(true);
+        return f;
+    }
+    }
+}
+
 }  // namespace operations::serviceorders

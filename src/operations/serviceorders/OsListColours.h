@@ -25,4 +25,16 @@ private:
     bool colours_ = false;
 };
 
+// The items of a service order: the first cells of an item concluded
+// (PARCIAL marked) are yellow bold on green, the others black bold on white.
+class OsItemsModel : public kit::db::DataSetModel {
+public:
+    using kit::db::DataSetModel::DataSetModel;
+    void setColouredColumns(int n) { coloured_ = n; }
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+
+private:
+    int coloured_ = 0;
+};
+
 }  // namespace operations::serviceorders

@@ -8,6 +8,7 @@
 
 #include "kit/db/Query.h"
 #include "kit/export/Export.h"
+#include "kit/text/Format.h"
 #include "kit/ui/Actions.h"
 #include "kit/ui/CheckRules.h"
 #include "kit/ui/Guarded.h"
@@ -133,7 +134,12 @@ void TF_Consped_rm::buildGrids()
          {QStringLiteral("ARQUITETO"), QStringLiteral("ARQUITETO"), 120},
          {QStringLiteral("TIPO_ATEND"), QStringLiteral("TIPO_ATEND"), 80},
          {QStringLiteral("DESCONTO"), QStringLiteral("DESCONTO"), 70, QStringLiteral("#,##0.00")},
-         {QStringLiteral("TIPO"), QStringLiteral("ENT"), 30}});
+         {QStringLiteral("TIPO"), QStringLiteral("ENT"), 30},
+         {QStringLiteral("COMISSAO_ARQ"), QStringLiteral("COMISSAO_ARQ"), 80, QStringLiteral("#,##0.00")},
+         {QStringLiteral("COMISSAO_VEN"), QStringLiteral("COMISSAO_VEN"), 80, QStringLiteral("#,##0.00")},
+         {QStringLiteral("DATA_PGTO"), QStringLiteral("DATA_PGTO"), 80, QStringLiteral("dd/MM/yyyy")},
+         {QStringLiteral("VALOR_PGTO"), QStringLiteral("VALOR_PGTO"), 80, QStringLiteral("#,##0.00")},
+         {QStringLiteral("HIST_PGTO"), QStringLiteral("HIST_PGTO"), 40}});
     if (ctx_.companyIs(kProjectFirm)) {
         QVector<GridColumn> c = listModel_.columns();
         projectFirmColumns(c);
@@ -169,14 +175,9 @@ void TF_Consped_rm::buildGrids()
          items[7],
          {QStringLiteral("UM"), QStringLiteral("UN"), 40},
          items[12]});
-    // Concluded items stand out.
-    auto concluded = [](const kit::db::DataSet& ds, int row) -> std::optional<QColor> {
-        if (ds.fieldAt(row, QStringLiteral("PARCIAL")).asString().trimmed().isEmpty())
-            return std::nullopt;
-        return QColor(0, 128, 0);
-    };
-    itemsModel_.setRowBackground(concluded);
-    conclusionModel_.setRowBackground(concluded);
+    // Concluded items stand out: yellow bold on green.
+    itemsModel_.setColouredColumns(11);
+    conclusionModel_.setColouredColumns(10);
     ui->DBGrid1->setDataSetModel(&listModel_);
     ui->DBGrid2->setDataSetModel(&itemsModel_);
     ui->DBGrid3->setDataSetModel(&conclusionModel_);
@@ -408,7 +409,7 @@ void TF_Consped_rm::InformaraDatadeConclusodaOS1Click()
 void TF_Consped_rm::BitBtn4Click()
 {
     const auto codigo = search_.currentCodigo();
-    if (!codigo || !ui->MaskEdit4->date().isValid())
+    if (!codigo || !dateGiven(ui->MaskEdit4))
         return;
     const StatusActionResult r = OsStatusActions(ctx_.database()).conclude(*codigo, ui->MaskEdit4->date());
     // Items concluded or reopened: the editor prepares no delivery order
@@ -454,7 +455,7 @@ void TF_Consped_rm::InformaraDatadaEntrega1Click()
 void TF_Consped_rm::BitBtn2Click()
 {
     const auto codigo = search_.currentCodigo();
-    if (!codigo || !ui->MaskEdit3->date().isValid())
+    if (!codigo || !dateGiven(ui->MaskEdit3))
         return;
     OsStatusActions(ctx_.database()).deliveryDate(*codigo, ui->MaskEdit3->date());
     search_.rebuild(codigo);
@@ -472,12 +473,23 @@ void TF_Consped_rm::AutorizaraExecuo1Click()
 void TF_Consped_rm::BitBtn6Click()
 {
     const auto codigo = search_.currentCodigo();
-    if (!codigo || !ui->MaskEdit6->date().isValid())
+    if (!codigo || !dateGiven(ui->MaskEdit6))
         return;
     kit::db::Transaction tr(ctx_.database());
     const int days = kit::db::scalar(tr, QStringLiteral("select first 1 NDIASEXEC from PARAM")).toInt();
     OsStatusActions(ctx_.database()).approveProject(*codigo, ui->MaskEdit6->date(), days);
     search_.rebuild(codigo);
+}
+
+// The panel's date, or the message a text that is no date gets (the empty
+// mask too); the panel stays with the focus on it.
+bool TF_Consped_rm::dateGiven(kit::ui::DateEdit* edit)
+{
+    if (edit->date().isValid())
+        return true;
+    kit::ui::prompts().information(kit::text::notADate(edit->text()));
+    edit->setFocus();
+    return false;
 }
 
 void TF_Consped_rm::r1Click()

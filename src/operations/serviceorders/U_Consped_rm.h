@@ -25,6 +25,10 @@ namespace Ui {
 class TF_Consped_rm;
 }
 
+namespace kit::ui {
+class DateEdit;
+}
+
 namespace operations::serviceorders {
 
 class TF_Consped_rm;
@@ -88,6 +92,7 @@ private:
     void applyList(const std::optional<OsSearchQuery>& q);
     void buildMenu();
     void buildGrids();
+    bool dateGiven(kit::ui::DateEdit* edit);
     bool conclusionAllowed();
     void openSide(const QString& form);
 
@@ -98,7 +103,7 @@ private:
     kit::db::Transaction IBTransaction1;
     OsSearchList search_;
     OsListModel listModel_;
-    kit::db::DataSetModel itemsModel_, conclusionModel_;
+    OsItemsModel itemsModel_, conclusionModel_;
     QMenu PopupMenu1;
     std::optional<int> chosen_;
     bool shown_ = false, closed_ = false;

@@ -211,9 +211,13 @@ void TF_Vendas_rm::connectAll()
     onClicked(ui->BitBtn7, this, &TF_Vendas_rm::BitBtn7Click);
     onClicked(ui->BitBtn2, this, &TF_Vendas_rm::BitBtn2Click);
     onClicked(ui->BitBtn3, this, [this] { close(); });
+    // "Projeto": the pictures of the O.S.; closing them ends the editor too,
+    // back to the main menu.
     onClicked(ui->BitBtn8, this, [this] {
-        if (header_)
-            shell::openForm(QStringLiteral("TF_OsBS"), this);
+        if (!header_)
+            return;
+        shell::openForm(QStringLiteral("TF_OsBS"), this);
+        close();
     });
     onClicked(ui->BitBtn6, this, &TF_Vendas_rm::BitBtn6Click);
     onClicked(ui->BitBtn12, this, &TF_Vendas_rm::BitBtn12Click);

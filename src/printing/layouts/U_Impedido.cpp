@@ -313,17 +313,26 @@ void TF_Impedido::QRBand3BeforePrint(Band&, bool&)
     const auto cli = [this](const char* f) { return SalesPrintContext::text(c_.cliente, QString::fromLatin1(f)); };
     const auto doc = [this](const char* f) { return SalesPrintContext::text(c_.header, QString::fromLatin1(f)); };
     lbCliente->caption = cli("CLI_CPF") == kCpfAvulso ? c_.Edit2 : cli("CLI_NOME");
-    lbEndereco->caption = doc("ENDERECO");
+    // A budget without a job-site address is addressed to the client: the
+    // block prints the client's address rather than blank lines.
+    const bool siteGiven = !doc("ENDERECO").trimmed().isEmpty();
+    const auto place = [&](const char* docColumn, const char* clientColumn) {
+        return siteGiven ? doc(docColumn) : cli(clientColumn);
+    };
+    QString street = cli("CLI_ENDERECO");
+    if (!cli("CLI_NUM").isEmpty())
+        street += QStringLiteral(", ") + cli("CLI_NUM");
+    lbEndereco->caption = siteGiven ? doc("ENDERECO") : street;
     lbUsuario->caption = doc("USUARIO");
     // Model 1 keeps the typist off the client block.
     lbUsuarioCap->enabled = lbUsuario->enabled = false;
-    lbBairro->caption = doc("BAIRRO");
-    lbCidade->caption = doc("CIDADE");
+    lbBairro->caption = place("BAIRRO", "CLI_BAIRRO");
+    lbCidade->caption = place("CIDADE", "CLI_CIDADE");
     lbCep->caption = cli("CLI_CEP");
-    lbUf->caption = doc("UF");
+    lbUf->caption = place("UF", "CLI_UF");
     lbCpf->caption = cli("CLI_CPF");
     lbRg->caption = cli("CLI_RG");
-    lbTelefone->caption = doc("TELEFONE");
+    lbTelefone->caption = place("TELEFONE", "CLI_TELEFONE");
     lbCelular->caption = cli("CLI_CELULAR");
     lbFax->caption = cli("CLI_FAX");
     lbArquiteto->caption = c_.DBLookupComboBox2;
@@ -349,12 +358,22 @@ void TF_Impedido::QRBand4BeforePrint(Band&, bool&)
 void TF_Impedido::QRSubDetail1BeforePrint(Band&, bool&)
 {
     const QString d1 = item("DESCRICAO1");
-    lbDescricao->setText(d1.isEmpty() ? item("DESCRICAO") : d1 + QStringLiteral(", ") + item("DESCRICAO"));
-    const double qtde = itemNumber("QTDE");
+    QString descricao = d1.isEmpty() ? item("DESCRICAO") : d1 + QStringLiteral(", ") + item("DESCRICAO");
+    // A stone piece is sold by its area: the line gives its pieces and
+    // measures (unless "Medidas" hides them), the area as its quantity and
+    // the price of the square metre, never "1,00 M2" for a piece of 1,20 m2.
+    const bool piece =
+        item("LINHA") == QLatin1String("1") && itemNumber("QTDE_M2") > 0 && itemNumber("COMPRIMENTO") > 0;
+    const double qtde = piece ? itemNumber("QTDE_M2") : itemNumber("QTDE");
+    if (piece && !c_.CheckBox9)
+        descricao += QStringLiteral(" - ") + fmt(QStringLiteral("######,0.##"), itemNumber("QTDE")) +
+                     QStringLiteral(" x ") + fmt(QStringLiteral("#######,0.000"), itemNumber("COMPRIMENTO")) +
+                     QStringLiteral(" x ") + fmt(QStringLiteral("#######,0.000"), itemNumber("LARGURA"));
+    lbDescricao->setText(descricao);
     const double total = itemNumber("TOTAL_VISTA");
     lbQtde->caption = fmt(QStringLiteral("######,0.00"), qtde);
     lbQtde->enabled = !c_.CheckBox11 && item("UM") != QLatin1String("SE");
-    lbUnd->caption = item("UM");
+    lbUnd->caption = piece && item("UM").isEmpty() ? QStringLiteral("M2") : item("UM");
     lbUnd->enabled = !c_.CheckBox12;
     lbVlUnit->caption = quotient(QStringLiteral("#######,0.00"), total, qtde);
     lbVlTotal->caption = fmt(QStringLiteral("#########,0.00"), total);

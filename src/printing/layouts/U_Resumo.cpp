@@ -377,14 +377,14 @@ void TF_Resumo::QuickRep1BeforePrint()
 
     // The expense per person-minute; with no hours or no staff there is no
     // rate, and the figures that need it print empty.
-    RealEdit1.reset();
+    staffMinutes_.reset();
     const QVariantMap& param = ctx_.session.param;
     const Money despAdm = moneyOf(param.value(QStringLiteral("DESP_ADM")));
     if (despAdm.sign() > 0) {
         const qint64 minutes = qint64(param.value(QStringLiteral("NHT")).toLongLong()) * 60 *
                                param.value(QStringLiteral("QTDE_FUN")).toLongLong();
         if (minutes != 0)
-            RealEdit1 = despAdm.toDouble() / double(minutes);
+            staffMinutes_ = minutes;
     }
     sResTecCap->caption =
         QStringLiteral("Res. Tec.: ") + formatFloat(QStringLiteral("######,0.00"), ctx_.faces.rtPct) + u'%';
@@ -607,11 +607,14 @@ void TF_Resumo::QRBand2BeforePrint(Band& band, bool&)
     // The administrative expense: by the production time when the shop keeps
     // a monthly expense, else by the raw-material area.
     std::optional<Money> adm;
-    if (moneyOf(ctx_.session.param.value(QStringLiteral("DESP_ADM"))).sign() > 0) {
-        if (RealEdit1)
-            adm = Money::fromDouble(*RealEdit1 * f.custoAdm);
+    // The expense per person-minute times the document's minutes, in one
+    // step: the rate itself is never rounded.
+    const Money despAdm = moneyOf(ctx_.session.param.value(QStringLiteral("DESP_ADM")));
+    if (despAdm.sign() > 0) {
+        if (staffMinutes_)
+            adm = despAdm.times(f.custoAdm / double(*staffMinutes_));
     } else {
-        adm = Money::fromDouble(f.param.value(QStringLiteral("INDICE_COLOCACAO")).toDouble() * m2Materia);
+        adm = moneyOf(f.param.value(QStringLiteral("INDICE_COLOCACAO"))).times(m2Materia);
     }
 
     auto set = [&band](const char* name, const QString& text) {

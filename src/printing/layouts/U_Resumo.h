@@ -66,8 +66,9 @@ private:
 
     // Cost accumulators.
     kit::text::Money v_DC_mt, v_DC_fr, v_DC_im1, v_DC_im2, v_DC_im3, v_DC_im4, v_DC_ser, v_DC_mo, v_DC_is, v_l39;
-    // The administrative expense per person-minute (none: no defined rate).
-    std::optional<double> RealEdit1;
+    // The staff's person-minutes of a month, over which the monthly
+    // administrative expense is shared (none: no hours or no staff, no rate).
+    std::optional<qint64> staffMinutes_;
     kit::text::Money RealEdit2;
     // Running totals of the report.
     kit::text::Money vendaMateria, vendaRevenda, vendaServico, vendaMaoObra, vendaTotal, custoServicos;

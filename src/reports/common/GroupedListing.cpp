@@ -1,5 +1,7 @@
 #include "reports/common/GroupedListing.h"
 
+#include <algorithm>
+
 #include "kit/report/Units.h"
 
 namespace reports {
@@ -32,19 +34,34 @@ GroupedListing::GroupedListing(ListingSpec spec) : spec_(std::move(spec))
 
     const QFont small = reportFont(8);
     const QFont bold = reportFont(8, true);
-    Band* header = addBand(BandKind::PageHeader, mm(22));
-    header->addLabel(QRectF(0, 0, mm(width - 40), mm(6)), spec_.company, reportFont(11, true))->name =
+    // A period on a line of its own pushes the rest down.
+    const double down = spec_.period.isEmpty() ? 0 : 4.5;
+    // The logo stands before the company, the texts after it.
+    const double left = spec_.logo.isEmpty() ? 0 : 32;
+    Band* header = addBand(BandKind::PageHeader, mm(22 + down));
+    if (!spec_.logo.isEmpty()) {
+        Image* logo = header->add<Image>(QRectF(0, 0, mm(30), mm(13 + down)));
+        logo->loadData(spec_.logo);
+        logo->name = QStringLiteral("QRLogo");
+    }
+    header->addLabel(QRectF(mm(left), 0, mm(width - 40 - left), mm(6)), spec_.company, reportFont(11, true))->name =
         QStringLiteral("QREmpresa");
-    header->addLabel(QRectF(mm(width - 38), 0, mm(12), mm(4)), QStringLiteral("Pag.:"), small);
-    header->add<SysData>(QRectF(mm(width - 25), 0, mm(25), mm(4)), SysData::Kind::PageNumber)->font = small;
+    const double pageWidth = spec_.pageCaption.size() > 5 ? 14 : 12;
+    header->addLabel(QRectF(mm(width - 38), 0, mm(pageWidth), mm(4)), spec_.pageCaption, small)->name =
+        QStringLiteral("QRPaginaCaption");
+    header->add<SysData>(QRectF(mm(width - 38 + pageWidth), 0, mm(38 - pageWidth), mm(4)), SysData::Kind::PageNumber)
+        ->font = small;
     header->add<SysData>(QRectF(mm(width - 38), mm(4), mm(38), mm(4)), SysData::Kind::Date, QStringLiteral("Data: "))
         ->font = small;
     header->add<SysData>(QRectF(mm(width - 38), mm(8), mm(38), mm(4)), SysData::Kind::Time, QStringLiteral("Hora: "))
         ->font = small;
-    header->addLabel(QRectF(0, mm(7), mm(width - 40), mm(5)), spec_.heading, reportFont(9, true))->name =
+    header->addLabel(QRectF(mm(left), mm(7), mm(width - 40 - left), mm(5)), spec_.heading, reportFont(9, true))->name =
         QStringLiteral("QRTitulo");
-    header->addLine(QRectF(0, mm(14), mm(width), 0));
-    header->addLine(QRectF(0, mm(21), mm(width), 0));
+    if (!spec_.period.isEmpty())
+        header->addLabel(QRectF(mm(left), mm(11.5), mm(width - 40 - left), mm(4.5)), spec_.period, reportFont(9))
+            ->name = QStringLiteral("QRPeriodo");
+    header->addLine(QRectF(0, mm(14 + down), mm(width), 0));
+    header->addLine(QRectF(0, mm(21 + down), mm(width), 0));
 
     if (spec_.chart) {
         Band* t = addBand(BandKind::Title, mm(62));
@@ -52,8 +69,14 @@ GroupedListing::GroupedListing(ListingSpec spec) : spec_(std::move(spec))
     }
     if (spec_.grouped) {
         Group& g = addGroup({QStringLiteral("_G")}, mm(6), 0);
-        g.header->add<DataText>(QRectF(0, mm(1), mm(width - 50), mm(4.5)), &rows_, QStringLiteral("_H"))->font =
-            reportFont(9, true);
+        double headingWidth = width - 50;
+        for (const ListingColumn& c : spec_.columns)
+            if (spec_.groupTitles.contains(c.field))
+                headingWidth = std::min(headingWidth, c.x - 1);
+        auto* heading =
+            g.header->add<DataText>(QRectF(0, mm(1), mm(headingWidth), mm(4.5)), &rows_, QStringLiteral("_H"));
+        heading->font = reportFont(9, true);
+        heading->autoSize = false;
         auto* right =
             g.header->add<DataText>(QRectF(mm(width - 48), mm(1), mm(48), mm(4.5)), &rows_, QStringLiteral("_H2"));
         right->alignment = Qt::AlignRight;
@@ -61,10 +84,20 @@ GroupedListing::GroupedListing(ListingSpec spec) : spec_(std::move(spec))
         right->font = bold;
         for (auto& c : g.header->controls())
             c->name = QStringLiteral("QRGrupo");
+        for (const ListingColumn& c : spec_.columns) {
+            if (!spec_.groupTitles.contains(c.field))
+                continue;
+            Label* t = g.header->addLabel(QRectF(mm(c.x), mm(1), mm(c.w), mm(4.5)), c.caption, bold);
+            t->name = QStringLiteral("QRGrupoTitulo");
+            if (!c.mask.isEmpty()) {
+                t->alignment = Qt::AlignRight;
+                t->autoSize = false;
+            }
+        }
     }
     Band* detail = setDetail(&rows_, mm(4.5));
     for (const ListingColumn& c : spec_.columns) {
-        Label* h = header->addLabel(QRectF(mm(c.x), mm(16), mm(c.w), mm(4)), c.caption, bold);
+        Label* h = header->addLabel(QRectF(mm(c.x), mm(16 + down), mm(c.w), mm(4)), c.caption, bold);
         auto* d = detail->add<DataText>(QRectF(mm(c.x), mm(0.3), mm(c.w), mm(4)), &rows_, c.field, c.mask);
         d->name = c.field;
         d->font = small;

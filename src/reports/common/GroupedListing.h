@@ -14,6 +14,7 @@
 #include "kit/report/Report.h"
 #include "kit/report/RowSource.h"
 
+#include <QByteArray>
 #include <optional>
 
 namespace reports {
@@ -36,6 +37,9 @@ struct ListingSpec {
     QString windowTitle;
     QString company;
     QString heading;  // the line under the company: title and period
+    QString period;   // a line of its own under the heading (empty: none)
+    QByteArray logo;  // the company logo before the company (empty: none)
+    QString pageCaption = QStringLiteral("Pag.:");
     bool landscape = false;
     QVector<ListingColumn> columns;
     std::optional<kit::report::ChartSpec> chart;
@@ -48,6 +52,9 @@ struct ListingSpec {
     // figures of the summary placed under a column: {field, text}
     QVector<std::pair<QString, QString>> summaryUnder;
     QString redOnly;  // "_RED" colours only this column (empty: the whole line)
+    // Columns whose titles print again in each group's band, over the
+    // column (the heading text then stops before the first of them).
+    QStringList groupTitles;
 };
 
 class GroupedListing : public kit::report::Report {

@@ -73,20 +73,22 @@ TF_Ctarec1::TF_Ctarec1(const ReceivablesOptions& o, const ReceivablesPrintData& 
         const char* mask;  // amounts right-aligned
     };
     const char* money = "#########,0.00";
-    const Col cols[] = {{"Pedido", "C_VENDA", 0, 12, nullptr},
-                        {"Cliente", "CLIENTE_TXT", 13, 46, nullptr},
-                        {"Dt.Venda.", "DTLAN", 60, 16, nullptr},
-                        {o.period == PeriodBy::Realizacao ? "Dt.Lcto" : "Dt.Vcto.", "DT_COL", 77, 16, nullptr},
-                        {"Dt.Pgto.", "DTPGTO", 94, 16, nullptr},
-                        {"Vr. Parc.", "VALOR_PA", 111, 18, money},
-                        {"Juros", "JUROS", 130, 13, money},
-                        {"Vr. Desc.", "CARTORIO", 144, 13, money},
-                        {"Vr. Pago", "VALOR_PG", 158, 18, money},
-                        {"Aberto", "ABERTO_L", 177, 18, money},
-                        {"Parc", "SEQU", 196, 7, nullptr},
-                        {"Localização", "FORMA", 204, 24, nullptr},
-                        {"", "EM", 229, 6, nullptr},
-                        {"Vendedor", "VEND", 236, 23, nullptr}};
+    // Laid out to the landscape Letter sheet: the seller's name and the
+    // payment form print whole inside the margins; the client is clipped.
+    const Col cols[] = {{"Pedido", "C_VENDA", 0, 11, nullptr},
+                        {"Cliente", "CLIENTE_TXT", 12, 32, nullptr},
+                        {"Dt.Venda.", "DTLAN", 45, 14, nullptr},
+                        {o.period == PeriodBy::Realizacao ? "Dt.Lcto" : "Dt.Vcto.", "DT_COL", 60, 14, nullptr},
+                        {"Dt.Pgto.", "DTPGTO", 75, 14, nullptr},
+                        {"Vr. Parc.", "VALOR_PA", 90, 17, money},
+                        {"Juros", "JUROS", 108, 14, money},
+                        {"Vr. Desc.", "CARTORIO", 123, 14, money},
+                        {"Vr. Pago", "VALOR_PG", 138, 17, money},
+                        {"Aberto", "ABERTO_L", 156, 17, money},
+                        {"Parc", "SEQU", 174, 6, nullptr},
+                        {"Localização", "FORMA", 181, 27, nullptr},
+                        {"", "EM", 209, 5, nullptr},
+                        {"Vendedor", "VEND", 215, 44, nullptr}};
     Band* detail = setDetail(&rows_, mm(4));
     detail->name = QStringLiteral("QRSubDetail1");
     for (const Col& c : cols) {
@@ -109,7 +111,7 @@ TF_Ctarec1::TF_Ctarec1(const ReceivablesOptions& o, const ReceivablesPrintData& 
     const int forms = withPaymentForms ? int(data.paymentForms.size()) : 0;
     Band* summary = addBand(BandKind::Summary, mm(9 + 4 * forms));
     summary->addLine(QRectF(0, mm(0.5), mm(259), 0));
-    summary->addLabel(QRectF(mm(60), mm(1.5), mm(40), mm(4)), QStringLiteral("Valores Totais...:"), smallBold);
+    summary->addLabel(QRectF(mm(49), mm(1.5), mm(40), mm(4)), QStringLiteral("Valores Totais...:"), smallBold);
     for (const Col& c : cols) {
         if (!c.mask)
             continue;

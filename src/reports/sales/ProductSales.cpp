@@ -213,7 +213,9 @@ QVector<QVariantMap> materialLines(kit::db::Transaction& tr, const QDate& from, 
             line("4", QString(32, QLatin1Char(' ')) + QStringLiteral("QTDE\\VLR TOTAL DE VENDA DESTE PRODUTO:   "));
         total.insert(QStringLiteral("QTDET"), productQty);
         total.insert(QStringLiteral("VL_VENDA"), QVariant(productValue));
-        line("0", QString()).insert(QStringLiteral("_RULE"), true);
+        // The separator: 90 "=" in the grid and the export, a ruled line
+        // without text on paper.
+        line("0", QString(90, QLatin1Char('='))).insert(QStringLiteral("_RULE"), true);
     }
     return out;
 }

@@ -1,5 +1,7 @@
 #include "reports/sales/SalesMovement.h"
 
+#include "sales/discount/DiscountBands.h"
+
 #include "kit/db/Query.h"
 #include "kit/report/RowSource.h"
 
@@ -101,7 +103,12 @@ double discountPercent(const QVariantMap& order)
 
 bool discountOverLimit(const QVariantMap& order, double limit)
 {
-    return discountPercent(order) > limit;
+    // Compared exactly: a discount of exactly the limit is not over it.
+    const kit::text::Money valor = kit::text::Money::fromVariant(order.value(QStringLiteral("VALOR")));
+    if (valor.sign() <= 0)
+        return false;
+    return ::sales::DiscountShare(kit::text::Money::fromVariant(order.value(QStringLiteral("DESCONTO"))), valor)
+               .compare(limit) > 0;
 }
 
 }  // namespace reports::sales

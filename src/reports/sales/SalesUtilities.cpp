@@ -12,7 +12,9 @@ QStringList correctItemDates(kit::db::Database& db)
     kit::db::Transaction tr(db);
     tr.start();
     QStringList lines;
-    kit::db::Query q(tr, QStringLiteral("select m.CODIGO, m.DATA, m.NOMCLI, min(i.DATA) from MOVIMENTO m join "
+    // An order without items is listed too: its items' date reads as the
+    // zero date, 30/12/1899, and the update changes nothing.
+    kit::db::Query q(tr, QStringLiteral("select m.CODIGO, m.DATA, m.NOMCLI, min(i.DATA) from MOVIMENTO m left join "
                                         "MOVIMENTO1 i on i.N_VENDAS = m.CODIGO where m.TIPO = '2' and cast(i.DATA as "
                                         "date) is distinct from cast(m.DATA as date) group by m.CODIGO, m.DATA, "
                                         "m.NOMCLI order by m.CODIGO"));
@@ -25,8 +27,9 @@ QStringList correctItemDates(kit::db::Database& db)
         const QDateTime orderDate = q.field(1).asDateTime();
         lines << QStringLiteral("Pedido n.: ") + q.field(0).asString() + QStringLiteral(" -  DATA MOV: ") +
                      kit::text::formatDate(orderDate.date()) + QStringLiteral("   - DATA ITENS ") +
-                     kit::text::formatDate(q.field(3).asDateTime().date()) + QStringLiteral("   - DESCR.: ") +
-                     q.field(2).asString();
+                     (q.field(3).isNull() ? QStringLiteral("30/12/1899")
+                                          : kit::text::formatDate(q.field(3).asDateTime().date())) +
+                     QStringLiteral("   - DESCR.: ") + q.field(2).asString();
         fixes << Fix{q.field(0).asInt(), orderDate};
     }
     kit::db::Query u(tr, QStringLiteral("update MOVIMENTO1 set DATA = :d where N_VENDAS = :n"));

@@ -32,6 +32,7 @@ QVector<QVariantMap> slabsSold(kit::db::Transaction& tr, const QDate& from, cons
 inline const QString kSemServicos = QStringLiteral("A Tabela de Serviços não Foi Atualizada");
 inline const QString kLoteObrigatorio =
     QStringLiteral("O preenchimento do Número do Lote é obrigatório para pesquisa...");
+inline const QString kLoteInvalido = QStringLiteral("Informe o Número do Lote com algarismos.");
 inline const QString kRelatorioSemDados = QStringLiteral("Relatório sem dados, efetue uma Pesquisa primeiro...");
 
 }  // namespace reports::sales

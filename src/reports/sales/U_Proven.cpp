@@ -44,6 +44,8 @@ bool TF_Proven::printSpec(ListingSpec& s)
                  {QStringLiteral("UN"), QStringLiteral("UM"), 125, 10},
                  {QStringLiteral("Valor"), QStringLiteral("VALOR"), 136, 26, money},
                  {QStringLiteral("Total:"), QStringLiteral("_RUN"), 163, 27, money}};
+    // Each client's band carries the titles of its figures.
+    s.groupTitles = {QStringLiteral("QTDE_M2"), QStringLiteral("UM"), QStringLiteral("VALOR"), QStringLiteral("_RUN")};
     s.groups = clientProducts(tr, from, to, total);
     s.summaryCaption = QStringLiteral("TOTAL:");
     s.summaryValue = kit::text::formatFloat(money, total);

@@ -125,7 +125,10 @@ ListingSpec TF_RelMatv::printSpec() const
     ListingGroup g;
     Money total;
     for (const QVariantMap& l : lines_) {
-        g.rows << shownLine(l, values);
+        QVariantMap shown = shownLine(l, values);
+        if (shown.value(QStringLiteral("ID")).toString() == QLatin1String("0"))
+            shown.remove(QStringLiteral("DESCRI"));
+        g.rows << shown;
         total += Money::fromVariant(l.value(QStringLiteral("VL_VENDA"))).rounded(kit::text::kCents);
     }
     s.groups << g;

@@ -1,5 +1,7 @@
 #include "reports/sales/U_Relcomi.h"
 
+#include "sales/discount/DiscountBands.h"
+
 #include "ui_U_Relcomi.h"
 
 #include "reports/common/ChartHost.h"
@@ -167,7 +169,9 @@ ListingSpec TF_Relcomi::printSpec() const
             r.insert(
                 QStringLiteral("DESCONTO_TXT"),
                 d.isValid() ? kit::text::formatFloat(kRelcomiMoney, d.toDouble()) + QStringLiteral("%") : QString());
-            r.insert(QStringLiteral("_RED"), d.isValid() && d.toDouble() > limit);
+            // The discount's share of the value before it, compared exactly.
+            const Money desc = Money::fromVariant(r.value(QStringLiteral("DESCONTO")));
+            r.insert(QStringLiteral("_RED"), d.isValid() && ::sales::DiscountShare(desc, v + desc).compare(limit) > 0);
             g.rows << r;
         }
         if (!rt && sd > Money())

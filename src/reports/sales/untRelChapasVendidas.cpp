@@ -5,6 +5,8 @@
 #include "reports/common/RowsModel.h"
 #include "reports/sales/SalesUtilities.h"
 
+#include "access/CompanyRecord.h"
+
 #include "kit/db/Transaction.h"
 #include "kit/report/Preview.h"
 #include "kit/text/Format.h"
@@ -50,6 +52,14 @@ void TfrmRelChapasVendidas::btnPesquisarClick()
         kit::ui::prompts().warning(kLoteObrigatorio);
         return;
     }
+    // The batch is a number: other text finds nothing, and says so.
+    bool number = false;
+    ui->edtNumeroLote->text().trimmed().toInt(&number);
+    if (!number) {
+        kit::ui::prompts().warning(kLoteInvalido);
+        ui->edtNumeroLote->setFocus();
+        return;
+    }
     QDate from;
     QDate to;
     if (!typedPeriod(ui->edtDataIni, ui->edtDataFim, from, to))
@@ -65,8 +75,12 @@ ListingSpec TfrmRelChapasVendidas::printSpec() const
     ListingSpec s;
     s.windowTitle = QStringLiteral("Relação de Chapas/Ret Vendidas");
     s.company = ctx_.companyName;
-    s.heading = QStringLiteral("Relação de Chapas/Ret Vendidas - Período: ") + ui->edtDataIni->text() +
-                QStringLiteral(" até ") + ui->edtDataFim->text();
+    s.heading = QStringLiteral("Relação de Chapas/Ret Vendidas");
+    s.period = QStringLiteral("Período: ") + ui->edtDataIni->text() + QStringLiteral(" até ") + ui->edtDataFim->text();
+    s.pageCaption = QStringLiteral("Página: ");
+    admin::LogoRecord logo(ctx_.database(), QStringLiteral("LOGO"));
+    logo.open();
+    s.logo = logo.bytes();
     s.landscape = true;
     s.alternate = true;
     s.alternateColor = QColor(0xC0, 0xC0, 0xC0);

@@ -69,9 +69,9 @@ QString spreadsheetKind(const QString& tipo, const QString& op)
     return {};
 }
 
-double discountPercent(double valor, double desconto)
+double discountPercent(kit::text::Money valor, kit::text::Money desconto)
 {
-    if (desconto <= 0 || valor + desconto == 0)
+    if (desconto.sign() <= 0 || (valor + desconto).isZero())
         return 0;
     return desconto / (valor + desconto) * 100.0;
 }
@@ -91,8 +91,8 @@ int fillSpreadsheet(kit::db::Database& db, int user, const FilterResult& list, b
         int n = 0;
         for (docs.open(); !docs.eof(); docs.next()) {
             auto v = [&](const char* c) { return docs.value(QLatin1String(c)); };
-            const double valor = docs.field(QStringLiteral("VALOR")).asDouble();
-            const double desconto = docs.field(QStringLiteral("DESCONTO")).asDouble();
+            const kit::text::Money valor = docs.field(QStringLiteral("VALOR")).money();
+            const kit::text::Money desconto = docs.field(QStringLiteral("DESCONTO")).money();
             insert
                 .bind(QStringLiteral("op"), spreadsheetKind(docs.field(QStringLiteral("TIPO")).asString(),
                                                             docs.field(QStringLiteral("OP")).asString()))

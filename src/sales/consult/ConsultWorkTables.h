@@ -5,6 +5,8 @@
 // user's rows in one transaction.
 #pragma once
 
+#include "kit/text/Money.h"
+
 #include "sales/consult/ConsultFilter.h"
 
 #include <QString>
@@ -30,7 +32,7 @@ FilterResult periodSpreadsheet(const FilterControls& c);
 // "O" budget, "P" order, "C" cancelled.
 QString spreadsheetKind(const QString& tipo, const QString& op);
 // The discount as a percentage of the value before it; 0 without discount.
-double discountPercent(double valor, double desconto);
+double discountPercent(kit::text::Money valor, kit::text::Money desconto);
 
 // Fills the user's X_MOVARQ rows with the documents `list` selects, in its
 // order; returns how many.

@@ -21,8 +21,11 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QEvent>
+#include <QFrame>
 #include <QHeaderView>
+#include <QLabel>
 #include <QMenu>
+#include <QProgressBar>
 #include <QTimer>
 
 namespace sales::consult {
@@ -289,6 +292,20 @@ void TF_Consped::buildGrids()
 
 void TF_Consped::connectControls()
 {
+    Panel10 = new QFrame(this);
+    Panel10->setObjectName(QStringLiteral("Panel10"));
+    Panel10->setFrameShape(QFrame::StyledPanel);
+    Panel10->setAutoFillBackground(true);
+    Panel10->setGeometry(312, 300, 400, 60);
+    auto* transferring = new QLabel(QStringLiteral("Transferindo os Registros"), Panel10);
+    transferring->setGeometry(12, 8, 376, 20);
+    auto* progress = new QProgressBar(Panel10);
+    progress->setObjectName(QStringLiteral("ProgressBar1"));
+    progress->setGeometry(12, 32, 376, 14);
+    progress->setRange(0, 0);
+    progress->setTextVisible(false);
+    Panel10->hide();
+
     detailsTimer_ = new QTimer(this);
     detailsTimer_->setSingleShot(true);
     detailsTimer_->setInterval(0);
@@ -704,8 +721,8 @@ void TF_Consped::EvDBGrid3D1CellClick()
         ui->Label27->setText(QStringLiteral("Marketing"));
         ui->Label28->setText(column("COLOCADOR"));
     }
-    const double labour = Qy_Movimento.field(QStringLiteral("MAODEOBRA")).asDouble();
-    const double value = Qy_Movimento.field(QStringLiteral("VALOR")).asDouble();
+    const kit::text::Money labour = Qy_Movimento.field(QStringLiteral("MAODEOBRA")).money();
+    const kit::text::Money value = Qy_Movimento.field(QStringLiteral("VALOR")).money();
     const QString mask = QStringLiteral("##########,0.00");
     ui->Label33->setText(QStringLiteral("VALOR DA COLOCAÇÃO:   ") + kit::text::formatFloat(mask, labour) +
                          QStringLiteral("    VALOR TOTAL:   ") + kit::text::formatFloat(mask, labour + value));
@@ -770,8 +787,14 @@ void TF_Consped::done(int result)
         const int number = codigo();
         if (number == 0)
             prompts().information(kNaoPossuiDados);
-        else if (F_Vendas)
+        else if (F_Vendas) {
+            // Painted before the copy starts; gone however it ends.
+            Panel10->show();
+            Panel10->raise();
+            Panel10->repaint();
             guarded([&] { loadConsulted(*F_Vendas, number); });
+            Panel10->hide();
+        }
         if (returning_) {
             // The return to budget ends the sale's window too.
             shell::PesproModo = QStringLiteral("1");

@@ -22,6 +22,7 @@
 
 class QAction;
 class QMenu;
+class QFrame;
 class QTimer;
 
 namespace Ui {
@@ -128,6 +129,9 @@ private:
     FilterResult list_;
     QHash<QString, QAction*> items_;
     QTimer* detailsTimer_ = nullptr;
+    // "Transferindo os Registros", shown while the chosen document is copied
+    // into the sales form.
+    QFrame* Panel10 = nullptr;
     bool shown_ = false;
     bool closed_ = false;
     bool returning_ = false;

@@ -52,6 +52,7 @@ TF_Consvenda::TF_Consvenda(QWidget* parent, OccurrenceReportFields* target, cons
     kit::ui::onEvent(ui->Edit2, &QLineEdit::textChanged, this,
                      [this](const QString& t) { list(OrderLookupBy::Number, t); });
     kit::ui::onEvent(ui->EvDBGrid3D1, &kit::ui::DbGrid::clicked, this, [this] { showItems(); });
+    kit::ui::onEvent(ui->EvDBGrid3D1, &kit::ui::DbGrid::keyReleased, this, [this] { showItems(); });
     kit::ui::onEvent(ui->EvDBGrid3D1, &kit::ui::DbGrid::rowActivated, this, [this] { close(); });
     kit::ui::onEvent(ui->DBGrid2, &kit::ui::DbGrid::rowActivated, this, [this] { close(); });
     kit::ui::guarded([this] {

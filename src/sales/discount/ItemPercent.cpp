@@ -55,8 +55,14 @@ int spreadDiscount(kit::db::Transaction& tr, int user, double percent)
 
 int materialPercent(kit::db::Transaction& tr, int user, const QString& productCode, double percent)
 {
-    return lowerItemRows(tr, QStringLiteral("COD_PRODUTO = :produto"),
-                         {{QStringLiteral("usuario"), user}, {QStringLiteral("produto"), productCode}}, percent);
+    const QVariantMap params{{QStringLiteral("usuario"), user}, {QStringLiteral("produto"), productCode}};
+    const int changed = lowerItemRows(tr, QStringLiteral("COD_PRODUTO = :produto"), params, percent);
+    // The material's rows leave their MARCA empty, as the shop's screen did.
+    kit::db::execute(tr,
+                     QStringLiteral("update X_MOVITEMP set MARCA = '' where USUARIO = :usuario and "
+                                    "COD_PRODUTO = :produto"),
+                     params);
+    return changed;
 }
 
 int keyedItemsPercent(kit::db::Transaction& tr, int user, const QList<qint64>& keys, double percent)

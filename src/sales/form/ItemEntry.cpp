@@ -48,13 +48,15 @@ QVariantMap ItemEntry::columns(const ItemLine& l, const ItemHeader& h, const Pro
 {
     const double lwq = l.length * l.width * l.quantity;
     const double m2 = c.params.on(9) ? kit::text::roundHalfUp(lwq, 2) : lwq;
-    double gl = 0;
+    // The item's net gain: the product's gain by area or by quantity, a
+    // service's whole total.
+    Money gl;
     if (p.kind == QLatin1String("1") || p.kind == QLatin1String("5"))
-        gl = lwq * p.ganhoLiq;
+        gl = Money::fromDouble(p.ganhoLiq).times(lwq);
     else if (p.kind == QLatin1String("2") || p.kind == QLatin1String("4"))
-        gl = l.quantity * p.ganhoLiq;
+        gl = Money::fromDouble(p.ganhoLiq).times(l.quantity);
     else if (p.kind == QLatin1String("3"))
-        gl = l.total.toDouble();
+        gl = l.total;
 
     QVariantMap m;
     m.insert(QStringLiteral("USUARIO"), user);
@@ -229,13 +231,17 @@ std::optional<ProductFacts> ItemEntry::catalogueProduct(const QString& code) con
     return ProductFacts::fromProduct(products);
 }
 
-ProductFacts ItemEntry::alter(Money lineTotal, const ItemHeader& h, DocumentTotals& t)
+ProductFacts ItemEntry::currentProduct() const
 {
     const kit::db::DataSet& ds = data_.tMovitemp;
     // A product that left the catalogue keeps pricing with what the row
     // kept of it, never with whatever product the list stood on.
-    const ProductFacts p =
-        catalogueProduct(ds.field(QStringLiteral("COD_PRODUTO")).asString()).value_or(ProductFacts::fromItem(ds));
+    return catalogueProduct(ds.field(QStringLiteral("COD_PRODUTO")).asString()).value_or(ProductFacts::fromItem(ds));
+}
+
+ProductFacts ItemEntry::alter(Money lineTotal, const ItemHeader& h, DocumentTotals& t)
+{
+    const ProductFacts p = currentProduct();
     state_.ComissaoItemAnterior = commission(lineTotal, p.comissao1, h);
     t.discount = 0;
     t.discountPercent = 0;
@@ -254,8 +260,7 @@ bool ItemEntry::remove(Money lineRt, const ItemHeader& h, DocumentTotals& t)
     if (!ds.isActive() || ds.isEmpty())
         return false;
     const Money total = ds.field(QStringLiteral("TOTAL_VISTA")).money();
-    const ProductFacts p =
-        catalogueProduct(ds.field(QStringLiteral("COD_PRODUTO")).asString()).value_or(ProductFacts::fromItem(ds));
+    const ProductFacts p = currentProduct();
     const Money comm = commission(total, p.comissao1, h);
     try {
         ds.remove();

@@ -95,6 +95,10 @@ public:
     // worked back from its total; otherwise the RT box keeps `currentRt`.
     SelectedItem selected(double rtPercent, Money currentRt, const PricingContext& c);
 
+    // The product of the current row: found in the catalogue, else the row's
+    // own composition (a product that left the catalogue).
+    ProductFacts currentProduct() const;
+
     // "&Alterar" of the current row: the product the line keeps (found in the
     // catalogue, else the row's own composition), the previous total and
     // commission kept, the document discount cleared.

@@ -379,17 +379,22 @@ LineResult ItemPricing::unitPriceExit(const ItemLine& l, const ProductFacts& p, 
             x.total = x.unitPrice.times(x.quantity, kCents);
         return r;
     }
-    if (!c.master && x.surcharge < 0) {
+    // A seller's discount through the surcharge is a percentage, whatever
+    // the unit button shows.
+    const bool sellerDiscount = !c.master && x.surcharge < 0;
+    if (sellerDiscount) {
         if (!s.on(3)) {
             r.refusal = kNaoNegativo;
+            r.focus = LineFocus::Surcharge;
             return r;
         }
         if (x.surcharge.abs() > Money::fromDouble(p.adDesconto)) {
             r.refusal = kAcimaPermitido;
+            r.focus = LineFocus::Surcharge;
             return r;
         }
     }
-    if (x.percent) {
+    if (x.percent || sellerDiscount) {
         const Money added = x.total.percent(x.surcharge.toDouble(), kCents);
         x.total += added;
         x.surcharge = added;

@@ -26,6 +26,7 @@
 #include "kit/ui/CheckRules.h"
 #include "kit/ui/EnterNavigation.h"
 
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -112,17 +113,17 @@ void TF_Vendas::buildGrids()
     const QString two = QStringLiteral("#########,0.00");
     const QString three = QStringLiteral("#######,0.000");
     itemsModel_ = std::make_unique<kit::db::DataSetModel>(&tMovitemp);
-    itemsModel_->setColumns({{QStringLiteral("AMBIENTE"), QStringLiteral("Ambiente"), 120},
-                             {QStringLiteral("DESCRICAO"), QStringLiteral("Descrição"), 250},
-                             {QStringLiteral("QTDE"), QStringLiteral("Qtde"), 55, two, right},
-                             {QStringLiteral("COMPRIMENTO"), QStringLiteral("Comp."), 60, three, right},
-                             {QStringLiteral("LARGURA"), QStringLiteral("Larg."), 60, three, right},
-                             {QStringLiteral("QTDE_M2"), QStringLiteral("M2"), 65, three, right},
-                             {QStringLiteral("UM"), QStringLiteral("Und."), 40},
-                             {QStringLiteral("PRECO_UNIT"), QStringLiteral("Preço Unit."), 80, two, right},
-                             {QStringLiteral("TOTAL_PRAZO"), QStringLiteral("Acres."), 65, two, right},
-                             {QStringLiteral("TOTAL_VISTA"), QStringLiteral("Total"), 85, two, right},
-                             {QStringLiteral("DESCRICAO1"), QStringLiteral("Hist."), 160}});
+    // The product code first: the colours mark a composed length there.
+    itemsModel_->setColumns({{QStringLiteral("COD_PRODUTO"), QStringLiteral("COD_PRO"), 60},
+                             {QStringLiteral("DESCRICAO"), QStringLiteral("DESCRICAO"), 250},
+                             {QStringLiteral("QTDE"), QStringLiteral("QTDE"), 55, two, right},
+                             {QStringLiteral("COMPRIMENTO"), QStringLiteral("COMP."), 60, three, right},
+                             {QStringLiteral("LARGURA"), QStringLiteral("LARG"), 60, three, right},
+                             {QStringLiteral("QTDE_M2"), QStringLiteral("QTDE_M2"), 65, three, right},
+                             {QStringLiteral("PRECO_UNIT"), QStringLiteral("VLR. UNIT"), 80, two, right},
+                             {QStringLiteral("IDS"), QStringLiteral("IDS"), 55, two, right},
+                             {QStringLiteral("TOTAL_VISTA"), QStringLiteral("TOTAL"), 85, two, right},
+                             {QStringLiteral("AMBIENTE"), QStringLiteral("AMBIENTE"), 120}});
     ui->DBGrid1->setDataSetModel(itemsModel_.get());
 
     rtModel_ = std::make_unique<kit::db::DataSetModel>(&Qy_RtPed);
@@ -635,6 +636,17 @@ void TF_Vendas::Label40Click()
 void TF_Vendas::BitBtn3Click()
 {
     close();
+}
+
+// The close box is no "Cancelar": while a document is being edited ("Sair"
+// disabled) the form stays open, so the seller saves it or cancels it.
+void TF_Vendas::closeEvent(QCloseEvent* e)
+{
+    if (!ui->BitBtn3->isEnabled()) {
+        e->ignore();
+        return;
+    }
+    QDialog::closeEvent(e);
 }
 
 void TF_Vendas::done(int r)

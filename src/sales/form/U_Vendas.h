@@ -99,19 +99,23 @@ public:
     void documentLoaded();
 
     // ---- the item line -------------------------------------------------
-    void cmdNovoClick();         // "Inc&luir"
-    void SpeedButton8Click();    // product and service picker
-    bool RealEdit1Exit();        // quantity
-    void RealEdit1Enter();       // the RT value starts again
-    bool RealEdit2Exit();        // length
-    bool RealEdit3Exit();        // width: area pricing
-    bool RealEdit4Exit();        // service surcharge
-    bool RealEdit5Exit();        // unit price
-    void SpeedButton9Click();    // "%" / "$"
-    void BitBtn13Click();        // "Confirma"
-    void BitBtn15Click();        // item "&Alterar"
-    void cmdExcluirClick();      // item "&Excluir"
-    void DBGrid1CellClick();     // an item row chosen
+    void cmdNovoClick();       // "Inc&luir"
+    void SpeedButton8Click();  // product and service picker
+    bool RealEdit1Exit();      // quantity
+    void RealEdit1Enter();     // the RT value starts again
+    bool RealEdit2Exit();      // length
+    bool RealEdit3Exit();      // width: area pricing
+    bool RealEdit4Exit();      // service surcharge
+    bool RealEdit5Exit();      // unit price
+    void SpeedButton9Click();  // "%" / "$"
+    void BitBtn13Click();      // "Confirma"
+    void BitBtn15Click();      // item "&Alterar"
+    void cmdExcluirClick();    // item "&Excluir"
+    void DBGrid1CellClick();   // an item row chosen
+    // The line takes the current item row's product for a new entry of it
+    // (F5 in the room grids): as a click shows the row, priced with its
+    // product, nothing altered.
+    void itemProductToLine();
     void SpeedButton10Click();   // measure-summing panel
     void btSomaMaisClick();      // "+"
     void btSomaConcluirClick();  // "Concluir"
@@ -154,6 +158,7 @@ public:
 
 protected:
     void done(int r) override;
+    void closeEvent(QCloseEvent* e) override;
     void showEvent(QShowEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
@@ -188,6 +193,7 @@ private:
     void showPanel(QWidget* panel, int left = -1);
 
     void showLine(const ItemLine& l);
+    void showSelectedItem();
     bool applyResult(const LineResult& r);
     void applyEditing(const LineEditing& e);
     std::optional<ServiceGroupFacts> lineGroup();

@@ -92,7 +92,7 @@ void TF_Vendas::Edit29Exit()
 
 void TF_Vendas::DBLookupComboBox2Exit()
 {
-    if (params().on1(22) && !seller().isEmpty() && !architect().isEmpty()) {
+    if (params().on1(22) && !seller().isEmpty()) {
         showPanel(ui->Panel5);
         refocus(ui->RealEdit16);
     }

@@ -308,7 +308,7 @@ void TF_Vendas::cancelDocument(CancelScope scope)
     if (QY_MOVIMENTO.isEditing())
         QY_MOVIMENTO.cancel();
     const bool loaded = QY_MOVIMENTO.isActive() && !QY_MOVIMENTO.isEmpty();
-    const bool order = loaded && QY_MOVIMENTO.field(QStringLiteral("TIPO")).asString() == QLatin1String("2");
+    const bool order = loaded && QY_MOVIMENTO.field(QStringLiteral("TIPO")).asString() != QLatin1String("1");
     (order ? ui->RadioButton2 : ui->RadioButton1)->setChecked(true);
     item(QStringLiteral("GerarUmOramentoaPartirDeste1"))->setEnabled(true);
     if (whole)
@@ -403,7 +403,9 @@ void TF_Vendas::documentLoaded()
     choose(ui->DBLookupComboBox3, text("COLOCADOR"));
     ui->Edit16->setText(text("PRENTREGA"));
     ui->Memo1->setPlainText(text("OBS"));
-    const bool order = text("TIPO") == QLatin1String("2");
+    // Only a budget loads as "Orçamento": a cancelled document is an order
+    // and cannot be altered back into a budget.
+    const bool order = text("TIPO") != QLatin1String("1");
     {
         const QSignalBlocker quiet1(ui->RadioButton1);
         const QSignalBlocker quiet2(ui->RadioButton2);
@@ -428,7 +430,8 @@ void TF_Vendas::documentLoaded()
     U_Vendas.RTAcumulada = QY_MOVIMENTO.field(QStringLiteral("COMISSAO_ARQ")).money();
     showTotals(t);
     ui->RealEdit16->setValue(QY_MOVIMENTO.field(QStringLiteral("IND_COMARQ")).asDouble());
-    const bool received = params().on1(14) && text("TIPO") == QLatin1String("1");
+    // An order returned to budget shows what was received on it.
+    const bool received = params().on1(14) && text("HIST_PGTO") == QLatin1String("1");
     ui->Label109->setVisible(received);
     ui->RealEdit27->setVisible(received);
     showState(DocumentState::Loaded);

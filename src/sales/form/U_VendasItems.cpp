@@ -321,6 +321,22 @@ void TF_Vendas::DBGrid1CellClick()
     }
     if (ui->Panel15->isVisible() || (ui->RadioButton1->isChecked() && isEditingMode()))
         ui->Edit28->setText(tMovitemp.field(QStringLiteral("AMBIENTE")).asString());
+    showSelectedItem();
+}
+
+void TF_Vendas::itemProductToLine()
+{
+    if (!tMovitemp.isActive() || tMovitemp.isEmpty())
+        return;
+    showSelectedItem();
+    U_Vendas.ItemModo.clear();
+    U_Vendas.ItemEmEdicao = QStringLiteral("1");
+    product_ = items_->currentProduct();
+    widthPriced_ = true;
+}
+
+void TF_Vendas::showSelectedItem()
+{
     const SelectedItem s = items_->selected(ui->RealEdit16->value(), ui->RealEdit6->money(), pricing());
     ui->Edit3->setText(s.description);
     ui->Edit6->setText(s.note);
@@ -400,11 +416,10 @@ void TF_Vendas::SpeedButton10Click()
 {
     showPanel(ui->Panel21, 222);
     ui->Memo3->clear();
-    // The summed measures of the item being altered come back; a new item
-    // starts its own list.
-    const QString kept = U_Vendas.ItemModo == QLatin1String("3") && tMovitemp.isActive() && !tMovitemp.isEmpty()
-                             ? tMovitemp.field(QStringLiteral("SOMA")).asString()
-                             : QString();
+    // The current item's summed measures are shown; without any, a list
+    // starts for the item of the line.
+    const QString kept =
+        tMovitemp.isActive() && !tMovitemp.isEmpty() ? tMovitemp.field(QStringLiteral("SOMA")).asString() : QString();
     if (!kept.isEmpty())
         ui->Memo3->setPlainText(kept);
     else if (isEditingMode())

@@ -10,6 +10,7 @@
 #include "kit/db/Error.h"
 #include "kit/ui/Actions.h"
 #include "kit/ui/DateEdit.h"
+#include "kit/ui/DbGrid.h"
 #include "kit/ui/Prompts.h"
 
 #include <QAction>
@@ -271,11 +272,15 @@ void installGenerated(TF_Vendas& form)
     Ui::TF_Vendas& u = *form.ui;
     // The delivery list shows the user's items with their marks.
     auto* model = new kit::db::DataSetModel(&form.tMovitemp, u.DBGrid6);
-    model->setColumns({{QStringLiteral("TIPO_ITEM"), QStringLiteral("X"), 24},
-                       {QStringLiteral("AMBIENTE"), QStringLiteral("Ambiente"), 120},
-                       {QStringLiteral("DESCRICAO"), QStringLiteral("Descrição"), 250},
-                       {QStringLiteral("QTDE"), QStringLiteral("Qtde"), 55, QStringLiteral("#########,0.00"),
-                        Qt::AlignRight | Qt::AlignVCenter}});
+    const auto right = Qt::AlignRight | Qt::AlignVCenter;
+    model->setColumns(
+        {{QStringLiteral("TIPO_ITEM"), QStringLiteral("0S"), 28, {}, Qt::AlignCenter},
+         {QStringLiteral("DESCRICAO"), QStringLiteral("DESCRICAO"), 250},
+         {QStringLiteral("QTDE"), QStringLiteral("QTDE"), 55, QStringLiteral("#########,0.00"), right},
+         {QStringLiteral("COMPRIMENTO"), QStringLiteral("COMPRIMENTO"), 80, QStringLiteral("#######,0.000"), right},
+         {QStringLiteral("LARGURA"), QStringLiteral("LARGURA"), 70, QStringLiteral("#######,0.000"), right},
+         {QStringLiteral("QTDE_M2"), QStringLiteral("QTDE_M2"), 70, QStringLiteral("#######,0.000"), right},
+         {QStringLiteral("AMBIENTE"), QStringLiteral("AMBIENTE"), 120}});
     u.DBGrid6->setDataSetModel(model);
     // The grid outlives the form's data sets when the form goes.
     kit::db::DataSet* items = &form.tMovitemp;
@@ -314,6 +319,8 @@ void installGenerated(TF_Vendas& form)
             edit30->setText(ds.field(QStringLiteral("AMBIENTE")).asString());
     };
     kit::ui::onEvent(u.DBGrid6, &QAbstractItemView::clicked, &form, [roomOfRow](const QModelIndex&) { roomOfRow(); });
+    // Moving through the list with the keys shows the room as a click does.
+    kit::ui::onEvent(u.DBGrid6, &kit::ui::DbGrid::keyReleased, &form, [roomOfRow] { roomOfRow(); });
 }
 
 }  // namespace sales

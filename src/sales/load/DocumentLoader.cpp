@@ -67,52 +67,57 @@ bool DocumentLoader::load(int codigo)
     });
 }
 
+LoadedPlan writePlanFromReceivables(kit::db::Transaction& tr, int user, int codigo)
+{
+    // The payment forms by code, for their names.
+    QHash<QString, QString> names;
+    {
+        kit::db::Query q(tr, QStringLiteral("select CODIGO, DESCRI from TABDESH"));
+        for (q.open(); !q.eof(); q.next())
+            names.insert(q.field(QStringLiteral("CODIGO")).asString().trimmed(),
+                         q.field(QStringLiteral("DESCRI")).asString());
+    }
+    LoadedPlan plan;
+    QVector<StoredInstalment> rows;
+    {
+        kit::db::Query q(tr, QStringLiteral("select SEQU, DTVEN, VALOR_PA, FPGTO from CONTASR "
+                                            "where C_VENDA = :codigo and SEQU <> 99 order by SEQU"));
+        q.bind(QStringLiteral("codigo"), codigo);
+        for (q.open(); !q.eof(); q.next()) {
+            const int sequ = q.field(QStringLiteral("SEQU")).asInt();
+            if (sequ == 0) {
+                plan.downPayment = q.field(QStringLiteral("VALOR_PA")).money();
+                continue;
+            }
+            rows.push_back({sequ, q.field(QStringLiteral("DTVEN")).asDate(),
+                            q.field(QStringLiteral("VALOR_PA")).money(),
+                            names.value(q.field(QStringLiteral("FPGTO")).asString().trimmed())});
+        }
+    }
+    ScratchTables(tr, user).clear(ScratchTable::Instalments);
+    // Every number as wide as the plan's last one ("001" … "120"), so the
+    // rows read back in order as text.
+    const int width = rows.isEmpty() ? 2 : qMax(2, int(QString::number(rows.back().sequ).size()));
+    kit::db::Query insert(tr, QStringLiteral("insert into X_PARCETEMP (COD1, PARCELA, VENCIMENTO, VALOR, FPGTO, "
+                                             "USUARIO) values (gen_id(GEN_X_PARCETEMP_ID, 1), :parcela, "
+                                             ":vencimento, :valor, :fpgto, :usuario)"));
+    for (const StoredInstalment& r : rows) {
+        insert.bind(QStringLiteral("parcela"), instalmentNumber(r.sequ, width))
+            .bind(QStringLiteral("vencimento"), r.due.isValid() ? QVariant(r.due) : QVariant())
+            .bind(QStringLiteral("valor"), r.value)
+            .bind(QStringLiteral("fpgto"), r.form)
+            .bind(QStringLiteral("usuario"), user);
+        insert.exec();
+    }
+    plan.instalments = int(rows.size());
+    if (!rows.isEmpty())
+        plan.firstDue = rows.front().due;
+    return plan;
+}
+
 LoadedPlan DocumentLoader::rebuildPlan(int codigo)
 {
-    return inOneTransaction(tr_, [&] {
-        // The payment forms by code, for their names.
-        QHash<QString, QString> names;
-        {
-            kit::db::Query q(tr_, QStringLiteral("select CODIGO, DESCRI from TABDESH"));
-            for (q.open(); !q.eof(); q.next())
-                names.insert(q.field(QStringLiteral("CODIGO")).asString().trimmed(),
-                             q.field(QStringLiteral("DESCRI")).asString());
-        }
-        LoadedPlan plan;
-        QVector<StoredInstalment> rows;
-        {
-            kit::db::Query q(tr_, QStringLiteral("select SEQU, DTVEN, VALOR_PA, FPGTO from CONTASR "
-                                                 "where C_VENDA = :codigo and SEQU <> 99 order by SEQU"));
-            q.bind(QStringLiteral("codigo"), codigo);
-            for (q.open(); !q.eof(); q.next()) {
-                const int sequ = q.field(QStringLiteral("SEQU")).asInt();
-                if (sequ == 0) {
-                    plan.downPayment = q.field(QStringLiteral("VALOR_PA")).money();
-                    continue;
-                }
-                rows.push_back({sequ, q.field(QStringLiteral("DTVEN")).asDate(),
-                                q.field(QStringLiteral("VALOR_PA")).money(),
-                                names.value(q.field(QStringLiteral("FPGTO")).asString().trimmed())});
-            }
-        }
-        ScratchTables(tr_, user_).clear(ScratchTable::Instalments);
-        const int width = rows.isEmpty() ? 2 : qMax(2, int(QString::number(rows.back().sequ).size()));
-        kit::db::Query insert(tr_, QStringLiteral("insert into X_PARCETEMP (COD1, PARCELA, VENCIMENTO, VALOR, FPGTO, "
-                                                  "USUARIO) values (gen_id(GEN_X_PARCETEMP_ID, 1), :parcela, "
-                                                  ":vencimento, :valor, :fpgto, :usuario)"));
-        for (const StoredInstalment& r : rows) {
-            insert.bind(QStringLiteral("parcela"), instalmentNumber(r.sequ, width))
-                .bind(QStringLiteral("vencimento"), r.due.isValid() ? QVariant(r.due) : QVariant())
-                .bind(QStringLiteral("valor"), r.value)
-                .bind(QStringLiteral("fpgto"), r.form)
-                .bind(QStringLiteral("usuario"), user_);
-            insert.exec();
-        }
-        plan.instalments = int(rows.size());
-        if (!rows.isEmpty())
-            plan.firstDue = rows.front().due;
-        return plan;
-    });
+    return inOneTransaction(tr_, [&] { return writePlanFromReceivables(tr_, user_, codigo); });
 }
 
 }  // namespace sales

@@ -30,6 +30,11 @@ struct LoadedPlan {
 // "09", "10" …), wider when the plan is, so the rows read back in order.
 QString instalmentNumber(int sequ, int width = 2);
 
+// Writes the user's instalments from the receivables of `codigo` in `tr`,
+// which it leaves open (the save's own transaction commits them with the
+// rest). The payment form is written by its name.
+LoadedPlan writePlanFromReceivables(kit::db::Transaction& tr, int user, int codigo);
+
 class DocumentLoader {
 public:
     DocumentLoader(kit::db::Transaction& tr, int user) : tr_(tr), user_(user) {}

@@ -175,8 +175,16 @@ void VendasLoad::showConsultedHeader(TF_Vendas& f)
     u.RealEdit23->setMoney(ipi);
     u.RealEdit11->setMoney(u.RealEdit11->money() + ipi);
     u.RealEdit59->setValue(h.field(QStringLiteral("MJM")).asDouble());
-    if (f.params().on1(21))
-        TF_Vendas::choose(u.DBLookupComboBox4, header(f, "LOCAL_NOM").trimmed());
+    // The locality by its code: a locality renamed since shows its name now.
+    if (f.params().on1(21)) {
+        const kit::db::DataSet& local = f.Qy_Local;
+        const QString code = header(f, "LOCAL_COD").trimmed();
+        for (int row = 0; local.isActive() && !code.isEmpty() && row < local.recordCount(); ++row)
+            if (local.fieldAt(row, QStringLiteral("CODIGO")).asString().trimmed() == code) {
+                TF_Vendas::choose(u.DBLookupComboBox4, local.fieldAt(row, QStringLiteral("DESCRICAO")).asString());
+                break;
+            }
+    }
     // A budget that came back from an order shows what its receivables,
     // commissions and RT already hold.
     if (f.params().on1(14) && header(f, "HIST_PGTO") == QLatin1String("1")) {

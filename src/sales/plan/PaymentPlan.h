@@ -23,6 +23,7 @@ inline const QString kVencimentoInvalido = QStringLiteral("Data de vencimento in
 inline const QString kVencimentoHoje = QStringLiteral("Data de vencimento igual a data do pedido");
 inline const QString kParcelasExcedeu = QStringLiteral("Numero de Parcelas Excedeu o Limite Autorizado");
 inline const QString kInformarFormaPagamento = QStringLiteral("É obrigatório Informar a Forma de Pagamento");
+inline const QString kFormaPagamentoEntrada = QStringLiteral("É obrigatório informar a forma de pagamento...");
 inline const QString kParcelasMenor = QStringLiteral("Valor das parcelas menor que valor vendido");
 inline const QString kParcelasMaior = QStringLiteral("Valor das parcelas maior que valor vendido");
 inline const QString kGerarParcelas = QStringLiteral("É Obrigatório Gerar as Parcelas");

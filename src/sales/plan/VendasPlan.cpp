@@ -63,7 +63,9 @@ VendasPlan::VendasPlan(TF_Vendas& form) : QObject(&form), form_(form)
     buildGrid();
     u.Edit9->setEchoMode(QLineEdit::Password);
     u.Sbt1->setEnabled(false);
-    for (QWidget* w : std::initializer_list<QWidget*>{u.RealEdit14, u.MaskEdit2, u.Edit9})
+    // The down payment's form is chosen once there is a down payment.
+    u.ComboBox1->setEnabled(false);
+    for (QWidget* w : std::initializer_list<QWidget*>{u.RealEdit14, u.MaskEdit2, u.Edit9, u.RealEdit15, u.ComboBox1})
         w->installEventFilter(this);
 }
 
@@ -97,6 +99,10 @@ bool VendasPlan::eventFilter(QObject* watched, QEvent* e)
         kit::ui::guarded([this] { MaskEdit2Exit(); });
     else if (watched == u.Edit9)
         kit::ui::guarded([this] { Edit9Exit(); });
+    else if (watched == u.RealEdit15)
+        kit::ui::guarded([this] { RealEdit15Exit(); });
+    else if (watched == u.ComboBox1)
+        kit::ui::guarded([this] { ComboBox1Exit(); });
     running_ = false;
     return false;
 }
@@ -150,6 +156,8 @@ void VendasPlan::RadioButton4Click()
     if (U_Vendas.VendaModo.isEmpty() || !u.RadioButton2->isChecked())
         return;
     u.RealEdit15->setValue(0);
+    u.ComboBox1->setCurrentIndex(-1);
+    u.ComboBox1->setEnabled(false);
     if (u.RealEdit27->money().sign() > 0) {
         clearRows();
         reopenRows();
@@ -227,15 +235,21 @@ void VendasPlan::RealEdit14Exit()
         u.BitBtn8->setEnabled(false);
         return;
     }
-    // Every payment form of TABDESH is offered.
-    kit::db::DataSet& forms = form_.tFpgto;
-    if (forms.isActive())
-        for (int i = 0; i < forms.recordCount(); ++i) {
-            const QString name = forms.fieldAt(i, QStringLiteral("DESCRI")).asString();
-            if (!name.trimmed().isEmpty() && u.ComboBox2->findText(name) < 0)
-                u.ComboBox2->addItem(name);
-        }
+    offerForms(u.ComboBox2);
     u.BitBtn8->setEnabled(true);
+}
+
+// Every payment form of TABDESH is offered.
+void VendasPlan::offerForms(QComboBox* box)
+{
+    const kit::db::DataSet& forms = form_.tFpgto;
+    if (!forms.isActive())
+        return;
+    for (int i = 0; i < forms.recordCount(); ++i) {
+        const QString name = forms.fieldAt(i, QStringLiteral("DESCRI")).asString();
+        if (!name.trimmed().isEmpty() && box->findText(name) < 0)
+            box->addItem(name);
+    }
 }
 
 void VendasPlan::MaskEdit2Exit()
@@ -444,6 +458,34 @@ void VendasPlan::Button3Click()
     }
     u.Panel17->hide();
     u.BitBtn2->setEnabled(true);
+}
+
+// ---- the down payment -------------------------------------------------------------
+
+void VendasPlan::RealEdit15Exit()
+{
+    Ui::TF_Vendas& u = *form_.ui;
+    if (u.RealEdit15->money().sign() > 0) {
+        // Offered, not chosen: the seller picks the form.
+        const QString chosen = u.ComboBox1->currentText();
+        offerForms(u.ComboBox1);
+        if (chosen.isEmpty())
+            u.ComboBox1->setCurrentIndex(-1);
+        u.ComboBox1->setEnabled(true);
+        focus(u.ComboBox1);
+        return;
+    }
+    u.ComboBox1->setCurrentIndex(-1);
+    u.ComboBox1->setEnabled(false);
+}
+
+void VendasPlan::ComboBox1Exit()
+{
+    Ui::TF_Vendas& u = *form_.ui;
+    if (u.RealEdit15->money().sign() <= 0 || !u.ComboBox1->currentText().trimmed().isEmpty())
+        return;
+    prompts().information(kFormaPagamentoEntrada);
+    focus(u.ComboBox1);
 }
 
 void installPlan(TF_Vendas& form)

@@ -16,6 +16,7 @@
 #include <QObject>
 #include <QString>
 
+class QComboBox;
 class QPushButton;
 
 namespace sales {
@@ -48,6 +49,8 @@ public:
     void Sbt1Click();          // "Travar Edição de Parcelas"
     void CheckBox42Click();    // "Manual"
     void Button3Click();       // "OK" of the cash payment form
+    void RealEdit15Exit();     // "Entrada:": its payment form offered or emptied
+    void ComboBox1Exit();      // the down payment's "F. Pgto:"
     // A due date ("VCTO") or value ("VALOR") typed in the released grid on
     // the grid's `row`: written, and the plan re-summed. False when nothing
     // was written (the message was shown).
@@ -65,6 +68,7 @@ private:
     void focus(QWidget* w);
     void setReleased(bool on);
     void buildGrid();
+    void offerForms(QComboBox* box);
 
     TF_Vendas& form_;
     bool running_ = false;

@@ -4,37 +4,40 @@ namespace sales::save {
 
 RepriceResult reprice(const RepriceFacts& f)
 {
+    using kit::text::Money;
     RepriceResult r;
-    double vn = f.vlVenda + f.bnto, ve = f.prVendaE + f.bnto;
+    Money vn = f.vlVenda + f.bnto, ve = f.prVendaE + f.bnto;
     if (f.ifp != 0 && f.bcfp != 0) {
-        vn += f.bcfp * f.ifp / 100.0;
-        ve += f.bcfp * f.ifp / 100.0;
+        const Money addition = Money::fromDouble(f.bcfp).percent(f.ifp);
+        vn += addition;
+        ve += addition;
     }
-    const double lv = f.localityIndex - f.localityIndex * f.descFrete / 100.0;
-    const double p = f.specialTable ? ve : vn;
+    const Money lv = f.localityIndex - f.localityIndex.percent(f.descFrete);
+    const Money p = f.specialTable ? ve : vn;
     const double i = f.groupIndex;
     const bool loc = f.localityOn && f.kind == QLatin1String("1");
     const bool itemMl = f.itemUnit.trimmed().toUpper() == QLatin1String("ML");
     if (loc)
-        r.freight = lv * f.area;
+        r.freight = lv.times(f.area);
     if (!f.indSer || f.groupUnit.trimmed().toUpper() != QLatin1String("ML")) {
         if (i == 0) {
             r.price = loc ? lv + p : p;
             if (!loc)
-                r.totalVista = f.qty * p;
+                r.totalVista = p.times(f.qty);
         } else if (!itemMl) {
-            r.price = (loc ? lv + p : p) * (1 + i / 100.0);
+            const Money base = loc ? lv + p : p;
+            r.price = base + base.percent(i);
         }
         return r;
     }
     if (!f.widthRuleF) {
-        r.price = i > 0 ? (loc ? lv + p : p) * f.width : (loc ? lv + p : p);
+        r.price = i > 0 ? (loc ? lv + p : p).times(f.width) : (loc ? lv + p : p);
         return r;
     }
     if (loc)
-        r.price = i > 0 ? (lv + p) * i / 100.0 : lv + p;
+        r.price = i > 0 ? (lv + p).percent(i) : lv + p;
     else if (i > 0)
-        r.price = f.specialTable && lv > 0 ? p * lv / 100.0 : p * i / 100.0;
+        r.price = f.specialTable && lv > 0 ? p.percent(lv.toDouble()) : p.percent(i);
     else
         r.price = p;
     return r;

@@ -5,6 +5,8 @@
 // current cost, and the catalogue's current name after the room label.
 #pragma once
 
+#include "kit/text/Money.h"
+
 #include <QString>
 #include <optional>
 
@@ -12,26 +14,29 @@ namespace sales::save {
 
 struct RepriceFacts {
     // the product (PRODUTOS)
-    double vlVenda = 0, prVendaE = 0, bcfp = 0;
+    kit::text::Money vlVenda, prVendaE;
+    double bcfp = 0;
     QString kind;  // LINHA
     // its service group (SERVICO)
-    double bnto = 0, ifp = 0, groupIndex = 0, descFrete = 0;
+    kit::text::Money bnto;
+    double ifp = 0, groupIndex = 0, descFrete = 0;
     QString groupUnit;  // SERVICO.UM
     // the item
     QString itemUnit;  // UM of the item
     double qty = 0, area = 0, width = 0;
     // the document and the shop
-    double localityIndex = 0;   // LOCALIDADE.INDICE of the form's locality
-    bool specialTable = false;  // CheckBox32
-    bool indSer = false;        // IND_SER "1"
-    bool widthRuleF = false;    // CONTROLE1 17 is "F"
-    bool localityOn = false;    // CONTROLE1 21
+    kit::text::Money localityIndex;  // LOCALIDADE.INDICE of the form's locality
+    bool specialTable = false;       // CheckBox32
+    bool indSer = false;             // IND_SER "1"
+    bool widthRuleF = false;         // CONTROLE1 17 is "F"
+    bool localityOn = false;         // CONTROLE1 21
 };
 
 struct RepriceResult {
-    std::optional<double> price;       // the new PRECO_UNIT (none: unchanged)
-    std::optional<double> freight;     // ID_FRETE
-    std::optional<double> totalVista;  // TOTAL_VISTA
+    // Worked out exactly (to the fourth decimal); the save rounds them.
+    std::optional<kit::text::Money> price;       // the new PRECO_UNIT (none: unchanged)
+    std::optional<kit::text::Money> freight;     // ID_FRETE
+    std::optional<kit::text::Money> totalVista;  // TOTAL_VISTA
 };
 
 RepriceResult reprice(const RepriceFacts& f);

@@ -129,6 +129,7 @@ SaveOutcome SalesSave::run(const SaveDocument& doc)
 
     if (confirmTerm && !kit::ui::prompts().confirm(doc.deliveryTerm + kConfirmaPrazo))
         return refuse(Refusal::NotConfirmed, {});
+    stage(tr, SaveStage::Preparing);
     readItems(tr, p);
     if (p.items.empty())
         return refuse(Refusal::Message, kNadaGravar);
@@ -144,6 +145,7 @@ SaveOutcome SalesSave::run(const SaveDocument& doc)
         state_.GravandoModo = QStringLiteral("1");
         prepare(tr, doc, p);
     }
+    stage(tr, SaveStage::Prepared);
 
     const QString mode = state_.VendaModo;
     if (mode != QLatin1String("3"))
@@ -263,11 +265,12 @@ void SalesSave::prepare(kit::db::Transaction& tr, const SaveDocument& doc, Prepa
                             {{QStringLiteral("n"), doc.architect}})
                 .toString();
 
-    // The area again, when the shop keeps it to two decimals.
+    // The area again, when the shop keeps it to two decimals: as the item
+    // line's area box holds it.
     if (sp.on(9))
         for (Item& i : p.items) {
             const double area = i.it.kind == QLatin1String("1")
-                                    ? kit::text::roundHalfUp(std::max(i.it.length * i.it.width * i.it.qty, 0.01), 3)
+                                    ? kit::text::roundHalfUp(std::max(i.it.length * i.it.width * i.it.qty, 0.01), 2)
                                     : 0.0;
             i.changed = i.changed || area != i.it.area;
             i.it.area = area;

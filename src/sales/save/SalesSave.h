@@ -97,7 +97,9 @@ struct SaveSession {
 enum class Refusal { None, Message, JobSite, ClientRecord, NotConfirmed };
 
 // The stages of the writing, in order (tests inject failures at one).
-enum class SaveStage { Header, Items, Stock, Receivables, History, Plan };
+// The stages of a save, in order; Preparing and Prepared come before the
+// writing transaction writes anything.
+enum class SaveStage { Preparing, Prepared, Header, Items, Stock, Receivables, History, Plan };
 
 struct SaveOutcome {
     bool saved = false;

@@ -56,11 +56,12 @@ std::vector<Money> splitBy(Money amount, const std::vector<Money>& weights)
 class ReceivableWriter {
 public:
     ReceivableWriter(kit::db::Transaction& tr, const SaveDocument& doc, int code, const QString& sellerCode,
-                     const QString& sellerName, Money orderValue)
+                     const QString& sellerName, double sellerIndex, Money orderValue)
         : doc_(doc),
           code_(code),
           sellerCode_(sellerCode),
           sellerName_(sellerName),
+          sellerIndex_(sellerIndex),
           value_(orderValue),
           receivable_(tr, QStringLiteral("insert into CONTASR (CODIGO, C_VENDA, C_CLIENTE, CLIENTE, DTLAN, DTVEN, "
                                          "VALOR_PA, VALOR_PG, HIST_PGTO, FPGTO, SEQU, TIPO, C_OBRA) values "
@@ -68,10 +69,11 @@ public:
                                          ":valor, 0, '0', :fpgto, :sequ, :tipo, :obra)")),
           commission_(tr, QStringLiteral("insert into COMISSOES (CODIGO, C_PARCELA, C_VENDA, TIPO, CODCLI, NOMCLI, "
                                          "DATA, CODVEN, VENDEDOR, VALOR, REP_COM, ARQUITETO, ENTREGA, OBS, DESCONTO, "
-                                         "COMISSAO_ARQ, HIST_PGTO, DATA_VENCIMENTO, SEQ, PARCELA) values "
+                                         "COMISSAO_ARQ, HIST_PGTO, DATA_VENCIMENTO, SEQ, PARCELA, VL_PARC, INDCOMI, "
+                                         "PERFIL) values "
                                          "(gen_id(GEN_COMISSOES_ID, 1), 0, :venda, '2', :codcli, :nomcli, :data, "
                                          ":codven, :vendedor, :valor, :rep, :arq, :entrega, :obs, :desconto, "
-                                         ":comissao, '0', :venc, :seq, :parcela)")),
+                                         ":comissao, '0', :venc, :seq, :parcela, :vlparc, :indcomi, :perfil)")),
           rt_(tr, QStringLiteral("insert into COMIARQ (CODIGO, C_PARCELA, C_VENDA, TIPO, CODCLI, NOMCLI, DATA, "
                                  "CODVEN, VENDEDOR, VALOR, REP_COM, ARQUITETO, ENTREGA, DESCONTO, COMISSAO_ARQ, "
                                  "HIST_PGTO, DATA_VENCIMENTO, SEQ) values "
@@ -94,13 +96,19 @@ public:
         receivable_.exec();
     }
 
-    void commission(int seq, const QDate& due, const QVariant& amount)
+    // The seller's row of the instalment `seq` worth `instalment`: with the
+    // instalment's value, the seller's commission index and the document's
+    // profile ("Perfil:").
+    void commission(int seq, const QDate& due, Money instalment, const QVariant& amount)
     {
         common(commission_, seq, due, amount);
         commission_.bind(QStringLiteral("codven"), fitText(sellerCode_, 7))
             .bind(QStringLiteral("vendedor"), fitText(sellerName_, 30))
             .bind(QStringLiteral("obs"), fitText(doc_.obs, 250))
-            .bind(QStringLiteral("parcela"), instalmentNumber(seq));
+            .bind(QStringLiteral("parcela"), instalmentNumber(seq))
+            .bind(QStringLiteral("vlparc"), instalment)
+            .bind(QStringLiteral("indcomi"), sellerIndex_)
+            .bind(QStringLiteral("perfil"), fitText(doc_.profile.trimmed(), 10));
         commission_.exec();
     }
 
@@ -131,6 +139,7 @@ private:
     const SaveDocument& doc_;
     int code_;
     QString sellerCode_, sellerName_;
+    double sellerIndex_ = 0;
     Money value_;
     Query receivable_, commission_, rt_;
 };
@@ -271,7 +280,7 @@ void SalesSave::writeReceivables(kit::db::Transaction& tr, const SaveDocument& d
         architects.push_back({p.architectCode, doc.architect, Money()});
     const bool rtRows = rows && !architects.empty();
 
-    ReceivableWriter w(tr, doc, p.code, p.sellerCode, p.sellerName, headValue);
+    ReceivableWriter w(tr, doc, p.code, p.sellerCode, p.sellerName, p.sellerIdcomi, headValue);
     // T: the total as this save worked it out.
     const Money total = p.grand;
     const bool open = total != doc.received;
@@ -284,18 +293,17 @@ void SalesSave::writeReceivables(kit::db::Transaction& tr, const SaveDocument& d
             w.receivable(0, QStringLiteral("1"), doc.date, doc.downPayment, p.cashFormCode);
             p.cheque = p.cheque || p.cashFormCheque;
             if (rows) {
-                w.commission(0, doc.date, shareOf(headCommission, doc.downPayment, headValue));
+                w.commission(0, doc.date, doc.downPayment, shareOf(headCommission, doc.downPayment, headValue));
                 p.c -= shareOf(p.c, doc.downPayment, total);
+                // The down payment's RT is the header's RT in the down
+                // payment's proportion; with several architects each takes
+                // their part of it, as of every instalment's. What is left
+                // to the instalments shrinks by the same proportion.
                 if (rtRows) {
-                    if (!several) {
-                        w.rt(0, doc.date, architects[0], shareOf(headRt, doc.downPayment, headValue));
-                        p.a -= shareOf(p.a, doc.downPayment, total);
-                    } else {
-                        const std::vector<Money> each = parts(p.a - p.a0);
-                        for (size_t k = 0; k < architects.size(); ++k)
-                            w.rt(0, doc.date, architects[k], shareOf(each[k], doc.downPayment, total));
-                        p.a -= shareOf(p.a, doc.downPayment, total);
-                    }
+                    const std::vector<Money> each = parts(shareOf(headRt, doc.downPayment, headValue));
+                    for (size_t k = 0; k < architects.size(); ++k)
+                        w.rt(0, doc.date, architects[k], each[k]);
+                    p.a -= shareOf(p.a, doc.downPayment, total);
                 }
             }
         }
@@ -311,7 +319,7 @@ void SalesSave::writeReceivables(kit::db::Transaction& tr, const SaveDocument& d
         std::stable_sort(plan.begin(), plan.end(),
                          [](const PlanRow& x, const PlanRow& y) { return x.parcela < y.parcela; });
         int n = kit::db::scalar(tr,
-                                QStringLiteral("select max(SEQU) from CONTASR where C_VENDA = :code and SEQU < 99 "
+                                QStringLiteral("select max(SEQU) from CONTASR where C_VENDA = :code and SEQU <> 99 "
                                                "and SEQU > 0"),
                                 codeP)
                     .toInt();
@@ -345,16 +353,20 @@ void SalesSave::writeReceivables(kit::db::Transaction& tr, const SaveDocument& d
             rtShares.push_back(splitBy(part, weights));
         for (size_t i = 0; i < plan.size(); ++i) {
             const PlanRow& r = plan[i];
-            ++n;
+            // 99 is the cash order's number, never an instalment's: a plan
+            // that long goes on at 100.
+            if (++n == 99)
+                ++n;
             const std::pair<QString, bool> form = formOf(r.form);
             p.cheque = p.cheque || form.second;
             w.receivable(n, QStringLiteral("0"), r.due, r.value, form.first);
             if (!rows)
                 continue;
             if (idcomiFirm)
-                w.commission(n, r.due, p.sellerIdcomi > 0 ? QVariant(percentOf(r.value, p.sellerIdcomi)) : QVariant());
+                w.commission(n, r.due, r.value,
+                             p.sellerIdcomi > 0 ? QVariant(percentOf(r.value, p.sellerIdcomi)) : QVariant());
             else
-                w.commission(n, r.due, commissions[i]);
+                w.commission(n, r.due, r.value, commissions[i]);
             for (size_t k = 0; rtRows && k < architects.size(); ++k) {
                 QVariant amount = rtShares[k][i];
                 if (cnpj == savefirms::kRtTable)
@@ -374,7 +386,7 @@ void SalesSave::writeReceivables(kit::db::Transaction& tr, const SaveDocument& d
             value = p.sales - doc.discount + p.freight - doc.received;
         w.receivable(99, QStringLiteral("3"), doc.date, value, p.cashFormCode);
         if (rows) {
-            w.commission(99, doc.date, p.commission - doc.commissionHeld);
+            w.commission(99, doc.date, value, p.commission - doc.commissionHeld);
             if (rtRows) {
                 const std::vector<Money> each = parts(p.a - p.a0);
                 for (size_t k = 0; k < architects.size(); ++k)

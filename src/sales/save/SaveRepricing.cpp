@@ -14,12 +14,11 @@ using kit::db::Query;
 void SalesSave::repriceItems(kit::db::Transaction& tr, const SaveDocument& doc, Prepared& p)
 {
     const SalesParams& sp = params_;
-    double localityIndex = 0;
+    Money localityIndex;
     if (!doc.locality.trimmed().isEmpty())
-        localityIndex =
+        localityIndex = Money::fromVariant(
             kit::db::scalar(tr, QStringLiteral("select first 1 INDICE from LOCALIDADE where DESCRICAO = :d"),
-                            {{QStringLiteral("d"), doc.locality.trimmed()}})
-                .toDouble();
+                            {{QStringLiteral("d"), doc.locality.trimmed()}}));
     Query prod(tr, QStringLiteral("select VL_VENDA, PR_VENDA_E, BCFP, CUSTO, PERDA, FRETE, DESCRICAO, LINHA "
                                   "from PRODUTOS where CODIGO = :c"));
     Query group(tr, QStringLiteral("select BNTO, IFP, INDICE, DESC_FRETE, UM from SERVICO where CODIGO = :c"));
@@ -40,8 +39,8 @@ void SalesSave::repriceItems(kit::db::Transaction& tr, const SaveDocument& doc, 
             continue;
         }
         RepriceFacts f;
-        f.vlVenda = prod.field(QStringLiteral("VL_VENDA")).asDouble();
-        f.prVendaE = prod.field(QStringLiteral("PR_VENDA_E")).asDouble();
+        f.vlVenda = prod.field(QStringLiteral("VL_VENDA")).money();
+        f.prVendaE = prod.field(QStringLiteral("PR_VENDA_E")).money();
         f.bcfp = prod.field(QStringLiteral("BCFP")).asDouble();
         f.kind = prod.field(QStringLiteral("LINHA")).asString().trimmed();
         const QVariant cost = prod.field(QStringLiteral("CUSTO")).value();
@@ -62,7 +61,7 @@ void SalesSave::repriceItems(kit::db::Transaction& tr, const SaveDocument& doc, 
         group.open();
         const bool hasGroup = !group.eof();
         if (hasGroup) {
-            f.bnto = group.field(QStringLiteral("BNTO")).asDouble();
+            f.bnto = group.field(QStringLiteral("BNTO")).money();
             f.ifp = group.field(QStringLiteral("IFP")).asDouble();
             f.groupIndex = group.field(QStringLiteral("INDICE")).asDouble();
             f.descFrete = group.field(QStringLiteral("DESC_FRETE")).asDouble();
@@ -83,9 +82,9 @@ void SalesSave::repriceItems(kit::db::Transaction& tr, const SaveDocument& doc, 
         if (hasGroup)
             r = reprice(f);
         if (r.price)
-            i.it.price = Money::fromDouble(*r.price).rounded(kit::text::kCents);
+            i.it.price = r.price->rounded(kit::text::kCents);
         if (r.totalVista)
-            i.it.total = Money::fromDouble(*r.totalVista).rounded(kit::text::kCents);
+            i.it.total = r.totalVista->rounded(kit::text::kCents);
         upd.bind(QStringLiteral("price"), i.it.price)
             .bind(QStringLiteral("total"), i.it.total)
             .bind(QStringLiteral("frete"), r.freight ? QVariant(*r.freight) : storedFreight)

@@ -32,7 +32,10 @@ ItemRt itemRt(const SaveItem& it, double f, const RtSwitches& s)
         !((it.kind == QLatin1String("2") && !s.rtOnResale) || (it.kind == QLatin1String("4") && s.noRtOnLabour));
     const bool added = !s.clNotAdded && out.takesPart;
     const Money a = it.addition;
-    const double q2 = kit::text::roundHalfUp(it.area, 2);
+    // The area the item line priced the item with: the working area's
+    // decimals (two with CONTROLE 9, else three), so that the save finds the
+    // total the seller saw.
+    const double q2 = kit::text::roundHalfUp(it.area, s.areaTwoDecimals ? 2 : 3);
     Money v, base, clRt;
     Money carried = a;  // the addition that goes into the total
     if (it.kind != QLatin1String("1")) {
@@ -40,7 +43,7 @@ ItemRt itemRt(const SaveItem& it, double f, const RtSwitches& s)
         base = s.additionOffRt ? v : v + a;
         clRt = v.percent(f, kCents);
     } else if (!s.indSer) {
-        v = it.price.times(s.areaTwoDecimals ? it.area : q2, kCents);
+        v = it.price.times(q2, kCents);
         if (s.additionPercent)
             carried = v.percent(a.toDouble(), kCents);
         base = s.additionOffRt ? v : v + carried;

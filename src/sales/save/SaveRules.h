@@ -22,7 +22,7 @@ struct RtSwitches {
     bool additionOffRt = false;    // CONTROLE 27 is "F": the addition stays out of the RT base
     bool noRtOnLabour = false;     // CONTROLE1 19
     bool additionPercent = false;  // CONTROLE1 31: a raw material's addition is a percentage
-    bool areaTwoDecimals = false;  // CONTROLE 9: the stored area is used as it is
+    bool areaTwoDecimals = false;  // CONTROLE 9: the working area has two decimals (else three)
 };
 
 // One item as the scratch row holds it.

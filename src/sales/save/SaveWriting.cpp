@@ -4,6 +4,8 @@
 // the stored receivables.
 #include "sales/save/SalesSave.h"
 
+#include "sales/load/DocumentLoader.h"
+
 #include "sales/save/SavePrepared.h"
 #include "sales/save/StockMovement.h"
 
@@ -318,14 +320,8 @@ void SalesSave::writeHistory(kit::db::Transaction& tr, const SaveDocument& doc, 
 void SalesSave::rebuildPlan(kit::db::Transaction& tr, const Prepared& p)
 {
     stage(tr, SaveStage::Plan);
-    const QVariantMap u{{QStringLiteral("u"), session_.user}};
-    kit::db::execute(tr, QStringLiteral("delete from X_PARCETEMP where USUARIO = :u"), u);
-    kit::db::execute(tr,
-                     QStringLiteral("insert into X_PARCETEMP (COD1, PARCELA, VENCIMENTO, VALOR, USUARIO) "
-                                    "select gen_id(GEN_X_PARCETEMP_ID, 1), "
-                                    "lpad(cast(SEQU as varchar(3)), 2, '0'), DTVEN, VALOR_PA, :u "
-                                    "from CONTASR where C_VENDA = :code and SEQU <> 99 and SEQU <> 0 order by SEQU"),
-                     {{QStringLiteral("u"), session_.user}, {QStringLiteral("code"), p.code}});
+    // As a load rebuilds it, in the save's transaction.
+    writePlanFromReceivables(tr, session_.user, p.code);
 }
 
 }  // namespace sales::save

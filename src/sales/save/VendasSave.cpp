@@ -64,10 +64,13 @@ SaveDocument documentOf(const TF_Vendas& f)
     d.labour = u.RealEdit25->money();
     d.markup = u.RealEdit59->value();
     d.specialTable = u.CheckBox32->isChecked();
-    // The header as stored: its RT and its majoration.
+    // The header as stored: its RT and its majoration. A budget derived
+    // from it is a new document, never majorated (its items carry the values
+    // from before the majoration).
     if (f.QY_MOVIMENTO.isActive() && !f.QY_MOVIMENTO.isEmpty()) {
         d.rtStored = f.QY_MOVIMENTO.field(QStringLiteral("COMISSAO_ARQ")).money();
-        d.majoration = f.QY_MOVIMENTO.field(QStringLiteral("IND_MJ")).asDouble();
+        if (U_Vendas.OrcamentoDerivado != QLatin1String("1"))
+            d.majoration = f.QY_MOVIMENTO.field(QStringLiteral("IND_MJ")).asDouble();
     }
     // Set or undone on this edit: written as it stands, an undo's 0 too.
     if (U_Vendas.IndiceMajoracao) {
@@ -117,22 +120,36 @@ void settleForm(TF_Vendas& f)
         f.IBTransaction1.commitRetaining();
 }
 
-// The progress panel follows the writing: shown when the first rows are
-// about to be written, "Atualizando ..." before the plan is rebuilt from the
-// receivables, hidden however the save ends.
+// The progress panel follows the save, each stage's text painted before its
+// work; hidden however the save ends.
 struct SaveProgress {
     TF_Vendas& f;
     bool shown = false;
+    bool waiting = false;
     ~SaveProgress() { f.ui->Panel10->hide(); }
     void watch(SalesSave& save)
     {
         save.stageHook = [this](kit::db::Transaction&, SaveStage s) {
-            if (!shown) {
+            switch (s) {
+            case SaveStage::Preparing:
                 shown = true;
-                showSaveWaiting(f);
+                showSavePreparing(f);
+                break;
+            case SaveStage::Prepared: showSavePrepared(f); break;
+            case SaveStage::Header: showSaveWriting(f, kAtualizandoMovimento); break;
+            case SaveStage::Items: showSaveWriting(f, kAtualizandoBanco); break;
+            // The document is written: the waiting text, before the
+            // receivables of an order or the history of any document.
+            case SaveStage::Receivables:
+            case SaveStage::History:
+                if (!waiting) {
+                    waiting = true;
+                    showSaveWaiting(f);
+                }
+                break;
+            case SaveStage::Plan: showSaveApplying(f); break;
+            case SaveStage::Stock: break;
             }
-            if (s == SaveStage::Plan)
-                showSaveApplying(f);
         };
     }
 };
@@ -176,6 +193,8 @@ void BitBtn2Click(TF_Vendas& f)
     if (!out.saved)
         return;
     showSaved(f, out.code);
+    // A saved document may be the origin of another budget again.
+    f.item(QStringLiteral("GerarUmOramentoaPartirDeste1"))->setEnabled(true);
 
     // Cheques received with the order.
     if (mode != QLatin1String("3") && f.params().on(10) && doc.order && out.chequeForm &&
@@ -213,7 +232,7 @@ void BitBtn2Click(TF_Vendas& f)
         again.majoration = index;
         SalesSave resave(f.database(), sessionOf(f), U_Vendas);
         resave.confirmTerm = false;
-        progress.shown = false;
+        progress.shown = progress.waiting = false;
         progress.watch(resave);
         const SaveOutcome second = resave.run(again);
         if (second.saved)

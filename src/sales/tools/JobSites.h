@@ -17,6 +17,7 @@ namespace sales {
 
 inline const QString kSemObraCadastrada = QStringLiteral("Não possui Obra Cadastrada para Este Cliente");
 inline const QString kConfirmaInclusaoObra = QStringLiteral("Confirma a Inclusão desta Obra no Cadasto?");
+inline const QString kInformeNomeObra = QStringLiteral("Informe o nome da obra em \"Obra:-\".");
 inline const QString kConfirmaAlteracaoObra = QStringLiteral("Confirma a Alteração dos Dados desta Obra?");
 inline const QString kEnderecoIncompleto = QStringLiteral("Endereço Incompleto");
 inline const QString kConfirmaEnderecoCobranca = QStringLiteral("Confirma gravar este endereço de cobrança?");

@@ -4,6 +4,8 @@
 #include "form/ui_U_Vendas.h"
 
 #include "sales/form/U_Vendas.h"
+#include "sales/pickers/PickerPricing.h"
+#include "sales/pickers/SalesItemLine.h"
 #include "sales/tools/PanelBuilder.h"
 #include "sales/tools/QuickEntryPricing.h"
 
@@ -120,6 +122,13 @@ bool QuickEntryPanel::separateTables() const
     return form_.params().on(11);
 }
 
+// The document's special prices: the seller's TBES or the client's T_ESP,
+// by CONTROLE1 43, as the product picker decides it.
+bool QuickEntryPanel::specialPrice() const
+{
+    return pickers::specialPriceApplies(pickers::PriceTest::Ordinary, pickers::SalesItemLine().facts());
+}
+
 bool QuickEntryPanel::specialUser() const
 {
     return form_.context().granted(131);
@@ -193,7 +202,7 @@ void QuickEntryPanel::open()
     if (form_.tMovitemp.isActive() && !form_.tMovitemp.isEmpty())
         Qy_Srv->locate(QStringLiteral("CODIGO"), form_.tMovitemp.field(QStringLiteral("ITEM_SERV")).value());
     const auto right = Qt::AlignRight | Qt::AlignVCenter;
-    const QString price = u.CheckBox32->isChecked() ? QStringLiteral("PR_VENDA_E") : QStringLiteral("VL_VENDA");
+    const QString price = specialPrice() ? QStringLiteral("PR_VENDA_E") : QStringLiteral("VL_VENDA");
     productModel_->setColumns(
         {{QStringLiteral("CODIGO"), QStringLiteral("CODIGO"), 50},
          {QStringLiteral("DESCRICAO"), QStringLiteral("DESCRICAO"), 220},
@@ -338,7 +347,7 @@ QuickEntryInput QuickEntryPanel::input() const
     in.length = RealEdit63->value();
     in.width = RealEdit64->value();
     in.params = form_.params();
-    in.specialTable = form_.ui->CheckBox32->isChecked();
+    in.specialTable = specialPrice();
     in.rtPercent = form_.ui->RealEdit16->value();
     const QString locality = form_.ui->DBLookupComboBox4->currentText().trimmed();
     const kit::db::DataSet& local = form_.Qy_Local;
@@ -407,7 +416,11 @@ bool QuickEntryPanel::BitBtn47Click()
     u.Edit43->setFocus();
     const qint64 before = form_.tMovitemp.isActive() ? form_.tMovitemp.recordCount() : 0;
     form_.BitBtn13Click();
-    return form_.tMovitemp.isActive() && form_.tMovitemp.recordCount() > before;
+    const bool added = form_.tMovitemp.isActive() && form_.tMovitemp.recordCount() > before;
+    // Refused for want of a quantity: back to QTDE.
+    if (!added && !r.message.isEmpty())
+        RealEdit62->setFocus();
+    return added;
 }
 
 void installQuickEntry(TF_Vendas& form)

@@ -84,6 +84,7 @@ protected:
 private:
     bool separateTables() const;
     bool specialUser() const;
+    bool specialPrice() const;
     bool currentIsRawMaterial() const;
     QuickEntryInput input() const;
 

@@ -1,5 +1,7 @@
 #include "sales/tools/QuickEntryPricing.h"
 
+#include "sales/pickers/PickerPricing.h"
+
 #include "kit/db/DataSet.h"
 #include "kit/text/Format.h"
 
@@ -73,21 +75,25 @@ QuickEntryResult quickEntryPrice(const QuickEntryInput& in)
     r.quantity = in.quantity;
     if (s.on1(21))
         r.locality = (in.localityIndex - in.localityIndex.percent(in.group.freightDiscount)).rounded(kCents);
-    Money vl = in.product.vlVenda;
-    Money vle = in.product.prVendaE;
-    if (in.group.ifp != 0 && in.product.bcfp != 0) {
-        const double add = in.group.ifp * in.product.bcfp / 100.0;
-        vl = (vl + Money::fromDouble(add)).rounded(kCents);
-        vle = (vle + Money::fromDouble(add)).rounded(kCents);
-    }
-    const Money p = in.specialTable ? vle : vl;
+    // The sale prices with the group's IFP x BCFP / 100, as the picker adds it.
+    pickers::ProductRow product;
+    product.vlVenda = in.product.vlVenda;
+    product.prVendaE = in.product.prVendaE;
+    product.bcfp = in.product.bcfp;
+    pickers::GroupRow group;
+    group.ifp = in.group.ifp;
+    const pickers::BasePrices prices = pickers::basePrices(product, group, false);
+    const Money p = in.specialTable ? prices.special : prices.normal;
     r.description = quickItemDescription(in.group.description, in.product.description);
     r.unitPrice = quickUnitPrice(in, p, r.locality);
     r.rt = in.product.rt;
     const QString kind = in.product.kind.trimmed();
     if (kind != QLatin1String("1")) {
-        if (in.quantity == 0)
+        // No quantity, no total: the item line then refuses the item.
+        if (in.quantity == 0) {
             r.message = kInformarQuantidade;
+            return r;
+        }
         if (kind != QLatin1String("2") && kind != QLatin1String("3") && kind != QLatin1String("4"))
             return r;
         // Boxes: the quantity goes up to whole boxes, and the total with it.

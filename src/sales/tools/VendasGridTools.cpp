@@ -83,13 +83,9 @@ bool VendasGridTools::eventFilter(QObject* watched, QEvent* e)
 {
     Ui::TF_Vendas& u = *form_.ui;
     if (watched == u.Panel10) {
-        // The waiting text runs while the save's panel shows.
-        if (e->type() == QEvent::Show) {
-            waitingStep = 0;
-            Timer2.start();
-        } else if (e->type() == QEvent::Hide) {
+        // The waiting text stops with the save's panel.
+        if (e->type() == QEvent::Hide)
             Timer2.stop();
-        }
         return false;
     }
     if (e->type() == QEvent::FocusIn && watched == u.Memo1) {
@@ -198,15 +194,62 @@ VendasGridTools* gridToolsOf(const TF_Vendas& form)
     return form.findChild<VendasGridTools*>(QStringLiteral("VendasGridTools"), Qt::FindDirectChildrenOnly);
 }
 
+namespace {
+
+const QString kNavyBold = QStringLiteral("color: rgb(0, 0, 128); font-weight: bold;");
+const QString kRedBold = QStringLiteral("color: rgb(200, 0, 0); font-weight: bold;");
+
+void paintNow(Ui::TF_Vendas& u)
+{
+    if (u.Panel10->isVisible())
+        u.Panel10->repaint();
+}
+
+}  // namespace
+
+void showSavePreparing(TF_Vendas& form)
+{
+    Ui::TF_Vendas& u = *form.ui;
+    u.Label86->clear();
+    u.Label86->setStyleSheet(kNavyBold);
+    u.Label41->setText(kEmPreparacao);
+    u.Label44->setText(kProcessando);
+    u.Label44->show();
+    u.ProgressBar1->setValue(0);
+    u.Panel10->move(10, u.Panel10->y());
+    u.Panel10->show();
+    u.Panel10->raise();
+    paintNow(u);
+}
+
+void showSavePrepared(TF_Vendas& form)
+{
+    Ui::TF_Vendas& u = *form.ui;
+    u.Label41->setText(kPreparacaoConcluida);
+    paintNow(u);
+}
+
+void showSaveWriting(TF_Vendas& form, const QString& text)
+{
+    Ui::TF_Vendas& u = *form.ui;
+    u.Label86->setStyleSheet(kNavyBold);
+    u.Label86->setText(text);
+    u.Label86->show();
+    paintNow(u);
+}
+
 void showSaveWaiting(TF_Vendas& form)
 {
     Ui::TF_Vendas& u = *form.ui;
     // The text the hand-over writes: the step with three dots.
+    u.Label86->setStyleSheet(kRedBold);
     u.Label86->setText(waitingText(3).value_or(QString()));
     u.Label44->hide();
-    u.Panel10->show();
-    u.Panel10->raise();
-    u.Panel10->repaint();
+    if (VendasGridTools* t = gridToolsOf(form)) {
+        t->waitingStep = 0;
+        t->Timer2.start();
+    }
+    paintNow(u);
 }
 
 void showSaveApplying(TF_Vendas& form)
@@ -215,8 +258,7 @@ void showSaveApplying(TF_Vendas& form)
         t->Timer2.stop();
     Ui::TF_Vendas& u = *form.ui;
     u.Label86->setText(kAtualizandoLancamentos);
-    if (u.Panel10->isVisible())
-        u.Panel10->repaint();
+    paintNow(u);
 }
 
 }  // namespace sales

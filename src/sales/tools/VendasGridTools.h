@@ -41,11 +41,25 @@ private:
 void installGridTools(TF_Vendas& form);
 
 // The save's progress panel (Panel10). The save runs without returning to
-// the event loop, so each text is painted at once: the waiting text when the
-// writing starts (Timer2 runs while the panel shows), then "Atualizando ..."
-// with Timer2 stopped when the document's rows are applied.
+// the event loop, so each text is painted at once, before the work it names:
+// "Em preparação..." / "Processando..." when the checks have passed,
+// "Preparação Concluida" once the items are priced, the two navy texts while
+// the header and the items are written, the red waiting text (Timer2 runs
+// from there) while the receivables are written, then "Atualizando ..." with
+// Timer2 stopped when the plan is rebuilt.
+inline const QString kEmPreparacao = QStringLiteral("Em preparação...");
+inline const QString kProcessando = QStringLiteral("Processando...");
+inline const QString kPreparacaoConcluida = QStringLiteral("Preparação Concluida");
+inline const QString kAtualizandoMovimento =
+    QStringLiteral("Atualizando os Lançamentos na Tabela de Movimento, Não interrompa...");
+inline const QString kAtualizandoBanco =
+    QStringLiteral("Atualizando o Banco, NÃO INTERROMPA, isto pode demorar alguns minutos.");
 inline const QString kAtualizandoLancamentos =
     QStringLiteral("Atualizando os lançamentos na tabela de movimento, Aguarde....");
+void showSavePreparing(TF_Vendas& form);
+void showSavePrepared(TF_Vendas& form);
+// A navy text of the writing (kAtualizandoMovimento, kAtualizandoBanco).
+void showSaveWriting(TF_Vendas& form, const QString& text);
 void showSaveWaiting(TF_Vendas& form);
 void showSaveApplying(TF_Vendas& form);
 VendasGridTools* gridToolsOf(const TF_Vendas& form);

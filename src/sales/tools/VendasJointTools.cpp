@@ -62,7 +62,7 @@ bool VendasJointTools::eventFilter(QObject* watched, QEvent* e)
     const int key = static_cast<QKeyEvent*>(e)->key();
     if (watched == DBGrid3 && key == Qt::Key_F5) {
         if (VendasRoomTools* rooms = roomToolsOf(form_))
-            kit::ui::guarded([rooms, key] { rooms->DBGrid1KeyDown(key); });
+            kit::ui::guarded([this, rooms, key] { rooms->DBGrid1KeyDown(key, *DBGrid3); });
         return true;
     }
     if (watched == Edit23 && (key == Qt::Key_Return || key == Qt::Key_Enter)) {

@@ -91,12 +91,11 @@ bool VendasRoomTools::eventFilter(QObject* watched, QEvent* e)
 {
     if (e->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(e)->key();
-        if (key == Qt::Key_F5) {
-            kit::ui::guarded([this, key] { DBGrid1KeyDown(key); });
+        if (key == Qt::Key_F5 && watched == form_.ui->DBGrid2) {
+            kit::ui::guarded([this, key] { DBGrid1KeyDown(key, *form_.ui->DBGrid2); });
             return true;
         }
     }
-    (void)watched;
     return false;
 }
 
@@ -170,7 +169,7 @@ void VendasRoomTools::SpeedButton14Click()
     form_.BitBtn4Click();
 }
 
-void VendasRoomTools::DBGrid1KeyDown(int key)
+void VendasRoomTools::DBGrid1KeyDown(int key, const kit::ui::DbGrid& grid)
 {
     if (key != Qt::Key_F5)
         return;
@@ -183,11 +182,18 @@ void VendasRoomTools::DBGrid1KeyDown(int key)
         prompts().information(QStringLiteral("É Obrigatório O Representante Comercial..."));
         return;
     }
-    const kit::db::DataSet& ds = form_.tMovitemp;
-    if (!ds.isActive() || ds.isEmpty())
+    // The grid may show a copy of the items (the room being copied): the
+    // form's items stand on the same row.
+    const kit::db::DataSetModel* model = grid.dataSetModel();
+    const kit::db::DataSet* shown = model ? model->dataSet() : nullptr;
+    kit::db::DataSet& ds = form_.tMovitemp;
+    if (!shown || !shown->isActive() || shown->isEmpty() || !ds.isActive())
+        return;
+    if (shown != &ds && !ds.locate(QStringLiteral("COD1"), shown->field(QStringLiteral("COD1")).value()))
         return;
     if (form_.Qy_Produtos.isActive())
         form_.Qy_Produtos.locate(QStringLiteral("CODIGO"), ds.field(QStringLiteral("COD_PRODUTO")).asString().toInt());
+    form_.itemProductToLine();
     u.Label69->setText(ds.field(QStringLiteral("ITEM_SERV")).asString());
     for (QWidget* w : std::initializer_list<QWidget*>{u.RealEdit1, u.RealEdit2, u.RealEdit3})
         w->setEnabled(true);

@@ -43,8 +43,9 @@ public:
     void OrdenarosItensDentro1Click();
     void BitBtn42Click();
     void SpeedButton14Click();
-    // F5 in a room grid (DBGrid2, DBGrid3).
-    void DBGrid1KeyDown(int key);
+    // F5 in a room grid (DBGrid2, DBGrid3): the item line takes the product
+    // of the item the grid stands on, for another entry of it.
+    void DBGrid1KeyDown(int key, const kit::ui::DbGrid& grid);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;

@@ -11,11 +11,10 @@
 
 #include "kit/ui/Actions.h"
 #include "kit/ui/DbGrid.h"
-#include "kit/ui/Guarded.h"
 #include "kit/ui/Prompts.h"
 
 #include <QAction>
-#include <QEvent>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -48,7 +47,9 @@ VendasSiteTools::VendasSiteTools(TF_Vendas& form) : QObject(&form), form_(form)
     kit::ui::onClicked(BitBtn17, this, &VendasSiteTools::BitBtn17Click);
     kit::ui::onEvent(u.DBGridObras, &QAbstractItemView::clicked, this,
                      [this](const QModelIndex&) { DBGrid8CellClick(); });
-    u.DBGridObras->installEventFilter(this);
+    kit::ui::onEvent(u.DBGridObras, &kit::ui::DbGrid::keyReleased, this, [this] { DBGrid8CellClick(); });
+    kit::ui::onEvent(qApp, &QApplication::focusChanged, this,
+                     [this](QWidget* old, QWidget* now) { Panel12Exit(old, now); });
 
     u.Panel16->resize(u.Panel16->width(), 232);
     BitBtn27 = button(u.Panel16, QStringLiteral("BitBtn27"), QStringLiteral("Con&firma"), 8, 196, 120);
@@ -59,13 +60,6 @@ VendasSiteTools::VendasSiteTools(TF_Vendas& form) : QObject(&form), form_(form)
     QAction* billing = form.item(QStringLiteral("GerarEndereodeCobrana1"));
     billing->setEnabled(true);
     kit::ui::onTriggered(billing, this, [this] { GerarEndereodeCobrana1Click(); });
-}
-
-bool VendasSiteTools::eventFilter(QObject* watched, QEvent* e)
-{
-    if (watched == form_.ui->DBGridObras && e->type() == QEvent::KeyRelease)
-        kit::ui::guarded([this] { DBGrid8CellClick(); });
-    return false;
 }
 
 JobSiteFields VendasSiteTools::typed() const
@@ -154,34 +148,37 @@ void VendasSiteTools::reloadSites()
     ds.open();
 }
 
-void VendasSiteTools::showSite(int code, bool intoEdit38)
+void VendasSiteTools::showFirstSite()
 {
     reloadSites();
     kit::db::DataSet& ds = form_.Qy_Obra;
     if (ds.isEmpty())
         return;
-    if (!ds.locate(QStringLiteral("CODIGO"), code))
-        ds.first();
+    ds.first();
     const QVariantMap row = currentSiteRow(ds);
     show(JobSiteFields::fromRow(row));
-    if (intoEdit38)
-        form_.ui->Edit38->setText(row.value(QStringLiteral("CODIGO")).toString());
+    form_.ui->Edit38->setText(row.value(QStringLiteral("CODIGO")).toString());
     Edit37->setText(row.value(QStringLiteral("CODIGO")).toString());
 }
 
 void VendasSiteTools::BitBtn38Click()
 {
+    Ui::TF_Vendas& u = *form_.ui;
     bool ok = false;
-    const int client = form_.ui->Edit5->text().trimmed().toInt(&ok);
+    const int client = u.Edit5->text().trimmed().toInt(&ok);
     if (!ok) {
         prompts().information(QStringLiteral("É Obrigatório Pesquisar um Cliente que Faça Parte do Cadastro..."));
         return;
     }
-    // Answered No, the typed fields stay as they are.
-    if (!prompts().confirm(kConfirmaInclusaoObra))
+    // A job site is registered by its name: an empty one is never stored.
+    if (u.Edit18->text().trimmed().isEmpty()) {
+        prompts().information(kInformeNomeObra);
+        u.Edit18->setFocus();
         return;
-    const int code = JobSites(form_.database()).add(client, typed());
-    showSite(code, true);
+    }
+    if (prompts().confirm(kConfirmaInclusaoObra))
+        JobSites(form_.database()).add(client, typed());
+    showFirstSite();
 }
 
 void VendasSiteTools::BitBtn41Click()
@@ -195,7 +192,7 @@ void VendasSiteTools::BitBtn41Click()
         return;
     const int code = ds.field(QStringLiteral("CODIGO")).asInt();
     JobSites(form_.database()).alter(code, form_.ui->Edit5->text().trimmed().toInt(), typed());
-    showSite(code, true);
+    showFirstSite();
 }
 
 void VendasSiteTools::BitBtn17Click()
@@ -214,6 +211,17 @@ void VendasSiteTools::BitBtn17Click()
     }
     if (u.DBLookupComboBox1->isEnabled())
         u.DBLookupComboBox1->setFocus();
+}
+
+void VendasSiteTools::Panel12Exit(QWidget* old, QWidget* now)
+{
+    QWidget* panel = form_.ui->Panel12;
+    if (!panel->isVisible() || !old || !now || !panel->isAncestorOf(old) || panel->isAncestorOf(now))
+        return;
+    // A message or another window taking the focus is no leaving.
+    if (now->window() != form_.window())
+        return;
+    panel->hide();
 }
 
 void VendasSiteTools::GerarEndereodeCobrana1Click()

@@ -7,6 +7,7 @@
 #include <QObject>
 
 class QLineEdit;
+class QWidget;
 class QPushButton;
 
 namespace sales {
@@ -34,20 +35,20 @@ public:
     void BitBtn38Click();  // "Novo"
     void BitBtn41Click();  // "Alterar"
     void BitBtn17Click();  // "Fechar"
+    // The focus went from `old`, inside the job-site panel, to `now`: when
+    // `now` is a control of the form outside the panel, the panel hides.
+    void Panel12Exit(QWidget* old, QWidget* now);
     void GerarEndereodeCobrana1Click();
     void SpeedButton7Click();
     void BitBtn27Click();
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     JobSiteFields typed() const;
     void show(const JobSiteFields& f);
     void reloadSites();
-    // Puts the typed fields on the job site of `code` in the list (the
-    // first when it is not there).
-    void showSite(int code, bool intoEdit38);
+    // The client's job sites read again, the first by name put in the
+    // fields, its code in Edit38 and Edit37.
+    void showFirstSite();
 
     TF_Vendas& form_;
 };

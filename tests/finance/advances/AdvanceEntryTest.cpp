@@ -54,7 +54,26 @@ TEST_F(AdvanceEntryTest, AdvanceWritesItsRecordAndReceiptButNotTheBalance)
     EXPECT_EQ(count("LANCRE"), 0);
     EXPECT_TRUE(saldo().isNull());
     EXPECT_EQ(count("ARQLOG"), 1);
+    EXPECT_TRUE(scalar("select TEXTO from ARQLOG")
+                    .toString()
+                    .contains(" - CLIENTE = 1-ANA - VENCIMENTO VENCIMENTO - VALOR R$ 500,00."));
     EXPECT_EQ(f.Qy_Contasa().recordCount(), 1);
+}
+
+TEST_F(AdvanceEntryTest, AFailedWriteSaysSoAndLeavesNothing)
+{
+    exec("create exception E_TESTE_CAIXA 'recusado'");
+    exec("create trigger T_TESTE_CAIXA for CAIXA before insert as begin exception E_TESTE_CAIXA; end");
+    Advance a;
+    a.client = 1;
+    a.clientName = "ANA";
+    a.date = QDate(2026, 12, 14);
+    a.value = Money(10);
+    a.conta = "CX";
+    prompts->expectInformation(QStringLiteral("Houve erro na Gravação!"));
+    EXPECT_EQ(recordAdvance(ctx, a), EntryResult::Failed);
+    EXPECT_EQ(count("CONTASA"), 0);
+    EXPECT_EQ(count("ARQLOG"), 0);
 }
 
 TEST_F(AdvanceEntryTest, RefusalsWriteNothing)

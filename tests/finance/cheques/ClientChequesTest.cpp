@@ -4,6 +4,8 @@
 #include "kit/db/DataSet.h"
 #include "ui_U_Cheques.h"
 
+#include <QApplication>
+
 namespace financetest {
 
 using namespace finance::cheques;
@@ -47,6 +49,31 @@ TEST_F(ClientChequesTest, ListsTheClientsChequesAndNewOnesStartFromTheInstalment
                     "DTVEN = '2026-12-01'"),
               1);
     EXPECT_EQ(clientBankList().size(), 20);
+}
+
+TEST_F(ClientChequesTest, AlteringAChequeEnteringItsBoxesFillsThemFromTheInstalment)
+{
+    TF_Cheques f(inst, nullptr, ctx);
+    f.show();
+    f.activateWindow();
+    QApplication::setActiveWindow(&f);
+    ASSERT_TRUE(f.bt_alterarClick());
+    EXPECT_TRUE(f.ui->DBEdit5->text().isEmpty());
+    for (QWidget* box : {static_cast<QWidget*>(f.ui->DBEdit5), static_cast<QWidget*>(f.ui->DBEdit9),
+                         static_cast<QWidget*>(f.ui->DBEdit10)}) {
+        box->setFocus();
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(f.ui->DBEdit5->text(), "ANA");
+    EXPECT_EQ(f.ui->DBEdit9->text(), "400,00");
+    EXPECT_EQ(f.ui->DBEdit10->text(), "12");
+    // Typed over, it stays.
+    f.ui->DBEdit5->setText(QStringLiteral("JOSÉ"));
+    f.ui->DBEdit7->setFocus();
+    QApplication::processEvents();
+    prompts->expectConfirm("Confirma a gravação?", true);
+    ASSERT_TRUE(f.bt_gravaClick());
+    EXPECT_EQ(count("CHEQUES", "CODIGO = 101 and EMITENTE = 'JOSÉ' and PEDIDO = 12 and VALOR = 400"), 1);
 }
 
 }  // namespace financetest

@@ -4,6 +4,10 @@
 #include "kit/db/DataSet.h"
 #include "ui_U_Fpgto.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QKeyEvent>
+
 namespace financetest {
 
 using finance::payforms::TF_Fpgto;
@@ -41,6 +45,31 @@ TEST_F(FpgtoTest, NewFormTakesItsMarksFromTheButtonsAndItsCodeFromTheGenerator)
         count("TABDESH", "DESCRI = 'CHEQUE PRE' and PLCON is null and PLCONC = 'X' and PLCONH is null and CODIGO > 0"),
         1);
     EXPECT_EQ(count("ARQLOG"), 1);
+}
+
+// The first Incluir of a new shop, clicked on the window as a user does:
+// the register enters editing and writes nothing until "Gravar".
+TEST_F(FpgtoTest, TheFirstIncluirOnAnEmptyRegisterEntersEditing)
+{
+    auto f = open();
+    f->activateWindow();
+    QApplication::setActiveWindow(f.get());
+    ASSERT_TRUE(f->buttons().inclui->isEnabled());
+    f->buttons().inclui->click();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(f->query().isEditing());
+    EXPECT_EQ(count("TABDESH"), 0);
+    QWidget* box = QApplication::focusWidget() ? QApplication::focusWidget() : f->ui->DBEdit2;
+    for (QChar c : QStringLiteral("DINHEIRO")) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(box, &press);
+    }
+    QCoreApplication::processEvents();
+    EXPECT_EQ(count("TABDESH"), 0);
+    prompts->expectConfirm("Confirma a gravação?", true);
+    f->buttons().grava->click();
+    EXPECT_EQ(count("TABDESH", "DESCRI = 'DINHEIRO'"), 1);
+    EXPECT_EQ(count("TABDESH"), 1);
 }
 
 TEST_F(FpgtoTest, AlterarStartsFromTheRowsMarks)

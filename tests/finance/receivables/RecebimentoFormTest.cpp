@@ -280,7 +280,7 @@ TEST_F(RecebimentoFormTest, ATitleClickReordersTheListByThatColumnAndTotalsAsASt
     EXPECT_TRUE(f->Qy_Contasr().isEmpty());
 }
 
-TEST_F(RecebimentoFormTest, TheChequeLimitIsSetOnlyWhenLeavingCliente)
+TEST_F(RecebimentoFormTest, TheChequeLimitIsTheSaldoOnScreen)
 {
     order(12);
     const int a = instalment(12, 1, due1, "200", 1);
@@ -288,23 +288,23 @@ TEST_F(RecebimentoFormTest, TheChequeLimitIsSetOnlyWhenLeavingCliente)
     auto f = open();
     f->ui->Edit1->setText("ANA");
     f->Edit1Change();
-    f->ui->RadioButton2->click();  // a status button: "Saldo:" 400,00 but no limit yet
+    f->ui->RadioButton2->click();  // a status button: "Saldo:" 400,00
     EXPECT_EQ(f->ui->Label24->text(), "400,00");
-    f->ui->RealEdit18->setMoney(Money(100));
+    f->ui->RealEdit18->setMoney(Money(450));
     prompts->expectInformation(kChequesUltrapassam);
     f->SpeedButton13Click();
     EXPECT_EQ(f->Qy_x_Cheque().recordCount(), 0);
 
-    f->Edit1Exit();  // the limit: 400,00
+    f->Edit1Exit();
     exec("update CONTASR set JUROS = 100 where CODIGO = :k", {{"k", a}});
-    f->ui->RadioButton2->click();  // "Saldo:" 500,00; the limit stays
+    f->ui->RadioButton2->click();  // "Saldo:" 500,00: the limit with it
     f->EvDBGrid3D2TitleClick(4);
     EXPECT_EQ(f->ui->Label24->text(), "500,00");
     EXPECT_EQ(f->ui->Label31->text(), "500,00");
-    f->ui->RealEdit18->setMoney(Money(450));
+    f->ui->RealEdit18->setMoney(Money(550));
     prompts->expectInformation(kChequesUltrapassam);
     f->SpeedButton13Click();
-    f->ui->RealEdit18->setMoney(Money(400));
+    f->ui->RealEdit18->setMoney(Money(450));
     f->SpeedButton13Click();
     EXPECT_EQ(f->Qy_x_Cheque().recordCount(), 1);
 }

@@ -55,6 +55,8 @@ TEST_F(DbErrorTwoSeats, EachKindHasItsSentenceAndKeepsTheServersText)
          "O valor informado não existe no cadastro a que se refere.", "T_FILHO"},
         {"update T_PAI set NOME = 'ABCDEFGH'", DbError::Kind::ValueTooLong,
          "Um valor digitado é maior do que o campo permite.", "truncation"},
+        {"insert into T_FILHO (ID, PAI) values (null, 1)", DbError::Kind::MissingValue,
+         "Informe o campo ID: ele não pode ficar em branco.", "*** null ***"},
         {"insert into TABELA_QUE_NAO_EXISTE values (1)", DbError::Kind::General,
          "Houve um erro no banco de dados e a operação não foi concluída.", "TABELA_QUE_NAO_EXISTE"},
     };

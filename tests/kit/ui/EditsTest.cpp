@@ -5,6 +5,8 @@
 #include "kit/ui/EnterNavigation.h"
 #include "kit/ui/RealEdit.h"
 #include "kit/ui/UpperEdit.h"
+
+#include <QInputMethodEvent>
 #include "support/ScriptedPromptsGuard.h"
 
 #include <gtest/gtest.h>
@@ -288,6 +290,19 @@ TEST(UpperEdit, TextIsUpperCasedAccentsIncludedWhetherTypedOrSet)
     EXPECT_EQ(e.cursorPosition(), 5) << "typing goes on where it was";
     e.setText(QString::fromUtf8("código"));
     EXPECT_EQ(e.text(), QString::fromUtf8("CÓDIGO"));
+}
+
+// An accented letter made with a dead key reaches the box from the input
+// method, not as a key: it is upper-cased too ("são paulo").
+TEST(UpperEdit, AnAccentFromTheInputMethodIsUpperCased)
+{
+    UpperEdit e;
+    type(&e, "s");
+    QInputMethodEvent composed;
+    composed.setCommitString(QString::fromUtf8("ã"));
+    QCoreApplication::sendEvent(&e, &composed);
+    type(&e, "o paulo");
+    EXPECT_EQ(e.text(), QString::fromUtf8("SÃO PAULO"));
 }
 
 // ---- Enter moves to the next control --------------------------------------

@@ -22,16 +22,23 @@ class InstallerRegisterTest : public measuretest::MeasureTest {};
 
 TEST_F(InstallerRegisterTest, CpfAsTyped)
 {
-    EXPECT_EQ(reformatCpf("52998224725"), "529.982.247-25");
-    EXPECT_EQ(reformatCpf("5299822472"), "5299822472");
+    // Typed without the mask's literals, with or without the dash; a text
+    // that comes out beginning with ".." is emptied.
+    for (const auto& [typed, shown] : {std::pair{"52998224725", "529.982.247-25"},
+                                       {"529982247-25", "529.982.247-25"},
+                                       {"5299822472", "529.982.247-2"},
+                                       {"529.982.247-25", "529.982.247-25"},
+                                       {"..-", ""},
+                                       {"", ""}})
+        EXPECT_EQ(reformatCpf(QString::fromUtf8(typed)), QString::fromUtf8(shown)) << typed;
     struct Case {
         const char* text;
         CpfVerdict expected;
     };
     const Case cases[] = {{"529.982.247-25", CpfVerdict::Valid}, {"529.982.247-24", CpfVerdict::Invalid},
                           {"5299822472", CpfVerdict::Invalid},   {"", CpfVerdict::Skip},
-                          {"   .   .   -  ", CpfVerdict::Skip},  {"..-", CpfVerdict::Silent},
-                          {"111.111.111-11", CpfVerdict::Valid}};
+                          {"   .   .   -  ", CpfVerdict::Skip},  {"..-", CpfVerdict::Skip},
+                          {"529982247-25", CpfVerdict::Valid},   {"111.111.111-11", CpfVerdict::Valid}};
     for (const Case& c : cases)
         EXPECT_EQ(checkInstallerCpf(reformatCpf(QString::fromUtf8(c.text))), c.expected) << c.text;
 }

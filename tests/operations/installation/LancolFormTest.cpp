@@ -4,10 +4,12 @@
 
 #include "kit/db/DataSet.h"
 #include "kit/ui/DateEdit.h"
+#include "kit/ui/DbGrid.h"
 #include "kit/ui/RealEdit.h"
 #include "support/ScriptedPromptsGuard.h"
 
 #include <gtest/gtest.h>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -128,13 +130,41 @@ TEST_F(LancolFormTest, ReversalThroughThePanel)
     EXPECT_FALSE(f.PanelEstorno->isHidden());
     prompts->expectInformation(QStringLiteral("Não possui colocação selecionada"));
     f.ConfirmaExtornoClick();
+    // The chosen item shows in "SEL".
+    const QAbstractItemModel& grid = *f.DBGridEstorno->model();
+    EXPECT_TRUE(grid.data(grid.index(0, 0)).toString().isEmpty());
     f.reversalItemDoubleClick();
+    EXPECT_EQ(grid.headerData(0, Qt::Horizontal).toString(), QStringLiteral("SEL"));
+    EXPECT_EQ(grid.data(grid.index(0, 0)).toString(), QStringLiteral("X"));
     prompts->expectInformation(QStringLiteral("Estorno Realizado com sucesso..."));
     f.ConfirmaExtornoClick();
     EXPECT_EQ(countRows("COMICOLO"), 0);
     EXPECT_EQ(countRows("ESTCOLO"), 1);
     EXPECT_EQ(scalar("select MAODEOBRA from MOVIMENTO1 where I_VENDAS = 1").toDouble(), 0.0);
     EXPECT_TRUE(f.PanelEstorno->isHidden());
+}
+
+TEST_F(LancolFormTest, AComplementAlreadyCreditedIsToldWhenLeavingItsList)
+{
+    insertRow("CPINST", {{"CODIGO", 1}, {"PEDIDO", 500}, {"DESCRI", "RODAPE"}});
+    insertRow("CPINST", {{"CODIGO", 2}, {"PEDIDO", 500}, {"DESCRI", "SOLEIRA"}});
+    TF_Lancol f;
+    f.show();
+    load(f, "500");
+    f.items().first();
+    f.itemSelected();
+    testsupport::ScriptedPromptsGuard prompts;
+    f.DBLookupComboBox1->setCurrentIndex(f.DBLookupComboBox1->findText(QStringLiteral("RODAPE")));
+    f.DBLookupComboBox1Exit();  // not used yet: nothing said
+    prompts->expectConfirm(QStringLiteral("Confirma a gravação?"), true);
+    f.ConfirmaClick();
+    f.items().first();
+    f.itemSelected();
+    f.DBLookupComboBox1->setCurrentIndex(f.DBLookupComboBox1->findText(QStringLiteral("RODAPE")));
+    prompts->expectWarning(kComplementoUtilizado);
+    f.DBLookupComboBox1Exit();
+    f.DBLookupComboBox1->setCurrentIndex(f.DBLookupComboBox1->findText(QStringLiteral("SOLEIRA")));
+    f.DBLookupComboBox1Exit();
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 #include "operations/measurement/U_Pesqclim.h"
 #include "operations/measurement/U_Pesqmed.h"
 
+#include "kit/db/DataSetModel.h"
+#include "kit/ui/DbGrid.h"
+
 #include "operations/MeasureFixture.h"
 
 #include "kit/db/DataSet.h"
@@ -166,6 +169,13 @@ TEST_F(AgendaFormTest, WorkAddressPickerListsOrdersAndSearchesValuedDocuments)
         p.documents().first();
         p.documentChosen();
         EXPECT_FALSE(p.BitBtn2->isHidden());
+        // The three lists show every column the shop's screen had.
+        EXPECT_EQ(p.EvDBGrid3D1->dataSetModel()->columnCount(), 17);
+        EXPECT_EQ(p.EvDBGrid3D1->dataSetModel()->columns().back().field, "DATA_PGTO");
+        EXPECT_EQ(p.DBGrid2->dataSetModel()->columns().back().title, "COD. CLIENTE");
+        EXPECT_EQ(p.DBGrid2->dataSetModel()->columnCount(), 27);
+        EXPECT_EQ(p.DBGrid1->dataSetModel()->columnCount(), 24);
+        EXPECT_EQ(p.DBGrid1->dataSetModel()->columns().back().field, "FONE_AR");
         p.accept();
     }
     EXPECT_EQ(f.Edit1->text(), "ANA");

@@ -133,11 +133,11 @@ TEST_F(BookingRulesTest, SaveWritesTheColumnsAndTheAuditLine)
     EXPECT_EQ(scalar("select cast(DTMARC as date) from ORDMED").toDate(), day);
     EXPECT_TRUE(scalar("select CODPER from ORDMED").isNull());
 
-    // Altered with no measurer chosen: the name goes, the former code stays.
+    // Altered with the measurer cleared (Esc): the name and its code go.
     in.codmed.reset();
     in.nomedi.clear();
     saveBooking(db(), Agenda::Ordinary, ctx, out.code, in, false);
-    EXPECT_EQ(scalar("select CODMED from ORDMED").toInt(), 4);
+    EXPECT_TRUE(scalar("select CODMED from ORDMED").isNull());
     EXPECT_EQ(scalar("select NOMEDI from ORDMED").toString(), "");
     EXPECT_EQ(countRows("ORDMED"), 1);
 

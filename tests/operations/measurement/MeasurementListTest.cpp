@@ -10,7 +10,9 @@
 #include "support/ScriptedPromptsGuard.h"
 
 #include <gtest/gtest.h>
+#include <QBrush>
 #include <QCheckBox>
+#include <QFont>
 #include <QListWidget>
 #include <QRadioButton>
 
@@ -108,6 +110,10 @@ TEST_F(MeasurementListTest, PrintShowsEverySheetThenMarksAndADoubleClickUnmarks)
             EXPECT_EQ(doc.pages[0].itemsNamed("QRLabelNReg").value(0)->text, "N. Reg.: 1");
             EXPECT_EQ(doc.pages[0].itemsNamed("OBS_C").size(), 1);
             EXPECT_TRUE(doc.pages[1].itemsNamed("OBS_C").isEmpty());
+            // The yes/no questions with their boxes (the sheet of MOD3 has
+            // a check list of its own).
+            if (titles.back() != QStringLiteral("AGENDA DE MEDIÇÃO"))
+                EXPECT_NE(doc.pages[0].findText(QStringLiteral("Tem molde?  ( ) Sim  ( ) Não")), nullptr);
             d.reject();
         });
     f.BitBtn8Click();
@@ -116,6 +122,11 @@ TEST_F(MeasurementListTest, PrintShowsEverySheetThenMarksAndADoubleClickUnmarks)
     EXPECT_EQ(countRows("ORDMED", "IE = 'X'"), 2);
     EXPECT_EQ(f.bookings().recordCount(), 2);  // still listed, now marked
     EXPECT_EQ(f.bookings().field("IE").asString(), "X");
+    // The printed mark reads red and bold.
+    const QAbstractItemModel& grid = *f.EvDBGrid3D3->model();
+    EXPECT_EQ(grid.data(grid.index(0, 0), Qt::ForegroundRole).value<QBrush>().color(), QColor(Qt::red));
+    EXPECT_TRUE(grid.data(grid.index(0, 0), Qt::FontRole).value<QFont>().bold());
+    EXPECT_FALSE(grid.data(grid.index(0, 2), Qt::FontRole).isValid());
     f.bookings().first();
     f.EvDBGrid3D3DblClick();
     EXPECT_EQ(countRows("ORDMED", "IE is null"), 1);

@@ -9,6 +9,7 @@
 
 #include "../serviceorders/OsFixture.h"
 #include "ui_U_OS_COM.h"
+#include "ui_U_Vendas_rm.h"
 
 #include "kit/report/PreviewDialog.h"
 #include "shell/FormRegistry.h"
@@ -69,7 +70,9 @@ TEST_F(OsSideBridgeTest, ProjectPicturesOfTheOsLoadedInTheEditor)
         EXPECT_EQ(static_cast<operations::osside::TF_OsBS&>(f).pictureCount(), 1);
         f.accept();
     });
-    shell::openForm(QStringLiteral("TF_OsBS"), &editor);
+    // "Projeto": the pictures, and closing them closes the editor.
+    editor.ui->BitBtn8->click();
+    EXPECT_FALSE(editor.isVisible());
 }
 
 }  // namespace

@@ -78,9 +78,15 @@ TEST_F(OrderItemLinksTest, OriginalValuesAreHeldToTheCentBeforeTheProduct)
         EXPECT_DOUBLE_EQ(column("TOTAL_VISTA", untouched), 7.0);
     }
     // With a length the metre price is the value over length × pieces.
-    const OriginValues ml = originValues({QStringLiteral("1"), QStringLiteral("ML"), 2, 0, 1.5, 90}, {2, 0, 1.5}, true);
-    EXPECT_DOUBLE_EQ(ml.unit, 30.0);
-    EXPECT_DOUBLE_EQ(ml.total, 90.0);
+    const OriginValues ml =
+        originValues({QStringLiteral("1"), QStringLiteral("ML"), 2, 0, 1.5, kit::text::Money(90)}, {2, 0, 1.5}, true);
+    EXPECT_EQ(ml.unit, kit::text::Money(30));
+    EXPECT_EQ(ml.total, kit::text::Money(90));
+    // A half cent of the unit price is a whole cent up: 10,01 over 2 pieces.
+    const OriginValues half = originValues(
+        {QStringLiteral("2"), QStringLiteral("UN"), 2, 0, 0, kit::text::Money::fromDouble(10.01)}, {3, 0, 0}, false);
+    EXPECT_EQ(half.unit, kit::text::Money::fromDouble(5.01));
+    EXPECT_EQ(half.total, kit::text::Money::fromDouble(15.03));
 }
 
 TEST_F(OrderItemLinksTest, RecodifyMatchesTheFirstThirtyCharactersOfTheRoom)

@@ -163,7 +163,7 @@ TEST_F(PcpPostingTest, ManualLinesAreTheCatalogueRangeOnly)
     EXPECT_FALSE(isManualService(57));
 
     PcpPosting rules(db());
-    const int manual = rules.addManualLine(stored(101), 57, QStringLiteral("POLIMENTO"), 2.5, 200);
+    const int manual = rules.addManualLine(stored(101), 57, QStringLiteral("POLIMENTO"), 2.5, kit::text::Money(200));
     ASSERT_GT(manual, 0);
     const PcpLine l = stored(manual);
     EXPECT_EQ(l.servico, 999000057);

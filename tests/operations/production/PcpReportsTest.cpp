@@ -4,6 +4,13 @@
 
 #include "kit/db/Transaction.h"
 #include "kit/report/PageModel.h"
+#include "kit/report/Preview.h"
+#include "kit/report/PreviewDialog.h"
+#include "support/ScriptedPromptsGuard.h"
+
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
 
 using namespace operations::production;
 
@@ -61,6 +68,31 @@ TEST_F(PcpReportsTest, ProductivityTotalsLeaveSawingValuesOut)
     ASSERT_EQ(sum.size(), 2);
     EXPECT_DOUBLE_EQ(sum[0].value(QStringLiteral("VALOR")).toDouble(), 100.0);
     EXPECT_DOUBLE_EQ(sum[1].value(QStringLiteral("VALOR")).toDouble(), 60.0);
+}
+
+TEST_F(PcpReportsTest, TheSummaryPreviewSavesResumoPcpAsPdfOrSpreadsheet)
+{
+    posting(1, QStringLiteral("1"), "QTDE_CERRA", 2.5, "TCERRA", 30, 100);
+    kit::db::Transaction tr(db());
+    RelResumoPCP layout(summaryRows(tr, QDate(2024, 3, 1), QDate(2024, 3, 31), std::nullopt), QStringLiteral("LOJA"),
+                        QDate(2024, 3, 1), QDate(2024, 3, 31), {});
+    EXPECT_EQ(layout.fileName, QStringLiteral("Resumo PCP"));
+    ASSERT_TRUE(layout.spreadsheet);
+    testsupport::ScriptedModalsGuard forms;
+    QTemporaryDir dir;
+    forms->expect("PreviewDialog", [&](QDialog& f) {
+        auto& preview = static_cast<kit::report::PreviewDialog&>(f);
+        auto* xls = f.findChild<QPushButton*>(QStringLiteral("btXls"));
+        ASSERT_TRUE(xls);
+        EXPECT_EQ(xls->text(), QStringLiteral("Planilha Excel 97-2013"));
+        EXPECT_FALSE(xls->isHidden());
+        EXPECT_TRUE(preview.saveAsSpreadsheet(dir.filePath(QStringLiteral("Resumo PCP.xlsx"))));
+        f.accept();
+    });
+    kit::report::preview(layout);
+    QFile sheet(dir.filePath(QStringLiteral("Resumo PCP.xlsx")));
+    ASSERT_TRUE(sheet.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(sheet.read(2) == "PK");  // an XLSX is a zip
 }
 
 TEST_F(PcpReportsTest, WorksheetUnitsFollowTheSawingSwitch)

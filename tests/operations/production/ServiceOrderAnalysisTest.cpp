@@ -81,8 +81,8 @@ TEST_F(ServiceOrderAnalysisTest, TotalsRoundEveryAddition)
     EXPECT_DOUBLE_EQ(totals.qtdeM2.value(), 0.99);
     EXPECT_EQ(lines().first(), QStringLiteral("900|1520/2 - 05/03/2024 - JOSE|-|-|-|-"));
     EXPECT_EQ(lines().last(), QStringLiteral("0|-|TOTAIS DE MATERIA PRIMA|0,99|0|30"));
-    EXPECT_DOUBLE_EQ(discountPercent(180, 20), 10.0);
-    EXPECT_DOUBLE_EQ(discountPercent(0, 0), 0.0);
+    EXPECT_DOUBLE_EQ(discountPercent(kit::text::Money(180), kit::text::Money(20)), 10.0);
+    EXPECT_DOUBLE_EQ(discountPercent(kit::text::Money(), kit::text::Money()), 0.0);
 }
 
 TEST_F(ServiceOrderAnalysisTest, AllProductionListsAnOrderOnceAndProducedDatesByTheFirstConclusion)

@@ -2,6 +2,10 @@
 
 #include "operations/production/WorkOrderDeletion.h"
 
+#include "kit/db/Query.h"
+#include "kit/db/Transaction.h"
+#include "kit/ui/ScriptedPrompts.h"
+
 using namespace operations::production;
 
 namespace {
@@ -72,6 +76,36 @@ TEST_F(WorkOrderDeletionTest, AFailureAtTheHeaderLeavesEverything)
                        "exception E_TESTE_EXCLUSAO; end"));
     prompts->expectConfirm(QStringLiteral("Tem certeza que deseja excluir este lançamento?"), true);
     EXPECT_ANY_THROW(WorkOrderDeletion(ctx).remove(900));
+    EXPECT_EQ(count(QStringLiteral("select count(*) from MOVENTREGA1 where N_VENDAS = 900")), 2);
+    EXPECT_EQ(count(QStringLiteral("select count(*) from MOVIMENTO1 where OS = 'G'")), 3);
+    EXPECT_EQ(count(QStringLiteral("select count(*) from ARQLOG")), 0);
+}
+
+// Another seat authorises the O.S. while the deletion's question is on
+// screen: the deletion is refused and leaves everything.
+class WorkOrderDeletionTwoSeats : public WorkOrderDeletionTest {};
+
+TEST_F(WorkOrderDeletionTwoSeats, AnOsAuthorisedMeanwhileIsNotDeleted)
+{
+    struct AuthoriseWhileAsking : kit::ui::ScriptedPrompts {
+        kit::db::Database* other = nullptr;
+        bool confirm(const QString& text, const QString& caption) override
+        {
+            kit::db::Transaction tr(*other);
+            kit::db::execute(tr, QStringLiteral("update MOVENTREGA set AUTORIZA = '1' where CODIGO = 900"));
+            tr.commit();
+            return ScriptedPrompts::confirm(text, caption);
+        }
+    } asking;
+    const std::unique_ptr<kit::db::Database> other = openAnother();
+    asking.other = other.get();
+    asking.expectConfirm(QStringLiteral("Tem certeza que deseja excluir este lançamento?"), true)
+        .expectInformation(kOsAutorizada);
+    kit::ui::Prompts* previous = kit::ui::installPrompts(&asking);
+    const bool removed = WorkOrderDeletion(ctx).remove(900);
+    kit::ui::installPrompts(previous);
+    EXPECT_FALSE(removed);
+    EXPECT_TRUE(asking.pending().isEmpty());
     EXPECT_EQ(count(QStringLiteral("select count(*) from MOVENTREGA1 where N_VENDAS = 900")), 2);
     EXPECT_EQ(count(QStringLiteral("select count(*) from MOVIMENTO1 where OS = 'G'")), 3);
     EXPECT_EQ(count(QStringLiteral("select count(*) from ARQLOG")), 0);

@@ -12,6 +12,8 @@
 #include "ui_U_Consped_rm.h"
 #include "ui_U_Vendas_rm.h"
 
+#include "kit/text/Format.h"
+
 #include <QApplication>
 #include <QBrush>
 #include <QFont>
@@ -154,6 +156,16 @@ TEST_F(OsSearchForm, AStatusActionRebuildsTheSameListOnTheRowActedOnOrTheNext)
 
     ASSERT_TRUE(s.search().list().locate(QStringLiteral("CODIGO"), 41));
     s.InformaraDatadeConclusodaOS1Click();
+    // An empty or impossible date is told as any date box tells it.
+    const QDate today = s.ui->MaskEdit4->date();
+    for (const char* typed : {"", "31/02/2026"}) {
+        s.ui->MaskEdit4->setText(QString::fromLatin1(typed));
+        prompts->expectInformation(kit::text::notADate(s.ui->MaskEdit4->text()));
+        s.BitBtn4Click();
+        EXPECT_TRUE(s.ui->Panel4->isVisible());
+        EXPECT_TRUE(scalar("select DT_CONCLUSAO from MOVENTREGA where CODIGO = 41").isNull());
+    }
+    s.ui->MaskEdit4->setDate(today);
     s.BitBtn4Click();
     // Concluded, it leaves "Em Produção": the row after it is current.
     EXPECT_EQ(s.search().list().recordCount(), 2);
@@ -328,6 +340,10 @@ TEST_F(OsSearchForm, EveryCellOfTheFirstFifteenShowsTheServiceOrderStatus)
             EXPECT_TRUE(m.data(i, Qt::FontRole).value<QFont>().bold()) << codigo << c;
         }
     }
+    // The list's twenty columns, the payment ones last.
+    ASSERT_EQ(m.columnCount(), 20);
+    EXPECT_EQ(m.columns().at(15).field, QStringLiteral("COMISSAO_ARQ"));
+    EXPECT_EQ(m.columns().at(19).field, QStringLiteral("HIST_PGTO"));
     // Past the fifteenth column the cells draw normally.
     OsListModel all(&s.search().list());
     all.setAllColumns();
@@ -335,6 +351,28 @@ TEST_F(OsSearchForm, EveryCellOfTheFirstFifteenShowsTheServiceOrderStatus)
     ASSERT_GT(all.columnCount(), OsListModel::kColouredColumns);
     for (int r = 0; r < all.rowCount(); ++r)
         EXPECT_FALSE(all.data(all.index(r, OsListModel::kColouredColumns), Qt::BackgroundRole).isValid());
+}
+
+TEST_F(OsSearchForm, AConcludedItemIsYellowBoldOnGreen)
+{
+    storeOs(40, 1532, 1);
+    storeItem(501, 40, "2", 1, {{"PARCIAL", "C"}});
+    storeItem(502, 40, "2", 1);
+    kit::db::Transaction tr(db());
+    kit::db::DataSet items(tr);
+    items.setSql(QStringLiteral("select * from MOVENTREGA1 order by I_VENDAS"));
+    items.open();
+    OsItemsModel m(&items);
+    m.setAllColumns();
+    m.setColouredColumns(11);
+    const QModelIndex done = m.index(0, 3), open = m.index(1, 3);
+    EXPECT_EQ(m.data(done, Qt::BackgroundRole).value<QBrush>().color(), QColor(0, 128, 0));
+    EXPECT_EQ(m.data(done, Qt::ForegroundRole).value<QBrush>().color(), QColor(Qt::yellow));
+    EXPECT_TRUE(m.data(done, Qt::FontRole).value<QFont>().bold());
+    EXPECT_EQ(m.data(open, Qt::BackgroundRole).value<QBrush>().color(), QColor(Qt::white));
+    EXPECT_EQ(m.data(open, Qt::ForegroundRole).value<QBrush>().color(), QColor(Qt::black));
+    EXPECT_TRUE(m.data(open, Qt::FontRole).value<QFont>().bold());
+    EXPECT_FALSE(m.data(m.index(0, 11), Qt::BackgroundRole).isValid());
 }
 
 }  // namespace

@@ -142,6 +142,57 @@ struct ClientCase {
     const char* signLine;
 };
 
+// A budget consulted and printed: no job site, a fully registered client,
+// two measured pieces. The block gives the client's address and each line
+// its pieces, measures, area and the price of the square metre.
+TEST_F(ImpedidoTest, ABudgetWithoutAJobSiteOfTwoMeasuredPieces)
+{
+    ctx.header = {{"DATA", QDate(2026, 3, 2)}, {"USUARIO", "MARIA"}};
+    ctx.cliente = {{"CLI_NOME", "ANA SOUZA"},
+                   {"CLI_CPF", "529.982.247-25"},
+                   {"CLI_TIPO", 1},
+                   {"CLI_ENDERECO", "RUA A"},
+                   {"CLI_NUM", "12"},
+                   {"CLI_BAIRRO", "CENTRO"},
+                   {"CLI_CIDADE", "SÃO CARLOS"},
+                   {"CLI_UF", "SP"},
+                   {"CLI_CEP", "13560-000"},
+                   {"CLI_TELEFONE", "(16) 3333-0000"}};
+    room(QStringLiteral("COZINHA"));
+    item(QStringLiteral("COZINHA"), {{"DESCRICAO", "BANCADA"},
+                                     {"LINHA", "1"},
+                                     {"QTDE", 1.0},
+                                     {"COMPRIMENTO", 2.0},
+                                     {"LARGURA", 0.6},
+                                     {"QTDE_M2", 1.2},
+                                     {"UM", "M2"},
+                                     {"TOTAL_VISTA", 372.30}});
+    item(QStringLiteral("COZINHA"), {{"DESCRICAO", "ILHA"},
+                                     {"LINHA", "1"},
+                                     {"QTDE", 2.0},
+                                     {"COMPRIMENTO", 1.5},
+                                     {"LARGURA", 0.55},
+                                     {"QTDE_M2", 1.65},
+                                     {"UM", "M2"},
+                                     {"TOTAL_VISTA", 511.91}});
+    Document doc = print();
+    EXPECT_EQ(textsOf(doc, "lbEndereco"), QStringList{"RUA A, 12"});
+    EXPECT_EQ(textsOf(doc, "lbBairro"), QStringList{"CENTRO"});
+    EXPECT_EQ(textsOf(doc, "lbCidade"), QStringList{"SÃO CARLOS"});
+    EXPECT_EQ(textsOf(doc, "lbUf"), QStringList{"SP"});
+    EXPECT_EQ(textsOf(doc, "lbTelefone"), QStringList{"(16) 3333-0000"});
+    EXPECT_EQ(textsOf(doc, "lbDescricao"), (QStringList{"BANCADA - 1 x 2,000 x 0,600", "ILHA - 2 x 1,500 x 0,550"}));
+    EXPECT_EQ(textsOf(doc, "lbQtde"), (QStringList{"1,20", "1,65"}));
+    EXPECT_EQ(textsOf(doc, "lbVlUnit"), (QStringList{"310,25", "310,25"}));
+    // "Medidas" ticked hides the measures; a job site given is the address.
+    ctx.CheckBox9 = true;
+    ctx.header.insert("ENDERECO", "AV. BRASIL, 50");
+    doc = print();
+    EXPECT_EQ(textsOf(doc, "lbDescricao"), (QStringList{"BANCADA", "ILHA"}));
+    EXPECT_EQ(textsOf(doc, "lbEndereco"), QStringList{"AV. BRASIL, 50"});
+    EXPECT_EQ(textsOf(doc, "lbCidade"), QStringList{});
+}
+
 TEST_F(ImpedidoTest, ClientsWithoutADocument)
 {
     const ClientCase cases[] = {

@@ -128,6 +128,50 @@ TEST_F(ReceivablesPrintTest, SummaryLinesAndLayoutKeepTheirOwnOpenAmounts)
     EXPECT_EQ(summary, (QStringList{"BOLETO", "MANUAL"}));
 }
 
+// Every column fits the landscape Letter sheet: the seller's name prints
+// whole inside the margins, large amounts and dates too.
+TEST_F(ReceivablesPrintTest, EveryColumnFitsThePaper)
+{
+    paymentForm(1, QStringLiteral("BOLETO BANCARIO"));
+    order(50, "2", QStringLiteral("CARLOS VENDEDOR"));
+    order(51, "2", QStringLiteral("MARIA APARECIDA DOS SANTOS"));
+    instalment({.codigo = 1,
+                .venda = 50,
+                .nome = "ANA",
+                .dtven = QDate(2024, 3, 10),
+                .pa = 123456.78,
+                .fpgto = "1",
+                .dtlan = QDate(2024, 2, 28)});
+    instalment({.codigo = 2,
+                .venda = 51,
+                .nome = "BIA",
+                .dtven = QDate(2024, 3, 12),
+                .pa = 99999.99,
+                .pg = 88888.88,
+                .fpgto = "1",
+                .cartorio = 9999.99,
+                .juros = 9999.99});
+    ReceivablesOptions o = march();
+    o.condition = Condition::Todas;
+    const auto data = runReceivablesPrint(db(), o, kPrintUser);
+    ASSERT_TRUE(data);
+    TF_Ctarec1 layout(o, *data, {}, true);
+    const kit::report::Document doc = layout.generate();
+    const auto& page = doc.pages[0];
+    const double printable = page.size.width() - kit::report::mm(10);
+    for (const auto& it : page.items)
+        if (it.kind == kit::report::ItemKind::Text)
+            EXPECT_LE(it.rect.right(), printable + 0.5) << it.name.toStdString() << " " << it.text.toStdString();
+    for (const char* column :
+         {"VEND", "DTLAN", "DT_COL", "VALOR_PA", "JUROS", "CARTORIO", "VALOR_PG", "ABERTO_L", "FORMA"})
+        for (const auto* it : page.itemsNamed(QLatin1String(column)))
+            EXPECT_FALSE(it->clip) << column << " " << it->text.toStdString();
+    const auto sellers = page.itemsNamed(QStringLiteral("VEND"));
+    ASSERT_EQ(sellers.size(), 2);
+    EXPECT_EQ(sellers[0]->text, "CARLOS VENDEDOR");
+    EXPECT_EQ(sellers[1]->text, "MARIA APARECIDA DOS SANTOS");
+}
+
 TEST_F(ReceivablesPrintTest, NothingToPrintTellsAndGivesTheButtonsBack)
 {
     TF_Ctarec form(db(), CtarecContext{kPrintUser, QDate(2024, 3, 20)});

@@ -73,6 +73,24 @@ TEST_F(AnalyticsTest, SellerOrdersShowTheDiscountPercentInRedAboveTheLimit)
     EXPECT_TRUE(groups.contains("2  MARIA"));
 }
 
+TEST_F(AnalyticsTest, ADiscountOfExactlyTheLimitIsBlack)
+{
+    exec(QStringLiteral("update PARAM set LIMITE_C5 = 7"));
+    exec(QStringLiteral("insert into FUNCIONARIOS (CODIGO, NOME, SETOR, DTADM) values (1, 'JOAO', '1', '2020-01-01')"));
+    sold(1, "JOAO", "", 930, 70);      // 70 of 1.000: 7 % exactly
+    sold(2, "JOAO", "", 929.9, 70.1);  // 7,01 %
+    TF_Relcomi form(context());
+    period(form);
+    form.BitBtn2Click();
+    form.ui->CheckBox4->setChecked(true);
+    reports::GroupedListing layout(form.printSpec());
+    const auto pct = layout.generate().pages[0].itemsNamed(QStringLiteral("DESCONTO_TXT"));
+    ASSERT_EQ(pct.size(), 2);
+    EXPECT_EQ(pct[0]->text, "7,00%");
+    EXPECT_EQ(pct[0]->color, QColor(Qt::black));
+    EXPECT_EQ(pct[1]->color, QColor(Qt::red));
+}
+
 TEST_F(AnalyticsTest, OrdersWithoutArchitectAndUnknownClients)
 {
     exec(QStringLiteral("insert into ARQUITETO (CODIGO, DESCRICAO) values (7, 'LIA')"));

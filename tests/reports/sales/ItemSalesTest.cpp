@@ -1,8 +1,12 @@
 #include "reports/sales/ItemSales.h"
+#include "reports/sales/U_Proven.h"
+
+#include "ui_U_Proven.h"
 
 #include "SalesItemsFixture.h"
 
 #include "kit/db/Transaction.h"
+#include "kit/report/PageModel.h"
 #include "kit/report/RowSource.h"
 #include "kit/text/Format.h"
 
@@ -77,6 +81,18 @@ TEST_F(ItemSalesTest, ProductsPerClientSumTheirTotalsLargestClientFirst)
     EXPECT_EQ(groups[1].rows[1].value("DESCRICAO").toString(), "PIA AVULSA");
     EXPECT_EQ(moneyText(groups[1].rows[1].value("_RUN")), "105,00");
     EXPECT_EQ(kit::text::money(total), "105,00");
+
+    // Printed: each client's band carries the titles of its figures.
+    TF_Proven form(reports::ReportContext{&db(), 5, QStringLiteral("MARMORARIA"), kItemDay});
+    form.ui->MaskEdit1->setText(QStringLiteral("05/03/2024"));
+    form.ui->MaskEdit2->setText(QStringLiteral("05/03/2024"));
+    reports::ListingSpec spec;
+    ASSERT_TRUE(form.printSpec(spec));
+    const auto doc = reports::GroupedListing(spec).generate();
+    QStringList titles;
+    for (const auto* it : doc.pages[0].itemsNamed(QStringLiteral("QRGrupoTitulo")))
+        titles << it->text;
+    EXPECT_EQ(titles, (QStringList{"Qtde", "UN", "Valor", "Total:", "Qtde", "UN", "Valor", "Total:"}));
 }
 
 }  // namespace

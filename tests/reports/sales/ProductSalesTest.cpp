@@ -62,6 +62,8 @@ TEST_F(ProductSalesTest, MaterialLinesByOrderAndRoomWithTheNetValue)
     EXPECT_DOUBLE_EQ(lines[4].value("QTDE_P").toDouble(), 5.5);
     EXPECT_DOUBLE_EQ(lines[5].value("QTDET").toDouble(), 5.5);
     EXPECT_EQ(kit::text::money(kit::text::Money::fromVariant(lines[5].value("VL_VENDA"))), "270,00");
+    // The separator holds 90 "=" (the grid and the export show them).
+    EXPECT_EQ(lines[6].value("DESCRI").toString(), QString(90, u'='));
 }
 
 TEST_F(ProductSalesTest, FirstItemWithAnEmptyRoomGetsItsOwnRoomLine)
@@ -93,6 +95,10 @@ TEST_F(ProductSalesTest, DateCorrectionChecksEveryItem)
                   .toInt(),
               2);
     EXPECT_TRUE(correctItemDates(db()).isEmpty());
+    // An order without items is listed, and nothing changes.
+    orderRow(12, kProdDay, "7", "CAIO", 100);
+    EXPECT_EQ(correctItemDates(db()),
+              QStringList{"Pedido n.: 12 -  DATA MOV: 05/03/2024   - DATA ITENS 30/12/1899   - DESCR.: CAIO"});
 }
 
 TEST_F(ProductSalesTest, PiecesPerCountedServiceGroup)

@@ -79,6 +79,11 @@ TEST_F(SalesMovementTest, DiscountOverTheLimitPrintsInRedAndNoSalesReadsZero)
     EXPECT_EQ(names[1]->color, QColor(Qt::black));
     EXPECT_EQ(doc.pages[0].itemsNamed(QStringLiteral("QRPercDesc"))[0]->text, "15,00");
 
+    // Equal is black, to the last decimal: 70 on 1.000 with a limit of 7.
+    EXPECT_FALSE(discountOverLimit({{"VALOR", 1000.0}, {"DESCONTO", 70.0}}, 7));
+    EXPECT_TRUE(discountOverLimit({{"VALOR", 1000.0}, {"DESCONTO", 70.01}}, 7));
+    EXPECT_FALSE(discountOverLimit({{"VALOR", 0.0}, {"DESCONTO", 70.0}}, 7));
+
     TF_Relven1 empty(QStringLiteral("MARMORARIA"), "01/01/2024", "01/01/2024", {}, {}, 10);
     EXPECT_EQ(empty.generate().pages[0].itemsNamed(QStringLiteral("QRPercDesc"))[0]->text, "0,00");
 }

@@ -10,6 +10,9 @@
 #include "ui_U_Vendia.h"
 #include "ui_untRelChapasVendidas.h"
 
+#include <QBuffer>
+#include <QImage>
+
 #include "SalesItemsFixture.h"
 
 #include "kit/report/PageModel.h"
@@ -54,6 +57,39 @@ TEST_F(SmallFormsTest, PeriodsAndBatchAreCheckedBeforeAnySearch)
     vendia.SpeedButton5Click();
 }
 
+TEST_F(SmallFormsTest, TheSlabsReportPrintsTheLogoThePageAndThePeriodOnItsOwnLine)
+{
+    QImage picture(8, 8, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    exec(QStringLiteral("update EMPRESA set LOGO = :l"), {{"l", png}});
+    exec(
+        QStringLiteral("insert into CHAPA (CODIGO, NUMERO, DESCRICAO, NLOTE, DATA, STATUS, VL_CUSTO, VL_VENDA) "
+                       "values (1, 'CH-1', 'GRANITO', 77, '2024-03-05 10:00', '2', 100, 180)"));
+    testsupport::ScriptedPromptsGuard prompts;
+    TfrmRelChapasVendidas slabs(context());
+    slabs.ui->edtDataIni->setText(QStringLiteral("01/03/2024"));
+    slabs.ui->edtDataFim->setText(QStringLiteral("31/03/2024"));
+    // A batch that is no number is told, not searched as 0.
+    slabs.ui->edtNumeroLote->setText(QStringLiteral("L77"));
+    prompts->expectWarning(kLoteInvalido);
+    slabs.btnPesquisarClick();
+    slabs.ui->edtNumeroLote->setText(QStringLiteral("77"));
+    slabs.btnPesquisarClick();
+    const auto doc = reports::GroupedListing(slabs.printSpec()).generate();
+    const auto& page = doc.pages[0];
+    EXPECT_EQ(page.itemsNamed(QStringLiteral("QRLogo")).size(), 1);
+    EXPECT_EQ(page.itemsNamed(QStringLiteral("QRPaginaCaption")).value(0)->text, QStringLiteral("Página: "));
+    EXPECT_EQ(page.itemsNamed(QStringLiteral("QRTitulo")).value(0)->text,
+              QStringLiteral("Relação de Chapas/Ret Vendidas"));
+    EXPECT_EQ(page.itemsNamed(QStringLiteral("QRPeriodo")).value(0)->text,
+              QStringLiteral("Período: 01/03/2024 até 31/03/2024"));
+    EXPECT_EQ(page.itemsNamed(QStringLiteral("NUMERO")).value(0)->text, QStringLiteral("CH-1"));
+}
+
 TEST_F(SmallFormsTest, MaterialsPrintBoldProductsAndTheValueOnlyWhenAsked)
 {
     product(1, "GRANITO");
@@ -73,6 +109,11 @@ TEST_F(SmallFormsTest, MaterialsPrintBoldProductsAndTheValueOnlyWhenAsked)
     doc = valued.generate();
     EXPECT_EQ(doc.pages[0].itemsNamed(QStringLiteral("VL_VENDA"))[0]->text, "270,00");
     EXPECT_EQ(doc.pages[0].itemsNamed(QStringLiteral("QRTotal"))[0]->text, "270,00");
+    // The separator: 90 "=" in the grid, a ruled line without text on paper.
+    const QAbstractItemModel& grid = *form.ui->EvDBGrid3D1->model();
+    EXPECT_EQ(grid.data(grid.index(5, 0)).toString(), QString(90, u'='));
+    for (const auto* it : doc.pages[0].itemsNamed(QStringLiteral("DESCRI")))
+        EXPECT_FALSE(it->text.startsWith(u'='));
 }
 
 TEST_F(SmallFormsTest, DateCorrectionListsWhatItChanged)

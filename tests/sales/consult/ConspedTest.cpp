@@ -13,6 +13,9 @@
 #include "kit/db/DataSetModel.h"
 
 #include <QAction>
+#include <QEvent>
+#include <QFrame>
+#include <QLabel>
 
 using namespace sales;
 using namespace sales::consult;
@@ -57,7 +60,29 @@ TEST_F(ConspedTest, RetornarLoadsTheChosenDocumentIntoTheSalesForm)
     storeBudgetForLoad(40, 0);
     storeHeader(41, "1", {{"VALOR", 10}});
     open();
-    consultChoosing(40);
+    // "Transferindo os Registros" shows while the document is copied.
+    struct ShownWatch : QObject {
+        bool shown = false, hidden = false;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            shown = shown || e->type() == QEvent::Show;
+            hidden = hidden || (shown && e->type() == QEvent::Hide);
+            return false;
+        }
+    } watch;
+    forms->expect("TF_Consped", [&watch](QDialog& d) {
+        auto& w = static_cast<TF_Consped&>(d);
+        QFrame* panel = w.findChild<QFrame*>(QStringLiteral("Panel10"));
+        ASSERT_TRUE(panel);
+        EXPECT_NE(panel->findChild<QLabel*>(), nullptr);
+        EXPECT_EQ(panel->findChild<QLabel*>()->text(), QStringLiteral("Transferindo os Registros"));
+        panel->installEventFilter(&watch);
+        ASSERT_TRUE(w.Qy_Movimento.locate(QStringLiteral("CODIGO"), 40));
+        w.ui->BitBtn1->click();
+    });
+    form->ui->BitBtn5->click();
+    EXPECT_TRUE(watch.shown);
+    EXPECT_TRUE(watch.hidden);
 
     EXPECT_EQ(form->ui->Edit1->text(), QStringLiteral("40"));
     EXPECT_EQ(scalar("select LINHA from X_MOVITEMP where USUARIO = 7 and I_VENDAS = 1").toString(),
@@ -217,9 +242,13 @@ TEST_F(ConspedTest, TitlesOfTheSpreadsheetSortItsRowsWithoutOrdenarRelacao)
 {
     storeHeader(90, "1", {{"NOMCLI", "CARLA"}, {"VALOR", 30}});
     storeHeader(91, "1", {{"NOMCLI", "ANA"}, {"VALOR", 10}});
-    storeHeader(92, "1", {{"NOMCLI", "BRUNO"}, {"VALOR", 20}});
+    storeHeader(92, "1", {{"NOMCLI", "BRUNO"}, {"VALOR", 20}, {"DESCONTO", 0.05}, {"MAODEOBRA", 100.1}});
     TF_Consped w(nullptr, ctx);
     w.show();
+    // The selected document's installation and total, added exactly.
+    ASSERT_TRUE(w.Qy_Movimento.locate(QStringLiteral("CODIGO"), 92));
+    w.EvDBGrid3D1CellClick();
+    EXPECT_EQ(w.ui->Label33->text(), QStringLiteral("VALOR DA COLOCAÇÃO:   100,10    VALOR TOTAL:   120,10"));
     ASSERT_FALSE(w.ui->CheckBox10->isChecked());
     w.item(QStringLiteral("Excel1"))->trigger();
     ASSERT_TRUE(w.ui->Panel7->isVisible());
@@ -244,6 +273,9 @@ TEST_F(ConspedTest, TitlesOfTheSpreadsheetSortItsRowsWithoutOrdenarRelacao)
     EXPECT_EQ(w.Qy_Movarq.sql().count(QStringLiteral("order by"), Qt::CaseInsensitive), 1);
     clickTitle("VALOR");
     EXPECT_EQ(column("PEDIDO"), (QStringList{"91", "92", "90"}));
+    // The discount as a share of the value before it.
+    ASSERT_TRUE(w.Qy_Movarq.locate(QStringLiteral("PEDIDO"), 92));
+    EXPECT_NEAR(w.Qy_Movarq.field(QStringLiteral("DESC")).asDouble(), 0.05 / 20.05 * 100, 1e-9);
     // The user's rows only, whatever the order.
     EXPECT_EQ(w.Qy_Movarq.param(QStringLiteral("u")).toInt(), 7);
 }

@@ -8,9 +8,16 @@
 #include "sales/consult/FollowUpNotes.h"
 #include "sales/consult/OrderLookup.h"
 #include "sales/consult/U_Acompanha.h"
+#include "sales/consult/U_Consvenda.h"
 #include "sales/consult/U_SitFinc.h"
 
 #include "kit/report/PageModel.h"
+#include "kit/ui/DbGrid.h"
+
+#include "ui_U_Consvenda.h"
+
+#include <QApplication>
+#include <QKeyEvent>
 
 #include "kit/db/Transaction.h"
 
@@ -176,6 +183,31 @@ TEST_F(ConsultSideTest, TheOrderLookUpWritesTheReportFields)
     EXPECT_TRUE(none.address.isEmpty());
     EXPECT_TRUE(none.phones.isEmpty());
     EXPECT_EQ(orderChoice(tr, 0).number, QStringLiteral("0"));
+}
+
+TEST_F(ConsultSideTest, MovingThroughTheOrderLookUpWithTheKeysShowsEachOrdersItems)
+{
+    storeHeader(55, "2");
+    storeItem(55, 1, "SALA", "GRANITO", 100);
+    storeHeader(56, "2");
+    storeItem(56, 2, "COZINHA", "CUBA", 50);
+    storeItem(56, 3, "COZINHA", "RODAPE", 30);
+    RecordingReportFields r;
+    TF_Consvenda d(nullptr, &r, ctx);
+    d.show();
+    ASSERT_EQ(d.Qy_Movimento.field(QStringLiteral("CODIGO")).asInt(), 56);
+    kit::ui::DbGrid& grid = *d.ui->EvDBGrid3D1;
+    grid.setFocus();
+    for (QEvent::Type t : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        QKeyEvent up(t, Qt::Key_Up, Qt::NoModifier);
+        QApplication::sendEvent(&grid, &up);
+    }
+    EXPECT_EQ(d.Qy_Movimento.field(QStringLiteral("CODIGO")).asInt(), 55);
+    ASSERT_TRUE(d.Qy_Movimento1.isActive());
+    EXPECT_EQ(d.Qy_Movimento1.recordCount(), 1);
+    EXPECT_EQ(d.Qy_Movimento1.field(QStringLiteral("DESCRICAO")).asString(), QStringLiteral("GRANITO"));
+    d.close();
+    EXPECT_EQ(r.written.value(0), QStringLiteral("55"));
 }
 
 TEST_F(ConsultSideTest, TheNotePrintedFromTheConsultationTakesTheSelectedRowsHeader)

@@ -157,4 +157,19 @@ TEST_F(ArchitectRtTest, LeavingTheClientNameShowsTheSpecialTableAndTheJobSites)
     EXPECT_FALSE(f.ui->BitBtn39->isEnabled());
 }
 
+TEST_F(ArchitectRtTest, LeavingTheArchitectAsksForTheRtOnceASellerIsChosen)
+{
+    switches({}, {22});
+    TF_Vendas& f = open();
+    startNew();
+    // A seller chosen, no architect (yet): the RT panel all the same.
+    TF_Vendas::choose(f.ui->DBLookupComboBox2, {});
+    f.DBLookupComboBox2Exit();
+    EXPECT_TRUE(f.ui->Panel5->isVisibleTo(&f));
+    f.ui->Panel5->hide();
+    TF_Vendas::choose(f.ui->DBLookupComboBox1, {});
+    f.DBLookupComboBox2Exit();
+    EXPECT_FALSE(f.ui->Panel5->isVisibleTo(&f));
+}
+
 }  // namespace

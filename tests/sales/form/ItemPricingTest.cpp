@@ -18,7 +18,7 @@ struct PricingGiven {
     PricingContext ctx;
 };
 
-enum class PricingExit { Quantity, Width, Surcharge };
+enum class PricingExit { Quantity, Width, Surcharge, UnitPrice };
 
 struct PricingCase {
     const char* name;
@@ -232,6 +232,24 @@ const PricingCase kPricingCases[] = {
          g.line.surcharge = -5;
      },
      475, 0, -1, -25},
+    {"leaving the price: a seller's negative \"$\" within the allowance is a percentage", PricingExit::UnitPrice,
+     [](PricingGiven& g) {
+         sinks(g);
+         onAt(g.ctx.params.controle, 3);
+         g.product.adDesconto = 10;
+         g.line.total = 500;
+         g.line.surcharge = -5;
+     },
+     475, 0, -1, -25},
+    {"leaving the price: past the allowance refused", PricingExit::UnitPrice,
+     [](PricingGiven& g) {
+         sinks(g);
+         onAt(g.ctx.params.controle, 3);
+         g.product.adDesconto = 3;
+         g.line.total = 500;
+         g.line.surcharge = -5;
+     },
+     500, 0, -1, -1, nullptr, "Este valor esta acima do permitido"},
     {"raised price rounded to whole reais", PricingExit::Surcharge,
      [](PricingGiven& g) {
          onAt(g.ctx.params.controle1, 28);
@@ -256,8 +274,13 @@ TEST(ItemPricing, ExitsAsTheBoxesHoldThem)
         case PricingExit::Quantity: r = ItemPricing::quantityExit(g.line, g.product, g.ctx); break;
         case PricingExit::Width: r = ItemPricing::widthExit(g.line, g.product, g.group, g.ctx); break;
         case PricingExit::Surcharge: r = ItemPricing::surchargeExit(g.line, g.product, g.group, g.ctx); break;
+        case PricingExit::UnitPrice: r = ItemPricing::unitPriceExit(g.line, g.product, g.ctx); break;
         }
         EXPECT_EQ(r.refusal, c.refusal ? QString::fromUtf8(c.refusal) : QString());
+        // A refused surcharge sends the seller back to it.
+        if (c.refusal && (c.exit == PricingExit::Surcharge || c.exit == PricingExit::UnitPrice)) {
+            EXPECT_EQ(r.focus, LineFocus::Surcharge);
+        }
         if (c.refusal && c.exit != PricingExit::Surcharge)
             continue;
         EXPECT_EQ(r.line.total, Money::fromDouble(c.total));

@@ -73,6 +73,21 @@ TEST_F(LifeCycleTest, NewEmptiesOnlyTheUsersRowsAndStartsABudget)
     EXPECT_EQ(f.ui->Edit2->text(), QStringLiteral("ANA"));
 }
 
+TEST_F(LifeCycleTest, TheCloseBoxLeavesADocumentInEditOpen)
+{
+    TF_Vendas& f = open();
+    startNew();
+    scratchRow(7, QStringLiteral("CUBA INOX"));
+    EXPECT_FALSE(f.close());
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(count("X_MOVITEMP", "where USUARIO = 7"), 1);
+    // Cancelled, the form closes as "Sair" does.
+    prompts->expectConfirm(kConfirmaCancelamento, true);
+    f.BitBtn7Click();
+    EXPECT_TRUE(f.close());
+    EXPECT_FALSE(f.isVisible());
+}
+
 TEST_F(LifeCycleTest, AlterRefusesOrdersExpiredBudgetsAndUsersWithoutTheRight)
 {
     switches({}, {36});

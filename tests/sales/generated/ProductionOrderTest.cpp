@@ -8,7 +8,13 @@
 #include "sales/generated/ProductionOrder.h"
 #include "sales/generated/VendasGenerated.h"
 
+#include "kit/db/DataSetModel.h"
+#include "kit/ui/DbGrid.h"
+
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
 
 using namespace sales;
 using namespace salesloadtest;
@@ -132,6 +138,34 @@ TEST_F(ProductionOrderTest, TheDeliveryListTakesOnlyTheMarkedItemsAndMarksThem)
     const int header = scalar("select CODIGO from MOVENTREGA where N_VENDA = 50").toInt();
     EXPECT_EQ(productionItems(header), (QStringList{"2", "4"}));
     EXPECT_EQ(orderMarks(), (QStringList{"2", "4"}));
+}
+
+TEST_F(ProductionOrderTest, MovingThroughTheDeliveryListWithTheKeysShowsTheRoomToMark)
+{
+    TF_Vendas& f = loadedOrder("2");
+    GerarRomaneiodeEntrega1Click(f);
+    kit::ui::DbGrid& grid = *f.ui->DBGrid6;
+    EXPECT_EQ(grid.dataSetModel()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("0S"));
+    QStringList fields;
+    for (const kit::db::GridColumn& c : grid.dataSetModel()->columns())
+        fields << c.field;
+    EXPECT_EQ(fields, (QStringList{"TIPO_ITEM", "DESCRICAO", "QTDE", "COMPRIMENTO", "LARGURA", "QTDE_M2", "AMBIENTE"}));
+    auto* edit30 = f.ui->Panel18->findChild<QLineEdit*>(QStringLiteral("Edit30"));
+    ASSERT_TRUE(edit30);
+    // On the last kitchen row, then one row down with the arrow key.
+    ASSERT_TRUE(f.tMovitemp.locate(QStringLiteral("I_VENDAS"), 2));
+    ASSERT_EQ(f.tMovitemp.fieldAt(f.tMovitemp.recNo() + 1, QStringLiteral("AMBIENTE")).asString(),
+              QStringLiteral("SALA"));
+    grid.setFocus();
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Down, Qt::NoModifier);
+    QApplication::sendEvent(&grid, &press);
+    QApplication::sendEvent(&grid, &release);
+    EXPECT_EQ(edit30->text(), QStringLiteral("SALA"));
+    BitBtn30Click(f);
+    ASSERT_TRUE(generateProductionOrder(f));
+    const int header = scalar("select CODIGO from MOVENTREGA where N_VENDA = 50").toInt();
+    EXPECT_EQ(productionItems(header), (QStringList{"3", "4", "5"}));
 }
 
 TEST_F(ProductionOrderTest, WithoutMarksTheDeliveryListRefusesAndWritesNothing)

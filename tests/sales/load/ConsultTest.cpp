@@ -153,6 +153,32 @@ TEST_F(ConsultTest, ABudgetReturnedFromAnOrderShowsWhatItsRowsAlreadyHold)
     EXPECT_FALSE(f.ui->RadioButton4->isChecked());
 }
 
+TEST_F(ConsultTest, ACancelledDocumentLoadsAsAnOrderAndCannotBeAlteredIntoABudget)
+{
+    switches({}, {14, 21});
+    insert("LOCALIDADE", {{"CODIGO", 1}, {"DESCRICAO", "CENTRO"}});
+    insert("LOCALIDADE", {{"CODIGO", 2}, {"DESCRICAO", "PRAIA"}});
+    // Stored under the locality's old name: found by its code.
+    storeHeader(60, "3", {{"LOCAL_COD", 2}, {"LOCAL_NOM", "CENTRO"}});
+    storeItem(60, 1, "SALA", "CUBA INOX", 300);
+    TF_Vendas& f = open();
+    consult(QStringLiteral("60"));
+    EXPECT_TRUE(f.ui->RadioButton2->isChecked());
+    EXPECT_EQ(f.ui->DBLookupComboBox4->currentText(), QStringLiteral("PRAIA"));
+    // Nothing was received on it: no "Recebido:".
+    EXPECT_FALSE(f.ui->RealEdit27->isVisibleTo(&f));
+    prompts->expectInformation(kPedidoNaoAltera);
+    f.BitBtn4Click();
+    EXPECT_TRUE(U_Vendas.VendaModo.isEmpty());
+
+    // A budget never sold shows no "Recebido:" either.
+    storeHeader(61, "1");
+    storeItem(61, 2, "SALA", "CUBA INOX", 300);
+    consult(QStringLiteral("61"));
+    EXPECT_TRUE(f.ui->RadioButton1->isChecked());
+    EXPECT_FALSE(f.ui->RealEdit27->isVisibleTo(&f));
+}
+
 TEST_F(ConsultTest, TheConsultationWindowLoadsWhenRegisteredAndTheFormCompletesThePlan)
 {
     storeHeader(50, "2", {{"TIPO_V", "2"}});

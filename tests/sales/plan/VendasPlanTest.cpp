@@ -3,6 +3,7 @@
 // the instalment grid, with scripted messages and the user's scratch rows.
 #include "sales/plan/PaymentPlan.h"
 #include "sales/plan/VendasPlan.h"
+#include "sales/save/VendasSave.h"
 
 #include "../form/SalesFormFixture.h"
 
@@ -209,6 +210,34 @@ TEST_F(VendasPlanTest, TheInstalmentGridOpensForAUserHoldingRight128)
     p.Sbt1Click();
     EXPECT_TRUE(p.EdicaoParcelas.isEmpty());
     EXPECT_FALSE(u.Sbt1->isEnabled());
+}
+
+TEST_F(VendasPlanTest, ADownPaymentAsksForItsPaymentForm)
+{
+    switches({}, {49});
+    VendasPlan& p = panelOpen(1000);
+    Ui::TF_Vendas& u = *form->ui;
+    EXPECT_FALSE(u.ComboBox1->isEnabled());
+
+    u.RealEdit15->setValue(200);
+    p.RealEdit15Exit();
+    ASSERT_TRUE(u.ComboBox1->isEnabled());
+    EXPECT_GE(u.ComboBox1->findText(QStringLiteral("DINHEIRO")), 0);
+    EXPECT_GE(u.ComboBox1->findText(QStringLiteral("BOLETO")), 0);
+    EXPECT_TRUE(u.ComboBox1->currentText().isEmpty());
+
+    prompts->expectInformation(kFormaPagamentoEntrada);
+    p.ComboBox1Exit();
+    TF_Vendas::choose(u.ComboBox1, QStringLiteral("BOLETO"));
+    p.ComboBox1Exit();
+    EXPECT_EQ(sales::save::documentOf(*form).cashForm, QStringLiteral("BOLETO"));
+
+    // No down payment: no form, and nothing asked.
+    u.RealEdit15->setValue(0);
+    p.RealEdit15Exit();
+    EXPECT_FALSE(u.ComboBox1->isEnabled());
+    EXPECT_TRUE(u.ComboBox1->currentText().isEmpty());
+    p.ComboBox1Exit();
 }
 
 }  // namespace

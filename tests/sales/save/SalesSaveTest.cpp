@@ -206,6 +206,20 @@ TEST_F(SalesSaveWriteTest, PricesOfEveryItemReachTheSavedTotals)
     EXPECT_DOUBLE_EQ(money("select VALOR from MOVIMENTO where CODIGO = :c", c), 1170.0);
 }
 
+TEST_F(SalesSaveWriteTest, AnAreaOfThreeDecimalsKeepsTheTotalTheLineShowed)
+{
+    // 1,500 x 0,550 = 0,825 m2 at 620,50: the line showed 511,91 and the
+    // save keeps it (it priced 0,83 m2, 515,02, before).
+    item("BANHO", kGranito, "1", 1, 0.825, 620.50, 511.91);
+    exec("update X_MOVITEMP set COMPRIMENTO = 1.5, LARGURA = 0.55, PRECO_VISTA = 511.91 where USUARIO = 7");
+    const SaveOutcome b = save(budget());
+    EXPECT_EQ(b.sales, Money::fromDouble(511.91));
+    const QVariantMap c{{"c", b.code}};
+    EXPECT_DOUBLE_EQ(money("select TOTAL_VISTA from MOVIMENTO1 where N_VENDAS = :c", c), 511.91);
+    EXPECT_DOUBLE_EQ(money("select PRECO_VISTA from MOVIMENTO1 where N_VENDAS = :c", c), 511.91);
+    EXPECT_DOUBLE_EQ(money("select VALOR from MOVIMENTO where CODIGO = :c", c), 511.91);
+}
+
 TEST_F(SalesSaveWriteTest, BudgetWithUpdatedValuesIsPricedFromTheCatalogue)
 {
     item("PIA", kGranito, "1", 1, 1.8, 400, 720);

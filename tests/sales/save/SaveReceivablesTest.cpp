@@ -103,6 +103,66 @@ TEST_F(SaveReceivablesTest, DownPaymentAndThreeInstalmentsShareTheCommissionInPr
               QStringLiteral("01 02 03"));
 }
 
+TEST_F(SaveReceivablesTest, APlanOfAHundredInstalmentsComesBackNumberedWithThreeDigits)
+{
+    SaveDocument d = withArchitect();
+    const SaveOutcome b = save(d);
+    for (int i = 1; i <= 100; ++i)
+        planRow(i, QDate(2027, 1, 10).addMonths(i - 1), 10);
+    U_Vendas.VendaModo = QStringLiteral("2");
+    save(asOrder(d, b.code, false, Money(1000)));
+    EXPECT_EQ(count("X_PARCETEMP", "where USUARIO = 7"), 100);
+    EXPECT_EQ(count("X_PARCETEMP", "where USUARIO = 7 and char_length(PARCELA) = 3"), 100);
+    // 99 stays the cash order's number: the 99th instalment is number 100.
+    EXPECT_EQ(count("CONTASR", "where C_VENDA = :c and SEQU = 99", {{"c", b.code}}), 0);
+    EXPECT_EQ(scalar("select min(PARCELA) || '-' || max(PARCELA) from X_PARCETEMP where USUARIO = 7").toString(),
+              QStringLiteral("001-101"));
+    // The plan as the load reads it back, first due date first.
+    EXPECT_EQ(scalar("select first 1 VENCIMENTO from X_PARCETEMP where USUARIO = 7 order by PARCELA").toDate(),
+              QDate(2027, 1, 10));
+    EXPECT_EQ(scalar("select first 1 FPGTO from X_PARCETEMP where USUARIO = 7").toString(), QStringLiteral("BOLETO"));
+}
+
+TEST_F(SaveReceivablesTest, SeveralArchitectsShareTheDownPaymentsRtAsTheyShareEachInstalments)
+{
+    switches({30}, {61, 86});
+    SaveDocument d = withArchitect();
+    const SaveOutcome b = save(d);
+    // CLARA 6 and BETO 4 of the RT index 10.
+    exec("insert into RTPED (CODIGO, C_VENDA, CODARQ, ARQUITETO, INDICE) values (1, :c, 1, 'CLARA', 6)",
+         {{"c", b.code}});
+    exec("insert into RTPED (CODIGO, C_VENDA, CODARQ, ARQUITETO, INDICE) values (2, :c, 2, 'BETO', 4)",
+         {{"c", b.code}});
+    for (int i = 1; i <= 2; ++i)
+        planRow(i, QDate(2027, i, 10), 400);
+    U_Vendas.VendaModo = QStringLiteral("2");
+    SaveDocument order = asOrder(d, b.code, false, Money(1000));
+    order.downPayment = Money(200);
+    // RT rows of 10,00 already stored for the order (it came back from an
+    // order): only 90,00 is left to pay.
+    order.rtHeld = Money(10);
+    order.profile = QStringLiteral("VAREJO");
+    exec("update FUNCIONARIOS set IDCOMI = 2.5 where CODIGO = 1");
+    const SaveOutcome o = save(order);
+    const QVariantMap c{{"c", o.code}};
+    auto rtOf = [&](const char* name, int seq) {
+        return money("select sum(COMISSAO_ARQ) from COMIARQ where C_VENDA = :c and VENDEDOR = :n and SEQ = :s",
+                     {{"c", o.code}, {"n", QString::fromLatin1(name)}, {"s", seq}});
+    };
+    // The down payment's RT (100 x 200 / 1000 = 20) in the architects' parts.
+    EXPECT_DOUBLE_EQ(rtOf("CLARA", 0), 12);
+    EXPECT_DOUBLE_EQ(rtOf("BETO", 0), 8);
+    // The instalments share what is left (80 - 10 = 70) in the same parts.
+    EXPECT_DOUBLE_EQ(rtOf("CLARA", 1) + rtOf("CLARA", 2), 42);
+    EXPECT_DOUBLE_EQ(rtOf("BETO", 1) + rtOf("BETO", 2), 28);
+    EXPECT_DOUBLE_EQ(money("select sum(COMISSAO_ARQ) from COMIARQ where C_VENDA = :c", c), 90);
+    // The seller's rows carry the instalment's value, the seller's index and
+    // the document's profile.
+    EXPECT_DOUBLE_EQ(money("select VL_PARC from COMISSOES where C_VENDA = :c and SEQ = 0", c), 200);
+    EXPECT_DOUBLE_EQ(money("select VL_PARC from COMISSOES where C_VENDA = :c and SEQ = 2", c), 400);
+    EXPECT_EQ(count("COMISSOES", "where C_VENDA = :c and INDCOMI = 2.5 and PERFIL = 'VAREJO'", c), 3);
+}
+
 TEST_F(SaveReceivablesTest, FirmWithoutCommissionRowsGetsOnlyReceivables)
 {
     cnpj = QStringLiteral("90.000.021/0001-21");

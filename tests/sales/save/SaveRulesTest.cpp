@@ -61,7 +61,9 @@ TEST(SaveItemRt, ShareAndTotalByKindAndSwitches)
         {"addition out of the base (CONTROLE 27 F)", rawMaterial(1.8, 500, 90), 10, addOut, 100, 1090},
         {"RT 0", rawMaterial(1.8, 500), 0, added, 0, 900},
         {"RT 100 %: no division by zero", rawMaterial(1.8, 500), 100, added, 0, 900},
-        {"area taken to two decimals", rawMaterial(1.234, 100), 0, added, 0, 123},
+        {"the area as the line priced it: 0,825 x 620,50", rawMaterial(0.825, 620.5), 0, added, 0, 511.91},
+        {"with CONTROLE 9 the area of two decimals", rawMaterial(0.825, 620.5), 0, RtSwitches{.areaTwoDecimals = true},
+         0, 515.02},
     };
     for (const ItemRtCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -172,6 +174,9 @@ TEST(SaveRepricing, UnitPriceFromTheCurrentCatalogue)
         std::function<void(RepriceFacts&)> set;
         std::optional<double> price, freight, total;
     } cases[] = {
+        {"a half cent of the index: exact, then to the cent at the save",
+         [](RepriceFacts& f) { f.vlVenda = Money::fromDouble(100.1), f.groupIndex = 5; }, 105.105, std::nullopt,
+         std::nullopt},
         {"index 0: the catalogue price", [](RepriceFacts&) {}, 500, std::nullopt, 1000},
         {"special table", [](RepriceFacts& f) { f.specialTable = true; }, 400, std::nullopt, 800},
         {"group surcharge and composition", [](RepriceFacts& f) { f.bnto = 10, f.ifp = 10, f.bcfp = 100; }, 520,
@@ -191,9 +196,12 @@ TEST(SaveRepricing, UnitPriceFromTheCurrentCatalogue)
         RepriceFacts f = base;
         c.set(f);
         const RepriceResult r = reprice(f);
-        EXPECT_EQ(r.price, c.price);
-        EXPECT_EQ(r.freight, c.freight);
-        EXPECT_EQ(r.totalVista, c.total);
+        auto exact = [](std::optional<double> v) {
+            return v ? std::optional<Money>(Money::fromDouble(*v)) : std::optional<Money>();
+        };
+        EXPECT_EQ(r.price, exact(c.price));
+        EXPECT_EQ(r.freight, exact(c.freight));
+        EXPECT_EQ(r.totalVista, exact(c.total));
     }
     EXPECT_EQ(repricedDescription(QStringLiteral("PIA,GRANITO VELHO"), QStringLiteral("GRANITO NOVO")),
               QStringLiteral("PIA, GRANITO NOVO"));

@@ -5,6 +5,8 @@
 
 #include "sales/tools/VendasGridTools.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QTimer>
 
@@ -16,21 +18,28 @@ namespace {
 
 class VendasSaveFormTest : public SalesSaveTest {};
 
-// What the save's progress panel showed: Label86 when it appeared and when
-// it went away, and whether Timer2 still ran then.
+// What the save's progress panel showed, as it was painted: Label41, Label44
+// (when shown) and Label86 at each paint, a repeated picture once; and
+// whether Timer2 still ran when it went away.
 struct SaveProgressWatch : QObject {
     TF_Vendas& f;
-    QStringList shownTexts, hiddenTexts;
+    QStringList painted;
+    bool shown = false;
     bool timerAtHide = false;
     explicit SaveProgressWatch(TF_Vendas& form) : f(form) { f.ui->Panel10->installEventFilter(this); }
     bool eventFilter(QObject*, QEvent* e) override
     {
         if (e->type() == QEvent::Show)
-            shownTexts << f.ui->Label86->text();
-        if (e->type() == QEvent::Hide && !shownTexts.isEmpty()) {
-            hiddenTexts << f.ui->Label86->text();
-            timerAtHide = gridToolsOf(f)->Timer2.isActive();
+            shown = true;
+        if (e->type() == QEvent::Paint) {
+            const QString picture = f.ui->Label41->text() + u'|' +
+                                    (f.ui->Label44->isVisible() ? f.ui->Label44->text() : QString()) + u'|' +
+                                    f.ui->Label86->text();
+            if (painted.isEmpty() || painted.back() != picture)
+                painted << picture;
         }
+        if (e->type() == QEvent::Hide && shown)
+            timerAtHide = gridToolsOf(f)->Timer2.isActive();
         return false;
     }
 };
@@ -46,15 +55,25 @@ TEST_F(VendasSaveFormTest, GravarStoresTheBudgetTypedOnTheForm)
     ASSERT_TRUE(f.ui->BitBtn2->isEnabled());
 
     SaveProgressWatch progress(f);
+    QApplication::processEvents();  // the window is on the screen
     prompts->expectConfirm(QStringLiteral("20 DIAS") + kConfirmaPrazo, true);
     f.ui->BitBtn2->click();
 
-    // The waiting text while the rows are written, then "Atualizando ...",
-    // with Timer2 stopped, and the panel gone.
-    EXPECT_EQ(progress.shownTexts, QStringList{QString(10, u' ') + QStringLiteral("A G U A R D E...") +
-                                               QString(14, u' ') + QStringLiteral("F I N A L I Z A N D O...")});
-    EXPECT_EQ(progress.hiddenTexts, QStringList{kAtualizandoLancamentos});
+    // Each stage's text painted before its work, then the panel gone with
+    // Timer2 stopped.
+    const QString waiting = QString(10, u' ') + QStringLiteral("A G U A R D E...") + QString(14, u' ') +
+                            QStringLiteral("F I N A L I Z A N D O...");
+    EXPECT_EQ(progress.painted, (QStringList{
+                                    QStringLiteral("Em preparação...|Processando...|"),
+                                    QStringLiteral("Preparação Concluida|Processando...|"),
+                                    QStringLiteral("Preparação Concluida|Processando...|") + kAtualizandoMovimento,
+                                    QStringLiteral("Preparação Concluida|Processando...|") + kAtualizandoBanco,
+                                    QStringLiteral("Preparação Concluida||") + waiting,
+                                    QStringLiteral("Preparação Concluida||") + kAtualizandoLancamentos,
+                                }));
     EXPECT_FALSE(progress.timerAtHide);
+    // Saved: the document may give rise to another budget.
+    EXPECT_TRUE(f.item(QStringLiteral("GerarUmOramentoaPartirDeste1"))->isEnabled());
     EXPECT_FALSE(f.ui->Panel10->isVisible());
     ASSERT_EQ(count("MOVIMENTO"), 1);
     const int code = scalar("select CODIGO from MOVIMENTO").toInt();
@@ -93,7 +112,7 @@ TEST_F(VendasSaveFormTest, RefusedSaveLeavesTheFormInEdit)
     SaveProgressWatch progress(f);
     prompts->expectInformation(kEnderecoObra);
     f.ui->BitBtn2->click();
-    EXPECT_TRUE(progress.shownTexts.isEmpty());
+    EXPECT_FALSE(progress.shown);
     EXPECT_EQ(count("MOVIMENTO"), 0);
     EXPECT_EQ(U_Vendas.VendaModo, QStringLiteral("1"));
     EXPECT_TRUE(f.ui->Panel12->isVisible());

@@ -286,7 +286,7 @@ TEST_F(VendasSummariesTest, BudgetPreviewIsSavedAsTheGridShowsIt)
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(file.readAll());
-    EXPECT_TRUE(text.contains(QStringLiteral("Ambiente;Descrição"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("COD_PRO;DESCRICAO"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("BANHEIRO"))) << text.toStdString();
 }
 

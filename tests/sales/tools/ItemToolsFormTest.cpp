@@ -1,29 +1,39 @@
 // The item tools where the seller meets them: the sales form's menu, its
 // panels and buttons, with scripted messages and real rows.
+#include "sales/form/ItemEntry.h"
 #include "sales/generated/VendasGenerated.h"
 #include "sales/tools/JobSites.h"
 #include "sales/tools/LineDiscount.h"
 #include "sales/tools/MajorationTool.h"
 #include "sales/tools/QuickEntryPanel.h"
+#include "sales/tools/QuickEntryPricing.h"
+#include "sales/tools/RoomCopyPanel.h"
 #include "sales/tools/RoomTools.h"
 #include "sales/tools/VendasPriceTools.h"
 #include "sales/tools/VendasRoomTools.h"
 #include "sales/tools/VendasSiteTools.h"
+#include "sales/tools/VendasTools.h"
+#include "ui_RoomCopyPanel.h"
 
 #include "ui_U_Vendas.h"
 
 #include "../form/SalesFormFixture.h"
 
+#include "kit/db/DataSetModel.h"
+#include "kit/ui/DbGrid.h"
 #include "kit/ui/RealEdit.h"
 
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QImage>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <algorithm>
 
 namespace {
 
@@ -241,6 +251,12 @@ TEST_F(ItemToolsFormTest, RoomTextAndTheSummedLengths)
     f.btSomaConcluirClick();
     EXPECT_EQ(f.ui->RealEdit2->value(), 1.5);
     EXPECT_EQ(f.ui->RealEdit3->value(), 0.6);
+    // An item with its composition shows it, whatever the line is doing.
+    exec("update X_MOVITEMP set SOMA = 'SALA' where COD1 = :k", {{"k", service}});
+    f.tMovitemp.refresh();
+    f.tMovitemp.locate(QStringLiteral("COD1"), service);
+    f.SpeedButton10Click();
+    EXPECT_EQ(f.ui->Memo3->toPlainText(), QStringLiteral("SALA"));
 
     // Deleting a room, on a budget being altered.
     prompts->expectConfirm(QStringLiteral("COZINHA") + sales::kConfirmaExcluirAmbiente, true);
@@ -250,6 +266,68 @@ TEST_F(ItemToolsFormTest, RoomTextAndTheSummedLengths)
     // Ordering needs no document in edit.
     prompts->expectInformation(sales::kOrcamentoEmEdicao);
     trigger("OrdenarosItensDentro1");
+}
+
+TEST_F(ItemToolsFormTest, F5InTheRoomGridsHandsTheItemsProductToTheLine)
+{
+    sales::TF_Vendas& f = loaded();
+    // The room SALA holds a sink, a product sold by the unit.
+    exec("update X_MOVITEMP set COD_PRODUTO = :p where COD1 = :k", {{"p", QString::number(kCuba)}, {"k", service}});
+    f.tMovitemp.refresh();
+    U_Vendas.VendaModo = QStringLiteral("1");
+    f.ui->Edit5->setText(QStringLiteral("1"));
+    sales::TF_Vendas::choose(f.ui->DBLookupComboBox1, QStringLiteral("PEDRO"));
+    auto f5 = [](QWidget* grid) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_F5, Qt::NoModifier);
+        QApplication::sendEvent(grid, &press);
+    };
+    // The copy panel's grid lists the room being copied.
+    trigger("CopiarAmbiente1");
+    ASSERT_TRUE(f.ui->Panel9->isVisible());
+    sales::RoomCopyPanel& copy = *sales::roomCopyPanelOf(f);
+    copy.ui->Edit21->setText(QStringLiteral("SALA"));
+    copy.Edit21Exit();
+    f5(f.ui->DBGrid2);
+    EXPECT_EQ(f.ui->Edit3->text(), QStringLiteral("ITEM"));
+    EXPECT_TRUE(f.ui->BitBtn13->isEnabled());
+    EXPECT_TRUE(f.ui->RealEdit1->isEnabled());
+    f.ui->Edit15->setText(QStringLiteral("COPA"));
+    f.BitBtn13Click();
+    EXPECT_EQ(count("X_MOVITEMP", "where USUARIO = 7"), 3);
+    EXPECT_DOUBLE_EQ(scalar("select TOTAL_VISTA from X_MOVITEMP where AMBIENTE = 'COPA'").toDouble(), 100);
+    EXPECT_EQ(scalar("select COD_PRODUTO from X_MOVITEMP where AMBIENTE = 'COPA'").toString(), QString::number(kCuba));
+    // The stored items stay as they were.
+    EXPECT_DOUBLE_EQ(at(service, "TOTAL_VISTA"), 100);
+    f.ui->Panel9->hide();
+
+    // Without a seller the line is left alone.
+    sales::TF_Vendas::choose(f.ui->DBLookupComboBox1, {});
+    prompts->expectInformation(QStringLiteral("É Obrigatório O Representante Comercial..."));
+    f5(f.ui->DBGrid2);
+}
+
+TEST_F(ItemToolsFormTest, TheItemGridMarksAComposedLengthOnTheProductCode)
+{
+    sales::TF_Vendas& f = loaded();
+    exec("update X_MOVITEMP set SOMA = 'SALA' where COD1 = :k", {{"k", service}});
+    f.tMovitemp.refresh();
+    f.tMovitemp.locate(QStringLiteral("COD1"), raw);
+    kit::ui::DbGrid& grid = *f.ui->DBGrid1;
+    const kit::db::DataSetModel& m = *grid.dataSetModel();
+    ASSERT_EQ(m.columns().front().field, QStringLiteral("COD_PRODUTO"));
+    EXPECT_EQ(m.headerData(0, Qt::Horizontal).toString(), QStringLiteral("COD_PRO"));
+    EXPECT_TRUE(std::any_of(m.columns().begin(), m.columns().end(),
+                            [](const kit::db::GridColumn& c) { return c.field == QLatin1String("IDS"); }));
+    int row = -1;
+    for (int r = 0; r < m.rowCount(); ++r)
+        if (f.tMovitemp.fieldAt(r, QStringLiteral("COD1")).asInt() == service)
+            row = r;
+    ASSERT_GE(row, 0);
+    QApplication::processEvents();
+    const QImage shot = grid.viewport()->grab().toImage();
+    auto colourAt = [&](int column) { return shot.pixelColor(grid.visualRect(m.index(row, column)).center()); };
+    EXPECT_EQ(colourAt(0), QColor(0xCD, 0x9B, 0xFF));
+    EXPECT_NE(colourAt(1), QColor(0xCD, 0x9B, 0xFF));
 }
 
 TEST_F(ItemToolsFormTest, ProductionOrderMarkingAsksOnlyForASecondOrderOfModelOne)
@@ -396,6 +474,43 @@ TEST_F(ItemToolsFormTest, QuickEntryAddsItemsOneAfterTheOther)
     q.RealEdit65->setValue(0);
     EXPECT_TRUE(q.BitBtn47Click());
     EXPECT_EQ(count("X_MOVITEMP", "where USUARIO = 7"), 2);
+
+    // No quantity: the message, and the item line refuses the empty total,
+    // the product's R.T. amount included.
+    exec("update PRODUTOS set DESCONTO = 5 where CODIGO = :c", {{"c", int(kCuba)}});
+    q.products().refresh();
+    q.RealEdit62->setValue(0);
+    prompts->expectInformation(sales::kInformarQuantidade).expectInformation(sales::kVendaInvalida);
+    EXPECT_FALSE(q.BitBtn47Click());
+    EXPECT_EQ(count("X_MOVITEMP", "where USUARIO = 7"), 2);
+}
+
+TEST_F(ItemToolsFormTest, QuickEntryPricesFromTheSpecialTableByTheClientOrTheSeller)
+{
+    switches({}, {47});
+    exec("update PRODUTOS set PR_VENDA_E = 70 where CODIGO = :c", {{"c", int(kCuba)}});
+    exec("update CLIENTES set T_ESP = 'X' where CLI_NUMERO = 1");
+    sales::TF_Vendas& f = open();
+    startNew();
+    f.cmdNovoClick();
+    sales::QuickEntryPanel& q = *sales::quickEntryOf(f);
+    auto add = [&] {
+        ASSERT_TRUE(q.groups().locate(QStringLiteral("CODIGO"), 1));
+        ASSERT_TRUE(q.products().locate(QStringLiteral("CODIGO"), int(kCuba)));
+        q.Edit47->setText(QStringLiteral("COZINHA"));
+        q.RealEdit62->setValue(1);
+        ASSERT_TRUE(q.BitBtn47Click());
+    };
+    // The client buys at the special table (the box "Tab. Especial" is off).
+    ASSERT_FALSE(f.ui->CheckBox32->isChecked());
+    add();
+    EXPECT_DOUBLE_EQ(scalar("select max(PRECO_UNIT) from X_MOVITEMP").toDouble(), 70);
+    // By the seller (CONTROLE1 43): PEDRO sells at the normal one.
+    switches({}, {47, 43});
+    f.Qy_Param.refresh();
+    f.readParams();
+    add();
+    EXPECT_DOUBLE_EQ(scalar("select first 1 PRECO_UNIT from X_MOVITEMP order by COD1 desc").toDouble(), 100);
 }
 
 TEST_F(ItemToolsFormTest, QuickEntryBackgroundClickSwitchesTheIncrementUnitAndColumnsSendBackToTheSearch)
@@ -448,7 +563,7 @@ TEST_F(ItemToolsFormTest, QuickEntryBackgroundClickSwitchesTheIncrementUnitAndCo
     }
 }
 
-TEST_F(ItemToolsFormTest, BillingClientIsWrittenAtOnceAndTheJobSiteNewAnsweredNoKeepsTheFields)
+TEST_F(ItemToolsFormTest, BillingClientIsWrittenAtOnceAndTheJobSiteRegisterShowsTheFirstSite)
 {
     sales::TF_Vendas& f = loaded();
     sales::VendasSiteTools& s = *sales::siteToolsOf(f);
@@ -462,21 +577,61 @@ TEST_F(ItemToolsFormTest, BillingClientIsWrittenAtOnceAndTheJobSiteNewAnsweredNo
     s.BitBtn27Click();
     EXPECT_EQ(scalar("select COD_COLO from MOVIMENTO where CODIGO = 50").toInt(), 1);
 
+    insert("END_OBRA", {{"CODIGO", 7}, {"CODCLI", 1}, {"OBRA", "APARTAMENTO"}, {"CIDADE", "SANTOS"}});
     f.ui->Edit5->setText(QStringLiteral("1"));
+    // Nothing typed in "Obra:-": nothing to register.
+    prompts->expectInformation(sales::kInformeNomeObra);
+    s.BitBtn38Click();
+    EXPECT_EQ(count("END_OBRA"), 1);
+    // Answered No: nothing stored, the first site by name shown.
     f.ui->Edit18->setText(QStringLiteral("CASA DE PRAIA"));
     prompts->expectConfirm(sales::kConfirmaInclusaoObra, false);
     s.BitBtn38Click();
-    EXPECT_EQ(f.ui->Edit18->text(), QStringLiteral("CASA DE PRAIA"));
-    EXPECT_EQ(count("END_OBRA"), 0);
+    EXPECT_EQ(f.ui->Edit18->text(), QStringLiteral("APARTAMENTO"));
+    EXPECT_EQ(f.ui->Edit38->text(), QStringLiteral("7"));
+    EXPECT_EQ(count("END_OBRA"), 1);
+    // Yes: stored, and the list shows its first site by name again.
+    f.ui->Edit18->setText(QStringLiteral("CASA DE PRAIA"));
+    f.ui->Edit12->setText(QStringLiteral("UBATUBA"));
     prompts->expectConfirm(sales::kConfirmaInclusaoObra, true);
     s.BitBtn38Click();
-    EXPECT_EQ(count("END_OBRA", "where CODCLI = 1"), 1);
-    EXPECT_EQ(f.ui->Edit38->text(), scalar("select CODIGO from END_OBRA").toString());
+    EXPECT_EQ(count("END_OBRA", "where CODCLI = 1 and OBRA = 'CASA DE PRAIA' and CIDADE = 'UBATUBA'"), 1);
+    EXPECT_EQ(f.ui->Edit18->text(), QStringLiteral("APARTAMENTO"));
+    EXPECT_EQ(f.ui->Edit38->text(), QStringLiteral("7"));
+    // "Alterar" of the current site, then the first one shown.
+    ASSERT_TRUE(f.Qy_Obra.locate(QStringLiteral("OBRA"), QStringLiteral("CASA DE PRAIA")));
+    s.DBGrid8CellClick();
+    f.ui->Edit12->setText(QStringLiteral("PARATY"));
+    prompts->expectConfirm(sales::kConfirmaAlteracaoObra, true);
+    s.BitBtn41Click();
+    EXPECT_EQ(count("END_OBRA", "where OBRA = 'CASA DE PRAIA' and CIDADE = 'PARATY'"), 1);
+    EXPECT_EQ(f.ui->Edit18->text(), QStringLiteral("APARTAMENTO"));
 
     // An order's job site must be complete.
     f.ui->RadioButton2->setChecked(true);
     prompts->expectInformation(sales::kEnderecoIncompleto);
     s.BitBtn17Click();
+}
+
+TEST_F(ItemToolsFormTest, TheJobSitePanelHidesWhenTheFocusLeavesIt)
+{
+    sales::TF_Vendas& f = loaded();
+    f.activateWindow();
+    QApplication::setActiveWindow(&f);
+    f.ui->Panel12->show();
+    f.ui->Edit18->setFocus();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), f.ui->Edit18);
+    // Within the panel it stays.
+    f.ui->Edit10->setFocus();
+    QApplication::processEvents();
+    EXPECT_TRUE(f.ui->Panel12->isVisible());
+    // A control of the form outside it: hidden, without the order's checks.
+    f.ui->RadioButton2->setChecked(true);
+    f.ui->DBGrid1->setFocus();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), f.ui->DBGrid1);
+    EXPECT_FALSE(f.ui->Panel12->isVisible());
 }
 
 }  // namespace

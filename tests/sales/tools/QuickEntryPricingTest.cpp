@@ -106,7 +106,10 @@ TEST(QuickEntryPricingTest, BoxesPiecesHeightAndTheLinearMetreWidth)
     // Zero quantity: the message, no refusal.
     QuickEntryInput none = box;
     none.quantity = 0;
+    none.product.rt = 5;
     EXPECT_EQ(quickEntryPrice(none).message, kInformarQuantidade);
+    EXPECT_FALSE(quickEntryPrice(none).priced);
+    EXPECT_TRUE(quickEntryPrice(none).total.isZero());
 
     // Height outside the group's limits.
     QuickEntryInput high = rawMaterial();
