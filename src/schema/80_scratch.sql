@@ -64,7 +64,7 @@ create table X_AMX_ENTRADA1 (
     PLCON_C          varchar(10),
     PLCON_S          varchar(10),
     PLCON_H          varchar(10),
-    PLCON_D          varchar(10),
+    PLCON_D          varchar(60),
     N_PEDIDO         integer,
     N_FABRICANTE     varchar(15),
     COMP             double precision,

@@ -1,0 +1,36 @@
+#include "purchasing/PurchasingForms.h"
+
+#include "purchasing/purchases/U_Entrada.h"
+#include "purchasing/quotes/U_Dolar.h"
+#include "purchasing/stock/U_Estoque.h"
+#include "purchasing/stock/U_Movestoque.h"
+#include "purchasing/stock/U_Movestoquel.h"
+
+#include "shell/FormRegistry.h"
+
+#include "kit/ui/FormLaunch.h"
+
+namespace purchasing {
+
+namespace {
+
+// An older form made over the session's context.
+template <class F>
+void registerOlder(const QString& name)
+{
+    shell::registerForm(name, shell::LaunchStyle::Modal,
+                        [](QWidget* owner) { return kit::ui::openModal<F>(currentContext(), owner); });
+}
+
+}  // namespace
+
+void registerForms()
+{
+    registerOlder<quotes::TF_Dolar>(QStringLiteral("TF_Dolar"));
+    registerOlder<purchases::TF_Entrada>(QStringLiteral("TF_Entrada"));
+    registerOlder<stock::TF_Estoque>(QStringLiteral("TF_Estoque"));
+    registerOlder<stock::TF_Movestoque>(QStringLiteral("TF_Movestoque"));
+    registerOlder<stock::TF_Movestoquel>(QStringLiteral("TF_Movestoquel"));
+}
+
+}  // namespace purchasing
