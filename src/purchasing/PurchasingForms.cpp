@@ -5,6 +5,8 @@
 #include "purchasing/stock/U_Estoque.h"
 #include "purchasing/stock/U_Movestoque.h"
 #include "purchasing/stock/U_Movestoquel.h"
+#include "purchasing/workbooks/U_Excel.h"
+#include "purchasing/workbooks/U_ExcelShape.h"
 
 #include "shell/FormRegistry.h"
 
@@ -31,6 +33,10 @@ void registerForms()
     registerOlder<stock::TF_Estoque>(QStringLiteral("TF_Estoque"));
     registerOlder<stock::TF_Movestoque>(QStringLiteral("TF_Movestoque"));
     registerOlder<stock::TF_Movestoquel>(QStringLiteral("TF_Movestoquel"));
+    registerOlder<workbooks::TF_Excel>(QStringLiteral("TF_Excel"));
+    registerOlder<workbooks::TF_ExcelKv>(QStringLiteral("TF_ExcelKv"));
+    registerOlder<workbooks::TF_ExcelQD>(QStringLiteral("TF_ExcelQD"));
+    registerOlder<workbooks::TF_Excels>(QStringLiteral("TF_Excels"));
 }
 
 }  // namespace purchasing
