@@ -1,5 +1,6 @@
 #include "purchasing/PurchasingForms.h"
 
+#include "purchasing/nfe/untCompra.h"
 #include "purchasing/purchases/U_Entrada.h"
 #include "purchasing/quotes/U_Dolar.h"
 #include "purchasing/stock/U_Estoque.h"
@@ -37,6 +38,9 @@ void registerForms()
     registerOlder<workbooks::TF_ExcelKv>(QStringLiteral("TF_ExcelKv"));
     registerOlder<workbooks::TF_ExcelQD>(QStringLiteral("TF_ExcelQD"));
     registerOlder<workbooks::TF_Excels>(QStringLiteral("TF_Excels"));
+    // the newer generation: one open at a time
+    shell::registerForm(QStringLiteral("frmCompra"), shell::LaunchStyle::Newer,
+                        [](QWidget*) { return kit::ui::openNewer<nfe::TfrmCompra>(currentContext()); });
 }
 
 }  // namespace purchasing

@@ -11,6 +11,8 @@
 #include <QDialog>
 #include <memory>
 
+class QTableWidget;
+
 namespace Ui {
 class TF_ExcelShape;
 }
@@ -56,7 +58,7 @@ public:
 };
 
 // The grid of a read sheet.
-void showSheet(const Sheet& sheet, class QTableWidget* grid);
+void showSheet(const Sheet& sheet, QTableWidget* grid);
 // A memo printed under its title ("Pag.:" and the page number).
 void printMemo(const QString& company, const QString& title, const QString& text, QWidget* parent);
 

@@ -1,5 +1,7 @@
 #include "purchasing/workbooks/WorkbookReader.h"
 
+#include "purchasing/workbooks/ZipArchive.h"
+
 #include "kit/text/Format.h"
 
 #include <QFileInfo>
@@ -7,8 +9,6 @@
 #include <QXmlStreamReader>
 
 #include <freexl.h>
-#include <quazip.h>
-#include <quazipfile.h>
 
 namespace purchasing::workbooks {
 
@@ -25,32 +25,16 @@ QString numberText(double v)
     return kit::text::floatToStr(v, u',');
 }
 
-QByteArray readEntry(QuaZip& zip, const QString& name)
+QByteArray readEntry(const ZipArchive& zip, const QString& name)
 {
-    if (!zip.setCurrentFile(name))
+    if (!zip.contains(name))
         throw WorkbookError(kNaoLido + QStringLiteral("a parte '") + name + QStringLiteral("' não existe."));
-    QuaZipFileInfo64 info;
-    if (zip.getCurrentFileInfo(&info) && qint64(info.uncompressedSize) > kMaxEntryBytes)
-        throw WorkbookError(kNaoLido + QStringLiteral("arquivo grande demais."));
-    QuaZipFile file(&zip);
-    if (!file.open(QIODevice::ReadOnly))
-        throw WorkbookError(kNaoLido + QStringLiteral("arquivo danificado."));
-    QByteArray data;
-    char buf[65536];
-    for (;;) {
-        const qint64 n = file.read(buf, sizeof buf);
-        if (n < 0)
-            throw WorkbookError(kNaoLido + QStringLiteral("arquivo danificado."));
-        if (n == 0)
-            break;
-        data.append(buf, int(n));
-        if (data.size() > kMaxEntryBytes)
-            throw WorkbookError(kNaoLido + QStringLiteral("arquivo grande demais."));
-    }
-    file.close();
-    if (file.getZipError() != UNZ_OK)
-        throw WorkbookError(kNaoLido + QStringLiteral("arquivo danificado."));
-    return data;
+    bool tooLarge = false;
+    const std::optional<QByteArray> data = zip.read(name, kMaxEntryBytes, &tooLarge);
+    if (!data)
+        throw WorkbookError(
+            kNaoLido + (tooLarge ? QStringLiteral("arquivo grande demais.") : QStringLiteral("arquivo danificado.")));
+    return *data;
 }
 
 // A reader that refuses any document type declaration: no entity of the
@@ -82,7 +66,7 @@ bool cellRef(QStringView ref, int& row, int& col)
     return ok && col >= 0 && row >= 0 && i > 0;
 }
 
-QString firstSheetPath(QuaZip& zip)
+QString firstSheetPath(const ZipArchive& zip)
 {
     QString rid;
     {
@@ -117,10 +101,10 @@ QString firstSheetPath(QuaZip& zip)
     throw WorkbookError(kNaoLido + QStringLiteral("a primeira planilha não foi encontrada."));
 }
 
-QVector<QString> sharedStrings(QuaZip& zip)
+QVector<QString> sharedStrings(const ZipArchive& zip)
 {
     QVector<QString> strings;
-    if (!zip.setCurrentFile(QStringLiteral("xl/sharedStrings.xml")))
+    if (!zip.contains(QStringLiteral("xl/sharedStrings.xml")))
         return strings;
     QXmlStreamReader x(readEntry(zip, QStringLiteral("xl/sharedStrings.xml")));
     QString current;
@@ -148,8 +132,8 @@ QVector<QString> sharedStrings(QuaZip& zip)
 
 Sheet readXlsx(const QString& path)
 {
-    QuaZip zip(path);
-    if (!zip.open(QuaZip::mdUnzip))
+    ZipArchive zip;
+    if (!zip.open(path, kMaxEntryBytes))
         throw WorkbookError(kNaoLido + QStringLiteral("não é uma pasta de trabalho do Excel (.xlsx) válida."));
     const QVector<QString> strings = sharedStrings(zip);
     QXmlStreamReader x(readEntry(zip, firstSheetPath(zip)));
