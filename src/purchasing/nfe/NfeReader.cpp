@@ -123,7 +123,7 @@ QString punctuatedCnpj(const QString& d)
 
 QStringList previewLines(const Nfe& n)
 {
-    const auto m = [](double v) { return QStringLiteral("R$ ") + kit::text::money(v); };
+    const auto m = [](double v) -> QString { return QStringLiteral("R$ ") + kit::text::money(v); };
     return {QStringLiteral(" "),
             QStringLiteral("--- DADOS DO EMITENTE ---"),
             QStringLiteral("CNPJ: ") + n.cnpj,
