@@ -2,6 +2,7 @@
 
 #include "purchasing/nfe/untCompra.h"
 #include "purchasing/purchases/U_Entrada.h"
+#include "purchasing/purchases/U_Relsai.h"
 #include "purchasing/quotes/U_Dolar.h"
 #include "purchasing/stock/U_Estoque.h"
 #include "purchasing/stock/U_Movestoque.h"
@@ -31,6 +32,7 @@ void registerForms()
 {
     registerOlder<quotes::TF_Dolar>(QStringLiteral("TF_Dolar"));
     registerOlder<purchases::TF_Entrada>(QStringLiteral("TF_Entrada"));
+    registerOlder<purchases::TF_Relsai>(QStringLiteral("TF_Relsai"));
     registerOlder<stock::TF_Estoque>(QStringLiteral("TF_Estoque"));
     registerOlder<stock::TF_Movestoque>(QStringLiteral("TF_Movestoque"));
     registerOlder<stock::TF_Movestoquel>(QStringLiteral("TF_Movestoquel"));
