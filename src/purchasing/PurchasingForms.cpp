@@ -1,6 +1,7 @@
 #include "purchasing/PurchasingForms.h"
 
 #include "purchasing/nfe/untCompra.h"
+#include "purchasing/prices/U_Correcao.h"
 #include "purchasing/purchases/U_Entrada.h"
 #include "purchasing/purchases/U_Relsai.h"
 #include "purchasing/quotes/U_Dolar.h"
@@ -32,6 +33,7 @@ void registerForms()
 {
     registerOlder<quotes::TF_Dolar>(QStringLiteral("TF_Dolar"));
     registerOlder<purchases::TF_Entrada>(QStringLiteral("TF_Entrada"));
+    registerOlder<prices::TF_Correcao>(QStringLiteral("TF_Correcao"));
     registerOlder<purchases::TF_Relsai>(QStringLiteral("TF_Relsai"));
     registerOlder<stock::TF_Estoque>(QStringLiteral("TF_Estoque"));
     registerOlder<stock::TF_Movestoque>(QStringLiteral("TF_Movestoque"));
