@@ -2,12 +2,14 @@
 
 #include "purchasing/nfe/untCompra.h"
 #include "purchasing/prices/U_Correcao.h"
+#include "purchasing/prices/U_Precos.h"
 #include "purchasing/purchases/U_Entrada.h"
 #include "purchasing/purchases/U_Relsai.h"
 #include "purchasing/quotes/U_Dolar.h"
 #include "purchasing/stock/U_Estoque.h"
 #include "purchasing/stock/U_Movestoque.h"
 #include "purchasing/stock/U_Movestoquel.h"
+#include "purchasing/stock/U_Relestoque.h"
 #include "purchasing/workbooks/U_Excel.h"
 #include "purchasing/workbooks/U_ExcelShape.h"
 
@@ -34,6 +36,8 @@ void registerForms()
     registerOlder<quotes::TF_Dolar>(QStringLiteral("TF_Dolar"));
     registerOlder<purchases::TF_Entrada>(QStringLiteral("TF_Entrada"));
     registerOlder<prices::TF_Correcao>(QStringLiteral("TF_Correcao"));
+    registerOlder<prices::TF_Precos>(QStringLiteral("TF_Precos"));
+    registerOlder<stock::TF_Relestoque>(QStringLiteral("TF_Relestoque"));
     registerOlder<purchases::TF_Relsai>(QStringLiteral("TF_Relsai"));
     registerOlder<stock::TF_Estoque>(QStringLiteral("TF_Estoque"));
     registerOlder<stock::TF_Movestoque>(QStringLiteral("TF_Movestoque"));
