@@ -114,6 +114,14 @@ TEST_F(WorkbooksTest, KvUpdateKeepsStock)
     EXPECT_DOUBLE_EQ(product("K1", "CUSTO"), 100);
 }
 
+TEST_F(WorkbooksTest, CodeRepeatedInTheSheetIsASecondProduct)
+{
+    stageSheet(db(), Shape::Kv,
+               readWorkbook(xlsx({kvRow("R1", "PC", n(30), n(4), n(100)), kvRow("R1", "PC", n(30), n(4), n(80))})));
+    EXPECT_EQ(importStaged(db(), Shape::Kv, ShapeOptions{}, QDate(2024, 3, 5)).written, 2);
+    EXPECT_EQ(products(), 2);
+}
+
 TEST_F(WorkbooksTest, RefusalsWriteNothing)
 {
     struct Case {

@@ -9,6 +9,8 @@
 #include <QHash>
 #include <QSet>
 #include <cmath>
+#include <memory>
+#include <unordered_map>
 
 namespace purchasing::workbooks {
 
@@ -196,31 +198,43 @@ QVariant orNull(const std::optional<double>& v)
     return v ? QVariant(*v) : QVariant();
 }
 
-// Writes `values` into the product of `codigo` (update) or a new one.
-void writeProduct(Transaction& tr, std::optional<int> codigo, QVariantMap values)
-{
-    QStringList names = values.keys();
-    if (codigo) {
-        QStringList sets;
-        for (const QString& n : names)
-            sets << n + QStringLiteral(" = :") + n;
-        values.insert(QStringLiteral("CODIGO"), *codigo);
-        kit::db::execute(tr,
-                         QStringLiteral("update PRODUTOS set ") + sets.join(QStringLiteral(", ")) +
-                             QStringLiteral(" where CODIGO = :CODIGO"),
-                         values);
-        return;
+// Writes product rows, each statement prepared once for its set of columns
+// (a sheet's rows share two or three shapes).
+class ProductWriter {
+public:
+    explicit ProductWriter(Transaction& tr) : tr_(tr) {}
+
+    // `values` into the product of `codigo` (update) or a new one.
+    void write(std::optional<int> codigo, QVariantMap values)
+    {
+        const QStringList names = values.keys();
+        QString sql;
+        if (codigo) {
+            QStringList sets;
+            for (const QString& n : names)
+                sets << n + QStringLiteral(" = :") + n;
+            values.insert(QStringLiteral("CODIGO"), *codigo);
+            sql = QStringLiteral("update PRODUTOS set ") + sets.join(QStringLiteral(", ")) +
+                  QStringLiteral(" where CODIGO = :CODIGO");
+        } else {
+            // the key from the generator inside the statement: one round trip
+            QStringList params;
+            for (const QString& n : names)
+                params << QLatin1Char(':') + n;
+            sql = QStringLiteral("insert into PRODUTOS (CODIGO, ") + names.join(QStringLiteral(", ")) +
+                  QStringLiteral(") values (next value for GEN_PRODUTOS_ID, ") + params.join(QStringLiteral(", ")) +
+                  QStringLiteral(")");
+        }
+        auto& q = statements_[sql];
+        if (!q)
+            q = std::make_unique<Query>(tr_, sql);
+        q->bindAll(values).exec();
     }
-    values.insert(QStringLiteral("CODIGO"), qint64(kit::db::nextValue(tr, QStringLiteral("GEN_PRODUTOS_ID"))));
-    names = values.keys();
-    QStringList params;
-    for (const QString& n : names)
-        params << QLatin1Char(':') + n;
-    kit::db::execute(tr,
-                     QStringLiteral("insert into PRODUTOS (") + names.join(QStringLiteral(", ")) +
-                         QStringLiteral(") values (") + params.join(QStringLiteral(", ")) + QStringLiteral(")"),
-                     values);
-}
+
+private:
+    Transaction& tr_;
+    std::unordered_map<QString, std::unique_ptr<Query>> statements_;
+};
 
 double salePrice(double base, double sum, bool round)
 {
@@ -285,6 +299,7 @@ ImportResult importStaged(kit::db::Database& db, Shape shape, const ShapeOptions
                                  kit::text::formatFloat(QStringLiteral("########,0.00"), q.field("CUSTO").asDouble())});
     }
     Registers registers(tr);
+    ProductWriter writer(tr);
     ImportResult result;
     int n = 0;
     for (int i = 0; i < rows.size(); ++i) {
@@ -361,9 +376,8 @@ ImportResult importStaged(kit::db::Database& db, Shape shape, const ShapeOptions
             if (!v.contains(QStringLiteral("FRETE")) && shape != Shape::QD)
                 v.insert(QStringLiteral("FRETE"), 0.0);
         }
-        writeProduct(tr, codigo, v);
-        if (!codigo)
-            existing.insert(fab, {-1, QString()});  // a repeated code in the sheet is a second product, as before
+        // (a code repeated in the sheet is a second product: the codes were read before the run)
+        writer.write(codigo, v);
         ++result.written;
         if (progress)
             progress(i + 1, int(rows.size()));
@@ -482,6 +496,7 @@ IncludeResult incluirExcel(kit::db::Database& db, const QDate& today)
             resale.insert(q.field("C_FABRICANTE").asString());
     }
     IncludeResult res;
+    ProductWriter writer(tr);
     int n = 0;
     for (int i = 0; i < rows.size(); ++i) {
         const Row& r = rows[i];
@@ -504,7 +519,7 @@ IncludeResult incluirExcel(kit::db::Database& db, const QDate& today)
               "AD_DESCONTO", "ICMS_C",    "ICMS_D",       "FRETE",          "POLIMENTO",     "PERDA",
               "VL_VENDA",    "VL_PRAZO",  "DESCONTO",     "DESCONTO_MEDIO", "PESO"})
             v.insert(QString::fromLatin1(z), 0.0);
-        writeProduct(tr, std::nullopt, v);
+        writer.write(std::nullopt, v);
         resale.insert(r.t("C_FABRICANTE"));
         ++res.written;
     }
