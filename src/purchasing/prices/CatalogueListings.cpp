@@ -134,6 +134,7 @@ std::optional<StockSituation> stockSituation(kit::db::Database& db, const QStrin
                     {QStringLiteral("V.Cust.Tot."), QStringLiteral("CUSTO_TOT"), 255, 22, kMask}};
     spec.groups = {{QString(), QString(), lines}};
     spec.summaryCaption = QStringLiteral("Totais............:");
+    spec.summaryCaptionAt = 117;
     spec.summaryUnder = {{QStringLiteral("SALDO_M2"), kit::text::formatFloat(kMask, saldo)},
                          {QStringLiteral("VLR_EST"), kit::text::formatFloat(kMask, estoque)},
                          {QStringLiteral("CUSTO_TOT"), kit::text::formatFloat(kMask, custo)}};

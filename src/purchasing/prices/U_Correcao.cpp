@@ -17,9 +17,9 @@ TF_Correcao::TF_Correcao(Context ctx, QWidget* parent)
         ctx_.database(), ui->DBGrid1,
         QVector<kit::db::GridColumn>{
             {QStringLiteral("CODIGO"), QStringLiteral("CÓDIGO"), 70},
-            {QStringLiteral("DESCRICAO"), QStringLiteral("DESCRIÇÃO"), 330},
-            {QStringLiteral("CUSTO"), QStringLiteral("VALOR DE CUSTO"), 110, QStringLiteral("#########,0.00"), kRight},
-            {QStringLiteral("VL_VENDA"), QStringLiteral("VALOR DE VENDA"), 110, QStringLiteral("##########,0.00"),
+            {QStringLiteral("DESCRICAO"), QStringLiteral("DESCRIÇÃO"), 300},
+            {QStringLiteral("CUSTO"), QStringLiteral("VALOR DE CUSTO"), 130, QStringLiteral("#########,0.00"), kRight},
+            {QStringLiteral("VL_VENDA"), QStringLiteral("VALOR DE VENDA"), 130, QStringLiteral("##########,0.00"),
              kRight}});
     grid_->reopen(QStringLiteral("select CODIGO, DESCRICAO, CUSTO, VL_VENDA from PRODUTOS order by CODIGO"));
     {
