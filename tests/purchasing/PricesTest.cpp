@@ -67,6 +67,18 @@ TEST_F(PricesTest, ImportedStonePricesFromTheQuote)
     EXPECT_EQ(purchasing::quotes::priceFromBase(100, 0), 0);
 }
 
+TEST_F(PricesTest, SpecialTableRaisedByTheIndex)
+{
+    product(1, "1", "IMPORTADO", 100, "2");
+    product(2, "1", "NACIONAL", 100, "1");
+    exec(QStringLiteral("update PRODUTOS set PR_VENDA_E = 200"));
+    purchasing::quotes::raiseSpecialTable(db(), 10, false);
+    EXPECT_DOUBLE_EQ(col(1, "PR_VENDA_E"), 220);
+    EXPECT_DOUBLE_EQ(col(2, "PR_VENDA_E"), 200);
+    purchasing::quotes::raiseSpecialTable(db(), 10, true);
+    EXPECT_DOUBLE_EQ(col(2, "PR_VENDA_E"), 220);
+}
+
 TEST_F(PricesTest, ProcessarSetsValuesAndRecomputes)
 {
     product(1, "1", "GRANITO", 200);

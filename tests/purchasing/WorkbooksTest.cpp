@@ -122,6 +122,27 @@ TEST_F(WorkbooksTest, CodeRepeatedInTheSheetIsASecondProduct)
     EXPECT_EQ(products(), 2);
 }
 
+TEST_F(WorkbooksTest, ExcelUpdatesCostsAndListsWhatDidNotMatch)
+{
+    product(1, "2", "CUBA A", 10, "1", 0, "M1");
+    product(2, "2", "CUBA B", 10, "1", 0, "M2");
+    product(3, "2", "CUBA C", 10, "1", 0, "M3");
+    exec(
+        QStringLiteral("update PRODUTOS set GRUPO = 'CUBAS', FRETE = 10, GANHO = 30, ICMS_D = 12, COMISSAO1 = 3, "
+                       "AD_DESCONTO = 5"));
+    exec(QStringLiteral("update PRODUTOS set GANHO = 80 where CODIGO = 2"));  // the four add up to 100
+    // A ignored, B MATERIAL, C VALOR
+    stageExcel(db(), true,
+               readWorkbook(xlsx({{t(""), t("M1"), n(90)}, {t(""), t("M2"), t("50,5")}, {t(""), t("X9"), n(7)}})));
+    const CalcResult r = calcularExcel(db(), false);
+    EXPECT_DOUBLE_EQ(product("M1", "CUSTO"), 90);
+    EXPECT_DOUBLE_EQ(product("M1", "VL_VENDA"), 200);  // 100 / 0,5
+    EXPECT_DOUBLE_EQ(product("M2", "CUSTO"), 50.5);
+    EXPECT_DOUBLE_EQ(product("M2", "VL_VENDA"), 0);
+    EXPECT_EQ(r.notFound, QStringList{QStringLiteral(" 1  -  X9  -  7")});
+    EXPECT_EQ(r.notInSheet, QStringList{QStringLiteral(" 1  -  3  -  M3   -   CUBA C")});
+}
+
 TEST_F(WorkbooksTest, RefusalsWriteNothing)
 {
     struct Case {
