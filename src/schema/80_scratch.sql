@@ -207,7 +207,7 @@ create table X_DOS (
 );
 create generator GEN_X_DOS_ID;
 
--- Importação de planilha de preços (compartilhada, sem usuário).
+-- Importação de planilha de preços: cada conexão (cada estação) vê só as suas linhas.
 create global temporary table X_EXCEL (
     MATERIAL  varchar(30),
     VALOR     varchar(15)
