@@ -14,7 +14,7 @@ PACKAGES=(
   qt6-base-dev qt6-base-dev-tools qt6-charts-dev libqt6opengl6-dev libgl-dev
   qt6-translations-l10n
   firebird-dev libfbclient2 firebird3.0-server-core firebird3.0-server firebird3.0-utils
-  libxlsxwriter-dev libzint-dev libsodium-dev
+  libxlsxwriter-dev libzint-dev libsodium-dev libfreexl-dev
   fonts-liberation fonts-liberation2
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   zlib1g-dev unzip poppler-utils clang-format time locales

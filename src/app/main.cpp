@@ -13,6 +13,7 @@
 #include "kit/ui/Translations.h"
 #include "operations/OperationsForms.h"
 #include "printing/PrintingForms.h"
+#include "purchasing/PurchasingForms.h"
 #include "registers/RegisterForms.h"
 #include "reports/ReportsForms.h"
 #include "sales/SalesForms.h"
@@ -60,6 +61,7 @@ int main(int argc, char** argv)
     finance::registerForms();
     operations::registerForms();
     reports::registerForms();
+    purchasing::registerForms();
 
     shell::Tdm dm;
     try {

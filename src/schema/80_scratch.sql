@@ -64,7 +64,7 @@ create table X_AMX_ENTRADA1 (
     PLCON_C          varchar(10),
     PLCON_S          varchar(10),
     PLCON_H          varchar(10),
-    PLCON_D          varchar(10),
+    PLCON_D          varchar(60),
     N_PEDIDO         integer,
     N_FABRICANTE     varchar(15),
     COMP             double precision,
@@ -207,14 +207,14 @@ create table X_DOS (
 );
 create generator GEN_X_DOS_ID;
 
--- Importação de planilha de preços (compartilhada, sem usuário).
-create table X_EXCEL (
+-- Importação de planilha de preços: cada conexão (cada estação) vê só as suas linhas.
+create global temporary table X_EXCEL (
     MATERIAL  varchar(30),
     VALOR     varchar(15)
-);
+) on commit preserve rows;
 
--- Importação de planilha de fornecedor (compartilhada, sem usuário).
-create table X_EXCELKV (
+-- Importação de planilha de fornecedor: cada conexão (cada estação) vê só as suas linhas.
+create global temporary table X_EXCELKV (
     CODIGO        integer not null,
     GRUPO         varchar(40),
     C_FABRICANTE  varchar(15),
@@ -233,11 +233,11 @@ create table X_EXCELKV (
     CUSTO         varchar(15),
     FRETE         varchar(15),
     constraint PK_X_EXCELKV primary key (CODIGO)
-);
+) on commit preserve rows;
 create generator GEN_X_EXCELKV_ID;
 
--- Importação de planilha de fornecedor (compartilhada, sem usuário).
-create table X_EXCELS (
+-- Importação de planilha de fornecedor: cada conexão (cada estação) vê só as suas linhas.
+create global temporary table X_EXCELS (
     CODIGO        integer not null,
     GRUPO         varchar(40),
     C_FABRICANTE  varchar(15),
@@ -250,7 +250,7 @@ create table X_EXCELS (
     NCM           varchar(20),
     PESO          varchar(10),
     constraint PK_X_EXCELS primary key (CODIGO)
-);
+) on commit preserve rows;
 create generator GEN_X_EXCELS_ID;
 
 -- Trabalho por usuário da tela principal.

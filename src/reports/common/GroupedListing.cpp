@@ -115,7 +115,8 @@ GroupedListing::GroupedListing(ListingSpec spec) : spec_(std::move(spec))
     if (!spec_.summaryCaption.isEmpty()) {
         Band* s = addBand(BandKind::Summary, mm(8));
         s->addLine(QRectF(0, mm(0.5), mm(width), 0));
-        s->addLabel(QRectF(mm(width - 90), mm(1.5), mm(45), mm(5)), spec_.summaryCaption, reportFont(9, true));
+        const double captionAt = spec_.summaryCaptionAt >= 0 ? spec_.summaryCaptionAt : width - 90;
+        s->addLabel(QRectF(mm(captionAt), mm(1.5), mm(45), mm(5)), spec_.summaryCaption, reportFont(9, true));
         Label* v = s->addLabel(QRectF(mm(width - 45), mm(1.5), mm(45), mm(5)), spec_.summaryValue, reportFont(9, true));
         v->name = QStringLiteral("QRTotal");
         v->alignment = Qt::AlignRight;

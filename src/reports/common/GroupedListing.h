@@ -45,7 +45,8 @@ struct ListingSpec {
     std::optional<kit::report::ChartSpec> chart;
     bool grouped = false;  // false: the first group's rows, no group band
     QVector<ListingGroup> groups;
-    QString summaryCaption;  // empty: no summary
+    QString summaryCaption;        // empty: no summary
+    double summaryCaptionAt = -1;  // millimetres from the left; -1: beside the summary value
     QString summaryValue;
     bool alternate = false;  // white and light grey lines
     QColor alternateColor = QColor(0xEE, 0xEE, 0xEE);

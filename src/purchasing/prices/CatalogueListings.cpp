@@ -1,0 +1,328 @@
+#include "purchasing/prices/CatalogueListings.h"
+
+#include "purchasing/quotes/QuotePricing.h"
+
+#include "kit/db/Transaction.h"
+#include "kit/report/RowSource.h"
+#include "kit/text/Format.h"
+#include "kit/text/Money.h"
+
+namespace purchasing::prices {
+
+using kit::text::Money;
+
+namespace {
+
+const QString kMask = QStringLiteral("##########,0.00");
+
+double num(const QVariantMap& r, const char* f)
+{
+    return r.value(QString::fromLatin1(f)).toDouble();
+}
+QString str(const QVariantMap& r, const char* f)
+{
+    return r.value(QString::fromLatin1(f)).toString();
+}
+
+struct Quotes {
+    double dollar = 0, euro = 0;
+};
+
+}  // namespace
+
+std::optional<double> costInReais(const QString& origem, double custo, double dollar, double euro)
+{
+    if (origem == u"1")
+        return custo;
+    if (origem == u"2")
+        return custo * dollar;
+    if (origem == u"3")
+        return custo * euro;
+    return std::nullopt;
+}
+
+QString stockSubtitle(const StockFilter& f)
+{
+    static const char* const raw[] = {"Situação do estoque de materia prima",
+                                      "Situação do estoque de materia prima, com saldo positivo",
+                                      "Situação do estoque de materia prima, com saldo zerado",
+                                      "Situação do estoque de materia prima, com saldo netativo"};
+    static const char* const resale[] = {"Situação do estoque de produtos de revenda",
+                                         "Situação do estoque de produtos de revenda, com saldo positivo",
+                                         "Situação do estoque de produtos de revenda, com saldo zerado",
+                                         "Situação do estoque de insumos, com saldo negativo"};
+    static const char* const all[] = {"Situação do estoque", "Situação do estoque, com saldo positivo",
+                                      "Situação do estoque, com saldo zerado",
+                                      "Situação do estoque, com saldo negativo"};
+    const char* const* t = f.kind == 1 ? raw : f.kind == 2 ? resale : all;
+    return QString::fromUtf8(t[qBound(0, f.saldo, 3)]);
+}
+
+std::optional<StockSituation> stockSituation(kit::db::Database& db, const QString& company, const StockFilter& f)
+{
+    QString where = f.kind == 1   ? QStringLiteral("LINHA = '1'")
+                    : f.kind == 2 ? QStringLiteral("LINHA = '2'")
+                                  : QStringLiteral("LINHA <> '3'");
+    if (f.saldo == 1)
+        where += QStringLiteral(" and SALDO_M2 > 0");
+    else if (f.saldo == 2)
+        where += QStringLiteral(" and SALDO_M2 = 0");
+    else if (f.saldo == 3)
+        where += QStringLiteral(" and SALDO_M2 < 0");
+    where += QStringLiteral(" and LINHA <> '5'");
+    QVariantMap p;
+    if (f.grupo) {
+        where += QStringLiteral(" and GRUPO = :g");
+        p.insert(QStringLiteral("g"), *f.grupo);
+    }
+    kit::db::Transaction tr(db);
+    tr.start();
+    const double dollar = quotes::latestDollar(tr);
+    const double euro = quotes::latestEuro(tr);
+    StockSituation out;
+    out.rows = kit::report::queryRows(
+        tr, QStringLiteral("select * from PRODUTOS where ") + where + QStringLiteral(" order by DESCRICAO"), p);
+    if (out.rows.isEmpty())
+        return std::nullopt;
+    Money saldo, estoque, custo;
+    QVector<QVariantMap> lines;
+    for (const QVariantMap& r : out.rows) {
+        QVariantMap l{{"CODIGO", r.value("CODIGO")},
+                      {"C_FABRICANTE", r.value("C_FABRICANTE")},
+                      {"DESCRICAO", r.value("DESCRICAO")},
+                      {"NCM", r.value("NCM")},
+                      {"UN", r.value("UN")},
+                      {"_RULE", true}};
+        if (!f.conferencia) {
+            const double s = num(r, "SALDO_M2");
+            const double venda = num(r, "VL_VENDA");
+            l.insert(QStringLiteral("SALDO_MINIMO"), num(r, "SALDO_MINIMO"));
+            l.insert(QStringLiteral("SALDO_M2"), s);
+            l.insert(QStringLiteral("VL_VENDA"), venda);
+            l.insert(QStringLiteral("VLR_EST"), venda * s);
+            saldo += Money::fromDouble(s);
+            estoque += Money::fromDouble(venda * s);
+            const QString origem = str(r, "ORIGEM");
+            if (const std::optional<double> c = costInReais(origem, num(r, "CUSTO"), dollar, euro)) {
+                l.insert(QStringLiteral("CUSTO_UNIT"), *c);
+                l.insert(QStringLiteral("MARCA_MOEDA"), origem == u"2"   ? QStringLiteral("D")
+                                                        : origem == u"3" ? QStringLiteral("E")
+                                                                         : QString());
+                l.insert(QStringLiteral("CUSTO_TOT"), *c * s);
+                custo += Money::fromDouble(*c * s);
+            }
+        }
+        lines << l;
+    }
+    reports::ListingSpec& spec = out.spec;
+    spec.windowTitle = QStringLiteral("Relação do Estoque");
+    spec.company = company;
+    spec.heading = stockSubtitle(f);
+    spec.landscape = true;
+    const QString m2 = QStringLiteral("######,0.00");
+    spec.columns = {{QStringLiteral("Código"), QStringLiteral("CODIGO"), 0, 16},
+                    {QStringLiteral("N. Fabricante"), QStringLiteral("C_FABRICANTE"), 17, 26},
+                    {QStringLiteral("Descrição"), QStringLiteral("DESCRICAO"), 44, 72},
+                    {QStringLiteral("NCM"), QStringLiteral("NCM"), 117, 20},
+                    {QStringLiteral("UN"), QStringLiteral("UN"), 138, 9},
+                    {QStringLiteral("Sal.Min."), QStringLiteral("SALDO_MINIMO"), 148, 17, m2},
+                    {QStringLiteral("Sal.At."), QStringLiteral("SALDO_M2"), 166, 19, m2},
+                    {QStringLiteral("Vlr. Unit."), QStringLiteral("VL_VENDA"), 186, 20, kMask},
+                    {QStringLiteral("Vlr.Est."), QStringLiteral("VLR_EST"), 207, 22, kMask},
+                    {QStringLiteral("V.Cust.Unit"), QStringLiteral("CUSTO_UNIT"), 230, 19, kMask},
+                    {QString(), QStringLiteral("MARCA_MOEDA"), 250, 4},
+                    {QStringLiteral("V.Cust.Tot."), QStringLiteral("CUSTO_TOT"), 255, 22, kMask}};
+    spec.groups = {{QString(), QString(), lines}};
+    spec.summaryCaption = QStringLiteral("Totais............:");
+    spec.summaryCaptionAt = 117;
+    spec.summaryUnder = {{QStringLiteral("SALDO_M2"), kit::text::formatFloat(kMask, saldo)},
+                         {QStringLiteral("VLR_EST"), kit::text::formatFloat(kMask, estoque)},
+                         {QStringLiteral("CUSTO_TOT"), kit::text::formatFloat(kMask, custo)}};
+    return out;
+}
+
+QVector<QVariantMap> priceRows(kit::db::Database& db, const PriceSelection& s)
+{
+    static const QStringList lists{QStringLiteral("GRUPO"), QStringLiteral("FORNECEDOR"), QStringLiteral("MARCA")};
+    static const QStringList orders{QStringLiteral("C_FABRICANTE"), QStringLiteral("DESCRICAO"),
+                                    QStringLiteral("MARCA"), QStringLiteral("GRUPO")};
+    QString sql = QStringLiteral("select * from PRODUTOS where ");
+    QVariantMap p;
+    if (lists.contains(s.listColumn)) {
+        sql += s.listColumn + QStringLiteral(" = :v and ");
+        p.insert(QStringLiteral("v"), s.listValue);
+    }
+    if (s.kind >= 1 && s.kind <= 4) {
+        sql += QStringLiteral("LINHA = :k");
+        p.insert(QStringLiteral("k"), QString::number(s.kind));
+    } else {
+        sql += QStringLiteral("LINHA < '5'");
+    }
+    sql += QStringLiteral(" order by ") + (orders.contains(s.order) ? s.order : QStringLiteral("DESCRICAO"));
+    kit::db::Transaction tr(db);
+    return kit::report::queryRows(tr, sql, p);
+}
+
+reports::ListingSpec priceListSpec(kit::db::Database& db, const QString& company, PriceModel model,
+                                   const PriceSelection& s, const PriceOptions& o)
+{
+    const QVector<QVariantMap> rows = priceRows(db, s);
+    Quotes q;
+    {
+        kit::db::Transaction tr(db);
+        tr.start();
+        q.dollar = quotes::latestDollar(tr);
+        q.euro = quotes::latestEuro(tr);
+    }
+    const char* priceField = o.especial ? "PR_VENDA_E" : "VL_VENDA";
+    reports::ListingSpec spec;
+    spec.company = company;
+    QVector<QVariantMap> lines;
+    const auto column = [&spec](bool on, const QString& caption, const QString& field, double x, double w,
+                                const QString& mask = {}) {
+        if (on)
+            spec.columns << reports::ListingColumn{caption, field, x, w, mask};
+    };
+    const QString m11 = QStringLiteral("###########,0.00");
+    switch (model) {
+    case PriceModel::None: return spec;
+    case PriceModel::Precos01:
+        spec.windowTitle = QStringLiteral("Tabela de Preços");
+        spec.heading = o.especial ? QStringLiteral("Tabela de Preços Especial") : QStringLiteral("Tabela de Preços");
+        column(o.p1Fab, QStringLiteral("Nº Fabricante"), QStringLiteral("C_FABRICANTE"), 0, 30);
+        column(o.p1Desc, QStringLiteral("Descrição"), QStringLiteral("DESCRICAO"), 31, 90);
+        column(true, QStringLiteral("UN"), QStringLiteral("UN"), 122, 10);
+        column(o.p1Saldo, QStringLiteral("Saldo"), QStringLiteral("SALDO_M2"), 133, 26, m11);
+        column(o.p1Preco, QStringLiteral("Vlr. Venda"), QStringLiteral("PRECO"), 160, 30, m11);
+        for (const QVariantMap& r : rows)
+            lines << QVariantMap{{"C_FABRICANTE", r.value("C_FABRICANTE")},
+                                 {"DESCRICAO", r.value("DESCRICAO")},
+                                 {"UN", r.value("UN")},
+                                 {"SALDO_M2", num(r, "SALDO_M2")},
+                                 {"PRECO", num(r, priceField)}};  // an empty special price prints 0
+        break;
+    case PriceModel::Ncm:
+        spec.windowTitle = QStringLiteral("Relação de NCM");
+        spec.heading = QStringLiteral("RELAÇÃO DE PRODUTOS COM NCM");
+        spec.alternate = true;
+        spec.alternateColor = QColor(0xE8, 0xE8, 0xE8);
+        column(true, QStringLiteral("CODIGO"), QStringLiteral("CODIGO"), 0, 20);
+        column(true, QStringLiteral("Descrição"), QStringLiteral("DESCRICAO"), 22, 130);
+        column(true, QStringLiteral("NCM"), QStringLiteral("NCM"), 155, 35);
+        for (const QVariantMap& r : rows)
+            lines << QVariantMap{
+                {"CODIGO", r.value("CODIGO")}, {"DESCRICAO", r.value("DESCRICAO")}, {"NCM", r.value("NCM")}};
+        break;
+    case PriceModel::Completa02: {
+        spec.windowTitle = QStringLiteral("Relatório Completo");
+        spec.heading = o.especial ? QStringLiteral("Relação de Custos - [ TABELA ESPECIAL ]")
+                                  : QStringLiteral("Relação de Custos");
+        // three lines a product, each placing captions and figures in the same columns
+        const QString m9 = QStringLiteral("#########,0.00");
+        spec.columns = {{QStringLiteral("Nº Fab."), QStringLiteral("A"), 0, 20},
+                        {QStringLiteral("Descrição"), QStringLiteral("B"), 21, 40},
+                        {QString(), QStringLiteral("C"), 62, 24},
+                        {QStringLiteral("Marca"), QStringLiteral("D"), 87, 30},
+                        {QString(), QStringLiteral("E"), 118, 22},
+                        {QStringLiteral("Grupo"), QStringLiteral("F"), 141, 28},
+                        {QString(), QStringLiteral("G"), 170, 20}};
+        const auto fmt = [&m9](double v) -> QString { return kit::text::formatFloat(m9, v); };
+        for (const QVariantMap& r : rows) {
+            const QString origem = str(r, "ORIGEM");
+            const bool labour = str(r, "LINHA") == u"4";
+            const QString costLabel = origem == u"1"   ? QStringLiteral("Custo em Reais:")
+                                      : origem == u"2" ? QStringLiteral("Custo em Dolar:")
+                                      : origem == u"3" ? QStringLiteral("Custo em Euro:")
+                                      : labour         ? QStringLiteral("Custo Colocação:")
+                                                       : QStringLiteral("Custo Unitário:");
+            lines << QVariantMap{{"A", r.value("CODIGO")},
+                                 {"B", r.value("DESCRICAO")},
+                                 {"D", r.value("MARCA")},
+                                 {"F", r.value("GRUPO")},
+                                 {"_RULE", true}};
+            lines << QVariantMap{
+                {"A", costLabel},
+                {"B", QString(fmt(num(r, "CUSTO")) + QStringLiteral("   Frete: ") + fmt(num(r, "FRETE")))},
+                {"C", QStringLiteral("Ganho (Margem):")},
+                {"D", fmt(num(r, "GANHO"))},
+                {"E", QString(QStringLiteral("Desconto: ") + fmt(num(r, "AD_DESCONTO")))},
+                {"F", QStringLiteral("Preço de Venda:")},
+                {"G", fmt(num(r, priceField))}};
+            const std::optional<double> reais = origem == u"2" || origem == u"3"
+                                                    ? costInReais(origem, num(r, "CUSTO"), q.dollar, q.euro)
+                                                    : std::nullopt;
+            lines << QVariantMap{{"A", reais ? QStringLiteral("Custo em Reais:") : QString()},
+                                 {"B", reais ? fmt(*reais) : QString()},
+                                 {"C", labour ? QStringLiteral("Custo:") : QStringLiteral("Perda:")},
+                                 {"D", fmt(num(r, "PERDA"))},
+                                 {"E", QString(QStringLiteral("Comissão: ") + fmt(num(r, "COMISSAO1")))},
+                                 {"F", QString(QStringLiteral("Imposto: ") + fmt(num(r, "ICMS_D")))},
+                                 {"G", QString(QStringLiteral("Saldo: ") + fmt(num(r, "SALDO_M2")))},
+                                 {"_RULE", true}};
+        }
+        break;
+    }
+    case PriceModel::Custos03: {
+        spec.windowTitle = QStringLiteral("Relação de Custos");
+        spec.heading = QStringLiteral("Relação de Custos");
+        const QString m8 = QStringLiteral("########,0.00");
+        column(o.p3Fab, QStringLiteral("Nº Fab."), QStringLiteral("C_FABRICANTE"), 0, 22);
+        column(o.p3Desc, QStringLiteral("Descrição"), QStringLiteral("DESCRICAO"), 23, 62);
+        column(o.p3Saldo, QStringLiteral("Saldo"), QStringLiteral("SALDO_M2"), 86, 20, m8);
+        column(o.p3Custo, QStringLiteral("Custo Un."), QStringLiteral("CUSTO_UN"), 107, 22, m8);
+        column(o.p3Custo, QString(), QStringLiteral("MOEDA"), 130, 8);
+        column(o.p3Frete, QStringLiteral("Frete"), QStringLiteral("FRETE"), 139, 20, m8);
+        column(o.p3Total, QStringLiteral("Custo Total"), QStringLiteral("CUSTO_TOTAL"), 160, 30, m8);
+        Money first, second;
+        for (const QVariantMap& r : rows) {
+            const QString origem = str(r, "ORIGEM");
+            const double reais = costInReais(origem, num(r, "CUSTO"), q.dollar, q.euro).value_or(0);
+            // IPI and ICMS on the cost in reais, like the rest of the line
+            const double ipi = num(r, "IPI") * reais / 100;
+            const double icms = num(r, "ICMS_D") * reais / 100;
+            const double saldo = num(r, "SALDO_M2");
+            const double total = (reais + num(r, "FRETE") + ipi + icms) * saldo;
+            first += Money::fromDouble(reais * saldo);
+            second += Money::fromDouble(total);
+            lines << QVariantMap{{"C_FABRICANTE", r.value("C_FABRICANTE")},
+                                 {"DESCRICAO", r.value("DESCRICAO")},
+                                 {"SALDO_M2", saldo},
+                                 {"CUSTO_UN", reais},
+                                 {"MOEDA", origem == u"1"   ? QStringLiteral("R$")
+                                           : origem == u"2" ? QStringLiteral("US$")
+                                           : origem == u"3" ? QStringLiteral("€")
+                                                            : QString()},
+                                 {"FRETE", num(r, "FRETE")},
+                                 {"CUSTO_TOTAL", total},
+                                 {"_BOLD", false}};
+        }
+        spec.summaryCaption = QStringLiteral("TOTAIS");
+        const QString m9 = QStringLiteral("#########,0.00");
+        spec.summaryUnder = {{QStringLiteral("CUSTO_UN"), kit::text::formatFloat(m9, first)},
+                             {QStringLiteral("CUSTO_TOTAL"), kit::text::formatFloat(m9, second)}};
+        break;
+    }
+    case PriceModel::Revenda04:
+        spec.windowTitle = QStringLiteral("Controle de Insummos");
+        spec.heading = o.especial ? QStringLiteral("Controle de Produtos de Revenda - [ TABELA ESPECIAL ]")
+                                  : QStringLiteral("Controle de Produtos de Revenda");
+        column(o.p4Fab, QStringLiteral("Nº Fabricante"), QStringLiteral("C_FABRICANTE"), 0, 28);
+        column(o.p4Desc, QStringLiteral("Descrição"), QStringLiteral("DESCRICAO"), 29, 70);
+        column(o.p4Un, QStringLiteral("UN"), QStringLiteral("UN"), 100, 10);
+        column(o.p4Preco, QStringLiteral("Pr. Venda"), QStringLiteral("PRECO"), 111, 24, m11);
+        column(o.p4Saldo, QStringLiteral("Saldo"), QStringLiteral("SALDO_M2"), 136, 24, m11);
+        column(o.p4Qtde, QStringLiteral("Quantidade"), QStringLiteral("QTDE"), 162, 28);
+        for (const QVariantMap& r : rows)
+            lines << QVariantMap{{"C_FABRICANTE", r.value("C_FABRICANTE")},
+                                 {"DESCRICAO", r.value("DESCRICAO")},
+                                 {"UN", r.value("UN")},
+                                 {"PRECO", num(r, priceField)},
+                                 {"SALDO_M2", num(r, "SALDO_M2")},
+                                 {"QTDE", QStringLiteral("|__________|")}};
+        break;
+    }
+    spec.groups = {{QString(), QString(), lines}};
+    return spec;
+}
+
+}  // namespace purchasing::prices

@@ -1,0 +1,140 @@
+#include "purchasing/purchases/GoodsReceipt.h"
+
+#include "kit/db/Query.h"
+#include "kit/db/Transaction.h"
+#include "kit/text/Format.h"
+
+#include <QStringList>
+#include <stdexcept>
+
+namespace purchasing::purchases {
+
+using kit::db::Query;
+using kit::db::Transaction;
+
+EntryProposal proposeEntry(kit::db::Transaction& tr, int item)
+{
+    Query q(tr,
+            QStringLiteral("select QTDE, QTDE_ENTRADA, VALOR, VLR_ENTRADA, N_PEDIDO from ENTRADA1 where CODIGO = :c"));
+    q.bind(QStringLiteral("c"), item).open();
+    if (q.eof())
+        return {};
+    EntryProposal p;
+    p.qtde = q.field("QTDE").asDouble() - q.field("QTDE_ENTRADA").asDouble();
+    p.valor = q.field("VALOR").asDouble() - q.field("VLR_ENTRADA").asDouble();
+    p.nPedido = q.field("N_PEDIDO").isNull() ? QString() : q.field("N_PEDIDO").asString();
+    return p;
+}
+
+void confirmItem(kit::db::Database& db, const Confirmation& c)
+{
+    std::optional<int> pedido;
+    const QString typed = c.nPedido.trimmed();
+    if (!typed.isEmpty() && typed != QLatin1String("0")) {
+        pedido = kit::text::parseInt(typed);
+        if (!pedido || *pedido <= 0)
+            throw std::runtime_error(kPedidoInvalido.toStdString());
+    }
+    Transaction tr(db);
+    if (c.qtde != 0) {
+        kit::db::execute(
+            tr,
+            QStringLiteral("update ENTRADA1 set QTDE_ENTRADA = coalesce(QTDE_ENTRADA, 0) + :q, "
+                           "VLR_ENTRADA = coalesce(VLR_ENTRADA, 0) + :v, "
+                           "VLR_LANC = case when ENTRADA = 'X' then coalesce(VLR_LANC, 0) else 0 end + :q, "
+                           "ENTRADA = 'X', DATA_MOVIMENTO = :d where CODIGO = :c"),
+            {{"q", c.qtde}, {"v", c.valor}, {"d", c.data}, {"c", c.item}});
+    }
+    if (pedido)
+        kit::db::execute(tr, QStringLiteral("update ENTRADA1 set N_PEDIDO = :p where CODIGO = :c"),
+                         {{"p", *pedido}, {"c", c.item}});
+    tr.commit();
+}
+
+int postEntries(kit::db::Database& db, int codigo, const QString& nNota)
+{
+    Transaction tr(db);
+    tr.start();
+    struct Waiting {
+        int item;
+        int product;
+        double qty;
+        double received;
+    };
+    QVector<Waiting> waiting;
+    {
+        Query q(tr, QStringLiteral("select CODIGO, COD_PRO, VLR_LANC, QTDE_ENTRADA from ENTRADA1 "
+                                   "where N_ENTRADA = :c and ENTRADA = 'X' order by CODIGO"));
+        for (q.bind(QStringLiteral("c"), codigo).open(); !q.eof(); q.next())
+            waiting.append({q.field("CODIGO").asInt(), q.field("COD_PRO").asInt(), q.field("VLR_LANC").asDouble(),
+                            q.field("QTDE_ENTRADA").asDouble()});
+    }
+    int posted = 0;
+    for (const Waiting& w : waiting) {
+        // Marked first, and only while still "X": what another seat posted
+        // meanwhile is not added again.
+        if (kit::db::execute(tr,
+                             QStringLiteral("update ENTRADA1 set ENTRADA = 'OK' where CODIGO = :c and ENTRADA = 'X'"),
+                             {{"c", w.item}}) == 0)
+            continue;
+        kit::db::execute(tr,
+                         QStringLiteral("update PRODUTOS set SALDO_M2 = coalesce(SALDO_M2, 0) + :q, QTDE_ENTRADA = :r "
+                                        "where CODIGO = :p"),
+                         {{"q", w.qty}, {"r", w.received}, {"p", w.product}});
+        ++posted;
+    }
+    kit::db::execute(tr, QStringLiteral("update ENTRADA set N_NOTA = :n where CODIGO = :c"),
+                     {{"n", nNota.left(15)}, {"c", codigo}});
+    tr.commit();
+    return posted;
+}
+
+Sums orderedAndReceived(kit::db::Transaction& tr, int codigo)
+{
+    Query q(tr, QStringLiteral("select sum(QTDE) as O, sum(QTDE_ENTRADA) as R from ENTRADA1 where N_ENTRADA = :c"));
+    q.bind(QStringLiteral("c"), codigo).open();
+    return {q.field("O").asDouble(), q.field("R").asDouble()};
+}
+
+void settle(kit::db::Database& db, int codigo, const QDate& data, bool adjust)
+{
+    Transaction tr(db);
+    if (adjust)
+        kit::db::execute(tr,
+                         QStringLiteral("update ENTRADA1 set QTDE = coalesce(QTDE_ENTRADA, 0) where N_ENTRADA = :c"),
+                         {{"c", codigo}});
+    kit::db::execute(tr,
+                     QStringLiteral("update ENTRADA set DATA_CONFIRMACAO = :d, CONFIRMACAO = '1' where CODIGO = :c"),
+                     {{"d", data}, {"c", codigo}});
+    tr.commit();
+}
+
+void saveInvoice(kit::db::Database& db, int codigo, const QVariantMap& fields)
+{
+    static const QStringList allowed{
+        QStringLiteral("NAT_OPER"),  QStringLiteral("CFOP"),        QStringLiteral("IEST"),
+        QStringLiteral("DTEMISSAO"), QStringLiteral("DTSAIDA"),     QStringLiteral("BASEICMS"),
+        QStringLiteral("VLICMS"),    QStringLiteral("BASEICMSSUB"), QStringLiteral("VLSUBS"),
+        QStringLiteral("VLTOTAL"),   QStringLiteral("VLFRETE"),     QStringLiteral("VLSEGURO"),
+        QStringLiteral("ACESS"),     QStringLiteral("VLIPI"),       QStringLiteral("VLNOTA"),
+        QStringLiteral("NOMETRANS"), QStringLiteral("PORCONTA"),    QStringLiteral("PLACA"),
+        QStringLiteral("UF"),        QStringLiteral("CODTRIBU"),    QStringLiteral("CLASSFISCAL")};
+    QStringList sets;
+    QVariantMap params{{"codigo_", codigo}};
+    for (auto it = fields.begin(); it != fields.end(); ++it) {
+        if (!allowed.contains(it.key()))
+            continue;
+        sets << it.key() + QStringLiteral(" = :") + it.key();
+        params.insert(it.key(), it.value());
+    }
+    if (sets.isEmpty())
+        return;
+    Transaction tr(db);
+    kit::db::execute(tr,
+                     QStringLiteral("update ENTRADA set ") + sets.join(QStringLiteral(", ")) +
+                         QStringLiteral(" where CODIGO = :codigo_"),
+                     params);
+    tr.commit();
+}
+
+}  // namespace purchasing::purchases

@@ -1,0 +1,514 @@
+#include "purchasing/purchases/U_Entrada.h"
+
+#include "ui_U_Entrada.h"
+
+#include "purchasing/purchases/PurchasePrint.h"
+#include "purchasing/purchases/U_Entra.h"
+#include "purchasing/purchases/U_Pesqentra.h"
+#include "purchasing/purchases/U_Pesqforc.h"
+
+#include "kit/db/DataSet.h"
+#include "kit/db/Query.h"
+#include "kit/db/Transaction.h"
+#include "kit/report/Preview.h"
+#include "kit/ui/Actions.h"
+#include "kit/ui/CheckRules.h"
+#include "kit/ui/EnterNavigation.h"
+#include "kit/ui/Modal.h"
+#include "kit/ui/Prompts.h"
+
+#include <QDateTime>
+
+namespace purchasing::purchases {
+
+TF_Entrada::TF_Entrada(Context ctx, QWidget* parent)
+    : QDialog(parent), ui(std::make_unique<Ui::TF_Entrada>()), ctx_(std::move(ctx))
+{
+    ui->setupUi(this);
+    ui->Label3->setFrameShape(QFrame::Box);
+    QFont f = ui->Label3->font();
+    f.setBold(true);
+    f.setPointSize(12);
+    ui->Label3->setFont(f);
+    scratch_ = std::make_unique<ListGrid>(
+        ctx_.database(), ui->DBGrid1,
+        QVector<kit::db::GridColumn>{
+            {QStringLiteral("N_ENTRADA"), QStringLiteral("Nº ENTRADA"), 80},
+            {QStringLiteral("COD_FOR"), QStringLiteral("COD. FORNEC."), 80},
+            {QStringLiteral("PRODUTO"), QStringLiteral("PRODUTO"), 300},
+            {QStringLiteral("QTDE"), QStringLiteral("QTDE"), 80, QStringLiteral("#,##0.00"), kRight},
+            {QStringLiteral("VALOR"), QStringLiteral("VALOR"), 90, QStringLiteral("#,##0.00"), kRight},
+            {QStringLiteral("DATA_ENTRADA"), QStringLiteral("DT.  ORÇAMENTO"), 100, QStringLiteral("dd/MM/yyyy")},
+            {QStringLiteral("DATA_LANCAMENTO"), QStringLiteral("DATA_LANÇAMENTO"), 110, QStringLiteral("dd/MM/yyyy")},
+            {QStringLiteral("STATUS"), QStringLiteral("STATUS"), 50}});
+    occurrences_ = std::make_unique<ListGrid>(ctx_.database(), nullptr, QVector<kit::db::GridColumn>{});
+    kit::ui::installEnterNavigation(this);
+
+    {
+        kit::db::Transaction tr(ctx_.database());
+        kit::db::Query q(tr, QStringLiteral("select DESCRICAO from FRETE order by DESCRICAO"));
+        for (q.open(); !q.eof(); q.next())
+            ui->DBLookupComboBox1->addItem(q.field("DESCRICAO").asString());
+    }
+    ui->MaskEdit1->setDate(ctx_.today);
+    emptyScratch(ctx_.database(), ctx_.user());
+    reopenScratch();
+
+    kit::ui::onClicked(ui->BitBtn4, this, &TF_Entrada::BitBtn4Click);
+    kit::ui::onClicked(ui->SpeedButton1, this, &TF_Entrada::SpeedButton1Click);
+    kit::ui::onClicked(ui->BitBtn1, this, &TF_Entrada::BitBtn1Click);
+    kit::ui::onEvent(ui->RealEdit2, &QLineEdit::editingFinished, this, [this] { RealEdit2Exit(); });
+    kit::ui::onClicked(ui->BitBtn3, this, &TF_Entrada::BitBtn3Click);
+    kit::ui::onClicked(ui->BitBtn2, this, &TF_Entrada::BitBtn2Click);
+    kit::ui::onToggled(ui->CheckBox1, this, [this](bool on) { CheckBox1Click(on); });
+    kit::ui::onEvent(ui->RealEdit3, &QLineEdit::editingFinished, this, [this] { freightExit(); });
+    kit::ui::onEvent(ui->RealEdit6, &QLineEdit::editingFinished, this, [this] { freightExit(); });
+    kit::ui::onClicked(ui->BitBtn6, this, &TF_Entrada::BitBtn6Click);
+    kit::ui::onClicked(ui->BitBtn7, this, &TF_Entrada::BitBtn7Click);
+    kit::ui::onClicked(ui->BitBtn8, this, &TF_Entrada::BitBtn8Click);
+    kit::ui::onClicked(ui->Bt_Alterar, this, &TF_Entrada::Bt_AlterarClick);
+    kit::ui::onClicked(ui->BitBtn9, this, &TF_Entrada::BitBtn9Click);
+    kit::ui::onClicked(ui->BitBtn12, this, &TF_Entrada::BitBtn12Click);
+    kit::ui::onClicked(ui->BitBtn11, this, &TF_Entrada::BitBtn11Click);
+    kit::ui::onClicked(ui->BitBtn5, this, &TF_Entrada::BitBtn5Click);
+    kit::ui::onClicked(ui->BitBtn19, this, &TF_Entrada::BitBtn19Click);
+    kit::ui::onClicked(ui->BitBtn18, this, &TF_Entrada::BitBtn18Click);
+    kit::ui::onClicked(ui->BitBtn16, this, &TF_Entrada::BitBtn16Click);
+    kit::ui::onClicked(ui->BitBtn15, this, &TF_Entrada::BitBtn15Click);
+    kit::ui::onClicked(ui->BitBtn13, this, &TF_Entrada::BitBtn13Click);
+    kit::ui::onClicked(ui->BitBtn14, this, &TF_Entrada::BitBtn14Click);
+    kit::ui::onClicked(ui->BitBtn10, this, [this] { close(); });
+    kit::ui::onEvent(ui->DBGrid1, &QAbstractItemView::clicked, this, [this] {
+        if (!mode_.isEmpty())
+            ui->BitBtn2->setEnabled(!scratch_->isEmpty());
+    });
+    kit::ui::onClicked(ui->Nav1, this, [this] {
+        occurrences_->set().first();
+        ui->DBMemo1->setPlainText(occurrences_->value(QStringLiteral("TEXTO")).toString());
+    });
+    kit::ui::onClicked(ui->Nav2, this, [this] {
+        occurrences_->set().prior();
+        ui->DBMemo1->setPlainText(occurrences_->value(QStringLiteral("TEXTO")).toString());
+    });
+    kit::ui::onClicked(ui->Nav3, this, [this] {
+        occurrences_->set().next();
+        ui->DBMemo1->setPlainText(occurrences_->value(QStringLiteral("TEXTO")).toString());
+    });
+    kit::ui::onClicked(ui->Nav4, this, [this] {
+        occurrences_->set().last();
+        ui->DBMemo1->setPlainText(occurrences_->value(QStringLiteral("TEXTO")).toString());
+    });
+}
+
+TF_Entrada::~TF_Entrada() = default;
+
+void TF_Entrada::reopenScratch()
+{
+    scratch_->reopen(QStringLiteral("select * from X_AMX_ENTRADA1 where USUARIO = :u order by CODIGO"),
+                     {{"u", ctx_.user()}});
+}
+
+void TF_Entrada::showTotals()
+{
+    ui->RealEdit8->setValue(total_);
+    ui->RealEdit7->setValue(ui->RealEdit3->value() + ui->RealEdit5->value() + ui->RealEdit6->value());
+    ui->RealEdit4->setValue(ui->RealEdit8->value() + ui->RealEdit7->value());
+}
+
+void TF_Entrada::applyState(DocState s)
+{
+    const std::optional<StateView> v = viewOf(s);
+    if (!v)
+        return;
+    ui->Label3->setText(v->caption);
+    ui->BitBtn9->setEnabled(v->aprovar);
+    ui->BitBtn12->setEnabled(v->converter);
+    ui->Bt_Alterar->setEnabled(v->alterar);
+    ui->BitBtn5->setEnabled(v->excluir);
+    ui->BitBtn11->setEnabled(v->entrada);
+}
+
+std::optional<DocState> TF_Entrada::currentState()
+{
+    if (!document_) {
+        kit::ui::prompts().information(kSemDocumento);
+        return std::nullopt;
+    }
+    kit::db::Transaction tr(ctx_.database());
+    const std::optional<Loaded> h = readHeader(tr, *document_);
+    if (!h) {
+        kit::ui::prompts().information(QStringLiteral("O documento não existe mais."));
+        return std::nullopt;
+    }
+    return h->state;
+}
+
+void TF_Entrada::BitBtn4Click()
+{
+    total_ = 0;
+    mode_ = QStringLiteral("1");
+    document_.reset();
+    product_.reset();
+    emptyScratch(ctx_.database(), ctx_.user());
+    reopenScratch();
+    for (QWidget* w : std::initializer_list<QWidget*>{ui->SpeedButton1, ui->BitBtn1, ui->BitBtn6, ui->BitBtn7,
+                                                      ui->Edit4, ui->Edit5, ui->CheckBox1, ui->DBLookupComboBox1})
+        w->setEnabled(true);
+    for (QWidget* w : std::initializer_list<QWidget*>{ui->BitBtn4, ui->BitBtn5, ui->BitBtn18, ui->BitBtn19, ui->BitBtn9,
+                                                      ui->BitBtn12, ui->BitBtn11, ui->Bt_Alterar})
+        w->setEnabled(false);
+    ui->Label3->clear();
+    ui->Edit1->clear();
+    ui->Edit2->clear();
+    ui->Edit3->clear();
+    ui->Edit4->clear();
+    ui->Edit5->clear();
+    ui->Edit6->clear();
+    ui->Edit7->clear();
+    for (kit::ui::RealEdit* e :
+         {ui->RealEdit3, ui->RealEdit4, ui->RealEdit5, ui->RealEdit6, ui->RealEdit7, ui->RealEdit8})
+        e->setValue(0);
+    SpeedButton1Click();
+}
+
+void TF_Entrada::SpeedButton1Click()
+{
+    TF_Pesqforc picker(ctx_, this);
+    kit::ui::execModal(picker);
+    if (const std::optional<SupplierPick> s = picker.chosen()) {
+        ui->Edit2->setText(QString::number(s->codigo));
+        ui->Edit3->setText(s->razao);
+    }
+}
+
+void TF_Entrada::BitBtn1Click()
+{
+    TF_Pesqmatf picker(ctx_, this);
+    kit::ui::execModal(picker);
+    const std::optional<int> codPro = picker.chosen();
+    if (!codPro)
+        return;  // an empty list hands over nothing
+    kit::db::Transaction tr(ctx_.database());
+    const Proposal p = proposeItem(tr, ui->Edit2->text().toInt(), *codPro);
+    product_ = codPro;
+    ui->Edit6->setText(p.descricao);
+    if (p.custo)
+        ui->RealEdit1->setValue(*p.custo);
+    ui->RealEdit2->setValue(1);
+    ui->Edit7->setText(p.un);
+    ui->RealEdit1->setEnabled(true);
+    ui->RealEdit2->setEnabled(true);
+    ui->BitBtn3->setEnabled(true);
+    ui->BitBtn4->setEnabled(false);
+    ui->RealEdit1->setFocus();
+}
+
+bool TF_Entrada::RealEdit2Exit()
+{
+    if (!ui->RealEdit2->isEnabled() || ui->RealEdit2->value() > 0)
+        return true;
+    kit::ui::prompts().information(kQuantidadeInvalida);
+    ui->RealEdit2->setFocus();
+    return false;
+}
+
+void TF_Entrada::BitBtn3Click()
+{
+    if (!product_) {
+        kit::ui::prompts().information(QStringLiteral("Escolha o produto pelo \"+ Item\"."));
+        return;
+    }
+    if (!RealEdit2Exit())
+        return;
+    ScratchItem item;
+    if (!ui->Edit1->text().isEmpty())
+        item.nEntrada = ui->Edit1->text().toInt();
+    item.codFor = ui->Edit2->text().toInt();
+    item.fornecedor = ui->Edit3->text();
+    item.codPro = *product_;
+    item.dataEntrada = ui->MaskEdit1->date();
+    item.dataLancamento = QDateTime(ctx_.today, QTime(0, 0));
+    item.qtde = ui->RealEdit2->value();
+    item.valor = ui->RealEdit1->value();
+    const int key = addScratchItem(ctx_.database(), ctx_.user(), item);
+    ui->BitBtn4->setEnabled(false);
+    total_ += item.qtde * item.valor;
+    showTotals();
+    scratch_->refresh(QStringLiteral("CODIGO"), key);
+    ui->BitBtn1->setFocus();
+}
+
+void TF_Entrada::BitBtn2Click()
+{
+    if (scratch_->isEmpty())
+        return;
+    const double line =
+        scratch_->value(QStringLiteral("QTDE")).toDouble() * scratch_->value(QStringLiteral("VALOR")).toDouble();
+    removeScratchItem(ctx_.database(), ctx_.user(), scratch_->value(QStringLiteral("CODIGO")).toInt());
+    total_ -= line;
+    showTotals();
+    scratch_->refresh();
+}
+
+void TF_Entrada::CheckBox1Click(bool on)
+{
+    ui->RealEdit3->setEnabled(on);
+    ui->RealEdit5->setEnabled(on);
+    ui->RealEdit6->setEnabled(on);
+    if (!on) {
+        ui->RealEdit3->setValue(0);
+        ui->RealEdit5->setValue(0);
+        ui->RealEdit6->setValue(0);
+        ui->DBLookupComboBox1->setCurrentIndex(-1);
+        showTotals();
+    }
+}
+
+void TF_Entrada::freightExit()
+{
+    showTotals();
+}
+
+void TF_Entrada::BitBtn6Click()
+{
+    if (mode_.isEmpty())
+        return;
+    Header h;
+    if (mode_ == QLatin1String("2"))
+        h.codigo = document_;
+    h.codFor = ui->Edit2->text().toInt();
+    h.fornecedor = ui->Edit3->text();
+    if (h.codFor <= 0 || h.fornecedor.trimmed().isEmpty()) {
+        kit::ui::prompts().information(kInformeFornecedor);
+        return;
+    }
+    const std::optional<QDate> d = typedDate(ui->MaskEdit1->text());
+    if (!d)
+        return;
+    h.dataEntrada = *d;
+    h.valor = ui->RealEdit1->value();
+    h.frete = ui->RealEdit3->value();
+    h.impostos = ui->RealEdit5->value();
+    h.outros = ui->RealEdit6->value();
+    h.tipoFrete = ui->DBLookupComboBox1->currentText();
+    h.prazo = ui->Edit4->text();
+    h.condicao = ui->Edit5->text();
+    const bool asOrder =
+        mode_ == QLatin1String("1") && ctx_.controleOn(4) && kit::ui::prompts().confirm(kGravarComoPedido);
+    const int codigo = savePurchase(ctx_.database(), ctx_, h, asOrder);
+    for (QWidget* w : std::initializer_list<QWidget*>{ui->BitBtn1, ui->BitBtn6, ui->BitBtn7, ui->Bt_Alterar,
+                                                      ui->BitBtn2, ui->DBLookupComboBox1, ui->Edit4, ui->Edit5,
+                                                      ui->CheckBox1, ui->RealEdit3, ui->RealEdit5, ui->RealEdit6,
+                                                      ui->RealEdit1, ui->RealEdit2, ui->BitBtn3, ui->SpeedButton1})
+        w->setEnabled(false);
+    ui->BitBtn4->setEnabled(true);
+    ui->BitBtn18->setEnabled(true);
+    ui->BitBtn19->setEnabled(true);
+    mode_.clear();
+    document_ = codigo;
+    ui->Edit1->setText(QString::number(codigo));
+    if (const std::optional<DocState> s = currentState())
+        applyState(*s);
+}
+
+void TF_Entrada::BitBtn7Click()
+{
+    emptyScratch(ctx_.database(), ctx_.user());
+    reopenScratch();
+    for (QWidget* w : std::initializer_list<QWidget*>{ui->BitBtn1, ui->BitBtn5, ui->BitBtn6, ui->BitBtn7, ui->BitBtn2,
+                                                      ui->Bt_Alterar, ui->CheckBox1, ui->DBLookupComboBox1,
+                                                      ui->RealEdit3, ui->RealEdit5, ui->RealEdit6, ui->Edit4, ui->Edit5,
+                                                      ui->RealEdit1, ui->RealEdit2, ui->BitBtn3, ui->SpeedButton1})
+        w->setEnabled(false);
+    ui->BitBtn4->setEnabled(true);
+    ui->BitBtn19->setEnabled(true);
+    mode_.clear();
+}
+
+void TF_Entrada::BitBtn8Click()
+{
+    ui->BitBtn19->setEnabled(true);
+    emptyScratch(ctx_.database(), ctx_.user());
+    reopenScratch();
+    TF_Pesqentra search(ctx_, this);
+    kit::ui::execModal(search);
+    if (const std::optional<int> codigo = search.chosen())
+        load(*codigo);
+}
+
+void TF_Entrada::load(int codigo)
+{
+    const Loaded l = loadPurchase(ctx_.database(), ctx_.user(), codigo);
+    document_ = codigo;
+    mode_.clear();
+    ui->Edit1->setText(QString::number(codigo));
+    ui->Edit2->setText(QString::number(l.codFor));
+    ui->Edit3->setText(l.fornecedor);
+    ui->Edit4->setText(l.prazo);
+    ui->Edit5->setText(l.condicao);
+    ui->MaskEdit1->setDate(l.dataEntrada);
+    total_ = l.itemTotal;
+    ui->RealEdit3->setValue(l.frete);
+    ui->RealEdit5->setValue(l.impostos);
+    ui->RealEdit6->setValue(l.outros);
+    ui->DBLookupComboBox1->setCurrentText(l.tipoFrete);
+    showTotals();
+    reopenScratch();
+    ui->BitBtn18->setEnabled(true);
+    applyState(l.state);
+}
+
+void TF_Entrada::Bt_AlterarClick()
+{
+    if (!document_)
+        return;
+    mode_ = QStringLiteral("2");
+    for (QWidget* w : std::initializer_list<QWidget*>{ui->SpeedButton1, ui->BitBtn1, ui->BitBtn6, ui->BitBtn7,
+                                                      ui->Edit4, ui->Edit5, ui->CheckBox1, ui->DBLookupComboBox1})
+        w->setEnabled(true);
+    for (QWidget* w : std::initializer_list<QWidget*>{ui->BitBtn4, ui->BitBtn5, ui->BitBtn9, ui->BitBtn12, ui->BitBtn19,
+                                                      ui->Bt_Alterar})
+        w->setEnabled(false);
+}
+
+void TF_Entrada::BitBtn9Click()
+{
+    if (!ctx_.granted(54)) {
+        kit::ui::prompts().information(kNaoAutorizado);
+        return;
+    }
+    if (!document_ || !kit::ui::prompts().confirm(kConfirmaAprovacao))
+        return;
+    ui->BitBtn9->setEnabled(false);
+    approve(ctx_.database(), ctx_, *document_, ui->RealEdit3->value(), ui->RealEdit5->value(), ui->RealEdit6->value(),
+            ui->DBLookupComboBox1->currentText());
+    if (const std::optional<DocState> s = currentState())
+        applyState(*s);
+}
+
+void TF_Entrada::BitBtn12Click()
+{
+    if (!ctx_.granted(55)) {
+        kit::ui::prompts().information(kUsuarioNaoAutorizadoConverter);
+        return;
+    }
+    if (!document_ || !kit::ui::prompts().confirm(kConfirmaConversao))
+        return;
+    ui->BitBtn12->setEnabled(false);
+    convertToOrder(ctx_.database(), *document_);
+    if (const std::optional<DocState> s = currentState())
+        applyState(*s);
+}
+
+void TF_Entrada::BitBtn11Click()
+{
+    const std::optional<DocState> s = currentState();
+    if (!s)
+        return;
+    if (const std::optional<QString> refusal = entryRefusal(*s)) {
+        kit::ui::prompts().information(*refusal);
+        return;
+    }
+    ui->BitBtn11->setEnabled(false);
+    TF_Entra receipt(ctx_, *document_, this);
+    kit::ui::execModal(receipt);
+    if (const std::optional<DocState> after = currentState())
+        applyState(*after);
+}
+
+void TF_Entrada::BitBtn5Click()
+{
+    if (!ctx_.granted(125)) {
+        kit::ui::prompts().information(kNaoAutorizado);
+        return;
+    }
+    if (!document_ || !kit::ui::prompts().confirm(QStringLiteral("Confirma a exclusão?")))
+        return;
+    deletePurchase(ctx_.database(), *document_);
+    document_.reset();
+    emptyScratch(ctx_.database(), ctx_.user());
+    reopenScratch();
+    ui->BitBtn5->setEnabled(false);
+    ui->Label3->clear();
+}
+
+void TF_Entrada::BitBtn19Click()
+{
+    ui->BitBtn19->setEnabled(false);
+    PrintInput in;
+    in.caption = ui->Label3->text();
+    in.numero = ui->Edit1->text();
+    in.codFor = ui->Edit2->text();
+    in.fornecedor = ui->Edit3->text();
+    in.prazo = ui->Edit4->text();
+    in.condicao = ui->Edit5->text();
+    in.totalProdutos = ui->RealEdit8->text();
+    in.totalFrete = ui->RealEdit7->text();
+    in.valorTotal = ui->RealEdit4->text();
+    in.occurrence =
+        ui->DBMemo1->isVisible() ? ui->DBMemo1->toPlainText() : occurrences_->value(QStringLiteral("TEXTO")).toString();
+    TF_Relpedfab layout(ctx_, in, document_);
+    kit::report::preview(layout, this);
+}
+
+void TF_Entrada::setOccurrencePanel(bool visible)
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{ui->Panel1, ui->DBMemo1, ui->Nav1, ui->Nav2, ui->Nav3, ui->Nav4,
+                                                      ui->BitBtn16, ui->BitBtn15, ui->BitBtn13, ui->BitBtn14})
+        w->setVisible(visible);
+}
+
+void TF_Entrada::setOccurrenceEditing(bool on)
+{
+    occurrenceEditing_ = on;
+    ui->BitBtn16->setEnabled(!on);
+    ui->BitBtn15->setEnabled(!on);
+    ui->BitBtn14->setEnabled(!on);
+    ui->BitBtn13->setEnabled(on);
+    ui->DBMemo1->setReadOnly(!on);
+}
+
+void TF_Entrada::BitBtn18Click()
+{
+    occurrences_->reopen(
+        QStringLiteral("select * from OCORRENCIAS where N_ENTRADA = :n and STATUS is null order by CODIGO"),
+        {{"n", document_ ? QVariant(*document_) : QVariant(-1)}});
+    ui->DBMemo1->setPlainText(occurrences_->value(QStringLiteral("TEXTO")).toString());
+    setOccurrencePanel(true);
+    setOccurrenceEditing(false);
+}
+
+void TF_Entrada::BitBtn16Click()
+{
+    occurrence_.reset();
+    ui->DBMemo1->clear();
+    setOccurrenceEditing(true);
+    ui->DBMemo1->setFocus();
+}
+
+void TF_Entrada::BitBtn15Click()
+{
+    if (occurrences_->isEmpty()) {
+        kit::ui::prompts().information(QStringLiteral("Não possui registro a ser alterado"));
+        return;
+    }
+    occurrence_ = occurrences_->value(QStringLiteral("CODIGO")).toInt();
+    setOccurrenceEditing(true);
+}
+
+void TF_Entrada::BitBtn13Click()
+{
+    if (!document_)
+        return;
+    const int key = saveOccurrence(ctx_.database(), occurrence_, *document_, ui->Edit2->text().toInt(),
+                                   ui->Edit3->text(), ui->DBMemo1->toPlainText());
+    occurrences_->refresh(QStringLiteral("CODIGO"), key);
+    setOccurrenceEditing(false);
+}
+
+void TF_Entrada::BitBtn14Click()
+{
+    setOccurrencePanel(false);
+}
+
+}  // namespace purchasing::purchases

@@ -1,0 +1,77 @@
+// "Manutenção de  Ordem de Compra": a purchase document from budget to
+// order; its items are typed into the user's scratch rows, the save writes
+// header, items and audit line at once. Opens the pickers, the goods
+// receipt and the print.
+#pragma once
+
+#include "purchasing/common/ListGrid.h"
+#include "purchasing/common/PurchasingContext.h"
+#include "purchasing/purchases/PurchaseDocument.h"
+
+#include <QDialog>
+#include <memory>
+#include <optional>
+
+namespace Ui {
+class TF_Entrada;
+}
+
+namespace purchasing::purchases {
+
+class TF_Entrada : public QDialog {
+    Q_OBJECT
+public:
+    explicit TF_Entrada(Context ctx, QWidget* parent = nullptr);
+    ~TF_Entrada() override;
+
+    void BitBtn4Click();       // "&Incluir"
+    void SpeedButton1Click();  // supplier picker
+    void BitBtn1Click();       // "+ Item"
+    bool RealEdit2Exit();      // the quantity
+    void BitBtn3Click();       // "OK"
+    void BitBtn2Click();       // "- Item"
+    void CheckBox1Click(bool on);
+    void freightExit();      // "Valor do Frete:", "Outros:"
+    void BitBtn6Click();     // "&Gravar"
+    void BitBtn7Click();     // "&Cancelar"
+    void BitBtn8Click();     // "&Pesquisa"
+    void Bt_AlterarClick();  // "&Alterar"
+    void BitBtn9Click();     // "&Aprovar"
+    void BitBtn12Click();    // "Con&verter em Pedido"
+    void BitBtn11Click();    // "&En&trada"
+    void BitBtn5Click();     // "&Excluir"
+    void BitBtn19Click();    // "&Imprimir"
+    void BitBtn18Click();    // "&Observações"
+    void BitBtn16Click();    // occurrence "&Incluir"
+    void BitBtn15Click();    // occurrence "&Alterar"
+    void BitBtn13Click();    // occurrence "&Gravar"
+    void BitBtn14Click();    // occurrence "&Sair"
+
+    // The document on the form (after a load or a save).
+    std::optional<int> document() const { return document_; }
+    const QString& editMode() const { return mode_; }
+    ListGrid& scratch() { return *scratch_; }
+    ListGrid& occurrences() { return *occurrences_; }
+    std::unique_ptr<Ui::TF_Entrada> ui;
+
+private:
+    void reopenScratch();
+    void showTotals();
+    void load(int codigo);
+    void applyState(DocState s);
+    void setOccurrencePanel(bool visible);
+    void setOccurrenceEditing(bool on);
+    std::optional<DocState> currentState();
+
+    Context ctx_;
+    std::unique_ptr<ListGrid> scratch_;
+    std::unique_ptr<ListGrid> occurrences_;
+    QString mode_;  // "" none, "1" new, "2" alter
+    double total_ = 0;
+    std::optional<int> document_;
+    std::optional<int> product_;     // the product picked for the item line
+    std::optional<int> occurrence_;  // the occurrence being altered
+    bool occurrenceEditing_ = false;
+};
+
+}  // namespace purchasing::purchases

@@ -1,0 +1,154 @@
+#include "purchasing/quotes/U_Dolar.h"
+
+#include "ui_U_Dolar.h"
+
+#include "purchasing/quotes/QuotePricing.h"
+
+#include "kit/db/DataSet.h"
+#include "kit/db/DataSetModel.h"
+#include "kit/db/Transaction.h"
+#include "kit/text/Format.h"
+#include "kit/ui/Actions.h"
+#include "kit/ui/CheckRules.h"
+#include "kit/ui/EnterNavigation.h"
+#include "kit/ui/Prompts.h"
+
+#include <QApplication>
+
+namespace purchasing::quotes {
+
+TF_Dolar::TF_Dolar(Context ctx, QWidget* parent)
+    : QDialog(parent), ui(std::make_unique<Ui::TF_Dolar>()), ctx_(std::move(ctx))
+{
+    ui->setupUi(this);
+    tr_ = std::make_unique<kit::db::Transaction>(ctx_.database());
+    quotes_ = std::make_unique<kit::db::DataSet>(*tr_);
+    quotes_->setSql(QStringLiteral("select * from DOLAR order by DATA, CODIGO"));
+    model_ = std::make_unique<kit::db::DataSetModel>(quotes_.get());
+    model_->setColumns({{QStringLiteral("CODIGO"), QStringLiteral("CÓDIGO"), 70},
+                        {QStringLiteral("DATA"), QStringLiteral("DATA"), 110, QStringLiteral("dd/MM/yyyy")},
+                        {QStringLiteral("VALOR"), QStringLiteral("VALOR"), 100, QStringLiteral("#########,0.00"),
+                         Qt::AlignRight | Qt::AlignVCenter}});
+    ui->EvDBGrid3D1->setDataSetModel(model_.get());
+    kit::ui::installEnterNavigation(this);
+    kit::ui::onClicked(ui->BitBtn1, this, &TF_Dolar::BitBtn1Click);
+    kit::ui::onClicked(ui->BitBtn2, this, &TF_Dolar::BitBtn2Click);
+    kit::ui::onClicked(ui->BitBtn3, this, &TF_Dolar::BitBtn3Click);
+    kit::ui::onClicked(ui->BitBtn4, this, &TF_Dolar::BitBtn4Click);
+    kit::ui::onClicked(ui->BitBtn5, this, &TF_Dolar::BitBtn5Click);
+    kit::ui::onClicked(ui->BitBtn6, this, [this] { close(); });
+    kit::ui::onClicked(ui->BitBtn7, this, &TF_Dolar::BitBtn7Click);
+    kit::ui::onClicked(ui->BitBtn8, this, &TF_Dolar::BitBtn8Click);
+    kit::ui::onToggled(ui->CheckBox1, this, [this](bool on) {
+        ui->Label3->setEnabled(on);
+        ui->RealEdit2->setEnabled(on);
+        ui->BitBtn8->setEnabled(on);
+    });
+    reopen();
+}
+
+TF_Dolar::~TF_Dolar() = default;
+
+void TF_Dolar::reopen(std::optional<int> standOn)
+{
+    quotes_->close();
+    quotes_->open();
+    quotes_->fetchAll();
+    if (!standOn || !quotes_->locate(QStringLiteral("CODIGO"), *standOn))
+        quotes_->last();
+}
+
+void TF_Dolar::setEditing(bool on)
+{
+    ui->BitBtn1->setEnabled(!on);
+    ui->BitBtn2->setEnabled(!on);
+    ui->BitBtn3->setEnabled(!on);
+    ui->BitBtn4->setEnabled(on);
+    ui->BitBtn5->setEnabled(on);
+}
+
+void TF_Dolar::BitBtn1Click()
+{
+    mode_ = QStringLiteral("1");
+    setEditing(true);
+    ui->MaskEdit1->setDate(ctx_.today);
+    ui->RealEdit1->setValue(0);
+    ui->RealEdit1->setFocus();
+}
+
+void TF_Dolar::BitBtn2Click()
+{
+    if (quotes_->isEmpty())
+        return;
+    mode_ = QStringLiteral("2");
+    setEditing(true);
+    ui->MaskEdit1->setDate(quotes_->field(QStringLiteral("DATA")).asDate());
+    ui->RealEdit1->setValue(quotes_->field(QStringLiteral("VALOR")).asDouble());
+    ui->RealEdit1->setFocus();
+}
+
+void TF_Dolar::BitBtn4Click()
+{
+    const std::optional<QDate> d = typedDate(ui->MaskEdit1->text());
+    if (!d) {
+        ui->MaskEdit1->setFocus();
+        return;
+    }
+    std::optional<int> codigo;
+    if (mode_ == QLatin1String("2"))
+        codigo = quotes_->field(QStringLiteral("CODIGO")).asInt();
+    const int key = saveQuote(ctx_.database(), codigo, *d, ui->RealEdit1->value());
+    mode_.clear();
+    setEditing(false);
+    ui->MaskEdit1->setText(kit::text::kEmptyDateMask);
+    ui->RealEdit1->setValue(0);
+    reopen(key);
+}
+
+void TF_Dolar::BitBtn5Click()
+{
+    mode_.clear();
+    setEditing(false);
+    ui->MaskEdit1->setText(kit::text::kEmptyDateMask);
+    ui->RealEdit1->setValue(0);
+}
+
+void TF_Dolar::BitBtn3Click()
+{
+    if (quotes_->isEmpty() || !kit::ui::prompts().confirm(QStringLiteral("Confirma a exclusão?")))
+        return;
+    deleteQuote(ctx_.database(), quotes_->field(QStringLiteral("CODIGO")).asInt());
+    reopen();
+}
+
+void TF_Dolar::progress(int done, int total)
+{
+    ui->ProgressBar1->setMaximum(total);
+    ui->ProgressBar1->setValue(done);
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void TF_Dolar::BitBtn7Click()
+{
+    if (!kit::ui::prompts().confirm(kConfirmaImportados))
+        return;
+    // The quote under the grid's cursor: an older row recomputes with it.
+    const double quote = quotes_->isEmpty() ? 0 : quotes_->field(QStringLiteral("VALOR")).asDouble();
+    recalcImportedStone(ctx_.database(), quote, [this](int d, int t) { progress(d, t); });
+    kit::ui::prompts().information(kAtualizados);
+}
+
+void TF_Dolar::BitBtn8Click()
+{
+    const double index = ui->RealEdit2->value();
+    if (index == 0) {
+        kit::ui::prompts().information(kIndiceObrigatorio);
+        return;
+    }
+    if (!kit::ui::prompts().confirm(kConfirmaEspecial))
+        return;
+    raiseSpecialTable(ctx_.database(), index, ui->CheckBox2->isChecked(), [this](int d, int t) { progress(d, t); });
+    kit::ui::prompts().information(kAtualizados);
+}
+
+}  // namespace purchasing::quotes

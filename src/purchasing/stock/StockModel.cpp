@@ -1,0 +1,430 @@
+#include "purchasing/stock/StockModel.h"
+
+#include "kit/db/Query.h"
+#include "kit/db/Transaction.h"
+#include "kit/text/Format.h"
+
+#include <algorithm>
+
+namespace purchasing::stock {
+
+using kit::db::Query;
+using kit::db::Transaction;
+using kit::text::roundHalfUp;
+
+DeliveredRule deliveredRule(const QString& controle1)
+{
+    if (kit::text::charAt(controle1, 58) == u'V')
+        return DeliveredRule::CompletedServiceOrders;
+    if (kit::text::charAt(controle1, 53) == u'V')
+        return DeliveredRule::IssuedDeliveries;
+    return DeliveredRule::DeliveredDeliveries;
+}
+
+namespace {
+
+// The date condition of `column` (leading " and ..."), binding :d.
+QString dateCondition(const Cutoff& cut, const QString& column, QVariantMap& params)
+{
+    switch (cut.kind) {
+    case Cutoff::All: return {};
+    case Cutoff::Before:
+        params.insert(QStringLiteral("d"), cut.day);
+        return QStringLiteral(" and ") + column + QStringLiteral(" < :d");
+    case Cutoff::UpTo:
+        params.insert(QStringLiteral("d"), cut.day.addDays(1));
+        return QStringLiteral(" and ") + column + QStringLiteral(" < :d");
+    }
+    return {};
+}
+
+struct DeliveredRows {
+    QString tipo;
+    QString dateColumn;
+};
+
+DeliveredRows deliveredRows(DeliveredRule rule)
+{
+    switch (rule) {
+    case DeliveredRule::CompletedServiceOrders: return {QStringLiteral("1"), QStringLiteral("DT_CONCLUSAO")};
+    case DeliveredRule::IssuedDeliveries: return {QStringLiteral("2"), QStringLiteral("DATA")};
+    case DeliveredRule::DeliveredDeliveries: break;
+    }
+    return {QStringLiteral("2"), QStringLiteral("DTENTREGA")};
+}
+
+// Items of kind "1" (m²) and "2" (pieces) summed by product and kind.
+void readItems(Transaction& tr, const QString& table, const QString& tipo, const QString& dateColumn, const Cutoff& cut,
+               std::optional<int> only, QHash<QString, double>& raw, QHash<QString, double>& other)
+{
+    QVariantMap params{{"t", tipo}};
+    QString sql = QStringLiteral("select COD_PRODUTO as P, TIPO_ITEM as K, sum(QTDE_M2) as M, sum(QTDE) as Q from ") +
+                  table + QStringLiteral(" where TIPO = :t and TIPO_ITEM in ('1', '2') and ") + dateColumn +
+                  QStringLiteral(" is not null") + dateCondition(cut, dateColumn, params);
+    if (only) {
+        sql += QStringLiteral(" and COD_PRODUTO = :p");
+        params.insert(QStringLiteral("p"), QString::number(*only));
+    }
+    Query q(tr, sql + QStringLiteral(" group by COD_PRODUTO, TIPO_ITEM"));
+    q.bindAll(params);
+    for (q.open(); !q.eof(); q.next()) {
+        const QString p = q.field("P").asString().trimmed();
+        if (q.field("K").asString() == QLatin1String("1"))
+            raw[p] += q.field("M").asDouble();
+        else
+            other[p] += q.field("Q").asDouble();
+    }
+}
+
+}  // namespace
+
+Figures readFigures(kit::db::Transaction& tr, const Cutoff& cut, DeliveredRule rule, std::optional<int> only)
+{
+    Figures f;
+    {
+        QVariantMap params;
+        QString sql = QStringLiteral("select COD_PRO as P, sum(QTDE_ENTRADA) as V from ENTRADA1 where 1 = 1") +
+                      dateCondition(cut, QStringLiteral("DATA_ENTRADA"), params);
+        if (only) {
+            sql += QStringLiteral(" and COD_PRO = :p");
+            params.insert(QStringLiteral("p"), *only);
+        }
+        Query q(tr, sql + QStringLiteral(" group by COD_PRO"));
+        q.bindAll(params);
+        for (q.open(); !q.eof(); q.next())
+            f.purchases[q.field("P").asString()] += q.field("V").asDouble();
+    }
+    {
+        QVariantMap params;
+        QString sql = QStringLiteral(
+                          "select CODPRO as P, IE, sum(QTDE) as A, sum(QTDE_F) as F from MOVESTOQUE "
+                          "where IE in ('E', 'S')") +
+                      dateCondition(cut, QStringLiteral("DATA"), params);
+        if (only) {
+            sql += QStringLiteral(" and CODPRO = :p");
+            params.insert(QStringLiteral("p"), *only);
+        }
+        Query q(tr, sql + QStringLiteral(" group by CODPRO, IE"));
+        q.bindAll(params);
+        for (q.open(); !q.eof(); q.next()) {
+            const QString p = q.field("P").asString();
+            const bool in = q.field("IE").asString() == QLatin1String("E");
+            (in ? f.entriesAvailable : f.exitsAvailable)[p] += q.field("A").asDouble();
+            (in ? f.entriesPhysical : f.exitsPhysical)[p] += q.field("F").asDouble();
+        }
+    }
+    readItems(tr, QStringLiteral("MOVIMENTO1"), QStringLiteral("2"), QStringLiteral("DATA"), cut, only, f.soldRaw,
+              f.soldOther);
+    const DeliveredRows d = deliveredRows(rule);
+    readItems(tr, QStringLiteral("MOVENTREGA1"), d.tipo, d.dateColumn, cut, only, f.deliveredRaw, f.deliveredOther);
+    return f;
+}
+
+Balances balancesOf(const Figures& f, int product, bool rawMaterial, int decimals)
+{
+    const QString p = QString::number(product);
+    auto fig = [&](const QHash<QString, double>& h) { return roundHalfUp(h.value(p), decimals); };
+    const double purchases = fig(f.purchases);
+    const double sold = rawMaterial ? fig(f.soldRaw) : fig(f.soldOther);
+    const double delivered = rawMaterial ? fig(f.deliveredRaw) : fig(f.deliveredOther);
+    Balances b;
+    b.available = roundHalfUp(purchases - (fig(f.exitsAvailable) - fig(f.entriesAvailable) + sold), decimals);
+    b.physical = roundHalfUp(purchases - (fig(f.exitsPhysical) - fig(f.entriesPhysical) + delivered), decimals);
+    return b;
+}
+
+namespace {
+
+QHash<int, bool> kindsOf(Transaction& tr, const QVector<int>& products)
+{
+    QHash<int, bool> raw;
+    Query q(tr, QStringLiteral("select CODIGO, LINHA from PRODUTOS where LINHA < '3'"));
+    for (q.open(); !q.eof(); q.next())
+        raw.insert(q.field("CODIGO").asInt(), q.field("LINHA").asString() == QLatin1String("1"));
+    for (int p : products)
+        if (!raw.contains(p))
+            raw.insert(p, false);
+    return raw;
+}
+
+}  // namespace
+
+void recomputeAvailable(kit::db::Database& db, const QVector<int>& products, std::optional<QDate> before,
+                        const Progress& progress)
+{
+    Transaction tr(db);
+    tr.start();
+    const Cutoff cut = before ? Cutoff{Cutoff::Before, *before} : Cutoff{};
+    const Figures f = readFigures(tr, cut, DeliveredRule::DeliveredDeliveries);
+    const QHash<int, bool> raw = kindsOf(tr, products);
+    Query up(tr, QStringLiteral("update PRODUTOS set SALDO_M2 = :s where CODIGO = :c"));
+    for (int i = 0; i < products.size(); ++i) {
+        const Balances b = balancesOf(f, products[i], raw.value(products[i]), before ? 3 : 2);
+        up.bind(QStringLiteral("s"), roundHalfUp(b.available, 2)).bind(QStringLiteral("c"), products[i]).exec();
+        if (progress)
+            progress(i + 1, int(products.size()));
+    }
+    tr.commit();
+}
+
+namespace {
+
+struct Movement {
+    CardLine line;
+    int order = 0;  // manual, purchase, O.S., sale: the insertion order within a date
+    int seq = 0;
+};
+
+class ClientNames {
+public:
+    explicit ClientNames(Transaction& tr)
+        : q_(tr, QStringLiteral("select CLI_NOME from CLIENTES where CLI_NUMERO = :n"))
+    {}
+    QString of(const QString& code)
+    {
+        const auto it = cache_.find(code);
+        if (it != cache_.end())
+            return *it;
+        QString name = kClienteNaoLocalizado;
+        if (const std::optional<int> n = kit::text::parseInt(code.trimmed())) {
+            q_.bind(QStringLiteral("n"), *n).open();
+            if (!q_.eof())
+                name = q_.field("CLI_NOME").asString();
+            q_.close();
+        }
+        cache_.insert(code, name);
+        return name;
+    }
+
+private:
+    Query q_;
+    QHash<QString, QString> cache_;
+};
+
+// Consecutive items of one document summed into one line (date and name of
+// its last item).
+void documentLines(Transaction& tr, const QString& sql, const QVariantMap& params, bool rawMaterial, bool sale,
+                   bool dateFromData, int order, ClientNames& clients, QVector<Movement>& out)
+{
+    Query q(tr, sql);
+    q.bindAll(params);
+    QString current;
+    for (q.open(); !q.eof(); q.next()) {
+        const QString doc = q.field("N_VENDAS").asString();
+        const double qty = rawMaterial ? q.field("QTDE_M2").asDouble() : q.field("QTDE").asDouble();
+        if (out.isEmpty() || doc != current || out.last().order != order) {
+            Movement m;
+            m.order = order;
+            m.seq = int(out.size());
+            (sale ? m.line.pv : m.line.oeNfe) = doc;
+            m.line.cv1 = sale ? QStringLiteral("4") : QStringLiteral("3");
+            out.append(m);
+            current = doc;
+        }
+        CardLine& l = out.last().line;
+        (sale ? l.venda : l.saida) += qty;
+        l.data = sale || dateFromData ? q.field("DATA").asDate() : q.field("DTENTREGA").asDate();
+        l.cliFor = clients.of(q.field("CODCLI").asString());
+    }
+}
+
+}  // namespace
+
+Card buildCard(kit::db::Database& db, int user, int product, bool rawMaterial, const QDate& from, const QDate& to,
+               DeliveredRule rule)
+{
+    Transaction tr(db);
+    tr.start();
+    Card card;
+    const Balances opening =
+        balancesOf(readFigures(tr, {Cutoff::Before, from}, rule, product), product, rawMaterial, 3);
+    const QVariantMap period{{"d1", from}, {"d2", to.addDays(1)}, {"p", product}};
+    QVector<Movement> moves;
+    {
+        Query q(tr, QStringLiteral("select * from MOVESTOQUE where DATA >= :d1 and DATA < :d2 and CODPRO = :p "
+                                   "order by DATA, CODIGO"));
+        q.bindAll(period);
+        for (q.open(); !q.eof(); q.next()) {
+            Movement m;
+            m.order = 0;
+            m.seq = int(moves.size());
+            m.line.cv1 = QStringLiteral("1");
+            m.line.data = q.field("DATA").asDate();
+            m.line.cliFor = q.field("HISTORICO").asString();
+            if (q.field("IE").asString() == QLatin1String("E")) {
+                m.line.entrada = q.field("QTDE_F").isNull() ? q.field("QTDE").asDouble() : q.field("QTDE_F").asDouble();
+            } else {
+                m.line.saida = q.field("QTDE_F").asDouble();
+                m.line.venda = q.field("QTDE").asDouble();
+            }
+            moves.append(m);
+        }
+    }
+    {
+        Query q(tr, QStringLiteral("select * from ENTRADA1 where DATA_ENTRADA >= :d1 and DATA_ENTRADA < :d2 and "
+                                   "COD_PRO = :p order by DATA_ENTRADA, CODIGO"));
+        q.bindAll(period);
+        for (q.open(); !q.eof(); q.next()) {
+            Movement m;
+            m.order = 1;
+            m.seq = int(moves.size());
+            m.line.cv1 = QStringLiteral("2");
+            m.line.data = q.field("DATA_ENTRADA").asDate();
+            m.line.oeNfe = q.field("CODIGO").asString();
+            m.line.cliFor = q.field("FORNECEDOR").asString();
+            m.line.entrada = q.field("QTDE_ENTRADA").asDouble();
+            moves.append(m);
+        }
+    }
+    ClientNames clients(tr);
+    const QString kind = rawMaterial ? QStringLiteral("1") : QStringLiteral("2");
+    const QVariantMap items{{"d1", from}, {"d2", to.addDays(1)}, {"p", QString::number(product)}, {"k", kind}};
+    const DeliveredRows d = deliveredRows(rule);
+    documentLines(tr,
+                  QStringLiteral("select * from MOVENTREGA1 where ") + d.dateColumn + QStringLiteral(" >= :d1 and ") +
+                      d.dateColumn + QStringLiteral(" < :d2 and COD_PRODUTO = :p and TIPO = '") + d.tipo +
+                      QStringLiteral("' and TIPO_ITEM = :k order by N_VENDAS"),
+                  items, rawMaterial, false, rule == DeliveredRule::CompletedServiceOrders, 2, clients, moves);
+    documentLines(tr,
+                  QStringLiteral("select * from MOVIMENTO1 where DATA >= :d1 and DATA < :d2 and COD_PRODUTO = :p and "
+                                 "TIPO = '2' and TIPO_ITEM = :k order by N_VENDAS"),
+                  items, rawMaterial, true, true, 3, clients, moves);
+    // By date, lines without a date first; within a date in the order read.
+    std::stable_sort(moves.begin(), moves.end(), [](const Movement& a, const Movement& b) {
+        if (a.line.data != b.line.data)
+            return !a.line.data.isValid() || (b.line.data.isValid() && a.line.data < b.line.data);
+        return a.seq < b.seq;
+    });
+
+    kit::db::execute(tr, QStringLiteral("delete from X_MOV_ESTOQUE1 where USUARIO = :u"), {{"u", user}});
+    kit::db::execute(tr, QStringLiteral("delete from X_MOV_ESTOQUE2 where USUARIO = :u"), {{"u", user}});
+    const QString columns = QStringLiteral(
+        "(CODIGO, DATA, OE_NFE, PV, CLI_FOR, ENTRADA, SAIDA, EST_FISICO, VENDA, "
+        "EST_DISPO, CV1, USUARIO) values (:k, :d, :oe, :pv, :cf, :e, :s, :ef, :v, "
+        ":ed, :cv, :u)");
+    Query ins1(tr, QStringLiteral("insert into X_MOV_ESTOQUE1 ") + columns);
+    Query ins2(tr, QStringLiteral("insert into X_MOV_ESTOQUE2 ") + columns);
+    auto write = [&](Query& q, const QString& gen, const CardLine& l, bool balances) {
+        q.bind(QStringLiteral("k"), qint64(kit::db::nextValue(tr, gen)))
+            .bind(QStringLiteral("d"), l.data.isValid() ? QVariant(l.data) : QVariant())
+            .bind(QStringLiteral("oe"), l.oeNfe)
+            .bind(QStringLiteral("pv"), l.pv)
+            .bind(QStringLiteral("cf"), l.cliFor.left(60))
+            .bind(QStringLiteral("e"), l.entrada)
+            .bind(QStringLiteral("s"), l.saida)
+            .bind(QStringLiteral("ef"), balances ? QVariant(l.estFisico) : QVariant())
+            .bind(QStringLiteral("v"), l.venda)
+            .bind(QStringLiteral("ed"), balances ? QVariant(l.estDispo) : QVariant())
+            .bind(QStringLiteral("cv"), l.cv1)
+            .bind(QStringLiteral("u"), user)
+            .exec();
+    };
+    CardLine first;
+    first.cliFor = QStringLiteral("SALDOS ANTERIORES");
+    first.estFisico = opening.physical;
+    first.estDispo = opening.available;
+    first.cv1 = QStringLiteral("0");
+    card.lines.append(first);
+    write(ins2, QStringLiteral("GEN_X_MOV_ESTOQUE2_ID"), first, true);
+    Balances run = opening;
+    for (const Movement& m : moves) {
+        write(ins1, QStringLiteral("GEN_X_MOV_ESTOQUE1_ID"), m.line, false);
+        CardLine l = m.line;
+        run.physical = roundHalfUp(run.physical + l.entrada - l.saida, 3);
+        run.available = roundHalfUp(run.available + l.entrada - l.venda, 3);
+        l.estFisico = run.physical;
+        l.estDispo = run.available;
+        card.lines.append(l);
+        write(ins2, QStringLiteral("GEN_X_MOV_ESTOQUE2_ID"), l, true);
+    }
+    card.end = run;
+    tr.commit();
+    return card;
+}
+
+void adjust(kit::db::Database& db, const Adjustment& a)
+{
+    Transaction tr(db);
+    const QString insert = QStringLiteral(
+        "insert into MOVESTOQUE (CODIGO, DATA, CODPRO, NOMPRO, HISTORICO, QTDE, IE, QTDE_F) values "
+        "(:k, :d, :p, :n, :h, :q, 'S', :f)");
+    if (a.available) {
+        const double diff = roundHalfUp(a.available->first - a.available->second, 4);
+        kit::db::execute(tr, insert,
+                         {{"k", qint64(kit::db::nextValue(tr, QStringLiteral("GEN_MOVESTOQUE_ID")))},
+                          {"d", a.data},
+                          {"p", a.product},
+                          {"n", a.nome.left(60)},
+                          {"h", a.historico.left(60)},
+                          {"q", diff},
+                          {"f", QVariant()}});
+        kit::db::execute(tr, QStringLiteral("update PRODUTOS set SALDO_M2 = :s where CODIGO = :p"),
+                         {{"s", roundHalfUp(a.available->second, 2)}, {"p", a.product}});
+    }
+    if (a.physical) {
+        const double diff = roundHalfUp(a.physical->first - a.physical->second, 4);
+        kit::db::execute(tr, insert,
+                         {{"k", qint64(kit::db::nextValue(tr, QStringLiteral("GEN_MOVESTOQUE_ID")))},
+                          {"d", a.data},
+                          {"p", a.product},
+                          {"n", a.nome.left(60)},
+                          {"h", a.historico.left(60)},
+                          {"q", QVariant()},
+                          {"f", diff}});
+    }
+    tr.commit();
+}
+
+void buildPosition(kit::db::Database& db, int user, const QVector<PositionProduct>& products, const QDate& day,
+                   DeliveredRule rule, const Progress& progress)
+{
+    Transaction tr(db);
+    tr.start();
+    kit::db::execute(tr, QStringLiteral("delete from X_MOV_ESTOQUE1 where USUARIO = :u"), {{"u", user}});
+    kit::db::execute(tr, QStringLiteral("delete from X_MOV_ESTOQUE2 where USUARIO = :u"), {{"u", user}});
+    const Figures f = readFigures(tr, {Cutoff::UpTo, day}, rule);
+    Query ins(tr, QStringLiteral("insert into X_MOV_ESTOQUE2 (CODIGO, PV, CLI_FOR, EST_FISICO, EST_DISPO, ENTRADA, "
+                                 "SAIDA, USUARIO, CV1) values (gen_id(GEN_X_MOV_ESTOQUE2_ID, 1), :pv, :cf, :ef, :ed, "
+                                 ":e, :s, :u, '')"));
+    for (int i = 0; i < products.size(); ++i) {
+        const PositionProduct& p = products[i];
+        const Balances b = balancesOf(f, p.codigo, p.raw, 3);
+        ins.bind(QStringLiteral("pv"), QString::number(p.codigo))
+            .bind(QStringLiteral("cf"), p.descricao.left(60))
+            .bind(QStringLiteral("ef"), b.physical)
+            .bind(QStringLiteral("ed"), b.available)
+            .bind(QStringLiteral("e"), b.physical * p.price)
+            .bind(QStringLiteral("s"), b.available * p.price)
+            .bind(QStringLiteral("u"), user)
+            .exec();
+        if (progress)
+            progress(i + 1, int(products.size()));
+    }
+    tr.commit();
+}
+
+QVector<QVariantMap> positionRows(kit::db::Transaction& tr, int user, const PositionFilter& f)
+{
+    QString cond;
+    if (f.negative)
+        cond = QStringLiteral(" and EST_DISPO < 0");
+    else if (f.physicalPositive && f.availablePositive)
+        cond = QStringLiteral(" and EST_FISICO > 0.009 and EST_DISPO > 0.009");
+    else if (f.physicalPositive)
+        cond = QStringLiteral(" and EST_FISICO > 0.009");
+    else if (f.availablePositive)
+        cond = QStringLiteral(" and EST_DISPO > 0.009");
+    QVector<QVariantMap> rows;
+    Query q(tr, QStringLiteral("select PV, CLI_FOR, EST_FISICO, ENTRADA, EST_DISPO, SAIDA from X_MOV_ESTOQUE2 "
+                               "where USUARIO = :u") +
+                    cond + QStringLiteral(" order by PV"));
+    for (q.bind(QStringLiteral("u"), user).open(); !q.eof(); q.next()) {
+        QVariantMap r;
+        for (const char* c : {"PV", "CLI_FOR", "EST_FISICO", "ENTRADA", "EST_DISPO", "SAIDA"})
+            r.insert(QString::fromLatin1(c), q.field(QString::fromLatin1(c)).value());
+        rows << r;
+    }
+    return rows;
+}
+
+}  // namespace purchasing::stock

@@ -1,0 +1,134 @@
+// The two stock balances of a product. The available stock ("Est. Disp.") is
+// PRODUTOS.SALDO_M2; the physical stock ("Est. Físico") is never stored. Both
+// are computed from the same documents:
+//
+//   available = purchases received + manual entries - manual exits - sold
+//   physical  = purchases received + manual entries - manual exits - delivered
+//
+// A raw material (LINHA "1") counts in m² (QTDE_M2 of items of kind "1"),
+// every other kind in pieces (QTDE of items of kind "2"). Sold: order items
+// (MOVIMENTO1.TIPO "2"). Delivered, by PARAM.CONTROLE1: position 58, the
+// completed service-order items; else 53, the delivery orders as issued; else
+// the delivery orders once delivered. Manual moves (MOVESTOQUE) add "E" rows
+// and subtract "S" rows, QTDE for the available and QTDE_F for the physical.
+//
+// Every figure is read from committed data, each sum over all products at
+// once, so a run over the whole catalogue is a handful of statements.
+#pragma once
+
+#include <QDate>
+#include <QHash>
+#include <QString>
+#include <QVariantMap>
+#include <QVector>
+#include <functional>
+#include <optional>
+
+namespace kit::db {
+class Database;
+class Transaction;
+}  // namespace kit::db
+
+namespace purchasing::stock {
+
+enum class DeliveredRule { CompletedServiceOrders, IssuedDeliveries, DeliveredDeliveries };
+DeliveredRule deliveredRule(const QString& controle1);
+
+// Rows counted: all dates, those before a day, or those up to a day included.
+struct Cutoff {
+    enum Kind { All, Before, UpTo } kind = All;
+    QDate day;
+};
+
+// The figures of every product, by product code as text.
+struct Figures {
+    QHash<QString, double> purchases;
+    QHash<QString, double> entriesAvailable, exitsAvailable, entriesPhysical, exitsPhysical;
+    QHash<QString, double> soldRaw, soldOther, deliveredRaw, deliveredOther;
+};
+// `only`: the figures of that product alone.
+Figures readFigures(kit::db::Transaction& tr, const Cutoff& cut, DeliveredRule rule, std::optional<int> only = {});
+
+struct Balances {
+    double physical = 0;
+    double available = 0;
+};
+// The balances of one product from the figures, each figure and each
+// balance rounded to `decimals`.
+Balances balancesOf(const Figures& f, int product, bool rawMaterial, int decimals);
+
+using Progress = std::function<void(int done, int total)>;
+
+// "Acerto do Estoque" / "Ajuste do Estoque Disponível": SALDO_M2 of each of
+// `products` set to its available balance (all dates, or before `before`),
+// in one transaction. Writes SALDO_M2 only.
+void recomputeAvailable(kit::db::Database& db, const QVector<int>& products, std::optional<QDate> before,
+                        const Progress& progress = {});
+
+// The product codes and kinds of a list (CODIGO, LINHA).
+struct StockProduct {
+    int codigo = 0;
+    bool raw = false;
+    QString descricao;
+    double saldo = 0;
+};
+
+// The card of one product over a period: the opening line, then one line per
+// manual move, purchase item, service/delivery order and sales order, each
+// with both running balances. Written into the user's rows of
+// X_MOV_ESTOQUE1/2 (replacing the previous card) and returned.
+struct CardLine {
+    QDate data;
+    QString oeNfe;
+    QString pv;
+    QString cliFor;
+    double entrada = 0;
+    double saida = 0;
+    double estFisico = 0;
+    double venda = 0;
+    double estDispo = 0;
+    QString cv1;
+};
+struct Card {
+    QVector<CardLine> lines;
+    Balances end;
+};
+Card buildCard(kit::db::Database& db, int user, int product, bool rawMaterial, const QDate& from, const QDate& to,
+               DeliveredRule rule);
+
+inline const QString kClienteNaoLocalizado = QStringLiteral("CLIENTE NÃO LOCALIZADO");
+
+// "Confirma": corrections of the available and/or physical balance to typed
+// values, each an "S" move of (shown - typed); the available one also sets
+// SALDO_M2. One transaction.
+struct Adjustment {
+    int product = 0;
+    QString nome;
+    QDate data;
+    QString historico;
+    std::optional<std::pair<double, double>> available;  // {shown, typed}
+    std::optional<std::pair<double, double>> physical;   // {shown, typed}
+};
+void adjust(kit::db::Database& db, const Adjustment& a);
+
+// The position at a day: both balances of every listed product valued at its
+// cost or sale price, written into the user's rows of X_MOV_ESTOQUE2 (one row
+// per product; X_MOV_ESTOQUE1 emptied). One transaction.
+struct PositionProduct {
+    int codigo = 0;
+    QString descricao;
+    bool raw = false;
+    double price = 0;
+};
+void buildPosition(kit::db::Database& db, int user, const QVector<PositionProduct>& products, const QDate& day,
+                   DeliveredRule rule, const Progress& progress = {});
+
+// The position's filters: the conditions of the boxes.
+struct PositionFilter {
+    bool physicalPositive = true;
+    bool availablePositive = true;
+    bool negative = false;
+};
+QVector<QVariantMap> positionRows(kit::db::Transaction& tr, int user, const PositionFilter& f);
+
+}  // namespace purchasing::stock

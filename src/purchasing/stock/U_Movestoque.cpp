@@ -1,0 +1,275 @@
+#include "purchasing/stock/U_Movestoque.h"
+
+#include "ui_U_Movestoque.h"
+
+#include "purchasing/stock/U_Estoque.h"
+
+#include "reports/common/GroupedListing.h"
+
+#include "kit/db/DataSet.h"
+#include "kit/report/Preview.h"
+#include "kit/text/Format.h"
+#include "kit/ui/Actions.h"
+#include "kit/ui/EnterNavigation.h"
+#include "kit/ui/Prompts.h"
+
+#include <QApplication>
+
+namespace purchasing::stock {
+
+QColor cardColour(const QString& cv1)
+{
+    if (cv1 == QLatin1String("0"))
+        return QColor(133, 133, 133);
+    if (cv1 == QLatin1String("1"))
+        return QColor(194, 224, 224);
+    if (cv1 == QLatin1String("2"))
+        return QColor(255, 223, 191);
+    if (cv1 == QLatin1String("3"))
+        return QColor(193, 193, 132);
+    return QColor(247, 247, 238);
+}
+
+namespace {
+
+const QString kQtyMask = QStringLiteral("#########,0.000");
+
+}  // namespace
+
+TF_Movestoque::TF_Movestoque(Context ctx, QWidget* parent)
+    : QDialog(parent), ui(std::make_unique<Ui::TF_Movestoque>()), ctx_(std::move(ctx))
+{
+    ui->setupUi(this);
+    ui->RadioButton1->setAutoExclusive(false);
+    ui->RadioButton2->setAutoExclusive(false);
+    products_ = std::make_unique<ListGrid>(
+        ctx_.database(), ui->DBGrid1,
+        QVector<kit::db::GridColumn>{
+            {QStringLiteral("CODIGO"), QStringLiteral("CODIGO"), 60},
+            {QStringLiteral("C_FABRICANTE"), QStringLiteral("C_FABRICANTE"), 90},
+            {QStringLiteral("DESCRICAO"), QStringLiteral("DESCRICAO"), 240},
+            {QStringLiteral("UN"), QStringLiteral("UN"), 40},
+            {QStringLiteral("SALDO_M2"), QStringLiteral("EST. DISP."), 80, QStringLiteral("#,##0.00"), kRight}});
+    products_->reopen(QStringLiteral("select * from PRODUTOS where LINHA < '3' order by DESCRICAO"));
+    card_ = std::make_unique<ListGrid>(
+        ctx_.database(), ui->DBGrid2,
+        QVector<kit::db::GridColumn>{{QStringLiteral("DATA"), QStringLiteral("DATA"), 85, QStringLiteral("dd/MM/yyyy")},
+                                     {QStringLiteral("OE_NFE"), QStringLiteral("OE_NFE"), 70},
+                                     {QStringLiteral("PV"), QStringLiteral("PV"), 60},
+                                     {QStringLiteral("CLI_FOR"), QStringLiteral("CLI_FOR"), 260},
+                                     {QStringLiteral("ENTRADA"), QStringLiteral("ENTRADA"), 85, kQtyMask, kRight},
+                                     {QStringLiteral("SAIDA"), QStringLiteral("SAIDA"), 85, kQtyMask, kRight},
+                                     {QStringLiteral("EST_FISICO"), QStringLiteral("EST_FISICO"), 95, kQtyMask, kRight},
+                                     {QStringLiteral("VENDA"), QStringLiteral("VENDA"), 85, kQtyMask, kRight},
+                                     {QStringLiteral("EST_DISPO"), QStringLiteral("EST_DISPO"), 95, kQtyMask, kRight}});
+    card_->model().setRowBackground([](const kit::db::DataSet& ds, int row) -> std::optional<QColor> {
+        return cardColour(ds.fieldAt(row, QStringLiteral("CV1")).asString());
+    });
+    card_->model().setRowForeground([](const kit::db::DataSet& ds, int row) -> std::optional<QColor> {
+        return ds.fieldAt(row, QStringLiteral("CV1")).asString() == QLatin1String("0") ? QColor(Qt::white)
+                                                                                       : QColor(Qt::black);
+    });
+    ui->BitBtn4->setEnabled(ctx_.master);
+    kit::ui::installEnterNavigation(this);
+    kit::ui::onEvent(ui->Edit1, &QLineEdit::textEdited, this, [this] { search(1); });
+    kit::ui::onEvent(ui->Edit2, &QLineEdit::textEdited, this, [this] { search(2); });
+    kit::ui::onEvent(ui->Edit3, &QLineEdit::textEdited, this, [this] { search(3); });
+    kit::ui::onClicked(ui->BitBtn1, this, &TF_Movestoque::BitBtn1Click);
+    kit::ui::onClicked(ui->BitBtn3, this, &TF_Movestoque::BitBtn3Click);
+    kit::ui::onClicked(ui->Button1, this, &TF_Movestoque::Button1Click);
+    kit::ui::onClicked(ui->BitBtn4, this, &TF_Movestoque::BitBtn4Click);
+    kit::ui::onClicked(ui->BitBtn5, this, &TF_Movestoque::BitBtn5Click);
+    kit::ui::onClicked(ui->BitBtn2, this, [this] { close(); });
+}
+
+TF_Movestoque::~TF_Movestoque() = default;
+
+void TF_Movestoque::search(int which)
+{
+    const QLineEdit* e = which == 1 ? ui->Edit1 : which == 2 ? ui->Edit2 : ui->Edit3;
+    const QString column = which == 1   ? QStringLiteral("upper(DESCRICAO)")
+                           : which == 2 ? QStringLiteral("cast(CODIGO as varchar(20))")
+                                        : QStringLiteral("upper(C_FABRICANTE)");
+    const QString order = which == 1 ? QStringLiteral("DESCRICAO") : QStringLiteral("CODIGO");
+    if (products_->reopen(QStringLiteral("select * from PRODUTOS where ") + column +
+                              QStringLiteral(" like :N and LINHA < '3' order by ") + order,
+                          {{"N", likeUpper(e->text())}}) == 0)
+        kit::ui::prompts().information(kNenhumRegistro);
+}
+
+bool TF_Movestoque::period(QDate& from, QDate& to)
+{
+    const std::optional<QDate> a = typedDate(ui->MaskEdit1->text());
+    if (!a) {
+        ui->MaskEdit1->setFocus();
+        return false;
+    }
+    const std::optional<QDate> b = typedDate(ui->MaskEdit2->text());
+    if (!b) {
+        ui->MaskEdit2->setFocus();
+        return false;
+    }
+    from = *a;
+    to = *b;
+    return true;
+}
+
+void TF_Movestoque::clearBalances()
+{
+    for (kit::ui::RealEdit* e : {ui->RealEdit1, ui->RealEdit2, ui->RealEdit3, ui->RealEdit4})
+        e->setValue(0);
+}
+
+void TF_Movestoque::showCard(const Card& c)
+{
+    ui->RealEdit1->setValue(c.end.physical);
+    ui->RealEdit3->setValue(c.end.available);
+    card_->reopen(QStringLiteral("select * from X_MOV_ESTOQUE2 where USUARIO = :u order by DATA nulls first, CODIGO"),
+                  {{"u", ctx_.user()}});
+}
+
+void TF_Movestoque::BitBtn1Click()
+{
+    clearBalances();
+    if (products_->isEmpty()) {
+        kit::ui::prompts().information(kNenhumRegistro);
+        return;
+    }
+    QDate from;
+    QDate to;
+    if (!period(from, to))
+        return;
+    const int product = products_->value(QStringLiteral("CODIGO")).toInt();
+    const bool raw = products_->value(QStringLiteral("LINHA")).toString() == QLatin1String("1");
+    cardProduct_ =
+        QString::number(product) + QStringLiteral(" - ") + products_->value(QStringLiteral("DESCRICAO")).toString();
+    const Card c = buildCard(ctx_.database(), ctx_.user(), product, raw, from, to, deliveredRule(ctx_.controle1));
+    showCard(c);
+}
+
+void TF_Movestoque::BitBtn3Click()
+{
+    if (card_->isEmpty()) {
+        kit::ui::prompts().information(kSemDadosImpressao);
+        return;
+    }
+    reports::ListingSpec s;
+    s.windowTitle = QStringLiteral("Movimentação do Estoque por Produto");
+    s.company = ctx_.companyName;
+    s.heading = cardProduct_ + QStringLiteral("   Movimento ref. ao período de: ") + ui->MaskEdit1->text() +
+                QStringLiteral("  Até  ") + ui->MaskEdit2->text();
+    s.landscape = true;
+    const QString m = QStringLiteral("############,0.00");
+    s.columns = {{QStringLiteral("DATA"), QStringLiteral("DATA"), 0, 20},
+                 {QStringLiteral("OE - NFe"), QStringLiteral("OE_NFE"), 21, 18},
+                 {QStringLiteral("PV"), QStringLiteral("PV"), 40, 15},
+                 {QStringLiteral("FOR/CLI"), QStringLiteral("CLI_FOR"), 56, 85},
+                 {QStringLiteral("ENTRADA"), QStringLiteral("ENTRADA"), 142, 26, m},
+                 {QStringLiteral("SAIDA"), QStringLiteral("SAIDA"), 169, 26, m},
+                 {QStringLiteral("EST. FÍSICO"), QStringLiteral("EST_FISICO"), 196, 26, m},
+                 {QStringLiteral("VENDA"), QStringLiteral("VENDA"), 223, 26, m},
+                 {QStringLiteral("E.DISPONÍVEL"), QStringLiteral("EST_DISPO"), 250, 27, m}};
+    QVector<QVariantMap> rows;
+    kit::db::DataSet& set = card_->set();
+    for (int r = 0; set.hasRow(r); ++r) {
+        QVariantMap row;
+        for (const reports::ListingColumn& c : s.columns)
+            row.insert(c.field, set.fieldAt(r, c.field).value());
+        row.insert(QStringLiteral("DATA"), kit::text::formatDate(set.fieldAt(r, QStringLiteral("DATA")).asDate()));
+        rows << row;
+    }
+    s.groups << reports::ListingGroup{{}, {}, rows};
+    reports::GroupedListing layout(s);
+    kit::report::preview(layout, this);
+}
+
+void TF_Movestoque::Button1Click()
+{
+    const bool yes = kit::ui::prompts().confirm(QStringLiteral("Confirma a Alteração?"));
+    if (yes && !products_->isEmpty() && (ui->RadioButton1->isChecked() || ui->RadioButton2->isChecked())) {
+        const std::optional<QDate> d = typedDate(ui->MaskEdit3->text());
+        if (!d)
+            return;
+        Adjustment a;
+        a.product = products_->value(QStringLiteral("CODIGO")).toInt();
+        a.nome = products_->value(QStringLiteral("DESCRICAO")).toString();
+        a.data = *d;
+        a.historico = ui->Edit4->text();
+        if (ui->RadioButton2->isChecked())
+            a.available = std::pair{ui->RealEdit3->value(), ui->RealEdit4->value()};
+        if (ui->RadioButton1->isChecked())
+            a.physical = std::pair{ui->RealEdit1->value(), ui->RealEdit2->value()};
+        adjust(ctx_.database(), a);
+        products_->refresh(QStringLiteral("CODIGO"), a.product);
+    }
+    clearBalances();
+}
+
+void TF_Movestoque::BitBtn4Click()
+{
+    const QDate tomorrow = ctx_.today.addDays(1);
+    ui->MaskEdit1->setDate(tomorrow);
+    ui->MaskEdit2->setDate(tomorrow);
+    const QVector<int> list = listedProducts(products_->set());
+    recomputeAvailable(ctx_.database(), list, tomorrow, [this](int d, int t) {
+        ui->ProgressBar1->setMaximum(t);
+        ui->ProgressBar1->setValue(d);
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    });
+    products_->refresh(QStringLiteral("CODIGO"), products_->value(QStringLiteral("CODIGO")));
+    if (!products_->isEmpty())
+        BitBtn1Click();
+}
+
+void TF_Movestoque::BitBtn5Click()
+{
+    if (!ui->RadioButton1->isChecked() || !ui->RadioButton2->isChecked()) {
+        kit::ui::prompts().information(kNaoMarcado);
+        return;
+    }
+    if (ui->MaskEdit3->isEmpty()) {
+        kit::ui::prompts().information(kSemDataAjuste);
+        return;
+    }
+    if (ui->MaskEdit1->isEmpty() || ui->MaskEdit2->isEmpty()) {
+        kit::ui::prompts().information(kSemPeriodo);
+        return;
+    }
+    if (ui->Edit4->text().trimmed().isEmpty()) {
+        kit::ui::prompts().information(kSemTexto);
+        return;
+    }
+    QDate from;
+    QDate to;
+    const std::optional<QDate> d = typedDate(ui->MaskEdit3->text());
+    if (!d || !period(from, to))
+        return;
+    if (!kit::ui::prompts().confirm(QStringLiteral("Confirma o Ajuste Automático do Estoque?")))
+        return;
+    kit::db::DataSet& set = products_->set();
+    set.fetchAll();
+    const int total = set.recordCount();
+    const DeliveredRule rule = deliveredRule(ctx_.controle1);
+    for (int r = 0; set.hasRow(r); ++r) {
+        const int product = set.fieldAt(r, QStringLiteral("CODIGO")).asInt();
+        const bool raw = set.fieldAt(r, QStringLiteral("LINHA")).asString() == QLatin1String("1");
+        const double stored = set.fieldAt(r, QStringLiteral("SALDO_M2")).asDouble();
+        const Card c = buildCard(ctx_.database(), ctx_.user(), product, raw, from, to, rule);
+        Adjustment a;
+        a.product = product;
+        a.nome = set.fieldAt(r, QStringLiteral("DESCRICAO")).asString();
+        a.data = *d;
+        a.historico = ui->Edit4->text();
+        a.available = std::pair{kit::text::roundHalfUp(c.end.available, 2), stored};
+        a.physical = std::pair{kit::text::roundHalfUp(c.end.physical, 2), stored};
+        adjust(ctx_.database(), a);
+        ui->ProgressBar2->setMaximum(total);
+        ui->ProgressBar2->setValue(r + 1);
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        if (!set.hasRow(r + 1))
+            showCard(c);
+    }
+    kit::ui::prompts().information(QStringLiteral("Operação Concluida"));
+}
+
+}  // namespace purchasing::stock

@@ -1,0 +1,57 @@
+// "Movimentação do Estoque": the stock card of one product over a period
+// (opening balances, every movement, both running balances), its print, the
+// correction of either balance to a typed value, the automatic adjustment of
+// every listed product to its stored stock and (master users) the recompute
+// of the stored available stock.
+#pragma once
+
+#include "purchasing/common/ListGrid.h"
+#include "purchasing/common/PurchasingContext.h"
+#include "purchasing/stock/StockModel.h"
+
+#include <QDialog>
+#include <memory>
+
+namespace Ui {
+class TF_Movestoque;
+}
+
+namespace purchasing::stock {
+
+inline const QString kNaoMarcado = QStringLiteral("Não esta marcado para fazer o ajuste");
+inline const QString kSemDataAjuste = QStringLiteral("Não foi informado a data do ajuste");
+inline const QString kSemPeriodo = QStringLiteral("Não foi informado o período para calculo do estoque");
+inline const QString kSemTexto = QStringLiteral("Não foi informado do texto");
+
+class TF_Movestoque : public QDialog {
+    Q_OBJECT
+public:
+    explicit TF_Movestoque(Context ctx, QWidget* parent = nullptr);
+    ~TF_Movestoque() override;
+
+    void search(int which);  // 1 description, 2 code, 3 manufacturer's code
+    void BitBtn1Click();     // "Executar"
+    void BitBtn3Click();     // "Imprimir"
+    void Button1Click();     // "Confirma"
+    void BitBtn4Click();     // "Ajuste do Estoque Disponível"
+    void BitBtn5Click();     // automatic adjustment
+
+    ListGrid& products() { return *products_; }
+    ListGrid& card() { return *card_; }
+    std::unique_ptr<Ui::TF_Movestoque> ui;
+
+private:
+    bool period(QDate& from, QDate& to);
+    void showCard(const Card& c);
+    void clearBalances();
+
+    Context ctx_;
+    std::unique_ptr<ListGrid> products_;
+    std::unique_ptr<ListGrid> card_;
+    QString cardProduct_;
+};
+
+// The card's colour of an origin code (CV1).
+QColor cardColour(const QString& cv1);
+
+}  // namespace purchasing::stock

@@ -1,0 +1,198 @@
+#include "purchasing/stock/U_Movestoquel.h"
+
+#include "ui_U_Movestoquel.h"
+
+#include "purchasing/stock/StockModel.h"
+
+#include "kit/db/DataSet.h"
+#include "kit/export/Export.h"
+#include "kit/report/Preview.h"
+#include "kit/text/Format.h"
+#include "kit/ui/Actions.h"
+#include "kit/ui/CheckRules.h"
+#include "kit/ui/EnterNavigation.h"
+#include "kit/ui/Prompts.h"
+
+#include <QApplication>
+
+namespace purchasing::stock {
+
+namespace {
+const QString kMask = QStringLiteral("############,0.00");
+}
+
+TF_Movestoquel::TF_Movestoquel(Context ctx, QWidget* parent)
+    : QDialog(parent), ui(std::make_unique<Ui::TF_Movestoquel>()), ctx_(std::move(ctx))
+{
+    ui->setupUi(this);
+    products_ = std::make_unique<ListGrid>(
+        ctx_.database(), ui->DBGrid1,
+        QVector<kit::db::GridColumn>{
+            {QStringLiteral("CODIGO"), QStringLiteral("CODIGO"), 60},
+            {QStringLiteral("C_FABRICANTE"), QStringLiteral("C_FABRICANTE"), 90},
+            {QStringLiteral("DESCRICAO"), QStringLiteral("DESCRICAO"), 240},
+            {QStringLiteral("UN"), QStringLiteral("UN"), 40},
+            {QStringLiteral("SALDO_M2"), QStringLiteral("EST. DISP."), 80, QStringLiteral("#,##0.00"), kRight}});
+    position_ = std::make_unique<ListGrid>(
+        ctx_.database(), ui->DBGrid2,
+        QVector<kit::db::GridColumn>{{QStringLiteral("PV"), QStringLiteral("COD. PROD."), 80},
+                                     {QStringLiteral("CLI_FOR"), QStringLiteral("PRODUTO"), 300},
+                                     {QStringLiteral("EST_FISICO"), QStringLiteral("EST_FISICO"), 100, kMask, kRight},
+                                     {QStringLiteral("ENTRADA"), QStringLiteral("VLR. ES.FIS."), 110, kMask, kRight},
+                                     {QStringLiteral("EST_DISPO"), QStringLiteral("EST_DISPO"), 100, kMask, kRight},
+                                     {QStringLiteral("SAIDA"), QStringLiteral("VLR. ES. DIS"), 110, kMask, kRight}});
+    ui->MaskEdit2->setDate(ctx_.today);
+    kit::ui::installEnterNavigation(this);
+    Button2Click();
+    for (QCheckBox* b : {ui->CheckBox1, ui->CheckBox4})
+        kit::ui::onToggled(b, this, [this] { Button2Click(); });
+    for (QCheckBox* b : {ui->CheckBox2, ui->CheckBox3, ui->CheckBox5})
+        kit::ui::onToggled(b, this, [this] { Button1Click(); });
+    kit::ui::onClicked(ui->BitBtn1, this, &TF_Movestoquel::BitBtn1Click);
+    kit::ui::onClicked(ui->BitBtn3, this, &TF_Movestoquel::BitBtn3Click);
+    kit::ui::onClicked(ui->BitBtn4, this, &TF_Movestoquel::BitBtn4Click);
+    kit::ui::onClicked(ui->BitBtn2, this, [this] { close(); });
+}
+
+TF_Movestoquel::~TF_Movestoquel() = default;
+
+void TF_Movestoquel::Button2Click()
+{
+    const bool raw = ui->CheckBox1->isChecked();
+    const bool resale = ui->CheckBox4->isChecked();
+    // Neither box: no product at all (not every kind).
+    const QString cond = raw && resale ? QStringLiteral("LINHA < '3'")
+                         : raw         ? QStringLiteral("LINHA = '1'")
+                         : resale      ? QStringLiteral("LINHA = '2'")
+                                       : QStringLiteral("1 = 0");
+    products_->reopen(QStringLiteral("select CODIGO, C_FABRICANTE, DESCRICAO, UN, SALDO_M2, CUSTO, VL_VENDA, LINHA "
+                                     "from PRODUTOS where ") +
+                      cond + QStringLiteral(" order by CODIGO"));
+}
+
+void TF_Movestoquel::Button1Click()
+{
+    QString cond;
+    if (ui->CheckBox5->isChecked())
+        cond = QStringLiteral(" and EST_DISPO < 0");
+    else if (ui->CheckBox2->isChecked() && ui->CheckBox3->isChecked())
+        cond = QStringLiteral(" and EST_FISICO > 0.009 and EST_DISPO > 0.009");
+    else if (ui->CheckBox2->isChecked())
+        cond = QStringLiteral(" and EST_FISICO > 0.009");
+    else if (ui->CheckBox3->isChecked())
+        cond = QStringLiteral(" and EST_DISPO > 0.009");
+    position_->reopen(
+        QStringLiteral("select * from X_MOV_ESTOQUE2 where USUARIO = :u") + cond + QStringLiteral(" order by PV"),
+        {{"u", ctx_.user()}});
+}
+
+void TF_Movestoquel::BitBtn1Click()
+{
+    const std::optional<QDate> day = typedDate(ui->MaskEdit2->text());
+    if (!day)
+        return;
+    QVector<PositionProduct> list;
+    kit::db::DataSet& set = products_->set();
+    set.fetchAll();
+    const bool sale = ui->RadioButton2->isChecked();
+    for (int r = 0; set.hasRow(r); ++r)
+        list << PositionProduct{set.fieldAt(r, QStringLiteral("CODIGO")).asInt(),
+                                set.fieldAt(r, QStringLiteral("DESCRICAO")).asString(),
+                                set.fieldAt(r, QStringLiteral("LINHA")).asString() == QLatin1String("1"),
+                                set.fieldAt(r, sale ? QStringLiteral("VL_VENDA") : QStringLiteral("CUSTO")).asDouble()};
+    for (QWidget* w : std::initializer_list<QWidget*>{ui->BitBtn1, ui->BitBtn3, ui->RadioButton1, ui->RadioButton2,
+                                                      ui->CheckBox1, ui->CheckBox2, ui->CheckBox3, ui->CheckBox4})
+        w->setEnabled(false);
+    struct Enable {
+        Ui::TF_Movestoquel* u;
+        ~Enable()
+        {
+            for (QWidget* w : std::initializer_list<QWidget*>{u->BitBtn1, u->BitBtn3, u->RadioButton1, u->RadioButton2,
+                                                              u->CheckBox1, u->CheckBox2, u->CheckBox3, u->CheckBox4})
+                w->setEnabled(true);
+        }
+    } enable{ui.get()};
+    buildPosition(ctx_.database(), ctx_.user(), list, *day, deliveredRule(ctx_.controle1), [this](int d, int t) {
+        ui->ProgressBar1->setMaximum(t);
+        ui->ProgressBar1->setValue(d);
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    });
+    Button1Click();
+}
+
+reports::ListingSpec TF_Movestoquel::printSpec() const
+{
+    reports::ListingSpec s;
+    s.windowTitle = QStringLiteral("Movimentação do Estoque por Produto");
+    s.company = ctx_.companyName;
+    const bool raw = ui->CheckBox1->isChecked();
+    const bool resale = ui->CheckBox4->isChecked();
+    const QString value =
+        ui->RadioButton2->isChecked() ? QStringLiteral("Valor de Venda") : QStringLiteral("Valor de Custo");
+    const QString what = raw && !resale   ? QStringLiteral("Estoque de Materia Prima com ")
+                         : resale && !raw ? QStringLiteral("Estoque de Produtos de Revenda com ")
+                                          : QStringLiteral("Estoque dos Produtos com ");
+    s.heading = what + value + QStringLiteral("   Movimento Realizado Até a Data: ") + ui->MaskEdit2->text();
+    s.landscape = true;
+    bool physical = ui->CheckBox2->isChecked();
+    bool available = ui->CheckBox3->isChecked();
+    if (ui->CheckBox5->isChecked()) {
+        available = false;
+        physical = false;
+    }
+    s.columns = {{QStringLiteral("COD. PROD."), QStringLiteral("PV"), 0, 22},
+                 {QStringLiteral("DESCRIÇÃO"), QStringLiteral("CLI_FOR"), 24, 110}};
+    // Without either box (or with "Estoque Negativo" alone) the four columns
+    // print; with only the physical box its two columns stand where the
+    // available ones would.
+    const bool all = (physical && available) || (!physical && !available);
+    if (all || physical) {
+        s.columns << reports::ListingColumn{QStringLiteral("EST. FÍSICO"), QStringLiteral("EST_FISICO"),
+                                            all ? 140.0 : 210.0, 32, kMask}
+                  << reports::ListingColumn{QStringLiteral("VR. EST.FISIC"), QStringLiteral("ENTRADA"),
+                                            all ? 174.0 : 244.0, 32, kMask};
+    }
+    if (all || available) {
+        s.columns << reports::ListingColumn{QStringLiteral("EST. DISPO."), QStringLiteral("EST_DISPO"), 210, 32, kMask}
+                  << reports::ListingColumn{QStringLiteral("VR. EST. DISP."), QStringLiteral("SAIDA"), 244, 33, kMask};
+    }
+    QVector<QVariantMap> rows;
+    double totals[4] = {0, 0, 0, 0};
+    const char* fields[4] = {"EST_FISICO", "ENTRADA", "EST_DISPO", "SAIDA"};
+    kit::db::DataSet& set = position_->set();
+    for (int r = 0; set.isActive() && set.hasRow(r); ++r) {
+        QVariantMap row;
+        for (const char* f : {"PV", "CLI_FOR", "EST_FISICO", "ENTRADA", "EST_DISPO", "SAIDA"})
+            row.insert(QString::fromLatin1(f), set.fieldAt(r, QString::fromLatin1(f)).value());
+        for (int i = 0; i < 4; ++i)
+            totals[i] += row.value(QString::fromLatin1(fields[i])).toDouble();
+        rows << row;
+    }
+    s.groups << reports::ListingGroup{{}, {}, rows};
+    s.summaryCaption = QStringLiteral("TOTAIS");
+    for (const reports::ListingColumn& c : s.columns)
+        for (int i = 0; i < 4; ++i)
+            if (c.field == QLatin1String(fields[i]))
+                s.summaryUnder << std::pair{c.field, kit::text::formatFloat(kMask, totals[i])};
+    return s;
+}
+
+void TF_Movestoquel::BitBtn3Click()
+{
+    if (position_->isEmpty()) {
+        kit::ui::prompts().information(kSemDadosImpressao);
+        return;
+    }
+    reports::GroupedListing layout(printSpec());
+    kit::report::preview(layout, this);
+}
+
+void TF_Movestoquel::BitBtn4Click()
+{
+    kit::xport::Options o;
+    o.header = QStringLiteral("Movimentação do Estoque");
+    o.exportDate = true;
+    kit::xport::exportWithDialog(kit::xport::Table::fromDataSetModel(position_->model()), o, this);
+}
+
+}  // namespace purchasing::stock

@@ -1,0 +1,42 @@
+// "Relação de Materias/Estoque": the physical and available stock of every
+// stock product at the end of a day, valued at cost or sale price, with its
+// filters, print and spreadsheet export.
+#pragma once
+
+#include "purchasing/common/ListGrid.h"
+#include "purchasing/common/PurchasingContext.h"
+
+#include "reports/common/GroupedListing.h"
+
+#include <QDialog>
+#include <memory>
+
+namespace Ui {
+class TF_Movestoquel;
+}
+
+namespace purchasing::stock {
+
+class TF_Movestoquel : public QDialog {
+    Q_OBJECT
+public:
+    explicit TF_Movestoquel(Context ctx, QWidget* parent = nullptr);
+    ~TF_Movestoquel() override;
+
+    void Button2Click();  // the product list by the kind boxes
+    void Button1Click();  // the position by the filter boxes
+    void BitBtn1Click();  // "Executar"
+    void BitBtn3Click();  // "Imprimir"
+    void BitBtn4Click();  // "Excel"
+    reports::ListingSpec printSpec() const;
+
+    ListGrid& position() { return *position_; }
+    std::unique_ptr<Ui::TF_Movestoquel> ui;
+
+private:
+    Context ctx_;
+    std::unique_ptr<ListGrid> products_;
+    std::unique_ptr<ListGrid> position_;
+};
+
+}  // namespace purchasing::stock

@@ -1,0 +1,530 @@
+#include "purchasing/workbooks/SheetImport.h"
+
+#include "purchasing/quotes/QuotePricing.h"
+
+#include "kit/db/Query.h"
+#include "kit/db/Transaction.h"
+#include "kit/text/Format.h"
+
+#include <QHash>
+#include <QSet>
+#include <cmath>
+#include <memory>
+#include <unordered_map>
+
+namespace purchasing::workbooks {
+
+using kit::db::Query;
+using kit::db::Transaction;
+
+namespace {
+
+struct Layout {
+    QString table;
+    QStringList columns;  // by sheet column (A, B, ...); empty: ignored
+    QHash<QString, int> widths;
+};
+
+const Layout& layoutOf(Shape s)
+{
+    static const QHash<QString, int> kv{{"GRUPO", 40}, {"C_FABRICANTE", 15}, {"DESCRICAO", 60}, {"MARCA", 30},
+                                        {"UN", 5},     {"FORNCEDOR", 50},    {"M2_CX", 15},     {"PC_CX", 15},
+                                        {"PESO", 10},  {"M2_PALLET", 15},    {"CX_PALLET", 15}, {"KG_PALLET", 15},
+                                        {"NCM", 20},   {"EAN", 20},          {"CUSTO", 15},     {"FRETE", 15}};
+    static const Layout kvLayout{QStringLiteral("X_EXCELKV"),
+                                 {"GRUPO", "C_FABRICANTE", "DESCRICAO", "MARCA", "UN", "FORNCEDOR", "M2_CX", "PC_CX",
+                                  "PESO", "M2_PALLET", "CX_PALLET", "KG_PALLET", "NCM", "EAN", "CUSTO", "FRETE"},
+                                 kv};
+    static const Layout qdLayout{QStringLiteral("X_EXCELKV"),
+                                 {"GRUPO", "C_FABRICANTE", "FORNCEDOR", "MARCA", "DESCRICAO", "UN", "M2_CX", "FRETE",
+                                  "CUSTO", "PESO", "CX_PALLET", "EAN", "NCM"},
+                                 kv};
+    static const Layout sLayout{
+        QStringLiteral("X_EXCELS"),
+        {"GRUPO", "C_FABRICANTE", "DESCRICAO", "MARCA", "UN", "CUSTO", "FORNCEDOR", "EAN", "PESO", "NCM"},
+        {{"GRUPO", 40},
+         {"C_FABRICANTE", 15},
+         {"DESCRICAO", 60},
+         {"MARCA", 30},
+         {"UN", 5},
+         {"CUSTO", 15},
+         {"FORNCEDOR", 50},
+         {"EAN", 20},
+         {"NCM", 20},
+         {"PESO", 10}}};
+    return s == Shape::Kv ? kvLayout : s == Shape::QD ? qdLayout : sLayout;
+}
+
+QString tooWide(int line)
+{
+    return QStringLiteral("Linha %1: uma célula tem mais de 32.767 caracteres.").arg(line);
+}
+
+// Stages rows of `sheet` from its second into `table` by `columns`; `clean`
+// gives each cell's stored text.
+int stage(Transaction& tr, const QString& table, const QStringList& columns, const QHash<QString, int>& widths,
+          const Sheet& sheet, const std::function<QString(const QString&, QString)>& clean, bool keyed)
+{
+    for (int r = 1; r < sheet.size(); ++r)
+        for (const Cell& c : sheet[r])
+            if (c.text.size() > kMaxCellLength)
+                throw ImportRefused(tooWide(r + 1));
+    kit::db::execute(tr, QStringLiteral("delete from ") + table);
+    QStringList names;
+    QStringList params;
+    if (keyed) {
+        names << QStringLiteral("CODIGO");
+        params << QStringLiteral(":CODIGO");
+    }
+    for (const QString& c : columns)
+        if (!c.isEmpty()) {
+            names << c;
+            params << QLatin1Char(':') + c;
+        }
+    Query ins(tr, QStringLiteral("insert into ") + table + QStringLiteral(" (") + names.join(QStringLiteral(", ")) +
+                      QStringLiteral(") values (") + params.join(QStringLiteral(", ")) + QStringLiteral(")"));
+    int staged = 0;
+    for (int r = 1; r < sheet.size(); ++r) {
+        const QVector<Cell>& row = sheet[r];
+        bool any = false;
+        for (int c = 0; c < columns.size(); ++c) {
+            if (columns[c].isEmpty())
+                continue;
+            QString text = c < row.size() ? row[c].text : QString();
+            text.remove(QLatin1Char('\''));
+            text = clean(columns[c], text.trimmed()).left(widths.value(columns[c], 60));
+            any = any || !text.isEmpty();
+            ins.bind(columns[c], text.isEmpty() ? QVariant() : QVariant(text));
+        }
+        if (keyed)
+            ins.bind(QStringLiteral("CODIGO"), r + 1);
+        if (!any)
+            continue;
+        ins.exec();
+        ++staged;
+    }
+    return staged;
+}
+
+}  // namespace
+
+int stageSheet(kit::db::Database& db, Shape shape, const Sheet& sheet)
+{
+    const Layout& l = layoutOf(shape);
+    Transaction tr(db);
+    tr.start();
+    stage(
+        tr, l.table, l.columns, l.widths, sheet,
+        [shape](const QString& column, QString t) {
+            if (shape == Shape::S && (column == QLatin1String("C_FABRICANTE") || column == QLatin1String("NCM")))
+                t.remove(QLatin1Char('.'));
+            if (shape == Shape::QD && column == QLatin1String("DESCRICAO"))
+                t.replace(QLatin1Char(','), QLatin1Char('.'));
+            return t;
+        },
+        true);
+    kit::db::execute(tr, QStringLiteral("delete from ") + l.table + QStringLiteral(" where DESCRICAO is null"));
+    const int n = kit::db::scalar(tr, QStringLiteral("select count(*) from ") + l.table).toInt();
+    tr.commit();
+    return n;
+}
+
+double freightPerUnit(const QString& un, double peso, double pcCx, double unm2, double fretePorTon)
+{
+    const double per = un.trimmed().toUpper() == QLatin1String("M2") ? unm2 : pcCx;
+    if (per == 0)
+        return 0;
+    const double w = kit::text::roundHalfUp(peso / per, 2);
+    return kit::text::roundHalfUp(w * (fretePorTon / 1000), 2);
+}
+
+namespace {
+
+struct Row {
+    int line = 0;
+    QHash<QString, QString> text;
+    QString t(const char* c) const { return text.value(QString::fromLatin1(c)); }
+};
+
+// A number of the row: required, or optional (nullopt when empty).
+std::optional<double> number(const Row& r, const char* column, const QString& caption, bool required)
+{
+    const QString t = r.t(column);
+    if (t.trimmed().isEmpty()) {
+        if (required)
+            throw ImportRefused(QStringLiteral("Linha %1: %2 está vazio.").arg(r.line).arg(caption));
+        return std::nullopt;
+    }
+    const std::optional<double> v = cellNumber(t);
+    if (!v)
+        throw ImportRefused(QStringLiteral("Linha %1: %2 '%3' não é um número.").arg(r.line).arg(caption, t));
+    return v;
+}
+
+class Registers {
+public:
+    explicit Registers(Transaction& tr) : tr_(tr)
+    {
+        for (const char* t : {"GRUPOS", "MARCAS"}) {
+            Query q(tr, QStringLiteral("select DESCRICAO from ") + QString::fromLatin1(t));
+            for (q.open(); !q.eof(); q.next())
+                (t[0] == 'G' ? groups_ : brands_).insert(q.field("DESCRICAO").asString());
+        }
+    }
+    void ensure(bool group, const QString& name)
+    {
+        if (name.isEmpty())
+            return;
+        QSet<QString>& set = group ? groups_ : brands_;
+        if (set.contains(name))
+            return;
+        const QString table = group ? QStringLiteral("GRUPOS") : QStringLiteral("MARCAS");
+        kit::db::execute(
+            tr_, QStringLiteral("insert into ") + table + QStringLiteral(" (CODIGO, DESCRICAO) values (:c, :d)"),
+            {{"c", qint64(kit::db::nextValue(
+                       tr_, group ? QStringLiteral("GEN_GRUPOS_ID") : QStringLiteral("GEN_MARCAS_ID")))},
+             {"d", name.left(40)}});
+        set.insert(name);
+    }
+
+private:
+    Transaction& tr_;
+    QSet<QString> groups_;
+    QSet<QString> brands_;
+};
+
+QVariant orNull(const std::optional<double>& v)
+{
+    return v ? QVariant(*v) : QVariant();
+}
+
+// Writes product rows, each statement prepared once for its set of columns
+// (a sheet's rows share two or three shapes).
+class ProductWriter {
+public:
+    explicit ProductWriter(Transaction& tr) : tr_(tr) {}
+
+    // `values` into the product of `codigo` (update) or a new one.
+    void write(std::optional<int> codigo, QVariantMap values)
+    {
+        const QStringList names = values.keys();
+        QString sql;
+        if (codigo) {
+            QStringList sets;
+            for (const QString& n : names)
+                sets << n + QStringLiteral(" = :") + n;
+            values.insert(QStringLiteral("CODIGO"), *codigo);
+            sql = QStringLiteral("update PRODUTOS set ") + sets.join(QStringLiteral(", ")) +
+                  QStringLiteral(" where CODIGO = :CODIGO");
+        } else {
+            // the key from the generator inside the statement: one round trip
+            QStringList params;
+            for (const QString& n : names)
+                params << QLatin1Char(':') + n;
+            sql = QStringLiteral("insert into PRODUTOS (CODIGO, ") + names.join(QStringLiteral(", ")) +
+                  QStringLiteral(") values (next value for GEN_PRODUTOS_ID, ") + params.join(QStringLiteral(", ")) +
+                  QStringLiteral(")");
+        }
+        auto& q = statements_[sql];
+        if (!q)
+            q = std::make_unique<Query>(tr_, sql);
+        q->bindAll(values).exec();
+    }
+
+private:
+    Transaction& tr_;
+    std::unordered_map<QString, std::unique_ptr<Query>> statements_;
+};
+
+double salePrice(double base, double sum, bool round)
+{
+    const double p = quotes::priceFromBase(base, sum);
+    return round ? double(kit::text::roundBankers(p)) : p;
+}
+
+}  // namespace
+
+ImportResult importStaged(kit::db::Database& db, Shape shape, const ShapeOptions& o, const QDate& today,
+                          const Progress& progress)
+{
+    const double sum = o.imposto + o.ganho + o.comissao + o.desconto;
+    if (sum >= 100)
+        throw ImportRefused(kSomaAliquotas);
+    const Layout& l = layoutOf(shape);
+    Transaction tr(db);
+    tr.start();
+    QVector<Row> rows;
+    {
+        Query q(tr, QStringLiteral("select * from ") + l.table +
+                        QStringLiteral(" where DESCRICAO is not null order by CODIGO"));
+        for (q.open(); !q.eof(); q.next()) {
+            Row r;
+            r.line = q.field("CODIGO").asInt();
+            for (const QString& c : l.columns)
+                if (!c.isEmpty())
+                    r.text.insert(c, q.field(c).asString().trimmed());
+            rows << r;
+        }
+    }
+    // Every row checked before the first write.
+    struct Checked {
+        std::optional<double> custo, peso, m2cx, pccx, m2pallet, cxpallet, kgpallet, venda;
+    };
+    QVector<Checked> checked;
+    for (const Row& r : rows) {
+        Checked c;
+        c.custo = number(r, "CUSTO", QStringLiteral("o custo"), shape != Shape::S);
+        c.peso = number(r, "PESO", QStringLiteral("o peso"), false);
+        if (shape != Shape::S) {
+            c.m2cx = number(r, "M2_CX", QStringLiteral("M2 por caixa"), false);
+            c.cxpallet = number(r, "CX_PALLET", QStringLiteral("caixas por pallet"), false);
+        }
+        if (shape == Shape::Kv) {
+            c.pccx = number(r, "PC_CX", QStringLiteral("peças por caixa"), false);
+            c.m2pallet = number(r, "M2_PALLET", QStringLiteral("M2 por pallet"), false);
+            c.kgpallet = number(r, "KG_PALLET", QStringLiteral("KG por pallet"), false);
+        }
+        if (shape == Shape::QD)
+            c.venda = number(r, "FRETE", QStringLiteral("o preço de venda (coluna H)"), true);
+        checked << c;
+    }
+    QHash<QString, std::pair<int, QString>> existing;  // C_FABRICANTE -> code, description + cost
+    {
+        Query q(tr, QStringLiteral(
+                        "select CODIGO, C_FABRICANTE, DESCRICAO, CUSTO from PRODUTOS where C_FABRICANTE is not null"));
+        for (q.open(); !q.eof(); q.next())
+            existing.insert(q.field("C_FABRICANTE").asString(),
+                            {q.field("CODIGO").asInt(),
+                             q.field("DESCRICAO").asString() + QStringLiteral("  -  ") +
+                                 kit::text::formatFloat(QStringLiteral("########,0.00"), q.field("CUSTO").asDouble())});
+    }
+    Registers registers(tr);
+    ProductWriter writer(tr);
+    ImportResult result;
+    int n = 0;
+    for (int i = 0; i < rows.size(); ++i) {
+        const Row& r = rows[i];
+        const Checked& c = checked[i];
+        registers.ensure(true, r.t("GRUPO"));
+        registers.ensure(false, r.t("MARCA"));
+        const QString fab = r.t("C_FABRICANTE");
+        const auto found = existing.find(fab);
+        const std::optional<int> codigo = found != existing.end() ? std::optional<int>(found->first) : std::nullopt;
+        if (shape == Shape::S && codigo) {
+            result.existing << QStringLiteral(" %1  -  %2  -  %3").arg(++n).arg(fab, found->second);
+            continue;
+        }
+        QVariantMap v{{"GRUPO", r.t("GRUPO")},     {"C_FABRICANTE", fab}, {"DESCRICAO", r.t("DESCRICAO")},
+                      {"MARCA", r.t("MARCA")},     {"UN", r.t("UN")},     {"EAN", r.t("EAN")},
+                      {"NCM", r.t("NCM").left(10)}};
+        v.insert(QStringLiteral("FORNECEDOR"),
+                 shape == Shape::S && !o.fornecedor.isEmpty() ? o.fornecedor : r.t("FORNCEDOR"));
+        if (c.peso)
+            v.insert(QStringLiteral("PESO"), *c.peso);
+        if (shape == Shape::Kv) {
+            const double k = *c.custo;
+            const double custo = k + k * o.st / 100;
+            v.insert(QStringLiteral("CUSTO"), custo);
+            if (c.m2cx)
+                v.insert(QStringLiteral("UNM2"), *c.m2cx);
+            if (c.pccx)
+                v.insert(QStringLiteral("PC_CX"), qint64(std::llround(*c.pccx)));
+            const double frete =
+                freightPerUnit(r.t("UN"), c.peso.value_or(0), c.pccx.value_or(0), c.m2cx.value_or(0), o.fretePorTon);
+            v.insert(QStringLiteral("FRETE"), frete);
+            v.insert(QStringLiteral("ICMS_D"), o.calcular ? o.imposto : 0);
+            v.insert(QStringLiteral("GANHO"), o.calcular ? o.ganho : 0);
+            v.insert(QStringLiteral("GANHO_LIQ"), o.calcular ? o.ganho : 0);
+            v.insert(QStringLiteral("COMISSAO1"), o.calcular ? o.comissao : 0);
+            v.insert(QStringLiteral("AD_DESCONTO"), o.calcular ? o.desconto : 0);
+            v.insert(QStringLiteral("VL_VENDA"), o.calcular ? salePrice(frete + custo, sum, o.arredondar) : 0.0);
+            if (c.m2pallet)
+                v.insert(QStringLiteral("M2_PALLET"), *c.m2pallet);
+            if (c.cxpallet)
+                v.insert(QStringLiteral("CX_PALLET"), qint64(std::llround(*c.cxpallet)));
+            if (c.kgpallet)
+                v.insert(QStringLiteral("KG_PALLET"), *c.kgpallet);
+        } else if (shape == Shape::QD) {
+            v.insert(QStringLiteral("CUSTO"), *c.custo);
+            if (c.m2cx)
+                v.insert(QStringLiteral("UNM2"), *c.m2cx);
+            v.insert(QStringLiteral("VL_VENDA"), *c.venda);
+            for (const char* z : {"ICMS_D", "GANHO", "COMISSAO1", "AD_DESCONTO", "GANHO_LIQ"})
+                v.insert(QString::fromLatin1(z), 0.0);
+        } else {
+            const double custo = c.custo.value_or(0);
+            v.insert(QStringLiteral("CUSTO"), custo);
+            v.insert(QStringLiteral("FRETE"), o.calcular ? o.frete : 0.0);
+            v.insert(QStringLiteral("ICMS_D"), o.calcular ? o.imposto : 0);
+            v.insert(QStringLiteral("GANHO"), o.calcular ? o.ganho : 0);
+            v.insert(QStringLiteral("GANHO_LIQ"), o.calcular ? o.ganho : 0);
+            v.insert(QStringLiteral("COMISSAO1"), o.calcular ? o.comissao : 0);
+            v.insert(QStringLiteral("AD_DESCONTO"), o.calcular ? o.desconto : 0);
+            v.insert(QStringLiteral("VL_VENDA"), o.calcular ? salePrice(o.frete + custo, sum, o.arredondar) : 0.0);
+        }
+        if (!codigo) {
+            // A new product: the register's defaults besides the sheet's columns.
+            v.insert(QStringLiteral("DTCAD"), today);
+            v.insert(QStringLiteral("LINHA"),
+                     shape == Shape::S && !o.linha.trimmed().isEmpty() ? o.linha.trimmed() : QStringLiteral("2"));
+            v.insert(QStringLiteral("ORIGEM"), QStringLiteral("1"));
+            v.insert(QStringLiteral("ORI"),
+                     shape == Shape::Kv && o.importado ? QStringLiteral("1") : QStringLiteral("0"));
+            for (const char* z : {"SALDO", "SALDO_M2", "SALDO_MINIMO", "CUSTO_FIXO", "CUSTO_PRODUCAO", "CUSTO_INSUMOS",
+                                  "ICMS_C", "OUTROS", "IPI", "POLIMENTO", "PERDA"})
+                v.insert(QString::fromLatin1(z), 0.0);
+            if (!v.contains(QStringLiteral("FRETE")) && shape != Shape::QD)
+                v.insert(QStringLiteral("FRETE"), 0.0);
+        }
+        // (a code repeated in the sheet is a second product: the codes were read before the run)
+        writer.write(codigo, v);
+        ++result.written;
+        if (progress)
+            progress(i + 1, int(rows.size()));
+    }
+    tr.commit();
+    return result;
+}
+
+int stageExcel(kit::db::Database& db, bool atualizar, const Sheet& sheet)
+{
+    Transaction tr(db);
+    tr.start();
+    int n = 0;
+    if (atualizar) {
+        n = stage(
+            tr, QStringLiteral("X_EXCEL"), {QString(), QStringLiteral("MATERIAL"), QStringLiteral("VALOR")},
+            {{"MATERIAL", 30}, {"VALOR", 15}}, sheet, [](const QString&, QString t) { return t; }, false);
+    } else {
+        n = stage(
+            tr, QStringLiteral("X_EXCELS"),
+            {QString(), QStringLiteral("GRUPO"), QStringLiteral("C_FABRICANTE"), QStringLiteral("DESCRICAO"),
+             QStringLiteral("UN"), QStringLiteral("NCM"), QStringLiteral("CUSTO")},
+            layoutOf(Shape::S).widths, sheet, [](const QString&, QString t) { return t; }, true);
+    }
+    tr.commit();
+    return n;
+}
+
+CalcResult calcularExcel(kit::db::Database& db, bool arredondar)
+{
+    Transaction tr(db);
+    tr.start();
+    struct Item {
+        QString material;
+        QString valor;
+    };
+    QVector<Item> items;
+    {
+        Query q(tr, QStringLiteral("select MATERIAL, VALOR from X_EXCEL"));
+        for (q.open(); !q.eof(); q.next())
+            items << Item{q.field("MATERIAL").asString().trimmed(), q.field("VALOR").asString().trimmed()};
+    }
+    for (int i = 0; i < items.size(); ++i)
+        if (!items[i].valor.isEmpty() && !cellNumber(items[i].valor))
+            throw ImportRefused(
+                QStringLiteral("Linha %1: o valor '%2' não é um número.").arg(i + 2).arg(items[i].valor));
+    struct Product {
+        int codigo;
+        QString grupo;
+        double frete, sum;
+    };
+    QHash<QString, Product> products;
+    {
+        Query q(tr, QStringLiteral("select CODIGO, C_FABRICANTE, GRUPO, FRETE, GANHO, ICMS_D, AD_DESCONTO, COMISSAO1 "
+                                   "from PRODUTOS where GANHO > 0 and LINHA < '6'"));
+        for (q.open(); !q.eof(); q.next())
+            products.insert(q.field("C_FABRICANTE").asString(),
+                            {q.field("CODIGO").asInt(), q.field("GRUPO").asString(), q.field("FRETE").asDouble(),
+                             q.field("GANHO").asDouble() + q.field("ICMS_D").asDouble() +
+                                 q.field("AD_DESCONTO").asDouble() + q.field("COMISSAO1").asDouble()});
+    }
+    CalcResult r;
+    QSet<QString> materials;
+    Query up(tr, QStringLiteral("update PRODUTOS set CUSTO = :c, VL_VENDA = :v where CODIGO = :p"));
+    int n = 0;
+    for (const Item& it : items) {
+        materials.insert(it.material);
+        const auto p = products.find(it.material);
+        if (p == products.end()) {
+            r.notFound << QStringLiteral(" %1  -  %2  -  %3").arg(++n).arg(it.material, it.valor);
+            continue;
+        }
+        r.lastGroup = p->grupo;
+        const double k = cellNumber(it.valor).value_or(0);
+        up.bind(QStringLiteral("c"), k)
+            .bind(QStringLiteral("v"), salePrice(p->frete + k, p->sum, arredondar))
+            .bind(QStringLiteral("p"), p->codigo)
+            .exec();
+    }
+    Query g(tr, QStringLiteral("select CODIGO, C_FABRICANTE, DESCRICAO from PRODUTOS where GRUPO = :g and LINHA < '4' "
+                               "order by CODIGO"));
+    n = 0;
+    for (g.bind(QStringLiteral("g"), r.lastGroup).open(); !g.eof(); g.next())
+        if (!materials.contains(g.field("C_FABRICANTE").asString()))
+            r.notInSheet << QStringLiteral(" %1  -  %2  -  %3   -   %4")
+                                .arg(++n)
+                                .arg(g.field("CODIGO").asString(), g.field("C_FABRICANTE").asString(),
+                                     g.field("DESCRICAO").asString());
+    g.close();
+    tr.commit();
+    return r;
+}
+
+IncludeResult incluirExcel(kit::db::Database& db, const QDate& today)
+{
+    Transaction tr(db);
+    tr.start();
+    QVector<Row> rows;
+    {
+        Query q(tr, QStringLiteral("select * from X_EXCELS order by CODIGO"));
+        for (q.open(); !q.eof(); q.next()) {
+            Row r;
+            r.line = q.field("CODIGO").asInt();
+            for (const char* c : {"GRUPO", "C_FABRICANTE", "DESCRICAO", "UN", "NCM", "CUSTO"})
+                r.text.insert(QString::fromLatin1(c), q.field(QString::fromLatin1(c)).asString().trimmed());
+            rows << r;
+        }
+    }
+    QVector<double> costs;
+    for (const Row& r : rows)
+        costs << number(r, "CUSTO", QStringLiteral("o custo"), false).value_or(0);
+    QSet<QString> resale;
+    {
+        Query q(tr, QStringLiteral("select C_FABRICANTE from PRODUTOS where LINHA = '2'"));
+        for (q.open(); !q.eof(); q.next())
+            resale.insert(q.field("C_FABRICANTE").asString());
+    }
+    IncludeResult res;
+    ProductWriter writer(tr);
+    int n = 0;
+    for (int i = 0; i < rows.size(); ++i) {
+        const Row& r = rows[i];
+        if (resale.contains(r.t("C_FABRICANTE"))) {
+            res.existing << QStringLiteral(" %1  -  %2  -  %3").arg(++n).arg(r.t("C_FABRICANTE"), r.t("DESCRICAO"));
+            continue;
+        }
+        QVariantMap v{{"GRUPO", r.t("GRUPO")},
+                      {"C_FABRICANTE", r.t("C_FABRICANTE")},
+                      {"DESCRICAO", r.t("DESCRICAO")},
+                      {"UN", r.t("UN")},
+                      {"NCM", r.t("NCM").left(10)},
+                      {"DTCAD", today},
+                      {"LINHA", "2"},
+                      {"ORIGEM", "1"},
+                      {"CUSTO", costs[i]}};
+        for (const char* z :
+             {"SALDO",       "SALDO_M2",  "SALDO_MINIMO", "SALDO_CONTABIL", "COMISSAO",      "COMISSAO1",
+              "GANHO",       "GANHO_LIQ", "CUSTO_FIXO",   "CUSTO_PRODUCAO", "CUSTO_INSUMOS", "IPI",
+              "AD_DESCONTO", "ICMS_C",    "ICMS_D",       "FRETE",          "POLIMENTO",     "PERDA",
+              "VL_VENDA",    "VL_PRAZO",  "DESCONTO",     "DESCONTO_MEDIO", "PESO"})
+            v.insert(QString::fromLatin1(z), 0.0);
+        writer.write(std::nullopt, v);
+        resale.insert(r.t("C_FABRICANTE"));
+        ++res.written;
+    }
+    tr.commit();
+    return res;
+}
+
+}  // namespace purchasing::workbooks

@@ -1,0 +1,37 @@
+// "Exportador de Excel para Firebird" of one customer firm: new costs by
+// manufacturer's code ("Atualizar", "Calcular") or new resale products
+// ("Incluir"), with the lists of what did not match and their prints.
+#pragma once
+
+#include "purchasing/common/PurchasingContext.h"
+#include "purchasing/workbooks/WorkbookReader.h"
+
+#include <QDialog>
+#include <memory>
+
+namespace Ui {
+class TF_Excel;
+}
+
+namespace purchasing::workbooks {
+
+class TF_Excel : public QDialog {
+    Q_OBJECT
+public:
+    explicit TF_Excel(Context ctx, QWidget* parent = nullptr);
+    ~TF_Excel() override;
+
+    void modeChanged();
+    void BitBtn1Click();  // "Preparar"
+    void Button2Click();  // "Exportar"
+    void BitBtn2Click();  // "Calcular"
+    void BitBtn5Click();  // "Incluir"
+
+    std::unique_ptr<Ui::TF_Excel> ui;
+
+private:
+    Context ctx_;
+    Sheet sheet_;
+};
+
+}  // namespace purchasing::workbooks

@@ -1,0 +1,172 @@
+#include "purchasing/prices/CatalogueListings.h"
+#include "purchasing/prices/U_Precos.h"
+#include "purchasing/stock/U_Relestoque.h"
+
+#include "ui_U_Precos.h"
+#include "ui_U_Relestoque.h"
+
+#include "PurchasingFixture.h"
+
+#include "kit/report/PageModel.h"
+#include "support/ScriptedPromptsGuard.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+
+using namespace purchasing::prices;
+
+namespace {
+
+class ListingsTest : public purchasingtest::PurchasingTest {
+protected:
+    void SetUp() override
+    {
+        PurchasingTest::SetUp();
+        dollar(1, QDate(2024, 3, 1), 4);
+        dollar(2, QDate(2024, 3, 4), 5);
+    }
+    void set(int codigo, const QString& assignments)
+    {
+        exec(QStringLiteral("update PRODUTOS set ") + assignments + QStringLiteral(" where CODIGO = :c"),
+             {{"c", codigo}});
+    }
+    QStringList texts(const reports::ListingSpec& spec)
+    {
+        reports::GroupedListing l(spec);
+        return l.generate().allTexts();
+    }
+    QStringList codes(const PriceSelection& s)
+    {
+        QStringList out;
+        for (const QVariantMap& r : priceRows(db(), s))
+            out << r.value(QStringLiteral("CODIGO")).toString();
+        return out;
+    }
+};
+
+TEST_F(ListingsTest, StockSituationValuesDollarCost)
+{
+    product(1, "1", "GRANITO IMPORTADO", 100, "2", 10);
+    const auto s = stockSituation(db(), QStringLiteral("MARMORARIA"), StockFilter{});
+    ASSERT_TRUE(s);
+    const QStringList t = texts(s->spec);
+    EXPECT_TRUE(t.contains(QStringLiteral("500,00")));
+    EXPECT_TRUE(t.contains(QStringLiteral("D")));
+    EXPECT_EQ(t.count(QStringLiteral("5.000,00")), 2);  // the line and the total
+    EXPECT_TRUE(t.contains(QStringLiteral("Situação do estoque")));
+
+    StockFilter conf;
+    conf.conferencia = true;
+    const QStringList c = texts(stockSituation(db(), QString(), conf)->spec);
+    EXPECT_FALSE(c.contains(QStringLiteral("500,00")));
+    EXPECT_EQ(c.count(QStringLiteral("0,00")), 3);
+    EXPECT_TRUE(c.contains(QStringLiteral("GRANITO IMPORTADO")));
+}
+
+TEST_F(ListingsTest, StockSituationSelections)
+{
+    product(1, "1", "CHAPA", 10, "1", 0);
+    product(2, "2", "CUBA", 10, "1", 3);
+    product(3, "3", "SERVICO", 10, "1", 0);
+    product(4, "4", "MAO DE OBRA", 10, "1", -2);
+    product(5, "5", "INATIVO", 10, "1", 0);
+    const auto codes = [this](StockFilter f) {
+        QStringList out;
+        if (const auto s = stockSituation(db(), QString(), f))
+            for (const QVariantMap& r : s->rows)
+                out << r.value(QStringLiteral("CODIGO")).toString();
+        return out;
+    };
+    StockFilter f;
+    EXPECT_EQ(codes(f), (QStringList{"1", "2", "4"}));  // by description: CHAPA, CUBA, MAO DE OBRA
+    f.saldo = 2;
+    EXPECT_EQ(codes(f), QStringList{"1"});
+    f.saldo = 3;
+    EXPECT_EQ(codes(f), QStringList{"4"});
+    f.kind = 1;
+    EXPECT_TRUE(codes(f).isEmpty());
+    EXPECT_EQ(stockSubtitle(f), QStringLiteral("Situação do estoque de materia prima, com saldo netativo"));
+
+    testsupport::ScriptedPromptsGuard prompts;
+    purchasing::stock::TF_Relestoque form(context());
+    form.ui->RadioButton1->setChecked(true);
+    form.ui->RadioButton8->setChecked(true);
+    EXPECT_EQ(form.filter().kind, 1);
+    EXPECT_EQ(form.filter().saldo, 3);
+    prompts->expectWarning(kSemItens);
+    form.BitBtn1Click();
+    form.ui->CheckBox4->click();
+    EXPECT_EQ(form.ui->BitBtn1->text(), QStringLiteral("Exportar Excel"));
+}
+
+TEST_F(ListingsTest, CostListTaxesOnTheCostInReais)
+{
+    product(1, "1", "GRANITO IMPORTADO", 100, "2", 2);
+    set(1, QStringLiteral("FRETE = 10, ICMS_D = 10, IPI = 0"));
+    const QStringList t = texts(priceListSpec(db(), QString(), PriceModel::Custos03, PriceSelection{}, PriceOptions{}));
+    EXPECT_TRUE(t.contains(QStringLiteral("US$")));
+    EXPECT_EQ(t.count(QStringLiteral("1.120,00")), 2);  // (500 + 10 + 0 + 50) x 2, and its total
+    EXPECT_TRUE(t.contains(QStringLiteral("1.000,00")));
+}
+
+TEST_F(ListingsTest, PriceListModels)
+{
+    product(1, "2", "CUBA", 10, "1", 3, "F-1");
+    set(1, QStringLiteral("VL_VENDA = 99, PR_VENDA_E = null, NCM = '69109000'"));
+    PriceOptions o;
+    QStringList t = texts(priceListSpec(db(), QString(), PriceModel::Precos01, PriceSelection{}, o));
+    EXPECT_TRUE(t.contains(QStringLiteral("99,00")));
+    o.especial = true;
+    t = texts(priceListSpec(db(), QString(), PriceModel::Precos01, PriceSelection{}, o));
+    EXPECT_TRUE(t.contains(QStringLiteral("Tabela de Preços Especial")));
+    EXPECT_TRUE(t.contains(QStringLiteral("0,00")));  // no special price
+    o.p1Saldo = false;
+    t = texts(priceListSpec(db(), QString(), PriceModel::Precos01, PriceSelection{}, o));
+    EXPECT_FALSE(t.contains(QStringLiteral("Saldo")));
+    t = texts(priceListSpec(db(), QString(), PriceModel::Ncm, PriceSelection{}, o));
+    EXPECT_TRUE(t.contains(QStringLiteral("69109000")));
+    t = texts(priceListSpec(db(), QString(), PriceModel::Revenda04, PriceSelection{}, o));
+    EXPECT_TRUE(t.contains(QStringLiteral("|__________|")));
+    t = texts(priceListSpec(db(), QString(), PriceModel::Completa02, PriceSelection{}, o));
+    EXPECT_TRUE(t.contains(QStringLiteral("Custo em Reais:")));
+    EXPECT_TRUE(t.contains(QStringLiteral("Relação de Custos - [ TABELA ESPECIAL ]")));
+}
+
+TEST_F(ListingsTest, PriceFormSelection)
+{
+    product(1, "4", "COLOCACAO B", 10);
+    product(2, "4", "COLOCACAO A", 10);
+    product(3, "2", "CUBA", 10);
+    product(4, "4", "COLOCACAO C", 10);
+    set(1, QStringLiteral("FORNECEDOR = 'D''AGUA', GRUPO = 'G1'"));
+    set(3, QStringLiteral("FORNECEDOR = 'D''AGUA'"));
+    set(4, QStringLiteral("GRUPO = 'G1'"));
+    supplier(1, "D'AGUA");
+    exec(QStringLiteral("insert into GRUPOS (CODIGO, DESCRICAO) values (1, 'G1')"));
+
+    TF_Precos f(context());
+    f.ui->RadioButton15->click();  // "Mão de Obra"
+    EXPECT_EQ(codes(f.selection()), (QStringList{"2", "1", "4"}));
+    f.ui->DBLookupComboBox1->setCurrentIndex(0);
+    f.listClicked(f.ui->DBLookupComboBox1);
+    EXPECT_EQ(codes(f.selection()), (QStringList{"1", "4"}));
+    f.ui->DBLookupComboBox2->setCurrentIndex(0);
+    f.listClicked(f.ui->DBLookupComboBox2);
+    EXPECT_EQ(f.ui->DBLookupComboBox1->currentIndex(), -1);
+    EXPECT_EQ(codes(f.selection()), QStringList{"1"});
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(f.ui->DBLookupComboBox2, &esc);
+    EXPECT_EQ(codes(f.selection()), (QStringList{"2", "1", "4"}));
+    // the order alone waits for the next rebuild
+    f.ui->RadioButton9->setChecked(true);
+    EXPECT_EQ(f.selection().order, QStringLiteral("DESCRICAO"));
+
+    f.ui->RadioButton14->click();  // "Todos"
+    f.ui->RadioButton13->click();  // model (04)
+    EXPECT_TRUE(f.ui->RadioButton4->isChecked());
+    EXPECT_EQ(codes(f.selection()), QStringList{"3"});
+    f.ui->RadioButton5->click();  // "Serviços"
+    EXPECT_EQ(f.model(), PriceModel::None);
+}
+
+}  // namespace

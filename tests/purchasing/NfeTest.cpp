@@ -1,0 +1,195 @@
+#include "purchasing/nfe/NfeImport.h"
+#include "purchasing/nfe/NfeReader.h"
+#include "purchasing/nfe/PurchaseRegister.h"
+#include "purchasing/nfe/untCompra.h"
+#include "purchasing/nfe/untCompraImportaXML.h"
+
+#include "ui_untCompra.h"
+#include "ui_untCompraImportaXML.h"
+
+#include "PurchasingFixture.h"
+
+#include "support/ScriptedPromptsGuard.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+using namespace purchasing::nfe;
+
+namespace {
+
+const QString kKey44 = QStringLiteral("35240312345678000190550010000012341000012345");
+
+// An NF-e as a supplier sends it (the parts the import reads).
+QByteArray nfe(const QString& key = kKey44, const QString& cnpj = QStringLiteral("12345678000190"),
+               const char* root = "nfeProc")
+{
+    const QString body =
+        QStringLiteral(
+            "<NFe xmlns=\"http://www.portalfiscal.inf.br/nfe\"><infNFe Id=\"NFe%1\" versao=\"4.00\">"
+            "<ide><nNF>1234</nNF><dhEmi>2024-03-04T10:15:00-03:00</dhEmi></ide>"
+            "<emit><CNPJ>%2</CNPJ><xNome>PEDREIRA DO VALE LTDA</xNome><xFant>VALE</xFant>"
+            "<enderEmit><xLgr>RUA DAS PEDRAS</xLgr><nro>120</nro><xBairro>CENTRO</xBairro><cMun>3550308</cMun>"
+            "<xMun>SAO PAULO</xMun><UF>SP</UF><CEP>01310100</CEP><cPais>1058</cPais><xPais>BRASIL</xPais>"
+            "<fone>1133334444</fone></enderEmit><IE>123456789</IE></emit>"
+            "<dest><CNPJ>99999999000199</CNPJ><xNome>MARMORARIA</xNome></dest>"
+            "<total><ICMSTot><vBC>1000.00</vBC><vICMS>180.00</vICMS><vNF>1234.56</vNF></ICMSTot></total>"
+            "</infNFe></NFe>")
+            .arg(key, cnpj);
+    if (QByteArray(root) == "NFe")
+        return body.toUtf8();
+    return (QStringLiteral("<nfeProc xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"4.00\">") + body +
+            QStringLiteral("</nfeProc>"))
+        .toUtf8();
+}
+
+class NfeTest : public purchasingtest::PurchasingTest {
+protected:
+    QTemporaryDir dir;
+    QString file(const char* name, const QByteArray& data)
+    {
+        QFile f(dir.filePath(QString::fromLatin1(name)));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(data);
+        return f.fileName();
+    }
+    int count(const char* table) { return scalar(QStringLiteral("select count(*) from ") + table).toInt(); }
+};
+
+TEST_F(NfeTest, ReadsNfeProcAndBareNfe)
+{
+    for (const char* root : {"nfeProc", "NFe"}) {
+        const Nfe n = parseNfe(nfe(kKey44, QStringLiteral("12345678000190"), root));
+        EXPECT_EQ(n.chave, kKey44);
+        EXPECT_EQ(n.nNF, QStringLiteral("1234"));
+        EXPECT_EQ(n.emissao.date(), QDate(2024, 3, 4));
+        EXPECT_EQ(n.cep, QStringLiteral("01310100"));
+        EXPECT_DOUBLE_EQ(n.vNF, 1234.56);
+    }
+    const QStringList lines = previewLines(parseNfe(nfe()));
+    EXPECT_TRUE(lines.contains(QStringLiteral("Endereço: RUA DAS PEDRAS, 120")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("Data de Emissão: 04/03/2024")));
+}
+
+TEST_F(NfeTest, BrokenAndForeignFilesRefused)
+{
+    const QByteArray good = nfe();
+    QByteArray doctype = "<?xml version=\"1.0\"?><!DOCTYPE x [<!ENTITY e SYSTEM \"file:///etc/passwd\">]>" + good;
+    QByteArray foreign = good;
+    foreign.replace("http://www.portalfiscal.inf.br/nfe", "http://example.com/other");
+    QByteArray shortCnpj = nfe(kKey44, QStringLiteral("1234567800019"));
+    QByteArray noInf = "<nfeProc xmlns=\"http://www.portalfiscal.inf.br/nfe\"><NFe/></nfeProc>";
+    QByteArray latin1 = nfe();
+    latin1.replace("PEDREIRA", "PEDREIRA \xc7\xc3");  // Latin-1 bytes in a UTF-8 file
+    QByteArray huge = good;
+    huge.replace("VALE</xFant>", QByteArray(QByteArray(10 * 1024 * 1024, 'x') + "</xFant>"));
+    const std::pair<const char*, QByteArray> cases[] = {
+        {"doctype.xml", doctype},         {"estrangeiro.xml", foreign}, {"cnpj.xml", shortCnpj}, {"seminf.xml", noInf},
+        {"truncado.xml", good.left(300)}, {"codificacao.xml", latin1},  {"grande.xml", huge},
+    };
+    for (const auto& [name, data] : cases) {
+        SCOPED_TRACE(name);
+        EXPECT_THROW(readNfe(file(name, data)), NfeError);
+    }
+}
+
+TEST_F(NfeTest, ImportRegistersTheIssuerOnce)
+{
+    const QString path = file("nota.xml", nfe());
+    EXPECT_THROW(importIssuer(db(), std::nullopt, QDate(2024, 3, 5)), NfeError);
+    try {
+        importIssuer(db(), parseNfe(nfe(kKey44.left(40))), QDate(2024, 3, 5));
+        ADD_FAILURE();
+    } catch (const NfeError& e) {
+        EXPECT_EQ(QString::fromStdString(e.what()), kChaveInvalida);
+    }
+    EXPECT_EQ(count("PESSOA"), 0);
+
+    const QStringList log = importIssuer(db(), readNfe(path), QDate(2024, 3, 5));
+    EXPECT_TRUE(log.contains(QStringLiteral("Pessoa adicionada.")));
+    EXPECT_TRUE(log.contains(QStringLiteral("Fornecedor adicionado.")));
+    EXPECT_EQ(count("PESSOA"), 1);
+    EXPECT_EQ(count("FORNECEDORES"), 1);
+    EXPECT_EQ(scalar(QStringLiteral("select PESCEP from PESSOA")).toString(), QStringLiteral("01310100"));
+    EXPECT_EQ(scalar(QStringLiteral("select CGC from FORNECEDORES")).toString(), QStringLiteral("12.345.678/0001-90"));
+    EXPECT_EQ(scalar(QStringLiteral("select ENDERECO from FORNECEDORES")).toString(),
+              QStringLiteral("RUA DAS PEDRAS, 120"));
+    EXPECT_EQ(scalar(QStringLiteral("select CEP from FORNECEDORES")).toString(), QStringLiteral("01310100"));
+
+    const QStringList again = importIssuer(db(), readNfe(path), QDate(2024, 3, 5));
+    EXPECT_EQ(again, (QStringList{QStringLiteral("Importação iniciada."), QStringLiteral(" "),
+                                  QStringLiteral("Pessoa: 12345678000190"), QStringLiteral(" "),
+                                  QStringLiteral("Fornecedor: 12.345.678/0001-90")}));
+    EXPECT_EQ(count("PESSOA"), 1);
+    EXPECT_EQ(count("FORNECEDORES"), 1);
+}
+
+TEST_F(NfeTest, SupplierStoredAsDigitsIsNotAddedAgain)
+{
+    supplier(3, "PEDREIRA DO VALE", "12345678000190");
+    importIssuer(db(), parseNfe(nfe()), QDate(2024, 3, 5));
+    EXPECT_EQ(count("FORNECEDORES"), 1);
+    EXPECT_EQ(count("PESSOA"), 1);
+}
+
+TEST_F(NfeTest, ImportDialogShowsThePreviewAndTheLog)
+{
+    testsupport::ScriptedPromptsGuard prompts;
+    TfrmCompraImportaXML f(context());
+    prompts->expectWarning(kLeiaXml);
+    f.btnImportarClick();
+    prompts->expectError(QStringLiteral("O arquivo não é uma NF-e válida: sem o grupo infNFe."));
+    f.abrir(file("vazia.xml", "<nfeProc xmlns=\"http://www.portalfiscal.inf.br/nfe\"/>"));
+    EXPECT_TRUE(f.ui->memoDados->toPlainText().isEmpty());
+    prompts->expectWarning(kLeiaXml);
+    f.btnImportarClick();
+    EXPECT_EQ(count("PESSOA"), 0);
+    f.abrir(file("nota.xml", nfe()));
+    EXPECT_TRUE(f.ui->memoDados->toPlainText().contains(QStringLiteral("Número da NFe: 1234")));
+    f.btnImportarClick();
+    EXPECT_TRUE(f.ui->memStatus->toPlainText().startsWith(QStringLiteral("Importação iniciada.")));
+    EXPECT_EQ(count("FORNECEDORES"), 1);
+}
+
+TEST_F(NfeTest, PurchaseListSearchesSavesAndDeletesWithHistory)
+{
+    importIssuer(db(), parseNfe(nfe()), QDate(2024, 3, 5));
+    const QVariantMap v{{"COMNUMERONFE", 1234},
+                        {"COMDATAEMISSAONFE", QDateTime(QDate(2024, 3, 4), QTime(23, 59, 30))},
+                        {"PESDOCUMENTO", QStringLiteral("12345678000190")},
+                        {"COMNOTATOTALNFE", 1234.56}};
+    const int a = savePurchase(db(), QStringLiteral("7"), std::nullopt, v);
+    const int b = savePurchase(db(), QStringLiteral("7"), std::nullopt, v);
+    EXPECT_NE(a, b);
+    EXPECT_EQ(
+        scalar(QStringLiteral("select HISTEXTO from HISTORICO where HISTEXTO starting 'Inclus' rows 1")).toString(),
+        QStringLiteral("Inclusão da Compra - Data: 04/03/2024 - Fornecedor: PEDREIRA DO VALE LTDA"));
+
+    testsupport::ScriptedPromptsGuard prompts;
+    purchasing::Context ctx = context();
+    ctx.today = QDate(2024, 3, 4);
+    TfrmCompra list(ctx);
+    // the end day counts whole (a note stamped 23:59:30 is in)
+    EXPECT_EQ(list.list().set().recordCount(), 2);
+    list.ui->edtNomeFornecedor->setText(QStringLiteral("'; drop table COMPRA; --"));
+    list.btnPesquisarClick();
+    EXPECT_EQ(list.list().set().recordCount(), 0);
+    list.ui->edtNomeFornecedor->setText(QStringLiteral("vale"));
+    list.ui->edtDocumento->setText(QStringLiteral("12a"));
+    prompts->expectWarning(QStringLiteral("Informe o número da NFe em \"Documento\"."));
+    list.btnPesquisarClick();
+    list.ui->edtNomeFornecedor->setText(QStringLiteral("VALE"));
+    list.ui->edtDocumento->setText(QStringLiteral("1234"));
+    list.btnPesquisarClick();
+    EXPECT_EQ(list.list().set().recordCount(), 2);
+
+    prompts->expectConfirm(QStringLiteral("Deseja realmente Excluir esse Lançamento?"), true);
+    list.btnExcluirClick();
+    EXPECT_EQ(count("COMPRA"), 1);
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from HISTORICO where HISLOCAL = 'Compras' and HISTEXTO "
+                                    "starting 'Exclusão da Compra - Código: '"))
+                  .toInt(),
+              1);
+}
+
+}  // namespace

@@ -1,0 +1,265 @@
+#include "purchasing/purchases/GoodsReceipt.h"
+#include "purchasing/purchases/PurchaseDocument.h"
+#include "purchasing/purchases/U_Entrada.h"
+#include "purchasing/purchases/U_Pesqentra.h"
+#include "purchasing/purchases/U_Pesqforc.h"
+
+#include "ui_U_Entrada.h"
+#include "ui_U_Pesqforc.h"
+#include "ui_U_Pesqmatf.h"
+
+#include "PurchasingFixture.h"
+
+#include "kit/db/Transaction.h"
+#include "kit/ui/ScriptedModals.h"
+#include "support/ScriptedPromptsGuard.h"
+
+using namespace purchasing::purchases;
+
+namespace {
+
+class PurchasesTest : public purchasingtest::PurchasingTest {
+protected:
+    // A budget of supplier 1 with item(s) through the rules, as the form
+    // leaves them; returns CODIGO.
+    int budget(const QVector<std::pair<int, double>>& items, bool asOrder = false)
+    {
+        const purchasing::Context ctx = context();
+        emptyScratch(db(), ctx.user());
+        for (const auto& [product, qtde] : items) {
+            ScratchItem i;
+            i.codFor = 1;
+            i.fornecedor = QStringLiteral("PEDREIRA SUL");
+            i.codPro = product;
+            i.qtde = qtde;
+            i.valor = 100;
+            i.dataLancamento = QDateTime(QDate(2024, 3, 5), QTime(0, 0));
+            addScratchItem(db(), ctx.user(), i);
+        }
+        Header h;
+        h.codFor = 1;
+        h.fornecedor = QStringLiteral("PEDREIRA SUL");
+        h.dataEntrada = QDate(2024, 3, 5);
+        return savePurchase(db(), ctx, h, asOrder);
+    }
+    void SetUp() override
+    {
+        PurchasingTest::SetUp();
+        product(1, "1", "GRANITO PRETO", 10);
+        product(2, "2", "CUBA INOX", 10);
+        supplier(1, "PEDREIRA SUL");
+    }
+};
+
+TEST_F(PurchasesTest, StatesGiveCaptionButtonsAndEntryRefusal)
+{
+    struct Case {
+        const char* aprovado;
+        const char* tipo;
+        const char* confirmacao;
+        const char* caption;
+        bool aprovar, converter, alterar, excluir, entrada;
+        const char* refusal;
+    };
+    const Case cases[] = {
+        {"", "1", "", "ORÇAMENTO", true, false, true, true, false, "Orçamento Não Aprovado"},
+        {"OK", "1", "", "ORÇAMENTO APROVADO", false, true, true, true, false,
+         "O Orçamento não foi convertido em pedido"},
+        {"OK", "2", "", "PEDIDO", false, false, false, true, true, ""},
+        {"OK", "2", "1", "PEDIDO LIQUIDADO", false, false, false, false, false, "Pedido Liquidado"},
+    };
+    for (const Case& c : cases) {
+        const DocState s =
+            stateOf(QString::fromLatin1(c.aprovado), QString::fromLatin1(c.tipo), QString::fromLatin1(c.confirmacao));
+        const std::optional<StateView> v = viewOf(s);
+        ASSERT_TRUE(v) << c.caption;
+        EXPECT_EQ(v->caption, QString::fromUtf8(c.caption));
+        EXPECT_EQ(v->aprovar, c.aprovar) << c.caption;
+        EXPECT_EQ(v->converter, c.converter) << c.caption;
+        EXPECT_EQ(v->alterar, c.alterar) << c.caption;
+        EXPECT_EQ(v->excluir, c.excluir) << c.caption;
+        EXPECT_EQ(v->entrada, c.entrada) << c.caption;
+        EXPECT_EQ(entryRefusal(s).value_or(QString()), QString::fromUtf8(c.refusal));
+    }
+    EXPECT_FALSE(viewOf(stateOf(QString(), QStringLiteral("2"), QString())));
+}
+
+TEST_F(PurchasesTest, ProposalTakesLastPriceHereCatalogueElsewhereAndQuotesAbroad)
+{
+    product(3, "1", "MARMORE CARRARA", 10, "2");
+    dollar(1, QDate(2024, 3, 1), 5.20);
+    supplier(2, "OUTRA");
+    exec(QStringLiteral("insert into ENTRADA1 (CODIGO, N_ENTRADA, COD_FOR, COD_PRO, VALOR) values (1, 1, 1, 1, 12.5)"));
+    kit::db::Transaction tr(db());
+    EXPECT_DOUBLE_EQ(*proposeItem(tr, 1, 1).custo, 12.5);
+    EXPECT_DOUBLE_EQ(*proposeItem(tr, 2, 1).custo, 10.0);
+    EXPECT_NEAR(*proposeItem(tr, 1, 3).custo, 52.0, 1e-9);
+}
+
+TEST_F(PurchasesTest, SaveWritesHeaderItemsAndAuditAtOnceAndAlterSaveNumbersIt)
+{
+    const int codigo = budget({{1, 10}, {2, 3}});
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from ENTRADA1 where N_ENTRADA = :c"), {{"c", codigo}}).toInt(), 2);
+    EXPECT_TRUE(scalar(QStringLiteral("select N_ENTRADA from ENTRADA where CODIGO = :c"), {{"c", codigo}}).isNull());
+    const QString log = scalar(QStringLiteral("select TEXTO from ARQLOG")).toString();
+    EXPECT_TRUE(log.contains(
+        QStringLiteral(" - INCLUSÃO NA ORDEM DE COMPRA N°    -  FORNECEDOR:  1-PEDREIRA SUL   EM 05/03/2024")))
+        << log.toStdString();
+
+    const purchasing::Context ctx = context();
+    const Loaded l = loadPurchase(db(), ctx.user(), codigo);
+    EXPECT_DOUBLE_EQ(l.itemTotal, 1300);
+    Header h;
+    h.codigo = codigo;
+    h.codFor = 1;
+    h.fornecedor = QStringLiteral("PEDREIRA SUL");
+    h.dataEntrada = QDate(2024, 3, 5);
+    savePurchase(db(), ctx, h, false);
+    EXPECT_EQ(scalar(QStringLiteral("select N_ENTRADA from ENTRADA where CODIGO = :c"), {{"c", codigo}}).toInt(),
+              codigo);
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from ENTRADA1 where N_ENTRADA = :c"), {{"c", codigo}}).toInt(), 2);
+
+    // No items: no launch date at all, never 30/12/1899; no supplier: refused.
+    const int empty = budget({});
+    EXPECT_TRUE(
+        scalar(QStringLiteral("select DATA_MOVIMENTO from ENTRADA where CODIGO = :c"), {{"c", empty}}).isNull());
+    EXPECT_THROW(savePurchase(db(), ctx, Header{}, false), std::runtime_error);
+}
+
+TEST_F(PurchasesTest, AccountDescriptionKeepsItsSixtyCharacters)
+{
+    const QString longText(60, u'X');
+    exec(QStringLiteral("update PRODUTOS set DESCRI_PC = :d where CODIGO = 1"), {{"d", longText}});
+    const int codigo = budget({{1, 1}});
+    loadPurchase(db(), 7, codigo);
+    Header h;
+    h.codigo = codigo;
+    h.codFor = 1;
+    h.fornecedor = QStringLiteral("PEDREIRA SUL");
+    savePurchase(db(), context(), h, false);
+    EXPECT_EQ(scalar(QStringLiteral("select PLCON_D from ENTRADA1")).toString(), longText);
+}
+
+TEST_F(PurchasesTest, FormActionsFollowRightsAndStates)
+{
+    purchasing::Context ctx = context();
+    ctx.libera[53] = u'N';   // 54
+    ctx.libera[54] = u'N';   // 55
+    ctx.libera[124] = u'N';  // 125
+    const int codigo = budget({{1, 10}});
+    testsupport::ScriptedPromptsGuard prompts;
+    testsupport::ScriptedModalsGuard forms;
+    TF_Entrada form(ctx);
+    forms->expect("TF_Pesqentra", [codigo](QDialog& f) {
+        auto& s = static_cast<TF_Pesqentra&>(f);
+        ASSERT_TRUE(s.list().set().locate(QStringLiteral("CODIGO"), codigo));
+        f.accept();
+    });
+    form.BitBtn8Click();
+    EXPECT_EQ(form.ui->Label3->text(), QStringLiteral("ORÇAMENTO"));
+    prompts->expectInformation(purchasing::kNaoAutorizado);
+    form.BitBtn9Click();
+    prompts->expectInformation(purchasing::kNaoAutorizado);
+    form.BitBtn5Click();
+    prompts->expectInformation(QStringLiteral("Orçamento Não Aprovado"));
+    form.BitBtn11Click();
+
+    ctx.libera[53] = u'S';
+    TF_Entrada granted(ctx);
+    forms->expect("TF_Pesqentra", [codigo](QDialog& f) {
+        static_cast<TF_Pesqentra&>(f).list().set().locate(QStringLiteral("CODIGO"), codigo);
+        f.accept();
+    });
+    granted.BitBtn8Click();
+    prompts->expectConfirm(kConfirmaAprovacao, true);
+    granted.BitBtn9Click();
+    EXPECT_EQ(granted.ui->Label3->text(), QStringLiteral("ORÇAMENTO APROVADO"));
+    prompts->expectInformation(kUsuarioNaoAutorizadoConverter);
+    granted.BitBtn12Click();
+    prompts->expectInformation(QStringLiteral("O Orçamento não foi convertido em pedido"));
+    granted.BitBtn11Click();
+}
+
+TEST_F(PurchasesTest, NewDocumentUnderControle4AsksOnceAndBecomesAnOrder)
+{
+    purchasing::Context ctx = context();
+    ctx.controle[3] = u'V';
+    testsupport::ScriptedPromptsGuard prompts;
+    testsupport::ScriptedModalsGuard forms;
+    TF_Entrada form(ctx);
+    forms->expect("TF_Pesqforc", [](QDialog& f) { f.accept(); });
+    form.BitBtn4Click();
+    EXPECT_EQ(form.ui->Edit2->text(), QStringLiteral("1"));
+    forms->expect("TF_Pesqmatf", [](QDialog& f) {
+        static_cast<TF_Pesqmatf&>(f).list().set().locate(QStringLiteral("CODIGO"), 2);
+        f.accept();
+    });
+    form.BitBtn1Click();
+    form.ui->RealEdit2->setValue(4);
+    form.BitBtn3Click();
+    prompts->expectConfirm(kGravarComoPedido, true);
+    form.BitBtn6Click();
+    EXPECT_EQ(form.ui->Label3->text(), QStringLiteral("PEDIDO"));
+    EXPECT_EQ(scalar(QStringLiteral("select TIPO from ENTRADA1")).toString(), QStringLiteral("2"));
+    // Alter-save: never asked again.
+    form.Bt_AlterarClick();
+    form.BitBtn6Click();
+}
+
+TEST_F(PurchasesTest, PickerClosedOnAnEmptyListHandsOverNothing)
+{
+    testsupport::ScriptedPromptsGuard prompts;
+    testsupport::ScriptedModalsGuard forms;
+    TF_Entrada form(context());
+    forms->expect("TF_Pesqforc", [&prompts](QDialog& f) {
+        auto& p = static_cast<TF_Pesqforc&>(f);
+        p.ui->Edit1->setText(QStringLiteral("ZZZ"));
+        prompts->expectInformation(purchasing::kNenhumRegistro);
+        p.Edit1Change();
+        f.reject();
+    });
+    form.BitBtn4Click();
+    EXPECT_TRUE(form.ui->Edit2->text().isEmpty());
+    prompts->expectInformation(kInformeFornecedor);
+    form.BitBtn6Click();
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from ENTRADA")).toInt(), 0);
+}
+
+class ReceiptTwoSeats : public PurchasesTest {};
+
+TEST_F(ReceiptTwoSeats, ReceiptProposesPostsOnceAndSettles)
+{
+    const int codigo = budget({{1, 10}}, true);
+    const int item = scalar(QStringLiteral("select CODIGO from ENTRADA1")).toInt();
+    {
+        kit::db::Transaction tr(db());
+        EXPECT_DOUBLE_EQ(proposeEntry(tr, item).qtde, 10);
+    }
+    confirmItem(db(), {item, 4, 100, QDate(2024, 3, 6), {}});
+    {
+        kit::db::Transaction tr(db());
+        EXPECT_DOUBLE_EQ(proposeEntry(tr, item).qtde, 6);
+    }
+    confirmItem(db(), {item, 6, 0, QDate(2024, 3, 6), QStringLiteral("15")});
+    EXPECT_THROW(confirmItem(db(), {item, 0, 0, QDate(2024, 3, 6), QStringLiteral("x1")}), std::runtime_error);
+    EXPECT_EQ(scalar(QStringLiteral("select N_PEDIDO from ENTRADA1")).toInt(), 15);
+
+    auto other = openAnother();
+    EXPECT_EQ(postEntries(db(), codigo, QStringLiteral("123")), 1);
+    EXPECT_EQ(postEntries(*other, codigo, QStringLiteral("123")), 0);
+    EXPECT_EQ(postEntries(db(), codigo, QStringLiteral("123")), 0);
+    EXPECT_DOUBLE_EQ(saldo(1), 10);
+    EXPECT_DOUBLE_EQ(scalar(QStringLiteral("select QTDE_ENTRADA from PRODUTOS where CODIGO = 1")).toDouble(), 10);
+
+    // A later receipt of 8 in all: settled with the adjustment keeps 8.
+    exec(QStringLiteral("update ENTRADA1 set QTDE_ENTRADA = 8"));
+    kit::db::Transaction tr(db());
+    const Sums s = orderedAndReceived(tr, codigo);
+    EXPECT_DOUBLE_EQ(s.ordered, 10);
+    EXPECT_DOUBLE_EQ(s.received, 8);
+    settle(db(), codigo, QDate(2024, 3, 7), true);
+    EXPECT_DOUBLE_EQ(scalar(QStringLiteral("select QTDE from ENTRADA1")).toDouble(), 8);
+    EXPECT_EQ(scalar(QStringLiteral("select CONFIRMACAO from ENTRADA")).toString(), QStringLiteral("1"));
+}
+
+}  // namespace

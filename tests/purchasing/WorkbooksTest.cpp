@@ -1,0 +1,277 @@
+#include "purchasing/workbooks/SheetImport.h"
+#include "purchasing/workbooks/WorkbookReader.h"
+
+#include "PurchasingFixture.h"
+
+#include <xlsxwriter.h>
+#include <QFile>
+#include <QTemporaryDir>
+
+using namespace purchasing::workbooks;
+
+namespace {
+
+// A cell as the test writes it: a number, or a text.
+struct W {
+    bool number;
+    double value;
+    const char* text;
+};
+W n(double v)
+{
+    return {true, v, ""};
+}
+W t(const char* s)
+{
+    return {false, 0, s};
+}
+
+class WorkbooksTest : public purchasingtest::PurchasingTest {
+protected:
+    QTemporaryDir dir;
+
+    // An .xlsx made by libxlsxwriter: a heading row, then `rows`.
+    QString xlsx(const QVector<QVector<W>>& rows, const char* name = "planilha.xlsx")
+    {
+        const QString path = dir.filePath(QString::fromLatin1(name));
+        lxw_workbook* wb = workbook_new(path.toUtf8().constData());
+        lxw_worksheet* ws = workbook_add_worksheet(wb, nullptr);
+        worksheet_write_string(ws, 0, 0, "CABECALHO", nullptr);
+        for (int r = 0; r < rows.size(); ++r)
+            for (int c = 0; c < rows[r].size(); ++c) {
+                const W& w = rows[r][c];
+                if (w.number)
+                    worksheet_write_number(ws, lxw_row_t(r + 1), lxw_col_t(c), w.value, nullptr);
+                else if (*w.text)
+                    worksheet_write_string(ws, lxw_row_t(r + 1), lxw_col_t(c), w.text, nullptr);
+            }
+        EXPECT_EQ(workbook_close(wb), LXW_NO_ERROR);
+        return path;
+    }
+    // A TF_ExcelKv row: A..P.
+    QVector<W> kvRow(const char* fab, const char* un, W peso, W pccx, W custo, const char* desc = "PORCELANATO")
+    {
+        return {t("PISOS"), t(fab), t(desc), t("MARCA X"), t(un),     t("FORN"), t(""), pccx,
+                peso,       t(""),  t(""),   t(""),        t("6907"), t(""),     custo, t("")};
+    }
+    using purchasingtest::PurchasingTest::product;
+    double product(const char* fab, const char* column)
+    {
+        return scalar(QStringLiteral("select ") + QString::fromLatin1(column) +
+                          QStringLiteral(" from PRODUTOS where C_FABRICANTE = :f"),
+                      {{"f", QString::fromLatin1(fab)}})
+            .toDouble();
+    }
+    int products() { return scalar(QStringLiteral("select count(*) from PRODUTOS")).toInt(); }
+};
+
+TEST_F(WorkbooksTest, NumberCellAndPtBrTextCellBothRead12_5)
+{
+    const Sheet s = readWorkbook(xlsx({{t("A"), n(12.5), t("12,5"), t("12.5")}}));
+    ASSERT_EQ(s.size(), 2);
+    EXPECT_TRUE(s[1][1].number);
+    EXPECT_EQ(cellNumber(s[1][1].text), 12.5);
+    EXPECT_FALSE(s[1][2].number);
+    EXPECT_EQ(cellNumber(s[1][2].text), 12.5);
+    // a text "12.5" is pt-BR: the dot groups thousands
+    EXPECT_EQ(cellNumber(s[1][3].text), 125.0);
+    EXPECT_FALSE(cellNumber(QStringLiteral("abc")));
+}
+
+TEST_F(WorkbooksTest, KvFreightCostAndPrice)
+{
+    const QString path = xlsx({kvRow("K1", "PC", n(30), n(4), n(100)), kvRow("K2", "PC", n(30), n(0), n(100))});
+    ASSERT_EQ(stageSheet(db(), Shape::Kv, readWorkbook(path)), 2);
+    ShapeOptions o;
+    o.calcular = true;
+    o.st = 10;
+    o.fretePorTon = 200;
+    o.imposto = 12;
+    o.ganho = 30;
+    o.comissao = 3;
+    o.desconto = 5;
+    for (bool round : {false, true}) {
+        o.arredondar = round;
+        importStaged(db(), Shape::Kv, o, QDate(2024, 3, 5));
+        EXPECT_DOUBLE_EQ(product("K1", "FRETE"), 1.5);
+        EXPECT_DOUBLE_EQ(product("K1", "CUSTO"), 110);
+        EXPECT_NEAR(product("K1", "VL_VENDA"), 223, 1e-9);
+        EXPECT_DOUBLE_EQ(product("K1", "GANHO"), 30);
+        // no pieces per box: no freight (not a division by zero)
+        EXPECT_DOUBLE_EQ(product("K2", "FRETE"), 0);
+    }
+    // the second run updated the two products, it did not add others
+    EXPECT_EQ(products(), 2);
+}
+
+TEST_F(WorkbooksTest, KvUpdateKeepsStock)
+{
+    product(9, "2", "PORCELANATO", 50, "1", 12, "K1");
+    stageSheet(db(), Shape::Kv, readWorkbook(xlsx({kvRow("K1", "PC", n(30), n(4), n(100))})));
+    importStaged(db(), Shape::Kv, ShapeOptions{}, QDate(2024, 3, 5));
+    EXPECT_EQ(products(), 1);
+    EXPECT_DOUBLE_EQ(saldo(9), 12);
+    EXPECT_DOUBLE_EQ(product("K1", "CUSTO"), 100);
+}
+
+TEST_F(WorkbooksTest, CodeRepeatedInTheSheetIsASecondProduct)
+{
+    stageSheet(db(), Shape::Kv,
+               readWorkbook(xlsx({kvRow("R1", "PC", n(30), n(4), n(100)), kvRow("R1", "PC", n(30), n(4), n(80))})));
+    EXPECT_EQ(importStaged(db(), Shape::Kv, ShapeOptions{}, QDate(2024, 3, 5)).written, 2);
+    EXPECT_EQ(products(), 2);
+}
+
+TEST_F(WorkbooksTest, ExcelUpdatesCostsAndListsWhatDidNotMatch)
+{
+    product(1, "2", "CUBA A", 10, "1", 0, "M1");
+    product(2, "2", "CUBA B", 10, "1", 0, "M2");
+    product(3, "2", "CUBA C", 10, "1", 0, "M3");
+    exec(
+        QStringLiteral("update PRODUTOS set GRUPO = 'CUBAS', FRETE = 10, GANHO = 30, ICMS_D = 12, COMISSAO1 = 3, "
+                       "AD_DESCONTO = 5"));
+    exec(QStringLiteral("update PRODUTOS set GANHO = 80 where CODIGO = 2"));  // the four add up to 100
+    // A ignored, B MATERIAL, C VALOR
+    stageExcel(db(), true,
+               readWorkbook(xlsx({{t(""), t("M1"), n(90)}, {t(""), t("M2"), t("50,5")}, {t(""), t("X9"), n(7)}})));
+    const CalcResult r = calcularExcel(db(), false);
+    EXPECT_DOUBLE_EQ(product("M1", "CUSTO"), 90);
+    EXPECT_DOUBLE_EQ(product("M1", "VL_VENDA"), 200);  // 100 / 0,5
+    EXPECT_DOUBLE_EQ(product("M2", "CUSTO"), 50.5);
+    EXPECT_DOUBLE_EQ(product("M2", "VL_VENDA"), 0);
+    EXPECT_EQ(r.notFound, QStringList{QStringLiteral(" 1  -  X9  -  7")});
+    EXPECT_EQ(r.notInSheet, QStringList{QStringLiteral(" 1  -  3  -  M3   -   CUBA C")});
+}
+
+TEST_F(WorkbooksTest, RefusalsWriteNothing)
+{
+    struct Case {
+        const char* what;
+        QVector<QVector<W>> rows;
+        ShapeOptions o;
+        QString message;
+    };
+    ShapeOptions hundred;
+    hundred.imposto = 40;
+    hundred.ganho = 40;
+    hundred.comissao = 10;
+    hundred.desconto = 10;
+    QVector<QVector<W>> good;
+    for (const char* fab : {"G1", "G2", "G3", "G4", "G5"})
+        good << kvRow(fab, "PC", n(30), n(4), n(100));
+    QVector<QVector<W>> bad = good;
+    bad << kvRow("G6", "PC", n(30), n(4), t("dez reais"));  // sheet line 7
+    QVector<QVector<W>> empty = good;
+    empty << kvRow("G6", "PC", n(30), n(4), t(""));
+    const Case cases[] = {
+        {"sum of 100", good, hundred, kSomaAliquotas},
+        {"cost no number", bad, {}, QStringLiteral("Linha 7: o custo 'dez reais' não é um número.")},
+        {"cost empty", empty, {}, QStringLiteral("Linha 7: o custo está vazio.")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        stageSheet(db(), Shape::Kv, readWorkbook(xlsx(c.rows)));
+        try {
+            importStaged(db(), Shape::Kv, c.o, QDate(2024, 3, 5));
+            ADD_FAILURE() << "accepted";
+        } catch (const ImportRefused& e) {
+            EXPECT_EQ(QString::fromStdString(e.what()), c.message);
+        }
+        EXPECT_EQ(products(), 0);
+        EXPECT_EQ(scalar(QStringLiteral("select count(*) from GRUPOS")).toInt(), 0);
+    }
+}
+
+TEST_F(WorkbooksTest, ExcelsStripsDotsKeepsExistingAndListsIt)
+{
+    product(5, "2", "CUBA ANTIGA", 77, "1", 0, "999");
+    // A GRUPO, B C_FABRICANTE, C DESCRICAO, D MARCA, E UN, F CUSTO, G FORNCEDOR, H EAN, I PESO, J NCM
+    const QString path = xlsx(
+        {{t("CUBAS"), t("12.345"), t("Granito 'Preto'"), t("M"), t("PC"), n(10), t("F"), t(""), t(""), t("6810.99.00")},
+         {t("CUBAS"), t("999"), t("CUBA NOVA"), t("M"), t("PC"), n(20)},
+         {t("CUBAS"), t("55"), t(""), t("M"), t("PC"), n(20)}});
+    EXPECT_EQ(stageSheet(db(), Shape::S, readWorkbook(path)), 2);  // the row without description dropped
+    const ImportResult r = importStaged(db(), Shape::S, ShapeOptions{}, QDate(2024, 3, 5));
+    EXPECT_EQ(scalar(QStringLiteral("select DESCRICAO from PRODUTOS where C_FABRICANTE = '12345'")).toString(),
+              QStringLiteral("Granito Preto"));
+    EXPECT_EQ(scalar(QStringLiteral("select NCM from PRODUTOS where C_FABRICANTE = '12345'")).toString(),
+              QStringLiteral("68109900"));
+    EXPECT_EQ(scalar(QStringLiteral("select DESCRICAO from PRODUTOS where CODIGO = 5")).toString(),
+              QStringLiteral("CUBA ANTIGA"));
+    EXPECT_DOUBLE_EQ(product("999", "CUSTO"), 77);
+    ASSERT_EQ(r.existing.size(), 1);
+    EXPECT_EQ(r.existing[0], QStringLiteral(" 1  -  999  -  CUBA ANTIGA  -  77,00"));
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from GRUPOS where DESCRICAO = 'CUBAS'")).toInt(), 1);
+}
+
+TEST_F(WorkbooksTest, QdColumnHIsTheSalePrice)
+{
+    // A GRUPO, B C_FABRICANTE, C FORNCEDOR, D MARCA, E DESCRICAO, F UN, G M2_CX, H FRETE, I CUSTO
+    const QString path =
+        xlsx({{t("PISOS"), t("Q1"), t("F"), t("M"), t("PISO, RETIFICADO"), t("M2"), n(2), t("89,9"), n(40)}});
+    stageSheet(db(), Shape::QD, readWorkbook(path));
+    importStaged(db(), Shape::QD, ShapeOptions{}, QDate(2024, 3, 5));
+    EXPECT_DOUBLE_EQ(product("Q1", "VL_VENDA"), 89.9);
+    EXPECT_DOUBLE_EQ(product("Q1", "CUSTO"), 40);
+    EXPECT_DOUBLE_EQ(product("Q1", "FRETE"), 0);
+    EXPECT_EQ(scalar(QStringLiteral("select DESCRICAO from PRODUTOS where C_FABRICANTE = 'Q1'")).toString(),
+              QStringLiteral("PISO. RETIFICADO"));
+}
+
+TEST_F(WorkbooksTest, BrokenFilesGetAMessage)
+{
+    const QString good = xlsx({kvRow("B1", "PC", n(30), n(4), n(100))});
+    QFile f(good);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    f.close();
+    const auto write = [&](const char* name, const QByteArray& data) {
+        QFile o(dir.filePath(QString::fromLatin1(name)));
+        EXPECT_TRUE(o.open(QIODevice::WriteOnly));
+        o.write(data);
+        return o.fileName();
+    };
+    // the same text in another encoding: a sheet XML that declares UTF-16 but is not
+    QByteArray latin = "<?xml version=\"1.0\" encoding=\"UTF-16\"?><worksheet>\xe7\xe3</worksheet>";
+    const QString cases[] = {write("truncada.xlsx", bytes.left(bytes.size() / 2)),
+                             write("texto.xlsx", "isto nao e uma planilha"), write("quebrada.xls", bytes.left(600)),
+                             write("codificacao.xlsx", latin), dir.filePath(QStringLiteral("naoexiste.xlsx"))};
+    for (const QString& path : cases) {
+        SCOPED_TRACE(path.toStdString());
+        try {
+            readWorkbook(path);
+            ADD_FAILURE() << "read";
+        } catch (const WorkbookError& e) {
+            EXPECT_FALSE(QString::fromStdString(e.what()).isEmpty());
+        }
+    }
+}
+
+TEST_F(WorkbooksTest, TenMegabyteCellRefusedWithItsLine)
+{
+    // (libxlsxwriter will not write a cell this wide: the sheet is made here)
+    Sheet s = readWorkbook(xlsx({kvRow("H1", "PC", n(30), n(4), n(100)), kvRow("H2", "PC", n(30), n(4), n(100)),
+                                 kvRow("H3", "PC", n(30), n(4), n(100)), kvRow("H4", "PC", n(30), n(4), n(100)),
+                                 kvRow("H5", "PC", n(30), n(4), n(100)), kvRow("H6", "PC", n(30), n(4), n(100))}));
+    ASSERT_EQ(s.size(), 7);
+    s[6][2].text = QString(10 * 1024 * 1024, u'x');  // sheet line 7
+    try {
+        stageSheet(db(), Shape::Kv, s);
+        ADD_FAILURE() << "staged";
+    } catch (const ImportRefused& e) {
+        EXPECT_TRUE(QString::fromStdString(e.what()).startsWith(QStringLiteral("Linha 7:")));
+    }
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from X_EXCELKV")).toInt(), 0);
+}
+
+TEST_F(WorkbooksTest, ScratchRowsBelongToTheirConnection)
+{
+    stageSheet(db(), Shape::Kv, readWorkbook(xlsx({kvRow("S1", "PC", n(30), n(4), n(100))})));
+    auto other = openAnother();
+    stageSheet(*other, Shape::Kv, readWorkbook(xlsx({kvRow("S2", "PC", n(30), n(4), n(100))}, "outra.xlsx")));
+    importStaged(db(), Shape::Kv, ShapeOptions{}, QDate(2024, 3, 5));
+    EXPECT_EQ(products(), 1);
+    EXPECT_DOUBLE_EQ(product("S1", "CUSTO"), 100);
+}
+
+}  // namespace
