@@ -22,7 +22,8 @@ CommentRow commentRow(const CommentTarget& t)
 {
     if (t.item)
         return {QStringLiteral("OS_COMC"), QStringLiteral("PEDIDO = :pedido"), {{QStringLiteral("pedido"), t.iVendas}}};
-    return {QStringLiteral("AC_COLOCA"), QStringLiteral("PEDIDO = :pedido and CPD = :cpd"),
+    return {QStringLiteral("AC_COLOCA"),
+            QStringLiteral("PEDIDO = :pedido and CPD = :cpd"),
             {{QStringLiteral("pedido"), t.order}, {QStringLiteral("cpd"), kCommentCpd}}};
 }
 
@@ -31,8 +32,9 @@ CommentRow commentRow(const CommentTarget& t)
 QString loadComments(kit::db::Transaction& tr, const CommentTarget& t)
 {
     const CommentRow r = commentRow(t);
-    return kit::db::scalar(tr, QStringLiteral("select first 1 TEXTO from ") + r.table + QStringLiteral(" where ") + r.where +
-                                   QStringLiteral(" order by CODIGO"),
+    return kit::db::scalar(tr,
+                           QStringLiteral("select first 1 TEXTO from ") + r.table + QStringLiteral(" where ") +
+                               r.where + QStringLiteral(" order by CODIGO"),
                            r.keys)
         .toString();
 }
@@ -41,9 +43,9 @@ QString appendComment(kit::db::Transaction& tr, const CommentTarget& t, const QS
                       const std::optional<QString>& editedHistory, const QDateTime& when)
 {
     // The owner's row is the lock that makes two first notes one row.
-    const QString owner = t.item ? itemTable(t.source)
-                                 : (t.source == ItemSource::WorkOrder ? QStringLiteral("MOVENTREGA")
-                                                                      : QStringLiteral("MOVIMENTO"));
+    const QString owner =
+        t.item ? itemTable(t.source)
+               : (t.source == ItemSource::WorkOrder ? QStringLiteral("MOVENTREGA") : QStringLiteral("MOVIMENTO"));
     const QString ownerKey = t.item ? QStringLiteral("I_VENDAS") : QStringLiteral("CODIGO");
     kit::db::execute(tr,
                      QStringLiteral("update ") + owner + QStringLiteral(" set ") + ownerKey + QStringLiteral(" = ") +
@@ -53,8 +55,8 @@ QString appendComment(kit::db::Transaction& tr, const CommentTarget& t, const QS
     QVariant key;
     QString text;
     {
-        Query q(tr, QStringLiteral("select first 1 CODIGO, TEXTO from ") + r.table + QStringLiteral(" where ") + r.where +
-                        QStringLiteral(" order by CODIGO with lock"));
+        Query q(tr, QStringLiteral("select first 1 CODIGO, TEXTO from ") + r.table + QStringLiteral(" where ") +
+                        r.where + QStringLiteral(" order by CODIGO with lock"));
         for (auto it = r.keys.begin(); it != r.keys.end(); ++it)
             q.bind(it.key(), it.value());
         q.open();
@@ -77,12 +79,13 @@ QString appendComment(kit::db::Transaction& tr, const CommentTarget& t, const QS
     row.insert(QStringLiteral("t"), text);
     if (t.item) {
         row.insert(QStringLiteral("nos"), QString::number(t.order));
-        kit::db::execute(tr,
-                         QStringLiteral("insert into OS_COMC (CODIGO, PEDIDO, TEXTO, N_OS) values (:k, :pedido, :t, :nos)"),
-                         row);
+        kit::db::execute(
+            tr, QStringLiteral("insert into OS_COMC (CODIGO, PEDIDO, TEXTO, N_OS) values (:k, :pedido, :t, :nos)"),
+            row);
     } else {
         kit::db::execute(
-            tr, QStringLiteral("insert into AC_COLOCA (CODIGO, PEDIDO, TEXTO, CPD) values (:k, :pedido, :t, :cpd)"), row);
+            tr, QStringLiteral("insert into AC_COLOCA (CODIGO, PEDIDO, TEXTO, CPD) values (:k, :pedido, :t, :cpd)"),
+            row);
     }
     return text;
 }

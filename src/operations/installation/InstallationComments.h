@@ -28,7 +28,7 @@ inline constexpr int kCommentCpd = 9;
 struct CommentTarget {
     bool item = false;  // OS_COMC (an item's) or AC_COLOCA (the order's)
     ItemSource source = ItemSource::Order;
-    int order = 0;  // the order's (or O.S.'s) CODIGO
+    int order = 0;    // the order's (or O.S.'s) CODIGO
     int iVendas = 0;  // the item's key (item comments)
 };
 
@@ -40,6 +40,7 @@ QString loadComments(kit::db::Transaction& tr, const CommentTarget& t);
 // row (created on the first note) in `tr`, not committed. Returns the text
 // written.
 QString appendComment(kit::db::Transaction& tr, const CommentTarget& t, const QString& userName, const QString& note,
-                      const std::optional<QString>& editedHistory, const QDateTime& when = QDateTime::currentDateTime());
+                      const std::optional<QString>& editedHistory,
+                      const QDateTime& when = QDateTime::currentDateTime());
 
 }  // namespace operations::installation

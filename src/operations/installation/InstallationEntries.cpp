@@ -167,8 +167,8 @@ int postEntry(kit::db::Database& db, const registers::Context& ctx, const Entry&
     if (!os)
         registers::writeHistory(tr, ctx, kHistPlaceEntry,
                                 QStringLiteral("Lançamento de colocação - Venda: ") + QString::number(item.order) +
-                                    QStringLiteral(" - Cliente: ") + item.ambiente +
-                                    QStringLiteral(" - Histórico: ") + item.descricao);
+                                    QStringLiteral(" - Cliente: ") + item.ambiente + QStringLiteral(" - Histórico: ") +
+                                    item.descricao);
     raiseItem(tr, e.iVendas, e);
     tr.commit();
     return code;
@@ -202,8 +202,7 @@ int postMarked(kit::db::Database& db, const registers::Context& ctx, int order, 
         e.installer = inst;
         e.signedBy = false;
         e.source = source;
-        writeCredit(tr, ctx, item, e, static_cast<int>(kit::db::nextValue(tr, QStringLiteral("GEN_COMICOLO_ID"))),
-                    os);
+        writeCredit(tr, ctx, item, e, static_cast<int>(kit::db::nextValue(tr, QStringLiteral("GEN_COMICOLO_ID"))), os);
         raiseItem(tr, item.iVendas, e);
         ++written;
     }
@@ -270,8 +269,9 @@ void reverseCredit(kit::db::Database& db, const registers::Context& ctx, int cre
                                 QStringLiteral("Estorno de lançamento de colocação - Venda: ") +
                                     QString::number(venda) + QStringLiteral(" - Histórico: ") + historico);
     kit::db::execute(tr, QStringLiteral("delete from COMICOLO where CODIGO = :c"), {{QStringLiteral("c"), creditCode}});
-    kit::db::execute(tr, QStringLiteral("update ") + itemTable(source) + QStringLiteral(" set ID_COL = null where N_VENDAS = :o"),
-                     {{QStringLiteral("o"), venda}});
+    kit::db::execute(
+        tr, QStringLiteral("update ") + itemTable(source) + QStringLiteral(" set ID_COL = null where N_VENDAS = :o"),
+        {{QStringLiteral("o"), venda}});
     tr.commit();
 }
 

@@ -39,15 +39,15 @@ int moveWorkOrderCredits(kit::db::Transaction& tr, const registers::Context& ctx
     tr.start();
     int moved = 0;
     for (int credit : credits) {
-        kit::db::Query q(tr, QStringLiteral("select NUMOS, VENDA, COLOCADOR from COMICOLO where CODIGO = :c with lock"));
+        kit::db::Query q(tr,
+                         QStringLiteral("select NUMOS, VENDA, COLOCADOR from COMICOLO where CODIGO = :c with lock"));
         q.bind(QStringLiteral("c"), credit);
         q.open();
         if (q.eof())
             continue;
-        const QString text =
-            installerChangeText(credit, q.field(QStringLiteral("NUMOS")).asString(),
-                                q.field(QStringLiteral("VENDA")).asInt(), q.field(QStringLiteral("COLOCADOR")).asString(),
-                                to);
+        const QString text = installerChangeText(credit, q.field(QStringLiteral("NUMOS")).asString(),
+                                                 q.field(QStringLiteral("VENDA")).asInt(),
+                                                 q.field(QStringLiteral("COLOCADOR")).asString(), to);
         q.close();
         kit::db::execute(tr, kMoveCreditSql, movedTo(credit, to));
         registers::writeHistory(tr, ctx, kHistPlaceInstallerChange, text);

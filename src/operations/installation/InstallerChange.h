@@ -16,8 +16,7 @@ inline const QString kHistPlaceInstallerChange = QStringLiteral("Colocação - T
 inline const QString kWorkOrderNotFound = QStringLiteral("OS não encontrada.");
 
 // The history text of one credit moved from `oldName` to `to`.
-QString installerChangeText(int credit, const QString& numos, int venda, const QString& oldName,
-                            const Installer& to);
+QString installerChangeText(int credit, const QString& numos, int venda, const QString& oldName, const Installer& to);
 
 // One credit to `to`, in `tr` (not committed); no history.
 void moveCredit(kit::db::Transaction& tr, int credit, const Installer& to);

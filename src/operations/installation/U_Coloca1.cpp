@@ -60,9 +60,8 @@ void TF_Coloca1::GravarClick()
         edited = Memo2->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
     kit::db::Transaction tr(ctx_.database());
     QString text;
-    if (!kit::ui::writeOrTell(tr, [&] {
-            text = appendComment(tr, target_, ctx_.userName, Memo1->toPlainText(), edited);
-        }))
+    if (!kit::ui::writeOrTell(tr,
+                              [&] { text = appendComment(tr, target_, ctx_.userName, Memo1->toPlainText(), edited); }))
         return;
     Memo2->setPlainText(text);
     shown_ = Memo2->toPlainText();

@@ -12,14 +12,13 @@ namespace {
 const QString kCtrcoloMask = QStringLiteral("#########,0.00");
 }
 
-TF_Ctrcolo::TF_Ctrcolo(QVector<QVariantMap> items, const QString& obra, const QString& companyName,
-                       bool withValues, ItemSource source)
+TF_Ctrcolo::TF_Ctrcolo(QVector<QVariantMap> items, const QString& obra, const QString& companyName, bool withValues,
+                       ItemSource source)
     : rows_(std::move(items)), installerColumn_(installerColumn(source))
 {
     page = PageSetup::a4Landscape();
     title = QStringLiteral("Controle de Colocação");
-    const QString number =
-        rows_.rowCount() > 0 ? rows_.value(0, QStringLiteral("N_VENDAS")).toString() : QString();
+    const QString number = rows_.rowCount() > 0 ? rows_.value(0, QStringLiteral("N_VENDAS")).toString() : QString();
 
     // Columns: left edge and width in millimetres.
     struct Col {
@@ -35,24 +34,24 @@ TF_Ctrcolo::TF_Ctrcolo(QVector<QVariantMap> items, const QString& obra, const QS
 
     Band* head = addBand(BandKind::PageHeader, mm(26), QStringLiteral("QRBand1"));
     head->addLabel(QRectF(0, 0, mm(150), mm(6)), companyName, reportFont(12, true));
-    Label* t = head->addLabel(QRectF(0, mm(7), mm(230), mm(6)),
-                              QStringLiteral("Controle de Colocaçao do Pedido:  ") + number + QStringLiteral("  -  ") +
-                                  obra,
-                              reportFont(11, true));
+    Label* t =
+        head->addLabel(QRectF(0, mm(7), mm(230), mm(6)),
+                       QStringLiteral("Controle de Colocaçao do Pedido:  ") + number + QStringLiteral("  -  ") + obra,
+                       reportFont(11, true));
     t->name = QStringLiteral("QRLabelTitulo");
     head->add<SysData>(QRectF(mm(250), 0, mm(35), mm(5)), SysData::Kind::PageNumber, QStringLiteral("Pag.: "));
     head->add<SysData>(QRectF(mm(250), mm(5), mm(35), mm(5)), SysData::Kind::Date);
     for (const Col& c : cols) {
-        Label* l = head->addLabel(QRectF(mm(c.x), mm(19), mm(c.w), mm(5)), QString::fromUtf8(c.title),
-                                  reportFont(8, true));
+        Label* l =
+            head->addLabel(QRectF(mm(c.x), mm(19), mm(c.w), mm(5)), QString::fromUtf8(c.title), reportFont(8, true));
         l->name = QStringLiteral("Titulo ") + QString::fromUtf8(c.title);
         l->enabled = !c.value || withValues;
     }
     head->addLine(QRectF(0, mm(25), mm(285), 1));
 
     Band* detail = setDetail(&rows_, mm(6), QStringLiteral("QRBand2"));
-    Label** const cells[] = {&data_,     &ped_,    &descricao_, &qtdeCont_, &qtdeLanc_,
-                             &vlContr_,  &vlInst_, &qtdeRest_,  &vlRest_,   &colocador_};
+    Label** const cells[] = {&data_,    &ped_,    &descricao_, &qtdeCont_, &qtdeLanc_,
+                             &vlContr_, &vlInst_, &qtdeRest_,  &vlRest_,   &colocador_};
     int k = 0;
     for (const Col& c : cols) {
         Label* l = detail->addLabel(QRectF(mm(c.x), mm(0.5), mm(c.w), mm(5)), {}, reportFont(8));

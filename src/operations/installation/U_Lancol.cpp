@@ -155,10 +155,9 @@ TF_Lancol::TF_Lancol(QWidget* parent, const registers::Context& ctx, ItemSource 
     EvDBGrid3D2->setItemDelegate(new LancolItemDelegate(*Qy_Movimento1, EvDBGrid3D2));
     lancolGrid(EvDBGrid3D1, Qy_Terc,
                {lcol("CODIGO", "CÓDIGO", 60), lcol("NOME", "NOME", 200), lcol("CELULAR", "CELULAR", 100)});
-    QVector<kit::db::GridColumn> reversalColumns{lcol("ID_COL", "SEL", 30), lcol("N_VENDAS", "N_VENDAS", 60),
-                                                 lcol("CODCLI", "CODCLI", 60), lcol("DESCRICAO", "DESCRICAO", 220),
-                                                 lcol("QTDE", "QTDE", 60, "#,##0.00"),
-                                                 lcol("AMBIENTE", "AMBIENTE", 120)};
+    QVector<kit::db::GridColumn> reversalColumns{
+        lcol("ID_COL", "SEL", 30),           lcol("N_VENDAS", "N_VENDAS", 60),     lcol("CODCLI", "CODCLI", 60),
+        lcol("DESCRICAO", "DESCRICAO", 220), lcol("QTDE", "QTDE", 60, "#,##0.00"), lcol("AMBIENTE", "AMBIENTE", 120)};
     // By work order the reversal list tells the item's date after its O.S.
     if (source_ == ItemSource::WorkOrder)
         reversalColumns.insert(2, lcol("DATA", "DATA", 80, "dd/MM/yyyy"));
@@ -637,11 +636,12 @@ void TF_Lancol::printControl()
         return;
     }
     kit::db::Transaction tr(ctx_.database());
-    const QString headTable = source_ == ItemSource::WorkOrder ? QStringLiteral("MOVENTREGA") : QStringLiteral("MOVIMENTO");
-    const QString obra = kit::db::scalar(tr, QStringLiteral("select OBRA from ") + headTable +
-                                                 QStringLiteral(" where CODIGO = :c"),
-                                         {{QStringLiteral("c"), order_}})
-                             .toString();
+    const QString headTable =
+        source_ == ItemSource::WorkOrder ? QStringLiteral("MOVENTREGA") : QStringLiteral("MOVIMENTO");
+    const QString obra =
+        kit::db::scalar(tr, QStringLiteral("select OBRA from ") + headTable + QStringLiteral(" where CODIGO = :c"),
+                        {{QStringLiteral("c"), order_}})
+            .toString();
     // TF_Ctrcolo for an order's items, TF_Ctrcolo1 for a service order's.
     TF_Ctrcolo layout(kit::report::rowsOf(*Qy_Movimento1), obra, ctx_.companyName, CheckBox1->isChecked(), source_);
     kit::report::preview(layout, this);

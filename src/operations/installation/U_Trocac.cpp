@@ -97,7 +97,8 @@ void TF_Trocac::ConfirmaClick()
     if (!prompts().confirm(QStringLiteral("Confirma a Alteração?")))
         return;
     const int credit = Qy_Comicolo->field(QStringLiteral("CODIGO")).asInt();
-    const Installer to{Qy_Terc->field(QStringLiteral("CODIGO")).asInt(), Qy_Terc->field(QStringLiteral("NOME")).asString()};
+    const Installer to{Qy_Terc->field(QStringLiteral("CODIGO")).asInt(),
+                       Qy_Terc->field(QStringLiteral("NOME")).asString()};
     kit::db::Transaction tr(ctx_.database());
     if (kit::ui::writeOrTell(tr, [&] { moveCredit(tr, credit, to); }))
         Qy_Comicolo->refresh();
