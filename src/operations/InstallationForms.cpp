@@ -5,6 +5,9 @@
 #include "operations/installation/U_Cpinst.h"
 #include "operations/installation/U_Lancolos.h"
 #include "operations/installation/U_Trocac.h"
+#include "operations/installation/occurrences/U_Boletim.h"
+#include "operations/installation/scheduling/U_Agencol.h"
+#include "operations/installation/statements/U_Relcolo.h"
 
 #include "shell/FormRegistry.h"
 
@@ -22,6 +25,10 @@ void registerInstallationForms()
     shell::registerModal<TF_Cpinst>(QStringLiteral("TF_Cpinst"));
     shell::registerModal<TF_Trocac>(QStringLiteral("TF_Trocac"));
     shell::registerModal<TF_Altcolo>(QStringLiteral("TF_Altcolo"));
+    // Also opened by the production orders' "Agendar Colocação".
+    shell::registerModal<TF_Agencol>(QStringLiteral("TF_Agencol"));
+    shell::registerModal<TF_Relcolo>(QStringLiteral("TF_Relcolo"));
+    shell::registerModal<TF_Boletim>(QStringLiteral("TF_Boletim"));
 }
 
 }  // namespace operations

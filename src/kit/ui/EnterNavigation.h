@@ -19,6 +19,10 @@ namespace kit::ui {
 bool isEnterKey(const QKeyEvent* e);
 
 void installEnterNavigation(QWidget* form);
+// The record-style forms: Enter and the down arrow move to the next control,
+// the up arrow to the previous one (not in memos, grids or lists, which
+// keep their arrows). Instead of installEnterNavigation.
+void installArrowNavigation(QWidget* form);
 
 // For a single edit whose Enter has a job of its own (a search box that runs
 // its search): Enter there is left to the edit and does not move the focus.

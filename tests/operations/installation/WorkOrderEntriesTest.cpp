@@ -188,15 +188,17 @@ TEST_F(InstallerChangeTest, ReplaceAllMovesEveryRowWithItsHistory)
     EXPECT_EQ(countRows("COMICOLO", "CODCOL = 2 and COLOCADOR = 'BETO'"), 3);
     EXPECT_EQ(countRows("COMICOLO", "CODIGO = 4 and CODCOL = 1"), 1);
     EXPECT_EQ(countRows("HISTORICO", "HISLOCAL = 'Colocação - Troca colocador'"), 3);
-    EXPECT_EQ(scalar("select HISTEXTO from HISTORICO order by HISCODIGO").toString(),
-              QStringLiteral("Troca do colocador: Lançamento: 1 - O.S.: 1532/2 - Venda: 91 - Antigo: ZECA - Para: BETO"));
+    EXPECT_EQ(
+        scalar("select HISTEXTO from HISTORICO order by HISCODIGO").toString(),
+        QStringLiteral("Troca do colocador: Lançamento: 1 - O.S.: 1532/2 - Venda: 91 - Antigo: ZECA - Para: BETO"));
 }
 
 TEST_F(InstallerChangeTest, AFailureAtTheSecondRowChangesNothing)
 {
     exec("create exception E_TROCA 'troca recusada'");
-    exec("create trigger T_TROCA for COMICOLO before update as begin if (new.CODIGO = 2) then exception E_TROCA; "
-         "end");
+    exec(
+        "create trigger T_TROCA for COMICOLO before update as begin if (new.CODIGO = 2) then exception E_TROCA; "
+        "end");
     TF_Altcolo f;
     f.Edit1->setText("1532/2");
     f.OkClick();
