@@ -44,7 +44,15 @@ public:
     using CellWriteFn = std::function<bool(int row, const QString& typed)>;
     void setEditableColumn(int column, CellWriteFn write)
     {
-        editColumn_ = column;
+        setEditableColumns({column},
+                           [w = std::move(write)](int row, int, const QString& typed) { return w(row, typed); });
+    }
+    // Several columns the user may type into; `write` gets the column too.
+    // No columns: nothing editable.
+    using CellWriteAtFn = std::function<bool(int row, int column, const QString& typed)>;
+    void setEditableColumns(QVector<int> columns, CellWriteAtFn write)
+    {
+        editColumns_ = std::move(columns);
         write_ = std::move(write);
     }
 
@@ -78,8 +86,10 @@ private:
     QVector<GridColumn> cols_;
     RowColorFn background_, foreground_;
     bool sortable_ = false;
-    int editColumn_ = -1;
-    CellWriteFn write_;
+    bool editable(const QModelIndex& index) const;
+
+    QVector<int> editColumns_;
+    CellWriteAtFn write_;
 };
 
 }  // namespace kit::db
