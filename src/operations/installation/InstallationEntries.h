@@ -12,13 +12,14 @@
 // COLOCADOR, and no history row is written.
 #pragma once
 
+#include "operations/common/Refused.h"
+
 #include "registers/RegisterContext.h"
 
 #include "kit/text/Money.h"
 
 #include <QDate>
 #include <QString>
-#include <stdexcept>
 
 namespace kit::db {
 class Database;
@@ -30,14 +31,7 @@ namespace operations::installation {
 using kit::text::Money;
 
 // A rule refused the entry; nothing was written. text() is the message.
-class EntryRefused : public std::runtime_error {
-public:
-    explicit EntryRefused(const QString& text) : std::runtime_error(text.toStdString()), text_(text) {}
-    const QString& text() const { return text_; }
-
-private:
-    QString text_;
-};
+using EntryRefused = operations::Refused;
 
 inline const QString kZeroValue = QStringLiteral("O valor não pode ser 0.00");
 inline const QString kOverContract = QStringLiteral("Valor maior do que o contratado");
