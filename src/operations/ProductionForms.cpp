@@ -8,6 +8,7 @@
 #include "operations/production/U_PCP_Rela.h"
 #include "operations/production/U_Produca.h"
 #include "operations/production/U_Producao.h"
+#include "operations/production/initial/U_Ordprod.h"
 #include "operations/production/untRelResumoPCP.h"
 
 #include "shell/FormRegistry.h"
@@ -27,6 +28,7 @@ void registerProductionForms()
     shell::registerModal<TF_Producao>(QStringLiteral("TF_Producao"));
     shell::registerModal<TF_Produca>(QStringLiteral("TF_Produca"));
     shell::registerModal<TF_Marcos>(QStringLiteral("TF_Marcos"));
+    shell::registerModal<TF_Ordprod>(QStringLiteral("TF_Ordprod"));
 }
 
 }  // namespace operations

@@ -3,6 +3,7 @@
 #include "kit/db/Numbers.h"
 #include "kit/db/Query.h"
 #include "kit/db/Transaction.h"
+#include "kit/text/Format.h"
 
 namespace operations::production {
 
@@ -346,6 +347,22 @@ void stampFirstPrint(kit::db::Database& db, int code)
                      QStringLiteral("update MOVIPRO set DATA_DESENHO = :d where CODIGO = :c and DATA_DESENHO is null"),
                      {{QStringLiteral("d"), noon(QDate::currentDate())}, {QStringLiteral("c"), code}});
     tr.commit();
+}
+
+void saveItemNote(kit::db::Database& db, int iVendas, const QString& note)
+{
+    Transaction tr(db);
+    kit::db::execute(tr, QStringLiteral("update MOVIMENTO1 set OBS = :n where I_VENDAS = :i"),
+                     {{QStringLiteral("n"), note.left(150)}, {QStringLiteral("i"), iVendas}});
+    tr.commit();
+}
+
+bool hasInstallationItems(Transaction& tr, int order)
+{
+    return kit::db::scalar(tr,
+                           QStringLiteral("select count(*) from MOVIMENTO1 where N_VENDAS = :o and TIPO_ITEM = '4'"),
+                           {{QStringLiteral("o"), order}})
+               .toInt() > 0;
 }
 
 void saveMeasurer(kit::db::Database& db, int salesOrder, int code, const QString& measurer)

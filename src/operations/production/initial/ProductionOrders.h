@@ -42,6 +42,7 @@ inline const QString kNoProductionDate = QStringLiteral("Não foi informado a da
 inline const QString kNothingToInstall = QStringLiteral("Não existe coloção para ser agendada...");
 inline const QString kDeleteRefused = QStringLiteral("Usuario não autorizado à excluir esta ordem de serviço");
 inline const QString kNegativeValue = QStringLiteral("Valor não pode ser menor que 0.00");
+inline const QString kNoRowsToPrint = QStringLiteral("Não possui registros a serem impressos");
 
 // A forecast before 01/01/1999 counts as none.
 bool forecastGiven(const QDateTime& forecast);
@@ -88,6 +89,11 @@ void sendToDelivery(kit::db::Database& db, int code);
 QString deliveryRefusal(kit::db::Transaction& tr, int code);
 // The first print stamps DATA_DESENHO.
 void stampFirstPrint(kit::db::Database& db, int code);
+// "Ok": the order item's note.
+void saveItemNote(kit::db::Database& db, int iVendas, const QString& note);
+// Whether sales order `order` has installation labour (kind "4") to schedule.
+bool hasInstallationItems(kit::db::Transaction& tr, int order);
+
 // "Gravar": the measurer of the sales order and of the production order.
 void saveMeasurer(kit::db::Database& db, int salesOrder, int code, const QString& measurer);
 
