@@ -97,17 +97,33 @@ double proposal(DeliveryUnit u, double qtde, double comprimento, double largura,
     return itemTotal(u, qtde, comprimento, largura) - m2Saida;
 }
 
+QString confirmationRefusal(DeliveryUnit u, double q, double qtde, double comprimento, double largura, double m2Saida)
+{
+    // Against what remains, in every unit, with a hundredth of tolerance.
+    if (q > proposal(u, qtde, comprimento, largura, m2Saida) + 0.01 + 1e-9)
+        return kOverProduced;
+    if (q <= 0)
+        return kZeroDelivery;
+    return {};
+}
+
+void saveProductionItemNote(kit::db::Database& db, int itemCode, const QString& note)
+{
+    Transaction tr(db);
+    kit::db::execute(tr, QStringLiteral("update MOVIPRO1 set OBS = :n where CODIGO = :c"),
+                     {{QStringLiteral("n"), note.left(150)}, {QStringLiteral("c"), itemCode}});
+    tr.commit();
+}
+
 void confirmDelivery(kit::db::Database& db, int itemCode, DeliveryUnit u, double q)
 {
     Transaction tr(db);
     tr.start();
     const ProductionItem it = lockProductionItem(tr, itemCode);
     const double total = itemTotal(u, it.qtde, it.comprimento, it.largura);
-    // Against what remains, in every unit, with a hundredth of tolerance.
-    if (q > total - it.saida + 0.01 + 1e-9)
-        throw Refused(kOverProduced);
-    if (q <= 0)
-        throw Refused(kZeroDelivery);
+    const QString refusal = confirmationRefusal(u, q, it.qtde, it.comprimento, it.largura, it.saida);
+    if (!refusal.isEmpty())
+        throw Refused(refusal);
     const double saida = it.saida + q;
     kit::db::execute(tr,
                      QStringLiteral("update MOVIPRO1 set OE = 'X', M2_SAIDA = :s, M2_SALDO = :b, M2_LANC = :q, PR = "

@@ -31,7 +31,6 @@ inline const QString kNoDeliveryDate = QStringLiteral("Não foi informada a data
 inline const QString kNoDeliveryDateToPrint = QStringLiteral("Não foi informada a data de entrega");
 inline const QString kBeforeDelivery = QStringLiteral("Data inferior à data de entrega");
 inline const QString kDeliveryDeleteRefused = QStringLiteral("Operação de exclusão não autorizada...");
-inline const QString kNotParameterised = QStringLiteral("Seu sistema não esta parametrizado para esta operação");
 
 // The unit of a confirmation: "1" pieces, "2" m², "3" linear metres.
 enum class DeliveryUnit { Pieces = 1, SquareMetres = 2, LinearMetres = 3 };
@@ -44,6 +43,10 @@ QString unitName(const QString& code);     // "UN", "M2", "ML"
 double itemTotal(DeliveryUnit u, double qtde, double comprimento, double largura);
 // What remains to deliver: the total less what was confirmed (M2_SAIDA).
 double proposal(DeliveryUnit u, double qtde, double comprimento, double largura, double m2Saida);
+
+// Why `q` in unit `u` cannot be confirmed for an item of these measures
+// with `m2Saida` confirmed already (empty: it can).
+QString confirmationRefusal(DeliveryUnit u, double q, double qtde, double comprimento, double largura, double m2Saida);
 
 // "Confirma": `q` of production item `itemCode` in unit `u`. Refused above
 // what remains (a hundredth of tolerance) or at 0 or less.
@@ -63,6 +66,9 @@ void confirmDeliveryDate(kit::db::Database& db, int productionCode, int delivery
 // Checked before the conclusion's question (empty: none).
 QString conclusionRefusal(kit::db::Transaction& tr, int deliveryCode, const QDate& date);
 void concludeDelivery(kit::db::Database& db, int productionCode, int deliveryCode, const QDate& date);
+
+// "Confirma" of the note: the production item's OBS.
+void saveProductionItemNote(kit::db::Database& db, int itemCode, const QString& note);
 
 // Deleting a delivery order (right 132): its items' quantities given back to
 // the production items they delivered.

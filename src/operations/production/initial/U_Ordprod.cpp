@@ -3,6 +3,7 @@
 #include "ui_U_Ordprod.h"
 
 #include "operations/installation/scheduling/U_Agencol.h"
+#include "operations/production/initial/FormHelpers.h"
 #include "operations/production/initial/InitialModelPrints.h"
 #include "operations/production/initial/U_Improd.h"
 
@@ -32,32 +33,11 @@
 
 namespace operations::production {
 
+using forms::col;
+using forms::dayStart;
+using forms::likeText;
+using forms::typedDate;
 using kit::ui::prompts;
-
-namespace {
-
-kit::db::GridColumn col(const char* field, const char* title, int width, const char* format = "")
-{
-    return kit::db::GridColumn{QLatin1String(field), QString::fromUtf8(title), width, QLatin1String(format)};
-}
-
-QVariant dayStart(const QDate& d)
-{
-    return QDateTime(d, QTime(0, 0));
-}
-
-// A date edit's date, or its refusal shown (nothing is done then).
-std::optional<QDate> typedDate(kit::ui::DateEdit* e)
-{
-    const QDate d = e->date();
-    if (d.isValid())
-        return d;
-    prompts().error(e->refusal());
-    e->setFocus();
-    return std::nullopt;
-}
-
-}  // namespace
 
 TF_Ordprod::TF_Ordprod(QWidget* parent, const registers::Context& ctx)
     : QDialog(parent),
@@ -317,13 +297,13 @@ void TF_Ordprod::itemChanged()
 void TF_Ordprod::Edit1Change(const QString& text)
 {
     loadOrders(QStringLiteral("select * from MOVIMENTO where TIPO = '2' and upper(NOMCLI) like :n"),
-               {{QStringLiteral("n"), QString(QLatin1Char('%') + text.toUpper() + QLatin1Char('%'))}});
+               {{QStringLiteral("n"), likeText(text)}});
 }
 
 void TF_Ordprod::Edit2Change(const QString& text)
 {
     loadOrders(QStringLiteral("select * from MOVIMENTO where TIPO = '2' and cast(CODIGO as varchar(20)) like :n"),
-               {{QStringLiteral("n"), QString(QLatin1Char('%') + text.trimmed() + QLatin1Char('%'))}});
+               {{QStringLiteral("n"), likeText(text.trimmed())}});
 }
 
 void TF_Ordprod::MaskEdit2Exit()
