@@ -110,8 +110,11 @@ Money netItemValue(const Money& totalVista, double discountPercent)
 int takeSequence(Transaction& tr, int salesOrder, const QString& table)
 {
     tr.start();
-    kit::db::execute(tr, QStringLiteral("update MOVIMENTO set CODIGO = CODIGO where CODIGO = :o"),
-                     {{QStringLiteral("o"), salesOrder}});
+    {
+        Query lock(tr, QStringLiteral("select CODIGO from MOVIMENTO where CODIGO = :o with lock"));
+        lock.bind(QStringLiteral("o"), salesOrder);
+        lock.open();
+    }
     return kit::db::scalar(tr,
                            QStringLiteral("select coalesce(max(SEQUENCIA), 0) from ") +
                                kit::db::checkedIdentifier(table) + QStringLiteral(" where N_VENDA = :o"),
@@ -183,10 +186,10 @@ void undoPick(kit::db::Database& db, int iVendas)
     tr.commit();
 }
 
-Generated generateProductionOrder(kit::db::Database& db, int order, const QDate& date)
+GeneratedProductionOrder generateProductionOrder(kit::db::Database& db, int order, const QDate& date)
 {
     Transaction tr(db);
-    Generated g;
+    GeneratedProductionOrder g;
     g.sequencia = takeSequence(tr, order, QStringLiteral("MOVIPRO"));
     Query items(tr,
                 QStringLiteral("select I_VENDAS, DESCRICAO, DESCRICAO1, QTDE_PR, QTDE_LAN, COMP_LAN, LARG_LAN, "

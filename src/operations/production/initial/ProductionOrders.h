@@ -67,12 +67,12 @@ void pickItem(kit::db::Database& db, int iVendas, double q, double c, double l);
 // A double click on a picked item: the pick taken back.
 void undoPick(kit::db::Database& db, int iVendas);
 
-struct Generated {
+struct GeneratedProductionOrder {
     int codigo = 0, sequencia = 0, items = 0;
 };
 // "Gerar Ord. Prod.": the picked items of `order` into a new production order
 // dated `date`. Refused: nothing picked.
-Generated generateProductionOrder(kit::db::Database& db, int order, const QDate& date);
+GeneratedProductionOrder generateProductionOrder(kit::db::Database& db, int order, const QDate& date);
 
 // Deleting (right 124): one production item, or a whole production order.
 // The order items are given back as a pick's undo gives them back, and the

@@ -19,6 +19,7 @@
 #include "kit/ui/Prompts.h"
 #include "kit/ui/RealEdit.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QDateTime>
 #include <QFrame>
@@ -103,6 +104,13 @@ TF_Ordentr::TF_Ordentr(QWidget* parent, const registers::Context& ctx)
          {col("DESCRICAO", "DESCRIÇÃO", 340), col("QTDE", "QTDE", 70, "#,##0.00"),
           col("DATA", "DATA", 80, "dd/MM/yyyy")});
 
+    // The search choice and the unit choice are two groups of one parent.
+    auto* searchGroup = new QButtonGroup(this);
+    for (QRadioButton* r : {RadioButton1, RadioButton2, RadioButton3})
+        searchGroup->addButton(r);
+    auto* unitGroup = new QButtonGroup(this);
+    for (QRadioButton* r : {RadioButton4, RadioButton5, RadioButton6})
+        unitGroup->addButton(r);
     RealEdit1->setDecimals(2);
     MaskEdit3->setDate(QDate::currentDate());
     RadioButton1->setChecked(true);
