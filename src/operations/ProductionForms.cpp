@@ -8,6 +8,7 @@
 #include "operations/production/U_PCP_Rela.h"
 #include "operations/production/U_Produca.h"
 #include "operations/production/U_Producao.h"
+#include "operations/production/analysis/U_Relprodu.h"
 #include "operations/production/initial/U_Ordentr.h"
 #include "operations/production/initial/U_Ordprod.h"
 #include "operations/production/untRelResumoPCP.h"
@@ -31,6 +32,7 @@ void registerProductionForms()
     shell::registerModal<TF_Marcos>(QStringLiteral("TF_Marcos"));
     shell::registerModal<TF_Ordprod>(QStringLiteral("TF_Ordprod"));
     shell::registerModal<TF_Ordentr>(QStringLiteral("TF_Ordentr"));
+    shell::registerModal<TF_Relprodu>(QStringLiteral("TF_Relprodu"));
 }
 
 }  // namespace operations
