@@ -11,6 +11,10 @@
 #include "operations/production/analysis/U_Relprodu.h"
 #include "operations/production/initial/U_Ordentr.h"
 #include "operations/production/initial/U_Ordprod.h"
+#include "operations/production/perorder/U_Medicao_Tolmar.h"
+#include "operations/production/perorder/U_Pcp_Tolmar.h"
+#include "operations/production/perorder/U_Pendencias.h"
+#include "operations/production/perorder/U_Projetos_Tolmar.h"
 #include "operations/production/untRelResumoPCP.h"
 
 #include "shell/FormRegistry.h"
@@ -33,6 +37,11 @@ void registerProductionForms()
     shell::registerModal<TF_Ordprod>(QStringLiteral("TF_Ordprod"));
     shell::registerModal<TF_Ordentr>(QStringLiteral("TF_Ordentr"));
     shell::registerModal<TF_Relprodu>(QStringLiteral("TF_Relprodu"));
+    // The consultation window's "PCP" screens, for the order under its cursor.
+    shell::registerModal<TF_Medicao_Tolmar>(QStringLiteral("TF_Medicao_Tolmar"));
+    shell::registerModal<TF_Projetos_Tolmar>(QStringLiteral("TF_Projetos_Tolmar"));
+    shell::registerModal<TF_Pendencias>(QStringLiteral("TF_Pendencias"));
+    shell::registerModal<TF_Pcp_Tolmar>(QStringLiteral("TF_Pcp_Tolmar"));
 }
 
 }  // namespace operations
