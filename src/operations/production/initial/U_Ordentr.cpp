@@ -2,6 +2,7 @@
 
 #include "ui_U_Ordentr.h"
 
+#include "operations/production/FormBits.h"
 #include "operations/production/initial/FormHelpers.h"
 #include "operations/production/initial/InitialModelPrints.h"
 #include "operations/production/initial/ProductionOrders.h"
@@ -83,26 +84,22 @@ TF_Ordentr::TF_Ordentr(QWidget* parent, const registers::Context& ctx)
     Qy_Movimento1 = ds();
     Qy_Movpro = ds();
     Qy_Movpro1 = ds();
-    auto grid = [](kit::ui::DbGrid* g, kit::db::DataSet* d, QList<kit::db::GridColumn> cols) {
-        auto* m = new kit::db::DataSetModel(d, g);
-        m->setColumns(std::move(cols));
-        g->setDataSetModel(m);
-    };
-    grid(EvDBGrid3D1, Qy_Movimento,
-         {col("N_VENDA", "PEDIDO", 60), col("SEQUENCIA", "SEQ", 40), col("DESCRICAO", "DESCRICAO", 280),
-          col("DATA", "DATA", 80, "dd/MM/yyyy"), col("DATA_PRODUCAO", "DATA_PRODUCAO", 90, "dd/MM/yyyy"),
-          col("DATA_PREVISAO", "DATA_PREVISAO", 90, "dd/MM/yyyy")});
-    grid(DBGrid2, Qy_Movimento1,
-         {col("OE", "OE", 30), col("DESCRICAO", "DESCRIÇÃO", 300), col("QTDE", "QTDE", 60, "#,##0.00"),
-          col("COMPRIMENTO", "COMP.", 60, "#,##0.00"), col("LARGURA", "LARG.", 60, "#,##0.00"),
-          col("M2_SALDO", "SALDO", 70, "#,##0.00"), col("AMBIENTE", "AMBIENTE", 140)});
-    grid(EvDBGrid3D2, Qy_Movpro,
-         {col("N_VENDA", "N. Vda", 60), col("SEQUENCIA", "SEQ", 40), col("DESCRICAO", "DESCRIÇÃO", 260),
-          col("DATA", "DATA", 80, "dd/MM/yyyy"), col("DATA_REMESSA", "DT. PRODUÇÃO", 90, "dd/MM/yyyy"),
-          col("DATA_ENTREGA", "DT. ENTREGA", 90, "dd/MM/yyyy"), col("DATA_TERMINO", "DT. TERMINO", 90, "dd/MM/yyyy")});
-    grid(DBGrid1, Qy_Movpro1,
-         {col("DESCRICAO", "DESCRIÇÃO", 340), col("QTDE", "QTDE", 70, "#,##0.00"),
-          col("DATA", "DATA", 80, "dd/MM/yyyy")});
+    bits::showIn(EvDBGrid3D1, Qy_Movimento,
+                 {col("N_VENDA", "PEDIDO", 60), col("SEQUENCIA", "SEQ", 40), col("DESCRICAO", "DESCRICAO", 280),
+                  col("DATA", "DATA", 80, "dd/MM/yyyy"), col("DATA_PRODUCAO", "DATA_PRODUCAO", 90, "dd/MM/yyyy"),
+                  col("DATA_PREVISAO", "DATA_PREVISAO", 90, "dd/MM/yyyy")});
+    bits::showIn(DBGrid2, Qy_Movimento1,
+                 {col("OE", "OE", 30), col("DESCRICAO", "DESCRIÇÃO", 300), col("QTDE", "QTDE", 60, "#,##0.00"),
+                  col("COMPRIMENTO", "COMP.", 60, "#,##0.00"), col("LARGURA", "LARG.", 60, "#,##0.00"),
+                  col("M2_SALDO", "SALDO", 70, "#,##0.00"), col("AMBIENTE", "AMBIENTE", 140)});
+    bits::showIn(
+        EvDBGrid3D2, Qy_Movpro,
+        {col("N_VENDA", "N. Vda", 60), col("SEQUENCIA", "SEQ", 40), col("DESCRICAO", "DESCRIÇÃO", 260),
+         col("DATA", "DATA", 80, "dd/MM/yyyy"), col("DATA_REMESSA", "DT. PRODUÇÃO", 90, "dd/MM/yyyy"),
+         col("DATA_ENTREGA", "DT. ENTREGA", 90, "dd/MM/yyyy"), col("DATA_TERMINO", "DT. TERMINO", 90, "dd/MM/yyyy")});
+    bits::showIn(DBGrid1, Qy_Movpro1,
+                 {col("DESCRICAO", "DESCRIÇÃO", 340), col("QTDE", "QTDE", 70, "#,##0.00"),
+                  col("DATA", "DATA", 80, "dd/MM/yyyy")});
 
     // The search choice and the unit choice are two groups of one parent.
     auto* searchGroup = new QButtonGroup(this);

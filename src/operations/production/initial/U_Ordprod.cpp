@@ -3,6 +3,7 @@
 #include "ui_U_Ordprod.h"
 
 #include "operations/installation/scheduling/U_Agencol.h"
+#include "operations/production/FormBits.h"
 #include "operations/production/initial/FormHelpers.h"
 #include "operations/production/initial/InitialModelPrints.h"
 #include "operations/production/initial/U_Improd.h"
@@ -106,21 +107,16 @@ TF_Ordprod::TF_Ordprod(QWidget* parent, const registers::Context& ctx)
     Qy_Movpro1 = ds();
     Qy_Lista = ds();
     Qy_Lista1 = ds();
-    auto grid = [](kit::ui::DbGrid* g, kit::db::DataSet* d, QList<kit::db::GridColumn> cols) {
-        auto* m = new kit::db::DataSetModel(d, g);
-        m->setColumns(std::move(cols));
-        g->setDataSetModel(m);
-    };
-    grid(EvDBGrid3D1, Qy_Movimento,
-         {col("CODIGO", "NÚMERO", 70), col("NOMCLI", "CLIENTE", 300), col("DATA", "DATA", 80, "dd/MM/yyyy"),
-          col("VENDEDOR", "VENDEDOR", 150), col("VALOR", "VALOR", 90, "#,##0.00")});
-    grid(DBGrid2, Qy_Movimento1,
-         {col("OS", "OS", 30), col("COD_PRODUTO", "CÓDIGO", 70), col("DESCRICAO", "DESCRIÇÃO", 260),
-          col("QTDE", "QTDE", 55, "#,##0.00"), col("COMPRIMENTO", "COMP.", 55, "#,##0.00"),
-          col("LARGURA", "LARG.", 55, "#,##0.00"), col("QTDE_M2", "M2", 60, "#,##0.00"),
-          col("QTDE_E", "QTDE_L", 55, "#,##0.00"), col("COMPRIMENTO_E", "COMP_L", 55, "#,##0.00"),
-          col("LARGURA_E", "LARG. L", 55, "#,##0.00"), col("QTDE_M2_E", "M2 LAN", 60, "#,##0.00"),
-          col("AMBIENTE", "AMBIENTE", 120)});
+    bits::showIn(EvDBGrid3D1, Qy_Movimento,
+                 {col("CODIGO", "NÚMERO", 70), col("NOMCLI", "CLIENTE", 300), col("DATA", "DATA", 80, "dd/MM/yyyy"),
+                  col("VENDEDOR", "VENDEDOR", 150), col("VALOR", "VALOR", 90, "#,##0.00")});
+    bits::showIn(DBGrid2, Qy_Movimento1,
+                 {col("OS", "OS", 30), col("COD_PRODUTO", "CÓDIGO", 70), col("DESCRICAO", "DESCRIÇÃO", 260),
+                  col("QTDE", "QTDE", 55, "#,##0.00"), col("COMPRIMENTO", "COMP.", 55, "#,##0.00"),
+                  col("LARGURA", "LARG.", 55, "#,##0.00"), col("QTDE_M2", "M2", 60, "#,##0.00"),
+                  col("QTDE_E", "QTDE_L", 55, "#,##0.00"), col("COMPRIMENTO_E", "COMP_L", 55, "#,##0.00"),
+                  col("LARGURA_E", "LARG. L", 55, "#,##0.00"), col("QTDE_M2_E", "M2 LAN", 60, "#,##0.00"),
+                  col("AMBIENTE", "AMBIENTE", 120)});
     const QList<kit::db::GridColumn> heads{col("SEQUENCIA", "SEQ", 40), col("DESCRICAO", "DESCRIÇÃO", 260),
                                            col("DATA", "DATA", 80, "dd/MM/yyyy"),
                                            col("DATA_PRODUCAO", "DT. PRODUÇÃO", 90, "dd/MM/yyyy"),
@@ -129,12 +125,12 @@ TF_Ordprod::TF_Ordprod(QWidget* parent, const registers::Context& ctx)
                                            col("COMPRIMENTO", "COMPRIMENTO", 80, "########,0.00"),
                                            col("LARGURA", "LARGURA", 80, "########,0.00"),
                                            col("M2_LANC", "M2_LANC", 80, "########,0.00")};
-    grid(EvDBGrid3D2, Qy_Movpro, heads);
-    grid(DBGrid1, Qy_Movpro1, lines);
+    bits::showIn(EvDBGrid3D2, Qy_Movpro, heads);
+    bits::showIn(DBGrid1, Qy_Movpro1, lines);
     QList<kit::db::GridColumn> listHeads = heads;
     listHeads.prepend(col("N_VENDA", "PEDIDO", 60));
-    grid(EvDBGrid3D3, Qy_Lista, listHeads);
-    grid(DBGrid3, Qy_Lista1, lines);
+    bits::showIn(EvDBGrid3D3, Qy_Lista, listHeads);
+    bits::showIn(DBGrid3, Qy_Lista1, lines);
 
     for (kit::ui::RealEdit* e : {RealEdit1, RealEdit2, RealEdit3})
         e->setDecimals(2);

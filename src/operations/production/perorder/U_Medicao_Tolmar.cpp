@@ -2,6 +2,7 @@
 
 #include "ui_U_Medicao_Tolmar.h"
 
+#include "operations/production/FormBits.h"
 #include "operations/production/perorder/OrderFollowUp.h"
 
 #include "kit/db/DataSet.h"
@@ -45,12 +46,11 @@ TF_Medicao_Tolmar::TF_Medicao_Tolmar(QWidget* parent, const registers::Context& 
     DBEdit4->setMaxLength(80);
     DBEdit5->setMaxLength(40);
     Qy_Medicao = new kit::db::DataSet(*tr_, this);
-    auto* model = new kit::db::DataSetModel(Qy_Medicao, DBGrid1);
-    model->setColumns({{QStringLiteral("AMBIENTE"), QStringLiteral("AMBIENTE"), 200, {}},
-                       {QStringLiteral("DATA"), QStringLiteral("DATA"), 80, QStringLiteral("dd/MM/yyyy")},
-                       {QStringLiteral("RESPONSAVEL"), QStringLiteral("RESPONSAVEL"), 180, {}},
-                       {QStringLiteral("OCORRENCIA"), QStringLiteral("OCORRENCIA"), 260, {}}});
-    DBGrid1->setDataSetModel(model);
+    bits::showIn(DBGrid1, Qy_Medicao,
+                 {{QStringLiteral("AMBIENTE"), QStringLiteral("AMBIENTE"), 200, {}},
+                  {QStringLiteral("DATA"), QStringLiteral("DATA"), 80, QStringLiteral("dd/MM/yyyy")},
+                  {QStringLiteral("RESPONSAVEL"), QStringLiteral("RESPONSAVEL"), 180, {}},
+                  {QStringLiteral("OCORRENCIA"), QStringLiteral("OCORRENCIA"), 260, {}}});
     kit::ui::onEvent(Qy_Medicao, &kit::db::DataSet::scrolled, this, &TF_Medicao_Tolmar::showCurrent);
     kit::ui::onClicked(BitBtn1, this, &TF_Medicao_Tolmar::GerarClick);
     kit::ui::onClicked(BitBtn6, this, &TF_Medicao_Tolmar::IncluirClick);

@@ -2,6 +2,7 @@
 
 #include "ui_U_Pendencias.h"
 
+#include "operations/production/FormBits.h"
 #include "operations/production/perorder/OrderFollowUp.h"
 
 #include "kit/db/DataSet.h"
@@ -45,13 +46,11 @@ TF_Pendencias::TF_Pendencias(QWidget* parent, const registers::Context& ctx)
     DBEdit2->setMaxLength(20);
     MaskEdit1->setDate(QDate::currentDate());
     Qy_Pendencias = new kit::db::DataSet(*tr_, this);
-    auto* model = new kit::db::DataSetModel(Qy_Pendencias, DBGrid1);
-    model->setColumns(
-        {{QStringLiteral("DATA"), QStringLiteral("DATA"), 80, QStringLiteral("dd/MM/yyyy")},
-         {QStringLiteral("DESCRICAO"), QStringLiteral("PENDÊNCIA"), 300, {}},
-         {QStringLiteral("SOLUCAO"), QStringLiteral("SOLUÇÃO"), 160, {}},
-         {QStringLiteral("DTSOLUCAO"), QStringLiteral("DATA - SOLUÇÃO"), 100, QStringLiteral("dd/MM/yyyy")}});
-    DBGrid1->setDataSetModel(model);
+    bits::showIn(DBGrid1, Qy_Pendencias,
+                 {{QStringLiteral("DATA"), QStringLiteral("DATA"), 80, QStringLiteral("dd/MM/yyyy")},
+                  {QStringLiteral("DESCRICAO"), QStringLiteral("PENDÊNCIA"), 300, {}},
+                  {QStringLiteral("SOLUCAO"), QStringLiteral("SOLUÇÃO"), 160, {}},
+                  {QStringLiteral("DTSOLUCAO"), QStringLiteral("DATA - SOLUÇÃO"), 100, QStringLiteral("dd/MM/yyyy")}});
     kit::ui::onEvent(Qy_Pendencias, &kit::db::DataSet::scrolled, this, &TF_Pendencias::showCurrent);
     kit::ui::onClicked(bt_inclui, this, &TF_Pendencias::IncluiClick);
     kit::ui::onClicked(bt_alterar, this, &TF_Pendencias::AlterarClick);

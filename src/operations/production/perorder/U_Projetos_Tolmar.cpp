@@ -2,6 +2,7 @@
 
 #include "ui_U_Projetos_Tolmar.h"
 
+#include "operations/production/FormBits.h"
 #include "operations/production/perorder/OrderFollowUp.h"
 
 #include "kit/db/DataSet.h"
@@ -54,16 +55,15 @@ TF_Projetos_Tolmar::TF_Projetos_Tolmar(QWidget* parent, const registers::Context
     for (kit::ui::DateEdit* d : {MaskEdit1, MaskEdit2, MaskEdit3, MaskEdit4})
         d->setDate(QDate::currentDate());
     Qy_Projetos = new kit::db::DataSet(*tr_, this);
-    auto* model = new kit::db::DataSetModel(Qy_Projetos, DBGrid1);
     const QString dmy = QStringLiteral("dd/MM/yyyy");
-    model->setColumns({{QStringLiteral("AMBIENTE"), QStringLiteral("AMBIENTE"), 160, {}},
-                       {QStringLiteral("DATA"), QStringLiteral("DATA"), 80, dmy},
-                       {QStringLiteral("RESPONSAVEL"), QStringLiteral("RESPONSAVEL"), 140, {}},
-                       {QStringLiteral("EXECUCAO"), QStringLiteral("EM EXECUÇÃO"), 90, dmy},
-                       {QStringLiteral("APROVACAO"), QStringLiteral("EM APROVAÇÃO"), 90, dmy},
-                       {QStringLiteral("APROVADO"), QStringLiteral("APROVADO"), 90, dmy},
-                       {QStringLiteral("OCORRENCIA"), QStringLiteral("OCORRENCIA"), 200, {}}});
-    DBGrid1->setDataSetModel(model);
+    bits::showIn(DBGrid1, Qy_Projetos,
+                 {{QStringLiteral("AMBIENTE"), QStringLiteral("AMBIENTE"), 160, {}},
+                  {QStringLiteral("DATA"), QStringLiteral("DATA"), 80, dmy},
+                  {QStringLiteral("RESPONSAVEL"), QStringLiteral("RESPONSAVEL"), 140, {}},
+                  {QStringLiteral("EXECUCAO"), QStringLiteral("EM EXECUÇÃO"), 90, dmy},
+                  {QStringLiteral("APROVACAO"), QStringLiteral("EM APROVAÇÃO"), 90, dmy},
+                  {QStringLiteral("APROVADO"), QStringLiteral("APROVADO"), 90, dmy},
+                  {QStringLiteral("OCORRENCIA"), QStringLiteral("OCORRENCIA"), 200, {}}});
     kit::ui::onEvent(Qy_Projetos, &kit::db::DataSet::scrolled, this, &TF_Projetos_Tolmar::showCurrent);
     kit::ui::onEvent(DBGrid1, &kit::ui::DbGrid::rowActivated, this, [this] { deleteClick(); });
     kit::ui::onClicked(Button1, this, &TF_Projetos_Tolmar::IncluirClick);
