@@ -8,6 +8,7 @@ void registerForms()
     registerServiceOrderSideForms();
     registerProductionForms();
     registerMeasurementForms();
+    registerInstallationForms();
 }
 
 }  // namespace operations

@@ -11,5 +11,6 @@ void registerServiceOrderForms();      // the service-order editor, its search a
 void registerServiceOrderSideForms();  // service-order prints, labels, lists, notes, pictures
 void registerProductionForms();        // production plans, lists and analysis
 void registerMeasurementForms();       // measurement agendas, installers and their payment
+void registerInstallationForms();      // installation by work order, scheduling, statements, occurrences
 
 }  // namespace operations

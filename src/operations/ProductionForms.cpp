@@ -8,6 +8,13 @@
 #include "operations/production/U_PCP_Rela.h"
 #include "operations/production/U_Produca.h"
 #include "operations/production/U_Producao.h"
+#include "operations/production/analysis/U_Relprodu.h"
+#include "operations/production/initial/U_Ordentr.h"
+#include "operations/production/initial/U_Ordprod.h"
+#include "operations/production/perorder/U_Medicao_Tolmar.h"
+#include "operations/production/perorder/U_Pcp_Tolmar.h"
+#include "operations/production/perorder/U_Pendencias.h"
+#include "operations/production/perorder/U_Projetos_Tolmar.h"
 #include "operations/production/untRelResumoPCP.h"
 
 #include "shell/FormRegistry.h"
@@ -27,6 +34,14 @@ void registerProductionForms()
     shell::registerModal<TF_Producao>(QStringLiteral("TF_Producao"));
     shell::registerModal<TF_Produca>(QStringLiteral("TF_Produca"));
     shell::registerModal<TF_Marcos>(QStringLiteral("TF_Marcos"));
+    shell::registerModal<TF_Ordprod>(QStringLiteral("TF_Ordprod"));
+    shell::registerModal<TF_Ordentr>(QStringLiteral("TF_Ordentr"));
+    shell::registerModal<TF_Relprodu>(QStringLiteral("TF_Relprodu"));
+    // The consultation window's "PCP" screens, for the order under its cursor.
+    shell::registerModal<TF_Medicao_Tolmar>(QStringLiteral("TF_Medicao_Tolmar"));
+    shell::registerModal<TF_Projetos_Tolmar>(QStringLiteral("TF_Projetos_Tolmar"));
+    shell::registerModal<TF_Pendencias>(QStringLiteral("TF_Pendencias"));
+    shell::registerModal<TF_Pcp_Tolmar>(QStringLiteral("TF_Pcp_Tolmar"));
 }
 
 }  // namespace operations

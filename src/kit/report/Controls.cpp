@@ -327,6 +327,12 @@ void RichText::setRtf(const QByteArray& rtf)
     changed();
 }
 
+void RichText::setRtf(const QString& rtf)
+{
+    readRtf(rtf, *doc_);
+    changed();
+}
+
 void RichText::setHtml(const QString& html)
 {
     doc_->setHtml(html);

@@ -222,6 +222,8 @@ public:
     bool autoStretch = false;
 
     void setRtf(const QByteArray& rtf);
+    // A memo column as read (RTF, else plain lines).
+    void setRtf(const QString& rtf);
     void setHtml(const QString& html);
     void setPlainText(const QString& text);
     void setLines(const QStringList& lines) { setPlainText(lines.join(QLatin1Char('\n'))); }

@@ -16,14 +16,17 @@ const char* const kKeepEnter = "kit_keepEnter";
 
 class EnterNavigator : public QObject {
 public:
-    explicit EnterNavigator(QWidget* form) : QObject(form), form_(form) {}
+    EnterNavigator(QWidget* form, bool arrows) : QObject(form), form_(form), arrows_(arrows) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (watched != form_ || event->type() != QEvent::KeyPress)
             return false;
-        if (!isEnterKey(static_cast<QKeyEvent*>(event)))
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool arrow =
+            arrows_ && key->modifiers() == Qt::NoModifier && (key->key() == Qt::Key_Down || key->key() == Qt::Key_Up);
+        if (!isEnterKey(key) && !arrow)
             return false;
         QWidget* focus = form_->window()->focusWidget();
         if (!focus || focus->property(kKeepEnter).toBool())
@@ -31,6 +34,12 @@ protected:
         if (qobject_cast<QPlainTextEdit*>(focus) || qobject_cast<QTextEdit*>(focus) ||
             qobject_cast<QAbstractItemView*>(focus))
             return false;
+        if (arrow) {
+            QKeyEvent move(QEvent::KeyPress, key->key() == Qt::Key_Down ? Qt::Key_Tab : Qt::Key_Backtab,
+                           key->key() == Qt::Key_Down ? Qt::NoModifier : Qt::ShiftModifier);
+            QApplication::sendEvent(form_->window(), &move);
+            return true;
+        }
         if (qobject_cast<QPushButton*>(focus) || qobject_cast<QToolButton*>(focus)) {
             static_cast<QAbstractButton*>(focus)->click();
             return true;
@@ -44,6 +53,7 @@ protected:
 
 private:
     QWidget* form_;
+    bool arrows_;
 };
 
 class ArrowNavigator : public QObject {
@@ -81,7 +91,12 @@ bool isEnterKey(const QKeyEvent* k)
 
 void installEnterNavigation(QWidget* form)
 {
-    form->installEventFilter(new EnterNavigator(form));
+    form->installEventFilter(new EnterNavigator(form, false));
+}
+
+void installArrowNavigation(QWidget* form)
+{
+    form->installEventFilter(new EnterNavigator(form, true));
 }
 
 void installArrowNavigation(QWidget* form)

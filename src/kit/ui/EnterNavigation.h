@@ -19,6 +19,10 @@ namespace kit::ui {
 bool isEnterKey(const QKeyEvent* e);
 
 void installEnterNavigation(QWidget* form);
+// The record-style forms: Enter and the down arrow move to the next control,
+// the up arrow to the previous one (not in memos, grids or lists, which
+// keep their arrows). Instead of installEnterNavigation.
+void installArrowNavigation(QWidget* form);
 
 // Down and Up as well, on the forms whose users move with the arrows: a
 // Down no control took moves on, an Up back (not out of a memo or a grid).

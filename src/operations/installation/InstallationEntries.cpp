@@ -7,6 +7,7 @@
 #include "kit/text/Format.h"
 
 #include <QDateTime>
+#include <optional>
 
 namespace operations::installation {
 
@@ -34,10 +35,10 @@ const QString kItemColumns =
 
 // The item read and held by the entry's transaction: a second seat posting
 // on the same item waits and then reads what this one wrote.
-InstallItem lockItem(Transaction& tr, int iVendas)
+InstallItem lockItem(Transaction& tr, int iVendas, ItemSource source)
 {
-    Query q(tr, QStringLiteral("select ") + kItemColumns +
-                    QStringLiteral(" from MOVIMENTO1 where I_VENDAS = :i with lock"));
+    Query q(tr, QStringLiteral("select ") + kItemColumns + QStringLiteral(" from ") + itemTable(source) +
+                    QStringLiteral(" where I_VENDAS = :i with lock"));
     q.bind(QStringLiteral("i"), iVendas);
     q.open();
     if (q.eof())
@@ -45,8 +46,38 @@ InstallItem lockItem(Transaction& tr, int iVendas)
     return itemFrom(q);
 }
 
-void writeCredit(Transaction& tr, const registers::Context& ctx, const InstallItem& item, const Entry& e, int code)
+// What a credit by work order carries of its O.S.; read inside the entry's
+// transaction, where the authorisation is tested as it stands.
+struct WorkOrderFacts {
+    QString numos, nomcli;
+};
+
+std::optional<WorkOrderFacts> workOrderFacts(Transaction& tr, const registers::Context& ctx, ItemSource source,
+                                             int workOrder)
 {
+    if (source != ItemSource::WorkOrder)
+        return std::nullopt;
+    Query q(tr, QStringLiteral("select N_VENDA, SEQUENCIA, NOMCLI, AUTORIZA from MOVENTREGA where CODIGO = :c"));
+    q.bind(QStringLiteral("c"), workOrder);
+    q.open();
+    if (q.eof())
+        throw EntryRefused(kNoInstallation);
+    if (ctx.controle1On(56) && q.field(QStringLiteral("AUTORIZA")).asString().trimmed() != QLatin1String("1"))
+        throw EntryRefused(kWorkOrderNotAuthorised);
+    return WorkOrderFacts{q.field(QStringLiteral("N_VENDA")).asString() + QLatin1Char('/') +
+                              q.field(QStringLiteral("SEQUENCIA")).asString(),
+                          q.field(QStringLiteral("NOMCLI")).asString()};
+}
+
+QVariant textOrNull(bool present, const QString& text, int width)
+{
+    return present ? QVariant(text.left(width)) : QVariant(QMetaType(QMetaType::QString));
+}
+
+void writeCredit(Transaction& tr, const registers::Context& ctx, const InstallItem& item, const Entry& e, int code,
+                 const std::optional<WorkOrderFacts>& os)
+{
+    const bool signedBy = e.signedBy && !os;
     QVariantMap p{
         {QStringLiteral("c"), code},
         {QStringLiteral("venda"), item.order},
@@ -58,37 +89,51 @@ void writeCredit(Transaction& tr, const registers::Context& ctx, const InstallIt
         {QStringLiteral("colocador"), e.installer.name.left(50)},
         {QStringLiteral("metragem"), e.quantity},
         {QStringLiteral("ivenda"), item.iVendas},
-        {QStringLiteral("copins"),
-         e.complement.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(e.complement.left(30))},
-        {QStringLiteral("codfun"), e.signedBy ? QVariant(ctx.userCode.toInt()) : QVariant(QMetaType(QMetaType::Int))},
-        {QStringLiteral("nomfun"),
-         e.signedBy ? QVariant(ctx.userName.left(30)) : QVariant(QMetaType(QMetaType::QString))}};
+        {QStringLiteral("copins"), textOrNull(!e.complement.isEmpty(), e.complement, 30)},
+        {QStringLiteral("codfun"), signedBy ? QVariant(ctx.userCode.toInt()) : QVariant(QMetaType(QMetaType::Int))},
+        {QStringLiteral("nomfun"), textOrNull(signedBy, ctx.userName, 30)},
+        {QStringLiteral("nomcli"), textOrNull(os.has_value(), os ? os->nomcli : QString(), 50)},
+        {QStringLiteral("numos"), textOrNull(os.has_value(), os ? os->numos : QString(), 10)},
+        {QStringLiteral("coditem"), os ? QVariant(item.iVendas) : QVariant(QMetaType(QMetaType::Int))}};
     kit::db::execute(
         tr,
         QStringLiteral("insert into COMICOLO (CODIGO, VENDA, CLIENTE, HISTORICO, DATA, CREDI, CODCOL, COLOCADOR, "
-                       "METRAGEM, I_VENDA, COPINS, CODFUN, NOMFUN) values (:c, :venda, :cliente, :hist, :data, "
-                       ":credi, :codcol, :colocador, :metragem, :ivenda, :copins, :codfun, :nomfun)"),
+                       "METRAGEM, I_VENDA, COPINS, CODFUN, NOMFUN, NOMCLI, NUMOS, CODITEM) values (:c, :venda, "
+                       ":cliente, :hist, :data, :credi, :codcol, :colocador, :metragem, :ivenda, :copins, :codfun, "
+                       ":nomfun, :nomcli, :numos, :coditem)"),
         p);
 }
 
 void raiseItem(Transaction& tr, int iVendas, const Entry& e)
 {
-    kit::db::execute(
-        tr,
-        QStringLiteral("update MOVIMENTO1 set MAODEOBRA = coalesce(MAODEOBRA, 0) + :v, "
-                       "METRAGEM = coalesce(METRAGEM, 0) + :q, NOMCOL = :n, DTCOL = :d where I_VENDAS = :i"),
-        {{QStringLiteral("v"), e.value},
-         {QStringLiteral("q"), e.quantity.toDouble()},
-         {QStringLiteral("n"), e.installer.name.left(40)},
-         {QStringLiteral("d"), QDateTime(e.date, QTime(0, 0))},
-         {QStringLiteral("i"), iVendas}});
+    kit::db::execute(tr,
+                     QStringLiteral("update ") + itemTable(e.source) +
+                         QStringLiteral(" set MAODEOBRA = coalesce(MAODEOBRA, 0) + :v, METRAGEM = coalesce(METRAGEM, "
+                                        "0) + :q, ") +
+                         installerColumn(e.source) + QStringLiteral(" = :n, DTCOL = :d where I_VENDAS = :i"),
+                     {{QStringLiteral("v"), e.value},
+                      {QStringLiteral("q"), e.quantity.toDouble()},
+                      {QStringLiteral("n"), e.installer.name.left(40)},
+                      {QStringLiteral("d"), QDateTime(e.date, QTime(0, 0))},
+                      {QStringLiteral("i"), iVendas}});
 }
 
 }  // namespace
 
-InstallItem readItem(Transaction& tr, int iVendas)
+QString itemTable(ItemSource s)
 {
-    Query q(tr, QStringLiteral("select ") + kItemColumns + QStringLiteral(" from MOVIMENTO1 where I_VENDAS = :i"));
+    return s == ItemSource::WorkOrder ? QStringLiteral("MOVENTREGA1") : QStringLiteral("MOVIMENTO1");
+}
+
+QString installerColumn(ItemSource s)
+{
+    return s == ItemSource::WorkOrder ? QStringLiteral("COLOCADOR") : QStringLiteral("NOMCOL");
+}
+
+InstallItem readItem(Transaction& tr, int iVendas, ItemSource source)
+{
+    Query q(tr, QStringLiteral("select ") + kItemColumns + QStringLiteral(" from ") + itemTable(source) +
+                    QStringLiteral(" where I_VENDAS = :i"));
     q.bind(QStringLiteral("i"), iVendas);
     q.open();
     if (q.eof())
@@ -112,29 +157,33 @@ int postEntry(kit::db::Database& db, const registers::Context& ctx, const Entry&
 {
     Transaction tr(db);
     tr.start();
-    const InstallItem item = lockItem(tr, e.iVendas);
+    const InstallItem item = lockItem(tr, e.iVendas, e.source);
+    const std::optional<WorkOrderFacts> os = workOrderFacts(tr, ctx, e.source, item.order);
     // Half a hundredth of tolerance, as the quantities are shown to two decimals.
     if (e.quantity + item.metragem > item.qtde + Money::fromRaw(50))
         throw EntryRefused(kNoBalance);
     const int code = static_cast<int>(kit::db::nextValue(tr, QStringLiteral("GEN_COMICOLO_ID")));
-    writeCredit(tr, ctx, item, e, code);
-    registers::writeHistory(tr, ctx, kHistPlaceEntry,
-                            QStringLiteral("Lançamento de colocação - Venda: ") + QString::number(item.order) +
-                                QStringLiteral(" - Cliente: ") + item.ambiente + QStringLiteral(" - Histórico: ") +
-                                item.descricao);
+    writeCredit(tr, ctx, item, e, code, os);
+    if (!os)
+        registers::writeHistory(tr, ctx, kHistPlaceEntry,
+                                QStringLiteral("Lançamento de colocação - Venda: ") + QString::number(item.order) +
+                                    QStringLiteral(" - Cliente: ") + item.ambiente + QStringLiteral(" - Histórico: ") +
+                                    item.descricao);
     raiseItem(tr, e.iVendas, e);
     tr.commit();
     return code;
 }
 
-int postMarked(kit::db::Database& db, const registers::Context& ctx, int order, const Installer& inst)
+int postMarked(kit::db::Database& db, const registers::Context& ctx, int order, const Installer& inst,
+               ItemSource source)
 {
     Transaction tr(db);
     tr.start();
+    const std::optional<WorkOrderFacts> os = workOrderFacts(tr, ctx, source, order);
     QList<InstallItem> items;
     {
-        Query q(tr, QStringLiteral("select ") + kItemColumns +
-                        QStringLiteral(" from MOVIMENTO1 where N_VENDAS = :o and TIPO_ITEM = '4' and ID_COL = 'X' "
+        Query q(tr, QStringLiteral("select ") + kItemColumns + QStringLiteral(" from ") + itemTable(source) +
+                        QStringLiteral(" where N_VENDAS = :o and TIPO_ITEM = '4' and ID_COL = 'X' "
                                        "order by I_VENDAS with lock"));
         q.bind(QStringLiteral("o"), order);
         for (q.open(); !q.eof(); q.next())
@@ -152,15 +201,19 @@ int postMarked(kit::db::Database& db, const registers::Context& ctx, int order, 
         e.quantity = item.remainingQuantity();
         e.installer = inst;
         e.signedBy = false;
-        writeCredit(tr, ctx, item, e, static_cast<int>(kit::db::nextValue(tr, QStringLiteral("GEN_COMICOLO_ID"))));
+        e.source = source;
+        writeCredit(tr, ctx, item, e, static_cast<int>(kit::db::nextValue(tr, QStringLiteral("GEN_COMICOLO_ID"))), os);
         raiseItem(tr, item.iVendas, e);
         ++written;
     }
-    kit::db::execute(tr, QStringLiteral("update MOVIMENTO1 set ID_COL = null where N_VENDAS = :o and TIPO_ITEM = '4'"),
+    kit::db::execute(tr,
+                     QStringLiteral("update ") + itemTable(source) +
+                         QStringLiteral(" set ID_COL = null where N_VENDAS = :o and TIPO_ITEM = '4'"),
                      {{QStringLiteral("o"), order}});
-    registers::writeHistory(tr, ctx, kHistPlaceEntry,
-                            QStringLiteral("Lançamento de todas as instalações para ") + inst.name +
-                                QStringLiteral(" - Pedido: ") + QString::number(order));
+    if (!os)
+        registers::writeHistory(tr, ctx, kHistPlaceEntry,
+                                QStringLiteral("Lançamento de todas as instalações para ") + inst.name +
+                                    QStringLiteral(" - Pedido: ") + QString::number(order));
     tr.commit();
     return written;
 }
@@ -171,7 +224,7 @@ QString reversalSignature(const QDateTime& when, const QString& userName)
            when.time().toString(QStringLiteral("hh:mm:ss")) + QStringLiteral(" - Est. por: ") + userName;
 }
 
-void reverseCredit(kit::db::Database& db, const registers::Context& ctx, int creditCode)
+void reverseCredit(kit::db::Database& db, const registers::Context& ctx, int creditCode, ItemSource source)
 {
     if (!ctx.master && !ctx.granted(170))
         throw EntryRefused(kNotAuthorised);
@@ -199,35 +252,40 @@ void reverseCredit(kit::db::Database& db, const registers::Context& ctx, int cre
         {QStringLiteral("metragem"), metragem},
         {QStringLiteral("ivenda"), iVenda}};
     c.close();
-    kit::db::execute(
-        tr,
-        QStringLiteral("update MOVIMENTO1 set ID_COL = null, MAODEOBRA = coalesce(MAODEOBRA, 0) - :v, "
-                       "METRAGEM = coalesce(METRAGEM, 0) - :q, NOMCOL = null, DTCOL = null where I_VENDAS = :i"),
-        {{QStringLiteral("v"), credi}, {QStringLiteral("q"), metragem}, {QStringLiteral("i"), iVenda}});
+    kit::db::execute(tr,
+                     QStringLiteral("update ") + itemTable(source) +
+                         QStringLiteral(" set ID_COL = null, MAODEOBRA = coalesce(MAODEOBRA, 0) - :v, METRAGEM = "
+                                        "coalesce(METRAGEM, 0) - :q, ") +
+                         installerColumn(source) + QStringLiteral(" = null, DTCOL = null where I_VENDAS = :i"),
+                     {{QStringLiteral("v"), credi}, {QStringLiteral("q"), metragem}, {QStringLiteral("i"), iVenda}});
     kit::db::execute(
         tr,
         QStringLiteral("insert into ESTCOLO (CODIGO, VENDA, CLIENTE, HISTORICO, DATA, CREDI, CODCOL, COLOCADOR, "
                        "METRAGEM, I_VENDA) values (:k, :venda, :cliente, :hist, :data, :credi, :codcol, "
                        ":colocador, :metragem, :ivenda)"),
         log);
-    registers::writeHistory(tr, ctx, kHistPlaceReversal,
-                            QStringLiteral("Estorno de lançamento de colocação - Venda: ") + QString::number(venda) +
-                                QStringLiteral(" - Histórico: ") + historico);
+    if (source == ItemSource::Order)
+        registers::writeHistory(tr, ctx, kHistPlaceReversal,
+                                QStringLiteral("Estorno de lançamento de colocação - Venda: ") +
+                                    QString::number(venda) + QStringLiteral(" - Histórico: ") + historico);
     kit::db::execute(tr, QStringLiteral("delete from COMICOLO where CODIGO = :c"), {{QStringLiteral("c"), creditCode}});
-    kit::db::execute(tr, QStringLiteral("update MOVIMENTO1 set ID_COL = null where N_VENDAS = :o"),
-                     {{QStringLiteral("o"), venda}});
+    kit::db::execute(
+        tr, QStringLiteral("update ") + itemTable(source) + QStringLiteral(" set ID_COL = null where N_VENDAS = :o"),
+        {{QStringLiteral("o"), venda}});
     tr.commit();
 }
 
 void alterItem(kit::db::Database& db, const registers::Context& ctx, int iVendas, const Money& prCusto,
-               const Money& qtde)
+               const Money& qtde, ItemSource source)
 {
     if (!ctx.master && !ctx.granted(137))
         throw EntryRefused(kAlterRefused);
     if (prCusto < Money(0) || qtde < Money(0))
         throw EntryRefused(kNegative);
     Transaction tr(db);
-    kit::db::execute(tr, QStringLiteral("update MOVIMENTO1 set PR_CUSTO = :p, QTDE = :q where I_VENDAS = :i"),
+    kit::db::execute(tr,
+                     QStringLiteral("update ") + itemTable(source) +
+                         QStringLiteral(" set PR_CUSTO = :p, QTDE = :q where I_VENDAS = :i"),
                      {{QStringLiteral("p"), prCusto.rounded(kit::text::kCents)},
                       {QStringLiteral("q"), qtde.rounded(kit::text::kCents)},
                       {QStringLiteral("i"), iVendas}});

@@ -4,7 +4,15 @@
 // taking one back into the reversal log (ESTCOLO). Each is one transaction:
 // the credit, its history row and the item change land together or not at
 // all.
+//
+// The items are those of the order itself (MOVIMENTO1) or, where the shop
+// posts installation by work order, those of the service orders made from it
+// (MOVENTREGA1): the credit then carries the O.S. (VENDA its code, NUMOS its
+// "order/sequence", NOMCLI, CODITEM), the item keeps its installer in
+// COLOCADOR, and no history row is written.
 #pragma once
+
+#include "operations/common/Refused.h"
 
 #include "registers/RegisterContext.h"
 
@@ -12,7 +20,6 @@
 
 #include <QDate>
 #include <QString>
-#include <stdexcept>
 
 namespace kit::db {
 class Database;
@@ -24,14 +31,7 @@ namespace operations::installation {
 using kit::text::Money;
 
 // A rule refused the entry; nothing was written. text() is the message.
-class EntryRefused : public std::runtime_error {
-public:
-    explicit EntryRefused(const QString& text) : std::runtime_error(text.toStdString()), text_(text) {}
-    const QString& text() const { return text_; }
-
-private:
-    QString text_;
-};
+using EntryRefused = operations::Refused;
 
 inline const QString kZeroValue = QStringLiteral("O valor não pode ser 0.00");
 inline const QString kOverContract = QStringLiteral("Valor maior do que o contratado");
@@ -45,6 +45,15 @@ inline const QString kReversed = QStringLiteral("Estorno Realizado com sucesso..
 inline const QString kHistPlaceEntry = QStringLiteral("Colocação - Lançamento");
 inline const QString kHistPlaceReversal = QStringLiteral("Colocação - Estorno");
 inline const QString kComplementoUtilizado = QStringLiteral("Já foi utilizado este complemento");
+inline const QString kWorkOrderNotAuthorised =
+    QStringLiteral("Esta O.S. não está autorizada, o lançamento de colocação não foi feito.");
+
+// Whose installation items: the order's own, or its service orders'.
+enum class ItemSource { Order, WorkOrder };
+// The item table of a source ("MOVIMENTO1" or "MOVENTREGA1") and the column
+// its last installer is kept in ("NOMCOL" or "COLOCADOR").
+QString itemTable(ItemSource s);
+QString installerColumn(ItemSource s);
 
 // An installation item as the entry form shows it.
 struct InstallItem {
@@ -57,7 +66,7 @@ struct InstallItem {
     Money remainingValue() const { return contracted() - maodeobra; }
     Money remainingQuantity() const { return qtde - metragem; }
 };
-InstallItem readItem(kit::db::Transaction& tr, int iVendas);
+InstallItem readItem(kit::db::Transaction& tr, int iVendas, ItemSource source = ItemSource::Order);
 
 // Whether the item `iVendas` already has a credit of the complement `copins`.
 bool complementUsed(kit::db::Transaction& tr, int iVendas, const QString& copins);
@@ -74,7 +83,8 @@ struct Entry {
     Money quantity;
     Installer installer;
     QString complement;    // COPINS, empty when none
-    bool signedBy = true;  // CODFUN/NOMFUN of the user (single entries)
+    bool signedBy = true;  // CODFUN/NOMFUN of the user (single entries by order)
+    ItemSource source = ItemSource::Order;
 };
 
 // The checks "&Confirma" makes before its question: a zero or negative
@@ -84,25 +94,29 @@ QString checkEntry(const InstallItem& item, const Money& value, const Money& qua
 // Posts one entry: the item is read (and held) inside the transaction, its
 // balance tested ("Não tem saldo para este lançamento..." throws
 // EntryRefused), then the credit, the history row and the item's totals.
-// Returns the credit's CODIGO.
+// By work order, with CONTROLE1 56 on, an O.S. not authorised is refused
+// (kWorkOrderNotAuthorised). Returns the credit's CODIGO.
 int postEntry(kit::db::Database& db, const registers::Context& ctx, const Entry& e);
 
 // "Lançar Marcados": every marked item of the order without an installed
 // quantity is credited in full to the installer (today), the marks cleared
 // and one history row written, in one transaction. Returns the credits
-// written.
-int postMarked(kit::db::Database& db, const registers::Context& ctx, int order, const Installer& inst);
+// written. `order` is the items' N_VENDAS: the sales order, or the O.S.'s
+// CODIGO by work order (refused as postEntry refuses it).
+int postMarked(kit::db::Database& db, const registers::Context& ctx, int order, const Installer& inst,
+               ItemSource source = ItemSource::Order);
 
 // Reverses one credit: the item loses its value and quantity (and its last
 // installer), the reversal log gains the credit signed by the user, the
 // history tells of it and the credit goes; the order's marks are cleared.
-void reverseCredit(kit::db::Database& db, const registers::Context& ctx, int creditCode);
+void reverseCredit(kit::db::Database& db, const registers::Context& ctx, int creditCode,
+                   ItemSource source = ItemSource::Order);
 // The reversal log's "who and when" text.
 QString reversalSignature(const QDateTime& when, const QString& userName);
 
 // "Alterar": the item's unit installation value and quantity (right 137 or a
 // master user; kAlterRefused otherwise).
 void alterItem(kit::db::Database& db, const registers::Context& ctx, int iVendas, const Money& prCusto,
-               const Money& qtde);
+               const Money& qtde, ItemSource source = ItemSource::Order);
 
 }  // namespace operations::installation

@@ -2,12 +2,16 @@
 
 #include "ui_U_Lancol.h"
 
+#include "operations/installation/U_Ctrcolo.h"
+
 #include "shell/FormRegistry.h"
 
 #include "kit/db/DataSet.h"
 #include "kit/db/DataSetModel.h"
 #include "kit/db/Query.h"
 #include "kit/db/Transaction.h"
+#include "kit/report/Preview.h"
+#include "kit/report/RowSource.h"
 #include "kit/text/Format.h"
 #include "kit/ui/Actions.h"
 #include "kit/ui/DateEdit.h"
@@ -84,11 +88,14 @@ std::optional<ItemCellColours> lancolItemColours(double metragem, int column, bo
     return ItemCellColours{QColor(231, 207, 207), Qt::black};
 }
 
-TF_Lancol::TF_Lancol(QWidget* parent, const registers::Context& ctx)
+TF_Lancol::TF_Lancol(QWidget* parent, const registers::Context& ctx) : TF_Lancol(parent, ctx, ItemSource::Order) {}
+
+TF_Lancol::TF_Lancol(QWidget* parent, const registers::Context& ctx, ItemSource source)
     : QDialog(parent),
       ui(std::make_unique<Ui::TF_Lancol>()),
       ctx_(ctx),
-      tr_(std::make_unique<kit::db::Transaction>(ctx.database()))
+      tr_(std::make_unique<kit::db::Transaction>(ctx.database())),
+      source_(source)
 {
     Qy_Movimento1 = new kit::db::DataSet(*tr_, this);
     Qy_Terc = new kit::db::DataSet(*tr_, this);
@@ -156,11 +163,19 @@ TF_Lancol::TF_Lancol(QWidget* parent, const registers::Context& ctx)
                             ? QStringLiteral("X")
                             : QString());
     });
-    lancolGrid(DBGridEstorno, Qy_Estorno,
-               {lcol("SEL", "SEL", 30), lcol("N_VENDAS", "N_VENDAS", 60), lcol("CODCLI", "CODCLI", 60),
-                lcol("DESCRICAO", "DESCRICAO", 220), lcol("QTDE", "QTDE", 60, "#,##0.00"),
-                lcol("AMBIENTE", "AMBIENTE", 120), lcol("COMPRIMENTO", "COMP", 60, "#,##0.000"),
-                lcol("LARGURA", "LARG", 60, "#,##0.000"), lcol("QTDE_M2", "QTDE_M2", 60, "#,##0.000")});
+    QVector<kit::db::GridColumn> reversalColumns{lcol("SEL", "SEL", 30),
+                                                 lcol("N_VENDAS", "N_VENDAS", 60),
+                                                 lcol("CODCLI", "CODCLI", 60),
+                                                 lcol("DESCRICAO", "DESCRICAO", 220),
+                                                 lcol("QTDE", "QTDE", 60, "#,##0.00"),
+                                                 lcol("AMBIENTE", "AMBIENTE", 120),
+                                                 lcol("COMPRIMENTO", "COMP", 60, "#,##0.000"),
+                                                 lcol("LARGURA", "LARG", 60, "#,##0.000"),
+                                                 lcol("QTDE_M2", "QTDE_M2", 60, "#,##0.000")};
+    // By work order the reversal list tells the item's date after its O.S.
+    if (source_ == ItemSource::WorkOrder)
+        reversalColumns.insert(2, lcol("DATA", "DATA", 80, "dd/MM/yyyy"));
+    lancolGrid(DBGridEstorno, Qy_Estorno, reversalColumns);
     lancolGrid(
         DBGridCreditos, Qy_Comicolo,
         {lcol("VENDA", "VENDA", 60), lcol("HISTORICO", "HISTORICO", 200), lcol("COPINS", "COMPL", 80),
@@ -199,16 +214,22 @@ TF_Lancol::TF_Lancol(QWidget* parent, const registers::Context& ctx)
     kit::ui::onEvent(RealEdit2, &QLineEdit::editingFinished, this, &TF_Lancol::RealEdit2Exit);
     kit::ui::onClicked(BitBtn1, this, &TF_Lancol::ConfirmaClick);
     kit::ui::onClicked(BitBtn2, this, &TF_Lancol::ExtornoClick);
-    kit::ui::onClicked(BitBtn3, this, [this] {
-        if (Qy_Movimento1->isEmpty())
-            prompts().information(QStringLiteral("Não possui dados para serem impressos..."));
-        else
-            shell::openForm(QStringLiteral("TF_Ctrcolo"), this);
+    kit::ui::onClicked(BitBtn3, this, &TF_Lancol::printControl);
+    // The comments of the order (or O.S.) and of the current item; by work
+    // order the same forms go by the names TF_Coloca3 and TF_Coloca4.
+    const bool byOs = source_ == ItemSource::WorkOrder;
+    const QString general = byOs ? QStringLiteral("TF_Coloca3") : QStringLiteral("TF_Coloca1");
+    const QString itemNotes = byOs ? QStringLiteral("TF_Coloca4") : QStringLiteral("TF_Coloca2");
+    kit::ui::onClicked(BitBtn4, this, [this, general] {
+        shell::openForm(general, this);
+        refreshCommentButtons();
     });
-    kit::ui::onClicked(BitBtn4, this, [this] { shell::openForm(QStringLiteral("TF_Coloca1"), this); });
-    kit::ui::onClicked(BitBtn5, this, [this] { shell::openForm(QStringLiteral("TF_Coloca2"), this); });
-    kit::ui::onClicked(SpeedButton1, this, [this] { shell::openForm(QStringLiteral("TF_Coloca1"), this); });
-    kit::ui::onClicked(SpeedButton2, this, [this] { shell::openForm(QStringLiteral("TF_Coloca2"), this); });
+    kit::ui::onClicked(BitBtn5, this, [this, itemNotes] {
+        shell::openForm(itemNotes, this);
+        refreshCommentButtons();
+    });
+    kit::ui::onClicked(SpeedButton1, this, [this, general] { shell::openForm(general, this); });
+    kit::ui::onClicked(SpeedButton2, this, [this, itemNotes] { shell::openForm(itemNotes, this); });
     kit::ui::onClicked(BitBtn6, this, &TF_Lancol::LancarMarcadosClick);
     kit::ui::onClicked(BitBtn7, this, [this] { MarcarTodosClick(true); });
     kit::ui::onClicked(BitBtn8, this, [this] { MarcarTodosClick(false); });
@@ -254,17 +275,18 @@ void TF_Lancol::Edit1Exit()
     loadOrder(order);
 }
 
-void TF_Lancol::loadOrder(int order)
+void TF_Lancol::openReversalLog(int venda)
 {
-    kit::db::Transaction tr(ctx_.database());
-    kit::db::Query head(tr, QStringLiteral("select NOMCLI from MOVIMENTO where CODIGO = :c and TIPO = '2'"));
-    head.bind(QStringLiteral("c"), order);
-    head.open();
     Qy_Estcolo->close();
     Qy_Estcolo->setSql(QStringLiteral("select * from ESTCOLO where VENDA = :v order by CODIGO"));
-    Qy_Estcolo->bind(QStringLiteral("v"), order);
+    Qy_Estcolo->bind(QStringLiteral("v"), venda);
     Qy_Estcolo->open();
     BitBtn9->setVisible(!Qy_Estcolo->isEmpty());
+}
+
+void TF_Lancol::showComplements(int order)
+{
+    kit::db::Transaction tr(ctx_.database());
     kit::db::Query comp(tr, QStringLiteral("select DESCRI from CPINST where PEDIDO = :p order by DESCRI"));
     comp.bind(QStringLiteral("p"), order);
     QStringList complements;
@@ -277,6 +299,25 @@ void TF_Lancol::loadOrder(int order)
         LabelComplemento->show();
         DBLookupComboBox1->show();
     }
+}
+
+void TF_Lancol::openCredits(int order)
+{
+    Qy_Comicolo->close();
+    Qy_Comicolo->setSql(QStringLiteral("select * from COMICOLO where VENDA = :v order by CODIGO"));
+    Qy_Comicolo->bind(QStringLiteral("v"), order);
+    Qy_Comicolo->open();
+    BitBtn10->setVisible(!Qy_Comicolo->isEmpty());
+}
+
+void TF_Lancol::loadOrder(int order)
+{
+    kit::db::Transaction tr(ctx_.database());
+    kit::db::Query head(tr, QStringLiteral("select NOMCLI from MOVIMENTO where CODIGO = :c and TIPO = '2'"));
+    head.bind(QStringLiteral("c"), order);
+    head.open();
+    openReversalLog(order);
+    showComplements(order);
     if (head.eof()) {
         // Another number clears the order shown before.
         order_ = 0;
@@ -287,12 +328,13 @@ void TF_Lancol::loadOrder(int order)
     }
     const QString client = head.field(QStringLiteral("NOMCLI")).asString();
     order_ = order;
-    Qy_Comicolo->close();
-    Qy_Comicolo->setSql(QStringLiteral("select * from COMICOLO where VENDA = :v order by CODIGO"));
-    Qy_Comicolo->bind(QStringLiteral("v"), order);
-    Qy_Comicolo->open();
-    BitBtn10->setVisible(!Qy_Comicolo->isEmpty());
+    openCredits(order);
     reloadItems(0);
+    showOrderItems(client);
+}
+
+void TF_Lancol::showOrderItems(const QString& client)
+{
     if (Qy_Movimento1->isEmpty()) {
         prompts().information(kNoInstallation);
         return;
@@ -308,8 +350,8 @@ void TF_Lancol::loadOrder(int order)
 void TF_Lancol::reloadItems(int keepItem)
 {
     Qy_Movimento1->close();
-    Qy_Movimento1->setSql(
-        QStringLiteral("select * from MOVIMENTO1 where N_VENDAS = :n and TIPO_ITEM = '4' order by I_VENDAS"));
+    Qy_Movimento1->setSql(QStringLiteral("select * from ") + itemTable(source_) +
+                          QStringLiteral(" where N_VENDAS = :n and TIPO_ITEM = '4' order by I_VENDAS"));
     Qy_Movimento1->bind(QStringLiteral("n"), order_);
     Qy_Movimento1->open();
     Qy_Movimento1->fetchAll();
@@ -322,7 +364,14 @@ std::optional<InstallItem> TF_Lancol::currentItem() const
     if (!Qy_Movimento1->isActive() || Qy_Movimento1->isEmpty())
         return std::nullopt;
     kit::db::Transaction tr(ctx_.database());
-    return readItem(tr, Qy_Movimento1->field(QStringLiteral("I_VENDAS")).asInt());
+    return readItem(tr, Qy_Movimento1->field(QStringLiteral("I_VENDAS")).asInt(), source_);
+}
+
+int TF_Lancol::currentItemKey() const
+{
+    if (!Qy_Movimento1->isActive() || Qy_Movimento1->isEmpty())
+        return 0;
+    return Qy_Movimento1->field(QStringLiteral("I_VENDAS")).asInt();
 }
 
 void TF_Lancol::fillFromItem(bool withDate)
@@ -356,6 +405,13 @@ void TF_Lancol::itemSelected()
     BitBtn1->setEnabled(true);
     BitBtn2->setEnabled(Qy_Movimento1->field(QStringLiteral("MAODEOBRA")).asDouble() != 0);
     fillFromItem(true);
+    refreshCommentButtons();
+}
+
+void TF_Lancol::refreshCommentButtons()
+{
+    if (!Qy_Movimento1->isActive() || Qy_Movimento1->isEmpty())
+        return;
     kit::db::Transaction tr(ctx_.database());
     SpeedButton1->setVisible(
         kit::db::scalar(tr, QStringLiteral("select count(*) from AC_COLOCA where PEDIDO = :p"),
@@ -413,6 +469,7 @@ void TF_Lancol::ConfirmaClick()
     e.quantity = quantity;
     e.installer = {Qy_Terc->field(QStringLiteral("CODIGO")).asInt(), Qy_Terc->field(QStringLiteral("NOME")).asString()};
     e.complement = DBLookupComboBox1->isVisible() ? DBLookupComboBox1->currentText() : QString();
+    e.source = source_;
     try {
         postEntry(ctx_.database(), ctx_, e);
     } catch (const EntryRefused& r) {
@@ -436,7 +493,12 @@ void TF_Lancol::LancarMarcadosClick()
     if (!prompts().confirm(QStringLiteral("Confirma o lançamento de todas as instalações para ") + inst.name +
                            QStringLiteral("?")))
         return;
-    postMarked(ctx_.database(), ctx_, order_, inst);
+    try {
+        postMarked(ctx_.database(), ctx_, order_, inst, source_);
+    } catch (const EntryRefused& r) {
+        prompts().information(r.text());
+        return;
+    }
     reloadItems(0);
     Qy_Comicolo->refresh();
     Qy_Movimento1->first();
@@ -450,7 +512,7 @@ void TF_Lancol::itemDoubleClick()
     const bool marked = Qy_Movimento1->field(QStringLiteral("ID_COL")).asString() == QLatin1String("X");
     kit::db::Transaction tr(ctx_.database());
     kit::db::execute(
-        tr, QStringLiteral("update MOVIMENTO1 set ID_COL = :m where I_VENDAS = :i"),
+        tr, QStringLiteral("update ") + itemTable(source_) + QStringLiteral(" set ID_COL = :m where I_VENDAS = :i"),
         {{QStringLiteral("m"), marked ? QVariant(QMetaType(QMetaType::QString)) : QVariant(QStringLiteral("X"))},
          {QStringLiteral("i"), item}});
     tr.commit();
@@ -463,7 +525,9 @@ void TF_Lancol::MarcarTodosClick(bool mark)
         return;
     kit::db::Transaction tr(ctx_.database());
     kit::db::execute(
-        tr, QStringLiteral("update MOVIMENTO1 set ID_COL = :m where N_VENDAS = :o and TIPO_ITEM = '4'"),
+        tr,
+        QStringLiteral("update ") + itemTable(source_) +
+            QStringLiteral(" set ID_COL = :m where N_VENDAS = :o and TIPO_ITEM = '4'"),
         {{QStringLiteral("m"), mark ? QVariant(QStringLiteral("X")) : QVariant(QMetaType(QMetaType::QString))},
          {QStringLiteral("o"), order_}});
     tr.commit();
@@ -487,8 +551,8 @@ void TF_Lancol::ExtornoClick()
     }
     reversalMark_ = 0;
     Qy_Estorno->close();
-    Qy_Estorno->setSql(QStringLiteral(
-        "select * from MOVIMENTO1 where N_VENDAS = :n and TIPO_ITEM = '4' and MAODEOBRA > 0 order by I_VENDAS"));
+    Qy_Estorno->setSql(QStringLiteral("select * from ") + itemTable(source_) +
+                       QStringLiteral(" where N_VENDAS = :n and TIPO_ITEM = '4' and MAODEOBRA > 0 order by I_VENDAS"));
     Qy_Estorno->bind(QStringLiteral("n"), order_);
     Qy_Estorno->open();
     if (Qy_Estorno->isEmpty())
@@ -551,7 +615,7 @@ void TF_Lancol::ConfirmaExtornoClick()
             QStringLiteral("Não Confere o Item do Pedido com o Item do Estorno, VAI FAZER ASSIM MESMO?")))
         return;
     try {
-        reverseCredit(ctx_.database(), ctx_, Qy_Comicolo->field(QStringLiteral("CODIGO")).asInt());
+        reverseCredit(ctx_.database(), ctx_, Qy_Comicolo->field(QStringLiteral("CODIGO")).asInt(), source_);
     } catch (const EntryRefused& r) {
         prompts().information(r.text());
         return;
@@ -560,7 +624,7 @@ void TF_Lancol::ConfirmaExtornoClick()
     MaskEdit1->setDate({});
     RealEdit1->setValue(0);
     CancelaExtornoClick();
-    loadOrder(order_);
+    reloadAfterReversal();
 }
 
 void TF_Lancol::CancelaExtornoClick()
@@ -569,12 +633,8 @@ void TF_Lancol::CancelaExtornoClick()
     clearMarks();
     Qy_Estorno->close();
     PanelEstorno->hide();
-    if (order_) {
-        Qy_Comicolo->close();
-        Qy_Comicolo->setSql(QStringLiteral("select * from COMICOLO where VENDA = :v order by CODIGO"));
-        Qy_Comicolo->bind(QStringLiteral("v"), order_);
-        Qy_Comicolo->open();
-    }
+    if (order_)
+        openCredits(order_);
 }
 
 void TF_Lancol::AlterarClick()
@@ -583,7 +643,7 @@ void TF_Lancol::AlterarClick()
     if (!it)
         return;
     try {
-        alterItem(ctx_.database(), ctx_, it->iVendas, RealEdit3->money(), RealEdit4->money());
+        alterItem(ctx_.database(), ctx_, it->iVendas, RealEdit3->money(), RealEdit4->money(), source_);
     } catch (const EntryRefused& r) {
         prompts().information(r.text());
         return;
@@ -598,9 +658,28 @@ void TF_Lancol::clearMarks()
         return;
     kit::db::Transaction tr(ctx_.database());
     kit::db::execute(tr,
-                     QStringLiteral("update MOVIMENTO1 set ID_COL = null where N_VENDAS = :o and ID_COL is not null"),
+                     QStringLiteral("update ") + itemTable(source_) +
+                         QStringLiteral(" set ID_COL = null where N_VENDAS = :o and ID_COL is not null"),
                      {{QStringLiteral("o"), order_}});
     tr.commit();
+}
+
+void TF_Lancol::printControl()
+{
+    if (!Qy_Movimento1->isActive() || Qy_Movimento1->isEmpty()) {
+        prompts().information(QStringLiteral("Não possui dados para serem impressos..."));
+        return;
+    }
+    kit::db::Transaction tr(ctx_.database());
+    const QString headTable =
+        source_ == ItemSource::WorkOrder ? QStringLiteral("MOVENTREGA") : QStringLiteral("MOVIMENTO");
+    const QString obra =
+        kit::db::scalar(tr, QStringLiteral("select OBRA from ") + headTable + QStringLiteral(" where CODIGO = :c"),
+                        {{QStringLiteral("c"), order_}})
+            .toString();
+    // TF_Ctrcolo for an order's items, TF_Ctrcolo1 for a service order's.
+    TF_Ctrcolo layout(kit::report::rowsOf(*Qy_Movimento1), obra, ctx_.companyName, CheckBox1->isChecked(), source_);
+    kit::report::preview(layout, this);
 }
 
 void TF_Lancol::closeEvent(QCloseEvent* e)

@@ -52,6 +52,12 @@ public:
     explicit TF_Lancol(QWidget* parent = nullptr, const registers::Context& ctx = registers::currentContext());
     ~TF_Lancol() override;
 
+    // The order (or O.S.) on screen and its current item, for the comment
+    // forms and the control print this form opens.
+    ItemSource source() const { return source_; }
+    int order() const { return order_; }
+    int currentItemKey() const;
+
     void Edit1Exit();      // loads the order typed
     void itemSelected();   // a click or key on the item list
     void RealEdit2Exit();  // the value follows the quantity
@@ -103,22 +109,36 @@ public:
     std::unique_ptr<Ui::TF_Lancol> ui;
 
 protected:
+    // The twin by work order (TF_Lancolos) builds on this form.
+    TF_Lancol(QWidget* parent, const registers::Context& ctx, ItemSource source);
     void closeEvent(QCloseEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
-private:
-    void loadOrder(int order);
+    // Leaving "Nº DO PEDIDO" with a number.
+    virtual void loadOrder(int order);
+    // What a reversal reloads once done.
+    virtual void reloadAfterReversal() { loadOrder(order_); }
+    void showOrderItems(const QString& client);
+    void openReversalLog(int venda);
     void reloadItems(int keepItem);
     void fillFromItem(bool withDate);
-    std::optional<InstallItem> currentItem() const;
-    void openCreditsOf(int iVendas, const QString& descricao);
-    void clearMarks();
+    void openCredits(int order);
+    void showComplements(int order);
 
     registers::Context ctx_;
     std::unique_ptr<kit::db::Transaction> tr_;
     kit::db::DataSet *Qy_Movimento1 = nullptr, *Qy_Terc = nullptr, *Qy_Comicolo = nullptr, *Qy_Estcolo = nullptr,
                      *Qy_Estorno = nullptr;
-    int order_ = 0;
+    int order_ = 0;  // the items' N_VENDAS: the order, or the O.S.'s CODIGO
+
+private:
+    std::optional<InstallItem> currentItem() const;
+    void openCreditsOf(int iVendas, const QString& descricao);
+    void clearMarks();
+    void printControl();
+    void refreshCommentButtons();
+
+    ItemSource source_ = ItemSource::Order;
     int reversalMark_ = 0;  // the item chosen for the reversal (0: none)
 };
 

@@ -10,6 +10,7 @@
 #include "kit/ui/Actions.h"
 #include "kit/ui/DbGrid.h"
 
+#include <QCheckBox>
 #include <QFrame>
 #include <QLineEdit>
 #include <QPushButton>

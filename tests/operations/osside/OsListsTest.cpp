@@ -7,6 +7,7 @@
 #include "support/ScriptedPromptsGuard.h"
 
 #include <gtest/gtest.h>
+#include <QDialog>
 
 using namespace ossidetest;
 using operations::osside::OsStatus;

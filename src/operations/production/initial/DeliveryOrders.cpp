@@ -1,0 +1,326 @@
+#include "operations/production/initial/DeliveryOrders.h"
+
+#include "operations/production/initial/ProductionOrders.h"
+
+#include "kit/db/Numbers.h"
+#include "kit/db/Query.h"
+#include "kit/db/Transaction.h"
+#include "kit/text/Format.h"
+
+#include <QDateTime>
+
+namespace operations::production {
+
+using kit::db::Query;
+using kit::db::Transaction;
+
+namespace {
+
+struct ProductionItem {
+    double qtde = 0, comprimento = 0, largura = 0, saida = 0, lanc = 0;
+    QString oe, pr;
+};
+
+ProductionItem lockProductionItem(Transaction& tr, int itemCode)
+{
+    Query q(tr, QStringLiteral("select QTDE, COMPRIMENTO, LARGURA, M2_SAIDA, M2_LANC, OE, PR from MOVIPRO1 where "
+                               "CODIGO = :c with lock"));
+    q.bind(QStringLiteral("c"), itemCode);
+    q.open();
+    if (q.eof())
+        throw Refused(kNoConfirmedItems);
+    ProductionItem it;
+    it.qtde = q.field(QStringLiteral("QTDE")).asDouble();
+    it.comprimento = q.field(QStringLiteral("COMPRIMENTO")).asDouble();
+    it.largura = q.field(QStringLiteral("LARGURA")).asDouble();
+    it.saida = q.field(QStringLiteral("M2_SAIDA")).asDouble();
+    it.lanc = q.field(QStringLiteral("M2_LANC")).asDouble();
+    it.oe = q.field(QStringLiteral("OE")).asString().trimmed();
+    it.pr = q.field(QStringLiteral("PR")).asString().trimmed();
+    return it;
+}
+
+// Takes `q` off what the item has confirmed, its balance recomputed in the
+// unit of its last confirmation; its mark is cleared unless it is
+// `keepMarkIf`.
+void takeBack(Transaction& tr, int itemCode, double q, const QString& keepMarkIf)
+{
+    const ProductionItem it = lockProductionItem(tr, itemCode);
+    const double saida = it.saida - q;
+    const double saldo = itemTotal(unitOf(it.pr), it.qtde, it.comprimento, it.largura) - saida;
+    kit::db::execute(tr, QStringLiteral("update MOVIPRO1 set M2_SAIDA = :s, M2_SALDO = :b, OE = :oe where CODIGO = :c"),
+                     {{QStringLiteral("s"), saida},
+                      {QStringLiteral("b"), saldo},
+                      {QStringLiteral("oe"), it.oe == keepMarkIf ? QVariant(it.oe) : QVariant()},
+                      {QStringLiteral("c"), itemCode}});
+}
+
+}  // namespace
+
+QString unitCode(DeliveryUnit u)
+{
+    return QString::number(int(u));
+}
+
+DeliveryUnit unitOf(const QString& code)
+{
+    if (code == QLatin1String("2"))
+        return DeliveryUnit::SquareMetres;
+    if (code == QLatin1String("3"))
+        return DeliveryUnit::LinearMetres;
+    return DeliveryUnit::Pieces;
+}
+
+QString unitName(const QString& code)
+{
+    if (code == QLatin1String("1"))
+        return QStringLiteral("UN");
+    if (code == QLatin1String("2"))
+        return QStringLiteral("M2");
+    if (code == QLatin1String("3"))
+        return QStringLiteral("ML");
+    return {};
+}
+
+double itemTotal(DeliveryUnit u, double qtde, double comprimento, double largura)
+{
+    switch (u) {
+    case DeliveryUnit::Pieces: return qtde;
+    case DeliveryUnit::SquareMetres: return comprimento * largura * qtde;
+    case DeliveryUnit::LinearMetres: return comprimento;
+    }
+    return qtde;
+}
+
+double proposal(DeliveryUnit u, double qtde, double comprimento, double largura, double m2Saida)
+{
+    return itemTotal(u, qtde, comprimento, largura) - m2Saida;
+}
+
+QString confirmationRefusal(DeliveryUnit u, double q, double qtde, double comprimento, double largura, double m2Saida)
+{
+    // Against what remains, in every unit, with a hundredth of tolerance.
+    if (q > proposal(u, qtde, comprimento, largura, m2Saida) + 0.01 + 1e-9)
+        return kOverProduced;
+    if (q <= 0)
+        return kZeroDelivery;
+    return {};
+}
+
+void saveProductionItemNote(kit::db::Database& db, int itemCode, const QString& note)
+{
+    Transaction tr(db);
+    kit::db::execute(tr, QStringLiteral("update MOVIPRO1 set OBS = :n where CODIGO = :c"),
+                     {{QStringLiteral("n"), note.left(150)}, {QStringLiteral("c"), itemCode}});
+    tr.commit();
+}
+
+void confirmDelivery(kit::db::Database& db, int itemCode, DeliveryUnit u, double q)
+{
+    Transaction tr(db);
+    tr.start();
+    const ProductionItem it = lockProductionItem(tr, itemCode);
+    const double total = itemTotal(u, it.qtde, it.comprimento, it.largura);
+    const QString refusal = confirmationRefusal(u, q, it.qtde, it.comprimento, it.largura, it.saida);
+    if (!refusal.isEmpty())
+        throw Refused(refusal);
+    const double saida = it.saida + q;
+    kit::db::execute(tr,
+                     QStringLiteral("update MOVIPRO1 set OE = 'X', M2_SAIDA = :s, M2_SALDO = :b, M2_LANC = :q, PR = "
+                                    ":pr where CODIGO = :c"),
+                     {{QStringLiteral("s"), saida},
+                      {QStringLiteral("b"), total - saida},
+                      {QStringLiteral("q"), q},
+                      {QStringLiteral("pr"), unitCode(u)},
+                      {QStringLiteral("c"), itemCode}});
+    tr.commit();
+}
+
+void undoDelivery(kit::db::Database& db, int itemCode)
+{
+    Transaction tr(db);
+    tr.start();
+    const ProductionItem it = lockProductionItem(tr, itemCode);
+    if (it.oe != QLatin1String("X"))
+        return;
+    takeBack(tr, itemCode, it.lanc, {});
+    tr.commit();
+}
+
+GeneratedDelivery generateDeliveryOrder(kit::db::Database& db, int code, const QDate& date)
+{
+    Transaction tr(db);
+    tr.start();
+    Query head(tr, QStringLiteral("select * from MOVIPRO where CODIGO = :c"));
+    head.bind(QStringLiteral("c"), code);
+    head.open();
+    if (head.eof())
+        throw Refused(kNoConfirmedItems);
+    QVariantMap h;
+    for (const char* f : {"N_VENDA", "DESCRICAO", "CODCLI", "QTDE", "DATA_PREVISAO", "DATA_PRODUCAO", "DATA_DESENHO"})
+        h.insert(QLatin1String(f), head.value(QLatin1String(f)));
+    head.close();
+    const int salesOrder = h.value(QStringLiteral("N_VENDA")).toInt();
+
+    QVector<QVariantMap> items;
+    {
+        Query q(tr, QStringLiteral("select p.*, pr.LINHA as PRODUTO_LINHA, pr.PESO from MOVIPRO1 p left join PRODUTOS "
+                                   "pr on pr.CODIGO = p.COD_PRODUTO where p.N_VENDA = :c and p.OE = 'X' and p.JUNTA < "
+                                   "'3' order by p.N_VENDA, p.CODIGO"));
+        q.bind(QStringLiteral("c"), code);
+        for (q.open(); !q.eof(); q.next()) {
+            QVariantMap r;
+            for (const char* f : {"CODIGO", "DESCRICAO", "AMBIENTE", "M2_LANC", "COMPRIMENTO", "LARGURA", "OBS", "PR",
+                                  "QTDE", "PRODUTO_LINHA", "PESO"})
+                r.insert(QLatin1String(f), q.value(QLatin1String(f)));
+            items << r;
+        }
+    }
+    if (items.isEmpty())
+        throw Refused(kNoConfirmedItems);
+
+    GeneratedDelivery g;
+    g.sequencia = takeSequence(tr, salesOrder, QStringLiteral("MOVIENTR"));
+    g.codigo = int(kit::db::nextValue(tr, QStringLiteral("GEN_MOVIENTR_ID")));
+    const QVariant day = QDateTime(date, QTime(0, 0));
+    kit::db::execute(tr,
+                     QStringLiteral("insert into MOVIENTR (CODIGO, N_VENDA, SEQUENCIA, DESCRICAO, DATA, CODCLI, QTDE, "
+                                    "DATA_PREVISAO, DATA_REMESSA, DATA_DESENHO) values (:c, :o, :s, :d, :data, :cli, "
+                                    ":q, :prev, :rem, :des)"),
+                     {{QStringLiteral("c"), g.codigo},
+                      {QStringLiteral("o"), salesOrder},
+                      {QStringLiteral("s"), g.sequencia},
+                      {QStringLiteral("d"), h.value(QStringLiteral("DESCRICAO"))},
+                      {QStringLiteral("data"), day},
+                      {QStringLiteral("cli"), h.value(QStringLiteral("CODCLI"))},
+                      {QStringLiteral("q"), h.value(QStringLiteral("QTDE")).toDouble()},
+                      {QStringLiteral("prev"), h.value(QStringLiteral("DATA_PREVISAO"))},
+                      {QStringLiteral("rem"), h.value(QStringLiteral("DATA_PRODUCAO"))},
+                      {QStringLiteral("des"), h.value(QStringLiteral("DATA_DESENHO"))}});
+    Query insert(tr, QStringLiteral("insert into MOVIENTR1 (CODIGO, N_VENDA, SEQUENCIA, DESCRICAO, QTDE, DATA, N_ITEM, "
+                                    "OE, COD_PRODUTO, COMPRIMENTO, LARGURA, OBS) values (:c, :e, :s, :d, :q, :data, "
+                                    ":pecas, :oe, :item, :comp, :larg, :obs)"));
+    Query mark(tr, QStringLiteral("update MOVIPRO1 set OE = 'G' where CODIGO = :c"));
+    for (const QVariantMap& r : items) {
+        ++g.items;
+        // Pieces of a resale product: its quantity by the product's weight,
+        // halves to the even neighbour.
+        QVariant pieces;
+        if (r.value(QStringLiteral("PRODUTO_LINHA")).toString().trimmed() == QLatin1String("2") &&
+            !r.value(QStringLiteral("PESO")).isNull())
+            pieces = int(kit::text::roundBankers(r.value(QStringLiteral("QTDE")).toDouble() *
+                                                 r.value(QStringLiteral("PESO")).toDouble()));
+        insert
+            .bind(QStringLiteral("c"), QVariant::fromValue(kit::db::nextValue(tr, QStringLiteral("GEN_MOVIENTR1_ID"))))
+            .bind(QStringLiteral("e"), g.codigo)
+            .bind(QStringLiteral("s"), g.items)
+            .bind(QStringLiteral("d"), QString(r.value(QStringLiteral("DESCRICAO")).toString() + QStringLiteral(" - ") +
+                                               r.value(QStringLiteral("AMBIENTE")).toString())
+                                           .left(50))
+            .bind(QStringLiteral("q"), r.value(QStringLiteral("M2_LANC")).toDouble())
+            .bind(QStringLiteral("data"), day)
+            .bind(QStringLiteral("pecas"), pieces)
+            .bind(QStringLiteral("oe"), r.value(QStringLiteral("PR")))
+            .bind(QStringLiteral("item"), r.value(QStringLiteral("CODIGO")))
+            .bind(QStringLiteral("comp"), r.value(QStringLiteral("COMPRIMENTO")))
+            .bind(QStringLiteral("larg"), r.value(QStringLiteral("LARGURA")))
+            .bind(QStringLiteral("obs"), r.value(QStringLiteral("OBS")));
+        insert.exec();
+        mark.bind(QStringLiteral("c"), r.value(QStringLiteral("CODIGO")));
+        mark.exec();
+    }
+    tr.commit();
+    return g;
+}
+
+void confirmDeliveryDate(kit::db::Database& db, int productionCode, int deliveryCode, const QDate& date)
+{
+    Transaction tr(db);
+    const QVariantMap p{{QStringLiteral("d"), QDateTime(date, QTime(0, 0))},
+                        {QStringLiteral("c"), productionCode},
+                        {QStringLiteral("e"), deliveryCode}};
+    kit::db::execute(tr, QStringLiteral("update MOVIPRO set DATA_REMESSA = :d where CODIGO = :c"), p);
+    kit::db::execute(tr, QStringLiteral("update MOVIENTR set DATA_ENTREGA = :d where CODIGO = :e"), p);
+    tr.commit();
+}
+
+QString conclusionRefusal(Transaction& tr, int deliveryCode, const QDate& date)
+{
+    const QVariant delivered =
+        kit::db::scalar(tr, QStringLiteral("select DATA_ENTREGA from MOVIENTR where CODIGO = :e"),
+                        {{QStringLiteral("e"), deliveryCode}});
+    if (delivered.isNull())
+        return kNoDeliveryDate;
+    if (date < delivered.toDateTime().date())
+        return kBeforeDelivery;
+    return {};
+}
+
+void concludeDelivery(kit::db::Database& db, int productionCode, int deliveryCode, const QDate& date)
+{
+    Transaction tr(db);
+    tr.start();
+    const QString refusal = conclusionRefusal(tr, deliveryCode, date);
+    if (!refusal.isEmpty())
+        throw Refused(refusal);
+    const QVariantMap p{{QStringLiteral("d"), QDateTime(date, QTime(0, 0))},
+                        {QStringLiteral("c"), productionCode},
+                        {QStringLiteral("e"), deliveryCode}};
+    kit::db::execute(tr, QStringLiteral("update MOVIENTR set DATA_TERMINO = :d where CODIGO = :e"), p);
+    kit::db::execute(tr, QStringLiteral("update MOVIPRO set DATA_TERMINO = :d where CODIGO = :c"), p);
+    tr.commit();
+}
+
+void deleteDeliveryOrder(kit::db::Database& db, const registers::Context& ctx, int deliveryCode)
+{
+    if (!ctx.granted(132))
+        throw Refused(kDeliveryDeleteRefused);
+    Transaction tr(db);
+    tr.start();
+    QVector<std::pair<int, double>> given;
+    {
+        Query q(tr, QStringLiteral("select COD_PRODUTO, QTDE from MOVIENTR1 where N_VENDA = :e"));
+        q.bind(QStringLiteral("e"), deliveryCode);
+        for (q.open(); !q.eof(); q.next())
+            if (!q.field(QStringLiteral("COD_PRODUTO")).isNull())
+                given << std::make_pair(q.field(QStringLiteral("COD_PRODUTO")).asInt(),
+                                        q.field(QStringLiteral("QTDE")).asDouble());
+    }
+    // A further part confirmed since (mark "X") keeps its mark.
+    for (const auto& [item, q] : given)
+        takeBack(tr, item, q, QStringLiteral("X"));
+    kit::db::execute(tr, QStringLiteral("delete from MOVIENTR1 where N_VENDA = :e"),
+                     {{QStringLiteral("e"), deliveryCode}});
+    kit::db::execute(tr, QStringLiteral("delete from MOVIENTR where CODIGO = :e"),
+                     {{QStringLiteral("e"), deliveryCode}});
+    tr.commit();
+}
+
+QString deliveryStateCondition(DeliveryState s)
+{
+    switch (s) {
+    case DeliveryState::ToDeliver: return QStringLiteral(" and DATA_TERMINO is null");
+    case DeliveryState::Delivered: return QStringLiteral(" and DATA_TERMINO is not null");
+    case DeliveryState::All: return {};
+    }
+    return {};
+}
+
+QString deliveryListSql(DeliveryState s, bool byForecast)
+{
+    return QStringLiteral("select * from MOVIPRO where FINAL = '1'") + deliveryStateCondition(s) +
+           (byForecast ? QStringLiteral(" order by DATA_PREVISAO, SEQUENCIA")
+                       : QStringLiteral(" order by N_VENDA, SEQUENCIA"));
+}
+
+QString deliveryListTitle(DeliveryState s)
+{
+    switch (s) {
+    case DeliveryState::ToDeliver: return QStringLiteral("Relação de Serviços a Entregar");
+    case DeliveryState::Delivered: return QStringLiteral("Relação de Serviços Entregues");
+    case DeliveryState::All: return QStringLiteral("Relação de Serviços a Entregar e Entregues");
+    }
+    return {};
+}
+
+}  // namespace operations::production

@@ -1,0 +1,454 @@
+#include "operations/production/initial/U_Ordentr.h"
+
+#include "ui_U_Ordentr.h"
+
+#include "operations/production/FormBits.h"
+#include "operations/production/initial/FormHelpers.h"
+#include "operations/production/initial/InitialModelPrints.h"
+#include "operations/production/initial/ProductionOrders.h"
+#include "operations/production/initial/U_Improd.h"
+
+#include "kit/db/DataSet.h"
+#include "kit/db/DataSetModel.h"
+#include "kit/db/Transaction.h"
+#include "kit/report/Preview.h"
+#include "kit/report/RowSource.h"
+#include "kit/ui/Actions.h"
+#include "kit/ui/DateEdit.h"
+#include "kit/ui/DbGrid.h"
+#include "kit/ui/EnterNavigation.h"
+#include "kit/ui/Prompts.h"
+#include "kit/ui/RealEdit.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QDateTime>
+#include <QFrame>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace operations::production {
+
+using forms::col;
+using forms::dayStart;
+using forms::likeText;
+using forms::typedDate;
+using kit::ui::prompts;
+
+TF_Ordentr::TF_Ordentr(QWidget* parent, const registers::Context& ctx)
+    : QDialog(parent),
+      ui(std::make_unique<Ui::TF_Ordentr>()),
+      ctx_(ctx),
+      tr_(std::make_unique<kit::db::Transaction>(ctx.database()))
+{
+    ui->setupUi(this);
+    RadioButton1 = ui->RadioButton1;
+    RadioButton2 = ui->RadioButton2;
+    RadioButton3 = ui->RadioButton3;
+    RadioButton4 = ui->RadioButton4;
+    RadioButton5 = ui->RadioButton5;
+    RadioButton6 = ui->RadioButton6;
+    RadioButton7 = ui->RadioButton7;
+    RadioButton8 = ui->RadioButton8;
+    RadioButton9 = ui->RadioButton9;
+    CheckBox1 = ui->CheckBox1;
+    Edit1 = ui->Edit1;
+    Edit2 = ui->Edit2;
+    Edit3 = ui->Edit3;
+    MaskEdit1 = ui->MaskEdit1;
+    MaskEdit2 = ui->MaskEdit2;
+    MaskEdit3 = ui->MaskEdit3;
+    MaskEdit4 = ui->MaskEdit4;
+    MaskEdit5 = ui->MaskEdit5;
+    RealEdit1 = ui->RealEdit1;
+    EvDBGrid3D1 = ui->EvDBGrid3D1;
+    DBGrid2 = ui->DBGrid2;
+    EvDBGrid3D2 = ui->EvDBGrid3D2;
+    DBGrid1 = ui->DBGrid1;
+    BitBtn1 = ui->BitBtn1;
+    BitBtn2 = ui->BitBtn2;
+    BitBtn3 = ui->BitBtn3;
+    BitBtn4 = ui->BitBtn4;
+    BitBtn5 = ui->BitBtn5;
+    BitBtn6 = ui->BitBtn6;
+    BitBtn7 = ui->BitBtn7;
+    BitBtn8 = ui->BitBtn8;
+    BitBtn9 = ui->BitBtn9;
+    Imprimir1 = ui->Imprimir1;
+    Panel1 = ui->Panel1;
+    Panel2 = ui->Panel2;
+
+    auto ds = [this] { return new kit::db::DataSet(*tr_, this); };
+    Qy_Movimento = ds();
+    Qy_Movimento1 = ds();
+    Qy_Movpro = ds();
+    Qy_Movpro1 = ds();
+    bits::showIn(EvDBGrid3D1, Qy_Movimento,
+                 {col("N_VENDA", "PEDIDO", 60), col("SEQUENCIA", "SEQ", 40), col("DESCRICAO", "DESCRICAO", 280),
+                  col("DATA", "DATA", 80, "dd/MM/yyyy"), col("DATA_PRODUCAO", "DATA_PRODUCAO", 90, "dd/MM/yyyy"),
+                  col("DATA_PREVISAO", "DATA_PREVISAO", 90, "dd/MM/yyyy")});
+    bits::showIn(DBGrid2, Qy_Movimento1,
+                 {col("OE", "OE", 30), col("DESCRICAO", "DESCRIÇÃO", 300), col("QTDE", "QTDE", 60, "#,##0.00"),
+                  col("COMPRIMENTO", "COMP.", 60, "#,##0.00"), col("LARGURA", "LARG.", 60, "#,##0.00"),
+                  col("M2_SALDO", "SALDO", 70, "#,##0.00"), col("AMBIENTE", "AMBIENTE", 140)});
+    bits::showIn(
+        EvDBGrid3D2, Qy_Movpro,
+        {col("N_VENDA", "N. Vda", 60), col("SEQUENCIA", "SEQ", 40), col("DESCRICAO", "DESCRIÇÃO", 260),
+         col("DATA", "DATA", 80, "dd/MM/yyyy"), col("DATA_REMESSA", "DT. PRODUÇÃO", 90, "dd/MM/yyyy"),
+         col("DATA_ENTREGA", "DT. ENTREGA", 90, "dd/MM/yyyy"), col("DATA_TERMINO", "DT. TERMINO", 90, "dd/MM/yyyy")});
+    bits::showIn(DBGrid1, Qy_Movpro1,
+                 {col("DESCRICAO", "DESCRIÇÃO", 340), col("QTDE", "QTDE", 70, "#,##0.00"),
+                  col("DATA", "DATA", 80, "dd/MM/yyyy")});
+
+    // The search choice and the unit choice are two groups of one parent.
+    auto* searchGroup = new QButtonGroup(this);
+    for (QRadioButton* r : {RadioButton1, RadioButton2, RadioButton3})
+        searchGroup->addButton(r);
+    auto* unitGroup = new QButtonGroup(this);
+    for (QRadioButton* r : {RadioButton4, RadioButton5, RadioButton6})
+        unitGroup->addButton(r);
+    RealEdit1->setDecimals(2);
+    MaskEdit3->setDate(QDate::currentDate());
+    RadioButton1->setChecked(true);
+    RadioButton4->setChecked(true);
+    RadioButton7->setChecked(true);
+    Edit2->setEnabled(false);
+    MaskEdit1->setEnabled(false);
+    MaskEdit2->setEnabled(false);
+    Panel2->hide();
+
+    // The search choice enables and focuses its own edits.
+    const std::pair<QRadioButton*, QWidget*> searches[] = {
+        {RadioButton1, Edit1}, {RadioButton2, Edit2}, {RadioButton3, MaskEdit1}};
+    for (const auto& [r, w] : searches)
+        kit::ui::onClicked(r, this, [this, w = w] {
+            Edit1->setEnabled(RadioButton1->isChecked());
+            Edit2->setEnabled(RadioButton2->isChecked());
+            MaskEdit1->setEnabled(RadioButton3->isChecked());
+            MaskEdit2->setEnabled(RadioButton3->isChecked());
+            w->setFocus();
+        });
+    for (QRadioButton* r : {RadioButton7, RadioButton8, RadioButton9})
+        kit::ui::onClicked(r, this, &TF_Ordentr::stateClick);
+    for (QRadioButton* r : {RadioButton4, RadioButton5, RadioButton6})
+        kit::ui::onClicked(r, this, &TF_Ordentr::propose);
+    kit::ui::onEvent(Edit1, &QLineEdit::textEdited, this, &TF_Ordentr::Edit1Change);
+    kit::ui::onEvent(Edit2, &QLineEdit::textEdited, this, &TF_Ordentr::Edit2Change);
+    kit::ui::onEvent(MaskEdit2, &QLineEdit::editingFinished, this, &TF_Ordentr::MaskEdit2Exit);
+    kit::ui::onEvent(Qy_Movimento, &kit::db::DataSet::scrolled, this, &TF_Ordentr::productionOrderChanged);
+    kit::ui::onEvent(Qy_Movimento1, &kit::db::DataSet::scrolled, this, &TF_Ordentr::propose);
+    kit::ui::onEvent(Qy_Movpro, &kit::db::DataSet::scrolled, this, &TF_Ordentr::deliveryOrderChanged);
+    kit::ui::onEvent(DBGrid2, &kit::ui::DbGrid::rowActivated, this, [this] { itemDoubleClick(); });
+    kit::ui::onEvent(EvDBGrid3D2, &kit::ui::DbGrid::rowActivated, this, [this] { deleteDeliveryClick(); });
+    kit::ui::onClicked(BitBtn2, this, &TF_Ordentr::ConfirmaClick);
+    kit::ui::onClicked(BitBtn3, this, &TF_Ordentr::GerarClick);
+    kit::ui::onClicked(BitBtn4, this, &TF_Ordentr::VisualizarClick);
+    kit::ui::onClicked(BitBtn7, this, &TF_Ordentr::ObsClick);
+    kit::ui::onClicked(BitBtn6, this, &TF_Ordentr::DataEntregaClick);
+    kit::ui::onClicked(BitBtn5, this, &TF_Ordentr::ConclusaoClick);
+    kit::ui::onClicked(BitBtn8, this, &TF_Ordentr::ImprimirClick);
+    kit::ui::onClicked(BitBtn9, this, [this] { Panel2->hide(); });
+    kit::ui::onClicked(Imprimir1, this, &TF_Ordentr::ImprimirListaClick);
+    kit::ui::onClicked(BitBtn1, this, [this] { close(); });
+    kit::ui::installEnterNavigation(this);
+
+    stateClick();
+}
+
+TF_Ordentr::~TF_Ordentr() = default;
+
+DeliveryState TF_Ordentr::state() const
+{
+    if (RadioButton8->isChecked())
+        return DeliveryState::Delivered;
+    if (RadioButton9->isChecked())
+        return DeliveryState::All;
+    return DeliveryState::ToDeliver;
+}
+
+DeliveryUnit TF_Ordentr::unit() const
+{
+    if (RadioButton5->isChecked())
+        return DeliveryUnit::SquareMetres;
+    if (RadioButton6->isChecked())
+        return DeliveryUnit::LinearMetres;
+    return DeliveryUnit::Pieces;
+}
+
+int TF_Ordentr::currentProductionOrder() const
+{
+    return Qy_Movimento->isActive() && !Qy_Movimento->isEmpty() ? Qy_Movimento->field(QStringLiteral("CODIGO")).asInt()
+                                                                : 0;
+}
+
+int TF_Ordentr::currentDeliveryOrder() const
+{
+    return Qy_Movpro->isActive() && !Qy_Movpro->isEmpty() ? Qy_Movpro->field(QStringLiteral("CODIGO")).asInt() : 0;
+}
+
+void TF_Ordentr::loadList(const QString& sql, const QVariantMap& params, bool last)
+{
+    listSql_ = sql;
+    listParams_ = params;
+    Qy_Movimento->close();
+    Qy_Movimento->setSql(sql);
+    for (auto it = params.begin(); it != params.end(); ++it)
+        Qy_Movimento->bind(it.key(), it.value());
+    Qy_Movimento->open();
+    if (last && !Qy_Movimento->isEmpty())
+        Qy_Movimento->last();
+    productionOrderChanged();
+}
+
+void TF_Ordentr::stateClick()
+{
+    loadList(deliveryListSql(state(), CheckBox1->isChecked()), {}, true);
+}
+
+void TF_Ordentr::Edit1Change(const QString& text)
+{
+    loadList(QStringLiteral("select * from MOVIPRO where FINAL = '1'") + deliveryStateCondition(state()) +
+                 QStringLiteral(" and upper(DESCRICAO) like :n"),
+             {{QStringLiteral("n"), likeText(text)}}, false);
+}
+
+void TF_Ordentr::Edit2Change(const QString& text)
+{
+    loadList(QStringLiteral("select * from MOVIPRO where FINAL = '1'") + deliveryStateCondition(state()) +
+                 QStringLiteral(" and cast(N_VENDA as varchar(20)) like :n"),
+             {{QStringLiteral("n"), likeText(text.trimmed())}}, false);
+}
+
+void TF_Ordentr::MaskEdit2Exit()
+{
+    const std::optional<QDate> from = typedDate(MaskEdit1);
+    if (!from)
+        return;
+    const std::optional<QDate> to = typedDate(MaskEdit2);
+    if (!to)
+        return;
+    loadList(QStringLiteral("select * from MOVIPRO where DATA_PREVISAO >= :s and DATA_PREVISAO < :e") +
+                 deliveryStateCondition(state()) + QStringLiteral(" order by DATA_PREVISAO"),
+             {{QStringLiteral("s"), dayStart(*from)}, {QStringLiteral("e"), dayStart(to->addDays(1))}}, false);
+}
+
+void TF_Ordentr::productionOrderChanged()
+{
+    reloadItems(0);
+}
+
+void TF_Ordentr::reloadItems(int keepItem)
+{
+    Qy_Movimento1->close();
+    if (currentProductionOrder()) {
+        // Services (kind "3") are never delivered here.
+        Qy_Movimento1->setSql(
+            QStringLiteral("select * from MOVIPRO1 where N_VENDA = :p and JUNTA < '3' order by N_VENDA, CODIGO"));
+        Qy_Movimento1->bind(QStringLiteral("p"), currentProductionOrder());
+        Qy_Movimento1->open();
+        if (keepItem)
+            Qy_Movimento1->locate(QStringLiteral("CODIGO"), keepItem);
+    }
+    propose();
+}
+
+void TF_Ordentr::propose()
+{
+    if (!Qy_Movimento1->isActive() || Qy_Movimento1->isEmpty()) {
+        RealEdit1->setValue(0);
+        return;
+    }
+    auto f = [this](const char* name) { return Qy_Movimento1->field(QLatin1String(name)).asDouble(); };
+    RealEdit1->setValue(proposal(unit(), f("QTDE"), f("COMPRIMENTO"), f("LARGURA"), f("M2_SAIDA")));
+}
+
+void TF_Ordentr::ConfirmaClick()
+{
+    if (!Qy_Movimento1->isActive() || Qy_Movimento1->isEmpty())
+        return;
+    auto f = [this](const char* name) { return Qy_Movimento1->field(QLatin1String(name)).asDouble(); };
+    const double q = RealEdit1->value();
+    const QString refusal = confirmationRefusal(unit(), q, f("QTDE"), f("COMPRIMENTO"), f("LARGURA"), f("M2_SAIDA"));
+    if (!refusal.isEmpty()) {
+        prompts().information(refusal);
+        return;
+    }
+    if (!prompts().confirm(QStringLiteral("Confirma a gravação?")))
+        return;
+    const int row = Qy_Movimento1->recNo();
+    try {
+        confirmDelivery(ctx_.database(), Qy_Movimento1->field(QStringLiteral("CODIGO")).asInt(), unit(), q);
+    } catch (const Refused& r) {
+        prompts().information(r.text());
+        return;
+    }
+    Qy_Movimento1->refresh();
+    Qy_Movimento1->moveTo(std::min(row + 1, Qy_Movimento1->recordCount() - 1));
+    propose();
+    RealEdit1->setFocus();
+}
+
+void TF_Ordentr::itemDoubleClick()
+{
+    if (!Qy_Movimento1->isActive() || Qy_Movimento1->isEmpty() ||
+        Qy_Movimento1->field(QStringLiteral("OE")).asString().trimmed() != QLatin1String("X"))
+        return;
+    const int item = Qy_Movimento1->field(QStringLiteral("CODIGO")).asInt();
+    undoDelivery(ctx_.database(), item);
+    reloadItems(item);
+}
+
+void TF_Ordentr::ObsClick()
+{
+    if (!Qy_Movimento1->isActive() || Qy_Movimento1->isEmpty())
+        return;
+    const int item = Qy_Movimento1->field(QStringLiteral("CODIGO")).asInt();
+    saveProductionItemNote(ctx_.database(), item, Edit3->text());
+    reloadItems(item);
+}
+
+void TF_Ordentr::GerarClick()
+{
+    const int code = currentProductionOrder();
+    if (!code)
+        return;
+    const std::optional<QDate> date = typedDate(MaskEdit3);
+    if (!date)
+        return;
+    try {
+        generateDeliveryOrder(ctx_.database(), code, *date);
+    } catch (const Refused& r) {
+        prompts().information(r.text());
+        return;
+    }
+    reloadItems(0);
+}
+
+void TF_Ordentr::loadDeliveryOrders(int keep)
+{
+    Qy_Movpro->close();
+    Qy_Movpro->setSql(QStringLiteral("select * from MOVIENTR where N_VENDA = :o order by N_VENDA, SEQUENCIA"));
+    Qy_Movpro->bind(QStringLiteral("o"), Qy_Movimento->field(QStringLiteral("N_VENDA")).asInt());
+    Qy_Movpro->open();
+    if (keep == 0 || !Qy_Movpro->locate(QStringLiteral("CODIGO"), keep))
+        Qy_Movpro->last();
+    deliveryOrderChanged();
+}
+
+void TF_Ordentr::VisualizarClick()
+{
+    if (!currentProductionOrder())
+        return;
+    loadDeliveryOrders(0);
+    if (Qy_Movpro->isEmpty()) {
+        prompts().information(kNoProductionOrder);
+        return;
+    }
+    Panel2->show();
+}
+
+void TF_Ordentr::deliveryOrderChanged()
+{
+    Qy_Movpro1->close();
+    const int code = currentDeliveryOrder();
+    BitBtn6->setEnabled(code != 0);
+    if (!code)
+        return;
+    Qy_Movpro1->setSql(QStringLiteral("select * from MOVIENTR1 where N_VENDA = :e order by SEQUENCIA"));
+    Qy_Movpro1->bind(QStringLiteral("e"), code);
+    Qy_Movpro1->open();
+    const QVariant delivered = Qy_Movpro->value(QStringLiteral("DATA_ENTREGA"));
+    MaskEdit4->setDate(delivered.isNull() ? QDate::currentDate() : delivered.toDate());
+    const QVariant concluded = Qy_Movpro->value(QStringLiteral("DATA_TERMINO"));
+    MaskEdit5->setDate(concluded.isNull() ? QDate::currentDate() : concluded.toDate());
+    // The delivery date is given once.
+    BitBtn6->setEnabled(delivered.isNull());
+}
+
+void TF_Ordentr::DataEntregaClick()
+{
+    const int code = currentDeliveryOrder();
+    if (!code)
+        return;
+    const std::optional<QDate> d = typedDate(MaskEdit4);
+    if (!d)
+        return;
+    confirmDeliveryDate(ctx_.database(), currentProductionOrder(), code, *d);
+    loadDeliveryOrders(code);
+}
+
+void TF_Ordentr::ConclusaoClick()
+{
+    const int code = currentDeliveryOrder();
+    if (!code)
+        return;
+    const std::optional<QDate> d = typedDate(MaskEdit5);
+    if (!d)
+        return;
+    {
+        kit::db::Transaction tr(ctx_.database());
+        const QString refusal = conclusionRefusal(tr, code, *d);
+        if (!refusal.isEmpty()) {
+            prompts().information(refusal);
+            return;
+        }
+    }
+    if (!prompts().confirm(QStringLiteral("Confirma a gravação?")))
+        return;
+    concludeDelivery(ctx_.database(), currentProductionOrder(), code, *d);
+    Panel2->hide();
+    stateClick();
+}
+
+void TF_Ordentr::ImprimirClick()
+{
+    const int code = currentDeliveryOrder();
+    if (!code)
+        return;
+    if (Qy_Movpro->field(QStringLiteral("DATA_ENTREGA")).isNull()) {
+        prompts().information(kNoDeliveryDateToPrint);
+        return;
+    }
+    BitBtn8->setEnabled(false);
+    {
+        kit::db::Transaction tr(ctx_.database());
+        TF_Impentr layout(readDeliveryOrderPrint(tr, currentProductionOrder(), code));
+        kit::report::preview(layout, this);
+    }
+    BitBtn8->setEnabled(true);
+}
+
+void TF_Ordentr::deleteDeliveryClick()
+{
+    const int code = currentDeliveryOrder();
+    if (!code)
+        return;
+    if (!ctx_.granted(132)) {
+        prompts().information(kDeliveryDeleteRefused);
+        return;
+    }
+    if (!prompts().confirm(QStringLiteral("Esta exclusão é irreversível, confirma assim mesmo?")))
+        return;
+    deleteDeliveryOrder(ctx_.database(), ctx_, code);
+    Panel2->hide();
+    reloadItems(0);
+}
+
+void TF_Ordentr::ImprimirListaClick()
+{
+    if (!Qy_Movimento->isActive() || Qy_Movimento->isEmpty()) {
+        prompts().information(kNoRowsToPrint);
+        return;
+    }
+    kit::db::Transaction tr(ctx_.database());
+    const QVector<QVariantMap> orders = kit::report::queryRows(tr, listSql_, listParams_);
+    QVector<int> codes;
+    for (const QVariantMap& o : orders)
+        codes << o.value(QStringLiteral("CODIGO")).toInt();
+    TF_Relordprod layout(orders, itemsOfProductionOrders(tr, codes, true), deliveryListTitle(state()), ctx_.companyName,
+                         true);
+    kit::report::preview(layout, this);
+}
+
+}  // namespace operations::production

@@ -1,0 +1,654 @@
+#include "operations/production/initial/U_Ordprod.h"
+
+#include "ui_U_Ordprod.h"
+
+#include "operations/installation/scheduling/U_Agencol.h"
+#include "operations/production/FormBits.h"
+#include "operations/production/initial/FormHelpers.h"
+#include "operations/production/initial/InitialModelPrints.h"
+#include "operations/production/initial/U_Improd.h"
+
+#include "kit/db/DataSet.h"
+#include "kit/db/DataSetModel.h"
+#include "kit/db/Query.h"
+#include "kit/db/Transaction.h"
+#include "kit/report/Preview.h"
+#include "kit/report/RowSource.h"
+#include "kit/text/Format.h"
+#include "kit/ui/Actions.h"
+#include "kit/ui/DateEdit.h"
+#include "kit/ui/DbGrid.h"
+#include "kit/ui/EnterNavigation.h"
+#include "kit/ui/Modal.h"
+#include "kit/ui/Prompts.h"
+#include "kit/ui/RealEdit.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateTime>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace operations::production {
+
+using forms::col;
+using forms::dayStart;
+using forms::likeText;
+using forms::typedDate;
+using kit::ui::prompts;
+
+TF_Ordprod::TF_Ordprod(QWidget* parent, const registers::Context& ctx)
+    : QDialog(parent),
+      ui(std::make_unique<Ui::TF_Ordprod>()),
+      ctx_(ctx),
+      tr_(std::make_unique<kit::db::Transaction>(ctx.database()))
+{
+    ui->setupUi(this);
+    RadioButton1 = ui->RadioButton1;
+    RadioButton2 = ui->RadioButton2;
+    RadioButton3 = ui->RadioButton3;
+    RadioButton4 = ui->RadioButton4;
+    RadioButton5 = ui->RadioButton5;
+    RadioButton6 = ui->RadioButton6;
+    RadioButton7 = ui->RadioButton7;
+    RadioButton8 = ui->RadioButton8;
+    Edit1 = ui->Edit1;
+    Edit2 = ui->Edit2;
+    Edit3 = ui->Edit3;
+    MaskEdit1 = ui->MaskEdit1;
+    MaskEdit2 = ui->MaskEdit2;
+    MaskEdit3 = ui->MaskEdit3;
+    MaskEdit4 = ui->MaskEdit4;
+    MaskEdit5 = ui->MaskEdit5;
+    MaskEdit6 = ui->MaskEdit6;
+    MaskEdit7 = ui->MaskEdit7;
+    RealEdit1 = ui->RealEdit1;
+    RealEdit2 = ui->RealEdit2;
+    RealEdit3 = ui->RealEdit3;
+    EvDBGrid3D1 = ui->EvDBGrid3D1;
+    DBGrid2 = ui->DBGrid2;
+    EvDBGrid3D2 = ui->EvDBGrid3D2;
+    DBGrid1 = ui->DBGrid1;
+    EvDBGrid3D3 = ui->EvDBGrid3D3;
+    DBGrid3 = ui->DBGrid3;
+    Label5 = ui->Label5;
+    Label6 = ui->Label6;
+    Label7 = ui->Label7;
+    Label8 = ui->Label8;
+    Label9 = ui->Label9;
+    Label10 = ui->Label10;
+    BitBtn1 = ui->BitBtn1;
+    BitBtn2 = ui->BitBtn2;
+    BitBtn3 = ui->BitBtn3;
+    BitBtn4 = ui->BitBtn4;
+    BitBtn5 = ui->BitBtn5;
+    BitBtn6 = ui->BitBtn6;
+    BitBtn7 = ui->BitBtn7;
+    BitBtn8 = ui->BitBtn8;
+    BitBtn9 = ui->BitBtn9;
+    BitBtn10 = ui->BitBtn10;
+    BitBtn11 = ui->BitBtn11;
+    BitBtn12 = ui->BitBtn12;
+    BitBtn16 = ui->BitBtn16;
+    BitBtn17 = ui->BitBtn17;
+    DBLookupComboBox3 = ui->DBLookupComboBox3;
+    CheckBox2 = ui->CheckBox2;
+    Panel1 = ui->Panel1;
+    Panel2 = ui->Panel2;
+    Panel3 = ui->Panel3;
+
+    auto ds = [this] { return new kit::db::DataSet(*tr_, this); };
+    Qy_Movimento = ds();
+    Qy_Movimento1 = ds();
+    Qy_Movpro = ds();
+    Qy_Movpro1 = ds();
+    Qy_Lista = ds();
+    Qy_Lista1 = ds();
+    bits::showIn(EvDBGrid3D1, Qy_Movimento,
+                 {col("CODIGO", "NÚMERO", 70), col("NOMCLI", "CLIENTE", 300), col("DATA", "DATA", 80, "dd/MM/yyyy"),
+                  col("VENDEDOR", "VENDEDOR", 150), col("VALOR", "VALOR", 90, "#,##0.00")});
+    bits::showIn(DBGrid2, Qy_Movimento1,
+                 {col("OS", "OS", 30), col("COD_PRODUTO", "CÓDIGO", 70), col("DESCRICAO", "DESCRIÇÃO", 260),
+                  col("QTDE", "QTDE", 55, "#,##0.00"), col("COMPRIMENTO", "COMP.", 55, "#,##0.00"),
+                  col("LARGURA", "LARG.", 55, "#,##0.00"), col("QTDE_M2", "M2", 60, "#,##0.00"),
+                  col("QTDE_E", "QTDE_L", 55, "#,##0.00"), col("COMPRIMENTO_E", "COMP_L", 55, "#,##0.00"),
+                  col("LARGURA_E", "LARG. L", 55, "#,##0.00"), col("QTDE_M2_E", "M2 LAN", 60, "#,##0.00"),
+                  col("AMBIENTE", "AMBIENTE", 120)});
+    const QList<kit::db::GridColumn> heads{col("SEQUENCIA", "SEQ", 40), col("DESCRICAO", "DESCRIÇÃO", 260),
+                                           col("DATA", "DATA", 80, "dd/MM/yyyy"),
+                                           col("DATA_PRODUCAO", "DT. PRODUÇÃO", 90, "dd/MM/yyyy"),
+                                           col("DATA_PREVISAO", "DATA_PREVISAO", 90, "dd/MM/yyyy")};
+    const QList<kit::db::GridColumn> lines{col("QTDE", "QTDE", 55, "#,##0.00"), col("DESCRICAO", "DESCRIÇÃO", 300),
+                                           col("COMPRIMENTO", "COMPRIMENTO", 80, "########,0.00"),
+                                           col("LARGURA", "LARGURA", 80, "########,0.00"),
+                                           col("M2_LANC", "M2_LANC", 80, "########,0.00")};
+    bits::showIn(EvDBGrid3D2, Qy_Movpro, heads);
+    bits::showIn(DBGrid1, Qy_Movpro1, lines);
+    QList<kit::db::GridColumn> listHeads = heads;
+    listHeads.prepend(col("N_VENDA", "PEDIDO", 60));
+    bits::showIn(EvDBGrid3D3, Qy_Lista, listHeads);
+    bits::showIn(DBGrid3, Qy_Lista1, lines);
+
+    for (kit::ui::RealEdit* e : {RealEdit1, RealEdit2, RealEdit3})
+        e->setDecimals(2);
+    MaskEdit3->setDate(QDate::currentDate());
+    MaskEdit3->setReadOnly(true);
+    MaskEdit4->setReadOnly(true);
+    MaskEdit6->setEnabled(false);
+    MaskEdit7->setEnabled(false);
+    RadioButton1->setChecked(true);
+    Edit2->setEnabled(false);
+    MaskEdit1->setEnabled(false);
+    MaskEdit2->setEnabled(false);
+    Panel2->hide();
+    Panel3->hide();
+
+    {
+        kit::db::Query m(*tr_, QStringLiteral("Select * from Funcionarios where setor = '6' Order By Nome"));
+        for (m.open(); !m.eof(); m.next())
+            DBLookupComboBox3->addItem(m.field(QStringLiteral("NOME")).asString());
+    }
+
+    // The search choice enables its own edits.
+    auto choose = [this] {
+        Edit1->setEnabled(RadioButton1->isChecked());
+        Edit2->setEnabled(RadioButton2->isChecked());
+        MaskEdit1->setEnabled(RadioButton3->isChecked());
+        MaskEdit2->setEnabled(RadioButton3->isChecked());
+    };
+    for (QRadioButton* r : {RadioButton1, RadioButton2, RadioButton3})
+        kit::ui::onEvent(r, &QRadioButton::toggled, this, choose);
+    kit::ui::onEvent(Edit1, &QLineEdit::textEdited, this, &TF_Ordprod::Edit1Change);
+    kit::ui::onEvent(Edit2, &QLineEdit::textEdited, this, &TF_Ordprod::Edit2Change);
+    kit::ui::onEvent(MaskEdit2, &QLineEdit::editingFinished, this, &TF_Ordprod::MaskEdit2Exit);
+    kit::ui::onEvent(Qy_Movimento, &kit::db::DataSet::scrolled, this, &TF_Ordprod::orderChanged);
+    kit::ui::onEvent(Qy_Movimento1, &kit::db::DataSet::scrolled, this, &TF_Ordprod::itemChanged);
+    kit::ui::onEvent(Qy_Movpro, &kit::db::DataSet::scrolled, this, &TF_Ordprod::productionOrderChanged);
+    kit::ui::onEvent(Qy_Lista, &kit::db::DataSet::scrolled, this, &TF_Ordprod::listChanged);
+    for (kit::ui::RealEdit* e : {RealEdit1, RealEdit2, RealEdit3})
+        kit::ui::onEvent(e, &QLineEdit::editingFinished, this, [this, e] { negativeRefused(e); });
+    kit::ui::onEvent(DBGrid2, &kit::ui::DbGrid::rowActivated, this, [this] { itemDoubleClick(); });
+    kit::ui::onEvent(DBGrid1, &kit::ui::DbGrid::rowActivated, this, [this] { deleteItemClick(*Qy_Movpro1); });
+    kit::ui::onEvent(DBGrid3, &kit::ui::DbGrid::rowActivated, this, [this] { deleteItemClick(*Qy_Lista1); });
+    kit::ui::onEvent(EvDBGrid3D2, &kit::ui::DbGrid::rowActivated, this, [this] { deleteOrderClick(); });
+    kit::ui::onClicked(BitBtn2, this, &TF_Ordprod::ConfirmaClick);
+    kit::ui::onClicked(BitBtn3, this, &TF_Ordprod::GerarClick);
+    kit::ui::onClicked(BitBtn4, this, &TF_Ordprod::VisualizarClick);
+    kit::ui::onClicked(BitBtn11, this, &TF_Ordprod::ObsClick);
+    kit::ui::onClicked(BitBtn7, this, &TF_Ordprod::PrevisaoClick);
+    kit::ui::onClicked(BitBtn5, this, &TF_Ordprod::EnviarProducaoClick);
+    kit::ui::onClicked(BitBtn6, this, &TF_Ordprod::EnviarEntregaClick);
+    kit::ui::onClicked(BitBtn8, this, &TF_Ordprod::ImprimirClick);
+    kit::ui::onClicked(BitBtn10, this, &TF_Ordprod::GravarClick);
+    kit::ui::onClicked(BitBtn12, this, &TF_Ordprod::AgendarClick);
+    kit::ui::onClicked(BitBtn9, this, [this] { Panel2->hide(); });
+    kit::ui::onClicked(BitBtn16, this, &TF_Ordprod::ImprimirListaClick);
+    kit::ui::onClicked(BitBtn17, this, &TF_Ordprod::SairListaClick);
+    kit::ui::onClicked(BitBtn1, this, &TF_Ordprod::SairClick);
+    const std::pair<QRadioButton*, ProductionList> lists[] = {{RadioButton4, ProductionList::NotForwarded},
+                                                              {RadioButton5, ProductionList::InProgress},
+                                                              {RadioButton6, ProductionList::Closed},
+                                                              {RadioButton7, ProductionList::OnlySelected},
+                                                              {RadioButton8, ProductionList::All}};
+    for (const auto& [r, l] : lists)
+        kit::ui::onClicked(r, this, [this, l = l] { showList(l); });
+    kit::ui::onEvent(CheckBox2, &QCheckBox::toggled, this, [this](bool on) {
+        MaskEdit6->setEnabled(on);
+        MaskEdit7->setEnabled(on);
+        if (on) {
+            MaskEdit6->setDate(QDate::currentDate());
+            MaskEdit7->setDate(QDate::currentDate());
+            MaskEdit6->setFocus();
+        } else {
+            MaskEdit6->clear();
+            MaskEdit7->clear();
+        }
+    });
+    kit::ui::onEvent(MaskEdit7, &QLineEdit::editingFinished, this, &TF_Ordprod::MaskEdit7Exit);
+    kit::ui::installEnterNavigation(this);
+
+    loadOrders(QStringLiteral("select * from MOVIMENTO where TIPO = '2' and FINAL is null order by CODIGO"), {});
+}
+
+TF_Ordprod::~TF_Ordprod() = default;
+
+int TF_Ordprod::currentOrder() const
+{
+    return Qy_Movimento->isActive() && !Qy_Movimento->isEmpty() ? Qy_Movimento->field(QStringLiteral("CODIGO")).asInt()
+                                                                : 0;
+}
+
+int TF_Ordprod::currentProductionOrder() const
+{
+    return Qy_Movpro->isActive() && !Qy_Movpro->isEmpty() ? Qy_Movpro->field(QStringLiteral("CODIGO")).asInt() : 0;
+}
+
+void TF_Ordprod::loadOrders(const QString& sql, const QVariantMap& params)
+{
+    Qy_Movimento->close();
+    Qy_Movimento->setSql(sql);
+    for (auto it = params.begin(); it != params.end(); ++it)
+        Qy_Movimento->bind(it.key(), it.value());
+    Qy_Movimento->open();
+    if (params.isEmpty() && !Qy_Movimento->isEmpty())
+        Qy_Movimento->last();
+    orderChanged();
+}
+
+void TF_Ordprod::orderChanged()
+{
+    reloadItems(0);
+    for (QLabel* l : {Label5, Label6, Label7, Label8, Label9, Label10})
+        l->clear();
+    if (!currentOrder())
+        return;
+    const QVector<QVariantMap> cli = kit::report::queryRows(
+        *tr_, QStringLiteral("select CLI_NOME, CLI_TELEFONE, CLI_CELULAR from CLIENTES where CLI_NUMERO = :c"),
+        {{QStringLiteral("c"),
+          kit::text::parseInt(Qy_Movimento->field(QStringLiteral("CODCLI")).asString().trimmed()).value_or(-1)}});
+    if (!cli.isEmpty()) {
+        Label5->setText(cli.first().value(QStringLiteral("CLI_NOME")).toString());
+        Label6->setText(cli.first().value(QStringLiteral("CLI_TELEFONE")).toString());
+        Label7->setText(cli.first().value(QStringLiteral("CLI_CELULAR")).toString());
+    }
+    const QVector<QVariantMap> arq = kit::report::queryRows(
+        *tr_, QStringLiteral("select DESCRICAO, TELEFONE, CELULAR from ARQUITETO where DESCRICAO = :a"),
+        {{QStringLiteral("a"), Qy_Movimento->field(QStringLiteral("ARQUITETO")).asString()}});
+    if (!arq.isEmpty()) {
+        Label8->setText(arq.first().value(QStringLiteral("DESCRICAO")).toString());
+        Label9->setText(arq.first().value(QStringLiteral("TELEFONE")).toString());
+        Label10->setText(arq.first().value(QStringLiteral("CELULAR")).toString());
+    }
+}
+
+void TF_Ordprod::reloadItems(int keepItem)
+{
+    Qy_Movimento1->close();
+    if (!currentOrder())
+        return;
+    // Installation labour (kind "4") is never produced here.
+    Qy_Movimento1->setSql(
+        QStringLiteral("select * from MOVIMENTO1 where N_VENDAS = :o and TIPO_ITEM < '4' order by I_VENDAS"));
+    Qy_Movimento1->bind(QStringLiteral("o"), currentOrder());
+    Qy_Movimento1->open();
+    if (keepItem)
+        Qy_Movimento1->locate(QStringLiteral("I_VENDAS"), keepItem);
+    itemChanged();
+}
+
+void TF_Ordprod::itemChanged()
+{
+    for (kit::ui::RealEdit* e : {RealEdit1, RealEdit2, RealEdit3})
+        e->setValue(0);
+    // Length and width are picked for raw material only.
+    const bool raw = Qy_Movimento1->isActive() && !Qy_Movimento1->isEmpty() &&
+                     Qy_Movimento1->field(QStringLiteral("TIPO_ITEM")).asString().trimmed() == QLatin1String("1");
+    RealEdit2->setEnabled(raw);
+    RealEdit3->setEnabled(raw);
+}
+
+void TF_Ordprod::Edit1Change(const QString& text)
+{
+    loadOrders(QStringLiteral("select * from MOVIMENTO where TIPO = '2' and upper(NOMCLI) like :n"),
+               {{QStringLiteral("n"), likeText(text)}});
+}
+
+void TF_Ordprod::Edit2Change(const QString& text)
+{
+    loadOrders(QStringLiteral("select * from MOVIMENTO where TIPO = '2' and cast(CODIGO as varchar(20)) like :n"),
+               {{QStringLiteral("n"), likeText(text.trimmed())}});
+}
+
+void TF_Ordprod::MaskEdit2Exit()
+{
+    const std::optional<QDate> from = typedDate(MaskEdit1);
+    if (!from)
+        return;
+    const std::optional<QDate> to = typedDate(MaskEdit2);
+    if (!to)
+        return;
+    loadOrders(QStringLiteral("select * from MOVIMENTO where DATA >= :s and DATA < :e and TIPO = '2' and FINAL is "
+                              "null order by CODIGO"),
+               {{QStringLiteral("s"), dayStart(*from)}, {QStringLiteral("e"), dayStart(to->addDays(1))}});
+}
+
+bool TF_Ordprod::negativeRefused(kit::ui::RealEdit* edit)
+{
+    if (edit->value() >= 0)
+        return false;
+    prompts().information(kNegativeValue);
+    edit->setFocus();
+    return true;
+}
+
+void TF_Ordprod::ConfirmaClick()
+{
+    if (!Qy_Movimento1->isActive() || Qy_Movimento1->isEmpty())
+        return;
+    for (kit::ui::RealEdit* e : {RealEdit1, RealEdit2, RealEdit3})
+        if (negativeRefused(e))
+            return;
+    const double q = RealEdit1->value(), c = RealEdit2->value(), l = RealEdit3->value();
+    if (q == 0) {
+        if (!prompts().confirm(kZeroQuestion))
+            return;
+        kit::db::Transaction tr(ctx_.database());
+        if (hasProductionOrders(tr, currentOrder())) {
+            prompts().information(kZeroRefused);
+            return;
+        }
+    }
+    if (Qy_Movimento1->field(QStringLiteral("OS")).asString().trimmed() == QLatin1String("X")) {
+        prompts().information(kAlreadyPicked);
+        return;
+    }
+    if (!prompts().confirm(QStringLiteral("Confirma a gravação?")))
+        return;
+    const int row = Qy_Movimento1->recNo();
+    try {
+        pickItem(ctx_.database(), Qy_Movimento1->field(QStringLiteral("I_VENDAS")).asInt(), q, c, l);
+    } catch (const Refused& r) {
+        prompts().information(r.text());
+        return;
+    }
+    Qy_Movimento1->refresh();
+    Qy_Movimento1->moveTo(std::min(row + 1, Qy_Movimento1->recordCount() - 1));
+    itemChanged();
+    RealEdit1->setFocus();
+}
+
+void TF_Ordprod::itemDoubleClick()
+{
+    if (!Qy_Movimento1->isActive() || Qy_Movimento1->isEmpty() ||
+        Qy_Movimento1->field(QStringLiteral("OS")).asString().trimmed() != QLatin1String("X"))
+        return;
+    if (!prompts().confirm(QStringLiteral("Confirma extorno?")))
+        return;
+    const int item = Qy_Movimento1->field(QStringLiteral("I_VENDAS")).asInt();
+    undoPick(ctx_.database(), item);
+    reloadItems(item);
+}
+
+void TF_Ordprod::GerarClick()
+{
+    if (!currentOrder())
+        return;
+    try {
+        generateProductionOrder(ctx_.database(), currentOrder(), MaskEdit3->date());
+    } catch (const Refused& r) {
+        prompts().information(r.text());
+        return;
+    }
+    reloadItems(0);
+}
+
+void TF_Ordprod::ObsClick()
+{
+    if (!Qy_Movimento1->isActive() || Qy_Movimento1->isEmpty())
+        return;
+    const int item = Qy_Movimento1->field(QStringLiteral("I_VENDAS")).asInt();
+    saveItemNote(ctx_.database(), item, Edit3->text());
+    reloadItems(item);
+}
+
+void TF_Ordprod::loadProductionOrders(int keep)
+{
+    Qy_Movpro->close();
+    Qy_Movpro->setSql(QStringLiteral("select * from MOVIPRO where N_VENDA = :o order by N_VENDA, SEQUENCIA"));
+    Qy_Movpro->bind(QStringLiteral("o"), currentOrder());
+    Qy_Movpro->open();
+    if (keep == 0 || !Qy_Movpro->locate(QStringLiteral("CODIGO"), keep))
+        Qy_Movpro->last();
+    productionOrderChanged();
+}
+
+void TF_Ordprod::VisualizarClick()
+{
+    if (!currentOrder())
+        return;
+    loadProductionOrders(0);
+    if (Qy_Movpro->isEmpty()) {
+        prompts().information(kNoProductionOrder);
+        return;
+    }
+    Panel2->show();
+}
+
+void TF_Ordprod::productionOrderChanged()
+{
+    Qy_Movpro1->close();
+    const int code = currentProductionOrder();
+    for (QPushButton* b : {BitBtn5, BitBtn6, BitBtn7})
+        b->setEnabled(code != 0);
+    if (!code)
+        return;
+    Qy_Movpro1->setSql(QStringLiteral("select * from MOVIPRO1 where N_VENDA = :p order by SEQUENCIA"));
+    Qy_Movpro1->bind(QStringLiteral("p"), code);
+    Qy_Movpro1->open();
+    BitBtn6->setEnabled(Qy_Movpro->field(QStringLiteral("FINAL")).asString().trimmed() != QLatin1String("1"));
+    const QVariant produced = Qy_Movpro->value(QStringLiteral("DATA_PRODUCAO"));
+    MaskEdit4->setDate(produced.isNull() ? QDate::currentDate() : produced.toDate());
+    BitBtn5->setEnabled(produced.isNull());
+    const QDateTime forecast = Qy_Movpro->field(QStringLiteral("DATA_PREVISAO")).asDateTime();
+    // A forecast before 1999 counts as none: it can still be given.
+    if (forecastGiven(forecast)) {
+        MaskEdit5->setDate(forecast.date());
+        BitBtn7->setEnabled(false);
+    } else {
+        MaskEdit5->clear();
+        BitBtn7->setEnabled(true);
+    }
+    DBLookupComboBox3->setCurrentText(Qy_Movpro->field(QStringLiteral("MEDIDOR")).asString());
+}
+
+void TF_Ordprod::PrevisaoClick()
+{
+    const int code = currentProductionOrder();
+    if (!code || MaskEdit5->isEmpty())
+        return;
+    const std::optional<QDate> d = typedDate(MaskEdit5);
+    if (!d)
+        return;
+    setForecast(ctx_.database(), code, *d);
+    loadProductionOrders(code);
+}
+
+void TF_Ordprod::EnviarProducaoClick()
+{
+    const int code = currentProductionOrder();
+    if (!code)
+        return;
+    try {
+        sendToProduction(ctx_.database(), code, MaskEdit4->date());
+    } catch (const Refused& r) {
+        prompts().information(r.text());
+        return;
+    }
+    loadProductionOrders(code);
+}
+
+void TF_Ordprod::EnviarEntregaClick()
+{
+    const int code = currentProductionOrder();
+    if (!code)
+        return;
+    {
+        kit::db::Transaction tr(ctx_.database());
+        const QString refusal = deliveryRefusal(tr, code);
+        if (!refusal.isEmpty()) {
+            prompts().information(refusal);
+            return;
+        }
+    }
+    if (!prompts().confirm(QStringLiteral("Confirma a gravação?")))
+        return;
+    sendToDelivery(ctx_.database(), code);
+    loadProductionOrders(code);
+    prompts().information(kSentToDelivery);
+}
+
+void TF_Ordprod::ImprimirClick()
+{
+    const int code = currentProductionOrder();
+    if (!code)
+        return;
+    if (Qy_Movpro->field(QStringLiteral("DATA_PRODUCAO")).isNull()) {
+        prompts().information(kNoProductionDate);
+        return;
+    }
+    if (!prompts().confirm(QStringLiteral("Confirma este medidor?"))) {
+        DBLookupComboBox3->setFocus();
+        return;
+    }
+    BitBtn8->setEnabled(false);
+    stampFirstPrint(ctx_.database(), code);
+    {
+        kit::db::Transaction tr(ctx_.database());
+        TF_Improd layout(readProductionOrderPrint(tr, code, ctx_.userName));
+        kit::report::preview(layout, this);
+    }
+    BitBtn8->setEnabled(true);
+    loadProductionOrders(code);
+}
+
+void TF_Ordprod::GravarClick()
+{
+    const int code = currentProductionOrder();
+    if (!code)
+        return;
+    saveMeasurer(ctx_.database(), currentOrder(), code, DBLookupComboBox3->currentText());
+    loadProductionOrders(code);
+}
+
+void TF_Ordprod::AgendarClick()
+{
+    kit::db::Transaction tr(ctx_.database());
+    if (!hasInstallationItems(tr, currentOrder())) {
+        prompts().information(kNothingToInstall);
+        return;
+    }
+    // The scheduling starts empty: the order is typed there.
+    installation::TF_Agencol form(this, ctx_);
+    kit::ui::execModal(form);
+}
+
+void TF_Ordprod::deleteItemClick(kit::db::DataSet& items)
+{
+    if (!items.isActive() || items.isEmpty())
+        return;
+    if (!ctx_.granted(124)) {
+        prompts().information(kDeleteRefused);
+        return;
+    }
+    if (!prompts().confirm(QStringLiteral("Confirma a exclusão deste item da ordem de serviço?")))
+        return;
+    deleteProductionItem(ctx_.database(), ctx_, items.field(QStringLiteral("CODIGO")).asInt());
+    items.refresh();
+    reloadItems(0);
+}
+
+void TF_Ordprod::deleteOrderClick()
+{
+    const int code = currentProductionOrder();
+    if (!code)
+        return;
+    if (!ctx_.granted(124)) {
+        prompts().information(kDeleteRefused);
+        return;
+    }
+    if (!prompts().confirm(QStringLiteral("Confirma a exclusão desta ordem de serviço?")))
+        return;
+    deleteProductionOrder(ctx_.database(), ctx_, code);
+    loadProductionOrders(0);
+    reloadItems(0);
+}
+
+void TF_Ordprod::openList(const QString& sql, const QVariantMap& params)
+{
+    listSql_ = sql;
+    listParams_ = params;
+    Qy_Lista->close();
+    Qy_Lista->setSql(sql);
+    for (auto it = params.begin(); it != params.end(); ++it)
+        Qy_Lista->bind(it.key(), it.value());
+    Qy_Lista->open();
+    if (!Qy_Lista->isEmpty())
+        Qy_Lista->last();
+    listChanged();
+}
+
+void TF_Ordprod::showList(ProductionList l)
+{
+    listChoice_ = l;
+    QVariantMap params;
+    if (l == ProductionList::OnlySelected)
+        params.insert(QStringLiteral("o"), currentOrder());
+    openList(productionListSql(l), params);
+    Panel3->show();
+}
+
+void TF_Ordprod::listChanged()
+{
+    Qy_Lista1->close();
+    if (!Qy_Lista->isActive() || Qy_Lista->isEmpty())
+        return;
+    Qy_Lista1->setSql(QStringLiteral("select * from MOVIPRO1 where N_VENDA = :p order by SEQUENCIA"));
+    Qy_Lista1->bind(QStringLiteral("p"), Qy_Lista->field(QStringLiteral("CODIGO")).asInt());
+    Qy_Lista1->open();
+}
+
+void TF_Ordprod::MaskEdit7Exit()
+{
+    if (listChoice_ != ProductionList::InProgress && listChoice_ != ProductionList::Closed)
+        return;
+    if (!CheckBox2->isChecked())
+        return;
+    const std::optional<QDate> from = typedDate(MaskEdit6);
+    if (!from)
+        return;
+    const std::optional<QDate> to = typedDate(MaskEdit7);
+    if (!to)
+        return;
+    openList(productionPeriodSql(listChoice_),
+             {{QStringLiteral("s"), dayStart(*from)}, {QStringLiteral("e"), dayStart(to->addDays(1))}});
+}
+
+void TF_Ordprod::ImprimirListaClick()
+{
+    if (!Qy_Lista->isActive() || Qy_Lista->isEmpty()) {
+        prompts().information(kNoRowsToPrint);
+        return;
+    }
+    kit::db::Transaction tr(ctx_.database());
+    const QVector<QVariantMap> orders = kit::report::queryRows(tr, listSql_, listParams_);
+    QVector<int> codes;
+    for (const QVariantMap& o : orders)
+        codes << o.value(QStringLiteral("CODIGO")).toInt();
+    TF_Relordprod layout(orders, itemsOfProductionOrders(tr, codes, false), productionListTitle(listChoice_),
+                         ctx_.companyName);
+    kit::report::preview(layout, this);
+}
+
+void TF_Ordprod::SairListaClick()
+{
+    Panel3->hide();
+    for (QRadioButton* r : {RadioButton4, RadioButton5, RadioButton6, RadioButton7, RadioButton8}) {
+        r->setAutoExclusive(false);
+        r->setChecked(false);
+        r->setAutoExclusive(true);
+    }
+}
+
+void TF_Ordprod::SairClick()
+{
+    if (!Qy_Movimento->isActive() || Qy_Movimento->isEmpty()) {
+        prompts().information(QStringLiteral("É Necessario Ter Pelo Menos um Item Selecionado..."));
+        return;
+    }
+    close();
+}
+
+}  // namespace operations::production

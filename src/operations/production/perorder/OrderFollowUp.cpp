@@ -1,0 +1,175 @@
+#include "operations/production/perorder/OrderFollowUp.h"
+
+#include "kit/db/Numbers.h"
+#include "kit/db/Query.h"
+#include "kit/db/Transaction.h"
+
+#include <QStringList>
+
+namespace operations::production {
+
+using kit::db::Transaction;
+
+namespace {
+
+QVariant day(const QDate& d)
+{
+    return d.isValid() ? QVariant(d) : QVariant();
+}
+
+void insertMeasurement(Transaction& tr, int order, const QDate& date, const QString& room)
+{
+    kit::db::execute(
+        tr,
+        QStringLiteral("insert into MEDICAO (CODIGO, PEDIDO, DATA, AMBIENTE) values (gen_id(GEN_MEDICAO_ID, "
+                       "1), :p, :d, :a)"),
+        {{QStringLiteral("p"), order}, {QStringLiteral("d"), day(date)}, {QStringLiteral("a"), room.left(40)}});
+}
+
+void insertProject(Transaction& tr, int order, const QDate& date, const QString& room)
+{
+    kit::db::execute(
+        tr,
+        QStringLiteral("insert into PROJETOS_TOLMAR (CODIGO, PEDIDO, DATA, AMBIENTE) values "
+                       "(gen_id(GEN_PROJETOS_TOLMAR_ID, 1), :p, :d, :a)"),
+        {{QStringLiteral("p"), order}, {QStringLiteral("d"), day(date)}, {QStringLiteral("a"), room.left(40)}});
+}
+
+}  // namespace
+
+int generateMeasurements(kit::db::Database& db, int order, const QDate& today)
+{
+    Transaction tr(db);
+    tr.start();
+    QStringList rooms;
+    {
+        kit::db::Query q(tr, QStringLiteral("select AMBIENTE from MOVIMENTO1 where N_VENDAS = :p order by AMBIENTE"));
+        q.bind(QStringLiteral("p"), order);
+        QString previous;
+        for (q.open(); !q.eof(); q.next()) {
+            const QString room = q.field(QStringLiteral("AMBIENTE")).asString().left(40);
+            // The walk starts with no room: roomless items make none.
+            if (room != previous)
+                rooms << room;
+            previous = room;
+        }
+    }
+    for (const QString& room : rooms)
+        insertMeasurement(tr, order, today, room);
+    tr.commit();
+    return rooms.size();
+}
+
+void addMeasurement(kit::db::Database& db, int order, const QString& room, const QDate& today)
+{
+    Transaction tr(db);
+    insertMeasurement(tr, order, today, room);
+    tr.commit();
+}
+
+void saveMeasurement(kit::db::Database& db, int order, const Measurement& m)
+{
+    Transaction tr(db);
+    if (m.ocorrencia == kMeasurementDone)
+        insertProject(tr, order, m.data, m.ambiente);
+    kit::db::execute(tr,
+                     QStringLiteral("update MEDICAO set DATA = :d, RESPONSAVEL = :r, OCORRENCIA = :o, AMBIENTE = :a "
+                                    "where CODIGO = :c"),
+                     {{QStringLiteral("d"), day(m.data)},
+                      {QStringLiteral("r"), m.responsavel.left(40)},
+                      {QStringLiteral("o"), m.ocorrencia.left(80)},
+                      {QStringLiteral("a"), m.ambiente.left(40)},
+                      {QStringLiteral("c"), m.codigo}});
+    tr.commit();
+}
+
+void addProject(kit::db::Database& db, int order, const QDate& date, const QString& room)
+{
+    Transaction tr(db);
+    insertProject(tr, order, date, room);
+    tr.commit();
+}
+
+void setProjectColumn(kit::db::Database& db, int project, const QString& column, const QVariant& value)
+{
+    static const QStringList allowed{QStringLiteral("EXECUCAO"),   QStringLiteral("APROVACAO"),
+                                     QStringLiteral("APROVADO"),   QStringLiteral("RESPONSAVEL"),
+                                     QStringLiteral("OCORRENCIA"), QStringLiteral("AMBIENTE")};
+    if (!allowed.contains(column))
+        return;
+    QVariant v = value;
+    if (v.typeId() == QMetaType::QString)
+        v = v.toString().left(column == QLatin1String("OCORRENCIA") ? 80 : 40);
+    else if (v.typeId() == QMetaType::QDate && !v.toDate().isValid())
+        v = QVariant();
+    Transaction tr(db);
+    kit::db::execute(tr,
+                     QStringLiteral("update PROJETOS_TOLMAR set ") + column + QStringLiteral(" = :v where CODIGO = :c"),
+                     {{QStringLiteral("v"), v}, {QStringLiteral("c"), project}});
+    tr.commit();
+}
+
+void deleteProject(kit::db::Database& db, int project)
+{
+    Transaction tr(db);
+    kit::db::execute(tr, QStringLiteral("delete from PROJETOS_TOLMAR where CODIGO = :c"),
+                     {{QStringLiteral("c"), project}});
+    tr.commit();
+}
+
+int savePending(kit::db::Database& db, int order, const Pending& p)
+{
+    Transaction tr(db);
+    tr.start();
+    int code = p.codigo;
+    const QVariantMap values{{QStringLiteral("p"), order},
+                             {QStringLiteral("d"), day(p.data)},
+                             {QStringLiteral("ds"), p.descricao.left(50)},
+                             {QStringLiteral("s"), p.solucao.left(20)},
+                             {QStringLiteral("dt"), day(p.dtsolucao)}};
+    QVariantMap bound = values;
+    if (code == 0) {
+        code = int(kit::db::nextValue(tr, QStringLiteral("GEN_PENDENCIAS_ID")));
+        bound.insert(QStringLiteral("c"), code);
+        kit::db::execute(tr,
+                         QStringLiteral("insert into PENDENCIAS (CODIGO, PEDIDO, DATA, DESCRICAO, SOLUCAO, DTSOLUCAO) "
+                                        "values (:c, :p, :d, :ds, :s, :dt)"),
+                         bound);
+    } else {
+        bound.insert(QStringLiteral("c"), code);
+        kit::db::execute(tr,
+                         QStringLiteral("update PENDENCIAS set PEDIDO = :p, DATA = :d, DESCRICAO = :ds, SOLUCAO = :s, "
+                                        "DTSOLUCAO = :dt where CODIGO = :c"),
+                         bound);
+    }
+    tr.commit();
+    return code;
+}
+
+void deletePending(kit::db::Database& db, int codigo)
+{
+    Transaction tr(db);
+    kit::db::execute(tr, QStringLiteral("delete from PENDENCIAS where CODIGO = :c"), {{QStringLiteral("c"), codigo}});
+    tr.commit();
+}
+
+RowColors measurementColors(const QString& ocorrencia)
+{
+    return ocorrencia == kMeasurementDone ? RowColors{Qt::green, Qt::white} : RowColors{Qt::yellow, Qt::black};
+}
+
+RowColors projectColors(bool approved)
+{
+    return approved ? RowColors{Qt::green, Qt::white} : RowColors{Qt::yellow, Qt::black};
+}
+
+std::optional<RowColors> workOrderColors(bool authorised, bool concluded)
+{
+    if (authorised)
+        return concluded ? RowColors{Qt::green, Qt::white} : RowColors{Qt::yellow, Qt::black};
+    if (!concluded)
+        return RowColors{Qt::red, Qt::white};
+    return std::nullopt;
+}
+
+}  // namespace operations::production

@@ -1,0 +1,160 @@
+#include "operations/production/perorder/U_Pendencias.h"
+
+#include "ui_U_Pendencias.h"
+
+#include "operations/production/FormBits.h"
+#include "operations/production/perorder/OrderFollowUp.h"
+
+#include "kit/db/DataSet.h"
+#include "kit/db/DataSetModel.h"
+#include "kit/db/Transaction.h"
+#include "kit/ui/Actions.h"
+#include "kit/ui/DateEdit.h"
+#include "kit/ui/DbGrid.h"
+#include "kit/ui/Prompts.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace operations::production {
+
+using kit::ui::prompts;
+
+TF_Pendencias::TF_Pendencias(QWidget* parent, const registers::Context& ctx)
+    : QDialog(parent),
+      ui(std::make_unique<Ui::TF_Pendencias>()),
+      ctx_(ctx),
+      order_(consultedOrder()),
+      tr_(std::make_unique<kit::db::Transaction>(ctx.database()))
+{
+    ui->setupUi(this);
+    Edit1 = ui->Edit1;
+    DBEdit1 = ui->DBEdit1;
+    DBEdit2 = ui->DBEdit2;
+    DBEdit3 = ui->DBEdit3;
+    MaskEdit1 = ui->MaskEdit1;
+    DBGrid1 = ui->DBGrid1;
+    bt_inclui = ui->bt_inclui;
+    bt_alterar = ui->bt_alterar;
+    bt_excluir = ui->bt_excluir;
+    bt_grava = ui->bt_grava;
+    bt_cancela = ui->bt_cancela;
+    bt_sair = ui->bt_sair;
+    Edit1->setReadOnly(true);
+    Edit1->setText(order_.heading);
+    DBEdit1->setMaxLength(50);
+    DBEdit2->setMaxLength(20);
+    MaskEdit1->setDate(QDate::currentDate());
+    Qy_Pendencias = new kit::db::DataSet(*tr_, this);
+    bits::showIn(DBGrid1, Qy_Pendencias,
+                 {{QStringLiteral("DATA"), QStringLiteral("DATA"), 80, QStringLiteral("dd/MM/yyyy")},
+                  {QStringLiteral("DESCRICAO"), QStringLiteral("PENDÊNCIA"), 300, {}},
+                  {QStringLiteral("SOLUCAO"), QStringLiteral("SOLUÇÃO"), 160, {}},
+                  {QStringLiteral("DTSOLUCAO"), QStringLiteral("DATA - SOLUÇÃO"), 100, QStringLiteral("dd/MM/yyyy")}});
+    kit::ui::onEvent(Qy_Pendencias, &kit::db::DataSet::scrolled, this, &TF_Pendencias::showCurrent);
+    kit::ui::onClicked(bt_inclui, this, &TF_Pendencias::IncluiClick);
+    kit::ui::onClicked(bt_alterar, this, &TF_Pendencias::AlterarClick);
+    kit::ui::onClicked(bt_excluir, this, &TF_Pendencias::ExcluirClick);
+    kit::ui::onClicked(bt_grava, this, &TF_Pendencias::GravaClick);
+    kit::ui::onClicked(bt_cancela, this, &TF_Pendencias::CancelaClick);
+    kit::ui::onClicked(bt_sair, this, [this] { close(); });
+    reload(0);
+    setEditing(false);
+}
+
+TF_Pendencias::~TF_Pendencias() = default;
+
+void TF_Pendencias::reload(int keep)
+{
+    Qy_Pendencias->close();
+    Qy_Pendencias->setSql(QStringLiteral("select * from PENDENCIAS where PEDIDO = :p order by DATA"));
+    Qy_Pendencias->bind(QStringLiteral("p"), order_.code);
+    Qy_Pendencias->open();
+    if (keep)
+        Qy_Pendencias->locate(QStringLiteral("CODIGO"), keep);
+    showCurrent();
+}
+
+void TF_Pendencias::showCurrent()
+{
+    if (editing_ >= 0)
+        return;
+    const bool has = Qy_Pendencias->isActive() && !Qy_Pendencias->isEmpty();
+    DBEdit1->setText(has ? Qy_Pendencias->field(QStringLiteral("DESCRICAO")).asString() : QString());
+    DBEdit2->setText(has ? Qy_Pendencias->field(QStringLiteral("SOLUCAO")).asString() : QString());
+    DBEdit3->setDate(has ? Qy_Pendencias->value(QStringLiteral("DTSOLUCAO")).toDate() : QDate());
+    if (has)
+        MaskEdit1->setDate(Qy_Pendencias->value(QStringLiteral("DATA")).toDate());
+}
+
+void TF_Pendencias::setEditing(bool on)
+{
+    for (QWidget* w :
+         {static_cast<QWidget*>(bt_grava), static_cast<QWidget*>(bt_cancela), static_cast<QWidget*>(MaskEdit1),
+          static_cast<QWidget*>(DBEdit1), static_cast<QWidget*>(DBEdit2), static_cast<QWidget*>(DBEdit3)})
+        w->setEnabled(on);
+    for (QWidget* w :
+         {static_cast<QWidget*>(bt_inclui), static_cast<QWidget*>(bt_alterar), static_cast<QWidget*>(bt_excluir),
+          static_cast<QWidget*>(bt_sair), static_cast<QWidget*>(DBGrid1)})
+        w->setEnabled(!on);
+}
+
+void TF_Pendencias::IncluiClick()
+{
+    editing_ = 0;
+    DBEdit1->clear();
+    DBEdit2->clear();
+    DBEdit3->clear();
+    setEditing(true);
+    DBEdit1->setFocus();
+}
+
+void TF_Pendencias::AlterarClick()
+{
+    if (!Qy_Pendencias->isActive() || Qy_Pendencias->isEmpty())
+        return;
+    editing_ = Qy_Pendencias->field(QStringLiteral("CODIGO")).asInt();
+    setEditing(true);
+    DBEdit1->setFocus();
+}
+
+void TF_Pendencias::ExcluirClick()
+{
+    if (!Qy_Pendencias->isActive() || Qy_Pendencias->isEmpty())
+        return;
+    if (!prompts().confirm(QStringLiteral("Confirma a exclusão desta pendência?")))
+        return;
+    deletePending(ctx_.database(), Qy_Pendencias->field(QStringLiteral("CODIGO")).asInt());
+    reload(0);
+}
+
+void TF_Pendencias::GravaClick()
+{
+    for (kit::ui::DateEdit* d : {MaskEdit1, DBEdit3})
+        if (!d->isEmpty() && !d->date().isValid()) {
+            prompts().error(d->refusal());
+            d->setFocus();
+            return;
+        }
+    if (!prompts().confirm(QStringLiteral("Confirma esta gravação?")))
+        return;
+    Pending p;
+    p.codigo = editing_;
+    p.data = MaskEdit1->date();
+    p.descricao = DBEdit1->text();
+    p.solucao = DBEdit2->text();
+    p.dtsolucao = DBEdit3->date();
+    const int code = savePending(ctx_.database(), order_.code, p);
+    editing_ = -1;
+    setEditing(false);
+    reload(code);
+}
+
+void TF_Pendencias::CancelaClick()
+{
+    editing_ = -1;
+    setEditing(false);
+    showCurrent();
+}
+
+}  // namespace operations::production

@@ -1,0 +1,139 @@
+#include "operations/installation/U_Cpinst.h"
+#include "operations/installation/occurrences/U_Boletim.h"
+#include "operations/installation/occurrences/U_Consbol.h"
+
+#include "operations/MeasureFixture.h"
+
+#include "sales/consult/U_Consvenda.h"
+#include "shell/FormRegistry.h"
+
+#include "kit/db/DataSet.h"
+#include "kit/ui/DateEdit.h"
+#include "support/ScriptedPromptsGuard.h"
+
+#include <gtest/gtest.h>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+using namespace operations::installation;
+
+namespace {
+
+class OccurrenceReportsTest : public measuretest::MeasureTest {
+protected:
+    void SetUp() override
+    {
+        MeasureTest::SetUp();
+        insertRow("MOVIMENTO", {{"CODIGO", 40}, {"TIPO", "2"}, {"NOMCLI", "CLIENTE"}, {"VENDEDOR", "VERA"}});
+        // Two installers of one name: the one chosen is stored.
+        insertRow("TERCERIZADO", {{"CODIGO", 1}, {"NOME", "ZECA"}});
+        insertRow("TERCERIZADO", {{"CODIGO", 2}, {"NOME", "ZECA"}});
+        insertRow("FUNCIONARIOS", {{"CODIGO", 5}, {"NOME", "INSPETOR"}, {"DTADM", QDate(2020, 1, 1)}});
+        shell::registerModal<sales::consult::TF_Consvenda>(QStringLiteral("TF_Consvenda"));
+        insertRow("BOLETIM", {{"CODIGO", 90}, {"PEDIDO", 40}, {"CLIENTE", "CLIENTE"}, {"CPD", 9}});
+    }
+    // "Incluir", the order chosen in "Consulta de Vendas".
+    void include(TF_Boletim& f, testsupport::ScriptedModalsGuard& forms)
+    {
+        forms->expect("TF_Consvenda", [](QDialog& d) { d.reject(); });
+        f.IncluirClick();
+    }
+};
+
+TEST_F(OccurrenceReportsTest, SaveRefusalsStoredCodesAndTheConsultation)
+{
+    exec("update TEXTOS set BOLETIM = 'Texto da empresa.'");
+    TF_Boletim f;
+    EXPECT_EQ(f.Memo2->toPlainText(), "Texto da empresa.");
+    EXPECT_TRUE(f.BitBtn1->isEnabled());
+    EXPECT_FALSE(f.BitBtn5->isEnabled());
+    testsupport::ScriptedModalsGuard forms;
+    include(f, forms);
+    EXPECT_EQ(f.Edit1->text(), "40");  // the highest order, as the look-up stands
+    EXPECT_EQ(f.Edit5->text(), "VERA");
+    testsupport::ScriptedPromptsGuard prompts;
+    prompts->expectInformation(kNeedOccurrence);
+    f.GravarClick();
+    f.Memo1->setPlainText("Peça quebrada");
+    prompts->expectInformation(kNeedInstaller);
+    f.GravarClick();
+    f.DBLookupComboBox1->setCurrentIndex(1);  // the second ZECA
+    prompts->expectInformation(kNeedInspector);
+    f.GravarClick();
+    f.DBLookupComboBox2->setCurrentIndex(0);
+    f.GravarClick();
+    EXPECT_EQ(countRows("BOLETIM", "CPD = 0"), 1);
+    EXPECT_EQ(scalar("select CODCOL from BOLETIM where CPD = 0").toInt(), 2);
+    EXPECT_EQ(scalar("select CODVEN from BOLETIM where CPD = 0").toInt(), 5);
+    EXPECT_EQ(scalar("select TEXTO from BOLETIM where CPD = 0").toString(), "Texto da empresa.");
+    const int code = scalar("select CODIGO from BOLETIM where CPD = 0").toInt();
+    EXPECT_EQ(f.Edit6->text(), QString::number(code));
+    EXPECT_TRUE(f.BitBtn2->isEnabled());
+
+    // The consultation never lists the follow-up notes (CPD 9).
+    TF_Consbol c;
+    EXPECT_EQ(c.reports().recordCount(), 1);
+    c.search("cli", false);
+    EXPECT_EQ(c.reports().recordCount(), 1);
+    prompts->expectInformation(QStringLiteral("Nenhum registro encontrado!"));
+    c.search("XYZ", true);
+}
+
+TEST_F(OccurrenceReportsTest, AlterAndDeleteTheReportShown)
+{
+    insertRow("BOLETIM", {{"CODIGO", 91},
+                          {"PEDIDO", 40},
+                          {"DATA", QDateTime(QDate(2026, 5, 4), QTime(0, 0))},
+                          {"CLIENTE", "CLIENTE"},
+                          {"OCORRENCIA", "antes"},
+                          {"COLOCADOR", "ZECA"},
+                          {"CODCOL", 2},
+                          {"VISTORIADOR", "INSPETOR"},
+                          {"CODVEN", 5},
+                          {"CPD", 0}});
+    insertRow("BOLETIM", {{"CODIGO", 92}, {"PEDIDO", 40}, {"OCORRENCIA", "outro"}, {"CPD", 0}});
+    TF_Boletim f;
+    f.showReport(91);
+    EXPECT_EQ(f.DBLookupComboBox1->currentIndex(), 1);
+    EXPECT_EQ(f.MaskEdit1->date(), QDate(2026, 5, 4));
+    f.AlterarClick();
+    f.Memo1->setPlainText("depois");
+    f.GravarClick();
+    EXPECT_EQ(scalar("select OCORRENCIA from BOLETIM where CODIGO = 91").toString(), "depois");
+    EXPECT_EQ(scalar("select OCORRENCIA from BOLETIM where CODIGO = 92").toString(), "outro");
+    testsupport::ScriptedPromptsGuard prompts;
+    prompts->expectConfirm(QStringLiteral("Confirma a exclusão?"), true);
+    f.ExcluirClick();
+    EXPECT_EQ(countRows("BOLETIM", "CODIGO = 91"), 0);
+    EXPECT_EQ(countRows("BOLETIM", "CODIGO = 92"), 1);
+    // The form is cleared: nothing left to alter or delete.
+    EXPECT_TRUE(f.Edit1->text().isEmpty());
+    EXPECT_TRUE(f.Edit6->text().isEmpty());
+    EXPECT_FALSE(f.BitBtn2->isEnabled());
+    EXPECT_FALSE(f.BitBtn3->isEnabled());
+}
+
+TEST_F(OccurrenceReportsTest, ComplementsOfTheOrderTyped)
+{
+    grant(8);
+    TF_Cpinst f;
+    testsupport::ScriptedPromptsGuard prompts;
+    prompts->expectInformation(kOrderWithoutInstallation);
+    f.Edit1->setText("40");
+    f.Edit1Exit();
+    EXPECT_EQ(f.Label4->text(), "40 - CLIENTE");
+    // The complement is saved for the order even without installation items.
+    f.bt_incluiClick();
+    f.query().setValue("DESCRI", "RODAPÉ");
+    prompts->expectConfirm(QStringLiteral("Confirma a gravação?"), true);
+    f.bt_gravaClick();
+    EXPECT_EQ(scalar("select PEDIDO from CPINST").toInt(), 40);
+    prompts->expectInformation(kNoSuchOrder);
+    f.Edit1->setText("41");
+    f.Edit1Exit();
+}
+
+}  // namespace

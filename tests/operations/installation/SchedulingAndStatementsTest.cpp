@@ -1,0 +1,241 @@
+#include "operations/installation/U_Ctrcolo.h"
+#include "operations/installation/scheduling/U_Agencol.h"
+#include "operations/installation/scheduling/U_Impordcol.h"
+#include "operations/installation/statements/InstallerStatements.h"
+#include "operations/installation/statements/U_Relcolo1.h"
+#include "operations/installation/statements/U_impcolo.h"
+
+#include "operations/MeasureFixture.h"
+
+#include "kit/db/DataSet.h"
+#include "kit/report/PageModel.h"
+#include "kit/ui/DateEdit.h"
+#include "support/ScriptedPromptsGuard.h"
+
+#include <gtest/gtest.h>
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace operations::installation;
+using kit::report::Document;
+using kit::text::Money;
+
+namespace {
+
+class SchedulingTest : public measuretest::MeasureTest {
+protected:
+    void SetUp() override
+    {
+        MeasureTest::SetUp();
+        insertRow("MOVIMENTO", {{"CODIGO", 700},
+                                {"TIPO", "2"},
+                                {"NOMCLI", "CLIENTE"},
+                                {"OBRA", "OBRA DO PEDIDO"},
+                                {"CODCLI", "33"},
+                                {"VENDEDOR", "VENDEDORA"}});
+        insertRow("MOVIMENTO", {{"CODIGO", 701}, {"TIPO", "1"}, {"NOMCLI", "ORÇAMENTO"}});
+        insertRow("CLIENTES", {{"CLI_NUMERO", 33},
+                               {"CLI_NOME", "CLIENTE"},
+                               {"CLI_TIPO", 1},
+                               {"CLI_DATA_CADASTRO", QDate(2020, 1, 1)},
+                               {"CLI_CPF", "1"},
+                               {"CLI_CEP", "13560-000"}});
+        insertRow("TERCERIZADO", {{"CODIGO", 1}, {"NOME", "ANTONIO"}});
+        insertRow("TERCERIZADO", {{"CODIGO", 2}, {"NOME", "ZECA"}});
+        for (int i = 1; i <= 2; ++i)
+            insertRow("MOVIMENTO1", {{"I_VENDAS", i},
+                                     {"N_VENDAS", 700},
+                                     {"TIPO_ITEM", "4"},
+                                     {"DESCRICAO", QStringLiteral("COLOCAÇÃO %1").arg(i)},
+                                     {"AMBIENTE", "SALA"},
+                                     {"QTDE", 3},
+                                     {"COMPRIMENTO", i == 1 ? 2.5 : 0.0},
+                                     {"LARGURA", 0.6},
+                                     {"NOMCOL", "ANTIGO"}});
+        exec("update TEXTOS set COLOCACAO = 'Termos da colocação.'");
+    }
+    void load(TF_Agencol& f, const char* order)
+    {
+        f.Edit1->setText(QLatin1String(order));
+        f.Edit1Exit();
+    }
+};
+
+TEST_F(SchedulingTest, ConfirmSchedulesWithItsHistoryAndThePrintListsScheduledItems)
+{
+    TF_Agencol f;
+    testsupport::ScriptedPromptsGuard prompts;
+    prompts->expectInformation(kNoOrderLoaded);
+    f.ConfirmaClick();
+    prompts->expectInformation(kOrderNotFound);
+    load(f, "701");  // a budget
+    load(f, "700");
+    EXPECT_TRUE(f.BitBtn1->isEnabled());
+    f.installers().locate("NOME", "ZECA");
+    f.MaskEdit1->setDate(QDate::currentDate().addDays(-1));
+    prompts->expectInformation(QStringLiteral("Data Invalida"));
+    f.ConfirmaClick();
+    EXPECT_EQ(countRows("MOVIMENTO1", "OC = 'X'"), 0);
+    f.MaskEdit1->setDate(QDate::currentDate());
+    f.ConfirmaClick();
+    EXPECT_EQ(scalar("select OC from MOVIMENTO1 where I_VENDAS = 1").toString(), "X");
+    EXPECT_EQ(scalar("select CODCOL from MOVIMENTO1 where I_VENDAS = 1").toInt(), 2);
+    EXPECT_EQ(scalar("select NOMCOL from MOVIMENTO1 where I_VENDAS = 1").toString(), "ZECA");
+    EXPECT_EQ(scalar("select cast(DTCOL as date) from MOVIMENTO1 where I_VENDAS = 1").toDate(), QDate::currentDate());
+    EXPECT_EQ(scalar("select HISTEXTO from HISTORICO").toString(),
+              QStringLiteral("Agendamento de colocação para ") + QDate::currentDate().toString("dd/MM/yyyy"));
+
+    // A double click unschedules, keeping the installer's name and the date.
+    f.items().first();
+    f.itemDoubleClick();
+    EXPECT_TRUE(scalar("select OC from MOVIMENTO1 where I_VENDAS = 1").isNull());
+    EXPECT_TRUE(scalar("select CODCOL from MOVIMENTO1 where I_VENDAS = 1").isNull());
+    EXPECT_EQ(scalar("select NOMCOL from MOVIMENTO1 where I_VENDAS = 1").toString(), "ZECA");
+    EXPECT_FALSE(scalar("select DTCOL from MOVIMENTO1 where I_VENDAS = 1").isNull());
+    // And marks again without a date.
+    f.itemDoubleClick();
+    EXPECT_EQ(scalar("select OC from MOVIMENTO1 where I_VENDAS = 1").toString(), "X");
+
+    // The print lists the scheduled item only.
+    kit::db::Transaction tr(db());
+    TF_Impordcol layout(readInstallationOrder(tr, 700));
+    const Document doc = layout.generate();
+    const auto descs = doc.pages[0].itemsNamed("Descricao");
+    ASSERT_EQ(descs.size(), 1);
+    EXPECT_EQ(descs[0]->text, QStringLiteral("SALA - COLOCAÇÃO 1"));
+    EXPECT_NE(doc.pages[0].findText("Pedido: 700"), nullptr);
+    EXPECT_NE(doc.pages[0].findText("Nome do Cliente: OBRA DO PEDIDO"), nullptr);
+    EXPECT_NE(doc.pages[0].findText("CEP: 13560-000"), nullptr);
+    EXPECT_EQ(doc.pages[0].itemsNamed("Comp")[0]->text, "2,500");
+    EXPECT_FALSE(doc.pages[0].itemsNamed("QRRichText1").isEmpty());
+}
+
+TEST_F(SchedulingTest, MarkAllWithoutAnInstallerKeepsTheItemsOwn)
+{
+    TF_Agencol f;
+    load(f, "700");
+    f.Edit2Change("NINGUEM");  // the search finds no installer
+    f.MarcarTodosClick();
+    EXPECT_EQ(countRows("MOVIMENTO1", "OC = 'X' and CODCOL is null and NOMCOL = 'ANTIGO'"), 2);
+}
+
+TEST_F(SchedulingTest, ControlPrintValuesAndInstaller)
+{
+    exec("update MOVIMENTO1 set PR_CUSTO = 10, METRAGEM = 1, NOMCOL = 'ZECA'");
+    kit::db::Transaction tr(db());
+    QVector<QVariantMap> items = kit::report::queryRows(tr, "select * from MOVIMENTO1 order by I_VENDAS");
+    {
+        TF_Ctrcolo layout(items, "OBRA", "EMPRESA", false);
+        const Document doc = layout.generate();
+        EXPECT_NE(doc.pages[0].findText("Controle de Colocaçao do Pedido:  700  -  OBRA"), nullptr);
+        EXPECT_TRUE(doc.pages[0].itemsNamed("Vlr. Contr.").isEmpty());
+        EXPECT_TRUE(doc.pages[0].itemsNamed("Vlr. Rest.").isEmpty());
+        EXPECT_EQ(doc.pages[0].itemsNamed("Qtde. Rest")[0]->text, "2,00");
+        EXPECT_EQ(doc.pages[0].itemsNamed("Colocador")[0]->text, "ZECA");
+    }
+    {
+        TF_Ctrcolo layout(items, "OBRA", "EMPRESA", true);
+        const Document doc = layout.generate();
+        EXPECT_EQ(doc.pages[0].itemsNamed("Vlr. Contr.")[0]->text, "30,00");
+        EXPECT_EQ(doc.pages[0].itemsNamed("Vlr. Inst.")[0]->text, "10,00");
+        EXPECT_EQ(doc.pages[0].itemsNamed("Vlr. Rest.")[0]->text, "20,00");
+    }
+    // The service orders' layout prints the item's COLOCADOR.
+    items[0].insert("COLOCADOR", "BETO");
+    TF_Ctrcolo layout(items, "OBRA", "EMPRESA", false, ItemSource::WorkOrder);
+    EXPECT_EQ(layout.generate().pages[0].itemsNamed("Colocador")[0]->text, "BETO");
+}
+
+// Statements. Installer 1 has movements on order 1532, on O.S. 1532/2 (code
+// 90) and on an O.S. whose code is 1532 (of order 800), a payment, and one
+// row before the period.
+class StatementsTest : public measuretest::MeasureTest {
+protected:
+    void SetUp() override
+    {
+        MeasureTest::SetUp();
+        insertRow("MOVIMENTO", {{"CODIGO", 1532}, {"TIPO", "2"}, {"NOMCLI", "DONO DO PEDIDO"}, {"USUARIO", "ANA"}});
+        insertRow("TERCERIZADO", {{"CODIGO", 1}, {"NOME", "ZECA"}});
+        insertRow("TERCERIZADO", {{"CODIGO", 2}, {"NOME", "ZECA"}});  // a namesake
+        insertRow("TERCERIZADO", {{"CODIGO", 3}, {"NOME", "INATIVO"}, {"ATIVO", "X"}});
+        credit(1, 1, QDate(2026, 1, 5), 1532, {}, 100, 0);      // before the period
+        credit(2, 2, QDate(2026, 2, 10), 1532, {}, 50, 0);      // namesake, first in the period
+        credit(3, 1, QDate(2026, 2, 12), 90, "1532/2", 80, 0);  // O.S. of 1532
+        credit(4, 1, QDate(2026, 2, 11), 1532, {}, 40, 0);
+        credit(5, 1, QDate(2026, 2, 13), 1532, "800/1", 30, 0);  // an O.S. coded 1532
+        credit(6, 1, QDate(2026, 2, 14), 0, {}, 0, 60, "Pagamento");
+    }
+    void credit(int code, int codcol, const QDate& d, int venda, const QVariant& numos, double credi, double debit,
+                const QString& cliente = "SALA")
+    {
+        insertRow("COMICOLO", {{"CODIGO", code},
+                               {"CODCOL", codcol},
+                               {"COLOCADOR", "ZECA"},
+                               {"DATA", QDateTime(d, QTime(0, 0))},
+                               {"VENDA", venda},
+                               {"NUMOS", numos},
+                               {"CREDI", credi},
+                               {"DEBIT", debit},
+                               {"CLIENTE", cliente},
+                               {"HISTORICO", QStringLiteral("H%1").arg(code)},
+                               {"METRAGEM", credi > 0 ? 2.0 : 0.0}});
+    }
+    const QDate from{2026, 2, 1}, to{2026, 2, 28};
+};
+
+TEST_F(StatementsTest, OneInstallerWithThePreviousBalance)
+{
+    kit::db::Transaction tr(db());
+    EXPECT_FALSE(activeInstaller(tr, 3).has_value());
+    InstallerStatement all = installerStatement(tr, {1, "ZECA"}, from, to, std::nullopt);
+    EXPECT_EQ(all.previousBalance, Money(100));
+    ASSERT_EQ(all.rows.size(), 4);
+    // With an order: its own rows and its O.S.'s, never the O.S. coded 1532;
+    // the previous balance still covers every order.
+    InstallerStatement one = installerStatement(tr, {1, "ZECA"}, from, to, 1532);
+    EXPECT_EQ(one.previousBalance, Money(100));
+    ASSERT_EQ(one.rows.size(), 2);
+    EXPECT_EQ(one.rows[0].value("CODIGO").toInt(), 4);
+    EXPECT_EQ(one.rows[1].value("CODIGO").toInt(), 3);
+
+    TF_Relcolo1 layout(all, "EMPRESA", "observação");
+    const Document doc = layout.generate();
+    const auto& p = doc.pages[0];
+    EXPECT_EQ(p.itemsNamed("QRLabelSaldoAnterior")[0]->text, "100,00");
+    const auto saldo = p.itemsNamed("Saldo");
+    ASSERT_EQ(saldo.size(), 4);
+    EXPECT_EQ(saldo[0]->text, "140,00");
+    EXPECT_EQ(saldo[3]->text, "190,00");
+    // The payment: "Pagamento" as room, no order, "---" as client.
+    EXPECT_EQ(p.itemsNamed("Ambiente")[3]->text, "Pagamento");
+    EXPECT_EQ(p.itemsNamed("Pedido").size(), 3);  // no order: nothing printed
+    // The O.S. row of an O.S. without its client prints none.
+    ASSERT_EQ(p.itemsNamed("Cliente").size(), 3);
+    EXPECT_EQ(p.itemsNamed("Cliente")[2]->text, "---");
+    EXPECT_EQ(p.itemsNamed("Cliente")[0]->text, "DONO DO PEDIDO");
+    EXPECT_EQ(p.itemsNamed("Vl.Un.")[0]->text, "20,00");
+    EXPECT_EQ(p.itemsNamed("Vl.Un.").size(), 3);  // none for the payment
+    EXPECT_EQ(p.itemsNamed("TotalSaldo")[0]->text, "190,00");
+}
+
+TEST_F(StatementsTest, OneOrderByInstallerBlocks)
+{
+    kit::db::Transaction tr(db());
+    const OrderStatement s = orderStatement(tr, 1532, from, to);
+    ASSERT_EQ(s.rows.size(), 3);
+    // The namesake moved first: his block comes first, apart from the other ZECA.
+    EXPECT_EQ(s.rows[0].value("CODIGO").toInt(), 2);
+    EXPECT_EQ(s.rows[1].value("CODIGO").toInt(), 4);
+    EXPECT_EQ(s.rows[2].value("CODIGO").toInt(), 3);
+    EXPECT_EQ(s.typist, "ANA");
+    TF_impcolo layout(s, "EMPRESA", {});
+    const Document doc = layout.generate();
+    EXPECT_EQ(doc.pages[0].itemsNamed("QRLabelColocador").size(), 2);
+    const auto saldo = doc.pages[0].itemsNamed("Saldo");
+    ASSERT_EQ(saldo.size(), 3);
+    EXPECT_EQ(saldo[0]->text, "50,00");
+    EXPECT_EQ(saldo[1]->text, "40,00");  // the running balance starts again
+    EXPECT_EQ(saldo[2]->text, "120,00");
+}
+
+}  // namespace

@@ -1,0 +1,245 @@
+#include "operations/installation/InstallationEntries.h"
+#include "operations/installation/InstallerChange.h"
+#include "operations/installation/U_Altcolo.h"
+#include "operations/installation/U_Lancolos.h"
+#include "operations/installation/U_Trocac.h"
+
+#include "operations/MeasureFixture.h"
+
+#include "kit/db/DataSet.h"
+#include "kit/ui/CommitOrTell.h"
+#include "kit/ui/RealEdit.h"
+#include "support/ScriptedPromptsGuard.h"
+
+#include <gtest/gtest.h>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace operations::installation;
+using kit::text::Money;
+
+namespace {
+
+// Sales order 1532 with two service orders: 1532/1 (code 90, not
+// authorised) and 1532/2 (code 91, authorised), one installation item each.
+class WorkOrderEntriesTest : public measuretest::MeasureTest {
+protected:
+    void SetUp() override
+    {
+        MeasureTest::SetUp();
+        insertRow("MOVIMENTO", {{"CODIGO", 1532}, {"TIPO", "2"}, {"NOMCLI", "CLIENTE DO PEDIDO"}});
+        workOrder(90, 1, "0");
+        workOrder(91, 2, "1");
+        osItem(901, 90, 10, 25);
+        osItem(911, 91, 4, 50);
+        insertRow("TERCERIZADO", {{"CODIGO", 1}, {"NOME", "ZECA"}});
+        insertRow("TERCERIZADO", {{"CODIGO", 2}, {"NOME", "BETO"}});
+    }
+    void workOrder(int code, int seq, const char* autoriza)
+    {
+        insertRow("MOVENTREGA", {{"CODIGO", code},
+                                 {"N_VENDA", 1532},
+                                 {"SEQUENCIA", seq},
+                                 {"TIPO", "1"},
+                                 {"ORC_ORIGEM", QStringLiteral("1532/%1").arg(seq)},
+                                 {"NOMCLI", QStringLiteral("CLIENTE DA O.S. %1").arg(seq)},
+                                 {"OBRA", "OBRA DA O.S."},
+                                 {"AUTORIZA", autoriza}});
+    }
+    void osItem(int i, int os, double qtde, double prCusto)
+    {
+        insertRow("MOVENTREGA1", {{"I_VENDAS", i},
+                                  {"N_VENDAS", os},
+                                  {"TIPO_ITEM", "4"},
+                                  {"DESCRICAO", QStringLiteral("COLOCAÇÃO %1").arg(i)},
+                                  {"AMBIENTE", "SALA"},
+                                  {"QTDE", qtde},
+                                  {"PR_CUSTO", prCusto}});
+    }
+    Entry osEntry(int i, int value, int quantity)
+    {
+        Entry e;
+        e.iVendas = i;
+        e.date = QDate(2026, 12, 10);
+        e.value = Money(value);
+        e.quantity = Money(quantity);
+        e.installer = {1, QStringLiteral("ZECA")};
+        e.source = ItemSource::WorkOrder;
+        return e;
+    }
+};
+
+TEST_F(WorkOrderEntriesTest, TheCreditCarriesTheWorkOrder)
+{
+    const int code = postEntry(db(), ctx, osEntry(911, 100, 2));
+    const QString where = QStringLiteral("CODIGO = %1").arg(code);
+    EXPECT_EQ(scalar("select VENDA from COMICOLO where " + where).toInt(), 91);
+    EXPECT_EQ(scalar("select NUMOS from COMICOLO where " + where).toString(), "1532/2");
+    EXPECT_EQ(scalar("select CODITEM from COMICOLO where " + where).toInt(), 911);
+    EXPECT_EQ(scalar("select I_VENDA from COMICOLO where " + where).toInt(), 911);
+    EXPECT_EQ(scalar("select NOMCLI from COMICOLO where " + where).toString(), "CLIENTE DA O.S. 2");
+    EXPECT_TRUE(scalar("select CODFUN from COMICOLO where " + where).isNull());
+    EXPECT_TRUE(scalar("select NOMFUN from COMICOLO where " + where).isNull());
+    // The O.S. item is raised and keeps its installer in COLOCADOR; no history.
+    EXPECT_EQ(scalar("select MAODEOBRA from MOVENTREGA1 where I_VENDAS = 911").toDouble(), 100.0);
+    EXPECT_EQ(scalar("select METRAGEM from MOVENTREGA1 where I_VENDAS = 911").toDouble(), 2.0);
+    EXPECT_EQ(scalar("select COLOCADOR from MOVENTREGA1 where I_VENDAS = 911").toString(), "ZECA");
+    EXPECT_EQ(countRows("HISTORICO"), 0);
+    // The balance is tested as for an order.
+    EXPECT_THROW(postEntry(db(), ctx, osEntry(911, 50, 3)), EntryRefused);
+
+    // "Alteração de Colocadores" finds it by its O.S.
+    TF_Altcolo f;
+    f.Edit1->setText("1532/2");
+    f.OkClick();
+    EXPECT_EQ(f.credits().recordCount(), 1);
+    EXPECT_EQ(f.DBLookupComboBox1->count(), 2);
+
+    // A reversal by work order clears COLOCADOR and writes no history.
+    grant(170);
+    reverseCredit(db(), ctx, code, ItemSource::WorkOrder);
+    EXPECT_EQ(scalar("select MAODEOBRA from MOVENTREGA1 where I_VENDAS = 911").toDouble(), 0.0);
+    EXPECT_TRUE(scalar("select COLOCADOR from MOVENTREGA1 where I_VENDAS = 911").isNull());
+    EXPECT_EQ(scalar("select VENDA from ESTCOLO").toInt(), 91);
+    EXPECT_EQ(countRows("HISTORICO"), 0);
+}
+
+TEST_F(WorkOrderEntriesTest, UnauthorisedWorkOrdersWithSwitch56)
+{
+    // Without the switch an O.S. not authorised takes entries.
+    EXPECT_NO_THROW(postEntry(db(), ctx, osEntry(901, 25, 1)));
+    switch1On(56);
+    EXPECT_THROW(postEntry(db(), ctx, osEntry(901, 25, 1)), EntryRefused);
+    exec("update MOVENTREGA1 set ID_COL = 'X' where I_VENDAS = 901");
+    EXPECT_THROW(postMarked(db(), ctx, 90, {1, "ZECA"}, ItemSource::WorkOrder), EntryRefused);
+    EXPECT_EQ(countRows("COMICOLO"), 1);
+
+    // The form: the first O.S. (not authorised) hides "&Confirma", the
+    // authorised one brings it back.
+    TF_Lancolos f;
+    f.Edit1->setText("1532");
+    f.Edit1Exit();
+    EXPECT_EQ(f.order(), 90);
+    EXPECT_TRUE(f.BitBtn1->isHidden());
+    EXPECT_EQ(f.items().recordCount(), 1);
+    f.workOrders().next();
+    EXPECT_EQ(f.order(), 91);
+    EXPECT_FALSE(f.BitBtn1->isHidden());
+    EXPECT_EQ(f.items().field("I_VENDAS").asInt(), 911);
+    EXPECT_EQ(f.Label2->text(), "CLIENTE DA O.S. 2");
+    // "Qtde" and "Vlr." follow the item, read-only without switch 57.
+    EXPECT_EQ(f.RealEdit4->money(), Money(4));
+    EXPECT_TRUE(f.RealEdit4->isReadOnly());
+    EXPECT_FALSE(f.BitBtnAlterar->isEnabled());
+}
+
+TEST_F(WorkOrderEntriesTest, TheFormPostsOnTheChosenWorkOrder)
+{
+    switch1On(57);
+    TF_Lancolos f;
+    testsupport::ScriptedPromptsGuard prompts;
+    prompts->expectInformation(QStringLiteral("Não existe coloção para ser lançada..."));
+    f.Edit1->setText("999");
+    f.Edit1Exit();
+    f.Edit1->setText("1532");
+    f.Edit1Exit();
+    EXPECT_FALSE(f.RealEdit4->isReadOnly());
+    f.workOrders().next();
+    f.RealEdit2->setMoney(Money(1));
+    f.RealEdit2Exit();
+    EXPECT_EQ(f.RealEdit1->money(), Money(50));
+    prompts->expectConfirm(QStringLiteral("Confirma a gravação?"), true);
+    f.ConfirmaClick();
+    EXPECT_EQ(scalar("select NUMOS from COMICOLO").toString(), "1532/2");
+    EXPECT_FALSE(f.BitBtn10->isHidden());  // "Relação de Colocações"
+    // The list of reversals is the O.S.'s: none yet.
+    EXPECT_TRUE(f.BitBtn9->isHidden());
+}
+
+// Installer changes. Three credits of O.S. 1532/2 and one posted by order.
+class InstallerChangeTest : public WorkOrderEntriesTest {
+protected:
+    void SetUp() override
+    {
+        WorkOrderEntriesTest::SetUp();
+        for (int k = 1; k <= 3; ++k)
+            insertRow("COMICOLO", {{"CODIGO", k},
+                                   {"VENDA", 91},
+                                   {"NUMOS", "1532/2"},
+                                   {"CODCOL", 1},
+                                   {"COLOCADOR", "ZECA"},
+                                   {"CREDI", 10 * k}});
+        insertRow("COMICOLO", {{"CODIGO", 4}, {"VENDA", 1532}, {"CODCOL", 1}, {"COLOCADOR", "ZECA"}, {"CREDI", 5}});
+    }
+};
+
+TEST_F(InstallerChangeTest, ReplaceAllMovesEveryRowWithItsHistory)
+{
+    TF_Altcolo f;
+    f.Edit1->setText("1532/2");
+    f.OkClick();
+    EXPECT_EQ(f.credits().recordCount(), 3);  // the credit by order (no NUMOS) is not found
+    f.DBLookupComboBox1->setCurrentIndex(f.DBLookupComboBox1->findText("BETO"));
+    f.CheckBox1->setChecked(true);
+    f.ConfirmaClick();
+    EXPECT_EQ(countRows("COMICOLO", "CODCOL = 2 and COLOCADOR = 'BETO'"), 3);
+    EXPECT_EQ(countRows("COMICOLO", "CODIGO = 4 and CODCOL = 1"), 1);
+    EXPECT_EQ(countRows("HISTORICO", "HISLOCAL = 'Colocação - Troca colocador'"), 3);
+    EXPECT_EQ(
+        scalar("select HISTEXTO from HISTORICO order by HISCODIGO").toString(),
+        QStringLiteral("Troca do colocador: Lançamento: 1 - O.S.: 1532/2 - Venda: 91 - Antigo: ZECA - Para: BETO"));
+}
+
+TEST_F(InstallerChangeTest, AFailureAtTheSecondRowChangesNothing)
+{
+    exec("create exception E_TROCA 'troca recusada'");
+    exec(
+        "create trigger T_TROCA for COMICOLO before update as begin if (new.CODIGO = 2) then exception E_TROCA; "
+        "end");
+    TF_Altcolo f;
+    f.Edit1->setText("1532/2");
+    f.OkClick();
+    f.DBLookupComboBox1->setCurrentIndex(f.DBLookupComboBox1->findText("BETO"));
+    f.CheckBox1->setChecked(true);
+    testsupport::ScriptedPromptsGuard prompts;
+    prompts->expectInformation(kit::ui::kSaveFailed);
+    f.ConfirmaClick();
+    EXPECT_EQ(countRows("COMICOLO", "CODCOL = 2"), 0);
+    EXPECT_EQ(countRows("HISTORICO"), 0);
+}
+
+TEST_F(InstallerChangeTest, OneRowAtATime)
+{
+    // "Alteração de Colocadores" without "Substituir Todos": the current row.
+    {
+        TF_Altcolo f;
+        f.Edit1->setText("1532/2");
+        f.OkClick();
+        f.credits().moveTo(1);
+        f.DBLookupComboBox1->setCurrentIndex(f.DBLookupComboBox1->findText("BETO"));
+        f.ConfirmaClick();
+        EXPECT_EQ(countRows("COMICOLO", "CODCOL = 2"), 1);
+        EXPECT_EQ(countRows("COMICOLO", "CODIGO = 2 and CODCOL = 2"), 1);
+        testsupport::ScriptedPromptsGuard prompts;
+        prompts->expectInformation(kWorkOrderNotFound);
+        f.Edit1->setText("1532");
+        f.OkClick();
+    }
+    // "Troca de Colocadores na Tabela de Colocação": the order's current row.
+    TF_Trocac t;
+    t.Edit1->setText("1532");
+    t.Edit1Exit();
+    ASSERT_EQ(t.credits().recordCount(), 1);
+    t.installers().locate("NOME", "BETO");
+    testsupport::ScriptedPromptsGuard prompts;
+    prompts->expectConfirm(QStringLiteral("Confirma a Alteração?"), true);
+    t.ConfirmaClick();
+    EXPECT_EQ(countRows("COMICOLO", "CODIGO = 4 and CODCOL = 2 and COLOCADOR = 'BETO'"), 1);
+    EXPECT_EQ(countRows("COMICOLO", "CODCOL = 2"), 2);
+    EXPECT_EQ(countRows("HISTORICO"), 1);  // the O.S. row's change only
+}
+
+}  // namespace

@@ -1,0 +1,143 @@
+// "Análise da Produção" over both models: what counts, how equal codes join,
+// the totals by unit, the per-product list, the form and its print.
+#include "operations/production/analysis/ProductionAnalysis.h"
+#include "operations/production/analysis/U_Relprodu.h"
+
+#include "operations/production/ProductionFixture.h"
+
+#include "kit/db/Transaction.h"
+#include "kit/report/PageModel.h"
+#include "kit/ui/DateEdit.h"
+
+#include <gtest/gtest.h>
+#include <QLabel>
+#include <QPushButton>
+
+using namespace operations::production;
+
+namespace {
+
+class ProductionAnalysisTest : public productiontest::ProductionTest {
+protected:
+    void productionOrder(int code, QDate produced, const QVariant& final)
+    {
+        insert("MOVIPRO", {{"CODIGO", code},
+                           {"N_VENDA", 1},
+                           {"SEQUENCIA", code},
+                           {"FINAL", final},
+                           {"DATA_PRODUCAO", QDateTime(produced, QTime(15, 0))}});
+    }
+    void productionItem(int key, int order, int product, const char* kind, double qtde, double m2 = 0)
+    {
+        insert("MOVIPRO1", {{"CODIGO", key},
+                            {"N_VENDA", order},
+                            {"COD_PRODUTO", product},
+                            {"DESCRICAO", QStringLiteral("ITEM %1").arg(product)},
+                            {"JUNTA", QLatin1String(kind)},
+                            {"QTDE", qtde},
+                            {"M2_LANC", m2}});
+    }
+    void workOrder(int code, QDate concluded)
+    {
+        insert("MOVENTREGA", {{"CODIGO", code}, {"TIPO", "1"}, {"DT_CONCLUSAO", QDateTime(concluded, QTime(9, 0))}});
+    }
+    void workItem(int key, int os, const char* product, const char* kind, double qtde, const char* um, double m2 = 0)
+    {
+        insert("MOVENTREGA1", {{"I_VENDAS", key},
+                               {"N_VENDAS", os},
+                               {"COD_PRODUTO", QLatin1String(product)},
+                               {"DESCRICAO", QStringLiteral("SERVICO %1").arg(QLatin1String(product))},
+                               {"TIPO_ITEM", QLatin1String(kind)},
+                               {"QTDE", qtde},
+                               {"QTDE_M2", m2},
+                               {"UM", QLatin1String(um)}});
+    }
+    ProductionAnalysisResult run(bool initial)
+    {
+        kit::db::Transaction tr(db());
+        return analyseProduction(tr, initial, QDate(2024, 3, 1), QDate(2024, 3, 31));
+    }
+    static QStringList lines(const ProductionAnalysisResult& r)
+    {
+        QStringList out;
+        for (const ProducedLine& l : r.lines)
+            out << QStringLiteral("%1|%2|%3|%4").arg(l.code, l.descricao).arg(l.qtde).arg(l.um);
+        return out;
+    }
+};
+
+TEST_F(ProductionAnalysisTest, InitialModelCountsRawMaterialAndServicesJoiningEqualCodes)
+{
+    insert("PRODUTOS", {{"CODIGO", 10}, {"DESCRICAO", "GRANITO"}, {"LINHA", "1"}, {"UN", "M2"}});
+    insert("PRODUTOS", {{"CODIGO", 20}, {"DESCRICAO", ".,POLIMENTO"}, {"LINHA", "3"}, {"UN", "ML"}});
+    insert("PRODUTOS", {{"CODIGO", 50}, {"DESCRICAO", "FURO"}, {"LINHA", "3"}, {"UN", "UN"}});
+    productionOrder(1, QDate(2024, 3, 1), "1");
+    productionItem(1, 1, 10, "1", 2, 2.5);
+    productionItem(2, 1, 20, "3", 3);
+    productionItem(3, 1, 30, "2", 9);  // resale: never counted
+    productionOrder(2, QDate(2024, 3, 31), "1");
+    productionItem(4, 2, 20, "3", 1);  // joins the previous order's last line
+    productionItem(5, 2, 40, "3", 2);  // not in the catalogue: a service in ML
+    productionItem(6, 2, 60, "4", 9);  // labour: never counted
+    productionOrder(3, QDate(2024, 3, 15), "1");
+    productionItem(7, 3, 20, "3", 1);  // reappears: a line of its own, joined per product
+    productionItem(8, 3, 50, "3", 7);
+    productionOrder(4, QDate(2024, 3, 15), QVariant());  // not sent to delivery
+    productionItem(9, 4, 20, "3", 100);
+    productionOrder(5, QDate(2024, 4, 1), "1");  // out of the period
+    productionItem(10, 5, 20, "3", 100);
+    // The user's sales document in the scratch rows stays as it is.
+    insert("X_MOVITEMP", {{"COD1", 1}, {"USUARIO", 7}, {"DESCRICAO", "ITEM DO PEDIDO"}});
+
+    const ProductionAnalysisResult r = run(true);
+    EXPECT_DOUBLE_EQ(r.m2, 2.5);
+    EXPECT_DOUBLE_EQ(r.serviceMl, 3 + 1 + 2 + 1);
+    EXPECT_DOUBLE_EQ(r.serviceM2, 0);
+    EXPECT_DOUBLE_EQ(r.others, 7);
+    EXPECT_EQ(lines(r), (QStringList{"20|.,POLIMENTO|5|ML", "50|FURO|7|UN", "40|ITEM 40|2|ML"}));
+    EXPECT_EQ(scalar("select count(*) from X_MOVITEMP where USUARIO = 7").toInt(), 1);
+
+    // The form shows the same, its print drops the ".," mark.
+    TF_Relprodu f;
+    f.MaskEdit1->setDate(QDate(2024, 3, 1));
+    f.MaskEdit2->setDate(QDate(2024, 3, 31));
+    f.ProcessarClick();
+    EXPECT_FALSE(f.BitBtn2->isEnabled());
+    EXPECT_EQ(f.Label4->text(), "2,50");
+    EXPECT_EQ(f.Label5->text(), "7,00");
+    EXPECT_EQ(f.Label7->text(), "7,00");
+    TF_Relproducao layout(f.result(), f.MaskEdit1->text(), f.MaskEdit2->text());
+    const kit::report::Document doc = layout.generate();
+    EXPECT_EQ(doc.pages[0].itemsNamed("Servico")[0]->text, "POLIMENTO");
+    EXPECT_EQ(doc.pages[0].itemsNamed("Total1")[0]->text, "2,50");
+    EXPECT_NE(doc.pages[0].findText("Relatório no Período de: 01/03/2024   Até   31/03/2024"), nullptr);
+}
+
+TEST_F(ProductionAnalysisTest, WorkOrderModelCountsEveryKindOfConcludedOrders)
+{
+    workOrder(1, QDate(2024, 3, 10));
+    workItem(1, 1, "10", "1", 1, "M2", 1.5);
+    workItem(2, 1, "30", "2", 2, "PC");  // resale: under "Outras"
+    workItem(3, 1, "60", "4", 3, "ML");
+    workItem(4, 1, "20", "3", 1, "M2");
+    workOrder(2, QDate(2024, 3, 11));
+    workItem(5, 2, "30", "2", 1, "PC");
+    workOrder(3, QDate(2024, 4, 11));  // concluded after the period
+    workItem(6, 3, "30", "2", 50, "PC");
+    const ProductionAnalysisResult r = run(false);
+    EXPECT_DOUBLE_EQ(r.m2, 1.5);
+    EXPECT_DOUBLE_EQ(r.serviceMl, 3);
+    EXPECT_DOUBLE_EQ(r.serviceM2, 1);
+    EXPECT_DOUBLE_EQ(r.others, 3);
+    EXPECT_EQ(lines(r), (QStringList{"20|SERVICO 20|1|M2", "30|SERVICO 30|3|PC", "60|SERVICO 60|3|ML"}));
+}
+
+TEST_F(ProductionAnalysisTest, TheModelFollowsTheParameter)
+{
+    EXPECT_TRUE(isInitialModel(""));
+    EXPECT_TRUE(isInitialModel("0"));
+    EXPECT_FALSE(isInitialModel("1"));
+    EXPECT_FALSE(isInitialModel("3"));
+}
+
+}  // namespace

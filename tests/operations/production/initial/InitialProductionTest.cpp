@@ -1,0 +1,411 @@
+// Production and delivery orders of the initial model: picks, generations,
+// deletions and the steps of a production order; confirmations, delivery
+// orders, their dates and deletion; the prints.
+#include "operations/production/initial/DeliveryOrders.h"
+#include "operations/production/initial/InitialModelPrints.h"
+#include "operations/production/initial/ProductionOrders.h"
+#include "operations/production/initial/U_Improd.h"
+#include "operations/production/initial/U_Ordentr.h"
+#include "operations/production/initial/U_Ordprod.h"
+
+#include "operations/production/ProductionFixture.h"
+
+#include "kit/db/DataSet.h"
+#include "kit/db/Transaction.h"
+#include "kit/report/PageModel.h"
+#include "kit/ui/DateEdit.h"
+#include "kit/ui/RealEdit.h"
+
+#include <gtest/gtest.h>
+#include <QPushButton>
+
+using namespace operations::production;
+using kit::report::Document;
+using operations::Refused;
+
+namespace {
+
+class InitialProductionTest : public productiontest::ProductionTest {
+protected:
+    void SetUp() override
+    {
+        ProductionTest::SetUp();
+        order(1532, QDate(2024, 3, 1), QStringLiteral("JOSE DA SILVA"), 900, 100);
+        exec(
+            "update MOVIMENTO set CODCLI = '12', VENDEDOR = 'ANA', MEDIDOR = 'PAULO', OBRA = 'CASA' where CODIGO = "
+            "1532");
+        item(1, "1", 2, 500);
+        item(2, "2", 10, 200);
+        item(3, "4", 1, 50);  // installation labour: never produced here
+    }
+    void item(int key, const char* kind, double qtde, double total)
+    {
+        insert(QStringLiteral("MOVIMENTO1"), {{QStringLiteral("I_VENDAS"), key},
+                                              {QStringLiteral("N_VENDAS"), 1532},
+                                              {QStringLiteral("TIPO_ITEM"), QLatin1String(kind)},
+                                              {QStringLiteral("COD_PRODUTO"), QString::number(100 + key)},
+                                              {QStringLiteral("DESCRICAO"), QStringLiteral("PEDRA %1").arg(key)},
+                                              {QStringLiteral("DESCRICAO1"), QStringLiteral("POLIDA")},
+                                              {QStringLiteral("AMBIENTE"), QStringLiteral("COZINHA")},
+                                              {QStringLiteral("QTDE"), qtde},
+                                              {QStringLiteral("TOTAL_VISTA"), total}});
+    }
+    int generate() { return generateProductionOrder(db(), 1532, QDate(2024, 3, 10)).codigo; }
+    double num(const QString& sql) { return scalar(sql).toDouble(); }
+    int countRows(const QString& table, const QString& where = {})
+    {
+        return scalar(QStringLiteral("select count(*) from ") + table +
+                      (where.isEmpty() ? QString() : QStringLiteral(" where ") + where))
+            .toInt();
+    }
+    int productionItem(int code)
+    {
+        return scalar(QStringLiteral("select min(CODIGO) from MOVIPRO1 where N_VENDA = %1").arg(code)).toInt();
+    }
+};
+
+TEST_F(InitialProductionTest, PickGenerateAndDeleteAnItem)
+{
+    pickItem(db(), 1, 2, 1.5, 0.6);
+    EXPECT_EQ(scalar("select OS from MOVIMENTO1 where I_VENDAS = 1").toString(), "X");
+    EXPECT_NEAR(num("select QTDE_M2_E from MOVIMENTO1 where I_VENDAS = 1"), 1.8, 1e-9);
+    EXPECT_THROW(pickItem(db(), 1, 1, 0, 0), Refused);  // "Opção já marcada"
+
+    const GeneratedProductionOrder g = generateProductionOrder(db(), 1532, QDate(2024, 3, 10));
+    EXPECT_EQ(g.sequencia, 1);
+    EXPECT_EQ(g.items, 1);
+    EXPECT_EQ(scalar("select OS from MOVIMENTO1 where I_VENDAS = 1").toString(), "G");
+    EXPECT_DOUBLE_EQ(num("select QTDE from MOVIPRO1"), 2);
+    EXPECT_NEAR(num("select M2_LANC from MOVIPRO1"), 1.8, 1e-9);
+    EXPECT_EQ(scalar("select DESCRICAO from MOVIPRO1").toString(), "PEDRA 1 - POLIDA");
+    // d = 100 / (900 + 100) = 10 %: 500 adds 450.
+    EXPECT_DOUBLE_EQ(num("select VALOR from MOVIPRO"), 450);
+    EXPECT_EQ(scalar("select DESCRICAO from MOVIPRO").toString(), "JOSE DA SILVA");
+    EXPECT_EQ(scalar("select CODCLI from MOVIPRO").toInt(), 12);
+
+    deleteProductionItem(db(), ctx, productionItem(g.codigo));
+    EXPECT_DOUBLE_EQ(num("select VALOR from MOVIPRO"), 0);
+    EXPECT_EQ(countRows("MOVIPRO1"), 0);
+    EXPECT_TRUE(scalar("select OS from MOVIMENTO1 where I_VENDAS = 1").isNull());
+    // The three columns come back as before the pick.
+    EXPECT_DOUBLE_EQ(num("select QTDE_SAIDA from MOVIMENTO1 where I_VENDAS = 1"), 0);
+    EXPECT_DOUBLE_EQ(num("select M2_SAIDA from MOVIMENTO1 where I_VENDAS = 1"), 0);
+    EXPECT_DOUBLE_EQ(num("select M2_SALDO from MOVIMENTO1 where I_VENDAS = 1"), 2);
+    EXPECT_NEAR(num("select QTDE_M2_E from MOVIMENTO1 where I_VENDAS = 1"), 0, 1e-9);
+}
+
+TEST_F(InitialProductionTest, NothingPickedAndInstallationLabourAreRefused)
+{
+    EXPECT_THROW(generate(), Refused);
+    exec("update MOVIMENTO1 set OS = 'X', QTDE_PR = 1 where I_VENDAS = 3");
+    try {
+        generate();
+        FAIL();
+    } catch (const Refused& r) {
+        EXPECT_EQ(r.text(), kNoPickedItems);
+    }
+}
+
+TEST_F(InitialProductionTest, SequenceFollowsTheHighestLeft)
+{
+    auto next = [&] {
+        pickItem(db(), 2, 1, 0, 0);
+        return generate();
+    };
+    const int first = next(), second = next();
+    EXPECT_EQ(scalar(QStringLiteral("select SEQUENCIA from MOVIPRO where CODIGO = %1").arg(second)).toInt(), 2);
+    deleteProductionOrder(db(), ctx, second);
+    const int again = next();
+    EXPECT_EQ(scalar(QStringLiteral("select SEQUENCIA from MOVIPRO where CODIGO = %1").arg(again)).toInt(), 2);
+    deleteProductionOrder(db(), ctx, first);
+    const int third = next();
+    EXPECT_EQ(scalar(QStringLiteral("select SEQUENCIA from MOVIPRO where CODIGO = %1").arg(third)).toInt(), 3);
+}
+
+TEST_F(InitialProductionTest, ZeroGrossValueHasNoDiscount)
+{
+    exec("update MOVIMENTO set VALOR = 0, DESCONTO = 0");
+    pickItem(db(), 1, 1, 1, 1);
+    generate();
+    EXPECT_DOUBLE_EQ(num("select VALOR from MOVIPRO"), 500);
+}
+
+TEST_F(InitialProductionTest, AFailedItemLeavesNothing)
+{
+    pickItem(db(), 1, 2, 1.5, 0.6);
+    pickItem(db(), 2, 1, 0, 0);
+    // The second item's row is refused by the database.
+    exec("alter table MOVIPRO1 add constraint CK_TESTE check (N_ITEM <> 2)");
+    EXPECT_ANY_THROW(generate());
+    EXPECT_EQ(countRows("MOVIPRO"), 0);
+    EXPECT_EQ(countRows("MOVIPRO1"), 0);
+    EXPECT_EQ(countRows("MOVIMENTO1", "OS = 'G'"), 0);
+}
+
+TEST_F(InitialProductionTest, DeletionNeedsRight124)
+{
+    pickItem(db(), 1, 2, 1.5, 0.6);
+    const int code = generate();
+    ctx.libera[123] = u'N';
+    EXPECT_THROW(deleteProductionOrder(db(), ctx, code), Refused);
+    EXPECT_EQ(countRows("MOVIPRO"), 1);
+}
+
+TEST_F(InitialProductionTest, TheChainOfAProductionOrderOnTheForm)
+{
+    pickItem(db(), 1, 2, 1.5, 0.6);
+    const int code = generate();
+    exec(QStringLiteral("update MOVIPRO set DATA_PREVISAO = '1998-12-31' where CODIGO = %1").arg(code));
+    TF_Ordprod f;
+    ASSERT_EQ(f.orders().field("CODIGO").asInt(), 1532);
+    // Installation labour is not listed.
+    EXPECT_EQ(f.items().recordCount(), 2);
+    f.VisualizarClick();
+    EXPECT_TRUE(f.BitBtn7->isEnabled());  // a forecast before 1999 counts as none
+    EXPECT_TRUE(f.MaskEdit5->isEmpty());
+
+    prompts->expectInformation(kNoForecast);
+    f.EnviarProducaoClick();
+    prompts->expectInformation(kNoForecast);
+    f.EnviarEntregaClick();
+    f.MaskEdit5->setDate(QDate(2024, 4, 1));
+    f.PrevisaoClick();
+    EXPECT_FALSE(f.BitBtn7->isEnabled());
+    prompts->expectInformation(kNotInProduction);
+    f.EnviarEntregaClick();
+    f.EnviarProducaoClick();
+    EXPECT_FALSE(f.BitBtn5->isEnabled());
+    EXPECT_FALSE(scalar("select DATA_PRODUCAO from MOVIPRO").isNull());
+    prompts->expectConfirm("Confirma a gravação?", true);
+    prompts->expectInformation(kSentToDelivery);
+    f.EnviarEntregaClick();
+    EXPECT_EQ(scalar("select FINAL from MOVIPRO").toString(), "1");
+    EXPECT_FALSE(f.BitBtn6->isEnabled());
+}
+
+TEST_F(InitialProductionTest, PickOnTheFormAsksAndMovesOn)
+{
+    TF_Ordprod f;
+    f.items().first();
+    f.RealEdit1->setValue(2);
+    f.RealEdit2->setValue(1.5);
+    f.RealEdit3->setValue(0.6);
+    prompts->expectConfirm("Confirma a gravação?", true);
+    f.ConfirmaClick();
+    EXPECT_EQ(f.items().recNo(), 1);
+    EXPECT_FALSE(f.RealEdit2->isEnabled());  // a resale product has no length
+    f.items().first();
+    f.RealEdit1->setValue(1);
+    prompts->expectInformation(kAlreadyPicked);
+    f.ConfirmaClick();
+    f.BitBtn3->click();
+    // Zeroing once a production order exists is refused.
+    f.items().first();
+    prompts->expectConfirm(kZeroQuestion, true);
+    prompts->expectInformation(kZeroRefused);
+    f.ConfirmaClick();
+    EXPECT_EQ(countRows("MOVIPRO1"), 1);
+    // An order without production orders shows none.
+    exec("delete from MOVIPRO1");
+    exec("delete from MOVIPRO");
+    prompts->expectInformation(kNoProductionOrder);
+    f.VisualizarClick();
+}
+
+// ---- delivery ----
+
+class InitialDeliveryTest : public InitialProductionTest {
+protected:
+    // A production order sent to delivery with one item of `qtde` pieces of
+    // `comp` x `larg`.
+    int sentToDelivery(double qtde, double comp, double larg, int product = 0)
+    {
+        exec("update MOVIMENTO1 set QTDE = :q where I_VENDAS = 1", {{"q", qtde}});
+        pickItem(db(), 1, qtde, comp, larg);
+        const int code = generate();
+        if (product)
+            exec("update MOVIPRO1 set COD_PRODUTO = :p", {{"p", product}});
+        exec(QStringLiteral("update MOVIPRO set FINAL = '1', DATA_PRODUCAO = '2024-03-11', DATA_PREVISAO = "
+                            "'2024-04-01' where CODIGO = %1")
+                 .arg(code));
+        return code;
+    }
+};
+
+TEST_F(InitialDeliveryTest, ProposalsAndLimitsByUnit)
+{
+    const int code = sentToDelivery(2, 1.5, 0.6);
+    const int it = productionItem(code);
+    EXPECT_DOUBLE_EQ(proposal(DeliveryUnit::Pieces, 2, 1.5, 0.6, 0), 2);
+    EXPECT_NEAR(proposal(DeliveryUnit::SquareMetres, 2, 1.5, 0.6, 0), 1.8, 1e-9);
+    EXPECT_DOUBLE_EQ(proposal(DeliveryUnit::LinearMetres, 2, 1.5, 0.6, 0), 1.5);
+    confirmDelivery(db(), it, DeliveryUnit::Pieces, 1);
+    EXPECT_DOUBLE_EQ(num("select M2_SAIDA from MOVIPRO1"), 1);
+    EXPECT_DOUBLE_EQ(num("select M2_SALDO from MOVIPRO1"), 1);
+    // The undo gives the confirmation back.
+    undoDelivery(db(), it);
+    EXPECT_DOUBLE_EQ(num("select M2_SAIDA from MOVIPRO1"), 0);
+    EXPECT_DOUBLE_EQ(num("select M2_SALDO from MOVIPRO1"), 2);
+    EXPECT_TRUE(scalar("select OE from MOVIPRO1").isNull());
+
+    struct Case {
+        DeliveryUnit unit;
+        double q;
+        QString refusal;
+    };
+    const Case cases[] = {{DeliveryUnit::Pieces, 2.02, kOverProduced},
+                          {DeliveryUnit::SquareMetres, 1.82, kOverProduced},
+                          {DeliveryUnit::LinearMetres, 1.52, kOverProduced},
+                          {DeliveryUnit::Pieces, 0, kZeroDelivery},
+                          {DeliveryUnit::Pieces, 2.01, {}},
+                          {DeliveryUnit::SquareMetres, 1.81, {}}};
+    for (const Case& c : cases)
+        EXPECT_EQ(confirmationRefusal(c.unit, c.q, 2, 1.5, 0.6, 0), c.refusal) << c.q;
+}
+
+TEST_F(InitialDeliveryTest, TenPiecesDeliveredDeletedAndDeliveredAgain)
+{
+    const int code = sentToDelivery(10, 0, 0);
+    const int it = productionItem(code);
+    EXPECT_THROW(confirmDelivery(db(), it, DeliveryUnit::Pieces, 10.02), Refused);
+    confirmDelivery(db(), it, DeliveryUnit::Pieces, 10);
+    const GeneratedDelivery g = generateDeliveryOrder(db(), code, QDate(2024, 4, 2));
+    EXPECT_EQ(g.sequencia, 1);
+    EXPECT_EQ(scalar("select OE from MOVIPRO1").toString(), "G");
+    EXPECT_DOUBLE_EQ(num("select QTDE from MOVIENTR1"), 10);
+    EXPECT_EQ(scalar("select OE from MOVIENTR1").toString(), "1");
+    // Nothing remains: one more piece is refused.
+    EXPECT_THROW(confirmDelivery(db(), it, DeliveryUnit::Pieces, 1), Refused);
+
+    ctx.libera[131] = u'N';
+    EXPECT_THROW(deleteDeliveryOrder(db(), ctx, g.codigo), Refused);
+    ctx.libera[131] = u'S';
+    deleteDeliveryOrder(db(), ctx, g.codigo);
+    EXPECT_EQ(countRows("MOVIENTR"), 0);
+    EXPECT_EQ(countRows("MOVIENTR1"), 0);
+    EXPECT_DOUBLE_EQ(num("select M2_SAIDA from MOVIPRO1"), 0);
+    EXPECT_TRUE(scalar("select OE from MOVIPRO1").isNull());
+    confirmDelivery(db(), it, DeliveryUnit::Pieces, 10.01);
+    EXPECT_EQ(generateDeliveryOrder(db(), code, QDate(2024, 4, 3)).sequencia, 1);
+}
+
+TEST_F(InitialDeliveryTest, PiecesOfResaleProductsRoundToEven)
+{
+    insert("PRODUTOS", {{"CODIGO", 900}, {"LINHA", "2"}, {"PESO", 2.5}});
+    insert("PRODUTOS", {{"CODIGO", 901}, {"LINHA", "2"}, {"PESO", 0.5}});
+    insert("PRODUTOS", {{"CODIGO", 902}, {"LINHA", "1"}, {"PESO", 2.0}});
+    struct Case {
+        int product;
+        double qtde;
+        QVariant pieces;
+    };
+    const Case cases[] = {{900, 3, 8}, {901, 5, 2}, {902, 3, QVariant()}};
+    for (const Case& c : cases) {
+        exec("delete from MOVIENTR1");
+        exec("delete from MOVIENTR");
+        exec("delete from MOVIPRO1");
+        exec("delete from MOVIPRO");
+        exec("update MOVIMENTO1 set OS = null");
+        const int code = sentToDelivery(c.qtde, 0, 0, c.product);
+        confirmDelivery(db(), productionItem(code), DeliveryUnit::Pieces, c.qtde);
+        generateDeliveryOrder(db(), code, QDate(2024, 4, 2));
+        EXPECT_EQ(scalar("select N_ITEM from MOVIENTR1"), c.pieces) << c.product;
+    }
+}
+
+TEST_F(InitialDeliveryTest, DatesOfADeliveryOrder)
+{
+    const int code = sentToDelivery(2, 1.5, 0.6);
+    confirmDelivery(db(), productionItem(code), DeliveryUnit::SquareMetres, 1.8);
+    const int delivery = generateDeliveryOrder(db(), code, QDate(2024, 4, 2)).codigo;
+    EXPECT_THROW(concludeDelivery(db(), code, delivery, QDate(2024, 4, 5)), Refused);  // no delivery date
+    confirmDeliveryDate(db(), code, delivery, QDate(2024, 4, 5));
+    EXPECT_EQ(scalar("select DATA_REMESSA from MOVIPRO").toDate(), QDate(2024, 4, 5));
+    {
+        kit::db::Transaction tr(db());
+        EXPECT_EQ(conclusionRefusal(tr, delivery, QDate(2024, 4, 4)), kBeforeDelivery);
+    }
+    concludeDelivery(db(), code, delivery, QDate(2024, 4, 5));
+    EXPECT_EQ(scalar("select DATA_TERMINO from MOVIENTR").toDate(), QDate(2024, 4, 5));
+    EXPECT_EQ(scalar("select DATA_TERMINO from MOVIPRO").toDate(), QDate(2024, 4, 5));
+}
+
+TEST_F(InitialDeliveryTest, TheFormConfirmsGeneratesAndConcludes)
+{
+    const int code = sentToDelivery(2, 1.5, 0.6);
+    TF_Ordentr f;
+    ASSERT_EQ(f.productionOrders().field("CODIGO").asInt(), code);
+    EXPECT_DOUBLE_EQ(f.RealEdit1->value(), 2);
+    f.RadioButton5->click();
+    EXPECT_DOUBLE_EQ(f.RealEdit1->value(), 1.8);
+    f.RadioButton4->click();
+    f.RealEdit1->setValue(3);
+    prompts->expectInformation(kOverProduced);
+    f.ConfirmaClick();
+    f.RealEdit1->setValue(2);
+    prompts->expectConfirm("Confirma a gravação?", true);
+    f.ConfirmaClick();
+    f.GerarClick();
+    EXPECT_EQ(countRows("MOVIENTR1"), 1);
+    prompts->expectInformation(kNoConfirmedItems);
+    f.GerarClick();
+    f.VisualizarClick();
+    ASSERT_TRUE(f.BitBtn6->isEnabled());
+    prompts->expectInformation(kNoDeliveryDateToPrint);
+    f.ImprimirClick();
+    f.MaskEdit4->setDate(QDate(2024, 4, 5));
+    f.DataEntregaClick();
+    EXPECT_FALSE(f.BitBtn6->isEnabled());
+    f.MaskEdit5->setDate(QDate(2024, 4, 4));
+    prompts->expectInformation(kBeforeDelivery);
+    f.ConclusaoClick();
+    f.MaskEdit5->setDate(QDate(2024, 4, 5));
+    prompts->expectConfirm("Confirma a gravação?", true);
+    f.ConclusaoClick();
+    // A concluded delivery leaves the "A Entregar" list.
+    EXPECT_TRUE(f.productionOrders().isEmpty());
+}
+
+// ---- prints ----
+
+TEST_F(InitialDeliveryTest, ProductionAndDeliveryPrints)
+{
+    pickItem(db(), 1, 2, 1.5, 0.6);
+    generate();
+    const int code = sentToDelivery(2, 1.5, 0.6);
+    exec(QStringLiteral("update MOVIPRO1 set DESCRICAO = ' - .,BORDA BOLEADA', OBS = 'CUIDADO' where N_VENDA = %1")
+             .arg(code));
+    kit::db::Transaction tr(db());
+    {
+        TF_Improd layout(readProductionOrderPrint(tr, code, "MARIA"));
+        const Document doc = layout.generate();
+        EXPECT_EQ(doc.pages[0].itemsNamed("QRLabelPedido")[0]->text, "Pedido: 1532/2");
+        EXPECT_EQ(doc.pages[0].itemsNamed("Descricao")[0]->text, "        BORDA BOLEADA");
+        EXPECT_EQ(doc.pages[0].itemsNamed("M2")[0]->text, "1,800");
+        EXPECT_NE(doc.pages[0].findText(" - Obs.: CUIDADO"), nullptr);
+    }
+    exec("update MOVIPRO1 set DESCRICAO = 'PIA', OBS = null");
+    confirmDelivery(db(), productionItem(code), DeliveryUnit::Pieces, 2);
+    const int delivery = generateDeliveryOrder(db(), code, QDate(2024, 4, 2)).codigo;
+    {
+        TF_Impentr layout(readDeliveryOrderPrint(tr, code, delivery));
+        const Document doc = layout.generate();
+        EXPECT_EQ(doc.pages[0].itemsNamed("QRLabelRomaneio")[0]->text, "Romaneio de Entrega: 1532/2/1");
+        EXPECT_EQ(doc.pages[0].itemsNamed("UN")[0]->text, "UN");
+        EXPECT_TRUE(doc.pages[0].itemsNamed("N_ITEM").isEmpty());  // no pieces count
+        EXPECT_EQ(doc.pages[0].itemsNamed("Descricao")[0]->text, "PIA - COZINHA");
+    }
+    // The delivery list leaves a forecast up to 01/01/2000 blank.
+    QVector<QVariantMap> orders = kit::report::queryRows(tr, "select * from MOVIPRO order by CODIGO");
+    orders[0].insert("DATA_PREVISAO", QDateTime(QDate(2000, 1, 1), QTime(0, 0)));
+    TF_Relordprod layout(orders, itemsOfProductionOrders(tr, {code}, true), deliveryListTitle(DeliveryState::ToDeliver),
+                         "EMPRESA", true);
+    const Document doc = layout.generate();
+    const auto forecasts = doc.pages[0].itemsNamed("Previsao");
+    ASSERT_EQ(forecasts.size(), 1);  // the first order's is blank
+    EXPECT_EQ(forecasts[0]->text, "01/04/2024");
+    EXPECT_EQ(doc.pages[0].findText("01/01/2000"), nullptr);
+    EXPECT_NE(doc.pages[0].findText("Relação de Serviços a Entregar"), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,145 @@
+// The consultation's "PCP" screens: measurements per room, the project a
+// finished measurement opens, the projects' steps, pending items and the
+// overview's colours.
+#include "operations/production/perorder/OrderFollowUp.h"
+#include "operations/production/perorder/U_Medicao_Tolmar.h"
+#include "operations/production/perorder/U_Pcp_Tolmar.h"
+#include "operations/production/perorder/U_Pendencias.h"
+#include "operations/production/perorder/U_Projetos_Tolmar.h"
+
+#include "operations/production/ProductionFixture.h"
+
+#include "kit/db/DataSet.h"
+#include "kit/db/DataSetModel.h"
+#include "kit/ui/DateEdit.h"
+#include "kit/ui/DbGrid.h"
+#include "sales/consult/ConsultContext.h"
+
+#include <gtest/gtest.h>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+using namespace operations::production;
+
+namespace {
+
+class PerOrderScreensTest : public productiontest::ProductionTest {
+protected:
+    void SetUp() override
+    {
+        ProductionTest::SetUp();
+        order(1532, QDate(2024, 3, 1), QStringLiteral("JOSE DA SILVA"));
+        const char* rooms[] = {"COZINHA", "COZINHA", "SALA", "", ""};
+        for (int i = 0; i < 5; ++i)
+            insert("MOVIMENTO1", {{"I_VENDAS", i + 1}, {"N_VENDAS", 1532}, {"AMBIENTE", QLatin1String(rooms[i])}});
+        sales::consult::Consultation c;
+        c.row = sales::consult::ConsultRow{1532, "2", "JOSE DA SILVA", "12", {}, {}, QDate(2024, 3, 1)};
+        sales::consult::setCurrentConsultation(c);
+    }
+    void TearDown() override
+    {
+        sales::consult::setCurrentConsultation(std::nullopt);
+        ProductionTest::TearDown();
+    }
+    int count(const char* table)
+    {
+        return scalar(QStringLiteral("select count(*) from %1").arg(QLatin1String(table))).toInt();
+    }
+};
+
+TEST_F(PerOrderScreensTest, MeasurementsByRoomAndTheProjectOfAFinishedOne)
+{
+    TF_Medicao_Tolmar f;
+    ASSERT_TRUE(f.BitBtn1->isEnabled());
+    f.GerarClick();
+    EXPECT_EQ(count("MEDICAO"), 2);  // roomless items make none
+    EXPECT_FALSE(f.BitBtn1->isEnabled());
+    ASSERT_EQ(f.measurements().field("AMBIENTE").asString(), "COZINHA");
+
+    f.LancarClick();
+    EXPECT_TRUE(f.BitBtn3->isEnabled());
+    f.DBEdit2->setDate(QDate(2024, 3, 8));
+    f.DBEdit3->setText("PAULO");
+    f.Button1->click();
+    EXPECT_EQ(f.DBEdit4->text(), kMeasurementDone);
+    f.GravarClick();
+    EXPECT_EQ(count("PROJETOS_TOLMAR"), 1);
+    EXPECT_EQ(scalar("select AMBIENTE from PROJETOS_TOLMAR").toString(), "COZINHA");
+    EXPECT_EQ(scalar("select DATA from PROJETOS_TOLMAR").toDate(), QDate(2024, 3, 8));
+    EXPECT_EQ(scalar("select RESPONSAVEL from MEDICAO where OCORRENCIA = 'Medição OK'").toString(), "PAULO");
+    // A finished measurement is not opened again.
+    prompts->expectInformation(kMeasurementConcluded);
+    f.LancarClick();
+    // A further visit to the room.
+    prompts->expectConfirm("Confirma a inclusão desta Medição?", true);
+    f.IncluirClick();
+    EXPECT_EQ(scalar("select count(*) from MEDICAO where AMBIENTE = 'COZINHA'").toInt(), 2);
+    // Reopened, the table is not made twice.
+    TF_Medicao_Tolmar again;
+    EXPECT_FALSE(again.BitBtn1->isEnabled());
+}
+
+TEST_F(PerOrderScreensTest, ProjectStepsAndPendingItems)
+{
+    TF_Projetos_Tolmar p;
+    EXPECT_EQ(p.Edit1->text(), "PEDIDO: 1532 - JOSE DA SILVA  - DATA: 01/03/2024");
+    prompts->expectInformation(kNoRoom);
+    p.IncluirClick();
+    p.Edit4->setText("SALA");
+    prompts->expectConfirm("Confirma a inclusão deste Projeto?", true);
+    p.IncluirClick();
+    p.MaskEdit4->setDate(QDate(2024, 3, 20));
+    prompts->expectConfirm("Confirma a Aprovação do Projeto?", true);
+    p.Button4->click();
+    EXPECT_EQ(scalar("select APROVADO from PROJETOS_TOLMAR").toDate(), QDate(2024, 3, 20));
+    EXPECT_TRUE(scalar("select EXECUCAO from PROJETOS_TOLMAR").isNull());  // steps are independent
+
+    TF_Pendencias n;
+    n.IncluiClick();
+    EXPECT_FALSE(n.bt_inclui->isEnabled());
+    n.MaskEdit1->setDate(QDate(2024, 3, 2));
+    n.DBEdit1->setText("FALTA CUBA");
+    prompts->expectConfirm("Confirma esta gravação?", true);
+    n.GravaClick();
+    EXPECT_EQ(scalar("select DESCRICAO from PENDENCIAS where PEDIDO = 1532").toString(), "FALTA CUBA");
+    EXPECT_EQ(scalar("select DATA from PENDENCIAS").toDate(), QDate(2024, 3, 2));
+    n.AlterarClick();
+    n.DBEdit2->setText("ENTREGUE");
+    prompts->expectConfirm("Confirma esta gravação?", true);
+    n.GravaClick();
+    EXPECT_EQ(count("PENDENCIAS"), 1);
+    EXPECT_EQ(scalar("select SOLUCAO from PENDENCIAS").toString(), "ENTREGUE");
+    prompts->expectConfirm("Confirma a exclusão desta pendência?", true);
+    n.ExcluirClick();
+    EXPECT_EQ(count("PENDENCIAS"), 0);
+}
+
+TEST_F(PerOrderScreensTest, TheOverviewsColours)
+{
+    struct Case {
+        bool authorised, concluded;
+        std::optional<QColor> background;
+    };
+    const Case cases[] = {{true, true, QColor(Qt::green)},
+                          {true, false, QColor(Qt::yellow)},
+                          {false, false, QColor(Qt::red)},
+                          {false, true, std::nullopt}};
+    for (const Case& c : cases) {
+        const auto colors = workOrderColors(c.authorised, c.concluded);
+        EXPECT_EQ(colors ? std::optional<QColor>(colors->background) : std::nullopt, c.background);
+    }
+    EXPECT_EQ(measurementColors(kMeasurementDone).background, QColor(Qt::green));
+    EXPECT_EQ(measurementColors("VOLTAR").background, QColor(Qt::yellow));
+    EXPECT_EQ(projectColors(true).text, QColor(Qt::white));
+
+    insert(
+        "MOVENTREGA",
+        {{"CODIGO", 5}, {"TIPO", "1"}, {"N_VENDA", 1532}, {"DTAUTORIZA", QDateTime(QDate(2024, 3, 2), QTime(8, 0))}});
+    TF_Pcp_Tolmar f;
+    EXPECT_EQ(f.Memo1->toPlainText(), kNoFollowUp);
+    const QModelIndex cell = f.DBGrid3->model()->index(0, 0);
+    EXPECT_EQ(f.DBGrid3->model()->data(cell, Qt::BackgroundRole).value<QColor>(), QColor(Qt::yellow));
+}
+
+}  // namespace
