@@ -2,6 +2,8 @@
 
 #include "access/U_Empresa.h"
 #include "access/U_Usuario.h"
+#include "access/params/U_Parametro.h"
+#include "access/params/untConfig.h"
 #include "shell/FormRegistry.h"
 
 namespace admin {
@@ -10,6 +12,8 @@ void registerForms()
 {
     shell::registerModal<TF_Usuario>(QStringLiteral("TF_Usuario"));
     shell::registerModal<TF_Empresa>(QStringLiteral("TF_Empresa"));
+    shell::registerModal<params::TF_Parametro>(QStringLiteral("TF_Parametro"));
+    shell::registerNewer<params::TfrmConfig>(QStringLiteral("frmConfig"));
 }
 
 }  // namespace admin

@@ -6,16 +6,13 @@
 #include "printing/serviceorders/ServiceOrderLayouts.h"
 #include "printing/serviceorders/ServiceOrderPrintPlan.h"
 #include "shell/Session.h"
+#include "shell/routines/SeatSettings.h"
 
-#include "kit/core/Settings.h"
 #include "kit/db/Query.h"
 #include "kit/db/Transaction.h"
 #include "kit/report/RowSource.h"
 #include "kit/text/Format.h"
 #include "kit/ui/Prompts.h"
-
-#include <QCoreApplication>
-#include <QDir>
 
 namespace printing::serviceorders {
 
@@ -26,14 +23,6 @@ QVariantMap sessionRowOf(const kit::db::DataSet& ds)
     if (!ds.isActive() || ds.recordCount() == 0)
         return {};
     return kit::report::rowOf(ds, ds.recNo());
-}
-
-// The folder of the label logo: "Sistema" beside the program unless the seat
-// names another.
-QString labelLogoFolder()
-{
-    const QString fallback = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Sistema"));
-    return kit::setting(QStringLiteral("etiquetas/pastaLogo"), fallback).toString();
 }
 
 // Step one of every document print: the user's rooms rebuilt from the items.
@@ -70,7 +59,7 @@ ServiceOrderPrintContext ServiceOrderPrintContext::forSession(kit::db::Database&
     // The editor reads its switches from its own copy of PARAM, read when it
     // opens: read afresh here.
     c.param = firstRowOf(db, QStringLiteral("select first 1 * from PARAM"));
-    c.labelLogoPath = QDir(labelLogoFolder()).filePath(QStringLiteral("logoEtiq.jpg"));
+    c.labelLogoPath = shell::seat::labelLogoPath();
     return c;
 }
 
