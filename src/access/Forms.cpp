@@ -2,6 +2,9 @@
 
 #include "access/U_Empresa.h"
 #include "access/U_Usuario.h"
+#include "access/maintenance/U_Codificacao.h"
+#include "access/maintenance/U_Corconta.h"
+#include "access/maintenance/U_Corfun.h"
 #include "access/params/U_Parametro.h"
 #include "access/params/untConfig.h"
 #include "shell/FormRegistry.h"
@@ -14,6 +17,9 @@ void registerForms()
     shell::registerModal<TF_Empresa>(QStringLiteral("TF_Empresa"));
     shell::registerModal<params::TF_Parametro>(QStringLiteral("TF_Parametro"));
     shell::registerNewer<params::TfrmConfig>(QStringLiteral("frmConfig"));
+    shell::registerModal<maintenance::TF_Codificacao>(QStringLiteral("TF_Codificacao"));
+    shell::registerModal<maintenance::TF_Corconta>(QStringLiteral("TF_Corconta"));
+    shell::registerModal<maintenance::TF_Corfun>(QStringLiteral("TF_Corfun"));
 }
 
 }  // namespace admin

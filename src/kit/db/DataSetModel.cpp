@@ -151,14 +151,22 @@ QVariant DataSetModel::data(const QModelIndex& index, int role) const
 Qt::ItemFlags DataSetModel::flags(const QModelIndex& index) const
 {
     Qt::ItemFlags f = QAbstractTableModel::flags(index);
-    if (index.isValid() && write_ && index.column() == editColumn_)
+    if (index.isValid() && ((write_ && index.column() == editColumn_) || writeAny_))
         f |= Qt::ItemIsEditable;
     return f;
 }
 
 bool DataSetModel::setData(const QModelIndex& index, const QVariant& value, int role)
 {
-    if (role != Qt::EditRole || !index.isValid() || !write_ || index.column() != editColumn_)
+    if (role != Qt::EditRole || !index.isValid())
+        return false;
+    if (writeAny_ && !(write_ && index.column() == editColumn_)) {
+        if (!writeAny_(index.row(), index.column(), value.toString()))
+            return false;
+        Q_EMIT dataChanged(index, index);
+        return true;
+    }
+    if (!write_ || index.column() != editColumn_)
         return false;
     if (!write_(index.row(), value.toString()))
         return false;

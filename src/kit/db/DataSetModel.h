@@ -47,6 +47,11 @@ public:
         editColumn_ = column;
         write_ = std::move(write);
     }
+    // Every column typed into (the correction grids): `write` gets the row,
+    // the column and the typed text, writes it itself and says whether it
+    // took it.
+    using CellsWriteFn = std::function<bool(int row, int column, const QString& typed)>;
+    void setEditableCells(CellsWriteFn write) { writeAny_ = std::move(write); }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -80,6 +85,7 @@ private:
     bool sortable_ = false;
     int editColumn_ = -1;
     CellWriteFn write_;
+    CellsWriteFn writeAny_;
 };
 
 }  // namespace kit::db
