@@ -2,6 +2,9 @@
 
 #include "access/U_Empresa.h"
 #include "access/U_Usuario.h"
+#include "access/console/U_Sql.h"
+#include "access/localtables/U_Indexa.h"
+#include "access/localtables/U_Remoto.h"
 #include "access/maintenance/U_Codificacao.h"
 #include "access/maintenance/U_Corconta.h"
 #include "access/maintenance/U_Corfun.h"
@@ -20,6 +23,9 @@ void registerForms()
     shell::registerModal<maintenance::TF_Codificacao>(QStringLiteral("TF_Codificacao"));
     shell::registerModal<maintenance::TF_Corconta>(QStringLiteral("TF_Corconta"));
     shell::registerModal<maintenance::TF_Corfun>(QStringLiteral("TF_Corfun"));
+    shell::registerModal<console::TF_Sql>(QStringLiteral("TF_Sql"));
+    shell::registerModal<localtables::TF_Remoto>(QStringLiteral("TF_Remoto"));
+    shell::registerModal<localtables::TFrmIndexa>(QStringLiteral("TFrmIndexa"));
 }
 
 }  // namespace admin
