@@ -27,6 +27,7 @@ TF_Sql::TF_Sql(QWidget* parent)
     ui->setupUi(this);
     openFile = kit::xport::openExported;
     ui->DBGrid1->setDataSetModel(&result_);
+    ui->ComboBox3->setCurrentIndex(-1);  // no kind chosen yet
 
     kit::ui::onEvent(ui->Edit1, &QLineEdit::editingFinished, this, &TF_Sql::Edit1Exit);
     kit::ui::onClicked(ui->BitBtn1, this, &TF_Sql::BitBtn1Click);

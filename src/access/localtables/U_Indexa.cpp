@@ -14,7 +14,6 @@ namespace admin::localtables {
 TFrmIndexa::TFrmIndexa(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::TFrmIndexa>())
 {
     ui->setupUi(this);
-    setObjectName(QStringLiteral("FrmIndexa"));
     panel0_ = new QLabel;
     panel0_->setMinimumWidth(80);
     panel1_ = new QLabel;

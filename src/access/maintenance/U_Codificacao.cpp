@@ -32,9 +32,9 @@ TF_Codificacao::TF_Codificacao(QWidget* parent) : QDialog(parent), ui(std::make_
             edit->setDecimals(0);
             edit->setAlignment(Qt::AlignRight);
             edit->setFixedWidth(110);
-            edit->setToolTip(column);
             edits_.insert(column, edit);
-            grid->addWidget(edit, row++, 1);
+            grid->addWidget(new QLabel(column), row, 1);
+            grid->addWidget(edit, row++, 2);
         }
     }
     kit::ui::onClicked(ui->BitBtn1, this, &TF_Codificacao::BitBtn1Click);

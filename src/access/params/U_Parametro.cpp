@@ -4,7 +4,7 @@ namespace admin::params {
 
 TF_Parametro::TF_Parametro(QWidget* parent) : ParamEditorForm(Editor::Parametro, parent)
 {
-    setObjectName(QStringLiteral("F_Parametro"));
+    setObjectName(QStringLiteral("TF_Parametro"));
     setWindowTitle(QStringLiteral("Parametro de Configuração do Sistema."));
 }
 

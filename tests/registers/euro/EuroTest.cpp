@@ -1,8 +1,11 @@
 // "Cotação do Euro": the euro raw materials priced from the selected quote
 // (the register's composition, unrounded), the special table corrected by an
 // index, and each run written whole or not at all.
+#include "registers/CatalogueForms.h"
+#include "registers/PatternForms.h"
 #include "registers/euro/EuroRepricing.h"
 #include "registers/euro/U_Euro.h"
+#include "shell/FormRegistry.h"
 
 #include "kit/db/Query.h"
 #include "shell/Dm.h"
@@ -113,6 +116,14 @@ TEST_F(Euro, TheRawMaterialsArePricedFromTheSelectedQuote)
     EXPECT_DOUBLE_EQ(price(1), base / 0.55);
     EXPECT_NE(price(1), std::round(price(1) * 100) / 100);
     form.close();
+}
+
+TEST(EuroAndRtForms, AreOpenedByTheirNames)
+{
+    registers::registerCatalogueForms();
+    registers::registerPatternForms();
+    EXPECT_TRUE(shell::isFormRegistered(QStringLiteral("TF_Euro")));
+    EXPECT_TRUE(shell::isFormRegistered(QStringLiteral("TF_Tabrt")));
 }
 
 TEST_F(Euro, WithoutAQuoteNothingIsPriced)
