@@ -11,6 +11,7 @@
 #include "registers/U_Pedreiro.h"
 #include "registers/U_Servico.h"
 #include "registers/U_Tabrt.h"
+#include "registers/U_Tmodulo.h"
 #include "registers/U_Transporte.h"
 
 #include "shell/FormRegistry.h"
@@ -28,6 +29,7 @@ void registerPatternForms()
     shell::registerModal<TF_Pedreiro>(QStringLiteral("TF_Pedreiro"));
     shell::registerModal<TF_Contatos>(QStringLiteral("TF_Contatos"));
     shell::registerModal<TF_Servico>(QStringLiteral("TF_Servico"));
+    shell::registerModal<TF_Tmodulo>(QStringLiteral("TF_Tmodulo"));
     shell::registerModal<TF_Funcionarios>(QStringLiteral("TF_Funcionarios"));
     shell::registerModal<TF_Arquiteto>(QStringLiteral("TF_Arquiteto"));
     shell::registerModal<TF_Tabrt>(QStringLiteral("TF_Tabrt"));

@@ -19,9 +19,15 @@ QString productColumnsWithoutPicture(kit::db::Transaction& tr)
 
 QByteArray productPicture(kit::db::Transaction& tr, const QVariant& code)
 {
+    return pictureOf(tr, QStringLiteral("PRODUTOS"), code);
+}
+
+QByteArray pictureOf(kit::db::Transaction& tr, const QString& table, const QVariant& code)
+{
     if (code.isNull() || !code.isValid())
         return {};
-    kit::db::Query q(tr, QStringLiteral("select IMAGEM from PRODUTOS where CODIGO = :c"));
+    kit::db::Query q(tr,
+                     QStringLiteral("select IMAGEM from %1 where CODIGO = :c").arg(kit::db::checkedIdentifier(table)));
     q.bind(QStringLiteral("c"), code);
     q.open();
     if (q.eof() || q.field(QStringLiteral("IMAGEM")).isNull())

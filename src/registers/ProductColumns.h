@@ -18,5 +18,8 @@ QString productColumnsWithoutPicture(kit::db::Transaction& tr);
 
 // The picture of one item (empty when it has none or the item is gone).
 QByteArray productPicture(kit::db::Transaction& tr, const QVariant& code);
+// The same of a row of another table keeping its picture in IMAGEM by its
+// key CODIGO (the modules of the composed services).
+QByteArray pictureOf(kit::db::Transaction& tr, const QString& table, const QVariant& code);
 
 }  // namespace registers

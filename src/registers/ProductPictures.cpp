@@ -29,14 +29,20 @@ void CarregaImagem(const QByteArray& bytes, kit::ui::ImageView* target, const ki
     target->setBytes(bytes);
 }
 
-ProductPictures::ProductPictures(const Context& ctx, QObject* parent) : QObject(parent), ctx_(ctx)
+PictureTable productPictureTable()
+{
+    // The grid's columns; each picture is read by its key when shown.
+    return {QStringLiteral("PRODUTOS"),
+            QStringLiteral("select CODIGO, DESCRICAO, VL_VENDA, CUSTO, GRUPO, DTCAD, MARCA, UN, SALDO_M2, "
+                           "FORNECEDOR from PRODUTOS order by DESCRICAO")};
+}
+
+ProductPictures::ProductPictures(const Context& ctx, PictureTable table, QObject* parent)
+    : QObject(parent), ctx_(ctx), table_(std::move(table))
 {
     tr_ = std::make_unique<kit::db::Transaction>(ctx_.database(), kit::db::EndAction::Rollback);
     list_ = std::make_unique<kit::db::DataSet>(*tr_);
-    // The grid's columns; each picture is read by its key when shown.
-    list_->setSql(
-        QStringLiteral("select CODIGO, DESCRICAO, VL_VENDA, CUSTO, GRUPO, DTCAD, MARCA, UN, SALDO_M2, "
-                       "FORNECEDOR from PRODUTOS order by DESCRICAO"));
+    list_->setSql(table_.listSql);
 }
 
 ProductPictures::~ProductPictures() = default;
@@ -58,7 +64,7 @@ QByteArray ProductPictures::picture() const
 {
     if (!list_->isActive() || list_->isEmpty())
         return {};
-    return productPicture(*tr_, list_->value(QStringLiteral("CODIGO")));
+    return pictureOf(*tr_, table_.table, list_->value(QStringLiteral("CODIGO")));
 }
 
 bool ProductPictures::testRight()
@@ -72,7 +78,9 @@ bool ProductPictures::testRight()
 bool ProductPictures::writePicture(const QVariant& code, const QVariant& bytes)
 {
     try {
-        kit::db::execute(*tr_, QStringLiteral("update PRODUTOS set IMAGEM = :IMAGEM where CODIGO = :c"),
+        kit::db::execute(*tr_,
+                         QStringLiteral("update %1 set IMAGEM = :IMAGEM where CODIGO = :c")
+                             .arg(kit::db::checkedIdentifier(table_.table)),
                          {{QStringLiteral("IMAGEM"), bytes}, {QStringLiteral("c"), code}});
         tr_->commitRetaining();
         return true;
@@ -129,8 +137,8 @@ bool ProductPictures::removePicture()
 
 bool ProductPictures::search(const QString& column, const QString& text)
 {
-    kit::db::Query q(*tr_, QStringLiteral("SELECT CODIGO FROM PRODUTOS WHERE UPPER(%1) LIKE :N Order By Codigo")
-                               .arg(kit::db::checkedIdentifier(column)));
+    kit::db::Query q(*tr_, QStringLiteral("SELECT CODIGO FROM %1 WHERE UPPER(%2) LIKE :N Order By Codigo")
+                               .arg(kit::db::checkedIdentifier(table_.table), kit::db::checkedIdentifier(column)));
     q.bind(QStringLiteral("N"), QString(QLatin1Char('%') + kit::text::upperAnsi(text) + QLatin1Char('%')));
     q.open();
     if (q.eof()) {

@@ -28,6 +28,16 @@ inline constexpr int kImagemInclui = 41;
 inline constexpr int kImagemAltera = 42;
 inline constexpr int kImagemConsulta = 44;
 
+// The table a picture window keeps: its list (every column it shows, the
+// key CODIGO among them, never the picture) and the table whose IMAGEM it
+// writes by CODIGO.
+struct PictureTable {
+    QString table;
+    QString listSql;
+};
+// The catalogue (TF_Imagem): products by description.
+PictureTable productPictureTable();
+
 // Shows a picture column in `target`, decoded in memory. Bytes that are not a
 // picture show nothing. When `ds` is given, a picture is shown only while the
 // data set is browsing a row: while it is closed, empty or edited the target
@@ -37,7 +47,7 @@ void CarregaImagem(const QByteArray& bytes, kit::ui::ImageView* target, const ki
 class ProductPictures : public QObject {
     Q_OBJECT
 public:
-    explicit ProductPictures(const Context& ctx, QObject* parent = nullptr);
+    explicit ProductPictures(const Context& ctx, PictureTable table = productPictureTable(), QObject* parent = nullptr);
     ~ProductPictures() override;
 
     void open();   // the list, in description order
@@ -71,6 +81,7 @@ private:
     bool writePicture(const QVariant& code, const QVariant& bytes);
 
     Context ctx_;
+    PictureTable table_;
     std::unique_ptr<kit::db::Transaction> tr_;
     std::unique_ptr<kit::db::DataSet> list_;
 };

@@ -106,6 +106,16 @@ SearchSpec pesqserv()
          num("INDICE", "INDICE", "##########,0.00", 70), num("DESC_FRETE", "D_F", "##########,0.00", 60)});
 }
 
+SearchSpec pesqmod()
+{
+    return descriptionSearch("TF_Pesqmod", "Pesquisa de Serviços", "MODULO_TIT");
+}
+
+SearchSpec pesqtmd()
+{
+    return descriptionSearch("TF_Pesqtmd", "Pesquisa de Serviços", "MODULO_TIT");
+}
+
 SearchSpec pesqfun(const QString& pesqfunModo)
 {
     SearchSpec s = simpleSearch(QStringLiteral("TF_Pesqfun"), QStringLiteral("Pesquisa de Funcionários"),

@@ -16,6 +16,11 @@ SearchSpec pesqped();     // TF_Pesqped, "Pesquisa de Mestre de Obras / Pedreiro
 SearchSpec pesqconta();   // TF_Pesqconta, "Pesquisa de Contatos" (by name or by activity)
 SearchSpec pesqtransp();  // TF_Pesqtransp, "Pesquisa de Transportadores"
 SearchSpec pesqserv();    // TF_Pesqserv, "Pesquisa de Serviços"
+// The module titles (MODULO_TIT), both captioned "Pesquisa de Serviços": the
+// title register's own search, and the one through which the module editor
+// gives a new module its title.
+SearchSpec pesqmod();  // TF_Pesqmod
+SearchSpec pesqtmd();  // TF_Pesqtmd
 // TF_Pesqfun, "Pesquisa de Funcionários": with caller code "2" it opens on
 // the sellers (sector "1") only; typing searches every employee.
 SearchSpec pesqfun(const QString& pesqfunModo);

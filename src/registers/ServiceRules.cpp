@@ -4,11 +4,14 @@
 
 namespace registers {
 
+bool linearUnitIndexAccepted(const QString& unit, double index)
+{
+    return unit != QLatin1String("ML") || index > 0;
+}
+
 bool servicoIndexAccepted(const QString& unit, double index, const QString& companyCnpj)
 {
-    if (companyCnpj == QLatin1String("90.000.002/0001-02"))
-        return true;
-    return unit != QLatin1String("ML") || index > 0;
+    return companyCnpj == QLatin1String("90.000.002/0001-02") || linearUnitIndexAccepted(unit, index);
 }
 
 QString servicoSavedText(const QString& cadastroModo, const QString& code, const QString& description)

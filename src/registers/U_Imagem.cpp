@@ -14,29 +14,34 @@ namespace registers {
 
 using kit::ui::guarded;
 
-TF_Imagem::TF_Imagem(QWidget* parent, const Context& ctx) : QDialog(parent), ui(std::make_unique<Ui::TF_Imagem>())
+TF_Imagem::TF_Imagem(QWidget* parent, const Context& ctx) : TF_Imagem(productPictureTable(), parent, ctx)
+{
+    const auto right = Qt::AlignRight | Qt::AlignVCenter;
+    const QString money = QStringLiteral("##########,0.00");
+    setListColumns({{QStringLiteral("CODIGO"), QStringLiteral("CÓDIGO"), 70, {}},
+                    {QStringLiteral("DESCRICAO"), QStringLiteral("DESCRIÇÃO"), 300, {}},
+                    {QStringLiteral("VL_VENDA"), QStringLiteral("VALOR DE VENDA"), 110, money, right},
+                    {QStringLiteral("CUSTO"), QStringLiteral("CUSTO"), 90, money, right},
+                    {QStringLiteral("GRUPO"), QStringLiteral("GRUPO"), 140, {}},
+                    {QStringLiteral("DTCAD"), QStringLiteral("DT. CADAST."), 90, QStringLiteral("dd/MM/yyyy")},
+                    {QStringLiteral("MARCA"), QStringLiteral("MARCA"), 120, {}},
+                    {QStringLiteral("UN"), QStringLiteral("UN"), 40, {}},
+                    {QStringLiteral("SALDO_M2"), QStringLiteral("SALDO"), 90, money, right},
+                    {QStringLiteral("FORNECEDOR"), QStringLiteral("FORNECEDOR"), 200, {}}});
+}
+
+TF_Imagem::TF_Imagem(PictureTable table, QWidget* parent, const Context& ctx)
+    : QDialog(parent), ui(std::make_unique<Ui::TF_Imagem>())
 {
     ui->setupUi(this);
     setWindowFlag(Qt::Tool);
-    pictures_ = std::make_unique<ProductPictures>(ctx);
+    pictures_ = std::make_unique<ProductPictures>(ctx, std::move(table));
     chooseFile = [](QWidget* owner) {
         return QFileDialog::getOpenFileName(
             owner, QString(), QString(),
             QStringLiteral("All (*.jpg *.jpeg);;JPEG Image File (*.jpg);;JPEG Image File (*.jpeg)"));
     };
-    const auto right = Qt::AlignRight | Qt::AlignVCenter;
-    const QString money = QStringLiteral("##########,0.00");
     model_ = new kit::db::DataSetModel(&pictures_->list(), this);
-    model_->setColumns({{QStringLiteral("CODIGO"), QStringLiteral("CÓDIGO"), 70, {}},
-                        {QStringLiteral("DESCRICAO"), QStringLiteral("DESCRIÇÃO"), 300, {}},
-                        {QStringLiteral("VL_VENDA"), QStringLiteral("VALOR DE VENDA"), 110, money, right},
-                        {QStringLiteral("CUSTO"), QStringLiteral("CUSTO"), 90, money, right},
-                        {QStringLiteral("GRUPO"), QStringLiteral("GRUPO"), 140, {}},
-                        {QStringLiteral("DTCAD"), QStringLiteral("DT. CADAST."), 90, QStringLiteral("dd/MM/yyyy")},
-                        {QStringLiteral("MARCA"), QStringLiteral("MARCA"), 120, {}},
-                        {QStringLiteral("UN"), QStringLiteral("UN"), 40, {}},
-                        {QStringLiteral("SALDO_M2"), QStringLiteral("SALDO"), 90, money, right},
-                        {QStringLiteral("FORNECEDOR"), QStringLiteral("FORNECEDOR"), 200, {}}});
     ui->EvDBGrid3D1->setDataSetModel(model_);
     ui->EvDBGrid3D1->setAlternatingRowColors(true);
     ui->DBNavigator1->setDataSet(&pictures_->list());
@@ -59,6 +64,12 @@ TF_Imagem::TF_Imagem(QWidget* parent, const Context& ctx) : QDialog(parent), ui(
 }
 
 TF_Imagem::~TF_Imagem() = default;
+
+void TF_Imagem::setListColumns(const QVector<kit::db::GridColumn>& columns)
+{
+    model_->setColumns(columns);
+    ui->EvDBGrid3D1->setDataSetModel(model_);
+}
 
 void TF_Imagem::showPicture()
 {

@@ -6,15 +6,14 @@
 
 #include "kit/ui/FormGlobal.h"
 
+#include "kit/db/DataSetModel.h"
+
 #include <QDialog>
 #include <functional>
 #include <memory>
 
 namespace Ui {
 class TF_Imagem;
-}
-namespace kit::db {
-class DataSetModel;
 }
 
 namespace registers {
@@ -40,6 +39,11 @@ public:
     std::unique_ptr<Ui::TF_Imagem> ui;
 
 protected:
+    // The same window over another table keeping pictures (the composed
+    // services' modules): the subclass gives its caption and columns.
+    TF_Imagem(PictureTable table, QWidget* parent, const Context& ctx);
+    void setListColumns(const QVector<kit::db::GridColumn>& columns);
+
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;

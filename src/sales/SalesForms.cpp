@@ -2,6 +2,7 @@
 
 #include "sales/consult/ConsultForms.h"
 #include "sales/form/U_Vendas.h"
+#include "sales/modules/ModuleForms.h"
 #include "sales/pickers/PickerForms.h"
 
 #include "shell/FormRegistry.h"
@@ -13,6 +14,7 @@ void registerForms()
     shell::registerModal<TF_Vendas>(QStringLiteral("TF_Vendas"));
     pickers::registerPickerForms();
     consult::registerConsultForms();
+    modules::registerModuleForms();
 }
 
 }  // namespace sales

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 namespace kit::db {
 class Transaction;
@@ -19,5 +20,12 @@ enum class KeepOpen { No, Yes };
 // for the form's datasets). On failure rolls it back the same way, shows
 // `failed` and returns false.
 bool commitOrTell(kit::db::Transaction& tr, KeepOpen keep = KeepOpen::No, const QString& failed = kSaveFailed);
+
+// One user action written in `tr`: runs `write`, then commitOrTell. A
+// database failure while writing rolls back what was written the same way,
+// shows `failed` and returns false; any other failure rolls back and goes on
+// up to the action's guard.
+bool writeOrTell(kit::db::Transaction& tr, const std::function<void()>& write, KeepOpen keep = KeepOpen::No,
+                 const QString& failed = kSaveFailed);
 
 }  // namespace kit::ui

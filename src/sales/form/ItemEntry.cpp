@@ -81,13 +81,7 @@ QVariantMap ItemEntry::columns(const ItemLine& l, const ItemHeader& h, const Pro
     m.insert(QStringLiteral("IDS"), l.surcharge);
     m.insert(QStringLiteral("PRECO_VISTA"), l.total - l.total.percent(l.rtValue.toDouble(), kCents));
     m.insert(QStringLiteral("TOTAL_VISTA"), l.total);
-    m.insert(QStringLiteral("PR_FRETE"), p.frete);
-    m.insert(QStringLiteral("PR_ICMS_D"), p.perda);
-    m.insert(QStringLiteral("PR_CUSTO_PRODUCAO"), p.custoProducao);
-    m.insert(QStringLiteral("PR_CUSTO_FIXO"), p.custoFixo);
-    m.insert(QStringLiteral("PR_CUSTO_INSUMOS"), p.custoInsumos);
-    m.insert(QStringLiteral("PR_GANHO_LIQ"), p.ganhoLiq);
-    m.insert(QStringLiteral("PR_CUSTO"), p.custo);
+    p.putComposition(m);
     bool groupOk = false;
     const int group = h.groupCode.trimmed().toInt(&groupOk);
     m.insert(QStringLiteral("ITEM_SERV"), groupOk ? QVariant(group) : QVariant());

@@ -75,6 +75,17 @@ ProductFacts ProductFacts::fromItem(const kit::db::DataSet& i)
     return f;
 }
 
+void ProductFacts::putComposition(QVariantMap& m) const
+{
+    m.insert(QStringLiteral("PR_FRETE"), frete);
+    m.insert(QStringLiteral("PR_ICMS_D"), perda);
+    m.insert(QStringLiteral("PR_CUSTO_PRODUCAO"), custoProducao);
+    m.insert(QStringLiteral("PR_CUSTO_FIXO"), custoFixo);
+    m.insert(QStringLiteral("PR_CUSTO_INSUMOS"), custoInsumos);
+    m.insert(QStringLiteral("PR_GANHO_LIQ"), ganhoLiq);
+    m.insert(QStringLiteral("PR_CUSTO"), custo);
+}
+
 ServiceGroupFacts ServiceGroupFacts::fromRow(const kit::db::DataSet& s)
 {
     ServiceGroupFacts g;

@@ -21,6 +21,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVariantMap>
 #include <optional>
 
 namespace kit::db {
@@ -48,6 +49,8 @@ struct ProductFacts {
     // The composition an item row kept when it was confirmed (for an item
     // whose product left the catalogue).
     static ProductFacts fromItem(const kit::db::DataSet& movitemp);
+    // The same composition written into an item row's columns.
+    void putComposition(QVariantMap& row) const;
 };
 
 // The service group of the line (SERVICO, found by the line's group code).

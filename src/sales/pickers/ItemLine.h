@@ -49,6 +49,8 @@ struct ItemLineFill {
     QString description;                         // Edit3 "Desc."
     QString unit;                                // Edit4 "Und."
     kit::text::Money unitPrice;                  // RealEdit5 (two decimals)
+    bool priced = true;                          // false: RealEdit5 keeps what it had
+    std::optional<bool> descriptionEnabled;      // Edit3 open for typing (a free-text item)
     std::optional<double> surcharge;             // RealEdit4 "Acres.Serviço"
     std::optional<double> rt;                    // RealEdit6 "R.T."
     std::optional<double> groupIndex;            // RealEdit20

@@ -1,5 +1,7 @@
 #include "sales/pickers/PickerBrowse.h"
 
+#include "sales/pickers/ProductOrders.h"
+
 #include "kit/ui/Actions.h"
 #include "kit/ui/CheckRules.h"
 #include "kit/ui/DbGrid.h"
@@ -129,6 +131,58 @@ void PickerBrowse::groupCodeExit()
         c_.groupCode->clear();
         c_.groupCode->setFocus();
     }
+}
+
+QVector<kit::db::GridColumn> plainProductColumns()
+{
+    const auto right = Qt::AlignRight | Qt::AlignVCenter;
+    const QString two = QStringLiteral("#########,0.00");
+    return {{QStringLiteral("CODIGO"), QStringLiteral("CÓD."), 60, {}, right},
+            {QStringLiteral("C_FABRICANTE"), QStringLiteral("COD. FABRIC."), 90, {}},
+            {QStringLiteral("DESCRICAO"), QStringLiteral("DESCRIÇÃO"), 300, {}},
+            {QStringLiteral("UN"), QStringLiteral("UN"), 40, {}},
+            {QStringLiteral("SALDO_M2"), QStringLiteral("SALDO"), 80, two, right},
+            {QStringLiteral("VL_VENDA"), QStringLiteral("VL_VENDA"), 90, two, right},
+            {QStringLiteral("GRUPO"), QStringLiteral("GRUPO"), 120, {}},
+            {QStringLiteral("MARCA"), QStringLiteral("MARCA"), 120, {}}};
+}
+
+QVector<kit::db::GridColumn> productOrderColumns()
+{
+    const auto right = Qt::AlignRight | Qt::AlignVCenter;
+    return {{QStringLiteral("N_VENDAS"), QStringLiteral("Pedido"), 70, {}, right},
+            {QStringLiteral("DATA"), QStringLiteral("Data"), 90, QStringLiteral("dd/MM/yyyy")},
+            {QStringLiteral("COD_PRODUTO"), QStringLiteral("Cod. Prod."), 80, {}},
+            {QStringLiteral("DESCRICAO"), QStringLiteral("Descrição"), 280, {}},
+            {QStringLiteral("AMBIENTE"), QStringLiteral("Ambiente"), 150, {}},
+            {QStringLiteral("QTDE"), QStringLiteral("Qtde"), 60, QStringLiteral("#########,0.00"), right},
+            {QStringLiteral("QTDE_M2"), QStringLiteral("Qtde M2"), 80, QStringLiteral("#########,0.000"), right}};
+}
+
+void PickerBrowse::showOrders(ProductOrders& orders, QWidget* panel)
+{
+    panel->show();
+    const auto p = lists_.product();
+    orders.listAll(p ? p->code : QVariant());
+}
+
+void PickerBrowse::hideOrders(ProductOrders& orders, QWidget* panel)
+{
+    orders.close();
+    panel->hide();
+}
+
+void PickerBrowse::closeOnce(bool shown, const std::function<void()>& writeBack, ProductOrders& orders)
+{
+    if (closed_)
+        return;
+    closed_ = true;
+    if (shown)
+        kit::ui::guarded(writeBack);
+    kit::ui::guarded([&] {
+        orders.close();
+        lists_.close();
+    });
 }
 
 bool PickerBrowse::eventFilter(QObject* watched, QEvent* e)

@@ -7,7 +7,10 @@
 
 #include "sales/pickers/PickerLists.h"
 
+#include "kit/db/DataSetModel.h"
+
 #include <QObject>
+#include <functional>
 
 class QCheckBox;
 class QDialog;
@@ -19,6 +22,8 @@ class ImageView;
 }  // namespace kit::ui
 
 namespace sales::pickers {
+
+class ProductOrders;
 
 struct PickerControls {
     QLineEdit* groupText;     // Edit1
@@ -54,6 +59,16 @@ public:
     void productCodeExit();
     void groupCodeExit();
 
+    // The orders panel: every order line of the product under the cursor
+    // shown in `panel`, or the panel closed.
+    void showOrders(ProductOrders& orders, QWidget* panel);
+    void hideOrders(ProductOrders& orders, QWidget* panel);
+
+    // The dialog's close, run once however the dialog closes: its write-back
+    // when it was shown, then its lists closed, each failure shown apart.
+    void closeOnce(bool shown, const std::function<void()>& writeBack, ProductOrders& orders);
+    bool closed() const { return closed_; }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
@@ -62,6 +77,12 @@ private:
     PickerLists& lists_;
     PickerControls c_;
     bool started_ = false;
+    bool closed_ = false;
 };
+
+// The product list as the romaneio's and the module editor's pickers show it.
+QVector<kit::db::GridColumn> plainProductColumns();
+// The orders panel's columns (the sales picker adds the value).
+QVector<kit::db::GridColumn> productOrderColumns();
 
 }  // namespace sales::pickers

@@ -40,7 +40,9 @@ class PickerLists : public QObject {
     Q_OBJECT
 public:
     // Sales: TF_Pespro. Romaneio: its twin, whose group search ignores ATIVO.
-    enum class Variant { Sales, Romaneio };
+    // Module: the module editor's picker (TF_Pespro_md), whose group search
+    // ignores ATIVO too.
+    enum class Variant { Sales, Romaneio, Module };
 
     PickerLists(const registers::Context& ctx, Variant variant, QObject* parent = nullptr);
     ~PickerLists() override;

@@ -263,4 +263,49 @@ ItemLineFill romaneioWriteBack(const ProductRow& product, const GroupRow& group,
     return f;
 }
 
+ItemLineFill moduleWriteBack(const ProductRow& product, const GroupRow& group, const OpenerFacts& facts,
+                             bool noMaterial)
+{
+    const bool indSer = facts.indSer.trimmed() == QStringLiteral("1");
+    const double indice = group.indice;
+    ItemLineFill f;
+    f.hasItem = true;
+    f.productCode = product.code;
+    f.groupCode = group.code;
+    f.unit = product.un;
+    if (noMaterial) {
+        f.description = group.description + QStringLiteral(", ");
+        f.priced = false;
+        if (group.description == QStringLiteral("."))
+            f.descriptionEnabled = true;
+    } else {
+        f.description =
+            group.found ? plainItemDescription(group.description, product.description) : product.description;
+        const Money b = product.vlVenda.rounded(kCents);
+        if (!kindIs1(product.linha)) {
+            f.unitPrice = b;
+            f.surcharge = indSer ? 0.0 : indice;
+        } else if (!indSer) {
+            f.unitPrice = b;
+            f.surcharge = indice;
+        } else if (indice > 0 && group.um.trimmed() == QStringLiteral("ML")) {
+            f.unitPrice = b.percent(indice, kCents);
+            f.surcharge = 0.0;
+        } else {
+            f.unitPrice = plusIndex(b, indice);
+        }
+        if (kindIs1(product.linha))
+            f.surchargeButtonEnabled = true;
+    }
+    f.rt = product.desconto;
+    f.groupUnit = group.um;
+    f.groupCodeText = codeText(group.code);
+    resetMeasures(f, facts);
+    f.quantity = 0;
+    f.measuresEnabled = kindUpTo1(product.linha);
+    f.surchargeEnabled = true;
+    f.surchargeCaption = switchIsF(facts.controle, 8) ? QStringLiteral("%") : QStringLiteral("$");
+    return f;
+}
+
 }  // namespace sales::pickers

@@ -102,4 +102,14 @@ ItemLineFill serviceOrderWriteBack(const ProductRow& product, const GroupRow& gr
 // Into the romaneio form: the product's normal price as it stands.
 ItemLineFill romaneioWriteBack(const ProductRow& product, const GroupRow& group, const OpenerFacts& facts);
 
+// Into the module editor: the product's normal price (a module is priced for
+// its client only when it is expanded into a sale), raised by the group's
+// index under IND_SER; the surcharge the group's index (0 under IND_SER for
+// a product and for raw material by the linear metre). The quantity always
+// back to 0, the sizes unless an item is being altered. With "Não Incluir
+// Material" (`noMaterial`) the item is the group alone, with no price, and a
+// group "." opens the text for typing.
+ItemLineFill moduleWriteBack(const ProductRow& product, const GroupRow& group, const OpenerFacts& facts,
+                             bool noMaterial);
+
 }  // namespace sales::pickers

@@ -104,15 +104,10 @@ TF_Pespro::TF_Pespro(QWidget* parent, const registers::Context& ctx)
     setProductColumns(false);
 
     ordersModel_ = new kit::db::DataSetModel(&orders_->list(), this);
-    ordersModel_->setColumns(
-        {{QStringLiteral("N_VENDAS"), QStringLiteral("Pedido"), 70, {}, kRight},
-         {QStringLiteral("DATA"), QStringLiteral("Data"), 90, QStringLiteral("dd/MM/yyyy")},
-         {QStringLiteral("COD_PRODUTO"), QStringLiteral("Cod. Prod."), 80, {}},
-         {QStringLiteral("DESCRICAO"), QStringLiteral("Descrição"), 280, {}},
-         {QStringLiteral("AMBIENTE"), QStringLiteral("Ambiente"), 150, {}},
-         {QStringLiteral("QTDE"), QStringLiteral("Qtde"), 60, QStringLiteral("#########,0.00"), kRight},
-         {QStringLiteral("QTDE_M2"), QStringLiteral("Qtde M2"), 80, QStringLiteral("#########,0.000"), kRight},
-         {QStringLiteral("PRECO_VISTA"), QStringLiteral("VALOR"), 90, QStringLiteral("#########,0.00"), kRight}});
+    QVector<kit::db::GridColumn> orderColumns = productOrderColumns();
+    orderColumns.append(
+        {QStringLiteral("PRECO_VISTA"), QStringLiteral("VALOR"), 90, QStringLiteral("#########,0.00"), kRight});
+    ordersModel_->setColumns(orderColumns);
     ui->EvDBGrid3D3->setDataSetModel(ordersModel_);
     ui->Panel5->hide();
 
@@ -217,7 +212,7 @@ void TF_Pespro::FormShow()
 bool TF_Pespro::eventFilter(QObject* watched, QEvent* e)
 {
     // Leaving the box for another control of the dialog, not the dialog itself.
-    if (watched == ui->Edit1 && e->type() == QEvent::FocusOut && !closed_) {
+    if (watched == ui->Edit1 && e->type() == QEvent::FocusOut && !browse_->closed()) {
         const Qt::FocusReason r = static_cast<QFocusEvent*>(e)->reason();
         if (r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason)
             guarded([this] { Edit1Exit(); });
@@ -283,21 +278,13 @@ void TF_Pespro::BitBtn2Click()
 
 void TF_Pespro::BitBtn1Click()
 {
-    orders_->close();
-    ui->Panel5->hide();
+    browse_->hideOrders(*orders_, ui->Panel5);
 }
 
 void TF_Pespro::done(int result)
 {
-    if (!closed_) {
-        closed_ = true;
-        if (shown_)
-            guarded([this] { FormClose(); });
-        guarded([this] {
-            orders_->close();
-            lists_->close();
-        });
-    }
+    browse_->closeOnce(
+        shown_, [this] { FormClose(); }, *orders_);
     QDialog::done(result);
 }
 

@@ -77,7 +77,6 @@ private:
     QString modo_;  // PesproModo when the dialog was shown
     OpenerFacts facts_;
     bool shown_ = false;
-    bool closed_ = false;
     kit::ui::FormGlobalBinding<TF_Pespro> global_{F_Pespro, this};
 };
 

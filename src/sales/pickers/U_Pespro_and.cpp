@@ -39,26 +39,11 @@ TF_Pespro_and::TF_Pespro_and(QWidget* parent, const registers::Context& ctx)
     ui->EvDBGrid3D1->setDataSetModel(groupModel_);
 
     productModel_ = new kit::db::DataSetModel(&lists_->products(), this);
-    productModel_->setColumns(
-        {{QStringLiteral("CODIGO"), QStringLiteral("CÓD."), 60, {}, kAndRight},
-         {QStringLiteral("C_FABRICANTE"), QStringLiteral("COD. FABRIC."), 90, {}},
-         {QStringLiteral("DESCRICAO"), QStringLiteral("DESCRIÇÃO"), 300, {}},
-         {QStringLiteral("UN"), QStringLiteral("UN"), 40, {}},
-         {QStringLiteral("SALDO_M2"), QStringLiteral("SALDO"), 80, QStringLiteral("#########,0.00"), kAndRight},
-         {QStringLiteral("VL_VENDA"), QStringLiteral("VL_VENDA"), 90, QStringLiteral("#########,0.00"), kAndRight},
-         {QStringLiteral("GRUPO"), QStringLiteral("GRUPO"), 120, {}},
-         {QStringLiteral("MARCA"), QStringLiteral("MARCA"), 120, {}}});
+    productModel_->setColumns(plainProductColumns());
     ui->EvDBGrid3D2->setDataSetModel(productModel_);
 
     ordersModel_ = new kit::db::DataSetModel(&orders_->list(), this);
-    ordersModel_->setColumns(
-        {{QStringLiteral("N_VENDAS"), QStringLiteral("Pedido"), 70, {}, kAndRight},
-         {QStringLiteral("DATA"), QStringLiteral("Data"), 90, QStringLiteral("dd/MM/yyyy")},
-         {QStringLiteral("COD_PRODUTO"), QStringLiteral("Cod. Prod."), 80, {}},
-         {QStringLiteral("DESCRICAO"), QStringLiteral("Descrição"), 280, {}},
-         {QStringLiteral("AMBIENTE"), QStringLiteral("Ambiente"), 150, {}},
-         {QStringLiteral("QTDE"), QStringLiteral("Qtde"), 60, QStringLiteral("#########,0.00"), kAndRight},
-         {QStringLiteral("QTDE_M2"), QStringLiteral("Qtde M2"), 80, QStringLiteral("#########,0.000"), kAndRight}});
+    ordersModel_->setColumns(productOrderColumns());
     ui->EvDBGrid3D3->setDataSetModel(ordersModel_);
     ui->Panel5->hide();
 
@@ -130,28 +115,18 @@ void TF_Pespro_and::EvDBGrid3D2DblClick()
 
 void TF_Pespro_and::Pedidos1Click()
 {
-    ui->Panel5->show();
-    const auto p = lists_->product();
-    orders_->listAll(p ? p->code : QVariant());
+    browse_->showOrders(*orders_, ui->Panel5);
 }
 
 void TF_Pespro_and::BitBtn1Click()
 {
-    orders_->close();
-    ui->Panel5->hide();
+    browse_->hideOrders(*orders_, ui->Panel5);
 }
 
 void TF_Pespro_and::done(int result)
 {
-    if (!closed_) {
-        closed_ = true;
-        if (shown_)
-            guarded([this] { FormClose(); });
-        guarded([this] {
-            orders_->close();
-            lists_->close();
-        });
-    }
+    browse_->closeOnce(
+        shown_, [this] { FormClose(); }, *orders_);
     QDialog::done(result);
 }
 

@@ -63,7 +63,6 @@ private:
     QMenu* PopupMenu1 = nullptr;
     QAction* Pedidos1 = nullptr;
     bool shown_ = false;
-    bool closed_ = false;
     kit::ui::FormGlobalBinding<TF_Pespro_and> global_{F_Pespro_and, this};
 };
 

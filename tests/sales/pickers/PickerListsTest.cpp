@@ -117,7 +117,7 @@ TEST_F(PickerListsTest, SearchesByDescriptionAndManufacturerCode)
     EXPECT_EQ(products(), QList<int>{6});
 }
 
-TEST_F(PickerListsTest, GroupSearchesLeaveOutGroupsOutOfUseExceptInTheRomaneio)
+TEST_F(PickerListsTest, GroupSearchesLeaveOutGroupsOutOfUseExceptInTheRomaneioAndTheModuleEditor)
 {
     const struct {
         bool separate, special;
@@ -129,6 +129,9 @@ TEST_F(PickerListsTest, GroupSearchesLeaveOutGroupsOutOfUseExceptInTheRomaneio)
         {true, true, PickerLists::Variant::Sales, {2}},
         {false, false, PickerLists::Variant::Romaneio, {1, 2, 3}},
         {true, false, PickerLists::Variant::Romaneio, {1, 3}},
+        {false, false, PickerLists::Variant::Module, {1, 2, 3}},
+        {true, false, PickerLists::Variant::Module, {1, 3}},
+        {true, true, PickerLists::Variant::Module, {2}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.separate << c.special << int(c.variant));

@@ -2,6 +2,8 @@
 // gets its own contract number and every row of both is there.
 #include "SalesSaveFixture.h"
 
+#include "kit/db/Error.h"
+
 #include <QThread>
 #include <atomic>
 #include <thread>

@@ -1,0 +1,175 @@
+#include "sales/modules/ModuleWork.h"
+
+#include "sales/modules/ModuleRows.h"
+#include "sales/modules/ModuleTexts.h"
+
+#include "kit/db/DataSet.h"
+#include "kit/db/Query.h"
+#include "kit/db/Transaction.h"
+#include "kit/text/Format.h"
+#include "kit/ui/CommitOrTell.h"
+
+namespace sales::modules {
+
+namespace {
+
+constexpr int kPlaceholderPositions = 40;
+constexpr int kItemTextWidth = 60;
+
+}  // namespace
+
+QString fillPlaceholders(const QString& text, const QString& material)
+{
+    QString d = text;
+    for (int k = 1; k <= kPlaceholderPositions; ++k) {
+        if (k > d.size() || d.at(k - 1) != u',')
+            continue;
+        d = k == 1 ? material : d.left(k - 1) + QStringLiteral(", ") + material;
+    }
+    return d.left(kItemTextWidth);
+}
+
+ModuleWork::ModuleWork(kit::db::Transaction& tr, int user) : tr_(tr), user_(user)
+{
+    items_ = std::make_unique<kit::db::DataSet>(tr_);
+    items_->setSql(QStringLiteral("select * from X_MODULO1 where USUARIO = :usuario order by COD1"));
+    items_->setUpdateTable(QStringLiteral("X_MODULO1"), {QStringLiteral("COD1")});
+}
+
+ModuleWork::~ModuleWork() = default;
+
+void ModuleWork::reopen()
+{
+    items_->close();
+    items_->bind(QStringLiteral("usuario"), user_);
+    items_->open();
+    items_->first();
+}
+
+void ModuleWork::clear()
+{
+    kit::ui::writeOrTell(tr_, [this] {
+        kit::db::execute(tr_, QStringLiteral("delete from X_MODULO1 where USUARIO = :u"),
+                         {{QStringLiteral("u"), user_}});
+    });
+    reopen();
+}
+
+void ModuleWork::select(int code)
+{
+    kit::ui::writeOrTell(tr_, [&] {
+        kit::db::execute(tr_, QStringLiteral("delete from X_MODULO1 where USUARIO = :u"),
+                         {{QStringLiteral("u"), user_}});
+        const QVector<Row> stored =
+            readRows(tr_, QStringLiteral("select * from MODULO1 where N_VENDAS = :c order by COD1"),
+                     {{QStringLiteral("c"), code}});
+        for (const Row& item : stored) {
+            Row row = copied(item, workItemColumns());
+            row.insert(QStringLiteral("USUARIO"), user_);
+            row.insert(QStringLiteral("COD1"), qint64(kit::db::nextValue(tr_, kGenXModulo1)));
+            insertRow(tr_, QStringLiteral("X_MODULO1"), row);
+        }
+    });
+    reopen();
+}
+
+bool ModuleWork::change(const std::function<void(kit::db::DataSet&)>& write)
+{
+    kit::db::DataSet& ds = *items_;
+    const bool written = kit::ui::writeOrTell(
+        tr_,
+        [&] {
+            ds.edit();
+            write(ds);
+            ds.post();
+        },
+        kit::ui::KeepOpen::Yes);
+    if (!written) {
+        if (ds.isEditing())
+            ds.cancel();
+        const int row = ds.recNo();
+        reopen();
+        ds.moveTo(row);
+    }
+    return written;
+}
+
+bool ModuleWork::confirm(const WorkProduct& product, double quantity, double length, double width)
+{
+    if (isEmpty())
+        return false;
+    const double q = kit::text::roundHalfUp(quantity, 2);
+    const double l = kit::text::roundHalfUp(length, 3);
+    const double w = kit::text::roundHalfUp(width, 3);
+    const QString code = product.code.isNull() ? QString() : product.code.toString();
+    const bool written = change([&](kit::db::DataSet& ds) {
+        ds.setValue(QStringLiteral("MARCA"), QStringLiteral("X"));
+        if (ds.field(QStringLiteral("TIPO_ITEM")).asString() != QLatin1String("1")) {
+            // A product, a service or labour takes the chosen product's place
+            // whole; the module's sizes stay.
+            ds.setValue(QStringLiteral("COD_PRODUTO"), code);
+            ds.setValue(QStringLiteral("DESCRICAO"), product.description);
+            ds.setValue(QStringLiteral("QTDE"), q);
+            ds.setValue(QStringLiteral("UM"), product.un);
+            ds.setValue(QStringLiteral("UN"), QString());
+            ds.setValue(QStringLiteral("LINHA"), product.linha);
+            ds.setValue(QStringLiteral("TIPO_ITEM"), product.linha);
+            return;
+        }
+        ds.setValue(QStringLiteral("COD_PRODUTO"), code);
+        if (product.linha == QLatin1String("1"))
+            ds.setValue(QStringLiteral("DESCRICAO"),
+                        fillPlaceholders(ds.field(QStringLiteral("DESCRICAO")).asString(), product.description));
+        else
+            ds.setValue(QStringLiteral("DESCRICAO"), product.description);
+        ds.setValue(QStringLiteral("LINHA"), product.linha);
+        ds.setValue(QStringLiteral("TIPO_ITEM"), product.linha);
+        ds.setValue(QStringLiteral("QTDE"), q);
+        ds.setValue(QStringLiteral("COMPRIMENTO"), l);
+        ds.setValue(QStringLiteral("LARGURA"), w);
+        ds.setValue(QStringLiteral("QTDE_M2"), w * l * q);
+    });
+    if (written)
+        items_->next();
+    return written;
+}
+
+bool ModuleWork::undo()
+{
+    if (isEmpty())
+        return false;
+    return change([](kit::db::DataSet& ds) {
+        ds.setValue(QStringLiteral("MARCA"), QVariant());
+        for (const char* c : {"QTDE", "COMPRIMENTO", "LARGURA", "QTDE_M2"})
+            ds.setValue(QLatin1String(c), 0.0);
+    });
+}
+
+double ModuleWork::totalM2()
+{
+    double sum = 0;
+    kit::db::DataSet& ds = *items_;
+    if (isEmpty())
+        return 0;
+    for (int row = 0; row < ds.recordCount(); ++row)
+        sum += ds.fieldAt(row, QStringLiteral("QTDE_M2")).asDouble();
+    ds.last();
+    return sum;
+}
+
+bool ModuleWork::isEmpty() const
+{
+    return !items_->isActive() || items_->isEmpty();
+}
+
+QString ModuleWork::currentKind() const
+{
+    return isEmpty() ? QString() : items_->field(QStringLiteral("TIPO_ITEM")).asString().trimmed();
+}
+
+bool ModuleWork::atLast() const
+{
+    return !isEmpty() && items_->recNo() == items_->recordCount() - 1;
+}
+
+}  // namespace sales::modules

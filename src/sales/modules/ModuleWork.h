@@ -1,0 +1,78 @@
+// The module picker's work ("Pesquisa de Modulos", opened by "S. Comp." of
+// the sales form): the user's copy of one module's items in X_MODULO1, in
+// which the seller confirms each item with the product or raw material that
+// takes its place, the quantity and, for raw material, the sizes. Only
+// confirmed items ("X" in MARCA) reach the sale. Each change of a work item
+// is committed at once; the rows stay until the user's next opening of the
+// picker, "Seleciona" or "Remove Seleção".
+#pragma once
+
+#include <QString>
+#include <QVariant>
+#include <functional>
+#include <memory>
+
+namespace kit::db {
+class DataSet;
+class Transaction;
+}  // namespace kit::db
+
+namespace sales::modules {
+
+// The product chosen in the material list for a work item.
+struct WorkProduct {
+    QVariant code;  // PRODUTOS.CODIGO
+    QString description;
+    QString un;
+    QString linha;  // its kind
+};
+
+// The raw material written into a module item's text: from position 1 to
+// 40, a "," marks where the material goes; the text up to it is kept, then
+// ", " and the material (whatever followed the comma is dropped; a comma
+// first of all gives the material alone). Each position is tested on the text
+// as changed so far, so a comma of the material within the first 40
+// positions is filled too. The result is cut to the 60 characters the item
+// text holds.
+QString fillPlaceholders(const QString& text, const QString& material);
+
+class ModuleWork {
+public:
+    ModuleWork(kit::db::Transaction& tr, int user);
+    ~ModuleWork();
+
+    kit::db::DataSet& items() { return *items_; }  // tModulo1, by COD1
+    const kit::db::DataSet& items() const { return *items_; }
+
+    // The opening and "Remove Seleção": the user's work rows deleted.
+    void clear();
+    // "Seleciona": the items of module `code` copied in, standing on the first.
+    void select(int code);
+
+    // "Confirma" on the current item with the product chosen and the boxes'
+    // quantity and sizes; the next item becomes current (the last one stays,
+    // so a second "Confirma" rewrites it). False when it could not be
+    // written (told).
+    bool confirm(const WorkProduct& product, double quantity, double length, double width);
+    // A double click on a confirmed item: open again, its measures 0.
+    bool undo();
+    // "Totaliza M2": the m² of every item, confirmed or not; the cursor ends
+    // on the last item.
+    double totalM2();
+
+    bool isEmpty() const;
+    // The current item's kind as the module keeps it (TIPO_ITEM).
+    QString currentKind() const;
+    // The current item is the last one.
+    bool atLast() const;
+
+private:
+    bool change(const std::function<void(kit::db::DataSet&)>& write);
+    void reopen();
+
+    kit::db::Transaction& tr_;
+    int user_;
+    std::unique_ptr<kit::db::DataSet> items_;
+};
+
+}  // namespace sales::modules

@@ -1,0 +1,221 @@
+// The module editor as the user drives it: a new module from its title to
+// the save, a stored module loaded, altered (F5 repeating an item) and saved
+// again, and the refusals of "&Novo", "Inc&luir" and "Al&terar".
+#include "ModuleFixture.h"
+
+#include "sales/modules/ModuleTexts.h"
+#include "sales/modules/U_Consped_mod.h"
+#include "sales/modules/U_Pespro_md.h"
+#include "sales/modules/U_Vendas_mod.h"
+#include "ui_U_Vendas_mod.h"
+
+#include "registers/SearchDialog.h"
+
+#include "kit/ui/ImageView.h"
+
+#include <QBuffer>
+#include <QImage>
+
+namespace {
+
+using namespace moduletest;
+using sales::modules::TF_Vendas_mod;
+
+QByteArray jpeg()
+{
+    QImage img(16, 16, QImage::Format_RGB32);
+    img.fill(Qt::red);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    img.save(&buffer, "JPG");
+    return bytes;
+}
+
+class ModuleEditorFormTest : public ModuleTest {
+protected:
+    void SetUp() override
+    {
+        ModuleTest::SetUp();
+        insert("FUNCIONARIOS", {{"CODIGO", 1}, {"DTADM", QDate(2020, 1, 1)}, {"NOME", "BRUNO"}, {"SETOR", "1"}});
+        insert("FUNCIONARIOS", {{"CODIGO", 2}, {"DTADM", QDate(2020, 1, 1)}, {"NOME", "ANTONIO"}, {"SETOR", "1"}});
+        product(10, "1", "GRANITO PRETO", 100, {{"GANHO_LIQ", 10}, {"COMISSAO1", 2}});
+        product(20, "2", "CUBA INOX", 50, {{"UN", "PC"}});
+        group(1, "BANCADA", {{"UM", "M2"}, {"INDICE", 20}});
+        params({}, QStringLiteral("1"));
+    }
+
+    std::unique_ptr<TF_Vendas_mod> open()
+    {
+        auto f = std::make_unique<TF_Vendas_mod>(nullptr, ctx);
+        f->show();
+        return f;
+    }
+
+    // The picker closed with its lists on a product and a group.
+    void pickerChooses(int productCode, int groupCode)
+    {
+        forms->expect("TF_Pespro_md", [productCode, groupCode](QDialog& d) {
+            auto& picker = static_cast<sales::modules::TF_Pespro_md&>(d);
+            picker.lists().standOn(productCode, groupCode);
+            picker.close();
+        });
+    }
+
+    // The title search closed on a title (0: as it opened).
+    void titleChosen(int code)
+    {
+        forms->expect("TF_Pesqtmd", [code](QDialog& d) {
+            auto& search = static_cast<registers::SearchDialog&>(d);
+            if (code)
+                search.list().locate(QStringLiteral("CODIGO"), code);
+            search.close();
+        });
+    }
+};
+
+TEST_F(ModuleEditorFormTest, ANewModuleFromItsTitleToTheSave)
+{
+    title(3, "BANCADAS");
+    title(4, "ARMARIOS");
+    auto f = open();
+    Ui::TF_Vendas_mod& u = *f->ui;
+    EXPECT_FALSE(u.BitBtn4->isEnabled());
+    EXPECT_FALSE(u.cmdNovo->isEnabled());
+
+    titleChosen(3);
+    u.BitBtn1->click();
+    EXPECT_EQ(u.Edit5->text(), QStringLiteral("3"));
+    EXPECT_EQ(u.Edit2->text(), QStringLiteral("BANCADAS"));
+    EXPECT_FALSE(u.BitBtn1->isEnabled());
+    EXPECT_TRUE(u.BitBtn7->isEnabled());
+    ASSERT_TRUE(u.cmdNovo->isEnabled());
+    u.Edit2->setText(QStringLiteral("BANCADA DE PIA"));
+
+    // The picker writes the item line: group, product, the price raised by
+    // the group's index (IND_SER "1"), the quantity back to 0.
+    pickerChooses(10, 1);
+    u.cmdNovo->click();
+    EXPECT_EQ(u.Edit3->text(), QStringLiteral("BANCADA, GRANITO PRETO"));
+    EXPECT_EQ(u.RealEdit5->text(), QStringLiteral("120,00"));
+    EXPECT_EQ(u.RealEdit1->value(), 0.0);
+    EXPECT_EQ(u.Label69->text(), QStringLiteral("1"));
+    ASSERT_TRUE(u.BitBtn13->isEnabled());
+    u.Edit6->setText(QStringLiteral("com rebaixo"));
+    u.BitBtn13->click();
+    EXPECT_FALSE(u.BitBtn13->isEnabled());
+    EXPECT_TRUE(u.BitBtn2->isEnabled());
+    EXPECT_EQ(count(QStringLiteral("X_MOVITEMP"), QStringLiteral("where USUARIO = 7 and LINHA = '1' and "
+                                                                 "PRECO_UNIT = 120 and DESCRICAO1 = 'com rebaixo'")),
+              1);
+    EXPECT_TRUE(u.Edit3->text().isEmpty());
+
+    prompts->expectConfirm(sales::modules::kConfirmaInclusaoModulo, true);
+    u.BitBtn2->click();
+    const int code = scalar(QStringLiteral("select CODIGO from MODULO")).toInt();
+    EXPECT_EQ(scalar(QStringLiteral("select DESCRICAO || '|' || CODTIT from MODULO")).toString(),
+              QStringLiteral("BANCADA DE PIA|3"));
+    // The first seller by name is named on the item.
+    EXPECT_EQ(scalar(QStringLiteral("select VENDEDOR || '|' || CODCLI || '|' || TIPO_ITEM || '|' || DESCRICAO from "
+                                    "MODULO1 where N_VENDAS = :c"),
+                     {{"c", code}})
+                  .toString(),
+              QStringLiteral("ANTONIO|3|1|BANCADA, GRANITO PRETO"));
+    // Idle again: the title stays, the grid is empty, "Al&terar" answers
+    // until the module is loaded again.
+    EXPECT_EQ(u.Edit5->text(), QStringLiteral("3"));
+    EXPECT_EQ(f->editor().itemCount(), 0);
+    EXPECT_TRUE(u.BitBtn1->isEnabled());
+    EXPECT_FALSE(u.BitBtn2->isEnabled());
+    ASSERT_TRUE(u.BitBtn4->isEnabled());
+    prompts->expectInformation(sales::modules::kNadaAlterar);
+    u.BitBtn4->click();
+    EXPECT_FALSE(u.BitBtn4->isEnabled());
+}
+
+TEST_F(ModuleEditorFormTest, AStoredModuleIsLoadedAlteredWithF5AndSavedAgain)
+{
+    title(3, "BANCADAS");
+    module(7, "OUTRO", 3);
+    module(8, "BANCADA SIMPLES", 3);
+    exec(QStringLiteral("update MODULO set OBS = 'Frontão de 10 cm', IMAGEM = :i where CODIGO = 8"), {{"i", jpeg()}});
+    moduleItem(8, 1, "1", "10", "BANCADA, ", {{"ITEM_SERV", 1}, {"TOTAL_VISTA", 300}});
+    moduleItem(8, 2, "2", "20", "CUBA INOX", {{"UM", "PC"}, {"QTDE", 2}, {"PRECO_UNIT", 50}, {"TOTAL_VISTA", 100}});
+    auto f = open();
+    Ui::TF_Vendas_mod& u = *f->ui;
+
+    // The search closes on the module it stands on: the newest.
+    forms->expect("TF_Consped_mod", [](QDialog& d) { d.close(); });
+    u.BitBtn5->click();
+    EXPECT_EQ(u.Edit5->text(), QStringLiteral("3"));
+    EXPECT_EQ(u.Edit2->text(), QStringLiteral("BANCADA SIMPLES"));
+    EXPECT_EQ(u.Memo1->toPlainText(), QStringLiteral("Frontão de 10 cm"));
+    EXPECT_TRUE(u.Image1->hasImage());
+    EXPECT_EQ(f->editor().itemCount(), 2);
+    ASSERT_TRUE(u.BitBtn4->isEnabled());
+
+    u.BitBtn4->click();
+    EXPECT_TRUE(u.BitBtn2->isEnabled());
+    EXPECT_FALSE(u.BitBtn5->isEnabled());
+    // F5 on the resale item, then "&Confirma": a copy of it.
+    f->editor().tMovitemp.moveTo(1);
+    pressKey(u.DBGrid1, Qt::Key_F5);
+    EXPECT_EQ(u.Edit3->text(), QStringLiteral("CUBA INOX"));
+    ASSERT_TRUE(u.BitBtn13->isEnabled());
+    u.BitBtn13->click();
+    EXPECT_EQ(f->editor().itemCount(), 3);
+    EXPECT_EQ(count(QStringLiteral("X_MOVITEMP"),
+                    QStringLiteral("where COD_PRODUTO = '20' and QTDE = 2 and PRECO_UNIT = 50 and UM = 'PC'")),
+              2);
+
+    u.Memo1->setPlainText(QStringLiteral("Frontão de 15 cm"));
+    prompts->expectConfirm(sales::modules::kConfirmaInclusaoModulo, true);
+    u.BitBtn2->click();
+    EXPECT_EQ(count(QStringLiteral("MODULO")), 2);
+    EXPECT_EQ(count(QStringLiteral("MODULO1"), QStringLiteral("where N_VENDAS = 8")), 3);
+    EXPECT_EQ(scalar(QStringLiteral("select OBS from MODULO where CODIGO = 8")).toString(),
+              QStringLiteral("Frontão de 15 cm"));
+    EXPECT_EQ(scalar(QStringLiteral("select IMAGEM from MODULO where CODIGO = 8")).toByteArray(), jpeg());
+}
+
+TEST_F(ModuleEditorFormTest, NovoWithoutItsRightEmptiesTheGridAndThenRefuses)
+{
+    insert(QStringLiteral("X_MOVITEMP"), {{"COD1", 1}, {"USUARIO", 7}, {"DESCRICAO", "ITEM"}});
+    insert(QStringLiteral("X_MOVITEMP"), {{"COD1", 2}, {"USUARIO", 8}, {"DESCRICAO", "DE OUTRO USUARIO"}});
+    ctx = context({sales::modules::kDireitoNovoModulo});
+    auto f = open();
+    EXPECT_EQ(f->editor().itemCount(), 1);
+    prompts->expectInformation(QStringLiteral("Usuário Não Atuorizado..., Acesso Negado..."));
+    f->ui->BitBtn1->click();
+    EXPECT_EQ(f->editor().itemCount(), 0);
+    EXPECT_EQ(count(QStringLiteral("X_MOVITEMP")), 1);
+    EXPECT_TRUE(f->ui->BitBtn1->isEnabled());
+    EXPECT_FALSE(f->ui->cmdNovo->isEnabled());
+}
+
+TEST_F(ModuleEditorFormTest, IncluirWithoutATitleAndConfirmaWithoutAProductAreRefused)
+{
+    auto f = open();
+    Ui::TF_Vendas_mod& u = *f->ui;
+    // No title in the register: the search closes on nothing.
+    titleChosen(0);
+    u.BitBtn1->click();
+    EXPECT_TRUE(u.Edit5->text().isEmpty());
+    prompts->expectInformation(sales::modules::kTituloObrigatorio);
+    u.cmdNovo->click();
+
+    u.Edit5->setText(QStringLiteral("3"));
+    u.BitBtn13->setEnabled(true);
+    prompts->expectInformation(sales::modules::kNecessarioProduto);
+    u.BitBtn13->click();
+    EXPECT_FALSE(u.BitBtn13->isEnabled());
+    EXPECT_EQ(count(QStringLiteral("X_MOVITEMP")), 0);
+
+    // "&Cancelar" asked and answered Sim with an empty grid keeps the title.
+    prompts->expectConfirm(sales::modules::kConfirmaCancelamento, true);
+    u.BitBtn7->click();
+    EXPECT_EQ(u.Edit5->text(), QStringLiteral("3"));
+    EXPECT_TRUE(u.BitBtn1->isEnabled());
+}
+
+}  // namespace

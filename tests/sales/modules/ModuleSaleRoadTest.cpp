@@ -1,0 +1,90 @@
+// "S. Comp." of the sales form: a module picked, its items confirmed with a
+// material, quantities and sizes, the room typed, and the confirmed items in
+// the budget being edited, priced for its client.
+#include "../form/SalesFormFixture.h"
+
+#include "sales/modules/ModuleForms.h"
+#include "sales/modules/U_Consped_mdf.h"
+#include "sales/tools/VendasGridTools.h"
+#include "ui_U_Consped_mdf.h"
+
+namespace {
+
+using salesformtest::kCuba;
+using salesformtest::kGranito;
+
+class ModuleSaleRoadTest : public salesformtest::SalesFormTest {
+protected:
+    void SetUp() override
+    {
+        SalesFormTest::SetUp();
+        sales::modules::registerModuleForms();
+        switches({45}, {});
+        insert(QStringLiteral("MODULO"), {{"CODIGO", 8}, {"DESCRICAO", "PIA COMPLETA"}, {"CODTIT", 1}});
+        insert(QStringLiteral("MODULO1"), {{"COD1", 1},
+                                           {"N_VENDAS", 8},
+                                           {"TIPO_ITEM", "1"},
+                                           {"COD_PRODUTO", "10"},
+                                           {"DESCRICAO", "PIA, "},
+                                           {"ITEM_SERV", 1},
+                                           {"UM", "M2"},
+                                           {"QTDE", 1}});
+        insert(QStringLiteral("MODULO1"), {{"COD1", 2},
+                                           {"N_VENDAS", 8},
+                                           {"TIPO_ITEM", "2"},
+                                           {"COD_PRODUTO", "20"},
+                                           {"DESCRICAO", "CUBA"},
+                                           {"UM", "UN"},
+                                           {"QTDE", 1}});
+        insert(QStringLiteral("MODULO1"), {{"COD1", 3},
+                                           {"N_VENDAS", 8},
+                                           {"TIPO_ITEM", "4"},
+                                           {"COD_PRODUTO", "40"},
+                                           {"DESCRICAO", "INSTALACAO"},
+                                           {"UM", "UN"},
+                                           {"QTDE", 1}});
+    }
+};
+
+TEST_F(ModuleSaleRoadTest, TheConfirmedItemsOfAModuleEnterTheBudgetInTheRoomTyped)
+{
+    open();
+    startNew();
+    forms->expect("TF_Consped_mdf", [](QDialog& d) {
+        auto& f = static_cast<sales::modules::TF_Consped_mdf&>(d);
+        Ui::TF_Consped_mdf& u = *f.ui;
+        u.BitBtn11->click();  // "Seleciona"
+        f.DBGrid2CellClick();
+        u.RealEdit3->setValue(2);
+        u.RealEdit4->setValue(1.5);
+        u.RealEdit5->setValue(0.6);
+        u.BitBtn13->click();
+        // The resale item is confirmed with the product it has; the labour
+        // item is left open.
+        u.RealEdit3->setValue(3);
+        u.BitBtn13->click();
+        u.Edit9->setText(QStringLiteral("COZINHA"));
+        u.BitBtn1->click();  // "&Retornar"
+    });
+    sales::gridToolsOf(*form)->BitBtn32Click();
+
+    EXPECT_EQ(form->ui->Edit15->text(), QStringLiteral("COZINHA"));
+    EXPECT_TRUE(form->ui->BitBtn2->isEnabled());
+    EXPECT_EQ(form->tMovitemp.recordCount(), 2);
+    EXPECT_EQ(count(QStringLiteral("X_MOVITEMP"), QStringLiteral("where USUARIO = 7")), 2);
+    // The raw material in the text, m² and total at the fixture's price.
+    EXPECT_EQ(scalar(QStringLiteral("select DESCRICAO || '|' || AMBIENTE || '|' || LINHA || '|' || MARCA from "
+                                    "X_MOVITEMP where COD_PRODUTO = :p"),
+                     {{"p", QString::number(kGranito)}})
+                  .toString(),
+              QStringLiteral("PIA, GRANITO PRETO|COZINHA|1|X"));
+    EXPECT_DOUBLE_EQ(scalar(QStringLiteral("select QTDE_M2 from X_MOVITEMP where COD_PRODUTO = '10'")).toDouble(), 1.8);
+    EXPECT_EQ(scalar(QStringLiteral("select TOTAL_VISTA from X_MOVITEMP where COD_PRODUTO = '10'")).toDouble(), 900.0);
+    EXPECT_EQ(scalar(QStringLiteral("select TOTAL_VISTA from X_MOVITEMP where COD_PRODUTO = :p"),
+                     {{"p", QString::number(kCuba)}})
+                  .toDouble(),
+              300.0);
+    EXPECT_EQ(count(QStringLiteral("X_MOVITEMP"), QStringLiteral("where COD_PRODUTO = '40'")), 0);
+}
+
+}  // namespace
