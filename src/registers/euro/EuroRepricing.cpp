@@ -33,6 +33,30 @@ const QString kEuroMaterials = QStringLiteral(
     "select CODIGO, CUSTO, FRETE, PERDA, AD_DESCONTO, ICMS_D, GANHO, OUTROS, COMISSAO1, VL_VENDA, PR_VENDA_E "
     "from PRODUTOS where LINHA = '1' and ORIGEM = '3' order by CODIGO");
 
+// Every product `sql` selects gets the sale and special prices `prices`
+// gives it, in one transaction committed at the end.
+int updateEachProduct(kit::db::Database& db, const QString& sql, const Progress& progress,
+                      const std::function<std::pair<QVariant, QVariant>(const QVariantMap&)>& prices)
+{
+    kit::db::Transaction tr(db, kit::db::EndAction::Rollback);
+    tr.start();
+    const QVector<QVariantMap> products = rowsOf(tr, sql);
+    kit::db::Query update(
+        tr, QStringLiteral("update PRODUTOS set VL_VENDA = :venda, PR_VENDA_E = :especial where CODIGO = :codigo"));
+    int done = 0;
+    for (const QVariantMap& p : products) {
+        const auto [sale, special] = prices(p);
+        update.bind(QStringLiteral("venda"), sale)
+            .bind(QStringLiteral("especial"), special)
+            .bind(QStringLiteral("codigo"), p.value(QStringLiteral("CODIGO")))
+            .exec();
+        if (progress)
+            progress(++done, int(products.size()));
+    }
+    tr.commit();
+    return int(products.size());
+}
+
 }  // namespace
 
 EuroPrices euroPrices(const QVariantMap& product, double quote)
@@ -54,48 +78,22 @@ EuroPrices euroPrices(const QVariantMap& product, double quote)
 
 int repriceEuroMaterials(kit::db::Database& db, double quote, const Progress& progress)
 {
-    kit::db::Transaction tr(db, kit::db::EndAction::Rollback);
-    tr.start();
-    const QVector<QVariantMap> products = rowsOf(tr, kEuroMaterials);
-    kit::db::Query update(
-        tr, QStringLiteral("update PRODUTOS set VL_VENDA = :venda, PR_VENDA_E = :especial where CODIGO = :codigo"));
-    int done = 0;
-    for (const QVariantMap& p : products) {
+    return updateEachProduct(db, kEuroMaterials, progress, [quote](const QVariantMap& p) {
         const EuroPrices prices = euroPrices(p, quote);
-        update.bind(QStringLiteral("venda"),
-                    prices.sale ? QVariant(*prices.sale) : p.value(QStringLiteral("VL_VENDA")));
-        update.bind(QStringLiteral("especial"),
-                    prices.special ? QVariant(*prices.special) : p.value(QStringLiteral("PR_VENDA_E")));
-        update.bind(QStringLiteral("codigo"), p.value(QStringLiteral("CODIGO")));
-        update.exec();
-        if (progress)
-            progress(++done, int(products.size()));
-    }
-    tr.commit();
-    return int(products.size());
+        return std::pair{prices.sale ? QVariant(*prices.sale) : p.value(QStringLiteral("VL_VENDA")),
+                         prices.special ? QVariant(*prices.special) : p.value(QStringLiteral("PR_VENDA_E"))};
+    });
 }
 
 int correctSpecialTable(kit::db::Database& db, double index, bool allRawMaterials, const Progress& progress)
 {
-    kit::db::Transaction tr(db, kit::db::EndAction::Rollback);
-    tr.start();
-    const QVector<QVariantMap> products =
-        rowsOf(tr, allRawMaterials
-                       ? QStringLiteral("select CODIGO, PR_VENDA_E from PRODUTOS where LINHA = '1' order by CODIGO")
-                       : QStringLiteral("select CODIGO, PR_VENDA_E from PRODUTOS where LINHA = '1' and ORIGEM = '3' "
-                                        "order by CODIGO"));
-    kit::db::Query update(tr, QStringLiteral("update PRODUTOS set PR_VENDA_E = :especial where CODIGO = :codigo"));
-    int done = 0;
-    for (const QVariantMap& p : products) {
+    const QString sql = QStringLiteral("select CODIGO, VL_VENDA, PR_VENDA_E from PRODUTOS where LINHA = '1'") +
+                        (allRawMaterials ? QString() : QStringLiteral(" and ORIGEM = '3'")) +
+                        QStringLiteral(" order by CODIGO");
+    return updateEachProduct(db, sql, progress, [index](const QVariantMap& p) {
         const double price = number(p, "PR_VENDA_E");
-        update.bind(QStringLiteral("especial"), price + price * index / 100.0);
-        update.bind(QStringLiteral("codigo"), p.value(QStringLiteral("CODIGO")));
-        update.exec();
-        if (progress)
-            progress(++done, int(products.size()));
-    }
-    tr.commit();
-    return int(products.size());
+        return std::pair{p.value(QStringLiteral("VL_VENDA")), QVariant(price + price * index / 100.0)};
+    });
 }
 
 }  // namespace registers::euro

@@ -2,6 +2,8 @@
 // the save, the customer switches show and hide their controls, the label
 // logo lands in the seat's logo folder, and the texts editor keeps what it
 // does not edit.
+#include "access/AccessFixture.h"
+#include "access/TestFiles.h"
 #include "access/params/LabelLogo.h"
 #include "access/params/U_Parametro.h"
 #include "access/params/U_Textoorc.h"
@@ -28,42 +30,25 @@ namespace {
 
 using namespace admin::params;
 
-class ParamForms : public testsupport::DbTest {
+class ParamForms : public accesstest::AccessTest {
 protected:
     void SetUp() override
     {
-        DbTest::SetUp();
-        dm = std::make_unique<shell::Tdm>(db());
+        AccessTest::SetUp();
         kit::settings().setValue(shell::seat::kLabelLogoFolder, folder.filePath(QStringLiteral("Sistema")));
     }
     void TearDown() override
     {
         kit::settings().remove(shell::seat::kLabelLogoFolder);
-        dm.reset();
-        DbTest::TearDown();
+        AccessTest::TearDown();
     }
     static Saver maria() { return {QStringLiteral("00001"), QStringLiteral("MARIA"), QDateTime::currentDateTime()}; }
     QString writeFile(const QString& name, const QByteArray& bytes)
     {
-        const QString path = folder.filePath(name);
-        QFile f(path);
-        f.open(QIODevice::WriteOnly);
-        f.write(bytes);
-        return path;
-    }
-    static QByteArray png()
-    {
-        QImage img(20, 20, QImage::Format_RGB32);
-        img.fill(Qt::darkGreen);
-        QByteArray bytes;
-        QBuffer buf(&bytes);
-        buf.open(QIODevice::WriteOnly);
-        img.save(&buf, "PNG");
-        return bytes;
+        return accesstest::writeFile(folder, name, bytes);
     }
 
     QTemporaryDir folder;
-    std::unique_ptr<shell::Tdm> dm;
 };
 
 TEST_F(ParamForms, ABoxClickedAndANumberTypedAreSavedByGrava)
@@ -145,7 +130,7 @@ TEST_F(ParamForms, SelecionarWritesTheLabelLogoIntoTheSeatsFolder)
     TF_Parametro form;
     form.show();
     form.showPage(Page::Outros);
-    const QByteArray picture = png();
+    const QByteArray picture = accesstest::picture("PNG");
     struct {
         QString file;
         bool stored;

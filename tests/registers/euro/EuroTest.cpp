@@ -7,6 +7,7 @@
 #include "registers/euro/U_Euro.h"
 #include "shell/FormRegistry.h"
 
+#include "access/AccessFixture.h"
 #include "kit/db/Query.h"
 #include "shell/Dm.h"
 #include "support/DbFixture.h"
@@ -24,18 +25,8 @@ const QString kConfirmSale = QStringLiteral("Confirma o Calculo do Valor de Vend
 const QString kConfirmSpecial = QStringLiteral("Confirma o calcular o valor de venda da TABELA ESPECIAL?");
 const QString kUpdated = QStringLiteral("Os valores foram atualizados com sucesso...");
 
-class Euro : public testsupport::DbTest {
+class Euro : public accesstest::AccessTest {
 protected:
-    void SetUp() override
-    {
-        DbTest::SetUp();
-        dm = std::make_unique<shell::Tdm>(db());
-    }
-    void TearDown() override
-    {
-        dm.reset();
-        DbTest::TearDown();
-    }
     // The raw material of the example: 10 euros of cost, 5 of freight, 10%
     // loss, 12% tax, 30% margin, 3% commission, 20% special margin.
     void product(int code, QVariantMap columns = {}, const char* origem = "3")
@@ -46,12 +37,7 @@ protected:
                         {"PR_VENDA_E", 1.0}};
         for (auto it = columns.begin(); it != columns.end(); ++it)
             row.insert(it.key(), it.value());
-        QStringList cols, marks;
-        for (auto it = row.begin(); it != row.end(); ++it) {
-            cols << it.key();
-            marks << QStringLiteral(":") + it.key();
-        }
-        exec(QStringLiteral("insert into PRODUTOS (%1) values (%2)").arg(cols.join(u','), marks.join(u',')), row);
+        insert(QStringLiteral("PRODUTOS"), row);
     }
     void quote(int code, const QDate& day, double value)
     {
@@ -65,7 +51,6 @@ protected:
             .toDouble();
     }
 
-    std::unique_ptr<shell::Tdm> dm;
     testsupport::ScriptedPromptsGuard prompts;
 };
 
