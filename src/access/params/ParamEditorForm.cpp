@@ -29,7 +29,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QSignalBlocker>
 #include <QTabWidget>
 
 namespace admin::params {
@@ -322,8 +321,9 @@ void ParamEditorForm::wireRules()
         kit::ui::onToggled(b, this, [this, name](bool on) { editor_.setChecked(name, on); });
     }
     editor_.boxChanged = [this](const QString& name, bool on) {
+        // the rules already ran in the editor: the box only shows the result
         if (QCheckBox* b = boxes_.value(name)) {
-            const QSignalBlocker quiet(b);
+            kit::ui::QuietLoad quiet{b};
             b->setChecked(on);
         }
     };
@@ -363,7 +363,7 @@ void ParamEditorForm::wireRules()
 void ParamEditorForm::setEditText(const QString& column, const QString& text)
 {
     QWidget* w = edits_.value(column);
-    const QSignalBlocker quiet(w);
+    kit::ui::QuietLoad quiet{w};
     if (auto* line = qobject_cast<QLineEdit*>(w))
         line->setText(text);
     else if (auto* combo = qobject_cast<QComboBox*>(w))
@@ -373,7 +373,7 @@ void ParamEditorForm::setEditText(const QString& column, const QString& text)
 void ParamEditorForm::showAll()
 {
     for (auto it = boxes_.begin(); it != boxes_.end(); ++it) {
-        const QSignalBlocker quiet(it.value());
+        kit::ui::QuietLoad quiet{it.value()};
         it.value()->setChecked(editor_.checked(it.key()));
         it.value()->setEnabled(editor_.enabled(it.key()));
     }
