@@ -23,6 +23,8 @@
 #include "kit/text/Format.h"
 #include "schema/Schema.h"
 
+#include "PdfFloor.h"
+
 #include <benchmark/benchmark.h>
 #include <QApplication>
 #include <QDate>
@@ -311,70 +313,16 @@ void BM_LayoutPdfOnly(benchmark::State& st, bool order)
 // The floor: every text the layout prints (its labels, memos and the
 // conditions text) drawn straight with QPainter into a PDF, at the same
 // places, in the same fonts, on as many pages.
-struct FloorText {
-    QPointF at;
-    QRectF box;  // wrapped texts
-    int font;
-    QString text;
-};
-
 template <class Layout>
 void BM_QPainterFloor(benchmark::State& st, bool order)
 {
     const kit::report::Document doc = dispatchDocument<Layout>(order);
-    kit::report::FontMetricsCache metrics;
-    std::vector<std::vector<FloorText>> pages;
     int texts = 0;
-    for (const kit::report::Page& page : doc.pages) {
-        auto& out = pages.emplace_back();
-        for (const kit::report::Item& it : page.items) {
-            if (it.kind == kit::report::ItemKind::Text) {
-                const QFontMetricsF& fm = metrics.of(doc.fonts[it.font]);
-                double y = it.rect.top() + fm.ascent();
-                for (const QString& line : it.lines()) {
-                    out.push_back({QPointF(it.rect.left(), y), QRectF(), it.font, line});
-                    y += fm.ascent() + fm.descent();
-                    ++texts;
-                }
-            } else if (it.kind == kit::report::ItemKind::RichText) {
-                out.push_back({QPointF(), it.rect, 0, it.text});
-                ++texts;
-            }
-        }
-    }
+    const benchfloor::FloorPages pages = benchfloor::floorPages(doc, &texts);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("piso.pdf"));
-    for (auto _ : st) {
-        QPdfWriter writer(path);
-        writer.setResolution(1200);
-        writer.setPageSize(QPageSize(QPageSize::A4));
-        writer.setPageMargins(QMarginsF());
-        QPainter p(&writer);
-        const double scale = writer.resolution() / kit::report::kPixelsPerInch;
-        QVector<QFont> fonts;
-        for (const QFont& f : doc.fonts) {
-            QFont d = f;
-            d.setPointSizeF(f.pointSizeF() * kit::report::kPixelsPerInch / writer.logicalDpiY());
-            fonts << d;
-        }
-        p.scale(scale, scale);
-        for (size_t i = 0; i < pages.size(); ++i) {
-            if (i > 0)
-                writer.newPage();
-            int cur = -1;
-            for (const FloorText& t : pages[i]) {
-                if (t.font != cur) {
-                    p.setFont(fonts[t.font]);
-                    cur = t.font;
-                }
-                if (t.box.isValid())
-                    p.drawText(t.box, Qt::TextWordWrap, t.text);
-                else
-                    p.drawText(t.at, t.text);
-            }
-        }
-        p.end();
-    }
+    for (auto _ : st)
+        benchfloor::drawFloor(path, doc, pages);
     st.counters["texts"] = texts;
     st.counters["pages"] = doc.pageCount();
 }

@@ -2,6 +2,7 @@
 #include "printing/dispatch/VendasPrint.h"
 
 #include "printing/layouts/LayoutForms.h"
+#include "printing/layouts/customer/CustomerForms.h"
 
 #include "printing/layouts/U_Check_L.h"
 #include "printing/layouts/U_Contpro.h"
@@ -18,6 +19,7 @@ void registerForms()
 {
     layouts::registerImpedido();
     layouts::registerImpevenda();
+    layouts::customer::registerCustomerLayouts();
     registerPrintDispatch();
     shell::registerForm(QStringLiteral("TF_Resumo"), shell::LaunchStyle::Modal, &showSheet<TF_Resumo>);
     shell::registerForm(QStringLiteral("TF_Conferencia"), shell::LaunchStyle::Modal, &showSheet<TF_Conferencia>);

@@ -12,7 +12,7 @@ void typeIntoEveryCell(kit::ui::DbGrid& grid, kit::db::DataSetModel& model, kit:
 {
     grid.setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                          QAbstractItemView::AnyKeyPressed);
-    model.setEditableCells([&model, &ds](int row, int column, const QString& typed) {
+    auto write = [&model, &ds](int row, int column, const QString& typed) {
         return kit::ui::guarded([&] {
             const QString field = model.columns().at(column).field;
             ds.moveTo(row);
@@ -29,7 +29,17 @@ void typeIntoEveryCell(kit::ui::DbGrid& grid, kit::db::DataSetModel& model, kit:
             if (!kit::ui::commitOrTell(ds.transaction(), kit::ui::KeepOpen::No))
                 ds.refresh();
         });
-    });
+    };
+    // the grid's columns are the data set's fields, known once it opens:
+    // every column the model has is typed into, after each reset too
+    auto everyColumn = [&model, write] {
+        QVector<int> columns;
+        for (int c = 0; c < model.columnCount(); ++c)
+            columns.append(c);
+        model.setEditableColumns(columns, write);
+    };
+    everyColumn();
+    QObject::connect(&model, &QAbstractItemModel::modelReset, &model, everyColumn);
 }
 
 }  // namespace admin::maintenance

@@ -130,7 +130,7 @@ QVariant DataSetModel::data(const QModelIndex& index, int role) const
         }
     case Qt::EditRole:
         // The editable column starts its editor from what the cell shows.
-        if (index.column() == editColumn_ && write_)
+        if (editable(index))
             return data(index, Qt::DisplayRole);
         return {};
     case Qt::TextAlignmentRole: return QVariant::fromValue(cols_.at(index.column()).alignment);
@@ -151,24 +151,21 @@ QVariant DataSetModel::data(const QModelIndex& index, int role) const
 Qt::ItemFlags DataSetModel::flags(const QModelIndex& index) const
 {
     Qt::ItemFlags f = QAbstractTableModel::flags(index);
-    if (index.isValid() && ((write_ && index.column() == editColumn_) || writeAny_))
+    if (editable(index))
         f |= Qt::ItemIsEditable;
     return f;
 }
 
+bool DataSetModel::editable(const QModelIndex& index) const
+{
+    return index.isValid() && write_ && editColumns_.contains(index.column());
+}
+
 bool DataSetModel::setData(const QModelIndex& index, const QVariant& value, int role)
 {
-    if (role != Qt::EditRole || !index.isValid())
+    if (role != Qt::EditRole || !editable(index))
         return false;
-    if (writeAny_ && !(write_ && index.column() == editColumn_)) {
-        if (!writeAny_(index.row(), index.column(), value.toString()))
-            return false;
-        Q_EMIT dataChanged(index, index);
-        return true;
-    }
-    if (!write_ || index.column() != editColumn_)
-        return false;
-    if (!write_(index.row(), value.toString()))
+    if (!write_(index.row(), index.column(), value.toString()))
         return false;
     Q_EMIT dataChanged(index, index);
     return true;

@@ -44,14 +44,17 @@ public:
     using CellWriteFn = std::function<bool(int row, const QString& typed)>;
     void setEditableColumn(int column, CellWriteFn write)
     {
-        editColumn_ = column;
+        setEditableColumns({column},
+                           [w = std::move(write)](int row, int, const QString& typed) { return w(row, typed); });
+    }
+    // Several columns the user may type into; `write` gets the column too.
+    // No columns: nothing editable.
+    using CellWriteAtFn = std::function<bool(int row, int column, const QString& typed)>;
+    void setEditableColumns(QVector<int> columns, CellWriteAtFn write)
+    {
+        editColumns_ = std::move(columns);
         write_ = std::move(write);
     }
-    // Every column typed into (the correction grids): `write` gets the row,
-    // the column and the typed text, writes it itself and says whether it
-    // took it.
-    using CellsWriteFn = std::function<bool(int row, int column, const QString& typed)>;
-    void setEditableCells(CellsWriteFn write) { writeAny_ = std::move(write); }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -83,9 +86,10 @@ private:
     QVector<GridColumn> cols_;
     RowColorFn background_, foreground_;
     bool sortable_ = false;
-    int editColumn_ = -1;
-    CellWriteFn write_;
-    CellsWriteFn writeAny_;
+    bool editable(const QModelIndex& index) const;
+
+    QVector<int> editColumns_;
+    CellWriteAtFn write_;
 };
 
 }  // namespace kit::db

@@ -1,5 +1,8 @@
 #include "operations/osside/OsLists.h"
 #include "operations/osside/OsSearchView.h"
+#include "operations/osside/U_Consped_cq.h"
+#include "operations/osside/U_DOS.h"
+#include "operations/osside/U_Movos.h"
 #include "operations/osside/U_OS_COM.h"
 #include "operations/osside/U_OS_COMI.h"
 #include "operations/osside/U_OsBS.h"
@@ -80,6 +83,10 @@ void registerOsSideForms(OsSearchViewSource search, ProjectOsSource project)
     shell::registerForm(QStringLiteral("TF_OS_COM"), shell::LaunchStyle::Modal, fromSearch(&openAcompanhamento));
     shell::registerForm(QStringLiteral("TF_OS_COMI"), shell::LaunchStyle::Modal, fromSearch(&openAcompanhamentoGlobal));
     shell::registerForm(QStringLiteral("TF_Relentrega"), shell::LaunchStyle::Modal, fromSearch(&openRelacaoEntrega));
+    // Quality control, the cutting list and the progress board stand alone.
+    shell::registerModal<TF_Consped_cq>(QStringLiteral("TF_Consped_cq"));
+    shell::registerModal<TF_DOS>(QStringLiteral("TF_DOS"));
+    shell::registerModal<TF_Movos>(QStringLiteral("TF_Movos"));
     shell::registerForm(QStringLiteral("TF_OsBS"), shell::LaunchStyle::Modal, [project](QWidget* owner) {
         const std::optional<ProjectOs> os = project ? project(owner) : std::nullopt;
         return os && os->db ? openProjeto(*os->db, os->codigo, owner) : int(QDialog::Rejected);

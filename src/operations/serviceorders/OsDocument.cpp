@@ -51,7 +51,7 @@ std::optional<OsHeader> readOsHeader(kit::db::Transaction& tr, int codigo)
     return h;
 }
 
-int loadOsItems(kit::db::Transaction& tr, const OsHeader& h, int user)
+int loadOsItems(kit::db::Transaction& tr, const OsHeader& h, int user, bool orderedMeasures)
 {
     // Columns copied under their own name.
     static const QStringList same{QStringLiteral("COD_PRODUTO"),
@@ -89,7 +89,7 @@ int loadOsItems(kit::db::Transaction& tr, const OsHeader& h, int user)
                                   QStringLiteral("PR_CUSTO"),
                                   QStringLiteral("LIB"),
                                   QStringLiteral("QUALICOME")};
-    const bool delivery = h.isDelivery();
+    const bool delivery = h.isDelivery() && !orderedMeasures;
     const QString measures = delivery ? QStringLiteral("QTDE_E, QTDE_M2_E, COMPRIMENTO_E, LARGURA_E")
                                       : QStringLiteral("QTDE, QTDE_M2, COMPRIMENTO, LARGURA");
     QString cols = same.join(QStringLiteral(", "));

@@ -44,7 +44,8 @@ std::optional<OsHeader> readOsHeader(kit::db::Transaction& tr, int codigo);
 
 // Appends the document's items to the user's scratch rows in item order
 // (COD2 1, 2, 3 ...): a service order with its ordered measures, a delivery
-// order with what it delivered. Returns how many.
-int loadOsItems(kit::db::Transaction& tr, const OsHeader& h, int user);
+// order with what it delivered (or, with `orderedMeasures`, as the model A
+// romaneio carries them, with what it orders). Returns how many.
+int loadOsItems(kit::db::Transaction& tr, const OsHeader& h, int user, bool orderedMeasures = false);
 
 }  // namespace operations::serviceorders

@@ -96,7 +96,7 @@ OsSearchQuery textSearch(OsStatus s, OsSearchKey key, const QString& typed)
                          n, false};
 }
 
-OsSearchQuery periodSearch(OsStatus s, const QDate& from, const QDate& to, bool onlyUnauthorised)
+OsSearchQuery periodSearch(OsStatus s, const QDate& from, const QDate& to, bool onlyUnauthorised, bool deliveredByDate)
 {
     QVariantMap p{{QStringLiteral("d1"), from}, {QStringLiteral("d2"), to}};
     // The day's documents of the last date count: the limit is the next day.
@@ -114,8 +114,11 @@ OsSearchQuery periodSearch(OsStatus s, const QDate& from, const QDate& to, bool 
         break;
     case OsStatus::AEntregar: where += QStringLiteral(" and Tipo = '2' and DT_ENTREGA IS NULL"); break;
     case OsStatus::Entregues:
-        where =
-            QStringLiteral(" Where DT_ENTREGA >= :d1 and DT_ENTREGA < :d2 and Tipo = '2' and NOT DT_ENTREGA IS NULL");
+        if (deliveredByDate)
+            where += QStringLiteral(" and Tipo = '2' and NOT DT_ENTREGA IS NULL");
+        else
+            where = QStringLiteral(
+                " Where DT_ENTREGA >= :d1 and DT_ENTREGA < :d2 and Tipo = '2' and NOT DT_ENTREGA IS NULL");
         break;
     case OsStatus::Todos: break;
     case OsStatus::NaoGeradoPcp: where += QStringLiteral(" and Tipo = '1' and PCP is null"); break;

@@ -46,7 +46,10 @@ std::optional<OsSearchQuery> statusList(OsStatus s, const OsSearchFacts& f);
 // A keystroke in "Cliente:"/"Cidade:" (key Cliente or Cidade) or "Número:".
 OsSearchQuery textSearch(OsStatus s, OsSearchKey key, const QString& typed);
 
-// Leaving the second date: both limits inclusive.
-OsSearchQuery periodSearch(OsStatus s, const QDate& from, const QDate& to, bool onlyUnauthorised);
+// Leaving the second date: both limits inclusive. "Entregues" takes the
+// delivery date, or with `deliveredByDate` (model D.A.) the document's date
+// like the other statuses.
+OsSearchQuery periodSearch(OsStatus s, const QDate& from, const QDate& to, bool onlyUnauthorised,
+                           bool deliveredByDate = false);
 
 }  // namespace operations::serviceorders

@@ -7,7 +7,7 @@
 #include "kit/text/Format.h"
 #include "kit/ui/Prompts.h"
 
-#include <map>
+#include "sales/save/StockMovement.h"
 
 namespace operations::serviceorders {
 
@@ -29,18 +29,19 @@ QString statusOf(Transaction& tr, int codigo, const char* column)
         .trimmed();
 }
 
-// The stock each product loses with the O.S.'s items, summed per product, so
-// one statement per product lowers it on the server.
-void lowerStock(Transaction& tr, int user, bool withLoss)
+// The stock the O.S.'s items take, summed per product, so one statement per
+// product moves it on the server: the user's scratch rows are the items of
+// the loaded O.S. Each item's quantity passes through four decimals.
+sales::StockLines osItemsStock(Transaction& tr, int user, bool withLoss)
 {
     Query items(tr, QStringLiteral("select COD_PRODUTO, QTDE, QTDE_M2 from X_MOVITEMP where USUARIO = :u "
                                    "order by AMBIENTE, COD2"));
     items.bind(QStringLiteral("u"), user);
     Query prod(tr, QStringLiteral("select LINHA, PERDA from PRODUTOS where CODIGO = :c"));
-    std::map<qint64, double> lowered;
+    sales::StockLines lines;
     for (items.open(); !items.eof(); items.next()) {
         bool ok = false;
-        const qint64 code = productCodeOf(items.field(QStringLiteral("COD_PRODUTO")).asString()).toLongLong(&ok);
+        const int code = productCodeOf(items.field(QStringLiteral("COD_PRODUTO")).asString()).toInt(&ok);
         if (!ok)
             continue;
         prod.bind(QStringLiteral("c"), code);
@@ -50,18 +51,11 @@ void lowerStock(Transaction& tr, int user, bool withLoss)
         const QString linha = prod.field(QStringLiteral("LINHA")).asString().trimmed();
         const double loss = prod.field(QStringLiteral("PERDA")).asDouble();
         prod.close();
-        if (linha == QLatin1String("1")) {
-            const double area = items.field(QStringLiteral("QTDE_M2")).asDouble();
-            lowered[code] += kit::text::roundHalfUp(withLoss ? area + loss * area / 100.0 : area, 4);
-        } else if (linha == QLatin1String("2")) {
-            lowered[code] += kit::text::roundHalfUp(items.field(QStringLiteral("QTDE")).asDouble(), 4);
-        }
+        const double area = items.field(QStringLiteral("QTDE_M2")).asDouble();
+        lines.add(code, linha, 0, kit::text::roundHalfUp(withLoss ? area + loss * area / 100.0 : area, 4),
+                  kit::text::roundHalfUp(items.field(QStringLiteral("QTDE")).asDouble(), 4), false);
     }
-    Query lower(tr, QStringLiteral("update PRODUTOS set SALDO_M2 = coalesce(SALDO_M2, 0) - :q where CODIGO = :c"));
-    for (const auto& [code, q] : lowered) {
-        lower.bind(QStringLiteral("q"), kit::text::roundHalfUp(q, 4)).bind(QStringLiteral("c"), code);
-        lower.exec();
-    }
+    return lines;
 }
 
 }  // namespace
@@ -103,7 +97,7 @@ WorkflowOutcome OsWorkflow::authorise(int codigo, const QDate& today, int user)
         return WorkflowOutcome::Refused;
     }
     if (ctx_.controle1On(11))
-        lowerStock(tr, user, ctx_.controleOn(49));
+        sales::moveStock(tr, osItemsStock(tr, user, ctx_.controleOn(49)), sales::StockDirection::Lower);
     tr.commit();
     return WorkflowOutcome::Done;
 }
@@ -132,7 +126,7 @@ WorkflowOutcome OsWorkflow::backToInitial(int codigo)
     return WorkflowOutcome::Done;
 }
 
-WorkflowOutcome OsWorkflow::backToConferred(int codigo)
+WorkflowOutcome OsWorkflow::backToConferred(int codigo, int user)
 {
     if (!mayDo(ctx_, kRightRetorno))
         return WorkflowOutcome::Refused;
@@ -144,8 +138,14 @@ WorkflowOutcome OsWorkflow::backToConferred(int codigo)
     }
     if (!p.confirm(kConfirmaRetornoLiberado))
         return WorkflowOutcome::Declined;
-    kit::db::execute(tr, QStringLiteral("update MOVENTREGA set AUTORIZA = null, DTAUTORIZA = null where CODIGO = :c"),
-                     {{QStringLiteral("c"), codigo}});
+    // Authorised once more, the O.S. lowers its stock again: what this
+    // authorisation lowered comes back with the step, in its transaction.
+    if (kit::db::execute(tr,
+                         QStringLiteral("update MOVENTREGA set AUTORIZA = null, DTAUTORIZA = null "
+                                        "where CODIGO = :c and AUTORIZA = '1'"),
+                         {{QStringLiteral("c"), codigo}}) > 0 &&
+        ctx_.controle1On(11))
+        sales::moveStock(tr, osItemsStock(tr, user, ctx_.controleOn(49)), sales::StockDirection::GiveBack);
     tr.commit();
     return WorkflowOutcome::Done;
 }

@@ -32,20 +32,6 @@ constexpr int kRightRetorno = 167;
 
 enum class WorkflowOutcome { Done, Refused, Declined };
 
-// One scratch item as the stock sees it.
-struct StockItem {
-    QString codProduto;
-    double qtde = 0, qtdeM2 = 0;
-};
-
-// What authorising lowers per product code: raw material (LINHA "1") by
-// its area, plus the product's loss with CONTROLE 49; resale products by
-// their quantity; other kinds and unknown products nothing.
-struct StockProduct {
-    QString linha;
-    double perda = 0;
-};
-
 class OsWorkflow {
 public:
     explicit OsWorkflow(registers::Context ctx) : ctx_(std::move(ctx)) {}
@@ -56,8 +42,10 @@ public:
     WorkflowOutcome authorise(int codigo, const QDate& today, int user);
     // "Retornar O.S. de Conferida para Situação Inícial".
     WorkflowOutcome backToInitial(int codigo);
-    // "Retornar O.S. Autorizada p/ Liberada".
-    WorkflowOutcome backToConferred(int codigo);
+    // "Retornar O.S. Autorizada p/ Liberada". With CONTROLE1 11 the stock
+    // the authorisation lowered for the user's scratch items (the loaded
+    // O.S.) comes back in the same transaction.
+    WorkflowOutcome backToConferred(int codigo, int user);
     // The planned delivery date (a null date empties it).
     void setForecast(int codigo, const QDate& date);
 

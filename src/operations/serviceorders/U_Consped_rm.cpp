@@ -1,6 +1,7 @@
 #include "operations/serviceorders/U_Consped_rm.h"
 
 #include "operations/serviceorders/OsEditorFacts.h"
+#include "operations/serviceorders/OsFormBits.h"
 #include "operations/serviceorders/OsStatusActions.h"
 #include "operations/serviceorders/U_Vendas_rm.h"
 #include "ui_U_Consped_rm.h"
@@ -21,10 +22,13 @@ using kit::db::GridColumn;
 
 namespace {}  // namespace
 
-TF_Consped_rm::TF_Consped_rm(QWidget* parent, const registers::Context& ctx)
+TF_Consped_rm::TF_Consped_rm(QWidget* parent, const registers::Context& ctx) : TF_Consped_rm(parent, ctx, false) {}
+
+TF_Consped_rm::TF_Consped_rm(QWidget* parent, const registers::Context& ctx, bool modelDA)
     : QDialog(parent),
       ui(std::make_unique<Ui::TF_Consped_rm>()),
       ctx_(ctx),
+      modelDA_(modelDA),
       IBTransaction1(ctx.database()),
       search_(IBTransaction1),
       listModel_(&search_.list()),
@@ -34,6 +38,8 @@ TF_Consped_rm::TF_Consped_rm(QWidget* parent, const registers::Context& ctx)
     ui->setupUi(this);
     setObjectName(QStringLiteral("TF_Consped_rm"));
     buildGrids();
+    if (modelDA_)
+        buildGridsDA();
     buildMenu();
     ui->Edit2->setEnabled(false);
     ui->MaskEdit1->setEnabled(false);
@@ -42,49 +48,35 @@ TF_Consped_rm::TF_Consped_rm(QWidget* parent, const registers::Context& ctx)
     using kit::ui::onClicked;
     using kit::ui::onEvent;
     using kit::ui::onToggled;
-    onToggled(ui->RadioButton1, this, [this](bool on) {
+    auto key = [this](int k) { enableSearchKey(k, ui->Edit1, ui->Edit2, ui->MaskEdit1, ui->MaskEdit2); };
+    onToggled(ui->RadioButton1, this, [this, key](bool on) {
         if (!on)
             return;
         ui->CheckBox1->setChecked(false);
-        ui->Edit1->setEnabled(true);
-        ui->Edit2->setEnabled(false);
-        ui->MaskEdit1->setEnabled(false);
-        ui->MaskEdit2->setEnabled(false);
-        ui->Edit1->setFocus();
+        key(1);
     });
-    onToggled(ui->RadioButton10, this, [this](bool on) {
-        if (!on)
-            return;
-        ui->Edit1->setEnabled(true);
-        ui->Edit2->setEnabled(false);
-        ui->MaskEdit1->setEnabled(false);
-        ui->MaskEdit2->setEnabled(false);
-        ui->Edit1->setFocus();
+    onToggled(ui->RadioButton10, this, [key](bool on) {
+        if (on)
+            key(1);
     });
-    onToggled(ui->RadioButton2, this, [this](bool on) {
+    onToggled(ui->RadioButton2, this, [this, key](bool on) {
         if (!on)
             return;
         ui->CheckBox1->setChecked(false);
         ui->CheckBox1->setEnabled(false);
-        ui->Edit2->setEnabled(true);
-        ui->Edit1->setEnabled(false);
-        ui->MaskEdit1->setEnabled(false);
-        ui->MaskEdit2->setEnabled(false);
-        ui->Edit2->setFocus();
+        key(2);
     });
-    onToggled(ui->RadioButton3, this, [this](bool on) {
+    onToggled(ui->RadioButton3, this, [this, key](bool on) {
         if (!on)
             return;
         ui->CheckBox1->setChecked(false);
-        ui->MaskEdit1->setEnabled(true);
-        ui->MaskEdit2->setEnabled(true);
-        ui->Edit1->setEnabled(false);
-        ui->Edit2->setEnabled(false);
-        ui->MaskEdit1->setFocus();
+        key(3);
     });
     onEvent(ui->Edit1, &QLineEdit::textEdited, this, &TF_Consped_rm::Edit1Change);
     onEvent(ui->Edit2, &QLineEdit::textEdited, this, &TF_Consped_rm::Edit2Change);
     onEvent(ui->Edit1, &QLineEdit::editingFinished, this, [this] {
+        if (modelDA_)
+            return;
         ui->CheckBox1->setChecked(false);
         if (ui->RadioButton1->isChecked())
             ui->CheckBox1->setEnabled(true);
@@ -144,11 +136,7 @@ void TF_Consped_rm::buildGrids()
          {QStringLiteral("TIPO"), QStringLiteral("ENT"), 30}});
     if (ctx_.companyIs(kProjectFirm)) {
         QVector<GridColumn> c = listModel_.columns();
-        c[4] = {QStringLiteral("DT_APEXEC"), QStringLiteral("AUT. PROJ. EXEC."), 80, QStringLiteral("dd/MM/yyyy")};
-        c[5] = {QStringLiteral("DTLIBERA"), QStringLiteral("DT. CONFER."), 80, QStringLiteral("dd/MM/yyyy")};
-        c[6] = {QStringLiteral("DTAUTORIZA"), QStringLiteral("DT. AUTORIZ."), 80, QStringLiteral("dd/MM/yyyy")};
-        c[7] = {QStringLiteral("ENTREGA"), QStringLiteral("PREV. ENTR."), 80, QStringLiteral("dd/MM/yyyy")};
-        c[8] = {QStringLiteral("DT_ENTREGA"), QStringLiteral("DT. ENTREGA"), 80, QStringLiteral("dd/MM/yyyy")};
+        projectFirmColumns(c);
         listModel_.setColumns(c);
     }
     // The status colours of the conference workflow, on service orders only.
@@ -235,6 +223,13 @@ void TF_Consped_rm::buildMenu()
     });
     add("RelaodeServiosaSeremEntregues1", QStringLiteral("Relação de Serviços a Serem Entregues"),
         [this] { openSide(QStringLiteral("TF_Relentrega")); });
+    if (modelDA_) {
+        // Model D.A. offers no status action: only the firm that approves
+        // projects keeps its approval.
+        for (QAction* a : PopupMenu1.actions())
+            if (a != approve && a != sep)
+                a->setVisible(false);
+    }
     ui->DBGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(ui->DBGrid1, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& p) { PopupMenu1.popup(ui->DBGrid1->viewport()->mapToGlobal(p)); });
@@ -291,6 +286,8 @@ void TF_Consped_rm::FormShow()
     if (QAction* a = item(QStringLiteral("InformaraDatadaEntrega1")))
         a->setEnabled(!ctx_.granted(kRightSomenteConsulta));
     applyList(initialList(ctx_.granted(kRightProducao) || ctx_.granted(kRightSomenteConsulta)));
+    if (modelDA_)
+        setScheduleEditing(ctx_.controle1On(1));
 }
 
 OsStatus TF_Consped_rm::status() const
@@ -323,17 +320,20 @@ OsSearchKey TF_Consped_rm::key() const
 
 OsSearchFacts TF_Consped_rm::facts() const
 {
-    return OsSearchFacts{ctx_.granted(76), ctx_.userName, ui->CheckBox1->isChecked()};
+    return OsSearchFacts{ctx_.granted(76), ctx_.userName, !modelDA_ && ui->CheckBox1->isChecked()};
 }
 
 void TF_Consped_rm::applyList(const std::optional<OsSearchQuery>& q)
 {
-    if (q)
+    if (q) {
+        postScheduleEdit();
         search_.apply(*q);
+    }
 }
 
 void TF_Consped_rm::Edit1Change()
 {
+    postScheduleEdit();
     ui->CheckBox1->setChecked(false);
     ui->CheckBox1->setEnabled(false);
     search_.apply(textSearch(status(), key() == OsSearchKey::Cidade ? OsSearchKey::Cidade : OsSearchKey::Cliente,
@@ -342,6 +342,7 @@ void TF_Consped_rm::Edit1Change()
 
 void TF_Consped_rm::Edit2Change()
 {
+    postScheduleEdit();
     search_.apply(textSearch(status(), OsSearchKey::Numero, ui->Edit2->text()));
 }
 
@@ -351,12 +352,20 @@ void TF_Consped_rm::MaskEdit2Exit()
     if (!ui->MaskEdit1->isAcceptable() || !ui->MaskEdit2->isAcceptable() || !ui->MaskEdit1->date().isValid() ||
         !ui->MaskEdit2->date().isValid())
         return;
-    search_.apply(periodSearch(status(), ui->MaskEdit1->date(), ui->MaskEdit2->date(), ui->CheckBox1->isChecked()));
+    postScheduleEdit();
+    search_.apply(
+        periodSearch(status(), ui->MaskEdit1->date(), ui->MaskEdit2->date(), ui->CheckBox1->isChecked(), modelDA_));
 }
 
 void TF_Consped_rm::statusClicked(OsStatus s)
 {
-    ui->CheckBox1->setVisible(s == OsStatus::EmProducao);
+    ui->CheckBox1->setVisible(!modelDA_ && s == OsStatus::EmProducao);
+    if (modelDA_ && isDeliveryList(s)) {
+        // A delivery list chosen once leaves the list for reading until the
+        // window is opened again.
+        deliveryListChosen_ = true;
+        setScheduleEditing(false);
+    }
     applyList(statusList(s, facts()));
 }
 
@@ -483,6 +492,7 @@ void TF_Consped_rm::done(int r)
 {
     if (!closed_) {
         closed_ = true;
+        kit::ui::guarded([this] { postScheduleEdit(); });
         kit::ui::guarded([this] { chosen_ = search_.currentCodigo(); });
     }
     QDialog::done(r);

@@ -67,11 +67,22 @@ public:
     void BitBtn6Click();  // confirms the project approval
     void r1Click();       // "Relação de O.S. - Excel"
 
+    // Model D.A.: the schedule dates typed in the list (CONTROLE1 1, until a
+    // delivery list was chosen).
+    bool scheduleEditable() const { return scheduleEditing_; }
+
 protected:
+    // The search of model D.A. (`modelDA`): no status actions, the schedule
+    // dates typed in the list, "Entregues" by the document's date.
+    TF_Consped_rm(QWidget* parent, const registers::Context& ctx, bool modelDA);
     void showEvent(QShowEvent* e) override;
     void done(int r) override;
 
 private:
+    void buildGridsDA();
+    void setScheduleEditing(bool on);
+    bool writeScheduleDate(int row, int column, const QString& typed);
+    void postScheduleEdit();
     OsSearchKey key() const;
     OsSearchFacts facts() const;
     void applyList(const std::optional<OsSearchQuery>& q);
@@ -81,6 +92,9 @@ private:
     void openSide(const QString& form);
 
     registers::Context ctx_;
+    const bool modelDA_;
+    bool scheduleEditing_ = false;
+    bool deliveryListChosen_ = false;
     kit::db::Transaction IBTransaction1;
     OsSearchList search_;
     OsListModel listModel_;

@@ -1,12 +1,14 @@
 #include "operations/serviceorders/U_Vendas_rm.h"
 
 #include "operations/serviceorders/OsEditorFacts.h"
+#include "operations/serviceorders/OsFormBits.h"
 #include "operations/serviceorders/OsItemLine.h"
 #include "operations/serviceorders/OsPreparation.h"
 #include "operations/serviceorders/OsSave.h"
 #include "operations/serviceorders/OsWorkflow.h"
 #include "operations/serviceorders/ProductionPlan.h"
 #include "operations/serviceorders/U_Consped_rm.h"
+#include "operations/serviceorders/U_Consped_rmd.h"
 #include "ui_U_Vendas_rm.h"
 
 #include "kit/db/Query.h"
@@ -36,7 +38,6 @@ const QString kApuracaoConcluida = QStringLiteral("Apuração de Diferença entr
 const QString kConcluidaAlterar = QStringLiteral("Ordem de serviço concluida, Deseja alterá-la assim mesmo?");
 const QString kConcluidaNaoAlterada = QStringLiteral("Ordem de serviço não alterada");
 const QString kAutorizadaAlterar = QStringLiteral("Ordem de serviço AUTORIZADA, Deseja alterá-la assim mesmo?");
-const QString kAutorizadaNaoPode = QStringLiteral("Ordem de serviço autorizada, não pode alterada");
 const QString kAutorizadaMaster = QStringLiteral("O.S. Autorizada, não pode ser alterada");
 const QString kAutorizadaNaoAlterada = QStringLiteral("Ordem de serviço autorizada, não alterada");
 const QString kRomaneioNaoAltera = QStringLiteral("Romaneio de Entrega, não pode ser alterado...");
@@ -60,22 +61,39 @@ bool OsEditorParams::on1(int p) const
     return operations::serviceorders::on(controle1, p);
 }
 
-TF_Vendas_rm::TF_Vendas_rm(QWidget* parent, const registers::Context& ctx)
+TF_Vendas_rm::TF_Vendas_rm(QWidget* parent, const registers::Context& ctx) : TF_Vendas_rm(parent, ctx, osModelBC()) {}
+
+TF_Vendas_rm::TF_Vendas_rm(QWidget* parent, const registers::Context& ctx, const OsEditorModel& model)
     : QDialog(parent),
       ui(std::make_unique<Ui::TF_Vendas_rm>()),
       Transtemp(ctx.database()),
       tMovitemp(Transtemp),
+      Qy_Movdia(Transtemp),
+      Qy_Extra(Transtemp),
       ctx_(ctx),
+      model_(model),
       itemModel_(&tMovitemp),
       deliveryModel_(&tMovitemp),
+      comparisonModel_(&Qy_Movdia),
+      extraModel_(&Qy_Extra),
       itemLine_(std::make_unique<OsItemLine>(*this))
 {
     ui->setupUi(this);
-    setObjectName(QStringLiteral("TF_Vendas_rm"));
+    setObjectName(model_.formName);
+    setWindowTitle(model_.caption);
+    if (model_.accessLetterButtons) {
+        const std::pair<QPushButton*, const char*> captions[] = {
+            {ui->BitBtn2, "&Gravar"},    {ui->BitBtn3, "&Sair"},     {ui->BitBtn4, "&Alterar"},
+            {ui->BitBtn5, "&Consultar"}, {ui->BitBtn6, "&Imprimir"}, {ui->BitBtn7, "&Cancelar"},
+            {ui->BitBtn8, "&Desenho"}};
+        for (const auto& [button, caption] : captions)
+            button->setText(QString::fromUtf8(caption));
+    }
     // Scratch rows are the user's work: each change is kept at once.
     tMovitemp.afterPost = [this](kit::db::DataSet&) { Transtemp.commitRetaining(); };
     tMovitemp.afterDelete = [this](kit::db::DataSet&) { Transtemp.commitRetaining(); };
     buildGrids();
+    buildComparison();
     buildMenu();
     connectAll();
     kit::ui::installEnterNavigation(this);
@@ -137,8 +155,8 @@ void TF_Vendas_rm::buildMenu()
         kit::ui::onTriggered(a, this, handler);
         return a;
     };
-    // the comparison of the order with its service orders opens through the
-    // registry, which tells the user it is not in this version until it is
+    // the comparison of the order with its service orders opens by its
+    // registry name, as the menu entries of both editors do
     add("Comparativo1", QStringLiteral("Comparativo"),
         [this] { shell::openForm(QStringLiteral("TF_Vendas_rm.Comparativo"), this); });
     add("ControledeQualidade1", QStringLiteral("Controle de Qualidade"), [this] { ControledeQualidade1Click(); });
@@ -157,11 +175,11 @@ void TF_Vendas_rm::buildMenu()
     add("menPopupImpEtiqLogo", QStringLiteral("Imprimir Etiquetas com Logo"), [this] {
         const auto c = printContext();
         printing::serviceorders::imprimirEtiquetasLogo(c, true, this);
-    });
+    })->setVisible(model_.labelsWithLogo);
     add("menPopupImpEtiqSemLogo", QStringLiteral("Imprimir Etiquetas sem Logo"), [this] {
         const auto c = printContext();
         printing::serviceorders::imprimirEtiquetasLogo(c, false, this);
-    });
+    })->setVisible(model_.labelsWithLogo);
     add("FormularioparaMedio1", QStringLiteral("Formulario para Medição"), [this] {
         auto c = printContext();
         printing::serviceorders::formularioParaMedicao(c, this);
@@ -262,16 +280,13 @@ void TF_Vendas_rm::showEvent(QShowEvent* e)
 void TF_Vendas_rm::openLists()
 {
     Transaction tr(ctx_.database());
-    auto fill = [&tr](QComboBox* box, const QString& sql) {
-        box->clear();
-        box->addItem(QString());
-        Query q(tr, sql);
-        for (q.open(); !q.eof(); q.next())
-            box->addItem(q.field(0).asString().trimmed());
-    };
-    fill(ui->DBLookupComboBox1, QStringLiteral("select NOME from FUNCIONARIOS where SETOR = '1' order by NOME"));
-    fill(ui->DBLookupComboBox2, QStringLiteral("select NOME from FUNCIONARIOS where SETOR = '6' order by NOME"));
-    fill(ui->DBLookupComboBox3, QStringLiteral("select NOME from NFE_TRANSPORTE order by NOME"));
+    for (const auto& [box, sql] :
+         {std::pair{ui->DBLookupComboBox1,
+                    QStringLiteral("select NOME from FUNCIONARIOS where SETOR = '1' order by NOME")},
+          std::pair{ui->DBLookupComboBox2,
+                    QStringLiteral("select NOME from FUNCIONARIOS where SETOR = '6' order by NOME")},
+          std::pair{ui->DBLookupComboBox3, QStringLiteral("select NOME from NFE_TRANSPORTE order by NOME")}})
+        fillNameBox(ctx_.database(), box, sql);
     Query p(tr, QStringLiteral("select first 1 CONTROLE, CONTROLE1, IND_SER, CL, ENTREGA from PARAM"));
     p.open();
     if (!p.eof()) {
@@ -305,14 +320,14 @@ void TF_Vendas_rm::FormShow()
         w->setEnabled(false);
     ui->MaskEdit1->setDate(QDate::currentDate());
     ui->cmdIncluir->setVisible(ctx_.companyIs(kInclusionFirm) || params_.on(36));
-    ui->RealEdit9->setVisible(params_.on(37));
-    ui->Label14->setVisible(params_.on(37));
+    ui->RealEdit9->setVisible(model_.surchargeAlwaysShown || params_.on(37));
+    ui->Label14->setVisible(model_.surchargeAlwaysShown || params_.on(37));
     ui->SpeedButton2->setVisible(params_.on(46));
     const bool lapide = ctx_.controle1On(7);
     item(QStringLiteral("InformaesdeLpide1"))->setVisible(lapide);
     item(QStringLiteral("N_Lapide"))->setVisible(lapide);
     ui->Panel6->setVisible(ctx_.companyIs(kProjectFirm));
-    item(QStringLiteral("RetornarOSAutorizada1"))->setVisible(!params_.on1(11));
+    item(QStringLiteral("RetornarOSAutorizada1"))->setVisible(model_.backToConferredAlways || !params_.on1(11));
     ui->BitBtn27->hide();
     setItemButtons(false);
     presetSeller();
@@ -339,16 +354,10 @@ void TF_Vendas_rm::reopenItems(const QString& orderBy)
 void TF_Vendas_rm::keyPressEvent(QKeyEvent* e)
 {
     // Escape in the header boxes takes the measurer off the document.
-    if (e->key() == Qt::Key_Escape) {
-        for (QWidget* w = focusWidget(); w && w != this; w = w->parentWidget()) {
-            if (w == ui->Edit1 || w == ui->MaskEdit1 || w == ui->Edit2 || w == ui->Edit5 ||
-                w == ui->DBLookupComboBox1 || w == ui->DBLookupComboBox2) {
-                ui->DBLookupComboBox2->setCurrentIndex(0);
-                e->accept();
-                return;
-            }
-        }
-    }
+    if (escapeEmpties(e, focusWidget(),
+                      {ui->Edit1, ui->MaskEdit1, ui->Edit2, ui->Edit5, ui->DBLookupComboBox1, ui->DBLookupComboBox2},
+                      ui->DBLookupComboBox2))
+        return;
     QDialog::keyPressEvent(e);
 }
 
@@ -393,9 +402,10 @@ void TF_Vendas_rm::BitBtn5Click()
     tMovitemp.close();
     clearScratch();
     ui->Memo2->clear();
-    TF_Consped_rm search(this, ctx_);
-    kit::ui::execModal(search);
-    loadDocument(search.chosenCodigo(), search.deliveryListShown());
+    std::unique_ptr<TF_Consped_rm> search = model_.searchModelDA ? std::make_unique<TF_Consped_rmd>(this, ctx_)
+                                                                 : std::make_unique<TF_Consped_rm>(this, ctx_);
+    kit::ui::execModal(*search);
+    loadDocument(search->chosenCodigo(), search->deliveryListShown());
 }
 
 void TF_Vendas_rm::loadDocument(std::optional<int> codigo, bool deliveryList)
@@ -497,13 +507,15 @@ void TF_Vendas_rm::refreshHeader()
 void TF_Vendas_rm::BitBtn4Click()
 {
     auto& p = kit::ui::prompts();
-    ui->BitBtn20->setEnabled(false);
-    ui->BitBtn21->setEnabled(false);
+    if (model_.alterLocksStatus) {
+        ui->BitBtn20->setEnabled(false);
+        ui->BitBtn21->setEnabled(false);
+    }
     refreshHeader();
     if (!header_)
         return;
     const OsHeader& h = *header_;
-    if (h.authorised() && params_.on1(11)) {
+    if (model_.alterLocksStatus && h.authorised() && params_.on1(11)) {
         p.information(kOsAutorizadaNaoAltera);
         return;
     }
@@ -525,7 +537,7 @@ void TF_Vendas_rm::BitBtn4Click()
     if (h.authorised()) {
         if (!ctx_.controle1On(70)) {
             if (!p.confirm(kAutorizadaAlterar)) {
-                p.information(kAutorizadaNaoPode);
+                p.information(model_.authorisedKept);
                 return;
             }
         } else if (!ctx_.master) {
@@ -606,6 +618,8 @@ void TF_Vendas_rm::emptyForm()
     reopenItems();
     clearItemBoxes();
     ui->Memo2->clear();
+    // The unit a split takes is the one shown last: none after a save or a cancel.
+    ui->Edit17->clear();
     ui->MaskEdit1->setDate(QDate::currentDate());
     presetSeller();
     header_.reset();
@@ -693,7 +707,7 @@ void TF_Vendas_rm::RetornarConferida()
 void TF_Vendas_rm::RetornarAutorizada()
 {
     if (header_)
-        OsWorkflow(ctx_).backToConferred(header_->codigo);
+        OsWorkflow(ctx_).backToConferred(header_->codigo, user());
 }
 
 void TF_Vendas_rm::BitBtn17Click()
@@ -777,6 +791,7 @@ void TF_Vendas_rm::BitBtn27Click()
 printing::serviceorders::ServiceOrderPrintContext TF_Vendas_rm::printContext() const
 {
     auto c = printing::serviceorders::ServiceOrderPrintContext::forSession(ctx_.database(), user());
+    c.modelDA = model_.printsModelDA;
     if (header_) {
         c.CODIGO = header_->codigo;
         c.TIPO = header_->tipo;
@@ -800,6 +815,7 @@ printing::serviceorders::ServiceOrderPrintContext TF_Vendas_rm::printContext() c
     c.CheckBox13 = ui->CheckBox13->isChecked();
     c.CheckBox14 = ui->CheckBox14->isChecked();
     c.CheckBox16 = ui->CheckBox16->isChecked();
+    c.CheckBox15 = ui->CheckBox15->isChecked();
     return c;
 }
 
@@ -815,14 +831,11 @@ void TF_Vendas_rm::BitBtn6Click()
 
 void TF_Vendas_rm::ControledeQualidade1Click()
 {
-    const QString search = QStringLiteral("TF_Consped_cq");
-    if (shell::isFormRegistered(search)) {
-        tMovitemp.close();
-        clearScratch();
-        ui->Memo2->clear();
-        reopenItems();
-    }
-    shell::openForm(search, this);
+    // The inspector's window records verdicts on stored items only: the
+    // document in the editor, an alteration in progress included, stays.
+    if (tMovitemp.isEditing())
+        tMovitemp.post();
+    shell::openForm(QStringLiteral("TF_Consped_cq"), this);
 }
 
 void TF_Vendas_rm::done(int r)

@@ -8,6 +8,8 @@
 #pragma once
 
 #include "operations/serviceorders/OsDocument.h"
+#include "operations/serviceorders/OsEditorModel.h"
+#include "operations/serviceorders/comparison/ComparisonGrid.h"
 
 #include "kit/db/DataSet.h"
 #include "kit/db/DataSetModel.h"
@@ -55,6 +57,8 @@ class TF_Vendas_rm : public QDialog {
 public:
     explicit TF_Vendas_rm(QWidget* parent = nullptr, const registers::Context& ctx = registers::currentContext());
     ~TF_Vendas_rm() override;
+
+    const OsEditorModel& model() const { return model_; }
 
     std::unique_ptr<Ui::TF_Vendas_rm> ui;
     OsEditorState state;
@@ -110,10 +114,21 @@ public:
     void BitBtn27Click();  // client materials
     void BitBtn6Click();   // "Imprimir"
     void ControledeQualidade1Click();
+    // The comparison of the order with its service orders.
+    void Comparativo1Click();
+    void BitBtn9Click();         // "Executar"
+    void BitBtn23Click();        // "&Imprimir" of the result
+    void BitBtn25Click();        // "Salvar Arquivo em Ecxel"
+    void BitBtn24Click();        // "Salvar Resultado"
+    void Button5Click();         // "Salvar" of the result
+    kit::db::DataSet Qy_Movdia;  // the user's result lines
+    kit::db::DataSet Qy_Extra;   // the order's extra
     // What the prints read of the editor.
     printing::serviceorders::ServiceOrderPrintContext printContext() const;
 
 protected:
+    // The editor of `model` (the D.A. twin passes its own).
+    TF_Vendas_rm(QWidget* parent, const registers::Context& ctx, const OsEditorModel& model);
     void showEvent(QShowEvent* e) override;
     void done(int r) override;
     void keyPressEvent(QKeyEvent* e) override;
@@ -121,6 +136,8 @@ protected:
 private:
     friend class OsItemLine;
     void buildGrids();
+    void buildComparison();
+    void showExtra();
     void buildMenu();
     void connectAll();
     void openLists();
@@ -139,8 +156,11 @@ private:
     QString productOfRow() const;
 
     registers::Context ctx_;
+    const OsEditorModel& model_;
     OsEditorParams params_;
     kit::db::DataSetModel itemModel_, deliveryModel_;
+    ComparisonGridModel comparisonModel_;
+    kit::db::DataSetModel extraModel_;
     std::optional<OsHeader> header_;
     QVariant productCode_;  // the product the picker chose
     QMenu PopupMenu1;

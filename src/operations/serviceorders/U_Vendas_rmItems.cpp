@@ -4,6 +4,7 @@
 // delivery and installation orders.
 #include "operations/serviceorders/DeliveryMarks.h"
 #include "operations/serviceorders/OsEditorFacts.h"
+#include "operations/serviceorders/OsFormBits.h"
 #include "operations/serviceorders/OsItemLine.h"
 #include "operations/serviceorders/OsItemPricing.h"
 #include "operations/serviceorders/OsPreparation.h"
@@ -151,10 +152,11 @@ void TF_Vendas_rm::BitBtn15Click()
     ui->RealEdit3->setEnabled(raw);
     ui->BitBtn13->setEnabled(!raw);
     ui->RealEdit1->setFocus();
-    for (QWidget* w : {static_cast<QWidget*>(ui->cmdNovo), static_cast<QWidget*>(ui->cmdIncluir),
-                       static_cast<QWidget*>(ui->cmdExcluir), static_cast<QWidget*>(ui->DBGrid1),
-                       static_cast<QWidget*>(ui->BitBtn15)})
-        w->setEnabled(false);
+    ui->BitBtn15->setEnabled(false);
+    if (model_.itemEditLocksButtons)
+        for (QWidget* w : {static_cast<QWidget*>(ui->cmdNovo), static_cast<QWidget*>(ui->cmdIncluir),
+                           static_cast<QWidget*>(ui->cmdExcluir), static_cast<QWidget*>(ui->DBGrid1)})
+            w->setEnabled(false);
     state.ItemModo = QStringLiteral("3");
     state.InclusaoModo.clear();
 }
@@ -187,7 +189,8 @@ void TF_Vendas_rm::cmdIncluirClick()
         return;
     }
     ui->RealEdit9->setValue(0);
-    ui->DBGrid1->setEnabled(false);
+    if (model_.itemEditLocksButtons)
+        ui->DBGrid1->setEnabled(false);
     ui->Edit3->clear();
     ui->Edit6->clear();
     ui->RealEdit1->setValue(1);
@@ -195,9 +198,11 @@ void TF_Vendas_rm::cmdIncluirClick()
     ui->RealEdit3->setValue(0);
     ui->Edit8->clear();
     state.InclusaoModo = QStringLiteral("1");
-    ui->cmdNovo->setEnabled(false);
-    ui->cmdExcluir->setEnabled(false);
-    ui->BitBtn15->setEnabled(false);
+    if (model_.itemEditLocksButtons) {
+        ui->cmdNovo->setEnabled(false);
+        ui->cmdExcluir->setEnabled(false);
+        ui->BitBtn15->setEnabled(false);
+    }
     state.CodItemNovo = tMovitemp.isEmpty() ? 1 : tMovitemp.field(QStringLiteral("COD2")).asInt() + 1;
     openPicker();
 }
@@ -226,7 +231,12 @@ void TF_Vendas_rm::cmdNovoClick()
         kit::ui::prompts().information(kJaFoiParaEntrega);
         return;
     }
+    // Model D.A. splits with the unit shown last (a row clicked, the picker),
+    // none after a save or a cancel.
+    const QString unitShown = ui->Edit17->text();
     fillBoxesFromRow();
+    if (!model_.splitTakesRowUnit)
+        ui->Edit17->setText(unitShown);
     state.SeqItem += 1;
     const QString code = tMovitemp.field(QStringLiteral("COD_PRODUTO")).asString().trimmed();
     const QVariant cod2 = tMovitemp.value(QStringLiteral("COD2"));
@@ -411,18 +421,10 @@ void TF_Vendas_rm::BitBtn13Click()
     const bool altering = state.ItemModo == QLatin1String("3");
     const QString rowCode = productOfRow();
     const QVariant productCode = altering ? QVariant(productCodeOf(rowCode).toLongLong()) : productCode_;
-    QString fabricante, linha, codigo;
-    {
-        Transaction tr(ctx_.database());
-        kit::db::Query q(tr, QStringLiteral("select CODIGO, C_FABRICANTE, LINHA from PRODUTOS where CODIGO = :c"));
-        q.bind(QStringLiteral("c"), productCode);
-        q.open();
-        if (!q.eof()) {
-            codigo = q.field(0).asString().trimmed();
-            fabricante = q.field(1).asString();
-            linha = q.field(2).asString().trimmed();
-        }
-    }
+    const ItemProduct chosen = itemProduct(ctx_.database(), productCode);
+    const QString& codigo = chosen.codigo;
+    const QString& fabricante = chosen.fabricante;
+    const QString& linha = chosen.linha;
     // Nothing chosen in the picker: nothing to confirm.
     if (!altering && codigo.isEmpty())
         return;
@@ -632,6 +634,9 @@ void TF_Vendas_rm::GerarOrdemdeInstalao1Click()
     state.OSModo = QStringLiteral("1");
     state.NovoDocModo = QStringLiteral("1");
     ui->RadioButton1->setChecked(true);
+    // Neither result choice: a comparison saved now is definitive.
+    ui->RadioButton3->setChecked(false);
+    ui->RadioButton4->setChecked(false);
     ui->BitBtn4->setEnabled(false);
     ui->BitBtn5->setEnabled(false);
     ui->DBGrid1->setEnabled(false);

@@ -1,6 +1,5 @@
 #include "printing/layouts/LayoutForms.h"
 
-#include "printing/layouts/SalesPrintContext.h"
 #include "printing/layouts/U_Impedido.h"
 #include "printing/layouts/U_Impevenda.h"
 
@@ -13,28 +12,25 @@
 
 namespace printing::layouts {
 
-namespace {
-
-// The layout over the sales form's document; nothing to print without it.
-template <class Layout>
-int previewOverSalesForm(QWidget* owner)
+void registerSalesLayout(const QString& name, SalesLayoutMaker make)
 {
-    if (!sales::F_Vendas)
-        return QDialog::Rejected;
-    Layout layout(SalesPrintContext::fromForm(*sales::F_Vendas));
-    return kit::report::preview(layout, owner ? owner : sales::F_Vendas.get()) ? QDialog::Accepted : QDialog::Rejected;
+    shell::registerForm(name, shell::LaunchStyle::Modal, [make](QWidget* owner) {
+        if (!sales::F_Vendas)
+            return int(QDialog::Rejected);
+        const std::unique_ptr<kit::report::Report> layout = make(SalesPrintContext::fromForm(*sales::F_Vendas));
+        return kit::report::preview(*layout, owner ? owner : sales::F_Vendas.get()) ? int(QDialog::Accepted)
+                                                                                    : int(QDialog::Rejected);
+    });
 }
-
-}  // namespace
 
 void registerImpedido()
 {
-    shell::registerForm(QStringLiteral("TF_Impedido"), shell::LaunchStyle::Modal, &previewOverSalesForm<TF_Impedido>);
+    registerSalesLayout<TF_Impedido>(QStringLiteral("TF_Impedido"));
 }
 
 void registerImpevenda()
 {
-    shell::registerForm(QStringLiteral("TF_Impevenda"), shell::LaunchStyle::Modal, &previewOverSalesForm<TF_Impevenda>);
+    registerSalesLayout<TF_Impevenda>(QStringLiteral("TF_Impevenda"));
 }
 
 }  // namespace printing::layouts

@@ -4,9 +4,28 @@
 // there).
 #pragma once
 
+#include "printing/layouts/SalesPrintContext.h"
+
+#include <functional>
+#include <memory>
+
+namespace kit::report {
+class Report;
+}
+
 namespace printing::layouts {
 
 void registerImpedido();   // "TF_Impedido", budget model 1
 void registerImpevenda();  // "TF_Impevenda", the order
+
+// A layout made over the live sales form's document and previewed; nothing
+// opens without the sales form.
+using SalesLayoutMaker = std::function<std::unique_ptr<kit::report::Report>(SalesPrintContext)>;
+void registerSalesLayout(const QString& name, SalesLayoutMaker make);
+template <class Layout>
+void registerSalesLayout(const QString& name)
+{
+    registerSalesLayout(name, [](SalesPrintContext c) { return std::make_unique<Layout>(std::move(c)); });
+}
 
 }  // namespace printing::layouts

@@ -7,9 +7,10 @@
 
 namespace printing::layouts {
 
-QVector<QVariantMap> userRows(kit::db::Transaction& tr, const QString& table, int user, const QString& order)
+QVector<QVariantMap> userRows(kit::db::Transaction& tr, const QString& table, int user, const QString& order,
+                              const QString& columns)
 {
-    QString sql = QStringLiteral("select * from %1 where USUARIO = :u").arg(table);
+    QString sql = QStringLiteral("select %1 from %2 where USUARIO = :u").arg(columns, table);
     if (!order.isEmpty())
         sql += QStringLiteral(" order by ") + order;
     return kit::report::queryRows(tr, sql, {{QStringLiteral("u"), user}});

@@ -18,8 +18,10 @@ class Transaction;
 namespace printing::layouts {
 
 // The user's rows of a work table, bound by the user's code. `order` is an
-// ORDER BY list of the table's own columns, written by the layout.
-QVector<QVariantMap> userRows(kit::db::Transaction& tr, const QString& table, int user, const QString& order);
+// ORDER BY list of the table's own columns, written by the layout; `columns`
+// the columns it reads (a work table's memo columns cost a read each).
+QVector<QVariantMap> userRows(kit::db::Transaction& tr, const QString& table, int user, const QString& order,
+                              const QString& columns = QStringLiteral("*"));
 
 // A figure through a FormatFloat mask.
 QString fmt(const QString& mask, double value);

@@ -90,6 +90,7 @@ SalesPrintContext SalesPrintContext::fromForm(sales::TF_Vendas& form)
     SalesPrintContext c;
     c.db = &form.database();
     c.user = form.user();
+    c.libera = form.context().libera;
     c.programFolder = QCoreApplication::applicationDirPath();
     if (shell::F_Abertura && shell::F_Abertura->tEmpresa().isActive())
         c.empresa = currentRowOf(shell::F_Abertura->tEmpresa());

@@ -37,6 +37,7 @@ struct SalesPrintContext {
     QVariantMap vendedor;                // Qy_Funciona on the chosen seller; empty when none
     QVariantMap primeiraReceber;         // Qy_ContasR on the order's first receivable; empty when none
     QHash<QString, QString> formasPgto;  // TABDESH: CODIGO -> DESCRI
+    QString libera;                      // the user's rights string (USUARIOS.LIBERA)
 
     // The sales form's boxes, by component name.
     bool RadioButton1 = true;   // "Orçamento"
@@ -82,6 +83,8 @@ struct SalesPrintContext {
     bool on(int pos) const { return at(QStringLiteral("CONTROLE"), pos) == u'V'; }
     bool on1(int pos) const { return at(QStringLiteral("CONTROLE1"), pos) == u'V'; }
     bool is1(int pos, QChar c) const { return at(QStringLiteral("CONTROLE1"), pos) == c; }
+    // A right of the user: "S" at its position of the rights string.
+    bool granted(int pos) const { return pos >= 1 && pos <= libera.size() && libera.at(pos - 1) == u'S'; }
     // A customer switch: the company's CNPJ is the literal.
     bool companyIs(const QString& cnpj) const;
     // Text and numbers of the records (null reads as empty / 0).

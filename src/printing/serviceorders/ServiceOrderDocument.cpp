@@ -71,12 +71,16 @@ ServiceOrderDocument ServiceOrderDocument::load(const ServiceOrderPrintContext& 
         if (ok)
             codes.insert(code);
     }
-    kit::db::Query peso(tr, QStringLiteral("select PESO from PRODUTOS where CODIGO = :codigo"));
+    kit::db::Query peso(tr, ctx.CheckBox1 ? QStringLiteral("select PESO, IMAGEM from PRODUTOS where CODIGO = :codigo")
+                                          : QStringLiteral("select PESO from PRODUTOS where CODIGO = :codigo"));
     for (int code : codes) {
         peso.bind(QStringLiteral("codigo"), code);
         peso.open();
-        if (!peso.eof())
+        if (!peso.eof()) {
             d.pesos.insert(code, peso.field(QStringLiteral("PESO")).asDouble());
+            if (ctx.CheckBox1)
+                d.pictures.insert(code, peso.field(QStringLiteral("IMAGEM")).asBytes());
+        }
         peso.close();
     }
     return d;
@@ -94,6 +98,16 @@ std::optional<double> ServiceOrderDocument::pesoOf(const QVariantMap& item) cons
         return std::nullopt;
     const auto it = pesos.constFind(code);
     return it == pesos.constEnd() ? std::nullopt : std::optional<double>(*it);
+}
+
+const QByteArray* ServiceOrderDocument::pictureOf(const QVariantMap& item) const
+{
+    bool ok = false;
+    const int code = item.value(QStringLiteral("COD_PRODUTO")).toString().trimmed().toInt(&ok);
+    if (!ok)
+        return nullptr;
+    const auto it = pictures.constFind(code);
+    return it == pictures.constEnd() || it->isEmpty() ? nullptr : &*it;
 }
 
 }  // namespace printing::serviceorders

@@ -1,18 +1,23 @@
 #include "printing/serviceorders/ServiceOrderLayouts.h"
 
 #include "printing/serviceorders/RelEtiqueta.h"
+#include "printing/serviceorders/U_Comparad.h"
 #include "printing/serviceorders/U_Desenho.h"
 #include "printing/serviceorders/U_IEtiqueta_Ferlau.h"
 #include "printing/serviceorders/U_Impedido_bs.h"
 #include "printing/serviceorders/U_Impedido_bs1.h"
 #include "printing/serviceorders/U_Impedido_bs2.h"
 #include "printing/serviceorders/U_Impedido_bs3.h"
+#include "printing/serviceorders/U_Impedido_bsd1.h"
+#include "printing/serviceorders/U_Impedido_bsd2.h"
 #include "printing/serviceorders/U_Impedido_dkt.h"
 #include "printing/serviceorders/U_Impedido_rm.h"
 #include "printing/serviceorders/U_Impeti.h"
 #include "printing/serviceorders/U_Impeti35.h"
 #include "printing/serviceorders/U_Impetim.h"
 #include "printing/serviceorders/U_Impetiop.h"
+#include "printing/serviceorders/U_Impetiopd.h"
+#include "printing/serviceorders/U_Resumo_rm.h"
 #include "shell/FormRegistry.h"
 
 #include "kit/report/Preview.h"
@@ -53,6 +58,12 @@ const QHash<QString, LayoutShow>& serviceOrderLayouts()
         {QStringLiteral("TF_Impedido_dkt"), previewOf<TF_Impedido_dkt>()},
         {QStringLiteral("TF_Impedido_rm"), previewOf<TF_Impedido_rm>()},
         {QStringLiteral("TF_Desenho"), previewOf<TF_Desenho>()},
+        {QStringLiteral("TF_Impedido_bsd1"), previewOf<TF_Impedido_bsd1>()},
+        {QStringLiteral("TF_Impedido_bsd2"), previewOf<TF_Impedido_bsd2>()},
+        {QStringLiteral("TF_Desenhod"), previewOf<TF_Desenhod>()},
+        {QStringLiteral("TF_Impetiopd"), previewOf<TF_Impetiopd>()},
+        {QStringLiteral("TF_Comparad"), previewOf<TF_Comparad>()},
+        {QStringLiteral("TF_Resumo_rm"), previewOf<TF_Resumo_rm>()},
         {QStringLiteral("TF_impeti"), previewOf<TF_impeti>()},
         {QStringLiteral("TF_Impetiop"), previewOf<TF_Impetiop>()},
         {QStringLiteral("TF_Impetim"), previewOf<TF_Impetim>()},

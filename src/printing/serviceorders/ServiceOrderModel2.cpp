@@ -26,8 +26,8 @@ const QString kConferencia3 = QStringLiteral(
 
 }  // namespace
 
-ServiceOrderModel2::ServiceOrderModel2(ServiceOrderPrintContext ctx, bool values)
-    : ServiceOrderLayout(std::move(ctx), mm(190)), values_(values)
+ServiceOrderModel2::ServiceOrderModel2(ServiceOrderPrintContext ctx, bool values, bool modelDA)
+    : ServiceOrderLayout(std::move(ctx), mm(190)), values_(values), modelDA_(modelDA)
 {
     title = values ? QStringLiteral("Ordem de Entrega") : QStringLiteral("Ordem de Serviço");
     page = PageSetup::a4();
@@ -140,7 +140,7 @@ void ServiceOrderModel2::buildClientBlock()
         obs->font = v;
         obs->wordWrap = true;
         obs->autoStretch = true;
-    } else {
+    } else if (!modelDA_) {
         QRBand3->addLabel(QRectF(width_ - 70, 2, 70, 9), QStringLiteral("U_Impedido_bs2"), reportFont(5))->alignment =
             Qt::AlignRight;
     }
@@ -185,8 +185,8 @@ void ServiceOrderModel2::buildRoomAndItems()
         label(QRBand4, QStringLiteral("lbAmbiente"), QRectF(0, 2, 600, 16), {}, reportFont(10, true, false, true));
     const QFont c = model2Caption();
     label(QRBand4, {}, QRectF(0, 20, 55, 13), QStringLiteral("Qtde.:"), c);
-    label(QRBand4, {}, QRectF(62, 20, 70, 13), QStringLiteral("Comp.(M2)"), c);
-    label(QRBand4, {}, QRectF(142, 20, 70, 13), QStringLiteral("Larg.(M2)"), c);
+    hdComp = label(QRBand4, QStringLiteral("hdComp"), QRectF(62, 20, 70, 13), QStringLiteral("Comp.(M2)"), c);
+    hdLarg = label(QRBand4, QStringLiteral("hdLarg"), QRectF(142, 20, 70, 13), QStringLiteral("Larg.(M2)"), c);
     if (values_) {
         hdM2 = label(QRBand4, QStringLiteral("hdM2"), QRectF(218, 20, 55, 13), QStringLiteral("M2"), c);
         label(QRBand4, {}, QRectF(280, 20, 30, 13), QStringLiteral("Item"), c);
@@ -196,12 +196,19 @@ void ServiceOrderModel2::buildRoomAndItems()
         label(QRBand4, {}, QRectF(218, 20, 30, 13), QStringLiteral("Item"), c);
         label(QRBand4, {}, QRectF(252, 20, 50, 13), QStringLiteral("Cód."), c);
         label(QRBand4, {}, QRectF(310, 20, 100, 13), QStringLiteral("Descrição:"), c);
+        hdModelo =
+            label(QRBand4, QStringLiteral("hdModelo"), QRectF(width_ - 60, 20, 60, 13), QStringLiteral("Modelo:"), c);
     }
     QRBand4->addLine(QRectF(0, 35, width_, 1));
     QRBand4->beforePrint = [this](Band&, bool&) {
         lbAmbiente->caption = tAmbiente.value(QStringLiteral("NOME")).toString();
         if (values_)
             hdM2->enabled = hdValor->enabled = valuesShown();
+        const bool cm = ctx_.CheckBox2;
+        hdComp->caption = cm ? QStringLiteral("Comp.(CM)") : QStringLiteral("Comp.(M2)");
+        hdLarg->caption = cm ? QStringLiteral("Larg.(CM)") : QStringLiteral("Larg.(M2)");
+        if (hdModelo)
+            hdModelo->enabled = ctx_.CheckBox1;
     };
 
     QRSubDetail1 = addSubDetail(&tMovitemp, mm(6.6), QStringLiteral("QRSubDetail1")).detail;
@@ -224,7 +231,9 @@ void ServiceOrderModel2::buildRoomAndItems()
     } else {
         lbItem = num("lbItem", 214, 28);
         lbCodigo = label(QRSubDetail1, QStringLiteral("lbCodigo"), QRectF(252, 3, 55, 13), {}, f);
-        lbDescricao = QRSubDetail1->add<Memo>(QRectF(310, 3, width_ - 310, 13));
+        lbDescricao = QRSubDetail1->add<Memo>(QRectF(310, 3, width_ - 310 - mm(14), 13));
+        imgProduto = QRSubDetail1->add<Image>(QRectF(width_ - mm(12), 2, mm(12), mm(4)));
+        imgProduto->name = QStringLiteral("imgProduto");
     }
     lbDescricao->name = QStringLiteral("lbDescricao");
     lbDescricao->font = f;
@@ -235,8 +244,11 @@ void ServiceOrderModel2::buildRoomAndItems()
         const double qtde = itemNumber("QTDE");
         bool sized = false;
         if (values_) {
+            // A quantity with a fraction shows it, whatever the item is.
             const bool m2Pieces = material && itemNumber("QTDE_M2") == qtde;
-            lbQtde->caption = fmt(m2Pieces ? QStringLiteral("######,0.00") : QStringLiteral("######,0"), qtde);
+            const bool fraction = kit::text::frac(kit::text::roundHalfUp(qtde, 4)) != 0;
+            lbQtde->caption =
+                fmt(m2Pieces || fraction ? QStringLiteral("######,0.00") : QStringLiteral("######,0"), qtde);
             sized = itemNumber("COMPRIMENTO") > 0;
             lbM2Item->caption = fmt(QStringLiteral("#######,0.00"), itemNumber("QTDE_M2"));
             lbValor->caption = fmt(QStringLiteral("##########,0.00"), itemNumber("TOTAL_VISTA"));
@@ -245,9 +257,19 @@ void ServiceOrderModel2::buildRoomAndItems()
             lbQtde->caption = fmt(material ? QStringLiteral("######,0") : QStringLiteral("######,0.00"), qtde);
             sized = material;
             lbCodigo->caption = item("COD_PRODUTO");
+            imgProduto->clear();
+            imgProduto->enabled = ctx_.CheckBox1;
+            if (ctx_.CheckBox1) {
+                QVariantMap row{{QStringLiteral("COD_PRODUTO"), tMovitemp.value(QStringLiteral("COD_PRODUTO"))}};
+                if (const QByteArray* picture = doc_.pictureOf(row))
+                    imgProduto->loadData(*picture);
+            }
         }
-        lbComp->caption = fmt(QStringLiteral("#######,0.000"), itemNumber("COMPRIMENTO"));
-        lbLarg->caption = fmt(QStringLiteral("#######,0.000"), itemNumber("LARGURA"));
+        // Sizes in metres, or in centimetres with "Imprimir a metragem em CM".
+        const bool cm = ctx_.CheckBox2;
+        const QString sizeMask = cm ? QStringLiteral("#######,0.0") : QStringLiteral("#######,0.000");
+        lbComp->caption = fmt(sizeMask, itemNumber("COMPRIMENTO") * (cm ? 100 : 1));
+        lbLarg->caption = fmt(sizeMask, itemNumber("LARGURA") * (cm ? 100 : 1));
         lbComp->enabled = lbX->enabled = lbLarg->enabled = sized;
         lbItem->caption = QString::number(fig_.itemNumber + 1);
         lbDescricao->setText(descriptionB());
@@ -329,6 +351,8 @@ void ServiceOrderModel2::buildSummaryValues()
         lbTransp->enabled = !ctx_.DBLookupComboBox3.isEmpty();
         if (!doc_.textoEntrega.isEmpty())
             mmTexto->setText(doc_.textoEntrega);
+        else if (ctx_.CheckBox4)
+            mmTexto->lines.clear();
         else
             mmTexto->lines = {kConferencia1, kConferencia2, kConferencia3};
     };
@@ -386,6 +410,10 @@ void ServiceOrderModel2::buildNotAuthorised()
 void ServiceOrderModel2::QuickRep1BeforePrint()
 {
     startPass();
+    if (modelDA_)
+        lbEmpresa->enabled = columnText(ctx_.empresa, "TIPO") != QStringLiteral("1");
+    if (!values_)
+        QRSubDetail1->height = ctx_.CheckBox1 ? 39 : 25;
     if (!values_) {
         const bool hidden = ctx_.CheckBox13;
         QRBand4->enabled = !hidden;

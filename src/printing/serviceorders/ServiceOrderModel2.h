@@ -16,7 +16,10 @@ public:
     void QuickRep1BeforePrint();
 
 protected:
-    ServiceOrderModel2(ServiceOrderPrintContext ctx, bool values);
+    // `modelDA`: the work sheet and client copy of model D.A.
+    // (TF_Impedido_bsd1, TF_Impedido_bsd2), which print the company's name
+    // only with the header style of EMPRESA.TIPO other than "1".
+    ServiceOrderModel2(ServiceOrderPrintContext ctx, bool values, bool modelDA = false);
 
     // Whether the item's values print (CheckBox5 or CheckBox9).
     bool valuesShown() const { return ctx_.CheckBox5 || ctx_.CheckBox9; }
@@ -31,6 +34,10 @@ private:
     void buildNotAuthorised();
 
     const bool values_;
+    const bool modelDA_;
+    kit::report::Image* imgProduto = nullptr;
+    Label* hdModelo = nullptr;
+    Label *hdComp = nullptr, *hdLarg = nullptr;
     Band* QRBand3 = nullptr;
     Band* QRBand4 = nullptr;
     Band* QRSubDetail1 = nullptr;

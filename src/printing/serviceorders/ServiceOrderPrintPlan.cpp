@@ -9,6 +9,12 @@ constexpr QChar kOff = u'F';
 
 QString documentLayout(const ServiceOrderPrintContext& c)
 {
+    if (c.modelDA) {
+        const bool model2 = !c.controleIs(6, kOff);
+        if (c.TIPO != QStringLiteral("1") || c.CheckBox9)
+            return model2 ? QStringLiteral("TF_Impedido_bsd2") : QStringLiteral("TF_Impedido_bs2");
+        return model2 ? QStringLiteral("TF_Impedido_bsd1") : QStringLiteral("TF_Impedido_bs");
+    }
     if (c.TIPO != QStringLiteral("1") || c.CheckBox9)
         return QStringLiteral("TF_Impedido_bs2");
     if (c.companyCnpj() == kCnpjDkt)
@@ -16,8 +22,25 @@ QString documentLayout(const ServiceOrderPrintContext& c)
     return c.controleIs(6, kOff) ? QStringLiteral("TF_Impedido_bs") : QStringLiteral("TF_impedido_bs1");
 }
 
+bool valuesLayout(const QString& layout)
+{
+    return layout == QStringLiteral("TF_Impedido_bs2") || layout == QStringLiteral("TF_Impedido_bsd2");
+}
+
+QString drawingsLayout(const ServiceOrderPrintContext& c)
+{
+    return c.modelDA && !c.controleIs(6, kOff) ? QStringLiteral("TF_Desenhod") : QStringLiteral("TF_Desenho");
+}
+
 QStringList pieceLabelLayouts(const ServiceOrderPrintContext& c)
 {
+    if (c.modelDA) {
+        // Model D.A. has one label of its own; the small one only where the
+        // shop prints model 1 with every label switch off.
+        if (c.controleIs(6, kOff) && c.controle1Is(41, kOff) && c.controle1Is(30, kOff) && c.controle1Is(52, kOff))
+            return {QStringLiteral("TF_impeti")};
+        return {QStringLiteral("TF_Impetiopd")};
+    }
     if (c.companyCnpj() == kCnpjFerlau)
         return {QStringLiteral("TF_IEtiqueta_Ferlau")};
     if (c.controle1Is(41, kOff) && c.controle1Is(30, kOff) && c.controle1Is(52, kOff))

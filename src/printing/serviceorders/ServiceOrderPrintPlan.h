@@ -15,12 +15,20 @@ inline const QString kCnpjDkt = QStringLiteral("90.000.008/0001-08");
 inline const QString kCnpjFerlau = QStringLiteral("90.000.016/0001-16");
 
 // The document's layout: TF_Impedido_dkt, TF_Impedido_bs, TF_impedido_bs1 or
-// TF_Impedido_bs2.
+// TF_Impedido_bs2; model D.A. TF_Impedido_bsd1 or TF_Impedido_bsd2 where the
+// shop prints model 2 (CONTROLE 6 not "F").
 QString documentLayout(const ServiceOrderPrintContext& c);
+// Whether the document's layout is the one with values, after which the
+// piece labels print.
+bool valuesLayout(const QString& layout);
 
 // The piece-label layouts after the values layout, in print order; empty when
 // the switches ask for none.
 QStringList pieceLabelLayouts(const ServiceOrderPrintContext& c);
+
+// The project drawings' layout: TF_Desenho, or model D.A.'s TF_Desenhod
+// where the shop prints model 2.
+QString drawingsLayout(const ServiceOrderPrintContext& c);
 
 // Whether "Formulario para Medição" prints TF_Impedido_bs3.
 bool measurementFormPrinted(const ServiceOrderPrintContext& c);

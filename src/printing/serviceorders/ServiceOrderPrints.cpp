@@ -93,10 +93,10 @@ void imprimir(ServiceOrderPrintContext& ctx, QWidget* owner)
         q.close();
         tr.rollback();
         if (drawings)
-            showLayout(QStringLiteral("TF_Desenho"), ctx, owner);
+            showLayout(drawingsLayout(ctx), ctx, owner);
     }
 
-    if (layout == QStringLiteral("TF_Impedido_bs2") && ctx.CheckBox6) {
+    if (valuesLayout(layout) && ctx.CheckBox6) {
         kit::db::Transaction tr(*ctx.db);
         fillLabelsPerPiece(tr, ctx.user, documentItems(tr, ctx.user));
         tr.commit();

@@ -37,6 +37,7 @@ struct ServiceOrderPrintContext {
     QVariantMap empresa;    // the session's EMPRESA row (CNPJ, NOME, FANTASIA ...)
     QVariantMap param;      // the PARAM row (CONTROLE, CONTROLE1)
     QString labelLogoPath;  // logoEtiq.jpg in the configured folder
+    bool modelDA = false;   // the model D.A. editor: its own layouts and dispatch
 
     // The document the editor holds.
     int CODIGO = 0;             // MOVENTREGA.CODIGO; 0 while nothing is loaded
@@ -66,6 +67,7 @@ struct ServiceOrderPrintContext {
     bool CheckBox13 = false;  // "Ocultar Medidas e Descricao da O.S."
     bool CheckBox14 = false;  // "Imprimir na O.S. Esta Relação."
     bool CheckBox16 = false;  // "Retirar na Empresa"
+    bool CheckBox15 = false;  // "Não Imprimir Vlr Perido/ O.S" (the comparison's print)
 
     // The session's records (or, with no session open, the first EMPRESA row
     // and the PARAM row read afresh) and the configured logo folder.

@@ -6,7 +6,7 @@ namespace printing::serviceorders {
 
 using namespace kit::report;
 
-TF_Desenho::TF_Desenho(ServiceOrderPrintContext ctx) : ServiceOrderLayout(std::move(ctx), mm(190))
+TF_Desenho::TF_Desenho(ServiceOrderPrintContext ctx, bool modelDA) : ServiceOrderLayout(std::move(ctx), mm(190))
 {
     title = QStringLiteral("Impressao do Projeto");
     page = PageSetup::a4();
@@ -16,8 +16,9 @@ TF_Desenho::TF_Desenho(ServiceOrderPrintContext ctx) : ServiceOrderLayout(std::m
                                       {{QStringLiteral("os"), ctx_.CODIGO}}));
     }
     Band* h = addBand(BandKind::PageHeader, mm(23.5), QStringLiteral("QRBand1"));
-    const QFont v = reportFont(8);
-    const QFont c = reportFont(8, true, true);
+    const double pt = modelDA ? 10 : 8;
+    const QFont v = reportFont(pt);
+    const QFont c = reportFont(pt, true, true);
     Label* empresa = label(h, QStringLiteral("lbEmpresa"), QRectF(0, 0, 500, 18), {}, reportFont(12, true));
     h->addLabel(QRectF(0, 20, 90, 13), QStringLiteral("Nome da Obra...:"), c);
     Label* obra = label(h, QStringLiteral("lbObra"), QRectF(90, 20, 420, 13), {}, v);

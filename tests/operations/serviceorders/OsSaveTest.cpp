@@ -165,6 +165,27 @@ TEST_F(OsSaveTest, AFailureAtTheLastItemLeavesEveryTableAsItWas)
     EXPECT_EQ(count("X_MOVITEMP", "where USUARIO = 7"), 4);
 }
 
+// Both editors save a delivery order in one transaction (model D.A. too,
+// whose old screen committed each source item on its own): a failure at
+// the second item raised changes no row.
+TEST_F(OsSaveTest, AFailureAtTheSecondSourceItemChangesNothing)
+{
+    storeOrder();
+    mark(501, {{"QTDE_E", 3}});
+    mark(502, {{"QTDE_E", 1}, {"COMPRIMENTO_E", 2.0}, {"LARGURA_E", 0.6}, {"QTDE_M2_E", 1.2}});
+    exec("create exception E_OS_FONTE 'falha do teste'");
+    exec(
+        "create trigger T_OS_FONTE for MOVENTREGA1 before update as begin "
+        "if (old.I_VENDAS = 502) then exception E_OS_FONTE; end");
+    const int before = count("MOVENTREGA");
+    EXPECT_THROW(OsSave(db()).save(input(OsSaveMode::NewDelivery, true)), kit::db::DbError);
+    EXPECT_EQ(count("MOVENTREGA"), before);
+    EXPECT_DOUBLE_EQ(item(501, "QTDE_E").toDouble(), 2);
+    EXPECT_EQ(item(501, "LIQUIDACAO").toString(), QStringLiteral("P"));
+    EXPECT_TRUE(item(502, "QTDE_E").isNull());
+    EXPECT_EQ(count("X_MOVITEMP", "where USUARIO = 7 and TIPO_ITEM = 'X'"), 2);
+}
+
 TEST_F(OsSaveTest, AModCDeliveryWithNothingMarkedIsNotMade)
 {
     storeOrder();

@@ -95,11 +95,11 @@ TEST_F(OsWorkflowTest, ConferenceAndTheBackSteps)
     prompts->expectInformation(kPedidoAutorizado);
     EXPECT_EQ(OsWorkflow(ctx).backToInitial(40), WorkflowOutcome::Refused);
     prompts->expectConfirm(kConfirmaRetornoLiberado, true);
-    EXPECT_EQ(OsWorkflow(ctx).backToConferred(40), WorkflowOutcome::Done);
+    EXPECT_EQ(OsWorkflow(ctx).backToConferred(40, kUser), WorkflowOutcome::Done);
     EXPECT_EQ(scalar("select LIBERA from MOVENTREGA where CODIGO = 40").toString(), QStringLiteral("1"));
     EXPECT_TRUE(scalar("select DTAUTORIZA from MOVENTREGA where CODIGO = 40").isNull());
     prompts->expectInformation(kPedidoNaoAutorizado);
-    EXPECT_EQ(OsWorkflow(ctx).backToConferred(40), WorkflowOutcome::Refused);
+    EXPECT_EQ(OsWorkflow(ctx).backToConferred(40, kUser), WorkflowOutcome::Refused);
     prompts->expectConfirm(kConfirmaRetornoInicial, true);
     EXPECT_EQ(OsWorkflow(ctx).backToInitial(40), WorkflowOutcome::Done);
     EXPECT_TRUE(scalar("select DTLIBERA from MOVENTREGA where CODIGO = 40").isNull());

@@ -121,6 +121,15 @@ protected:
         return bytes;
     }
 
+    // The layout's pages, printed at a fixed moment.
+    template <class Layout>
+    kit::report::Document print()
+    {
+        Layout layout(ctx);
+        layout.setPrintDateTime(QDateTime(QDate(2026, 12, 14), QTime(10, 0)));
+        return layout.generate();
+    }
+
     printing::serviceorders::ServiceOrderPrintContext ctx;
     int key_ = 0;
 };

@@ -20,13 +20,6 @@ namespace {
 
 class ServiceOrderLayoutsTest : public ServiceOrderTest {
 protected:
-    template <class Layout>
-    Document print()
-    {
-        Layout layout(ctx);
-        layout.setPrintDateTime(QDateTime(QDate(2026, 12, 14), QTime(10, 0)));
-        return layout.generate();
-    }
     void kitchen()
     {
         room("COZINHA");

@@ -10,6 +10,7 @@
 #include "kit/db/Query.h"
 #include "kit/db/Transaction.h"
 #include "kit/report/PreviewDialog.h"
+#include "kit/report/Units.h"
 
 #include <gtest/gtest.h>
 #include <QDir>

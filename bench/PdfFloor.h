@@ -1,0 +1,100 @@
+// The floor the print benchmarks measure a layout against: the texts (and
+// pictures) of the layout's pages drawn straight with QPainter into a PDF,
+// at the same places, in the same fonts, on as many pages.
+#pragma once
+
+#include "kit/report/Fonts.h"
+#include "kit/report/PageModel.h"
+#include "kit/report/Units.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QPdfWriter>
+#include <vector>
+
+namespace benchfloor {
+
+struct FloorItem {
+    QPointF at;
+    QRectF box;  // a wrapped text, or a picture's place
+    int font = -1;
+    QString text;
+    int picture = -1;  // the n-th picture of the pages
+};
+using FloorPages = std::vector<std::vector<FloorItem>>;
+
+// What the floor draws of each page: every line of text, every rich text,
+// every picture's place.
+inline FloorPages floorPages(const kit::report::Document& doc, int* texts = nullptr, int* pictures = nullptr)
+{
+    kit::report::FontMetricsCache metrics;
+    FloorPages pages;
+    int nTexts = 0, nPictures = 0;
+    for (const kit::report::Page& page : doc.pages) {
+        auto& out = pages.emplace_back();
+        for (const kit::report::Item& it : page.items) {
+            if (it.kind == kit::report::ItemKind::Text) {
+                const QFontMetricsF& fm = metrics.of(doc.fonts[it.font]);
+                double y = it.rect.top() + fm.ascent();
+                for (const QString& line : it.lines()) {
+                    out.push_back({QPointF(it.rect.left(), y), QRectF(), it.font, line});
+                    y += fm.ascent() + fm.descent();
+                    ++nTexts;
+                }
+            } else if (it.kind == kit::report::ItemKind::RichText) {
+                out.push_back({QPointF(), it.rect, 0, it.text});
+                ++nTexts;
+            } else if (it.kind == kit::report::ItemKind::Image) {
+                out.push_back({QPointF(), it.rect, -1, QString(), nPictures++});
+            }
+        }
+    }
+    if (texts)
+        *texts = nTexts;
+    if (pictures)
+        *pictures = nPictures;
+    return pages;
+}
+
+// Draws the pages into a PDF; the n-th picture of the pages is
+// pictures[n % pictures.size()].
+inline void drawFloor(const QString& path, const kit::report::Document& doc, const FloorPages& pages,
+                      const QVector<QImage>& pictures = {})
+{
+    QPdfWriter writer(path);
+    writer.setResolution(1200);
+    writer.setPageSize(QPageSize(QPageSize::A4));
+    writer.setPageMargins(QMarginsF());
+    QPainter p(&writer);
+    const double scale = writer.resolution() / kit::report::kPixelsPerInch;
+    QVector<QFont> fonts;
+    for (const QFont& f : doc.fonts) {
+        QFont d = f;
+        d.setPointSizeF(f.pointSizeF() * kit::report::kPixelsPerInch / writer.logicalDpiY());
+        fonts << d;
+    }
+    p.scale(scale, scale);
+    for (size_t i = 0; i < pages.size(); ++i) {
+        if (i > 0)
+            writer.newPage();
+        int cur = -1;
+        for (const FloorItem& t : pages[i]) {
+            if (t.picture >= 0) {
+                if (!pictures.isEmpty())
+                    p.drawImage(t.box, pictures[t.picture % pictures.size()]);
+                continue;
+            }
+            if (t.font != cur) {
+                p.setFont(fonts[t.font]);
+                cur = t.font;
+            }
+            if (t.box.isValid())
+                p.drawText(t.box, Qt::TextWordWrap, t.text);
+            else
+                p.drawText(t.at, t.text);
+        }
+    }
+    p.end();
+}
+
+}  // namespace benchfloor

@@ -1,0 +1,169 @@
+#include "operations/serviceorders/romaneio/Romaneio.h"
+
+#include "kit/db/Query.h"
+#include "kit/db/Transaction.h"
+#include "kit/text/Format.h"
+#include "kit/ui/Prompts.h"
+
+namespace operations::serviceorders {
+
+using kit::db::Query;
+using kit::db::Transaction;
+using kit::text::Money;
+
+namespace {
+
+// The scratch columns written back under their own name.
+const char* const kRomaneioSame[] = {"COD_PRODUTO",
+                                     "N_FABRICANTE",
+                                     "DESCRICAO",
+                                     "DESCRICAO1",
+                                     "MARCA",
+                                     "UM",
+                                     "AMBIENTE",
+                                     "GRUPO",
+                                     "PRECO_UNIT",
+                                     "PRECO_VISTA",
+                                     "PRECO_PRAZO",
+                                     "TOTAL_VISTA",
+                                     "TOTAL_PRAZO",
+                                     "GL",
+                                     "DESCONTO",
+                                     "MAODEOBRA",
+                                     "PR_FRETE",
+                                     "PR_ICMS_D",
+                                     "PR_CUSTO_PRODUCAO",
+                                     "PR_CUSTO_FIXO",
+                                     "PR_CUSTO_INSUMOS",
+                                     "PR_GANHO_LIQ",
+                                     "PR_CUSTO",
+                                     "TIPO",
+                                     "COND_PGTO",
+                                     "QTDE_E",
+                                     "QTDE_M2_E"};
+// The measures, four decimals.
+const char* const kRomaneioMeasures[] = {"QTDE", "QTDE_M2", "ICMS", "TOTAL_ICMS", "COMPRIMENTO", "LARGURA"};
+
+}  // namespace
+
+bool romaneioDelivered(const OsHeader& h)
+{
+    return h.dtEntrega.isValid() || h.tipo == QLatin1String("2");
+}
+
+Money romaneioItemTotal(const QString& linha, const QString& um, Money unit, double qtde, double comprimento,
+                        double largura)
+{
+    using kit::text::kCents;
+    if (linha != QLatin1String("1"))
+        return unit.times(qtde, kCents);
+    const QString unitName = um.trimmed().toUpper();
+    if (unitName == QLatin1String("M2")) {
+        if (comprimento == 0 || largura == 0)
+            comprimento = largura = 1;
+        return unit.times(largura * comprimento * qtde, kCents);
+    }
+    if (unitName == QLatin1String("ML"))
+        return unit.times(comprimento * qtde, kCents);
+    return unit.times(qtde, kCents);
+}
+
+std::optional<OsHeader> Romaneio::load(int codigo)
+{
+    Transaction tr(db_);
+    std::optional<OsHeader> h = readOsHeader(tr, codigo);
+    if (h)
+        loadOsItems(tr, *h, user_, true);
+    tr.commit();
+    return h;
+}
+
+std::optional<QString> Romaneio::alterRefusal(int codigo, bool mayAlter)
+{
+    Transaction tr(db_, kit::db::EndAction::Rollback);
+    const std::optional<OsHeader> h = readOsHeader(tr, codigo);
+    if (!h || romaneioDelivered(*h))
+        return kRomaneioEntregue;
+    if (kit::db::scalar(tr, QStringLiteral("select count(*) from X_MOVITEMP where USUARIO = :u"),
+                        {{QStringLiteral("u"), user_}})
+            .toInt() == 0)
+        return kRomaneioSemDados;
+    if (!mayAlter)
+        return kRomaneioSemDireito;
+    return std::nullopt;
+}
+
+std::optional<Money> Romaneio::save(const RomaneioSaveInput& in)
+{
+    Transaction tr(db_);
+    const QVariantMap key{{QStringLiteral("c"), in.codigo}};
+    // The romaneio under its lock: delivered meanwhile by another seat, it
+    // stays as stored.
+    tr.start();
+    Query head(tr, QStringLiteral("select TIPO, DT_ENTREGA from MOVENTREGA where CODIGO = :c with lock"));
+    head.bind(QStringLiteral("c"), in.codigo);
+    head.open();
+    if (head.eof() || head.field(0).asString().trimmed() == QLatin1String("2") || !head.field(1).isNull()) {
+        head.close();
+        tr.rollback();
+        kit::ui::prompts().information(kRomaneioEntregue);
+        return std::nullopt;
+    }
+    head.close();
+
+    QStringList columns;
+    for (const char* c : kRomaneioSame)
+        columns << QString::fromLatin1(c);
+    for (const char* c : kRomaneioMeasures)
+        columns << QString::fromLatin1(c);
+    Query items(tr, QStringLiteral("select LINHA, ITEM_SERV, N_SERV, ") + columns.join(QStringLiteral(", ")) +
+                        QStringLiteral(" from X_MOVITEMP where USUARIO = :u order by COD2, COD1"));
+    items.bind(QStringLiteral("u"), user_);
+    QStringList params;
+    for (const QString& c : std::as_const(columns))
+        params << u':' + c;
+    Query ins(tr, QStringLiteral("insert into MOVENTREGA1 (I_VENDAS, N_VENDAS, DATA, VENDEDOR, CODCLI, TIPO_ITEM, "
+                                 "COD_ITEM, ITEM_SERV, %1) values (gen_id(GEN_MOVENTREGA1_ID, 1), :c, :data, :vend, "
+                                 ":codcli, :linha, :coditem, :itemserv, %2)")
+                      .arg(columns.join(QStringLiteral(", ")), params.join(QStringLiteral(", "))));
+    kit::db::execute(tr, QStringLiteral("delete from MOVENTREGA1 where N_VENDAS = :c"), key);
+    Money total;
+    int n = 0;
+    for (items.open(); !items.eof(); items.next(), ++n) {
+        ins.bind(QStringLiteral("c"), in.codigo)
+            .bind(QStringLiteral("data"), in.data)
+            .bind(QStringLiteral("vend"), in.vendedor.left(30))
+            .bind(QStringLiteral("codcli"), in.codcli.left(10))
+            .bind(QStringLiteral("linha"), items.value(QStringLiteral("LINHA")))
+            .bind(QStringLiteral("coditem"), items.value(QStringLiteral("ITEM_SERV")))
+            .bind(QStringLiteral("itemserv"), items.value(QStringLiteral("N_SERV")));
+        for (const char* c : kRomaneioSame)
+            ins.bind(QString::fromLatin1(c), items.value(QString::fromLatin1(c)));
+        for (const char* c : kRomaneioMeasures) {
+            const QVariant v = items.value(QString::fromLatin1(c));
+            ins.bind(QString::fromLatin1(c), v.isNull() ? v : QVariant(kit::text::roundHalfUp(v.toDouble(), 4)));
+        }
+        ins.exec();
+        total += items.field(QStringLiteral("TOTAL_VISTA")).money();
+    }
+    if (n == 0) {
+        tr.rollback();
+        kit::ui::prompts().information(kRomaneioNadaGravar);
+        return std::nullopt;
+    }
+    kit::db::execute(tr,
+                     QStringLiteral("update MOVENTREGA set CODCLI = :codcli, NOMCLI = :nomcli, VENDEDOR = :vend, "
+                                    "REP_COM = :rep, ARQUITETO = :arq, VALOR = :valor where CODIGO = :c"),
+                     {{QStringLiteral("codcli"), in.codcli.left(7)},
+                      {QStringLiteral("nomcli"), in.nomcli.left(60)},
+                      {QStringLiteral("vend"), in.vendedor.left(30)},
+                      {QStringLiteral("rep"), in.repCom.left(40)},
+                      {QStringLiteral("arq"), in.arquiteto.left(40)},
+                      {QStringLiteral("valor"), total},
+                      {QStringLiteral("c"), in.codigo}});
+    kit::db::execute(tr, QStringLiteral("delete from X_MOVITEMP where USUARIO = :u"), {{QStringLiteral("u"), user_}});
+    tr.commit();
+    return total;
+}
+
+}  // namespace operations::serviceorders

@@ -1,0 +1,77 @@
+// The delivery romaneio of model A ("Romaneio de Entrega"): a delivery order
+// (MOVENTREGA, TIPO "1" to deliver, "2" delivered) and its items. The sales
+// save creates it; the editor loads it into the user's scratch items,
+// alters the client's name, the seller, the architect and the items of one
+// not yet delivered, and writes it back whole.
+//
+//   Romaneio r(db, user);
+//   auto h = r.load(codigo);                 // the stored header, items in X_MOVITEMP
+//   if (auto refusal = r.alterRefusal(codigo, rights)) ...
+//   r.save(in);                              // one transaction
+#pragma once
+
+#include "operations/serviceorders/OsDocument.h"
+
+#include "kit/text/Money.h"
+
+#include <QDate>
+#include <QString>
+#include <optional>
+
+namespace kit::db {
+class Database;
+}
+
+namespace operations::serviceorders {
+
+inline const QString kRomaneioEntregue = QStringLiteral("Ordem de Entrega Concluida, não pode ser alterada...");
+inline const QString kRomaneioSemDados = QStringLiteral("Não ha Dados à Serem Alterados...");
+inline const QString kRomaneioSemDireito = QStringLiteral("Usuário Não Atuorizado..., Acesso Negado...");
+inline const QString kRomaneioNadaGravar = QStringLiteral("Não existe nada a ser gravado");
+
+// The right to alter sales documents (position 50 of LIBERA).
+constexpr int kRightAlterarVendas = 50;
+
+// Delivered: TIPO "2" or a delivery date.
+bool romaneioDelivered(const OsHeader& h);
+
+struct RomaneioSaveInput {
+    int codigo = 0;
+    QString codcli;    // Edit5
+    QString nomcli;    // Edit2
+    QString vendedor;  // the seller list's row
+    QString repCom;    // the seller box's text
+    QString arquiteto;
+    QDate data;  // the editor's date: the day "&Alterar" was pressed
+};
+
+// The total of an item line when it is confirmed: kinds "2" to "4" by the
+// quantity; raw material by its area in "M2" (a size of 0 counts as 1), by
+// its length in "ML", otherwise by the quantity.
+kit::text::Money romaneioItemTotal(const QString& linha, const QString& um, kit::text::Money unit, double qtde,
+                                   double comprimento, double largura);
+
+class Romaneio {
+public:
+    Romaneio(kit::db::Database& db, int user) : db_(db), user_(user) {}
+
+    // The stored romaneio, read by its code, its items appended to the
+    // user's scratch rows; none when it is gone.
+    std::optional<OsHeader> load(int codigo);
+    // Why "&Alterar" may not start, read from the stored romaneio and the
+    // user's rows; none: it may.
+    std::optional<QString> alterRefusal(int codigo, bool mayAlter);
+    // "&Gravar": the header's client, seller and architect, every item
+    // rewritten from the scratch rows (keeping what only the stored items
+    // carry: the sold item, the service group, the kind of sale, the payment
+    // condition and what was delivered) and the total, in one transaction.
+    // Refused, writing nothing, when the romaneio was delivered meanwhile or
+    // there are no items. Returns the total written; none when refused.
+    std::optional<kit::text::Money> save(const RomaneioSaveInput& in);
+
+private:
+    kit::db::Database& db_;
+    int user_;
+};
+
+}  // namespace operations::serviceorders

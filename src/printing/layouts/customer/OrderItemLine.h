@@ -1,0 +1,74 @@
+// The item lines of the dot-matrix layouts and of the brenol, vsn and lum
+// orders: one line per item of the room, its cells filled from the item and
+// shown or hidden by the sales form's boxes, the item added to the room's
+// sums.
+//
+// The rule works on the cells as they stand: a cell no step sets keeps what
+// the line before (or the set-up) left in it, as the layouts always printed
+// (a 1 x 1 material's square-metre cell keeps the previous line's state).
+// The band reads the cells from its controls, runs the rule and writes them
+// back; tests run the rule on cells of their own.
+#pragma once
+
+#include "printing/layouts/customer/CustomerFrame.h"
+
+namespace printing::layouts::customer {
+
+enum class ItemLineKind {
+    ImBudget,       // TF_Impedido_im
+    ImOrder,        // TF_Impevenda_im
+    CustomerOrder,  // TF_impevenda_brenol, TF_Impevenda_vsn, TF_Impevenda_lum
+};
+
+struct ItemRow {
+    QString linha, um, un, descricao, descricao1, histMod3;
+    double qtde = 0, qtdeM2 = 0, comprimento = 0, largura = 0, total = 0;
+};
+
+// The sales form's boxes and switches the lines read.
+struct ItemOptions {
+    bool picture = false;        // "Orç/Ped. c/Imagem"
+    bool largePicture = false;   // "Ocultar N° Ped/Orç" (the dot-matrix budget's big picture)
+    bool hideUnit = false;       // "Un."
+    bool hideQtdes = false;      // "Qtdes."
+    bool hideUnitPrice = false;  // "V.Unit."
+    bool hideTotal = false;      // "Tot.p/Item"
+    bool hideMeasures = false;   // "Medidas"
+    bool hideM2 = false;         // "M2"
+    bool model2 = false, model3 = false, model4 = false;
+    bool twoDecimals = false;  // CONTROLE 9 (dot-matrix budget) or CONTROLE1 24 (customer orders)
+};
+ItemOptions itemOptions(Member m, const SalesPrintContext& c);
+
+struct ItemCell {
+    QString text;
+    bool enabled = true;
+};
+
+struct ItemCells {
+    ItemCell qtde, descricao, comp, x, larg, m2, unidade, unitario, total;
+    bool picture = false;
+    double descricaoPoints = 8;
+    // The dot-matrix budget's big picture: picture 180 x 120 at 250, the
+    // description 210 wide.
+    bool largePicture = false;
+};
+
+// One line. `sums` gets the item's total and, where the layout keeps them,
+// its quantity by kind.
+void itemLine(ItemLineKind kind, const ItemRow& row, const ItemOptions& o, ItemCells& cells, RunningValues& sums);
+
+class OrderItemLines : public BandPart {
+public:
+    explicit OrderItemLines(CustomerFrame& frame);
+
+private:
+    void beforePrint();
+    CustomerFrame& f_;
+    ItemLineKind kind_;
+    kit::report::Label *qtde_, *comp_, *x_, *larg_, *m2_, *unidade_, *unitario_, *total_;
+    kit::report::Memo* descricao_;
+    kit::report::Image* picture_;
+};
+
+}  // namespace printing::layouts::customer

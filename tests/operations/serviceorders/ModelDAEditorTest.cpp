@@ -1,0 +1,279 @@
+// The model D.A. editor and search as the user meets them, the comparison
+// through the editors' panels, and the stock of an authorisation stepped
+// back.
+#include "OsFixture.h"
+
+#include "operations/OperationsForms.h"
+#include "operations/serviceorders/OsPreparation.h"
+#include "operations/serviceorders/OsWorkflow.h"
+#include "operations/serviceorders/U_Consped_rmd.h"
+#include "operations/serviceorders/U_Vendas_rmd.h"
+#include "operations/serviceorders/comparison/ComparisonExtra.h"
+#include "ui_U_Consped_rm.h"
+#include "ui_U_Vendas_rm.h"
+
+#include "kit/report/PreviewDialog.h"
+#include "shell/FormRegistry.h"
+
+using namespace operations::serviceorders;
+using kit::text::Money;
+
+namespace {
+
+const QString kDAFirm = QStringLiteral("90.000.031/0001-31");
+
+class ModelDAEditor : public ostest::OsTest {
+protected:
+    void SetUp() override
+    {
+        OsTest::SetUp();
+        ctx.companyCnpj = kDAFirm;
+        exec("update PARAM set ENTREGA = '2'");
+        insert("FUNCIONARIOS", {{"CODIGO", 1}, {"DTADM", QDate(2020, 1, 1)}, {"NOME", "PEDRO"}, {"SETOR", "1"}});
+        insert("MOVIMENTO", {{"CODIGO", 1532}, {"TIPO", "2"}, {"VALOR", 400.0}, {"VALOR_PGTO", 0.0}});
+        insert("MOVIMENTO1", {{"I_VENDAS", 1},
+                              {"N_VENDAS", 1532},
+                              {"AMBIENTE", "COZINHA"},
+                              {"COD_PRODUTO", "10"},
+                              {"DESCRICAO", "GRANITO"},
+                              {"QTDE", 1.0},
+                              {"TOTAL_VISTA", 400.0},
+                              {"TIPO_ITEM", "1"}});
+        storeOs(40, 1532, 1, {{"AUTORIZA", "1"}, {"LIBERA", "1"}, {"DATA", QDate(2025, 3, 2)}});
+        storeOs(41, 1533, 1, {{"NOMCLI", "BRUNO"}, {"DATA", QDate(2025, 3, 1)}});
+        storeItem(501, 40, "1", 1, {{"COD_ITEM", 1}, {"TOTAL_VISTA", 380.0}, {"QTDE_M2", 2.0}});
+    }
+    void consult(TF_Vendas_rm& form, int codigo, const QString& search)
+    {
+        testsupport::ScriptedModalsGuard forms;
+        forms->expect(search, [codigo](QDialog& d) {
+            auto& s = static_cast<TF_Consped_rm&>(d);
+            ASSERT_TRUE(s.search().list().locate(QStringLiteral("CODIGO"), codigo));
+            s.ui->BitBtn1->click();
+        });
+        form.BitBtn5Click();
+    }
+};
+
+TEST_F(ModelDAEditor, TheEditorOfTheFirmWithItsDifferences)
+{
+    operations::registerForms();
+    for (const char* f :
+         {"TF_Vendas_rmd", "TF_Vendas_rm.Comparativo", "TF_Vendas_and", "TF_Consped_cq", "TF_DOS", "TF_Movos"})
+        EXPECT_TRUE(shell::isFormRegistered(QString::fromLatin1(f))) << f;
+    // The editor reads its switches from its own copy of PARAM.
+    QString controle1(100, u'F');
+    controle1[10] = u'V';
+    exec("update PARAM set CONTROLE = :c, CONTROLE1 = :c1", {{"c", QString(50, u'F')}, {"c1", controle1}});
+    TF_Vendas_rmd form(nullptr, ctx);
+    form.show();
+    EXPECT_EQ(form.objectName(), QStringLiteral("TF_Vendas_rmd"));
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Ordem de Serviço - Mod. D.A."));
+    EXPECT_EQ(form.ui->BitBtn2->text(), QStringLiteral("&Gravar"));
+    EXPECT_EQ(form.ui->BitBtn8->text(), QStringLiteral("&Desenho"));
+    // CONTROLE 37 off, CONTROLE1 11 on: the surcharge and the back-step stay.
+    EXPECT_TRUE(form.ui->RealEdit9->isVisibleTo(&form));
+    EXPECT_TRUE(form.item(QStringLiteral("RetornarOSAutorizada1"))->isVisible());
+    EXPECT_FALSE(form.item(QStringLiteral("menPopupImpEtiqLogo"))->isVisible());
+    EXPECT_FALSE(form.item(QStringLiteral("GerarOrdemdeInstalao1"))->isVisible());
+    EXPECT_FALSE(form.ui->RadioButton3->isHidden());
+
+    // An authorised O.S. is altered after the question, even with the stock
+    // switch; answered No, the D.A. message.
+    consult(form, 40, QStringLiteral("TF_Consped_rmd"));
+    ASSERT_TRUE(form.loaded());
+    prompts->expectConfirm(QStringLiteral("Ordem de serviço AUTORIZADA, Deseja alterá-la assim mesmo?"), false)
+        .expectInformation(QStringLiteral("Ordem de serviço autorizada, não alterada"));
+    form.BitBtn4Click();
+    prompts->expectConfirm(QStringLiteral("Ordem de serviço AUTORIZADA, Deseja alterá-la assim mesmo?"), true);
+    form.BitBtn4Click();
+    EXPECT_EQ(form.state.OSModo, QStringLiteral("2"));
+}
+
+TEST_F(ModelDAEditor, AuthoriseStepBackAndAuthoriseLowerTheStockOnce)
+{
+    switches({}, {11});
+    insert("PRODUTOS", {{"CODIGO", 10}, {"LINHA", "1"}, {"SALDO_M2", 10.0}});
+    exec("update MOVENTREGA set AUTORIZA = null where CODIGO = 40");
+    scratch(1, {{"COD_PRODUTO", "10"}, {"QTDE", 1.0}, {"QTDE_M2", 2.0}});
+    OsWorkflow wf(ctx);
+    prompts->expectConfirm(kConfirmaAutorizacao, true);
+    ASSERT_EQ(wf.authorise(40, QDate(2025, 3, 3), kUser), WorkflowOutcome::Done);
+    EXPECT_DOUBLE_EQ(scalar("select SALDO_M2 from PRODUTOS where CODIGO = 10").toDouble(), 8.0);
+    prompts->expectConfirm(kConfirmaRetornoLiberado, true);
+    ASSERT_EQ(wf.backToConferred(40, kUser), WorkflowOutcome::Done);
+    EXPECT_DOUBLE_EQ(scalar("select SALDO_M2 from PRODUTOS where CODIGO = 10").toDouble(), 10.0);
+    prompts->expectConfirm(kConfirmaAutorizacao, true);
+    ASSERT_EQ(wf.authorise(40, QDate(2025, 3, 4), kUser), WorkflowOutcome::Done);
+    EXPECT_DOUBLE_EQ(scalar("select SALDO_M2 from PRODUTOS where CODIGO = 10").toDouble(), 8.0);
+}
+
+TEST_F(ModelDAEditor, ComparisonKeptDefinitiveClosesTheOrder)
+{
+    operations::registerForms();
+    TF_Vendas_rmd form(nullptr, ctx);
+    form.show();
+    consult(form, 40, QStringLiteral("TF_Consped_rmd"));
+    form.item(QStringLiteral("Comparativo1"))->trigger();
+    ASSERT_TRUE(form.ui->Panel1->isVisibleTo(&form));
+    form.ui->BitBtn9->click();
+    EXPECT_FALSE(form.ui->Panel1->isVisibleTo(&form));
+    ASSERT_TRUE(form.ui->Panel5->isVisibleTo(&form));
+    EXPECT_GT(form.Qy_Movdia.recordCount(), 5);
+    EXPECT_EQ(form.ui->RealEdit18->money(), Money(400));
+    EXPECT_EQ(form.ui->RealEdit19->money(), Money(380));
+    EXPECT_EQ(form.ui->RealEdit20->money(), Money(20));
+
+    form.BitBtn24Click();
+    EXPECT_EQ(form.ui->DBEdit3->text(), kExtraProvisorio);
+    EXPECT_EQ(form.ui->DBEdit1->text(), QStringLiteral("ANA"));
+    form.ui->RadioButton4->setChecked(true);
+    EXPECT_FALSE(form.ui->RadioButton3->isChecked());
+    form.Button5Click();
+    EXPECT_EQ(form.ui->DBEdit3->text(), kExtraDefinitivo);
+    EXPECT_EQ(scalar("select STATUS from EXTRA where PEDIDO = 1532").toString(), kExtraDefinitivo);
+    prompts->expectInformation(QStringLiteral("Apuração de Diferença entre Pedido e Ordem de Serviços Concluida"));
+    form.BitBtn4Click();
+    EXPECT_TRUE(form.state.OSModo.isEmpty());
+
+    // Nothing to export before a run: the message.
+    form.Qy_Movdia.close();
+    prompts->expectInformation(QStringLiteral("Não existe lançamentos para gerar o arquivo EXCEL"));
+    form.BitBtn25Click();
+}
+
+TEST_F(ModelDAEditor, ModelBSummaryPrintsAtOnce)
+{
+    ctx.companyCnpj = QStringLiteral("11.222.333/0001-44");
+    exec("update PARAM set ENTREGA = '1'");
+    TF_Vendas_rm form(nullptr, ctx);
+    form.show();
+    // The print work rows the editor leaves (its opening empties them).
+    insert("X_MOVITEMP2", {{"COD1", 1},
+                           {"USUARIO", kUser},
+                           {"LINHA", "1"},
+                           {"COD_PRODUTO", "10"},
+                           {"QTDE", 2.0},
+                           {"QTDE_M2", 3.0},
+                           {"QTDE_M2_E", 2.0}});
+    insert("X_MOVITEMP2", {{"COD1", 2}, {"USUARIO", kUser}, {"LINHA", "2"}, {"COD_PRODUTO", "20"}, {"QTDE", 1.0}});
+    // A label row has no class.
+    insert("X_MOVITEMP2", {{"COD1", 3}, {"USUARIO", kUser}, {"COD_PRODUTO", "10"}, {"QTDE", 1.0}});
+    ASSERT_TRUE(form.ui->RadioButton1->isChecked());
+    testsupport::ScriptedModalsGuard forms;
+    forms->expect(QStringLiteral("PreviewDialog"), [](QDialog& d) {
+        const auto& doc = static_cast<kit::report::PreviewDialog&>(d).document();
+        QStringList classes;
+        for (const auto& p : doc.pages)
+            for (const auto* it : p.itemsNamed(QStringLiteral("lbClasse")))
+                classes << it->text;
+        EXPECT_EQ(classes, QStringList{"MATERIA PRIMA"});
+        d.accept();
+    });
+    form.Comparativo1Click();
+    EXPECT_EQ(count("X_AMBIENTE", "where USUARIO = :u", {{"u", kUser}}), 1);
+    EXPECT_EQ(count("X_MOVITEMP1", "where USUARIO = :u", {{"u", kUser}}), 1);
+}
+
+class ScheduleDatesTwoSeats : public ModelDAEditor {};
+
+TEST_F(ScheduleDatesTwoSeats, ADateTypedInTheListIsWrittenAloneWhenTheRowIsLeft)
+{
+    switches({}, {1});
+    TF_Consped_rmd search(nullptr, ctx);
+    search.show();
+    ASSERT_TRUE(search.scheduleEditable());
+    auto* model = search.ui->DBGrid1->dataSetModel();
+    auto column = [model](const char* field) {
+        for (int i = 0; i < model->columns().size(); ++i)
+            if (model->columns().at(i).field == QLatin1String(field))
+                return i;
+        return -1;
+    };
+    ASSERT_TRUE(search.search().list().locate(QStringLiteral("CODIGO"), 40));
+    const int row = search.search().list().recNo();
+    EXPECT_FALSE(model->flags(model->index(row, column("DT_CONCLUSAO"))) & Qt::ItemIsEditable);
+    EXPECT_FALSE(model->flags(model->index(row, column("NOMCLI"))) & Qt::ItemIsEditable);
+    // A text that is no date is refused and writes nothing.
+    prompts->expectError(QStringLiteral("'31/02/2025' não é uma data válida"));
+    EXPECT_FALSE(model->setData(model->index(row, column("PREV_CORTE")), QStringLiteral("31/02/2025")));
+    ASSERT_TRUE(model->setData(model->index(row, column("PREV_CORTE")), QStringLiteral("10/04/2025")));
+    // Another seat renames the client meanwhile: only the date goes back.
+    {
+        auto other = openAnother();
+        kit::db::Transaction tr(*other);
+        kit::db::execute(tr, QStringLiteral("update MOVENTREGA set NOMCLI = 'ANA PAULA' where CODIGO = 40"));
+        tr.commit();
+    }
+    EXPECT_TRUE(scalar("select PREV_CORTE from MOVENTREGA where CODIGO = 40").isNull());
+    search.search().list().moveTo(row == 0 ? 1 : 0);
+    EXPECT_EQ(scalar("select cast(PREV_CORTE as date) from MOVENTREGA where CODIGO = 40").toDate(), QDate(2025, 4, 10));
+    EXPECT_EQ(scalar("select NOMCLI from MOVENTREGA where CODIGO = 40").toString(), QStringLiteral("ANA PAULA"));
+
+    // A delivery list chosen once leaves the list for reading, back on
+    // "Em Produção" too.
+    search.ui->RadioButton6->setChecked(true);
+    search.ui->RadioButton4->setChecked(true);
+    EXPECT_FALSE(search.scheduleEditable());
+    EXPECT_FALSE(model->flags(model->index(0, column("PREV_CORTE"))) & Qt::ItemIsEditable);
+}
+
+TEST_F(ModelDAEditor, WithoutTheSwitchNothingIsTyped)
+{
+    TF_Consped_rmd search(nullptr, ctx);
+    search.show();
+    EXPECT_FALSE(search.scheduleEditable());
+    // "Entregues" by a period takes the order's date.
+    storeOs(42, 1534, 1, {{"TIPO", "2"}, {"DATA", QDate(2025, 3, 5)}, {"DT_ENTREGA", QDate(2025, 4, 20)}});
+    storeOs(43, 1535, 1, {{"TIPO", "2"}, {"DATA", QDate(2025, 2, 5)}, {"DT_ENTREGA", QDate(2025, 3, 6)}});
+    search.ui->RadioButton7->setChecked(true);
+    search.ui->RadioButton3->setChecked(true);
+    search.ui->MaskEdit1->setDate(QDate(2025, 3, 1));
+    search.ui->MaskEdit2->setDate(QDate(2025, 3, 31));
+    search.MaskEdit2Exit();
+    ASSERT_EQ(search.search().list().recordCount(), 1);
+    EXPECT_EQ(search.search().list().field(QStringLiteral("CODIGO")).asInt(), 42);
+    // No status action is offered.
+    EXPECT_FALSE(search.item(QStringLiteral("InformaraDatadaEntrega1"))->isVisible());
+    EXPECT_FALSE(search.item(QStringLiteral("InformaraDatadeConclusodaOS1"))->isVisible());
+}
+
+class BCInstallation : public ostest::OsTest {
+protected:
+    void SetUp() override
+    {
+        OsTest::SetUp();
+        ctx.companyCnpj = QStringLiteral("90.000.001/0001-01");
+        exec("update PARAM set ENTREGA = '2'");
+        insert("MOVIMENTO", {{"CODIGO", 1532}, {"TIPO", "2"}, {"VALOR", 100.0}});
+        storeOs(40, 1532, 2, {{"AUTORIZA", "1"}});
+        insert("SERVICO", {{"CODIGO", 1}, {"DESCRICAO", "RODAPE"}, {"CODCOL", 50}});
+        insert("PRODUTOS",
+               {{"CODIGO", 50}, {"LINHA", "4"}, {"DESCRICAO", "INSTALAR RODAPE"}, {"UN", "ML"}, {"VL_VENDA", 12.5}});
+        storeItem(501, 40, "1", 2, {{"ITEM_SERV", 1}, {"COMPRIMENTO", 1.5}, {"LIQUIDACAO", "E"}, {"QTDE_E", 2}});
+    }
+};
+
+TEST_F(BCInstallation, AfterTheInstallationPreparationTheResultIsDefinitive)
+{
+    TF_Vendas_rm form(nullptr, ctx);
+    form.show();
+    testsupport::ScriptedModalsGuard forms;
+    forms->expect(QStringLiteral("TF_Consped_rm"), [](QDialog& d) {
+        auto& s = static_cast<TF_Consped_rm&>(d);
+        ASSERT_TRUE(s.search().list().locate(QStringLiteral("CODIGO"), 40));
+        s.ui->BitBtn1->click();
+    });
+    form.BitBtn5Click();
+    // The choice is hidden in this model: a result starts provisional.
+    EXPECT_TRUE(form.ui->RadioButton3->isHidden());
+    EXPECT_TRUE(form.ui->RadioButton3->isChecked());
+    prompts->expectConfirm(kConfirmaInstalacao, true);
+    form.GerarOrdemdeInstalao1Click();
+    EXPECT_FALSE(form.ui->RadioButton3->isChecked());
+    EXPECT_FALSE(form.ui->RadioButton4->isChecked());
+    form.Button5Click();
+    EXPECT_EQ(scalar("select STATUS from EXTRA where PEDIDO = 1532").toString(), kExtraDefinitivo);
+}
+
+}  // namespace

@@ -1,0 +1,216 @@
+// The model A romaneio as the user meets it: loaded through its search,
+// altered and saved whole, refused when delivered, empty or without the
+// right; the search's delivery record and reversal.
+#include "../OsFixture.h"
+
+#include "operations/OperationsForms.h"
+#include "operations/serviceorders/romaneio/Romaneio.h"
+#include "operations/serviceorders/romaneio/RomaneioSearch.h"
+#include "operations/serviceorders/romaneio/U_Consped_and.h"
+#include "operations/serviceorders/romaneio/U_Vendas_and.h"
+#include "ui_U_Consped_and.h"
+#include "ui_U_Vendas_and.h"
+
+#include "shell/FormRegistry.h"
+
+#include "kit/ui/FormLaunch.h"
+
+using namespace operations::serviceorders;
+using kit::text::Money;
+
+namespace {
+
+class RomaneioTest : public ostest::OsTest {
+protected:
+    void SetUp() override
+    {
+        OsTest::SetUp();
+        exec("update PARAM set ENTREGA = '3'");
+        insert("FUNCIONARIOS", {{"CODIGO", 1}, {"DTADM", QDate(2020, 1, 1)}, {"NOME", "PEDRO"}, {"SETOR", "1"}});
+        insert("ARQUITETO", {{"CODIGO", 1}, {"DESCRICAO", "LUCIA"}});
+        storeOs(60, 900, 1, {{"VALOR", 150.0}, {"ARQUITETO", "LUCIA"}});
+        storeItem(601, 60, "2", 2,
+                  {{"COD_ITEM", 11},
+                   {"ITEM_SERV", 3},
+                   {"COND_PGTO", "1"},
+                   {"QTDE_E", 1.0},
+                   {"QTDE_M2_E", 0.5},
+                   {"PRECO_UNIT", 50.0},
+                   {"TOTAL_VISTA", 100.0},
+                   {"UM", "UN"},
+                   {"DESCRICAO", "CUBA"}});
+        storeItem(602, 60, "1", 1, {{"COD_ITEM", 12}, {"TOTAL_VISTA", 50.0}, {"DESCRICAO", "BANCADA"}});
+    }
+    // "&Consultar", the search standing on romaneio `codigo` when it closes.
+    void consult(TF_Vendas_and& form, int codigo)
+    {
+        testsupport::ScriptedModalsGuard forms;
+        forms->expect(QStringLiteral("TF_Consped_and"), [codigo](QDialog& d) {
+            auto& s = static_cast<TF_Consped_and&>(d);
+            ASSERT_TRUE(s.search().list().locate(QStringLiteral("CODIGO"), codigo));
+            s.ui->BitBtn1->click();
+        });
+        form.BitBtn5Click();
+    }
+};
+
+TEST_F(RomaneioTest, AlteredAndSavedWhole)
+{
+    operations::registerForms();
+    EXPECT_TRUE(shell::isFormRegistered(QStringLiteral("TF_Vendas_and")));
+    TF_Vendas_and form(nullptr, ctx);
+    form.show();
+    consult(form, 60);
+    ASSERT_TRUE(form.loaded());
+    EXPECT_EQ(form.ui->Edit1->text(), QStringLiteral("60"));
+    EXPECT_EQ(form.ui->DBLookupComboBox2->currentText(), QStringLiteral("LUCIA"));
+    EXPECT_EQ(form.tMovitemp.recordCount(), 2);
+
+    form.BitBtn4Click();
+    ASSERT_TRUE(form.altering());
+    EXPECT_EQ(form.ui->MaskEdit1->date(), QDate::currentDate());
+    // The cuba's quantity from 2 to 3.
+    ASSERT_TRUE(form.tMovitemp.locate(QStringLiteral("DESCRICAO"), QStringLiteral("CUBA")));
+    form.BitBtn15Click();
+    form.ui->RealEdit1->setValue(3);
+    form.RealEdit1Exit();
+    form.BitBtn13Click();
+    form.ui->Edit2->setText(QStringLiteral("ANA MARIA"));
+    form.BitBtn2Click();
+
+    EXPECT_FALSE(form.altering());
+    EXPECT_EQ(form.ui->Edit1->text(), QStringLiteral("60"));
+    EXPECT_EQ(count("X_MOVITEMP", "where USUARIO = :u", {{"u", kUser}}), 0);
+    EXPECT_EQ(count("MOVENTREGA1", "where N_VENDAS = 60 and I_VENDAS in (601, 602)"), 0);
+    EXPECT_EQ(count("MOVENTREGA1", "where N_VENDAS = 60"), 2);
+    EXPECT_EQ(count("MOVENTREGA1", "where N_VENDAS = 60 and cast(DATA as date) = :d", {{"d", QDate::currentDate()}}),
+              2);
+    EXPECT_EQ(Money::fromVariant(scalar("select VALOR from MOVENTREGA where CODIGO = 60")), Money(200));
+    EXPECT_EQ(scalar("select NOMCLI from MOVENTREGA where CODIGO = 60").toString(), QStringLiteral("ANA MARIA"));
+    EXPECT_EQ(scalar("select TIPO || '|' || N_VENDA || '|' || ORC_ORIGEM from MOVENTREGA where CODIGO = 60").toString(),
+              QStringLiteral("1|900|900/1"));
+    EXPECT_EQ(scalar("select cast(DATA as date) from MOVENTREGA where CODIGO = 60").toDate(), QDate(2025, 3, 1));
+    // What only the stored items carried is kept.
+    const auto cuba = [this](const char* column) {
+        return scalar(QStringLiteral("select %1 from MOVENTREGA1 where N_VENDAS = 60 and DESCRICAO = 'CUBA'")
+                          .arg(QLatin1String(column)));
+    };
+    EXPECT_EQ(cuba("COD_ITEM").toInt(), 11);
+    EXPECT_EQ(cuba("ITEM_SERV").toInt(), 3);
+    EXPECT_EQ(cuba("TIPO").toString(), QStringLiteral("1"));
+    EXPECT_EQ(cuba("COND_PGTO").toString(), QStringLiteral("1"));
+    EXPECT_DOUBLE_EQ(cuba("QTDE_E").toDouble(), 1.0);
+    EXPECT_DOUBLE_EQ(cuba("QTDE_M2_E").toDouble(), 0.5);
+    EXPECT_EQ(cuba("TIPO_ITEM").toString(), QStringLiteral("2"));
+    EXPECT_DOUBLE_EQ(cuba("QTDE").toDouble(), 3.0);
+}
+
+TEST_F(RomaneioTest, AlterationRefusals)
+{
+    Romaneio r(db(), kUser);
+    // Nothing loaded: nothing to alter.
+    EXPECT_EQ(r.alterRefusal(60, true), kRomaneioSemDados);
+    r.load(60);
+    EXPECT_EQ(r.alterRefusal(60, false), kRomaneioSemDireito);
+    EXPECT_EQ(r.alterRefusal(60, true), std::nullopt);
+    exec("update MOVENTREGA set DT_ENTREGA = '2025-03-05' where CODIGO = 60");
+    EXPECT_EQ(r.alterRefusal(60, true), kRomaneioEntregue);
+
+    // The form tells and stays as loaded.
+    TF_Vendas_and form(nullptr, ctx);
+    form.show();
+    consult(form, 60);
+    prompts->expectInformation(kRomaneioEntregue);
+    form.BitBtn4Click();
+    EXPECT_FALSE(form.altering());
+    EXPECT_TRUE(form.ui->BitBtn6->isEnabled());
+}
+
+TEST_F(RomaneioTest, DeliveredMeanwhileOrFailingItemsChangeNothing)
+{
+    Romaneio r(db(), kUser);
+    ASSERT_TRUE(r.load(60));
+    RomaneioSaveInput in{
+        60,        QStringLiteral("1"), QStringLiteral("ANA"), QStringLiteral("PEDRO"), QStringLiteral("PEDRO"),
+        QString(), QDate(2025, 4, 2)};
+    exec("create exception E_ROM_TESTE 'falha do teste'");
+    exec(
+        "create trigger T_ROM_TESTE for MOVENTREGA1 before insert as begin "
+        "if (new.DESCRICAO = 'FALHA') then exception E_ROM_TESTE; end");
+    exec("update X_MOVITEMP set DESCRICAO = 'FALHA' where USUARIO = :u and DESCRICAO = 'BANCADA'", {{"u", kUser}});
+    EXPECT_ANY_THROW(r.save(in));
+    EXPECT_EQ(count("MOVENTREGA1", "where N_VENDAS = 60 and I_VENDAS in (601, 602)"), 2);
+    EXPECT_EQ(Money::fromVariant(scalar("select VALOR from MOVENTREGA where CODIGO = 60")), Money(150));
+    EXPECT_EQ(count("X_MOVITEMP", "where USUARIO = :u", {{"u", kUser}}), 2);
+
+    exec("update X_MOVITEMP set DESCRICAO = 'BANCADA' where USUARIO = :u and DESCRICAO = 'FALHA'", {{"u", kUser}});
+    exec("update MOVENTREGA set TIPO = '2', DT_ENTREGA = '2025-03-05' where CODIGO = 60");
+    prompts->expectInformation(kRomaneioEntregue);
+    EXPECT_FALSE(r.save(in).has_value());
+    EXPECT_EQ(count("MOVENTREGA1", "where N_VENDAS = 60 and I_VENDAS in (601, 602)"), 2);
+}
+
+TEST(RomaneioItemTotal, ByKindAndUnit)
+{
+    const Money unit = Money::parse(QStringLiteral("10,00")).value();
+    EXPECT_EQ(romaneioItemTotal(QStringLiteral("2"), QStringLiteral("UN"), unit, 3, 0, 0), Money(30));
+    EXPECT_EQ(romaneioItemTotal(QStringLiteral("1"), QStringLiteral("M2"), unit, 2, 1.5, 0.6), Money(18));
+    // A size of 0 in m² counts as 1: the total is unit x quantity.
+    EXPECT_EQ(romaneioItemTotal(QStringLiteral("1"), QStringLiteral("M2"), unit, 2, 0, 0.6), Money(20));
+    EXPECT_EQ(romaneioItemTotal(QStringLiteral("1"), QStringLiteral("ML"), unit, 2, 1.5, 0), Money(30));
+    EXPECT_EQ(romaneioItemTotal(QStringLiteral("1"), QStringLiteral("PC"), unit, 4, 1.5, 0.6), Money(40));
+}
+
+TEST_F(RomaneioTest, DeliveryRecordedAndReversed)
+{
+    insert("MOVIMENTO1", {{"I_VENDAS", 1}, {"N_VENDAS", 900}, {"TIPO_ITEM", "4"}});
+    storeOs(61, 901, 1, {{"VENDEDOR", "MARIA"}});
+    TF_Consped_and search(nullptr, ctx);
+    search.show();
+    search.stateClicked(RomaneioState::AEntregar);
+    ASSERT_TRUE(search.search().list().locate(QStringLiteral("CODIGO"), 60));
+    search.InformaraDatadaEntrega1Click();
+    search.ui->MaskEdit3->setDate(QDate(2025, 3, 10));
+    prompts->expectInformation(kColocacaoPendente);
+    search.BitBtn2Click();
+    EXPECT_EQ(scalar("select TIPO from MOVENTREGA where CODIGO = 60").toString(), QStringLiteral("2"));
+    EXPECT_EQ(scalar("select cast(DT_ENTREGA as date) from MOVENTREGA where CODIGO = 60").toDate(), QDate(2025, 3, 10));
+    // The active list again: the romaneio delivered has left it.
+    EXPECT_EQ(search.search().list().recordCount(), 1);
+
+    search.stateClicked(RomaneioState::Entregues);
+    ASSERT_TRUE(search.search().list().locate(QStringLiteral("CODIGO"), 60));
+    prompts->expectConfirm(kEstornarEntrega, false);
+    search.BitBtn2Click();
+    EXPECT_EQ(scalar("select TIPO from MOVENTREGA where CODIGO = 60").toString(), QStringLiteral("2"));
+    prompts->expectConfirm(kEstornarEntrega, true);
+    search.BitBtn2Click();
+    EXPECT_EQ(scalar("select TIPO from MOVENTREGA where CODIGO = 60").toString(), QStringLiteral("1"));
+    EXPECT_TRUE(scalar("select DT_ENTREGA from MOVENTREGA where CODIGO = 60").isNull());
+
+    // Choosing with nothing listed is refused.
+    search.ui->RadioButton2->setChecked(true);
+    search.ui->Edit2->setText(QStringLiteral("XYZ"));
+    search.Edit2Change();
+    prompts->expectInformation(kNenhumItemSelecionado);
+    search.BitBtn1Click();
+    EXPECT_TRUE(search.isVisible());
+}
+
+TEST(RomaneioSearchStatements, ByStateRightAndFilter)
+{
+    const auto own = romaneioStateList(RomaneioState::Entregues, false, QStringLiteral("MARIA"));
+    EXPECT_TRUE(own.sql.contains(QStringLiteral("TIPO = '2' and Vendedor = :nome")));
+    EXPECT_EQ(own.params.value(QStringLiteral("nome")), QStringLiteral("MARIA"));
+    const auto all = romaneioStateList(RomaneioState::Todos, true, QStringLiteral("MARIA"));
+    EXPECT_FALSE(all.sql.contains(QStringLiteral("Where")));
+    EXPECT_TRUE(all.cursorOnLast);
+    const auto text = romaneioTextSearch(RomaneioState::Todos, RomaneioTextKey::Cliente, QStringLiteral("d'ávila"));
+    EXPECT_TRUE(text.sql.contains(QStringLiteral("VALOR > 0 AND UPPER(NOMCLI) LIKE :N")));
+    EXPECT_EQ(text.params.value(QStringLiteral("N")), QStringLiteral("%D'ÁVILA%"));
+    const auto period = romaneioPeriodSearch(RomaneioState::AEntregar, QDate(2025, 3, 1), QDate(2025, 3, 31));
+    EXPECT_EQ(period.params.value(QStringLiteral("d2")).toDate(), QDate(2025, 4, 1));
+    EXPECT_FALSE(romaneioInitialList(false));
+}
+
+}  // namespace

@@ -1,0 +1,287 @@
+// The prints of model D.A. (the work sheet, the client copy, the drawings
+// and the label) and of the comparison (its print and the class summary),
+// on the page model.
+#include "printing/serviceorders/ServiceOrderPrintPlan.h"
+#include "printing/serviceorders/U_Comparad.h"
+#include "printing/serviceorders/U_Desenho.h"
+#include "printing/serviceorders/U_Impedido_bsd1.h"
+#include "printing/serviceorders/U_Impedido_bsd2.h"
+#include "printing/serviceorders/U_Resumo_rm.h"
+
+#include "ServiceOrderFixture.h"
+
+#include "kit/report/PreviewDialog.h"
+#include "kit/text/Format.h"
+#include "support/ScriptedPromptsGuard.h"
+
+#include <gtest/gtest.h>
+
+using namespace sotest;
+using namespace printing::serviceorders;
+using kit::report::Document;
+
+namespace {
+
+class ModelDAPrintsTest : public ServiceOrderTest {
+protected:
+    void SetUp() override
+    {
+        ServiceOrderTest::SetUp();
+        ctx.modelDA = true;
+    }
+    void kitchen()
+    {
+        room("COZINHA");
+        item("COZINHA", {{"COD_PRODUTO", "10"},
+                         {"DESCRICAO", "GRANITO"},
+                         {"QTDE", 3.0},
+                         {"QTDE_M2", 1.8},
+                         {"COMPRIMENTO", 1.0},
+                         {"LARGURA", 0.6},
+                         {"TOTAL_VISTA", 600.0},
+                         {"LIB", "X"}});
+        item("COZINHA",
+             {{"COD_PRODUTO", "20"}, {"DESCRICAO", "CUBA"}, {"QTDE", 2.5}, {"LINHA", "2"}, {"TOTAL_VISTA", 400.0}});
+        item("COZINHA", {{"COD_PRODUTO", "99"}, {"DESCRICAO", "RETALHO"}, {"QTDE", 0.0}, {"LINHA", "1"}});
+        insert("PRODUTOS", {{"CODIGO", 10}, {"PESO", 70.0}});
+    }
+};
+
+ServiceOrderPrintContext daPlan(const QString& tipo, bool values, QChar pos6, QChar c41 = u'F', QChar c30 = u'F',
+                                QChar c52 = u'F')
+{
+    ServiceOrderPrintContext c;
+    c.modelDA = true;
+    c.TIPO = tipo;
+    c.CheckBox9 = values;
+    QString controle(60, u'F'), controle1(60, u'F');
+    controle[5] = pos6;
+    controle1[40] = c41;
+    controle1[29] = c30;
+    controle1[51] = c52;
+    c.param.insert(QStringLiteral("CONTROLE"), controle);
+    c.param.insert(QStringLiteral("CONTROLE1"), controle1);
+    return c;
+}
+
+TEST(ModelDAPrintPlan, DocumentLabelsAndDrawingsBySwitches)
+{
+    struct Case {
+        const char* tipo;
+        bool values;
+        QChar pos6;
+        const char* layout;
+    };
+    const Case cases[] = {{"1", false, u'F', "TF_Impedido_bs"},  {"1", false, u'V', "TF_Impedido_bsd1"},
+                          {"1", true, u'F', "TF_Impedido_bs2"},  {"1", true, u'V', "TF_Impedido_bsd2"},
+                          {"2", false, u'F', "TF_Impedido_bs2"}, {"2", true, u' ', "TF_Impedido_bsd2"}};
+    for (const Case& k : cases)
+        EXPECT_EQ(documentLayout(daPlan(QString::fromLatin1(k.tipo), k.values, k.pos6)), QString::fromLatin1(k.layout))
+            << k.tipo << k.values << k.pos6.toLatin1();
+    // Labels: TF_Impetiopd, whatever 30, 41 and 52 hold, unless the shop
+    // prints model 1 with all three off.
+    EXPECT_EQ(pieceLabelLayouts(daPlan("1", true, u'V', u'V', u'V', u'V')), QStringList{"TF_Impetiopd"});
+    EXPECT_EQ(pieceLabelLayouts(daPlan("1", true, u'F', u'V')), QStringList{"TF_Impetiopd"});
+    EXPECT_EQ(pieceLabelLayouts(daPlan("1", true, u'F')), QStringList{"TF_impeti"});
+    EXPECT_EQ(drawingsLayout(daPlan("1", false, u'V')), QStringLiteral("TF_Desenhod"));
+    EXPECT_EQ(drawingsLayout(daPlan("1", false, u'F')), QStringLiteral("TF_Desenho"));
+    EXPECT_TRUE(valuesLayout(QStringLiteral("TF_Impedido_bsd2")));
+    EXPECT_FALSE(valuesLayout(QStringLiteral("TF_Impedido_bsd1")));
+}
+
+TEST_F(ModelDAPrintsTest, TitleRule)
+{
+    kitchen();
+    struct Case {
+        const char* tipo;
+        const char* tipoV;
+        bool retirar;
+        const char* title;
+    };
+    const Case cases[] = {{"2", "", true, "Retirar na Empresa"},
+                          {"2", "", false, "Romaneio de Entrega"},
+                          {"1", "1", false, "O. I."},
+                          {"1", "", true, "O. S."}};
+    for (const Case& k : cases) {
+        exec("update MOVENTREGA set TIPO_V = :v where CODIGO = 31", {{"v", QString::fromLatin1(k.tipoV)}});
+        ctx.TIPO = QString::fromLatin1(k.tipo);
+        ctx.CheckBox16 = k.retirar;
+        EXPECT_EQ(soTexts(print<TF_Impedido_bsd1>(), "lbCaption"), QStringList{k.title}) << k.title;
+        EXPECT_EQ(soTexts(print<TF_Impedido_bsd2>(), "lbCaption"), QStringList{k.title}) << k.title;
+    }
+}
+
+TEST_F(ModelDAPrintsTest, WorkSheetAndClientCopy)
+{
+    kitchen();
+    exec("update MOVIMENTO set COMPLEMENTO = '-.-' where CODIGO = 900");
+    const Document sheet = print<TF_Impedido_bsd1>();
+    // Quantity 0 stays off the work sheet; the resale's fraction shows.
+    EXPECT_EQ(soTexts(sheet, "lbDescricao"), (QStringList{"GRANITO", "CUBA"}));
+    EXPECT_EQ(soTexts(sheet, "lbQtde"), (QStringList{"3", "2,50"}));
+    EXPECT_EQ(soTexts(sheet, "lbEndereco"), QStringList{"AV. BRASIL, 50"});
+    // A product the catalogue lacks weighs nothing.
+    EXPECT_EQ(soTexts(sheet, "ftKg"), QStringList{"126,00"});
+    // EMPRESA.TIPO "1": the logo stands without the company's name.
+    EXPECT_TRUE(soTexts(sheet, "lbEmpresa").isEmpty());
+    ctx.empresa.insert(QStringLiteral("TIPO"), QStringLiteral("2"));
+    EXPECT_EQ(soTexts(print<TF_Impedido_bsd1>(), "lbEmpresa"), QStringList{"MARMORARIA MODELO"});
+
+    ctx.CheckBox9 = true;
+    ctx.CheckBox11 = true;
+    const Document copy = print<TF_Impedido_bsd2>();
+    EXPECT_EQ(soTexts(copy, "lbDescricao"), (QStringList{"GRANITO", "CUBA", "RETALHO"}));
+    EXPECT_EQ(soTexts(copy, "lbQtde"), (QStringList{"3", "2,50", "0,00"}));
+    // VALOR_PGTO 10 on 1.000,00.
+    EXPECT_EQ(soTexts(copy, "lbValorTotal"), QStringList{"1.000,00"});
+    EXPECT_EQ(soTexts(copy, "lbDesconto"), QStringList{"100,00"});
+    EXPECT_EQ(soTexts(copy, "lbComDesc"), QStringList{"900,00"});
+    EXPECT_EQ(soTexts(copy, "lbEndereco"), QStringList{"AV. BRASIL, 50"});
+    EXPECT_FALSE(copy.allTexts().contains("U_Impedido_bs2"));
+    // "Não Imprimir Texto de Conferência" without a delivery text: no sentences.
+    ctx.CheckBox4 = true;
+    EXPECT_TRUE(soTexts(print<TF_Impedido_bsd2>(), "mmTexto").isEmpty());
+
+    // Released items only, on both.
+    setSwitch("CONTROLE", 46, u'V');
+    EXPECT_EQ(soTexts(print<TF_Impedido_bsd1>(), "lbDescricao"), QStringList{"GRANITO"});
+    EXPECT_EQ(soTexts(print<TF_Impedido_bsd2>(), "lbDescricao"), QStringList{"GRANITO"});
+}
+
+TEST_F(ModelDAPrintsTest, CentimetresPhotoAndTheNotAuthorisedStrip)
+{
+    kitchen();
+    ctx.CheckBox2 = true;
+    Document doc = print<TF_Impedido_bsd1>();
+    EXPECT_EQ(soTexts(doc, "hdComp"), QStringList{"Comp.(CM)"});
+    EXPECT_EQ(soTexts(doc, "lbComp"), QStringList{"100,0"});
+    EXPECT_EQ(soTexts(doc, "lbLarg"), QStringList{"60,0"});
+    EXPECT_TRUE(soTexts(doc, "hdModelo").isEmpty());
+    ctx.CheckBox1 = true;
+    exec("update PRODUTOS set IMAGEM = :i where CODIGO = 10", {{"i", jpeg(Qt::red)}});
+    doc = print<TF_Impedido_bsd1>();
+    EXPECT_EQ(soTexts(doc, "hdModelo"), QStringList{"Modelo:"});
+    EXPECT_EQ(doc.pages[0].itemsNamed("imgProduto").size(), 1u);
+
+    EXPECT_TRUE(soTexts(doc, "lbNaoAutorizado").isEmpty());
+    setSwitch("CONTROLE1", 1, u'V');
+    setSwitch("CONTROLE1", 6, u'V');
+    EXPECT_EQ(soTexts(print<TF_Impedido_bsd1>(), "lbNaoAutorizado").size(), 1);
+    exec("update MOVENTREGA set AUTORIZA = '1' where CODIGO = 31");
+    EXPECT_TRUE(soTexts(print<TF_Impedido_bsd1>(), "lbNaoAutorizado").isEmpty());
+}
+
+TEST_F(ModelDAPrintsTest, FootersRunTheSumsPageByPage)
+{
+    room("SALA");
+    for (int i = 0; i < 110; ++i)
+        item("SALA", {{"COD_PRODUTO", "10"}, {"DESCRICAO", "PISO"}, {"QTDE", 1.0}, {"QTDE_M2", 1.0}});
+    const Document doc = print<TF_Impedido_bsd1>();
+    ASSERT_GE(doc.pageCount(), 3);
+    const QStringList m2 = soTexts(doc, "ftM2");
+    ASSERT_EQ(m2.size(), doc.pageCount());
+    const double first = kit::text::parseFloat(m2[0]).value(), second = kit::text::parseFloat(m2[1]).value();
+    EXPECT_GT(first, 0);
+    EXPECT_LT(first, second);
+    EXPECT_LT(second, 110);
+    EXPECT_EQ(m2.last(), QStringLiteral("110,00"));
+    EXPECT_EQ(soTexts(doc, "ftMat").last(), QStringLiteral("110"));
+}
+
+TEST_F(ModelDAPrintsTest, TheDispatchPrintsOneLabelAPiece)
+{
+    room("COZINHA");
+    item("COZINHA",
+         {{"COD_PRODUTO", "10"}, {"DESCRICAO", "SOLEIRA"}, {"QTDE", 4.0}, {"COMPRIMENTO", 0.9}, {"LARGURA", 0.15}});
+    setSwitch("CONTROLE", 6, u'V');
+    ctx.CheckBox9 = true;
+    ctx.CheckBox6 = true;
+    testsupport::ScriptedPromptsGuard prompts;
+    testsupport::ScriptedModalsGuard forms;
+    QStringList titles;
+    int labels = 0;
+    auto look = [&](QDialog& d) {
+        const auto& doc = static_cast<kit::report::PreviewDialog&>(d).document();
+        titles << d.windowTitle();
+        if (!soTexts(doc, "lbNomeFantasia").isEmpty()) {
+            labels = doc.pageCount();
+            EXPECT_EQ(soTexts(doc, "lbItem"), QStringList(4, QStringLiteral("Item: 1")));
+        }
+        d.accept();
+    };
+    forms->expect(QStringLiteral("PreviewDialog"), look);
+    forms->expect(QStringLiteral("PreviewDialog"), look);
+    imprimir(ctx, nullptr);
+    EXPECT_EQ(labels, 4);
+}
+
+TEST_F(ModelDAPrintsTest, ComparisonPrintStylesAndHidesTheValues)
+{
+    auto line = [this](int n, const char* hist, const char* cp3, const char* cp7, const char* cp8, const char* cd3) {
+        insert("X_MOVDIA", {{"CODIGO", n},
+                            {"USUARIO", kSoUser},
+                            {"HISTORICO", hist},
+                            {"CP3", cp3},
+                            {"CP7", cp7},
+                            {"CP8", cp8},
+                            {"CD3", cd3}});
+    };
+    line(1, "COZINHA", "", "", "", "2");
+    line(2, "      100 - GRANITO", "400,00", "0,00", "A", "4");
+    line(3, "      200 - CUBA", "150,00", "150,00", "", "");
+    ctx.N_VENDA = 1532;
+    Document doc = print<TF_Comparad>();
+    EXPECT_EQ(soTexts(doc, "lbPedido"), QStringList{"Comparativo referente a execução do Pedido: 1532"});
+    EXPECT_EQ(soTexts(doc, "lbPagina"), QStringList{"PAG 1/1"});
+    // A zero balance prints blank; a line without a style keeps the last one.
+    EXPECT_EQ(soTexts(doc, "QRLabel4"), QStringList{"150,00"});
+    const auto* cuba = doc.pages[0].findText("      200 - CUBA");
+    ASSERT_NE(cuba, nullptr);
+    EXPECT_FALSE(doc.fonts[cuba->font].bold());
+    EXPECT_EQ(doc.pages[0].itemsNamed("QRShape2").size(), 1u);
+    EXPECT_TRUE(
+        doc.allTexts().contains("N=Não Autorizada     A=Autorizada       C=Concluida      E=Romaneio de Entrega"));
+    ctx.CheckBox15 = true;
+    doc = print<TF_Comparad>();
+    EXPECT_TRUE(soTexts(doc, "QRLabel10").isEmpty());
+    EXPECT_TRUE(soTexts(doc, "QRLabel12").isEmpty());
+}
+
+TEST_F(ModelDAPrintsTest, ClassSummaryByClass)
+{
+    insert("X_AMBIENTE", {{"COD1", 1}, {"NOME", "1"}, {"USUARIO", kSoUser}});
+    insert("X_MOVITEMP1", {{"COD1", 1},
+                           {"USUARIO", kSoUser},
+                           {"LINHA", "1"},
+                           {"COD_PRODUTO", "10"},
+                           {"DESCRICAO", "GRANITO"},
+                           {"QTDE", 2.0},
+                           {"QTDE_E", 2.0},
+                           {"QTDE_M2", 3.0},
+                           {"QTDE_M2_E", 2.5}});
+    insert("X_MOVITEMP1", {{"COD1", 2},
+                           {"USUARIO", kSoUser},
+                           {"LINHA", "1"},
+                           {"COD_PRODUTO", "11"},
+                           {"DESCRICAO", "MARMORE"},
+                           {"QTDE", 1.0},
+                           {"QTDE_E", 1.0},
+                           {"QTDE_M2", 1.0},
+                           {"QTDE_M2_E", 1.5}});
+    Document doc = print<TF_Resumo_rm>();
+    EXPECT_EQ(soTexts(doc, "lbClasse"), QStringList{"MATERIA PRIMA"});
+    EXPECT_EQ(soTexts(doc, "lbDiferenca"), (QStringList{"-0,50", "0,50"}));
+    const auto diffs = doc.pages[0].itemsNamed("lbDiferenca");
+    ASSERT_EQ(diffs.size(), 2u);
+    EXPECT_EQ(diffs[0]->color, QColor(Qt::red));
+    EXPECT_EQ(diffs[1]->color, QColor(Qt::blue));
+    EXPECT_EQ(soTexts(doc, "lbCliente"), QStringList{"CLIENTE DO BALCAO"});
+    // No class: the header and the client only.
+    exec("delete from X_AMBIENTE");
+    doc = print<TF_Resumo_rm>();
+    EXPECT_EQ(doc.pageCount(), 1);
+    EXPECT_TRUE(soTexts(doc, "lbClasse").isEmpty());
+    EXPECT_EQ(soTexts(doc, "lbTitulo"), QStringList{"COMPARATIVO"});
+}
+
+}  // namespace
