@@ -10,6 +10,7 @@
 #include "registers/U_Marcas.h"
 #include "registers/U_Pedreiro.h"
 #include "registers/U_Servico.h"
+#include "registers/U_Tabrt.h"
 #include "registers/U_Tmodulo.h"
 #include "registers/U_Transporte.h"
 
@@ -31,6 +32,7 @@ void registerPatternForms()
     shell::registerModal<TF_Tmodulo>(QStringLiteral("TF_Tmodulo"));
     shell::registerModal<TF_Funcionarios>(QStringLiteral("TF_Funcionarios"));
     shell::registerModal<TF_Arquiteto>(QStringLiteral("TF_Arquiteto"));
+    shell::registerModal<TF_Tabrt>(QStringLiteral("TF_Tabrt"));
 }
 
 }  // namespace registers

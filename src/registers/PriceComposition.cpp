@@ -52,11 +52,19 @@ bool PriceComposition::sumAccepted(double tax, double margin, double commission,
     return kit::text::roundHalfUp(tax + margin + commission + discount, 4) <= kLargestSum;
 }
 
-std::optional<double> PriceComposition::priceFor(double base, double sum)
+std::optional<double> PriceComposition::unroundedPrice(double base, double sum)
 {
     if (kit::text::roundHalfUp(sum, 4) >= 100.0)
         return std::nullopt;
-    return round2(base / ((100.0 - sum) / 100.0));
+    return base / ((100.0 - sum) / 100.0);
+}
+
+std::optional<double> PriceComposition::priceFor(double base, double sum)
+{
+    const std::optional<double> p = unroundedPrice(base, sum);
+    if (!p)
+        return std::nullopt;
+    return round2(*p);
 }
 
 Composition PriceComposition::compose(const CompositionTerms& t)

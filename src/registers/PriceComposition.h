@@ -93,9 +93,12 @@ public:
     // the purchase price and its ICMS, IPI and other charges, percent.
     static PurchaseCost purchaseCost(const QString& purchaseText, double price, double icms, double ipi, double others);
 
+    // The price at which `sum` percent of it leaves `base`, unrounded; none
+    // when the sum leaves nothing (100 or more). A sum of 0 gives the base.
+    static std::optional<double> unroundedPrice(double base, double sum);
+
 private:
-    // Price at which `sum` percent of it leaves `base`; none when the sum
-    // leaves nothing (100 or more).
+    // The same, as the register's two-decimal box keeps it.
     static std::optional<double> priceFor(double base, double sum);
 };
 

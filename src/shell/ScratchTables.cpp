@@ -41,9 +41,10 @@ void clearUserScratchRows(kit::db::Transaction& tr, int userCode,
                           const std::function<void(const QString& table)>& afterTable)
 {
     for (const QString& table : scratchTables()) {
-        kit::db::execute(
-            tr, QStringLiteral("delete from %1 where USUARIO = :usuario").arg(kit::db::checkedIdentifier(table)),
-            {{QStringLiteral("usuario"), userCode}});
+        kit::db::execute(tr,
+                         QStringLiteral("delete from %1 where USUARIO = :usuario or USUARIO = :apart")
+                             .arg(kit::db::checkedIdentifier(table)),
+                         {{QStringLiteral("usuario"), userCode}, {QStringLiteral("apart"), apartUserNumber(userCode)}});
         if (afterTable)
             afterTable(table);
     }

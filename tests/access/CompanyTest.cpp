@@ -1,6 +1,7 @@
 // The company record's forms: the data form writes only its eleven columns;
 // a logo is stored as the file's bytes and shown only when it is a picture.
 #include "access/CompanyRecord.h"
+#include "access/TestFiles.h"
 #include "access/U_Imagem_eti.h"
 #include "access/U_Imagemx.h"
 #include "kit/db/Query.h"
@@ -38,22 +39,9 @@ protected:
     }
     QString writeFile(const QString& name, const QByteArray& bytes)
     {
-        const QString path = files.filePath(name);
-        QFile f(path);
-        f.open(QIODevice::WriteOnly);
-        f.write(bytes);
-        return path;
+        return accesstest::writeFile(files, name, bytes);
     }
-    static QByteArray jpeg()
-    {
-        QImage img(20, 10, QImage::Format_RGB32);
-        img.fill(Qt::darkBlue);
-        QByteArray bytes;
-        QBuffer buf(&bytes);
-        buf.open(QIODevice::WriteOnly);
-        img.save(&buf, "JPG");
-        return bytes;
-    }
+    static QByteArray jpeg() { return accesstest::picture("JPG"); }
 
     QTemporaryDir files;
     std::unique_ptr<shell::Tdm> dm;

@@ -13,6 +13,7 @@
 #include "registers/U_Marcas.h"
 #include "registers/U_Pedreiro.h"
 #include "registers/U_Servico.h"
+#include "registers/U_Tabrt.h"
 #include "registers/U_Transporte.h"
 
 #include "shell/CallerCodes.h"
@@ -54,6 +55,7 @@ const Register kRegisters[] = {
     {"TF_Servico", "SERVICO", "DESCRICAO", 9, 15, 21, "TF_Pesqserv"},
     {"TF_Funcionarios", "FUNCIONARIOS", "NOME", 6, 12, 18, "TF_Pesqfun", kRefusal, {{"DTADM", QDate(2020, 3, 2)}}},
     {"TF_Arquiteto", "ARQUITETO", "DESCRICAO", 45, 46, 47, "TF_Pesqarq"},
+    {"TF_Tabrt", "TAB_RT", "INDICE", 33, 34, 35, ""},
 };
 
 std::unique_ptr<RegisterForm> makeForm(const QString& name)
@@ -81,6 +83,8 @@ std::unique_ptr<RegisterForm> makeForm(const QString& name)
         return std::make_unique<TF_Funcionarios>();
     if (name == "TF_Arquiteto")
         return std::make_unique<TF_Arquiteto>();
+    if (name == "TF_Tabrt")
+        return std::make_unique<TF_Tabrt>();
     return nullptr;
 }
 
@@ -88,6 +92,8 @@ QVariant nameValue(const Register& r, int i)
 {
     if (QLatin1String(r.nameField) == QLatin1String("NV1"))
         return double(i * 100);
+    if (QLatin1String(r.nameField) == QLatin1String("INDICE"))
+        return i * 5;
     return QStringLiteral("NOME %1").arg(QChar(u'A' + i - 1));
 }
 
@@ -143,6 +149,19 @@ TEST_P(PatternRegistersTest, AMissingRightRefusesAndWritesNothing)
                         {{QStringLiteral("v"), nameValue(r, 1)}}),
                   1);
     }
+}
+
+// The RT table asks the brand register's rights of every user: a master
+// without position 33 cannot append a percentage either.
+TEST_F(PatternTest, TheRtTableAdmitsNoMasterWithoutItsRight)
+{
+    ctx = context({33}, /*master*/ true);
+    registers::TF_Tabrt f;
+    f.show();
+    prompts->expectInformation(kRefusal);
+    EXPECT_FALSE(f.bt_incluiClick());
+    EXPECT_FALSE(f.query().isEditing());
+    f.close();
 }
 
 // The close box while a row is appended goes the way of Cancelar: "Não"

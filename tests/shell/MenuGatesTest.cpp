@@ -119,6 +119,9 @@ TEST_F(MenuGates, EachItemGrantsOrRefusesWithItsOwnRefusal)
         {"ContratodeVenda1", rightsWith({}), "N", nullptr, Shown::Plain, kStandard},
         // No gate: the user register item of the first access.
         {"ManutenodoCadastrodeUsurios1", QString(), "", "TF_Usuario", Shown::Nothing, {}},
+        // The SQL console runs any statement: masters only, whatever the rights.
+        {"CorreodoArquivodeProduo1", QString(198, QLatin1Char('S')), "N", nullptr, Shown::Plain, kStandard},
+        {"CorreodoArquivodeProduo1", rightsWith({}), "S", "TF_Sql", Shown::Nothing, {}},
         // Handlers that do nothing, whoever clicks.
         {"menSisAtualizacao", rightsWith({}), "N", nullptr, Shown::Nothing, {}},
         {"QG1", rightsWith({}), "N", nullptr, Shown::Nothing, {}},

@@ -4,8 +4,12 @@
 #include "kit/db/Query.h"
 #include "kit/db/RowChanged.h"
 #include "kit/db/Statement.h"
+#include "kit/text/Format.h"
 
+#include <QDateTime>
 #include <algorithm>
+#include <cmath>
+#include <stdexcept>
 #include <utility>
 
 namespace kit::db {
@@ -586,6 +590,55 @@ void DataSet::setValue(const QString& name, const QVariant& v)
     editBuf_[c] = fitted;
     changed_[c] = true;
     Q_EMIT rowValueChanged(cur_);
+}
+
+QVariant DataSet::typedValue(const QString& name, const QString& typed) const
+{
+    const ColumnInfo* ci = columnInfo(name);
+    if (!ci)
+        throw DbError(QStringLiteral("Campo '%1' não encontrado.").arg(name));
+    const QString t = typed.trimmed();
+    if (t.isEmpty() && ci->sqlType != SQL_TEXT && ci->sqlType != SQL_VARYING)
+        return {};
+    switch (ci->sqlType) {
+    case SQL_TEXT:
+    case SQL_VARYING: return typed;
+    case SQL_BLOB:
+        if (ci->subType != 1)
+            throw DbError(QStringLiteral("O campo '%1' não pode ser digitado.").arg(name));
+        return typed;
+    case SQL_TYPE_DATE: return kit::text::strToDate(t);
+    case SQL_TIMESTAMP: {
+        for (const char* f : {"dd/MM/yyyy hh:mm:ss", "dd/MM/yyyy hh:mm"}) {
+            const QDateTime dt = QDateTime::fromString(t, QString::fromLatin1(f));
+            if (dt.isValid())
+                return dt;
+        }
+        return QDateTime(kit::text::strToDate(t), QTime(0, 0));
+    }
+    case SQL_TYPE_TIME: {
+        const QTime time = QTime::fromString(t, t.size() > 5 ? QStringLiteral("hh:mm:ss") : QStringLiteral("hh:mm"));
+        if (!time.isValid())
+            throw std::invalid_argument(QStringLiteral("'%1' não é uma hora válida").arg(t).toStdString());
+        return time;
+    }
+    case SQL_SHORT:
+    case SQL_LONG:
+    case SQL_INT64:
+        if (ci->scale == 0) {
+            const std::optional<double> v = kit::text::parseFloat(t);
+            if (!v || std::floor(*v) != *v)
+                throw std::invalid_argument(QStringLiteral("'%1' não é um valor inteiro válido").arg(t).toStdString());
+            return static_cast<qint64>(*v);
+        }
+        [[fallthrough]];
+    default: {
+        const std::optional<double> v = kit::text::parseFloat(t);
+        if (!v)
+            throw std::invalid_argument(QStringLiteral("'%1' não é um valor numérico válido").arg(t).toStdString());
+        return *v;
+    }
+    }
 }
 
 void DataSet::addCalcField(const QString& name, CalcFn fn)

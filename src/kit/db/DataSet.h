@@ -141,6 +141,13 @@ public:
     Field fieldAt(int row, int column) const;
     // Only in Edit/Insert state (or on a calculated/lookup field).
     void setValue(const QString& name, const QVariant& v);
+    // A text typed into a cell as the column reads it: an empty text is
+    // NULL, a date "dd/mm/yyyy" (with its time "hh:mm[:ss]" for a
+    // timestamp), a number as the shop types it ("1.234,56"), a whole
+    // number, a text as typed. Throws std::invalid_argument with the
+    // Portuguese message when the text is not of the column's kind, and
+    // DbError for a column that takes no typing (a picture).
+    QVariant typedValue(const QString& name, const QString& typed) const;
     // Value the current row had when read (before edits).
     QVariant oldValue(const QString& name) const;
 

@@ -7,6 +7,7 @@
 
 #include <QDesktopServices>
 #include <QDir>
+#include <QTemporaryFile>
 #include <QUrl>
 
 namespace kit::xport {
@@ -40,6 +41,18 @@ bool exportWithDialog(const Table& table, const Options& options, QWidget* paren
     if (f != Format::Clipboard && dlg.openAfter())
         openExported(dlg.fileName());
     return true;
+}
+
+QString exportToTemporaryFile(const Table& table, Format format, const Options& options)
+{
+    QTemporaryFile file(QDir(QDir::tempPath()).filePath(QStringLiteral("marmoraria-XXXXXX.") + extension(format)));
+    file.setAutoRemove(false);  // the program that opens it reads it after us
+    if (!file.open())
+        throw ExportError(QStringLiteral("Não foi possível criar o arquivo temporário: %1").arg(file.errorString()));
+    const QString path = file.fileName();
+    file.close();
+    exportTo(table, format, path, options);
+    return path;
 }
 
 bool openExported(const QString& path)

@@ -54,6 +54,11 @@ void copyToClipboard(const Table& table, const Options& options = {});
 bool exportWithDialog(const Table& table, const Options& options, QWidget* parent = nullptr,
                       Format preselected = Format::Xlsx);
 
+// Writes the table to a new file in the temporary folder, under a unique name
+// with the format's extension, readable by its owner only, and returns its
+// path (a spreadsheet the user opens and saves elsewhere). Throws ExportError.
+QString exportToTemporaryFile(const Table& table, Format format, const Options& options = {});
+
 // Opens a file with the program the desktop associates with it; when there
 // is none, says so. false when nothing opened it.
 bool openExported(const QString& path);

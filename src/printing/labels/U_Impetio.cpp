@@ -1,10 +1,10 @@
 #include "printing/labels/U_Impetio.h"
 
-#include "printing/labels/LabelLogo.h"
 #include "printing/labels/LooseLabels.h"
 #include "printing/labels/U_Impetiy.h"
 #include "printing/labels/U_Impetiz.h"
 #include "printing/labels/U_Pesqproe.h"
+#include "shell/routines/SeatSettings.h"
 
 #include "ui_U_Impetio.h"
 
@@ -62,7 +62,7 @@ void TF_Impetio::BitBtn1Click()
 {
     const QStringList text = ui->Memo1->toPlainText().split(u'\n');
     if (ui->CheckBox1->isChecked()) {
-        TF_Impetiy label(text, ui->chkLogo->isChecked(), labelLogoPath());
+        TF_Impetiy label(text, ui->chkLogo->isChecked(), shell::seat::labelLogoPath());
         kit::report::preview(label, this);
     } else {
         TF_Impetiz label(ui->Label1->text(), text);

@@ -1,22 +1,18 @@
 #include "printing/serviceorders/ServiceOrderPrints.h"
 
 #include "printing/dispatch/PrintWorkTables.h"
-#include "printing/labels/LabelLogo.h"
 #include "printing/layouts/FormRows.h"
 #include "printing/serviceorders/LabelRows.h"
 #include "printing/serviceorders/ServiceOrderLayouts.h"
 #include "printing/serviceorders/ServiceOrderPrintPlan.h"
 #include "shell/Session.h"
+#include "shell/routines/SeatSettings.h"
 
-#include "kit/core/Settings.h"
 #include "kit/db/Query.h"
 #include "kit/db/Transaction.h"
 #include "kit/report/RowSource.h"
 #include "kit/text/Format.h"
 #include "kit/ui/Prompts.h"
-
-#include <QCoreApplication>
-#include <QDir>
 
 namespace printing::serviceorders {
 
@@ -63,7 +59,7 @@ ServiceOrderPrintContext ServiceOrderPrintContext::forSession(kit::db::Database&
     // The editor reads its switches from its own copy of PARAM, read when it
     // opens: read afresh here.
     c.param = firstRowOf(db, QStringLiteral("select first 1 * from PARAM"));
-    c.labelLogoPath = printing::labelLogoPath();
+    c.labelLogoPath = shell::seat::labelLogoPath();
     return c;
 }
 

@@ -423,7 +423,8 @@ void utilitarios(Builder& b)
         .hidden();
     b.item("ParametrosdoSistema1", m, "Parâmetros do Sistema").sep("h").rightOrMaster(123).modal("TF_Parametro");
     b.item("QG1", m, "QG").sep("L").nothing().hidden();
-    b.item("CorreodoArquivodeProduo1", m, "SQL").modal("TF_Sql");
+    // The console runs any statement: only a master opens it.
+    b.item("CorreodoArquivodeProduo1", m, "SQL").master().modal("TF_Sql");
     b.item("ExportarExcel1", m, "Exportar Excel").sep("h").special(S::SpreadsheetImport).hidden();
     b.item("CorreodeVendedornoArquivodeMovimento1", m, "Correção de Vendedor no Arquivo de Movimento")
         .right(97)

@@ -2,6 +2,8 @@
 
 #include "kit/core/Settings.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QList>
 #include <stdexcept>
 #include <utility>
@@ -10,9 +12,15 @@ namespace shell::seat {
 
 namespace {
 
-const QList<std::pair<QString, QVariant>>& defaults()
+QString besideProgram(const char* folder)
 {
-    static const QList<std::pair<QString, QVariant>> all{
+    return QDir(QCoreApplication::applicationDirPath()).filePath(QString::fromLatin1(folder));
+}
+
+// Built at each call: two defaults are folders beside the program.
+QList<std::pair<QString, QVariant>> defaults()
+{
+    return {
         {kFirstAccessCode, QStringLiteral("KW4726")},
         {kConnectionPassword, QStringLiteral("zavidizuv")},
         {kMaintenancePassword, QStringLiteral("739105")},
@@ -24,8 +32,9 @@ const QList<std::pair<QString, QVariant>>& defaults()
         {kCnpjUrl, QString()},
         {kWebTimeoutMs, 15000},
         {kBackupProgram, QString()},
+        {kLabelLogoFolder, besideProgram("Sistema")},
+        {kLocalTablesFolder, besideProgram("Dados")},
     };
-    return all;
 }
 
 }  // namespace
@@ -46,6 +55,16 @@ QString text(const QString& key)
 void writeDefaults()
 {
     kit::writeDefaults(defaults());
+}
+
+QString labelLogoFolder()
+{
+    return text(kLabelLogoFolder);
+}
+
+QString labelLogoPath()
+{
+    return QDir(labelLogoFolder()).filePath(QStringLiteral("logoEtiq.jpg"));
 }
 
 }  // namespace shell::seat

@@ -29,6 +29,12 @@ inline const QString kCnpjUrl = QStringLiteral("web/cnpjUrl");
 inline const QString kWebTimeoutMs = QStringLiteral("web/timeoutMs");
 // The program "Gerar Backup" starts.
 inline const QString kBackupProgram = QStringLiteral("programas/backup");
+// The folder of the label logo (logoEtiq.jpg): the parameter editors write
+// it, the piece labels print it. "Sistema" beside the program by default.
+inline const QString kLabelLogoFolder = QStringLiteral("etiquetas/pastaLogo");
+// The folder of the seat's local work tables (alias TMP_M): "Dados" beside
+// the program by default.
+inline const QString kLocalTablesFolder = QStringLiteral("tabelasLocais/TMP_M");
 
 // A setting's value; a missing key is written with its default first. Throws
 // std::logic_error for a key that is not one of the seat's.
@@ -37,5 +43,9 @@ QString text(const QString& key);
 
 // The first start: each missing key written with its default.
 void writeDefaults();
+
+// The label logo's folder and file.
+QString labelLogoFolder();
+QString labelLogoPath();
 
 }  // namespace shell::seat

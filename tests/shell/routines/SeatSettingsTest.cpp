@@ -4,6 +4,7 @@
 #include "shell/routines/SeatSettings.h"
 
 #include <gtest/gtest.h>
+#include <QCoreApplication>
 #include <stdexcept>
 
 namespace {
@@ -28,6 +29,8 @@ TEST(SeatSettings, TheFirstStartWritesEveryKeyWithItsDefaultAndKeepsAChangedOne)
         {shell::seat::kCnpjUrl, QString()},
         {shell::seat::kWebTimeoutMs, 15000},
         {shell::seat::kBackupProgram, QString()},
+        {shell::seat::kLabelLogoFolder, QString(QCoreApplication::applicationDirPath() + QStringLiteral("/Sistema"))},
+        {shell::seat::kLocalTablesFolder, QString(QCoreApplication::applicationDirPath() + QStringLiteral("/Dados"))},
     };
     kit::setSettingsFile(kit::settingsFile());  // as the next start reads it
     EXPECT_EQ(kit::settings().allKeys().size(), int(std::size(expected)));

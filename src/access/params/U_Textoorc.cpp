@@ -1,0 +1,84 @@
+#include "access/params/U_Textoorc.h"
+
+#include "ui_U_Textoorc.h"
+
+#include "kit/ui/Actions.h"
+#include "kit/ui/Guarded.h"
+#include "shell/Dm.h"
+
+namespace admin::params {
+
+TF_Textoorc::TF_Textoorc(QWidget* parent)
+    : QDialog(parent), ui(std::make_unique<Ui::TF_Textoorc>()), texts_(shell::dm->database())
+{
+    ui->setupUi(this);
+    kit::ui::onClicked(ui->bt_alterar, this, &TF_Textoorc::bt_alterarClick);
+    kit::ui::onClicked(ui->bt_grava, this, &TF_Textoorc::bt_gravaClick);
+    kit::ui::onClicked(ui->bt_sair, this, [this] { close(); });
+}
+
+TF_Textoorc::~TF_Textoorc() = default;
+
+QList<QPlainTextEdit*> TF_Textoorc::memos() const
+{
+    // in the order of DocumentTexts::columns()
+    return {ui->mmPedido, ui->mmOrcamento, ui->mmBoletim, ui->mmNormas, ui->mmEntrega, ui->mmColocacao, ui->mmCondPgto};
+}
+
+void TF_Textoorc::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    if (shown_)
+        return;
+    shown_ = true;
+    kit::ui::guarded([this] {
+        texts_.open();
+        showStored();
+    });
+}
+
+void TF_Textoorc::showStored()
+{
+    const QStringList& columns = DocumentTexts::columns();
+    const QList<QPlainTextEdit*> boxes = memos();
+    for (int i = 0; i < boxes.size(); ++i)
+        boxes[i]->setPlainText(texts_.text(columns.at(i)));
+    ui->edtUnidade->setText(texts_.text(QStringLiteral("UNIDADE")));
+}
+
+void TF_Textoorc::setEditing(bool on)
+{
+    for (QPlainTextEdit* m : memos())
+        m->setEnabled(on);
+    ui->edtUnidade->setEnabled(on);
+}
+
+void TF_Textoorc::bt_alterarClick()
+{
+    ui->bt_alterar->setEnabled(false);
+    ui->bt_grava->setEnabled(true);
+    setEditing(true);
+}
+
+void TF_Textoorc::bt_gravaClick()
+{
+    ui->bt_alterar->setEnabled(true);
+    ui->bt_grava->setEnabled(false);
+    QMap<QString, QString> values;
+    const QStringList& columns = DocumentTexts::columns();
+    const QList<QPlainTextEdit*> boxes = memos();
+    for (int i = 0; i < boxes.size(); ++i)
+        values.insert(columns.at(i), boxes[i]->toPlainText());
+    values.insert(QStringLiteral("UNIDADE"), ui->edtUnidade->text());
+    texts_.save(values);
+    showStored();
+    setEditing(false);
+}
+
+void TF_Textoorc::closeEvent(QCloseEvent* e)
+{
+    texts_.close();
+    QDialog::closeEvent(e);
+}
+
+}  // namespace admin::params

@@ -1,0 +1,47 @@
+// "Edição de Textos" (instance F_Textoorc): the standard texts of the
+// document prints, opened by the parameter editors' "Modificação de Textos".
+#pragma once
+
+#include "access/params/DocumentTexts.h"
+#include "kit/ui/FormGlobal.h"
+
+#include <QDialog>
+#include <memory>
+
+class QPlainTextEdit;
+
+namespace Ui {
+class TF_Textoorc;
+}
+
+namespace admin::params {
+
+class TF_Textoorc;
+inline kit::ui::FormGlobal<TF_Textoorc> F_Textoorc;
+
+class TF_Textoorc : public QDialog {
+    Q_OBJECT
+public:
+    explicit TF_Textoorc(QWidget* parent = nullptr);
+    ~TF_Textoorc() override;
+
+    DocumentTexts& texts() { return texts_; }
+    std::unique_ptr<Ui::TF_Textoorc> ui;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void bt_alterarClick();
+    void bt_gravaClick();
+    void showStored();
+    void setEditing(bool on);
+    QList<QPlainTextEdit*> memos() const;
+
+    DocumentTexts texts_;
+    bool shown_ = false;
+    kit::ui::FormGlobalBinding<TF_Textoorc> global_{F_Textoorc, this};
+};
+
+}  // namespace admin::params

@@ -1,0 +1,36 @@
+// The euro quotes (EURO) as "Cotação do Euro" keeps them: one row per date,
+// the value of one euro in reais. The current quote for the rest of the
+// program is the row of the latest date.
+#pragma once
+
+#include "kit/db/DataSet.h"
+#include "kit/db/Transaction.h"
+
+#include <QDate>
+#include <optional>
+
+namespace registers::euro {
+
+class EuroQuotes {
+public:
+    explicit EuroQuotes(kit::db::Database& db);
+
+    // The quotes by date, standing on the latest.
+    void open();
+    void close();
+
+    // "&Grava": mode "1" a new quote, "2" the selected one changed; written
+    // and committed (false after "Houve erro na gravação!").
+    bool save(const QString& mode, const QDate& day, double value);
+    // "&Excluir" after "Confirma a exclusão?"; false when answered No or the
+    // commit failed ("Houve erro na exclusão!").
+    bool remove();
+
+    // The selected quote's value; none when there is no quote.
+    std::optional<double> selectedValue() const;
+
+    kit::db::Transaction IBTransaction1;
+    kit::db::DataSet Qy_Dolar;
+};
+
+}  // namespace registers::euro

@@ -1,0 +1,263 @@
+// The SQL console: the code that unlocks it, each run with its history entry
+// in one transaction, the spreadsheet of the result, the repairs and the
+// statement builder.
+#include "access/AccessFixture.h"
+
+#include "access/console/ClientListFile.h"
+#include "access/console/ConsoleRepairs.h"
+#include "access/console/StatementBuilder.h"
+#include "access/console/U_Sql.h"
+#include "ui_U_Sql.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+namespace {
+
+using namespace admin::console;
+
+class Console : public accesstest::AccessTest {
+protected:
+    void unlock(TF_Sql& f)
+    {
+        f.ui->Edit1->setText(QStringLiteral("qwtrz_74"));
+        f.Edit1Exit();
+    }
+    QString history() { return scalar(QStringLiteral("select TEXTO_SQL from PARAM")).toString(); }
+
+    testsupport::ScriptedPromptsGuard prompts;
+};
+
+TEST_F(Console, TheCodeUnlocksTheRunsAndAWrongOneChangesNothing)
+{
+    TF_Sql form;
+    form.show();
+    EXPECT_FALSE(form.ui->BitBtn1->isEnabled());
+    EXPECT_TRUE(form.ui->BitBtn11->isEnabled());  // the builder works locked
+    form.ui->Edit1->setText(QStringLiteral("QWTRZ"));
+    form.Edit1Exit();
+    EXPECT_FALSE(form.ui->BitBtn2->isEnabled());
+    unlock(form);  // typed in small letters: the box turns them to capitals
+    EXPECT_EQ(form.ui->Edit1->text(), QStringLiteral("QWTRZ_74"));
+    for (QPushButton* b :
+         {form.ui->BitBtn1, form.ui->BitBtn2, form.ui->BitBtn13, form.ui->Button7, form.ui->Button8, form.ui->Button5,
+          form.ui->BitBtn4, form.ui->BitBtn6, form.ui->BitBtn8, form.ui->BitBtn10, form.ui->Button6})
+        EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
+    EXPECT_FALSE(form.ui->Button4->isEnabled());  // never
+    form.ui->Edit1->setText(QStringLiteral("OUTRO"));
+    form.Edit1Exit();
+    EXPECT_TRUE(form.ui->BitBtn1->isEnabled());  // stays unlocked
+    form.close();
+}
+
+TEST_F(Console, EachRunLeavesItsEntryAndARefusedOneNone)
+{
+    exec(QStringLiteral("update PARAM set TEXTO_SQL = null, NPARC = 1"));
+    TF_Sql form;
+    form.show();
+    unlock(form);
+    form.ui->Memo1->setPlainText(QStringLiteral("update PARAM set NPARC = 5"));
+    prompts->expectInformation(QStringLiteral("Operação realizada com sucesso..."));
+    form.ui->BitBtn2->click();
+    form.ui->Memo1->setPlainText(QStringLiteral("select CODIGO, NPARC from PARAM"));
+    form.ui->BitBtn1->click();
+    EXPECT_EQ(form.console().Qy_Sql.recordCount(), 1);
+    EXPECT_EQ(form.ui->DBGrid1->model()->columnCount(), 2);
+
+    form.ui->Memo1->setPlainText(QStringLiteral("update TABELA_QUE_NAO_EXISTE set X = 1"));
+    prompts->expectError(QStringLiteral("Houve um erro no banco de dados e a operação não foi concluída."));
+    form.ui->BitBtn2->click();
+    form.ui->Memo1->setPlainText(QStringLiteral("select X from TABELA_QUE_NAO_EXISTE"));
+    prompts->expectError(QStringLiteral("Houve um erro no banco de dados e a operação não foi concluída."));
+    form.ui->BitBtn1->click();
+
+    EXPECT_EQ(scalar(QStringLiteral("select NPARC from PARAM")).toInt(), 5);
+    EXPECT_EQ(history(), QStringLiteral("SCRIPT  - update PARAM set NPARC = 5\r\n"
+                                        "SQL        - select CODIGO, NPARC from PARAM\r\n"));
+    EXPECT_EQ(form.ui->Memo2->toPlainText(), QStringLiteral("SCRIPT  - update PARAM set NPARC = 5\n"
+                                                            "SQL        - select CODIGO, NPARC from PARAM\n"));
+    form.close();
+}
+
+TEST_F(Console, TheResultGoesToASpreadsheetOfTheUsersOwn)
+{
+    TF_Sql form;
+    QString opened;
+    form.openFile = [&](const QString& path) {
+        opened = path;
+        return true;
+    };
+    form.show();
+    unlock(form);
+    form.ui->Memo1->setPlainText(QStringLiteral("select CODIGO, TABDEF from PARAM"));
+    form.ui->BitBtn1->click();
+    form.ui->BitBtn13->click();
+    ASSERT_FALSE(opened.isEmpty());
+    EXPECT_EQ(opened, form.exportedFile());
+    const QFileInfo file(opened);
+    EXPECT_TRUE(file.exists());
+    EXPECT_EQ(file.suffix(), QStringLiteral("xlsx"));
+    EXPECT_EQ(file.permissions() & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions());
+    QFile::remove(opened);
+    form.close();
+}
+
+TEST(ClientListFile, LinesSplitAtTheSeparator)
+{
+    struct {
+        const char* line;
+        QStringList fields;
+    } cases[] = {
+        {"JOSE DA SILVA@(19) 3232-1010", {"JOSE DA SILVA", "(19) 3232-1010"}},
+        {"\"JOSE DA SILVA\"@3232", {"JOSE DA SILVA", "3232"}},
+        {"\"SILVA @ FILHOS\"@3232", {"SILVA @ FILHOS", "3232"}},
+        {"\"O \"\"BOM\"\" PEDREIRO\"@1", {"O \"BOM\" PEDREIRO", "1"}},
+        {"ANA@@9", {"ANA", "", "9"}},
+        {"ANA@", {"ANA", ""}},
+        {"ANA", {"ANA"}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(splitClientLine(QString::fromUtf8(c.line)), c.fields) << c.line;
+
+    const auto list = readClientList(QByteArrayLiteral("  MARIA JOSE SOUZA \t@111\r\nPEDRO@222"));
+    ASSERT_TRUE(list.has_value());
+    ASSERT_EQ(list->size(), 2);  // the last line without its line break
+    EXPECT_EQ(list->at(0).name, QStringLiteral("MARIA JOSE SOUZA"));
+    EXPECT_EQ(list->at(1).telephone, QStringLiteral("222"));
+    EXPECT_EQ(readClientList(QByteArrayLiteral("A@1\nB@2\n"))->size(), 2);
+    EXPECT_FALSE(readClientList(QByteArrayLiteral("A@1\nSEM ARROBA\nC@3")).has_value());
+    EXPECT_TRUE(readClientList(QByteArray())->isEmpty());
+    // the shop's older files are Latin-1
+    EXPECT_EQ(readClientList(QByteArray("CONCEI\xC7\xC3O@1"))->at(0).name, QStringLiteral("CONCEIÇÃO"));
+}
+
+TEST_F(Console, TheClientListIsImportedWholeOrNotAtAll)
+{
+    QTemporaryDir dir;
+    const auto file = [&](const char* name, const QByteArray& bytes) {
+        QFile f(dir.filePath(QString::fromLatin1(name)));
+        f.open(QIODevice::WriteOnly);
+        f.write(bytes);
+        return f.fileName();
+    };
+    insert(QStringLiteral("CLIENTES"), {{"CLI_NUMERO", 40},
+                                        {"CLI_TIPO", 1},
+                                        {"CLI_DATA_CADASTRO", QDate(2020, 1, 1)},
+                                        {"CLI_NOME", "ANTIGO"},
+                                        {"CLI_CPF", "1"}});
+    prompts->expectInformation(QStringLiteral("Erro ao importar arquivo."));
+    EXPECT_FALSE(importClientList(db(), file("sem.txt", "A@1\nB@2\nSEM ARROBA\n")).has_value());
+    EXPECT_EQ(count(QStringLiteral("CLIENTES")), 1);
+
+    // a failure of the third line's insert: no client either
+    exec(QStringLiteral("create exception E_TESTE 'falhou'"));
+    db().executeScript(
+        QStringLiteral("set term ^ ;\ncreate trigger CLIENTES_TESTE for CLIENTES before insert as begin "
+                       "if (new.CLI_NOME = 'FALHA') then exception E_TESTE; end^\nset term ; ^"));
+    EXPECT_THROW(importClientList(db(), file("falha.txt", "A@1\nB@2\nFALHA@3\n")), std::exception);
+    EXPECT_EQ(count(QStringLiteral("CLIENTES")), 1);
+
+    EXPECT_EQ(importClientList(db(), file("ok.txt", "JOAO PEDRO ALVES@(11) 5555-0000\n\"ANA\"@2"), QDate(2024, 5, 2)),
+              2);
+    EXPECT_EQ(count(QStringLiteral("CLIENTES"), QStringLiteral("where CLI_NUMERO <> 40 and CLI_TIPO = 1 and "
+                                                               "CLI_CPF = '000.000.000-00' and CLI_DATA_CADASTRO = "
+                                                               "'2024-05-02'")),
+              2);
+    EXPECT_EQ(scalar(QStringLiteral("select count(distinct CLI_NUMERO) from CLIENTES")).toInt(), 3);
+    EXPECT_EQ(scalar(QStringLiteral("select CLI_TELEFONE from CLIENTES where CLI_NOME = 'JOAO PEDRO ALVES'")),
+              QStringLiteral("(11) 5555-0000"));
+    EXPECT_THROW(importClientList(db(), dir.filePath(QStringLiteral("nao-existe.txt"))), std::runtime_error);
+}
+
+TEST(LancreBackfill, TheWholeCodeUpToTheHyphen)
+{
+    struct {
+        const char* hist;
+        std::optional<int> code;
+    } cases[] = {
+        {"PEDIDO Nº 123456-JOAO DA SILVA", 123456}, {"PEDIDO Nº 1234-JOAO", 1234},
+        {"PEDIDO Nº 1234567-JOAO", 1234567},        {"ESTORNO DO RECEBIMENTO DO PEDIDO Nº 987-ANA", 987},
+        {"ESTORNO DO RECEBIMENTO", std::nullopt},   {"PAGAMENTO 123", std::nullopt},
+        {"PEDIDO Nº -JOAO", std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(orderCodeInHistory(QString::fromUtf8(c.hist)), c.code) << c.hist;
+}
+
+TEST_F(Console, TheRepairsWriteAllOrNothing)
+{
+    insert(QStringLiteral("LANCRE"), {{"CODIGO", 1}, {"HIST", "PEDIDO Nº 1234567-JOAO"}, {"PEDIDO", 5}});
+    insert(QStringLiteral("LANCRE"), {{"CODIGO", 2}, {"HIST", "DEPOSITO"}, {"PEDIDO", 5}});
+    EXPECT_EQ(backfillOrderCodes(db()), 1);
+    EXPECT_EQ(scalar(QStringLiteral("select PEDIDO from LANCRE where CODIGO = 1")).toInt(), 1234567);
+    EXPECT_EQ(scalar(QStringLiteral("select PEDIDO from LANCRE where CODIGO = 2")).toInt(), 5);
+
+    insert(QStringLiteral("MOVIMENTO"), {{"CODIGO", 1}, {"TIPO", "2"}, {"PRENTREGA", "15/03/2024"}});
+    insert(QStringLiteral("MOVIMENTO"), {{"CODIGO", 2}, {"TIPO", "1"}, {"PRENTREGA", "20/03/2024"}});
+    insert(QStringLiteral("MOVIMENTO"), {{"CODIGO", 3}, {"TIPO", "2"}});
+    EXPECT_EQ(deliveryDatesFromDeadlines(db()), 1);
+    EXPECT_EQ(scalar(QStringLiteral("select DT_ENTREGA from MOVIMENTO where CODIGO = 1")).toDate(), QDate(2024, 3, 15));
+    EXPECT_TRUE(scalar(QStringLiteral("select DT_ENTREGA from MOVIMENTO where CODIGO = 2")).isNull());
+    EXPECT_TRUE(scalar(QStringLiteral("select DT_ENTREGA from MOVIMENTO where CODIGO = 3")).isNull());
+    exec(QStringLiteral("update MOVIMENTO set PRENTREGA = '18/03/2024' where CODIGO = 1"));
+    insert(QStringLiteral("MOVIMENTO"), {{"CODIGO", 4}, {"TIPO", "2"}, {"PRENTREGA", "30 DIAS"}});
+    EXPECT_THROW(deliveryDatesFromDeadlines(db()), std::invalid_argument);
+    EXPECT_EQ(scalar(QStringLiteral("select DT_ENTREGA from MOVIMENTO where CODIGO = 1")).toDate(), QDate(2024, 3, 15));
+
+    insert(QStringLiteral("COMISSOES"), {{"CODIGO", 1}, {"COMISSAO_ARQ", 100.0}});
+    TF_Sql form;
+    form.show();
+    unlock(form);
+    form.ui->Button8->click();
+    form.ui->Button8->click();  // again: nothing more
+    EXPECT_EQ(scalar(QStringLiteral("select COMISSAO_ARQ from COMISSOES")).toDouble(), 25.0);
+    form.close();
+}
+
+TEST_F(Console, TheBuilderWritesTheStatementsAndTheGenerator)
+{
+    StatementBuilder b;
+    EXPECT_TRUE(b.kindLeft(db(), true).contains(QStringLiteral("X_MOVITEMP")));
+    EXPECT_FALSE(b.kindLeft(db(), true).contains(QStringLiteral("CLIENTES")));
+    EXPECT_TRUE(StatementBuilder::columnsOf(db(), QStringLiteral("CLIENTES")).contains(QStringLiteral("CLI_NOME")));
+    b.kind = QStringLiteral("Select");
+    b.table = QStringLiteral("CLIENTES  ");
+    b.tableLeft();
+    b.where = true;
+    b.column = QStringLiteral("CLI_NOME");
+    b.op = QStringLiteral("Like");
+    b.value = QStringLiteral("SILVA");
+    b.conditionLeft();
+    b.conditionLeft();  // twice: written once
+    b.order = true;
+    b.orderColumn = QStringLiteral("CLI_NOME");
+    b.orderOk();
+    EXPECT_EQ(b.editor, QStringLiteral("Select * from CLIENTES\n Where CLI_NOME Like '%SILVA%'\n Order By CLI_NOME"));
+    b.op = QStringLiteral("=");
+    b.varchar = false;
+    b.value = QStringLiteral("7");
+    b.addCondition();
+    EXPECT_TRUE(b.editor.endsWith(QStringLiteral("\n and CLI_NOME = 7")));
+    b.clear();
+    b.kind = QStringLiteral("Update");
+    b.setColumn = QStringLiteral("CLI_NOME");
+    b.newValue = QStringLiteral("ANA");
+    b.quoteNewValue();
+    b.newValueLeft();
+    EXPECT_EQ(b.editor, QStringLiteral("Update CLIENTES set CLI_NOME = 'ANA'"));
+    EXPECT_EQ(StatementBuilder::generatorText(QStringLiteral("CLIENTES   "), QStringLiteral("500")),
+              QStringLiteral("SET GENERATOR GEN_CLIENTES_ID TO 500"));
+
+    // on the form, locked
+    TF_Sql form;
+    form.show();
+    form.ui->ComboBox1->setCurrentText(QStringLiteral("CLIENTES"));
+    form.ui->RealEdit1->setText(QStringLiteral("500"));
+    form.ui->BitBtn12->click();
+    EXPECT_EQ(form.ui->Memo1->toPlainText(), QStringLiteral("SET GENERATOR GEN_CLIENTES_ID TO 500"));
+    form.close();
+}
+
+}  // namespace

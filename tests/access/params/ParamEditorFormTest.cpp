@@ -1,0 +1,191 @@
+// The parameter editors on the screen: boxes clicked and keys typed reach
+// the save, the customer switches show and hide their controls, the label
+// logo lands in the seat's logo folder, and the texts editor keeps what it
+// does not edit.
+#include "access/AccessFixture.h"
+#include "access/TestFiles.h"
+#include "access/params/LabelLogo.h"
+#include "access/params/U_Parametro.h"
+#include "access/params/U_Textoorc.h"
+#include "access/params/untConfig.h"
+#include "kit/core/Settings.h"
+#include "kit/ui/ImageView.h"
+#include "kit/ui/Keys.h"
+#include "shell/Dm.h"
+#include "shell/routines/SeatSettings.h"
+#include "support/DbFixture.h"
+#include "support/ScriptedPromptsGuard.h"
+#include "ui_ParamEditorForm.h"
+#include "ui_U_Textoorc.h"
+
+#include <QBuffer>
+#include <QCheckBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QImage>
+#include <QLineEdit>
+#include <QTemporaryDir>
+
+namespace {
+
+using namespace admin::params;
+
+class ParamForms : public accesstest::AccessTest {
+protected:
+    void SetUp() override
+    {
+        AccessTest::SetUp();
+        kit::settings().setValue(shell::seat::kLabelLogoFolder, folder.filePath(QStringLiteral("Sistema")));
+    }
+    void TearDown() override
+    {
+        kit::settings().remove(shell::seat::kLabelLogoFolder);
+        AccessTest::TearDown();
+    }
+    static Saver maria() { return {QStringLiteral("00001"), QStringLiteral("MARIA"), QDateTime::currentDateTime()}; }
+    QString writeFile(const QString& name, const QByteArray& bytes)
+    {
+        return accesstest::writeFile(folder, name, bytes);
+    }
+
+    QTemporaryDir folder;
+};
+
+TEST_F(ParamForms, ABoxClickedAndANumberTypedAreSavedByGrava)
+{
+    exec(QStringLiteral("update PARAM set LIM_MED = 4"));
+    TF_Parametro form;
+    form.saver = maria;
+    form.show();
+    EXPECT_TRUE(form.isPageShown(Page::AgendaMedicao));
+    EXPECT_FALSE(form.ui->bt_grava->isEnabled());
+    EXPECT_FALSE(form.editWidget(QStringLiteral("IPI"))->isEnabled());
+
+    form.box(controleBox(2))->click();
+    form.ui->bt_alterar->click();
+    EXPECT_TRUE(form.ui->bt_grava->isEnabled());
+    EXPECT_FALSE(form.ui->bt_sair->isEnabled());
+    auto* limit = qobject_cast<QLineEdit*>(form.editWidget(QStringLiteral("LIM_MED")));
+    limit->selectAll();
+    uitest::type(limit, QStringLiteral("12"));
+    // the seventh budget model
+    form.box(budgetModelBox(7))->click();
+
+    testsupport::ScriptedPromptsGuard prompts;
+    prompts->expectConfirm(QStringLiteral("Confirma a gravação?"), true);
+    form.ui->bt_grava->click();
+    EXPECT_FALSE(form.ui->bt_grava->isEnabled());
+    EXPECT_EQ(scalar(QStringLiteral("select LIM_MED from PARAM")).toInt(), 12);
+    EXPECT_EQ(scalar(QStringLiteral("select N_DIAS_LIM from PARAM")).toInt(), 7);
+    EXPECT_EQ(scalar(QStringLiteral("select substring(CONTROLE from 2 for 1) from PARAM")).toString(),
+              QStringLiteral("V"));
+    form.close();
+}
+
+TEST_F(ParamForms, ARefusalAndANoLeaveTheRowInEditing)
+{
+    TF_Parametro form;
+    form.saver = maria;
+    form.show();
+    form.ui->bt_alterar->click();
+    form.box(controleBox(48))->click();
+    testsupport::ScriptedPromptsGuard prompts;
+    prompts->expectInformation(
+        QStringLiteral("Não é possível marcar a opção para criação de pasta, e não informar o caminho"));
+    form.ui->bt_grava->click();
+    prompts->expectConfirm(QStringLiteral("Confirma a gravação?"), false);
+    form.box(controleBox(48))->click();
+    form.ui->bt_grava->click();
+    EXPECT_TRUE(form.ui->bt_grava->isEnabled());
+    EXPECT_FALSE(form.editWidget(QStringLiteral("IPI"))->isEnabled());
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from ARQLOG")).toInt(), 0);
+    form.close();
+}
+
+TEST_F(ParamForms, TheCustomerSwitchesOfEachEditor)
+{
+    exec(QStringLiteral("update EMPRESA set CNPJ = :c"), {{QStringLiteral("c"), kRtTableCnpj}});
+    {
+        TF_Parametro form;
+        form.show();
+        EXPECT_FALSE(form.rtTableButton()->isHidden());
+        EXPECT_TRUE(form.freightPanel()->isHidden());
+        EXPECT_TRUE(form.editWidget(QStringLiteral("NDIASEXEC"))->isHidden());
+        EXPECT_TRUE(form.box(controle1Box(75))->isHidden());
+        form.close();
+    }
+    TfrmConfig dialog;
+    dialog.show();
+    EXPECT_EQ(dialog.objectName(), QStringLiteral("frmConfig"));
+    EXPECT_TRUE(dialog.rtTableButton()->isHidden());
+    EXPECT_FALSE(dialog.editWidget(QStringLiteral("NDIASEXEC"))->isHidden());
+    EXPECT_TRUE(dialog.editWidget(QStringLiteral("TABDEF"))->isEnabled());
+    EXPECT_EQ(dialog.box(controle1Box(85)), nullptr);
+    EXPECT_TRUE(dialog.isPageShown(Page::ContComissoes));
+    dialog.close();
+}
+
+TEST_F(ParamForms, SelecionarWritesTheLabelLogoIntoTheSeatsFolder)
+{
+    TF_Parametro form;
+    form.show();
+    form.showPage(Page::Outros);
+    const QByteArray picture = accesstest::picture("PNG");
+    struct {
+        QString file;
+        bool stored;
+    } cases[] = {
+        {writeFile(QStringLiteral("nao.jpg"), QByteArrayLiteral("texto")), false},
+        {folder.filePath(QStringLiteral("sumiu.jpg")), false},
+        {writeFile(QStringLiteral("logo.png"), picture), true},
+    };
+    for (const auto& c : cases) {
+        testsupport::ScriptedModalsGuard forms;
+        forms->expect(QStringLiteral("OpenImagemLogo"), [&](QDialog& d) {
+            static_cast<QFileDialog&>(d).selectFile(c.file);
+            d.done(QDialog::Accepted);  // as the dialog gives back a typed name
+        });
+        testsupport::ScriptedPromptsGuard prompts;
+        if (!c.stored)
+            prompts->expectWarning(QStringLiteral("Imagem inválida..."));
+        form.findChild<QPushButton*>(QStringLiteral("btSelecionar"))->click();
+        EXPECT_EQ(labelLogoBytes(), c.stored ? picture : QByteArray()) << c.file.toStdString();
+    }
+    EXPECT_TRUE(QFile::exists(folder.filePath(QStringLiteral("Sistema/logoEtiq.jpg"))));
+    EXPECT_TRUE(form.imgLogoEtiq()->hasImage());
+    form.close();
+}
+
+TEST_F(ParamForms, TheFirstSaveOfTheTextsCreatesTheirRow)
+{
+    exec(QStringLiteral("delete from TEXTOS"));
+    TF_Textoorc form;
+    form.show();
+    EXPECT_FALSE(form.ui->mmPedido->isEnabled());
+    form.ui->bt_alterar->click();
+    form.ui->mmPedido->setPlainText(QStringLiteral("Pedido sujeito a medição."));
+    form.ui->edtUnidade->setText(QStringLiteral("CAIXA"));
+    form.ui->bt_grava->click();
+    EXPECT_FALSE(form.ui->mmPedido->isEnabled());
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from TEXTOS")).toInt(), 1);
+    EXPECT_EQ(scalar(QStringLiteral("select PEDIDO from TEXTOS")).toString(),
+              QStringLiteral("Pedido sujeito a medição."));
+    EXPECT_EQ(scalar(QStringLiteral("select UNIDADE from TEXTOS")).toString(), QStringLiteral("CAIXA"));
+    form.close();
+}
+
+TEST_F(ParamForms, TheTextsKeepProducaoAndCodemp)
+{
+    exec(QStringLiteral("update TEXTOS set PRODUCAO = 'P', CODEMP = 3"));
+    TF_Textoorc form;
+    form.show();
+    form.ui->bt_alterar->click();
+    form.ui->mmNormas->setPlainText(QStringLiteral("Cláusula 1"));
+    form.ui->bt_grava->click();
+    EXPECT_EQ(scalar(QStringLiteral("select PRODUCAO from TEXTOS")).toString(), QStringLiteral("P"));
+    EXPECT_EQ(scalar(QStringLiteral("select CODEMP from TEXTOS")).toInt(), 3);
+    EXPECT_EQ(scalar(QStringLiteral("select NORMAS from TEXTOS")).toString(), QStringLiteral("Cláusula 1"));
+    form.close();
+}
+
+}  // namespace
