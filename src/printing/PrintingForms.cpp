@@ -1,6 +1,9 @@
 #include "printing/PrintingForms.h"
+#include "printing/dispatch/SalesFormPrints.h"
 #include "printing/dispatch/VendasPrint.h"
 
+#include "printing/labels/U_Impetia.h"
+#include "printing/labels/U_Impetio.h"
 #include "printing/layouts/LayoutForms.h"
 #include "printing/layouts/customer/CustomerForms.h"
 
@@ -19,8 +22,12 @@ void registerForms()
 {
     layouts::registerImpedido();
     layouts::registerImpevenda();
+    layouts::registerModelLayouts();
     layouts::customer::registerCustomerLayouts();
     registerPrintDispatch();
+    registerSalesFormPrints();
+    shell::registerModal<TF_Impetia>(QStringLiteral("TF_Impetia"));
+    shell::registerModal<TF_Impetio>(QStringLiteral("TF_Impetio"));
     shell::registerForm(QStringLiteral("TF_Resumo"), shell::LaunchStyle::Modal, &showSheet<TF_Resumo>);
     shell::registerForm(QStringLiteral("TF_Conferencia"), shell::LaunchStyle::Modal, &showSheet<TF_Conferencia>);
     shell::registerForm(QStringLiteral("TF_Check_L"), shell::LaunchStyle::Modal, &showSheet<TF_Check_L>);

@@ -116,21 +116,25 @@ std::optional<int> orderNumber(const QString& text)
     return n > 0 ? std::optional<int>(n) : std::nullopt;
 }
 
-QVector<QVariantMap> PrintWorkTables::items() const
+QVector<QVariantMap> PrintWorkTables::items(ItemOrder order) const
 {
     // the columns the fills read, the memos left out: a memo costs a read of
     // its own per row
     static const QString columns = [] {
         QStringList c = sales::productItemColumns() + kLineColumns;
         c << QStringLiteral("COD1") << QStringLiteral("JUNTA") << QStringLiteral("DESCRICAO1")
-          << QStringLiteral("ID_FRETE");
+          << QStringLiteral("ID_FRETE") << QStringLiteral("ITEM_SERV");
         c.removeAll(QStringLiteral("HIST_MOD3"));
         c.removeDuplicates();
         return c.join(QStringLiteral(", "));
     }();
+    QString orderBy = QStringLiteral("AMBIENTE, COD2, COD1");
+    if (order == ItemOrder::ByRoomSet)
+        orderBy = QStringLiteral("AMBIENTE, JUNTA, COD1");
+    else if (order == ItemOrder::ByRoomSetKind)
+        orderBy = QStringLiteral("AMBIENTE, JUNTA, LINHA, COD2, COD1");
     return kit::report::queryRows(
-        tr_,
-        QStringLiteral("select %1 from X_MOVITEMP where USUARIO = :usuario order by AMBIENTE, COD2, COD1").arg(columns),
+        tr_, QStringLiteral("select %1 from X_MOVITEMP where USUARIO = :usuario order by %2").arg(columns, orderBy),
         {{kWorkUser, user_}});
 }
 

@@ -43,8 +43,11 @@ class PrintWorkTables {
 public:
     PrintWorkTables(kit::db::Transaction& tr, int user) : tr_(tr), user_(user) {}
 
-    // The user's items (X_MOVITEMP) in the sales form's order: room, position.
-    QVector<QVariantMap> items() const;
+    // The user's items (X_MOVITEMP): by room and position (the sales form's
+    // order), by room and set (the delivery slip), or by room, set, kind and
+    // position (the Corvale print).
+    enum class ItemOrder { ByRoom, ByRoomSet, ByRoomSetKind };
+    QVector<QVariantMap> items(ItemOrder order = ItemOrder::ByRoom) const;
 
     // Phase 1: one X_AMBIENTE row per distinct room name, matched exactly
     // ("Cozinha" and "cozinha" are two rooms); returns the items' freight.

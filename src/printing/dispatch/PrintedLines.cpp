@@ -8,6 +8,27 @@ namespace printing {
 
 using kit::text::Money;
 
+LineOptions LineOptions::deliverySlip(bool box6, bool box5, bool box4, int model)
+{
+    LineOptions o;
+    o.box6 = box6;
+    o.box5 = box5;
+    o.box4 = box4;
+    o.model = model;
+    o.labourOpensLine = false;
+    o.writesPosition = false;
+    o.detailedTextsOfModel7 = false;
+    return o;
+}
+
+LineOptions LineOptions::corvale(bool box6, bool box5, bool box4, int model, QHash<int, QString> serviceGroups)
+{
+    LineOptions o = deliverySlip(box6, box5, box4, model);
+    o.firmSets = true;
+    o.serviceGroups = std::move(serviceGroups);
+    return o;
+}
+
 LineMode LineOptions::mode() const
 {
     if (box6)
@@ -58,10 +79,10 @@ struct PrintLineItem {
     QString set() const { return text("JUNTA").trimmed(); }
     QString description() const { return text("DESCRICAO"); }
     QString complement() const { return text("DESCRICAO1"); }
-    bool opensLine() const
+    bool opensLine(bool labourOpens) const
     {
         const QString k = kind();
-        return k == QLatin1String("1") || k == QLatin1String("2") || k == QLatin1String("4");
+        return k == QLatin1String("1") || k == QLatin1String("2") || (labourOpens && k == QLatin1String("4"));
     }
     bool isMaterial() const { return kind() == QLatin1String("1"); }
     // Kinds "2", "3", "4": compared as text, as the shop's kinds always were.
@@ -142,15 +163,161 @@ QString detailedText(const PrintLineItem& item)
     return {};
 }
 
-bool detailedTextModel(int model)
+bool detailedTextModel(const LineOptions& o)
 {
-    return model == 4 || model == 7;
+    return o.model == 4 || (o.detailedTextsOfModel7 && o.model == 7);
+}
+
+// The Corvale firm's set lines (box "5" of its print). Items come by room,
+// set, kind and position; an item opens a line when it has no set code and
+// is a material or a resale product, or when its set code differs from the
+// last one met (an empty code is a code). The line's quantity (QTDE_M2) is
+// the set's, summed over its items by their units; its unit (UM) stays the
+// first item's while every item agrees, and reads "UN" after one that does
+// not (the last item decides); its text the firm's head text, then a piece
+// per following item.
+class FirmSetLines {
+public:
+    explicit FirmSetLines(const LineOptions& o) : groups_(o.serviceGroups) {}
+
+    std::vector<PrintedLine> build(const QVector<QVariantMap>& items)
+    {
+        for (const QVariantMap& row : items)
+            add(PrintLineItem{row});
+        return std::move(lines_);
+    }
+
+private:
+    static QString unitOf(const PrintLineItem& item)
+    {
+        return item.value("UN").isNull() ? item.text("UM") : item.text("UN");
+    }
+
+    void open(const PrintLineItem& item)
+    {
+        lines_.emplace_back();
+        lines_.back().columns.insert(QStringLiteral("QTDE_M2"), 0.0);
+        lineUnit_ = unitOf(item);
+        counter_ = 1;
+    }
+
+    void add(const PrintLineItem& item)
+    {
+        // 1. A group no longer in the register names nothing.
+        const QString group = firmGroupName(groups_.value(item.value("ITEM_SERV").toInt()));
+        // 2.
+        const QVariant junta = item.value("JUNTA");
+        bool opens = false;
+        if (junta.isNull()) {
+            opens = item.kind() == QLatin1String("1") || item.kind() == QLatin1String("2");
+        } else {
+            opens = junta.toString() != lastSet_;
+            lastSet_ = junta.toString();
+        }
+        if (opens || lines_.empty())
+            open(item);
+        PrintedLine& line = lines_.back();
+        QVariantMap& c = line.columns;
+        // 3.
+        copyLineColumns(c, item, {"N_VENDAS", "TIPO", "DATA", "VENDEDOR", "CODCLI", "COND_PGTO", "COD_PRODUTO"});
+        c.insert(QStringLiteral("N_FABRICANTE"), junta);
+        // 4 to 6.
+        if (counter_ == 1) {
+            c.insert(QStringLiteral("QTDE"), item.value("QTDE"));
+            c.insert(QStringLiteral("DESCRICAO"), item.fullDescription().left(kLineDescriptionWidth));
+            line.text += headText(item, group);
+            copyLineColumns(c, item,
+                            {"QTDE_E", "QTDE_M2_E", "COMPRIMENTO", "LARGURA", "LINHA", "COMPRIMENTO_E", "LARGURA_E"});
+        } else {
+            line.text += followerText(item, group);
+        }
+        // 7. Nothing rounded.
+        c.insert(QStringLiteral("QTDE_M2"), c.value(QStringLiteral("QTDE_M2")).toDouble() + setQuantity(item));
+        // 8.
+        if (lineUnit_.isEmpty()) {
+            if (!item.value("UN").isNull())
+                c.insert(QStringLiteral("UM"), item.text("UN"));
+        } else {
+            const QString unit = unitOf(item);
+            c.insert(QStringLiteral("UM"), unit == lineUnit_ ? unit : QStringLiteral("UN"));
+        }
+        // 9.
+        copyLineColumns(c, item, {"MARCA", "AMBIENTE"});
+        line.total += Money::fromVariant(item.value("TOTAL_VISTA"));
+        ++counter_;
+    }
+
+    static double setQuantity(const PrintLineItem& item)
+    {
+        const double qtde = item.number("QTDE");
+        if (item.isMaterial()) {
+            const QString un = item.text("UN");
+            if (un == QLatin1String("M2"))
+                return item.number("COMPRIMENTO") * item.number("LARGURA") * qtde;
+            if (un == QLatin1String("ML"))
+                return qtde * item.number("COMPRIMENTO");
+            return qtde;
+        }
+        return item.kind() == QLatin1String("3") ? 0.0 : qtde;
+    }
+
+    static QString sizes(const PrintLineItem& item)
+    {
+        return kit::text::formatFloat(QStringLiteral("########,0.00"), item.number("COMPRIMENTO")) +
+               QStringLiteral(" X ") + kit::text::formatFloat(QStringLiteral("########,0.00"), item.number("LARGURA"));
+    }
+
+    static QString headText(const PrintLineItem& item, const QString& group)
+    {
+        const QString d1 = item.complement();
+        const QString tail = d1.isEmpty() ? QStringLiteral(". ") : QStringLiteral(" - ") + d1 + QStringLiteral(". ");
+        if (item.isMaterial()) {
+            const QString head = QStringLiteral("Material: ") + firmMaterialName(item.description()) + QChar(13);
+            if (item.isUnitSquare())
+                return head + linetext::twoDecimals(item.number("QTDE_M2")) + QStringLiteral(" M2 ") + group + tail;
+            return head + linetext::whole(item.number("QTDE")) + u' ' + group + u' ' + sizes(item) + tail;
+        }
+        if (item.isAfterMaterial())
+            return QStringLiteral(" - ") + item.description() +
+                   (d1.isEmpty() ? QStringLiteral(" ") : QStringLiteral(" - ") + d1);
+        return {};
+    }
+
+    static QString followerText(const PrintLineItem& item, const QString& group)
+    {
+        const QString d1 = item.complement();
+        // Here the description, not the complement, says whether the
+        // complement follows.
+        const QString tail =
+            item.description().isEmpty() ? QStringLiteral(". ") : QStringLiteral(" - ") + d1 + QStringLiteral(". ");
+        if (item.isMaterial()) {
+            if (item.isUnitSquare())
+                return linetext::twoDecimals(item.number("QTDE_M2")) + QStringLiteral(" M2 - ") + group + tail;
+            return linetext::whole(item.number("QTDE")) + u' ' + group + QStringLiteral(" - ") + sizes(item) + tail;
+        }
+        if (item.isAfterMaterial())
+            return QStringLiteral(" - ") + item.description() + u' ' + d1;
+        return {};
+    }
+
+    const QHash<int, QString>& groups_;
+    std::vector<PrintedLine> lines_;
+    QString lastSet_;
+    QString lineUnit_;
+    int counter_ = 0;
+};
+
+std::vector<PrintedLine> buildFirmSetLines(const QVector<QVariantMap>& items, const LineOptions& options)
+{
+    return FirmSetLines(options).build(items);
 }
 
 }  // namespace
 
 std::vector<PrintedLine> buildPrintedLines(const QVector<QVariantMap>& items, const LineOptions& options)
 {
+    if (options.firmSets && options.box5)
+        return buildFirmSetLines(items, options);
     const LineMode mode = options.mode();
     const bool bySet = mode == LineMode::Sets65 || mode == LineMode::Sets5;
     const bool setInMaker = mode == LineMode::Sets65 || mode == LineMode::Sets6;
@@ -160,7 +327,7 @@ std::vector<PrintedLine> buildPrintedLines(const QVector<QVariantMap>& items, co
     std::vector<PrintedLine> lines;
     for (const QVariantMap& row : items) {
         const PrintLineItem item{row};
-        bool head = item.opensLine();
+        bool head = item.opensLine(options.labourOpensLine);
         const QString set = bySet ? item.set() : QString();
         if (!set.isEmpty()) {
             // A set item joins only a line of its own set, never one that a
@@ -185,13 +352,13 @@ std::vector<PrintedLine> buildPrintedLines(const QVector<QVariantMap>& items, co
             copyLineColumns(c, item, {"AMBIENTE"});
         if (measuredEvery || head)
             copyLineColumns(c, item, {"QTDE_E", "QTDE_M2_E", "COMPRIMENTO_E", "LARGURA_E"});
-        if (mode == LineMode::Plain)
+        if (mode == LineMode::Plain && options.writesPosition)
             copyLineColumns(c, item, {"COD2"});
         line.total += Money::fromVariant(item.value("TOTAL_VISTA"));
 
         if (head) {
             copyLineColumns(c, item, {"QTDE", "QTDE_M2", "COMPRIMENTO", "LARGURA", "LINHA", "UM", "UN"});
-            const bool description = mode != LineMode::Sets6 || !detailedTextModel(options.model);
+            const bool description = mode != LineMode::Sets6 || !detailedTextModel(options);
             if (description)
                 c.insert(QStringLiteral("DESCRICAO"), item.fullDescription().left(kLineDescriptionWidth));
             if (mode == LineMode::Plain && options.markupPercent > 0 && item.isMaterial()) {
@@ -210,7 +377,7 @@ std::vector<PrintedLine> buildPrintedLines(const QVector<QVariantMap>& items, co
         case LineMode::Sets6:
             if (!head)
                 line.text += item.description();
-            else if (detailedTextModel(options.model))
+            else if (detailedTextModel(options))
                 line.text = detailedText(item);
             else
                 line.text = item.fullDescription();
@@ -218,6 +385,19 @@ std::vector<PrintedLine> buildPrintedLines(const QVector<QVariantMap>& items, co
         }
     }
     return lines;
+}
+
+QString firmGroupName(const QString& groupDescription)
+{
+    const qsizetype bracket = groupDescription.indexOf(u'[');
+    return bracket < 0 ? groupDescription : groupDescription.left(bracket);
+}
+
+QString firmMaterialName(const QString& description)
+{
+    // The shop wrote "GRANITO, PRETO SAO GABRIEL": the name after ", ".
+    const qsizetype comma = description.indexOf(u',');
+    return comma < 0 ? description : description.mid(comma + 2);
 }
 
 void moveSetTotals(std::vector<PrintedLine>& lines)

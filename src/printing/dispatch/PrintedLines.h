@@ -7,7 +7,8 @@
 // set's total onto one of its lines.
 //
 // One builder for every print that needs these lines: the print of
-// "&Imprimir", the budget by sets, the delivery slip and the Corvale print.
+// "&Imprimir", the budget by sets, the delivery slip and the Corvale print
+// (each a set of options: LineOptions::deliverySlip, LineOptions::corvale).
 //
 //   LineOptions o{.box6 = true, .box5 = true, .box4 = true, .model = 4};
 //   std::vector<PrintedLine> lines = buildPrintedLines(items, o);
@@ -16,6 +17,7 @@
 
 #include "kit/text/Money.h"
 
+#include <QHash>
 #include <QString>
 #include <QVariantMap>
 #include <QVector>
@@ -39,8 +41,29 @@ struct LineOptions {
     double markupPercent = 0;  // RealEdit59 "M.M.(%)"
     int model = 0;             // PARAM.N_DIAS_LIM
 
+    // Installation labour (kind "4") opens a line of its own; otherwise it
+    // folds into the line above it as a service does.
+    bool labourOpensLine = true;
+    // The plain mode keeps each line's position in its room (COD2).
+    bool writesPosition = true;
+    // The detailed texts of box "6" under models 4 and 7; false: model 4 only.
+    bool detailedTextsOfModel7 = true;
+    // The Corvale firm's set lines with box "5": its texts, each set's
+    // quantity summed over its items and the set's unit (see below), the
+    // service groups' names (SERVICO: CODIGO -> DESCRICAO) for its texts.
+    bool firmSets = false;
+    QHash<int, QString> serviceGroups;
+
     LineMode mode() const;
     bool movesSetTotals() const { return box6 && box4; }
+
+    // The delivery slip without production order: only materials and resale
+    // products open a line, no M.M., no position, detailed texts of model 4
+    // only.
+    static LineOptions deliverySlip(bool box6, bool box5, bool box4, int model);
+    // The Corvale firm's print: as the slip, and with box "5" the firm's set
+    // lines.
+    static LineOptions corvale(bool box6, bool box5, bool box4, int model, QHash<int, QString> serviceGroups);
 };
 
 struct PrintedLine {
@@ -56,6 +79,13 @@ struct PrintedLine {
 // Items are rows of X_MOVITEMP (column names as the table has them), in the
 // order the sales form holds them.
 std::vector<PrintedLine> buildPrintedLines(const QVector<QVariantMap>& items, const LineOptions& options);
+
+// The Corvale firm's names in its set texts: the service group's name up to
+// its first "[" (a blank before it stays), the whole name without one; and
+// the material's name after the first comma of the item's description (the
+// whole description without a comma).
+QString firmGroupName(const QString& groupDescription);
+QString firmMaterialName(const QString& description);
 
 // Each set's total (lines sharing a non-empty N_FABRICANTE) onto the set's
 // last line, its other lines at 0; lines without a set keep their own.

@@ -1,6 +1,8 @@
 #include "printing/dispatch/VendasPrint.h"
 
+#include "printing/dispatch/FormPrintSupport.h"
 #include "printing/dispatch/LayoutChoice.h"
+#include "printing/dispatch/PrintSteps.h"
 #include "printing/dispatch/PrintWorkTables.h"
 #include "printing/dispatch/PrintedLines.h"
 
@@ -16,8 +18,6 @@
 #include "kit/ui/Actions.h"
 #include "kit/ui/Prompts.h"
 
-#include <exception>
-
 namespace printing {
 
 using kit::text::Money;
@@ -25,118 +25,6 @@ using kit::text::Money;
 namespace {
 
 const QString kImprimirCaption = QStringLiteral("Imprimir");
-
-// A PARAM column of the form's own parameter record ("" when none is read).
-QString dispatchParam(const sales::TF_Vendas& f, const char* column)
-{
-    const kit::db::DataSet& p = f.Qy_Param;
-    const QString c = QString::fromLatin1(column);
-    if (!p.isActive() || p.isEmpty() || !p.hasField(c))
-        return {};
-    return p.field(c).asString().trimmed();
-}
-
-bool dispatchSwitch(const sales::TF_Vendas& f, const char* column)
-{
-    return dispatchParam(f, column) == QLatin1String("1");
-}
-
-DispatchFacts dispatchFactsOf(const sales::TF_Vendas& f)
-{
-    DispatchFacts d;
-    d.order = f.ui->RadioButton2->isChecked();
-    d.box6 = f.ui->CheckBox28->isChecked();
-    d.cnpj = f.context().companyCnpj;
-    d.matrix = f.params().on(16);
-    d.model = dispatchParam(f, "N_DIAS_LIM").toInt();
-    d.pedido = dispatchSwitch(f, "PEDIDO");
-    d.conferencia = dispatchSwitch(f, "CONFERENCIA");
-    d.resumo = dispatchSwitch(f, "RESUMO");
-    d.checkL = dispatchSwitch(f, "CHECK_L");
-    d.contrato = dispatchSwitch(f, "CONTRATO");
-    d.forma = dispatchSwitch(f, "FORMA");
-    d.odProducao = dispatchSwitch(f, "OD_PRODUCAO");
-    d.summaryRight = f.context().granted(107);
-    d.labour = f.ui->RealEdit12->value() > 0;
-    d.resumoModo = sales::U_Vendas.ResumoModo;
-    return d;
-}
-
-// The client of the document: the stored header's, or the one chosen in
-// the form for a document not yet saved.
-QString printedDocumentClient(const sales::TF_Vendas& f)
-{
-    const kit::db::DataSet& h = f.QY_MOVIMENTO;
-    if (h.isActive() && !h.isEmpty()) {
-        const QString c = h.field(QStringLiteral("CODCLI")).asString();
-        if (!c.trimmed().isEmpty())
-            return c;
-    }
-    return f.ui->Edit5->text();
-}
-
-int printedDocumentCode(const sales::TF_Vendas& f)
-{
-    const kit::db::DataSet& h = f.QY_MOVIMENTO;
-    if (h.isActive() && !h.isEmpty())
-        return h.field(QStringLiteral("CODIGO")).asInt();
-    return 0;
-}
-
-// While the print runs the form's print buttons and its item grid stand
-// still. However the print ends, an error included, they come back: the
-// caption "Imprimir", the four buttons and the grid on its items.
-class PrintButtonsHold {
-public:
-    explicit PrintButtonsHold(sales::TF_Vendas& f) : f_(f), model_(f.ui->DBGrid1->dataSetModel()) {}
-    PrintButtonsHold(const PrintButtonsHold&) = delete;
-    PrintButtonsHold& operator=(const PrintButtonsHold&) = delete;
-    ~PrintButtonsHold()
-    {
-        if (std::uncaught_exceptions() > exceptions_)
-            release();
-    }
-
-    void hold()
-    {
-        f_.ui->BitBtn11->setEnabled(false);
-        f_.ui->bt_Orcamento->setEnabled(false);
-        f_.ui->BitBtn6->setEnabled(false);
-        f_.ui->DBGrid1->setDataSetModel(nullptr);
-    }
-
-    void release()
-    {
-        f_.ui->BitBtn6->setText(kImprimirCaption);
-        f_.ui->BitBtn5->setEnabled(true);
-        f_.ui->DBGrid1->setDataSetModel(model_);
-        f_.ui->BitBtn11->setEnabled(true);
-        f_.ui->Panel7->hide();
-        f_.ui->bt_Orcamento->setEnabled(true);
-        f_.ui->BitBtn6->setEnabled(true);
-    }
-
-private:
-    sales::TF_Vendas& f_;
-    kit::db::DataSetModel* model_;
-    int exceptions_ = std::uncaught_exceptions();
-};
-
-// One of the form's data sets over a work table, on the user's rows, for
-// the layouts that read the form's own.
-void openWorkRows(kit::db::DataSet& ds, const char* table, const char* order, int user)
-{
-    ds.close();
-    ds.setSql(QStringLiteral("select * from %1 where USUARIO = :usuario order by %2")
-                  .arg(QLatin1String(table), QLatin1String(order)));
-    ds.bind(QStringLiteral("usuario"), user);
-    ds.open();
-}
-
-void openPrintSheet(sales::TF_Vendas& f, const QString& name)
-{
-    shell::openForm(name, &f);
-}
 
 LineOptions printLineOptionsOf(const sales::TF_Vendas& f, int model)
 {
@@ -159,10 +47,7 @@ void buildDocumentTables(sales::TF_Vendas& f, kit::db::Transaction& tr, PrintWor
     f.openClient(printedDocumentClient(f));
 
     tables.clearLines();
-    f.Qy_ContasR.close();
-    f.Qy_ContasR.setSql(QStringLiteral("select * from CONTASR where C_VENDA = :venda order by CODIGO"));
-    f.Qy_ContasR.bind(QStringLiteral("venda"), printedDocumentCode(f));
-    f.Qy_ContasR.open();
+    openReceivables(f);
 
     const LineOptions options = printLineOptionsOf(f, model);
     std::vector<PrintedLine> lines = buildPrintedLines(items, options);
@@ -174,12 +59,20 @@ void buildDocumentTables(sales::TF_Vendas& f, kit::db::Transaction& tr, PrintWor
     openWorkRows(f.tMovitemp2, "X_MOVITEMP2", "AMBIENTE, JUNTA, COD1", f.user());
 }
 
-// Step 11.1: the order's plan from its receivables, the entry into
-// "Entrada:".
-void buildOrderPlan(sales::TF_Vendas& f, kit::db::Transaction& tr, PrintWorkTables& tables)
+}  // namespace
+
+void openPrintSheet(sales::TF_Vendas& f, const QString& name)
 {
-    const InstalmentPlan plan = tables.buildInstalments(orderNumber(f.ui->Edit1->text()), f.ui->RealEdit15->money());
-    tr.commit();
+    shell::openForm(name, &f);
+}
+
+InstalmentPlan buildOrderPlan(sales::TF_Vendas& f, PrintWorkTables& tables)
+{
+    return tables.buildInstalments(orderNumber(f.ui->Edit1->text()), f.ui->RealEdit15->money());
+}
+
+void openOrderPlan(sales::TF_Vendas& f, const InstalmentPlan& plan)
+{
     f.scratch.openInstalments(f.tParcetemp);
     f.tParcetemp.first();
     if (f.Qy_ContasR.isActive())
@@ -187,7 +80,52 @@ void buildOrderPlan(sales::TF_Vendas& f, kit::db::Transaction& tr, PrintWorkTabl
     f.ui->RealEdit15->setMoney(plan.entry);
 }
 
-}  // namespace
+void printSummaryAndCompanions(sales::TF_Vendas& f, const DispatchPlan& plan)
+{
+    const QString client = printedDocumentClient(f);
+    f.openClient(client);
+    if (plan.summaryMode) {
+        sales::U_Vendas.ResumoModo = *plan.summaryMode;
+        openPrintSheet(f, QStringLiteral("TF_Resumo"));
+    }
+
+    f.ui->BitBtn5->setEnabled(true);
+    f.ui->RealEdit19->setValue(0);
+    f.openClient(client);
+
+    for (const QString& sheet : plan.companions) {
+        if (sheet == QLatin1String("TF_Contpro")) {
+            f.Qy_PRODUCAO.close();
+            f.Qy_PRODUCAO.setSql(QStringLiteral("select * from PRODUCAO order by CODIGO"));
+            f.Qy_PRODUCAO.open();
+            openPrintSheet(f, sheet);
+            f.Qy_PRODUCAO.close();
+        } else {
+            openPrintSheet(f, sheet);
+        }
+    }
+}
+
+DispatchFacts dispatchFactsOf(const sales::TF_Vendas& f)
+{
+    DispatchFacts d;
+    d.order = f.ui->RadioButton2->isChecked();
+    d.box6 = f.ui->CheckBox28->isChecked();
+    d.cnpj = f.context().companyCnpj;
+    d.matrix = f.params().on(16);
+    d.model = formParam(f, "N_DIAS_LIM").toInt();
+    d.pedido = formSwitch(f, "PEDIDO");
+    d.conferencia = formSwitch(f, "CONFERENCIA");
+    d.resumo = formSwitch(f, "RESUMO");
+    d.checkL = formSwitch(f, "CHECK_L");
+    d.contrato = formSwitch(f, "CONTRATO");
+    d.forma = formSwitch(f, "FORMA");
+    d.odProducao = formSwitch(f, "OD_PRODUCAO");
+    d.summaryRight = f.context().granted(107);
+    d.labour = f.ui->RealEdit12->value() > 0;
+    d.resumoModo = sales::U_Vendas.ResumoModo;
+    return d;
+}
 
 void BitBtn6Click(sales::TF_Vendas& f)
 {
@@ -221,8 +159,11 @@ void BitBtn6Click(sales::TF_Vendas& f)
     const QVector<QVariantMap> items = f.tMovitemp.isActive() ? kit::report::rowsOf(f.tMovitemp) : tables.items();
     if (plan.buildTables) {
         buildDocumentTables(f, tr, tables, items, facts.model);
-        if (facts.order)
-            buildOrderPlan(f, tr, tables);
+        if (facts.order) {
+            const InstalmentPlan instalments = buildOrderPlan(f, tables);
+            tr.commit();
+            openOrderPlan(f, instalments);
+        }
         if (plan.mainLayout)
             openPrintSheet(f, *plan.mainLayout);
         if (plan.checkReport)
@@ -237,29 +178,7 @@ void BitBtn6Click(sales::TF_Vendas& f)
     openWorkRows(f.tMovitemp1, "X_MOVITEMP1", "AMBIENTE, JUNTA, COD1", f.user());
     openWorkRows(f.tAmbiente, "X_AMBIENTE", "NOME", f.user());
     f.scratch.openItems(f.tMovitemp, sales::ItemOrder::ByRoom);
-    const QString client = printedDocumentClient(f);
-    f.openClient(client);
-
-    if (plan.summaryMode) {
-        sales::U_Vendas.ResumoModo = *plan.summaryMode;
-        openPrintSheet(f, QStringLiteral("TF_Resumo"));
-    }
-
-    f.ui->BitBtn5->setEnabled(true);
-    f.ui->RealEdit19->setValue(0);
-    f.openClient(client);
-
-    for (const QString& sheet : plan.companions) {
-        if (sheet == QLatin1String("TF_Contpro")) {
-            f.Qy_PRODUCAO.close();
-            f.Qy_PRODUCAO.setSql(QStringLiteral("select * from PRODUCAO order by CODIGO"));
-            f.Qy_PRODUCAO.open();
-            openPrintSheet(f, sheet);
-            f.Qy_PRODUCAO.close();
-        } else {
-            openPrintSheet(f, sheet);
-        }
-    }
+    printSummaryAndCompanions(f, plan);
 
     if (f.tMovitemp.isActive())
         f.tMovitemp.first();

@@ -17,6 +17,10 @@ namespace printing::layouts {
 
 void registerImpedido();   // "TF_Impedido", budget model 1
 void registerImpevenda();  // "TF_Impevenda", the order
+// Budget models 2 to 6 and the budget by sets ("TF_Impedido_a" ...
+// "TF_Impedido_f", in budgets/), the comparison sheet "TF_Comparativo" and
+// the packing list "TF_Romaneio".
+void registerModelLayouts();
 
 // A layout made over the live sales form's document and previewed; nothing
 // opens without the sales form.

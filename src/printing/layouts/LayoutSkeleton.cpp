@@ -8,9 +8,11 @@
 namespace printing::layouts {
 
 QVector<QVariantMap> userRows(kit::db::Transaction& tr, const QString& table, int user, const QString& order,
-                              const QString& columns)
+                              const QString& columns, const QString& condition)
 {
     QString sql = QStringLiteral("select %1 from %2 where USUARIO = :u").arg(columns, table);
+    if (!condition.isEmpty())
+        sql += QStringLiteral(" and ") + condition;
     if (!order.isEmpty())
         sql += QStringLiteral(" order by ") + order;
     return kit::report::queryRows(tr, sql, {{QStringLiteral("u"), user}});
@@ -71,9 +73,39 @@ QStringList addressFooter(const SalesPrintContext& c)
     return lines;
 }
 
+HeadingPlace headingPlace(int lines)
+{
+    static const double tops[] = {42, 55, 70, 85, 99, 113, 127, 141, 155, 169};
+    if (lines <= 0)
+        return {44, 26};
+    if (lines <= 10)
+        return {lines == 1 ? 54.0 : 58.0, tops[lines - 1]};
+    // A longer text grows the band; the captions keep below it.
+    return {58, 169 + 14.0 * (lines - 10)};
+}
+
+QString companyLine(const QVariantMap& empresa)
+{
+    const auto e = [&empresa](const char* f) { return SalesPrintContext::text(empresa, QString::fromLatin1(f)); };
+    return e("ENDERECO") + QStringLiteral(" - Fone: ") + e("TELEFONE") + QStringLiteral(" CEP: ") + e("CEP") +
+           QStringLiteral(" - ") + e("BAIRRO") + QStringLiteral(" - ") + e("CIDADE") + u'-' + e("ESTADO") +
+           QStringLiteral(" - ") + e("EMAIL");
+}
+
 QString logoPath(const SalesPrintContext& c)
 {
     return QDir(c.programFolder).filePath(QStringLiteral("LogoRel.jpg"));
+}
+
+QStringList defaultConditions()
+{
+    return {QStringLiteral(
+                "*   Os mármores e granitos, por sua natureza, estão sujeitos a variações de tonalidade veios e ou "
+                "manchas. Ao comparar preços com outras empresas, certifique-se de que estão constando os materiais "
+                "com respectiva procedência, qualidade dos itens orçados, metragem quadrada, linear, espessura e tipo "
+                "de acabamento."),
+            QStringLiteral("*   Caso não haja condições para colocação à contratante deverá informar à contratada a "
+                           "nova data de instalação com no mínimo, 05 (cinco) dias de antecedência.")};
 }
 
 QString memoText(const QVariant& v)

@@ -19,9 +19,15 @@ namespace printing::layouts {
 
 // The user's rows of a work table, bound by the user's code. `order` is an
 // ORDER BY list of the table's own columns, written by the layout; `columns`
-// the columns it reads (a work table's memo columns cost a read each).
+// the columns it reads (a work table's memo columns cost a read each);
+// `condition` a further condition of the layout's own (constant text, no
+// outside value).
 QVector<QVariantMap> userRows(kit::db::Transaction& tr, const QString& table, int user, const QString& order,
-                              const QString& columns = QStringLiteral("*"));
+                              const QString& columns = QStringLiteral("*"), const QString& condition = {});
+
+// The one-line company address of the sheets' page footers: address, phone,
+// CEP, district, city-state, e-mail.
+QString companyLine(const QVariantMap& empresa);
 
 // A figure through a FormatFloat mask.
 QString fmt(const QString& mask, double value);
@@ -47,8 +53,22 @@ ClientSignature clientSignature(const SalesPrintContext& c);
 // seller's address, CONTROLE position 25).
 QStringList addressFooter(const SalesPrintContext& c);
 
+// The room heading of the layouts that print the room's text under its name
+// (the order, budget model 4): the band's height and the top of the column
+// captions by the text's line count (0: no text).
+struct HeadingPlace {
+    double bandHeight;
+    double top;
+};
+HeadingPlace headingPlace(int lines);
+
 // The header logo, "LogoRel.jpg" in the program's folder.
 QString logoPath(const SalesPrintContext& c);
+
+// The two paragraphs of the conditions box when TEXTOS has none of its own
+// (on the stone's natural variations and the notice for a new installation
+// date).
+QStringList defaultConditions();
 
 // The text of a memo column, line breaks as the memo keeps them.
 QString memoText(const QVariant& v);

@@ -9,6 +9,12 @@
 #include "kit/report/Report.h"
 #include "kit/text/Money.h"
 
+#include <functional>
+
+namespace kit::db {
+class Transaction;
+}
+
 namespace printing::layouts {
 
 class SalesLayout : public kit::report::Report {
@@ -39,6 +45,31 @@ protected:
     void preprintedPaper();
     // The header logo from the program's folder, or none when it is missing.
     void loadLogo();
+
+    // The pieces the layouts share. The page footer with the company's
+    // address memo (mmEndereco), `width` wide; the word "O R Ç A M E N T O"
+    // down the left margin; the page footer of the sheets, the company's
+    // one-line address centred (the label is "lbRodape").
+    void addAddressFooter(double width);
+    Label* addVerticalCaption();
+    Label* addCompanyLineFooter(const QColor& color, double pt);
+    // The page header's logo picture and company name at the left, and its
+    // framed document box at the right: the typist line, the kind, the
+    // number and the validity, beside "Data", "Dt.Imp.", "Hora:" and "Pag.:".
+    struct DocumentBox {
+        Label *typist, *kind, *number, *validity, *date;
+    };
+    void addLogoAndName();
+    DocumentBox addDocumentBox();
+
+    // The user's work rows, read once for every pass: `read` runs in the
+    // sales form's work transaction when `inFormsWork` and the layout has it
+    // (the sheets that print rows the command has not committed), in a read
+    // of the layout's own otherwise.
+    void readWorkRowsOnce(bool inFormsWork, const std::function<void(kit::db::Transaction&)>& read);
+    // The room's text (X_HIST_AMBIENTE rows) into `memo`, hidden and emptied
+    // when the room has none; returns its line count (0: none).
+    static int showRoomText(kit::report::Memo& memo, const QVector<QVariantMap>& texts, const QString& room);
 
     SalesPrintContext c_;
     kit::report::VariantRows tAmbiente;

@@ -90,6 +90,7 @@ SalesPrintContext SalesPrintContext::fromForm(sales::TF_Vendas& form)
     SalesPrintContext c;
     c.db = &form.database();
     c.user = form.user();
+    c.work = &form.Transtemp;
     c.libera = form.context().libera;
     c.programFolder = QCoreApplication::applicationDirPath();
     if (shell::F_Abertura && shell::F_Abertura->tEmpresa().isActive())
@@ -132,6 +133,7 @@ SalesPrintContext SalesPrintContext::fromForm(sales::TF_Vendas& form)
     c.RealEdit15 = real(form, "RealEdit15");
     c.RealEdit23 = real(form, "RealEdit23");
     c.RealEdit26 = real(form, "RealEdit26");
+    c.RealEdit59 = real(form, "RealEdit59");
     c.CheckBox1 = box(form, "CheckBox1");
     c.CheckBox9 = box(form, "CheckBox9");
     c.CheckBox10 = box(form, "CheckBox10");
@@ -141,6 +143,7 @@ SalesPrintContext SalesPrintContext::fromForm(sales::TF_Vendas& form)
     c.CheckBox14 = box(form, "CheckBox14");
     c.CheckBox15 = box(form, "CheckBox15");
     c.CheckBox16 = box(form, "CheckBox16");
+    c.CheckBox17 = box(form, "CheckBox17");
     c.CheckBox19 = box(form, "CheckBox19");
     c.CheckBox20 = box(form, "CheckBox20");
     c.CheckBox23 = box(form, "CheckBox23");
@@ -150,6 +153,7 @@ SalesPrintContext SalesPrintContext::fromForm(sales::TF_Vendas& form)
     c.CheckBox35 = box(form, "CheckBox35");
     c.CheckBox40 = box(form, "CheckBox40");
     c.CheckBox46 = box(form, "CheckBox46");
+    c.CheckBox49 = box(form, "CheckBox49");
     c.CheckBox59 = box(form, "CheckBox59");
     return c;
 }

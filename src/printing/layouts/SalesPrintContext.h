@@ -16,7 +16,8 @@
 
 namespace kit::db {
 class Database;
-}
+class Transaction;
+}  // namespace kit::db
 
 namespace sales {
 class TF_Vendas;
@@ -37,7 +38,10 @@ struct SalesPrintContext {
     QVariantMap vendedor;                // Qy_Funciona on the chosen seller; empty when none
     QVariantMap primeiraReceber;         // Qy_ContasR on the order's first receivable; empty when none
     QHash<QString, QString> formasPgto;  // TABDESH: CODIGO -> DESCRI
-    QString libera;                      // the user's rights string (USUARIOS.LIBERA)
+    // The transaction the sheets that read the print's uncommitted work rows
+    // read them in (the form's Transtemp); null: a read of the layout's own.
+    kit::db::Transaction* work = nullptr;
+    QString libera;  // the user's rights string (USUARIOS.LIBERA)
 
     // The sales form's boxes, by component name.
     bool RadioButton1 = true;   // "Orçamento"
@@ -59,6 +63,7 @@ struct SalesPrintContext {
     double RealEdit15 = 0;      // "Entrada:"
     double RealEdit23 = 0;      // "IPI"
     double RealEdit26 = 0;      // "COLOCAÇÃO:"
+    double RealEdit59 = 0;      // "M.M.(%)"
     bool CheckBox1 = false;     // "Orç/Ped. c/Imagem"
     bool CheckBox9 = false;     // "Medidas"
     bool CheckBox10 = false;    // "V.Unit."
@@ -68,6 +73,7 @@ struct SalesPrintContext {
     bool CheckBox14 = false;    // model box "3"
     bool CheckBox15 = false;    // "Texto"
     bool CheckBox16 = false;    // model box "4"
+    bool CheckBox17 = false;    // model box "5"
     bool CheckBox19 = false;    // "Tot.p/Item"
     bool CheckBox20 = false;    // "M2"
     bool CheckBox23 = false;    // "Ocultar N° Ped/Orç"
@@ -77,6 +83,7 @@ struct SalesPrintContext {
     bool CheckBox35 = false;    // "Ocultar" of the profile
     bool CheckBox40 = false;    // "Totais"
     bool CheckBox46 = false;    // "Dados Empr."
+    bool CheckBox49 = false;    // "S/Inform."
     bool CheckBox59 = false;    // "?"
 
     // Switch strings of the parameter record, 1-based: "V" on.

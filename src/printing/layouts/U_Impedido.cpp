@@ -21,14 +21,6 @@ QFont capFont(double pt = 8)
     return reportFont(pt, true, true);
 }
 
-const QString kCondicoes1 = QStringLiteral(
-    "*   Os mármores e granitos, por sua natureza, estão sujeitos a variações de tonalidade veios e ou manchas. Ao "
-    "comparar preços com outras empresas, certifique-se de que estão constando os materiais com respectiva "
-    "procedência, qualidade dos itens orçados, metragem quadrada, linear, espessura e tipo de acabamento.");
-const QString kCondicoes2 = QStringLiteral(
-    "*   Caso não haja condições para colocação à contratante deverá informar à contratada a nova data de "
-    "instalação com no mínimo, 05 (cinco) dias de antecedência.");
-
 }  // namespace
 
 TF_Impedido::TF_Impedido(SalesPrintContext context) : SalesLayout(std::move(context))
@@ -51,10 +43,7 @@ void TF_Impedido::buildHeader()
 {
     QRBand1 = addBand(BandKind::PageHeader, 75, QStringLiteral("QRBand1"));
     QRBand1->frame.top = QRBand1->frame.bottom = true;
-    QRImage1 = QRBand1->add<Image>(QRectF(0, 2, 450, 70));
-    QRImage1->name = QStringLiteral("QRImage1");
-    QRImage1->keepAspect = true;
-    lbEmpresa = label(QRBand1, QStringLiteral("lbEmpresa"), QRectF(4, 26, 440, 24), {}, reportFont(16, true));
+    addLogoAndName();
     QRBand1->addFrame(QRectF(500, 3, 218, 69));
     lbTipo = label(QRBand1, QStringLiteral("lbTipo"), QRectF(505, 5, 200, 15), {}, reportFont(10, true));
     lbNumero = label(QRBand1, QStringLiteral("lbNumero"), QRectF(505, 20, 200, 14), {}, reportFont(9, true));
@@ -231,20 +220,9 @@ void TF_Impedido::buildClosingBlock()
 
 void TF_Impedido::buildFooterAndMargin()
 {
-    QRBand2 = addBand(BandKind::PageFooter, 32, QStringLiteral("QRBand2"));
-    mmEndereco = QRBand2->add<Memo>(QRectF(0, 3, kWidth, 28));
-    mmEndereco->name = QStringLiteral("mmEndereco");
-    mmEndereco->font = reportFont(8);
-    mmEndereco->alignment = Qt::AlignHCenter;
+    addAddressFooter(kWidth);
     QRBand2->onBeforePrint(this, &TF_Impedido::QRBand2BeforePrint);
-
-    // Stands on the page in the left margin, one letter a line.
-    lbVertical = overlay()->add<Label>(QRectF(5, 140, 29, 420), QStringLiteral("O R Ç A M E N T O"));
-    lbVertical->name = QStringLiteral("lbVertical");
-    lbVertical->font = reportFont(24, true);
-    lbVertical->wordWrap = true;
-    lbVertical->autoSize = false;
-    lbVertical->alignment = Qt::AlignHCenter;
+    lbVertical = addVerticalCaption();
 }
 
 void TF_Impedido::QuickRep1BeforePrint()
@@ -280,7 +258,7 @@ void TF_Impedido::QuickRep1BeforePrint()
     if (!orcamento.isEmpty())
         QRRichText1->setPlainText(orcamento);
     else
-        QRRichText1->setLines({kCondicoes1, kCondicoes2});
+        QRRichText1->setLines(defaultConditions());
     // 10.
     if (c_.CheckBox30) {
         for (TextControl* t : {static_cast<TextControl*>(lbSubTotalCap), static_cast<TextControl*>(lbSubTotal),

@@ -24,30 +24,6 @@ QFont orderCapFont(double pt = 8)
     return reportFont(pt, true, true);
 }
 
-const QString kCondicoesPedido = QStringLiteral(
-    "*   Os mármores e granitos, por sua natureza, estão sujeitos a variações de tonalidade veios e ou manchas. Ao "
-    "comparar preços com outras empresas, certifique-se de que estão constando os materiais com respectiva "
-    "procedência, qualidade dos itens orçados, metragem quadrada, linear, espessura e tipo de acabamento.\n"
-    "*   Caso não haja condições para colocação à contratante deverá informar à contratada a nova data de "
-    "instalação com no mínimo, 05 (cinco) dias de antecedência.");
-
-// Where the column headings of a room sit under a room text of 1 to 10
-// lines, and the band's height. Past ten lines the headings go on down a
-// line at a time, so they never print over the text.
-struct HeadingPlace {
-    double bandHeight;
-    double top;
-};
-HeadingPlace headingPlace(int lines)
-{
-    static const double tops[] = {42, 55, 70, 85, 99, 113, 127, 141, 155, 169};
-    if (lines <= 0)
-        return {44, 26};
-    if (lines <= 10)
-        return {lines == 1 ? 54.0 : 58.0, tops[lines - 1]};
-    return {58, 169 + 14.0 * (lines - 10)};
-}
-
 }  // namespace
 
 TF_Impevenda::TF_Impevenda(SalesPrintContext context) : SalesLayout(std::move(context))
@@ -329,11 +305,7 @@ void TF_Impevenda::buildClosingBlock()
 
 void TF_Impevenda::buildFooter()
 {
-    QRBand2 = addBand(BandKind::PageFooter, 32, QStringLiteral("QRBand2"));
-    mmEndereco = QRBand2->add<Memo>(QRectF(0, 3, kOrderWidth, 28));
-    mmEndereco->name = QStringLiteral("mmEndereco");
-    mmEndereco->font = reportFont(8);
-    mmEndereco->alignment = Qt::AlignHCenter;
+    addAddressFooter(kOrderWidth);
     QRBand2->onBeforePrint(this, &TF_Impevenda::QRBand2BeforePrint);
 }
 
@@ -421,10 +393,11 @@ void TF_Impevenda::QuickRep1BeforePrint()
     capIpi->enabled = vlIpi->enabled = c_.RealEdit23 > 0;
     // 14.
     const QString pedido = memoText(c_.texto.value(QStringLiteral("PEDIDO")));
-    QRRichText1->setHtml(QStringLiteral("<div style=\"color:%1\">%2</div>")
-                             .arg(condicoes.name(), (pedido.isEmpty() ? kCondicoesPedido : pedido)
-                                                        .toHtmlEscaped()
-                                                        .replace(QLatin1Char('\n'), QStringLiteral("<br>"))));
+    QRRichText1->setHtml(
+        QStringLiteral("<div style=\"color:%1\">%2</div>")
+            .arg(condicoes.name(), (pedido.isEmpty() ? defaultConditions().join(QLatin1Char('\n')) : pedido)
+                                       .toHtmlEscaped()
+                                       .replace(QLatin1Char('\n'), QStringLiteral("<br>"))));
     // 15.
     QRSubDetail1->height = c_.CheckBox1 ? 40 : 20;
     hdModelo->enabled = false;
@@ -544,22 +517,7 @@ void TF_Impevenda::QRBand4BeforePrint(Band&, bool&)
     qtdeMat_ = qtdePrv_ = qtdeSer_ = qtdeMob_ = 0;
     const QString nome = tAmbiente.value(QStringLiteral("NOME")).toString();
     lbAmbiente->caption = nome;
-    const QVariantMap* texto = nullptr;
-    for (const QVariantMap& t : tAmb_)
-        if (t.value(QStringLiteral("AMBIENTE")).toString() == nome) {
-            texto = &t;
-            break;
-        }
-    int lines = 0;
-    if (!texto) {
-        mmTexto->enabled = false;
-        mmTexto->lines.clear();
-    } else {
-        const QString t = memoText(texto->value(QStringLiteral("TEXTO")));
-        mmTexto->enabled = true;
-        mmTexto->setText(t);
-        lines = std::max(1, int(mmTexto->lines.size()));
-    }
+    const int lines = showRoomText(*mmTexto, tAmb_, nome);
     const HeadingPlace place = headingPlace(lines);
     QRBand4->height = place.bandHeight;
     for (Label* h : {hdQtde, hdDescricao, hdModelo, hdM2, hdComp, hdLarg, hdUnd, hdVlUnit, hdVlTotal})

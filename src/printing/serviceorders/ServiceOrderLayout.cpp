@@ -98,10 +98,7 @@ Band* ServiceOrderLayout::buildCompanyLineFooter(double height)
 
 QString ServiceOrderLayout::companyLine() const
 {
-    const auto e = [this](const char* c) { return columnText(ctx_.empresa, c); };
-    return e("ENDERECO") + QStringLiteral(" - Fone: ") + e("TELEFONE") + QStringLiteral(" CEP: ") + e("CEP") +
-           QStringLiteral(" - ") + e("BAIRRO") + QStringLiteral(" - ") + e("CIDADE") + u'-' + e("ESTADO") +
-           QStringLiteral(" - ") + e("EMAIL");
+    return layouts::companyLine(ctx_.empresa);
 }
 
 QString ServiceOrderLayout::clientName() const

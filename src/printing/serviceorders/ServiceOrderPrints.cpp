@@ -1,6 +1,7 @@
 #include "printing/serviceorders/ServiceOrderPrints.h"
 
 #include "printing/dispatch/PrintWorkTables.h"
+#include "printing/labels/LabelLogo.h"
 #include "printing/layouts/FormRows.h"
 #include "printing/serviceorders/LabelRows.h"
 #include "printing/serviceorders/ServiceOrderLayouts.h"
@@ -26,14 +27,6 @@ QVariantMap sessionRowOf(const kit::db::DataSet& ds)
     if (!ds.isActive() || ds.recordCount() == 0)
         return {};
     return kit::report::rowOf(ds, ds.recNo());
-}
-
-// The folder of the label logo: "Sistema" beside the program unless the seat
-// names another.
-QString labelLogoFolder()
-{
-    const QString fallback = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Sistema"));
-    return kit::setting(QStringLiteral("etiquetas/pastaLogo"), fallback).toString();
 }
 
 // Step one of every document print: the user's rooms rebuilt from the items.
@@ -70,7 +63,7 @@ ServiceOrderPrintContext ServiceOrderPrintContext::forSession(kit::db::Database&
     // The editor reads its switches from its own copy of PARAM, read when it
     // opens: read afresh here.
     c.param = firstRowOf(db, QStringLiteral("select first 1 * from PARAM"));
-    c.labelLogoPath = QDir(labelLogoFolder()).filePath(QStringLiteral("logoEtiq.jpg"));
+    c.labelLogoPath = printing::labelLogoPath();
     return c;
 }
 

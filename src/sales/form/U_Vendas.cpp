@@ -457,10 +457,14 @@ void TF_Vendas::applyConfig()
                  ui->BitBtn2, ui->BitBtn4, ui->BitBtn7, ui->bt_Orcamento, ui->RealEdit10, ui->RealEdit11,
                  ui->RealEdit13, ui->RealEdit9, ui->RealEdit23, ui->RealEdit26})
             w->hide();
-        for (QCheckBox* b : {ui->CheckBox10, ui->CheckBox19, ui->CheckBox30, ui->CheckBox40}) {
+        for (QCheckBox* b : {ui->CheckBox30, ui->CheckBox40}) {
             b->setChecked(true);
             b->setEnabled(false);
         }
+        // "V.Unit." and "Tot.p/Item" are locked too, as the parameter
+        // record sets them below.
+        ui->CheckBox10->setEnabled(false);
+        ui->CheckBox19->setEnabled(false);
     }
     ui->BitBtn25->setEnabled(c.addressSearch);
     const std::pair<QCheckBox*, bool> printBoxes[] = {
@@ -468,7 +472,7 @@ void TF_Vendas::applyConfig()
         {ui->CheckBox20, c.m2},     {ui->CheckBox11, c.qtdes},   {ui->CheckBox10, c.vUnit},
         {ui->CheckBox15, c.texto},  {ui->CheckBox31, c.logo},    {ui->CheckBox34, c.qtdeAmb}};
     for (const auto& [box, on] : printBoxes)
-        if (box->isEnabled())
+        if (box->isEnabled() || box == ui->CheckBox10 || box == ui->CheckBox19)
             box->setChecked(on);
     ui->BitBtn32->setVisible(c.composedService);
     ui->MaskEdit1->setEnabled(c.dateEditable);

@@ -56,7 +56,21 @@ ClientMaterialLabel clientMaterialLabelOf(const kit::db::DataSet& matCli)
 {
     if (!matCli.isActive() || matCli.isEmpty())
         return {};
-    auto text = [&matCli](const char* column) { return matCli.field(QString::fromLatin1(column)).asString(); };
+    QVariantMap row;
+    for (const char* c : {"CODCLI", "NOMCLI", "AMBIENTE", "PEDIDO", "DESCRICAO"})
+        row.insert(QString::fromLatin1(c), matCli.field(QString::fromLatin1(c)).asString());
+    return clientMaterialLabelOf(row);
+}
+
+ClientMaterialLabel clientMaterialLabelOf(const QVariantMap& matCli)
+{
+    auto text = [&matCli](const char* column) {
+        const QVariant v = matCli.value(QString::fromLatin1(column));
+        if (v.isNull())
+            return QString();
+        // a memo read as bytes is the shop's text
+        return v.typeId() == QMetaType::QByteArray ? QString::fromUtf8(v.toByteArray()) : v.toString();
+    };
     return {QStringLiteral("CLIENTE: ") + text("CODCLI") + QStringLiteral(" - ") + text("NOMCLI"),
             QStringLiteral("AMBIENTE: ") + text("AMBIENTE"), QStringLiteral("PED. ") + text("PEDIDO"),
             text("DESCRICAO")};

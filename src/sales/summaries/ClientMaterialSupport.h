@@ -9,6 +9,7 @@
 #pragma once
 
 #include <QString>
+#include <QVariantMap>
 
 class QLineEdit;
 
@@ -40,5 +41,7 @@ struct ClientMaterialLabel {
 // From the current row of a data set over MAT_CLI; empty texts on an empty
 // or closed set.
 ClientMaterialLabel clientMaterialLabelOf(const kit::db::DataSet& matCli);
+// From a MAT_CLI row read elsewhere (a label report's copy).
+ClientMaterialLabel clientMaterialLabelOf(const QVariantMap& matCli);
 
 }  // namespace sales

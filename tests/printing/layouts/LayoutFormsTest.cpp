@@ -108,3 +108,15 @@ TEST_F(LayoutFormsTest, OpenedByNameInThePreview)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PrintingRegistry, EveryLayoutAndCommandOfThePrintsIsRegistered)
+{
+    printing::registerForms();
+    for (const char* name : {"TF_Impedido_a", "TF_Impedido_b", "TF_impedido_c", "TF_impedido_d", "TF_Impedido_e",
+                             "TF_Impedido_f", "TF_Comparativo", "TF_Romaneio", "TF_Impetia", "TF_Impetio", "btCorvale"})
+        EXPECT_TRUE(shell::isFormRegistered(QString::fromLatin1(name))) << name;
+}
+
+}  // namespace

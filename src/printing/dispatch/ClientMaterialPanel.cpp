@@ -1,0 +1,189 @@
+#include "printing/dispatch/ClientMaterialPanel.h"
+
+#include "printing/dispatch/PrintSteps.h"
+#include "printing/labels/RelEtiqInclusaoMat.h"
+
+#include "ui_ClientMaterialPanel.h"
+
+#include "sales/form/U_Vendas.h"
+#include "sales/summaries/ClientMaterialSupport.h"
+
+#include "kit/db/DataSetModel.h"
+#include "kit/report/Preview.h"
+#include "kit/report/RowSource.h"
+#include "kit/text/Format.h"
+#include "kit/ui/Actions.h"
+#include "kit/ui/Prompts.h"
+
+#include <QEvent>
+
+namespace printing {
+
+ClientMaterialPanel::ClientMaterialPanel(sales::TF_Vendas& form)
+    : QFrame(&form), ui(std::make_unique<Ui::ClientMaterialPanel>()), form_(form), materials_(form.Qy_MatCli)
+{
+    ui->setupUi(this);
+    hide();
+    auto* materials = new kit::db::DataSetModel(&form.Qy_MatCli, this);
+    materials->setColumns({{QStringLiteral("DATA"), QStringLiteral("DATA"), 80, QStringLiteral("dd/MM/yyyy")},
+                           {QStringLiteral("CODCLI"), QStringLiteral("CODCLI"), 60, {}},
+                           {QStringLiteral("NOMCLI"), QStringLiteral("NOMCLI"), 160, {}},
+                           {QStringLiteral("AMBIENTE"), QStringLiteral("AMBIENTE"), 120, {}},
+                           {QStringLiteral("DESCRICAO"), QStringLiteral("DESCRICAO"), 200, {}}});
+    ui->EdGrid1->setDataSetModel(materials);
+    auto* items = new kit::db::DataSetModel(&form.tMovitemp, this);
+    items->setColumns({{QStringLiteral("DESCRICAO"), QStringLiteral("DESCRICAO"), 200, {}},
+                       {QStringLiteral("AMBIENTE"), QStringLiteral("AMBIENTE"), 120, {}},
+                       {QStringLiteral("N_VENDAS"), QStringLiteral("N_VENDAS"), 70, {}},
+                       {QStringLiteral("CODCLI"), QStringLiteral("CODCLI"), 60, {}}});
+    ui->DBGrid15->setDataSetModel(items);
+    sales::followItemRoom(*ui->DBGrid15, *ui->Edit50);
+    // A click or a key released in the materials shows the row.
+    kit::ui::onEvent(ui->EdGrid1, &QAbstractItemView::clicked, this, [this] { showRow(); });
+    ui->EdGrid1->installEventFilter(this);
+    kit::ui::onClicked(ui->BitBtn49, this, &ClientMaterialPanel::BitBtn49Click);
+    kit::ui::onClicked(ui->BitBtn50, this, &ClientMaterialPanel::BitBtn50Click);
+    kit::ui::onClicked(ui->BitBtn51, this, &ClientMaterialPanel::BitBtn51Click);
+    kit::ui::onClicked(ui->BitBtn52, this, &ClientMaterialPanel::BitBtn52Click);
+    kit::ui::onClicked(ui->BitBtn55, this, &ClientMaterialPanel::BitBtn55Click);
+    kit::ui::onClicked(ui->BitBtn53, this, &ClientMaterialPanel::BitBtn53Click);
+    kit::ui::onClicked(ui->BitBtn54, this, &ClientMaterialPanel::BitBtn54Click);
+}
+
+ClientMaterialPanel::~ClientMaterialPanel() = default;
+
+bool ClientMaterialPanel::eventFilter(QObject* watched, QEvent* e)
+{
+    if (watched == ui->EdGrid1 && e->type() == QEvent::KeyRelease)
+        kit::ui::guarded([this] { showRow(); });
+    return QFrame::eventFilter(watched, e);
+}
+
+void ClientMaterialPanel::IncluirMateriaisdoCliente1Click()
+{
+    materials_.open(form_.ui->Edit1->text());
+    move(10, y());
+    raise();
+    show();
+    showRow();
+}
+
+void ClientMaterialPanel::showRow()
+{
+    const ClientMaterialEntry e = materials_.current();
+    ui->MaskEdit5->setText(e.data.isValid() ? kit::text::formatDate(e.data) : QString());
+    ui->Edit51->setText(e.pedido);
+    ui->Edit48->setText(e.codcli);
+    ui->Edit49->setText(e.nomcli);
+    ui->Edit50->setText(e.ambiente);
+    ui->Memo6->setPlainText(e.descricao);
+}
+
+void ClientMaterialPanel::editing(bool on)
+{
+    ui->BitBtn49->setEnabled(!on);
+    ui->BitBtn50->setEnabled(!on);
+    ui->BitBtn51->setEnabled(!on);
+    ui->BitBtn52->setEnabled(on);
+    ui->BitBtn55->setEnabled(on);
+    ui->Memo6->setReadOnly(!on);
+    // The list stays on its row while one is typed: a click there would
+    // replace what the seller typed.
+    ui->EdGrid1->setEnabled(!on);
+}
+
+void ClientMaterialPanel::BitBtn49Click()
+{
+    editing(true);
+    MatCliModo = QStringLiteral("1");
+    const kit::db::DataSet& h = form_.QY_MOVIMENTO;
+    const bool header = h.isActive() && !h.isEmpty();
+    const auto doc = [&h, header](const char* c) {
+        return header ? h.field(QString::fromLatin1(c)).asString() : QString();
+    };
+    ui->MaskEdit5->setText(kit::text::formatDate(QDate::currentDate()));
+    ui->Edit51->setText(doc("CODIGO"));
+    ui->Edit48->setText(doc("CODCLI"));
+    ui->Edit49->setText(doc("NOMCLI"));
+    ui->Edit50->setText(sales::currentItemRoom(form_.tMovitemp));
+    ui->Memo6->clear();
+    ui->Memo6->setFocus();
+}
+
+void ClientMaterialPanel::BitBtn50Click()
+{
+    // Nothing to alter in an empty list.
+    if (materials_.isEmpty())
+        return;
+    editing(true);
+    MatCliModo = QStringLiteral("2");
+    ui->Memo6->setFocus();
+}
+
+void ClientMaterialPanel::BitBtn52Click()
+{
+    ClientMaterialEntry e;
+    e.data = kit::text::parseDate(ui->MaskEdit5->text()).value_or(QDate());
+    e.pedido = ui->Edit51->text();
+    e.codcli = ui->Edit48->text();
+    e.nomcli = ui->Edit49->text();
+    e.ambiente = ui->Edit50->text();
+    e.descricao = ui->Memo6->toPlainText();
+    const auto mode = MatCliModo == QLatin1String("1") ? ClientMaterials::Mode::New : ClientMaterials::Mode::Alter;
+    if (const std::optional<QString> refusal = materials_.save(mode, e)) {
+        kit::ui::prompts().information(*refusal);
+        return;
+    }
+    editing(false);
+    MatCliModo.clear();
+    showRow();
+}
+
+void ClientMaterialPanel::BitBtn55Click()
+{
+    editing(false);
+    MatCliModo.clear();
+    showRow();
+}
+
+void ClientMaterialPanel::BitBtn51Click()
+{
+    if (!kit::ui::prompts().confirm(kConfirmaExclusaoMaterial))
+        return;
+    materials_.removeCurrent();
+    showRow();
+}
+
+void ClientMaterialPanel::BitBtn53Click()
+{
+    if (materials_.isEmpty()) {
+        kit::ui::prompts().information(kSemDadosParaImpressao);
+        return;
+    }
+    form_.Qy_MatCli.first();
+    if (ui->RadioButton9->isChecked()) {
+        openPrintSheet(form_, QStringLiteral("TF_RelMatCli"));
+        return;
+    }
+    if (form_.context().companyCnpj == kDekorTaste) {
+        openPrintSheet(form_, QStringLiteral("TF_RelMat_Dkt"));
+        return;
+    }
+    RelEtiqInclusaoMat labels(kit::report::rowsOf(form_.Qy_MatCli));
+    kit::report::preview(labels, &form_);
+}
+
+void ClientMaterialPanel::BitBtn54Click()
+{
+    form_.Qy_MatCli.close();
+    MatCliModo.clear();
+    editing(false);
+    hide();
+}
+
+ClientMaterialPanel* clientMaterialPanelOf(const sales::TF_Vendas& form)
+{
+    return form.findChild<ClientMaterialPanel*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+}  // namespace printing

@@ -1,0 +1,58 @@
+// Panel30 of the sales form, "Inclusão de Materiais do Cliente:" (the
+// context menu's "Incluir Materiais do Cliente(Ex. Cubas, etc...)"): the
+// document's client-supplied materials by room, entered, altered and deleted
+// through ClientMaterials, printed as 100 x 30 mm labels (or one firm's
+// labels) or as a list. The room of a new material is the item the seller
+// points at in the items grid.
+#pragma once
+
+#include "printing/dispatch/ClientMaterials.h"
+
+#include <QFrame>
+#include <memory>
+
+namespace Ui {
+class ClientMaterialPanel;
+}
+namespace sales {
+class TF_Vendas;
+}
+
+namespace printing {
+
+inline const QString kDekorTaste = QStringLiteral("90.000.008/0001-08");
+
+class ClientMaterialPanel : public QFrame {
+    Q_OBJECT
+public:
+    explicit ClientMaterialPanel(sales::TF_Vendas& form);
+    ~ClientMaterialPanel() override;
+
+    void IncluirMateriaisdoCliente1Click();  // opens the panel on the document
+    void BitBtn49Click();                    // "&Novo"
+    void BitBtn50Click();                    // "Al&terar"
+    void BitBtn51Click();                    // "Excluir"
+    void BitBtn52Click();                    // "&Gravar"
+    void BitBtn55Click();                    // "&Cancelar"
+    void BitBtn53Click();                    // "&Imprimir"
+    void BitBtn54Click();                    // "&Sair"
+
+    // "1" entering, "2" altering, empty otherwise.
+    QString MatCliModo;
+
+    std::unique_ptr<Ui::ClientMaterialPanel> ui;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    void showRow();
+    void editing(bool on);
+
+    sales::TF_Vendas& form_;
+    ClientMaterials materials_;
+};
+
+ClientMaterialPanel* clientMaterialPanelOf(const sales::TF_Vendas& form);
+
+}  // namespace printing

@@ -1,0 +1,59 @@
+// The materials a client hands over for the job (sinks, taps ...), kept per
+// document and room in MAT_CLI: the list of one document, a row entered or
+// altered, a row deleted. Each change is committed at once.
+//
+//   ClientMaterials materials(F_Vendas->Qy_MatCli);
+//   materials.open(F_Vendas->ui->Edit1->text());
+//   if (auto refusal = materials.save(ClientMaterials::Mode::New, entry)) prompts().information(*refusal);
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <optional>
+
+namespace kit::db {
+class DataSet;
+}
+
+namespace printing {
+
+inline const QString kMaterialNumerosInvalidos =
+    QStringLiteral("O pedido e o código do cliente devem ser números inteiros.");
+inline const QString kSemDadosParaImpressao = QStringLiteral("Não possui dados para impressão");
+inline const QString kConfirmaExclusaoMaterial = QStringLiteral("Confirma a Exclusao Deste Lançamento?");
+
+// One material as the panel's boxes hold it.
+struct ClientMaterialEntry {
+    QDate data;
+    QString pedido;  // the document number
+    QString codcli;  // the client's code
+    QString nomcli;
+    QString ambiente;
+    QString descricao;
+};
+
+class ClientMaterials {
+public:
+    // Over the form's data set on MAT_CLI (its transaction commits each change).
+    explicit ClientMaterials(kit::db::DataSet& matCli);
+
+    // The document's materials, by room: the document number read as a whole
+    // number; none for a document without one.
+    void open(const QString& documentNumber);
+
+    enum class Mode { New, Alter };
+    // Writes the entry as a new row or into the current one and commits;
+    // the refusal's text when the document or client is no whole number,
+    // nothing written then.
+    std::optional<QString> save(Mode mode, const ClientMaterialEntry& entry);
+    // Deletes the current row and commits (nothing on an empty list).
+    void removeCurrent();
+
+    ClientMaterialEntry current() const;
+    bool isEmpty() const;
+
+private:
+    kit::db::DataSet& ds_;
+};
+
+}  // namespace printing

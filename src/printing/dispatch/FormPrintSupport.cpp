@@ -1,0 +1,92 @@
+#include "printing/dispatch/FormPrintSupport.h"
+
+#include "sales/form/U_Vendas.h"
+#include "ui_U_Vendas.h"
+
+#include "kit/db/DataSet.h"
+#include "kit/db/DataSetModel.h"
+
+#include <exception>
+
+namespace printing {
+
+QString formParam(const sales::TF_Vendas& f, const char* column)
+{
+    const kit::db::DataSet& p = f.Qy_Param;
+    const QString c = QString::fromLatin1(column);
+    if (!p.isActive() || p.isEmpty() || !p.hasField(c))
+        return {};
+    return p.field(c).asString().trimmed();
+}
+
+bool formSwitch(const sales::TF_Vendas& f, const char* column)
+{
+    return formParam(f, column) == QLatin1String("1");
+}
+
+void openWorkRows(kit::db::DataSet& ds, const char* table, const char* order, int user)
+{
+    ds.close();
+    ds.setSql(QStringLiteral("select * from %1 where USUARIO = :usuario order by %2")
+                  .arg(QLatin1String(table), QLatin1String(order)));
+    ds.bind(QStringLiteral("usuario"), user);
+    ds.open();
+}
+
+QString printedDocumentClient(const sales::TF_Vendas& f)
+{
+    const kit::db::DataSet& h = f.QY_MOVIMENTO;
+    if (h.isActive() && !h.isEmpty()) {
+        const QString c = h.field(QStringLiteral("CODCLI")).asString();
+        if (!c.trimmed().isEmpty())
+            return c;
+    }
+    return f.ui->Edit5->text();
+}
+
+int printedDocumentCode(const sales::TF_Vendas& f)
+{
+    const kit::db::DataSet& h = f.QY_MOVIMENTO;
+    if (h.isActive() && !h.isEmpty())
+        return h.field(QStringLiteral("CODIGO")).asInt();
+    return 0;
+}
+
+void openReceivables(sales::TF_Vendas& f)
+{
+    f.Qy_ContasR.close();
+    f.Qy_ContasR.setSql(QStringLiteral("select * from CONTASR where C_VENDA = :venda order by CODIGO"));
+    f.Qy_ContasR.bind(QStringLiteral("venda"), printedDocumentCode(f));
+    f.Qy_ContasR.open();
+}
+
+PrintButtonsHold::PrintButtonsHold(sales::TF_Vendas& f)
+    : f_(f), model_(f.ui->DBGrid1->dataSetModel()), exceptions_(std::uncaught_exceptions())
+{}
+
+PrintButtonsHold::~PrintButtonsHold()
+{
+    if (std::uncaught_exceptions() > exceptions_)
+        release();
+}
+
+void PrintButtonsHold::hold()
+{
+    f_.ui->BitBtn11->setEnabled(false);
+    f_.ui->bt_Orcamento->setEnabled(false);
+    f_.ui->BitBtn6->setEnabled(false);
+    f_.ui->DBGrid1->setDataSetModel(nullptr);
+}
+
+void PrintButtonsHold::release()
+{
+    f_.ui->BitBtn6->setText(QStringLiteral("Imprimir"));
+    f_.ui->BitBtn5->setEnabled(true);
+    f_.ui->DBGrid1->setDataSetModel(model_);
+    f_.ui->BitBtn11->setEnabled(true);
+    f_.ui->Panel7->hide();
+    f_.ui->bt_Orcamento->setEnabled(true);
+    f_.ui->BitBtn6->setEnabled(true);
+}
+
+}  // namespace printing

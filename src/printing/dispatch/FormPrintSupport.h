@@ -1,0 +1,54 @@
+// What the sales form's print commands share: the form's parameter record
+// read by column, the user's work rows opened on the form's data sets, the
+// document's client and code as the form holds them, and the hold on the
+// print buttons while a print runs.
+#pragma once
+
+#include <QString>
+
+namespace kit::db {
+class DataSet;
+class DataSetModel;
+}  // namespace kit::db
+namespace sales {
+class TF_Vendas;
+}
+
+namespace printing {
+
+// A PARAM column of the form's own parameter record ("" when none is read);
+// a print switch is on when it holds "1".
+QString formParam(const sales::TF_Vendas& f, const char* column);
+bool formSwitch(const sales::TF_Vendas& f, const char* column);
+
+// One of the form's data sets over a work table, on the user's rows, for
+// the layouts that read the form's own. `order` is written by the caller.
+void openWorkRows(kit::db::DataSet& ds, const char* table, const char* order, int user);
+
+// The client of the document: the stored header's, or the one chosen in the
+// form for a document not yet saved; and the stored document's code (0: none).
+QString printedDocumentClient(const sales::TF_Vendas& f);
+int printedDocumentCode(const sales::TF_Vendas& f);
+// The form's Qy_ContasR on the stored document's receivables.
+void openReceivables(sales::TF_Vendas& f);
+
+// While a print runs the form's print buttons and its item grid stand still.
+// However the print ends, an error included, they come back: the caption
+// "Imprimir", the four buttons and the grid on its items.
+class PrintButtonsHold {
+public:
+    explicit PrintButtonsHold(sales::TF_Vendas& f);
+    PrintButtonsHold(const PrintButtonsHold&) = delete;
+    PrintButtonsHold& operator=(const PrintButtonsHold&) = delete;
+    ~PrintButtonsHold();
+
+    void hold();
+    void release();
+
+private:
+    sales::TF_Vendas& f_;
+    kit::db::DataSetModel* model_;
+    int exceptions_;
+};
+
+}  // namespace printing

@@ -1,0 +1,44 @@
+#include "printing/labels/RelEtiqInclusaoMat.h"
+
+#include "sales/summaries/ClientMaterialSupport.h"
+
+namespace printing {
+
+using namespace kit::report;
+
+RelEtiqInclusaoMat::RelEtiqInclusaoMat(QVector<QVariantMap> materials) : rows_(std::move(materials))
+{
+    title = QStringLiteral("Etiqueta Inclusao Material");
+    page = PageSetup::custom(100, 30, 0);
+    printIfEmpty = false;
+    const double m = mm(1);
+    const double w = mm(100) - 2 * m;
+    Band* b = setDetail(&rows_, mm(30) - 0.5, QStringLiteral("relEtiqInclusaoMatDados"));
+    auto text = [b](const char* name, const QRectF& r, double pt) {
+        Label* l = b->addLabel(r, {}, reportFont(pt));
+        l->name = QString::fromLatin1(name);
+        l->autoSize = false;
+        return l;
+    };
+    Label* cliente = text("RLLabelCliente", QRectF(m, m, w, 14), 9);
+    Label* ambiente = text("RLLabelAmbiente", QRectF(m, m + 16, w - mm(25), 14), 9);
+    Label* pedido = text("RLLabelPedido", QRectF(m + w - mm(25), m + 17, mm(25), 13), 8);
+    pedido->alignment = Qt::AlignRight;
+    Memo* descricao = b->add<Memo>(QRectF(m, m + 32, w, 14));
+    descricao->name = QStringLiteral("RLMemoDescricao");
+    descricao->font = reportFont(9);
+    descricao->wordWrap = true;
+    descricao->autoStretch = true;
+    b->beforePrint = [=, this](Band&, bool&) {
+        QVariantMap row;
+        for (const char* c : {"CODCLI", "NOMCLI", "AMBIENTE", "PEDIDO", "DESCRICAO"})
+            row.insert(QString::fromLatin1(c), rows_.value(QString::fromLatin1(c)));
+        const sales::ClientMaterialLabel l = sales::clientMaterialLabelOf(row);
+        cliente->caption = l.cliente;
+        ambiente->caption = l.ambiente;
+        pedido->caption = l.pedido;
+        descricao->setText(l.descricao);
+    };
+}
+
+}  // namespace printing

@@ -1,0 +1,442 @@
+// The sales form's other prints where the seller meets them: the delivery
+// slip, the complete summary, the budget preview, the client-supplied
+// materials with their labels, the architects' RT shares, the Corvale
+// firm's print and the budget models through "&Imprimir".
+#include "ui_BudgetPreviewPanel.h"
+#include "ui_ClientMaterialPanel.h"
+#include "ui_U_Vendas.h"
+
+#include "sales/form/SalesFormFixture.h"
+
+#include "printing/PrintingForms.h"
+#include "printing/dispatch/BudgetPreviewPanel.h"
+#include "printing/dispatch/ClientMaterialPanel.h"
+#include "printing/dispatch/CompleteSummary.h"
+#include "printing/dispatch/DeliverySlip.h"
+#include "printing/dispatch/VendasPrint.h"
+#include "sales/summaries/SummaryCopies.h"
+
+#include "kit/db/DataSetModel.h"
+#include "kit/report/PreviewDialog.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
+
+using namespace printing;
+using namespace salesformtest;
+
+namespace {
+
+class SalesFormPrintsTest : public SalesFormTest {
+protected:
+    void SetUp() override
+    {
+        SalesFormTest::SetUp();
+        printing::registerForms();
+        // The customers' layouts these commands open by name: stand-ins
+        // that note which one was asked for.
+        for (const char* name :
+             {"TF_Impedido_Quildes", "TF_Impedido_nuvar", "TF_RelMatCli", "TF_RelMat_Dkt", "TF_Impedido_cvl"})
+            shell::registerForm(QString::fromLatin1(name), shell::LaunchStyle::Modal, [this, name](QWidget*) {
+                opened_ << QString::fromLatin1(name);
+                return int(QDialog::Accepted);
+            });
+        for (const char* column :
+             {"PEDIDO", "CONFERENCIA", "RESUMO", "CHECK_L", "CONTRATO", "FORMA", "OD_PRODUCAO", "ROMANEIO"})
+            param(QString::fromLatin1(column), "0");
+        param("N_DIAS_LIM", 1);
+        insert("SERVICO", {{"CODIGO", 2},
+                           {"DESCRICAO", "PIA [2 cubas]"},
+                           {"CHAVE", "X"},
+                           {"UM", "UN"},
+                           {"INDICE", 0},
+                           {"TEMPO_PROD", 10},
+                           {"QTDE_FUN", 1}});
+        exec("update SERVICO set TEMPO_PROD = 30, QTDE_FUN = 2 where CODIGO = 1");
+    }
+    void TearDown() override
+    {
+        sales::U_Vendas = {};
+        SalesFormTest::TearDown();
+    }
+
+    void item(const char* room, int product, const char* kind, double total, const QVariantMap& more = {})
+    {
+        QVariantMap row{{"COD1", nextKey_},
+                        {"COD2", nextKey_},
+                        {"USUARIO", 7},
+                        {"AMBIENTE", room},
+                        {"COD_PRODUTO", QString::number(product)},
+                        {"LINHA", kind},
+                        {"DESCRICAO", "ITEM"},
+                        {"TOTAL_VISTA", total},
+                        {"QTDE", 1}};
+        ++nextKey_;
+        for (auto it = more.begin(); it != more.end(); ++it)
+            row.insert(it.key(), it.value());
+        insert("X_MOVITEMP", row);
+    }
+    // A stored document loaded into the form as the consultation leaves it.
+    sales::TF_Vendas& loaded(const char* tipo)
+    {
+        insert("MOVIMENTO",
+               {{"CODIGO", 50}, {"TIPO", tipo}, {"DATA", QDate(2026, 3, 2)}, {"CODCLI", "1"}, {"NOMCLI", "ANA"}});
+        open();
+        form->openHeader(50);
+        form->documentLoaded();
+        return *form;
+    }
+    void trigger(const char* name)
+    {
+        QAction* a = form->item(QString::fromLatin1(name));
+        ASSERT_TRUE(a->isEnabled()) << name;
+        a->trigger();
+    }
+    // The preview's texts, closed as the seller closes it.
+    void expectPreview(QStringList* texts)
+    {
+        forms->expect("PreviewDialog", [texts](QDialog& d) {
+            *texts = static_cast<kit::report::PreviewDialog&>(d).document().allTexts();
+            d.accept();
+        });
+    }
+    int nextKey_ = 5000;
+    QStringList opened_;
+};
+
+// ---- "Impressão de Romaneio [sem ordem de produção]" ----------------------
+
+TEST_F(SalesFormPrintsTest, TheDeliverySlipRefusesABudgetAndWritesNothing)
+{
+    param("ROMANEIO", "1");  // the command shows only then
+    insert("X_AMBIENTE", {{"COD1", 1}, {"NOME", "DA ULTIMA IMPRESSAO"}, {"USUARIO", 7}});
+    item("Cozinha", kGranito, "1", 500);
+    loaded("1");
+    prompts->expectInformation(kRomaneioCancelado);
+    trigger("ImpressodeRomaneiosemordemdeproduo1");
+    EXPECT_EQ(scalar("select NOME from X_AMBIENTE where USUARIO = 7").toString(), "DA ULTIMA IMPRESSAO");
+    EXPECT_EQ(count("X_MOVITEMP2"), 0);
+}
+
+TEST_F(SalesFormPrintsTest, TheDeliverySlipListsTheGoodsByRoom)
+{
+    param("ROMANEIO", "1");
+    item("Cozinha", kGranito, "1", 500, {{"DESCRICAO", "GRANITO PRETO"}, {"COMPRIMENTO", 1.8}, {"LARGURA", 0.6}});
+    item("Cozinha", kInstalar, "4", 80, {{"DESCRICAO", "INSTALACAO"}});
+    item("Cozinha", kCuba, "2", 100, {{"DESCRICAO", "CUBA INOX"}});
+    item("Area", kInstalar, "4", 80, {{"DESCRICAO", "INSTALACAO AREA"}});
+    loaded("2");
+    QStringList texts;
+    expectPreview(&texts);
+    trigger("ImpressodeRomaneiosemordemdeproduo1");
+    const QString all = texts.join(u'|');
+    EXPECT_TRUE(texts.contains("Romaneio de Entrega"));
+    EXPECT_TRUE(all.contains("GRANITO PRETO"));
+    EXPECT_TRUE(all.contains("CUBA INOX"));
+    EXPECT_TRUE(texts.contains("Area"));
+    // Labour opened no line of its own in the kitchen: it went with the
+    // material's; the list shows goods only (the area's labour, first of all
+    // items, had no line to join).
+    EXPECT_FALSE(all.contains("INSTALACAO"));
+    EXPECT_EQ(count("X_MOVITEMP2", "where USUARIO = 7"), 3);
+    EXPECT_EQ(scalar("select TOTAL_VISTA from X_MOVITEMP2 where DESCRICAO like 'GRANITO%'").toDouble(), 580.0);
+    EXPECT_EQ(count("X_MOVITEMP2", "where COD2 is not null"), 0);
+    EXPECT_EQ(count("X_AMBIENTE", "where USUARIO = 7"), 2);
+    // ROMANEIO off: the tables are rebuilt, nothing shows.
+    exec("delete from X_MOVITEMP2");
+    param("ROMANEIO", "0");
+    form->Qy_Param.refresh();
+    ImpressodeRomaneiosemordemdeproduo1Click(*form);
+    EXPECT_EQ(count("X_MOVITEMP2", "where USUARIO = 7"), 3);
+}
+
+// ---- "Impressão do Resumo Completo" ----------------------------------------
+
+TEST_F(SalesFormPrintsTest, TheCompleteSummaryNeedsItemsAndRight107)
+{
+    loaded("1");
+    prompts->expectInformation(sales::kSemOrcamentoParaResumo);
+    trigger("ImpressodoResumoCompleto1");
+    form.reset();
+    exec("delete from MOVIMENTO");
+
+    // 2,5 m² x 30 min x 2 people + 3 x 10 min x 1 person.
+    item("Cozinha", kGranito, "1", 500, {{"ITEM_SERV", 1}, {"QTDE_M2", 2.5}, {"ID_FRETE", 20.5}});
+    item("Cozinha", kCuba, "2", 300, {{"ITEM_SERV", 2}, {"QTDE", 3}, {"ID_FRETE", 4.5}});
+    ctx.libera = rightsWithout({107});
+    loaded("1");
+    prompts->expectInformation(kResumoNaoAutorizado);
+    trigger("ImpressodoResumoCompleto1");
+    EXPECT_DOUBLE_EQ(form->ui->CustoAdm->value(), 180.0);
+    EXPECT_EQ(form->ui->RealEdit46->money(), kit::text::Money::fromCents(2500));
+    EXPECT_EQ(count("X_MOVITEMP1", "where USUARIO = 7"), 2);
+    EXPECT_EQ(sales::U_Vendas.ResumoModo, QStringLiteral("1"));
+}
+
+TEST_F(SalesFormPrintsTest, TheCompleteSummaryPrints)
+{
+    item("Cozinha", kGranito, "1", 500, {{"QTDE_M2", 2.5}});
+    loaded("1");
+    QStringList texts;
+    expectPreview(&texts);
+    trigger("ImpressodoResumoCompleto1");
+    EXPECT_FALSE(texts.isEmpty());
+}
+
+// ---- "&Visualizar" -----------------------------------------------------------
+
+TEST_F(SalesFormPrintsTest, TheBudgetPreviewGroupsAndTotalsTheRooms)
+{
+    item("Cozinha", kGranito, "1", 100, {{"DESCRICAO", "A"}, {"COMPRIMENTO", 1.2}, {"LARGURA", 0.5}});
+    item("Cozinha", kCuba, "2", 50, {{"DESCRICAO", "B"}, {"DESCRICAO1", "INOX"}, {"ITEM_SERV", 2}, {"UN", "PC"}});
+    item("Sala", kCuba, "2", 0, {{"DESCRICAO", "C"}});
+    sales::TF_Vendas& f = loaded("1");
+    f.scratch.openItems(f.tMovitemp);
+    ASSERT_TRUE(f.ui->bt_Orcamento->isEnabled());
+    f.ui->bt_Orcamento->click();
+    QStringList kinds;
+    for (const QVariantMap& r : kit::report::rowsOf(f.Qy_Orcatemp))
+        kinds << r.value("V_1").toString();
+    EXPECT_EQ(kinds, (QStringList{"2", "1", "3", "0", "1", "3", "4", "2", "1"}));
+    EXPECT_EQ(scalar("select DESCRICAO from X_ORCAMENTO where V_1 = '0'").toString(), QStringLiteral("  PIA"));
+    EXPECT_EQ(scalar("select DESCRICAO from X_ORCAMENTO where V_1 = '1' and VL_TOTAL = 50").toString(),
+              QStringLiteral("     B, INOX"));
+    EXPECT_EQ(scalar("select UM from X_ORCAMENTO where VL_TOTAL = 50 and V_1 = '1'").toString(), QStringLiteral("PC"));
+    EXPECT_EQ(count("X_ORCAMENTO", "where V_1 = '4'"), 1);  // the room of 0,00 has none
+    BudgetPreviewPanel* panel = budgetPreviewPanelOf(f);
+    ASSERT_TRUE(panel->isVisibleTo(&f));
+    EXPECT_EQ(panel->x(), 10);
+    EXPECT_EQ(panel->model()->data(panel->model()->index(3, 0), Qt::BackgroundRole).value<QColor>(),
+              QColor(235, 235, 214));
+    // Any firm but one prints the preview through the Nuvar layout.
+    panel->ui->BitBtn56->click();
+    EXPECT_EQ(opened_, QStringList{"TF_Impedido_nuvar"});
+    panel->ui->BitBtn57->click();
+    EXPECT_FALSE(panel->isVisibleTo(&f));
+}
+
+// ---- "Incluir Materiais do Cliente(Ex. Cubas, etc...)" ----------------------
+
+TEST_F(SalesFormPrintsTest, AClientMaterialIsSavedWithTheDocumentAndTheItemsRoom)
+{
+    item("Cozinha", kGranito, "1", 500);
+    item("Lavanderia", kCuba, "2", 100);
+    sales::TF_Vendas& f = loaded("2");
+    f.scratch.openItems(f.tMovitemp);
+    f.tMovitemp.last();
+    trigger("IncluirMateriaisdoCliente1");
+    ClientMaterialPanel* panel = clientMaterialPanelOf(f);
+    ASSERT_TRUE(panel->isVisibleTo(&f));
+    Ui::ClientMaterialPanel& u = *panel->ui;
+    // An empty list: nothing to print.
+    prompts->expectInformation(kSemDadosParaImpressao);
+    u.BitBtn53->click();
+
+    u.BitBtn49->click();
+    EXPECT_FALSE(u.EdGrid1->isEnabled());
+    EXPECT_EQ(u.Edit50->text(), QStringLiteral("Lavanderia"));
+    u.Memo6->setPlainText(QStringLiteral("CUBA DE LOUÇA BRANCA"));
+    // Numbers that are no numbers: told, nothing posted, still editing.
+    u.Edit48->setText(QStringLiteral("1A"));
+    prompts->expectInformation(kMaterialNumerosInvalidos);
+    u.BitBtn52->click();
+    EXPECT_EQ(count("MAT_CLI"), 0);
+    EXPECT_TRUE(u.BitBtn52->isEnabled());
+    u.Edit48->setText(QStringLiteral("1"));
+    u.BitBtn52->click();
+    EXPECT_EQ(count("MAT_CLI", "where PEDIDO = 50 and CODCLI = 1 and NOMCLI = 'ANA' and AMBIENTE = 'Lavanderia'"), 1);
+    EXPECT_EQ(scalar("select cast(DATA as date) from MAT_CLI").toDate(), QDate::currentDate());
+    EXPECT_EQ(scalar("select DESCRICAO from MAT_CLI").toString(), QStringLiteral("CUBA DE LOUÇA BRANCA"));
+    EXPECT_TRUE(u.EdGrid1->isEnabled());
+    EXPECT_FALSE(u.BitBtn52->isEnabled());
+
+    QStringList texts;
+    QByteArray pdf;
+    forms->expect("PreviewDialog", [&](QDialog& d) {
+        auto& preview = static_cast<kit::report::PreviewDialog&>(d);
+        texts = preview.document().allTexts();
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("etiquetas.pdf"));
+        preview.saveAsPdf(path);
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly))
+            pdf = file.readAll();
+        d.accept();
+    });
+    u.BitBtn53->click();
+    EXPECT_TRUE(texts.contains(QStringLiteral("CLIENTE: 1 - ANA")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("PED. 50")));
+    // The PDF names this program as its creator (UTF-16, big end first).
+    QByteArray creator("/Creator (\xfe\xff");
+    for (QChar c : QCoreApplication::applicationName())
+        creator.append(char(c.unicode() >> 8)).append(char(c.unicode() & 0xff));
+    creator.append(')');
+    EXPECT_TRUE(pdf.contains(creator));
+    EXPECT_TRUE(pdf.contains(QByteArray("\0E\0t\0i\0q\0u\0e\0t\0a", 16)));
+    u.RadioButton9->setChecked(true);
+    u.BitBtn53->click();
+    EXPECT_EQ(opened_, QStringList{"TF_RelMatCli"});
+
+    prompts->expectConfirm(kConfirmaExclusaoMaterial, true);
+    u.BitBtn51->click();
+    EXPECT_EQ(count("MAT_CLI"), 0);
+    u.BitBtn54->click();
+    EXPECT_FALSE(panel->isVisibleTo(&f));
+}
+
+// ---- the architects' RT shares -----------------------------------------------
+
+TEST_F(SalesFormPrintsTest, RtSharesComparedAtTwoDecimalsAndSummedFromTheRows)
+{
+    insert("RTPED", {{"CODIGO", 101}, {"C_VENDA", 50}, {"CODARQ", 1}, {"ARQUITETO", "CLARA"}, {"INDICE", 1.0}});
+    insert("RTPED", {{"CODIGO", 102}, {"C_VENDA", 50}, {"CODARQ", 1}, {"ARQUITETO", "CLARA"}, {"INDICE", 2.0}});
+    sales::TF_Vendas& f = loaded("1");
+    f.openRtPed(50);  // as the load of a stored document leaves it
+    sales::U_Vendas.VendaModo = QStringLiteral("2");
+    f.BitBtn63Click();
+    EXPECT_EQ(f.ui->RealEdit74->value(), 3.0);
+    f.ui->RealEdit73->setValue(5);
+    prompts->expectInformation(QStringLiteral("É Obrigatório Informar o Nome do Arquiteto"));
+    f.ui->RealEdit75->setValue(1);
+    f.SpeedButton19Click();
+    f.ui->Edit59->setText(QStringLiteral("1"));
+    f.ui->Edit60->setText(QStringLiteral("CLARA"));
+    prompts->expectInformation(QStringLiteral("Indice Invalido"));
+    f.ui->RealEdit75->setValue(2.01);
+    f.SpeedButton19Click();
+    f.ui->RealEdit75->setValue(2);
+    f.SpeedButton19Click();
+    EXPECT_EQ(f.ui->RealEdit74->value(), 5.0);
+    EXPECT_EQ(count("RTPED"), 3);
+}
+
+// ---- "&Imprimir" -------------------------------------------------------------
+
+TEST_F(SalesFormPrintsTest, TheBudgetModelsPrintFromTheForm)
+{
+    param("PEDIDO", "1");
+    item("Cozinha", kGranito, "1", 500, {{"DESCRICAO", "GRANITO PRETO"}, {"QTDE_M2", 1.0}});
+    for (int model : {2, 3, 4, 5, 6}) {
+        SCOPED_TRACE(model);
+        param("N_DIAS_LIM", model);
+        exec("delete from MOVIMENTO");
+        sales::TF_Vendas& f = loaded("1");
+        f.scratch.openItems(f.tMovitemp);
+        QStringList texts;
+        expectPreview(&texts);
+        f.ui->BitBtn6->click();
+        EXPECT_TRUE(texts.contains(QStringLiteral("Cozinha")));
+        EXPECT_TRUE(texts.join(u'|').contains(QStringLiteral("GRANITO PRETO")));
+        form.reset();
+    }
+}
+
+// Right 184: the form locks "Valores" and "Totais" ticked and "V.Unit." and
+// "Tot.p/Item" by the parameter record; the layouts follow the boxes, and
+// model 4 keeps every price off the paper.
+TEST_F(SalesFormPrintsTest, TheConsultOnlyUserPrintsNoValues)
+{
+    param("PEDIDO", "1");
+    item("Cozinha", kGranito, "1", 500, {{"DESCRICAO", "GRANITO PRETO"}, {"QTDE_M2", 1.0}});
+    ctx.libera = allRights();
+    ctx.libera[183] = u'S';
+    for (int model : {2, 4}) {
+        SCOPED_TRACE(model);
+        param("N_DIAS_LIM", model);
+        exec("delete from MOVIMENTO");
+        sales::TF_Vendas& f = loaded("1");
+        EXPECT_TRUE(f.ui->CheckBox30->isChecked() && !f.ui->CheckBox30->isEnabled());
+        EXPECT_FALSE(f.ui->CheckBox10->isEnabled());
+        EXPECT_FALSE(f.ui->CheckBox10->isChecked());
+        kit::report::Document doc;
+        forms->expect("PreviewDialog", [&doc](QDialog& d) {
+            doc = static_cast<kit::report::PreviewDialog&>(d).document();
+            d.accept();
+        });
+        f.ui->BitBtn6->click();
+        const auto named = [&doc](const char* name) {
+            return !doc.pages[0].itemsNamed(QString::fromLatin1(name)).isEmpty();
+        };
+        EXPECT_FALSE(named("lbSubTotal"));
+        EXPECT_FALSE(named("vlTotal"));
+        EXPECT_EQ(named("lbVlUnit"), model == 2);
+        EXPECT_EQ(named("lbVlTotal"), model == 2);
+        form.reset();
+    }
+}
+
+TEST_F(SalesFormPrintsTest, Box6PrintsTheBudgetBySetsBeforeAnyFirm)
+{
+    param("PEDIDO", "1");
+    param("N_DIAS_LIM", 4);
+    ctx.companyCnpj = QStringLiteral("90.000.023/0001-23");
+    exec("update EMPRESA set CNPJ = '90.000.023/0001-23'");
+    item("Cozinha", kGranito, "1", 500,
+         {{"DESCRICAO", "GRANITO"}, {"JUNTA", "01"}, {"QTDE_M2", 1.0}, {"COMPRIMENTO", 1.0}, {"LARGURA", 1.0}});
+    sales::TF_Vendas& f = loaded("1");
+    f.scratch.openItems(f.tMovitemp);
+    f.ui->CheckBox28->setChecked(true);
+    f.ui->CheckBox30->setChecked(true);  // "Valores": the set values stay
+    QStringList texts;
+    expectPreview(&texts);
+    f.ui->BitBtn6->click();
+    EXPECT_TRUE(texts.join(u'|').contains(QString(134, u'.') + QStringLiteral("  Vlr. do Conj.:     500,00")));
+    EXPECT_FALSE(texts.contains(QStringLiteral("Total do Ambiente.:")));
+}
+
+// ---- the Corvale firm ---------------------------------------------------------
+
+class CorvalePrintTest : public SalesFormPrintsTest {
+protected:
+    void SetUp() override
+    {
+        SalesFormPrintsTest::SetUp();
+        ctx.companyCnpj = QStringLiteral("90.000.002/0001-02");
+        exec("update EMPRESA set CNPJ = '90.000.002/0001-02'");
+        param("PEDIDO", "1");
+        param("N_DIAS_LIM", 4);
+        item("Cozinha", kGranito, "1", 500,
+             {{"JUNTA", "01"}, {"ITEM_SERV", 1}, {"UN", "M2"}, {"QTDE", 2}, {"COMPRIMENTO", 1.2}, {"LARGURA", 0.6}});
+        item("Cozinha", kInstalar, "3", 30, {{"JUNTA", "01"}, {"DESCRICAO", "FURO"}});
+        item("Cozinha", kGranito, "1", 200, {{"JUNTA", "02"}, {"UN", "ML"}, {"COMPRIMENTO", 2.5}});
+    }
+};
+
+TEST_F(CorvalePrintTest, ABudgetPrintsTheFirmsSetLines)
+{
+    sales::TF_Vendas& f = loaded("1");
+    f.scratch.openItems(f.tMovitemp);
+    f.ui->CheckBox28->setChecked(true);  // ticks "5" and "4" too
+    f.ui->BitBtn6->click();
+    EXPECT_EQ(opened_, QStringList{"TF_Impedido_cvl"});
+    EXPECT_EQ(count("X_MOVITEMP2", "where USUARIO = 7"), 2);
+    EXPECT_DOUBLE_EQ(scalar("select QTDE_M2 from X_MOVITEMP2 where N_FABRICANTE = '01'").toDouble(), 1.44);
+    EXPECT_DOUBLE_EQ(scalar("select QTDE_M2 from X_MOVITEMP2 where N_FABRICANTE = '02'").toDouble(), 2.5);
+    EXPECT_EQ(scalar("select TOTAL_VISTA from X_MOVITEMP2 where N_FABRICANTE = '01'").toDouble(), 530.0);
+    EXPECT_EQ(f.ui->BitBtn6->text(), QStringLiteral("Imprimir"));
+    EXPECT_TRUE(f.ui->BitBtn6->isEnabled());
+    EXPECT_TRUE(f.ui->bt_Orcamento->isEnabled());
+}
+
+TEST_F(CorvalePrintTest, AnOrderCommitsItsRowsBeforeTheDotMatrixLayout)
+{
+    switches({16}, {});
+    int committedLines = -1;
+    shell::registerForm(QStringLiteral("TF_Impevenda_im"), shell::LaunchStyle::Modal, [&](QWidget*) {
+        const auto other = openAnother();
+        kit::db::Transaction tr(*other, kit::db::EndAction::Rollback);
+        committedLines =
+            kit::db::scalar(tr, QStringLiteral("select count(*) from X_MOVITEMP2 where USUARIO = 7")).toInt();
+        return int(QDialog::Accepted);
+    });
+    sales::TF_Vendas& f = loaded("2");
+    f.scratch.openItems(f.tMovitemp);
+    f.ui->CheckBox28->setChecked(true);
+    f.ui->BitBtn6->click();
+    shell::unregisterForm(QStringLiteral("TF_Impevenda_im"));
+    EXPECT_EQ(committedLines, 2);
+}
+
+}  // namespace

@@ -1,0 +1,145 @@
+// The line builder's options of the delivery slip and of the Corvale firm's
+// print: only materials and resale products open a line, no M.M., no
+// position; the firm's set lines with their quantities, units and texts.
+#include "printing/dispatch/PrintedLines.h"
+
+#include <gtest/gtest.h>
+
+using namespace printing;
+using kit::text::Money;
+
+namespace {
+
+QVariantMap slipItem(const char* kind, const char* description, double total, const QVariantMap& more = {})
+{
+    QVariantMap r{
+        {"LINHA", kind}, {"DESCRICAO", description}, {"DESCRICAO1", ""}, {"TOTAL_VISTA", total},  {"QTDE", 1},
+        {"QTDE_M2", 0},  {"COMPRIMENTO", 0},         {"LARGURA", 0},     {"AMBIENTE", "COZINHA"}, {"COD2", 9}};
+    for (auto it = more.begin(); it != more.end(); ++it)
+        r.insert(it.key(), it.value());
+    return r;
+}
+
+TEST(SlipLines, LabourFoldsLikeAServiceAndNoMarkupOrPositionIsWritten)
+{
+    const QVector<QVariantMap> items{
+        slipItem("1", "GRANITO", 500, {{"COMPRIMENTO", 2.0}}),
+        slipItem("4", "INSTALACAO", 80),
+        slipItem("2", "CUBA", 100),
+    };
+    LineOptions print;
+    print.markupPercent = 10;
+    EXPECT_EQ(buildPrintedLines(items, print).size(), 3u);
+    LineOptions slip = LineOptions::deliverySlip(false, false, false, 1);
+    slip.markupPercent = 0;  // the slip copies the lengths as they are
+    const std::vector<PrintedLine> lines = buildPrintedLines(items, slip);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].total, Money(580));
+    EXPECT_EQ(lines[0].text, QStringLiteral("GRANITO  - INSTALACAO"));
+    EXPECT_DOUBLE_EQ(lines[0].columns.value("COMPRIMENTO").toDouble(), 2.0);
+    EXPECT_FALSE(lines[0].columns.contains("COD2"));
+}
+
+TEST(SlipLines, DetailedTextsOfBox6OnlyUnderModel4)
+{
+    const QVector<QVariantMap> items{
+        slipItem("1", "GRANITO, PRETO SAO GABRIEL", 500,
+                 {{"DESCRICAO1", "POLIDO"}, {"QTDE_M2", 2.0}, {"COMPRIMENTO", 1.0}, {"LARGURA", 1.0}}),
+    };
+    const auto four = buildPrintedLines(items, LineOptions::deliverySlip(true, false, false, 4));
+    EXPECT_TRUE(four[0].text.startsWith(QStringLiteral("2,00 M2 - GRANITO, POLIDO")));
+    EXPECT_FALSE(four[0].columns.contains("DESCRICAO"));
+    // Model 7 prints them on the standard print, not on the slip.
+    const auto seven = buildPrintedLines(items, LineOptions::deliverySlip(true, false, false, 7));
+    EXPECT_EQ(seven[0].text, QStringLiteral("GRANITO, PRETO SAO GABRIEL POLIDO"));
+    EXPECT_EQ(seven[0].columns.value("DESCRICAO").toString(), QStringLiteral("GRANITO, PRETO SAO GABRIEL POLIDO"));
+    LineOptions print{.box6 = true, .model = 7};
+    EXPECT_NE(buildPrintedLines(items, print)[0].text, seven[0].text);
+}
+
+// The firm's print with box "5": sets by code, the service groups by name.
+std::vector<PrintedLine> firmLines(const QVector<QVariantMap>& items)
+{
+    const QHash<int, QString> groups{{1, QStringLiteral("BANCADA [X]")}, {2, QStringLiteral("POLIMENTO")}};
+    return buildPrintedLines(items, LineOptions::corvale(true, true, true, 4, groups));
+}
+
+TEST(FirmSetLines, OneLinePerSetTheServiceOnItsSet)
+{
+    const QVector<QVariantMap> items{
+        slipItem(
+            "1", "GRANITO, PRETO", 500,
+            {{"JUNTA", "01"}, {"ITEM_SERV", 1}, {"UN", "M2"}, {"QTDE", 2.0}, {"COMPRIMENTO", 1.2}, {"LARGURA", 0.6}}),
+        slipItem("3", "FURO", 30, {{"JUNTA", "01"}, {"ITEM_SERV", 2}, {"UM", "SE"}}),
+        slipItem("1", "MARMORE, BRANCO", 200,
+                 {{"JUNTA", "02"}, {"ITEM_SERV", 1}, {"UN", "ML"}, {"COMPRIMENTO", 2.5}, {"LARGURA", 0.1}}),
+    };
+    std::vector<PrintedLine> lines = firmLines(items);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].total, Money(530));
+    EXPECT_DOUBLE_EQ(lines[0].columns.value("QTDE_M2").toDouble(), 1.2 * 0.6 * 2);  // 1,44; the service adds none
+    EXPECT_DOUBLE_EQ(lines[1].columns.value("QTDE_M2").toDouble(), 2.5);
+    EXPECT_EQ(lines[0].text, QStringLiteral("Material: PRETO\r2 BANCADA  1,20 X 0,60. ") + QStringLiteral(" - FURO "));
+    EXPECT_EQ(lines[0].columns.value("N_FABRICANTE").toString(), QStringLiteral("01"));
+    EXPECT_FALSE(lines[0].columns.contains("UN"));
+    moveSetTotals(lines);
+    EXPECT_EQ(lines[0].total, Money(530));
+}
+
+TEST(FirmSetLines, TheLastItemDecidesTheSetsUnit)
+{
+    const QVector<QVariantMap> items{
+        slipItem("1", "A", 10, {{"JUNTA", "01"}, {"UN", "M2"}, {"COMPRIMENTO", 1.0}, {"LARGURA", 1.0}}),
+        slipItem("1", "B", 10, {{"JUNTA", "01"}, {"UN", "ML"}, {"COMPRIMENTO", 1.0}}),
+        slipItem("1", "C", 10, {{"JUNTA", "01"}, {"UN", "M2"}, {"COMPRIMENTO", 1.0}, {"LARGURA", 1.0}}),
+    };
+    EXPECT_EQ(firmLines(items.mid(0, 2)).at(0).columns.value("UM").toString(), QStringLiteral("UN"));
+    EXPECT_EQ(firmLines(items).at(0).columns.value("UM").toString(), QStringLiteral("M2"));
+}
+
+TEST(FirmSetLines, HeadAndFollowerTexts)
+{
+    // A square head: the material's name, a carriage return, the m², the
+    // group's name (its blank before "[" kept) and the finish.
+    const QVector<QVariantMap> head{slipItem("1", "GRANITO, PRETO SAO GABRIEL", 700,
+                                             {{"JUNTA", "01"},
+                                              {"ITEM_SERV", 1},
+                                              {"QTDE_M2", 3.5},
+                                              {"COMPRIMENTO", 1.0},
+                                              {"LARGURA", 1.0},
+                                              {"DESCRICAO1", "POLIDO"}})};
+    EXPECT_EQ(firmLines(head).at(0).text, QStringLiteral("Material: PRETO SAO GABRIEL") + QChar(13) +
+                                              QStringLiteral("3,50 M2 BANCADA  - POLIDO. "));
+    // A group no longer in the register names nothing; a description
+    // without a comma is the whole name.
+    const QVector<QVariantMap> lost{
+        slipItem("1", "QUARTZO", 100,
+                 {{"JUNTA", "01"}, {"ITEM_SERV", 99}, {"QTDE_M2", 1.0}, {"COMPRIMENTO", 1.0}, {"LARGURA", 1.0}})};
+    EXPECT_EQ(firmLines(lost).at(0).text,
+              QStringLiteral("Material: QUARTZO") + QChar(13) + QStringLiteral("1,00 M2 . "));
+    // A follower of kind "1" prints no material name.
+    QVector<QVariantMap> two = head;
+    two << slipItem("1", "GRANITO, PRETO", 200,
+                    {{"JUNTA", "01"},
+                     {"ITEM_SERV", 2},
+                     {"QTDE", 2.0},
+                     {"COMPRIMENTO", 0.5},
+                     {"LARGURA", 0.4},
+                     {"DESCRICAO1", "BOLEADO"}});
+    EXPECT_TRUE(firmLines(two).at(0).text.endsWith(QStringLiteral("2 POLIMENTO - 0,50 X 0,40 - BOLEADO. ")));
+}
+
+TEST(FirmSetLines, LooseItemsAndEmptySetCodes)
+{
+    // Without a set code a material and a labour item make one line.
+    const QVector<QVariantMap> loose{slipItem("1", "GRANITO", 500), slipItem("4", "INSTALACAO", 80)};
+    EXPECT_EQ(firmLines(loose).size(), 1u);
+    EXPECT_EQ(buildPrintedLines(loose, LineOptions::corvale(true, false, true, 4, {})).size(), 1u);
+    // An empty code is a code: while the last one is empty too, it continues.
+    const QVector<QVariantMap> empty{slipItem("1", "GRANITO", 500), slipItem("1", "MARMORE", 80, {{"JUNTA", ""}})};
+    const auto lines = firmLines(empty);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].total, Money(580));
+}
+
+}  // namespace

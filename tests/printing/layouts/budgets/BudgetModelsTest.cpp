@@ -1,0 +1,233 @@
+// Budget models 2 to 6 and the budget by sets on paper: the user's rooms
+// and rows, the room sums by kind, model 4's room texts, "S/Inform.", zebra,
+// M.M. and freight customer, the consult-only user, and the sets' blocks.
+#include "printing/layouts/budgets/U_Impedido_a.h"
+#include "printing/layouts/budgets/U_Impedido_b.h"
+#include "printing/layouts/budgets/U_Impedido_c.h"
+#include "printing/layouts/budgets/U_Impedido_d.h"
+#include "printing/layouts/budgets/U_Impedido_e.h"
+#include "printing/layouts/budgets/U_Impedido_f.h"
+
+#include "printing/layouts/LayoutSkeleton.h"
+
+#include "../LayoutFixture.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+
+using namespace layouttest;
+using namespace printing::layouts;
+using kit::report::Document;
+
+namespace {
+
+std::unique_ptr<BudgetLayout> makeModel(int model, const SalesPrintContext& ctx)
+{
+    switch (model) {
+    case 2: return std::make_unique<TF_Impedido_a>(ctx);
+    case 3: return std::make_unique<TF_Impedido_b>(ctx);
+    case 4: return std::make_unique<TF_impedido_c>(ctx);
+    case 5: return std::make_unique<TF_impedido_d>(ctx);
+    case 6: return std::make_unique<TF_Impedido_e>(ctx);
+    default: return std::make_unique<TF_Impedido_f>(ctx);
+    }
+}
+
+class BudgetModelsTest : public LayoutTest {
+protected:
+    Document print(int model)
+    {
+        auto layout = makeModel(model, ctx);
+        layout->setPrintDateTime(QDateTime(QDate(2026, 3, 5), QTime(14, 30)));
+        return layout->generate();
+    }
+    // Two rooms of three items each: a cut piece, a resale item and a
+    // service; another seller's row beside them.
+    void twoRooms()
+    {
+        for (const char* r : {"Cozinha", "Banho"}) {
+            const QString room = QString::fromLatin1(r);
+            this->room(room);
+            item(room, {{"DESCRICAO", "GRANITO PRETO"},
+                        {"QTDE", 2.0},
+                        {"COMPRIMENTO", 2.0},
+                        {"LARGURA", 0.5},
+                        {"QTDE_M2", 2.0},
+                        {"UM", "M2"},
+                        {"UN", "M2"},
+                        {"TOTAL_VISTA", 400.0}});
+            item(room, {{"DESCRICAO", "CUBA INOX"},
+                        {"QTDE", 1.0},
+                        {"UM", "UN"},
+                        {"UN", "PC"},
+                        {"LINHA", "2"},
+                        {"TOTAL_VISTA", 150.0}});
+            item(room,
+                 {{"DESCRICAO", "POLIMENTO"}, {"QTDE", 3.0}, {"UM", "SE"}, {"LINHA", "3"}, {"TOTAL_VISTA", 60.0}});
+        }
+        room(QStringLiteral("Sala"), 8);
+        item(QStringLiteral("Cozinha"), {{"DESCRICAO", "DE OUTRO"}, {"QTDE", 1.0}, {"TOTAL_VISTA", 9.0}}, 8);
+    }
+};
+
+TEST_F(BudgetModelsTest, EveryModelPrintsTheUsersRoomsAndTheirSums)
+{
+    twoRooms();
+    ctx.RealEdit10 = 1220;
+    ctx.RealEdit11 = 1220;
+    for (int model : {2, 3, 4, 5, 6}) {
+        SCOPED_TRACE(model);
+        const Document doc = print(model);
+        const QStringList all = doc.allTexts();
+        EXPECT_EQ(textsOf(doc, "lbAmbiente"), (QStringList{"Cozinha", "Banho"}));
+        EXPECT_EQ(textsOf(doc, "lbVlTotal"), (QStringList{"400,00", "150,00", "60,00", "400,00", "150,00", "60,00"}));
+        EXPECT_EQ(textsOf(doc, "lbSubTotal"), (QStringList{"610,00", "610,00"}));
+        EXPECT_FALSE(all.contains(QStringLiteral("DE OUTRO")));
+        EXPECT_FALSE(all.contains(QStringLiteral("Sala")));
+        const QString mat = model == 4 ? QStringLiteral("MAT: 2,00 M2") : QStringLiteral("QTDE MAT.:   2,00 M2");
+        EXPECT_EQ(textsOf(doc, "lbQtdeMat"), (QStringList{mat, mat}));
+        EXPECT_EQ(textsOf(doc, "lbQtdeSer").value(0), QStringLiteral("QTDE SER.:   3,00"));
+        EXPECT_EQ(textsOf(doc, "lbNumero"), QStringList{"Numero.: 1234"});
+        EXPECT_EQ(textsOf(doc, "vlTotal"), QStringList{"1.220,00"});
+        EXPECT_FALSE(textsOf(doc, "mmEndereco").isEmpty());
+    }
+}
+
+TEST_F(BudgetModelsTest, Model4RoomTextsAndZebraRowsAcrossRooms)
+{
+    twoRooms();
+    insert(QStringLiteral("X_HIST_AMBIENTE"),
+           {{"CODIGO", 1}, {"AMBIENTE", "Banho"}, {"TEXTO", "Linha 1\nLinha 2\nLinha 3"}, {"USUARIO", kUser}});
+    setSwitch("CONTROLE1", 23, u'V');
+    TF_impedido_c layout(ctx);
+    const Document doc = layout.generate();
+    EXPECT_EQ(textsOf(doc, "QRMemo1"), QStringList{"Linha 1\nLinha 2\nLinha 3"});
+    // Rows 1, 3 and 5 of the document are tinted, the alternation running on
+    // through the second room.
+    QStringList tints;
+    for (const auto& p : doc.pages)
+        for (const auto* it : p.itemsNamed(QStringLiteral("lbVlTotal")))
+            for (const auto& r : p.items)
+                if (r.kind == kit::report::ItemKind::Rect && r.fill.isValid() && r.rect.top() <= it->rect.top() &&
+                    r.rect.bottom() >= it->rect.bottom() && r.rect.width() > 700)
+                    tints << it->text + u'@' + r.fill.name();
+    EXPECT_EQ(tints.size(), 6);
+    EXPECT_TRUE(tints.value(0).endsWith(QStringLiteral("#ececd7")));
+    EXPECT_TRUE(tints.value(1).endsWith(QStringLiteral("#ffffff")));
+    EXPECT_TRUE(tints.value(3).endsWith(QStringLiteral("#ffffff")));
+    EXPECT_TRUE(tints.value(4).endsWith(QStringLiteral("#ececd7")));
+}
+
+TEST_F(BudgetModelsTest, Model4SemInformSumsEqualTheFullPrint)
+{
+    twoRooms();
+    ctx.RealEdit59 = 10;
+    const Document full = print(4);
+    ctx.CheckBox49 = true;
+    const Document semInform = print(4);
+    EXPECT_FALSE(printed(semInform, "lbDescricao"));
+    EXPECT_FALSE(printed(semInform, "hdDescricao"));
+    EXPECT_EQ(textsOf(semInform, "lbAmbiente"), (QStringList{"Cozinha", "Banho"}));
+    for (const char* name : {"lbQtdeMat", "lbQtdePrv", "lbQtdeSer", "lbQtdeMob", "lbSubTotal"})
+        EXPECT_EQ(textsOf(semInform, name), textsOf(full, name)) << name;
+    // The M.M. of 10 %: 2 x 0,5 x 2,2 of material, 3 + 0,3 of service.
+    EXPECT_EQ(textsOf(full, "lbQtdeMat").value(0), QStringLiteral("MAT: 2,20 M2"));
+    EXPECT_EQ(textsOf(full, "lbQtdeSer").value(0), QStringLiteral("QTDE SER.:   3,30"));
+    EXPECT_EQ(textsOf(full, "lbComp").value(0), QStringLiteral("2,200"));
+}
+
+TEST_F(BudgetModelsTest, Model4OverPrintedLinesCountsTheMarkupOnce)
+{
+    // The plain mode of the print stored the piece lengthened by the 10 %.
+    room(QStringLiteral("Cozinha"));
+    item(QStringLiteral("Cozinha"),
+         {{"DESCRICAO", "GRANITO PRETO"},
+          {"QTDE", 2.0},
+          {"COMPRIMENTO", 2.2},
+          {"LARGURA", 0.5},
+          {"QTDE_M2", 2.0},
+          {"UM", "M2"},
+          {"UN", "M2"},
+          {"TOTAL_VISTA", 400.0}},
+         kUser, QStringLiteral("X_MOVITEMP2"));
+    ctx.RealEdit59 = 10;
+    ctx.CheckBox14 = true;
+    const Document doc = print(4);
+    EXPECT_EQ(textsOf(doc, "lbComp"), QStringList{"2,200"});
+    EXPECT_EQ(textsOf(doc, "lbQtdeMat"), QStringList{"MAT: 2,20 M2"});
+}
+
+TEST_F(BudgetModelsTest, Model4FreightCustomerAndTheConsultOnlyUser)
+{
+    twoRooms();
+    ctx.empresa.insert(QStringLiteral("CNPJ"), QStringLiteral("90.000.009/0001-09"));
+    ctx.RealEdit23 = 100;
+    ctx.RealEdit26 = -20;
+    ctx.libera = QString(183, u'N') + u'S';
+    const Document doc = print(4);
+    EXPECT_EQ(textsOf(doc, "capIpi"), QStringList{"(+)Frete......................:"});
+    EXPECT_EQ(textsOf(doc, "vlIpi"), QStringList{"120,00"});
+    EXPECT_FALSE(printed(doc, "capColocacao"));
+    // Right 184: no unit price and no item total, whatever the boxes.
+    EXPECT_FALSE(printed(doc, "lbVlUnit"));
+    EXPECT_FALSE(printed(doc, "lbVlTotal"));
+    EXPECT_FALSE(printed(doc, "hdVlUnit"));
+    ctx.libera.clear();
+    EXPECT_TRUE(printed(print(4), "lbVlUnit"));
+}
+
+TEST_F(BudgetModelsTest, WorkSiteAndClientPlaceholders)
+{
+    twoRooms();
+    ctx.header.insert(QStringLiteral("OBRA"), QStringLiteral("EDIFICIO SOL"));
+    ctx.cliente.insert(QStringLiteral("CLI_CPF"), printing::layouts::kCpfAvulso);
+    for (int model : {2, 3, 5, 6}) {
+        SCOPED_TRACE(model);
+        const Document doc = print(model);
+        EXPECT_EQ(textsOf(doc, "lbCliente"), QStringList{"CLIENTE DO BALCAO"});
+        EXPECT_EQ(textsOf(doc, "lbObra"), QStringList{"EDIFICIO SOL"});
+        EXPECT_EQ(textsOf(doc, "lbClienteAss"), QStringList{"CLIENTE DO BALCAO"});
+    }
+    setSwitch("CONTROLE", 30, u'V');
+    for (int model : {2, 3, 5, 6})
+        EXPECT_FALSE(printed(print(model), "lbObra")) << model;
+}
+
+TEST_F(BudgetModelsTest, Model3OcultarNumeroGivesLargePictureRowsAndKeepsTheNumber)
+{
+    twoRooms();
+    ctx.CheckBox23 = true;
+    const Document doc = print(3);
+    EXPECT_EQ(textsOf(doc, "lbNumero").value(0), QStringLiteral("Numero.: 1234"));
+    QList<double> tops;
+    for (const auto& p : doc.pages)
+        for (const auto* it : p.itemsNamed(QStringLiteral("lbVlTotal")))
+            tops << it->rect.top() + p.number * 10000;
+    ASSERT_GE(tops.size(), 2);
+    EXPECT_GE(tops[1] - tops[0], 140);
+    // Models 2, 4, 5 and 6 hide the kind and the number under the box.
+    EXPECT_FALSE(printed(print(2), "lbNumero"));
+}
+
+TEST_F(BudgetModelsTest, BudgetBySetsPrintsBlocksWithTheirDottedValueLines)
+{
+    room(QStringLiteral("Cozinha"));
+    room(QStringLiteral("Banho"));
+    item(QStringLiteral("Cozinha"), {{"HIST_MOD3", "BANCADA EM GRANITO"}, {"TOTAL_VISTA", 1500.0}}, kUser,
+         QStringLiteral("X_MOVITEMP2"));
+    item(QStringLiteral("Cozinha"), {{"HIST_MOD3", ""}, {"TOTAL_VISTA", 250.0}}, kUser, QStringLiteral("X_MOVITEMP2"));
+    ctx.RealEdit10 = 1750;
+    ctx.RealEdit11 = 1750;
+    ctx.CheckBox30 = true;  // "Valores": the totals go, the set values stay
+    const Document doc = print(0);
+    const QString dots = QString(134, u'.') + QStringLiteral("  Vlr. do Conj.:     ");
+    EXPECT_EQ(textsOf(doc, "QRMemo1"), (QStringList{QStringLiteral("BANCADA EM GRANITO\n") + dots + "1.500,00\n ",
+                                                    QStringLiteral("\n") + dots + "250,00\n "}));
+    EXPECT_FALSE(printed(doc, "lbSubTotal"));
+    EXPECT_FALSE(printed(doc, "vlTotal"));
+    EXPECT_EQ(textsOf(doc, "lbDigitador"), QStringList{"Vendedor: PEDRO"});
+    ctx.CheckBox30 = false;
+    EXPECT_EQ(textsOf(print(0), "lbSubTotal"), (QStringList{"1.750,00", "0,00"}));
+}
+
+}  // namespace
