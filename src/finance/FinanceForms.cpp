@@ -7,6 +7,7 @@ void registerForms()
     registerCollectionForms();
     registerListForms();
     registerPayablesForms();
+    registerSundryForms();
 }
 
 }  // namespace finance

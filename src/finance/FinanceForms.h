@@ -10,5 +10,6 @@ void registerForms();
 void registerCollectionForms();  // ledger, accounts, cash day, receivables, cheques, advances
 void registerListForms();        // the summary after login and the receivables list
 void registerPayablesForms();    // charts, payables, cheques after entry, credits, debits, transfers
+void registerSundryForms();      // fixed assets, the advances listing
 
 }  // namespace finance

@@ -1,0 +1,72 @@
+#include "finance/advances/AdvanceList.h"
+
+#include "kit/db/Query.h"
+#include "kit/db/Transaction.h"
+
+#include <stdexcept>
+
+namespace finance::advances {
+
+namespace {
+
+QString stateCondition(AdvanceState state)
+{
+    switch (state) {
+    case AdvanceState::ComSaldo: return QStringLiteral("VALOR_PA > VALOR_PG");
+    case AdvanceState::SemSaldo: return QStringLiteral("VALOR_PA <= VALOR_PG");
+    case AdvanceState::Todos: break;
+    }
+    return {};
+}
+
+QString within(AdvanceState state, const QString& more)
+{
+    QStringList parts;
+    if (const QString c = stateCondition(state); !c.isEmpty())
+        parts << c;
+    if (!more.isEmpty())
+        parts << more;
+    return parts.isEmpty() ? QString() : QStringLiteral(" where ") + parts.join(QStringLiteral(" and "));
+}
+
+}  // namespace
+
+QString advanceListSql(AdvanceState state)
+{
+    return QStringLiteral("Select * from CONTASA") + within(state, {}) + QStringLiteral(" Order By CLIENTE, CODIGO");
+}
+
+QString advanceCodeSql(AdvanceState state)
+{
+    return QStringLiteral("Select * from CONTASA") + within(state, QStringLiteral("CODIGO = :c")) +
+           QStringLiteral(" Order By CLIENTE, CODIGO");
+}
+
+QString advanceNameSql(AdvanceState state)
+{
+    return QStringLiteral("Select * From CONTASA") + within(state, QStringLiteral("UPPER(CLIENTE) LIKE :N"));
+}
+
+ledger::ActionEnd writeOffBalance(kit::db::Database& db, int advance, const QDate& date, const kit::text::Money& amount)
+{
+    return ledger::runAction(db, [&](kit::db::Transaction& tr) {
+        // The update takes the advance's row first: a second seat's write-off
+        // waits for this one and adds to what it left.
+        const int changed = kit::db::execute(
+            tr, QStringLiteral("update CONTASA set VALOR_PG = coalesce(VALOR_PG, 0) + :a where CODIGO = :c"),
+            {{QStringLiteral("a"), amount}, {QStringLiteral("c"), advance}});
+        if (changed != 1)
+            throw std::runtime_error("advance not found");
+        kit::db::execute(
+            tr,
+            QStringLiteral("insert into CONTASA1 (CODIGO, C_VENDA, N_PEDIDO, CODCLI, NOMCLI, HISTORICO, DATA, DEBIT) "
+                           "select gen_id(GEN_CONTASA1_ID, 1), CODIGO, C_VENDA, C_CLIENTE, CLIENTE, :h, :d, :a "
+                           "from CONTASA where CODIGO = :c"),
+            {{QStringLiteral("h"), kAcertoDeSaldo},
+             {QStringLiteral("d"), date},
+             {QStringLiteral("a"), amount},
+             {QStringLiteral("c"), advance}});
+    });
+}
+
+}  // namespace finance::advances

@@ -1,0 +1,41 @@
+// "Relação de Adiantamentos": which client advances are listed (with a
+// balance left, without one, all of them) and the write-off of what is left
+// of one ("Ajustar Saldo"): the advance's used amount and its "ACERTO DE
+// SALDO" movement land together, in one transaction, or not at all.
+#pragma once
+
+#include "finance/ledger/OneAction.h"
+#include "kit/text/Money.h"
+
+#include <QDate>
+#include <QString>
+
+namespace kit::db {
+class Database;
+}
+
+namespace finance::advances {
+
+enum class AdvanceState { ComSaldo, SemSaldo, Todos };
+
+inline const QString kAcertoDeSaldo = QStringLiteral("ACERTO DE SALDO");
+
+// The listing of the state, ordered by client and code.
+QString advanceListSql(AdvanceState state);
+// One advance by its code (bound as :c, an integer), within the state.
+QString advanceCodeSql(AdvanceState state);
+// Advances whose client's name contains :N (upper case, "%" around), within
+// the state; not ordered.
+QString advanceNameSql(AdvanceState state);
+// The movements of advance :c.
+inline const QString kAdvanceMovesSql =
+    QStringLiteral("select * from CONTASA1 where C_VENDA = :c order by C_VENDA, CODIGO");
+
+// Adds `amount` to the advance's VALOR_PG and writes its CONTASA1 movement
+// dated `date` (a negative amount, for an advance used beyond its value,
+// lowers VALOR_PG and is kept as a negative DEBIT). Messages through the
+// kit's prompts; nothing is written unless both rows are.
+ledger::ActionEnd writeOffBalance(kit::db::Database& db, int advance, const QDate& date,
+                                  const kit::text::Money& amount);
+
+}  // namespace finance::advances

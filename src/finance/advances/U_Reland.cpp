@@ -1,0 +1,188 @@
+#include "finance/advances/U_Reland.h"
+
+#include "finance/advances/U_Reland1.h"
+#include "kit/db/DataSet.h"
+#include "kit/db/DataSetModel.h"
+#include "kit/db/Transaction.h"
+#include "kit/report/Preview.h"
+#include "kit/text/Format.h"
+#include "kit/text/Money.h"
+#include "kit/ui/Actions.h"
+#include "kit/ui/CheckRules.h"
+#include "kit/ui/Prompts.h"
+#include "ui_U_Reland.h"
+
+namespace finance::advances {
+
+using kit::text::Money;
+
+namespace {
+const QString kRelandAmount = QStringLiteral("##########,0.00");
+}
+
+TF_Reland::TF_Reland(QWidget* parent, const registers::Context& ctx)
+    : QDialog(parent), ui(std::make_unique<Ui::TF_Reland>()), ctx_(ctx)
+{
+    ui->setupUi(this);
+    tr_ = std::make_unique<kit::db::Transaction>(ctx_.database());
+    advances_ = std::make_unique<kit::db::DataSet>(*tr_);
+    moves_ = std::make_unique<kit::db::DataSet>(*tr_);
+    const auto right = Qt::AlignRight | Qt::AlignVCenter;
+
+    auto* advModel = new kit::db::DataSetModel(advances_.get(), this);
+    advModel->setColumns({{QStringLiteral("CODIGO"), QStringLiteral("CODIGO"), 60},
+                          {QStringLiteral("C_VENDA"), QStringLiteral("C_VENDA"), 60},
+                          {QStringLiteral("C_CLIENTE"), QStringLiteral("C_CLIENTE"), 70},
+                          {QStringLiteral("CLIENTE"), QStringLiteral("CLIENTE"), 220},
+                          {QStringLiteral("DTLAN"), QStringLiteral("DTLAN"), 80},
+                          {QStringLiteral("DTVEN"), QStringLiteral("DTVEN"), 80},
+                          {QStringLiteral("VALOR_PA"), QStringLiteral("VALOR_PA"), 95, kRelandAmount, right},
+                          {QStringLiteral("VALOR_PG"), QStringLiteral("VALOR_PG"), 95, kRelandAmount, right},
+                          {QStringLiteral("DTPGTO"), QStringLiteral("DTPGTO"), 80},
+                          {QStringLiteral("PLCON"), QStringLiteral("PLCON"), 50},
+                          {QStringLiteral("HISTORICO"), QStringLiteral("HISTORICO"), 200}});
+    ui->EvDBGrid3D1->setDataSetModel(advModel);
+    auto* movesModel = new kit::db::DataSetModel(moves_.get(), this);
+    movesModel->setColumns({{QStringLiteral("CODIGO"), QStringLiteral("CODIGO"), 60},
+                            {QStringLiteral("C_VENDA"), QStringLiteral("C_VENDA"), 60},
+                            {QStringLiteral("N_PEDIDO"), QStringLiteral("N_PEDIDO"), 70},
+                            {QStringLiteral("CODCLI"), QStringLiteral("COD. CLI."), 70},
+                            {QStringLiteral("NOMCLI"), QStringLiteral("CLIENTE"), 220},
+                            {QStringLiteral("HISTORICO"), QStringLiteral("HISTORICO"), 200},
+                            {QStringLiteral("DATA"), QStringLiteral("DATA"), 80},
+                            {QStringLiteral("DEBIT"), QStringLiteral("DEBIT"), 95, kRelandAmount, right}});
+    ui->EvDBGrid3D2->setDataSetModel(movesModel);
+    ui->Panel1->hide();
+
+    using kit::ui::onClicked;
+    for (QRadioButton* r : {ui->RadioButton1, ui->RadioButton2, ui->RadioButton3})
+        kit::ui::onToggled(r, this, [this](bool on) {
+            if (on)
+                mostrar();
+        });
+    onClicked(ui->BitBtn1, this, [this] { mostrar(); });
+    kit::ui::onEvent(ui->Edit1, &QLineEdit::editingFinished, this, [this] { Edit1Exit(); });
+    kit::ui::onEvent(ui->Edit2, &QLineEdit::textEdited, this, [this] { Edit2Change(); });
+    kit::ui::onEvent(advances_.get(), &kit::db::DataSet::scrolled, this, [this] { reopenMoves(); });
+    onClicked(ui->BitBtn2, this, [this] { ajustarSaldo(); });
+    onClicked(ui->BitBtn4, this, [this] { confirma(); });
+    onClicked(ui->BitBtn5, this, [this] { cancela(); });
+    onClicked(ui->BitBtn6, this, [this] { imprimir(); });
+    onClicked(ui->BitBtn3, this, [this] { close(); });
+}
+
+TF_Reland::~TF_Reland() = default;
+
+AdvanceState TF_Reland::state() const
+{
+    if (ui->RadioButton2->isChecked())
+        return AdvanceState::SemSaldo;
+    if (ui->RadioButton3->isChecked())
+        return AdvanceState::Todos;
+    return AdvanceState::ComSaldo;
+}
+
+void TF_Reland::relist(const QString& sql, const QVariantMap& params)
+{
+    advances_->close();
+    advances_->setSql(sql);
+    advances_->bindAll(params);
+    advances_->open();
+    reopenMoves();
+}
+
+void TF_Reland::reopenMoves()
+{
+    if (!advances_->isActive() || advances_->isEmpty())
+        moves_->close();
+    else
+        showMoves(advances_->value(QStringLiteral("CODIGO")));
+}
+
+void TF_Reland::showMoves(const QVariant& code)
+{
+    moves_->close();
+    moves_->setSql(kAdvanceMovesSql);
+    moves_->bindAll({{QStringLiteral("c"), code}});
+    moves_->open();
+}
+
+void TF_Reland::mostrar()
+{
+    relist(advanceListSql(state()));
+}
+
+void TF_Reland::Edit1Exit()
+{
+    const QString typed = ui->Edit1->text().trimmed();
+    if (typed.isEmpty())
+        return;
+    // The code is a number: anything else finds nothing.
+    bool ok = false;
+    const qint64 code = typed.toLongLong(&ok);
+    relist(advanceCodeSql(state()), {{QStringLiteral("c"), ok ? code : qint64(-1)}});
+}
+
+void TF_Reland::Edit2Change()
+{
+    relist(advanceNameSql(state()), {{QStringLiteral("N"), QVariant(u'%' + ui->Edit2->text().toUpper() + u'%')}});
+}
+
+void TF_Reland::ajustarSaldo()
+{
+    if (!advances_->isActive() || advances_->isEmpty())
+        return;
+    const Money balance =
+        advances_->field(QStringLiteral("VALOR_PA")).money() - advances_->field(QStringLiteral("VALOR_PG")).money();
+    ui->RealEdit1->setValue(balance.toDouble());
+    if (balance == Money(0))
+        return;
+    ui->MaskEdit1->setDate(QDate::currentDate());
+    ui->Panel1->show();
+}
+
+bool TF_Reland::confirma()
+{
+    if (!advances_->isActive() || advances_->isEmpty())
+        return false;
+    const auto date = kit::text::parseDate(ui->MaskEdit1->text());
+    if (!date || !date->isValid()) {
+        kit::ui::prompts().error(kit::text::notADate(ui->MaskEdit1->text()));
+        return false;
+    }
+    const int code = advances_->field(QStringLiteral("CODIGO")).asInt();
+    const Money amount = Money::fromDouble(ui->RealEdit1->value());
+    if (writeOffBalance(ctx_.database(), code, *date, amount) != ledger::ActionEnd::Committed)
+        return false;
+    // The list shows what was written (an advance written off leaves "Com
+    // Saldo"), so its old balance cannot be written off a second time; the
+    // movements shown are those of the advance written off.
+    advances_->refresh();
+    advances_->locate(QStringLiteral("CODIGO"), code);
+    showMoves(code);
+    closePanel();
+    return true;
+}
+
+void TF_Reland::cancela()
+{
+    closePanel();
+}
+
+void TF_Reland::closePanel()
+{
+    ui->MaskEdit1->clear();
+    ui->RealEdit1->setValue(0);
+    ui->Panel1->hide();
+}
+
+void TF_Reland::imprimir()
+{
+    if (!advances_->isActive())
+        return;
+    kit::db::Transaction tr(ctx_.database());
+    TF_Reland1 layout(*advances_, tr);
+    kit::report::preview(layout, this);
+}
+
+}  // namespace finance::advances

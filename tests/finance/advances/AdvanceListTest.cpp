@@ -1,0 +1,126 @@
+#include "../FinanceFixture.h"
+
+#include "finance/advances/U_Reland.h"
+#include "kit/db/DataSet.h"
+#include "kit/report/PreviewDialog.h"
+#include "ui_U_Reland.h"
+
+#include <QPushButton>
+
+namespace financetest {
+
+using namespace finance::advances;
+
+class AdvanceListTest : public FinanceTest {
+protected:
+    void SetUp() override
+    {
+        FinanceTest::SetUp();
+        ctx.db = &db();
+        ctx.userCode = QStringLiteral("00007");
+        ctx.userName = QStringLiteral("MARIA");
+        advance(1, "JOAO", 1000, 750);
+        advance(2, "ANA", 400, 400);
+    }
+    void advance(int code, const char* client, double pa, double pg)
+    {
+        insert("CONTASA", {{"CODIGO", code},
+                           {"C_VENDA", 500 + code},
+                           {"C_CLIENTE", 30 + code},
+                           {"CLIENTE", client},
+                           {"DTLAN", QDate(2024, 3, 1)},
+                           {"VALOR_PA", pa},
+                           {"VALOR_PG", pg}});
+    }
+    QStringList listed(TF_Reland& f)
+    {
+        QStringList names;
+        for (int r = 0; f.advances().hasRow(r); ++r)
+            names << f.advances().fieldAt(r, "CLIENTE").asString();
+        return names;
+    }
+    registers::Context ctx;
+};
+
+TEST_F(AdvanceListTest, WritingOffTheBalanceMovesTheAdvanceToSemSaldo)
+{
+    TF_Reland f(nullptr, ctx);
+    EXPECT_FALSE(f.advances().isActive());  // nothing listed at opening
+    f.ui->BitBtn1->click();
+    EXPECT_EQ(listed(f), QStringList{"JOAO"});
+    f.ui->BitBtn2->click();
+    EXPECT_FALSE(f.ui->Panel1->isHidden());
+    EXPECT_EQ(f.ui->RealEdit1->text(), "250,00");
+    EXPECT_EQ(f.ui->MaskEdit1->date(), QDate::currentDate());
+    f.ui->MaskEdit1->setDate(QDate(2024, 4, 2));
+    ASSERT_TRUE(f.confirma());
+    EXPECT_TRUE(f.ui->Panel1->isHidden());
+    EXPECT_EQ(money("select VALOR_PG from CONTASA where CODIGO = 1"), Money::fromCents(100000));
+    EXPECT_EQ(count("CONTASA1",
+                    "C_VENDA = 1 and N_PEDIDO = 501 and CODCLI = 31 and NOMCLI = 'JOAO' and "
+                    "HISTORICO = 'ACERTO DE SALDO' and DATA = '2024-04-02' and DEBIT = 250"),
+              1);
+    EXPECT_EQ(f.moves().recordCount(), 1);
+    f.ui->RadioButton2->setChecked(true);
+    EXPECT_EQ(listed(f), (QStringList{"ANA", "JOAO"}));
+}
+
+TEST_F(AdvanceListTest, AZeroBalanceOpensNoPanelAndAFailureLeavesTheAdvanceAsItWas)
+{
+    TF_Reland f(nullptr, ctx);
+    f.ui->RadioButton2->setChecked(true);
+    ASSERT_EQ(listed(f), QStringList{"ANA"});
+    f.ui->BitBtn2->click();
+    EXPECT_TRUE(f.ui->Panel1->isHidden());
+
+    f.ui->RadioButton1->setChecked(true);
+    f.ui->BitBtn2->click();
+    // The movement cannot be written: the advance keeps its used amount.
+    exec("create exception E_TESTE 'x'");
+    exec("create trigger T_TESTE for CONTASA1 before insert as begin exception E_TESTE; end");
+    prompts->expectInformation("Houve erro na gravação!");
+    EXPECT_FALSE(f.confirma());
+    EXPECT_EQ(money("select VALOR_PG from CONTASA where CODIGO = 1"), Money::fromCents(75000));
+    EXPECT_EQ(count("CONTASA1"), 0);
+}
+
+TEST_F(AdvanceListTest, SearchesByCodeAndNameWithinTheState)
+{
+    TF_Reland f(nullptr, ctx);
+    f.ui->RadioButton3->setChecked(true);
+    EXPECT_EQ(listed(f), (QStringList{"ANA", "JOAO"}));
+    f.ui->Edit1->setText("2");
+    f.Edit1Exit();
+    EXPECT_EQ(listed(f), QStringList{"ANA"});
+    f.ui->Edit1->setText("2'x");
+    f.Edit1Exit();
+    EXPECT_TRUE(listed(f).isEmpty());
+    f.ui->RadioButton1->setChecked(true);
+    f.ui->Edit2->setText("an");
+    f.Edit2Change();
+    EXPECT_TRUE(listed(f).isEmpty());
+    f.ui->RadioButton2->setChecked(true);
+    f.Edit2Change();
+    EXPECT_EQ(listed(f), QStringList{"ANA"});
+}
+
+TEST_F(AdvanceListTest, ThePrintShowsMovementsOnlyUnderTheirAdvance)
+{
+    insert(
+        "CONTASA1",
+        {{"CODIGO", 9}, {"C_VENDA", 1}, {"HISTORICO", "USO NO PEDIDO"}, {"DATA", QDate(2024, 3, 9)}, {"DEBIT", 750}});
+    TF_Reland f(nullptr, ctx);
+    f.ui->RadioButton3->setChecked(true);
+    testsupport::ScriptedModalsGuard forms;
+    forms->expect("PreviewDialog", [](QDialog& d) {
+        const auto texts = static_cast<kit::report::PreviewDialog&>(d).document().allTexts();
+        EXPECT_EQ(texts.count("USO NO PEDIDO"), 1);
+        EXPECT_GT(texts.indexOf("USO NO PEDIDO"), texts.indexOf("JOAO"));
+        EXPECT_GE(texts.indexOf("250,00"), 0);
+        EXPECT_GE(texts.indexOf(QString::fromUtf8("RELAÇÃO DE ADIANTAMENTOS")), 0);
+        d.accept();
+    });
+    f.ui->BitBtn6->click();
+}
+
+}  // namespace financetest
