@@ -16,7 +16,8 @@ const char* const kKeepEnter = "kit_keepEnter";
 
 class EnterNavigator : public QObject {
 public:
-    EnterNavigator(QWidget* form, bool arrows) : QObject(form), form_(form), arrows_(arrows) {}
+    EnterNavigator(QWidget* form, bool enter, bool arrows) : QObject(form), form_(form), enter_(enter), arrows_(arrows)
+    {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -26,10 +27,11 @@ protected:
         const auto* key = static_cast<QKeyEvent*>(event);
         const bool arrow =
             arrows_ && key->modifiers() == Qt::NoModifier && (key->key() == Qt::Key_Down || key->key() == Qt::Key_Up);
-        if (!isEnterKey(key) && !arrow)
+        const bool enter = enter_ && isEnterKey(key);
+        if (!enter && !arrow)
             return false;
         QWidget* focus = form_->window()->focusWidget();
-        if (!focus || focus->property(kKeepEnter).toBool())
+        if (!focus || (enter && focus->property(kKeepEnter).toBool()))
             return false;
         if (qobject_cast<QPlainTextEdit*>(focus) || qobject_cast<QTextEdit*>(focus) ||
             qobject_cast<QAbstractItemView*>(focus))
@@ -53,32 +55,8 @@ protected:
 
 private:
     QWidget* form_;
+    bool enter_;
     bool arrows_;
-};
-
-class ArrowNavigator : public QObject {
-public:
-    explicit ArrowNavigator(QWidget* form) : QObject(form), form_(form) {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (watched != form_ || event->type() != QEvent::KeyPress)
-            return false;
-        const auto* k = static_cast<QKeyEvent*>(event);
-        if ((k->key() != Qt::Key_Down && k->key() != Qt::Key_Up) || k->modifiers() != Qt::NoModifier)
-            return false;
-        QWidget* focus = form_->window()->focusWidget();
-        if (!focus || qobject_cast<QPlainTextEdit*>(focus) || qobject_cast<QTextEdit*>(focus) ||
-            qobject_cast<QAbstractItemView*>(focus))
-            return false;
-        QKeyEvent tab(QEvent::KeyPress, k->key() == Qt::Key_Down ? Qt::Key_Tab : Qt::Key_Backtab, Qt::NoModifier);
-        QApplication::sendEvent(form_->window(), &tab);
-        return true;
-    }
-
-private:
-    QWidget* form_;
 };
 
 }  // namespace
@@ -91,17 +69,17 @@ bool isEnterKey(const QKeyEvent* k)
 
 void installEnterNavigation(QWidget* form)
 {
-    form->installEventFilter(new EnterNavigator(form, false));
+    form->installEventFilter(new EnterNavigator(form, true, false));
 }
 
 void installArrowNavigation(QWidget* form)
 {
-    form->installEventFilter(new EnterNavigator(form, true));
+    form->installEventFilter(new EnterNavigator(form, true, true));
 }
 
-void installArrowNavigation(QWidget* form)
+void installArrowKeys(QWidget* form)
 {
-    form->installEventFilter(new ArrowNavigator(form));
+    form->installEventFilter(new EnterNavigator(form, false, true));
 }
 
 void keepEnterInWidget(QWidget* w)

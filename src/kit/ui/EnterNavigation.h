@@ -24,9 +24,9 @@ void installEnterNavigation(QWidget* form);
 // keep their arrows). Instead of installEnterNavigation.
 void installArrowNavigation(QWidget* form);
 
-// Down and Up as well, on the forms whose users move with the arrows: a
-// Down no control took moves on, an Up back (not out of a memo or a grid).
-void installArrowNavigation(QWidget* form);
+// Down and Up alone, on the forms whose users move with the arrows while
+// Enter keeps its own job: Down moves on, Up back (not out of a memo or a grid).
+void installArrowKeys(QWidget* form);
 
 // For a single edit whose Enter has a job of its own (a search box that runs
 // its search): Enter there is left to the edit and does not move the focus.
