@@ -8,6 +8,7 @@ void registerForms()
     registerListForms();
     registerPayablesForms();
     registerSundryForms();
+    registerUtilityForms();
 }
 
 }  // namespace finance

@@ -11,5 +11,6 @@ void registerCollectionForms();  // ledger, accounts, cash day, receivables, che
 void registerListForms();        // the summary after login and the receivables list
 void registerPayablesForms();    // charts, payables, cheques after entry, credits, debits, transfers
 void registerSundryForms();      // fixed assets, the advances listing
+void registerUtilityForms();     // the chart-code adjustment, the receivables-versus-orders check
 
 }  // namespace finance
