@@ -1,6 +1,7 @@
 #include "../PayablesFixture.h"
 
 #include "finance/payables/PayablesEntry.h"
+#include "finance/payables/Settlement.h"
 #include "finance/payables/U_ContasP.h"
 #include "kit/db/DataSet.h"
 #include "kit/db/Query.h"

@@ -72,7 +72,7 @@ DocumentListing documentListing(kit::db::Transaction& tr, const Consultation& c)
         r.insert(QStringLiteral("_STATUS_RED"), op == QLatin1String("X") || tipo == QLatin1String("3"));
         r.insert(QStringLiteral("_MARK"), op);
         r.insert(QStringLiteral("_MARK_RED"), op == QLatin1String("D"));
-        const double descPct = discountPercent(valor.toDouble(), desconto.toDouble());
+        const double descPct = discountPercent(valor, desconto);
         r.insert(QStringLiteral("_DESC"), desconto > Money() ? QVariant(descPct) : QVariant());
         const auto arq = architects.constFind(text("ARQUITETO"));
         r.insert(QStringLiteral("_ARQ"), arq == architects.constEnd()
