@@ -1,0 +1,248 @@
+#include "../FinanceFixture.h"
+
+#include "finance/manualrec/ManualReceivable.h"
+#include "finance/manualrec/U_Lanrec.h"
+#include "kit/db/DataSet.h"
+#include "kit/db/Query.h"
+#include "kit/db/Transaction.h"
+#include "ui_U_Lanrec.h"
+
+namespace financetest {
+
+using namespace finance::manualrec;
+
+class ManualReceivableTest : public FinanceTest {
+protected:
+    void SetUp() override
+    {
+        FinanceTest::SetUp();
+        insert("USUARIOS", {{"CODIGO", "00007"}, {"NOME", "MARIA"}, {"MASTER", "N"}});
+        client(1, "ANA", "529.982.247-25");
+        client(2, "BRUNO", "111.444.777-35");
+        insert("MOVIMENTO", {{"CODIGO", 700}, {"TIPO", "2"}, {"CODCLI", "1"}, {"NOMCLI", "ANA"}});
+        ctx.db = &db();
+        ctx.userCode = QStringLiteral("00007");
+        ctx.userName = QStringLiteral("MARIA");
+        ctx.libera = QString(200, u'N');
+        ctx.master = false;
+    }
+    void client(int code, const char* name, const char* cpf)
+    {
+        insert("CLIENTES", {{"CLI_NUMERO", code},
+                            {"CLI_TIPO", 1},
+                            {"CLI_NOME", name},
+                            {"CLI_DATA_CADASTRO", QDate(2024, 1, 10)},
+                            {"CLI_CPF", cpf}});
+    }
+    // A receivable row as it stands in CONTASR.
+    void row(int codigo, int cVenda, int cliente, const char* nome, double pa, double pg = 0, int sequ = 0,
+             const char* tipo = "0")
+    {
+        insert("CONTASR", {{"CODIGO", codigo},
+                           {"C_VENDA", cVenda},
+                           {"C_CLIENTE", cliente},
+                           {"CLIENTE", nome},
+                           {"DTLAN", QDate(2026, 11, 1)},
+                           {"DTVEN", QDate(2026, 12, 1)},
+                           {"VALOR_PA", pa},
+                           {"VALOR_PG", pg},
+                           {"HIST_PGTO", "0"},
+                           {"CONTABIL", "ANTIGO"},
+                           {"SEQU", sequ},
+                           {"TIPO", tipo}});
+    }
+    void select(TF_Lanrec& f, int codigo) { ASSERT_TRUE(f.Qy_Contasr().locate("CODIGO", codigo)); }
+    registers::Context ctx;
+};
+
+TEST_F(ManualReceivableTest, ANewEntryIsAnOpenManualRowOfTheClient)
+{
+    TF_Lanrec f(nullptr, ctx);
+    EXPECT_FALSE(f.ui->BitBtn1->isEnabled());
+    EXPECT_FALSE(f.ui->RealEdit1->isEnabled());
+    f.ui->Edit1->setText("1");
+    f.Edit1Exit();
+    EXPECT_EQ(f.ui->Label3->text(), "ANA");
+    ASSERT_TRUE(f.ui->BitBtn1->isEnabled());
+    EXPECT_FALSE(f.ui->BitBtn2->isEnabled());  // the client has no rows yet
+    f.BitBtn1Click();
+    EXPECT_EQ(f.cadastroModo(), "1");
+    EXPECT_TRUE(f.ui->SpeedButton1->isEnabled());
+    f.ui->MaskEdit1->setDate(QDate(2026, 12, 10));
+    f.ui->MaskEdit2->setDate(QDate(2027, 1, 10));
+    f.ui->RealEdit1->setMoney(Money::fromCents(150050));
+    f.ui->Edit3->setText("CONSERTO DE PIA");
+    f.BitBtn5Click();
+    EXPECT_EQ(f.cadastroModo(), "");
+    EXPECT_FALSE(f.ui->SpeedButton1->isEnabled());
+    EXPECT_EQ(count("CONTASR",
+                    "C_VENDA = 0 and C_CLIENTE = 1 and CLIENTE = 'ANA' and DTLAN = '2026-12-10' and "
+                    "DTVEN = '2027-01-10' and VALOR_PA = 1500.50 and VALOR_PG = 0 and HIST_PGTO = '0' and "
+                    "SEQU = 0 and TIPO = '0' and CONTABIL = 'CONSERTO DE PIA'"),
+              1);
+    EXPECT_TRUE(scalar("select TEXTO from ARQLOG")
+                    .toString()
+                    .contains(" - INCLUSÃO DE CONTAS A RECEBER, MANUALMENTE =  - DATA = 10/12/2026 - CLIENTE = 1-ANA "
+                              "- VENCIMENTO 10/01/2027 - VALOR R$ 1.500,50."));
+    EXPECT_EQ(f.Qy_Contasr().recordCount(), 1);
+}
+
+TEST_F(ManualReceivableTest, AnEntryWithoutClientOrValueEndsAndWritesNothing)
+{
+    struct Case {
+        const char* client;
+        qint64 cents;
+        QString message;
+    };
+    for (const Case& c : {Case{"", 1000, kClienteNaoInformado}, Case{"1", 0, kValorInvalido}}) {
+        TF_Lanrec f(nullptr, ctx);
+        f.ui->Edit1->setText("1");
+        f.Edit1Exit();
+        f.BitBtn1Click();
+        f.ui->Edit1->setText(c.client);
+        f.ui->RealEdit1->setMoney(Money::fromCents(c.cents));
+        prompts->expectInformation(c.message);
+        f.BitBtn5Click();
+        EXPECT_EQ(f.cadastroModo(), "") << c.message.toStdString();
+        EXPECT_FALSE(f.ui->BitBtn5->isEnabled());
+    }
+    EXPECT_EQ(count("CONTASR"), 0);
+    EXPECT_EQ(count("ARQLOG"), 0);
+}
+
+TEST_F(ManualReceivableTest, ANegativeValueIsACreditAndAnUnknownClientIsRefused)
+{
+    Entry e{.clientText = "9",
+            .clientName = "ANA",
+            .dtlan = QDate(2026, 12, 1),
+            .dtven = QDate(2026, 12, 1),
+            .value = Money(-10)};
+    prompts->expectInformation(kClienteNaoEncontrado);
+    EXPECT_EQ(save(ctx, std::nullopt, e), Result::Refused);
+    e.clientText = "1";
+    EXPECT_EQ(save(ctx, std::nullopt, e), Result::Saved);
+    EXPECT_EQ(count("CONTASR", "VALOR_PA = -10 and CONTABIL is null"), 1);
+}
+
+TEST_F(ManualReceivableTest, ARowWithMoneyReceivedIsNeitherChangedNorDeleted)
+{
+    row(1, 0, 1, "ANA", 300, 100);
+    ctx.master = true;
+    TF_Lanrec f(nullptr, ctx);
+    select(f, 1);
+    prompts->expectInformation(kRecebidoNaoAltera);
+    f.BitBtn2Click();
+    EXPECT_EQ(f.cadastroModo(), "");
+    prompts->expectConfirm(kConfirmaExclusao, true);
+    prompts->expectInformation(kRecebidoNaoExclui);
+    f.BitBtn3Click();
+    EXPECT_EQ(count("CONTASR", "CODIGO = 1 and VALOR_PA = 300"), 1);
+    EXPECT_EQ(count("ARQLOG"), 0);
+}
+
+TEST_F(ManualReceivableTest, AnOrdersRowIsDeletedByNobodyAndChangedByAMasterOnly)
+{
+    row(1, 700, 1, "ANA", 500, 0, 3, "0");
+    for (bool master : {false, true}) {
+        ctx.master = master;
+        TF_Lanrec f(nullptr, ctx);
+        f.ui->Edit1->setText("1");
+        f.Edit1Exit();
+        select(f, 1);
+        prompts->expectInformation(kLancamentosRelacionados);
+        f.BitBtn3Click();
+        EXPECT_EQ(count("CONTASR", "CODIGO = 1"), 1);
+        if (!master)
+            prompts->expectInformation(kLancamentosRelacionados);
+        f.BitBtn2Click();
+        EXPECT_EQ(f.cadastroModo(), master ? "2" : "");
+        if (!master)
+            continue;
+        f.ui->RealEdit1->setMoney(Money(550));
+        f.ui->Edit3->clear();  // an emptied note keeps the row's own
+        f.BitBtn5Click();
+    }
+    EXPECT_EQ(count("CONTASR",
+                    "CODIGO = 1 and C_VENDA = 700 and VALOR_PA = 550 and SEQU = 3 and TIPO = '0' and "
+                    "CONTABIL = 'ANTIGO'"),
+              1);
+}
+
+TEST_F(ManualReceivableTest, AManualRowIsChangedAndDeleted)
+{
+    row(1, 0, 1, "ANA", 300);
+    row(2, 0, 2, "BRUNO", 80);
+    TF_Lanrec f(nullptr, ctx);
+    // The list of every manual row: each selected row shows its own client.
+    select(f, 1);
+    EXPECT_EQ(f.ui->Label3->text(), "ANA");
+    select(f, 2);
+    EXPECT_EQ(f.ui->Edit1->text(), "2");
+    EXPECT_EQ(f.ui->Label3->text(), "BRUNO");
+    EXPECT_EQ(f.ui->RealEdit1->money(), Money(80));
+    f.BitBtn2Click();
+    ASSERT_EQ(f.cadastroModo(), "2");
+    f.ui->RealEdit1->setMoney(Money(90));
+    f.BitBtn5Click();
+    EXPECT_EQ(count("CONTASR", "CODIGO = 2 and C_CLIENTE = 2 and CLIENTE = 'BRUNO' and VALOR_PA = 90"), 1);
+    select(f, 1);
+    prompts->expectConfirm(kConfirmaExclusao, false);
+    f.BitBtn3Click();
+    EXPECT_EQ(count("CONTASR", "CODIGO = 1"), 1);
+    prompts->expectConfirm(kConfirmaExclusao, true);
+    f.BitBtn3Click();
+    EXPECT_EQ(count("CONTASR", "CODIGO = 1"), 0);
+    EXPECT_EQ(count("ARQLOG", "TEXTO containing 'EXCLUSÃO DE CONTAS A RECEBER, MANUALMENTE'"), 1);
+    EXPECT_EQ(f.Qy_Contasr().recordCount(), 1);
+}
+
+TEST_F(ManualReceivableTest, MoneyReceivedByAnotherSeatWhileTypingStopsTheChange)
+{
+    row(1, 0, 1, "ANA", 300);
+    TF_Lanrec f(nullptr, ctx);
+    select(f, 1);
+    f.BitBtn2Click();
+    ASSERT_EQ(f.cadastroModo(), "2");
+    const auto other = openAnother();
+    {
+        kit::db::Transaction tr(*other);
+        tr.start();
+        kit::db::execute(tr, "update CONTASR set VALOR_PG = 300, HIST_PGTO = '1' where CODIGO = 1");
+        tr.commit();
+    }
+    f.ui->RealEdit1->setMoney(Money(10));
+    prompts->expectInformation(kRecebidoNaoAltera);
+    f.BitBtn5Click();
+    EXPECT_EQ(f.cadastroModo(), "2");  // the entry stays as typed
+    EXPECT_EQ(count("CONTASR", "CODIGO = 1 and VALOR_PA = 300 and VALOR_PG = 300 and HIST_PGTO = '1'"), 1);
+    EXPECT_EQ(count("ARQLOG"), 0);
+}
+
+TEST_F(ManualReceivableTest, ABadBoxStopsTheSaveAndKeepsTheEntry)
+{
+    TF_Lanrec f(nullptr, ctx);
+    f.ui->Edit1->setText("1");
+    f.Edit1Exit();
+    f.BitBtn1Click();
+    f.ui->Edit2->setText("12A");
+    f.ui->RealEdit1->setMoney(Money(10));
+    prompts->expectInformation("Número de pedido inválido!");
+    f.BitBtn5Click();
+    EXPECT_EQ(f.cadastroModo(), "1");
+    EXPECT_EQ(count("CONTASR"), 0);
+}
+
+TEST_F(ManualReceivableTest, AUserHeldToTodayEntersToday)
+{
+    ctx.libera[133] = u'S';
+    TF_Lanrec f(nullptr, ctx);
+    EXPECT_FALSE(f.ui->MaskEdit1->isEnabled());
+    f.ui->Edit1->setText("1");
+    f.Edit1Exit();
+    f.BitBtn1Click();
+    f.ui->RealEdit1->setMoney(Money(10));
+    f.BitBtn5Click();
+    EXPECT_EQ(count("CONTASR", "DTLAN = :d", {{"d", QDate::currentDate()}}), 1);
+}
+
+}  // namespace financetest
