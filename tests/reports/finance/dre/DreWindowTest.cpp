@@ -136,6 +136,11 @@ TEST_F(DreWindowTest, PrintAndSpreadsheetOfTheLines)
     TF_Result_dreg w(context());
     w.ui->MaskEdit1->setText(QStringLiteral("01/03/2024"));
     w.ui->BitBtn1->click();
+    if (!qEnvironmentVariableIsEmpty("DRE_SHOT")) {
+        w.resize(900, 640);
+        w.show();
+        w.grab().save(qEnvironmentVariable("DRE_SHOT"));
+    }
 
     forms->expect("PreviewDialog", [](QDialog& f) {
         const auto& doc = static_cast<kit::report::PreviewDialog&>(f).document();
