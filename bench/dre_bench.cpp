@@ -138,9 +138,10 @@ void BM_DreFloor(benchmark::State& st)
     const QVariantMap stamps{{QStringLiteral("d1"), QDateTime(kFrom, QTime(0, 0))},
                              {QStringLiteral("d2"), QDateTime(kTo.addDays(1), QTime(0, 0))}};
     // One grouped query per selection of the chart.
-    const QString sum = QStringLiteral("select t.PLCON, sum(c.DEBIT), sum(c.CREDI) from CAIXA c join TABDES t on "
-                                       "t.PLCON = c.PLCON where c.DTLAN >= :d1 and c.DTLAN <= :d2 and %1 "
-                                       "group by t.PLCON");
+    const QString sum = QStringLiteral(
+        "select t.PLCON, sum(c.DEBIT), sum(c.CREDI) from CAIXA c join TABDES t on "
+        "t.PLCON = c.PLCON where c.DTLAN >= :d1 and c.DTLAN <= :d2 and %1 "
+        "group by t.PLCON");
     const QStringList selections = {
         QStringLiteral("t.RT = 'X' and t.EADRE is null"), QStringLiteral("t.CL = 'X' and t.EADRE is null"),
         QStringLiteral("t.CL is null and t.EADRE is null"),
