@@ -118,6 +118,11 @@ TEST_F(DreWindowTest, PeriodCheckedFirstAndTheOptionsFollowCmv)
     w.ui->BitBtn1->click();
     EXPECT_EQ(userRows(6), 0);
     EXPECT_TRUE(w.ui->BitBtn1->isEnabled());
+    w.ui->MaskEdit2->setText(QStringLiteral("31/02/2024"));
+    prompts->expectWarning(QStringLiteral("Informe uma data válida: 31/02/2024"));
+    w.ui->BitBtn1->click();
+    EXPECT_EQ(userRows(6), 0);
+    EXPECT_TRUE(w.ui->BitBtn3->isEnabled());
 
     w.ui->CheckBox1->setChecked(true);
     EXPECT_TRUE(w.ui->CheckBox2->isChecked() && w.ui->CheckBox3->isChecked() && w.ui->CheckBox4->isChecked());
