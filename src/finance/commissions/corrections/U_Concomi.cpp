@@ -27,7 +27,7 @@ TF_Concomi::TF_Concomi(QWidget* parent, const registers::Context& ctx)
     auto* model = new kit::db::DataSetModel(Qy_Rows_.get(), this);
     model->setColumns({{QStringLiteral("C_VENDA"), QStringLiteral("PEDIDO"), 60},
                        {QStringLiteral("NOMCLI"), QStringLiteral("CLIENTE"), 220},
-                       {QStringLiteral("DATA_VENCIMENTO"), QStringLiteral("VENCIMENTO"), 85, date},
+                       {QStringLiteral("DATA_VENCIMENTO"), QStringLiteral("VENCIMENTO"), 100, date},
                        {QStringLiteral("CODVEN"), QStringLiteral("CÓDIGO"), 55},
                        {QStringLiteral("VENDEDOR"), QStringLiteral("NOME"), 160},
                        {QStringLiteral("VALOR"), QStringLiteral("VLR. PEDIDO"), 90, value, right},

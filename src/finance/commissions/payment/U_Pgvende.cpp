@@ -1,5 +1,6 @@
 #include "finance/commissions/payment/U_Pgvende.h"
 
+#include "finance/cheques/ChequeGrid.h"
 #include "kit/db/DataSet.h"
 #include "kit/db/DataSetModel.h"
 #include "kit/db/Transaction.h"
@@ -38,20 +39,8 @@ TF_Pgvende::TF_Pgvende(QWidget* parent, const registers::Context& ctx)
         return picks_.contains(ds.fieldAt(row, QStringLiteral("CODIGO")).asInt()) ? QVariant(QStringLiteral("X"))
                                                                                   : QVariant();
     });
-    const QString date = QStringLiteral("dd/MM/yyyy");
     auto* model = new kit::db::DataSetModel(Qy_Cheques_.get(), this);
-    model->setColumns({{kMark, QStringLiteral("BX"), 30},
-                       {QStringLiteral("EMITENTE"), QStringLiteral("EMITENTE"), 180},
-                       {QStringLiteral("DOCUMENTO"), QStringLiteral("DOCUMENTO"), 80},
-                       {QStringLiteral("DTVEN"), QStringLiteral("DTVEN"), 80, date},
-                       {QStringLiteral("VALOR"), QStringLiteral("VALOR"), 90, QStringLiteral("########,0.00"),
-                        Qt::AlignRight | Qt::AlignVCenter},
-                       {QStringLiteral("BANCO"), QStringLiteral("BANCO"), 50},
-                       {QStringLiteral("AGENCIA"), QStringLiteral("AGENCIA"), 60},
-                       {QStringLiteral("CONTA"), QStringLiteral("CONTA"), 70},
-                       {QStringLiteral("DATA"), QStringLiteral("DATA"), 80, date},
-                       {QStringLiteral("DESTINO"), QStringLiteral("DESTINO"), 150},
-                       {QStringLiteral("PEDIDO"), QStringLiteral("PEDIDO"), 60}});
+    model->setColumns(cheques::offeredChequeColumns(kMark, QStringLiteral("BX")));
     ui->EvDBGrid3D2->setDataSetModel(model);
 
     kit::ui::onClicked(ui->CheckBox3, this, [this] { CheckBox3Click(); });

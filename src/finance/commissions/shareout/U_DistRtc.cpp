@@ -27,14 +27,14 @@ QVector<GridColumn> orderColumns()
 {
     QVector<GridColumn> c{
         {QStringLiteral("CODIGO"), QStringLiteral("CODIGO"), 60},
-        {QStringLiteral("DATA"), QStringLiteral("DATA"), 80, kDate},
+        {QStringLiteral("DATA"), QStringLiteral("DATA"), 95, kDate},
         {QStringLiteral("TIPO"), QStringLiteral("TIPO"), 35},
         {QStringLiteral("CODCLI"), QStringLiteral("CODCLI"), 60},
         {QStringLiteral("NOMCLI"), QStringLiteral("NOMCLI"), 220},
         {QStringLiteral("VENDEDOR"), QStringLiteral("VENDEDOR"), 120},
         {QStringLiteral("ARQUITETO"), QStringLiteral("ARQUITETO"), 120},
         {QStringLiteral("VALOR"), QStringLiteral("VALOR"), 90, kValue, kRight},
-        {QStringLiteral("IND_COMARQ"), QStringLiteral("IND_COMARQ"), 80, QStringLiteral("0.00"), kRight},
+        {QStringLiteral("IND_COMARQ"), QStringLiteral("IND_COMARQ"), 95, QStringLiteral("0.00"), kRight},
         {QStringLiteral("IND_RT"), QStringLiteral("IND_RT"), 70, QStringLiteral("0.00"), kRight}};
     // The coloured rows are written in bold.
     for (GridColumn& col : c)
@@ -45,16 +45,16 @@ QVector<GridColumn> orderColumns()
 QVector<GridColumn> rowColumns()
 {
     return {{QStringLiteral("CODIGO"), QStringLiteral("CODIGO"), 60},
-            {QStringLiteral("DATA"), QStringLiteral("DATA"), 80, kDate},
-            {QStringLiteral("C_VENDA"), QStringLiteral("C_VENDA"), 60},
-            {QStringLiteral("CODVEN"), QStringLiteral("CODVEN"), 55},
+            {QStringLiteral("DATA"), QStringLiteral("DATA"), 90, kDate},
+            {QStringLiteral("C_VENDA"), QStringLiteral("C_VENDA"), 70},
+            {QStringLiteral("CODVEN"), QStringLiteral("CODVEN"), 65},
             {QStringLiteral("ARQUITETO"), QStringLiteral("ARQUITETO"), 150},
-            {QStringLiteral("DESCONTO"), QStringLiteral("DESCONTO"), 70, QStringLiteral("0.00"), kRight},
-            {QStringLiteral("COMISSAO_ARQ"), QStringLiteral("COMISSAO_ARQ"), 90, kValue, kRight},
+            {QStringLiteral("DESCONTO"), QStringLiteral("DESCONTO"), 85, QStringLiteral("0.00"), kRight},
+            {QStringLiteral("COMISSAO_ARQ"), QStringLiteral("COMISSAO_ARQ"), 110, kValue, kRight},
             {QStringLiteral("CODCLI"), QStringLiteral("CODCLI"), 60},
             {QStringLiteral("NOMCLI"), QStringLiteral("NOMCLI"), 180},
-            {QStringLiteral("DATA_PGTO"), QStringLiteral("DATA_PGTO"), 80, kDate},
-            {QStringLiteral("HIST_PGTO"), QStringLiteral("HIST_PGTO"), 40},
+            {QStringLiteral("DATA_PGTO"), QStringLiteral("DATA_PGTO"), 90, kDate},
+            {QStringLiteral("HIST_PGTO"), QStringLiteral("HIST_PGTO"), 85},
             {QStringLiteral("VALOR"), QStringLiteral("VALOR"), 90, kValue, kRight}};
 }
 
