@@ -179,6 +179,14 @@ TEST_F(CommissionPaymentTest, UnknownPayeesAndMissingFieldsWriteNothing)
         f.ui->BitBtn1->click();
         EXPECT_EQ(f.ui->Edit3->text(), "5") << c.what;  // the form keeps what was typed
     }
+    // A code typed over the last payee's name, or none at all, pays nobody.
+    for (const char* code : {"6", ""}) {
+        TF_Pgvende f(nullptr, ctx);
+        fill(f, "5", "10,00");
+        f.ui->Edit3->setText(code);
+        prompts->expectInformation(kVendedorNaoLocalizado);
+        f.ui->BitBtn1->click();
+    }
     EXPECT_EQ(count("CAIXA") + count("LANDEB") + count("COMISSOES") + count("ARQLOG"), 0);
     EXPECT_TRUE(saldo().isNull());
 }

@@ -160,19 +160,26 @@ PaymentEnd payCommission(const registers::Context& ctx, const PaymentEntry& e)
         prompts().information(kit::text::notADate(e.dateText));
         return PaymentEnd::Refused;
     }
+    PaymentEntry paid = e;
     const ledger::ActionEnd end = ledger::runAction(ctx.database(), [&](Transaction& tr) {
-        if (!e.extraCaixa)
-            ledger::post(tr, paymentPosting(e, *date));
-        appendPaymentRow(tr, e, *date);
-        if (!e.extraCaixa && !e.cheques.isEmpty())
-            cheques::useCheques(tr, e.cheques,
-                                {.destino = kDestinoComissao + e.payeeCode + u'-' + e.payeeName,
+        // The payee is the one of the code, named as registered: a code
+        // typed over another payee's name, or none, pays nobody.
+        const std::optional<QString> name = payeeName(tr, e.payee, e.payeeCode);
+        if (!name)
+            throw ledger::Refused(kVendedorNaoLocalizado);
+        paid.payeeName = *name;
+        if (!paid.extraCaixa)
+            ledger::post(tr, paymentPosting(paid, *date));
+        appendPaymentRow(tr, paid, *date);
+        if (!paid.extraCaixa && !paid.cheques.isEmpty())
+            cheques::useCheques(tr, paid.cheques,
+                                {.destino = kDestinoComissao + paid.payeeCode + u'-' + paid.payeeName,
                                  .markPred = false,
                                  .dtbx = std::nullopt});
     });
     if (end != ledger::ActionEnd::Committed)
         return PaymentEnd::Refused;
-    shell::appendAuditEntry(ctx.database(), {ctx.userCode, ctx.userName}, auditHeader(e), auditAction(e));
+    shell::appendAuditEntry(ctx.database(), {ctx.userCode, ctx.userName}, auditHeader(paid), auditAction(paid));
     return PaymentEnd::Paid;
 }
 
