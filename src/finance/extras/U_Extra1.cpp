@@ -36,6 +36,7 @@ constexpr Column kColumns[] = {
     {936, 100, "Status", "STATUS"},
 };
 constexpr double kFinancX = 554;
+constexpr double kWidth = 1046;  // the printable width of A4 landscape
 }  // namespace
 
 TF_Extras1::TF_Extras1(const kit::db::DataSet& extras, kit::db::Transaction& tr, const QString& from, const QString& to,
@@ -79,7 +80,7 @@ TF_Extras1::TF_Extras1(const kit::db::DataSet& extras, kit::db::Transaction& tr,
         if (c.x >= 374 && c.x < 916)
             l->alignment = Qt::AlignRight;
     }
-    header->add<Shape>(QRectF(0, 67, 1036, 1), Shape::Kind::HorzLine);
+    header->add<Shape>(QRectF(0, 67, kWidth, 1), Shape::Kind::HorzLine);
 
     Band* detail = setDetail(&rows_, 15);
     for (const Column& c : kColumns) {
@@ -106,7 +107,7 @@ TF_Extras1::TF_Extras1(const kit::db::DataSet& extras, kit::db::Transaction& tr,
     // (what the receivables were when the service order was saved) on a line
     // of its own below the receivables as they are now.
     Band* summary = addBand(BandKind::Summary, 36);
-    summary->add<Shape>(QRectF(0, 0, 1036, 1), Shape::Kind::HorzLine);
+    summary->add<Shape>(QRectF(0, 0, kWidth, 1), Shape::Kind::HorzLine);
     summary->addLabel(QRectF(120, 4, 100, 14), QStringLiteral("TOTAIS:"), bold);
     auto sum = [&](double x, double y, const char* field) {
         auto* s = summary->add<MoneySum>(QRectF(x, y, 86, 14), &rows_, QString::fromLatin1(field), kExtra1Amount);

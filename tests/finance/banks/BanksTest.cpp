@@ -19,8 +19,7 @@ protected:
     void SetUp() override
     {
         FinanceTest::SetUp();
-        ctx.db = &db();
-        ctx.userCode = QStringLiteral("7");
+        ctx = mariasContext();
         ctx.libera = QString(200, u'S');
         dm = std::make_unique<shell::Tdm>(db());
         insert("BANCO", {{"BANCODIGO", "001"}, {"BANNOME", "BANCO DO BRASIL"}});

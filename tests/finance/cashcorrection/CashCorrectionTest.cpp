@@ -19,9 +19,7 @@ protected:
     void SetUp() override
     {
         FinanceTest::SetUp();
-        ctx.db = &db();
-        ctx.userCode = QStringLiteral("00007");
-        ctx.userName = QStringLiteral("MARIA");
+        ctx = mariasContext();
         ctx.master = true;
         insert("CONTAS", {{"CONTA", "BB"}, {"BANCO", "237"}, {"DESCRI", "BANCO"}, {"SALDO", 999}});
         insert("TABDES", {{"CODIGO", 1}, {"PLCON", "5010"}, {"DESCRI", "ALUGUEL"}});

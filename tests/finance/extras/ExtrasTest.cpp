@@ -19,9 +19,7 @@ protected:
     void SetUp() override
     {
         FinanceTest::SetUp();
-        ctx.db = &db();
-        ctx.userCode = QStringLiteral("00007");
-        ctx.userName = QStringLiteral("MARIA");
+        ctx = mariasContext();
         ctx.companyName = QStringLiteral("MARMORARIA TESTE");
         insert("TABDESH", {{"CODIGO", 4}, {"DESCRI", "BOLETO"}});
         insert("MOVIMENTO", {{"CODIGO", 700}, {"TIPO", "2"}, {"CODCLI", "55"}, {"NOMCLI", "JOAO"}});
