@@ -44,7 +44,12 @@ TF_Extras::TF_Extras(QWidget* parent, const registers::Context& ctx)
     ui->MaskEdit2->setDate(QDate::currentDate());
 
     using kit::ui::onClicked;
-    kit::ui::onEvent(ui->MaskEdit2, &QLineEdit::editingFinished, this, [this] { calcular(); });
+    // Leaving the period's end lists it; a text that is no date is told by
+    // the date edit itself, once.
+    kit::ui::onEvent(ui->MaskEdit2, &QLineEdit::editingFinished, this, [this] {
+        if (ui->MaskEdit2->isAcceptable())
+            calcular();
+    });
     onClicked(ui->BitBtn4, this, [this] { calcular(); });
     onClicked(ui->BitBtn1, this, [this] { lancar(); });
     onClicked(ui->BitBtn5, this, [this] { confirmaLancamento(); });
