@@ -13,5 +13,6 @@ void registerPayablesForms();     // charts, payables, cheques after entry, cred
 void registerSundryForms();       // fixed assets, the advances listing
 void registerUtilityForms();      // the chart-code adjustment, the receivables-versus-orders check
 void registerExtrasBanksForms();  // the orders' extras, the bank register, the cash-entry correction
+void registerCommissionForms();   // commission and RT payment, sharing out, manual control
 
 }  // namespace finance
