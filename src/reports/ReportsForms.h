@@ -6,4 +6,7 @@ namespace reports {
 
 void registerForms();
 
+// The financial movement and the credit and debit listings.
+void registerFinanceListingForms();
+
 }  // namespace reports
