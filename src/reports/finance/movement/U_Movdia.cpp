@@ -12,6 +12,8 @@
 #include "kit/ui/Actions.h"
 #include "kit/ui/EnterNavigation.h"
 
+#include <QHeaderView>
+
 namespace reports::financial {
 
 namespace {
@@ -32,7 +34,11 @@ TF_Movdia::TF_Movdia(ReportContext ctx, QWidget* parent)
     kit::ui::installEnterNavigation(this);
     model_ = std::make_unique<RowsModel>(kColumns);
     ui->DBGrid1->setModel(model_.get());
-    ui->DBGrid1->setColumnWidth(2, 560);
+    ui->DBGrid1->setWordWrap(false);
+    ui->DBGrid1->verticalHeader()->hide();
+    const int widths[] = {80, 55, 510, 90, 90, 90};
+    for (int c = 0; c < 6; ++c)
+        ui->DBGrid1->setColumnWidth(c, widths[c]);
     ui->MaskEdit1->setDate(ctx_.today);
     ui->MaskEdit2->setDate(ctx_.today);
     kit::ui::onClicked(ui->BitBtn1, this, [this] { BitBtn1Click(); });
