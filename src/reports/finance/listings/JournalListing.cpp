@@ -1,9 +1,12 @@
 #include "reports/finance/listings/JournalListing.h"
 
+#include "reports/common/ScratchRows.h"
+
 #include "kit/db/Query.h"
 #include "kit/db/Transaction.h"
 #include "kit/report/RowSource.h"
 #include "kit/text/Money.h"
+#include "kit/ui/Prompts.h"
 
 #include <QHash>
 #include <algorithm>
@@ -29,6 +32,19 @@ QVector<QVariantMap> journal(kit::db::Transaction& tr, const QString& select, co
         sql += QStringLiteral(" and ") + c;
     return kit::report::queryRows(tr, sql + QStringLiteral(" order by DTLAN, CODIGO"), params);
 }
+
+const ScratchTable kRectemp{QStringLiteral("X_RECTEMP"),
+                            QStringLiteral("COD1"),
+                            QStringLiteral("GEN_X_RECTEMP_ID"),
+                            {QStringLiteral("C_VENDA"), QStringLiteral("HIST1"), QStringLiteral("DTVEN"),
+                             QStringLiteral("FORNEC"), QStringLiteral("VALOR_PA"), QStringLiteral("VALOR_PG"),
+                             QStringLiteral("VENDEDOR"), QStringLiteral("PARC"), QStringLiteral("CODVEN")}};
+const ScratchTable kCredeb{
+    QStringLiteral("X_CREDEB"),
+    QStringLiteral("CODIGO"),
+    QStringLiteral("GEN_X_CREDEB_ID"),
+    {QStringLiteral("DATA"), QStringLiteral("PEDIDO"), QStringLiteral("HISTORICO"), QStringLiteral("CONTA"),
+     QStringLiteral("NDOC"), QStringLiteral("CREDITO"), QStringLiteral("DEBITO")}};
 
 QVariantMap listed(const QVariantMap& p)
 {
@@ -103,33 +119,24 @@ QVector<QVariantMap> sellerLines(kit::db::Transaction& tr, const QDate& from, co
 
 finance::ledger::ActionEnd writeLines(kit::db::Database& db, int user, const QVector<QVariantMap>& lines)
 {
-    return finance::ledger::runAction(
-        db,
-        [&](kit::db::Transaction& tr) {
-            kit::db::execute(tr, QStringLiteral("delete from X_RECTEMP where USUARIO = :u"),
-                             {{QStringLiteral("u"), user}});
-            kit::db::Query q(tr, QStringLiteral("insert into X_RECTEMP (COD1, C_VENDA, HIST1, DTVEN, FORNEC, "
-                                                "VALOR_PA, VALOR_PG, VENDEDOR, PARC, CODVEN, USUARIO) values "
-                                                "(:k, :C_VENDA, :HIST1, :DTVEN, :FORNEC, :VALOR_PA, :VALOR_PG, "
-                                                ":VENDEDOR, :PARC, :CODVEN, :u)"));
-            for (const QVariantMap& l : lines) {
-                q.bind(QStringLiteral("k"), qint64(kit::db::nextValue(tr, QStringLiteral("GEN_X_RECTEMP_ID"))));
-                for (const char* c :
-                     {"C_VENDA", "HIST1", "DTVEN", "FORNEC", "VALOR_PA", "VALOR_PG", "VENDEDOR", "PARC", "CODVEN"})
-                    q.bind(QLatin1String(c), l.value(QLatin1String(c)));
-                q.bind(QStringLiteral("u"), user);
-                q.exec();
-            }
-        },
-        kErroExclusao);
+    return replaceUserRows(db, kRectemp, user, lines, kErroExclusao);
 }
 
 QVector<QVariantMap> storedLines(kit::db::Transaction& tr, int user)
 {
-    return kit::report::queryRows(tr,
-                                  QStringLiteral("select C_VENDA, HIST1, DTVEN, FORNEC, VALOR_PA, VALOR_PG, VENDEDOR, "
-                                                 "PARC, CODVEN from X_RECTEMP where USUARIO = :u order by COD1"),
-                                  {{QStringLiteral("u"), user}});
+    return userRows(tr, kRectemp, user);
+}
+
+std::optional<QVector<QVariantMap>> storedForPrint(kit::db::Database& db, int user, const QVector<QVariantMap>& lines)
+{
+    if (lines.isEmpty()) {
+        kit::ui::prompts().information(kSemLancamentos);
+        return std::nullopt;
+    }
+    if (writeLines(db, user, lines) != finance::ledger::ActionEnd::Committed)
+        return std::nullopt;
+    kit::db::Transaction tr(db);
+    return storedLines(tr, user);
 }
 
 QVariantMap exportLine(const QVariantMap& l)
@@ -161,32 +168,15 @@ QVariantMap exportLine(const QVariantMap& l)
 
 finance::ledger::ActionEnd writeExport(kit::db::Database& db, int user, const QVector<QVariantMap>& lines)
 {
-    return finance::ledger::runAction(
-        db,
-        [&](kit::db::Transaction& tr) {
-            kit::db::execute(tr, QStringLiteral("delete from X_CREDEB where USUARIO = :u"),
-                             {{QStringLiteral("u"), user}});
-            kit::db::Query q(tr, QStringLiteral("insert into X_CREDEB (CODIGO, DATA, PEDIDO, HISTORICO, CONTA, NDOC, "
-                                                "CREDITO, DEBITO, USUARIO) values (:k, :DATA, :PEDIDO, :HISTORICO, "
-                                                ":CONTA, :NDOC, :CREDITO, :DEBITO, :u)"));
-            for (const QVariantMap& listed : lines) {
-                const QVariantMap l = exportLine(listed);
-                q.bind(QStringLiteral("k"), qint64(kit::db::nextValue(tr, QStringLiteral("GEN_X_CREDEB_ID"))));
-                for (auto it = l.begin(); it != l.end(); ++it)
-                    q.bind(it.key(), it.value());
-                q.bind(QStringLiteral("u"), user);
-                q.exec();
-            }
-        },
-        kErroExclusao);
+    QVector<QVariantMap> rows;
+    for (const QVariantMap& l : lines)
+        rows << exportLine(l);
+    return replaceUserRows(db, kCredeb, user, rows, kErroExclusao);
 }
 
 QVector<QVariantMap> storedExport(kit::db::Transaction& tr, int user)
 {
-    return kit::report::queryRows(tr,
-                                  QStringLiteral("select DATA, PEDIDO, HISTORICO, CONTA, NDOC, CREDITO, DEBITO from "
-                                                 "X_CREDEB where USUARIO = :u order by CODIGO"),
-                                  {{QStringLiteral("u"), user}});
+    return userRows(tr, kCredeb, user);
 }
 
 QVector<ListingGroup> sellerGroups(const QVector<QVariantMap>& lines)

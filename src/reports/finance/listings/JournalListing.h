@@ -52,6 +52,10 @@ QVector<QVariantMap> sellerLines(kit::db::Transaction& tr, const QDate& from, co
 finance::ledger::ActionEnd writeLines(kit::db::Database& db, int user, const QVector<QVariantMap>& lines);
 // The user's lines in the order they were written.
 QVector<QVariantMap> storedLines(kit::db::Transaction& tr, int user);
+// What a listing prints: nothing when there are no lines ("Não possui
+// dados a serem impressos") or when they could not be written; otherwise
+// the user's lines as written.
+std::optional<QVector<QVariantMap>> storedForPrint(kit::db::Database& db, int user, const QVector<QVariantMap>& lines);
 
 // The export line of a listed line (X_CREDEB): a history beginning with
 // "PEDIDO" gives the order number (the digits of its first 20 characters

@@ -63,17 +63,10 @@ bool TF_Recfun::BitBtn1Click()
         kit::db::Transaction tr(ctx_.database());
         lines = sellerLines(tr, from, to, seller);
     }
-    if (lines.isEmpty()) {
-        prompts().information(kSemLancamentos);
+    const auto stored = storedForPrint(ctx_.database(), ctx_.user, lines);
+    if (!stored)
         return false;
-    }
-    if (writeLines(ctx_.database(), ctx_.user, lines) != finance::ledger::ActionEnd::Committed)
-        return false;
-    {
-        kit::db::Transaction tr(ctx_.database());
-        lines = storedLines(tr, ctx_.user);
-    }
-    GroupedListing layout(recfun1Spec(lines, ctx_.companyName, ui->MaskEdit1->text(), ui->MaskEdit2->text()));
+    GroupedListing layout(recfun1Spec(*stored, ctx_.companyName, ui->MaskEdit1->text(), ui->MaskEdit2->text()));
     kit::report::preview(layout, this);
     return true;
 }

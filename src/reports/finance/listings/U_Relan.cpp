@@ -181,17 +181,10 @@ bool TF_Relan::cmdImprimirClick()
         kit::db::Transaction tr(ctx_.database());
         lines = journalLines(tr, *f);
     }
-    if (lines.isEmpty()) {
-        prompts().information(kSemLancamentos);
+    const auto stored = storedForPrint(ctx_.database(), ctx_.user, lines);
+    if (!stored)
         return false;
-    }
-    if (writeLines(ctx_.database(), ctx_.user, lines) != finance::ledger::ActionEnd::Committed)
-        return false;
-    {
-        kit::db::Transaction tr(ctx_.database());
-        lines = storedLines(tr, ctx_.user);
-    }
-    GroupedListing layout(printSpec(lines));
+    GroupedListing layout(printSpec(*stored));
     kit::report::preview(layout, this);
     ui->BitBtn1->show();
     return true;

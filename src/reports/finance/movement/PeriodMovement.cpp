@@ -1,5 +1,7 @@
 #include "reports/finance/movement/PeriodMovement.h"
 
+#include "reports/common/ScratchRows.h"
+
 #include "kit/db/Query.h"
 #include "kit/db/Transaction.h"
 #include "kit/report/RowSource.h"
@@ -214,32 +216,24 @@ QVector<QVariantMap> movementLines(kit::db::Transaction& tr, const MovementPerio
     return out;
 }
 
+namespace {
+
+const ScratchTable kMovdia{QStringLiteral("X_MOVDIA"),
+                           QStringLiteral("CODIGO"),
+                           QStringLiteral("GEN_X_MOVDIA_ID"),
+                           {QStringLiteral("DATA"), QStringLiteral("PLCON"), QStringLiteral("HISTORICO"),
+                            QStringLiteral("CREDITO"), QStringLiteral("DEBITO"), QStringLiteral("SALDO")}};
+
+}  // namespace
+
 finance::ledger::ActionEnd writeMovement(kit::db::Database& db, int user, const QVector<QVariantMap>& lines)
 {
-    return finance::ledger::runAction(db, [&](kit::db::Transaction& tr) {
-        kit::db::execute(tr, QStringLiteral("delete from X_MOVDIA where USUARIO = :u"), {{QStringLiteral("u"), user}});
-        kit::db::Query q(tr, QStringLiteral("insert into X_MOVDIA (CODIGO, DATA, PLCON, HISTORICO, CREDITO, DEBITO, "
-                                            "SALDO, USUARIO) values (:c, :d, :p, :h, :cr, :db, :s, :u)"));
-        for (const QVariantMap& l : lines) {
-            q.bind(QStringLiteral("c"), qint64(kit::db::nextValue(tr, QStringLiteral("GEN_X_MOVDIA_ID"))));
-            q.bind(QStringLiteral("d"), l.value(QStringLiteral("DATA")));
-            q.bind(QStringLiteral("p"), l.value(QStringLiteral("PLCON")));
-            q.bind(QStringLiteral("h"), l.value(QStringLiteral("HISTORICO")));
-            q.bind(QStringLiteral("cr"), l.value(QStringLiteral("CREDITO")));
-            q.bind(QStringLiteral("db"), l.value(QStringLiteral("DEBITO")));
-            q.bind(QStringLiteral("s"), l.value(QStringLiteral("SALDO")));
-            q.bind(QStringLiteral("u"), user);
-            q.exec();
-        }
-    });
+    return replaceUserRows(db, kMovdia, user, lines);
 }
 
 QVector<QVariantMap> storedMovement(kit::db::Transaction& tr, int user)
 {
-    return kit::report::queryRows(tr,
-                                  QStringLiteral("select DATA, PLCON, HISTORICO, CREDITO, DEBITO, SALDO from X_MOVDIA "
-                                                 "where USUARIO = :u order by CODIGO"),
-                                  {{QStringLiteral("u"), user}});
+    return userRows(tr, kMovdia, user);
 }
 
 }  // namespace reports::financial
