@@ -36,6 +36,7 @@ protected:
         instalment(1, 10, 1, QDate(2024, 4, 1), 600, "1");
         instalment(2, 10, 0, QDate(2024, 3, 1), 400, "");   // no payment form: the down payment's line
         instalment(3, 11, 1, QDate(2025, 1, 1), 500, "9");  // a form that is no more
+        instalment(4, 11, 2, QDate(2025, 2, 1), 100, "01");
         cash({.codigo = 1, .dtlan = QDate(2024, 3, 2), .plcon = "1010", .credi = 100, .hist = "PEDIDO 10"});
         cash({.codigo = 2, .dtlan = QDate(2024, 3, 3), .plcon = "1020", .debit = 30, .hist = "ESTORNO"});
         cash({.codigo = 3, .plcon = "0000", .credi = 999, .hist = "TRANSFERENCIA"});
@@ -104,6 +105,7 @@ TEST_F(MovementTest, OrdersWithTheirInstalmentsReceiptsPaymentsByCodeAndBalances
     EXPECT_EQ(find(ls, "400,00").value("HISTORICO").toString(),
               QString(18, ' ') + "- Parc: 0    Vcto: 01/03/2024    Valor: R$ 400,00        Forma Pgto = ENTRADA");
     EXPECT_TRUE(find(ls, "Vcto: 01/01/2025").value("HISTORICO").toString().endsWith("Forma Pgto = ENTRADA"));
+    EXPECT_TRUE(find(ls, "Vcto: 01/02/2025").value("HISTORICO").toString().endsWith("Forma Pgto = BOLETO"));
     EXPECT_FALSE(find(ls, "Forma Pgto").contains("CREDITO"));
     EXPECT_EQ(amount(find(ls, "VALOR TOTAL DOS PEDIDOS"), "SALDO"), "1500");
 

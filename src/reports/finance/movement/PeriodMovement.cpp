@@ -94,7 +94,11 @@ void orders(kit::db::Transaction& tr, const MovementPeriod& p, QVector<QVariantM
         for (const QVariantMap& r : byOrder.value(o.value(QStringLiteral("CODIGO")).toInt())) {
             const QString due = kit::text::formatDate(r.value(QStringLiteral("DTVEN")).toDate());
             const QString value = kit::text::formatFloat(kMovdiaAmount, amount(r.value(QStringLiteral("VALOR_PA"))));
-            const QString fpgto = r.value(QStringLiteral("FPGTO")).toString().trimmed();
+            // The form's code as a number ("01" is form 1), as the forms are keyed.
+            QString fpgto = r.value(QStringLiteral("FPGTO")).toString().trimmed();
+            bool number = false;
+            if (const int code = fpgto.toInt(&number); number)
+                fpgto = QString::number(code);
             // An instalment of no known payment form is the down payment's line.
             if (!fpgto.isEmpty() && forms.contains(fpgto))
                 out << line(spaces(18) + QStringLiteral("- Parc: ") + r.value(QStringLiteral("SEQU")).toString() +

@@ -45,8 +45,6 @@ TF_Movdia::TF_Movdia(ReportContext ctx, QWidget* parent)
     kit::ui::onClicked(ui->BitBtn3, this, &TF_Movdia::BitBtn3Click);
     kit::ui::onClicked(ui->BitBtn4, this, &TF_Movdia::BitBtn4Click);
     kit::ui::onClicked(ui->BitBtn2, this, [this] { close(); });
-    // What the user's last run left is shown again.
-    showStored();
 }
 
 TF_Movdia::~TF_Movdia() = default;
