@@ -10,6 +10,7 @@ void registerForms()
     registerSundryForms();
     registerUtilityForms();
     registerCashBookForms();
+    registerCommissionForms();
 }
 
 }  // namespace finance
