@@ -13,6 +13,7 @@ void registerPayablesForms();     // charts, payables, cheques after entry, cred
 void registerSundryForms();       // fixed assets, the advances listing
 void registerUtilityForms();      // the chart-code adjustment, the receivables-versus-orders check
 void registerExtrasBanksForms();  // the orders' extras, the bank register, the cash-entry correction
+void registerCashBookForms();     // the cash-book correction and its two listings
 void registerCommissionForms();   // commission and RT payment, sharing out, manual control
 
 }  // namespace finance

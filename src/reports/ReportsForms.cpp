@@ -68,6 +68,7 @@ void registerForms()
         return kit::ui::openNewer<sales::TfrmRelChapasVendidas>(currentReportContext());
     });
     registerDreForms();
+    registerFinanceListingForms();
 }
 
 }  // namespace reports

@@ -7,4 +7,7 @@ namespace reports {
 void registerForms();
 void registerDreForms();  // the income statements (finance/dre)
 
+// The financial movement and the credit and debit listings.
+void registerFinanceListingForms();
+
 }  // namespace reports

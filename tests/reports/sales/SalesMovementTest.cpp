@@ -12,6 +12,8 @@
 
 #include "support/DbFixture.h"
 
+#include "kit/db/Query.h"
+#include "kit/db/Transaction.h"
 #include "kit/report/PageModel.h"
 #include "kit/text/Format.h"
 
