@@ -44,26 +44,34 @@ const Scale kScales[] = {{1'000'000'000'000LL, "trilhão", "trilhões"},
                          {1'000LL, "mil", "mil"}};
 
 // A whole number (>= 1) in words: groups of three digits, "mil" alone for
-// one thousand, "e" before a last group under a hundred or of whole hundreds.
+// one thousand, "e" before the last group when that group is under a
+// hundred or of whole hundreds ("dois mil e cinco", "um milhão e duzentos
+// mil", "mil duzentos e cinquenta").
 QString whole(qint64 n)
 {
     QStringList groups;
+    int lastCount = 0;
+    auto add = [&](int count, const QString& text) {
+        groups << text;
+        lastCount = count;
+    };
     for (const Scale& s : kScales) {
         const int g = int(n / s.size);
         n %= s.size;
         if (g == 0)
             continue;
         if (s.size == 1000 && g == 1)
-            groups << QString::fromUtf8(s.one);
+            add(g, QString::fromUtf8(s.one));
         else
-            groups << below1000(g) + u' ' + QString::fromUtf8(g == 1 ? s.one : s.many);
+            add(g, below1000(g) + u' ' + QString::fromUtf8(g == 1 ? s.one : s.many));
     }
-    if (n == 0)
-        return groups.join(u' ');
-    const QString last = below1000(int(n));
-    if (groups.isEmpty())
-        return last;
-    return groups.join(u' ') + ((n < 100 || n % 100 == 0) ? QStringLiteral(" e ") : QStringLiteral(" ")) + last;
+    if (n > 0)
+        add(int(n), below1000(int(n)));
+    if (groups.size() == 1)
+        return groups.first();
+    const QString last = groups.takeLast();
+    const bool e = lastCount < 100 || lastCount % 100 == 0;
+    return groups.join(u' ') + (e ? QStringLiteral(" e ") : QStringLiteral(" ")) + last;
 }
 
 }  // namespace

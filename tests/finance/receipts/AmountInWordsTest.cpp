@@ -28,6 +28,9 @@ TEST(AmountInWordsTest, ReadsAmountsAsTheShopWritesThem)
         {1617, "dezesseis reais e dezessete centavos"},
         {100000000, "um milhão de reais"},
         {300000000, "três milhões de reais"},
+        {120000000, "um milhão e duzentos mil reais"},
+        {102500000, "um milhão e vinte e cinco mil reais"},
+        {100000500, "um milhão e cinco reais"},
         {123456789,
          "um milhão duzentos e trinta e quatro mil quinhentos e sessenta e sete reais e oitenta e nove "
          "centavos"},
