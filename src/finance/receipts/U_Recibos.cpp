@@ -1,5 +1,6 @@
 #include "finance/receipts/U_Recibos.h"
 
+#include "finance/ClientSearch.h"
 #include "finance/receipts/Receipt.h"
 #include "finance/receipts/U_Pesqrec.h"
 #include "finance/receipts/U_Recibos1.h"
@@ -71,15 +72,7 @@ void TF_Recibos::RealEdit1Exit()
 
 void TF_Recibos::SpeedButton1Click()
 {
-    registers::SearchSpec spec =
-        registers::simpleSearch(QStringLiteral("TF_Pesqclir"), QStringLiteral("Pesquisa de Clientes"),
-                                QStringLiteral("CLIENTES"), QStringLiteral("Cli_Nome"), QStringLiteral("CLI_NOME"),
-                                QStringLiteral("Select * from clientes Order By CLI_NOME"),
-                                {{QStringLiteral("CLI_NUMERO"), QStringLiteral("CODIGO"), 70},
-                                 {QStringLiteral("CLI_NOME"), QStringLiteral("NOME"), 300},
-                                 {QStringLiteral("CLI_CPF"), QStringLiteral("CPF/CNPJ"), 130}});
-    spec.keyField = QStringLiteral("CLI_NUMERO");
-    const auto dlg = registers::runSearch(spec, ctx_, this);
+    const auto dlg = registers::runSearch(clientSearch(QStringLiteral("TF_Pesqclir"), true), ctx_, this);
     if (!dlg->hasChoice())
         return;
     const QVariantMap row = dlg->chosenRow();
