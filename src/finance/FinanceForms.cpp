@@ -10,6 +10,7 @@ void registerForms()
     registerSundryForms();
     registerUtilityForms();
     registerReceiptForms();
+    registerCommissionForms();
 }
 
 }  // namespace finance

@@ -13,5 +13,6 @@ void registerPayablesForms();    // charts, payables, cheques after entry, credi
 void registerSundryForms();      // fixed assets, the advances listing
 void registerUtilityForms();     // the chart-code adjustment, the receivables-versus-orders check
 void registerReceiptForms();     // receipts, the commission and RT statements
+void registerCommissionForms();  // commission and RT payment, sharing out, manual control
 
 }  // namespace finance

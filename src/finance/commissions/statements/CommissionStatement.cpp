@@ -13,11 +13,6 @@ namespace {
 
 const QDate kFirstDay(1900, 1, 1);
 
-QString tableOf(Payee p)
-{
-    return p == Payee::Seller ? QStringLiteral("COMISSOES") : QStringLiteral("COMIARQ");
-}
-
 struct Row {
     QDate data, dataPgto, vencimento;
     QVariant pedido;
@@ -121,7 +116,7 @@ Statement buildStatement(kit::db::Transaction& tr, Payee payee, const QString& c
     QVector<Row> rows = readRows(tr,
                                  QStringLiteral("select c.*, m.IND_COMARQ from %1 c left join MOVIMENTO m on "
                                                 "m.CODIGO = c.C_VENDA where c.CODVEN = :v order by c.CODIGO")
-                                     .arg(tableOf(payee)),
+                                     .arg(accountTable(payee)),
                                  {{QStringLiteral("v"), code}});
     // Architects' rows of amount 0 are left out of every part.
     if (architect)

@@ -7,6 +7,7 @@
 // Everything is read in one go and worked out in memory: nothing is written.
 #pragma once
 
+#include "finance/commissions/PayeeAccounts.h"
 #include "kit/text/Money.h"
 
 #include <QDate>
@@ -23,7 +24,7 @@ namespace finance::commissions::statements {
 
 using kit::text::Money;
 
-enum class Payee { Seller, Architect };
+using commissions::Payee;
 
 inline const QString kVendedorNaoLocalizado = QStringLiteral("Vendedor Não Localizado...");
 inline const QString kArquitetoNaoLocalizado = QStringLiteral("Arquiteto Não Localizado...");

@@ -136,7 +136,7 @@ TEST_F(CommissionStatementTest, TheSellerFormLooksUpThePayeeAndPrintsOnce)
     EXPECT_FALSE(f.ui->BitBtn1->isEnabled());
     EXPECT_EQ(f.ui->MaskEdit2->date(), QDate::currentDate());
     f.ui->Edit1->setText("9");
-    prompts->expectInformation(kVendedorNaoLocalizado);
+    prompts->expectInformation(finance::commissions::statements::kVendedorNaoLocalizado);
     f.Edit1Exit();
     EXPECT_FALSE(f.ui->BitBtn1->isEnabled());
 
