@@ -11,6 +11,7 @@ void registerForms()
     registerUtilityForms();
     registerExtrasBanksForms();
     registerCashBookForms();
+    registerReceiptForms();
     registerCommissionForms();
 }
 

@@ -15,5 +15,6 @@ void registerUtilityForms();      // the chart-code adjustment, the receivables-
 void registerExtrasBanksForms();  // the orders' extras, the bank register, the cash-entry correction
 void registerCashBookForms();     // the cash-book correction and its two listings
 void registerCommissionForms();   // commission and RT payment, sharing out, manual control
+void registerReceiptForms();      // receipts, the commission and RT statements
 
 }  // namespace finance

@@ -146,6 +146,7 @@ create table RECIBO (
     CLI_CPF     varchar(20),
     constraint PK_RECIBO primary key (NUMERO)
 );
+create generator GEN_RECIBO_ID;
 
 -- Formas de pagamento.
 create table TABDESH (
