@@ -7,10 +7,11 @@ namespace finance {
 void registerForms();
 
 // One per job folder, each in its own file.
-void registerCollectionForms();  // ledger, accounts, cash day, receivables, cheques, advances
-void registerListForms();        // the summary after login and the receivables list
-void registerPayablesForms();    // charts, payables, cheques after entry, credits, debits, transfers
-void registerSundryForms();      // fixed assets, the advances listing
-void registerUtilityForms();     // the chart-code adjustment, the receivables-versus-orders check
+void registerCollectionForms();     // ledger, accounts, cash day, receivables, cheques, advances
+void registerListForms();           // the summary after login and the receivables list
+void registerPayablesForms();       // charts, payables, cheques after entry, credits, debits, transfers
+void registerSundryForms();         // fixed assets, the advances listing
+void registerUtilityForms();        // the chart-code adjustment, the receivables-versus-orders check
+void registerNewerPayablesForms();  // cost centres, the newer payables list and its dialogs
 
 }  // namespace finance
