@@ -100,6 +100,7 @@ void TfrmCentroCustoRelatorio::btnImprimirClick()
                         ? QStringList{QStringLiteral("CCUDESCRICAO"), QStringLiteral("HIST")}
                         : QStringList{QStringLiteral("CCUDESCRICAO")};
     o.groupCaption = QStringLiteral("CCUDESCRICAO");
+    o.fileName = QStringLiteral("Relatório de Contas a Pagar / Pagas");
     const QString by = r.by == ReportDate::Vencimento  ? QStringLiteral("Data de Vencimento")
                        : r.by == ReportDate::Pagamento ? QStringLiteral("Data de Pagamento")
                                                        : QStringLiteral("Data de Lançamento");

@@ -1,5 +1,6 @@
 #include "finance/payablesc/RelPagar.h"
 
+#include "kit/export/Export.h"
 #include "kit/report/Band.h"
 #include "kit/report/Controls.h"
 #include "kit/report/Fonts.h"
@@ -89,6 +90,8 @@ RelPagar::RelPagar(QVector<QVariantMap> rows, const RelPagarOptions& o) : rows_(
     auto* hist1 = detail_->add<DataText>(QRectF(72, 22, 400, 14), &rows_, QStringLiteral("HIST1"));
     hist1->font = f;
     hist1->name = QStringLiteral("HIST1");
+    // without "Relatório com histórico" the second line is cut off
+    hist1->enabled = o.withHistory;
     detail_->onBeforePrint(this, &RelPagar::relRelatorioDetalheBeforePrint);
 
     for (const auto& [field, x] : {std::pair{"DEBIT", 522.0}, std::pair{"CREDI", 836.0}}) {
@@ -109,6 +112,28 @@ RelPagar::RelPagar(QVector<QVariantMap> rows, const RelPagarOptions& o) : rows_(
         s->font = bold;
         rightAligned(s);
     }
+
+    // The preview's exports: PDF, and a spreadsheet of the same columns.
+    fileName = o.fileName;
+    kit::xport::Table sheet;
+    for (const Column& c : kColumns)
+        sheet.columns.append({QString::fromUtf8(c.caption), QString::fromLatin1(c.field), 0,
+                              c.amount ? Qt::AlignRight : Qt::AlignLeft,
+                              c.amount ? QStringLiteral("#,##0.00")
+                              : c.date ? kDay
+                                       : QString()});
+    sheet.columns.append({QStringLiteral("Histórico"), QStringLiteral("HIST1")});
+    for (const QVariantMap& r : rows_.allRows()) {
+        QVector<QVariant> line;
+        for (const kit::xport::Column& c : sheet.columns)
+            line.append(r.value(c.field));
+        sheet.rows.append(line);
+    }
+    spreadsheet = [sheet, head = title](const QString& path) {
+        kit::xport::Options x;
+        x.header = head;
+        kit::xport::exportTo(sheet, kit::xport::Format::Xlsx, path, x);
+    };
 }
 
 // Each group starts on a white row.

@@ -20,6 +20,7 @@ struct RelPagarOptions {
     QStringList groupFields;   // the group breaks
     QString groupCaption;      // a field printed at the head of each group ("CCUDESCRICAO"), or none
     bool withHistory = false;  // "Relatório com histórico": HIST1 on a second line
+    QString fileName;          // what the preview's PDF and spreadsheet exports suggest
 };
 
 class RelPagar : public kit::report::Report {

@@ -269,6 +269,7 @@ void TfrmPagar::btnReciboClick()
     const payables::ReceiptCompany company{e.nome, e.endereco, e.cnpj, e.bairro, e.cidade, e.estado};
     payables::RelRecibo layout(company, payables::titleOf(qrPagar), pc_.today, QString());
     layout.setLogoData(e.logo);
+    layout.fileName = QStringLiteral("Recibo de Contas a Pagar");
     kit::report::preview(layout, this);
 }
 
@@ -284,6 +285,7 @@ void TfrmPagar::btnRelatorioClick()
     o.logo = e.logo;
     o.groupFields = {groupField(search().ordem)};
     o.withHistory = ui->chkRelComHistorico->isChecked();
+    o.fileName = QStringLiteral("Relatório de Contas a Pagar x Pagas");
     o.periodLabel = QStringLiteral("Período: ") + ui->edtDataIni->text() + QStringLiteral(" até ") +
                     ui->edtDataFim->text() + QStringLiteral(" - Filtrado por: ") + ui->cmbTipoData->currentText();
     // the rows of the last search, copied: the list's cursor stays

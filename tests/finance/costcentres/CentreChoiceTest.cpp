@@ -11,8 +11,7 @@
 
 #include "../FinanceFixture.h"
 
-using namespace finance::costcentres;
-
+namespace finance::costcentres {
 namespace {
 
 class CentreChoiceTest : public financetest::FinanceTest {
@@ -167,3 +166,4 @@ TEST_F(CentreChoiceTest, ReportFormPrintsTheGroupsWithTheirSumsAndRefusesAnEmpty
 }
 
 }  // namespace
+}  // namespace finance::costcentres

@@ -8,8 +8,7 @@
 
 #include "../FinanceFixture.h"
 
-using namespace finance::costcentres;
-
+namespace finance::costcentres {
 namespace {
 
 class CostCentresTest : public financetest::FinanceTest {
@@ -139,3 +138,4 @@ TEST_F(CostCentresTest, CategorisationAccountsAreLevelZeroAndKeepTheirOwnTexts)
 }
 
 }  // namespace
+}  // namespace finance::costcentres

@@ -9,8 +9,7 @@
 
 #include "../PayablesFixture.h"
 
-using namespace finance::payablesc;
-
+namespace finance::payablesc {
 namespace {
 
 class PagarBaixaTest : public financetest::PayablesTest {
@@ -222,3 +221,4 @@ TEST_F(PagarBaixaTwoSeats, PickingOneChequeUsesItOnce)
 }
 
 }  // namespace
+}  // namespace finance::payablesc

@@ -15,8 +15,7 @@
 
 #include "../PayablesFixture.h"
 
-using namespace finance::payablesc;
-
+namespace finance::payablesc {
 namespace {
 
 class PagarEntradaTest : public financetest::PayablesTest {
@@ -202,3 +201,4 @@ TEST_F(PagarEntradaTest, EditChangesAnUnpaidInstalmentAndWritesItsHistory)
 }
 
 }  // namespace
+}  // namespace finance::payablesc

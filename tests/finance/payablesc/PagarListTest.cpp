@@ -9,8 +9,7 @@
 
 #include "../PayablesFixture.h"
 
-using namespace finance::payablesc;
-
+namespace finance::payablesc {
 namespace {
 
 const QDate kHoje(2024, 3, 10);
@@ -154,3 +153,4 @@ TEST_F(PagarListTest, ListingGroupsTheLastSearchAndTotalsIt)
 }
 
 }  // namespace
+}  // namespace finance::payablesc
