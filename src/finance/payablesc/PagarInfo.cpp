@@ -1,8 +1,11 @@
 #include "finance/payablesc/PagarInfo.h"
 
+#include "finance/costcentres/CostCentres.h"
 #include "kit/db/Query.h"
 #include "kit/db/RowChanged.h"
 #include "kit/db/Transaction.h"
+#include "kit/ui/DateEdit.h"
+#include "kit/ui/Prompts.h"
 
 namespace finance::payablesc {
 
@@ -27,6 +30,15 @@ QVariantMap payableRow(kit::db::Database& db, int codigo)
                                                                                    : QVariant(v.asString()));
     }
     return row;
+}
+
+bool dateGiven(kit::ui::DateEdit* box, const QLabel* caption)
+{
+    if (box->date().isValid())
+        return true;
+    kit::ui::prompts().warning(costcentres::requiredField(caption->text()));
+    box->setFocus();
+    return false;
 }
 
 void fillAccounts(kit::db::Database& db, QComboBox* box, const QString& conta)

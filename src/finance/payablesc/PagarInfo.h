@@ -6,11 +6,15 @@
 #include "kit/text/Format.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QVariantMap>
 
 namespace kit::db {
 class Database;
+}
+namespace kit::ui {
+class DateEdit;
 }
 
 namespace finance::payablesc {
@@ -19,6 +23,10 @@ namespace finance::payablesc {
 QVariantMap payableRow(kit::db::Database& db, int codigo);
 // The accounts ("CONTA - DESCRI", CONTA as the item's data), `conta` chosen.
 void fillAccounts(kit::db::Database& db, QComboBox* box, const QString& conta);
+
+// A date box left empty is refused ("Campo <caption>, deve ser preenchido
+// obrigatoriamente...") and takes the focus.
+bool dateGiven(kit::ui::DateEdit* box, const QLabel* caption);
 
 template <class Ui>
 void showPayable(Ui& ui, const QVariantMap& row)

@@ -165,9 +165,20 @@ int TfrmPagar::currentKey() const
     return qrPagar.field(QStringLiteral("CODIGO")).asInt();
 }
 
-bool TfrmPagar::cashDayOpenToday()
+std::optional<Title> TfrmPagar::mayOpen(QString (*refusal)(const std::optional<Title>&, const CashDayRule&))
 {
-    return lists::cashDayOpen(ctx_.database(), pc_.today);
+    std::optional<Title> t;
+    if (hasRow())
+        t = payables::titleOf(qrPagar);
+    CashDayRule r;
+    r.cashDaySwitch = ctx_.controle1On(kCashDaySwitch);
+    if (t && r.cashDaySwitch)
+        r.cashDayOpen = lists::cashDayOpen(ctx_.database(), pc_.today);
+    if (const QString text = refusal(t, r); !text.isEmpty()) {
+        kit::ui::prompts().warning(text);
+        return std::nullopt;
+    }
+    return t;
 }
 
 void TfrmPagar::btnAdicionarClick()
@@ -201,35 +212,14 @@ void TfrmPagar::btnVisualizarClick()
 
 void TfrmPagar::btnBaixarClick()
 {
-    std::optional<Title> t;
-    if (hasRow())
-        t = payables::titleOf(qrPagar);
-    CashDayRule r;
-    r.cashDaySwitch = ctx_.controle1On(kCashDaySwitch);
-    if (t && r.cashDaySwitch)
-        r.cashDayOpen = cashDayOpenToday();
-    if (const QString refusal = baixarRefusal(t, r); !refusal.isEmpty()) {
-        kit::ui::prompts().warning(refusal);
-        return;
-    }
-    if (openPagarBaixa(this, ctx_, t->codigo, pc_.today))
+    if (const std::optional<Title> t = mayOpen(&baixarRefusal); t && openPagarBaixa(this, ctx_, t->codigo, pc_.today))
         qrPagar.refresh();
 }
 
 void TfrmPagar::btnEstornarClick()
 {
-    std::optional<Title> t;
-    if (hasRow())
-        t = payables::titleOf(qrPagar);
-    CashDayRule r;
-    r.cashDaySwitch = ctx_.controle1On(kCashDaySwitch);
-    if (t && r.cashDaySwitch)
-        r.cashDayOpen = cashDayOpenToday();
-    if (const QString refusal = estornarRefusal(t, r); !refusal.isEmpty()) {
-        kit::ui::prompts().warning(refusal);
-        return;
-    }
-    if (openPagarEstorno(this, ctx_, t->codigo, pc_.today))
+    if (const std::optional<Title> t = mayOpen(&estornarRefusal);
+        t && openPagarEstorno(this, ctx_, t->codigo, pc_.today))
         qrPagar.refresh();
 }
 

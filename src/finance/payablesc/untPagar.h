@@ -4,6 +4,7 @@
 // the listing and the cost-centre report.
 #pragma once
 
+#include "finance/payablesc/PagarActions.h"
 #include "finance/payablesc/PagarSearch.h"
 #include "kit/db/DataSet.h"
 #include "kit/db/Transaction.h"
@@ -60,7 +61,9 @@ protected:
 private:
     bool hasRow() const;
     int currentKey() const;
-    bool cashDayOpenToday();
+    // The current payable, when "Baixar" or "Estornar" may open on it (else
+    // the refusal is shown).
+    std::optional<Title> mayOpen(QString (*refusal)(const std::optional<Title>&, const CashDayRule&));
 
     registers::Context ctx_;
     PagarContext pc_;

@@ -140,12 +140,8 @@ void TfrmPagarBaixa::btnSalvarClick()
         ui->edtConta->setFocus();
         return;
     }
-    if (!p.data.isValid()) {
-        kit::ui::prompts().warning(QStringLiteral("Campo ") + ui->lblDataPgto->text() +
-                                   QStringLiteral(", deve ser preenchido obrigatoriamente..."));
-        ui->edtDataPgto->setFocus();
+    if (!dateGiven(ui->edtDataPgto, ui->lblDataPgto))
         return;
-    }
     if (!quita(p) && !kit::ui::prompts().confirm(kBaixaParcial, QStringLiteral("Confirmação"))) {
         ui->edtValorPago->setFocus();
         return;

@@ -6,6 +6,7 @@
 #include "finance/costcentres/CostCentres.h"
 #include "finance/costcentres/untCentroCustoSelecao.h"
 #include "finance/ledger/OneAction.h"
+#include "finance/payablesc/PagarInfo.h"
 #include "finance/payablesc/SearchMemory.h"
 
 #include "kit/db/DataSetModel.h"
@@ -175,11 +176,8 @@ void TfrmPagarDadosAdd::btnSalvarClick()
         }
         return;
     }
-    if (!ui->edtVencimento->date().isValid()) {
-        kit::ui::prompts().warning(costcentres::requiredField(ui->lblVencimento->text()));
-        ui->edtVencimento->setFocus();
+    if (!dateGiven(ui->edtVencimento, ui->lblVencimento))
         return;
-    }
     if (const QString p = ui->edtPedido->text().trimmed(); !p.isEmpty()) {
         bool ok = false;
         const int n = p.toInt(&ok);

@@ -54,12 +54,8 @@ void TfrmPagarEstorno::btnEstornarClick()
         (r == kSemConta ? static_cast<QWidget*>(ui->edtConta) : ui->edtValorEstorno)->setFocus();
         return;
     }
-    if (!e.data.isValid()) {
-        kit::ui::prompts().warning(QStringLiteral("Campo ") + ui->lblDataEstorno->text() +
-                                   QStringLiteral(", deve ser preenchido obrigatoriamente..."));
-        ui->edtDataEstorno->setFocus();
+    if (!dateGiven(ui->edtDataEstorno, ui->lblDataEstorno))
         return;
-    }
     if (ledger::runAction(ctx_.database(), [&](kit::db::Transaction& tr) { gravarEstorno(tr, ctx_, e); }) !=
         ledger::ActionEnd::Committed)
         return;
