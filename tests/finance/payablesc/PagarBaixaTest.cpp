@@ -137,12 +137,22 @@ TEST_F(PagarBaixaTest, ReceivedChequesAreHandedOverAtTheSave)
 TEST_F(PagarBaixaTest, AFailureAtTheBalanceChangesNothing)
 {
     const int key = title("300,00");
+    const int chq = cheque("000300", "100,00");
+    // the account's balance refuses to move
+    exec("create exception E_SALDO 'saldo bloqueado'");
+    exec("create trigger T_SALDO for CONTAS before update as begin exception E_SALDO; end");
     Pagamento p = pagamento(key, "300,00");
-    p.conta = "NAOEXISTE";
-    prompts->expectInformation("Conta não encontrada!");
-    EXPECT_NE(pay(p), finance::ledger::ActionEnd::Committed);
+    p.cheques = {chq};
+    prompts->expectInformation("Houve erro na gravação!");
+    EXPECT_EQ(pay(p), finance::ledger::ActionEnd::Failed);
     EXPECT_EQ(money("select CREDI from CONTASP where CODIGO = :k", {{"k", key}}), Money());
     EXPECT_EQ(count("CAIXA") + count("LANDEB") + count("HISTORICO"), 0);
+    EXPECT_TRUE(col("CHEQUES", "BX", chq).isNull());
+
+    Pagamento unknown = pagamento(key, "300,00");
+    unknown.conta = "NAOEXISTE";
+    prompts->expectInformation("Conta não encontrada!");
+    EXPECT_EQ(pay(unknown), finance::ledger::ActionEnd::Refused);
 }
 
 TEST_F(PagarBaixaTest, ReversalGivesBackPartKeepingTheDateAndRefusesMoreThanPaid)

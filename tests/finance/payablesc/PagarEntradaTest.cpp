@@ -5,6 +5,8 @@
 #include "finance/payablesc/untPagarDadosAdd.h"
 #include "finance/payablesc/untPesqPlanoContas.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include "kit/db/Query.h"
 #include "kit/db/Transaction.h"
 #include "shell/routines/SearchChoices.h"
@@ -167,12 +169,19 @@ TEST_F(PagarEntradaTest, DialogSavesWithTheChosenSupplierAccountAndCentresAndFor
     form.btnCentroCustoClick();
     EXPECT_EQ(form.qrTempCentroCusto.recordCount(), 1);
 
+    // "Pedido" takes digits only
+    for (const QChar ch : QStringLiteral("12a3")) {
+        QKeyEvent press(QEvent::KeyPress, ch.isDigit() ? Qt::Key_0 + ch.digitValue() : Qt::Key_A, Qt::NoModifier, ch);
+        QApplication::sendEvent(form.ui->edtPedido, &press);
+    }
+    EXPECT_EQ(form.ui->edtPedido->text(), "123");
     form.ui->edtValor->setText("250,00");
     form.ui->edtParcelas->setValue(2);
     form.ui->edtVencimento->setDate(QDate(2024, 2, 5));
     form.btnSalvarClick();
     EXPECT_EQ(form.written().size(), 2);
-    EXPECT_EQ(count("CONTASP", "CODFOR = '10' and NOMFOR = 'ACME' and HIST = 'ALUGUEL' and DEBIT = 250"), 2);
+    EXPECT_EQ(
+        count("CONTASP", "CODFOR = '10' and NOMFOR = 'ACME' and HIST = 'ALUGUEL' and DEBIT = 250 and PEDIDO = 123"), 2);
     EXPECT_EQ(count("PAGARCENTROCUSTO", "CCUCODIGO = 1"), 2);
     EXPECT_EQ(count("TEMPCENTROCUSTO"), 0);
 }
