@@ -3,6 +3,7 @@
 #include "finance/payablesc/PagarBaixa.h"
 #include "finance/payablesc/untPagarBaixa.h"
 
+#include "kit/db/RowChanged.h"
 #include "kit/db/Transaction.h"
 
 #include "ui_untPagarBaixa.h"
