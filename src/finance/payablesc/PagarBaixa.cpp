@@ -166,13 +166,17 @@ void gravarEstorno(kit::db::Transaction& tr, const registers::Context& ctx, cons
     j.close();
     QString ownCheque = !cashCheque.isEmpty() ? cashCheque : journalCheque;
 
+    // the cheque by its payee, account and date, and by its number when the
+    // cash book or the journal kept it
     kit::db::Query pr(tr, QStringLiteral("select first 1 CODIGO, VALOR, BAIXA, DOCUMENTO from PRED "
-                                         "where EMITENTE = :emit and CONTA = :conta and DATA = :dtpag "
-                                         "and (:doc = '' or DOCUMENTO = :doc) order by CODIGO desc"));
+                                         "where EMITENTE = :emit and CONTA = :conta and DATA = :dtpag%1 "
+                                         "order by CODIGO desc")
+                              .arg(ownCheque.isEmpty() ? QString() : QStringLiteral(" and DOCUMENTO = :doc")));
     pr.bind(QStringLiteral("emit"), t.nomfor.left(40));
     pr.bind(QStringLiteral("conta"), t.conta);
     pr.bind(QStringLiteral("dtpag"), t.dtpag);
-    pr.bind(QStringLiteral("doc"), ownCheque);
+    if (!ownCheque.isEmpty())
+        pr.bind(QStringLiteral("doc"), ownCheque.left(10));
     pr.open();
     const bool hadPred = !pr.eof() && (!ownCheque.isEmpty() || (!hadCash && !hadJournal));
     std::optional<int> predKey;

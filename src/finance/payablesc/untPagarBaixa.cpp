@@ -2,6 +2,7 @@
 
 #include "ui_untPagarBaixa.h"
 
+#include "finance/cheques/ChequeGrid.h"
 #include "finance/ledger/OneAction.h"
 #include "finance/payablesc/PagarInfo.h"
 #include "kit/db/DataSetModel.h"
@@ -53,19 +54,7 @@ TfrmPagarBaixa::TfrmPagarBaixa(const registers::Context& ctx, int codigo, const 
                                                                                   : QVariant();
     });
     model_ = std::make_unique<kit::db::DataSetModel>(&qrCheques);
-    const QString day = QStringLiteral("dd/MM/yyyy");
-    model_->setColumns({{kMark, QStringLiteral("BX"), 25},
-                        {QStringLiteral("EMITENTE"), QStringLiteral("Emitente"), 150},
-                        {QStringLiteral("DOCUMENTO"), QStringLiteral("Documento"), 70},
-                        {QStringLiteral("DTVEN"), QStringLiteral("Vencimento"), 75, day},
-                        {QStringLiteral("VALOR"), QStringLiteral("Valor"), 75, QStringLiteral("#0.00"),
-                         Qt::AlignRight | Qt::AlignVCenter},
-                        {QStringLiteral("BANCO"), QStringLiteral("Banco"), 45},
-                        {QStringLiteral("AGENCIA"), QStringLiteral("Agência"), 55},
-                        {QStringLiteral("CONTA"), QStringLiteral("Conta"), 70},
-                        {QStringLiteral("DATA"), QStringLiteral("Data"), 75, day},
-                        {QStringLiteral("DESTINO"), QStringLiteral("Destino"), 100},
-                        {QStringLiteral("PEDIDO"), QStringLiteral("Pedido"), 55}});
+    model_->setColumns(cheques::offeredChequeColumns(kMark, QStringLiteral("BX")));
     ui->gridCheques->setDataSetModel(model_.get());
 
     kit::ui::onClicked(ui->btnSalvar, this, &TfrmPagarBaixa::btnSalvarClick);

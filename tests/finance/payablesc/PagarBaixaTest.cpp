@@ -178,6 +178,31 @@ TEST_F(PagarBaixaTest, ReversalGivesBackPartKeepingTheDateAndRefusesMoreThanPaid
     EXPECT_EQ(Money::fromVariant(saldo()), Money(5000));
 }
 
+TEST_F(PagarBaixaTest, ReversalMirrorsTheRowsThePaymentWrote)
+{
+    struct Case {
+        QVariant lcc;
+        int caixa, landeb, pred;  // rows left after the reversal
+    };
+    // "X": the cash book and the journal with the cheque number, no balance
+    // move; never saved: the cash book and the issued cheque (taken back)
+    const Case cases[] = {{"X", 2, 2, 0}, {{}, 2, 0, 0}};
+    for (const Case& c : cases) {
+        exec("delete from PRED");
+        exec("delete from CAIXA");
+        exec("delete from LANDEB");
+        exec("update PARAM set LANCCHEQUECAIXA = :l", {{"l", c.lcc}});
+        const int key = title("250,00");
+        ASSERT_EQ(pay(pagamento(key, "250,00", "000555")), finance::ledger::ActionEnd::Committed);
+        ASSERT_EQ(reverse(key, "250,00"), finance::ledger::ActionEnd::Committed);
+        EXPECT_EQ(count("CAIXA"), c.caixa);
+        EXPECT_EQ(count("LANDEB"), c.landeb);
+        EXPECT_EQ(count("PRED"), c.pred);
+        EXPECT_EQ(Money::fromVariant(saldo()), Money(5000));
+        EXPECT_TRUE(col("CONTASP", "DTPAG", key).isNull());
+    }
+}
+
 TEST_F(PagarBaixaTest, ReversalOfAnOwnChequePaymentTakesTheIssuedChequeAndLeavesTheBalance)
 {
     exec("update PARAM set LANCCHEQUECAIXA = ' '");
