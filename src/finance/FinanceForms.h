@@ -12,6 +12,7 @@ void registerListForms();           // the summary after login and the receivabl
 void registerPayablesForms();       // charts, payables, cheques after entry, credits, debits, transfers
 void registerSundryForms();         // fixed assets, the advances listing
 void registerUtilityForms();        // the chart-code adjustment, the receivables-versus-orders check
+void registerExtrasBanksForms();    // the orders' extras, the bank register, the cash-entry correction
 void registerCommissionForms();     // commission and RT payment, sharing out, manual control
 void registerNewerPayablesForms();  // cost centres, the newer payables list and its dialogs
 

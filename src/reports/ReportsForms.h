@@ -5,5 +5,6 @@
 namespace reports {
 
 void registerForms();
+void registerDreForms();  // the income statements (finance/dre)
 
 }  // namespace reports
