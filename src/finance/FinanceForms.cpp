@@ -13,6 +13,7 @@ void registerForms()
     registerCashBookForms();
     registerReceiptForms();
     registerCommissionForms();
+    registerNewerPayablesForms();
 }
 
 }  // namespace finance

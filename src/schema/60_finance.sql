@@ -493,13 +493,14 @@ create table PAGARCENTROCUSTO (
 );
 create generator GEN_PAGARCENTROCUSTO_ID;
 
--- Lista de trabalho dos centros de custo (compartilhada por todos).
-create table TEMPCENTROCUSTO (
+-- Lista de trabalho dos centros de custo escolhidos: cada conexão (cada
+-- estação) vê só as suas linhas.
+create global temporary table TEMPCENTROCUSTO (
     CCUCODIGO     integer not null,
     CCUDESCRICAO  varchar(100),
     CCUNIVEL      integer not null,
     constraint PK_TEMPCENTROCUSTO primary key (CCUCODIGO)
-);
+) on commit preserve rows;
 
 -- Valores anteriores dos lançamentos de caixa alterados.
 create table MOD_CAIXA (

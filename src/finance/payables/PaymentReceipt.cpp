@@ -59,6 +59,7 @@ RelRecibo::RelRecibo(const ReceiptCompany& company, const Title& t, const QDate&
     auto* RelLogo = RelCabec->add<Image>(QRectF(0, 0, 140, 70));
     RelLogo->name = QStringLiteral("RelLogo");
     RelLogo->enabled = QFileInfo::exists(logoFile) && RelLogo->loadFile(logoFile);
+    logo_ = RelLogo;
     Label* RelEmpresa = RelCabec->addLabel(QRectF(150, 20, width - 150, 24), company.nome, reportFont(14, true));
     RelEmpresa->name = QStringLiteral("RelEmpresa");
 
@@ -86,6 +87,12 @@ RelRecibo::RelRecibo(const ReceiptCompany& company, const Title& t, const QDate&
     centred(76, t.nomfor, "RelNomeFornecedor");
     centred(96, QStringLiteral(" "), "RelDocFornecedor");
     centred(130, receiptDate(t.dtpag, today), "RelData");
+}
+
+void RelRecibo::setLogoData(const QByteArray& bytes)
+{
+    logo_->clear();
+    logo_->enabled = !bytes.isEmpty() && logo_->loadData(bytes);
 }
 
 }  // namespace finance::payables

@@ -34,6 +34,12 @@ class RelRecibo : public kit::report::Report {
 public:
     // `logoFile`: the company's logo beside the program; none when missing.
     RelRecibo(const ReceiptCompany& company, const Title& t, const QDate& today, const QString& logoFile);
+    // The logo from the company record's picture instead (the newer payables
+    // screen); bytes that are no picture leave it out.
+    void setLogoData(const QByteArray& bytes);
+
+private:
+    kit::report::Image* logo_ = nullptr;
 };
 
 }  // namespace finance::payables

@@ -20,10 +20,23 @@ namespace {
 
 const QString kSettlementAuditAmount = QStringLiteral("##########,0.00");
 
-struct TitleHistories {
-    QString hist;
-    QString hist1;
-};
+void refuseSettlement(const QString& text)
+{
+    throw ledger::Refused(text);
+}
+
+// The cash day of a posting date: with the daily cash routine on, a date
+// left empty has no open day either.
+void guardPaymentDate(Transaction& tr, const QDate& date)
+{
+    if (!ledger::cashDayInUse(tr))
+        return;
+    if (!date.isValid())
+        refuseSettlement(ledger::kNoOpenCashDay);
+    ledger::checkCashDay(tr, date);
+}
+
+}  // namespace
 
 // The cash book names the supplier first and keeps the title's own history
 // beside it when it says something else; a title without a supplier posts
@@ -44,23 +57,32 @@ TitleHistories journalHistories(const Title& t)
     return {t.nomfor, t.nomfor};
 }
 
-void refuseSettlement(const QString& text)
+void writePreCheque(kit::db::Transaction& tr, const PreCheque& c)
 {
-    throw ledger::Refused(text);
+    kit::db::Query a(tr, QStringLiteral("select BANCO, DESCRI, AGENCIA from CONTAS where CONTA = :c"));
+    a.bind(QStringLiteral("c"), c.conta);
+    a.open();
+    if (a.eof())
+        refuseSettlement(QStringLiteral("Conta não encontrada!"));
+    const QVariantMap row{
+        {QStringLiteral("CODIGO"), int(kit::db::nextValue(tr, QStringLiteral("GEN_PRED_ID")))},
+        {QStringLiteral("BANCO"), a.field(QStringLiteral("BANCO")).asString()},
+        {QStringLiteral("N_BANCO"), a.field(QStringLiteral("DESCRI")).asString()},
+        {QStringLiteral("AGENCIA"), a.field(QStringLiteral("AGENCIA")).asString().left(5)},
+        {QStringLiteral("CONTA"), c.conta},
+        {QStringLiteral("EMITENTE"), c.emitente.left(40)},
+        {QStringLiteral("DATA"), c.date},
+        {QStringLiteral("DTVEN"), c.dtven},
+        {QStringLiteral("VALOR"), c.valor},
+        {QStringLiteral("DOCUMENTO"), c.documento.left(10)},
+    };
+    a.close();
+    kit::db::execute(tr,
+                     QStringLiteral("insert into PRED (CODIGO, BANCO, N_BANCO, AGENCIA, CONTA, EMITENTE, DATA, "
+                                    "DTVEN, VALOR, DOCUMENTO, BAIXA) values (:CODIGO, :BANCO, :N_BANCO, "
+                                    ":AGENCIA, :CONTA, :EMITENTE, :DATA, :DTVEN, :VALOR, :DOCUMENTO, '0')"),
+                     row);
 }
-
-// The cash day of a posting date: with the daily cash routine on, a date
-// left empty has no open day either.
-void guardPaymentDate(Transaction& tr, const QDate& date)
-{
-    if (!ledger::cashDayInUse(tr))
-        return;
-    if (!date.isValid())
-        refuseSettlement(ledger::kNoOpenCashDay);
-    ledger::checkCashDay(tr, date);
-}
-
-}  // namespace
 
 QString paymentAuditLine(const QString& head, const Title& t, const QDate& date)
 {
@@ -318,31 +340,7 @@ Outcome Settlement::issuePreCheque(const PreCheque& c)
     });
     if (!ok)
         return Outcome::Refused;
-    const ledger::ActionEnd end = ledger::runAction(ctx_.database(), [&](Transaction& tr) {
-        kit::db::Query a(tr, QStringLiteral("select BANCO, DESCRI, AGENCIA from CONTAS where CONTA = :c"));
-        a.bind(QStringLiteral("c"), c.conta);
-        a.open();
-        if (a.eof())
-            refuseSettlement(QStringLiteral("Conta não encontrada!"));
-        const QVariantMap row{
-            {QStringLiteral("CODIGO"), int(kit::db::nextValue(tr, QStringLiteral("GEN_PRED_ID")))},
-            {QStringLiteral("BANCO"), a.field(QStringLiteral("BANCO")).asString()},
-            {QStringLiteral("N_BANCO"), a.field(QStringLiteral("DESCRI")).asString()},
-            {QStringLiteral("AGENCIA"), a.field(QStringLiteral("AGENCIA")).asString().left(5)},
-            {QStringLiteral("CONTA"), c.conta},
-            {QStringLiteral("EMITENTE"), c.emitente.left(40)},
-            {QStringLiteral("DATA"), c.date},
-            {QStringLiteral("DTVEN"), c.dtven},
-            {QStringLiteral("VALOR"), c.valor},
-            {QStringLiteral("DOCUMENTO"), c.documento.left(10)},
-        };
-        a.close();
-        kit::db::execute(tr,
-                         QStringLiteral("insert into PRED (CODIGO, BANCO, N_BANCO, AGENCIA, CONTA, EMITENTE, DATA, "
-                                        "DTVEN, VALOR, DOCUMENTO, BAIXA) values (:CODIGO, :BANCO, :N_BANCO, "
-                                        ":AGENCIA, :CONTA, :EMITENTE, :DATA, :DTVEN, :VALOR, :DOCUMENTO, '0')"),
-                         row);
-    });
+    const ledger::ActionEnd end = ledger::runAction(ctx_.database(), [&](Transaction& tr) { writePreCheque(tr, c); });
     if (end != ledger::ActionEnd::Committed)
         return end == ledger::ActionEnd::Refused ? Outcome::Refused : Outcome::Failed;
     return Outcome::Done;

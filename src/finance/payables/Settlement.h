@@ -73,6 +73,19 @@ struct PreCheque {
     QString documento;
 };
 
+struct TitleHistories {
+    QString hist;
+    QString hist1;
+};
+// The histories a title's payment writes in the cash book and in the debit
+// journal.
+TitleHistories cashBookHistories(const Title& t);
+TitleHistories journalHistories(const Title& t);
+
+// One own post-dated cheque (PRED, "0" issued) in the caller's transaction;
+// an unknown account is refused.
+void writePreCheque(kit::db::Transaction& tr, const PreCheque& c);
+
 // The audit lines of a payment, a batch and a reversal.
 QString paymentAuditLine(const QString& head, const Title& t, const QDate& date);
 

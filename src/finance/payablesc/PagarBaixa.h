@@ -1,0 +1,75 @@
+// Paying one payable from the newer screen ("Baixa da Conta a Pagar") and
+// reversing what was paid ("Estorno"). Each is one transaction that locks and
+// reads the payable again: the payable, the own cheque (PRED), the cash book,
+// the debit journal, the balance, the received cheques handed over and the
+// history line are all written, or none.
+//
+// What a payment writes follows PARAM.LANCCHEQUECAIXA ("X", " " or never
+// saved) and whether an own cheque number was typed:
+//
+//   number | LANCCHEQUECAIXA | PRED | CAIXA | LANDEB | SALDO
+//   empty  | any             |  -   |  yes  |  yes   |  yes
+//   given  | "X"             |  -   |  yes  |  yes   |  -
+//   given  | never saved     | yes  |  yes  |  -     |  -
+//   given  | " "             | yes  |  -    |  -     |  -
+//
+// A payment without a cheque always has its cash-book row, so the balance
+// keeps matching the cash book. A reversal mirrors the payment it undoes.
+#pragma once
+
+#include "finance/payables/Title.h"
+#include "registers/RegisterContext.h"
+
+#include <QDate>
+#include <QList>
+#include <optional>
+
+namespace finance::payablesc {
+
+using kit::text::Money;
+
+inline const QString kHistPagamento = QStringLiteral("Financeiro - Pagamento");
+inline const QString kHistPagamentos = QStringLiteral("Financeiro - Pagamentos");
+
+inline const QString kSemConta = QStringLiteral("Uma Conta deve ser selecionada para a Baixa");
+inline const QString kBaixaZero = QStringLiteral("O Valor dessa Baixa deve ser Maior do que 0 (Zero)");
+inline const QString kBaixaMaior = QStringLiteral("O Valor dessa Baixa deve ser Menor ou Igual ao Valor Devido");
+inline const QString kBaixaParcial = QStringLiteral("Deseja realmente fazer a Baixa Parcial desse lançamento?");
+inline const QString kChequeMaior = QStringLiteral("O Valor desse cheque é Maior o Valor Devido");
+inline const QString kEstornoZero = QStringLiteral("O Valor do Estorno deve ser Maior do que 0 (Zero)");
+inline const QString kEstornoMaior = QStringLiteral("O Valor do Estorno NÃO pode ser Superior ao Valor Baixado");
+inline const QString kChequeCompensado = QStringLiteral("Cheque já compensado: estorne a baixa do cheque antes.");
+inline const QString kEstornoCheque =
+    QStringLiteral("O estorno de pagamento com cheque próprio deve ser do valor do cheque.");
+inline const QString kHistEstorno = QStringLiteral("ESTORNO DE LANÇAMENTO");
+
+struct Pagamento {
+    payables::TitleAsRead lido;
+    QString conta;           // empty: none chosen
+    QDate data;              // "Data desse Pagamento"
+    Money valor;             // "Valor desse Pagamento"
+    QString cheque;          // "Número Cheque"
+    QDate vencimentoCheque;  // "Vencimento Cheque"
+    QList<int> cheques;      // received cheques handed over
+};
+
+// The refusal of the typed payment before the question, or empty.
+QString recusaPagamento(const Pagamento& p);
+// Whether the payment settles the instalment (no question asked).
+bool quita(const Pagamento& p);
+
+// Writes the payment in `tr` (the caller commits): the payable locked and
+// read again, refused when it changed or would be paid past its value.
+void gravarPagamento(kit::db::Transaction& tr, const registers::Context& ctx, const Pagamento& p);
+
+struct Estorno {
+    payables::TitleAsRead lido;
+    QString conta;
+    QDate data;   // "Data do Estorno"
+    Money valor;  // "Valor Estorno"
+};
+
+QString recusaEstorno(const Estorno& e);
+void gravarEstorno(kit::db::Transaction& tr, const registers::Context& ctx, const Estorno& e);
+
+}  // namespace finance::payablesc

@@ -1,0 +1,119 @@
+#include "finance/payablesc/PagarEntrada.h"
+
+#include "finance/payables/PayablesEntry.h"
+#include "finance/payablesc/PagarActions.h"
+#include "kit/db/Query.h"
+#include "kit/db/Transaction.h"
+#include "registers/History.h"
+#include "shell/TableKeys.h"
+
+namespace finance::payablesc {
+
+bool competenciaValida(const QString& typed)
+{
+    const QString t = typed.trimmed();
+    return t.isEmpty() || (t.size() == 7 && t.at(2) == u'/');
+}
+
+Recusa recusaEntrada(const NovaConta& c)
+{
+    // a supplier search closed before any choice leaves code 0
+    if (c.codFornecedor <= 0)
+        return {kFornecedorObrigatorio, Campo::Fornecedor};
+    if (c.plcon.trimmed().isEmpty())
+        return {kPlanoObrigatorio, Campo::Plano};
+    if (c.valor <= Money())
+        return {kValorMaiorZero, Campo::Valor};
+    if (c.parcelas < 1)
+        return {kParcelasMinimo, Campo::Parcelas};
+    if (!competenciaValida(c.competencia))
+        return {kCompetenciaFormato, Campo::Competencia};
+    return {};
+}
+
+QList<int> gravarEntrada(kit::db::Transaction& tr, const NovaConta& c, const QList<int>& centros)
+{
+    const QList<QDate> due = payables::instalmentDueDates(c.vencimento, c.parcelas);
+    QList<int> keys;
+    for (int n = 1; n <= c.parcelas; ++n) {
+        const int key = int(kit::db::nextValue(tr, QStringLiteral("GEN_CONTASP_ID")));
+        QVariantMap row{
+            {QStringLiteral("CODIGO"), key},
+            {QStringLiteral("DTLAN"), c.hoje},
+            {QStringLiteral("NUMD"), c.documento.left(10)},
+            {QStringLiteral("PLCONH"), c.classificacao},
+            {QStringLiteral("PLCON"), c.plcon.left(5)},
+            {QStringLiteral("HIST"), c.planoDescricao.left(50)},
+            {QStringLiteral("CODFOR"), QString::number(c.codFornecedor)},
+            {QStringLiteral("NOMFOR"), c.nomeFornecedor.left(45)},
+            {QStringLiteral("TITUL"), c.nomeFornecedor.left(52)},
+            {QStringLiteral("COMPETENCIA"), c.competencia.left(30)},
+            {QStringLiteral("HISTORICO"), c.comentarios},
+            {QStringLiteral("DATAD"), c.emissao.isValid() ? QVariant(c.emissao) : QVariant()},
+            {QStringLiteral("PEDIDO"), c.pedido ? QVariant(*c.pedido) : QVariant()},
+            {QStringLiteral("FORPGTO"), c.formaPgto ? QVariant(c.formaPgto->descri.left(20)) : QVariant()},
+            {QStringLiteral("COD_FPGTO"), c.formaPgto ? QVariant(c.formaPgto->codigo) : QVariant()},
+            {QStringLiteral("NSEQ"), n},
+            {QStringLiteral("NPAR"), c.parcelas},
+            {QStringLiteral("PARC"), QStringLiteral("%1/%2").arg(n).arg(c.parcelas)},
+            {QStringLiteral("PRED"), due.value(n - 1)},
+            {QStringLiteral("DEBIT"), QVariant(c.valor)},
+            {QStringLiteral("HIST1"), c.observacao.left(50)},
+            {QStringLiteral("PC"), QStringLiteral("0")},
+        };
+        QStringList cols, params;
+        for (auto it = row.cbegin(); it != row.cend(); ++it) {
+            cols << it.key();
+            params << u':' + it.key();
+        }
+        kit::db::execute(tr,
+                         QStringLiteral("insert into CONTASP (%1) values (%2)")
+                             .arg(cols.join(QStringLiteral(", ")), params.join(QStringLiteral(", "))),
+                         row);
+        for (int centro : centros)
+            kit::db::execute(tr,
+                             QStringLiteral("insert into PAGARCENTROCUSTO (PCCCODIGO, PAGCODIGO, CCUCODIGO) "
+                                            "values (:k, :p, :c)"),
+                             {{QStringLiteral("k"), int(shell::takeKey(tr, shell::kPagarCentroCustoKey))},
+                              {QStringLiteral("p"), key},
+                              {QStringLiteral("c"), centro}});
+        keys << key;
+    }
+    return keys;
+}
+
+QString alteracaoText(const payables::Title& t)
+{
+    return QStringLiteral("Alteração de Conta a Pagar - Número: ") + QString::number(t.codigo) +
+           QStringLiteral(" - Plano de Contas: ") + t.plcon + QStringLiteral(" - Data: ") + plainDate(t.dtlan) +
+           QStringLiteral(" - Fornecedor: ") + t.nomfor + QStringLiteral(" - Vencimento: ") + plainDate(t.pred) +
+           QStringLiteral(" - Parcela: ") + t.parc + QStringLiteral(" - Documento: ") + t.numd +
+           QStringLiteral(" - Histórico: ") + t.hist + QStringLiteral(" - ") + t.hist1 +
+           QStringLiteral(" - Valor R$ ") + plainAmount(t.debit) + u'.';
+}
+
+void gravarAlteracao(kit::db::Transaction& tr, const registers::Context& ctx, const Alteracao& a)
+{
+    payables::lockAsRead(tr, a.lido, false);
+    kit::db::execute(
+        tr,
+        QStringLiteral("update CONTASP set DTLAN = :dtlan, NUMD = :numd, COMPETENCIA = :comp, PEDIDO = :pedido, "
+                       "DATAD = :datad, PRED = :pred, DEBIT = :debit, FORPGTO = coalesce(:forpgto, FORPGTO), "
+                       "COD_FPGTO = :codf, HIST1 = :hist1, HISTORICO = :historico where CODIGO = :c"),
+        {{QStringLiteral("dtlan"), a.dtlan},
+         {QStringLiteral("numd"), a.documento.left(10)},
+         {QStringLiteral("comp"), a.competencia.left(30)},
+         {QStringLiteral("pedido"), a.pedido ? QVariant(*a.pedido) : QVariant()},
+         {QStringLiteral("datad"), a.emissao.isValid() ? QVariant(a.emissao) : QVariant()},
+         {QStringLiteral("pred"), a.vencimento},
+         {QStringLiteral("debit"), QVariant(a.valor)},
+         {QStringLiteral("forpgto"), a.formaPgto ? QVariant(a.formaPgto->descri.left(20)) : QVariant()},
+         {QStringLiteral("codf"), a.formaPgto ? QVariant(a.formaPgto->codigo) : QVariant()},
+         {QStringLiteral("hist1"), a.historico.left(50)},
+         {QStringLiteral("historico"), a.comentarios},
+         {QStringLiteral("c"), a.lido.codigo}});
+    const std::optional<payables::Title> now = payables::readTitle(tr, a.lido.codigo, false);
+    registers::writeHistory(tr, ctx, kHistPagar, alteracaoText(*now));
+}
+
+}  // namespace finance::payablesc

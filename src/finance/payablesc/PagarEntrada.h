@@ -1,0 +1,89 @@
+// Entering a payable in the newer screen ("Adicionar Contas a Pagar"): N
+// monthly instalments of the value typed, each one CONTASP row, each linked
+// to the cost centres chosen for it; and the change of one instalment
+// ("Dados da Conta a Pagar"). Each save is one transaction: all of it is
+// written or none.
+#pragma once
+
+#include "finance/payables/Title.h"
+#include "registers/RegisterContext.h"
+
+#include <QDate>
+#include <QList>
+#include <optional>
+
+namespace finance::payablesc {
+
+using kit::text::Money;
+
+inline const QString kFornecedorObrigatorio = QStringLiteral("O Campo Fornecedor é obrigatório");
+inline const QString kPlanoObrigatorio = QStringLiteral("O Campo Plano de Contas é obrigatório");
+inline const QString kValorMaiorZero = QStringLiteral("O Valor deve ser maior do que 0 (Zero)");
+inline const QString kParcelasMinimo = QStringLiteral("A quantidade de parcelas deve ser igual ou superior a 1 (Um)");
+inline const QString kCompetenciaFormato = QStringLiteral("A competência deve ser mês e ano (mm/aaaa)");
+
+struct FormaPgto {
+    int codigo = 0;
+    QString descri;
+};
+
+struct NovaConta {
+    QString documento;
+    QString competencia;
+    QString classificacao = QStringLiteral("NORMAL");
+    int codFornecedor = 0;
+    QString nomeFornecedor;
+    QString plcon;
+    QString planoDescricao;
+    std::optional<FormaPgto> formaPgto;
+    QDate emissao;              // invalid: stored as null
+    std::optional<int> pedido;  // empty "Pedido": null
+    int parcelas = 1;
+    QDate vencimento;  // the first due date
+    Money valor;       // of each instalment
+    QString observacao;
+    QString comentarios;
+    QDate hoje;  // DTLAN
+};
+
+// Which box a refusal sends the focus to.
+enum class Campo { Nenhum, Fornecedor, Plano, Valor, Parcelas, Competencia };
+
+struct Recusa {
+    QString texto;  // empty: none
+    Campo campo = Campo::Nenhum;
+};
+
+// The first refusal, in the order the dialog tests them.
+Recusa recusaEntrada(const NovaConta& c);
+// "mm/aaaa" when typed: 7 characters with "/" third; empty passes.
+bool competenciaValida(const QString& typed);
+
+// Writes the instalments and their links to the chosen centres (the
+// connection's chosen list) in one transaction. Returns their keys; throws
+// on a failure (nothing written).
+QList<int> gravarEntrada(kit::db::Transaction& tr, const NovaConta& c, const QList<int>& centros);
+
+// What "Alterar" may change of an unpaid instalment.
+struct Alteracao {
+    payables::TitleAsRead lido;
+    QDate dtlan;
+    QString documento;
+    QString competencia;
+    std::optional<int> pedido;
+    QDate emissao;
+    QDate vencimento;
+    Money valor;
+    std::optional<FormaPgto> formaPgto;
+    QString historico;    // HIST1
+    QString comentarios;  // HISTORICO
+};
+
+// "Alteração de Conta a Pagar - Número: ... - Valor R$ 100."
+QString alteracaoText(const payables::Title& t);
+
+// Locks and reads the instalment again (refused when another seat changed
+// or paid it), writes the change and its history line.
+void gravarAlteracao(kit::db::Transaction& tr, const registers::Context& ctx, const Alteracao& a);
+
+}  // namespace finance::payablesc

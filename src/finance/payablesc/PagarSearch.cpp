@@ -1,0 +1,66 @@
+#include "finance/payablesc/PagarSearch.h"
+
+namespace finance::payablesc {
+
+namespace {
+
+QString contains(const QString& typed)
+{
+    return u'%' + typed + u'%';
+}
+
+}  // namespace
+
+PagarStatement pagarStatement(const PagarSearch& s)
+{
+    PagarStatement st;
+    st.sql = QStringLiteral("select * from CONTASP");
+    switch (s.tipoData) {
+    case PagarData::Lancamento: st.sql += QStringLiteral(" where DTLAN between :xDataIni and :xDataFim"); break;
+    case PagarData::Vencimento: st.sql += QStringLiteral(" where PRED between :xDataIni and :xDataFim"); break;
+    case PagarData::Pagamento: st.sql += QStringLiteral(" where DTPAG between :xDataIni and :xDataFim"); break;
+    }
+    st.params.insert(QStringLiteral("xDataIni"), s.dataIni);
+    st.params.insert(QStringLiteral("xDataFim"), s.dataFim);
+    const std::pair<const QString*, const char*> texts[] = {
+        {&s.nomeFornecedor, " and NOMFOR like :xNomeFor"},
+        {&s.documento, " and NUMD like :xDocumento"},
+        {&s.observacao, " and HIST1 like :xHistorico"},
+        {&s.competencia, " and COMPETENCIA like :xCompetencia"},
+    };
+    for (const auto& [typed, clause] : texts) {
+        if (typed->trimmed().isEmpty())
+            continue;
+        st.sql += QString::fromLatin1(clause);
+        const QString name = QString::fromLatin1(clause).section(u':', 1);
+        st.params.insert(name, contains(*typed));
+    }
+    switch (s.situacao) {
+    case PagarSituacao::Todas: break;
+    case PagarSituacao::Pagas: st.sql += QStringLiteral(" and PC = '1'"); break;
+    case PagarSituacao::Abertas: st.sql += QStringLiteral(" and PC = '0'"); break;
+    }
+    if (!s.classificacao.isEmpty()) {
+        st.sql += QStringLiteral(" and upper(PLCONH) = :xClassificacao");
+        st.params.insert(QStringLiteral("xClassificacao"), s.classificacao);
+    }
+    if (!s.formaPgto.isEmpty()) {
+        st.sql += QStringLiteral(" and FORPGTO = :xForPgto");
+        st.params.insert(QStringLiteral("xForPgto"), s.formaPgto);
+    }
+    st.sql += QStringLiteral(" order by ") + groupField(s.ordem);
+    return st;
+}
+
+QString groupField(PagarOrdem ordem)
+{
+    switch (ordem) {
+    case PagarOrdem::Lancamento: return QStringLiteral("DTLAN");
+    case PagarOrdem::Vencimento: return QStringLiteral("PRED");
+    case PagarOrdem::Pagamento: return QStringLiteral("DTPAG");
+    case PagarOrdem::Fornecedor: return QStringLiteral("NOMFOR");
+    }
+    return QStringLiteral("DTLAN");
+}
+
+}  // namespace finance::payablesc

@@ -1,0 +1,71 @@
+#include "finance/payablesc/untPagarEstorno.h"
+
+#include "ui_untPagarEstorno.h"
+
+#include "finance/ledger/OneAction.h"
+#include "finance/payablesc/PagarInfo.h"
+#include "kit/db/RowChanged.h"
+#include "kit/db/Transaction.h"
+#include "kit/ui/Actions.h"
+#include "kit/ui/EnterNavigation.h"
+#include "kit/ui/Prompts.h"
+
+namespace finance::payablesc {
+
+namespace {
+constexpr int kDatasTravadasEstorno = 134;
+}
+
+TfrmPagarEstorno::TfrmPagarEstorno(const registers::Context& ctx, int codigo, const QDate& today, QWidget* parent)
+    : QDialog(parent), ui(std::make_unique<Ui::TfrmPagarEstorno>()), ctx_(ctx)
+{
+    ui->setupUi(this);
+    setObjectName(QStringLiteral("frmPagarEstorno"));
+    kit::ui::installEnterNavigation(this);
+    ui->btnCancelar->setShortcut(QKeySequence(Qt::Key_Escape));
+    kit::db::Transaction tr(ctx.database());
+    const std::optional<payables::Title> t = payables::readTitle(tr, codigo, false);
+    if (!t)
+        throw kit::db::RowChangedError(kit::db::kRowDeletedText);
+    title_ = *t;
+    const QVariantMap row = payableRow(ctx.database(), codigo);
+    showPayable(*ui, row);
+    ui->txtDataBaixa->setText(title_.dtpag.isValid() ? kit::text::formatDate(title_.dtpag) : QString());
+    ui->txtDataBaixa->setReadOnly(true);
+    fillAccounts(ctx.database(), ui->edtConta, title_.conta);
+    ui->edtDataEstorno->setDate(today);
+    ui->edtDataEstorno->setEnabled(!(ctx.granted(kDatasTravadasEstorno) && !ctx.master));
+    kit::ui::onClicked(ui->btnEstornar, this, &TfrmPagarEstorno::btnEstornarClick);
+    kit::ui::onClicked(ui->btnCancelar, this, &TfrmPagarEstorno::btnCancelarClick);
+    ui->edtConta->setFocus();
+}
+
+TfrmPagarEstorno::~TfrmPagarEstorno() = default;
+
+void TfrmPagarEstorno::btnEstornarClick()
+{
+    Estorno e;
+    e.lido = payables::asRead(title_);
+    e.conta = ui->edtConta->currentData().toString();
+    e.data = ui->edtDataEstorno->date();
+    e.valor = ui->edtValorEstorno->money();
+    if (const QString r = recusaEstorno(e); !r.isEmpty()) {
+        kit::ui::prompts().warning(r);
+        (r == kSemConta ? static_cast<QWidget*>(ui->edtConta) : ui->edtValorEstorno)->setFocus();
+        return;
+    }
+    if (!dateGiven(ui->edtDataEstorno, ui->lblDataEstorno))
+        return;
+    if (ledger::runAction(ctx_.database(), [&](kit::db::Transaction& tr) { gravarEstorno(tr, ctx_, e); }) !=
+        ledger::ActionEnd::Committed)
+        return;
+    saved_ = true;
+    accept();
+}
+
+void TfrmPagarEstorno::btnCancelarClick()
+{
+    reject();
+}
+
+}  // namespace finance::payablesc

@@ -1,0 +1,169 @@
+#include "finance/costcentres/CentreChoice.h"
+#include "finance/costcentres/untCentroCustoRelatorio.h"
+#include "finance/costcentres/untCentroCustoSelecao.h"
+
+#include "kit/db/Transaction.h"
+#include "kit/report/PreviewDialog.h"
+#include "kit/report/RowSource.h"
+
+#include "ui_untCentroCustoRelatorio.h"
+#include "ui_untCentroCustoSelecao.h"
+
+#include "../FinanceFixture.h"
+
+namespace finance::costcentres {
+namespace {
+
+class CentreChoiceTest : public financetest::FinanceTest {
+protected:
+    void SetUp() override
+    {
+        FinanceTest::SetUp();
+        centre(1, "LOJA", 1);
+        centre(2, "FABRICA", 1);
+        centre(3, "MARMORE", 2);
+        centre(4, "GRANITO", 2);
+    }
+    void centre(int code, const QString& name, int level)
+    {
+        insert("CENTROCUSTO", {{"CCUCODIGO", code}, {"CCUDESCRICAO", name}, {"CCUNIVEL", level}});
+    }
+    void payable(int code, const QDate& dtlan, double debit, const QList<int>& centres,
+                 const QString& plconh = "NORMAL")
+    {
+        insert("CONTASP", {{"CODIGO", code},
+                           {"DTLAN", dtlan},
+                           {"PRED", dtlan},
+                           {"DEBIT", debit},
+                           {"CREDI", 0},
+                           {"NOMFOR", "ACME"},
+                           {"HIST", "ALUGUEL"},
+                           {"PC", "0"},
+                           {"PLCONH", plconh}});
+        for (int c : centres)
+            insert("PAGARCENTROCUSTO", {{"PCCCODIGO", ++link}, {"PAGCODIGO", code}, {"CCUCODIGO", c}});
+    }
+    static QStringList names(kit::db::DataSet& ds)
+    {
+        QStringList out;
+        for (ds.first(); !ds.eof(); ds.next())
+            out << ds.field(QStringLiteral("CCUDESCRICAO")).asString();
+        return out;
+    }
+    QVector<QVariantMap> report(const CentreReportRequest& r)
+    {
+        const Statement st = centreReportStatement(r);
+        kit::db::Transaction tr(db());
+        return kit::report::queryRows(tr, st.sql, st.params);
+    }
+    int link = 0;
+    testsupport::ScriptedModalsGuard forms;
+};
+
+TEST_F(CentreChoiceTest, PickingALevelTwoCentreHidesTheOthersOfItsLevelUntilItIsRemoved)
+{
+    TfrmCentroCustoSelecao picker(db());
+    picker.FormShow();
+    EXPECT_EQ(names(picker.qrCentroCusto), (QStringList{"FABRICA", "LOJA", "GRANITO", "MARMORE"}));
+    ASSERT_TRUE(picker.qrCentroCusto.locate("CCUDESCRICAO", "MARMORE"));
+    picker.gridCentroCustoDblClick();
+    EXPECT_EQ(names(picker.qrCentroCusto), (QStringList{"FABRICA", "LOJA"}));
+    EXPECT_EQ(names(picker.qrTempCentroCusto), QStringList{"MARMORE"});
+    picker.ui->btnCentroCustoDel->click();
+    EXPECT_EQ(names(picker.qrCentroCusto).size(), 4);
+    EXPECT_TRUE(picker.qrTempCentroCusto.isEmpty());
+
+    // the search narrows what is offered; a new opening starts a new choice
+    picker.ui->edtDescricao->setText("RA");
+    picker.btnPesquisarClick();
+    EXPECT_EQ(names(picker.qrCentroCusto), QStringList{"GRANITO"});
+    picker.gridCentroCustoDblClick();
+    TfrmCentroCustoSelecao again(db());
+    again.FormShow();
+    EXPECT_TRUE(again.qrTempCentroCusto.isEmpty());
+}
+
+class CentreChoiceTwoSeats : public CentreChoiceTest {};
+
+TEST_F(CentreChoiceTwoSeats, ChooseApart)
+{
+    auto other = openAnother();
+    clearChoice(db());
+    choose(db(), 3);
+    choose(*other, 4);
+    choose(db(), 4);  // a second centre of level 2 is never added
+    kit::db::Transaction mine(db());
+    EXPECT_EQ(chosenCodes(mine), QList<int>{3});
+    kit::db::Transaction theirs(*other);
+    EXPECT_EQ(chosenCodes(theirs), QList<int>{4});
+    clearChoice(*other);
+    EXPECT_EQ(chosenCodes(mine), QList<int>{3});
+}
+
+TEST_F(CentreChoiceTest, ReportKeepsPayablesCarryingEveryChosenCentreGroupedByTheLevel)
+{
+    const QDate d(2024, 3, 5);
+    payable(10, d, 100, {1, 3});
+    payable(11, d, 200, {1, 4});
+    payable(12, d, 300, {2, 3}, "ESPECIAL");
+    payable(13, d, 400, {3});                  // no centre of level 1
+    payable(14, d.addMonths(1), 500, {1, 3});  // out of the period
+
+    CentreReportRequest r;
+    r.from = QDate(2024, 3, 1);
+    r.to = QDate(2024, 3, 31);
+    r.nivel = 1;
+    QVector<QVariantMap> rows = report(r);
+    ASSERT_EQ(rows.size(), 3);
+    EXPECT_EQ(rows[0].value("CCUDESCRICAO"), "FABRICA");
+    EXPECT_EQ(rows[1].value("CCUDESCRICAO"), "LOJA");
+
+    r.chosen = {1, 3};  // LOJA and MARMORE
+    rows = report(r);
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows[0].value("CODIGO"), 10);
+
+    r.chosen = {3};
+    r.classificacao = "ESPECIAL";
+    rows = report(r);
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows[0].value("CODIGO"), 12);
+}
+
+TEST_F(CentreChoiceTest, ReportFormPrintsTheGroupsWithTheirSumsAndRefusesAnEmptyResult)
+{
+    payable(10, QDate(2024, 3, 5), 100, {1, 3});
+    payable(11, QDate(2024, 3, 6), 250, {1});
+    payable(12, QDate(2024, 3, 7), 300, {2});
+    TfrmCentroCustoRelatorio form(db(), QDate(2024, 3, 1), QDate(2024, 3, 31));
+    form.FormShow();
+    EXPECT_EQ(form.ui->edtNivel->count(), 2);
+
+    forms->expect("PreviewDialog", [](QDialog& f) {
+        const auto& doc = static_cast<kit::report::PreviewDialog&>(f).document();
+        const auto& page = doc.pages.at(0);
+        QStringList heads, sums;
+        for (const auto* it : page.itemsNamed("RelGrupoTitulo"))
+            heads << it->text;
+        for (const auto* it : page.itemsNamed("GrupoDEBIT"))
+            sums << it->text;
+        EXPECT_EQ(heads, (QStringList{"FABRICA", "LOJA"}));
+        EXPECT_EQ(sums, (QStringList{"300,00", "350,00"}));
+        ASSERT_FALSE(page.itemsNamed("Total").isEmpty());
+        EXPECT_EQ(page.itemsNamed("Total").front()->text, "650,00");
+        f.accept();
+    });
+    form.btnImprimirClick();
+
+    ASSERT_TRUE(form.qrCentroCusto.locate("CCUDESCRICAO", "GRANITO"));
+    form.gridCentroCustoDblClick();
+    prompts->expectWarning("Relatório sem dados, efetue uma Pesquisa primeiro...");
+    form.btnImprimirClick();
+
+    form.show();
+    form.close();
+    EXPECT_EQ(count("TEMPCENTROCUSTO"), 0);
+}
+
+}  // namespace
+}  // namespace finance::costcentres

@@ -1,0 +1,260 @@
+#include "finance/cheques/ChequePicks.h"
+#include "finance/ledger/OneAction.h"
+#include "finance/payablesc/PagarBaixa.h"
+#include "finance/payablesc/untPagarBaixa.h"
+
+#include "kit/db/RowChanged.h"
+#include "kit/db/Transaction.h"
+
+#include "ui_untPagarBaixa.h"
+
+#include "../PayablesFixture.h"
+
+namespace finance::payablesc {
+namespace {
+
+class PagarBaixaTest : public financetest::PayablesTest {
+protected:
+    void SetUp() override
+    {
+        PayablesTest::SetUp();
+        exec("update CONTAS set SALDO = 5000");
+    }
+    Pagamento pagamento(int key, const QString& valor, const QString& cheque = {})
+    {
+        Pagamento p;
+        p.lido = {key, money("select DEBIT from CONTASP where CODIGO = :k", {{"k", key}}),
+                  money("select CREDI from CONTASP where CODIGO = :k", {{"k", key}}),
+                  scalar("select PC from CONTASP where CODIGO = :k", {{"k", key}}).toString()};
+        p.conta = "CX";
+        p.data = QDate(2024, 3, 12);
+        p.valor = Money::parse(valor).value();
+        p.cheque = cheque;
+        p.vencimentoCheque = QDate(2024, 4, 12);
+        return p;
+    }
+    finance::ledger::ActionEnd pay(const Pagamento& p, kit::db::Database* on = nullptr)
+    {
+        return finance::ledger::runAction(on ? *on : db(),
+                                          [&](kit::db::Transaction& tr) { gravarPagamento(tr, ctx, p); });
+    }
+    finance::ledger::ActionEnd reverse(int key, const QString& valor)
+    {
+        Estorno e;
+        const Pagamento now = pagamento(key, "0");
+        e.lido = now.lido;
+        e.conta = "CX";
+        e.data = QDate(2024, 3, 20);
+        e.valor = Money::parse(valor).value();
+        return finance::ledger::runAction(db(), [&](kit::db::Transaction& tr) { gravarEstorno(tr, ctx, e); });
+    }
+    testsupport::ScriptedModalsGuard forms;
+};
+
+TEST_F(PagarBaixaTest, WhatAPaymentWritesFollowsTheCashBookSwitchAndTheOwnCheque)
+{
+    struct Case {
+        QVariant lcc;
+        const char* cheque;
+        int pred, caixa, landeb;
+        const char* saldo;
+    };
+    const Case cases[] = {
+        {"X", "", 0, 1, 1, "4700"},       {"X", "000123", 0, 1, 1, "5000"}, {" ", "", 0, 1, 1, "4700"},
+        {" ", "000123", 1, 0, 0, "5000"}, {{}, "", 0, 1, 1, "4700"},        {{}, "000123", 1, 1, 0, "5000"},
+    };
+    for (const Case& c : cases) {
+        exec("delete from PRED");
+        exec("delete from CAIXA");
+        exec("delete from LANDEB");
+        exec("update CONTAS set SALDO = 5000");
+        exec("update PARAM set LANCCHEQUECAIXA = :l", {{"l", c.lcc}});
+        const int key = title("300,00");
+        const QString label = c.lcc.toString() + "/" + c.cheque;
+        ASSERT_EQ(pay(pagamento(key, "300,00", c.cheque)), finance::ledger::ActionEnd::Committed)
+            << label.toStdString();
+        EXPECT_EQ(count("PRED"), c.pred) << label.toStdString();
+        EXPECT_EQ(count("CAIXA"), c.caixa) << label.toStdString();
+        EXPECT_EQ(count("LANDEB"), c.landeb) << label.toStdString();
+        EXPECT_EQ(Money::fromVariant(saldo()), Money::parse(c.saldo).value()) << label.toStdString();
+        EXPECT_EQ(col("CONTASP", "PC", key), "1");
+    }
+    EXPECT_EQ(count("CAIXA", "N_CHEQUE = '000123' and PARC = '1/1' and HIST = 'ACME'"), 1);
+}
+
+TEST_F(PagarBaixaTest, ExactRemainderSettlesLessAsksMoreIsRefused)
+{
+    const int key = title("1000,00");
+    EXPECT_TRUE(quita(pagamento(key, "1000,00")));
+    EXPECT_FALSE(quita(pagamento(key, "600,00")));
+    EXPECT_EQ(recusaPagamento(pagamento(key, "1000,01")), kBaixaMaior);
+    EXPECT_EQ(recusaPagamento(pagamento(key, "0")), kBaixaZero);
+    Pagamento noAccount = pagamento(key, "10");
+    noAccount.conta.clear();
+    EXPECT_EQ(recusaPagamento(noAccount), kSemConta);
+
+    TfrmPagarBaixa form(ctx, key, QDate(2024, 3, 12));
+    form.ui->edtConta->setCurrentIndex(form.ui->edtConta->findData("CX"));
+    form.ui->edtValorPago->setText("600,00");
+    prompts->expectConfirm(kBaixaParcial, false);
+    form.btnSalvarClick();
+    EXPECT_EQ(count("CAIXA"), 0);
+    prompts->expectConfirm(kBaixaParcial, true);
+    form.btnSalvarClick();
+    EXPECT_TRUE(form.saved());
+    EXPECT_EQ(money("select CREDI from CONTASP where CODIGO = :k", {{"k", key}}), Money(600));
+    EXPECT_EQ(col("CONTASP", "PC", key), "0");
+    EXPECT_EQ(count("HISTORICO", "HISLOCAL = 'Financeiro - Pagamento'"), 1);
+}
+
+TEST_F(PagarBaixaTest, ReceivedChequesAreHandedOverAtTheSave)
+{
+    const int key = title("300,00");
+    const int c200 = cheque("000200", "200,00");
+    const int c150 = cheque("000150", "150,00");
+    TfrmPagarBaixa form(ctx, key, QDate(2024, 3, 12));
+    form.ui->edtConta->setCurrentIndex(form.ui->edtConta->findData("CX"));
+    form.ui->chkChequeTerceiro->setChecked(true);
+    form.ui->edtDataIni->setDate(QDate(2024, 3, 1));
+    form.ui->edtDataFim->setDate(QDate(2024, 3, 31));
+    form.edtDataFimExit();
+    ASSERT_TRUE(form.qrCheques.locate("CODIGO", c200));
+    form.gridChequesDblClick();
+    ASSERT_TRUE(form.qrCheques.locate("CODIGO", c150));
+    prompts->expectWarning(kChequeMaior);
+    form.gridChequesDblClick();
+    EXPECT_EQ(form.ui->edtValorPago->money(), Money(200));
+    EXPECT_FALSE(form.ui->chkChequeTerceiro->isEnabled());
+    // nothing is written while picking
+    EXPECT_TRUE(col("CHEQUES", "BX", c200).isNull());
+    prompts->expectConfirm(kBaixaParcial, true);
+    form.btnSalvarClick();
+    EXPECT_EQ(col("CHEQUES", "BX", c200), "1");
+    EXPECT_EQ(col("CHEQUES", "DESTINO", c200), "ACME");
+    EXPECT_TRUE(col("CHEQUES", "BX", c150).isNull());
+    EXPECT_EQ(Money::fromVariant(saldo()), Money(4800));
+}
+
+TEST_F(PagarBaixaTest, AFailureAtTheBalanceChangesNothing)
+{
+    const int key = title("300,00");
+    const int chq = cheque("000300", "100,00");
+    // the account's balance refuses to move
+    exec("create exception E_SALDO 'saldo bloqueado'");
+    exec("create trigger T_SALDO for CONTAS before update as begin exception E_SALDO; end");
+    Pagamento p = pagamento(key, "300,00");
+    p.cheques = {chq};
+    prompts->expectInformation("Houve erro na gravação!");
+    EXPECT_EQ(pay(p), finance::ledger::ActionEnd::Failed);
+    EXPECT_EQ(money("select CREDI from CONTASP where CODIGO = :k", {{"k", key}}), Money());
+    EXPECT_EQ(count("CAIXA") + count("LANDEB") + count("HISTORICO"), 0);
+    EXPECT_TRUE(col("CHEQUES", "BX", chq).isNull());
+
+    Pagamento unknown = pagamento(key, "300,00");
+    unknown.conta = "NAOEXISTE";
+    prompts->expectInformation("Conta não encontrada!");
+    EXPECT_EQ(pay(unknown), finance::ledger::ActionEnd::Refused);
+}
+
+TEST_F(PagarBaixaTest, ReversalGivesBackPartKeepingTheDateAndRefusesMoreThanPaid)
+{
+    const int key = title("1000,00");
+    ASSERT_EQ(pay(pagamento(key, "1000,00")), finance::ledger::ActionEnd::Committed);
+    EXPECT_EQ(reverse(key, "300,00"), finance::ledger::ActionEnd::Committed);
+    EXPECT_EQ(money("select CREDI from CONTASP where CODIGO = :k", {{"k", key}}), Money(700));
+    EXPECT_EQ(col("CONTASP", "DTPAG", key).toDate(), QDate(2024, 3, 12));
+    EXPECT_EQ(col("CONTASP", "PC", key), "0");
+    EXPECT_EQ(count("CAIXA", "CREDI = 300 and HIST = 'ESTORNO DE LANÇAMENTO'"), 1);
+    EXPECT_EQ(count("LANDEB", "DEBIT = -300"), 1);
+    EXPECT_EQ(Money::fromVariant(saldo()), Money(4300));
+
+    Estorno e;
+    e.lido = pagamento(key, "0").lido;
+    e.valor = 701;
+    e.conta = "CX";
+    EXPECT_EQ(recusaEstorno(e), kEstornoMaior);
+    EXPECT_EQ(reverse(key, "700,00"), finance::ledger::ActionEnd::Committed);
+    EXPECT_TRUE(col("CONTASP", "DTPAG", key).isNull());
+    EXPECT_EQ(Money::fromVariant(saldo()), Money(5000));
+}
+
+TEST_F(PagarBaixaTest, ReversalMirrorsTheRowsThePaymentWrote)
+{
+    struct Case {
+        QVariant lcc;
+        int caixa, landeb, pred;  // rows left after the reversal
+    };
+    // "X": the cash book and the journal with the cheque number, no balance
+    // move; never saved: the cash book and the issued cheque (taken back)
+    const Case cases[] = {{"X", 2, 2, 0}, {{}, 2, 0, 0}};
+    for (const Case& c : cases) {
+        exec("delete from PRED");
+        exec("delete from CAIXA");
+        exec("delete from LANDEB");
+        exec("update PARAM set LANCCHEQUECAIXA = :l", {{"l", c.lcc}});
+        const int key = title("250,00");
+        ASSERT_EQ(pay(pagamento(key, "250,00", "000555")), finance::ledger::ActionEnd::Committed);
+        ASSERT_EQ(reverse(key, "250,00"), finance::ledger::ActionEnd::Committed);
+        EXPECT_EQ(count("CAIXA"), c.caixa);
+        EXPECT_EQ(count("LANDEB"), c.landeb);
+        EXPECT_EQ(count("PRED"), c.pred);
+        EXPECT_EQ(Money::fromVariant(saldo()), Money(5000));
+        EXPECT_TRUE(col("CONTASP", "DTPAG", key).isNull());
+    }
+}
+
+TEST_F(PagarBaixaTest, ReversalOfAnOwnChequePaymentTakesTheIssuedChequeAndLeavesTheBalance)
+{
+    exec("update PARAM set LANCCHEQUECAIXA = ' '");
+    const int key = title("400,00");
+    ASSERT_EQ(pay(pagamento(key, "400,00", "000777")), finance::ledger::ActionEnd::Committed);
+    ASSERT_EQ(count("PRED"), 1);
+    prompts->expectInformation(kEstornoCheque);
+    EXPECT_EQ(reverse(key, "100,00"), finance::ledger::ActionEnd::Refused);
+    EXPECT_EQ(reverse(key, "400,00"), finance::ledger::ActionEnd::Committed);
+    EXPECT_EQ(count("PRED"), 0);
+    EXPECT_EQ(count("CAIXA") + count("LANDEB"), 0);
+    EXPECT_EQ(Money::fromVariant(saldo()), Money(5000));
+
+    // a cleared cheque must be reversed first
+    ASSERT_EQ(pay(pagamento(key, "400,00", "000778")), finance::ledger::ActionEnd::Committed);
+    exec("update PRED set BAIXA = '1'");
+    prompts->expectInformation(kChequeCompensado);
+    EXPECT_EQ(reverse(key, "400,00"), finance::ledger::ActionEnd::Refused);
+    EXPECT_EQ(col("CONTASP", "PC", key), "1");
+}
+
+class PagarBaixaTwoSeats : public PagarBaixaTest {};
+
+TEST_F(PagarBaixaTwoSeats, PayingTheSameInstalmentMakesOnePayment)
+{
+    auto other = openAnother();
+    const int key = title("1000,00");
+    const Pagamento mine = pagamento(key, "600,00");
+    const Pagamento theirs = pagamento(key, "600,00");
+    ASSERT_EQ(pay(mine), finance::ledger::ActionEnd::Committed);
+    prompts->expectError(kit::db::kRowChangedText);
+    EXPECT_NE(pay(theirs, other.get()), finance::ledger::ActionEnd::Committed);
+    EXPECT_EQ(money("select CREDI from CONTASP where CODIGO = :k", {{"k", key}}), Money(600));
+    EXPECT_EQ(count("CAIXA"), 1);
+}
+
+TEST_F(PagarBaixaTwoSeats, PickingOneChequeUsesItOnce)
+{
+    auto other = openAnother();
+    const int a = title("300,00");
+    const int b = title("300,00", QDate(2024, 3, 10), "NF2");
+    const int chq = cheque("000900", "300,00");
+    Pagamento p1 = pagamento(a, "300,00");
+    p1.cheques = {chq};
+    Pagamento p2 = pagamento(b, "300,00");
+    p2.cheques = {chq};
+    ASSERT_EQ(pay(p1), finance::ledger::ActionEnd::Committed);
+    prompts->expectInformation(finance::cheques::chequeAlreadyUsed("000900"));
+    EXPECT_EQ(pay(p2, other.get()), finance::ledger::ActionEnd::Refused);
+    EXPECT_EQ(col("CONTASP", "PC", b), "0");
+    EXPECT_EQ(count("CAIXA"), 1);
+}
+
+}  // namespace
+}  // namespace finance::payablesc

@@ -1,0 +1,213 @@
+#include "finance/costcentres/CentreChoice.h"
+#include "finance/costcentres/CentreChoiceForm.h"
+#include "finance/payablesc/PagarEntrada.h"
+#include "finance/payablesc/untPagarDados.h"
+#include "finance/payablesc/untPagarDadosAdd.h"
+#include "finance/payablesc/untPesqPlanoContas.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include "kit/db/Query.h"
+#include "kit/db/Transaction.h"
+#include "shell/routines/SearchChoices.h"
+
+#include "ui_untPagarDados.h"
+#include "ui_untPagarDadosAdd.h"
+#include "ui_untPesqPlanoContas.h"
+
+#include "../PayablesFixture.h"
+
+namespace finance::payablesc {
+namespace {
+
+class PagarEntradaTest : public financetest::PayablesTest {
+protected:
+    void SetUp() override
+    {
+        PayablesTest::SetUp();
+        supplier(10, "ACME");
+        expense(1, "5010", "ALUGUEL");
+        previousSupplier = shell::registerSupplierSearch([this] { return supplierChoice; });
+        previousAccount =
+            shell::registerAccountSearch([this] { return finance::payablesc::pesquisaPlanoContas(db()); });
+    }
+    void TearDown() override
+    {
+        shell::registerSupplierSearch(previousSupplier);
+        shell::registerAccountSearch(previousAccount);
+        PayablesTest::TearDown();
+    }
+    NovaConta conta(const QDate& first, int n, const QString& valor = "100,00")
+    {
+        NovaConta c;
+        c.documento = "NF9";
+        c.codFornecedor = 10;
+        c.nomeFornecedor = "ACME";
+        c.plcon = "5010";
+        c.planoDescricao = "ALUGUEL";
+        c.parcelas = n;
+        c.vencimento = first;
+        c.valor = Money::parse(valor).value();
+        c.hoje = QDate(2024, 1, 10);
+        return c;
+    }
+    QList<QDate> dues()
+    {
+        QList<QDate> out;
+        for (const QVariant& v : column("select PRED as V from CONTASP order by NSEQ"))
+            out << v.toDate();
+        return out;
+    }
+    QVariantList column(const QString& sql)
+    {
+        QVariantList out;
+        kit::db::Transaction tr(db());
+        kit::db::Query q(tr, sql);
+        for (q.open(); !q.eof(); q.next())
+            out << q.value(QStringLiteral("V"));
+        return out;
+    }
+    std::optional<shell::SupplierChoice> supplierChoice;
+    shell::SupplierSearch previousSupplier;
+    shell::AccountSearch previousAccount;
+    testsupport::ScriptedModalsGuard forms;
+};
+
+TEST_F(PagarEntradaTest, DueDatesKeepTheDayLoweredToTheMonthsLast)
+{
+    struct Case {
+        QDate first;
+        int n;
+        QList<QDate> due;
+    };
+    const Case cases[] = {
+        {{2024, 1, 31}, 3, {{2024, 1, 31}, {2024, 2, 28}, {2024, 3, 31}}},
+        {{2024, 1, 30}, 2, {{2024, 1, 30}, {2024, 2, 28}}},
+        {{2024, 12, 15}, 2, {{2024, 12, 15}, {2025, 1, 15}}},
+    };
+    for (const Case& c : cases) {
+        exec("delete from CONTASP");
+        kit::db::Transaction tr(db());
+        gravarEntrada(tr, conta(c.first, c.n), {});
+        tr.commit();
+        EXPECT_EQ(dues(), c.due) << c.first.toString().toStdString();
+    }
+}
+
+TEST_F(PagarEntradaTest, EachInstalmentCarriesTheWholeValueItsLabelAndALinkPerCentre)
+{
+    insert("CENTROCUSTO", {{"CCUCODIGO", 1}, {"CCUDESCRICAO", "LOJA"}, {"CCUNIVEL", 1}});
+    insert("CENTROCUSTO", {{"CCUCODIGO", 2}, {"CCUDESCRICAO", "MARMORE"}, {"CCUNIVEL", 2}});
+    kit::db::Transaction tr(db());
+    const QList<int> keys = gravarEntrada(tr, conta({2024, 3, 10}, 3), {1, 2});
+    tr.commit();
+    ASSERT_EQ(keys.size(), 3);
+    EXPECT_EQ(column("select PARC as V from CONTASP order by NSEQ"), (QVariantList{"1/3", "2/3", "3/3"}));
+    EXPECT_EQ(column("select NSEQ as V from CONTASP order by NSEQ"), (QVariantList{1, 2, 3}));
+    EXPECT_EQ(count("CONTASP", "NPAR = 3 and PC = '0' and DEBIT = 100 and DATAD is null and PEDIDO is null"), 3);
+    EXPECT_EQ(count("PAGARCENTROCUSTO"), 6);
+    for (int k : keys)
+        EXPECT_EQ(count("PAGARCENTROCUSTO", "PAGCODIGO = :k", {{"k", k}}), 2);
+}
+
+TEST_F(PagarEntradaTest, AFailureAtTheThirdInstalmentLeavesNothing)
+{
+    // the third key is taken already
+    const int next = scalar("select gen_id(GEN_CONTASP_ID, 0) from RDB$DATABASE").toInt();
+    insert("CONTASP", {{"CODIGO", next + 3}, {"DEBIT", 1}, {"PC", "0"}});
+    kit::db::Transaction tr(db());
+    EXPECT_ANY_THROW(gravarEntrada(tr, conta({2024, 3, 10}, 3), {}));
+    tr.rollback();
+    EXPECT_EQ(count("CONTASP"), 1);
+}
+
+TEST_F(PagarEntradaTest, RefusalsComeInTheDialogsOrder)
+{
+    NovaConta c = conta({2024, 3, 10}, 1);
+    const std::pair<std::function<void(NovaConta&)>, QString> steps[] = {
+        {[](NovaConta& x) { x.codFornecedor = 0; }, kFornecedorObrigatorio},
+        {[](NovaConta& x) { x.codFornecedor = 10, x.plcon.clear(); }, kPlanoObrigatorio},
+        {[](NovaConta& x) { x.plcon = "5010", x.valor = Money(); }, kValorMaiorZero},
+        {[](NovaConta& x) { x.valor = 50, x.parcelas = 0; }, kParcelasMinimo},
+        {[](NovaConta& x) { x.parcelas = 1, x.competencia = "3/2024"; }, kCompetenciaFormato},
+        {[](NovaConta& x) { x.competencia = "03/2024"; }, QString()},
+    };
+    for (const auto& [change, text] : steps) {
+        change(c);
+        EXPECT_EQ(recusaEntrada(c).texto, text);
+    }
+}
+
+TEST_F(PagarEntradaTest, DialogSavesWithTheChosenSupplierAccountAndCentresAndForgetsThem)
+{
+    insert("CENTROCUSTO", {{"CCUCODIGO", 1}, {"CCUDESCRICAO", "LOJA"}, {"CCUNIVEL", 1}});
+    TfrmPagarDadosAdd form(ctx, QDate(2024, 1, 10));
+    form.FormShow();
+
+    // closed without a choice: "Fornecedor" stays as it was
+    form.btnFornecedorPesqClick();
+    EXPECT_EQ(form.ui->txtNomeFornecedor->text(), "---");
+    prompts->expectWarning(kFornecedorObrigatorio);
+    form.btnSalvarClick();
+
+    supplierChoice = shell::SupplierChoice{10, "ACME"};
+    form.btnFornecedorPesqClick();
+    forms->expect("frmPesqPlanoContas", [](QDialog& d) {
+        auto& f = static_cast<TfrmPesqPlanoContas&>(d);
+        f.FormShow();
+        f.ui->edtDescricao->setText("ALUG");
+        f.btnPesquisarClick();
+        f.btnSelecionarClick();
+    });
+    form.btnPlanoContasPesqClick();
+    EXPECT_EQ(form.ui->edtPlanoContas->text(), "5010");
+    forms->expect("frmCentroCustoSelecao", [](QDialog& d) {
+        auto& f = static_cast<finance::costcentres::CentreChoiceForm&>(d);
+        f.gridCentroCustoDblClick();
+        f.accept();
+    });
+    form.btnCentroCustoClick();
+    EXPECT_EQ(form.qrTempCentroCusto.recordCount(), 1);
+
+    // "Pedido" takes digits only
+    for (const QChar ch : QStringLiteral("12a3")) {
+        QKeyEvent press(QEvent::KeyPress, ch.isDigit() ? Qt::Key_0 + ch.digitValue() : Qt::Key_A, Qt::NoModifier, ch);
+        QApplication::sendEvent(form.ui->edtPedido, &press);
+    }
+    EXPECT_EQ(form.ui->edtPedido->text(), "123");
+    form.ui->edtValor->setText("250,00");
+    form.ui->edtParcelas->setValue(2);
+    form.ui->edtVencimento->setDate(QDate(2024, 2, 5));
+    form.btnSalvarClick();
+    EXPECT_EQ(form.written().size(), 2);
+    EXPECT_EQ(
+        count("CONTASP", "CODFOR = '10' and NOMFOR = 'ACME' and HIST = 'ALUGUEL' and DEBIT = 250 and PEDIDO = 123"), 2);
+    EXPECT_EQ(count("PAGARCENTROCUSTO", "CCUCODIGO = 1"), 2);
+    EXPECT_EQ(count("TEMPCENTROCUSTO"), 0);
+}
+
+TEST_F(PagarEntradaTest, EditChangesAnUnpaidInstalmentAndWritesItsHistory)
+{
+    const int key = title("100,00");
+    insert("CONTASP", {{"CODIGO", 90}, {"CODFOR", "10"}, {"NUMD", "NF1"}, {"NPAR", 2}, {"NSEQ", 2}, {"DEBIT", 100}});
+    exec("update CONTASP set NPAR = 2, NSEQ = 1 where CODIGO = :k", {{"k", key}});
+    TfrmPagarDados form(ctx, key, true);
+    EXPECT_EQ(form.qrPagarParc.recordCount(), 2);
+    EXPECT_TRUE(form.ui->edtValor->isEnabled());
+    EXPECT_FALSE(form.ui->edtDataLanc->isEnabled());
+    form.ui->edtValor->setText("120,00");
+    form.ui->edtCompetencia->setText("3/24");
+    prompts->expectWarning(kCompetenciaFormato);
+    form.btnSalvarClick();
+    form.ui->edtCompetencia->setText("03/2024");
+    form.btnSalvarClick();
+    EXPECT_EQ(money("select DEBIT from CONTASP where CODIGO = :k", {{"k", key}}), Money(120));
+    EXPECT_EQ(scalar("select HISTEXTO from HISTORICO").toString(),
+              QStringLiteral("Alteração de Conta a Pagar - Número: %1 - Plano de Contas: 5010 - Data: 01/03/2024 - "
+                             "Fornecedor: ACME - Vencimento: 10/03/2024 - Parcela: 1/1 - Documento: NF1 - "
+                             "Histórico: ALUGUEL - ALUGUEL MARÇO - Valor R$ 120.")
+                  .arg(key));
+}
+
+}  // namespace
+}  // namespace finance::payablesc

@@ -1,0 +1,156 @@
+#include "finance/payablesc/PagarActions.h"
+#include "finance/payablesc/PagarSearch.h"
+#include "finance/payablesc/RelPagar.h"
+#include "finance/payablesc/untPagar.h"
+
+#include "kit/report/PreviewDialog.h"
+
+#include "ui_untPagar.h"
+
+#include "../PayablesFixture.h"
+
+namespace finance::payablesc {
+namespace {
+
+const QDate kHoje(2024, 3, 10);
+
+class PagarListTest : public financetest::PayablesTest {
+protected:
+    static QList<int> codes(kit::db::DataSet& ds)
+    {
+        QList<int> out;
+        for (ds.first(); !ds.eof(); ds.next())
+            out << ds.field(QStringLiteral("CODIGO")).asInt();
+        return out;
+    }
+    PagarContext pc(bool support = false) { return PagarContext{kHoje, support}; }
+    testsupport::ScriptedModalsGuard forms;
+};
+
+TEST_F(PagarListTest, OpensOnTodaysDueDatesAndFiltersWithBoundValues)
+{
+    const int a = title("100,00", kHoje, "NF1");
+    const int b = title("200,00", kHoje, "D'OESTE", "1/1", "11", "D'AVILA");
+    title("300,00", kHoje.addDays(1));
+    exec("update CONTASP set PC = '1', CREDI = DEBIT, FORPGTO = 'PIX' where CODIGO = :b", {{"b", b}});
+    TfrmPagar form(ctx, pc());
+    form.FormShow();
+    EXPECT_FALSE(form.ui->btnQuitar->isVisibleTo(&form));
+    EXPECT_EQ(codes(form.qrPagar).size(), 2);
+
+    form.ui->edtNomeFornecedor->setText("D'AV");
+    form.btnPesquisarClick();
+    EXPECT_EQ(codes(form.qrPagar), QList<int>{b});
+    form.ui->edtNomeFornecedor->clear();
+    form.ui->rbAbertas->click();
+    EXPECT_EQ(codes(form.qrPagar), QList<int>{a});
+    form.ui->rbPagas->click();
+    EXPECT_EQ(codes(form.qrPagar), QList<int>{b});
+
+    PagarSearch s;
+    s.dataIni = kHoje;
+    s.dataFim = kHoje;
+    s.formaPgto = "PIX' or '1'='1";
+    const PagarStatement st = pagarStatement(s);
+    EXPECT_FALSE(st.sql.contains("PIX"));
+}
+
+TEST_F(PagarListTest, DeleteRefusesPaidRowsAndTakesTheLinksWithThePayable)
+{
+    const int a = title("100,00", kHoje);
+    const int b = title("100,00", kHoje, "NF2");
+    exec("update CONTASP set CREDI = 10 where CODIGO = :b", {{"b", b}});
+    insert("PAGARCENTROCUSTO", {{"PCCCODIGO", 1}, {"PAGCODIGO", a}, {"CCUCODIGO", 1}});
+    TfrmPagar form(ctx, pc());
+    form.FormShow();
+    ASSERT_TRUE(form.qrPagar.locate("CODIGO", b));
+    prompts->expectWarning(kExcluirComBaixa);
+    form.btnExcluirClick();
+    prompts->expectWarning(kAlterarComBaixa);
+    form.btnEditarClick();
+
+    ASSERT_TRUE(form.qrPagar.locate("CODIGO", a));
+    prompts->expectConfirm(kExcluirPergunta, true);
+    form.btnExcluirClick();
+    EXPECT_EQ(count("CONTASP"), 1);
+    EXPECT_EQ(count("PAGARCENTROCUSTO"), 0);
+    EXPECT_EQ(scalar("select HISTEXTO from HISTORICO").toString(),
+              "Exclusão de Conta a Pagar - Plano de Contas: 5010 - Data: 01/03/2024 - Fornecedor: ACME - "
+              "Vencimento: 10/03/2024 - Parcela: 1/1 - Documento: NF1 - Valor R$ 100.");
+}
+
+TEST_F(PagarListTest, SettlingAndReversingNeedTodaysCashDayWhenTheShopWorksWithIt)
+{
+    const int a = title("100,00", kHoje);
+    struct Case {
+        bool cashSwitch, open;
+        const char* pc;
+        const char* credi;
+        QString baixar, estornar;
+    };
+    const Case cases[] = {
+        {true, false, "0", "0", kSemCaixaAberto, kSemCaixaAberto},
+        {true, true, "0", "50", {}, kNaoBaixada},
+        {false, false, "0", "50", {}, {}},
+        {false, false, "1", "100", kJaBaixada, {}},
+        {false, false, "0", "0", {}, kNaoBaixada},
+    };
+    for (const Case& c : cases) {
+        exec("update CONTASP set PC = :pc, CREDI = :c where CODIGO = :k",
+             {{"pc", QString::fromLatin1(c.pc)}, {"c", QString::fromLatin1(c.credi).toDouble()}, {"k", a}});
+        kit::db::Transaction tr(db());
+        const auto t = finance::payables::readTitle(tr, a, false);
+        EXPECT_EQ(baixarRefusal(t, {c.cashSwitch, c.open}), c.baixar);
+        EXPECT_EQ(estornarRefusal(t, {c.cashSwitch, c.open}), c.estornar);
+    }
+    EXPECT_EQ(baixarRefusal(std::nullopt, {}), kBaixarSemRegistro);
+
+    // through the screen: no cash day opened today
+    controle1On({44});
+    ctx.controle1 = scalar("select CONTROLE1 from PARAM").toString();
+    TfrmPagar form(ctx, pc());
+    form.FormShow();
+    prompts->expectWarning(kSemCaixaAberto);
+    form.btnBaixarClick();
+}
+
+TEST_F(PagarListTest, QuitarMarksSettledWithoutMovingMoneyInSupportMode)
+{
+    const int a = title("100,00", kHoje);
+    TfrmPagar form(ctx, pc(true));
+    form.FormShow();
+    EXPECT_TRUE(form.ui->btnQuitar->isVisibleTo(&form));
+    prompts->expectConfirm(kQuitarPergunta, true);
+    form.btnQuitarClick();
+    EXPECT_EQ(col("CONTASP", "PC", a), "1");
+    EXPECT_EQ(count("CAIXA"), 0);
+    EXPECT_EQ(count("HISTORICO", "HISLOCAL = 'Financeiro - Quitar'"), 1);
+}
+
+TEST_F(PagarListTest, ListingGroupsTheLastSearchAndTotalsIt)
+{
+    title("100,00", kHoje);
+    const int b = title("250,00", kHoje);
+    exec("update CONTASP set CREDI = 40 where CODIGO = :b", {{"b", b}});
+    TfrmPagar form(ctx, pc());
+    form.FormShow();
+    forms->expect("PreviewDialog", [](QDialog& f) {
+        const auto& page = static_cast<kit::report::PreviewDialog&>(f).document().pages.at(0);
+        ASSERT_FALSE(page.itemsNamed("Total").isEmpty());
+        EXPECT_EQ(page.itemsNamed("Total").front()->text, "350,00");
+        EXPECT_EQ(page.itemsNamed("TotalPago").front()->text, "40,00");
+        EXPECT_EQ(page.itemsNamed("GrupoDEBIT").size(), 1);
+        f.accept();
+    });
+    form.btnRelatorioClick();
+
+    form.ui->edtDocumento->setText("NADA");
+    form.btnPesquisarClick();
+    prompts->expectWarning(kRelatorioSemDados);
+    form.btnRelatorioClick();
+    prompts->expectInformation("Selecione uma Conta para emitir o Recibo.");
+    form.btnReciboClick();
+}
+
+}  // namespace
+}  // namespace finance::payablesc
