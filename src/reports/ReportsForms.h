@@ -6,4 +6,7 @@ namespace reports {
 
 void registerForms();
 
+// One per job folder that keeps its own list.
+void registerStatementForms();  // the account statement, the cash flow, the financial situation
+
 }  // namespace reports

@@ -540,3 +540,8 @@ create unique index UQ_CA_CAIXA_DTABE on CA_CAIXA (DTABE);
 -- Due dates: the summary after login and the receivables report select by them.
 create index CONTASR_DTVEN on CONTASR (DTVEN);
 create index CONTASP_PRED on CONTASP (PRED);
+
+-- The cash book by day (the statements, every account) and by account and day
+-- (one account's statement, the balances at a day).
+create index CAIXA_DTLAN on CAIXA (DTLAN);
+create index CAIXA_CONTA_DTLAN on CAIXA (CONTA, DTLAN);

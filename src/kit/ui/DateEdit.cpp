@@ -91,8 +91,11 @@ bool typedPeriod(DateEdit* first, DateEdit* last, QDate& from, QDate& to)
 {
     for (DateEdit* e : {first, last}) {
         if (!e->date().isValid()) {
-            prompts().warning(e->isEmpty() ? kInformePeriodo
-                                           : QStringLiteral("Informe uma data válida: ") + e->text().trimmed());
+            // the kit's own words for a text that is no date
+            const QString why = e->refusal();
+            prompts().warning(e->isEmpty()    ? kInformePeriodo
+                              : why.isEmpty() ? kit::text::notADate(e->text().trimmed())
+                                              : why);
             e->setFocus();
             return false;
         }
