@@ -6,6 +6,8 @@
 #include "reports/finance/statement/AccountStatement.h"
 #include "reports/finance/statement/U_Extcon1.h"
 
+#include "PdfFloor.h"
+
 #include "kit/db/Database.h"
 #include "kit/db/Query.h"
 #include "kit/db/Transaction.h"
@@ -158,30 +160,7 @@ int readMovements(kit::db::Database& db)
 
 void drawTexts(const kit::report::Document& doc, const QString& path)
 {
-    QPdfWriter writer(path);
-    writer.setResolution(1200);
-    writer.setPageSize(QPageSize(QPageSize::Letter));
-    writer.setPageMargins(QMarginsF());
-    QPainter p(&writer);
-    const double scale = writer.resolution() / kit::report::kPixelsPerInch;
-    p.scale(scale, scale);
-    QVector<QFont> fonts;
-    for (const QFont& font : doc.fonts) {
-        QFont d = font;
-        d.setPointSizeF(font.pointSizeF() * kit::report::kPixelsPerInch / writer.logicalDpiY());
-        fonts << d;
-    }
-    for (int i = 0; i < doc.pageCount(); ++i) {
-        if (i > 0)
-            writer.newPage();
-        for (const kit::report::Item& it : doc.pages[i].items) {
-            if (it.kind != kit::report::ItemKind::Text)
-                continue;
-            p.setFont(fonts[it.font]);
-            p.drawText(it.rect, int(it.align), it.text);
-        }
-    }
-    p.end();
+    benchfloor::drawTexts(doc, path, QPageSize(QPageSize::Letter));
 }
 
 void BM_Floor_QueryReadThrough(benchmark::State& st)
