@@ -92,10 +92,7 @@ bool typedPeriod(DateEdit* first, DateEdit* last, QDate& from, QDate& to)
     for (DateEdit* e : {first, last}) {
         if (!e->date().isValid()) {
             // the kit's own words for a text that is no date
-            const QString why = e->refusal();
-            prompts().warning(e->isEmpty()    ? kInformePeriodo
-                              : why.isEmpty() ? kit::text::notADate(e->text().trimmed())
-                                              : why);
+            prompts().warning(e->isEmpty() ? kInformePeriodo : kit::text::notADate(e->text().trimmed()));
             e->setFocus();
             return false;
         }

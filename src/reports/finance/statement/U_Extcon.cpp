@@ -28,7 +28,8 @@ TF_Extcon::TF_Extcon(ExtconContext ctx, QWidget* parent)
 {
     ui->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    kit::ui::installEnterNavigation(this);
+    // Enter and the arrows move between the controls
+    kit::ui::installArrowNavigation(this);
 
     kit::ui::onClicked(ui->cmdImprimir, this, &TF_Extcon::cmdImprimirClick);
     kit::ui::onClicked(ui->BitBtn1, this, &TF_Extcon::BitBtn1Click);

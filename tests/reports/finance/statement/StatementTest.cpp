@@ -11,6 +11,9 @@
 #include "kit/export/Table.h"
 #include "kit/report/PreviewDialog.h"
 
+#include <QApplication>
+#include <QKeyEvent>
+
 using namespace reports::statement;
 using kit::report::Document;
 
@@ -211,10 +214,12 @@ TEST_F(StatementTest, TheFormRefusesWhatItCannotRun)
     prompts->expectInformation("É necessario informar a conta...");
     form.ui->cmdImprimir->click();
 
-    // a day that does not exist
+    // a day that does not exist, the run asked from the keyboard
     form.ui->MaskEdit1->setText("31/02/2026");
     prompts->expectWarning("'31/02/2026' não é uma data válida");
-    form.ui->cmdImprimir->click();
+    form.ui->cmdImprimir->setFocus();
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(form.ui->cmdImprimir, &enter);
     EXPECT_TRUE(form.ui->cmdImprimir->isEnabled());
 }
 
