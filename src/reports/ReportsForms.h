@@ -5,8 +5,7 @@
 namespace reports {
 
 void registerForms();
-
-// One per job folder that keeps its own list.
+void registerDreForms();        // the income statements (finance/dre)
 void registerStatementForms();  // the account statement, the cash flow, the financial situation
 
 }  // namespace reports

@@ -541,7 +541,10 @@ create unique index UQ_CA_CAIXA_DTABE on CA_CAIXA (DTABE);
 create index CONTASR_DTVEN on CONTASR (DTVEN);
 create index CONTASP_PRED on CONTASP (PRED);
 
--- The cash book by day (the statements, every account) and by account and day
--- (one account's statement, the balances at a day).
+-- Cash-book movements of a period (the income statement reads every
+-- expense code of a period in one pass), and of one expense code in a
+-- period (the sums per code, the chart-code adjustment).
 create index CAIXA_DTLAN on CAIXA (DTLAN);
+create index CAIXA_PLCON_DTLAN on CAIXA (PLCON, DTLAN);
+-- One account's rows by day (its statement, its balance at a day).
 create index CAIXA_CONTA_DTLAN on CAIXA (CONTA, DTLAN);
