@@ -97,4 +97,36 @@ inline void drawFloor(const QString& path, const kit::report::Document& doc, con
     p.end();
 }
 
+// The text items of the pages drawn at their rectangles, each in its font,
+// on paper of the layout's size (the listings: no wrapped texts, no pictures).
+inline void drawTexts(const kit::report::Document& doc, const QString& path, const QPageSize& size,
+                      QPageLayout::Orientation orientation = QPageLayout::Portrait)
+{
+    QPdfWriter writer(path);
+    writer.setResolution(1200);
+    writer.setPageSize(size);
+    writer.setPageOrientation(orientation);
+    writer.setPageMargins(QMarginsF());
+    QPainter p(&writer);
+    const double scale = writer.resolution() / kit::report::kPixelsPerInch;
+    p.scale(scale, scale);
+    QVector<QFont> fonts;
+    for (const QFont& font : doc.fonts) {
+        QFont d = font;
+        d.setPointSizeF(font.pointSizeF() * kit::report::kPixelsPerInch / writer.logicalDpiY());
+        fonts << d;
+    }
+    for (int i = 0; i < doc.pageCount(); ++i) {
+        if (i > 0)
+            writer.newPage();
+        for (const kit::report::Item& it : doc.pages[i].items) {
+            if (it.kind != kit::report::ItemKind::Text)
+                continue;
+            p.setFont(fonts[it.font]);
+            p.drawText(it.rect, int(it.align), it.text);
+        }
+    }
+    p.end();
+}
+
 }  // namespace benchfloor

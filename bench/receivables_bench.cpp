@@ -11,6 +11,8 @@
 #include "reports/receivables/SpecialMarks.h"
 #include "reports/receivables/U_Ctarec1.h"
 
+#include "PdfFloor.h"
+
 #include "kit/core/Memory.h"
 #include "kit/db/Database.h"
 #include "kit/db/Query.h"
@@ -213,33 +215,9 @@ void BM_Floor_QPainterPdf(benchmark::State& st)
     TF_Ctarec1 layout(month(), *data, {}, true);
     const kit::report::Document doc = layout.generate();
     QTemporaryDir dir;
-    for (auto _ : st) {
-        QPdfWriter writer(dir.filePath(QStringLiteral("piso.pdf")));
-        writer.setResolution(1200);
-        writer.setPageSize(QPageSize(QPageSize::Letter));
-        writer.setPageOrientation(QPageLayout::Landscape);
-        writer.setPageMargins(QMarginsF());
-        QPainter p(&writer);
-        const double scale = writer.resolution() / kit::report::kPixelsPerInch;
-        p.scale(scale, scale);
-        QVector<QFont> fonts;
-        for (const QFont& font : doc.fonts) {
-            QFont d = font;
-            d.setPointSizeF(font.pointSizeF() * kit::report::kPixelsPerInch / writer.logicalDpiY());
-            fonts << d;
-        }
-        for (int i = 0; i < doc.pageCount(); ++i) {
-            if (i > 0)
-                writer.newPage();
-            for (const kit::report::Item& it : doc.pages[i].items) {
-                if (it.kind != kit::report::ItemKind::Text)
-                    continue;
-                p.setFont(fonts[it.font]);
-                p.drawText(it.rect, int(it.align), it.text);
-            }
-        }
-        p.end();
-    }
+    for (auto _ : st)
+        benchfloor::drawTexts(doc, dir.filePath(QStringLiteral("piso.pdf")), QPageSize(QPageSize::Letter),
+                              QPageLayout::Landscape);
     st.counters["pages"] = doc.pageCount();
 }
 

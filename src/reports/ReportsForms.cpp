@@ -69,6 +69,7 @@ void registerForms()
     });
     registerDreForms();
     registerFinanceListingForms();
+    registerStatementForms();
 }
 
 }  // namespace reports

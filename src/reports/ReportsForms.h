@@ -5,7 +5,8 @@
 namespace reports {
 
 void registerForms();
-void registerDreForms();  // the income statements (finance/dre)
+void registerDreForms();        // the income statements (finance/dre)
+void registerStatementForms();  // the account statement, the cash flow, the financial situation
 
 // The financial movement and the credit and debit listings.
 void registerFinanceListingForms();

@@ -548,3 +548,5 @@ create index CONTASP_PRED on CONTASP (PRED);
 -- period (the sums per code, the chart-code adjustment).
 create index CAIXA_DTLAN on CAIXA (DTLAN);
 create index CAIXA_PLCON_DTLAN on CAIXA (PLCON, DTLAN);
+-- One account's rows by day (its statement, its balance at a day).
+create index CAIXA_CONTA_DTLAN on CAIXA (CONTA, DTLAN);

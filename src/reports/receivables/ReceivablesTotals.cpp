@@ -15,6 +15,7 @@ struct TotalsPart {
     Money interest;
     Money cartorio;
     Money tarifa;
+    Money multa;
     Money received;
 };
 
@@ -26,7 +27,8 @@ ReceivablesTotals computeReceivablesTotals(kit::db::Database& db, const QDate& f
     // One read of the table serves both columns: a row of the period counts
     // in both, any other in the general one only.
     kit::db::Transaction tr(db);
-    kit::db::Query q(tr, QStringLiteral("select DTVEN, HIST_PGTO, VALOR_PA, VALOR_PG, CARTORIO, TARIFA from CONTASR"));
+    kit::db::Query q(
+        tr, QStringLiteral("select DTVEN, HIST_PGTO, VALOR_PA, VALOR_PG, CARTORIO, TARIFA, MULTA from CONTASR"));
     TotalsPart period;
     TotalsPart all;
     for (q.open(); !q.eof(); q.next()) {
@@ -36,6 +38,7 @@ ReceivablesTotals computeReceivablesTotals(kit::db::Database& db, const QDate& f
         const bool isNull = q.field(1).isNull();
         const Money cartorio = q.field(4).money();
         const Money tarifa = q.field(5).money();
+        const Money multa = q.field(6).money();
         Money open;
         Money overdue;
         Money interest;
@@ -60,6 +63,7 @@ ReceivablesTotals computeReceivablesTotals(kit::db::Database& db, const QDate& f
             p->interest += interest;
             p->cartorio += cartorio;
             p->tarifa += tarifa;
+            p->multa += multa;
             p->received += received;
         }
     }
@@ -72,6 +76,14 @@ ReceivablesTotals computeReceivablesTotals(kit::db::Database& db, const QDate& f
     t.totalVencidas = all.overdue;
     t.totalRecebidas = all.received;
     t.totalGeral = all.open + all.interest + all.cartorio + all.tarifa;
+    t.jurosPeriodo = period.interest;
+    t.cartorioPeriodo = period.cartorio;
+    t.tarifasPeriodo = period.tarifa;
+    t.multasPeriodo = period.multa;
+    t.totalJuros = all.interest;
+    t.totalCartorio = all.cartorio;
+    t.totalTarifas = all.tarifa;
+    t.totalMultas = all.multa;
     return t;
 }
 

@@ -23,6 +23,15 @@ struct ReceivablesTotals {
     kit::text::Money totalVencidas;     // "Total Vencidas"
     kit::text::Money totalRecebidas;    // "Total Recebidas"
     kit::text::Money totalGeral;        // "Total Geral"
+    // The parts of the two totals, for the financial situation.
+    kit::text::Money jurosPeriodo;     // "Juros no Período"
+    kit::text::Money cartorioPeriodo;  // "Cartório no Período"
+    kit::text::Money tarifasPeriodo;   // "Tarifas no Período"
+    kit::text::Money multasPeriodo;    // "Multas no Período" (in neither total)
+    kit::text::Money totalJuros;       // "Total de Juros"
+    kit::text::Money totalCartorio;    // "Total em Cartório"
+    kit::text::Money totalTarifas;     // "Total de Tarifas"
+    kit::text::Money totalMultas;      // "Total de Multas"
 };
 
 // `juros`: PARAM.JUROS, interest in percent per day late.

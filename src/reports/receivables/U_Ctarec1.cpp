@@ -1,6 +1,7 @@
 #include "reports/receivables/U_Ctarec1.h"
 
 #include "kit/report/Units.h"
+#include "kit/text/Format.h"
 
 namespace reports::receivables {
 

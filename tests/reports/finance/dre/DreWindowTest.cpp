@@ -119,7 +119,7 @@ TEST_F(DreWindowTest, PeriodCheckedFirstAndTheOptionsFollowCmv)
     EXPECT_EQ(userRows(6), 0);
     EXPECT_TRUE(w.ui->BitBtn1->isEnabled());
     w.ui->MaskEdit2->setText(QStringLiteral("31/02/2024"));
-    prompts->expectWarning(QStringLiteral("Informe uma data válida: 31/02/2024"));
+    prompts->expectWarning(QStringLiteral("'31/02/2024' não é uma data válida"));
     w.ui->BitBtn1->click();
     EXPECT_EQ(userRows(6), 0);
     EXPECT_TRUE(w.ui->BitBtn3->isEnabled());
