@@ -19,8 +19,8 @@
 
 namespace {
 
-using reports::finance::dre::DreLine;
-using reports::finance::dre::DreOptions;
+using reports::dre::DreLine;
+using reports::dre::DreOptions;
 
 constexpr int kUser = 7;
 constexpr int kCashRows = 200000;
@@ -94,7 +94,7 @@ struct DreBase {
         }
         tr.commit();
         kit::db::Transaction rd(db);
-        lines = reports::finance::dre::incomeStatement(rd, options()).size();
+        lines = reports::dre::incomeStatement(rd, options()).size();
     }
 
     static DreOptions options()
@@ -122,10 +122,10 @@ void BM_DreExecutar(benchmark::State& st)
         QVector<DreLine> lines;
         {
             kit::db::Transaction tr(b.db);
-            lines = reports::finance::dre::incomeStatement(tr, DreBase::options());
+            lines = reports::dre::incomeStatement(tr, DreBase::options());
         }
         kit::db::Transaction tr(b.db);
-        reports::finance::dre::writeLines(tr, kUser, lines);
+        reports::dre::writeLines(tr, kUser, lines);
         tr.commit();
     }
     st.counters["lines"] = b.lines;

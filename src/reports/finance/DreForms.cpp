@@ -11,10 +11,10 @@ namespace reports {
 void registerDreForms()
 {
     shell::registerForm(QStringLiteral("TF_Result_dre"), shell::LaunchStyle::Modal, [](QWidget* owner) {
-        return kit::ui::openModal<finance::dre::TF_Result_dre>(currentReportContext(), owner);
+        return kit::ui::openModal<dre::TF_Result_dre>(currentReportContext(), owner);
     });
     shell::registerForm(QStringLiteral("TF_Result_dreg"), shell::LaunchStyle::Modal, [](QWidget* owner) {
-        return kit::ui::openModal<finance::dre::TF_Result_dreg>(currentReportContext(), owner);
+        return kit::ui::openModal<dre::TF_Result_dreg>(currentReportContext(), owner);
     });
 }
 

@@ -3,7 +3,7 @@
 #include "kit/db/Query.h"
 #include "kit/db/Transaction.h"
 
-namespace reports::finance::dre {
+namespace reports::dre {
 
 namespace {
 
@@ -53,4 +53,4 @@ bool above5000(const QString& plcon)
     return QString::compare(AccountSums::key(plcon), QStringLiteral("5000")) > 0;
 }
 
-}  // namespace reports::finance::dre
+}  // namespace reports::dre

@@ -12,7 +12,7 @@ namespace kit::db {
 class Transaction;
 }
 
-namespace reports::finance::dre {
+namespace reports::dre {
 
 using kit::text::Money;
 
@@ -45,4 +45,4 @@ private:
 // only when its code sorts after "5000" as text.
 bool above5000(const QString& plcon);
 
-}  // namespace reports::finance::dre
+}  // namespace reports::dre

@@ -3,7 +3,7 @@
 #include "kit/db/Query.h"
 #include "kit/db/Transaction.h"
 
-namespace reports::finance::dre {
+namespace reports::dre {
 
 namespace {
 
@@ -77,4 +77,4 @@ Money writeSection(DreWriter& w, const DreChart& chart, const std::function<bool
     return total;
 }
 
-}  // namespace reports::finance::dre
+}  // namespace reports::dre

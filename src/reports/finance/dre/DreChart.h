@@ -13,7 +13,7 @@ namespace kit::db {
 class Transaction;
 }
 
-namespace reports::finance::dre {
+namespace reports::dre {
 
 struct ChartAccount {
     QString descri, plcon;
@@ -47,4 +47,4 @@ Money writeSection(DreWriter& w, const DreChart& chart, const std::function<bool
                    const std::function<Money(const ChartAccount&)>& amount,
                    kit::text::RoundingPoint running = kit::text::kMoneyPlaces);
 
-}  // namespace reports::finance::dre
+}  // namespace reports::dre

@@ -4,7 +4,7 @@
 #include "kit/db/Transaction.h"
 #include "kit/report/RowSource.h"
 
-namespace reports::finance::dre {
+namespace reports::dre {
 
 namespace {
 
@@ -141,4 +141,4 @@ QVector<QVariantMap> storedLines(kit::db::Database& db, int user)
                                   {{QStringLiteral("u"), user}});
 }
 
-}  // namespace reports::finance::dre
+}  // namespace reports::dre

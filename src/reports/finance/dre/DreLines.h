@@ -17,7 +17,7 @@ class Database;
 class Transaction;
 }  // namespace kit::db
 
-namespace reports::finance::dre {
+namespace reports::dre {
 
 using kit::text::Money;
 
@@ -102,4 +102,4 @@ void writeLines(kit::db::Transaction& tr, int user, const QVector<DreLine>& line
 // The user's rows in line order.
 QVector<QVariantMap> storedLines(kit::db::Database& db, int user);
 
-}  // namespace reports::finance::dre
+}  // namespace reports::dre

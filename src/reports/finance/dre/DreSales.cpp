@@ -6,7 +6,7 @@
 
 #include <QHash>
 
-namespace reports::finance::dre {
+namespace reports::dre {
 
 namespace {
 
@@ -131,4 +131,4 @@ SalesFigures salesFigures(kit::db::Transaction& tr, const DreOptions& o, const S
     return f;
 }
 
-}  // namespace reports::finance::dre
+}  // namespace reports::dre

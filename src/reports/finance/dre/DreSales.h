@@ -14,7 +14,7 @@ namespace kit::db {
 class Transaction;
 }
 
-namespace reports::finance::dre {
+namespace reports::dre {
 
 struct DreOptions {
     QDate from, to;
@@ -39,4 +39,4 @@ struct SalesRules {
 
 SalesFigures salesFigures(kit::db::Transaction& tr, const DreOptions& o, const SalesRules& rules);
 
-}  // namespace reports::finance::dre
+}  // namespace reports::dre

@@ -12,7 +12,7 @@
 #include "kit/ui/EnterNavigation.h"
 #include "kit/ui/Prompts.h"
 
-namespace reports::finance::dre {
+namespace reports::dre {
 
 namespace {
 
@@ -151,4 +151,4 @@ void DreWindow::BitBtn4Click()
     kit::xport::exportWithDialog(kit::xport::Table::fromDataSetModel(*model_), o, this);
 }
 
-}  // namespace reports::finance::dre
+}  // namespace reports::dre

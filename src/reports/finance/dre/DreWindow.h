@@ -20,7 +20,7 @@ namespace Ui {
 class DreWindow;
 }
 
-namespace reports::finance::dre {
+namespace reports::dre {
 
 inline const QString kSemRegistrosExportar = QStringLiteral("Não possui registros para exportar");
 
@@ -52,4 +52,4 @@ private:
     std::unique_ptr<kit::db::DataSetModel> model_;
 };
 
-}  // namespace reports::finance::dre
+}  // namespace reports::dre

@@ -6,7 +6,7 @@
 #include "kit/db/Transaction.h"
 #include "kit/text/Format.h"
 
-namespace reports::finance::dre {
+namespace reports::dre {
 
 using kit::text::kCents;
 
@@ -107,4 +107,4 @@ QVector<DreLine> groupedIncomeStatement(kit::db::Transaction& tr, const DreOptio
     return w.lines();
 }
 
-}  // namespace reports::finance::dre
+}  // namespace reports::dre

@@ -14,8 +14,8 @@ namespace kit::db {
 class Transaction;
 }
 
-namespace reports::finance::dre {
+namespace reports::dre {
 
 QVector<DreLine> groupedIncomeStatement(kit::db::Transaction& tr, const DreOptions& o);
 
-}  // namespace reports::finance::dre
+}  // namespace reports::dre

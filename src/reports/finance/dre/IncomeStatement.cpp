@@ -5,7 +5,7 @@
 
 #include "kit/db/Transaction.h"
 
-namespace reports::finance::dre {
+namespace reports::dre {
 
 QVector<DreLine> incomeStatement(kit::db::Transaction& tr, const DreOptions& o)
 {
@@ -99,4 +99,4 @@ QVector<DreLine> incomeStatement(kit::db::Transaction& tr, const DreOptions& o)
     return w.lines();
 }
 
-}  // namespace reports::finance::dre
+}  // namespace reports::dre

@@ -15,9 +15,9 @@ class Database;
 class Transaction;
 }  // namespace kit::db
 
-namespace reports::finance::dre {
+namespace reports::dre {
 
 // The lines of the statement, read in the given transaction.
 QVector<DreLine> incomeStatement(kit::db::Transaction& tr, const DreOptions& o);
 
-}  // namespace reports::finance::dre
+}  // namespace reports::dre

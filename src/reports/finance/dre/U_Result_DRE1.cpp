@@ -4,7 +4,7 @@
 
 #include "kit/text/Format.h"
 
-namespace reports::finance::dre {
+namespace reports::dre {
 
 using namespace kit::report;
 
@@ -91,4 +91,4 @@ void TF_Result_DRE1::QRBand2BeforePrint(Band& band, bool&)
     }
 }
 
-}  // namespace reports::finance::dre
+}  // namespace reports::dre

@@ -7,7 +7,7 @@
 #include "kit/report/Report.h"
 #include "kit/report/RowSource.h"
 
-namespace reports::finance::dre {
+namespace reports::dre {
 
 struct DrePrintHeading {
     QString company;
@@ -36,4 +36,4 @@ public:
     {}
 };
 
-}  // namespace reports::finance::dre
+}  // namespace reports::dre

@@ -7,7 +7,7 @@
 #include "reports/finance/dre/DreWindow.h"
 #include "reports/finance/dre/IncomeStatement.h"
 
-namespace reports::finance::dre {
+namespace reports::dre {
 
 class TF_Result_dre : public DreWindow {
     Q_OBJECT
@@ -19,4 +19,4 @@ public:
     }
 };
 
-}  // namespace reports::finance::dre
+}  // namespace reports::dre

@@ -6,7 +6,7 @@
 #include "reports/finance/dre/DreWindow.h"
 #include "reports/finance/dre/GroupedIncomeStatement.h"
 
-namespace reports::finance::dre {
+namespace reports::dre {
 
 class TF_Result_dreg : public DreWindow {
     Q_OBJECT
@@ -18,4 +18,4 @@ public:
     }
 };
 
-}  // namespace reports::finance::dre
+}  // namespace reports::dre

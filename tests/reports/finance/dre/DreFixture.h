@@ -12,7 +12,7 @@
 
 namespace dretest {
 
-using reports::finance::dre::DreLine;
+using reports::dre::DreLine;
 
 class DreTest : public testsupport::DbTest {
 protected:

@@ -18,7 +18,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
-using namespace reports::finance::dre;
+using namespace reports::dre;
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "kit/db/Transaction.h"
 
-using namespace reports::finance::dre;
+using namespace reports::dre;
 
 namespace {
 
