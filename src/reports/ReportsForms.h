@@ -5,5 +5,7 @@
 namespace reports {
 
 void registerForms();
+// The finance reports (payables listing, revenue chart), in their own file.
+void registerFinanceReportForms();
 
 }  // namespace reports
