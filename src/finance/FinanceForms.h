@@ -12,5 +12,6 @@ void registerListForms();        // the summary after login and the receivables 
 void registerPayablesForms();    // charts, payables, cheques after entry, credits, debits, transfers
 void registerSundryForms();      // fixed assets, the advances listing
 void registerUtilityForms();     // the chart-code adjustment, the receivables-versus-orders check
+void registerDashboardForms();   // the management dashboard
 
 }  // namespace finance

@@ -1,5 +1,6 @@
 #include "reports/finance/payables/PayablesReport.h"
 
+#include "kit/db/Field.h"
 #include "kit/db/Query.h"
 #include "kit/db/Transaction.h"
 #include "kit/report/RowSource.h"
@@ -50,6 +51,18 @@ QHash<QString, QString> headAccounts(kit::db::Transaction& tr, const PayablesOpt
     return out;
 }
 
+QVariant dateOrNull(const QVariant& v)
+{
+    const QDate d = v.toDate();
+    return d.isValid() ? QVariant(d) : QVariant(QMetaType(QMetaType::QDate));
+}
+
+// A date column as the lines keep it: null when empty.
+QVariant dateOf(const kit::db::Field& f)
+{
+    return dateOrNull(f.asDate());
+}
+
 int asInt(const QString& text)
 {
     bool ok = false;
@@ -69,7 +82,7 @@ QVector<QVariantMap> readLines(kit::db::Transaction& tr, const PayablesOptions& 
             // money in lists as a negative payment
             const Money amount = credi > Money() ? -credi : q.field(QStringLiteral("DEBIT")).money();
             const QString plcon = q.field(QStringLiteral("PLCON")).asString();
-            const QDate dtlan = q.field(QStringLiteral("DTLAN")).asDate();
+            const QVariant dtlan = dateOf(q.field(QStringLiteral("DTLAN")));
             l.insert(QStringLiteral("CODIGO"), q.field(QStringLiteral("CODIGO")).asInt());
             l.insert(QStringLiteral("PLCON"), plcon);
             l.insert(QStringLiteral("C_VENDA"), asInt(plcon));
@@ -101,9 +114,9 @@ QVector<QVariantMap> readLines(kit::db::Transaction& tr, const PayablesOptions& 
         l.insert(QStringLiteral("PLCON"), plcon);
         l.insert(QStringLiteral("C_VENDA"), asInt(plcon));
         l.insert(QStringLiteral("C_CLIENTE"), asInt(codfor));
-        l.insert(QStringLiteral("DTLAN"), q.field(QStringLiteral("DTLAN")).asDate());
-        l.insert(QStringLiteral("DTVEN"), q.field(QStringLiteral("PRED")).asDate());
-        l.insert(QStringLiteral("DTPGTO"), q.field(QStringLiteral("DTPAG")).asDate());
+        l.insert(QStringLiteral("DTLAN"), dateOf(q.field(QStringLiteral("DTLAN"))));
+        l.insert(QStringLiteral("DTVEN"), dateOf(q.field(QStringLiteral("PRED"))));
+        l.insert(QStringLiteral("DTPGTO"), dateOf(q.field(QStringLiteral("DTPAG"))));
         l.insert(QStringLiteral("VALOR_PA"), QVariant(q.field(QStringLiteral("DEBIT")).money()));
         l.insert(QStringLiteral("VALOR_PG"), QVariant(q.field(QStringLiteral("CREDI")).money()));
         const auto sup = codfor.isEmpty() ? suppliers.cend() : suppliers.constFind(asInt(codfor));
@@ -173,12 +186,6 @@ QVector<const QVariantMap*> byDue(const QVector<QVariantMap>& lines)
         return a->value(QStringLiteral("DTVEN")).toDate() < b->value(QStringLiteral("DTVEN")).toDate();
     });
     return out;
-}
-
-QVariant dateOrNull(const QVariant& v)
-{
-    const QDate d = v.toDate();
-    return d.isValid() ? QVariant(d) : QVariant(QMetaType(QMetaType::QDate));
 }
 
 void writeLines(kit::db::Transaction& tr, const QVector<QVariantMap>& lines, int user)
