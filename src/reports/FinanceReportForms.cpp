@@ -1,6 +1,7 @@
 #include "reports/ReportsForms.h"
 
 #include "reports/common/ReportContext.h"
+#include "reports/finance/chart/U_Fatura.h"
 #include "reports/finance/payables/U_Relctap.h"
 
 #include "registers/RegisterContext.h"
@@ -27,6 +28,10 @@ void registerFinanceReportForms()
         c.formLocked = ctx.companyIs(payables::kFirmaClassificacao) && !ctx.master;
         c.competencia = ctx.controle1On(kCompetenciaSwitch);
         return kit::ui::openModal<payables::TF_Relctap>(ctx.database(), c, owner);
+    });
+    shell::registerForm(QStringLiteral("TF_Fatura"), shell::LaunchStyle::Modal, [](QWidget* owner) {
+        const ReportContext rc = currentReportContext();
+        return kit::ui::openModal<chart::TF_Fatura>(rc.database(), rc.user, owner);
     });
 }
 

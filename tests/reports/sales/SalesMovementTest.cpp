@@ -12,6 +12,7 @@
 
 #include "support/DbFixture.h"
 
+#include "kit/db/Query.h"
 #include "kit/report/PageModel.h"
 #include "kit/text/Format.h"
 
