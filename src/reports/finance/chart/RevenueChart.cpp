@@ -72,6 +72,20 @@ QVector<ChartPoint> rowsOf(kit::db::Transaction& tr, const QString& table, const
     return out;
 }
 
+// Categories of the chart: a month that comes round again (thirteen months
+// and more) stays its own point, still reading "MAR".
+QStringList categoriesOf(const QVector<ChartPoint>& rows)
+{
+    QStringList out;
+    for (const ChartPoint& p : rows) {
+        QString label = p.label;
+        while (out.contains(label))
+            label += QLatin1Char(' ');
+        out << label;
+    }
+    return out;
+}
+
 kit::report::ChartSpec lineChart(const QString& title, const QVector<ChartPoint>& rows, const QString& name,
                                  const QColor& color, bool legend)
 {
@@ -80,11 +94,10 @@ kit::report::ChartSpec lineChart(const QString& title, const QVector<ChartPoint>
     spec.title = title;
     spec.legend = legend;
     spec.legendAt = Qt::AlignBottom;
+    spec.categories = categoriesOf(rows);
     kit::report::ChartSeries s{name, {}, color};
-    for (const ChartPoint& p : rows) {
-        spec.categories << p.label;
+    for (const ChartPoint& p : rows)
         s.values << p.valor;
-    }
     spec.series << s;
     return spec;
 }
@@ -193,11 +206,10 @@ kit::report::ChartSpec faturaChart(const FaturaChart& c)
     kit::report::ChartSpec spec;
     spec.title = QStringLiteral("FATURAMENTO");
     spec.legendAt = Qt::AlignBottom;
+    spec.categories = categoriesOf(c.fatura);
     kit::report::ChartSeries s{QStringLiteral("Faturamento"), {}, {}};
-    for (const ChartPoint& p : c.fatura) {
-        spec.categories << p.label;
+    for (const ChartPoint& p : c.fatura)
         s.values << p.valor;
-    }
     spec.series << s;
     return spec;
 }

@@ -126,6 +126,9 @@ TEST_F(RevenueChartTest, TheWindowRefusesABadPeriodAndDisablesProcessarAfterARun
     f.BitBtn1Click();
     EXPECT_EQ(f.ui->Edit1->text(), QStringLiteral("100,00"));
     EXPECT_EQ(f.chart.fatura.size(), 13);
+    // March of both years: two points of the chart
+    const QStringList categories = faturaChart(f.chart).categories;
+    EXPECT_EQ(QSet<QString>(categories.begin(), categories.end()).size(), 13);
     EXPECT_FALSE(f.ui->BitBtn1->isEnabled());
     EXPECT_NE(f.ui->DBChart1->findChild<QWidget*>(QStringLiteral("ChartView")), nullptr);
     f.ui->CheckBox1->setChecked(true);
