@@ -38,7 +38,8 @@ TF_Relctap::TF_Relctap(kit::db::Database& db, RelctapContext ctx, QWidget* paren
 {
     ui->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    kit::ui::installEnterNavigation(this);
+    // Enter and the down arrow move on, the up arrow back
+    kit::ui::installArrowNavigation(this);
 
     contas_ = std::make_unique<kit::db::DataSetModel>(&Qy_Tabdes);
     contas_->setColumns({{QStringLiteral("DESCRI"), QStringLiteral("DESCRIÇÃO"), 500},
@@ -291,7 +292,6 @@ void TF_Relctap::BitBtn4Click()
     ui->SpeedButton1->setVisible(true);
     kit::xport::Options opt;
     opt.header = windowTitle();
-    opt.footer = QStringLiteral("&P");
     opt.exportDate = true;
     kit::xport::exportWithDialog(spreadsheetTable(rows), opt, this);
     ui->BitBtn4->setVisible(false);
