@@ -10,6 +10,7 @@ void registerForms()
     registerSundryForms();
     registerUtilityForms();
     registerDashboardForms();
+    registerCommissionForms();
 }
 
 }  // namespace finance

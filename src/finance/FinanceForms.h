@@ -13,5 +13,6 @@ void registerPayablesForms();    // charts, payables, cheques after entry, credi
 void registerSundryForms();      // fixed assets, the advances listing
 void registerUtilityForms();     // the chart-code adjustment, the receivables-versus-orders check
 void registerDashboardForms();   // the management dashboard
+void registerCommissionForms();  // commission and RT payment, sharing out, manual control
 
 }  // namespace finance

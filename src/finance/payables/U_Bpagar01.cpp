@@ -1,5 +1,6 @@
 #include "finance/payables/U_Bpagar01.h"
 
+#include "finance/cheques/ChequeGrid.h"
 #include "finance/payables/PaymentReceipt.h"
 #include "finance/payables/U_Altlanc.h"
 #include "finance/payables/U_Rbpagar.h"
@@ -85,17 +86,8 @@ PayablesSettlementWindow::PayablesSettlementWindow(Window window, QWidget* paren
     ui->DBNavigator1->setDataSet(Qy_Contasp_.get());
 
     chequesModel_ = new kit::db::DataSetModel(Qy_Cheques_.get(), this);
-    chequesModel_->setColumns({{kBpagarMark, newer() ? QStringLiteral("BX") : QStringLiteral("PRED"), 30},
-                               {QStringLiteral("EMITENTE"), QStringLiteral("EMITENTE"), 180},
-                               {QStringLiteral("DOCUMENTO"), QStringLiteral("DOCUMENTO"), 80},
-                               {QStringLiteral("DTVEN"), QStringLiteral("DTVEN"), 80, kBpagarDate},
-                               {QStringLiteral("VALOR"), QStringLiteral("VALOR"), 90, valor, kBpagarRight},
-                               {QStringLiteral("BANCO"), QStringLiteral("BANCO"), 50},
-                               {QStringLiteral("AGENCIA"), QStringLiteral("AGENCIA"), 60},
-                               {QStringLiteral("CONTA"), QStringLiteral("CONTA"), 70},
-                               {QStringLiteral("DATA"), QStringLiteral("DATA"), 80, kBpagarDate},
-                               {QStringLiteral("DESTINO"), QStringLiteral("DESTINO"), 150},
-                               {QStringLiteral("PEDIDO"), QStringLiteral("PEDIDO"), 60}});
+    chequesModel_->setColumns(
+        cheques::offeredChequeColumns(kBpagarMark, newer() ? QStringLiteral("BX") : QStringLiteral("PRED")));
     ui->EvDBGrid3D2->setDataSetModel(chequesModel_);
 
     // The window's own layout per generation.

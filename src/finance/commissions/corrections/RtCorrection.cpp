@@ -1,0 +1,52 @@
+#include "finance/commissions/corrections/RtCorrection.h"
+
+#include "finance/receivables/Collection.h"
+#include "finance/receivables/Instalment.h"
+#include "kit/db/Query.h"
+#include "kit/db/Transaction.h"
+
+#include <QDateTime>
+
+namespace finance::commissions {
+
+QList<int> ordersWithSettledInstalments(kit::db::Transaction& tr)
+{
+    kit::db::Query q(tr, QStringLiteral("select m.CODIGO from MOVIMENTO m where m.TIPO = '2' and exists (select 1 "
+                                        "from CONTASR r where r.C_VENDA = m.CODIGO and r.HIST_PGTO = '1') "
+                                        "order by m.CODIGO"));
+    QList<int> orders;
+    for (q.open(); !q.eof(); q.next())
+        orders << q.field(0).asInt();
+    return orders;
+}
+
+int correctRtRows(kit::db::Transaction& tr, int order)
+{
+    QList<int> instalments;
+    {
+        kit::db::Query q(tr, QStringLiteral("select CODIGO from CONTASR where C_VENDA = :v and HIST_PGTO = '1' "
+                                            "order by SEQU, CODIGO"));
+        q.bind(QStringLiteral("v"), order);
+        for (q.open(); !q.eof(); q.next())
+            instalments << q.field(0).asInt();
+    }
+    int n = 0;
+    for (int codigo : instalments) {
+        const std::optional<receivables::Instalment> i = receivables::readInstalment(tr, codigo);
+        if (!i)
+            continue;
+        auto date = [](const QDate& d) { return d.isValid() ? QVariant(QDateTime(d, QTime(0, 0))) : QVariant(); };
+        for (int rt : receivables::commissionRows(tr, *i, false).rt)
+            n += kit::db::execute(tr,
+                                  QStringLiteral("update COMIARQ set DATA_PGTO = :pgto, VALOR_PGTO = :pg, "
+                                                 "HIST_PGTO = :hist, DATA_VENCIMENTO = :ven where CODIGO = :c"),
+                                  {{QStringLiteral("pgto"), date(i->dtpgto)},
+                                   {QStringLiteral("pg"), i->valorPg},
+                                   {QStringLiteral("hist"), i->histPgto},
+                                   {QStringLiteral("ven"), date(i->dtven)},
+                                   {QStringLiteral("c"), rt}});
+    }
+    return n;
+}
+
+}  // namespace finance::commissions

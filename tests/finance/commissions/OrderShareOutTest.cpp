@@ -1,0 +1,150 @@
+#include "CommissionFixture.h"
+
+#include "finance/commissions/shareout/U_DistRtc.h"
+#include "kit/db/DataSet.h"
+#include "kit/db/DataSetModel.h"
+#include "kit/ui/DbGrid.h"
+#include "kit/ui/RealEdit.h"
+#include "ui_U_DistRtc.h"
+
+namespace financetest {
+
+using namespace finance::commissions;
+
+class OrderShareOutTest : public CommissionTest {
+protected:
+    void SetUp() override
+    {
+        CommissionTest::SetUp();
+        order(500, 5, 1000);
+    }
+    void order(int codigo, double indComarq, double valor)
+    {
+        insert("MOVIMENTO", {{"CODIGO", codigo},
+                             {"TIPO", "2"},
+                             {"DATA", QDateTime(QDate(2026, 11, 10), QTime(0, 0))},
+                             {"CODCLI", "77"},
+                             {"NOMCLI", "ANA SOUZA"},
+                             {"VENDEDOR", "JOAO"},
+                             {"VALOR", valor},
+                             {"IND_COMARQ", indComarq},
+                             {"IND_RT", 0}});
+    }
+    // Adds a slice of `index` for the architect (or seller) under the cursor.
+    void slice(TF_DistRtc& f, Payee p, const char* index, bool confirmAsked = true)
+    {
+        (p == Payee::Architect ? f.ui->RealEdit1 : f.ui->RealEdit3)->setText(index);
+        if (confirmAsked)
+            prompts->expectConfirm(inclusionQuestion(p), true);
+        (p == Payee::Architect ? f.ui->BitBtn1 : f.ui->BitBtn4)->click();
+    }
+    QColor colour(TF_DistRtc& f)
+    {
+        auto* m = f.ui->DbEd1->dataSetModel();
+        return m->data(m->index(f.orders().recNo(), 0), Qt::BackgroundRole).value<QColor>();
+    }
+    double indRt(int codigo = 500)
+    {
+        return scalar("select IND_RT from MOVIMENTO where CODIGO = :c", {{"c", codigo}}).toDouble();
+    }
+};
+
+TEST_F(OrderShareOutTest, SlicesUseTheOrdersPercentageUpAndGiveItBack)
+{
+    TF_DistRtc f(nullptr, ctx);
+    ASSERT_EQ(f.orders().field("CODIGO").asInt(), 500);
+    EXPECT_EQ(f.ui->RealEdit1->money(), Money(5));
+    EXPECT_EQ(colour(f), QColor(Qt::green));
+    slice(f, Payee::Architect, "3,00");
+    EXPECT_EQ(f.ui->RealEdit1->text(), "2,00");
+    EXPECT_EQ(f.ui->RealEdit3->text(), "2,00");
+    EXPECT_EQ(colour(f), QColor(Qt::yellow));
+    EXPECT_EQ(count("COMIARQ",
+                    "TIPO = '2' and C_VENDA = 500 and CODVEN = '8' and VENDEDOR = 'CLARA' and "
+                    "ARQUITETO = 'CLARA' and REP_COM = 'JOAO' and CODCLI = '77' and NOMCLI = 'ANA SOUZA' "
+                    "and VALOR = 1000 and DESCONTO = 3 and COMISSAO_ARQ = 30 and HIST_PGTO = '0' and SEQ = 0 "
+                    "and C_PARCELA = 1"),
+              1);
+    EXPECT_EQ(f.rows(Payee::Architect).recordCount(), 1);
+
+    prompts->expectInformation(kIndiceMaior);
+    slice(f, Payee::Seller, "2,50", false);
+    slice(f, Payee::Seller, "2,00");
+    EXPECT_EQ(count("COMISSOES", "CODVEN = '5' and VENDEDOR = 'JOAO' and ARQUITETO = 'JOAO' and COMISSAO_ARQ = 20"), 1);
+    EXPECT_DOUBLE_EQ(indRt(), 5);
+    EXPECT_EQ(colour(f), QColor(Qt::red));
+
+    for (const char* bad : {"0,00", "-1,00"}) {
+        prompts->expectInformation(kIndiceInvalido);
+        slice(f, Payee::Architect, bad, false);
+    }
+    EXPECT_EQ(count("COMIARQ") + count("COMISSOES"), 2);
+
+    // "Excluir" gives the slice's index back: red, then yellow, then green.
+    prompts->expectConfirm(removalQuestion(Payee::Seller), true);
+    f.ui->BitBtn5->click();
+    EXPECT_EQ(colour(f), QColor(Qt::yellow));
+    prompts->expectConfirm(removalQuestion(Payee::Architect), true);
+    f.ui->BitBtn2->click();
+    EXPECT_EQ(colour(f), QColor(Qt::green));
+    EXPECT_DOUBLE_EQ(indRt(), 0);
+    EXPECT_EQ(count("COMIARQ") + count("COMISSOES"), 0);
+    prompts->expectInformation(kSemDadosExcluir);
+    f.ui->BitBtn2->click();
+}
+
+TEST_F(OrderShareOutTest, ASliceIsItsIndexOfTheOrdersValueToTheCent)
+{
+    TF_DistRtc f(nullptr, ctx);
+    slice(f, Payee::Architect, "2,50");
+    EXPECT_EQ(money("select COMISSAO_ARQ from COMIARQ"), Money(25));
+    // A remainder with more decimals than shown: adding what is shown passes it.
+    exec("update MOVIMENTO set IND_RT = 1.333 where CODIGO = 500");
+    f.orders().refresh();
+    f.orderMoved();
+    EXPECT_EQ(f.ui->RealEdit1->text(), "3,67");
+    prompts->expectInformation(kIndiceMaior);
+    slice(f, Payee::Architect, "3,67", false);
+}
+
+TEST_F(OrderShareOutTest, SearchesListTheOrdersOfACodeANameOrAPeriod)
+{
+    order(501, 0, 300);
+    order(612, 4, 800);
+    TF_DistRtc f(nullptr, ctx);
+    EXPECT_EQ(f.orders().recordCount(), 2);  // the orders with a percentage
+    EXPECT_EQ(f.orders().field("CODIGO").asInt(), 612);
+    f.ui->Edit1->setText("50");
+    EXPECT_EQ(f.orders().recordCount(), 1);
+    f.ui->Edit2->setText("ana");
+    EXPECT_EQ(f.orders().recordCount(), 3);  // by name, with or without one
+    f.ui->MaskEdit1->setDate(QDate(2026, 11, 10));
+    f.ui->MaskEdit2->setDate(QDate(2026, 11, 10));
+    f.MaskEdit2Exit();
+    EXPECT_EQ(f.orders().recordCount(), 2);
+    f.ui->Edit4->setText("cla");
+    EXPECT_EQ(f.architects().recordCount(), 1);
+    f.ui->Edit5->setText("6");
+    EXPECT_EQ(f.sellers().recordCount(), 0);  // sector "6" sells nothing
+}
+
+using OrderShareOutTwoSeats = OrderShareOutTest;
+
+TEST_F(OrderShareOutTwoSeats, TwoSeatsCannotPassTheOrdersPercentage)
+{
+    auto other = openAnother();
+    registers::Context second = ctx;
+    second.db = other.get();
+    TF_DistRtc a(nullptr, ctx), b(nullptr, second);
+    slice(a, Payee::Architect, "3,00");
+    // The second seat still shows 5 left; its slice of 3 is refused.
+    EXPECT_EQ(b.ui->RealEdit1->money(), Money(5));
+    prompts->expectConfirm(inclusionQuestion(Payee::Seller), true).expectInformation(kIndiceMaior);
+    b.ui->RealEdit3->setText("3,00");
+    b.ui->BitBtn4->click();
+    EXPECT_DOUBLE_EQ(indRt(), 3);
+    EXPECT_EQ(count("COMIARQ") + count("COMISSOES"), 1);
+    EXPECT_EQ(b.ui->RealEdit3->text(), "2,00");  // what the order holds now
+}
+
+}  // namespace financetest
