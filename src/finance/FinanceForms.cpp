@@ -10,6 +10,9 @@ void registerForms()
     registerSundryForms();
     registerUtilityForms();
     registerDashboardForms();
+    registerExtrasBanksForms();
+    registerCashBookForms();
+    registerReceiptForms();
     registerCommissionForms();
 }
 

@@ -7,12 +7,15 @@ namespace finance {
 void registerForms();
 
 // One per job folder, each in its own file.
-void registerCollectionForms();  // ledger, accounts, cash day, receivables, cheques, advances
-void registerListForms();        // the summary after login and the receivables list
-void registerPayablesForms();    // charts, payables, cheques after entry, credits, debits, transfers
-void registerSundryForms();      // fixed assets, the advances listing
-void registerUtilityForms();     // the chart-code adjustment, the receivables-versus-orders check
-void registerDashboardForms();   // the management dashboard
-void registerCommissionForms();  // commission and RT payment, sharing out, manual control
+void registerCollectionForms();   // ledger, accounts, cash day, receivables, cheques, advances
+void registerListForms();         // the summary after login and the receivables list
+void registerPayablesForms();     // charts, payables, cheques after entry, credits, debits, transfers
+void registerSundryForms();       // fixed assets, the advances listing
+void registerUtilityForms();      // the chart-code adjustment, the receivables-versus-orders check
+void registerExtrasBanksForms();  // the orders' extras, the bank register, the cash-entry correction
+void registerCashBookForms();     // the cash-book correction and its two listings
+void registerCommissionForms();   // commission and RT payment, sharing out, manual control
+void registerDashboardForms();    // the management dashboard
+void registerReceiptForms();      // receipts, the commission and RT statements
 
 }  // namespace finance

@@ -68,6 +68,8 @@ void registerForms()
         return kit::ui::openNewer<sales::TfrmRelChapasVendidas>(currentReportContext());
     });
     registerFinanceReportForms();
+    registerDreForms();
+    registerFinanceListingForms();
 }
 
 }  // namespace reports

@@ -7,5 +7,9 @@ namespace reports {
 void registerForms();
 // The finance reports (payables listing, revenue chart), in their own file.
 void registerFinanceReportForms();
+void registerDreForms();  // the income statements (finance/dre)
+
+// The financial movement and the credit and debit listings.
+void registerFinanceListingForms();
 
 }  // namespace reports

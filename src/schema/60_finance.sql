@@ -146,6 +146,7 @@ create table RECIBO (
     CLI_CPF     varchar(20),
     constraint PK_RECIBO primary key (NUMERO)
 );
+create generator GEN_RECIBO_ID;
 
 -- Formas de pagamento.
 create table TABDESH (
@@ -540,3 +541,9 @@ create unique index UQ_CA_CAIXA_DTABE on CA_CAIXA (DTABE);
 -- Due dates: the summary after login and the receivables report select by them.
 create index CONTASR_DTVEN on CONTASR (DTVEN);
 create index CONTASP_PRED on CONTASP (PRED);
+
+-- Cash-book movements of a period (the income statement reads every
+-- expense code of a period in one pass), and of one expense code in a
+-- period (the sums per code, the chart-code adjustment).
+create index CAIXA_DTLAN on CAIXA (DTLAN);
+create index CAIXA_PLCON_DTLAN on CAIXA (PLCON, DTLAN);

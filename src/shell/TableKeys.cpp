@@ -33,9 +33,9 @@ void createGenerator(kit::db::Database& db, const QString& generator)
 
 const QList<TableKey>& numberedTables()
 {
-    static const QList<TableKey> all{kClientesKey,         kFornecedoresKey, kCentroCustoKey,
-                                     kPagarCentroCustoKey, kFormaPgtoKey,    kPlanoContasKey,
-                                     kPlanoReceitaKey,     kHistoricoKey,    kCompraKey};
+    static const QList<TableKey> all{kClientesKey,  kFornecedoresKey, kCentroCustoKey,  kPagarCentroCustoKey,
+                                     kFormaPgtoKey, kPlanoContasKey,  kPlanoReceitaKey, kHistoricoKey,
+                                     kCompraKey,    kReciboKey};
     return all;
 }
 

@@ -39,6 +39,7 @@ inline const TableKey kHistoricoKey{QStringLiteral("GEN_HISTORICO_ID"), QStringL
                                     QStringLiteral("HISCODIGO")};
 inline const TableKey kCompraKey{QStringLiteral("GEN_COMPRA_ID"), QStringLiteral("COMPRA"),
                                  QStringLiteral("COMCODIGO")};
+inline const TableKey kReciboKey{QStringLiteral("GEN_RECIBO_ID"), QStringLiteral("RECIBO"), QStringLiteral("NUMERO")};
 
 // Every table numbered that way.
 const QList<TableKey>& numberedTables();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "kit/text/Money.h"
+#include "registers/RegisterContext.h"
 #include "support/DbFixture.h"
 #include "support/ScriptedPromptsGuard.h"
 
@@ -58,6 +59,16 @@ protected:
     QVariant saldo(const QString& conta = QStringLiteral("CX"))
     {
         return scalar(QStringLiteral("select SALDO from CONTAS where CONTA = :c"), {{"c", conta}});
+    }
+
+    // The session of user 00007, MARIA, on this database.
+    registers::Context mariasContext()
+    {
+        registers::Context c;
+        c.db = &db();
+        c.userCode = QStringLiteral("00007");
+        c.userName = QStringLiteral("MARIA");
+        return c;
     }
 
     testsupport::ScriptedPromptsGuard prompts;

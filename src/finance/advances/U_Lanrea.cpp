@@ -1,5 +1,6 @@
 #include "finance/advances/U_Lanrea.h"
 
+#include "finance/ClientSearch.h"
 #include "finance/advances/AdvanceEntry.h"
 #include "kit/db/DataSet.h"
 #include "kit/db/DataSetModel.h"
@@ -108,14 +109,7 @@ void TF_Lanrea::Edit1Exit()
 
 void TF_Lanrea::SpeedButton1Click()
 {
-    registers::SearchSpec spec =
-        registers::simpleSearch(QStringLiteral("TF_Pesqclira1"), QStringLiteral("Pesquisa de Clientes"),
-                                QStringLiteral("CLIENTES"), QStringLiteral("Cli_Nome"), QStringLiteral("CLI_NOME"),
-                                QStringLiteral("Select * from clientes Order By CLI_NOME"),
-                                {{QStringLiteral("CLI_NUMERO"), QStringLiteral("CODIGO"), 70},
-                                 {QStringLiteral("CLI_NOME"), QStringLiteral("NOME"), 300}});
-    spec.keyField = QStringLiteral("CLI_NUMERO");
-    const auto dlg = registers::runSearch(spec, ctx_, this);
+    const auto dlg = registers::runSearch(clientSearch(QStringLiteral("TF_Pesqclira1")), ctx_, this);
     if (!dlg->hasChoice())
         return;
     const QVariantMap row = dlg->chosenRow();

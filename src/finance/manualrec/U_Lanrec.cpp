@@ -1,5 +1,6 @@
 #include "finance/manualrec/U_Lanrec.h"
 
+#include "finance/ClientSearch.h"
 #include "finance/manualrec/ManualReceivable.h"
 #include "kit/db/DataSet.h"
 #include "kit/db/DataSetModel.h"
@@ -135,14 +136,7 @@ void TF_Lanrec::Edit1Exit()
 
 void TF_Lanrec::SpeedButton1Click()
 {
-    registers::SearchSpec spec =
-        registers::simpleSearch(QStringLiteral("TF_Pesqclira"), QStringLiteral("Pesquisa de Clientes"),
-                                QStringLiteral("CLIENTES"), QStringLiteral("Cli_Nome"), QStringLiteral("CLI_NOME"),
-                                QStringLiteral("Select * from clientes Order By CLI_NOME"),
-                                {{QStringLiteral("CLI_NUMERO"), QStringLiteral("CODIGO"), 70},
-                                 {QStringLiteral("CLI_NOME"), QStringLiteral("NOME"), 300}});
-    spec.keyField = QStringLiteral("CLI_NUMERO");
-    const auto dlg = registers::runSearch(spec, ctx_, this);
+    const auto dlg = registers::runSearch(clientSearch(QStringLiteral("TF_Pesqclira")), ctx_, this);
     if (!dlg->hasChoice())
         return;
     const QVariantMap row = dlg->chosenRow();

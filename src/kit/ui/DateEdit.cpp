@@ -91,8 +91,7 @@ bool typedPeriod(DateEdit* first, DateEdit* last, QDate& from, QDate& to)
 {
     for (DateEdit* e : {first, last}) {
         if (!e->date().isValid()) {
-            prompts().warning(e->isEmpty() ? kInformePeriodo
-                                           : QStringLiteral("Informe uma data válida: ") + e->text().trimmed());
+            prompts().warning(e->isEmpty() ? kInformePeriodo : kit::text::notADate(e->text().trimmed()));
             e->setFocus();
             return false;
         }

@@ -48,7 +48,8 @@ private:
 
 // A period typed in two date edits, read before anything is done with it: an
 // empty edit is told "Informe o período (dd/mm/aaaa).", a text that is no
-// date "Informe uma data válida: …", and the focus goes to that edit.
+// date what the edit itself says ("'31/02/2026' não é uma data válida"), and
+// the focus goes to that edit.
 inline const QString kInformePeriodo = QStringLiteral("Informe o período (dd/mm/aaaa).");
 bool typedPeriod(DateEdit* first, DateEdit* last, QDate& from, QDate& to);
 

@@ -185,7 +185,7 @@ TEST_F(ReceivablesPrintTest, NothingToPrintTellsAndGivesTheButtonsBack)
     EXPECT_TRUE(form.ui->BitBtn1->isEnabled());
 
     form.ui->MaskEdit2->setText(QStringLiteral("31/02/2024"));
-    prompts->expectWarning(QStringLiteral("Informe uma data válida: 31/02/2024"));
+    prompts->expectWarning(QStringLiteral("'31/02/2024' não é uma data válida"));
     form.cmdImprimirClick();
     EXPECT_TRUE(form.ui->cmdImprimir->isEnabled());
 }

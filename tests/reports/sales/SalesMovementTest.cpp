@@ -13,6 +13,7 @@
 #include "support/DbFixture.h"
 
 #include "kit/db/Query.h"
+#include "kit/db/Transaction.h"
 #include "kit/report/PageModel.h"
 #include "kit/text/Format.h"
 

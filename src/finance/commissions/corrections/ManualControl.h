@@ -12,6 +12,10 @@
 #include <QList>
 #include <QVariantMap>
 
+namespace kit::db {
+class Transaction;
+}
+
 namespace finance::commissions {
 
 inline const QString kConfirmaBaixaLancamento = QStringLiteral("Confirma Baixa Deste Lançamento?");

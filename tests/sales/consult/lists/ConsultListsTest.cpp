@@ -178,7 +178,7 @@ TEST_F(ConsultListsTest, TheOrdersReturnedToBudgetOfAPeriod)
     TF_Pedorc w(nullptr, ctx);
     w.ui->MaskEdit1->setText(QStringLiteral("01/01/2026"));
     w.ui->MaskEdit2->setText(QStringLiteral("31/01/"));
-    prompts->expectWarning(QStringLiteral("Informe uma data válida: 31/01/"));
+    prompts->expectWarning(QStringLiteral("'31/01/' não é uma data válida"));
     w.ui->BitBtn1->click();
     EXPECT_FALSE(w.Qy_Movimento.isActive());
 

@@ -1,0 +1,104 @@
+#include "finance/banks/untBanco.h"
+
+#include "ui_untBanco.h"
+
+#include "finance/banks/BankRegister.h"
+#include "finance/banks/untBancoDados.h"
+
+#include "kit/db/DataSetModel.h"
+#include "kit/ui/Actions.h"
+#include "kit/ui/FormLaunch.h"
+#include "kit/ui/Guarded.h"
+#include "kit/ui/Prompts.h"
+#include "registers/RegisterPattern.h"
+#include "shell/Dm.h"
+
+namespace finance::banks {
+
+using kit::ui::prompts;
+
+TfrmBanco::TfrmBanco(QWidget* parent, const registers::Context& ctx)
+    : NewerListForm(parent), ui(std::make_unique<Ui::TfrmBanco>()), ctx_(ctx), dm_(registers::newerDataModule())
+{
+    ui->setupUi(this);
+    setObjectName(QStringLiteral("frmBanco"));
+    auto* model = new kit::db::DataSetModel(&dm_.qrBanco, this);
+    model->setColumns({{QStringLiteral("BANCODIGO"), QStringLiteral("Código"), 60},
+                       {QStringLiteral("BANNOME"), QStringLiteral("Nome do Banco"), 380}});
+    ui->DBGrid1->setDataSetModel(model);
+
+    useNameBox(ui->edtNome, ui->btnPesquisar);
+    kit::ui::onClicked(ui->btnAdicionar, this, [this] { adicionar(); });
+    kit::ui::onClicked(ui->btnEditar, this, [this] { editar(); });
+    kit::ui::onClicked(ui->btnVisualizar, this, [this] { visualizar(); });
+    kit::ui::onEvent(ui->DBGrid1, &kit::ui::DbGrid::rowActivated, this, [this] { visualizar(); });
+    kit::ui::onClicked(ui->btnExcluir, this, [this] { excluir(); });
+    kit::ui::onClicked(ui->btnFechar, this, [this] { close(); });
+}
+
+TfrmBanco::~TfrmBanco() = default;
+
+void TfrmBanco::done(int result)
+{
+    closeList(dm_.qrBanco);
+    QDialog::done(result);
+}
+
+void TfrmBanco::pesquisar()
+{
+    listContaining(dm_.qrBanco, {QStringLiteral("xBanco")});
+}
+
+void TfrmBanco::openDialog(bool editUse)
+{
+    kit::ui::openModal<TfrmBancoDados>(dm_, editUse, this);
+}
+
+void TfrmBanco::adicionar()
+{
+    if (appendRow(dm_.qrBanco, [](kit::db::DataSet&) {}))
+        openDialog(true);
+}
+
+void TfrmBanco::editar()
+{
+    if (editRow(dm_.qrBanco))
+        openDialog(true);
+}
+
+void TfrmBanco::visualizar()
+{
+    auto& q = dm_.qrBanco;
+    if (q.isActive() && !q.isEmpty())
+        openDialog(false);
+}
+
+bool TfrmBanco::excluir()
+{
+    auto& q = dm_.qrBanco;
+    if (!q.isActive() || q.isEmpty()) {
+        prompts().warning(kNenhumBanco);
+        return false;
+    }
+    if (!ctx_.granted(kRightExclui)) {
+        prompts().warning(registers::kRefusal);
+        return false;
+    }
+    bool deleted = false;
+    kit::ui::guarded([&] {
+        const QString code = q.field(QStringLiteral("BANCODIGO")).asString();
+        if (hasCheques(dm_.sharedTransaction(), code)) {
+            prompts().warning(kComMovimentacao);
+            return;
+        }
+        if (!prompts().confirm(kConfirmaExclusao, QStringLiteral("Exclusão")))
+            return;
+        const QString name = q.field(QStringLiteral("BANNOME")).asString();
+        q.remove();
+        dm_.gravaHistorico(ctx_.userCode, kLugarHistorico, deletionHistory(code, name));
+        deleted = true;
+    });
+    return deleted;
+}
+
+}  // namespace finance::banks

@@ -1,0 +1,162 @@
+#include "finance/cashcorrection/CashCorrection.h"
+
+#include "access/maintenance/BalanceRecompute.h"
+#include "kit/db/DataSet.h"
+#include "kit/db/Query.h"
+#include "kit/db/RowChanged.h"
+#include "kit/db/Transaction.h"
+#include "kit/text/Format.h"
+#include "kit/ui/Prompts.h"
+
+#include <QDebug>
+#include <stdexcept>
+
+namespace finance::cashcorrection {
+
+namespace {
+
+const QString kCompareRead = QStringLiteral(
+    " and BANCO is not distinct from :ob and CONTA is not distinct from :oc and DTLAN is not distinct from :od and "
+    "PLCON is not distinct from :op and HIST is not distinct from :oh and HIST1 is not distinct from :oh1");
+
+QVariantMap readParams(const CashRow& r)
+{
+    return {{QStringLiteral("ob"), r.banco}, {QStringLiteral("oc"), r.conta}, {QStringLiteral("od"), r.dtlan},
+            {QStringLiteral("op"), r.plcon}, {QStringLiteral("oh"), r.hist},  {QStringLiteral("oh1"), r.hist1}};
+}
+
+QVariantMap newParams(const Correction& c, const QString& plcon)
+{
+    return {{QStringLiteral("nb"), c.banco}, {QStringLiteral("nc"), c.conta}, {QStringLiteral("nd"), c.dtlan},
+            {QStringLiteral("np"), plcon},   {QStringLiteral("nh"), c.hist},  {QStringLiteral("nh1"), c.hist1}};
+}
+
+const QString kSetNew = QStringLiteral(
+    " set BANCO = :nb, CONTA = :nc, DTLAN = :nd, PLCON = :np, HIST = :nh, HIST1 = :nh1 where CODIGO = :c");
+
+}  // namespace
+
+QString periodSql()
+{
+    return QStringLiteral(
+        "Select * from CAIXA where DTLAN >= :d1 and DTLAN <= :d2 and PLCON <> '0000' Order by DTLAN, CODIGO");
+}
+
+Journal journalOf(const QString& plcon)
+{
+    const int c = QString::compare(plcon, QStringLiteral("5000"));
+    return c > 0 ? Journal::Debit : c < 0 ? Journal::Credit : Journal::None;
+}
+
+CashRow cashRow(const kit::db::DataSet& caixa)
+{
+    CashRow r;
+    r.codigo = caixa.field(QStringLiteral("CODIGO")).asInt();
+    r.banco = caixa.value(QStringLiteral("BANCO"));
+    r.conta = caixa.value(QStringLiteral("CONTA"));
+    r.dtlan = caixa.value(QStringLiteral("DTLAN"));
+    r.plcon = caixa.value(QStringLiteral("PLCON"));
+    r.hist = caixa.value(QStringLiteral("HIST"));
+    r.hist1 = caixa.value(QStringLiteral("HIST1"));
+    r.debit = caixa.value(QStringLiteral("DEBIT"));
+    r.credi = caixa.value(QStringLiteral("CREDI"));
+    return r;
+}
+
+QString journalSql(Journal j)
+{
+    switch (j) {
+    case Journal::Debit:
+        return QStringLiteral("Select * from LANDEB where CONTA = :c and DEBIT = :v and HIST = :h order by CODIGO");
+    case Journal::Credit:
+        return QStringLiteral("Select * from LANCRE where CONTA = :c and CREDI = :v and HIST = :h order by CODIGO");
+    case Journal::None: break;
+    }
+    return {};
+}
+
+QVariantMap journalParams(const CashRow& r, Journal j)
+{
+    // The posting's own amount: a posting without it (a reversal's credit
+    // under an expense code) matches no journal row.
+    const QVariant amount = j == Journal::Debit ? r.debit : r.credi;
+    return {{QStringLiteral("c"), r.conta},
+            {QStringLiteral("v"), amount.isNull() ? QVariant(0.0) : amount},
+            {QStringLiteral("h"), r.hist}};
+}
+
+QString planShown(const CashRow& r)
+{
+    return r.debit.isNull() || r.debit.toDouble() == 0.0 ? kReceita : r.plconText();
+}
+
+std::optional<QDate> typedDate(const QString& text, QString& refusal)
+{
+    const auto d = kit::text::parseDate(text);
+    if (!d || !d->isValid()) {
+        refusal = kit::text::notADate(text);
+        return std::nullopt;
+    }
+    return *d;
+}
+
+ledger::ActionEnd correct(kit::db::Database& db, const CashRow& asRead, Journal j, std::optional<int> journal,
+                          const Correction& c, const Who& who)
+{
+    return ledger::runAction(
+        db,
+        [&](kit::db::Transaction& tr) {
+            // The posting as read, locked: another seat's change refuses the
+            // correction whole.
+            QVariantMap lock = readParams(asRead);
+            lock.insert(QStringLiteral("c"), asRead.codigo);
+            if (kit::db::execute(
+                    tr, QStringLiteral("update CAIXA set CODIGO = CODIGO where CODIGO = :c") + kCompareRead, lock) != 1)
+                throw kit::db::RowChangedError(kit::db::kRowChangedText);
+            kit::db::execute(
+                tr,
+                QStringLiteral("insert into MOD_CAIXA (CODIGO, BANCO, CONTA, TITUL, RECUR, DEBIT, CREDI, DTLAN, HIST, "
+                               "HIST1, PLCON, NUMD, PRED, PC, COD_USUARIO, USUARIO, DATA, STATUS, COD_CAIXA) "
+                               "select gen_id(GEN_MOD_CAIXA_ID, 1), BANCO, CONTA, TITUL, RECUR, DEBIT, CREDI, DTLAN, "
+                               "HIST, HIST1, PLCON, NUMD, PRED, PC, :uc, :un, :hoje, :st, CODIGO from CAIXA "
+                               "where CODIGO = :c"),
+                {{QStringLiteral("uc"), who.code},
+                 {QStringLiteral("un"), who.name.left(15)},
+                 {QStringLiteral("hoje"), who.today},
+                 {QStringLiteral("st"), QString::fromUtf8("Alteração")},
+                 {QStringLiteral("c"), asRead.codigo}});
+            const QString cashPlan = j == Journal::Debit ? c.plan : kReceita;
+            QVariantMap cash = newParams(c, cashPlan);
+            cash.insert(QStringLiteral("c"), asRead.codigo);
+            kit::db::execute(tr, QStringLiteral("update CAIXA") + kSetNew, cash);
+            if (!journal || j == Journal::None)
+                return;
+            // The journal row found at loading, still as it was found.
+            QVariantMap row = newParams(c, j == Journal::Debit ? c.plan : kReceita);
+            row.insert(QStringLiteral("c"), *journal);
+            row.insert(QStringLiteral("oc"), asRead.conta);
+            row.insert(QStringLiteral("oh"), asRead.hist);
+            const QString table = j == Journal::Debit ? QStringLiteral("LANDEB") : QStringLiteral("LANCRE");
+            if (kit::db::execute(tr,
+                                 QStringLiteral("update ") + table + kSetNew +
+                                     QStringLiteral(" and CONTA is not distinct from :oc and HIST is not distinct "
+                                                    "from :oh"),
+                                 row) != 1)
+                throw kit::db::RowChangedError(kit::db::kRowChangedText);
+        },
+        kErroGravacao);
+}
+
+bool recomputeBalancesOnLeaving(kit::db::Database& db)
+{
+    try {
+        admin::maintenance::recomputeBalances(db);
+        return true;
+    } catch (const std::exception& e) {
+        qWarning().noquote() << e.what();
+        kit::ui::prompts().information(kErroGravacao);
+        return false;
+    }
+}
+
+}  // namespace finance::cashcorrection

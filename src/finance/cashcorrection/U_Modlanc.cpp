@@ -1,0 +1,233 @@
+#include "finance/cashcorrection/U_Modlanc.h"
+
+#include "kit/db/DataSet.h"
+#include "kit/db/DataSetModel.h"
+#include "kit/db/Query.h"
+#include "kit/db/Transaction.h"
+#include "kit/ui/Actions.h"
+#include "kit/ui/Prompts.h"
+#include "ui_U_Modlanc.h"
+
+#include <QCloseEvent>
+
+namespace finance::cashcorrection {
+
+using kit::ui::prompts;
+
+namespace {
+
+const QString kModlancAmount = QStringLiteral("############,0.00");
+constexpr int kBancoRole = Qt::UserRole + 1;
+
+QVector<kit::db::GridColumn> ledgerColumns()
+{
+    const auto right = Qt::AlignRight | Qt::AlignVCenter;
+    return {{QStringLiteral("CODIGO"), QStringLiteral("CODIGO"), 60},
+            {QStringLiteral("BANCO"), QStringLiteral("BANCO"), 50},
+            {QStringLiteral("CONTA"), QStringLiteral("CONTA"), 70},
+            {QStringLiteral("DTLAN"), QStringLiteral("DTLAN"), 80},
+            {QStringLiteral("PLCON"), QStringLiteral("PLCON"), 50},
+            {QStringLiteral("DEBIT"), QStringLiteral("DEBIT"), 90, kModlancAmount, right},
+            {QStringLiteral("CREDI"), QStringLiteral("CREDI"), 90, kModlancAmount, right},
+            {QStringLiteral("HIST"), QStringLiteral("HIST"), 200},
+            {QStringLiteral("HIST1"), QStringLiteral("HIST1"), 200},
+            {QStringLiteral("NUMD"), QStringLiteral("NUMD"), 70},
+            {QStringLiteral("TITUL"), QStringLiteral("TITUL"), 120},
+            {QStringLiteral("RECUR"), QStringLiteral("RECUR"), 120}};
+}
+
+}  // namespace
+
+TF_Modlanc::TF_Modlanc(QWidget* parent, const registers::Context& ctx)
+    : QDialog(parent), ui(std::make_unique<Ui::TF_Modlanc>()), ctx_(ctx)
+{
+    ui->setupUi(this);
+    // No system menu and no close box: "Sair" leaves, working the balances.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    tr_ = std::make_unique<kit::db::Transaction>(ctx_.database());
+    caixa_ = std::make_unique<kit::db::DataSet>(*tr_);
+    debits_ = std::make_unique<kit::db::DataSet>(*tr_);
+    credits_ = std::make_unique<kit::db::DataSet>(*tr_);
+    account_ = std::make_unique<kit::db::DataSet>(*tr_);
+    caixa_->setKeyFields({QStringLiteral("CODIGO")});
+    const std::pair<kit::ui::DbGrid*, kit::db::DataSet*> grids[] = {
+        {ui->DBGrid1, caixa_.get()}, {ui->DBGrid2, debits_.get()}, {ui->DBGrid3, credits_.get()}};
+    for (const auto& [grid, ds] : grids) {
+        auto* model = new kit::db::DataSetModel(ds, this);
+        model->setColumns(ledgerColumns());
+        grid->setDataSetModel(model);
+    }
+    auto* accountModel = new kit::db::DataSetModel(account_.get(), this);
+    accountModel->setColumns(
+        {{QStringLiteral("CONTA"), QStringLiteral("CONTA"), 80},
+         {QStringLiteral("DESCRI"), QStringLiteral("DESCRI"), 220},
+         {QStringLiteral("AGENCIA"), QStringLiteral("AGENCIA"), 70},
+         {QStringLiteral("BANCO"), QStringLiteral("BANCO"), 60},
+         {QStringLiteral("RECUR"), QStringLiteral("RECUR"), 150},
+         {QStringLiteral("SALDO"), QStringLiteral("SALDO"), 100, kModlancAmount, Qt::AlignRight | Qt::AlignVCenter}});
+    ui->DBGrid4->setDataSetModel(accountModel);
+
+    using kit::ui::onClicked;
+    onClicked(ui->BitBtn1, this, [this] { selecionar(); });
+    kit::ui::onEvent(caixa_.get(), &kit::db::DataSet::scrolled, this, [this] { carregar(); });
+    kit::ui::onEvent(ui->DBGrid1, &QAbstractItemView::clicked, this, [this] { carregar(); });
+    onClicked(ui->BitBtn2, this, [this] { alterar(); });
+    onClicked(ui->BitBtn4, this, [this] { cancelar(); });
+    onClicked(ui->BitBtn5, this, [this] { gravar(); });
+    onClicked(ui->BitBtn6, this, [this] { sair(); });
+}
+
+TF_Modlanc::~TF_Modlanc() = default;
+
+void TF_Modlanc::openOn(kit::db::DataSet& ds, const QString& sql, const QVariantMap& params)
+{
+    ds.close();
+    ds.setSql(sql);
+    ds.bindAll(params);
+    ds.open();
+}
+
+bool TF_Modlanc::selecionar()
+{
+    QDate from, to;
+    if (!kit::ui::typedPeriod(ui->MaskEdit1, ui->MaskEdit2, from, to))
+        return false;
+    openOn(*caixa_, periodSql(), {{QStringLiteral("d1"), from}, {QStringLiteral("d2"), to}});
+    if (caixa_->isEmpty()) {
+        prompts().information(kSemLancamentos);
+        return false;
+    }
+    carregar();
+    ui->DBGrid1->setFocus();
+    return true;
+}
+
+void TF_Modlanc::loadLists()
+{
+    ui->DBLookupComboBox1->clear();
+    kit::db::Query accounts(*tr_, QStringLiteral("select CONTA, BANCO, DESCRI from CONTAS order by CONTA"));
+    for (accounts.open(); !accounts.eof(); accounts.next()) {
+        const QString conta = accounts.field(QStringLiteral("CONTA")).asString();
+        ui->DBLookupComboBox1->addItem(
+            conta + QStringLiteral(" - ") + accounts.field(QStringLiteral("DESCRI")).asString(), conta);
+        ui->DBLookupComboBox1->setItemData(ui->DBLookupComboBox1->count() - 1,
+                                           accounts.field(QStringLiteral("BANCO")).value(), kBancoRole);
+    }
+    ui->DBLookupComboBox2->clear();
+    kit::db::Query plans(*tr_, QStringLiteral("select PLCON, DESCRI from TABDES order by PLCON"));
+    for (plans.open(); !plans.eof(); plans.next()) {
+        const QString plcon = plans.field(QStringLiteral("PLCON")).asString();
+        ui->DBLookupComboBox2->addItem(plcon + QStringLiteral(" - ") + plans.field(QStringLiteral("DESCRI")).asString(),
+                                       plcon);
+    }
+}
+
+void TF_Modlanc::carregar()
+{
+    debits_->close();
+    credits_->close();
+    if (!caixa_->isActive() || caixa_->isEmpty())
+        return;
+    const CashRow r = cashRow(*caixa_);
+    const Journal j = journalOf(r.plconText());
+    if (j == Journal::Debit)
+        openOn(*debits_, journalSql(j), journalParams(r, j));
+    else if (j == Journal::Credit)
+        openOn(*credits_, journalSql(j), journalParams(r, j));
+    openOn(*account_, QStringLiteral("Select * from CONTAS where CONTA = :c"), {{QStringLiteral("c"), r.conta}});
+    loadLists();
+    ui->DBLookupComboBox1->setCurrentIndex(ui->DBLookupComboBox1->findData(r.conta.toString()));
+    ui->DBLookupComboBox2->setCurrentIndex(ui->DBLookupComboBox2->findData(planShown(r)));
+    ui->MaskEdit3->setDate(r.dtlan.toDate());
+    const bool credit = credits_->isActive() && !credits_->isEmpty();
+    ui->RealEdit1->setMoney(kit::text::Money::fromVariant(credit ? r.credi : r.debit));
+    ui->Edit1->setText(r.hist.toString());
+    ui->Edit2->setText(r.hist1.toString());
+}
+
+void TF_Modlanc::setCorrecting(bool on)
+{
+    ui->BitBtn2->setEnabled(!on);
+    ui->BitBtn4->setEnabled(on);
+    ui->BitBtn5->setEnabled(on);
+}
+
+void TF_Modlanc::alterar()
+{
+    setCorrecting(true);
+}
+
+void TF_Modlanc::cancelar()
+{
+    setCorrecting(false);
+}
+
+bool TF_Modlanc::gravar()
+{
+    if (!caixa_->isActive() || caixa_->isEmpty()) {
+        setCorrecting(false);
+        return false;
+    }
+    // The date is read before anything is asked or written.
+    QString refusal;
+    const auto date = typedDate(ui->MaskEdit3->text(), refusal);
+    if (!date) {
+        prompts().information(refusal);
+        return false;
+    }
+    if (!prompts().confirm(kConfirmaAlterar)) {
+        setCorrecting(false);
+        return false;
+    }
+    const CashRow r = cashRow(*caixa_);
+    const Journal j = journalOf(r.plconText());
+    Correction c;
+    // An account or code no longer in its list keeps the posting's own.
+    if (ui->DBLookupComboBox1->currentIndex() >= 0) {
+        c.conta = ui->DBLookupComboBox1->currentData().toString();
+        c.banco = ui->DBLookupComboBox1->currentData(kBancoRole).toString();
+    } else {
+        c.conta = r.conta.toString();
+        c.banco = r.banco.toString();
+    }
+    c.plan =
+        ui->DBLookupComboBox2->currentIndex() >= 0 ? ui->DBLookupComboBox2->currentData().toString() : r.plconText();
+    c.dtlan = *date;
+    c.hist = ui->Edit1->text();
+    c.hist1 = ui->Edit2->text();
+    std::optional<int> journal;
+    kit::db::DataSet& found = j == Journal::Debit ? *debits_ : *credits_;
+    if (j != Journal::None && found.isActive() && !found.isEmpty())
+        journal = found.field(QStringLiteral("CODIGO")).asInt();
+    const Who who{ctx_.userCode.toInt(), ctx_.userName, QDate::currentDate()};
+    const bool done = correct(ctx_.database(), r, j, journal, c, who) == ledger::ActionEnd::Committed;
+    setCorrecting(false);
+    if (done) {
+        caixa_->refresh();
+        carregar();
+    }
+    return done;
+}
+
+bool TF_Modlanc::sair()
+{
+    const bool ok = recomputeBalancesOnLeaving(ctx_.database());
+    leaving_ = true;
+    accept();
+    return ok;
+}
+
+void TF_Modlanc::reject()
+{
+    // Esc does not leave: the balances are worked out by "Sair".
+    if (leaving_)
+        QDialog::reject();
+}
+
+void TF_Modlanc::closeEvent(QCloseEvent* e)
+{
+    if (!leaving_)
+        e->ignore();
+}
+
+}  // namespace finance::cashcorrection

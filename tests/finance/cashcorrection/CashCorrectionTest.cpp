@@ -1,0 +1,179 @@
+#include "../FinanceFixture.h"
+
+#include "finance/cashcorrection/CashCorrection.h"
+#include "finance/cashcorrection/U_Modlanc.h"
+#include "kit/db/DataSet.h"
+#include "kit/db/RowChanged.h"
+#include "kit/text/Format.h"
+#include "ui_U_Modlanc.h"
+
+#include <QComboBox>
+#include <QPushButton>
+
+namespace financetest {
+
+using namespace finance::cashcorrection;
+
+class CashCorrectionTest : public FinanceTest {
+protected:
+    void SetUp() override
+    {
+        FinanceTest::SetUp();
+        ctx = mariasContext();
+        ctx.master = true;
+        insert("CONTAS", {{"CONTA", "BB"}, {"BANCO", "237"}, {"DESCRI", "BANCO"}, {"SALDO", 999}});
+        insert("TABDES", {{"CODIGO", 1}, {"PLCON", "5010"}, {"DESCRI", "ALUGUEL"}});
+        insert("TABDES", {{"CODIGO", 2}, {"PLCON", "5020"}, {"DESCRI", "LUZ"}});
+        // A receipt, an expense, a transfer, and an expense whose journal row
+        // was written with another history.
+        posting("CAIXA", 1, "CX", 0, 150, "1030", "RECEBIMENTO PEDIDO 7", QDate(2024, 3, 5));
+        posting("LANCRE", 11, "CX", 0, 150, "1030", "RECEBIMENTO PEDIDO 7", QDate(2024, 3, 5));
+        posting("CAIXA", 2, "CX", 80, 0, "5010", "ALUGUEL MARCO", QDate(2024, 3, 6));
+        posting("LANDEB", 21, "CX", 80, 0, "5010", "ALUGUEL MARCO", QDate(2024, 3, 6));
+        posting("CAIXA", 3, "CX", 40, 0, "0000", "TRANSFERENCIA", QDate(2024, 3, 7));
+        posting("CAIXA", 4, "CX", 30, 0, "5010", "LUZ", QDate(2024, 3, 8));
+        posting("LANDEB", 41, "CX", 30, 0, "5010", "LUZ MARCO", QDate(2024, 3, 8));
+    }
+    void posting(const QString& table, int code, const char* conta, double debit, double credit, const char* plcon,
+                 const char* hist, const QDate& date)
+    {
+        insert(table, {{"CODIGO", code},
+                       {"BANCO", "001"},
+                       {"CONTA", conta},
+                       {"TITUL", "LOJA"},
+                       {"DEBIT", debit},
+                       {"CREDI", credit},
+                       {"PLCON", plcon},
+                       {"HIST", hist},
+                       {"HIST1", "H1"},
+                       {"DTLAN", date}});
+    }
+    std::unique_ptr<TF_Modlanc> selected(const QDate& from = QDate(2024, 3, 1), const QDate& to = QDate(2024, 3, 31))
+    {
+        auto f = std::make_unique<TF_Modlanc>(nullptr, ctx);
+        f->ui->MaskEdit1->setDate(from);
+        f->ui->MaskEdit2->setDate(to);
+        f->selecionar();
+        return f;
+    }
+    QString rowOf(const QString& table, int code)
+    {
+        return scalar(QStringLiteral("select BANCO || '|' || CONTA || '|' || DTLAN || '|' || PLCON || '|' || HIST || "
+                                     "'|' || HIST1 from %1 where CODIGO = %2")
+                          .arg(table)
+                          .arg(code))
+            .toString();
+    }
+    registers::Context ctx;
+};
+
+TEST_F(CashCorrectionTest, AReceiptBecomes1010WithItsCreditRowAndTheOldPostingIsKept)
+{
+    auto f = selected();
+    ASSERT_EQ(f->caixa().recordCount(), 3);  // the transfer is left out
+    ASSERT_TRUE(f->caixa().locate("CODIGO", 1));
+    f->carregar();
+    EXPECT_EQ(f->credits().recordCount(), 1);
+    EXPECT_FALSE(f->debits().isActive());
+    EXPECT_EQ(f->account().field("CONTA").asString(), "CX");
+    EXPECT_EQ(f->ui->RealEdit1->text(), "150,00");
+    EXPECT_EQ(f->ui->DBLookupComboBox1->currentData().toString(), "CX");
+    EXPECT_EQ(f->ui->DBLookupComboBox2->currentIndex(), -1);  // "1010": no expense code
+    EXPECT_EQ(f->ui->MaskEdit3->date(), QDate(2024, 3, 5));
+    EXPECT_EQ(f->ui->Edit1->text(), "RECEBIMENTO PEDIDO 7");
+
+    f->ui->BitBtn2->click();
+    EXPECT_FALSE(f->ui->BitBtn2->isEnabled());
+    EXPECT_TRUE(f->ui->BitBtn5->isEnabled());
+    f->ui->DBLookupComboBox1->setCurrentIndex(f->ui->DBLookupComboBox1->findData("BB"));
+    f->ui->MaskEdit3->setDate(QDate(2024, 3, 9));
+    f->ui->Edit2->setText("CORRIGIDO");
+    prompts->expectConfirm(kConfirmaAlterar, true);
+    ASSERT_TRUE(f->gravar());
+    EXPECT_TRUE(f->ui->BitBtn2->isEnabled());
+    EXPECT_FALSE(f->ui->BitBtn5->isEnabled());
+    EXPECT_EQ(rowOf("CAIXA", 1), "237|BB|2024-03-09|1010|RECEBIMENTO PEDIDO 7|CORRIGIDO");
+    EXPECT_EQ(rowOf("LANCRE", 11), "237|BB|2024-03-09|1010|RECEBIMENTO PEDIDO 7|CORRIGIDO");
+    EXPECT_EQ(count("MOD_CAIXA",
+                    "COD_CAIXA = 1 and BANCO = '001' and CONTA = 'CX' and TITUL = 'LOJA' and "
+                    "CREDI = 150 and DEBIT = 0 and DTLAN = '2024-03-05' and PLCON = '1030' and "
+                    "HIST1 = 'H1' and COD_USUARIO = 7 and USUARIO = 'MARIA' and "
+                    "STATUS = 'Alteração' and N_CHEQUE is null"),
+              1);
+    EXPECT_EQ(scalar("select cast(DATA as date) from MOD_CAIXA").toDate(), QDate::currentDate());
+
+    // Leaving works every balance out from the cash book.
+    ASSERT_TRUE(f->sair());
+    EXPECT_EQ(money("select SALDO from CONTAS where CONTA = 'CX'"), Money(-150));  // 0 - (80 + 40 + 30)
+    EXPECT_EQ(money("select SALDO from CONTAS where CONTA = 'BB'"), Money(150));
+}
+
+TEST_F(CashCorrectionTest, AnExpenseTakesTheChosenCodeWhileAnUnmatchedJournalIsLeftAlone)
+{
+    auto f = selected();
+    ASSERT_TRUE(f->caixa().locate("CODIGO", 2));
+    EXPECT_EQ(f->debits().recordCount(), 1);
+    EXPECT_EQ(f->ui->DBLookupComboBox2->currentData().toString(), "5010");
+    f->ui->BitBtn2->click();
+    f->ui->DBLookupComboBox2->setCurrentIndex(f->ui->DBLookupComboBox2->findData("5020"));
+    prompts->expectConfirm(kConfirmaAlterar, true);
+    ASSERT_TRUE(f->gravar());
+    EXPECT_EQ(rowOf("CAIXA", 2), "001|CX|2024-03-06|5020|ALUGUEL MARCO|H1");
+    EXPECT_EQ(rowOf("LANDEB", 21), "001|CX|2024-03-06|5020|ALUGUEL MARCO|H1");
+
+    ASSERT_TRUE(f->caixa().locate("CODIGO", 4));
+    EXPECT_TRUE(f->debits().isEmpty());
+    f->ui->BitBtn2->click();
+    f->ui->DBLookupComboBox2->setCurrentIndex(f->ui->DBLookupComboBox2->findData("5020"));
+    prompts->expectConfirm(kConfirmaAlterar, true);
+    ASSERT_TRUE(f->gravar());
+    EXPECT_EQ(rowOf("CAIXA", 4), "001|CX|2024-03-08|5020|LUZ|H1");
+    EXPECT_EQ(rowOf("LANDEB", 41), "001|CX|2024-03-08|5010|LUZ MARCO|H1");
+
+    // "Não": nothing written, back to idle.
+    f->ui->BitBtn2->click();
+    f->ui->Edit1->setText("OUTRO");
+    prompts->expectConfirm(kConfirmaAlterar, false);
+    EXPECT_FALSE(f->gravar());
+    EXPECT_TRUE(f->ui->BitBtn2->isEnabled());
+    EXPECT_EQ(count("MOD_CAIXA"), 2);
+}
+
+TEST_F(CashCorrectionTest, RefusalsAndFailuresWriteNothing)
+{
+    prompts->expectInformation(kSemLancamentos);
+    selected(QDate(2024, 3, 7), QDate(2024, 3, 7));  // only the transfer
+
+    auto f = selected();
+    ASSERT_TRUE(f->caixa().locate("CODIGO", 2));
+    f->ui->BitBtn2->click();
+    f->ui->MaskEdit3->setText("31/02/2024");
+    prompts->expectInformation(kit::text::notADate("31/02/2024"));
+    EXPECT_FALSE(f->gravar());
+
+    // Another seat changed the posting meanwhile.
+    f->ui->MaskEdit3->setDate(QDate(2024, 3, 6));
+    exec("update CAIXA set HIST = 'OUTRA MAO' where CODIGO = 2");
+    prompts->expectConfirm(kConfirmaAlterar, true).expectError(kit::db::kRowChangedText);
+    EXPECT_FALSE(f->gravar());
+
+    // The journal row cannot be written: the copy and the posting stay as
+    // they were.
+    f->selecionar();
+    ASSERT_TRUE(f->caixa().locate("CODIGO", 1));
+    exec("create exception E_TESTE 'x'");
+    exec("create trigger T_TESTE for LANCRE before update as begin exception E_TESTE; end");
+    f->ui->BitBtn2->click();
+    f->ui->Edit1->setText("NOVO");
+    prompts->expectConfirm(kConfirmaAlterar, true).expectInformation(kErroGravacao);
+    EXPECT_FALSE(f->gravar());
+    EXPECT_EQ(count("MOD_CAIXA"), 0);
+    EXPECT_EQ(rowOf("CAIXA", 1), "001|CX|2024-03-05|1030|RECEBIMENTO PEDIDO 7|H1");
+
+    // Leaving without a correction still works out every balance.
+    ASSERT_TRUE(f->sair());
+    EXPECT_EQ(money("select SALDO from CONTAS where CONTA = 'BB'"), Money(0));
+    EXPECT_EQ(money("select SALDO from CONTAS where CONTA = 'CX'"), Money(0));  // 150 - 150
+}
+
+}  // namespace financetest

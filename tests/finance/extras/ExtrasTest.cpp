@@ -1,0 +1,285 @@
+#include "../FinanceFixture.h"
+
+#include "finance/extras/ExtrasList.h"
+#include "finance/extras/U_Extra.h"
+#include "kit/db/DataSet.h"
+#include "kit/db/RowChanged.h"
+#include "kit/report/PreviewDialog.h"
+#include "ui_U_Extra.h"
+
+#include <QComboBox>
+#include <QPushButton>
+
+namespace financetest {
+
+using namespace finance::extras;
+
+class ExtrasTest : public FinanceTest {
+protected:
+    void SetUp() override
+    {
+        FinanceTest::SetUp();
+        ctx = mariasContext();
+        ctx.companyName = QStringLiteral("MARMORARIA TESTE");
+        insert("TABDESH", {{"CODIGO", 4}, {"DESCRI", "BOLETO"}});
+        insert("MOVIMENTO", {{"CODIGO", 700}, {"TIPO", "2"}, {"CODCLI", "55"}, {"NOMCLI", "JOAO"}});
+    }
+    void extra(int code, int order, double difere, double vextra, double abono, const QVariant& ativo = {},
+               const QDate& date = QDate(2024, 3, 5), const char* status = "Provisório")
+    {
+        insert("EXTRA", {{"CODIGO", code},
+                         {"PEDIDO", order},
+                         {"DESCRI", "JOAO"},
+                         {"DATA", date},
+                         {"VLR_PEDIDO", 1000},
+                         {"VLR_EXECUC", 1000 - difere},
+                         {"VLR_DIFERE", difere},
+                         {"VLR_FINANC", 1000},
+                         {"VLR_EXTRA", vextra},
+                         {"VLR_ABONO", abono},
+                         {"ATIVO", ativo},
+                         {"STATUS", QString::fromUtf8(status)}});
+    }
+    // The window on the period of the rows, listed.
+    std::unique_ptr<TF_Extras> listed(kit::db::Database& on)
+    {
+        registers::Context c = ctx;
+        c.db = &on;
+        auto f = std::make_unique<TF_Extras>(nullptr, c);
+        f->ui->MaskEdit1->setDate(QDate(2024, 3, 1));
+        f->ui->MaskEdit2->setDate(QDate(2024, 3, 31));
+        EXPECT_TRUE(f->calcular());
+        return f;
+    }
+    QList<int> codes(TF_Extras& f)
+    {
+        QList<int> out;
+        for (int r = 0; f.extras().hasRow(r); ++r)
+            out << f.extras().fieldAt(r, "CODIGO").asInt();
+        return out;
+    }
+    registers::Context ctx;
+};
+
+TEST_F(ExtrasTest, PostingPrefillsTheExtraLessWhatWasPostedAndWritesTheReceivable)
+{
+    extra(1, 700, -500, 200, 100);
+    extra(2, 701, 50, 0, 0, {}, QDate(2024, 3, 6));
+    auto f = listed(db());
+    ASSERT_EQ(codes(*f), (QList<int>{1, 2}));
+
+    f->ui->BitBtn1->click();
+    EXPECT_FALSE(f->ui->Panel1->isHidden());
+    EXPECT_FALSE(f->ui->DBGrid1->isEnabled());
+    EXPECT_EQ(f->ui->RealEdit1->text(), "300,00");  // the waiver is not subtracted
+    EXPECT_EQ(f->ui->Edit1->text(), "700");
+    EXPECT_EQ(f->ui->Edit3->text(), "55");
+    EXPECT_EQ(f->ui->Edit2->text(), "JOAO-EX");
+    EXPECT_EQ(f->ui->MaskEdit4->date(), QDate::currentDate());
+    f->ui->BitBtn3->click();
+
+    // A row with nothing executed beyond the order proposes nothing, never
+    // the last row's value; its order is gone, so no client code either.
+    f->extras().moveTo(1);
+    f->ui->BitBtn1->click();
+    EXPECT_EQ(f->ui->RealEdit1->text(), "0,00");
+    EXPECT_EQ(f->ui->Edit3->text(), "");
+    f->ui->BitBtn3->click();
+
+    f->extras().moveTo(0);
+    f->ui->BitBtn1->click();
+    f->ui->DBLookupComboBox1->setCurrentIndex(f->ui->DBLookupComboBox1->findText("BOLETO"));
+    f->ui->MaskEdit3->setDate(QDate(2024, 5, 10));
+    f->ui->MaskEdit4->setDate(QDate(2024, 4, 2));
+    ASSERT_TRUE(f->confirmaLancamento());
+    EXPECT_TRUE(f->ui->Panel1->isHidden());
+    EXPECT_TRUE(f->ui->DBGrid1->isEnabled());
+    EXPECT_EQ(count("CONTASR",
+                    "C_VENDA = 700 and C_CLIENTE = 55 and CLIENTE = 'JOAO-EX' and SEQU = 38 and "
+                    "TIPO = '2' and HIST_PGTO = '0' and FPGTO = '4' and C_OBRA = 0 and "
+                    "DTLAN = '2024-04-02' and DATAD = '2024-04-02' and DTVEN = '2024-05-10' and "
+                    "VALOR_PA = 300 and VALOR_PG is null"),
+              1);
+    EXPECT_EQ(money("select VLR_EXTRA from EXTRA where CODIGO = 1"), Money::fromCents(50000));
+    EXPECT_EQ(scalar("select ATIVO from EXTRA where CODIGO = 1").toString(), "D");
+    EXPECT_EQ(money("select VLR_ABONO from EXTRA where CODIGO = 1"), Money::fromCents(10000));
+}
+
+TEST_F(ExtrasTest, ConfirmaRefusesInTheShopsOrderAndWritesNothing)
+{
+    extra(1, 700, -500, 0, 0);
+    auto f = listed(db());
+    f->ui->BitBtn1->click();
+    struct Case {
+        std::function<void(Ui::TF_Extras&)> change;
+        QString message;
+    };
+    const Case cases[] = {
+        {[](Ui::TF_Extras&) {}, kFormaObrigatoria},
+        {[](Ui::TF_Extras& u) { u.RealEdit1->setValue(0); }, kValorZero},
+        {[](Ui::TF_Extras& u) { u.MaskEdit4->setText(""); }, kDataLancamento},
+        {[](Ui::TF_Extras& u) { u.MaskEdit3->setText(""); }, kDataVencimento},
+        {[](Ui::TF_Extras& u) { u.Edit1->setText(" "); }, kPedidoObrigatorio},
+        {[](Ui::TF_Extras& u) { u.Edit3->setText(""); }, kClienteObrigatorio},
+        {[](Ui::TF_Extras& u) { u.Edit2->setText(""); }, kNomeObrigatorio},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        // A fresh panel, every box right but the one this case spoils.
+        f->ui->BitBtn3->click();
+        f->ui->BitBtn1->click();
+        if (i > 0)
+            f->ui->DBLookupComboBox1->setCurrentIndex(1);
+        cases[i].change(*f->ui);
+        prompts->expectInformation(cases[i].message);
+        EXPECT_FALSE(f->confirmaLancamento()) << cases[i].message.toStdString();
+        EXPECT_FALSE(f->ui->Panel1->isHidden());
+    }
+    // A client code that is no number stops before anything is written.
+    f->ui->BitBtn3->click();
+    f->ui->BitBtn1->click();
+    f->ui->DBLookupComboBox1->setCurrentIndex(1);
+    f->ui->Edit3->setText("5X");
+    prompts->expectInformation("'5X' não é um valor inteiro válido");
+    EXPECT_FALSE(f->confirmaLancamento());
+    EXPECT_EQ(count("CONTASR"), 0);
+    EXPECT_EQ(money("select VLR_EXTRA from EXTRA"), Money(0));
+}
+
+TEST_F(ExtrasTest, WaiverDeactivationAndReactivation)
+{
+    extra(1, 700, -500, 200, 100);
+    extra(2, 701, -80, 0, 0, {}, QDate(2024, 3, 6));
+    auto f = listed(db());
+
+    f->ui->BitBtn6->click();
+    EXPECT_EQ(f->ui->RealEdit2->text(), "200,00");
+    EXPECT_EQ(f->ui->Edit4->text(), "700");
+    f->ui->RealEdit2->setValue(150);
+    ASSERT_TRUE(f->confirmaAbono());
+    EXPECT_EQ(money("select VLR_ABONO from EXTRA where CODIGO = 1"), Money::fromCents(25000));
+    EXPECT_EQ(scalar("select STATUS from EXTRA where CODIGO = 1").toString(), kDefinitivo);
+
+    // A posted row cannot be deactivated.
+    f->extras().locate("CODIGO", 1);
+    prompts->expectInformation(kNaoDesativa);
+    EXPECT_FALSE(f->alternarAtivo());
+
+    f->extras().locate("CODIGO", 2);
+    prompts->expectConfirm(kConfirmaDesativacao, true);
+    ASSERT_TRUE(f->alternarAtivo());
+    EXPECT_EQ(scalar("select ATIVO from EXTRA where CODIGO = 2").toString(), "D");
+    f->extras().locate("CODIGO", 2);
+    prompts->expectConfirm(kConfirmaReativacao, true);
+    ASSERT_TRUE(f->alternarAtivo());
+    EXPECT_TRUE(scalar("select ATIVO from EXTRA where CODIGO = 2").isNull());
+
+    // Everything waived already: said so, and the box holds 0, not the last
+    // row's waiver.
+    exec("update EXTRA set VLR_ABONO = 80 where CODIGO = 2");
+    f->calcular();
+    f->extras().locate("CODIGO", 2);
+    prompts->expectInformation(kSemAbono);
+    f->ui->BitBtn6->click();
+    EXPECT_EQ(f->ui->RealEdit2->text(), "0,00");
+    prompts->expectInformation(kValorZero);
+    EXPECT_FALSE(f->confirmaAbono());
+}
+
+TEST_F(ExtrasTest, TheThreeBoxesFilterAsTheirTable)
+{
+    // 1 posted, 2 waived, 3 neither, 4 posted and deactivated, 5 waived and
+    // deactivated, 6 neither and deactivated.
+    extra(1, 1, -100, 100, 0);
+    extra(2, 2, -100, 0, 100);
+    extra(3, 3, -100, 0, 0);
+    extra(4, 4, -100, 100, 0, "D");
+    extra(5, 5, -100, 0, 100, "D");
+    extra(6, 6, -100, 0, 0, "D");
+    extra(7, 7, -100, 0, 0, {}, QDate(2024, 4, 1));  // out of the period
+    struct Case {
+        bool e, a, d;
+        QList<int> listed;
+    };
+    const Case cases[] = {
+        {true, true, true, {1, 2, 3, 4, 5, 6}},
+        {true, true, false, {1, 2, 3}},
+        {true, false, false, {1}},
+        {false, true, false, {2}},
+        {false, false, false, {3}},
+        {true, false, true, {4}},
+        {false, true, true, {5}},
+        {false, false, true, {6}},
+    };
+    auto f = listed(db());
+    f->ui->RadioButton2->setChecked(true);  // by order
+    for (const Case& c : cases) {
+        f->ui->CheckBox1->setChecked(c.e);
+        f->ui->CheckBox2->setChecked(c.a);
+        f->ui->CheckBox3->setChecked(c.d);
+        ASSERT_TRUE(f->calcular());
+        EXPECT_EQ(codes(*f), c.listed) << c.e << c.a << c.d;
+    }
+    exec(QString::fromUtf8("update EXTRA set STATUS = 'Definitivo' where CODIGO = 2"));
+    f->ui->CheckBox1->setChecked(true);
+    f->ui->CheckBox2->setChecked(true);
+    f->ui->CheckBox3->setChecked(true);
+    f->ui->RadioButton4->setChecked(true);
+    f->calcular();
+    EXPECT_EQ(codes(*f), QList<int>{2});
+    f->ui->RadioButton5->setChecked(true);
+    f->calcular();
+    EXPECT_EQ(codes(*f), (QList<int>{1, 3, 4, 5, 6}));
+}
+
+TEST_F(ExtrasTest, ThePrintTotalsEachColumnAndShowsTheReceivablesOfToday)
+{
+    extra(1, 700, -500, 200, 100);
+    extra(2, 701, -80, 0, 0);
+    insert("CONTASR", {{"CODIGO", 1}, {"C_VENDA", 700}, {"VALOR_PA", 400}});
+    insert("CONTASR", {{"CODIGO", 2}, {"C_VENDA", 700}, {"VALOR_PA", 650}});
+    auto f = listed(db());
+    testsupport::ScriptedModalsGuard forms;
+    forms->expect("PreviewDialog", [](QDialog& d) {
+        const auto texts = static_cast<kit::report::PreviewDialog&>(d).document().allTexts();
+        EXPECT_GE(texts.indexOf(QString::fromUtf8("Relação de Extras Referente ao Período de:  01/03/2024  Até  "
+                                                  "31/03/2024")),
+                  0);
+        EXPECT_GE(texts.indexOf("MARMORARIA TESTE"), 0);
+        EXPECT_GE(texts.indexOf("1.050,00"), 0);  // order 700's receivables, and their total
+        EXPECT_EQ(texts.count("1.050,00"), 2);
+        EXPECT_GE(texts.indexOf("2.580,00"), 0);  // executed
+        EXPECT_GE(texts.indexOf("-580,00"), 0);   // differences
+        EXPECT_GE(texts.indexOf("2.000,00"), 0);  // stored "financeiro"
+        EXPECT_GE(texts.indexOf("TOTAIS:"), 0);
+        d.accept();
+    });
+    f->ui->cmdImprimir->click();
+
+    // Nothing listed: nothing to print.
+    f->ui->MaskEdit1->setDate(QDate(2020, 1, 1));
+    f->ui->MaskEdit2->setDate(QDate(2020, 1, 2));
+    f->calcular();
+    prompts->expectInformation(kSemDados);
+    f->ui->cmdImprimir->click();
+}
+
+class ExtrasTwoSeats : public ExtrasTest {};
+
+TEST_F(ExtrasTwoSeats, OneExtraIsPostedOnce)
+{
+    extra(1, 700, -500, 0, 0);
+    auto other = openAnother();
+    auto a = listed(db());
+    auto b = listed(*other);
+    for (TF_Extras* f : {a.get(), b.get()}) {
+        f->ui->BitBtn1->click();
+        f->ui->DBLookupComboBox1->setCurrentIndex(1);
+    }
+    ASSERT_TRUE(a->confirmaLancamento());
+    prompts->expectError(kit::db::kRowChangedText);
+    EXPECT_FALSE(b->confirmaLancamento());
+    EXPECT_EQ(count("CONTASR"), 1);
+    EXPECT_EQ(money("select VLR_EXTRA from EXTRA"), Money::fromCents(50000));
+}
+
+}  // namespace financetest
