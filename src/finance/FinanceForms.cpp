@@ -9,6 +9,7 @@ void registerForms()
     registerPayablesForms();
     registerSundryForms();
     registerUtilityForms();
+    registerDashboardForms();
     registerExtrasBanksForms();
     registerCashBookForms();
     registerReceiptForms();

@@ -17,5 +17,6 @@ void registerCashBookForms();       // the cash-book correction and its two list
 void registerCommissionForms();     // commission and RT payment, sharing out, manual control
 void registerReceiptForms();        // receipts, the commission and RT statements
 void registerNewerPayablesForms();  // cost centres, the newer payables list and its dialogs
+void registerDashboardForms();      // the management dashboard
 
 }  // namespace finance

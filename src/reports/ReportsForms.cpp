@@ -67,6 +67,7 @@ void registerForms()
     shell::registerForm(QStringLiteral("frmRelChapasVendidas"), shell::LaunchStyle::Newer, [](QWidget*) {
         return kit::ui::openNewer<sales::TfrmRelChapasVendidas>(currentReportContext());
     });
+    registerFinanceReportForms();
     registerDreForms();
     registerFinanceListingForms();
     registerStatementForms();

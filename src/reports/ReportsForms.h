@@ -5,10 +5,11 @@
 namespace reports {
 
 void registerForms();
-void registerDreForms();        // the income statements (finance/dre)
-void registerStatementForms();  // the account statement, the cash flow, the financial situation
 
-// The financial movement and the credit and debit listings.
-void registerFinanceListingForms();
+// The finance reports, each job in its own file.
+void registerDreForms();             // the income statements
+void registerStatementForms();       // the account statement, the cash flow, the financial situation
+void registerFinanceReportForms();   // the payables listing, the revenue chart
+void registerFinanceListingForms();  // the financial movement, the credit and debit listings
 
 }  // namespace reports

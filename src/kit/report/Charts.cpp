@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QPieSeries>
 #include <QPieSlice>
+#include <QVBoxLayout>
 #include <QValueAxis>
 
 namespace kit::report {
@@ -109,6 +110,24 @@ QChartView* makeChartView(const ChartSpec& spec, QWidget* parent)
     auto* view = new QChartView(makeChart(spec), parent);
     view->setRenderHint(QPainter::Antialiasing);
     return view;
+}
+
+void showChartIn(QWidget* host, const ChartSpec& spec)
+{
+    auto* layout = qobject_cast<QVBoxLayout*>(host->layout());
+    if (!layout) {
+        layout = new QVBoxLayout(host);
+        layout->setContentsMargins(0, 0, 0, 0);
+    }
+    while (QLayoutItem* item = layout->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    if (spec.categories.isEmpty())
+        return;
+    QChartView* view = makeChartView(spec, host);
+    view->setObjectName(QStringLiteral("ChartView"));
+    layout->addWidget(view);
 }
 
 QImage renderChart(const ChartSpec& spec, QSizeF size, double scale)

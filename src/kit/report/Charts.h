@@ -40,6 +40,9 @@ struct ChartSpec {
 QChart* makeChart(const ChartSpec& spec);
 // A view over a new chart, for a form.
 QChartView* makeChartView(const ChartSpec& spec, QWidget* parent = nullptr);
+// A form's chart area: replaces what `host` shows with a view of `spec`
+// (object name "ChartView"); a spec without categories leaves it empty.
+void showChartIn(QWidget* host, const ChartSpec& spec);
 // The chart laid out at `size` and drawn into a picture `scale` times as big.
 QImage renderChart(const ChartSpec& spec, QSizeF size, double scale = 1.0);
 

@@ -8,8 +8,8 @@ namespace reports {
 
 using kit::db::checkedIdentifier;
 
-finance::ledger::ActionEnd replaceUserRows(kit::db::Database& db, const ScratchTable& t, int user,
-                                           const QVector<QVariantMap>& lines, const QString& failure)
+::finance::ledger::ActionEnd replaceUserRows(kit::db::Database& db, const ScratchTable& t, int user,
+                                             const QVector<QVariantMap>& lines, const QString& failure)
 {
     QStringList names{checkedIdentifier(t.key)};
     QStringList params{QStringLiteral(":k")};
@@ -19,7 +19,7 @@ finance::ledger::ActionEnd replaceUserRows(kit::db::Database& db, const ScratchT
     }
     const QString insert = QStringLiteral("insert into %1 (%2, USUARIO) values (%3, :u)")
                                .arg(checkedIdentifier(t.table), names.join(u','), params.join(u','));
-    return finance::ledger::runAction(
+    return ::finance::ledger::runAction(
         db,
         [&](kit::db::Transaction& tr) {
             kit::db::execute(tr, QStringLiteral("delete from %1 where USUARIO = :u").arg(checkedIdentifier(t.table)),

@@ -19,9 +19,9 @@ struct ScratchTable {
     QStringList columns;  // the line's fields written (USUARIO besides)
 };
 
-finance::ledger::ActionEnd replaceUserRows(kit::db::Database& db, const ScratchTable& t, int user,
-                                           const QVector<QVariantMap>& lines,
-                                           const QString& failure = kit::ui::kSaveFailed);
+::finance::ledger::ActionEnd replaceUserRows(kit::db::Database& db, const ScratchTable& t, int user,
+                                             const QVector<QVariantMap>& lines,
+                                             const QString& failure = kit::ui::kSaveFailed);
 
 // The user's rows in key order, the listed columns.
 QVector<QVariantMap> userRows(kit::db::Transaction& tr, const ScratchTable& t, int user);

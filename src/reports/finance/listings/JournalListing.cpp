@@ -117,7 +117,7 @@ QVector<QVariantMap> sellerLines(kit::db::Transaction& tr, const QDate& from, co
     return out;
 }
 
-finance::ledger::ActionEnd writeLines(kit::db::Database& db, int user, const QVector<QVariantMap>& lines)
+::finance::ledger::ActionEnd writeLines(kit::db::Database& db, int user, const QVector<QVariantMap>& lines)
 {
     return replaceUserRows(db, kRectemp, user, lines, kErroExclusao);
 }
@@ -133,7 +133,7 @@ std::optional<QVector<QVariantMap>> storedForPrint(kit::db::Database& db, int us
         kit::ui::prompts().information(kSemLancamentos);
         return std::nullopt;
     }
-    if (writeLines(db, user, lines) != finance::ledger::ActionEnd::Committed)
+    if (writeLines(db, user, lines) != ::finance::ledger::ActionEnd::Committed)
         return std::nullopt;
     kit::db::Transaction tr(db);
     return storedLines(tr, user);
@@ -166,7 +166,7 @@ QVariantMap exportLine(const QVariantMap& l)
             {QStringLiteral("DEBITO"), l.value(QStringLiteral("VALOR_PG"))}};
 }
 
-finance::ledger::ActionEnd writeExport(kit::db::Database& db, int user, const QVector<QVariantMap>& lines)
+::finance::ledger::ActionEnd writeExport(kit::db::Database& db, int user, const QVector<QVariantMap>& lines)
 {
     QVector<QVariantMap> rows;
     for (const QVariantMap& l : lines)

@@ -49,7 +49,7 @@ QVector<QVariantMap> sellerLines(kit::db::Transaction& tr, const QDate& from, co
 
 // Replaces the user's X_RECTEMP lines, all or nothing ("Houve erro na
 // exclusão!" keeps the previous ones).
-finance::ledger::ActionEnd writeLines(kit::db::Database& db, int user, const QVector<QVariantMap>& lines);
+::finance::ledger::ActionEnd writeLines(kit::db::Database& db, int user, const QVector<QVariantMap>& lines);
 // The user's lines in the order they were written.
 QVector<QVariantMap> storedLines(kit::db::Transaction& tr, int user);
 // What a listing prints: nothing when there are no lines ("Não possui
@@ -61,7 +61,7 @@ std::optional<QVector<QVariantMap>> storedForPrint(kit::db::Database& db, int us
 // "PEDIDO" gives the order number (the digits of its first 20 characters
 // before its first "-") and the text after that "-".
 QVariantMap exportLine(const QVariantMap& listed);
-finance::ledger::ActionEnd writeExport(kit::db::Database& db, int user, const QVector<QVariantMap>& lines);
+::finance::ledger::ActionEnd writeExport(kit::db::Database& db, int user, const QVector<QVariantMap>& lines);
 QVector<QVariantMap> storedExport(kit::db::Transaction& tr, int user);
 
 // The salesperson groups: in the order each first appears, a posting

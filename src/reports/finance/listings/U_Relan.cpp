@@ -197,7 +197,7 @@ bool TF_Relan::BitBtn1Click()
         kit::db::Transaction tr(ctx_.database());
         lines = storedLines(tr, ctx_.user);
     }
-    if (writeExport(ctx_.database(), ctx_.user, lines) != finance::ledger::ActionEnd::Committed)
+    if (writeExport(ctx_.database(), ctx_.user, lines) != ::finance::ledger::ActionEnd::Committed)
         return false;
     ui->BitBtn1->hide();
     QVector<kit::xport::Column> columns{

@@ -230,7 +230,7 @@ const ScratchTable kMovdia{QStringLiteral("X_MOVDIA"),
 
 }  // namespace
 
-finance::ledger::ActionEnd writeMovement(kit::db::Database& db, int user, const QVector<QVariantMap>& lines)
+::finance::ledger::ActionEnd writeMovement(kit::db::Database& db, int user, const QVector<QVariantMap>& lines)
 {
     return replaceUserRows(db, kMovdia, user, lines);
 }

@@ -33,7 +33,7 @@ QVector<QVariantMap> movementLines(kit::db::Transaction& tr, const MovementPerio
 
 // Replaces the user's X_MOVDIA rows by these lines, all or nothing; a
 // failure is told ("Houve erro na gravação!") and keeps the previous rows.
-finance::ledger::ActionEnd writeMovement(kit::db::Database& db, int user, const QVector<QVariantMap>& lines);
+::finance::ledger::ActionEnd writeMovement(kit::db::Database& db, int user, const QVector<QVariantMap>& lines);
 
 // The user's X_MOVDIA rows in their order.
 QVector<QVariantMap> storedMovement(kit::db::Transaction& tr, int user);

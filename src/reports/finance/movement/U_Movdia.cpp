@@ -67,7 +67,7 @@ bool TF_Movdia::BitBtn1Click()
         kit::db::Transaction tr(ctx_.database());
         lines = movementLines(tr, p);
     }
-    const bool written = writeMovement(ctx_.database(), ctx_.user, lines) == finance::ledger::ActionEnd::Committed;
+    const bool written = writeMovement(ctx_.database(), ctx_.user, lines) == ::finance::ledger::ActionEnd::Committed;
     showStored();
     return written;
 }

@@ -1,0 +1,150 @@
+#include "reports/ReportsForms.h"
+#include "reports/finance/chart/RevenueChart.h"
+#include "reports/finance/chart/U_Fatura.h"
+
+#include "ui_U_Fatura.h"
+
+#include "kit/report/PreviewDialog.h"
+#include "shell/FormRegistry.h"
+#include "support/DbFixture.h"
+#include "support/ScriptedPromptsGuard.h"
+
+namespace reports::chart {
+namespace {
+
+class RevenueChartTest : public testsupport::DbTest {
+protected:
+    void sale(int codigo, const QDate& d, double valor, const char* tipo = "2")
+    {
+        exec(QStringLiteral("insert into MOVIMENTO (CODIGO, TIPO, DATA, VALOR) values (:c, :t, :d, :v)"),
+             {{"c", codigo}, {"t", QString::fromLatin1(tipo)}, {"d", d}, {"v", valor}});
+    }
+    void receipt(int codigo, const QDate& d, double v)
+    {
+        exec(QStringLiteral("insert into LANCRE (CODIGO, DTLAN, CREDI) values (:c, :d, :v)"),
+             {{"c", codigo}, {"d", d}, {"v", v}});
+    }
+    void payment(int codigo, const QDate& d, double v)
+    {
+        exec(QStringLiteral("insert into LANDEB (CODIGO, DTLAN, DEBIT) values (:c, :d, :v)"),
+             {{"c", codigo}, {"d", d}, {"v", v}});
+    }
+    static QStringList labels(const QVector<ChartPoint>& rows)
+    {
+        QStringList out;
+        for (const ChartPoint& p : rows)
+            out << p.label;
+        return out;
+    }
+};
+
+TEST_F(RevenueChartTest, MonthsWalkedAcrossTheTurnOfTheYear)
+{
+    struct Case {
+        FaturaRequest r;
+        int months;
+    };
+    const Case cases[] = {
+        {{11, 2023, 2, 2024}, 4},
+        {{1, 2023, 12, 2024}, 24},
+        {{5, 2024, 3, 2024}, 0},  // the second month before the first, same year
+        {{3, 2024, 3, 2024}, 1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(monthsOf(c.r).size(), c.months);
+    EXPECT_TRUE(periodInvalid({1, 2024, 1, 2026}));
+    EXPECT_TRUE(periodInvalid({1, 2024, 1, 2023}));
+    EXPECT_FALSE(periodInvalid({1, 2024, 12, 2025}));
+    EXPECT_EQ(monthNumber(QStringLiteral("JANEIRIO")), 1);
+    EXPECT_EQ(monthNumber(QStringLiteral("MARÇO")), 3);
+    EXPECT_EQ(monthNumber(QStringLiteral("JANEIRO")), 0);
+}
+
+TEST_F(RevenueChartTest, MonthlyTotalsOfSoldOrdersReceiptsAndPayments)
+{
+    sale(1, QDate(2023, 11, 5), 1000);
+    sale(2, QDate(2023, 11, 30), 500);
+    sale(3, QDate(2024, 2, 10), 300, "1");  // a budget: no revenue
+    receipt(1, QDate(2024, 1, 31), 250);
+    payment(1, QDate(2024, 2, 29), 80);
+    const FaturaChart c = runFatura(db(), {11, 2023, 2, 2024}, 3);
+    EXPECT_EQ(labels(c.fatura), (QStringList{"NOV", "DEZ", "JAN", "FEV"}));
+    EXPECT_EQ(c.fatura[0].valor, 1500);
+    EXPECT_EQ(c.fatura[3].valor, 0);
+    EXPECT_EQ(c.rcto[2].valor, 250);
+    EXPECT_EQ(c.pgto[3].valor, 80);
+    EXPECT_EQ(labels(c.resultado), (QStringList{"Fatura", "Rcto", "Pgto"}));
+    EXPECT_EQ(c.resultado[0].valor, 1500);
+    EXPECT_EQ(kit::text::Money(250), c.totalRcto);
+}
+
+TEST_F(RevenueChartTest, OneMonthDayByDayAndLeapFebruary)
+{
+    sale(1, QDate(2024, 2, 3), 700);
+    receipt(1, QDate(2024, 2, 29), 40);
+    FaturaChart c = runFatura(db(), {1, 2024, 2, 2024, true}, 3);
+    EXPECT_EQ(labels(c.fatura), QStringList{"03"});  // only days with sales
+    EXPECT_EQ(c.rcto.size(), 29);
+    EXPECT_EQ(c.pgto.size(), 29);
+    EXPECT_EQ(c.rcto.back().label, QStringLiteral("29"));
+    EXPECT_EQ(c.rcto.back().valor, 40);
+    c = runFatura(db(), {1, 2023, 2, 2023, true}, 3);
+    EXPECT_EQ(c.rcto.size(), 28);
+}
+
+TEST_F(RevenueChartTest, TwoUsersChartingAtOnceKeepTheirRows)
+{
+    sale(1, QDate(2024, 3, 5), 100);
+    runFatura(db(), {1, 2024, 12, 2024}, 3);
+    runFatura(db(), {3, 2024, 3, 2024}, 5);
+    EXPECT_EQ(userChart(db(), 3).fatura.size(), 12);
+    EXPECT_EQ(userChart(db(), 5).fatura.size(), 1);
+    EXPECT_EQ(userChart(db(), 3).resultado.size(), 3);
+}
+
+TEST_F(RevenueChartTest, TheWindowRefusesABadPeriodAndDisablesProcessarAfterARun)
+{
+    reports::registerForms();
+    EXPECT_TRUE(shell::isFormRegistered(QStringLiteral("TF_Fatura")));
+    exec(QStringLiteral("update PARAM set ANOI = 2023, ANOF = 2025"));
+    sale(1, QDate(2024, 3, 5), 100);
+    testsupport::ScriptedPromptsGuard prompts;
+    TF_Fatura f(db(), 3);
+    EXPECT_EQ(f.ui->ComboBox1->count(), 3);
+    EXPECT_EQ(f.ui->ComboBox2->count(), 12);
+    prompts->expectInformation(kInformeMesAno);
+    f.BitBtn1Click();
+    f.ui->ComboBox2->setCurrentText(QStringLiteral("MARÇO"));
+    f.ui->ComboBox1->setCurrentText(QStringLiteral("2023"));
+    f.ComboBox1Exit();
+    EXPECT_EQ(f.ui->ComboBox3->currentText(), QStringLiteral("MARÇO"));
+    f.ui->ComboBox4->setCurrentText(QStringLiteral("2025"));
+    prompts->expectInformation(kPeriodoInvalido);
+    f.BitBtn1Click();
+    EXPECT_TRUE(f.ui->BitBtn1->isEnabled());
+    f.ui->ComboBox4->setCurrentText(QStringLiteral("2024"));
+    f.BitBtn1Click();
+    EXPECT_EQ(f.ui->Edit1->text(), QStringLiteral("100,00"));
+    EXPECT_EQ(f.chart.fatura.size(), 13);
+    // March of both years: two points of the chart
+    const QStringList categories = faturaChart(f.chart).categories;
+    EXPECT_EQ(QSet<QString>(categories.begin(), categories.end()).size(), 13);
+    EXPECT_FALSE(f.ui->BitBtn1->isEnabled());
+    EXPECT_NE(f.ui->DBChart1->findChild<QWidget*>(QStringLiteral("ChartView")), nullptr);
+    f.ui->CheckBox1->setChecked(true);
+    EXPECT_TRUE(f.ui->BitBtn1->isEnabled());
+
+    testsupport::ScriptedModalsGuard forms;
+    forms->expect(QStringLiteral("PreviewDialog"), [](QDialog& d) {
+        const auto& doc = static_cast<kit::report::PreviewDialog&>(d).document();
+        EXPECT_NE(doc.pages[0].findText(QStringLiteral("GRÁFICO REFERENTE AO PERÍODO DE: MARÇO/2023   ATÉ   "
+                                                       "MARÇO/2024")),
+                  nullptr);
+        EXPECT_NE(doc.pages[0].findText(QStringLiteral("Total do Faturamento no Período:  100,00")), nullptr);
+        d.accept();
+    });
+    f.BitBtn3Click();
+}
+
+}  // namespace
+}  // namespace reports::chart
