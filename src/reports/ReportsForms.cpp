@@ -16,6 +16,7 @@
 #include "reports/sales/U_Vendia.h"
 #include "reports/sales/untRelChapasVendidas.h"
 
+#include "reports/common/RegisterReport.h"
 #include "reports/common/ReportContext.h"
 
 #include "registers/RegisterContext.h"
@@ -32,14 +33,6 @@ QDate seatToday()
     if (shell::Session* s = shell::currentSession())
         return s->clock().date();
     return QDate::currentDate();
-}
-
-// An older report form made over the session's context.
-template <class F>
-void registerReport(const QString& name)
-{
-    shell::registerForm(name, shell::LaunchStyle::Modal,
-                        [](QWidget* owner) { return kit::ui::openModal<F>(currentReportContext(), owner); });
 }
 
 }  // namespace
