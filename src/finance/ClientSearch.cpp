@@ -1,5 +1,8 @@
 #include "finance/ClientSearch.h"
 
+#include "kit/db/Query.h"
+#include "kit/db/Transaction.h"
+
 namespace finance {
 
 registers::SearchSpec clientSearch(const QString& formName, bool withCpf)
@@ -13,6 +16,20 @@ registers::SearchSpec clientSearch(const QString& formName, bool withCpf)
         QStringLiteral("CLI_NOME"), QStringLiteral("Select * from clientes Order By CLI_NOME"), columns);
     spec.keyField = QStringLiteral("CLI_NUMERO");
     return spec;
+}
+
+std::optional<TypedClient> clientByTypedCode(kit::db::Transaction& tr, const QString& typed)
+{
+    bool ok = false;
+    const int code = typed.toInt(&ok);
+    if (!ok)
+        return std::nullopt;
+    kit::db::Query q(tr, QStringLiteral("select CLI_NUMERO, CLI_NOME from CLIENTES where CLI_NUMERO = :c"));
+    q.bind(QStringLiteral("c"), code);
+    q.open();
+    if (q.eof())
+        return std::nullopt;
+    return TypedClient{q.field(QStringLiteral("CLI_NUMERO")).asInt(), q.field(QStringLiteral("CLI_NOME")).asString()};
 }
 
 }  // namespace finance

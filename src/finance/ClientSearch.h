@@ -5,9 +5,24 @@
 
 #include "registers/pattern/SearchDialog.h"
 
+#include <optional>
+
+namespace kit::db {
+class Transaction;
+}
+
 namespace finance {
 
 // `withCpf`: a third column "CPF/CNPJ".
 registers::SearchSpec clientSearch(const QString& formName, bool withCpf = false);
+
+// The client whose code was typed in a client box (CLI_NUMERO and CLI_NOME);
+// none when the text is not a number or no client has that code. The forms
+// say "Cliente Não Encontrado" then.
+struct TypedClient {
+    int number = 0;
+    QString name;
+};
+std::optional<TypedClient> clientByTypedCode(kit::db::Transaction& tr, const QString& typed);
 
 }  // namespace finance

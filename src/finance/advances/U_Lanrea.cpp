@@ -86,18 +86,14 @@ void TF_Lanrea::Edit1Exit()
         listAll();
         return;
     }
-    bool ok = false;
-    const int code = typed.toInt(&ok);
-    kit::db::Query q(*tr_, QStringLiteral("select CLI_NUMERO, CLI_NOME from CLIENTES where CLI_NUMERO = :c"));
-    q.bind(QStringLiteral("c"), ok ? code : -1);
-    q.open();
-    if (!ok || q.eof()) {
+    const auto client = clientByTypedCode(*tr_, typed);
+    if (!client) {
         prompts().information(kClienteNaoEncontrado);
         return;
     }
-    ui->Edit1->setText(q.field(QStringLiteral("CLI_NUMERO")).asString());
-    ui->Label5->setText(q.field(QStringLiteral("CLI_NOME")).asString());
-    q.close();
+    const int code = client->number;
+    ui->Edit1->setText(QString::number(code));
+    ui->Label5->setText(client->name);
     Qy_Contasa_->close();
     Qy_Contasa_->setSql(QStringLiteral("Select * from CONTASA Where C_CLIENTE = :c Order By CODIGO"));
     Qy_Contasa_->bind(QStringLiteral("c"), code);

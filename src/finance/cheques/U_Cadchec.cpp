@@ -1,5 +1,6 @@
 #include "finance/cheques/U_Cadchec.h"
 
+#include "finance/ClientSearch.h"
 #include "finance/cheques/ChequeRegister.h"
 #include "kit/db/DataSet.h"
 #include "kit/db/DataSetModel.h"
@@ -138,17 +139,13 @@ void TF_Cadcheq::Edit1Exit()
     if (typed.isEmpty())
         return;
     // The code typed is the client looked for.
-    bool ok = false;
-    const int code = typed.toInt(&ok);
-    kit::db::Query q(*tr_, QStringLiteral("select CLI_NUMERO, CLI_NOME from CLIENTES where CLI_NUMERO = :c"));
-    q.bind(QStringLiteral("c"), ok ? code : -1);
-    q.open();
-    if (q.eof()) {
+    const auto client = finance::clientByTypedCode(*tr_, typed);
+    if (!client) {
         prompts().information(QStringLiteral("Cliente Não Encontrado"));
         return;
     }
-    ui->Edit3->setText(q.field(QStringLiteral("CLI_NOME")).asString());
-    q.close();
+    const int code = client->number;
+    ui->Edit3->setText(client->name);
     if (!cadastroModo_.isEmpty())
         return;  // keep the cheque being typed on screen
     Qy_Cheques_->close();

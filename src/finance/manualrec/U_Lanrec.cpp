@@ -112,18 +112,14 @@ void TF_Lanrec::Edit1Exit()
         list(listAllSql(), std::nullopt);
         return;
     }
-    bool ok = false;
-    const int code = typed.toInt(&ok);
-    kit::db::Query q(*tr_, QStringLiteral("select CLI_NUMERO, CLI_NOME from CLIENTES where CLI_NUMERO = :c"));
-    q.bind(QStringLiteral("c"), ok ? code : -1);
-    q.open();
-    if (!ok || q.eof()) {
+    const auto client = clientByTypedCode(*tr_, typed);
+    if (!client) {
         prompts().information(kClienteNaoEncontrado);
         return;
     }
-    ui->Edit1->setText(q.field(QStringLiteral("CLI_NUMERO")).asString());
-    ui->Label3->setText(q.field(QStringLiteral("CLI_NOME")).asString());
-    q.close();
+    const int code = client->number;
+    ui->Edit1->setText(QString::number(code));
+    ui->Label3->setText(client->name);
     list(listClientSql(), code);
     if (!Qy_Contasr_->isEmpty())
         Qy_Contasr_->last();
