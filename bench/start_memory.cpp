@@ -34,6 +34,7 @@
 #include "sales/SalesForms.h"
 #include "shell/Dm.h"
 #include "shell/Forms.h"
+#include "shell/Passwords.h"
 #include "shell/U_Abertura.h"
 #include "shell/menu/MenuTable.h"
 
@@ -225,7 +226,17 @@ void run(shell::TF_Abertura& w, DriverModals& modals)
     screenshot("login-panel", w);
     memoryLine("memory at the login panel");
 
-    // ---- login: "Entrar" with the summary after login
+    // ---- login: "Entrar" with the summary after login. The login checks the
+    // typed password against each user's salted hash: one check's cost first.
+    {
+        const QString typed = shell::normalisePassword(QString::fromLatin1(benchshop::kShopPassword));
+        const QString hash = shell::hashPassword(typed);
+        QElapsedTimer t;
+        t.start();
+        const bool ok = shell::verifyPassword(hash, typed);
+        std::printf("one password check against a stored hash: %.1f ms (%s)\n", double(t.nsecsElapsed()) / 1e6,
+                    ok ? "match" : "no match");
+    }
     modals.scripts[QStringLiteral("frmContasResumo")] = [](QDialog&) {
         stage("  summary after login on screen");
         return false;
