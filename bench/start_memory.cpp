@@ -18,22 +18,14 @@
 // malloc_trim(0), which hands the allocator's kept freed memory back.
 #include "ShopDatabase.h"
 
-#include "access/Forms.h"
+#include "app/AreaForms.h"
 #include "app/HeadlessPrompts.h"
-#include "finance/FinanceForms.h"
 #include "kit/core/Memory.h"
 #include "kit/ui/GuardedApplication.h"
 #include "kit/ui/Modal.h"
 #include "kit/ui/Prompts.h"
 #include "kit/ui/Translations.h"
-#include "operations/OperationsForms.h"
-#include "printing/PrintingForms.h"
-#include "purchasing/PurchasingForms.h"
-#include "registers/RegisterForms.h"
-#include "reports/ReportsForms.h"
-#include "sales/SalesForms.h"
 #include "shell/Dm.h"
-#include "shell/Forms.h"
 #include "shell/Passwords.h"
 #include "shell/U_Abertura.h"
 #include "shell/menu/MenuTable.h"
@@ -350,15 +342,7 @@ int main(int argc, char** argv)
     QDir::setCurrent(seat.path());
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(seat.filePath(QStringLiteral("config"))));
 
-    shell::registerForms();
-    admin::registerForms();
-    registers::registerForms();
-    sales::registerForms();
-    printing::registerForms();
-    finance::registerForms();
-    operations::registerForms();
-    reports::registerForms();
-    purchasing::registerForms();
+    app::registerAreaForms();
     stage("forms registered");
 
     shell::Tdm dm;
