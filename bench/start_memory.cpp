@@ -45,11 +45,13 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <functional>
 #include <map>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -220,19 +222,21 @@ void run(shell::TF_Abertura& w, DriverModals& modals)
 
     // ---- login: "Entrar" with the summary after login. The login checks the
     // typed password against each user's salted hash: one check's cost first.
-    {
-        const QString typed = shell::normalisePassword(QString::fromLatin1(benchshop::kShopPassword));
-        const QString hash = shell::hashPassword(typed);
-        QElapsedTimer t;
-        t.start();
-        const bool ok = shell::verifyPassword(hash, typed);
-        std::printf("one password check against a stored hash: %.1f ms (%s)\n", double(t.nsecsElapsed()) / 1e6,
-                    ok ? "match" : "no match");
-    }
-    modals.scripts[QStringLiteral("frmContasResumo")] = [](QDialog&) {
-        stage("  summary after login on screen");
-        return false;
+    const QString typed = shell::normalisePassword(QString::fromLatin1(benchshop::kShopPassword));
+    const QString hash = shell::hashPassword(typed);
+    const auto passwordCheck = [&] {
+        std::vector<double> ms;
+        for (int i = 0; i < 3; ++i) {
+            QElapsedTimer t;
+            t.start();
+            if (!shell::verifyPassword(hash, typed))
+                qFatal("the password does not match its hash");
+            ms.push_back(double(t.nsecsElapsed()) / 1e6);
+        }
+        std::sort(ms.begin(), ms.end());
+        return ms[1];
     };
+    const double checkBefore = passwordCheck();
     w.findChild<QLineEdit*>(QStringLiteral("Edit2"))->setText(QString::fromLatin1(benchshop::kShopPassword));
     QElapsedTimer login;
     login.start();
@@ -242,8 +246,11 @@ void run(shell::TF_Abertura& w, DriverModals& modals)
     settle();
     const double painted = double(login.nsecsElapsed()) / 1e6;
     stage("main window after login, painted");
-    std::printf("LOGIN: \"Entrar\" to the menu enabled %.1f ms, to the window painted %.1f ms (user %s)\n", loggedIn,
-                painted, qPrintable(w.session().userName()));
+    const double check = (checkBefore + passwordCheck()) / 2;
+    std::printf(
+        "LOGIN: \"Entrar\" to the menu enabled %.1f ms, to the window painted %.1f ms (user %s); one "
+        "password check (median of 3, before and after) %.1f ms, the rest of the login %.1f ms\n",
+        loggedIn, painted, qPrintable(w.session().userName()), check, painted - check);
     screenshot("main-window", w);
     memoryLine("memory after login");
 
