@@ -5,6 +5,7 @@
 #include "kit/db/Transaction.h"
 #include "schema/Schema.h"
 #include "shell/Passwords.h"
+#include "shell/Rights.h"
 
 #include <QDate>
 #include <QFile>
@@ -32,6 +33,19 @@ void inThousands(kit::db::Transaction& tr, const char* text, int total)
         q.bind(QStringLiteral("a"), from);
         q.exec();
     }
+}
+
+// Every right but the restricting ones (special table only, entry date held
+// to today, read-only production order, markups only, orders without
+// amounts): the shop's manager.
+QString managerRights()
+{
+    QString libera(198, QLatin1Char('S'));
+    namespace r = shell::restriction;
+    for (const int p : {r::kSpecialTableOnly, r::kFinanceDatesLocked, r::kProductionOrderReadOnly, r::kMarkupOnly,
+                        r::kOrdersWithoutAmounts})
+        libera[p - 1] = QLatin1Char('N');
+    return libera;
 }
 
 void firmAndUser(kit::db::Transaction& tr)

@@ -3,8 +3,9 @@
 // cancelled ones, over two years), a receivable per order, payables, a
 // catalogue of 5,000 products, suppliers, employees, architects, and the
 // newest document an order of 100 items in five rooms with 13 instalments.
-// The user "GERENTE" (code 00001) holds every right, the summary after login
-// among them, and logs in with kShopPassword.
+// The user "GERENTE" (code 00001), a master, holds every right but the
+// restricting ones, the summary after login among them, and logs in with
+// kShopPassword.
 #pragma once
 
 #include <QString>
