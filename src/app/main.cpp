@@ -2,23 +2,15 @@
 // database, created from the schema on a new installation's first run); the
 // main window with the login; the message loop until the main window closes,
 // or until the system asks the program to end (a logout, a shutdown).
-#include "access/Forms.h"
+#include "app/AreaForms.h"
 #include "app/HeadlessPrompts.h"
-#include "finance/FinanceForms.h"
 #include "kit/core/Memory.h"
 #include "kit/db/Error.h"
 #include "kit/ui/FormLaunch.h"
 #include "kit/ui/GuardedApplication.h"
 #include "kit/ui/Prompts.h"
 #include "kit/ui/Translations.h"
-#include "operations/OperationsForms.h"
-#include "printing/PrintingForms.h"
-#include "purchasing/PurchasingForms.h"
-#include "registers/RegisterForms.h"
-#include "reports/ReportsForms.h"
-#include "sales/SalesForms.h"
 #include "shell/Dm.h"
-#include "shell/Forms.h"
 #include "shell/HeadlessLogin.h"
 #include "shell/SignalEnding.h"
 #include "shell/SingleInstance.h"
@@ -53,15 +45,7 @@ int main(int argc, char** argv)
         return 0;
     }
 
-    shell::registerForms();
-    admin::registerForms();
-    registers::registerForms();
-    sales::registerForms();
-    printing::registerForms();
-    finance::registerForms();
-    operations::registerForms();
-    reports::registerForms();
-    purchasing::registerForms();
+    app::registerAreaForms();
 
     shell::Tdm dm;
     try {

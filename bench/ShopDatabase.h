@@ -1,0 +1,27 @@
+// The database of a busy shop, for measuring the running program: 50,000
+// clients, 100,000 sales documents of two items each (budgets mostly, orders,
+// cancelled ones, over two years), a receivable per order, payables, a
+// catalogue of 5,000 products, suppliers, employees, architects, and the
+// newest document an order of 100 items in five rooms with 13 instalments.
+// The user "GERENTE" (code 00001), a master, holds every right but the
+// restricting ones, the summary after login among them, and logs in with
+// kShopPassword.
+#pragma once
+
+#include <QString>
+
+namespace benchshop {
+
+inline constexpr int kClients = 50000;
+inline constexpr int kDocuments = 100000;
+// The order of 100 items: the newest document.
+inline constexpr int kBigOrder = kDocuments + 1;
+inline constexpr int kBigOrderItems = 100;
+inline const char* const kShopPassword = "PEDRA1";
+
+// Makes the database at `path` from the schema and fills it (about a minute).
+// Made under another name first, so a run stopped half way leaves nothing
+// that looks whole.
+void makeShopDatabase(const QString& path);
+
+}  // namespace benchshop
