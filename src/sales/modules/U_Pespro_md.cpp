@@ -28,24 +28,18 @@ TF_Pespro_md::TF_Pespro_md(QWidget* parent, const registers::Context& ctx)
 {
     ui->setupUi(this);
     const QString three = QStringLiteral("#########,0.000");
-    build({.controls = {ui->Edit1, ui->Edit5, ui->Edit3, ui->Edit6, ui->Edit2, ui->RadioButton1, ui->RadioButton2,
-                        ui->RadioButton3, ui->RadioButton5, ui->RadioButton4, ui->CheckBox1, ui->EvDBGrid3D1,
-                        ui->EvDBGrid3D2, ui->Image1},
-           .ordersPanel = ui->Panel5,
-           .ordersGrid = ui->EvDBGrid3D3,
-           .closeOrders = ui->BitBtn1,
-           .back = ui->cmdVoltar,
-           .menuOn = this,
-           .menuItemName = QStringLiteral("RelaodePedidosDesteProutos1"),
-           .menuItemCaption = QStringLiteral("Relação de Pedidos Deste Proutos"),
-           .groupColumns = {{QStringLiteral("CODIGO"), QStringLiteral("CODIGO"), 60, {}, kMdRight},
-                            {QStringLiteral("DESCRICAO"), QStringLiteral("DESCRICAO"), 320, {}},
-                            {QStringLiteral("Q_MIN"), QStringLiteral("ALT. MIN."), 70, three, kMdRight},
-                            {QStringLiteral("Q_MAX"), QStringLiteral("ALT. MAX."), 70, three, kMdRight},
-                            {QStringLiteral("UM"), QStringLiteral("UM"), 40, {}},
-                            {QStringLiteral("INDICE"), QStringLiteral("INDICE"), 70, {}, kMdRight}},
-           .orderColumns = pickers::productOrderColumns(),
-           .productColumns = pickers::plainProductColumns()});
+    Layout l = layoutOf(*ui, ui->EvDBGrid3D2);
+    l.menuOn = this;
+    l.menuItemName = QStringLiteral("RelaodePedidosDesteProutos1");
+    l.menuItemCaption = QStringLiteral("Relação de Pedidos Deste Proutos");
+    l.groupColumns = {{QStringLiteral("CODIGO"), QStringLiteral("CODIGO"), 60, {}, kMdRight},
+                      {QStringLiteral("DESCRICAO"), QStringLiteral("DESCRICAO"), 320, {}},
+                      {QStringLiteral("Q_MIN"), QStringLiteral("ALT. MIN."), 70, three, kMdRight},
+                      {QStringLiteral("Q_MAX"), QStringLiteral("ALT. MAX."), 70, three, kMdRight},
+                      {QStringLiteral("UM"), QStringLiteral("UM"), 40, {}},
+                      {QStringLiteral("INDICE"), QStringLiteral("INDICE"), 70, {}, kMdRight}};
+    l.productColumns = pickers::plainProductColumns();
+    build(l);
 
     kit::ui::onToggled(ui->CheckBox2, this, [this](bool) { CheckBox2Click(); });
     kit::ui::onEvent(ui->EvDBGrid3D2, &kit::ui::DbGrid::rowActivated, this, [this] { EvDBGrid3D2DblClick(); });

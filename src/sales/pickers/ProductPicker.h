@@ -51,6 +51,24 @@ protected:
         QVector<kit::db::GridColumn> productColumns;
     };
 
+    // The controls as the three forms name them alike; the product grid
+    // (EdDBGrid1 or EvDBGrid3D2) also carries the context menu.
+    template <class U>
+    static Layout layoutOf(U& ui, kit::ui::DbGrid* productGrid)
+    {
+        return {.controls = {ui.Edit1, ui.Edit5, ui.Edit3, ui.Edit6, ui.Edit2, ui.RadioButton1, ui.RadioButton2,
+                             ui.RadioButton3, ui.RadioButton5, ui.RadioButton4, ui.CheckBox1, ui.EvDBGrid3D1,
+                             productGrid, ui.Image1},
+                .ordersPanel = ui.Panel5,
+                .ordersGrid = ui.EvDBGrid3D3,
+                .closeOrders = ui.BitBtn1,
+                .back = ui.cmdVoltar,
+                .menuOn = productGrid,
+                .menuItemName = QStringLiteral("Pedidos1"),
+                .menuItemCaption = QStringLiteral("Relação de Pedidos do Produto n. "),
+                .orderColumns = productOrderColumns()};
+    }
+
     ProductPicker(QWidget* parent, const registers::Context& ctx, PickerLists::Variant variant);
     // After the form's setupUi: the grids, the orders panel, the context
     // menu, the searches and the keys.

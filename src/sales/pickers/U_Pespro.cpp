@@ -71,34 +71,24 @@ TF_Pespro::TF_Pespro(QWidget* parent, const registers::Context& ctx)
     : ProductPicker(parent, ctx, PickerLists::Variant::Sales), ui(std::make_unique<Ui::TF_Pespro>())
 {
     ui->setupUi(this);
-    QVector<kit::db::GridColumn> orderColumns = productOrderColumns();
-    orderColumns.append(
-        {QStringLiteral("PRECO_VISTA"), QStringLiteral("VALOR"), 90, QStringLiteral("#########,0.00"), kRight});
     auto* productModel = new PesproProductModel(&lists_->products(), this);
     productModel->setRowBackground(pesproRowBackground);
     productModel->setRowForeground(pesproRowForeground);
-    build({.controls = {ui->Edit1, ui->Edit5, ui->Edit3, ui->Edit6, ui->Edit2, ui->RadioButton1, ui->RadioButton2,
-                        ui->RadioButton3, ui->RadioButton5, ui->RadioButton4, ui->CheckBox1, ui->EvDBGrid3D1,
-                        ui->EdDBGrid1, ui->Image1},
-           .ordersPanel = ui->Panel5,
-           .ordersGrid = ui->EvDBGrid3D3,
-           .closeOrders = ui->BitBtn1,
-           .back = ui->cmdVoltar,
-           .menuOn = ui->EdDBGrid1,
-           .menuItemName = QStringLiteral("Pedidos1"),
-           .menuItemCaption = QStringLiteral("Relação de Pedidos do Produto n. "),
-           .groupColumns =
-               {{QStringLiteral("CODIGO"), QStringLiteral("CODIGO"), 60, {}, kRight},
-                {QStringLiteral("DESCRICAO"), QStringLiteral("DESCRICAO"), 280, {}},
-                {QStringLiteral("Q_MIN"), QStringLiteral("ALT. MIN."), 80, QStringLiteral("#########,0.000"), kRight},
-                {QStringLiteral("Q_MAX"), QStringLiteral("ALT. MAX."), 80, QStringLiteral("#########,0.000"), kRight},
-                {QStringLiteral("UM"), QStringLiteral("UM"), 40, {}},
-                {QStringLiteral("INDICE"), QStringLiteral("INDICE"), 70, {}, kRight},
-                {QStringLiteral("BNTO"), QStringLiteral("BNTO"), 70, QStringLiteral("######,0.00"), kRight},
-                {QStringLiteral("IFP"), QStringLiteral("IFP"), 70, QStringLiteral("###########,0.00"), kRight},
-                {QStringLiteral("DESC_FRETE"), QStringLiteral("D_F"), 60, {}, kRight}},
-           .orderColumns = orderColumns,
-           .productModel = productModel});
+    Layout l = layoutOf(*ui, ui->EdDBGrid1);
+    l.groupColumns = {
+        {QStringLiteral("CODIGO"), QStringLiteral("CODIGO"), 60, {}, kRight},
+        {QStringLiteral("DESCRICAO"), QStringLiteral("DESCRICAO"), 280, {}},
+        {QStringLiteral("Q_MIN"), QStringLiteral("ALT. MIN."), 80, QStringLiteral("#########,0.000"), kRight},
+        {QStringLiteral("Q_MAX"), QStringLiteral("ALT. MAX."), 80, QStringLiteral("#########,0.000"), kRight},
+        {QStringLiteral("UM"), QStringLiteral("UM"), 40, {}},
+        {QStringLiteral("INDICE"), QStringLiteral("INDICE"), 70, {}, kRight},
+        {QStringLiteral("BNTO"), QStringLiteral("BNTO"), 70, QStringLiteral("######,0.00"), kRight},
+        {QStringLiteral("IFP"), QStringLiteral("IFP"), 70, QStringLiteral("###########,0.00"), kRight},
+        {QStringLiteral("DESC_FRETE"), QStringLiteral("D_F"), 60, {}, kRight}};
+    l.orderColumns.append(
+        {QStringLiteral("PRECO_VISTA"), QStringLiteral("VALOR"), 90, QStringLiteral("#########,0.00"), kRight});
+    l.productModel = productModel;
+    build(l);
     setProductColumns(false);
 
     ui->EvDBGrid3D1->setAlternatingRowColors(true);

@@ -23,22 +23,13 @@ TF_Pespro_and::TF_Pespro_and(QWidget* parent, const registers::Context& ctx)
     : ProductPicker(parent, ctx, PickerLists::Variant::Romaneio), ui(std::make_unique<Ui::TF_Pespro_and>())
 {
     ui->setupUi(this);
-    build({.controls = {ui->Edit1, ui->Edit5, ui->Edit3, ui->Edit6, ui->Edit2, ui->RadioButton1, ui->RadioButton2,
-                        ui->RadioButton3, ui->RadioButton5, ui->RadioButton4, ui->CheckBox1, ui->EvDBGrid3D1,
-                        ui->EvDBGrid3D2, ui->Image1},
-           .ordersPanel = ui->Panel5,
-           .ordersGrid = ui->EvDBGrid3D3,
-           .closeOrders = ui->BitBtn1,
-           .back = ui->cmdVoltar,
-           .menuOn = ui->EvDBGrid3D2,
-           .menuItemName = QStringLiteral("Pedidos1"),
-           .menuItemCaption = QStringLiteral("Relação de Pedidos do Produto n. "),
-           .groupColumns = {{QStringLiteral("CODIGO"), QStringLiteral("CODIGO"), 60, {}, kAndRight},
-                            {QStringLiteral("DESCRICAO"), QStringLiteral("DESCRICAO"), 320, {}},
-                            {QStringLiteral("UM"), QStringLiteral("UM"), 40, {}},
-                            {QStringLiteral("INDICE"), QStringLiteral("INDICE"), 70, {}, kAndRight}},
-           .orderColumns = productOrderColumns(),
-           .productColumns = plainProductColumns()});
+    Layout l = layoutOf(*ui, ui->EvDBGrid3D2);
+    l.groupColumns = {{QStringLiteral("CODIGO"), QStringLiteral("CODIGO"), 60, {}, kAndRight},
+                      {QStringLiteral("DESCRICAO"), QStringLiteral("DESCRICAO"), 320, {}},
+                      {QStringLiteral("UM"), QStringLiteral("UM"), 40, {}},
+                      {QStringLiteral("INDICE"), QStringLiteral("INDICE"), 70, {}, kAndRight}};
+    l.productColumns = plainProductColumns();
+    build(l);
     kit::ui::onEvent(ui->EvDBGrid3D2, &kit::ui::DbGrid::rowActivated, this, [this] { EvDBGrid3D2DblClick(); });
     kit::ui::onTriggered(ordersItem_, this, [this] { Pedidos1Click(); });
 }
