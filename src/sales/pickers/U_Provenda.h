@@ -6,7 +6,7 @@
 
 #include "sales/pickers/ChoosingDialog.h"
 
-#include "registers/ProductSearch.h"
+#include "registers/products/ProductSearch.h"
 
 #include "kit/ui/FormGlobal.h"
 
