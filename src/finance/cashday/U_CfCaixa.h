@@ -2,14 +2,9 @@
 // balance of the whole cash book up to it (CashDayForm, with the opening).
 #pragma once
 
-<<<<<<< HEAD
 #include "finance/cashday/CashDayForm.h"
 
 #include "kit/ui/FormGlobal.h"
-=======
-#include "kit/ui/FormGlobal.h"
-#include "registers/pattern/RegisterContext.h"
->>>>>>> main
 
 #include <memory>
 
