@@ -12,14 +12,6 @@ namespace finance {
 
 namespace {
 
-// The seat's day: the session's clock (tests set it), else the machine's.
-QDate seatToday()
-{
-    if (shell::Session* s = shell::currentSession())
-        return s->clock().date();
-    return QDate::currentDate();
-}
-
 // Position 44 of CONTROLE1: receiving needs today's cash day open.
 constexpr int kCashDaySwitch = 44;
 // Position 123 of LIBERA: instalments with a printed boleto or duplicata are
@@ -32,12 +24,12 @@ void registerListForms()
 {
     shell::registerForm(QStringLiteral("frmContasResumo"), shell::LaunchStyle::Newer, [](QWidget*) {
         const registers::Context ctx = registers::currentContext();
-        return kit::ui::openNewer<lists::TfrmContasResumo>(ctx.database(), seatToday());
+        return kit::ui::openNewer<lists::TfrmContasResumo>(ctx.database(), shell::seatToday());
     });
     shell::registerForm(QStringLiteral("frmReceber"), shell::LaunchStyle::Newer, [](QWidget*) {
         const registers::Context ctx = registers::currentContext();
         lists::ReceberContext rc;
-        rc.today = seatToday();
+        rc.today = shell::seatToday();
         rc.cashDaySwitch = ctx.controle1On(kCashDaySwitch);
         rc.printedRight = ctx.granted(kPrintedDocumentRight);
         // receiving goes through the cash desk's one settlement

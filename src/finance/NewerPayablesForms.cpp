@@ -14,18 +14,6 @@
 
 namespace finance {
 
-namespace {
-
-// The seat's day: the session's clock (tests set it), else the machine's.
-QDate seatDay()
-{
-    if (shell::Session* s = shell::currentSession())
-        return s->clock().date();
-    return QDate::currentDate();
-}
-
-}  // namespace
-
 void registerNewerPayablesForms()
 {
     using namespace costcentres;
@@ -37,7 +25,7 @@ void registerNewerPayablesForms()
     });
     shell::registerForm(QStringLiteral("frmPagar"), shell::LaunchStyle::Newer, [](QWidget*) {
         payablesc::PagarContext pc;
-        pc.today = seatDay();
+        pc.today = shell::seatToday();
         pc.supportMode = shell::ModoSuporte != 0;
         return kit::ui::openNewer<payablesc::TfrmPagar>(registers::currentContext(), pc);
     });

@@ -25,24 +25,12 @@
 
 namespace reports {
 
-namespace {
-
-// The seat's day: the session's clock (tests set it), else the machine's.
-QDate seatToday()
-{
-    if (shell::Session* s = shell::currentSession())
-        return s->clock().date();
-    return QDate::currentDate();
-}
-
-}  // namespace
-
 void registerForms()
 {
     shell::registerForm(QStringLiteral("TF_Ctarec"), shell::LaunchStyle::Modal, [](QWidget* owner) {
         const registers::Context ctx = registers::currentContext();
         return kit::ui::openModal<receivables::TF_Ctarec>(
-            ctx.database(), receivables::CtarecContext{ctx.userCode.toInt(), seatToday()}, owner);
+            ctx.database(), receivables::CtarecContext{ctx.userCode.toInt(), shell::seatToday()}, owner);
     });
     registerReport<sales::TF_Relven>(QStringLiteral("TF_Relven"));
     registerReport<sales::TF_Vencli>(QStringLiteral("TF_Vencli"));

@@ -30,6 +30,11 @@ Session* currentSession()
     return g_current;
 }
 
+QDate seatToday()
+{
+    return g_current ? g_current->clock().date() : QDate::currentDate();
+}
+
 Session::Session(Tdm& dataModule, QObject* parent)
     : QObject(parent),
       IBTransaction1(dataModule.database()),

@@ -117,4 +117,7 @@ private:
 // The session of the running program (null before the main window made one).
 Session* currentSession();
 
+// The seat's day: the session's clock (tests set it), else the machine's.
+QDate seatToday();
+
 }  // namespace shell

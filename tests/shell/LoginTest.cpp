@@ -32,6 +32,12 @@ protected:
     }
 };
 
+// The forms opened from the menu take their day from here.
+TEST_F(Login, TheSeatsDayIsTheSessionClocksDay)
+{
+    EXPECT_EQ(shell::seatToday(), kNow.date());
+}
+
 TEST_F(Login, UnknownPasswordIsRefusedAndWritesNothing)
 {
     addUser(QStringLiteral("00001"), QStringLiteral("ANA"), QStringLiteral("ABC123"), QString(198, QLatin1Char('S')),

@@ -1,11 +1,11 @@
-// "Fechamento de Caixa": the open day of a date closed with the balance of
-// the whole cash book up to it.
+// "Fechamento de Caixa": the open day of the typed date closed with the
+// balance of the whole cash book up to it (CashDayForm, with the opening).
 #pragma once
 
-#include "kit/ui/FormGlobal.h"
-#include "registers/pattern/RegisterContext.h"
+#include "finance/cashday/CashDayForm.h"
 
-#include <QDialog>
+#include "kit/ui/FormGlobal.h"
+
 #include <memory>
 
 namespace Ui {
@@ -17,18 +17,15 @@ namespace finance::cashday {
 class TF_CfCaixa;
 inline kit::ui::FormGlobal<TF_CfCaixa> F_CfCaixa;
 
-class TF_CfCaixa : public QDialog {
+class TF_CfCaixa : public CashDayForm {
     Q_OBJECT
 public:
     explicit TF_CfCaixa(QWidget* parent = nullptr, const registers::Context& ctx = registers::currentContext());
     ~TF_CfCaixa() override;
 
-    void BitBtn1Click();
-
     std::unique_ptr<Ui::TF_CfCaixa> ui;
 
 private:
-    registers::Context ctx_;
     kit::ui::FormGlobalBinding<TF_CfCaixa> global_{F_CfCaixa, this};
 };
 

@@ -11,8 +11,7 @@ Context currentContext()
 {
     Context c;
     static_cast<registers::Context&>(c) = registers::currentContext();
-    shell::Session* s = shell::currentSession();
-    c.today = s ? s->clock().date() : QDate::currentDate();
+    c.today = shell::seatToday();
     return c;
 }
 

@@ -26,8 +26,7 @@ ReportContext currentReportContext()
     r.user = c.userCode.toInt();
     r.companyName = c.companyName;
     r.master = c.master;
-    shell::Session* s = shell::currentSession();
-    r.today = s ? s->clock().date() : QDate::currentDate();
+    r.today = shell::seatToday();
     return r;
 }
 

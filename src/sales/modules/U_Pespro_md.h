@@ -8,22 +8,15 @@
 #pragma once
 
 #include "sales/pickers/ItemLine.h"
-#include "sales/pickers/PickerBrowse.h"
-#include "sales/pickers/PickerLists.h"
-#include "sales/pickers/ProductOrders.h"
+#include "sales/pickers/ProductPicker.h"
 
 #include "kit/ui/FormGlobal.h"
 
-#include <QDialog>
 #include <memory>
 
 namespace Ui {
 class TF_Pespro_md;
 }
-namespace kit::db {
-class DataSetModel;
-}
-class QMenu;
 
 namespace sales::modules {
 
@@ -33,42 +26,24 @@ inline const QString kModuleEditorLine = QStringLiteral("modulo");
 class TF_Pespro_md;
 inline kit::ui::FormGlobal<TF_Pespro_md> F_Pespro_md;
 
-class TF_Pespro_md : public QDialog {
+class TF_Pespro_md : public pickers::ProductPicker {
     Q_OBJECT
 public:
     explicit TF_Pespro_md(QWidget* parent = nullptr, const registers::Context& ctx = registers::currentContext());
     ~TF_Pespro_md() override;
 
-    pickers::PickerLists& lists() { return *lists_; }
-    pickers::ProductOrders& orders() { return *orders_; }
-
-    void Edit2Exit();
-    void Edit5Exit();
-    void CheckBox2Click();                    // "Não Incluir Material"
-    void RelaodePedidosDesteProutos1Click();  // the orders of the product under the cursor
-    void BitBtn1Click();                      // "X" of the orders panel
-    void EvDBGrid3D2DblClick();
-
-    void done(int result) override;
+    void CheckBox2Click();  // "Não Incluir Material"
+    // The orders of the product under the cursor.
+    void RelaodePedidosDesteProutos1Click() { showAllOrders(); }
+    void EvDBGrid3D2DblClick() { close(); }
 
     std::unique_ptr<Ui::TF_Pespro_md> ui;
 
 protected:
-    void showEvent(QShowEvent* e) override;
+    void FormShow() override;
+    void FormClose() override;
 
 private:
-    void FormShow();
-    void FormClose();
-
-    std::unique_ptr<pickers::PickerLists> lists_;
-    std::unique_ptr<pickers::ProductOrders> orders_;
-    pickers::PickerBrowse* browse_ = nullptr;
-    kit::db::DataSetModel* groupModel_ = nullptr;
-    kit::db::DataSetModel* productModel_ = nullptr;
-    kit::db::DataSetModel* ordersModel_ = nullptr;
-    QMenu* PopupMenu1 = nullptr;
-    QAction* RelaodePedidosDesteProutos1 = nullptr;
-    bool shown_ = false;
     kit::ui::FormGlobalBinding<TF_Pespro_md> global_{F_Pespro_md, this};
 };
 

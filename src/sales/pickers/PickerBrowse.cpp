@@ -1,7 +1,5 @@
 #include "sales/pickers/PickerBrowse.h"
 
-#include "sales/pickers/ProductOrders.h"
-
 #include "kit/ui/Actions.h"
 #include "kit/ui/CheckRules.h"
 #include "kit/ui/DbGrid.h"
@@ -157,32 +155,6 @@ QVector<kit::db::GridColumn> productOrderColumns()
             {QStringLiteral("AMBIENTE"), QStringLiteral("Ambiente"), 150, {}},
             {QStringLiteral("QTDE"), QStringLiteral("Qtde"), 60, QStringLiteral("#########,0.00"), right},
             {QStringLiteral("QTDE_M2"), QStringLiteral("Qtde M2"), 80, QStringLiteral("#########,0.000"), right}};
-}
-
-void PickerBrowse::showOrders(ProductOrders& orders, QWidget* panel)
-{
-    panel->show();
-    const auto p = lists_.product();
-    orders.listAll(p ? p->code : QVariant());
-}
-
-void PickerBrowse::hideOrders(ProductOrders& orders, QWidget* panel)
-{
-    orders.close();
-    panel->hide();
-}
-
-void PickerBrowse::closeOnce(bool shown, const std::function<void()>& writeBack, ProductOrders& orders)
-{
-    if (closed_)
-        return;
-    closed_ = true;
-    if (shown)
-        kit::ui::guarded(writeBack);
-    kit::ui::guarded([&] {
-        orders.close();
-        lists_.close();
-    });
 }
 
 bool PickerBrowse::eventFilter(QObject* watched, QEvent* e)

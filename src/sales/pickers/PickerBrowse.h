@@ -1,6 +1,6 @@
-// What the two product pickers (TF_Pespro and its romaneio twin) do alike
-// with their controls: the group and product searches as the user types, the
-// code look-ups when a code box is left, the kind buttons and the inactive
+// What the product pickers (ProductPicker) do alike with their controls: the
+// group and product searches as the user types, the code look-ups when a
+// code box is left, the kind buttons and the inactive
 // box, the picture of the product under the cursor, the arrow and Enter keys,
 // and what the user's rights open at opening.
 #pragma once
@@ -10,7 +10,6 @@
 #include "kit/db/DataSetModel.h"
 
 #include <QObject>
-#include <functional>
 
 class QCheckBox;
 class QDialog;
@@ -22,8 +21,6 @@ class ImageView;
 }  // namespace kit::ui
 
 namespace sales::pickers {
-
-class ProductOrders;
 
 struct PickerControls {
     QLineEdit* groupText;     // Edit1
@@ -59,16 +56,6 @@ public:
     void productCodeExit();
     void groupCodeExit();
 
-    // The orders panel: every order line of the product under the cursor
-    // shown in `panel`, or the panel closed.
-    void showOrders(ProductOrders& orders, QWidget* panel);
-    void hideOrders(ProductOrders& orders, QWidget* panel);
-
-    // The dialog's close, run once however the dialog closes: its write-back
-    // when it was shown, then its lists closed, each failure shown apart.
-    void closeOnce(bool shown, const std::function<void()>& writeBack, ProductOrders& orders);
-    bool closed() const { return closed_; }
-
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
@@ -77,7 +64,6 @@ private:
     PickerLists& lists_;
     PickerControls c_;
     bool started_ = false;
-    bool closed_ = false;
 };
 
 // The product list as the romaneio's and the module editor's pickers show it.

@@ -9,16 +9,13 @@
 
 #include "kit/ui/Actions.h"
 #include "kit/ui/DataLink.h"
-#include "kit/ui/Guarded.h"
 
 #include <QEvent>
 
 namespace sales::pickers {
 
-using kit::ui::guarded;
-
 TF_Pescliven::TF_Pescliven(QWidget* parent, const registers::Context& ctx)
-    : QDialog(parent), ui(std::make_unique<Ui::TF_Pescliven>())
+    : ChoosingDialog(parent), ui(std::make_unique<Ui::TF_Pescliven>())
 {
     ui->setupUi(this);
     choice_ = std::make_unique<ClientChoice>(ctx);
@@ -39,11 +36,11 @@ TF_Pescliven::TF_Pescliven(QWidget* parent, const registers::Context& ctx)
     ui->Panel1->installEventFilter(this);
 
     kit::ui::onEvent(ui->Edit1, &QLineEdit::textChanged, this, [this](const QString& t) {
-        if (shown_)
+        if (shown())
             choice_->searchName(t);
     });
     kit::ui::onEvent(ui->Edit2, &QLineEdit::textChanged, this, [this](const QString& t) {
-        if (shown_)
+        if (shown())
             choice_->searchCpf(t);
     });
     kit::ui::onClicked(ui->BitBtn1, this, [this] { BitBtn1Click(); });
@@ -68,13 +65,8 @@ ClientChoiceFacts TF_Pescliven::salesFormFacts() const
     return f;
 }
 
-void TF_Pescliven::showEvent(QShowEvent* e)
+void TF_Pescliven::afterShow()
 {
-    QDialog::showEvent(e);
-    if (shown_)
-        return;
-    guarded([this] { choice_->open(salesFormFacts()); });
-    shown_ = true;
     ui->Edit1->setFocus();
 }
 
@@ -90,17 +82,6 @@ void TF_Pescliven::BitBtn1Click()
     // Among every client, whatever the document's table.
     choice_->searchEveryName(ui->Edit1->text());
     ui->EvDBGrid1->setFocus();
-}
-
-void TF_Pescliven::done(int result)
-{
-    if (!closed_) {
-        closed_ = true;
-        if (shown_)
-            guarded([this] { FormClose(); });
-        guarded([this] { choice_->close(); });
-    }
-    QDialog::done(result);
 }
 
 void TF_Pescliven::FormClose()

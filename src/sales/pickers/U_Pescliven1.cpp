@@ -6,14 +6,11 @@
 #include "sales/form/U_Vendas.h"
 
 #include "kit/ui/Actions.h"
-#include "kit/ui/Guarded.h"
 
 namespace sales::pickers {
 
-using kit::ui::guarded;
-
 TF_Pescliven1::TF_Pescliven1(QWidget* parent, const registers::Context& ctx)
-    : QDialog(parent), ui(std::make_unique<Ui::TF_Pescliven1>())
+    : ChoosingDialog(parent), ui(std::make_unique<Ui::TF_Pescliven1>())
 {
     ui->setupUi(this);
     choice_ = std::make_unique<ClientChoice>(ctx);
@@ -22,7 +19,7 @@ TF_Pescliven1::TF_Pescliven1(QWidget* parent, const registers::Context& ctx)
     ui->EvDBGrid1->setDataSetModel(model);
 
     kit::ui::onEvent(ui->Edit1, &QLineEdit::textChanged, this, [this](const QString& t) {
-        if (shown_)
+        if (shown())
             choice_->searchEveryName(t);
     });
     // "&Pesquisa" adds nothing to the search as typed.
@@ -32,25 +29,9 @@ TF_Pescliven1::TF_Pescliven1(QWidget* parent, const registers::Context& ctx)
 
 TF_Pescliven1::~TF_Pescliven1() = default;
 
-void TF_Pescliven1::showEvent(QShowEvent* e)
+void TF_Pescliven1::afterShow()
 {
-    QDialog::showEvent(e);
-    if (shown_)
-        return;
-    guarded([this] { choice_->openAll(); });
-    shown_ = true;
     ui->Edit1->setFocus();
-}
-
-void TF_Pescliven1::done(int result)
-{
-    if (!closed_) {
-        closed_ = true;
-        if (shown_)
-            guarded([this] { FormClose(); });
-        guarded([this] { choice_->close(); });
-    }
-    QDialog::done(result);
 }
 
 void TF_Pescliven1::FormClose()

@@ -68,62 +68,44 @@ std::optional<QColor> pesproRowForeground(const kit::db::DataSet& ds, int row)
 }  // namespace
 
 TF_Pespro::TF_Pespro(QWidget* parent, const registers::Context& ctx)
-    : QDialog(parent), ui(std::make_unique<Ui::TF_Pespro>())
+    : ProductPicker(parent, ctx, PickerLists::Variant::Sales), ui(std::make_unique<Ui::TF_Pespro>())
 {
     ui->setupUi(this);
-    lists_ = std::make_unique<PickerLists>(ctx, PickerLists::Variant::Sales);
-    orders_ = std::make_unique<ProductOrders>(lists_->transaction());
+    auto* productModel = new PesproProductModel(&lists_->products(), this);
+    productModel->setRowBackground(pesproRowBackground);
+    productModel->setRowForeground(pesproRowForeground);
+    Layout l = layoutOf(*ui, ui->EdDBGrid1);
+    l.groupColumns = {
+        {QStringLiteral("CODIGO"), QStringLiteral("CODIGO"), 60, {}, kRight},
+        {QStringLiteral("DESCRICAO"), QStringLiteral("DESCRICAO"), 280, {}},
+        {QStringLiteral("Q_MIN"), QStringLiteral("ALT. MIN."), 80, QStringLiteral("#########,0.000"), kRight},
+        {QStringLiteral("Q_MAX"), QStringLiteral("ALT. MAX."), 80, QStringLiteral("#########,0.000"), kRight},
+        {QStringLiteral("UM"), QStringLiteral("UM"), 40, {}},
+        {QStringLiteral("INDICE"), QStringLiteral("INDICE"), 70, {}, kRight},
+        {QStringLiteral("BNTO"), QStringLiteral("BNTO"), 70, QStringLiteral("######,0.00"), kRight},
+        {QStringLiteral("IFP"), QStringLiteral("IFP"), 70, QStringLiteral("###########,0.00"), kRight},
+        {QStringLiteral("DESC_FRETE"), QStringLiteral("D_F"), 60, {}, kRight}};
+    l.orderColumns.append(
+        {QStringLiteral("PRECO_VISTA"), QStringLiteral("VALOR"), 90, QStringLiteral("#########,0.00"), kRight});
+    l.productModel = productModel;
+    build(l);
+    setProductColumns(false);
 
-    groupModel_ = new kit::db::DataSetModel(&lists_->groups(), this);
-    groupModel_->setColumns(
-        {{QStringLiteral("CODIGO"), QStringLiteral("CODIGO"), 60, {}, kRight},
-         {QStringLiteral("DESCRICAO"), QStringLiteral("DESCRICAO"), 280, {}},
-         {QStringLiteral("Q_MIN"), QStringLiteral("ALT. MIN."), 80, QStringLiteral("#########,0.000"), kRight},
-         {QStringLiteral("Q_MAX"), QStringLiteral("ALT. MAX."), 80, QStringLiteral("#########,0.000"), kRight},
-         {QStringLiteral("UM"), QStringLiteral("UM"), 40, {}},
-         {QStringLiteral("INDICE"), QStringLiteral("INDICE"), 70, {}, kRight},
-         {QStringLiteral("BNTO"), QStringLiteral("BNTO"), 70, QStringLiteral("######,0.00"), kRight},
-         {QStringLiteral("IFP"), QStringLiteral("IFP"), 70, QStringLiteral("###########,0.00"), kRight},
-         {QStringLiteral("DESC_FRETE"), QStringLiteral("D_F"), 60, {}, kRight}});
-    ui->EvDBGrid3D1->setDataSetModel(groupModel_);
     ui->EvDBGrid3D1->setAlternatingRowColors(true);
     QPalette groupPalette = ui->EvDBGrid3D1->palette();
     groupPalette.setColor(QPalette::AlternateBase, QColor(237, 220, 220));
     ui->EvDBGrid3D1->setPalette(groupPalette);
     ui->EvDBGrid3D1->horizontalHeader()->setStyleSheet(
         QStringLiteral("QHeaderView::section { background-color: rgb(189, 184, 172); }"));
-
-    productModel_ = new PesproProductModel(&lists_->products(), this);
-    productModel_->setRowBackground(pesproRowBackground);
-    productModel_->setRowForeground(pesproRowForeground);
-    ui->EdDBGrid1->setDataSetModel(productModel_);
     QPalette productPalette = ui->EdDBGrid1->palette();
     productPalette.setColor(QPalette::Highlight, QColor(0, 128, 255));
     productPalette.setColor(QPalette::HighlightedText, Qt::white);
     ui->EdDBGrid1->setPalette(productPalette);
-    setProductColumns(false);
 
-    ordersModel_ = new kit::db::DataSetModel(&orders_->list(), this);
-    QVector<kit::db::GridColumn> orderColumns = productOrderColumns();
-    orderColumns.append(
-        {QStringLiteral("PRECO_VISTA"), QStringLiteral("VALOR"), 90, QStringLiteral("#########,0.00"), kRight});
-    ordersModel_->setColumns(orderColumns);
-    ui->EvDBGrid3D3->setDataSetModel(ordersModel_);
-    ui->Panel5->hide();
-
-    PopupMenu1 = new QMenu(this);
-    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    Pedidos1 = PopupMenu1->addAction(QStringLiteral("Relação de Pedidos do Produto n. "));
-    Pedidos1->setObjectName(QStringLiteral("Pedidos1"));
-    ui->EdDBGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
-
-    kit::ui::installEnterNavigation(this);
-    browse_ = new PickerBrowse(
-        this, *lists_,
-        {ui->Edit1, ui->Edit5, ui->Edit3, ui->Edit6, ui->Edit2, ui->RadioButton1, ui->RadioButton2, ui->RadioButton3,
-         ui->RadioButton5, ui->RadioButton4, ui->CheckBox1, ui->EvDBGrid3D1, ui->EdDBGrid1, ui->Image1});
     ui->Edit1->installEventFilter(this);
-    wire();
+    kit::ui::onEvent(ui->EdDBGrid1, &kit::ui::DbGrid::rowActivated, this, [this] { EdDBGrid1DblClick(); });
+    kit::ui::onTriggered(ordersItem_, this, [this] { Pedidos1Click(); });
+    kit::ui::onClicked(ui->BitBtn2, this, [this] { BitBtn2Click(); });
 }
 
 TF_Pespro::~TF_Pespro() = default;
@@ -146,33 +128,9 @@ void TF_Pespro::setProductColumns(bool specialPrice)
          {QStringLiteral("MARCA"), QStringLiteral("MARCA"), 120, {}}});
 }
 
-void TF_Pespro::wire()
-{
-    kit::ui::onEvent(ui->EdDBGrid1, &kit::ui::DbGrid::rowActivated, this, [this] { EdDBGrid1DblClick(); });
-    kit::ui::onEvent(ui->EdDBGrid1, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
-        PopupMenu1Popup();
-        PopupMenu1->popup(ui->EdDBGrid1->viewport()->mapToGlobal(at));
-    });
-    kit::ui::onTriggered(Pedidos1, this, [this] { Pedidos1Click(); });
-    kit::ui::onClicked(ui->BitBtn2, this, [this] { BitBtn2Click(); });
-    kit::ui::onClicked(ui->BitBtn1, this, [this] { BitBtn1Click(); });
-    kit::ui::onEvent(ui->EvDBGrid3D3, &kit::ui::DbGrid::rowActivated, this, [this] { BitBtn1Click(); });
-    kit::ui::onClicked(ui->cmdVoltar, this, [this] { close(); });
-}
-
 bool TF_Pespro::writesInto(const QString& modo) const
 {
     return modo == QStringLiteral("1") || modo == QStringLiteral("3");
-}
-
-void TF_Pespro::showEvent(QShowEvent* e)
-{
-    QDialog::showEvent(e);
-    if (shown_)
-        return;
-    guarded([this] { FormShow(); });
-    shown_ = true;
-    browse_->start();
 }
 
 void TF_Pespro::FormShow()
@@ -212,7 +170,7 @@ void TF_Pespro::FormShow()
 bool TF_Pespro::eventFilter(QObject* watched, QEvent* e)
 {
     // Leaving the box for another control of the dialog, not the dialog itself.
-    if (watched == ui->Edit1 && e->type() == QEvent::FocusOut && !browse_->closed()) {
+    if (watched == ui->Edit1 && e->type() == QEvent::FocusOut && !closed()) {
         const Qt::FocusReason r = static_cast<QFocusEvent*>(e)->reason();
         if (r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason)
             guarded([this] { Edit1Exit(); });
@@ -233,30 +191,6 @@ void TF_Pespro::Edit1Exit()
     ui->Edit1->setFocus();
 }
 
-void TF_Pespro::Edit2Exit()
-{
-    browse_->productCodeExit();
-}
-
-void TF_Pespro::Edit5Exit()
-{
-    browse_->groupCodeExit();
-}
-
-void TF_Pespro::EdDBGrid1DblClick()
-{
-    static const QStringList choosing{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
-                                      QStringLiteral("4")};
-    if (choosing.contains(shell::PesproModo))
-        close();
-}
-
-void TF_Pespro::PopupMenu1Popup()
-{
-    const auto p = lists_->product();
-    Pedidos1->setText(QStringLiteral("Relação de Pedidos do Produto n. ") + (p ? p->code.toString() : QString()));
-}
-
 void TF_Pespro::Pedidos1Click()
 {
     ui->Panel5->show();
@@ -274,18 +208,6 @@ void TF_Pespro::BitBtn2Click()
     orders_->listPeriod(p ? p->code : QVariant(), ui->MaskEdit1->text(), ui->MaskEdit2->text());
     ui->RealEdit1->setValue(orders_->totalM2());
     ui->RealEdit2->setMoney(orders_->totalValue());
-}
-
-void TF_Pespro::BitBtn1Click()
-{
-    browse_->hideOrders(*orders_, ui->Panel5);
-}
-
-void TF_Pespro::done(int result)
-{
-    browse_->closeOnce(
-        shown_, [this] { FormClose(); }, *orders_);
-    QDialog::done(result);
 }
 
 void TF_Pespro::FormClose()

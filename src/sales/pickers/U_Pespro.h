@@ -8,75 +8,50 @@
 #pragma once
 
 #include "sales/pickers/ItemLine.h"
-#include "sales/pickers/PickerBrowse.h"
-#include "sales/pickers/PickerLists.h"
-#include "sales/pickers/ProductOrders.h"
+#include "sales/pickers/ProductPicker.h"
 
 #include "kit/ui/FormGlobal.h"
 
-#include <QDialog>
 #include <memory>
 
 namespace Ui {
 class TF_Pespro;
 }
-namespace kit::db {
-class DataSetModel;
-}
-class QMenu;
 
 namespace sales::pickers {
 
 class TF_Pespro;
 inline kit::ui::FormGlobal<TF_Pespro> F_Pespro;
 
-class TF_Pespro : public QDialog {
+class TF_Pespro : public ProductPicker {
     Q_OBJECT
 public:
     explicit TF_Pespro(QWidget* parent = nullptr, const registers::Context& ctx = registers::currentContext());
     ~TF_Pespro() override;
 
-    PickerLists& lists() { return *lists_; }
-    ProductOrders& orders() { return *orders_; }
     QMenu* popupMenu() const { return PopupMenu1; }
 
     // The handlers the form's controls run (public for the item forms'
     // tests, which cannot move the focus on the offscreen platform).
     void Edit1Exit();
-    void Edit2Exit();
-    void Edit5Exit();
-    void PopupMenu1Popup();  // the item's caption names the current product
-    void Pedidos1Click();    // shows the orders panel
-    void BitBtn2Click();     // "OK" of the orders panel
-    void BitBtn1Click();     // "X" of the orders panel
-    void EdDBGrid1DblClick();
-
-    void done(int result) override;
+    void PopupMenu1Popup() { captionOrdersItem(); }
+    void Pedidos1Click();  // shows the orders panel
+    void BitBtn2Click();   // "OK" of the orders panel
+    void EdDBGrid1DblClick() { closeWhenChoosing(); }
 
     std::unique_ptr<Ui::TF_Pespro> ui;
 
 protected:
-    void showEvent(QShowEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
+    void FormShow() override;
+    void FormClose() override;
 
 private:
-    void wire();
-    void FormShow();
-    void FormClose();
     void setProductColumns(bool specialPrice);
     bool writesInto(const QString& modo) const;
 
-    std::unique_ptr<PickerLists> lists_;
-    std::unique_ptr<ProductOrders> orders_;
-    PickerBrowse* browse_ = nullptr;
-    kit::db::DataSetModel* groupModel_ = nullptr;
-    kit::db::DataSetModel* productModel_ = nullptr;
-    kit::db::DataSetModel* ordersModel_ = nullptr;
-    QMenu* PopupMenu1 = nullptr;
-    QAction* Pedidos1 = nullptr;
     QString modo_;  // PesproModo when the dialog was shown
     OpenerFacts facts_;
-    bool shown_ = false;
     kit::ui::FormGlobalBinding<TF_Pespro> global_{F_Pespro, this};
 };
 

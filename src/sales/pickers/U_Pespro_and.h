@@ -5,64 +5,37 @@
 // lists every order line that sold the product.
 #pragma once
 
-#include "sales/pickers/ItemLine.h"
-#include "sales/pickers/PickerBrowse.h"
-#include "sales/pickers/PickerLists.h"
-#include "sales/pickers/ProductOrders.h"
+#include "sales/pickers/ProductPicker.h"
 
 #include "kit/ui/FormGlobal.h"
 
-#include <QDialog>
 #include <memory>
 
 namespace Ui {
 class TF_Pespro_and;
 }
-namespace kit::db {
-class DataSetModel;
-}
-class QMenu;
 
 namespace sales::pickers {
 
 class TF_Pespro_and;
 inline kit::ui::FormGlobal<TF_Pespro_and> F_Pespro_and;
 
-class TF_Pespro_and : public QDialog {
+class TF_Pespro_and : public ProductPicker {
     Q_OBJECT
 public:
     explicit TF_Pespro_and(QWidget* parent = nullptr, const registers::Context& ctx = registers::currentContext());
     ~TF_Pespro_and() override;
 
-    PickerLists& lists() { return *lists_; }
-    ProductOrders& orders() { return *orders_; }
-
-    void Edit2Exit();
-    void Edit5Exit();
-    void Pedidos1Click();  // the orders of the product under the cursor
-    void BitBtn1Click();   // "X" of the orders panel
-    void EvDBGrid3D2DblClick();
-
-    void done(int result) override;
+    void Pedidos1Click() { showAllOrders(); }  // the orders of the product under the cursor
+    void EvDBGrid3D2DblClick() { closeWhenChoosing(); }
 
     std::unique_ptr<Ui::TF_Pespro_and> ui;
 
 protected:
-    void showEvent(QShowEvent* e) override;
+    void FormShow() override;
+    void FormClose() override;
 
 private:
-    void FormShow();
-    void FormClose();
-
-    std::unique_ptr<PickerLists> lists_;
-    std::unique_ptr<ProductOrders> orders_;
-    PickerBrowse* browse_ = nullptr;
-    kit::db::DataSetModel* groupModel_ = nullptr;
-    kit::db::DataSetModel* productModel_ = nullptr;
-    kit::db::DataSetModel* ordersModel_ = nullptr;
-    QMenu* PopupMenu1 = nullptr;
-    QAction* Pedidos1 = nullptr;
-    bool shown_ = false;
     kit::ui::FormGlobalBinding<TF_Pespro_and> global_{F_Pespro_and, this};
 };
 

@@ -8,22 +8,20 @@
 #include "kit/db/DataSetModel.h"
 #include "kit/ui/Actions.h"
 #include "kit/ui/CheckRules.h"
-#include "kit/ui/Guarded.h"
 
 namespace sales::pickers {
 
-using kit::ui::guarded;
 using registers::ProductKind;
 using registers::SearchBy;
 
 TF_Pestroca::TF_Pestroca(QWidget* parent, const registers::Context& ctx)
-    : QDialog(parent), ui(std::make_unique<Ui::TF_Pestroca>())
+    : ChoosingDialog(parent), ui(std::make_unique<Ui::TF_Pestroca>())
 {
     ui->setupUi(this);
     search_ = std::make_unique<ExchangeSearch>(ctx);
 
     kit::ui::onEvent(ui->Edit1, &QLineEdit::textChanged, this, [this](const QString& t) {
-        if (shown_)
+        if (shown())
             search_->search(t);
     });
     const std::pair<QRadioButton*, SearchBy> by[] = {{ui->RadioButton1, SearchBy::Codigo},
@@ -40,7 +38,7 @@ TF_Pestroca::TF_Pestroca(QWidget* parent, const registers::Context& ctx)
                                                            {ui->RadioButton7, ProductKind::MaoDeObra}};
     for (const auto& [radio, k] : kinds)
         kit::ui::onToggled(radio, this, [this, k = k](bool on) {
-            if (on && shown_)
+            if (on && shown())
                 search_->setKind(k);
         });
     kit::ui::onClicked(ui->BitBtn1, this, [this] { close(); });
@@ -49,11 +47,8 @@ TF_Pestroca::TF_Pestroca(QWidget* parent, const registers::Context& ctx)
 
 TF_Pestroca::~TF_Pestroca() = default;
 
-void TF_Pestroca::showEvent(QShowEvent* e)
+void TF_Pestroca::FormShow()
 {
-    QDialog::showEvent(e);
-    if (shown_)
-        return;
     // The value is the document's price table, not the client's.
     const bool special = F_Vendas && F_Vendas->ui->CheckBox32->isChecked();
     auto* model = new kit::db::DataSetModel(&search_->list(), this);
@@ -63,20 +58,12 @@ void TF_Pestroca::showEvent(QShowEvent* e)
                        {special ? QStringLiteral("PR_VENDA_E") : QStringLiteral("VL_VENDA"), QStringLiteral("VL_VENDA"),
                         100, QStringLiteral("##########,0.00"), Qt::AlignRight | Qt::AlignVCenter}});
     ui->DBGrid1->setDataSetModel(model);
-    guarded([this] { search_->open(); });
-    shown_ = true;
-    ui->Edit1->setFocus();
+    search_->open();
 }
 
-void TF_Pestroca::done(int result)
+void TF_Pestroca::afterShow()
 {
-    if (!closed_) {
-        closed_ = true;
-        if (shown_)
-            guarded([this] { FormClose(); });
-        guarded([this] { search_->close(); });
-    }
-    QDialog::done(result);
+    ui->Edit1->setFocus();
 }
 
 void TF_Pestroca::FormClose()

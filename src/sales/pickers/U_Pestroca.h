@@ -4,11 +4,11 @@
 // boxes (Edit27 its code, Edit25 its description without the finish).
 #pragma once
 
+#include "sales/pickers/ChoosingDialog.h"
 #include "sales/pickers/ExchangeSearch.h"
 
 #include "kit/ui/FormGlobal.h"
 
-#include <QDialog>
 #include <memory>
 
 namespace Ui {
@@ -20,26 +20,24 @@ namespace sales::pickers {
 class TF_Pestroca;
 inline kit::ui::FormGlobal<TF_Pestroca> F_Pestroca;
 
-class TF_Pestroca : public QDialog {
+class TF_Pestroca : public ChoosingDialog {
     Q_OBJECT
 public:
     explicit TF_Pestroca(QWidget* parent = nullptr, const registers::Context& ctx = registers::currentContext());
     ~TF_Pestroca() override;
 
     ExchangeSearch& search() { return *search_; }
-    void done(int result) override;
 
     std::unique_ptr<Ui::TF_Pestroca> ui;
 
 protected:
-    void showEvent(QShowEvent* e) override;
+    void FormShow() override;
+    void afterShow() override;
+    void FormClose() override;
+    void closeLists() override { search_->close(); }
 
 private:
-    void FormClose();
-
     std::unique_ptr<ExchangeSearch> search_;
-    bool shown_ = false;
-    bool closed_ = false;
     kit::ui::FormGlobalBinding<TF_Pestroca> global_{F_Pestroca, this};
 };
 

@@ -14,7 +14,7 @@ using registers::ProductKind;
 using registers::SearchBy;
 
 TF_Provenda::TF_Provenda(QWidget* parent, const registers::Context& ctx)
-    : QDialog(parent), ui(std::make_unique<Ui::TF_Provenda>())
+    : ChoosingDialog(parent), ui(std::make_unique<Ui::TF_Provenda>())
 {
     ui->setupUi(this);
     search_ = std::make_unique<registers::ProductSearch>(ctx);
@@ -28,7 +28,7 @@ TF_Provenda::TF_Provenda(QWidget* parent, const registers::Context& ctx)
     ui->DBGrid1->setDataSetModel(model);
 
     kit::ui::onEvent(ui->Edit1, &QLineEdit::textChanged, this, [this](const QString& t) {
-        if (shown_)
+        if (shown())
             search_->search(t);
     });
     const std::pair<QRadioButton*, SearchBy> by[] = {{ui->RadioButton1, SearchBy::Codigo},
@@ -47,7 +47,7 @@ TF_Provenda::TF_Provenda(QWidget* parent, const registers::Context& ctx)
                                                            {ui->RadioButton8, ProductKind::MaoDeObra}};
     for (const auto& [radio, k] : kinds)
         kit::ui::onToggled(radio, this, [this, k = k](bool on) {
-            if (on && shown_)
+            if (on && shown())
                 search_->setKind(k);
         });
     kit::ui::onClicked(ui->BitBtn2, this, [this] { leave(); });
@@ -56,13 +56,8 @@ TF_Provenda::TF_Provenda(QWidget* parent, const registers::Context& ctx)
 
 TF_Provenda::~TF_Provenda() = default;
 
-void TF_Provenda::showEvent(QShowEvent* e)
+void TF_Provenda::afterShow()
 {
-    QDialog::showEvent(e);
-    if (shown_)
-        return;
-    guarded([this] { search_->open(ProductKind::MateriaPrima); });
-    shown_ = true;
     ui->Edit1->setFocus();
 }
 
@@ -73,15 +68,6 @@ void TF_Provenda::leave()
             search_->list().refresh();
     });
     close();
-}
-
-void TF_Provenda::done(int result)
-{
-    if (!closed_) {
-        closed_ = true;
-        guarded([this] { search_->close(); });
-    }
-    QDialog::done(result);
 }
 
 }  // namespace sales::pickers

@@ -4,11 +4,12 @@
 // manufacturer's code. It writes nothing.
 #pragma once
 
+#include "sales/pickers/ChoosingDialog.h"
+
 #include "registers/products/ProductSearch.h"
 
 #include "kit/ui/FormGlobal.h"
 
-#include <QDialog>
 #include <memory>
 
 namespace Ui {
@@ -20,27 +21,26 @@ namespace sales::pickers {
 class TF_Provenda;
 inline kit::ui::FormGlobal<TF_Provenda> F_Provenda;
 
-class TF_Provenda : public QDialog {
+class TF_Provenda : public ChoosingDialog {
     Q_OBJECT
 public:
     explicit TF_Provenda(QWidget* parent = nullptr, const registers::Context& ctx = registers::currentContext());
     ~TF_Provenda() override;
 
     registers::ProductSearch& search() { return *search_; }
-    void done(int result) override;
 
     std::unique_ptr<Ui::TF_Provenda> ui;
 
 protected:
-    void showEvent(QShowEvent* e) override;
+    void FormShow() override { search_->open(registers::ProductKind::MateriaPrima); }
+    void afterShow() override;
+    void closeLists() override { search_->close(); }
 
 private:
     // "&Sair" and the double click: the list read again, then the close.
     void leave();
 
     std::unique_ptr<registers::ProductSearch> search_;
-    bool shown_ = false;
-    bool closed_ = false;
     kit::ui::FormGlobalBinding<TF_Provenda> global_{F_Provenda, this};
 };
 
