@@ -390,7 +390,13 @@ void BM_AllRowsServerFetch(benchmark::State& st)
     namespace client = kit::db::client;
     for (auto _ : st) {
         client::Status status;
-        client::Ref<Firebird::ITransaction> tra(db.attachment()->startTransaction(&status, 0, nullptr));
+        // the data sets' read part: read committed, record version, read only
+        client::Ref<Firebird::IXpbBuilder> tpb(
+            client::util()->getXpbBuilder(&status, Firebird::IXpbBuilder::TPB, nullptr, 0));
+        for (auto tag : {isc_tpb_read_committed, isc_tpb_rec_version, isc_tpb_read, isc_tpb_nowait})
+            tpb->insertTag(&status, tag);
+        client::Ref<Firebird::ITransaction> tra(
+            db.attachment()->startTransaction(&status, tpb->getBufferLength(&status), tpb->getBuffer(&status)));
         client::Ref<Firebird::IStatement> stmt(db.attachment()->prepare(
             &status, tra.get(), 0, "select * from CLIENTES", 3, Firebird::IStatement::PREPARE_PREFETCH_METADATA));
         client::Ref<Firebird::IMessageMetadata> meta(stmt->getOutputMetadata(&status));

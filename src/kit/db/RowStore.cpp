@@ -35,7 +35,11 @@ enum Tag : unsigned char {
     kAside,       // 4: index of a QVariant kept aside
 };
 
-constexpr std::size_t kBlockBytes = 256 * 1024;
+// Below glibc's mmap threshold (128 KB): the blocks come from the heap, and
+// the program keeps freed heap memory (kit::core::keepFreedMemory), so a
+// list read again reuses the pages of the last reading instead of mapping
+// and faulting in fresh ones.
+constexpr std::size_t kBlockBytes = 120 * 1024;
 // Longer texts and byte strings are kept aside, shared.
 constexpr std::size_t kInlineBytes = 1024;
 // Offsets are two bytes: every value a row may still get keeps its room.
