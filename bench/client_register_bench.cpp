@@ -3,7 +3,10 @@
 // (the register opened through its rule class, the first client's boxes
 // loaded and the first 50 rows of its list shown in a grid model) beside the
 // floor, the bare "first 50 rows" query, and the memory of a process that
-// opens it.
+// opens it. Then "Último" and a search landing on the last client, each
+// after the first screen, beside the stages of reading every row: the
+// server's fetch alone (the floor), the rows decoded into values and
+// dropped, and the rows packed into a data set's store and kept.
 //
 //   client_register_bench [benchmark flags]
 //   MARMORARIA_BENCH_DB=/path/clientes.fdb ...   keeps the database between runs
@@ -13,10 +16,12 @@
 // way of using the register, so each figure is that way's alone. The
 // embedded server's page cache counts in it, as it does in the program.
 #include "kit/core/Memory.h"
+#include "kit/db/Client.h"
 #include "kit/db/DataSet.h"
 #include "kit/db/DataSetModel.h"
 #include "kit/db/Database.h"
 #include "kit/db/Query.h"
+#include "kit/db/RowStore.h"
 #include "kit/db/Statement.h"
 #include "kit/db/Transaction.h"
 #include "kit/ui/Prompts.h"
@@ -319,6 +324,119 @@ void BM_ClientRegisterFirstScreen(benchmark::State& st)
     st.counters["peak_rss_MB"] = peakRssMb();
 }
 BENCHMARK(BM_ClientRegisterFirstScreen)->Unit(benchmark::kMillisecond);
+
+// The navigator's "Último" after the first screen: every row read, the last
+// client's boxes (its memo) loaded.
+void BM_ClientRegisterLast(benchmark::State& st)
+{
+    auto& db = database();
+    useDatabase(db);
+    int rows = 0;
+    for (auto _ : st) {
+        registers::RegisterCore core(registers::currentContext(), registers::ClientRegister::spec());
+        registers::ClientRegister clients(core);
+        benchmark::DoNotOptimize(firstScreen(core, clients));
+        core.query().last();
+        clients.loadBoxes();
+        rows = core.query().fetchedCount();
+    }
+    st.counters["rows_read"] = rows;
+}
+BENCHMARK(BM_ClientRegisterLast)->Unit(benchmark::kMillisecond);
+
+// The search chose the last client after the first screen.
+void BM_ClientRegisterSearchLast(benchmark::State& st)
+{
+    auto& db = database();
+    useDatabase(db);
+    for (auto _ : st) {
+        registers::RegisterCore core(registers::currentContext(), registers::ClientRegister::spec());
+        registers::ClientRegister clients(core);
+        benchmark::DoNotOptimize(firstScreen(core, clients));
+        clients.pesquisado(kClients);
+        benchmark::DoNotOptimize(clients.historyMemo.size());
+    }
+}
+BENCHMARK(BM_ClientRegisterSearchLast)->Unit(benchmark::kMillisecond);
+
+// Stages of "Último": the server's fetch of every row with the memos left
+// unread, each row decoded into values and dropped.
+void BM_AllRowsQueryWithoutMemos(benchmark::State& st)
+{
+    auto& db = database();
+    for (auto _ : st) {
+        kit::db::Transaction tr(db, kit::db::EndAction::Rollback);
+        kit::db::Statement s(tr, QStringLiteral("select * from CLIENTES"));
+        QVector<int> blobs;
+        for (int c = 0; c < s.columns().size(); ++c)
+            if (s.columns()[c].sqlType == SQL_BLOB)
+                blobs << c;
+        s.deferBlobs(blobs);
+        s.openCursor({});
+        QVector<QVariant> row;
+        int rows = 0;
+        while (s.fetch(row))
+            ++rows;
+        benchmark::DoNotOptimize(rows);
+    }
+}
+BENCHMARK(BM_AllRowsQueryWithoutMemos)->Unit(benchmark::kMillisecond);
+
+// The floor of "Último": the server hands over every row's message (memos
+// unread) and nothing is made of it.
+void BM_AllRowsServerFetch(benchmark::State& st)
+{
+    auto& db = database();
+    namespace client = kit::db::client;
+    for (auto _ : st) {
+        client::Status status;
+        // the data sets' read part: read committed, record version, read only
+        client::Ref<Firebird::IXpbBuilder> tpb(
+            client::util()->getXpbBuilder(&status, Firebird::IXpbBuilder::TPB, nullptr, 0));
+        for (auto tag : {isc_tpb_read_committed, isc_tpb_rec_version, isc_tpb_read, isc_tpb_nowait})
+            tpb->insertTag(&status, tag);
+        client::Ref<Firebird::ITransaction> tra(
+            db.attachment()->startTransaction(&status, tpb->getBufferLength(&status), tpb->getBuffer(&status)));
+        client::Ref<Firebird::IStatement> stmt(db.attachment()->prepare(
+            &status, tra.get(), 0, "select * from CLIENTES", 3, Firebird::IStatement::PREPARE_PREFETCH_METADATA));
+        client::Ref<Firebird::IMessageMetadata> meta(stmt->getOutputMetadata(&status));
+        std::vector<unsigned char> buf(meta->getMessageLength(&status));
+        client::Ref<Firebird::IResultSet> rs(stmt->openCursor(&status, tra.get(), nullptr, nullptr, meta.get(), 0));
+        int rows = 0;
+        while (rs->fetchNext(&status, buf.data()) == Firebird::IStatus::RESULT_OK)
+            ++rows;
+        rs->close(&status);
+        rs.forget();
+        stmt->free(&status);
+        stmt.forget();
+        tra->rollback(&status);
+        tra.forget();
+        benchmark::DoNotOptimize(rows);
+    }
+}
+BENCHMARK(BM_AllRowsServerFetch)->Unit(benchmark::kMillisecond);
+
+// Every row packed into a data set's store and kept, memos unread: the
+// fetch, the conversion and the store of "Último", without the register.
+void BM_AllRowsIntoStore(benchmark::State& st)
+{
+    auto& db = database();
+    for (auto _ : st) {
+        kit::db::Transaction tr(db, kit::db::EndAction::Rollback);
+        kit::db::Statement s(tr, QStringLiteral("select * from CLIENTES"));
+        QVector<int> blobs;
+        for (int c = 0; c < s.columns().size(); ++c)
+            if (s.columns()[c].sqlType == SQL_BLOB)
+                blobs << c;
+        s.deferBlobs(blobs);
+        s.openCursor({});
+        kit::db::RowStore store;
+        store.reset(int(s.columns().size()));
+        while (s.fetch(store)) {}
+        benchmark::DoNotOptimize(store.size());
+    }
+}
+BENCHMARK(BM_AllRowsIntoStore)->Unit(benchmark::kMillisecond);
 
 // Prints the first screen's time over the floor's after the table.
 class RatioReporter : public benchmark::ConsoleReporter {

@@ -109,7 +109,7 @@ void DataSet::open()
         values << params_.value(n);
     }
     cols_ = st->columns();
-    rows_.clear();
+    rows_.reset(int(cols_.size()));
     view_.clear();
     keysWritten_.clear();
     blobReader_.reset();
@@ -126,14 +126,14 @@ void DataSet::open()
             while (cursor_ && (all || view_.size() < kFirstRows))
                 readRows(all ? kFetchRows : kFirstRows);
         } catch (...) {
-            rows_.clear();
+            rows_.reset(int(cols_.size()));
             view_.clear();
             throw;
         }
     } else {
         st->execute(values);
         if (st->hasSingletonRow())
-            rows_ << st->singletonRow();
+            rows_.append(st->singletonRow());
         rebuildView();
     }
     state_ = State::Browse;
@@ -154,7 +154,7 @@ void DataSet::close()
         return;
     endCursor();
     blobReader_.reset();
-    rows_.clear();
+    rows_.reset(0);
     view_.clear();
     editBuf_.clear();
     editRaw_ = -1;
@@ -222,11 +222,14 @@ void DataSet::findKeyAndBlobColumns()
             blobCols_ << c;
 }
 
-QString DataSet::keyText(const QVector<QVariant>& row) const
+namespace {
+// The key columns' values as one text; null when one of them is NULL.
+template <class ValueOf>
+QString keyOf(const QVector<int>& keyCols, ValueOf valueOf)
 {
     QString key;
-    for (int c : keyCols_) {
-        const QVariant v = row.value(c);
+    for (int c : keyCols) {
+        const QVariant v = valueOf(c);
         if (v.isNull() || !v.isValid())
             return {};
         key += v.toString();
@@ -234,27 +237,38 @@ QString DataSet::keyText(const QVector<QVariant>& row) const
     }
     return key;
 }
+}  // namespace
+
+QString DataSet::keyText(const QVector<QVariant>& row) const
+{
+    return keyOf(keyCols_, [&](int c) { return row.value(c); });
+}
+
+QString DataSet::keyText(int raw) const
+{
+    return keyOf(keyCols_, [&](int c) { return rows_.value(raw, c); });
+}
 
 int DataSet::readRows(int rows)
 {
     if (!cursor_)
         return 0;
     const int before = int(view_.size());
-    QVector<QVariant> row;
     try {
         for (int n = 0; n < rows;) {
-            if (!cursor_->fetch(row)) {
+            if (!cursor_->fetch(rows_)) {
                 endCursor();
                 break;
             }
+            const int raw = rows_.size() - 1;
             // A row this set wrote while its cursor read is held already (or
             // was deleted): the read-committed cursor may meet it again once
             // the write is committed.
-            if (!keysWritten_.isEmpty() && keysWritten_.contains(keyText(row)))
+            if (!keysWritten_.isEmpty() && keysWritten_.contains(keyText(raw))) {
+                rows_.removeLast();
                 continue;
-            rows_ << std::move(row);
+            }
             ++n;
-            const int raw = int(rows_.size()) - 1;
             if (!filter_ || filter_(*this, raw))
                 view_ << raw;
         }
@@ -301,21 +315,17 @@ bool DataSet::hasRow(int row) const
     return row < view_.size();
 }
 
-const QVariant& DataSet::cell(int raw, int col) const
+QVariant DataSet::cell(int raw, int col) const
 {
-    static const QVariant none;
-    if (raw < 0 || raw >= rows_.size() || col < 0 || col >= rows_[raw].size())
-        return none;
-    if (isUnreadBlob(rows_[raw][col]))
+    if (rows_.isUnreadBlob(raw, col))
         readBlobs(raw);
-    return rows_[raw][col];
+    return rows_.value(raw, col);
 }
 
 void DataSet::readBlobs(int raw) const
 {
-    auto* self = const_cast<DataSet*>(this);
-    QVector<QVariant>& row = self->rows_[raw];
-    if (std::none_of(blobCols_.begin(), blobCols_.end(), [&](int c) { return isUnreadBlob(row.value(c)); }))
+    RowStore& rows = const_cast<DataSet*>(this)->rows_;
+    if (std::none_of(blobCols_.begin(), blobCols_.end(), [&](int c) { return rows.isUnreadBlob(raw, c); }))
         return;
     if (!blobReader_) {
         QStringList cols, where;
@@ -329,14 +339,11 @@ void DataSet::readBlobs(int raw) const
                           where.join(QStringLiteral(" and "))));
     }
     for (int i = 0; i < keyCols_.size(); ++i)
-        blobReader_->bind(QStringLiteral("K%1").arg(i), row.value(keyCols_[i]));
+        blobReader_->bind(QStringLiteral("K%1").arg(i), rows.value(raw, keyCols_[i]));
     blobReader_->open();
     // A row another seat deleted meanwhile shows no picture.
-    for (int j = 0; j < blobCols_.size(); ++j) {
-        QVariant& v = row[blobCols_[j]];
-        if (isUnreadBlob(v))
-            v = blobReader_->eof() ? QVariant() : blobReader_->field(j).value();
-    }
+    for (int j = 0; j < blobCols_.size(); ++j)
+        rows.setReadBlob(raw, blobCols_[j], blobReader_->eof() ? QVariant() : blobReader_->field(j).value());
     blobReader_->close();
 }
 
@@ -448,7 +455,7 @@ bool DataSet::locate(const QString& field, const QVariant& value, bool caseInsen
         throw DbError(QStringLiteral("Campo '%1' não encontrado.").arg(field));
     const QString wanted = value.toString();
     for (int r = 0; hasRow(r); ++r) {
-        const QVariant v = fieldAt(r, field).value();
+        const QVariant v = fieldAt(r, c).value();
         bool hit;
         if (caseInsensitive || partial) {
             const QString s = v.toString();
@@ -468,10 +475,15 @@ bool DataSet::locate(const QString& field, const QVariant& value, bool caseInsen
 
 bool DataSet::locate(const QStringList& fields, const QVariantList& values)
 {
+    // Each field found once, not once a row (a field not there still
+    // throws only when there is a row to look at).
+    QVector<int> cols;
+    for (const QString& f : fields)
+        cols << colIndex(f);
     for (int r = 0; hasRow(r); ++r) {
         bool all = true;
-        for (int i = 0; i < fields.size() && all; ++i)
-            all = sameValue(fieldAt(r, fields[i]).value(), values.value(i));
+        for (int i = 0; i < cols.size() && all; ++i)
+            all = sameValue((cols[i] >= 0 ? fieldAt(r, cols[i]) : fieldAt(r, fields[i])).value(), values.value(i));
         if (all) {
             moveTo(r);
             eof_ = bof_ = false;
@@ -694,9 +706,16 @@ void DataSet::sortBy(const QList<QPair<QString, bool>>& fields)
         }
         return compareValues(a, b);
     };
+    // Each row's sort values taken out once: the rows keep them packed.
+    const int k = int(keys.size());
+    std::vector<QVariant> values(std::size_t(rows_.size()) * std::size_t(k));
+    for (int raw : std::as_const(view_))
+        for (int i = 0; i < k; ++i)
+            values[std::size_t(raw) * k + i] = cell(raw, keys[i].first);
     std::stable_sort(view_.begin(), view_.end(), [&](int a, int b) {
-        for (const auto& [c, ascending] : keys) {
-            const int r = compare(cell(a, c), cell(b, c));
+        for (int i = 0; i < k; ++i) {
+            const bool ascending = keys[i].second;
+            const int r = compare(values[std::size_t(a) * k + i], values[std::size_t(b) * k + i]);
             if (r != 0)
                 return ascending ? r < 0 : r > 0;
         }
@@ -714,8 +733,8 @@ void DataSet::append()
         throw DbError(QStringLiteral("O conjunto de dados está fechado."));
     if (isEditing())
         post();
-    rows_ << QVector<QVariant>(cols_.size());
-    editRaw_ = int(rows_.size()) - 1;
+    rows_.append(QVector<QVariant>(cols_.size()));
+    editRaw_ = rows_.size() - 1;
     editBuf_ = QVector<QVariant>(cols_.size());
     changed_ = QVector<bool>(cols_.size(), false);
     view_ << editRaw_;
@@ -745,7 +764,7 @@ void DataSet::edit()
     // The row's blobs are read now: the edit starts from them, and the save
     // compares them with what is stored.
     readBlobs(editRaw_);
-    editBuf_ = rows_[editRaw_];
+    editBuf_ = rows_.row(editRaw_);
     changed_ = QVector<bool>(cols_.size(), false);
     state_ = State::Edit;
     Q_EMIT stateChanged(state_);
@@ -812,14 +831,14 @@ void DataSet::post()
         else
             writeUpdate();
     });
-    wroteRow(rows_[editRaw_]);
+    wroteRow(rows_.row(editRaw_));
     wroteRow(editBuf_);
     // A key the database gives (a trigger) is unknown here, so the cursor
     // could meet the row again once it is committed: the rest is read now,
     // while the row is still uncommitted and the cursor cannot see it.
     if (cursor_ && !keyCols_.isEmpty() && keyText(editBuf_).isNull())
         fetchAll();
-    rows_[editRaw_] = editBuf_;
+    rows_.replace(editRaw_, editBuf_);
     const int raw = editRaw_;
     editRaw_ = -1;
     editBuf_.clear();
@@ -877,7 +896,7 @@ void DataSet::remove()
         writeDelete();
     });
     const int raw = rawIndex(cur_);
-    wroteRow(rows_[raw]);
+    wroteRow(rows_.row(raw));
     rows_.remove(raw);
     const int keep = cur_;
     rebuildView();
@@ -980,7 +999,7 @@ QString DataSet::rowCondition(const QVector<QVariant>& old, const QVector<int>& 
 
 void DataSet::writeUpdate()
 {
-    const QVector<QVariant>& old = rows_[editRaw_];
+    const QVector<QVariant> old = rows_.row(editRaw_);
     if (!updSql_.isEmpty()) {
         runWithRow(tr_, updSql_, rowParams(cols_, editBuf_, old));
         return;
@@ -1021,7 +1040,7 @@ void DataSet::writeDelete()
     const int raw = rawIndex(cur_);
     if (!delSql_.isEmpty())
         readBlobs(raw);
-    const QVector<QVariant>& old = rows_[raw];
+    const QVector<QVariant> old = rows_.row(raw);
     if (!delSql_.isEmpty()) {
         runWithRow(tr_, delSql_, rowParams(cols_, old, old));
         return;

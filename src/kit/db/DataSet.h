@@ -19,6 +19,7 @@
 #pragma once
 
 #include "kit/db/Field.h"
+#include "kit/db/RowStore.h"
 #include "kit/db/Transaction.h"
 
 #include <QMap>
@@ -221,8 +222,9 @@ private:
     // The key columns of keyFields_ and the blob columns read by key.
     void findKeyAndBlobColumns();
     QString keyText(const QVector<QVariant>& row) const;
+    QString keyText(int raw) const;
     // A value of a raw row, its blobs read when still unread.
-    const QVariant& cell(int raw, int col) const;
+    QVariant cell(int raw, int col) const;
     void readBlobs(int raw) const;
     int rawIndex(int visibleRow) const;
     int colIndex(const QString& name) const;
@@ -252,7 +254,7 @@ private:
     QString insSql_, updSql_, delSql_;
 
     QVector<ColumnInfo> cols_;
-    QVector<QVector<QVariant>> rows_;    // raw rows
+    RowStore rows_;                      // raw rows, packed
     std::unique_ptr<Statement> cursor_;  // reads the rest while rows remain
     QVector<int> keyCols_;               // columns of keyFields_, when all are there
     QSet<QString> keysWritten_;          // keys of rows this set wrote while the cursor reads

@@ -40,20 +40,6 @@ ISC_TIME encodeTime(const QTime& t)
                                       unsigned(t.msec()) * 10);
 }
 
-QDate decodeDate(ISC_DATE v)
-{
-    unsigned y = 0, m = 0, d = 0;
-    client::util()->decodeDate(v, &y, &m, &d);
-    return QDate(int(y), int(m), int(d));
-}
-
-QTime decodeTime(ISC_TIME v)
-{
-    unsigned h = 0, mi = 0, s = 0, f = 0;
-    client::util()->decodeTime(v, &h, &mi, &s, &f);
-    return QTime(int(h), int(mi), int(s), int(f / 10));
-}
-
 // A blob written from bytes in transaction `t`; its id goes into the message.
 ISC_QUAD writeBlob(IAttachment* att, ITransaction* t, const QByteArray& bytes)
 {
@@ -506,14 +492,83 @@ void Statement::closeCursor()
     cursorTra_ = nullptr;
 }
 
+namespace {
+
+// Firebird counts days from 17/11/1858, the Julian day 2400001, and times in
+// ten-thousandths of a second.
+constexpr std::int64_t kIscDateJulianDay = 2400001;
+
+std::int64_t julianDay(ISC_DATE d)
+{
+    return std::int64_t(d) + kIscDateJulianDay;
+}
+
+int msecsOfDay(ISC_TIME t)
+{
+    return int(t / 10);
+}
+
+// The values of a row as QVariants, for Query and the singleton rows.
+struct VariantSink {
+    QVector<QVariant>& row;
+    void null(int) { row << QVariant(); }
+    void int32(int, std::int32_t x) { row << QVariant(int(x)); }
+    void int64(int, std::int64_t x) { row << QVariant(qint64(x)); }
+    void real(int, double x) { row << QVariant(x); }
+    void text(int, const char* s, int n) { row << QVariant(QString::fromUtf8(s, n)); }
+    void string(int, const QString& s) { row << QVariant(s); }
+    void bytes(int, const char* s, int n) { row << QVariant(QByteArray(s, n)); }
+    void bytes(int, const QByteArray& b) { row << QVariant(b); }
+    void date(int, std::int64_t jd) { row << QVariant(QDate::fromJulianDay(jd)); }
+    void time(int, int ms) { row << QVariant(QTime::fromMSecsSinceStartOfDay(ms)); }
+    void dateTime(int, std::int64_t jd, int ms)
+    {
+        row << QVariant(QDateTime(QDate::fromJulianDay(jd), QTime::fromMSecsSinceStartOfDay(ms)));
+    }
+    void boolean(int, bool x) { row << QVariant(x); }
+    void unreadBlob(int, const void* id)
+    {
+        UnreadBlob b{};
+        std::memcpy(&b.id, id, sizeof b.id);
+        row << QVariant::fromValue(b);
+    }
+};
+
+}  // namespace
+
 QVector<QVariant> Statement::decodeRow(ITransaction* tra, const unsigned char* buf)
 {
     QVector<QVariant> row;
     row.reserve(out_.size());
+    VariantSink sink{row};
+    decodeInto(tra, buf, sink);
+    return row;
+}
+
+bool Statement::fetch(RowStore& rows)
+{
+    if (!rs_ && cursorLost_)
+        throw DbError(QStringLiteral("A transação deste comando já terminou."));
+    if (!rs_)
+        return false;
+    client::Status st;
+    return client::guarded([&] {
+        if (rs_->fetchNext(&st, outBuf_.data()) != IStatus::RESULT_OK)
+            return false;
+        RowStore::Writer& w = rows.startRow();
+        decodeInto(cursorTra_, reinterpret_cast<const unsigned char*>(outBuf_.constData()), w);
+        rows.finishRow();
+        return true;
+    });
+}
+
+template <class Sink>
+void Statement::decodeInto(ITransaction* tra, const unsigned char* buf, Sink& out)
+{
     for (int i = 0; i < out_.size(); ++i) {
         const OutCol& o = out_[i];
         if (*reinterpret_cast<const short*>(buf + o.nullOffset) == -1) {
-            row << QVariant();
+            out.null(i);
             continue;
         }
         const unsigned char* p = buf + o.offset;
@@ -524,94 +579,102 @@ QVector<QVariant> Statement::decodeRow(ITransaction* tra, const unsigned char* b
             std::memcpy(&len, p, sizeof len);
             const char* s = reinterpret_cast<const char*>(p + sizeof len);
             if (o.charset == kCharsetOctets)
-                row << QVariant(QByteArray(s, len));
+                out.bytes(i, s, len);
             else
-                row << QVariant(QString::fromUtf8(s, len));
+                out.text(i, s, len);
             break;
         }
         case SQL_TEXT: {
             const char* s = reinterpret_cast<const char*>(p);
             if (o.charset == kCharsetOctets) {
-                row << QVariant(QByteArray(s, int(o.length)));
+                out.bytes(i, s, int(o.length));
             } else {
                 // CHAR columns come padded with blanks; the forms compare
                 // them trimmed ("1", "S").
-                QString t = QString::fromUtf8(s, int(o.length));
-                while (t.endsWith(QLatin1Char(' ')))
-                    t.chop(1);
-                row << QVariant(t);
+                int n = int(o.length);
+                while (n > 0 && s[n - 1] == ' ')
+                    --n;
+                out.text(i, s, n);
             }
             break;
         }
         case SQL_SHORT: {
             short x;
             std::memcpy(&x, p, sizeof x);
-            row << (o.scale ? QVariant(scaled(x)) : QVariant(int(x)));
+            if (o.scale)
+                out.real(i, scaled(x));
+            else
+                out.int32(i, x);
             break;
         }
         case SQL_LONG: {
             ISC_LONG x;
             std::memcpy(&x, p, sizeof x);
-            row << (o.scale ? QVariant(scaled(x)) : QVariant(int(x)));
+            if (o.scale)
+                out.real(i, scaled(x));
+            else
+                out.int32(i, x);
             break;
         }
         case SQL_INT64: {
             ISC_INT64 x;
             std::memcpy(&x, p, sizeof x);
-            row << (o.scale ? QVariant(scaled(double(x))) : QVariant(qint64(x)));
+            if (o.scale)
+                out.real(i, scaled(double(x)));
+            else
+                out.int64(i, x);
             break;
         }
         case SQL_FLOAT: {
             float x;
             std::memcpy(&x, p, sizeof x);
-            row << QVariant(double(x));
+            out.real(i, double(x));
             break;
         }
         case SQL_DOUBLE:
         case SQL_D_FLOAT: {
             double x;
             std::memcpy(&x, p, sizeof x);
-            row << QVariant(x);
+            out.real(i, x);
             break;
         }
         case SQL_TYPE_DATE: {
             ISC_DATE x;
             std::memcpy(&x, p, sizeof x);
-            row << QVariant(decodeDate(x));
+            out.date(i, julianDay(x));
             break;
         }
         case SQL_TYPE_TIME: {
             ISC_TIME x;
             std::memcpy(&x, p, sizeof x);
-            row << QVariant(decodeTime(x));
+            out.time(i, msecsOfDay(x));
             break;
         }
         case SQL_TIMESTAMP: {
             ISC_TIMESTAMP x;
             std::memcpy(&x, p, sizeof x);
-            row << QVariant(QDateTime(decodeDate(x.timestamp_date), decodeTime(x.timestamp_time)));
+            out.dateTime(i, julianDay(x.timestamp_date), msecsOfDay(x.timestamp_time));
             break;
         }
-        case SQL_BOOLEAN: row << QVariant(bool(*p)); break;
+        case SQL_BOOLEAN: out.boolean(i, bool(*p)); break;
         case SQL_BLOB: {
             ISC_QUAD id;
             std::memcpy(&id, p, sizeof id);
             if (deferred_.contains(i)) {
-                row << QVariant::fromValue(UnreadBlob{id});
+                out.unreadBlob(i, &id);
                 break;
             }
             const QByteArray bytes = readBlob(transaction().database().attachment(), tra, id);
             if (o.subType == 1)
-                row << QVariant(QString::fromUtf8(bytes));
+                out.string(i, QString::fromUtf8(bytes));
             else
-                row << QVariant(bytes);
+                out.bytes(i, bytes);
             break;
         }
-        case SQL_NULL: row << QVariant(); break;
+        case SQL_NULL: out.null(i); break;
         default: throw DbError(QStringLiteral("Tipo de coluna não suportado: %1").arg(o.type));
         }
     }
-    return row;
 }
 
 }  // namespace kit::db

@@ -55,6 +55,9 @@ public:
     void execute(const QVariantList& values);
     void openCursor(const QVariantList& values);
     bool fetch(QVector<QVariant>& row);
+    // The next row packed straight into `rows` (a data set's store), with no
+    // QVariant made for each value.
+    bool fetch(RowStore& rows);
     void closeCursor();
     int affected() const { return affected_; }
     // The row a non-cursor statement returned (RETURNING, procedures).
@@ -76,6 +79,10 @@ private:
     client::Ref<Firebird::IMessageMetadata> bindInput(Firebird::ITransaction* t, const QVariantList& values,
                                                       QByteArray& buf);
     QVector<QVariant> decodeRow(Firebird::ITransaction* t, const unsigned char* buf);
+    // Hands each column of the message to `out` (a RowStore::Writer, or the
+    // QVariant row of decodeRow), NULLs as out.null(column).
+    template <class Sink>
+    void decodeInto(Firebird::ITransaction* t, const unsigned char* buf, Sink& out);
     void endPrepareUse() noexcept;
 
     Transaction* tr_;
