@@ -30,6 +30,8 @@
 #include "registers/pattern/RegisterPattern.h"
 #include "schema/Schema.h"
 
+#include "BenchSetup.h"
+
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <QCoreApplication>
@@ -71,12 +73,8 @@ QString historyText()
     return text.left(kHistoryBytes);
 }
 
-void fill(const QString& path)
+void fill(kit::db::Transaction& tr)
 {
-    schema::createDatabase(path, QString(), false);
-    kit::db::Database db;
-    db.open(path, QString());
-    kit::db::Transaction tr(db);
     // A thousand clients per statement, each given its own copy of the memo.
     kit::db::Query ins(
         tr, QStringLiteral(
@@ -92,51 +90,31 @@ void fill(const QString& path)
                 "'CACHOEIRO DE ITAPEMIRIM', 'ES', '29300-000', '(28) 3521-' || lpad(mod(n, 10000), 4, '0'), "
                 "'(28) 99999-' || lpad(mod(n, 10000), 4, '0'), 'MARIA', 'cliente' || n || '@exemplo.com.br', "
                 "'PERTO DA IGREJA MATRIZ', null, cast(:hist as blob sub_type text), 'JOSE DA SILVA', 'COMPRADOR', "
-                "'(28) 3521-0000' "
-                "from (select first 1000 cast(:a as integer) + row_number() over () - 1 as n "
-                "from RDB$TYPES x cross join RDB$TYPES y)"));
+                "'(28) 3521-0000' from ") +
+                benchsetup::kThousandNumbers);
     ins.bind(QStringLiteral("hist"), historyText());
-    for (int from = 1; from <= kClients; from += 1000) {
-        ins.bind(QStringLiteral("a"), from);
-        ins.exec();
-    }
+    benchsetup::inThousands(kClients, {&ins});
     kit::db::execute(tr, QStringLiteral("set generator GEN_CLIENTES_ID to %1").arg(kClients));
-    tr.commit();
 }
 
 // The database of the run: kept at MARMORARIA_BENCH_DB when set (made once),
 // otherwise made in a folder of its own.
+benchsetup::KeptDatabase& kept()
+{
+    static benchsetup::KeptDatabase k(
+        QStringLiteral("clientes.fdb"),
+        QStringLiteral("%1 clientes com históricos de %2 KB").arg(kClients).arg(kHistoryBytes / 1024), fill);
+    return k;
+}
+
 QString databasePath()
 {
-    static std::unique_ptr<QTemporaryDir> dir;
-    static QString path;
-    if (!path.isEmpty())
-        return path;
-    path = qEnvironmentVariable("MARMORARIA_BENCH_DB");
-    if (path.isEmpty()) {
-        dir = std::make_unique<QTemporaryDir>();
-        path = dir->filePath(QStringLiteral("clientes.fdb"));
-    }
-    if (!QFileInfo::exists(path)) {
-        std::fprintf(stderr, "Criando %d clientes com históricos de %d KB em %s...\n", kClients, kHistoryBytes / 1024,
-                     qPrintable(path));
-        // made under another name first: a run stopped half way leaves no
-        // database that looks whole
-        const QString partial = path + QStringLiteral(".parcial");
-        QFile::remove(partial);
-        fill(partial);
-        if (!QFile::rename(partial, path))
-            qFatal("Não foi possível renomear %s", qPrintable(partial));
-    }
-    return path;
+    return kept().path();
 }
 
 kit::db::Database& database()
 {
-    static kit::db::Database db;
-    if (!db.isOpen())
-        db.open(databasePath(), QString());
-    return db;
+    return kept().db();
 }
 
 void useDatabase(kit::db::Database& db)

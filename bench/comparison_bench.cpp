@@ -9,6 +9,8 @@
 #include "kit/db/Transaction.h"
 #include "schema/Schema.h"
 
+#include "BenchSetup.h"
+
 #include <benchmark/benchmark.h>
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -24,16 +26,11 @@ constexpr int kServiceOrders = 4;
 using operations::serviceorders::ComparisonOptions;
 using operations::serviceorders::OsComparison;
 
-struct ComparisonBase {
-    QTemporaryDir dir;
-    kit::db::Database db;
+struct ComparisonBase : benchsetup::ScratchDatabase {
     QVector<QVariantMap> compara, rooms, lines;
 
-    ComparisonBase()
+    ComparisonBase() : ScratchDatabase(QStringLiteral("comparativo.fdb"))
     {
-        const QString path = dir.filePath(QStringLiteral("comparativo.fdb"));
-        schema::createDatabase(path, QString(), false);
-        db.open(path, QString());
         kit::db::Transaction tr(db);
         kit::db::execute(tr,
                          QStringLiteral("insert into MOVIMENTO (CODIGO, TIPO, VALOR, DESCONTO, VALOR_PGTO) "

@@ -18,6 +18,8 @@
 #include "kit/db/Query.h"
 #include "kit/db/Transaction.h"
 
+#include "BenchSetup.h"
+
 #include <benchmark/benchmark.h>
 #include <QApplication>
 #include <QFile>
@@ -33,12 +35,8 @@ namespace {
 constexpr int kDocuments = 100000;
 constexpr int kScreenRows = 50;
 
-void fill(const QString& path)
+void fill(kit::db::Transaction& tr)
 {
-    schema::createDatabase(path, QString(), false);
-    kit::db::Database db;
-    db.open(path, QString());
-    kit::db::Transaction tr(db);
     // A thousand documents per statement: budgets mostly, some orders and
     // cancelled ones, over two years, ten surnames among the clients.
     kit::db::Query head(
@@ -52,57 +50,28 @@ void fill(const QString& path)
                 "dateadd(-cast((cast(:total as integer) - n) * 730 / cast(:total as integer) as integer) day to "
                 "current_date), "
                 "'VENDEDOR ' || mod(n, 20), 1000 + mod(n, 9000), 0, 0, 'ARQUITETO ' || mod(n, 40), "
-                "'OBRA ' || n, cast(n as varchar(10)), n, 'INDICAÇÃO', 'DIGITADOR ' || mod(n, 8) "
-                "from (select first 1000 cast(:a as integer) + row_number() over () - 1 as n "
-                "from RDB$TYPES x cross join RDB$TYPES y)"));
+                "'OBRA ' || n, cast(n as varchar(10)), n, 'INDICAÇÃO', 'DIGITADOR ' || mod(n, 8) from ") +
+                benchsetup::kThousandNumbers);
     kit::db::Query items(
         tr, QStringLiteral("insert into MOVIMENTO1 (I_VENDAS, N_VENDAS, TIPO, AMBIENTE, DESCRICAO, QTDE, QTDE_M2, "
                            "TOTAL_VISTA, TIPO_ITEM, COD_PRODUTO) "
                            "select 2 * n + k, n, '1', 'COZINHA', 'GRANITO PRETO SAO GABRIEL', 1, 2.5, 500, '1', '10' "
-                           "from (select first 1000 cast(:a as integer) + row_number() over () - 1 as n "
-                           "from RDB$TYPES x cross join RDB$TYPES y) cross join "
-                           "(select 0 as k from RDB$DATABASE union all select 1 from RDB$DATABASE)"));
-    for (int from = 1; from <= kDocuments; from += 1000) {
-        head.bind(QStringLiteral("a"), from).bind(QStringLiteral("total"), kDocuments);
-        head.exec();
-        items.bind(QStringLiteral("a"), from);
-        items.exec();
-    }
+                           "from ") +
+                benchsetup::kThousandNumbers +
+                QStringLiteral(" cross join (select 0 as k from RDB$DATABASE union all select 1 from RDB$DATABASE)"));
+    head.bind(QStringLiteral("total"), kDocuments);
+    benchsetup::inThousands(kDocuments, {&head, &items});
     kit::db::execute(
         tr, QStringLiteral("insert into CLIENTES (CLI_NUMERO, CLI_TIPO, CLI_DATA_CADASTRO, CLI_NOME, CLI_CPF) "
                            "select first 5000 row_number() over (), 1, current_date, 'CLIENTE', '529.982.247-25' "
                            "from RDB$TYPES x cross join RDB$TYPES y"));
-    tr.commit();
-}
-
-QString databasePath()
-{
-    static std::unique_ptr<QTemporaryDir> dir;
-    static QString path;
-    if (!path.isEmpty())
-        return path;
-    path = qEnvironmentVariable("MARMORARIA_BENCH_DB");
-    if (path.isEmpty()) {
-        dir = std::make_unique<QTemporaryDir>();
-        path = dir->filePath(QStringLiteral("movimento.fdb"));
-    }
-    if (!QFileInfo::exists(path)) {
-        std::fprintf(stderr, "Criando %d documentos em %s...\n", kDocuments, qPrintable(path));
-        const QString partial = path + QStringLiteral(".parcial");
-        QFile::remove(partial);
-        fill(partial);
-        if (!QFile::rename(partial, path))
-            qFatal("Não foi possível renomear %s", qPrintable(partial));
-    }
-    return path;
 }
 
 kit::db::Database& database()
 {
-    static kit::db::Database db;
-    if (!db.isOpen())
-        db.open(databasePath(), QString());
-    return db;
+    static benchsetup::KeptDatabase kept(QStringLiteral("movimento.fdb"),
+                                         QStringLiteral("%1 documentos").arg(kDocuments), fill);
+    return kept.db();
 }
 
 registers::Context context()

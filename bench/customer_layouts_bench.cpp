@@ -23,6 +23,8 @@
 
 #include "PdfFloor.h"
 
+#include "BenchSetup.h"
+
 #include <benchmark/benchmark.h>
 #include <QApplication>
 #include <QBuffer>
@@ -45,7 +47,6 @@ constexpr int kVsnProducts = 5000;
 constexpr int kVsnPictured = 40;  // the products the order sells, each with its photo
 constexpr int kVsnOtherSeats = 20;
 constexpr int kVsnOrder = 50;
-const char* const kVsnRooms[] = {"Cozinha", "Banho Social", "Lavanderia", "Sala", "Varanda Gourmet"};
 
 // A product photo as the register keeps it: a JPEG of 480 x 360.
 QByteArray vsnPhoto(int n)
@@ -63,51 +64,33 @@ QByteArray vsnPhoto(int n)
     return bytes;
 }
 
-struct VsnBase {
-    QTemporaryDir dir;
-    kit::db::Database db;
-
+struct VsnBase : benchsetup::ScratchDatabase {
     // The rooms and items of one seat, as the sales form keeps them.
     static void seatRows(kit::db::Transaction& tr, int user, int items)
     {
-        const char* kinds[] = {"1", "2", "3", "1", "4"};
-        for (int i = 0; i < items; ++i) {
-            const int product = 1 + (i * 7) % kVsnPictured;
-            kit::db::execute(
-                tr,
-                QStringLiteral("insert into X_MOVITEMP (COD1, USUARIO, COD2, AMBIENTE, DESCRICAO, DESCRICAO1, "
-                               "COD_PRODUTO, LINHA, QTDE, COMPRIMENTO, LARGURA, QTDE_M2, UM, UN, PRECO_UNIT, "
-                               "TOTAL_VISTA) values (gen_id(GEN_X_MOVITEMP_ID, 1), :u, :n, :a, :d, 'POLIDO 2 CM', "
-                               ":p, :l, 2, 1.2, 0.6, 1.44, 'M2', '', 500, 720)"),
-                {{QStringLiteral("u"), user},
-                 {QStringLiteral("n"), i + 1},
-                 {QStringLiteral("a"), QString::fromLatin1(kVsnRooms[i * 5 / items])},
-                 {QStringLiteral("d"), QStringLiteral("GRANITO PRETO SAO GABRIEL %1").arg(product)},
-                 {QStringLiteral("p"), QString::number(product)},
-                 {QStringLiteral("l"), QString::fromLatin1(kinds[i % 5])}});
-        }
+        benchsetup::insertSeatItems(tr, {user,
+                                         items,
+                                         [](int i) { return 1 + (i * 7) % kVsnPictured; },
+                                         [](int i, int) { return QString::fromLatin1(benchsetup::kKinds[i % 5]); },
+                                         QStringLiteral("GRANITO PRETO SAO GABRIEL %1"),
+                                         QStringLiteral("POLIDO 2 CM"),
+                                         QStringLiteral(""),
+                                         {}});
         for (int r = 0; r < 5; ++r)
             kit::db::execute(tr,
                              QStringLiteral("insert into X_HIST_AMBIENTE (CODIGO, AMBIENTE, TEXTO, USUARIO) values "
                                             "(gen_id(GEN_X_HIST_AMBIENTE_ID, 1), :a, :t, :u)"),
-                             {{QStringLiteral("a"), QString::fromLatin1(kVsnRooms[r])},
+                             {{QStringLiteral("a"), QString::fromLatin1(benchsetup::kRooms[r])},
                               {QStringLiteral("t"), QStringLiteral("Bancada com frontão de 10 cm.\nCuba embutida.")},
                               {QStringLiteral("u"), user}});
     }
 
-    VsnBase()
+    VsnBase() : ScratchDatabase(QStringLiteral("vsn.fdb"))
     {
-        const QString path = dir.filePath(QStringLiteral("vsn.fdb"));
-        schema::createDatabase(path, QString(), false);
-        db.open(path, QString());
         kit::db::Transaction tr(db);
-        for (int p = 1; p <= kVsnProducts; ++p)
-            kit::db::execute(tr,
-                             QStringLiteral("insert into PRODUTOS (CODIGO, LINHA, DESCRICAO, UN, VL_VENDA, IMAGEM) "
-                                            "values (:c, '1', :d, 'M2', 500, :i)"),
-                             {{QStringLiteral("c"), p},
-                              {QStringLiteral("d"), QStringLiteral("GRANITO PRETO SAO GABRIEL %1").arg(p)},
-                              {QStringLiteral("i"), p <= kVsnPictured ? QVariant(vsnPhoto(p)) : QVariant()}});
+        benchsetup::insertProducts(
+            tr, {kVsnProducts, QStringLiteral("GRANITO PRETO SAO GABRIEL %1"), [](int) { return QStringLiteral("1"); },
+                 [](int p) { return p <= kVsnPictured ? QVariant(vsnPhoto(p)) : QVariant(); }});
         seatRows(tr, kVsnUser, kVsnItems);
         // The other seats' work rows, rooms, printed lines and plans included.
         for (int s = 1; s <= kVsnOtherSeats; ++s) {
@@ -118,7 +101,7 @@ struct VsnBase {
                     tr,
                     QStringLiteral("insert into X_AMBIENTE (COD1, NOME, USUARIO) values "
                                    "(gen_id(GEN_X_AMBIENTE_ID, 1), :n, :u)"),
-                    {{QStringLiteral("n"), QString::fromLatin1(kVsnRooms[r])}, {QStringLiteral("u"), user}});
+                    {{QStringLiteral("n"), QString::fromLatin1(benchsetup::kRooms[r])}, {QStringLiteral("u"), user}});
             for (int i = 1; i <= 12; ++i)
                 kit::db::execute(tr,
                                  QStringLiteral("insert into X_PARCETEMP (COD1, PARCELA, VENCIMENTO, VALOR, FPGTO, "
@@ -128,16 +111,7 @@ struct VsnBase {
                                   {QStringLiteral("v"), QDate(2026, 1, 10).addMonths(i)},
                                   {QStringLiteral("u"), user}});
         }
-        kit::db::execute(tr, QStringLiteral("insert into TABDESH (CODIGO, DESCRI) values (1, 'BOLETO')"));
-        for (int s = 0; s <= 12; ++s)
-            kit::db::execute(tr,
-                             QStringLiteral("insert into CONTASR (CODIGO, C_VENDA, SEQU, VALOR_PA, DTVEN, FPGTO) "
-                                            "values (:c, :v, :s, :x, :d, '1')"),
-                             {{QStringLiteral("c"), s + 1},
-                              {QStringLiteral("v"), kVsnOrder},
-                              {QStringLiteral("s"), s},
-                              {QStringLiteral("x"), s == 0 ? 1000.0 : 500.0},
-                              {QStringLiteral("d"), QDate(2026, 1, 10).addMonths(s)}});
+        benchsetup::insertOrderInstalments(tr, kVsnOrder);
         tr.commit();
         // The other seats have printed too.
         for (int s = 1; s <= kVsnOtherSeats; ++s) {
@@ -159,59 +133,24 @@ VsnBase& vsnBase()
 // switch off, the client, the seller, the architect and the job site.
 printing::layouts::SalesPrintContext vsnContext(kit::db::Database& db)
 {
-    printing::layouts::SalesPrintContext c;
-    c.db = &db;
-    c.user = kVsnUser;
-    c.programFolder = QStringLiteral("/pasta-sem-logo");
-    c.empresa = {{QStringLiteral("NOME"), QStringLiteral("MARMORARIA VSN")},
-                 {QStringLiteral("CNPJ"), QStringLiteral("90.000.024/0001-24")},
-                 {QStringLiteral("ENDERECO"), QStringLiteral("RUA DAS PEDRAS, 100")},
-                 {QStringLiteral("BAIRRO"), QStringLiteral("CENTRO")},
-                 {QStringLiteral("CIDADE"), QStringLiteral("CAMPINAS")},
-                 {QStringLiteral("ESTADO"), QStringLiteral("SP")},
-                 {QStringLiteral("CEP"), QStringLiteral("13000-000")},
-                 {QStringLiteral("EMAIL"), QStringLiteral("contato@vsn.com.br")},
-                 {QStringLiteral("TELEFONE"), QStringLiteral("(19) 3333-4444")}};
-    c.param = {{QStringLiteral("CONTROLE"), QString(50, u'F')},
-               {QStringLiteral("CONTROLE1"), QString(80, u'F')},
-               {QStringLiteral("NVIAS"), 0},
-               {QStringLiteral("DIAS_ENTREGA"), 10},
-               {QStringLiteral("N_DIAS_LIM"), 1}};
-    c.header = {{QStringLiteral("DATA"), QDate(2026, 3, 2)},
-                {QStringLiteral("OBRA"), QStringLiteral("RESIDENCIA SOUZA")},
-                {QStringLiteral("ENDERECO"), QStringLiteral("AV. BRASIL, 50")},
-                {QStringLiteral("BAIRRO"), QStringLiteral("JARDIM")},
-                {QStringLiteral("CIDADE"), QStringLiteral("CAMPINAS")},
-                {QStringLiteral("UF"), QStringLiteral("SP")},
-                {QStringLiteral("USUARIO"), QStringLiteral("MARIA")},
-                {QStringLiteral("CONTRATO"), 321}};
-    c.cliente = {{QStringLiteral("CLI_NOME"), QStringLiteral("ANA SOUZA")},
-                 {QStringLiteral("CLI_CPF"), QStringLiteral("529.982.247-25")},
-                 {QStringLiteral("CLI_ENDERECO"), QStringLiteral("RUA DO GRANITO")},
-                 {QStringLiteral("CLI_NUM"), QStringLiteral("12")},
-                 {QStringLiteral("CLI_BAIRRO"), QStringLiteral("JARDIM")},
-                 {QStringLiteral("CLI_CIDADE"), QStringLiteral("CAMPINAS")},
-                 {QStringLiteral("CLI_UF"), QStringLiteral("SP")},
-                 {QStringLiteral("CLI_TELEFONE"), QStringLiteral("(19) 3232-1010")},
-                 {QStringLiteral("CLI_TIPO"), 1}};
+    printing::layouts::SalesPrintContext c =
+        benchsetup::salesPrintContext(db, kVsnUser, kVsnOrder, true,
+                                      {{QStringLiteral("NOME"), QStringLiteral("MARMORARIA VSN")},
+                                       {QStringLiteral("CNPJ"), QStringLiteral("90.000.024/0001-24")},
+                                       {QStringLiteral("ENDERECO"), QStringLiteral("RUA DAS PEDRAS, 100")},
+                                       {QStringLiteral("BAIRRO"), QStringLiteral("CENTRO")},
+                                       {QStringLiteral("CIDADE"), QStringLiteral("CAMPINAS")},
+                                       {QStringLiteral("ESTADO"), QStringLiteral("SP")},
+                                       {QStringLiteral("CEP"), QStringLiteral("13000-000")},
+                                       {QStringLiteral("EMAIL"), QStringLiteral("contato@vsn.com.br")},
+                                       {QStringLiteral("TELEFONE"), QStringLiteral("(19) 3333-4444")}},
+                                      QStringLiteral("pedro@vsn.com.br"));
+    c.cliente.insert(QStringLiteral("CLI_NUM"), QStringLiteral("12"));
     c.arquiteto = {{QStringLiteral("DESCRICAO"), QStringLiteral("CLARA")},
                    {QStringLiteral("CELULAR"), QStringLiteral("(19) 99999-1111")}};
-    c.vendedor = {{QStringLiteral("NOME"), QStringLiteral("PEDRO")},
-                  {QStringLiteral("EMAIL"), QStringLiteral("pedro@vsn.com.br")},
-                  {QStringLiteral("CELULAR"), QStringLiteral("(19) 98888-0000")}};
-    c.formasPgto = {{QStringLiteral("1"), QStringLiteral("BOLETO")}};
+    c.vendedor.insert(QStringLiteral("CELULAR"), QStringLiteral("(19) 98888-0000"));
     c.primeiraReceber = {{QStringLiteral("TIPO"), QStringLiteral("1")}, {QStringLiteral("FPGTO"), 1}};
-    c.RadioButton1 = false;
-    c.RadioButton2 = true;
-    c.Edit1 = QString::number(kVsnOrder);
-    c.MaskEdit1 = QStringLiteral("02/03/2026");
-    c.Edit2 = QStringLiteral("ANA SOUZA");
-    c.Edit16 = QStringLiteral("20");
-    c.DBLookupComboBox1 = QStringLiteral("PEDRO");
     c.DBLookupComboBox2 = QStringLiteral("CLARA");
-    c.Memo1 = QStringLiteral("Entrada de R$ 1.000,00 e 12 parcelas de R$ 500,00 no boleto.");
-    c.RealEdit10 = c.RealEdit11 = 72000;
-    c.RealEdit15 = 1000;
     c.CheckBox1 = true;
     return c;
 }

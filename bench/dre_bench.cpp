@@ -12,6 +12,8 @@
 #include "kit/db/Transaction.h"
 #include "schema/Schema.h"
 
+#include "BenchSetup.h"
+
 #include <benchmark/benchmark.h>
 #include <QCoreApplication>
 #include <QDateTime>
@@ -35,16 +37,11 @@ QString codeOf(int i)
     return QString::number(5010 + 10 * i);
 }
 
-struct DreBase {
-    QTemporaryDir dir;
-    kit::db::Database db;
+struct DreBase : benchsetup::ScratchDatabase {
     int lines = 0;
 
-    DreBase()
+    DreBase() : ScratchDatabase(QStringLiteral("dre.fdb"))
     {
-        const QString path = dir.filePath(QStringLiteral("dre.fdb"));
-        schema::createDatabase(path, QString(), false);
-        db.open(path, QString());
         kit::db::Transaction tr(db);
         for (int g = 1; g <= kGroups; ++g)
             kit::db::execute(tr, QStringLiteral("insert into TABDES_GRU (CODIGO, DESCRICAO, DA) values (:c, :d, :da)"),

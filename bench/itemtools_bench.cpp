@@ -14,6 +14,8 @@
 #include "kit/db/Transaction.h"
 #include "schema/Schema.h"
 
+#include "BenchSetup.h"
+
 #include <benchmark/benchmark.h>
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -25,15 +27,9 @@ constexpr int kToolsUser = 7;
 constexpr int kMajoratedItems = 200;
 constexpr int kCatalogue = 5000;
 
-struct ItemToolsBase {
-    QTemporaryDir dir;
-    kit::db::Database db;
-
-    ItemToolsBase()
+struct ItemToolsBase : benchsetup::ScratchDatabase {
+    ItemToolsBase() : ScratchDatabase(QStringLiteral("ferramentas.fdb"))
     {
-        const QString path = dir.filePath(QStringLiteral("ferramentas.fdb"));
-        schema::createDatabase(path, QString(), false);
-        db.open(path, QString());
         kit::db::Transaction tr(db);
         kit::db::Query item(tr, QStringLiteral("insert into X_MOVITEMP (COD1, USUARIO, COD2, AMBIENTE, DESCRICAO, "
                                                "COD_PRODUTO, LINHA, QTDE, PRECO_UNIT, TOTAL_PRAZO, TOTAL_VISTA) "

@@ -8,6 +8,8 @@
 #include "schema/Schema.h"
 #include "shell/HistoryRow.h"
 
+#include "BenchSetup.h"
+
 #include <benchmark/benchmark.h>
 #include <QCoreApplication>
 #include <QDateTime>
@@ -18,15 +20,9 @@ namespace {
 
 constexpr int kHistoryRows = 500000;
 
-struct HistoryBase {
-    QTemporaryDir dir;
-    kit::db::Database db;
-
-    HistoryBase()
+struct HistoryBase : benchsetup::ScratchDatabase {
+    HistoryBase() : ScratchDatabase(QStringLiteral("historico.fdb"))
     {
-        const QString path = dir.filePath(QStringLiteral("historico.fdb"));
-        schema::createDatabase(path, QString(), false);
-        db.open(path, QString());
         kit::db::Transaction tr(db);
         kit::db::execute(tr, QStringLiteral("insert into HISTORICO (HISCODIGO, HISDATA, HISLOCAL, HISTEXTO, USUCODIGO) "
                                             "select first %1 row_number() over (), current_timestamp, "

@@ -13,6 +13,8 @@
 #include "operations/serviceorders/OsSearchList.h"
 #include "schema/Schema.h"
 
+#include "BenchSetup.h"
+
 #include <benchmark/benchmark.h>
 #include <QCoreApplication>
 #include <QFile>
@@ -30,12 +32,8 @@ constexpr int kScreenRows = 30;
 // What the user has typed: a surname one row in ten carries.
 const QString kTyped = QStringLiteral("souza");
 
-void fill(const QString& path)
+void fill(kit::db::Transaction& tr)
 {
-    schema::createDatabase(path, QString(), false);
-    kit::db::Database db;
-    db.open(path, QString());
-    kit::db::Transaction tr(db);
     kit::db::Query ins(
         tr, QStringLiteral(
                 "insert into MOVENTREGA (CODIGO, TIPO, N_VENDA, SEQUENCIA, ORC_ORIGEM, CODCLI, NOMCLI, DATA, "
@@ -45,44 +43,15 @@ void fill(const QString& path)
                 "dateadd(-mod(n, 900) day to date '2025-06-30'), 'VENDEDOR ' || mod(n, 12), 'VENDEDOR ' || mod(n, 12), "
                 "'CACHOEIRO DE ITAPEMIRIM', 'JARDIM DAS ROCHAS', 'RUA DAS PEDREIRAS ' || mod(n, 900), "
                 "'RESIDENCIA ' || n, 'BANCADA DA COZINHA E LAVATORIO DO BANHEIRO', date '2025-07-30', "
-                "iif(mod(n, 3) = 0, date '2025-07-01', null), '1', iif(mod(n, 2) = 0, '1', null) "
-                "from (select first 1000 cast(:a as integer) + row_number() over () - 1 as n "
-                "from RDB$TYPES x cross join RDB$TYPES y)"));
-    for (int from = 1; from <= kRows; from += 1000) {
-        ins.bind(QStringLiteral("a"), from);
-        ins.exec();
-    }
-    tr.commit();
-}
-
-QString databasePath()
-{
-    static std::unique_ptr<QTemporaryDir> dir;
-    static QString path;
-    if (!path.isEmpty())
-        return path;
-    path = qEnvironmentVariable("MARMORARIA_BENCH_DB");
-    if (path.isEmpty()) {
-        dir = std::make_unique<QTemporaryDir>();
-        path = dir->filePath(QStringLiteral("os.fdb"));
-    }
-    if (!QFileInfo::exists(path)) {
-        std::fprintf(stderr, "Criando %d ordens em %s...\n", kRows, qPrintable(path));
-        const QString partial = path + QStringLiteral(".parcial");
-        QFile::remove(partial);
-        fill(partial);
-        if (!QFile::rename(partial, path))
-            qFatal("Não foi possível renomear %s", qPrintable(partial));
-    }
-    return path;
+                "iif(mod(n, 3) = 0, date '2025-07-01', null), '1', iif(mod(n, 2) = 0, '1', null) from ") +
+                benchsetup::kThousandNumbers);
+    benchsetup::inThousands(kRows, {&ins});
 }
 
 kit::db::Database& database()
 {
-    static kit::db::Database db;
-    if (!db.isOpen())
-        db.open(databasePath(), QString());
-    return db;
+    static benchsetup::KeptDatabase kept(QStringLiteral("os.fdb"), QStringLiteral("%1 ordens").arg(kRows), fill);
+    return kept.db();
 }
 
 // A keystroke: the list rebuilt with the text and filled, the grid's first

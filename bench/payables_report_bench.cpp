@@ -15,6 +15,8 @@
 #include "kit/report/Renderer.h"
 #include "schema/Schema.h"
 
+#include "BenchSetup.h"
+
 #include <benchmark/benchmark.h>
 #include <QApplication>
 #include <QTemporaryDir>
@@ -28,15 +30,9 @@ constexpr int kBenchUser = 7;
 
 using namespace reports::payables;
 
-struct Fixture {
-    QTemporaryDir dir;
-    kit::db::Database db;
-
-    Fixture()
+struct Fixture : benchsetup::ScratchDatabase {
+    Fixture() : ScratchDatabase(QStringLiteral("pagar.fdb"))
     {
-        const QString path = dir.filePath(QStringLiteral("pagar.fdb"));
-        schema::createDatabase(path, QString(), false);
-        db.open(path, QString());
         kit::db::Transaction tr(db);
         kit::db::Query a(tr, QStringLiteral("insert into TABDES (CODIGO, PLCON, DESCRI, CL) values (:c, :p, :d, :cl)"));
         for (int i = 1; i <= kAccounts; ++i)

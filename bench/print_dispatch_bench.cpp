@@ -25,6 +25,8 @@
 
 #include "PdfFloor.h"
 
+#include "BenchSetup.h"
+
 #include <benchmark/benchmark.h>
 #include <QApplication>
 #include <QDate>
@@ -41,51 +43,18 @@ namespace {
 constexpr int kDispatchUser = 7;
 constexpr int kDispatchItems = 100;
 constexpr int kDispatchOrder = 50;
-const char* const kDispatchRooms[] = {"Cozinha", "Banho Social", "Lavanderia", "Sala", "Varanda Gourmet"};
 
-struct DispatchBase {
-    QTemporaryDir dir;
-    kit::db::Database db;
-
-    DispatchBase()
+struct DispatchBase : benchsetup::ScratchDatabase {
+    DispatchBase() : ScratchDatabase(QStringLiteral("impressao.fdb"))
     {
-        const QString path = dir.filePath(QStringLiteral("impressao.fdb"));
-        schema::createDatabase(path, QString(), false);
-        db.open(path, QString());
         kit::db::Transaction tr(db);
-        const char* kinds[] = {"1", "2", "3", "1", "4"};
-        for (int p = 1; p <= 10; ++p)
-            kit::db::execute(tr,
-                             QStringLiteral("insert into PRODUTOS (CODIGO, LINHA, DESCRICAO, UN, VL_VENDA) values "
-                                            "(:c, :l, :d, 'M2', 500)"),
-                             {{QStringLiteral("c"), p},
-                              {QStringLiteral("l"), QString::fromLatin1(kinds[p % 5])},
-                              {QStringLiteral("d"), QStringLiteral("GRANITO, PRETO SAO GABRIEL %1").arg(p)}});
-        for (int i = 0; i < kDispatchItems; ++i) {
-            const int product = 1 + i % 10;
-            kit::db::execute(
-                tr,
-                QStringLiteral("insert into X_MOVITEMP (COD1, USUARIO, COD2, AMBIENTE, DESCRICAO, DESCRICAO1, "
-                               "COD_PRODUTO, LINHA, QTDE, COMPRIMENTO, LARGURA, QTDE_M2, UM, UN, PRECO_UNIT, "
-                               "TOTAL_VISTA, ID_FRETE) values (gen_id(GEN_X_MOVITEMP_ID, 1), :u, :n, :a, :d, "
-                               "'POLIDO', :p, :l, 2, 1.2, 0.6, 1.44, 'M2', 'M2', 500, 720, 1.5)"),
-                {{QStringLiteral("u"), kDispatchUser},
-                 {QStringLiteral("n"), i + 1},
-                 {QStringLiteral("a"), QString::fromLatin1(kDispatchRooms[i / 20])},
-                 {QStringLiteral("d"), QStringLiteral("GRANITO, PRETO SAO GABRIEL %1").arg(product)},
-                 {QStringLiteral("p"), QString::number(product)},
-                 {QStringLiteral("l"), QString::fromLatin1(kinds[product % 5])}});
-        }
-        kit::db::execute(tr, QStringLiteral("insert into TABDESH (CODIGO, DESCRI) values (1, 'BOLETO')"));
-        for (int s = 0; s <= 12; ++s)
-            kit::db::execute(tr,
-                             QStringLiteral("insert into CONTASR (CODIGO, C_VENDA, SEQU, VALOR_PA, DTVEN, FPGTO) "
-                                            "values (:c, :v, :s, :x, :d, '1')"),
-                             {{QStringLiteral("c"), s + 1},
-                              {QStringLiteral("v"), kDispatchOrder},
-                              {QStringLiteral("s"), s},
-                              {QStringLiteral("x"), s == 0 ? 1000.0 : 500.0},
-                              {QStringLiteral("d"), QDate(2026, 1, 10).addMonths(s)}});
+        const auto kind = [](int product) { return QString::fromLatin1(benchsetup::kKinds[product % 5]); };
+        benchsetup::insertProducts(tr, {10, QStringLiteral("GRANITO, PRETO SAO GABRIEL %1"), kind, {}});
+        benchsetup::insertSeatItems(
+            tr, {kDispatchUser, kDispatchItems, [](int i) { return 1 + i % 10; },
+                 [&kind](int, int product) { return kind(product); }, QStringLiteral("GRANITO, PRETO SAO GABRIEL %1"),
+                 QStringLiteral("POLIDO"), QStringLiteral("M2"), 1.5});
+        benchsetup::insertOrderInstalments(tr, kDispatchOrder);
         tr.commit();
     }
 };
@@ -132,55 +101,20 @@ void BM_PrintedLinesOnly(benchmark::State& st)
 // document's boxes; no logo in the program folder.
 printing::layouts::SalesPrintContext dispatchContext(kit::db::Database& db, bool order)
 {
-    printing::layouts::SalesPrintContext c;
-    c.db = &db;
-    c.user = kDispatchUser;
-    c.programFolder = QStringLiteral("/pasta-sem-logo");
-    c.empresa = {{QStringLiteral("NOME"), QStringLiteral("MARMORARIA MODELO")},
-                 {QStringLiteral("CNPJ"), QStringLiteral("90.000.001/0001-01")},
-                 {QStringLiteral("ENDERECO"), QStringLiteral("RUA DAS PEDRAS")},
-                 {QStringLiteral("NLOCAL"), QStringLiteral("100")},
-                 {QStringLiteral("BAIRRO"), QStringLiteral("CENTRO")},
-                 {QStringLiteral("CIDADE"), QStringLiteral("CAMPINAS")},
-                 {QStringLiteral("ESTADO"), QStringLiteral("SP")},
-                 {QStringLiteral("CEP"), QStringLiteral("13000-000")},
-                 {QStringLiteral("EMAIL"), QStringLiteral("contato@modelo.com.br")},
-                 {QStringLiteral("SITE"), QStringLiteral("www.modelo.com.br")},
-                 {QStringLiteral("TELEFONE"), QStringLiteral("(19) 3333-4444")}};
-    c.param = {{QStringLiteral("CONTROLE"), QString(50, u'F')},
-               {QStringLiteral("CONTROLE1"), QString(80, u'F')},
-               {QStringLiteral("NVIAS"), 0},
-               {QStringLiteral("DIAS_ENTREGA"), 10},
-               {QStringLiteral("N_DIAS_LIM"), 1}};
-    c.header = {{QStringLiteral("DATA"), QDate(2026, 3, 2)},
-                {QStringLiteral("OBRA"), QStringLiteral("RESIDENCIA SOUZA")},
-                {QStringLiteral("ENDERECO"), QStringLiteral("AV. BRASIL, 50")},
-                {QStringLiteral("BAIRRO"), QStringLiteral("JARDIM")},
-                {QStringLiteral("CIDADE"), QStringLiteral("CAMPINAS")},
-                {QStringLiteral("UF"), QStringLiteral("SP")},
-                {QStringLiteral("USUARIO"), QStringLiteral("MARIA")},
-                {QStringLiteral("CONTRATO"), 321}};
-    c.cliente = {{QStringLiteral("CLI_NOME"), QStringLiteral("ANA SOUZA")},
-                 {QStringLiteral("CLI_CPF"), QStringLiteral("529.982.247-25")},
-                 {QStringLiteral("CLI_ENDERECO"), QStringLiteral("RUA DO GRANITO")},
-                 {QStringLiteral("CLI_BAIRRO"), QStringLiteral("JARDIM")},
-                 {QStringLiteral("CLI_CIDADE"), QStringLiteral("CAMPINAS")},
-                 {QStringLiteral("CLI_UF"), QStringLiteral("SP")},
-                 {QStringLiteral("CLI_TELEFONE"), QStringLiteral("(19) 3232-1010")},
-                 {QStringLiteral("CLI_TIPO"), 1}};
-    c.vendedor = {{QStringLiteral("NOME"), QStringLiteral("PEDRO")},
-                  {QStringLiteral("EMAIL"), QStringLiteral("pedro@modelo.com.br")}};
-    c.formasPgto = {{QStringLiteral("1"), QStringLiteral("BOLETO")}};
-    c.RadioButton1 = !order;
-    c.RadioButton2 = order;
-    c.Edit1 = QString::number(kDispatchOrder);
-    c.MaskEdit1 = QStringLiteral("02/03/2026");
-    c.Edit2 = QStringLiteral("ANA SOUZA");
-    c.Edit16 = QStringLiteral("20");
-    c.DBLookupComboBox1 = QStringLiteral("PEDRO");
-    c.Memo1 = QStringLiteral("Entrada de R$ 1.000,00 e 12 parcelas de R$ 500,00 no boleto.");
-    c.RealEdit10 = c.RealEdit11 = 72000;
-    c.RealEdit15 = 1000;
+    printing::layouts::SalesPrintContext c =
+        benchsetup::salesPrintContext(db, kDispatchUser, kDispatchOrder, order,
+                                      {{QStringLiteral("NOME"), QStringLiteral("MARMORARIA MODELO")},
+                                       {QStringLiteral("CNPJ"), QStringLiteral("90.000.001/0001-01")},
+                                       {QStringLiteral("ENDERECO"), QStringLiteral("RUA DAS PEDRAS")},
+                                       {QStringLiteral("NLOCAL"), QStringLiteral("100")},
+                                       {QStringLiteral("BAIRRO"), QStringLiteral("CENTRO")},
+                                       {QStringLiteral("CIDADE"), QStringLiteral("CAMPINAS")},
+                                       {QStringLiteral("ESTADO"), QStringLiteral("SP")},
+                                       {QStringLiteral("CEP"), QStringLiteral("13000-000")},
+                                       {QStringLiteral("EMAIL"), QStringLiteral("contato@modelo.com.br")},
+                                       {QStringLiteral("SITE"), QStringLiteral("www.modelo.com.br")},
+                                       {QStringLiteral("TELEFONE"), QStringLiteral("(19) 3333-4444")}},
+                                      QStringLiteral("pedro@modelo.com.br"));
     // The order prints the merged lines (model box "4"); the budget of
     // model 1 the items as typed.
     c.CheckBox16 = order;

@@ -10,6 +10,8 @@
 #include "kit/db/Transaction.h"
 #include "schema/Schema.h"
 
+#include "BenchSetup.h"
+
 #include <benchmark/benchmark.h>
 #include <QCoreApplication>
 #include <QDateTime>
@@ -22,16 +24,11 @@ constexpr int kOrders = 2000;
 constexpr int kItemsPerOrder = 5;
 const QDate kFrom(2024, 3, 1), kTo(2024, 3, 31);
 
-struct AnalysisBase {
-    QTemporaryDir dir;
-    kit::db::Database db;
+struct AnalysisBase : benchsetup::ScratchDatabase {
     int lines = 0;
 
-    AnalysisBase()
+    AnalysisBase() : ScratchDatabase(QStringLiteral("analise.fdb"))
     {
-        const QString path = dir.filePath(QStringLiteral("analise.fdb"));
-        schema::createDatabase(path, QString(), false);
-        db.open(path, QString());
         kit::db::Transaction tr(db);
         kit::db::Query os(tr, QStringLiteral("insert into MOVENTREGA (CODIGO, TIPO, N_VENDA, SEQUENCIA, NOMCLI, DATA, "
                                              "DT_CONCLUSAO) values (:c, '1', :c, 1, :n, :d, :d)"));

@@ -11,6 +11,8 @@
 #include "kit/db/Transaction.h"
 #include "schema/Schema.h"
 
+#include "BenchSetup.h"
+
 #include <benchmark/benchmark.h>
 #include <QCoreApplication>
 #include <QDateTime>
@@ -25,16 +27,11 @@ constexpr int kItemsPerOrder = 10;
 using operations::production::AnalysisOptions;
 using operations::production::SalesListOptions;
 
-struct ListBase {
-    QTemporaryDir dir;
-    kit::db::Database db;
+struct ListBase : benchsetup::ScratchDatabase {
     QVector<QVariantMap> salesLines, analysisLines;
 
-    ListBase()
+    ListBase() : ScratchDatabase(QStringLiteral("producao.fdb"))
     {
-        const QString path = dir.filePath(QStringLiteral("producao.fdb"));
-        schema::createDatabase(path, QString(), false);
-        db.open(path, QString());
         kit::db::Transaction tr(db);
         kit::db::Query order(tr, QStringLiteral("insert into MOVIMENTO (CODIGO, TIPO, DATA, NOMCLI, VALOR, DESCONTO) "
                                                 "values (:c, '2', :d, :n, 10000, 0)"));

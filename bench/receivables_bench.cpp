@@ -21,6 +21,8 @@
 #include "kit/report/Units.h"
 #include "schema/Schema.h"
 
+#include "BenchSetup.h"
+
 #include <benchmark/benchmark.h>
 #include <QApplication>
 #include <QPainter>
@@ -40,15 +42,9 @@ const QDate kToday(2024, 6, 15);
 
 using namespace reports::receivables;
 
-struct Fixture {
-    QTemporaryDir dir;
-    kit::db::Database db;
-
-    Fixture()
+struct Fixture : benchsetup::ScratchDatabase {
+    Fixture() : ScratchDatabase(QStringLiteral("receber.fdb"))
     {
-        const QString path = dir.filePath(QStringLiteral("receber.fdb"));
-        schema::createDatabase(path, QString(), false);
-        db.open(path, QString());
         kit::db::Transaction tr(db);
         kit::db::Query c(tr, QStringLiteral("insert into CLIENTES (CLI_NUMERO, CLI_TIPO, CLI_DATA_CADASTRO, CLI_NOME, "
                                             "CLI_CPF, T_ESP) values (:n, 1, '2020-01-01', :nome, '', :e)"));

@@ -11,6 +11,8 @@
 #include "kit/db/Transaction.h"
 #include "schema/Schema.h"
 
+#include "BenchSetup.h"
+
 #include <benchmark/benchmark.h>
 #include <QCoreApplication>
 #include <QDate>
@@ -22,15 +24,9 @@ namespace {
 constexpr int kUser = 7;
 constexpr int kItemsInGrid = 99;
 
-struct SalesBase {
-    QTemporaryDir dir;
-    kit::db::Database db;
-
-    SalesBase()
+struct SalesBase : benchsetup::ScratchDatabase {
+    SalesBase() : ScratchDatabase(QStringLiteral("vendas.fdb"))
     {
-        const QString path = dir.filePath(QStringLiteral("vendas.fdb"));
-        schema::createDatabase(path, QString(), false);
-        db.open(path, QString());
         kit::db::Transaction tr(db);
         kit::db::execute(tr, QStringLiteral("insert into PRODUTOS (CODIGO, LINHA, DESCRICAO, UN, VL_VENDA, "
                                             "COMISSAO1, GANHO_LIQ, GRUPO, MARCA, C_FABRICANTE) values (10, '1', "

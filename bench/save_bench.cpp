@@ -11,6 +11,8 @@
 #include "kit/db/Transaction.h"
 #include "schema/Schema.h"
 
+#include "BenchSetup.h"
+
 #include <benchmark/benchmark.h>
 #include <QCoreApplication>
 #include <QDate>
@@ -24,16 +26,11 @@ constexpr int kItems = 100;
 constexpr int kRooms = 5;
 constexpr int kInstalments = 12;
 
-struct SaveBase {
-    QTemporaryDir dir;
-    kit::db::Database db;
+struct SaveBase : benchsetup::ScratchDatabase {
     int budget = 0;
 
-    SaveBase()
+    SaveBase() : ScratchDatabase(QStringLiteral("gravar.fdb"))
     {
-        const QString path = dir.filePath(QStringLiteral("gravar.fdb"));
-        schema::createDatabase(path, QString(), false);
-        db.open(path, QString());
         {
             kit::db::Transaction tr(db);
             auto run = [&](const char* sql) { kit::db::execute(tr, QString::fromUtf8(sql)); };

@@ -15,6 +15,8 @@
 #include "kit/report/Units.h"
 #include "schema/Schema.h"
 
+#include "BenchSetup.h"
+
 #include <benchmark/benchmark.h>
 #include <QApplication>
 #include <QPainter>
@@ -32,15 +34,9 @@ const QDate kTo(2026, 12, 31);
 
 using namespace reports::statement;
 
-struct Fixture {
-    QTemporaryDir dir;
-    kit::db::Database db;
-
-    Fixture()
+struct Fixture : benchsetup::ScratchDatabase {
+    Fixture() : ScratchDatabase(QStringLiteral("caixa.fdb"))
     {
-        const QString path = dir.filePath(QStringLiteral("caixa.fdb"));
-        schema::createDatabase(path, QString(), false);
-        db.open(path, QString());
         kit::db::Transaction tr(db);
         kit::db::Query a(tr, QStringLiteral("insert into CONTAS (CONTA, DESCRI, SALDO) values (:c, :d, 0)"));
         for (int i = 1; i <= kAccounts; ++i)

@@ -12,6 +12,8 @@
 #include "kit/db/Transaction.h"
 #include "schema/Schema.h"
 
+#include "BenchSetup.h"
+
 #include <benchmark/benchmark.h>
 #include <xlsxwriter.h>
 #include <QCoreApplication>
@@ -23,16 +25,11 @@ using namespace purchasing::workbooks;
 
 constexpr int kRows = 5000;
 
-struct WorkbookBase {
-    QTemporaryDir dir;
-    kit::db::Database db;
+struct WorkbookBase : benchsetup::ScratchDatabase {
     QString path;
 
-    WorkbookBase()
+    WorkbookBase() : ScratchDatabase(QStringLiteral("planilha.fdb"))
     {
-        const QString file = dir.filePath(QStringLiteral("planilha.fdb"));
-        schema::createDatabase(file, QString(), false);
-        db.open(file, QString());
         path = dir.filePath(QStringLiteral("fornecedor.xlsx"));
         lxw_workbook* wb = workbook_new(path.toUtf8().constData());
         lxw_worksheet* ws = workbook_add_worksheet(wb, nullptr);

@@ -76,6 +76,35 @@ protected:
 
     // A named label.
     Label* label(Band* b, const QString& name, const QRectF& r, const QString& caption, const QFont& font);
+
+    // The model 1 O.S. (and its landscape copy) and the romaneio print the
+    // same client lines and item lines (ServiceOrderLines.cpp).
+    // A caption of the client block (bold italic) and a value beside it.
+    void addCaption(Band* b, double x, double y, const QString& text);
+    Label* addValue(Band* b, const char* name, double x, double y, double w);
+    // The client block's first five lines: name, address, district to UF,
+    // CPF and RG, phones. The O.S. takes the address from the sales order and
+    // the district, city, UF and phone from the document; the romaneio reads
+    // every line from the client register.
+    enum class ClientSource { Document, ClientRegister };
+    struct ClientLines {
+        Label *nome, *endereco, *bairro, *cidade, *cep, *uf, *cpf, *rg, *telefone, *celular, *fax;
+    };
+    ClientLines buildClientLines(Band* b);
+    void fillClientLines(const ClientLines& l, ClientSource from) const;
+    // A room band (its name over the column captions) and its item lines:
+    // code, description A, quantity, unit and size.
+    struct ItemColumns {
+        double qtyX = 440;  // where "Qtde.:" starts
+        double descriptionWidth = 380;
+        bool sizeByLine = false;      // the size printed for LINHA "1", else when COMPRIMENTO > 0
+        bool qualityControl = false;  // MARCA and QUALICOME under "Controle de Qualidade"
+    };
+    struct RoomBands {
+        Band* room;
+        Band* line;
+    };
+    RoomBands addRoomAndItems(const ItemColumns& c);
     // The four (or five) production-stage lines of the O.S.
     static QString stageBlanks();
 

@@ -3,7 +3,9 @@
 // their sizes, and, when the O.S. has an internal-order picture or the
 // client's materials are to be printed, the picture and the totals box.
 // TF_Impedido_dkt is the same O.S. in landscape for one customer firm, with
-// the brand and quality-control columns.
+// the brand and quality-control columns. The client and item lines are the
+// romaneio's (ServiceOrderLines.cpp); the stages, the picture and the totals
+// box are the O.S.'s own, where the romaneio prints the signatures.
 #pragma once
 
 #include "printing/serviceorders/ServiceOrderLayout.h"
@@ -29,10 +31,6 @@ private:
     Band* QRBand4 = nullptr;
     Band* QRSubDetail1 = nullptr;
     Band* QRBand5 = nullptr;
-    Label* lbAmbiente = nullptr;
-    kit::report::Memo* lbDescricao = nullptr;
-    Label *lbCodigo = nullptr, *lbQtde = nullptr, *lbUnd = nullptr, *lbComp = nullptr, *lbX = nullptr,
-          *lbLarg = nullptr, *lbMarca = nullptr, *lbQualicome = nullptr;
     kit::report::Image* imgOsi = nullptr;
     kit::report::Memo* mmRelacao = nullptr;
     Label *lbM2 = nullptr, *lbKg = nullptr, *lbPecas = nullptr;

@@ -199,6 +199,42 @@ TEST_F(ServiceOrderLayoutsTest, RomaneioNamesTheWalkInClientAndTheDeliveryDate)
     EXPECT_EQ(soTexts(doc, "lbDataEntrega"), QStringList{"15/12/2026"});
 }
 
+// The O.S. and the romaneio print the same client and item lines from other
+// sources: the O.S. the document's district, city, UF and phone and the sales
+// order's address, the size whenever there is a length; the romaneio the
+// client register and the size of materials only.
+TEST_F(ServiceOrderLayoutsTest, OsAndRomaneioFillTheSameLinesFromTheirOwnSources)
+{
+    room("SALA");
+    item("SALA", {{"DESCRICAO", "PISO"}, {"LINHA", "1"}, {"COMPRIMENTO", 0.0}, {"LARGURA", 0.5}});
+    item("SALA", {{"DESCRICAO", "SOLEIRA"}, {"LINHA", "2"}, {"COMPRIMENTO", 1.2}, {"LARGURA", 0.15}});
+    exec("update MOVENTREGA set TELEFONE = '(19) 1111-1111'");
+    exec(
+        "update CLIENTES set CLI_ENDERECO = 'RUA DO CADASTRO, 9', CLI_BAIRRO = 'VILA NOVA', CLI_CIDADE = 'SUMARE', "
+        "CLI_UF = 'MG', CLI_TELEFONE = '(19) 2222-2222'");
+    ctx.TIPO = QStringLiteral("2");
+    struct Case {
+        const char* field;
+        QString os;
+        QString romaneio;
+    };
+    const Document os = print<TF_Impedido_bs>();
+    const Document rm = print<TF_Impedido_rm>();
+    const Case cases[] = {{"lbEndereco", "AV. BRASIL, 50, Compl.: AP 12", "RUA DO CADASTRO, 9"},
+                          {"lbBairro", "JARDIM", "VILA NOVA"},
+                          {"lbCidade", "CAMPINAS", "SUMARE"},
+                          {"lbUf", "SP", "MG"},
+                          {"lbTelefone", "(19) 1111-1111", "(19) 2222-2222"},
+                          {"lbCep", "13100-000", "13100-000"},
+                          {"lbCpf", "529.982.247-25", "529.982.247-25"}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(soTexts(os, c.field), QStringList{c.os}) << c.field;
+        EXPECT_EQ(soTexts(rm, c.field), QStringList{c.romaneio}) << c.field;
+    }
+    EXPECT_EQ(soTexts(os, "lbComp"), QStringList{"1,200"});
+    EXPECT_EQ(soTexts(rm, "lbComp"), QStringList{"0,000"});
+}
+
 TEST_F(ServiceOrderLayoutsTest, MeasuringFormIsOnePageWithoutItems)
 {
     kitchen();

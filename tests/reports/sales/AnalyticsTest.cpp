@@ -118,4 +118,63 @@ TEST_F(AnalyticsTest, OrdersWithoutArchitectAndUnknownClients)
     EXPECT_EQ(layout.generate().pages[0].itemsNamed(QStringLiteral("QRTotal"))[0]->text, "1.500,00");
 }
 
+// The seller's commission rows and the architect's RT rows print alike: one
+// group per person of the register (also one without rows), the rows of the
+// period by date (or by payment date, unpaid rows left out) with the running
+// total, the grand total; the chart only when everybody is printed.
+TEST_F(AnalyticsTest, CommissionAndRtRowsPrintOneGroupPerPersonWithTheRunningTotal)
+{
+    exec(QStringLiteral("insert into FUNCIONARIOS (CODIGO, NOME, SETOR, DTADM) values (1, 'JOAO', '1', '2020-01-01')"));
+    exec(
+        QStringLiteral("insert into FUNCIONARIOS (CODIGO, NOME, SETOR, DTADM) values (2, 'MARIA', '1', '2020-01-01')"));
+    exec(QStringLiteral("insert into ARQUITETO (CODIGO, DESCRICAO) values (1, 'LIA')"));
+    exec(QStringLiteral("insert into ARQUITETO (CODIGO, DESCRICAO) values (2, 'BIA')"));
+    for (const char* table : {"COMISSOES", "COMIARQ"}) {
+        const QString sql = QStringLiteral(
+                                "insert into %1 (CODIGO, TIPO, DATA, DATA_PGTO, CODVEN, COMISSAO_ARQ) "
+                                "values (:c, :t, :d, :p, '1', :v)")
+                                .arg(QString::fromLatin1(table));
+        exec(sql, {{"c", 1}, {"t", "1"}, {"d", QDate(2024, 3, 9)}, {"p", QDate(2024, 3, 20)}, {"v", 10.10}});
+        exec(sql, {{"c", 2}, {"t", "1"}, {"d", QDate(2024, 3, 2)}, {"p", QVariant()}, {"v", 20.20}});
+        exec(sql, {{"c", 3}, {"t", "0"}, {"d", QDate(2024, 3, 3)}, {"p", QDate(2024, 3, 3)}, {"v", 99}});  // a payment
+        exec(sql, {{"c", 4}, {"t", "1"}, {"d", QDate(2024, 4, 1)}, {"p", QDate(2024, 3, 5)}, {"v", 5}});
+    }
+    struct Case {
+        bool byPayment;
+        QStringList runs;
+        QString total;
+    };
+    const Case cases[] = {{false, {"20,20", "30,30"}, "30,30"}, {true, {"5,00", "15,10"}, "15,10"}};
+    // `withRows`: the group of the person with code 1 (the grid is in name order).
+    const auto check = [](auto& form, const Case& c, int withRows, const QString& emptyHeading) {
+        form.ui->CheckBox2->setChecked(c.byPayment);
+        reports::ListingSpec spec = form.printSpec();
+        ASSERT_EQ(spec.groups.size(), 2);
+        EXPECT_EQ(spec.groups[1 - withRows].heading, emptyHeading);  // no rows, a group all the same
+        EXPECT_TRUE(spec.groups[1 - withRows].rows.isEmpty());
+        QStringList runs;
+        for (const QVariantMap& r : spec.groups[withRows].rows)
+            runs << kit::text::money(kit::text::Money::fromVariant(r.value("_RUN")));
+        EXPECT_EQ(runs, c.runs);
+        EXPECT_EQ(spec.summaryValue, c.total);
+        EXPECT_TRUE(spec.chart.has_value());
+        form.ui->CheckBox1->setChecked(true);  // only the person under the cursor: no chart
+        spec = form.printSpec();
+        EXPECT_EQ(spec.groups.size(), 1);
+        EXPECT_FALSE(spec.chart.has_value());
+        form.ui->CheckBox1->setChecked(false);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.byPayment ? "by payment date" : "by date");
+        TF_Relcomi seller(context());
+        period(seller);
+        seller.BitBtn2Click();
+        check(seller, c, 0, QStringLiteral("2  MARIA"));
+        TF_Relarqui architect(context());
+        period(architect);
+        architect.BitBtn2Click();
+        check(architect, c, 1, QStringLiteral("2  BIA"));
+    }
+}
+
 }  // namespace
