@@ -4,8 +4,8 @@
 #include "operations/production/ListGrid.h"
 #include "operations/production/SalesProductionList.h"
 
-#include "registers/DbNavigator.h"
-#include "registers/RegisterContext.h"
+#include "registers/pattern/DbNavigator.h"
+#include "registers/pattern/RegisterContext.h"
 
 #include "kit/report/RowSource.h"
 #include "kit/ui/DateEdit.h"

@@ -7,7 +7,7 @@
 
 #include "operations/production/ListScreen.h"
 #include "operations/production/SalesProductionList.h"
-#include "registers/RegisterContext.h"
+#include "registers/pattern/RegisterContext.h"
 
 #include "kit/ui/FormGlobal.h"
 
