@@ -2,7 +2,8 @@
 // list per order (500 orders of 10 items) and of the service-order analysis
 // (500 O.S. of 10 items, its headers copied once each), each beside the
 // floor: the same items read and the same X_PRODUCAO lines inserted by one
-// prepared statement in one transaction.
+// prepared statement in one transaction. The analysis' header copies, which
+// its floor leaves out, are measured apart.
 #include "operations/production/SalesProductionList.h"
 #include "operations/production/ServiceOrderAnalysis.h"
 
@@ -185,12 +186,34 @@ void BM_AnalysisFloor(benchmark::State& st)
                 b.analysisLines);
 }
 
+// A stage of the analysis that the floor leaves out: the 500 header copies
+// the print's scratch rows need (the user's old copies deleted, each header
+// copied by key on the server, one transaction).
+void BM_AnalysisHeaderCopies(benchmark::State& st)
+{
+    auto& b = base();
+    for (auto _ : st) {
+        kit::db::Transaction tr(b.db);
+        kit::db::execute(tr, QStringLiteral("delete from X_MOVENTREGA where USUARIO1 = :u"),
+                         {{QStringLiteral("u"), kUser}});
+        kit::db::Query copy(tr, QStringLiteral("insert into X_MOVENTREGA (COD1, CODIGO, TIPO, N_VENDA, SEQUENCIA, "
+                                               "NOMCLI, DATA, VALOR, DT_CONCLUSAO, USUARIO1) select "
+                                               "gen_id(GEN_X_MOVENTREGA_ID, 1), e.CODIGO, e.TIPO, e.N_VENDA, "
+                                               "e.SEQUENCIA, e.NOMCLI, e.DATA, e.VALOR, null, :u from MOVENTREGA e "
+                                               "where e.CODIGO = :c"));
+        for (int o = 1; o <= kOrders; ++o)
+            copy.bind(QStringLiteral("c"), o).bind(QStringLiteral("u"), kUser).exec();
+        tr.commit();
+    }
+}
+
 }  // namespace
 
 BENCHMARK(BM_SalesListPerOrder5000Items)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SalesListFloor)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AnalysisPerOrder5000Items)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AnalysisFloor)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AnalysisHeaderCopies)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {

@@ -11,6 +11,7 @@
 #include <QHash>
 #include <QSet>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -70,6 +71,73 @@ const QStringList kCopiedColumns = {
     QStringLiteral("IND_COMARQ"),   QStringLiteral("DATA_COLOCACAO"), QStringLiteral("N_VENDA"),
     QStringLiteral("SEQUENCIA")};
 
+// The item columns step 2 reads, in this order (read by position). The
+// item's date only orders the items: it is read as its text
+// ("2024-03-05 10:00:00.0000"), which orders as the date does and costs far
+// less to read than a date, and the items are ordered here rather than by
+// the server.
+const QString kItemColumns = QStringLiteral(
+    "i.N_VENDAS, i.I_VENDAS, cast(i.DATA as varchar(24)), i.TIPO_ITEM, i.COD_PRODUTO, i.DESCRICAO, i.UM, i.QTDE, "
+    "i.QTDE_M2, i.TOTAL_VISTA, i.DT_CONCLUSAO, i.TIPO");
+enum ItemColumn {
+    cNVendas,
+    cIVendas,
+    cData,
+    cTipoItem,
+    cCodProduto,
+    cDescricao,
+    cUm,
+    cQtde,
+    cQtdeM2,
+    cTotal,
+    cConclusion,
+    cTipo
+};
+
+// An item of a listed order.
+struct Item {
+    int key = 0;
+    QString data;  // as text; empty for null, which the lists order first
+    QString tipoItem;
+    bool tipoItemNull = true;
+    int kind = -1;
+    QString codProduto, descricao, um;
+    QDateTime conclusion;
+    double quantity = 0;  // QTDE_M2 for raw material, QTDE otherwise
+    Money total;
+};
+
+Item itemOf(const Query& q)
+{
+    Item r;
+    r.key = q.field(cIVendas).asInt();
+    r.data = q.field(cData).asString();
+    const kit::db::Field kind = q.field(cTipoItem);
+    r.tipoItemNull = kind.isNull();
+    r.tipoItem = kind.asString();
+    r.kind = kindIndex(r.tipoItem);
+    r.codProduto = q.field(cCodProduto).asString().trimmed();
+    r.descricao = q.field(cDescricao).asString();
+    r.um = q.field(cUm).asString();
+    r.conclusion = q.field(cConclusion).asDateTime();
+    r.quantity = r.kind == 0 ? q.field(cQtdeM2).asDouble() : q.field(cQtde).asDouble();
+    r.total = q.field(cTotal).money();
+    return r;
+}
+
+// An order's items in the list's order: by date, kind and key (per-order
+// list) or by date and key (per-product list).
+void sortItems(QVector<Item>& items, bool byKind)
+{
+    std::sort(items.begin(), items.end(), [byKind](const Item& a, const Item& b) {
+        if (const int d = a.data.compare(b.data))
+            return d < 0;
+        if (byKind && (a.tipoItemNull != b.tipoItemNull || a.tipoItem != b.tipoItem))
+            return a.tipoItemNull != b.tipoItemNull ? a.tipoItemNull : a.tipoItem < b.tipoItem;
+        return a.key < b.key;
+    });
+}
+
 // Step 1's passes: which rows cause a copy and which header date it takes.
 struct CopyPass {
     QString sql;         // header CODIGO with the causing item's I_DT_CONCLUSAO
@@ -114,6 +182,21 @@ QList<CopyPass> passesOf(Option option)
              QStringLiteral("DT_ENTREGA")}};
 }
 
+// The per-order lists of "Não Produzidos" and "Produzidos" list the items
+// that caused the copies (by their own state and dates), with the other
+// items of those orders in the same state: step 1's one read serves both.
+// Empty for the lists that take every item of a kept order.
+QString itemStateCondition(const AnalysisOptions& o)
+{
+    if (o.perProduct)
+        return {};
+    if (o.option == Option::NotProduced)
+        return QStringLiteral("i.DATA >= :de and i.DATA < :ate and i.DT_CONCLUSAO is null");
+    if (o.option == Option::Produced)
+        return QStringLiteral("i.DT_CONCLUSAO >= :de and i.DT_CONCLUSAO < :ate");
+    return {};
+}
+
 // Step 2: the copies an option keeps (the copies are "x").
 QString keptCondition(Option option)
 {
@@ -129,6 +212,13 @@ QString keptCondition(Option option)
     }
     return QStringLiteral("x.TIPO = '2' and x.DATA >= :de and x.DATA < :ate");
 }
+
+// A kept copy, in the list's order.
+struct Header {
+    int codigo = 0, nVenda = 0;
+    QString sequencia, nomcli;
+    QDateTime data;
+};
 
 }  // namespace
 
@@ -188,12 +278,56 @@ bool ServiceOrderAnalysis::process(const AnalysisOptions& o)
         };
         const QVector<CopyPass> passes = passesOf(o.option);
         QVector<Candidate> candidates;
-        for (int n = 0; n < passes.size(); ++n) {
-            Query q(tr, passes[n].sql);
+        // Step 2's items by order, where step 1's read holds them.
+        const QString stateCondition = itemStateCondition(o);
+        const QString kindText = o.kind >= 1 && o.kind <= 4 ? QString::number(o.kind) : QString();
+        QHash<int, QVector<Item>> itemsOf;
+        if (!stateCondition.isEmpty()) {
+            // Items of other types on a service order are listed, never copied.
+            Query q(tr, QStringLiteral("select %1 from MOVENTREGA1 i where %2 and (i.TIPO = '1' or (i.TIPO is "
+                                       "distinct from '1' and exists (select 1 from MOVENTREGA e where e.CODIGO = "
+                                       "i.N_VENDAS and e.TIPO = '1')))")
+                            .arg(kItemColumns, stateCondition));
             q.bindAll(period);
-            for (q.open(); !q.eof(); q.next())
-                candidates.push_back(
-                    {n, q.field(QStringLiteral("CODIGO")).asInt(), q.field(QStringLiteral("I_DT_CONCLUSAO")).value()});
+            struct Caused {
+                bool noOrder;
+                int codigo;
+                QString data;
+                int key;
+                QVariant conclusion;
+            };
+            QVector<Caused> caused;
+            for (q.open(); !q.eof(); q.next()) {
+                const bool noOrder = q.field(cNVendas).isNull();
+                if (q.field(cTipo).value().toString() == QLatin1String("1"))
+                    caused.push_back({noOrder, q.field(cNVendas).asInt(), q.field(cData).asString(),
+                                      q.field(cIVendas).asInt(), q.field(cConclusion).value()});
+                if (noOrder)
+                    continue;
+                Item r = itemOf(q);
+                if (kindText.isEmpty() || (!r.tipoItemNull && r.tipoItem == kindText))
+                    itemsOf[q.field(cNVendas).asInt()].push_back(std::move(r));
+            }
+            // The copying items in the pass' order: by order, date and key.
+            std::sort(caused.begin(), caused.end(), [](const Caused& a, const Caused& b) {
+                if (a.noOrder != b.noOrder)
+                    return a.noOrder;
+                if (a.codigo != b.codigo)
+                    return a.codigo < b.codigo;
+                if (const int d = a.data.compare(b.data))
+                    return d < 0;
+                return a.key < b.key;
+            });
+            for (const Caused& c : std::as_const(caused))
+                candidates.push_back({0, c.codigo, c.conclusion});
+        } else {
+            for (int n = 0; n < passes.size(); ++n) {
+                Query q(tr, passes[n].sql);
+                q.bindAll(period);
+                for (q.open(); !q.eof(); q.next())
+                    candidates.push_back({n, q.field(QStringLiteral("CODIGO")).asInt(),
+                                          q.field(QStringLiteral("I_DT_CONCLUSAO")).value()});
+            }
         }
         // The user's old copies go after that read, and the old lines after
         // step 2's read: the rows the previous run deleted are still being
@@ -224,73 +358,42 @@ bool ServiceOrderAnalysis::process(const AnalysisOptions& o)
                 step1_(n + 1, total1);
         }
 
-        // Step 2: the items of the copies the option keeps, read at once and
-        // walked copy by copy in the copies' date order.
-        const QString kindCondition =
-            o.kind >= 1 && o.kind <= 4 ? QStringLiteral(" and i.TIPO_ITEM = '%1'").arg(o.kind) : QString();
-        QString sql = QStringLiteral(
-                          "select x.CODIGO as X_CODIGO, x.N_VENDA as X_N_VENDA, x.SEQUENCIA as X_SEQUENCIA, "
-                          "x.DATA as X_DATA, x.NOMCLI as X_NOMCLI, i.COD_PRODUTO, i.DESCRICAO, i.UM, i.TIPO_ITEM, "
-                          "i.QTDE, i.QTDE_M2, i.TOTAL_VISTA, i.DT_CONCLUSAO from X_MOVENTREGA x join MOVENTREGA1 i "
-                          "on i.N_VENDAS = x.CODIGO where x.USUARIO1 = :u and ") +
-                      keptCondition(o.option) + kindCondition;
+        // Step 2: the copies the option keeps, in their date order, each
+        // with its items.
         QVariantMap params = period;
         params.insert(QStringLiteral("u"), user_);
+        QString kept = keptCondition(o.option);
         if (o.pedido) {
-            sql += QStringLiteral(" and x.N_VENDA = :pedido");
+            kept += QStringLiteral(" and x.N_VENDA = :pedido");
             params.insert(QStringLiteral("pedido"), *o.pedido);
         }
-        if (!o.perProduct) {
-            if (o.option == Option::NotProduced)
-                sql += QStringLiteral(" and i.DATA >= :de and i.DATA < :ate and i.DT_CONCLUSAO is null");
-            else if (o.option == Option::Produced)
-                sql += QStringLiteral(" and i.DT_CONCLUSAO >= :de and i.DT_CONCLUSAO < :ate");
-            sql += QStringLiteral(" order by x.DATA, x.COD1, i.DATA, i.N_VENDAS, i.TIPO_ITEM, i.I_VENDAS");
-        } else {
-            sql += QStringLiteral(" order by x.DATA, x.COD1, i.DATA, i.I_VENDAS");
+        if (stateCondition.isEmpty()) {
+            // Every item of the kept copies, by key.
+            Query q(tr,
+                    QStringLiteral("select %1 from X_MOVENTREGA x join MOVENTREGA1 i on i.N_VENDAS = x.CODIGO "
+                                   "where x.USUARIO1 = :u and %2%3")
+                        .arg(kItemColumns, kept,
+                             kindText.isEmpty() ? QString() : QStringLiteral(" and i.TIPO_ITEM = '%1'").arg(kindText)));
+            q.bindAll(params);
+            for (q.open(); !q.eof(); q.next())
+                itemsOf[q.field(cNVendas).asInt()].push_back(itemOf(q));
         }
-        struct Item {
-            int copy = 0, nVenda = 0, kind = -1;
-            QString sequencia, nomcli, codProduto, descricao, um;
-            QDateTime data, conclusion;
-            double quantity = 0;
-            Money total;
-        };
-        QVector<Item> rows;
+        QVector<Header> headers;
         {
-            Query items(tr, sql);
-            items.bindAll(params);
-            for (items.open(); !items.eof(); items.next()) {
-                Item r;
-                r.copy = items.field(QStringLiteral("X_CODIGO")).asInt();
-                r.nVenda = items.field(QStringLiteral("X_N_VENDA")).asInt();
-                r.kind = kindIndex(items.field(QStringLiteral("TIPO_ITEM")).asString());
-                r.sequencia = items.field(QStringLiteral("X_SEQUENCIA")).asString();
-                r.nomcli = items.field(QStringLiteral("X_NOMCLI")).asString();
-                r.codProduto = items.field(QStringLiteral("COD_PRODUTO")).asString().trimmed();
-                r.descricao = items.field(QStringLiteral("DESCRICAO")).asString();
-                r.um = items.field(QStringLiteral("UM")).asString();
-                r.data = items.field(QStringLiteral("X_DATA")).asDateTime();
-                r.conclusion = items.field(QStringLiteral("DT_CONCLUSAO")).asDateTime();
-                r.quantity = r.kind == 0 ? items.field(QStringLiteral("QTDE_M2")).asDouble()
-                                         : items.field(QStringLiteral("QTDE")).asDouble();
-                r.total = items.field(QStringLiteral("TOTAL_VISTA")).money();
-                rows.push_back(std::move(r));
-            }
+            Query q(tr, QStringLiteral("select x.CODIGO, x.N_VENDA, x.SEQUENCIA, x.DATA, x.NOMCLI from X_MOVENTREGA x "
+                                       "where x.USUARIO1 = :u and %1 order by x.DATA, x.COD1")
+                            .arg(kept));
+            q.bindAll(params);
+            for (q.open(); !q.eof(); q.next())
+                if (itemsOf.contains(q.field(0).asInt()))
+                    headers.push_back({q.field(0).asInt(), q.field(1).asInt(), q.field(2).asString(),
+                                       q.field(4).asString(), q.field(3).asDateTime()});
         }
         out.clear();
 
         // Step 2 runs over the copies; those the option leaves out are
         // counted at the end.
         int listed = 0;
-        std::optional<int> lastListed;
-        auto step2 = [&](const Item& r) {
-            if (lastListed == r.copy)
-                return;
-            lastListed = r.copy;
-            if (step2_)
-                step2_(++listed, copied_);
-        };
         if (step2_)
             step2_(0, copied_);
 
@@ -298,38 +401,76 @@ bool ServiceOrderAnalysis::process(const AnalysisOptions& o)
             Query desc(tr, QStringLiteral("select DESCRICAO from PRODUTOS where CODIGO = :c"));
             QVector<ProductionLine> products;
             QHash<QString, int> byCode;
-            for (const Item& r : std::as_const(rows)) {
-                step2(r);
-                auto it = byCode.find(r.codProduto);
-                if (it == byCode.end()) {
-                    ProductionLine l;
-                    l.codpro = productCode(r.codProduto);
-                    l.descri = r.descricao;
-                    if (l.codpro) {
-                        desc.bind(QStringLiteral("c"), *l.codpro);
-                        desc.open();
-                        if (!desc.eof())
-                            l.descri = desc.field(QStringLiteral("DESCRICAO")).asString();
-                        desc.close();
+            for (const Header& h : std::as_const(headers)) {
+                QVector<Item>& items = itemsOf[h.codigo];
+                sortItems(items, false);
+                if (step2_)
+                    step2_(++listed, copied_);
+                for (const Item& r : std::as_const(items)) {
+                    auto it = byCode.find(r.codProduto);
+                    if (it == byCode.end()) {
+                        ProductionLine l;
+                        l.codpro = productCode(r.codProduto);
+                        l.descri = r.descricao;
+                        if (l.codpro) {
+                            desc.bind(QStringLiteral("c"), *l.codpro);
+                            desc.open();
+                            if (!desc.eof())
+                                l.descri = desc.field(QStringLiteral("DESCRICAO")).asString();
+                            desc.close();
+                        }
+                        l.qtde = 0.0;
+                        l.valorT = Money();
+                        products.push_back(l);
+                        it = byCode.insert(r.codProduto, static_cast<int>(products.size() - 1));
                     }
-                    l.qtde = 0.0;
-                    l.valorT = Money();
-                    products.push_back(l);
-                    it = byCode.insert(r.codProduto, static_cast<int>(products.size() - 1));
+                    ProductionLine& l = products[*it];
+                    l.un = r.um;
+                    l.pedido = r.kind + 1;
+                    l.qtde = *l.qtde + r.quantity;
+                    l.valorT = *l.valorT + r.total;
+                    (r.kind == 0 ? totals_.qtdeM2 : totals_.qtdeOutros).add(r.quantity);
+                    totals_.valorTotal.add(r.total);
                 }
-                ProductionLine& l = products[*it];
-                l.un = r.um;
-                l.pedido = r.kind + 1;
-                l.qtde = *l.qtde + r.quantity;
-                l.valorT = *l.valorT + r.total;
-                (r.kind == 0 ? totals_.qtdeM2 : totals_.qtdeOutros).add(r.quantity);
-                totals_.valorTotal.add(r.total);
             }
             for (const ProductionLine& l : products)
                 out.write(l);
         } else {
             std::array<TwoDecimals, 4> qtde, value;
-            auto subtotals = [&] {
+            for (const Header& h : std::as_const(headers)) {
+                QVector<Item>& items = itemsOf[h.codigo];
+                sortItems(items, true);
+                if (step2_)
+                    step2_(++listed, copied_);
+                const QDateTime when = o.option == Option::Produced ? items.first().conclusion : h.data;
+                ProductionLine head;
+                head.pedido = h.codigo;
+                head.cliente = QString::number(h.nVenda) + QStringLiteral("/") + h.sequencia + QStringLiteral(" - ") +
+                               when.date().toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" - ") + h.nomcli;
+                out.write(head);
+                const double pct = o.consDesc ? percent(h.nVenda) : 0.0;
+                for (int k = 0; k < 4; ++k) {
+                    qtde[k].reset();
+                    value[k].reset();
+                }
+                for (const Item& r : std::as_const(items)) {
+                    Money v = r.total;
+                    if (pct > 0)
+                        v -= v.percent(pct);
+                    ProductionLine l;
+                    l.codpro = productCode(r.codProduto);
+                    l.descri = r.descricao;
+                    l.un = r.um;
+                    l.qtde = r.quantity;
+                    l.valorT = v;
+                    out.write(l);
+                    (r.kind == 0 ? totals_.qtdeM2 : totals_.qtdeOutros).add(r.quantity);
+                    totals_.valorTotal.add(v);
+                    if (r.kind >= 0) {
+                        qtde[r.kind].add(r.quantity);
+                        value[r.kind].add(v);
+                    }
+                }
                 for (int k = 0; k < 4; ++k)
                     if (qtde[k].value() > 0)
                         out.write({.pedido = 0,
@@ -337,47 +478,7 @@ bool ServiceOrderAnalysis::process(const AnalysisOptions& o)
                                    .qtde = qtde[k].value(),
                                    .valorU = Money(),
                                    .valorT = value[k].money()});
-            };
-            std::optional<int> current;
-            double pct = 0;
-            for (const Item& r : std::as_const(rows)) {
-                step2(r);
-                if (current != r.copy) {
-                    if (current)
-                        subtotals();
-                    current = r.copy;
-                    const QDateTime when = o.option == Option::Produced ? r.conclusion : r.data;
-                    ProductionLine head;
-                    head.pedido = r.copy;
-                    head.cliente = QString::number(r.nVenda) + QStringLiteral("/") + r.sequencia +
-                                   QStringLiteral(" - ") + when.date().toString(QStringLiteral("dd/MM/yyyy")) +
-                                   QStringLiteral(" - ") + r.nomcli;
-                    out.write(head);
-                    pct = o.consDesc ? percent(r.nVenda) : 0.0;
-                    for (int k = 0; k < 4; ++k) {
-                        qtde[k].reset();
-                        value[k].reset();
-                    }
-                }
-                Money v = r.total;
-                if (pct > 0)
-                    v -= v.percent(pct);
-                ProductionLine l;
-                l.codpro = productCode(r.codProduto);
-                l.descri = r.descricao;
-                l.un = r.um;
-                l.qtde = r.quantity;
-                l.valorT = v;
-                out.write(l);
-                (r.kind == 0 ? totals_.qtdeM2 : totals_.qtdeOutros).add(r.quantity);
-                totals_.valorTotal.add(v);
-                if (r.kind >= 0) {
-                    qtde[r.kind].add(r.quantity);
-                    value[r.kind].add(v);
-                }
             }
-            if (current)
-                subtotals();
         }
         if (step2_)
             step2_(copied_, copied_);

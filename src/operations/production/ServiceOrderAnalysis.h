@@ -3,7 +3,9 @@
 // a period. Step 1 copies the headers concerned, once each, into the user's
 // X_MOVENTREGA rows; step 2 lists their items per order with kind subtotals,
 // or totals them per product, into the user's X_PRODUCAO lines. All in one
-// transaction.
+// transaction. The items are read once and kept by order: for the per-order
+// lists of "Não Produzidos" and "Produzidos" the read that picks the headers
+// is the one that lists them.
 #pragma once
 
 #include "operations/production/ProductionLines.h"

@@ -2,20 +2,12 @@
 
 #include "ui_U_Produca.h"
 
-#include "operations/production/EmployeePicker.h"
 #include "operations/production/FormBits.h"
-#include "operations/production/ListGrid.h"
-#include "operations/production/ProductionListPrint.h"
-#include "operations/production/SalesProductionList.h"
-
-#include "registers/pattern/DbNavigator.h"
 
 #include "kit/db/Query.h"
-#include "kit/report/Preview.h"
 #include "kit/ui/Actions.h"
 #include "kit/ui/DateEdit.h"
 #include "kit/ui/DbGrid.h"
-#include "kit/ui/Prompts.h"
 #include "kit/ui/RealEdit.h"
 
 #include <QCheckBox>
@@ -28,9 +20,8 @@ namespace operations::production {
 using namespace bits;
 
 TF_Produca::TF_Produca(QWidget* parent, const registers::Context& ctx)
-    : QDialog(parent), ui(std::make_unique<Ui::TF_Produca>()), ctx_(ctx), tr_(ctx.database())
+    : QDialog(parent), ui(std::make_unique<Ui::TF_Produca>()), ctx_(ctx)
 {
-    lines_ = std::make_unique<kit::db::DataSet>(tr_);
     ui->setupUi(this);
     MaskEdit1 = ui->MaskEdit1;
     MaskEdit2 = ui->MaskEdit2;
@@ -58,22 +49,23 @@ TF_Produca::TF_Produca(QWidget* parent, const registers::Context& ctx)
     RealEdit1 = ui->RealEdit1;
     RealEdit2 = ui->RealEdit2;
     RealEdit3 = ui->RealEdit3;
-    DBGrid1 = showIn(ui->DBGrid1, lines_.get(),
-                     {{QStringLiteral("CLIENTE"), QStringLiteral("CLIENTE"), 320},
-                      {QStringLiteral("CODPRO"), QStringLiteral("CODPRO"), 60},
-                      {QStringLiteral("DESCRI"), QStringLiteral("DESCRI"), 280},
-                      {QStringLiteral("UN"), QStringLiteral("UN"), 35},
-                      {QStringLiteral("QTDE"), QStringLiteral("QTDE"), 70, QStringLiteral("#,##0.000")},
-                      {QStringLiteral("VALOR_T"), QStringLiteral("VALOR_T"), 90, QStringLiteral("##########,0.00")}});
-    colourProductionLines(*DBGrid1, false);
-    ui->DBNavigator1->setDataSet(lines_.get());
+    DBGrid1 = ui->DBGrid1;
+    list_ = std::make_unique<ProductionListScreen>(
+        ctx_,
+        ProductionListScreen::Controls{MaskEdit1, MaskEdit2, CheckBox8, Edit1, DBGrid1, ui->DBNavigator1, RealEdit1,
+                                       RealEdit2, RealEdit3, Button2},
+        QVector<kit::db::GridColumn>{
+            {QStringLiteral("CLIENTE"), QStringLiteral("CLIENTE"), 320},
+            {QStringLiteral("CODPRO"), QStringLiteral("CODPRO"), 60},
+            {QStringLiteral("DESCRI"), QStringLiteral("DESCRI"), 280},
+            {QStringLiteral("UN"), QStringLiteral("UN"), 35},
+            {QStringLiteral("QTDE"), QStringLiteral("QTDE"), 70, QStringLiteral("#,##0.000")},
+            {QStringLiteral("VALOR_T"), QStringLiteral("VALOR_T"), 90, QStringLiteral("##########,0.00")}},
+        false);
 
-    MaskEdit1->setDate(QDate::currentDate());
-    MaskEdit2->setDate(QDate::currentDate());
     RadioButton1->setChecked(true);
     CheckBox5->setChecked(true);
     Edit1->setEnabled(false);
-    Button2->setEnabled(false);
 
     const QList<QCheckBox*> kindBoxes = {CheckBox5, CheckBox1, CheckBox2, CheckBox3, CheckBox4};
     for (QCheckBox* b : kindBoxes)
@@ -122,16 +114,13 @@ int TF_Produca::kindTicked() const
 
 std::optional<AnalysisOptions> TF_Produca::options()
 {
-    AnalysisOptions o;
-    if (CheckBox8->isChecked()) {
-        o.pedido = orderNumberTyped(Edit1->text());
-        if (!o.pedido)
-            return std::nullopt;
-    }
-    if (!periodTyped(MaskEdit1, MaskEdit2))
+    const std::optional<ListPeriod> p = list_->typedPeriod();
+    if (!p)
         return std::nullopt;
-    o.from = MaskEdit1->date();
-    o.to = MaskEdit2->date();
+    AnalysisOptions o;
+    o.from = p->from;
+    o.to = p->to;
+    o.pedido = p->pedido;
     using Option = AnalysisOptions::Option;
     o.option = RadioButton2->isChecked()   ? Option::Produced
                : RadioButton3->isChecked() ? Option::AllProduction
@@ -153,10 +142,7 @@ void TF_Produca::Button1Click()
     ServiceOrderAnalysis analysis(ctx_.database(), ctx_.userCode.toInt());
     analysis.setProgress(bits::progressOn(ProgressBar2), bits::progressOn(ProgressBar1));
     const bool done = analysis.process(*o);
-    RealEdit1->setValue(analysis.totals().qtdeOutros.value());
-    RealEdit2->setValue(analysis.totals().qtdeM2.value());
-    RealEdit3->setMoney(analysis.totals().valorTotal.money());
-    byProduct_ = o->perProduct;
+    list_->processed(analysis.totals(), o->perProduct);
     reopenLines();
     if (done)
         Button2->setEnabled(true);
@@ -165,24 +151,15 @@ void TF_Produca::Button1Click()
 void TF_Produca::reopenLines()
 {
     // "Sintético": the order headers and kind subtotals only.
-    lines_->close();
-    lines_->setSql(linesSql(CheckBox6->isChecked() ? LineView::Synthetic
-                            : byProduct_           ? LineView::ByProduct
-                                                   : LineView::Written));
-    lines_->bind(QStringLiteral("u"), ctx_.userCode.toInt());
-    lines_->open();
+    list_->reopen(CheckBox6->isChecked());
 }
 
 void TF_Produca::Button2Click()
 {
-    Button2->setEnabled(false);
-    if (!lines_->isActive() || lines_->isEmpty()) {
-        kit::ui::prompts().information(QStringLiteral("Não possui dados para impressão."));
+    if (!list_->startPrint())
         return;
-    }
     const std::optional<AnalysisOptions> o = options();
     ListPrintSetup s;
-    s.company = ctx_.companyName;
     s.title = (o ? analysisTitle(o->option, o->kind) : QString()) + QStringLiteral("     Período De:  ") +
               MaskEdit1->text() + QStringLiteral("    Até  ") + MaskEdit2->text();
     if (CheckBox3->isChecked()) {
@@ -190,11 +167,7 @@ void TF_Produca::Button2Click()
         const double grat = kit::db::scalar(tr, QStringLiteral("select first 1 GRATPRO from PARAM")).toDouble();
         s.gratPercent = grat > 0 ? grat : 0;
     }
-    s.qtdeOutros = RealEdit1->value();
-    s.qtdeM2 = RealEdit2->value();
-    s.valorTotal = RealEdit3->value();
-    TF_Produca1 layout(kit::report::rowsOf(*lines_), s);
-    kit::report::preview(layout, this);
+    list_->preview<TF_Produca1>(std::move(s), this);
 }
 
 }  // namespace operations::production

@@ -1,12 +1,14 @@
 // "Controle do Movimento de Produção e Entrega.": the items of service orders
 // in production or produced and of delivery orders to deliver or delivered.
+// Its options stay apart from the sold items' list (TF_Producao): it picks
+// the orders' headers first, by production or delivery state, with one kind
+// or all; the grid, totals and print are the shared ProductionListScreen.
 #pragma once
 
+#include "operations/production/ListScreen.h"
 #include "operations/production/ServiceOrderAnalysis.h"
 #include "registers/pattern/RegisterContext.h"
 
-#include "kit/db/DataSet.h"
-#include "kit/db/Transaction.h"
 #include "kit/ui/FormGlobal.h"
 
 #include <QDialog>
@@ -49,7 +51,7 @@ public:
     QProgressBar *ProgressBar1, *ProgressBar2;
     kit::ui::RealEdit *RealEdit1, *RealEdit2, *RealEdit3;
 
-    kit::db::DataSet& lines() { return *lines_; }
+    kit::db::DataSet& lines() { return list_->lines(); }
     std::optional<AnalysisOptions> options();
     void Button1Click();
     void Button2Click();
@@ -61,9 +63,7 @@ private:
     int kindTicked() const;
 
     registers::Context ctx_;
-    kit::db::Transaction tr_;
-    std::unique_ptr<kit::db::DataSet> lines_;
-    bool byProduct_ = false;
+    std::unique_ptr<ProductionListScreen> list_;
     kit::ui::FormGlobalBinding<TF_Produca> global_{F_Produca, this};
 };
 

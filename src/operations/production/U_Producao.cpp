@@ -2,18 +2,11 @@
 
 #include "ui_U_Producao.h"
 
-#include "operations/production/EmployeePicker.h"
 #include "operations/production/FormBits.h"
-#include "operations/production/ListGrid.h"
-#include "operations/production/ProductionListPrint.h"
 
-#include "registers/pattern/DbNavigator.h"
-
-#include "kit/report/Preview.h"
 #include "kit/ui/Actions.h"
 #include "kit/ui/DateEdit.h"
 #include "kit/ui/DbGrid.h"
-#include "kit/ui/Prompts.h"
 #include "kit/ui/RealEdit.h"
 
 #include <QCheckBox>
@@ -47,9 +40,8 @@ QVector<GridColumn> salesListColumns(bool sentSplit)
 }  // namespace
 
 TF_Producao::TF_Producao(QWidget* parent, const registers::Context& ctx)
-    : QDialog(parent), ui(std::make_unique<Ui::TF_Producao>()), ctx_(ctx), tr_(ctx.database())
+    : QDialog(parent), ui(std::make_unique<Ui::TF_Producao>()), ctx_(ctx)
 {
-    lines_ = std::make_unique<kit::db::DataSet>(tr_);
     ui->setupUi(this);
     MaskEdit1 = ui->MaskEdit1;
     MaskEdit2 = ui->MaskEdit2;
@@ -75,11 +67,13 @@ TF_Producao::TF_Producao(QWidget* parent, const registers::Context& ctx)
     RealEdit1 = ui->RealEdit1;
     RealEdit2 = ui->RealEdit2;
     RealEdit3 = ui->RealEdit3;
-    DBGrid1 = showIn(ui->DBGrid1, lines_.get(), salesListColumns(false));
+    DBGrid1 = ui->DBGrid1;
+    list_ = std::make_unique<ProductionListScreen>(
+        ctx_,
+        ProductionListScreen::Controls{MaskEdit1, MaskEdit2, CheckBox9, Edit1, DBGrid1, ui->DBNavigator1, RealEdit1,
+                                       RealEdit2, RealEdit3, Button2},
+        salesListColumns(false), true);
     Edit1->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9,]*")), Edit1));
-    model_ = DBGrid1->dataSetModel();
-    colourProductionLines(*DBGrid1, true);
-    ui->DBNavigator1->setDataSet(lines_.get());
 
     // Initial state.
     RadioButton1->setChecked(true);
@@ -87,9 +81,6 @@ TF_Producao::TF_Producao(QWidget* parent, const registers::Context& ctx)
     CheckBox8->setVisible(false);
     CheckBox10->setVisible(false);
     Edit1->setVisible(false);
-    Button2->setEnabled(false);
-    MaskEdit1->setDate(QDate::currentDate());
-    MaskEdit2->setDate(QDate::currentDate());
 
     // Interplay of the boxes.
     kit::ui::onEvent(CheckBox5, &QCheckBox::toggled, this, [this](bool on) {
@@ -120,12 +111,11 @@ TF_Producao::TF_Producao(QWidget* parent, const registers::Context& ctx)
         CheckBox6->setEnabled(!on);
         CheckBox10->setChecked(false);
         CheckBox10->setVisible(on);
-        model_->setColumns(salesListColumns(on));
-        DBGrid1->setDataSetModel(model_);
+        list_->setColumns(salesListColumns(on));
     });
     kit::ui::onEvent(CheckBox9, &QCheckBox::toggled, this, [this](bool on) { Edit1->setVisible(on); });
     kit::ui::onEvent(CheckBox6, &QCheckBox::toggled, this, [this] {
-        byProduct_ = false;
+        list_->setByProduct(false);
         reopenLines();
     });
     kit::ui::onClicked(Button1, this, &TF_Producao::Button1Click);
@@ -137,16 +127,13 @@ TF_Producao::~TF_Producao() = default;
 
 std::optional<SalesListOptions> TF_Producao::options()
 {
-    SalesListOptions o;
-    if (CheckBox9->isChecked()) {
-        o.pedido = orderNumberTyped(Edit1->text());
-        if (!o.pedido)
-            return std::nullopt;
-    }
-    if (!periodTyped(MaskEdit1, MaskEdit2))
+    const std::optional<ListPeriod> p = list_->typedPeriod();
+    if (!p)
         return std::nullopt;
-    o.from = MaskEdit1->date();
-    o.to = MaskEdit2->date();
+    SalesListOptions o;
+    o.from = p->from;
+    o.to = p->to;
+    o.pedido = p->pedido;
     o.todos = CheckBox5->isChecked();
     o.materia = CheckBox1->isChecked();
     o.revenda = CheckBox2->isChecked();
@@ -171,10 +158,7 @@ void TF_Producao::Button1Click()
     SalesProductionList list(ctx_.database(), ctx_.userCode.toInt());
     list.setProgress(bits::progressOn(ProgressBar1));
     const bool done = list.process(*o);
-    RealEdit1->setValue(list.totals().qtdeOutros.value());
-    RealEdit2->setValue(list.totals().qtdeM2.value());
-    RealEdit3->setMoney(list.totals().valorTotal.money());
-    byProduct_ = list.view() == LineView::ByProduct;
+    list_->processed(list.totals(), list.view() == LineView::ByProduct);
     if (CheckBox6->isChecked() != CheckBox8->isChecked()) {
         CheckBox6->setChecked(CheckBox8->isChecked());  // re-reads the lines
     } else {
@@ -186,12 +170,7 @@ void TF_Producao::Button1Click()
 
 void TF_Producao::reopenLines()
 {
-    lines_->close();
-    lines_->setSql(linesSql(CheckBox6->isChecked() ? LineView::Synthetic
-                            : byProduct_           ? LineView::ByProduct
-                                                   : LineView::Written));
-    lines_->bind(QStringLiteral("u"), ctx_.userCode.toInt());
-    lines_->open();
+    list_->reopen(CheckBox6->isChecked());
 }
 
 QString TF_Producao::printTitle() const
@@ -216,20 +195,12 @@ QString TF_Producao::printTitle() const
 
 void TF_Producao::Button2Click()
 {
-    Button2->setEnabled(false);
-    if (!lines_->isActive() || lines_->isEmpty()) {
-        kit::ui::prompts().information(QStringLiteral("Não possui dados para impressão."));
+    if (!list_->startPrint())
         return;
-    }
     ListPrintSetup s;
-    s.company = ctx_.companyName;
     s.title = printTitle();
     s.sentSplit = CheckBox8->isChecked();
-    s.qtdeOutros = RealEdit1->value();
-    s.qtdeM2 = RealEdit2->value();
-    s.valorTotal = RealEdit3->value();
-    TF_Producao1 layout(kit::report::rowsOf(*lines_), s);
-    kit::report::preview(layout, this);
+    list_->preview<TF_Producao1>(std::move(s), this);
 }
 
 }  // namespace operations::production

@@ -1,12 +1,14 @@
 // "Relatório para Análise de Produção/Pedido": the sold items of a period, or
-// of one order, sent or not sent to production.
+// of one order, sent or not sent to production. Its options stay apart from
+// the analysis of service orders (TF_Produca): it picks sold items by their
+// production mark, with combinations of kinds and four modes; the grid,
+// totals and print are the shared ProductionListScreen.
 #pragma once
 
+#include "operations/production/ListScreen.h"
 #include "operations/production/SalesProductionList.h"
 #include "registers/pattern/RegisterContext.h"
 
-#include "kit/db/DataSet.h"
-#include "kit/db/Transaction.h"
 #include "kit/ui/FormGlobal.h"
 
 #include <QDialog>
@@ -18,9 +20,6 @@ class QProgressBar;
 class QPushButton;
 class QRadioButton;
 
-namespace kit::db {
-class DataSetModel;
-}
 namespace kit::ui {
 class DateEdit;
 class DbGrid;
@@ -52,7 +51,7 @@ public:
     QProgressBar* ProgressBar1;
     kit::ui::RealEdit *RealEdit1, *RealEdit2, *RealEdit3;
 
-    kit::db::DataSet& lines() { return *lines_; }
+    kit::db::DataSet& lines() { return list_->lines(); }
     // The options as the boxes stand; nullopt after telling a bad date or
     // order number.
     std::optional<SalesListOptions> options();
@@ -65,10 +64,7 @@ private:
     std::unique_ptr<Ui::TF_Producao> ui;
 
     registers::Context ctx_;
-    kit::db::Transaction tr_;
-    std::unique_ptr<kit::db::DataSet> lines_;
-    kit::db::DataSetModel* model_ = nullptr;
-    bool byProduct_ = false;
+    std::unique_ptr<ProductionListScreen> list_;
     kit::ui::FormGlobalBinding<TF_Producao> global_{F_Producao, this};
 };
 

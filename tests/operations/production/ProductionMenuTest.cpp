@@ -9,7 +9,9 @@
 #include "kit/report/PageModel.h"
 #include "kit/report/PreviewDialog.h"
 #include "kit/ui/DateEdit.h"
+#include "kit/ui/DbGrid.h"
 
+#include <QAbstractItemModel>
 #include <QCheckBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -26,6 +28,20 @@ protected:
             for (const kit::report::Item* it : page.itemsNamed(name))
                 return it->text;
         return {};
+    }
+    static QStringList descriptions(kit::db::DataSet& ds)
+    {
+        QStringList out;
+        for (int r = 0; ds.hasRow(r); ++r)
+            out << ds.fieldAt(r, QStringLiteral("DESCRI")).asString();
+        return out;
+    }
+    static QStringList titles(const kit::ui::DbGrid& g)
+    {
+        QStringList out;
+        for (int c = 0; c < g.model()->columnCount(); ++c)
+            out << g.model()->headerData(c, Qt::Horizontal).toString();
+        return out;
     }
 };
 
@@ -116,6 +132,47 @@ TEST_F(ProductionMenuTest, AnalysisPrintsTheGratificationOfServices)
     exec(QStringLiteral("delete from X_PRODUCAO"));
     f.CheckBox6->setChecked(false);
     f.Button2->click();
+}
+
+// The sold items' list: product totals shown by kind and description until
+// "Sintético" changes, then in the order written; the sent/not-sent box
+// brings the "N/ENV." column and renames the value column.
+TEST_F(ProductionMenuTest, SalesListViewsAndColumns)
+{
+    order(1520, QDate(2024, 3, 5), QStringLiteral("JOSE"));
+    insert(QStringLiteral("PRODUTOS"), {{QStringLiteral("CODIGO"), 10},
+                                        {QStringLiteral("DESCRICAO"), QStringLiteral("Z GRANITO")},
+                                        {QStringLiteral("LINHA"), QStringLiteral("1")}});
+    insert(QStringLiteral("PRODUTOS"), {{QStringLiteral("CODIGO"), 11},
+                                        {QStringLiteral("DESCRICAO"), QStringLiteral("A MARMORE")},
+                                        {QStringLiteral("LINHA"), QStringLiteral("1")}});
+    sold({.key = 1,
+          .order = 1520,
+          .kind = QStringLiteral("3"),
+          .code = QStringLiteral("57"),
+          .qtde = 2,
+          .total = 50,
+          .descricao = QStringLiteral("B SERVICO")});
+    sold({.key = 2, .order = 1520, .kind = QStringLiteral("1"), .code = QStringLiteral("10"), .m2 = 1, .total = 10});
+    sold({.key = 3, .order = 1520, .kind = QStringLiteral("1"), .code = QStringLiteral("11"), .m2 = 1, .total = 20});
+    TF_Producao f;
+    f.MaskEdit1->setDate(QDate(2024, 3, 1));
+    f.MaskEdit2->setDate(QDate(2024, 3, 31));
+    f.CheckBox7->setChecked(true);
+    f.Button1->click();
+    EXPECT_EQ(descriptions(f.lines()), (QStringList{"A MARMORE", "Z GRANITO", "B SERVICO"}));
+    f.CheckBox6->setChecked(true);
+    EXPECT_EQ(descriptions(f.lines()), (QStringList{"Z GRANITO", "A MARMORE", "B SERVICO"}));
+    f.CheckBox6->setChecked(false);
+    EXPECT_EQ(descriptions(f.lines()), (QStringList{"Z GRANITO", "A MARMORE", "B SERVICO"}));
+
+    EXPECT_EQ(titles(*f.DBGrid1), (QStringList{"CLIENTE", "CODPRO", "DESCRI", "UN", "OS", "QTDE", "VALOR_T"}));
+    f.RadioButton3->setChecked(true);
+    f.CheckBox8->setChecked(true);
+    EXPECT_EQ(titles(*f.DBGrid1),
+              (QStringList{"CLIENTE", "CODPRO", "DESCRI", "UN", "OS", "N/ENV.", "QTDE", "ENVIADOS"}));
+    f.CheckBox8->setChecked(false);
+    EXPECT_EQ(titles(*f.DBGrid1).last(), QStringLiteral("VALOR_T"));
 }
 
 }  // namespace

@@ -103,6 +103,60 @@ TEST_F(ServiceOrderAnalysisTest, AllProductionListsAnOrderOnceAndProducedDatesBy
     EXPECT_EQ(lines().size(), 3);
 }
 
+// The lines keep their order however the items were typed: orders by their
+// date, items by date, kind and key; an item whose type says delivery on a
+// service order is listed with it, copying nothing.
+TEST_F(ServiceOrderAnalysisTest, PerOrderListOrdersOrdersByDateAndItemsByDateKindAndKey)
+{
+    header(900, QStringLiteral("1"), 1520, QDate(2024, 3, 10));
+    header(901, QStringLiteral("1"), 1521, QDate(2024, 3, 5));
+    header(902, QStringLiteral("1"), 1522, QDate(2024, 2, 5));  // outside the period: not kept
+    item({.key = 5,
+          .doc = 900,
+          .kind = QStringLiteral("3"),
+          .qtde = 1,
+          .total = 5,
+          .data = QDate(2024, 3, 6),
+          .descricao = QStringLiteral("K5")});
+    item({.key = 3, .doc = 900, .m2 = 2, .total = 3, .data = QDate(2024, 3, 6), .descricao = QStringLiteral("K3")});
+    item({.key = 9, .doc = 900, .m2 = 1, .total = 9, .data = QDate(2024, 3, 2), .descricao = QStringLiteral("K9")});
+    item({.key = 2,
+          .doc = 901,
+          .kind = QStringLiteral("2"),
+          .qtde = 1,
+          .total = 2,
+          .data = QDate(2024, 3, 7),
+          .tipo = QStringLiteral("2"),
+          .descricao = QStringLiteral("K2")});
+    item({.key = 1,
+          .doc = 901,
+          .kind = QStringLiteral("2"),
+          .qtde = 1,
+          .total = 1,
+          .data = QDate(2024, 3, 7),
+          .descricao = QStringLiteral("K1")});
+    item({.key = 7,
+          .doc = 901,
+          .kind = QStringLiteral("2"),
+          .qtde = 1,
+          .total = 7,
+          .data = QDate(2024, 3, 8),
+          .concluded = at(QDate(2024, 3, 9)),
+          .descricao = QStringLiteral("K7")});  // produced: not listed
+    item({.key = 8, .doc = 902, .m2 = 1, .total = 8, .descricao = QStringLiteral("K8")});
+    ASSERT_TRUE(run({}));
+    EXPECT_EQ(copied, 3);
+    EXPECT_EQ(lines(), (QStringList{"901|1521/2 - 05/03/2024 - JOSE|-|-|-|-", "-|-|K1|1|-|1", "-|-|K2|1|-|2",
+                                    "0|-|TOTAIS DE PRODUTOS DE REVENDA|2|0|3", "900|1520/2 - 10/03/2024 - JOSE|-|-|-|-",
+                                    "-|-|K9|1|-|9", "-|-|K3|2|-|3", "-|-|K5|1|-|5",
+                                    "0|-|TOTAIS DE MATERIA PRIMA|3|0|12", "0|-|TOTAIS DE SERVIÇOS|1|0|5"}));
+    EXPECT_EQ(step2, (QList<QPoint>{{0, 3}, {1, 3}, {2, 3}, {3, 3}}));
+    // One kind: the other kinds' items are left out, orders without any too.
+    ASSERT_TRUE(run({.kind = 3}));
+    EXPECT_EQ(lines(),
+              (QStringList{"900|1520/2 - 10/03/2024 - JOSE|-|-|-|-", "-|-|K5|1|-|5", "0|-|TOTAIS DE SERVIÇOS|1|0|5"}));
+}
+
 TEST_F(ServiceOrderAnalysisTest, DiscountOfTheSalesOrderLowersTheItemValues)
 {
     order(1520, QDate(2024, 3, 1), QStringLiteral("JOSE"), 1800, 200);  // 10 %
