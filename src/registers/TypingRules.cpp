@@ -16,4 +16,11 @@ void lowerCaseTyping(QLineEdit* box, bool keepCursor)
     });
 }
 
+QString maskedBoxText(const QLineEdit* box)
+{
+    if (box->inputMask().isEmpty())
+        return box->text();
+    return box->displayText().replace(QLatin1Char('_'), QLatin1Char(' '));
+}
+
 }  // namespace registers

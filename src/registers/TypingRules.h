@@ -1,6 +1,8 @@
 // Rules of what is typed into a box, shared by the registers' forms.
 #pragma once
 
+#include <QString>
+
 class QLineEdit;
 
 namespace registers {
@@ -9,5 +11,12 @@ namespace registers {
 // set again, which leaves the cursor at its end; with `keepCursor` it stays
 // where the user is typing.
 void lowerCaseTyping(QLineEdit* box, bool keepCursor = false);
+
+// The CPF box mask of the employee and architect registers.
+inline const QString kCpfBoxMask = QStringLiteral("000.000.000-00;_");
+
+// What a masked box holds as the document checks read it: its separators
+// kept and the places not typed as blanks.
+QString maskedBoxText(const QLineEdit* box);
 
 }  // namespace registers

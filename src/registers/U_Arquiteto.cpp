@@ -19,15 +19,7 @@ namespace registers {
 
 namespace {
 
-const QString kCpfMask = QStringLiteral("000.000.000-00;_");
 const QString kCnpjMask = QStringLiteral("00.000.000/0000-00;_");
-
-QString maskedText(const QLineEdit* box)
-{
-    if (box->inputMask().isEmpty())
-        return box->text();
-    return box->displayText().replace(QLatin1Char('_'), QLatin1Char(' '));
-}
 
 void focusLater(QWidget* w)
 {
@@ -73,7 +65,7 @@ TF_Arquiteto::TF_Arquiteto(QWidget* parent, const Context& ctx)
     for (const auto& [box, field] : boxes)
         link().bind(box, QLatin1String(field));
     useNavigator(ui->DBNavigator1);
-    ui->DBEdit3->setInputMask(kCpfMask);
+    ui->DBEdit3->setInputMask(kCpfBoxMask);
     // E-mail addresses are kept in lower case.
     lowerCaseTyping(ui->DBEdit13);
 
@@ -152,7 +144,7 @@ bool TF_Arquiteto::bt_cancelaClick()
 
 void TF_Arquiteto::applyTypeMask(const QString& tipo)
 {
-    const QString mask = tipo == QLatin1String("2") ? kCnpjMask : kCpfMask;
+    const QString mask = tipo == QLatin1String("2") ? kCnpjMask : kCpfBoxMask;
     if (ui->DBEdit3->inputMask() != mask) {
         const QString keep = ui->DBEdit3->text();
         ui->DBEdit3->setInputMask(mask);
@@ -175,7 +167,7 @@ bool TF_Arquiteto::tipoExit()
 bool TF_Arquiteto::cpfExit()
 {
     const QString tipo = ui->DBEdit2->text();
-    const QString text = maskedText(ui->DBEdit3);
+    const QString text = maskedBoxText(ui->DBEdit3);
     bool ok = true;
     if (tipo == QLatin1String("1")) {
         // Nothing typed at the start of the mask: a person may have no CPF.

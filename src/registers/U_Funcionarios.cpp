@@ -6,6 +6,7 @@
 #include "registers/History.h"
 #include "registers/PeopleRules.h"
 #include "registers/RenameCascade.h"
+#include "registers/TypingRules.h"
 #include "registers/U_Pesqfun.h"
 #include "registers/U_Printfun.h"
 #include "registers/U_Rexame.h"
@@ -21,21 +22,6 @@
 #include <QTimer>
 
 namespace registers {
-
-namespace {
-
-const QString kCpfMask = QStringLiteral("000.000.000-00;_");
-
-// What a masked box holds as the checks read it: its separators kept and
-// the places not typed as blanks.
-QString maskedText(const QLineEdit* box)
-{
-    if (box->inputMask().isEmpty())
-        return box->text();
-    return box->displayText().replace(QLatin1Char('_'), QLatin1Char(' '));
-}
-
-}  // namespace
 
 RegisterSpec TF_Funcionarios::registerSpec()
 {
@@ -115,7 +101,7 @@ TF_Funcionarios::TF_Funcionarios(QWidget* parent, const Context& ctx)
     // Opening: the calendar on today, the CPF typed through its mask, the
     // commission and majoration indexes only for the firms that use them.
     ui->MonthCalendar1->setSelectedDate(QDate::currentDate());
-    ui->DBEdit17->setInputMask(kCpfMask);
+    ui->DBEdit17->setInputMask(kCpfBoxMask);
     const bool idcomi = commissionIndexFirm(context().companyCnpj);
     const bool mj = majorationIndexFirm(context().companyCnpj);
     ui->DBEdit23->setVisible(idcomi);
@@ -327,7 +313,7 @@ void TF_Funcionarios::positionOn(const QVariant& key)
 
 bool TF_Funcionarios::cpfExit()
 {
-    const QString text = maskedText(ui->DBEdit17);
+    const QString text = maskedBoxText(ui->DBEdit17);
     if (text.isEmpty())
         return true;
     if (registerCpfCheck(text))
