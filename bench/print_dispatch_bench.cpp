@@ -280,16 +280,21 @@ kit::report::Document dispatchDocument(bool order)
 // The pieces of the print, to see where the time goes: the layout's two
 // passes alone over the tables as the dispatch leaves them, and the PDF of
 // pages already made.
+// The layout's context, the work tables filled as the dispatch leaves them.
+printing::layouts::SalesPrintContext filledContext(bool order)
+{
+    auto& b = dispatchBase();
+    printing::layouts::SalesPrintContext context = dispatchContext(b.db, order);
+    kit::db::Transaction tr(b.db);
+    printing::PrintWorkTables tables(tr, kDispatchUser);
+    fillForLayout(tr, tables, context, order);
+    return context;
+}
+
 template <class Layout>
 void BM_LayoutPasses(benchmark::State& st, bool order)
 {
-    auto& b = dispatchBase();
-    const printing::layouts::SalesPrintContext context = dispatchContext(b.db, order);
-    {
-        kit::db::Transaction tr(b.db);
-        printing::PrintWorkTables tables(tr, kDispatchUser);
-        fillForLayout(tr, tables, context, order);
-    }
+    const printing::layouts::SalesPrintContext context = filledContext(order);
     for (auto _ : st) {
         Layout layout(context);
         layout.twoPass = true;
@@ -302,14 +307,7 @@ void BM_LayoutPasses(benchmark::State& st, bool order)
 template <class Layout>
 void BM_LayoutPassesWarm(benchmark::State& st, bool order)
 {
-    auto& b = dispatchBase();
-    const printing::layouts::SalesPrintContext context = dispatchContext(b.db, order);
-    {
-        kit::db::Transaction tr(b.db);
-        printing::PrintWorkTables tables(tr, kDispatchUser);
-        fillForLayout(tr, tables, context, order);
-    }
-    Layout layout(context);
+    Layout layout(filledContext(order));
     layout.twoPass = st.range(0) != 0;
     benchmark::DoNotOptimize(layout.generate());
     for (auto _ : st)
