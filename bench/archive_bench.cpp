@@ -12,7 +12,7 @@
 //   archive_bench [benchmark flags]
 #include "sales/consult/archive/DeadArchive.h"
 
-#include "registers/RegisterContext.h"
+#include "registers/pattern/RegisterContext.h"
 #include "schema/Schema.h"
 
 #include "kit/db/Database.h"

@@ -11,7 +11,7 @@
 #include "sales/consult/ConsultFilter.h"
 #include "sales/consult/U_Consped.h"
 
-#include "registers/RegisterContext.h"
+#include "registers/pattern/RegisterContext.h"
 #include "schema/Schema.h"
 
 #include "kit/db/Database.h"

@@ -11,9 +11,9 @@
 #include "kit/db/Query.h"
 #include "kit/db/Transaction.h"
 #include "kit/ui/Prompts.h"
-#include "registers/ClientRegister.h"
-#include "registers/RegisterContext.h"
-#include "registers/RegisterPattern.h"
+#include "registers/clients/ClientRegister.h"
+#include "registers/pattern/RegisterContext.h"
+#include "registers/pattern/RegisterPattern.h"
 #include "schema/Schema.h"
 
 #include <QCoreApplication>

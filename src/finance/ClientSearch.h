@@ -3,7 +3,7 @@
 // the client chosen is the choice. Each form names its own search.
 #pragma once
 
-#include "registers/SearchDialog.h"
+#include "registers/pattern/SearchDialog.h"
 
 namespace finance {
 

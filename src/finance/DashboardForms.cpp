@@ -2,7 +2,7 @@
 
 #include "finance/dashboard/untDashboard.h"
 
-#include "registers/RegisterContext.h"
+#include "registers/pattern/RegisterContext.h"
 #include "shell/FormRegistry.h"
 
 namespace finance {

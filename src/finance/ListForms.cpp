@@ -4,7 +4,7 @@
 #include "finance/lists/untReceber.h"
 #include "finance/receivables/OpenRecebimento.h"
 
-#include "registers/RegisterContext.h"
+#include "registers/pattern/RegisterContext.h"
 #include "shell/FormRegistry.h"
 #include "shell/Session.h"
 

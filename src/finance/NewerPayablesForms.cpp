@@ -6,7 +6,7 @@
 #include "finance/payablesc/untPesqPlanoContas.h"
 
 #include "kit/ui/FormLaunch.h"
-#include "registers/RegisterContext.h"
+#include "registers/pattern/RegisterContext.h"
 #include "shell/CallerCodes.h"
 #include "shell/FormRegistry.h"
 #include "shell/Session.h"

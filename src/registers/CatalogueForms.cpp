@@ -1,9 +1,9 @@
 #include "registers/CatalogueForms.h"
 
-#include "registers/U_Catalogo.h"
-#include "registers/U_Imagem.h"
-#include "registers/U_Produto.h"
-#include "registers/euro/U_Euro.h"
+#include "registers/catalogue/U_Catalogo.h"
+#include "registers/catalogue/U_Imagem.h"
+#include "registers/products/U_Produto.h"
+#include "registers/products/euro/U_Euro.h"
 
 #include "shell/FormRegistry.h"
 

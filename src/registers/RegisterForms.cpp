@@ -3,7 +3,7 @@
 #include "registers/CatalogueForms.h"
 #include "registers/PatternForms.h"
 #include "registers/PeopleForms.h"
-#include "registers/SessionContext.h"
+#include "registers/pattern/SessionContext.h"
 
 namespace registers {
 

@@ -4,7 +4,7 @@
 #include "reports/finance/chart/U_Fatura.h"
 #include "reports/finance/payables/U_Relctap.h"
 
-#include "registers/RegisterContext.h"
+#include "registers/pattern/RegisterContext.h"
 #include "shell/FormRegistry.h"
 
 namespace reports {

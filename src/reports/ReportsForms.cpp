@@ -19,7 +19,7 @@
 #include "reports/common/RegisterReport.h"
 #include "reports/common/ReportContext.h"
 
-#include "registers/RegisterContext.h"
+#include "registers/pattern/RegisterContext.h"
 #include "shell/FormRegistry.h"
 #include "shell/Session.h"
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "kit/text/Money.h"
-#include "registers/RegisterContext.h"
+#include "registers/pattern/RegisterContext.h"
 #include "support/DbFixture.h"
 #include "support/ScriptedPromptsGuard.h"
 

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "FinanceFixture.h"
-#include "registers/RegisterContext.h"
+#include "registers/pattern/RegisterContext.h"
 
 namespace financetest {
 

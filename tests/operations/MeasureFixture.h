@@ -2,7 +2,7 @@
 // switches the test chooses, for the measurement and installation tests.
 #pragma once
 
-#include "registers/RegisterContext.h"
+#include "registers/pattern/RegisterContext.h"
 
 #include "kit/db/Query.h"
 #include "kit/db/Transaction.h"

@@ -2,7 +2,7 @@
 // whose rights the test chooses.
 #pragma once
 
-#include "registers/RegisterContext.h"
+#include "registers/pattern/RegisterContext.h"
 #include "support/DbFixture.h"
 #include "support/ScriptedPromptsGuard.h"
 

@@ -3,8 +3,8 @@
 // employee, service-group and architect registers.
 #pragma once
 
-#include "registers/RegisterContext.h"
-#include "registers/SearchDialog.h"
+#include "registers/pattern/RegisterContext.h"
+#include "registers/pattern/SearchDialog.h"
 
 #include "kit/ui/ScriptedModals.h"
 #include "support/DbFixture.h"

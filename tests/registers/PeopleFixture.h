@@ -3,7 +3,7 @@
 // tests.
 #pragma once
 
-#include "registers/RegisterContext.h"
+#include "registers/pattern/RegisterContext.h"
 
 #include "kit/db/Query.h"
 #include "support/DbFixture.h"

@@ -5,7 +5,7 @@
 
 #include "finance/advances/AdvanceList.h"
 #include "kit/ui/FormGlobal.h"
-#include "registers/RegisterContext.h"
+#include "registers/pattern/RegisterContext.h"
 
 #include <QDialog>
 #include <memory>

@@ -10,7 +10,7 @@
 #include "kit/ui/FormLaunch.h"
 #include "kit/ui/Guarded.h"
 #include "kit/ui/Prompts.h"
-#include "registers/RegisterPattern.h"
+#include "registers/pattern/RegisterPattern.h"
 #include "shell/Dm.h"
 
 namespace finance::banks {

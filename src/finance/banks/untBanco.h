@@ -4,8 +4,8 @@
 // is TfrmBancoDados.
 #pragma once
 
-#include "registers/NewerForms.h"
-#include "registers/RegisterContext.h"
+#include "registers/clients/NewerForms.h"
+#include "registers/pattern/RegisterContext.h"
 
 #include <memory>
 

@@ -7,7 +7,7 @@
 
 #include "finance/cashcorrection/CashCorrection.h"
 #include "kit/ui/FormGlobal.h"
-#include "registers/RegisterContext.h"
+#include "registers/pattern/RegisterContext.h"
 
 #include <QDialog>
 #include <memory>

@@ -5,7 +5,7 @@
 #include "kit/text/Format.h"
 #include "kit/ui/CommitOrTell.h"
 #include "kit/ui/Prompts.h"
-#include "registers/History.h"
+#include "registers/pattern/History.h"
 #include "shell/TableKeys.h"
 #include "shell/audit/ArqLog.h"
 

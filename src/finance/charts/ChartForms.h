@@ -5,7 +5,7 @@
 #pragma once
 
 #include "finance/charts/ChartCodes.h"
-#include "registers/RegisterContext.h"
+#include "registers/pattern/RegisterContext.h"
 
 #include <QVariantMap>
 

@@ -4,7 +4,7 @@
 // hand back the row the cursor stands on when they close, however closed.
 #pragma once
 
-#include "registers/SearchDialog.h"
+#include "registers/pattern/SearchDialog.h"
 
 #include <optional>
 

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "kit/ui/FormGlobal.h"
-#include "registers/RegisterForm.h"
+#include "registers/pattern/RegisterForm.h"
 
 #include <memory>
 

@@ -3,7 +3,7 @@
 // once and followed by its audit line.
 #pragma once
 
-#include "registers/RegisterContext.h"
+#include "registers/pattern/RegisterContext.h"
 
 #include <QDate>
 #include <QString>

@@ -8,7 +8,7 @@
 #include "kit/text/Format.h"
 #include "kit/ui/CommitOrTell.h"
 #include "kit/ui/Prompts.h"
-#include "registers/History.h"
+#include "registers/pattern/History.h"
 
 namespace finance::cheques {
 

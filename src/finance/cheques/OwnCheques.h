@@ -6,7 +6,7 @@
 // transaction; the history line follows the commit.
 #pragma once
 
-#include "registers/RegisterContext.h"
+#include "registers/pattern/RegisterContext.h"
 
 #include <QDate>
 #include <QString>

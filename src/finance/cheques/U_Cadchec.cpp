@@ -10,7 +10,7 @@
 #include "kit/ui/CheckRules.h"
 #include "kit/ui/CommitOrTell.h"
 #include "kit/ui/Prompts.h"
-#include "registers/SearchDialog.h"
+#include "registers/pattern/SearchDialog.h"
 #include "shell/audit/ArqLog.h"
 #include "ui_U_Cadchec.h"
 

@@ -5,7 +5,7 @@
 
 #include "kit/text/Money.h"
 #include "kit/ui/FormGlobal.h"
-#include "registers/RegisterContext.h"
+#include "registers/pattern/RegisterContext.h"
 
 #include <QDialog>
 #include <memory>

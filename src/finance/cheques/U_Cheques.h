@@ -5,7 +5,7 @@
 
 #include "finance/receivables/Instalment.h"
 #include "kit/ui/FormGlobal.h"
-#include "registers/RegisterForm.h"
+#include "registers/pattern/RegisterForm.h"
 
 #include <memory>
 

@@ -6,7 +6,7 @@
 
 #include "finance/cheques/OrderCheques.h"
 #include "kit/ui/FormGlobal.h"
-#include "registers/RegisterContext.h"
+#include "registers/pattern/RegisterContext.h"
 
 #include <QDialog>
 #include <memory>

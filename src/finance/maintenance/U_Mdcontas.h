@@ -4,7 +4,7 @@
 #pragma once
 
 #include "kit/ui/FormGlobal.h"
-#include "registers/RegisterContext.h"
+#include "registers/pattern/RegisterContext.h"
 
 #include <QDialog>
 #include <memory>

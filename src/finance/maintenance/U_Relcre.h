@@ -2,7 +2,7 @@
 // revenue code, chosen by its description; shown and exported.
 #pragma once
 
-#include "registers/RegisterContext.h"
+#include "registers/pattern/RegisterContext.h"
 
 #include <QDialog>
 #include <memory>

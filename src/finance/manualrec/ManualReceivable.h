@@ -7,7 +7,7 @@
 #pragma once
 
 #include "kit/text/Money.h"
-#include "registers/RegisterContext.h"
+#include "registers/pattern/RegisterContext.h"
 
 #include <QDate>
 #include <QString>

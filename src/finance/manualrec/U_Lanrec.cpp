@@ -10,7 +10,7 @@
 #include "kit/ui/DateEdit.h"
 #include "kit/ui/EnterNavigation.h"
 #include "kit/ui/Prompts.h"
-#include "registers/SearchDialog.h"
+#include "registers/pattern/SearchDialog.h"
 #include "ui_U_Lanrec.h"
 
 namespace finance::manualrec {

@@ -6,7 +6,7 @@
 #include "kit/db/Transaction.h"
 #include "kit/text/Format.h"
 #include "kit/ui/Prompts.h"
-#include "registers/RegisterPattern.h"
+#include "registers/pattern/RegisterPattern.h"
 #include "shell/audit/ArqLog.h"
 #include "shell/audit/AuditHeaders.h"
 #include "shell/routines/MonthDates.h"

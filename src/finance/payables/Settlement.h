@@ -14,7 +14,7 @@
 
 #include "finance/ledger/Posting.h"
 #include "finance/payables/Title.h"
-#include "registers/RegisterContext.h"
+#include "registers/pattern/RegisterContext.h"
 
 #include <QList>
 

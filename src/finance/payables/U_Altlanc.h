@@ -2,7 +2,7 @@
 // look at what was just posted. Reads only; a double click closes it.
 #pragma once
 
-#include "registers/RegisterContext.h"
+#include "registers/pattern/RegisterContext.h"
 
 #include <QDialog>
 #include <memory>

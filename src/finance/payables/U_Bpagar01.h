@@ -15,7 +15,7 @@
 #include "finance/payables/Settlement.h"
 #include "finance/payables/TitleList.h"
 #include "kit/ui/FormGlobal.h"
-#include "registers/RegisterContext.h"
+#include "registers/pattern/RegisterContext.h"
 
 #include <QDialog>
 #include <QMap>

@@ -12,9 +12,9 @@
 #include "kit/ui/EnterNavigation.h"
 #include "kit/ui/Modal.h"
 #include "kit/ui/Prompts.h"
-#include "registers/RegisterPattern.h"
-#include "registers/SearchDialog.h"
-#include "registers/U_Pesqfor.h"
+#include "registers/pattern/RegisterPattern.h"
+#include "registers/pattern/SearchDialog.h"
+#include "registers/suppliers/U_Pesqfor.h"
 #include "shell/CallerCodes.h"
 #include "ui_U_ContasP.h"
 

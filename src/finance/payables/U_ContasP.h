@@ -7,7 +7,7 @@
 
 #include "finance/payables/PayablesEntry.h"
 #include "kit/ui/FormGlobal.h"
-#include "registers/SearchDialog.h"
+#include "registers/pattern/SearchDialog.h"
 
 #include <QDialog>
 #include <memory>

@@ -5,7 +5,7 @@
 #include "kit/db/Query.h"
 #include "kit/db/Transaction.h"
 #include "kit/text/Format.h"
-#include "registers/History.h"
+#include "registers/pattern/History.h"
 
 namespace finance::payablesc {
 

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "finance/payables/Title.h"
-#include "registers/RegisterContext.h"
+#include "registers/pattern/RegisterContext.h"
 
 #include <optional>
 

@@ -4,7 +4,7 @@
 #include "finance/payablesc/PagarActions.h"
 #include "kit/db/Query.h"
 #include "kit/db/Transaction.h"
-#include "registers/History.h"
+#include "registers/pattern/History.h"
 #include "shell/TableKeys.h"
 
 namespace finance::payablesc {

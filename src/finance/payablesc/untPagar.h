@@ -8,7 +8,7 @@
 #include "finance/payablesc/PagarSearch.h"
 #include "kit/db/DataSet.h"
 #include "kit/db/Transaction.h"
-#include "registers/RegisterContext.h"
+#include "registers/pattern/RegisterContext.h"
 
 #include <QDate>
 #include <QDialog>

@@ -12,7 +12,7 @@
 #include "kit/ui/EnterNavigation.h"
 #include "kit/ui/Modal.h"
 #include "kit/ui/Prompts.h"
-#include "registers/SearchDialog.h"
+#include "registers/pattern/SearchDialog.h"
 #include "ui_U_Recibos.h"
 
 namespace finance::receipts {

@@ -8,7 +8,7 @@
 #pragma once
 
 #include "finance/receivables/Instalment.h"
-#include "registers/RegisterContext.h"
+#include "registers/pattern/RegisterContext.h"
 
 #include <functional>
 

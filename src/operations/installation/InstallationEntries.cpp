@@ -1,6 +1,6 @@
 #include "operations/installation/InstallationEntries.h"
 
-#include "registers/History.h"
+#include "registers/pattern/History.h"
 
 #include "kit/db/Query.h"
 #include "kit/db/Transaction.h"

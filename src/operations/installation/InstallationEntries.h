@@ -14,7 +14,7 @@
 
 #include "operations/common/Refused.h"
 
-#include "registers/RegisterContext.h"
+#include "registers/pattern/RegisterContext.h"
 
 #include "kit/text/Money.h"
 

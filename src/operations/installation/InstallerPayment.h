@@ -7,7 +7,7 @@
 
 #include "operations/installation/InstallationEntries.h"
 
-#include "registers/RegisterContext.h"
+#include "registers/pattern/RegisterContext.h"
 
 #include <QDate>
 

@@ -1,6 +1,6 @@
 #include "operations/installation/InstallerRules.h"
 
-#include "registers/DocumentChecks.h"
+#include "registers/people/DocumentChecks.h"
 
 #include "kit/db/Error.h"
 #include "kit/db/Query.h"

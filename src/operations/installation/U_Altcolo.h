@@ -4,7 +4,7 @@
 // (active installers), each change told in the history.
 #pragma once
 
-#include "registers/RegisterContext.h"
+#include "registers/pattern/RegisterContext.h"
 
 #include <QDialog>
 #include <memory>

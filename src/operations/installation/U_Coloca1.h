@@ -8,7 +8,7 @@
 
 #include "operations/installation/InstallationComments.h"
 
-#include "registers/RegisterContext.h"
+#include "registers/pattern/RegisterContext.h"
 
 #include <QDialog>
 #include <memory>

@@ -4,7 +4,7 @@
 // "PEDIDO:".
 #pragma once
 
-#include "registers/RegisterForm.h"
+#include "registers/pattern/RegisterForm.h"
 
 #include <memory>
 

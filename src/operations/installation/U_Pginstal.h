@@ -5,7 +5,7 @@
 
 #include "operations/installation/InstallerPayment.h"
 
-#include "registers/RegisterContext.h"
+#include "registers/pattern/RegisterContext.h"
 
 #include <QDialog>
 #include <memory>

@@ -4,7 +4,7 @@
 
 #include "operations/installation/InstallerRules.h"
 
-#include "registers/DocumentChecks.h"
+#include "registers/people/DocumentChecks.h"
 #include "shell/audit/ArqLog.h"
 
 #include "kit/db/DataSet.h"

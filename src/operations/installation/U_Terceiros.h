@@ -3,7 +3,7 @@
 // "Pesquisa de Tercerizados" (TF_Pesqterc), listed by TF_Relter (U_Relter).
 #pragma once
 
-#include "registers/RegisterForm.h"
+#include "registers/pattern/RegisterForm.h"
 
 #include <QMap>
 #include <memory>

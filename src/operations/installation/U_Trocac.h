@@ -3,7 +3,7 @@
 // (every installer, active or not). Master users only (the menu's gate).
 #pragma once
 
-#include "registers/RegisterContext.h"
+#include "registers/pattern/RegisterContext.h"
 
 #include <QDialog>
 #include <memory>

@@ -8,7 +8,7 @@
 // count what the other saved (a seat that met a conflict starts again).
 #pragma once
 
-#include "registers/RegisterContext.h"
+#include "registers/pattern/RegisterContext.h"
 
 #include <QColor>
 #include <QDate>

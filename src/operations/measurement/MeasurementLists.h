@@ -5,7 +5,7 @@
 
 #include "operations/measurement/BookingRules.h"
 
-#include "registers/RegisterContext.h"
+#include "registers/pattern/RegisterContext.h"
 
 #include <QDate>
 #include <QList>

@@ -7,7 +7,7 @@
 #include "operations/measurement/MeasurementLists.h"
 #include "operations/measurement/MeasurementSheets.h"
 
-#include "registers/RegisterContext.h"
+#include "registers/pattern/RegisterContext.h"
 
 #include <QDialog>
 #include <memory>

@@ -7,7 +7,7 @@
 
 #include "operations/measurement/BookingRules.h"
 
-#include "registers/RegisterContext.h"
+#include "registers/pattern/RegisterContext.h"
 
 #include <QDialog>
 #include <QTimer>

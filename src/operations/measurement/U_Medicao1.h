@@ -3,7 +3,7 @@
 // "not printed" for the measurement order lists.
 #pragma once
 
-#include "registers/RegisterContext.h"
+#include "registers/pattern/RegisterContext.h"
 
 #include "kit/report/Report.h"
 

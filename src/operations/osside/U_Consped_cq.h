@@ -12,7 +12,7 @@
 #include "kit/db/DataSetModel.h"
 #include "kit/db/Transaction.h"
 #include "kit/ui/FormGlobal.h"
-#include "registers/RegisterContext.h"
+#include "registers/pattern/RegisterContext.h"
 
 #include <QDialog>
 #include <memory>

@@ -7,7 +7,7 @@
 #include "kit/db/DataSet.h"
 #include "kit/db/DataSetModel.h"
 #include "kit/db/Transaction.h"
-#include "registers/RegisterContext.h"
+#include "registers/pattern/RegisterContext.h"
 
 #include <QDialog>
 #include <memory>

@@ -9,7 +9,7 @@
 #include "kit/text/Money.h"
 
 #include "operations/production/ProductionLines.h"
-#include "registers/RegisterContext.h"
+#include "registers/pattern/RegisterContext.h"
 
 #include <QDate>
 

@@ -2,7 +2,7 @@
 
 #include "ui_U_Comprodu.h"
 
-#include "registers/DbNavigator.h"
+#include "registers/pattern/DbNavigator.h"
 
 #include "kit/db/DataSet.h"
 #include "kit/ui/DataLink.h"

@@ -2,7 +2,7 @@
 // with their trades, kept apart from the employee register.
 #pragma once
 
-#include "registers/RegisterForm.h"
+#include "registers/pattern/RegisterForm.h"
 
 class QComboBox;
 class QLineEdit;

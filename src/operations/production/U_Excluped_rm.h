@@ -2,7 +2,7 @@
 // deletes one that was not authorised.
 #pragma once
 
-#include "registers/RegisterContext.h"
+#include "registers/pattern/RegisterContext.h"
 
 #include "kit/db/DataSet.h"
 #include "kit/db/Transaction.h"

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "operations/production/OrderItemLinks.h"
-#include "registers/RegisterContext.h"
+#include "registers/pattern/RegisterContext.h"
 
 #include "kit/db/DataSet.h"
 #include "kit/db/Transaction.h"

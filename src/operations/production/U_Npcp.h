@@ -2,7 +2,7 @@
 // generated and postings of a period.
 #pragma once
 
-#include "registers/RegisterContext.h"
+#include "registers/pattern/RegisterContext.h"
 
 #include <QDialog>
 #include <memory>

@@ -2,7 +2,7 @@
 // printed or exported.
 #pragma once
 
-#include "registers/RegisterContext.h"
+#include "registers/pattern/RegisterContext.h"
 
 #include "kit/db/DataSet.h"
 #include "kit/db/Transaction.h"

@@ -8,7 +8,7 @@
 #include "operations/production/ProductionListPrint.h"
 #include "operations/production/SalesProductionList.h"
 
-#include "registers/DbNavigator.h"
+#include "registers/pattern/DbNavigator.h"
 
 #include "kit/db/Query.h"
 #include "kit/report/Preview.h"

@@ -7,7 +7,7 @@
 #include "operations/production/ListGrid.h"
 #include "operations/production/ProductionListPrint.h"
 
-#include "registers/DbNavigator.h"
+#include "registers/pattern/DbNavigator.h"
 
 #include "kit/report/Preview.h"
 #include "kit/ui/Actions.h"

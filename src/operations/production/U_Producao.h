@@ -3,7 +3,7 @@
 #pragma once
 
 #include "operations/production/SalesProductionList.h"
-#include "registers/RegisterContext.h"
+#include "registers/pattern/RegisterContext.h"
 
 #include "kit/db/DataSet.h"
 #include "kit/db/Transaction.h"

@@ -3,7 +3,7 @@
 // its header go in one transaction, all or nothing. Its production plan stays.
 #pragma once
 
-#include "registers/RegisterContext.h"
+#include "registers/pattern/RegisterContext.h"
 
 namespace operations::production {
 

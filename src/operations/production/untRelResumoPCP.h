@@ -1,7 +1,7 @@
 // "Relatório PCP - Resumo": the postings of a period summed per service.
 #pragma once
 
-#include "registers/RegisterContext.h"
+#include "registers/pattern/RegisterContext.h"
 
 #include "kit/db/DataSet.h"
 #include "kit/db/Transaction.h"

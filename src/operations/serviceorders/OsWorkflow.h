@@ -7,7 +7,7 @@
 //   if (wf.confer(codigo, today) == WorkflowOutcome::Done) ...
 #pragma once
 
-#include "registers/RegisterContext.h"
+#include "registers/pattern/RegisterContext.h"
 
 #include <QDate>
 #include <QString>

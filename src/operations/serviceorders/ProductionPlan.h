@@ -6,7 +6,7 @@
 // the mark nor the plan.
 #pragma once
 
-#include "registers/RegisterContext.h"
+#include "registers/pattern/RegisterContext.h"
 
 #include <QDate>
 #include <QString>

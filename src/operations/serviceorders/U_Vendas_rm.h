@@ -16,7 +16,7 @@
 #include "kit/db/Transaction.h"
 #include "kit/ui/FormGlobal.h"
 #include "printing/serviceorders/ServiceOrderPrints.h"
-#include "registers/RegisterContext.h"
+#include "registers/pattern/RegisterContext.h"
 
 #include <QDialog>
 #include <QMenu>

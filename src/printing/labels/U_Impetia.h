@@ -3,7 +3,7 @@
 // the company's label logo when "Com Logomarca" is ticked.
 #pragma once
 
-#include "registers/RegisterContext.h"
+#include "registers/pattern/RegisterContext.h"
 
 #include <QDialog>
 #include <memory>

@@ -4,7 +4,7 @@
 // asked) or as a barcode label of its code; the label's text may be edited.
 #pragma once
 
-#include "registers/RegisterContext.h"
+#include "registers/pattern/RegisterContext.h"
 
 #include <QDialog>
 #include <memory>

@@ -4,7 +4,7 @@
 // it was opened for; a search that found nothing gives nothing.
 #pragma once
 
-#include "registers/RegisterContext.h"
+#include "registers/pattern/RegisterContext.h"
 
 #include "kit/db/DataSet.h"
 #include "kit/db/Transaction.h"

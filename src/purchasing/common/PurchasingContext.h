@@ -4,7 +4,7 @@
 // set `today` themselves.
 #pragma once
 
-#include "registers/RegisterContext.h"
+#include "registers/pattern/RegisterContext.h"
 
 #include <QDate>
 

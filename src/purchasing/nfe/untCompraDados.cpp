@@ -4,7 +4,7 @@
 
 #include "ui_untCompraDados.h"
 
-#include "registers/untPesqFornecedor.h"
+#include "registers/suppliers/untPesqFornecedor.h"
 
 #include "kit/db/Query.h"
 #include "kit/db/Transaction.h"

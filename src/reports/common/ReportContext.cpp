@@ -1,6 +1,6 @@
 #include "reports/common/ReportContext.h"
 
-#include "registers/RegisterContext.h"
+#include "registers/pattern/RegisterContext.h"
 #include "shell/Session.h"
 
 #include "kit/db/Database.h"

@@ -10,7 +10,7 @@
 //   if (why.isEmpty() && confirmed) a.cancelOrder(codigo, true, true);
 #pragma once
 
-#include "registers/RegisterContext.h"
+#include "registers/pattern/RegisterContext.h"
 
 #include <QDate>
 #include <QString>

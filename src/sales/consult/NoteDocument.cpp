@@ -5,7 +5,7 @@
 #include "sales/consult/ConsultContext.h"
 #include "sales/form/U_Vendas.h"
 
-#include "registers/RegisterContext.h"
+#include "registers/pattern/RegisterContext.h"
 
 #include "kit/db/Query.h"
 #include "kit/db/Transaction.h"

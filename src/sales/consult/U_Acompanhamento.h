@@ -8,7 +8,7 @@
 #include "sales/consult/FollowUpNotes.h"
 #include "sales/consult/NoteDocument.h"
 
-#include "registers/RegisterContext.h"
+#include "registers/pattern/RegisterContext.h"
 
 #include <QDialog>
 #include <memory>

@@ -10,7 +10,7 @@
 #include "sales/consult/ConsultContext.h"
 #include "sales/consult/ConsultFilter.h"
 
-#include "registers/RegisterContext.h"
+#include "registers/pattern/RegisterContext.h"
 
 #include "kit/db/DataSet.h"
 #include "kit/db/Transaction.h"

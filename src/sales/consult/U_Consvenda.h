@@ -6,7 +6,7 @@
 
 #include "sales/consult/OrderLookup.h"
 
-#include "registers/RegisterContext.h"
+#include "registers/pattern/RegisterContext.h"
 
 #include "kit/db/DataSet.h"
 #include "kit/db/Transaction.h"

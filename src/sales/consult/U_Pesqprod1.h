@@ -6,7 +6,7 @@
 
 #include "sales/consult/ProductPick.h"
 
-#include "registers/RegisterContext.h"
+#include "registers/pattern/RegisterContext.h"
 
 #include "kit/db/DataSet.h"
 #include "kit/db/Transaction.h"

@@ -8,7 +8,7 @@
 #include "sales/consult/FinancialSituation.h"
 #include "sales/consult/NoteDocument.h"
 
-#include "registers/RegisterContext.h"
+#include "registers/pattern/RegisterContext.h"
 
 #include "kit/db/DataSet.h"
 #include "kit/db/Transaction.h"

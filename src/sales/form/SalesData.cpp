@@ -1,6 +1,6 @@
 #include "sales/form/SalesData.h"
 
-#include "registers/ProductColumns.h"
+#include "registers/products/ProductColumns.h"
 
 #include "kit/db/Query.h"
 

@@ -6,7 +6,7 @@
 
 #include "sales/form/SalesParams.h"
 
-#include "registers/RegisterContext.h"
+#include "registers/pattern/RegisterContext.h"
 
 #include <QString>
 

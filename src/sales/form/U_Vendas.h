@@ -23,7 +23,7 @@
 #include "sales/form/SalesState.h"
 #include "sales/form/ShowConfig.h"
 
-#include "registers/RegisterContext.h"
+#include "registers/pattern/RegisterContext.h"
 
 #include "kit/ui/FormGlobal.h"
 

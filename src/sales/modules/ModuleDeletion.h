@@ -4,7 +4,7 @@
 // title stays.
 #pragma once
 
-#include "registers/RegisterContext.h"
+#include "registers/pattern/RegisterContext.h"
 
 #include <QDateTime>
 

@@ -2,7 +2,7 @@
 
 #include "sales/modules/ModuleTexts.h"
 
-#include "registers/ProductColumns.h"
+#include "registers/products/ProductColumns.h"
 
 #include "kit/db/Query.h"
 #include "kit/ui/CommitOrTell.h"

@@ -11,7 +11,7 @@
 #include "sales/form/ScratchTables.h"
 #include "sales/modules/ModuleItems.h"
 
-#include "registers/RegisterContext.h"
+#include "registers/pattern/RegisterContext.h"
 
 #include "kit/db/DataSet.h"
 #include "kit/db/Transaction.h"

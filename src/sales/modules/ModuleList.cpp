@@ -1,6 +1,6 @@
 #include "sales/modules/ModuleList.h"
 
-#include "registers/ProductColumns.h"
+#include "registers/products/ProductColumns.h"
 
 #include "kit/text/Format.h"
 

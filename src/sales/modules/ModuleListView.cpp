@@ -1,6 +1,6 @@
 #include "sales/modules/ModuleListView.h"
 
-#include "registers/ProductPictures.h"
+#include "registers/products/ProductPictures.h"
 
 #include "kit/ui/Actions.h"
 #include "kit/ui/CheckRules.h"

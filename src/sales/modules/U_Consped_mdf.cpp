@@ -8,7 +8,7 @@
 #include "sales/modules/ModuleTexts.h"
 #include "sales/pickers/PickerLists.h"
 
-#include "registers/ProductColumns.h"
+#include "registers/products/ProductColumns.h"
 
 #include "kit/db/DataSetModel.h"
 #include "kit/ui/Actions.h"

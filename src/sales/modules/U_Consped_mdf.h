@@ -10,7 +10,7 @@
 #include "sales/modules/ModuleListView.h"
 #include "sales/modules/ModuleWork.h"
 
-#include "registers/RegisterContext.h"
+#include "registers/pattern/RegisterContext.h"
 
 #include "kit/db/DataSet.h"
 #include "kit/db/Transaction.h"

@@ -6,7 +6,7 @@
 #include "sales/modules/ModuleList.h"
 #include "sales/modules/ModuleListView.h"
 
-#include "registers/RegisterContext.h"
+#include "registers/pattern/RegisterContext.h"
 
 #include "kit/db/Transaction.h"
 #include "kit/ui/FormGlobal.h"

@@ -5,7 +5,7 @@
 
 #include "sales/modules/ModuleList.h"
 
-#include "registers/RegisterContext.h"
+#include "registers/pattern/RegisterContext.h"
 
 #include "kit/db/Transaction.h"
 #include "kit/ui/FormGlobal.h"

@@ -4,7 +4,7 @@
 // 42); the module editor and the module picker show it.
 #pragma once
 
-#include "registers/U_Imagem.h"
+#include "registers/catalogue/U_Imagem.h"
 
 namespace sales::modules {
 

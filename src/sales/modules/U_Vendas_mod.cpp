@@ -7,8 +7,8 @@
 #include "sales/modules/U_Consped_mod.h"
 #include "sales/modules/U_Pespro_md.h"
 
-#include "registers/ProductPictures.h"
-#include "registers/Searches.h"
+#include "registers/pattern/Searches.h"
+#include "registers/products/ProductPictures.h"
 
 #include "shell/CallerCodes.h"
 

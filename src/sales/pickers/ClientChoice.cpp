@@ -1,6 +1,6 @@
 #include "sales/pickers/ClientChoice.h"
 
-#include "registers/RegisterPattern.h"
+#include "registers/pattern/RegisterPattern.h"
 
 #include "kit/text/Format.h"
 #include "kit/ui/Prompts.h"

@@ -6,8 +6,8 @@
 // row under the cursor when they close.
 #pragma once
 
-#include "registers/RegisterContext.h"
-#include "registers/U_Pesqcli.h"
+#include "registers/clients/U_Pesqcli.h"
+#include "registers/pattern/RegisterContext.h"
 
 #include "kit/db/DataSet.h"
 #include "kit/db/DataSetModel.h"

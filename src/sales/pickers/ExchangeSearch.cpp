@@ -2,8 +2,8 @@
 
 #include "sales/pickers/PickerPricing.h"
 
-#include "registers/ProductColumns.h"
-#include "registers/RegisterPattern.h"
+#include "registers/pattern/RegisterPattern.h"
+#include "registers/products/ProductColumns.h"
 
 #include "kit/text/Format.h"
 #include "kit/ui/Prompts.h"

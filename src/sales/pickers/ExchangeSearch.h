@@ -3,9 +3,9 @@
 // code, description or brand within the chosen kind.
 #pragma once
 
-#include "registers/ProductKind.h"
-#include "registers/ProductSearch.h"
-#include "registers/RegisterContext.h"
+#include "registers/pattern/RegisterContext.h"
+#include "registers/products/ProductKind.h"
+#include "registers/products/ProductSearch.h"
 
 #include "kit/db/DataSet.h"
 #include "kit/db/Transaction.h"

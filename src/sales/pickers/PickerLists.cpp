@@ -1,7 +1,7 @@
 #include "sales/pickers/PickerLists.h"
 
-#include "registers/ProductColumns.h"
-#include "registers/RegisterPattern.h"
+#include "registers/pattern/RegisterPattern.h"
+#include "registers/products/ProductColumns.h"
 
 #include "kit/text/Format.h"
 #include "kit/ui/Prompts.h"

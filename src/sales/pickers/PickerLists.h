@@ -17,8 +17,8 @@
 
 #include "sales/pickers/PickerPricing.h"
 
-#include "registers/ProductKind.h"
-#include "registers/RegisterContext.h"
+#include "registers/pattern/RegisterContext.h"
+#include "registers/products/ProductKind.h"
 
 #include "kit/db/DataSet.h"
 #include "kit/db/Transaction.h"

@@ -4,7 +4,7 @@
 // manufacturer's code. It writes nothing.
 #pragma once
 
-#include "registers/ProductSearch.h"
+#include "registers/products/ProductSearch.h"
 
 #include "kit/ui/FormGlobal.h"
 

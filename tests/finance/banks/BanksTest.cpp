@@ -3,7 +3,7 @@
 #include "finance/banks/BankRegister.h"
 #include "finance/banks/untBanco.h"
 #include "finance/banks/untBancoDados.h"
-#include "registers/RegisterPattern.h"
+#include "registers/pattern/RegisterPattern.h"
 #include "shell/Dm.h"
 #include "ui_untBanco.h"
 #include "ui_untBancoDados.h"

@@ -5,7 +5,7 @@
 
 #include "../FinanceFixture.h"
 
-#include "registers/RegisterContext.h"
+#include "registers/pattern/RegisterContext.h"
 #include "shell/Passwords.h"
 
 namespace financetest {

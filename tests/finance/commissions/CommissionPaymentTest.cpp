@@ -5,7 +5,7 @@
 #include "finance/commissions/payment/U_Pgvende.h"
 #include "finance/ledger/Posting.h"
 #include "kit/db/DataSet.h"
-#include "registers/SearchDialog.h"
+#include "registers/pattern/SearchDialog.h"
 #include "sales/discount/ReleasePassword.h"
 #include "shell/FormRegistry.h"
 #include "ui_U_Pgarqui.h"

@@ -3,7 +3,7 @@
 
 #include "finance/receivables/OpenRecebimento.h"
 #include "finance/receivables/U_Recebimento.h"
-#include "registers/RegisterContext.h"
+#include "registers/pattern/RegisterContext.h"
 
 #include "ui_U_Recebimento.h"
 #include "ui_untReceber.h"

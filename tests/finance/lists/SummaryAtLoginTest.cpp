@@ -4,7 +4,7 @@
 
 #include "ui_untContasResumo.h"
 
-#include "registers/SessionContext.h"
+#include "registers/pattern/SessionContext.h"
 #include "shell/Dm.h"
 #include "shell/FormRegistry.h"
 #include "shell/Passwords.h"

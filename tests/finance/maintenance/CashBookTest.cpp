@@ -9,7 +9,7 @@
 #include "finance/maintenance/U_Relcre.h"
 #include "kit/db/DataSet.h"
 #include "kit/ui/CommitOrTell.h"
-#include "registers/RegisterContext.h"
+#include "registers/pattern/RegisterContext.h"
 #include "shell/FormRegistry.h"
 #include "ui_U_Altcaixa.h"
 #include "ui_U_Financa.h"

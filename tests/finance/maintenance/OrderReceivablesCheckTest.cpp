@@ -2,7 +2,7 @@
 
 #include "finance/FinanceForms.h"
 #include "finance/maintenance/U_Relrec.h"
-#include "registers/RegisterContext.h"
+#include "registers/pattern/RegisterContext.h"
 #include "shell/FormRegistry.h"
 #include "ui_U_Relrec.h"
 

@@ -8,7 +8,7 @@
 #include "kit/db/DataSet.h"
 #include "kit/db/Transaction.h"
 #include "kit/report/PreviewDialog.h"
-#include "registers/SearchDialog.h"
+#include "registers/pattern/SearchDialog.h"
 #include "ui_U_Pesqrec.h"
 #include "ui_U_Recibos.h"
 

@@ -3,7 +3,7 @@
 // the service-order editor writes them, sold orders, O.S. items.
 #pragma once
 
-#include "registers/RegisterContext.h"
+#include "registers/pattern/RegisterContext.h"
 
 #include "kit/db/Query.h"
 #include "support/DbFixture.h"

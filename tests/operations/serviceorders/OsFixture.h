@@ -3,7 +3,7 @@
 // items and the user's scratch rows as the editor leaves them.
 #pragma once
 
-#include "registers/RegisterContext.h"
+#include "registers/pattern/RegisterContext.h"
 
 #include "kit/db/Query.h"
 #include "kit/db/Transaction.h"

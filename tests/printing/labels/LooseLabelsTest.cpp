@@ -12,7 +12,7 @@
 #include "ui_U_Impetio.h"
 #include "ui_U_Pesqproe.h"
 
-#include "registers/RegisterContext.h"
+#include "registers/pattern/RegisterContext.h"
 #include "shell/FormRegistry.h"
 
 #include "kit/report/PreviewDialog.h"

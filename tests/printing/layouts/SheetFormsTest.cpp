@@ -9,7 +9,7 @@
 #include "sales/form/U_Vendas.h"
 #include "sales/summaries/VendasSummaries.h"
 
-#include "registers/RegisterContext.h"
+#include "registers/pattern/RegisterContext.h"
 #include "shell/FormRegistry.h"
 
 #include "kit/report/PreviewDialog.h"

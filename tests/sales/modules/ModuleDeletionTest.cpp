@@ -11,8 +11,8 @@
 #include "ui_U_Excluped_mod.h"
 
 #include "registers/PatternForms.h"
-#include "registers/ProductPictures.h"
-#include "registers/RegisterPattern.h"
+#include "registers/pattern/RegisterPattern.h"
+#include "registers/products/ProductPictures.h"
 
 #include "shell/FormRegistry.h"
 

@@ -9,7 +9,7 @@
 #include "sales/modules/U_Vendas_mod.h"
 #include "ui_U_Vendas_mod.h"
 
-#include "registers/SearchDialog.h"
+#include "registers/pattern/SearchDialog.h"
 
 #include "kit/ui/ImageView.h"
 

@@ -3,7 +3,7 @@
 // that put catalogue items, service groups, titles and stored modules in.
 #pragma once
 
-#include "registers/RegisterContext.h"
+#include "registers/pattern/RegisterContext.h"
 #include "sales/form/SalesState.h"
 
 #include "shell/CallerCodes.h"

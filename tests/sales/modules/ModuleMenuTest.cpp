@@ -4,7 +4,7 @@
 #include "sales/modules/ModuleForms.h"
 
 #include "registers/PatternForms.h"
-#include "registers/SessionContext.h"
+#include "registers/pattern/SessionContext.h"
 #include "shell/Dm.h"
 #include "shell/Passwords.h"
 #include "shell/U_Abertura.h"

@@ -9,7 +9,7 @@
 #include "ui_U_Pescliven1.h"
 #include "ui_U_Vendas.h"
 
-#include "registers/RegisterPattern.h"
+#include "registers/pattern/RegisterPattern.h"
 
 #include <gtest/gtest.h>
 

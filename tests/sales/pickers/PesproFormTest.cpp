@@ -7,7 +7,7 @@
 #include "sales/pickers/U_Pespro.h"
 #include "ui_U_Pespro.h"
 
-#include "registers/RegisterPattern.h"
+#include "registers/pattern/RegisterPattern.h"
 #include "shell/FormRegistry.h"
 
 #include "kit/db/DataSetModel.h"

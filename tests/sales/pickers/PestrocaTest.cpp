@@ -8,7 +8,7 @@
 #include "ui_U_Vendas.h"
 
 #include "kit/db/DataSetModel.h"
-#include "registers/RegisterPattern.h"
+#include "registers/pattern/RegisterPattern.h"
 
 #include <gtest/gtest.h>
 

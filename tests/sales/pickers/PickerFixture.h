@@ -6,7 +6,7 @@
 #include "sales/form/SalesState.h"
 #include "sales/pickers/ItemLine.h"
 
-#include "registers/RegisterContext.h"
+#include "registers/pattern/RegisterContext.h"
 #include "support/DbFixture.h"
 #include "support/ScriptedPromptsGuard.h"
 

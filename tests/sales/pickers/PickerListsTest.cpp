@@ -6,7 +6,7 @@
 #include "sales/pickers/PickerLists.h"
 #include "sales/pickers/ProductOrders.h"
 
-#include "registers/RegisterPattern.h"
+#include "registers/pattern/RegisterPattern.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "sales/pickers/U_Provenda.h"
 #include "ui_U_Provenda.h"
 
-#include "registers/RegisterPattern.h"
+#include "registers/pattern/RegisterPattern.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "finance/commissions/PayeeAccounts.h"
-#include "registers/RegisterContext.h"
+#include "registers/pattern/RegisterContext.h"
 
 #include <QDate>
 #include <QList>

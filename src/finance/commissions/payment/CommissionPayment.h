@@ -9,7 +9,7 @@
 
 #include "finance/commissions/PayeeAccounts.h"
 #include "kit/text/Money.h"
-#include "registers/RegisterContext.h"
+#include "registers/pattern/RegisterContext.h"
 #include "sales/discount/ReleasePassword.h"
 
 #include <QList>

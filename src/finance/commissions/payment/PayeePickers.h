@@ -5,7 +5,7 @@
 #pragma once
 
 #include "finance/commissions/PayeeAccounts.h"
-#include "registers/SearchDialog.h"
+#include "registers/pattern/SearchDialog.h"
 
 namespace finance::commissions {
 

@@ -4,7 +4,7 @@
 // lists, and "Pesquisa de Arquiteto" (TF_Pesqarqui1), the active architects.
 #pragma once
 
-#include "registers/SearchDialog.h"
+#include "registers/pattern/SearchDialog.h"
 
 namespace finance::commissions::statements {
 

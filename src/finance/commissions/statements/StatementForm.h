@@ -4,7 +4,7 @@
 #pragma once
 
 #include "finance/commissions/statements/StatementLayouts.h"
-#include "registers/RegisterContext.h"
+#include "registers/pattern/RegisterContext.h"
 
 #include <QDialog>
 #include <optional>

@@ -8,7 +8,7 @@
 
 #include "sales/consult/OrderLookup.h"
 
-#include "registers/RegisterContext.h"
+#include "registers/pattern/RegisterContext.h"
 
 #include <QDialog>
 #include <memory>

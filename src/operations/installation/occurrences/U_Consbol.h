@@ -3,7 +3,7 @@
 // the report under the cursor is the one chosen.
 #pragma once
 
-#include "registers/RegisterContext.h"
+#include "registers/pattern/RegisterContext.h"
 
 #include <QDialog>
 #include <memory>

@@ -7,7 +7,7 @@
 
 #include "operations/installation/scheduling/InstallationSchedule.h"
 
-#include "registers/RegisterContext.h"
+#include "registers/pattern/RegisterContext.h"
 
 #include <QDialog>
 #include <memory>

@@ -5,7 +5,7 @@
 #include "operations/installation/statements/U_Relcolo1.h"
 #include "operations/installation/statements/U_impcolo.h"
 
-#include "registers/SearchDialog.h"
+#include "registers/pattern/SearchDialog.h"
 
 #include "kit/db/Query.h"
 #include "kit/db/Transaction.h"

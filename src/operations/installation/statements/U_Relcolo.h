@@ -5,7 +5,7 @@
 
 #include "operations/installation/statements/InstallerStatements.h"
 
-#include "registers/RegisterContext.h"
+#include "registers/pattern/RegisterContext.h"
 
 #include <QDialog>
 #include <memory>

@@ -4,7 +4,7 @@
 
 #include "operations/production/analysis/ProductionAnalysis.h"
 
-#include "registers/RegisterContext.h"
+#include "registers/pattern/RegisterContext.h"
 
 #include "kit/report/Report.h"
 

@@ -12,7 +12,7 @@
 
 #include "operations/common/Refused.h"
 
-#include "registers/RegisterContext.h"
+#include "registers/pattern/RegisterContext.h"
 
 #include <QDate>
 #include <QString>

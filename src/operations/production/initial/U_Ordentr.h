@@ -7,7 +7,7 @@
 
 #include "operations/production/initial/DeliveryOrders.h"
 
-#include "registers/RegisterContext.h"
+#include "registers/pattern/RegisterContext.h"
 
 #include <QDialog>
 #include <memory>

@@ -7,7 +7,7 @@
 
 #include "operations/production/initial/ProductionOrders.h"
 
-#include "registers/RegisterContext.h"
+#include "registers/pattern/RegisterContext.h"
 
 #include <QDialog>
 #include <memory>

@@ -4,7 +4,7 @@
 
 #include "operations/production/perorder/ConsultedOrder.h"
 
-#include "registers/RegisterContext.h"
+#include "registers/pattern/RegisterContext.h"
 
 #include <QDialog>
 #include <memory>

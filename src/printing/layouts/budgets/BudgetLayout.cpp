@@ -3,7 +3,7 @@
 #include "printing/layouts/FormRows.h"
 #include "printing/layouts/LayoutSkeleton.h"
 
-#include "registers/ProductColumns.h"
+#include "registers/products/ProductColumns.h"
 
 #include "kit/db/Transaction.h"
 #include "kit/text/Format.h"

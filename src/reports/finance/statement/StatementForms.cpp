@@ -3,7 +3,7 @@
 #include "reports/ReportsForms.h"
 #include "reports/finance/statement/U_Extcon.h"
 
-#include "registers/RegisterContext.h"
+#include "registers/pattern/RegisterContext.h"
 #include "shell/FormRegistry.h"
 
 #include "kit/ui/FormLaunch.h"

@@ -14,7 +14,7 @@
 //   a.restoreAll(listedCodgs);    // "Restaurar Todos da Seleção"
 #pragma once
 
-#include "registers/RegisterContext.h"
+#include "registers/pattern/RegisterContext.h"
 
 #include <QDateTime>
 #include <QString>

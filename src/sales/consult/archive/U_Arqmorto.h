@@ -7,7 +7,7 @@
 // (DeadArchive.h).
 #pragma once
 
-#include "registers/RegisterContext.h"
+#include "registers/pattern/RegisterContext.h"
 #include "sales/consult/DocumentBrowser.h"
 
 #include <QDialog>

@@ -11,7 +11,7 @@
 //   if (why.isEmpty() && confirmed) why = d.remove(codigo);
 #pragma once
 
-#include "registers/RegisterContext.h"
+#include "registers/pattern/RegisterContext.h"
 
 #include <QDateTime>
 #include <QString>

@@ -2,7 +2,7 @@
 // saved budget or order and deletes it for good (DocumentDeletion.h).
 #pragma once
 
-#include "registers/RegisterContext.h"
+#include "registers/pattern/RegisterContext.h"
 #include "sales/consult/DocumentBrowser.h"
 
 #include <QDialog>

@@ -2,7 +2,7 @@
 // to deliver (ServicesToDeliver.h), printed by TF_Relentregap1.
 #pragma once
 
-#include "registers/RegisterContext.h"
+#include "registers/pattern/RegisterContext.h"
 
 #include <QDate>
 #include <QDialog>

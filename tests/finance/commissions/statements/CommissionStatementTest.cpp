@@ -6,7 +6,7 @@
 #include "finance/commissions/statements/U_Relextraven.h"
 #include "kit/db/Transaction.h"
 #include "kit/report/PreviewDialog.h"
-#include "registers/SearchDialog.h"
+#include "registers/pattern/SearchDialog.h"
 #include "ui_U_Relexarque.h"
 #include "ui_U_Relextraven.h"
 

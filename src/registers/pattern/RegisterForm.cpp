@@ -1,0 +1,298 @@
+#include "registers/pattern/RegisterForm.h"
+
+#include "registers/pattern/DbNavigator.h"
+
+#include "kit/db/DataSetModel.h"
+#include "kit/ui/Actions.h"
+#include "kit/ui/DataLink.h"
+#include "kit/ui/DbGrid.h"
+#include "kit/ui/EnterNavigation.h"
+#include "kit/ui/Guarded.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+
+namespace registers {
+
+RegisterForm::RegisterForm(RegisterSpec spec, QWidget* parent, const Context& ctx) : QDialog(parent)
+{
+    core_ = std::make_unique<RegisterCore>(ctx, std::move(spec));
+    link_ = new kit::ui::DataLink(&core_->query(), this);
+    // Typing into a box never starts an edit by itself.
+    link_->setAutoEdit(false);
+    connect(core_.get(), &RegisterCore::toolBarChanged, this, &RegisterForm::refreshToolBar);
+    connect(core_.get(), &RegisterCore::closeRequested, this, [this] { close(); });
+    connect(core_.get(), &RegisterCore::focusToolBar, this, [this] {
+        if (QWidget* w = boxes_.toolBar ? boxes_.toolBar : buttons_.inclui)
+            w->setFocus();
+    });
+    connect(core_.get(), &RegisterCore::focusFirstBox, this, [this] {
+        if (boxes_.first) {
+            refreshToolBar();
+            boxes_.first->setFocus();
+        }
+    });
+}
+
+RegisterForm::~RegisterForm() = default;
+
+void RegisterForm::setupPattern(RegisterBoxes boxes, ToolBarButtons b)
+{
+    boxes_ = std::move(boxes);
+    auto find = [this](QAbstractButton* given, const char* name) {
+        return given ? given : findChild<QAbstractButton*>(QLatin1String(name));
+    };
+    buttons_.inclui = find(b.inclui, "bt_inclui");
+    buttons_.alterar = find(b.alterar, "bt_alterar");
+    buttons_.excluir = find(b.excluir, "bt_excluir");
+    buttons_.grava = find(b.grava, "bt_grava");
+    buttons_.cancela = find(b.cancela, "bt_cancela");
+    buttons_.pesquisa = find(b.pesquisa, "bt_pesquisa");
+    buttons_.sair = find(b.sair, "bt_sair");
+
+    auto wire = [this](QAbstractButton* btn, auto handler) {
+        if (btn)
+            kit::ui::onClicked(btn, this, handler);
+    };
+    wire(buttons_.inclui, &RegisterForm::bt_incluiClick);
+    wire(buttons_.alterar, &RegisterForm::bt_alterarClick);
+    wire(buttons_.excluir, &RegisterForm::bt_excluirClick);
+    wire(buttons_.grava, &RegisterForm::bt_gravaClick);
+    wire(buttons_.cancela, &RegisterForm::bt_cancelaClick);
+    wire(buttons_.pesquisa, &RegisterForm::bt_pesquisaClick);
+    wire(buttons_.sair, &RegisterForm::bt_sairClick);
+
+    if (boxes_.code)
+        boxes_.code->setEnabled(false);
+    // Enter (and, where asked, the arrows) move between controls.
+    for (QWidget* w : findChildren<QWidget*>())
+        w->installEventFilter(this);
+    refreshToolBar();
+}
+
+void RegisterForm::refreshToolBar()
+{
+    applyToolBar(core_->toolBar());
+}
+
+void RegisterForm::applyToolBar(const ToolBarState& s)
+{
+    auto set = [](QAbstractButton* b, bool on) {
+        if (b)
+            b->setEnabled(on);
+    };
+    set(buttons_.inclui, s.inclui);
+    set(buttons_.alterar, s.altera);
+    set(buttons_.excluir, s.exclui);
+    set(buttons_.grava, s.grava);
+    set(buttons_.cancela, s.cancela);
+    set(buttons_.pesquisa, s.pesquisa);
+    set(buttons_.sair, s.sai);
+    for (QWidget* w : std::as_const(boxes_.editable))
+        if (w)
+            w->setEnabled(s.editing);
+    if (boxes_.code)
+        boxes_.code->setEnabled(false);
+}
+
+void RegisterForm::blankBoxes()
+{
+    blank(boxes_.blank);
+}
+
+void RegisterForm::showInGrid(kit::ui::DbGrid* grid, const QVector<kit::db::GridColumn>& columns)
+{
+    auto* model = new kit::db::DataSetModel(&core_->query(), this);
+    model->setColumns(columns);
+    grid->setDataSetModel(model);
+}
+
+void RegisterForm::checkOnExit(QLineEdit* box, std::function<bool()> check, std::function<void()> then)
+{
+    auto leave = [this, box, check = std::move(check), then = std::move(then)] {
+        if (exitChecking_ || !query().isEditing())
+            return;
+        exitChecking_ = true;
+        // The check's message, or its failure's, shows while leaving a box
+        // checks nothing.
+        bool ok = false;
+        kit::ui::guarded([&] { ok = check(); });
+        exitChecking_ = false;
+        if (then)
+            then();
+        if (!ok && box->isEnabled())
+            box->setFocus();
+    };
+    kit::ui::onEvent(box, &QLineEdit::editingFinished, this, std::move(leave));
+}
+
+bool RegisterForm::refreshed(bool done)
+{
+    refreshToolBar();
+    return done;
+}
+
+void RegisterForm::useNavigator(DbNavigator* nav)
+{
+    nav->setDataSet(&core_->query());
+}
+
+void RegisterForm::bindCodeAndDescription(QLineEdit* code, QLineEdit* description, kit::ui::DbGrid* grid)
+{
+    link_->bind(code, QStringLiteral("CODIGO"));
+    link_->bind(description, QStringLiteral("DESCRICAO"));
+    showInGrid(grid, {{QStringLiteral("CODIGO"), QStringLiteral("CÓDIGO"), 70, {}},
+                      {QStringLiteral("DESCRICAO"), QStringLiteral("DESCRIÇÃO"), 380, {}}});
+}
+
+void RegisterForm::setupCodeAndDescription(QLineEdit* code, QLineEdit* description, kit::ui::DbGrid* grid,
+                                           DbNavigator* nav)
+{
+    bindCodeAndDescription(code, description, grid);
+    useNavigator(nav);
+    setupPattern({.code = code,
+                  .first = description,
+                  .editable = {description},
+                  .blank = {code, description},
+                  .searchBlank = std::nullopt});
+}
+
+void RegisterForm::blank(const QList<QWidget*>& boxes)
+{
+    for (QWidget* w : boxes) {
+        if (auto* e = qobject_cast<QLineEdit*>(w)) {
+            const QSignalBlocker quiet(e);
+            e->clear();
+        }
+    }
+}
+
+bool RegisterForm::Manutencao(int tag)
+{
+    return refreshed(core_->manutencao(tag));
+}
+
+bool RegisterForm::bt_incluiClick()
+{
+    return refreshed(core_->inclui());
+}
+
+bool RegisterForm::bt_alterarClick()
+{
+    return refreshed(core_->altera());
+}
+
+bool RegisterForm::bt_excluirClick()
+{
+    const bool done = core_->exclui();
+    // Refused, confirmed or not: the boxes are blanked.
+    blankBoxes();
+    return refreshed(done);
+}
+
+bool RegisterForm::bt_gravaClick()
+{
+    const bool done = core_->grava();
+    if (done)
+        blankBoxes();
+    return refreshed(done);
+}
+
+bool RegisterForm::bt_cancelaClick()
+{
+    const bool done = core_->cancela();
+    if (done)
+        blankBoxes();
+    return refreshed(done);
+}
+
+bool RegisterForm::bt_pesquisaClick()
+{
+    const bool searched = kit::ui::guarded([this] {
+        core_->ensureOpen();
+        QVariant key;
+        if (auto spec = searchSpec()) {
+            auto dlg = runSearch(*spec, core_->context(), this);
+            searchClosed(*dlg);
+            key = dlg->chosenKey();
+        }
+        core_->searched(key);
+    });
+    if (!searched)
+        return false;
+    blank(boxes_.searchBlank.value_or(boxes_.blank));
+    refreshToolBar();
+    return true;
+}
+
+void RegisterForm::bt_sairClick()
+{
+    core_->sai();
+}
+
+void RegisterForm::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    if (opened_)
+        return;
+    opened_ = true;
+    kit::ui::guarded([this] { core_->open(); });
+    blankBoxes();
+    refreshToolBar();
+}
+
+void RegisterForm::closeEvent(QCloseEvent* e)
+{
+    // The close box during Incluir or Alterar goes the way of Cancelar: the
+    // edit is abandoned only when the user says so, and the window stays
+    // open otherwise.
+    if (core_->query().isEditing()) {
+        bt_cancelaClick();
+        if (core_->query().isEditing()) {
+            e->ignore();
+            return;
+        }
+    }
+    kit::ui::guarded([this] { core_->close(); });
+    QDialog::closeEvent(e);
+}
+
+void RegisterForm::keyPressEvent(QKeyEvent* e)
+{
+    // Escape does not close a register: only Sair and the close box do.
+    if (e->key() == Qt::Key_Escape) {
+        e->accept();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+bool RegisterForm::eventFilter(QObject* watched, QEvent* e)
+{
+    if (e->type() != QEvent::KeyPress)
+        return QDialog::eventFilter(watched, e);
+    auto* w = qobject_cast<QWidget*>(watched);
+    const int key = static_cast<QKeyEvent*>(e)->key();
+    const bool memo = qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QTextEdit*>(w);
+    const bool button = qobject_cast<QAbstractButton*>(w) || qobject_cast<QAbstractItemView*>(w) ||
+                        qobject_cast<QAbstractItemView*>(w ? w->parentWidget() : nullptr);
+    if (!w || memo || button || (w->window() != this))
+        return QDialog::eventFilter(watched, e);
+    const bool enter = kit::ui::isEnterKey(static_cast<QKeyEvent*>(e));
+    if (enter || (arrows_ && key == Qt::Key_Down)) {
+        focusNextChild();
+        return true;
+    }
+    if (arrows_ && key == Qt::Key_Up) {
+        focusPreviousChild();
+        return true;
+    }
+    return QDialog::eventFilter(watched, e);
+}
+
+}  // namespace registers

@@ -1,0 +1,361 @@
+#include "registers/pattern/RegisterPattern.h"
+
+#include "kit/db/Error.h"
+#include "kit/db/Numbers.h"
+#include "kit/db/Query.h"
+#include "kit/ui/CommitOrTell.h"
+#include "kit/ui/Guarded.h"
+#include "kit/ui/Prompts.h"
+
+#include <exception>
+#include <utility>
+
+namespace registers {
+
+using kit::db::DataSet;
+using kit::db::DbError;
+using kit::ui::prompts;
+
+bool RegisterRights::allows(const Context& ctx, int tag) const
+{
+    int pos = 0;
+    switch (tag) {
+    case TagInclui: pos = inclui; break;
+    case TagAltera: pos = altera; break;
+    case TagExclui: pos = exclui; break;
+    default: return true;
+    }
+    if (pos == 0)
+        return true;
+    if (pos == kMasterOnly)
+        return ctx.master;
+    return ctx.granted(pos) || (masterPasses && ctx.master);
+}
+
+RegisterCore::RegisterCore(Context ctx, RegisterSpec spec, QObject* parent)
+    : QObject(parent), ctx_(std::move(ctx)), spec_(std::move(spec))
+{
+    // What is still open when the register goes: rolled back (every change
+    // was committed already), or committed where changes wait for the end.
+    tr_ = std::make_unique<kit::db::Transaction>(
+        ctx_.database(), spec_.commitEachPost ? kit::db::EndAction::Rollback : kit::db::EndAction::Commit);
+    query_ = std::make_unique<DataSet>(*tr_);
+    query_->setSql(spec_.listSql);
+    query_->setUpdateTable(spec_.table, spec_.keyFields);
+    if (!spec_.generator.isEmpty()) {
+        const QString gen = spec_.generator;
+        const QString key = spec_.keyFields.value(0);
+        query_->beforePost = [gen, key](DataSet& ds) {
+            if (ds.field(key).isNull() || ds.field(key).asInt64() == 0)
+                ds.setValue(key, qint64(kit::db::nextValue(ds.transaction(), gen)));
+        };
+    }
+    connect(query_.get(), &DataSet::stateChanged, this, [this] { emitToolBar(); });
+    connect(query_.get(), &DataSet::opened, this, [this] { emitToolBar(); });
+    connect(query_.get(), &DataSet::closed, this, [this] { emitToolBar(); });
+}
+
+RegisterCore::~RegisterCore() = default;
+
+void RegisterCore::emitToolBar()
+{
+    Q_EMIT toolBarChanged();
+}
+
+void RegisterCore::open()
+{
+    // Nothing is begun here: the list is read in a short read-only
+    // transaction, and the read-write one begins with the first save.
+    if (spec_.listOpenAtStart)
+        query_->open();
+    emitToolBar();
+    Q_EMIT focusToolBar();
+}
+
+void RegisterCore::close()
+{
+    if (query_->isEditing())
+        query_->cancel();
+    query_->close();
+    if (!tr_->isActive())
+        return;
+    if (spec_.commitEachPost)
+        tr_->rollback();
+    else
+        tr_->commit();
+}
+
+void RegisterCore::ensureOpen()
+{
+    if (!query_->isActive())
+        query_->open();
+}
+
+bool RegisterCore::openGuarded()
+{
+    return kit::ui::guarded([this] { ensureOpen(); });
+}
+
+void RegisterCore::setAlterEnabled(bool on)
+{
+    if (alterEnabled_ == on)
+        return;
+    alterEnabled_ = on;
+    emitToolBar();
+}
+
+ToolBarState RegisterCore::toolBar() const
+{
+    ToolBarState s;
+    s.editing = query_->isEditing();
+    s.inclui = s.pesquisa = s.sai = !s.editing;
+    s.grava = s.cancela = s.editing;
+    s.altera = s.exclui = !s.editing && (spec_.alterByState || alterEnabled_);
+    return s;
+}
+
+bool RegisterCore::testRight(int tag)
+{
+    if (spec_.rights.allows(ctx_, tag))
+        return true;
+    prompts().information(spec_.rights.refusal);
+    return false;
+}
+
+bool RegisterCore::inclui()
+{
+    if (!testRight(TagInclui) || !openGuarded())
+        return false;
+    cadastroModo = QStringLiteral("1");
+    Q_EMIT focusToolBar();
+    return manutencao(TagInclui);
+}
+
+bool RegisterCore::altera()
+{
+    if (!testRight(TagAltera) || !openGuarded())
+        return false;
+    cadastroModo = QStringLiteral("2");
+    return manutencao(TagAltera);
+}
+
+bool RegisterCore::exclui()
+{
+    if (!testRight(TagExclui) || !openGuarded())
+        return false;
+    return manutencao(TagExclui);
+}
+
+bool RegisterCore::excluiUnlessUsed(const std::function<bool(kit::db::Transaction&)>& inUse, const QString& refusal)
+{
+    bool used = false;
+    if (!kit::ui::guarded([&] { used = inUse(*tr_); }))
+        return false;
+    if (used) {
+        prompts().information(refusal);
+        return false;
+    }
+    return exclui();
+}
+
+bool RegisterCore::grava()
+{
+    if (!query_->isEditing())
+        return false;
+    if (checkBeforeSave && !checkBeforeSave())
+        return false;
+    return manutencao(TagGrava);
+}
+
+bool RegisterCore::cancela()
+{
+    cadastroModo.clear();
+    return manutencao(TagCancela);
+}
+
+void RegisterCore::sai()
+{
+    manutencao(TagSai);
+}
+
+bool RegisterCore::manutencao(int tag)
+{
+    bool done = false;
+    if (kit::ui::guarded([&] { done = command(tag); }))
+        return done;
+    emitToolBar();
+    return false;
+}
+
+bool RegisterCore::command(int tag)
+{
+    switch (tag) {
+    case TagInclui:
+        query_->append();
+        if (onAppend)
+            onAppend(*query_);
+        Q_EMIT focusFirstBox();
+        setAlterEnabled(false);
+        return true;
+    case TagAltera:
+        if (query_->isEmpty()) {
+            // Nothing to change: a new row is started instead, as the
+            // data-aware edit of an empty list does.
+            query_->append();
+        } else {
+            query_->edit();
+        }
+        Q_EMIT focusFirstBox();
+        setAlterEnabled(false);
+        return true;
+    case TagExclui:
+        if (!prompts().confirm(kConfirmDelete))
+            return false;
+        return removeRow();
+    case TagGrava:
+        if (!prompts().confirm(kConfirmSave))
+            return false;
+        return save();
+    case TagCancela:
+        if (!prompts().confirm(kConfirmCancel))
+            return false;
+        return cancelEdit();
+    case TagSai: Q_EMIT closeRequested(); return true;
+    default: return false;
+    }
+}
+
+void RegisterCore::takeCounterKey()
+{
+    // The counter is raised and committed on its own, in one statement,
+    // before the row is posted: two seats saving at once get two numbers,
+    // and a number once handed out is never handed out again, even when the
+    // post of the new row then fails (a gap). The register's own transaction
+    // never holds the counter row, which every seat's numbers share.
+    const qint64 next = kit::db::takeCounterAtOnce(ctx_.database(), spec_.counterColumn);
+    query_->setValue(spec_.keyFields.value(0), next);
+}
+
+bool RegisterCore::save()
+{
+    if (!spec_.counterColumn.isEmpty() && cadastroModo == QStringLiteral("1") &&
+        query_->state() == DataSet::State::Insert)
+        takeCounterKey();
+    if (fillBeforePost)
+        fillBeforePost(*query_);
+    // A refused post (required field, constraint, lock) leaves the row in
+    // editing and commits nothing: the data layer's message is shown by
+    // manutencao().
+    query_->post();
+    if (!spec_.commitEachPost) {
+        cadastroModo.clear();
+        Q_EMIT focusToolBar();
+        if (afterSave)
+            afterSave();
+        return true;
+    }
+    if (!commitPosted())
+        return false;
+    cadastroModo.clear();
+    Q_EMIT focusToolBar();
+    if (afterSave)
+        afterSave();
+    return true;
+}
+
+bool RegisterCore::commitPosted()
+{
+    try {
+        if (withinSave)
+            withinSave(*tr_);
+        // The data set keeps its rows: the read-write transaction ends here,
+        // and nothing is held while the register stands open.
+        tr_->commit();
+        return true;
+    } catch (const std::exception&) {
+        try {
+            tr_->rollback();
+        } catch (const std::exception&) {}
+        prompts().information(kSaveError);
+        // The list shows what the database holds again.
+        query_->refresh();
+        emitToolBar();
+        return false;
+    }
+}
+
+bool RegisterCore::quickChange(int rightTag, const std::function<void(DataSet&)>& change)
+{
+    if (!testRight(rightTag))
+        return false;
+    if (!query_->isActive() || query_->isEmpty() || query_->isEditing())
+        return false;
+    if (!kit::ui::guarded([&] {
+            query_->edit();
+            change(*query_);
+            query_->post();
+        })) {
+        emitToolBar();
+        return false;
+    }
+    if (!spec_.commitEachPost)
+        return true;
+    // A one-click change is no include or alteration: nothing else is
+    // written with it.
+    const auto hook = std::exchange(withinSave, nullptr);
+    const bool ok = commitPosted();
+    withinSave = hook;
+    return ok;
+}
+
+bool RegisterCore::removeRow()
+{
+    if (!query_->isActive() || query_->isEmpty())
+        return false;
+    try {
+        if (withinDelete)
+            withinDelete(*tr_);
+        query_->remove();
+    } catch (...) {
+        // The delete itself was refused: nothing of it is kept.
+        if (spec_.commitEachPost)
+            tr_->rollback();
+        throw;
+    }
+    if (spec_.commitEachPost && !kit::ui::commitOrTell(*tr_, kit::ui::KeepOpen::Yes, spec_.deleteError)) {
+        query_->refresh();
+        emitToolBar();
+        return false;
+    }
+    setAlterEnabled(false);
+    if (spec_.closeListAfterDelete)
+        query_->close();
+    if (afterDelete)
+        afterDelete();
+    return true;
+}
+
+bool RegisterCore::cancelEdit()
+{
+    query_->cancel();
+    if (spec_.commitEachPost)
+        tr_->rollback();
+    Q_EMIT focusToolBar();
+    setAlterEnabled(false);
+    if (spec_.closeListAfterCancel)
+        query_->close();
+    return true;
+}
+
+bool RegisterCore::searched(const QVariant& key)
+{
+    ensureOpen();
+    bool found = false;
+    if (!key.isNull() && key.isValid())
+        found = query_->locate(spec_.keyFields.value(0), key);
+    setAlterEnabled(true);
+    emitToolBar();
+    return found;
+}
+
+}  // namespace registers

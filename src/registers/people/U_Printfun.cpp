@@ -1,0 +1,99 @@
+#include "registers/people/U_Printfun.h"
+
+#include "kit/db/DataSet.h"
+#include "kit/report/Units.h"
+
+namespace registers {
+
+using namespace kit::report;
+
+namespace {
+
+// A caption and the column printed after it.
+struct Line {
+    const char* caption;
+    const char* field;
+};
+
+}  // namespace
+
+TF_Printfun::TF_Printfun(const kit::db::DataSet& f)
+{
+    title = QStringLiteral("Ficha Cadastral do Funcionario");
+    page = PageSetup::a4();
+
+    row_.setRows({rowOf(f, f.recNo())});
+
+    QFont bold = reportFont();
+    bold.setBold(true);
+    QFont big = bold;
+    big.setPointSizeF(big.pointSizeF() + 4);
+
+    Band* header = addBand(BandKind::PageHeader, mm(14));
+    header->addLabel(QRectF(0, 0, mm(140), mm(8)), QStringLiteral("Ficha Cadastral do Funcionário"), big);
+    header->addLabel(QRectF(mm(150), mm(1), mm(12), mm(5)), QStringLiteral("Data:"));
+    header->add<SysData>(QRectF(mm(163), mm(1), mm(27), mm(5)), SysData::Kind::Date);
+    header->addLine(QRectF(0, mm(12), mm(190), 0));
+
+    const Line top[] = {{"Código:", "CODIGO"},
+                        {"Data de Admissão:", "DTADM"},
+                        {"Data de Demissão:", "DTDEM"},
+                        {"Nome:", "NOME"},
+                        {"Função:", "FUNCAO"}};
+    const Line pessoais[] = {{"Endereço:", "ENDERECO"},
+                             {"Bairro:", "BAIRRO"},
+                             {"Cidade:", "CIDADE"},
+                             {"CEP:", "CEP"},
+                             {"UF:", "UF"},
+                             {"Dt. Nasc.:", "DTNASC"},
+                             {"Telefone:", "TELEFONE"},
+                             {"Estado Civil:", "EST_CIVIL"},
+                             {"Cônjuge:", "CONJUGE"},
+                             {"Nº Dependentes:", "N_DEPEND"},
+                             {"Filhos:", "FILHOS"},
+                             {"Pai:", "PAI"},
+                             {"Mãe:", "MAE"},
+                             {"CPF:", "CPF"},
+                             {"RG:", "RG"},
+                             {"Carteira de Trabalho:", "CART_TRAB"},
+                             {"Título de Eleitor:", "TIT_ELEITOR"}};
+    const Line complemento[] = {{"Celular:", "CELULAR"},
+                                {"E-Mail:", "EMAIL"},
+                                {"Ultima Empresa em que Trabalhou:", "EMPRESA_ULT_EMPREGO"},
+                                {"Telefone da Empresa:", "TELEFONE_ULT_EMPREGO"},
+                                {"Proprietário da Empresa:", "PROPRIETARIO"},
+                                {"Data de Admissão no Ultimo Emprego:", "DATA_ADM_ULT_EMPREGO"},
+                                {"Data de Demissão no Ultimo Emprego:", "DATA_DEM_ULT_EMPREGO"}};
+
+    // One band for the whole card: the lines one under the other.
+    Band* card = setDetail(&row_, mm(5));
+    double y = 0;
+    const double step = mm(5.5);
+    auto put = [&](const Line& l) {
+        card->addLabel(QRectF(0, y, mm(70), mm(5)), QLatin1String(l.caption));
+        auto* value = card->add<DataText>(QRectF(mm(72), y, mm(118), mm(5)), &row_, QLatin1String(l.field));
+        value->name = QLatin1String(l.field);
+        value->font = bold;
+        if (QLatin1String(l.field) == QLatin1String("FILHOS")) {
+            value->wordWrap = true;
+            value->autoSize = false;
+        }
+        y += step;
+    };
+    auto heading = [&](const QString& text) {
+        y += mm(2);
+        card->addLabel(QRectF(0, y, mm(100), mm(6)), text, bold);
+        y += step;
+    };
+    for (const Line& l : top)
+        put(l);
+    heading(QStringLiteral("Dados Pessoais:"));
+    for (const Line& l : pessoais)
+        put(l);
+    heading(QStringLiteral("Complemento:"));
+    for (const Line& l : complemento)
+        put(l);
+    card->height = y;
+}
+
+}  // namespace registers

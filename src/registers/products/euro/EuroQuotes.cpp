@@ -1,0 +1,73 @@
+#include "registers/products/euro/EuroQuotes.h"
+
+#include "kit/db/Query.h"
+#include "kit/ui/CommitOrTell.h"
+#include "kit/ui/Prompts.h"
+
+#include <QDateTime>
+
+namespace registers::euro {
+
+EuroQuotes::EuroQuotes(kit::db::Database& db)
+    : IBTransaction1(db, kit::db::EndAction::Rollback), Qy_Dolar(IBTransaction1)
+{
+    Qy_Dolar.setSql(QStringLiteral("select * from EURO order by DATA, CODIGO"));
+    Qy_Dolar.setUpdateTable(QStringLiteral("EURO"), {QStringLiteral("CODIGO")});
+    Qy_Dolar.beforePost = [](kit::db::DataSet& ds) {
+        if (ds.value(QStringLiteral("CODIGO")).isNull())
+            ds.setValue(QStringLiteral("CODIGO"),
+                        static_cast<qint64>(kit::db::nextValue(ds.transaction(), QStringLiteral("GEN_EURO_ID"))));
+    };
+}
+
+void EuroQuotes::open()
+{
+    Qy_Dolar.open();
+    Qy_Dolar.last();
+}
+
+void EuroQuotes::close()
+{
+    if (Qy_Dolar.isEditing())
+        Qy_Dolar.cancel();
+    Qy_Dolar.close();
+    if (IBTransaction1.isActive())
+        IBTransaction1.rollback();
+}
+
+bool EuroQuotes::save(const QString& mode, const QDate& day, double value)
+{
+    if (mode == QLatin1String("1"))
+        Qy_Dolar.append();
+    else if (mode == QLatin1String("2") && !Qy_Dolar.isEmpty())
+        Qy_Dolar.edit();
+    else
+        return false;
+    try {
+        Qy_Dolar.setValue(QStringLiteral("DATA"), QDateTime(day, QTime(0, 0)));
+        Qy_Dolar.setValue(QStringLiteral("VALOR"), value);
+        Qy_Dolar.post();
+    } catch (...) {
+        if (Qy_Dolar.isEditing())
+            Qy_Dolar.cancel();
+        throw;
+    }
+    return kit::ui::commitOrTell(IBTransaction1, kit::ui::KeepOpen::No);
+}
+
+bool EuroQuotes::remove()
+{
+    if (Qy_Dolar.isEmpty() || !kit::ui::prompts().confirm(QStringLiteral("Confirma a exclusão?")))
+        return false;
+    Qy_Dolar.remove();
+    return kit::ui::commitOrTell(IBTransaction1, kit::ui::KeepOpen::No, QStringLiteral("Houve erro na exclusão!"));
+}
+
+std::optional<double> EuroQuotes::selectedValue() const
+{
+    if (!Qy_Dolar.isActive() || Qy_Dolar.isEmpty())
+        return std::nullopt;
+    return Qy_Dolar.field(QStringLiteral("VALOR")).asDouble();
+}
+
+}  // namespace registers::euro

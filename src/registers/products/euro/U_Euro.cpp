@@ -1,0 +1,158 @@
+#include "registers/products/euro/U_Euro.h"
+
+#include "ui_U_Euro.h"
+
+#include "registers/products/euro/EuroRepricing.h"
+
+#include "kit/text/Format.h"
+#include "kit/ui/Actions.h"
+#include "kit/ui/CheckRules.h"
+#include "kit/ui/Guarded.h"
+#include "kit/ui/Prompts.h"
+#include "shell/Dm.h"
+
+#include <QCloseEvent>
+#include <stdexcept>
+
+namespace registers::euro {
+
+namespace {
+
+const QString kUpdated = QStringLiteral("Os valores foram atualizados com sucesso...");
+
+}  // namespace
+
+TF_Euro::TF_Euro(QWidget* parent)
+    : QDialog(parent), ui(std::make_unique<Ui::TF_Euro>()), quotes_(shell::dm->database()), model_(&quotes_.Qy_Dolar)
+{
+    ui->setupUi(this);
+    model_.setColumns({{QStringLiteral("CODIGO"), QStringLiteral("CÓDIGO"), 70},
+                       {QStringLiteral("DATA"), QStringLiteral("DATA"), 110, QStringLiteral("dd/MM/yyyy")},
+                       {QStringLiteral("VALOR"), QStringLiteral("VALOR"), 110, QStringLiteral("#########,0.00"),
+                        Qt::AlignRight | Qt::AlignVCenter}});
+    ui->EvDBGrid3D1->setDataSetModel(&model_);
+    kit::ui::onClicked(ui->BitBtn1, this, &TF_Euro::BitBtn1Click);
+    kit::ui::onClicked(ui->BitBtn2, this, &TF_Euro::BitBtn2Click);
+    kit::ui::onClicked(ui->BitBtn3, this, &TF_Euro::BitBtn3Click);
+    kit::ui::onClicked(ui->BitBtn4, this, &TF_Euro::BitBtn4Click);
+    kit::ui::onClicked(ui->BitBtn5, this, &TF_Euro::BitBtn5Click);
+    kit::ui::onClicked(ui->BitBtn6, this, [this] { close(); });
+    kit::ui::onClicked(ui->BitBtn7, this, &TF_Euro::BitBtn7Click);
+    kit::ui::onClicked(ui->BitBtn8, this, &TF_Euro::BitBtn8Click);
+    kit::ui::onToggled(ui->CheckBox1, this, [this](bool on) {
+        ui->Label3->setEnabled(on);
+        ui->RealEdit2->setEnabled(on);
+        ui->BitBtn8->setEnabled(on);
+    });
+}
+
+TF_Euro::~TF_Euro() = default;
+
+void TF_Euro::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    if (shown_)
+        return;
+    shown_ = true;
+    kit::ui::guarded([this] { quotes_.open(); });
+}
+
+void TF_Euro::setEntering(bool on)
+{
+    ui->BitBtn1->setEnabled(!on);
+    ui->BitBtn2->setEnabled(!on);
+    ui->BitBtn3->setEnabled(!on);
+    ui->BitBtn4->setEnabled(on);
+    ui->BitBtn5->setEnabled(on);
+}
+
+void TF_Euro::BitBtn1Click()
+{
+    mode_ = QStringLiteral("1");
+    setEntering(true);
+    ui->MaskEdit1->setDate(QDate::currentDate());
+    ui->RealEdit1->setFocus();
+}
+
+void TF_Euro::BitBtn2Click()
+{
+    if (quotes_.Qy_Dolar.isEmpty())
+        return;
+    mode_ = QStringLiteral("2");
+    setEntering(true);
+    ui->MaskEdit1->setDate(quotes_.Qy_Dolar.field(QStringLiteral("DATA")).asDate());
+    ui->RealEdit1->setValue(quotes_.Qy_Dolar.field(QStringLiteral("VALOR")).asDouble());
+    ui->RealEdit1->setFocus();
+}
+
+void TF_Euro::BitBtn3Click()
+{
+    quotes_.remove();
+}
+
+void TF_Euro::BitBtn4Click()
+{
+    setEntering(false);
+    // a date that is no date stops here, nothing written
+    if (!ui->MaskEdit1->isAcceptable() || !ui->MaskEdit1->date().isValid())
+        throw std::invalid_argument(kit::text::notADate(ui->MaskEdit1->text()).toStdString());
+    quotes_.save(mode_, ui->MaskEdit1->date(), ui->RealEdit1->value());
+    mode_.clear();
+    ui->MaskEdit1->setDate({});
+    ui->RealEdit1->setValue(0);
+}
+
+void TF_Euro::BitBtn5Click()
+{
+    // back to browsing, nothing written
+    mode_.clear();
+    setEntering(false);
+    ui->MaskEdit1->setDate({});
+    ui->RealEdit1->setValue(0);
+}
+
+void TF_Euro::step(int done, int total)
+{
+    ui->ProgressBar1->setMaximum(total);
+    ui->ProgressBar1->setValue(done);
+}
+
+void TF_Euro::BitBtn7Click()
+{
+    const std::optional<double> quote = quotes_.selectedValue();
+    if (!quote) {
+        kit::ui::prompts().warning(
+            QStringLiteral("Não há cotação do euro cadastrada: inclua a cotação antes de "
+                           "calcular o valor de venda."));
+        return;
+    }
+    if (!kit::ui::prompts().confirm(
+            QStringLiteral("Confirma o Calculo do Valor de Venda dos Produtos Importados em Euro?")))
+        return;
+    ui->ProgressBar1->setValue(0);
+    repriceEuroMaterials(shell::dm->database(), *quote, [this](int done, int total) { step(done, total); });
+    kit::ui::prompts().information(kUpdated);
+}
+
+void TF_Euro::BitBtn8Click()
+{
+    const double index = ui->RealEdit2->value();
+    if (index == 0) {
+        kit::ui::prompts().information(QStringLiteral("Deve ser informado o indice de reajuste"));
+        return;
+    }
+    if (!kit::ui::prompts().confirm(QStringLiteral("Confirma o calcular o valor de venda da TABELA ESPECIAL?")))
+        return;
+    ui->ProgressBar1->setValue(0);
+    correctSpecialTable(shell::dm->database(), index, ui->CheckBox2->isChecked(),
+                        [this](int done, int total) { step(done, total); });
+    kit::ui::prompts().information(kUpdated);
+}
+
+void TF_Euro::closeEvent(QCloseEvent* e)
+{
+    quotes_.close();
+    QDialog::closeEvent(e);
+}
+
+}  // namespace registers::euro

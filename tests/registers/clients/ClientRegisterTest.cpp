@@ -1,0 +1,277 @@
+// The client register's rules on top of the pattern: the save checks in
+// their order, the history rows, the movement guard before the rights test,
+// the duplicate warning, the special-table right and the key beside the
+// newer forms' numbering.
+#include "../PeopleFixture.h"
+
+#include "registers/clients/ClientRegister.h"
+
+using namespace registers;
+using namespace peopletest;
+
+namespace {
+
+class ClientRegisterTest : public PeopleTest {
+protected:
+    void SetUp() override
+    {
+        PeopleTest::SetUp();
+        openRegister();
+    }
+    // The register as its window opens it: the list read at once, so clients
+    // a test inserts must be there before (call it again after inserting).
+    void openRegister()
+    {
+        clients.reset();
+        core = std::make_unique<RegisterCore>(ctx, ClientRegister::spec());
+        clients = std::make_unique<ClientRegister>(*core);
+        core->open();
+    }
+    void TearDown() override
+    {
+        clients.reset();
+        core.reset();
+        PeopleTest::TearDown();
+    }
+    void set(const QVariantMap& values)
+    {
+        for (auto it = values.begin(); it != values.end(); ++it)
+            core->query().setValue(it.key(), it.value());
+    }
+    // A new client holding what every save check asks for, then `over`.
+    void newClient(const QVariantMap& over = {})
+    {
+        ASSERT_TRUE(clients->incluir());
+        set({{"CLI_TIPO", 1},
+             {"CLI_NOME", "ANA SOUZA"},
+             {"CLI_CPF", "529.982.247-25"},
+             {"CLI_ENDERECO", "RUA A"},
+             {"CLI_END_COB", "RUA A, 1"},
+             {"CLI_CEP", "88000-000"},
+             {"CLI_CEP_COB", "88000-000"},
+             {"CLI_TELEFONE", "4833330000"}});
+        set(over);
+    }
+    // Positions the register on a client as a closed search does.
+    void search(int number) { clients->pesquisado(number); }
+
+    std::unique_ptr<RegisterCore> core;
+    std::unique_ptr<ClientRegister> clients;
+};
+
+struct SaveCase {
+    const char* what;
+    QVariantMap row;  // over a complete client
+    QString refusal;
+};
+
+TEST_F(ClientRegisterTest, TheSaveChecksRefuseInTheirOrderAndWriteNothing)
+{
+    const SaveCase cases[] = {
+        {"no tax number, no address at all",
+         {{"CLI_CPF", ""}, {"CLI_ENDERECO", ""}, {"CLI_CEP", ""}, {"CLI_TELEFONE", ""}},
+         "É obrigatório informar o CPF/CNPJ"},
+        {"only the mask's blanks", {{"CLI_CPF", "   .   .   -  "}}, "É obrigatório informar o CPF/CNPJ"},
+        {"a street without billing street comes before the CEP",
+         {{"CLI_END_COB", ""}, {"CLI_CEP", ""}},
+         "É obrigatório informar o endereço de entrega"},
+        {"no CEP", {{"CLI_CEP", ""}, {"CLI_CEP_COB", ""}}, "É obrigatório informar o CEP no endereço do cliente"},
+        {"no billing CEP", {{"CLI_CEP_COB", ""}}, "É obrigatório informar o CEP no endereço de cobrança"},
+        {"no street", {{"CLI_ENDERECO", ""}, {"CLI_TELEFONE", ""}}, "É obrigatório informar o endeereço"},
+        {"no telephone", {{"CLI_TELEFONE", ""}}, "É obrigatório informar o telefone"},
+    };
+    for (const SaveCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        newClient(c.row);
+        prompts->expectInformation(c.refusal);
+        EXPECT_FALSE(clients->gravar());
+        EXPECT_TRUE(core->query().isEditing());
+        prompts->expectConfirm(kConfirmCancel, true);
+        ASSERT_TRUE(clients->cancelar());
+    }
+    EXPECT_EQ(count("CLIENTES"), 0);
+    EXPECT_EQ(count("HISTORICO"), 0);
+}
+
+TEST_F(ClientRegisterTest, ANewClientIsWrittenWithTheBoxesOfTheFormAndItsHistoryRow)
+{
+    newClient();
+    clients->sellerBox = QStringLiteral("JOÃO");
+    clients->specialBox = true;
+    clients->historyMemo = QStringLiteral("cliente antigo");
+    prompts->expectConfirm(kConfirmSave, true);
+    ASSERT_TRUE(clients->gravar());
+
+    const int number = scalar("select CLI_NUMERO from CLIENTES").toInt();
+    EXPECT_GT(number, 0);
+    EXPECT_EQ(scalar("select CLI_DATA_CADASTRO from CLIENTES").toDate(), QDate::currentDate());
+    EXPECT_EQ(scalar("select CLI_VENDEDOR from CLIENTES").toString(), QStringLiteral("JOÃO"));
+    EXPECT_EQ(scalar("select T_ESP from CLIENTES").toString(), QStringLiteral("X"));
+    EXPECT_EQ(scalar("select CLI_HIST from CLIENTES").toString(), QStringLiteral("cliente antigo"));
+    EXPECT_EQ(scalar("select HISLOCAL from HISTORICO").toString(), QStringLiteral("Cadastros Pessoais - Clientes"));
+    EXPECT_EQ(scalar("select HISTEXTO from HISTORICO").toString(),
+              QStringLiteral("Inclusão no cadastro de clientes - Cliente Incluído: %1 - ANA SOUZA.").arg(number));
+}
+
+TEST_F(ClientRegisterTest, AnAlteredClientKeepsItsDateAndAnUntickedBoxEmptiesTheMark)
+{
+    insertClient(1, "ANA",
+                 {{"CLI_ENDERECO", "RUA A"},
+                  {"CLI_END_COB", "RUA A"},
+                  {"CLI_CEP", "1"},
+                  {"CLI_CEP_COB", "1"},
+                  {"CLI_TELEFONE", "1"},
+                  {"T_ESP", "X"}});
+    openRegister();
+    search(1);
+    EXPECT_TRUE(clients->specialBox);
+    ASSERT_TRUE(clients->alterar());
+    clients->specialBox = false;
+    prompts->expectConfirm(kConfirmSave, true);
+    ASSERT_TRUE(clients->gravar());
+    EXPECT_EQ(scalar("select CLI_DATA_CADASTRO from CLIENTES").toDate(), QDate(2024, 1, 10));
+    EXPECT_TRUE(scalar("select T_ESP from CLIENTES").isNull());
+    EXPECT_EQ(scalar("select HISTEXTO from HISTORICO").toString(),
+              QStringLiteral("Alteração no cadastro de clientes - Cliente Alterado: 1 - ANA."));
+}
+
+TEST_F(ClientRegisterTest, ANoToTheConfirmationKeepsTheRowInEditing)
+{
+    newClient();
+    prompts->expectConfirm(kConfirmSave, false);
+    EXPECT_FALSE(clients->gravar());
+    EXPECT_TRUE(core->query().isEditing());
+    EXPECT_EQ(core->toolBar(), (ToolBarState{.grava = true, .cancela = true, .editing = true}));
+    EXPECT_EQ(count("CLIENTES"), 0);
+}
+
+TEST_F(ClientRegisterTest, AClientNamedInASaleCannotBeDeletedEvenWithoutTheRight)
+{
+    insertClient(1, "ANA");
+    insertClient(2, "BETO");
+    insert("MOVIMENTO", {{"CODIGO", 10}, {"CODCLI", "1"}});
+    ctx.libera = rightsWithout({17});
+    openRegister();
+
+    search(1);
+    prompts->expectInformation("Este Cliente Possui Movimento, Não Pode Ser Excluido");
+    EXPECT_FALSE(clients->excluir());
+    search(2);
+    prompts->expectInformation(kRefusal);
+    EXPECT_FALSE(clients->excluir());
+    EXPECT_EQ(count("CLIENTES"), 2);
+}
+
+TEST_F(ClientRegisterTest, ADeletedClientLeavesItsHistoryRowAndNothingElse)
+{
+    insertClient(1, "ANA");
+    insertClient(2, "BETO");
+    openRegister();
+    search(2);
+    prompts->expectConfirm(kConfirmDelete, true);
+    ASSERT_TRUE(clients->excluir());
+    EXPECT_EQ(count("CLIENTES", "where CLI_NUMERO = 2"), 0);
+    EXPECT_EQ(count("CLIENTES"), 1);
+    EXPECT_EQ(scalar("select HISTEXTO from HISTORICO").toString(),
+              QStringLiteral("Exclusão no cadastro de clientes - Cliente Excluído: 2 - BETO."));
+}
+
+struct KnownNumberCase {
+    int type;
+    const char* typed;
+    const char* holder;
+    const char* masked;  // what the box holds once left
+};
+
+TEST_F(ClientRegisterTest, ANewClientWithAKnownTaxNumberIsWarnedButMayBeSaved)
+{
+    insertClient(1, "ANA", {{"CLI_CPF", "529.982.247-25"}});
+    insertClient(2, "PEDRAS SA", {{"CLI_TIPO", 2}, {"CLI_CPF", "11.222.333/0001-81"}});
+    openRegister();
+    // The number is compared in the mask's form, as the box rewrites it when
+    // left: typed through the mask or as raw digits, it meets the client
+    // stored with the mask.
+    const KnownNumberCase cases[] = {
+        {1, "529.982.247-25", "ANA", "529.982.247-25"},
+        {1, "52998224725", "ANA", "529.982.247-25"},
+        {2, "11222333000181", "PEDRAS SA", "11.222.333/0001-81"},
+    };
+    for (const KnownNumberCase& c : cases) {
+        SCOPED_TRACE(c.typed);
+        newClient({{"CLI_TIPO", c.type}, {"CLI_CPF", c.typed}});
+        prompts->expectInformation(QStringLiteral("Cliente cadastrado com o nome de: ") + c.holder);
+        EXPECT_FALSE(clients->leaveTaxBox());
+        EXPECT_EQ(core->query().field("CLI_CPF").asString(), QString::fromLatin1(c.masked));
+        prompts->expectConfirm(kConfirmSave, true);
+        EXPECT_TRUE(clients->gravar());
+    }
+    EXPECT_EQ(count("CLIENTES"), 5);
+
+    // Altering the same client warns of nothing.
+    search(1);
+    ASSERT_TRUE(clients->alterar());
+    EXPECT_TRUE(clients->leaveTaxBox());
+}
+
+TEST_F(ClientRegisterTest, TheTypeBoxTakesOnlyPersonOrFirm)
+{
+    newClient();
+    for (const auto& [type, look] : {std::pair{QVariant(1), QStringLiteral("CPF:")}, {QVariant(2), "CNPJ:"}}) {
+        set({{"CLI_TIPO", type}});
+        EXPECT_TRUE(clients->leaveTypeBox());
+        EXPECT_EQ(clients->look()->taxLabel, look);
+    }
+    set({{"CLI_TIPO", 3}});
+    prompts->expectInformation("Codificação Errada...");
+    EXPECT_FALSE(clients->leaveTypeBox());
+}
+
+struct SpecialCase {
+    bool right154, master, kept;
+};
+
+TEST_F(ClientRegisterTest, TickingTheSpecialTableNeedsItsRightOrAMaster)
+{
+    for (const SpecialCase c : {SpecialCase{true, false, true}, {false, true, true}, {false, false, false}}) {
+        ctx.libera = c.right154 ? allRights() : rightsWithout({154});
+        ctx.master = c.master;
+        RegisterCore other(ctx, ClientRegister::spec());
+        ClientRegister rules(other);
+        if (!c.kept)
+            prompts->expectInformation("Usuario não Autorizado...");
+        EXPECT_EQ(rules.setSpecial(true), c.kept);
+        EXPECT_EQ(rules.specialBox, c.kept);
+        EXPECT_FALSE(rules.setSpecial(false));  // unticking is always allowed
+    }
+}
+
+TEST_F(ClientRegisterTest, ANewClientIsNumberedPastClientsNumberedAsLargestPlusOne)
+{
+    // Clients an older program numbered by the largest plus one leave the
+    // generator behind.
+    insertClient(1, "ANA");
+    insertClient(2, "BETO");
+    newClient();
+    prompts->expectConfirm(kConfirmSave, true);
+    ASSERT_TRUE(clients->gravar());
+    EXPECT_EQ(scalar("select max(CLI_NUMERO) from CLIENTES").toInt(), 3);
+}
+
+TEST_F(ClientRegisterTest, TheSearchNeedsTheConsultRightAndLoadsTheBoxesOfTheChosenClient)
+{
+    insertClient(1, "ANA", {{"CLI_VENDEDOR", "PEDRO"}, {"CLI_HIST", "bom pagador"}});
+    openRegister();
+    search(1);
+    EXPECT_EQ(clients->sellerBox, QStringLiteral("PEDRO"));
+    EXPECT_EQ(clients->dateBox, QDate(2024, 1, 10));
+    EXPECT_EQ(clients->historyMemo, QStringLiteral("bom pagador"));
+    EXPECT_TRUE(core->alterEnabled());
+
+    ctx.libera = rightsWithout({23});
+    RegisterCore other(ctx, ClientRegister::spec());
+    ClientRegister refused(other);
+    prompts->expectInformation(kRefusal);
+    EXPECT_FALSE(refused.mayPesquisar());
+}
+
+}  // namespace

@@ -1,0 +1,141 @@
+// The client and supplier registers as windows: each button's right refused
+// writes nothing (a table over registers and buttons), a closed search puts
+// the register on the dialog's row, and a new work site starts from the
+// client.
+#include "../PeopleFixture.h"
+
+#include "registers/clients/U_Cadobra.h"
+#include "registers/clients/U_Clientes.h"
+#include "registers/suppliers/U_Fornecedores.h"
+
+#include <QAbstractButton>
+#include <QLineEdit>
+
+using namespace registers;
+using namespace peopletest;
+
+namespace {
+
+class PeopleFormsTest : public PeopleTest {};
+
+struct RightCase {
+    const char* form;
+    int tag;       // 1 Incluir, 2 Alterar, 3 Excluir
+    int position;  // the LIBERA position refused
+};
+
+TEST_F(PeopleFormsTest, ARefusedRightShowsTheRefusalAndWritesNothing)
+{
+    insertClient(1, "ANA");
+    insert("FORNECEDORES", {{"CODIGO", 1}, {"RAZAO", "PEDRAS SA"}});
+    insert("END_OBRA", {{"CODIGO", 1}, {"CODCLI", 1}, {"OBRA", "CASA"}});
+    const RightCase cases[] = {
+        {"TF_Clientes", 1, 5},      {"TF_Clientes", 2, 11},     {"TF_Clientes", 3, 17}, {"TF_Fornecedores", 1, 7},
+        {"TF_Fornecedores", 2, 13}, {"TF_Fornecedores", 3, 19}, {"TF_Cadobra", 2, 11},  {"TF_Cadobra", 3, 17},
+    };
+    for (const RightCase& c : cases) {
+        SCOPED_TRACE(std::string(c.form) + " " + std::to_string(c.tag));
+        ctx.libera = rightsWithout({c.position});
+        std::unique_ptr<RegisterForm> client = std::make_unique<TF_Clientes>(nullptr, ctx);
+        std::unique_ptr<RegisterForm> form;
+        if (QLatin1String(c.form) == QLatin1String("TF_Clientes")) {
+            form = std::move(client);
+        } else if (QLatin1String(c.form) == QLatin1String("TF_Fornecedores")) {
+            form = std::make_unique<TF_Fornecedores>(nullptr, ctx);
+        } else {
+            client->core().open();
+            form = std::make_unique<TF_Cadobra>(client->query(), nullptr, ctx);
+        }
+        form->core().open();
+        form->core().searched(1);
+        prompts->expectInformation(kRefusal);
+        const bool done = c.tag == 1   ? form->bt_incluiClick()
+                          : c.tag == 2 ? form->bt_alterarClick()
+                                       : form->bt_excluirClick();
+        EXPECT_FALSE(done);
+        EXPECT_FALSE(form->query().isEditing());
+        form.reset();
+        client.reset();
+        EXPECT_EQ(count("CLIENTES") + count("FORNECEDORES") + count("END_OBRA"), 3);
+        EXPECT_EQ(count("HISTORICO") + count("ARQLOG"), 0);
+    }
+}
+
+TEST_F(PeopleFormsTest, AClosedClientSearchPutsTheRegisterOnTheDialogsRow)
+{
+    insertClient(1, "ANA", {{"CLI_VENDEDOR", "PEDRO"}});
+    insertClient(2, "BETO", {{"CLI_VENDEDOR", "JOAO"}, {"T_ESP", "X"}});
+    TF_Clientes form(nullptr, ctx);
+    form.show();
+    forms->expect("TF_Pesqcli", [](QDialog& f) {
+        auto& dlg = static_cast<SearchDialog&>(f);
+        dlg.searchBox()->setText("bet");
+        dlg.reject();  // the close box chooses as a double click does
+    });
+    ASSERT_TRUE(form.bt_pesquisaClick());
+    EXPECT_EQ(form.query().field("CLI_NUMERO").asInt(), 2);
+    EXPECT_EQ(form.findChild<QLineEdit*>("Edit1")->text(), QStringLiteral("JOAO"));
+    EXPECT_TRUE(form.rules().specialBox);
+    EXPECT_TRUE(form.buttons().alterar->isEnabled());
+    form.close();
+}
+
+TEST_F(PeopleFormsTest, ANewWorkSiteStartsWithTheClientsNameAndAddress)
+{
+    insertClient(1, "ANA",
+                 {{"CLI_ENDERECO", "RUA A"},
+                  {"CLI_COMPLEMENTO", "FUNDOS"},
+                  {"CLI_BAIRRO", "CENTRO"},
+                  {"CLI_CIDADE", "FLORIPA"},
+                  {"CLI_UF", "SC"},
+                  {"CLI_TELEFONE", "4833330000"},
+                  {"CLI_CEP", "88000-000"}});
+    TF_Clientes client(nullptr, ctx);
+    client.core().open();
+    TF_Cadobra sites(client.query(), nullptr, ctx);
+    sites.core().open();
+    ASSERT_TRUE(sites.bt_incluiClick());
+    prompts->expectConfirm(kConfirmSave, true);
+    ASSERT_TRUE(sites.bt_gravaClick());
+    EXPECT_EQ(scalar("select OBRA from END_OBRA").toString(), QStringLiteral("ANA"));
+    EXPECT_EQ(scalar("select CODCLI from END_OBRA").toInt(), 1);
+    EXPECT_EQ(scalar("select ENDERECO || '|' || COMPLEMENTO || '|' || BAIRRO || '|' || CIDADE || '|' || UF || '|' "
+                     "|| TELEFONE || '|' || CEP from END_OBRA")
+                  .toString(),
+              QStringLiteral("RUA A|FUNDOS|CENTRO|FLORIPA|SC|4833330000|88000-000"));
+}
+
+// A new work site needs no right; a delete whose commit fails says
+// "Houve erro na gravação!" and the site stays.
+TEST_F(PeopleFormsTest, WorkSitesIncludeWithoutARightAndATurnedDownDeleteSaysSo)
+{
+    insertClient(1, "ANA");
+    ctx.libera = rightsWithout({5, 11, 17});
+    TF_Clientes client(nullptr, ctx);
+    client.core().open();
+    {
+        TF_Cadobra sites(client.query(), nullptr, ctx);
+        sites.core().open();
+        ASSERT_TRUE(sites.bt_incluiClick());
+        prompts->expectConfirm(kConfirmSave, true);
+        ASSERT_TRUE(sites.bt_gravaClick());
+    }
+    EXPECT_EQ(count("END_OBRA"), 1);
+
+    // the database turns down the commit of a transaction that deleted a site
+    exec(
+        "create trigger END_OBRA_AD_TESTE for END_OBRA after delete as "
+        "begin rdb$set_context('USER_TRANSACTION', 'OBRA_EXCLUIDA', '1'); end");
+    exec("create exception E_TESTE 'recusado'");
+    exec(
+        "create trigger RECUSA_COMMIT_TESTE on transaction commit as "
+        "begin if (rdb$get_context('USER_TRANSACTION', 'OBRA_EXCLUIDA') = '1') then exception E_TESTE; end");
+    ctx.libera = allRights();
+    TF_Cadobra sites(client.query(), nullptr, ctx);
+    sites.core().open();
+    prompts->expectConfirm(kConfirmDelete, true).expectInformation(kSaveError);
+    EXPECT_FALSE(sites.bt_excluirClick());
+    EXPECT_EQ(count("END_OBRA"), 1);
+}
+
+}  // namespace

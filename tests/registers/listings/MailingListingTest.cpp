@@ -1,0 +1,187 @@
+// The mailing list and its prints, and the register listings: what a kind
+// empties and adds, birthdays compared as numbers, the labels two to a row
+// on the printing layer's pages, the listings' bound seller filter, address
+// lines and headers.
+#include "../PeopleFixture.h"
+
+#include "registers/listings/MailingList.h"
+#include "registers/listings/RegisterListings.h"
+#include "registers/listings/Uetiqueta.h"
+
+using namespace registers;
+using namespace peopletest;
+
+namespace {
+
+class MailingTest : public PeopleTest {
+protected:
+    QStringList names()
+    {
+        QStringList out;
+        kit::db::Transaction tr(db());
+        kit::db::Query q(tr, "select NOME from X_CARTA where USUARIO = 7 order by NOME");
+        for (q.open(); !q.eof(); q.next())
+            out << q.field("NOME").asString();
+        return out;
+    }
+};
+
+TEST_F(MailingTest, ChoosingAKindEmptiesTheUsersListOnly)
+{
+    insert("X_CARTA", {{"COD", 900}, {"NOME", "DE OUTRO"}, {"USUARIO", 8}});
+    MailingList list(db(), 7);
+    list.choose(MailKind::Arquitetos);
+    ASSERT_TRUE(list.add(MailKind::Arquitetos, {{"CODIGO", 3}, {"DESCRICAO", "ARQ. LIMA"}, {"CEP", "88000-000"}}));
+    EXPECT_EQ(scalar("select CEP from X_CARTA where USUARIO = 7").toString(), QStringLiteral("00000-000"));
+    list.choose(MailKind::Clientes);
+    EXPECT_TRUE(names().isEmpty());
+    EXPECT_EQ(count("X_CARTA", "where USUARIO = 8"), 1);
+    EXPECT_EQ(list.count(), 0);
+}
+
+TEST_F(MailingTest, AClientAddressJoinsStreetAndNumberAndAMissingCepIsZeroes)
+{
+    MailingList list(db(), 7);
+    list.choose(MailKind::Clientes);
+    ASSERT_TRUE(list.add(MailKind::Clientes,
+                         {{"CLI_NUMERO", 12}, {"CLI_NOME", "ANA"}, {"CLI_ENDERECO", "RUA A"}, {"CLI_NUM", "10"}}));
+    EXPECT_EQ(scalar("select ENDER from X_CARTA").toString(), QStringLiteral("RUA A, 10"));
+    EXPECT_EQ(scalar("select CEP from X_CARTA").toString(), QStringLiteral("00000-000"));
+    EXPECT_EQ(scalar("select CODCLI from X_CARTA").toString(), QStringLiteral("12"));
+    EXPECT_EQ(list.count(), 1);
+    EXPECT_TRUE(list.removeCurrent());
+    EXPECT_EQ(list.count(), 0);
+    EXPECT_EQ(count("X_CARTA"), 0);
+}
+
+TEST_F(MailingTest, BirthdaysAreDaysAndMonthsAsNumbersAndClientsNeedATaxNumber)
+{
+    insertClient(1, "ANA", {{"CLI_DATA_NASC", QDate(1980, 12, 5)}});
+    insertClient(2, "BETO", {{"CLI_DATA_NASC", QDate(1975, 12, 25)}});
+    insertClient(3, "CAIO", {{"CLI_DATA_NASC", QDate(1990, 12, 6)}, {"CLI_CPF", " "}});
+    insertClient(4, "DORA", {{"CLI_DATA_NASC", QDate(1990, 11, 5)}});
+    insertClient(5, "EVA");
+    struct Case {
+        QString first, last, month;
+        QStringList chosen;
+    };
+    const Case cases[] = {
+        {"5", "5", "12", {"ANA"}},
+        {"05", "05", "12", {"ANA"}},
+        {"01", "31", "12", {"ANA", "BETO"}},
+        {"6", "31", "12", {"BETO"}},
+    };
+    MailingList list(db(), 7);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.first.toStdString() + "-" + c.last.toStdString());
+        list.choose(MailKind::Clientes);
+        const auto range = birthdayRange(c.first, c.last, c.month);
+        ASSERT_TRUE(range.has_value());
+        EXPECT_EQ(list.birthdays(MailKind::Clientes, *range), c.chosen.size());
+        EXPECT_EQ(names(), c.chosen);
+    }
+    EXPECT_FALSE(birthdayRange("x", "31", "12").has_value());
+    EXPECT_FALSE(birthdayRange("1", "31", "13").has_value());
+}
+
+TEST_F(MailingTest, AnOddLastAddresseePrintsOnTheLeftOfTheLastRow)
+{
+    const QVector<QVariantMap> rows = {
+        {{"NOME", "ANA"},
+         {"ENDER", "RUA A, 1"},
+         {"BAIRRO", "CENTRO"},
+         {"CEP", "88000-000"},
+         {"CIDADE", "FLORIPA"},
+         {"ESTADO", "SC"}},
+        {{"NOME", "BETO"},
+         {"ENDER", "RUA B, 2"},
+         {"BAIRRO", "SACO"},
+         {"CEP", "88001-000"},
+         {"CIDADE", "PALHOCA"},
+         {"ESTADO", "SC"}},
+        {{"NOME", "CAIO"},
+         {"ENDER", "RUA C, 3"},
+         {"BAIRRO", "ESTREITO"},
+         {"CEP", "88002-000"},
+         {"CIDADE", "FLORIPA"},
+         {"ESTADO", "SC"}},
+    };
+    TfrmEtiqueta labels(rows);
+    const kit::report::Document doc = labels.generate();
+    ASSERT_EQ(doc.pageCount(), 1);
+    const auto& page = doc.pages.front();
+    auto texts = [&page](const QString& name) {
+        QStringList out;
+        for (const auto* it : page.itemsNamed(name))
+            out << it->text;
+        return out;
+    };
+    EXPECT_EQ(texts("E1"), (QStringList{"ANA", "CAIO"}));
+    EXPECT_EQ(texts("E2"), (QStringList{"RUA A, 1, - CENTRO", "RUA C, 3, - ESTREITO"}));
+    EXPECT_EQ(texts("E3"), (QStringList{"88000-000 - FLORIPA SC", "88002-000 - FLORIPA SC"}));
+    EXPECT_EQ(texts("D1").value(0), QStringLiteral("BETO"));
+    EXPECT_TRUE(texts("D1").value(1).isEmpty());
+    // Two rows of labels, 25,7 mm apart; the right one a little lower.
+    const auto left = page.itemsNamed("E1");
+    EXPECT_NEAR(kit::report::toMm(left[1]->rect.top() - left[0]->rect.top()), 25.7, 0.01);
+    EXPECT_NEAR(kit::report::toMm(page.itemsNamed("D1")[0]->rect.top() - left[0]->rect.top()), 0.3, 0.01);
+}
+
+// ---- listings --------------------------------------------------------------
+
+class ListingTest : public PeopleTest {
+protected:
+    QVector<QVariantMap> run(const ListingQuery& q)
+    {
+        kit::db::Transaction tr(db());
+        return kit::report::queryRows(tr, q.sql, q.params);
+    }
+};
+
+TEST_F(ListingTest, TheSellerFilterTakesTheNameAsItIsQuotesIncluded)
+{
+    insertClient(1, "ANA", {{"CLI_VENDEDOR", "JOAO D'AVILA"}});
+    insertClient(2, "BETO", {{"CLI_VENDEDOR", "JOAO"}});
+    insertClient(3, "CAIO", {{"CLI_VENDEDOR", "JOAO D'AVILA"}});
+    const auto rows = run(listingQuery(Listing::Clientes, true, QStringLiteral("JOAO D'AVILA")));
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[0].value("CLI_NOME").toString(), QStringLiteral("ANA"));
+    EXPECT_EQ(rows[1].value("CLI_NOME").toString(), QStringLiteral("CAIO"));
+    EXPECT_TRUE(run(listingQuery(Listing::Clientes, false, QString())).isEmpty());
+}
+
+TEST_F(ListingTest, AClientsComplementChangesHowTheAddressReads)
+{
+    QVariantMap r{{"CLI_ENDERECO", "RUA A, 10"},
+                  {"CLI_BAIRRO", "CENTRO"},
+                  {"CLI_CEP", "88000-000"},
+                  {"CLI_CIDADE", "FLORIPA"},
+                  {"CLI_UF", "SC"}};
+    EXPECT_EQ(listingAddress(Listing::Clientes, r), QStringLiteral("RUA A, 10-CENTRO  CEP: 88000-000 - FLORIPA-SC"));
+    r.insert("CLI_COMPLEMENTO", "AP 2");
+    EXPECT_EQ(listingAddress(Listing::Clientes, r),
+              QStringLiteral("RUA A, 10 AP 2 - CENTRO  CEP: 88000-000 - FLORIPA-SC"));
+}
+
+TEST_F(ListingTest, EveryListingButTheSuppliersNumbersItsPages)
+{
+    const CompanyLines company{"MARMORARIA MODELO", "", "", ""};
+    for (Listing l :
+         {Listing::Clientes, Listing::Fornecedores, Listing::Arquitetos, Listing::Contatos, Listing::Funcionarios}) {
+        ListingReport report(l, {{{"CODIGO", 1}, {"CLI_NUMERO", 1}, {"NOME", "X"}}}, company);
+        const auto doc = report.generate();
+        const auto& page = doc.pages.front();
+        EXPECT_EQ(page.itemsNamed("titulo").value(0)->text, listingSpec(l).reportTitle);
+        EXPECT_EQ(page.itemsNamed("empresa").value(0)->text, company.nome);
+        EXPECT_EQ(page.findText("Pag.:") != nullptr, l != Listing::Fornecedores);
+    }
+}
+
+TEST_F(ListingTest, AnEmployeesBlockShowsTheSalaryInItsMask)
+{
+    const auto block = listingBlock(Listing::Funcionarios, {{"CODIGO", 4}, {"NOME", "PEDRO"}, {"SALARIO", 2500.5}});
+    EXPECT_EQ(block.front().front().second, QStringLiteral("4 - PEDRO"));
+    EXPECT_EQ(block.back().back(), qMakePair(QStringLiteral("SALARIO"), QStringLiteral("2.500,50")));
+}
+
+}  // namespace

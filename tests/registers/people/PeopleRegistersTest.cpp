@@ -1,0 +1,460 @@
+// The employee and architect registers: the name cascades and their single
+// transaction, the counter key, the history of a delete, the search modes
+// and the exits of the architect's boxes.
+#include "../PatternFixture.h"
+
+#include "registers/people/PeopleRules.h"
+#include "registers/people/U_Arquiteto.h"
+#include "registers/people/U_Funcionarios.h"
+#include "registers/people/U_Pedreiro.h"
+#include "registers/people/U_Pesqfun.h"
+
+#include "kit/db/Query.h"
+#include "kit/ui/DateEdit.h"
+#include "kit/ui/Prompts.h"
+#include "shell/CallerCodes.h"
+
+#include <QDate>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <functional>
+#include <memory>
+
+namespace {
+
+using namespace patterntest;
+using registers::RegisterForm;
+
+// A row of another table and what it holds before and after the save.
+struct Linked {
+    const char* table;
+    int key;
+    QVariantMap before;
+    QVariantMap after;
+};
+
+struct Rename {
+    const char* form;
+    const char* table;
+    const char* nameField;
+    const char* search;
+    const char* place;
+    const char* savedText;  // history of the change of register row 1
+    QVariantMap extra;
+    QVector<Linked> linked;
+};
+
+const QString kOld = QStringLiteral("JOAO");
+const QString kNew = QStringLiteral("JOAO SILVA");
+const QString kOther = QStringLiteral("PEDRO");
+
+const Rename kRenames[] = {
+    {"TF_Funcionarios",
+     "FUNCIONARIOS",
+     "NOME",
+     "TF_Pesqfun",
+     "Cadastros Pessoais - Funcionários",
+     "Alteração no cadastro de Funcionários - Alteração do Funcionário: 1 - JOAO SILVA.",
+     {{"DTADM", QDate(2020, 3, 2)}},
+     {
+         // Only the rows whose seller held the old name change, both columns.
+         {"MOVIMENTO", 1, {{"VENDEDOR", kOld}, {"REP_COM", kOld}}, {{"VENDEDOR", kNew}, {"REP_COM", kNew}}},
+         {"MOVIMENTO", 2, {{"VENDEDOR", kOther}, {"REP_COM", kOld}}, {{"VENDEDOR", kOther}, {"REP_COM", kOld}}},
+         {"MOVIMENTO", 3, {{"VENDEDOR", kOld}, {"REP_COM", kOther}}, {{"VENDEDOR", kNew}, {"REP_COM", kNew}}},
+         {"COMISSOES", 1, {{"VENDEDOR", kOld}, {"REP_COM", kOther}}, {{"VENDEDOR", kNew}, {"REP_COM", kNew}}},
+         {"COMISSOES", 2, {{"VENDEDOR", kOther}, {"REP_COM", kOld}}, {{"VENDEDOR", kOther}, {"REP_COM", kOld}}},
+     }},
+    {"TF_Arquiteto",
+     "ARQUITETO",
+     "DESCRICAO",
+     "TF_Pesqarq",
+     "Cadastros Pessoais - Arquiteto",
+     "Alteração no cadastro de Arquiteto - Alteração do Arquiteto: 1 - JOAO SILVA.",
+     {},
+     {
+         {"MOVIMENTO", 1, {{"ARQUITETO", kOld}, {"VENDEDOR", kOld}}, {{"ARQUITETO", kNew}, {"VENDEDOR", kOld}}},
+         {"MOVIMENTO", 2, {{"ARQUITETO", kOther}}, {{"ARQUITETO", kOther}}},
+         // An RT row keeps the architect's name in VENDEDOR too.
+         {"COMIARQ", 1, {{"ARQUITETO", kOld}, {"VENDEDOR", kOld}}, {{"ARQUITETO", kNew}, {"VENDEDOR", kNew}}},
+         {"COMIARQ", 2, {{"ARQUITETO", kOther}, {"VENDEDOR", kOld}}, {{"ARQUITETO", kOther}, {"VENDEDOR", kOld}}},
+     }},
+};
+
+class RenameTest : public PatternTest, public ::testing::WithParamInterface<Rename> {
+protected:
+    void SetUp() override
+    {
+        PatternTest::SetUp();
+        const Rename& r = GetParam();
+        QVariantMap row = r.extra;
+        row.insert(QStringLiteral("CODIGO"), 1);
+        row.insert(QLatin1String(r.nameField), kOld);
+        insert(QLatin1String(r.table), row);
+        for (const Linked& l : r.linked) {
+            QVariantMap lr = l.before;
+            lr.insert(QStringLiteral("CODIGO"), l.key);
+            insert(QLatin1String(l.table), lr);
+        }
+        shell::PesqfunModo = QStringLiteral("1");
+    }
+
+    // Opens the register, finds row 1, changes its name and answers Sim.
+    std::unique_ptr<RegisterForm> renameThroughTheForm()
+    {
+        const Rename& r = GetParam();
+        std::unique_ptr<RegisterForm> f;
+        if (QLatin1String(r.form) == QLatin1String("TF_Funcionarios"))
+            f = std::make_unique<registers::TF_Funcionarios>();
+        else
+            f = std::make_unique<registers::TF_Arquiteto>();
+        f->show();
+        forms->expect(QLatin1String(r.search), chooseAndClose(1));
+        f->bt_pesquisaClick();
+        EXPECT_TRUE(f->bt_alterarClick());
+        f->query().setValue(QLatin1String(r.nameField), kNew);
+        prompts->expectConfirm(QStringLiteral("Confirma a gravação?"), true);
+        return f;
+    }
+
+    QVariant valueOf(const char* table, int key, const QString& column)
+    {
+        return scalar(QStringLiteral("select %1 from %2 where CODIGO = :k").arg(column, QLatin1String(table)),
+                      {{QStringLiteral("k"), key}});
+    }
+};
+
+TEST_P(RenameTest, OnlyRowsHoldingTheOldNameChangeWithTheHistoryRow)
+{
+    const Rename& r = GetParam();
+    auto f = renameThroughTheForm();
+    EXPECT_TRUE(f->bt_gravaClick());
+    for (const Linked& l : r.linked)
+        for (auto it = l.after.begin(); it != l.after.end(); ++it)
+            EXPECT_EQ(valueOf(l.table, l.key, it.key()).toString(), it.value().toString())
+                << l.table << " " << l.key << " " << it.key().toStdString();
+    EXPECT_EQ(scalar(QStringLiteral("select HISTEXTO from HISTORICO where HISLOCAL = :p"),
+                     {{QStringLiteral("p"), QString::fromUtf8(r.place)}})
+                  .toString(),
+              QString::fromUtf8(r.savedText));
+}
+
+// Another seat holds an order of the old name: the cascade cannot finish, so
+// neither the register's change nor any renamed row nor the history stays.
+TEST_P(RenameTest, ACascadeThatFailsUndoesTheWholeSave)
+{
+    const Rename& r = GetParam();
+    db().setLockTimeout(1);
+    auto other = openAnother();
+    kit::db::Transaction seat(*other);
+    kit::db::execute(seat, QStringLiteral("update MOVIMENTO set OBS = 'EM USO' where CODIGO = 1"));
+
+    auto f = renameThroughTheForm();
+    prompts->expectInformation(QStringLiteral("Houve erro na gravação!"));
+    EXPECT_FALSE(f->bt_gravaClick());
+    seat.rollback();
+
+    EXPECT_EQ(valueOf(r.table, 1, QLatin1String(r.nameField)).toString(), kOld);
+    for (const Linked& l : r.linked)
+        for (auto it = l.before.begin(); it != l.before.end(); ++it)
+            EXPECT_EQ(valueOf(l.table, l.key, it.key()).toString(), it.value().toString());
+    EXPECT_EQ(count(QStringLiteral("HISTORICO")), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(People, RenameTest, ::testing::ValuesIn(kRenames),
+                         [](const auto& tc) { return std::string(tc.param.form); });
+
+// ---- counter keys -----------------------------------------------------------
+
+// Records what is shown and says Sim to every question (the data layer's own
+// messages have texts of the database's).
+class AnswerYes : public kit::ui::Prompts {
+public:
+    AnswerYes() : previous_(kit::ui::installPrompts(this)) {}
+    ~AnswerYes() override { kit::ui::installPrompts(previous_); }
+    void information(const QString& t, const QString&) override { shown << t; }
+    void timedInformation(const QString& t, int, const QString&) override { shown << t; }
+    void warning(const QString& t) override { shown << t; }
+    void error(const QString& t, const QString&) override { shown << t; }
+    bool confirm(const QString&, const QString&) override { return true; }
+    kit::ui::Answer choice(const QString&, const QString&) override { return kit::ui::Answer::Yes; }
+    bool inputQuery(const QString&, const QString&, QString&) override { return false; }
+    QStringList shown;
+
+private:
+    kit::ui::Prompts* previous_;
+};
+
+struct Counter {
+    const char* form;
+    const char* table;
+    const char* column;   // of CODIFICADOR
+    QVariantMap row;      // what a complete new row holds
+    const char* leftOut;  // a required column: without it the save is refused ("" none)
+    const char* refusal;  // ... with this message
+};
+
+const Counter kCounters[] = {
+    {"TF_Pedreiro", "PEDREIRO", "PEDREIRO", {{"NOME", "ZECA"}}, "", ""},
+    {"TF_Funcionarios",
+     "FUNCIONARIOS",
+     "FUNCIONARIOS",
+     {{"NOME", "ANA"}, {"DTADM", QDate(2021, 5, 3)}},
+     "DTADM",
+     "Informe a data de admissão."},
+};
+
+class CounterTest : public PatternTest, public ::testing::WithParamInterface<Counter> {
+protected:
+    std::unique_ptr<RegisterForm> open()
+    {
+        std::unique_ptr<RegisterForm> f;
+        if (QLatin1String(GetParam().form) == QLatin1String("TF_Pedreiro"))
+            f = std::make_unique<registers::TF_Pedreiro>();
+        else
+            f = std::make_unique<registers::TF_Funcionarios>();
+        f->show();
+        return f;
+    }
+    int counter() { return scalar(QStringLiteral("select %1 from CODIFICADOR").arg(GetParam().column)).toInt(); }
+};
+
+TEST_P(CounterTest, ANewRowTakesTheCounterPlusOne)
+{
+    const Counter& c = GetParam();
+    exec(QStringLiteral("update CODIFICADOR set %1 = 41").arg(c.column));
+    auto f = open();
+    ASSERT_TRUE(f->bt_incluiClick());
+    for (auto it = c.row.begin(); it != c.row.end(); ++it)
+        f->query().setValue(it.key(), it.value());
+    prompts->expectConfirm(QStringLiteral("Confirma a gravação?"), true);
+    ASSERT_TRUE(f->bt_gravaClick());
+    EXPECT_EQ(counter(), 42);
+    EXPECT_EQ(scalar(QStringLiteral("select CODIGO from %1").arg(c.table)).toInt(), 42);
+}
+
+// A required field left empty is asked for by its name before the number is
+// taken: the counter stays, the row stays in editing.
+TEST_P(CounterTest, AnEmptyRequiredFieldIsAskedForBeforeTheNumber)
+{
+    const Counter& c = GetParam();
+    if (!*c.leftOut)
+        GTEST_SKIP() << "no required column";
+    AnswerYes yes;
+    auto f = open();
+    ASSERT_TRUE(f->bt_incluiClick());
+    for (auto it = c.row.begin(); it != c.row.end(); ++it)
+        if (it.key() != QLatin1String(c.leftOut))
+            f->query().setValue(it.key(), it.value());
+    EXPECT_FALSE(f->bt_gravaClick());
+    EXPECT_EQ(yes.shown, QStringList{QString::fromUtf8(c.refusal)});
+    EXPECT_TRUE(f->query().isEditing());
+    EXPECT_EQ(counter(), 0);
+    EXPECT_EQ(count(QLatin1String(c.table)), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(People, CounterTest, ::testing::ValuesIn(kCounters),
+                         [](const auto& tc) { return std::string(tc.param.form); });
+
+// Two seats with the employee register open, saving new employees in turn:
+// every employee gets a number of its own; a refused save takes none.
+class CounterTwoSeats : public PatternTest {};
+
+TEST_F(CounterTwoSeats, EachSeatsNewEmployeeTakesANumberOfItsOwn)
+{
+    exec(QStringLiteral("update CODIFICADOR set FUNCIONARIOS = 41"));
+    auto otherDb = openAnother();
+    registers::TF_Funcionarios mine;
+    mine.show();
+    ctx.db = otherDb.get();  // the next form is the other seat's
+    registers::TF_Funcionarios theirs;
+    theirs.show();
+    auto fill = [](RegisterForm& f, const char* name, bool complete) {
+        f.query().setValue(QStringLiteral("NOME"), QString::fromLatin1(name));
+        if (complete)
+            f.query().setValue(QStringLiteral("DTADM"), QDate(2021, 5, 3));
+    };
+
+    ASSERT_TRUE(mine.bt_incluiClick());
+    ASSERT_TRUE(theirs.bt_incluiClick());
+    fill(mine, "ANA", false);
+    fill(theirs, "BETO", true);
+    {
+        AnswerYes yes;
+        EXPECT_FALSE(mine.bt_gravaClick());  // no admission date: asked for, no number taken
+    }
+    prompts->expectConfirm(QStringLiteral("Confirma a gravação?"), true);
+    ASSERT_TRUE(theirs.bt_gravaClick());
+    fill(mine, "ANA", true);
+    prompts->expectConfirm(QStringLiteral("Confirma a gravação?"), true);
+    ASSERT_TRUE(mine.bt_gravaClick());
+
+    EXPECT_EQ(scalar(QStringLiteral("select CODIGO from FUNCIONARIOS where NOME = 'BETO'")).toInt(), 42);
+    EXPECT_EQ(scalar(QStringLiteral("select CODIGO from FUNCIONARIOS where NOME = 'ANA'")).toInt(), 43);
+    EXPECT_EQ(scalar(QStringLiteral("select FUNCIONARIOS from CODIFICADOR")).toInt(), 43);
+}
+
+// ---- deletes are told by code and another box -----------------------------------
+
+TEST_F(PatternTest, ADeleteIsToldByCodeAndTheBoxThePlaceNames)
+{
+    insert(QStringLiteral("FUNCIONARIOS"),
+           {{"CODIGO", 4}, {"NOME", "ANA"}, {"FUNCAO", "VENDEDORA"}, {"DTADM", QDate(2020, 1, 2)}});
+    insert(QStringLiteral("ARQUITETO"), {{"CODIGO", 5}, {"DESCRICAO", "BIA"}, {"UF", "SP"}});
+    shell::PesqfunModo = QStringLiteral("1");
+    struct Case {
+        std::function<std::unique_ptr<RegisterForm>()> make;
+        const char* search;
+        int key;
+        const char* text;
+    } cases[] = {
+        {[] { return std::make_unique<registers::TF_Funcionarios>(); }, "TF_Pesqfun", 4,
+         "Exclusão no cadastro de funcionários - Funcionário excluído: 4 - VENDEDORA."},
+        {[] { return std::make_unique<registers::TF_Arquiteto>(); }, "TF_Pesqarq", 5,
+         "Exclusão no cadastro de arquiteto - Arquiteto excluído: 5 - SP."},
+    };
+    for (const Case& c : cases) {
+        auto f = c.make();
+        f->show();
+        forms->expect(QLatin1String(c.search), chooseAndClose(c.key));
+        f->bt_pesquisaClick();
+        prompts->expectConfirm(QStringLiteral("Confirma a exclusão?"), true);
+        EXPECT_TRUE(f->bt_excluirClick());
+        EXPECT_FALSE(f->query().isActive());  // the list closes again
+        EXPECT_EQ(scalar(QStringLiteral("select HISTEXTO from HISTORICO order by HISCODIGO desc")).toString(),
+                  QString::fromUtf8(c.text));
+    }
+    EXPECT_EQ(count(QStringLiteral("FUNCIONARIOS")) + count(QStringLiteral("ARQUITETO")), 0);
+}
+
+// ---- the employee search and its callers --------------------------------------
+
+TEST_F(PatternTest, FromTheClientRegisterTheSearchOpensOnSellersAndFillsTheSellerBox)
+{
+    insert(QStringLiteral("FUNCIONARIOS"),
+           {{"CODIGO", 1}, {"NOME", "ANA"}, {"SETOR", "1"}, {"DTADM", QDate(2020, 1, 2)}});
+    insert(QStringLiteral("FUNCIONARIOS"),
+           {{"CODIGO", 2}, {"NOME", "ANTONIO"}, {"SETOR", "2"}, {"DTADM", QDate(2020, 1, 2)}});
+    QLineEdit sellerBox;
+    registers::pesqfunSellerBox = &sellerBox;
+    shell::PesqfunModo = QStringLiteral("2");
+    forms->expect(QStringLiteral("TF_Pesqfun"), [](QDialog& d) {
+        auto& dlg = static_cast<registers::SearchDialog&>(d);
+        EXPECT_EQ(dlg.list().recordCount(), 1);           // sellers only
+        dlg.searchBox()->setText(QStringLiteral("ant"));  // typing looks at everybody
+        EXPECT_EQ(dlg.list().value(QStringLiteral("NOME")).toString(), QStringLiteral("ANTONIO"));
+        dlg.close();
+    });
+    registers::pesquisaFuncionario(nullptr);
+    EXPECT_EQ(sellerBox.text(), QStringLiteral("ANTONIO"));
+}
+
+// ---- the architect's boxes ---------------------------------------------------------
+
+TEST_F(PatternTest, TheArchitectSearchSetsTheActiveButtonsThatTheSaveWrites)
+{
+    insert(QStringLiteral("ARQUITETO"), {{"CODIGO", 1}, {"DESCRICAO", "ATIVA"}});
+    insert(QStringLiteral("ARQUITETO"), {{"CODIGO", 2}, {"DESCRICAO", "PARADA"}, {"INATIVO", "X"}});
+    registers::TF_Arquiteto f;
+    f.show();
+    forms->expect(QStringLiteral("TF_Pesqarq"), [](QDialog& d) {
+        auto& dlg = static_cast<registers::SearchDialog&>(d);
+        dlg.option(1)->setChecked(true);  // "Inativo" lists the inactive ones
+        dlg.close();
+    });
+    f.bt_pesquisaClick();
+    EXPECT_EQ(f.query().value(QStringLiteral("CODIGO")).toInt(), 2);
+    EXPECT_TRUE(child<QRadioButton>(f, "RadioButton2")->isChecked());
+
+    forms->expect(QStringLiteral("TF_Pesqarq"), chooseAndClose(1));
+    f.bt_pesquisaClick();
+    EXPECT_TRUE(child<QRadioButton>(f, "RadioButton1")->isChecked());
+    ASSERT_TRUE(f.bt_alterarClick());
+    prompts->expectConfirm(QStringLiteral("Confirma a gravação?"), true);
+    ASSERT_TRUE(f.bt_gravaClick());
+    EXPECT_TRUE(scalar(QStringLiteral("select INATIVO from ARQUITETO where CODIGO = 1")).isNull());
+}
+
+// An impossible birth date stops the save with its message; nothing is
+// written and the row waits in editing for a date.
+TEST_F(PatternTest, AnImpossibleDateStopsTheSaveWithItsMessage)
+{
+    registers::TF_Arquiteto f;
+    f.show();
+    ASSERT_TRUE(f.bt_incluiClick());
+    f.query().setValue(QStringLiteral("DESCRICAO"), QStringLiteral("ANA ARQUITETA"));
+    auto* birth = child<kit::ui::DateEdit>(f, "DBEdit12");
+    birth->setText(QStringLiteral("31/02/1980"));
+    prompts->expectConfirm(QStringLiteral("Confirma a gravação?"), true)
+        .expectError(QStringLiteral("'31/02/1980' não é uma data válida"));
+    EXPECT_FALSE(f.bt_gravaClick());
+    EXPECT_TRUE(f.query().isEditing());
+    EXPECT_EQ(count(QStringLiteral("ARQUITETO")), 0);
+
+    birth->setText(QStringLiteral("28/02/1980"));
+    prompts->expectConfirm(QStringLiteral("Confirma a gravação?"), true);
+    EXPECT_TRUE(f.bt_gravaClick());
+    EXPECT_EQ(scalar(QStringLiteral("select DTNAS from ARQUITETO")).toDate(), QDate(1980, 2, 28));
+}
+
+TEST_F(PatternTest, TheArchitectBoxesRefuseWhatTheyCannotHold)
+{
+    struct Case {
+        const char* tipo;
+        const char* cpf;
+        const char* ie;
+        const char* message;  // "" none
+        bool (registers::TF_Arquiteto::*exit)();
+        const char* ieAfter;
+    } cases[] = {
+        {"2", "11.222.333/0001-81", "", "", &registers::TF_Arquiteto::cpfExit, ""},
+        {"2", "11.222.333/0001-82", "", "CGC Inválido !", &registers::TF_Arquiteto::cpfExit, ""},
+        {"1", "", "", "", &registers::TF_Arquiteto::cpfExit, ""},  // a person may have no CPF
+        {"3", "", "", "Codificação Errada...", &registers::TF_Arquiteto::tipoExit, ""},
+        {"1", "", "X", "", &registers::TF_Arquiteto::ieExit, "X"},
+        {"1", "", "S", "Valido somente a letra X", &registers::TF_Arquiteto::ieExit, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        registers::TF_Arquiteto f;
+        f.show();
+        ASSERT_TRUE(f.bt_incluiClick());
+        child<QLineEdit>(f, "DBEdit2")->setText(QLatin1String(c.tipo));
+        if (QLatin1String(c.tipo) != QLatin1String("3")) {
+            ASSERT_TRUE(f.tipoExit());
+        }
+        child<QLineEdit>(f, "DBEdit3")->setText(QLatin1String(c.cpf));
+        child<QLineEdit>(f, "DBEdit20")->setText(QLatin1String(c.ie));
+        const bool refused = *c.message;
+        if (refused && QString::fromUtf8(c.message).contains(QStringLiteral("Inválido")))
+            prompts->expectError(QString::fromUtf8(c.message));
+        else if (refused)
+            prompts->expectInformation(QString::fromUtf8(c.message));
+        EXPECT_EQ((f.*c.exit)(), !refused);
+        EXPECT_EQ(child<QLineEdit>(f, "DBEdit20")->text(), QLatin1String(c.ieAfter));
+    }
+}
+
+// Outside the firms that pay by each seller's own index the box stays hidden
+// and a saved change keeps the stored index.
+TEST_F(PatternTest, TheSellerIndexIsHiddenOutsideItsFirmsAndKept)
+{
+    insert(QStringLiteral("FUNCIONARIOS"),
+           {{"CODIGO", 1}, {"NOME", "ANA"}, {"IDCOMI", 3.5}, {"DTADM", QDate(2020, 1, 2)}});
+    shell::PesqfunModo = QStringLiteral("1");
+    registers::TF_Funcionarios f;
+    f.show();
+    EXPECT_FALSE(child<QLineEdit>(f, "DBEdit23")->isVisible());
+    forms->expect(QStringLiteral("TF_Pesqfun"), chooseAndClose(1));
+    f.bt_pesquisaClick();
+    ASSERT_TRUE(f.bt_alterarClick());
+    prompts->expectConfirm(QStringLiteral("Confirma a gravação?"), true);
+    ASSERT_TRUE(f.bt_gravaClick());
+    EXPECT_DOUBLE_EQ(scalar(QStringLiteral("select IDCOMI from FUNCIONARIOS")).toDouble(), 3.5);
+
+    ctx.companyCnpj = QStringLiteral("90.000.003/0001-03");
+    registers::TF_Funcionarios firm;
+    firm.show();
+    EXPECT_TRUE(child<QLineEdit>(firm, "DBEdit23")->isVisible());
+}
+
+}  // namespace

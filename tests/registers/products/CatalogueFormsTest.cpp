@@ -1,0 +1,141 @@
+// The catalogue's windows wired to their rules: the register with its search,
+// the picture maintenance and the catalogue viewer.
+#include "../CatalogueFixture.h"
+
+#include "registers/catalogue/U_Catalogo.h"
+#include "registers/catalogue/U_Imagem.h"
+#include "registers/products/U_Pesqpro.h"
+#include "registers/products/U_Produto.h"
+
+#include "kit/ui/ImageView.h"
+#include "kit/ui/RealEdit.h"
+
+#include <gtest/gtest.h>
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFocusEvent>
+#include <QImage>
+#include <QLabel>
+#include <QRadioButton>
+#include <QTemporaryDir>
+
+namespace {
+
+using registers::ProductKind;
+
+// A control of a form, by its name.
+template <class T>
+T* w(QObject& form, const char* name)
+{
+    T* found = form.findChild<T*>(QLatin1String(name));
+    EXPECT_NE(found, nullptr) << name;
+    return found;
+}
+
+class CatalogueFormsTest : public testsupport::CatalogueTest {};
+
+TEST_F(CatalogueFormsTest, TheSearchFollowsTheCursorAndLeavesTheRegisterOnTheRowItClosedOn)
+{
+    product(1, "2", "CUBA INOX", {{"GRUPO", "CUBAS"}, {"ORIGEM", "3"}});
+    product(2, "2", "PIA GRANITO");
+    product(3, "1", "GRANITO PRETO");
+    registers::TF_Produto form(nullptr, context({37, 38, 39, 40}));
+    form.show();
+    w<QRadioButton>(form, "RadioButton2")->click();
+    ASSERT_EQ(form.rules().kind(), ProductKind::Revenda);
+    EXPECT_EQ(form.query().value("DESCRICAO"), "CUBA INOX");
+
+    testsupport::ScriptedModalsGuard forms;
+    forms->expect("TF_Pesqpro", [](QDialog& d) {
+        auto& pesq = static_cast<registers::TF_Pesqpro&>(d);
+        // Only the register's kind can be listed.
+        EXPECT_TRUE(w<QRadioButton>(pesq, "RadioButton5")->isChecked());
+        EXPECT_FALSE(w<QRadioButton>(pesq, "RadioButton4")->isEnabled());
+        EXPECT_FALSE(w<QWidget>(pesq, "Panel4")->isVisible());  // rounding: masters only
+        w<QLineEdit>(pesq, "Edit1")->setText("granito");
+        EXPECT_EQ(pesq.search().list().recordCount(), 1);
+        pesq.close();
+    });
+    w<QAbstractButton>(form, "bt_pesquisa")->click();
+    EXPECT_EQ(form.query().value("DESCRICAO"), "PIA GRANITO");
+    EXPECT_TRUE(w<QAbstractButton>(form, "bt_alterar")->isEnabled());
+    EXPECT_TRUE(w<QRadioButton>(form, "RadioButton2")->isChecked());
+    form.close();
+}
+
+TEST_F(CatalogueFormsTest, IncludeOpensTheBoxesOfTheKindAndCloseTheKindRadios)
+{
+    product(1, "3", "POLIMENTO");
+    registers::TF_Produto form(nullptr, context({37, 38, 39, 40}));
+    form.show();
+    EXPECT_FALSE(w<QAbstractButton>(form, "bt_inclui")->isEnabled());
+    EXPECT_TRUE(w<QAbstractButton>(form, "bt_sair")->isEnabled());
+    w<QRadioButton>(form, "RadioButton3")->click();
+    EXPECT_EQ(w<QLabel>(form, "LabelPeso")->text(), "Tempo (Minutos)");
+    w<QAbstractButton>(form, "bt_inclui")->click();
+    EXPECT_FALSE(w<QRadioButton>(form, "RadioButton1")->isEnabled());
+    EXPECT_TRUE(w<QAbstractButton>(form, "BitBtn1")->isEnabled());
+    EXPECT_TRUE(w<kit::ui::RealEdit>(form, "DBEditGANHO")->isEnabled());
+    EXPECT_FALSE(w<kit::ui::RealEdit>(form, "DBEditFRETE")->isEnabled());  // a service carries no freight
+    EXPECT_FALSE(w<QRadioButton>(form, "RadioButton6")->isEnabled());      // nor a currency
+    EXPECT_FALSE(w<kit::ui::RealEdit>(form, "DBEditPR_COMPRA")->isEnabled());
+
+    // Leaving a composition box with a negative value writes 0.
+    w<kit::ui::RealEdit>(form, "DBEditGANHO")->setText("-5");
+    QFocusEvent leave(QEvent::FocusOut);
+    QApplication::sendEvent(w<kit::ui::RealEdit>(form, "DBEditGANHO"), &leave);
+    EXPECT_EQ(w<kit::ui::RealEdit>(form, "DBEditGANHO")->text(), "0,00");
+    EXPECT_DOUBLE_EQ(form.query().value("GANHO").toDouble(), 0.0);
+
+    testsupport::ScriptedPromptsGuard prompts;
+    prompts->expectConfirm(registers::kConfirmCancel, true);
+    w<QAbstractButton>(form, "bt_cancela")->click();
+    EXPECT_TRUE(w<QRadioButton>(form, "RadioButton1")->isEnabled());
+    form.close();
+}
+
+TEST_F(CatalogueFormsTest, ThePictureFormStoresTheChosenFileForTheRowShown)
+{
+    QImage img(20, 20, QImage::Format_RGB32);
+    img.fill(Qt::blue);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("azul.jpg");
+    img.save(path, "JPG");
+    product(1, "1", "AZUL BAHIA");
+
+    registers::TF_Imagem form(nullptr, context({41}));
+    form.chooseFile = [&](QWidget*) { return path; };
+    form.show();
+    EXPECT_FALSE(w<kit::ui::ImageView>(form, "Image1")->hasImage());
+    testsupport::ScriptedPromptsGuard prompts;
+    prompts->expectConfirm(registers::kDesejaGravarArquivo, true);
+    w<QAbstractButton>(form, "SpeedButton3")->click();
+    EXPECT_TRUE(w<kit::ui::ImageView>(form, "Image1")->hasImage());
+    QFile f(path);
+    f.open(QIODevice::ReadOnly);
+    EXPECT_EQ(column(1, "IMAGEM").toByteArray(), f.readAll());
+    form.close();
+}
+
+TEST(CatalogueViewer, EachRadioShowsItsPictureAlone)
+{
+    registers::TF_Catalogo form;
+    form.show();
+    QList<kit::ui::ImageView*> images;
+    for (const char* name : {"Image1", "Image2", "Image3", "Image4", "Image5"})
+        images << w<kit::ui::ImageView>(form, name);
+    for (auto* img : images)
+        EXPECT_FALSE(img->isVisible());
+    const struct {
+        QRadioButton* radio;
+        int shown;
+    } steps[] = {{w<QRadioButton>(form, "RadioButton4"), 3}, {w<QRadioButton>(form, "RadioButton3"), 2}};
+    for (const auto& s : steps) {
+        s.radio->click();
+        for (int i = 0; i < images.size(); ++i)
+            EXPECT_EQ(images[i]->isVisible(), i == s.shown) << i;
+        EXPECT_TRUE(images[s.shown]->hasImage());
+    }
+}
+
+}  // namespace

@@ -1,0 +1,202 @@
+// "Cotação do Euro": the euro raw materials priced from the selected quote
+// (the register's composition, unrounded), the special table corrected by an
+// index, and each run written whole or not at all.
+#include "registers/CatalogueForms.h"
+#include "registers/PatternForms.h"
+#include "registers/products/euro/EuroRepricing.h"
+#include "registers/products/euro/U_Euro.h"
+#include "shell/FormRegistry.h"
+
+#include "access/AccessFixture.h"
+#include "kit/db/Query.h"
+#include "shell/Dm.h"
+#include "support/DbFixture.h"
+#include "support/ScriptedPromptsGuard.h"
+#include "ui_U_Euro.h"
+
+#include <QDateTime>
+#include <cmath>
+
+namespace {
+
+using registers::euro::TF_Euro;
+
+const QString kConfirmSale = QStringLiteral("Confirma o Calculo do Valor de Venda dos Produtos Importados em Euro?");
+const QString kConfirmSpecial = QStringLiteral("Confirma o calcular o valor de venda da TABELA ESPECIAL?");
+const QString kUpdated = QStringLiteral("Os valores foram atualizados com sucesso...");
+
+class Euro : public accesstest::AccessTest {
+protected:
+    // The raw material of the example: 10 euros of cost, 5 of freight, 10%
+    // loss, 12% tax, 30% margin, 3% commission, 20% special margin.
+    void product(int code, QVariantMap columns = {}, const char* origem = "3")
+    {
+        QVariantMap row{{"CODIGO", code},   {"LINHA", "1"},   {"ORIGEM", origem},   {"CUSTO", 10.0},
+                        {"FRETE", 5.0},     {"PERDA", 10.0},  {"ICMS_D", 12.0},     {"GANHO", 30.0},
+                        {"COMISSAO1", 3.0}, {"OUTROS", 20.0}, {"AD_DESCONTO", 0.0}, {"VL_VENDA", 1.0},
+                        {"PR_VENDA_E", 1.0}};
+        for (auto it = columns.begin(); it != columns.end(); ++it)
+            row.insert(it.key(), it.value());
+        insert(QStringLiteral("PRODUTOS"), row);
+    }
+    void quote(int code, const QDate& day, double value)
+    {
+        exec(QStringLiteral("insert into EURO (CODIGO, DATA, VALOR) values (:c, :d, :v)"),
+             {{"c", code}, {"d", QDateTime(day, QTime(0, 0))}, {"v", value}});
+    }
+    double price(int code, const char* column = "VL_VENDA")
+    {
+        return scalar(QStringLiteral("select %1 from PRODUTOS where CODIGO = :c").arg(QLatin1String(column)),
+                      {{"c", code}})
+            .toDouble();
+    }
+
+    testsupport::ScriptedPromptsGuard prompts;
+};
+
+TEST_F(Euro, TheRawMaterialsArePricedFromTheSelectedQuote)
+{
+    struct Case {
+        const char* what;
+        QVariantMap columns;
+        double sale;
+        double special;
+    };
+    const Case cases[] = {
+        {"the example", {}, 130.0, 110.0},
+        {"no special price keeps 0", {{"PR_VENDA_E", 0.0}}, 130.0, 0.0},
+        {"percentages reaching 100 keep the stored price", {{"GANHO", 85.0}, {"OUTROS", 90.0}}, 1.0, 1.0},
+        {"no percentage gives the base",
+         {{"ICMS_D", 0.0}, {"GANHO", 0.0}, {"COMISSAO1", 0.0}, {"OUTROS", 0.0}},
+         71.5,
+         71.5},
+    };
+    int code = 0;
+    for (const Case& c : cases)
+        product(++code, c.columns);
+    product(++code, {}, "1");  // bought in reais: not touched
+    quote(1, QDate(2024, 1, 10), 5.5);
+    quote(2, QDate(2024, 2, 10), 6.0);
+
+    TF_Euro form;
+    form.show();
+    EXPECT_EQ(form.quotes().selectedValue(), 6.0);  // the latest
+    prompts->expectConfirm(kConfirmSale, true).expectInformation(kUpdated);
+    form.ui->BitBtn7->click();
+    code = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ++code;
+        EXPECT_NEAR(price(code), c.sale, 1e-9);
+        EXPECT_NEAR(price(code, "PR_VENDA_E"), c.special, 1e-9);
+    }
+    EXPECT_EQ(price(code + 1), 1.0);
+    EXPECT_EQ(form.ui->ProgressBar1->value(), int(std::size(cases)));
+
+    // an older quote chosen in the list prices with it, unrounded
+    form.quotes().Qy_Dolar.first();
+    prompts->expectConfirm(kConfirmSale, true).expectInformation(kUpdated);
+    form.ui->BitBtn7->click();
+    const double base = 10 * 5.5 + 5 + (5 + 10 * 5.5) * 0.1;
+    EXPECT_DOUBLE_EQ(price(1), base / 0.55);
+    EXPECT_NE(price(1), std::round(price(1) * 100) / 100);
+    form.close();
+}
+
+TEST(EuroAndRtForms, AreOpenedByTheirNames)
+{
+    registers::registerCatalogueForms();
+    registers::registerPatternForms();
+    EXPECT_TRUE(shell::isFormRegistered(QStringLiteral("TF_Euro")));
+    EXPECT_TRUE(shell::isFormRegistered(QStringLiteral("TF_Tabrt")));
+}
+
+TEST_F(Euro, WithoutAQuoteNothingIsPriced)
+{
+    product(1);
+    TF_Euro form;
+    form.show();
+    prompts->expectWarning(
+        QStringLiteral("Não há cotação do euro cadastrada: inclua a cotação antes de calcular o valor de venda."));
+    form.ui->BitBtn7->click();
+    EXPECT_EQ(price(1), 1.0);
+    form.close();
+}
+
+TEST_F(Euro, TheSpecialTableMovesByTheIndex)
+{
+    product(1, {{"PR_VENDA_E", 200.0}});
+    product(2, {{"PR_VENDA_E", 200.0}}, "1");
+    product(3, {{"PR_VENDA_E", 0.0}});
+    TF_Euro form;
+    form.show();
+    form.ui->CheckBox1->click();
+    EXPECT_TRUE(form.ui->BitBtn8->isEnabled());
+    prompts->expectInformation(QStringLiteral("Deve ser informado o indice de reajuste"));
+    form.ui->BitBtn8->click();
+
+    form.ui->RealEdit2->setValue(-10);
+    prompts->expectConfirm(kConfirmSpecial, true).expectInformation(kUpdated);
+    form.ui->BitBtn8->click();
+    EXPECT_DOUBLE_EQ(price(1, "PR_VENDA_E"), 180.0);
+    EXPECT_DOUBLE_EQ(price(2, "PR_VENDA_E"), 200.0);  // in reais: only with "Todos os Itens"
+    EXPECT_DOUBLE_EQ(price(3, "PR_VENDA_E"), 0.0);
+
+    form.ui->CheckBox2->click();
+    prompts->expectConfirm(kConfirmSpecial, true).expectInformation(kUpdated);
+    form.ui->BitBtn8->click();
+    EXPECT_DOUBLE_EQ(price(2, "PR_VENDA_E"), 180.0);
+    EXPECT_DOUBLE_EQ(price(1, "PR_VENDA_E"), 162.0);
+    form.close();
+}
+
+TEST_F(Euro, QuotesAreIncludedChangedAndDeleted)
+{
+    TF_Euro form;
+    form.show();
+    form.ui->BitBtn1->click();
+    EXPECT_TRUE(form.ui->BitBtn4->isEnabled());
+    form.ui->MaskEdit1->setDate(QDate(2024, 5, 2));
+    form.ui->RealEdit1->setValue(5.87);
+    form.ui->BitBtn4->click();
+    EXPECT_EQ(scalar(QStringLiteral("select VALOR from EURO")).toDouble(), 5.87);
+    EXPECT_FALSE(form.ui->BitBtn4->isEnabled());
+
+    form.ui->BitBtn2->click();
+    form.ui->RealEdit1->setValue(5.9);
+    form.ui->BitBtn4->click();
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from EURO")).toInt(), 1);
+    EXPECT_EQ(scalar(QStringLiteral("select VALOR from EURO")).toDouble(), 5.9);
+
+    prompts->expectConfirm(QStringLiteral("Confirma a exclusão?"), true);
+    form.ui->BitBtn3->click();
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from EURO")).toInt(), 0);
+    form.close();
+}
+
+// A product another seat holds stops the run: no product has a new price.
+class EuroTwoSeats : public Euro {};
+
+TEST_F(EuroTwoSeats, AProductHeldElsewhereStopsTheRunAndChangesNothing)
+{
+    for (int c = 1; c <= 4; ++c)
+        product(c);
+    quote(1, QDate(2024, 2, 10), 6.0);
+    db().setLockTimeout(1);
+    auto other = openAnother();
+    kit::db::Transaction held(*other, kit::db::EndAction::Rollback);
+    kit::db::execute(held, QStringLiteral("update PRODUTOS set DESCRICAO = 'EM USO' where CODIGO = 3"));
+
+    TF_Euro form;
+    form.show();
+    prompts->expectConfirm(kConfirmSale, true)
+        .expectError(QStringLiteral("Este registro está sendo alterado em outro terminal. Aguarde um instante e "
+                                    "tente novamente."));
+    form.ui->BitBtn7->click();  // and no success text after it
+    held.rollback();
+    for (int c = 1; c <= 4; ++c)
+        EXPECT_EQ(price(c), 1.0) << c;
+    form.close();
+}
+
+}  // namespace
