@@ -19,6 +19,7 @@
 #include "kit/report/Fonts.h"
 #include "kit/report/Preview.h"
 #include "kit/report/Renderer.h"
+#include "kit/report/RowSource.h"
 #include "kit/report/Units.h"
 #include "kit/text/Format.h"
 #include "schema/Schema.h"
@@ -75,7 +76,6 @@ void BM_DispatchTablesAndLines(benchmark::State& st)
         benchmark::DoNotOptimize(tables.buildRooms(items));
         tables.clearLines();
         tables.writeLines(printing::buildPrintedLines(items, {}));
-        tr.commit();
         tables.buildInstalments(kDispatchOrder, kit::text::Money());
         tr.commit();
         tables.buildProducts(items);
@@ -121,8 +121,8 @@ printing::layouts::SalesPrintContext dispatchContext(kit::db::Database& db, bool
     return c;
 }
 
-// The dispatch's first part: rooms and printed lines committed, for an
-// order its instalments; the user's items returned.
+// The dispatch's first part: rooms, printed lines and for an order its
+// instalments, committed together; the user's items returned.
 QVector<QVariantMap> fillForLayout(kit::db::Transaction& tr, printing::PrintWorkTables& tables,
                                    const printing::layouts::SalesPrintContext& context, bool order)
 {
@@ -134,11 +134,9 @@ QVector<QVariantMap> fillForLayout(kit::db::Transaction& tr, printing::PrintWork
     if (options.movesSetTotals())
         printing::moveSetTotals(lines);
     tables.writeLines(lines);
-    tr.commit();
-    if (order) {
+    if (order)
         tables.buildInstalments(kDispatchOrder, kit::text::Money());
-        tr.commit();
-    }
+    tr.commit();
     return items;
 }
 
@@ -216,21 +214,38 @@ kit::report::Document dispatchDocument(bool order)
 // The pieces of the print, to see where the time goes: the layout's two
 // passes alone over the tables as the dispatch leaves them, and the PDF of
 // pages already made.
+// The layout's context, the work tables filled as the dispatch leaves them.
+printing::layouts::SalesPrintContext filledContext(bool order)
+{
+    auto& b = dispatchBase();
+    printing::layouts::SalesPrintContext context = dispatchContext(b.db, order);
+    kit::db::Transaction tr(b.db);
+    printing::PrintWorkTables tables(tr, kDispatchUser);
+    fillForLayout(tr, tables, context, order);
+    return context;
+}
+
 template <class Layout>
 void BM_LayoutPasses(benchmark::State& st, bool order)
 {
-    auto& b = dispatchBase();
-    const printing::layouts::SalesPrintContext context = dispatchContext(b.db, order);
-    {
-        kit::db::Transaction tr(b.db);
-        printing::PrintWorkTables tables(tr, kDispatchUser);
-        fillForLayout(tr, tables, context, order);
-    }
+    const printing::layouts::SalesPrintContext context = filledContext(order);
     for (auto _ : st) {
         Layout layout(context);
         layout.twoPass = true;
         benchmark::DoNotOptimize(layout.generate());
     }
+}
+
+// The passes alone, the work rows already read (a layout reads them on its
+// first pass only): one pass, or both as for "N de M".
+template <class Layout>
+void BM_LayoutPassesWarm(benchmark::State& st, bool order)
+{
+    Layout layout(filledContext(order));
+    layout.twoPass = st.range(0) != 0;
+    benchmark::DoNotOptimize(layout.generate());
+    for (auto _ : st)
+        benchmark::DoNotOptimize(layout.generate());
 }
 
 template <class Layout>
@@ -244,21 +259,115 @@ void BM_LayoutPdfOnly(benchmark::State& st, bool order)
     st.counters["pages"] = doc.pageCount();
 }
 
-// The floor: every text the layout prints (its labels, memos and the
-// conditions text) drawn straight with QPainter into a PDF, at the same
-// places, in the same fonts, on as many pages.
+// The work rows a print leaves for its layouts, as they stand once written:
+// one table's rows of the user, key and user left out.
+struct WorkRows {
+    QString table;
+    QStringList columns;
+    QVector<QVariantList> rows;
+};
+
+WorkRows workRowsOf(kit::db::Transaction& tr, const QString& table)
+{
+    WorkRows w;
+    w.table = table;
+    const QVector<QVariantMap> rows =
+        kit::report::queryRows(tr, QStringLiteral("select * from %1 where USUARIO = :u order by COD1").arg(table),
+                               {{QStringLiteral("u"), kDispatchUser}});
+    if (rows.isEmpty())
+        return w;
+    for (auto it = rows.front().cbegin(); it != rows.front().cend(); ++it)
+        if (it.key() != QLatin1String("COD1") && it.key() != QLatin1String("USUARIO"))
+            w.columns << it.key();
+    for (const QVariantMap& r : rows) {
+        QVariantList values;
+        for (const QString& c : std::as_const(w.columns))
+            values << r.value(c);
+        w.rows << values;
+    }
+    return w;
+}
+
+// Every work row the print writes, in the order it writes them: the rooms,
+// the printed lines, an order's instalments, then the summary's product
+// lines and the kinds that replace the rooms.
+std::vector<WorkRows> printedWorkRows(bool order)
+{
+    auto& b = dispatchBase();
+    const printing::layouts::SalesPrintContext context = dispatchContext(b.db, order);
+    kit::db::Transaction tr(b.db);
+    printing::PrintWorkTables tables(tr, kDispatchUser);
+    const QVector<QVariantMap> items = fillForLayout(tr, tables, context, order);
+    std::vector<WorkRows> out;
+    out.push_back(workRowsOf(tr, QStringLiteral("X_AMBIENTE")));
+    out.push_back(workRowsOf(tr, QStringLiteral("X_MOVITEMP2")));
+    if (order)
+        out.push_back(workRowsOf(tr, QStringLiteral("X_PARCETEMP")));
+    tables.buildProducts(items);
+    tr.commit();
+    out.push_back(workRowsOf(tr, QStringLiteral("X_MOVITEMP1")));
+    out.push_back(workRowsOf(tr, QStringLiteral("X_AMBIENTE")));
+    tr.commit();
+    return out;
+}
+
+// The floor's database part: the same rows written with one prepared
+// statement a table (the user's old rows deleted first), all in one
+// transaction.
+void writeWorkRowsFloor(kit::db::Database& db, const std::vector<WorkRows>& tables)
+{
+    kit::db::Transaction tr(db);
+    for (const WorkRows& w : tables) {
+        kit::db::execute(tr, QStringLiteral("delete from %1 where USUARIO = :u").arg(w.table),
+                         {{QStringLiteral("u"), kDispatchUser}});
+        QStringList params;
+        for (int i = 0; i < w.columns.size(); ++i)
+            params << QStringLiteral(":c%1").arg(i);
+        kit::db::Query insert(
+            tr, QStringLiteral("insert into %1 (COD1, USUARIO, %2) values (gen_id(GEN_%1_ID, 1), :u, %3)")
+                    .arg(w.table, w.columns.join(QStringLiteral(", ")), params.join(QStringLiteral(", "))));
+        for (const QVariantList& r : w.rows) {
+            insert.bind(QStringLiteral("u"), kDispatchUser);
+            for (int i = 0; i < r.size(); ++i)
+                insert.bind(QStringLiteral("c%1").arg(i), r[i]);
+            insert.exec();
+        }
+    }
+    tr.commit();
+}
+
+// The floor: the work rows the print must leave (written as above), and
+// every text the layout prints (its labels, memos and the conditions text)
+// drawn straight with QPainter into a PDF, at the same places, in the same
+// fonts, on as many pages.
 template <class Layout>
 void BM_QPainterFloor(benchmark::State& st, bool order)
 {
     const kit::report::Document doc = dispatchDocument<Layout>(order);
+    const std::vector<WorkRows> rows = printedWorkRows(order);
     int texts = 0;
     const benchfloor::FloorPages pages = benchfloor::floorPages(doc, &texts);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("piso.pdf"));
-    for (auto _ : st)
+    auto& b = dispatchBase();
+    QElapsedTimer clock;
+    double rowsMs = 0, pdfMs = 0;
+    for (auto _ : st) {
+        clock.start();
+        writeWorkRowsFloor(b.db, rows);
+        rowsMs += double(clock.nsecsElapsed()) / 1e6;
+        clock.start();
         benchfloor::drawFloor(path, doc, pages);
+        pdfMs += double(clock.nsecsElapsed()) / 1e6;
+    }
+    int written = 0;
+    for (const WorkRows& w : rows)
+        written += int(w.rows.size());
     st.counters["texts"] = texts;
     st.counters["pages"] = doc.pageCount();
+    st.counters["work_rows"] = written;
+    st.counters["rows_ms"] = rowsMs / double(st.iterations());
+    st.counters["pdf_ms"] = pdfMs / double(st.iterations());
 }
 
 }  // namespace
@@ -291,10 +400,20 @@ int main(int argc, char** argv)
     benchmark::RegisterBenchmark("BM_LayoutPasses/TF_Impevenda", BM_LayoutPasses<TF_Impevenda>, true)
         ->Unit(ms)
         ->MinTime(2);
+    benchmark::RegisterBenchmark("BM_LayoutPassesWarm/TF_Impevenda", BM_LayoutPassesWarm<TF_Impevenda>, true)
+        ->Arg(0)
+        ->Arg(1)
+        ->Unit(ms)
+        ->MinTime(2);
     benchmark::RegisterBenchmark("BM_LayoutPdfOnly/TF_Impevenda", BM_LayoutPdfOnly<TF_Impevenda>, true)
         ->Unit(ms)
         ->MinTime(2);
     benchmark::RegisterBenchmark("BM_LayoutPasses/TF_Impedido", BM_LayoutPasses<TF_Impedido>, false)
+        ->Unit(ms)
+        ->MinTime(2);
+    benchmark::RegisterBenchmark("BM_LayoutPassesWarm/TF_Impedido", BM_LayoutPassesWarm<TF_Impedido>, false)
+        ->Arg(0)
+        ->Arg(1)
         ->Unit(ms)
         ->MinTime(2);
     benchmark::RegisterBenchmark("BM_LayoutPdfOnly/TF_Impedido", BM_LayoutPdfOnly<TF_Impedido>, false)

@@ -31,7 +31,7 @@ void TextControl::prepare(Canvas& canvas)
     box_ = rect;
     clip_ = false;
     if (wordWrap) {
-        lines_ = wrapText(t, widthOf, rect.width());
+        lines_ = widthOf.wrapped(t, rect.width());
     } else if (t.contains(QLatin1Char('\n')) || t.contains(QLatin1Char('\r'))) {
         QString n = t;
         n.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
@@ -316,33 +316,49 @@ RichText::RichText(const QRectF& r) : Control(r), doc_(std::make_shared<QTextDoc
 
 RichText::~RichText() = default;
 
-void RichText::changed()
+bool RichText::sameSource(Source kind, const QString& text, const QByteArray& bytes) const
 {
+    return source_ == kind && sourceText_ == text && sourceBytes_ == bytes;
+}
+
+void RichText::changed(Source kind, const QString& text, const QByteArray& bytes)
+{
+    source_ = kind;
+    sourceText_ = text;
+    sourceBytes_ = bytes;
     snapshot_.reset();
 }
 
 void RichText::setRtf(const QByteArray& rtf)
 {
+    if (sameSource(Source::Rtf, {}, rtf))
+        return;
     readRtf(rtf, *doc_);
-    changed();
+    changed(Source::Rtf, {}, rtf);
 }
 
 void RichText::setRtf(const QString& rtf)
 {
+    if (sameSource(Source::Rtf, rtf))
+        return;
     readRtf(rtf, *doc_);
-    changed();
+    changed(Source::Rtf, rtf);
 }
 
 void RichText::setHtml(const QString& html)
 {
+    if (sameSource(Source::Html, html))
+        return;
     doc_->setHtml(html);
-    changed();
+    changed(Source::Html, html);
 }
 
 void RichText::setPlainText(const QString& text)
 {
+    if (sameSource(Source::Plain, text))
+        return;
     doc_->setPlainText(text);
-    changed();
+    changed(Source::Plain, text);
 }
 
 QString RichText::plainText() const

@@ -235,7 +235,14 @@ public:
     void draw(Canvas& canvas, QPointF origin) override;
 
 private:
-    void changed();
+    // What the text was last set from: setting the same again (a layout's
+    // start handler sets its texts at every pass) keeps the laid-out copy.
+    enum class Source { None, Rtf, Html, Plain };
+    bool sameSource(Source kind, const QString& text, const QByteArray& bytes = {}) const;
+    void changed(Source kind, const QString& text, const QByteArray& bytes = {});
+    Source source_ = Source::None;
+    QString sourceText_;
+    QByteArray sourceBytes_;
     std::shared_ptr<QTextDocument> doc_;
     std::shared_ptr<const QTextDocument> snapshot_;  // shared by the pages until the text changes
     QFont snapshotFont_;

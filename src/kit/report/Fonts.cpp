@@ -55,12 +55,25 @@ double TextWidths::operator()(const QString& text) const
     return w;
 }
 
+QStringList TextWidths::wrapped(const QString& text, double width) const
+{
+    if (!wraps_)
+        return wrapText(text, *this, width);
+    const std::pair<double, QString> key(width, text);
+    const auto it = wraps_->constFind(key);
+    if (it != wraps_->constEnd())
+        return *it;
+    QStringList lines = wrapText(text, *this, width);
+    wraps_->insert(key, lines);
+    return lines;
+}
+
 FontMetricsCache::Entry& FontMetricsCache::entry(const QFont& font)
 {
     auto it = index_.constFind(font);
     if (it != index_.constEnd())
         return entries_[size_t(*it)];
-    entries_.push_back(Entry{QFontMetricsF(font, referenceDevice()), {}});
+    entries_.push_back(Entry{QFontMetricsF(font, referenceDevice()), {}, {}});
     index_.insert(font, int(entries_.size() - 1));
     return entries_.back();
 }
@@ -73,13 +86,21 @@ const QFontMetricsF& FontMetricsCache::of(const QFont& font)
 TextWidths FontMetricsCache::widths(const QFont& font)
 {
     Entry& e = entry(font);
-    return TextWidths(e.fm, &e.widths);
+    return TextWidths(e.fm, &e.widths, &e.wraps);
 }
 
 void FontMetricsCache::forgetWidths()
 {
-    for (Entry& e : entries_)
+    for (Entry& e : entries_) {
         e.widths.clear();
+        e.wraps.clear();
+    }
+}
+
+FontMetricsCache& printMetrics()
+{
+    static FontMetricsCache* metrics = new FontMetricsCache;
+    return *metrics;
 }
 
 double FontMetricsCache::lineHeight(const QFont& font)

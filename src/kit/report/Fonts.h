@@ -13,6 +13,7 @@
 #include <QString>
 #include <QStringList>
 #include <deque>
+#include <utility>
 
 class QPaintDevice;
 
@@ -33,15 +34,25 @@ QPaintDevice* referenceDevice();
 // report's passes spend most of their time on; a print measures the same
 // texts again and again (column titles, "R$", the second pass for "N de M"),
 // so widths are remembered until the cache forgets them.
+//
+// The lines a text breaks into at a width are remembered the same way: the
+// second pass of a print with "N de M" lays out the texts the first pass
+// already broke, and takes its lines from there.
+using WrapMemo = QHash<std::pair<double, QString>, QStringList>;
 class TextWidths {
 public:
-    explicit TextWidths(const QFontMetricsF& fm, QHash<QString, double>* memo = nullptr) : fm_(fm), memo_(memo) {}
+    explicit TextWidths(const QFontMetricsF& fm, QHash<QString, double>* memo = nullptr, WrapMemo* wraps = nullptr)
+        : fm_(fm), memo_(memo), wraps_(wraps)
+    {}
     double operator()(const QString& text) const;
     const QFontMetricsF& metrics() const { return fm_; }
+    // wrapText(text, *this, width), remembered.
+    QStringList wrapped(const QString& text, double width) const;
 
 private:
     const QFontMetricsF& fm_;
     QHash<QString, double>* memo_;
+    WrapMemo* wraps_;
 };
 
 // Metrics of fonts, kept per font since a report uses only a handful.
@@ -60,11 +71,18 @@ private:
     struct Entry {
         QFontMetricsF fm;
         QHash<QString, double> widths;
+        WrapMemo wraps;
     };
     Entry& entry(const QFont& font);
     QHash<QFont, int> index_;
     std::deque<Entry> entries_;  // references stay valid as it grows
 };
+
+// The metrics the prints share: the passes that lay the pages out and the
+// painting of those pages (preview, PDF, printer). A right-aligned text the
+// pass measured is placed from the same remembered width when painted.
+// Reports are laid out and painted on the program's main thread only.
+FontMetricsCache& printMetrics();
 
 // Breaks a text into the lines that fit `width`: at blanks where it can, in
 // the middle of a word only when the word alone is wider than the line.

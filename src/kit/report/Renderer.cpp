@@ -9,13 +9,26 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QTextDocument>
+#include <optional>
+#include <vector>
 
 namespace kit::report {
 
 struct Renderer::Impl {
     double dpi = 0;
     QVector<QFont> deviceFonts;  // the document's fonts sized for the device
-    FontMetricsCache metrics;    // the same fonts at report resolution
+    // The same fonts at report resolution, by the document's font index: the
+    // widths the passes measured (a font is looked up once, not per text).
+    std::vector<std::optional<TextWidths>> widths;
+    const TextWidths& widthsOf(const Document& doc, int font)
+    {
+        if (widths.size() != size_t(doc.fonts.size()))
+            widths = std::vector<std::optional<TextWidths>>(size_t(doc.fonts.size()));
+        auto& w = widths[size_t(font)];
+        if (!w)
+            w.emplace(printMetrics().widths(doc.fonts[font]));
+        return *w;
+    }
 };
 
 Renderer::Renderer(const Document& doc) : doc_(doc), d_(std::make_unique<Impl>()) {}
@@ -71,7 +84,7 @@ void Renderer::paint(QPainter& p, int index, double scale)
                 p.setPen(QPen(it.color));
                 curColor = it.color;
             }
-            const TextWidths widthOf = d_->metrics.widths(doc_.fonts[it.font]);
+            const TextWidths& widthOf = d_->widthsOf(doc_, it.font);
             const QFontMetricsF& fm = widthOf.metrics();
             if (it.clip) {
                 p.save();

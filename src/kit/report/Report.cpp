@@ -477,7 +477,7 @@ private:
 
 Document Report::generate()
 {
-    static FontMetricsCache* metrics = new FontMetricsCache;
+    FontMetricsCache* metrics = &printMetrics();
     metrics->forgetWidths();
     printed_ = fixedPrinted_.isValid() ? fixedPrinted_ : QDateTime::currentDateTime();
     pageCount_ = 0;

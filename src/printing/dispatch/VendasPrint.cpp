@@ -18,6 +18,8 @@
 #include "kit/ui/Actions.h"
 #include "kit/ui/Prompts.h"
 
+#include <optional>
+
 namespace printing {
 
 using kit::text::Money;
@@ -37,10 +39,12 @@ LineOptions printLineOptionsOf(const sales::TF_Vendas& f, int model)
     return o;
 }
 
-// Steps 6 to 9: rooms, room texts, client, printed lines; committed so the
-// layouts, which read through transactions of their own, see them.
-void buildDocumentTables(sales::TF_Vendas& f, kit::db::Transaction& tr, PrintWorkTables& tables,
-                         const QVector<QVariantMap>& items, int model)
+// Steps 6 to 9: rooms, room texts, client, printed lines, and for an order
+// its instalments; committed at once so the layouts, which read through
+// transactions of their own, see them.
+std::optional<InstalmentPlan> buildDocumentTables(sales::TF_Vendas& f, kit::db::Transaction& tr,
+                                                  PrintWorkTables& tables, const QVector<QVariantMap>& items, int model,
+                                                  bool order)
 {
     f.ui->RealEdit46->setMoney(tables.buildRooms(items));
     f.scratch.openRoomTexts(f.Qy_X_Hamb);
@@ -54,9 +58,13 @@ void buildDocumentTables(sales::TF_Vendas& f, kit::db::Transaction& tr, PrintWor
     if (options.movesSetTotals())
         moveSetTotals(lines);
     tables.writeLines(lines);
+    std::optional<InstalmentPlan> instalments;
+    if (order)
+        instalments = buildOrderPlan(f, tables);
     tr.commit();
     openWorkRows(f.tAmbiente, "X_AMBIENTE", "NOME", f.user());
     openWorkRows(f.tMovitemp2, "X_MOVITEMP2", "AMBIENTE, JUNTA, COD1", f.user());
+    return instalments;
 }
 
 }  // namespace
@@ -158,12 +166,8 @@ void BitBtn6Click(sales::TF_Vendas& f)
     // previews stand open
     const QVector<QVariantMap> items = f.tMovitemp.isActive() ? kit::report::rowsOf(f.tMovitemp) : tables.items();
     if (plan.buildTables) {
-        buildDocumentTables(f, tr, tables, items, facts.model);
-        if (facts.order) {
-            const InstalmentPlan instalments = buildOrderPlan(f, tables);
-            tr.commit();
-            openOrderPlan(f, instalments);
-        }
+        if (const auto instalments = buildDocumentTables(f, tr, tables, items, facts.model, facts.order))
+            openOrderPlan(f, *instalments);
         if (plan.mainLayout)
             openPrintSheet(f, *plan.mainLayout);
         if (plan.checkReport)

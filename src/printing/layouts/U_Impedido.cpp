@@ -244,8 +244,13 @@ void TF_Impedido::QuickRep1BeforePrint()
     // 7.
     if (!workRowsRead_) {
         kit::db::Transaction tr(*c_.db, kit::db::EndAction::Rollback);
-        workRooms_ = userRows(tr, QStringLiteral("X_AMBIENTE"), c_.user, QStringLiteral("COD1"));
-        workItems_ = userRows(tr, QStringLiteral("X_MOVITEMP"), c_.user, QStringLiteral("AMBIENTE, COD2"));
+        // Only the columns the bands read: X_MOVITEMP has 75 columns and a
+        // memo, and every one read is sorted, read and copied per row.
+        workRooms_ =
+            userRows(tr, QStringLiteral("X_AMBIENTE"), c_.user, QStringLiteral("COD1"), QStringLiteral("NOME"));
+        workItems_ = userRows(tr, QStringLiteral("X_MOVITEMP"), c_.user, QStringLiteral("AMBIENTE, COD2"),
+                              QStringLiteral("AMBIENTE, LINHA, QTDE, QTDE_M2, COMPRIMENTO, LARGURA, TOTAL_VISTA, "
+                                             "DESCRICAO, DESCRICAO1, UM"));
         workRowsRead_ = true;
     }
     tAmbiente.setRows(workRooms_);

@@ -18,6 +18,10 @@ const QString kMaskTotais = QStringLiteral("##########,0.00");
 const QString kMaskDuas = QStringLiteral("#########,0.00");
 const QString kMaskQtdeAmb = QStringLiteral("###########,0.00");
 const QColor kNavy(0, 0, 128);
+// What the item row reads of an item or a printed line (the printed line's
+// text, HIST_MOD3, besides).
+const QString kItemColumns =
+    QStringLiteral("AMBIENTE, LINHA, QTDE, QTDE_M2, COMPRIMENTO, LARGURA, TOTAL_VISTA, DESCRICAO, DESCRICAO1, UM, UN");
 
 QFont orderCapFont(double pt = 8)
 {
@@ -377,12 +381,19 @@ void TF_Impevenda::QuickRep1BeforePrint()
     // 12.
     if (!workRowsRead_) {
         kit::db::Transaction tr(*c_.db, kit::db::EndAction::Rollback);
-        workRooms_ = userRows(tr, QStringLiteral("X_AMBIENTE"), c_.user, QStringLiteral("COD1"));
-        workItems_ = linhasImpressas_
-                         ? userRows(tr, QStringLiteral("X_MOVITEMP2"), c_.user, QStringLiteral("AMBIENTE, COD1"))
-                         : userRows(tr, QStringLiteral("X_MOVITEMP"), c_.user, QStringLiteral("AMBIENTE, COD2"));
-        tAmb_ = userRows(tr, QStringLiteral("X_HIST_AMBIENTE"), c_.user, QStringLiteral("AMBIENTE, CODIGO"));
-        tParcetemp_ = userRows(tr, QStringLiteral("X_PARCETEMP"), c_.user, QStringLiteral("PARCELA, COD1"));
+        // Only the columns the bands read: the item tables have 75 columns
+        // and a memo, and every one read is sorted, read and copied per row.
+        workRooms_ =
+            userRows(tr, QStringLiteral("X_AMBIENTE"), c_.user, QStringLiteral("COD1"), QStringLiteral("NOME"));
+        workItems_ =
+            linhasImpressas_
+                ? userRows(tr, QStringLiteral("X_MOVITEMP2"), c_.user, QStringLiteral("AMBIENTE, COD1"),
+                           kItemColumns + QStringLiteral(", HIST_MOD3"))
+                : userRows(tr, QStringLiteral("X_MOVITEMP"), c_.user, QStringLiteral("AMBIENTE, COD2"), kItemColumns);
+        tAmb_ = userRows(tr, QStringLiteral("X_HIST_AMBIENTE"), c_.user, QStringLiteral("AMBIENTE, CODIGO"),
+                         QStringLiteral("AMBIENTE, TEXTO"));
+        tParcetemp_ = userRows(tr, QStringLiteral("X_PARCETEMP"), c_.user, QStringLiteral("PARCELA, COD1"),
+                               QStringLiteral("PARCELA, VENCIMENTO, VALOR, FPGTO"));
         workRowsRead_ = true;
     }
     tAmbiente.setRows(workRooms_);

@@ -6,6 +6,8 @@
 #include "kit/report/Report.h"
 #include "kit/text/Format.h"
 
+#include <QSet>
+
 using namespace kit::report;
 using namespace reporttest;
 
@@ -78,6 +80,97 @@ TEST(Pagination, PageNumberOfPageCountIsKnownOnEveryPage)
     ASSERT_EQ(doc.pageCount(), 3);
     EXPECT_EQ(textsNamed(doc, "pagina"), (QStringList{"Página 1 de 3", "Página 2 de 3", "Página 3 de 3"}));
     EXPECT_EQ(textsNamed(doc, "handler"), (QStringList{"1/3", "2/3", "3/3"}));
+}
+
+namespace {
+
+// A listing whose rows wrap to one, two or three lines in a stretching memo,
+// under a page header with a rich text set at the start of every pass and
+// the page number, alone or as "N de M".
+class WrappedListing : public Report {
+public:
+    WrappedListing(QVector<QVariantMap> data, bool pageOfPages) : rows_(std::move(data))
+    {
+        page = PageSetup::a4();
+        Band* header = addBand(BandKind::PageHeader, 50);
+        conditions_ = header->add<RichText>(QRectF(0, 0, 400, 30));
+        conditions_->name = "condicoes";
+        header
+            ->add<SysData>(QRectF(560, 0, 150, 16), pageOfPages ? SysData::Kind::PageNofM : SysData::Kind::PageNumber,
+                           "Página ")
+            ->name = "pagina";
+        Band* d = setDetail(&rows_, 18);
+        d->add<DataText>(QRectF(0, 2, 60, 14), &rows_, "CODIGO")->name = "codigo";
+        memo_ = d->add<Memo>(QRectF(70, 2, 220, 14));
+        memo_->name = "descricao";
+        memo_->autoStretch = true;
+        d->beforePrint = [this](Band&, bool&) { memo_->setText(rows_.value("DESCRICAO").toString()); };
+        beforePrint = [this](Report&) {
+            conditions_->setHtml(QStringLiteral("<b>Condições:</b> pedras naturais variam de cor e veio."));
+        };
+    }
+
+private:
+    VariantRows rows_;
+    RichText* conditions_;
+    Memo* memo_;
+};
+
+QVector<QVariantMap> wrappedRows()
+{
+    const QString words[] = {"Bancada em granito preto São Gabriel polido", "Soleira",
+                             "Nicho em mármore travertino romano com borda reta e frontão de 5 cm, "
+                             "recorte para cuba de sobrepor e furo para torneira"};
+    QVector<QVariantMap> out;
+    for (int i = 0; i < 150; ++i)
+        out.append({{"CODIGO", 1000 + i}, {"DESCRICAO", words[i % 3]}});
+    return out;
+}
+
+}  // namespace
+
+// The second pass of "N de M" takes the lines and widths the first pass
+// measured: its pages are those a fresh layout makes, page for page, and
+// the rows break where a single pass breaks them.
+TEST(Pagination, TheSecondPassMakesThePagesOfAFreshLayout)
+{
+    WrappedListing twoPass(wrappedRows(), true);
+    twoPass.setPrintDateTime(kPrinted);
+    const Document doc = twoPass.generate();
+    // printing from the preview runs the layout again
+    const Document again = twoPass.generate();
+    WrappedListing fresh(wrappedRows(), true);
+    fresh.setPrintDateTime(kPrinted);
+    const Document freshDoc = fresh.generate();
+    WrappedListing onePass(wrappedRows(), false);
+    onePass.setPrintDateTime(kPrinted);
+    const Document single = onePass.generate();
+
+    ASSERT_GE(doc.pageCount(), 3);
+    EXPECT_EQ(doc.dump(), freshDoc.dump());
+    EXPECT_EQ(again.dump(), freshDoc.dump());
+    ASSERT_EQ(single.pageCount(), doc.pageCount());
+    QStringList expected;
+    for (int i = 1; i <= doc.pageCount(); ++i)
+        expected << QStringLiteral("Página %1 de %2").arg(i).arg(doc.pageCount());
+    EXPECT_EQ(textsNamed(doc, "pagina"), expected);
+    for (int i = 0; i < doc.pageCount(); ++i) {
+        QStringList twoCodes, oneCodes;
+        for (const Item* it : doc.pages[i].itemsNamed("codigo"))
+            twoCodes << it->text + QLatin1Char('@') + QString::number(it->rect.top());
+        for (const Item* it : single.pages[i].itemsNamed("codigo"))
+            oneCodes << it->text + QLatin1Char('@') + QString::number(it->rect.top());
+        EXPECT_EQ(twoCodes, oneCodes) << "página " << i + 1;
+    }
+    // the rows wrapped to different heights
+    QSet<qsizetype> lineCounts;
+    for (const Page& p : doc.pages)
+        for (const Item* it : p.itemsNamed("descricao"))
+            lineCounts.insert(it->lines().size());
+    EXPECT_GE(lineCounts.size(), 3);
+    EXPECT_EQ(textsNamed(doc, "pagina").size(), doc.pageCount());
+    ASSERT_FALSE(doc.pages[0].itemsNamed("condicoes").isEmpty());
+    EXPECT_TRUE(doc.pages[0].itemsNamed("condicoes").front()->text.startsWith("Condições:"));
 }
 
 TEST(Pagination, ThePageFooterShowsWhatItsPageAccumulated)
