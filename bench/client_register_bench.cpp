@@ -266,17 +266,24 @@ void BM_FirstFiftyRowsQueryKept(benchmark::State& st)
 }
 BENCHMARK(BM_FirstFiftyRowsQueryKept)->Unit(benchmark::kMillisecond);
 
-void BM_FirstFiftyRowsQueryWithoutMemos(benchmark::State& st)
+// The memos left unread, as a data set leaves them.
+void deferMemos(kit::db::Statement& s)
+{
+    QVector<int> blobs;
+    for (int c = 0; c < s.columns().size(); ++c)
+        if (s.columns()[c].sqlType == SQL_BLOB)
+            blobs << c;
+    s.deferBlobs(blobs);
+}
+
+// Each row of `sql` read into values and dropped, the memos unread.
+void readAndDrop(benchmark::State& st, const QString& sql)
 {
     auto& db = database();
     for (auto _ : st) {
         kit::db::Transaction tr(db, kit::db::EndAction::Rollback);
-        kit::db::Statement s(tr, QStringLiteral("select first 50 * from CLIENTES"));
-        QVector<int> blobs;
-        for (int c = 0; c < s.columns().size(); ++c)
-            if (s.columns()[c].sqlType == SQL_BLOB)
-                blobs << c;
-        s.deferBlobs(blobs);
+        kit::db::Statement s(tr, sql);
+        deferMemos(s);
         s.openCursor({});
         QVector<QVariant> row;
         int rows = 0;
@@ -284,6 +291,11 @@ void BM_FirstFiftyRowsQueryWithoutMemos(benchmark::State& st)
             ++rows;
         benchmark::DoNotOptimize(rows);
     }
+}
+
+void BM_FirstFiftyRowsQueryWithoutMemos(benchmark::State& st)
+{
+    readAndDrop(st, QStringLiteral("select first 50 * from CLIENTES"));
 }
 BENCHMARK(BM_FirstFiftyRowsQueryWithoutMemos)->Unit(benchmark::kMillisecond);
 
@@ -305,7 +317,9 @@ BENCHMARK(BM_ClientRegisterFirstScreen)->Unit(benchmark::kMillisecond);
 
 // The navigator's "Último" after the first screen: every row read, the last
 // client's boxes (its memo) loaded.
-void BM_ClientRegisterLast(benchmark::State& st)
+// The register opened to its first screen, then `then` done on it.
+template <class Then>
+void afterFirstScreen(benchmark::State& st, Then then)
 {
     auto& db = database();
     useDatabase(db);
@@ -314,26 +328,27 @@ void BM_ClientRegisterLast(benchmark::State& st)
         registers::RegisterCore core(registers::currentContext(), registers::ClientRegister::spec());
         registers::ClientRegister clients(core);
         benchmark::DoNotOptimize(firstScreen(core, clients));
-        core.query().last();
-        clients.loadBoxes();
+        then(core, clients);
+        benchmark::DoNotOptimize(clients.historyMemo.size());
         rows = core.query().fetchedCount();
     }
     st.counters["rows_read"] = rows;
+}
+
+void BM_ClientRegisterLast(benchmark::State& st)
+{
+    afterFirstScreen(st, [](registers::RegisterCore& core, registers::ClientRegister& clients) {
+        core.query().last();
+        clients.loadBoxes();
+    });
 }
 BENCHMARK(BM_ClientRegisterLast)->Unit(benchmark::kMillisecond);
 
 // The search chose the last client after the first screen.
 void BM_ClientRegisterSearchLast(benchmark::State& st)
 {
-    auto& db = database();
-    useDatabase(db);
-    for (auto _ : st) {
-        registers::RegisterCore core(registers::currentContext(), registers::ClientRegister::spec());
-        registers::ClientRegister clients(core);
-        benchmark::DoNotOptimize(firstScreen(core, clients));
-        clients.pesquisado(kClients);
-        benchmark::DoNotOptimize(clients.historyMemo.size());
-    }
+    afterFirstScreen(
+        st, [](registers::RegisterCore&, registers::ClientRegister& clients) { clients.pesquisado(kClients); });
 }
 BENCHMARK(BM_ClientRegisterSearchLast)->Unit(benchmark::kMillisecond);
 
@@ -341,22 +356,7 @@ BENCHMARK(BM_ClientRegisterSearchLast)->Unit(benchmark::kMillisecond);
 // unread, each row decoded into values and dropped.
 void BM_AllRowsQueryWithoutMemos(benchmark::State& st)
 {
-    auto& db = database();
-    for (auto _ : st) {
-        kit::db::Transaction tr(db, kit::db::EndAction::Rollback);
-        kit::db::Statement s(tr, QStringLiteral("select * from CLIENTES"));
-        QVector<int> blobs;
-        for (int c = 0; c < s.columns().size(); ++c)
-            if (s.columns()[c].sqlType == SQL_BLOB)
-                blobs << c;
-        s.deferBlobs(blobs);
-        s.openCursor({});
-        QVector<QVariant> row;
-        int rows = 0;
-        while (s.fetch(row))
-            ++rows;
-        benchmark::DoNotOptimize(rows);
-    }
+    readAndDrop(st, QStringLiteral("select * from CLIENTES"));
 }
 BENCHMARK(BM_AllRowsQueryWithoutMemos)->Unit(benchmark::kMillisecond);
 
@@ -402,11 +402,7 @@ void BM_AllRowsIntoStore(benchmark::State& st)
     for (auto _ : st) {
         kit::db::Transaction tr(db, kit::db::EndAction::Rollback);
         kit::db::Statement s(tr, QStringLiteral("select * from CLIENTES"));
-        QVector<int> blobs;
-        for (int c = 0; c < s.columns().size(); ++c)
-            if (s.columns()[c].sqlType == SQL_BLOB)
-                blobs << c;
-        s.deferBlobs(blobs);
+        deferMemos(s);
         s.openCursor({});
         kit::db::RowStore store;
         store.reset(int(s.columns().size()));

@@ -455,7 +455,8 @@ void Statement::openCursor(const QVariantList& values)
     cursorToken_ = tr_->cursorOpened(cursorTra_);
 }
 
-bool Statement::fetch(QVector<QVariant>& row)
+template <class Take>
+bool Statement::fetchWith(Take&& take)
 {
     // Rows left unread when the transaction ended are not "no more rows": a
     // list would look whole without them.
@@ -467,8 +468,21 @@ bool Statement::fetch(QVector<QVariant>& row)
     return client::guarded([&] {
         if (rs_->fetchNext(&st, outBuf_.data()) != IStatus::RESULT_OK)
             return false;
-        row = decodeRow(cursorTra_, reinterpret_cast<const unsigned char*>(outBuf_.constData()));
+        take(reinterpret_cast<const unsigned char*>(outBuf_.constData()));
         return true;
+    });
+}
+
+bool Statement::fetch(QVector<QVariant>& row)
+{
+    return fetchWith([&](const unsigned char* buf) { row = decodeRow(cursorTra_, buf); });
+}
+
+bool Statement::fetch(RowStore& rows)
+{
+    return fetchWith([&](const unsigned char* buf) {
+        decodeInto(cursorTra_, buf, rows.startRow());
+        rows.finishRow();
     });
 }
 
@@ -543,23 +557,6 @@ QVector<QVariant> Statement::decodeRow(ITransaction* tra, const unsigned char* b
     VariantSink sink{row};
     decodeInto(tra, buf, sink);
     return row;
-}
-
-bool Statement::fetch(RowStore& rows)
-{
-    if (!rs_ && cursorLost_)
-        throw DbError(QStringLiteral("A transação deste comando já terminou."));
-    if (!rs_)
-        return false;
-    client::Status st;
-    return client::guarded([&] {
-        if (rs_->fetchNext(&st, outBuf_.data()) != IStatus::RESULT_OK)
-            return false;
-        RowStore::Writer& w = rows.startRow();
-        decodeInto(cursorTra_, reinterpret_cast<const unsigned char*>(outBuf_.constData()), w);
-        rows.finishRow();
-        return true;
-    });
 }
 
 template <class Sink>

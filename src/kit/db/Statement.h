@@ -83,6 +83,9 @@ private:
     // QVariant row of decodeRow), NULLs as out.null(column).
     template <class Sink>
     void decodeInto(Firebird::ITransaction* t, const unsigned char* buf, Sink& out);
+    // The next message of the cursor handed to `take`; false at the end.
+    template <class Take>
+    bool fetchWith(Take&& take);
     void endPrepareUse() noexcept;
 
     Transaction* tr_;
