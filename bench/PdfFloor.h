@@ -1,6 +1,6 @@
-// The floor the print benchmarks measure a layout against: the texts (and
-// pictures) of the layout's pages drawn straight with QPainter into a PDF,
-// at the same places, in the same fonts, on as many pages.
+// The floor the print benchmarks measure a layout against: the texts, lines,
+// frames (and pictures) of the layout's pages drawn straight with QPainter
+// into a PDF, at the same places, in the same fonts, on as many pages.
 #pragma once
 
 #include "kit/report/Fonts.h"
@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QTextDocument>
 #include <vector>
 
 namespace benchfloor {
@@ -20,11 +21,16 @@ struct FloorItem {
     int font = -1;
     QString text;
     int picture = -1;  // the n-th picture of the pages
+    QFont richFont;    // a wrapped text's own font (a rich text's default font)
+    // A line (from the box's top-left to its bottom-right corner) or a frame,
+    // in black at its pen's width.
+    enum class Shape { None, Line, Frame } shape = Shape::None;
+    double penWidth = 0;
 };
 using FloorPages = std::vector<std::vector<FloorItem>>;
 
 // What the floor draws of each page: every line of text, every rich text,
-// every picture's place.
+// every line and frame, every picture's place.
 inline FloorPages floorPages(const kit::report::Document& doc, int* texts = nullptr, int* pictures = nullptr)
 {
     kit::report::FontMetricsCache metrics;
@@ -42,10 +48,16 @@ inline FloorPages floorPages(const kit::report::Document& doc, int* texts = null
                     ++nTexts;
                 }
             } else if (it.kind == kit::report::ItemKind::RichText) {
-                out.push_back({QPointF(), it.rect, 0, it.text});
+                out.push_back({QPointF(), it.rect, -1, it.text, -1, it.rich ? it.rich->defaultFont() : doc.fonts[0]});
                 ++nTexts;
             } else if (it.kind == kit::report::ItemKind::Image) {
                 out.push_back({QPointF(), it.rect, -1, QString(), nPictures++});
+            } else if (it.kind == kit::report::ItemKind::Line || it.kind == kit::report::ItemKind::Rect) {
+                FloorItem shape;
+                shape.box = it.rect;
+                shape.shape = it.kind == kit::report::ItemKind::Line ? FloorItem::Shape::Line : FloorItem::Shape::Frame;
+                shape.penWidth = it.penWidth;
+                out.push_back(shape);
             }
         }
     }
@@ -79,19 +91,33 @@ inline void drawFloor(const QString& path, const kit::report::Document& doc, con
             writer.newPage();
         int cur = -1;
         for (const FloorItem& t : pages[i]) {
+            if (t.shape != FloorItem::Shape::None) {
+                p.setPen(t.penWidth > 0 ? QPen(Qt::black, t.penWidth) : QPen(Qt::NoPen));
+                if (t.shape == FloorItem::Shape::Line)
+                    p.drawLine(t.box.topLeft(), t.box.bottomRight());
+                else
+                    p.drawRect(t.box);
+                p.setPen(QPen(Qt::black));
+                continue;
+            }
             if (t.picture >= 0) {
                 if (!pictures.isEmpty())
                     p.drawImage(t.box, pictures[t.picture % pictures.size()]);
+                continue;
+            }
+            if (t.box.isValid()) {
+                QFont d = t.richFont;
+                d.setPointSizeF(d.pointSizeF() * kit::report::kPixelsPerInch / writer.logicalDpiY());
+                p.setFont(d);
+                cur = -1;
+                p.drawText(t.box, Qt::TextWordWrap, t.text);
                 continue;
             }
             if (t.font != cur) {
                 p.setFont(fonts[t.font]);
                 cur = t.font;
             }
-            if (t.box.isValid())
-                p.drawText(t.box, Qt::TextWordWrap, t.text);
-            else
-                p.drawText(t.at, t.text);
+            p.drawText(t.at, t.text);
         }
     }
     p.end();

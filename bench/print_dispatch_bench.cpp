@@ -11,8 +11,10 @@
 #include "printing/layouts/SalesPrintContext.h"
 #include "printing/layouts/U_Impedido.h"
 #include "printing/layouts/U_Impevenda.h"
+#include "sales/form/ScratchTables.h"
 
 #include "kit/core/Memory.h"
+#include "kit/db/DataSet.h"
 #include "kit/db/Database.h"
 #include "kit/db/Query.h"
 #include "kit/db/Transaction.h"
@@ -42,6 +44,9 @@
 namespace {
 
 constexpr int kDispatchUser = 7;
+// The floor writes its rows as another seat: each side deletes, and its
+// reads sweep, rows of its own.
+constexpr int kFloorUser = 8;
 constexpr int kDispatchItems = 100;
 constexpr int kDispatchOrder = 50;
 
@@ -57,7 +62,13 @@ struct DispatchBase : benchsetup::ScratchDatabase {
                  QStringLiteral("POLIDO"), QStringLiteral("M2"), 1.5});
         benchsetup::insertOrderInstalments(tr, kDispatchOrder);
         tr.commit();
+        sales::ScratchTables(formTr, kDispatchUser).openItems(formItems, sales::ItemOrder::ByRoom);
     }
+
+    // The items as the sales form holds them open while the seller works:
+    // the print copies its rows from there.
+    kit::db::Transaction formTr{db};
+    kit::db::DataSet formItems{formTr};
 };
 
 DispatchBase& dispatchBase()
@@ -72,7 +83,7 @@ void BM_DispatchTablesAndLines(benchmark::State& st)
     for (auto _ : st) {
         kit::db::Transaction tr(b.db);
         printing::PrintWorkTables tables(tr, kDispatchUser);
-        const QVector<QVariantMap> items = tables.items();
+        const QVector<QVariantMap> items = printing::PrintWorkTables::itemsOf(b.formItems);
         benchmark::DoNotOptimize(tables.buildRooms(items));
         tables.clearLines();
         tables.writeLines(printing::buildPrintedLines(items, {}));
@@ -86,8 +97,7 @@ void BM_DispatchTablesAndLines(benchmark::State& st)
 void BM_PrintedLinesOnly(benchmark::State& st)
 {
     auto& b = dispatchBase();
-    kit::db::Transaction tr(b.db);
-    const QVector<QVariantMap> items = printing::PrintWorkTables(tr, kDispatchUser).items();
+    const QVector<QVariantMap> items = printing::PrintWorkTables::itemsOf(b.formItems);
     const printing::LineOptions sets{.box6 = true, .box5 = true, .box4 = true, .model = 4};
     for (auto _ : st) {
         std::vector<printing::PrintedLine> lines = printing::buildPrintedLines(items, sets);
@@ -121,12 +131,13 @@ printing::layouts::SalesPrintContext dispatchContext(kit::db::Database& db, bool
     return c;
 }
 
-// The dispatch's first part: rooms, printed lines and for an order its
-// instalments, committed together; the user's items returned.
+// The dispatch's first part: the items copied from the form, rooms, printed
+// lines and for an order its instalments, committed together; the items
+// returned.
 QVector<QVariantMap> fillForLayout(kit::db::Transaction& tr, printing::PrintWorkTables& tables,
                                    const printing::layouts::SalesPrintContext& context, bool order)
 {
-    const QVector<QVariantMap> items = tables.items();
+    const QVector<QVariantMap> items = printing::PrintWorkTables::itemsOf(dispatchBase().formItems);
     tables.buildRooms(items);
     tables.clearLines();
     const printing::LineOptions options{.box4 = context.CheckBox16, .model = 1};
@@ -319,7 +330,7 @@ void writeWorkRowsFloor(kit::db::Database& db, const std::vector<WorkRows>& tabl
     kit::db::Transaction tr(db);
     for (const WorkRows& w : tables) {
         kit::db::execute(tr, QStringLiteral("delete from %1 where USUARIO = :u").arg(w.table),
-                         {{QStringLiteral("u"), kDispatchUser}});
+                         {{QStringLiteral("u"), kFloorUser}});
         QStringList params;
         for (int i = 0; i < w.columns.size(); ++i)
             params << QStringLiteral(":c%1").arg(i);
@@ -327,7 +338,7 @@ void writeWorkRowsFloor(kit::db::Database& db, const std::vector<WorkRows>& tabl
             tr, QStringLiteral("insert into %1 (COD1, USUARIO, %2) values (gen_id(GEN_%1_ID, 1), :u, %3)")
                     .arg(w.table, w.columns.join(QStringLiteral(", ")), params.join(QStringLiteral(", "))));
         for (const QVariantList& r : w.rows) {
-            insert.bind(QStringLiteral("u"), kDispatchUser);
+            insert.bind(QStringLiteral("u"), kFloorUser);
             for (int i = 0; i < r.size(); ++i)
                 insert.bind(QStringLiteral("c%1").arg(i), r[i]);
             insert.exec();
@@ -370,6 +381,51 @@ void BM_QPainterFloor(benchmark::State& st, bool order)
     st.counters["pdf_ms"] = pdfMs / double(st.iterations());
 }
 
+// The floor's own database in the paired run: each side's deleted work rows
+// are swept by its own next statements, as when each runs alone.
+benchsetup::ScratchDatabase& floorBase()
+{
+    static benchsetup::ScratchDatabase b(QStringLiteral("piso.fdb"));
+    return b;
+}
+
+// The print and its floor in turns, iteration by iteration, so a slower
+// minute of the machine weighs on both alike: their times and the ratio.
+template <class Layout>
+void BM_PrintBesideFloor(benchmark::State& st, bool order)
+{
+    auto& b = dispatchBase();
+    const printing::layouts::SalesPrintContext context = dispatchContext(b.db, order);
+    const kit::report::Document doc = dispatchDocument<Layout>(order);
+    const std::vector<WorkRows> rows = printedWorkRows(order);
+    const benchfloor::FloorPages pages = benchfloor::floorPages(doc);
+    QTemporaryDir dir;
+    const QString ours = dir.filePath(QStringLiteral("impressao.pdf"));
+    const QString floor = dir.filePath(QStringLiteral("piso.pdf"));
+    PrintStages stages;
+    QElapsedTimer clock;
+    double oursMs = 0, floorMs = 0, floorRowsMs = 0;
+    for (auto _ : st) {
+        clock.start();
+        printThroughDispatch<Layout>(b.db, context, order, ours, &stages);
+        oursMs += double(clock.nsecsElapsed()) / 1e6;
+        clock.start();
+        writeWorkRowsFloor(floorBase().db, rows);
+        floorRowsMs += double(clock.nsecsElapsed()) / 1e6;
+        benchfloor::drawFloor(floor, doc, pages);
+        floorMs += double(clock.nsecsElapsed()) / 1e6;
+    }
+    const double n = double(st.iterations());
+    st.counters["ours_ms"] = oursMs / n;
+    st.counters["floor_ms"] = floorMs / n;
+    st.counters["ratio"] = oursMs / floorMs;
+    st.counters["floor_rows_ms"] = floorRowsMs / n;
+    st.counters["tables_ms"] = stages.tables / n;
+    st.counters["passes_ms"] = stages.passes / n;
+    st.counters["pdf_ms"] = stages.pdf / n;
+    st.counters["products_ms"] = stages.products / n;
+}
+
 }  // namespace
 
 BENCHMARK(BM_DispatchTablesAndLines)->Unit(benchmark::kMillisecond)->MinTime(3);
@@ -397,6 +453,12 @@ int main(int argc, char** argv)
     benchmark::RegisterBenchmark("BM_QPainterFloor/TF_Impedido", BM_QPainterFloor<TF_Impedido>, false)
         ->Unit(ms)
         ->MinTime(3);
+    benchmark::RegisterBenchmark("BM_PrintBesideFloor/TF_Impevenda", BM_PrintBesideFloor<TF_Impevenda>, true)
+        ->Unit(ms)
+        ->MinTime(4);
+    benchmark::RegisterBenchmark("BM_PrintBesideFloor/TF_Impedido", BM_PrintBesideFloor<TF_Impedido>, false)
+        ->Unit(ms)
+        ->MinTime(4);
     benchmark::RegisterBenchmark("BM_LayoutPasses/TF_Impevenda", BM_LayoutPasses<TF_Impevenda>, true)
         ->Unit(ms)
         ->MinTime(2);

@@ -4,7 +4,11 @@
 #include "kit/db/Location.h"
 #include "kit/db/Query.h"
 #include "kit/db/SqlText.h"
+#include "kit/db/Statement.h"
 #include "kit/db/Transaction.h"
+
+#include <unordered_map>
+#include <vector>
 
 using namespace Firebird;
 
@@ -33,6 +37,14 @@ QByteArray dpbFor(const QString& user, const QString& password, bool creating, i
 }
 
 }  // namespace
+
+// The kept preparations by text; a few of each text, a bounded number in
+// all (the texts kept are the print's, a few dozen).
+struct Database::Kept {
+    static constexpr int kLimit = 64;
+    std::unordered_map<QString, std::vector<std::unique_ptr<PreparedText>>> byText;
+    int count = 0;
+};
 
 Database::Database() = default;
 
@@ -82,10 +94,53 @@ void Database::setForcedWrites(const QString& location, bool on, const QString& 
     });
 }
 
+std::unique_ptr<PreparedText> Database::takePrepared(const QString& sql)
+{
+    if (!kept_)
+        return {};
+    const auto it = kept_->byText.find(sql);
+    if (it == kept_->byText.end() || it->second.empty())
+        return {};
+    std::unique_ptr<PreparedText> p = std::move(it->second.back());
+    it->second.pop_back();
+    --kept_->count;
+    return p;
+}
+
+void Database::keepPrepared(const QString& sql, std::unique_ptr<PreparedText> prepared)
+{
+    if (!prepared)
+        return;
+    if (!att_) {
+        prepared->release();
+        return;
+    }
+    if (!kept_)
+        kept_ = std::make_unique<Kept>();
+    auto& same = kept_->byText[sql];
+    if (kept_->count >= Kept::kLimit || same.size() >= 2) {
+        prepared->release();
+        return;
+    }
+    same.push_back(std::move(prepared));
+    ++kept_->count;
+}
+
+void Database::forgetPrepared() noexcept
+{
+    if (!kept_)
+        return;
+    for (auto& [text, same] : kept_->byText)
+        for (auto& p : same)
+            p->release();
+    kept_.reset();
+}
+
 void Database::close()
 {
     if (!att_)
         return;
+    forgetPrepared();
     client::Status st;
     IAttachment* a = att_;
     att_ = nullptr;
@@ -100,6 +155,7 @@ void Database::drop()
 {
     if (!att_)
         return;
+    forgetPrepared();
     client::Status st;
     client::guarded([&] { att_->dropDatabase(&st); });
     att_ = nullptr;

@@ -11,6 +11,17 @@ class IAttachment;
 
 namespace kit::db {
 
+struct PreparedText;
+
+// Whether a statement's preparation is kept for the next statement of the
+// same text on the attachment. The print's deletes and inserts on the user's
+// work tables (X_...) run at every print: kept, they are prepared once a
+// session. Only writes on tables no running program alters are kept (a table
+// with a statement kept on it cannot be dropped by another seat), and no
+// select: a select kept on a work table slowed the next reads of the rows
+// the print had just rewritten.
+enum class Reuse { Once, Keep };
+
 class Database {
 public:
     Database();
@@ -52,7 +63,15 @@ public:
 
     Firebird::IAttachment* attachment() const;
 
+    // Kept preparations (see Reuse): taken by a new statement of the text,
+    // given back when it ends. Let go when the database closes.
+    std::unique_ptr<PreparedText> takePrepared(const QString& sql);
+    void keepPrepared(const QString& sql, std::unique_ptr<PreparedText> prepared);
+    void forgetPrepared() noexcept;
+
 private:
+    struct Kept;
+    std::unique_ptr<Kept> kept_;
     Firebird::IAttachment* att_ = nullptr;
     QString location_;
     int lockTimeout_ = 10;

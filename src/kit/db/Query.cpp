@@ -41,7 +41,7 @@ QStringList Query::paramNames() const
 void Query::prepare()
 {
     if (!st_)
-        st_ = std::make_unique<Statement>(tr_, sql_);
+        st_ = std::make_unique<Statement>(tr_, sql_, reuse_);
 }
 
 namespace {
@@ -158,9 +158,10 @@ QVariant scalar(Transaction& tr, const QString& sql, const QVariantMap& params)
     return q.eof() ? QVariant() : q.field(0).value();
 }
 
-int execute(Transaction& tr, const QString& sql, const QVariantMap& params)
+int execute(Transaction& tr, const QString& sql, const QVariantMap& params, Reuse reuse)
 {
     Query q(tr, sql);
+    q.setReuse(reuse);
     q.bindAll(params);
     return q.exec();
 }

@@ -30,6 +30,8 @@ public:
 
     void setSql(const QString& sql);
     const QString& sql() const { return sql_; }
+    // Keep the preparation for the next query of the text (see Reuse).
+    void setReuse(Reuse reuse) { reuse_ = reuse; }
 
     // Binds a value to every :name of the text (case-insensitive). QVariant
     // types: null, int, qint64, double, QString, QDate, QDateTime, QTime,
@@ -61,6 +63,7 @@ private:
 
     Transaction& tr_;
     QString sql_;
+    Reuse reuse_ = Reuse::Once;
     QVariantMap params_;  // upper-cased names
     std::unique_ptr<Statement> st_;
     bool open_ = false;
@@ -73,7 +76,7 @@ private:
 // there is no row.
 QVariant scalar(Transaction& tr, const QString& sql, const QVariantMap& params = {});
 // Runs one statement with parameters; returns the rows affected.
-int execute(Transaction& tr, const QString& sql, const QVariantMap& params = {});
+int execute(Transaction& tr, const QString& sql, const QVariantMap& params = {}, Reuse reuse = Reuse::Once);
 // The next value of a generator, e.g. nextValue(tr, "GEN_CONTASR_ID").
 std::int64_t nextValue(Transaction& tr, const QString& generator, int step = 1);
 // The current value of a generator, without moving it.

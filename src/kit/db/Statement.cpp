@@ -162,8 +162,39 @@ private:
     int uncaught_;
 };
 
-Statement::Statement(Transaction& tr, const QString& sql) : tr_(&tr)
+void PreparedText::release() noexcept
 {
+    if (!st)
+        return;
+    client::Status status;
+    try {
+        st->free(&status);
+        st.forget();
+    } catch (const FbException&) {
+        // released by the holder
+    }
+}
+
+Statement::Statement(Transaction& tr, const QString& sql, Reuse reuse) : tr_(&tr)
+{
+    if (reuse == Reuse::Keep) {
+        Database& db = tr.database();
+        keptBy_ = &db;
+        keptOn_ = db.attachment();
+        sql_ = sql;
+        if (std::unique_ptr<PreparedText> p = db.takePrepared(sql)) {
+            names_ = std::move(p->names);
+            st_ = std::move(p->st);
+            inMeta_ = std::move(p->inMeta);
+            outMeta_ = std::move(p->outMeta);
+            cols_ = std::move(p->cols);
+            out_ = std::move(p->out);
+            outBuf_.resize(p->outLength);
+            type_ = p->type;
+            tr.statements_.push_back(this);
+            return;
+        }
+    }
     const QByteArray text = translateParams(sql, names_).toUtf8();
     client::Status st;
     client::guarded([&] {
@@ -181,7 +212,7 @@ Statement::Statement(Transaction& tr, const QString& sql) : tr_(&tr)
         const unsigned count = outMeta_->getCount(&st);
         outBuf_.resize(int(outMeta_->getMessageLength(&st)));
         for (unsigned i = 0; i < count; ++i) {
-            OutCol o;
+            OutColumn o;
             o.type = outMeta_->getType(&st, i) & ~1u;
             o.offset = outMeta_->getOffset(&st, i);
             o.nullOffset = outMeta_->getNullOffset(&st, i);
@@ -258,15 +289,20 @@ Statement::~Statement()
     endPrepareUse();
     if (tr_)
         std::erase(tr_->statements_, this);
-    if (st_) {
-        client::Status st;
-        try {
-            st_->free(&st);
-            st_.forget();
-        } catch (const FbException&) {
-            // released by the holder
-        }
+    PreparedText p;
+    p.st = std::move(st_);
+    if (keptBy_ && p.st && keptBy_->isOpen() && keptBy_->attachment() == keptOn_) {
+        p.names = std::move(names_);
+        p.inMeta = std::move(inMeta_);
+        p.outMeta = std::move(outMeta_);
+        p.cols = std::move(cols_);
+        p.out = std::move(out_);
+        p.outLength = int(outBuf_.size());
+        p.type = type_;
+        keptBy_->keepPrepared(sql_, std::make_unique<PreparedText>(std::move(p)));
+        return;
     }
+    p.release();
 }
 
 bool Statement::returnsRows() const
@@ -563,7 +599,7 @@ template <class Sink>
 void Statement::decodeInto(ITransaction* tra, const unsigned char* buf, Sink& out)
 {
     for (int i = 0; i < out_.size(); ++i) {
-        const OutCol& o = out_[i];
+        const OutColumn& o = out_[i];
         if (*reinterpret_cast<const short*>(buf + o.nullOffset) == -1) {
             out.null(i);
             continue;

@@ -36,9 +36,32 @@ bool isReadableType(unsigned sqlType);
 // refused, never sent with a length the server misreads.
 constexpr int kMaxTextParameterBytes = 32765;
 
+// Where a column lies in the output message.
+struct OutColumn {
+    unsigned type, offset, nullOffset, length, charset;
+    int scale, subType;
+};
+
+// What preparing a text gave: a statement of the attachment with its
+// messages, handed from one Statement to the next of the same text when the
+// text is kept prepared (Reuse::Keep).
+struct PreparedText {
+    QStringList names;
+    client::Ref<Firebird::IStatement> st;
+    client::Ref<Firebird::IMessageMetadata> inMeta;
+    client::Ref<Firebird::IMessageMetadata> outMeta;
+    QVector<ColumnInfo> cols;
+    QVector<OutColumn> out;
+    int outLength = 0;
+    unsigned type = 0;
+
+    // Lets the server's statement go (nothing thrown).
+    void release() noexcept;
+};
+
 class Statement {
 public:
-    Statement(Transaction& tr, const QString& sql);
+    Statement(Transaction& tr, const QString& sql, Reuse reuse = Reuse::Once);
     ~Statement();
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
@@ -71,10 +94,6 @@ private:
     void transactionGone() noexcept;
     Transaction& transaction() const;
 
-    struct OutCol {
-        unsigned type, offset, nullOffset, length, charset;
-        int scale, subType;
-    };
     class Run;
     client::Ref<Firebird::IMessageMetadata> bindInput(Firebird::ITransaction* t, const QVariantList& values,
                                                       QByteArray& buf);
@@ -89,6 +108,10 @@ private:
     void endPrepareUse() noexcept;
 
     Transaction* tr_;
+    // Kept prepared: given back to the attachment it was prepared on.
+    Database* keptBy_ = nullptr;
+    Firebird::IAttachment* keptOn_ = nullptr;
+    QString sql_;
     QStringList names_;
     QVector<int> deferred_;
     client::Ref<Firebird::IStatement> st_;
@@ -101,7 +124,7 @@ private:
     bool cursorReads_ = false;                     // ... in a read part, given back at close
     std::uint64_t cursorToken_ = 0;
     QVector<ColumnInfo> cols_;
-    QVector<OutCol> out_;
+    QVector<OutColumn> out_;
     QByteArray outBuf_;
     unsigned type_ = 0;
     int affected_ = 0;

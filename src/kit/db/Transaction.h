@@ -58,6 +58,21 @@ public:
     void commitRetaining();
     void rollbackRetaining();
 
+    // Keeps one read-only part for the reads made while it lives, when a
+    // piece of work reads several tables in a row (a layout's work rows):
+    // one short transaction for all of them instead of one per statement.
+    class ReadTogether {
+    public:
+        explicit ReadTogether(Transaction& tr) : tr_(tr), handle_(tr.beginRead()) {}
+        ~ReadTogether() { tr_.endRead(handle_); }
+        ReadTogether(const ReadTogether&) = delete;
+        ReadTogether& operator=(const ReadTogether&) = delete;
+
+    private:
+        Transaction& tr_;
+        Firebird::ITransaction* handle_;
+    };
+
     EndAction endAction() const { return end_; }
     void setEndAction(EndAction a) { end_ = a; }
     Database& database() const { return db_; }

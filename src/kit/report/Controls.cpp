@@ -24,10 +24,11 @@ void TextControl::prepare(Canvas& canvas)
         cachedWidths_.emplace(canvas.metrics().widths(font));
         cachedCanvas_ = canvas.serial();
         cachedFontIndex_ = -1;
+        const QFontMetricsF& fm = cachedWidths_->metrics();
+        cachedLineHeight_ = fm.ascent() + fm.descent();
     }
     const TextWidths& widthOf = *cachedWidths_;
-    const QFontMetricsF& fm = widthOf.metrics();
-    lineHeight_ = fm.ascent() + fm.descent();
+    lineHeight_ = cachedLineHeight_;
     box_ = rect;
     clip_ = false;
     if (wordWrap) {
@@ -370,6 +371,9 @@ void RichText::prepare(Canvas&)
 {
     if (!snapshot_ || snapshotFont_ != font || snapshotWidth_ != rect.width()) {
         std::shared_ptr<QTextDocument> copy(doc_->clone());
+        // No page size until everything is set: the copy is laid out once,
+        // by setTextWidth, on the report's device, font and margin.
+        copy->setPageSize(QSizeF(0, 0));
         copy->documentLayout()->setPaintDevice(referenceDevice());
         copy->setDefaultFont(font);
         copy->setDocumentMargin(0);

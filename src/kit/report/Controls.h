@@ -85,6 +85,7 @@ private:
     std::optional<TextWidths> cachedWidths_;
     quint64 cachedCanvas_ = 0;
     int cachedFontIndex_ = -1;
+    double cachedLineHeight_ = 0;
 };
 
 class Label : public TextControl {

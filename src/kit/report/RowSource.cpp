@@ -3,6 +3,10 @@
 #include "kit/db/DataSet.h"
 #include "kit/report/ReportError.h"
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 namespace kit::report {
 
 void VariantRows::reset()
@@ -44,11 +48,43 @@ QStringList upperFieldNamesOf(const kit::db::DataSet& ds)
     return names;
 }
 
-QVariantMap rowByIndexOf(const kit::db::DataSet& ds, const QStringList& names, int row)
+// The columns a row copy takes, in key order: every row is built by
+// appending at the end of its map, without a search per column. A name twice
+// in the set keeps its last column, as inserting one after the other would.
+using ColumnOrder = std::vector<std::pair<QString, int>>;
+
+ColumnOrder columnOrder(const QStringList& names, const QStringList& wanted = {})
+{
+    ColumnOrder order;
+    for (int c = 0; c < names.size(); ++c)
+        if (wanted.isEmpty() || wanted.contains(names[c], Qt::CaseInsensitive))
+            order.emplace_back(names[c], c);
+    std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    ColumnOrder unique;
+    for (auto& column : order) {
+        if (!unique.empty() && unique.back().first == column.first)
+            unique.back() = std::move(column);
+        else
+            unique.push_back(std::move(column));
+    }
+    return unique;
+}
+
+QVariantMap rowByIndexOf(const kit::db::DataSet& ds, const ColumnOrder& columns, int row)
 {
     QVariantMap out;
-    for (int c = 0; c < names.size(); ++c)
-        out.insert(names[c], ds.fieldAt(row, c).value());
+    for (const auto& [name, c] : columns)
+        out.insert(out.cend(), name, ds.fieldAt(row, c).value());
+    return out;
+}
+
+QVector<QVariantMap> rowsIn(const kit::db::DataSet& ds, const ColumnOrder& columns)
+{
+    QVector<QVariantMap> out;
+    const int n = ds.isActive() ? ds.recordCount() : 0;
+    out.reserve(n);
+    for (int i = 0; i < n; ++i)
+        out << rowByIndexOf(ds, columns, i);
     return out;
 }
 
@@ -58,20 +94,21 @@ QVariantMap rowOf(const kit::db::DataSet& ds, int row)
 {
     if (!ds.hasRow(row))
         return {};
-    return rowByIndexOf(ds, upperFieldNamesOf(ds), row);
+    return rowByIndexOf(ds, columnOrder(upperFieldNamesOf(ds)), row);
 }
 
 QVector<QVariantMap> rowsOf(const kit::db::DataSet& ds)
 {
-    QVector<QVariantMap> out;
-    const int n = ds.isActive() ? ds.recordCount() : 0;
-    if (n == 0)
-        return out;
-    const QStringList names = upperFieldNamesOf(ds);
-    out.reserve(n);
-    for (int i = 0; i < n; ++i)
-        out << rowByIndexOf(ds, names, i);
-    return out;
+    if (!ds.isActive() || ds.recordCount() == 0)
+        return {};
+    return rowsIn(ds, columnOrder(upperFieldNamesOf(ds)));
+}
+
+QVector<QVariantMap> rowsOf(const kit::db::DataSet& ds, const QStringList& columns)
+{
+    if (!ds.isActive() || ds.recordCount() == 0)
+        return {};
+    return rowsIn(ds, columnOrder(upperFieldNamesOf(ds), columns));
 }
 
 QVector<QVariantMap> queryRows(kit::db::Transaction& tr, const QString& sql, const QVariantMap& params)

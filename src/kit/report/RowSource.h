@@ -97,6 +97,9 @@ private:
 QVariantMap rowOf(const kit::db::DataSet& ds, int row);
 // Every row of a data set, as DataSetRows copies them.
 QVector<QVariantMap> rowsOf(const kit::db::DataSet& ds);
+// Every row with only the named columns (matched without case); a name the
+// set lacks is left out. A memo not named is not read.
+QVector<QVariantMap> rowsOf(const kit::db::DataSet& ds, const QStringList& columns);
 // A query of the report's own: its rows, read at once through `tr`, with the
 // parameters bound by name. No form's data set is involved.
 QVector<QVariantMap> queryRows(kit::db::Transaction& tr, const QString& sql, const QVariantMap& params = {});

@@ -1,5 +1,6 @@
 #include "kit/text/Decimal.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -37,10 +38,12 @@ Decimal Decimal::fromDouble(double v)
     char buf[64];
     auto res =
         std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific, kSignificantDigits - 1);
-    std::string text(buf, res.ptr);  // "d.dddddddddddddde+XX"
-    const auto e = text.find('e');
-    d.digits = text.substr(0, 1) + text.substr(2, e - 2);
-    d.exponent = std::atoi(text.c_str() + e + 1) + 1;
+    *res.ptr = '\0';  // "d.dddddddddddddde+XX", read in place: reports convert every value they print
+    const char* e = std::find(buf, res.ptr, 'e');
+    d.digits.assign(1, buf[0]);
+    if (e - buf > 2)
+        d.digits.append(buf + 2, size_t(e - buf - 2));
+    d.exponent = std::atoi(e + 1) + 1;
     d.normalise();
     return d;
 }

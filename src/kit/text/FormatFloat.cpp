@@ -2,6 +2,7 @@
 #include "kit/text/Decimal.h"
 #include "kit/text/Format.h"
 
+#include <QHash>
 #include <QStringList>
 #include <cmath>
 
@@ -93,6 +94,7 @@ QString render(const QString& section, const Layout& l, const Decimal& d, bool m
         fracs.pop_back();
 
     QString out;
+    out.reserve(section.size() + int(ints.size() + ints.size() / 3) + 2);
     if (minus)
         out += u'-';
     const int lead = l.intPlaces - int(ints.size());  // < 0: digits beyond the places
@@ -142,19 +144,41 @@ QString render(const QString& section, const Layout& l, const Decimal& d, bool m
     return out;
 }
 
-// What a section of the pattern shows for a magnitude and its sign.
-QString formatSections(const QStringList& sections, const Decimal& magnitude, bool negative)
+// A pattern taken apart once: a report formats the same few masks for every
+// row it prints.
+struct Pattern {
+    QStringList sections;
+    Layout layouts[3];
+};
+
+const Pattern& patternOf(const QString& text)
 {
+    thread_local QHash<QString, Pattern> known;
+    if (const auto it = known.constFind(text); it != known.cend())
+        return *it;
+    if (known.size() >= 512)
+        known.clear();
+    Pattern p;
+    p.sections = splitSections(text);
+    for (int i = 0; i < 3 && i < p.sections.size(); ++i)
+        p.layouts[i] = layoutOf(p.sections[i]);
+    return *known.insert(text, p);
+}
+
+// What a section of the pattern shows for a magnitude and its sign.
+QString formatSections(const Pattern& p, const Decimal& magnitude, bool negative)
+{
+    const QStringList& sections = p.sections;
     const QString& positive = sections[0];
-    const Layout pl = layoutOf(positive);
+    const Layout& pl = p.layouts[0];
     const Decimal shown = magnitude.rounded(pl.fracMax);
 
     if (shown.isZero() && sections.size() > 2 && !sections[2].isEmpty()) {
-        const Layout zl = layoutOf(sections[2]);
+        const Layout& zl = p.layouts[2];
         return render(sections[2], zl, magnitude.rounded(zl.fracMax), false);
     }
     if (negative && sections.size() > 1 && !sections[1].isEmpty()) {
-        const Layout nl = layoutOf(sections[1]);
+        const Layout& nl = p.layouts[1];
         return render(sections[1], nl, magnitude.rounded(nl.fracMax), false);
     }
     // A negative that shows as zero prints without its sign.
@@ -199,20 +223,20 @@ QString formatFloat(const QString& pattern, double value)
 {
     if (!std::isfinite(value))
         return floatToStr(value);
-    const QStringList sections = splitSections(pattern);
-    if (sections[0].isEmpty())
+    const Pattern& p = patternOf(pattern);
+    if (p.sections[0].isEmpty())
         return floatToStr(value);
-    return formatSections(sections, Decimal::fromDouble(std::fabs(value)), value < 0);
+    return formatSections(p, Decimal::fromDouble(std::fabs(value)), value < 0);
 }
 
 QString formatFloat(const QString& pattern, Money value)
 {
-    const QStringList sections = splitSections(pattern);
-    if (sections[0].isEmpty())
+    const Pattern& p = patternOf(pattern);
+    if (p.sections[0].isEmpty())
         return value.toString();
     Decimal magnitude = Decimal::fromScaled(value.raw(), Money::kDecimals);
     magnitude.negative = false;
-    return formatSections(sections, magnitude, value.sign() < 0);
+    return formatSections(p, magnitude, value.sign() < 0);
 }
 
 QString money(double value)

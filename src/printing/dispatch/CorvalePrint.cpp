@@ -36,7 +36,7 @@ void btCorvaleClick(sales::TF_Vendas& f)
     if (facts.pedido) {
         // 3. The rooms and the freight in the form's order.
         const QVector<QVariantMap> roomItems =
-            f.tMovitemp.isActive() ? kit::report::rowsOf(f.tMovitemp) : tables.items();
+            f.tMovitemp.isActive() ? PrintWorkTables::itemsOf(f.tMovitemp) : tables.items();
         f.ui->RealEdit46->setMoney(tables.buildRooms(roomItems));
         // 5.
         f.scratch.openRoomTexts(f.Qy_X_Hamb);

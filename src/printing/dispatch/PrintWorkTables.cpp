@@ -18,7 +18,9 @@ using kit::text::Money;
 
 namespace {
 
-const QString kWorkUser = QStringLiteral("usuario");
+// Named as the statements keep their parameters (in capitals), so binding
+// one for every row copies no name.
+const QString kWorkUser = QStringLiteral("USUARIO");
 
 // Text columns of the work copies and their widths: a text is cut to its
 // column, as the shop's tables always did.
@@ -46,9 +48,8 @@ int workTextWidth(const QString& column)
     return widths.value(column, 0);
 }
 
-QVariant fittedWorkText(const QString& column, const QVariant& v)
+QVariant fittedWorkText(int width, const QVariant& v)
 {
-    const int width = workTextWidth(column);
     if (width > 0 && v.typeId() == QMetaType::QString) {
         const QString s = v.toString();
         if (s.size() > width)
@@ -65,9 +66,14 @@ public:
         : columns_(columns), query_(tr), user_(user)
     {
         QStringList params;
-        for (int i = 0; i < columns.size(); ++i)
-            params << QStringLiteral(":c%1").arg(i);
+        for (int i = 0; i < columns.size(); ++i) {
+            names_ << QStringLiteral("C%1").arg(i);
+            params << QLatin1Char(':') + names_.back();
+            widths_ << workTextWidth(columns[i]);
+        }
         const QString t = kit::db::checkedIdentifier(table);
+        // every print writes the same work tables: the inserts stay prepared
+        query_.setReuse(kit::db::Reuse::Keep);
         query_.setSql(QStringLiteral("insert into %1 (COD1, USUARIO, %2) values (gen_id(GEN_%1_ID, 1), :usuario, %3)")
                           .arg(t, columns.join(QStringLiteral(", ")), params.join(QStringLiteral(", "))));
     }
@@ -76,12 +82,14 @@ public:
     {
         query_.bind(kWorkUser, user_);
         for (int i = 0; i < columns_.size(); ++i)
-            query_.bind(QStringLiteral("c%1").arg(i), fittedWorkText(columns_[i], row.value(columns_[i])));
+            query_.bind(names_[i], fittedWorkText(widths_[i], row.value(columns_[i])));
         query_.exec();
     }
 
 private:
     QStringList columns_;
+    QStringList names_;    // the parameters, named once for every row
+    QVector<int> widths_;  // the text columns' widths (0: not cut)
     kit::db::Query query_;
     int user_;
 };
@@ -116,18 +124,33 @@ std::optional<int> orderNumber(const QString& text)
     return n > 0 ? std::optional<int>(n) : std::nullopt;
 }
 
-QVector<QVariantMap> PrintWorkTables::items(ItemOrder order) const
+namespace {
+
+// The columns of the items the fills read, the memos left out: a memo costs
+// a read of its own per row.
+const QStringList& itemColumns()
 {
-    // the columns the fills read, the memos left out: a memo costs a read of
-    // its own per row
-    static const QString columns = [] {
+    static const QStringList columns = [] {
         QStringList c = sales::productItemColumns() + kLineColumns;
         c << QStringLiteral("COD1") << QStringLiteral("JUNTA") << QStringLiteral("DESCRICAO1")
           << QStringLiteral("ID_FRETE") << QStringLiteral("ITEM_SERV");
         c.removeAll(QStringLiteral("HIST_MOD3"));
         c.removeDuplicates();
-        return c.join(QStringLiteral(", "));
+        return c;
     }();
+    return columns;
+}
+
+}  // namespace
+
+QVector<QVariantMap> PrintWorkTables::itemsOf(const kit::db::DataSet& form)
+{
+    return kit::report::rowsOf(form, itemColumns());
+}
+
+QVector<QVariantMap> PrintWorkTables::items(ItemOrder order) const
+{
+    static const QString columns = itemColumns().join(QStringLiteral(", "));
     QString orderBy = QStringLiteral("AMBIENTE, COD2, COD1");
     if (order == ItemOrder::ByRoomSet)
         orderBy = QStringLiteral("AMBIENTE, JUNTA, COD1");

@@ -26,8 +26,9 @@
 #include <vector>
 
 namespace kit::db {
+class DataSet;
 class Transaction;
-}
+}  // namespace kit::db
 
 namespace printing {
 
@@ -48,6 +49,8 @@ public:
     // position (the Corvale print).
     enum class ItemOrder { ByRoom, ByRoomSet, ByRoomSetKind };
     QVector<QVariantMap> items(ItemOrder order = ItemOrder::ByRoom) const;
+    // The same columns of the items a form holds open, in the set's order.
+    static QVector<QVariantMap> itemsOf(const kit::db::DataSet& form);
 
     // Phase 1: one X_AMBIENTE row per distinct room name, matched exactly
     // ("Cozinha" and "cozinha" are two rooms); returns the items' freight.

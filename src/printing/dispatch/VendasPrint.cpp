@@ -14,7 +14,6 @@
 
 #include "kit/db/DataSetModel.h"
 #include "kit/db/Transaction.h"
-#include "kit/report/RowSource.h"
 #include "kit/ui/Actions.h"
 #include "kit/ui/Prompts.h"
 
@@ -164,7 +163,7 @@ void BitBtn6Click(sales::TF_Vendas& f)
     PrintWorkTables tables(tr, f.user());
     // the items as the form holds them; nothing edits them while the
     // previews stand open
-    const QVector<QVariantMap> items = f.tMovitemp.isActive() ? kit::report::rowsOf(f.tMovitemp) : tables.items();
+    const QVector<QVariantMap> items = f.tMovitemp.isActive() ? PrintWorkTables::itemsOf(f.tMovitemp) : tables.items();
     if (plan.buildTables) {
         if (const auto instalments = buildDocumentTables(f, tr, tables, items, facts.model, facts.order))
             openOrderPlan(f, *instalments);

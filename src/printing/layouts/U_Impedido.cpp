@@ -244,6 +244,7 @@ void TF_Impedido::QuickRep1BeforePrint()
     // 7.
     if (!workRowsRead_) {
         kit::db::Transaction tr(*c_.db, kit::db::EndAction::Rollback);
+        const kit::db::Transaction::ReadTogether reading(tr);
         // Only the columns the bands read: X_MOVITEMP has 75 columns and a
         // memo, and every one read is sorted, read and copied per row.
         workRooms_ =

@@ -381,6 +381,7 @@ void TF_Impevenda::QuickRep1BeforePrint()
     // 12.
     if (!workRowsRead_) {
         kit::db::Transaction tr(*c_.db, kit::db::EndAction::Rollback);
+        const kit::db::Transaction::ReadTogether reading(tr);
         // Only the columns the bands read: the item tables have 75 columns
         // and a memo, and every one read is sorted, read and copied per row.
         workRooms_ =

@@ -38,8 +38,9 @@ QString ScratchTables::tableName(ScratchTable t)
 
 void ScratchTables::clear(ScratchTable t)
 {
+    // run at every print and save: kept prepared
     kit::db::execute(tr_, QStringLiteral("delete from %1 where USUARIO = :usuario").arg(tableName(t)),
-                     {{kUsuario, user_}});
+                     {{kUsuario, user_}}, kit::db::Reuse::Keep);
 }
 
 void ScratchTables::clearOnClose()

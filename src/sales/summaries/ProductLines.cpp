@@ -69,20 +69,35 @@ const QString kProductCode = QStringLiteral("COD_PRODUTO");
 const QString kProductKey = QStringLiteral("COD1");
 
 struct ProductLine {
-    QVariantMap columns;
+    QVariant description;
+    const QVariantMap* last = nullptr;  // the item merged last: the copied columns
+    std::vector<double> summed;         // by productSummedColumns()
     Money total;
     double loss = 0;  // the product's PERDA, percent
 };
 
 void sortByCodeThenKey(QVector<QVariantMap>& items)
 {
-    std::stable_sort(items.begin(), items.end(), [](const QVariantMap& a, const QVariantMap& b) {
-        const QString ca = a.value(kProductCode).toString();
-        const QString cb = b.value(kProductCode).toString();
-        if (ca != cb)
-            return ca < cb;
-        return a.value(kProductKey).toLongLong() < b.value(kProductKey).toLongLong();
+    // each item's code and key read once, not at every comparison
+    struct Place {
+        QString code;
+        qint64 key;
+        qsizetype index;
+    };
+    std::vector<Place> places;
+    places.reserve(size_t(items.size()));
+    for (qsizetype i = 0; i < items.size(); ++i)
+        places.push_back({items[i].value(kProductCode).toString(), items[i].value(kProductKey).toLongLong(), i});
+    std::stable_sort(places.begin(), places.end(), [](const Place& a, const Place& b) {
+        if (a.code != b.code)
+            return a.code < b.code;
+        return a.key < b.key;
     });
+    QVector<QVariantMap> sorted;
+    sorted.reserve(items.size());
+    for (const Place& p : places)
+        sorted.push_back(std::move(items[p.index]));
+    items = std::move(sorted);
 }
 
 // The catalogue's description of a product, cut to the work column; null
@@ -132,14 +147,14 @@ std::vector<ProductLine> mergedLines(kit::db::Transaction& tr, const QVector<QVa
         if (lines.empty() || code != previous) {
             lines.emplace_back();
             // every item of a line has the same product: its description is read once
-            lines.back().columns.insert(QStringLiteral("DESCRICAO"), catalogue.of(code, lines.back().loss));
+            lines.back().description = catalogue.of(code, lines.back().loss);
+            lines.back().summed.assign(size_t(productSummedColumns().size()), 0.0);
             previous = code;
         }
         ProductLine& line = lines.back();
-        for (const QString& c : productCopiedColumns())
-            line.columns.insert(c, item.value(c));
-        for (const QString& c : productSummedColumns())
-            line.columns.insert(c, line.columns.value(c).toDouble() + kit::db::Field(item.value(c)).asDouble());
+        line.last = &item;
+        for (int i = 0; i < productSummedColumns().size(); ++i)
+            line.summed[size_t(i)] += kit::db::Field(item.value(productSummedColumns()[i])).asDouble();
         Money total = kit::db::Field(item.value(QStringLiteral("TOTAL_VISTA"))).money();
         if (options.discountPercent != 0)
             total = total - total.percent(options.discountPercent);
@@ -191,22 +206,33 @@ int writeProductLines(kit::db::Transaction& tr, int user, QVector<QVariantMap> i
     scratch.clear(ScratchTable::Rooms);
     std::vector<ProductLine> lines = mergedLines(tr, items, options);
 
-    QStringList columns = productCopiedColumns() + productSummedColumns();
+    const QStringList& copied = productCopiedColumns();
+    const QStringList& summed = productSummedColumns();
+    QStringList columns = copied + summed;
     columns << QStringLiteral("DESCRICAO") << QStringLiteral("TOTAL_VISTA");
+    QStringList names;
     QStringList params;
-    for (int i = 0; i < columns.size(); ++i)
-        params << QStringLiteral(":c%1").arg(i);
+    for (int i = 0; i < columns.size(); ++i) {
+        names << QStringLiteral("C%1").arg(i);  // in capitals, as bound: no copy per row
+        params << QLatin1Char(':') + names.back();
+    }
     kit::db::Query insert(tr, QStringLiteral("insert into X_MOVITEMP1 (COD1, USUARIO, %1) "
                                              "values (gen_id(GEN_X_MOVITEMP1_ID, 1), :usuario, %2)")
                                   .arg(columns.join(QStringLiteral(", ")), params.join(QStringLiteral(", "))));
+    // written at every print: the work tables' inserts stay prepared
+    insert.setReuse(kit::db::Reuse::Keep);
     QSet<QString> kinds;
-    for (ProductLine& line : lines) {
-        line.columns.insert(QStringLiteral("TOTAL_VISTA"), QVariant(line.total));
+    for (const ProductLine& line : lines) {
         insert.bind(QStringLiteral("usuario"), user);
-        for (int i = 0; i < columns.size(); ++i)
-            insert.bind(QStringLiteral("c%1").arg(i), line.columns.value(columns[i]));
+        int i = 0;
+        for (const QString& c : copied)
+            insert.bind(names[i++], line.last->value(c));
+        for (const double sum : line.summed)
+            insert.bind(names[i++], sum);
+        insert.bind(names[i++], line.description);
+        insert.bind(names[i++], QVariant(line.total));
         insert.exec();
-        kinds.insert(line.columns.value(QStringLiteral("LINHA")).toString());
+        kinds.insert(line.last->value(QStringLiteral("LINHA")).toString());
     }
 
     // The layout groups the lines under their kind: a kind without a line
@@ -214,6 +240,7 @@ int writeProductLines(kit::db::Transaction& tr, int user, QVector<QVariantMap> i
     // even empty, so the client sees there is no installation to charge.
     kit::db::Query kind(tr, QStringLiteral("insert into X_AMBIENTE (COD1, NOME, USUARIO) "
                                            "values (gen_id(GEN_X_AMBIENTE_ID, 1), :nome, :usuario)"));
+    kind.setReuse(kit::db::Reuse::Keep);
     if (options.kindRows == ProductKindRows::InstallationAlways) {
         insertKindRow(kind, user, QStringLiteral("4"));
     } else if (options.kindRows == ProductKindRows::MaterialsHeld) {

@@ -152,3 +152,59 @@ TEST_F(QueryTest, ColumnsItCannotReadAndTextsTooLongToSendAreRefused)
         }
     }
 }
+
+// A statement kept prepared serves the next statement of its text, in any
+// transaction, also while another one of the text is running; the attachment
+// lets them go when it closes.
+TEST_F(QueryTest, KeptStatementsServeTheNextStatementOfTheirText)
+{
+    const QString insert = QStringLiteral("insert into T_TESTE (CODIGO, NOME) values (:c, :n)");
+    const auto kept = [this] {
+        Transaction tr(db());
+        return kit::db::scalar(
+                   tr, QStringLiteral("select count(*) from MON$STATEMENTS where MON$ATTACHMENT_ID = "
+                                      "CURRENT_CONNECTION and MON$SQL_TEXT starting with 'insert into T_TESTE'"))
+            .toInt();
+    };
+    for (int code = 1; code <= 3; ++code) {
+        Transaction tr(db());
+        Query q(tr, insert);
+        q.setReuse(Reuse::Keep);
+        q.bind(QStringLiteral("c"), code).bind(QStringLiteral("n"), QStringLiteral("PEDRA %1").arg(code));
+        EXPECT_EQ(q.exec(), 1);
+        if (code == 3) {
+            // a second one of the same text while the first is alive
+            Query other(tr, insert);
+            other.setReuse(Reuse::Keep);
+            other.bind(QStringLiteral("c"), 4).bind(QStringLiteral("n"), QStringLiteral("PEDRA 4"));
+            EXPECT_EQ(other.exec(), 1);
+        }
+        tr.commit();
+    }
+    EXPECT_EQ(kept(), 2);  // the two of the last round, nothing more
+
+    {
+        Transaction tr(db());
+        EXPECT_EQ(kit::db::scalar(
+                      tr, QStringLiteral("select list(NOME, ',') from (select NOME from T_TESTE order by CODIGO)"))
+                      .toString(),
+                  QStringLiteral("PEDRA 1,PEDRA 2,PEDRA 3,PEDRA 4"));
+        // a failed run leaves the kept statement good for the next one
+        Query dup(tr, insert);
+        dup.setReuse(Reuse::Keep);
+        dup.bind(QStringLiteral("c"), 1).bind(QStringLiteral("n"), QStringLiteral("REPETIDA"));
+        EXPECT_THROW(dup.exec(), DbError);
+        tr.rollback();
+    }
+    {
+        Transaction tr(db());
+        EXPECT_EQ(
+            kit::db::execute(tr, insert, {{QStringLiteral("c"), 5}, {QStringLiteral("n"), QStringLiteral("PEDRA 5")}},
+                             Reuse::Keep),
+            1);
+        tr.commit();
+    }
+    db().close();
+    db().open(databaseLocation(), databasePassword());
+    EXPECT_EQ(kept(), 0);
+}
