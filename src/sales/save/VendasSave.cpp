@@ -77,10 +77,9 @@ SaveDocument documentOf(const TF_Vendas& f)
         d.majoration = *U_Vendas.IndiceMajoracao;
         d.majorationSet = true;
     }
-    // The cash form (or the down payment's), and the instalments' form.
-    d.cashForm = u.ComboBox3->currentText().trimmed();
-    if (d.cashForm.isEmpty())
-        d.cashForm = u.ComboBox1->currentText().trimmed();
+    // The cash form, or under "A Prazo" the down payment's ("F. Pgto:"): a
+    // form picked under "A Vista" before the switch is no longer the sale's.
+    d.cashForm = (d.cash ? u.ComboBox3 : u.ComboBox1)->currentText().trimmed();
     d.instalmentForm = u.ComboBox2->currentText().trimmed();
     return d;
 }
