@@ -173,10 +173,9 @@ void BitBtn2Click(TF_Vendas& f)
     const SaveOutcome out = save.run(doc);
     switch (out.refusal) {
     case Refusal::JobSite:
-        u.Panel12->move(285, u.Panel12->y());
-        u.Panel12->show();
-        u.Panel12->raise();
-        u.Edit18->setFocus();
+        // The panel opens as on leaving the client's name, its grid on the
+        // client's registered sites, so one of them may be chosen.
+        f.offerJobSites();
         return;
     case Refusal::ClientRecord:
         U_Vendas.VendaModo.clear();
