@@ -137,9 +137,14 @@ public:
     void SpeedButton20Click();  // "-"
     void BitBtn65Click();       // "Pesquisa"
     void Edit61Change();
-    void BitBtn66Click();   // "OK"
-    void BitBtn64Click();   // "Fechar"
-    void Edit2Exit();       // client name left
+    void BitBtn66Click();  // "OK"
+    void BitBtn64Click();  // "Fechar"
+    void Edit2Exit();      // client name left
+    // The job-site panel over the client's registered sites, as leaving the
+    // client's name opens it.
+    void offerJobSites();
+    // Qy_Obra: the job sites of the client in Edit5, by name.
+    void readClientSites();
     void clearArchitect();  // Escape in the header boxes
 
     // The chosen seller and architect as the boxes show them (empty: none).

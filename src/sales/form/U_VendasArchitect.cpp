@@ -226,15 +226,25 @@ void TF_Vendas::Edit2Exit()
     if (p.on(30) || (U_Vendas.VendaModo != QLatin1String("1") && U_Vendas.VendaModo != QLatin1String("2")))
         return;
     const bool header = QY_MOVIMENTO.isActive() && !QY_MOVIMENTO.isEmpty();
-    ui->BitBtn39->setEnabled(header);
-    ui->BitBtn25->setEnabled(p.on(2));
     ui->Edit38->setText(header ? QY_MOVIMENTO.field(QStringLiteral("COD_COLO")).asString() : QString());
+    offerJobSites();
+}
+
+void TF_Vendas::offerJobSites()
+{
+    ui->BitBtn39->setEnabled(QY_MOVIMENTO.isActive() && !QY_MOVIMENTO.isEmpty());
+    ui->BitBtn25->setEnabled(params().on(2));
+    readClientSites();
+    showPanel(ui->Panel12, 285);
+    refocus(ui->Edit18);
+}
+
+void TF_Vendas::readClientSites()
+{
     Qy_Obra.close();
     Qy_Obra.setSql(QStringLiteral("select * from END_OBRA where CODCLI = :cliente order by OBRA"));
     Qy_Obra.bind(QStringLiteral("cliente"), ui->Edit5->text().trimmed().toInt());
     Qy_Obra.open();
-    showPanel(ui->Panel12, 285);
-    refocus(ui->Edit18);
 }
 
 }  // namespace sales

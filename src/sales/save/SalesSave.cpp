@@ -48,16 +48,13 @@ SaveParamValues readSaveParams(kit::db::Transaction& tr, SalesParams& params)
     // Only what the save and the form's parameter record read.
     param.setSql(QStringLiteral(
         "select CONTROLE, CONTROLE1, IND_SER, CL, RT, ENTREGA, VERCOMISSAO, VERRT, ROMANEIO, N_DIAS_LIM, "
-        "DIAS_ENTREGA, PZ_ENTREGA, LIMIRT, IPI, INDFRETE, VLFRETE, OSI, DOCIE, LIMITE_C1, LIMITE_C2, LIMITE_C3, "
+        "DIAS_ENTREGA, PZ_ENTREGA, LIMIRT, IPI, INDFRETE, VLFRETE, OSI, DOCIE, LIMITE_C, LIMITE_C1, LIMITE_C2, "
+        "LIMITE_C3, "
         "LIMITE_C4, LIMITE_C5, REDUTOR_1, REDUTOR_2, REDUTOR_3, REDUTOR_4, REDUTOR_5 from PARAM"));
     param.open();
     params = SalesParams::fromRow(param);
     SaveParamValues v;
-    for (int i = 0; i < 5; ++i) {
-        v.bands.limit[i] = param.field(QStringLiteral("LIMITE_C%1").arg(i + 1)).asDouble();
-        v.bands.reducer[i] = param.field(QStringLiteral("REDUTOR_%1").arg(i + 1)).asDouble();
-    }
-    v.bands.fullOnCash = param.field(QStringLiteral("OSI")).asString().trimmed() == QLatin1String("1");
+    v.bands = DiscountBands::fromParam(param);
     v.ipi = param.field(QStringLiteral("IPI")).asDouble();
     v.indFrete = param.field(QStringLiteral("INDFRETE")).asDouble();
     v.vlFrete = param.field(QStringLiteral("VLFRETE")).money();

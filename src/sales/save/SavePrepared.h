@@ -14,7 +14,7 @@ namespace sales::save {
 
 // PARAM columns the save reads besides the form's SalesParams.
 struct SaveParamValues {
-    CommissionBands bands;
+    sales::DiscountBands bands;
     double ipi = 0, indFrete = 0;
     Money vlFrete;
     QString docie;

@@ -5,6 +5,7 @@
 namespace sales::save {
 
 using kit::text::kCents;
+using sales::DiscountShare;
 
 double rtFactor(double rtPercent, bool clNotAdded)
 {
@@ -66,33 +67,35 @@ ItemRt itemRt(const SaveItem& it, double f, const RtSwitches& s)
 }
 
 CommissionResult commissionByBand(Money d, Money sales, Money discount, double rtPercent, bool cash,
-                                  const CommissionBands& b, Money rtTableDeduction)
+                                  const DiscountBands& b, Money rtTableDeduction)
 {
     if (d.sign() > 0 && rtPercent > 0)
         d -= d.percent(rtPercent, kCents);
     d -= rtTableDeduction;
     const bool hasSales = sales.sign() > 0;
-    const double p = hasSales ? discount / sales * 100.0 : 0.0;
+    // Without sales the discount counts as 0 %.
+    const DiscountShare p = hasSales ? DiscountShare(discount, sales) : DiscountShare(Money(), Money(1));
     // The commission rate applied to the value net of discount.
     d = hasSales ? shareOf(d, sales - discount, sales) : Money();
     CommissionResult r;
-    r.discountPercent = p;
-    auto reduced = [&](double reducer) { return d - d.percent(reducer, kCents); };
-    if (p > 150) {
-        r.commission = reduced(b.reducer[4]);
+    r.discountPercent = p.percent();
+    auto reduced = [&](int band) { return d - d.percent(b.reductions[std::size_t(band)], kCents); };
+    auto limit = [&](int band) { return b.limits[std::size_t(band)]; };
+    if (p.compare(150) > 0) {
+        r.commission = reduced(4);
         return r;
     }
-    if (b.fullOnCash && cash) {
+    if (b.fullWhenCash && cash) {
         r.commission = d;
     } else {
         // Each test computes from d: the last band that holds p decides.
-        if (p <= b.limit[0])
-            r.commission = reduced(b.reducer[0]);
+        if (p.compare(limit(0)) <= 0)
+            r.commission = reduced(0);
         for (int i = 1; i < 5; ++i)
-            if (p > b.limit[i - 1] && p <= b.limit[i])
-                r.commission = reduced(b.reducer[i]);
-        if (p >= b.limit[4])
-            r.commission = reduced(b.reducer[4]);
+            if (p.compare(limit(i - 1)) > 0 && p.compare(limit(i)) <= 0)
+                r.commission = reduced(i);
+        if (p.compare(limit(4)) >= 0)
+            r.commission = reduced(4);
     }
     if (discount.isZero())
         r.commission = d;

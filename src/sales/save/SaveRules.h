@@ -6,6 +6,8 @@
 // that sums to 0 gives a share of 0, never a failure in the middle of a save.
 #pragma once
 
+#include "sales/discount/DiscountBands.h"
+
 #include "kit/text/Money.h"
 
 #include <QString>
@@ -13,6 +15,7 @@
 namespace sales::save {
 
 using kit::text::Money;
+using sales::DiscountBands;
 
 // The switches of the parameter record the item pass reads.
 struct RtSwitches {
@@ -49,13 +52,6 @@ double rtFactor(double rtPercent, bool clNotAdded);
 // The item's share and new total.
 ItemRt itemRt(const SaveItem& it, double f, const RtSwitches& s);
 
-// What the seller's commission is reduced by in each discount band.
-struct CommissionBands {
-    double limit[5] = {0, 0, 0, 0, 0};    // LIMITE_C1 … LIMITE_C5
-    double reducer[5] = {0, 0, 0, 0, 0};  // REDUTOR_1 … REDUTOR_5
-    bool fullOnCash = false;              // OSI "1"
-};
-
 struct CommissionResult {
     Money commission;            // RealEdit8
     double discountPercent = 0;  // RealEdit9
@@ -63,10 +59,13 @@ struct CommissionResult {
 
 // The commission from the base d (the sum of the items' rates), the sales
 // total V and the discount D, as the save reduces it: the architect's index
-// first, then the value net of discount, then the band of the discount.
+// first, then the value net of discount, then the band of the discount. The
+// save's bands differ from the form's below LIMITE_C1 (REDUTOR_1 applies
+// there too), but the discount meets the limits the same way, exactly: 70,00
+// of 1.000,00 is on a limit of 7, not past it.
 // `rtTableDeduction` is the amount a firm's RT table takes off (0 elsewhere).
 CommissionResult commissionByBand(Money d, Money sales, Money discount, double rtPercent, bool cash,
-                                  const CommissionBands& b, Money rtTableDeduction = {});
+                                  const DiscountBands& b, Money rtTableDeduction = {});
 
 // part × amount / whole, to the cent; 0 when whole is 0.
 Money shareOf(Money amount, Money part, Money whole);

@@ -77,10 +77,9 @@ SaveDocument documentOf(const TF_Vendas& f)
         d.majoration = *U_Vendas.IndiceMajoracao;
         d.majorationSet = true;
     }
-    // The cash form (or the down payment's), and the instalments' form.
-    d.cashForm = u.ComboBox3->currentText().trimmed();
-    if (d.cashForm.isEmpty())
-        d.cashForm = u.ComboBox1->currentText().trimmed();
+    // The cash form, or under "A Prazo" the down payment's ("F. Pgto:"): a
+    // form picked under "A Vista" before the switch is no longer the sale's.
+    d.cashForm = (d.cash ? u.ComboBox3 : u.ComboBox1)->currentText().trimmed();
     d.instalmentForm = u.ComboBox2->currentText().trimmed();
     return d;
 }
@@ -174,10 +173,9 @@ void BitBtn2Click(TF_Vendas& f)
     const SaveOutcome out = save.run(doc);
     switch (out.refusal) {
     case Refusal::JobSite:
-        u.Panel12->move(285, u.Panel12->y());
-        u.Panel12->show();
-        u.Panel12->raise();
-        u.Edit18->setFocus();
+        // The panel opens as on leaving the client's name, its grid on the
+        // client's registered sites, so one of them may be chosen.
+        f.offerJobSites();
         return;
     case Refusal::ClientRecord:
         U_Vendas.VendaModo.clear();

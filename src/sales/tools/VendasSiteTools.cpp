@@ -139,18 +139,9 @@ void VendasSiteTools::BitBtn40Click()
     Edit37->clear();
 }
 
-void VendasSiteTools::reloadSites()
-{
-    kit::db::DataSet& ds = form_.Qy_Obra;
-    ds.close();
-    ds.setSql(QStringLiteral("select * from END_OBRA where CODCLI = :cliente order by OBRA"));
-    ds.bind(QStringLiteral("cliente"), form_.ui->Edit5->text().trimmed().toInt());
-    ds.open();
-}
-
 void VendasSiteTools::showFirstSite()
 {
-    reloadSites();
+    form_.readClientSites();
     kit::db::DataSet& ds = form_.Qy_Obra;
     if (ds.isEmpty())
         return;

@@ -45,7 +45,6 @@ public:
 private:
     JobSiteFields typed() const;
     void show(const JobSiteFields& f);
-    void reloadSites();
     // The client's job sites read again, the first by name put in the
     // fields, its code in Edit38 and Edit37.
     void showFirstSite();

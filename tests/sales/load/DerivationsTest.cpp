@@ -8,6 +8,8 @@
 
 #include "sales/load/Derivations.h"
 #include "sales/load/JoinPanel.h"
+#include "sales/save/Majoration.h"
+#include "sales/save/SalesSave.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -103,6 +105,38 @@ TEST_F(DerivationsTest, AMarkedUpDocumentIsDerivedFromItsValuesBeforeTheMarkup)
     EXPECT_EQ(scalar("select TOTAL_VISTA from X_MOVITEMP where USUARIO = 7").toDouble(), 100.0);
     EXPECT_EQ(scalar("select PRECO_UNIT from X_MOVITEMP where USUARIO = 7").toDouble(), 100.0);
     EXPECT_EQ(scalar("select TOTAL_VISTA_M + PRECO_UNIT_M from X_MOVITEMP where USUARIO = 7").toDouble(), 0.0);
+    EXPECT_TRUE(f.ui->Label111->text().isEmpty());
+}
+
+// Saved, the derived budget is a new one of its own: not marked up, its
+// items at their values before the mark-up, and the firm that marks up its
+// budgets is asked again.
+TEST_F(DerivationsTest, ABudgetDerivedFromAMarkedUpOneIsSavedUnmarked)
+{
+    ctx.companyCnpj = sales::save::kFirmaMajoracao;
+    switches({30}, {61});
+    storeHeader(50, "1", {{"IND_MJ", 10}, {"VALOR", 110}, {"PRENTREGA", "20 DIAS"}});
+    // The item's key off the generator's way: the save numbers its own.
+    storeItem(50, 900, "SALA", "CUBA INOX", 110,
+              {{"PRECO_UNIT", 110}, {"TOTAL_VISTA_M", 100}, {"PRECO_UNIT_M", 100}, {"TOTAL_PRAZO", 0}});
+    TF_Vendas& f = open();
+    consult(QStringLiteral("50"));
+    prompts->expectConfirm(kMajoradoGerar, true);
+    f.item(QStringLiteral("GerarUmOramentoaPartirDeste1"))->trigger();
+    expectDerived(f);
+    f.ui->Edit16->setText(QStringLiteral("20 DIAS"));
+
+    prompts->expectConfirm(QStringLiteral("20 DIAS") + sales::save::kConfirmaPrazo, true)
+        .expectConfirm(sales::save::kConfirmaMajoracao, false);
+    f.ui->BitBtn2->click();
+
+    ASSERT_EQ(count("MOVIMENTO"), 2);
+    const QVariantMap c{{"c", scalar("select CODIGO from MOVIMENTO where CODIGO <> 50")}};
+    EXPECT_EQ(scalar("select N_ORIGEM from MOVIMENTO where CODIGO = :c", c).toInt(), 50);
+    EXPECT_EQ(scalar("select coalesce(IND_MJ, 0) from MOVIMENTO where CODIGO = :c", c).toDouble(), 0.0);
+    EXPECT_EQ(scalar("select VALOR from MOVIMENTO where CODIGO = :c", c).toDouble(), 100.0);
+    EXPECT_EQ(scalar("select PRECO_UNIT from MOVIMENTO1 where N_VENDAS = :c", c).toDouble(), 100.0);
+    EXPECT_EQ(scalar("select TOTAL_VISTA from MOVIMENTO1 where N_VENDAS = :c", c).toDouble(), 100.0);
     EXPECT_TRUE(f.ui->Label111->text().isEmpty());
 }
 

@@ -5,6 +5,7 @@
 #include "sales/save/SaveRules.h"
 
 #include <gtest/gtest.h>
+#include <array>
 #include <functional>
 
 using namespace sales::save;
@@ -76,37 +77,46 @@ TEST(SaveItemRt, ShareAndTotalByKindAndSwitches)
 
 TEST(SaveCommission, ReducedByTheBandOfTheDiscount)
 {
-    CommissionBands b;
-    const double limits[5] = {5, 10, 15, 20, 25};
-    const double reducers[5] = {0, 10, 20, 30, 50};
-    for (int i = 0; i < 5; ++i) {
-        b.limit[i] = limits[i];
-        b.reducer[i] = reducers[i];
-    }
+    using Limits = std::array<double, 5>;
+    const Limits fives = {5, 10, 15, 20, 25};
+    const Limits sevens = {5, 7, 10, 15, 20};
+    const Limits weeks = {7, 14, 21, 28, 35};
+    DiscountBands b;
+    b.reductions = {0, 10, 20, 30, 50};
     struct Case {
         const char* name;
         double d, sales, discount;
         bool cash, osi;
         double commission, percent;
+        Limits limits;
     } cases[] = {
-        {"no discount: full commission", 30, 1000, 0, false, false, 30, 0},
-        {"band 1 (limit reached)", 30, 1000, 50, false, false, 28.5, 5},
-        {"band 2", 30, 1000, 80, false, false, 24.84, 8},
-        {"exactly the last limit", 30, 1000, 250, false, false, 11.25, 25},
-        {"above every band", 30, 1000, 300, false, false, 10.5, 30},
-        {"OSI and cash: no reduction, on the net value", 30, 1000, 80, true, true, 27.6, 8},
-        {"OSI but instalments: reduced", 30, 1000, 80, false, true, 24.84, 8},
-        {"sales total 0: nothing, no division", 30, 0, 0, false, false, 0, 0},
+        {"no discount: full commission", 30, 1000, 0, false, false, 30, 0, fives},
+        {"band 1 (limit reached)", 30, 1000, 50, false, false, 28.5, 5, fives},
+        {"band 2", 30, 1000, 80, false, false, 24.84, 8, fives},
+        {"exactly the last limit", 30, 1000, 250, false, false, 11.25, 25, fives},
+        {"above every band", 30, 1000, 300, false, false, 10.5, 30, fives},
+        {"OSI and cash: no reduction, on the net value", 30, 1000, 80, true, true, 27.6, 8, fives},
+        {"OSI but instalments: reduced", 30, 1000, 80, false, true, 24.84, 8, fives},
+        {"sales total 0: nothing, no division", 30, 0, 0, false, false, 0, 0, fives},
+        // 70 of 1000 is 7 % exactly, on the limit and not past it.
+        {"70,00 on a limit of 7", 30, 1000, 70, false, false, 25.11, 7, sevens},
+        {"70,01 past a limit of 7", 30, 1000, 70.01, false, false, 22.32, 7.001, sevens},
+        {"140,00 on a limit of 14", 30, 1000, 140, false, false, 23.22, 14, weeks},
+        {"280,00 on a limit of 28", 30, 1000, 280, false, false, 15.12, 28, weeks},
+        {"exactly 150 %: OSI on cash still keeps it", 30, 100, 150, true, true, -15, 150, fives},
+        {"past 150 %: the last reduction, even on cash", 30, 100, 150.01, true, true, -7.5, 150.01, fives},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        b.fullOnCash = c.osi;
+        b.limits = c.limits;
+        b.fullWhenCash = c.osi;
         const CommissionResult r = commissionByBand(Money::fromDouble(c.d), Money::fromDouble(c.sales),
                                                     Money::fromDouble(c.discount), 0, c.cash, b);
         EXPECT_EQ(r.commission, Money::fromDouble(c.commission));
-        EXPECT_DOUBLE_EQ(r.discountPercent, c.percent);
+        EXPECT_NEAR(r.discountPercent, c.percent, 1e-9);
     }
     // The architect's index comes off first: 30 − 10 % = 27.
+    b.limits = fives;
     EXPECT_EQ(commissionByBand(Money(30), Money(1000), Money(), 10, false, b).commission, Money(27));
 }
 

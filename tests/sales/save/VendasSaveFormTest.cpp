@@ -3,7 +3,10 @@
 // leaves the form in edit.
 #include "SalesSaveFixture.h"
 
+#include "sales/plan/VendasPlan.h"
+#include "sales/tools/JobSites.h"
 #include "sales/tools/VendasGridTools.h"
+#include "sales/tools/VendasSiteTools.h"
 
 #include <QAction>
 #include <QApplication>
@@ -195,6 +198,144 @@ TEST_F(VendasSaveFormTest, BudgetAlteredIntoAnOrderGetsItsContractAndReceivables
               QStringLiteral("Rodapé de 10 cm"));
     EXPECT_TRUE(f.ui->RadioButton2->isChecked());
     EXPECT_TRUE(U_Vendas.VendaModo.isEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+// A form picked under "A Vista" stays in its box after the switch to "A
+// Prazo": the down payment is still stored with the one chosen for it.
+TEST_F(VendasSaveFormTest, TheDownPaymentKeepsTheFormChosenForIt)
+{
+    switches({30}, {61, 49});
+    TF_Vendas& f = open();
+    startNew();
+    include(salesformtest::kGranito);
+    measure(QStringLiteral("COZINHA"), 2, 1.5, 0.6);
+    f.BitBtn13Click();
+    f.ui->Edit16->setText(QStringLiteral("20 DIAS"));
+    prompts->expectConfirm(QStringLiteral("20 DIAS") + kConfirmaPrazo, true);
+    f.ui->BitBtn2->click();
+    const int code = f.ui->Edit1->text().toInt();
+    ASSERT_GT(code, 0);
+
+    f.BitBtn4Click();
+    f.ui->RadioButton2->click();
+    VendasPlan& plan = *planOf(f);
+    f.ui->RadioButton3->click();
+    ASSERT_TRUE(f.ui->Panel17->isVisible());
+    TF_Vendas::choose(f.ui->ComboBox3, QStringLiteral("DINHEIRO"));
+    plan.Button3Click();
+    f.ui->RadioButton4->click();
+    f.ui->RealEdit15->setValue(200);
+    plan.RealEdit15Exit();
+    TF_Vendas::choose(f.ui->ComboBox1, QStringLiteral("BOLETO"));
+    plan.ComboBox1Exit();
+    planRow(1, QDate(2027, 1, 10), 700);
+    f.ui->BitBtn2->setEnabled(true);
+    prompts->expectConfirm(QStringLiteral("20 DIAS") + kConfirmaPrazo, true);
+    f.ui->BitBtn2->click();
+
+    const QVariantMap c{{"c", code}};
+    ASSERT_EQ(count("CONTASR", "where C_VENDA = :c and SEQU = 0", c), 1);
+    EXPECT_EQ(scalar("select FPGTO from CONTASR where C_VENDA = :c and SEQU = 0", c).toString().trimmed(),
+              QStringLiteral("2"));
+    EXPECT_DOUBLE_EQ(money("select VALOR_PA from CONTASR where C_VENDA = :c and SEQU = 0", c), 200.0);
+}
+
+}  // namespace
+
+namespace {
+
+// The job site typed on a client's first order is registered with the
+// client: on the next order the panel offers it when the client's name is
+// left and again when "Gravar" finds the address incomplete; "Con&firma"
+// copies it and the order is saved with it.
+TEST_F(VendasSaveFormTest, TheNextOrderOfAClientOffersItsSavedJobSite)
+{
+    switches({}, {61, 25});
+    exec(QStringLiteral("delete from END_OBRA"));
+    TF_Vendas& f = open();
+    Ui::TF_Vendas& u = *f.ui;
+    VendasSiteTools& sites = *siteToolsOf(f);
+    // After the client search the form is active again, on the client's
+    // name; the focus moves on to the seller.
+    auto leaveClientName = [&] {
+        f.activateWindow();
+        QApplication::setActiveWindow(&f);
+        QApplication::processEvents();
+        ASSERT_EQ(QApplication::focusWidget(), u.Edit2);
+        u.DBLookupComboBox1->setFocus();
+        QApplication::processEvents();
+    };
+    // A budget of one sink, saved, then "Alterar", "Pedido" and "A Vista".
+    auto budgetMadeOrder = [&] {
+        include(salesformtest::kCuba);
+        measure(QStringLiteral("COZINHA"), 1);
+        f.BitBtn13Click();
+        u.Edit16->setText(QStringLiteral("20 DIAS"));
+        prompts->expectConfirm(QStringLiteral("20 DIAS") + kConfirmaPrazo, true);
+        u.BitBtn2->click();
+        const int code = u.Edit1->text().toInt();
+        f.BitBtn4Click();
+        u.RadioButton2->click();
+        u.RadioButton3->click();
+        TF_Vendas::choose(u.ComboBox3, QStringLiteral("DINHEIRO"));
+        planOf(f)->Button3Click();
+        return code;
+    };
+    auto gravar = [&] {
+        prompts->expectConfirm(QStringLiteral("20 DIAS") + kConfirmaPrazo, true);
+        u.BitBtn2->click();
+    };
+    const QString obra = QStringLiteral("RESIDÊNCIA MARIA");
+
+    // First order: the site typed and registered ("Novo").
+    startNew();
+    leaveClientName();
+    ASSERT_TRUE(u.Panel12->isVisible());
+    EXPECT_TRUE(f.Qy_Obra.isEmpty());
+    u.Edit18->setText(obra);
+    u.Edit10->setText(QStringLiteral("RUA DAS FLORES, 10"));
+    u.Edit11->setText(QStringLiteral("CENTRO"));
+    u.Edit12->setText(QStringLiteral("SÃO CARLOS"));
+    u.Edit13->setText(QStringLiteral("SP"));
+    u.Edit14->setText(QStringLiteral("1633330000"));
+    prompts->expectConfirm(kConfirmaInclusaoObra, true);
+    sites.BitBtn38->click();
+    ASSERT_EQ(count("END_OBRA", "where CODCLI = 1"), 1);
+    sites.BitBtn17->click();
+    const int first = budgetMadeOrder();
+    gravar();
+    EXPECT_EQ(scalar("select OBRA from MOVIMENTO where CODIGO = :c", {{"c", first}}).toString(), obra);
+
+    // Second order: the panel offers the site on leaving the name.
+    startNew();
+    EXPECT_TRUE(u.Edit18->text().isEmpty());
+    leaveClientName();
+    ASSERT_TRUE(u.Panel12->isVisible());
+    ASSERT_EQ(f.Qy_Obra.recordCount(), 1);
+    EXPECT_EQ(f.Qy_Obra.field(QStringLiteral("OBRA")).asString(), obra);
+    // The seller goes on without it; the order's save asks for it and
+    // offers the client's site again.
+    sites.BitBtn17->click();
+    const int second = budgetMadeOrder();
+    prompts->expectInformation(kEnderecoObra);
+    u.BitBtn2->click();
+    ASSERT_TRUE(u.Panel12->isVisible());
+    ASSERT_EQ(f.Qy_Obra.recordCount(), 1);
+    u.BitBtn39->click();
+    EXPECT_EQ(u.Edit18->text(), obra);
+    EXPECT_EQ(u.Edit12->text(), QStringLiteral("SÃO CARLOS"));
+    sites.BitBtn17->click();
+    u.BitBtn2->setEnabled(true);
+    gravar();
+    ASSERT_NE(second, first);
+    const QVariantMap c{{"c", second}};
+    EXPECT_EQ(scalar("select TIPO from MOVIMENTO where CODIGO = :c", c).toString(), QStringLiteral("2"));
+    EXPECT_EQ(scalar("select OBRA from MOVIMENTO where CODIGO = :c", c).toString(), obra);
+    EXPECT_EQ(scalar("select CIDADE from MOVIMENTO where CODIGO = :c", c).toString(), QStringLiteral("SÃO CARLOS"));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "sales/tools/QuickEntryPricing.h"
 #include "sales/tools/RoomCopyPanel.h"
 #include "sales/tools/RoomTools.h"
+#include "sales/tools/VendasJointTools.h"
 #include "sales/tools/VendasPriceTools.h"
 #include "sales/tools/VendasRoomTools.h"
 #include "sales/tools/VendasSiteTools.h"
@@ -34,6 +35,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -281,16 +283,42 @@ TEST_F(ItemToolsFormTest, F5InTheRoomGridsHandsTheItemsProductToTheLine)
         QKeyEvent press(QEvent::KeyPress, Qt::Key_F5, Qt::NoModifier);
         QApplication::sendEvent(grid, &press);
     };
-    // The copy panel's grid lists the room being copied.
-    trigger("CopiarAmbiente1");
-    ASSERT_TRUE(f.ui->Panel9->isVisible());
-    sales::RoomCopyPanel& copy = *sales::roomCopyPanelOf(f);
-    copy.ui->Edit21->setText(QStringLiteral("SALA"));
-    copy.Edit21Exit();
-    f5(f.ui->DBGrid2);
-    EXPECT_EQ(f.ui->Edit3->text(), QStringLiteral("ITEM"));
-    EXPECT_TRUE(f.ui->BitBtn13->isEnabled());
-    EXPECT_TRUE(f.ui->RealEdit1->isEnabled());
+    struct GridCase {
+        const char* name;
+        std::function<QWidget*()> open;  // shows the grid on the sink's row
+    };
+    const GridCase grids[] = {
+        {"the joint-code panel's grid lists the items",
+         [&]() -> QWidget* {
+             f.ui->CheckBox17->setChecked(true);
+             sales::VendasJointTools& joint = *sales::jointToolsOf(f);
+             EXPECT_TRUE(joint.Panel14->isVisible());
+             f.tMovitemp.locate(QStringLiteral("COD1"), service);
+             return joint.DBGrid3;
+         }},
+        {"the copy panel's grid lists the room being copied",
+         [&]() -> QWidget* {
+             f.ui->CheckBox17->setChecked(false);
+             trigger("CopiarAmbiente1");
+             EXPECT_TRUE(f.ui->Panel9->isVisible());
+             sales::RoomCopyPanel& copy = *sales::roomCopyPanelOf(f);
+             copy.ui->Edit21->setText(QStringLiteral("SALA"));
+             copy.Edit21Exit();
+             return f.ui->DBGrid2;
+         }},
+    };
+    for (const GridCase& g : grids) {
+        SCOPED_TRACE(g.name);
+        f.ui->Edit3->clear();
+        f.ui->Edit15->clear();
+        f.ui->BitBtn13->setEnabled(false);
+        f.ui->RealEdit1->setEnabled(false);
+        f5(g.open());
+        EXPECT_EQ(f.ui->Edit3->text(), QStringLiteral("ITEM"));
+        EXPECT_EQ(f.ui->Edit15->text(), QStringLiteral("SALA"));
+        EXPECT_TRUE(f.ui->BitBtn13->isEnabled());
+        EXPECT_TRUE(f.ui->RealEdit1->isEnabled());
+    }
     f.ui->Edit15->setText(QStringLiteral("COPA"));
     f.BitBtn13Click();
     EXPECT_EQ(count("X_MOVITEMP", "where USUARIO = 7"), 3);

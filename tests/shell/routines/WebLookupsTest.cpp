@@ -2,8 +2,8 @@
 // how the reply fills the record, and what the user is told when it fails.
 #include "shell/routines/WebLookups.h"
 
-#include "FakeWebService.h"
 #include "kit/core/Settings.h"
+#include "support/FakeWebService.h"
 #include "support/ScriptedPromptsGuard.h"
 
 #include <gtest/gtest.h>

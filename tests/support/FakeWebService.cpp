@@ -1,4 +1,4 @@
-#include "FakeWebService.h"
+#include "support/FakeWebService.h"
 
 #include <QTcpSocket>
 #include <memory>

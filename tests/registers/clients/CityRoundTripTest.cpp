@@ -1,0 +1,162 @@
+// A client's city comes back exactly as it went in, accents and case
+// included, in both client registers: typed in the box, as the CEP service
+// answers it, or as the municipality picker's row names it. Each is saved,
+// the window closed and the client opened again.
+#include "../PeopleFixture.h"
+
+#include "registers/clients/U_Clientes.h"
+#include "registers/clients/U_Pesqcli.h"
+#include "registers/clients/untCliente.h"
+#include "registers/clients/untClienteDados.h"
+#include "registers/pattern/RegisterPattern.h"
+#include "ui_U_Clientes.h"
+#include "ui_untClienteDados.h"
+
+#include "kit/core/Settings.h"
+#include "kit/ui/DbGrid.h"
+#include "shell/Dm.h"
+#include "support/FakeWebService.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+using namespace registers;
+using namespace peopletest;
+
+namespace {
+
+// The CEP service's answer for 13560-000, as it spells the city.
+const QByteArray kSaoCarlos = QByteArrayLiteral(
+    "{\n  \"cep\": \"13560-000\",\n  \"logradouro\": \"Rua Episcopal\",\n  \"complemento\": \"\",\n"
+    "  \"bairro\": \"Centro\",\n  \"localidade\": \"São Carlos\",\n  \"uf\": \"SP\",\n  \"ibge\": \"3548906\"\n}");
+
+enum class Way { Typed, Cep, Picker };
+
+// Types `text` into the box key by key, as the keyboard sends it.
+void type(QWidget* box, const QString& text)
+{
+    for (const QChar ch : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(box, &press);
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(box, &release);
+    }
+}
+
+struct CityCase {
+    const char* name;
+    Way way;
+    QString city;  // what the column and the box hold afterwards
+};
+
+class CityRoundTripTest : public PeopleTest {
+protected:
+    void SetUp() override
+    {
+        PeopleTest::SetUp();
+        QSettings& s = kit::settings();
+        s.setValue(QStringLiteral("web/timeoutMs"), 5000);
+        s.setValue(QStringLiteral("web/cepUrl"), service.baseUrl());
+        service.answer(200, kSaoCarlos);
+        insert("TAB_MUNICIPIOS", {{"ID", "3548906"}, {"IDUF", "35"}, {"NOME", "SÃO CARLOS"}, {"UF", "SP"}});
+    }
+    void TearDown() override
+    {
+        kit::settings().remove(QStringLiteral("web"));
+        PeopleTest::TearDown();
+    }
+    QString stored() { return scalar("select CLI_CIDADE from CLIENTES").toString(); }
+
+    FakeWebService service;
+};
+
+const CityCase kCases[] = {
+    {"typed in capitals", Way::Typed, QStringLiteral("SÃO CARLOS")},
+    {"as the CEP service answers", Way::Cep, QStringLiteral("São Carlos")},
+    {"the municipality picker's row", Way::Picker, QStringLiteral("SÃO CARLOS")},
+};
+
+TEST_F(CityRoundTripTest, TheClientRegisterKeepsTheCityAsItCame)
+{
+    for (const CityCase& c : kCases) {
+        SCOPED_TRACE(c.name);
+        exec("delete from CLIENTES");
+        {
+            TF_Clientes form(nullptr, ctx);
+            form.show();
+            Ui::TF_Clientes& u = *form.ui;
+            ASSERT_TRUE(form.bt_incluiClick());
+            u.DBEdit2->setText(QStringLiteral("1"));
+            u.DBEdit6->setText(QStringLiteral("ANA SOUZA"));
+            u.DBEdit7->setText(QStringLiteral("529.982.247-25"));
+            u.DBEdit13->setText(QStringLiteral("RUA A"));
+            u.DBEdit18->setText(QStringLiteral("RUA A, 1"));
+            u.DBEdit17->setText(QStringLiteral("13560-000"));
+            u.DBEdit21->setText(QStringLiteral("13560-000"));
+            u.DBEdit23->setText(QStringLiteral("1633330000"));
+            switch (c.way) {
+            case Way::Typed: type(u.DBEdit15, c.city); break;
+            case Way::Cep: u.btnPesquisaCEP->click(); break;
+            case Way::Picker:
+                u.SpeedButton6->click();
+                u.Edit2->setText(QStringLiteral("carlos"));
+                u.BitBtn3->click();
+                break;
+            }
+            ASSERT_EQ(u.DBEdit15->text(), c.city);
+            prompts->expectConfirm(kConfirmSave, true);
+            ASSERT_TRUE(form.bt_gravaClick());
+        }
+        EXPECT_EQ(stored(), c.city);
+
+        TF_Clientes again(nullptr, ctx);
+        again.show();
+        forms->expect("TF_Pesqcli", [](QDialog& f) { f.reject(); });
+        ASSERT_TRUE(again.bt_pesquisaClick());
+        EXPECT_EQ(again.ui->DBEdit15->text(), c.city);
+    }
+}
+
+TEST_F(CityRoundTripTest, TheNewerClientDialogKeepsTheCityAsItCame)
+{
+    shell::Tdm dm(db());
+    for (const CityCase& c : kCases) {
+        if (c.way == Way::Picker)
+            continue;  // the newer dialog has no municipality picker
+        SCOPED_TRACE(c.name);
+        exec("delete from CLIENTES");
+        {
+            TfrmCliente list(nullptr, ctx);
+            list.pesquisar();
+            forms->expect("frmClienteDados", [&c](QDialog& f) {
+                auto& dlg = static_cast<TfrmClienteDados&>(f);
+                Ui::TfrmClienteDados& u = *dlg.ui;
+                u.edtCNPJ->setText(QStringLiteral("12.345.678/0001-90"));
+                u.edtRazao->setText(QStringLiteral("PEDRAS SA"));
+                u.edtCEP->setText(QStringLiteral("13560-000"));
+                if (c.way == Way::Typed)
+                    type(u.edtCidade, c.city);
+                else
+                    dlg.pesquisarCep(false);
+                EXPECT_EQ(u.edtCidade->text(), c.city);
+                if (!dlg.salvar())
+                    dlg.reject();
+            });
+            list.adicionar();
+        }
+        EXPECT_EQ(stored(), c.city);
+
+        TfrmCliente list(nullptr, ctx);
+        list.pesquisar();
+        QString shown;
+        forms->expect("frmClienteDados", [&shown](QDialog& f) {
+            shown = static_cast<TfrmClienteDados&>(f).ui->edtCidade->text();
+            f.reject();
+        });
+        list.visualizar();
+        EXPECT_EQ(shown, c.city);
+    }
+}
+
+}  // namespace
