@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 
 namespace schema {
 
@@ -20,6 +21,18 @@ QString scriptText(const QString& name)
     if (!f.open(QIODevice::ReadOnly))
         throw kit::db::DbError(QStringLiteral("Script do banco não encontrado: %1").arg(name));
     return QString::fromUtf8(f.readAll());
+}
+
+QString tableDefinition(const QString& table)
+{
+    const QRegularExpression creates(QStringLiteral("^create\\s+(global\\s+temporary\\s+)?table\\s+%1\\s*\\(")
+                                         .arg(QRegularExpression::escape(table)),
+                                     QRegularExpression::CaseInsensitiveOption);
+    for (const QString& name : scriptNames())
+        for (const QString& statement : kit::db::Database::splitScript(scriptText(name)))
+            if (creates.match(statement).hasMatch())
+                return statement;
+    return {};
 }
 
 void apply(kit::db::Database& db)

@@ -18,6 +18,10 @@ constexpr int kVersion = 1646;
 QStringList scriptNames();
 QString scriptText(const QString& name);
 
+// The statement of the scripts that creates `table` as this program makes it
+// (comments left out); empty when no script creates it.
+QString tableDefinition(const QString& table);
+
 // Creates a new database file at a local path or server location and applies
 // every script. Throws kit::db::DbError; a database whose scripts failed is
 // dropped again. A shop's database keeps forced (synchronous) writes;

@@ -20,13 +20,11 @@ TF_Reland1::TF_Reland1(const kit::db::DataSet& advances, kit::db::Transaction& t
 {
     // Every movement of the listed advances, read once; each advance prints
     // its own under it.
-    QStringList codes;
+    QList<qint64> codes;
     for (const QVariantMap& r : rows_.allRows())
-        codes << QString::number(r.value(QStringLiteral("CODIGO")).toLongLong());
-    if (!codes.isEmpty())
-        moves_.setRows(
-            queryRows(tr, QStringLiteral("select * from CONTASA1 where C_VENDA in (%1) order by C_VENDA, CODIGO")
-                              .arg(codes.join(u','))));
+        codes << r.value(QStringLiteral("CODIGO")).toLongLong();
+    moves_.setRows(queryRowsByKeys(
+        tr, QStringLiteral("select * from CONTASA1 where C_VENDA in (%1) order by C_VENDA, CODIGO"), codes));
 
     page = PageSetup::a4();
     title = QStringLiteral("Relação de Adiantamentos.");

@@ -6,8 +6,6 @@
 #include "kit/report/PageSetup.h"
 #include "kit/text/Format.h"
 
-#include <QSet>
-
 namespace finance::extras {
 
 using namespace kit::report;
@@ -43,22 +41,19 @@ TF_Extras1::TF_Extras1(const kit::db::DataSet& extras, kit::db::Transaction& tr,
                        const QString& companyName)
     : rows_(extras)
 {
-    // What each listed order's receivables come to, read once.
-    QSet<qint64> orders;
+    // What each listed order's receivables come to, read once: an
+    // established shop lists thousands of extras.
+    QList<qint64> orders;
     for (const QVariantMap& r : rows_.allRows())
         if (!r.value(QStringLiteral("PEDIDO")).isNull())
-            orders.insert(r.value(QStringLiteral("PEDIDO")).toLongLong());
-    if (!orders.isEmpty()) {
-        QStringList codes;
-        for (qint64 o : orders)
-            codes << QString::number(o);
-        const auto sums = queryRows(tr, QStringLiteral("select C_VENDA, sum(VALOR_PA) as VALOR from CONTASR where "
-                                                       "C_VENDA in (%1) group by C_VENDA")
-                                            .arg(codes.join(u',')));
-        for (const QVariantMap& s : sums)
-            receivables_.insert(s.value(QStringLiteral("C_VENDA")).toLongLong(),
-                                Money::fromVariant(s.value(QStringLiteral("VALOR"))));
-    }
+            orders << r.value(QStringLiteral("PEDIDO")).toLongLong();
+    const auto sums = queryRowsByKeys(
+        tr,
+        QStringLiteral("select C_VENDA, sum(VALOR_PA) as VALOR from CONTASR where C_VENDA in (%1) group by C_VENDA"),
+        orders);
+    for (const QVariantMap& s : sums)
+        receivables_.insert(s.value(QStringLiteral("C_VENDA")).toLongLong(),
+                            Money::fromVariant(s.value(QStringLiteral("VALOR"))));
 
     page = PageSetup::a4Landscape();
     title = QStringLiteral("Relação de Extras");

@@ -121,6 +121,26 @@ QVector<QVariantMap> queryRows(kit::db::Transaction& tr, const QString& sql, con
     return rowsOf(own);
 }
 
+QVector<QVariantMap> queryRowsByKeys(kit::db::Transaction& tr, const QString& sql, QList<qint64> keys, int batch)
+{
+    std::sort(keys.begin(), keys.end());
+    keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+    batch = std::clamp(batch, 1, 1500);
+    QVector<QVariantMap> rows;
+    for (qsizetype from = 0; from < keys.size(); from += batch) {
+        const qsizetype count = std::min<qsizetype>(batch, keys.size() - from);
+        QStringList marks;
+        QVariantMap params;
+        for (qsizetype i = 0; i < count; ++i) {
+            const QString name = QStringLiteral("k%1").arg(i);
+            marks << u':' + name;
+            params.insert(name, keys[from + i]);
+        }
+        rows += queryRows(tr, sql.arg(marks.join(u',')), params);
+    }
+    return rows;
+}
+
 DataSetRows::DataSetRows(const kit::db::DataSet& ds) : VariantRows(rowsOf(ds))
 {
     if (ds.isActive())

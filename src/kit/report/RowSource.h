@@ -103,5 +103,11 @@ QVector<QVariantMap> rowsOf(const kit::db::DataSet& ds, const QStringList& colum
 // A query of the report's own: its rows, read at once through `tr`, with the
 // parameters bound by name. No form's data set is involved.
 QVector<QVariantMap> queryRows(kit::db::Transaction& tr, const QString& sql, const QVariantMap& params = {});
+// The rows of a query over a list of keys of any length: `sql` holds its
+// lowest place marker (%1) where the list goes (`... where C_VENDA in (%1)`).
+// The database takes at most 1,500 values in one list, so the keys are bound
+// some at a time, in ascending order, duplicates dropped, and each batch's
+// rows are appended in turn: a query ordered by the key first stays ordered.
+QVector<QVariantMap> queryRowsByKeys(kit::db::Transaction& tr, const QString& sql, QList<qint64> keys, int batch = 200);
 
 }  // namespace kit::report

@@ -8,6 +8,7 @@
 #include "shell/CallerCodes.h"
 #include "shell/Passwords.h"
 #include "shell/TableKeys.h"
+#include "shell/check/SeatTables.h"
 
 namespace shell {
 
@@ -153,6 +154,7 @@ CheckOutcome runDatabaseCheck(kit::db::Database& db, const CheckDisplay& display
         tr.commit();
     }
     keepTableKeysAbove(db);
+    keepSeatTablesPerConnection(db);
 
     s.progress(60);
     s.status(QStringLiteral("Status: Inicialização Completa..."));

@@ -2,6 +2,8 @@
 
 #include "finance/advances/U_Reland.h"
 #include "kit/db/DataSet.h"
+#include "kit/db/Query.h"
+#include "kit/db/Transaction.h"
 #include "kit/report/PreviewDialog.h"
 #include "ui_U_Reland.h"
 
@@ -118,6 +120,41 @@ TEST_F(AdvanceListTest, ThePrintShowsMovementsOnlyUnderTheirAdvance)
         EXPECT_GT(texts.indexOf("USO NO PEDIDO"), texts.indexOf("JOAO"));
         EXPECT_GE(texts.indexOf("250,00"), 0);
         EXPECT_GE(texts.indexOf(QString::fromUtf8("RELAÇÃO DE ADIANTAMENTOS")), 0);
+        d.accept();
+    });
+    f.ui->BitBtn6->click();
+}
+
+// More advances listed than the database takes in one list of values:
+// each still prints its own movement under it.
+TEST_F(AdvanceListTest, ThePrintOfMoreAdvancesThanOneListOfValuesShowsEveryMovement)
+{
+    {
+        kit::db::Transaction tr(db());
+        for (int i = 3; i <= 1602; ++i) {
+            const QVariantMap key{
+                {QStringLiteral("i"), i}, {QStringLiteral("v"), 500 + i}, {QStringLiteral("c"), 30 + i}};
+            kit::db::execute(
+                tr,
+                QStringLiteral("insert into CONTASA (CODIGO, C_VENDA, C_CLIENTE, CLIENTE, DTLAN, VALOR_PA, "
+                               "VALOR_PG) values (:i, :v, :c, 'CLIENTE', '2024-03-01', 100, 0)"),
+                key);
+            kit::db::execute(
+                tr,
+                QStringLiteral("insert into CONTASA1 (CODIGO, C_VENDA, HISTORICO, DATA, DEBIT) values (:i, "
+                               ":i, 'USO NO PEDIDO', '2024-03-09', 40)"),
+                key);
+        }
+        tr.commit();
+    }
+    TF_Reland f(nullptr, ctx);
+    f.ui->RadioButton3->setChecked(true);
+    testsupport::ScriptedModalsGuard forms;
+    forms->expect("PreviewDialog", [](QDialog& d) {
+        const auto texts = static_cast<kit::report::PreviewDialog&>(d).document().allTexts();
+        EXPECT_EQ(texts.count("USO NO PEDIDO"), 1600);
+        EXPECT_EQ(texts.count("40,00"), 1600);
+        EXPECT_GT(texts.lastIndexOf("USO NO PEDIDO"), texts.lastIndexOf("CLIENTE"));
         d.accept();
     });
     f.ui->BitBtn6->click();

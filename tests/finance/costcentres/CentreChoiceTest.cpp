@@ -2,9 +2,13 @@
 #include "finance/costcentres/untCentroCustoRelatorio.h"
 #include "finance/costcentres/untCentroCustoSelecao.h"
 
+#include "kit/db/Query.h"
 #include "kit/db/Transaction.h"
 #include "kit/report/PreviewDialog.h"
 #include "kit/report/RowSource.h"
+#include "schema/Schema.h"
+#include "shell/check/DatabaseCheck.h"
+#include "shell/check/SeatTables.h"
 
 #include "ui_untCentroCustoRelatorio.h"
 #include "ui_untCentroCustoSelecao.h"
@@ -93,6 +97,52 @@ TEST_F(CentreChoiceTwoSeats, ChooseApart)
     choose(*other, 4);
     choose(db(), 4);  // a second centre of level 2 is never added
     kit::db::Transaction mine(db());
+    EXPECT_EQ(chosenCodes(mine), QList<int>{3});
+    kit::db::Transaction theirs(*other);
+    EXPECT_EQ(chosenCodes(theirs), QList<int>{4});
+    clearChoice(*other);
+    EXPECT_EQ(chosenCodes(mine), QList<int>{3});
+}
+
+// A database made by an earlier version holds the seats' own tables as
+// plain tables, shared by every seat. The start makes them each seat's own;
+// one another seat has in use waits for a later start.
+TEST_F(CentreChoiceTwoSeats, OnADatabaseOfEarlierVersionsTheStartMakesTheChoiceEachSeatsOwn)
+{
+    auto isPlain = [this](const QString& table) {
+        return scalar(QStringLiteral("select RDB$RELATION_TYPE from RDB$RELATIONS where RDB$RELATION_NAME = :t"),
+                      {{QStringLiteral("t"), table}})
+                   .toInt() == 0;
+    };
+    for (const QString& table : shell::seatTables()) {
+        QString earlier = schema::tableDefinition(table);
+        earlier.replace(QStringLiteral("global temporary table"), QStringLiteral("table"));
+        earlier.remove(QStringLiteral("on commit preserve rows"));
+        exec(QStringLiteral("drop table ") + table);
+        exec(earlier);
+        ASSERT_TRUE(isPlain(table)) << table.toStdString();
+    }
+    choose(db(), 1);  // a choice left from before
+
+    {
+        // another seat is reading its choice while this one starts
+        auto other = openAnother();
+        kit::db::Transaction reading(*other);
+        kit::db::Query q(reading, chosenStatement().sql);
+        q.open();
+        shell::runDatabaseCheck(db(), {});
+        EXPECT_TRUE(isPlain(QStringLiteral("TEMPCENTROCUSTO")));
+        for (const char* table : {"X_EXCEL", "X_EXCELKV", "X_EXCELS"})
+            EXPECT_FALSE(isPlain(QString::fromLatin1(table))) << table;
+    }
+    shell::runDatabaseCheck(db(), {});  // the next start
+    EXPECT_FALSE(isPlain(QStringLiteral("TEMPCENTROCUSTO")));
+
+    auto other = openAnother();
+    kit::db::Transaction mine(db());
+    EXPECT_TRUE(chosenCodes(mine).isEmpty());  // made again empty
+    choose(db(), 3);
+    choose(*other, 4);
     EXPECT_EQ(chosenCodes(mine), QList<int>{3});
     kit::db::Transaction theirs(*other);
     EXPECT_EQ(chosenCodes(theirs), QList<int>{4});

@@ -3,7 +3,9 @@
 #include "finance/extras/ExtrasList.h"
 #include "finance/extras/U_Extra.h"
 #include "kit/db/DataSet.h"
+#include "kit/db/Query.h"
 #include "kit/db/RowChanged.h"
+#include "kit/db/Transaction.h"
 #include "kit/report/PreviewDialog.h"
 #include "ui_U_Extra.h"
 
@@ -260,6 +262,36 @@ TEST_F(ExtrasTest, ThePrintTotalsEachColumnAndShowsTheReceivablesOfToday)
     f->ui->MaskEdit2->setDate(QDate(2020, 1, 2));
     f->calcular();
     prompts->expectInformation(kSemDados);
+    f->ui->cmdImprimir->click();
+}
+
+// An established shop lists more extras than the database takes in one
+// list of values: the print still reads every order's receivables.
+TEST_F(ExtrasTest, ThePrintOfMoreExtrasThanOneListOfValuesHoldsTotalsEveryOrder)
+{
+    {
+        kit::db::Transaction tr(db());
+        for (int i = 1; i <= 1600; ++i) {
+            kit::db::execute(tr,
+                             QStringLiteral("insert into EXTRA (CODIGO, PEDIDO, DESCRI, DATA, VLR_PEDIDO, VLR_EXECUC, "
+                                            "VLR_DIFERE, VLR_FINANC, VLR_EXTRA, VLR_ABONO, STATUS) values (:i, :p, "
+                                            "'CLIENTE', '2024-03-05', 1000, 1000, 0, 1000, 0, 0, 'Provisório')"),
+                             {{QStringLiteral("i"), i}, {QStringLiteral("p"), 1000 + i}});
+            kit::db::execute(tr, QStringLiteral("insert into CONTASR (CODIGO, C_VENDA, VALOR_PA) values (:i, :p, 10)"),
+                             {{QStringLiteral("i"), i}, {QStringLiteral("p"), 1000 + i}});
+        }
+        tr.commit();
+    }
+    auto f = listed(db());
+    ASSERT_EQ(f->extras().recordCount(), 1600);
+    testsupport::ScriptedModalsGuard forms;
+    forms->expect("PreviewDialog", [](QDialog& d) {
+        const auto texts = static_cast<kit::report::PreviewDialog&>(d).document().allTexts();
+        EXPECT_EQ(texts.count("10,00"), 1600);     // each order's receivables
+        EXPECT_GE(texts.indexOf("16.000,00"), 0);  // and their total
+        EXPECT_GE(texts.indexOf("1.600.000,00"), 0);
+        d.accept();
+    });
     f->ui->cmdImprimir->click();
 }
 

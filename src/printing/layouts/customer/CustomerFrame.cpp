@@ -270,30 +270,21 @@ void CustomerFrame::readProducts(bool pictures)
     for (const QVariantMap& i : std::as_const(workItems_)) {
         bool ok = false;
         const qint64 code = i.value(QStringLiteral("COD_PRODUTO")).toString().trimmed().toLongLong(&ok);
-        if (ok && !codes.contains(code))
+        if (ok)
             codes << code;
     }
     // By code, some at a time: the register may hold thousands of products.
     const QString columns =
         pictures ? QStringLiteral("CODIGO, DESCRICAO, LINHA, IMAGEM") : QStringLiteral("CODIGO, DESCRICAO, LINHA");
     kit::db::Transaction tr(*c_.db, kit::db::EndAction::Rollback);
-    constexpr int kBatch = 50;
-    for (int from = 0; from < codes.size(); from += kBatch) {
-        QStringList marks;
-        QVariantMap params;
-        for (int i = from; i < std::min<int>(from + kBatch, codes.size()); ++i) {
-            marks << QStringLiteral(":c%1").arg(i - from);
-            params.insert(QStringLiteral("c%1").arg(i - from), codes[i]);
-        }
-        const auto rows = queryRows(
-            tr, QStringLiteral("select %1 from PRODUTOS where CODIGO in (%2)").arg(columns, marks.join(u',')), params);
-        for (const QVariantMap& r : rows) {
-            Product p{SalesPrintContext::text(r, QStringLiteral("DESCRICAO")),
-                      SalesPrintContext::text(r, QStringLiteral("LINHA")), QImage()};
-            if (pictures)
-                p.picture = customerPicture(r.value(QStringLiteral("IMAGEM")).toByteArray(), cell);
-            products_.insert(r.value(QStringLiteral("CODIGO")).toLongLong(), p);
-        }
+    const auto rows =
+        queryRowsByKeys(tr, QStringLiteral("select %1 from PRODUTOS where CODIGO in (%2)").arg(columns), codes, 50);
+    for (const QVariantMap& r : rows) {
+        Product p{SalesPrintContext::text(r, QStringLiteral("DESCRICAO")),
+                  SalesPrintContext::text(r, QStringLiteral("LINHA")), QImage()};
+        if (pictures)
+            p.picture = customerPicture(r.value(QStringLiteral("IMAGEM")).toByteArray(), cell);
+        products_.insert(r.value(QStringLiteral("CODIGO")).toLongLong(), p);
     }
 }
 
