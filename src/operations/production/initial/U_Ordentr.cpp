@@ -27,6 +27,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 
 namespace operations::production {
 
@@ -187,10 +188,12 @@ int TF_Ordentr::currentDeliveryOrder() const
     return Qy_Movpro->isActive() && !Qy_Movpro->isEmpty() ? Qy_Movpro->field(QStringLiteral("CODIGO")).asInt() : 0;
 }
 
-void TF_Ordentr::loadList(const QString& sql, const QVariantMap& params, bool last)
+void TF_Ordentr::loadList(const QString& sql, const QVariantMap& params, bool last, bool keepItemsWhenEmpty)
 {
     listSql_ = sql;
     listParams_ = params;
+    keepItems_ = keepItemsWhenEmpty;
+    const auto reset = qScopeGuard([this] { keepItems_ = false; });
     Qy_Movimento->close();
     Qy_Movimento->setSql(sql);
     for (auto it = params.begin(); it != params.end(); ++it)
@@ -203,21 +206,21 @@ void TF_Ordentr::loadList(const QString& sql, const QVariantMap& params, bool la
 
 void TF_Ordentr::stateClick()
 {
-    loadList(deliveryListSql(state(), CheckBox1->isChecked()), {}, true);
+    loadList(deliveryListSql(state(), CheckBox1->isChecked()), {}, true, false);
 }
 
 void TF_Ordentr::Edit1Change(const QString& text)
 {
     loadList(QStringLiteral("select * from MOVIPRO where FINAL = '1'") + deliveryStateCondition(state()) +
                  QStringLiteral(" and upper(DESCRICAO) like :n"),
-             {{QStringLiteral("n"), likeText(text)}}, false);
+             {{QStringLiteral("n"), likeText(text)}}, false, true);
 }
 
 void TF_Ordentr::Edit2Change(const QString& text)
 {
     loadList(QStringLiteral("select * from MOVIPRO where FINAL = '1'") + deliveryStateCondition(state()) +
                  QStringLiteral(" and cast(N_VENDA as varchar(20)) like :n"),
-             {{QStringLiteral("n"), likeText(text.trimmed())}}, false);
+             {{QStringLiteral("n"), likeText(text.trimmed())}}, false, false);
 }
 
 void TF_Ordentr::MaskEdit2Exit()
@@ -230,11 +233,14 @@ void TF_Ordentr::MaskEdit2Exit()
         return;
     loadList(QStringLiteral("select * from MOVIPRO where DATA_PREVISAO >= :s and DATA_PREVISAO < :e") +
                  deliveryStateCondition(state()) + QStringLiteral(" order by DATA_PREVISAO"),
-             {{QStringLiteral("s"), dayStart(*from)}, {QStringLiteral("e"), dayStart(to->addDays(1))}}, false);
+             {{QStringLiteral("s"), dayStart(*from)}, {QStringLiteral("e"), dayStart(to->addDays(1))}}, false, true);
 }
 
 void TF_Ordentr::productionOrderChanged()
 {
+    // A client or period search that finds nothing leaves the items shown.
+    if (keepItems_ && Qy_Movimento->isEmpty())
+        return;
     reloadItems(0);
 }
 
