@@ -66,10 +66,10 @@ void TF_Lancolos::loadOrder(int salesOrder)
         kit::ui::prompts().information(kNoInstallation);
         return;
     }
-    workOrderSelected();
+    workOrderSelected(true);
 }
 
-void TF_Lancolos::workOrderSelected()
+void TF_Lancolos::workOrderSelected(bool loading)
 {
     if (!Qy_Moventrega->isActive() || Qy_Moventrega->isEmpty())
         return;
@@ -78,7 +78,7 @@ void TF_Lancolos::workOrderSelected()
     openReversalLog(order_);
     openCredits(order_);
     reloadItems(0);
-    showOrderItems(Qy_Moventrega->field(QStringLiteral("NOMCLI")).asString());
+    showOrderItems(Qy_Moventrega->field(QStringLiteral("NOMCLI")).asString(), loading);
     applySwitches();
 }
 
