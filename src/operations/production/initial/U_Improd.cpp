@@ -184,7 +184,7 @@ TF_Impentr::TF_Impentr(DeliveryOrderPrint data) : d_(std::move(data)), rows_(d_.
     for (const auto& [at, text] : lines)
         titleBand->addLabel(QRectF(mm(at.x()), mm(at.y()), mm(95), mm(5)), text, reportFont(8));
     const std::pair<double, const char*> titles[] = {
-        {0, "Descrição do Produto:"}, {110, "QTDE"}, {130, "Comp."}, {155, "Larg."}, {172, "UN"}, {180, "Qtde. Pçs."}};
+        {0, "Descrição do Produto:"}, {110, "QTDE"}, {128, "Comp."}, {151, "Larg."}, {165, "UN"}, {174, "Qtde. Pçs."}};
     for (const auto& [x, t] : titles)
         titleBand->addLabel(QRectF(mm(x), mm(40), mm(25), mm(5)), QString::fromUtf8(t), reportFont(8, true));
 
@@ -197,12 +197,12 @@ TF_Impentr::TF_Impentr(DeliveryOrderPrint data) : d_(std::move(data)), rows_(d_.
         return l;
     };
     qtde_ = cell(108, 18, "Qtde");
-    comp_ = cell(130, 20, "Comp");
-    x_ = cell(151, 3, "X");
+    comp_ = cell(128, 18, "Comp");
+    x_ = cell(147, 3, "X");
     x_->caption = QStringLiteral("X");
-    larg_ = cell(155, 16, "Larg");
-    un_ = cell(172, 8, "UN");
-    pecas_ = cell(182, 10, "N_ITEM");
+    larg_ = cell(151, 13, "Larg");
+    un_ = cell(165, 8, "UN");
+    pecas_ = cell(176, 12, "N_ITEM");
     obs_ = detail->addLabel(QRectF(0, 20, mm(190), 14), {}, reportFont(8));
     obs_->name = QStringLiteral("Obs");
     separator_ = detail->addLine(QRectF(0, 19, mm(190), 1));

@@ -87,8 +87,8 @@ TF_Ordentr::TF_Ordentr(QWidget* parent, const registers::Context& ctx)
     Qy_Movpro1 = ds();
     bits::showIn(EvDBGrid3D1, Qy_Movimento,
                  {col("N_VENDA", "PEDIDO", 60), col("SEQUENCIA", "SEQ", 40), col("DESCRICAO", "DESCRICAO", 280),
-                  col("DATA", "DATA", 80, "dd/MM/yyyy"), col("DATA_PRODUCAO", "DATA_PRODUCAO", 90, "dd/MM/yyyy"),
-                  col("DATA_PREVISAO", "DATA_PREVISAO", 90, "dd/MM/yyyy")});
+                  col("DATA", "DATA", 80, "dd/MM/yyyy"), col("DATA_PRODUCAO", "DATA_PRODUCAO", 115, "dd/MM/yyyy"),
+                  col("DATA_PREVISAO", "DATA_PREVISAO", 115, "dd/MM/yyyy")});
     bits::showIn(DBGrid2, Qy_Movimento1,
                  {col("OE", "OE", 30), col("DESCRICAO", "DESCRIÇÃO", 300), col("QTDE", "QTDE", 60, "#,##0.00"),
                   col("COMPRIMENTO", "COMP.", 60, "#,##0.00"), col("LARGURA", "LARG.", 60, "#,##0.00"),
