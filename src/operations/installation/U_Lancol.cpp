@@ -268,11 +268,8 @@ void TF_Lancol::Edit1Exit()
     const QString text = Edit1->text().trimmed();
     if (text.isEmpty())
         return;
-    bool ok = false;
-    const int order = text.toInt(&ok);
-    if (!ok)
-        return;
-    loadOrder(order);
+    // A number that is no number stops with the conversion message.
+    loadOrder(kit::text::strToInt(text));
 }
 
 void TF_Lancol::openReversalLog(int venda)
@@ -330,13 +327,14 @@ void TF_Lancol::loadOrder(int order)
     order_ = order;
     openCredits(order);
     reloadItems(0);
-    showOrderItems(client);
+    showOrderItems(client, true);
 }
 
-void TF_Lancol::showOrderItems(const QString& client)
+void TF_Lancol::showOrderItems(const QString& client, bool tellWhenEmpty)
 {
     if (Qy_Movimento1->isEmpty()) {
-        prompts().information(kNoInstallation);
+        if (tellWhenEmpty)
+            prompts().information(kNoInstallation);
         return;
     }
     EvDBGrid3D2->setFocus();

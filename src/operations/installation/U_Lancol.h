@@ -118,7 +118,9 @@ protected:
     virtual void loadOrder(int order);
     // What a reversal reloads once done.
     virtual void reloadAfterReversal() { loadOrder(order_); }
-    void showOrderItems(const QString& client);
+    // The loaded items shown; with none, "Não existe coloção para ser
+    // lançada..." when `tellWhenEmpty` (a load, not a move in a list).
+    void showOrderItems(const QString& client, bool tellWhenEmpty);
     void openReversalLog(int venda);
     void reloadItems(int keepItem);
     void fillFromItem(bool withDate);

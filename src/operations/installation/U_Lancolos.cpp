@@ -33,8 +33,8 @@ TF_Lancolos::TF_Lancolos(QWidget* parent, const registers::Context& ctx)
     };
     model->setColumns({c("N_VENDA", "PEDIDO", 70), c("ORC_ORIGEM", "O.I.", 80), c("CODCLI", "CODCLI", 60),
                        c("NOMCLI", "NOMCLI", 220), c("DATA", "DATA", 80, "dd/MM/yyyy"), c("REP_COM", "REP_COM", 100),
-                       c("ARQUITETO", "ARQUITETO", 120), c("TIPO_ATEND", "TIPO_ATEND", 80),
-                       c("ENTREGA", "ENTREGA", 80, "dd/MM/yyyy"), c("MAODEOBRA", "MAODEOBRA", 80, "#,##0.00")});
+                       c("ARQUITETO", "ARQUITETO", 120), c("TIPO_ATEND", "TIPO_ATEND", 95),
+                       c("ENTREGA", "ENTREGA", 80, "dd/MM/yyyy"), c("MAODEOBRA", "MAODEOBRA", 95, "#,##0.00")});
     DBGrid5->setDataSetModel(model);
     kit::ui::onEvent(Qy_Moventrega, &kit::db::DataSet::scrolled, this, [this] {
         if (!listing_)
@@ -66,10 +66,10 @@ void TF_Lancolos::loadOrder(int salesOrder)
         kit::ui::prompts().information(kNoInstallation);
         return;
     }
-    workOrderSelected();
+    workOrderSelected(true);
 }
 
-void TF_Lancolos::workOrderSelected()
+void TF_Lancolos::workOrderSelected(bool loading)
 {
     if (!Qy_Moventrega->isActive() || Qy_Moventrega->isEmpty())
         return;
@@ -78,7 +78,7 @@ void TF_Lancolos::workOrderSelected()
     openReversalLog(order_);
     openCredits(order_);
     reloadItems(0);
-    showOrderItems(Qy_Moventrega->field(QStringLiteral("NOMCLI")).asString());
+    showOrderItems(Qy_Moventrega->field(QStringLiteral("NOMCLI")).asString(), loading);
     applySwitches();
 }
 

@@ -23,7 +23,8 @@ public:
     ~TF_Lancolos() override;
 
     // A click or a key on the O.S. list: that O.S.'s items and credits.
-    void workOrderSelected();
+    // Only the load of the typed order tells that there is nothing to post.
+    void workOrderSelected(bool loading = false);
 
     kit::db::DataSet& workOrders() { return *Qy_Moventrega; }
     int salesOrder() const { return salesOrder_; }

@@ -183,7 +183,10 @@ void ServiceOrderModel2::buildRoomAndItems()
     QRBand4 = setDetail(&tAmbiente, 38, QStringLiteral("QRBand4"));
     lbAmbiente =
         label(QRBand4, QStringLiteral("lbAmbiente"), QRectF(0, 2, 600, 16), {}, reportFont(10, true, false, true));
-    const QFont c = model2Caption();
+    // The D.A. work sheet is read at the bench: its captions and item lines
+    // print larger than the client copy's.
+    const bool benchSheet = modelDA_ && !values_;
+    const QFont c = benchSheet ? reportFont(10, true, true) : model2Caption();
     label(QRBand4, {}, QRectF(0, 20, 55, 13), QStringLiteral("Qtde.:"), c);
     hdComp = label(QRBand4, QStringLiteral("hdComp"), QRectF(62, 20, 70, 13), QStringLiteral("Comp.(M2)"), c);
     hdLarg = label(QRBand4, QStringLiteral("hdLarg"), QRectF(142, 20, 70, 13), QStringLiteral("Larg.(M2)"), c);
@@ -196,8 +199,8 @@ void ServiceOrderModel2::buildRoomAndItems()
         label(QRBand4, {}, QRectF(218, 20, 30, 13), QStringLiteral("Item"), c);
         label(QRBand4, {}, QRectF(252, 20, 50, 13), QStringLiteral("Cód."), c);
         label(QRBand4, {}, QRectF(310, 20, 100, 13), QStringLiteral("Descrição:"), c);
-        hdModelo =
-            label(QRBand4, QStringLiteral("hdModelo"), QRectF(width_ - 60, 20, 60, 13), QStringLiteral("Modelo:"), c);
+        hdModelo = label(QRBand4, QStringLiteral("hdModelo"), QRectF(width_ - 60, 20, 60, 13),
+                         QStringLiteral("Modelo:"), model2Caption());
     }
     QRBand4->addLine(QRectF(0, 35, width_, 1));
     QRBand4->beforePrint = [this](Band&, bool&) {
@@ -212,16 +215,17 @@ void ServiceOrderModel2::buildRoomAndItems()
     };
 
     QRSubDetail1 = addSubDetail(&tMovitemp, mm(6.6), QStringLiteral("QRSubDetail1")).detail;
-    const QFont f = reportFont(8);
-    auto num = [this, &f](const char* n, double x, double w) {
-        Label* l = label(QRSubDetail1, QString::fromLatin1(n), QRectF(x, 3, w, 13), {}, f);
+    const QFont f = reportFont(benchSheet ? 10 : 8);
+    const double lineHeight = benchSheet ? 16 : 13;
+    auto num = [this, &f, lineHeight](const char* n, double x, double w) {
+        Label* l = label(QRSubDetail1, QString::fromLatin1(n), QRectF(x, 3, w, lineHeight), {}, f);
         l->alignment = Qt::AlignRight;
         l->autoSize = false;
         return l;
     };
     lbQtde = num("lbQtde", 0, 55);
     lbComp = num("lbComp", 58, 70);
-    lbX = label(QRSubDetail1, QStringLiteral("lbX"), QRectF(131, 3, 10, 13), QStringLiteral("X"), f);
+    lbX = label(QRSubDetail1, QStringLiteral("lbX"), QRectF(131, 3, 10, lineHeight), QStringLiteral("X"), f);
     lbLarg = num("lbLarg", 138, 70);
     if (values_) {
         lbM2Item = num("lbM2Item", 212, 60);
@@ -230,13 +234,14 @@ void ServiceOrderModel2::buildRoomAndItems()
         lbValor = num("lbValor", 638, 80);
     } else {
         lbItem = num("lbItem", 214, 28);
-        lbCodigo = label(QRSubDetail1, QStringLiteral("lbCodigo"), QRectF(252, 3, 55, 13), {}, f);
-        lbDescricao = QRSubDetail1->add<Memo>(QRectF(310, 3, width_ - 310 - mm(14), 13));
+        lbCodigo = label(QRSubDetail1, QStringLiteral("lbCodigo"), QRectF(252, 3, 55, lineHeight), {}, f);
+        lbDescricao = QRSubDetail1->add<Memo>(QRectF(310, 3, width_ - 310 - mm(14), lineHeight));
         imgProduto = QRSubDetail1->add<Image>(QRectF(width_ - mm(12), 2, mm(12), mm(4)));
         imgProduto->name = QStringLiteral("imgProduto");
     }
     lbDescricao->name = QStringLiteral("lbDescricao");
-    lbDescricao->font = f;
+    // Both D.A. layouts print the description itself at 10 pt.
+    lbDescricao->font = modelDA_ ? reportFont(10) : f;
     lbDescricao->wordWrap = true;
     lbDescricao->autoStretch = true;
     QRSubDetail1->beforePrint = [this](Band&, bool&) {
@@ -356,19 +361,36 @@ void ServiceOrderModel2::buildSummaryValues()
         else
             mmTexto->lines = {kConferencia1, kConferencia2, kConferencia3};
     };
+    // The D.A. client copy takes the receipt once, under the conference
+    // texts; model 2 repeats it in every page footer.
+    if (modelDA_)
+        buildReceipt(QRBand5->addChild(40, QStringLiteral("QRChildRecibo")), 4);
+}
+
+void ServiceOrderModel2::buildReceipt(Band* b, double y)
+{
+    const QFont f = reportFont(8);
+    label(b, QStringLiteral("lbRecData"), QRectF(0, y, 200, 13), QStringLiteral("Data:____/____/_______"), f);
+    if (modelDA_) {
+        // A line to sign on, the receiver's name and CPF under it.
+        b->addLine(QRectF(220, y + 12, width_ - 220, 1));
+        label(b, QStringLiteral("lbRecNome"), QRectF(220, y + 16, 290, 13), QStringLiteral("Nome:"), f);
+        label(b, QStringLiteral("lbRecCpf"), QRectF(520, y + 16, 198, 13), QStringLiteral("CPF:"), f);
+        return;
+    }
+    label(b, QStringLiteral("lbRecNome"), QRectF(220, y, 300, 13),
+          QStringLiteral("Nome:_______________________________________"), f);
+    label(b, QStringLiteral("lbRecCpf"), QRectF(520, y, 198, 13), QStringLiteral("CPF:_____________________"), f);
 }
 
 void ServiceOrderModel2::buildFooter()
 {
-    const double boxY = values_ ? 34 : 4;
+    const bool receipt = values_ && !modelDA_;
+    const double boxY = receipt ? 34 : 4;
     Band* b = addBand(BandKind::PageFooter, boxY + 36, QStringLiteral("QRBand2"));
-    if (values_) {
-        label(b, {}, QRectF(0, 4, 200, 13), QStringLiteral("Data:____/____/_______"), reportFont(8));
-        label(b, {}, QRectF(220, 4, 300, 13), QStringLiteral("Nome:_______________________________________"),
-              reportFont(8));
-        label(b, {}, QRectF(520, 4, 198, 13), QStringLiteral("CPF:_____________________"), reportFont(8));
-    }
-    const QFont cap = reportFont(7, true);
+    if (receipt)
+        buildReceipt(b, 4);
+    const QFont cap = reportFont(modelDA_ ? 8 : 7, true);
     const QFont val = reportFont(8);
     const char* titles[] = {"M2", "PESO - KG", "QT.PÇ.MAT", "QT.PÇ.REV"};
     Label** values[] = {&ftM2, &ftKg, &ftMat, &ftRev};
@@ -381,8 +403,9 @@ void ServiceOrderModel2::buildFooter()
         (*values[i])->alignment = Qt::AlignHCenter;
         (*values[i])->autoSize = false;
     }
-    label(b, {}, QRectF(420, boxY + 4, 70, 26), values_ ? QStringLiteral("O. E.") : QStringLiteral("O. S."),
-          reportFont(20, true));
+    // The D.A. layouts print the caption small beside the large number.
+    label(b, QStringLiteral("ftTitulo"), QRectF(420, boxY + 4, 70, 26),
+          values_ ? QStringLiteral("O. E.") : QStringLiteral("O. S."), reportFont(modelDA_ ? 10 : 20, true));
     ftNumero = label(b, QStringLiteral("ftNumero"), QRectF(500, boxY + 4, 218, 26), {}, reportFont(20, true));
     b->beforePrint = [this](Band&, bool&) {
         // What the pages so far have printed.

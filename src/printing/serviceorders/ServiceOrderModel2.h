@@ -31,6 +31,8 @@ private:
     void buildSummaryModel2();
     void buildSummaryValues();
     void buildFooter();
+    // "Data:", "Nome:" and "CPF:" of whoever receives the goods, from `y`.
+    void buildReceipt(Band* b, double y);
     void buildNotAuthorised();
 
     const bool values_;

@@ -10,8 +10,8 @@
 
 #include "shell/CallerCodes.h"
 #include "shell/FormRegistry.h"
+#include "shell/routines/SeatSettings.h"
 
-#include "kit/core/Settings.h"
 #include "kit/db/Query.h"
 #include "kit/text/Format.h"
 #include "kit/ui/Prompts.h"
@@ -470,7 +470,7 @@ void TF_Vendas::abeladePreos1Click()
 // The shop's calculator is a program of the seat, named in its settings.
 void TF_Vendas::SpeedButton4Click()
 {
-    const QString program = kit::setting(QStringLiteral("programas/calculadora"), QString()).toString().trimmed();
+    const QString program = shell::seat::text(shell::seat::kSalesCalculator).trimmed();
     if (program.isEmpty()) {
         prompts().warning(kSemCalculadora);
         return;

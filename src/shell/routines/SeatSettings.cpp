@@ -32,6 +32,8 @@ QList<std::pair<QString, QVariant>> defaults()
         {kCnpjUrl, QString()},
         {kWebTimeoutMs, 15000},
         {kBackupProgram, QString()},
+        {kSalesCalculator, QString()},
+        {kRomaneioCalculator, QStringLiteral("gnome-calculator")},
         {kLabelLogoFolder, besideProgram("Sistema")},
         {kLocalTablesFolder, besideProgram("Dados")},
     };

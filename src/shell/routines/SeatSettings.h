@@ -29,6 +29,10 @@ inline const QString kCnpjUrl = QStringLiteral("web/cnpjUrl");
 inline const QString kWebTimeoutMs = QStringLiteral("web/timeoutMs");
 // The program "Gerar Backup" starts.
 inline const QString kBackupProgram = QStringLiteral("programas/backup");
+// The calculators: the sales form's button (none by default: the button
+// says so) and the model A romaneio's.
+inline const QString kSalesCalculator = QStringLiteral("programas/calculadora");
+inline const QString kRomaneioCalculator = QStringLiteral("romaneio/calculadora");
 // The folder of the label logo (logoEtiq.jpg): the parameter editors write
 // it, the piece labels print it. "Sistema" beside the program by default.
 inline const QString kLabelLogoFolder = QStringLiteral("etiquetas/pastaLogo");

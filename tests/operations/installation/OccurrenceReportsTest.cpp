@@ -8,6 +8,8 @@
 #include "shell/FormRegistry.h"
 
 #include "kit/db/DataSet.h"
+#include "kit/report/PageModel.h"
+#include "kit/report/PreviewDialog.h"
 #include "kit/ui/DateEdit.h"
 #include "support/ScriptedPromptsGuard.h"
 
@@ -114,6 +116,49 @@ TEST_F(OccurrenceReportsTest, AlterAndDeleteTheReportShown)
     EXPECT_TRUE(f.Edit6->text().isEmpty());
     EXPECT_FALSE(f.BitBtn2->isEnabled());
     EXPECT_FALSE(f.BitBtn3->isEnabled());
+}
+
+TEST_F(OccurrenceReportsTest, ThePrintTakesTheFormAsTyped)
+{
+    insertRow("BOLETIM", {{"CODIGO", 91},
+                          {"PEDIDO", 40},
+                          {"DATA", QDateTime(QDate(2026, 5, 4), QTime(0, 0))},
+                          {"CODCLI", 12},
+                          {"CLIENTE", "CLIENTE"},
+                          {"ENDERECO", "RUA A, 1"},
+                          {"VENDEDOR", "VERA"},
+                          {"OCORRENCIA", "gravada"},
+                          {"TEXTO", "texto gravado"},
+                          {"COLOCADOR", "ZECA"},
+                          {"CODCOL", 2},
+                          {"VISTORIADOR", "INSPETOR"},
+                          {"CODVEN", 5},
+                          {"CPD", 0}});
+    exec("update EMPRESA set NOME = 'MARMORARIA MODELO', CIDADE = 'CAMPINAS'");
+    TF_Boletim f;
+    f.showReport(91);
+    // Altered and not saved: the print shows what the form holds.
+    f.AlterarClick();
+    f.Memo1->setPlainText("digitada e não gravada");
+    f.Memo2->setPlainText("outro texto");
+    testsupport::ScriptedModalsGuard forms;
+    forms->expect(QStringLiteral("PreviewDialog"), [](QDialog& d) {
+        const auto& doc = static_cast<kit::report::PreviewDialog&>(d).document();
+        const auto& p = doc.pages[0];
+        EXPECT_EQ(p.itemsNamed("QRMemoOcorrencia")[0]->text, "digitada e não gravada");
+        EXPECT_EQ(p.itemsNamed("QRMemoTexto")[0]->text, "outro texto");
+        EXPECT_EQ(p.itemsNamed("Data..........:")[0]->text, "04/05/2026");
+        EXPECT_EQ(p.itemsNamed("Pedido.......:")[0]->text, "40");
+        EXPECT_EQ(p.itemsNamed("Cliente......:")[0]->text, "12 - CLIENTE");
+        EXPECT_EQ(p.itemsNamed("Endereço..:")[0]->text, "RUA A, 1");
+        EXPECT_EQ(p.itemsNamed("QRLabelProfissional")[0]->text, "Profissional...: ZECA");
+        EXPECT_EQ(p.itemsNamed("QRLabelVistoriador")[0]->text, "Vistoriador..: INSPETOR");
+        EXPECT_NE(p.findText("MARMORARIA MODELO"), nullptr);
+        EXPECT_NE(p.findText("RESPONSÁVEL PELA EMPRESA"), nullptr);
+        d.accept();
+    });
+    f.ImprimirClick();
+    EXPECT_EQ(scalar("select OCORRENCIA from BOLETIM where CODIGO = 91").toString(), "gravada");
 }
 
 TEST_F(OccurrenceReportsTest, ComplementsOfTheOrderTyped)

@@ -2,6 +2,7 @@
 #include "operations/installation/scheduling/U_Agencol.h"
 #include "operations/installation/scheduling/U_Impordcol.h"
 #include "operations/installation/statements/InstallerStatements.h"
+#include "operations/installation/statements/U_Relcolo.h"
 #include "operations/installation/statements/U_Relcolo1.h"
 #include "operations/installation/statements/U_impcolo.h"
 
@@ -9,10 +10,13 @@
 
 #include "kit/db/DataSet.h"
 #include "kit/report/PageModel.h"
+#include "kit/report/PreviewDialog.h"
 #include "kit/ui/DateEdit.h"
 #include "support/ScriptedPromptsGuard.h"
 
 #include <gtest/gtest.h>
+#include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -236,6 +240,68 @@ TEST_F(StatementsTest, OneOrderByInstallerBlocks)
     EXPECT_EQ(saldo[0]->text, "50,00");
     EXPECT_EQ(saldo[1]->text, "40,00");  // the running balance starts again
     EXPECT_EQ(saldo[2]->text, "120,00");
+}
+
+TEST_F(StatementsTest, TheStatementFormChoosesItsPrint)
+{
+    TF_Relcolo f;
+    testsupport::ScriptedPromptsGuard prompts;
+    testsupport::ScriptedModalsGuard forms;
+    EXPECT_FALSE(f.BitBtn1->isEnabled());
+    f.MaskEdit1->setDate(from);
+    f.MaskEdit2->setDate(to);
+    // An inactive installer is not found.
+    f.Edit1->setText("3");
+    prompts->expectInformation(QStringLiteral("Colocador Não Localizado..."));
+    f.Edit1Exit();
+    EXPECT_FALSE(f.BitBtn1->isEnabled());
+    f.Edit1->setText("1");
+    f.Edit1Exit();
+    EXPECT_EQ(f.Label4->text(), "ZECA");
+    EXPECT_TRUE(f.BitBtn1->isEnabled());
+
+    // "Todos Colocadores" enables "&Imprimir" only with an order typed at
+    // that moment; unchecking it disables it.
+    struct Step {
+        const char* order;
+        bool checked, enabled;
+    };
+    const Step steps[] = {
+        {"", true, false}, {"", false, false}, {"1532", false, false}, {"1532", true, true}, {"1532", false, false}};
+    for (const Step& st : steps) {
+        f.Edit2->setText(QString::fromLatin1(st.order));
+        f.CheckBox1->setChecked(st.checked);
+        EXPECT_EQ(f.BitBtn1->isEnabled(), st.enabled) << st.order << st.checked;
+    }
+
+    // Each choice previews its own layout.
+    auto previewOf = [&](const char* needle) {
+        forms->expect(QStringLiteral("PreviewDialog"), [needle](QDialog& d) {
+            const auto& doc = static_cast<kit::report::PreviewDialog&>(d).document();
+            EXPECT_FALSE(doc.pages[0].itemsNamed(QString::fromLatin1(needle)).isEmpty()) << needle;
+            d.accept();
+        });
+    };
+    f.Edit2->clear();
+    f.Edit1->setText("1");
+    f.Edit1Exit();
+    previewOf("QRLabelSaldoAnterior");  // TF_Relcolo1, the installer's
+    f.BitBtn1->click();
+    EXPECT_FALSE(f.BitBtn1->isEnabled());
+    f.Edit2->setText("1532");
+    f.CheckBox1->setChecked(true);
+    previewOf("QRLabelColocador");  // TF_impcolo, the order's
+    f.BitBtn1->click();
+
+    // A period without movement of the installer, who has a balance.
+    f.CheckBox1->setChecked(false);
+    f.Edit2->clear();
+    f.Edit1Exit();
+    f.MaskEdit1->setDate(QDate(2026, 3, 1));
+    f.MaskEdit2->setDate(QDate(2026, 3, 31));
+    prompts->expectInformation(QStringLiteral("Não possui dados à serem impressos"));
+    f.BitBtn1->click();
+    EXPECT_FALSE(f.BitBtn1->isEnabled());
 }
 
 }  // namespace

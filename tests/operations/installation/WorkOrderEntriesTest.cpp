@@ -1,6 +1,7 @@
 #include "operations/installation/InstallationEntries.h"
 #include "operations/installation/InstallerChange.h"
 #include "operations/installation/U_Altcolo.h"
+#include "operations/installation/U_Lancol.h"
 #include "operations/installation/U_Lancolos.h"
 #include "operations/installation/U_Trocac.h"
 
@@ -157,6 +158,48 @@ TEST_F(WorkOrderEntriesTest, TheFormPostsOnTheChosenWorkOrder)
     EXPECT_FALSE(f.BitBtn10->isHidden());  // "Relação de Colocações"
     // The list of reversals is the O.S.'s: none yet.
     EXPECT_TRUE(f.BitBtn9->isHidden());
+}
+
+TEST_F(WorkOrderEntriesTest, OnlyTheLoadTellsThatThereIsNothingToPost)
+{
+    // A third O.S. of the order without installation items.
+    workOrder(92, 3, "1");
+    TF_Lancolos f;
+    testsupport::ScriptedPromptsGuard prompts;
+    f.Edit1->setText("1532");
+    f.Edit1Exit();
+    EXPECT_EQ(f.order(), 90);
+    // Moving through the list onto it and back tells nothing.
+    for (int k = 0; k < 2; ++k) {
+        f.workOrders().last();
+        EXPECT_EQ(f.order(), 92);
+        EXPECT_TRUE(f.items().isEmpty());
+        f.workOrders().first();
+        EXPECT_EQ(f.order(), 90);
+    }
+    EXPECT_TRUE(prompts->shown().isEmpty());
+    // An order whose first O.S. has nothing to post says so once.
+    exec("update MOVENTREGA set ORC_ORIGEM = '1532/0' where CODIGO = 92");
+    prompts->expectInformation(QStringLiteral("Não existe coloção para ser lançada..."));
+    f.Edit1Exit();
+    EXPECT_EQ(f.order(), 92);
+    EXPECT_EQ(prompts->shown().size(), 1);
+}
+
+TEST_F(WorkOrderEntriesTest, AnOrderNumberThatIsNoNumberIsRefused)
+{
+    testsupport::ScriptedPromptsGuard prompts;
+    TF_Lancolos byWorkOrder;
+    TF_Lancol byOrder;
+    for (TF_Lancol* f : {static_cast<TF_Lancol*>(&byWorkOrder), &byOrder}) {
+        prompts->expectError(QStringLiteral("'abc' não é um valor inteiro válido"));
+        f->Edit1->setText("abc");
+        Q_EMIT f->Edit1->editingFinished();
+        EXPECT_EQ(f->order(), 0);
+        EXPECT_FALSE(f->items().isActive() && !f->items().isEmpty());
+    }
+    EXPECT_EQ(countRows("COMICOLO"), 0);
+    EXPECT_EQ(byWorkOrder.workOrders().isActive() ? byWorkOrder.workOrders().recordCount() : 0, 0);
 }
 
 // Installer changes. Three credits of O.S. 1532/2 and one posted by order.

@@ -45,6 +45,13 @@ protected:
         item("COZINHA", {{"COD_PRODUTO", "99"}, {"DESCRICAO", "RETALHO"}, {"QTDE", 0.0}, {"LINHA", "1"}});
         insert("PRODUTOS", {{"CODIGO", 10}, {"PESO", 70.0}});
     }
+    // 110 floor tiles of 1 m², three pages of items.
+    void floorOfThreePages()
+    {
+        room("SALA");
+        for (int i = 0; i < 110; ++i)
+            item("SALA", {{"COD_PRODUTO", "10"}, {"DESCRICAO", "PISO"}, {"QTDE", 1.0}, {"QTDE_M2", 1.0}});
+    }
 };
 
 ServiceOrderPrintContext daPlan(const QString& tipo, bool values, QChar pos6, QChar c41 = u'F', QChar c30 = u'F',
@@ -173,9 +180,7 @@ TEST_F(ModelDAPrintsTest, CentimetresPhotoAndTheNotAuthorisedStrip)
 
 TEST_F(ModelDAPrintsTest, FootersRunTheSumsPageByPage)
 {
-    room("SALA");
-    for (int i = 0; i < 110; ++i)
-        item("SALA", {{"COD_PRODUTO", "10"}, {"DESCRICAO", "PISO"}, {"QTDE", 1.0}, {"QTDE_M2", 1.0}});
+    floorOfThreePages();
     const Document doc = print<TF_Impedido_bsd1>();
     ASSERT_GE(doc.pageCount(), 3);
     const QStringList m2 = soTexts(doc, "ftM2");
@@ -186,6 +191,59 @@ TEST_F(ModelDAPrintsTest, FootersRunTheSumsPageByPage)
     EXPECT_LT(second, 110);
     EXPECT_EQ(m2.last(), QStringLiteral("110,00"));
     EXPECT_EQ(soTexts(doc, "ftMat").last(), QStringLiteral("110"));
+}
+
+TEST_F(ModelDAPrintsTest, TheClientCopySignsOnceAfterTheConferenceTexts)
+{
+    floorOfThreePages();
+    const Document doc = print<TF_Impedido_bsd2>();
+    ASSERT_GE(doc.pageCount(), 3);
+    int receipts = 0;
+    for (const auto& page : doc.pages)
+        receipts += page.itemsNamed("lbRecData").size();
+    EXPECT_EQ(receipts, 1);
+    const auto& last = doc.pages.last();
+    const auto data = last.itemsNamed("lbRecData");
+    ASSERT_EQ(data.size(), 1);
+    EXPECT_EQ(data[0]->text, QStringLiteral("Data:____/____/_______"));
+    const auto* conference = last.findText("Recebemos os materiais acima descritos");
+    ASSERT_NE(conference, nullptr);
+    EXPECT_GT(data[0]->rect.top(), conference->rect.bottom());
+    EXPECT_EQ(soTexts(doc, "lbRecNome"), QStringList{"Nome:"});
+    EXPECT_EQ(soTexts(doc, "lbRecCpf"), QStringList{"CPF:"});
+    // The footer keeps the sums, "O. E." and the number on every page.
+    EXPECT_EQ(soTexts(doc, "ftTitulo"), QStringList(doc.pageCount(), QStringLiteral("O. E.")));
+}
+
+TEST_F(ModelDAPrintsTest, PointSizesOfEachLayout)
+{
+    kitchen();
+    const Document sheet = print<TF_Impedido_bsd1>();
+    ctx.CheckBox9 = true;
+    const Document copy = print<TF_Impedido_bsd2>();
+    struct Case {
+        const Document* doc;
+        const char* element;
+        double points;
+    };
+    const Case cases[] = {{&sheet, "hdComp", 10},   {&sheet, "lbQtde", 10},      {&sheet, "lbComp", 10},
+                          {&sheet, "lbCodigo", 10}, {&sheet, "lbDescricao", 10}, {&sheet, "ftTitulo", 10},
+                          {&sheet, "ftNumero", 20}, {&copy, "hdComp", 8},        {&copy, "lbQtde", 8},
+                          {&copy, "lbValor", 8},    {&copy, "lbDescricao", 10},  {&copy, "ftTitulo", 10},
+                          {&copy, "ftNumero", 20}};
+    for (const Case& k : cases) {
+        const auto items = k.doc->pages[0].itemsNamed(QString::fromLatin1(k.element));
+        ASSERT_FALSE(items.isEmpty()) << k.element;
+        EXPECT_EQ(k.doc->fontOf(*items[0]).pointSizeF(), k.points)
+            << (k.doc == &sheet ? "bsd1 " : "bsd2 ") << k.element;
+    }
+    // The footer's captions, 8 pt bold on both.
+    for (const Document* d : {&sheet, &copy}) {
+        const auto* caption = d->pages[0].findText("QT.PÇ.MAT");
+        ASSERT_NE(caption, nullptr);
+        EXPECT_EQ(d->fontOf(*caption).pointSizeF(), 8);
+        EXPECT_TRUE(d->fontOf(*caption).bold());
+    }
 }
 
 TEST_F(ModelDAPrintsTest, TheDispatchPrintsOneLabelAPiece)

@@ -29,6 +29,8 @@ TEST(SeatSettings, TheFirstStartWritesEveryKeyWithItsDefaultAndKeepsAChangedOne)
         {shell::seat::kCnpjUrl, QString()},
         {shell::seat::kWebTimeoutMs, 15000},
         {shell::seat::kBackupProgram, QString()},
+        {QStringLiteral("programas/calculadora"), QString()},
+        {QStringLiteral("romaneio/calculadora"), QStringLiteral("gnome-calculator")},
         {shell::seat::kLabelLogoFolder, QString(QCoreApplication::applicationDirPath() + QStringLiteral("/Sistema"))},
         {shell::seat::kLocalTablesFolder, QString(QCoreApplication::applicationDirPath() + QStringLiteral("/Dados"))},
     };

@@ -23,10 +23,11 @@ TF_Relcolo1::TF_Relcolo1(InstallerStatement statement, const QString& companyNam
         const char* title;
         bool right;
     };
-    const Col cols[] = {{0, 17, "Data", false},     {18, 14, "Pedido", true},     {33, 15, "O.S.", false},
+    // A right-aligned column keeps a gap before the left-aligned one after it.
+    const Col cols[] = {{0, 17, "Data", false},     {18, 12, "Pedido", true},     {33, 15, "O.S.", false},
                         {49, 45, "Cliente", false}, {95, 60, "Histórico", false}, {156, 28, "Ambiente", false},
                         {185, 13, "Met.", true},    {199, 14, "Vl.Un.", true},    {214, 17, "Crédito", true},
-                        {232, 17, "Débito", true},  {250, 17, "Saldo", true},     {268, 17, "Digitador", false}};
+                        {232, 17, "Débito", true},  {250, 15, "Saldo", true},     {268, 17, "Digitador", false}};
 
     Band* head = addBand(BandKind::PageHeader, mm(30), QStringLiteral("QRBand1"));
     head->addLabel(QRectF(0, 0, mm(160), mm(6)), companyName, reportFont(12, true));
@@ -71,8 +72,8 @@ TF_Relcolo1::TF_Relcolo1(InstallerStatement statement, const QString& companyNam
     Band* summary = addBand(BandKind::Summary, mm(20), QStringLiteral("QRBand3"));
     summary->addLine(QRectF(0, mm(0.5), mm(285), 1));
     summary->addLabel(QRectF(mm(190), mm(2), mm(20), mm(5)), QStringLiteral("TOTAIS:"), reportFont(8, true));
-    auto total = [summary](double x, const char* name) {
-        Label* l = summary->addLabel(QRectF(mm(x), mm(2), mm(17), mm(5)), {}, reportFont(8, true));
+    auto total = [summary](double x, const char* name, double w = 17) {
+        Label* l = summary->addLabel(QRectF(mm(x), mm(2), mm(w), mm(5)), {}, reportFont(8, true));
         l->autoSize = false;
         l->alignment = Qt::AlignRight;
         l->name = QLatin1String(name);
@@ -80,7 +81,7 @@ TF_Relcolo1::TF_Relcolo1(InstallerStatement statement, const QString& companyNam
     };
     totalCredito_ = total(214, "TotalCredito");
     totalDebito_ = total(232, "TotalDebito");
-    totalSaldo_ = total(250, "TotalSaldo");
+    totalSaldo_ = total(250, "TotalSaldo", 15);
     Memo* obs = summary->add<Memo>(QRectF(0, mm(8), mm(285), mm(10)));
     obs->setText(observation);
     obs->name = QStringLiteral("QRMemoObs");

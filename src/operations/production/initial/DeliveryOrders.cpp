@@ -8,6 +8,7 @@
 #include "kit/text/Format.h"
 
 #include <QDateTime>
+#include <optional>
 
 namespace operations::production {
 
@@ -21,14 +22,16 @@ struct ProductionItem {
     QString oe, pr;
 };
 
-ProductionItem lockProductionItem(Transaction& tr, int itemCode)
+// The production item under its lock; none when it was deleted (its
+// production order, or the item alone, with right 124).
+std::optional<ProductionItem> findProductionItem(Transaction& tr, int itemCode)
 {
     Query q(tr, QStringLiteral("select QTDE, COMPRIMENTO, LARGURA, M2_SAIDA, M2_LANC, OE, PR from MOVIPRO1 where "
                                "CODIGO = :c with lock"));
     q.bind(QStringLiteral("c"), itemCode);
     q.open();
     if (q.eof())
-        throw Refused(kNoConfirmedItems);
+        return std::nullopt;
     ProductionItem it;
     it.qtde = q.field(QStringLiteral("QTDE")).asDouble();
     it.comprimento = q.field(QStringLiteral("COMPRIMENTO")).asDouble();
@@ -40,12 +43,23 @@ ProductionItem lockProductionItem(Transaction& tr, int itemCode)
     return it;
 }
 
+ProductionItem lockProductionItem(Transaction& tr, int itemCode)
+{
+    const std::optional<ProductionItem> it = findProductionItem(tr, itemCode);
+    if (!it)
+        throw Refused(kNoConfirmedItems);
+    return *it;
+}
+
 // Takes `q` off what the item has confirmed, its balance recomputed in the
 // unit of its last confirmation; its mark is cleared unless it is
-// `keepMarkIf`.
+// `keepMarkIf`. An item that is gone has nothing to take back.
 void takeBack(Transaction& tr, int itemCode, double q, const QString& keepMarkIf)
 {
-    const ProductionItem it = lockProductionItem(tr, itemCode);
+    const std::optional<ProductionItem> found = findProductionItem(tr, itemCode);
+    if (!found)
+        return;
+    const ProductionItem& it = *found;
     const double saida = it.saida - q;
     const double saldo = itemTotal(unitOf(it.pr), it.qtde, it.comprimento, it.largura) - saida;
     kit::db::execute(tr, QStringLiteral("update MOVIPRO1 set M2_SAIDA = :s, M2_SALDO = :b, OE = :oe where CODIGO = :c"),

@@ -71,7 +71,8 @@ void concludeDelivery(kit::db::Database& db, int productionCode, int deliveryCod
 void saveProductionItemNote(kit::db::Database& db, int itemCode, const QString& note);
 
 // Deleting a delivery order (right 132): its items' quantities given back to
-// the production items they delivered.
+// the production items they delivered; a production item deleted since (with
+// its production order, or alone) is passed over and the order still goes.
 void deleteDeliveryOrder(kit::db::Database& db, const registers::Context& ctx, int deliveryCode);
 
 // The production orders sent to delivery, by the state choice ("A

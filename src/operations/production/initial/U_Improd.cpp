@@ -52,7 +52,9 @@ TF_Improd::TF_Improd(ProductionOrderPrint data) : d_(std::move(data)), rows_(d_.
     auto o = [this](const char* f) { return d_.order.value(QLatin1String(f)).toString(); };
     auto c = [this](const char* f) { return d_.client.value(QLatin1String(f)).toString(); };
 
-    Band* head = addBand(BandKind::PageHeader, mm(18), QStringLiteral("QRBand1"));
+    // The client and work blocks stand in the page header: every page of
+    // the order carries them to the shop floor.
+    Band* head = addBand(BandKind::PageHeader, mm(18 + 96), QStringLiteral("QRBand1"));
     head->addLabel(QRectF(0, 0, mm(150), mm(6)),
                    d_.company.value(QStringLiteral("NOME")).toString() + QStringLiteral("    Fone: ") +
                        d_.company.value(QStringLiteral("TELEFONE")).toString(),
@@ -64,7 +66,7 @@ TF_Improd::TF_Improd(ProductionOrderPrint data) : d_(std::move(data)), rows_(d_.
         reportFont(14, true));
     pedido->name = QStringLiteral("QRLabelPedido");
 
-    Band* client = addBand(BandKind::Title, mm(96), QStringLiteral("QRBand2"));
+    const double top = 18;  // mm, under the title lines
     struct Line {
         double x, y;
         QString text;
@@ -100,9 +102,9 @@ TF_Improd::TF_Improd(ProductionOrderPrint data) : d_(std::move(data)), rows_(d_.
         {0, 87, QStringLiteral("Enc. Prod.___________________________:")},
     };
     for (const Line& l : lines)
-        client->addLabel(QRectF(mm(l.x), mm(l.y), mm(95), mm(5)), l.text, reportFont(8));
-    client->addFrame(QRectF(mm(70), mm(86.5), mm(5), mm(5)));
-    client->addLabel(QRectF(mm(71), mm(87), mm(4), mm(4)), QStringLiteral("X"), reportFont(8));
+        head->addLabel(QRectF(mm(l.x), mm(top + l.y), mm(95), mm(5)), l.text, reportFont(8));
+    head->addFrame(QRectF(mm(70), mm(top + 86.5), mm(5), mm(5)));
+    head->addLabel(QRectF(mm(71), mm(top + 87), mm(4), mm(4)), QStringLiteral("X"), reportFont(8));
     Band* columns = addBand(BandKind::ColumnHeader, mm(6), QStringLiteral("QRBand3"));
     const std::pair<double, const char*> titles[] = {{0, "Ambiente"}, {35, "Descrição"}, {135, "Qtde"},
                                                      {150, "Comp."},  {165, "Larg."},    {180, "M2"}};
@@ -182,7 +184,7 @@ TF_Impentr::TF_Impentr(DeliveryOrderPrint data) : d_(std::move(data)), rows_(d_.
     for (const auto& [at, text] : lines)
         titleBand->addLabel(QRectF(mm(at.x()), mm(at.y()), mm(95), mm(5)), text, reportFont(8));
     const std::pair<double, const char*> titles[] = {
-        {0, "Descrição do Produto:"}, {110, "QTDE"}, {130, "Comp."}, {155, "Larg."}, {172, "UN"}, {180, "Qtde. Pçs."}};
+        {0, "Descrição do Produto:"}, {110, "QTDE"}, {128, "Comp."}, {151, "Larg."}, {165, "UN"}, {174, "Qtde. Pçs."}};
     for (const auto& [x, t] : titles)
         titleBand->addLabel(QRectF(mm(x), mm(40), mm(25), mm(5)), QString::fromUtf8(t), reportFont(8, true));
 
@@ -195,12 +197,12 @@ TF_Impentr::TF_Impentr(DeliveryOrderPrint data) : d_(std::move(data)), rows_(d_.
         return l;
     };
     qtde_ = cell(108, 18, "Qtde");
-    comp_ = cell(130, 20, "Comp");
-    x_ = cell(151, 3, "X");
+    comp_ = cell(128, 18, "Comp");
+    x_ = cell(147, 3, "X");
     x_->caption = QStringLiteral("X");
-    larg_ = cell(155, 16, "Larg");
-    un_ = cell(172, 8, "UN");
-    pecas_ = cell(182, 10, "N_ITEM");
+    larg_ = cell(151, 13, "Larg");
+    un_ = cell(165, 8, "UN");
+    pecas_ = cell(176, 12, "N_ITEM");
     obs_ = detail->addLabel(QRectF(0, 20, mm(190), 14), {}, reportFont(8));
     obs_->name = QStringLiteral("Obs");
     separator_ = detail->addLine(QRectF(0, 19, mm(190), 1));
@@ -284,15 +286,26 @@ TF_Relordprod::TF_Relordprod(QVector<QVariantMap> orders, QVector<QVariantMap> i
     });
     Section& sub = addSubDetail(&items_, mm(5), QStringLiteral("QRSubDetail1"));
     sub.detail->add<DataText>(QRectF(mm(5), 0, mm(15), mm(4.5)), &items_, QStringLiteral("N_VENDA"));
-    sub.detail->add<DataText>(QRectF(mm(20), 0, mm(85), mm(4.5)), &items_, QStringLiteral("DESCRICAO"))->name =
-        QStringLiteral("Item");
+    sub.detail
+        ->add<DataText>(QRectF(mm(20), 0, mm(deliveryList ? 62 : 85), mm(4.5)), &items_, QStringLiteral("DESCRICAO"))
+        ->name = QStringLiteral("Item");
     if (deliveryList) {
-        const std::pair<double, const char*> qty[] = {{106, "M2_LANC"}, {126, "M2_SAIDA"}, {146, "M2_SALDO"}};
-        for (const auto& [qx, f] : qty)
-            sub.detail
-                ->add<DataText>(QRectF(mm(qx), 0, mm(19), mm(4.5)), &items_, QLatin1String(f),
-                                QStringLiteral("#,##0.00"))
-                ->name = QLatin1String(f);
+        // Each number after its caption, on the item's own line.
+        struct Quantity {
+            double x, captionWidth;
+            const char *caption, *field;
+        };
+        const Quantity qty[] = {
+            {83, 15, "Qtde.Lanc.", "M2_LANC"}, {113, 16, "Qtde. Saida", "M2_SAIDA"}, {144, 9, "Saldo", "M2_SALDO"}};
+        for (const Quantity& q : qty) {
+            sub.detail->addLabel(QRectF(mm(q.x), 0, mm(q.captionWidth), mm(4.5)), QLatin1String(q.caption),
+                                 reportFont(7, true));
+            DataText* value = sub.detail->add<DataText>(QRectF(mm(q.x + q.captionWidth), 0, mm(14), mm(4.5)), &items_,
+                                                        QLatin1String(q.field), QStringLiteral("#,##0.00"));
+            value->name = QLatin1String(q.field);
+            value->alignment = Qt::AlignRight;
+            value->autoSize = false;
+        }
     }
     sub.detail->add<DataText>(QRectF(mm(170), 0, mm(10), mm(4.5)), &items_, QStringLiteral("OE"));
     Band* summary = addBand(BandKind::Summary, mm(3), QStringLiteral("QRBand3"));

@@ -27,6 +27,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 
 namespace operations::production {
 
@@ -86,8 +87,8 @@ TF_Ordentr::TF_Ordentr(QWidget* parent, const registers::Context& ctx)
     Qy_Movpro1 = ds();
     bits::showIn(EvDBGrid3D1, Qy_Movimento,
                  {col("N_VENDA", "PEDIDO", 60), col("SEQUENCIA", "SEQ", 40), col("DESCRICAO", "DESCRICAO", 280),
-                  col("DATA", "DATA", 80, "dd/MM/yyyy"), col("DATA_PRODUCAO", "DATA_PRODUCAO", 90, "dd/MM/yyyy"),
-                  col("DATA_PREVISAO", "DATA_PREVISAO", 90, "dd/MM/yyyy")});
+                  col("DATA", "DATA", 80, "dd/MM/yyyy"), col("DATA_PRODUCAO", "DATA_PRODUCAO", 115, "dd/MM/yyyy"),
+                  col("DATA_PREVISAO", "DATA_PREVISAO", 115, "dd/MM/yyyy")});
     bits::showIn(DBGrid2, Qy_Movimento1,
                  {col("OE", "OE", 30), col("DESCRICAO", "DESCRIÇÃO", 300), col("QTDE", "QTDE", 60, "#,##0.00"),
                   col("COMPRIMENTO", "COMP.", 60, "#,##0.00"), col("LARGURA", "LARG.", 60, "#,##0.00"),
@@ -187,10 +188,12 @@ int TF_Ordentr::currentDeliveryOrder() const
     return Qy_Movpro->isActive() && !Qy_Movpro->isEmpty() ? Qy_Movpro->field(QStringLiteral("CODIGO")).asInt() : 0;
 }
 
-void TF_Ordentr::loadList(const QString& sql, const QVariantMap& params, bool last)
+void TF_Ordentr::loadList(const QString& sql, const QVariantMap& params, bool last, bool keepItemsWhenEmpty)
 {
     listSql_ = sql;
     listParams_ = params;
+    keepItems_ = keepItemsWhenEmpty;
+    const auto reset = qScopeGuard([this] { keepItems_ = false; });
     Qy_Movimento->close();
     Qy_Movimento->setSql(sql);
     for (auto it = params.begin(); it != params.end(); ++it)
@@ -203,21 +206,21 @@ void TF_Ordentr::loadList(const QString& sql, const QVariantMap& params, bool la
 
 void TF_Ordentr::stateClick()
 {
-    loadList(deliveryListSql(state(), CheckBox1->isChecked()), {}, true);
+    loadList(deliveryListSql(state(), CheckBox1->isChecked()), {}, true, false);
 }
 
 void TF_Ordentr::Edit1Change(const QString& text)
 {
     loadList(QStringLiteral("select * from MOVIPRO where FINAL = '1'") + deliveryStateCondition(state()) +
                  QStringLiteral(" and upper(DESCRICAO) like :n"),
-             {{QStringLiteral("n"), likeText(text)}}, false);
+             {{QStringLiteral("n"), likeText(text)}}, false, true);
 }
 
 void TF_Ordentr::Edit2Change(const QString& text)
 {
     loadList(QStringLiteral("select * from MOVIPRO where FINAL = '1'") + deliveryStateCondition(state()) +
                  QStringLiteral(" and cast(N_VENDA as varchar(20)) like :n"),
-             {{QStringLiteral("n"), likeText(text.trimmed())}}, false);
+             {{QStringLiteral("n"), likeText(text.trimmed())}}, false, false);
 }
 
 void TF_Ordentr::MaskEdit2Exit()
@@ -230,11 +233,14 @@ void TF_Ordentr::MaskEdit2Exit()
         return;
     loadList(QStringLiteral("select * from MOVIPRO where DATA_PREVISAO >= :s and DATA_PREVISAO < :e") +
                  deliveryStateCondition(state()) + QStringLiteral(" order by DATA_PREVISAO"),
-             {{QStringLiteral("s"), dayStart(*from)}, {QStringLiteral("e"), dayStart(to->addDays(1))}}, false);
+             {{QStringLiteral("s"), dayStart(*from)}, {QStringLiteral("e"), dayStart(to->addDays(1))}}, false, true);
 }
 
 void TF_Ordentr::productionOrderChanged()
 {
+    // A client or period search that finds nothing leaves the items shown.
+    if (keepItems_ && Qy_Movimento->isEmpty())
+        return;
     reloadItems(0);
 }
 

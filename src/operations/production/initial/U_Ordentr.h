@@ -77,7 +77,9 @@ public:
 
 private:
     DeliveryState state() const;
-    void loadList(const QString& sql, const QVariantMap& params, bool last);
+    // `keepItemsWhenEmpty`: a search that finds nothing leaves the item grid
+    // as it was.
+    void loadList(const QString& sql, const QVariantMap& params, bool last, bool keepItemsWhenEmpty);
     void productionOrderChanged();
     void propose();
     void reloadItems(int keepItem);
@@ -91,6 +93,7 @@ private:
     kit::db::DataSet *Qy_Movimento = nullptr, *Qy_Movimento1 = nullptr, *Qy_Movpro = nullptr, *Qy_Movpro1 = nullptr;
     QString listSql_;
     QVariantMap listParams_;
+    bool keepItems_ = false;
 };
 
 }  // namespace operations::production

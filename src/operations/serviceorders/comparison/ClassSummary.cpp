@@ -3,6 +3,7 @@
 #include "kit/db/Query.h"
 #include "kit/db/Transaction.h"
 #include "kit/report/RowSource.h"
+#include "kit/text/Money.h"
 
 #include <QSet>
 
@@ -10,6 +11,7 @@ namespace operations::serviceorders {
 
 using kit::db::Query;
 using kit::db::Transaction;
+using kit::text::Money;
 
 namespace {
 
@@ -18,8 +20,9 @@ namespace {
 const char* const kSummaryCopied[] = {"TIPO",         "DATA",        "VENDEDOR",   "CODCLI", "COND_PGTO",
                                       "N_FABRICANTE", "COD_PRODUTO", "DESCRICAO1", "MARCA",  "UM",
                                       "AMBIENTE",     "GRUPO",       "LINHA"};
-const char* const kSummarySummed[] = {"QTDE", "QTDE_M2",     "QTDE_E",      "QTDE_M2_E",
-                                      "GL",   "TOTAL_VISTA", "COMPRIMENTO", "LARGURA"};
+const char* const kSummarySummed[] = {"QTDE", "QTDE_M2", "QTDE_E", "QTDE_M2_E", "COMPRIMENTO", "LARGURA"};
+// Amounts, summed exactly.
+const char* const kSummaryMoney[] = {"GL", "TOTAL_VISTA"};
 const char* const kSummaryLast[] = {
     "ICMS",     "TOTAL_ICMS", "PRECO_UNIT",        "PRECO_VISTA",   "PRECO_PRAZO",      "DESCONTO",     "MAODEOBRA",
     "PR_FRETE", "PR_ICMS_D",  "PR_CUSTO_PRODUCAO", "PR_CUSTO_FIXO", "PR_CUSTO_INSUMOS", "PR_GANHO_LIQ", "PR_CUSTO"};
@@ -50,6 +53,8 @@ int buildClassSummary(kit::db::Database& db, int user, bool materialsOnly)
             QVariantMap s;
             for (const char* c : kSummarySummed)
                 s.insert(QString::fromLatin1(c), 0.0);
+            for (const char* c : kSummaryMoney)
+                s.insert(QString::fromLatin1(c), QVariant(Money()));
             summary.append(s);
         }
         first = false;
@@ -63,6 +68,10 @@ int buildClassSummary(kit::db::Database& db, int user, bool materialsOnly)
             const QString k = QString::fromLatin1(c);
             s.insert(k, s.value(k).toDouble() + r.value(k).toDouble());
         }
+        for (const char* c : kSummaryMoney) {
+            const QString k = QString::fromLatin1(c);
+            s.insert(k, QVariant(Money::fromVariant(s.value(k)) + Money::fromVariant(r.value(k))));
+        }
         if (!s.contains(QStringLiteral("DESCRICAO")))
             s.insert(QStringLiteral("DESCRICAO"), r.value(QStringLiteral("DESCRICAO")));
     }
@@ -72,6 +81,8 @@ int buildClassSummary(kit::db::Database& db, int user, bool materialsOnly)
     for (const char* c : kSummaryCopied)
         columns << QString::fromLatin1(c);
     for (const char* c : kSummarySummed)
+        columns << QString::fromLatin1(c);
+    for (const char* c : kSummaryMoney)
         columns << QString::fromLatin1(c);
     for (const char* c : kSummaryLast)
         columns << QString::fromLatin1(c);

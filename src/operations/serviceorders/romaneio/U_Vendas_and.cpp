@@ -5,7 +5,6 @@
 #include "operations/serviceorders/romaneio/U_Consped_and.h"
 #include "ui_U_Vendas_and.h"
 
-#include "kit/core/Settings.h"
 #include "kit/db/Query.h"
 #include "kit/report/RowSource.h"
 #include "kit/ui/Actions.h"
@@ -18,6 +17,7 @@
 #include "sales/pickers/ItemLine.h"
 #include "shell/CallerCodes.h"
 #include "shell/FormRegistry.h"
+#include "shell/routines/SeatSettings.h"
 
 #include <QKeyEvent>
 #include <QProcess>
@@ -459,10 +459,25 @@ void TF_Vendas_and::BitBtn2Click()
     in.repCom = ui->DBLookupComboBox1->currentText();
     in.arquiteto = ui->DBLookupComboBox2->currentText();
     in.data = ui->MaskEdit1->date();
-    tMovitemp.close();
-    const auto total = Romaneio(ctx_.database(), user()).save(in);
-    if (!total) {
+    // Refused or failed, the save wrote nothing and the scratch rows are
+    // intact: the list shows them again, on the same row, and "&Gravar" may
+    // be pressed once more.
+    const QVariant row = tMovitemp.isEmpty() ? QVariant() : tMovitemp.value(QStringLiteral("COD1"));
+    auto showAgain = [this, row] {
         reopenItems();
+        if (!row.isNull())
+            tMovitemp.locate(QStringLiteral("COD1"), row);
+    };
+    tMovitemp.close();
+    std::optional<kit::text::Money> total;
+    try {
+        total = Romaneio(ctx_.database(), user()).save(in);
+    } catch (...) {
+        showAgain();
+        throw;
+    }
+    if (!total) {
+        showAgain();
         return;
     }
     backToEmpty(true);
@@ -545,8 +560,7 @@ void TF_Vendas_and::SpeedButton3Click()
 void TF_Vendas_and::SpeedButton4Click()
 {
     // The desktop's calculator, as the seat configures it.
-    const QString program =
-        kit::setting(QStringLiteral("romaneio/calculadora"), QStringLiteral("gnome-calculator")).toString().trimmed();
+    const QString program = shell::seat::text(shell::seat::kRomaneioCalculator).trimmed();
     if (program.isEmpty() || !QProcess::startDetached(program, {}))
         kit::ui::prompts().information(QStringLiteral("Não foi possível abrir a calculadora (%1).").arg(program));
 }

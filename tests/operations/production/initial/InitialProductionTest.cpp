@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 #include <QPushButton>
+#include <functional>
 
 using namespace operations::production;
 using kit::report::Document;
@@ -289,6 +290,44 @@ TEST_F(InitialDeliveryTest, TenPiecesDeliveredDeletedAndDeliveredAgain)
     EXPECT_EQ(generateDeliveryOrder(db(), code, QDate(2024, 4, 3)).sequencia, 1);
 }
 
+TEST_F(InitialDeliveryTest, DeletionPassesOverADeletedProductionItem)
+{
+    // A delivery order over sales items 1 (2 pieces) and 2 (10 pieces), of
+    // which some production items were deleted afterwards (right 124).
+    struct Case {
+        const char* what;
+        QList<int> delivered, deleted;
+    };
+    const Case cases[] = {{"kept", {1}, {}}, {"deleted", {1}, {1}}, {"both", {1, 2}, {1}}};
+    for (const Case& c : cases) {
+        for (const char* t : {"MOVIENTR1", "MOVIENTR", "MOVIPRO1", "MOVIPRO"})
+            exec(QStringLiteral("delete from ") + QLatin1String(t));
+        exec("update MOVIMENTO1 set OS = null");
+        for (int sold : c.delivered)
+            pickItem(db(), sold, sold == 1 ? 2 : 10, 0, 0);
+        const int code = generate();
+        exec("update MOVIPRO set FINAL = '1'");
+        auto itemOf = [this, code](int sold) {
+            return scalar(QStringLiteral("select CODIGO from MOVIPRO1 where N_VENDA = %1 and N_ITEM = %2")
+                              .arg(code)
+                              .arg(sold))
+                .toInt();
+        };
+        for (int sold : c.delivered)
+            confirmDelivery(db(), itemOf(sold), DeliveryUnit::Pieces, sold == 1 ? 2 : 10);
+        const int delivery = generateDeliveryOrder(db(), code, QDate(2024, 4, 2)).codigo;
+        for (int sold : c.deleted)
+            deleteProductionItem(db(), ctx, itemOf(sold));
+
+        deleteDeliveryOrder(db(), ctx, delivery);
+        EXPECT_EQ(countRows("MOVIENTR"), 0) << c.what;
+        EXPECT_EQ(countRows("MOVIENTR1"), 0) << c.what;
+        // What is left of the production order got its quantities back.
+        EXPECT_EQ(countRows("MOVIPRO1", "M2_SAIDA <> 0 or OE is not null"), 0) << c.what;
+        EXPECT_EQ(countRows("MOVIPRO1"), c.delivered.size() - c.deleted.size()) << c.what;
+    }
+}
+
 TEST_F(InitialDeliveryTest, PiecesOfResaleProductsRoundToEven)
 {
     insert("PRODUTOS", {{"CODIGO", 900}, {"LINHA", "2"}, {"PESO", 2.5}});
@@ -366,6 +405,41 @@ TEST_F(InitialDeliveryTest, TheFormConfirmsGeneratesAndConcludes)
     EXPECT_TRUE(f.productionOrders().isEmpty());
 }
 
+TEST_F(InitialDeliveryTest, SearchesFindingNothingKeepTheItemsShown)
+{
+    sentToDelivery(2, 1.5, 0.6);
+    TF_Ordentr f;
+    ASSERT_EQ(f.items().recordCount(), 1);
+    struct Case {
+        const char* what;
+        std::function<void()> search;
+        int items;
+    };
+    const Case cases[] = {
+        {"client", [&] { f.Edit1Change(QStringLiteral("NINGUEM")); }, 1},
+        {"period",
+         [&] {
+             f.RadioButton3->click();
+             f.MaskEdit1->setDate(QDate(2030, 1, 1));
+             f.MaskEdit2->setDate(QDate(2030, 1, 31));
+             f.MaskEdit2Exit();
+         },
+         1},
+        // The number search always reloads them.
+        {"number", [&] { f.Edit2Change(QStringLiteral("999")); }, 0},
+    };
+    for (const Case& c : cases) {
+        f.stateClick();
+        ASSERT_EQ(f.items().recordCount(), 1) << c.what;
+        c.search();
+        EXPECT_TRUE(f.productionOrders().isEmpty()) << c.what;
+        EXPECT_EQ(f.items().isActive() ? f.items().recordCount() : 0, c.items) << c.what;
+    }
+    // A client search that finds the order shows its items.
+    f.Edit1Change(QStringLiteral("silva"));
+    EXPECT_EQ(f.items().recordCount(), 1);
+}
+
 // ---- prints ----
 
 TEST_F(InitialDeliveryTest, ProductionAndDeliveryPrints)
@@ -406,6 +480,40 @@ TEST_F(InitialDeliveryTest, ProductionAndDeliveryPrints)
     EXPECT_EQ(forecasts[0]->text, "01/04/2024");
     EXPECT_EQ(doc.pages[0].findText("01/01/2000"), nullptr);
     EXPECT_NE(doc.pages[0].findText("Relação de Serviços a Entregar"), nullptr);
+}
+
+TEST_F(InitialDeliveryTest, TheOrderBlocksOnEveryPageAndTheListCaptions)
+{
+    const int code = sentToDelivery(2, 1.5, 0.6);
+    kit::db::Transaction tr(db());
+    ProductionOrderPrint data = readProductionOrderPrint(tr, code, "MARIA");
+    ASSERT_EQ(data.items.size(), 1);
+    for (int k = 0; k < 35; ++k)
+        data.items << data.items.first();
+    TF_Improd layout(data);
+    const Document doc = layout.generate();
+    ASSERT_EQ(doc.pageCount(), 2);
+    for (const auto& page : doc.pages) {
+        EXPECT_NE(page.findText("Nome do Cliente: JOSE DA SILVA"), nullptr) << page.number;
+        EXPECT_NE(page.findText("Nome da Obra: CASA"), nullptr) << page.number;
+        EXPECT_NE(page.findText("Enc. Prod."), nullptr) << page.number;
+    }
+
+    // The delivery list names each number of an item.
+    confirmDelivery(db(), productionItem(code), DeliveryUnit::Pieces, 1);
+    const QVector<QVariantMap> orders = kit::report::queryRows(tr, "select * from MOVIPRO order by CODIGO");
+    TF_Relordprod list(orders, itemsOfProductionOrders(tr, {code}, true), deliveryListTitle(DeliveryState::ToDeliver),
+                       "EMPRESA", true);
+    const Document listDoc = list.generate();
+    const auto& page = listDoc.pages[0];
+    for (const char* caption : {"Qtde.Lanc.", "Qtde. Saida", "Saldo"})
+        EXPECT_NE(page.findText(QString::fromLatin1(caption)), nullptr) << caption;
+    EXPECT_EQ(page.itemsNamed("M2_SAIDA")[0]->text, "1,00");
+    EXPECT_EQ(page.itemsNamed("M2_SALDO")[0]->text, "1,00");
+    // Caption and number stand apart.
+    const auto* saidaCaption = page.findText("Qtde. Saida");
+    ASSERT_NE(saidaCaption, nullptr);
+    EXPECT_LE(saidaCaption->rect.right(), page.itemsNamed("M2_SAIDA")[0]->rect.left() + 0.5);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // letters, the totals the extra stores and the extra itself.
 #include "../OsFixture.h"
 
+#include "operations/serviceorders/comparison/ClassSummary.h"
 #include "operations/serviceorders/comparison/ComparisonExtra.h"
 #include "operations/serviceorders/comparison/ComparisonGrid.h"
 #include "operations/serviceorders/comparison/OsComparison.h"
@@ -214,6 +215,32 @@ struct LetterCase {
     QVariant autoriza, liquidacao, parcial;
     const char* letter;
 };
+
+TEST_F(OsComparisonTest, TheClassSummaryAddsItsAmountsExactly)
+{
+    // Ten pieces of one granite at 0,10 each, and a resale the materials'
+    // summary leaves out.
+    for (int k = 1; k <= 10; ++k)
+        insert("X_MOVITEMP2", {{"COD1", k},
+                               {"USUARIO", kUser},
+                               {"LINHA", "1"},
+                               {"AMBIENTE", "Cozinha"},
+                               {"COD_PRODUTO", "100"},
+                               {"QTDE", 1.0},
+                               {"GL", 0.1},
+                               {"TOTAL_VISTA", 0.1}});
+    insert("X_MOVITEMP2", {{"COD1", 11},
+                           {"USUARIO", kUser},
+                           {"LINHA", "2"},
+                           {"AMBIENTE", "Cozinha"},
+                           {"COD_PRODUTO", "200"},
+                           {"TOTAL_VISTA", 5.0}});
+    EXPECT_EQ(buildClassSummary(db(), kUser, true), 1);
+    EXPECT_EQ(scalar("select TOTAL_VISTA from X_MOVITEMP1 where USUARIO = :u", {{"u", kUser}}).toDouble(), 1.0);
+    EXPECT_EQ(scalar("select GL from X_MOVITEMP1 where USUARIO = :u", {{"u", kUser}}).toDouble(), 1.0);
+    EXPECT_DOUBLE_EQ(scalar("select QTDE from X_MOVITEMP1 where USUARIO = :u", {{"u", kUser}}).toDouble(), 10.0);
+    EXPECT_EQ(scalar("select list(NOME) from X_AMBIENTE where USUARIO = :u", {{"u", kUser}}).toString(), "1");
+}
 
 TEST(ComparisonLetter, ByAuthorisationDeliveryAndConclusion)
 {

@@ -150,6 +150,36 @@ TEST_F(RomaneioTest, DeliveredMeanwhileOrFailingItemsChangeNothing)
     EXPECT_EQ(count("MOVENTREGA1", "where N_VENDAS = 60 and I_VENDAS in (601, 602)"), 2);
 }
 
+TEST_F(RomaneioTest, AFailedSaveKeepsTheListAndMayBePressedAgain)
+{
+    TF_Vendas_and form(nullptr, ctx);
+    form.show();
+    consult(form, 60);
+    form.BitBtn4Click();
+    ASSERT_TRUE(form.altering());
+    ASSERT_TRUE(form.tMovitemp.locate(QStringLiteral("DESCRICAO"), QStringLiteral("CUBA")));
+    exec("create exception E_ROM_TESTE 'falha do teste'");
+    exec(
+        "create trigger T_ROM_TESTE for MOVENTREGA1 before insert as begin "
+        "if (new.DESCRICAO = 'BANCADA') then exception E_ROM_TESTE; end");
+    prompts->expectError(QStringLiteral("Houve um erro no banco de dados e a operação não foi concluída."));
+    form.ui->BitBtn2->click();
+    EXPECT_EQ(count("MOVENTREGA1", "where N_VENDAS = 60 and I_VENDAS in (601, 602)"), 2);
+    EXPECT_EQ(Money::fromVariant(scalar("select VALOR from MOVENTREGA where CODIGO = 60")), Money(150));
+    // The list as before the press, on the same row, and still altering.
+    ASSERT_TRUE(form.tMovitemp.isActive());
+    EXPECT_EQ(form.tMovitemp.recordCount(), 2);
+    EXPECT_EQ(form.tMovitemp.field(QStringLiteral("DESCRICAO")).asString(), QStringLiteral("CUBA"));
+    EXPECT_TRUE(form.altering());
+    EXPECT_TRUE(form.ui->BitBtn2->isEnabled());
+
+    exec("drop trigger T_ROM_TESTE");
+    form.ui->BitBtn2->click();
+    EXPECT_FALSE(form.altering());
+    EXPECT_EQ(count("MOVENTREGA1", "where N_VENDAS = 60 and I_VENDAS in (601, 602)"), 0);
+    EXPECT_EQ(count("MOVENTREGA1", "where N_VENDAS = 60"), 2);
+}
+
 TEST(RomaneioItemTotal, ByKindAndUnit)
 {
     const Money unit = Money::parse(QStringLiteral("10,00")).value();
