@@ -101,14 +101,11 @@ QStringList textsOnStrokes(const Document& doc)
     return out;
 }
 
-class TextsClearOfRulesTest : public LayoutTest {
+class TextsClearOfRulesTest : public customertest::CustomerTest {
 protected:
     void SetUp() override
     {
-        LayoutTest::SetUp();
-        ctx.Edit16 = QStringLiteral("20");
-        ctx.formasPgto = {{"1", "DINHEIRO"}, {"2", "BOLETO"}};
-        ctx.vendedor = {{"NOME", "PEDRO"}, {"EMAIL", "pedro@modelo.com.br"}, {"CELULAR", "(19) 99999-0000"}};
+        CustomerTest::SetUp();
         // Every money line with the widest amounts a shop prints.
         ctx.RealEdit10 = 123456.78;
         ctx.RealEdit13 = 12345.67;
@@ -155,34 +152,17 @@ TEST_F(TextsClearOfRulesTest, TheFirmsLayouts)
 {
     for (customertest::Member m : customertest::kAllMembers) {
         SCOPED_TRACE(customertest::memberName(m));
-        const bool budget = printing::layouts::customer::isBudget(m);
-        ctx.RadioButton1 = budget;
-        ctx.RadioButton2 = !budget;
-        EXPECT_EQ(textsOnStrokes(customertest::makeLayout(m, ctx)->generate()), QStringList{});
+        EXPECT_EQ(textsOnStrokes(print(m)), QStringList{});
     }
 }
 
 TEST_F(TextsClearOfRulesTest, TheQuickBudgets)
 {
-    const auto row = [this](const char* kind, const char* text, double total) {
-        insert("X_ORCAMENTO", {{"COD1", ++key_},
-                               {"USUARIO", kUser},
-                               {"V_1", kind},
-                               {"DESCRICAO", text},
-                               {"QTDE", 2},
-                               {"COMP", 1.5},
-                               {"LARG", 0.6},
-                               {"QTDE_M2", 1.8},
-                               {"UN", "M2"},
-                               {"UM", "PC"},
-                               {"VL_UNIT", 100},
-                               {"VL_TOTAL", total}});
-    };
     // The title row sets the 10-point face the rows after it keep.
-    row("2", "Cozinha", 0);
-    row("1", "     GRANITO PRETO", 123456.78);
-    row("3", "                        TOTAL DO ITEM:", 123456.78);
-    row("4", "                        TOTAL DO AMBIENTE:", 123456.78);
+    previewRow("2", "Cozinha", 0);
+    previewRow("1", "     GRANITO PRETO", 123456.78, 1.8);
+    previewRow("3", "                        TOTAL DO ITEM:", 123456.78);
+    previewRow("4", "                        TOTAL DO AMBIENTE:", 123456.78);
     EXPECT_EQ(textsOnStrokes(TF_Impedido_nuvar(ctx).generate()), QStringList{});
     EXPECT_EQ(textsOnStrokes(TF_Impedido_Quildes(ctx).generate()), QStringList{});
 }
