@@ -152,18 +152,34 @@ bool PreviewDialog::printWithDialog()
 
 QString PreviewDialog::suggestedName() const
 {
-    if (!report_.fileName.isEmpty())
-        return report_.fileName;
-    return doc_.title.isEmpty() ? QStringLiteral("relatorio") : doc_.title;
+    QString name = report_.fileName.isEmpty() ? doc_.title : report_.fileName;
+    // A title is no path ("Pedidos/Orçamento"), and a title that ends in a
+    // dot would leave it before the extension.
+    name.replace(QLatin1Char('/'), QLatin1Char('-')).replace(QLatin1Char('\\'), QLatin1Char('-'));
+    while (name.endsWith(QLatin1Char('.')) || name.endsWith(QLatin1Char(' ')))
+        name.chop(1);
+    return name.isEmpty() ? QStringLiteral("relatorio") : name;
+}
+
+QString PreviewDialog::askSaveFile(const QString& objectName, const QString& caption, const QString& file,
+                                   const QString& filter)
+{
+    QFileDialog dialog(this, caption);
+    dialog.setObjectName(objectName);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilter(filter);
+    dialog.selectFile(file);
+    if (kit::ui::execModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
 }
 
 bool PreviewDialog::saveAsPdf(const QString& path)
 {
     QString file = path;
     if (file.isEmpty()) {
-        file = QFileDialog::getSaveFileName(this, QStringLiteral("Salvar como PDF"),
-                                            suggestedName() + QStringLiteral(".pdf"),
-                                            QStringLiteral("Arquivos PDF (*.pdf)"));
+        file = askSaveFile(QStringLiteral("SalvarPdf"), QStringLiteral("Salvar como PDF"),
+                           suggestedName() + QStringLiteral(".pdf"), QStringLiteral("Arquivos PDF (*.pdf)"));
         if (file.isEmpty())
             return false;
     }
@@ -180,9 +196,8 @@ bool PreviewDialog::saveAsSpreadsheet(const QString& path)
         return false;
     QString file = path;
     if (file.isEmpty()) {
-        file = QFileDialog::getSaveFileName(this, QStringLiteral("Planilha Excel 97-2013"),
-                                            suggestedName() + QStringLiteral(".xlsx"),
-                                            QStringLiteral("Planilhas (*.xlsx)"));
+        file = askSaveFile(QStringLiteral("SalvarPlanilha"), QStringLiteral("Planilha Excel 97-2013"),
+                           suggestedName() + QStringLiteral(".xlsx"), QStringLiteral("Planilhas (*.xlsx)"));
         if (file.isEmpty())
             return false;
     }

@@ -58,6 +58,9 @@ public:
 private:
     void zoomChosen(int index);
     QString suggestedName() const;
+    // The file to save to, asked through a dialog named `objectName` that
+    // offers `file`; empty when the user gives up.
+    QString askSaveFile(const QString& objectName, const QString& caption, const QString& file, const QString& filter);
     void refresh();
 
     Report& report_;

@@ -55,7 +55,10 @@ int printedDocumentCode(const sales::TF_Vendas& f)
 void openReceivables(sales::TF_Vendas& f)
 {
     f.Qy_ContasR.close();
-    f.Qy_ContasR.setSql(QStringLiteral("select * from CONTASR where C_VENDA = :venda order by CODIGO"));
+    // By instalment number, so the first row is the down payment (SEQU 0)
+    // whatever order the receivables were written in; 99 is no instalment.
+    f.Qy_ContasR.setSql(
+        QStringLiteral("select * from CONTASR where C_VENDA = :venda and SEQU <> 99 order by SEQU, CODIGO"));
     f.Qy_ContasR.bind(QStringLiteral("venda"), printedDocumentCode(f));
     f.Qy_ContasR.open();
 }

@@ -29,7 +29,8 @@ void openWorkRows(kit::db::DataSet& ds, const char* table, const char* order, in
 // form for a document not yet saved; and the stored document's code (0: none).
 QString printedDocumentClient(const sales::TF_Vendas& f);
 int printedDocumentCode(const sales::TF_Vendas& f);
-// The form's Qy_ContasR on the stored document's receivables.
+// The form's Qy_ContasR on the stored document's receivables by instalment
+// number (SEQU), 99 left out: its first row is the down payment when there is one.
 void openReceivables(sales::TF_Vendas& f);
 
 // While a print runs the form's print buttons and its item grid stand still.

@@ -44,24 +44,37 @@ ClientSignature clientSignature(const SalesPrintContext& c)
     return s;
 }
 
-QStringList addressFooter(const SalesPrintContext& c)
+namespace {
+
+bool blank(const QString& s)
+{
+    return s.trimmed().isEmpty();
+}
+
+}  // namespace
+
+QStringList companyAddressFooter(const SalesPrintContext& c)
 {
     const auto e = [&c](const char* f) { return SalesPrintContext::text(c.empresa, QString::fromLatin1(f)); };
-    const auto blank = [](const QString& s) { return s.trimmed().isEmpty(); };
-    if (!c.on(25)) {
-        QString first = e("ENDERECO") + QStringLiteral(", ") + e("NLOCAL");
-        if (!blank(e("COMPL")))
-            first += QStringLiteral(", ") + e("COMPL");
-        first += QStringLiteral(", ") + e("BAIRRO") + QStringLiteral(", ") + e("CIDADE") + u'-' +
-                 e("ESTADO").toUpper() + QStringLiteral(", CEP: ") + e("CEP") + QStringLiteral(" - ") + e("EMAIL");
-        QString second;
-        if (!blank(e("SITE")))
-            second = e("SITE") + QStringLiteral(" - ");
-        second += QStringLiteral("Fone: ") + e("TELEFONE");
-        if (!blank(e("WHATSAPP")))
-            second += QStringLiteral(" - Whatsapp: ") + e("WHATSAPP");
-        return {first, second};
-    }
+    QString first = e("ENDERECO") + QStringLiteral(", ") + e("NLOCAL");
+    if (!blank(e("COMPL")))
+        first += QStringLiteral(", ") + e("COMPL");
+    first += QStringLiteral(", ") + e("BAIRRO") + QStringLiteral(", ") + e("CIDADE") + u'-' + e("ESTADO").toUpper() +
+             QStringLiteral(", CEP: ") + e("CEP") + QStringLiteral(" - ") + e("EMAIL");
+    QString second;
+    if (!blank(e("SITE")))
+        second = e("SITE") + QStringLiteral(" - ");
+    second += QStringLiteral("Fone: ") + e("TELEFONE");
+    if (!blank(e("WHATSAPP")))
+        second += QStringLiteral(" - Whatsapp: ") + e("WHATSAPP");
+    return {first, second};
+}
+
+QStringList addressFooter(const SalesPrintContext& c)
+{
+    if (!c.on(25))
+        return companyAddressFooter(c);
+    const auto e = [&c](const char* f) { return SalesPrintContext::text(c.empresa, QString::fromLatin1(f)); };
     const auto v = [&c](const char* f) { return SalesPrintContext::text(c.vendedor, QString::fromLatin1(f)); };
     QStringList lines{v("END_EMP") + QStringLiteral(" Bairro: ") + v("BAIRRO_EMP") + QStringLiteral(" - ") +
                       v("CIDADE_EMP") + QStringLiteral(" - CEP: ") + v("CEP_EMP") + QStringLiteral(" - Fone: ") +

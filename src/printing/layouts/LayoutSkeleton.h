@@ -52,6 +52,9 @@ ClientSignature clientSignature(const SalesPrintContext& c);
 // The two lines of the company address at the foot of every page (or the
 // seller's address, CONTROLE position 25).
 QStringList addressFooter(const SalesPrintContext& c);
+// The company's two lines alone, whatever position 25 says (the dot-matrix
+// order prints no branch).
+QStringList companyAddressFooter(const SalesPrintContext& c);
 
 // The room heading of the layouts that print the room's text under its name
 // (the order, budget model 4): the band's height and the top of the column

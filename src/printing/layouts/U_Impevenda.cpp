@@ -267,7 +267,8 @@ void TF_Impevenda::buildClosingBlock()
     auto total = [this, &b](const char* capName, const QString& caption, const char* valName, double y, Label*& cap,
                             Label*& val) {
         cap = label(QRBand5, QString::fromLatin1(capName), QRectF(504, y, 140, 15), caption, b);
-        val = label(QRBand5, QString::fromLatin1(valName), QRectF(640, y, 76, 15), {}, b);
+        // The amounts end clear of the frames' right sides (716 and 718).
+        val = label(QRBand5, QString::fromLatin1(valName), QRectF(636, y, 76, 15), {}, b);
         val->alignment = Qt::AlignRight;
     };
     QRBand5->addFrame(QRectF(500, 4, 218, 96));

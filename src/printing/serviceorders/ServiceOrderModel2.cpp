@@ -1,6 +1,8 @@
 #include "printing/serviceorders/ServiceOrderModel2.h"
 
 #include "printing/layouts/LayoutSkeleton.h"
+#include "printing/layouts/customer/Letterhead.h"
+#include "printing/serviceorders/ServiceOrderPrintPlan.h"
 
 #include "kit/text/Format.h"
 
@@ -433,7 +435,13 @@ void ServiceOrderModel2::buildNotAuthorised()
 void ServiceOrderModel2::QuickRep1BeforePrint()
 {
     startPass();
-    if (modelDA_)
+    // One firm prints its header artwork in the logo's box (any picture of
+    // that size serves: the neutral letterhead stands for it), with its name
+    // over it only where it prints no logo.
+    const bool artwork = ctx_.companyCnpj() == kCnpjHeaderArtwork;
+    if (artwork)
+        QRImage1->picture = layouts::customer::neutralLetterhead(QRImage1->rect.size().toSize());
+    if (modelDA_ || artwork)
         lbEmpresa->enabled = columnText(ctx_.empresa, "TIPO") != QStringLiteral("1");
     if (!values_)
         QRSubDetail1->height = ctx_.CheckBox1 ? 39 : 25;

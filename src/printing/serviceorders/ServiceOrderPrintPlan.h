@@ -13,6 +13,8 @@ namespace printing::serviceorders {
 // Customer firms with layouts of their own (the company's CNPJ).
 inline const QString kCnpjDkt = QStringLiteral("90.000.008/0001-08");
 inline const QString kCnpjFerlau = QStringLiteral("90.000.016/0001-16");
+// The firm whose model 2 and D.A. orders carry a header artwork of its own.
+inline const QString kCnpjHeaderArtwork = QStringLiteral("90.000.001/0001-01");
 
 // The document's layout: TF_Impedido_dkt, TF_Impedido_bs, TF_impedido_bs1 or
 // TF_Impedido_bs2; model D.A. TF_Impedido_bsd1 or TF_Impedido_bsd2 where the

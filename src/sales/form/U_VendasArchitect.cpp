@@ -7,6 +7,7 @@
 
 #include "sales/form/ArchitectRt.h"
 
+#include "kit/text/Format.h"
 #include "kit/ui/Prompts.h"
 
 namespace sales {
@@ -137,12 +138,16 @@ void TF_Vendas::SpeedButton19Click()
     const double index = ui->RealEdit75->value();
     if (!ArchitectRt::addAccepted(total, ui->RealEdit74->value(), index)) {
         prompts().information(kIndiceInvalido);
+        refocus(ui->RealEdit75);
         return;
     }
+    // A share belongs to the document's client: without a client code that
+    // is a number nothing is written.
+    const int client = kit::text::strToInt(ui->Edit5->text());
     if (!Qy_RtPed.isActive())
         openRtPed(0);
     Qy_RtPed.append();
-    Qy_RtPed.setValue(QStringLiteral("CODCLI"), ui->Edit5->text().trimmed().toInt());
+    Qy_RtPed.setValue(QStringLiteral("CODCLI"), client);
     Qy_RtPed.setValue(QStringLiteral("NOMCLI"), ui->Edit2->text());
     Qy_RtPed.setValue(QStringLiteral("CODARQ"), ui->Edit59->text().trimmed().toInt());
     Qy_RtPed.setValue(QStringLiteral("ARQUITETO"), ui->Edit60->text());

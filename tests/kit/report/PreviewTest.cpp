@@ -9,6 +9,8 @@
 #include "kit/report/Report.h"
 
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -65,6 +67,43 @@ TEST(Preview, OpensModallyOnTheGeneratedPages)
     EXPECT_TRUE(preview(layout));
     EXPECT_EQ(layout.passes, 1);
     EXPECT_TRUE(QFile::exists(pdf));
+}
+
+TEST(Preview, ThePdfIsOfferedUnderTheReportsTitle)
+{
+    struct Case {
+        const char* title;
+        const char* file;
+    };
+    const Case cases[] = {
+        {"Relação de Clientes", "Relação de Clientes.pdf"},
+        {"Orçamento e Pedido modelo Nuvar.", "Orçamento e Pedido modelo Nuvar.pdf"},
+        {"Impressão de Pedidos/Orçamento", "Impressão de Pedidos-Orçamento.pdf"},
+        {"", "relatorio.pdf"},
+    };
+    QTemporaryDir dir;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        testsupport::ScriptedPromptsGuard prompts;
+        testsupport::ScriptedModalsGuard forms;
+        TwoPages layout;
+        layout.title = QString::fromUtf8(c.title);
+        const QString pdf = dir.filePath(QString::fromUtf8(c.file));
+        QString offered;
+        forms->expect("PreviewDialog", [&](QDialog& f) {
+            button(f, "btPdf")->click();
+            f.accept();
+        });
+        forms->expect("SalvarPdf", [&](QDialog& d) {
+            auto& files = static_cast<QFileDialog&>(d);
+            offered = QFileInfo(files.selectedFiles().value(0)).fileName();
+            files.selectFile(pdf);
+            d.done(QDialog::Accepted);
+        });
+        EXPECT_TRUE(preview(layout));
+        EXPECT_EQ(offered, QString::fromUtf8(c.file));
+        EXPECT_TRUE(QFile::exists(pdf));
+    }
 }
 
 TEST(Preview, PrintingFromThePreviewRunsTheReportAgain)

@@ -386,6 +386,44 @@ TEST_F(SalesFormPrintsTest, Box6PrintsTheBudgetBySetsBeforeAnyFirm)
     EXPECT_FALSE(texts.contains(QStringLiteral("Total do Ambiente.:")));
 }
 
+// The order's receivables may have been written instalments first: the down
+// payment is found by its number (SEQU 0), not by the receivable's code.
+TEST_F(SalesFormPrintsTest, TheDownPaymentsFormPrintsWhateverItsReceivablesCode)
+{
+    param("PEDIDO", "1");
+    insert("TABDESH", {{"CODIGO", 1}, {"DESCRI", "BOLETO"}});
+    insert("TABDESH", {{"CODIGO", 2}, {"DESCRI", "PIX"}});
+    item("Cozinha", kGranito, "1", 500, {{"DESCRICAO", "GRANITO PRETO"}, {"QTDE_M2", 1.0}});
+    const auto receivable = [this](int code, int sequ, const char* tipo, const char* form, double value) {
+        insert("CONTASR", {{"CODIGO", code},
+                           {"C_VENDA", 50},
+                           {"SEQU", sequ},
+                           {"TIPO", tipo},
+                           {"FPGTO", form},
+                           {"VALOR_PA", value},
+                           {"DTVEN", QDate(2026, 3, 2).addMonths(sequ)}});
+    };
+    receivable(101, 1, "2", "1", 250);
+    receivable(102, 2, "2", "1", 250);
+    receivable(103, 0, "1", "2", 500);
+    // The shop's own order layout and a firm's.
+    for (const char* cnpj : {"11.222.333/0001-81", "90.000.024/0001-24"}) {
+        SCOPED_TRACE(cnpj);
+        ctx.companyCnpj = QString::fromLatin1(cnpj);
+        exec("update EMPRESA set CNPJ = :c", {{"c", ctx.companyCnpj}});
+        exec("delete from MOVIMENTO");
+        sales::TF_Vendas& f = loaded("2");
+        f.scratch.openItems(f.tMovitemp);
+        ASSERT_FALSE(f.ui->RadioButton3->isChecked());
+        QStringList texts;
+        expectPreview(&texts);
+        f.ui->BitBtn6->click();
+        EXPECT_TRUE(texts.contains(QStringLiteral("PIX")));
+        EXPECT_TRUE(texts.contains(QStringLiteral("500,00")));
+        form.reset();
+    }
+}
+
 // ---- the Corvale firm ---------------------------------------------------------
 
 class CorvalePrintTest : public SalesFormPrintsTest {

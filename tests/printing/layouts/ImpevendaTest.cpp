@@ -94,6 +94,18 @@ TEST_F(ImpevendaTest, MoreThanTwelveInstalmentsAreSummarised)
     EXPECT_EQ(textsOf(doc, "lbResumo1"), QStringList{"13 Parcelas"});
     EXPECT_FALSE(printed(doc, "lbResumo2"));
 
+    // The lines stand in the payment box, where the slots would be: the
+    // widest plan's second line would overrun the delivery column into the
+    // totals.
+    exec("update X_PARCETEMP set VALOR = 1234.56");
+    doc = print();
+    const auto* second = only(doc, "lbResumo2");
+    const auto* prazo = only(doc, "capPrevEntrega");
+    ASSERT_TRUE(second && prazo);
+    EXPECT_EQ(second->text, QStringLiteral(" + 12 Parcelas no Valor de R$  1.234,56"));
+    EXPECT_LT(second->rect.right(), prazo->rect.left());
+    exec("update X_PARCETEMP set VALOR = 95 where PARCELA = '13'");
+
     // The summary lines stay when the payment box is switched off.
     setSwitch("CONTROLE1", 54, u'V');
     doc = print();

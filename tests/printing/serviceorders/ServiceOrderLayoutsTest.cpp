@@ -144,6 +144,40 @@ TEST_F(ServiceOrderLayoutsTest, NotAuthorisedMarkerStandsDownTheLeftEdge)
     EXPECT_TRUE(soTexts(print<TF_impedido_bs1>(), "lbNaoAutorizado").isEmpty());
 }
 
+TEST_F(ServiceOrderLayoutsTest, OneFirmsModelTwoHeaderCarriesItsArtwork)
+{
+    kitchen();
+    ctx.empresa.insert("LOGO", jpeg(Qt::red, 64, 16));
+    struct Case {
+        const char* cnpj;
+        const char* tipo;
+        bool artwork;  // the neutral letterhead in the logo's box, not the logo
+        bool name;
+    };
+    const Case cases[] = {
+        {"11.222.333/0001-44", "1", false, true},
+        {"90.000.001/0001-01", "1", true, false},
+        {"90.000.001/0001-01", "2", true, true},
+    };
+    for (const Case& c : cases) {
+        ctx.empresa.insert("CNPJ", c.cnpj);
+        ctx.empresa.insert("TIPO", c.tipo);
+        for (bool values : {false, true}) {
+            SCOPED_TRACE(std::string(c.cnpj) + " TIPO " + c.tipo + (values ? " bs2" : " bs1"));
+            const Document doc = values ? print<TF_Impedido_bs2>() : print<TF_impedido_bs1>();
+            const auto pictures = doc.pages[0].itemsNamed("QRImage1");
+            ASSERT_EQ(pictures.size(), 1);
+            const kit::report::Item& box = *pictures.front();
+            EXPECT_NEAR(kit::report::toMm(box.rect.width()), 119, 0.1);
+            EXPECT_NEAR(kit::report::toMm(box.rect.height()), 18.5, 0.1);
+            ASSERT_FALSE(box.image.isNull());
+            const QColor middle = box.image.pixelColor(box.image.width() / 2, box.image.height() / 2);
+            EXPECT_EQ(middle == QColor(Qt::white), c.artwork);
+            EXPECT_EQ(soTexts(doc, "lbEmpresa"), c.name ? QStringList{"MARMORARIA MODELO"} : QStringList{});
+        }
+    }
+}
+
 TEST_F(ServiceOrderLayoutsTest, PlainOsHidesMeasuresAndPrintsTheInternalPictureDecodedInMemory)
 {
     kitchen();

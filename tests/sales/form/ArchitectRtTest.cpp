@@ -8,6 +8,8 @@
 
 #include "shell/Passwords.h"
 
+#include <QApplication>
+
 using namespace sales;
 using namespace salesformtest;
 
@@ -139,6 +141,35 @@ TEST_F(ArchitectRtTest, SeveralArchitectsShareTheTotalRt)
     f.BitBtn64Click();
     EXPECT_EQ(f.ui->RealEdit16->value(), 5.0);
     EXPECT_EQ(f.architect(), QStringLiteral("CLARA"));
+}
+
+TEST_F(ArchitectRtTest, AShareWithoutANumericClientCodeWritesNothing)
+{
+    TF_Vendas& f = open();
+    startNew();
+    f.BitBtn63Click();
+    f.ui->RealEdit73->setValue(5);
+    f.ui->Edit59->setText(QStringLiteral("1"));
+    f.ui->Edit60->setText(QStringLiteral("CLARA"));
+    f.ui->RealEdit75->setValue(2);
+    for (const char* code : {"", "  ", "12A"}) {
+        SCOPED_TRACE(code);
+        f.ui->Edit5->setText(QString::fromLatin1(code));
+        prompts->expectError(QStringLiteral("'%1' não é um valor inteiro válido").arg(QString::fromLatin1(code)));
+        f.ui->SpeedButton19->click();
+        EXPECT_EQ(count("RTPED"), 0);
+        EXPECT_EQ(f.ui->RealEdit74->value(), 0.0);
+    }
+    // Above what is left: the share's box takes the focus back for correction.
+    form->activateWindow();
+    QApplication::setActiveWindow(form.get());
+    f.ui->Edit5->setText(QStringLiteral("1"));
+    f.ui->RealEdit75->setValue(6);
+    f.ui->Edit59->setFocus();
+    prompts->expectInformation(QStringLiteral("Indice Invalido"));
+    f.ui->SpeedButton19->click();
+    EXPECT_EQ(QApplication::focusWidget(), f.ui->RealEdit75);
+    EXPECT_EQ(count("RTPED"), 0);
 }
 
 TEST_F(ArchitectRtTest, LeavingTheClientNameShowsTheSpecialTableAndTheJobSites)

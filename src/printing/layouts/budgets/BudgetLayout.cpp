@@ -184,7 +184,8 @@ void BudgetLayout::buildRoomAndItems()
     }
     lbDescricao = QRSubDetail1->add<Memo>(QRectF(cols.descX, 2, cols.descW, 13));
     lbDescricao->name = QStringLiteral("lbDescricao");
-    lbDescricao->font = f;
+    // Model 3 keeps the description at its design font; the others print it at 8 points.
+    lbDescricao->font = is(BudgetModel::Model3) ? reportFont(7) : f;
     lbDescricao->wordWrap = true;
     lbDescricao->autoStretch = true;
     imgModelo = QRSubDetail1->add<Image>(QRectF(cols.picX, 1, cols.picW, 18));
@@ -292,12 +293,16 @@ void BudgetLayout::buildClosingBlock()
     lbPrevEntrega->autoSize = false;
     deliveryRules_.push_back(QRBand5->addLine(QRectF(0, 136, 286, 1)));
     frCondPgto = QRBand5->addFrame(QRectF(290, 110, 428, 40));
+    frCondPgto->name = QStringLiteral("frCondPgto");
     deliveryRules_.push_back(frCondPgto);
     lbCondPgto = QRBand5->add<Memo>(QRectF(294, 113, 420, 34));
     lbCondPgto->name = QStringLiteral("lbCondPgto");
     lbCondPgto->font = reportFont(8, true, true);
     lbCondPgto->wordWrap = true;
     lbCondPgto->autoStretch = true;
+    // Model 3 has no payment conditions, frame included.
+    if (is(BudgetModel::Model3))
+        frCondPgto->enabled = lbCondPgto->enabled = false;
 
     frObs = QRBand5->addFrame(QRectF(0, 156, kPageWidth, 82));
     lbObs = QRBand5->add<Memo>(QRectF(4, 159, kPageWidth - 8, 58));

@@ -51,7 +51,9 @@ ClientDesign customerOrderClient(M m)
     d.height = vsn ? 159 : 179;
     d.cap(0, 3, "Cliente.....:");
     d.val(R::Nome, "QRLabel18", 60, 3, 509);
-    d.val(R::Marketing, "QRLabel104", 440, 3, 248);
+    // The qrt order prints no marketing line over the client's name.
+    if (m != M::QrtOrder)
+        d.val(R::Marketing, "QRLabel104", 440, 3, 248);
     d.val(R::Perfil, "QRLabel97", 578, 3, 140, kRight | kBold);
     d.cap(0, 3 + p, "Endereço.:");
     d.val(R::Endereco, "cliEndereco", 60, 3 + p, 658);

@@ -267,7 +267,7 @@ void PageFooter::beforePrint()
     case M::QrtBudget:
     case M::QrtOrder: break;
     case M::ImBudget: f_.controlAs<Memo>(QStringLiteral("qrLblEndereco"))->lines = {footerFormA(c)}; break;
-    case M::ImOrder:
+    case M::ImOrder: f_.controlAs<Memo>(QStringLiteral("qrLblEndereco"))->lines = companyAddressFooter(c); break;
     case M::Ma:
     case M::Lum: f_.controlAs<Memo>(QStringLiteral("qrLblEndereco"))->lines = addressFooter(c); break;
     case M::BrenolBudget:

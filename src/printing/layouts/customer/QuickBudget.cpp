@@ -7,9 +7,13 @@
 
 #include "kit/db/Database.h"
 #include "kit/db/Transaction.h"
+#include "kit/report/Fonts.h"
 #include "kit/report/Units.h"
 
 #include <QDate>
+
+#include <algorithm>
+#include <cmath>
 
 namespace printing::layouts {
 
@@ -30,6 +34,9 @@ constexpr Column kUn{146, 7};
 constexpr Column kVlUnit{154, 15};
 constexpr Column kUm{170, 5};
 constexpr Column kTotal{176, 14};
+
+// A preview row at the 8-point face; a larger face makes it taller.
+constexpr double kLineHeight = 16;
 
 const QString kMoney = QStringLiteral("##########,0.00");
 const QString kMeasure = QStringLiteral("##########,0.000");
@@ -173,7 +180,7 @@ void QuickBudget::buildTitle()
 
 void QuickBudget::buildLines()
 {
-    Band* QRSubDetail1 = setDetail(&Qy_Orcatemp, 16, QStringLiteral("QRSubDetail1"));
+    Band* QRSubDetail1 = setDetail(&Qy_Orcatemp, kLineHeight, QStringLiteral("QRSubDetail1"));
     lnTopo = QRSubDetail1->addLine(QRectF(0, 0.5, mm(190), 0));
     lnTopo->name = QStringLiteral("lnTopo");
     auto cell = [&](Column c, const char* name, bool right = true) {
@@ -194,7 +201,7 @@ void QuickBudget::buildLines()
     if (firm_ == Firm::Nuvar)
         cUm = cell(kUm, "cUm", false);
     cTotal = cell(kTotal, "cTotal");
-    lnTotalItem = QRSubDetail1->addLine(QRectF(0, 15, mm(190), 0));
+    lnTotalItem = QRSubDetail1->addLine(QRectF(0, kLineHeight - 1, mm(190), 0));
     lnTotalItem->name = QStringLiteral("lnTotalItem");
     lnTotalItem->penStyle = Qt::DotLine;
     QRSubDetail1->onBeforePrint(this, &QuickBudget::QRSubDetail1BeforePrint);
@@ -299,7 +306,7 @@ void QuickBudget::QRBand3BeforePrint(Band&, bool&)
     }
 }
 
-void QuickBudget::QRSubDetail1BeforePrint(Band&, bool&)
+void QuickBudget::QRSubDetail1BeforePrint(Band& band, bool&)
 {
     const auto number = [this](const char* f) { return Qy_Orcatemp.value(QString::fromLatin1(f)).toDouble(); };
     const auto text = [this](const char* f) { return Qy_Orcatemp.value(QString::fromLatin1(f)).toString(); };
@@ -317,6 +324,12 @@ void QuickBudget::QRSubDetail1BeforePrint(Band&, bool&)
     else if (kind == QLatin1String("0"))
         descriptionSize_ = 8;
     cDescricao->font = reportFont(descriptionSize_, !total);
+    // The line is as tall as its description's face, so the dotted rule under
+    // a total runs below the text whatever size a title row left.
+    const double textHeight = printMetrics().lineHeight(cDescricao->font);
+    cDescricao->rect.setHeight(textHeight);
+    band.height = std::max(kLineHeight, std::ceil(cDescricao->rect.top() + textHeight + 1.5));
+    lnTotalItem->rect.moveTop(band.height - 1);
     lnTopo->enabled = kind == QLatin1String("2");
     lnTotalItem->enabled = kind == QLatin1String("3");
 

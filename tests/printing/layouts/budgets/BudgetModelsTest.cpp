@@ -209,6 +209,22 @@ TEST_F(BudgetModelsTest, Model3OcultarNumeroGivesLargePictureRowsAndKeepsTheNumb
     EXPECT_FALSE(printed(print(2), "lbNumero"));
 }
 
+TEST_F(BudgetModelsTest, Model3HasNoPaymentConditionsAndKeepsItsDescriptionFont)
+{
+    twoRooms();
+    ctx.texto.insert(QStringLiteral("COND_PGTO"), QStringLiteral("50% NA ENTRADA"));
+    for (int model : {2, 3}) {
+        SCOPED_TRACE(model);
+        const bool conditions = model == 2;
+        const Document doc = print(model);
+        EXPECT_EQ(textsOf(doc, "lbCondPgto"), conditions ? QStringList{"50% NA ENTRADA"} : QStringList{});
+        EXPECT_EQ(!doc.pages.back().itemsNamed(QStringLiteral("frCondPgto")).isEmpty(), conditions);
+        const auto descriptions = doc.pages[0].itemsNamed(QStringLiteral("lbDescricao"));
+        ASSERT_FALSE(descriptions.isEmpty());
+        EXPECT_EQ(doc.fontOf(*descriptions.front()).pointSizeF(), conditions ? 8.0 : 7.0);
+    }
+}
+
 TEST_F(BudgetModelsTest, BudgetBySetsPrintsBlocksWithTheirDottedValueLines)
 {
     room(QStringLiteral("Cozinha"));

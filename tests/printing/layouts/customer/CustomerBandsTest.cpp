@@ -112,6 +112,28 @@ TEST_F(CustomerBandsTest, TheFooterFormsLeaveOutWhatTheCompanyLacks)
     EXPECT_EQ(textsOf(print(Member::Lum), "qrLblEndereco"),
               QStringList{"AV. FILIAL, 9 Bairro: VILA - JUNDIAI - CEP: 13200-000 - Fone: (11) 4444-5555\n - Whatsapp: "
                           "(19) 97777-0000\n - www.modelo.com.br"});
+    // The dot-matrix order keeps the company's address (form B) all the same.
+    EXPECT_EQ(textsOf(print(Member::ImOrder), "qrLblEndereco"),
+              QStringList{"RUA DAS PEDRAS, 100, CENTRO, CAMPINAS-SP, CEP: 13000-000 - contato@modelo.com.br\n"
+                          "www.modelo.com.br - Fone: (19) 3333-4444 - Whatsapp: (19) 97777-0000"});
+}
+
+TEST_F(CustomerBandsTest, TheMarketingLineByMember)
+{
+    setSwitch("CONTROLE1", 38, u'V');
+    // The qrt layouts have no marketing line: their client's name only narrows.
+    const std::pair<Member, bool> cases[] = {
+        {Member::ImBudget, false},    {Member::ImOrder, false},    {Member::Ma, true},
+        {Member::BrenolBudget, true}, {Member::BrenolOrder, true}, {Member::QrtBudget, false},
+        {Member::QrtOrder, false},    {Member::VsnBudget, true},   {Member::VsnOrder, true},
+        {Member::Lum, true},
+    };
+    for (const auto& [m, marketing] : cases) {
+        SCOPED_TRACE(memberName(m));
+        const Document doc = print(m);
+        EXPECT_EQ(textsOf(doc, "QRLabel104"), marketing ? QStringList{"Marketing: INDICACAO"} : QStringList{});
+        EXPECT_EQ(doc.pages[0].findText(QStringLiteral("Marketing:")) != nullptr, marketing);
+    }
 }
 
 // ---- client block ----------------------------------------------------------------

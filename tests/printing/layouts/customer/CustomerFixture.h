@@ -65,6 +65,24 @@ protected:
         ctx.vendedor = {{"NOME", "PEDRO"}, {"EMAIL", "pedro@modelo.com.br"}, {"CELULAR", "(19) 99999-0000"}};
     }
 
+    // A row of the quick budget's preview (X_ORCAMENTO), as "Visualizar"
+    // writes it.
+    void previewRow(const char* kind, const QString& text, double total, double m2 = 0)
+    {
+        insert("X_ORCAMENTO", {{"COD1", ++key_},
+                               {"USUARIO", kUser},
+                               {"V_1", kind},
+                               {"DESCRICAO", text},
+                               {"QTDE", 2},
+                               {"COMP", 1.5},
+                               {"LARG", 0.6},
+                               {"QTDE_M2", m2},
+                               {"UN", *kind == '1' ? "M2" : ""},
+                               {"UM", *kind == '1' ? "PC" : ""},
+                               {"VL_UNIT", 100},
+                               {"VL_TOTAL", total}});
+    }
+
     // The document as a budget or an order, as the layout's member is.
     void asKindOf(Member m)
     {

@@ -17,21 +17,6 @@ namespace {
 
 class QuickBudgetTest : public CustomerTest {
 protected:
-    void row(const char* kind, const QString& text, double total, double m2 = 0)
-    {
-        insert("X_ORCAMENTO", {{"COD1", ++key_},
-                               {"USUARIO", kUser},
-                               {"V_1", kind},
-                               {"DESCRICAO", text},
-                               {"QTDE", 2},
-                               {"COMP", 1.5},
-                               {"LARG", 0.6},
-                               {"QTDE_M2", m2},
-                               {"UN", *kind == '1' ? "M2" : ""},
-                               {"UM", *kind == '1' ? "PC" : ""},
-                               {"VL_UNIT", 100},
-                               {"VL_TOTAL", total}});
-    }
     template <class Layout>
     kit::report::Document printQuick()
     {
@@ -50,12 +35,12 @@ protected:
 
 TEST_F(QuickBudgetTest, EachRowByItsKind)
 {
-    row("2", "Cozinha", 0);
-    row("0", "  BANCADA COMPOSTA", 0);
-    row("1", "     GRANITO PRETO", 360, 1.8);
-    row("1", "     FURO", 40);
-    row("3", "                        TOTAL DO ITEM:", 400);
-    row("4", "                        TOTAL DO AMBIENTE:", 400);
+    previewRow("2", "Cozinha", 0);
+    previewRow("0", "  BANCADA COMPOSTA", 0);
+    previewRow("1", "     GRANITO PRETO", 360, 1.8);
+    previewRow("1", "     FURO", 40);
+    previewRow("3", "                        TOTAL DO ITEM:", 400);
+    previewRow("4", "                        TOTAL DO AMBIENTE:", 400);
     const kit::report::Document d = printQuick<TF_Impedido_nuvar>();
 
     const auto descriptions = itemsOf(d, "cDescricao");
@@ -82,7 +67,7 @@ TEST_F(QuickBudgetTest, EachRowByItsKind)
 
 TEST_F(QuickBudgetTest, TheDesignSizeBeforeAnyTitleRow)
 {
-    row("1", "     GRANITO", 360, 1.8);
+    previewRow("1", "     GRANITO", 360, 1.8);
     const auto nuvar = itemsOf(printQuick<TF_Impedido_nuvar>(), "cDescricao");
     const kit::report::Document q = printQuick<TF_Impedido_Quildes>();
     ASSERT_EQ(nuvar.size(), 1);
@@ -92,9 +77,9 @@ TEST_F(QuickBudgetTest, TheDesignSizeBeforeAnyTitleRow)
 
 TEST_F(QuickBudgetTest, TheItemTotalBoxOnlyInNuvar)
 {
-    row("1", "     GRANITO", 360, 1.8);
-    row("3", "TOTAL DO ITEM:", 360);
-    row("4", "TOTAL DO AMBIENTE:", 360);
+    previewRow("1", "     GRANITO", 360, 1.8);
+    previewRow("3", "TOTAL DO ITEM:", 360);
+    previewRow("4", "TOTAL DO AMBIENTE:", 360);
     ctx.CheckBox55 = true;
     ctx.CheckBox54 = true;
     ctx.CheckBox51 = true;
