@@ -208,9 +208,11 @@ create table X_DOS (
 create generator GEN_X_DOS_ID;
 
 -- Importação de planilha de preços: cada conexão (cada estação) vê só as suas linhas.
+-- LINHA: a linha da planilha, para que uma recusa cite a linha que o usuário vê.
 create global temporary table X_EXCEL (
     MATERIAL  varchar(30),
-    VALOR     varchar(15)
+    VALOR     varchar(15),
+    LINHA     integer
 ) on commit preserve rows;
 
 -- Importação de planilha de fornecedor: cada conexão (cada estação) vê só as suas linhas.

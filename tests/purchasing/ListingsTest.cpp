@@ -7,10 +7,16 @@
 
 #include "PurchasingFixture.h"
 
+#include "registers/products/ProductPictures.h"
+
 #include "kit/report/PageModel.h"
+#include "kit/report/PreviewDialog.h"
+#include "kit/ui/ScriptedModals.h"
 #include "support/ScriptedPromptsGuard.h"
 
 #include <QApplication>
+#include <QBuffer>
+#include <QImage>
 #include <QKeyEvent>
 
 using namespace purchasing::prices;
@@ -167,6 +173,72 @@ TEST_F(ListingsTest, PriceFormSelection)
     EXPECT_EQ(codes(f.selection()), QStringList{"3"});
     f.ui->RadioButton5->click();  // "Serviços"
     EXPECT_EQ(f.model(), PriceModel::None);
+}
+
+TEST_F(ListingsTest, PriceList01PrintsEachPictureAndSaysWhichIsNone)
+{
+    product(1, "2", "CUBA COM FOTO", 10);
+    product(2, "2", "CUBA FOTO ESTRAGADA", 10);
+    product(3, "2", "CUBA SEM FOTO", 10);
+    QImage photo(40, 30, QImage::Format_RGB32);
+    photo.fill(Qt::red);
+    QByteArray png;
+    QBuffer out(&png);
+    out.open(QIODevice::WriteOnly);
+    photo.save(&out, "PNG");
+    exec(QStringLiteral("update PRODUTOS set IMAGEM = :i where CODIGO = 1"), {{"i", png}});
+    exec(QStringLiteral("update PRODUTOS set IMAGEM = :i where CODIGO = 2"), {{"i", QByteArray("isto nao e foto")}});
+
+    testsupport::ScriptedPromptsGuard prompts;
+    testsupport::ScriptedModalsGuard forms;
+    TF_Precos f(context());  // model (01), every option ticked
+    prompts->expectInformation(registers::kNaoEImagem);
+    forms->expect("PreviewDialog", [](QDialog& d) {
+        const kit::report::Document& doc = static_cast<kit::report::PreviewDialog&>(d).document();
+        ASSERT_EQ(doc.pageCount(), 1);
+        // the one picture there is; the other two lines print without one
+        EXPECT_EQ(doc.pages[0].itemsOfKind(kit::report::ItemKind::Image).size(), 1);
+        for (const char* name : {"CUBA COM FOTO", "CUBA FOTO ESTRAGADA", "CUBA SEM FOTO"})
+            EXPECT_TRUE(doc.allTexts().contains(QString::fromLatin1(name))) << name;
+        d.reject();
+    });
+    f.SpeedButton5Click();
+
+    // without "Descrição dos Produtos" no picture, and nothing to say
+    PriceOptions o;
+    o.p1Desc = false;
+    QStringList notPictures;
+    reports::GroupedListing plain(
+        priceListSpec(db(), QString(), PriceModel::Precos01, PriceSelection{}, o, &notPictures));
+    EXPECT_TRUE(plain.generate().pages[0].itemsOfKind(kit::report::ItemKind::Image).isEmpty());
+    EXPECT_TRUE(notPictures.isEmpty());
+}
+
+TEST_F(ListingsTest, CompleteListQuotesAtTheHighestKeyCostListByDate)
+{
+    dollar(3, QDate(2024, 2, 1), 6);  // the highest key, the oldest date
+    product(1, "1", "GRANITO IMPORTADO", 100, "2", 2);
+    const QStringList complete =
+        texts(priceListSpec(db(), QString(), PriceModel::Completa02, PriceSelection{}, PriceOptions{}));
+    EXPECT_TRUE(complete.contains(QStringLiteral("600,00")));
+    const QStringList costs =
+        texts(priceListSpec(db(), QString(), PriceModel::Custos03, PriceSelection{}, PriceOptions{}));
+    EXPECT_TRUE(costs.contains(QStringLiteral("500,00")));
+}
+
+TEST_F(ListingsTest, CostListTotalColumnInBold)
+{
+    product(1, "1", "GRANITO", 100, "1", 2, "F-1");
+    reports::GroupedListing l(priceListSpec(db(), QString(), PriceModel::Custos03, PriceSelection{}, PriceOptions{}));
+    const kit::report::Document doc = l.generate();
+    const kit::report::Page& page = doc.pages[0];
+    ASSERT_EQ(page.itemsNamed(QStringLiteral("CUSTO_TOTAL")).size(), 1);
+    EXPECT_TRUE(doc.fontOf(*page.itemsNamed(QStringLiteral("CUSTO_TOTAL"))[0]).bold());
+    for (const char* other : {"C_FABRICANTE", "DESCRICAO", "SALDO_M2", "CUSTO_UN", "FRETE"}) {
+        const auto items = page.itemsNamed(QString::fromLatin1(other));
+        ASSERT_EQ(items.size(), 1) << other;
+        EXPECT_FALSE(doc.fontOf(*items[0]).bold()) << other;
+    }
 }
 
 }  // namespace

@@ -169,6 +169,9 @@ TEST_F(NfeTest, PurchaseListSearchesSavesAndDeletesWithHistory)
     purchasing::Context ctx = context();
     ctx.today = QDate(2024, 3, 4);
     TfrmCompra list(ctx);
+    // the frames' titles keep their blanks
+    EXPECT_EQ(list.ui->GroupBox1->title(), QStringLiteral("  Pesquisa  "));
+    EXPECT_EQ(list.ui->grOrdem->title(), QStringLiteral("  Pesquisa Organizada por   "));
     // the end day counts whole (a note stamped 23:59:30 is in)
     EXPECT_EQ(list.list().set().recordCount(), 2);
     list.ui->edtNomeFornecedor->setText(QStringLiteral("'; drop table COMPRA; --"));

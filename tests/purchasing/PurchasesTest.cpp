@@ -1,5 +1,6 @@
 #include "purchasing/purchases/GoodsReceipt.h"
 #include "purchasing/purchases/PurchaseDocument.h"
+#include "purchasing/purchases/PurchasePrint.h"
 #include "purchasing/purchases/U_Entrada.h"
 #include "purchasing/purchases/U_Pesqentra.h"
 #include "purchasing/purchases/U_Pesqforc.h"
@@ -11,6 +12,7 @@
 #include "PurchasingFixture.h"
 
 #include "kit/db/Transaction.h"
+#include "kit/report/PageModel.h"
 #include "kit/ui/ScriptedModals.h"
 #include "support/ScriptedPromptsGuard.h"
 
@@ -108,7 +110,7 @@ TEST_F(PurchasesTest, SaveWritesHeaderItemsAndAuditAtOnceAndAlterSaveNumbersIt)
 
     const purchasing::Context ctx = context();
     const Loaded l = loadPurchase(db(), ctx.user(), codigo);
-    EXPECT_DOUBLE_EQ(l.itemTotal, 1300);
+    EXPECT_EQ(l.itemTotal, kit::text::Money(1300));
     Header h;
     h.codigo = codigo;
     h.codFor = 1;
@@ -223,6 +225,33 @@ TEST_F(PurchasesTest, PickerClosedOnAnEmptyListHandsOverNothing)
     prompts->expectInformation(kInformeFornecedor);
     form.BitBtn6Click();
     EXPECT_EQ(scalar(QStringLiteral("select count(*) from ENTRADA")).toInt(), 0);
+}
+
+TEST_F(PurchasesTest, ItemTotalIsExactInCents)
+{
+    const purchasing::Context ctx = context();
+    emptyScratch(db(), ctx.user());
+    // ten items of 0,10 and one of 0,20: 1,20 to the cent, not a float's 1,1999...
+    for (int i = 0; i < 11; ++i) {
+        ScratchItem item;
+        item.codFor = 1;
+        item.codPro = 1;
+        item.qtde = 1;
+        item.valor = i < 10 ? 0.1 : 0.2;
+        addScratchItem(db(), ctx.user(), item);
+    }
+    kit::db::Transaction tr(db());
+    EXPECT_EQ(scratchTotal(tr, ctx.user()), *kit::text::Money::parse(QStringLiteral("1,2")));
+}
+
+TEST_F(PurchasesTest, PrintCodeCaptionByPosition1)
+{
+    for (const auto& [kind, caption] : {std::pair{u'C', "COD.PROD"}, {u'F', "COD.FABR"}, {u'N', "COD. PROD."}}) {
+        purchasing::Context ctx = context();
+        ctx.controle[0] = kind;
+        TF_Relpedfab layout(ctx, PrintInput{}, std::nullopt);
+        EXPECT_TRUE(layout.generate().allTexts().contains(QString::fromLatin1(caption))) << caption;
+    }
 }
 
 class ReceiptTwoSeats : public PurchasesTest {};

@@ -1,6 +1,16 @@
 #include "purchasing/stock/StockModel.h"
+#include "purchasing/stock/U_Movestoque.h"
+#include "purchasing/stock/U_Movestoquel.h"
+
+#include "ui_U_Movestoque.h"
+#include "ui_U_Movestoquel.h"
 
 #include "PurchasingFixture.h"
+
+#include "kit/db/DataSetModel.h"
+#include "kit/db/Query.h"
+#include "kit/report/PageModel.h"
+#include "support/ScriptedPromptsGuard.h"
 
 using namespace purchasing::stock;
 
@@ -66,6 +76,273 @@ TEST_F(StockTest, AdjustmentWritesTheDifferenceAsAnExit)
     EXPECT_DOUBLE_EQ(scalar(QStringLiteral("select QTDE from MOVESTOQUE")).toDouble(), -7.5);
     EXPECT_EQ(scalar(QStringLiteral("select IE from MOVESTOQUE")).toString(), QStringLiteral("S"));
     EXPECT_DOUBLE_EQ(saldo(1), 20);
+}
+
+// Deliveries of one raw material: 10 m² received on 01/03; a service order
+// completed on 04/03 (4 m²); a delivery order issued 02/03 with three items
+// delivered on 03/03 (1 m² each); another issued 03/03, not yet delivered
+// (2 m²); two sales orders, one of three items.
+class StockDeliveriesTest : public purchasingtest::PurchasingTest {
+protected:
+    void SetUp() override
+    {
+        PurchasingTest::SetUp();
+        product(1, "1", "GRANITO PRETO", 10, "1", 7.5);
+        exec(
+            QStringLiteral("insert into ENTRADA1 (CODIGO, N_ENTRADA, COD_PRO, QTDE, QTDE_ENTRADA, TIPO, ENTRADA, "
+                           "DATA_ENTRADA) values (1, 1, 1, 10, 10, '2', 'OK', '2024-03-01')"));
+        exec(
+            QStringLiteral("insert into CLIENTES (CLI_NUMERO, CLI_TIPO, CLI_DATA_CADASTRO, CLI_NOME, CLI_CPF) values "
+                           "(1, 1, '2024-01-01', 'JOAO DA SILVA', '1')"));
+        delivered(1, 600, "1", 4, QDate(2024, 3, 2), {}, QDate(2024, 3, 4));
+        for (int i = 2; i <= 4; ++i)
+            delivered(i, 500, "2", 1, QDate(2024, 3, 2), QDate(2024, 3, 3));
+        delivered(5, 501, "2", 2, QDate(2024, 3, 3), {});
+        for (int i = 1; i <= 3; ++i)
+            sold(i, 100, "2", 1, "1", 1, 0.5, QDate(2024, 3, 2));
+        sold(4, 101, "2", 1, "1", 1, 1, QDate(2024, 3, 3), "99");  // a client code with no client
+    }
+    void delivered(int item, int order, const char* tipo, double m2, const QDate& data, const QDate& entrega,
+                   const QDate& conclusao = {})
+    {
+        insertRow(QStringLiteral("MOVENTREGA1"),
+                  {{"I_VENDAS", item},
+                   {"N_VENDAS", order},
+                   {"TIPO", QString::fromLatin1(tipo)},
+                   {"DATA", data},
+                   {"DTENTREGA", entrega.isValid() ? QVariant(entrega) : QVariant()},
+                   {"DT_CONCLUSAO", conclusao.isValid() ? QVariant(conclusao) : QVariant()},
+                   {"CODCLI", "1"},
+                   {"COD_PRODUTO", "1"},
+                   {"QTDE", 1},
+                   {"QTDE_M2", m2},
+                   {"TIPO_ITEM", "1"}});
+    }
+    static QString controle1(const char* on)
+    {
+        QString c(100, u'N');
+        for (const char* p = on; *p; p += 3)
+            c[QString::fromLatin1(p, 2).toInt() - 1] = u'V';
+        return c;
+    }
+};
+
+TEST_F(StockDeliveriesTest, DeliveredFigureAndLinesFollowTheSwitches)
+{
+    struct Line {
+        const char* date;  // dd/MM/yyyy, empty: none
+        const char* cv1;
+        const char* doc;
+        const char* name;
+        double saida, venda;
+    };
+    struct Case {
+        const char* what;
+        const char* on;  // positions of CONTROLE1 set to "V"
+        double openingPhysical;
+        QVector<Line> lines;  // the period's lines, in card order
+    };
+    const Line purchase{"01/03/2024", "2", "1", "", 0, 0};
+    const Line sale100{"02/03/2024", "4", "100", "JOAO DA SILVA", 0, 1.5};
+    const Line sale101{"03/03/2024", "4", "101", "CLIENTE NÃO LOCALIZADO", 0, 1};
+    const Case cases[] = {
+        {"58: completed service orders, by the item's date",
+         "58 53",
+         6,
+         {purchase, {"02/03/2024", "3", "600", "JOAO DA SILVA", 4, 0}, sale100, sale101}},
+        {"53: delivery orders as issued, the line dated when delivered",
+         "53",
+         5,
+         {{"", "3", "501", "JOAO DA SILVA", 2, 0},
+          purchase,
+          sale100,
+          {"03/03/2024", "3", "500", "JOAO DA SILVA", 3, 0},
+          sale101}},
+        {"neither: delivery orders once delivered",
+         "",
+         7,
+         {purchase, sale100, {"03/03/2024", "3", "500", "JOAO DA SILVA", 3, 0}, sale101}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const DeliveredRule rule = deliveredRule(controle1(c.on));
+        // after everything: the opening balances carry the delivered figure
+        const Card later = buildCard(db(), 7, 1, true, QDate(2024, 4, 1), QDate(2024, 4, 30), rule);
+        EXPECT_DOUBLE_EQ(later.end.physical, c.openingPhysical);
+        EXPECT_DOUBLE_EQ(later.end.available, 7.5);
+        const Card card = buildCard(db(), 7, 1, true, QDate(2024, 3, 1), QDate(2024, 3, 31), rule);
+        ASSERT_EQ(card.lines.size(), c.lines.size() + 1);  // after the opening line
+        for (int i = 0; i < c.lines.size(); ++i) {
+            SCOPED_TRACE(i);
+            const CardLine& l = card.lines[i + 1];
+            const Line& e = c.lines[i];
+            EXPECT_EQ(kit::text::formatDate(l.data), QString::fromLatin1(e.date));
+            EXPECT_EQ(l.cv1, QString::fromLatin1(e.cv1));
+            EXPECT_EQ(l.cv1 == u"4" ? l.pv : l.oeNfe, QString::fromLatin1(e.doc));
+            EXPECT_EQ(l.cliFor, QString::fromUtf8(e.name));
+            EXPECT_DOUBLE_EQ(l.saida, e.saida);
+            EXPECT_DOUBLE_EQ(l.venda, e.venda);
+        }
+        EXPECT_DOUBLE_EQ(card.end.physical, c.openingPhysical);
+    }
+}
+
+TEST_F(StockDeliveriesTest, AutomaticAdjustmentFollows53EvenWith58On)
+{
+    purchasing::Context ctx = context();
+    ctx.controle1 = controle1("58 53");
+    testsupport::ScriptedPromptsGuard prompts;
+    TF_Movestoque form(ctx);
+    form.ui->MaskEdit1->setDate(QDate(2024, 3, 1));
+    form.ui->MaskEdit2->setDate(QDate(2024, 3, 31));
+    form.ui->MaskEdit3->setDate(QDate(2024, 3, 31));
+    form.ui->Edit4->setText(QStringLiteral("INVENTARIO"));
+    form.ui->RadioButton1->setChecked(true);
+    form.ui->RadioButton2->setChecked(true);
+    prompts->expectConfirm(QStringLiteral("Confirma o Ajuste Automático do Estoque?"), true);
+    prompts->expectInformation(QStringLiteral("Operação Concluida"));
+    form.BitBtn5Click();
+    // the issued deliveries count, not the service order: 10 - (3 + 2) = 5 physical; 7,5 available and stored
+    EXPECT_DOUBLE_EQ(scalar(QStringLiteral("select QTDE_F from MOVESTOQUE where QTDE_F is not null")).toDouble(), -2.5);
+    EXPECT_DOUBLE_EQ(scalar(QStringLiteral("select QTDE from MOVESTOQUE where QTDE is not null")).toDouble(), 0);
+    EXPECT_DOUBLE_EQ(saldo(1), 7.5);
+}
+
+TEST_F(StockDeliveriesTest, CardGridColoursColumnsByOrigin)
+{
+    TF_Movestoque form(context());
+    form.ui->MaskEdit1->setDate(QDate(2024, 3, 1));
+    form.ui->MaskEdit2->setDate(QDate(2024, 3, 31));
+    form.BitBtn1Click();
+    const kit::db::DataSetModel& m = form.card().model();
+    const auto background = [&](int row, int col) {
+        return m.data(m.index(row, col), Qt::BackgroundRole).value<QBrush>().color();
+    };
+    const auto text = [&](int row, int col) {
+        return m.data(m.index(row, col), Qt::ForegroundRole).value<QBrush>().color();
+    };
+    // row 0 the opening line ("0"), row 1 the purchase ("2")
+    for (int col : {0, 1, 2, 3, 4, 5, 7}) {
+        SCOPED_TRACE(col);
+        EXPECT_EQ(background(0, col), QColor(133, 133, 133));
+        EXPECT_EQ(text(0, col), QColor(Qt::white));
+        EXPECT_EQ(background(1, col), QColor(255, 223, 191));
+        EXPECT_EQ(text(1, col), QColor(Qt::black));
+    }
+    for (int row : {0, 1}) {
+        EXPECT_EQ(background(row, 6), QColor(Qt::yellow));
+        EXPECT_EQ(text(row, 6), QColor(Qt::black));
+        EXPECT_EQ(background(row, 8), QColor(Qt::blue));
+        EXPECT_EQ(text(row, 8), QColor(Qt::white));
+    }
+    for (int col = 0; col < 9; ++col)
+        EXPECT_TRUE(m.data(m.index(1, col), Qt::FontRole).value<QFont>().bold()) << col;
+    EXPECT_EQ(form.ui->DBGrid2->selectionBehavior(), QAbstractItemView::SelectItems);
+    EXPECT_EQ(form.ui->DBGrid2->palette().color(QPalette::Highlight), QColor(0, 128, 255));
+    EXPECT_EQ(form.ui->DBGrid2->palette().color(QPalette::HighlightedText), QColor(Qt::white));
+}
+
+// The window reads the products; another seat then sells; the automatic
+// adjustment must count that sale in the stored stock and in the card alike.
+class StockTwoSeats : public purchasingtest::PurchasingTest {};
+
+TEST_F(StockTwoSeats, AutomaticAdjustmentReadsTheStockItWrites)
+{
+    product(1, "1", "GRANITO PRETO", 10, "1", 10);
+    exec(
+        QStringLiteral("insert into ENTRADA1 (CODIGO, N_ENTRADA, COD_PRO, QTDE, QTDE_ENTRADA, TIPO, ENTRADA, "
+                       "DATA_ENTRADA) values (1, 1, 1, 10, 10, '2', 'OK', '2024-03-01')"));
+    const purchasing::Context ctx = context();  // today 05/03/2024
+    testsupport::ScriptedPromptsGuard prompts;
+    TF_Movestoque form(ctx);
+    form.ui->MaskEdit1->setDate(QDate(2024, 3, 1));
+    form.ui->MaskEdit2->setDate(ctx.today);
+    form.ui->MaskEdit3->setDate(ctx.today);
+    form.ui->Edit4->setText(QStringLiteral("INVENTARIO"));
+    form.ui->RadioButton1->setChecked(true);
+    form.ui->RadioButton2->setChecked(true);
+    {
+        auto other = openAnother();
+        kit::db::Transaction tr(*other);
+        kit::db::execute(tr,
+                         QStringLiteral("insert into MOVIMENTO1 (I_VENDAS, N_VENDAS, TIPO, DATA, CODCLI, COD_PRODUTO, "
+                                        "QTDE, QTDE_M2, TIPO_ITEM) values (1, 100, '2', :d, '1', '1', 1, 2, '1')"),
+                         {{"d", ctx.today}});
+        kit::db::execute(tr, QStringLiteral("update PRODUTOS set SALDO_M2 = SALDO_M2 - 2 where CODIGO = 1"));
+        tr.commit();
+    }
+    prompts->expectConfirm(QStringLiteral("Confirma o Ajuste Automático do Estoque?"), true);
+    prompts->expectInformation(QStringLiteral("Operação Concluida"));
+    form.BitBtn5Click();
+    EXPECT_DOUBLE_EQ(saldo(1), 8);
+    EXPECT_DOUBLE_EQ(scalar(QStringLiteral("select QTDE from MOVESTOQUE where QTDE is not null")).toDouble(), 0);
+    EXPECT_DOUBLE_EQ(scalar(QStringLiteral("select QTDE_F from MOVESTOQUE where QTDE_F is not null")).toDouble(), 2);
+    const Card after = buildCard(db(), 7, 1, true, QDate(2024, 3, 1), ctx.today, DeliveredRule::DeliveredDeliveries);
+    EXPECT_DOUBLE_EQ(after.end.available, 8);
+    EXPECT_DOUBLE_EQ(after.end.physical, 8);
+}
+
+// "Relação de Materias/Estoque": the print by the filter boxes.
+class StockPositionTest : public purchasingtest::PurchasingTest {};
+
+TEST_F(StockPositionTest, PrintColumnsFollowTheBoxesInOrder)
+{
+    product(1, "2", "CUBA INOX", 10, "1", 0);
+    exec(QStringLiteral("update PRODUTOS set VL_VENDA = 250 where CODIGO = 1"));
+    exec(
+        QStringLiteral("insert into ENTRADA1 (CODIGO, N_ENTRADA, COD_PRO, QTDE, QTDE_ENTRADA, TIPO, ENTRADA, "
+                       "DATA_ENTRADA) values (1, 1, 1, 4, 4, '2', 'OK', '2024-03-01')"));
+    testsupport::ScriptedPromptsGuard prompts;
+    purchasing::stock::TF_Movestoquel form(context());
+    form.ui->RadioButton2->setChecked(true);  // "Vlr. de Venda"
+    form.BitBtn1Click();
+    struct Case {
+        bool fisico, dispo, negativo;
+        double fisicoAt;  // mm of "EST. FÍSICO", -1: not printed
+        bool dispoShown;
+    };
+    const Case cases[] = {
+        {false, false, false, -1, false}, {false, false, true, -1, false}, {true, false, false, 210, false},
+        {true, false, true, 210, false},  {false, true, false, -1, true},  {false, true, true, -1, false},
+        {true, true, false, 140, true},   {true, true, true, 140, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.fisico << c.dispo << c.negativo);
+        QSignalBlocker b2(form.ui->CheckBox2), b3(form.ui->CheckBox3), b5(form.ui->CheckBox5);
+        form.ui->CheckBox2->setChecked(c.fisico);
+        form.ui->CheckBox3->setChecked(c.dispo);
+        form.ui->CheckBox5->setChecked(c.negativo);
+        reports::GroupedListing layout(form.printSpec());
+        const kit::report::Document doc = layout.generate();
+        ASSERT_EQ(doc.pageCount(), 1);
+        const kit::report::Page& page = doc.pages[0];
+        const kit::report::Item* fisico = page.findText(QStringLiteral("EST. FÍSICO"));
+        ASSERT_EQ(fisico != nullptr, c.fisicoAt >= 0);
+        if (fisico)
+            EXPECT_NEAR(fisico->rect.left(),
+                        page.findText(QStringLiteral("COD. PROD."))->rect.left() + kit::report::mm(c.fisicoAt), 1);
+        EXPECT_EQ(page.findText(QStringLiteral("EST. DISPO.")) != nullptr, c.dispoShown);
+        EXPECT_EQ(page.findText(QStringLiteral("VR. EST. DISP.")) != nullptr, c.dispoShown);
+        EXPECT_EQ(page.findText(QStringLiteral("VR. EST.FISIC")) != nullptr, c.fisicoAt >= 0);
+        // 4 at 250,00: the line and its total
+        if (c.fisicoAt >= 0)
+            EXPECT_EQ(page.texts().count(QStringLiteral("1.000,00")), c.dispoShown ? 4 : 2);
+    }
+}
+
+TEST_F(StockPositionTest, HalfACentOfStockIsNotPositive)
+{
+    product(1, "2", "CUBA INOX", 10, "1", 0);
+    exec(
+        QStringLiteral("insert into MOVESTOQUE (CODIGO, DATA, CODPRO, QTDE, QTDE_F, IE) values "
+                       "(1, '2024-03-01', 1, 0.005, 0.005, 'E')"));
+    buildPosition(db(), 7, {{1, QStringLiteral("CUBA INOX"), false, 10}}, QDate(2024, 3, 5),
+                  DeliveredRule::DeliveredDeliveries);
+    kit::db::Transaction tr(db());
+    for (const PositionFilter f :
+         {PositionFilter{true, true, false}, PositionFilter{true, false, false}, PositionFilter{false, true, false}})
+        EXPECT_TRUE(positionRows(tr, 7, f).isEmpty());
+    EXPECT_EQ(positionRows(tr, 7, PositionFilter{false, false, false}).size(), 1);
 }
 
 }  // namespace

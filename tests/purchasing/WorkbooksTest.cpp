@@ -1,7 +1,14 @@
 #include "purchasing/workbooks/SheetImport.h"
 #include "purchasing/workbooks/WorkbookReader.h"
 
+#include "purchasing/workbooks/U_Excel.h"
+
+#include "ui_U_Excel.h"
+
 #include "PurchasingFixture.h"
+
+#include "support/BuildPaths.h"
+#include "support/ScriptedPromptsGuard.h"
 
 #include <xlsxwriter.h>
 #include <QFile>
@@ -63,7 +70,21 @@ protected:
             .toDouble();
     }
     int products() { return scalar(QStringLiteral("select count(*) from PRODUTOS")).toInt(); }
+    // Two products the "Atualizar" sheets update (they need a margin to be found).
+    void productsM1M2()
+    {
+        product(901, "2", "CUBA A", 10, "1", 0, "M1");
+        product(902, "2", "CUBA B", 10, "1", 0, "M2");
+        exec(QStringLiteral("update PRODUTOS set GANHO = 30, FRETE = 10"));
+    }
 };
+
+// The real .xls workbooks committed beside the tests (xls/make_fixtures.py).
+QString xlsFixture(const char* name)
+{
+    return QString::fromUtf8(testsupport::testSourceDir()) + QStringLiteral("/purchasing/xls/") +
+           QString::fromLatin1(name);
+}
 
 TEST_F(WorkbooksTest, NumberCellAndPtBrTextCellBothRead12_5)
 {
@@ -233,9 +254,15 @@ TEST_F(WorkbooksTest, BrokenFilesGetAMessage)
     };
     // the same text in another encoding: a sheet XML that declares UTF-16 but is not
     QByteArray latin = "<?xml version=\"1.0\" encoding=\"UTF-16\"?><worksheet>\xe7\xe3</worksheet>";
+    QFile xls(xlsFixture("excelkv.xls"));
+    ASSERT_TRUE(xls.open(QIODevice::ReadOnly));
+    const QByteArray xlsBytes = xls.readAll();
     const QString cases[] = {write("truncada.xlsx", bytes.left(bytes.size() / 2)),
-                             write("texto.xlsx", "isto nao e uma planilha"), write("quebrada.xls", bytes.left(600)),
-                             write("codificacao.xlsx", latin), dir.filePath(QStringLiteral("naoexiste.xlsx"))};
+                             write("truncada.xls", xlsBytes.left(xlsBytes.size() / 2)),
+                             write("texto.xlsx", "isto nao e uma planilha"),
+                             write("quebrada.xls", bytes.left(600)),
+                             write("codificacao.xlsx", latin),
+                             dir.filePath(QStringLiteral("naoexiste.xlsx"))};
     for (const QString& path : cases) {
         SCOPED_TRACE(path.toStdString());
         try {
@@ -272,6 +299,86 @@ TEST_F(WorkbooksTest, ScratchRowsBelongToTheirConnection)
     importStaged(db(), Shape::Kv, ShapeOptions{}, QDate(2024, 3, 5));
     EXPECT_EQ(products(), 1);
     EXPECT_DOUBLE_EQ(product("S1", "CUSTO"), 100);
+}
+
+TEST_F(WorkbooksTest, RealXlsOfEveryLayoutReadsNumberAndTextCells)
+{
+    productsM1M2();
+    struct Case {
+        const char* file;
+        int costColumn;  // the column of the figure written once as a number, once as "12,5" and the like
+        std::function<void()> import;
+        const char* numberCode;
+        double numberCost;
+        const char* textCode;
+        double textCost;
+    };
+    ShapeOptions kv;
+    kv.fretePorTon = 200;
+    const Case cases[] = {
+        {"excels.xls", 5, [&] { importStaged(db(), Shape::S, ShapeOptions{}, QDate(2024, 3, 5)); }, "X1", 100, "X2",
+         12.5},
+        {"excelkv.xls", 14, [&] { importStaged(db(), Shape::Kv, kv, QDate(2024, 3, 5)); }, "K1", 100, "K2", 12.5},
+        {"excelqd.xls", 8, [&] { importStaged(db(), Shape::QD, ShapeOptions{}, QDate(2024, 3, 5)); }, "Q1", 40, "Q2",
+         12.5},
+        {"excel_atualizar.xls", 2, [&] { calcularExcel(db(), false); }, "M1", 90, "M2", 50.5},
+        {"excel_incluir.xls", 6, [&] { incluirExcel(db(), QDate(2024, 3, 5)); }, "I1", 100, "I2", 12.5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const Sheet sheet = readWorkbook(xlsFixture(c.file));
+        ASSERT_EQ(sheet.size(), 3);
+        EXPECT_TRUE(sheet[1][c.costColumn].number);
+        EXPECT_FALSE(sheet[2][c.costColumn].number);
+        const QString name = QString::fromLatin1(c.file);
+        if (name.startsWith(QLatin1String("excel_")))
+            stageExcel(db(), name.contains(QLatin1String("atualizar")), sheet);
+        else
+            stageSheet(db(),
+                       name == QLatin1String("excels.xls")    ? Shape::S
+                       : name == QLatin1String("excelkv.xls") ? Shape::Kv
+                                                              : Shape::QD,
+                       sheet);
+        c.import();
+        EXPECT_DOUBLE_EQ(product(c.numberCode, "CUSTO"), c.numberCost);
+        EXPECT_DOUBLE_EQ(product(c.textCode, "CUSTO"), c.textCost);
+    }
+    // what the layouts read besides the cost: freight from pieces and weight, column H as the price
+    EXPECT_DOUBLE_EQ(product("K2", "FRETE"), 1.5);
+    EXPECT_DOUBLE_EQ(product("Q2", "VL_VENDA"), 89.9);
+}
+
+TEST_F(WorkbooksTest, ExcelRefusesACodeWithoutPriceNamingItsSheetLine)
+{
+    productsM1M2();
+    struct Case {
+        const char* what;
+        QVector<QVector<W>> rows;  // from sheet line 2
+        QString message;
+    };
+    // Line 3 is empty and never staged: the bad row is still named by its own line.
+    const Case cases[] = {
+        {"empty price",
+         {{t(""), t("M1"), n(90)}, {}, {t(""), t("M2"), t("")}},
+         QStringLiteral("Linha 4: o valor está vazio.")},
+        {"price no number",
+         {{t(""), t("M1"), n(90)}, {}, {t(""), t("M2"), t("cinquenta")}},
+         QStringLiteral("Linha 4: o valor 'cinquenta' não é um número.")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testsupport::ScriptedPromptsGuard prompts;
+        TF_Excel form(context());
+        form.ui->Edit1->setText(xlsx(c.rows));
+        form.BitBtn1Click();
+        prompts->expectInformation(kExportacaoConcluida);
+        form.Button2Click();
+        prompts->expectWarning(c.message);
+        form.BitBtn2Click();
+        // nothing written: not even the good row before it
+        EXPECT_DOUBLE_EQ(product("M1", "CUSTO"), 10);
+        EXPECT_DOUBLE_EQ(product("M2", "CUSTO"), 10);
+    }
 }
 
 }  // namespace

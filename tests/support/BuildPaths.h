@@ -8,6 +8,7 @@ namespace testsupport {
 
 const char* testDataDir();        // the build's folder for template databases
 const char* schemaExpectedDir();  // tests/schema: the expected tables and columns
+const char* testSourceDir();      // tests/: the files committed beside the tests
 const char* programPath();        // the built program
 
 }  // namespace testsupport

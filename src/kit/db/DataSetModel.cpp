@@ -137,6 +137,8 @@ QVariant DataSetModel::data(const QModelIndex& index, int role) const
         return {};
     case Qt::TextAlignmentRole: return QVariant::fromValue(cols_.at(index.column()).alignment);
     case Qt::BackgroundRole:
+        if (cols_.at(index.column()).background.isValid())
+            return QBrush(cols_.at(index.column()).background);
         if (background_)
             if (auto c = background_(*ds_, index.row()))
                 return QBrush(*c);

@@ -23,6 +23,7 @@ struct GridColumn {
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
     QColor color;       // the column's own text colour (invalid: the row's)
     bool bold = false;  // the column's text in bold
+    QColor background;  // the column's own background (invalid: the row's)
 };
 
 class DataSetModel : public QAbstractTableModel {

@@ -2,8 +2,12 @@
 
 #include "purchasing/quotes/QuotePricing.h"
 
+#include "registers/products/ProductColumns.h"
+
 #include "kit/db/Transaction.h"
+#include "kit/report/PrintPicture.h"
 #include "kit/report/RowSource.h"
+#include "kit/report/Units.h"
 #include "kit/text/Format.h"
 #include "kit/text/Money.h"
 
@@ -146,7 +150,9 @@ QVector<QVariantMap> priceRows(kit::db::Database& db, const PriceSelection& s)
     static const QStringList lists{QStringLiteral("GRUPO"), QStringLiteral("FORNECEDOR"), QStringLiteral("MARCA")};
     static const QStringList orders{QStringLiteral("C_FABRICANTE"), QStringLiteral("DESCRICAO"),
                                     QStringLiteral("MARCA"), QStringLiteral("GRUPO")};
-    QString sql = QStringLiteral("select * from PRODUTOS where ");
+    kit::db::Transaction tr(db);
+    QString sql = QStringLiteral("select ") + registers::productColumnsWithoutPicture(tr) +
+                  QStringLiteral(" from PRODUTOS where ");
     QVariantMap p;
     if (lists.contains(s.listColumn)) {
         sql += s.listColumn + QStringLiteral(" = :v and ");
@@ -159,20 +165,21 @@ QVector<QVariantMap> priceRows(kit::db::Database& db, const PriceSelection& s)
         sql += QStringLiteral("LINHA < '5'");
     }
     sql += QStringLiteral(" order by ") + (orders.contains(s.order) ? s.order : QStringLiteral("DESCRICAO"));
-    kit::db::Transaction tr(db);
     return kit::report::queryRows(tr, sql, p);
 }
 
 reports::ListingSpec priceListSpec(kit::db::Database& db, const QString& company, PriceModel model,
-                                   const PriceSelection& s, const PriceOptions& o)
+                                   const PriceSelection& s, const PriceOptions& o, QStringList* notPictures)
 {
     const QVector<QVariantMap> rows = priceRows(db, s);
     Quotes q;
     {
         kit::db::Transaction tr(db);
         tr.start();
-        q.dollar = quotes::latestDollar(tr);
-        q.euro = quotes::latestEuro(tr);
+        // model 02 reads its quotes at the highest key, the others the latest by date
+        const bool byKey = model == PriceModel::Completa02;
+        q.dollar = byKey ? quotes::lastKeyDollar(tr) : quotes::latestDollar(tr);
+        q.euro = byKey ? quotes::lastKeyEuro(tr) : quotes::latestEuro(tr);
     }
     const char* priceField = o.especial ? "PR_VENDA_E" : "VL_VENDA";
     reports::ListingSpec spec;
@@ -190,16 +197,34 @@ reports::ListingSpec priceListSpec(kit::db::Database& db, const QString& company
         spec.windowTitle = QStringLiteral("Tabela de Preços");
         spec.heading = o.especial ? QStringLiteral("Tabela de Preços Especial") : QStringLiteral("Tabela de Preços");
         column(o.p1Fab, QStringLiteral("Nº Fabricante"), QStringLiteral("C_FABRICANTE"), 0, 30);
-        column(o.p1Desc, QStringLiteral("Descrição"), QStringLiteral("DESCRICAO"), 31, 90);
+        if (o.p1Desc) {
+            // a small picture of each product before its description
+            spec.columns << reports::ListingColumn{QString(), QStringLiteral("IMAGEM"), 31, 14, {}, false, true};
+            spec.lineHeight = 9;
+        }
+        column(o.p1Desc, QStringLiteral("Descrição"), QStringLiteral("DESCRICAO"), 46, 75);
         column(true, QStringLiteral("UN"), QStringLiteral("UN"), 122, 10);
         column(o.p1Saldo, QStringLiteral("Saldo"), QStringLiteral("SALDO_M2"), 133, 26, m11);
         column(o.p1Preco, QStringLiteral("Vlr. Venda"), QStringLiteral("PRECO"), 160, 30, m11);
-        for (const QVariantMap& r : rows)
-            lines << QVariantMap{{"C_FABRICANTE", r.value("C_FABRICANTE")},
-                                 {"DESCRICAO", r.value("DESCRICAO")},
-                                 {"UN", r.value("UN")},
-                                 {"SALDO_M2", num(r, "SALDO_M2")},
-                                 {"PRECO", num(r, priceField)}};  // an empty special price prints 0
+        {
+            kit::db::Transaction tr(db);
+            const QSizeF box(kit::report::mm(14), kit::report::mm(8.5));
+            for (const QVariantMap& r : rows) {
+                QVariantMap l{{"C_FABRICANTE", r.value("C_FABRICANTE")},
+                              {"DESCRICAO", r.value("DESCRICAO")},
+                              {"UN", r.value("UN")},
+                              {"SALDO_M2", num(r, "SALDO_M2")},
+                              {"PRECO", num(r, priceField)}};  // an empty special price prints 0
+                if (o.p1Desc) {
+                    const QByteArray bytes = registers::productPicture(tr, r.value(QStringLiteral("CODIGO")));
+                    const QImage picture = kit::report::pictureAtPrintSize(bytes, box);
+                    if (!bytes.isEmpty() && picture.isNull() && notPictures)
+                        *notPictures << str(r, "DESCRICAO");
+                    l.insert(QStringLiteral("IMAGEM"), QVariant::fromValue(picture));
+                }
+                lines << l;
+            }
+        }
         break;
     case PriceModel::Ncm:
         spec.windowTitle = QStringLiteral("Relação de NCM");
@@ -272,7 +297,9 @@ reports::ListingSpec priceListSpec(kit::db::Database& db, const QString& company
         column(o.p3Custo, QStringLiteral("Custo Un."), QStringLiteral("CUSTO_UN"), 107, 22, m8);
         column(o.p3Custo, QString(), QStringLiteral("MOEDA"), 130, 8);
         column(o.p3Frete, QStringLiteral("Frete"), QStringLiteral("FRETE"), 139, 20, m8);
-        column(o.p3Total, QStringLiteral("Custo Total"), QStringLiteral("CUSTO_TOTAL"), 160, 30, m8);
+        if (o.p3Total)
+            spec.columns << reports::ListingColumn{
+                QStringLiteral("Custo Total"), QStringLiteral("CUSTO_TOTAL"), 160, 30, m8, true};
         Money first, second;
         for (const QVariantMap& r : rows) {
             const QString origem = str(r, "ORIGEM");
@@ -293,8 +320,7 @@ reports::ListingSpec priceListSpec(kit::db::Database& db, const QString& company
                                            : origem == u"3" ? QStringLiteral("€")
                                                             : QString()},
                                  {"FRETE", num(r, "FRETE")},
-                                 {"CUSTO_TOTAL", total},
-                                 {"_BOLD", false}};
+                                 {"CUSTO_TOTAL", total}};
         }
         spec.summaryCaption = QStringLiteral("TOTAIS");
         const QString m9 = QStringLiteral("#########,0.00");

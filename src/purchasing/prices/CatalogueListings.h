@@ -58,8 +58,12 @@ struct PriceOptions {
     bool p4Fab = true, p4Desc = true, p4Un = true, p4Preco = true, p4Saldo = true, p4Qtde = true;
 };
 
+// The selection's products, every column but the picture.
 QVector<QVariantMap> priceRows(kit::db::Database& db, const PriceSelection& s);
+// Model 01 prints each product's picture (with "Descrição dos Produtos"):
+// the products whose stored picture is no picture print without it and are
+// named in `notPictures`, for the form to say so.
 reports::ListingSpec priceListSpec(kit::db::Database& db, const QString& company, PriceModel model,
-                                   const PriceSelection& s, const PriceOptions& o);
+                                   const PriceSelection& s, const PriceOptions& o, QStringList* notPictures = nullptr);
 
 }  // namespace purchasing::prices

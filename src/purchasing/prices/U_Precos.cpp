@@ -2,10 +2,13 @@
 
 #include "ui_U_Precos.h"
 
+#include "registers/products/ProductPictures.h"
+
 #include "kit/db/Query.h"
 #include "kit/db/Transaction.h"
 #include "kit/report/Preview.h"
 #include "kit/ui/Actions.h"
+#include "kit/ui/Prompts.h"
 
 #include <QKeyEvent>
 
@@ -180,7 +183,13 @@ void TF_Precos::SpeedButton5Click()
     const PriceModel m = model();
     if (m == PriceModel::None)
         return;  // no model chosen: nothing to print
-    reports::GroupedListing layout(priceListSpec(ctx_.database(), ctx_.companyName, m, selection_, options()));
+    QStringList notPictures;
+    const reports::ListingSpec spec =
+        priceListSpec(ctx_.database(), ctx_.companyName, m, selection_, options(), &notPictures);
+    // Each stored picture that is no picture is said once; its line prints without it.
+    for (int i = 0; i < notPictures.size(); ++i)
+        kit::ui::prompts().information(registers::kNaoEImagem);
+    reports::GroupedListing layout(spec);
     kit::report::preview(layout, this);
 }
 

@@ -126,12 +126,17 @@ void removeScratchItem(kit::db::Database& db, int user, int codigo)
     tr.commit();
 }
 
-double scratchTotal(kit::db::Transaction& tr, int user)
+kit::text::Money itemValue(double qtde, double valor)
 {
-    double total = 0;
+    return kit::text::Money::fromDouble(valor).times(qtde);
+}
+
+kit::text::Money scratchTotal(kit::db::Transaction& tr, int user)
+{
+    kit::text::Money total;
     Query q(tr, QStringLiteral("select QTDE, VALOR from X_AMX_ENTRADA1 where USUARIO = :u order by CODIGO"));
     for (q.bind(QStringLiteral("u"), user).open(); !q.eof(); q.next())
-        total += q.field("QTDE").asDouble() * q.field("VALOR").asDouble();
+        total += itemValue(q.field("QTDE").asDouble(), q.field("VALOR").asDouble());
     return total;
 }
 

@@ -6,6 +6,8 @@
 
 #include "purchasing/common/PurchasingContext.h"
 
+#include "kit/text/Money.h"
+
 #include <QDateTime>
 #include <QString>
 #include <optional>
@@ -69,7 +71,9 @@ void emptyScratch(kit::db::Database& db, int user);
 int addScratchItem(kit::db::Database& db, int user, ScratchItem item);
 void removeScratchItem(kit::db::Database& db, int user, int codigo);
 // Sum of QTDE x VALOR of the user's scratch rows.
-double scratchTotal(kit::db::Transaction& tr, int user);
+kit::text::Money scratchTotal(kit::db::Transaction& tr, int user);
+// One item's QTDE x VALOR, as the running total counts it.
+kit::text::Money itemValue(double qtde, double valor);
 
 // The header typed on the form.
 struct Header {
@@ -114,7 +118,7 @@ struct Loaded {
     QString usuario;
     QString aprovador;
     DocState state = DocState::Other;
-    double itemTotal = 0;
+    kit::text::Money itemTotal;
 };
 Loaded loadPurchase(kit::db::Database& db, int user, int codigo);
 std::optional<Loaded> readHeader(kit::db::Transaction& tr, int codigo);

@@ -56,7 +56,7 @@ TF_Relpedfab::TF_Relpedfab(const Context& ctx, const PrintInput& in, std::option
         ->name = QStringLiteral("QRFornecedor");
     top->addLabel(QRectF(mm(45), mm(23), mm(60), mm(5)),
                   kit::text::formatDate(header.value(QStringLiteral("DATA_ENTRADA")).toDate()), small);
-    const QString codeCaption = codeKind == u'F'   ? QStringLiteral("COD.FABR.")
+    const QString codeCaption = codeKind == u'F'   ? QStringLiteral("COD.FABR")
                                 : codeKind == u'C' ? QStringLiteral("COD.PROD")
                                                    : QStringLiteral("COD. PROD.");
     top->addLine(QRectF(0, mm(36), mm(190), 0));

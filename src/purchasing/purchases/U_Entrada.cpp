@@ -110,9 +110,9 @@ void TF_Entrada::reopenScratch()
 
 void TF_Entrada::showTotals()
 {
-    ui->RealEdit8->setValue(total_);
-    ui->RealEdit7->setValue(ui->RealEdit3->value() + ui->RealEdit5->value() + ui->RealEdit6->value());
-    ui->RealEdit4->setValue(ui->RealEdit8->value() + ui->RealEdit7->value());
+    ui->RealEdit8->setMoney(total_);
+    ui->RealEdit7->setMoney(ui->RealEdit3->money() + ui->RealEdit5->money() + ui->RealEdit6->money());
+    ui->RealEdit4->setMoney(ui->RealEdit8->money() + ui->RealEdit7->money());
 }
 
 void TF_Entrada::applyState(DocState s)
@@ -145,7 +145,7 @@ std::optional<DocState> TF_Entrada::currentState()
 
 void TF_Entrada::BitBtn4Click()
 {
-    total_ = 0;
+    total_ = {};
     mode_ = QStringLiteral("1");
     document_.reset();
     product_.reset();
@@ -232,7 +232,7 @@ void TF_Entrada::BitBtn3Click()
     item.valor = ui->RealEdit1->value();
     const int key = addScratchItem(ctx_.database(), ctx_.user(), item);
     ui->BitBtn4->setEnabled(false);
-    total_ += item.qtde * item.valor;
+    total_ += itemValue(item.qtde, item.valor);
     showTotals();
     scratch_->refresh(QStringLiteral("CODIGO"), key);
     ui->BitBtn1->setFocus();
@@ -242,8 +242,8 @@ void TF_Entrada::BitBtn2Click()
 {
     if (scratch_->isEmpty())
         return;
-    const double line =
-        scratch_->value(QStringLiteral("QTDE")).toDouble() * scratch_->value(QStringLiteral("VALOR")).toDouble();
+    const kit::text::Money line = itemValue(scratch_->value(QStringLiteral("QTDE")).toDouble(),
+                                            scratch_->value(QStringLiteral("VALOR")).toDouble());
     removeScratchItem(ctx_.database(), ctx_.user(), scratch_->value(QStringLiteral("CODIGO")).toInt());
     total_ -= line;
     showTotals();

@@ -67,7 +67,7 @@ private:
     std::unique_ptr<ListGrid> scratch_;
     std::unique_ptr<ListGrid> occurrences_;
     QString mode_;  // "" none, "1" new, "2" alter
-    double total_ = 0;
+    kit::text::Money total_;
     std::optional<int> document_;
     std::optional<int> product_;     // the product picked for the item line
     std::optional<int> occurrence_;  // the occurrence being altered

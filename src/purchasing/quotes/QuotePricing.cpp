@@ -125,4 +125,14 @@ double latestEuro(kit::db::Transaction& tr)
         .toDouble();
 }
 
+double lastKeyDollar(kit::db::Transaction& tr)
+{
+    return kit::db::scalar(tr, QStringLiteral("select first 1 VALOR from DOLAR order by CODIGO desc")).toDouble();
+}
+
+double lastKeyEuro(kit::db::Transaction& tr)
+{
+    return kit::db::scalar(tr, QStringLiteral("select first 1 VALOR from EURO order by CODIGO desc")).toDouble();
+}
+
 }  // namespace purchasing::quotes

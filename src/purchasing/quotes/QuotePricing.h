@@ -64,5 +64,9 @@ void deleteQuote(kit::db::Database& db, int codigo);
 // key); 0 when the table is empty.
 double latestDollar(kit::db::Transaction& tr);
 double latestEuro(kit::db::Transaction& tr);
+// The quote of DOLAR or EURO at the highest key, whatever its date (what the
+// complete list, model 02, prints with); 0 when the table is empty.
+double lastKeyDollar(kit::db::Transaction& tr);
+double lastKeyEuro(kit::db::Transaction& tr);
 
 }  // namespace purchasing::quotes

@@ -3,6 +3,7 @@
 #include "kit/db/Query.h"
 #include "kit/db/Transaction.h"
 #include "kit/text/Format.h"
+#include "kit/text/Money.h"
 
 #include <algorithm>
 
@@ -19,6 +20,12 @@ DeliveredRule deliveredRule(const QString& controle1)
     if (kit::text::charAt(controle1, 53) == u'V')
         return DeliveredRule::IssuedDeliveries;
     return DeliveredRule::DeliveredDeliveries;
+}
+
+DeliveredRule deliveredRuleWithout58(const QString& controle1)
+{
+    return kit::text::charAt(controle1, 53) == u'V' ? DeliveredRule::IssuedDeliveries
+                                                    : DeliveredRule::DeliveredDeliveries;
 }
 
 namespace {
@@ -235,6 +242,14 @@ Card buildCard(kit::db::Database& db, int user, int product, bool rawMaterial, c
 {
     Transaction tr(db);
     tr.start();
+    Card card = buildCard(tr, user, product, rawMaterial, from, to, rule);
+    tr.commit();
+    return card;
+}
+
+Card buildCard(kit::db::Transaction& tr, int user, int product, bool rawMaterial, const QDate& from, const QDate& to,
+               DeliveredRule rule)
+{
     Card card;
     const Balances opening =
         balancesOf(readFigures(tr, {Cutoff::Before, from}, rule, product), product, rawMaterial, 3);
@@ -338,13 +353,13 @@ Card buildCard(kit::db::Database& db, int user, int product, bool rawMaterial, c
         write(ins2, QStringLiteral("GEN_X_MOV_ESTOQUE2_ID"), l, true);
     }
     card.end = run;
-    tr.commit();
     return card;
 }
 
-void adjust(kit::db::Database& db, const Adjustment& a)
+namespace {
+
+void adjustIn(Transaction& tr, const Adjustment& a)
 {
-    Transaction tr(db);
     const QString insert = QStringLiteral(
         "insert into MOVESTOQUE (CODIGO, DATA, CODPRO, NOMPRO, HISTORICO, QTDE, IE, QTDE_F) values "
         "(:k, :d, :p, :n, :h, :q, 'S', :f)");
@@ -372,7 +387,38 @@ void adjust(kit::db::Database& db, const Adjustment& a)
                           {"q", QVariant()},
                           {"f", diff}});
     }
+}
+
+}  // namespace
+
+void adjust(kit::db::Database& db, const Adjustment& a)
+{
+    Transaction tr(db);
+    adjustIn(tr, a);
     tr.commit();
+}
+
+Card adjustToStored(kit::db::Database& db, int user, const AutoAdjustment& a, DeliveredRule rule)
+{
+    Transaction tr(db);
+    tr.start();
+    Query lock(tr, QStringLiteral("select DESCRICAO, SALDO_M2 from PRODUTOS where CODIGO = :c with lock"));
+    lock.bind(QStringLiteral("c"), a.product).open();
+    if (lock.eof())
+        return {};
+    Adjustment adj;
+    adj.product = a.product;
+    adj.nome = lock.field("DESCRICAO").asString();
+    const double stored = lock.field("SALDO_M2").asDouble();
+    lock.close();
+    const Card card = buildCard(tr, user, a.product, a.raw, a.from, a.to, rule);
+    adj.data = a.data;
+    adj.historico = a.historico;
+    adj.available = std::pair{roundHalfUp(card.end.available, 2), stored};
+    adj.physical = std::pair{roundHalfUp(card.end.physical, 2), stored};
+    adjustIn(tr, adj);
+    tr.commit();
+    return card;
 }
 
 void buildPosition(kit::db::Database& db, int user, const QVector<PositionProduct>& products, const QDate& day,
@@ -389,12 +435,13 @@ void buildPosition(kit::db::Database& db, int user, const QVector<PositionProduc
     for (int i = 0; i < products.size(); ++i) {
         const PositionProduct& p = products[i];
         const Balances b = balancesOf(f, p.codigo, p.raw, 3);
+        const kit::text::Money price = kit::text::Money::fromDouble(p.price);
         ins.bind(QStringLiteral("pv"), QString::number(p.codigo))
             .bind(QStringLiteral("cf"), p.descricao.left(60))
             .bind(QStringLiteral("ef"), b.physical)
             .bind(QStringLiteral("ed"), b.available)
-            .bind(QStringLiteral("e"), b.physical * p.price)
-            .bind(QStringLiteral("s"), b.available * p.price)
+            .bind(QStringLiteral("e"), price.times(b.physical))
+            .bind(QStringLiteral("s"), price.times(b.available))
             .bind(QStringLiteral("u"), user)
             .exec();
         if (progress)

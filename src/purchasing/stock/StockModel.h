@@ -33,6 +33,9 @@ namespace purchasing::stock {
 
 enum class DeliveredRule { CompletedServiceOrders, IssuedDeliveries, DeliveredDeliveries };
 DeliveredRule deliveredRule(const QString& controle1);
+// The same without position 58: the recompute and the automatic adjustment
+// count the delivery orders whatever that switch says.
+DeliveredRule deliveredRuleWithout58(const QString& controle1);
 
 // Rows counted: all dates, those before a day, or those up to a day included.
 struct Cutoff {
@@ -95,6 +98,10 @@ struct Card {
 };
 Card buildCard(kit::db::Database& db, int user, int product, bool rawMaterial, const QDate& from, const QDate& to,
                DeliveredRule rule);
+// The same inside `tr`, whose read-write part is open: the card sees what
+// `tr` locked and wrote.
+Card buildCard(kit::db::Transaction& tr, int user, int product, bool rawMaterial, const QDate& from, const QDate& to,
+               DeliveredRule rule);
 
 inline const QString kClienteNaoLocalizado = QStringLiteral("CLIENTE NÃO LOCALIZADO");
 
@@ -110,6 +117,22 @@ struct Adjustment {
     std::optional<std::pair<double, double>> physical;   // {shown, typed}
 };
 void adjust(kit::db::Database& db, const Adjustment& a);
+
+// "Fazer Ajuste Automático do Estoque Utilizando o Saldo da Tabela de
+// Produtos", one product in one transaction: the product row is locked and
+// its SALDO_M2 read, then the card of the period is built, so a sale saved
+// meanwhile on another seat is in both figures or in neither; both balances
+// are corrected to that SALDO_M2 by two "S" moves and SALDO_M2 stays as read.
+// Returns the card the corrections were computed from.
+struct AutoAdjustment {
+    int product = 0;
+    bool raw = false;
+    QDate from;
+    QDate to;
+    QDate data;
+    QString historico;
+};
+Card adjustToStored(kit::db::Database& db, int user, const AutoAdjustment& a, DeliveredRule rule);
 
 // The position at a day: both balances of every listed product valued at its
 // cost or sale price, written into the user's rows of X_MOV_ESTOQUE2 (one row

@@ -51,17 +51,26 @@ TF_Movestoque::TF_Movestoque(Context ctx, QWidget* parent)
             {QStringLiteral("UN"), QStringLiteral("UN"), 40},
             {QStringLiteral("SALDO_M2"), QStringLiteral("EST. DISP."), 80, QStringLiteral("#,##0.00"), kRight}});
     products_->reopen(QStringLiteral("select * from PRODUTOS where LINHA < '3' order by DESCRICAO"));
+    // Each line takes its origin's colour, in bold, but for the two running
+    // balances, which keep their own: yellow with black text, blue with white.
+    const auto col = [](const char* field, int width, const QString& format = {}) {
+        kit::db::GridColumn c{QString::fromLatin1(field), QString::fromLatin1(field), width, format};
+        if (!format.isEmpty() && format != QLatin1String("dd/MM/yyyy"))
+            c.alignment = kRight;
+        c.bold = true;
+        return c;
+    };
+    kit::db::GridColumn fisico = col("EST_FISICO", 95, kQtyMask);
+    fisico.background = QColor(Qt::yellow);
+    fisico.color = QColor(Qt::black);
+    kit::db::GridColumn dispo = col("EST_DISPO", 95, kQtyMask);
+    dispo.background = QColor(Qt::blue);
+    dispo.color = QColor(Qt::white);
     card_ = std::make_unique<ListGrid>(
         ctx_.database(), ui->DBGrid2,
-        QVector<kit::db::GridColumn>{{QStringLiteral("DATA"), QStringLiteral("DATA"), 85, QStringLiteral("dd/MM/yyyy")},
-                                     {QStringLiteral("OE_NFE"), QStringLiteral("OE_NFE"), 70},
-                                     {QStringLiteral("PV"), QStringLiteral("PV"), 60},
-                                     {QStringLiteral("CLI_FOR"), QStringLiteral("CLI_FOR"), 260},
-                                     {QStringLiteral("ENTRADA"), QStringLiteral("ENTRADA"), 85, kQtyMask, kRight},
-                                     {QStringLiteral("SAIDA"), QStringLiteral("SAIDA"), 85, kQtyMask, kRight},
-                                     {QStringLiteral("EST_FISICO"), QStringLiteral("EST_FISICO"), 95, kQtyMask, kRight},
-                                     {QStringLiteral("VENDA"), QStringLiteral("VENDA"), 85, kQtyMask, kRight},
-                                     {QStringLiteral("EST_DISPO"), QStringLiteral("EST_DISPO"), 95, kQtyMask, kRight}});
+        QVector<kit::db::GridColumn>{col("DATA", 85, QStringLiteral("dd/MM/yyyy")), col("OE_NFE", 70), col("PV", 60),
+                                     col("CLI_FOR", 260), col("ENTRADA", 85, kQtyMask), col("SAIDA", 85, kQtyMask),
+                                     fisico, col("VENDA", 85, kQtyMask), dispo});
     card_->model().setRowBackground([](const kit::db::DataSet& ds, int row) -> std::optional<QColor> {
         return cardColour(ds.fieldAt(row, QStringLiteral("CV1")).asString());
     });
@@ -69,6 +78,14 @@ TF_Movestoque::TF_Movestoque(Context ctx, QWidget* parent)
         return ds.fieldAt(row, QStringLiteral("CV1")).asString() == QLatin1String("0") ? QColor(Qt::white)
                                                                                        : QColor(Qt::black);
     });
+    // The selected cell, not the whole line, in its own blue with white text.
+    ui->DBGrid2->setSelectionBehavior(QAbstractItemView::SelectItems);
+    QPalette selected = ui->DBGrid2->palette();
+    for (const QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive}) {
+        selected.setColor(g, QPalette::Highlight, QColor(0, 128, 255));
+        selected.setColor(g, QPalette::HighlightedText, QColor(Qt::white));
+    }
+    ui->DBGrid2->setPalette(selected);
     ui->BitBtn4->setEnabled(ctx_.master);
     kit::ui::installEnterNavigation(this);
     kit::ui::onEvent(ui->Edit1, &QLineEdit::textEdited, this, [this] { search(1); });
@@ -249,26 +266,26 @@ void TF_Movestoque::BitBtn5Click()
     kit::db::DataSet& set = products_->set();
     set.fetchAll();
     const int total = set.recordCount();
-    const DeliveredRule rule = deliveredRule(ctx_.controle1);
+    // The delivered figure and lines follow position 53 only, as the recompute.
+    const DeliveredRule rule = deliveredRuleWithout58(ctx_.controle1);
     for (int r = 0; set.hasRow(r); ++r) {
-        const int product = set.fieldAt(r, QStringLiteral("CODIGO")).asInt();
-        const bool raw = set.fieldAt(r, QStringLiteral("LINHA")).asString() == QLatin1String("1");
-        const double stored = set.fieldAt(r, QStringLiteral("SALDO_M2")).asDouble();
-        const Card c = buildCard(ctx_.database(), ctx_.user(), product, raw, from, to, rule);
-        Adjustment a;
-        a.product = product;
-        a.nome = set.fieldAt(r, QStringLiteral("DESCRICAO")).asString();
+        AutoAdjustment a;
+        a.product = set.fieldAt(r, QStringLiteral("CODIGO")).asInt();
+        a.raw = set.fieldAt(r, QStringLiteral("LINHA")).asString() == QLatin1String("1");
+        a.from = from;
+        a.to = to;
         a.data = *d;
         a.historico = ui->Edit4->text();
-        a.available = std::pair{kit::text::roundHalfUp(c.end.available, 2), stored};
-        a.physical = std::pair{kit::text::roundHalfUp(c.end.physical, 2), stored};
-        adjust(ctx_.database(), a);
+        // The stored stock is read under the product's lock, never from this
+        // list: a sale saved on another seat since the list was read counts.
+        const Card c = adjustToStored(ctx_.database(), ctx_.user(), a, rule);
         ui->ProgressBar2->setMaximum(total);
         ui->ProgressBar2->setValue(r + 1);
         QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         if (!set.hasRow(r + 1))
             showCard(c);
     }
+    products_->refresh(QStringLiteral("CODIGO"), products_->value(QStringLiteral("CODIGO")));
     kit::ui::prompts().information(QStringLiteral("Operação Concluida"));
 }
 

@@ -21,6 +21,24 @@ namespace {
 const QString kMask = QStringLiteral("############,0.00");
 }
 
+PositionColumns positionColumns(bool physicalPositive, bool availablePositive, bool negative)
+{
+    // The boxes' rules, in this order.
+    PositionColumns c;
+    if (!physicalPositive)
+        c.physical = false;
+    if (!availablePositive)
+        c.available = false;
+    if (negative)
+        c.available = false;
+    if (physicalPositive && availablePositive) {
+        c.physical = true;
+        c.available = true;
+    }
+    c.physicalInAvailablePlace = physicalPositive && !availablePositive;
+    return c;
+}
+
 TF_Movestoquel::TF_Movestoquel(Context ctx, QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Ui::TF_Movestoquel>()), ctx_(std::move(ctx))
 {
@@ -134,46 +152,47 @@ reports::ListingSpec TF_Movestoquel::printSpec() const
                                           : QStringLiteral("Estoque dos Produtos com ");
     s.heading = what + value + QStringLiteral("   Movimento Realizado Até a Data: ") + ui->MaskEdit2->text();
     s.landscape = true;
-    bool physical = ui->CheckBox2->isChecked();
-    bool available = ui->CheckBox3->isChecked();
-    if (ui->CheckBox5->isChecked()) {
-        available = false;
-        physical = false;
-    }
+    const PositionColumns shown =
+        positionColumns(ui->CheckBox2->isChecked(), ui->CheckBox3->isChecked(), ui->CheckBox5->isChecked());
     s.columns = {{QStringLiteral("COD. PROD."), QStringLiteral("PV"), 0, 22},
                  {QStringLiteral("DESCRIÇÃO"), QStringLiteral("CLI_FOR"), 24, 110}};
-    // Without either box (or with "Estoque Negativo" alone) the four columns
-    // print; with only the physical box its two columns stand where the
-    // available ones would.
-    const bool all = (physical && available) || (!physical && !available);
-    if (all || physical) {
-        s.columns << reports::ListingColumn{QStringLiteral("EST. FÍSICO"), QStringLiteral("EST_FISICO"),
-                                            all ? 140.0 : 210.0, 32, kMask}
-                  << reports::ListingColumn{QStringLiteral("VR. EST.FISIC"), QStringLiteral("ENTRADA"),
-                                            all ? 174.0 : 244.0, 32, kMask};
+    // The physical pair stands at 140 mm, or where the available one would
+    // when it prints alone in its place.
+    if (shown.physical) {
+        const double x = shown.physicalInAvailablePlace ? 210.0 : 140.0;
+        s.columns << reports::ListingColumn{QStringLiteral("EST. FÍSICO"), QStringLiteral("EST_FISICO"), x, 32, kMask}
+                  << reports::ListingColumn{QStringLiteral("VR. EST.FISIC"), QStringLiteral("ENTRADA"), x + 34, 32,
+                                            kMask};
     }
-    if (all || available) {
+    if (shown.available) {
         s.columns << reports::ListingColumn{QStringLiteral("EST. DISPO."), QStringLiteral("EST_DISPO"), 210, 32, kMask}
                   << reports::ListingColumn{QStringLiteral("VR. EST. DISP."), QStringLiteral("SAIDA"), 244, 33, kMask};
     }
     QVector<QVariantMap> rows;
-    double totals[4] = {0, 0, 0, 0};
-    const char* fields[4] = {"EST_FISICO", "ENTRADA", "EST_DISPO", "SAIDA"};
+    double fisico = 0;
+    double dispo = 0;
+    kit::text::Money valorFisico;
+    kit::text::Money valorDispo;
     kit::db::DataSet& set = position_->set();
     for (int r = 0; set.isActive() && set.hasRow(r); ++r) {
         QVariantMap row;
         for (const char* f : {"PV", "CLI_FOR", "EST_FISICO", "ENTRADA", "EST_DISPO", "SAIDA"})
             row.insert(QString::fromLatin1(f), set.fieldAt(r, QString::fromLatin1(f)).value());
-        for (int i = 0; i < 4; ++i)
-            totals[i] += row.value(QString::fromLatin1(fields[i])).toDouble();
+        fisico += set.fieldAt(r, QStringLiteral("EST_FISICO")).asDouble();
+        dispo += set.fieldAt(r, QStringLiteral("EST_DISPO")).asDouble();
+        valorFisico += set.fieldAt(r, QStringLiteral("ENTRADA")).money();
+        valorDispo += set.fieldAt(r, QStringLiteral("SAIDA")).money();
         rows << row;
     }
     s.groups << reports::ListingGroup{{}, {}, rows};
     s.summaryCaption = QStringLiteral("TOTAIS");
+    const QHash<QString, QString> totals{{QStringLiteral("EST_FISICO"), kit::text::formatFloat(kMask, fisico)},
+                                         {QStringLiteral("ENTRADA"), kit::text::formatFloat(kMask, valorFisico)},
+                                         {QStringLiteral("EST_DISPO"), kit::text::formatFloat(kMask, dispo)},
+                                         {QStringLiteral("SAIDA"), kit::text::formatFloat(kMask, valorDispo)}};
     for (const reports::ListingColumn& c : s.columns)
-        for (int i = 0; i < 4; ++i)
-            if (c.field == QLatin1String(fields[i]))
-                s.summaryUnder << std::pair{c.field, kit::text::formatFloat(kMask, totals[i])};
+        if (totals.contains(c.field))
+            s.summaryUnder << std::pair{c.field, totals.value(c.field)};
     return s;
 }
 

@@ -17,6 +17,15 @@ class TF_Movestoquel;
 
 namespace purchasing::stock {
 
+// The value columns the print shows, by the filter boxes ("Est. Fisíco
+// Posítivo", "Est. Disponível  Posítivo", "Estoque Negativo").
+struct PositionColumns {
+    bool physical = true;
+    bool available = true;
+    bool physicalInAvailablePlace = false;  // the physical pair where the available one stands
+};
+PositionColumns positionColumns(bool physicalPositive, bool availablePositive, bool negative);
+
 class TF_Movestoquel : public QDialog {
     Q_OBJECT
 public:

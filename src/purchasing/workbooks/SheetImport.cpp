@@ -61,9 +61,9 @@ QString tooWide(int line)
 }
 
 // Stages rows of `sheet` from its second into `table` by `columns`; `clean`
-// gives each cell's stored text.
+// gives each cell's stored text; `lineColumn` receives each row's sheet line.
 int stage(Transaction& tr, const QString& table, const QStringList& columns, const QHash<QString, int>& widths,
-          const Sheet& sheet, const std::function<QString(const QString&, QString)>& clean, bool keyed)
+          const Sheet& sheet, const std::function<QString(const QString&, QString)>& clean, const QString& lineColumn)
 {
     for (int r = 1; r < sheet.size(); ++r)
         for (const Cell& c : sheet[r])
@@ -72,10 +72,8 @@ int stage(Transaction& tr, const QString& table, const QStringList& columns, con
     kit::db::execute(tr, QStringLiteral("delete from ") + table);
     QStringList names;
     QStringList params;
-    if (keyed) {
-        names << QStringLiteral("CODIGO");
-        params << QStringLiteral(":CODIGO");
-    }
+    names << lineColumn;
+    params << QLatin1Char(':') + lineColumn;
     for (const QString& c : columns)
         if (!c.isEmpty()) {
             names << c;
@@ -96,8 +94,7 @@ int stage(Transaction& tr, const QString& table, const QStringList& columns, con
             any = any || !text.isEmpty();
             ins.bind(columns[c], text.isEmpty() ? QVariant() : QVariant(text));
         }
-        if (keyed)
-            ins.bind(QStringLiteral("CODIGO"), r + 1);
+        ins.bind(lineColumn, r + 1);
         if (!any)
             continue;
         ins.exec();
@@ -122,7 +119,7 @@ int stageSheet(kit::db::Database& db, Shape shape, const Sheet& sheet)
                 t.replace(QLatin1Char(','), QLatin1Char('.'));
             return t;
         },
-        true);
+        QStringLiteral("CODIGO"));
     kit::db::execute(tr, QStringLiteral("delete from ") + l.table + QStringLiteral(" where DESCRICAO is null"));
     const int n = kit::db::scalar(tr, QStringLiteral("select count(*) from ") + l.table).toInt();
     tr.commit();
@@ -394,13 +391,14 @@ int stageExcel(kit::db::Database& db, bool atualizar, const Sheet& sheet)
     if (atualizar) {
         n = stage(
             tr, QStringLiteral("X_EXCEL"), {QString(), QStringLiteral("MATERIAL"), QStringLiteral("VALOR")},
-            {{"MATERIAL", 30}, {"VALOR", 15}}, sheet, [](const QString&, QString t) { return t; }, false);
+            {{"MATERIAL", 30}, {"VALOR", 15}}, sheet, [](const QString&, QString t) { return t; },
+            QStringLiteral("LINHA"));
     } else {
         n = stage(
             tr, QStringLiteral("X_EXCELS"),
             {QString(), QStringLiteral("GRUPO"), QStringLiteral("C_FABRICANTE"), QStringLiteral("DESCRICAO"),
              QStringLiteral("UN"), QStringLiteral("NCM"), QStringLiteral("CUSTO")},
-            layoutOf(Shape::S).widths, sheet, [](const QString&, QString t) { return t; }, true);
+            layoutOf(Shape::S).widths, sheet, [](const QString&, QString t) { return t; }, QStringLiteral("CODIGO"));
     }
     tr.commit();
     return n;
@@ -410,20 +408,22 @@ CalcResult calcularExcel(kit::db::Database& db, bool arredondar)
 {
     Transaction tr(db);
     tr.start();
-    struct Item {
-        QString material;
-        QString valor;
-    };
-    QVector<Item> items;
+    // In the sheet's order, each row with its line.
+    QVector<Row> items;
     {
-        Query q(tr, QStringLiteral("select MATERIAL, VALOR from X_EXCEL"));
-        for (q.open(); !q.eof(); q.next())
-            items << Item{q.field("MATERIAL").asString().trimmed(), q.field("VALOR").asString().trimmed()};
+        Query q(tr, QStringLiteral("select LINHA, MATERIAL, VALOR from X_EXCEL order by LINHA"));
+        for (q.open(); !q.eof(); q.next()) {
+            Row r;
+            r.line = q.field("LINHA").asInt();
+            for (const char* c : {"MATERIAL", "VALOR"})
+                r.text.insert(QString::fromLatin1(c), q.field(QString::fromLatin1(c)).asString().trimmed());
+            items << r;
+        }
     }
-    for (int i = 0; i < items.size(); ++i)
-        if (!items[i].valor.isEmpty() && !cellNumber(items[i].valor))
-            throw ImportRefused(
-                QStringLiteral("Linha %1: o valor '%2' não é um número.").arg(i + 2).arg(items[i].valor));
+    // A code needs its price: an empty cell would make the cost 0.
+    QVector<double> values;
+    for (const Row& r : items)
+        values << number(r, "VALOR", QStringLiteral("o valor"), !r.t("MATERIAL").isEmpty()).value_or(0);
     struct Product {
         int codigo;
         QString grupo;
@@ -443,15 +443,17 @@ CalcResult calcularExcel(kit::db::Database& db, bool arredondar)
     QSet<QString> materials;
     Query up(tr, QStringLiteral("update PRODUTOS set CUSTO = :c, VL_VENDA = :v where CODIGO = :p"));
     int n = 0;
-    for (const Item& it : items) {
-        materials.insert(it.material);
-        const auto p = products.find(it.material);
+    for (int i = 0; i < items.size(); ++i) {
+        const QString material = items[i].t("MATERIAL");
+        const QString valor = items[i].t("VALOR");
+        materials.insert(material);
+        const auto p = products.find(material);
         if (p == products.end()) {
-            r.notFound << QStringLiteral(" %1  -  %2  -  %3").arg(++n).arg(it.material, it.valor);
+            r.notFound << QStringLiteral(" %1  -  %2  -  %3").arg(++n).arg(material, valor);
             continue;
         }
         r.lastGroup = p->grupo;
-        const double k = cellNumber(it.valor).value_or(0);
+        const double k = values[i];
         up.bind(QStringLiteral("c"), k)
             .bind(QStringLiteral("v"), salePrice(p->frete + k, p->sum, arredondar))
             .bind(QStringLiteral("p"), p->codigo)

@@ -95,9 +95,17 @@ GroupedListing::GroupedListing(ListingSpec spec) : spec_(std::move(spec))
             }
         }
     }
-    Band* detail = setDetail(&rows_, mm(4.5));
+    const double line = spec_.lineHeight;
+    Band* detail = setDetail(&rows_, mm(line));
     for (const ListingColumn& c : spec_.columns) {
         Label* h = header->addLabel(QRectF(mm(c.x), mm(16 + down), mm(c.w), mm(4)), c.caption, bold);
+        if (c.picture) {
+            Image* p = detail->add<Image>(QRectF(mm(c.x), mm(0.3), mm(c.w), mm(line - 0.5)));
+            p->name = c.field;
+            p->keepAspect = true;
+            pictures_.emplace_back(p, c.field);
+            continue;
+        }
         auto* d = detail->add<DataText>(QRectF(mm(c.x), mm(0.3), mm(c.w), mm(4)), &rows_, c.field, c.mask);
         d->name = c.field;
         d->font = small;
@@ -108,8 +116,9 @@ GroupedListing::GroupedListing(ListingSpec spec) : spec_(std::move(spec))
             d->alignment = Qt::AlignRight;
         }
         texts_.push_back(d);
+        boldTexts_.push_back(c.bold);
     }
-    rule_ = detail->addLine(QRectF(0, mm(4.4), mm(width), 0));
+    rule_ = detail->addLine(QRectF(0, mm(line - 0.1), mm(width), 0));
     detail->onBeforePrint(this, &GroupedListing::detailBeforePrint);
 
     if (!spec_.summaryCaption.isEmpty()) {
@@ -150,11 +159,14 @@ void GroupedListing::detailBeforePrint(Band& band, bool& print)
         band.color = (line_++ % 2 == 0) ? QColor(Qt::white) : spec_.alternateColor;
     const bool red = r.value(QStringLiteral("_RED")).toBool();
     const bool isBold = r.value(QStringLiteral("_BOLD")).toBool();
-    for (TextControl* c : texts_) {
+    for (std::size_t i = 0; i < texts_.size(); ++i) {
+        TextControl* c = texts_[i];
         const bool colour = red && (spec_.redOnly.isEmpty() || c->name == spec_.redOnly);
         c->color = colour ? Qt::red : Qt::black;
-        c->font.setBold(isBold);
+        c->font.setBold(isBold || boldTexts_[i]);
     }
+    for (const auto& [image, field] : pictures_)
+        image->picture = r.value(field).value<QImage>();
     rule_->enabled = r.value(QStringLiteral("_RULE")).toBool();
 }
 

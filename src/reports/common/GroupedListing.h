@@ -24,7 +24,9 @@ struct ListingColumn {
     QString field;
     double x = 0;  // millimetres from the left margin
     double w = 20;
-    QString mask;  // FormatFloat mask: the column is right-aligned
+    QString mask;          // FormatFloat mask: the column is right-aligned
+    bool bold = false;     // the column's lines in bold
+    bool picture = false;  // the row's field holds a QImage, printed in the column's box
 };
 
 struct ListingGroup {
@@ -41,6 +43,7 @@ struct ListingSpec {
     QByteArray logo;  // the company logo before the company (empty: none)
     QString pageCaption = QStringLiteral("Pag.:");
     bool landscape = false;
+    double lineHeight = 4.5;  // millimetres of a line
     QVector<ListingColumn> columns;
     std::optional<kit::report::ChartSpec> chart;
     bool grouped = false;  // false: the first group's rows, no group band
@@ -69,6 +72,8 @@ private:
     ListingSpec spec_;
     kit::report::VariantRows rows_;
     std::vector<kit::report::TextControl*> texts_;
+    std::vector<bool> boldTexts_;
+    std::vector<std::pair<kit::report::Image*, QString>> pictures_;
     kit::report::Shape* rule_ = nullptr;
     int line_ = 0;
 };

@@ -13,13 +13,12 @@
 #include "printing/layouts/customer/VerticalWord.h"
 
 #include "kit/db/Transaction.h"
+#include "kit/report/PrintPicture.h"
 #include "kit/report/ReportError.h"
 #include "kit/report/RowSource.h"
 #include "kit/ui/Guarded.h"
 
-#include <QBuffer>
 #include <QFile>
-#include <QImageReader>
 
 #include <algorithm>
 
@@ -237,31 +236,6 @@ void CustomerFrame::readWorkRows()
     workRowsRead_ = true;
 }
 
-namespace {
-
-// A product's photo decoded at the size its cell prints it (three times the
-// cell, about 300 dpi), never larger than the photo: a JPEG is then decoded
-// at a fraction of its size, much faster, and the PDF carries no more than
-// the paper shows.
-QImage customerPicture(const QByteArray& bytes, QSizeF cell)
-{
-    if (bytes.isEmpty())
-        return {};
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    const QSize full = reader.size();
-    const QSize wanted = (cell * 3).toSize();
-    if (full.isValid() && wanted.isValid() && full.width() > wanted.width() && full.height() > wanted.height())
-        reader.setScaledSize(full.scaled(wanted, Qt::KeepAspectRatioByExpanding));
-    QImage img;
-    reader.read(&img);
-    return img;
-}
-
-}  // namespace
-
 void CustomerFrame::readProducts(bool pictures)
 {
     productsRead_ = true;
@@ -283,7 +257,7 @@ void CustomerFrame::readProducts(bool pictures)
         Product p{SalesPrintContext::text(r, QStringLiteral("DESCRICAO")),
                   SalesPrintContext::text(r, QStringLiteral("LINHA")), QImage()};
         if (pictures)
-            p.picture = customerPicture(r.value(QStringLiteral("IMAGEM")).toByteArray(), cell);
+            p.picture = kit::report::pictureAtPrintSize(r.value(QStringLiteral("IMAGEM")).toByteArray(), cell);
         products_.insert(r.value(QStringLiteral("CODIGO")).toLongLong(), p);
     }
 }
