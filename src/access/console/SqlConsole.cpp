@@ -7,8 +7,13 @@
 namespace admin::console {
 
 SqlConsole::SqlConsole(kit::db::Database& db)
-    : resultTransaction(db, kit::db::EndAction::Rollback), Qy_Sql(resultTransaction), db_(db)
-{}
+    : resultTransaction(db, kit::db::EndAction::Rollback),
+      Qy_Sql(resultTransaction),
+      Qy_Lancre(resultTransaction),
+      db_(db)
+{
+    Qy_Lancre.setSql(QStringLiteral("select CODIGO, DTLAN, HIST, DEBIT, CREDI, PEDIDO from LANCRE order by CODIGO"));
+}
 
 bool SqlConsole::unlock(const QString& typed)
 {

@@ -42,6 +42,8 @@ public:
 
     kit::db::Transaction resultTransaction;
     kit::db::DataSet Qy_Sql;  // the rows of the last "Executar SQL"
+    // The credit journal shown while "Tabela LANCRE" fills its order codes.
+    kit::db::DataSet Qy_Lancre;
 
 private:
     void appendHistory(kit::db::Transaction& tr, const QString& prefix, const QString& text);

@@ -137,9 +137,10 @@ void StatementBuilder::clear()
     assignmentMarker_.clear();
 }
 
-QString StatementBuilder::generatorText(const QString& table, const QString& value)
+QString StatementBuilder::generatorText(const QString& table, qint64 value)
 {
-    return QStringLiteral("SET GENERATOR GEN_") + trimmedRight(table) + QStringLiteral("_ID TO ") + value;
+    return QStringLiteral("SET GENERATOR GEN_") + trimmedRight(table) + QStringLiteral("_ID TO ") +
+           QString::number(value);
 }
 
 }  // namespace admin::console

@@ -54,8 +54,10 @@ public:
     void addAssignment();  // "+" of the assignment
     void clear();          // "Limpar"
 
-    // "Numerar Generator": the statement that sets the table's key generator.
-    static QString generatorText(const QString& table, const QString& value);
+    // "Numerar Generator": the statement that sets the table's key generator
+    // to a plain whole number (the value box shows 1.500; the database reads
+    // 1500).
+    static QString generatorText(const QString& table, qint64 value);
 
     bool conditionWritten() const { return !conditionMarker_.isEmpty(); }
     bool assignmentWritten() const { return !assignmentMarker_.isEmpty(); }

@@ -11,22 +11,39 @@
 #include "kit/export/Export.h"
 #include "kit/ui/Actions.h"
 #include "kit/ui/CheckRules.h"
+#include "kit/ui/DbNavigator.h"
 #include "kit/ui/FormLaunch.h"
 #include "kit/ui/Guarded.h"
+#include "kit/ui/ProgressOn.h"
 #include "kit/ui/Prompts.h"
 #include "shell/Dm.h"
 
 #include <QEvent>
+#include <QProgressDialog>
+#include <QScopeGuard>
 #include <QScrollBar>
+#include <cmath>
 
 namespace admin::console {
 
 TF_Sql::TF_Sql(QWidget* parent)
-    : QDialog(parent), ui(std::make_unique<Ui::TF_Sql>()), console_(shell::dm->database()), result_(&console_.Qy_Sql)
+    : QDialog(parent),
+      ui(std::make_unique<Ui::TF_Sql>()),
+      console_(shell::dm->database()),
+      result_(&console_.Qy_Sql),
+      journal_(&console_.Qy_Lancre)
 {
     ui->setupUi(this);
     openFile = kit::xport::openExported;
     ui->DBGrid1->setDataSetModel(&result_);
+    const auto right = Qt::AlignRight | Qt::AlignVCenter;
+    journal_.setColumns({{QStringLiteral("CODIGO"), QStringLiteral("CODIGO"), 70},
+                         {QStringLiteral("DTLAN"), QStringLiteral("DTLAN"), 80, QStringLiteral("dd/MM/yyyy")},
+                         {QStringLiteral("HIST"), QStringLiteral("HIST"), 380},
+                         {QStringLiteral("DEBIT"), QStringLiteral("DEBIT"), 90, QStringLiteral("#,##0.00"), right},
+                         {QStringLiteral("CREDI"), QStringLiteral("CREDI"), 90, QStringLiteral("#,##0.00"), right},
+                         {QStringLiteral("PEDIDO"), QStringLiteral("PEDIDO"), 70}});
+    ui->DBGrid2->setDataSetModel(&journal_);
     ui->ComboBox3->setCurrentIndex(-1);  // no kind chosen yet
 
     kit::ui::onEvent(ui->Edit1, &QLineEdit::editingFinished, this, &TF_Sql::Edit1Exit);
@@ -45,12 +62,7 @@ TF_Sql::TF_Sql(QWidget* parent)
     kit::ui::onClicked(ui->Button6, this, [this] { kit::ui::openModal<maintenance::TF_Cortabdes>(this); });
     kit::ui::onClicked(ui->BitBtn5, this, [this] { kit::ui::openModal<maintenance::TF_Lisfal>(this); });
 
-    // the result's navigator
-    kit::db::DataSet& rows = console_.Qy_Sql;
-    kit::ui::onClicked(ui->navFirst, this, [&rows] { rows.first(); });
-    kit::ui::onClicked(ui->navPrior, this, [&rows] { rows.prior(); });
-    kit::ui::onClicked(ui->navNext, this, [&rows] { rows.next(); });
-    kit::ui::onClicked(ui->navLast, this, [&rows] { rows.last(); });
+    ui->DBNavigator1->setDataSet(&console_.Qy_Sql);  // the result's rows
 
     // the builder
     for (QWidget* w : {static_cast<QWidget*>(ui->ComboBox3), static_cast<QWidget*>(ui->ComboBox1),
@@ -73,7 +85,9 @@ TF_Sql::TF_Sql(QWidget* parent)
         ui->ComboBox3->setFocus();
     });
     kit::ui::onClicked(ui->BitBtn12, this, [this] {
-        ui->Memo1->setPlainText(StatementBuilder::generatorText(ui->ComboBox1->currentText(), ui->RealEdit1->text()));
+        // the box's value, not its text: once left it shows a thousands dot
+        const auto value = qint64(std::llround(ui->RealEdit1->value()));
+        ui->Memo1->setPlainText(StatementBuilder::generatorText(ui->ComboBox1->currentText(), value));
     });
 }
 
@@ -112,7 +126,8 @@ void TF_Sql::Edit1Exit()
 void TF_Sql::BitBtn1Click()
 {
     result_.setColumns({});
-    console_.runQuery(ui->Memo1->toPlainText());
+    lastQuery_ = ui->Memo1->toPlainText();
+    console_.runQuery(lastQuery_);
     result_.setAllColumns();
     showHistory();
 }
@@ -136,13 +151,30 @@ void TF_Sql::BitBtn13Click()
         x.format = c.format;
         columns << x;
     }
+    const kit::xport::Table table = kit::xport::Table::fromDataSet(console_.Qy_Sql, columns);
     kit::xport::Options o;
     o.header = windowTitle();
+    // the statement whose rows these are, under them
+    o.footer = lastQuery_.simplified();
     o.exportDate = true;
+    o.pageFooter = QStringLiteral("&P");
     o.dateFormat = QStringLiteral("dd/MM/yyyy");
     o.timeFormat = QStringLiteral("hh:mm");
-    exported_ = kit::xport::exportToTemporaryFile(kit::xport::Table::fromDataSet(console_.Qy_Sql, columns),
-                                                  kit::xport::Format::Xlsx, o);
+    o.dateTimeFormat = QStringLiteral("hh:mm dd/MM/yyyy");
+    QProgressDialog progress(QStringLiteral("Exportando..."), QString(), 0, int(table.rows.size()), this);
+    progress.setObjectName(QStringLiteral("ProgressExport"));
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(0);
+    progress.setAutoClose(false);
+    progress.setAutoReset(false);
+    o.progress = [this, &progress](int done, int total) {
+        progress.setMaximum(total);
+        progress.setValue(done);
+        exportProgress = done;
+    };
+    exportProgress = 0;
+    exported_ = kit::xport::exportToTemporaryFile(table, kit::xport::Format::Xlsx, o);
+    progress.close();
     openFile(exported_);
 }
 
@@ -150,10 +182,18 @@ void TF_Sql::BitBtn6Click()
 {
     ui->Panel2->setVisible(true);
     ui->ProgressBar1->setValue(0);
-    const auto hide = qScopeGuard([this] { ui->Panel2->setVisible(false); });
-    backfillOrderCodes(shell::dm->database(), [this](int done, int total) {
-        ui->ProgressBar1->setMaximum(total);
-        ui->ProgressBar1->setValue(done);
+    kit::db::DataSet& journal = console_.Qy_Lancre;
+    const auto hide = qScopeGuard([this, &journal] {
+        ui->Panel2->setVisible(false);
+        journal.close();
+    });
+    journal.open();
+    const auto bar = kit::ui::progressOn(ui->ProgressBar1);
+    backfillOrderCodes(shell::dm->database(), [&](int done, int total) {
+        bar(done, total);
+        // the grid follows the row being worked
+        if (done > 0 && done <= total)
+            journal.moveTo(done - 1);
     });
     kit::ui::prompts().information(QStringLiteral("Operação Concluida"));
 }

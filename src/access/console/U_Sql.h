@@ -37,6 +37,8 @@ public:
     std::function<bool(const QString& path)> openFile;
     // The file "Salvar em Excel" wrote last.
     QString exportedFile() const { return exported_; }
+    // The rows its progress window counted.
+    int exportProgress = 0;
 
     // The handlers, as the buttons and boxes call them.
     void Edit1Exit();
@@ -69,7 +71,9 @@ private:
     SqlConsole console_;
     StatementBuilder builder_;
     kit::db::DataSetModel result_;
+    kit::db::DataSetModel journal_;
     QString exported_;
+    QString lastQuery_;
     bool commissionsCut_ = false;
     bool shown_ = false;
     kit::ui::FormGlobalBinding<TF_Sql> global_{F_Sql, this};

@@ -5,6 +5,7 @@
 #include "access/maintenance/OrderCorrections.h"
 #include "kit/text/Format.h"
 #include "kit/ui/Actions.h"
+#include "kit/ui/DbNavigator.h"
 #include "shell/Dm.h"
 
 namespace admin::maintenance {
@@ -29,6 +30,7 @@ TF_Lisfal::TF_Lisfal(QWidget* parent)
                        {QStringLiteral("VALOR"), QStringLiteral("VALOR"), 100, QStringLiteral("#,##0.00"),
                         Qt::AlignRight | Qt::AlignVCenter}});
     ui->DBGrid1->setDataSetModel(&model_);
+    ui->DBNavigator1->setDataSet(&Qy_Movimento);
     kit::ui::onClicked(ui->Button1, this, &TF_Lisfal::Button1Click);
     kit::ui::onClicked(ui->Button2, this, &TF_Lisfal::Button2Click);
 }

@@ -1,5 +1,7 @@
 #include "finance/payables/Settlement.h"
 
+#include "finance/payables/PaymentTrace.h"
+
 #include "finance/cheques/ChequePicks.h"
 #include "finance/ledger/OneAction.h"
 #include "finance/ledger/Posting.h"
@@ -75,12 +77,13 @@ void writePreCheque(kit::db::Transaction& tr, const PreCheque& c)
         {QStringLiteral("DTVEN"), c.dtven},
         {QStringLiteral("VALOR"), c.valor},
         {QStringLiteral("DOCUMENTO"), c.documento.left(10)},
+        {QStringLiteral("PRED"), c.ofPayment ? QVariant(kPaymentCheque) : QVariant()},
     };
     a.close();
     kit::db::execute(tr,
                      QStringLiteral("insert into PRED (CODIGO, BANCO, N_BANCO, AGENCIA, CONTA, EMITENTE, DATA, "
-                                    "DTVEN, VALOR, DOCUMENTO, BAIXA) values (:CODIGO, :BANCO, :N_BANCO, "
-                                    ":AGENCIA, :CONTA, :EMITENTE, :DATA, :DTVEN, :VALOR, :DOCUMENTO, '0')"),
+                                    "DTVEN, VALOR, DOCUMENTO, BAIXA, PRED) values (:CODIGO, :BANCO, :N_BANCO, "
+                                    ":AGENCIA, :CONTA, :EMITENTE, :DATA, :DTVEN, :VALOR, :DOCUMENTO, '0', :PRED)"),
                      row);
 }
 
@@ -185,7 +188,7 @@ Outcome Settlement::pay(const Payment& p)
         post.journalHist = journal.hist;
         post.journalHist1 = journal.hist1;
         post.debit = {codfor, t.nomfor};
-        ledger::post(tr, post);
+        markPayment(tr, ledger::post(tr, post), true);
 
         if (!p.cheques.isEmpty()) {
             cheques::ChequeUse use;
@@ -247,7 +250,7 @@ Outcome Settlement::payMarked(const Batch& b)
             j.writeCashBook = false;
             j.guardCashDay = false;
             j.debit = {codfor, t.nomfor};
-            ledger::post(tr, j);
+            markPayment(tr, ledger::post(tr, j), true);
             total += t.debit;
             t.credi = t.debit;
             t.pc = QStringLiteral("1");
@@ -268,7 +271,7 @@ Outcome Settlement::payMarked(const Batch& b)
             cash.parc = kParcBatch;
         else
             cash.guardCashDay = false;
-        ledger::post(tr, cash);
+        markPayment(tr, ledger::post(tr, cash), true);
     });
     if (end != ledger::ActionEnd::Committed)
         return end == ledger::ActionEnd::Refused ? Outcome::Refused : Outcome::Failed;
@@ -303,14 +306,18 @@ Outcome Settlement::reverse(const Reversal& r)
     Title reversed;
     const ledger::ActionEnd end = ledger::runAction(ctx_.database(), [&](Transaction& tr) {
         Title t = lockAsRead(tr, r.title, false);
+        const Title paid = t;  // its account and date find the payment's rows
         t.credi -= r.amount;
         t.pc = QStringLiteral("0");
         // A reversal of part of the payment keeps the date and the account
-        // of what stays paid.
+        // of what stays paid; the older window keeps the account that paid
+        // also when the whole payment comes back.
         const bool whole = t.credi.isZero();
+        QString cleared;
+        if (whole)
+            cleared = newer() ? QStringLiteral(", DTPAG = null, CONTA = null") : QStringLiteral(", DTPAG = null");
         kit::db::execute(tr,
-                         QStringLiteral("update CONTASP set CREDI = :credi, PC = '0'%1 where CODIGO = :c")
-                             .arg(whole ? QStringLiteral(", DTPAG = null, CONTA = null") : QString()),
+                         QStringLiteral("update CONTASP set CREDI = :credi, PC = '0'%1 where CODIGO = :c").arg(cleared),
                          {{QStringLiteral("credi"), t.credi}, {QStringLiteral("c"), t.codigo}});
         // The money comes back: a cash-book credit, kept in the debit
         // journal as a negative debit.
@@ -321,7 +328,11 @@ Outcome Settlement::reverse(const Reversal& r)
         post.hist1 = kHistEstorno;
         if (!t.nomfor.isEmpty())
             post.debit = {supplierNumber(t), t.nomfor};
-        ledger::post(tr, post);
+        // a payment of the newer dialog made with an own cheque gets back
+        // only what it took; the window's own payments (and those from
+        // before the mark) get all three rows
+        if (!undoMarkedPayment(tr, paid, post))
+            ledger::post(tr, post);
         reversed = t;
     });
     if (end != ledger::ActionEnd::Committed)

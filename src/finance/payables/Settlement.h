@@ -71,6 +71,9 @@ struct PreCheque {
     QDate dtven;       // "Vencimento:"
     Money valor;
     QString documento;
+    // Issued by a payment itself (the newer dialog's "Número Cheque"), not
+    // apart: its reversal takes it away.
+    bool ofPayment = false;
 };
 
 struct TitleHistories {

@@ -61,6 +61,7 @@ TF_Rbpagar::TF_Rbpagar(const kit::db::DataSet& titles, ListState state, const QS
     nomfor->autoSize = false;
     paidOn_ = QRSubDetail1->add<DataText>(QRectF(420, 0, 66, 14), &rows_, QStringLiteral("DTPAG"));
     paidOn_->font = f;
+    paidOn_->name = QStringLiteral("QRDBText4");
     QRLabel8 = QRSubDetail1->addLabel(QRectF(490, 0, 75, 14), {}, f);
     QRLabel9 = QRSubDetail1->addLabel(QRectF(570, 0, 75, 14), {}, f);
     for (Label* l : {QRLabel8, QRLabel9}) {

@@ -2,6 +2,7 @@
 
 #include "finance/cheques/ChequePicks.h"
 #include "finance/ledger/Posting.h"
+#include "finance/payables/PaymentTrace.h"
 #include "finance/payables/Settlement.h"
 #include "finance/payablesc/PagarActions.h"
 #include "kit/db/Query.h"
@@ -88,7 +89,7 @@ void gravarPagamento(kit::db::Transaction& tr, const registers::Context& ctx, co
     const LancCheque lcc = lancChequeCaixa(tr);
     const bool cheque = !p.cheque.trimmed().isEmpty();
     if (cheque && lcc != LancCheque::X)
-        payables::writePreCheque(tr, {p.conta, t.nomfor, p.data, p.vencimentoCheque, p.valor, p.cheque});
+        payables::writePreCheque(tr, {p.conta, t.nomfor, p.data, p.vencimentoCheque, p.valor, p.cheque, true});
 
     ledger::Posting post = titlePosting(t, p.conta, p.data, p.valor);
     post.direction = ledger::Direction::Payment;
@@ -106,7 +107,7 @@ void gravarPagamento(kit::db::Transaction& tr, const registers::Context& ctx, co
         post.debit = {payables::supplierNumber(t), t.nomfor};
     }
     if (post.writeCashBook || post.journal != ledger::Journal::None)
-        ledger::post(tr, post);
+        payables::markPayment(tr, ledger::post(tr, post), post.moveBalance);
 
     if (!p.cheques.isEmpty())
         cheques::useCheques(tr, p.cheques, {.destino = t.nomfor, .markPred = false, .dtbx = std::nullopt});
@@ -128,14 +129,13 @@ QString recusaEstorno(const Estorno& e)
     return {};
 }
 
-void gravarEstorno(kit::db::Transaction& tr, const registers::Context& ctx, const Estorno& e)
-{
-    Title t = payables::lockAsRead(tr, e.lido, false);
-    if (t.credi < e.valor)
-        throw ledger::Refused(kEstornoMaior);
+namespace {
 
-    // The payment being undone: its cash-book row, its journal row and its
-    // own cheque, the newest of each.
+// A payment from before the mark: what it wrote is guessed from the rows
+// found, the newest of each (its cash-book row, its journal row, its own
+// cheque); nothing found (an older program's payment) gets the full posting.
+void undoUnmarkedPayment(kit::db::Transaction& tr, const Title& t, ledger::Posting post)
+{
     const QVariantMap keys{{QStringLiteral("numd"), t.numd},
                            {QStringLiteral("plcon"), t.plcon},
                            {QStringLiteral("parc"), t.parc},
@@ -183,13 +183,33 @@ void gravarEstorno(kit::db::Transaction& tr, const registers::Context& ctx, cons
     if (hadPred) {
         if (pr.field(QStringLiteral("BAIXA")).asString() != QLatin1String("0"))
             throw ledger::Refused(kChequeCompensado);
-        if (pr.field(QStringLiteral("VALOR")).money() != e.valor)
+        if (pr.field(QStringLiteral("VALOR")).money() != post.amount)
             throw ledger::Refused(kEstornoCheque);
         predKey = pr.field(QStringLiteral("CODIGO")).asInt();
         if (ownCheque.isEmpty())
             ownCheque = pr.field(QStringLiteral("DOCUMENTO")).asString();
     }
     pr.close();
+    if (predKey)
+        kit::db::execute(tr, QStringLiteral("delete from PRED where CODIGO = :c"), {{QStringLiteral("c"), *predKey}});
+
+    const bool found = hadCash || hadJournal || hadPred;
+    post.writeCashBook = !found || hadCash;
+    post.moveBalance = !found || (hadCash && ownCheque.isEmpty());
+    if (found && !hadJournal)
+        post.journal = ledger::Journal::None;
+    if (post.writeCashBook || post.journal != ledger::Journal::None)
+        ledger::post(tr, post);
+}
+
+}  // namespace
+
+void gravarEstorno(kit::db::Transaction& tr, const registers::Context& ctx, const Estorno& e)
+{
+    Title t = payables::lockAsRead(tr, e.lido, false);
+    if (t.credi < e.valor)
+        throw ledger::Refused(kEstornoMaior);
+    const Title paid = t;  // its account and date find the payment's rows
 
     t.credi -= e.valor;
     // part still paid keeps the date and the account of what stays paid
@@ -198,27 +218,20 @@ void gravarEstorno(kit::db::Transaction& tr, const registers::Context& ctx, cons
                      QStringLiteral("update CONTASP set CREDI = :credi, PC = '0'%1 where CODIGO = :c")
                          .arg(whole ? QStringLiteral(", DTPAG = null, CONTA = null") : QString()),
                      {{QStringLiteral("credi"), QVariant(whole ? Money() : t.credi)}, {QStringLiteral("c"), t.codigo}});
-    if (predKey)
-        kit::db::execute(tr, QStringLiteral("delete from PRED where CODIGO = :c"), {{QStringLiteral("c"), *predKey}});
 
-    // nothing found of the payment (written by an older program): the full
-    // posting, as the screen always did
-    const bool found = hadCash || hadJournal || hadPred;
+    // everything given back: the cash book, the journal and the balance;
+    // the payment's own rows say how much of it to write
     ledger::Posting post = titlePosting(t, e.conta, e.data, e.valor);
     post.direction = ledger::Direction::Receipt;
     post.parc = t.parc;
     post.hist = kHistEstorno;
     post.hist1 = kHistEstorno;
     post.journalDebit = -e.valor;
-    post.writeCashBook = !found || hadCash;
-    post.moveBalance = !found || (hadCash && ownCheque.isEmpty());
-    if (!found || hadJournal) {
-        post.journal = ledger::Journal::Debit;
-        if (!t.nomfor.isEmpty())
-            post.debit = {payables::supplierNumber(t), t.nomfor};
-    }
-    if (post.writeCashBook || post.journal != ledger::Journal::None)
-        ledger::post(tr, post);
+    post.journal = ledger::Journal::Debit;
+    if (!t.nomfor.isEmpty())
+        post.debit = {payables::supplierNumber(t), t.nomfor};
+    if (!payables::undoMarkedPayment(tr, paid, post))
+        undoUnmarkedPayment(tr, paid, post);
 
     registers::writeHistory(tr, ctx, kHistPagamentos,
                             QStringLiteral("Estorno de Conta - Fornecedor: ") + t.nomfor + historyTail(t) +

@@ -14,9 +14,12 @@
 //   given  | " "             | yes  |  -    |  -     |  -
 //
 // A payment without a cheque always has its cash-book row, so the balance
-// keeps matching the cash book. A reversal mirrors the payment it undoes.
+// keeps matching the cash book. A reversal undoes exactly what the payment
+// it reverses did, in whichever window that payment was made
+// (PaymentTrace.h).
 #pragma once
 
+#include "finance/payables/PaymentTrace.h"
 #include "finance/payables/Title.h"
 #include "registers/pattern/RegisterContext.h"
 
@@ -38,9 +41,8 @@ inline const QString kBaixaParcial = QStringLiteral("Deseja realmente fazer a Ba
 inline const QString kChequeMaior = QStringLiteral("O Valor desse cheque é Maior o Valor Devido");
 inline const QString kEstornoZero = QStringLiteral("O Valor do Estorno deve ser Maior do que 0 (Zero)");
 inline const QString kEstornoMaior = QStringLiteral("O Valor do Estorno NÃO pode ser Superior ao Valor Baixado");
-inline const QString kChequeCompensado = QStringLiteral("Cheque já compensado: estorne a baixa do cheque antes.");
-inline const QString kEstornoCheque =
-    QStringLiteral("O estorno de pagamento com cheque próprio deve ser do valor do cheque.");
+using payables::kChequeCompensado;
+using payables::kEstornoCheque;
 inline const QString kHistEstorno = QStringLiteral("ESTORNO DE LANÇAMENTO");
 
 struct Pagamento {

@@ -120,6 +120,7 @@ void TF_Recibos::BitBtn1Click()
 void TF_Recibos::BitBtn4Click()
 {
     clearBoxes();
+    ui->MaskEdit1->setDate(QDate());  // a receipt abandoned leaves no date behind
     typing(false);
     ui->BitBtn8->setEnabled(false);
 }

@@ -97,8 +97,7 @@ QString cellText(const QVariant& v, const Column& column, const Options& o)
             return {};
         if (!column.format.isEmpty())
             return dt.toString(column.format);
-        const QString date = dt.date().toString(o.dateFormat);
-        return dt.time() == QTime(0, 0) ? date : date + QLatin1Char(' ') + dt.time().toString(o.timeFormat);
+        return dt.time() == QTime(0, 0) ? dt.date().toString(o.dateFormat) : dt.toString(dateTimeFormat(o));
     }
     case QMetaType::QTime: return v.toTime().toString(column.format.isEmpty() ? o.timeFormat : column.format);
     case QMetaType::QByteArray: return QString::fromUtf8(v.toByteArray());
@@ -119,7 +118,12 @@ QString cellText(const QVariant& v, const Column& column, const Options& o)
 QString exportDateLine(const Options& o)
 {
     const QDateTime now = o.now.isValid() ? o.now : QDateTime::currentDateTime();
-    return QStringLiteral("Exportado em ") + now.toString(o.dateFormat + QLatin1Char(' ') + o.timeFormat);
+    return QStringLiteral("Exportado em ") + now.toString(dateTimeFormat(o));
+}
+
+QString dateTimeFormat(const Options& o)
+{
+    return o.dateTimeFormat.isEmpty() ? o.dateFormat + QLatin1Char(' ') + o.timeFormat : o.dateTimeFormat;
 }
 
 }  // namespace kit::xport

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QVariant>
 #include <QVector>
+#include <functional>
 
 class QAbstractItemModel;
 namespace kit::db {
@@ -32,6 +33,12 @@ struct Options {
     bool columnTitles = true;
     QString dateFormat = QStringLiteral("dd/MM/yyyy");
     QString timeFormat = QStringLiteral("hh:mm");
+    QString dateTimeFormat;  // a date with its time; empty: dateFormat, a blank, timeFormat
+    // The spreadsheet's page footer as the spreadsheet writes it ("&P", the
+    // page number); empty for none.
+    QString pageFooter;
+    // Called by the spreadsheet writer after each row, for a progress window.
+    std::function<void(int done, int total)> progress;
     QString sheetName = QStringLiteral("Planilha1");
     QChar csvSeparator = QLatin1Char(';');  // a comma is the decimal separator here
     QDateTime now;                          // the export date; the current time when invalid
@@ -59,5 +66,7 @@ QString cellText(const QVariant& value, const Column& column, const Options& opt
 bool isNumber(const QVariant& value);
 // The last line of an export with exportDate.
 QString exportDateLine(const Options& options);
+// The format of a date with its time.
+QString dateTimeFormat(const Options& options);
 
 }  // namespace kit::xport

@@ -86,7 +86,7 @@ QString writeXlsx(const Table& t, const Options& o, const QString& path)
     };
     QVector<ColumnFormats> formats;
     const QByteArray dateFmt = dateFormatForExcel(o.dateFormat).toUtf8();
-    const QByteArray dateTimeFmt = (dateFormatForExcel(o.dateFormat) + QLatin1Char(' ') + o.timeFormat).toUtf8();
+    const QByteArray dateTimeFmt = dateFormatForExcel(dateTimeFormat(o)).toUtf8();
     const QByteArray timeFmt = o.timeFormat.toUtf8();
     for (const Column& c : t.columns) {
         uint8_t align = LXW_ALIGN_NONE;
@@ -119,6 +119,8 @@ QString writeXlsx(const Table& t, const Options& o, const QString& path)
             worksheet_write_string(ws, row, lxw_col_t(c), t.columns[c].title.toUtf8().constData(), bold);
         ++row;
     }
+    const int total = int(t.rows.size());
+    int done = 0;
     for (const auto& values : t.rows) {
         for (int c = 0; c < t.columns.size(); ++c) {
             const QVariant v = c < values.size() ? values[c] : QVariant();
@@ -143,6 +145,8 @@ QString writeXlsx(const Table& t, const Options& o, const QString& path)
             }
         }
         ++row;
+        if (o.progress)
+            o.progress(++done, total);
     }
     if (!o.footer.isEmpty()) {
         ++row;
@@ -150,6 +154,9 @@ QString writeXlsx(const Table& t, const Options& o, const QString& path)
     }
     if (o.exportDate)
         line(exportDateLine(o));
+
+    if (!o.pageFooter.isEmpty())
+        worksheet_set_footer(ws, o.pageFooter.toUtf8().constData());
 
     const QVector<int> widths = textWidths(t, o);
     for (int c = 0; c < t.columns.size(); ++c)

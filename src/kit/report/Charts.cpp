@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QPieSeries>
 #include <QPieSlice>
+#include <QScatterSeries>
 #include <QVBoxLayout>
 #include <QValueAxis>
 
@@ -82,6 +83,23 @@ QChart* makeChart(const ChartSpec& spec)
             chart->addSeries(line);
         }
         if (!spec.series.isEmpty())
+            addAxes(chart, spec, chart->series().front());
+        break;
+    }
+    case ChartSpec::Kind::Points: {
+        if (spec.series.isEmpty())
+            break;
+        // a series per point: the chart's theme gives each its own colour
+        const ChartSeries& s = spec.series.front();
+        for (int i = 0; i < s.values.size(); ++i) {
+            auto* point = new QScatterSeries;
+            point->setName(i < spec.categories.size() ? spec.categories[i] : QString());
+            point->setMarkerShape(QScatterSeries::MarkerShapeTriangle);
+            point->setMarkerSize(spec.markerSize);
+            point->append(i, s.values[i]);
+            chart->addSeries(point);
+        }
+        if (!chart->series().isEmpty())
             addAxes(chart, spec, chart->series().front());
         break;
     }

@@ -1,5 +1,6 @@
-// Bar, line and pie charts of the statistics reports and the dashboard, with
-// Qt Charts: shown in a form through a chart view, or drawn into a band.
+// Bar, line, point and pie charts of the statistics reports and the
+// dashboard, with Qt Charts: shown in a form through a chart view, or drawn
+// into a band.
 #pragma once
 
 #include "kit/report/Controls.h"
@@ -26,7 +27,9 @@ struct ChartSeries {
 };
 
 struct ChartSpec {
-    enum class Kind { Bar, Line, Pie };
+    // Points: the first series' values as triangles of markerSize pixels,
+    // one colour per point, each named after its category in the legend.
+    enum class Kind { Bar, Line, Pie, Points };
     Kind kind = Kind::Bar;
     QString title;
     QStringList categories;       // the x axis, or the pie's slices
@@ -34,6 +37,7 @@ struct ChartSpec {
     bool legend = true;
     Qt::Alignment legendAt = Qt::AlignTop;
     bool sliceLabels = true;  // pie: "name: value" beside each slice
+    double markerSize = 10;   // points
 };
 
 // A new chart (the caller owns it).

@@ -46,4 +46,13 @@ private:
     std::vector<QSignalBlocker> blockers_;
 };
 
+// Leaves a radio button of an exclusive group unticked (a group may show no
+// choice), running its rule as a click would.
+inline void uncheck(QAbstractButton* radio)
+{
+    radio->setAutoExclusive(false);
+    radio->setChecked(false);
+    radio->setAutoExclusive(true);
+}
+
 }  // namespace kit::ui

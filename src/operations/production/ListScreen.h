@@ -24,10 +24,10 @@ class QWidget;
 namespace kit::ui {
 class DateEdit;
 class DbGrid;
+class DbNavigator;
 class RealEdit;
 }  // namespace kit::ui
 namespace registers {
-class DbNavigator;
 struct Context;
 }  // namespace registers
 
@@ -46,7 +46,7 @@ public:
         QCheckBox* byOrder = nullptr;                      // "Por Pedido"
         QLineEdit* orderNumber = nullptr;
         kit::ui::DbGrid* grid = nullptr;
-        registers::DbNavigator* navigator = nullptr;
+        kit::ui::DbNavigator* navigator = nullptr;
         kit::ui::RealEdit *qtdeOutros = nullptr, *qtdeM2 = nullptr, *valorTotal = nullptr;
         QPushButton* print = nullptr;
     };

@@ -8,7 +8,7 @@ class QComboBox;
 class QLineEdit;
 class QPushButton;
 
-namespace registers {
+namespace kit::ui {
 class DbNavigator;
 }
 
@@ -31,7 +31,7 @@ public:
 
     QLineEdit *DBEdit1, *DBEdit2, *DBEdit3, *DBEdit4, *DBEdit5, *DBEdit6, *DBEdit7, *DBEdit8;
     QComboBox* ComboBox1;
-    registers::DbNavigator* DBNavigator1;
+    kit::ui::DbNavigator* DBNavigator1;
 
     bool bt_incluiClick() override;
     bool bt_alterarClick() override;

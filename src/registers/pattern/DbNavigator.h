@@ -1,42 +1,9 @@
-// The navigator of the registers: first, prior, next and last row of a data
-// set (the four buttons the shop's forms keep of the full navigator).
+// The registers' navigator is the kit's (the forms' designer files name it
+// registers::DbNavigator).
 #pragma once
 
-#include <QWidget>
-
-class QToolButton;
-
-namespace kit::db {
-class DataSet;
-}
+#include "kit/ui/DbNavigator.h"
 
 namespace registers {
-
-class DbNavigator : public QWidget {
-    Q_OBJECT
-public:
-    explicit DbNavigator(QWidget* parent = nullptr);
-
-    void setDataSet(kit::db::DataSet* ds);
-
-    QToolButton* firstButton() const { return first_; }
-    QToolButton* priorButton() const { return prior_; }
-    QToolButton* nextButton() const { return next_; }
-    QToolButton* lastButton() const { return last_; }
-
-Q_SIGNALS:
-    void moved();  // after a button moved the data set
-
-private:
-    void refresh();
-    void go(void (kit::db::DataSet::*step)());
-
-    kit::db::DataSet* ds_ = nullptr;
-    QToolButton* first_;
-    QToolButton* prior_;
-    QToolButton* next_;
-    QToolButton* last_;
-    QList<QMetaObject::Connection> conns_;
-};
-
-}  // namespace registers
+using DbNavigator = kit::ui::DbNavigator;
+}

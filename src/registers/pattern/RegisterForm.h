@@ -40,10 +40,11 @@ class QLineEdit;
 namespace kit::ui {
 class DataLink;
 class DbGrid;
+class DbNavigator;
 }  // namespace kit::ui
 
 namespace registers {
-class DbNavigator;
+using DbNavigator = kit::ui::DbNavigator;
 }
 
 namespace registers {

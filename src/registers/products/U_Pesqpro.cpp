@@ -14,17 +14,6 @@ namespace registers {
 
 using kit::ui::guarded;
 
-namespace {
-
-void uncheck(QRadioButton* r)
-{
-    r->setAutoExclusive(false);
-    r->setChecked(false);
-    r->setAutoExclusive(true);
-}
-
-}  // namespace
-
 TF_Pesqpro::TF_Pesqpro(ProductRegister* reg, QWidget* parent, const Context& ctx)
     : QDialog(parent), ui(std::make_unique<Ui::TF_Pesqpro>()), reg_(reg)
 {
@@ -129,7 +118,7 @@ ProductKind TF_Pesqpro::checkedReactivation() const
 void TF_Pesqpro::hideReactivation()
 {
     for (QRadioButton* r : {ui->RadioButton9, ui->RadioButton10, ui->RadioButton11, ui->RadioButton12})
-        uncheck(r);
+        kit::ui::uncheck(r);
     ui->BitBtn3->setEnabled(false);
     ui->Panel3->hide();
 }

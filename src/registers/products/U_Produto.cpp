@@ -36,13 +36,6 @@ void fillList(QComboBox* list, const QStringList& items)
     list->addItems(items);
 }
 
-void uncheck(QRadioButton* r)
-{
-    r->setAutoExclusive(false);
-    r->setChecked(false);
-    r->setAutoExclusive(true);
-}
-
 }  // namespace
 
 TF_Produto::TF_Produto(QWidget* parent, const Context& ctx)
@@ -277,7 +270,7 @@ void TF_Produto::showState()
         if (k == kind)
             r->setChecked(true);
         else if (r->isChecked())
-            uncheck(r);
+            kit::ui::uncheck(r);
     }
     loading_ = false;
 }

@@ -7,6 +7,9 @@
 #include "access/console/ConsoleRepairs.h"
 #include "access/console/StatementBuilder.h"
 #include "access/console/U_Sql.h"
+#include "kit/db/DataSetModel.h"
+#include "kit/ui/Keys.h"
+#include "support/ZipReader.h"
 #include "ui_U_Sql.h"
 
 #include <QDateTime>
@@ -83,6 +86,14 @@ TEST_F(Console, EachRunLeavesItsEntryAndARefusedOneNone)
 
 TEST_F(Console, TheResultGoesToASpreadsheetOfTheUsersOwn)
 {
+    insert(QStringLiteral("HISTORICO"), {{"HISCODIGO", 1},
+                                         {"HISDATA", QDateTime(QDate(2024, 3, 5), QTime(14, 30))},
+                                         {"HISLOCAL", "Sistema"},
+                                         {"USUCODIGO", "00001"}});
+    insert(QStringLiteral("HISTORICO"), {{"HISCODIGO", 2},
+                                         {"HISDATA", QDateTime(QDate(2024, 3, 6), QTime(8, 5))},
+                                         {"HISLOCAL", "Sistema"},
+                                         {"USUCODIGO", "00001"}});
     TF_Sql form;
     QString opened;
     form.openFile = [&](const QString& path) {
@@ -91,7 +102,7 @@ TEST_F(Console, TheResultGoesToASpreadsheetOfTheUsersOwn)
     };
     form.show();
     unlock(form);
-    form.ui->Memo1->setPlainText(QStringLiteral("select CODIGO, TABDEF from PARAM"));
+    form.ui->Memo1->setPlainText(QStringLiteral("select HISCODIGO, HISDATA from HISTORICO order by HISCODIGO"));
     form.ui->BitBtn1->click();
     form.ui->BitBtn13->click();
     ASSERT_FALSE(opened.isEmpty());
@@ -100,6 +111,20 @@ TEST_F(Console, TheResultGoesToASpreadsheetOfTheUsersOwn)
     EXPECT_TRUE(file.exists());
     EXPECT_EQ(file.suffix(), QStringLiteral("xlsx"));
     EXPECT_EQ(file.permissions() & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions());
+    EXPECT_EQ(form.exportProgress, 2);  // the progress window counted both rows
+
+    QFile f(opened);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const testsupport::Sheet sheet = testsupport::readFirstSheet(f.readAll());
+    EXPECT_EQ(sheet.cells.value(QStringLiteral("A1")), QStringLiteral("SQL"));
+    EXPECT_EQ(sheet.cells.value(QStringLiteral("B3")), QStringLiteral("HISDATA"));
+    EXPECT_EQ(sheet.formats.value(QStringLiteral("B4")), QStringLiteral("hh:mm dd/mm/yyyy"));
+    EXPECT_EQ(sheet.cells.value(QStringLiteral("A7")),
+              QStringLiteral("select HISCODIGO, HISDATA from HISTORICO order by HISCODIGO"));
+    EXPECT_TRUE(sheet.cells.value(QStringLiteral("A8")).startsWith(QStringLiteral("Exportado em ")));
+    EXPECT_EQ(sheet.pageFooter, QStringLiteral("&P"));
+    EXPECT_NEAR(sheet.columnWidths.value(1), 22, 1);
+    f.close();
     QFile::remove(opened);
     form.close();
 }
@@ -186,6 +211,37 @@ TEST(LancreBackfill, TheWholeCodeUpToTheHyphen)
         EXPECT_EQ(orderCodeInHistory(QString::fromUtf8(c.hist)), c.code) << c.hist;
 }
 
+TEST_F(Console, TheBackfillShowsTheJournalItWorksOn)
+{
+    insert(QStringLiteral("LANCRE"), {{"CODIGO", 1}, {"HIST", "PEDIDO Nº 12-ANA"}, {"DTLAN", QDate(2024, 3, 5)}});
+    insert(QStringLiteral("LANCRE"), {{"CODIGO", 2}, {"HIST", "DEPOSITO"}, {"CREDI", 10.0}});
+    TF_Sql form;
+    form.show();
+    unlock(form);
+    const auto* grid = static_cast<const kit::db::DataSetModel*>(form.ui->DBGrid2->model());
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->dataSet(), &form.console().Qy_Lancre);
+    QStringList fields;
+    for (const kit::db::GridColumn& c : grid->columns())
+        fields << c.field;
+    EXPECT_EQ(fields, (QStringList{"CODIGO", "DTLAN", "HIST", "DEBIT", "CREDI", "PEDIDO"}));
+    EXPECT_GT(grid->columns().at(2).width, 2 * grid->columns().at(1).width);  // the history is wide
+    // shown while the repair runs, on the row being worked
+    int rowsShown = 0, lastRow = -1;
+    QObject::connect(&form.console().Qy_Lancre, &kit::db::DataSet::scrolled, [&] {
+        rowsShown = grid->rowCount();
+        lastRow = form.console().Qy_Lancre.recNo();
+    });
+    prompts->expectInformation(QStringLiteral("Operação Concluida"));
+    form.ui->BitBtn6->click();
+    EXPECT_EQ(rowsShown, 2);
+    EXPECT_EQ(lastRow, 1);
+    EXPECT_FALSE(form.ui->Panel2->isVisible());
+    EXPECT_FALSE(form.console().Qy_Lancre.isActive());
+    EXPECT_EQ(scalar(QStringLiteral("select PEDIDO from LANCRE where CODIGO = 1")).toInt(), 12);
+    form.close();
+}
+
 TEST_F(Console, TheRepairsWriteAllOrNothing)
 {
     insert(QStringLiteral("LANCRE"), {{"CODIGO", 1}, {"HIST", "PEDIDO Nº 1234567-JOAO"}, {"PEDIDO", 5}});
@@ -247,16 +303,31 @@ TEST_F(Console, TheBuilderWritesTheStatementsAndTheGenerator)
     b.quoteNewValue();
     b.newValueLeft();
     EXPECT_EQ(b.editor, QStringLiteral("Update CLIENTES set CLI_NOME = 'ANA'"));
-    EXPECT_EQ(StatementBuilder::generatorText(QStringLiteral("CLIENTES   "), QStringLiteral("500")),
+    EXPECT_EQ(StatementBuilder::generatorText(QStringLiteral("CLIENTES   "), 500),
               QStringLiteral("SET GENERATOR GEN_CLIENTES_ID TO 500"));
 
-    // on the form, locked
+    // on the form, locked: the number typed and the box left (it then shows
+    // a thousands dot) gives the plain number the database reads
     TF_Sql form;
     form.show();
     form.ui->ComboBox1->setCurrentText(QStringLiteral("CLIENTES"));
-    form.ui->RealEdit1->setText(QStringLiteral("500"));
-    form.ui->BitBtn12->click();
-    EXPECT_EQ(form.ui->Memo1->toPlainText(), QStringLiteral("SET GENERATOR GEN_CLIENTES_ID TO 500"));
+    const struct {
+        const char* typed;
+        const char* shown;
+        const char* statement;
+    } cases[] = {
+        {"500", "500", "SET GENERATOR GEN_CLIENTES_ID TO 500"},
+        {"1500", "1.500", "SET GENERATOR GEN_CLIENTES_ID TO 1500"},
+        {"1000000", "1.000.000", "SET GENERATOR GEN_CLIENTES_ID TO 1000000"},
+    };
+    for (const auto& c : cases) {
+        form.ui->RealEdit1->clear();
+        uitest::type(form.ui->RealEdit1, QString::fromLatin1(c.typed));
+        uitest::pressEnter(form.ui->RealEdit1);
+        EXPECT_EQ(form.ui->RealEdit1->text(), QString::fromLatin1(c.shown));
+        form.ui->BitBtn12->click();
+        EXPECT_EQ(form.ui->Memo1->toPlainText(), QString::fromLatin1(c.statement)) << c.typed;
+    }
     form.close();
 }
 

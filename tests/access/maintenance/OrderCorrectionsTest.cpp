@@ -9,6 +9,7 @@
 #include "access/maintenance/U_Corrigeos.h"
 #include "access/maintenance/U_Lisfal.h"
 #include "access/maintenance/U_Prunit.h"
+#include "kit/ui/DbNavigator.h"
 #include "shell/ScratchTables.h"
 #include "ui_U_Correcao_os.h"
 #include "ui_U_Corrigeos.h"
@@ -16,6 +17,7 @@
 #include "ui_U_Prunit.h"
 
 #include <QDateTime>
+#include <QToolButton>
 
 namespace {
 
@@ -36,6 +38,16 @@ TEST_F(Corrections, TheGapsOfARangeAreCountedInEachRun)
     form.ui->Edit2->setText(QStringLiteral("8"));
     form.ui->Button1->click();
     EXPECT_EQ(form.Qy_Movimento.recordCount(), 4);
+    // the navigator walks the documents of the range
+    kit::ui::DbNavigator& nav = *form.ui->DBNavigator1;
+    nav.lastButton()->click();
+    EXPECT_EQ(form.Qy_Movimento.field("CODIGO").asInt(), 7);
+    nav.priorButton()->click();
+    EXPECT_EQ(form.Qy_Movimento.field("CODIGO").asInt(), 4);
+    nav.firstButton()->click();
+    EXPECT_EQ(form.Qy_Movimento.field("CODIGO").asInt(), 1);
+    nav.nextButton()->click();
+    EXPECT_EQ(form.Qy_Movimento.field("CODIGO").asInt(), 2);
     form.ui->Button2->click();
     EXPECT_EQ(form.ui->Memo1->toPlainText(), QStringLiteral("3  -  1\n5  -  2\n6  -  3\n8  -  4"));
     form.ui->Button2->click();

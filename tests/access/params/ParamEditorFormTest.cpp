@@ -102,6 +102,42 @@ TEST_F(ParamForms, ARefusalAndANoLeaveTheRowInEditing)
     form.close();
 }
 
+TEST_F(ParamForms, ATabDefThatIsNoNumberStopsGravaWithNothingWritten)
+{
+    exec(QStringLiteral("update PARAM set TABDEF = 1646, LANCCHEQUECAIXA = ' '"));
+    exec(QStringLiteral("delete from TAB_FINANCA"));
+    insert(QStringLiteral("TAB_FINANCA"), {{"CODIGO", 1}, {"C1", 2}, {"C2", 4}});
+    const auto stored = [this] {
+        return scalar(QStringLiteral("select TABDEF || '|' || LANCCHEQUECAIXA || '|' || coalesce(CONTROLE1, '') || "
+                                     "'|' || (select list(CODIGO || ':' || coalesce(C1, '') || ':' || "
+                                     "coalesce(C2, '')) from TAB_FINANCA) from PARAM"))
+            .toString();
+    };
+    const QString before = stored();
+    TfrmConfig form;
+    form.saver = maria;
+    form.show();
+    form.ui->bt_alterar->click();
+    form.box(kLancChequeCaixa)->click();
+    auto* tabDef = qobject_cast<QLineEdit*>(form.editWidget(QStringLiteral("TABDEF")));
+    ASSERT_NE(tabDef, nullptr);
+    tabDef->selectAll();
+    uitest::type(tabDef, QStringLiteral("16a"));
+
+    testsupport::ScriptedPromptsGuard prompts;
+    prompts->expectConfirm(QStringLiteral("Confirma a gravação?"), true);
+    prompts->expectError(QStringLiteral("'16a' não é um valor inteiro válido"));
+    form.ui->bt_grava->click();
+    EXPECT_EQ(stored(), before);
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from HISTORICO")).toInt(), 0);
+    // still editing: the row waits for a number and another "&Grava"
+    EXPECT_TRUE(form.store().isEditing());
+    EXPECT_TRUE(form.ui->bt_grava->isEnabled());
+    EXPECT_FALSE(form.ui->bt_sair->isEnabled());
+    EXPECT_TRUE(form.box(kLancChequeCaixa)->isChecked());
+    form.close();
+}
+
 TEST_F(ParamForms, TheCustomerSwitchesOfEachEditor)
 {
     exec(QStringLiteral("update EMPRESA set CNPJ = :c"), {{QStringLiteral("c"), kRtTableCnpj}});

@@ -9,6 +9,7 @@
 #include "kit/db/DataSet.h"
 #include "kit/db/Query.h"
 #include "kit/db/Transaction.h"
+#include "kit/report/PreviewDialog.h"
 
 #include "ui_U_PlconD.h"
 #include "ui_U_PlconDG.h"
@@ -95,6 +96,50 @@ TEST_F(ChartsTest, NextCodeIsTheLargestNumberPlusTenUpToTheLastOne)
     insert("TABREC", {{"CODIGO", 1}, {"PLCON", "4990"}, {"DESCRI", "ULTIMA"}});
     kit::db::Transaction tr(db(), kit::db::EndAction::Rollback);
     EXPECT_THROW(takeChartCode(tr, Chart::Revenue), finance::ledger::Refused);
+}
+
+TEST_F(ChartsTest, TheExpenseChartPrintsTheAccountsAsTheRegisterListsThem)
+{
+    expense(1, "5010", "ALUGUEL");
+    expense(2, "5020", "ENERGIA");
+    expense(3, "5030", "AGUA");
+    exec("update TABDES set CL = 'X' where PLCON in ('5010', '5030')");
+    TF_PlconD d(nullptr, ctx);
+    d.show();
+    testsupport::ScriptedModalsGuard forms;
+    // the texts of the lines, top to bottom
+    const auto lines = [](const kit::report::Page& page) {
+        QStringList out;
+        for (const kit::report::Item* it : page.itemsOfKind(kit::report::ItemKind::Text))
+            if (it->text.startsWith("50") || it->text == "X" || it->text.startsWith("A") || it->text == "ENERGIA")
+                out << it->text;
+        return out;
+    };
+    struct Case {
+        QAbstractButton* choice;
+        bool byCode;
+        QStringList lines;
+    };
+    const Case cases[] = {
+        {d.ui->RadioButton2, false, {"5030", "AGUA", "X", "5010", "ALUGUEL", "X"}},
+        {d.ui->RadioButton2, true, {"5010", "ALUGUEL", "X", "5030", "AGUA", "X"}},
+        {d.ui->RadioButton3, true, {"5020", "ENERGIA"}},
+    };
+    for (const Case& c : cases) {
+        c.choice->click();
+        d.ui->CheckBox1->setChecked(c.byCode);
+        forms->expect("PreviewDialog", [&](QDialog& dialog) {
+            const auto& doc = static_cast<kit::report::PreviewDialog&>(dialog).document();
+            ASSERT_EQ(doc.pageCount(), 1);
+            const kit::report::Page& page = doc.pages[0];
+            EXPECT_NE(page.findText(QString::fromUtf8("Relação do Plano de Contas da Despesa")), nullptr);
+            for (const char* caption : {"CÓDIGO", "DESCRIÇÃO", "C.OP."})
+                EXPECT_NE(page.findText(QString::fromUtf8(caption)), nullptr) << caption;
+            EXPECT_EQ(lines(page), c.lines);
+            dialog.accept();
+        });
+        d.ui->BT_Imprimir->click();
+    }
 }
 
 TEST_F(ChartsTest, ExpenseUsedInTheCashBookOrGroupWithAccountsIsNotDeleted)

@@ -191,6 +191,68 @@ TEST_F(ChequesAfterEntryTest, ConsultationPeriodsTextsAndValues)
     EXPECT_FALSE(q.sql.contains("D'AV"));
 }
 
+TEST_F(ChequesAfterEntryTest, TheConsultationPrintsItsListUnderTheTitleOfItsCriterion)
+{
+    const int a = cheque("000001", "10,50");
+    cheque("000002", "20,00");
+    // a cheque of another month, drawer, number, bank and destination: in no list
+    const int april = cheque("999003", "44,00");
+    exec("update CHEQUES set DESTINO = 'ACME'");
+    exec(
+        "update CHEQUES set DATA = '2024-04-02', EMITENTE = 'MARIA', N_BANCO = 'BRADESCO', DESTINO = 'OUTRO' "
+        "where CODIGO = :c",
+        {{"c", april}});
+    exec("update CHEQUES set PEDIDO = 12, AGENCIA = '0123', CONTA = '45678' where CODIGO = :c", {{"c", a}});
+    TF_Consch f(nullptr, ctx);
+    f.show();
+    testsupport::ScriptedModalsGuard forms;
+    const auto print = [&](const QString& title) {
+        forms->expect("PreviewDialog", [&](QDialog& d) {
+            const auto& doc = static_cast<kit::report::PreviewDialog&>(d).document();
+            ASSERT_EQ(doc.pageCount(), 1);
+            const kit::report::Page& page = doc.pages[0];
+            ASSERT_EQ(page.itemsNamed("Titulo").size(), 1);
+            EXPECT_EQ(page.itemsNamed("Titulo")[0]->text, title);
+            for (const char* caption : {"Cliente/Emitente", "Banco", "Agência", "Conta", "Nº Cheque", "Data", "Vcto",
+                                        "Valor", "Destino", "Pedido"})
+                EXPECT_NE(page.findText(QString::fromUtf8(caption)), nullptr) << caption;
+            // one line per cheque of the list
+            for (const char* value : {"000001", "000002", "10,50", "20,00", "0123", "45678", "15/03/2024", "ACME"})
+                EXPECT_NE(page.findText(value), nullptr) << value;
+            EXPECT_EQ(page.findText("999003"), nullptr);
+            EXPECT_NE(page.findText("Total:"), nullptr);
+            ASSERT_EQ(page.itemsNamed("Total:").size(), 1);
+            EXPECT_EQ(page.itemsNamed("Total:")[0]->text, "30,50");
+            d.accept();
+        });
+        f.BitBtn1Click();
+    };
+    f.ui->MaskEdit1->setDate(QDate(2024, 3, 1));
+    f.ui->MaskEdit2->setDate(QDate(2024, 3, 31));
+    f.MaskEdit2Exit();
+    print(QString::fromUtf8("Relação de cheques correspondentes ao período de   01/03/2024  até  31/03/2024"));
+
+    struct Case {
+        QRadioButton* criterion;
+        const char* typed;
+        const char* title;
+    };
+    const Case cases[] = {
+        {f.ui->RadioButton2, "JOSE", "Relação de cheques por cliente"},
+        {f.ui->RadioButton3, "00000", "Relação de cheques por cheque"},
+        {f.ui->RadioButton4, "ITAU", "Relação de cheques por banco"},
+        {f.ui->RadioButton11, "ACM", "Relação de Cheques"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        c.criterion->setChecked(true);
+        f.criterionClick();
+        f.ui->Edit1->setText(QString::fromLatin1(c.typed));
+        f.Edit1Change();
+        print(QString::fromUtf8(c.title));
+    }
+}
+
 TEST_F(ChequesAfterEntryTest, OwnChequeClearedAndReversedWithOrWithoutTheCashBook)
 {
     const int a = ownCheque("850001", "450");

@@ -11,6 +11,11 @@ using finance::payables::kEstornoMaior;
 using finance::payables::kEstornoZero;
 using finance::payables::kInformarConta;
 using finance::payables::Outcome;
+using finance::payables::Payment;
+using finance::payables::Reversal;
+using finance::payables::Settlement;
+using finance::payables::TitleAsRead;
+using finance::payables::Window;
 
 // What the older window ("Baixa de Contas a Pagar" from the payables entry)
 // does apart from the newer one.
@@ -60,6 +65,47 @@ TEST_F(OlderSettlementTest, ReversalGoesBackToTheAccountThatPaid)
     EXPECT_EQ(count("CAIXA", "CONTA = 'BB' and CREDI = 400"), 1);
     EXPECT_EQ(saldo("BB").toDouble(), 400);
     EXPECT_TRUE(saldo("CX").isNull());
+}
+
+TEST_F(OlderSettlementTest, TheOlderWindowKeepsTheAccountThatPaidAfterAWholeReversal)
+{
+    struct Case {
+        Window window;
+        const char* reversed;
+        const char* conta;  // null: emptied
+        bool dtpagKept;
+    };
+    const Case cases[] = {
+        {Window::Newer, "1000,00", nullptr, false},
+        {Window::Newer, "400,00", "BB", true},
+        {Window::Older, "1000,00", "BB", false},
+        {Window::Older, "400,00", "BB", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.window == Window::Older ? "TF_Bpagar " : "TF_Bpagar01 ") + c.reversed);
+        const int t = title("1000");
+        const auto seen = [&] { return TitleAsRead{t, Money(1000), credi(t), pc(t)}; };
+        Payment p;
+        p.title = seen();
+        p.conta = "BB";
+        p.date = kSettlementPayDate;
+        p.amount = Money(1000);
+        prompts->expectConfirm(kConfirmaBaixa, true);
+        ASSERT_EQ(Settlement(ctx, c.window).pay(p), Outcome::Done);
+        Reversal r;
+        r.title = seen();
+        r.conta = "BB";
+        r.date = kSettlementPayDate;
+        r.amount = Money::parse(QString::fromLatin1(c.reversed)).value();
+        prompts->expectConfirm(kConfirmaEstorno, true);
+        ASSERT_EQ(Settlement(ctx, c.window).reverse(r), Outcome::Done);
+        EXPECT_EQ(pc(t), "0");
+        if (c.conta)
+            EXPECT_EQ(col("CONTASP", "CONTA", t).toString(), QString::fromLatin1(c.conta));
+        else
+            EXPECT_TRUE(col("CONTASP", "CONTA", t).isNull());
+        EXPECT_EQ(col("CONTASP", "DTPAG", t).toDate(), c.dtpagKept ? kSettlementPayDate : QDate());
+    }
 }
 
 TEST_F(OlderSettlementTest, BatchWritesTheChequeNumberAsDocumentOnlyWhenTyped)

@@ -175,6 +175,28 @@ TEST_F(ReceiptsTest, MissingFieldsOrAnAmountOfZeroWriteNothing)
     EXPECT_EQ(count("RECIBO", "VALOR = -10 and VALORE = 'MENOS DEZ REAIS'"), 1);
 }
 
+TEST_F(ReceiptsTest, CancelarEmptiesTheBoxesAndTheDateIncluirPutsTodayBack)
+{
+    TF_Recibos f(nullptr, ctx);
+    f.BitBtn1Click();
+    f.ui->Edit1->setText("1");
+    f.ui->Edit2->setText("ANA SOUZA");
+    f.ui->RealEdit1->setText("10,00");
+    f.ui->Memo1->setPlainText("SERVICO");
+    f.ui->MaskEdit1->setDate(QDate(2024, 3, 5));
+    f.ui->BitBtn4->click();
+    EXPECT_TRUE(f.ui->Edit1->text().isEmpty());
+    EXPECT_TRUE(f.ui->Edit2->text().isEmpty());
+    EXPECT_EQ(f.ui->RealEdit1->money(), Money());
+    EXPECT_TRUE(f.ui->Memo1->toPlainText().isEmpty());
+    EXPECT_TRUE(f.ui->MaskEdit1->isEmpty());
+    EXPECT_FALSE(f.ui->BitBtn5->isEnabled());
+    EXPECT_TRUE(f.ui->BitBtn1->isEnabled());
+    f.ui->BitBtn1->click();
+    EXPECT_EQ(f.ui->MaskEdit1->date(), QDate::currentDate());
+    EXPECT_EQ(count("RECIBO"), 0);
+}
+
 TEST_F(ReceiptsTest, WithoutTheRightsNothingStarts)
 {
     ctx.libera = QString(200, u'N');

@@ -1,7 +1,7 @@
 // Every export format read back: a row with accents, a quote, a semicolon, a
 // comma, a number and a date, and a row with empty cells, between the header
 // and footer lines.
-#include "ZipReader.h"
+#include "support/ZipReader.h"
 
 #include "kit/export/Export.h"
 #include "kit/export/Writers.h"
@@ -319,7 +319,7 @@ TEST(RoundTripXlsx, NumbersAndDatesStayNumbersWithTheirFormats)
     exportTo(fixture(), Format::Xlsx, path, options());
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const exporttest::Sheet s = exporttest::readFirstSheet(f.readAll());
+    const testsupport::Sheet s = testsupport::readFirstSheet(f.readAll());
     // Header, a blank line, titles, rows, a blank line, footer, export date.
     const QMap<QString, QString> want = {
         {"A1", QString::fromUtf8("Relação de Clientes")},
@@ -344,6 +344,30 @@ TEST(RoundTripXlsx, NumbersAndDatesStayNumbersWithTheirFormats)
     // The column's characters and a margin (Excel stores a little more).
     EXPECT_NEAR(s.columnWidths.value(0), 22, 1);
     EXPECT_NEAR(s.columnWidths.value(3), 12, 1);
+}
+
+TEST(RoundTripXlsx, TheDateTimeFormatThePageNumberFooterAndTheProgressOfEachRow)
+{
+    Table t;
+    t.columns = {{"Lançado", "DTLAN", 20, Qt::AlignLeft, {}}};
+    t.rows = {{QDateTime(QDate(2024, 3, 5), QTime(14, 30))}, {QDateTime(QDate(2024, 3, 6), QTime(8, 5))}};
+    Options o = options();
+    o.dateTimeFormat = QStringLiteral("hh:mm dd/MM/yyyy");
+    o.pageFooter = QStringLiteral("&P");
+    QList<std::pair<int, int>> steps;
+    o.progress = [&](int done, int total) { steps.append({done, total}); };
+    QTemporaryDir dir;
+    const QString path = dir.filePath("lista.xlsx");
+    exportTo(t, Format::Xlsx, path, o);
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const testsupport::Sheet s = testsupport::readFirstSheet(f.readAll());
+    EXPECT_EQ(s.formats.value("A4"), "hh:mm dd/mm/yyyy");
+    EXPECT_EQ(s.pageFooter, "&P");
+    EXPECT_EQ(s.cells.value("A8"), "Exportado em 14:30 05/03/2024");
+    EXPECT_EQ(steps, (QList<std::pair<int, int>>{{1, 2}, {2, 2}}));
+    // the text formats write the same date and time
+    EXPECT_TRUE(render(t, Format::Csv, o).contains("08:05 06/03/2024"));
 }
 
 TEST(RoundTripRtf, CellsEscapedAndAlignedInATableOfTheTitlesAndRows)

@@ -238,6 +238,7 @@ kit::report::ChartSpec receitaDespesaChart(const FaturaChart& c, const QString& 
 kit::report::ChartSpec resultadoChart(const FaturaChart& c)
 {
     kit::report::ChartSpec spec;
+    spec.kind = kit::report::ChartSpec::Kind::Points;
     spec.title = QStringLiteral("RESULTADO");
     spec.legendAt = Qt::AlignBottom;
     kit::report::ChartSeries s{QStringLiteral("Resultado"), {}, {}};

@@ -9,6 +9,10 @@
 #include "support/DbFixture.h"
 #include "support/ScriptedPromptsGuard.h"
 
+#include <QChart>
+#include <QChartView>
+#include <QScatterSeries>
+
 namespace reports::chart {
 namespace {
 
@@ -131,6 +135,23 @@ TEST_F(RevenueChartTest, TheWindowRefusesABadPeriodAndDisablesProcessarAfterARun
     EXPECT_EQ(QSet<QString>(categories.begin(), categories.end()).size(), 13);
     EXPECT_FALSE(f.ui->BitBtn1->isEnabled());
     EXPECT_NE(f.ui->DBChart1->findChild<QWidget*>(QStringLiteral("ChartView")), nullptr);
+    // "RESULTADO": the three totals as triangles of 10, each in its own colour
+    const auto* result = f.ui->DBChart5->findChild<QChartView*>(QStringLiteral("ChartView"));
+    ASSERT_NE(result, nullptr);
+    QStringList names;
+    QSet<QRgb> colours;
+    for (QAbstractSeries* a : result->chart()->series()) {
+        const auto* point = qobject_cast<QScatterSeries*>(a);
+        ASSERT_NE(point, nullptr);
+        EXPECT_EQ(point->markerShape(), QScatterSeries::MarkerShapeTriangle);
+        EXPECT_EQ(point->markerSize(), 10);
+        EXPECT_EQ(point->count(), 1);
+        names << point->name();
+        colours << point->color().rgb();
+    }
+    EXPECT_EQ(names, (QStringList{"Fatura", "Rcto", "Pgto"}));
+    EXPECT_EQ(colours.size(), 3);
+    EXPECT_DOUBLE_EQ(qobject_cast<QScatterSeries*>(result->chart()->series().front())->at(0).y(), 100);
     f.ui->CheckBox1->setChecked(true);
     EXPECT_TRUE(f.ui->BitBtn1->isEnabled());
 

@@ -5,7 +5,7 @@
 #include <QMap>
 #include <QString>
 
-namespace exporttest {
+namespace testsupport {
 
 // Every member's name and uncompressed bytes; empty on a malformed file.
 QMap<QString, QByteArray> unzip(const QByteArray& zip);
@@ -17,7 +17,8 @@ struct Sheet {
     QMap<QString, QString> cells;
     QMap<QString, QString> formats;
     QMap<int, double> columnWidths;  // 0-based column -> width
+    QString pageFooter;              // the odd pages' footer ("&P")
 };
 Sheet readFirstSheet(const QByteArray& xlsx);
 
-}  // namespace exporttest
+}  // namespace testsupport

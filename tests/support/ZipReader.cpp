@@ -1,10 +1,10 @@
-#include "ZipReader.h"
+#include "support/ZipReader.h"
 
 #include <zlib.h>
 #include <QXmlStreamReader>
 #include <QtEndian>
 
-namespace exporttest {
+namespace testsupport {
 
 namespace {
 
@@ -120,9 +120,11 @@ Sheet readFirstSheet(const QByteArray& xlsx)
             sheet.cells.insert(ref, type == u"s" ? shared.value(v.toInt()) : v);
         } else if (x.name() == u"t" && type == u"inlineStr") {
             sheet.cells.insert(ref, x.readElementText());
+        } else if (x.name() == u"oddFooter") {
+            sheet.pageFooter = x.readElementText();
         }
     }
     return sheet;
 }
 
-}  // namespace exporttest
+}  // namespace testsupport

@@ -1,4 +1,4 @@
-#include "registers/pattern/DbNavigator.h"
+#include "kit/ui/DbNavigator.h"
 
 #include "kit/db/DataSet.h"
 #include "kit/ui/Actions.h"
@@ -8,7 +8,7 @@
 #include <QHBoxLayout>
 #include <QToolButton>
 
-namespace registers {
+namespace kit::ui {
 
 DbNavigator::DbNavigator(QWidget* parent) : QWidget(parent)
 {
@@ -28,10 +28,10 @@ DbNavigator::DbNavigator(QWidget* parent) : QWidget(parent)
     prior_ = make(QStringLiteral("◀"), QStringLiteral("nbPrior"), QStringLiteral("Anterior"));
     next_ = make(QStringLiteral("▶"), QStringLiteral("nbNext"), QStringLiteral("Próximo"));
     last_ = make(QStringLiteral("▶|"), QStringLiteral("nbLast"), QStringLiteral("Último"));
-    kit::ui::onClicked(first_, this, [this] { go(&kit::db::DataSet::first); });
-    kit::ui::onClicked(prior_, this, [this] { go(&kit::db::DataSet::prior); });
-    kit::ui::onClicked(next_, this, [this] { go(&kit::db::DataSet::next); });
-    kit::ui::onClicked(last_, this, [this] { go(&kit::db::DataSet::last); });
+    onClicked(first_, this, [this] { go(&kit::db::DataSet::first); });
+    onClicked(prior_, this, [this] { go(&kit::db::DataSet::prior); });
+    onClicked(next_, this, [this] { go(&kit::db::DataSet::next); });
+    onClicked(last_, this, [this] { go(&kit::db::DataSet::last); });
     refresh();
 }
 
@@ -67,9 +67,9 @@ void DbNavigator::go(void (kit::db::DataSet::*step)())
 {
     if (!ds_ || !ds_->isActive())
         return;
-    kit::ui::guarded([&] { (ds_->*step)(); });  // moving while editing posts first, as the data set does
+    guarded([&] { (ds_->*step)(); });  // moving while editing posts first, as the data set does
     refresh();
     Q_EMIT moved();
 }
 
-}  // namespace registers
+}  // namespace kit::ui
