@@ -7,6 +7,8 @@
 #pragma once
 
 #include <QString>
+#include <QVariant>
+#include <optional>
 
 namespace shell {
 
@@ -15,6 +17,11 @@ bool switchOn(const QString& switches, int p);
 // The one reading that takes anything but "F" as on (the sales save's
 // "Pagar RT Sob. Acréscimos", CONTROLE position 27): a short string reads on.
 bool switchNotOff(const QString& switches, int p);
+// CONTROLE position 14 "Relatórios em formulários prontos": the shop prints
+// on paper whose heading is already printed, so the layouts keep their page
+// header blank, PARAM.NVIAS pixels tall (an empty NVIAS takes no height).
+// None when the option is off.
+std::optional<int> preprintedHeader(const QString& controle, const QVariant& nvias);
 // A one-character flag column: on when it holds exactly `onValue`.
 inline bool flagOn(const QString& value, const QString& onValue = QStringLiteral("1"))
 {

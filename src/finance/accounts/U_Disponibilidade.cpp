@@ -3,7 +3,6 @@
 #include "finance/accounts/U_Relconta.h"
 #include "kit/db/DataSet.h"
 #include "kit/db/DataSetModel.h"
-#include "kit/db/Query.h"
 #include "kit/db/Transaction.h"
 #include "kit/report/Preview.h"
 #include "kit/ui/Actions.h"
@@ -48,12 +47,7 @@ void TF_Disponibilidade::list()
 
 void TF_Disponibilidade::Button1Click()
 {
-    // Pre-printed paper keeps the header blank, as tall as the parameter
-    // record says.
-    std::optional<int> blankHeader;
-    if (ctx_.controleOn(14))
-        blankHeader = kit::db::scalar(*tr_, QStringLiteral("select first 1 NVIAS from PARAM")).toInt();
-    TF_Relconta layout(*Qy_Contas_, ctx_.companyName, blankHeader);
+    TF_Relconta layout(*Qy_Contas_, ctx_.companyName, ctx_.preprintedHeader());
     kit::report::preview(layout, this);
 }
 

@@ -32,11 +32,7 @@ TF_Relconta::TF_Relconta(const kit::db::DataSet& accounts, const QString& compan
     header->addLabel(QRectF(440, 50, 110, 16), QStringLiteral("LIMITE"), bold);
     header->addLabel(QRectF(560, 50, 90, 16), QStringLiteral("JUROS(%)"), bold);
 
-    if (blankHeader) {
-        for (auto& c : header->controls())
-            c->enabled = false;
-        header->height = std::max(0, *blankHeader);
-    }
+    leaveHeaderBlank(blankHeader);
 
     Band* detail = setDetail(&rows_, 18);
     detail->onBeforePrint(this, &TF_Relconta::shadeLine);

@@ -181,7 +181,7 @@ void TF_Reland::imprimir()
     if (!advances_->isActive())
         return;
     kit::db::Transaction tr(ctx_.database());
-    TF_Reland1 layout(*advances_, tr);
+    TF_Reland1 layout(*advances_, tr, ctx_.preprintedHeader());
     kit::report::preview(layout, this);
 }
 

@@ -16,7 +16,8 @@ namespace {
 const QString kReland1Amount = QStringLiteral("###########,0.00");
 }
 
-TF_Reland1::TF_Reland1(const kit::db::DataSet& advances, kit::db::Transaction& tr) : rows_(advances)
+TF_Reland1::TF_Reland1(const kit::db::DataSet& advances, kit::db::Transaction& tr, std::optional<int> preprintedHeader)
+    : rows_(advances)
 {
     // Every movement of the listed advances, read once; each advance prints
     // its own under it.
@@ -29,6 +30,7 @@ TF_Reland1::TF_Reland1(const kit::db::DataSet& advances, kit::db::Transaction& t
     page = PageSetup::a4();
     title = QStringLiteral("Relação de Adiantamentos.");
     Band* header = addBand(BandKind::PageHeader, 44);
+    leaveHeaderBlank(preprintedHeader);
     header->addLabel(QRectF(0, 0, 500, 20), QStringLiteral("RELAÇÃO DE ADIANTAMENTOS"), reportFont(12, true));
     const QFont bold = reportFont(8, true);
     const std::pair<double, const char*> caps[] = {

@@ -5,6 +5,8 @@
 #include "kit/report/Report.h"
 #include "kit/report/RowSource.h"
 
+#include <optional>
+
 namespace kit::db {
 class DataSet;
 class Transaction;
@@ -16,7 +18,8 @@ class TF_Reland1 : public kit::report::Report {
 public:
     // The movements are read through `tr`, the listed advances copied from
     // the form's list.
-    TF_Reland1(const kit::db::DataSet& advances, kit::db::Transaction& tr);
+    TF_Reland1(const kit::db::DataSet& advances, kit::db::Transaction& tr,
+               std::optional<int> preprintedHeader = std::nullopt);
 
 private:
     kit::report::DataSetRows rows_;

@@ -175,7 +175,7 @@ void TF_Patrimonio::calcular()
 void TF_Patrimonio::imprimir()
 {
     kit::ui::guarded([this] {
-        TF_Relpatri layout(query(), context().companyName);
+        TF_Relpatri layout(query(), context().companyName, context().preprintedHeader());
         kit::report::preview(layout, this);
     });
     core().setAlterEnabled(true);

@@ -14,11 +14,14 @@ const QString kRelpatriLine = QStringLiteral("###########,0.00");
 const QString kRelpatriTotal = QStringLiteral("#############,0.00");
 }  // namespace
 
-TF_Relpatri::TF_Relpatri(const kit::db::DataSet& assets, const QString& companyName) : rows_(assets)
+TF_Relpatri::TF_Relpatri(const kit::db::DataSet& assets, const QString& companyName,
+                         std::optional<int> preprintedHeader)
+    : rows_(assets)
 {
     page = PageSetup::a4();
     title = QStringLiteral("Relação de Patrimonio.");
     Band* header = addBand(BandKind::PageHeader, 78);
+    leaveHeaderBlank(preprintedHeader);
     QFont name = reportFont(26, true);
     name.setItalic(true);
     name.setUnderline(true);

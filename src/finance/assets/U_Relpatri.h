@@ -5,6 +5,8 @@
 #include "kit/report/Report.h"
 #include "kit/report/RowSource.h"
 
+#include <optional>
+
 namespace kit::db {
 class DataSet;
 }
@@ -13,7 +15,8 @@ namespace finance::assets {
 
 class TF_Relpatri : public kit::report::Report {
 public:
-    TF_Relpatri(const kit::db::DataSet& assets, const QString& companyName);
+    TF_Relpatri(const kit::db::DataSet& assets, const QString& companyName,
+                std::optional<int> preprintedHeader = std::nullopt);
 
 private:
     kit::report::DataSetRows rows_;

@@ -135,7 +135,7 @@ bool TF_PlconD::bt_excluirClick()
 
 void TF_PlconD::BT_ImprimirClick()
 {
-    TF_Relplano layout(query());
+    TF_Relplano layout(query(), context().preprintedHeader());
     kit::report::preview(layout, this);
 }
 

@@ -9,11 +9,12 @@ namespace finance::charts {
 
 using namespace kit::report;
 
-TF_Relplano::TF_Relplano(const kit::db::DataSet& accounts) : rows_(accounts)
+TF_Relplano::TF_Relplano(const kit::db::DataSet& accounts, std::optional<int> preprintedHeader) : rows_(accounts)
 {
     page = PageSetup::a4();
     title = QStringLiteral("Relação do Plano de Contas da Despesa");
     Band* header = addBand(BandKind::PageHeader, 56);
+    leaveHeaderBlank(preprintedHeader);
     header->addLabel(QRectF(0, 0, 500, 20), QStringLiteral("Relação do Plano de Contas da Despesa"),
                      reportFont(12, true));
     header->add<SysData>(QRectF(600, 0, 100, 16), SysData::Kind::PageNumber, QStringLiteral("Pag.: "));

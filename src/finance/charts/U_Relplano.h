@@ -6,6 +6,8 @@
 #include "kit/report/Report.h"
 #include "kit/report/RowSource.h"
 
+#include <optional>
+
 namespace kit::db {
 class DataSet;
 }
@@ -14,7 +16,7 @@ namespace finance::charts {
 
 class TF_Relplano : public kit::report::Report {
 public:
-    explicit TF_Relplano(const kit::db::DataSet& accounts);
+    explicit TF_Relplano(const kit::db::DataSet& accounts, std::optional<int> preprintedHeader = std::nullopt);
 
 private:
     kit::report::DataSetRows rows_;

@@ -10,7 +10,8 @@ namespace finance::cheques {
 using namespace kit::report;
 
 ChequeListLayout::ChequeListLayout(QVector<QVariantMap> rows, const QString& companyName, const QString& heading,
-                                   const QVector<ListColumn>& cols, const QVector<ListTotal>& totals, bool landscape)
+                                   const QVector<ListColumn>& cols, const QVector<ListTotal>& totals, bool landscape,
+                                   std::optional<int> preprintedHeader)
     : rows_(std::move(rows))
 {
     page = landscape ? PageSetup::a4Landscape() : PageSetup::a4();
@@ -45,6 +46,7 @@ ChequeListLayout::ChequeListLayout(QVector<QVariantMap> rows, const QString& com
         x += c.width;
     }
     header->add<Shape>(QRectF(0, 72, width, 1), Shape::Kind::HorzLine);
+    leaveHeaderBlank(preprintedHeader);
 
     Band* summary = addBand(BandKind::Summary, 8 + 18 * totals.size());
     double y = 6;

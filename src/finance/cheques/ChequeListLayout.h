@@ -11,6 +11,7 @@
 #include "kit/text/Money.h"
 
 #include <functional>
+#include <optional>
 
 namespace kit::db {
 class DataSet;
@@ -35,7 +36,8 @@ struct ListTotal {
 class ChequeListLayout : public kit::report::Report {
 public:
     ChequeListLayout(QVector<QVariantMap> rows, const QString& companyName, const QString& heading,
-                     const QVector<ListColumn>& cols, const QVector<ListTotal>& totals, bool landscape = false);
+                     const QVector<ListColumn>& cols, const QVector<ListTotal>& totals, bool landscape = false,
+                     std::optional<int> preprintedHeader = std::nullopt);
 
     const kit::report::VariantRows& rows() const { return rows_; }
 

@@ -150,7 +150,7 @@ void TF_Chequepre::BitBtn6Click()
                              {QStringLiteral("BAIXA"), QStringLiteral("BAIXADO"), 60},
                              {QStringLiteral("DT.BAIXA"), QStringLiteral("DTBAIXA"), 70, kChequepreDate},
                              {QStringLiteral("VALOR"), QStringLiteral("VALOR"), 90, kChequepreAmount, true}},
-                            {{QStringLiteral("TOTAL..:"), {}}});
+                            {{QStringLiteral("TOTAL..:"), {}}}, false, ctx_.preprintedHeader());
     kit::report::preview(layout, this);
 }
 

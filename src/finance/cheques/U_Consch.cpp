@@ -169,7 +169,7 @@ void TF_Consch::BitBtn1Click()
                              {QStringLiteral("Valor"), QStringLiteral("VALOR"), 90, kConschAmount, true},
                              {QStringLiteral("Destino"), QStringLiteral("DESTINO"), 180},
                              {QStringLiteral("Pedido"), QStringLiteral("PEDIDO"), 60}},
-                            {{QStringLiteral("Total:"), {}}}, true);
+                            {{QStringLiteral("Total:"), {}}}, true, ctx_.preprintedHeader());
     kit::report::preview(layout, this);
 }
 

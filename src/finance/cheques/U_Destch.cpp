@@ -137,7 +137,8 @@ void TF_Destch::BitBtn3Click()
                              {QStringLiteral("Destino"), QStringLiteral("DESTINO"), 220}},
                             {{QStringLiteral("TOTAL...:"), {}},
                              {QStringLiteral("COMPENSADOS:"), marked("1")},
-                             {QStringLiteral("A COMPENSAR:"), marked(nullptr)}});
+                             {QStringLiteral("A COMPENSAR:"), marked(nullptr)}},
+                            false, ctx_.preprintedHeader());
     kit::report::preview(layout, this);
 }
 

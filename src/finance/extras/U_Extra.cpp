@@ -255,7 +255,8 @@ void TF_Extras::imprimir()
         return;
     }
     kit::db::Transaction tr(ctx_.database());
-    TF_Extras1 layout(*extras_, tr, ui->MaskEdit1->text(), ui->MaskEdit2->text(), ctx_.companyName);
+    TF_Extras1 layout(*extras_, tr, ui->MaskEdit1->text(), ui->MaskEdit2->text(), ctx_.companyName,
+                      ctx_.preprintedHeader());
     kit::report::preview(layout, this);
 }
 

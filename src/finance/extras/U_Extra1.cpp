@@ -38,7 +38,7 @@ constexpr double kWidth = 1046;  // the printable width of A4 landscape
 }  // namespace
 
 TF_Extras1::TF_Extras1(const kit::db::DataSet& extras, kit::db::Transaction& tr, const QString& from, const QString& to,
-                       const QString& companyName)
+                       const QString& companyName, std::optional<int> preprintedHeader)
     : rows_(extras)
 {
     // What each listed order's receivables come to, read once: an
@@ -62,6 +62,7 @@ TF_Extras1::TF_Extras1(const kit::db::DataSet& extras, kit::db::Transaction& tr,
     const QFont f = reportFont(8);
 
     Band* header = addBand(BandKind::PageHeader, 70);
+    leaveHeaderBlank(preprintedHeader);
     header->addLabel(QRectF(0, 0, 700, 20), companyName, reportFont(12, true));
     header->addLabel(
         QRectF(0, 24, 700, 16),

@@ -8,6 +8,7 @@
 #include "kit/text/Money.h"
 
 #include <QHash>
+#include <optional>
 
 namespace kit::db {
 class DataSet;
@@ -21,7 +22,7 @@ public:
     // The rows are copied from the window's list; the receivables are read
     // through `tr`. `from` and `to` are the period as typed.
     TF_Extras1(const kit::db::DataSet& extras, kit::db::Transaction& tr, const QString& from, const QString& to,
-               const QString& companyName);
+               const QString& companyName, std::optional<int> preprintedHeader = std::nullopt);
 
 private:
     kit::text::Money receivablesOf(const QVariant& order) const;

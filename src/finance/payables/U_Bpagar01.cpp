@@ -804,7 +804,8 @@ void PayablesSettlementWindow::btnReciboClick()
 void PayablesSettlementWindow::BitBtn3Click()
 {
     ui->BitBtn1->setEnabled(false);
-    TF_Rbpagar layout(*Qy_Contasp_, selectedState(), ui->MaskEdit1->text(), ui->MaskEdit2->text());
+    TF_Rbpagar layout(*Qy_Contasp_, selectedState(), ui->MaskEdit1->text(), ui->MaskEdit2->text(),
+                      ctx_.preprintedHeader());
     kit::report::preview(layout, this);
     if (hasTitle())
         Qy_Contasp_->first();

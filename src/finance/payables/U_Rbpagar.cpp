@@ -27,12 +27,14 @@ QString TF_Rbpagar::heading(ListState state, const QString& from, const QString&
     return head + from + QStringLiteral("  Até  ") + to;
 }
 
-TF_Rbpagar::TF_Rbpagar(const kit::db::DataSet& titles, ListState state, const QString& from, const QString& to)
+TF_Rbpagar::TF_Rbpagar(const kit::db::DataSet& titles, ListState state, const QString& from, const QString& to,
+                       std::optional<int> preprintedHeader)
     : rows_(titles)
 {
     page = PageSetup::letter();
     title = QStringLiteral("Relação de Contas a Pagar");
     Band* QRBand1 = addBand(BandKind::PageHeader, 58);
+    leaveHeaderBlank(preprintedHeader);
     Label* QRLabel1 = QRBand1->addLabel(QRectF(0, 0, 560, 18), heading(state, from, to), reportFont(11, true));
     QRLabel1->name = QStringLiteral("QRLabel1");
     QRBand1->add<SysData>(QRectF(600, 0, 110, 16), SysData::Kind::Date);

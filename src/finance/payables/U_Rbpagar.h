@@ -7,6 +7,8 @@
 #include "kit/report/Report.h"
 #include "kit/report/RowSource.h"
 
+#include <optional>
+
 namespace kit::db {
 class DataSet;
 }
@@ -15,7 +17,8 @@ namespace finance::payables {
 
 class TF_Rbpagar : public kit::report::Report {
 public:
-    TF_Rbpagar(const kit::db::DataSet& titles, ListState state, const QString& from, const QString& to);
+    TF_Rbpagar(const kit::db::DataSet& titles, ListState state, const QString& from, const QString& to,
+               std::optional<int> preprintedHeader = std::nullopt);
 
     // "Relação de Contas a Pagar no Período de: " and the like.
     static QString heading(ListState state, const QString& from, const QString& to);

@@ -32,8 +32,7 @@ ReceiptHeading readReceiptHeading(kit::db::Transaction& tr)
     if (!param.isEmpty()) {
         const QString controle = param.first().value(QStringLiteral("CONTROLE")).toString();
         h.printLogo = shell::switchOn(controle, 7);
-        if (shell::switchOn(controle, 14))
-            h.blankHeader = param.first().value(QStringLiteral("NVIAS")).toInt();
+        h.blankHeader = shell::preprintedHeader(controle, param.first().value(QStringLiteral("NVIAS")));
     }
     return h;
 }
@@ -66,8 +65,7 @@ TF_Recibos1::TF_Recibos1(const Receipt& r, const ReceiptHeading& h)
     auto* when = QRBand1->add<SysData>(QRectF(width - 130, 0, 130, 16), SysData::Kind::DateTime);
     when->name = QStringLiteral("QRSysData1");
     when->alignment = Qt::AlignRight;
-    if (h.blankHeader)
-        QRBand1->height = *h.blankHeader;
+    QRBand1->fixedHeight = h.blankHeader;
 
     // The receipt itself, once.
     Band* QRBand2 = addBand(BandKind::Title, 250);

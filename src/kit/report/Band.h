@@ -15,6 +15,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace kit::report {
@@ -48,6 +49,12 @@ public:
     bool enabled = true;
     bool forceNewPage = false;  // starts a new page before it prints
     QColor color;               // background; invalid: none
+    // Paper whose heading is already printed: the band is exactly this tall
+    // (0 included), whatever its design, its handlers or its controls say,
+    // and nothing of it prints below that height. None: as designed.
+    std::optional<double> fixedHeight;
+    // With a fixed height, the band keeps its place and prints nothing.
+    bool blank = false;
     struct Frame {
         bool top = false, bottom = false, left = false, right = false;
         double width = 1.0;

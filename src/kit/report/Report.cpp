@@ -41,6 +41,15 @@ Band* Report::band(BandKind kind) const
     return nullptr;
 }
 
+void Report::leaveHeaderBlank(std::optional<int> height)
+{
+    Band* header = band(BandKind::PageHeader);
+    if (!header || !height)
+        return;
+    header->fixedHeight = *height;
+    header->blank = true;
+}
+
 Band* Report::setDetail(RowSource* rows, double height, const QString& name)
 {
     detail_.rows = rows;
@@ -228,8 +237,11 @@ private:
                 c->prepare(canvas_);
                 h = std::max(h, c->bottom());
             }
-        return h;
+        return b.fixedHeight ? std::max(0.0, *b.fixedHeight) : h;
     }
+
+    // A band of fixed height draws only what stands within it.
+    static bool within(const Band& b, const Control& c, double h) { return !b.fixedHeight || c.bottom() <= h + 0.01; }
 
     void place(Band& b, Mode mode)
     {
@@ -265,6 +277,8 @@ private:
 
     void draw(Band& b, QPointF origin, QSizeF size)
     {
+        if (b.fixedHeight && (b.blank || size.height() <= 0))
+            return;
         const QRectF r(origin, size);
         if (b.color.isValid()) {
             Item fill;
@@ -291,7 +305,7 @@ private:
         if (b.frame.right)
             edge(r.topRight(), r.bottomRight());
         for (const auto& c : b.controls())
-            if (c->enabled)
+            if (c->enabled && within(b, *c, size.height()))
                 c->draw(canvas_, origin);
     }
 

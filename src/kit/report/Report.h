@@ -119,6 +119,10 @@ public:
     // page is finished.
     Band* overlay() { return overlay_.get(); }
 
+    // Paper whose heading is already printed: the page header keeps exactly
+    // `height` pixels and prints nothing. None: the header as designed.
+    void leaveHeaderBlank(std::optional<int> height);
+
     // ---- running -----------------------------------------------------------
     // Runs the report (twice when the page count is needed) and returns its pages.
     Document generate();

@@ -31,14 +31,16 @@ double SalesLayout::itemNumber(const char* field) const
 
 void SalesLayout::preprintedPaper()
 {
-    if (!c_.on(14))
+    const std::optional<int> height = c_.preprintedHeader();
+    if (!height)
         return;
     QRBand1->color = Qt::white;
     QRBand2->color = Qt::white;
     QRImage1->enabled = false;
     lbEmpresa->enabled = false;
     mmEndereco->enabled = false;
-    QRBand1->height = SalesPrintContext::number(c_.param, QStringLiteral("NVIAS"));
+    // The document box prints as far as it fits in the paper's blank.
+    QRBand1->fixedHeight = height;
 }
 
 void SalesLayout::loadLogo()

@@ -41,7 +41,7 @@ protected:
 
     // Pre-printed paper (CONTROLE position 14): the page header and footer
     // print no colour, logo, company name or address, and the header is as
-    // tall as the parameter record's NVIAS.
+    // tall as the parameter record's NVIAS, whatever stands lower.
     void preprintedPaper();
     // The header logo from the program's folder, or none when it is missing.
     void loadLogo();

@@ -1,6 +1,7 @@
 #include "printing/layouts/SalesPrintContext.h"
 
 #include "printing/layouts/FormRows.h"
+#include "shell/Switches.h"
 
 #include "sales/form/U_Vendas.h"
 
@@ -67,6 +68,12 @@ QChar SalesPrintContext::at(const QString& field, int pos) const
 {
     const QString s = param.value(field).toString();
     return pos >= 1 && pos <= s.size() ? s.at(pos - 1) : QChar();
+}
+
+std::optional<int> SalesPrintContext::preprintedHeader() const
+{
+    return shell::preprintedHeader(param.value(QStringLiteral("CONTROLE")).toString(),
+                                   param.value(QStringLiteral("NVIAS")));
 }
 
 bool SalesPrintContext::companyIs(const QString& cnpj) const

@@ -13,6 +13,7 @@
 #include <QHash>
 #include <QString>
 #include <QVariantMap>
+#include <optional>
 
 namespace kit::db {
 class Database;
@@ -103,6 +104,8 @@ struct SalesPrintContext {
     bool on(int pos) const { return at(QStringLiteral("CONTROLE"), pos) == u'V'; }
     bool on1(int pos) const { return at(QStringLiteral("CONTROLE1"), pos) == u'V'; }
     bool is1(int pos, QChar c) const { return at(QStringLiteral("CONTROLE1"), pos) == c; }
+    // Pre-printed paper: the blank page header's height, none on plain paper.
+    std::optional<int> preprintedHeader() const;
     // A right of the user: "S" at its position of the rights string.
     bool granted(int pos) const { return pos >= 1 && pos <= libera.size() && libera.at(pos - 1) == u'S'; }
     // A customer switch: the company's CNPJ is the literal.

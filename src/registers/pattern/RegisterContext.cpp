@@ -2,6 +2,7 @@
 
 #include "kit/db/Database.h"
 #include "kit/db/Error.h"
+#include "shell/Switches.h"
 
 namespace registers {
 
@@ -31,6 +32,11 @@ bool Context::controleOn(int pos) const
 bool Context::controle1On(int pos) const
 {
     return flagAt(controle1, pos, u'V');
+}
+
+std::optional<int> Context::preprintedHeader() const
+{
+    return shell::preprintedHeader(controle, nvias);
 }
 
 kit::db::Database& Context::database() const

@@ -8,7 +8,9 @@
 #pragma once
 
 #include <QString>
+#include <QVariant>
 #include <functional>
+#include <optional>
 
 namespace kit::db {
 class Database;
@@ -26,12 +28,16 @@ struct Context {
     QString companyName;  // EMPRESA.NOME (report headers)
     QString controle;     // PARAM.CONTROLE
     QString controle1;    // PARAM.CONTROLE1
+    QVariant nvias;       // PARAM.NVIAS
 
     // Position `pos` (1-based) of LIBERA is "S". Past the end: refused.
     bool granted(int pos) const;
     // Position `pos` of CONTROLE / CONTROLE1 is "V".
     bool controleOn(int pos) const;
     bool controle1On(int pos) const;
+    // Pre-printed paper: the height of the blank page header, none when the
+    // shop prints on plain paper (shell/Switches.h).
+    std::optional<int> preprintedHeader() const;
     bool companyIs(const QString& cnpj) const { return companyCnpj == cnpj; }
 
     kit::db::Database& database() const;  // throws when none

@@ -21,6 +21,8 @@ Context sessionContext()
             c.companyName = s->tEmpresa.field(QStringLiteral("NOME")).asString();
         c.controle = s->switches().controleText();
         c.controle1 = s->switches().controle1Text();
+        if (s->Qy_Param.isActive() && !s->Qy_Param.isEmpty())
+            c.nvias = s->Qy_Param.value(QStringLiteral("NVIAS"));
     }
     return c;
 }

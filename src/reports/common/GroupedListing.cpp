@@ -39,6 +39,7 @@ GroupedListing::GroupedListing(ListingSpec spec) : spec_(std::move(spec))
     // The logo stands before the company, the texts after it.
     const double left = spec_.logo.isEmpty() ? 0 : 32;
     Band* header = addBand(BandKind::PageHeader, mm(22 + down));
+    leaveHeaderBlank(spec_.preprintedHeader);
     if (!spec_.logo.isEmpty()) {
         Image* logo = header->add<Image>(QRectF(0, 0, mm(30), mm(13 + down)));
         logo->loadData(spec_.logo);

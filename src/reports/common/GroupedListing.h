@@ -59,6 +59,8 @@ struct ListingSpec {
     // Columns whose titles print again in each group's band, over the
     // column (the heading text then stops before the first of them).
     QStringList groupTitles;
+    // Pre-printed paper: the page header left blank, this tall (none: printed).
+    std::optional<int> preprintedHeader;
 };
 
 class GroupedListing : public kit::report::Report {

@@ -26,6 +26,7 @@ ReportContext currentReportContext()
     r.user = c.userCode.toInt();
     r.companyName = c.companyName;
     r.master = c.master;
+    r.preprintedHeader = c.preprintedHeader();
     r.today = shell::seatToday();
     return r;
 }

@@ -7,6 +7,7 @@
 #include <QDate>
 #include <QString>
 #include <QVariantMap>
+#include <optional>
 
 class QWidget;
 namespace kit::db {
@@ -21,6 +22,8 @@ struct ReportContext {
     QString companyName;
     QDate today;
     bool master = false;
+    // Pre-printed paper: the blank page header's height, none on plain paper.
+    std::optional<int> preprintedHeader;
     kit::db::Database& database() const;
 };
 

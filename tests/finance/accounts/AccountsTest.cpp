@@ -78,7 +78,7 @@ TEST_F(AccountsTest, BalanceListingLeavesAccountingAccountsOutUnlessAll)
 TEST_F(AccountsTest, BalancePrintShadesEveryOtherLineAndKeepsAPrePrintedHeaderBlank)
 {
     insert("CONTAS", {{"CONTA", "DD"}, {"BANCO", "237"}, {"DESCRI", "BRADESCO"}, {"SALDO", 10}});
-    exec("update PARAM set NVIAS = 120");
+    ctx.nvias = 120;  // as the session read PARAM
     double firstLineTop[2] = {0, 0};
     for (const bool prePrinted : {false, true}) {
         SCOPED_TRACE(prePrinted ? "pre-printed paper" : "plain paper");

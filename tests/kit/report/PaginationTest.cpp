@@ -313,3 +313,56 @@ INSTANTIATE_TEST_SUITE_P(
                                 ColumnOrder::DownThenAcross,
                                 {{1, 0, 0}, {1, 0, 1}, {1, 1, 0}, {1, 1, 1}, {1, 2, 0}, {1, 2, 1}, {2, 0, 0}}}),
     [](const auto& tc) { return std::string(tc.param.name); });
+
+// Paper whose heading is already printed: the page header is exactly the
+// blank's height whatever its controls, its handler or a stretching memo say,
+// prints nothing that reaches below it, and a blank one prints nothing at all.
+TEST(Pagination, AFixedHeightHeaderTakesExactlyItsHeightAndPrintsOnlyWhatFits)
+{
+    struct Case {
+        double height;
+        bool blank;
+        QStringList printed;  // the header's controls that print
+    };
+    const Case cases[] = {
+        {0, false, {}},
+        {20, false, {"top"}},
+        {50, false, {"top", "middle"}},
+        {120, false, {"top", "middle", "low", "rule"}},
+        {120, true, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QString("height %1%2").arg(c.height).arg(c.blank ? ", blank" : "").toStdString());
+        Report r;
+        Band* header = r.addBand(BandKind::PageHeader, 75);
+        header->frame.top = header->frame.bottom = true;
+        header->addLabel(QRectF(0, 2, 100, 16), "Número")->name = "top";
+        header->addLabel(QRectF(0, 30, 100, 16), "Data")->name = "middle";
+        auto* low = header->add<Memo>(QRectF(0, 60, 200, 14));
+        low->name = "low";
+        low->autoStretch = true;
+        low->setText("um\ndois\ntrês");  // would stretch the band to about 100
+        header->add<Shape>(QRectF(300, 0, 1, 75), Shape::Kind::VertLine)->name = "rule";
+        header->beforePrint = [](Band& b, bool&) { b.height = 90; };  // a handler's height gives way too
+        header->fixedHeight = c.height;
+        header->blank = c.blank;
+        Band* title = r.addBand(BandKind::Title, 20);
+        title->addLabel(QRectF(0, 0, 100, 16), "Cliente")->name = "next";
+
+        const Document doc = r.generate();
+        const Page& page = doc.pages[0];
+        QStringList printed;
+        for (const char* name : {"top", "middle", "low", "rule"})
+            if (!page.itemsNamed(name).empty())
+                printed << name;
+        EXPECT_EQ(printed, c.printed);
+        EXPECT_DOUBLE_EQ(page.itemsNamed("next").front()->rect.top(), r.page.printableRect().top() + c.height);
+        // No frame line lies below the blank either.
+        for (const Item& it : page.items)
+            if (it.kind == ItemKind::Line && it.name.isEmpty())
+                EXPECT_LE(it.rect.bottom(), r.page.printableRect().top() + c.height + 0.01);
+        if (c.height == 0 || c.blank)
+            for (const Item& it : page.items)
+                EXPECT_EQ(it.name, "next");
+    }
+}

@@ -82,6 +82,7 @@ StatementPrint StatementForm::printOptions() const
 {
     StatementPrint p;
     p.companyName = ctx_.companyName;
+    p.preprintedHeader = ctx_.preprintedHeader();
     if (payee_)
         p.payee = *payee_;
     return p;

@@ -104,6 +104,7 @@ StatementLayout::StatementLayout(const Statement& st, const StatementPrint& p)
     right(header->addLabel(QRectF(xSaldo, y + 6, wAmount, 14), QStringLiteral("Saldo"), bold));
     if (showIndex_)
         right(header->addLabel(QRectF(650, y + 6, width - 650, 14), QStringLiteral("%"), bold));
+    leaveHeaderBlank(p.preprintedHeader);
 
     // The lines: the period's movements, the available balance, then (by
     // release date) the two sections of amounts to come.
@@ -196,7 +197,8 @@ void StatementLayout::lineBeforePrint(Band& band, bool&)
     band.height = kind == SectionHead ? 40 : kind == Available ? 22 : 16;
 }
 
-TF_RelRTpg::TF_RelRTpg(const QVector<RtBalance>& list, const QDate& to, const QString& companyName)
+TF_RelRTpg::TF_RelRTpg(const QVector<RtBalance>& list, const QDate& to, const QString& companyName,
+                       std::optional<int> preprintedHeader)
 {
     page = PageSetup::a4Landscape();
     title = QStringLiteral("Relação de RT a Pagar");
@@ -236,6 +238,7 @@ TF_RelRTpg::TF_RelRTpg(const QVector<RtBalance>& list, const QDate& to, const QS
         t->autoSize = false;
     }
     right(header->addLabel(QRectF(945, 50, width - 945, 16), QStringLiteral("Valor"), bold));
+    leaveHeaderBlank(preprintedHeader);
     auto* value =
         detail->add<DataText>(QRectF(945, 1, width - 945, 16), &rows_, QStringLiteral("TOTAL_VISTA"), kOpening);
     value->name = QStringLiteral("QRDBTextValor");

@@ -9,13 +9,16 @@
 #include "kit/report/Report.h"
 #include "kit/report/RowSource.h"
 
+#include <optional>
+
 namespace finance::commissions::statements {
 
 struct StatementPrint {
     QString companyName;  // EMPRESA.NOME
     PayeeInfo payee;
-    bool showIndex = true;  // architects: unless "Não Imprimir Indice"
-    QString note;           // architects: the note of Memo1
+    bool showIndex = true;                // architects: unless "Não Imprimir Indice"
+    QString note;                         // architects: the note of Memo1
+    std::optional<int> preprintedHeader;  // pre-printed paper: the blank header's height
 };
 
 class StatementLayout : public kit::report::Report {
@@ -44,7 +47,8 @@ public:
 
 class TF_RelRTpg : public kit::report::Report {
 public:
-    TF_RelRTpg(const QVector<RtBalance>& list, const QDate& to, const QString& companyName);
+    TF_RelRTpg(const QVector<RtBalance>& list, const QDate& to, const QString& companyName,
+               std::optional<int> preprintedHeader = std::nullopt);
 
 private:
     void shadeLine(kit::report::Band& band, bool& print);

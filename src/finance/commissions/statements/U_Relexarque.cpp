@@ -80,7 +80,7 @@ void TF_Relexarque::print(const QDate& from, const QDate& to)
     const QVector<RtBalance> list = rtPayable(tr, to, filter(), byReleaseDate(tr, Payee::Architect));
     ui->ProgressBar1->setMaximum(std::max<int>(1, int(list.size())));
     ui->ProgressBar1->setValue(ui->ProgressBar1->maximum());
-    TF_RelRTpg layout(list, to, ctx_.companyName);
+    TF_RelRTpg layout(list, to, ctx_.companyName, ctx_.preprintedHeader());
     kit::report::preview(layout, this);
 }
 

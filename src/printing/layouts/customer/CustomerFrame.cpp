@@ -183,6 +183,7 @@ void CustomerFrame::restoreDesign()
 {
     for (const auto& b : design_->bands) {
         b.band->height = b.height;
+        b.band->fixedHeight.reset();  // only the set-up fixes a height
         b.band->enabled = b.enabled;
         b.band->color = b.color;
     }

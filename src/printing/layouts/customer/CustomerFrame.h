@@ -99,8 +99,8 @@ public:
         setEnabled(std::span<const char* const>(names.begin(), names.size()), on);
     }
     kit::report::Band* QRBand6 = nullptr;  // the rules band of vsn and lum
-    // A band the set-up makes shorter than its design (no job site, a
-    // pre-printed form's header) prints nothing that lies below its height.
+    // A band the set-up makes shorter than its design (no job site) prints
+    // nothing that lies below its height.
     static void clipToHeight(kit::report::Band& band);
 
     // ---- the rows of the print --------------------------------------------

@@ -130,11 +130,7 @@ PageHeader::PageHeader(CustomerFrame& frame) : f_(frame)
         auto* img = static_cast<Image*>(b->control(QString::fromLatin1(info(m).pictureName)));
         img->picture = neutralLetterhead(img->rect.size().toSize());
     }
-    b->beforePrint = [this](Band& band, bool&) {
-        beforePrint();
-        // Pre-printed stationery: the header is as tall as the shop says.
-        CustomerFrame::clipToHeight(band);
-    };
+    b->beforePrint = [this](Band&, bool&) { beforePrint(); };
 }
 
 QString keyingUserCaption(Member m, const SalesPrintContext& c)

@@ -236,11 +236,11 @@ void setupStep10(CustomerFrame& f)
 }
 
 // 11. Pre-printed stationery (CONTROLE 14): no letterhead parts, the page
-// header as tall as PARAM.NVIAS.
+// header exactly as tall as PARAM.NVIAS, its rules and boxes included.
 void setupStep11(CustomerFrame& f)
 {
-    const SalesPrintContext& c = setupCtx(f);
-    if (!c.on(14))
+    const std::optional<int> height = setupCtx(f).preprintedHeader();
+    if (!height)
         return;
     f.QRBand1->color = Qt::white;
     f.QRBand2->color = Qt::white;
@@ -259,7 +259,7 @@ void setupStep11(CustomerFrame& f)
     case M::QrtBudget:
     case M::QrtOrder: f.setEnabled({"QRImage2", "QRLabel1"}, false); break;
     }
-    f.QRBand1->height = SalesPrintContext::number(c.param, QStringLiteral("NVIAS"));
+    f.QRBand1->fixedHeight = height;
 }
 
 // 12. No architect row (CONTROLE1 69).

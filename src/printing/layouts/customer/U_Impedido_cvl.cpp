@@ -234,10 +234,11 @@ void TF_Impedido_cvl::buildSummary()
 
 void TF_Impedido_cvl::QuickRep1BeforePrint()
 {
-    // 2. Pre-printed forms: no logo, the header as tall as PARAM.NVIAS says.
-    const bool preprinted = c_.on(14);
+    // 2. Pre-printed forms: no logo, the header exactly as tall as PARAM.NVIAS
+    // says, with what of the title, number and dates fits in it.
+    const std::optional<int> preprinted = c_.preprintedHeader();
     QRImage1->enabled = !preprinted && !c_.CheckBox31;  // 8.
-    QRBand1->height = preprinted ? SalesPrintContext::number(c_.param, QStringLiteral("NVIAS")) : mm(26);
+    QRBand1->fixedHeight = preprinted;
     // 3-4. The rooms and the print copy of the items (never another table),
     // in the sales form's work transaction: "Impressao Corvale" opens the
     // layout before it commits them.

@@ -14,7 +14,7 @@ const QString kRelfluxoAmount = QStringLiteral("#########,0.00");
 }
 
 TF_Relfluxo::TF_Relfluxo(const CashFlowData& data, const QString& company, const QString& fromText,
-                         const QString& toText)
+                         const QString& toText, std::optional<int> preprintedHeader)
 {
     title = QStringLiteral("Fluxo de Caixa");
     page = PageSetup::letter();
@@ -39,6 +39,7 @@ TF_Relfluxo::TF_Relfluxo(const CashFlowData& data, const QString& company, const
     lines_.setRows(lines);
 
     Band* header = addBand(BandKind::PageHeader, mm(14), QStringLiteral("QRBand1"));
+    leaveHeaderBlank(preprintedHeader);
     header->addLabel(QRectF(0, 0, mm(150), mm(5)), company, reportFont(10, true));
     header
         ->addLabel(QRectF(0, mm(6), mm(160), mm(5)),

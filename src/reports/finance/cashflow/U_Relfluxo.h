@@ -8,11 +8,14 @@
 #include "kit/report/Report.h"
 #include "kit/report/RowSource.h"
 
+#include <optional>
+
 namespace reports::cashflow {
 
 class TF_Relfluxo : public kit::report::Report {
 public:
-    TF_Relfluxo(const CashFlowData& data, const QString& company, const QString& fromText, const QString& toText);
+    TF_Relfluxo(const CashFlowData& data, const QString& company, const QString& fromText, const QString& toText,
+                std::optional<int> preprintedHeader = std::nullopt);
 
 private:
     kit::report::VariantRows days_;

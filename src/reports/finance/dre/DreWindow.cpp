@@ -134,6 +134,7 @@ void DreWindow::BitBtn3Click()
         TF_Result_DREG1 layout(std::move(rows), h);
         kit::report::preview(layout, this);
     } else {
+        h.preprintedHeader = ctx_.preprintedHeader;
         TF_Result_DRE1 layout(std::move(rows), h);
         kit::report::preview(layout, this);
     }

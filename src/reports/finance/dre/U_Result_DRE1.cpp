@@ -30,6 +30,7 @@ TF_Result_DRE1::TF_Result_DRE1(QVector<QVariantMap> lines, const DrePrintHeading
     const QFont v = reportFont(8);
 
     Band* header = addBand(BandKind::PageHeader, 70, QStringLiteral("QRBand1"));
+    leaveHeaderBlank(h.preprintedHeader);
     header->addLabel(QRectF(0, 0, 560, 18), h.company, reportFont(11, true))->name = QStringLiteral("QRLabel1");
     header
         ->addLabel(QRectF(0, 22, 600, 16),

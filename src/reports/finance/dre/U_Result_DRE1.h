@@ -7,11 +7,14 @@
 #include "kit/report/Report.h"
 #include "kit/report/RowSource.h"
 
+#include <optional>
+
 namespace reports::dre {
 
 struct DrePrintHeading {
     QString company;
-    QString fromTyped, toTyped;  // the period as typed
+    QString fromTyped, toTyped;           // the period as typed
+    std::optional<int> preprintedHeader;  // pre-printed paper: the blank header's height
 };
 
 class TF_Result_DRE1 : public kit::report::Report {

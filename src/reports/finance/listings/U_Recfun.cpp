@@ -66,7 +66,9 @@ bool TF_Recfun::BitBtn1Click()
     const auto stored = storedForPrint(ctx_.database(), ctx_.user, lines);
     if (!stored)
         return false;
-    GroupedListing layout(recfun1Spec(*stored, ctx_.companyName, ui->MaskEdit1->text(), ui->MaskEdit2->text()));
+    ListingSpec spec = recfun1Spec(*stored, ctx_.companyName, ui->MaskEdit1->text(), ui->MaskEdit2->text());
+    spec.preprintedHeader = ctx_.preprintedHeader;
+    GroupedListing layout(std::move(spec));
     kit::report::preview(layout, this);
     return true;
 }

@@ -167,8 +167,11 @@ ListingSpec TF_Relan::printSpec(const QVector<QVariantMap>& lines) const
                           : ui->RadioButton5->isChecked()
                               ? QStringLiteral("Relação de Lançamentos de Débitos no Período de: ")
                               : QStringLiteral("Relação de Lançamentos de Créditos e Débitos no Período de: ");
-    return relan1Spec(lines, ctx_.companyName,
-                      title + ui->MaskEdit1->text() + QStringLiteral(" Até ") + ui->MaskEdit2->text(), chosenLine_);
+    ListingSpec s =
+        relan1Spec(lines, ctx_.companyName,
+                   title + ui->MaskEdit1->text() + QStringLiteral(" Até ") + ui->MaskEdit2->text(), chosenLine_);
+    s.preprintedHeader = ctx_.preprintedHeader;
+    return s;
 }
 
 bool TF_Relan::cmdImprimirClick()

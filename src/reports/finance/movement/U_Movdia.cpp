@@ -74,7 +74,7 @@ bool TF_Movdia::BitBtn1Click()
 
 void TF_Movdia::BitBtn3Click()
 {
-    TF_Movdia1 layout(lines_, ctx_.companyName);
+    TF_Movdia1 layout(lines_, ctx_.companyName, ctx_.preprintedHeader);
     kit::report::preview(layout, this);
 }
 

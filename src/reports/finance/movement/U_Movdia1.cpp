@@ -6,9 +6,10 @@ namespace {
 
 const QString kMask = QStringLiteral("###########,0.00");
 
-ListingSpec spec(const QVector<QVariantMap>& lines, const QString& company)
+ListingSpec spec(const QVector<QVariantMap>& lines, const QString& company, std::optional<int> preprintedHeader)
 {
     ListingSpec s;
+    s.preprintedHeader = preprintedHeader;
     s.windowTitle = QStringLiteral("Movimento Financeiro por Período");
     s.company = company;
     s.heading = s.windowTitle;
@@ -27,7 +28,8 @@ ListingSpec spec(const QVector<QVariantMap>& lines, const QString& company)
 
 }  // namespace
 
-TF_Movdia1::TF_Movdia1(const QVector<QVariantMap>& lines, const QString& company) : GroupedListing(spec(lines, company))
+TF_Movdia1::TF_Movdia1(const QVector<QVariantMap>& lines, const QString& company, std::optional<int> preprintedHeader)
+    : GroupedListing(spec(lines, company, preprintedHeader))
 {}
 
 }  // namespace reports::financial

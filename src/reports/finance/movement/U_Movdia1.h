@@ -4,11 +4,14 @@
 
 #include "reports/common/GroupedListing.h"
 
+#include <optional>
+
 namespace reports::financial {
 
 class TF_Movdia1 : public GroupedListing {
 public:
-    TF_Movdia1(const QVector<QVariantMap>& lines, const QString& company);
+    TF_Movdia1(const QVector<QVariantMap>& lines, const QString& company,
+               std::optional<int> preprintedHeader = std::nullopt);
 };
 
 }  // namespace reports::financial

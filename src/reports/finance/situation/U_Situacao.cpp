@@ -104,7 +104,7 @@ void TF_Situacao::BitBtn2Click()
                                                                  : QColor(Qt::black);
     };
     TF_Situacao1 layout(shownTexts(), windowTitle(), ctx_.company, colour(ui->LabelResultadoPeriodo),
-                        colour(ui->LabelResultadoGeral));
+                        colour(ui->LabelResultadoGeral), ctx_.preprintedHeader);
     kit::report::preview(layout, this);
 }
 

@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QMap>
 #include <memory>
+#include <optional>
 
 namespace kit::db {
 class Database;
@@ -28,6 +29,7 @@ struct SituacaoContext {
     QDate to;
     QString fromText;  // as typed there
     QString toText;
+    std::optional<int> preprintedHeader;  // pre-printed paper: the blank header's height
 };
 
 class TF_Situacao : public QDialog {

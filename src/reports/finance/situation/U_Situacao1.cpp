@@ -45,7 +45,8 @@ const Line kResultadoGeral[] = {
 }  // namespace
 
 TF_Situacao1::TF_Situacao1(const QMap<QString, QString>& texts, const QString& caption, const QString& company,
-                           const QColor& resultadoPeriodo, const QColor& resultadoGeral)
+                           const QColor& resultadoPeriodo, const QColor& resultadoGeral,
+                           std::optional<int> preprintedHeader)
 {
     title = QStringLiteral("Situação Financeira - relatório");
     page = PageSetup::a4();
@@ -54,6 +55,7 @@ TF_Situacao1::TF_Situacao1(const QMap<QString, QString>& texts, const QString& c
     const QFont head = reportFont(11, true);
 
     Band* header = addBand(BandKind::PageHeader, mm(16), QStringLiteral("QRBand1"));
+    leaveHeaderBlank(preprintedHeader);
     header->addLabel(QRectF(0, 0, mm(150), mm(6)), company, reportFont(10, true));
     header->addLabel(QRectF(mm(160), 0, mm(10), mm(5)), QStringLiteral("Data:"), reportFont(8));
     header->add<SysData>(QRectF(mm(170), 0, mm(20), mm(5)), SysData::Kind::Date)->font = reportFont(8);

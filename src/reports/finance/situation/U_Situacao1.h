@@ -6,6 +6,7 @@
 
 #include <QColor>
 #include <QMap>
+#include <optional>
 
 namespace reports::situation {
 
@@ -14,7 +15,8 @@ public:
     // `texts`: the screen's value labels by name; the two results print in
     // the colours they have there.
     TF_Situacao1(const QMap<QString, QString>& texts, const QString& caption, const QString& company,
-                 const QColor& resultadoPeriodo, const QColor& resultadoGeral);
+                 const QColor& resultadoPeriodo, const QColor& resultadoGeral,
+                 std::optional<int> preprintedHeader = std::nullopt);
 };
 
 }  // namespace reports::situation

@@ -116,7 +116,7 @@ void TF_Extcon::statement(const QDate& from, const QDate& to)
     const QString toText = ui->MaskEdit2->text();
     if (ui->CheckBox4->isChecked() && !ui->CheckBox6->isChecked()) {
         const QVector<AccountMovements> accounts = groupedStatement(ctx_.report.database(), from, to);
-        TF_Extcon2 layout(accounts, ctx_.report.companyName, fromText, toText);
+        TF_Extcon2 layout(accounts, ctx_.report.companyName, fromText, toText, ctx_.report.preprintedHeader);
         kit::report::preview(layout, this);
         return;
     }
@@ -153,6 +153,7 @@ void TF_Extcon::statement(const QDate& from, const QDate& to)
     p.caixaGeral = o.caixaGeral;
     p.chequesPre = ui->CheckBox2->isChecked();
     p.saldoNaData = o.saldoNaData;
+    p.preprintedHeader = ctx_.report.preprintedHeader;
     TF_Extcon1 layout(rows, p);
     kit::report::preview(layout, this);
 }
@@ -163,7 +164,8 @@ void TF_Extcon::cashFlow(const QDate& from, const QDate& to)
     ui->ProgressBar1->setValue(0);
     const cashflow::CashFlowData flow = cashflow::runCashFlow(ctx_.report.database(), from, to);
     ui->ProgressBar1->setValue(ui->ProgressBar1->maximum());
-    cashflow::TF_Relfluxo layout(flow, ctx_.report.companyName, ui->MaskEdit1->text(), ui->MaskEdit2->text());
+    cashflow::TF_Relfluxo layout(flow, ctx_.report.companyName, ui->MaskEdit1->text(), ui->MaskEdit2->text(),
+                                 ctx_.report.preprintedHeader);
     kit::report::preview(layout, this);
 }
 
@@ -183,6 +185,7 @@ void TF_Extcon::BitBtn1Click()
     c.to = to;
     c.fromText = ui->MaskEdit1->text();
     c.toText = ui->MaskEdit2->text();
+    c.preprintedHeader = ctx_.report.preprintedHeader;
     kit::ui::openModal<situation::TF_Situacao>(c, this);
 }
 

@@ -41,6 +41,7 @@ TF_Extcon1::TF_Extcon1(const StatementData& data, const ExtconPrint& p) : data_(
     const QFont bold = reportFont(8, true);
 
     Band* header = addBand(BandKind::PageHeader, mm(25), QStringLiteral("QRBand1"));
+    leaveHeaderBlank(p.preprintedHeader);
     header->addLabel(QRectF(0, 0, mm(150), mm(5)), p.company, reportFont(10, true))->name = QStringLiteral("QRLabel1");
     header->addLabel(QRectF(0, mm(6), mm(160), mm(5)), extconTitle(p), bold)->name = QStringLiteral("QRLabel2");
     header->addLabel(QRectF(0, mm(12), mm(40), mm(4)), QStringLiteral("Saldo Anterior.............."), smallBold);

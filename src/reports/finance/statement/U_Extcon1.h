@@ -10,6 +10,8 @@
 #include "kit/report/Report.h"
 #include "kit/report/RowSource.h"
 
+#include <optional>
+
 namespace reports::statement {
 
 struct ExtconPrint {
@@ -18,8 +20,9 @@ struct ExtconPrint {
     QString toText;
     QString contaText;  // the account box's text (single account)
     bool caixaGeral = true;
-    bool chequesPre = false;   // "Considerar Ch. Pré"
-    bool saldoNaData = false;  // CONTROLE position 28: the account lines' debits and credits
+    bool chequesPre = false;              // "Considerar Ch. Pré"
+    bool saldoNaData = false;             // CONTROLE position 28: the account lines' debits and credits
+    std::optional<int> preprintedHeader;  // pre-printed paper: the blank header's height
 };
 
 // The page title of the statement.

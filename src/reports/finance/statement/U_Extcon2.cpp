@@ -15,7 +15,7 @@ const QString kExtcon2Balance = QStringLiteral("###########,0.00");
 }  // namespace
 
 TF_Extcon2::TF_Extcon2(const QVector<AccountMovements>& accounts, const QString& company, const QString& fromText,
-                       const QString& toText)
+                       const QString& toText, std::optional<int> preprintedHeader)
     : accounts_(accounts)
 {
     title = QStringLiteral("Extrato de Conta Corrente");
@@ -25,6 +25,7 @@ TF_Extcon2::TF_Extcon2(const QVector<AccountMovements>& accounts, const QString&
     const QFont bold = reportFont(8, true);
 
     Band* header = addBand(BandKind::PageHeader, mm(20), QStringLiteral("QRBand1"));
+    leaveHeaderBlank(preprintedHeader);
     header->addLabel(QRectF(0, 0, mm(150), mm(5)), company, reportFont(10, true));
     header
         ->addLabel(QRectF(0, mm(6), mm(160), mm(5)),

@@ -10,12 +10,14 @@
 #include "kit/report/Report.h"
 #include "kit/report/RowSource.h"
 
+#include <optional>
+
 namespace reports::statement {
 
 class TF_Extcon2 : public kit::report::Report {
 public:
     TF_Extcon2(const QVector<AccountMovements>& accounts, const QString& company, const QString& fromText,
-               const QString& toText);
+               const QString& toText, std::optional<int> preprintedHeader = std::nullopt);
 
 private:
     void QRSubDetail1BeforePrint(kit::report::Band& band, bool& print);
