@@ -125,6 +125,10 @@ int EveryWindow::exec(QDialog& form)
             f.close();
         if (alive && f.isVisible())
             f.done(QDialog::Rejected);
+        // a window that keeps itself open (a room still to be chosen) is
+        // put away all the same
+        if (alive && f.isVisible())
+            f.hide();
     });
     return modals_.exec(form);
 }

@@ -7,8 +7,8 @@
 
 #include "kit/ui/Actions.h"
 #include "kit/ui/CheckRules.h"
-#include "kit/ui/EnterNavigation.h"
 #include "kit/ui/CommitOrTell.h"
+#include "kit/ui/EnterNavigation.h"
 #include "kit/ui/Guarded.h"
 
 #include <QBrush>

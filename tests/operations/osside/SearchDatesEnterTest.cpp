@@ -26,7 +26,8 @@ TEST_F(SearchDatesEnter, EnterMovesThroughThePeriodAndListsIt)
     using Make = std::function<std::unique_ptr<QDialog>()>;
     const std::pair<const char*, Make> forms[] = {
         {"TF_Consped_rm", [this] { return std::make_unique<operations::serviceorders::TF_Consped_rm>(nullptr, ctx); }},
-        {"TF_Consped_rmd", [this] { return std::make_unique<operations::serviceorders::TF_Consped_rmd>(nullptr, ctx); }},
+        {"TF_Consped_rmd",
+         [this] { return std::make_unique<operations::serviceorders::TF_Consped_rmd>(nullptr, ctx); }},
         {"TF_Consped_cq", [this] { return std::make_unique<operations::osside::TF_Consped_cq>(nullptr, ctx); }},
     };
     for (const auto& [name, make] : forms) {
