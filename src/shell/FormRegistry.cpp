@@ -37,6 +37,13 @@ bool isFormRegistered(const QString& name)
     return registry().contains(name);
 }
 
+QStringList registeredForms()
+{
+    QStringList names = registry().keys();
+    names.sort();
+    return names;
+}
+
 int openForm(const QString& name, QWidget* owner)
 {
     const auto it = registry().constFind(name);

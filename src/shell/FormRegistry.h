@@ -15,6 +15,7 @@
 #include "kit/ui/FormLaunch.h"
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class QWidget;
@@ -28,6 +29,8 @@ using FormOpener = std::function<int(QWidget* owner)>;
 void registerForm(const QString& name, LaunchStyle style, FormOpener open);
 void unregisterForm(const QString& name);
 bool isFormRegistered(const QString& name);
+// The names registered, in alphabetical order.
+QStringList registeredForms();
 // Opens the form; returns its modal result, or QDialog::Rejected when the
 // form is not available (after the information box).
 int openForm(const QString& name, QWidget* owner = nullptr);

@@ -2,6 +2,8 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QDialog>
+#include <QFileDialog>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -13,6 +15,34 @@ namespace kit::ui {
 namespace {
 
 const char* const kKeepEnter = "kit_keepEnter";
+const char* const kButtonEnter = "kit_focusedButtonEnter";
+
+// Enter on a focused push or tool button clicks it.
+bool clickFocusedButton(QWidget* focus)
+{
+    if (!qobject_cast<QPushButton*>(focus) && !qobject_cast<QToolButton*>(focus))
+        return false;
+    static_cast<QAbstractButton*>(focus)->click();
+    return true;
+}
+
+// A button no longer auto-default ignores Enter; the dialog clicks it
+// when it has the focus.
+class FocusedButtonEnter : public QObject {
+public:
+    explicit FocusedButtonEnter(QDialog* form) : QObject(form), form_(form) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != form_ || event->type() != QEvent::KeyPress || !isEnterKey(static_cast<QKeyEvent*>(event)))
+            return false;
+        return clickFocusedButton(form_->focusWidget());
+    }
+
+private:
+    QDialog* form_;
+};
 
 class EnterNavigator : public QObject {
 public:
@@ -42,10 +72,8 @@ protected:
             QApplication::sendEvent(form_->window(), &move);
             return true;
         }
-        if (qobject_cast<QPushButton*>(focus) || qobject_cast<QToolButton*>(focus)) {
-            static_cast<QAbstractButton*>(focus)->click();
+        if (clickFocusedButton(focus))
             return true;
-        }
         // A Tab sent to the window moves the focus exactly as the Tab key
         // would, following the form's tab order.
         QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
@@ -80,6 +108,19 @@ void installArrowNavigation(QWidget* form)
 void installArrowKeys(QWidget* form)
 {
     form->installEventFilter(new EnterNavigator(form, false, true));
+}
+
+void prepareEnterKey(QDialog& form)
+{
+    if (qobject_cast<QFileDialog*>(&form))
+        return;
+    for (QPushButton* b : form.findChildren<QPushButton*>())
+        if (!b->isDefault())
+            b->setAutoDefault(false);
+    if (!form.property(kButtonEnter).toBool()) {
+        form.setProperty(kButtonEnter, true);
+        form.installEventFilter(new FocusedButtonEnter(&form));
+    }
 }
 
 void keepEnterInWidget(QWidget* w)

@@ -9,6 +9,7 @@
 // expects), not left.
 #pragma once
 
+class QDialog;
 class QKeyEvent;
 class QWidget;
 
@@ -27,6 +28,16 @@ void installArrowNavigation(QWidget* form);
 // Down and Up alone, on the forms whose users move with the arrows while
 // Enter keeps its own job: Down moves on, Up back (not out of a memo or a grid).
 void installArrowKeys(QWidget* form);
+
+// Enter never presses a button by itself. Qt makes a dialog's first
+// auto-default push button its default when shown, and an edit hands that
+// button the Enter it does not take: Enter in a search box would press "Sair"
+// and close the window. execModal() calls this before every form shows: a
+// push button the form did not mark default stops being auto-default, so
+// only a button marked default keeps the Enter of the edits; a focused
+// button still takes Enter, as the navigator clicks it. File dialogs are
+// left as Qt made them.
+void prepareEnterKey(QDialog& form);
 
 // For a single edit whose Enter has a job of its own (a search box that runs
 // its search): Enter there is left to the edit and does not move the focus.

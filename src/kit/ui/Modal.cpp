@@ -1,5 +1,7 @@
 #include "kit/ui/Modal.h"
 
+#include "kit/ui/EnterNavigation.h"
+
 #include <QDialog>
 #include <QString>
 
@@ -11,6 +13,7 @@ ModalHandler* g_handler = nullptr;
 
 int execModal(QDialog& form)
 {
+    prepareEnterKey(form);
     if (g_handler)
         return g_handler->exec(form);
     return form.exec();

@@ -19,6 +19,8 @@ public:
 
 // Shows `form` modally through the installed handler; returns the result
 // (QDialog::Accepted, QDialog::Rejected or what the form passed to done()).
+// Before that, Enter is made to press no button by itself
+// (prepareEnterKey(), EnterNavigation.h).
 int execModal(QDialog& form);
 
 // Installs `h` (nullptr: back to QDialog::exec) and returns the previous one.

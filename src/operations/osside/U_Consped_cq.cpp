@@ -8,6 +8,7 @@
 #include "kit/ui/Actions.h"
 #include "kit/ui/CheckRules.h"
 #include "kit/ui/CommitOrTell.h"
+#include "kit/ui/EnterNavigation.h"
 #include "kit/ui/Guarded.h"
 
 #include <QBrush>
@@ -159,6 +160,9 @@ TF_Consped_cq::TF_Consped_cq(QWidget* parent, const registers::Context& ctx)
     kit::ui::onEvent(ui->Edit1, &QLineEdit::textEdited, this, &TF_Consped_cq::Edit1Change);
     kit::ui::onEvent(ui->Edit2, &QLineEdit::textEdited, this, &TF_Consped_cq::Edit2Change);
     kit::ui::onEvent(ui->MaskEdit2, &QLineEdit::editingFinished, this, &TF_Consped_cq::MaskEdit2Exit);
+    // Enter moves on from box to box: the first date to the second, the
+    // second on to the search it runs when left.
+    kit::ui::installEnterNavigation(this);
     const std::pair<QRadioButton*, serviceorders::OsStatus> statuses[] = {
         {ui->RadioButton4, serviceorders::OsStatus::EmProducao},
         {ui->RadioButton8, serviceorders::OsStatus::Concluidas},

@@ -11,6 +11,7 @@
 #include "kit/text/Format.h"
 #include "kit/ui/Actions.h"
 #include "kit/ui/CheckRules.h"
+#include "kit/ui/EnterNavigation.h"
 #include "kit/ui/Guarded.h"
 #include "kit/ui/Prompts.h"
 #include "shell/FormRegistry.h"
@@ -85,6 +86,9 @@ TF_Consped_rm::TF_Consped_rm(QWidget* parent, const registers::Context& ctx, boo
             ui->CheckBox1->hide();
     });
     onEvent(ui->MaskEdit2, &QLineEdit::editingFinished, this, &TF_Consped_rm::MaskEdit2Exit);
+    // Enter moves on from box to box: the first date to the second, the
+    // second on to the search it runs when left.
+    kit::ui::installEnterNavigation(this);
     const QList<QPair<QRadioButton*, OsStatus>> statuses{
         {ui->RadioButton4, OsStatus::EmProducao},   {ui->RadioButton8, OsStatus::Concluidas},
         {ui->RadioButton9, OsStatus::ProdConcl},    {ui->RadioButton5, OsStatus::AEntregar},

@@ -3,6 +3,7 @@
 #include "kit/ui/CheckRules.h"
 #include "kit/ui/DateEdit.h"
 #include "kit/ui/EnterNavigation.h"
+#include "kit/ui/Modal.h"
 #include "kit/ui/RealEdit.h"
 #include "kit/ui/UpperEdit.h"
 
@@ -11,8 +12,10 @@
 
 #include <gtest/gtest.h>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QFileDialog>
 #include <QFormLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -378,6 +381,77 @@ TEST(EnterNavigation, EnterOnAFocusedButtonClicksIt)
     EXPECT_EQ(clicks, 0);
     pressEnter(bt);
     EXPECT_EQ(clicks, 1);
+}
+
+// Every form shown through execModal: Enter presses no button by itself.
+TEST(EnterNavigation, EnterPressesOnlyAButtonMarkedDefaultOrFocused)
+{
+    enum class Target { Edit, Date, Combo, Sair, Gravar };
+    struct Case {
+        const char* name;
+        Target at;
+        bool gravarDefault;
+        bool navigator;
+        const char* clicked;  // the buttons Enter pressed
+    };
+    const Case cases[] = {
+        {"edit", Target::Edit, false, false, ""},
+        {"date", Target::Date, false, false, ""},
+        {"combo box", Target::Combo, false, false, ""},
+        {"edit, with the navigator", Target::Edit, false, true, ""},
+        {"edit, a button marked default", Target::Edit, true, false, "Gravar"},
+        {"focused button", Target::Sair, false, false, "Sair"},
+        {"focused button, with the navigator", Target::Sair, false, true, "Sair"},
+        {"focused button, another marked default", Target::Sair, true, false, "Sair"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDialog form;
+        form.setObjectName(QStringLiteral("TF_Enter"));
+        // "Sair" first: the button Qt would have made the default
+        auto* sair = new QPushButton(QStringLiteral("Sair"), &form);
+        auto* edit = new QLineEdit(&form);
+        auto* date = new DateEdit(&form);
+        auto* combo = new QComboBox(&form);
+        combo->setEditable(true);
+        auto* gravar = new QPushButton(QStringLiteral("Gravar"), &form);
+        auto* l = new QVBoxLayout(&form);
+        for (QWidget* w : std::initializer_list<QWidget*>{sair, edit, date, combo, gravar})
+            l->addWidget(w);
+        gravar->setDefault(c.gravarDefault);
+        if (c.navigator)
+            installEnterNavigation(&form);
+        QStringList clicked;
+        QObject::connect(sair, &QPushButton::clicked, &form, [&] { clicked << "Sair"; });
+        QObject::connect(gravar, &QPushButton::clicked, &form, [&] { clicked << "Gravar"; });
+        QWidget* const targets[] = {edit, date, combo, sair, gravar};
+        QWidget* at = targets[static_cast<int>(c.at)];
+
+        testsupport::ScriptedModalsGuard forms;
+        forms->expect(QStringLiteral("TF_Enter"), [&](QDialog& f) {
+            QApplication::setActiveWindow(&f);
+            at->setFocus();
+            pressEnter(at);
+            f.reject();
+        });
+        execModal(form);
+        EXPECT_EQ(clicked.join(u','), QLatin1String(c.clicked));
+    }
+}
+
+TEST(EnterNavigation, AFileDialogKeepsItsOwnButtons)
+{
+    QFileDialog dialog;
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    QStringList before;
+    for (QPushButton* b : dialog.findChildren<QPushButton*>())
+        before << b->text() + (b->autoDefault() ? "+" : "-");
+    ASSERT_FALSE(before.isEmpty());
+    prepareEnterKey(dialog);
+    QStringList after;
+    for (QPushButton* b : dialog.findChildren<QPushButton*>())
+        after << b->text() + (b->autoDefault() ? "+" : "-");
+    EXPECT_EQ(after, before);
 }
 
 // ---- Check box rules --------------------------------------------------------

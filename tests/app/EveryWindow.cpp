@@ -1,0 +1,155 @@
+#include "EveryWindow.h"
+
+#include "app/AreaForms.h"
+#include "kit/db/Database.h"
+#include "kit/db/Query.h"
+#include "kit/db/Transaction.h"
+#include "shell/Dm.h"
+#include "shell/FormRegistry.h"
+#include "shell/Passwords.h"
+#include "shell/U_Abertura.h"
+#include "shell/check/untVerifica.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPointer>
+
+namespace apptest {
+
+namespace {
+
+const QString kPassword = QStringLiteral("WALK01");
+
+void addMaster(kit::db::Database& db)
+{
+    kit::db::Transaction tr(db);
+    kit::db::execute(tr,
+                     QStringLiteral("insert into USUARIOS (CODIGO, NOME, SENHA_HASH, LIBERA, MASTER) "
+                                    "values ('00001', 'MESTRE', :h, :l, 'S')"),
+                     {{QStringLiteral("h"), shell::hashPassword(shell::normalisePassword(kPassword))},
+                      {QStringLiteral("l"), QString(198, QLatin1Char('S'))}});
+    tr.commit();
+}
+
+// Marks the walk inside a window for as long as its check runs.
+struct InWindow {
+    explicit InWindow(bool& flag) : flag_(flag) { flag_ = true; }
+    ~InWindow() { flag_ = false; }
+    bool& flag_;
+};
+
+}  // namespace
+
+EveryWindow::EveryWindow(kit::db::Database& db)
+    : prompts_([](const QString&) {}),
+      modals_([this](const QString& m) { notOpened_ << current_ + QStringLiteral(": ") + m; }),
+      previousPrompts_(kit::ui::installPrompts(&prompts_)),
+      previousModals_(kit::ui::installModalHandler(this))
+{
+    app::registerAreaForms();
+    addMaster(db);
+    dm_ = std::make_unique<shell::Tdm>(db);
+    main_ = std::make_unique<shell::TF_Abertura>(*dm_);
+    main_->show();
+    QApplication::processEvents();  // the window's show handler, with the database check
+    main_->findChild<QLineEdit*>(QStringLiteral("Edit2"))->setText(kPassword);
+    main_->findChild<QAbstractButton*>(QStringLiteral("sBitBtn1"))->click();
+    takeAsked();
+}
+
+EveryWindow::~EveryWindow()
+{
+    main_.reset();
+    dm_.reset();
+    kit::ui::installModalHandler(previousModals_);
+    kit::ui::installPrompts(previousPrompts_);
+}
+
+QStringList EveryWindow::names() const
+{
+    return shell::registeredForms();
+}
+
+void EveryWindow::visit(const Check& check, const QStringList& names)
+{
+    for (const QString& name : names.isEmpty() ? this->names() : names)
+        open(name, check);
+}
+
+void EveryWindow::open(const QString& name, const Check& check)
+{
+    current_ = name;
+    check_ = &check;
+    opened_ = false;
+    try {
+        shell::openForm(name, main_.get());
+    } catch (const std::exception& e) {
+        notOpened_ << name + QStringLiteral(": ") + QString::fromUtf8(e.what());
+        opened_ = true;  // said above
+    }
+    check_ = nullptr;
+    if (!opened_)
+        notOpened_ << name + QStringLiteral(": no window shown");
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+int EveryWindow::exec(QDialog& form)
+{
+    const QString name = kit::ui::formName(form);
+    if (inWindow_ || (check_ && opened_)) {
+        formsAsked_ << QStringLiteral("form: ") + name;
+        return QDialog::Rejected;
+    }
+    if (!check_) {
+        // the main window's start: the database check passes, nothing else opens
+        if (name != QLatin1String("frmVerifica")) {
+            formsAsked_ << QStringLiteral("form: ") + name;
+            return QDialog::Rejected;
+        }
+        modals_.expect(name, [](QDialog& f) {
+            static_cast<shell::TfrmVerifica&>(f).runCheck();
+            f.accept();
+        });
+        return modals_.exec(form);
+    }
+    opened_ = true;
+    const Check& check = *check_;
+    modals_.expect(name, [this, &check](QDialog& f) {
+        InWindow in(inWindow_);
+        QPointer<QDialog> alive(&f);
+        QApplication::setActiveWindow(&f);
+        check(current_, f);
+        if (alive && f.isVisible())
+            f.close();
+        if (alive && f.isVisible())
+            f.done(QDialog::Rejected);
+        // a window that keeps itself open (a room still to be chosen) is
+        // put away all the same
+        if (alive && f.isVisible())
+            f.hide();
+    });
+    return modals_.exec(form);
+}
+
+QStringList EveryWindow::asked() const
+{
+    QStringList out;
+    const auto& shown = prompts_.shown();
+    for (qsizetype i = seenPrompts_; i < shown.size(); ++i)
+        out << kit::ui::describe(shown[i].kind) + QStringLiteral(": ") + shown[i].text;
+    for (qsizetype i = seenForms_; i < formsAsked_.size(); ++i)
+        out << formsAsked_[i];
+    return out;
+}
+
+QStringList EveryWindow::takeAsked()
+{
+    const QStringList out = asked();
+    seenPrompts_ = prompts_.shown().size();
+    seenForms_ = formsAsked_.size();
+    return out;
+}
+
+}  // namespace apptest

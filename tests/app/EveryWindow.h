@@ -1,0 +1,90 @@
+// Every window the main menu opens, for the checks every window must pass
+// alike. On the test's database a master user holding every right logs in
+// through the main window; then each form of the registry is opened by its
+// name, as the menu opens it, shown offscreen and handed to the check:
+//
+//   class EveryWindowTest : public testsupport::DbTest {};
+//   TEST_F(EveryWindowTest, Something)
+//   {
+//       apptest::EveryWindow walk(db());
+//       walk.visit([&](const QString& name, QDialog& form) {
+//           ... act on the shown form; walk.takeAsked() says what it asked ...
+//       });
+//       EXPECT_TRUE(walk.notOpened().isEmpty()) << walk.notOpened().join(", ").toStdString();
+//   }
+//
+// Nothing a window asks waits for an answer: every prompt gets the cautious
+// one (No, Cancel) and every form a window opens in turn is refused at once;
+// both are recorded, for takeAsked(). The window is closed (as its close box
+// closes it) when the check returns, unless the check closed it.
+#pragma once
+
+#include "kit/ui/Modal.h"
+#include "kit/ui/ScriptedModals.h"
+#include "kit/ui/ScriptedPrompts.h"
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+class QDialog;
+
+namespace kit::db {
+class Database;
+}
+namespace shell {
+class TF_Abertura;
+class Tdm;
+}  // namespace shell
+
+namespace apptest {
+
+class EveryWindow : public kit::ui::ModalHandler {
+public:
+    using Check = std::function<void(const QString& name, QDialog& form)>;
+
+    // Registers every area's forms and logs the master user in.
+    explicit EveryWindow(kit::db::Database& db);
+    ~EveryWindow() override;
+    EveryWindow(const EveryWindow&) = delete;
+    EveryWindow& operator=(const EveryWindow&) = delete;
+
+    // The registered names, in alphabetical order.
+    QStringList names() const;
+    // Opens each window in `names` (all by default) and runs `check` on it.
+    void visit(const Check& check, const QStringList& names = {});
+    // Opens one window by its registered name.
+    void open(const QString& name, const Check& check);
+
+    // What was asked since the last call: "information: Nenhum registro
+    // encontrado!", "form: TF_PesqCli", ... (the windows walked not counted).
+    QStringList takeAsked();
+    // The names whose opening showed no window, each with what happened
+    // (an error, or nothing at all).
+    const QStringList& notOpened() const { return notOpened_; }
+
+    shell::TF_Abertura& mainWindow() { return *main_; }
+
+    int exec(QDialog& form) override;
+
+private:
+    QStringList asked() const;
+
+    kit::ui::ScriptedPrompts prompts_;
+    kit::ui::ScriptedModals modals_;
+    kit::ui::Prompts* previousPrompts_;
+    kit::ui::ModalHandler* previousModals_;
+    std::unique_ptr<shell::Tdm> dm_;
+    std::unique_ptr<shell::TF_Abertura> main_;
+    const Check* check_ = nullptr;
+    QString current_;
+    bool inWindow_ = false;
+    bool opened_ = false;
+    qsizetype seenPrompts_ = 0;
+    qsizetype seenForms_ = 0;
+    QStringList formsAsked_;
+    QStringList notOpened_;
+};
+
+}  // namespace apptest
