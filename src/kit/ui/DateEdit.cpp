@@ -4,7 +4,10 @@
 #include "kit/ui/Prompts.h"
 
 #include <QFocusEvent>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTimer>
+#include <algorithm>
 #include <stdexcept>
 
 namespace kit::ui {
@@ -18,6 +21,21 @@ DateEdit::DateEdit(QWidget* parent) : QLineEdit(parent)
     // Every digit optional: an empty or half-typed date is still accepted by
     // the edit; whether it is a date is decided when it is read.
     setInputMask(QStringLiteral("00/00/0000;_"));
+}
+
+QSize DateEdit::minimumSizeHint() const
+{
+    QSize hint = QLineEdit::minimumSizeHint();
+    QStyleOptionFrame opt;
+    initStyleOption(&opt);
+    // the box keeps 2 px each side of its text, and the cursor after the year
+    // takes one more
+    const QMargins margins = textMargins();
+    const int text =
+        fontMetrics().horizontalAdvance(QStringLiteral("00/00/0000")) + 2 * 2 + 1 + margins.left() + margins.right();
+    const QSize whole = style()->sizeFromContents(QStyle::CT_LineEdit, &opt, QSize(text, hint.height()), this);
+    hint.setWidth(std::max(hint.width(), whole.width()));
+    return hint;
 }
 
 QString DateEdit::text() const

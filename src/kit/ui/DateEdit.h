@@ -37,6 +37,10 @@ public:
     // válida"); empty when the text is acceptable.
     QString refusal() const;
 
+    // A layout keeps room for the whole date "00/00/0000": narrowed below
+    // it, the box would scroll and show "1/02/202".
+    QSize minimumSizeHint() const override;
+
 protected:
     void focusOutEvent(QFocusEvent* e) override;
 
