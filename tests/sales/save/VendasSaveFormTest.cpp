@@ -19,7 +19,22 @@ using namespace salessavetest;
 
 namespace {
 
-class VendasSaveFormTest : public SalesSaveTest {};
+class VendasSaveFormTest : public SalesSaveTest {
+protected:
+    // A new budget of one granite kitchen piece, saved through the form:
+    // its code (0 when the save did not store it).
+    int savedKitchenBudget(TF_Vendas& f)
+    {
+        startNew();
+        include(salesformtest::kGranito);
+        measure(QStringLiteral("COZINHA"), 2, 1.5, 0.6);
+        f.BitBtn13Click();
+        f.ui->Edit16->setText(QStringLiteral("20 DIAS"));
+        prompts->expectConfirm(QStringLiteral("20 DIAS") + kConfirmaPrazo, true);
+        f.ui->BitBtn2->click();
+        return f.ui->Edit1->text().toInt();
+    }
+};
 
 // What the save's progress panel showed, as it was painted: Label41, Label44
 // (when shown) and Label86 at each paint, a repeated picture once; and
@@ -159,14 +174,7 @@ namespace {
 TEST_F(VendasSaveFormTest, BudgetAlteredIntoAnOrderGetsItsContractAndReceivables)
 {
     TF_Vendas& f = open();
-    startNew();
-    include(salesformtest::kGranito);
-    measure(QStringLiteral("COZINHA"), 2, 1.5, 0.6);
-    f.BitBtn13Click();
-    f.ui->Edit16->setText(QStringLiteral("20 DIAS"));
-    prompts->expectConfirm(QStringLiteral("20 DIAS") + kConfirmaPrazo, true);
-    f.ui->BitBtn2->click();
-    const int code = f.ui->Edit1->text().toInt();
+    const int code = savedKitchenBudget(f);
     ASSERT_GT(code, 0);
 
     // Rule items stored on the budget meanwhile: a save that never opened
@@ -210,14 +218,7 @@ TEST_F(VendasSaveFormTest, TheDownPaymentKeepsTheFormChosenForIt)
 {
     switches({30}, {61, 49});
     TF_Vendas& f = open();
-    startNew();
-    include(salesformtest::kGranito);
-    measure(QStringLiteral("COZINHA"), 2, 1.5, 0.6);
-    f.BitBtn13Click();
-    f.ui->Edit16->setText(QStringLiteral("20 DIAS"));
-    prompts->expectConfirm(QStringLiteral("20 DIAS") + kConfirmaPrazo, true);
-    f.ui->BitBtn2->click();
-    const int code = f.ui->Edit1->text().toInt();
+    const int code = savedKitchenBudget(f);
     ASSERT_GT(code, 0);
 
     f.BitBtn4Click();
