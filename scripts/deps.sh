@@ -15,7 +15,7 @@ PACKAGES=(
   qt6-translations-l10n
   firebird-dev libfbclient2 firebird3.0-server-core firebird3.0-server firebird3.0-utils
   libxlsxwriter-dev libzint-dev libsodium-dev libfreexl-dev
-  fonts-liberation fonts-liberation2
+  fonts-liberation fonts-liberation2 fonts-dejavu-core
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   zlib1g-dev unzip poppler-utils clang-format time locales
 )
@@ -24,6 +24,9 @@ missing=()
 for p in "${PACKAGES[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
+# fonts-dejavu-core: the desktop's default sans-serif face, in which every
+# window's captions are laid out and checked; without it a fresh machine may
+# fall back to a wider face and cut them.
 # The program runs under the pt-BR locale: the C library's pt_BR.UTF-8 gives
 # Qt's own dialogs their Brazilian dates and names.
 need_locale=false
