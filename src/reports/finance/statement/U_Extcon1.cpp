@@ -32,7 +32,7 @@ QString extconTitle(const ExtconPrint& p)
            QStringLiteral("   ATÉ   ") + p.toText;
 }
 
-TF_Extcon1::TF_Extcon1(const StatementData& data, const ExtconPrint& p) : data_(data), moves_(&data.movements)
+TF_Extcon1::TF_Extcon1(const StatementData& data, const ExtconPrint& p) : data_(data), moves_(&data_.movements)
 {
     title = QStringLiteral("Extrato de Conta Corrente");
     page = PageSetup::letter();

@@ -35,7 +35,9 @@ public:
 private:
     void QRBand2BeforePrint(kit::report::Band& band, bool& print);
 
-    const StatementData& data_;
+    // Its own copy: the layout outlives the caller's figures when it is kept
+    // for a preview or built from a temporary.
+    const StatementData data_;
     kit::report::VariantRows master_;  // one row: the sections print under it
     MovementRows moves_;
     kit::report::VariantRows cheques_;
