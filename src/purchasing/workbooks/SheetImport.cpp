@@ -9,8 +9,8 @@
 #include <QHash>
 #include <QSet>
 #include <cmath>
+#include <map>
 #include <memory>
-#include <unordered_map>
 
 namespace purchasing::workbooks {
 
@@ -137,14 +137,37 @@ double freightPerUnit(const QString& un, double peso, double pcCx, double unm2, 
 
 namespace {
 
+// A staged row's texts (trimmed), in the order of the columns it was read by.
 struct Row {
     int line = 0;
-    QHash<QString, QString> text;
-    QString t(const char* c) const { return text.value(QString::fromLatin1(c)); }
+    QVector<QString> cells;
+    // (-1: a column the shape has not)
+    QString t(int column) const { return column < 0 ? QString() : cells[column]; }
 };
 
+// Every row of `q` (opened here): its line and `columns`, each column found
+// once by name rather than on every row.
+QVector<Row> readRows(Query& q, const QString& lineColumn, const QStringList& columns)
+{
+    QVector<Row> rows;
+    q.open();
+    const int line = q.fieldIndex(lineColumn);
+    QVector<int> at;
+    for (const QString& c : columns)
+        at << q.fieldIndex(c);
+    for (; !q.eof(); q.next()) {
+        Row r;
+        r.line = q.field(line).asInt();
+        r.cells.reserve(at.size());
+        for (const int i : at)
+            r.cells << q.field(i).asString().trimmed();
+        rows << std::move(r);
+    }
+    return rows;
+}
+
 // A number of the row: required, or optional (nullopt when empty).
-std::optional<double> number(const Row& r, const char* column, const QString& caption, bool required)
+std::optional<double> number(const Row& r, int column, const QString& caption, bool required)
 {
     const QString t = r.t(column);
     if (t.trimmed().isEmpty()) {
@@ -196,7 +219,8 @@ QVariant orNull(const std::optional<double>& v)
 }
 
 // Writes product rows, each statement prepared once for its set of columns
-// (a sheet's rows share two or three shapes).
+// (a sheet's rows share two or three shapes); the text of a statement is
+// made only the first time its columns come.
 class ProductWriter {
 public:
     explicit ProductWriter(Transaction& tr) : tr_(tr) {}
@@ -204,33 +228,37 @@ public:
     // `values` into the product of `codigo` (update) or a new one.
     void write(std::optional<int> codigo, QVariantMap values)
     {
-        const QStringList names = values.keys();
-        QString sql;
-        if (codigo) {
-            QStringList sets;
-            for (const QString& n : names)
-                sets << n + QStringLiteral(" = :") + n;
-            values.insert(QStringLiteral("CODIGO"), *codigo);
-            sql = QStringLiteral("update PRODUTOS set ") + sets.join(QStringLiteral(", ")) +
-                  QStringLiteral(" where CODIGO = :CODIGO");
-        } else {
-            // the key from the generator inside the statement: one round trip
-            QStringList params;
-            for (const QString& n : names)
-                params << QLatin1Char(':') + n;
-            sql = QStringLiteral("insert into PRODUTOS (CODIGO, ") + names.join(QStringLiteral(", ")) +
-                  QStringLiteral(") values (next value for GEN_PRODUTOS_ID, ") + params.join(QStringLiteral(", ")) +
-                  QStringLiteral(")");
-        }
-        auto& q = statements_[sql];
+        QStringList names = values.keys();
+        std::unique_ptr<Query>& q = (codigo ? updates_ : inserts_)[names];
         if (!q)
-            q = std::make_unique<Query>(tr_, sql);
+            q = std::make_unique<Query>(tr_, sql(bool(codigo), names));
+        if (codigo)
+            values.insert(QStringLiteral("CODIGO"), *codigo);
         q->bindAll(values).exec();
     }
 
 private:
+    static QString sql(bool update, const QStringList& names)
+    {
+        if (update) {
+            QStringList sets;
+            for (const QString& n : names)
+                sets << n + QStringLiteral(" = :") + n;
+            return QStringLiteral("update PRODUTOS set ") + sets.join(QStringLiteral(", ")) +
+                   QStringLiteral(" where CODIGO = :CODIGO");
+        }
+        // the key from the generator inside the statement: one round trip
+        QStringList params;
+        for (const QString& n : names)
+            params << QLatin1Char(':') + n;
+        return QStringLiteral("insert into PRODUTOS (CODIGO, ") + names.join(QStringLiteral(", ")) +
+               QStringLiteral(") values (next value for GEN_PRODUTOS_ID, ") + params.join(QStringLiteral(", ")) +
+               QStringLiteral(")");
+    }
+
     Transaction& tr_;
-    std::unordered_map<QString, std::unique_ptr<Query>> statements_;
+    std::map<QStringList, std::unique_ptr<Query>> updates_;
+    std::map<QStringList, std::unique_ptr<Query>> inserts_;
 };
 
 double salePrice(double base, double sum, bool round)
@@ -248,52 +276,54 @@ ImportResult importStaged(kit::db::Database& db, Shape shape, const ShapeOptions
     if (sum >= 100)
         throw ImportRefused(kSomaAliquotas);
     const Layout& l = layoutOf(shape);
+    QStringList columns = l.columns;
+    columns.removeAll(QString());
+    const auto col = [&columns](const char* c) { return int(columns.indexOf(QLatin1String(c))); };
+    const int grupo = col("GRUPO"), fabricante = col("C_FABRICANTE"), descricao = col("DESCRICAO"),
+              marca = col("MARCA"), un = col("UN"), forncedor = col("FORNCEDOR"), ean = col("EAN"), ncm = col("NCM");
     Transaction tr(db);
     tr.start();
     QVector<Row> rows;
     {
         Query q(tr, QStringLiteral("select * from ") + l.table +
                         QStringLiteral(" where DESCRICAO is not null order by CODIGO"));
-        for (q.open(); !q.eof(); q.next()) {
-            Row r;
-            r.line = q.field("CODIGO").asInt();
-            for (const QString& c : l.columns)
-                if (!c.isEmpty())
-                    r.text.insert(c, q.field(c).asString().trimmed());
-            rows << r;
-        }
+        rows = readRows(q, QStringLiteral("CODIGO"), columns);
     }
     // Every row checked before the first write.
     struct Checked {
         std::optional<double> custo, peso, m2cx, pccx, m2pallet, cxpallet, kgpallet, venda;
     };
     QVector<Checked> checked;
+    checked.reserve(rows.size());
     for (const Row& r : rows) {
         Checked c;
-        c.custo = number(r, "CUSTO", QStringLiteral("o custo"), shape != Shape::S);
-        c.peso = number(r, "PESO", QStringLiteral("o peso"), false);
+        c.custo = number(r, col("CUSTO"), QStringLiteral("o custo"), shape != Shape::S);
+        c.peso = number(r, col("PESO"), QStringLiteral("o peso"), false);
         if (shape != Shape::S) {
-            c.m2cx = number(r, "M2_CX", QStringLiteral("M2 por caixa"), false);
-            c.cxpallet = number(r, "CX_PALLET", QStringLiteral("caixas por pallet"), false);
+            c.m2cx = number(r, col("M2_CX"), QStringLiteral("M2 por caixa"), false);
+            c.cxpallet = number(r, col("CX_PALLET"), QStringLiteral("caixas por pallet"), false);
         }
         if (shape == Shape::Kv) {
-            c.pccx = number(r, "PC_CX", QStringLiteral("peças por caixa"), false);
-            c.m2pallet = number(r, "M2_PALLET", QStringLiteral("M2 por pallet"), false);
-            c.kgpallet = number(r, "KG_PALLET", QStringLiteral("KG por pallet"), false);
+            c.pccx = number(r, col("PC_CX"), QStringLiteral("peças por caixa"), false);
+            c.m2pallet = number(r, col("M2_PALLET"), QStringLiteral("M2 por pallet"), false);
+            c.kgpallet = number(r, col("KG_PALLET"), QStringLiteral("KG por pallet"), false);
         }
         if (shape == Shape::QD)
-            c.venda = number(r, "FRETE", QStringLiteral("o preço de venda (coluna H)"), true);
+            c.venda = number(r, col("FRETE"), QStringLiteral("o preço de venda (coluna H)"), true);
         checked << c;
     }
-    QHash<QString, std::pair<int, QString>> existing;  // C_FABRICANTE -> code, description + cost
+    // C_FABRICANTE -> code, with what the list of those already there shows
+    struct Existing {
+        int codigo;
+        QString descricao;
+        double custo;
+    };
+    QHash<QString, Existing> existing;
     {
         Query q(tr, QStringLiteral(
                         "select CODIGO, C_FABRICANTE, DESCRICAO, CUSTO from PRODUTOS where C_FABRICANTE is not null"));
         for (q.open(); !q.eof(); q.next())
-            existing.insert(q.field("C_FABRICANTE").asString(),
-                            {q.field("CODIGO").asInt(),
-                             q.field("DESCRICAO").asString() + QStringLiteral("  -  ") +
-                                 kit::text::formatFloat(QStringLiteral("########,0.00"), q.field("CUSTO").asDouble())});
+            existing.insert(q.field(1).asString(), {q.field(0).asInt(), q.field(2).asString(), q.field(3).asDouble()});
     }
     Registers registers(tr);
     ProductWriter writer(tr);
@@ -302,20 +332,23 @@ ImportResult importStaged(kit::db::Database& db, Shape shape, const ShapeOptions
     for (int i = 0; i < rows.size(); ++i) {
         const Row& r = rows[i];
         const Checked& c = checked[i];
-        registers.ensure(true, r.t("GRUPO"));
-        registers.ensure(false, r.t("MARCA"));
-        const QString fab = r.t("C_FABRICANTE");
-        const auto found = existing.find(fab);
-        const std::optional<int> codigo = found != existing.end() ? std::optional<int>(found->first) : std::nullopt;
+        registers.ensure(true, r.t(grupo));
+        registers.ensure(false, r.t(marca));
+        const QString fab = r.t(fabricante);
+        const auto found = existing.constFind(fab);
+        const std::optional<int> codigo = found != existing.cend() ? std::optional<int>(found->codigo) : std::nullopt;
         if (shape == Shape::S && codigo) {
-            result.existing << QStringLiteral(" %1  -  %2  -  %3").arg(++n).arg(fab, found->second);
+            result.existing << QStringLiteral(" %1  -  %2  -  %3")
+                                   .arg(++n)
+                                   .arg(fab, found->descricao + QStringLiteral("  -  ") +
+                                                 kit::text::formatFloat(QStringLiteral("########,0.00"), found->custo));
             continue;
         }
-        QVariantMap v{{"GRUPO", r.t("GRUPO")},     {"C_FABRICANTE", fab}, {"DESCRICAO", r.t("DESCRICAO")},
-                      {"MARCA", r.t("MARCA")},     {"UN", r.t("UN")},     {"EAN", r.t("EAN")},
-                      {"NCM", r.t("NCM").left(10)}};
+        QVariantMap v{{"GRUPO", r.t(grupo)},     {"C_FABRICANTE", fab}, {"DESCRICAO", r.t(descricao)},
+                      {"MARCA", r.t(marca)},     {"UN", r.t(un)},       {"EAN", r.t(ean)},
+                      {"NCM", r.t(ncm).left(10)}};
         v.insert(QStringLiteral("FORNECEDOR"),
-                 shape == Shape::S && !o.fornecedor.isEmpty() ? o.fornecedor : r.t("FORNCEDOR"));
+                 shape == Shape::S && !o.fornecedor.isEmpty() ? o.fornecedor : r.t(forncedor));
         if (c.peso)
             v.insert(QStringLiteral("PESO"), *c.peso);
         if (shape == Shape::Kv) {
@@ -327,7 +360,7 @@ ImportResult importStaged(kit::db::Database& db, Shape shape, const ShapeOptions
             if (c.pccx)
                 v.insert(QStringLiteral("PC_CX"), qint64(std::llround(*c.pccx)));
             const double frete =
-                freightPerUnit(r.t("UN"), c.peso.value_or(0), c.pccx.value_or(0), c.m2cx.value_or(0), o.fretePorTon);
+                freightPerUnit(r.t(un), c.peso.value_or(0), c.pccx.value_or(0), c.m2cx.value_or(0), o.fretePorTon);
             v.insert(QStringLiteral("FRETE"), frete);
             v.insert(QStringLiteral("ICMS_D"), o.calcular ? o.imposto : 0);
             v.insert(QStringLiteral("GANHO"), o.calcular ? o.ganho : 0);
@@ -409,21 +442,16 @@ CalcResult calcularExcel(kit::db::Database& db, bool arredondar)
     Transaction tr(db);
     tr.start();
     // In the sheet's order, each row with its line.
+    enum { Material, Valor };
     QVector<Row> items;
     {
         Query q(tr, QStringLiteral("select LINHA, MATERIAL, VALOR from X_EXCEL order by LINHA"));
-        for (q.open(); !q.eof(); q.next()) {
-            Row r;
-            r.line = q.field("LINHA").asInt();
-            for (const char* c : {"MATERIAL", "VALOR"})
-                r.text.insert(QString::fromLatin1(c), q.field(QString::fromLatin1(c)).asString().trimmed());
-            items << r;
-        }
+        items = readRows(q, QStringLiteral("LINHA"), {QStringLiteral("MATERIAL"), QStringLiteral("VALOR")});
     }
     // A code needs its price: an empty cell would make the cost 0.
     QVector<double> values;
     for (const Row& r : items)
-        values << number(r, "VALOR", QStringLiteral("o valor"), !r.t("MATERIAL").isEmpty()).value_or(0);
+        values << number(r, Valor, QStringLiteral("o valor"), !r.t(Material).isEmpty()).value_or(0);
     struct Product {
         int codigo;
         QString grupo;
@@ -444,8 +472,8 @@ CalcResult calcularExcel(kit::db::Database& db, bool arredondar)
     Query up(tr, QStringLiteral("update PRODUTOS set CUSTO = :c, VL_VENDA = :v where CODIGO = :p"));
     int n = 0;
     for (int i = 0; i < items.size(); ++i) {
-        const QString material = items[i].t("MATERIAL");
-        const QString valor = items[i].t("VALOR");
+        const QString material = items[i].t(Material);
+        const QString valor = items[i].t(Valor);
         materials.insert(material);
         const auto p = products.find(material);
         if (p == products.end()) {
@@ -477,20 +505,17 @@ IncludeResult incluirExcel(kit::db::Database& db, const QDate& today)
 {
     Transaction tr(db);
     tr.start();
+    enum { Grupo, Fabricante, Descricao, Un, Ncm, Custo };
     QVector<Row> rows;
     {
         Query q(tr, QStringLiteral("select * from X_EXCELS order by CODIGO"));
-        for (q.open(); !q.eof(); q.next()) {
-            Row r;
-            r.line = q.field("CODIGO").asInt();
-            for (const char* c : {"GRUPO", "C_FABRICANTE", "DESCRICAO", "UN", "NCM", "CUSTO"})
-                r.text.insert(QString::fromLatin1(c), q.field(QString::fromLatin1(c)).asString().trimmed());
-            rows << r;
-        }
+        rows = readRows(q, QStringLiteral("CODIGO"),
+                        {QStringLiteral("GRUPO"), QStringLiteral("C_FABRICANTE"), QStringLiteral("DESCRICAO"),
+                         QStringLiteral("UN"), QStringLiteral("NCM"), QStringLiteral("CUSTO")});
     }
     QVector<double> costs;
     for (const Row& r : rows)
-        costs << number(r, "CUSTO", QStringLiteral("o custo"), false).value_or(0);
+        costs << number(r, Custo, QStringLiteral("o custo"), false).value_or(0);
     QSet<QString> resale;
     {
         Query q(tr, QStringLiteral("select C_FABRICANTE from PRODUTOS where LINHA = '2'"));
@@ -502,15 +527,15 @@ IncludeResult incluirExcel(kit::db::Database& db, const QDate& today)
     int n = 0;
     for (int i = 0; i < rows.size(); ++i) {
         const Row& r = rows[i];
-        if (resale.contains(r.t("C_FABRICANTE"))) {
-            res.existing << QStringLiteral(" %1  -  %2  -  %3").arg(++n).arg(r.t("C_FABRICANTE"), r.t("DESCRICAO"));
+        if (resale.contains(r.t(Fabricante))) {
+            res.existing << QStringLiteral(" %1  -  %2  -  %3").arg(++n).arg(r.t(Fabricante), r.t(Descricao));
             continue;
         }
-        QVariantMap v{{"GRUPO", r.t("GRUPO")},
-                      {"C_FABRICANTE", r.t("C_FABRICANTE")},
-                      {"DESCRICAO", r.t("DESCRICAO")},
-                      {"UN", r.t("UN")},
-                      {"NCM", r.t("NCM").left(10)},
+        QVariantMap v{{"GRUPO", r.t(Grupo)},
+                      {"C_FABRICANTE", r.t(Fabricante)},
+                      {"DESCRICAO", r.t(Descricao)},
+                      {"UN", r.t(Un)},
+                      {"NCM", r.t(Ncm).left(10)},
                       {"DTCAD", today},
                       {"LINHA", "2"},
                       {"ORIGEM", "1"},
@@ -522,7 +547,7 @@ IncludeResult incluirExcel(kit::db::Database& db, const QDate& today)
               "VL_VENDA",    "VL_PRAZO",  "DESCONTO",     "DESCONTO_MEDIO", "PESO"})
             v.insert(QString::fromLatin1(z), 0.0);
         writer.write(std::nullopt, v);
-        resale.insert(r.t("C_FABRICANTE"));
+        resale.insert(r.t(Fabricante));
         ++res.written;
     }
     tr.commit();

@@ -1,5 +1,6 @@
 #include "purchasing/workbooks/WorkbookReader.h"
 
+#include "purchasing/workbooks/XmlScan.h"
 #include "purchasing/workbooks/ZipArchive.h"
 
 #include "kit/text/Format.h"
@@ -101,33 +102,84 @@ QString firstSheetPath(const ZipArchive& zip)
     throw WorkbookError(kNaoLido + QStringLiteral("a primeira planilha não foi encontrada."));
 }
 
+// The large parts are read by the light reader; its refusals get the
+// reader's own wording.
+XmlScan scanOf(const ZipArchive& zip, const QString& name)
+{
+    try {
+        return XmlScan(readEntry(zip, name));
+    } catch (const XmlScan::Error& e) {
+        throw WorkbookError(kNaoLido + e.message);
+    }
+}
+
 QVector<QString> sharedStrings(const ZipArchive& zip)
 {
     QVector<QString> strings;
     if (!zip.contains(QStringLiteral("xl/sharedStrings.xml")))
         return strings;
-    QXmlStreamReader x(readEntry(zip, QStringLiteral("xl/sharedStrings.xml")));
-    QString current;
-    bool inSi = false;
-    while (!x.atEnd()) {
-        x.readNext();
-        checkNoDtd(x);
-        if (x.isStartElement()) {
-            if (x.name() == QLatin1String("si")) {
-                inSi = true;
-                current.clear();
-            } else if (inSi && x.name() == QLatin1String("t")) {
-                current += x.readElementText();
-            } else if (x.name() == QLatin1String("rPh")) {
-                x.skipCurrentElement();  // phonetic guides are no part of the text
+    XmlScan x = scanOf(zip, QStringLiteral("xl/sharedStrings.xml"));
+    try {
+        QString current;
+        bool inSi = false;
+        for (XmlScan::Token k; (k = x.next()) != XmlScan::EndDocument;) {
+            if (k == XmlScan::StartElement) {
+                if (x.named("si")) {
+                    inSi = true;
+                    current.clear();
+                } else if (inSi && x.named("t")) {
+                    current += x.readElementText();
+                } else if (x.named("rPh")) {
+                    x.skipElement();  // phonetic guides are no part of the text
+                }
+            } else if (x.named("si")) {
+                strings << current;
+                inSi = false;
             }
-        } else if (x.isEndElement() && x.name() == QLatin1String("si")) {
-            strings << current;
-            inSi = false;
+        }
+    } catch (const XmlScan::Error& e) {
+        throw WorkbookError(kNaoLido + e.message);
+    }
+    return strings;
+}
+
+// The cell at the reader (a "c" start): its value, or nothing for a cell
+// without one.
+std::optional<Cell> readCell(XmlScan& x, const QVector<QString>& strings)
+{
+    // a shared text, a text of its own, or a number
+    const QStringView t = x.attribute(u"t");
+    const bool shared = t.size() == 1 && t[0] == u's';
+    const bool text = t == u"str" || t == u"e" || t == u"b";
+    Cell cell;
+    bool has = false;
+    for (XmlScan::Token k; (k = x.next()) != XmlScan::EndDocument;) {
+        if (k == XmlScan::EndElement && x.named("c"))
+            break;
+        if (k != XmlScan::StartElement)
+            continue;
+        if (x.named("v")) {
+            const QString v = x.readElementText();
+            has = true;
+            if (shared) {
+                const int i = v.toInt();
+                if (i < 0 || i >= strings.size())
+                    throw WorkbookError(kNaoLido + QStringLiteral("texto compartilhado inexistente."));
+                cell.text = strings[i];
+            } else if (text) {
+                cell.text = v;
+            } else {
+                bool ok = false;
+                cell.value = v.toDouble(&ok);  // the file's own C-locale number
+                cell.number = ok;
+                cell.text = ok ? numberText(cell.value) : v;
+            }
+        } else if (x.named("t")) {
+            cell.text += x.readElementText();
+            has = true;
         }
     }
-    failOn(x);
-    return strings;
+    return has ? std::optional<Cell>(std::move(cell)) : std::nullopt;
 }
 
 Sheet readXlsx(const QString& path)
@@ -136,71 +188,41 @@ Sheet readXlsx(const QString& path)
     if (!zip.open(path, kMaxEntryBytes))
         throw WorkbookError(kNaoLido + QStringLiteral("não é uma pasta de trabalho do Excel (.xlsx) válida."));
     const QVector<QString> strings = sharedStrings(zip);
-    QXmlStreamReader x(readEntry(zip, firstSheetPath(zip)));
+    XmlScan x = scanOf(zip, firstSheetPath(zip));
     Sheet sheet;
-    int row = -1;
-    int col = -1;
-    QString type;
-    int nextCol = 0;
-    while (!x.atEnd()) {
-        x.readNext();
-        checkNoDtd(x);
-        if (!x.isStartElement())
-            continue;
-        if (x.name() == QLatin1String("row")) {
-            bool ok = false;
-            const int r = x.attributes().value(QLatin1String("r")).toInt(&ok);
-            row = ok ? r - 1 : row + 1;
-            nextCol = 0;
-        } else if (x.name() == QLatin1String("c")) {
-            const auto ref = x.attributes().value(QLatin1String("r"));
-            int r = row;
-            if (ref.isEmpty() || !cellRef(ref, r, col))
-                col = nextCol;
-            nextCol = col + 1;
-            type = x.attributes().value(QLatin1String("t")).toString();
-            Cell cell;
-            bool has = false;
-            while (!x.atEnd()) {
-                x.readNext();
-                checkNoDtd(x);
-                if (x.isEndElement() && x.name() == QLatin1String("c"))
-                    break;
-                if (!x.isStartElement())
-                    continue;
-                if (x.name() == QLatin1String("v")) {
-                    const QString v = x.readElementText();
-                    has = true;
-                    if (type == QLatin1String("s")) {
-                        const int i = v.toInt();
-                        if (i < 0 || i >= strings.size())
-                            throw WorkbookError(kNaoLido + QStringLiteral("texto compartilhado inexistente."));
-                        cell.text = strings[i];
-                    } else if (type == QLatin1String("str") || type == QLatin1String("e")) {
-                        cell.text = v;
-                    } else if (type == QLatin1String("b")) {
-                        cell.text = v;
-                    } else {
-                        bool ok = false;
-                        cell.value = v.toDouble(&ok);  // the file's own C-locale number
-                        cell.number = ok;
-                        cell.text = ok ? numberText(cell.value) : v;
-                    }
-                } else if (x.name() == QLatin1String("t")) {
-                    cell.text += x.readElementText();
-                    has = true;
-                }
-            }
-            if (!has || r < 0)
+    try {
+        int row = -1;
+        int nextCol = 0;
+        for (XmlScan::Token k; (k = x.next()) != XmlScan::EndDocument;) {
+            if (k != XmlScan::StartElement)
                 continue;
-            if (sheet.size() <= r)
-                sheet.resize(r + 1);
-            if (sheet[r].size() <= col)
-                sheet[r].resize(col + 1);
-            sheet[r][col] = cell;
+            if (x.named("row")) {
+                bool ok = false;
+                const int r = x.attribute(u"r").toInt(&ok);
+                row = ok ? r - 1 : row + 1;
+                nextCol = 0;
+            } else if (x.named("c")) {
+                const QStringView ref = x.attribute(u"r");
+                int r = row;
+                int col = -1;
+                if (ref.isEmpty() || !cellRef(ref, r, col))
+                    col = nextCol;
+                nextCol = col + 1;
+                std::optional<Cell> cell = readCell(x, strings);
+                if (!cell || r < 0)
+                    continue;
+                if (sheet.size() <= r)
+                    sheet.resize(r + 1);
+                if (sheet[r].size() <= col) {
+                    sheet[r].reserve(std::max(col + 1, 16));
+                    sheet[r].resize(col + 1);
+                }
+                sheet[r][col] = std::move(*cell);
+            }
         }
+    } catch (const XmlScan::Error& e) {
+        throw WorkbookError(kNaoLido + e.message);
     }
-    failOn(x);
     return sheet;
 }
 
