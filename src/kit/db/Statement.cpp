@@ -315,13 +315,14 @@ bool Statement::writes() const
     return type_ != isc_info_sql_stmt_select;
 }
 
-client::Ref<IMessageMetadata> Statement::bindInput(ITransaction* t, const QVariantList& values, QByteArray& buf)
+IMessageMetadata* Statement::bindInput(ITransaction* t, const QVariantList& values, QByteArray& buf)
 {
     client::Status st;
     const unsigned count = inMeta_->getCount(&st);
     if (unsigned(values.size()) != count)
         throw DbError(QStringLiteral("Parâmetros da consulta não conferem (%1 de %2).").arg(values.size()).arg(count));
-    client::Ref<IMetadataBuilder> b(inMeta_->getBuilder(&st));
+    // What each value is sent as; the declared type where it is sent as is.
+    QVector<InShape> shape(qsizetype(count), InShape{});
     QVector<QByteArray> texts;
     texts.resize(qsizetype(count));
     const auto setText = [&](unsigned i, QByteArray bytes, unsigned charset) {
@@ -332,14 +333,23 @@ client::Ref<IMessageMetadata> Statement::bindInput(ITransaction* t, const QVaria
                               .arg(names_.value(int(i)))
                               .arg(bytes.size())
                               .arg(kMaxTextParameterBytes));
-        b->setType(&st, i, SQL_VARYING);
-        b->setCharSet(&st, i, charset);
-        b->setLength(&st, i, unsigned(std::max<qsizetype>(1, bytes.size())));
+        // A text no longer than the declared one goes in a slot of the
+        // declared length, so a statement run row after row keeps one
+        // message layout (the text's own length travels with it).
+        unsigned length = unsigned(std::max<qsizetype>(1, bytes.size()));
+        const unsigned declaredType = inMeta_->getType(&st, i) & ~1u;
+        if ((declaredType == SQL_VARYING || declaredType == SQL_TEXT) && inMeta_->getCharSet(&st, i) == charset) {
+            const unsigned declared = inMeta_->getLength(&st, i);
+            if (declared <= unsigned(kMaxTextParameterBytes))
+                length = std::max(length, declared);
+        }
+        shape[int(i)] = {SQL_VARYING, charset, length, InShape::kNoScale};
         texts[int(i)] = std::move(bytes);
     };
     for (unsigned i = 0; i < count; ++i) {
         const QVariant& v = values.at(int(i));
         const unsigned declared = inMeta_->getType(&st, i) & ~1u;
+        InShape& s = shape[int(i)];
         if (v.isNull() || !v.isValid())
             continue;  // keep the declared type, send NULL
         if (declared == SQL_BLOB)
@@ -347,9 +357,7 @@ client::Ref<IMessageMetadata> Statement::bindInput(ITransaction* t, const QVaria
         if (kit::text::Money::isHeldBy(v)) {
             // An amount goes as the exact NUMERIC(18,4) it is; the server
             // scales it to the column (rounding half away from zero).
-            b->setType(&st, i, SQL_INT64);
-            b->setLength(&st, i, sizeof(ISC_INT64));
-            b->setScale(&st, i, -kit::text::Money::kDecimals);
+            s = {SQL_INT64, 0, sizeof(ISC_INT64), -kit::text::Money::kDecimals};
             continue;
         }
         switch (v.typeId()) {
@@ -358,50 +366,54 @@ client::Ref<IMessageMetadata> Statement::bindInput(ITransaction* t, const QVaria
         case QMetaType::LongLong:
         case QMetaType::ULongLong:
         case QMetaType::Long:
-        case QMetaType::Short:
-            b->setType(&st, i, SQL_INT64);
-            b->setLength(&st, i, sizeof(ISC_INT64));
-            b->setScale(&st, i, 0);
-            break;
+        case QMetaType::Short: s = {SQL_INT64, 0, sizeof(ISC_INT64), 0}; break;
         case QMetaType::Bool:
             if (declared == SQL_BOOLEAN)
                 break;
-            b->setType(&st, i, SQL_INT64);
-            b->setLength(&st, i, sizeof(ISC_INT64));
-            b->setScale(&st, i, 0);
+            s = {SQL_INT64, 0, sizeof(ISC_INT64), 0};
             break;
         case QMetaType::Double:
-        case QMetaType::Float:
-            b->setType(&st, i, SQL_DOUBLE);
-            b->setLength(&st, i, sizeof(double));
-            b->setScale(&st, i, 0);
-            break;
-        case QMetaType::QDate:
-            b->setType(&st, i, SQL_TYPE_DATE);
-            b->setLength(&st, i, sizeof(ISC_DATE));
-            break;
-        case QMetaType::QTime:
-            b->setType(&st, i, SQL_TYPE_TIME);
-            b->setLength(&st, i, sizeof(ISC_TIME));
-            break;
-        case QMetaType::QDateTime:
-            b->setType(&st, i, SQL_TIMESTAMP);
-            b->setLength(&st, i, sizeof(ISC_TIMESTAMP));
-            break;
+        case QMetaType::Float: s = {SQL_DOUBLE, 0, sizeof(double), 0}; break;
+        case QMetaType::QDate: s = {SQL_TYPE_DATE, 0, sizeof(ISC_DATE), InShape::kNoScale}; break;
+        case QMetaType::QTime: s = {SQL_TYPE_TIME, 0, sizeof(ISC_TIME), InShape::kNoScale}; break;
+        case QMetaType::QDateTime: s = {SQL_TIMESTAMP, 0, sizeof(ISC_TIMESTAMP), InShape::kNoScale}; break;
         case QMetaType::QByteArray: setText(i, v.toByteArray(), kCharsetOctets); break;
         default: setText(i, v.toString().toUtf8(), kCharsetUtf8); break;
         }
     }
-    client::Ref<IMessageMetadata> meta(b->getMetadata(&st));
-    b.reset();
+    // The message layout is made again only when the values' types change
+    // (making it takes the client's lock for every parameter).
+    if (!inBuilt_ || shape != inShape_) {
+        client::Ref<IMetadataBuilder> b(inMeta_->getBuilder(&st));
+        for (unsigned i = 0; i < count; ++i) {
+            const InShape& s = shape[int(i)];
+            if (s.type == 0)
+                continue;
+            b->setType(&st, i, s.type);
+            if (s.type == SQL_VARYING)
+                b->setCharSet(&st, i, s.charset);
+            b->setLength(&st, i, s.length);
+            if (s.scale != InShape::kNoScale)
+                b->setScale(&st, i, s.scale);
+        }
+        inBuilt_.reset(b->getMetadata(&st));
+        b.reset();
+        inShape_ = shape;
+        inSlots_.resize(qsizetype(count));
+        for (unsigned i = 0; i < count; ++i)
+            inSlots_[int(i)] = {inBuilt_->getType(&st, i) & ~1u, inBuilt_->getOffset(&st, i),
+                                inBuilt_->getNullOffset(&st, i)};
+        inLength_ = inBuilt_->getMessageLength(&st);
+    }
 
-    buf.fill('\0', int(meta->getMessageLength(&st)));
+    buf.fill('\0', int(inLength_));
     auto* base = reinterpret_cast<unsigned char*>(buf.data());
     for (unsigned i = 0; i < count; ++i) {
         const QVariant& v = values.at(int(i));
-        const unsigned type = meta->getType(&st, i) & ~1u;
-        unsigned char* p = base + meta->getOffset(&st, i);
-        auto* nullFlag = reinterpret_cast<short*>(base + meta->getNullOffset(&st, i));
+        const InSlot& slot = inSlots_[int(i)];
+        const unsigned type = slot.type;
+        unsigned char* p = base + slot.offset;
+        auto* nullFlag = reinterpret_cast<short*>(base + slot.nullOffset);
         if (v.isNull() || !v.isValid()) {
             *nullFlag = -1;
             continue;
@@ -451,7 +463,7 @@ client::Ref<IMessageMetadata> Statement::bindInput(ITransaction* t, const QVaria
         default: throw DbError(QStringLiteral("Tipo de parâmetro não suportado: %1").arg(type));
         }
     }
-    return meta;
+    return inBuilt_.get();
 }
 
 void Statement::execute(const QVariantList& values)
@@ -462,9 +474,9 @@ void Statement::execute(const QVariantList& values)
     client::Status st;
     client::guarded([&] {
         QByteArray inBuf;
-        const client::Ref<IMessageMetadata> meta = bindInput(run.handle, values, inBuf);
+        IMessageMetadata* const meta = bindInput(run.handle, values, inBuf);
         const bool hasOut = !out_.isEmpty();
-        st_->execute(&st, run.handle, meta.get(), inBuf.data(), hasOut ? outMeta_.get() : nullptr,
+        st_->execute(&st, run.handle, meta, inBuf.data(), hasOut ? outMeta_.get() : nullptr,
                      hasOut ? outBuf_.data() : nullptr);
         run.ran();
         affected_ = int(st_->getAffectedRecords(&st));
@@ -482,8 +494,8 @@ void Statement::openCursor(const QVariantList& values)
     client::Status st;
     client::guarded([&] {
         QByteArray inBuf;
-        const client::Ref<IMessageMetadata> meta = bindInput(run.handle, values, inBuf);
-        rs_.reset(st_->openCursor(&st, run.handle, meta.get(), inBuf.data(), outMeta_.get(), 0));
+        IMessageMetadata* const meta = bindInput(run.handle, values, inBuf);
+        rs_.reset(st_->openCursor(&st, run.handle, meta, inBuf.data(), outMeta_.get(), 0));
         run.ran();
     });
     cursorTra_ = run.handle;

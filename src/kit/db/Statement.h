@@ -95,8 +95,9 @@ private:
     Transaction& transaction() const;
 
     class Run;
-    client::Ref<Firebird::IMessageMetadata> bindInput(Firebird::ITransaction* t, const QVariantList& values,
-                                                      QByteArray& buf);
+    // The input message of `values` in `buf`, laid out by the metadata
+    // returned (the statement's own, kept for the next run).
+    Firebird::IMessageMetadata* bindInput(Firebird::ITransaction* t, const QVariantList& values, QByteArray& buf);
     QVector<QVariant> decodeRow(Firebird::ITransaction* t, const unsigned char* buf);
     // Hands each column of the message to `out` (a RowStore::Writer, or the
     // QVariant row of decodeRow), NULLs as out.null(column).
@@ -118,6 +119,21 @@ private:
     client::Ref<Firebird::IMessageMetadata> inMeta_;
     client::Ref<Firebird::IMessageMetadata> outMeta_;
     client::Ref<Firebird::IResultSet> rs_;
+    // How the last run's values were sent (type 0: as declared), the input
+    // metadata made for them and where each value lies in its message.
+    struct InShape {
+        static constexpr int kNoScale = 1;  // no scale set
+        unsigned type = 0, charset = 0, length = 0;
+        int scale = 0;
+        bool operator==(const InShape&) const = default;
+    };
+    struct InSlot {
+        unsigned type, offset, nullOffset;
+    };
+    QVector<InShape> inShape_;
+    client::Ref<Firebird::IMessageMetadata> inBuilt_;
+    QVector<InSlot> inSlots_;
+    unsigned inLength_ = 0;
     Firebird::ITransaction* prepTra_ = nullptr;    // the read part it was prepared in,
     bool prepReads_ = false;                       // ... held until its first run
     Firebird::ITransaction* cursorTra_ = nullptr;  // where the open cursor reads

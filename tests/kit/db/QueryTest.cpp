@@ -1,5 +1,6 @@
 #include "kit/db/Error.h"
 #include "kit/db/Query.h"
+#include "kit/text/Format.h"
 #include "support/DbFixture.h"
 
 #include <QElapsedTimer>
@@ -54,6 +55,52 @@ TEST_F(QueryTest, ValuesRoundTripThroughBoundParameters)
     EXPECT_EQ(q.field(QStringLiteral("TIPO")).asString(), QStringLiteral("1"));
     q.next();
     EXPECT_TRUE(q.eof());
+}
+
+// One statement run row after row keeps its message layout while the values'
+// types stay; a row whose values differ (a null, a number bound where a text
+// was, a text longer than the column) still goes as it is.
+TEST_F(QueryTest, OneStatementRunWithValuesOfChangingTypes)
+{
+    const struct {
+        QVariant nome, valor, preco, tipo;
+        QString read;  // NOME|VALOR|PRECO|TIPO as read back
+    } rows[] = {
+        {QStringLiteral("ab"), 1.5, 2, QStringLiteral("x"), QStringLiteral("ab|1,5|2|x")},
+        {QVariant(), QVariant(), QVariant(), QVariant(), QStringLiteral("|||")},
+        {QStringLiteral("çãõáéíóúâêôàüñ€ß¢"), 3, QStringLiteral("4.25"), true,
+         QStringLiteral("çãõáéíóúâêôàüñ€ß¢|3|4,25|1")},
+        {12345, QStringLiteral("7"), 1.25, QStringLiteral("y"), QStringLiteral("12345|7|1,25|y")},
+        {QStringLiteral("ab"), 1.5, 2, QStringLiteral("x"), QStringLiteral("ab|1,5|2|x")},
+    };
+    Transaction tr(db());
+    Query q(tr, QStringLiteral("insert into T_TESTE (CODIGO, NOME, VALOR, PRECO, TIPO) values (:c, :n, :v, :p, :t)"));
+    int c = 0;
+    for (const auto& r : rows)
+        q.bind(QStringLiteral("c"), ++c)
+            .bind(QStringLiteral("n"), r.nome)
+            .bind(QStringLiteral("v"), r.valor)
+            .bind(QStringLiteral("p"), r.preco)
+            .bind(QStringLiteral("t"), r.tipo)
+            .exec();
+    // a text longer than its column is refused by the server, and the next row goes
+    EXPECT_THROW(q.bind(QStringLiteral("c"), 90).bind(QStringLiteral("n"), QString(21, u'x')).exec(), DbError);
+    q.bind(QStringLiteral("c"), 91).bind(QStringLiteral("n"), QString(20, u'x')).exec();
+    tr.commit();
+    Query s(tr, QStringLiteral("select NOME, VALOR, PRECO, TIPO from T_TESTE order by CODIGO"));
+    QStringList read;
+    for (s.open(); !s.eof(); s.next()) {
+        QStringList values;
+        for (int i = 0; i < 4; ++i)
+            values << (i == 1 || i == 2
+                           ? (s.field(i).isNull() ? QString() : kit::text::floatToStr(s.field(i).asDouble()))
+                           : s.field(i).asString());
+        read << values.join(u'|');
+    }
+    ASSERT_EQ(read.size(), int(std::size(rows)) + 1);
+    for (int i = 0; i < int(std::size(rows)); ++i)
+        EXPECT_EQ(read[i], rows[i].read) << i;
+    EXPECT_EQ(read.last(), QString(20, u'x') + QStringLiteral("|1,5|2|x"));  // the other values as last bound
 }
 
 TEST_F(QueryTest, NullsReadAsEmptyValues)
