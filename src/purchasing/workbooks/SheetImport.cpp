@@ -8,6 +8,7 @@
 
 #include <QHash>
 #include <QSet>
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -62,8 +63,10 @@ QString tooWide(int line)
 
 // Stages rows of `sheet` from its second into `table` by `columns`; `clean`
 // gives each cell's stored text; `lineColumn` receives each row's sheet line.
+// A row whose `required` column (when given) stays empty is left out.
 int stage(Transaction& tr, const QString& table, const QStringList& columns, const QHash<QString, int>& widths,
-          const Sheet& sheet, const std::function<QString(const QString&, QString)>& clean, const QString& lineColumn)
+          const Sheet& sheet, const std::function<QString(const QString&, QString)>& clean, const QString& lineColumn,
+          const QString& required = {})
 {
     for (int r = 1; r < sheet.size(); ++r)
         for (const Cell& c : sheet[r])
@@ -74,10 +77,18 @@ int stage(Transaction& tr, const QString& table, const QStringList& columns, con
     QStringList params;
     names << lineColumn;
     params << QLatin1Char(':') + lineColumn;
-    for (const QString& c : columns)
-        if (!c.isEmpty()) {
-            names << c;
-            params << QLatin1Char(':') + c;
+    // each staged column: its sheet column and width
+    struct Target {
+        int sheetColumn;
+        QString name;
+        int width;
+    };
+    QVector<Target> targets;
+    for (int c = 0; c < columns.size(); ++c)
+        if (!columns[c].isEmpty()) {
+            names << columns[c];
+            params << QLatin1Char(':') + columns[c];
+            targets.append({c, columns[c], widths.value(columns[c], 60)});
         }
     Query ins(tr, QStringLiteral("insert into ") + table + QStringLiteral(" (") + names.join(QStringLiteral(", ")) +
                       QStringLiteral(") values (") + params.join(QStringLiteral(", ")) + QStringLiteral(")"));
@@ -85,17 +96,17 @@ int stage(Transaction& tr, const QString& table, const QStringList& columns, con
     for (int r = 1; r < sheet.size(); ++r) {
         const QVector<Cell>& row = sheet[r];
         bool any = false;
-        for (int c = 0; c < columns.size(); ++c) {
-            if (columns[c].isEmpty())
-                continue;
-            QString text = c < row.size() ? row[c].text : QString();
+        bool hasRequired = required.isEmpty();
+        for (const Target& t : targets) {
+            QString text = t.sheetColumn < row.size() ? row[t.sheetColumn].text : QString();
             text.remove(QLatin1Char('\''));
-            text = clean(columns[c], text.trimmed()).left(widths.value(columns[c], 60));
+            text = clean(t.name, text.trimmed()).left(t.width);
             any = any || !text.isEmpty();
-            ins.bind(columns[c], text.isEmpty() ? QVariant() : QVariant(text));
+            hasRequired = hasRequired || (!text.isEmpty() && t.name == required);
+            ins.bind(t.name, text.isEmpty() ? QVariant() : QVariant(text));
         }
         ins.bind(lineColumn, r + 1);
-        if (!any)
+        if (!any || !hasRequired)
             continue;
         ins.exec();
         ++staged;
@@ -110,7 +121,8 @@ int stageSheet(kit::db::Database& db, Shape shape, const Sheet& sheet)
     const Layout& l = layoutOf(shape);
     Transaction tr(db);
     tr.start();
-    stage(
+    // rows without a description are no product: never staged
+    const int n = stage(
         tr, l.table, l.columns, l.widths, sheet,
         [shape](const QString& column, QString t) {
             if (shape == Shape::S && (column == QLatin1String("C_FABRICANTE") || column == QLatin1String("NCM")))
@@ -119,9 +131,7 @@ int stageSheet(kit::db::Database& db, Shape shape, const Sheet& sheet)
                 t.replace(QLatin1Char(','), QLatin1Char('.'));
             return t;
         },
-        QStringLiteral("CODIGO"));
-    kit::db::execute(tr, QStringLiteral("delete from ") + l.table + QStringLiteral(" where DESCRICAO is null"));
-    const int n = kit::db::scalar(tr, QStringLiteral("select count(*) from ") + l.table).toInt();
+        QStringLiteral("CODIGO"), QStringLiteral("DESCRICAO"));
     tr.commit();
     return n;
 }
@@ -283,12 +293,17 @@ ImportResult importStaged(kit::db::Database& db, Shape shape, const ShapeOptions
               marca = col("MARCA"), un = col("UN"), forncedor = col("FORNCEDOR"), ean = col("EAN"), ncm = col("NCM");
     Transaction tr(db);
     tr.start();
+
     QVector<Row> rows;
     {
-        Query q(tr, QStringLiteral("select * from ") + l.table +
-                        QStringLiteral(" where DESCRICAO is not null order by CODIGO"));
+        // Put in line order here: ordered by the server, the rows were
+        // fetched one by one through the key's index, which still holds the
+        // rows the last staging deleted.
+        Query q(tr, QStringLiteral("select * from ") + l.table + QStringLiteral(" where DESCRICAO is not null"));
         rows = readRows(q, QStringLiteral("CODIGO"), columns);
+        std::sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return a.line < b.line; });
     }
+
     // Every row checked before the first write.
     struct Checked {
         std::optional<double> custo, peso, m2cx, pccx, m2pallet, cxpallet, kgpallet, venda;
@@ -312,6 +327,7 @@ ImportResult importStaged(kit::db::Database& db, Shape shape, const ShapeOptions
             c.venda = number(r, col("FRETE"), QStringLiteral("o preço de venda (coluna H)"), true);
         checked << c;
     }
+
     // C_FABRICANTE -> code, with what the list of those already there shows
     struct Existing {
         int codigo;
@@ -325,7 +341,9 @@ ImportResult importStaged(kit::db::Database& db, Shape shape, const ShapeOptions
         for (q.open(); !q.eof(); q.next())
             existing.insert(q.field(1).asString(), {q.field(0).asInt(), q.field(2).asString(), q.field(3).asDouble()});
     }
+
     Registers registers(tr);
+
     ProductWriter writer(tr);
     ImportResult result;
     int n = 0;
