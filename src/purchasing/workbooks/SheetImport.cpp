@@ -336,10 +336,14 @@ ImportResult importStaged(kit::db::Database& db, Shape shape, const ShapeOptions
     };
     QHash<QString, Existing> existing;
     {
-        Query q(tr, QStringLiteral(
-                        "select CODIGO, C_FABRICANTE, DESCRICAO, CUSTO from PRODUTOS where C_FABRICANTE is not null"));
+        // the description and cost only where they are listed
+        const bool listed = shape == Shape::S;
+        Query q(tr, QStringLiteral("select CODIGO, C_FABRICANTE") +
+                        (listed ? QStringLiteral(", DESCRICAO, CUSTO") : QString()) +
+                        QStringLiteral(" from PRODUTOS where C_FABRICANTE is not null"));
         for (q.open(); !q.eof(); q.next())
-            existing.insert(q.field(1).asString(), {q.field(0).asInt(), q.field(2).asString(), q.field(3).asDouble()});
+            existing.insert(q.field(1).asString(), {q.field(0).asInt(), listed ? q.field(2).asString() : QString(),
+                                                    listed ? q.field(3).asDouble() : 0.0});
     }
 
     Registers registers(tr);
