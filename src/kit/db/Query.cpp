@@ -45,9 +45,10 @@ void Query::prepare()
 }
 
 namespace {
-QVariantList orderedValues(const QStringList& names, const QVariantMap& params)
+QVariantList orderedValues(const QStringList& names, const QHash<QString, QVariant>& params)
 {
     QVariantList values;
+    values.reserve(names.size());
     for (const QString& n : names) {
         auto it = params.find(n);
         if (it == params.end())

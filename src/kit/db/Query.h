@@ -11,6 +11,7 @@
 #include "kit/db/Field.h"
 #include "kit/db/Transaction.h"
 
+#include <QHash>
 #include <QStringList>
 #include <QVariant>
 #include <QVariantMap>
@@ -64,7 +65,9 @@ private:
     Transaction& tr_;
     QString sql_;
     Reuse reuse_ = Reuse::Once;
-    QVariantMap params_;  // upper-cased names
+    // by upper-cased name; hashed, as a statement run row after row binds
+    // every parameter again on each row
+    QHash<QString, QVariant> params_;
     std::unique_ptr<Statement> st_;
     bool open_ = false;
     bool eof_ = true;
