@@ -247,24 +247,33 @@ QString unescaped(std::string_view t)
     return s;
 }
 
+// Hands each complete `open`...`close` span of the chunk `s` to `take`;
+// returns how much of `s` was used (the rest waits for the next chunk).
+template <class Take>
+size_t eachComplete(std::string_view s, std::string_view open, std::string_view close, Take&& take)
+{
+    size_t used = 0;
+    for (;;) {
+        const size_t a = s.find(open, used);
+        const size_t b = a == s.npos ? s.npos : s.find(close, a);
+        if (b == s.npos)
+            return a == s.npos ? used : a;
+        take(s.substr(a, b - a));
+        used = b + close.size();
+    }
+}
+
 // The texts of sharedStrings.xml (single runs, as a supplier's sheet has).
 std::vector<QString> sharedStrings(const QByteArray& zip)
 {
     std::vector<QString> out;
     inflatePart(zip, "xl/sharedStrings.xml", [&](std::string_view s, bool) {
-        size_t used = 0;
-        for (;;) {
-            const size_t a = s.find("<si>", used);
-            const size_t b = a == s.npos ? s.npos : s.find("</si>", a);
-            if (b == s.npos)
-                return a == s.npos ? used : a;
-            const std::string_view si = s.substr(a, b - a);
+        return eachComplete(s, "<si>", "</si>", [&](std::string_view si) {
             const size_t t = si.find("<t");
             const size_t gt = si.find('>', t);
             const size_t te = si.find("</t>", gt);
             out.push_back(unescaped(si.substr(gt + 1, te - gt - 1)));
-            used = b + 5;
-        }
+        });
     });
     return out;
 }
@@ -276,13 +285,7 @@ void rows(const QByteArray& zip, const std::vector<QString>& strings, Row&& row)
 {
     QString cells[16];
     inflatePart(zip, "xl/worksheets/sheet1.xml", [&](std::string_view s, bool) {
-        size_t used = 0;
-        for (;;) {
-            const size_t a = s.find("<row ", used);
-            const size_t b = a == s.npos ? s.npos : s.find("</row>", a);
-            if (b == s.npos)
-                return a == s.npos ? used : a;
-            const std::string_view r = s.substr(a, b - a);
+        return eachComplete(s, "<row ", "</row>", [&](std::string_view r) {
             for (QString& c : cells)
                 c.clear();
             size_t at = 0;
@@ -302,8 +305,7 @@ void rows(const QByteArray& zip, const std::vector<QString>& strings, Row&& row)
             }
             if (!r.starts_with("<row r=\"1\""))
                 row(cells);
-            used = b + 6;
-        }
+        });
     });
 }
 
