@@ -16,7 +16,7 @@
 
 #include <benchmark/benchmark.h>
 #include <sodium.h>
-#include <QApplication>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <stdexcept>
 
@@ -154,9 +154,7 @@ BENCHMARK_CAPTURE(BM_LoginBesideFloor, first_login_of_old_hashes, true)->Unit(be
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM",
-            qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
-    QApplication app(argc, argv);
+    QCoreApplication app(argc, argv);  // the session needs no window
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <mutex>
 #include <stdexcept>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -186,8 +187,12 @@ int firstMatchingHash(const QStringList& hashes, const QString& password)
     };
     {
         std::vector<std::jthread> pool;
-        for (int t = 1; t < threads; ++t)
-            pool.emplace_back(work);
+        try {
+            for (int t = 1; t < threads; ++t)
+                pool.emplace_back(work);
+        } catch (const std::system_error&) {
+            // no more threads to be had: the ones started and this one finish it
+        }
         work();
     }
     return best.load() == INT_MAX ? -1 : best.load();
