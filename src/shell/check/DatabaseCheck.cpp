@@ -9,6 +9,7 @@
 #include "shell/Passwords.h"
 #include "shell/TableKeys.h"
 #include "shell/check/SeatTables.h"
+#include "shell/check/WorkTableIndexes.h"
 
 namespace shell {
 
@@ -155,6 +156,7 @@ CheckOutcome runDatabaseCheck(kit::db::Database& db, const CheckDisplay& display
     }
     keepTableKeysAbove(db);
     keepSeatTablesPerConnection(db);
+    keepWorkTableIndexes(db);
 
     s.progress(60);
     s.status(QStringLiteral("Status: Inicialização Completa..."));

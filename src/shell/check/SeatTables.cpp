@@ -4,6 +4,7 @@
 #include "kit/db/Query.h"
 #include "kit/db/Transaction.h"
 #include "schema/Schema.h"
+#include "shell/check/NoWait.h"
 
 namespace shell {
 
@@ -29,20 +30,6 @@ Kind kindOf(kit::db::Database& db, const QString& table)
         return Kind::PerConnection;
     return type == 0 ? Kind::Plain : Kind::Other;
 }
-
-// The database waits for nobody here: a seat that has the table in use makes
-// the change fail at once instead of holding up this seat's start.
-class NoWait {
-public:
-    explicit NoWait(kit::db::Database& db) : db_(db), saved_(db.lockTimeout()) { db_.setLockTimeout(0); }
-    ~NoWait() { db_.setLockTimeout(saved_); }
-    NoWait(const NoWait&) = delete;
-    NoWait& operator=(const NoWait&) = delete;
-
-private:
-    kit::db::Database& db_;
-    int saved_;
-};
 
 }  // namespace
 
