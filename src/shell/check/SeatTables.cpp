@@ -6,6 +6,8 @@
 #include "schema/Schema.h"
 #include "shell/check/NoWait.h"
 
+#include <QMap>
+
 namespace shell {
 
 namespace {
@@ -16,19 +18,33 @@ constexpr int kDeletingRows = 5;
 
 enum class Kind { Missing, Plain, PerConnection, Other };
 
-Kind kindOf(kit::db::Database& db, const QString& table)
+Kind kindOfType(int type)
 {
-    kit::db::Transaction tr(db, kit::db::EndAction::Rollback);
-    kit::db::Query q(tr, QStringLiteral("select coalesce(RDB$RELATION_TYPE, 0) as T from RDB$RELATIONS "
-                                        "where RDB$RELATION_NAME = :t"));
-    q.bind(QStringLiteral("t"), table);
-    q.open();
-    if (q.eof())
-        return Kind::Missing;
-    const int type = q.field(QStringLiteral("T")).asInt();
     if (type == kPreservingRows || type == kDeletingRows)
         return Kind::PerConnection;
     return type == 0 ? Kind::Plain : Kind::Other;
+}
+
+// What each of the tables is now, in one read of the catalogue.
+QMap<QString, Kind> kindsOf(kit::db::Database& db, const QStringList& tables)
+{
+    QStringList names;
+    QVariantMap params;
+    for (int i = 0; i < tables.size(); ++i) {
+        names << QStringLiteral(":t%1").arg(i);
+        params.insert(QStringLiteral("t%1").arg(i), tables.at(i));
+    }
+    QMap<QString, Kind> kinds;
+    for (const QString& table : tables)
+        kinds.insert(table, Kind::Missing);
+    kit::db::Transaction tr(db, kit::db::EndAction::Rollback);
+    kit::db::Query q(tr, QStringLiteral("select trim(RDB$RELATION_NAME) as N, coalesce(RDB$RELATION_TYPE, 0) as T "
+                                        "from RDB$RELATIONS where RDB$RELATION_NAME in (%1)")
+                             .arg(names.join(QStringLiteral(", "))));
+    q.bindAll(params);
+    for (q.open(); !q.eof(); q.next())
+        kinds[q.field(QStringLiteral("N")).asString()] = kindOfType(q.field(QStringLiteral("T")).asInt());
+    return kinds;
 }
 
 }  // namespace
@@ -44,8 +60,9 @@ QStringList keepSeatTablesPerConnection(kit::db::Database& db)
 {
     QStringList changed;
     NoWait noWait(db);
+    const QMap<QString, Kind> kinds = kindsOf(db, seatTables());
     for (const QString& table : seatTables()) {
-        const Kind kind = kindOf(db, table);
+        const Kind kind = kinds.value(table);
         if (kind == Kind::PerConnection || kind == Kind::Other)
             continue;
         const QString definition = schema::tableDefinition(table);
