@@ -1,10 +1,9 @@
 #include "shell/check/SeatTables.h"
 
-#include "kit/db/Error.h"
 #include "kit/db/Query.h"
 #include "kit/db/Transaction.h"
 #include "schema/Schema.h"
-#include "shell/check/NoWait.h"
+#include "shell/check/SchemaChange.h"
 
 #include <QMap>
 
@@ -59,7 +58,6 @@ const QStringList& seatTables()
 QStringList keepSeatTablesPerConnection(kit::db::Database& db)
 {
     QStringList changed;
-    NoWait noWait(db);
     const QMap<QString, Kind> kinds = kindsOf(db, seatTables());
     for (const QString& table : seatTables()) {
         const Kind kind = kinds.value(table);
@@ -70,16 +68,12 @@ QStringList keepSeatTablesPerConnection(kit::db::Database& db)
             continue;
         // The drop and the new table in one transaction: the old table
         // stays, rows and all, unless both take effect.
-        try {
-            kit::db::Transaction tr(db, kit::db::EndAction::Rollback);
-            if (kind == Kind::Plain)
-                kit::db::execute(tr, QStringLiteral("drop table %1").arg(kit::db::checkedIdentifier(table)));
-            kit::db::execute(tr, definition);
-            tr.commit();
+        QStringList statements;
+        if (kind == Kind::Plain)
+            statements << QStringLiteral("drop table %1").arg(kit::db::checkedIdentifier(table));
+        statements << definition;
+        if (changeSchemaUnlessInUse(db, statements))
             changed << table;
-        } catch (const kit::db::DbError&) {
-            // another seat has it in use (or made it a moment ago)
-        }
     }
     return changed;
 }

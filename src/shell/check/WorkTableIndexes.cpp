@@ -1,10 +1,9 @@
 #include "shell/check/WorkTableIndexes.h"
 
-#include "kit/db/Error.h"
 #include "kit/db/Query.h"
 #include "kit/db/Transaction.h"
 #include "schema/Schema.h"
-#include "shell/check/NoWait.h"
+#include "shell/check/SchemaChange.h"
 
 namespace shell {
 
@@ -42,19 +41,11 @@ QStringList keepWorkTableIndexes(kit::db::Database& db)
         return {};
     const QMap<QString, QString> definitions = schema::singleColumnIndexes(kOwner);
     QStringList made;
-    NoWait noWait(db);
     for (const QString& table : missing) {
         const QString definition = definitions.value(table);
-        if (definition.isEmpty())
-            continue;  // a table this program no longer makes
-        try {
-            kit::db::Transaction tr(db, kit::db::EndAction::Rollback);
-            kit::db::execute(tr, definition);
-            tr.commit();
+        // none for a table this program no longer makes
+        if (!definition.isEmpty() && changeSchemaUnlessInUse(db, {definition}))
             made << table;
-        } catch (const kit::db::DbError&) {
-            // another seat has the table in use (or gave it its index a moment ago)
-        }
     }
     return made;
 }
