@@ -27,6 +27,7 @@
 #include "schema/Schema.h"
 
 #include "PdfFloor.h"
+#include "WorkRowsFloor.h"
 
 #include "BenchSetup.h"
 
@@ -270,81 +271,27 @@ void BM_LayoutPdfOnly(benchmark::State& st, bool order)
     st.counters["pages"] = doc.pageCount();
 }
 
-// The work rows a print leaves for its layouts, as they stand once written:
-// one table's rows of the user, key and user left out.
-struct WorkRows {
-    QString table;
-    QStringList columns;
-    QVector<QVariantList> rows;
-};
-
-WorkRows workRowsOf(kit::db::Transaction& tr, const QString& table)
-{
-    WorkRows w;
-    w.table = table;
-    const QVector<QVariantMap> rows =
-        kit::report::queryRows(tr, QStringLiteral("select * from %1 where USUARIO = :u order by COD1").arg(table),
-                               {{QStringLiteral("u"), kDispatchUser}});
-    if (rows.isEmpty())
-        return w;
-    for (auto it = rows.front().cbegin(); it != rows.front().cend(); ++it)
-        if (it.key() != QLatin1String("COD1") && it.key() != QLatin1String("USUARIO"))
-            w.columns << it.key();
-    for (const QVariantMap& r : rows) {
-        QVariantList values;
-        for (const QString& c : std::as_const(w.columns))
-            values << r.value(c);
-        w.rows << values;
-    }
-    return w;
-}
-
 // Every work row the print writes, in the order it writes them: the rooms,
 // the printed lines, an order's instalments, then the summary's product
 // lines and the kinds that replace the rooms.
-std::vector<WorkRows> printedWorkRows(bool order)
+std::vector<benchfloor::WorkRows> printedWorkRows(bool order)
 {
     auto& b = dispatchBase();
     const printing::layouts::SalesPrintContext context = dispatchContext(b.db, order);
     kit::db::Transaction tr(b.db);
     printing::PrintWorkTables tables(tr, kDispatchUser);
     const QVector<QVariantMap> items = fillForLayout(tr, tables, context, order);
-    std::vector<WorkRows> out;
-    out.push_back(workRowsOf(tr, QStringLiteral("X_AMBIENTE")));
-    out.push_back(workRowsOf(tr, QStringLiteral("X_MOVITEMP2")));
+    std::vector<benchfloor::WorkRows> out;
+    out.push_back(benchfloor::workRowsOf(tr, QStringLiteral("X_AMBIENTE"), kDispatchUser));
+    out.push_back(benchfloor::workRowsOf(tr, QStringLiteral("X_MOVITEMP2"), kDispatchUser));
     if (order)
-        out.push_back(workRowsOf(tr, QStringLiteral("X_PARCETEMP")));
+        out.push_back(benchfloor::workRowsOf(tr, QStringLiteral("X_PARCETEMP"), kDispatchUser));
     tables.buildProducts(items);
     tr.commit();
-    out.push_back(workRowsOf(tr, QStringLiteral("X_MOVITEMP1")));
-    out.push_back(workRowsOf(tr, QStringLiteral("X_AMBIENTE")));
+    out.push_back(benchfloor::workRowsOf(tr, QStringLiteral("X_MOVITEMP1"), kDispatchUser));
+    out.push_back(benchfloor::workRowsOf(tr, QStringLiteral("X_AMBIENTE"), kDispatchUser));
     tr.commit();
     return out;
-}
-
-// The floor's database part: the same rows written with one prepared
-// statement a table (the user's old rows deleted first), all in one
-// transaction.
-void writeWorkRowsFloor(kit::db::Database& db, const std::vector<WorkRows>& tables)
-{
-    kit::db::Transaction tr(db);
-    for (const WorkRows& w : tables) {
-        kit::db::execute(tr, QStringLiteral("delete from %1 where USUARIO = :u").arg(w.table),
-                         {{QStringLiteral("u"), kFloorUser}});
-        QStringList params;
-        for (int i = 0; i < w.columns.size(); ++i)
-            params << QStringLiteral(":c%1").arg(i);
-        kit::db::Query insert(
-            tr, QStringLiteral("insert into %1 (COD1, USUARIO, %2) values (gen_id(GEN_%1_ID, 1), :u, %3)")
-                    .arg(w.table, w.columns.join(QStringLiteral(", ")), params.join(QStringLiteral(", "))));
-        for (const QVariantList& r : w.rows) {
-            insert.bind(QStringLiteral("u"), kFloorUser);
-            for (int i = 0; i < r.size(); ++i)
-                insert.bind(QStringLiteral("c%1").arg(i), r[i]);
-            insert.exec();
-        }
-    }
-    tr.commit();
 }
 
 // The floor: the work rows the print must leave (written as above), and
@@ -355,7 +302,7 @@ template <class Layout>
 void BM_QPainterFloor(benchmark::State& st, bool order)
 {
     const kit::report::Document doc = dispatchDocument<Layout>(order);
-    const std::vector<WorkRows> rows = printedWorkRows(order);
+    const std::vector<benchfloor::WorkRows> rows = printedWorkRows(order);
     int texts = 0;
     const benchfloor::FloorPages pages = benchfloor::floorPages(doc, &texts);
     QTemporaryDir dir;
@@ -365,18 +312,15 @@ void BM_QPainterFloor(benchmark::State& st, bool order)
     double rowsMs = 0, pdfMs = 0;
     for (auto _ : st) {
         clock.start();
-        writeWorkRowsFloor(b.db, rows);
+        benchfloor::writeWorkRowsFloor(b.db, rows, kFloorUser);
         rowsMs += double(clock.nsecsElapsed()) / 1e6;
         clock.start();
         benchfloor::drawFloor(path, doc, pages);
         pdfMs += double(clock.nsecsElapsed()) / 1e6;
     }
-    int written = 0;
-    for (const WorkRows& w : rows)
-        written += int(w.rows.size());
     st.counters["texts"] = texts;
     st.counters["pages"] = doc.pageCount();
-    st.counters["work_rows"] = written;
+    st.counters["work_rows"] = benchfloor::rowCount(rows);
     st.counters["rows_ms"] = rowsMs / double(st.iterations());
     st.counters["pdf_ms"] = pdfMs / double(st.iterations());
 }
@@ -397,7 +341,7 @@ void BM_PrintBesideFloor(benchmark::State& st, bool order)
     auto& b = dispatchBase();
     const printing::layouts::SalesPrintContext context = dispatchContext(b.db, order);
     const kit::report::Document doc = dispatchDocument<Layout>(order);
-    const std::vector<WorkRows> rows = printedWorkRows(order);
+    const std::vector<benchfloor::WorkRows> rows = printedWorkRows(order);
     const benchfloor::FloorPages pages = benchfloor::floorPages(doc);
     QTemporaryDir dir;
     const QString ours = dir.filePath(QStringLiteral("impressao.pdf"));
@@ -410,7 +354,7 @@ void BM_PrintBesideFloor(benchmark::State& st, bool order)
         printThroughDispatch<Layout>(b.db, context, order, ours, &stages);
         oursMs += double(clock.nsecsElapsed()) / 1e6;
         clock.start();
-        writeWorkRowsFloor(floorBase().db, rows);
+        benchfloor::writeWorkRowsFloor(floorBase().db, rows, kFloorUser);
         floorRowsMs += double(clock.nsecsElapsed()) / 1e6;
         benchfloor::drawFloor(floor, doc, pages);
         floorMs += double(clock.nsecsElapsed()) / 1e6;
