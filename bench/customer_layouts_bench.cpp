@@ -394,8 +394,8 @@ void BM_VsnBesideFloor(benchmark::State& st)
 // The layout's pass taken apart, in turns: the whole pass of a new layout
 // (work rows, products, pictures, bands); the same layout's next pass (the
 // bands alone: rows and products are kept); and what the first pass reads,
-// as it reads it: the work rows, the products' rows with their pictures, the
-// pictures decoded at print size.
+// as it reads it, in one read: the work rows, the products' rows with their
+// pictures; then the pictures decoded at print size.
 void BM_VsnPassPieces(benchmark::State& st)
 {
     auto& b = vsnBase();
@@ -413,26 +413,29 @@ void BM_VsnPassPieces(benchmark::State& st)
         benchmark::DoNotOptimize(layout.generate());
         bandsMs += double(clock.nsecsElapsed()) / 1e6;
         clock.start();
-        QVector<QVariantMap> items;
-        {
-            kit::db::Transaction tr(b.db, kit::db::EndAction::Rollback);
-            using printing::layouts::userRows;
-            benchmark::DoNotOptimize(userRows(tr, QStringLiteral("X_AMBIENTE"), kVsnUser,
-                                              mi.roomsByName ? QStringLiteral("NOME, COD1") : QStringLiteral("COD1")));
-            items = userRows(tr, QStringLiteral("X_MOVITEMP2"), kVsnUser, QStringLiteral("AMBIENTE, COD1"));
-            benchmark::DoNotOptimize(
-                userRows(tr, QStringLiteral("X_HIST_AMBIENTE"), kVsnUser, QStringLiteral("AMBIENTE, CODIGO")));
-            benchmark::DoNotOptimize(
-                userRows(tr, QStringLiteral("X_PARCETEMP"), kVsnUser, QStringLiteral("PARCELA, COD1")));
-        }
-        rowsMs += double(clock.nsecsElapsed()) / 1e6;
-        clock.start();
-        QList<qint64> codes;
-        for (const QVariantMap& i : std::as_const(items))
-            codes << i.value(QStringLiteral("COD_PRODUTO")).toString().trimmed().toLongLong();
         QVector<QVariantMap> products;
         {
             kit::db::Transaction tr(b.db, kit::db::EndAction::Rollback);
+            const kit::db::Transaction::ReadTogether reading(tr);
+            using printing::layouts::userRows;
+            benchmark::DoNotOptimize(userRows(tr, QStringLiteral("X_AMBIENTE"), kVsnUser,
+                                              mi.roomsByName ? QStringLiteral("NOME, COD1") : QStringLiteral("COD1"),
+                                              QStringLiteral("COD1, NOME")));
+            const QVector<QVariantMap> items =
+                userRows(tr, QStringLiteral("X_MOVITEMP2"), kVsnUser, QStringLiteral("AMBIENTE, COD1"),
+                         QStringLiteral("COD1, COD2, AMBIENTE, USUARIO, COD_PRODUTO, DESCRICAO, DESCRICAO1, QTDE, "
+                                        "QTDE_M2, COMPRIMENTO, LARGURA, PRECO_UNIT, TOTAL_VISTA, UM, UN, LINHA, "
+                                        "QTDE_E, QTDE_M2_E, COMPRIMENTO_E, LARGURA_E"));
+            benchmark::DoNotOptimize(userRows(tr, QStringLiteral("X_HIST_AMBIENTE"), kVsnUser,
+                                              QStringLiteral("AMBIENTE, CODIGO"), QStringLiteral("AMBIENTE, TEXTO")));
+            benchmark::DoNotOptimize(userRows(tr, QStringLiteral("X_PARCETEMP"), kVsnUser,
+                                              QStringLiteral("PARCELA, COD1"),
+                                              QStringLiteral("PARCELA, VENCIMENTO, VALOR, FPGTO")));
+            rowsMs += double(clock.nsecsElapsed()) / 1e6;
+            clock.start();
+            QList<qint64> codes;
+            for (const QVariantMap& i : items)
+                codes << i.value(QStringLiteral("COD_PRODUTO")).toString().trimmed().toLongLong();
             products = kit::report::queryRowsByKeys(
                 tr, QStringLiteral("select CODIGO, DESCRICAO, LINHA, IMAGEM from PRODUTOS where CODIGO in (%1)"), codes,
                 50);
@@ -453,6 +456,46 @@ void BM_VsnPassPieces(benchmark::State& st)
     st.counters["decode_ms"] = decodeMs / n;
 }
 
+// The work tables' part taken apart, statement group by group: the items
+// read from the sales form's table, the rooms, the old printed lines
+// deleted, the new ones written, the commit, the instalments and their
+// commit.
+void BM_VsnTablesPieces(benchmark::State& st)
+{
+    auto& b = vsnBase();
+    QElapsedTimer clock;
+    double itemsMs = 0, roomsMs = 0, clearMs = 0, linesMs = 0, commitMs = 0, instalmentsMs = 0;
+    const auto lap = [&clock](double& ms) {
+        ms += double(clock.nsecsElapsed()) / 1e6;
+        clock.start();
+    };
+    for (auto _ : st) {
+        clock.start();
+        kit::db::Transaction tr(b.db);
+        printing::PrintWorkTables tables(tr, kVsnUser);
+        const QVector<QVariantMap> items = tables.items();
+        lap(itemsMs);
+        tables.buildRooms(items);
+        lap(roomsMs);
+        tables.clearLines();
+        lap(clearMs);
+        tables.writeLines(printing::buildPrintedLines(items, {.model = 1}));
+        lap(linesMs);
+        tr.commit();
+        lap(commitMs);
+        tables.buildInstalments(kVsnOrder, kit::text::Money());
+        tr.commit();
+        lap(instalmentsMs);
+    }
+    const double n = double(st.iterations());
+    st.counters["items_ms"] = itemsMs / n;
+    st.counters["rooms_ms"] = roomsMs / n;
+    st.counters["clear_ms"] = clearMs / n;
+    st.counters["lines_ms"] = linesMs / n;
+    st.counters["commit_ms"] = commitMs / n;
+    st.counters["instalments_ms"] = instalmentsMs / n;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -466,6 +509,7 @@ int main(int argc, char** argv)
     benchmark::RegisterBenchmark("BM_VsnQPainterFloor", BM_VsnQPainterFloor)->Unit(ms)->MinTime(3);
     benchmark::RegisterBenchmark("BM_VsnBesideFloor", BM_VsnBesideFloor)->Unit(ms)->MinTime(4);
     benchmark::RegisterBenchmark("BM_VsnPassPieces", BM_VsnPassPieces)->Unit(ms)->MinTime(2);
+    benchmark::RegisterBenchmark("BM_VsnTablesPieces", BM_VsnTablesPieces)->Unit(ms)->MinTime(2);
     benchmark::RegisterBenchmark("BM_VsnPasses", BM_VsnPasses)->Unit(ms)->MinTime(2);
     benchmark::RegisterBenchmark("BM_VsnPdfOnly", BM_VsnPdfOnly)->Unit(ms)->MinTime(2);
     benchmark::Initialize(&argc, argv);
