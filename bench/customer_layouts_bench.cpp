@@ -395,7 +395,7 @@ void BM_VsnBesideFloor(benchmark::State& st)
 // (work rows, products, pictures, bands); the same layout's next pass (the
 // bands alone: rows and products are kept); and what the first pass reads,
 // as it reads it, in one read: the work rows, the products' rows with their
-// pictures; then the pictures decoded at print size.
+// pictures; then the pictures decoded at print size, side by side.
 void BM_VsnPassPieces(benchmark::State& st)
 {
     auto& b = vsnBase();
@@ -442,10 +442,11 @@ void BM_VsnPassPieces(benchmark::State& st)
         }
         blobsMs += double(clock.nsecsElapsed()) / 1e6;
         clock.start();
-        const QSizeF cell = layout.controlAs<kit::report::Image>(QStringLiteral("QRImage1"))->rect.size();
+        QList<QByteArray> photos;
         for (const QVariantMap& r : std::as_const(products))
-            benchmark::DoNotOptimize(
-                kit::report::pictureAtPrintSize(r.value(QStringLiteral("IMAGEM")).toByteArray(), cell));
+            photos << r.value(QStringLiteral("IMAGEM")).toByteArray();
+        benchmark::DoNotOptimize(kit::report::picturesAtPrintSize(
+            photos, layout.controlAs<kit::report::Image>(QStringLiteral("QRImage1"))->rect.size()));
         decodeMs += double(clock.nsecsElapsed()) / 1e6;
     }
     const double n = double(st.iterations());

@@ -260,13 +260,19 @@ QVector<QVariantMap> CustomerFrame::readProducts(kit::db::Transaction& tr, bool 
 
 void CustomerFrame::keepProducts(const QVector<QVariantMap>& rows, bool pictures)
 {
-    const QSizeF cell = pictures ? controlAs<Image>(QStringLiteral("QRImage1"))->rect.size() : QSizeF();
-    for (const QVariantMap& r : rows) {
-        Product p{SalesPrintContext::text(r, QStringLiteral("DESCRICAO")),
-                  SalesPrintContext::text(r, QStringLiteral("LINHA")), QImage()};
-        if (pictures)
-            p.picture = kit::report::pictureAtPrintSize(r.value(QStringLiteral("IMAGEM")).toByteArray(), cell);
-        products_.insert(r.value(QStringLiteral("CODIGO")).toLongLong(), p);
+    QVector<QImage> decoded;
+    if (pictures) {
+        QList<QByteArray> photos;
+        photos.reserve(rows.size());
+        for (const QVariantMap& r : rows)
+            photos << r.value(QStringLiteral("IMAGEM")).toByteArray();
+        decoded = picturesAtPrintSize(photos, controlAs<Image>(QStringLiteral("QRImage1"))->rect.size());
+    }
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        const QVariantMap& r = rows[i];
+        products_.insert(r.value(QStringLiteral("CODIGO")).toLongLong(),
+                         {SalesPrintContext::text(r, QStringLiteral("DESCRICAO")),
+                          SalesPrintContext::text(r, QStringLiteral("LINHA")), pictures ? decoded[i] : QImage()});
     }
 }
 
