@@ -24,6 +24,7 @@
 #include "kit/report/Units.h"
 #include "schema/Schema.h"
 
+#include "Laps.h"
 #include "PdfFloor.h"
 #include "WorkRowsFloor.h"
 
@@ -180,40 +181,35 @@ QVector<QVariantMap> fillForLayout(kit::db::Transaction& tr, printing::PrintWork
     return items;
 }
 
-struct VsnStages {
-    double tables = 0, passes = 0, pdf = 0, products = 0;
-};
-
 // "&Imprimir" for the order, in the dispatch's order: rooms, printed lines
 // and instalments committed, the layout (both passes) into a PDF, the
 // summary's product lines.
 kit::report::Document vsnThroughDispatch(kit::db::Database& db, const printing::layouts::SalesPrintContext& c,
-                                         const QString& pdf, VsnStages* stages = nullptr)
+                                         const QString& pdf, benchfloor::Laps* stages = nullptr)
 {
-    QElapsedTimer clock;
-    clock.start();
-    const auto lap = [&clock, stages](double VsnStages::*stage) {
+    if (stages)
+        stages->start();
+    const auto lap = [stages](const char* stage) {
         if (stages)
-            stages->*stage += double(clock.nsecsElapsed()) / 1e6;
-        clock.restart();
+            stages->lap(stage);
     };
     kit::db::Transaction tr(db);
     printing::PrintWorkTables tables(tr, kVsnUser);
     const QVector<QVariantMap> items = fillForLayout(tr, tables);
-    lap(&VsnStages::tables);
+    lap("tables");
     std::optional<kit::report::Document> doc;
     {
         // one pass: the layout prints no page count
         printing::layouts::TF_Impevenda_vsn layout(c);
         doc = kit::report::generateOrTell(layout);
-        lap(&VsnStages::passes);
+        lap("passes");
         if (!doc || !kit::report::savePdf(*doc, pdf))
             throw std::runtime_error("o PDF não foi gravado");
     }
-    lap(&VsnStages::pdf);
+    lap("pdf");
     tables.buildProducts(items);
     tr.commit();
-    lap(&VsnStages::products);
+    lap("products");
     return std::move(*doc);
 }
 
@@ -223,7 +219,7 @@ void BM_VsnThroughDispatch(benchmark::State& st)
     const printing::layouts::SalesPrintContext c = vsnContext(b.db);
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("pedido.pdf"));
-    VsnStages stages;
+    benchfloor::Laps stages;
     int pages = 0, pictures = 0;
     for (auto _ : st) {
         const kit::report::Document doc = vsnThroughDispatch(b.db, c, pdf, &stages);
@@ -232,14 +228,10 @@ void BM_VsnThroughDispatch(benchmark::State& st)
         for (const auto& p : doc.pages)
             pictures += int(p.itemsOfKind(kit::report::ItemKind::Image).size());
     }
-    const double n = double(st.iterations());
     st.counters["kB"] = double(QFileInfo(pdf).size()) / 1024.0;
     st.counters["pages"] = pages;
     st.counters["pictures"] = pictures;
-    st.counters["tables_ms"] = stages.tables / n;
-    st.counters["passes_ms"] = stages.passes / n;
-    st.counters["pdf_ms"] = stages.pdf / n;
-    st.counters["products_ms"] = stages.products / n;
+    stages.report(st);
 }
 
 kit::report::Document vsnDocument()
@@ -354,8 +346,7 @@ VsnFloorBase& vsnFloorBase()
 }
 
 // The print and its floor (the work rows written, the pictures decoded, the
-// pages drawn) in turns, iteration by iteration, so a slower minute of the
-// machine weighs on both alike: their times and the ratio.
+// pages drawn) in turns: their times, the ratio, the print's stages.
 void BM_VsnBesideFloor(benchmark::State& st)
 {
     auto& b = vsnBase();
@@ -366,29 +357,12 @@ void BM_VsnBesideFloor(benchmark::State& st)
     QTemporaryDir dir;
     const QString ours = dir.filePath(QStringLiteral("pedido.pdf"));
     const QString floorPdf = dir.filePath(QStringLiteral("piso.pdf"));
-    VsnStages stages;
-    QElapsedTimer clock;
-    double oursMs = 0, floorMs = 0, floorRowsMs = 0;
-    for (auto _ : st) {
-        clock.start();
-        vsnThroughDispatch(b.db, c, ours, &stages);
-        oursMs += double(clock.nsecsElapsed()) / 1e6;
-        clock.start();
-        benchfloor::writeWorkRowsFloor(floorDb, rows, kVsnFloorUser);
-        floorRowsMs += double(clock.nsecsElapsed()) / 1e6;
-        floor.draw(floorPdf);
-        floorMs += double(clock.nsecsElapsed()) / 1e6;
-    }
-    const double n = double(st.iterations());
-    st.counters["ours_ms"] = oursMs / n;
-    st.counters["floor_ms"] = floorMs / n;
-    st.counters["ratio"] = oursMs / floorMs;
-    st.counters["floor_rows_ms"] = floorRowsMs / n;
+    benchfloor::Laps stages;
+    benchfloor::besideFloor(
+        st, [&] { vsnThroughDispatch(b.db, c, ours, &stages); },
+        [&] { benchfloor::writeWorkRowsFloor(floorDb, rows, kVsnFloorUser); }, [&] { floor.draw(floorPdf); });
     st.counters["work_rows"] = benchfloor::rowCount(rows);
-    st.counters["tables_ms"] = stages.tables / n;
-    st.counters["passes_ms"] = stages.passes / n;
-    st.counters["pdf_ms"] = stages.pdf / n;
-    st.counters["products_ms"] = stages.products / n;
+    stages.report(st);
 }
 
 // The layout's pass taken apart, in turns: the whole pass of a new layout
@@ -402,17 +376,14 @@ void BM_VsnPassPieces(benchmark::State& st)
     const printing::layouts::SalesPrintContext c = vsnContext(b.db);
     vsnDocument();
     const auto& mi = printing::layouts::customer::info(printing::layouts::customer::Member::VsnOrder);
-    QElapsedTimer clock;
-    double passMs = 0, bandsMs = 0, rowsMs = 0, blobsMs = 0, decodeMs = 0;
+    benchfloor::Laps laps;
     for (auto _ : st) {
-        clock.start();
+        laps.start();
         printing::layouts::TF_Impevenda_vsn layout(c);
         benchmark::DoNotOptimize(layout.generate());
-        passMs += double(clock.nsecsElapsed()) / 1e6;
-        clock.start();
+        laps.lap("pass");
         benchmark::DoNotOptimize(layout.generate());
-        bandsMs += double(clock.nsecsElapsed()) / 1e6;
-        clock.start();
+        laps.lap("bands");
         QVector<QVariantMap> products;
         {
             kit::db::Transaction tr(b.db, kit::db::EndAction::Rollback);
@@ -431,8 +402,7 @@ void BM_VsnPassPieces(benchmark::State& st)
             benchmark::DoNotOptimize(userRows(tr, QStringLiteral("X_PARCETEMP"), kVsnUser,
                                               QStringLiteral("PARCELA, COD1"),
                                               QStringLiteral("PARCELA, VENCIMENTO, VALOR, FPGTO")));
-            rowsMs += double(clock.nsecsElapsed()) / 1e6;
-            clock.start();
+            laps.lap("rows");
             QList<qint64> codes;
             for (const QVariantMap& i : items)
                 codes << i.value(QStringLiteral("COD_PRODUTO")).toString().trimmed().toLongLong();
@@ -440,21 +410,15 @@ void BM_VsnPassPieces(benchmark::State& st)
                 tr, QStringLiteral("select CODIGO, DESCRICAO, LINHA, IMAGEM from PRODUTOS where CODIGO in (%1)"), codes,
                 50);
         }
-        blobsMs += double(clock.nsecsElapsed()) / 1e6;
-        clock.start();
+        laps.lap("blobs");
         QList<QByteArray> photos;
         for (const QVariantMap& r : std::as_const(products))
             photos << r.value(QStringLiteral("IMAGEM")).toByteArray();
         benchmark::DoNotOptimize(kit::report::picturesAtPrintSize(
             photos, layout.controlAs<kit::report::Image>(QStringLiteral("QRImage1"))->rect.size()));
-        decodeMs += double(clock.nsecsElapsed()) / 1e6;
+        laps.lap("decode");
     }
-    const double n = double(st.iterations());
-    st.counters["pass_ms"] = passMs / n;
-    st.counters["bands_ms"] = bandsMs / n;
-    st.counters["rows_ms"] = rowsMs / n;
-    st.counters["blobs_ms"] = blobsMs / n;
-    st.counters["decode_ms"] = decodeMs / n;
+    laps.report(st);
 }
 
 // The work tables' part taken apart, statement group by group: the items
@@ -464,37 +428,26 @@ void BM_VsnPassPieces(benchmark::State& st)
 void BM_VsnTablesPieces(benchmark::State& st)
 {
     auto& b = vsnBase();
-    QElapsedTimer clock;
-    double itemsMs = 0, roomsMs = 0, clearMs = 0, linesMs = 0, commitMs = 0, instalmentsMs = 0;
-    const auto lap = [&clock](double& ms) {
-        ms += double(clock.nsecsElapsed()) / 1e6;
-        clock.start();
-    };
+    benchfloor::Laps laps;
     for (auto _ : st) {
-        clock.start();
+        laps.start();
         kit::db::Transaction tr(b.db);
         printing::PrintWorkTables tables(tr, kVsnUser);
         const QVector<QVariantMap> items = tables.items();
-        lap(itemsMs);
+        laps.lap("items");
         tables.buildRooms(items);
-        lap(roomsMs);
+        laps.lap("rooms");
         tables.clearLines();
-        lap(clearMs);
+        laps.lap("clear");
         tables.writeLines(printing::buildPrintedLines(items, {.model = 1}));
-        lap(linesMs);
+        laps.lap("lines");
         tr.commit();
-        lap(commitMs);
+        laps.lap("commit");
         tables.buildInstalments(kVsnOrder, kit::text::Money());
         tr.commit();
-        lap(instalmentsMs);
+        laps.lap("instalments");
     }
-    const double n = double(st.iterations());
-    st.counters["items_ms"] = itemsMs / n;
-    st.counters["rooms_ms"] = roomsMs / n;
-    st.counters["clear_ms"] = clearMs / n;
-    st.counters["lines_ms"] = linesMs / n;
-    st.counters["commit_ms"] = commitMs / n;
-    st.counters["instalments_ms"] = instalmentsMs / n;
+    laps.report(st);
 }
 
 }  // namespace

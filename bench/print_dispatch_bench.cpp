@@ -26,6 +26,7 @@
 #include "kit/text/Format.h"
 #include "schema/Schema.h"
 
+#include "Laps.h"
 #include "PdfFloor.h"
 #include "WorkRowsFloor.h"
 
@@ -152,44 +153,38 @@ QVector<QVariantMap> fillForLayout(kit::db::Transaction& tr, printing::PrintWork
     return items;
 }
 
-// Milliseconds each stage of the print took, summed over the iterations.
-struct PrintStages {
-    double tables = 0, passes = 0, pdf = 0, products = 0;
-};
-
 // The print of "&Imprimir" for a budget of model 1 (TF_Impedido) or an order
 // (TF_Impevenda), in the dispatch's order: the work tables for the layout,
 // the main layout (both passes, as for "N de M") into a PDF, then the
 // summary's product lines. Returns the layout's pages.
 template <class Layout>
 kit::report::Document printThroughDispatch(kit::db::Database& db, const printing::layouts::SalesPrintContext& context,
-                                           bool order, const QString& pdf, PrintStages* stages = nullptr)
+                                           bool order, const QString& pdf, benchfloor::Laps* stages = nullptr)
 {
-    QElapsedTimer clock;
-    clock.start();
-    const auto lap = [&clock, stages](double PrintStages::*stage) {
+    if (stages)
+        stages->start();
+    const auto lap = [stages](const char* stage) {
         if (stages)
-            stages->*stage += double(clock.nsecsElapsed()) / 1e6;
-        clock.restart();
+            stages->lap(stage);
     };
     kit::db::Transaction tr(db);
     printing::PrintWorkTables tables(tr, kDispatchUser);
     const QVector<QVariantMap> items = fillForLayout(tr, tables, context, order);
-    lap(&PrintStages::tables);
+    lap("tables");
     std::optional<kit::report::Document> doc;
     {
         Layout layout(context);
         layout.twoPass = true;
         // what exportPdf does, keeping the pages
         doc = kit::report::generateOrTell(layout);
-        lap(&PrintStages::passes);
+        lap("passes");
         if (!doc || !kit::report::savePdf(*doc, pdf))
             throw std::runtime_error("o PDF não foi gravado");
     }
-    lap(&PrintStages::pdf);
+    lap("pdf");
     tables.buildProducts(items);
     tr.commit();
-    lap(&PrintStages::products);
+    lap("products");
     return std::move(*doc);
 }
 
@@ -200,17 +195,13 @@ void BM_PrintThroughDispatch(benchmark::State& st, bool order)
     const printing::layouts::SalesPrintContext context = dispatchContext(b.db, order);
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("impressao.pdf"));
-    PrintStages stages;
+    benchfloor::Laps stages;
     int pages = 0;
     for (auto _ : st)
         pages = printThroughDispatch<Layout>(b.db, context, order, pdf, &stages).pageCount();
-    const double n = double(st.iterations());
     st.counters["kB"] = double(QFileInfo(pdf).size()) / 1024.0;
     st.counters["pages"] = pages;
-    st.counters["tables_ms"] = stages.tables / n;
-    st.counters["passes_ms"] = stages.passes / n;
-    st.counters["pdf_ms"] = stages.pdf / n;
-    st.counters["products_ms"] = stages.products / n;
+    stages.report(st);
 }
 
 // The layout's pages once, as the print makes them.
@@ -308,21 +299,18 @@ void BM_QPainterFloor(benchmark::State& st, bool order)
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("piso.pdf"));
     auto& b = dispatchBase();
-    QElapsedTimer clock;
-    double rowsMs = 0, pdfMs = 0;
+    benchfloor::Laps laps;
     for (auto _ : st) {
-        clock.start();
+        laps.start();
         benchfloor::writeWorkRowsFloor(b.db, rows, kFloorUser);
-        rowsMs += double(clock.nsecsElapsed()) / 1e6;
-        clock.start();
+        laps.lap("rows");
         benchfloor::drawFloor(path, doc, pages);
-        pdfMs += double(clock.nsecsElapsed()) / 1e6;
+        laps.lap("pdf");
     }
     st.counters["texts"] = texts;
     st.counters["pages"] = doc.pageCount();
     st.counters["work_rows"] = benchfloor::rowCount(rows);
-    st.counters["rows_ms"] = rowsMs / double(st.iterations());
-    st.counters["pdf_ms"] = pdfMs / double(st.iterations());
+    laps.report(st);
 }
 
 // The floor's own database in the paired run: each side's deleted work rows
@@ -333,8 +321,7 @@ benchsetup::ScratchDatabase& floorBase()
     return b;
 }
 
-// The print and its floor in turns, iteration by iteration, so a slower
-// minute of the machine weighs on both alike: their times and the ratio.
+// The print and its floor in turns: their times, the ratio, the stages.
 template <class Layout>
 void BM_PrintBesideFloor(benchmark::State& st, bool order)
 {
@@ -346,28 +333,12 @@ void BM_PrintBesideFloor(benchmark::State& st, bool order)
     QTemporaryDir dir;
     const QString ours = dir.filePath(QStringLiteral("impressao.pdf"));
     const QString floor = dir.filePath(QStringLiteral("piso.pdf"));
-    PrintStages stages;
-    QElapsedTimer clock;
-    double oursMs = 0, floorMs = 0, floorRowsMs = 0;
-    for (auto _ : st) {
-        clock.start();
-        printThroughDispatch<Layout>(b.db, context, order, ours, &stages);
-        oursMs += double(clock.nsecsElapsed()) / 1e6;
-        clock.start();
-        benchfloor::writeWorkRowsFloor(floorBase().db, rows, kFloorUser);
-        floorRowsMs += double(clock.nsecsElapsed()) / 1e6;
-        benchfloor::drawFloor(floor, doc, pages);
-        floorMs += double(clock.nsecsElapsed()) / 1e6;
-    }
-    const double n = double(st.iterations());
-    st.counters["ours_ms"] = oursMs / n;
-    st.counters["floor_ms"] = floorMs / n;
-    st.counters["ratio"] = oursMs / floorMs;
-    st.counters["floor_rows_ms"] = floorRowsMs / n;
-    st.counters["tables_ms"] = stages.tables / n;
-    st.counters["passes_ms"] = stages.passes / n;
-    st.counters["pdf_ms"] = stages.pdf / n;
-    st.counters["products_ms"] = stages.products / n;
+    benchfloor::Laps stages;
+    benchfloor::besideFloor(
+        st, [&] { printThroughDispatch<Layout>(b.db, context, order, ours, &stages); },
+        [&] { benchfloor::writeWorkRowsFloor(floorBase().db, rows, kFloorUser); },
+        [&] { benchfloor::drawFloor(floor, doc, pages); });
+    stages.report(st);
 }
 
 }  // namespace
