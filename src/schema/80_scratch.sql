@@ -1498,6 +1498,7 @@ create table X_RELENTRE (
     constraint PK_X_RELENTRE primary key (CODIGO)
 );
 create generator GEN_X_RELENTRE_ID;
+create index X_RELENTRE_IDX1 on X_RELENTRE (CODUSU);
 
 -- Linhas do relatório de materiais vendidos.
 create table X_RELMATV (
@@ -1517,3 +1518,4 @@ create table X_RELMATV (
     constraint PK_X_RELMATV primary key (CODIGO)
 );
 create generator GEN_X_RELMATV_ID;
+create index X_RELMATV_IDX1 on X_RELMATV (CODUSU);

@@ -188,11 +188,12 @@ TEST_F(DatabaseCheck, KeyGeneratorsExistAndStandAtTheLargestKey)
 // another seat is writing in keeps its state until a later start.
 TEST_F(DatabaseCheck, WorkTablesGetTheirIndexOnTheUserAtStart)
 {
-    auto indexOnUser = [this](const char* table) {
+    auto indexOnUser = [this](const char* table, const char* column = "USUARIO") {
         return scalar(QStringLiteral("select trim(i.RDB$INDEX_NAME) from RDB$INDICES i "
                                      "join RDB$INDEX_SEGMENTS s on s.RDB$INDEX_NAME = i.RDB$INDEX_NAME "
-                                     "where i.RDB$RELATION_NAME = :t and s.RDB$FIELD_NAME = 'USUARIO'"),
-                      {{QStringLiteral("t"), QString::fromLatin1(table)}})
+                                     "where i.RDB$RELATION_NAME = :t and s.RDB$FIELD_NAME = :c"),
+                      {{QStringLiteral("t"), QString::fromLatin1(table)},
+                       {QStringLiteral("c"), QString::fromLatin1(column)}})
             .toString();
     };
     auto indexCount = [this] {
@@ -206,6 +207,7 @@ TEST_F(DatabaseCheck, WorkTablesGetTheirIndexOnTheUserAtStart)
     exec(QStringLiteral("drop index X_MOVPRAZO1_IDX8"));
     exec(QStringLiteral("drop index X_AMBIENTE1_IDX1"));
     exec(QStringLiteral("drop index X_CARTA_IDX4"));
+    exec(QStringLiteral("drop index X_RELMATV_IDX1"));  // its owner's column is CODUSU
     auto seat = openAnother();
     {
         kit::db::Transaction theirs(*seat);
@@ -213,6 +215,7 @@ TEST_F(DatabaseCheck, WorkTablesGetTheirIndexOnTheUserAtStart)
         check();
         EXPECT_EQ(indexOnUser("X_MOVPRAZO1"), QStringLiteral("X_MOVPRAZO1_IDX8"));
         EXPECT_EQ(indexOnUser("X_AMBIENTE1"), QStringLiteral("X_AMBIENTE1_IDX1"));
+        EXPECT_EQ(indexOnUser("X_RELMATV", "CODUSU"), QStringLiteral("X_RELMATV_IDX1"));
         EXPECT_EQ(indexOnUser("X_CARTA"), QString());
         theirs.commit();
     }

@@ -9,10 +9,12 @@ namespace shell {
 
 namespace {
 
-const QString kOwner = QStringLiteral("USUARIO");
+// The column that names the seat's user owning a work row: USUARIO, or
+// CODUSU in the two report tables that were made with that name.
+const QString kOwners[] = {QStringLiteral("USUARIO"), QStringLiteral("CODUSU")};
 
 // The work tables with the owner's column and no index that begins with it.
-QStringList tablesWithoutIndex(kit::db::Database& db)
+QStringList tablesWithoutIndex(kit::db::Database& db, const QString& owner)
 {
     kit::db::Transaction tr(db, kit::db::EndAction::Rollback);
     kit::db::Query q(tr, QStringLiteral("select trim(rf.RDB$RELATION_NAME) as N from RDB$RELATION_FIELDS rf "
@@ -25,7 +27,7 @@ QStringList tablesWithoutIndex(kit::db::Database& db)
                                         "where i.RDB$RELATION_NAME = rf.RDB$RELATION_NAME "
                                         "and s.RDB$FIELD_NAME = :coluna and s.RDB$FIELD_POSITION = 0 "
                                         "and coalesce(i.RDB$INDEX_INACTIVE, 0) = 0)"));
-    q.bind(QStringLiteral("coluna"), kOwner);
+    q.bind(QStringLiteral("coluna"), owner);
     QStringList tables;
     for (q.open(); !q.eof(); q.next())
         tables << q.field(QStringLiteral("N")).asString();
@@ -36,16 +38,18 @@ QStringList tablesWithoutIndex(kit::db::Database& db)
 
 QStringList keepWorkTableIndexes(kit::db::Database& db)
 {
-    const QStringList missing = tablesWithoutIndex(db);
-    if (missing.isEmpty())
-        return {};
-    const QMap<QString, QString> definitions = schema::singleColumnIndexes(kOwner);
     QStringList made;
-    for (const QString& table : missing) {
-        const QString definition = definitions.value(table);
-        // none for a table this program no longer makes
-        if (!definition.isEmpty() && changeSchemaUnlessInUse(db, {definition}))
-            made << table;
+    for (const QString& owner : kOwners) {
+        const QStringList missing = tablesWithoutIndex(db, owner);
+        if (missing.isEmpty())
+            continue;
+        const QMap<QString, QString> definitions = schema::singleColumnIndexes(owner);
+        for (const QString& table : missing) {
+            const QString definition = definitions.value(table);
+            // none for a table this program no longer makes
+            if (!definition.isEmpty() && changeSchemaUnlessInUse(db, {definition}))
+                made << table;
+        }
     }
     return made;
 }
