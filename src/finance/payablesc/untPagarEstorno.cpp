@@ -4,7 +4,6 @@
 
 #include "finance/ledger/OneAction.h"
 #include "finance/payablesc/PagarInfo.h"
-#include "kit/db/RowChanged.h"
 #include "kit/db/Transaction.h"
 #include "kit/ui/Actions.h"
 #include "kit/ui/EnterNavigation.h"
@@ -23,16 +22,9 @@ TfrmPagarEstorno::TfrmPagarEstorno(const registers::Context& ctx, int codigo, co
     setObjectName(QStringLiteral("frmPagarEstorno"));
     kit::ui::installEnterNavigation(this);
     ui->btnCancelar->setShortcut(QKeySequence(Qt::Key_Escape));
-    kit::db::Transaction tr(ctx.database());
-    const std::optional<payables::Title> t = payables::readTitle(tr, codigo, false);
-    if (!t)
-        throw kit::db::RowChangedError(kit::db::kRowDeletedText);
-    title_ = *t;
-    const QVariantMap row = payableRow(ctx.database(), codigo);
-    showPayable(*ui, row);
+    title_ = openPayable(*ui, ctx.database(), codigo);
     ui->txtDataBaixa->setText(title_.dtpag.isValid() ? kit::text::formatDate(title_.dtpag) : QString());
     ui->txtDataBaixa->setReadOnly(true);
-    fillAccounts(ctx.database(), ui->edtConta, title_.conta);
     ui->edtDataEstorno->setDate(today);
     ui->edtDataEstorno->setEnabled(!(ctx.granted(kDatasTravadasEstorno) && !ctx.master));
     kit::ui::onClicked(ui->btnEstornar, this, &TfrmPagarEstorno::btnEstornarClick);
