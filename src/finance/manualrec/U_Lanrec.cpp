@@ -132,13 +132,7 @@ void TF_Lanrec::Edit1Exit()
 
 void TF_Lanrec::SpeedButton1Click()
 {
-    const auto dlg = registers::runSearch(clientSearch(QStringLiteral("TF_Pesqclira")), ctx_, this);
-    if (!dlg->hasChoice())
-        return;
-    const QVariantMap row = dlg->chosenRow();
-    ui->Edit1->setText(row.value(QStringLiteral("CLI_NUMERO")).toString());
-    ui->Label3->setText(row.value(QStringLiteral("CLI_NOME")).toString());
-    ui->Edit1->setFocus();
+    pickClientInto(QStringLiteral("TF_Pesqclira"), ctx_, ui->Edit1, ui->Label3);
 }
 
 void TF_Lanrec::setBoxesEnabled(bool on)
