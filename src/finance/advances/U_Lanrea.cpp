@@ -45,7 +45,7 @@ TF_Lanrea::TF_Lanrea(QWidget* parent, const registers::Context& ctx)
     q.close();
     ui->MaskEdit1->setDate(QDate::currentDate());
     ui->MaskEdit2->setDate(QDate::currentDate());
-    if (ctx_.granted(134) && !ctx_.master)
+    if (ctx_.datesLocked())
         ui->MaskEdit1->setEnabled(false);
     kit::ui::installEnterNavigation(this);
 

@@ -40,8 +40,7 @@ TF_Lanrec::TF_Lanrec(QWidget* parent, const registers::Context& ctx)
 
     ui->MaskEdit1->setDate(QDate::currentDate());
     ui->MaskEdit2->setDate(QDate::currentDate());
-    // A user held to today's date who is no master never types the entry date.
-    if (ctx_.granted(134) && !ctx_.master)
+    if (ctx_.datesLocked())
         ui->MaskEdit1->setEnabled(false);
     kit::ui::installEnterNavigation(this);
 

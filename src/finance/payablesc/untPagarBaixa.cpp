@@ -15,9 +15,6 @@ namespace finance::payablesc {
 
 namespace {
 
-// Position 134 of LIBERA: the payment and reversal dates are locked unless
-// the user is a master.
-constexpr int kDatasTravadas = 134;
 const QString kMark = QStringLiteral("MARCA");
 
 }  // namespace
@@ -32,7 +29,7 @@ TfrmPagarBaixa::TfrmPagarBaixa(const registers::Context& ctx, int codigo, const 
 
     title_ = openPayable(*ui, ctx.database(), codigo);
     ui->edtDataPgto->setDate(title_.dtpag.isValid() ? title_.dtpag : today);
-    ui->edtDataPgto->setEnabled(!(ctx.granted(kDatasTravadas) && !ctx.master));
+    ui->edtDataPgto->setEnabled(!ctx.datesLocked());
     ui->edtValorPago->setMoney(title_.open());
     ui->edtValorDevido->setText(kit::text::formatFloat(QStringLiteral("##########,0.00"), title_.open()));
     ui->edtDataIni->setDate(today);

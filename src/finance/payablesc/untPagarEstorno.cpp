@@ -11,10 +11,6 @@
 
 namespace finance::payablesc {
 
-namespace {
-constexpr int kDatasTravadasEstorno = 134;
-}
-
 TfrmPagarEstorno::TfrmPagarEstorno(const registers::Context& ctx, int codigo, const QDate& today, QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Ui::TfrmPagarEstorno>()), ctx_(ctx)
 {
@@ -26,7 +22,7 @@ TfrmPagarEstorno::TfrmPagarEstorno(const registers::Context& ctx, int codigo, co
     ui->txtDataBaixa->setText(title_.dtpag.isValid() ? kit::text::formatDate(title_.dtpag) : QString());
     ui->txtDataBaixa->setReadOnly(true);
     ui->edtDataEstorno->setDate(today);
-    ui->edtDataEstorno->setEnabled(!(ctx.granted(kDatasTravadasEstorno) && !ctx.master));
+    ui->edtDataEstorno->setEnabled(!ctx.datesLocked());
     kit::ui::onClicked(ui->btnEstornar, this, &TfrmPagarEstorno::btnEstornarClick);
     kit::ui::onClicked(ui->btnCancelar, this, &TfrmPagarEstorno::btnCancelarClick);
     ui->edtConta->setFocus();
