@@ -48,16 +48,24 @@ QString managerRights()
     return libera;
 }
 
-void firmAndUser(kit::db::Transaction& tr)
+void firmAndUsers(kit::db::Transaction& tr)
 {
     kit::db::execute(tr, QStringLiteral("update EMPRESA set NOME1 = 'MARMORARIA PEDRA BELA', CIDADE = 'CAMPINAS', "
                                         "ESTADO = 'SP', ENDERECO = 'RUA DAS PEDRAS', NLOCAL = '120'"));
-    kit::db::execute(
-        tr,
-        QStringLiteral("insert into USUARIOS (CODIGO, NOME, SENHA_HASH, LIBERA, MASTER) "
-                       "values ('00001', 'GERENTE', :h, :l, 'S')"),
-        {{QStringLiteral("h"), shell::hashPassword(shell::normalisePassword(QString::fromLatin1(kShopPassword)))},
-         {QStringLiteral("l"), QString(198, QLatin1Char('S'))}});
+    // hashed by the program's own routine, as the user register stores them
+    kit::db::Query user(tr, QStringLiteral("insert into USUARIOS (CODIGO, NOME, SENHA_HASH, LIBERA, MASTER) "
+                                           "values (:c, :n, :h, :l, :m)"));
+    for (int n = 1; n <= kUsers; ++n) {
+        const bool manager = n == kUsers;
+        const QString password =
+            manager ? QString::fromLatin1(kShopPassword) : QStringLiteral("BALC%1").arg(n, 2, 10, QLatin1Char('0'));
+        user.bind(QStringLiteral("c"), QStringLiteral("%1").arg(n, 5, 10, QLatin1Char('0')))
+            .bind(QStringLiteral("n"), manager ? QStringLiteral("GERENTE") : QStringLiteral("BALCONISTA %1").arg(n))
+            .bind(QStringLiteral("h"), shell::hashPassword(shell::normalisePassword(password)))
+            .bind(QStringLiteral("l"), QString(198, QLatin1Char(manager ? 'S' : 'N')))
+            .bind(QStringLiteral("m"), manager ? QStringLiteral("S") : QStringLiteral("N"))
+            .exec();
+    }
 }
 
 void registers(kit::db::Transaction& tr)
@@ -186,7 +194,7 @@ void makeShopDatabase(const QString& path)
         kit::db::Database db;
         db.open(partial, QString());
         kit::db::Transaction tr(db);
-        firmAndUser(tr);
+        firmAndUsers(tr);
         registers(tr);
         documents(tr);
         bigOrder(tr);

@@ -3,9 +3,10 @@
 // cancelled ones, over two years), a receivable per order, payables, a
 // catalogue of 5,000 products, suppliers, employees, architects, and the
 // newest document an order of 100 items in five rooms with 13 instalments.
-// The user "GERENTE" (code 00001), a master, holds every right but the
-// restricting ones, the summary after login among them, and logs in with
-// kShopPassword.
+// Twenty users: nineteen clerks, each with a password of its own, and last by
+// code the manager "GERENTE" (kManagerCode), a master holding every right but
+// the restricting ones, the summary after login among them, who logs in with
+// kShopPassword: the login checks every other user's hash before his.
 #pragma once
 
 #include <QString>
@@ -18,6 +19,8 @@ inline constexpr int kDocuments = 100000;
 inline constexpr int kBigOrder = kDocuments + 1;
 inline constexpr int kBigOrderItems = 100;
 inline const char* const kShopPassword = "PEDRA1";
+inline constexpr int kUsers = 20;
+inline const char* const kManagerCode = "00020";
 
 // Makes the database at `path` from the schema and fills it (about a minute).
 // Made under another name first, so a run stopped half way leaves nothing

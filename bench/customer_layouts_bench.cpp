@@ -8,6 +8,7 @@
 // pages already made) show where the time goes.
 #include "printing/dispatch/PrintWorkTables.h"
 #include "printing/dispatch/PrintedLines.h"
+#include "printing/layouts/LayoutSkeleton.h"
 #include "printing/layouts/SalesPrintContext.h"
 #include "printing/layouts/customer/U_Impevenda_vsn.h"
 
@@ -17,11 +18,15 @@
 #include "kit/db/Transaction.h"
 #include "kit/report/Fonts.h"
 #include "kit/report/Preview.h"
+#include "kit/report/PrintPicture.h"
 #include "kit/report/Renderer.h"
+#include "kit/report/RowSource.h"
 #include "kit/report/Units.h"
 #include "schema/Schema.h"
 
+#include "Laps.h"
 #include "PdfFloor.h"
+#include "WorkRowsFloor.h"
 
 #include "BenchSetup.h"
 
@@ -85,14 +90,11 @@ struct VsnBase : benchsetup::ScratchDatabase {
                               {QStringLiteral("u"), user}});
     }
 
-    VsnBase() : ScratchDatabase(QStringLiteral("vsn.fdb"))
+    // The other seats' work rows, rooms, printed lines and plans included:
+    // they have printed too.
+    static void otherSeats(kit::db::Database& db)
     {
         kit::db::Transaction tr(db);
-        benchsetup::insertProducts(
-            tr, {kVsnProducts, QStringLiteral("GRANITO PRETO SAO GABRIEL %1"), [](int) { return QStringLiteral("1"); },
-                 [](int p) { return p <= kVsnPictured ? QVariant(vsnPhoto(p)) : QVariant(); }});
-        seatRows(tr, kVsnUser, kVsnItems);
-        // The other seats' work rows, rooms, printed lines and plans included.
         for (int s = 1; s <= kVsnOtherSeats; ++s) {
             const int user = kVsnUser + s;
             seatRows(tr, user, kVsnItems);
@@ -111,15 +113,25 @@ struct VsnBase : benchsetup::ScratchDatabase {
                                   {QStringLiteral("v"), QDate(2026, 1, 10).addMonths(i)},
                                   {QStringLiteral("u"), user}});
         }
-        benchsetup::insertOrderInstalments(tr, kVsnOrder);
         tr.commit();
-        // The other seats have printed too.
         for (int s = 1; s <= kVsnOtherSeats; ++s) {
             printing::PrintWorkTables tables(tr, kVsnUser + s);
             tables.clearLines();
             tables.writeLines(printing::buildPrintedLines(tables.items(), {}));
             tr.commit();
         }
+    }
+
+    VsnBase() : ScratchDatabase(QStringLiteral("vsn.fdb"))
+    {
+        kit::db::Transaction tr(db);
+        benchsetup::insertProducts(
+            tr, {kVsnProducts, QStringLiteral("GRANITO PRETO SAO GABRIEL %1"), [](int) { return QStringLiteral("1"); },
+                 [](int p) { return p <= kVsnPictured ? QVariant(vsnPhoto(p)) : QVariant(); }});
+        seatRows(tr, kVsnUser, kVsnItems);
+        benchsetup::insertOrderInstalments(tr, kVsnOrder);
+        tr.commit();
+        otherSeats(db);
     }
 };
 
@@ -155,25 +167,10 @@ printing::layouts::SalesPrintContext vsnContext(kit::db::Database& db)
     return c;
 }
 
-struct VsnStages {
-    double tables = 0, passes = 0, pdf = 0, products = 0;
-};
-
-// "&Imprimir" for the order, in the dispatch's order: rooms, printed lines
-// and instalments committed, the layout (both passes) into a PDF, the
-// summary's product lines.
-kit::report::Document vsnThroughDispatch(kit::db::Database& db, const printing::layouts::SalesPrintContext& c,
-                                         const QString& pdf, VsnStages* stages = nullptr)
+// The dispatch's first part: rooms, printed lines and instalments
+// committed; the items returned.
+QVector<QVariantMap> fillForLayout(kit::db::Transaction& tr, printing::PrintWorkTables& tables)
 {
-    QElapsedTimer clock;
-    clock.start();
-    const auto lap = [&clock, stages](double VsnStages::*stage) {
-        if (stages)
-            stages->*stage += double(clock.nsecsElapsed()) / 1e6;
-        clock.restart();
-    };
-    kit::db::Transaction tr(db);
-    printing::PrintWorkTables tables(tr, kVsnUser);
     const QVector<QVariantMap> items = tables.items();
     tables.buildRooms(items);
     tables.clearLines();
@@ -181,20 +178,38 @@ kit::report::Document vsnThroughDispatch(kit::db::Database& db, const printing::
     tr.commit();
     tables.buildInstalments(kVsnOrder, kit::text::Money());
     tr.commit();
-    lap(&VsnStages::tables);
+    return items;
+}
+
+// "&Imprimir" for the order, in the dispatch's order: rooms, printed lines
+// and instalments committed, the layout (both passes) into a PDF, the
+// summary's product lines.
+kit::report::Document vsnThroughDispatch(kit::db::Database& db, const printing::layouts::SalesPrintContext& c,
+                                         const QString& pdf, benchfloor::Laps* stages = nullptr)
+{
+    if (stages)
+        stages->start();
+    const auto lap = [stages](const char* stage) {
+        if (stages)
+            stages->lap(stage);
+    };
+    kit::db::Transaction tr(db);
+    printing::PrintWorkTables tables(tr, kVsnUser);
+    const QVector<QVariantMap> items = fillForLayout(tr, tables);
+    lap("tables");
     std::optional<kit::report::Document> doc;
     {
         // one pass: the layout prints no page count
         printing::layouts::TF_Impevenda_vsn layout(c);
         doc = kit::report::generateOrTell(layout);
-        lap(&VsnStages::passes);
+        lap("passes");
         if (!doc || !kit::report::savePdf(*doc, pdf))
             throw std::runtime_error("o PDF não foi gravado");
     }
-    lap(&VsnStages::pdf);
+    lap("pdf");
     tables.buildProducts(items);
     tr.commit();
-    lap(&VsnStages::products);
+    lap("products");
     return std::move(*doc);
 }
 
@@ -204,7 +219,7 @@ void BM_VsnThroughDispatch(benchmark::State& st)
     const printing::layouts::SalesPrintContext c = vsnContext(b.db);
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("pedido.pdf"));
-    VsnStages stages;
+    benchfloor::Laps stages;
     int pages = 0, pictures = 0;
     for (auto _ : st) {
         const kit::report::Document doc = vsnThroughDispatch(b.db, c, pdf, &stages);
@@ -213,14 +228,10 @@ void BM_VsnThroughDispatch(benchmark::State& st)
         for (const auto& p : doc.pages)
             pictures += int(p.itemsOfKind(kit::report::ItemKind::Image).size());
     }
-    const double n = double(st.iterations());
     st.counters["kB"] = double(QFileInfo(pdf).size()) / 1024.0;
     st.counters["pages"] = pages;
     st.counters["pictures"] = pictures;
-    st.counters["tables_ms"] = stages.tables / n;
-    st.counters["passes_ms"] = stages.passes / n;
-    st.counters["pdf_ms"] = stages.pdf / n;
-    st.counters["products_ms"] = stages.products / n;
+    stages.report(st);
 }
 
 kit::report::Document vsnDocument()
@@ -250,34 +261,52 @@ void BM_VsnPdfOnly(benchmark::State& st)
         kit::report::savePdf(doc, pdf);
 }
 
-// The floor: every text the order prints and every product picture, the
-// pictures decoded from the register's JPEGs (once each, at the size they
-// print), drawn with QPainter into a PDF at the same places, in the same
-// fonts, on as many pages.
-void BM_VsnQPainterFloor(benchmark::State& st)
+// Every work row the print writes, in the order it writes them: the rooms,
+// the printed lines, the instalments, then the summary's product lines and
+// the kinds that replace the rooms.
+std::vector<benchfloor::WorkRows> vsnWorkRows()
 {
     auto& b = vsnBase();
-    const kit::report::Document doc = vsnDocument();
-    // The pictures as the register holds them.
-    QVector<QByteArray> photos;
+    kit::db::Transaction tr(b.db);
+    printing::PrintWorkTables tables(tr, kVsnUser);
+    const QVector<QVariantMap> items = fillForLayout(tr, tables);
+    std::vector<benchfloor::WorkRows> out;
+    for (const char* t : {"X_AMBIENTE", "X_MOVITEMP2", "X_PARCETEMP"})
+        out.push_back(benchfloor::workRowsOf(tr, QString::fromLatin1(t), kVsnUser));
+    tables.buildProducts(items);
+    tr.commit();
+    for (const char* t : {"X_MOVITEMP1", "X_AMBIENTE"})
+        out.push_back(benchfloor::workRowsOf(tr, QString::fromLatin1(t), kVsnUser));
+    return out;
+}
+
+// The floor's picture and text part: every text the order prints and every
+// product picture, the pictures decoded from the register's JPEGs (once
+// each, at the size they print), drawn with QPainter into a PDF at the same
+// places, in the same fonts, on as many pages.
+struct VsnFloor {
+    kit::report::Document doc = vsnDocument();
+    QVector<QByteArray> photos;  // as the register holds them
+    QSize printed;
+    int texts = 0, pictures = 0;
+    benchfloor::FloorPages pages = benchfloor::floorPages(doc, &texts, &pictures);
+
+    VsnFloor()
     {
-        kit::db::Transaction tr(b.db);
+        kit::db::Transaction tr(vsnBase().db);
         for (int p = 1; p <= kVsnPictured; ++p)
             photos << kit::db::scalar(tr, QStringLiteral("select IMAGEM from PRODUTOS where CODIGO = :c"),
                                       {{QStringLiteral("c"), p}})
                           .toByteArray();
+        for (const auto& page : doc.pages)
+            for (const auto* it : page.itemsOfKind(kit::report::ItemKind::Image))
+                printed = (it->rect.size() * 3).toSize();
     }
-    int texts = 0, pictures = 0;
-    const benchfloor::FloorPages pages = benchfloor::floorPages(doc, &texts, &pictures);
-    QSize printed;
-    for (const auto& page : doc.pages)
-        for (const auto* it : page.itemsOfKind(kit::report::ItemKind::Image))
-            printed = (it->rect.size() * 3).toSize();
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("piso.pdf"));
-    for (auto _ : st) {
+
+    void draw(const QString& path) const
+    {
         QVector<QImage> decoded;
-        for (const QByteArray& photo : std::as_const(photos)) {
+        for (const QByteArray& photo : photos) {
             QBuffer buffer;
             buffer.setData(photo);
             buffer.open(QIODevice::ReadOnly);
@@ -287,9 +316,138 @@ void BM_VsnQPainterFloor(benchmark::State& st)
         }
         benchfloor::drawFloor(path, doc, pages, decoded);
     }
-    st.counters["texts"] = texts;
-    st.counters["pictures"] = pictures;
-    st.counters["pages"] = doc.pageCount();
+};
+
+void BM_VsnQPainterFloor(benchmark::State& st)
+{
+    const VsnFloor floor;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("piso.pdf"));
+    for (auto _ : st)
+        floor.draw(path);
+    st.counters["texts"] = floor.texts;
+    st.counters["pictures"] = floor.pictures;
+    st.counters["pages"] = floor.doc.pageCount();
+}
+
+// The floor's own database, holding the other seats' rows as the print's
+// does: the floor writes as one more seat, and each side's deleted work rows
+// are swept by its own next statements, as when each runs alone.
+constexpr int kVsnFloorUser = kVsnUser + kVsnOtherSeats + 1;
+
+struct VsnFloorBase : benchsetup::ScratchDatabase {
+    VsnFloorBase() : ScratchDatabase(QStringLiteral("piso.fdb")) { VsnBase::otherSeats(db); }
+};
+
+VsnFloorBase& vsnFloorBase()
+{
+    static VsnFloorBase b;
+    return b;
+}
+
+// The print and its floor (the work rows written, the pictures decoded, the
+// pages drawn) in turns: their times, the ratio, the print's stages.
+void BM_VsnBesideFloor(benchmark::State& st)
+{
+    auto& b = vsnBase();
+    const printing::layouts::SalesPrintContext c = vsnContext(b.db);
+    const VsnFloor floor;
+    const std::vector<benchfloor::WorkRows> rows = vsnWorkRows();
+    auto& floorDb = vsnFloorBase().db;
+    QTemporaryDir dir;
+    const QString ours = dir.filePath(QStringLiteral("pedido.pdf"));
+    const QString floorPdf = dir.filePath(QStringLiteral("piso.pdf"));
+    benchfloor::Laps stages;
+    benchfloor::besideFloor(
+        st, [&] { vsnThroughDispatch(b.db, c, ours, &stages); },
+        [&] { benchfloor::writeWorkRowsFloor(floorDb, rows, kVsnFloorUser); }, [&] { floor.draw(floorPdf); });
+    st.counters["work_rows"] = benchfloor::rowCount(rows);
+    stages.report(st);
+}
+
+// The layout's pass taken apart, in turns: the whole pass of a new layout
+// (work rows, products, pictures, bands); the same layout's next pass (the
+// bands alone: rows and products are kept); and what the first pass reads,
+// as it reads it, in one read: the work rows, the products' rows with their
+// pictures; then the pictures decoded at print size, side by side.
+void BM_VsnPassPieces(benchmark::State& st)
+{
+    auto& b = vsnBase();
+    const printing::layouts::SalesPrintContext c = vsnContext(b.db);
+    vsnDocument();
+    const auto& mi = printing::layouts::customer::info(printing::layouts::customer::Member::VsnOrder);
+    benchfloor::Laps laps;
+    for (auto _ : st) {
+        laps.start();
+        printing::layouts::TF_Impevenda_vsn layout(c);
+        benchmark::DoNotOptimize(layout.generate());
+        laps.lap("pass");
+        benchmark::DoNotOptimize(layout.generate());
+        laps.lap("bands");
+        QVector<QVariantMap> products;
+        {
+            kit::db::Transaction tr(b.db, kit::db::EndAction::Rollback);
+            const kit::db::Transaction::ReadTogether reading(tr);
+            using printing::layouts::userRows;
+            benchmark::DoNotOptimize(userRows(tr, QStringLiteral("X_AMBIENTE"), kVsnUser,
+                                              mi.roomsByName ? QStringLiteral("NOME, COD1") : QStringLiteral("COD1"),
+                                              QStringLiteral("COD1, NOME")));
+            const QVector<QVariantMap> items =
+                userRows(tr, QStringLiteral("X_MOVITEMP2"), kVsnUser, QStringLiteral("AMBIENTE, COD1"),
+                         QStringLiteral("COD1, COD2, AMBIENTE, USUARIO, COD_PRODUTO, DESCRICAO, DESCRICAO1, QTDE, "
+                                        "QTDE_M2, COMPRIMENTO, LARGURA, PRECO_UNIT, TOTAL_VISTA, UM, UN, LINHA, "
+                                        "QTDE_E, QTDE_M2_E, COMPRIMENTO_E, LARGURA_E"));
+            benchmark::DoNotOptimize(userRows(tr, QStringLiteral("X_HIST_AMBIENTE"), kVsnUser,
+                                              QStringLiteral("AMBIENTE, CODIGO"), QStringLiteral("AMBIENTE, TEXTO")));
+            benchmark::DoNotOptimize(userRows(tr, QStringLiteral("X_PARCETEMP"), kVsnUser,
+                                              QStringLiteral("PARCELA, COD1"),
+                                              QStringLiteral("PARCELA, VENCIMENTO, VALOR, FPGTO")));
+            laps.lap("rows");
+            QList<qint64> codes;
+            for (const QVariantMap& i : items)
+                codes << i.value(QStringLiteral("COD_PRODUTO")).toString().trimmed().toLongLong();
+            products = kit::report::queryRowsByKeys(
+                tr, QStringLiteral("select CODIGO, DESCRICAO, LINHA, IMAGEM from PRODUTOS where CODIGO in (%1)"), codes,
+                50);
+        }
+        laps.lap("blobs");
+        QList<QByteArray> photos;
+        for (const QVariantMap& r : std::as_const(products))
+            photos << r.value(QStringLiteral("IMAGEM")).toByteArray();
+        benchmark::DoNotOptimize(kit::report::picturesAtPrintSize(
+            photos, layout.controlAs<kit::report::Image>(QStringLiteral("QRImage1"))->rect.size()));
+        laps.lap("decode");
+    }
+    laps.report(st);
+}
+
+// The work tables' part taken apart, statement group by group: the items
+// read from the sales form's table, the rooms, the old printed lines
+// deleted, the new ones written, the commit, the instalments and their
+// commit.
+void BM_VsnTablesPieces(benchmark::State& st)
+{
+    auto& b = vsnBase();
+    benchfloor::Laps laps;
+    for (auto _ : st) {
+        laps.start();
+        kit::db::Transaction tr(b.db);
+        printing::PrintWorkTables tables(tr, kVsnUser);
+        const QVector<QVariantMap> items = tables.items();
+        laps.lap("items");
+        tables.buildRooms(items);
+        laps.lap("rooms");
+        tables.clearLines();
+        laps.lap("clear");
+        tables.writeLines(printing::buildPrintedLines(items, {.model = 1}));
+        laps.lap("lines");
+        tr.commit();
+        laps.lap("commit");
+        tables.buildInstalments(kVsnOrder, kit::text::Money());
+        tr.commit();
+        laps.lap("instalments");
+    }
+    laps.report(st);
 }
 
 }  // namespace
@@ -303,6 +461,9 @@ int main(int argc, char** argv)
     const auto ms = benchmark::kMillisecond;
     benchmark::RegisterBenchmark("BM_VsnThroughDispatch", BM_VsnThroughDispatch)->Unit(ms)->MinTime(3);
     benchmark::RegisterBenchmark("BM_VsnQPainterFloor", BM_VsnQPainterFloor)->Unit(ms)->MinTime(3);
+    benchmark::RegisterBenchmark("BM_VsnBesideFloor", BM_VsnBesideFloor)->Unit(ms)->MinTime(4);
+    benchmark::RegisterBenchmark("BM_VsnPassPieces", BM_VsnPassPieces)->Unit(ms)->MinTime(2);
+    benchmark::RegisterBenchmark("BM_VsnTablesPieces", BM_VsnTablesPieces)->Unit(ms)->MinTime(2);
     benchmark::RegisterBenchmark("BM_VsnPasses", BM_VsnPasses)->Unit(ms)->MinTime(2);
     benchmark::RegisterBenchmark("BM_VsnPdfOnly", BM_VsnPdfOnly)->Unit(ms)->MinTime(2);
     benchmark::Initialize(&argc, argv);

@@ -26,7 +26,9 @@
 #include "kit/text/Format.h"
 #include "schema/Schema.h"
 
+#include "Laps.h"
 #include "PdfFloor.h"
+#include "WorkRowsFloor.h"
 
 #include "BenchSetup.h"
 
@@ -151,44 +153,38 @@ QVector<QVariantMap> fillForLayout(kit::db::Transaction& tr, printing::PrintWork
     return items;
 }
 
-// Milliseconds each stage of the print took, summed over the iterations.
-struct PrintStages {
-    double tables = 0, passes = 0, pdf = 0, products = 0;
-};
-
 // The print of "&Imprimir" for a budget of model 1 (TF_Impedido) or an order
 // (TF_Impevenda), in the dispatch's order: the work tables for the layout,
 // the main layout (both passes, as for "N de M") into a PDF, then the
 // summary's product lines. Returns the layout's pages.
 template <class Layout>
 kit::report::Document printThroughDispatch(kit::db::Database& db, const printing::layouts::SalesPrintContext& context,
-                                           bool order, const QString& pdf, PrintStages* stages = nullptr)
+                                           bool order, const QString& pdf, benchfloor::Laps* stages = nullptr)
 {
-    QElapsedTimer clock;
-    clock.start();
-    const auto lap = [&clock, stages](double PrintStages::*stage) {
+    if (stages)
+        stages->start();
+    const auto lap = [stages](const char* stage) {
         if (stages)
-            stages->*stage += double(clock.nsecsElapsed()) / 1e6;
-        clock.restart();
+            stages->lap(stage);
     };
     kit::db::Transaction tr(db);
     printing::PrintWorkTables tables(tr, kDispatchUser);
     const QVector<QVariantMap> items = fillForLayout(tr, tables, context, order);
-    lap(&PrintStages::tables);
+    lap("tables");
     std::optional<kit::report::Document> doc;
     {
         Layout layout(context);
         layout.twoPass = true;
         // what exportPdf does, keeping the pages
         doc = kit::report::generateOrTell(layout);
-        lap(&PrintStages::passes);
+        lap("passes");
         if (!doc || !kit::report::savePdf(*doc, pdf))
             throw std::runtime_error("o PDF não foi gravado");
     }
-    lap(&PrintStages::pdf);
+    lap("pdf");
     tables.buildProducts(items);
     tr.commit();
-    lap(&PrintStages::products);
+    lap("products");
     return std::move(*doc);
 }
 
@@ -199,17 +195,13 @@ void BM_PrintThroughDispatch(benchmark::State& st, bool order)
     const printing::layouts::SalesPrintContext context = dispatchContext(b.db, order);
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("impressao.pdf"));
-    PrintStages stages;
+    benchfloor::Laps stages;
     int pages = 0;
     for (auto _ : st)
         pages = printThroughDispatch<Layout>(b.db, context, order, pdf, &stages).pageCount();
-    const double n = double(st.iterations());
     st.counters["kB"] = double(QFileInfo(pdf).size()) / 1024.0;
     st.counters["pages"] = pages;
-    st.counters["tables_ms"] = stages.tables / n;
-    st.counters["passes_ms"] = stages.passes / n;
-    st.counters["pdf_ms"] = stages.pdf / n;
-    st.counters["products_ms"] = stages.products / n;
+    stages.report(st);
 }
 
 // The layout's pages once, as the print makes them.
@@ -270,81 +262,27 @@ void BM_LayoutPdfOnly(benchmark::State& st, bool order)
     st.counters["pages"] = doc.pageCount();
 }
 
-// The work rows a print leaves for its layouts, as they stand once written:
-// one table's rows of the user, key and user left out.
-struct WorkRows {
-    QString table;
-    QStringList columns;
-    QVector<QVariantList> rows;
-};
-
-WorkRows workRowsOf(kit::db::Transaction& tr, const QString& table)
-{
-    WorkRows w;
-    w.table = table;
-    const QVector<QVariantMap> rows =
-        kit::report::queryRows(tr, QStringLiteral("select * from %1 where USUARIO = :u order by COD1").arg(table),
-                               {{QStringLiteral("u"), kDispatchUser}});
-    if (rows.isEmpty())
-        return w;
-    for (auto it = rows.front().cbegin(); it != rows.front().cend(); ++it)
-        if (it.key() != QLatin1String("COD1") && it.key() != QLatin1String("USUARIO"))
-            w.columns << it.key();
-    for (const QVariantMap& r : rows) {
-        QVariantList values;
-        for (const QString& c : std::as_const(w.columns))
-            values << r.value(c);
-        w.rows << values;
-    }
-    return w;
-}
-
 // Every work row the print writes, in the order it writes them: the rooms,
 // the printed lines, an order's instalments, then the summary's product
 // lines and the kinds that replace the rooms.
-std::vector<WorkRows> printedWorkRows(bool order)
+std::vector<benchfloor::WorkRows> printedWorkRows(bool order)
 {
     auto& b = dispatchBase();
     const printing::layouts::SalesPrintContext context = dispatchContext(b.db, order);
     kit::db::Transaction tr(b.db);
     printing::PrintWorkTables tables(tr, kDispatchUser);
     const QVector<QVariantMap> items = fillForLayout(tr, tables, context, order);
-    std::vector<WorkRows> out;
-    out.push_back(workRowsOf(tr, QStringLiteral("X_AMBIENTE")));
-    out.push_back(workRowsOf(tr, QStringLiteral("X_MOVITEMP2")));
+    std::vector<benchfloor::WorkRows> out;
+    out.push_back(benchfloor::workRowsOf(tr, QStringLiteral("X_AMBIENTE"), kDispatchUser));
+    out.push_back(benchfloor::workRowsOf(tr, QStringLiteral("X_MOVITEMP2"), kDispatchUser));
     if (order)
-        out.push_back(workRowsOf(tr, QStringLiteral("X_PARCETEMP")));
+        out.push_back(benchfloor::workRowsOf(tr, QStringLiteral("X_PARCETEMP"), kDispatchUser));
     tables.buildProducts(items);
     tr.commit();
-    out.push_back(workRowsOf(tr, QStringLiteral("X_MOVITEMP1")));
-    out.push_back(workRowsOf(tr, QStringLiteral("X_AMBIENTE")));
+    out.push_back(benchfloor::workRowsOf(tr, QStringLiteral("X_MOVITEMP1"), kDispatchUser));
+    out.push_back(benchfloor::workRowsOf(tr, QStringLiteral("X_AMBIENTE"), kDispatchUser));
     tr.commit();
     return out;
-}
-
-// The floor's database part: the same rows written with one prepared
-// statement a table (the user's old rows deleted first), all in one
-// transaction.
-void writeWorkRowsFloor(kit::db::Database& db, const std::vector<WorkRows>& tables)
-{
-    kit::db::Transaction tr(db);
-    for (const WorkRows& w : tables) {
-        kit::db::execute(tr, QStringLiteral("delete from %1 where USUARIO = :u").arg(w.table),
-                         {{QStringLiteral("u"), kFloorUser}});
-        QStringList params;
-        for (int i = 0; i < w.columns.size(); ++i)
-            params << QStringLiteral(":c%1").arg(i);
-        kit::db::Query insert(
-            tr, QStringLiteral("insert into %1 (COD1, USUARIO, %2) values (gen_id(GEN_%1_ID, 1), :u, %3)")
-                    .arg(w.table, w.columns.join(QStringLiteral(", ")), params.join(QStringLiteral(", "))));
-        for (const QVariantList& r : w.rows) {
-            insert.bind(QStringLiteral("u"), kFloorUser);
-            for (int i = 0; i < r.size(); ++i)
-                insert.bind(QStringLiteral("c%1").arg(i), r[i]);
-            insert.exec();
-        }
-    }
-    tr.commit();
 }
 
 // The floor: the work rows the print must leave (written as above), and
@@ -355,30 +293,24 @@ template <class Layout>
 void BM_QPainterFloor(benchmark::State& st, bool order)
 {
     const kit::report::Document doc = dispatchDocument<Layout>(order);
-    const std::vector<WorkRows> rows = printedWorkRows(order);
+    const std::vector<benchfloor::WorkRows> rows = printedWorkRows(order);
     int texts = 0;
     const benchfloor::FloorPages pages = benchfloor::floorPages(doc, &texts);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("piso.pdf"));
     auto& b = dispatchBase();
-    QElapsedTimer clock;
-    double rowsMs = 0, pdfMs = 0;
+    benchfloor::Laps laps;
     for (auto _ : st) {
-        clock.start();
-        writeWorkRowsFloor(b.db, rows);
-        rowsMs += double(clock.nsecsElapsed()) / 1e6;
-        clock.start();
+        laps.start();
+        benchfloor::writeWorkRowsFloor(b.db, rows, kFloorUser);
+        laps.lap("rows");
         benchfloor::drawFloor(path, doc, pages);
-        pdfMs += double(clock.nsecsElapsed()) / 1e6;
+        laps.lap("pdf");
     }
-    int written = 0;
-    for (const WorkRows& w : rows)
-        written += int(w.rows.size());
     st.counters["texts"] = texts;
     st.counters["pages"] = doc.pageCount();
-    st.counters["work_rows"] = written;
-    st.counters["rows_ms"] = rowsMs / double(st.iterations());
-    st.counters["pdf_ms"] = pdfMs / double(st.iterations());
+    st.counters["work_rows"] = benchfloor::rowCount(rows);
+    laps.report(st);
 }
 
 // The floor's own database in the paired run: each side's deleted work rows
@@ -389,41 +321,24 @@ benchsetup::ScratchDatabase& floorBase()
     return b;
 }
 
-// The print and its floor in turns, iteration by iteration, so a slower
-// minute of the machine weighs on both alike: their times and the ratio.
+// The print and its floor in turns: their times, the ratio, the stages.
 template <class Layout>
 void BM_PrintBesideFloor(benchmark::State& st, bool order)
 {
     auto& b = dispatchBase();
     const printing::layouts::SalesPrintContext context = dispatchContext(b.db, order);
     const kit::report::Document doc = dispatchDocument<Layout>(order);
-    const std::vector<WorkRows> rows = printedWorkRows(order);
+    const std::vector<benchfloor::WorkRows> rows = printedWorkRows(order);
     const benchfloor::FloorPages pages = benchfloor::floorPages(doc);
     QTemporaryDir dir;
     const QString ours = dir.filePath(QStringLiteral("impressao.pdf"));
     const QString floor = dir.filePath(QStringLiteral("piso.pdf"));
-    PrintStages stages;
-    QElapsedTimer clock;
-    double oursMs = 0, floorMs = 0, floorRowsMs = 0;
-    for (auto _ : st) {
-        clock.start();
-        printThroughDispatch<Layout>(b.db, context, order, ours, &stages);
-        oursMs += double(clock.nsecsElapsed()) / 1e6;
-        clock.start();
-        writeWorkRowsFloor(floorBase().db, rows);
-        floorRowsMs += double(clock.nsecsElapsed()) / 1e6;
-        benchfloor::drawFloor(floor, doc, pages);
-        floorMs += double(clock.nsecsElapsed()) / 1e6;
-    }
-    const double n = double(st.iterations());
-    st.counters["ours_ms"] = oursMs / n;
-    st.counters["floor_ms"] = floorMs / n;
-    st.counters["ratio"] = oursMs / floorMs;
-    st.counters["floor_rows_ms"] = floorRowsMs / n;
-    st.counters["tables_ms"] = stages.tables / n;
-    st.counters["passes_ms"] = stages.passes / n;
-    st.counters["pdf_ms"] = stages.pdf / n;
-    st.counters["products_ms"] = stages.products / n;
+    benchfloor::Laps stages;
+    benchfloor::besideFloor(
+        st, [&] { printThroughDispatch<Layout>(b.db, context, order, ours, &stages); },
+        [&] { benchfloor::writeWorkRowsFloor(floorBase().db, rows, kFloorUser); },
+        [&] { benchfloor::drawFloor(floor, doc, pages); });
+    stages.report(st);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The running program over a busy shop (bench/ShopDatabase.h): how long a
 // seat waits from the start to the login panel and from "Entrar" to the main
-// window (with the summary after login), and how much memory it holds with
+// window (with the summary after login, as the last of 20 users), and how much memory it holds with
 // the sales form open on an order of 100 items and after opening and closing
 // every form of the "Cadastro" menu ten times.
 //
@@ -220,8 +220,9 @@ void run(shell::TF_Abertura& w, DriverModals& modals)
     screenshot("login-panel", w);
     memoryLine("memory at the login panel");
 
-    // ---- login: "Entrar" with the summary after login. The login checks the
-    // typed password against each user's salted hash: one check's cost first.
+    // ---- login: "Entrar" with the summary after login, as the last of the
+    // users by code. The login checks the typed password against the users'
+    // salted hashes: one check's cost first, the floor of the whole.
     const QString typed = shell::normalisePassword(QString::fromLatin1(benchshop::kShopPassword));
     const QString hash = shell::hashPassword(typed);
     const auto passwordCheck = [&] {
@@ -247,10 +248,14 @@ void run(shell::TF_Abertura& w, DriverModals& modals)
     const double painted = double(login.nsecsElapsed()) / 1e6;
     stage("main window after login, painted");
     const double check = (checkBefore + passwordCheck()) / 2;
+    if (w.session().userCode() != QLatin1String(benchshop::kManagerCode))
+        qFatal("the login did not find the manager, the last user by code");
     std::printf(
-        "LOGIN: \"Entrar\" to the menu enabled %.1f ms, to the window painted %.1f ms (user %s); one "
-        "password check (median of 3, before and after) %.1f ms, the rest of the login %.1f ms\n",
-        loggedIn, painted, qPrintable(w.session().userName()), check, painted - check);
+        "LOGIN among %d users, the matching one last: \"Entrar\" to the menu enabled %.1f ms, to the window "
+        "painted %.1f ms (user %s %s); one password check (median of 3, before and after) %.1f ms; peak memory "
+        "(VmHWM) %.1f MB\n",
+        benchshop::kUsers, loggedIn, painted, qPrintable(w.session().userCode()), qPrintable(w.session().userName()),
+        check, memory().hwmMb);
     screenshot("main-window", w);
     memoryLine("memory after login");
 

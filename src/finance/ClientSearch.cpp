@@ -3,6 +3,9 @@
 #include "kit/db/Query.h"
 #include "kit/db/Transaction.h"
 
+#include <QLabel>
+#include <QLineEdit>
+
 namespace finance {
 
 registers::SearchSpec clientSearch(const QString& formName, bool withCpf)
@@ -16,6 +19,26 @@ registers::SearchSpec clientSearch(const QString& formName, bool withCpf)
         QStringLiteral("CLI_NOME"), QStringLiteral("Select * from clientes Order By CLI_NOME"), columns);
     spec.keyField = QStringLiteral("CLI_NUMERO");
     return spec;
+}
+
+std::optional<QVariantMap> pickClient(const QString& formName, const registers::Context& ctx, QWidget* parent,
+                                      bool withCpf)
+{
+    const auto dlg = registers::runSearch(clientSearch(formName, withCpf), ctx, parent);
+    if (!dlg->hasChoice())
+        return std::nullopt;
+    return dlg->chosenRow();
+}
+
+bool pickClientInto(const QString& formName, const registers::Context& ctx, QLineEdit* code, QLabel* name)
+{
+    const std::optional<QVariantMap> row = pickClient(formName, ctx, code->window());
+    if (!row)
+        return false;
+    code->setText(row->value(QStringLiteral("CLI_NUMERO")).toString());
+    name->setText(row->value(QStringLiteral("CLI_NOME")).toString());
+    code->setFocus();
+    return true;
 }
 
 std::optional<TypedClient> clientByTypedCode(kit::db::Transaction& tr, const QString& typed)

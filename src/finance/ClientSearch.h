@@ -7,6 +7,10 @@
 
 #include <optional>
 
+class QLabel;
+class QLineEdit;
+class QWidget;
+
 namespace kit::db {
 class Transaction;
 }
@@ -15,6 +19,14 @@ namespace finance {
 
 // `withCpf`: a third column "CPF/CNPJ".
 registers::SearchSpec clientSearch(const QString& formName, bool withCpf = false);
+
+// The search run from a form's client button: the chosen client's row, none
+// when the search closes without a choice.
+std::optional<QVariantMap> pickClient(const QString& formName, const registers::Context& ctx, QWidget* parent,
+                                      bool withCpf = false);
+// The same for a client box: the code typed in `code`, the name shown in
+// `name`, the focus back on the box; false when none was chosen.
+bool pickClientInto(const QString& formName, const registers::Context& ctx, QLineEdit* code, QLabel* name);
 
 // The client whose code was typed in a client box (CLI_NUMERO and CLI_NOME);
 // none when the text is not a number or no client has that code. The forms

@@ -1,4 +1,5 @@
 -- Tabelas de trabalho por usuário (X_): cada linha pertence ao usuário cujo código está em USUARIO.
+-- Cada uma tem um índice em USUARIO: a leitura e a limpeza das linhas de um usuário não percorrem as dos outros.
 
 -- Ambientes do documento para as impressões.
 create table X_AMBIENTE (
@@ -16,11 +17,13 @@ create table X_AMBIENTE (
     constraint PK_X_AMBIENTE primary key (COD1)
 );
 create generator GEN_X_AMBIENTE_ID;
+create index X_AMBIENTE_IDX1 on X_AMBIENTE (USUARIO);
 
 -- Ambientes das impressões de O.S.
 create table X_AMBIENTE1 (
     USUARIO  integer
 );
+create index X_AMBIENTE1_IDX1 on X_AMBIENTE1 (USUARIO);
 
 -- Ambientes do pedido para a relação de entrega.
 create table X_AMBIENTE2 (
@@ -41,11 +44,13 @@ begin
     new.COD1 = gen_id(GEN_X_AMBIENTE2_ID, 1);
 end^
 set term ; ^
+create index X_AMBIENTE2_IDX1 on X_AMBIENTE2 (USUARIO);
 
 -- Trabalho por usuário (limpo no login e na saída).
 create table X_AMX_ENTRADA (
     USUARIO  integer
 );
+create index X_AMX_ENTRADA_IDX1 on X_AMX_ENTRADA (USUARIO);
 
 -- Itens da compra/entrada em edição.
 create table X_AMX_ENTRADA1 (
@@ -74,6 +79,7 @@ create table X_AMX_ENTRADA1 (
     constraint PK_X_AMX_ENTRADA1 primary key (CODIGO)
 );
 create generator GEN_X_AMX_ENTRADA1_ID;
+create index X_AMX_ENTRADA1_IDX1 on X_AMX_ENTRADA1 (USUARIO);
 
 -- Etiquetas de mala direta; também cabeçalhos de conta do relatório de pagar.
 create table X_CARTA (
@@ -98,6 +104,7 @@ create table X_CARTA (
 create generator GEN_X_CARTA_ID;
 create index X_CARTA_IDX1 on X_CARTA (CODCLI);
 create index X_CARTA_IDX3 on X_CARTA (NOME);
+create index X_CARTA_IDX4 on X_CARTA (USUARIO);
 
 -- Linhas do relatório de contas a pagar por conta.
 create table X_CARTA1 (
@@ -120,6 +127,7 @@ create table X_CARTA1 (
     constraint PK_X_CARTA1 primary key (COD)
 );
 create generator GEN_X_CARTA1_ID;
+create index X_CARTA1_IDX1 on X_CARTA1 (USUARIO);
 
 -- Cheques do recebimento em andamento.
 create table X_CHEQUES (
@@ -148,11 +156,13 @@ create table X_CHEQUES (
     constraint PK_X_CHEQUES primary key (CODIGO)
 );
 create generator GEN_X_CHEQUES_ID;
+create index X_CHEQUES_IDX1 on X_CHEQUES (USUARIO);
 
 -- Trabalho por usuário (limpo no login e na saída).
 create table X_CONTHRTEMP (
     USUARIO  integer
 );
+create index X_CONTHRTEMP_IDX1 on X_CONTHRTEMP (USUARIO);
 
 -- Créditos e débitos do fluxo de caixa.
 create table X_CREDEB (
@@ -169,6 +179,7 @@ create table X_CREDEB (
     constraint PK_X_CREDEB primary key (CODIGO)
 );
 create generator GEN_X_CREDEB_ID;
+create index X_CREDEB_IDX1 on X_CREDEB (USUARIO);
 
 -- Linhas do demonstrativo de resultado (DRE).
 create table X_DEMORESUL (
@@ -186,6 +197,7 @@ create table X_DEMORESUL (
     constraint PK_X_DEMORESUL primary key (CODIGO)
 );
 create generator GEN_X_DEMORESUL_ID;
+create index X_DEMORESUL_IDX1 on X_DEMORESUL (USUARIO);
 
 -- Peças para o desenho de uma O.S.
 create table X_DOS (
@@ -206,6 +218,7 @@ create table X_DOS (
     constraint PK_X_DOS primary key (COD1)
 );
 create generator GEN_X_DOS_ID;
+create index X_DOS_IDX1 on X_DOS (USUARIO);
 
 -- Importação de planilha de preços: cada conexão (cada estação) vê só as suas linhas.
 -- LINHA: a linha da planilha, para que uma recusa cite a linha que o usuário vê.
@@ -259,11 +272,13 @@ create generator GEN_X_EXCELS_ID;
 create table X_FICPROTEMP (
     USUARIO  integer
 );
+create index X_FICPROTEMP_IDX1 on X_FICPROTEMP (USUARIO);
 
 -- Trabalho por usuário (limpo no login e na saída).
 create table X_HISTEMP (
     USUARIO  integer
 );
+create index X_HISTEMP_IDX1 on X_HISTEMP (USUARIO);
 
 -- Textos por ambiente do documento em edição.
 create table X_HIST_AMBIENTE (
@@ -275,6 +290,7 @@ create table X_HIST_AMBIENTE (
     constraint PK_X_HIST_AMBIENTE primary key (CODIGO)
 );
 create generator GEN_X_HIST_AMBIENTE_ID;
+create index X_HIST_AMBIENTE_IDX1 on X_HIST_AMBIENTE (USUARIO);
 
 -- Lançamentos do extrato do caixa.
 create table X_LANCRE (
@@ -316,6 +332,7 @@ create table X_LANCRE (
     constraint PK_X_LANCRE primary key (CODIGO)
 );
 create generator GEN_X_LANCRE_ID;
+create index X_LANCRE_IDX1 on X_LANCRE (USUARIO);
 
 -- Despesas por mês para o gráfico.
 create table X_MESDEP (
@@ -326,6 +343,7 @@ create table X_MESDEP (
     constraint PK_X_MESDEP primary key (CODIGO)
 );
 create generator GEN_X_MESDEP_ID;
+create index X_MESDEP_IDX1 on X_MESDEP (USUARIO);
 
 -- Faturamento por mês para o gráfico.
 create table X_MESFAT (
@@ -336,6 +354,7 @@ create table X_MESFAT (
     constraint PK_X_MESFAT primary key (CODIGO)
 );
 create generator GEN_X_MESFAT_ID;
+create index X_MESFAT_IDX1 on X_MESFAT (USUARIO);
 
 -- Recebimentos por mês para o gráfico.
 create table X_MESREC (
@@ -346,6 +365,7 @@ create table X_MESREC (
     constraint PK_X_MESREC primary key (CODIGO)
 );
 create generator GEN_X_MESREC_ID;
+create index X_MESREC_IDX1 on X_MESREC (USUARIO);
 
 -- Resumo por mês para o gráfico.
 create table X_MESRES (
@@ -356,6 +376,7 @@ create table X_MESRES (
     constraint PK_X_MESRES primary key (CODIGO)
 );
 create generator GEN_X_MESRES_ID;
+create index X_MESRES_IDX1 on X_MESRES (USUARIO);
 
 -- Itens do módulo em edição.
 create table X_MODULO1 (
@@ -422,6 +443,7 @@ create table X_MODULO1 (
     constraint PK_X_MODULO1 primary key (COD1)
 );
 create generator GEN_X_MODULO1_ID;
+create index X_MODULO1_IDX1 on X_MODULO1 (USUARIO);
 
 -- Documentos listados na consulta, para exportação.
 create table X_MOVARQ (
@@ -443,6 +465,7 @@ create table X_MOVARQ (
     constraint PK_X_MOVARQ primary key (COD1)
 );
 create generator GEN_X_MOVARQ_ID;
+create index X_MOVARQ_IDX1 on X_MOVARQ (USUARIO);
 
 -- Comparativo orçado x produzido de uma O.S.
 create table X_MOVCOMPARA (
@@ -520,11 +543,13 @@ create table X_MOVCOMPARA (
     constraint PK_X_MOVCOMPARA primary key (COD1)
 );
 create generator GEN_X_MOVCOMPARA_ID;
+create index X_MOVCOMPARA_IDX1 on X_MOVCOMPARA (USUARIO);
 
 -- Trabalho por usuário (limpo no login e na saída).
 create table X_MOVCOMPRA (
     USUARIO  integer
 );
+create index X_MOVCOMPRA_IDX1 on X_MOVCOMPRA (USUARIO);
 
 -- Resumo por forma de pagamento do relatório de receber.
 create table X_MOVDESP1 (
@@ -588,21 +613,25 @@ begin
     new.COD1 = gen_id(GEN_X_MOVDESP1_ID, 1);
 end^
 set term ; ^
+create index X_MOVDESP1_IDX1 on X_MOVDESP1 (USUARIO);
 
 -- Trabalho por usuário (limpo no login e na saída).
 create table X_MOVDESP2 (
     USUARIO  integer
 );
+create index X_MOVDESP2_IDX1 on X_MOVDESP2 (USUARIO);
 
 -- Trabalho por usuário.
 create table X_MOVDESP3 (
     USUARIO  integer
 );
+create index X_MOVDESP3_IDX1 on X_MOVDESP3 (USUARIO);
 
 -- Trabalho por usuário (limpo no login e na saída).
 create table X_MOVDESP4 (
     USUARIO  integer
 );
+create index X_MOVDESP4_IDX1 on X_MOVDESP4 (USUARIO);
 
 -- Linhas do comparativo e do movimento do dia.
 create table X_MOVDIA (
@@ -634,6 +663,7 @@ create table X_MOVDIA (
     constraint PK_X_MOVDIA primary key (CODIGO)
 );
 create generator GEN_X_MOVDIA_ID;
+create index X_MOVDIA_IDX1 on X_MOVDIA (USUARIO);
 
 -- Cópia de ordens de serviço para impressão.
 create table X_MOVENTREGA (
@@ -699,6 +729,7 @@ create table X_MOVENTREGA (
     constraint PK_X_MOVENTREGA primary key (COD1)
 );
 create generator GEN_X_MOVENTREGA_ID;
+create index X_MOVENTREGA_IDX1 on X_MOVENTREGA (USUARIO);
 
 -- Itens de O.S. de um pedido (relação de entrega).
 create table X_MOVENTREGA1 (
@@ -713,6 +744,7 @@ create table X_MOVENTREGA1 (
     constraint PK_X_MOVENTREGA1 primary key (COD1)
 );
 create generator GEN_X_MOVENTREGA1_ID;
+create index X_MOVENTREGA1_IDX1 on X_MOVENTREGA1 (USUARIO);
 
 -- Itens de O.S. somados por produto; a chave vem do GEN_X_MOVENTREGA1_ID.
 create table X_MOVENTREGA2 (
@@ -728,6 +760,7 @@ create table X_MOVENTREGA2 (
     TOTAL_ICMS   numeric(9,2),
     constraint PK_X_MOVENTREGA2 primary key (COD1)
 );
+create index X_MOVENTREGA2_IDX1 on X_MOVENTREGA2 (USUARIO);
 
 -- Itens do documento em edição na tela de vendas.
 create table X_MOVITEMP (
@@ -809,6 +842,7 @@ create table X_MOVITEMP (
     constraint PK_X_MOVITEMP primary key (COD1)
 );
 create generator GEN_X_MOVITEMP_ID;
+create index X_MOVITEMP_IDX1 on X_MOVITEMP (USUARIO);
 
 -- Cópia dos itens para impressões e relatórios.
 create table X_MOVITEMP1 (
@@ -890,6 +924,7 @@ create table X_MOVITEMP1 (
     constraint PK_X_MOVITEMP1 primary key (COD1)
 );
 create generator GEN_X_MOVITEMP1_ID;
+create index X_MOVITEMP1_IDX1 on X_MOVITEMP1 (USUARIO);
 
 -- Cópia dos itens para impressões (etiquetas, conjuntos).
 create table X_MOVITEMP2 (
@@ -971,6 +1006,7 @@ create table X_MOVITEMP2 (
     constraint PK_X_MOVITEMP2 primary key (COD1)
 );
 create generator GEN_X_MOVITEMP2_ID;
+create index X_MOVITEMP2_IDX1 on X_MOVITEMP2 (USUARIO);
 
 -- Cópia dos itens para relatórios de vendas.
 create table X_MOVITEMP3 (
@@ -1035,6 +1071,7 @@ create table X_MOVITEMP3 (
     constraint PK_X_MOVITEMP3 primary key (COD1)
 );
 create generator GEN_X_MOVITEMP3_ID;
+create index X_MOVITEMP3_IDX1 on X_MOVITEMP3 (USUARIO);
 
 -- Itens entregues de um pedido (relação de entrega).
 create table X_MOVITEMP4 (
@@ -1048,6 +1085,7 @@ create table X_MOVITEMP4 (
     constraint PK_X_MOVITEMP4 primary key (COD1)
 );
 create generator GEN_X_MOVITEMP4_ID;
+create index X_MOVITEMP4_IDX1 on X_MOVITEMP4 (USUARIO);
 
 -- Linhas de relatórios de vendas e estatísticas.
 create table X_MOVPRAZO1 (
@@ -1108,6 +1146,7 @@ create index X_MOVPRAZO1_IDX4 on X_MOVPRAZO1 (CODCLI, N_VENDAS);
 create index X_MOVPRAZO1_IDX5 on X_MOVPRAZO1 (DESCRICAO);
 create index X_MOVPRAZO1_IDX6 on X_MOVPRAZO1 (LINHA);
 create descending index X_MOVPRAZO1_IDX7 on X_MOVPRAZO1 (TOTAL_VISTA);
+create index X_MOVPRAZO1_IDX8 on X_MOVPRAZO1 (USUARIO);
 
 -- Linhas de relatórios de vendas por cliente.
 create table X_MOVPRAZO2 (
@@ -1161,26 +1200,31 @@ create table X_MOVPRAZO2 (
     constraint PK_X_MOVPRAZO2 primary key (COD1)
 );
 create generator GEN_X_MOVPRAZO2_ID;
+create index X_MOVPRAZO2_IDX1 on X_MOVPRAZO2 (USUARIO);
 
 -- Trabalho por usuário (limpo no login e na saída).
 create table X_MOVPRAZO3 (
     USUARIO  integer
 );
+create index X_MOVPRAZO3_IDX1 on X_MOVPRAZO3 (USUARIO);
 
 -- Trabalho por usuário (limpo no login e na saída).
 create table X_MOVPRAZO4 (
     USUARIO  integer
 );
+create index X_MOVPRAZO4_IDX1 on X_MOVPRAZO4 (USUARIO);
 
 -- Trabalho por usuário (limpo no login e na saída).
 create table X_MOVPRAZO5 (
     USUARIO  integer
 );
+create index X_MOVPRAZO5_IDX1 on X_MOVPRAZO5 (USUARIO);
 
 -- Trabalho por usuário (limpo no login e na saída).
 create table X_MOVSERVTEMP (
     USUARIO  integer
 );
+create index X_MOVSERVTEMP_IDX1 on X_MOVSERVTEMP (USUARIO);
 
 -- Ficha de estoque: movimentos do produto.
 create table X_MOV_ESTOQUE1 (
@@ -1202,6 +1246,7 @@ create table X_MOV_ESTOQUE1 (
     constraint PK_X_MOV_ESTOQUE1 primary key (CODIGO)
 );
 create generator GEN_X_MOV_ESTOQUE1_ID;
+create index X_MOV_ESTOQUE1_IDX1 on X_MOV_ESTOQUE1 (USUARIO);
 
 -- Ficha de estoque: movimentos por cliente/fornecedor.
 create table X_MOV_ESTOQUE2 (
@@ -1221,11 +1266,13 @@ create table X_MOV_ESTOQUE2 (
     constraint PK_X_MOV_ESTOQUE2 primary key (CODIGO)
 );
 create generator GEN_X_MOV_ESTOQUE2_ID;
+create index X_MOV_ESTOQUE2_IDX1 on X_MOV_ESTOQUE2 (USUARIO);
 
 -- Trabalho por usuário (limpo no login e na saída).
 create table X_NFE_TMP (
     USUARIO  integer
 );
+create index X_NFE_TMP_IDX1 on X_NFE_TMP (USUARIO);
 
 -- Quantidade de medições por dia da agenda; a chave vem do GEN_X_MESDEP_ID.
 create table X_NMED (
@@ -1263,6 +1310,7 @@ create table X_NMED (
     USUARIO  integer,
     constraint PK_X_NMED primary key (CODIGO)
 );
+create index X_NMED_IDX1 on X_NMED (USUARIO);
 
 -- Linhas da prévia do orçamento.
 create table X_ORCAMENTO (
@@ -1282,6 +1330,7 @@ create table X_ORCAMENTO (
     constraint PK_X_ORCAMENTO primary key (COD1)
 );
 create generator GEN_X_ORCAMENTO_ID;
+create index X_ORCAMENTO_IDX1 on X_ORCAMENTO (USUARIO);
 
 -- Plano de pagamento do documento em edição.
 create table X_PARCETEMP (
@@ -1294,6 +1343,7 @@ create table X_PARCETEMP (
     constraint PK_X_PARCETEMP primary key (COD1)
 );
 create generator GEN_X_PARCETEMP_ID;
+create index X_PARCETEMP_IDX1 on X_PARCETEMP (USUARIO);
 
 -- Parecer financeiro do cliente.
 create table X_PAREC (
@@ -1312,6 +1362,7 @@ create table X_PAREC (
     constraint PK_X_PAREC primary key (CODIGO)
 );
 create generator GEN_X_PAREC_ID;
+create index X_PAREC_IDX1 on X_PAREC (USUARIO);
 
 -- Peças de chapa de um pedido.
 create table X_PECA (
@@ -1323,6 +1374,7 @@ create table X_PECA (
     constraint PK_X_PECA primary key (CODIGO)
 );
 create generator GEN_X_PECA_ID;
+create index X_PECA_IDX1 on X_PECA (USUARIO);
 
 -- Linhas do relatório de produção.
 create table X_PRODUCAO (
@@ -1340,6 +1392,7 @@ create table X_PRODUCAO (
     constraint PK_X_PRODUCAO primary key (CODIGO)
 );
 create generator GEN_X_PRODUCAO_ID;
+create index X_PRODUCAO_IDX1 on X_PRODUCAO (USUARIO);
 
 -- Quantidades por produto das impressões de clientes.
 create table X_QRT (
@@ -1351,6 +1404,7 @@ create table X_QRT (
     constraint PK_X_QRT primary key (COD1)
 );
 create generator GEN_X_QRT_ID;
+create index X_QRT_IDX1 on X_QRT (USUARIO);
 
 -- Parcelas de relatórios de contas a receber.
 create table X_RECTEMP (
@@ -1379,6 +1433,7 @@ create table X_RECTEMP (
     constraint PK_X_RECTEMP primary key (COD1)
 );
 create generator GEN_X_RECTEMP_ID;
+create index X_RECTEMP_IDX1 on X_RECTEMP (USUARIO);
 
 -- Linhas do relatório de contas a pagar.
 create table X_RELCTAP (
@@ -1394,6 +1449,7 @@ create table X_RELCTAP (
     constraint PK_X_RELCTAP primary key (CODIGO)
 );
 create generator GEN_X_RELCTAP_ID;
+create index X_RELCTAP_IDX1 on X_RELCTAP (USUARIO);
 
 -- Linhas do relatório de contas a receber.
 create table X_RELCTAR (
@@ -1424,6 +1480,7 @@ begin
     new.CODIGO = gen_id(GEN_X_RELCTAR_ID, 1);
 end^
 set term ; ^
+create index X_RELCTAR_IDX1 on X_RELCTAR (USUARIO);
 
 -- Relação de serviços a entregar.
 create table X_RELENTRE (
@@ -1441,6 +1498,7 @@ create table X_RELENTRE (
     constraint PK_X_RELENTRE primary key (CODIGO)
 );
 create generator GEN_X_RELENTRE_ID;
+create index X_RELENTRE_IDX1 on X_RELENTRE (CODUSU);
 
 -- Linhas do relatório de materiais vendidos.
 create table X_RELMATV (
@@ -1460,3 +1518,4 @@ create table X_RELMATV (
     constraint PK_X_RELMATV primary key (CODIGO)
 );
 create generator GEN_X_RELMATV_ID;
+create index X_RELMATV_IDX1 on X_RELMATV (CODUSU);

@@ -2,6 +2,7 @@
 // a new database.
 #pragma once
 
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -21,6 +22,10 @@ QString scriptText(const QString& name);
 // The statement of the scripts that creates `table` as this program makes it
 // (comments left out); empty when no script creates it.
 QString tableDefinition(const QString& table);
+
+// The statements of the scripts that create an index on `column` alone,
+// by the name of their table (upper case).
+QMap<QString, QString> singleColumnIndexes(const QString& column);
 
 // Creates a new database file at a local path or server location and applies
 // every script. Throws kit::db::DbError; a database whose scripts failed is

@@ -144,17 +144,16 @@ LoginOutcome Session::login(const QString& typed, const LoginSteps& steps)
     }
 
     progress(30);
-    QString code, name;
-    for (int row = 0; row < Qy_Abertura.recordCount() && code.isEmpty(); ++row) {
-        if (verifyPassword(Qy_Abertura.fieldAt(row, QStringLiteral("SENHA_HASH")).asString(), password)) {
-            code = Qy_Abertura.fieldAt(row, QStringLiteral("CODIGO")).asString();
-            name = Qy_Abertura.fieldAt(row, QStringLiteral("NOME")).asString();
-        }
-    }
-    if (code.isEmpty()) {
+    QStringList hashes;
+    for (int row = 0; row < Qy_Abertura.recordCount(); ++row)
+        hashes << Qy_Abertura.fieldAt(row, QStringLiteral("SENHA_HASH")).asString();
+    const int found = firstMatchingHash(hashes, password);
+    if (found < 0) {
         kit::ui::prompts().information(QStringLiteral("Usuario não localizado"));
         return LoginOutcome::NotFound;
     }
+    const QString code = Qy_Abertura.fieldAt(found, QStringLiteral("CODIGO")).asString();
+    const QString name = Qy_Abertura.fieldAt(found, QStringLiteral("NOME")).asString();
 
     try {
         openUser(Qy_Usuario, code);
@@ -208,6 +207,9 @@ LoginOutcome Session::login(const QString& typed, const LoginSteps& steps)
         }
         kit::ui::commitOrTell(contusu);  // the session record; the login goes on
         setState(SessionState::LoggedIn);
+        refreshHash(dm_.database(), hashes[found], password,
+                    QStringLiteral("update USUARIOS set SENHA_HASH = :h where CODIGO = :c and SENHA_HASH = :velho"),
+                    {{QStringLiteral("c"), code}});
     } catch (...) {
         // an error of a statement ends the login; what it had done is undone
         try {

@@ -4,6 +4,8 @@
 #include "kit/db/Numbers.h"
 #include "kit/db/Query.h"
 
+#include <QSet>
+
 namespace shell {
 
 namespace {
@@ -14,6 +16,18 @@ bool generatorExists(kit::db::Database& db, const QString& generator)
     return !kit::db::scalar(tr, QStringLiteral("select 1 from RDB$GENERATORS where RDB$GENERATOR_NAME = :g"),
                             {{QStringLiteral("g"), generator.toUpper()}})
                 .isNull();
+}
+
+// The generators the database has, in one read of the catalogue.
+QSet<QString> generatorNames(kit::db::Database& db)
+{
+    kit::db::Transaction tr(db, kit::db::EndAction::Rollback);
+    kit::db::Query q(tr, QStringLiteral("select trim(RDB$GENERATOR_NAME) as N from RDB$GENERATORS "
+                                        "where coalesce(RDB$SYSTEM_FLAG, 0) = 0"));
+    QSet<QString> names;
+    for (q.open(); !q.eof(); q.next())
+        names.insert(q.field(QStringLiteral("N")).asString());
+    return names;
 }
 
 void createGenerator(kit::db::Database& db, const QString& generator)
@@ -46,13 +60,17 @@ qint64 takeKey(kit::db::Transaction& tr, const TableKey& key)
 
 void keepTableKeysAbove(kit::db::Database& db)
 {
-    for (const TableKey& key : numberedTables()) {
-        if (!generatorExists(db, key.generator))
+    const QSet<QString> existing = generatorNames(db);
+    for (const TableKey& key : numberedTables())
+        if (!existing.contains(key.generator.toUpper()))
             createGenerator(db, key.generator);
-        kit::db::Transaction tr(db, kit::db::EndAction::Rollback);
+    // The generators stand at their tables' largest keys at every start but
+    // the first: each table's key index is read only above its generator.
+    kit::db::Transaction tr(db, kit::db::EndAction::Rollback);
+    const kit::db::Transaction::ReadTogether reading(tr);
+    for (const TableKey& key : numberedTables())
         kit::db::raiseGeneratorToTable(tr, key.generator, key.table, key.column);
-        tr.commit();
-    }
+    tr.commit();
 }
 
 }  // namespace shell

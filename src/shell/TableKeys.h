@@ -50,7 +50,8 @@ qint64 takeKey(kit::db::Transaction& tr, const TableKey& key);
 // At the start of the program: each generator exists (a database made by
 // an older program lacks the newer ones) and stands at the table's largest
 // key, so that no number of a deleted row is handed out again. Generators
-// are only ever raised. Each step commits by itself; throws kit::db::DbError.
+// are only ever raised. A missing generator is made in a transaction of its
+// own; throws kit::db::DbError.
 void keepTableKeysAbove(kit::db::Database& db);
 
 }  // namespace shell

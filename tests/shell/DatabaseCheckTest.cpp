@@ -4,6 +4,7 @@
 #include "shell/CallerCodes.h"
 #include "shell/check/DatabaseCheck.h"
 #include "shell/check/SupportMode.h"
+#include "shell/check/WorkTableIndexes.h"
 #include "support/DbFixture.h"
 #include "support/ScriptedPromptsGuard.h"
 
@@ -180,6 +181,52 @@ TEST_F(DatabaseCheck, KeyGeneratorsExistAndStandAtTheLargestKey)
     EXPECT_EQ(current("GEN_HISTORICO_ID"), 7);
     EXPECT_EQ(current("GEN_CLIENTES_ID"), 9);
     EXPECT_EQ(current("GEN_COMPRA_ID"), 40);
+}
+
+// A database of an older program: the work tables without their index on the
+// user's code. The start gives each the index the schema makes; a table
+// another seat is writing in keeps its state until a later start.
+TEST_F(DatabaseCheck, WorkTablesGetTheirIndexOnTheUserAtStart)
+{
+    auto indexOnUser = [this](const char* table, const char* column = "USUARIO") {
+        return scalar(QStringLiteral("select trim(i.RDB$INDEX_NAME) from RDB$INDICES i "
+                                     "join RDB$INDEX_SEGMENTS s on s.RDB$INDEX_NAME = i.RDB$INDEX_NAME "
+                                     "where i.RDB$RELATION_NAME = :t and s.RDB$FIELD_NAME = :c"),
+                      {{QStringLiteral("t"), QString::fromLatin1(table)},
+                       {QStringLiteral("c"), QString::fromLatin1(column)}})
+            .toString();
+    };
+    auto indexCount = [this] {
+        return scalar(QStringLiteral("select count(*) from RDB$INDICES where coalesce(RDB$SYSTEM_FLAG, 0) = 0"))
+            .toInt();
+    };
+    // A new database has them all: the start finds none to make.
+    EXPECT_TRUE(keepWorkTableIndexes(db()).isEmpty());
+    const int all = indexCount();
+
+    exec(QStringLiteral("drop index X_MOVPRAZO1_IDX8"));
+    exec(QStringLiteral("drop index X_AMBIENTE1_IDX1"));
+    exec(QStringLiteral("drop index X_CARTA_IDX4"));
+    exec(QStringLiteral("drop index X_RELMATV_IDX1"));  // its owner's column is CODUSU
+    auto seat = openAnother();
+    {
+        kit::db::Transaction theirs(*seat);
+        kit::db::execute(theirs, QStringLiteral("insert into X_CARTA (COD, USUARIO) values (1, 8)"));
+        check();
+        EXPECT_EQ(indexOnUser("X_MOVPRAZO1"), QStringLiteral("X_MOVPRAZO1_IDX8"));
+        EXPECT_EQ(indexOnUser("X_AMBIENTE1"), QStringLiteral("X_AMBIENTE1_IDX1"));
+        EXPECT_EQ(indexOnUser("X_RELMATV", "CODUSU"), QStringLiteral("X_RELMATV_IDX1"));
+        EXPECT_EQ(indexOnUser("X_CARTA"), QString());
+        theirs.commit();
+    }
+    check();
+    EXPECT_EQ(indexOnUser("X_CARTA"), QStringLiteral("X_CARTA_IDX4"));
+    EXPECT_EQ(indexCount(), all);
+
+    // The next start changes nothing.
+    EXPECT_TRUE(keepWorkTableIndexes(db()).isEmpty());
+    check();
+    EXPECT_EQ(indexCount(), all);
 }
 
 class SupportMode : public testsupport::DbTest {

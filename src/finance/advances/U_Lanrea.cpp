@@ -45,7 +45,7 @@ TF_Lanrea::TF_Lanrea(QWidget* parent, const registers::Context& ctx)
     q.close();
     ui->MaskEdit1->setDate(QDate::currentDate());
     ui->MaskEdit2->setDate(QDate::currentDate());
-    if (ctx_.granted(134) && !ctx_.master)
+    if (ctx_.datesLocked())
         ui->MaskEdit1->setEnabled(false);
     kit::ui::installEnterNavigation(this);
 
@@ -105,13 +105,7 @@ void TF_Lanrea::Edit1Exit()
 
 void TF_Lanrea::SpeedButton1Click()
 {
-    const auto dlg = registers::runSearch(clientSearch(QStringLiteral("TF_Pesqclira1")), ctx_, this);
-    if (!dlg->hasChoice())
-        return;
-    const QVariantMap row = dlg->chosenRow();
-    ui->Edit1->setText(row.value(QStringLiteral("CLI_NUMERO")).toString());
-    ui->Label5->setText(row.value(QStringLiteral("CLI_NOME")).toString());
-    ui->Edit1->setFocus();
+    pickClientInto(QStringLiteral("TF_Pesqclira1"), ctx_, ui->Edit1, ui->Label5);
 }
 
 void TF_Lanrea::setIncluding(bool on)

@@ -40,8 +40,7 @@ TF_Lanrec::TF_Lanrec(QWidget* parent, const registers::Context& ctx)
 
     ui->MaskEdit1->setDate(QDate::currentDate());
     ui->MaskEdit2->setDate(QDate::currentDate());
-    // A user held to today's date who is no master never types the entry date.
-    if (ctx_.granted(134) && !ctx_.master)
+    if (ctx_.datesLocked())
         ui->MaskEdit1->setEnabled(false);
     kit::ui::installEnterNavigation(this);
 
@@ -132,13 +131,7 @@ void TF_Lanrec::Edit1Exit()
 
 void TF_Lanrec::SpeedButton1Click()
 {
-    const auto dlg = registers::runSearch(clientSearch(QStringLiteral("TF_Pesqclira")), ctx_, this);
-    if (!dlg->hasChoice())
-        return;
-    const QVariantMap row = dlg->chosenRow();
-    ui->Edit1->setText(row.value(QStringLiteral("CLI_NUMERO")).toString());
-    ui->Label3->setText(row.value(QStringLiteral("CLI_NOME")).toString());
-    ui->Edit1->setFocus();
+    pickClientInto(QStringLiteral("TF_Pesqclira"), ctx_, ui->Edit1, ui->Label3);
 }
 
 void TF_Lanrec::setBoxesEnabled(bool on)

@@ -150,7 +150,7 @@ PayablesSettlementWindow::PayablesSettlementWindow(Window window, QWidget* paren
 
     // Opening.
     openAccounts();
-    if (ctx_.granted(134) && !ctx_.master)
+    if (ctx_.datesLocked())
         ui->MaskEdit3->setEnabled(false);
     const QDate today = QDate::currentDate();
     for (kit::ui::DateEdit* d : {ui->MaskEdit1, ui->MaskEdit2, ui->MaskEdit3, ui->MaskEdit5, ui->MaskEdit6})

@@ -32,6 +32,15 @@ QVariantMap payableRow(kit::db::Database& db, int codigo)
     return row;
 }
 
+payables::Title currentTitle(kit::db::Database& db, int codigo)
+{
+    kit::db::Transaction tr(db);
+    const std::optional<payables::Title> t = payables::readTitle(tr, codigo, false);
+    if (!t)
+        throw kit::db::RowChangedError(kit::db::kRowDeletedText);
+    return *t;
+}
+
 bool dateGiven(kit::ui::DateEdit* box, const QLabel* caption)
 {
     if (box->date().isValid())

@@ -21,6 +21,9 @@ namespace finance::payablesc {
 
 // The payable's row as stored (every column), for the boxes only.
 QVariantMap payableRow(kit::db::Database& db, int codigo);
+// The payable as it stands now; one another seat deleted meanwhile ends the
+// opening with "the record was deleted".
+payables::Title currentTitle(kit::db::Database& db, int codigo);
 // The accounts ("CONTA - DESCRI", CONTA as the item's data), `conta` chosen.
 void fillAccounts(kit::db::Database& db, QComboBox* box, const QString& conta);
 
@@ -53,6 +56,17 @@ void showPayable(Ui& ui, const QVariantMap& row)
         box->setText(value);
         box->setReadOnly(true);
     }
+}
+
+// The settlement and the reversal open alike: the payable read now, shown
+// in the read-only boxes, and its account chosen in the list of accounts.
+template <class Ui>
+payables::Title openPayable(Ui& ui, kit::db::Database& db, int codigo)
+{
+    payables::Title t = currentTitle(db, codigo);
+    showPayable(ui, payableRow(db, codigo));
+    fillAccounts(db, ui.edtConta, t.conta);
+    return t;
 }
 
 }  // namespace finance::payablesc

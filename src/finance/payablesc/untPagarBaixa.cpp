@@ -6,7 +6,6 @@
 #include "finance/ledger/OneAction.h"
 #include "finance/payablesc/PagarInfo.h"
 #include "kit/db/DataSetModel.h"
-#include "kit/db/RowChanged.h"
 #include "kit/ui/Actions.h"
 #include "kit/ui/CheckRules.h"
 #include "kit/ui/EnterNavigation.h"
@@ -16,9 +15,6 @@ namespace finance::payablesc {
 
 namespace {
 
-// Position 134 of LIBERA: the payment and reversal dates are locked unless
-// the user is a master.
-constexpr int kDatasTravadas = 134;
 const QString kMark = QStringLiteral("MARCA");
 
 }  // namespace
@@ -31,15 +27,9 @@ TfrmPagarBaixa::TfrmPagarBaixa(const registers::Context& ctx, int codigo, const 
     kit::ui::installEnterNavigation(this);
     ui->btnCancelar->setShortcut(QKeySequence(Qt::Key_Escape));
 
-    kit::db::Transaction tr(ctx.database());
-    const std::optional<payables::Title> t = payables::readTitle(tr, codigo, false);
-    if (!t)
-        throw kit::db::RowChangedError(kit::db::kRowDeletedText);
-    title_ = *t;
-    showPayable(*ui, payableRow(ctx.database(), codigo));
-    fillAccounts(ctx.database(), ui->edtConta, title_.conta);
+    title_ = openPayable(*ui, ctx.database(), codigo);
     ui->edtDataPgto->setDate(title_.dtpag.isValid() ? title_.dtpag : today);
-    ui->edtDataPgto->setEnabled(!(ctx.granted(kDatasTravadas) && !ctx.master));
+    ui->edtDataPgto->setEnabled(!ctx.datesLocked());
     ui->edtValorPago->setMoney(title_.open());
     ui->edtValorDevido->setText(kit::text::formatFloat(QStringLiteral("##########,0.00"), title_.open()));
     ui->edtDataIni->setDate(today);

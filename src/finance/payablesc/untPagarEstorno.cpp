@@ -4,17 +4,12 @@
 
 #include "finance/ledger/OneAction.h"
 #include "finance/payablesc/PagarInfo.h"
-#include "kit/db/RowChanged.h"
 #include "kit/db/Transaction.h"
 #include "kit/ui/Actions.h"
 #include "kit/ui/EnterNavigation.h"
 #include "kit/ui/Prompts.h"
 
 namespace finance::payablesc {
-
-namespace {
-constexpr int kDatasTravadasEstorno = 134;
-}
 
 TfrmPagarEstorno::TfrmPagarEstorno(const registers::Context& ctx, int codigo, const QDate& today, QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Ui::TfrmPagarEstorno>()), ctx_(ctx)
@@ -23,18 +18,11 @@ TfrmPagarEstorno::TfrmPagarEstorno(const registers::Context& ctx, int codigo, co
     setObjectName(QStringLiteral("frmPagarEstorno"));
     kit::ui::installEnterNavigation(this);
     ui->btnCancelar->setShortcut(QKeySequence(Qt::Key_Escape));
-    kit::db::Transaction tr(ctx.database());
-    const std::optional<payables::Title> t = payables::readTitle(tr, codigo, false);
-    if (!t)
-        throw kit::db::RowChangedError(kit::db::kRowDeletedText);
-    title_ = *t;
-    const QVariantMap row = payableRow(ctx.database(), codigo);
-    showPayable(*ui, row);
+    title_ = openPayable(*ui, ctx.database(), codigo);
     ui->txtDataBaixa->setText(title_.dtpag.isValid() ? kit::text::formatDate(title_.dtpag) : QString());
     ui->txtDataBaixa->setReadOnly(true);
-    fillAccounts(ctx.database(), ui->edtConta, title_.conta);
     ui->edtDataEstorno->setDate(today);
-    ui->edtDataEstorno->setEnabled(!(ctx.granted(kDatasTravadasEstorno) && !ctx.master));
+    ui->edtDataEstorno->setEnabled(!ctx.datesLocked());
     kit::ui::onClicked(ui->btnEstornar, this, &TfrmPagarEstorno::btnEstornarClick);
     kit::ui::onClicked(ui->btnCancelar, this, &TfrmPagarEstorno::btnCancelarClick);
     ui->edtConta->setFocus();

@@ -32,8 +32,7 @@ ManualPostingForm::ManualPostingForm(QDialog* form, PostingBoxes boxes, const re
     b_.conta->setCurrentIndex(-1);
     b_.chart->setCurrentIndex(-1);
     b_.date->setDate(QDate::currentDate());
-    // Rights position 134 keeps a user who is not a master to today.
-    if (ctx_.granted(134) && !ctx_.master)
+    if (ctx_.datesLocked())
         b_.date->setEnabled(false);
     b_.confirma->setEnabled(false);
     // "&Confirma" wakes when the account list is left.

@@ -101,7 +101,7 @@ void TF_Transfere::editing(bool on)
     ui->BitBtn1->setEnabled(!on);
     ui->BitBtn2->setEnabled(on);
     ui->BitBtn3->setEnabled(on);
-    const bool dateOpen = on && !(ctx_.granted(134) && !ctx_.master);
+    const bool dateOpen = on && !ctx_.datesLocked();
     ui->MaskEdit1->setEnabled(dateOpen);
     for (QWidget* w : std::initializer_list<QWidget*>{ui->Edit3, ui->Edit4, ui->RealEdit1})
         w->setEnabled(on);

@@ -72,10 +72,10 @@ void TF_Recibos::RealEdit1Exit()
 
 void TF_Recibos::SpeedButton1Click()
 {
-    const auto dlg = registers::runSearch(clientSearch(QStringLiteral("TF_Pesqclir"), true), ctx_, this);
-    if (!dlg->hasChoice())
+    const std::optional<QVariantMap> found = pickClient(QStringLiteral("TF_Pesqclir"), ctx_, this, true);
+    if (!found)
         return;
-    const QVariantMap row = dlg->chosenRow();
+    const QVariantMap& row = *found;
     ui->Edit1->setText(row.value(QStringLiteral("CLI_NUMERO")).toString());
     ui->Edit2->setText(row.value(QStringLiteral("CLI_NOME")).toString());
     ui->Label11->setText(row.value(QStringLiteral("CLI_CPF")).toString());

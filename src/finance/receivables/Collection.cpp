@@ -139,6 +139,17 @@ OrderSeller orderSeller(Transaction& tr, int order)
     return s;
 }
 
+namespace {
+
+// The credit journal's columns of a receipt of the instalment: its client,
+// and its order and seller as the order names them now.
+ledger::CreditJournal receiptCredit(const Instalment& i, const OrderSeller& seller)
+{
+    return {i.cCliente, i.cliente, seller.pedido, seller.codven, seller.vendedor};
+}
+
+}  // namespace
+
 Outcome Collection::settle(const SettlementEntry& e)
 {
     Money posted;
@@ -213,11 +224,7 @@ Outcome Collection::settle(const SettlementEntry& e)
             p.hist = p.hist1 = receiptHistory(i);
             p.copyHolder = true;
             p.journal = ledger::Journal::Credit;
-            p.credit.codfor = i.cCliente;
-            p.credit.nomfor = i.cliente;
-            p.credit.pedido = seller.pedido;
-            p.credit.codven = seller.codven;
-            p.credit.vendedor = seller.vendedor;
+            p.credit = receiptCredit(i, seller);
             ledger::post(tr, p);
         }
         posted = e.received;
@@ -275,11 +282,7 @@ Outcome Collection::reverse(int codigo, const QDate& date, const Money& amount, 
         // The credit journal keeps the reversal as a negative credit.
         p.journal = ledger::Journal::Credit;
         p.journalCredit = -amount;
-        p.credit.codfor = i.cCliente;
-        p.credit.nomfor = i.cliente;
-        p.credit.pedido = seller.pedido;
-        p.credit.codven = seller.codven;
-        p.credit.vendedor = seller.vendedor;
+        p.credit = receiptCredit(i, seller);
         ledger::post(tr, p);
 
         const bool whole = amount >= i.valorPg;
@@ -461,11 +464,7 @@ Outcome Collection::settleFromAdvance(const AdvanceUse& u)
         p.copyHolder = true;
         p.writeCashBook = false;
         p.journal = ledger::Journal::Credit;
-        p.credit.codfor = i.cCliente;
-        p.credit.nomfor = i.cliente;
-        p.credit.pedido = seller.pedido;
-        p.credit.codven = seller.codven;
-        p.credit.vendedor = seller.vendedor;
+        p.credit = receiptCredit(i, seller);
         p.guardCashDay = false;
         ledger::post(tr, p);
         done = i;

@@ -265,7 +265,7 @@ void TF_Recebimento::FormShow()
     }
 
     ui->MaskEdit1->setDate(QDate::currentDate());
-    if (ctx_.granted(134) && !ctx_.master)
+    if (ctx_.datesLocked())
         ui->MaskEdit1->setEnabled(false);
     if (ctx_.controle1On(16)) {
         ui->RealEdit7->hide();

@@ -96,9 +96,19 @@ bool raiseGenerator(Transaction& tr, const QString& generator, std::int64_t valu
     return true;
 }
 
+std::int64_t largestKeyAbove(Transaction& tr, const QString& generator, const QString& table, const QString& column)
+{
+    const std::int64_t current = generatorStep(tr, generator, 0);
+    const QVariant top = scalar(
+        tr,
+        QStringLiteral("select max(%1) from %2 where %1 > :g").arg(checkedIdentifier(column), checkedIdentifier(table)),
+        {{QStringLiteral("g"), QVariant::fromValue(qint64(current))}});
+    return top.isNull() ? current : top.toLongLong();
+}
+
 bool raiseGeneratorToTable(Transaction& tr, const QString& generator, const QString& table, const QString& column)
 {
-    return raiseGenerator(tr, generator, largestKey(tr, table, column));
+    return raiseGenerator(tr, generator, largestKeyAbove(tr, generator, table, column));
 }
 
 }  // namespace kit::db

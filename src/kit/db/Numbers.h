@@ -45,7 +45,14 @@ std::int64_t takeKeyAbove(Transaction& tr, const QString& generator, const QStri
 // down (another seat may hold the numbers above). True when it moved.
 bool raiseGenerator(Transaction& tr, const QString& generator, std::int64_t value);
 
-// Raises the generator to the largest `column` of `table`. True when it moved.
+// The largest `column` of `table` above the generator's current value, or
+// that value when no key stands above it. `column` is an integer key with an
+// index: when the generator stands where it belongs this reads no row at all,
+// however large the table.
+std::int64_t largestKeyAbove(Transaction& tr, const QString& generator, const QString& table, const QString& column);
+
+// Raises the generator to the largest `column` of `table` (an indexed integer
+// key, read as largestKeyAbove reads it). True when it moved.
 bool raiseGeneratorToTable(Transaction& tr, const QString& generator, const QString& table, const QString& column);
 
 }  // namespace kit::db

@@ -100,6 +100,19 @@ bool startsWithWrite(const QString& sql)
     return verbs.contains(sql.mid(i, j - i).toUpper());
 }
 
+// A cursor closed on the server; one the server no longer knows (its
+// attachment or transaction gone) is let go all the same.
+void closeResultSet(client::Ref<IResultSet>& rs)
+{
+    client::Status st;
+    try {
+        rs->close(&st);
+        rs.forget();
+    } catch (const FbException&) {
+        rs.reset();
+    }
+}
+
 }  // namespace
 
 bool isReadableType(unsigned sqlType)
@@ -259,13 +272,7 @@ void Statement::transactionGone() noexcept
     // still open is closed while its transaction lives; the uses the
     // statement held end with the transaction.
     if (rs_) {
-        client::Status st;
-        try {
-            rs_->close(&st);
-            rs_.forget();
-        } catch (const FbException&) {
-            rs_.reset();
-        }
+        closeResultSet(rs_);
         cursorLost_ = true;
     }
     cursorTra_ = nullptr;
@@ -537,15 +544,8 @@ bool Statement::fetch(RowStore& rows)
 void Statement::closeCursor()
 {
     cursorLost_ = false;
-    if (rs_) {
-        client::Status st;
-        try {
-            rs_->close(&st);
-            rs_.forget();
-        } catch (const FbException&) {
-            rs_.reset();
-        }
-    }
+    if (rs_)
+        closeResultSet(rs_);
     if (!tr_)
         return;
     tr_->cursorClosed(std::exchange(cursorToken_, 0));
@@ -618,6 +618,15 @@ void Statement::decodeInto(ITransaction* tra, const unsigned char* buf, Sink& ou
         }
         const unsigned char* p = buf + o.offset;
         auto scaled = [&](double raw) { return o.scale < 0 ? raw / std::pow(10.0, -o.scale) : raw; };
+        // A SMALLINT or INTEGER column: a whole number, or its value where it
+        // keeps decimals (NUMERIC, DECIMAL).
+        auto integer = [&](auto x) {
+            std::memcpy(&x, p, sizeof x);
+            if (o.scale)
+                out.real(i, scaled(x));
+            else
+                out.int32(i, x);
+        };
         switch (o.type) {
         case SQL_VARYING: {
             unsigned short len;
@@ -643,24 +652,8 @@ void Statement::decodeInto(ITransaction* tra, const unsigned char* buf, Sink& ou
             }
             break;
         }
-        case SQL_SHORT: {
-            short x;
-            std::memcpy(&x, p, sizeof x);
-            if (o.scale)
-                out.real(i, scaled(x));
-            else
-                out.int32(i, x);
-            break;
-        }
-        case SQL_LONG: {
-            ISC_LONG x;
-            std::memcpy(&x, p, sizeof x);
-            if (o.scale)
-                out.real(i, scaled(x));
-            else
-                out.int32(i, x);
-            break;
-        }
+        case SQL_SHORT: integer(short()); break;
+        case SQL_LONG: integer(ISC_LONG()); break;
         case SQL_INT64: {
             ISC_INT64 x;
             std::memcpy(&x, p, sizeof x);

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QList>
 #include <QSizeF>
 
 namespace kit::report {
@@ -13,5 +14,10 @@ namespace kit::report {
 // of its size, much faster, and the PDF carries no more than the paper
 // shows. A null image for no bytes, or bytes that are no picture.
 QImage pictureAtPrintSize(const QByteArray& bytes, QSizeF box);
+
+// The same for many photos printed in boxes of one size, in the order given:
+// decoded side by side on a few threads, as a print of many products spends
+// most of its first pass decoding them.
+QVector<QImage> picturesAtPrintSize(const QList<QByteArray>& photos, QSizeF box);
 
 }  // namespace kit::report

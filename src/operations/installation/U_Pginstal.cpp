@@ -76,8 +76,7 @@ TF_Pginstal::TF_Pginstal(QWidget* parent, const registers::Context& ctx)
     Qy_Comicolo->setSql(QStringLiteral("select * from COMICOLO order by DATA"));
     Qy_Comicolo->open();
     resetFields();
-    // Users held to today's date (right 134) cannot change it.
-    if (ctx_.granted(134) && !ctx_.master)
+    if (ctx_.datesLocked())
         MaskEdit1->setEnabled(false);
 
     kit::ui::onEvent(DBLookupComboBox1, &QComboBox::activated, this, [this] { installerChosen(); });

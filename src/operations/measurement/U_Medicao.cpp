@@ -419,26 +419,26 @@ void AgendaForm::BitBtn1Click()
         if (!checkLimit(LimitStage::Incluir))
             return;
     }
-    EvDBGrid3D1->setEnabled(false);
-    mode_ = QStringLiteral("1");
     clearFields();
     MaskEdit1->setDate(QDate::currentDate());
     if (!v_.limited)
         MaskEdit2->setDate({});
-    setFieldsEnabled(true);
-    BitBtn4->setEnabled(true);
-    BitBtn5->setEnabled(true);
-    for (QPushButton* b : {BitBtn1, BitBtn2, BitBtn3, BitBtn8})
-        b->setEnabled(false);
-    Edit1->setFocus();
+    startEntry(QStringLiteral("1"));
 }
 
 void AgendaForm::BitBtn3Click()
 {
     if (!currentCode())
         return;
+    startEntry(QStringLiteral("2"));
+}
+
+// "Incluir" ("1") and "Alterar" ("2") open the boxes alike: the list held
+// still, and only "Cancelar" and "Gravar" offered until one of them ends it.
+void AgendaForm::startEntry(const QString& mode)
+{
     EvDBGrid3D1->setEnabled(false);
-    mode_ = QStringLiteral("2");
+    mode_ = mode;
     setFieldsEnabled(true);
     BitBtn4->setEnabled(true);
     BitBtn5->setEnabled(true);

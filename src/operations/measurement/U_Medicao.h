@@ -118,6 +118,7 @@ private:
     void showBooking(bool withOrderAndArchitect, bool withMarketing = true);
     void clearFields();
     void setFieldsEnabled(bool on);
+    void startEntry(const QString& mode);
     void browseButtons();
     bool checkLimit(LimitStage stage);
     std::optional<QDate> dateOf(kit::ui::DateEdit* box);

@@ -18,6 +18,8 @@
 #include "shell/CallerCodes.h"
 #include "shell/FormRegistry.h"
 
+#include <functional>
+
 namespace operations::serviceorders {
 
 using kit::db::Transaction;
@@ -72,6 +74,38 @@ DeliveredSoFar deliveredSoFar(kit::db::Database& db, const QVariant& itemKey)
     if (q.eof())
         return {};
     return DeliveredSoFar{q.field(0).asDouble(), q.field(1).asDouble()};
+}
+
+// The item the grid stands on may be changed or removed: one delivered
+// already is refused ("Item entregue...").
+bool changeableItem(const kit::db::DataSet& items)
+{
+    if (items.isEmpty())
+        return false;
+    if (items.field(QStringLiteral("TIPO_ITEM")).asString().trimmed() == QLatin1String("E")) {
+        kit::ui::prompts().information(kItemEntregueEditor);
+        return false;
+    }
+    return true;
+}
+
+// One mark of the delivered-quantity panel on the row the grid stands on: a
+// refusal is shown and the row stays; else the row is written and the
+// panel's "Qtde", "Comp." and "Larg." are emptied.
+using MarkRule = std::function<std::optional<QString>(MarkRow&, const DeliveredSoFar&)>;
+void markCurrentRow(kit::db::DataSet& items, kit::db::Database& db, Ui::TF_Vendas_rm& ui, const MarkRule& rule)
+{
+    if (items.isEmpty())
+        return;
+    MarkRow r = markRowOf(items);
+    if (const auto refusal = rule(r, deliveredSoFar(db, items.value(QStringLiteral("ITEM_IND"))))) {
+        kit::ui::prompts().information(*refusal);
+        return;
+    }
+    writeMarkRow(items, r);
+    ui.RealEdit4->setValue(0);
+    ui.RealEdit6->setValue(0);
+    ui.RealEdit8->setValue(0);
 }
 
 }  // namespace
@@ -139,12 +173,8 @@ void TF_Vendas_rm::SpeedButton2Click()
 void TF_Vendas_rm::BitBtn15Click()
 {
     state.PrecoMLModo.clear();
-    if (tMovitemp.isEmpty())
+    if (!changeableItem(tMovitemp))
         return;
-    if (tMovitemp.field(QStringLiteral("TIPO_ITEM")).asString().trimmed() == QLatin1String("E")) {
-        kit::ui::prompts().information(kItemEntregueEditor);
-        return;
-    }
     fillBoxesFromRow();
     const bool raw = tMovitemp.field(QStringLiteral("LINHA")).asString().trimmed() == QLatin1String("1");
     ui->RealEdit1->setEnabled(true);
@@ -275,12 +305,8 @@ void TF_Vendas_rm::cmdNovoClick()
 void TF_Vendas_rm::cmdExcluirClick()
 {
     state.PrecoMLModo.clear();
-    if (tMovitemp.isEmpty())
+    if (!changeableItem(tMovitemp))
         return;
-    if (tMovitemp.field(QStringLiteral("TIPO_ITEM")).asString().trimmed() == QLatin1String("E")) {
-        kit::ui::prompts().information(kItemEntregueEditor);
-        return;
-    }
     tMovitemp.remove();
     ui->BitBtn2->setEnabled(true);
 }
@@ -556,35 +582,14 @@ void TF_Vendas_rm::DBGrid6CellClick()
 
 void TF_Vendas_rm::DBGrid6DblClick()
 {
-    if (tMovitemp.isEmpty())
-        return;
-    MarkRow r = markRowOf(tMovitemp);
-    if (const auto refusal =
-            toggleWhole(r, deliveredSoFar(ctx_.database(), tMovitemp.value(QStringLiteral("ITEM_IND"))))) {
-        kit::ui::prompts().information(*refusal);
-        return;
-    }
-    writeMarkRow(tMovitemp, r);
-    ui->RealEdit4->setValue(0);
-    ui->RealEdit6->setValue(0);
-    ui->RealEdit8->setValue(0);
+    markCurrentRow(tMovitemp, ctx_.database(), *ui, toggleWhole);
 }
 
 void TF_Vendas_rm::BitBtn14Click()
 {
-    if (tMovitemp.isEmpty())
-        return;
-    MarkRow r = markRowOf(tMovitemp);
-    if (const auto refusal =
-            markWithAmounts(r, ui->RealEdit4->value(), ui->RealEdit6->value(), ui->RealEdit8->value(),
-                            deliveredSoFar(ctx_.database(), tMovitemp.value(QStringLiteral("ITEM_IND"))))) {
-        kit::ui::prompts().information(*refusal);
-        return;
-    }
-    writeMarkRow(tMovitemp, r);
-    ui->RealEdit4->setValue(0);
-    ui->RealEdit6->setValue(0);
-    ui->RealEdit8->setValue(0);
+    markCurrentRow(tMovitemp, ctx_.database(), *ui, [this](MarkRow& r, const DeliveredSoFar& before) {
+        return markWithAmounts(r, ui->RealEdit4->value(), ui->RealEdit6->value(), ui->RealEdit8->value(), before);
+    });
 }
 
 void TF_Vendas_rm::BitBtn26Click()

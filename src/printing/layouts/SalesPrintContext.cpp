@@ -9,6 +9,7 @@
 
 #include "kit/db/Transaction.h"
 #include "kit/report/RowSource.h"
+#include "kit/text/Format.h"
 #include "kit/ui/RealEdit.h"
 
 #include <QAbstractButton>
@@ -90,6 +91,13 @@ double SalesPrintContext::number(const QVariantMap& row, const QString& field)
 {
     const QVariant v = row.value(field);
     return v.isNull() ? 0.0 : v.toDouble();
+}
+
+QString SalesPrintContext::validUntil() const
+{
+    const QDate data = header.value(QStringLiteral("DATA")).toDate();
+    return data.isValid() ? kit::text::formatDate(data.addDays(int(number(param, QStringLiteral("DIAS_ENTREGA")))))
+                          : QString();
 }
 
 SalesPrintContext SalesPrintContext::fromForm(sales::TF_Vendas& form)

@@ -110,6 +110,10 @@ struct SalesPrintContext {
     bool granted(int pos) const { return pos >= 1 && pos <= libera.size() && libera.at(pos - 1) == u'S'; }
     // A customer switch: the company's CNPJ is the literal.
     bool companyIs(const QString& cnpj) const;
+    // The document's validity: its date plus the parameter's DIAS_ENTREGA
+    // days; blank on a document not saved yet, which has no date to count
+    // from.
+    QString validUntil() const;
     // Text and numbers of the records (null reads as empty / 0).
     static QString text(const QVariantMap& row, const QString& field);
     static double number(const QVariantMap& row, const QString& field);

@@ -306,11 +306,7 @@ void TF_Impedido::QRBand1BeforePrint(Band&, bool&)
     lbTipo->caption = c_.RadioButton2 ? QStringLiteral("PEDIDO") : QStringLiteral("ORÇAMENTO");
     lbNumero->caption = QStringLiteral("Numero.: ") + c_.Edit1;
     lbTipo->enabled = lbNumero->enabled = !c_.CheckBox23;
-    const QDate data = c_.header.value(QStringLiteral("DATA")).toDate();
-    lbValidade->caption =
-        QStringLiteral("Validade..: ") +
-        (data.isValid() ? kit::text::formatDate(data.addDays(c_.param.value(QStringLiteral("DIAS_ENTREGA")).toInt()))
-                        : QString());
+    lbValidade->caption = QStringLiteral("Validade..: ") + c_.validUntil();
     lbData->caption = c_.MaskEdit1;
 }
 

@@ -360,33 +360,27 @@ namespace {
 
 void adjustIn(Transaction& tr, const Adjustment& a)
 {
-    const QString insert = QStringLiteral(
-        "insert into MOVESTOQUE (CODIGO, DATA, CODPRO, NOMPRO, HISTORICO, QTDE, IE, QTDE_F) values "
-        "(:k, :d, :p, :n, :h, :q, 'S', :f)");
-    if (a.available) {
-        const double diff = roundHalfUp(a.available->first - a.available->second, 4);
-        kit::db::execute(tr, insert,
+    // One movement a balance: the available one's difference in QTDE, the
+    // physical one's in QTDE_F.
+    const auto move = [&](const QVariant& qtde, const QVariant& qtdeF) {
+        kit::db::execute(tr,
+                         QStringLiteral("insert into MOVESTOQUE (CODIGO, DATA, CODPRO, NOMPRO, HISTORICO, QTDE, IE, "
+                                        "QTDE_F) values (:k, :d, :p, :n, :h, :q, 'S', :f)"),
                          {{"k", qint64(kit::db::nextValue(tr, QStringLiteral("GEN_MOVESTOQUE_ID")))},
                           {"d", a.data},
                           {"p", a.product},
                           {"n", a.nome.left(60)},
                           {"h", a.historico.left(60)},
-                          {"q", diff},
-                          {"f", QVariant()}});
+                          {"q", qtde},
+                          {"f", qtdeF}});
+    };
+    if (a.available) {
+        move(roundHalfUp(a.available->first - a.available->second, 4), QVariant());
         kit::db::execute(tr, QStringLiteral("update PRODUTOS set SALDO_M2 = :s where CODIGO = :p"),
                          {{"s", roundHalfUp(a.available->second, 2)}, {"p", a.product}});
     }
-    if (a.physical) {
-        const double diff = roundHalfUp(a.physical->first - a.physical->second, 4);
-        kit::db::execute(tr, insert,
-                         {{"k", qint64(kit::db::nextValue(tr, QStringLiteral("GEN_MOVESTOQUE_ID")))},
-                          {"d", a.data},
-                          {"p", a.product},
-                          {"n", a.nome.left(60)},
-                          {"h", a.historico.left(60)},
-                          {"q", QVariant()},
-                          {"f", diff}});
-    }
+    if (a.physical)
+        move(QVariant(), roundHalfUp(a.physical->first - a.physical->second, 4));
 }
 
 }  // namespace

@@ -35,6 +35,9 @@ struct Context {
     // Position `pos` of CONTROLE / CONTROLE1 is "V".
     bool controleOn(int pos) const;
     bool controle1On(int pos) const;
+    // Right 134 holds a user who is no master to today's date: the dates of
+    // money moved (entries, payments, receipts) are not typed.
+    bool datesLocked() const { return granted(134) && !master; }
     // Pre-printed paper: the height of the blank page header, none when the
     // shop prints on plain paper (shell/Switches.h).
     std::optional<int> preprintedHeader() const;

@@ -32,6 +32,21 @@ QString text(const kit::db::DataSet& ds, const char* field)
     return ds.field(QLatin1String(field)).asString();
 }
 
+// A seller gives a discount through the surcharge only where the shop
+// allows it, and never past the product's allowance: the refusal, with the
+// focus back on the surcharge, or none.
+bool sellerDiscountRefused(const ItemLine& x, const ProductFacts& p, const SalesParams& s, LineResult& r)
+{
+    if (!s.on(3))
+        r.refusal = kNaoNegativo;
+    else if (x.surcharge.abs() > Money::fromDouble(p.adDesconto))
+        r.refusal = kAcimaPermitido;
+    else
+        return false;
+    r.focus = LineFocus::Surcharge;
+    return true;
+}
+
 }  // namespace
 
 ProductFacts ProductFacts::fromProduct(const kit::db::DataSet& p)
@@ -328,17 +343,10 @@ LineResult ItemPricing::surchargeExit(const ItemLine& l, const ProductFacts& p,
             moneyRule(x);
         r.editing.measuresEnabled = false;
     } else if (x.surcharge < 0) {
-        // A seller gives a discount through the surcharge only where the
-        // shop allows it, and never past the product's allowance.
-        if (!s.on(3)) {
-            r.refusal = kNaoNegativo;
-            x.surcharge = 0;
-            r.focus = LineFocus::Surcharge;
-            return r;
-        }
-        if (x.surcharge.abs() > Money::fromDouble(p.adDesconto)) {
-            r.refusal = kAcimaPermitido;
-            r.focus = LineFocus::Surcharge;
+        if (sellerDiscountRefused(x, p, s, r)) {
+            // A discount the shop does not allow at all is taken off.
+            if (r.refusal == kNaoNegativo)
+                x.surcharge = 0;
             return r;
         }
         percentRule(x, r);
@@ -382,18 +390,8 @@ LineResult ItemPricing::unitPriceExit(const ItemLine& l, const ProductFacts& p, 
     // A seller's discount through the surcharge is a percentage, whatever
     // the unit button shows.
     const bool sellerDiscount = !c.master && x.surcharge < 0;
-    if (sellerDiscount) {
-        if (!s.on(3)) {
-            r.refusal = kNaoNegativo;
-            r.focus = LineFocus::Surcharge;
-            return r;
-        }
-        if (x.surcharge.abs() > Money::fromDouble(p.adDesconto)) {
-            r.refusal = kAcimaPermitido;
-            r.focus = LineFocus::Surcharge;
-            return r;
-        }
-    }
+    if (sellerDiscount && sellerDiscountRefused(x, p, s, r))
+        return r;
     if (x.percent || sellerDiscount) {
         const Money added = x.total.percent(x.surcharge.toDouble(), kCents);
         x.total += added;

@@ -9,6 +9,7 @@
 #include "shell/Passwords.h"
 #include "shell/TableKeys.h"
 #include "shell/check/SeatTables.h"
+#include "shell/check/WorkTableIndexes.h"
 
 namespace shell {
 
@@ -144,17 +145,22 @@ CheckOutcome runDatabaseCheck(kit::db::Database& db, const CheckDisplay& display
     s.log(QStringLiteral("- Verificando Chave Primária do Contas a Pagar."));
     {
         kit::db::Transaction tr(db);
-        const qint64 largest = kit::db::scalar(tr, QStringLiteral("select max(CODIGO) from CONTASP")).toLongLong();
+        const QString generator = QStringLiteral("GEN_ContasP_ID");
+        // Only the keys above the generator are read (through the key's
+        // index), not every payable.
+        const qint64 largest =
+            kit::db::largestKeyAbove(tr, generator, QStringLiteral("CONTASP"), QStringLiteral("CODIGO"));
         s.log(QStringLiteral("- Verificando Código do Contas a Pagar."));
         // The generator is raised to the largest key, never moved down: a
         // seat already at work may hold the numbers above it in a save not
         // yet committed, and a number once handed out is not handed out
         // again.
-        out.generatorRealigned = kit::db::raiseGenerator(tr, QStringLiteral("GEN_ContasP_ID"), largest);
+        out.generatorRealigned = kit::db::raiseGenerator(tr, generator, largest);
         tr.commit();
     }
     keepTableKeysAbove(db);
     keepSeatTablesPerConnection(db);
+    keepWorkTableIndexes(db);
 
     s.progress(60);
     s.status(QStringLiteral("Status: Inicialização Completa..."));

@@ -1,9 +1,11 @@
 #include "shell/check/SeatTables.h"
 
-#include "kit/db/Error.h"
 #include "kit/db/Query.h"
 #include "kit/db/Transaction.h"
 #include "schema/Schema.h"
+#include "shell/check/SchemaChange.h"
+
+#include <QMap>
 
 namespace shell {
 
@@ -15,34 +17,34 @@ constexpr int kDeletingRows = 5;
 
 enum class Kind { Missing, Plain, PerConnection, Other };
 
-Kind kindOf(kit::db::Database& db, const QString& table)
+Kind kindOfType(int type)
 {
-    kit::db::Transaction tr(db, kit::db::EndAction::Rollback);
-    kit::db::Query q(tr, QStringLiteral("select coalesce(RDB$RELATION_TYPE, 0) as T from RDB$RELATIONS "
-                                        "where RDB$RELATION_NAME = :t"));
-    q.bind(QStringLiteral("t"), table);
-    q.open();
-    if (q.eof())
-        return Kind::Missing;
-    const int type = q.field(QStringLiteral("T")).asInt();
     if (type == kPreservingRows || type == kDeletingRows)
         return Kind::PerConnection;
     return type == 0 ? Kind::Plain : Kind::Other;
 }
 
-// The database waits for nobody here: a seat that has the table in use makes
-// the change fail at once instead of holding up this seat's start.
-class NoWait {
-public:
-    explicit NoWait(kit::db::Database& db) : db_(db), saved_(db.lockTimeout()) { db_.setLockTimeout(0); }
-    ~NoWait() { db_.setLockTimeout(saved_); }
-    NoWait(const NoWait&) = delete;
-    NoWait& operator=(const NoWait&) = delete;
-
-private:
-    kit::db::Database& db_;
-    int saved_;
-};
+// What each of the tables is now, in one read of the catalogue.
+QMap<QString, Kind> kindsOf(kit::db::Database& db, const QStringList& tables)
+{
+    QStringList names;
+    QVariantMap params;
+    for (int i = 0; i < tables.size(); ++i) {
+        names << QStringLiteral(":t%1").arg(i);
+        params.insert(QStringLiteral("t%1").arg(i), tables.at(i));
+    }
+    QMap<QString, Kind> kinds;
+    for (const QString& table : tables)
+        kinds.insert(table, Kind::Missing);
+    kit::db::Transaction tr(db, kit::db::EndAction::Rollback);
+    kit::db::Query q(tr, QStringLiteral("select trim(RDB$RELATION_NAME) as N, coalesce(RDB$RELATION_TYPE, 0) as T "
+                                        "from RDB$RELATIONS where RDB$RELATION_NAME in (%1)")
+                             .arg(names.join(QStringLiteral(", "))));
+    q.bindAll(params);
+    for (q.open(); !q.eof(); q.next())
+        kinds[q.field(QStringLiteral("N")).asString()] = kindOfType(q.field(QStringLiteral("T")).asInt());
+    return kinds;
+}
 
 }  // namespace
 
@@ -56,9 +58,9 @@ const QStringList& seatTables()
 QStringList keepSeatTablesPerConnection(kit::db::Database& db)
 {
     QStringList changed;
-    NoWait noWait(db);
+    const QMap<QString, Kind> kinds = kindsOf(db, seatTables());
     for (const QString& table : seatTables()) {
-        const Kind kind = kindOf(db, table);
+        const Kind kind = kinds.value(table);
         if (kind == Kind::PerConnection || kind == Kind::Other)
             continue;
         const QString definition = schema::tableDefinition(table);
@@ -66,16 +68,12 @@ QStringList keepSeatTablesPerConnection(kit::db::Database& db)
             continue;
         // The drop and the new table in one transaction: the old table
         // stays, rows and all, unless both take effect.
-        try {
-            kit::db::Transaction tr(db, kit::db::EndAction::Rollback);
-            if (kind == Kind::Plain)
-                kit::db::execute(tr, QStringLiteral("drop table %1").arg(kit::db::checkedIdentifier(table)));
-            kit::db::execute(tr, definition);
-            tr.commit();
+        QStringList statements;
+        if (kind == Kind::Plain)
+            statements << QStringLiteral("drop table %1").arg(kit::db::checkedIdentifier(table));
+        statements << definition;
+        if (changeSchemaUnlessInUse(db, statements))
             changed << table;
-        } catch (const kit::db::DbError&) {
-            // another seat has it in use (or made it a moment ago)
-        }
     }
     return changed;
 }

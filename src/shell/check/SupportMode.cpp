@@ -15,7 +15,10 @@ bool supportPasswordMatches(kit::db::Database& db, const QString& typed)
     kit::db::Transaction tr(db);
     const QString hash = kit::db::scalar(tr, QStringLiteral("select SENHAMASTER from PARAM")).toString();
     tr.commit();
-    return verifyPassword(hash, typed);
+    if (!verifyPassword(hash, typed))
+        return false;
+    refreshHash(db, hash, typed, QStringLiteral("update PARAM set SENHAMASTER = :h where SENHAMASTER = :velho"));
+    return true;
 }
 
 void toggleSupportMode(kit::db::Database& db)

@@ -118,56 +118,61 @@ QString encodedDigits(const QString& number)
     return QString::fromLatin1(QUrl::toPercentEncoding(soNumeros(number)));
 }
 
-}  // namespace
-
-LookupOutcome consultaCEP(const QString& cep, TResultCEP& r)
+// One lookup: the service's address from the seat's settings (none: the
+// user is told so and nothing is asked), then the number asked and the
+// answer's fields read by `read`; an error of the service or of its answer
+// is shown after "Erro: ".
+template <class Read>
+LookupOutcome lookup(const QString& urlKey, const QString& unconfigured, const QString& pathAndQuery, Read read)
 {
-    const QString base = setting(seat::kCepUrl);
+    const QString base = setting(urlKey);
     if (base.isEmpty())
-        return notConfigured(QStringLiteral("Serviço de consulta de CEP não configurado."));
+        return notConfigured(unconfigured);
     try {
-        const auto o = ask(base, QStringLiteral("ws/") + encodedDigits(cep) + QStringLiteral("/json"));
+        const auto o = ask(base, pathAndQuery);
         if (!o)
             return LookupOutcome::NotFound;
-        r.Cep = field(*o, "cep");
-        r.Logradouro = field(*o, "logradouro");
-        r.Complemento = field(*o, "complemento");
-        r.Bairro = field(*o, "bairro");
-        r.Localidade = field(*o, "localidade");
-        r.UF = field(*o, "uf");
-        r.IBGE = field(*o, "ibge");
+        read(*o);
         return LookupOutcome::Found;
     } catch (const LookupError& e) {
         return failed(e.message);
     }
 }
 
+}  // namespace
+
+LookupOutcome consultaCEP(const QString& cep, TResultCEP& r)
+{
+    return lookup(seat::kCepUrl, QStringLiteral("Serviço de consulta de CEP não configurado."),
+                  QStringLiteral("ws/") + encodedDigits(cep) + QStringLiteral("/json"), [&](const QJsonObject& o) {
+                      r.Cep = field(o, "cep");
+                      r.Logradouro = field(o, "logradouro");
+                      r.Complemento = field(o, "complemento");
+                      r.Bairro = field(o, "bairro");
+                      r.Localidade = field(o, "localidade");
+                      r.UF = field(o, "uf");
+                      r.IBGE = field(o, "ibge");
+                  });
+}
+
 LookupOutcome consultaCNPJ(const QString& cnpj, TResultCNPJ& r)
 {
-    const QString base = setting(seat::kCnpjUrl);
-    if (base.isEmpty())
-        return notConfigured(QStringLiteral("Serviço de consulta de CNPJ não configurado."));
-    try {
-        const auto o = ask(base, QStringLiteral("pesquisaCNPJ.php?cnpj=") + encodedDigits(cnpj));
-        if (!o)
-            return LookupOutcome::NotFound;
-        r.RazaoSocial = field(*o, "razao_social");
-        r.NomeFantasia = field(*o, "nome_fantasia");
-        r.Email = field(*o, "email");
-        r.Telefone1 = field(*o, "ddd_telefone_1");
-        r.Telefone2 = field(*o, "ddd_telefone_2");
-        r.Cep = field(*o, "cep");
-        r.Logradouro = field(*o, "descricao_tipo_de_logradouro") + u' ' + field(*o, "logradouro");
-        r.Numero = field(*o, "numero");
-        r.Complemento = field(*o, "complemento");
-        r.Bairro = field(*o, "bairro");
-        r.Municipio = field(*o, "municipio");
-        r.UF = field(*o, "uf");
-        r.CodigoMunicipio = field(*o, "codigo_municipio");
-        return LookupOutcome::Found;
-    } catch (const LookupError& e) {
-        return failed(e.message);
-    }
+    return lookup(seat::kCnpjUrl, QStringLiteral("Serviço de consulta de CNPJ não configurado."),
+                  QStringLiteral("pesquisaCNPJ.php?cnpj=") + encodedDigits(cnpj), [&](const QJsonObject& o) {
+                      r.RazaoSocial = field(o, "razao_social");
+                      r.NomeFantasia = field(o, "nome_fantasia");
+                      r.Email = field(o, "email");
+                      r.Telefone1 = field(o, "ddd_telefone_1");
+                      r.Telefone2 = field(o, "ddd_telefone_2");
+                      r.Cep = field(o, "cep");
+                      r.Logradouro = field(o, "descricao_tipo_de_logradouro") + u' ' + field(o, "logradouro");
+                      r.Numero = field(o, "numero");
+                      r.Complemento = field(o, "complemento");
+                      r.Bairro = field(o, "bairro");
+                      r.Municipio = field(o, "municipio");
+                      r.UF = field(o, "uf");
+                      r.CodigoMunicipio = field(o, "codigo_municipio");
+                  });
 }
 
 }  // namespace shell

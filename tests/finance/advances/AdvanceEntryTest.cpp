@@ -99,4 +99,20 @@ TEST_F(AdvanceEntryTest, RefusalsWriteNothing)
     EXPECT_EQ(count("CAIXA", "CREDI = -5"), 1);
 }
 
+// Right 134 holds a user who is no master to today's entry date.
+TEST_F(AdvanceEntryTest, OnlyAMasterOrAUserWithoutRight134TypesTheDate)
+{
+    struct Case {
+        bool right134, master, typesDate;
+    };
+    for (const Case c : {Case{true, false, false}, Case{true, true, true}, Case{false, false, true}}) {
+        ctx.libera = QString(200, u'N');
+        if (c.right134)
+            ctx.libera[133] = u'S';
+        ctx.master = c.master;
+        TF_Lanrea f(nullptr, ctx);
+        EXPECT_EQ(f.ui->MaskEdit1->isEnabled(), c.typesDate) << c.right134 << c.master;
+    }
+}
+
 }  // namespace financetest

@@ -97,6 +97,23 @@ TEST_F(OsEditorForm, ConsultAlterAndSave)
     EXPECT_EQ(form->tMovitemp.recordCount(), 0);
 }
 
+TEST_F(OsEditorForm, ADeliveredItemIsNeitherAlteredNorRemoved)
+{
+    consult(40);
+    ASSERT_TRUE(form->tMovitemp.locate(QStringLiteral("ITEM_IND"), 502));
+    form->tMovitemp.edit();
+    form->tMovitemp.setValue(QStringLiteral("TIPO_ITEM"), QStringLiteral("E"));
+    form->tMovitemp.post();
+    for (const auto& [what, press] :
+         {std::pair<const char*, void (TF_Vendas_rm::*)()>{"Alterar", &TF_Vendas_rm::BitBtn15Click},
+          {"Excluir", &TF_Vendas_rm::cmdExcluirClick}}) {
+        prompts->expectInformation(QStringLiteral("Item entregue..."));
+        (form.get()->*press)();
+        EXPECT_EQ(form->tMovitemp.recordCount(), 2) << what;
+        EXPECT_FALSE(form->ui->BitBtn13->isEnabled()) << what;
+    }
+}
+
 TEST_F(OsEditorForm, ModCDeliveryMarkedInThePanel)
 {
     consult(40);

@@ -39,8 +39,7 @@ PaymentForm::PaymentForm(QDialog* form, PaymentBoxes boxes, Payee payee, const r
     b_.conta->setCurrentIndex(-1);
     b_.despesa->setCurrentIndex(-1);
     b_.date->setDate(QDate::currentDate());
-    // Rights position 134 keeps a user who is not a master to today.
-    if (ctx_.granted(134) && !ctx_.master)
+    if (ctx_.datesLocked())
         b_.date->setEnabled(false);
     b_.confirma->setEnabled(false);
     b_.credit->setEnabled(false);

@@ -1,5 +1,7 @@
 #include "operations/installation/statements/U_Relcolo1.h"
 
+#include "operations/installation/statements/StatementColumns.h"
+
 #include "kit/report/Units.h"
 #include "kit/text/Format.h"
 
@@ -18,16 +20,12 @@ TF_Relcolo1::TF_Relcolo1(InstallerStatement statement, const QString& companyNam
     title = QStringLiteral("Extrato de Movimento de Colocador");
     onBeforePrint(this, &TF_Relcolo1::start);
 
-    struct Col {
-        double x, w;
-        const char* title;
-        bool right;
-    };
     // A right-aligned column keeps a gap before the left-aligned one after it.
-    const Col cols[] = {{0, 17, "Data", false},     {18, 12, "Pedido", true},     {33, 15, "O.S.", false},
-                        {49, 45, "Cliente", false}, {95, 60, "Histórico", false}, {156, 28, "Ambiente", false},
-                        {185, 13, "Met.", true},    {199, 14, "Vl.Un.", true},    {214, 17, "Crédito", true},
-                        {232, 17, "Débito", true},  {250, 15, "Saldo", true},     {268, 17, "Digitador", false}};
+    const StatementColumn cols[] = {
+        {0, 17, "Data", false},     {18, 12, "Pedido", true},     {33, 15, "O.S.", false},
+        {49, 45, "Cliente", false}, {95, 60, "Histórico", false}, {156, 28, "Ambiente", false},
+        {185, 13, "Met.", true},    {199, 14, "Vl.Un.", true},    {214, 17, "Crédito", true},
+        {232, 17, "Débito", true},  {250, 15, "Saldo", true},     {268, 17, "Digitador", false}};
 
     Band* head = addBand(BandKind::PageHeader, mm(30), QStringLiteral("QRBand1"));
     head->addLabel(QRectF(0, 0, mm(160), mm(6)), companyName, reportFont(12, true));
@@ -46,27 +44,14 @@ TF_Relcolo1::TF_Relcolo1(InstallerStatement statement, const QString& companyNam
     anterior->name = QStringLiteral("QRLabelSaldoAnterior");
     head->add<SysData>(QRectF(mm(245), 0, mm(40), mm(5)), SysData::Kind::PageNumber, QStringLiteral("Pag.: "));
     head->add<SysData>(QRectF(mm(245), mm(5), mm(40), mm(5)), SysData::Kind::DateTime);
-    for (const Col& c : cols) {
-        Label* l =
-            head->addLabel(QRectF(mm(c.x), mm(23), mm(c.w), mm(5)), QString::fromUtf8(c.title), reportFont(8, true));
-        l->autoSize = false;
-        if (c.right)
-            l->alignment = Qt::AlignRight;
-    }
+    addColumnCaptions(head, cols, 23);
     head->addLine(QRectF(0, mm(29), mm(285), 1));
 
     Band* detail = setDetail(&rows_, mm(5), QStringLiteral("QRBand2"));
-    Label** const cells[] = {&data_, &pedido_, &os_,      &cliente_, &historico_, &ambiente_,
-                             &met_,  &unit_,   &credito_, &debito_,  &saldo_,     &digitador_};
-    int k = 0;
-    for (const Col& c : cols) {
-        Label* l = detail->addLabel(QRectF(mm(c.x), mm(0.3), mm(c.w), mm(4.5)), {}, reportFont(7));
-        l->name = QString::fromUtf8(c.title);
-        l->autoSize = false;
-        if (c.right)
-            l->alignment = Qt::AlignRight;
-        *cells[k++] = l;
-    }
+    addColumnCells(detail, cols,
+                   {&data_, &pedido_, &os_, &cliente_, &historico_, &ambiente_, &met_, &unit_, &credito_, &debito_,
+                    &saldo_, &digitador_},
+                   reportFont(7));
     detail->onBeforePrint(this, &TF_Relcolo1::detailBeforePrint);
 
     Band* summary = addBand(BandKind::Summary, mm(20), QStringLiteral("QRBand3"));

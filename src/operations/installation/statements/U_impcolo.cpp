@@ -1,5 +1,7 @@
 #include "operations/installation/statements/U_impcolo.h"
 
+#include "operations/installation/statements/StatementColumns.h"
+
 #include "kit/report/Units.h"
 #include "kit/text/Format.h"
 
@@ -31,37 +33,18 @@ TF_impcolo::TF_impcolo(OrderStatement statement, const QString& companyName, con
     head->add<SysData>(QRectF(mm(150), mm(20), mm(40), mm(5)), SysData::Kind::PageNumber, QStringLiteral("Pag.: "));
     head->addLine(QRectF(0, mm(28), mm(190), 1));
 
-    struct Col {
-        double x, w;
-        const char* title;
-        bool right;
-    };
-    const Col cols[] = {{0, 75, "Descrição:", false}, {76, 30, "Compl.", false}, {107, 20, "Metragem", true},
-                        {128, 20, "Credito", true},   {149, 20, "Débito", true}, {170, 20, "Saldo", true}};
+    const StatementColumn cols[] = {{0, 75, "Descrição:", false}, {76, 30, "Compl.", false},
+                                    {107, 20, "Metragem", true},  {128, 20, "Credito", true},
+                                    {149, 20, "Débito", true},    {170, 20, "Saldo", true}};
 
     Group& g = addGroup({QStringLiteral("BLOCO")}, mm(13), 0, QStringLiteral("QRGroup1"));
     installer_ = g.header->addLabel(QRectF(0, mm(1), mm(150), mm(5)), {}, reportFont(10, true));
     installer_->name = QStringLiteral("QRLabelColocador");
-    for (const Col& c : cols) {
-        Label* l =
-            g.header->addLabel(QRectF(mm(c.x), mm(7), mm(c.w), mm(5)), QString::fromUtf8(c.title), reportFont(8, true));
-        l->autoSize = false;
-        if (c.right)
-            l->alignment = Qt::AlignRight;
-    }
+    addColumnCaptions(g.header, cols, 7);
     g.header->onBeforePrint(this, &TF_impcolo::groupBeforePrint);
 
     Band* detail = setDetail(&rows_, mm(5), QStringLiteral("QRBand2"));
-    Label** const cells[] = {&historico_, &compl_, &metragem_, &credito_, &debito_, &saldo_};
-    int k = 0;
-    for (const Col& c : cols) {
-        Label* l = detail->addLabel(QRectF(mm(c.x), mm(0.3), mm(c.w), mm(4.5)), {}, reportFont(8));
-        l->name = QString::fromUtf8(c.title);
-        l->autoSize = false;
-        if (c.right)
-            l->alignment = Qt::AlignRight;
-        *cells[k++] = l;
-    }
+    addColumnCells(detail, cols, {&historico_, &compl_, &metragem_, &credito_, &debito_, &saldo_}, reportFont(8));
     detail->onBeforePrint(this, &TF_impcolo::detailBeforePrint);
 }
 

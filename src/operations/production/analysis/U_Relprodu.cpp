@@ -4,6 +4,7 @@
 
 #include "operations/common/PrintedDescription.h"
 
+#include "kit/db/Query.h"
 #include "kit/db/Transaction.h"
 #include "kit/report/Preview.h"
 #include "kit/report/Units.h"

@@ -1,5 +1,5 @@
 // What the production and delivery windows of the initial model share: their
-// grid columns and the reading of a typed date.
+// grid columns, the reading of a typed date and the print of their lists.
 #pragma once
 
 #include "kit/db/DataSetModel.h"
@@ -9,7 +9,17 @@
 #include <QDate>
 #include <QDateTime>
 #include <QVariant>
+#include <QVariantMap>
 #include <optional>
+
+class QWidget;
+
+namespace kit::db {
+class DataSet;
+}
+namespace registers {
+struct Context;
+}
 
 namespace operations::production::forms {
 
@@ -41,5 +51,16 @@ inline std::optional<QDate> typedDate(kit::ui::DateEdit* e)
     e->setFocus();
     return std::nullopt;
 }
+
+// The list the window shows (`shown`), printed with each order's items: its
+// rows read again through the statement that listed them, so the print never
+// walks the window's grid. An empty list prints nothing.
+struct ListPrint {
+    QString sql;
+    QVariantMap params;
+    QString title;
+    bool deliveryList = false;  // only raw material and resale items
+};
+void previewList(const kit::db::DataSet& shown, const registers::Context& ctx, const ListPrint& list, QWidget* parent);
 
 }  // namespace operations::production::forms

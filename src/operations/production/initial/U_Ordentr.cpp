@@ -443,18 +443,7 @@ void TF_Ordentr::deleteDeliveryClick()
 
 void TF_Ordentr::ImprimirListaClick()
 {
-    if (!Qy_Movimento->isActive() || Qy_Movimento->isEmpty()) {
-        prompts().information(kNoRowsToPrint);
-        return;
-    }
-    kit::db::Transaction tr(ctx_.database());
-    const QVector<QVariantMap> orders = kit::report::queryRows(tr, listSql_, listParams_);
-    QVector<int> codes;
-    for (const QVariantMap& o : orders)
-        codes << o.value(QStringLiteral("CODIGO")).toInt();
-    TF_Relordprod layout(orders, itemsOfProductionOrders(tr, codes, true), deliveryListTitle(state()), ctx_.companyName,
-                         true);
-    kit::report::preview(layout, this);
+    forms::previewList(*Qy_Movimento, ctx_, {listSql_, listParams_, deliveryListTitle(state()), true}, this);
 }
 
 }  // namespace operations::production

@@ -618,18 +618,7 @@ void TF_Ordprod::MaskEdit7Exit()
 
 void TF_Ordprod::ImprimirListaClick()
 {
-    if (!Qy_Lista->isActive() || Qy_Lista->isEmpty()) {
-        prompts().information(kNoRowsToPrint);
-        return;
-    }
-    kit::db::Transaction tr(ctx_.database());
-    const QVector<QVariantMap> orders = kit::report::queryRows(tr, listSql_, listParams_);
-    QVector<int> codes;
-    for (const QVariantMap& o : orders)
-        codes << o.value(QStringLiteral("CODIGO")).toInt();
-    TF_Relordprod layout(orders, itemsOfProductionOrders(tr, codes, false), productionListTitle(listChoice_),
-                         ctx_.companyName);
-    kit::report::preview(layout, this);
+    forms::previewList(*Qy_Lista, ctx_, {listSql_, listParams_, productionListTitle(listChoice_), false}, this);
 }
 
 void TF_Ordprod::SairListaClick()

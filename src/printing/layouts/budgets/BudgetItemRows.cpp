@@ -55,6 +55,20 @@ struct UnitMasks {
 // Boxes "3" and "4": the sale unit; a piece priced by its quantity, a linear
 // or square unit by length times quantity (by quantity without a length);
 // then the measures only for a unit in m² (and not for a 1 x 1 piece).
+// Models 2 to 4: "Medidas" ticked, or an item after the material, shows
+// neither the measures nor the m²; else the m², and the measures but for an
+// item sold by the m².
+void measuresAndArea(BudgetRowCells& c, const BudgetItem& i, const BudgetBoxes& b)
+{
+    if (b.medidas || afterMaterial(i)) {
+        setMeasures(c, false);
+        c.m2.shown = false;
+    } else {
+        setMeasures(c, !i.unitSquare());
+        c.m2.shown = true;
+    }
+}
+
 void saleUnitRule(BudgetRowCells& c, const BudgetItem& i, const UnitMasks& m, bool measures)
 {
     const double linear = i.comprimento * i.qtde;
@@ -107,16 +121,7 @@ BudgetRowCells model2(const BudgetItem& i, const BudgetBoxes& b)
     c.unitPrice.text = quotient(kMaskUnit2, i.total, isKind(i, "1") ? i.qtdeM2 : i.qtde);
     c.total.text = fmt(kMaskDois, i.total);
     // 10.
-    if (b.medidas) {
-        setMeasures(c, false);
-        c.m2.shown = false;
-    } else if (afterMaterial(i)) {
-        setMeasures(c, false);
-        c.m2.shown = false;
-    } else {
-        setMeasures(c, !i.unitSquare());
-        c.m2.shown = true;
-    }
+    measuresAndArea(c, i, b);
     const QString un = i.un;
     // 11.
     if (b.op2 && isKind(i, "1")) {
@@ -177,13 +182,7 @@ BudgetRowCells model3(const BudgetItem& i, const BudgetBoxes& b)
     c.unitPrice.text = quotient(kMaskUnit2, i.total, !isKind(i, "1") || byPiece ? i.qtde : i.qtdeM2);
     c.total.text = fmt(kMaskDois, i.total);
     // 10.
-    if (b.medidas || afterMaterial(i)) {
-        setMeasures(c, false);
-        c.m2.shown = false;
-    } else {
-        setMeasures(c, !i.unitSquare());
-        c.m2.shown = true;
-    }
+    measuresAndArea(c, i, b);
     const auto linearRule = [&] {
         c.quantity.text = fmt(kMaskDois, linear);
         c.unitPrice.text = quotient(kMaskDois, i.total, linear);
@@ -252,13 +251,7 @@ BudgetRowCells model4(const BudgetItem& i, const BudgetBoxes& b)
         c.unitPrice.text = quotient(kMaskUnit2, i.total, marked ? markedArea(i, b) : i.qtdeM2);
     c.total.text = fmt(kMaskDois, i.total);
     // 11.
-    if (b.medidas || afterMaterial(i)) {
-        setMeasures(c, false);
-        c.m2.shown = false;
-    } else {
-        setMeasures(c, !i.unitSquare());
-        c.m2.shown = true;
-    }
+    measuresAndArea(c, i, b);
     // 12.
     if (b.op2 && isKind(i, "1")) {
         c.unit.text = i.saleUnit();

@@ -567,11 +567,7 @@ void BudgetLayout::QRBand1BeforePrint(Band&, bool&)
     lbNumero->caption = (c12 ? QStringLiteral("Numero QKD: ") : QStringLiteral("Numero.: ")) + c_.Edit1;
     // Model 3 keeps the kind and number: its box gives large picture rows.
     lbTipo->enabled = lbNumero->enabled = is(BudgetModel::Model3) || !c_.CheckBox23;
-    const QDate data = c_.header.value(QStringLiteral("DATA")).toDate();
-    lbValidade->caption =
-        QStringLiteral("Validade..: ") +
-        (data.isValid() ? kit::text::formatDate(data.addDays(c_.param.value(QStringLiteral("DIAS_ENTREGA")).toInt()))
-                        : QString());
+    lbValidade->caption = QStringLiteral("Validade..: ") + c_.validUntil();
     lbData->caption = c_.MaskEdit1;
 }
 

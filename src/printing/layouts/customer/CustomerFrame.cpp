@@ -211,36 +211,39 @@ const QVariantMap* CustomerFrame::roomText(const QString& room) const
     return nullptr;
 }
 
-void CustomerFrame::readWorkRows()
+void CustomerFrame::readWorkRows(kit::db::Transaction& tr)
 {
     const customer::MemberInfo& mi = memberInfo();
-    // The item columns the bands read; the composed text of model "4" only
-    // when that model prints it.
-    QString columns = QStringLiteral(
+    // Only the columns the bands read: the item tables have 75 columns and
+    // three memos, and each memo read costs a trip to the server per row.
+    // The composed text of model "4" only when that model prints it.
+    QString itemColumns = QStringLiteral(
         "COD1, COD2, AMBIENTE, USUARIO, COD_PRODUTO, DESCRICAO, DESCRICAO1, QTDE, QTDE_M2, COMPRIMENTO, LARGURA, "
         "PRECO_UNIT, TOTAL_VISTA, UM, UN, LINHA, QTDE_E, QTDE_M2_E, COMPRIMENTO_E, LARGURA_E");
     if (c_.CheckBox16)
-        columns += QStringLiteral(", HIST_MOD3");
-    kit::db::Transaction tr(*c_.db, kit::db::EndAction::Rollback);
-    workRooms_ = userRows(tr, QStringLiteral("X_AMBIENTE"), c_.user,
-                          mi.roomsByName ? QStringLiteral("NOME, COD1") : QStringLiteral("COD1"));
+        itemColumns += QStringLiteral(", HIST_MOD3");
+    workRooms_ =
+        userRows(tr, QStringLiteral("X_AMBIENTE"), c_.user,
+                 mi.roomsByName ? QStringLiteral("NOME, COD1") : QStringLiteral("COD1"), QStringLiteral("COD1, NOME"));
     if (printedLines())
-        workItems_ = userRows(tr, QStringLiteral("X_MOVITEMP2"), c_.user, QStringLiteral("AMBIENTE, COD1"));
-    else
         workItems_ =
-            userRows(tr, QStringLiteral("X_MOVITEMP"), c_.user,
-                     mi.itemsByCod2 ? QStringLiteral("AMBIENTE, COD2, COD1") : QStringLiteral("AMBIENTE, COD1"));
+            userRows(tr, QStringLiteral("X_MOVITEMP2"), c_.user, QStringLiteral("AMBIENTE, COD1"), itemColumns);
+    else
+        workItems_ = userRows(
+            tr, QStringLiteral("X_MOVITEMP"), c_.user,
+            mi.itemsByCod2 ? QStringLiteral("AMBIENTE, COD2, COD1") : QStringLiteral("AMBIENTE, COD1"), itemColumns);
     if (mi.roomTexts)
-        tAmb_ = userRows(tr, QStringLiteral("X_HIST_AMBIENTE"), c_.user, QStringLiteral("AMBIENTE, CODIGO"));
+        tAmb_ = userRows(tr, QStringLiteral("X_HIST_AMBIENTE"), c_.user, QStringLiteral("AMBIENTE, CODIGO"),
+                         QStringLiteral("AMBIENTE, TEXTO"));
     if (!mi.budget)
-        tParcetemp_ = userRows(tr, QStringLiteral("X_PARCETEMP"), c_.user, QStringLiteral("PARCELA, COD1"));
+        tParcetemp_ = userRows(tr, QStringLiteral("X_PARCETEMP"), c_.user, QStringLiteral("PARCELA, COD1"),
+                               QStringLiteral("PARCELA, VENCIMENTO, VALOR, FPGTO"));
     workRowsRead_ = true;
 }
 
-void CustomerFrame::readProducts(bool pictures)
+QVector<QVariantMap> CustomerFrame::readProducts(kit::db::Transaction& tr, bool pictures)
 {
     productsRead_ = true;
-    const QSizeF cell = pictures ? controlAs<Image>(QStringLiteral("QRImage1"))->rect.size() : QSizeF();
     QList<qint64> codes;
     for (const QVariantMap& i : std::as_const(workItems_)) {
         bool ok = false;
@@ -249,17 +252,27 @@ void CustomerFrame::readProducts(bool pictures)
             codes << code;
     }
     // By code, some at a time: the register may hold thousands of products.
-    const QString columns =
+    const QString productColumns =
         pictures ? QStringLiteral("CODIGO, DESCRICAO, LINHA, IMAGEM") : QStringLiteral("CODIGO, DESCRICAO, LINHA");
-    kit::db::Transaction tr(*c_.db, kit::db::EndAction::Rollback);
-    const auto rows =
-        queryRowsByKeys(tr, QStringLiteral("select %1 from PRODUTOS where CODIGO in (%2)").arg(columns), codes, 50);
-    for (const QVariantMap& r : rows) {
-        Product p{SalesPrintContext::text(r, QStringLiteral("DESCRICAO")),
-                  SalesPrintContext::text(r, QStringLiteral("LINHA")), QImage()};
-        if (pictures)
-            p.picture = kit::report::pictureAtPrintSize(r.value(QStringLiteral("IMAGEM")).toByteArray(), cell);
-        products_.insert(r.value(QStringLiteral("CODIGO")).toLongLong(), p);
+    return queryRowsByKeys(tr, QStringLiteral("select %1 from PRODUTOS where CODIGO in (%2)").arg(productColumns),
+                           codes, 50);
+}
+
+void CustomerFrame::keepProducts(const QVector<QVariantMap>& rows, bool pictures)
+{
+    QVector<QImage> decoded;
+    if (pictures) {
+        QList<QByteArray> photos;
+        photos.reserve(rows.size());
+        for (const QVariantMap& r : rows)
+            photos << r.value(QStringLiteral("IMAGEM")).toByteArray();
+        decoded = picturesAtPrintSize(photos, controlAs<Image>(QStringLiteral("QRImage1"))->rect.size());
+    }
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        const QVariantMap& r = rows[i];
+        products_.insert(r.value(QStringLiteral("CODIGO")).toLongLong(),
+                         {SalesPrintContext::text(r, QStringLiteral("DESCRICAO")),
+                          SalesPrintContext::text(r, QStringLiteral("LINHA")), pictures ? decoded[i] : QImage()});
     }
 }
 
@@ -317,15 +330,26 @@ void CustomerFrame::QuickRep1BeforePrint()
     // away. 2. The running values; 3-6. the rows (the work tables stay as the
     // dispatch wrote them, so they are read once and walked by every pass).
     running.reset();
-    if (!workRowsRead_)
-        readWorkRows();
-    tAmbiente.setRows(workRooms_);
-    tMovitemp.setRows(workItems_);
     // The products the lines look up: the pictures where they print, the
     // kind and name for the qrt layouts' stone summary.
     const bool pictures = memberInfo().productPictures && c_.CheckBox1;
-    if (!productsRead_ && (pictures || memberInfo().numbering))
-        readProducts(pictures);
+    const bool products = !productsRead_ && (pictures || memberInfo().numbering);
+    if (!workRowsRead_ || products) {
+        // The work rows and the products in one read; the pictures are
+        // decoded once it has ended.
+        QVector<QVariantMap> productRows;
+        {
+            kit::db::Transaction tr(*c_.db, kit::db::EndAction::Rollback);
+            const kit::db::Transaction::ReadTogether reading(tr);
+            if (!workRowsRead_)
+                readWorkRows(tr);
+            if (products)
+                productRows = readProducts(tr, pictures);
+        }
+        keepProducts(productRows, pictures);
+    }
+    tAmbiente.setRows(workRooms_);
+    tMovitemp.setRows(workItems_);
     if (memberInfo().numbering && !stones_)
         stones_ = std::make_unique<customer::StoneSummary>(*c_.db, c_.user, [] { kit::ui::showCurrentFailure(); });
     customer::runSetup(*this);

@@ -30,6 +30,10 @@
 #include <span>
 #include <vector>
 
+namespace kit::db {
+class Transaction;
+}
+
 namespace printing::layouts {
 
 namespace customer {
@@ -152,8 +156,12 @@ private:
     void finishDesign();
     void QuickRep1BeforePrint();
     void QuickRep1AfterPrint();
-    void readWorkRows();
-    void readProducts(bool pictures);
+    // The first pass's reads, in the one read it makes: the user's work rows,
+    // then the rows of the products the items name; the products kept (their
+    // pictures decoded at print size) once the read has ended.
+    void readWorkRows(kit::db::Transaction& tr);
+    QVector<QVariantMap> readProducts(kit::db::Transaction& tr, bool pictures);
+    void keepProducts(const QVector<QVariantMap>& rows, bool pictures);
     void restoreDesign();
 
     customer::Member member_;

@@ -64,33 +64,34 @@ QVector<QVariantMap> journalLines(kit::db::Transaction& tr, const JournalFilter&
         common << QStringLiteral("CONTA = :conta");
         params.insert(QStringLiteral("conta"), f.account);
     }
+    // Each journal's lines; the client or the supplier narrows only the
+    // journal listed alone.
+    struct Side {
+        Journals journal;
+        const QString& select;
+        std::optional<int> party;  // CODFOR
+        const char* amount;        // the journal's column
+        const char* listedAmount;
+        const char* parcel;  // RECUR of the debits as PARC
+    };
+    const Side sides[] = {{Journals::Credits, kCredits, f.client, "CREDI", "VALOR_PA", nullptr},
+                          {Journals::Debits, kDebits, f.supplier, "DEBIT", "VALOR_PG", "RECUR"}};
     QVector<QVariantMap> out;
-    if (f.journals != Journals::Debits) {
+    for (const Side& side : sides) {
+        if (f.journals != Journals::Both && f.journals != side.journal)
+            continue;
         QStringList c = common;
         QVariantMap p = params;
-        if (f.journals == Journals::Credits && f.client) {
-            c << QStringLiteral("CODFOR = :cli");
-            p.insert(QStringLiteral("cli"), *f.client);
+        if (f.journals == side.journal && side.party) {
+            c << QStringLiteral("CODFOR = :party");
+            p.insert(QStringLiteral("party"), *side.party);
         }
-        for (const QVariantMap& r : journal(tr, kCredits, f.from, f.to, c, p)) {
+        for (const QVariantMap& r : journal(tr, side.select, f.from, f.to, c, p)) {
             QVariantMap l = listed(r);
-            l.insert(QStringLiteral("VALOR_PA"), r.value(QStringLiteral("CREDI")));
+            l.insert(QLatin1String(side.listedAmount), r.value(QLatin1String(side.amount)));
             l.insert(QStringLiteral("VENDEDOR"), r.value(QStringLiteral("N_CHEQUE")));
-            out << l;
-        }
-    }
-    if (f.journals != Journals::Credits) {
-        QStringList c = common;
-        QVariantMap p = params;
-        if (f.journals == Journals::Debits && f.supplier) {
-            c << QStringLiteral("CODFOR = :forn");
-            p.insert(QStringLiteral("forn"), *f.supplier);
-        }
-        for (const QVariantMap& r : journal(tr, kDebits, f.from, f.to, c, p)) {
-            QVariantMap l = listed(r);
-            l.insert(QStringLiteral("VALOR_PG"), r.value(QStringLiteral("DEBIT")));
-            l.insert(QStringLiteral("VENDEDOR"), r.value(QStringLiteral("N_CHEQUE")));
-            l.insert(QStringLiteral("PARC"), r.value(QStringLiteral("RECUR")));
+            if (side.parcel)
+                l.insert(QStringLiteral("PARC"), r.value(QLatin1String(side.parcel)));
             out << l;
         }
     }

@@ -13,6 +13,7 @@
 #include "kit/db/DataSet.h"
 #include "kit/db/Transaction.h"
 #include "kit/report/PageModel.h"
+#include "kit/report/PreviewDialog.h"
 #include "kit/ui/DateEdit.h"
 #include "kit/ui/RealEdit.h"
 
@@ -480,6 +481,24 @@ TEST_F(InitialDeliveryTest, ProductionAndDeliveryPrints)
     EXPECT_EQ(forecasts[0]->text, "01/04/2024");
     EXPECT_EQ(doc.pages[0].findText("01/01/2000"), nullptr);
     EXPECT_NE(doc.pages[0].findText("Relação de Serviços a Entregar"), nullptr);
+}
+
+TEST_F(InitialDeliveryTest, TheWindowsPrintTheirListsAndRefuseAnEmptyOne)
+{
+    sentToDelivery(2, 1.5, 0.6);
+    TF_Ordentr delivery;
+    QStringList texts;
+    forms->expect("PreviewDialog", [&texts](QDialog& d) {
+        texts = static_cast<kit::report::PreviewDialog&>(d).document().allTexts();
+        d.accept();
+    });
+    delivery.ImprimirListaClick();
+    EXPECT_TRUE(texts.contains("Relação de Serviços a Entregar")) << texts.join(u'|').toStdString();
+    EXPECT_TRUE(texts.contains("JOSE DA SILVA")) << texts.join(u'|').toStdString();
+    // The production window's list is empty until a listing is asked for.
+    TF_Ordprod production;
+    prompts->expectInformation(kNoRowsToPrint);
+    production.ImprimirListaClick();
 }
 
 TEST_F(InitialDeliveryTest, TheOrderBlocksOnEveryPageAndTheListCaptions)

@@ -228,6 +228,29 @@ TEST_F(OrderItemLinesTest, EachItemShowsItsOwnProductsPicture)
     EXPECT_TRUE(itemsOf(print(Member::Lum), "QRImage1").isEmpty());
 }
 
+TEST_F(OrderItemLinesTest, ManyProductsEachLineWithItsProductsPicture)
+{
+    // More pictured products than pictures decoded at once, the lines naming
+    // them out of order and some more than once.
+    ctx.CheckBox1 = true;
+    const auto colour = [](int code) { return QColor::fromHsv(code * 20 % 360, 255, 255); };
+    for (int code = 1; code <= 14; ++code)
+        product(code, QStringLiteral("PEDRA %1").arg(code), pictureOf(colour(code)));
+    QList<int> named;
+    for (int i = 0; i < 30; ++i) {
+        named << 1 + i * 5 % 14;
+        item("Cozinha", {{"DESCRICAO", "PECA"},
+                         {"COD_PRODUTO", QString::number(named.back())},
+                         {"QTDE", 1.0},
+                         {"TOTAL_VISTA", 1.0}});
+    }
+    const Document doc = print(Member::VsnOrder);
+    const auto pics = itemsOf(doc, "QRImage1");
+    ASSERT_EQ(pics.size(), named.size());
+    for (int i = 0; i < named.size(); ++i)
+        EXPECT_EQ(pics[i]->image.pixel(2, 2), colour(named[i]).rgb()) << "linha " << i;
+}
+
 TEST_F(OrderItemLinesTest, TheRoomFooterAddsTheRoomByKind)
 {
     item("Cozinha", {{"DESCRICAO", "GRANITO"},
