@@ -10,6 +10,7 @@
 // each way apart.
 //
 //   archive_bench [benchmark flags]
+#include "CoreMain.h"
 #include "sales/consult/archive/DeadArchive.h"
 
 #include "registers/pattern/RegisterContext.h"
@@ -237,11 +238,4 @@ void BM_ArchiveFloor(benchmark::State& state)
 BENCHMARK(BM_ArchiveRule)->Iterations(3)->Repetitions(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ArchiveFloor)->Iterations(3)->Repetitions(3)->Unit(benchmark::kMillisecond);
 
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+MARMORARIA_BENCHMARK_MAIN()

@@ -2,6 +2,7 @@
 // 300 sold items in 10 rooms carried out by 4 service orders, beside the
 // floor: the same rows read, the same X_MOVCOMPARA, X_AMBIENTE and X_MOVDIA
 // rows inserted by prepared statements in one transaction.
+#include "CoreMain.h"
 #include "operations/serviceorders/comparison/OsComparison.h"
 
 #include "kit/db/Database.h"
@@ -186,11 +187,4 @@ void BM_ComparisonFloor(benchmark::State& st)
 BENCHMARK(BM_ComparisonExecutar300Items)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ComparisonFloor)->Unit(benchmark::kMillisecond);
 
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+MARMORARIA_BENCHMARK_MAIN()

@@ -4,6 +4,7 @@
 // bare, the same sums read by one grouped query per selection of the chart
 // (tax, fixed and variable accounts, the two sections) and the same lines
 // written by one prepared insert in one transaction.
+#include "CoreMain.h"
 #include "reports/finance/dre/DreLines.h"
 #include "reports/finance/dre/IncomeStatement.h"
 
@@ -189,11 +190,4 @@ void BM_DreFloor(benchmark::State& st)
 BENCHMARK(BM_DreExecutar)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_DreFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+MARMORARIA_BENCHMARK_MAIN()

@@ -5,6 +5,7 @@
 //   - one keystroke of the quick entry's product search over 5,000 products
 //     (the list read again with the typed text), beside the bare bound select
 //     of the same rows.
+#include "CoreMain.h"
 #include "sales/tools/MajorationTool.h"
 #include "sales/tools/QuickEntryPricing.h"
 
@@ -150,11 +151,4 @@ BENCHMARK(BM_Bare200Updates)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_QuickSearchKeystroke)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BareSearchSelect)->Unit(benchmark::kMillisecond);
 
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+MARMORARIA_BENCHMARK_MAIN()

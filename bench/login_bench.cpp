@@ -5,6 +5,7 @@
 // Then the first login of a database whose hashes are all of the older,
 // heavier parameters (libsodium's interactive limits): the matching user's
 // old hash is put back before each login, so each one is a first login.
+#include "CoreMain.h"
 #include "kit/db/Database.h"
 #include "kit/db/Query.h"
 #include "kit/db/Transaction.h"
@@ -152,11 +153,4 @@ BENCHMARK(BM_SearchBesideFloor)->Unit(benchmark::kMillisecond)->MinTime(3);
 BENCHMARK_CAPTURE(BM_LoginBesideFloor, current_hashes, false)->Unit(benchmark::kMillisecond)->MinTime(3);
 BENCHMARK_CAPTURE(BM_LoginBesideFloor, first_login_of_old_hashes, true)->Unit(benchmark::kMillisecond)->MinTime(3);
 
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);  // the session needs no window
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+MARMORARIA_BENCHMARK_MAIN()  // the session needs no window

@@ -2,6 +2,7 @@
 // written and committed over a HISTORICO of many rows, its number from the
 // generator (as the program takes it) beside the largest key plus one read
 // from a table without an index that answers it (as the shop's old rule did).
+#include "CoreMain.h"
 #include "kit/db/Database.h"
 #include "kit/db/Query.h"
 #include "kit/db/Transaction.h"
@@ -79,11 +80,4 @@ void BM_HistoryRowAsLargestPlusOne(benchmark::State& st)
 BENCHMARK(BM_HistoryRowFromTheGenerator)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HistoryRowAsLargestPlusOne)->Unit(benchmark::kMillisecond);
 
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+MARMORARIA_BENCHMARK_MAIN()

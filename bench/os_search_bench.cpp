@@ -5,6 +5,7 @@
 //
 //   os_search_bench [benchmark flags]
 //   MARMORARIA_BENCH_DB=/path/os.fdb ...   keeps the database between runs
+#include "CoreMain.h"
 #include "kit/db/DataSetModel.h"
 #include "kit/db/Database.h"
 #include "kit/db/Query.h"
@@ -103,11 +104,4 @@ BENCHMARK(BM_BareBoundSelect)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+MARMORARIA_BENCHMARK_MAIN()

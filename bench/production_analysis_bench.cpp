@@ -3,6 +3,7 @@
 // same items read and the same scratch rows (one per raw-material or service
 // item, one per product of the list) inserted by one prepared statement in
 // one transaction.
+#include "CoreMain.h"
 #include "operations/production/analysis/ProductionAnalysis.h"
 
 #include "kit/db/Database.h"
@@ -123,11 +124,4 @@ void BM_ProductionAnalysisFloor(benchmark::State& st)
 BENCHMARK(BM_ProductionAnalysis10000Items)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ProductionAnalysisFloor)->Unit(benchmark::kMillisecond);
 
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+MARMORARIA_BENCHMARK_MAIN()

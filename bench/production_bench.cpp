@@ -4,6 +4,7 @@
 // floor: the same items read and the same X_PRODUCAO lines inserted by one
 // prepared statement in one transaction. The analysis' header copies, which
 // its floor leaves out, are measured apart.
+#include "CoreMain.h"
 #include "operations/production/SalesProductionList.h"
 #include "operations/production/ServiceOrderAnalysis.h"
 
@@ -215,11 +216,4 @@ BENCHMARK(BM_AnalysisPerOrder5000Items)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AnalysisFloor)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AnalysisHeaderCopies)->Unit(benchmark::kMillisecond);
 
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+MARMORARIA_BENCHMARK_MAIN()

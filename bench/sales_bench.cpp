@@ -3,6 +3,7 @@
 // sales form's rule class (the line priced, the row written and committed,
 // the totals kept, the grid put in order on the new row), beside the bare
 // insert of the same X_MOVITEMP row with its commit (the floor).
+#include "CoreMain.h"
 #include "sales/form/ItemEntry.h"
 #include "sales/form/SalesData.h"
 
@@ -140,11 +141,4 @@ void BM_BareInsertOfOneItemRow(benchmark::State& st)
 BENCHMARK(BM_ConfirmThe100thItem)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BareInsertOfOneItemRow)->Unit(benchmark::kMillisecond);
 
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+MARMORARIA_BENCHMARK_MAIN()

@@ -4,6 +4,7 @@
 // stock, receivables, commissions, RT rows, history, the plan rebuilt, one
 // commit), beside the floor: the same rows written by prepared statements in
 // one transaction, nothing read and nothing computed.
+#include "CoreMain.h"
 #include "sales/save/SalesSave.h"
 
 #include "kit/db/Database.h"
@@ -334,11 +335,4 @@ void BM_SameRowsByPreparedStatements(benchmark::State& st)
 BENCHMARK(BM_SaveOrderOf100ItemsIn12Instalments)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SameRowsByPreparedStatements)->Unit(benchmark::kMillisecond);
 
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+MARMORARIA_BENCHMARK_MAIN()

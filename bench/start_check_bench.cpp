@@ -12,6 +12,7 @@
 // (about a minute). The first check of a new database does the work of a
 // first start (the default support-mode password hashed): it runs once before
 // the timed ones, which then find the database as every later start does.
+#include "CoreMain.h"
 #include "ShopDatabase.h"
 
 #include "kit/db/Database.h"
@@ -125,11 +126,4 @@ void BM_CheckBesideOpen(benchmark::State& st)
 
 BENCHMARK(BM_CheckBesideOpen)->Unit(benchmark::kMillisecond)->MinTime(5);
 
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+MARMORARIA_BENCHMARK_MAIN()

@@ -5,6 +5,7 @@
 // the bare prepared inserts of the same 5,000 product rows in one
 // transaction; and, in turns with it, beside a floor that reads the same file
 // with a plain streaming reader and writes the same updates and inserts.
+#include "CoreMain.h"
 #include "purchasing/workbooks/SheetImport.h"
 #include "purchasing/workbooks/WorkbookReader.h"
 
@@ -424,11 +425,4 @@ BENCHMARK(BM_FileToCommit)->Unit(benchmark::kMillisecond)->Repetitions(5)->Repor
 BENCHMARK(BM_FloorPreparedInserts)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_FileToCommitBesideFloor)->Unit(benchmark::kMillisecond)->MinTime(4);
 
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+MARMORARIA_BENCHMARK_MAIN()
