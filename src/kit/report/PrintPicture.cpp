@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <atomic>
 #include <exception>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -53,8 +54,12 @@ QVector<QImage> picturesAtPrintSize(const QList<QByteArray>& photos, QSizeF box)
     };
     {
         std::vector<std::jthread> helpers;
-        for (int t = 1; t < threads; ++t)
-            helpers.emplace_back(work, t);
+        try {
+            for (int t = 1; t < threads; ++t)
+                helpers.emplace_back(work, t);
+        } catch (const std::system_error&) {
+            // no more threads to be had: the ones started and this one decode them all
+        }
         work(0);
     }
     for (const std::exception_ptr& f : failures)
