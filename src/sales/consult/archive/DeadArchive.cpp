@@ -3,6 +3,7 @@
 #include "shell/audit/ArqLog.h"
 #include "shell/audit/AuditHeaders.h"
 
+#include "kit/db/Error.h"
 #include "kit/db/Query.h"
 #include "kit/db/RowChanged.h"
 #include "kit/db/Transaction.h"
@@ -13,20 +14,29 @@ namespace sales::consult {
 
 namespace {
 
-// The columns of `target` that `source` has too, in the target's order
-// (CODG, the archive's own row key, aside). An archive made before the live
-// tables grew copies the columns both have.
-QString sharedColumns(kit::db::Transaction& tr, const QString& target, const QString& source)
+// Every column of `source` (CODG, the archive's own row key, aside), in the
+// target's order. A target without one of them (a database whose start could
+// not yet add it) refuses the move: the document would come back without
+// its value.
+QString copiedColumns(kit::db::Transaction& tr, const QString& target, const QString& source)
 {
-    kit::db::Query q(tr, QStringLiteral("select trim(t.RDB$FIELD_NAME) from RDB$RELATION_FIELDS t "
-                                        "where t.RDB$RELATION_NAME = :target and t.RDB$FIELD_NAME <> 'CODG' "
-                                        "and exists (select 1 from RDB$RELATION_FIELDS s "
-                                        "where s.RDB$RELATION_NAME = :source and s.RDB$FIELD_NAME = t.RDB$FIELD_NAME) "
-                                        "order by t.RDB$FIELD_POSITION"));
+    kit::db::Query q(tr, QStringLiteral("select trim(s.RDB$FIELD_NAME), t.RDB$FIELD_POSITION "
+                                        "from RDB$RELATION_FIELDS s "
+                                        "left join RDB$RELATION_FIELDS t on t.RDB$RELATION_NAME = :target "
+                                        "and t.RDB$FIELD_NAME = s.RDB$FIELD_NAME "
+                                        "where s.RDB$RELATION_NAME = :source and s.RDB$FIELD_NAME <> 'CODG' "
+                                        "order by t.RDB$FIELD_POSITION, s.RDB$FIELD_POSITION"));
     q.bind(QStringLiteral("target"), target).bind(QStringLiteral("source"), source);
     QStringList columns;
-    for (q.open(); !q.eof(); q.next())
-        columns << kit::db::checkedIdentifier(q.field(0).asString());
+    for (q.open(); !q.eof(); q.next()) {
+        const QString column = q.field(0).asString();
+        if (q.field(1).isNull())
+            throw kit::db::DbError(QStringLiteral("A tabela %1 não tem a coluna %2: nada foi movido. Feche o sistema "
+                                                  "nas outras estações e abra-o de novo para atualizar o banco de "
+                                                  "dados.")
+                                       .arg(target, column));
+        columns << kit::db::checkedIdentifier(column);
+    }
     return columns.join(QStringLiteral(", "));
 }
 
@@ -46,7 +56,7 @@ public:
         const QString from = send ? live : dead, fromItems = send ? liveItems : deadItems;
         const QString to = send ? dead : live, toItems = send ? deadItems : liveItems;
         const QString key = send ? QStringLiteral("CODIGO") : QStringLiteral("CODG");
-        const QString headerCols = sharedColumns(tr, to, from), itemCols = sharedColumns(tr, toItems, fromItems);
+        const QString headerCols = copiedColumns(tr, to, from), itemCols = copiedColumns(tr, toItems, fromItems);
         // A new archive row takes a new CODG; a restored one its own number.
         const QString newHeaderKey = send ? QStringLiteral("CODG, ") : QString();
         const QString newHeaderValue = send ? QStringLiteral("gen_id(GEN_MOVIMENTO_M_ID, 1), ") : QString();

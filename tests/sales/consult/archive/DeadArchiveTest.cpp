@@ -175,6 +175,48 @@ TEST_F(DeadArchiveTest, ARestoreOverALiveCodeStopsAtItsKeyAndChangesNothing)
     EXPECT_EQ(tables(), (QList<int>{1, 0, 3, 6, 1}));
 }
 
+// A database whose start could not yet give the archive a column the live
+// tables have: the move is refused with a word, instead of a document that
+// comes back without the value.
+TEST_F(DeadArchiveTest, AColumnTheOtherSideLacksStopsTheMoveInsteadOfLosingIt)
+{
+    struct Case {
+        const char* ddl;
+        const char* undo;  // for the next case
+        bool send;
+        QString message;
+    } cases[] = {
+        {"alter table MOVIMENTO_M drop IND_MJ", "alter table MOVIMENTO_M add IND_MJ numeric(15,2)", true,
+         QStringLiteral("A tabela MOVIMENTO_M não tem a coluna IND_MJ")},
+        {"alter table MOVIMENTO1_M drop SOMA", "alter table MOVIMENTO1_M add SOMA blob sub_type text", true,
+         QStringLiteral("A tabela MOVIMENTO1_M não tem a coluna SOMA")},
+        {"alter table MOVIMENTO drop C_ESP", "alter table MOVIMENTO add C_ESP varchar(1)", false,
+         QStringLiteral("A tabela MOVIMENTO não tem a coluna C_ESP")},
+    };
+    int codigo = 30;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ddl);
+        ++codigo;
+        storeFilledOrder(codigo);
+        DeadArchive a(ctx);
+        if (!c.send)
+            a.sendOne(codigo, when);
+        const QList<int> before = tables();
+        exec(QString::fromLatin1(c.ddl));
+        try {
+            if (c.send)
+                a.sendOne(codigo, when);
+            else
+                a.restoreOne(codgOf(codigo), when);
+            ADD_FAILURE() << "moved without the column";
+        } catch (const kit::db::DbError& e) {
+            EXPECT_TRUE(e.message().startsWith(c.message)) << e.message().toStdString();
+        }
+        EXPECT_EQ(tables(), before);
+        exec(QString::fromLatin1(c.undo));
+    }
+}
+
 TEST_F(DeadArchiveTest, TheWindowsSendTheSelectedAndRestoreTheList)
 {
     for (int c : {21, 22, 23})
