@@ -5,8 +5,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QRegularExpression>
-#include <functional>
 
 namespace schema {
 
@@ -22,50 +20,6 @@ QString scriptText(const QString& name)
     if (!f.open(QIODevice::ReadOnly))
         throw kit::db::DbError(QStringLiteral("Script do banco não encontrado: %1").arg(name));
     return QString::fromUtf8(f.readAll());
-}
-
-namespace {
-
-// Every statement of the scripts, in the order they are applied, until `visit`
-// says it has found what it looks for.
-void eachStatement(const std::function<bool(const QString&)>& visit)
-{
-    for (const QString& name : scriptNames())
-        for (const QString& statement : kit::db::Database::splitScript(scriptText(name)))
-            if (visit(statement))
-                return;
-}
-
-}  // namespace
-
-QString tableDefinition(const QString& table)
-{
-    const QRegularExpression creates(QStringLiteral("^create\\s+(global\\s+temporary\\s+)?table\\s+%1\\s*\\(")
-                                         .arg(QRegularExpression::escape(table)),
-                                     QRegularExpression::CaseInsensitiveOption);
-    QString found;
-    eachStatement([&](const QString& statement) {
-        if (creates.match(statement).hasMatch())
-            found = statement;
-        return !found.isEmpty();
-    });
-    return found;
-}
-
-QMap<QString, QString> singleColumnIndexes(const QString& column)
-{
-    const QRegularExpression creates(
-        QStringLiteral("^create\\s+(asc\\w*\\s+|desc\\w*\\s+)?index\\s+\\w+\\s+on\\s+(\\w+)\\s*\\(\\s*%1\\s*\\)\\s*$")
-            .arg(QRegularExpression::escape(column)),
-        QRegularExpression::CaseInsensitiveOption);
-    QMap<QString, QString> found;
-    eachStatement([&](const QString& statement) {
-        const QRegularExpressionMatch m = creates.match(statement.trimmed());
-        if (m.hasMatch())
-            found.insert(m.captured(2).toUpper(), statement.trimmed());
-        return false;
-    });
-    return found;
 }
 
 void apply(kit::db::Database& db)

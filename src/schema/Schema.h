@@ -2,7 +2,6 @@
 // a new database.
 #pragma once
 
-#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -18,14 +17,6 @@ constexpr int kVersion = 1646;
 // Names of the schema scripts, in the order they are applied.
 QStringList scriptNames();
 QString scriptText(const QString& name);
-
-// The statement of the scripts that creates `table` as this program makes it
-// (comments left out); empty when no script creates it.
-QString tableDefinition(const QString& table);
-
-// The statements of the scripts that create an index on `column` alone,
-// by the name of their table (upper case).
-QMap<QString, QString> singleColumnIndexes(const QString& column);
 
 // Creates a new database file at a local path or server location and applies
 // every script. Throws kit::db::DbError; a database whose scripts failed is

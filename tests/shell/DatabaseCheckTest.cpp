@@ -3,8 +3,8 @@
 #include "shell/BuiltInCodes.h"
 #include "shell/CallerCodes.h"
 #include "shell/check/DatabaseCheck.h"
+#include "shell/check/SchemaUpgrade.h"
 #include "shell/check/SupportMode.h"
-#include "shell/check/WorkTableIndexes.h"
 #include "support/DbFixture.h"
 #include "support/ScriptedPromptsGuard.h"
 
@@ -201,7 +201,7 @@ TEST_F(DatabaseCheck, WorkTablesGetTheirIndexOnTheUserAtStart)
             .toInt();
     };
     // A new database has them all: the start finds none to make.
-    EXPECT_TRUE(keepWorkTableIndexes(db()).isEmpty());
+    EXPECT_TRUE(upgradeSchema(db()).isEmpty());
     const int all = indexCount();
 
     exec(QStringLiteral("drop index X_MOVPRAZO1_IDX8"));
@@ -224,7 +224,7 @@ TEST_F(DatabaseCheck, WorkTablesGetTheirIndexOnTheUserAtStart)
     EXPECT_EQ(indexCount(), all);
 
     // The next start changes nothing.
-    EXPECT_TRUE(keepWorkTableIndexes(db()).isEmpty());
+    EXPECT_TRUE(upgradeSchema(db()).isEmpty());
     check();
     EXPECT_EQ(indexCount(), all);
 }

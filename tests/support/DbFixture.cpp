@@ -108,7 +108,7 @@ void DbTest::SetUp()
     if (IsSkipped() || HasFatalFailure())
         return;
     server_ = testServer();
-    const QString tpl = templateDatabase();
+    const QString tpl = templatePath();
     // on a server, under the one folder it may open databases in
     const QString base = server_ ? server_->dataDir : QDir::tempPath();
     dir_ = std::make_unique<QTemporaryDir>(base + QStringLiteral("/marmoraria-test-XXXXXX"));

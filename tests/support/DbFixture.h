@@ -49,6 +49,9 @@ class DbTest : public ::testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
+    // The database each test gets a copy of (templateDatabase() unless a
+    // suite starts from another).
+    virtual QString templatePath() const { return templateDatabase(); }
 
     kit::db::Database& db() { return *db_; }
     // The database file on this machine.

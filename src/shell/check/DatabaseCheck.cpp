@@ -8,8 +8,7 @@
 #include "shell/CallerCodes.h"
 #include "shell/Passwords.h"
 #include "shell/TableKeys.h"
-#include "shell/check/SeatTables.h"
-#include "shell/check/WorkTableIndexes.h"
+#include "shell/check/SchemaUpgrade.h"
 
 namespace shell {
 
@@ -158,9 +157,12 @@ CheckOutcome runDatabaseCheck(kit::db::Database& db, const CheckDisplay& display
         out.generatorRealigned = kit::db::raiseGenerator(tr, generator, largest);
         tr.commit();
     }
+    // The tables first: a table of a newer version is there before its key
+    // is kept above its rows.
+    for (const SchemaUpgradeStep& step : upgradeSchema(db))
+        if (!step.applied)
+            s.log(QStringLiteral("- Atualização do banco não aplicada (%1): %2").arg(step.what, step.refusal));
     keepTableKeysAbove(db);
-    keepSeatTablesPerConnection(db);
-    keepWorkTableIndexes(db);
 
     s.progress(60);
     s.status(QStringLiteral("Status: Inicialização Completa..."));

@@ -2,8 +2,8 @@
 // schema version against the one this program expects, the support-mode
 // password column and its value, the payables key generator and the key
 // generators of the tables once numbered as largest plus one (TableKeys.h),
-// the tables each seat sees alone (SeatTables.h) and the index of the work
-// tables on their user's code (WorkTableIndexes.h).
+// and the tables, columns and indexes of a database made by an earlier
+// version brought to what the schema makes now (SchemaUpgrade.h).
 // Each statement commits by itself. The check dialog shows its steps; a failing
 // statement throws kit::db::DbError and ends the check at that step.
 #pragma once

@@ -23,7 +23,7 @@ private:
 
 }  // namespace
 
-bool changeSchemaUnlessInUse(kit::db::Database& db, const QStringList& statements)
+bool changeSchemaUnlessInUse(kit::db::Database& db, const QStringList& statements, QString* refusal)
 {
     NoWait noWait(db);
     try {
@@ -32,7 +32,9 @@ bool changeSchemaUnlessInUse(kit::db::Database& db, const QStringList& statement
             kit::db::execute(tr, statement);
         tr.commit();
         return true;
-    } catch (const kit::db::DbError&) {
+    } catch (const kit::db::DbError& e) {
+        if (refusal)
+            *refusal = e.message();
         return false;
     }
 }

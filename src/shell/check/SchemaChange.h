@@ -13,7 +13,8 @@ namespace shell {
 
 // Runs the statements in one transaction without waiting for any lock: true
 // when they took effect; false, with nothing changed, when another seat has
-// the table in use (or made the same change a moment ago).
-bool changeSchemaUnlessInUse(kit::db::Database& db, const QStringList& statements);
+// the table in use (or made the same change a moment ago), or the database
+// refuses the change (then `refusal`, when given, gets its message).
+bool changeSchemaUnlessInUse(kit::db::Database& db, const QStringList& statements, QString* refusal = nullptr);
 
 }  // namespace shell

@@ -6,9 +6,9 @@
 #include "kit/db/Transaction.h"
 #include "kit/report/PreviewDialog.h"
 #include "kit/report/RowSource.h"
-#include "schema/Schema.h"
+#include "schema/Shape.h"
 #include "shell/check/DatabaseCheck.h"
-#include "shell/check/SeatTables.h"
+#include "support/EarlierDatabase.h"
 
 #include "ui_untCentroCustoRelatorio.h"
 #include "ui_untCentroCustoSelecao.h"
@@ -114,13 +114,17 @@ TEST_F(CentreChoiceTwoSeats, OnADatabaseOfEarlierVersionsTheStartMakesTheChoiceE
                       {{QStringLiteral("t"), table}})
                    .toInt() == 0;
     };
-    for (const QString& table : shell::seatTables()) {
-        QString earlier = schema::tableDefinition(table);
-        earlier.replace(QStringLiteral("global temporary table"), QStringLiteral("table"));
-        earlier.remove(QStringLiteral("on commit preserve rows"));
-        exec(QStringLiteral("drop table ") + table);
-        exec(earlier);
-        ASSERT_TRUE(isPlain(table)) << table.toStdString();
+    // The seats' own tables as the first version of the program made them.
+    const schema::Shapes first = schema::shapesOf(testsupport::earlierStatements(QStringLiteral("first")));
+    for (const schema::TableShape& t : schema::shapes().tables) {
+        if (!t.perSeat)
+            continue;
+        const schema::TableShape* earlier = first.table(t.name);
+        ASSERT_NE(earlier, nullptr) << t.name.toStdString();
+        exec(QStringLiteral("drop table ") + t.name);
+        for (const QString& statement : earlier->statements)
+            exec(statement);
+        ASSERT_TRUE(isPlain(t.name)) << t.name.toStdString();
     }
     choose(db(), 1);  // a choice left from before
 

@@ -1,0 +1,230 @@
+#include "shell/check/SchemaUpgrade.h"
+
+#include "kit/db/Query.h"
+#include "kit/db/Transaction.h"
+#include "schema/Shape.h"
+#include "shell/check/SchemaChange.h"
+
+#include <QHash>
+#include <QSet>
+
+namespace shell {
+
+namespace {
+
+// RDB$FIELDS.RDB$FIELD_TYPE of the text columns.
+constexpr int kChar = 14;
+constexpr int kVarchar = 37;
+// RDB$RELATIONS.RDB$RELATION_TYPE: a plain table, and the global temporary
+// tables (rows kept to the connection's end, or to the transaction's).
+constexpr int kPlain = 0;
+constexpr int kPreservingRows = 4;
+constexpr int kDeletingRows = 5;
+
+struct LiveColumn {
+    int type = 0;
+    int length = 0;  // characters of a text column
+};
+
+struct LiveTable {
+    int type = kPlain;
+    QHash<QString, LiveColumn> columns;
+};
+
+struct LiveIndex {
+    QString name;
+    QString table;
+    QStringList columns;
+    bool unique = false;
+    bool descending = false;
+    bool active = true;
+};
+
+// Every table of the shop's with its columns, in one read.
+QHash<QString, LiveTable> liveTables(kit::db::Transaction& tr)
+{
+    kit::db::Query q(tr,
+                     QStringLiteral("select trim(r.RDB$RELATION_NAME), coalesce(r.RDB$RELATION_TYPE, 0), "
+                                    "trim(rf.RDB$FIELD_NAME), f.RDB$FIELD_TYPE, f.RDB$CHARACTER_LENGTH "
+                                    "from RDB$RELATIONS r "
+                                    "left join RDB$RELATION_FIELDS rf on rf.RDB$RELATION_NAME = r.RDB$RELATION_NAME "
+                                    "left join RDB$FIELDS f on f.RDB$FIELD_NAME = rf.RDB$FIELD_SOURCE "
+                                    "where coalesce(r.RDB$SYSTEM_FLAG, 0) = 0"));
+    QHash<QString, LiveTable> tables;
+    for (q.open(); !q.eof(); q.next()) {
+        LiveTable& t = tables[q.field(0).asString()];
+        t.type = q.field(1).asInt();
+        if (!q.field(2).isNull())
+            t.columns.insert(q.field(2).asString(), LiveColumn{q.field(3).asInt(), q.field(4).asInt()});
+    }
+    return tables;
+}
+
+// Every index of the shop's tables with its columns, in one read.
+QList<LiveIndex> liveIndexes(kit::db::Transaction& tr)
+{
+    kit::db::Query q(tr, QStringLiteral("select trim(i.RDB$INDEX_NAME), trim(i.RDB$RELATION_NAME), "
+                                        "coalesce(i.RDB$UNIQUE_FLAG, 0), coalesce(i.RDB$INDEX_TYPE, 0), "
+                                        "coalesce(i.RDB$INDEX_INACTIVE, 0), trim(s.RDB$FIELD_NAME) "
+                                        "from RDB$INDICES i "
+                                        "join RDB$INDEX_SEGMENTS s on s.RDB$INDEX_NAME = i.RDB$INDEX_NAME "
+                                        "where coalesce(i.RDB$SYSTEM_FLAG, 0) = 0 "
+                                        "order by i.RDB$INDEX_NAME, s.RDB$FIELD_POSITION"));
+    QList<LiveIndex> indexes;
+    QString current;
+    for (q.open(); !q.eof(); q.next()) {
+        const QString name = q.field(0).asString();
+        if (name != current) {
+            current = name;
+            indexes << LiveIndex{name,
+                                 q.field(1).asString(),
+                                 {},
+                                 q.field(2).asInt() == 1,
+                                 q.field(3).asInt() == 1,
+                                 q.field(4).asInt() == 0};
+        }
+        indexes.last().columns << q.field(5).asString();
+    }
+    return indexes;
+}
+
+bool existsGenerator(kit::db::Database& db, const QString& name)
+{
+    kit::db::Transaction tr(db, kit::db::EndAction::Rollback);
+    return !kit::db::scalar(tr, QStringLiteral("select 1 from RDB$GENERATORS where RDB$GENERATOR_NAME = :g"),
+                            {{QStringLiteral("g"), name}})
+                .isNull();
+}
+
+// The statements that make the table whole: the script's, with its
+// generator before them when the database lacks it (a trigger reads it).
+QStringList makingOf(kit::db::Database& db, const schema::TableShape& t)
+{
+    QStringList statements = t.statements;
+    if (!t.generator.isEmpty() && !existsGenerator(db, t.generator))
+        statements.insert(1, QStringLiteral("create generator %1").arg(t.generator));
+    return statements;
+}
+
+// A seat's own table as the script makes it: the same columns, the text
+// ones as wide.
+bool sameColumns(const schema::TableShape& t, const LiveTable& live)
+{
+    if (live.columns.size() != t.columns.size())
+        return false;
+    for (const schema::ColumnShape& c : t.columns) {
+        const auto it = live.columns.constFind(c.name);
+        if (it == live.columns.constEnd() || (c.width > 0 && it->length != c.width))
+            return false;
+    }
+    return true;
+}
+
+// An index of the scripts' name is there already, even inactive: a shop's
+// database restored over repeated values keeps its index inactive, and making
+// another would be refused for the name. Otherwise any active index on the
+// same columns, in the same order and direction, serves.
+bool holds(const LiveIndex& live, const schema::IndexShape& wanted)
+{
+    if (live.name == wanted.name)
+        return true;
+    return live.active && live.table == wanted.table && live.columns == wanted.columns &&
+           live.descending == wanted.descending && (live.unique || !wanted.unique);
+}
+
+class Upgrade {
+public:
+    explicit Upgrade(kit::db::Database& db) : db_(db) {}
+
+    QList<SchemaUpgradeStep> run()
+    {
+        const schema::Shapes& today = schema::shapes();
+        {
+            kit::db::Transaction tr(db_, kit::db::EndAction::Rollback);
+            tables_ = liveTables(tr);
+            indexes_ = liveIndexes(tr);
+        }
+        for (const schema::TableShape& t : today.tables) {
+            const auto live = tables_.constFind(t.name);
+            if (live == tables_.constEnd())
+                makeWhole(t, {});
+            else if (t.perSeat)
+                keepPerSeat(t, *live);
+            else if (live->type == kPlain)
+                addColumns(t, *live);
+        }
+        for (const schema::IndexShape& index : today.indexes)
+            if (tables_.contains(index.table) && !madeWhole_.contains(index.table))
+                addIndex(index);
+        return steps_;
+    }
+
+private:
+    void change(const QString& what, const QStringList& statements)
+    {
+        SchemaUpgradeStep step{what, statements};
+        step.applied = changeSchemaUnlessInUse(db_, statements, &step.refusal);
+        steps_ << step;
+    }
+
+    void makeWhole(const schema::TableShape& t, const QStringList& before)
+    {
+        madeWhole_.insert(t.name);
+        change(t.name, before + makingOf(db_, t));
+    }
+
+    void keepPerSeat(const schema::TableShape& t, const LiveTable& live)
+    {
+        const bool perSeat = live.type == kPreservingRows || live.type == kDeletingRows;
+        if (live.type != kPlain && !perSeat)
+            return;  // a view or an external table of the shop's own: not ours to replace
+        if (perSeat && sameColumns(t, live))
+            return;
+        // The drop and the new table in one transaction: the old table
+        // stays, rows and all, unless both take effect.
+        makeWhole(t, {QStringLiteral("drop table %1").arg(kit::db::checkedIdentifier(t.name))});
+    }
+
+    void addColumns(const schema::TableShape& t, const LiveTable& live)
+    {
+        const QString table = kit::db::checkedIdentifier(t.name);
+        for (const schema::ColumnShape& c : t.columns) {
+            const QString what = t.name + QLatin1Char('.') + c.name;
+            const auto it = live.columns.constFind(c.name);
+            if (it == live.columns.constEnd()) {
+                change(what, {QStringLiteral("alter table %1 add %2").arg(table, c.definition)});
+                continue;
+            }
+            // Only widened within its own kind: a CHAR never becomes a
+            // VARCHAR, a number never text.
+            const int kind = c.textType == QLatin1String("CHAR") ? kChar : kVarchar;
+            if (c.width > 0 && it->type == kind && it->length < c.width)
+                change(what, {QStringLiteral("alter table %1 alter %2 type %3(%4)")
+                                  .arg(table, kit::db::checkedIdentifier(c.name), c.textType)
+                                  .arg(c.width)});
+        }
+    }
+
+    void addIndex(const schema::IndexShape& wanted)
+    {
+        for (const LiveIndex& live : indexes_)
+            if (holds(live, wanted))
+                return;
+        change(QStringLiteral("index ") + wanted.name, {wanted.statement});
+    }
+
+    kit::db::Database& db_;
+    QHash<QString, LiveTable> tables_;
+    QList<LiveIndex> indexes_;
+    QSet<QString> madeWhole_;
+    QList<SchemaUpgradeStep> steps_;
+};
+
+}  // namespace
+
+QList<SchemaUpgradeStep> upgradeSchema(kit::db::Database& db)
+{
+    return Upgrade(db).run();
+}
+
+}  // namespace shell

@@ -1,0 +1,280 @@
+// The start brings a database made by an earlier version to what the schema
+// scripts make now: every table, column (at its width), index and seat's own
+// table, with no row lost; a second start, or a new database, changes
+// nothing; a change the database refuses is logged and the start goes on.
+#include "kit/db/Query.h"
+#include "schema/Shape.h"
+#include "shell/check/DatabaseCheck.h"
+#include "shell/check/SchemaUpgrade.h"
+#include "support/EarlierDatabase.h"
+#include "support/ScriptedPromptsGuard.h"
+
+#include <QMap>
+#include <QSet>
+
+using namespace shell;
+
+namespace {
+
+class SchemaUpgradeTest : public testsupport::DbTest {
+protected:
+    QStringList whatChanged()
+    {
+        QStringList what;
+        for (const SchemaUpgradeStep& step : upgradeSchema(db())) {
+            EXPECT_TRUE(step.applied) << step.what.toStdString() << ": " << step.refusal.toStdString();
+            what << step.what;
+        }
+        return what;
+    }
+};
+
+// Each case starts from the database the previous one left, which the
+// start has brought up to date again.
+TEST_F(SchemaUpgradeTest, OnlyWhatTheScriptsMakeAndTheDatabaseLacksIsChanged)
+{
+    EXPECT_TRUE(whatChanged().isEmpty());  // a new database
+
+    struct Case {
+        const char* what;
+        QStringList before;
+        QStringList changed;
+    } cases[] = {
+        {"an index of another name on the same columns holds them",
+         {"drop index CAIXA_DTLAN", "create index CAIXA_DIA on CAIXA (DTLAN)"},
+         {}},
+        {"a descending index does not hold an ascending one",
+         {"drop index CAIXA_CONTA_DTLAN", "create descending index CAIXA_CONTA_DIA on CAIXA (CONTA, DTLAN)"},
+         {"index CAIXA_CONTA_DTLAN"}},
+        {"nor the columns in another order",
+         {"drop index CAIXA_PLCON_DTLAN", "create index CAIXA_DTLAN_PLCON on CAIXA (DTLAN, PLCON)"},
+         {"index CAIXA_PLCON_DTLAN"}},
+        {"a plain index does not hold a unique one",
+         {"drop index UQ_CA_CAIXA_DTABE", "create index CA_CAIXA_DIA on CA_CAIXA (DTABE)"},
+         {"index UQ_CA_CAIXA_DTABE"}},
+        {"an inactive index of the same name is left to the shop", {"alter index CONTASR_DTVEN inactive"}, {}},
+        {"an inactive one of another name holds nothing",
+         {"drop index CONTASP_PRED", "create index CONTASP_PREDIO on CONTASP (PRED)",
+          "alter index CONTASP_PREDIO inactive"},
+         {"index CONTASP_PRED"}},
+        {"a wider text column stays as it is", {"alter table HISTORICO alter HISLOCAL type varchar(900)"}, {}},
+        {"a narrower one is widened",
+         {"alter table CONTUSU drop NOME", "alter table CONTUSU add NOME varchar(20)"},
+         {"CONTUSU.NOME"}},
+        {"a column of another type is not retyped",
+         {"alter table CONTUSU drop STATUS", "alter table CONTUSU add STATUS integer"},
+         {}},
+        {"a column the scripts do not make stays", {"alter table CONTUSU add OBS_LOJA varchar(10)"}, {}},
+        {"a missing column is added, and nullable",
+         {"alter table HISTORICO drop USUCODIGO", "alter table HISTORICO drop HISTEXTO"},
+         {"HISTORICO.HISTEXTO", "HISTORICO.USUCODIGO"}},
+        {"a missing table is made with its generator and its trigger",
+         {"drop trigger QUEGAL_BI", "drop table QUEGAL", "drop generator GEN_QUEGAL_ID"},
+         {"QUEGAL"}},
+        {"a seat's own table made plain is made again",
+         {"drop table X_EXCELS", "create table X_EXCELS (CODIGO integer)"},
+         {"X_EXCELS"}},
+        {"and so is one with other columns",
+         {"drop table X_EXCEL",
+          "create global temporary table X_EXCEL (MATERIAL varchar(30), VALOR varchar(15)) on commit preserve rows"},
+         {"X_EXCEL"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const QString& statement : c.before)
+            exec(statement);
+        QStringList changed = whatChanged();
+        changed.sort();
+        EXPECT_EQ(changed, c.changed);
+        EXPECT_TRUE(whatChanged().isEmpty());  // the next start
+    }
+
+    // What the cases changed works as the scripts made it.
+    exec(QStringLiteral("insert into QUEGAL (DESCRICAO) values ('ANA')"));  // key from the trigger
+    EXPECT_EQ(scalar(QStringLiteral("select gen_id(GEN_QUEGAL_ID, 0) from RDB$DATABASE")).toInt(), 1);
+    exec(QStringLiteral("insert into HISTORICO (HISCODIGO) values (1)"));  // USUCODIGO left empty
+    exec(QStringLiteral("insert into CONTUSU (CODIGO, NOME) values (1, :n)"), {{"n", QString(60, u'N')}});
+    EXPECT_EQ(scalar(QStringLiteral("select f.RDB$FIELD_TYPE from RDB$RELATION_FIELDS rf join RDB$FIELDS f "
+                                    "on f.RDB$FIELD_NAME = rf.RDB$FIELD_SOURCE "
+                                    "where rf.RDB$RELATION_NAME = 'CONTUSU' and rf.RDB$FIELD_NAME = 'STATUS'"))
+                  .toInt(),
+              8);  // still an integer
+    exec(QStringLiteral("insert into X_EXCEL (MATERIAL, VALOR, LINHA) values ('M1', '9', 2)"));
+    EXPECT_EQ(scalar(QStringLiteral("select RDB$RELATION_TYPE from RDB$RELATIONS where RDB$RELATION_NAME = 'X_EXCELS'"))
+                  .toInt(),
+              4);
+}
+
+class EarlierDatabase : public testsupport::EarlierDbTest {
+protected:
+    CheckOutcome start()
+    {
+        log.clear();
+        progress.clear();
+        CheckDisplay d;
+        d.log = [this](const QString& line) { log << line; };
+        d.progress = [this](int v) { progress << v; };
+        return runDatabaseCheck(db(), d);
+    }
+    QStringList refusals() const { return log.filter(QStringLiteral("Atualização do banco não aplicada")); }
+
+    // Every table the earlier scripts made and the start keeps, with the
+    // values of its earlier columns.
+    QMap<QString, QList<QVariantList>> earlierRows()
+    {
+        QMap<QString, QList<QVariantList>> rows;
+        const schema::Shapes earlier = schema::shapesOf(testsupport::earlierStatements(GetParam()));
+        kit::db::Transaction tr(db());
+        for (const schema::TableShape& t : earlier.tables) {
+            const schema::TableShape* today = schema::shapes().table(t.name);
+            if (!today || today->perSeat)
+                continue;  // a seat's rows live only while a form works on them
+            QStringList columns;
+            for (const schema::ColumnShape& c : t.columns)
+                if (t.name != QLatin1String("PARAM") || c.name != QLatin1String("SENHAMASTER"))  // hashed at start
+                    columns << c.name;
+            kit::db::Query q(tr, QStringLiteral("select %1 from %2 order by 1").arg(columns.join(u','), t.name));
+            for (q.open(); !q.eof(); q.next()) {
+                QVariantList row;
+                for (int i = 0; i < q.fieldCount(); ++i)
+                    row << q.field(i).value();
+                rows[t.name] << row;
+            }
+        }
+        return rows;
+    }
+
+    // table -> column -> width of the text columns (0 for others), and the
+    // kind of each table.
+    QMap<QString, QMap<QString, int>> columns;
+    QMap<QString, int> kinds;
+    QSet<QString> indexes;
+    void readCatalogue()
+    {
+        columns.clear();
+        kinds.clear();
+        indexes.clear();
+        kit::db::Transaction tr(db());
+        kit::db::Query q(tr, QStringLiteral("select trim(r.RDB$RELATION_NAME), coalesce(r.RDB$RELATION_TYPE, 0), "
+                                            "trim(rf.RDB$FIELD_NAME), coalesce(f.RDB$CHARACTER_LENGTH, 0) "
+                                            "from RDB$RELATIONS r join RDB$RELATION_FIELDS rf "
+                                            "on rf.RDB$RELATION_NAME = r.RDB$RELATION_NAME "
+                                            "join RDB$FIELDS f on f.RDB$FIELD_NAME = rf.RDB$FIELD_SOURCE "
+                                            "where coalesce(r.RDB$SYSTEM_FLAG, 0) = 0"));
+        for (q.open(); !q.eof(); q.next()) {
+            kinds[q.field(0).asString()] = q.field(1).asInt();
+            columns[q.field(0).asString()][q.field(2).asString()] = q.field(3).asInt();
+        }
+        kit::db::Query i(tr, QStringLiteral("select trim(RDB$INDEX_NAME) from RDB$INDICES "
+                                            "where coalesce(RDB$INDEX_INACTIVE, 0) = 0"));
+        for (i.open(); !i.eof(); i.next())
+            indexes << i.field(0).asString();
+    }
+
+    QStringList log;
+    QList<int> progress;
+};
+
+TEST_P(EarlierDatabase, TheStartMakesEveryTableColumnAndIndexOfTodayAndKeepsTheRows)
+{
+    const auto rowsBefore = earlierRows();
+    ASSERT_EQ(rowsBefore.value(QStringLiteral("MOVIMENTO1")).size(), 2);
+    const CheckOutcome out = start();
+    EXPECT_FALSE(out.outdated);
+    EXPECT_TRUE(refusals().isEmpty()) << refusals().join(u'\n').toStdString();
+    EXPECT_EQ(progress.last(), 100);
+
+    readCatalogue();
+    for (const schema::TableShape& t : schema::shapes().tables) {
+        SCOPED_TRACE(t.name.toStdString());
+        ASSERT_TRUE(kinds.contains(t.name));
+        EXPECT_EQ(kinds.value(t.name), t.perSeat ? 4 : 0);
+        const QMap<QString, int> live = columns.value(t.name);
+        for (const schema::ColumnShape& c : t.columns) {
+            EXPECT_TRUE(live.contains(c.name)) << c.name.toStdString();
+            EXPECT_EQ(live.value(c.name), c.width) << c.name.toStdString();
+        }
+        if (t.perSeat)
+            EXPECT_EQ(live.size(), t.columns.size());
+    }
+    for (const schema::IndexShape& index : schema::shapes().indexes)
+        EXPECT_TRUE(indexes.contains(index.name)) << index.name.toStdString();
+
+    const auto rowsAfter = earlierRows();
+    for (auto it = rowsBefore.begin(); it != rowsBefore.end(); ++it)
+        EXPECT_EQ(rowsAfter.value(it.key()), it.value()) << it.key().toStdString();
+    // A long text now fits where it was cut before.
+    exec(QStringLiteral("update X_MOVPRAZO1 set AMBIENTE = :a"), {{"a", QString(50, u'A')}});
+    exec(QStringLiteral("update X_AMX_ENTRADA1 set PLCON_D = :p"), {{"p", QString(60, u'P')}});
+}
+
+TEST_P(EarlierDatabase, ASecondStartChangesNothing)
+{
+    start();
+    readCatalogue();
+    const auto before = columns;
+    const auto indexesBefore = indexes;
+    EXPECT_TRUE(upgradeSchema(db()).isEmpty());
+    start();
+    EXPECT_TRUE(refusals().isEmpty());
+    readCatalogue();
+    EXPECT_EQ(columns, before);
+    EXPECT_EQ(indexes, indexesBefore);
+}
+
+// A shop that opened the cash book twice on one day: the unique index of its
+// opening dates cannot be made. The start says so and does the rest; once
+// the day is mended, the next start makes it.
+TEST_P(EarlierDatabase, AChangeTheDatabaseRefusesIsLoggedAndTheStartGoesOn)
+{
+    if (!scalar(QStringLiteral("select 1 from RDB$INDICES where RDB$INDEX_NAME = 'UQ_CA_CAIXA_DTABE'")).isNull())
+        exec(QStringLiteral("drop index UQ_CA_CAIXA_DTABE"));  // a version that made it: as before it
+    exec(QStringLiteral("insert into CA_CAIXA (CODIGO, DTABE) values (2, '2024-03-04')"));
+    start();
+    ASSERT_EQ(refusals().size(), 1);
+    EXPECT_TRUE(refusals().first().startsWith(
+        QStringLiteral("- Atualização do banco não aplicada (index UQ_CA_CAIXA_DTABE): ")))
+        << refusals().first().toStdString();
+    EXPECT_EQ(progress.last(), 100);
+    readCatalogue();
+    EXPECT_FALSE(indexes.contains(QStringLiteral("UQ_CA_CAIXA_DTABE")));
+    EXPECT_TRUE(indexes.contains(QStringLiteral("CAIXA_DTLAN")));
+    EXPECT_TRUE(columns.value(QStringLiteral("MOVIMENTO_M")).contains(QStringLiteral("IND_MJ")));
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from CA_CAIXA")).toInt(), 2);
+
+    exec(QStringLiteral("update CA_CAIXA set DTABE = '2024-03-05' where CODIGO = 2"));
+    start();
+    EXPECT_TRUE(refusals().isEmpty());
+    readCatalogue();
+    EXPECT_TRUE(indexes.contains(QStringLiteral("UQ_CA_CAIXA_DTABE")));
+}
+
+// Another seat writing in a table: the index the table lacks waits for a
+// later start instead of holding this one up; the rest is done.
+TEST_P(EarlierDatabase, ATableAnotherSeatHasInUseWaitsForTheNextStart)
+{
+    auto seat = openAnother();
+    {
+        kit::db::Transaction theirs(*seat);
+        kit::db::execute(theirs, QStringLiteral("insert into CAIXA (CODIGO, DTLAN) values (1, '2024-03-04')"));
+        start();
+        readCatalogue();
+        EXPECT_FALSE(indexes.contains(QStringLiteral("CAIXA_DTLAN")));
+        EXPECT_FALSE(refusals().filter(QStringLiteral("(index CAIXA_DTLAN)")).isEmpty());
+        EXPECT_TRUE(indexes.contains(QStringLiteral("CONTASR_DTVEN")));
+        EXPECT_TRUE(columns.value(QStringLiteral("MOVIMENTO_M")).contains(QStringLiteral("IND_MJ")));
+        theirs.commit();
+    }
+    start();
+    EXPECT_TRUE(refusals().isEmpty());
+    readCatalogue();
+    EXPECT_TRUE(indexes.contains(QStringLiteral("CAIXA_DTLAN")));
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from CAIXA")).toInt(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Versions, EarlierDatabase, ::testing::ValuesIn(testsupport::earlierVersions()),
+                         [](const ::testing::TestParamInfo<QString>& info) {
+                             return QString(info.param).replace(u'-', u'_').toStdString();
+                         });
+
+}  // namespace
