@@ -53,8 +53,12 @@ ColumnShape columnOf(const QString& part)
         QStringLiteral("^\\S+\\s+(varchar|char|character\\s+varying|character)\\s*\\(\\s*(\\d+)\\s*\\)"), kNoCase);
     static const QRegularExpression notNull(QStringLiteral("\\s+not\\s+null\\b"), kNoCase);
     ColumnShape c;
-    c.name = part.section(QRegularExpression(QStringLiteral("\\s+")), 0, 0).toUpper();
-    c.definition = QString(part).remove(notNull).trimmed();
+    qsizetype end = 0;
+    while (end < part.size() && !part.at(end).isSpace())
+        ++end;
+    c.name = part.left(end).toUpper();
+    c.definition =
+        part.contains(QLatin1String("null"), Qt::CaseInsensitive) ? QString(part).remove(notNull).trimmed() : part;
     const QRegularExpressionMatch m = text.match(part);
     if (m.hasMatch()) {
         const QString type = m.captured(1).toUpper();
