@@ -417,6 +417,7 @@ create table PRED (
     BAIXA       varchar(1),
     DTBAIXA     date,
     CODEMP      integer,
+    CODCONTASP  integer,
     constraint PK_PRED primary key (CODIGO)
 );
 create generator GEN_Pred_ID;

@@ -282,6 +282,117 @@ TEST_F(StockTwoSeats, AutomaticAdjustmentReadsTheStockItWrites)
     EXPECT_DOUBLE_EQ(after.end.physical, 8);
 }
 
+// "Acerto do Estoque" (all dates) and "Ajuste do Estoque Disponível" (before
+// tomorrow): another seat sells the second product after the first one is
+// done; the run reads that product after the sale and keeps its decrement.
+TEST_F(StockTwoSeats, ASaleSavedDuringTheRecomputeKeepsItsDecrement)
+{
+    for (const std::optional<QDate> before : {std::optional<QDate>(), std::optional<QDate>(QDate(2024, 3, 6))}) {
+        SCOPED_TRACE(before ? "before tomorrow" : "all dates");
+        exec(QStringLiteral("delete from MOVIMENTO1"));
+        exec(QStringLiteral("delete from ENTRADA1"));
+        exec(QStringLiteral("delete from PRODUTOS"));
+        product(1, "1", "GRANITO PRETO", 10, "1", 0);
+        product(2, "2", "CUBA INOX", 10, "1", 0);
+        exec(
+            QStringLiteral("insert into ENTRADA1 (CODIGO, N_ENTRADA, COD_PRO, QTDE, QTDE_ENTRADA, TIPO, ENTRADA, "
+                           "DATA_ENTRADA) values (1, 1, 1, 10, 10, '2', 'OK', '2024-03-01')"));
+        exec(
+            QStringLiteral("insert into ENTRADA1 (CODIGO, N_ENTRADA, COD_PRO, QTDE, QTDE_ENTRADA, TIPO, ENTRADA, "
+                           "DATA_ENTRADA) values (2, 1, 2, 6, 6, '2', 'OK', '2024-03-01')"));
+        auto other = openAnother();
+        const auto sellOnTheOtherSeat = [&](int done, int) {
+            if (done != 1)
+                return;
+            kit::db::Transaction tr(*other);
+            kit::db::execute(tr, QStringLiteral("insert into MOVIMENTO1 (I_VENDAS, N_VENDAS, TIPO, DATA, CODCLI, "
+                                                "COD_PRODUTO, QTDE, QTDE_M2, TIPO_ITEM) values (1, 100, '2', "
+                                                "'2024-03-05', '1', '2', 2, 0, '2')"));
+            kit::db::execute(tr, QStringLiteral("update PRODUTOS set SALDO_M2 = SALDO_M2 - 2 where CODIGO = 2"));
+            tr.commit();
+        };
+        const Balances last = recomputeAvailable(db(), {1, 2}, before, sellOnTheOtherSeat);
+        EXPECT_DOUBLE_EQ(saldo(1), 10);
+        EXPECT_DOUBLE_EQ(saldo(2), 4);
+        EXPECT_DOUBLE_EQ(last.available, 4);
+    }
+}
+
+// "Ajuste do Estoque Disponível" (master users only) leaves the card on the
+// last listed product's opening line, its balances in the shown fields.
+TEST_F(StockTest, TheCardsRecomputeEndsOnTheLastProductsOpeningLine)
+{
+    product(2, "2", "CUBA INOX", 10, "1", 0);  // listed before GRANITO PRETO
+    exec(
+        QStringLiteral("insert into ENTRADA1 (CODIGO, N_ENTRADA, COD_PRO, QTDE, QTDE_ENTRADA, TIPO, ENTRADA, "
+                       "DATA_ENTRADA) values (3, 1, 2, 4, 4, '2', 'OK', '2024-03-01')"));
+    for (const bool master : {false, true}) {
+        purchasing::Context ctx = context();
+        ctx.master = master;
+        TF_Movestoque form(ctx);
+        EXPECT_EQ(form.ui->BitBtn4->isEnabled(), master);
+    }
+    testsupport::ScriptedPromptsGuard prompts;
+    TF_Movestoque form(context());
+    form.ui->DBGrid1->setCurrentIndex(form.ui->DBGrid1->model()->index(0, 0));  // CUBA INOX, the first
+    form.BitBtn4Click();
+    EXPECT_DOUBLE_EQ(saldo(1), 5.25);
+    EXPECT_DOUBLE_EQ(saldo(2), 4);
+    const kit::db::DataSet& card = form.card().set();
+    ASSERT_TRUE(card.hasRow(0));
+    EXPECT_FALSE(card.hasRow(1));
+    EXPECT_EQ(card.fieldAt(0, QStringLiteral("CLI_FOR")).asString(), QStringLiteral("SALDOS ANTERIORES"));
+    EXPECT_DOUBLE_EQ(card.fieldAt(0, QStringLiteral("EST_DISPO")).asDouble(), 5.25);
+    EXPECT_DOUBLE_EQ(card.fieldAt(0, QStringLiteral("EST_FISICO")).asDouble(), 10);
+    EXPECT_DOUBLE_EQ(form.ui->RealEdit3->value(), 5.25);
+    EXPECT_DOUBLE_EQ(form.ui->RealEdit1->value(), 10);
+    EXPECT_EQ(form.ui->MaskEdit1->date(), QDate(2024, 3, 6));
+}
+
+TEST_F(StockTest, AnEmptyCardPrintsNothing)
+{
+    testsupport::ScriptedPromptsGuard prompts;
+    TF_Movestoque form(context());
+    prompts->expectInformation(QStringLiteral("Não possui dados para serem impressos"));
+    form.BitBtn3Click();
+}
+
+TEST_F(StockTest, TheAutomaticAdjustmentRefusesWhatItLacks)
+{
+    struct Case {
+        bool fisico, dispo;
+        const char* data;
+        const char* de;
+        const char* ate;
+        const char* hist;
+        const char* message;
+    };
+    const Case cases[] = {
+        {false, true, "31/03/2024", "01/03/2024", "31/03/2024", "INVENTARIO", "Não esta marcado para fazer o ajuste"},
+        {true, false, "31/03/2024", "01/03/2024", "31/03/2024", "INVENTARIO", "Não esta marcado para fazer o ajuste"},
+        {true, true, "", "01/03/2024", "31/03/2024", "INVENTARIO", "Não foi informado a data do ajuste"},
+        {true, true, "31/03/2024", "", "31/03/2024", "INVENTARIO",
+         "Não foi informado o período para calculo do estoque"},
+        {true, true, "31/03/2024", "01/03/2024", "", "INVENTARIO",
+         "Não foi informado o período para calculo do estoque"},
+        {true, true, "31/03/2024", "01/03/2024", "31/03/2024", "  ", "Não foi informado do texto"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        testsupport::ScriptedPromptsGuard prompts;
+        TF_Movestoque form(context());
+        form.ui->RadioButton1->setChecked(c.fisico);
+        form.ui->RadioButton2->setChecked(c.dispo);
+        form.ui->MaskEdit3->setText(QString::fromLatin1(c.data));
+        form.ui->MaskEdit1->setText(QString::fromLatin1(c.de));
+        form.ui->MaskEdit2->setText(QString::fromLatin1(c.ate));
+        form.ui->Edit4->setText(QString::fromLatin1(c.hist));
+        prompts->expectInformation(QString::fromUtf8(c.message));
+        form.BitBtn5Click();
+        EXPECT_EQ(scalar(QStringLiteral("select count(*) from MOVESTOQUE")).toInt(), 0);
+    }
+}
+
 // "Relação de Materias/Estoque": the print by the filter boxes.
 class StockPositionTest : public purchasingtest::PurchasingTest {};
 

@@ -39,9 +39,6 @@ registers::SearchSpec TF_Patrimonio::pespatri()
     registers::SearchSpec s;
     s.formName = QStringLiteral("TF_Pespatri");
     s.title = QStringLiteral("Pesquisa de Patrimônio");
-    s.options = {QStringLiteral("Código:"), QStringLiteral("Descrição:")};
-    s.initialOption = 1;
-    s.listOnOption = false;
     const auto right = Qt::AlignRight | Qt::AlignVCenter;
     s.columns = {{QStringLiteral("CODIGO"), QStringLiteral("CÓDIGO"), 60},
                  {QStringLiteral("DESCRICAO"), QStringLiteral("DESCRIÇÃO"), 260},
@@ -50,12 +47,12 @@ registers::SearchSpec TF_Patrimonio::pespatri()
                  {QStringLiteral("VALOR_ATUAL"), QStringLiteral("VLR. ATUAL"), 100, kPatrimonioAmount, right},
                  {QStringLiteral("NUMERO_NF"), QStringLiteral("Nº N.F."), 90}};
     s.listSql = [](int) { return QStringLiteral("Select * from PATRIMONIO Order By DESCRICAO"); };
-    // The code is an integer: it is searched as its text.
-    s.typedSql = [](int option) {
-        return option == 0
-                   ? QStringLiteral("SELECT * FROM PATRIMONIO WHERE CAST(CODIGO AS VARCHAR(11)) LIKE :N")
-                   : QStringLiteral("SELECT * FROM PATRIMONIO WHERE UPPER(DESCRICAO) LIKE :N Order By DESCRICAO");
-    };
+    // Two boxes, each searching as it changes; the code is an integer,
+    // searched as its text.
+    s.boxes = {{QStringLiteral("Pesquisa   Código:"), QStringLiteral("Edit1"),
+                QStringLiteral("SELECT * FROM PATRIMONIO WHERE CAST(CODIGO AS VARCHAR(11)) LIKE :N")},
+               {QStringLiteral("Descrição:"), QStringLiteral("Edit2"),
+                QStringLiteral("SELECT * FROM PATRIMONIO WHERE UPPER(DESCRICAO) LIKE :N Order By DESCRICAO")}};
     return s;
 }
 

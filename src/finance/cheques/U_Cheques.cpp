@@ -94,6 +94,11 @@ void TF_Cheques::setup()
     setupPattern({.first = ui->DBEdit1, .editable = all, .blank = all});
     for (QWidget* w : std::initializer_list<QWidget*>{ui->DBEdit5, ui->DBEdit6, ui->DBEdit8, ui->DBEdit9, ui->DBEdit10})
         w->installEventFilter(this);
+}
+
+// The newest cheque of the client: Alterar and Excluir act on it at once.
+void TF_Cheques::listOpened()
+{
     if (!query().isEmpty())
         query().last();
 }

@@ -78,12 +78,14 @@ void writePreCheque(kit::db::Transaction& tr, const PreCheque& c)
         {QStringLiteral("VALOR"), c.valor},
         {QStringLiteral("DOCUMENTO"), c.documento.left(10)},
         {QStringLiteral("PRED"), c.ofPayment ? QVariant(kPaymentCheque) : QVariant()},
+        {QStringLiteral("CODCONTASP"), c.ofPayment && c.titulo ? QVariant(c.titulo) : QVariant()},
     };
     a.close();
     kit::db::execute(tr,
                      QStringLiteral("insert into PRED (CODIGO, BANCO, N_BANCO, AGENCIA, CONTA, EMITENTE, DATA, "
-                                    "DTVEN, VALOR, DOCUMENTO, BAIXA, PRED) values (:CODIGO, :BANCO, :N_BANCO, "
-                                    ":AGENCIA, :CONTA, :EMITENTE, :DATA, :DTVEN, :VALOR, :DOCUMENTO, '0', :PRED)"),
+                                    "DTVEN, VALOR, DOCUMENTO, BAIXA, PRED, CODCONTASP) values (:CODIGO, :BANCO, "
+                                    ":N_BANCO, :AGENCIA, :CONTA, :EMITENTE, :DATA, :DTVEN, :VALOR, :DOCUMENTO, '0', "
+                                    ":PRED, :CODCONTASP)"),
                      row);
 }
 

@@ -74,6 +74,7 @@ struct PreCheque {
     // Issued by a payment itself (the newer dialog's "Número Cheque"), not
     // apart: its reversal takes it away.
     bool ofPayment = false;
+    int titulo = 0;  // the payable it pays (CODCONTASP), when ofPayment
 };
 
 struct TitleHistories {

@@ -89,7 +89,8 @@ void gravarPagamento(kit::db::Transaction& tr, const registers::Context& ctx, co
     const LancCheque lcc = lancChequeCaixa(tr);
     const bool cheque = !p.cheque.trimmed().isEmpty();
     if (cheque && lcc != LancCheque::X)
-        payables::writePreCheque(tr, {p.conta, t.nomfor, p.data, p.vencimentoCheque, p.valor, p.cheque, true});
+        payables::writePreCheque(tr,
+                                 {p.conta, t.nomfor, p.data, p.vencimentoCheque, p.valor, p.cheque, true, t.codigo});
 
     ledger::Posting post = titlePosting(t, p.conta, p.data, p.valor);
     post.direction = ledger::Direction::Payment;
@@ -169,7 +170,8 @@ void undoUnmarkedPayment(kit::db::Transaction& tr, const Title& t, ledger::Posti
     // the cheque by its payee, account and date, and by its number when the
     // cash book or the journal kept it
     kit::db::Query pr(tr, QStringLiteral("select first 1 CODIGO, VALOR, BAIXA, DOCUMENTO from PRED "
-                                         "where EMITENTE = :emit and CONTA = :conta and DATA = :dtpag%1 "
+                                         "where EMITENTE = :emit and CONTA = :conta and DATA = :dtpag "
+                                         "and CODCONTASP is null%1 "
                                          "order by CODIGO desc")
                               .arg(ownCheque.isEmpty() ? QString() : QStringLiteral(" and DOCUMENTO = :doc")));
     pr.bind(QStringLiteral("emit"), t.nomfor.left(40));

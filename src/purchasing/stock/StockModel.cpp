@@ -142,36 +142,76 @@ Balances balancesOf(const Figures& f, int product, bool rawMaterial, int decimal
 
 namespace {
 
-QHash<int, bool> kindsOf(Transaction& tr, const QVector<int>& products)
+const QString kCardColumns = QStringLiteral(
+    "(CODIGO, DATA, OE_NFE, PV, CLI_FOR, ENTRADA, SAIDA, EST_FISICO, VENDA, "
+    "EST_DISPO, CV1, USUARIO) values (:k, :d, :oe, :pv, :cf, :e, :s, :ef, :v, "
+    ":ed, :cv, :u)");
+
+void clearCard(Transaction& tr, int user)
 {
-    QHash<int, bool> raw;
-    Query q(tr, QStringLiteral("select CODIGO, LINHA from PRODUTOS where LINHA < '3'"));
-    for (q.open(); !q.eof(); q.next())
-        raw.insert(q.field("CODIGO").asInt(), q.field("LINHA").asString() == QLatin1String("1"));
-    for (int p : products)
-        if (!raw.contains(p))
-            raw.insert(p, false);
-    return raw;
+    kit::db::execute(tr, QStringLiteral("delete from X_MOV_ESTOQUE1 where USUARIO = :u"), {{"u", user}});
+    kit::db::execute(tr, QStringLiteral("delete from X_MOV_ESTOQUE2 where USUARIO = :u"), {{"u", user}});
+}
+
+CardLine openingLine(const Balances& opening)
+{
+    CardLine first;
+    first.cliFor = QStringLiteral("SALDOS ANTERIORES");
+    first.estFisico = opening.physical;
+    first.estDispo = opening.available;
+    first.cv1 = QStringLiteral("0");
+    return first;
+}
+
+// The recompute leaves the card on the last product's opening line alone.
+void writeOpeningCard(Transaction& tr, int user, const Balances& opening)
+{
+    clearCard(tr, user);
+    const CardLine l = openingLine(opening);
+    kit::db::execute(tr, QStringLiteral("insert into X_MOV_ESTOQUE2 ") + kCardColumns,
+                     {{"k", qint64(kit::db::nextValue(tr, QStringLiteral("GEN_X_MOV_ESTOQUE2_ID")))},
+                      {"d", QVariant()},
+                      {"oe", l.oeNfe},
+                      {"pv", l.pv},
+                      {"cf", l.cliFor},
+                      {"e", l.entrada},
+                      {"s", l.saida},
+                      {"ef", l.estFisico},
+                      {"v", l.venda},
+                      {"ed", l.estDispo},
+                      {"cv", l.cv1},
+                      {"u", user}});
 }
 
 }  // namespace
 
-void recomputeAvailable(kit::db::Database& db, const QVector<int>& products, std::optional<QDate> before,
-                        const Progress& progress)
+Balances recomputeAvailable(kit::db::Database& db, const QVector<int>& products, std::optional<QDate> before,
+                            const Progress& progress, std::optional<int> cardUser, DeliveredRule rule)
 {
-    Transaction tr(db);
-    tr.start();
     const Cutoff cut = before ? Cutoff{Cutoff::Before, *before} : Cutoff{};
-    const Figures f = readFigures(tr, cut, DeliveredRule::DeliveredDeliveries);
-    const QHash<int, bool> raw = kindsOf(tr, products);
-    Query up(tr, QStringLiteral("update PRODUTOS set SALDO_M2 = :s where CODIGO = :c"));
+    Balances last;
     for (int i = 0; i < products.size(); ++i) {
-        const Balances b = balancesOf(f, products[i], raw.value(products[i]), before ? 3 : 2);
-        up.bind(QStringLiteral("s"), roundHalfUp(b.available, 2)).bind(QStringLiteral("c"), products[i]).exec();
+        // Each product in a short transaction of its own, its row locked
+        // before its figures are read: a sale another seat saves meanwhile
+        // is either in the figures or waits for this product's commit.
+        Transaction tr(db);
+        tr.start();
+        Query lock(tr, QStringLiteral("select LINHA from PRODUTOS where CODIGO = :c with lock"));
+        lock.bind(QStringLiteral("c"), products[i]).open();
+        const bool raw = !lock.eof() && lock.field("LINHA").asString() == QLatin1String("1");
+        const bool exists = !lock.eof();
+        lock.close();
+        last = balancesOf(readFigures(tr, cut, rule, products[i]), products[i], raw, before ? 3 : 2);
+        if (exists)
+            kit::db::execute(tr, QStringLiteral("update PRODUTOS set SALDO_M2 = :s where CODIGO = :c"),
+                             {{"s", roundHalfUp(last.available, 2)}, {"c", products[i]}});
+        if (cardUser && i + 1 == products.size())
+            writeOpeningCard(tr, *cardUser, last);
+        tr.commit();
         if (progress)
             progress(i + 1, int(products.size()));
     }
-    tr.commit();
+    return last;
 }
 
 namespace {
@@ -311,14 +351,9 @@ Card buildCard(kit::db::Transaction& tr, int user, int product, bool rawMaterial
         return a.seq < b.seq;
     });
 
-    kit::db::execute(tr, QStringLiteral("delete from X_MOV_ESTOQUE1 where USUARIO = :u"), {{"u", user}});
-    kit::db::execute(tr, QStringLiteral("delete from X_MOV_ESTOQUE2 where USUARIO = :u"), {{"u", user}});
-    const QString columns = QStringLiteral(
-        "(CODIGO, DATA, OE_NFE, PV, CLI_FOR, ENTRADA, SAIDA, EST_FISICO, VENDA, "
-        "EST_DISPO, CV1, USUARIO) values (:k, :d, :oe, :pv, :cf, :e, :s, :ef, :v, "
-        ":ed, :cv, :u)");
-    Query ins1(tr, QStringLiteral("insert into X_MOV_ESTOQUE1 ") + columns);
-    Query ins2(tr, QStringLiteral("insert into X_MOV_ESTOQUE2 ") + columns);
+    clearCard(tr, user);
+    Query ins1(tr, QStringLiteral("insert into X_MOV_ESTOQUE1 ") + kCardColumns);
+    Query ins2(tr, QStringLiteral("insert into X_MOV_ESTOQUE2 ") + kCardColumns);
     auto write = [&](Query& q, const QString& gen, const CardLine& l, bool balances) {
         q.bind(QStringLiteral("k"), qint64(kit::db::nextValue(tr, gen)))
             .bind(QStringLiteral("d"), l.data.isValid() ? QVariant(l.data) : QVariant())
@@ -334,11 +369,7 @@ Card buildCard(kit::db::Transaction& tr, int user, int product, bool rawMaterial
             .bind(QStringLiteral("u"), user)
             .exec();
     };
-    CardLine first;
-    first.cliFor = QStringLiteral("SALDOS ANTERIORES");
-    first.estFisico = opening.physical;
-    first.estDispo = opening.available;
-    first.cv1 = QStringLiteral("0");
+    const CardLine first = openingLine(opening);
     card.lines.append(first);
     write(ins2, QStringLiteral("GEN_X_MOV_ESTOQUE2_ID"), first, true);
     Balances run = opening;

@@ -64,9 +64,13 @@ using Progress = std::function<void(int done, int total)>;
 
 // "Acerto do Estoque" / "Ajuste do Estoque Disponível": SALDO_M2 of each of
 // `products` set to its available balance (all dates, or before `before`),
-// in one transaction. Writes SALDO_M2 only.
-void recomputeAvailable(kit::db::Database& db, const QVector<int>& products, std::optional<QDate> before,
-                        const Progress& progress = {});
+// each product locked, read and written in a transaction of its own, so a
+// sale another seat saves during the run keeps its decrement. Writes
+// SALDO_M2 only; with `cardUser`, the last product's opening line (by
+// `rule`) becomes that user's card. Returns the last product's balances.
+Balances recomputeAvailable(kit::db::Database& db, const QVector<int>& products, std::optional<QDate> before,
+                            const Progress& progress = {}, std::optional<int> cardUser = std::nullopt,
+                            DeliveredRule rule = DeliveredRule::DeliveredDeliveries);
 
 // The product codes and kinds of a list (CODIGO, LINHA).
 struct StockProduct {

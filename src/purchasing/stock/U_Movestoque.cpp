@@ -228,14 +228,26 @@ void TF_Movestoque::BitBtn4Click()
     ui->MaskEdit1->setDate(tomorrow);
     ui->MaskEdit2->setDate(tomorrow);
     const QVector<int> list = listedProducts(products_->set());
-    recomputeAvailable(ctx_.database(), list, tomorrow, [this](int d, int t) {
-        ui->ProgressBar1->setMaximum(t);
-        ui->ProgressBar1->setValue(d);
-        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    });
+    if (list.isEmpty())
+        return;
+    clearBalances();
+    // The opening balances before tomorrow, the delivered figure by position
+    // 53 only; the card ends on the last product's opening line.
+    kit::db::DataSet& set = products_->set();
+    const int last = int(list.size()) - 1;
+    cardProduct_ = QString::number(list.back()) + QStringLiteral(" - ") +
+                   set.fieldAt(last, QStringLiteral("DESCRICAO")).asString();
+    Card opening;
+    opening.end = recomputeAvailable(
+        ctx_.database(), list, tomorrow,
+        [this](int d, int t) {
+            ui->ProgressBar1->setMaximum(t);
+            ui->ProgressBar1->setValue(d);
+            QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        },
+        ctx_.user(), deliveredRuleWithout58(ctx_.controle1));
     products_->refresh(QStringLiteral("CODIGO"), products_->value(QStringLiteral("CODIGO")));
-    if (!products_->isEmpty())
-        BitBtn1Click();
+    showCard(opening);
 }
 
 void TF_Movestoque::BitBtn5Click()

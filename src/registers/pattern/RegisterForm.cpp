@@ -241,7 +241,10 @@ void RegisterForm::showEvent(QShowEvent* e)
     if (opened_)
         return;
     opened_ = true;
-    kit::ui::guarded([this] { core_->open(); });
+    kit::ui::guarded([this] {
+        core_->open();
+        listOpened();
+    });
     blankBoxes();
     refreshToolBar();
 }

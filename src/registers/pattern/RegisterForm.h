@@ -105,6 +105,9 @@ protected:
     // The register's search dialog; none by default (Pesquisa then does
     // nothing but enabling Alterar and Excluir).
     virtual std::optional<SearchSpec> searchSpec() const { return std::nullopt; }
+    // Runs once the list is first open, before the boxes are blanked: a
+    // register that opens on another row than the first moves there.
+    virtual void listOpened() {}
     // Called after a search dialog closed, before the list is positioned
     // (a register reading more of the chosen row overrides it).
     virtual void searchClosed(SearchDialog& dlg) { Q_UNUSED(dlg); }

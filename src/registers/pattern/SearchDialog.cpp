@@ -71,14 +71,33 @@ SearchDialog::SearchDialog(SearchSpec spec, const Context& ctx, QWidget* parent)
         layout->addLayout(row);
     }
 
-    auto* label = new QLabel(spec_.label, this);
-    edit_ = new QLineEdit(this);
-    edit_->setObjectName(spec_.textBoxName);
-    label->setBuddy(edit_);
-    layout->addWidget(label);
-    layout->addWidget(edit_);
+    if (spec_.boxes.isEmpty()) {
+        auto* label = new QLabel(spec_.label, this);
+        edit_ = new QLineEdit(this);
+        edit_->setObjectName(spec_.textBoxName);
+        label->setBuddy(edit_);
+        layout->addWidget(label);
+        layout->addWidget(edit_);
+        kit::ui::onEvent(edit_, &QLineEdit::textChanged, this, &SearchDialog::search);
+    } else {
+        auto* row = new QHBoxLayout;
+        for (const SearchBox& b : spec_.boxes) {
+            auto* label = new QLabel(b.label, this);
+            auto* edit = new QLineEdit(this);
+            edit->setObjectName(b.name);
+            label->setBuddy(edit);
+            row->addWidget(label);
+            row->addWidget(edit, 1);
+            boxes_ << edit;
+            const QString sql = b.sql;
+            kit::ui::onEvent(edit, &QLineEdit::textChanged, this, [this, sql](const QString& text) {
+                runSql(sql, QLatin1Char('%') + kit::text::upperAnsi(text) + QLatin1Char('%'), true);
+            });
+        }
+        edit_ = boxes_.first();
+        layout->addLayout(row);
+    }
 
-    kit::ui::onEvent(edit_, &QLineEdit::textChanged, this, &SearchDialog::search);
     kit::ui::onEvent(grid_, &kit::ui::DbGrid::rowActivated, this, [this] { accept(); });
 }
 

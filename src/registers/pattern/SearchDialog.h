@@ -37,6 +37,13 @@ class DbGrid;
 
 namespace registers {
 
+// One of several search boxes, each searching its own column.
+struct SearchBox {
+    QString label;  // "Descrição:"
+    QString name;   // "Edit2"
+    QString sql;    // what its typed text searches, with the parameter :N
+};
+
 struct SearchSpec {
     QString formName;                            // "TF_Pesqgru": what scripts and the launcher call it
     QString title;                               // "Pesquisa de Grupos"
@@ -53,6 +60,9 @@ struct SearchSpec {
     std::function<QString(int option)> listSql;
     // What a typed text searches, with the parameter :N.
     std::function<QString(int option)> typedSql;
+    // Several boxes side by side in place of the one above (its label and
+    // `typedSql` then unused), each with its own search.
+    QVector<SearchBox> boxes;
 };
 
 // The common case: "SELECT * FROM <table>" / "WHERE UPPER(<column>) LIKE :N" /
@@ -75,6 +85,9 @@ public:
 
     // For the scripts of tests and the forms that open it.
     QLineEdit* searchBox() const { return edit_; }
+    // The boxes of `SearchSpec::boxes`, in their order (the first is
+    // searchBox()).
+    QLineEdit* box(int i) const { return boxes_.value(i); }
     QRadioButton* option(int i) const;
     kit::db::DataSet& list() const { return *list_; }
     kit::ui::DbGrid* grid() const { return grid_; }
@@ -100,6 +113,7 @@ private:
     kit::db::DataSetModel* model_ = nullptr;
     kit::ui::DbGrid* grid_ = nullptr;
     QLineEdit* edit_ = nullptr;
+    QList<QLineEdit*> boxes_;
     QList<QRadioButton*> radios_;
     QVariantMap chosen_;
     bool shown_ = false;

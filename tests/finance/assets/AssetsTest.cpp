@@ -5,6 +5,7 @@
 #include "kit/report/PreviewDialog.h"
 #include "ui_U_Patrimonio.h"
 
+#include <QLabel>
 #include <QPushButton>
 
 namespace financetest {
@@ -79,9 +80,17 @@ TEST_F(AssetsTest, ARowFoundBySearchKeepsItsOwnDateWhenChangedAndDeletionIsLogge
     testsupport::ScriptedModalsGuard forms;
     forms->expect("TF_Pespatri", [](QDialog& d) {
         auto& s = static_cast<registers::SearchDialog&>(d);
-        s.option(1)->setChecked(true);
-        s.searchBox()->setText("ser");
-        Q_EMIT s.searchBox()->textEdited("ser");
+        // two boxes, no option to choose between them
+        EXPECT_EQ(s.option(0), nullptr);
+        ASSERT_NE(s.box(1), nullptr);
+        EXPECT_EQ(s.box(0)->objectName(), "Edit1");
+        EXPECT_EQ(s.box(1)->objectName(), "Edit2");
+        QStringList captions;
+        for (const QLabel* l : s.findChildren<QLabel*>())
+            captions << l->text();
+        EXPECT_TRUE(captions.contains("Pesquisa   Código:")) << captions.join('|').toStdString();
+        EXPECT_TRUE(captions.contains("Descrição:")) << captions.join('|').toStdString();
+        s.box(1)->setText("ser");
         ASSERT_EQ(s.list().recordCount(), 1);
         d.accept();
     });
@@ -98,9 +107,8 @@ TEST_F(AssetsTest, ARowFoundBySearchKeepsItsOwnDateWhenChangedAndDeletionIsLogge
     f.ui->bt_pesquisa->setEnabled(true);
     forms->expect("TF_Pespatri", [](QDialog& d) {
         auto& s = static_cast<registers::SearchDialog&>(d);
-        s.option(0)->setChecked(true);
-        s.searchBox()->setText("1");
-        Q_EMIT s.searchBox()->textEdited("1");
+        s.box(0)->setText("1");
+        ASSERT_EQ(s.list().recordCount(), 1);
         d.accept();
     });
     ASSERT_TRUE(f.bt_pesquisaClick());

@@ -76,4 +76,29 @@ TEST_F(ClientChequesTest, AlteringAChequeEnteringItsBoxesFillsThemFromTheInstalm
     EXPECT_EQ(count("CHEQUES", "CODIGO = 101 and EMITENTE = 'JOSÉ' and PEDIDO = 12 and VALOR = 400"), 1);
 }
 
+TEST_F(ClientChequesTest, OpensOnTheNewestChequeSoAlterarAndExcluirActOnIt)
+{
+    insert("CHEQUES", {{"CODIGO", 103}, {"CLIENTE", 1}, {"DOCUMENTO", "7"}});
+    for (const bool excluir : {false, true}) {
+        SCOPED_TRACE(excluir ? "Excluir" : "Alterar");
+        TF_Cheques f(inst, nullptr, ctx);
+        f.show();
+        ASSERT_EQ(f.query().recordCount(), 2);
+        if (excluir) {
+            prompts->expectConfirm("Confirma a exclusão?", true);
+            ASSERT_TRUE(f.bt_excluirClick());
+            EXPECT_EQ(count("CHEQUES", "CODIGO = 103"), 0);
+            EXPECT_EQ(count("CHEQUES", "CODIGO = 101"), 1);
+        } else {
+            ASSERT_TRUE(f.bt_alterarClick());
+            EXPECT_EQ(f.query().value("CODIGO").toInt(), 103);
+            f.ui->DBEdit7->setText("70");
+            prompts->expectConfirm("Confirma a gravação?", true);
+            ASSERT_TRUE(f.bt_gravaClick());
+            EXPECT_EQ(count("CHEQUES", "CODIGO = 103 and DOCUMENTO = '70'"), 1);
+            EXPECT_EQ(count("CHEQUES", "CODIGO = 101 and DOCUMENTO = '5'"), 1);
+        }
+    }
+}
+
 }  // namespace financetest

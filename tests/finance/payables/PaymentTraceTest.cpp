@@ -20,6 +20,17 @@ using finance::payables::Window;
 // of the payables entry, and the newer payables' dialogs.
 enum class Seat { Pagamentos, Entrada, Dialogo };
 
+// PARAM.LANCCHEQUECAIXA: never saved (the dialog's cheque goes to PRED and
+// the cash book), " " (PRED only) and "X" (the cash book and the journal).
+const QVariant kModes[] = {QVariant(), QVariant(QStringLiteral(" ")), QVariant(QStringLiteral("X"))};
+const char* const kSeatNames[] = {"Pagamentos", "Entrada", "Dialogo"};
+const Seat kSeats[] = {Seat::Pagamentos, Seat::Entrada, Seat::Dialogo};
+
+std::string modeName(const QVariant& m)
+{
+    return m.isNull() ? "null" : "'" + m.toString().toStdString() + "'";
+}
+
 class PaymentTraceTest : public PayablesTest {
 protected:
     void SetUp() override
@@ -34,14 +45,31 @@ protected:
                 scalar("select PC from CONTASP where CODIGO = :k", {{"k", key}}).toString()};
     }
     static Window window(Seat s) { return s == Seat::Entrada ? Window::Older : Window::Newer; }
-    void pay(Seat by, int key, const QString& cheque)
+    // Empty books, account CX with 5.000,00, in one mode of the parameter.
+    void fresh(const QVariant& mode)
+    {
+        for (const char* table : {"PRED", "CAIXA", "LANDEB", "CONTASP"})
+            exec(QStringLiteral("delete from %1").arg(QString::fromLatin1(table)));
+        exec("update CONTAS set SALDO = 5000");
+        exec("update PARAM set LANCCHEQUECAIXA = :m", {{"m", mode}});
+    }
+    // The account, the cash book, the journal and the own cheques as before
+    // any payment (`kept` cheques issued apart stay).
+    void expectAsBefore(int kept = 0)
+    {
+        EXPECT_EQ(Money::fromVariant(saldo()), Money(5000));
+        EXPECT_EQ(money("select coalesce(sum(CREDI - DEBIT), 0) from CAIXA"), Money());
+        EXPECT_EQ(money("select coalesce(sum(DEBIT), 0) from LANDEB"), Money());
+        EXPECT_EQ(count("PRED"), kept);
+    }
+    void pay(Seat by, int key, const QString& cheque, const Money& valor = Money(300))
     {
         if (by == Seat::Dialogo) {
             finance::payablesc::Pagamento p;
             p.lido = seen(key);
             p.conta = "CX";
             p.data = QDate(2024, 3, 12);
-            p.valor = Money(300);
+            p.valor = valor;
             p.cheque = cheque;
             p.vencimentoCheque = QDate(2024, 4, 12);
             ASSERT_EQ(runAction(db(), [&](kit::db::Transaction& tr) { gravarPagamento(tr, ctx, p); }),
@@ -52,62 +80,195 @@ protected:
         p.title = seen(key);
         p.conta = "CX";
         p.date = QDate(2024, 3, 12);
-        p.amount = Money(300);
+        p.amount = valor;
         p.nCheque = cheque;
         prompts->expectConfirm(finance::payables::kConfirmaBaixa, true);
         ASSERT_EQ(Settlement(ctx, window(by)).pay(p), Outcome::Done);
     }
-    void reverse(Seat by, int key)
+    // Reverses `valor` of the title; `refusal` is the message expected
+    // instead of the reversal.
+    void reverse(Seat by, int key, const Money& valor = Money(300), const QString& refusal = {})
     {
         if (by == Seat::Dialogo) {
+            if (!refusal.isEmpty())
+                prompts->expectInformation(refusal);
             finance::payablesc::Estorno e;
             e.lido = seen(key);
             e.conta = "CX";
             e.data = QDate(2024, 3, 20);
-            e.valor = Money(300);
+            e.valor = valor;
             ASSERT_EQ(runAction(db(), [&](kit::db::Transaction& tr) { gravarEstorno(tr, ctx, e); }),
-                      ActionEnd::Committed);
+                      refusal.isEmpty() ? ActionEnd::Committed : ActionEnd::Refused);
             return;
         }
         finance::payables::Reversal r;
         r.title = seen(key);
         r.conta = "CX";
         r.date = QDate(2024, 3, 20);
-        r.amount = Money(300);
+        r.amount = valor;
         prompts->expectConfirm(finance::payables::kConfirmaEstorno, true);
-        ASSERT_EQ(Settlement(ctx, window(by)).reverse(r), Outcome::Done);
+        if (!refusal.isEmpty())
+            prompts->expectInformation(refusal);
+        ASSERT_EQ(Settlement(ctx, window(by)).reverse(r), refusal.isEmpty() ? Outcome::Done : Outcome::Refused);
+    }
+    // The rows a reversal wrote before reversals marked them: the payment's
+    // rows still read as live.
+    void unmarkReversals()
+    {
+        exec("update CAIXA set PC = 'S' where PC = 'E'");
+        exec("update LANDEB set PC = 'S' where PC = 'E'");
     }
 };
 
 TEST_F(PaymentTraceTest, EachReversalUndoesWhatThePaymentDidInWhicheverWindow)
 {
-    const Seat seats[] = {Seat::Pagamentos, Seat::Entrada, Seat::Dialogo};
-    const char* names[] = {"Pagamentos", "Entrada", "Dialogo"};
-    for (Seat payer : seats)
-        for (Seat reverser : seats)
-            for (const QString cheque : {QString(), QStringLiteral("000123")}) {
-                const std::string label =
-                    std::string(names[int(payer)]) + " / " + names[int(reverser)] + " / " + cheque.toStdString();
-                SCOPED_TRACE(label);
-                for (const char* table : {"PRED", "CAIXA", "LANDEB", "CONTASP"})
-                    exec(QStringLiteral("delete from %1").arg(QString::fromLatin1(table)));
-                exec("update CONTAS set SALDO = 5000");
-                const int key = title("300,00");
-                // an older window's own cheque is issued apart ("Cheque Pré:"),
-                // with the same number: it is no part of the payment
-                const bool apart = payer != Seat::Dialogo && !cheque.isEmpty();
-                if (apart)
-                    ASSERT_EQ(
-                        Settlement(ctx, window(payer))
-                            .issuePreCheque({"CX", "ACME", QDate(2024, 3, 12), QDate(2024, 4, 12), Money(300), cheque}),
-                        Outcome::Done);
-                pay(payer, key, cheque);
-                reverse(reverser, key);
-                EXPECT_EQ(Money::fromVariant(saldo()), Money(5000));
-                EXPECT_EQ(count("PRED"), apart ? 1 : 0);
-                EXPECT_EQ(money("select CREDI from CONTASP where CODIGO = :k", {{"k", key}}), Money());
-                EXPECT_EQ(col("CONTASP", "PC", key).toString(), "0");
+    for (const QVariant& mode : kModes)
+        for (Seat payer : kSeats)
+            for (Seat reverser : kSeats)
+                for (const QString cheque : {QString(), QStringLiteral("000123")}) {
+                    SCOPED_TRACE(modeName(mode) + " / " + kSeatNames[int(payer)] + " / " + kSeatNames[int(reverser)] +
+                                 " / " + cheque.toStdString());
+                    fresh(mode);
+                    const int key = title("300,00");
+                    // an older window's own cheque is issued apart ("Cheque Pré:"),
+                    // with the same number: it is no part of the payment
+                    const bool apart = payer != Seat::Dialogo && !cheque.isEmpty();
+                    if (apart)
+                        ASSERT_EQ(Settlement(ctx, window(payer))
+                                      .issuePreCheque(
+                                          {"CX", "ACME", QDate(2024, 3, 12), QDate(2024, 4, 12), Money(300), cheque}),
+                                  Outcome::Done);
+                    pay(payer, key, cheque);
+                    reverse(reverser, key);
+                    expectAsBefore(apart ? 1 : 0);
+                    EXPECT_EQ(money("select CREDI from CONTASP where CODIGO = :k", {{"k", key}}), Money());
+                    EXPECT_EQ(col("CONTASP", "PC", key).toString(), "0");
+                }
+}
+
+TEST_F(PaymentTraceTest, AReversedPaymentIsNeverReadAgainByTheNextOnesReversal)
+{
+    // paid without a cheque, given back at once or in two parts, then paid
+    // again the same day by the dialog's own cheque and reversed: the first
+    // payment's rows are not read as the second's
+    for (const QVariant& mode : kModes)
+        for (Seat first : kSeats)
+            for (Seat reverser : kSeats)
+                for (bool inParts : {false, true}) {
+                    SCOPED_TRACE(modeName(mode) + " / " + kSeatNames[int(first)] + " / " + kSeatNames[int(reverser)] +
+                                 (inParts ? " / in parts" : ""));
+                    fresh(mode);
+                    const int key = title("300,00");
+                    pay(first, key, "");
+                    if (inParts) {
+                        reverse(first, key, Money(100));
+                        EXPECT_EQ(Money::fromVariant(saldo()), Money(4800));
+                        reverse(reverser, key, Money(200));
+                    } else {
+                        reverse(first, key);
+                    }
+                    expectAsBefore();
+                    pay(Seat::Dialogo, key, "000555");
+                    reverse(reverser, key);
+                    expectAsBefore();
+                }
+}
+
+TEST_F(PaymentTraceTest, TheDialogsOwnChequeInTheCashBookGivenBackInTwoParts)
+{
+    fresh(QStringLiteral("X"));
+    const int key = title("300,00");
+    pay(Seat::Dialogo, key, "000777");
+    EXPECT_EQ(Money::fromVariant(saldo()), Money(5000));
+    reverse(Seat::Dialogo, key, Money(120));
+    reverse(Seat::Pagamentos, key, Money(180));
+    expectAsBefore();
+    // the cheque's rows are closed: a payment without one is the next read
+    pay(Seat::Entrada, key, "");
+    reverse(Seat::Dialogo, key);
+    expectAsBefore();
+}
+
+TEST_F(PaymentTraceTest, TwoSameDayChequesToOneSupplierEachReversedByItsOwnTitle)
+{
+    // A's cheque, then B's, both of the dialog, both to ACME on one day:
+    // A's reversal takes A's cheque only, whatever B's value
+    for (const QVariant& mode : kModes)
+        for (const char* other : {"300,00", "250,00"})
+            for (Seat reverser : kSeats) {
+                SCOPED_TRACE(modeName(mode) + " / B " + other + " / " + kSeatNames[int(reverser)]);
+                fresh(mode);
+                const int a = title("300,00", QDate(2024, 3, 10), "NFA");
+                const int b = title(other, QDate(2024, 3, 10), "NFB");
+                pay(Seat::Dialogo, a, "000101");
+                pay(Seat::Dialogo, b, "000102", Money::parse(other).value());
+                reverse(reverser, a);
+                if (!mode.isNull() && mode.toString() == "X") {
+                    EXPECT_EQ(count("PRED"), 0);
+                } else {
+                    EXPECT_EQ(count("PRED"), 1);
+                    EXPECT_EQ(scalar("select DOCUMENTO from PRED").toString(), "000102");
+                }
+                reverse(reverser, b, Money::parse(other).value());
+                expectAsBefore();
             }
+}
+
+TEST_F(PaymentTraceTest, RowsGivenBackBeforeTheMarkAreNeverReadAsTheNextPayment)
+{
+    for (const QVariant& mode : kModes)
+        for (Seat first : kSeats)
+            for (Seat reverser : kSeats) {
+                SCOPED_TRACE(modeName(mode) + " / " + kSeatNames[int(first)] + " / " + kSeatNames[int(reverser)]);
+                // a payment reversed before reversals marked their rows, then
+                // the dialog's cheque (which names its title) the same day
+                fresh(mode);
+                const int key = title("300,00");
+                pay(first, key, "");
+                reverse(first, key);
+                unmarkReversals();
+                pay(Seat::Dialogo, key, "000555");
+                reverse(reverser, key);
+                expectAsBefore();
+
+                // the same with the cheque written before it named its title:
+                // which payment it is cannot be told, and nothing is written
+                if (mode.isNull() || mode.toString() != " ")
+                    continue;
+                fresh(mode);
+                const int older = title("300,00");
+                pay(first, older, "");
+                reverse(first, older);
+                unmarkReversals();
+                pay(Seat::Dialogo, older, "000556");
+                exec("update PRED set CODCONTASP = null");
+                const Money cash = money("select sum(CREDI - DEBIT) from CAIXA");
+                reverse(reverser, older, Money(300), finance::payables::kPagamentoIncerto);
+                EXPECT_EQ(Money::fromVariant(saldo()), Money(5000));
+                EXPECT_EQ(money("select sum(CREDI - DEBIT) from CAIXA"), cash);
+                EXPECT_EQ(count("PRED"), 1);
+                EXPECT_EQ(money("select CREDI from CONTASP where CODIGO = :k", {{"k", older}}), Money(300));
+            }
+}
+
+TEST_F(PaymentTraceTest, OlderChequesWithoutTheirTitleAreMatchedByValueToo)
+{
+    // two cheques of the dialog written before they named their title, same
+    // supplier, account and day: the reversal takes the one of its value,
+    // and refuses when both have it
+    for (const char* other : {"250,00", "300,00"}) {
+        SCOPED_TRACE(other);
+        fresh(QStringLiteral(" "));
+        const int a = title("300,00", QDate(2024, 3, 10), "NFA");
+        const int b = title(other, QDate(2024, 3, 10), "NFB");
+        pay(Seat::Dialogo, a, "000101");
+        pay(Seat::Dialogo, b, "000102", Money::parse(other).value());
+        exec("update PRED set CODCONTASP = null");
+        const bool equal = QString::fromLatin1(other) == "300,00";
+        reverse(Seat::Dialogo, a, Money(300), equal ? finance::payables::kPagamentoIncerto : QString());
+        EXPECT_EQ(count("PRED"), equal ? 2 : 1);
+        EXPECT_EQ(count("PRED", "DOCUMENTO = '000102'"), 1);
+    }
 }
 
 TEST_F(PaymentTraceTest, PaymentsFromBeforeTheMarkKeepTheRulesTheyHad)
@@ -117,7 +278,7 @@ TEST_F(PaymentTraceTest, PaymentsFromBeforeTheMarkKeepTheRulesTheyHad)
     const int key = title("300,00");
     pay(Seat::Dialogo, key, "000321");
     exec("update CAIXA set PC = null");
-    exec("update PRED set PRED = null");
+    exec("update PRED set PRED = null, CODCONTASP = null");
     reverse(Seat::Dialogo, key);
     EXPECT_EQ(Money::fromVariant(saldo()), Money());
     EXPECT_EQ(count("PRED"), 0);

@@ -283,6 +283,23 @@ TEST_F(PaySettlementTest, ReversalsWholeAndInPart)
     EXPECT_EQ(count("ARQLOG", "TEXTO containing ' - ESTORNO DE CONTAS  - DATA = 10/03/2024'"), 1);
 }
 
+TEST_F(PaySettlementTest, AReversalWithoutAnAccountToGiveBackToIsRefused)
+{
+    // paid from an account the list no longer has, and none chosen: the
+    // reversal does not open
+    const int t = title("500");
+    exec("update CONTASP set CREDI = 500, PC = '1', DTPAG = '2024-03-02', CONTA = 'ZZ' where CODIGO = :c", {{"c", t}});
+    auto w = window(0, "");
+    w->ui->RadioButton3->setChecked(true);
+    w->listRadioClick();
+    stand(*w, t);
+    prompts->expectWarning("Selecione uma conta para efetuar o Estorno...");
+    w->BitBtn7Click();
+    EXPECT_FALSE(w->ui->Panel3->isVisibleTo(w.get()));
+    EXPECT_EQ(w->chosenAccount(), "");
+    EXPECT_EQ(credi(t), Money(500));
+}
+
 TEST_F(PaySettlementTest, ReceiptOfTheTitleFullValue)
 {
     ReceiptCompany c{"MARMORARIA PEDRA", "RUA A, 10", "90.000.001/0001-01", "CENTRO", "VITORIA", "ES"};
