@@ -2,7 +2,9 @@
 // each window the main menu opens, at the size it was designed with and in
 // the program's fonts, shows every label, button, check box and radio button
 // whole, and every masked box holds its whole mask; so do the dialogs those
-// windows open, and the boxes whose contents a shop reads whole.
+// windows open, and the boxes whose contents a shop reads whole. Every grid
+// shows its titles whole, selected row or not, and its columns hold their
+// widest dates and amounts.
 #include "EveryWindow.h"
 #include "finance/lists/untReceberDados.h"
 #include "finance/payablesc/untPagarBaixa.h"
@@ -14,6 +16,7 @@
 #include "registers/pattern/RegisterContext.h"
 #include "support/CaptionFit.h"
 #include "support/DbFixture.h"
+#include "support/GridFit.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -33,7 +36,7 @@ QStringList cutIn(const QString& name, QDialog& form)
         form.showNormal();
     QApplication::processEvents();
     QStringList cut;
-    for (const QString& line : testsupport::cutCaptions(form))
+    for (const QString& line : testsupport::cutCaptions(form) + testsupport::cutGridColumns(form))
         cut << name + QStringLiteral(": ") + line;
     return cut;
 }

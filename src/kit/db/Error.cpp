@@ -1,5 +1,7 @@
 #include "kit/db/Error.h"
 
+#include "kit/db/ErrorSentences.h"
+
 #include <ibase.h>
 
 #include <QRegularExpression>
@@ -70,6 +72,32 @@ DbError::DbError(Kind kind, const QString& message, const QString& detail, long 
       sqlCode_(sqlCode)
 {}
 
+QString sentenceOf(DbError::Kind kind)
+{
+    using Kind = DbError::Kind;
+    switch (kind) {
+    case Kind::LockConflict:
+        return QStringLiteral(
+            "Este registro está sendo alterado em outro terminal. Aguarde um instante e tente novamente.");
+    case Kind::KeyViolation:
+        return QStringLiteral("Este registro já existe: um código ou valor que não pode se repetir já está gravado.");
+    case Kind::ForeignKey:
+        return QStringLiteral("Este registro não pode ser excluído: há outros registros ligados a ele.");
+    case Kind::MissingValue: return QStringLiteral("Um campo que não pode ficar em branco não foi informado.");
+    case Kind::ValueTooLong: return QStringLiteral("Um valor digitado é maior do que o campo permite.");
+    case Kind::Unreachable:
+        return QStringLiteral(
+            "Não foi possível conectar ao banco de dados. Verifique a rede e se o servidor está ligado.");
+    case Kind::ConnectionLost:
+        return QStringLiteral(
+            "A conexão com o banco de dados foi perdida. Verifique a rede e o servidor, "
+            "feche o sistema e entre novamente.");
+    case Kind::Own:
+    case Kind::General: break;
+    }
+    return QStringLiteral("Houve um erro no banco de dados e a operação não foi concluída.");
+}
+
 DbError DbError::fromServer(const QString& serverText, const std::vector<long>& codes, int sqlCode)
 {
     // A status lists the general code first and the precise ones after it
@@ -77,23 +105,18 @@ DbError DbError::fromServer(const QString& serverText, const std::vector<long>& 
     // the most telling code anywhere in it.
     Kind kind = Kind::General;
     long code = codes.empty() ? 0 : codes.front();
-    QString sentence = QStringLiteral("Houve um erro no banco de dados e a operação não foi concluída.");
+    QString sentence;
     if (long c = firstOf(codes, kLockCodes)) {
         kind = Kind::LockConflict;
         code = c;
-        sentence = QStringLiteral(
-            "Este registro está sendo alterado em outro terminal. Aguarde um instante e tente novamente.");
     } else if (long k = firstOf(codes, kKeyCodes)) {
         kind = Kind::KeyViolation;
         code = k;
-        sentence =
-            QStringLiteral("Este registro já existe: um código ou valor que não pode se repetir já está gravado.");
     } else if (hasAny(codes, {isc_foreign_key})) {
         kind = Kind::ForeignKey;
         code = isc_foreign_key;
-        sentence = hasAny(codes, {isc_foreign_key_target_doesnt_exist})
-                       ? QStringLiteral("O valor informado não existe no cadastro a que se refere.")
-                       : QStringLiteral("Este registro não pode ser excluído: há outros registros ligados a ele.");
+        if (hasAny(codes, {isc_foreign_key_target_doesnt_exist}))
+            sentence = QStringLiteral("O valor informado não existe no cadastro a que se refere.");
     } else if (const QString column = emptyColumnOf(serverText);
                !column.isEmpty() && hasAny(codes, {isc_not_valid, isc_not_valid_for})) {
         // A required field left empty: the user is told which one to fill.
@@ -103,20 +126,14 @@ DbError DbError::fromServer(const QString& serverText, const std::vector<long>& 
     } else if (long t = firstOf(codes, kTooLongCodes)) {
         kind = Kind::ValueTooLong;
         code = t;
-        sentence = QStringLiteral("Um valor digitado é maior do que o campo permite.");
     } else if (long u = firstOf(codes, kUnreachableCodes)) {
         kind = Kind::Unreachable;
         code = u;
-        sentence = QStringLiteral(
-            "Não foi possível conectar ao banco de dados. Verifique a rede e se o servidor está ligado.");
     } else if (long l = firstOf(codes, kLostCodes)) {
         kind = Kind::ConnectionLost;
         code = l;
-        sentence = QStringLiteral(
-            "A conexão com o banco de dados foi perdida. Verifique a rede e o servidor, "
-            "feche o sistema e entre novamente.");
     }
-    return DbError(kind, sentence, serverText, code, sqlCode);
+    return DbError(kind, sentence.isEmpty() ? sentenceOf(kind) : sentence, serverText, code, sqlCode);
 }
 
 DbError DbError::withDetail(const QString& more) const

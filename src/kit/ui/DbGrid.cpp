@@ -6,7 +6,14 @@
 #include "kit/ui/Guarded.h"
 #include "kit/ui/Prompts.h"
 
+#include "kit/text/Format.h"
+
+#include <firebird/Interface.h>
+#include <QDateTime>
+#include <QHeaderView>
 #include <QKeyEvent>
+#include <QStyleOptionHeader>
+#include <QStyleOptionViewItem>
 #include <utility>
 
 namespace kit::ui {
@@ -19,6 +26,9 @@ DbGrid::DbGrid(QWidget* parent) : QTableView(parent)
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Titles stay in their normal weight on the selected row's columns: in
+    // bold they no longer fit the width they were given.
+    horizontalHeader()->setHighlightSections(false);
     connect(this, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& i) {
         if (i.isValid())
             Q_EMIT rowActivated(i.row());
@@ -59,14 +69,69 @@ void DbGrid::setDataSetModel(DataSetModel* model)
     followCursor();
 }
 
+namespace {
+
+// The widest value a column of this kind shows: a date (of a timestamp too,
+// whose rows hold days), an amount of nine integer digits in the column's
+// pattern. Other columns keep the width they were given.
+QString widestValue(const kit::db::GridColumn& col, const kit::db::ColumnInfo* info)
+{
+    const QDateTime lastDay(QDate(2028, 12, 28), QTime(23, 58, 58));
+    const bool numberPattern = col.format.contains(u'0') || col.format.contains(u'#');
+    const bool datePattern = !numberPattern && !col.format.isEmpty();
+    const int type = info ? info->sqlType & ~1 : 0;
+    if (type == SQL_TYPE_DATE || type == SQL_TIMESTAMP || datePattern)
+        return datePattern ? lastDay.toString(col.format) : kit::text::formatDate(lastDay.date());
+    if (numberPattern && col.format.section(u'.', 1).size() == 2)
+        return kit::text::formatFloat(col.format, 999999999.99);
+    return {};
+}
+
+// The width a column's title needs in the header's normal weight.
+int titleWidth(const QTableView& grid, int column)
+{
+    const QHeaderView* header = grid.horizontalHeader();
+    QStyleOptionHeader opt;
+    opt.initFrom(header);
+    opt.orientation = Qt::Horizontal;
+    opt.section = column;
+    opt.text = grid.model()->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+    opt.fontMetrics = header->fontMetrics();
+    return header->style()->sizeFromContents(QStyle::CT_HeaderSection, &opt, QSize(), header).width();
+}
+
+// The width a cell needs to show `text` whole.
+int cellWidth(const QTableView& grid, const QString& text)
+{
+    if (text.isEmpty())
+        return 0;
+    QStyleOptionViewItem opt;
+    opt.initFrom(grid.viewport());
+    opt.font = grid.font();
+    opt.fontMetrics = grid.fontMetrics();
+    opt.features = QStyleOptionViewItem::HasDisplay;
+    opt.text = text;
+    // and the grid's line between the columns
+    return grid.style()->sizeFromContents(QStyle::CT_ItemViewItem, &opt, QSize(), &grid).width() +
+           (grid.showGrid() ? 1 : 0);
+}
+
+}  // namespace
+
+// Each column at least as wide as its title and its widest value, where the
+// width the form gives cannot hold them.
 void DbGrid::applyColumnWidths()
 {
     if (!model_)
         return;
     const auto& cols = model_->columns();
-    for (int i = 0; i < cols.size(); ++i)
-        if (cols[i].width > 0)
-            setColumnWidth(i, cols[i].width);
+    const DataSet* ds = model_->dataSet();
+    for (int i = 0; i < cols.size(); ++i) {
+        const int given = cols[i].width > 0 ? cols[i].width : columnWidth(i);
+        const kit::db::ColumnInfo* info = ds ? ds->columnInfo(cols[i].field) : nullptr;
+        const int needs = qMax(titleWidth(*this, i), cellWidth(*this, widestValue(cols[i], info)));
+        setColumnWidth(i, qMax(given, needs));
+    }
 }
 
 void DbGrid::followCursor()

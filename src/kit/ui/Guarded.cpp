@@ -1,6 +1,7 @@
 #include "kit/ui/Guarded.h"
 
 #include "kit/db/Error.h"
+#include "kit/ui/FailureText.h"
 #include "kit/ui/Prompts.h"
 
 #include <QScopedValueRollback>
@@ -22,15 +23,19 @@ struct Failure {
 
 Failure currentFailure()
 {
+    Failure f;
     try {
         throw;
     } catch (const kit::db::DbError& e) {
-        return {e.message(), e.detail()};
+        f = {e.message(), e.detail()};
     } catch (const std::exception& e) {
-        return {QString::fromUtf8(e.what()), {}};
-    } catch (...) {
-        return {QStringLiteral("Houve um erro inesperado e a operação não foi concluída."), {}};
-    }
+        f = {QString::fromUtf8(e.what()), {}};
+    } catch (...) {}
+    // A failure with nothing of its own to say is told in the kit's words
+    // for its kind, never as an empty box.
+    if (f.text.trimmed().isEmpty())
+        f.text = failureTextOfKind(std::current_exception());
+    return f;
 }
 
 }  // namespace

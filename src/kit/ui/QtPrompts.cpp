@@ -1,5 +1,8 @@
 #include "kit/ui/QtPrompts.h"
 
+#include "kit/ui/FailureText.h"
+#include "kit/ui/ScriptedPrompts.h"
+
 #include <QApplication>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -49,6 +52,15 @@ void translateButtons(QMessageBox& box)
 int showBox(PromptKind kind, const QString& caption, const QString& text, QMessageBox::StandardButtons buttons,
             QMessageBox::StandardButton escape, int autoCloseMsec = 0, const QString& detail = {})
 {
+    // A box with an icon and nothing to read is refused: the slip goes to the
+    // log and the question gets its cautious answer. A failure is still told,
+    // in the kit's own sentence, so the user knows the action did not end.
+    if (text.trimmed().isEmpty()) {
+        qWarning("Mensagem sem texto (%s) recusada.", qPrintable(describe(kind)));
+        if (kind != PromptKind::Error)
+            return escape;
+        return showBox(kind, caption, unexpectedFailureText(), buttons, escape, autoCloseMsec, detail);
+    }
     QMessageBox box(qtIcon(kind), caption, text, buttons, dialogParent());
     translateButtons(box);
     if (!detail.isEmpty())

@@ -77,6 +77,14 @@ std::optional<ScriptedPrompts::Expected> ScriptedPrompts::take(PromptKind kind, 
                                                                const QString& caption, int msec)
 {
     shown_.push_back({kind, text, caption, iconOf(kind), msec});
+    // The program never shows a box with nothing to read in it: a test that
+    // meets one fails, whatever was queued.
+    if (text.trimmed().isEmpty()) {
+        reportFailure(onFailure_, QStringLiteral("unexpected ") + describe(kind) + QStringLiteral(" with no text"));
+        if (!queue_.empty())
+            queue_.pop_front();
+        return std::nullopt;
+    }
     if (queue_.empty()) {
         reportFailure(onFailure_,
                       QStringLiteral("unexpected ") + quoted(kind, text) + QStringLiteral(": nothing was queued"));

@@ -7,6 +7,7 @@
 
 #include "kit/ui/Actions.h"
 #include "kit/ui/CheckRules.h"
+#include "kit/ui/ChoiceGroup.h"
 #include "kit/ui/CommitOrTell.h"
 #include "kit/ui/EnterNavigation.h"
 #include "kit/ui/Guarded.h"
@@ -150,6 +151,10 @@ TF_Consped_cq::TF_Consped_cq(QWidget* parent, const registers::Context& ctx)
     ui->MaskEdit1->setEnabled(false);
     ui->MaskEdit2->setEnabled(false);
     using kit::ui::onToggled;
+    // The search key and the status are two choices; the status buttons sit
+    // inside the window of the search buttons.
+    kit::ui::choiceGroup(this, {ui->RadioButton1, ui->RadioButton2, ui->RadioButton3, ui->RadioButton10});
+    kit::ui::choiceGroup(this, {ui->RadioButton4, ui->RadioButton8, ui->RadioButton9});
     const std::pair<QRadioButton*, int> keys[] = {
         {ui->RadioButton1, 1}, {ui->RadioButton10, 1}, {ui->RadioButton2, 2}, {ui->RadioButton3, 3}};
     for (const auto& [button, k] : keys)

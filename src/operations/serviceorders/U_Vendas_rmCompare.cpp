@@ -11,6 +11,7 @@
 #include "kit/export/Export.h"
 #include "kit/ui/Actions.h"
 #include "kit/ui/CheckRules.h"
+#include "kit/ui/ChoiceGroup.h"
 #include "kit/ui/Prompts.h"
 #include "printing/serviceorders/ServiceOrderLayouts.h"
 
@@ -60,15 +61,9 @@ void TF_Vendas_rm::buildComparison()
     onClicked(ui->BitBtn24, this, &TF_Vendas_rm::BitBtn24Click);
     onClicked(ui->Button5, this, &TF_Vendas_rm::Button5Click);
     onClicked(ui->Button6, this, [this] { ui->Panel7->hide(); });
-    // One choice at a time; the installation preparation clears both.
-    kit::ui::onToggled(ui->RadioButton3, this, [this](bool on) {
-        if (on)
-            ui->RadioButton4->setChecked(false);
-    });
-    kit::ui::onToggled(ui->RadioButton4, this, [this](bool on) {
-        if (on)
-            ui->RadioButton3->setChecked(false);
-    });
+    // The result is one choice: a click on the ticked one keeps it. Only the
+    // installation preparation clears both.
+    kit::ui::choiceGroup(this, {ui->RadioButton3, ui->RadioButton4});
 }
 
 void TF_Vendas_rm::Comparativo1Click()

@@ -12,6 +12,7 @@
 #include "ui_U_Vendas_rm.h"
 
 #include "kit/db/Query.h"
+#include "kit/ui/ChoiceGroup.h"
 #include "kit/ui/Prompts.h"
 #include "sales/form/ScratchTables.h"
 #include "sales/pickers/ItemLine.h"
@@ -640,8 +641,7 @@ void TF_Vendas_rm::GerarOrdemdeInstalao1Click()
     state.NovoDocModo = QStringLiteral("1");
     ui->RadioButton1->setChecked(true);
     // Neither result choice: a comparison saved now is definitive.
-    ui->RadioButton3->setChecked(false);
-    ui->RadioButton4->setChecked(false);
+    kit::ui::clearChoice(*ui->RadioButton3->group());
     ui->BitBtn4->setEnabled(false);
     ui->BitBtn5->setEnabled(false);
     ui->DBGrid1->setEnabled(false);

@@ -10,6 +10,7 @@
 #include "kit/report/Preview.h"
 #include "kit/text/Format.h"
 #include "kit/ui/Actions.h"
+#include "kit/ui/ChoiceGroup.h"
 #include "kit/ui/EnterNavigation.h"
 #include "kit/ui/Prompts.h"
 
@@ -40,8 +41,10 @@ TF_Movestoque::TF_Movestoque(Context ctx, QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Ui::TF_Movestoque>()), ctx_(std::move(ctx))
 {
     ui->setupUi(this);
-    ui->RadioButton1->setAutoExclusive(false);
-    ui->RadioButton2->setAutoExclusive(false);
+    // Each balance's "Sim" is a choice of its own: both may be ticked, and
+    // once ticked it stays.
+    kit::ui::choiceGroup(this, {ui->RadioButton1});
+    kit::ui::choiceGroup(this, {ui->RadioButton2});
     products_ = std::make_unique<ListGrid>(
         ctx_.database(), ui->DBGrid1,
         QVector<kit::db::GridColumn>{

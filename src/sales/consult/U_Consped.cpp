@@ -15,6 +15,7 @@
 #include "kit/text/Format.h"
 #include "kit/ui/Actions.h"
 #include "kit/ui/CheckRules.h"
+#include "kit/ui/ChoiceGroup.h"
 #include "kit/ui/Guarded.h"
 #include "kit/ui/Prompts.h"
 
@@ -353,6 +354,8 @@ void TF_Consped::connectControls()
             if (on)
                 searchKindChosen(k);
         });
+    // "Data" is a choice of its own: once ticked it stays, until "X".
+    QButtonGroup* period = kit::ui::choiceGroup(this, {ui->RadioButton3});
     kit::ui::onToggled(ui->RadioButton3, this, [this](bool on) {
         if (!on)
             return;
@@ -361,10 +364,8 @@ void TF_Consped::connectControls()
         ui->MaskEdit2->setEnabled(true);
         ui->MaskEdit1->setFocus();
     });
-    kit::ui::onClicked(ui->SpeedButton3, this, [this] {
-        ui->RadioButton3->setAutoExclusive(false);
-        ui->RadioButton3->setChecked(false);
-        ui->RadioButton3->setAutoExclusive(true);
+    kit::ui::onClicked(ui->SpeedButton3, this, [this, period] {
+        kit::ui::clearChoice(*period);
         for (kit::ui::DateEdit* d : {ui->MaskEdit1, ui->MaskEdit2}) {
             d->clear();
             d->setEnabled(false);

@@ -8,6 +8,7 @@
 #include "kit/db/DataSetModel.h"
 #include "kit/ui/Actions.h"
 #include "kit/ui/CheckRules.h"
+#include "kit/ui/ChoiceGroup.h"
 #include "kit/ui/Guarded.h"
 #include "kit/ui/Prompts.h"
 
@@ -24,17 +25,17 @@ TF_Pesqprod1::TF_Pesqprod1(QWidget* parent, const registers::Context& ctx)
                        {QStringLiteral("VL_VENDA"), QStringLiteral("VALOR"), 100, QStringLiteral("##########,0.00"),
                         Qt::AlignRight | Qt::AlignVCenter}});
     ui->DBGrid1->setDataSetModel(model);
-    // One kind at a time; once chosen, the searches stay within a kind.
+    // One kind at a time, none at first; once chosen, the searches stay
+    // within a kind. The kinds share their parent with the search columns,
+    // so the kinds are a group of their own.
+    kit::ui::choiceGroup(this, {ui->RadioButton4, ui->RadioButton5, ui->RadioButton6});
     const std::pair<QRadioButton*, PickKind> kinds[] = {{ui->RadioButton4, PickKind::MateriaPrima},
                                                         {ui->RadioButton5, PickKind::Insumos},
                                                         {ui->RadioButton6, PickKind::Servicos}};
     for (const auto& [radio, k] : kinds)
-        kit::ui::onToggled(radio, this, [this, radio = radio, k = k](bool on) {
+        kit::ui::onToggled(radio, this, [this, k = k](bool on) {
             if (!on)
                 return;
-            for (QRadioButton* other : {ui->RadioButton4, ui->RadioButton5, ui->RadioButton6})
-                if (other != radio)
-                    other->setChecked(false);
             kind_ = k;
             run(wholeKind(k));
         });

@@ -14,6 +14,7 @@
 #include <QEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <functional>
 #include <stdexcept>
 
 using namespace kit::ui;
@@ -111,4 +112,29 @@ TEST(GuardedActions, AnExceptionEscapingAnEventIsShownAndTheProgramGoesOn)
     EXPECT_FALSE(QCoreApplication::sendEvent(&target, &failing));
     QEvent other(QEvent::MaxUser);
     EXPECT_TRUE(QCoreApplication::sendEvent(&target, &other));  // the next one is delivered as ever
+}
+
+TEST(GuardedActions, AFailureWithoutATextOfItsOwnIsToldInTheSentenceOfItsKind)
+{
+    const QString unexpected = QStringLiteral("Houve um erro inesperado e a operação não foi concluída.");
+    const QString lock = kit::db::DbError::fromServer({}, {335544345L}).message();  // a row another seat holds
+    const struct {
+        const char* name;
+        std::function<void()> fail;
+        QString told;
+    } cases[] = {
+        {"an error of the program", [] { throw std::runtime_error(""); }, unexpected},
+        {"blanks only", [] { throw std::logic_error("   "); }, unexpected},
+        {"a row another seat holds", [] { throw kit::db::DbError(QString(), 335544345L); }, lock},
+        {"a database error", [] { throw kit::db::DbError(QString()); },
+         QStringLiteral("Houve um erro no banco de dados e a operação não foi concluída.")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        testsupport::ScriptedPromptsGuard prompts;
+        prompts->expectError(c.told);
+        QPushButton button;
+        kit::ui::onClicked(&button, &button, c.fail);
+        button.click();
+    }
 }

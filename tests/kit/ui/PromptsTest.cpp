@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+#include <functional>
 
 using namespace kit::ui;
 
@@ -254,4 +255,75 @@ TEST(QtPrompts, AFailureShowsTheServersTextBeneathTheSentence)
     QtPrompts().errorWithDetail("A conexão com o banco de dados foi perdida.", "connection shutdown");
     EXPECT_EQ(text, "A conexão com o banco de dados foi perdida.");
     EXPECT_EQ(informative, "connection shutdown");
+}
+
+// A box with nothing to read is a fault of the program: a test that shows one
+// fails, whatever it queued, and gets the cautious answer.
+TEST(ScriptedPrompts, AMessageWithoutTextFailsTheTest)
+{
+    const struct {
+        const char* name;
+        std::function<bool()> ask;  // true when the cautious answer came back
+    } cases[] = {
+        {"information",
+         [] {
+             prompts().information(QString());
+             return true;
+         }},
+        {"warning",
+         [] {
+             prompts().warning("  ");
+             return true;
+         }},
+        {"error",
+         [] {
+             prompts().error(QString(), "Erro");
+             return true;
+         }},
+        {"error with detail",
+         [] {
+             prompts().errorWithDetail(QString(), "lock conflict");
+             return true;
+         }},
+        {"confirmation", [] { return !prompts().confirm(QString()); }},
+        {"question", [] { return prompts().choice(QString()) == Answer::Cancel; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Failures failures;
+        {
+            ScriptedPromptsScope ui(failures.hook());
+            ui->expectConfirm("Confirma a gravação?", true);  // even an answer queued is not given
+            EXPECT_TRUE(c.ask());
+        }
+        ASSERT_FALSE(failures.messages.isEmpty());
+        EXPECT_TRUE(failures.messages[0].contains("no text")) << failures.messages[0].toStdString();
+    }
+}
+
+TEST(QtPrompts, AMessageWithoutTextIsNeverShownEmpty)
+{
+    // A failure is still told, in the kit's sentence.
+    QString text;
+    whenDialogOpens([&](QWidget* dlg) {
+        auto* box = qobject_cast<QMessageBox*>(dlg);
+        ASSERT_NE(box, nullptr);
+        text = box->text();
+        buttonLabelled(dlg, "OK")->click();
+    });
+    QtPrompts().error(QString());
+    EXPECT_EQ(text, "Houve um erro inesperado e a operação não foi concluída.");
+
+    // A question with nothing to ask opens no box and takes the cautious answer.
+    bool opened = false;
+    QTimer::singleShot(0, [&opened] {
+        if (QWidget* w = QApplication::activeModalWidget()) {
+            opened = true;
+            w->close();
+        }
+    });
+    EXPECT_FALSE(QtPrompts().confirm(QString()));
+    EXPECT_EQ(QtPrompts().choice(" "), Answer::Cancel);
+    QApplication::processEvents();
+    EXPECT_FALSE(opened);
 }

@@ -12,7 +12,9 @@
 #include "kit/ui/DbGrid.h"
 
 #include <QAbstractItemModel>
+#include <QApplication>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -176,3 +178,36 @@ TEST_F(ProductionMenuTest, SalesListViewsAndColumns)
 }
 
 }  // namespace
+
+// "Processar" with a period that is no period is refused with its reason, by
+// a click and by Enter on the button, and nothing is processed.
+TEST_F(ProductionMenuTest, AnalysisWithoutAPeriodIsRefusedWithItsReason)
+{
+    operations::registerProductionForms();
+    const struct {
+        const char* from;
+        const char* to;
+        QString told;
+    } cases[] = {
+        {"", "31/03/2024", QStringLiteral("Informe o período.")},
+        {"01/03/2024", "", QStringLiteral("Informe o período.")},
+        {"31/02/2024", "31/03/2024", QStringLiteral("'31/02/2024' não é uma data válida")},
+    };
+    forms->expect(QStringLiteral("TF_Produca"), [&](QDialog& d) {
+        auto& f = static_cast<TF_Produca&>(d);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.from);
+            f.MaskEdit1->setText(QString::fromUtf8(c.from));
+            f.MaskEdit2->setText(QString::fromUtf8(c.to));
+            prompts->expectInformation(c.told).expectInformation(c.told);
+            f.Button1->click();
+            f.Button1->setFocus();
+            QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+            QApplication::sendEvent(f.Button1, &enter);
+            EXPECT_FALSE(f.Button2->isEnabled());
+        }
+        d.reject();
+    });
+    shell::openForm(QStringLiteral("TF_Produca"));
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from X_MOVENTREGA")).toInt(), 0);
+}

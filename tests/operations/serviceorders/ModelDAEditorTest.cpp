@@ -142,6 +142,38 @@ TEST_F(ModelDAEditor, ComparisonKeptDefinitiveClosesTheOrder)
     form.BitBtn25Click();
 }
 
+// The result's choice is one choice: a click on the ticked one keeps it, and
+// "Salvar" stores what is ticked.
+TEST_F(ModelDAEditor, TheResultStoredIsTheChoiceClicked)
+{
+    operations::registerForms();
+    TF_Vendas_rmd form(nullptr, ctx);
+    form.show();
+    consult(form, 40, QStringLiteral("TF_Consped_rmd"));
+    form.item(QStringLiteral("Comparativo1"))->trigger();
+    form.ui->BitBtn9->click();
+    const struct {
+        const char* name;
+        QList<QRadioButton*> clicks;
+        QString stored;
+    } cases[] = {
+        {"the ticked Provisório clicked", {form.ui->RadioButton3}, kExtraProvisorio},
+        {"Definitivo", {form.ui->RadioButton4}, kExtraDefinitivo},
+        {"Definitivo, then Provisório", {form.ui->RadioButton4, form.ui->RadioButton3}, kExtraProvisorio},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        form.ui->RadioButton3->setChecked(true);  // as the editor opens
+        form.BitBtn24Click();
+        ASSERT_TRUE(form.ui->Panel7->isVisibleTo(&form));
+        for (QRadioButton* r : c.clicks)
+            r->click();
+        EXPECT_NE(form.ui->RadioButton3->isChecked(), form.ui->RadioButton4->isChecked());
+        form.ui->Button5->click();
+        EXPECT_EQ(scalar("select STATUS from EXTRA where PEDIDO = 1532").toString(), c.stored);
+    }
+}
+
 TEST_F(ModelDAEditor, ModelBSummaryPrintsAtOnce)
 {
     ctx.companyCnpj = QStringLiteral("11.222.333/0001-44");

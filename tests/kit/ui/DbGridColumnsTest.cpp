@@ -1,0 +1,95 @@
+// A grid's titles and values read whole: a column narrower than its title or
+// than its widest value (a date, an amount of nine integer digits) is
+// widened; the titles keep their weight on the selected row's columns.
+#include "kit/db/DataSet.h"
+#include "kit/db/DataSetModel.h"
+#include "kit/ui/DbGrid.h"
+#include "support/DbFixture.h"
+
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QHeaderView>
+#include <QStyle>
+
+using kit::db::DataSet;
+
+namespace {
+
+class DbGridColumns : public testsupport::DbTest {
+protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        exec(
+            "create table T_CONTAS (CODIGO integer not null primary key, NOME varchar(20), "
+            "VENCIMENTO date, LANCADO timestamp, VALOR numeric(15,2), QTDE double precision)");
+        exec("insert into T_CONTAS values (1, 'ANA', '2026-12-16', '2026-12-16 10:00:00', 12.5, 3)");
+        tr = std::make_unique<kit::db::Transaction>(db());
+        ds = std::make_unique<DataSet>(*tr);
+        ds->setSql("select * from T_CONTAS");
+        model = std::make_unique<kit::db::DataSetModel>(ds.get());
+    }
+    void TearDown() override
+    {
+        grid.setDataSetModel(nullptr);
+        model.reset();
+        ds.reset();
+        tr.reset();
+        DbTest::TearDown();
+    }
+    // What the header needs for `title` in its normal weight, and a cell for `text`.
+    int titleRoom(const QString& title) const
+    {
+        const QHeaderView* h = grid.horizontalHeader();
+        return h->fontMetrics().horizontalAdvance(title) + 2 * h->style()->pixelMetric(QStyle::PM_HeaderMargin);
+    }
+    int textRoom(const QString& text) const { return grid.fontMetrics().horizontalAdvance(text); }
+
+    std::unique_ptr<kit::db::Transaction> tr;
+    std::unique_ptr<DataSet> ds;
+    std::unique_ptr<kit::db::DataSetModel> model;
+    kit::ui::DbGrid grid;
+};
+
+}  // namespace
+
+TEST_F(DbGridColumns, EachColumnHoldsItsTitleAndItsWidestValue)
+{
+    model->setColumns({{"NOME", "DT.CADASTRO", 20},
+                       {"VENCIMENTO", "VENC.", 30, "dd/MM/yyyy"},
+                       {"LANCADO", "LANC.", 30},
+                       {"VALOR", "VALOR", 40, "##########,0.00"},
+                       {"QTDE", "QTDE", 45, "#,##0.000"},
+                       {"CODIGO", "CÓDIGO", 200}});
+    ds->open();
+    grid.setDataSetModel(model.get());
+    grid.show();
+    const struct {
+        int column;
+        const char* reads;  // the widest text the column must hold
+    } cases[] = {
+        {0, "DT.CADASTRO"},     // the title, in normal weight
+        {1, "28/12/2028"},      // a date in its pattern
+        {2, "28/12/2028"},      // a timestamp's day
+        {3, "999.999.999,99"},  // an amount of nine integer digits
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reads);
+        EXPECT_GE(grid.columnWidth(c.column), textRoom(QString::fromUtf8(c.reads)));
+        EXPECT_GE(grid.columnWidth(c.column), titleRoom(model->columns()[c.column].title));
+    }
+    EXPECT_EQ(grid.columnWidth(4), 45) << "a quantity keeps the width it was given";
+    EXPECT_EQ(grid.columnWidth(5), 200) << "a width that holds them is kept";
+
+    // A row selected leaves the titles in their weight.
+    grid.selectRow(0);
+    EXPECT_FALSE(grid.horizontalHeader()->highlightSections());
+}
+
+TEST_F(DbGridColumns, ADateColumnWithoutPatternIsWidenedOnceTheRowsAreRead)
+{
+    model->setColumns({{"VENCIMENTO", "VENC.", 30}});
+    grid.setDataSetModel(model.get());
+    ds->open();
+    EXPECT_GE(grid.columnWidth(0), textRoom("28/12/2028"));
+}
