@@ -19,7 +19,6 @@
 #include "shell/Dm.h"
 
 #include <QEvent>
-#include <QProgressDialog>
 #include <QScopeGuard>
 #include <QScrollBar>
 #include <cmath>
@@ -34,7 +33,6 @@ TF_Sql::TF_Sql(QWidget* parent)
       journal_(&console_.Qy_Lancre)
 {
     ui->setupUi(this);
-    openFile = kit::xport::openExported;
     ui->DBGrid1->setDataSetModel(&result_);
     const auto right = Qt::AlignRight | Qt::AlignVCenter;
     journal_.setColumns({{QStringLiteral("CODIGO"), QStringLiteral("CODIGO"), 70},
@@ -146,36 +144,31 @@ void TF_Sql::BitBtn13Click()
         kit::xport::Column x;
         x.title = c.title;
         x.field = c.field;
-        x.width = 20;
         x.alignment = c.alignment;
         x.format = c.format;
         columns << x;
     }
     const kit::xport::Table table = kit::xport::Table::fromDataSet(console_.Qy_Sql, columns);
+    kit::xport::Options o = exportOptions(windowTitle(), lastQuery_);
+    o.progress = [this](int done, int) { exportProgress = done; };
+    exportProgress = 0;
+    exported_ = kit::xport::exportToView(table, o, this);
+}
+
+kit::xport::Options TF_Sql::exportOptions(const QString& header, const QString& statement)
+{
     kit::xport::Options o;
-    o.header = windowTitle();
+    o.header = header;
     // the statement whose rows these are, under them
-    o.footer = lastQuery_.simplified();
+    o.footer = statement.simplified();
     o.exportDate = true;
     o.pageFooter = QStringLiteral("&P");
+    o.columnWidth = 20;
     o.dateFormat = QStringLiteral("dd/MM/yyyy");
     o.timeFormat = QStringLiteral("hh:mm");
     o.dateTimeFormat = QStringLiteral("hh:mm dd/MM/yyyy");
-    QProgressDialog progress(QStringLiteral("Exportando..."), QString(), 0, int(table.rows.size()), this);
-    progress.setObjectName(QStringLiteral("ProgressExport"));
-    progress.setWindowModality(Qt::WindowModal);
-    progress.setMinimumDuration(0);
-    progress.setAutoClose(false);
-    progress.setAutoReset(false);
-    o.progress = [this, &progress](int done, int total) {
-        progress.setMaximum(total);
-        progress.setValue(done);
-        exportProgress = done;
-    };
-    exportProgress = 0;
-    exported_ = kit::xport::exportToTemporaryFile(table, kit::xport::Format::Xlsx, o);
-    progress.close();
-    openFile(exported_);
+    o.progressWindow = true;
+    return o;
 }
 
 void TF_Sql::BitBtn6Click()

@@ -10,6 +10,7 @@
 #include "access/console/StatementBuilder.h"
 
 #include "kit/db/DataSetModel.h"
+#include "kit/export/Table.h"
 #include "kit/ui/FormGlobal.h"
 
 #include <QDialog>
@@ -33,8 +34,9 @@ public:
 
     SqlConsole& console() { return console_; }
     StatementBuilder& builder() { return builder_; }
-    // Opens the spreadsheet "Salvar em Excel" wrote (the desktop's program).
-    std::function<bool(const QString& path)> openFile;
+    // "Salvar em Excel"'s sheet: the window's title over the rows, the
+    // statement under them, the export date, the page number, columns 20 wide.
+    static kit::xport::Options exportOptions(const QString& header, const QString& statement);
     // The file "Salvar em Excel" wrote last.
     QString exportedFile() const { return exported_; }
     // The rows its progress window counted.

@@ -31,13 +31,18 @@ void CashListGrid::list(const QString& sql, const QVariantMap& params)
     rows_.open();
 }
 
-bool CashListGrid::exportRows(const QString& title, QWidget* parent) const
+kit::xport::Options CashListGrid::exportOptions(const QString& title)
 {
     kit::xport::Options o;
     o.header = title;
     o.footer = title;
     o.exportDate = true;
-    return kit::xport::exportWithDialog(kit::xport::Table::fromDataSetModel(*model_), o, parent);
+    return o;
+}
+
+void CashListGrid::exportRows(const QString& title, QWidget* parent) const
+{
+    kit::xport::exportToView(kit::xport::Table::fromDataSetModel(*model_), exportOptions(title), parent);
 }
 
 }  // namespace finance::maintenance

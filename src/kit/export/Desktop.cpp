@@ -1,4 +1,4 @@
-// Exporting with the dialog, and opening what was exported.
+// Exporting with the dialog or in view style, and opening what was exported.
 #include "kit/export/Export.h"
 #include "kit/export/ExportDialog.h"
 
@@ -7,8 +7,10 @@
 
 #include <QDesktopServices>
 #include <QDir>
+#include <QProgressDialog>
 #include <QTemporaryFile>
 #include <QUrl>
+#include <utility>
 
 namespace kit::xport {
 
@@ -22,6 +24,47 @@ QString suggestedName(const Options& o, Format f)
         base = QStringLiteral("exportacao");
     return QDir::home().filePath(base.simplified() + QLatin1Char('.') + extension(f));
 }
+
+bool openWithDesktop(const QString& path)
+{
+    if (QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
+        return true;
+    kit::ui::prompts().warning(
+        QStringLiteral("Nenhum programa foi encontrado para abrir o arquivo %1.").arg(QDir::toNativeSeparators(path)));
+    return false;
+}
+
+OpenerScope::Opener& opener()
+{
+    static OpenerScope::Opener current = openWithDesktop;
+    return current;
+}
+
+// Runs write(options) with a progress window over the rows when the options
+// ask for one; the window stays (hidden) until the export is over, so the
+// opening after it still finds what it counted.
+template <typename Write>
+auto withProgress(const Table& table, const Options& options, QWidget* parent, Write write)
+{
+    if (!options.progressWindow)
+        return write(options);
+    QProgressDialog progress(QStringLiteral("Exportando..."), QString(), 0, int(table.rows.size()), parent);
+    progress.setObjectName(QStringLiteral("ProgressExport"));
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(0);
+    progress.setAutoClose(false);
+    progress.setAutoReset(false);
+    Options o = options;
+    o.progress = [&progress, also = options.progress](int done, int total) {
+        progress.setMaximum(total);
+        progress.setValue(done);
+        if (also)
+            also(done, total);
+    };
+    auto result = write(o);
+    progress.close();
+    return result;
+}
 }  // namespace
 
 bool exportWithDialog(const Table& table, const Options& options, QWidget* parent, Format preselected)
@@ -33,7 +76,10 @@ bool exportWithDialog(const Table& table, const Options& options, QWidget* paren
         return false;
     const Format f = dlg.format();
     try {
-        exportTo(table, f, dlg.fileName(), options);
+        withProgress(table, options, parent, [&](const Options& o) {
+            exportTo(table, f, dlg.fileName(), o);
+            return true;
+        });
     } catch (const ExportError& e) {
         kit::ui::prompts().error(e.message());
         return false;
@@ -55,13 +101,24 @@ QString exportToTemporaryFile(const Table& table, Format format, const Options& 
     return path;
 }
 
+QString exportToView(const Table& table, const Options& options, QWidget* parent)
+{
+    const QString path = withProgress(table, options, parent,
+                                      [&](const Options& o) { return exportToTemporaryFile(table, Format::Xlsx, o); });
+    openExported(path);
+    return path;
+}
+
 bool openExported(const QString& path)
 {
-    if (QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
-        return true;
-    kit::ui::prompts().warning(
-        QStringLiteral("Nenhum programa foi encontrado para abrir o arquivo %1.").arg(QDir::toNativeSeparators(path)));
-    return false;
+    return opener()(path);
+}
+
+OpenerScope::OpenerScope(Opener o) : previous_(std::exchange(opener(), std::move(o))) {}
+
+OpenerScope::~OpenerScope()
+{
+    opener() = std::move(previous_);
 }
 
 }  // namespace kit::xport

@@ -85,8 +85,25 @@ QByteArray render(const Table& t, Format f, const Options& o)
     return {};
 }
 
+namespace {
+// The table with every column as wide as the options say.
+Table widened(const Table& t, int width)
+{
+    Table w = t;
+    for (Column& c : w.columns)
+        c.width = width;
+    return w;
+}
+}  // namespace
+
 void exportTo(const Table& t, Format f, const QString& path, const Options& o)
 {
+    if (o.columnWidth > 0) {
+        Options rest = o;
+        rest.columnWidth = 0;
+        exportTo(widened(t, o.columnWidth), f, path, rest);
+        return;
+    }
     if (f == Format::Clipboard) {
         copyToClipboard(t, o);
         return;

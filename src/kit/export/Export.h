@@ -6,6 +6,7 @@
 //   auto table = kit::xport::Table::fromDataSetModel(*grid->model());
 //   kit::xport::Options opt;
 //   opt.header = "Relação de Clientes";
+//   kit::xport::exportToView(table, opt, this);              // a spreadsheet opened at once
 //   kit::xport::exportWithDialog(table, opt, this);          // the user picks
 //   kit::xport::exportTo(table, Format::Csv, path, opt);    // or straight
 #pragma once
@@ -15,6 +16,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <functional>
 #include <stdexcept>
 
 class QWidget;
@@ -59,8 +61,31 @@ bool exportWithDialog(const Table& table, const Options& options, QWidget* paren
 // path (a spreadsheet the user opens and saves elsewhere). Throws ExportError.
 QString exportToTemporaryFile(const Table& table, Format format, const Options& options = {});
 
+// The view style of a window's spreadsheet export: the table written as an
+// Excel sheet to a new temporary file (exportToTemporaryFile), with the
+// progress window when the options ask for it, then opened at once; no file
+// is asked. Returns the file's path. Throws ExportError (the action's guard
+// shows it).
+QString exportToView(const Table& table, const Options& options, QWidget* parent = nullptr);
+
 // Opens a file with the program the desktop associates with it; when there
-// is none, says so. false when nothing opened it.
+// is none, says so. false when nothing opened it. Every export opens its file
+// through here.
 bool openExported(const QString& path);
+
+// What openExported does, replaced for a while (the tests catch the opening
+// here instead of starting a program); the previous one is put back when the
+// scope ends.
+class OpenerScope {
+public:
+    using Opener = std::function<bool(const QString& path)>;
+    explicit OpenerScope(Opener opener);
+    ~OpenerScope();
+    OpenerScope(const OpenerScope&) = delete;
+    OpenerScope& operator=(const OpenerScope&) = delete;
+
+private:
+    Opener previous_;
+};
 
 }  // namespace kit::xport

@@ -39,6 +39,10 @@ struct Options {
     QString pageFooter;
     // Called by the spreadsheet writer after each row, for a progress window.
     std::function<void(int done, int total)> progress;
+    // The kit's exports show a progress window of the rows written.
+    bool progressWindow = false;
+    // Every column this many characters wide; 0: each column as its own width says.
+    int columnWidth = 0;
     QString sheetName = QStringLiteral("Planilha1");
     QChar csvSeparator = QLatin1Char(';');  // a comma is the decimal separator here
     QDateTime now;                          // the export date; the current time when invalid

@@ -1,8 +1,8 @@
 #include "operations/osside/U_DOS.h"
 
-#include "operations/osside/SheetExport.h"
 #include "ui_U_DOS.h"
 
+#include "kit/export/Export.h"
 #include "kit/export/Table.h"
 #include "kit/text/Format.h"
 #include "kit/ui/Actions.h"
@@ -256,13 +256,17 @@ void TF_DOS::BitBtn1Click()
         kit::ui::prompts().information(kNadaParaExportar);
         return;
     }
+    kit::xport::exportToView(kit::xport::Table::fromDataSetModel(dosModel_), exportOptions(), this);
+}
+
+kit::xport::Options TF_DOS::exportOptions()
+{
     kit::xport::Options o;
     o.header = QStringLiteral("Dados da O.S.");
+    o.footer = o.header;
     o.exportDate = true;
-    kit::xport::Table t = kit::xport::Table::fromDataSetModel(dosModel_);
-    for (kit::xport::Column& c : t.columns)
-        c.width = 20;
-    exportAndOpen(t, o, QStringLiteral("DadosOS"));
+    o.columnWidth = 20;
+    return o;
 }
 
 void TF_DOS::done(int r)

@@ -11,6 +11,7 @@
 #include "kit/db/DataSet.h"
 #include "kit/db/DataSetModel.h"
 #include "kit/db/Transaction.h"
+#include "kit/export/Table.h"
 #include "registers/pattern/RegisterContext.h"
 
 #include <QDialog>
@@ -27,6 +28,10 @@ class TF_DOS : public QDialog {
 public:
     explicit TF_DOS(QWidget* parent = nullptr, const registers::Context& ctx = registers::currentContext());
     ~TF_DOS() override;
+
+    // The cutting list's sheet: title lines above and under the rows, the
+    // export date, columns 20 wide.
+    static kit::xport::Options exportOptions();
 
     serviceorders::OsSearchList& search() { return search_; }
     kit::db::DataSet& Qy_Dos() { return dos_; }

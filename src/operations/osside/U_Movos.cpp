@@ -1,9 +1,9 @@
 #include "operations/osside/U_Movos.h"
 
-#include "operations/osside/SheetExport.h"
 #include "operations/serviceorders/OsDateCells.h"
 #include "ui_U_Movos.h"
 
+#include "kit/export/Export.h"
 #include "kit/export/Table.h"
 #include "kit/ui/Actions.h"
 #include "kit/ui/CommitOrTell.h"
@@ -118,20 +118,26 @@ void TF_Movos::EvDBGrid3D1DblClick()
 void TF_Movos::BitBtn2Click()
 {
     postBoard();
-    kit::xport::Options o;
-    o.header = QStringLiteral("Andamento de O.S.");
-    o.footer = QStringLiteral("Ordens de serviço autorizadas em produção");
-    o.exportDate = true;
     const QString date = QStringLiteral("dd/MM/yyyy");
     // The hidden export grid's columns: the client code stays in the fourth.
     auto col = [](const char* title, const char* field, const QString& format = {}) {
-        return kit::xport::Column{QString::fromUtf8(title), QString::fromLatin1(field), 20, Qt::AlignLeft, format};
+        return kit::xport::Column{QString::fromUtf8(title), QString::fromLatin1(field), 0, Qt::AlignLeft, format};
     };
     kit::xport::Table t = kit::xport::Table::fromDataSet(
         os_, {col("CODIGO", "CODIGO"), col("PED/OS", "ORC_ORIGEM"), col("DATA", "DATA", date), col("CODCLI", "CODCLI"),
               col("NOMCLI", "NOMCLI"), col("SERRA", "DATA_CORTE", date), col("ACABAMENTO", "PREV_PRODUCAO", date),
               col("MONTAGEM", "PREV_INSTALACAO", date), col("ENTREGA", "ENTREGA", date)});
-    exportAndOpen(t, o, QStringLiteral("AndamentoOS"));
+    kit::xport::exportToView(t, exportOptions(), this);
+}
+
+kit::xport::Options TF_Movos::exportOptions()
+{
+    kit::xport::Options o;
+    o.header = QStringLiteral("Andamento de O.S.");
+    o.footer = QStringLiteral("Ordens de serviço autorizadas em produção");
+    o.exportDate = true;
+    o.columnWidth = 20;
+    return o;
 }
 
 void TF_Movos::postBoard()

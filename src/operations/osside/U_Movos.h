@@ -7,6 +7,7 @@
 #include "kit/db/DataSet.h"
 #include "kit/db/DataSetModel.h"
 #include "kit/db/Transaction.h"
+#include "kit/export/Table.h"
 #include "registers/pattern/RegisterContext.h"
 
 #include <QDialog>
@@ -26,6 +27,10 @@ class TF_Movos : public QDialog {
 public:
     explicit TF_Movos(QWidget* parent = nullptr, const registers::Context& ctx = registers::currentContext());
     ~TF_Movos() override;
+
+    // The board's sheet: title lines above and under the rows, the export
+    // date, columns 20 wide.
+    static kit::xport::Options exportOptions();
 
     kit::db::DataSet& Qy_Os() { return os_; }
     kit::db::DataSet& Qy_Os1() { return items_; }

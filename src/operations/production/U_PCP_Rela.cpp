@@ -91,7 +91,14 @@ void TF_PCP_Rela::BitBtn1Click()
             cells.push_back(row.value(f));
         t.rows.push_back(cells);
     }
-    kit::xport::exportWithDialog(t, {}, this);
+    kit::xport::exportWithDialog(t, exportOptions(), this, kit::xport::Format::Xlsx);
+}
+
+kit::xport::Options TF_PCP_Rela::exportOptions()
+{
+    kit::xport::Options o;
+    o.dateFormat = QStringLiteral("dd/MM/yyyy");
+    return o;
 }
 
 }  // namespace operations::production

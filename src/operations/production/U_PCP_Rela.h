@@ -6,6 +6,7 @@
 
 #include "kit/db/DataSet.h"
 #include "kit/db/Transaction.h"
+#include "kit/export/Table.h"
 
 #include <QDialog>
 #include <memory>
@@ -30,6 +31,9 @@ class TF_PCP_Rela : public QDialog {
 public:
     explicit TF_PCP_Rela(QWidget* parent = nullptr, const registers::Context& ctx = registers::currentContext());
     ~TF_PCP_Rela() override;
+
+    // "Exportar p/Excel": the format the user picks, Excel first; dates dd/MM/yyyy.
+    static kit::xport::Options exportOptions();
 
     kit::ui::DateEdit *MaskEdit1, *MaskEdit2;
     QLineEdit* Edit4;

@@ -496,12 +496,22 @@ bool TF_Consped_rm::dateGiven(kit::ui::DateEdit* edit)
     return false;
 }
 
-void TF_Consped_rm::r1Click()
+kit::xport::Options TF_Consped_rm::exportOptions()
 {
     kit::xport::Options o;
     o.header = QStringLiteral("Relação de O.S.");
+    o.footer = o.header;
     o.exportDate = true;
-    kit::xport::exportWithDialog(kit::xport::Table::fromDataSetModel(listModel_), o, this);
+    o.dateFormat = QStringLiteral("dd/MM/yyyy");
+    o.timeFormat = QStringLiteral("hh:mm");
+    o.dateTimeFormat = QStringLiteral("hh:mm dd/MM/yyyy");
+    o.progressWindow = true;
+    return o;
+}
+
+void TF_Consped_rm::r1Click()
+{
+    kit::xport::exportToView(kit::xport::Table::fromDataSetModel(listModel_), exportOptions(), this);
 }
 
 void TF_Consped_rm::done(int r)

@@ -13,6 +13,7 @@
 
 #include "kit/db/DataSetModel.h"
 #include "kit/db/Transaction.h"
+#include "kit/export/Table.h"
 #include "kit/ui/FormGlobal.h"
 #include "registers/pattern/RegisterContext.h"
 
@@ -39,6 +40,10 @@ class TF_Consped_rm : public QDialog {
 public:
     explicit TF_Consped_rm(QWidget* parent = nullptr, const registers::Context& ctx = registers::currentContext());
     ~TF_Consped_rm() override;
+
+    // "Relação de O.S. - Excel"'s sheet: title lines above and under the
+    // rows, the export date, dates as the list shows them.
+    static kit::xport::Options exportOptions();
 
     // The row under the cursor when the window closed (none: empty list).
     std::optional<int> chosenCodigo() const { return chosen_; }

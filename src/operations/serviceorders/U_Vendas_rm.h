@@ -7,6 +7,7 @@
 // order, the prints and the side lists reach the form through F_Vendas_rm.
 #pragma once
 
+#include "kit/export/Table.h"
 #include "operations/serviceorders/OsDocument.h"
 #include "operations/serviceorders/OsEditorModel.h"
 #include "operations/serviceorders/comparison/ComparisonGrid.h"
@@ -116,9 +117,11 @@ public:
     void ControledeQualidade1Click();
     // The comparison of the order with its service orders.
     void Comparativo1Click();
-    void BitBtn9Click();         // "Executar"
-    void BitBtn23Click();        // "&Imprimir" of the result
-    void BitBtn25Click();        // "Salvar Arquivo em Ecxel"
+    void BitBtn9Click();   // "Executar"
+    void BitBtn23Click();  // "&Imprimir" of the result
+    void BitBtn25Click();  // "Salvar Arquivo em Ecxel"
+    // That file's lines: the order above the rows, the legend under them, the export date.
+    static kit::xport::Options comparisonExportOptions(const QString& order);
     void BitBtn24Click();        // "Salvar Resultado"
     void Button5Click();         // "Salvar" of the result
     kit::db::DataSet Qy_Movdia;  // the user's result lines

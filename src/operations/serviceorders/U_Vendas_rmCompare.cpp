@@ -136,12 +136,18 @@ void TF_Vendas_rm::BitBtn25Click()
         kit::ui::prompts().information(kSemLancamentosExcel);
         return;
     }
+    kit::xport::exportWithDialog(kit::xport::Table::fromDataSetModel(comparisonModel_),
+                                 comparisonExportOptions(header_ ? QString::number(header_->nVenda) : QString()), this);
+}
+
+kit::xport::Options TF_Vendas_rm::comparisonExportOptions(const QString& order)
+{
     kit::xport::Options o;
-    o.header = QStringLiteral("Comparativo referente a execução do Pedido: ") +
-               (header_ ? QString::number(header_->nVenda) : QString());
+    o.header = QStringLiteral("Comparativo referente a execução do Pedido: ") + order;
     o.footer = kComparisonLegend;
     o.exportDate = true;
-    kit::xport::exportWithDialog(kit::xport::Table::fromDataSetModel(comparisonModel_), o, this);
+    o.dateFormat = QStringLiteral("dd/MM/yyyy");
+    return o;
 }
 
 void TF_Vendas_rm::showExtra()

@@ -208,10 +208,15 @@ void TF_Movestoquel::BitBtn3Click()
 
 void TF_Movestoquel::BitBtn4Click()
 {
+    kit::xport::exportToView(kit::xport::Table::fromDataSetModel(position_->model()), exportOptions(), this);
+}
+
+kit::xport::Options TF_Movestoquel::exportOptions()
+{
     kit::xport::Options o;
     o.header = QStringLiteral("Movimentação do Estoque");
     o.exportDate = true;
-    kit::xport::exportWithDialog(kit::xport::Table::fromDataSetModel(position_->model()), o, this);
+    return o;
 }
 
 }  // namespace purchasing::stock

@@ -3,6 +3,7 @@
 // filters, print and spreadsheet export.
 #pragma once
 
+#include "kit/export/Table.h"
 #include "purchasing/common/ListGrid.h"
 #include "purchasing/common/PurchasingContext.h"
 
@@ -31,6 +32,9 @@ class TF_Movestoquel : public QDialog {
 public:
     explicit TF_Movestoquel(Context ctx, QWidget* parent = nullptr);
     ~TF_Movestoquel() override;
+
+    // Its spreadsheet, written to a temporary file and opened at once.
+    static kit::xport::Options exportOptions();
 
     void Button2Click();  // the product list by the kind boxes
     void Button1Click();  // the position by the filter boxes

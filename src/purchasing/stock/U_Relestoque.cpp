@@ -61,24 +61,32 @@ void TF_Relestoque::BitBtn1Click()
     }
     kit::xport::Table t;
     const QString money = QStringLiteral("#,##0.00");
-    t.columns = {{QStringLiteral("CODIGO"), QStringLiteral("CODIGO"), 20},
-                 {QStringLiteral("GRUPO"), QStringLiteral("GRUPO"), 20},
-                 {QStringLiteral("DESCRIÇÃO"), QStringLiteral("DESCRICAO"), 20},
-                 {QStringLiteral("NCM"), QStringLiteral("NCM"), 20},
-                 {QStringLiteral("CUSTO"), QStringLiteral("CUSTO"), 20, Qt::AlignRight, money},
-                 {QStringLiteral("SALDO_M2"), QStringLiteral("SALDO_M2"), 20, Qt::AlignRight, money},
-                 {QStringLiteral("UN"), QStringLiteral("UN"), 20},
-                 {QStringLiteral("VL_VENDA"), QStringLiteral("VL_VENDA"), 20, Qt::AlignRight, money}};
+    t.columns = {{QStringLiteral("CODIGO"), QStringLiteral("CODIGO")},
+                 {QStringLiteral("GRUPO"), QStringLiteral("GRUPO")},
+                 {QStringLiteral("DESCRIÇÃO"), QStringLiteral("DESCRICAO")},
+                 {QStringLiteral("NCM"), QStringLiteral("NCM")},
+                 {QStringLiteral("CUSTO"), QStringLiteral("CUSTO"), 0, Qt::AlignRight, money},
+                 {QStringLiteral("SALDO_M2"), QStringLiteral("SALDO_M2"), 0, Qt::AlignRight, money},
+                 {QStringLiteral("UN"), QStringLiteral("UN")},
+                 {QStringLiteral("VL_VENDA"), QStringLiteral("VL_VENDA"), 0, Qt::AlignRight, money}};
     for (const QVariantMap& r : s->rows) {
         QVector<QVariant> row;
         for (const kit::xport::Column& c : t.columns)
             row << r.value(c.field);
         t.rows << row;
     }
+    kit::xport::exportToView(t, exportOptions(prices::stockSubtitle(filter())), this);
+}
+
+kit::xport::Options TF_Relestoque::exportOptions(const QString& title)
+{
     kit::xport::Options o;
-    o.header = prices::stockSubtitle(filter());
+    o.header = title;
+    o.footer = title;
     o.exportDate = true;
-    kit::xport::exportWithDialog(t, o, this);
+    o.pageFooter = QStringLiteral("&P");
+    o.columnWidth = 20;
+    return o;
 }
 
 }  // namespace purchasing::stock

@@ -2,6 +2,7 @@
 // printed or exported to a spreadsheet.
 #pragma once
 
+#include "kit/export/Table.h"
 #include "purchasing/common/PurchasingContext.h"
 #include "purchasing/prices/CatalogueListings.h"
 
@@ -19,6 +20,9 @@ class TF_Relestoque : public QDialog {
 public:
     explicit TF_Relestoque(Context ctx, QWidget* parent = nullptr);
     ~TF_Relestoque() override;
+
+    // Its spreadsheet, written to a temporary file and opened at once.
+    static kit::xport::Options exportOptions(const QString& title);
 
     prices::StockFilter filter() const;
     void BitBtn1Click();  // "&Imprimir" / "Exportar Excel"

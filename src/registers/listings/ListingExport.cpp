@@ -4,6 +4,18 @@
 
 namespace registers {
 
+kit::xport::Options listingExportOptions(const QString& header, const QString& footer)
+{
+    kit::xport::Options options;
+    options.header = header;
+    options.footer = footer;
+    options.exportDate = true;
+    options.dateFormat = QStringLiteral("dd/MM/yyyy");
+    options.timeFormat = QStringLiteral("hh:mm");
+    options.progressWindow = true;
+    return options;
+}
+
 bool exportListing(const kit::db::DataSet& rows, const QVector<QPair<QString, QString>>& columns, const QString& header,
                    const QString& footer, QWidget* parent)
 {
@@ -14,12 +26,8 @@ bool exportListing(const kit::db::DataSet& rows, const QVector<QPair<QString, QS
         c.title = title;
         cols << c;
     }
-    kit::xport::Options options;
-    options.header = header;
-    options.footer = footer;
-    options.exportDate = true;
-    return kit::xport::exportWithDialog(kit::xport::Table::fromDataSet(rows, cols), options, parent,
-                                        kit::xport::Format::Xlsx);
+    return kit::xport::exportWithDialog(kit::xport::Table::fromDataSet(rows, cols),
+                                        listingExportOptions(header, footer), parent, kit::xport::Format::Xlsx);
 }
 
 }  // namespace registers

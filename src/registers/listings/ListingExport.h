@@ -6,6 +6,7 @@
 #include <QPair>
 #include <QString>
 #include <QVector>
+#include "kit/export/Table.h"
 
 class QWidget;
 
@@ -15,6 +16,8 @@ class DataSet;
 
 namespace registers {
 
+// The header and footer lines, the export date, a progress window.
+kit::xport::Options listingExportOptions(const QString& header, const QString& footer);
 // false when the user cancelled or the export failed (the user was told).
 bool exportListing(const kit::db::DataSet& rows, const QVector<QPair<QString, QString>>& columns, const QString& header,
                    const QString& footer, QWidget* parent);

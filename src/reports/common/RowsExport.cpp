@@ -1,7 +1,5 @@
 #include "reports/common/RowsExport.h"
 
-#include "kit/export/Export.h"
-
 namespace reports {
 
 kit::xport::Table rowsTable(const QVector<kit::xport::Column>& columns, const QVector<QVariantMap>& rows)
@@ -17,14 +15,15 @@ kit::xport::Table rowsTable(const QVector<kit::xport::Column>& columns, const QV
     return t;
 }
 
-bool exportRows(const QVector<kit::xport::Column>& columns, const QVector<QVariantMap>& rows, const QString& title,
-                QWidget* parent)
+kit::xport::Options rowsExportOptions(const QString& title)
 {
     kit::xport::Options o;
     o.header = title;
     o.footer = title;
     o.exportDate = true;
-    return kit::xport::exportWithDialog(rowsTable(columns, rows), o, parent);
+    o.dateFormat = QStringLiteral("dd/MM/yyyy");
+    o.progressWindow = true;
+    return o;
 }
 
 }  // namespace reports

@@ -1,6 +1,6 @@
-// The export of a report's computed rows (the export dialog, Excel proposed):
-// the listed columns of each row, a header and a footer line with the
-// window's title and the export date.
+// The export of a report's computed rows: the listed columns of each row, a
+// header and a footer line with the window's title, the export date and a
+// progress window.
 #pragma once
 
 #include "kit/export/Table.h"
@@ -8,14 +8,10 @@
 #include <QVariantMap>
 #include <QVector>
 
-class QWidget;
-
 namespace reports {
 
 kit::xport::Table rowsTable(const QVector<kit::xport::Column>& columns, const QVector<QVariantMap>& rows);
 
-// false when the user cancelled or the export failed (the user was told).
-bool exportRows(const QVector<kit::xport::Column>& columns, const QVector<QVariantMap>& rows, const QString& title,
-                QWidget* parent);
+kit::xport::Options rowsExportOptions(const QString& title);
 
 }  // namespace reports

@@ -321,15 +321,25 @@ void TF_Ctarec::BitBtn3Click()
         kit::ui::prompts().information(QStringLiteral("Não existe lançamentos para gerar o arquivo EXCEL"));
         return;
     }
-    kit::xport::Options opt;
-    opt.header = windowTitle();
-    opt.exportDate = true;
-    kit::xport::exportWithDialog(reportLinesTable(lines), opt, this);
+    kit::xport::exportToView(reportLinesTable(lines), exportOptions(windowTitle()), this);
 }
 
 void TF_Ctarec::BitBtn2Click()
 {
     close();
+}
+
+kit::xport::Options TF_Ctarec::exportOptions(const QString& title)
+{
+    kit::xport::Options o;
+    o.header = title;
+    o.footer = title;
+    o.exportDate = true;
+    o.pageFooter = QStringLiteral("&P");
+    o.columnWidth = 20;
+    o.dateFormat = QStringLiteral("dd/MM/yyyy");
+    o.progressWindow = true;
+    return o;
 }
 
 }  // namespace reports::receivables

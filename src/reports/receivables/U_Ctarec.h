@@ -9,6 +9,7 @@
 
 #include "kit/db/DataSet.h"
 #include "kit/db/Transaction.h"
+#include "kit/export/Table.h"
 
 #include <QDate>
 #include <QDialog>
@@ -36,6 +37,9 @@ class TF_Ctarec : public QDialog {
 public:
     TF_Ctarec(kit::db::Database& db, CtarecContext ctx, QWidget* parent = nullptr);
     ~TF_Ctarec() override;
+
+    // Its spreadsheet, written to a temporary file and opened at once.
+    static kit::xport::Options exportOptions(const QString& title);
 
     void FormShow();
     void BitBtn1Click();      // "Processar"

@@ -170,9 +170,14 @@ void TF_RelMatv::sBitBtn1Click()
             row << l.value(c.field);
         t.rows << row;
     }
+    kit::xport::exportToView(t, exportOptions(windowTitle()), this);
+}
+
+kit::xport::Options TF_RelMatv::exportOptions(const QString& title)
+{
     kit::xport::Options o;
-    o.header = windowTitle();
-    kit::xport::exportWithDialog(t, o, this);
+    o.header = title;
+    return o;
 }
 
 }  // namespace reports::sales

@@ -3,6 +3,7 @@
 // by room; shown, printed ("Relação de Materiais Vendidos") and exported.
 #pragma once
 
+#include "kit/export/Table.h"
 #include "reports/common/GroupedListing.h"
 #include "reports/common/ReportContext.h"
 
@@ -23,6 +24,9 @@ class TF_RelMatv : public QDialog {
 public:
     explicit TF_RelMatv(ReportContext ctx, QWidget* parent = nullptr);
     ~TF_RelMatv() override;
+
+    // Its spreadsheet, written to a temporary file and opened at once.
+    static kit::xport::Options exportOptions(const QString& title);
 
     void BitBtn1Click();      // "Processar"
     void cmdImprimirClick();  // "Imprimir"

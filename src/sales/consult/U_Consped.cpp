@@ -1161,13 +1161,26 @@ void TF_Consped::DBGrid1TitleClick(int columnIndex)
     openSpreadsheet(model->columns().at(columnIndex).field);
 }
 
-void TF_Consped::BitBtn16Click()
+kit::xport::Options TF_Consped::exportOptions()
 {
     kit::xport::Options o;
     o.header = QStringLiteral("Relação de Orçamentos e Pedidos");
+    o.footer = o.header;
     o.exportDate = true;
-    kit::xport::exportWithDialog(
-        kit::xport::Table::fromDataSetModel(*static_cast<kit::db::DataSetModel*>(ui->DBGrid1->model())), o, this);
+    o.pageFooter = QStringLiteral("&P");
+    o.columnWidth = 20;
+    o.dateFormat = QStringLiteral("dd/MM/yyyy");
+    o.timeFormat = QStringLiteral("hh:mm");
+    o.dateTimeFormat = QStringLiteral("hh:mm dd/MM/yyyy");
+    o.progressWindow = true;
+    return o;
+}
+
+void TF_Consped::BitBtn16Click()
+{
+    kit::xport::exportToView(
+        kit::xport::Table::fromDataSetModel(*static_cast<kit::db::DataSetModel*>(ui->DBGrid1->model())),
+        exportOptions(), this);
 }
 
 void TF_Consped::RelaodeEntrega1Click()

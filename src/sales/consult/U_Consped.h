@@ -14,6 +14,7 @@
 
 #include "kit/db/DataSet.h"
 #include "kit/db/Transaction.h"
+#include "kit/export/Table.h"
 #include "kit/ui/FormGlobal.h"
 
 #include <QDialog>
@@ -39,6 +40,10 @@ class TF_Consped : public QDialog {
 public:
     explicit TF_Consped(QWidget* parent = nullptr, const registers::Context& ctx = registers::currentContext());
     ~TF_Consped() override;
+
+    // "Exportar p/Excel"'s sheet: title lines above and under the rows, the
+    // export date, the page number at the foot of each page, columns 20 wide.
+    static kit::xport::Options exportOptions();
 
     std::unique_ptr<Ui::TF_Consped> ui;
     kit::db::Transaction IBTransaction1;

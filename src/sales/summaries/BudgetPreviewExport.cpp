@@ -4,12 +4,17 @@
 
 namespace sales {
 
-bool exportBudgetPreview(const kit::db::DataSetModel& grid, QWidget* owner)
+kit::xport::Options budgetPreviewExportOptions()
 {
     kit::xport::Options options;
     options.dateFormat = QStringLiteral("dd/MM/yyyy");
     options.timeFormat = QStringLiteral("hh:mm");
-    return kit::xport::exportWithDialog(kit::xport::Table::fromDataSetModel(grid), options, owner,
+    return options;
+}
+
+bool exportBudgetPreview(const kit::db::DataSetModel& grid, QWidget* owner)
+{
+    return kit::xport::exportWithDialog(kit::xport::Table::fromDataSetModel(grid), budgetPreviewExportOptions(), owner,
                                         kit::xport::Format::Xlsx);
 }
 

@@ -5,6 +5,8 @@
 //   onClicked(ui->BitBtn58, this, [this] { exportBudgetPreview(*ui->DBGrid14->dataSetModel(), this); });
 #pragma once
 
+#include "kit/export/Table.h"
+
 class QWidget;
 
 namespace kit::db {
@@ -13,6 +15,8 @@ class DataSetModel;
 
 namespace sales {
 
+// Dates dd/MM/yyyy, times hh:mm.
+kit::xport::Options budgetPreviewExportOptions();
 // false when the seller cancelled or the export failed (already told).
 bool exportBudgetPreview(const kit::db::DataSetModel& grid, QWidget* owner);
 

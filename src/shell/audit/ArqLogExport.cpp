@@ -5,11 +5,17 @@
 
 namespace shell {
 
-void exportAuditGrid(const kit::db::DataSetModel& grid, QWidget* parent)
+kit::xport::Options auditExportOptions()
 {
     kit::xport::Options options;
     options.dateFormat = QStringLiteral("dd/MM/yyyy");
-    kit::xport::exportWithDialog(kit::xport::Table::fromDataSetModel(grid), options, parent, kit::xport::Format::Xlsx);
+    return options;
+}
+
+void exportAuditGrid(const kit::db::DataSetModel& grid, QWidget* parent)
+{
+    kit::xport::exportWithDialog(kit::xport::Table::fromDataSetModel(grid), auditExportOptions(), parent,
+                                 kit::xport::Format::Xlsx);
 }
 
 }  // namespace shell

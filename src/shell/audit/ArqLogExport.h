@@ -3,6 +3,8 @@
 // first), dates as dd/MM/yyyy.
 #pragma once
 
+#include "kit/export/Table.h"
+
 class QWidget;
 
 namespace kit::db {
@@ -11,6 +13,8 @@ class DataSetModel;
 
 namespace shell {
 
+// Dates as dd/MM/yyyy.
+kit::xport::Options auditExportOptions();
 void exportAuditGrid(const kit::db::DataSetModel& grid, QWidget* parent);
 
 }  // namespace shell

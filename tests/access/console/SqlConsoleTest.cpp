@@ -8,6 +8,7 @@
 #include "access/console/StatementBuilder.h"
 #include "access/console/U_Sql.h"
 #include "kit/db/DataSetModel.h"
+#include "kit/export/Export.h"
 #include "kit/ui/Keys.h"
 #include "support/ZipReader.h"
 #include "ui_U_Sql.h"
@@ -96,10 +97,10 @@ TEST_F(Console, TheResultGoesToASpreadsheetOfTheUsersOwn)
                                          {"USUCODIGO", "00001"}});
     TF_Sql form;
     QString opened;
-    form.openFile = [&](const QString& path) {
+    const kit::xport::OpenerScope catcher([&](const QString& path) {
         opened = path;
         return true;
-    };
+    });
     form.show();
     unlock(form);
     form.ui->Memo1->setPlainText(QStringLiteral("select HISCODIGO, HISDATA from HISTORICO order by HISCODIGO"));

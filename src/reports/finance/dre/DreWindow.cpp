@@ -146,10 +146,18 @@ void DreWindow::BitBtn4Click()
         kit::ui::prompts().information(kSemRegistrosExportar);
         return;
     }
+    kit::xport::exportToView(kit::xport::Table::fromDataSetModel(*model_), exportOptions(windowTitle()), this);
+}
+
+kit::xport::Options DreWindow::exportOptions(const QString& title)
+{
     kit::xport::Options o;
-    o.header = windowTitle();
+    o.header = title;
+    o.footer = title;
     o.exportDate = true;
-    kit::xport::exportWithDialog(kit::xport::Table::fromDataSetModel(*model_), o, this);
+    o.dateFormat = QStringLiteral("dd/MM/yyyy");
+    o.progressWindow = true;
+    return o;
 }
 
 }  // namespace reports::dre

@@ -11,6 +11,7 @@
 #include "kit/db/DataSet.h"
 #include "kit/db/DataSetModel.h"
 #include "kit/db/Transaction.h"
+#include "kit/export/Table.h"
 
 #include <QDialog>
 #include <functional>
@@ -33,6 +34,9 @@ public:
     void BitBtn1Click();  // "&Executar"
     void BitBtn3Click();  // "&Imprimir"
     void BitBtn4Click();  // "Salvar em Exel"
+    // Its sheet: the window's title above and under the lines, the export
+    // date, a progress window.
+    static kit::xport::Options exportOptions(const QString& title);
 
     const kit::db::DataSet& lines() const { return *lines_; }
     std::unique_ptr<Ui::DreWindow> ui;

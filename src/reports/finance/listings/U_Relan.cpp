@@ -9,6 +9,7 @@
 #include <QHeaderView>
 
 #include "kit/db/Transaction.h"
+#include "kit/export/Export.h"
 #include "kit/report/Preview.h"
 #include "kit/report/RowSource.h"
 #include "kit/ui/Actions.h"
@@ -216,7 +217,7 @@ bool TF_Relan::BitBtn1Click()
         kit::db::Transaction tr(ctx_.database());
         rows = storedExport(tr, ctx_.user);
     }
-    return exportRows(columns, rows, windowTitle(), this);
+    return kit::xport::exportWithDialog(rowsTable(columns, rows), rowsExportOptions(windowTitle()), this);
 }
 
 }  // namespace reports::financial

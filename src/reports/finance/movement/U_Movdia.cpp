@@ -8,6 +8,7 @@
 #include "reports/finance/movement/U_Movdia1.h"
 
 #include "kit/db/Transaction.h"
+#include "kit/export/Export.h"
 #include "kit/report/Preview.h"
 #include "kit/ui/Actions.h"
 #include "kit/ui/EnterNavigation.h"
@@ -83,7 +84,7 @@ void TF_Movdia::BitBtn4Click()
     QVector<kit::xport::Column> columns;
     for (const RowsColumn& c : kColumns)
         columns << kit::xport::Column{c.title, c.field, 0, c.right ? Qt::AlignRight : Qt::AlignLeft, c.format};
-    exportRows(columns, lines_, windowTitle(), this);
+    kit::xport::exportToView(rowsTable(columns, lines_), rowsExportOptions(windowTitle()), this);
 }
 
 }  // namespace reports::financial

@@ -290,10 +290,7 @@ void TF_Relctap::BitBtn4Click()
     move(39, y());
     ui->DBGrid1->setVisible(true);
     ui->SpeedButton1->setVisible(true);
-    kit::xport::Options opt;
-    opt.header = windowTitle();
-    opt.exportDate = true;
-    kit::xport::exportWithDialog(spreadsheetTable(rows), opt, this);
+    kit::xport::exportToView(spreadsheetTable(rows), exportOptions(windowTitle()), this);
     ui->BitBtn4->setVisible(false);
 }
 
@@ -305,6 +302,18 @@ void TF_Relctap::SpeedButton1Click()
     move(340, y());
     excel_->setRows({});
     ui->BitBtn4->setVisible(true);
+}
+
+kit::xport::Options TF_Relctap::exportOptions(const QString& title)
+{
+    kit::xport::Options o;
+    o.header = title;
+    o.footer = title;
+    o.exportDate = true;
+    o.pageFooter = QStringLiteral("&P");
+    o.columnWidth = 20;
+    o.dateFormat = QStringLiteral("dd/MM/yyyy");
+    return o;
 }
 
 }  // namespace reports::payables

@@ -8,6 +8,7 @@
 
 #include "kit/db/DataSet.h"
 #include "kit/db/Transaction.h"
+#include "kit/export/Table.h"
 
 #include <QDate>
 #include <QDialog>
@@ -44,6 +45,9 @@ class TF_Relctap : public QDialog {
 public:
     TF_Relctap(kit::db::Database& db, RelctapContext ctx, QWidget* parent = nullptr);
     ~TF_Relctap() override;
+
+    // Its spreadsheet, written to a temporary file and opened at once.
+    static kit::xport::Options exportOptions(const QString& title);
 
     void FormShow();
     void BitBtn1Click();  // "Imprimir"

@@ -139,10 +139,7 @@ void TF_Extcon::statement(const QDate& from, const QDate& to)
                 ? QString(QStringLiteral("Movimento do Caixa de:  ") + fromText + QStringLiteral("  Até  ") + toText)
                 : QString(QStringLiteral("Mov. da Conta ") + boxText + QStringLiteral(" de: ") + fromText +
                           QStringLiteral(" Até ") + toText);
-        kit::xport::Options opt;
-        opt.header = windowTitle();
-        opt.exportDate = true;
-        kit::xport::exportWithDialog(statementTable(rows, title), opt, this);
+        kit::xport::exportToView(statementTable(rows, title), exportOptions(windowTitle()), this);
         return;
     }
     ExtconPrint p;
@@ -187,6 +184,17 @@ void TF_Extcon::BitBtn1Click()
     c.toText = ui->MaskEdit2->text();
     c.preprintedHeader = ctx_.report.preprintedHeader;
     kit::ui::openModal<situation::TF_Situacao>(c, this);
+}
+
+kit::xport::Options TF_Extcon::exportOptions(const QString& title)
+{
+    kit::xport::Options o;
+    o.header = title;
+    o.footer = title;
+    o.exportDate = true;
+    o.dateFormat = QStringLiteral("dd/MM/yyyy");
+    o.progressWindow = true;
+    return o;
 }
 
 }  // namespace reports::statement

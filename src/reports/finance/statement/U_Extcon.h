@@ -3,6 +3,7 @@
 // flow ("Fluxo de Caixa") and the financial situation ("&Situação").
 #pragma once
 
+#include "kit/export/Table.h"
 #include "reports/common/ReportContext.h"
 
 #include <QDialog>
@@ -26,6 +27,10 @@ class TF_Extcon : public QDialog {
 public:
     explicit TF_Extcon(ExtconContext ctx, QWidget* parent = nullptr);
     ~TF_Extcon() override;
+
+    // The statement's sheet: the window's title above and under the lines,
+    // the export date, a progress window.
+    static kit::xport::Options exportOptions(const QString& title);
 
     void FormShow();
     void cmdImprimirClick();  // "&Imprimir"

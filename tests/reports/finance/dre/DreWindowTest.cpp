@@ -6,13 +6,14 @@
 
 #include "DreFixture.h"
 
-#include "kit/export/ExportDialog.h"
+#include "kit/export/Export.h"
 #include "kit/report/PageModel.h"
 #include "kit/report/PreviewDialog.h"
 #include "kit/report/Renderer.h"
 #include "kit/ui/CommitOrTell.h"
 #include "shell/FormRegistry.h"
 #include "support/ScriptedPromptsGuard.h"
+#include "support/ZipReader.h"
 
 #include <QFile>
 #include <QPushButton>
@@ -162,23 +163,24 @@ TEST_F(DreWindowTest, PrintAndSpreadsheetOfTheLines)
     });
     w.ui->BitBtn3->click();
 
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("dre.csv"));
-    forms->expect("ExportDialog", [&](QDialog& f) {
-        auto& d = static_cast<kit::xport::ExportDialog&>(f);
-        d.setFormat(kit::xport::Format::Csv);
-        d.setFileName(path);
-        d.setOpenAfter(false);
-        f.findChild<QPushButton*>(QStringLiteral("btOk"))->click();
+    // "Salvar em Exel" opens the spreadsheet at once, asking for no file.
+    QStringList opened;
+    const kit::xport::OpenerScope catcher([&](const QString& path) {
+        opened << path;
+        return true;
     });
     w.ui->BitBtn4->click();
-    QFile file(path);
+    ASSERT_EQ(opened.size(), 1);
+    QFile file(opened.front());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QString text = QString::fromLatin1(file.readAll());
-    EXPECT_TRUE(text.contains(QStringLiteral("DESCRICAO;VL. VENDA;DESC.;VALOR"))) << text.toStdString();
+    const testsupport::Sheet sheet = testsupport::readFirstSheet(file.readAll());
+    file.close();
+    QFile::remove(opened.front());
+    const QStringList cells = sheet.cells.values();
+    for (const char* title : {"DESCRICAO", "VL. VENDA", "DESC.", "VALOR"})
+        EXPECT_TRUE(cells.contains(QString::fromUtf8(title))) << title;
     // The indentation is kept.
-    EXPECT_TRUE(text.contains(QStringLiteral("\"       1.1 - MATERIA PRIMA \";600,00;60,00;540,00")))
-        << text.toStdString();
+    EXPECT_TRUE(cells.contains(QStringLiteral("       1.1 - MATERIA PRIMA "))) << cells.join(u'|').toStdString();
 }
 
 }  // namespace
