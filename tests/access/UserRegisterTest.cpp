@@ -248,11 +248,15 @@ TEST_F(UserForm, TheCloseBoxWhileEditingAsksAsCancelaDoes)
     prompts->expectConfirm(QStringLiteral("Cancelar a edição?"), false)
         .expectConfirm(QStringLiteral("Cancelar a edição?"), true);
     form->ui->bt_inclui->click();
+    // While a user is edited the grid is locked: a click there cannot load
+    // another user's boxes over the typed ones.
+    EXPECT_FALSE(form->ui->DBGrid1->isEnabled());
     form->ui->DBEdit1->setText(QStringLiteral("CAIO"));
     EXPECT_FALSE(form->close());
     EXPECT_TRUE(form->isVisible());
     EXPECT_TRUE(form->rules().Query1.isEditing());
     EXPECT_TRUE(form->close());
+    EXPECT_TRUE(form->ui->DBGrid1->isEnabled()) << "the grid back after the cancel";
     EXPECT_FALSE(form->isVisible());
     EXPECT_EQ(scalar(QStringLiteral("select count(*) from USUARIOS")).toInt(), 2);
 }

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextEdit>
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
@@ -119,6 +120,11 @@ void DataLink::setAutoEdit(bool on)
 {
     autoEdit_ = on;
     updateReadOnly();
+}
+
+bool DataLink::binds(const QWidget* w) const
+{
+    return std::any_of(bindings_.begin(), bindings_.end(), [w](const Binding& b) { return b.widget == w; });
 }
 
 DataLink::Binding* DataLink::find(QWidget* w)

@@ -49,6 +49,9 @@ public:
     // A bound widget that only shows (a read-only memo).
     void setShowOnly(QWidget* w, bool on = true);
 
+    // Whether `w` is one of the widgets this link binds.
+    bool binds(const QWidget* w) const;
+
     bool autoEdit() const { return autoEdit_; }
     void setAutoEdit(bool on);
 

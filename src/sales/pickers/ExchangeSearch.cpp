@@ -63,8 +63,10 @@ bool ExchangeSearch::search(const QString& text)
 
 QString ExchangeSearch::chosenCode() const
 {
+    // No product under the cursor hands back code 0, which the catalogue
+    // never holds: "Confirma" then substitutes nothing.
     if (!list_->isActive() || list_->isEmpty() || list_->recNo() < 0)
-        return {};
+        return QStringLiteral("0");
     return list_->field(QStringLiteral("CODIGO")).asString();
 }
 

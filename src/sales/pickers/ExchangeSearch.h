@@ -31,8 +31,8 @@ public:
     // matches); returns whether something did.
     bool search(const QString& text);
 
-    // The current item's code and its description without the finish, or
-    // empty texts on an empty list.
+    // The current item's code and its description without the finish; on
+    // an empty list code 0 and an empty description.
     QString chosenCode() const;
     QString chosenDescription() const;
 

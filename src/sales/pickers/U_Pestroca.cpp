@@ -70,7 +70,8 @@ void TF_Pestroca::FormClose()
 {
     if (!F_Vendas)
         return;
-    // An empty list chooses no product: the boxes are left without one.
+    // Whatever closed the window, the product under the cursor is the
+    // choice; an empty list hands back code 0 and no description.
     F_Vendas->ui->Edit27->setText(search_->chosenCode());
     F_Vendas->ui->Edit25->setText(search_->chosenDescription());
 }

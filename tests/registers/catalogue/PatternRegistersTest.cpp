@@ -3,6 +3,7 @@
 // the search that positions the register on the dialog's row.
 #include "../PatternFixture.h"
 
+#include "kit/ui/DataLink.h"
 #include "registers/catalogue/U_Ambientes.h"
 #include "registers/catalogue/U_Grupos.h"
 #include "registers/catalogue/U_Localidades.h"
@@ -21,6 +22,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDate>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <functional>
 #include <memory>
 
@@ -253,6 +256,49 @@ TEST_P(PatternRegistersTest, AClosedSearchPositionsTheRegister)
     EXPECT_EQ(f->query().value(QStringLiteral("CODIGO")).toInt(), 2);
     EXPECT_TRUE(f->core().toolBar().altera);
     EXPECT_TRUE(f->core().toolBar().exclui);
+}
+
+// Outside Incluir and Alterar the register's boxes take no typing: at
+// opening, after a search and after Cancelar the grid alone shows the rows,
+// so nothing typed there could be lost on "Sair" without a question.
+// Incluir opens them again.
+TEST_P(PatternRegistersTest, TheBoxesTakeTypingOnlyWhileARowIsEdited)
+{
+    const Register& r = GetParam();
+    seed(1);
+    ctx = context({}, /*master*/ true);
+    auto f = open();
+    QApplication::setActiveWindow(f.get());
+    auto typeable = [&f] {
+        QStringList open;
+        for (QLineEdit* box : f->findChildren<QLineEdit*>())
+            if (f->link().binds(box) && box->isVisible() && box->isEnabled() && !box->isReadOnly())
+                open << box->objectName();
+        return open;
+    };
+    // What the user meets: a key typed into the first box changes nothing.
+    auto typeIntoFirst = [&f] {
+        auto* first = f->findChild<QLineEdit*>(QStringLiteral("DBEdit2"));
+        if (!first || !first->isEnabled())
+            return QString();
+        first->setFocus();
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_7, Qt::NoModifier, QStringLiteral("7"));
+        QApplication::sendEvent(first, &press);
+        return first->text();
+    };
+    EXPECT_EQ(typeable(), QStringList()) << "at opening";
+    EXPECT_EQ(typeIntoFirst(), QString()) << "at opening";
+    if (*r.search) {
+        shell::PesqfunModo = QStringLiteral("1");
+        forms->expect(QLatin1String(r.search), chooseAndClose(1));
+        ASSERT_TRUE(f->bt_pesquisaClick());
+        EXPECT_EQ(typeable(), QStringList()) << "after the search";
+    }
+    ASSERT_TRUE(f->bt_incluiClick());
+    EXPECT_NE(typeable(), QStringList()) << "while appending";
+    prompts->expectConfirm(QStringLiteral("Cancelar a edição?"), true);
+    EXPECT_TRUE(f->bt_cancelaClick());
+    EXPECT_EQ(typeable(), QStringList()) << "after Cancelar";
 }
 
 INSTANTIATE_TEST_SUITE_P(Registers, PatternRegistersTest, ::testing::ValuesIn(kRegisters),

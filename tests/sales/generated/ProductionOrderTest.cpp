@@ -181,6 +181,21 @@ TEST_F(ProductionOrderTest, WithoutMarksTheDeliveryListRefusesAndWritesNothing)
     EXPECT_EQ(count("X_MOVITEMP", "where USUARIO = 7"), 0);
 }
 
+// An order without items, every item taken: nothing to write, so the
+// refusal comes before any row and the generation stays prepared.
+TEST_F(ProductionOrderTest, AnOrderWithoutItemsHasNothingToSave)
+{
+    param(QStringLiteral("ENTREGA"), QStringLiteral("1"));
+    storeHeader(51, "2", {{"TIPO_V", "1"}});
+    TF_Vendas& f = open();
+    consult(QStringLiteral("51"));
+    GerarRomaneiodeEntrega1Click(f);
+    prompts->expectInformation(kNadaASerGravado);
+    EXPECT_FALSE(generateProductionOrder(f));
+    EXPECT_EQ(count("MOVENTREGA"), 0);
+    EXPECT_EQ(count("MOVENTREGA1"), 0);
+}
+
 TEST_F(ProductionOrderTest, ControlFifteenWritesTheHeaderAlone)
 {
     switches({15}, {});

@@ -68,7 +68,7 @@ TEST_F(PestrocaTest, ClosingOnAnEmptyListChoosesNoProduct)
     prompts->expectInformation(registers::kNoMatch);
     f.ui->Edit1->setText(QStringLiteral("nada disso"));
     f.close();
-    EXPECT_EQ(vendas->ui->Edit27->text(), QString());
+    EXPECT_EQ(vendas->ui->Edit27->text(), QStringLiteral("0"));
     EXPECT_EQ(vendas->ui->Edit25->text(), QString());
 }
 
