@@ -454,6 +454,27 @@ TEST_F(StockPositionTest, HalfACentOfStockIsNotPositive)
          {PositionFilter{true, true, false}, PositionFilter{true, false, false}, PositionFilter{false, true, false}})
         EXPECT_TRUE(positionRows(tr, 7, f).isEmpty());
     EXPECT_EQ(positionRows(tr, 7, PositionFilter{false, false, false}).size(), 1);
+    tr.commit();
+
+    // the window's grid by its boxes: the same rule
+    testsupport::ScriptedPromptsGuard prompts;
+    TF_Movestoquel form(context());
+    const struct {
+        bool fisico, dispo, negativo;
+        int rows;
+    } boxes[] = {{true, true, false, 0}, {true, false, false, 0}, {false, true, false, 0}, {false, false, false, 1}};
+    for (const auto& b : boxes) {
+        SCOPED_TRACE(testing::Message() << b.fisico << b.dispo << b.negativo);
+        form.ui->CheckBox2->setChecked(b.fisico);
+        form.ui->CheckBox3->setChecked(b.dispo);
+        form.ui->CheckBox5->setChecked(b.negativo);
+        form.Button1Click();
+        EXPECT_EQ(form.ui->DBGrid2->model()->rowCount(), b.rows);
+    }
+    // its selected cell as the card's
+    EXPECT_EQ(form.ui->DBGrid2->selectionBehavior(), QAbstractItemView::SelectItems);
+    EXPECT_EQ(form.ui->DBGrid2->palette().color(QPalette::Highlight), QColor(0, 128, 255));
+    EXPECT_EQ(form.ui->DBGrid2->palette().color(QPalette::HighlightedText), QColor(Qt::white));
 }
 
 }  // namespace

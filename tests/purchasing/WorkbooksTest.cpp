@@ -11,6 +11,7 @@
 #include "support/ScriptedPromptsGuard.h"
 
 #include <xlsxwriter.h>
+#include <QAbstractItemView>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -371,13 +372,35 @@ TEST_F(WorkbooksTest, ExcelRefusesACodeWithoutPriceNamingItsSheetLine)
         TF_Excel form(context());
         form.ui->Edit1->setText(xlsx(c.rows));
         form.BitBtn1Click();
-        prompts->expectInformation(kExportacaoConcluida);
         form.Button2Click();
         prompts->expectWarning(c.message);
         form.BitBtn2Click();
         // nothing written: not even the good row before it
         EXPECT_DOUBLE_EQ(product("M1", "CUSTO"), 10);
         EXPECT_DOUBLE_EQ(product("M2", "CUSTO"), 10);
+    }
+}
+
+TEST_F(WorkbooksTest, ExcelShowsTheStagedRowsOfEachModeWithoutAMessage)
+{
+    for (const bool atualizar : {true, false}) {
+        SCOPED_TRACE(atualizar ? "Atualizar" : "Incluir");
+        testsupport::ScriptedPromptsGuard prompts;  // "Exportar" says nothing
+        TF_Excel form(context());
+        form.ui->RadioButton1->setChecked(atualizar);
+        form.ui->RadioButton2->setChecked(!atualizar);
+        form.ui->Edit1->setText(atualizar
+                                    ? xlsx({{t(""), t("M1"), n(90)}, {t(""), t("M2"), n(80)}})
+                                    : xlsx({{t(""), t("PISOS"), t("C1"), t("PISO A"), t("M2"), t("6907"), n(90)},
+                                            {t(""), t("PISOS"), t("C2"), t("PISO B"), t("M2"), t("6907"), n(80)}}));
+        form.BitBtn1Click();
+        form.Button2Click();
+        QAbstractItemView* grid = atualizar ? static_cast<QAbstractItemView*>(form.ui->DBGrid1)
+                                            : static_cast<QAbstractItemView*>(form.ui->DBGrid2);
+        EXPECT_FALSE(grid->isHidden());
+        ASSERT_EQ(grid->model()->rowCount(), 2);
+        // the material's code, or the manufacturer's code
+        EXPECT_EQ(grid->model()->index(1, atualizar ? 0 : 1).data().toString(), atualizar ? "M2" : "C2");
     }
 }
 

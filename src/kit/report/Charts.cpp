@@ -5,10 +5,12 @@
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
 #include <QGraphicsScene>
 #include <QLineSeries>
+#include <QLinearGradient>
 #include <QPainter>
 #include <QPieSeries>
 #include <QPieSlice>
@@ -29,15 +31,36 @@ double maxValue(const ChartSpec& spec)
     return m;
 }
 
+// The value axis: ticks on round values, so the labels stand where they
+// say; labelled in the spec's number format when it gives one.
+QAbstractAxis* valueAxis(const ChartSpec& spec)
+{
+    auto* y = new QValueAxis;
+    y->setRange(0, maxValue(spec) > 0 ? maxValue(spec) * 1.1 : 1.0);
+    y->setLabelFormat(QStringLiteral("%.0f"));
+    y->applyNiceNumbers();
+    if (spec.axisFormat.isEmpty())
+        return y;
+    auto* labelled = new QCategoryAxis;
+    const double low = y->min();
+    const double high = y->max();
+    const int ticks = std::max(2, y->tickCount());
+    delete y;
+    labelled->setRange(low, high);
+    labelled->setStartValue(low);
+    labelled->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    for (int i = 0; i < ticks; ++i) {
+        const double v = low + (high - low) * i / (ticks - 1);
+        labelled->append(kit::text::formatFloat(spec.axisFormat, v), v);
+    }
+    return labelled;
+}
+
 void addAxes(QChart* chart, const ChartSpec& spec, QAbstractSeries* anySeries)
 {
     auto* x = new QBarCategoryAxis;
     x->append(spec.categories);
-    auto* y = new QValueAxis;
-    y->setRange(0, maxValue(spec) > 0 ? maxValue(spec) * 1.1 : 1.0);
-    y->setLabelFormat(QStringLiteral("%.0f"));
-    // Ticks on round values, so the whole-number labels stand where they say.
-    y->applyNiceNumbers();
+    QAbstractAxis* y = valueAxis(spec);
     chart->addAxis(x, Qt::AlignBottom);
     chart->addAxis(y, Qt::AlignLeft);
     for (QAbstractSeries* s : chart->series()) {
@@ -57,6 +80,13 @@ QChart* makeChart(const ChartSpec& spec)
     chart->legend()->setVisible(spec.legend);
     chart->legend()->setAlignment(spec.legendAt);
     chart->setBackgroundRoundness(0);
+    if (spec.gradientBackground) {
+        QLinearGradient back(0, 0, 0, 1);
+        back.setCoordinateMode(QGradient::ObjectBoundingMode);
+        back.setColorAt(0, Qt::white);
+        back.setColorAt(1, QColor(192, 192, 192));
+        chart->setBackgroundBrush(back);
+    }
     switch (spec.kind) {
     case ChartSpec::Kind::Bar: {
         auto* series = new QBarSeries;
@@ -70,6 +100,15 @@ QChart* makeChart(const ChartSpec& spec)
         }
         chart->addSeries(series);
         addAxes(chart, spec, series);
+        // after the theme gave each bar its colour
+        if (spec.gradientBars)
+            for (QBarSet* set : series->barSets()) {
+                QLinearGradient shade(0, 0, 0, 1);
+                shade.setCoordinateMode(QGradient::ObjectBoundingMode);
+                shade.setColorAt(0, set->color().lighter(170));
+                shade.setColorAt(1, set->color());
+                set->setBrush(shade);
+            }
         break;
     }
     case ChartSpec::Kind::Line: {

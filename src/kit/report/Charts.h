@@ -38,6 +38,11 @@ struct ChartSpec {
     Qt::Alignment legendAt = Qt::AlignTop;
     bool sliceLabels = true;  // pie: "name: value" beside each slice
     double markerSize = 10;   // points
+    // The left axis' labels in the kit's number format ("#,##0.####");
+    // empty: whole numbers.
+    QString axisFormat;
+    bool gradientBars = false;        // each bar shaded from light to its colour
+    bool gradientBackground = false;  // the chart's area shaded top to bottom
 };
 
 // A new chart (the caller owns it).

@@ -475,7 +475,7 @@ void buildPosition(kit::db::Database& db, int user, const QVector<PositionProduc
     tr.commit();
 }
 
-QVector<QVariantMap> positionRows(kit::db::Transaction& tr, int user, const PositionFilter& f)
+QString positionSql(const PositionFilter& f)
 {
     QString cond;
     if (f.negative)
@@ -486,10 +486,13 @@ QVector<QVariantMap> positionRows(kit::db::Transaction& tr, int user, const Posi
         cond = QStringLiteral(" and EST_FISICO > 0.009");
     else if (f.availablePositive)
         cond = QStringLiteral(" and EST_DISPO > 0.009");
+    return QStringLiteral("select * from X_MOV_ESTOQUE2 where USUARIO = :u") + cond + QStringLiteral(" order by PV");
+}
+
+QVector<QVariantMap> positionRows(kit::db::Transaction& tr, int user, const PositionFilter& f)
+{
     QVector<QVariantMap> rows;
-    Query q(tr, QStringLiteral("select PV, CLI_FOR, EST_FISICO, ENTRADA, EST_DISPO, SAIDA from X_MOV_ESTOQUE2 "
-                               "where USUARIO = :u") +
-                    cond + QStringLiteral(" order by PV"));
+    Query q(tr, positionSql(f));
     for (q.bind(QStringLiteral("u"), user).open(); !q.eof(); q.next()) {
         QVariantMap r;
         for (const char* c : {"PV", "CLI_FOR", "EST_FISICO", "ENTRADA", "EST_DISPO", "SAIDA"})

@@ -156,6 +156,9 @@ struct PositionFilter {
     bool availablePositive = true;
     bool negative = false;
 };
+// The user's position rows the boxes let through, by product code as text
+// (:u the user); the window's grid and positionRows read it alike.
+QString positionSql(const PositionFilter& f);
 QVector<QVariantMap> positionRows(kit::db::Transaction& tr, int user, const PositionFilter& f);
 
 }  // namespace purchasing::stock

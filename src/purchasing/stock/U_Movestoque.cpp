@@ -31,6 +31,17 @@ QColor cardColour(const QString& cv1)
     return QColor(247, 247, 238);
 }
 
+void paintSelectedCell(QAbstractItemView* grid)
+{
+    grid->setSelectionBehavior(QAbstractItemView::SelectItems);
+    QPalette selected = grid->palette();
+    for (const QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive}) {
+        selected.setColor(g, QPalette::Highlight, QColor(0, 128, 255));
+        selected.setColor(g, QPalette::HighlightedText, QColor(Qt::white));
+    }
+    grid->setPalette(selected);
+}
+
 namespace {
 
 const QString kQtyMask = QStringLiteral("#########,0.000");
@@ -81,14 +92,7 @@ TF_Movestoque::TF_Movestoque(Context ctx, QWidget* parent)
         return ds.fieldAt(row, QStringLiteral("CV1")).asString() == QLatin1String("0") ? QColor(Qt::white)
                                                                                        : QColor(Qt::black);
     });
-    // The selected cell, not the whole line, in its own blue with white text.
-    ui->DBGrid2->setSelectionBehavior(QAbstractItemView::SelectItems);
-    QPalette selected = ui->DBGrid2->palette();
-    for (const QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive}) {
-        selected.setColor(g, QPalette::Highlight, QColor(0, 128, 255));
-        selected.setColor(g, QPalette::HighlightedText, QColor(Qt::white));
-    }
-    ui->DBGrid2->setPalette(selected);
+    paintSelectedCell(ui->DBGrid2);
     ui->BitBtn4->setEnabled(ctx_.master);
     kit::ui::installEnterNavigation(this);
     kit::ui::onEvent(ui->Edit1, &QLineEdit::textEdited, this, [this] { search(1); });

@@ -10,6 +10,8 @@
 #include "purchasing/stock/StockModel.h"
 
 #include <QDialog>
+
+class QAbstractItemView;
 #include <memory>
 
 namespace Ui {
@@ -53,5 +55,8 @@ private:
 
 // The card's colour of an origin code (CV1).
 QColor cardColour(const QString& cv1);
+// The stock grids (the card, the position) draw the selected cell, not the
+// whole line, in their own blue with white text.
+void paintSelectedCell(QAbstractItemView* grid);
 
 }  // namespace purchasing::stock

@@ -3,6 +3,7 @@
 #include "ui_U_Movestoquel.h"
 
 #include "purchasing/stock/StockModel.h"
+#include "purchasing/stock/U_Movestoque.h"
 
 #include "kit/db/DataSet.h"
 #include "kit/export/Export.h"
@@ -59,6 +60,7 @@ TF_Movestoquel::TF_Movestoquel(Context ctx, QWidget* parent)
                                      {QStringLiteral("ENTRADA"), QStringLiteral("VLR. ES.FIS."), 110, kMask, kRight},
                                      {QStringLiteral("EST_DISPO"), QStringLiteral("EST_DISPO"), 100, kMask, kRight},
                                      {QStringLiteral("SAIDA"), QStringLiteral("VLR. ES. DIS"), 110, kMask, kRight}});
+    paintSelectedCell(ui->DBGrid2);
     ui->MaskEdit2->setDate(ctx_.today);
     kit::ui::installEnterNavigation(this);
     Button2Click();
@@ -90,18 +92,8 @@ void TF_Movestoquel::Button2Click()
 
 void TF_Movestoquel::Button1Click()
 {
-    QString cond;
-    if (ui->CheckBox5->isChecked())
-        cond = QStringLiteral(" and EST_DISPO < 0");
-    else if (ui->CheckBox2->isChecked() && ui->CheckBox3->isChecked())
-        cond = QStringLiteral(" and EST_FISICO > 0.009 and EST_DISPO > 0.009");
-    else if (ui->CheckBox2->isChecked())
-        cond = QStringLiteral(" and EST_FISICO > 0.009");
-    else if (ui->CheckBox3->isChecked())
-        cond = QStringLiteral(" and EST_DISPO > 0.009");
-    position_->reopen(
-        QStringLiteral("select * from X_MOV_ESTOQUE2 where USUARIO = :u") + cond + QStringLiteral(" order by PV"),
-        {{"u", ctx_.user()}});
+    const PositionFilter f{ui->CheckBox2->isChecked(), ui->CheckBox3->isChecked(), ui->CheckBox5->isChecked()};
+    position_->reopen(positionSql(f), {{"u", ctx_.user()}});
 }
 
 void TF_Movestoquel::BitBtn1Click()

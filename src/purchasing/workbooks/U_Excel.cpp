@@ -17,12 +17,26 @@ TF_Excel::TF_Excel(Context ctx, QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Ui::TF_Excel>()), ctx_(std::move(ctx))
 {
     ui->setupUi(this);
+    // The staged rows of each mode, shown once staged.
+    prices_ = std::make_unique<ListGrid>(
+        ctx_.database(), ui->DBGrid1,
+        QVector<kit::db::GridColumn>{{QStringLiteral("MATERIAL"), QStringLiteral("MATERIAL"), 150},
+                                     {QStringLiteral("VALOR"), QStringLiteral("VALOR"), 100}});
+    products_ = std::make_unique<ListGrid>(
+        ctx_.database(), ui->DBGrid2,
+        QVector<kit::db::GridColumn>{{QStringLiteral("GRUPO"), QStringLiteral("GRUPO"), 100},
+                                     {QStringLiteral("C_FABRICANTE"), QStringLiteral("C_FABRICANTE"), 100},
+                                     {QStringLiteral("DESCRICAO"), QStringLiteral("DESCRICAO"), 240},
+                                     {QStringLiteral("UN"), QStringLiteral("UN"), 40},
+                                     {QStringLiteral("NCM"), QStringLiteral("NCM"), 80},
+                                     {QStringLiteral("CUSTO"), QStringLiteral("CUSTO"), 80}});
     {
         kit::db::Transaction tr(ctx_.database());
         kit::db::execute(tr, QStringLiteral("delete from X_EXCEL"));
         kit::db::execute(tr, QStringLiteral("delete from X_EXCELS"));
         tr.commit();
     }
+    showStaged();
     kit::ui::onToggled(ui->RadioButton1, this, [this] { modeChanged(); });
     kit::ui::onClicked(ui->BitBtn1, this, &TF_Excel::BitBtn1Click);
     kit::ui::onClicked(ui->Button2, this, &TF_Excel::Button2Click);
@@ -71,7 +85,14 @@ void TF_Excel::Button2Click()
         kit::ui::prompts().warning(QString::fromStdString(e.what()));
         return;
     }
-    kit::ui::prompts().information(kExportacaoConcluida);
+    // staged without a word: the grid shows the rows
+    showStaged();
+}
+
+void TF_Excel::showStaged()
+{
+    prices_->reopen(QStringLiteral("select * from X_EXCEL order by LINHA"));
+    products_->reopen(QStringLiteral("select * from X_EXCELS order by CODIGO"));
 }
 
 void TF_Excel::BitBtn2Click()

@@ -3,6 +3,7 @@
 // ("Incluir"), with the lists of what did not match and their prints.
 #pragma once
 
+#include "purchasing/common/ListGrid.h"
 #include "purchasing/common/PurchasingContext.h"
 #include "purchasing/workbooks/WorkbookReader.h"
 
@@ -30,7 +31,11 @@ public:
     std::unique_ptr<Ui::TF_Excel> ui;
 
 private:
+    void showStaged();
+
     Context ctx_;
+    std::unique_ptr<ListGrid> prices_;    // X_EXCEL ("Atualizar")
+    std::unique_ptr<ListGrid> products_;  // X_EXCELS ("Incluir")
     Sheet sheet_;
 };
 

@@ -50,6 +50,14 @@ kit::report::ChartSpec groupChart(QVector<GroupTotal> totals)
     return spec;
 }
 
+kit::report::ChartSpec groupPrintChart(QVector<GroupTotal> totals)
+{
+    kit::report::ChartSpec spec = groupChart(std::move(totals));
+    spec.legendAt = Qt::AlignBottom;
+    spec.gradientBackground = true;
+    return spec;
+}
+
 QVector<ListingGroup> groupItems(kit::db::Transaction& tr, const QDate& from, const QDate& to,
                                  const QVector<QVariantMap>& groups)
 {

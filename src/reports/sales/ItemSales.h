@@ -27,6 +27,8 @@ struct GroupTotal {
 QVector<GroupTotal> groupTotals(kit::db::Transaction& tr, const QDate& from, const QDate& to, const QString& grupo);
 // Bars in ascending order of value, one colour each.
 kit::report::ChartSpec groupChart(QVector<GroupTotal> totals);
+// The same in the print: legend at the bottom, background shaded.
+kit::report::ChartSpec groupPrintChart(QVector<GroupTotal> totals);
 
 // The printed groups (GRUPOS rows: CODIGO, DESCRICAO) with their items:
 // quantity (the area when there is one), unit and total sale, running sale,

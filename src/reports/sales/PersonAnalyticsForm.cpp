@@ -52,7 +52,7 @@ void PersonAnalyticsForm::BitBtn2Click()
     totals_ = totalsOf(tr, from_, to_);
     orders_ = periodOrders(tr, from_, to_, kind_.missingClient);
     w_.gauge->setValue(w_.gauge->maximum());
-    showChart(w_.chart, personChart(totals_));
+    showChart(w_.chart, kind_.formChart(totals_));
     w_.print->setEnabled(true);
 }
 

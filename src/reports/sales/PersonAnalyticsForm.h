@@ -37,6 +37,8 @@ struct PersonKind {
     QString rowsTable;      // their commission or RT rows, by CODVEN
     QString ordersColumn;   // the order's column naming them
     QString missingClient;  // an order's client not in the register
+    // The form's chart of the totals.
+    kit::report::ChartSpec (*formChart)(const QVector<PersonTotal>&) = personChart;
 };
 
 class PersonAnalyticsForm : public QDialog {

@@ -124,4 +124,12 @@ kit::report::ChartSpec personChart(const QVector<PersonTotal>& totals)
     return spec;
 }
 
+kit::report::ChartSpec sellersChart(const QVector<PersonTotal>& totals)
+{
+    kit::report::ChartSpec spec = personChart(totals);
+    spec.gradientBackground = true;
+    spec.axisFormat = QStringLiteral("#,##0.####");
+    return spec;
+}
+
 }  // namespace reports::sales

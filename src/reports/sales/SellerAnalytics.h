@@ -48,5 +48,8 @@ QVector<QVariantMap> periodOrders(kit::db::Transaction& tr, const QDate& from, c
 
 // A bar chart of the totals above zero, one coloured bar per person.
 kit::report::ChartSpec personChart(const QVector<PersonTotal>& totals);
+// The salespeople's form chart: background shaded, the left axis as
+// "#,##0.####".
+kit::report::ChartSpec sellersChart(const QVector<PersonTotal>& totals);
 
 }  // namespace reports::sales

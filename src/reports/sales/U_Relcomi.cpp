@@ -30,8 +30,12 @@ void pairBoxes(QCheckBox* a, QCheckBox* b, QObject* ctx)
 
 PersonKind sellers()
 {
-    return {QStringLiteral("select * from FUNCIONARIOS where SETOR = '1' order by NOME"), QStringLiteral("NOME"),
-            QStringLiteral("COMISSOES"), QStringLiteral("VENDEDOR"), QString()};
+    return {QStringLiteral("select * from FUNCIONARIOS where SETOR = '1' order by NOME"),
+            QStringLiteral("NOME"),
+            QStringLiteral("COMISSOES"),
+            QStringLiteral("VENDEDOR"),
+            QString(),
+            sellersChart};
 }
 
 }  // namespace

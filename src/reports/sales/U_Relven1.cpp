@@ -21,6 +21,14 @@ ChartSpec dailyChart(const QVector<DayRow>& days)
         s.values << d.total.toDouble();
     }
     spec.series << s;
+    spec.axisFormat = QStringLiteral("#,##0.##");
+    return spec;
+}
+
+ChartSpec dailyPrintChart(const QVector<DayRow>& days)
+{
+    ChartSpec spec = dailyChart(days);
+    spec.gradientBackground = true;
     return spec;
 }
 
@@ -94,7 +102,8 @@ TF_Relven1::TF_Relven1(const QString& company, const QString& fromText, const QS
                         QStringLiteral("TOTAL DE VENDAS NO PERÍODO..........................................:"), bold);
     Label* tot = titleBand->addLabel(QRectF(mm(150), mm(1), mm(40), mm(5)), kit::text::formatFloat(money, total), bold);
     tot->name = QStringLiteral("QRTotalPeriodo");
-    titleBand->add<ChartBox>(QRectF(0, mm(7), mm(259), mm(54)), dailyChart(days))->name = QStringLiteral("DBChart1");
+    titleBand->add<ChartBox>(QRectF(0, mm(7), mm(259), mm(54)), dailyPrintChart(days))->name =
+        QStringLiteral("DBChart1");
 
     Band* detail = setDetail(&rows_, mm(4.5));
     for (const Col& c : cols) {

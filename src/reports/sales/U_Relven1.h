@@ -12,7 +12,10 @@
 namespace reports::sales {
 
 // The daily chart: one point per day, labelled by its date.
+// The form's line chart of the day rows, and the print's (its background
+// shaded).
 kit::report::ChartSpec dailyChart(const QVector<DayRow>& days);
+kit::report::ChartSpec dailyPrintChart(const QVector<DayRow>& days);
 
 class TF_Relven1 : public kit::report::Report {
 public:

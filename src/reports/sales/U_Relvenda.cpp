@@ -73,7 +73,7 @@ bool TF_Relvenda::printSpec(ListingSpec& s)
                 QStringLiteral("    Até   ") + ui->MaskEdit2->text();
     s.landscape = true;
     s.grouped = true;
-    s.chart = groupChart(totals_);
+    s.chart = groupPrintChart(totals_);
     s.columns = {{QStringLiteral("Data"), QStringLiteral("DATA"), 0, 18},
                  {QStringLiteral("Pedido"), QStringLiteral("N_VENDAS"), 19, 14},
                  {QStringLiteral("Descrição"), QStringLiteral("DESCRICAO"), 34, 80},

@@ -17,6 +17,9 @@ kit::report::ChartSpec topClientsChart(const QVector<ClientRow>& clients, int co
     kit::report::ChartSpec spec;
     spec.kind = kit::report::ChartSpec::Kind::Bar;
     spec.legend = true;
+    spec.legendAt = Qt::AlignBottom;
+    spec.axisFormat = QStringLiteral("#,##0.####");
+    spec.gradientBars = true;
     for (int i = 0; i < clients.size() && i < count; ++i) {
         // one series per client: each bar its own colour, named in the legend
         kit::report::ChartSeries s;

@@ -183,9 +183,11 @@ TEST_F(PaymentTraceTest, TheDialogsOwnChequeInTheCashBookGivenBackInTwoParts)
     reverse(Seat::Dialogo, key, Money(120));
     reverse(Seat::Pagamentos, key, Money(180));
     expectAsBefore();
-    // the cheque's rows are closed: a payment without one is the next read
-    pay(Seat::Entrada, key, "");
-    reverse(Seat::Dialogo, key);
+    // the cheque's rows are closed: a cheque followed apart from the cash
+    // book (no rows of its own) the same day is never read as that one
+    exec("update PARAM set LANCCHEQUECAIXA = ' '");
+    pay(Seat::Dialogo, key, "000778");
+    reverse(Seat::Entrada, key);
     expectAsBefore();
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <QBarSeries>
 #include <QBarSet>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
 #include <QLineSeries>
@@ -78,4 +79,32 @@ TEST(Charts, AViewShowsTheChartInAForm)
     std::unique_ptr<QChartView> view(makeChartView(sales(ChartSpec::Kind::Pie)));
     ASSERT_NE(view->chart(), nullptr);
     EXPECT_EQ(view->chart()->series().size(), 1);
+}
+
+TEST(Charts, AxisFormatAndGradientsWhenTheChartAsksForThem)
+{
+    ChartSpec spec = sales(ChartSpec::Kind::Bar);
+    spec.series = {{"A", {1500, 2750, 900}, QColor()}, {"B", {10, 20, 30}, Qt::darkGreen}};
+    std::unique_ptr<QChart> plain(makeChart(spec));
+    EXPECT_EQ(plain->axes(Qt::Vertical).front()->type(), QAbstractAxis::AxisTypeValue);
+    const QList<QBarSet*> plainSets = qobject_cast<QBarSeries*>(plain->series().front())->barSets();
+    EXPECT_EQ(plainSets[0]->brush().gradient(), nullptr);
+
+    spec.axisFormat = "#,##0.####";
+    spec.gradientBars = true;
+    spec.gradientBackground = true;
+    std::unique_ptr<QChart> chart(makeChart(spec));
+    auto* y = qobject_cast<QCategoryAxis*>(chart->axes(Qt::Vertical).front());
+    ASSERT_NE(y, nullptr);
+    const QStringList labels = y->categoriesLabels();
+    EXPECT_EQ(labels.front(), "0");
+    EXPECT_TRUE(labels.contains("1.000")) << labels.join('|').toStdString();
+    EXPECT_GE(y->max(), 2750);
+    const QList<QBarSet*> sets = qobject_cast<QBarSeries*>(chart->series().front())->barSets();
+    for (int i = 0; i < sets.size(); ++i) {
+        ASSERT_NE(sets[i]->brush().gradient(), nullptr) << i;
+        // shaded into the bar's own colour
+        EXPECT_EQ(sets[i]->brush().gradient()->stops().back().second, plainSets[i]->color());
+    }
+    EXPECT_NE(chart->backgroundBrush(), plain->backgroundBrush());
 }

@@ -10,6 +10,10 @@
 #include "kit/report/PageModel.h"
 #include "kit/text/Format.h"
 
+#include <QCategoryAxis>
+#include <QChart>
+#include <QChartView>
+
 using namespace reports::sales;
 
 namespace {
@@ -54,6 +58,11 @@ TEST_F(AnalyticsTest, SellerOrdersShowTheDiscountPercentInRedAboveTheLimit)
     form.BitBtn2Click();
     ASSERT_EQ(form.totals().size(), 1);
     EXPECT_EQ(kit::text::money(form.totals()[0].total), "1.500,00");
+    // the form's chart: background shaded, left axis as "#,##0.####"
+    const auto* view = form.ui->DBChart1->findChild<QChartView*>(QStringLiteral("ChartView"));
+    ASSERT_NE(view, nullptr);
+    EXPECT_NE(view->chart()->backgroundBrush(), QChart().backgroundBrush());
+    EXPECT_NE(qobject_cast<QCategoryAxis*>(view->chart()->axes(Qt::Vertical).front()), nullptr);
     form.ui->CheckBox4->setChecked(true);
     reports::GroupedListing layout(form.printSpec());
     const auto doc = layout.generate();
