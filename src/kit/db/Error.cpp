@@ -77,12 +77,11 @@ DbError DbError::fromServer(const QString& serverText, const std::vector<long>& 
     // the most telling code anywhere in it.
     Kind kind = Kind::General;
     long code = codes.empty() ? 0 : codes.front();
-    QString sentence = QStringLiteral("Houve um erro no banco de dados e a operação não foi concluída.");
+    QString sentence = kServerRefused;
     if (long c = firstOf(codes, kLockCodes)) {
         kind = Kind::LockConflict;
         code = c;
-        sentence = QStringLiteral(
-            "Este registro está sendo alterado em outro terminal. Aguarde um instante e tente novamente.");
+        sentence = kRowHeldElsewhere;
     } else if (long k = firstOf(codes, kKeyCodes)) {
         kind = Kind::KeyViolation;
         code = k;
