@@ -76,9 +76,7 @@ QString sentenceOf(DbError::Kind kind)
 {
     using Kind = DbError::Kind;
     switch (kind) {
-    case Kind::LockConflict:
-        return QStringLiteral(
-            "Este registro está sendo alterado em outro terminal. Aguarde um instante e tente novamente.");
+    case Kind::LockConflict: return kRowHeldElsewhere;
     case Kind::KeyViolation:
         return QStringLiteral("Este registro já existe: um código ou valor que não pode se repetir já está gravado.");
     case Kind::ForeignKey:
@@ -95,7 +93,7 @@ QString sentenceOf(DbError::Kind kind)
     case Kind::Own:
     case Kind::General: break;
     }
-    return QStringLiteral("Houve um erro no banco de dados e a operação não foi concluída.");
+    return kServerRefused;
 }
 
 DbError DbError::fromServer(const QString& serverText, const std::vector<long>& codes, int sqlCode)

@@ -15,6 +15,12 @@
 
 namespace kit::db {
 
+// The sentences of the server's refusals that name no column; screens that
+// put their own words first show these after them.
+inline const QString kServerRefused = QStringLiteral("Houve um erro no banco de dados e a operação não foi concluída.");
+inline const QString kRowHeldElsewhere =
+    QStringLiteral("Este registro está sendo alterado em outro terminal. Aguarde um instante e tente novamente.");
+
 class DbError : public std::runtime_error {
 public:
     enum class Kind {

@@ -20,7 +20,20 @@ void undoAfterFailure(kit::db::Transaction& tr, KeepOpen keep)
     }
 }
 
+void tell(const QString& failed, const kit::db::DbError& e)
+{
+    qWarning("%s | %s", qPrintable(e.message()), qPrintable(e.detail()));
+    prompts().information(failureText(failed, e));
+}
+
 }  // namespace
+
+QString failureText(const QString& failed, const kit::db::DbError& e)
+{
+    // A lock by another seat asks for a moment's wait, a lost connection for
+    // a new login: the shop's text alone would not say which.
+    return e.message().isEmpty() ? failed : failed + QLatin1Char('\n') + e.message();
+}
 
 bool commitOrTell(kit::db::Transaction& tr, KeepOpen keep, const QString& failed)
 {
@@ -31,9 +44,8 @@ bool commitOrTell(kit::db::Transaction& tr, KeepOpen keep, const QString& failed
             tr.commit();
         return true;
     } catch (const kit::db::DbError& e) {
-        qWarning("%s | %s", qPrintable(e.message()), qPrintable(e.detail()));
         undoAfterFailure(tr, keep);
-        prompts().information(failed);
+        tell(failed, e);
         return false;
     }
 }
@@ -43,15 +55,25 @@ bool writeOrTell(kit::db::Transaction& tr, const std::function<void()>& write, K
     try {
         write();
     } catch (const kit::db::DbError& e) {
-        qWarning("%s | %s", qPrintable(e.message()), qPrintable(e.detail()));
         undoAfterFailure(tr, keep);
-        prompts().information(failed);
+        tell(failed, e);
         return false;
     } catch (...) {
         undoAfterFailure(tr, keep);
         throw;
     }
     return commitOrTell(tr, keep, failed);
+}
+
+bool writeOrTell(const std::function<void()>& write, const QString& failed)
+{
+    try {
+        write();
+    } catch (const kit::db::DbError& e) {
+        tell(failed, e);
+        return false;
+    }
+    return true;
 }
 
 }  // namespace kit::ui

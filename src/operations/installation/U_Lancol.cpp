@@ -14,6 +14,7 @@
 #include "kit/report/RowSource.h"
 #include "kit/text/Format.h"
 #include "kit/ui/Actions.h"
+#include "kit/ui/CommitOrTell.h"
 #include "kit/ui/DateEdit.h"
 #include "kit/ui/DbGrid.h"
 #include "kit/ui/EnterNavigation.h"
@@ -33,6 +34,7 @@
 
 namespace operations::installation {
 
+using kit::ui::kSaveFailed;
 using kit::ui::prompts;
 
 namespace {
@@ -469,7 +471,8 @@ void TF_Lancol::ConfirmaClick()
     e.complement = DBLookupComboBox1->isVisible() ? DBLookupComboBox1->currentText() : QString();
     e.source = source_;
     try {
-        postEntry(ctx_.database(), ctx_, e);
+        if (!kit::ui::writeOrTell([&] { postEntry(ctx_.database(), ctx_, e); }, kSaveFailed))
+            return;
     } catch (const EntryRefused& r) {
         prompts().information(r.text());
         return;
@@ -492,7 +495,8 @@ void TF_Lancol::LancarMarcadosClick()
                            QStringLiteral("?")))
         return;
     try {
-        postMarked(ctx_.database(), ctx_, order_, inst, source_);
+        if (!kit::ui::writeOrTell([&] { postMarked(ctx_.database(), ctx_, order_, inst, source_); }, kSaveFailed))
+            return;
     } catch (const EntryRefused& r) {
         prompts().information(r.text());
         return;
@@ -509,12 +513,14 @@ void TF_Lancol::itemDoubleClick()
     const int item = Qy_Movimento1->field(QStringLiteral("I_VENDAS")).asInt();
     const bool marked = Qy_Movimento1->field(QStringLiteral("ID_COL")).asString() == QLatin1String("X");
     kit::db::Transaction tr(ctx_.database());
-    kit::db::execute(
-        tr, QStringLiteral("update ") + itemTable(source_) + QStringLiteral(" set ID_COL = :m where I_VENDAS = :i"),
-        {{QStringLiteral("m"), marked ? QVariant(QMetaType(QMetaType::QString)) : QVariant(QStringLiteral("X"))},
-         {QStringLiteral("i"), item}});
-    tr.commit();
-    reloadItems(item);
+    const bool written = kit::ui::writeOrTell(tr, [&] {
+        kit::db::execute(
+            tr, QStringLiteral("update ") + itemTable(source_) + QStringLiteral(" set ID_COL = :m where I_VENDAS = :i"),
+            {{QStringLiteral("m"), marked ? QVariant(QMetaType(QMetaType::QString)) : QVariant(QStringLiteral("X"))},
+             {QStringLiteral("i"), item}});
+    });
+    if (written)
+        reloadItems(item);
 }
 
 void TF_Lancol::MarcarTodosClick(bool mark)
@@ -522,13 +528,16 @@ void TF_Lancol::MarcarTodosClick(bool mark)
     if (!order_)
         return;
     kit::db::Transaction tr(ctx_.database());
-    kit::db::execute(
-        tr,
-        QStringLiteral("update ") + itemTable(source_) +
-            QStringLiteral(" set ID_COL = :m where N_VENDAS = :o and TIPO_ITEM = '4'"),
-        {{QStringLiteral("m"), mark ? QVariant(QStringLiteral("X")) : QVariant(QMetaType(QMetaType::QString))},
-         {QStringLiteral("o"), order_}});
-    tr.commit();
+    const bool written = kit::ui::writeOrTell(tr, [&] {
+        kit::db::execute(
+            tr,
+            QStringLiteral("update ") + itemTable(source_) +
+                QStringLiteral(" set ID_COL = :m where N_VENDAS = :o and TIPO_ITEM = '4'"),
+            {{QStringLiteral("m"), mark ? QVariant(QStringLiteral("X")) : QVariant(QMetaType(QMetaType::QString))},
+             {QStringLiteral("o"), order_}});
+    });
+    if (!written)
+        return;
     reloadItems(Qy_Movimento1->isEmpty() ? 0 : Qy_Movimento1->field(QStringLiteral("I_VENDAS")).asInt());
 }
 
@@ -613,7 +622,9 @@ void TF_Lancol::ConfirmaExtornoClick()
             QStringLiteral("Não Confere o Item do Pedido com o Item do Estorno, VAI FAZER ASSIM MESMO?")))
         return;
     try {
-        reverseCredit(ctx_.database(), ctx_, Qy_Comicolo->field(QStringLiteral("CODIGO")).asInt(), source_);
+        const int credit = Qy_Comicolo->field(QStringLiteral("CODIGO")).asInt();
+        if (!kit::ui::writeOrTell([&] { reverseCredit(ctx_.database(), ctx_, credit, source_); }, kSaveFailed))
+            return;
     } catch (const EntryRefused& r) {
         prompts().information(r.text());
         return;
@@ -641,7 +652,11 @@ void TF_Lancol::AlterarClick()
     if (!it)
         return;
     try {
-        alterItem(ctx_.database(), ctx_, it->iVendas, RealEdit3->money(), RealEdit4->money(), source_);
+        const auto alter = [&] {
+            alterItem(ctx_.database(), ctx_, it->iVendas, RealEdit3->money(), RealEdit4->money(), source_);
+        };
+        if (!kit::ui::writeOrTell(alter, kSaveFailed))
+            return;
     } catch (const EntryRefused& r) {
         prompts().information(r.text());
         return;

@@ -13,6 +13,7 @@
 #include "kit/db/DataSetModel.h"
 #include "kit/ui/Actions.h"
 #include "kit/ui/CheckRules.h"
+#include "kit/ui/CommitOrTell.h"
 #include "kit/ui/DbGrid.h"
 #include "kit/ui/Guarded.h"
 #include "kit/ui/Prompts.h"
@@ -588,7 +589,12 @@ void VendasPriceTools::InformarIndicedeDescontoemOrdemdeProduo1Click()
         return;
     }
     const int code = h.field(QStringLiteral("CODIGO")).asInt();
-    PlanRedo(form_.database(), form_.user()).storeProductionDiscount(code, form_.ui->RealEdit9->value());
+    const double percent = form_.ui->RealEdit9->value();
+    // The orders and the header in one transaction: refused, neither keeps
+    // the new index, and nothing is said to be updated.
+    if (!kit::ui::writeOrTell([&] { PlanRedo(form_.database(), form_.user()).storeProductionDiscount(code, percent); },
+                              kit::ui::kSaveFailedCapital))
+        return;
     form_.openHeader(code);
     prompts().information(kIndiceDescontoAtualizado);
 }

@@ -8,6 +8,7 @@
 #include "finance/maintenance/U_Financa.h"
 #include "finance/maintenance/U_Relcre.h"
 #include "kit/db/DataSet.h"
+#include "kit/db/RowChanged.h"
 #include "kit/ui/CommitOrTell.h"
 #include "registers/pattern/RegisterContext.h"
 #include "shell/FormRegistry.h"
@@ -155,7 +156,7 @@ TEST_F(CashBookTest, AnotherSeatsChangeIsNotOverwritten)
     exec("update CAIXA set HIST = 'MUDADO' where CODIGO = 1");
     f.ui->Edit2->setText("MEU");
     prompts->expectConfirm(QString::fromUtf8("Confirma a gravação?"), true);
-    prompts->expectInformation(kit::ui::kSaveFailed);
+    prompts->expectInformation(kit::ui::kSaveFailed + u'\n' + kit::db::kRowChangedText);
     EXPECT_FALSE(f.confirmaValores());
     EXPECT_EQ(column(1, "HIST"), "MUDADO");
     EXPECT_FALSE(f.postings().isEditing());

@@ -4,7 +4,9 @@
 
 #include "operations/MeasureFixture.h"
 
+#include "kit/db/Error.h"
 #include "kit/db/Transaction.h"
+#include "kit/ui/CommitOrTell.h"
 #include "support/ScriptedPromptsGuard.h"
 
 #include <gtest/gtest.h>
@@ -111,7 +113,7 @@ TEST_F(InstallationCommentsTwoSeats, AFailedWriteIsTold)
     TF_Coloca1 f(&entryForm);
     f.Memo1->setPlainText("x");
     testsupport::ScriptedPromptsGuard prompts;
-    prompts->expectInformation(QStringLiteral("Houve erro na gravação!"));
+    prompts->expectInformation(kit::ui::kSaveFailed + u'\n' + kit::db::kServerRefused);
     f.GravarClick();
     EXPECT_EQ(countRows("AC_COLOCA"), 0);
     EXPECT_TRUE(f.Memo2->toPlainText().isEmpty());

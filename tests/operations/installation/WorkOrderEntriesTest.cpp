@@ -8,6 +8,7 @@
 #include "operations/MeasureFixture.h"
 
 #include "kit/db/DataSet.h"
+#include "kit/db/Error.h"
 #include "kit/ui/CommitOrTell.h"
 #include "kit/ui/RealEdit.h"
 #include "support/ScriptedPromptsGuard.h"
@@ -248,7 +249,7 @@ TEST_F(InstallerChangeTest, AFailureAtTheSecondRowChangesNothing)
     f.DBLookupComboBox1->setCurrentIndex(f.DBLookupComboBox1->findText("BETO"));
     f.CheckBox1->setChecked(true);
     testsupport::ScriptedPromptsGuard prompts;
-    prompts->expectInformation(kit::ui::kSaveFailed);
+    prompts->expectInformation(kit::ui::kSaveFailed + u'\n' + kit::db::kServerRefused);
     f.ConfirmaClick();
     EXPECT_EQ(countRows("COMICOLO", "CODCOL = 2"), 0);
     EXPECT_EQ(countRows("HISTORICO"), 0);

@@ -8,6 +8,8 @@
 #include "registers/clients/U_Clientes.h"
 #include "registers/suppliers/U_Fornecedores.h"
 
+#include "kit/db/Error.h"
+
 #include <QAbstractButton>
 #include <QLineEdit>
 
@@ -133,7 +135,7 @@ TEST_F(PeopleFormsTest, WorkSitesIncludeWithoutARightAndATurnedDownDeleteSaysSo)
     ctx.libera = allRights();
     TF_Cadobra sites(client.query(), nullptr, ctx);
     sites.core().open();
-    prompts->expectConfirm(kConfirmDelete, true).expectInformation(kSaveError);
+    prompts->expectConfirm(kConfirmDelete, true).expectInformation(kSaveError + u'\n' + kit::db::kServerRefused);
     EXPECT_FALSE(sites.bt_excluirClick());
     EXPECT_EQ(count("END_OBRA"), 1);
 }

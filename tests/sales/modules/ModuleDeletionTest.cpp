@@ -16,6 +16,8 @@
 
 #include "shell/FormRegistry.h"
 
+#include "kit/db/Error.h"
+
 #include <QBuffer>
 #include <QFile>
 #include <QImage>
@@ -71,7 +73,7 @@ TEST_F(ModuleDeletionTest, AFailureLeavesTheModuleItsItemsAndTheAuditAsTheyWere)
     exec(QStringLiteral(
         "create trigger T_FALHA_MODULO for MODULO before delete as begin exception E_FALHA_MODULO; end"));
     prompts->expectConfirm(sales::modules::kConfirmaExclusaoModulo, true);
-    prompts->expectInformation(sales::modules::kErroExclusao);
+    prompts->expectInformation(sales::modules::kErroExclusao + u'\n' + kit::db::kServerRefused);
     EXPECT_FALSE(ModuleDeletion(ctx).remove(8, QStringLiteral("PIA")));
     EXPECT_EQ(count(QStringLiteral("MODULO")), 3);
     EXPECT_EQ(count(QStringLiteral("MODULO1")), 3);

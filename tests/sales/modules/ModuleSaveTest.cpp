@@ -9,6 +9,7 @@
 #include "sales/modules/ModuleSave.h"
 #include "sales/modules/ModuleTexts.h"
 
+#include "kit/db/Error.h"
 #include "kit/db/Query.h"
 #include "kit/ui/CommitOrTell.h"
 
@@ -121,14 +122,14 @@ TEST_F(ModuleSaveTest, AFailureAtTheThirdItemLeavesTheModuleAndTheScratchItemsAs
     scratchItem(3, "99", "3", 100);
     failInsertWhen(QStringLiteral("MODULO1"), QStringLiteral("COD_PRODUTO"), QStringLiteral("99"));
 
-    prompts->expectInformation(kit::ui::kSaveFailed);
+    prompts->expectInformation(kit::ui::kSaveFailed + u'\n' + kit::db::kServerRefused);
     EXPECT_FALSE(ModuleSave(db()).save(input(false, 8)));
     EXPECT_EQ(scalar(QStringLiteral("select DESCRICAO from MODULO where CODIGO = 8")).toString(),
               QStringLiteral("ANTIGO"));
     EXPECT_EQ(scalar(QStringLiteral("select list(DESCRICAO) from MODULO1")).toString(), QStringLiteral("VELHO 1"));
     EXPECT_EQ(count(QStringLiteral("X_MOVITEMP")), 3);
 
-    prompts->expectInformation(kit::ui::kSaveFailed);
+    prompts->expectInformation(kit::ui::kSaveFailed + u'\n' + kit::db::kServerRefused);
     EXPECT_FALSE(ModuleSave(db()).save(input(true)));
     EXPECT_EQ(count(QStringLiteral("MODULO")), 1);
 }

@@ -5,6 +5,7 @@
 #include "sales/tools/JobSites.h"
 #include "sales/tools/LineDiscount.h"
 #include "sales/tools/MajorationTool.h"
+#include "sales/tools/PlanRedo.h"
 #include "sales/tools/QuickEntryPanel.h"
 #include "sales/tools/QuickEntryPricing.h"
 #include "sales/tools/RoomCopyPanel.h"
@@ -21,6 +22,9 @@
 #include "../form/SalesFormFixture.h"
 
 #include "kit/db/DataSetModel.h"
+#include "kit/db/Error.h"
+#include "kit/db/Transaction.h"
+#include "kit/ui/CommitOrTell.h"
 #include "kit/ui/DbGrid.h"
 #include "kit/ui/RealEdit.h"
 
@@ -122,6 +126,60 @@ TEST_F(ItemToolsFormTest, LineDiscountWithTheIncreaseOnlyRight)
     EXPECT_FALSE(f.ui->DBGrid1->isEnabled());
     EXPECT_TRUE(f.ui->BitBtn2->isEnabled());
     EXPECT_FALSE(f.ui->Panel13->isVisible());
+}
+
+// "Informar Indice de Desconto em Ordem de Produção": the header's discount
+// goes to the stored document's production orders and to its header at once.
+class DiscountIndexTwoSeats : public ItemToolsFormTest {
+protected:
+    // The index of orders 1 to 3 and of the header, -1 for none.
+    QStringList indexes()
+    {
+        QStringList out;
+        for (const char* sql : {"select VALOR_PGTO from MOVENTREGA where CODIGO = 1",
+                                "select VALOR_PGTO from MOVENTREGA where CODIGO = 2",
+                                "select VALOR_PGTO from MOVENTREGA where CODIGO = 3",
+                                "select VALOR_PGTO from MOVIMENTO where CODIGO = 50"}) {
+            const QVariant v = scalar(QString::fromLatin1(sql));
+            out << (v.isNull() ? QStringLiteral("-1") : QString::number(v.toDouble()));
+        }
+        return out;
+    }
+};
+
+TEST_F(DiscountIndexTwoSeats, RefusedWithoutTheStoredDocumentToldWhenAnotherSeatHoldsAnOrder)
+{
+    sales::TF_Vendas& f = loaded();
+    insert("MOVENTREGA", {{"CODIGO", 1}, {"N_VENDA", 50}});
+    insert("MOVENTREGA", {{"CODIGO", 2}, {"N_VENDA", 50}});
+    insert("MOVENTREGA", {{"CODIGO", 3}, {"N_VENDA", 51}});
+    const char* const entry = "InformarIndicedeDescontoemOrdemdeProduo1";
+    const QStringList none{"-1", "-1", "-1", "-1"};
+
+    // The number typed is not the loaded document's.
+    f.ui->Edit1->setText(QStringLiteral("51"));
+    f.ui->RealEdit9->setValue(7.5);
+    prompts->expectInformation(sales::kSemDocumentoGravado);
+    trigger(entry);
+    EXPECT_EQ(indexes(), none);
+
+    f.ui->Edit1->setText(QStringLiteral("50"));
+    prompts->expectInformation(sales::kIndiceDescontoAtualizado);
+    trigger(entry);
+    const QStringList stored{"7.5", "7.5", "-1", "7.5"};
+    EXPECT_EQ(indexes(), stored);
+
+    // Another seat holds an order: the window's words and why; neither the
+    // orders nor the header take the new index, and nothing is said updated.
+    db().setLockTimeout(1);
+    const std::unique_ptr<kit::db::Database> other = openAnother();
+    kit::db::Transaction seat(*other, kit::db::EndAction::Rollback);
+    kit::db::execute(seat, QStringLiteral("update MOVENTREGA set N_VENDA = N_VENDA where CODIGO = 2"));
+    f.ui->RealEdit9->setValue(9);
+    prompts->expectInformation(kit::ui::kSaveFailedCapital + u'\n' + kit::db::kRowHeldElsewhere);
+    trigger(entry);
+    seat.rollback();
+    EXPECT_EQ(indexes(), stored);
 }
 
 TEST_F(ItemToolsFormTest, AWholeDocumentDiscountThatChangesNothingLocksNothing)

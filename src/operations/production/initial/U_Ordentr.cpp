@@ -14,6 +14,7 @@
 #include "kit/report/Preview.h"
 #include "kit/report/RowSource.h"
 #include "kit/ui/Actions.h"
+#include "kit/ui/CommitOrTell.h"
 #include "kit/ui/DateEdit.h"
 #include "kit/ui/DbGrid.h"
 #include "kit/ui/EnterNavigation.h"
@@ -35,6 +36,8 @@ using forms::col;
 using forms::dayStart;
 using forms::likeText;
 using forms::typedDate;
+using kit::ui::kDeleteFailed;
+using kit::ui::kSaveFailed;
 using kit::ui::prompts;
 
 TF_Ordentr::TF_Ordentr(QWidget* parent, const registers::Context& ctx)
@@ -283,8 +286,10 @@ void TF_Ordentr::ConfirmaClick()
     if (!prompts().confirm(QStringLiteral("Confirma a gravação?")))
         return;
     const int row = Qy_Movimento1->recNo();
+    const int item = Qy_Movimento1->field(QStringLiteral("CODIGO")).asInt();
     try {
-        confirmDelivery(ctx_.database(), Qy_Movimento1->field(QStringLiteral("CODIGO")).asInt(), unit(), q);
+        if (!kit::ui::writeOrTell([&] { confirmDelivery(ctx_.database(), item, unit(), q); }, kSaveFailed))
+            return;
     } catch (const Refused& r) {
         prompts().information(r.text());
         return;
@@ -301,8 +306,8 @@ void TF_Ordentr::itemDoubleClick()
         Qy_Movimento1->field(QStringLiteral("OE")).asString().trimmed() != QLatin1String("X"))
         return;
     const int item = Qy_Movimento1->field(QStringLiteral("CODIGO")).asInt();
-    undoDelivery(ctx_.database(), item);
-    reloadItems(item);
+    if (kit::ui::writeOrTell([&] { undoDelivery(ctx_.database(), item); }, kSaveFailed))
+        reloadItems(item);
 }
 
 void TF_Ordentr::ObsClick()
@@ -310,8 +315,8 @@ void TF_Ordentr::ObsClick()
     if (!Qy_Movimento1->isActive() || Qy_Movimento1->isEmpty())
         return;
     const int item = Qy_Movimento1->field(QStringLiteral("CODIGO")).asInt();
-    saveProductionItemNote(ctx_.database(), item, Edit3->text());
-    reloadItems(item);
+    if (kit::ui::writeOrTell([&] { saveProductionItemNote(ctx_.database(), item, Edit3->text()); }, kSaveFailed))
+        reloadItems(item);
 }
 
 void TF_Ordentr::GerarClick()
@@ -323,7 +328,8 @@ void TF_Ordentr::GerarClick()
     if (!date)
         return;
     try {
-        generateDeliveryOrder(ctx_.database(), code, *date);
+        if (!kit::ui::writeOrTell([&] { generateDeliveryOrder(ctx_.database(), code, *date); }, kSaveFailed))
+            return;
     } catch (const Refused& r) {
         prompts().information(r.text());
         return;
@@ -380,8 +386,9 @@ void TF_Ordentr::DataEntregaClick()
     const std::optional<QDate> d = typedDate(MaskEdit4);
     if (!d)
         return;
-    confirmDeliveryDate(ctx_.database(), currentProductionOrder(), code, *d);
-    loadDeliveryOrders(code);
+    const int production = currentProductionOrder();
+    if (kit::ui::writeOrTell([&] { confirmDeliveryDate(ctx_.database(), production, code, *d); }, kSaveFailed))
+        loadDeliveryOrders(code);
 }
 
 void TF_Ordentr::ConclusaoClick()
@@ -402,7 +409,9 @@ void TF_Ordentr::ConclusaoClick()
     }
     if (!prompts().confirm(QStringLiteral("Confirma a gravação?")))
         return;
-    concludeDelivery(ctx_.database(), currentProductionOrder(), code, *d);
+    const int production = currentProductionOrder();
+    if (!kit::ui::writeOrTell([&] { concludeDelivery(ctx_.database(), production, code, *d); }, kSaveFailed))
+        return;
     Panel2->hide();
     stateClick();
 }
@@ -436,7 +445,8 @@ void TF_Ordentr::deleteDeliveryClick()
     }
     if (!prompts().confirm(QStringLiteral("Esta exclusão é irreversível, confirma assim mesmo?")))
         return;
-    deleteDeliveryOrder(ctx_.database(), ctx_, code);
+    if (!kit::ui::writeOrTell([&] { deleteDeliveryOrder(ctx_.database(), ctx_, code); }, kDeleteFailed))
+        return;
     Panel2->hide();
     reloadItems(0);
 }

@@ -8,6 +8,7 @@
 #include "kit/db/Query.h"
 #include "kit/report/RowSource.h"
 #include "kit/ui/Actions.h"
+#include "kit/ui/CommitOrTell.h"
 #include "kit/ui/EnterNavigation.h"
 #include "kit/ui/Guarded.h"
 #include "kit/ui/Modal.h"
@@ -470,13 +471,15 @@ void TF_Vendas_and::BitBtn2Click()
     };
     tMovitemp.close();
     std::optional<kit::text::Money> total;
+    bool written = false;
     try {
-        total = Romaneio(ctx_.database(), user()).save(in);
+        written = kit::ui::writeOrTell([&] { total = Romaneio(ctx_.database(), user()).save(in); },
+                                       kit::ui::kSaveFailedCapital);
     } catch (...) {
         showAgain();
         throw;
     }
-    if (!total) {
+    if (!written || !total) {
         showAgain();
         return;
     }

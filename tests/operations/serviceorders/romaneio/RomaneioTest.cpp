@@ -13,6 +13,8 @@
 
 #include "shell/FormRegistry.h"
 
+#include "kit/db/Error.h"
+#include "kit/ui/CommitOrTell.h"
 #include "kit/ui/FormLaunch.h"
 
 using namespace operations::serviceorders;
@@ -162,7 +164,7 @@ TEST_F(RomaneioTest, AFailedSaveKeepsTheListAndMayBePressedAgain)
     exec(
         "create trigger T_ROM_TESTE for MOVENTREGA1 before insert as begin "
         "if (new.DESCRICAO = 'BANCADA') then exception E_ROM_TESTE; end");
-    prompts->expectError(QStringLiteral("Houve um erro no banco de dados e a operação não foi concluída."));
+    prompts->expectInformation(kit::ui::kSaveFailedCapital + u'\n' + kit::db::kServerRefused);
     form.ui->BitBtn2->click();
     EXPECT_EQ(count("MOVENTREGA1", "where N_VENDAS = 60 and I_VENDAS in (601, 602)"), 2);
     EXPECT_EQ(Money::fromVariant(scalar("select VALOR from MOVENTREGA where CODIGO = 60")), Money(150));

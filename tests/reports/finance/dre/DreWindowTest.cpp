@@ -6,6 +6,7 @@
 
 #include "DreFixture.h"
 
+#include "kit/db/Error.h"
 #include "kit/export/Export.h"
 #include "kit/report/PageModel.h"
 #include "kit/report/PreviewDialog.h"
@@ -102,7 +103,7 @@ TEST_F(DreWindowTest, AFailedWriteLeavesThePreviousLinesAndSaysSo)
     exec(
         QStringLiteral("create trigger T_DRE for X_DEMORESUL before insert as begin "
                        "if (new.DESCRICAO containing 'LUCRO LIQUIDO') then exception E_DRE; end"));
-    prompts->expectInformation(kit::ui::kSaveFailed);
+    prompts->expectInformation(kit::ui::kSaveFailed + u'\n' + kit::db::kServerRefused);
     w.ui->MaskEdit1->setText(QStringLiteral("01/01/2024"));
     w.ui->BitBtn1->click();
     EXPECT_EQ(userRows(6), rows);

@@ -1,0 +1,329 @@
+// A write refused because another seat holds its rows, in every window of
+// production, delivery and installation that has its own words for it: the
+// message starts with the window's text and says why; nothing is written.
+#include "operations/installation/U_Lancol.h"
+#include "operations/installation/U_Lancolos.h"
+#include "operations/production/initial/DeliveryOrders.h"
+#include "operations/production/initial/ProductionOrders.h"
+#include "operations/production/initial/U_Ordentr.h"
+#include "operations/serviceorders/romaneio/U_Consped_and.h"
+#include "operations/serviceorders/romaneio/U_Vendas_and.h"
+#include "ui_U_Consped_and.h"
+#include "ui_U_Vendas_and.h"
+
+#include "serviceorders/OsFixture.h"
+
+#include "kit/db/DataSet.h"
+#include "kit/db/Error.h"
+#include "kit/ui/CommitOrTell.h"
+#include "kit/ui/DateEdit.h"
+#include "kit/ui/Guarded.h"
+#include "kit/ui/RealEdit.h"
+#include "support/ScriptedPromptsGuard.h"
+
+#include <gtest/gtest.h>
+#include <QLineEdit>
+#include <QPushButton>
+#include <functional>
+#include <memory>
+
+namespace {
+
+using namespace operations;
+using kit::text::Money;
+
+class SaveFailureTextsTwoSeats;
+
+struct HeldWrite {
+    const char* name;
+    QString text;  // the window's own words for the failure
+    // Fills the rows, opens the window up to the write, queues its
+    // questions; returns the press that writes.
+    std::function<std::function<void()>(SaveFailureTextsTwoSeats&)> ready;
+    const char* held;  // what the other seat changes and keeps uncommitted
+    const char* rows;  // one line of the rows the write would change
+};
+
+class SaveFailureTextsTwoSeats : public ostest::OsTest, public ::testing::WithParamInterface<HeldWrite> {
+public:
+    using OsTest::ctx;
+    using OsTest::db;
+    using OsTest::exec;
+    using OsTest::insert;
+    using OsTest::prompts;
+    using OsTest::scalar;
+    using OsTest::storeItem;
+    using OsTest::storeOs;
+
+    void SetUp() override
+    {
+        OsTest::SetUp();
+        db().setLockTimeout(1);
+    }
+
+    // Sales order 1532 with a production order of one item, 2 pieces of
+    // 1,50 x 0,60, sent to delivery; returns the production order.
+    int sentToDelivery()
+    {
+        insert("MOVIMENTO", {{"CODIGO", 1532},
+                             {"TIPO", "2"},
+                             {"DATA", QDateTime(QDate(2024, 3, 1), QTime(9, 0))},
+                             {"NOMCLI", "JOSE DA SILVA"}});
+        insert("MOVIMENTO1", {{"I_VENDAS", 1},
+                              {"N_VENDAS", 1532},
+                              {"TIPO_ITEM", "1"},
+                              {"COD_PRODUTO", "101"},
+                              {"DESCRICAO", "PEDRA 1"},
+                              {"AMBIENTE", "COZINHA"},
+                              {"QTDE", 2.0},
+                              {"TOTAL_VISTA", 500.0}});
+        production::pickItem(db(), 1, 2, 1.5, 0.6);
+        const int code = production::generateProductionOrder(db(), 1532, QDate(2024, 3, 10)).codigo;
+        exec(QStringLiteral("update MOVIPRO set FINAL = '1', DATA_PRODUCAO = '2024-03-11', DATA_PREVISAO = "
+                            "'2024-04-01' where CODIGO = %1")
+                 .arg(code));
+        return code;
+    }
+    int productionItem() { return scalar(QStringLiteral("select min(CODIGO) from MOVIPRO1")).toInt(); }
+    // The same, its item confirmed and gathered into a delivery order.
+    int deliveryOrder()
+    {
+        const int code = sentToDelivery();
+        production::confirmDelivery(db(), productionItem(), production::DeliveryUnit::Pieces, 2);
+        production::generateDeliveryOrder(db(), code, QDate(2024, 4, 2));
+        return code;
+    }
+
+    // Order 500 with one installation item of 10 at 25,00, and one installer.
+    void installationOrder()
+    {
+        insert("MOVIMENTO", {{"CODIGO", 500}, {"TIPO", "2"}, {"NOMCLI", "CLIENTE DO PEDIDO"}});
+        insert("TERCERIZADO", {{"CODIGO", 1}, {"NOME", "ZECA"}});
+        insert("MOVIMENTO1", {{"I_VENDAS", 1},
+                              {"N_VENDAS", 500},
+                              {"TIPO_ITEM", "4"},
+                              {"DESCRICAO", "ITEM 1"},
+                              {"QTDE", 10.0},
+                              {"PR_CUSTO", 25.0}});
+    }
+    template <class Form>
+    std::shared_ptr<Form> loaded(const char* order)
+    {
+        auto f = std::make_shared<Form>(nullptr, ctx);
+        f->Edit1->setText(QString::fromLatin1(order));
+        f->Edit1Exit();
+        f->items().first();
+        f->itemSelected();
+        return f;
+    }
+
+    // Romaneio 60 of order 900 with two items, loaded and in alteration.
+    std::shared_ptr<serviceorders::TF_Vendas_and> romaneioInAlteration()
+    {
+        exec("update PARAM set ENTREGA = '3'");
+        insert("FUNCIONARIOS", {{"CODIGO", 1}, {"DTADM", QDate(2020, 1, 1)}, {"NOME", "PEDRO"}, {"SETOR", "1"}});
+        storeOs(60, 900, 1, {{"VALOR", 150.0}});
+        storeItem(601, 60, "2", 2, {{"TOTAL_VISTA", 100.0}, {"DESCRICAO", "CUBA"}});
+        storeItem(602, 60, "1", 1, {{"TOTAL_VISTA", 50.0}, {"DESCRICAO", "BANCADA"}});
+        auto form = std::make_shared<serviceorders::TF_Vendas_and>(nullptr, ctx);
+        form->show();
+        {
+            testsupport::ScriptedModalsGuard forms;
+            forms->expect(QStringLiteral("TF_Consped_and"), [](QDialog& d) {
+                auto& s = static_cast<serviceorders::TF_Consped_and&>(d);
+                ASSERT_TRUE(s.search().list().locate(QStringLiteral("CODIGO"), 60));
+                s.ui->BitBtn1->click();
+            });
+            form->BitBtn5Click();
+        }
+        form->BitBtn4Click();
+        return form;
+    }
+};
+
+using installation::TF_Lancol;
+using installation::TF_Lancolos;
+using production::TF_Ordentr;
+
+const QString kAskSave = QStringLiteral("Confirma a gravação?");
+
+const HeldWrite kHeldWrites[] = {
+    {"TF_Ordentr_Confirma", kit::ui::kSaveFailed,
+     [](SaveFailureTextsTwoSeats& t) -> std::function<void()> {
+         t.sentToDelivery();
+         auto f = std::make_shared<TF_Ordentr>();
+         f->RealEdit1->setValue(2);
+         t.prompts->expectConfirm(kAskSave, true);
+         return [f] { f->ConfirmaClick(); };
+     },
+     "update MOVIPRO1 set OBS = 'OUTRO TERMINAL'",
+     "select list(coalesce(OE, '-') || ':' || coalesce(M2_SAIDA, 0)) from MOVIPRO1"},
+    {"TF_Ordentr_DuploCliqueDesfaz", kit::ui::kSaveFailed,
+     [](SaveFailureTextsTwoSeats& t) -> std::function<void()> {
+         t.sentToDelivery();
+         production::confirmDelivery(t.db(), t.productionItem(), production::DeliveryUnit::Pieces, 2);
+         auto f = std::make_shared<TF_Ordentr>();
+         return [f] { f->itemDoubleClick(); };
+     },
+     "update MOVIPRO1 set OBS = 'OUTRO TERMINAL'",
+     "select list(coalesce(OE, '-') || ':' || coalesce(M2_SAIDA, 0)) from MOVIPRO1"},
+    {"TF_Ordentr_Obs", kit::ui::kSaveFailed,
+     [](SaveFailureTextsTwoSeats& t) -> std::function<void()> {
+         t.sentToDelivery();
+         auto f = std::make_shared<TF_Ordentr>();
+         f->Edit3->setText(QStringLiteral("ENTREGAR PELA MANHA"));
+         return [f] { f->ObsClick(); };
+     },
+     "update MOVIPRO1 set QTDE = QTDE", "select list(coalesce(OBS, '-')) from MOVIPRO1"},
+    {"TF_Ordentr_GerarOrdEntrega", kit::ui::kSaveFailed,
+     [](SaveFailureTextsTwoSeats& t) -> std::function<void()> {
+         t.sentToDelivery();
+         production::confirmDelivery(t.db(), t.productionItem(), production::DeliveryUnit::Pieces, 2);
+         auto f = std::make_shared<TF_Ordentr>();
+         f->MaskEdit3->setDate(QDate(2024, 4, 2));
+         return [f] { f->GerarClick(); };
+     },
+     "update MOVIPRO1 set OBS = 'OUTRO TERMINAL'",
+     "select (select count(*) from MOVIENTR) || '/' || (select count(*) from MOVIENTR1) || '/' || "
+     "(select list(OE) from MOVIPRO1) from RDB$DATABASE"},
+    {"TF_Ordentr_DataDeEntrega", kit::ui::kSaveFailed,
+     [](SaveFailureTextsTwoSeats& t) -> std::function<void()> {
+         t.deliveryOrder();
+         auto f = std::make_shared<TF_Ordentr>();
+         f->VisualizarClick();
+         f->MaskEdit4->setDate(QDate(2024, 4, 5));
+         return [f] { f->DataEntregaClick(); };
+     },
+     "update MOVIENTR set DESCRICAO = 'OUTRO TERMINAL'",
+     "select (select list(coalesce(DATA_ENTREGA, '-')) from MOVIENTR) || '/' || "
+     "(select list(coalesce(DATA_REMESSA, '-')) from MOVIPRO) from RDB$DATABASE"},
+    {"TF_Ordentr_Conclusao", kit::ui::kSaveFailed,
+     [](SaveFailureTextsTwoSeats& t) -> std::function<void()> {
+         const int code = t.deliveryOrder();
+         const int delivery = t.scalar(QStringLiteral("select CODIGO from MOVIENTR")).toInt();
+         production::confirmDeliveryDate(t.db(), code, delivery, QDate(2024, 4, 5));
+         auto f = std::make_shared<TF_Ordentr>();
+         f->VisualizarClick();
+         f->MaskEdit5->setDate(QDate(2024, 4, 6));
+         t.prompts->expectConfirm(kAskSave, true);
+         return [f] { f->ConclusaoClick(); };
+     },
+     "update MOVIENTR set DESCRICAO = 'OUTRO TERMINAL'",
+     "select (select list(coalesce(DATA_TERMINO, '-')) from MOVIENTR) || '/' || "
+     "(select list(coalesce(DATA_TERMINO, '-')) from MOVIPRO) from RDB$DATABASE"},
+    {"TF_Ordentr_Exclusao", kit::ui::kDeleteFailed,
+     [](SaveFailureTextsTwoSeats& t) -> std::function<void()> {
+         t.deliveryOrder();
+         auto f = std::make_shared<TF_Ordentr>();
+         f->VisualizarClick();
+         t.prompts->expectConfirm(QStringLiteral("Esta exclusão é irreversível, confirma assim mesmo?"), true);
+         return [f] { f->deleteDeliveryClick(); };
+     },
+     "update MOVIENTR1 set DESCRICAO = 'OUTRO TERMINAL'",
+     "select (select count(*) from MOVIENTR) || '/' || (select count(*) from MOVIENTR1) || '/' || "
+     "(select list(coalesce(OE, '-') || ':' || M2_SAIDA) from MOVIPRO1) from RDB$DATABASE"},
+    {"TF_Lancol_Confirma", kit::ui::kSaveFailed,
+     [](SaveFailureTextsTwoSeats& t) -> std::function<void()> {
+         t.installationOrder();
+         auto f = t.loaded<TF_Lancol>("500");
+         t.prompts->expectConfirm(kAskSave, true);
+         return [f] { f->ConfirmaClick(); };
+     },
+     "update MOVIMENTO1 set AMBIENTE = 'OUTRO TERMINAL'",
+     "select (select count(*) from COMICOLO) || '/' || (select coalesce(MAODEOBRA, 0) || ':' || "
+     "coalesce(METRAGEM, 0) from MOVIMENTO1) from RDB$DATABASE"},
+    {"TF_Lancol_LancarMarcados", kit::ui::kSaveFailed,
+     [](SaveFailureTextsTwoSeats& t) -> std::function<void()> {
+         t.installationOrder();
+         t.exec("update MOVIMENTO1 set ID_COL = 'X'");
+         auto f = t.loaded<TF_Lancol>("500");
+         t.prompts->expectConfirm(QStringLiteral("Confirma o lançamento de todas as instalações para ZECA?"), true);
+         return [f] { f->LancarMarcadosClick(); };
+     },
+     "update MOVIMENTO1 set AMBIENTE = 'OUTRO TERMINAL'",
+     "select (select count(*) from COMICOLO) || '/' || (select coalesce(MAODEOBRA, 0) || ':' || "
+     "coalesce(ID_COL, '-') from MOVIMENTO1) from RDB$DATABASE"},
+    {"TF_Lancol_DuploCliqueMarca", kit::ui::kSaveFailed,
+     [](SaveFailureTextsTwoSeats& t) -> std::function<void()> {
+         t.installationOrder();
+         auto f = t.loaded<TF_Lancol>("500");
+         return [f] { f->itemDoubleClick(); };
+     },
+     "update MOVIMENTO1 set AMBIENTE = 'OUTRO TERMINAL'", "select coalesce(ID_COL, '-') from MOVIMENTO1"},
+    {"TF_Lancol_MarcarTodos", kit::ui::kSaveFailed,
+     [](SaveFailureTextsTwoSeats& t) -> std::function<void()> {
+         t.installationOrder();
+         auto f = t.loaded<TF_Lancol>("500");
+         return [f] { f->MarcarTodosClick(true); };
+     },
+     "update MOVIMENTO1 set AMBIENTE = 'OUTRO TERMINAL'", "select coalesce(ID_COL, '-') from MOVIMENTO1"},
+    {"TF_Lancol_Extorno", kit::ui::kSaveFailed,
+     [](SaveFailureTextsTwoSeats& t) -> std::function<void()> {
+         t.installationOrder();
+         auto f = t.loaded<TF_Lancol>("500");
+         t.prompts->expectConfirm(kAskSave, true);
+         f->ConfirmaClick();
+         f->ExtornoClick();
+         f->reversalItemDoubleClick();
+         return [f] { f->ConfirmaExtornoClick(); };
+     },
+     "update COMICOLO set COPINS = 'OUTRO TERMINAL'",
+     "select (select count(*) from COMICOLO) || '/' || (select count(*) from ESTCOLO) || '/' || "
+     "(select coalesce(MAODEOBRA, 0) from MOVIMENTO1) from RDB$DATABASE"},
+    {"TF_Lancol_Alterar", kit::ui::kSaveFailed,
+     [](SaveFailureTextsTwoSeats& t) -> std::function<void()> {
+         t.installationOrder();
+         auto f = t.loaded<TF_Lancol>("500");
+         f->RealEdit3->setMoney(Money(30));
+         f->RealEdit4->setMoney(Money(12));
+         return [f] { f->AlterarClick(); };
+     },
+     "update MOVIMENTO1 set AMBIENTE = 'OUTRO TERMINAL'", "select PR_CUSTO || ':' || QTDE from MOVIMENTO1"},
+    {"TF_Lancolos_Confirma", kit::ui::kSaveFailed,
+     [](SaveFailureTextsTwoSeats& t) -> std::function<void()> {
+         t.insert("MOVIMENTO", {{"CODIGO", 1532}, {"TIPO", "2"}, {"NOMCLI", "CLIENTE DO PEDIDO"}});
+         t.insert("TERCERIZADO", {{"CODIGO", 1}, {"NOME", "ZECA"}});
+         t.storeOs(91, 1532, 1, {{"AUTORIZA", "1"}});
+         t.storeItem(911, 91, "4", 4, {{"PR_CUSTO", 50.0}, {"DESCRICAO", "COLOCAÇÃO"}});
+         auto f = t.loaded<TF_Lancolos>("1532");
+         t.prompts->expectConfirm(kAskSave, true);
+         return [f] { f->ConfirmaClick(); };
+     },
+     "update MOVENTREGA1 set DESCRICAO = 'OUTRO TERMINAL'",
+     "select (select count(*) from COMICOLO) || '/' || (select coalesce(MAODEOBRA, 0) || ':' || "
+     "coalesce(METRAGEM, 0) from MOVENTREGA1) from RDB$DATABASE"},
+    {"TF_Vendas_and_Gravar", kit::ui::kSaveFailedCapital,
+     [](SaveFailureTextsTwoSeats& t) -> std::function<void()> {
+         auto form = t.romaneioInAlteration();
+         form->ui->Edit2->setText(QStringLiteral("ANA MARIA"));
+         return [form] { form->ui->BitBtn2->click(); };
+     },
+     "update MOVENTREGA set OBRA = 'OUTRO TERMINAL'",
+     "select (select list(I_VENDAS) from MOVENTREGA1) || '/' || (select NOMCLI || ':' || VALOR from MOVENTREGA) "
+     "from RDB$DATABASE"},
+};
+
+TEST_P(SaveFailureTextsTwoSeats, TheWindowsWordsThenWhyAndNothingWritten)
+{
+    const HeldWrite& c = GetParam();
+    const std::function<void()> press = c.ready(*this);
+    ASSERT_FALSE(HasFatalFailure());
+    const QVariant before = scalar(QString::fromLatin1(c.rows));
+
+    const std::unique_ptr<kit::db::Database> other = openAnother();
+    kit::db::Transaction seat(*other, kit::db::EndAction::Rollback);
+    kit::db::execute(seat, QString::fromLatin1(c.held));
+    prompts->expectInformation(c.text + QLatin1Char('\n') + kit::db::kRowHeldElsewhere);
+    // As a button connected through the kit runs it.
+    kit::ui::guarded(press);
+    seat.rollback();
+
+    ASSERT_FALSE(prompts->shown().isEmpty());
+    EXPECT_TRUE(prompts->shown().back().text.startsWith(c.text)) << prompts->shown().back().text.toStdString();
+    EXPECT_EQ(scalar(QString::fromLatin1(c.rows)), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, SaveFailureTextsTwoSeats, ::testing::ValuesIn(kHeldWrites),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
