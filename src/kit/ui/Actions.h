@@ -13,6 +13,12 @@
 // the first arguments of the signal or none, as a Qt slot does, and what it
 // returns is ignored. The connection ends with the receiver. Overloaded
 // signals are named with qOverload as in a plain connect.
+//
+// A form being released runs none of its handlers. Its base destructor hides
+// it and takes the focus away, so the focused box still emits
+// editingFinished (and a list its current row) after the form's own members
+// are gone: from the moment the receiver's own destructor has ended, the
+// handler is not called.
 #pragma once
 
 #include "kit/ui/Guarded.h"
@@ -54,6 +60,14 @@ void callWith(Receiver* receiver, const Handler& handler, const Tuple& args, std
         std::invoke(handler, std::get<I>(args)...);
 }
 
+// Whether the receiver is still whole: while a base destructor runs, the
+// object is no longer of the receiver's class.
+template <class Receiver>
+bool stillWhole(Receiver* receiver)
+{
+    return dynamic_cast<Receiver*>(static_cast<QObject*>(receiver)) != nullptr;
+}
+
 template <class>
 inline constexpr bool kNoArgumentsFit = false;
 
@@ -80,6 +94,8 @@ QMetaObject::Connection onEvent(Sender* sender, Signal signal, Receiver* receive
     return QObject::connect(
         sender, signal, receiver,
         [receiver, h = std::decay_t<Handler>(std::forward<Handler>(handler))](const auto&... args) -> void {
+            if (!actions_detail::stillWhole(receiver))
+                return;
             const auto given = std::forward_as_tuple(args...);
             guarded([&] { actions_detail::callWithFirst<sizeof...(args)>(receiver, h, given); });
         });

@@ -1,5 +1,6 @@
 // What the user meets when a handler fails: its message, and a form that
 // goes on working.
+#include "Keys.h"
 #include "kit/db/Error.h"
 #include "kit/ui/Actions.h"
 #include "kit/ui/CheckRules.h"
@@ -8,6 +9,7 @@
 
 #include <gtest/gtest.h>
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDialog>
@@ -15,6 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <functional>
+#include <memory>
 #include <stdexcept>
 
 using namespace kit::ui;
@@ -137,4 +140,41 @@ TEST(GuardedActions, AFailureWithoutATextOfItsOwnIsToldInTheSentenceOfItsKind)
         kit::ui::onClicked(&button, &button, c.fail);
         button.click();
     }
+}
+
+namespace {
+
+// A window whose box notes each time the user leaves it, in a list that
+// outlives the window.
+class ActionsTestLeaving : public QDialog {
+public:
+    explicit ActionsTestLeaving(QStringList& left) : left_(left)
+    {
+        onEvent(box, &QLineEdit::editingFinished, this, &ActionsTestLeaving::boxExit);
+    }
+    void boxExit() { left_ << box->text(); }
+
+    QLineEdit* box = new QLineEdit(this);
+    QLineEdit* other = new QLineEdit(this);
+    QStringList& left_;
+};
+
+}  // namespace
+
+TEST(GuardedActions, AWindowReleasedWhileShownRunsNoHandlerOfItsBoxes)
+{
+    QStringList left;
+    auto form = std::make_unique<ActionsTestLeaving>(left);
+    form->show();
+    QApplication::setActiveWindow(form.get());
+    form->box->setFocus();
+    uitest::type(form->box, QStringLiteral("12"));
+    form->other->setFocus();
+    EXPECT_EQ(left, QStringList{QStringLiteral("12")});  // leaving the box runs it
+
+    form->box->setFocus();
+    uitest::type(form->box, QStringLiteral("3"));
+    ASSERT_EQ(QApplication::focusWidget(), form->box);
+    form.reset();  // released as it stands, the number typed
+    EXPECT_EQ(left, QStringList{QStringLiteral("12")});
 }
