@@ -56,24 +56,27 @@ QStringList cutGridColumns(const QWidget& window)
 {
     QStringList cut;
     for (const QTableView* grid : window.findChildren<QTableView*>()) {
-        const auto* model = qobject_cast<const kit::db::DataSetModel*>(grid->model());
-        if (!model)
+        const QAbstractItemModel* model = grid->model();
+        // Qt's own tables (a calendar's days) are no grid of the program, and
+        // a grid kept hidden shows nothing
+        if (!model || grid->objectName().startsWith(QLatin1String("qt_")) || !grid->isVisibleTo(&window))
             continue;
+        const auto* rows = qobject_cast<const kit::db::DataSetModel*>(model);
         const QString name = grid->objectName();
         if (grid->horizontalHeader()->highlightSections())
             cut << name + QStringLiteral(": titles turn bold on the selected row");
-        const auto& cols = model->columns();
-        for (int c = 0; c < cols.size(); ++c) {
+        for (int c = 0; c < model->columnCount(); ++c) {
             if (grid->isColumnHidden(c))
                 continue;
             const int has = grid->columnWidth(c);
-            const int title = headerNeeds(*grid->horizontalHeader(), cols[c].title);
-            if (title > has)
-                cut << QStringLiteral("%1 \"%2\": needs %3 px, has %4").arg(name, cols[c].title).arg(title).arg(has);
-            const QString widest = widestOfKind(cols[c], model->dataSet());
+            const QString title = model->headerData(c, Qt::Horizontal).toString();
+            if (const int needs = headerNeeds(*grid->horizontalHeader(), title); needs > has)
+                cut << QStringLiteral("%1 \"%2\": needs %3 px, has %4").arg(name, title).arg(needs).arg(has);
+            // the kind of a column is known where the grid reads a data set
+            const QString widest = rows ? widestOfKind(rows->columns()[c], rows->dataSet()) : QString();
             if (const int value = widest.isEmpty() ? 0 : cellNeeds(*grid, widest); value > has)
                 cut << QStringLiteral("%1 \"%2\" value \"%3\": needs %4 px, has %5")
-                           .arg(name, cols[c].title, widest)
+                           .arg(name, title, widest)
                            .arg(value)
                            .arg(has);
         }

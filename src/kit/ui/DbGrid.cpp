@@ -3,6 +3,7 @@
 #include "kit/db/DataSetModel.h"
 #include "kit/db/Error.h"
 #include "kit/ui/EnterNavigation.h"
+#include "kit/ui/GridTitles.h"
 #include "kit/ui/Guarded.h"
 #include "kit/ui/Prompts.h"
 
@@ -12,8 +13,6 @@
 #include <QDateTime>
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QStyleOptionHeader>
-#include <QStyleOptionViewItem>
 #include <utility>
 
 namespace kit::ui {
@@ -85,35 +84,6 @@ QString widestValue(const kit::db::GridColumn& col, const kit::db::ColumnInfo* i
     if (numberPattern && col.format.section(u'.', 1).size() == 2)
         return kit::text::formatFloat(col.format, 999999999.99);
     return {};
-}
-
-// The width a column's title needs in the header's normal weight.
-int titleWidth(const QTableView& grid, int column)
-{
-    const QHeaderView* header = grid.horizontalHeader();
-    QStyleOptionHeader opt;
-    opt.initFrom(header);
-    opt.orientation = Qt::Horizontal;
-    opt.section = column;
-    opt.text = grid.model()->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
-    opt.fontMetrics = header->fontMetrics();
-    return header->style()->sizeFromContents(QStyle::CT_HeaderSection, &opt, QSize(), header).width();
-}
-
-// The width a cell needs to show `text` whole.
-int cellWidth(const QTableView& grid, const QString& text)
-{
-    if (text.isEmpty())
-        return 0;
-    QStyleOptionViewItem opt;
-    opt.initFrom(grid.viewport());
-    opt.font = grid.font();
-    opt.fontMetrics = grid.fontMetrics();
-    opt.features = QStyleOptionViewItem::HasDisplay;
-    opt.text = text;
-    // and the grid's line between the columns
-    return grid.style()->sizeFromContents(QStyle::CT_ItemViewItem, &opt, QSize(), &grid).width() +
-           (grid.showGrid() ? 1 : 0);
 }
 
 }  // namespace

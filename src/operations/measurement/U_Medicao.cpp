@@ -16,6 +16,7 @@
 #include "kit/ui/DateEdit.h"
 #include "kit/ui/DbGrid.h"
 #include "kit/ui/EnterNavigation.h"
+#include "kit/ui/GridTitles.h"
 #include "kit/ui/Modal.h"
 #include "kit/ui/Prompts.h"
 
@@ -190,6 +191,7 @@ void AgendaForm::buildUi()
         Edit15 = u.Edit15;
         DBGrid2 = u.DBGrid2;
         DBGrid2->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+        kit::ui::readableTitles(*DBGrid2);
     } else {
         // Without a limit there is no date to browse: the date, the count and
         // the strip are not shown.

@@ -10,6 +10,7 @@
 #include "kit/text/Format.h"
 #include "kit/ui/Actions.h"
 #include "kit/ui/DateEdit.h"
+#include "kit/ui/GridTitles.h"
 #include "kit/ui/Prompts.h"
 
 #include <QCheckBox>
@@ -32,6 +33,7 @@ TfrmRelResumoPCP::TfrmRelResumoPCP(QWidget* parent, const registers::Context& ct
     btnPesquisar = ui->btnPesquisar;
     chkFuncionario = ui->chkFuncionario;
     gridDados = ui->gridDados;
+    kit::ui::readableTitles(*gridDados);
     gridFuncionario = showIn(ui->gridFuncionario, funciona_.get(),
                              {{QStringLiteral("CODIGO"), QStringLiteral("Código"), 60},
                               {QStringLiteral("NOME"), QStringLiteral("Nome do Funcionário"), 240}});

@@ -9,6 +9,7 @@
 #include "kit/db/Transaction.h"
 #include "kit/ui/Actions.h"
 #include "kit/ui/CheckRules.h"
+#include "kit/ui/GridTitles.h"
 #include "kit/ui/Prompts.h"
 
 namespace purchasing::workbooks {
@@ -17,6 +18,7 @@ TF_Excel::TF_Excel(Context ctx, QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Ui::TF_Excel>()), ctx_(std::move(ctx))
 {
     ui->setupUi(this);
+    kit::ui::readableTitles(*ui->StringGrid1);
     // The staged rows of each mode, shown once staged.
     prices_ = std::make_unique<ListGrid>(
         ctx_.database(), ui->DBGrid1,

@@ -8,6 +8,7 @@
 #include "kit/db/Transaction.h"
 #include "kit/report/Preview.h"
 #include "kit/ui/Actions.h"
+#include "kit/ui/GridTitles.h"
 #include "kit/ui/Prompts.h"
 
 #include <QApplication>
@@ -47,6 +48,7 @@ TF_ExcelShape::TF_ExcelShape(Context ctx, Shape shape, QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Ui::TF_ExcelShape>()), ctx_(std::move(ctx)), shape_(shape)
 {
     ui->setupUi(this);
+    kit::ui::readableTitles(*ui->StringGrid1);
     const bool kv = shape == Shape::Kv;
     const bool s = shape == Shape::S;
     for (QWidget* w : std::initializer_list<QWidget*>{ui->Label2, ui->RealEdit6, ui->CheckBox4})

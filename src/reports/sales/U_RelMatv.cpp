@@ -13,6 +13,7 @@
 #include "kit/ui/Actions.h"
 #include "kit/ui/CheckRules.h"
 #include "kit/ui/EnterNavigation.h"
+#include "kit/ui/GridTitles.h"
 #include "kit/ui/Prompts.h"
 
 namespace reports::sales {
@@ -49,6 +50,7 @@ TF_RelMatv::TF_RelMatv(ReportContext ctx, QWidget* parent)
         {QStringLiteral("QTDET"), QStringLiteral("QTDE_PROD."), kQty, true},
         {QStringLiteral("VL_VENDA"), QStringLiteral("VL_VENDA"), QStringLiteral("###########,0.00"), true}});
     ui->EvDBGrid3D1->setModel(model_.get());
+    kit::ui::readableTitles(*ui->EvDBGrid3D1);
     ui->EvDBGrid3D1->setColumnWidth(0, 420);
     QCheckBox* boxes[] = {ui->CheckBox1, ui->CheckBox2, ui->CheckBox3, ui->CheckBox4};
     for (QCheckBox* b : boxes)

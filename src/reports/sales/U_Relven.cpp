@@ -11,6 +11,7 @@
 #include "kit/text/Format.h"
 #include "kit/ui/Actions.h"
 #include "kit/ui/EnterNavigation.h"
+#include "kit/ui/GridTitles.h"
 
 namespace reports::sales {
 
@@ -24,6 +25,7 @@ TF_Relven::TF_Relven(ReportContext ctx, QWidget* parent)
         {QStringLiteral("NOMCLI"), QStringLiteral("CLIENTE")},
         {QStringLiteral("VALOR"), QStringLiteral("VALOR"), QStringLiteral("###,###,##0.00"), true}});
     ui->DBGrid1->setModel(model_.get());
+    kit::ui::readableTitles(*ui->DBGrid1);
     ui->DBGrid1->setColumnWidth(1, 230);
     kit::ui::onClicked(ui->BitBtn2, this, &TF_Relven::BitBtn2Click);
     kit::ui::onClicked(ui->BitBtn3, this, &TF_Relven::BitBtn3Click);

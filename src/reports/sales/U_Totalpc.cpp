@@ -8,6 +8,7 @@
 #include "kit/db/Transaction.h"
 #include "kit/report/Preview.h"
 #include "kit/ui/Actions.h"
+#include "kit/ui/GridTitles.h"
 #include "kit/ui/Prompts.h"
 
 namespace reports::sales {
@@ -22,6 +23,7 @@ TF_Totalpc::TF_Totalpc(ReportContext ctx, QWidget* parent)
         QVector<RowsColumn>{{QStringLiteral("QTDE"), QStringLiteral("QTDE"), QStringLiteral("##########,0"), true},
                             {QStringLiteral("SERVICO"), QStringLiteral("SERVICO")}});
     ui->DBGrid1->setModel(model_.get());
+    kit::ui::readableTitles(*ui->DBGrid1);
     ui->DBGrid1->setColumnWidth(1, 300);
     kit::ui::onClicked(ui->BitBtn1, this, &TF_Totalpc::BitBtn1Click);
     kit::ui::onClicked(ui->BitBtn3, this, &TF_Totalpc::BitBtn3Click);

@@ -9,6 +9,7 @@
 #include "kit/text/Format.h"
 #include "kit/ui/Actions.h"
 #include "kit/ui/EnterNavigation.h"
+#include "kit/ui/GridTitles.h"
 
 namespace reports::sales {
 
@@ -42,6 +43,7 @@ TF_Vencli::TF_Vencli(ReportContext ctx, QWidget* parent)
         {QStringLiteral("DESCRICAO"), QStringLiteral("DESCRICAO")},
         {QStringLiteral("TOTAL_VISTA"), QStringLiteral("VLR TOTAL"), QStringLiteral("###,###,##0.00"), true}});
     ui->DBGrid1->setModel(model_.get());
+    kit::ui::readableTitles(*ui->DBGrid1);
     ui->DBGrid1->setColumnWidth(1, 230);
     kit::ui::onClicked(ui->BitBtn2, this, &TF_Vencli::BitBtn2Click);
     kit::ui::onClicked(ui->BitBtn1, this, [this] { close(); });

@@ -11,6 +11,7 @@
 #include "kit/report/Preview.h"
 #include "kit/text/Format.h"
 #include "kit/ui/Actions.h"
+#include "kit/ui/GridTitles.h"
 #include "kit/ui/Prompts.h"
 
 namespace reports::sales {
@@ -39,6 +40,7 @@ TfrmRelChapasVendidas::TfrmRelChapasVendidas(ReportContext ctx, QWidget* parent)
         cols << RowsColumn{QLatin1String(f), QLatin1String(f)};
     model_ = std::make_unique<RowsModel>(cols);
     ui->gridDados->setModel(model_.get());
+    kit::ui::readableTitles(*ui->gridDados);
     kit::ui::onClicked(ui->btnPesquisar, this, &TfrmRelChapasVendidas::btnPesquisarClick);
     kit::ui::onClicked(ui->btnRelatorio, this, &TfrmRelChapasVendidas::btnRelatorioClick);
     kit::ui::onClicked(ui->btnFechar, this, [this] { close(); });

@@ -4,12 +4,17 @@
 #include "kit/db/DataSet.h"
 #include "kit/db/DataSetModel.h"
 #include "kit/ui/DbGrid.h"
+#include "kit/ui/GridTitles.h"
 #include "support/DbFixture.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QHeaderView>
+#include <QStandardItemModel>
 #include <QStyle>
+#include <QTableView>
+#include <QTableWidget>
+#include <memory>
 
 using kit::db::DataSet;
 
@@ -92,4 +97,40 @@ TEST_F(DbGridColumns, ADateColumnWithoutPatternIsWidenedOnceTheRowsAreRead)
     grid.setDataSetModel(model.get());
     ds->open();
     EXPECT_GE(grid.columnWidth(0), textRoom("28/12/2028"));
+}
+
+// A report's list or a sheet, on a plain table: the same titles whole, also
+// when they change after the grid was set up.
+TEST(GridTitles, APlainTableShowsItsTitlesWholeAndInTheirWeight)
+{
+    QStandardItemModel model(1, 2);
+    model.setHorizontalHeaderLabels({"Nº", "QTDE"});
+    QTableView grid;
+    grid.setModel(&model);
+    grid.setColumnWidth(0, 10);
+    kit::ui::readableTitles(grid);
+    grid.show();
+    const auto needs = [&](const QString& title) {
+        const QHeaderView* h = grid.horizontalHeader();
+        return h->fontMetrics().horizontalAdvance(title) + 2 * h->style()->pixelMetric(QStyle::PM_HeaderMargin);
+    };
+    EXPECT_GE(grid.columnWidth(0), needs("Nº"));
+    model.setHorizontalHeaderLabels({"Nº", "Tempo Acabamento (horas)"});
+    EXPECT_GE(grid.columnWidth(1), needs("Tempo Acabamento (horas)"));
+    model.setColumnCount(3);
+    model.setHorizontalHeaderItem(2, new QStandardItem("Qtde Cerrada - m2"));
+    EXPECT_GE(grid.columnWidth(2), needs("Qtde Cerrada - m2"));
+    EXPECT_FALSE(grid.horizontalHeader()->highlightSections());
+}
+
+// A sheet's table releases its own model after its header: nothing is fitted
+// then.
+TEST(GridTitles, ASheetReleasedWithItsTitlesFittedEndsQuietly)
+{
+    auto sheet = std::make_unique<QTableWidget>(2, 2);
+    sheet->setHorizontalHeaderLabels({"A", "Qtde Cerrada - m2"});
+    kit::ui::readableTitles(*sheet);
+    sheet->show();
+    sheet.reset();
+    SUCCEED();
 }

@@ -314,16 +314,19 @@ TEST(QtPrompts, AMessageWithoutTextIsNeverShownEmpty)
     QtPrompts().error(QString());
     EXPECT_EQ(text, "Houve um erro inesperado e a operação não foi concluída.");
 
-    // A question with nothing to ask opens no box and takes the cautious answer.
-    bool opened = false;
-    QTimer::singleShot(0, [&opened] {
+    // A question with nothing to ask opens no box and takes the cautious answer;
+    // a box that opens all the same is closed, so the test fails instead of
+    // waiting.
+    int opened = 0;
+    QTimer rescue;
+    QObject::connect(&rescue, &QTimer::timeout, [&opened] {
         if (QWidget* w = QApplication::activeModalWidget()) {
-            opened = true;
+            ++opened;
             w->close();
         }
     });
+    rescue.start(20);
     EXPECT_FALSE(QtPrompts().confirm(QString()));
     EXPECT_EQ(QtPrompts().choice(" "), Answer::Cancel);
-    QApplication::processEvents();
-    EXPECT_FALSE(opened);
+    EXPECT_EQ(opened, 0);
 }

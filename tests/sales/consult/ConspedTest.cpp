@@ -284,6 +284,24 @@ TEST_F(ConspedTest, TitlesOfTheSpreadsheetSortItsRowsWithoutOrdenarRelacao)
 
 namespace {
 
+// "Data" stays ticked however often it is clicked; only "X" clears it, with
+// both dates.
+TEST_F(ConspedTest, ThePeriodStaysChosenUntilX)
+{
+    TF_Consped w(nullptr, ctx);
+    w.show();
+    for (int click = 0; click < 2; ++click) {
+        w.ui->RadioButton3->click();
+        EXPECT_TRUE(w.ui->RadioButton3->isChecked()) << click;
+        EXPECT_TRUE(w.ui->MaskEdit1->isEnabled());
+    }
+    w.ui->MaskEdit1->setDate(QDate(2026, 3, 1));
+    w.ui->SpeedButton3->click();
+    EXPECT_FALSE(w.ui->RadioButton3->isChecked());
+    EXPECT_TRUE(w.ui->MaskEdit1->isEmpty());
+    EXPECT_FALSE(w.ui->MaskEdit1->isEnabled());
+}
+
 TEST_F(ConspedTest, ShotOfTheWindow)
 {
     storeBudgetForLoad(44, 0);

@@ -12,6 +12,7 @@
 #include "kit/ui/Actions.h"
 #include "kit/ui/DateEdit.h"
 #include "kit/ui/EnterNavigation.h"
+#include "kit/ui/GridTitles.h"
 #include "kit/ui/Prompts.h"
 
 #include <QHeaderView>
@@ -57,6 +58,7 @@ TF_Relprodu::TF_Relprodu(QWidget* parent, const registers::Context& ctx)
     EvDBGrid3D1->setColumnWidth(1, 300);
     EvDBGrid3D1->horizontalHeader()->setStyleSheet(QStringLiteral(
         "QHeaderView::section { background-color: rgb(64, 128, 128); color: white; font-weight: bold; }"));
+    kit::ui::readableTitles(*EvDBGrid3D1);  // measured in the header's own style
     {
         kit::db::Transaction tr(ctx.database());
         initial_ = isInitialModel(kit::db::scalar(tr, QStringLiteral("select first 1 ENTREGA from PARAM")).toString());

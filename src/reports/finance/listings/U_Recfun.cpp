@@ -10,6 +10,7 @@
 #include "kit/report/Preview.h"
 #include "kit/report/RowSource.h"
 #include "kit/ui/Actions.h"
+#include "kit/ui/GridTitles.h"
 #include "kit/ui/Prompts.h"
 
 #include <QHeaderView>
@@ -32,6 +33,7 @@ TF_Recfun::TF_Recfun(ReportContext ctx, QWidget* parent)
     model_ = std::make_unique<RowsModel>(QVector<RowsColumn>{{QStringLiteral("NOME"), QStringLiteral("NOME")}});
     model_->setRows(sellers_);
     ui->DBGrid1->setModel(model_.get());
+    kit::ui::readableTitles(*ui->DBGrid1);
     ui->DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     ui->DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
     ui->DBGrid1->horizontalHeader()->setStretchLastSection(true);

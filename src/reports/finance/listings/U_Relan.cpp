@@ -14,6 +14,7 @@
 #include "kit/report/RowSource.h"
 #include "kit/ui/Actions.h"
 #include "kit/ui/CheckRules.h"
+#include "kit/ui/GridTitles.h"
 #include "kit/ui/Prompts.h"
 
 namespace reports::financial {
@@ -45,7 +46,9 @@ TF_Relan::TF_Relan(ReportContext ctx, QWidget* parent)
         g->horizontalHeader()->setStretchLastSection(true);
     }
     ui->EvDBGrid3D1->setModel(clients_.model.get());
+    kit::ui::readableTitles(*ui->EvDBGrid3D1);
     ui->EvDBGrid3D2->setModel(suppliers_.model.get());
+    kit::ui::readableTitles(*ui->EvDBGrid3D2);
     {
         kit::db::Transaction tr(ctx_.database());
         for (const QVariantMap& a :

@@ -12,6 +12,7 @@
 #include "kit/report/Preview.h"
 #include "kit/ui/Actions.h"
 #include "kit/ui/EnterNavigation.h"
+#include "kit/ui/GridTitles.h"
 
 #include <QHeaderView>
 
@@ -35,6 +36,7 @@ TF_Movdia::TF_Movdia(ReportContext ctx, QWidget* parent)
     kit::ui::installEnterNavigation(this);
     model_ = std::make_unique<RowsModel>(kColumns);
     ui->DBGrid1->setModel(model_.get());
+    kit::ui::readableTitles(*ui->DBGrid1);
     ui->DBGrid1->setWordWrap(false);
     ui->DBGrid1->verticalHeader()->hide();
     const int widths[] = {80, 55, 510, 90, 90, 90};

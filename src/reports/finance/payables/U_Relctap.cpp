@@ -14,6 +14,7 @@
 #include "kit/ui/CheckRules.h"
 #include "kit/ui/CommitOrTell.h"
 #include "kit/ui/EnterNavigation.h"
+#include "kit/ui/GridTitles.h"
 #include "kit/ui/Guarded.h"
 #include "kit/ui/Prompts.h"
 
@@ -55,6 +56,7 @@ TF_Relctap::TF_Relctap(kit::db::Database& db, RelctapContext ctx, QWidget* paren
                             {QStringLiteral("VALOR_AB"), QStringLiteral("VALOR_AB"), two, true},
                             {QStringLiteral("VALOR_SD"), QStringLiteral("VALOR_SD"), two, true}});
     ui->DBGrid1->setModel(excel_.get());
+    kit::ui::readableTitles(*ui->DBGrid1);
 
     kit::ui::onClicked(ui->BitBtn1, this, &TF_Relctap::BitBtn1Click);
     kit::ui::onClicked(ui->BitBtn2, this, [this] { close(); });
