@@ -53,6 +53,9 @@ struct SearchSpec {
     std::function<QString(int option)> listSql;
     // What a typed text searches, with the parameter :N.
     std::function<QString(int option)> typedSql;
+    // A double click in the text box closes the search, as one on the grid
+    // does (a few searches offer it).
+    bool closeOnBoxDoubleClick = false;
 };
 
 // The common case: "SELECT * FROM <table>" / "WHERE UPPER(<column>) LIKE :N" /
@@ -89,6 +92,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     void runSql(const QString& sql, const QString& pattern, bool reportEmpty);

@@ -3,12 +3,15 @@
 #include "operations/production/U_Comprodu.h"
 #include "operations/production/U_PCP_Inicio.h"
 #include "operations/production/U_PesqServico.h"
+#include "registers/pattern/SearchDialog.h"
 
 #include "kit/ui/DbGrid.h"
 #include "kit/ui/RealEdit.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -114,6 +117,28 @@ TEST_F(PcpFormsTest, ProductionStaffRegisterStoresTheTradeAsTyped)
     EXPECT_EQ(scalar(QStringLiteral("select FUNCAO from COMPRODU where NOME = 'JOAO'")).toString(),
               QStringLiteral("CORTADOR A JATO"));
     EXPECT_EQ(productionTrades().size(), 16);
+}
+
+TEST_F(PcpFormsTest, ADoubleClickInTheStaffSearchBoxClosesItOnTheRowFound)
+{
+    for (const auto& [codigo, nome, funcao] : {std::tuple{1, "ANTONIO", "SERRADOR"}, {2, "CARLOS", "POLIDOR"}})
+        insert(QStringLiteral("COMPRODU"), {{QStringLiteral("CODIGO"), codigo},
+                                            {QStringLiteral("NOME"), QString::fromLatin1(nome)},
+                                            {QStringLiteral("FUNCAO"), QString::fromLatin1(funcao)}});
+    TF_Comprodu f;
+    f.show();
+    forms->expect(QStringLiteral("TF_Pesqcompro"), [](QDialog& d) {
+        auto& search = static_cast<registers::SearchDialog&>(d);
+        search.searchBox()->setText(QStringLiteral("carl"));
+        const QPointF at(4, 4);
+        QMouseEvent twice(QEvent::MouseButtonDblClick, at, search.searchBox()->mapToGlobal(at), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(search.searchBox(), &twice);
+        EXPECT_FALSE(search.isVisible());
+    });
+    f.bt_pesquisaClick();
+    EXPECT_EQ(f.query().field(QStringLiteral("NOME")).asString(), QStringLiteral("CARLOS"));
+    EXPECT_EQ(f.ComboBox1->currentText(), QStringLiteral("POLIDOR"));
 }
 
 }  // namespace
