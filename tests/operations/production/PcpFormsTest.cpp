@@ -5,15 +5,19 @@
 #include "operations/production/U_PesqServico.h"
 #include "registers/pattern/SearchDialog.h"
 
+#include "kit/ui/Keys.h"
+
 #include "kit/ui/DbGrid.h"
 #include "kit/ui/RealEdit.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <functional>
 
 using namespace operations::production;
 
@@ -104,6 +108,35 @@ TEST_F(PcpFormsTest, ManualLineDialogSavesTheChosenServiceOrNothing)
     EXPECT_EQ(scalar(QStringLiteral("select SERVICO from PCP1 where CODIGO <> 101")).toLongLong(), 999000057);
     EXPECT_DOUBLE_EQ(scalar(QStringLiteral("select VALOR from PCP1 where CODIGO <> 101")).toDouble(), 190.0);
     EXPECT_EQ(f.tPcp().recordCount(), 2);
+}
+
+// "Selecionar", a click, a key released or Enter in the list: each chooses
+// the service under the cursor and prices the line.
+TEST_F(PcpFormsTest, EveryWayOfChoosingAManualServiceChoosesIt)
+{
+    ctx.controle1 = QString(80, u'F') + QStringLiteral("V") + QString(9, u'F');
+    TF_PCP_Inicio f;
+    struct Way {
+        const char* what;
+        std::function<void(TfrmPesqServico&)> choose;
+    };
+    const Way ways[] = {
+        {"Selecionar", [](TfrmPesqServico& s) { s.btnSelecionar->click(); }},
+        {"a click in the list",
+         [](TfrmPesqServico& s) { Q_EMIT s.gridDados->clicked(s.gridDados->model()->index(0, 0)); }},
+        {"a key released in the list", [](TfrmPesqServico& s) { uitest::press(s.gridDados, Qt::Key_Down); }},
+        {"Enter in the list", [](TfrmPesqServico& s) { uitest::pressEnter(s.gridDados); }},
+    };
+    for (const Way& w : ways) {
+        forms->expect(QStringLiteral("frmPesqServico"), [&w](QDialog& d) {
+            auto& s = static_cast<TfrmPesqServico&>(d);
+            w.choose(s);
+            EXPECT_EQ(s.lblServico->text(), QStringLiteral("Serviço POLIMENTO DE BORDA")) << w.what;
+            EXPECT_DOUBLE_EQ(s.edtTotal->value(), 80.0) << w.what;
+            d.reject();
+        });
+        f.btnServicoIncluir->click();
+    }
 }
 
 TEST_F(PcpFormsTest, ProductionStaffRegisterStoresTheTradeAsTyped)
