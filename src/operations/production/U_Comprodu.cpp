@@ -86,6 +86,7 @@ std::optional<registers::SearchSpec> TF_Comprodu::searchSpec() const
                                  GridColumn{QStringLiteral("UF"), QStringLiteral("UF"), 30}});
     s.label = QStringLiteral("Descrição:");
     s.textBoxName = QStringLiteral("Edit3");
+    s.closeOnBoxDoubleClick = true;
     return s;
 }
 

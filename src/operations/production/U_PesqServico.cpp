@@ -56,6 +56,7 @@ TfrmPesqServico::TfrmPesqServico(const PcpLine& from, const registers::Context& 
     kit::ui::onClicked(btnSelecionar, this, &TfrmPesqServico::chooseService);
     kit::ui::onEvent(gridDados, &kit::ui::DbGrid::rowActivated, this, &TfrmPesqServico::chooseService);
     kit::ui::onEvent(gridDados, &kit::ui::DbGrid::clicked, this, &TfrmPesqServico::chooseService);
+    kit::ui::onEvent(gridDados, &kit::ui::DbGrid::keyReleased, this, &TfrmPesqServico::chooseService);
     kit::ui::onEvent(edtQuantidade, &QLineEdit::editingFinished, this, &TfrmPesqServico::edtQuantidadeExit);
     kit::ui::onClicked(btnSalvar, this, &TfrmPesqServico::btnSalvarClick);
     // Cancelar, Esc and the close box alike: nothing was written.

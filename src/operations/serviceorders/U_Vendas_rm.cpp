@@ -665,7 +665,21 @@ void TF_Vendas_rm::BitBtn2Click()
         return;
     }
     emptyForm();
+    closeEntry();
     ui->Edit1->setText(QString::number(r.codigo));
+}
+
+// After a save nothing can be typed until the next "Consultar" and
+// "Alterar": the header boxes "Alterar" opened and the item boxes and
+// buttons close with the document.
+void TF_Vendas_rm::closeEntry()
+{
+    for (QWidget* w :
+         {static_cast<QWidget*>(ui->CheckBox16), static_cast<QWidget*>(ui->Edit2),
+          static_cast<QWidget*>(ui->DBLookupComboBox1), static_cast<QWidget*>(ui->DBLookupComboBox2),
+          static_cast<QWidget*>(ui->Edit3), static_cast<QWidget*>(ui->Edit6), static_cast<QWidget*>(ui->Edit15)})
+        w->setEnabled(false);
+    setItemButtons(false);
 }
 
 void TF_Vendas_rm::BitBtn12Click()

@@ -148,6 +148,7 @@ private:
     void clearScratch();
     void clearItemBoxes();
     void emptyForm();
+    void closeEntry();
     void fillBoxesFromRow();
     void setItemButtons(bool on);
     void offerStatusButtons(bool deliveryList);

@@ -78,6 +78,43 @@ Band* ServiceOrderLayout::buildPageHeader(double captionPt, double numberPt, dou
     return b;
 }
 
+Band* ServiceOrderLayout::buildFramedPageHeader(double captionPt, double numberPt, bool roomUnderNumber)
+{
+    // The box is the band's height: every line of it has to be inside.
+    Band* b = addBand(BandKind::PageHeader, mm(19.8), QStringLiteral("QRBand1"));
+    QRImage1 = b->add<Image>(QRectF(0, 0.5, mm(119), mm(18.5)));
+    QRImage1->name = QStringLiteral("QRImage1");
+    lbEmpresa = label(b, QStringLiteral("lbEmpresa"), QRectF(4, 2, mm(115), 24), {}, reportFont(16, true));
+    const double boxX = width_ - mm(70);
+    b->addFrame(QRectF(boxX, 0.5, mm(70), mm(19.6)));
+    const QFont bold = reportFont(8, true);
+    const auto value = [&](const QString& name, const QRectF& r, const QString& text) {
+        Label* l = label(b, name, r, text, bold);
+        l->autoSize = false;
+        return l;
+    };
+    lbCaption = value(QStringLiteral("lbCaption"), QRectF(boxX + 4, 1, 180, captionPt + 6), {});
+    lbCaption->font = reportFont(captionPt, true);
+    label(b, QStringLiteral("hdPagina"), QRectF(boxX + 190, 3, 30, 12), QStringLiteral("Pag.:"), bold);
+    b->add<SysData>(QRectF(boxX + 222, 3, 38, 13), SysData::Kind::PageNumber)->font = bold;
+    const double numberTop = 1 + captionPt + 6;
+    lbNumber = value(QStringLiteral("lbNumber"), QRectF(boxX + 4, numberTop, mm(70) - 8, numberPt + 8), {});
+    lbNumber->font = reportFont(numberPt, true);
+    const double y = numberTop + numberPt + 8 + (roomUnderNumber ? 10.5 : 0);
+    label(b, QStringLiteral("hdData"), QRectF(boxX + 4, y, 28, 12), QStringLiteral("Data"), bold);
+    value(QStringLiteral("lbData"), QRectF(boxX + 34, y, 80, 13), ctx_.MaskEdit1);
+    label(b, QStringLiteral("hdDtImp"), QRectF(boxX + 4, y + 12.3, 44, 12), QStringLiteral("Dt.Imp."), bold);
+    SysData* printed = b->add<SysData>(QRectF(boxX + 50, y + 12.3, 76, 13), SysData::Kind::Date);
+    printed->name = QStringLiteral("lbDtImp");
+    printed->font = bold;
+    label(b, QStringLiteral("hdHora"), QRectF(boxX + 134, y + 12.3, 32, 12), QStringLiteral("Hora:"), bold);
+    SysData* time = b->add<SysData>(QRectF(boxX + 168, y + 12.3, 70, 13), SysData::Kind::Time);
+    time->name = QStringLiteral("lbHora");
+    time->font = bold;
+    b->frame.bottom = true;
+    return b;
+}
+
 void ServiceOrderLayout::loadCompanyLogo()
 {
     lbEmpresa->caption = columnText(ctx_.empresa, "NOME");

@@ -52,6 +52,10 @@ protected:
     // box with its caption and number, page, date, print date and time.
     // Returns the header band.
     Band* buildPageHeader(double captionPt, double numberPt, double height = 80);
+    // The same header held to the document box's height (D.A.): page, date,
+    // print date and time inside the box, 8 pt bold; `roomUnderNumber` keeps
+    // a 7 pt line free under the number.
+    Band* buildFramedPageHeader(double captionPt, double numberPt, bool roomUnderNumber);
     Label* lbCaption = nullptr;
     Label* lbNumber = nullptr;
     Label* lbEmpresa = nullptr;

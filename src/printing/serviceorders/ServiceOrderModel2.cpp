@@ -61,10 +61,12 @@ ServiceOrderModel2::ServiceOrderModel2(ServiceOrderPrintContext ctx, bool values
 
 void ServiceOrderModel2::buildHeader()
 {
-    Band* b = buildPageHeader(10, 14, 84);
+    Band* b = modelDA_ ? buildFramedPageHeader(10, 14, values_) : buildPageHeader(10, 14, 84);
     if (values_) {
-        lbCpf =
-            label(b, QStringLiteral("lbCpf"), QRectF(width_ - mm(70) + 4, 44, mm(70) - 8, 11), {}, reportFont(7, true));
+        // under the number
+        const QRectF r = modelDA_ ? QRectF(width_ - mm(70) + 4, lbNumber->rect.bottom(), mm(70) - 8, 10.5)
+                                  : QRectF(width_ - mm(70) + 4, 44, mm(70) - 8, 11);
+        lbCpf = label(b, QStringLiteral("lbCpf"), r, {}, reportFont(7, true));
         lbCpf->autoSize = false;
     }
     b->beforePrint = [this](Band&, bool&) {

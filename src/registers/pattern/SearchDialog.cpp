@@ -10,6 +10,7 @@
 #include "kit/ui/Prompts.h"
 
 #include <QButtonGroup>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -98,6 +99,9 @@ SearchDialog::SearchDialog(SearchSpec spec, const Context& ctx, QWidget* parent)
         layout->addLayout(row);
     }
 
+    if (spec_.closeOnBoxDoubleClick)
+        edit_->installEventFilter(this);
+
     kit::ui::onEvent(grid_, &kit::ui::DbGrid::rowActivated, this, [this] { accept(); });
 }
 
@@ -124,6 +128,15 @@ void SearchDialog::showEvent(QShowEvent* e)
     shown_ = true;
     listAll();
     edit_->setFocus();
+}
+
+bool SearchDialog::eventFilter(QObject* watched, QEvent* e)
+{
+    if (watched == edit_ && e->type() == QEvent::MouseButtonDblClick) {
+        accept();
+        return true;
+    }
+    return QDialog::eventFilter(watched, e);
 }
 
 void SearchDialog::runSql(const QString& sql, const QString& pattern, bool reportEmpty)

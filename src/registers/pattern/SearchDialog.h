@@ -63,6 +63,9 @@ struct SearchSpec {
     // Several boxes side by side in place of the one above (its label and
     // `typedSql` then unused), each with its own search.
     QVector<SearchBox> boxes;
+    // A double click in the text box closes the search, as one on the grid
+    // does (a few searches offer it).
+    bool closeOnBoxDoubleClick = false;
 };
 
 // The common case: "SELECT * FROM <table>" / "WHERE UPPER(<column>) LIKE :N" /
@@ -102,6 +105,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     void runSql(const QString& sql, const QString& pattern, bool reportEmpty);

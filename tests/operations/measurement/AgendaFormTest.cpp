@@ -4,6 +4,7 @@
 
 #include "kit/db/DataSetModel.h"
 #include "kit/ui/DbGrid.h"
+#include "kit/ui/Keys.h"
 
 #include "operations/MeasureFixture.h"
 
@@ -182,6 +183,27 @@ TEST_F(AgendaFormTest, WorkAddressPickerListsOrdersAndSearchesValuedDocuments)
     EXPECT_EQ(f.Edit2->text(), "RUA DAS FLORES");
     EXPECT_EQ(f.Edit13->text(), "INTERNET");
     EXPECT_EQ(f.Edit14->text(), "10");
+}
+
+TEST_F(AgendaFormTest, TheArrowKeysInTheWorkAddressPickerChooseAsAClickDoes)
+{
+    order(10, "2", 100, "ANA", "RUA DAS FLORES");
+    order(11, "1", 50, "ANA MARIA", "AV. RUA NOVA");
+    book(1, day, 7, "X");
+    exec("update ORDMED set ORCPED = '10'");
+    TF_Medicao f;
+    TF_Pesqmed p(&f, "TF_Pesqmed");
+    p.show();
+    p.searchByAddress("rua");
+    ASSERT_EQ(p.documents().field("CODIGO").asInt(), 11);
+    EXPECT_TRUE(p.BitBtn2->isHidden());
+    for (const auto& [key, codigo, booked] : {std::tuple{Qt::Key_Up, 10, true}, {Qt::Key_Down, 11, false}}) {
+        uitest::press(p.EvDBGrid3D1, key);
+        ASSERT_EQ(p.documents().field("CODIGO").asInt(), codigo);
+        EXPECT_EQ(p.bookings().isActive() && !p.bookings().isEmpty(), booked) << codigo;
+        EXPECT_EQ(!p.BitBtn2->isHidden(), booked) << codigo;
+    }
+    p.reject();
 }
 
 TEST_F(AgendaFormTest, ClientPickerAddressNumberAndSwitch33)

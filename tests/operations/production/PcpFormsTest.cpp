@@ -3,14 +3,21 @@
 #include "operations/production/U_Comprodu.h"
 #include "operations/production/U_PCP_Inicio.h"
 #include "operations/production/U_PesqServico.h"
+#include "registers/pattern/SearchDialog.h"
+
+#include "kit/ui/Keys.h"
 
 #include "kit/ui/DbGrid.h"
 #include "kit/ui/RealEdit.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <functional>
 
 using namespace operations::production;
 
@@ -103,6 +110,35 @@ TEST_F(PcpFormsTest, ManualLineDialogSavesTheChosenServiceOrNothing)
     EXPECT_EQ(f.tPcp().recordCount(), 2);
 }
 
+// "Selecionar", a click, a key released or Enter in the list: each chooses
+// the service under the cursor and prices the line.
+TEST_F(PcpFormsTest, EveryWayOfChoosingAManualServiceChoosesIt)
+{
+    ctx.controle1 = QString(80, u'F') + QStringLiteral("V") + QString(9, u'F');
+    TF_PCP_Inicio f;
+    struct Way {
+        const char* what;
+        std::function<void(TfrmPesqServico&)> choose;
+    };
+    const Way ways[] = {
+        {"Selecionar", [](TfrmPesqServico& s) { s.btnSelecionar->click(); }},
+        {"a click in the list",
+         [](TfrmPesqServico& s) { Q_EMIT s.gridDados->clicked(s.gridDados->model()->index(0, 0)); }},
+        {"a key released in the list", [](TfrmPesqServico& s) { uitest::press(s.gridDados, Qt::Key_Down); }},
+        {"Enter in the list", [](TfrmPesqServico& s) { uitest::pressEnter(s.gridDados); }},
+    };
+    for (const Way& w : ways) {
+        forms->expect(QStringLiteral("frmPesqServico"), [&w](QDialog& d) {
+            auto& s = static_cast<TfrmPesqServico&>(d);
+            w.choose(s);
+            EXPECT_EQ(s.lblServico->text(), QStringLiteral("Serviço POLIMENTO DE BORDA")) << w.what;
+            EXPECT_DOUBLE_EQ(s.edtTotal->value(), 80.0) << w.what;
+            d.reject();
+        });
+        f.btnServicoIncluir->click();
+    }
+}
+
 TEST_F(PcpFormsTest, ProductionStaffRegisterStoresTheTradeAsTyped)
 {
     TF_Comprodu f;
@@ -114,6 +150,28 @@ TEST_F(PcpFormsTest, ProductionStaffRegisterStoresTheTradeAsTyped)
     EXPECT_EQ(scalar(QStringLiteral("select FUNCAO from COMPRODU where NOME = 'JOAO'")).toString(),
               QStringLiteral("CORTADOR A JATO"));
     EXPECT_EQ(productionTrades().size(), 16);
+}
+
+TEST_F(PcpFormsTest, ADoubleClickInTheStaffSearchBoxClosesItOnTheRowFound)
+{
+    for (const auto& [codigo, nome, funcao] : {std::tuple{1, "ANTONIO", "SERRADOR"}, {2, "CARLOS", "POLIDOR"}})
+        insert(QStringLiteral("COMPRODU"), {{QStringLiteral("CODIGO"), codigo},
+                                            {QStringLiteral("NOME"), QString::fromLatin1(nome)},
+                                            {QStringLiteral("FUNCAO"), QString::fromLatin1(funcao)}});
+    TF_Comprodu f;
+    f.show();
+    forms->expect(QStringLiteral("TF_Pesqcompro"), [](QDialog& d) {
+        auto& search = static_cast<registers::SearchDialog&>(d);
+        search.searchBox()->setText(QStringLiteral("carl"));
+        const QPointF at(4, 4);
+        QMouseEvent twice(QEvent::MouseButtonDblClick, at, search.searchBox()->mapToGlobal(at), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(search.searchBox(), &twice);
+        EXPECT_FALSE(search.isVisible());
+    });
+    f.bt_pesquisaClick();
+    EXPECT_EQ(f.query().field(QStringLiteral("NOME")).asString(), QStringLiteral("CARLOS"));
+    EXPECT_EQ(f.ComboBox1->currentText(), QStringLiteral("POLIDOR"));
 }
 
 }  // namespace

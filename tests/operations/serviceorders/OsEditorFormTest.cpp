@@ -95,6 +95,18 @@ TEST_F(OsEditorForm, ConsultAlterAndSave)
     EXPECT_EQ(form->ui->Edit1->text(), QStringLiteral("40"));
     EXPECT_FALSE(form->loaded());
     EXPECT_EQ(form->tMovitemp.recordCount(), 0);
+
+    // the emptied editor takes nothing typed: of the bottom buttons only
+    // "Consultar" and "Sair" are left
+    const auto& u = *form->ui;
+    for (QWidget* closed : std::initializer_list<QWidget*>{
+             u.Edit2,    u.DBLookupComboBox1, u.DBLookupComboBox2, u.CheckBox16, u.Edit3,      u.Edit6,
+             u.Edit15,   u.RealEdit1,         u.RealEdit2,         u.RealEdit3,  u.RealEdit5,  u.RealEdit9,
+             u.BitBtn15, u.BitBtn13,          u.cmdNovo,           u.cmdIncluir, u.cmdExcluir, u.BitBtn4,
+             u.BitBtn7,  u.BitBtn2,           u.BitBtn8,           u.BitBtn6})
+        EXPECT_FALSE(closed->isEnabled()) << closed->objectName().toStdString();
+    EXPECT_TRUE(u.BitBtn5->isEnabled());
+    EXPECT_TRUE(u.BitBtn3->isEnabled());
 }
 
 TEST_F(OsEditorForm, ADeliveredItemIsNeitherAlteredNorRemoved)

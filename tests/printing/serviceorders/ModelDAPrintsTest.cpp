@@ -246,6 +246,38 @@ TEST_F(ModelDAPrintsTest, PointSizesOfEachLayout)
     }
 }
 
+// The page header is the document box's height, 19,8 mm: the O.S. date, the
+// print date and time go inside the box, 8 pt bold, under the client copy's
+// CPF line too.
+TEST_F(ModelDAPrintsTest, ThePageHeaderHoldsItsDatesInsideItsBox)
+{
+    using kit::report::mm;
+    kitchen();
+    const Document sheet = print<TF_Impedido_bsd1>();
+    ctx.CheckBox9 = true;
+    setSwitch("CONTROLE", 29, u'V');
+    const Document copy = print<TF_Impedido_bsd2>();
+    const double headerBottom = mm(10) + mm(19.8);
+    for (const Document* d : {&sheet, &copy}) {
+        const char* which = d == &sheet ? "bsd1 " : "bsd2 ";
+        const kit::report::Page& p = d->pages[0];
+        const auto cliente = p.itemsNamed(QStringLiteral("lbCliente"));
+        ASSERT_EQ(cliente.size(), 1) << which;
+        EXPECT_NEAR(cliente[0]->rect.top(), headerBottom + 2, 0.01) << which;
+        for (const char* name : {"hdData", "lbData", "hdDtImp", "lbDtImp", "hdHora", "lbHora"}) {
+            const auto items = p.itemsNamed(QString::fromLatin1(name));
+            ASSERT_EQ(items.size(), 1) << which << name;
+            EXPECT_EQ(d->fontOf(*items[0]).pointSizeF(), 8) << which << name;
+            EXPECT_TRUE(d->fontOf(*items[0]).bold()) << which << name;
+            EXPECT_LE(items[0]->rect.bottom(), headerBottom) << which << name;
+        }
+    }
+    const auto cpf = copy.pages[0].itemsNamed(QStringLiteral("lbCpf"));
+    ASSERT_EQ(cpf.size(), 1);
+    EXPECT_EQ(cpf[0]->text, QStringLiteral("CNPJ/CPF: 529.982.247-25"));
+    EXPECT_LE(cpf[0]->rect.bottom(), copy.pages[0].itemsNamed(QStringLiteral("hdData"))[0]->rect.top());
+}
+
 TEST_F(ModelDAPrintsTest, TheDispatchPrintsOneLabelAPiece)
 {
     room("COZINHA");

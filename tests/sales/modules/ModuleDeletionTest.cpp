@@ -18,9 +18,11 @@
 
 #include "kit/db/Error.h"
 
+#include <QBoxLayout>
 #include <QBuffer>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
 #include <QTemporaryDir>
 
 namespace {
@@ -125,6 +127,23 @@ TEST_F(ModuleDeletionTest, AModulesPictureIsStoredFromAFileAndItsNumberSearchedA
     g.Button3Click();
     EXPECT_FALSE(scalar(QStringLiteral("select IMAGEM from MODULO where CODIGO = 12")).isNull());
     g.close();
+}
+
+TEST_F(ModuleDeletionTest, TheModulesCodeAboveThePictureIsCaptionedCodigo)
+{
+    sales::modules::TF_Imagem_mod f(nullptr, ctx);
+    f.show();
+    const auto* caption = f.findChild<QLabel*>(QStringLiteral("Label3"));
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->text(), QStringLiteral("Código"));
+    EXPECT_TRUE(caption->isVisible());
+    const auto* column = f.findChild<QBoxLayout*>(QStringLiteral("pictureLayout"));
+    ASSERT_NE(column, nullptr);
+    EXPECT_EQ(column->indexOf(caption) + 1, column->indexOf(f.findChild<QLabel*>(QStringLiteral("DBText1"))));
+    f.close();
+    // the products' window keeps its code without one
+    registers::TF_Imagem products(nullptr, ctx);
+    EXPECT_EQ(products.findChild<QLabel*>(QStringLiteral("Label3")), nullptr);
 }
 
 TEST(ModuleForms, TheMenuAndSCompOpenTheModuleWindows)

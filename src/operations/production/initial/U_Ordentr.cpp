@@ -21,6 +21,7 @@
 #include "kit/ui/Prompts.h"
 #include "kit/ui/RealEdit.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QDateTime>
@@ -142,7 +143,17 @@ TF_Ordentr::TF_Ordentr(QWidget* parent, const registers::Context& ctx)
     kit::ui::onEvent(MaskEdit2, &QLineEdit::editingFinished, this, &TF_Ordentr::MaskEdit2Exit);
     kit::ui::onEvent(Qy_Movimento, &kit::db::DataSet::scrolled, this, &TF_Ordentr::productionOrderChanged);
     kit::ui::onEvent(Qy_Movimento1, &kit::db::DataSet::scrolled, this, &TF_Ordentr::propose);
-    kit::ui::onEvent(Qy_Movpro, &kit::db::DataSet::scrolled, this, &TF_Ordentr::deliveryOrderChanged);
+    kit::ui::onEvent(Qy_Movpro, &kit::db::DataSet::scrolled, this, [this] { deliveryOrderChanged(); });
+    // Entering the delivery-order list shows the stored dates; a click or a
+    // key in it proposes today for the ones still empty.
+    kit::ui::onEvent(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now == EvDBGrid3D2)
+            deliveryOrderChanged();
+    });
+    kit::ui::onEvent(EvDBGrid3D2, &QAbstractItemView::clicked, this,
+                     [this] { deliveryOrderChanged(EmptyDate::Today); });
+    kit::ui::onEvent(EvDBGrid3D2, &kit::ui::DbGrid::keyReleased, this,
+                     [this] { deliveryOrderChanged(EmptyDate::Today); });
     kit::ui::onEvent(DBGrid2, &kit::ui::DbGrid::rowActivated, this, [this] { itemDoubleClick(); });
     kit::ui::onEvent(EvDBGrid3D2, &kit::ui::DbGrid::rowActivated, this, [this] { deleteDeliveryClick(); });
     kit::ui::onClicked(BitBtn2, this, &TF_Ordentr::ConfirmaClick);
@@ -360,7 +371,7 @@ void TF_Ordentr::VisualizarClick()
     Panel2->show();
 }
 
-void TF_Ordentr::deliveryOrderChanged()
+void TF_Ordentr::deliveryOrderChanged(EmptyDate empty)
 {
     Qy_Movpro1->close();
     const int code = currentDeliveryOrder();
@@ -370,10 +381,11 @@ void TF_Ordentr::deliveryOrderChanged()
     Qy_Movpro1->setSql(QStringLiteral("select * from MOVIENTR1 where N_VENDA = :e order by SEQUENCIA"));
     Qy_Movpro1->bind(QStringLiteral("e"), code);
     Qy_Movpro1->open();
+    const QDate whenEmpty = empty == EmptyDate::Today ? QDate::currentDate() : QDate();
     const QVariant delivered = Qy_Movpro->value(QStringLiteral("DATA_ENTREGA"));
-    MaskEdit4->setDate(delivered.isNull() ? QDate::currentDate() : delivered.toDate());
+    MaskEdit4->setDate(delivered.isNull() ? whenEmpty : delivered.toDate());
     const QVariant concluded = Qy_Movpro->value(QStringLiteral("DATA_TERMINO"));
-    MaskEdit5->setDate(concluded.isNull() ? QDate::currentDate() : concluded.toDate());
+    MaskEdit5->setDate(concluded.isNull() ? whenEmpty : concluded.toDate());
     // The delivery date is given once.
     BitBtn6->setEnabled(delivered.isNull());
 }

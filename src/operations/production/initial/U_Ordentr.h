@@ -84,7 +84,10 @@ private:
     void propose();
     void reloadItems(int keepItem);
     void loadDeliveryOrders(int keep);
-    void deliveryOrderChanged();
+    // What an empty delivery or end date shows: blank, or today (a click or
+    // a key in the delivery-order list proposes today).
+    enum class EmptyDate { Blank, Today };
+    void deliveryOrderChanged(EmptyDate empty = EmptyDate::Blank);
     int currentProductionOrder() const;
     int currentDeliveryOrder() const;
 

@@ -15,9 +15,12 @@
 #include "kit/report/PageModel.h"
 #include "kit/report/PreviewDialog.h"
 #include "kit/ui/DateEdit.h"
+#include "kit/ui/DbGrid.h"
+#include "kit/ui/Keys.h"
 #include "kit/ui/RealEdit.h"
 
 #include <gtest/gtest.h>
+#include <QApplication>
 #include <QPushButton>
 #include <QRadioButton>
 #include <functional>
@@ -405,6 +408,50 @@ TEST_F(InitialDeliveryTest, TheFormConfirmsGeneratesAndConcludes)
     f.ConclusaoClick();
     // A concluded delivery leaves the "A Entregar" list.
     EXPECT_TRUE(f.productionOrders().isEmpty());
+}
+
+// "Visualizar" and entering the delivery-order list show the stored dates,
+// blank when there are none; a click or a key released in the list proposes
+// today for the empty ones.
+TEST_F(InitialDeliveryTest, EmptyDeliveryDatesAreProposedOnlyByAClickOrAKeyInTheList)
+{
+    const int code = sentToDelivery(2, 1.5, 0.6);
+    TF_Ordentr f;
+    ASSERT_EQ(f.productionOrders().field("CODIGO").asInt(), code);
+    prompts->expectConfirm("Confirma a gravação?", true);
+    f.ConfirmaClick();
+    f.GerarClick();
+    f.show();
+    QApplication::setActiveWindow(&f);
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+        bool today;
+    };
+    const Case cases[] = {
+        {"Visualizar", [] {}, false},
+        {"entering the list, dates typed before",
+         [&f] {
+             f.MaskEdit4->setDate(QDate(2024, 1, 2));
+             f.MaskEdit5->setDate(QDate(2024, 1, 3));
+             f.EvDBGrid3D2->setFocus(Qt::TabFocusReason);
+         },
+         false},
+        {"a click in the list", [&f] { Q_EMIT f.EvDBGrid3D2->clicked(f.EvDBGrid3D2->model()->index(0, 0)); }, true},
+        {"a key released in the list", [&f] { uitest::press(f.EvDBGrid3D2, Qt::Key_Down); }, true},
+    };
+    for (const Case& k : cases) {
+        f.RealEdit1->setFocus();
+        f.VisualizarClick();
+        k.act();
+        const QDate expected = k.today ? QDate::currentDate() : QDate();
+        EXPECT_EQ(f.MaskEdit4->date(), expected) << k.what;
+        EXPECT_EQ(f.MaskEdit5->date(), expected) << k.what;
+    }
+    // a stored date is shown as stored
+    exec("update MOVIENTR set DATA_ENTREGA = '2024-04-05'");
+    f.VisualizarClick();
+    EXPECT_EQ(f.MaskEdit4->date(), QDate(2024, 4, 5));
 }
 
 TEST_F(InitialDeliveryTest, SearchesFindingNothingKeepTheItemsShown)
