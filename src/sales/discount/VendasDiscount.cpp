@@ -6,6 +6,8 @@
 #include "sales/discount/ItemPercent.h"
 #include "sales/discount/ReleasePassword.h"
 #include "sales/form/U_Vendas.h"
+#include "sales/tools/LineDiscount.h"
+#include "sales/tools/VendasPriceTools.h"
 
 #include "shell/Passwords.h"
 
@@ -33,6 +35,8 @@ VendasDiscount::VendasDiscount(TF_Vendas& form) : QObject(&form), form_(form)
     BitBtn61 = new QPushButton(QStringLiteral("Confirma Desconto/Acréscimo p/Este Material"), u.Panel13);
     BitBtn61->setObjectName(QStringLiteral("BitBtn61"));
     BitBtn61->setGeometry(8, 60, 300, 28);
+    // Enabled once a row of the grid names a material.
+    BitBtn61->setEnabled(false);
 
     for (QWidget* w : std::initializer_list<QWidget*>{u.RealEdit13, u.RealEdit12, u.RealEdit9, Edit7})
         w->installEventFilter(this);
@@ -219,6 +223,7 @@ void VendasDiscount::BitBtn61Click()
     if (U_Vendas.VendaModo != QLatin1String("2") || !prompts().confirm(kConfirmaDescontoMaterial))
         return;
     Ui::TF_Vendas& u = *form_.ui;
+    const QList<qint64> changed = LineDiscount(form_.database(), form_.user()).materialRows(u.Edit58->text().trimmed());
     kit::db::Transaction& tr = form_.Transtemp;
     try {
         materialPercent(tr, form_.user(), u.Edit58->text().trimmed(), u.RealEdit18->value());
@@ -229,6 +234,8 @@ void VendasDiscount::BitBtn61Click()
     }
     // The item list shows every item again.
     form_.scratch.openItems(form_.tMovitemp);
+    if (VendasPriceTools* t = priceToolsOf(form_))
+        t->unmark(changed);
     u.Panel13->hide();
 }
 

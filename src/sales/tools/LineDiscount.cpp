@@ -63,6 +63,19 @@ QList<qint64> LineDiscount::chosenRows(kit::db::Transaction& tr, const LineDisco
     return keys;
 }
 
+QList<qint64> LineDiscount::materialRows(const QString& productCode) const
+{
+    kit::db::Transaction tr(db_);
+    kit::db::Query q(tr, QStringLiteral("select COD1 from X_MOVITEMP where USUARIO = :usuario and "
+                                        "COD_PRODUTO = :produto"));
+    q.bind(QStringLiteral("usuario"), user_);
+    q.bind(QStringLiteral("produto"), productCode);
+    QList<qint64> keys;
+    for (q.open(); !q.eof(); q.next())
+        keys.append(q.field(QStringLiteral("COD1")).asInt64());
+    return keys;
+}
+
 ToolOutcome LineDiscount::apply(const LineDiscountChoice& c, double percent) const
 {
     kit::db::Transaction tr(db_, kit::db::EndAction::Rollback);

@@ -75,6 +75,9 @@ public:
     // Applies `percent` to the chosen rows in one transaction; `rows` is the
     // number changed.
     ToolOutcome apply(const LineDiscountChoice& c, double percent) const;
+    // The keys of the rows of one material ("Confirma Desconto/Acréscimo
+    // p/Este Material" changes them all).
+    QList<qint64> materialRows(const QString& productCode) const;
 
 private:
     QList<qint64> chosenRows(kit::db::Transaction& tr, const LineDiscountChoice& c) const;

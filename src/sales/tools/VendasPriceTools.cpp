@@ -408,6 +408,13 @@ void VendasPriceTools::DBGrid5DblClick()
     lineModel_->marksChanged();
 }
 
+void VendasPriceTools::unmark(const QList<qint64>& keys)
+{
+    for (qint64 k : keys)
+        marks_.remove(k);
+    lineModel_->marksChanged();
+}
+
 void VendasPriceTools::DBGrid5CellClick()
 {
     kit::db::DataSet& ds = form_.tMovitemp;

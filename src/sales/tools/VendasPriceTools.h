@@ -50,6 +50,9 @@ public:
     QPushButton* BitBtn21 = nullptr;  // "Fechar"
     // The rows the seller marked by double click (their keys).
     const QSet<qint64>& marks() const { return marks_; }
+    // Rows another confirm changed lose their mark, or "Confirma" would take
+    // them a second time.
+    void unmark(const QList<qint64>& keys);
 
     void EfetuarDescontoparaTotosoItensdoOramento1Click();
     bool RealEdit18Exit();

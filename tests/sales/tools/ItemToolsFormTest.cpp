@@ -1,5 +1,7 @@
 // The item tools where the seller meets them: the sales form's menu, its
 // panels and buttons, with scripted messages and real rows.
+#include "sales/discount/ItemPercent.h"
+#include "sales/discount/VendasDiscount.h"
 #include "sales/form/ItemEntry.h"
 #include "sales/generated/VendasGenerated.h"
 #include "sales/tools/JobSites.h"
@@ -207,6 +209,35 @@ TEST_F(ItemToolsFormTest, AWholeDocumentDiscountThatChangesNothingLocksNothing)
     EXPECT_DOUBLE_EQ(at(service, "PRECO_UNIT"), 90.0);
     EXPECT_DOUBLE_EQ(at(raw, "PRECO_UNIT"), 33.33);
     EXPECT_TRUE(t.marks().isEmpty());
+}
+
+TEST_F(ItemToolsFormTest, TheMaterialConfirmWaitsForARowAndTakesItsMarksAway)
+{
+    ctx.libera = rightsWithout({136});
+    sales::TF_Vendas& f = loaded();
+    sales::VendasPriceTools& t = *sales::priceToolsOf(f);
+    QPushButton* material = sales::discountOf(f)->BitBtn61;
+    trigger("EfetuarDescontoparaTotosoItensdoOramento1");
+    // No row clicked yet: no material to apply to.
+    EXPECT_FALSE(material->isEnabled());
+
+    // Both items are of the same material; one is marked by hand.
+    f.tMovitemp.locate(QStringLiteral("COD1"), service);
+    t.DBGrid5DblClick();
+    t.DBGrid5CellClick();
+    ASSERT_TRUE(material->isEnabled());
+    f.ui->RealEdit18->setValue(10);
+    prompts->expectConfirm(sales::kConfirmaDescontoMaterial, true);
+    material->click();
+    EXPECT_DOUBLE_EQ(at(service, "PRECO_UNIT"), 90.0);
+    EXPECT_TRUE(t.marks().isEmpty());
+
+    // So the whole-document confirm with no box ticked takes no row twice.
+    trigger("EfetuarDescontoparaTotosoItensdoOramento1");
+    t.CheckBox22->setChecked(false);
+    prompts->expectConfirm(sales::kConfirmaDescontoLinha, true);
+    t.BitBtn20Click();
+    EXPECT_DOUBLE_EQ(at(service, "PRECO_UNIT"), 90.0);
 }
 
 TEST_F(ItemToolsFormTest, MajorationAndItsUndoWaitForTheSave)
