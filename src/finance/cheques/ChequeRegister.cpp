@@ -81,9 +81,9 @@ bool saveCheque(const registers::Context& ctx, std::optional<int> codigo, const 
         tr.rollback();
         kit::ui::prompts().information(r.text());
         return false;
-    } catch (const kit::db::DbError&) {
+    } catch (const kit::db::DbError& e) {
         tr.rollback();
-        kit::ui::prompts().information(kit::ui::kSaveFailed);
+        kit::ui::prompts().information(kit::ui::failureText(kit::ui::kSaveFailed, e));
         return false;
     }
     return kit::ui::commitOrTell(tr);

@@ -2,7 +2,6 @@
 
 #include "finance/ledger/Posting.h"
 #include "kit/db/Error.h"
-#include "kit/db/RowChanged.h"
 #include "kit/db/Transaction.h"
 #include "kit/ui/Prompts.h"
 
@@ -31,11 +30,9 @@ ActionEnd runAction(kit::db::Database& db, const std::function<void(kit::db::Tra
     } catch (const kit::db::DbError& e) {
         undo();
         qWarning().noquote() << e.message() << e.detail();
-        // Another seat holds or changed the row: say so in the kit's words.
-        if (e.isLockConflict() || dynamic_cast<const kit::db::RowChangedError*>(&e))
-            prompts().error(e.message());
-        else
-            prompts().information(failure);
+        // The screen's words, then why: another seat holds or changed the
+        // row, or the server refused.
+        prompts().information(kit::ui::failureText(failure, e));
         return ActionEnd::Failed;
     } catch (const std::exception& e) {
         undo();

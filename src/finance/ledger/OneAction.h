@@ -25,13 +25,14 @@ namespace finance::ledger {
 enum class ActionEnd {
     Committed,  // written and committed
     Refused,    // a rule refused it (its text shown); nothing written
-    Failed,     // rolled back: the lock or row-changed message, or `failure`
+    Failed,     // rolled back: `failure`, with the database's reason when it refused
 };
 
 // Runs `body` in a transaction of its own and commits when it returns.
-// ledger::Refused shows its text as an information; a row another seat
-// holds or changed shows the kit's message; anything else shows `failure`
-// ("Houve erro na gravação!"). The server's reason goes to the seat's log.
+// ledger::Refused shows its text as an information; a failure shows
+// `failure` ("Houve erro na gravação!"), followed for a database's refusal by
+// the kit's sentence for it (a row another seat holds or changed...). The
+// server's own text goes to the seat's log.
 ActionEnd runAction(kit::db::Database& db, const std::function<void(kit::db::Transaction&)>& body,
                     const QString& failure = kit::ui::kSaveFailed);
 

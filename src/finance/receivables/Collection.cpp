@@ -54,12 +54,9 @@ Outcome Collection::inOneTransaction(const std::function<Outcome(Transaction&)>&
         return Outcome::Refused;
     } catch (const kit::db::DbError& e) {
         tr.rollback();
-        // Another seat holds the instalment: say so; anything else is the
-        // shop's usual failed save.
-        if (e.isLockConflict())
-            prompts().error(e.message());
-        else
-            prompts().information(kit::ui::kSaveFailed);
+        // The shop's usual failed save, and why (another seat holds the
+        // instalment...).
+        prompts().information(kit::ui::failureText(kit::ui::kSaveFailed, e));
         return Outcome::Failed;
     }
     if (out != Outcome::Done && out != Outcome::Partial) {

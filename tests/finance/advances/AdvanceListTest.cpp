@@ -2,9 +2,11 @@
 
 #include "finance/advances/U_Reland.h"
 #include "kit/db/DataSet.h"
+#include "kit/db/Error.h"
 #include "kit/db/Query.h"
 #include "kit/db/Transaction.h"
 #include "kit/report/PreviewDialog.h"
+#include "kit/ui/CommitOrTell.h"
 #include "ui_U_Reland.h"
 
 #include <QPushButton>
@@ -80,7 +82,7 @@ TEST_F(AdvanceListTest, AZeroBalanceOpensNoPanelAndAFailureLeavesTheAdvanceAsItW
     // The movement cannot be written: the advance keeps its used amount.
     exec("create exception E_TESTE 'x'");
     exec("create trigger T_TESTE for CONTASA1 before insert as begin exception E_TESTE; end");
-    prompts->expectInformation("Houve erro na gravação!");
+    prompts->expectInformation(kit::ui::kSaveFailed + u'\n' + kit::db::kServerRefused);
     EXPECT_FALSE(f.confirma());
     EXPECT_EQ(money("select VALOR_PG from CONTASA where CODIGO = 1"), Money::fromCents(75000));
     EXPECT_EQ(count("CONTASA1"), 0);

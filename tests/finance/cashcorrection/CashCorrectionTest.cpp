@@ -3,8 +3,10 @@
 #include "finance/cashcorrection/CashCorrection.h"
 #include "finance/cashcorrection/U_Modlanc.h"
 #include "kit/db/DataSet.h"
+#include "kit/db/Error.h"
 #include "kit/db/RowChanged.h"
 #include "kit/text/Format.h"
+#include "kit/ui/CommitOrTell.h"
 #include "ui_U_Modlanc.h"
 
 #include <QComboBox>
@@ -154,7 +156,7 @@ TEST_F(CashCorrectionTest, RefusalsAndFailuresWriteNothing)
     // Another seat changed the posting meanwhile.
     f->ui->MaskEdit3->setDate(QDate(2024, 3, 6));
     exec("update CAIXA set HIST = 'OUTRA MAO' where CODIGO = 2");
-    prompts->expectConfirm(kConfirmaAlterar, true).expectError(kit::db::kRowChangedText);
+    prompts->expectConfirm(kConfirmaAlterar, true).expectInformation(kErroGravacao + u'\n' + kit::db::kRowChangedText);
     EXPECT_FALSE(f->gravar());
 
     // The journal row cannot be written: the copy and the posting stay as
@@ -165,7 +167,7 @@ TEST_F(CashCorrectionTest, RefusalsAndFailuresWriteNothing)
     exec("create trigger T_TESTE for LANCRE before update as begin exception E_TESTE; end");
     f->ui->BitBtn2->click();
     f->ui->Edit1->setText("NOVO");
-    prompts->expectConfirm(kConfirmaAlterar, true).expectInformation(kErroGravacao);
+    prompts->expectConfirm(kConfirmaAlterar, true).expectInformation(kErroGravacao + u'\n' + kit::db::kServerRefused);
     EXPECT_FALSE(f->gravar());
     EXPECT_EQ(count("MOD_CAIXA"), 0);
     EXPECT_EQ(rowOf("CAIXA", 1), "001|CX|2024-03-05|1030|RECEBIMENTO PEDIDO 7|H1");

@@ -3,6 +3,10 @@
 #include "finance/cheques/ChequeRegister.h"
 #include "finance/cheques/U_Cadchec.h"
 #include "kit/db/DataSet.h"
+#include "kit/db/Error.h"
+#include "kit/db/Query.h"
+#include "kit/db/Transaction.h"
+#include "kit/ui/CommitOrTell.h"
 #include "ui_U_Cadchec.h"
 
 namespace financetest {
@@ -66,6 +70,28 @@ TEST_F(ChequeRegisterTest, NewChequePostedIntoTheCashBookAndTheRunningTotal)
     EXPECT_EQ(count("CHEQUES", "VALOR = 350 and DATA = :d", {{"d", QDate::currentDate()}}), 1);
     EXPECT_EQ(count("CAIXA"), 1);
     EXPECT_EQ(f.ui->Label12->text(), "650,00");
+}
+
+using ChequeRegisterTwoSeats = ChequeRegisterTest;
+
+TEST_F(ChequeRegisterTwoSeats, AnAlterationOfAChequeAnotherSeatHoldsIsToldAndLeftAsItWas)
+{
+    TF_Cadcheq f(nullptr, ctx);
+    f.IncluirClick();
+    type(f, "1", "500", 300);
+    f.ConfirmarClick();
+    ASSERT_EQ(count("CHEQUES", "VALOR = 300"), 1);
+
+    db().setLockTimeout(1);
+    auto other = openAnother();
+    kit::db::Transaction seat(*other, kit::db::EndAction::Rollback);
+    kit::db::execute(seat, QStringLiteral("update CHEQUES set EMITENTE = 'OUTRO TERMINAL'"));
+    f.AlterarClick();
+    f.ui->RealEdit2->setMoney(Money(350));
+    prompts->expectInformation(kit::ui::kSaveFailed + u'\n' + kit::db::kRowHeldElsewhere);
+    f.ConfirmarClick();
+    seat.rollback();
+    EXPECT_EQ(count("CHEQUES", "VALOR = 300"), 1);
 }
 
 TEST_F(ChequeRegisterTest, DuplicatesThirdPartyChequesAndAccountRequired)

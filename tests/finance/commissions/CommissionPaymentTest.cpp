@@ -5,6 +5,8 @@
 #include "finance/commissions/payment/U_Pgvende.h"
 #include "finance/ledger/Posting.h"
 #include "kit/db/DataSet.h"
+#include "kit/db/Error.h"
+#include "kit/ui/CommitOrTell.h"
 #include "registers/pattern/SearchDialog.h"
 #include "sales/discount/ReleasePassword.h"
 #include "shell/FormRegistry.h"
@@ -223,7 +225,7 @@ TEST_F(CommissionPaymentTest, AFailureAtTheBalanceLeavesNothing)
     f.ui->CheckBox3->click();
     ASSERT_TRUE(f.Qy_Cheques().locate("CODIGO", c1));
     f.EvDBGrid3D2DblClick();
-    prompts->expectInformation("Houve erro na gravação!");
+    prompts->expectInformation(kit::ui::kSaveFailed + u'\n' + kit::db::kServerRefused);
     f.ui->BitBtn1->click();
     EXPECT_EQ(count("CAIXA") + count("LANDEB") + count("COMISSOES") + count("ARQLOG"), 0);
     EXPECT_TRUE(col("CHEQUES", "BX", c1).isNull());

@@ -4,8 +4,10 @@
 #include "finance/maintenance/ChartRecode.h"
 #include "finance/maintenance/U_Mdcontas.h"
 #include "kit/db/DataSet.h"
+#include "kit/db/Error.h"
 #include "kit/db/Query.h"
 #include "kit/db/RowChanged.h"
+#include "kit/ui/CommitOrTell.h"
 #include "shell/FormRegistry.h"
 #include "ui_U_Mdcontas.h"
 
@@ -94,7 +96,7 @@ TEST_F(ChartRecodeTest, AFailureAtTheFourthRowLeavesAllFiveAtTheOldCode)
     chooseOld(f, "5120");
     f.ui->Edit10->setText("5130");
     prompts->expectConfirm(QString::fromUtf8("Confirma a substituição?"), true)
-        .expectInformation(QString::fromUtf8("Houve erro na gravação!"));
+        .expectInformation(kit::ui::kSaveFailed + u'\n' + kit::db::kServerRefused);
     EXPECT_FALSE(f.substituir());
     EXPECT_EQ(coded("CONTASP", "5120"), 3);
     EXPECT_EQ(coded("CAIXA", "5120"), 2);

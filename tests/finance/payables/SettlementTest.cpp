@@ -4,8 +4,10 @@
 #include "finance/payables/PaymentReceipt.h"
 #include "finance/payables/U_Bpagar01.h"
 #include "kit/db/DataSet.h"
+#include "kit/db/Error.h"
 #include "kit/db/RowChanged.h"
 #include "kit/report/PreviewDialog.h"
+#include "kit/ui/CommitOrTell.h"
 #include "shell/CallerCodes.h"
 #include "ui_U_Bpagar01.h"
 
@@ -127,7 +129,8 @@ TEST_F(PaySettlementTest, AFailureRollsTheWholePaymentBack)
     w->EvDBGrid3D2DblClick();
     w->BitBtn6Click();
     EXPECT_EQ(w->ui->RealEdit1->money(), Money(300));
-    prompts->expectConfirm(kConfirmaBaixa, true).expectInformation("Houve erro na gravação!");
+    prompts->expectConfirm(kConfirmaBaixa, true)
+        .expectInformation(kit::ui::kSaveFailed + u'\n' + kit::db::kServerRefused);
     w->BitBtn1Click();
     EXPECT_EQ(credi(t), Money());
     EXPECT_EQ(count("CAIXA") + count("LANDEB"), 0);
@@ -345,7 +348,8 @@ TEST_F(PaySettlementTwoSeats, OneTitleTwoSeatsOnePayment)
         if (amount == "1.000,00")
             prompts->expectInformation(kParcelaBaixada);
         else
-            prompts->expectConfirm(kConfirmaBaixa, true).expectError(kit::db::kRowChangedText);
+            prompts->expectConfirm(kConfirmaBaixa, true)
+                .expectInformation(kit::ui::kSaveFailed + u'\n' + kit::db::kRowChangedText);
         b->BitBtn1Click();
         EXPECT_EQ(credi(t), Money::parse(amount).value());
     }

@@ -3,8 +3,10 @@
 #include "finance/payablesc/PagarBaixa.h"
 #include "finance/payablesc/untPagarBaixa.h"
 
+#include "kit/db/Error.h"
 #include "kit/db/RowChanged.h"
 #include "kit/db/Transaction.h"
+#include "kit/ui/CommitOrTell.h"
 
 #include "ui_untPagarBaixa.h"
 
@@ -144,7 +146,7 @@ TEST_F(PagarBaixaTest, AFailureAtTheBalanceChangesNothing)
     exec("create trigger T_SALDO for CONTAS before update as begin exception E_SALDO; end");
     Pagamento p = pagamento(key, "300,00");
     p.cheques = {chq};
-    prompts->expectInformation("Houve erro na gravação!");
+    prompts->expectInformation(kit::ui::kSaveFailed + u'\n' + kit::db::kServerRefused);
     EXPECT_EQ(pay(p), finance::ledger::ActionEnd::Failed);
     EXPECT_EQ(money("select CREDI from CONTASP where CODIGO = :k", {{"k", key}}), Money());
     EXPECT_EQ(count("CAIXA") + count("LANDEB") + count("HISTORICO"), 0);
@@ -233,7 +235,7 @@ TEST_F(PagarBaixaTwoSeats, PayingTheSameInstalmentMakesOnePayment)
     const Pagamento mine = pagamento(key, "600,00");
     const Pagamento theirs = pagamento(key, "600,00");
     ASSERT_EQ(pay(mine), finance::ledger::ActionEnd::Committed);
-    prompts->expectError(kit::db::kRowChangedText);
+    prompts->expectInformation(kit::ui::kSaveFailed + u'\n' + kit::db::kRowChangedText);
     EXPECT_NE(pay(theirs, other.get()), finance::ledger::ActionEnd::Committed);
     EXPECT_EQ(money("select CREDI from CONTASP where CODIGO = :k", {{"k", key}}), Money(600));
     EXPECT_EQ(count("CAIXA"), 1);

@@ -4,6 +4,8 @@
 #include "finance/postings/U_Lancre.h"
 #include "finance/postings/U_Landeb.h"
 #include "finance/postings/U_Transfere.h"
+#include "kit/db/Error.h"
+#include "kit/ui/CommitOrTell.h"
 #include "ui_U_Lancre.h"
 #include "ui_U_Landeb.h"
 #include "ui_U_Transfere.h"
@@ -124,7 +126,7 @@ TEST_F(PostingsTest, TransferMovesBetweenAccountsAndNothingOnFailure)
         "E_CREDITO; end");
     f.ui->Edit2->setText("BB");
     f.ui->RealEdit1->setText("30,00");
-    prompts->expectInformation("Houve erro na gravação!");
+    prompts->expectInformation(kit::ui::kSaveFailed + u'\n' + kit::db::kServerRefused);
     f.BitBtn3Click();
     EXPECT_EQ(count("CAIXA"), 2);
     EXPECT_EQ(saldo("CX").toDouble(), -100);

@@ -2,6 +2,9 @@
 
 #include "finance/ledger/Posting.h"
 #include "finance/receivables/SettlementPanel.h"
+#include "kit/db/Error.h"
+#include "kit/db/Query.h"
+#include "kit/db/Transaction.h"
 #include "kit/ui/CommitOrTell.h"
 
 namespace financetest {
@@ -152,7 +155,7 @@ TEST_F(SettlementTest, FailureAtTheBalanceLeavesEverythingAsItWas)
     const int k = instalment(12, 1, due1, "1000", 2);
     exec("create exception E_TESTE 'falha'");
     exec("create trigger TG_TESTE for CONTAS before update as begin exception E_TESTE; end");
-    prompts->expectInformation(kit::ui::kSaveFailed);
+    prompts->expectInformation(kit::ui::kSaveFailed + u'\n' + kit::db::kServerRefused);
     EXPECT_EQ(settle(entry(k, "1000")), Outcome::Failed);
     EXPECT_EQ(field(k, "HIST_PGTO"), "0");
     EXPECT_EQ(paid(k), Money(0));
@@ -224,6 +227,23 @@ TEST_F(SettlementTwoSeats, TwoSeatsOnOneInstalmentMakeOneReceipt)
     EXPECT_EQ(paid(p), Money(600));
     EXPECT_EQ(money("select SALDO from CONTAS"), Money(1600));
     EXPECT_EQ(money("select sum(CREDI) - sum(coalesce(DEBIT, 0)) from CAIXA"), Money(1600));
+}
+
+TEST_F(SettlementTwoSeats, AnInstalmentAnotherSeatHoldsIsToldAndLeftAsItWas)
+{
+    order(12);
+    const int k = instalment(12, 1, due1, "1000");
+    db().setLockTimeout(1);
+    auto other = openAnother();
+    kit::db::Transaction seat(*other, kit::db::EndAction::Rollback);
+    kit::db::execute(seat, QStringLiteral("update CONTASR set CLIENTE = 'OUTRO TERMINAL' where CODIGO = :k"),
+                     {{QStringLiteral("k"), k}});
+    prompts->expectInformation(kit::ui::kSaveFailed + u'\n' + kit::db::kRowHeldElsewhere);
+    EXPECT_EQ(settle(entry(k, "1000")), Outcome::Failed);
+    seat.rollback();
+    EXPECT_EQ(field(k, "HIST_PGTO"), "0");
+    EXPECT_EQ(paid(k), Money(0));
+    EXPECT_EQ(count("CAIXA"), 0);
 }
 
 }  // namespace financetest

@@ -8,6 +8,7 @@
 
 #include "FinanceRowsFixture.h"
 
+#include "kit/db/Error.h"
 #include "kit/db/Transaction.h"
 #include "kit/report/PageModel.h"
 #include "kit/report/PreviewDialog.h"
@@ -181,7 +182,7 @@ TEST_F(ListingsTest, ThePrintWritesTheUsersLinesAndTheExportItsOwn)
     // A failed write keeps the previous lines; an empty period prints nothing.
     exec("create exception E_TESTE 'x'");
     exec("create trigger T_TESTE for X_RECTEMP before insert as begin exception E_TESTE; end");
-    prompts->expectInformation(kErroExclusao);
+    prompts->expectInformation(kErroExclusao + u'\n' + kit::db::kServerRefused);
     EXPECT_FALSE(f.cmdImprimirClick());
     EXPECT_EQ(count("X_RECTEMP", "USUARIO = 6"), 2);
     f.ui->MaskEdit1->setText("01/01/2020");

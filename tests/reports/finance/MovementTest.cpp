@@ -7,10 +7,12 @@
 
 #include "FinanceRowsFixture.h"
 
+#include "kit/db/Error.h"
 #include "kit/db/Transaction.h"
 #include "kit/report/PageModel.h"
 #include "kit/text/Format.h"
 #include "kit/text/Money.h"
+#include "kit/ui/CommitOrTell.h"
 #include "shell/FormRegistry.h"
 
 #include <QCheckBox>
@@ -153,7 +155,7 @@ TEST_F(MovementTest, ARunReplacesOnlyTheUsersRowsAndAFailedWriteKeepsThem)
         "create trigger T_TESTE for X_MOVDIA before insert as begin "
         "if (new.HISTORICO like '%DIFEREN%') then exception E_TESTE; end");
     f.ui->CheckBox1->setChecked(true);
-    prompts->expectInformation("Houve erro na gravação!");
+    prompts->expectInformation(kit::ui::kSaveFailed + u'\n' + kit::db::kServerRefused);
     EXPECT_FALSE(f.BitBtn1Click());
     EXPECT_EQ(count("X_MOVDIA", "USUARIO = 6"), rows);
 
