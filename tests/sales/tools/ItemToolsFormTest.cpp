@@ -36,6 +36,7 @@
 #include <QCheckBox>
 #include <QImage>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -728,6 +729,42 @@ TEST_F(ItemToolsFormTest, BillingClientIsWrittenAtOnceAndTheJobSiteRegisterShows
     f.ui->RadioButton2->setChecked(true);
     prompts->expectInformation(sales::kEnderecoIncompleto);
     s.BitBtn17Click();
+}
+
+TEST_F(ItemToolsFormTest, TheJobSiteAndBillingPanelsNameEachFieldAndTakeItsLength)
+{
+    sales::TF_Vendas& f = loaded();
+    auto captions = [](const QWidget* panel) {
+        QStringList texts;
+        for (const QLabel* l : panel->findChildren<QLabel*>())
+            texts << l->text();
+        return texts;
+    };
+    const struct {
+        QWidget* panel;
+        const char* caption;
+    } named[] = {
+        {f.ui->Panel12, "Obra:-"},    {f.ui->Panel12, "Endereço:"},   {f.ui->Panel12, "Complemto:"},
+        {f.ui->Panel12, "Bairro:"},   {f.ui->Panel12, "Cidade:"},     {f.ui->Panel12, "UF:"},
+        {f.ui->Panel12, "Telef."},    {f.ui->Panel12, "CEP:"},        {f.ui->Panel12, "Resp.Obra:"},
+        {f.ui->Panel12, "E-Mail:"},   {f.ui->Panel12, "Referencia:"}, {f.ui->Panel16, "Cod. Cliente:"},
+        {f.ui->Panel16, "Nome:"},     {f.ui->Panel16, "Endereço:"},   {f.ui->Panel16, "CEP:"},
+        {f.ui->Panel16, "Telefone:"}, {f.ui->Panel16, "CNPJ/CPF"},
+    };
+    for (const auto& n : named)
+        EXPECT_TRUE(captions(n.panel).contains(QString::fromUtf8(n.caption)))
+            << n.panel->objectName().toStdString() << " " << n.caption;
+
+    // What the seller may type in each job-site field.
+    const struct {
+        QLineEdit* edit;
+        int length;
+    } typed[] = {{f.ui->Edit18, 50}, {f.ui->Edit10, 50}, {f.ui->Edit32, 40}, {f.ui->Edit11, 30}, {f.ui->Edit12, 30},
+                 {f.ui->Edit13, 2},  {f.ui->Edit14, 20}, {f.ui->Edit19, 40}, {f.ui->Edit20, 40}, {f.ui->Edit33, 40}};
+    for (const auto& t : typed) {
+        t.edit->setText(QString(t.length + 10, u'A'));
+        EXPECT_EQ(t.edit->text().size(), t.length) << t.edit->objectName().toStdString();
+    }
 }
 
 TEST_F(ItemToolsFormTest, TheJobSitePanelHidesWhenTheFocusLeavesIt)

@@ -106,6 +106,8 @@ TEST_F(VendasToolsTest, ChangesAMaterialsPriceFromTheItemMenu)
     EXPECT_TRUE(panel->isVisible());
     EXPECT_EQ(form->ui->Edit26->text(), QStringLiteral("12"));
     EXPECT_EQ(form->ui->Edit28->text(), QStringLiteral("COZINHA"));
+    // The substitution's button has no key of its own.
+    EXPECT_EQ(panel->ui->BitBtn22->text(), QStringLiteral("Confirma"));
 
     // The whole document: IND_SER off, group index 10, an "M2" item 2 x 0,5 x 3.
     ASSERT_TRUE(panel->ui->CheckBox57->isVisible());
