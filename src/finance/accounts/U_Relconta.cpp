@@ -35,8 +35,7 @@ TF_Relconta::TF_Relconta(const kit::db::DataSet& accounts, const QString& compan
     leaveHeaderBlank(blankHeader);
 
     Band* detail = setDetail(&rows_, 18);
-    detail->onBeforePrint(this, &TF_Relconta::shadeLine);
-    onBeforePrint(this, &TF_Relconta::startReport);
+    detail->shading = Shading{Qt::white, kRelcontaShade};
     detail->add<DataText>(QRectF(0, 0, 90, 16), &rows_, QStringLiteral("CONTA"));
     detail->add<DataText>(QRectF(100, 0, 200, 16), &rows_, QStringLiteral("DESCRI"));
     for (auto [x, field] : {std::pair{320.0, "SALDO"}, {440.0, "LIMITE"}, {560.0, "JUROS"}}) {
@@ -50,16 +49,6 @@ TF_Relconta::TF_Relconta(const kit::db::DataSet& accounts, const QString& compan
     total_ = summary->add<MoneySum>(QRectF(320, 4, 110, 16), &rows_, QStringLiteral("SALDO"), kRelcontaAmount);
     total_->alignment = Qt::AlignRight;
     total_->autoSize = false;
-}
-
-void TF_Relconta::startReport()
-{
-    line_ = 0;
-}
-
-void TF_Relconta::shadeLine(Band& band, bool&)
-{
-    band.color = (line_++ % 2 == 0) ? QColor(Qt::white) : kRelcontaShade;
 }
 
 }  // namespace finance::accounts

@@ -23,11 +23,7 @@ public:
     kit::report::MoneySum* total() const { return total_; }
 
 private:
-    void shadeLine(kit::report::Band& band, bool& print);
-    void startReport();
-
     kit::report::DataSetRows rows_;
-    int line_ = 0;
     kit::report::MoneySum* total_ = nullptr;
 };
 

@@ -40,6 +40,7 @@ TF_Reland1::TF_Reland1(const kit::db::DataSet& advances, kit::db::Transaction& t
 
     const QFont f = reportFont(8);
     Band* detail = setDetail(&rows_, 18);
+    detail->shading = Shading{};
     detail->add<Shape>(QRectF(0, 0, 700, 1), Shape::Kind::HorzLine);
     auto text = [&](Band* b, const RowSource* src, double x, double w, const char* field, const QString& format = {}) {
         auto* t = b->add<DataText>(QRectF(x, 2, w, 14), src, QString::fromLatin1(field), format);

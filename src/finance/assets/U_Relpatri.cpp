@@ -37,6 +37,7 @@ TF_Relpatri::TF_Relpatri(const kit::db::DataSet& assets, const QString& companyN
     header->add<Shape>(QRectF(0, 76, 700, 1), Shape::Kind::HorzLine);
 
     Band* detail = setDetail(&rows_, 15);
+    detail->shading = Shading{};
     const QFont f = reportFont(8);
     auto text = [&](double x, double w, const char* field, const QString& format = {}) {
         auto* t = detail->add<DataText>(QRectF(x, 0, w, 14), &rows_, QString::fromLatin1(field), format);

@@ -25,6 +25,7 @@ TF_Relplano::TF_Relplano(const kit::db::DataSet& accounts, std::optional<int> pr
     header->add<Shape>(QRectF(0, 52, 700, 1), Shape::Kind::HorzLine);
 
     Band* detail = setDetail(&rows_, 18);
+    detail->shading = Shading{};
     detail->add<DataText>(QRectF(0, 0, 80, 16), &rows_, QStringLiteral("PLCON"));
     detail->add<DataText>(QRectF(90, 0, 420, 16), &rows_, QStringLiteral("DESCRI"));
     detail->add<DataText>(QRectF(520, 0, 60, 16), &rows_, QStringLiteral("CL"));

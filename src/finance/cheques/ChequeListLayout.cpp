@@ -26,6 +26,7 @@ ChequeListLayout::ChequeListLayout(QVector<QVariantMap> rows, const QString& com
     const QFont bold = reportFont(8, true);
     const QFont plain = reportFont(8);
     Band* detail = setDetail(&rows_, 16);
+    detail->shading = Shading{};
     double x = 0;
     double valueX = -1;
     double valueWidth = 0;

@@ -93,10 +93,9 @@ TF_Extras1::TF_Extras1(const kit::db::DataSet& extras, kit::db::Transaction& tr,
     Label* financ = detail->addLabel(QRectF(kFinancX, 0, 86, 14), {}, f);
     financ->autoSize = false;
     financ->alignment = Qt::AlignRight;
-    int line = 0;
-    detail->beforePrint = [this, financ, detail, line](Band&, bool&) mutable {
+    detail->shading = Shading{Qt::white, QColor(235, 235, 235)};
+    detail->beforePrint = [this, financ](Band&, bool&) {
         financ->caption = kit::text::formatFloat(kExtra1Amount, receivablesOf(rows_.value(QStringLiteral("PEDIDO"))));
-        detail->color = (line++ % 2) ? QColor(235, 235, 235) : QColor();
     };
 
     // The totals, each under the column it adds up; the stored "financeiro"

@@ -53,6 +53,7 @@ TF_Rbpagar::TF_Rbpagar(const kit::db::DataSet& titles, ListState state, const QS
     }
 
     Band* QRSubDetail1 = setDetail(&rows_, 16);
+    QRSubDetail1->shading = Shading{};
     const QFont f = reportFont(8);
     QRSubDetail1->add<DataText>(QRectF(0, 0, 66, 14), &rows_, QStringLiteral("PRED"))->font = f;
     auto* hist = QRSubDetail1->add<DataText>(QRectF(70, 0, 165, 14), &rows_, QStringLiteral("HIST"));

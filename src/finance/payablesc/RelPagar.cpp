@@ -74,7 +74,6 @@ RelPagar::RelPagar(QVector<QVariantMap> rows, const RelPagarOptions& o) : rows_(
         if (c.amount)
             rightAligned(l);
     }
-    g.header->onBeforePrint(this, &RelPagar::relGrupoBeforePrint);
 
     detail_ = setDetail(&rows_, 22);
     for (const Column& c : kColumns) {
@@ -92,6 +91,8 @@ RelPagar::RelPagar(QVector<QVariantMap> rows, const RelPagarOptions& o) : rows_(
     hist1->name = QStringLiteral("HIST1");
     // without "Relatório com histórico" the second line is cut off
     hist1->enabled = o.withHistory;
+    // Rows alternate white and silver, each group starting white.
+    detail_->shading = Shading{Qt::white, QColor(0xC0, 0xC0, 0xC0), true};
     detail_->onBeforePrint(this, &RelPagar::relRelatorioDetalheBeforePrint);
 
     for (const auto& [field, x] : {std::pair{"DEBIT", 522.0}, std::pair{"CREDI", 836.0}}) {
@@ -136,18 +137,10 @@ RelPagar::RelPagar(QVector<QVariantMap> rows, const RelPagarOptions& o) : rows_(
     };
 }
 
-// Each group starts on a white row.
-void RelPagar::relGrupoBeforePrint(Band&, bool&)
-{
-    white_ = true;
-}
-
-// Rows alternate white and silver; the history line shows only when asked.
+// The history line shows only when asked.
 void RelPagar::relRelatorioDetalheBeforePrint(Band& band, bool&)
 {
     band.height = o_.withHistory ? 44 : 22;
-    band.color = white_ ? QColor(Qt::white) : QColor(0xC0, 0xC0, 0xC0);
-    white_ = !white_;
 }
 
 }  // namespace finance::payablesc

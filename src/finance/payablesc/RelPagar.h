@@ -30,13 +30,11 @@ public:
     kit::report::VariantRows& rows() { return rows_; }
 
 private:
-    void relGrupoBeforePrint(kit::report::Band& band, bool& print);
     void relRelatorioDetalheBeforePrint(kit::report::Band& band, bool& print);
 
     kit::report::VariantRows rows_;
     RelPagarOptions o_;
     kit::report::Band* detail_ = nullptr;
-    bool white_ = true;
 };
 
 }  // namespace finance::payablesc

@@ -10,6 +10,7 @@
 #pragma once
 
 #include "kit/report/Controls.h"
+#include "kit/report/Shading.h"
 
 #include <QColor>
 #include <QString>
@@ -49,6 +50,9 @@ public:
     bool enabled = true;
     bool forceNewPage = false;  // starts a new page before it prints
     QColor color;               // background; invalid: none
+    // A listing's lines alternating their background (sets `color` before
+    // each turn); none: the band keeps its own.
+    std::optional<Shading> shading;
     // Paper whose heading is already printed: the band is exactly this tall
     // (0 included), whatever its design, its handlers or its controls say,
     // and nothing of it prints below that height. None: as designed.

@@ -3,6 +3,8 @@
 #include "kit/report/Canvas.h"
 #include "kit/report/Fonts.h"
 
+#include <unordered_map>
+
 namespace kit::report {
 
 Report::Report() : overlay_(std::make_unique<Band>(BandKind::PageOverlay, 0.0, QStringLiteral("overlay")))
@@ -195,11 +197,16 @@ private:
             return;
         if (b->enabled) {
             bool print = true;
+            if (b->shading)
+                b->color = shadedLines_[b] % 2 == 0 ? b->shading->first : b->shading->second;
             if (b->beforePrint)
                 b->beforePrint(*b, print);
             print = print && b->enabled;
-            if (print)
+            if (print) {
                 place(*b, mode);
+                if (b->shading)
+                    ++shadedLines_[b];
+            }
             if (b->afterPrint)
                 b->afterPrint(*b, print);
         }
@@ -436,6 +443,7 @@ private:
         const int n = src ? src->rowCount() : 1;
         if (n == 0 && !s.printIfEmpty)
             return;
+        restartShading(s, !master);
         turn(s.header);
         const int levels = src ? int(s.groups.size()) : 0;
         QVector<QVariant> cur(levels), next(levels);
@@ -446,6 +454,7 @@ private:
             if (i == 0)
                 for (int l = 0; l < levels; ++l)
                     cur[l] = groupKey(s.groups[size_t(l)], *src, 0);
+            restartShading(s, breakLevel < levels);
             for (int l = breakLevel; l < levels; ++l)
                 turn(s.groups[size_t(l)].header);
 
@@ -473,6 +482,14 @@ private:
         turn(s.footer);
     }
 
+    // A shaded detail that starts again at each group (or each run of a
+    // sub-detail) takes its first colour there.
+    void restartShading(const Section& s, bool atStart)
+    {
+        if (atStart && s.detail && s.detail->shading && s.detail->shading->restartEachGroup)
+            shadedLines_[s.detail] = 0;
+    }
+
     Report& r_;
     Document& doc_;
     Canvas canvas_;
@@ -487,6 +504,7 @@ private:
     double colTop_ = 0, cellY_ = 0, colBottom_ = 0;
 
     std::vector<MoneySum*> sums_;
+    std::unordered_map<const Band*, int> shadedLines_;  // lines printed in this pass, by shaded band
 };
 
 Document Report::generate()

@@ -116,6 +116,8 @@ TF_Relped1_rm::TF_Relped1_rm(const OsSearchView& view) : TF_Relped_rm(view, true
     lbValor->alignment = Qt::AlignRight;
     lbSubTotal = relpedLabel(QRSubDetail1, QStringLiteral("lbSubTotal"), QRectF(895, 1, 120, 13), {}, v);
     lbSubTotal->alignment = Qt::AlignRight;
+    // the lines grey first, then white, in turn through the whole list
+    QRSubDetail1->shading = Shading{QColor(244, 244, 244), Qt::white};
     QRSubDetail1->onBeforePrint(this, &TF_Relped1_rm::QRSubDetail1BeforePrint);
 
     Band* summary = addBand(BandKind::Summary, 24, QStringLiteral("QRBand3"));
@@ -132,7 +134,6 @@ void TF_Relped1_rm::QuickRep1BeforePrint()
     total_ = {};
     subTotal_ = {};
     subTotalOf_ = {};
-    shaded_ = true;
 }
 
 void TF_Relped1_rm::QRSubDetail1BeforePrint(Band& band, bool&)
@@ -147,8 +148,6 @@ void TF_Relped1_rm::QRSubDetail1BeforePrint(Band& band, bool&)
     total_ += valor;
     lbValor->caption = kit::text::formatFloat(QStringLiteral("##########,0.00"), valor);
     lbSubTotal->caption = kit::text::formatFloat(QStringLiteral("##########,0.00"), subTotal_);
-    band.color = shaded_ ? QColor(244, 244, 244) : QColor(Qt::white);
-    shaded_ = !shaded_;
 }
 
 void TF_Relped1_rm::QRBand3BeforePrint(Band&, bool&)

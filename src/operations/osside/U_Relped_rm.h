@@ -43,7 +43,6 @@ private:
     Label *lbValor = nullptr, *lbSubTotal = nullptr, *lbTotal = nullptr;
     kit::text::Money subTotal_;
     kit::text::Money total_;
-    bool shaded_ = true;
     QVariant subTotalOf_;  // the document the subtotal runs for
 };
 

@@ -351,9 +351,7 @@ RelResumoPCP::RelResumoPCP(QVector<QVariantMap> rows, const QString& company, QD
         x += c.width;
     }
     // Alternating row colours, white then silver.
-    det->beforePrint = [this, det](Band&, bool&) {
-        det->color = rows_.currentRow() % 2 == 0 ? QColor(Qt::white) : QColor(192, 192, 192);
-    };
+    det->shading = Shading{Qt::white, QColor(192, 192, 192)};
     // The preview's exports: "Resumo PCP", as PDF or as a spreadsheet of the
     // same columns.
     fileName = QStringLiteral("Resumo PCP");

@@ -229,8 +229,8 @@ reports::ListingSpec priceListSpec(kit::db::Database& db, const QString& company
     case PriceModel::Ncm:
         spec.windowTitle = QStringLiteral("Relação de NCM");
         spec.heading = QStringLiteral("RELAÇÃO DE PRODUTOS COM NCM");
-        spec.alternate = true;
-        spec.alternateColor = QColor(0xE8, 0xE8, 0xE8);
+        // light grey first, then white; every printing starts grey
+        spec.shading = kit::report::Shading{QColor(0xE8, 0xE8, 0xE8), Qt::white};
         column(true, QStringLiteral("CODIGO"), QStringLiteral("CODIGO"), 0, 20);
         column(true, QStringLiteral("Descrição"), QStringLiteral("DESCRICAO"), 22, 130);
         column(true, QStringLiteral("NCM"), QStringLiteral("NCM"), 155, 35);

@@ -13,7 +13,6 @@ GroupedListing::GroupedListing(ListingSpec spec) : spec_(std::move(spec))
     title = spec_.windowTitle;
     page = spec_.landscape ? PageSetup::a4Landscape() : PageSetup::a4();
     const double width = spec_.landscape ? 277 : 190;
-    onBeforePrint(this, &GroupedListing::startOfReport);
 
     QVector<QVariantMap> rows;
     for (int g = 0; g < spec_.groups.size(); ++g) {
@@ -120,6 +119,7 @@ GroupedListing::GroupedListing(ListingSpec spec) : spec_(std::move(spec))
         boldTexts_.push_back(c.bold);
     }
     rule_ = detail->addLine(QRectF(0, mm(line - 0.1), mm(width), 0));
+    detail->shading = spec_.shading;
     detail->onBeforePrint(this, &GroupedListing::detailBeforePrint);
 
     if (!spec_.summaryCaption.isEmpty()) {
@@ -144,11 +144,6 @@ GroupedListing::GroupedListing(ListingSpec spec) : spec_(std::move(spec))
     }
 }
 
-void GroupedListing::startOfReport()
-{
-    line_ = 0;
-}
-
 void GroupedListing::detailBeforePrint(Band& band, bool& print)
 {
     const QVariantMap& r = rows_.allRows().at(rows_.currentRow());
@@ -156,8 +151,6 @@ void GroupedListing::detailBeforePrint(Band& band, bool& print)
         print = false;
         return;
     }
-    if (spec_.alternate)
-        band.color = (line_++ % 2 == 0) ? QColor(Qt::white) : spec_.alternateColor;
     const bool red = r.value(QStringLiteral("_RED")).toBool();
     const bool isBold = r.value(QStringLiteral("_BOLD")).toBool();
     for (std::size_t i = 0; i < texts_.size(); ++i) {

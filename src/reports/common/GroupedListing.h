@@ -51,8 +51,7 @@ struct ListingSpec {
     QString summaryCaption;        // empty: no summary
     double summaryCaptionAt = -1;  // millimetres from the left; -1: beside the summary value
     QString summaryValue;
-    bool alternate = false;  // white and light grey lines
-    QColor alternateColor = QColor(0xEE, 0xEE, 0xEE);
+    std::optional<kit::report::Shading> shading;  // the lines alternating their background (none: plain)
     // figures of the summary placed under a column: {field, text}
     QVector<std::pair<QString, QString>> summaryUnder;
     QString redOnly;  // "_RED" colours only this column (empty: the whole line)
@@ -69,7 +68,6 @@ public:
 
 private:
     void detailBeforePrint(kit::report::Band& band, bool& print);
-    void startOfReport();
 
     ListingSpec spec_;
     kit::report::VariantRows rows_;
@@ -77,7 +75,6 @@ private:
     std::vector<bool> boldTexts_;
     std::vector<std::pair<kit::report::Image*, QString>> pictures_;
     kit::report::Shape* rule_ = nullptr;
-    int line_ = 0;
 };
 
 }  // namespace reports

@@ -64,7 +64,6 @@ TF_Relven1::TF_Relven1(const QString& company, const QString& fromText, const QS
     title = QStringLiteral("Relatório de Vendas.");
     page = PageSetup::letter();
     page.paperMm.transpose();
-    onBeforePrint(this, &TF_Relven1::startOfReport);
     const QFont small = reportFont(7);
     const QFont bold = reportFont(8, true);
     const QString money = QStringLiteral("###########,0.00");
@@ -121,6 +120,7 @@ TF_Relven1::TF_Relven1(const QString& company, const QString& fromText, const QS
         lineTexts_.push_back(d);
     }
     header->addLine(QRectF(0, mm(21), mm(259), 0));
+    detail->shading = Shading{};
     detail->onBeforePrint(this, &TF_Relven1::detailBeforePrint);
 
     Band* summary = addBand(BandKind::Summary, mm(30));
@@ -151,14 +151,8 @@ TF_Relven1::TF_Relven1(const QString& company, const QString& fromText, const QS
          "QRVendido");
 }
 
-void TF_Relven1::startOfReport()
-{
-    line_ = 0;
-}
-
 void TF_Relven1::detailBeforePrint(Band& band, bool&)
 {
-    band.color = (line_++ % 2 == 0) ? QColor(Qt::white) : QColor(0xEE, 0xEE, 0xEE);
     const bool red = discountOverLimit(rows_.allRows().at(rows_.currentRow()), limit_);
     for (TextControl* c : lineTexts_)
         c->color = red ? Qt::red : Qt::black;

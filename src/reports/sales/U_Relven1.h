@@ -24,11 +24,9 @@ public:
 
 private:
     void detailBeforePrint(kit::report::Band& band, bool& print);
-    void startOfReport();
 
     kit::report::VariantRows rows_;
     double limit_;
-    int line_ = 0;
     std::vector<kit::report::TextControl*> lineTexts_;
 };
 

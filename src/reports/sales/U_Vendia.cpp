@@ -80,8 +80,7 @@ bool TF_Vendia::printSpec(ListingSpec& s)
     s.windowTitle = QStringLiteral("Relatório de Venda de Produtos");
     s.company = ctx_.companyName;
     s.heading = productSalesTitle(group, kind(), ui->MaskEdit1->text(), ui->MaskEdit2->text());
-    s.alternate = true;
-    s.alternateColor = QColor(244, 244, 244);
+    s.shading = kit::report::Shading{Qt::white, QColor(244, 244, 244)};
     s.columns = {{QStringLiteral("Código"), QStringLiteral("COD_PRODUTO"), 0, 18},
                  {QStringLiteral("Cód.Fab."), QStringLiteral("N_FABRICANTE"), 19, 28},
                  {QStringLiteral("Descricao"), QStringLiteral("DESCRICAO"), 48, 110},

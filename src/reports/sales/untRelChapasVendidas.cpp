@@ -84,8 +84,7 @@ ListingSpec TfrmRelChapasVendidas::printSpec() const
     logo.open();
     s.logo = logo.bytes();
     s.landscape = true;
-    s.alternate = true;
-    s.alternateColor = QColor(0xC0, 0xC0, 0xC0);
+    s.shading = kit::report::Shading{Qt::white, QColor(0xC0, 0xC0, 0xC0)};
     s.columns = {{QStringLiteral("Data"), QStringLiteral("DATA"), 0, 20},
                  {QStringLiteral("Número"), QStringLiteral("NUMERO"), 21, 30},
                  {QStringLiteral("Descrição"), QStringLiteral("DESCRICAO"), 52, 80},

@@ -125,6 +125,7 @@ StatementLayout::StatementLayout(const Statement& st, const StatementPrint& p)
     rows_.setRows(lines);
 
     Band* detail = setDetail(&rows_, 16);
+    detail->shading = Shading{};
     auto cell = [&](double x, double w, const char* name) {
         Label* l = detail->addLabel(QRectF(x, 0, w, 14), {}, text);
         l->name = QString::fromLatin1(name);
@@ -245,8 +246,7 @@ TF_RelRTpg::TF_RelRTpg(const QVector<RtBalance>& list, const QDate& to, const QS
     value->font = reportFont(8);
     value->alignment = Qt::AlignRight;
     value->autoSize = false;
-    detail->onBeforePrint(this, &TF_RelRTpg::shadeLine);
-    onBeforePrint(this, &TF_RelRTpg::startReport);
+    detail->shading = Shading{Qt::white, kShade};
 
     Band* summary = addBand(BandKind::Summary, 26);
     summary->addLabel(QRectF(775, 6, 160, 16), QStringLiteral("Valor Total"), bold);
@@ -256,16 +256,6 @@ TF_RelRTpg::TF_RelRTpg(const QVector<RtBalance>& list, const QDate& to, const QS
     total->font = bold;
     total->alignment = Qt::AlignRight;
     total->autoSize = false;
-}
-
-void TF_RelRTpg::startReport()
-{
-    line_ = 0;
-}
-
-void TF_RelRTpg::shadeLine(Band& band, bool&)
-{
-    band.color = (line_++ % 2 == 0) ? QColor(Qt::white) : kShade;
 }
 
 }  // namespace finance::commissions::statements

@@ -51,11 +51,7 @@ public:
                std::optional<int> preprintedHeader = std::nullopt);
 
 private:
-    void shadeLine(kit::report::Band& band, bool& print);
-    void startReport();
-
     kit::report::VariantRows rows_;
-    int line_ = 0;
 };
 
 }  // namespace finance::commissions::statements

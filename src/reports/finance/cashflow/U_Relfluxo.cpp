@@ -86,6 +86,7 @@ TF_Relfluxo::TF_Relfluxo(const CashFlowData& data, const QString& company, const
     lines_.setFilter(
         [this](const QVariantMap& r) { return r.value(QStringLiteral("DIA")).toInt() == days_.currentRow(); });
     Section& sub = addSubDetail(&lines_, mm(5), QStringLiteral("QRSubDetail1"));
+    sub.detail->shading = Shading{};
     text(sub.detail, &lines_, 5, 50, "DESCRICAO", {}, small);
     text(sub.detail, &lines_, 60, 28, "RECEBER", kRelfluxoAmount, small);
     text(sub.detail, &lines_, 90, 28, "PAGAR", kRelfluxoAmount, small);

@@ -28,8 +28,7 @@ ListingSpec relan1Spec(const QVector<QVariantMap>& lines, const QString& company
     s.company = company;
     s.heading = heading;
     s.period = chosen;
-    s.alternate = true;
-    s.alternateColor = QColor(223, 223, 187);
+    s.shading = kit::report::Shading{Qt::white, QColor(223, 223, 187)};
     s.columns = {{QStringLiteral("Data"), QStringLiteral("DATA"), 0, 16},
                  {QStringLiteral("Historico"), QStringLiteral("FORNEC"), 17, 68},
                  {QStringLiteral("Conta"), QStringLiteral("HIST1"), 86, 18},
@@ -67,6 +66,7 @@ ListingSpec recfun1Spec(const QVector<QVariantMap>& lines, const QString& compan
     s.company = company;
     s.heading = QStringLiteral("Relação de Recebimentos por Vendedor: ") + from + QStringLiteral(" Até ") + to;
     s.grouped = true;
+    s.shading = kit::report::Shading{Qt::white, QColor(223, 223, 187)};
     s.columns = {{QStringLiteral("Data"), QStringLiteral("DATA"), 0, 16},
                  {QStringLiteral("Historico"), QStringLiteral("FORNEC"), 17, 80},
                  {QStringLiteral("Conta"), QStringLiteral("HIST1"), 98, 20},

@@ -14,6 +14,7 @@ ListingSpec spec(const QVector<QVariantMap>& lines, const QString& company, std:
     s.company = company;
     s.heading = s.windowTitle;
     s.landscape = true;
+    s.shading = kit::report::Shading{};
     s.columns = {{QStringLiteral("Data"), QStringLiteral("DATA"), 0, 16},
                  {QStringLiteral("PL.CTA"), QStringLiteral("PLCON"), 17, 12},
                  {QStringLiteral("Histórico"), QStringLiteral("HISTORICO"), 30, 179},

@@ -87,6 +87,9 @@ TF_Relctap1::TF_Relctap1(const PayablesOptions& o, const PayablesListing& listin
     }
 
     QRSubDetail1 = setDetail(&rows_, mm(4), QStringLiteral("QRSubDetail1"));
+    // "Rel. Zebrado": each group's lines grey first, then white, in turn
+    if (o.zebra)
+        QRSubDetail1->shading = Shading{kZebra, Qt::white, true};
     // one group per head; "Simples" is one group without its head
     Group& g = addGroup({QStringLiteral("GRP_CODE")}, mm(5), mm(6), QStringLiteral("QRBand2"));
     Band* QRBand2 = g.header;
@@ -164,12 +167,10 @@ TF_Relctap1::TF_Relctap1(const PayablesOptions& o, const PayablesListing& listin
 void TF_Relctap1::QuickRep1BeforePrint()
 {
     grandDue = grandPaid = grandDiff = subtotal = groupDue = groupPaid = groupDiff = RealEdit1 = RealEdit2 = Money();
-    zebra = false;
 }
 
 void TF_Relctap1::QRBand2BeforePrint(Band&, bool&)
 {
-    zebra = false;
     subtotal = groupDue = groupPaid = groupDiff = RealEdit1 = RealEdit2 = Money();
 }
 
@@ -179,12 +180,6 @@ void TF_Relctap1::QRSubDetail1BeforePrint(Band& band, bool&)
     // "Simples" has no head band: its one group starts here
     if (o_.simple && row == 0)
         subtotal = groupDue = groupPaid = groupDiff = RealEdit1 = RealEdit2 = Money();
-    if (o_.zebra) {
-        zebra = !zebra;
-        band.color = zebra ? kZebra : QColor(Qt::white);
-    } else {
-        band.color = QColor();
-    }
     if (QRDBText5->field == QLatin1String("DTPGTO"))
         QRDBText5->enabled = rows_.value(row, QStringLiteral("DTPGTO")).toDate().isValid();
     const Money due = Money::fromVariant(rows_.value(row, QStringLiteral("VALOR_PA")));

@@ -51,7 +51,6 @@ private:
     kit::text::Money groupDiff;
     kit::text::Money RealEdit1;  // running due of the group
     kit::text::Money RealEdit2;  // running paid of the group
-    bool zebra = false;
 };
 
 }  // namespace reports::payables

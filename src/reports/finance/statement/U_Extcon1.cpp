@@ -91,7 +91,8 @@ TF_Extcon1::TF_Extcon1(const StatementData& data, const ExtconPrint& p) : data_(
         }
     }
     header->addLine(QRectF(0, mm(24), mm(196), 0));
-    lines.detail->onBeforePrint(this, &TF_Extcon1::QRBand2BeforePrint);
+    // white, then the straw colour, in turn
+    lines.detail->shading = Shading{Qt::white, QColor(0xDF, 0xDF, 0xBB)};
 
     // the totals; a single account adds its limit
     Band* totals = addSectionFooter(lines, mm(p.caixaGeral ? 6 : 15), QStringLiteral("QRBand3"));
@@ -203,12 +204,6 @@ TF_Extcon1::TF_Extcon1(const StatementData& data, const ExtconPrint& p) : data_(
             figure(summary, 46, y, 30, data.chequesTotal(), "QRPre")->font = bold;
         }
     }
-}
-
-void TF_Extcon1::QRBand2BeforePrint(Band& band, bool&)
-{
-    // white, then the straw colour, in turn
-    band.color = moves_.currentRow() % 2 ? QColor(0xDF, 0xDF, 0xBB) : QColor();
 }
 
 }  // namespace reports::statement

@@ -33,8 +33,6 @@ public:
     TF_Extcon1(const StatementData& data, const ExtconPrint& p);
 
 private:
-    void QRBand2BeforePrint(kit::report::Band& band, bool& print);
-
     // Its own copy: the layout outlives the caller's figures when it is kept
     // for a preview or built from a temporary.
     const StatementData data_;

@@ -91,7 +91,8 @@ TF_Extcon2::TF_Extcon2(const QVector<AccountMovements>& accounts, const QString&
         (void)d;
     }
     header->addLine(QRectF(0, mm(19), mm(196), 0));
-    lines.detail->onBeforePrint(this, &TF_Extcon2::QRSubDetail1BeforePrint);
+    // each account's lines: white, then pale straw, in turn
+    lines.detail->shading = Shading{Qt::white, QColor(0xED, 0xED, 0xD8), true};
 
     Band* footer = addSectionFooter(lines, mm(5), QStringLiteral("QRBand3"));
     footer->addLabel(QRectF(mm(95), mm(0.5), mm(22), mm(4)), QStringLiteral("Saldo Atual:"), bold);
@@ -105,11 +106,6 @@ TF_Extcon2::TF_Extcon2(const QVector<AccountMovements>& accounts, const QString&
     l->name = QStringLiteral("QRSaldoContas");
     l->alignment = Qt::AlignRight;
     l->autoSize = false;
-}
-
-void TF_Extcon2::QRSubDetail1BeforePrint(Band& band, bool&)
-{
-    band.color = moves_.currentRow() % 2 ? QColor(0xED, 0xED, 0xD8) : QColor();
 }
 
 }  // namespace reports::statement

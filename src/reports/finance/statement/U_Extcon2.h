@@ -20,8 +20,6 @@ public:
                const QString& toText, std::optional<int> preprintedHeader = std::nullopt);
 
 private:
-    void QRSubDetail1BeforePrint(kit::report::Band& band, bool& print);
-
     const QVector<AccountMovements>& accounts_;
     kit::report::VariantRows rows_;
     MovementRows moves_;

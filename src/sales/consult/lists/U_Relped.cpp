@@ -98,6 +98,7 @@ TF_Relped::TF_Relped(kit::db::Database& db, const Consultation& c)
     lbMarketing = label(detail, QStringLiteral("lbMarketing"), 890, 1, 80);
     lbValor = label(detail, QStringLiteral("lbValor"), 975, 1, 72, right);
     lbComentario = label(detail, QStringLiteral("lbComentario"), 80, 15, 890);
+    detail->shading = Shading{Qt::white, kRelpedShade};
     detail->onBeforePrint(this, &TF_Relped::QRSubDetail1BeforePrint);
 
     Band* summary = addBand(BandKind::Summary, 110, QStringLiteral("QRBand2"));
@@ -128,20 +129,12 @@ TF_Relped::TF_Relped(kit::db::Database& db, const Consultation& c)
     fRt = figure("RT", QStringLiteral("lbRT"), 720, 40, false);
     fTotalRt = figure("TOTAL - RT", QStringLiteral("lbTotalRT"), 720, 56, false);
     summary->onBeforePrint(this, &TF_Relped::QRBand2BeforePrint);
-    onBeforePrint(this, &TF_Relped::QuickRep1BeforePrint);
-}
-
-void TF_Relped::QuickRep1BeforePrint()
-{
-    shaded_ = false;
 }
 
 void TF_Relped::QRSubDetail1BeforePrint(Band& band, bool&)
 {
     auto v = [this](const char* f) { return Qy_Movimento.value(QString::fromLatin1(f)); };
     const QString money = QStringLiteral("#########,0.00");
-    band.color = shaded_ ? kRelpedShade : QColor(Qt::white);
-    shaded_ = !shaded_;
     lbStatus->caption = v("_STATUS").toString();
     lbStatus->color = v("_STATUS_RED").toBool() ? QColor(Qt::red) : QColor(Qt::black);
     lbMarca->caption = v("_MARK").toString();

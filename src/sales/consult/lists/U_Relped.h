@@ -18,7 +18,6 @@ class TF_Relped : public kit::report::Report {
 public:
     TF_Relped(kit::db::Database& db, const Consultation& c);
 
-    void QuickRep1BeforePrint();
     void QRSubDetail1BeforePrint(kit::report::Band& band, bool& print);
     void QRBand2BeforePrint(kit::report::Band& band, bool& print);
 
@@ -29,7 +28,6 @@ private:
 
     DocumentListing listing_;
     kit::report::VariantRows Qy_Movimento;
-    bool shaded_ = false;
     bool finalizados_ = false;
     Label *lbStatus = nullptr, *lbMarca = nullptr, *lbDesc = nullptr, *lbArquiteto = nullptr, *lbRt = nullptr,
           *lbVlrRt = nullptr, *lbMj = nullptr, *lbBruto = nullptr, *lbMarketing = nullptr, *lbValor = nullptr,
