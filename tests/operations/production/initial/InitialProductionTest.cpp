@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 #include <QPushButton>
+#include <QRadioButton>
 #include <functional>
 
 using namespace operations::production;
