@@ -4,11 +4,14 @@
 #include "kit/report/ReportError.h"
 #include "kit/report/RowSource.h"
 #include "kit/report/RtfReader.h"
+#include "kit/report/Units.h"
 #include "kit/text/Format.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTextDocument>
+#include <cmath>
 
 namespace kit::report {
 
@@ -40,8 +43,17 @@ void TextControl::prepare(Canvas& canvas)
     } else {
         lines_ = QStringList{t};
     }
+    fitted_.reset();
+    const bool tooWide = !wordWrap && lines_.size() == 1 && widthOf(lines_.front()) > rect.width() + 0.5;
+    if (tooWide && (overflow == Overflow::Shrink || isFigure(lines_.front()))) {
+        shrinkToBox(canvas, lines_.front());
+        return;
+    }
     const double textHeight = lines_.size() * lineHeight_;
-    if (!wordWrap && autoSize) {
+    if (tooWide && autoSize && overflow == Overflow::Cut) {
+        box_.setHeight(textHeight);
+        clip_ = true;
+    } else if (!wordWrap && autoSize) {
         double w = 0;
         for (const QString& l : std::as_const(lines_))
             w = std::max(w, widthOf(l));
@@ -61,6 +73,34 @@ void TextControl::prepare(Canvas& canvas)
         else if (textHeight > rect.height() + 0.5)
             clip_ = true;
     }
+}
+
+// The largest face, in whole pixels as the layouts' sizes are, in which the
+// text fits its box; its baseline stays where the box's font puts it, so it
+// still reads on one line with its neighbours.
+void TextControl::shrinkToBox(Canvas& canvas, const QString& figure)
+{
+    constexpr double kSmallestPixels = 5;
+    const double pixels = std::floor(font.pointSizeF() * kPixelsPerInch / 72.0 + 0.5);
+    QFont f = font;
+    double w = canvas.metrics().width(f, figure);
+    for (double px = pixels - 1; px >= kSmallestPixels; --px) {
+        f.setPointSizeF(px * 72.0 / kPixelsPerInch);
+        w = canvas.metrics().width(f, figure);
+        if (w <= rect.width() + 0.5)
+            break;
+    }
+    const QFontMetricsF& small = canvas.metrics().of(f);
+    lineHeight_ = small.ascent() + small.descent();
+    box_ = rect;
+    if (alignment & Qt::AlignRight)
+        box_.setLeft(rect.right() - w);
+    else if (alignment & Qt::AlignHCenter)
+        box_.setLeft(rect.center().x() - w / 2);
+    box_.setWidth(w);
+    box_.moveTop(rect.top() + std::max(0.0, cachedWidths_->metrics().ascent() - small.ascent()));
+    box_.setHeight(lineHeight_);
+    fitted_ = f;
 }
 
 double TextControl::bottom() const
@@ -89,7 +129,7 @@ void TextControl::draw(Canvas& canvas, QPointF origin)
     it.name = name;
     it.rect = box_.translated(origin);
     it.text = lines_.size() == 1 ? lines_.front() : lines_.join(QLatin1Char('\n'));
-    it.font = cachedFontIndex_;
+    it.font = fitted_ ? canvas.fontIndex(*fitted_) : cachedFontIndex_;
     it.align = int(alignment & Qt::AlignHorizontal_Mask) | Qt::AlignTop;
     it.lineHeight = lineHeight_;
     it.clip = clip_;
@@ -152,6 +192,13 @@ QString displayText(const QVariant& value, const QString& format)
     case QMetaType::QByteArray: return QString::fromUtf8(value.toByteArray());
     default: return value.toString();
     }
+}
+
+bool isFigure(const QString& text)
+{
+    static const QRegularExpression figure(
+        QStringLiteral("^\\s*[-+(]?\\s*(R\\$\\s*)?[-+]?\\d[\\d.,/:\\s]*%?\\)?\\s*$"));
+    return figure.match(text).hasMatch();
 }
 
 QString DataText::text(Canvas&) const

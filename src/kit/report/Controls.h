@@ -64,6 +64,14 @@ public:
     bool wordWrap = false;
     // The control grows downwards with its lines, and its band with it.
     bool autoStretch = false;
+    // A single-line text wider than the box. A figure (an amount, a quantity,
+    // a date) always prints whole, in the largest size that fits the box.
+    // Any other text takes the width it needs (Grow, as autoSize does), is
+    // cut at the box (Cut: a value read from a column, so a long description
+    // never prints over the column beside it), or prints smaller like a
+    // figure (Shrink: a caption that carries its amount, read whole).
+    enum class Overflow { Grow, Cut, Shrink };
+    Overflow overflow = Overflow::Grow;
 
     virtual QString text(Canvas& canvas) const = 0;
 
@@ -75,10 +83,13 @@ public:
     const QStringList& preparedLines() const { return lines_; }
 
 private:
+    void shrinkToBox(Canvas& canvas, const QString& text);
     QStringList lines_;
     QRectF box_;
     double lineHeight_ = 0;
     bool clip_ = false;
+    // The smaller face a text too wide for its box prints in (none: `font`).
+    std::optional<QFont> fitted_;
     // What the font looked up last time (a font copy shares its data, so
     // comparing with an unchanged font is cheap).
     QFont cachedFont_;
@@ -112,7 +123,9 @@ class DataText : public TextControl {
 public:
     DataText(const QRectF& r, const RowSource* src, QString fieldName, QString displayFormat = {})
         : TextControl(r), source(src), field(std::move(fieldName)), format(std::move(displayFormat))
-    {}
+    {
+        overflow = Overflow::Cut;
+    }
     const RowSource* source;
     QString field;
     QString format;
@@ -121,6 +134,11 @@ public:
 
 // How a value reads on paper under a display format (the rule DataText uses).
 QString displayText(const QVariant& value, const QString& format);
+
+// A figure on paper: an amount, a quantity, a percentage, a date or a time
+// ("1.234,56", "-0,50", "R$ 10,00", "12%", "05/03/2024 09:07"). These are
+// never cut: a figure too wide for its box is printed smaller.
+bool isFigure(const QString& text);
 
 // A sum of an amount over the rows the report walks, exact however many
 // rows there are: in a group footer the group's total, in the summary the

@@ -114,6 +114,8 @@ void SalesLayout::addLogoAndName()
     QRImage1->name = QStringLiteral("QRImage1");
     QRImage1->keepAspect = true;
     lbEmpresa = label(QRBand1, QStringLiteral("lbEmpresa"), QRectF(4, 26, 440, 24), {}, reportFont(16, true));
+    // A long company name stops at its cell, short of the document box.
+    lbEmpresa->overflow = TextControl::Overflow::Cut;
 }
 
 SalesLayout::DocumentBox SalesLayout::addDocumentBox()

@@ -3,9 +3,12 @@
 #include "printing/layouts/LayoutSkeleton.h"
 
 #include "kit/db/Transaction.h"
+#include "kit/report/Fonts.h"
 #include "kit/text/Format.h"
 
 #include <QDate>
+#include <algorithm>
+#include <cmath>
 
 namespace printing::layouts {
 
@@ -162,7 +165,8 @@ void TF_Comparativo::buildRoomAndItems()
     lbM2E = cell("lbM2E", 496, 18, 66);
     lbDif = cell("lbDif", 564, 18, 66);
     lbValor = cell("lbValor", 632, 18, 86);
-    QRSubDetail1->addLine(QRectF(0, 37, kSheetWidth, 1));
+    lnItem = QRSubDetail1->addLine(QRectF(0, 37, kSheetWidth, 1));
+    lnItem->name = QStringLiteral("lnItem");
     QRSubDetail1->onBeforePrint(this, &TF_Comparativo::QRSubDetail1BeforePrint);
 
     Section& total = addSubDetail(nullptr, 24, QStringLiteral("QRSubDetail2"));
@@ -235,6 +239,13 @@ void TF_Comparativo::QRSubDetail1BeforePrint(Band&, bool&)
 {
     const QString d1 = item("DESCRICAO1");
     lbDescricao->setText(d1 + QStringLiteral(" - ") + item("DESCRICAO"));
+    // The rule goes under the item's rows, also under a description that
+    // wraps below the second row.
+    FontMetricsCache& m = printMetrics();
+    const QString text = lbDescricao->lines.join(QLatin1Char('\n'));
+    const double rows = m.widths(lbDescricao->font).wrapped(text, lbDescricao->rect.width()).size();
+    const double textBottom = lbDescricao->rect.top() + rows * m.lineHeight(lbDescricao->font);
+    lnItem->rect.moveTop(std::max(37.0, std::ceil(textBottom) + 1));
     const double m2 = itemNumber("QTDE_M2");
     lbQtde->caption = fmt(QStringLiteral("######,0.00"), itemNumber("QTDE"));
     lbUnd->caption = item("UM");

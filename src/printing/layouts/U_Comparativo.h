@@ -49,6 +49,7 @@ private:
     Label *hdQtde = nullptr, *hdUnd = nullptr, *hdComp = nullptr, *hdLarg = nullptr, *hdM2 = nullptr, *hdDif = nullptr,
           *hdValor = nullptr;
     kit::report::Memo* lbDescricao = nullptr;
+    kit::report::Shape* lnItem = nullptr;
     Label *lbQtde = nullptr, *lbUnd = nullptr, *lbComp = nullptr, *lbLarg = nullptr, *lbM2 = nullptr,
           *lbQtdeE = nullptr, *lbCompE = nullptr, *lbLargE = nullptr, *lbM2E = nullptr, *lbDif = nullptr,
           *lbValor = nullptr;

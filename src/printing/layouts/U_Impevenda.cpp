@@ -52,6 +52,8 @@ void TF_Impevenda::buildHeader()
     QRImage1->name = QStringLiteral("QRImage1");
     QRImage1->keepAspect = true;
     lbEmpresa = label(QRBand1, QStringLiteral("lbEmpresa"), QRectF(4, 18, 420, 24), {}, reportFont(16, true));
+    // A long company name stops at its cell, short of the document box.
+    lbEmpresa->overflow = TextControl::Overflow::Cut;
     lbSite = label(QRBand1, QStringLiteral("lbSite"), QRectF(4, 58, 420, 15), {}, reportFont(10));
     auto* v1 = QRBand1->add<Shape>(QRectF(470, 0, 1, 75), Shape::Kind::VertLine);
     (void)v1;
@@ -214,6 +216,9 @@ void TF_Impevenda::buildRoomAndItems()
     lbQtdePrv = label(QRSubDetail2, QStringLiteral("lbQtdePrv"), QRectF(140, 6, 118, 13), {}, q);
     lbQtdeSer = label(QRSubDetail2, QStringLiteral("lbQtdeSer"), QRectF(266, 6, 118, 13), {}, q);
     lbQtdeMob = label(QRSubDetail2, QStringLiteral("lbQtdeMob"), QRectF(392, 6, 118, 13), {}, q);
+    // Each room quantity is read whole: a long one prints smaller in its cell.
+    for (Label* l : {lbQtdeMat, lbQtdePrv, lbQtdeSer, lbQtdeMob})
+        l->overflow = TextControl::Overflow::Shrink;
     QRSubDetail2->addLine(QRectF(598, 2, 120, 1));
     lbSubTotalCap = label(QRSubDetail2, QStringLiteral("lbSubTotalCap"), QRectF(512, 6, 84, 13),
                           QStringLiteral("Sub Total..........:"), reportFont(8, true));
@@ -267,8 +272,10 @@ void TF_Impevenda::buildClosingBlock()
     auto total = [this, &b](const char* capName, const QString& caption, const char* valName, double y, Label*& cap,
                             Label*& val) {
         cap = label(QRBand5, QString::fromLatin1(capName), QRectF(504, y, 140, 15), caption, b);
-        // The amounts end clear of the frames' right sides (716 and 718).
-        val = label(QRBand5, QString::fromLatin1(valName), QRectF(636, y, 76, 15), {}, b);
+        // The amounts end clear of the frames' right sides (716 and 718) and
+        // start where the dotted captions end, so a wide amount prints smaller
+        // instead of over the dots.
+        val = label(QRBand5, QString::fromLatin1(valName), QRectF(644, y, 68, 15), {}, b);
         val->alignment = Qt::AlignRight;
     };
     QRBand5->addFrame(QRectF(500, 4, 218, 96));

@@ -42,6 +42,8 @@ void TF_Romaneio::buildHeader()
     QRBand1->frame.top = QRBand1->frame.bottom = true;
     QRBand1->color = QColor(0xF2, 0xF2, 0xF2);
     lbEmpresa = label(QRBand1, QStringLiteral("lbEmpresa"), QRectF(4, 10, 450, 24), {}, reportFont(16, true));
+    // A long company name stops at its cell, short of the document box.
+    lbEmpresa->overflow = TextControl::Overflow::Cut;
     label(QRBand1, QStringLiteral("lbTitulo"), QRectF(4, 40, 300, 18), QStringLiteral("Romaneio de Entrega"),
           reportFont(12, true, true));
     Shape* box = QRBand1->addFrame(QRectF(500, 4, 218, 62));

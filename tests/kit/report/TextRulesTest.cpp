@@ -1,6 +1,9 @@
-// How values read on paper and where long texts break.
+// How values read on paper, where long texts break, and how a value wider
+// than its box prints.
 #include "kit/report/Controls.h"
 #include "kit/report/Fonts.h"
+#include "kit/report/Report.h"
+#include "kit/report/RowSource.h"
 #include "kit/text/Format.h"
 
 #include <gtest/gtest.h>
@@ -62,4 +65,76 @@ TEST(TextRules, WrapBreaksAtBlanksAndCutsOnlyWordsWiderThanTheLine)
     for (const QString& p : pieces)
         EXPECT_LE(fm.horizontalAdvance(p), w);
     EXPECT_GT(fm.horizontalAdvance(pieces.front() + pieces[1].front()), w);
+}
+
+TEST(TextRules, FiguresShrinkToTheirBoxAndOtherValuesAreCutThere)
+{
+    EXPECT_TRUE(isFigure("135.000,00"));
+    EXPECT_TRUE(isFigure("-0,50"));
+    EXPECT_TRUE(isFigure("R$ 1.234,56"));
+    EXPECT_TRUE(isFigure("12%"));
+    EXPECT_TRUE(isFigure("05/03/2024 09:07"));
+    EXPECT_FALSE(isFigure("GRANITO 20MM"));
+    EXPECT_FALSE(isFigure("1 PC"));
+    EXPECT_FALSE(isFigure(""));
+
+    // A unit price and a total side by side in 52-pixel cells, as the order
+    // prints them, and a description in a cell narrower than its text.
+    const QVector<QVariantMap> row{{{"TOTAL", 135000.0}, {"NOME", "GRANITO PRETO SAO GABRIEL POLIDO"}}};
+    VariantRows rows(row);
+    Report r;
+    Band* d = r.setDetail(&rows, 20);
+    const QFont f = reportFont(8);
+    struct Case {
+        const char* name;
+        TextControl* control;
+        const char* text;
+        bool cut;
+        bool smaller;
+    };
+    auto* unit = d->addLabel(QRectF(612, 3, 52, 13), "900,000", f);
+    unit->alignment = Qt::AlignRight;
+    auto* total = d->add<DataText>(QRectF(666, 3, 52, 13), &rows, "TOTAL", "#########,0.00");
+    total->font = f;
+    total->alignment = Qt::AlignRight;
+    auto* name = d->add<DataText>(QRectF(0, 3, 80, 13), &rows, "NOME");
+    name->font = f;
+    auto* fixed = d->addLabel(QRectF(100, 3, 40, 13), "123.456.789,00", f);
+    fixed->autoSize = false;
+    auto* caption = d->addLabel(QRectF(200, 3, 20, 13), "Sub Total:", f);
+    auto* carried = d->addLabel(QRectF(300, 3, 100, 13), "QTDE MAT.:   987.654,32 M2", f);
+    carried->overflow = TextControl::Overflow::Shrink;
+    const Case cases[] = {
+        {"unit", unit, "900,000", false, false},
+        {"total", total, "135.000,00", false, true},
+        {"name", name, "GRANITO PRETO SAO GABRIEL POLIDO", true, false},
+        {"fixed", fixed, "123.456.789,00", false, true},
+        {"caption", caption, "Sub Total:", false, false},
+        {"carried", carried, "QTDE MAT.:   987.654,32 M2", false, true},
+    };
+    for (const Case& c : cases)
+        c.control->name = c.name;
+    const Document doc = r.generate();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto items = doc.pages.front().itemsNamed(c.name);
+        ASSERT_EQ(items.size(), 1);
+        const Item& it = *items.front();
+        EXPECT_EQ(it.text, c.text);
+        EXPECT_EQ(it.clip, c.cut);
+        const double inked = printMetrics().width(doc.fontOf(it), it.text);
+        if (c.smaller) {
+            EXPECT_LT(doc.fontOf(it).pointSizeF(), 8);
+            EXPECT_LE(inked, c.control->rect.width() + 0.5);
+            EXPECT_LE(it.rect.width(), c.control->rect.width() + 0.5);
+        } else {
+            EXPECT_EQ(doc.fontOf(it).pointSizeF(), 8);
+        }
+        if (c.cut) {
+            EXPECT_EQ(it.rect.width(), c.control->rect.width());
+        }
+    }
+    // The total keeps its cell's right edge, clear of the unit price.
+    const Page& p = doc.pages.front();
+    EXPECT_DOUBLE_EQ(p.itemsNamed("total").front()->rect.right() - p.itemsNamed("unit").front()->rect.right(), 54);
 }

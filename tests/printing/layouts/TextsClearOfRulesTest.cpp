@@ -12,9 +12,8 @@
 #include "printing/layouts/customer/U_Impedido_Nuvar.h"
 #include "printing/layouts/customer/U_Impedido_Quildes.h"
 
+#include "PageInk.h"
 #include "customer/CustomerFixture.h"
-
-#include "kit/report/Fonts.h"
 
 #include <gtest/gtest.h>
 #include <functional>
@@ -25,81 +24,6 @@ using namespace printing::layouts;
 using namespace kit::report;
 
 namespace {
-
-// The strokes of a page: every line, and the four sides of every outlined
-// frame, each as the band of paper its pen covers.
-QVector<QRectF> strokesOf(const Page& page)
-{
-    QVector<QRectF> out;
-    const auto stroke = [&out](QPointF a, QPointF b, double pen) {
-        out << QRectF(a, b).normalized().adjusted(-pen / 2, -pen / 2, pen / 2, pen / 2);
-    };
-    for (const Item& it : page.items) {
-        if (it.penWidth <= 0)
-            continue;
-        if (it.kind == ItemKind::Line) {
-            stroke(it.rect.topLeft(), it.rect.bottomRight(), it.penWidth);
-        } else if (it.kind == ItemKind::Rect) {
-            const QRectF& r = it.rect;
-            stroke(r.topLeft(), r.topRight(), it.penWidth);
-            stroke(r.bottomLeft(), r.bottomRight(), it.penWidth);
-            stroke(r.topLeft(), r.bottomLeft(), it.penWidth);
-            stroke(r.topRight(), r.bottomRight(), it.penWidth);
-        }
-    }
-    return out;
-}
-
-// Where each printed line of a text stands: its width in its font from the
-// first to the last mark (blanks around it take no ink), one line high,
-// placed as the control aligns it; cut at the box where the text is cut.
-QVector<QRectF> inkOf(const Document& doc, const Item& it)
-{
-    QVector<QRectF> out;
-    const QFont& font = doc.fontOf(it);
-    FontMetricsCache& m = printMetrics();
-    const double step = it.lineHeight > 0 ? it.lineHeight : m.lineHeight(font);
-    double top = it.rect.top();
-    for (const QString& line : it.lines()) {
-        const double whole = m.width(font, line);
-        double x = it.rect.left();
-        if (it.align & Qt::AlignRight)
-            x = it.rect.right() - whole;
-        else if (it.align & Qt::AlignHCenter)
-            x = it.rect.center().x() - whole / 2;
-        const QString marks = line.trimmed();
-        if (!marks.isEmpty()) {
-            const double lead = m.width(font, line.left(line.indexOf(marks)));
-            QRectF ink(x + lead, top, m.width(font, marks), step);
-            if (it.clip)
-                ink &= it.rect;
-            if (!ink.isEmpty())
-                out << ink;
-        }
-        top += step;
-    }
-    return out;
-}
-
-// The texts a stroke runs through, by the control that printed them.
-QStringList textsOnStrokes(const Document& doc)
-{
-    QStringList out;
-    for (const Page& page : doc.pages) {
-        const QVector<QRectF> strokes = strokesOf(page);
-        const auto touches = [&](const Item& it) {
-            for (const QRectF& ink : inkOf(doc, it))
-                for (const QRectF& s : strokes)
-                    if (ink.intersects(s))
-                        return true;
-            return false;
-        };
-        for (const Item& it : page.items)
-            if (it.kind == ItemKind::Text && touches(it))
-                out << QStringLiteral("%1 \"%2\" p%3").arg(it.name, it.text).arg(page.number);
-    }
-    return out;
-}
 
 class TextsClearOfRulesTest : public customertest::CustomerTest {
 protected:

@@ -116,6 +116,8 @@ TF_Improd::TF_Improd(ProductionOrderPrint data) : d_(std::move(data)), rows_(d_.
     ambiente_->name = QStringLiteral("Ambiente");
     descricao_ = detail->addLabel(QRectF(mm(35), 2, mm(100), 14), {}, reportFont(10));
     descricao_->name = QStringLiteral("Descricao");
+    // The room and the description stop at their columns, clear of the figures.
+    ambiente_->overflow = descricao_->overflow = TextControl::Overflow::Cut;
     auto number = [detail](double x, const char* name) {
         Label* l = detail->addLabel(QRectF(mm(x), 2, mm(14), 14), {}, reportFont(8));
         l->name = QLatin1String(name);

@@ -107,7 +107,9 @@ std::vector<Spec> budgetTotalsDesign(Member m, double w)
     s.push_back({Spec::Text, "QRLabel62", 20, 292, 260, 13, nullptr, 8, kCenter | kFixed});
     s.push_back({Spec::Text, "QRLabel63", 20, 309, 260, 13, "Departamento Comercial", 8, kCenter | kFixed});
     s.push_back(budgetCap("QRLabel7", 20, 325, 40, "E-Mail:"));
-    s.push_back(budgetVal("QRLabel87", 62, 325, 218, kFixed));
+    // The dot-matrix budget's wider face needs a little more room for "E-Mail:".
+    const double mailAt = m == M::ImBudget ? 68 : 62;
+    s.push_back(budgetVal("QRLabel87", mailAt, 325, 280 - mailAt, kFixed));
     s.push_back(budgetCap("QRLabel8", 20, 341, 40, m == M::ImBudget ? "Fone:" : "Cel.:"));
     s.push_back(budgetVal("QRLabel88", 62, 341, 218, kFixed));
     s.push_back({Spec::HLine, "QRShape11", w - 280, 285, 260, 1});

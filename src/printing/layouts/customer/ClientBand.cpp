@@ -207,7 +207,8 @@ ClientDesign budgetClient(M m)
     d.cap(0, y + 32, "Bairro...............:", "QRLabel17", jv - 2);
     d.val(R::ObraBairro, "QRLabel20", jv, y + 32, 200);
     d.cap(c2 - 80, y + 32, "Cidade:", "QRLabel25", 40);
-    d.val(R::ObraCidade, "QRLabel27", c2 - 36, y + 32, 180);
+    // Clear of "Cidade:" also in the dot-matrix budget's wider face.
+    d.val(R::ObraCidade, "QRLabel27", c2 - 32, y + 32, 176);
     d.cap(c2 + 150, y + 32, "CEP:", "QRLabel30", 28);
     d.val(R::ObraCep, "QRLabel65", c2 + 178, y + 32, 80);
     d.cap(w - 60, y + 32, "UF:", "QRLabel99", 20);
@@ -246,7 +247,7 @@ ClientDesign qrtBudgetClient()
     d.cap(380, 58, "Responsavel:", "", 70);
     d.val(R::ObraContato, "cliObraResp", 452, 58, 266);
     d.cap(0, 74, "Endereço:", "", 50);
-    d.val(R::ObraEnd, "cliObraEnd", 52, 74, 666);
+    d.val(R::ObraEnd, "cliObraEnd", 56, 74, 662);
     d.cap(0, 90, "Cidade:", "", 40);
     d.val(R::ObraCidade, "cliObraCidade", 42, 90, 200);
     d.cap(260, 90, "CEP:", "", 28);

@@ -120,7 +120,11 @@ void addTotalsBlock(std::vector<Spec>& s, M m, double x, double capW, double val
 {
     const bool qrt = m == M::QrtOrder;
     const TotalsNames n = totalsNames(m);
-    const double v = x + capW;
+    // The values start a little past the captions' cells: the dotted
+    // captions run beyond them (by 11 pixels in the dot-matrix order's
+    // monospaced face).
+    const double v = x + capW + 12;
+    valW -= 12;
     s.push_back(totalsCap("QRLabel55", x, 3, capW, "Sub-Total", pt));
     s.push_back(totalsVal("QRLabel58", v, 3, valW, kRight, pt));
     s.push_back(
@@ -401,6 +405,8 @@ void OrderTotals::fillInstalments(bool paymentShown)
     const PlanSummary s = planSummary(p);
     auto* first = f_.controlAs<Label>(QStringLiteral("QRLabel100"));
     auto* second = f_.controlAs<Label>(QStringLiteral("QRLabel101"));
+    // Each line carries its amount and is read whole.
+    first->overflow = second->overflow = TextControl::Overflow::Shrink;
     first->caption = s.first;
     first->enabled = paymentShown;
     second->caption = s.second;

@@ -96,6 +96,7 @@ void QuickBudget::buildHeader()
     Band* QRBand1 = addBand(BandKind::PageHeader, nuvar ? 75 : 176, QStringLiteral("QRBand1"));
     lbEmpresa = QRBand1->addLabel(QRectF(0, 2, mm(115), 26), {}, reportFont(16, true));
     lbEmpresa->name = QStringLiteral("lbEmpresa");
+    lbEmpresa->overflow = TextControl::Overflow::Cut;
     QRImage1 = QRBand1->add<Image>(nuvar ? QRectF(0, 0, mm(115), 74) : QRectF(0, 2, 715, 170));
     QRImage1->name = QStringLiteral("QRImage1");
     QRImage1->keepAspect = nuvar;
@@ -146,6 +147,8 @@ void QuickBudget::buildTitle()
         QRBand3->addLabel(QRectF(mm(x), mm(y), mm(valueX - x), mm(4.2)), text, caption);
         Label* l = QRBand3->addLabel(QRectF(mm(valueX), mm(y), mm(valueW), mm(4.2)), {}, value);
         l->name = QString::fromLatin1(name);
+        // A value stops at its cell, short of the next caption.
+        l->overflow = TextControl::Overflow::Cut;
         return l;
     };
     lbCliente = field(0, 1, QStringLiteral("Cliente......:"), 20, 105, "lbCliente");

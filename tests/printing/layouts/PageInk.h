@@ -1,0 +1,135 @@
+// Where the texts of a printed page stand, for the tests that check that no
+// text prints over a rule, a frame or another text.
+#pragma once
+
+#include "kit/report/Fonts.h"
+#include "kit/report/PageModel.h"
+
+#include <QStringList>
+#include <QVector>
+
+namespace layouttest {
+
+using kit::report::Document;
+using kit::report::Item;
+using kit::report::ItemKind;
+using kit::report::Page;
+
+// The strokes of a page: every line, and the four sides of every outlined
+// frame, each as the band of paper its pen covers.
+inline QVector<QRectF> strokesOf(const Page& page)
+{
+    QVector<QRectF> out;
+    const auto stroke = [&out](QPointF a, QPointF b, double pen) {
+        out << QRectF(a, b).normalized().adjusted(-pen / 2, -pen / 2, pen / 2, pen / 2);
+    };
+    for (const Item& it : page.items) {
+        if (it.penWidth <= 0)
+            continue;
+        if (it.kind == ItemKind::Line) {
+            stroke(it.rect.topLeft(), it.rect.bottomRight(), it.penWidth);
+        } else if (it.kind == ItemKind::Rect) {
+            const QRectF& r = it.rect;
+            stroke(r.topLeft(), r.topRight(), it.penWidth);
+            stroke(r.bottomLeft(), r.bottomRight(), it.penWidth);
+            stroke(r.topLeft(), r.bottomLeft(), it.penWidth);
+            stroke(r.topRight(), r.bottomRight(), it.penWidth);
+        }
+    }
+    return out;
+}
+
+// Where each printed line of a text stands: its width in its font from the
+// first to the last mark (blanks around it take no ink), one line high,
+// placed as the control aligns it; cut at the box where the text is cut.
+inline QVector<QRectF> inkOf(const Document& doc, const Item& it)
+{
+    QVector<QRectF> out;
+    const QFont& font = doc.fontOf(it);
+    kit::report::FontMetricsCache& m = kit::report::printMetrics();
+    const double step = it.lineHeight > 0 ? it.lineHeight : m.lineHeight(font);
+    double top = it.rect.top();
+    for (const QString& line : it.lines()) {
+        const double whole = m.width(font, line);
+        double x = it.rect.left();
+        if (it.align & Qt::AlignRight)
+            x = it.rect.right() - whole;
+        else if (it.align & Qt::AlignHCenter)
+            x = it.rect.center().x() - whole / 2;
+        const QString marks = line.trimmed();
+        if (!marks.isEmpty()) {
+            const double lead = m.width(font, line.left(line.indexOf(marks)));
+            QRectF ink(x + lead, top, m.width(font, marks), step);
+            if (it.clip)
+                ink &= it.rect;
+            if (!ink.isEmpty())
+                out << ink;
+        }
+        top += step;
+    }
+    return out;
+}
+
+// The texts a stroke runs through, by the control that printed them.
+inline QStringList textsOnStrokes(const Document& doc)
+{
+    QStringList out;
+    for (const Page& page : doc.pages) {
+        const QVector<QRectF> strokes = strokesOf(page);
+        const auto touches = [&](const Item& it) {
+            for (const QRectF& ink : inkOf(doc, it))
+                for (const QRectF& s : strokes)
+                    if (ink.intersects(s))
+                        return true;
+            return false;
+        };
+        for (const Item& it : page.items)
+            if (it.kind == ItemKind::Text && touches(it))
+                out << QStringLiteral("%1 \"%2\" p%3").arg(it.name, it.text).arg(page.number);
+    }
+    return out;
+}
+
+// A text as a failure names it: control, text and where its box stands.
+inline QString placed(const Item& it)
+{
+    return QStringLiteral("%1 \"%2\" [%3,%4 %5x%6]")
+        .arg(it.name, it.text)
+        .arg(qRound(it.rect.left()))
+        .arg(qRound(it.rect.top()))
+        .arg(qRound(it.rect.width()))
+        .arg(qRound(it.rect.height()));
+}
+
+// The pairs of texts whose ink meets on a page: a value printed over its
+// neighbour. Ink that only grazes (less than a pixel either way) is not
+// counted: the lines of a band sit one line height apart.
+inline QStringList textsOverTexts(const Document& doc)
+{
+    QStringList out;
+    for (const Page& page : doc.pages) {
+        QVector<std::pair<const Item*, QVector<QRectF>>> inks;
+        for (const Item& it : page.items)
+            if (it.kind == ItemKind::Text)
+                inks.append({&it, inkOf(doc, it)});
+        for (int a = 0; a < inks.size(); ++a)
+            for (int b = a + 1; b < inks.size(); ++b) {
+                const auto meets = [&] {
+                    for (const QRectF& x : inks[a].second)
+                        for (const QRectF& y : inks[b].second) {
+                            const QRectF both = x & y;
+                            if (both.width() > 1 && both.height() > 1)
+                                return true;
+                        }
+                    return false;
+                };
+                if (meets())
+                    out << QStringLiteral("%1 over %2 p%3")
+                               .arg(placed(*inks[a].first), placed(*inks[b].first))
+                               .arg(page.number);
+            }
+    }
+    return out;
+}
+
+}  // namespace layouttest
