@@ -1,4 +1,5 @@
 #include "purchasing/workbooks/U_Excel.h"
+#include "kit/ui/EnterNavigation.h"
 
 #include "ui_U_Excel.h"
 
@@ -17,6 +18,7 @@ TF_Excel::TF_Excel(Context ctx, QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Ui::TF_Excel>()), ctx_(std::move(ctx))
 {
     ui->setupUi(this);
+    kit::ui::installEnterNavigation(this);
     {
         kit::db::Transaction tr(ctx_.database());
         kit::db::execute(tr, QStringLiteral("delete from X_EXCEL"));

@@ -1,4 +1,5 @@
 #include "purchasing/workbooks/U_ExcelShape.h"
+#include "kit/ui/EnterNavigation.h"
 
 #include "ui_U_ExcelShape.h"
 
@@ -47,6 +48,7 @@ TF_ExcelShape::TF_ExcelShape(Context ctx, Shape shape, QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Ui::TF_ExcelShape>()), ctx_(std::move(ctx)), shape_(shape)
 {
     ui->setupUi(this);
+    kit::ui::installEnterNavigation(this);
     const bool kv = shape == Shape::Kv;
     const bool s = shape == Shape::S;
     for (QWidget* w : std::initializer_list<QWidget*>{ui->Label2, ui->RealEdit6, ui->CheckBox4})
