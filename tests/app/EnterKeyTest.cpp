@@ -2,39 +2,53 @@
 // (a search, a confirmation); it never closes the window, presses a button by
 // itself or asks anything.
 #include "EveryWindow.h"
+#include "kit/ui/FirstFocus.h"
 #include "kit/ui/Keys.h"
+#include "kit/ui/Modal.h"
+#include "operations/osside/OsSearchView.h"
+#include "operations/serviceorders/U_Consped_rm.h"
+#include "shell/U_Abertura.h"
+#include "support/BuildPaths.h"
 #include "support/DbFixture.h"
 
 #include <gtest/gtest.h>
+#include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QHash>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QSet>
+#include <QToolButton>
 
 namespace {
 
-// The boxes whose Enter has a job of its own, and the job: there Enter may
-// ask (a search that finds nothing, a period left blank), the window stays.
+// The boxes whose Enter has a job of its own, and the window's rule that
+// gives it: there Enter may ask (a search that finds nothing, a period left
+// blank) and need not move on; the window stays.
 struct EnterJob {
     const char* form;
     const char* box;
-    const char* job;
+    const char* rule;
 };
 const EnterJob kEnterJobs[] = {
-    {"frmHistorico", "edtLocal", "runs the search and moves on to the history text"},
-    {"frmHistorico", "edtHistorico", "runs the search"},
-    {"frmCliente", "edtNome", "runs the search"},
-    {"frmFornecedor", "edtNome", "runs the search"},
-    {"frmBanco", "edtNome", "runs the search"},
-    {"frmCentroCusto", "edtDescricao", "runs the search"},
-    {"frmCentroCustoConta", "edtDescricao", "runs the search"},
-    {"frmCompra", "edtNomeFornecedor", "runs the supplier search"},
-    {"TF_Marcos", "Edit1", "lists the order typed"},
-    {"TF_Altcaixa", "MaskEdit2", "leaving \"Até\" lists the period, or asks for it"},
-    {"TF_Medicao", "MaskEdit4", "leaving the day refreshes the agenda, or says the date is wrong"},
-    {"TF_Medicaor_01", "MaskEdit4", "leaving the day refreshes the agenda, or says the date is wrong"},
+    {"frmHistorico", "edtLocal", "Enter in \"Local\" runs the search and moves the focus to \"Histórico\""},
+    {"frmHistorico", "edtHistorico", "Enter in \"Histórico\" runs the search"},
+    {"frmCliente", "edtNome", "Enter in the name runs the search, as \"Pesquisar\" does"},
+    {"frmFornecedor", "edtNome", "Enter in the name runs the search, as \"Pesquisar\" does"},
+    {"frmBanco", "edtNome", "Enter in the name runs the search, as \"Pesquisar\" does"},
+    {"frmCentroCusto", "edtDescricao", "Enter in the description runs the search, as \"Pesquisar\" does"},
+    {"frmCentroCustoConta", "edtDescricao", "Enter in the description runs the search, as \"Pesquisar\" does"},
+    {"frmCompra", "edtNomeFornecedor", "Enter in \"Fornecedor\" runs the search"},
+    {"TF_Altcaixa", "MaskEdit2", "leaving \"Até\" runs the period query, or asks for the period"},
+    {"TF_Medicao", "MaskEdit4", "leaving the day refreshes the day columns, or says the date is wrong"},
+    {"TF_Medicaor_01", "MaskEdit4", "leaving the day refreshes the day columns, or says the date is wrong"},
 };
 
 // Windows whose Enter once closed them or pressed a button by itself.
@@ -54,6 +68,44 @@ QList<QWidget*> boxesOf(QDialog& form)
     return out;
 }
 
+// Whether the window's focus is still in `box` (an edit inside a combo box
+// is its box).
+bool stillIn(QDialog& form, QWidget* box)
+{
+    QWidget* focus = form.focusWidget();
+    return focus == box || (focus && box->isAncestorOf(focus));
+}
+
+// The windows that open from another one and read where it stands: the
+// service-order search hands its list to these.
+const char* const kOverTheServiceOrderSearch[] = {"TF_OS_COM", "TF_OS_COMI", "TF_Relentrega"};
+
+// Every window: those the menu opens, those that open over the service-order
+// search, the project pictures over a fixture's O.S., and every dialog those
+// windows open as the check works them (a picker an Enter opens).
+void walkEverything(apptest::EveryWindow& walk, kit::db::Database& db, const apptest::EveryWindow::Check& check)
+{
+    walk.walkDialogsOpened(true);
+    QStringList fromTheMenu = walk.names();
+    for (const char* over : kOverTheServiceOrderSearch)
+        fromTheMenu.removeAll(QLatin1String(over));
+    fromTheMenu.removeAll(QStringLiteral("TF_OsBS"));
+    walk.visit(check, fromTheMenu);
+    walk.openWith(
+        QStringLiteral("TF_Consped_rm"),
+        [&walk] {
+            operations::serviceorders::TF_Consped_rm search(&walk.mainWindow());
+            kit::ui::execModal(search);
+        },
+        [&](const QString& name, QDialog& form) {
+            check(name, form);
+            for (const char* over : kOverTheServiceOrderSearch)
+                walk.openFrom(&form, QLatin1String(over), check);
+        });
+    walk.openWith(
+        QStringLiteral("TF_OsBS"), [&] { operations::osside::openProjeto(db, 1, &walk.mainWindow()); }, check);
+}
+
 class EveryWindowTest : public testsupport::DbTest {};
 
 TEST_F(EveryWindowTest, EnterInABoxLeavesTheWindowOpenAndAsksNothing)
@@ -66,7 +118,7 @@ TEST_F(EveryWindowTest, EnterInABoxLeavesTheWindowOpenAndAsksNothing)
     QStringList faults;
 
     apptest::EveryWindow walk(db());
-    walk.visit([&](const QString& name, QDialog& form) {
+    walkEverything(walk, db(), [&](const QString& name, QDialog& form) {
         visited << name;
         QPointer<QDialog> alive(&form);
         walk.takeAsked();  // what the opening asked
@@ -87,6 +139,8 @@ TEST_F(EveryWindowTest, EnterInABoxLeavesTheWindowOpenAndAsksNothing)
                 faults << pair + QStringLiteral(": the window closed");
             else if (!asked.isEmpty() && !job)
                 faults << pair + QStringLiteral(": ") + asked.join(QStringLiteral("; "));
+            else if (!job && box && stillIn(form, box))
+                faults << pair + QStringLiteral(": Enter left the focus in the box");
         }
     });
     EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
@@ -94,6 +148,245 @@ TEST_F(EveryWindowTest, EnterInABoxLeavesTheWindowOpenAndAsksNothing)
         EXPECT_TRUE(visited.contains(QLatin1String(name))) << "not walked: " << name;
     for (const QString& j : jobs)
         EXPECT_TRUE(jobsMet.contains(j)) << "no such box: " << j.toStdString();
+}
+
+}  // namespace
+
+namespace {
+
+// The windows whose rules open them elsewhere than on their first box.
+struct OpensOn {
+    const char* form;
+    const char* box;
+    const char* rule;
+};
+const OpensOn kOpensElsewhere[] = {
+    {"frmHistorico", "edtHistorico", "shown, it lists every event and puts the focus on \"Histórico\""},
+    {"frmPagar", "edtDataIni", "shown, it runs the search and puts the focus on the first date"},
+    {"frmReceber", "edtDataIni", "shown, it runs the search and puts the focus on the first date"},
+    {"frmCompra", "edtDataIni", "shown, it runs the search and puts the focus on the start date"},
+};
+
+bool isPushButton(const QWidget* w)
+{
+    return qobject_cast<const QPushButton*>(w) || qobject_cast<const QToolButton*>(w);
+}
+
+bool takesTab(QDialog& form, QWidget* w)
+{
+    return form.isAncestorOf(w) && w->isVisibleTo(&form) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus);
+}
+
+// The first box of the window in its tab order that takes typing now.
+QWidget* firstBoxOf(QDialog& form)
+{
+    for (QWidget* w = form.nextInFocusChain(); w && w != &form; w = w->nextInFocusChain())
+        if (takesTab(form, w) && kit::ui::isTypingBox(w))
+            return w;
+    return nullptr;
+}
+
+// Whether the window has a control that is no push button (a list).
+bool hasControlBesidesButtons(QDialog& form)
+{
+    for (QWidget* w = form.nextInFocusChain(); w && w != &form; w = w->nextInFocusChain())
+        if (takesTab(form, w) && !isPushButton(w))
+            return true;
+    return false;
+}
+
+// Enter in every box, so the walk reaches the dialogs the boxes open.
+void pressEnterInEveryBox(QDialog& form)
+{
+    QPointer<QDialog> alive(&form);
+    for (QWidget* found : boxesOf(form)) {
+        QPointer<QWidget> box(found);
+        if (!alive || !form.isVisible())
+            break;
+        if (box && box->isVisibleTo(&form) && box->isEnabled()) {
+            box->setFocus(Qt::OtherFocusReason);
+            uitest::pressEnter(box);
+        }
+    }
+}
+
+TEST_F(EveryWindowTest, AWindowOpensOnItsFirstBoxNeverOnAButton)
+{
+    QHash<QString, QString> elsewhere;
+    for (const OpensOn& o : kOpensElsewhere)
+        elsewhere.insert(QLatin1String(o.form), QLatin1String(o.box));
+    QStringList faults;
+    QStringList opensOnItsButton;
+    QSet<QString> seen;
+    apptest::EveryWindow walk(db());
+    walkEverything(walk, db(), [&](const QString& name, QDialog& form) {
+        if (!seen.contains(name)) {
+            seen << name;
+            QWidget* focus = form.focusWidget();
+            QWidget* first = firstBoxOf(form);
+            const QString at = focus ? focus->objectName() : QStringLiteral("nothing");
+            const QString expected = elsewhere.value(name, first ? first->objectName() : QString());
+            if (kit::ui::isOpeningButton(focus))
+                opensOnItsButton << name;
+            else if (first && at != expected)
+                faults << name + QStringLiteral(": opens on ") + at + QStringLiteral(", not on ") + expected;
+            else if (!first && isPushButton(focus) && hasControlBesidesButtons(form))
+                faults << name + QStringLiteral(": opens on the button ") + at;
+        }
+        pressEnterInEveryBox(form);
+    });
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+    // the windows whose rules open them on a button: the registers waiting
+    // on their tool bar, and the production overview on "Sair"
+    EXPECT_TRUE(opensOnItsButton.contains(QStringLiteral("TF_Grupos")));
+    EXPECT_TRUE(opensOnItsButton.contains(QStringLiteral("TF_Pcp_Tolmar")));
+    for (const OpensOn& o : kOpensElsewhere)
+        EXPECT_TRUE(seen.contains(QLatin1String(o.form))) << "not walked: " << o.form;
+}
+
+// The dialogs of the program: every form built from a designer file.
+QSet<QString> everyDialog()
+{
+    QSet<QString> out;
+    const QString src =
+        QDir(QString::fromUtf8(testsupport::testSourceDir())).absoluteFilePath(QStringLiteral("../src"));
+    const QRegularExpression top(QStringLiteral(R"(<class>(\w+)</class>\s*<widget class="QDialog")"));
+    for (QDirIterator it(src, {QStringLiteral("*.ui")}, QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
+        QFile f(it.next());
+        if (!f.open(QIODevice::ReadOnly))
+            continue;
+        const QRegularExpressionMatch m = top.match(QString::fromUtf8(f.readAll()));
+        if (m.hasMatch())
+            out << m.captured(1);
+    }
+    return out;
+}
+
+struct NotWalked {
+    const char* name;
+    const char* reason;
+};
+
+// The names the menu opens that show no window of boxes.
+constexpr const char* kSalesPrint = "a print of the document the sales form holds: a report preview over that form";
+const NotWalked kNoWindow[] = {
+    {"TF_Impedido", kSalesPrint},
+    {"TF_Impedido_Quildes", kSalesPrint},
+    {"TF_Impedido_a", kSalesPrint},
+    {"TF_Impedido_b", kSalesPrint},
+    {"TF_Impedido_c_brenol", kSalesPrint},
+    {"TF_Impedido_cvl", kSalesPrint},
+    {"TF_Impedido_e", kSalesPrint},
+    {"TF_Impedido_f", kSalesPrint},
+    {"TF_Impedido_im", kSalesPrint},
+    {"TF_Impedido_ma", kSalesPrint},
+    {"TF_Impedido_nuvar", kSalesPrint},
+    {"TF_Impedido_qrt", kSalesPrint},
+    {"TF_Impedido_vsn", kSalesPrint},
+    {"TF_impedido_c", kSalesPrint},
+    {"TF_impedido_d", kSalesPrint},
+    {"TF_Impevenda", kSalesPrint},
+    {"TF_Impevenda_im", kSalesPrint},
+    {"TF_Impevenda_lum", kSalesPrint},
+    {"TF_Impevenda_qrt", kSalesPrint},
+    {"TF_Impevenda_vsn", kSalesPrint},
+    {"TF_impevenda_brenol", kSalesPrint},
+    {"TF_Comparativo", kSalesPrint},
+    {"TF_Romaneio", kSalesPrint},
+    {"TF_Resumo", kSalesPrint},
+    {"TF_Conferencia", kSalesPrint},
+    {"TF_Check_L", kSalesPrint},
+    {"TF_Normas", kSalesPrint},
+    {"TF_Contpro", kSalesPrint},
+    {"TF_Conven", kSalesPrint},
+    {"TF_Planmed", kSalesPrint},
+    {"TF_RelMatCli", kSalesPrint},
+    {"TF_RelMat_Dkt", kSalesPrint},
+    {"TfrmPlanilhaMedicao", kSalesPrint},
+    {"btCorvale", kSalesPrint},
+    {"TF_Relped", "a print of the order consultation's list: a report preview over it"},
+    {"TF_Rentobr", "a print of the order consultation's list: a report preview over it"},
+    {"TF_Relped_rm", "a print of the service-order search's list: a report preview over it"},
+    {"TF_Relped1_rm", "a print of the service-order search's list: a report preview over it"},
+    {"TF_Vendas_rm.Comparativo", "a print of the O.S. editor's comparison: a report preview over it"},
+};
+
+// The dialogs the walk does not reach: each opens from a command (a button,
+// a menu of its window) of a window the walk opens, and the walk presses no
+// buttons.
+const NotWalked kNotReached[] = {
+    {"ExportDialog", "the export of a grid or a print, from its export command"},
+    {"PreviewDialog", "the preview of a print, from a print command"},
+    {"TF_Altlanc", "a command of the payables settlement TF_Bpagar01"},
+    {"TF_Cadobra", "the work sites button of the client register TF_Clientes"},
+    {"TF_Consbol", "the search button of the occurrence report TF_Boletim"},
+    {"TF_Consped_and", "\"Consultar\" of the romaneio TF_Vendas_and"},
+    {"TF_Consped_mod", "\"Consultar\" of the module sales form TF_Vendas_mod"},
+    {"TF_Pespro_md", "the item \"Incluir\" of the module sales form TF_Vendas_mod"},
+    {"TF_Correcao_os", "a command of the SQL console TF_Sql"},
+    {"TF_Corrigeos", "a command of the SQL console TF_Sql"},
+    {"TF_Cortabdes", "a command of the SQL console TF_Sql"},
+    {"TF_Lisfal", "a command of the SQL console TF_Sql"},
+    {"TF_Prunit", "a command of the SQL console TF_Sql"},
+    {"TF_Entra", "the entry command of the goods receipt TF_Entrada"},
+    {"TF_Pesqentra", "a search button of the goods receipt TF_Entrada"},
+    {"TF_Pesqforc", "a search button of the goods receipt TF_Entrada"},
+    {"TF_Pesqmatf", "a search button of the goods receipt TF_Entrada"},
+    {"TF_Imagemx", "the logo button of the company record TF_Empresa"},
+    {"TF_Pesqclim", "a search button of the measurement agenda TF_Medicao"},
+    {"TF_Pesqmed", "a search button of the measurement agenda TF_Medicao"},
+    {"TF_Pesqpro", "the search button of the product register TF_Produto"},
+    {"TF_Pesqproe", "the search button of the label print TF_Impetio"},
+    {"TF_Pesqrec", "the search button of the receipts TF_Recibos"},
+    {"TF_Situacao", "a command of the account statement TF_Extcon"},
+    {"TF_Textoorc", "\"Textos\" of the parameter editors TF_Parametro and frmConfig"},
+    {"TfrmBancoDados", "the add, alter and view buttons of the bank list frmBanco"},
+    {"TfrmCentroCustoDados", "the add, alter and view buttons of the cost-centre lists"},
+    {"TfrmCentroCustoRelatorio", "the cost-centre report button of the payables list frmPagar"},
+    {"TfrmCentroCustoSelecao", "the cost-centre button of the payable's data TfrmPagarDadosAdd"},
+    {"TfrmClienteConsultaCNPJ", "the CNPJ button of the client's data TfrmClienteDados"},
+    {"TfrmClienteDados", "the add, alter and view buttons of the client list frmCliente"},
+    {"TfrmCompraDados", "the add, alter and view buttons of the purchase list frmCompra"},
+    {"TfrmCompraImportaXML", "the XML import button of the purchase list frmCompra"},
+    {"TfrmFornecedorDados", "the add, alter and view buttons of the supplier list frmFornecedor"},
+    {"TfrmHistoricoDados", "\"Visualizar\" or a double click in the history browser frmHistorico"},
+    {"TfrmLogin", "the support mode's key in the main window"},
+    {"TfrmPagarBaixa", "the settle button of the payables list frmPagar"},
+    {"TfrmPagarDados", "the alter and view buttons of the payables list frmPagar"},
+    {"TfrmPagarDadosAdd", "the add button of the payables list frmPagar"},
+    {"TfrmPagarEstorno", "the reversal button of the payables list frmPagar"},
+    {"TfrmPesqFornecedor", "the supplier search button of the purchase's data TfrmCompraDados"},
+    {"TfrmPesqPlanoContas", "the account search button of the payable's data"},
+    {"TfrmPesqServico", "the service search button of the production start TF_PCP_Inicio"},
+    {"TfrmReceberDados", "the alter and view buttons of the receivables list frmReceber"},
+    {"TfrmVerifica", "the database check the main window runs at its start, before the walk begins"},
+};
+
+TEST_F(EveryWindowTest, TheWalkOpensEveryDialogButAListedFew)
+{
+    apptest::EveryWindow walk(db());
+    walkEverything(walk, db(), [&](const QString&, QDialog& form) { pressEnterInEveryBox(form); });
+
+    QStringList notReached;
+    for (const QString& d : everyDialog())
+        if (!walk.walked().contains(d))
+            notReached << d;
+    QStringList listed;
+    for (const NotWalked& n : kNotReached)
+        listed << QLatin1String(n.name);
+    notReached.sort();
+    listed.sort();
+    EXPECT_EQ(notReached, listed);
+
+    QStringList noWindow;
+    for (const QString& said : walk.notOpened())
+        noWindow << said.section(QStringLiteral(": "), 0, 0);
+    QStringList listedNoWindow;
+    for (const NotWalked& n : kNoWindow)
+        listedNoWindow << QLatin1String(n.name);
+    noWindow.sort();
+    listedNoWindow.sort();
+    EXPECT_EQ(noWindow, listedNoWindow) << walk.notOpened().join(u'\n').toStdString();
 }
 
 }  // namespace

@@ -33,11 +33,13 @@ void addMaster(kit::db::Database& db)
     tr.commit();
 }
 
-// Marks the walk inside a window for as long as its check runs.
+// Marks the walk inside a window for as long as its check runs (a window
+// walked inside another leaves the walk inside the first).
 struct InWindow {
-    explicit InWindow(bool& flag) : flag_(flag) { flag_ = true; }
-    ~InWindow() { flag_ = false; }
+    explicit InWindow(bool& flag) : flag_(flag), was_(flag) { flag_ = true; }
+    ~InWindow() { flag_ = was_; }
     bool& flag_;
+    bool was_;
 };
 
 }  // namespace
@@ -80,18 +82,55 @@ void EveryWindow::visit(const Check& check, const QStringList& names)
 
 void EveryWindow::open(const QString& name, const Check& check)
 {
+    openWith(
+        name, [this, &name] { shell::openForm(name, main_.get()); }, check);
+}
+
+void EveryWindow::openFrom(QWidget* owner, const QString& name, const Check& check)
+{
+    const QString hostName = current_;
+    const Check* hostCheck = check_;
+    const bool wasOpened = opened_;
+    const bool wasInWindow = inWindow_;
+    current_ = name;
+    check_ = &check;
+    opened_ = false;
+    inWindow_ = false;
+    try {
+        shell::openForm(name, owner);
+    } catch (const std::exception& e) {
+        notOpened_ << name + QStringLiteral(": ") + QString::fromUtf8(e.what());
+        opened_ = true;
+    }
+    if (!opened_)
+        notOpened_ << name + QStringLiteral(": no window shown over ") + hostName;
+    current_ = hostName;
+    check_ = hostCheck;
+    opened_ = wasOpened;
+    inWindow_ = wasInWindow;
+    QApplication::setActiveWindow(owner->window());
+}
+
+void EveryWindow::openWith(const QString& name, const std::function<void()>& opener, const Check& check)
+{
+    // what this opening asks, for the reason it showed no window
+    seenPrompts_ = prompts_.shown().size();
+    seenForms_ = formsAsked_.size();
     current_ = name;
     check_ = &check;
     opened_ = false;
     try {
-        shell::openForm(name, main_.get());
+        opener();
     } catch (const std::exception& e) {
         notOpened_ << name + QStringLiteral(": ") + QString::fromUtf8(e.what());
         opened_ = true;  // said above
     }
     check_ = nullptr;
-    if (!opened_)
-        notOpened_ << name + QStringLiteral(": no window shown");
+    if (!opened_) {
+        const QStringList said = asked();
+        notOpened_ << name + QStringLiteral(": no window shown") +
+                          (said.isEmpty() ? QString() : QStringLiteral(" (") + said.join(QStringLiteral("; ")) + u')');
+    }
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
@@ -100,6 +139,19 @@ int EveryWindow::exec(QDialog& form)
     const QString name = kit::ui::formName(form);
     if (inWindow_ || (check_ && opened_)) {
         formsAsked_ << QStringLiteral("form: ") + name;
+        if (walkOpened_ && inWindow_ && check_ && !walked_.contains(name)) {
+            // what the nested check takes stays to be taken by the window
+            // that opened it
+            const qsizetype prompts = seenPrompts_;
+            const qsizetype forms = seenForms_;
+            QPointer<QWidget> opener = QApplication::activeWindow();
+            checkOpened(form, name);
+            seenPrompts_ = prompts;
+            seenForms_ = forms;
+            if (opener)
+                QApplication::setActiveWindow(opener);
+            return QDialog::Rejected;
+        }
         return QDialog::Rejected;
     }
     if (!check_) {
@@ -115,7 +167,19 @@ int EveryWindow::exec(QDialog& form)
         return modals_.exec(form);
     }
     opened_ = true;
+    return checkOpened(form, current_);
+}
+
+int EveryWindow::checkOpened(QDialog& form, const QString& walkName)
+{
+    const QString name = kit::ui::formName(form);
+    // by its name and by its classes, down to the one its designer file made
+    walked_ << name;
+    for (const QMetaObject* m = form.metaObject(); m && m != &QDialog::staticMetaObject; m = m->superClass())
+        walked_ << QString::fromLatin1(m->className()).section(QStringLiteral("::"), -1);
     const Check& check = *check_;
+    const QString outer = current_;
+    current_ = walkName;
     modals_.expect(name, [this, &check](QDialog& f) {
         InWindow in(inWindow_);
         QPointer<QDialog> alive(&f);
@@ -130,7 +194,9 @@ int EveryWindow::exec(QDialog& form)
         if (alive && f.isVisible())
             f.hide();
     });
-    return modals_.exec(form);
+    const int result = modals_.exec(form);
+    current_ = outer;
+    return result;
 }
 
 QStringList EveryWindow::asked() const

@@ -23,6 +23,7 @@
 #include "kit/ui/ScriptedModals.h"
 #include "kit/ui/ScriptedPrompts.h"
 
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -56,6 +57,19 @@ public:
     void visit(const Check& check, const QStringList& names = {});
     // Opens one window by its registered name.
     void open(const QString& name, const Check& check);
+    // Opens a window as `opener` opens it (a dialog no menu item opens, made
+    // by hand over a fixture) and runs `check` on it; `name` is what the walk
+    // calls it.
+    void openWith(const QString& name, const std::function<void()>& opener, const Check& check);
+    // Inside a check: opens the registered `name` with `owner` (the window
+    // being checked) as its owner, as the windows that read where their
+    // opener stands are opened, and runs `check` on it.
+    void openFrom(QWidget* owner, const QString& name, const Check& check);
+    // From now on, a form a walked window opens is walked too, the first time
+    // it opens (a picker a search opens), and refused after its check.
+    void walkDialogsOpened(bool on) { walkOpened_ = on; }
+    // Every form the walk ran its check on, by form name.
+    const QSet<QString>& walked() const { return walked_; }
 
     // What was asked since the last call: "information: Nenhum registro
     // encontrado!", "form: TF_PesqCli", ... (the windows walked not counted).
@@ -85,6 +99,9 @@ private:
     qsizetype seenForms_ = 0;
     QStringList formsAsked_;
     QStringList notOpened_;
+    bool walkOpened_ = false;
+    QSet<QString> walked_;
+    int checkOpened(QDialog& form, const QString& name);
 };
 
 }  // namespace apptest

@@ -1,4 +1,5 @@
 #include "access/console/U_Sql.h"
+#include "kit/ui/EnterNavigation.h"
 
 #include "ui_U_Sql.h"
 
@@ -33,6 +34,7 @@ TF_Sql::TF_Sql(QWidget* parent)
       journal_(&console_.Qy_Lancre)
 {
     ui->setupUi(this);
+    kit::ui::installEnterNavigation(this);
     ui->DBGrid1->setDataSetModel(&result_);
     const auto right = Qt::AlignRight | Qt::AlignVCenter;
     journal_.setColumns({{QStringLiteral("CODIGO"), QStringLiteral("CODIGO"), 70},

@@ -1,4 +1,5 @@
 #include "access/localtables/U_Remoto.h"
+#include "kit/ui/EnterNavigation.h"
 
 #include "ui_U_Remoto.h"
 
@@ -14,6 +15,7 @@ TF_Remoto::TF_Remoto(QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Ui::TF_Remoto>()), aliases_(shell::dm->database()), model_(&aliases_.Query1)
 {
     ui->setupUi(this);
+    kit::ui::installEnterNavigation(this);
     model_.setColumns({{QStringLiteral("CODIGO"), QStringLiteral("CODIGO"), 70},
                        {QStringLiteral("NOME"), QStringLiteral("NOME"), 220},
                        {QStringLiteral("ALIAS_REMOTO"), QStringLiteral("ALIAS"), 110}});

@@ -1,4 +1,5 @@
 #include "access/maintenance/U_Codificacao.h"
+#include "kit/ui/EnterNavigation.h"
 
 #include "ui_U_Codificacao.h"
 
@@ -17,6 +18,7 @@ namespace admin::maintenance {
 TF_Codificacao::TF_Codificacao(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::TF_Codificacao>())
 {
     ui->setupUi(this);
+    kit::ui::installEnterNavigation(this);
     auto* grid = new QGridLayout(ui->boxes);
     int row = 0;
     const QVector<CounterSource>& sources = counterSources();

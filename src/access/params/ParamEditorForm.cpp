@@ -1,4 +1,5 @@
 #include "access/params/ParamEditorForm.h"
+#include "kit/ui/EnterNavigation.h"
 
 #include "ui_ParamEditorForm.h"
 
@@ -73,6 +74,7 @@ ParamEditorForm::ParamEditorForm(Editor editor, QWidget* parent)
       store_(shell::dm->database(), editor)
 {
     ui->setupUi(this);
+    kit::ui::installEnterNavigation(this);
     saver = sessionSaver;
     buildPages();
     wireRules();

@@ -1,4 +1,5 @@
 #include "finance/advances/U_Reland.h"
+#include "kit/ui/EnterNavigation.h"
 
 #include "finance/advances/U_Reland1.h"
 #include "kit/db/DataSet.h"
@@ -24,6 +25,7 @@ TF_Reland::TF_Reland(QWidget* parent, const registers::Context& ctx)
     : QDialog(parent), ui(std::make_unique<Ui::TF_Reland>()), ctx_(ctx)
 {
     ui->setupUi(this);
+    kit::ui::installEnterNavigation(this);
     tr_ = std::make_unique<kit::db::Transaction>(ctx_.database());
     advances_ = std::make_unique<kit::db::DataSet>(*tr_);
     moves_ = std::make_unique<kit::db::DataSet>(*tr_);

@@ -1,4 +1,5 @@
 #include "finance/cashcorrection/U_Modlanc.h"
+#include "kit/ui/EnterNavigation.h"
 
 #include "kit/db/DataSet.h"
 #include "kit/db/DataSetModel.h"
@@ -42,6 +43,7 @@ TF_Modlanc::TF_Modlanc(QWidget* parent, const registers::Context& ctx)
     : QDialog(parent), ui(std::make_unique<Ui::TF_Modlanc>()), ctx_(ctx)
 {
     ui->setupUi(this);
+    kit::ui::installEnterNavigation(this);
     // No system menu and no close box: "Sair" leaves, working the balances.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     tr_ = std::make_unique<kit::db::Transaction>(ctx_.database());

@@ -1,4 +1,5 @@
 #include "finance/cheques/U_Cadchec.h"
+#include "kit/ui/EnterNavigation.h"
 
 #include "finance/ClientSearch.h"
 #include "finance/cheques/ChequeRegister.h"
@@ -29,6 +30,7 @@ TF_Cadcheq::TF_Cadcheq(QWidget* parent, const registers::Context& ctx)
     : QDialog(parent), ui(std::make_unique<Ui::TF_Cadcheq>()), ctx_(ctx)
 {
     ui->setupUi(this);
+    kit::ui::installEnterNavigation(this);
     tr_ = std::make_unique<kit::db::Transaction>(ctx_.database());
     Qy_Cheques_ = std::make_unique<kit::db::DataSet>(*tr_);
     auto* model = new kit::db::DataSetModel(Qy_Cheques_.get(), this);

@@ -1,4 +1,5 @@
 #include "finance/cheques/U_Lanchec.h"
+#include "kit/ui/EnterNavigation.h"
 
 #include "finance/ledger/Posting.h"
 #include "kit/db/DataSet.h"
@@ -64,6 +65,7 @@ TF_Lanchec::~TF_Lanchec() = default;
 void TF_Lanchec::setup()
 {
     ui->setupUi(this);
+    kit::ui::installEnterNavigation(this);
     // What was not kept with "&Gravar" goes when the window closes.
     tr_ = std::make_unique<kit::db::Transaction>(ctx_.database(), kit::db::EndAction::Rollback);
     Qy_Cheques_ = std::make_unique<kit::db::DataSet>(*tr_);

@@ -1,4 +1,5 @@
 #include "finance/costcentres/untCentroCusto.h"
+#include "kit/ui/EnterNavigation.h"
 
 #include "ui_untCentroCusto.h"
 
@@ -16,6 +17,7 @@ CentroCustoRegister::CentroCustoRegister(kit::db::Database& db, Kind kind, QWidg
     : QDialog(parent), tr_(db), qrCentroCusto(tr_), ui(std::make_unique<Ui::TfrmCentroCusto>()), db_(db), kind_(kind)
 {
     ui->setupUi(this);
+    kit::ui::installEnterNavigation(this);
     model_ = std::make_unique<kit::db::DataSetModel>(&qrCentroCusto);
     QList<kit::db::GridColumn> cols{{QStringLiteral("CCUCODIGO"), QStringLiteral("Código"), 70},
                                     {QStringLiteral("CCUDESCRICAO"), QStringLiteral("Descrição"), 400}};
@@ -30,6 +32,7 @@ CentroCustoRegister::CentroCustoRegister(kit::db::Database& db, Kind kind, QWidg
 
     kit::ui::onClicked(ui->btnPesquisar, this, &CentroCustoRegister::btnPesquisarClick);
     kit::ui::onEvent(ui->edtDescricao, &QLineEdit::returnPressed, this, &CentroCustoRegister::btnPesquisarClick);
+    kit::ui::keepEnterInWidget(ui->edtDescricao);
     kit::ui::onClicked(ui->btnAdicionar, this, &CentroCustoRegister::btnAdicionarClick);
     kit::ui::onClicked(ui->btnEditar, this, &CentroCustoRegister::btnEditarClick);
     kit::ui::onClicked(ui->btnVisualizar, this, &CentroCustoRegister::btnVisualizarClick);

@@ -1,4 +1,5 @@
 #include "finance/extras/U_Extra.h"
+#include "kit/ui/EnterNavigation.h"
 
 #include "finance/extras/U_Extra1.h"
 #include "kit/db/DataSet.h"
@@ -22,6 +23,7 @@ TF_Extras::TF_Extras(QWidget* parent, const registers::Context& ctx)
     : QDialog(parent), ui(std::make_unique<Ui::TF_Extras>()), ctx_(ctx)
 {
     ui->setupUi(this);
+    kit::ui::installEnterNavigation(this);
     tr_ = std::make_unique<kit::db::Transaction>(ctx_.database());
     extras_ = std::make_unique<kit::db::DataSet>(*tr_);
     const auto right = Qt::AlignRight | Qt::AlignVCenter;

@@ -1,4 +1,5 @@
 #include "finance/maintenance/U_Altcaixa.h"
+#include "kit/ui/EnterNavigation.h"
 
 #include "finance/maintenance/CashBookCorrection.h"
 #include "kit/db/DataSet.h"
@@ -25,6 +26,7 @@ TF_Altcaixa::TF_Altcaixa(QWidget* parent, const registers::Context& ctx)
     : QDialog(parent), ui(std::make_unique<Ui::TF_Altcaixa>()), ctx_(ctx)
 {
     ui->setupUi(this);
+    kit::ui::installEnterNavigation(this);
     tr_ = std::make_unique<kit::db::Transaction>(ctx_.database());
     postings_ = std::make_unique<kit::db::DataSet>(*tr_);
     postings_->setUpdateTable(QStringLiteral("CAIXA"), {QStringLiteral("CODIGO")});

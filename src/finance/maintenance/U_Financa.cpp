@@ -1,4 +1,5 @@
 #include "finance/maintenance/U_Financa.h"
+#include "kit/ui/EnterNavigation.h"
 
 #include "finance/maintenance/CashBookLists.h"
 #include "finance/maintenance/CashListGrid.h"
@@ -12,6 +13,7 @@ TF_Financa::TF_Financa(QWidget* parent, const registers::Context& ctx)
     : QDialog(parent), ui(std::make_unique<Ui::TF_Financa>()), ctx_(ctx)
 {
     ui->setupUi(this);
+    kit::ui::installEnterNavigation(this);
     list_ = std::make_unique<CashListGrid>(
         ctx_.database(), ui->DBGrid1,
         QStringList{QStringLiteral("CODIGO"), QStringLiteral("BANCO"), QStringLiteral("CONTA"), QStringLiteral("RECUR"),

@@ -1,4 +1,5 @@
 #include "finance/maintenance/U_Mdcontas.h"
+#include "kit/ui/EnterNavigation.h"
 
 #include "finance/charts/ChartSearches.h"
 #include "finance/maintenance/ChartRecode.h"
@@ -19,6 +20,7 @@ TF_Mdcontas::TF_Mdcontas(QWidget* parent, const registers::Context& ctx)
     : QDialog(parent), ui(std::make_unique<Ui::TF_Mdcontas>()), ctx_(ctx)
 {
     ui->setupUi(this);
+    kit::ui::installEnterNavigation(this);
     tr_ = std::make_unique<kit::db::Transaction>(ctx_.database());
     payables_ = std::make_unique<kit::db::DataSet>(*tr_);
     list(kPayablesAtOpeningSql);

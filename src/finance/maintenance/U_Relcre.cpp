@@ -1,4 +1,5 @@
 #include "finance/maintenance/U_Relcre.h"
+#include "kit/ui/EnterNavigation.h"
 
 #include "finance/maintenance/CashBookLists.h"
 #include "finance/maintenance/CashListGrid.h"
@@ -14,6 +15,7 @@ TF_Relcre::TF_Relcre(QWidget* parent, const registers::Context& ctx)
     : QDialog(parent), ui(std::make_unique<Ui::TF_Relcre>()), ctx_(ctx)
 {
     ui->setupUi(this);
+    kit::ui::installEnterNavigation(this);
     list_ = std::make_unique<CashListGrid>(
         ctx_.database(), ui->DBGrid1,
         QStringList{QStringLiteral("DTLAN"), QStringLiteral("BANCO"), QStringLiteral("CONTA"), QStringLiteral("DEBIT"),

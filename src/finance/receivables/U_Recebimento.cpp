@@ -1,4 +1,5 @@
 #include "finance/receivables/U_Recebimento.h"
+#include "kit/ui/EnterNavigation.h"
 
 #include "finance/cheques/ScratchCheques.h"
 #include "finance/receivables/SettlementPanel.h"
@@ -61,6 +62,7 @@ TF_Recebimento::TF_Recebimento(QWidget* parent, const registers::Context& ctx)
     : QDialog(parent), ui(std::make_unique<Ui::TF_Recebimento>()), ctx_(ctx)
 {
     ui->setupUi(this);
+    kit::ui::installEnterNavigation(this);
     tr_ = std::make_unique<kit::db::Transaction>(ctx_.database());
     Qy_Contasr_ = std::make_unique<DataSet>(*tr_);
     Qy_Bx_ = std::make_unique<DataSet>(*tr_);

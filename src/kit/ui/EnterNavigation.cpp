@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QFileDialog>
 #include <QKeyEvent>
@@ -49,10 +50,20 @@ public:
     EnterNavigator(QWidget* form, bool enter, bool arrows) : QObject(form), form_(form), enter_(enter), arrows_(arrows)
     {}
 
+    // A form that a base class already made navigate keeps one navigator:
+    // a second would move the focus twice on one key.
+    void add(bool enter, bool arrows)
+    {
+        enter_ = enter_ || enter;
+        arrows_ = arrows_ || arrows;
+    }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched != form_ || event->type() != QEvent::KeyPress)
+        // An editable combo box takes Enter for itself (Qt's list insertion)
+        // and never hands it on: the navigator watches those too.
+        if ((watched != form_ && !qobject_cast<QComboBox*>(watched)) || event->type() != QEvent::KeyPress)
             return false;
         const auto* key = static_cast<QKeyEvent*>(event);
         const bool arrow =
@@ -95,19 +106,39 @@ bool isEnterKey(const QKeyEvent* k)
            !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier));
 }
 
+namespace {
+
+const char* const kNavigator = "kit_enterNavigator";
+
+void installNavigator(QWidget* form, bool enter, bool arrows)
+{
+    if (auto* installed = qvariant_cast<QObject*>(form->property(kNavigator))) {
+        static_cast<EnterNavigator*>(installed)->add(enter, arrows);
+        return;
+    }
+    auto* navigator = new EnterNavigator(form, enter, arrows);
+    form->setProperty(kNavigator, QVariant::fromValue<QObject*>(navigator));
+    form->installEventFilter(navigator);
+    for (QComboBox* box : form->findChildren<QComboBox*>())
+        if (box->isEditable())
+            box->installEventFilter(navigator);
+}
+
+}  // namespace
+
 void installEnterNavigation(QWidget* form)
 {
-    form->installEventFilter(new EnterNavigator(form, true, false));
+    installNavigator(form, true, false);
 }
 
 void installArrowNavigation(QWidget* form)
 {
-    form->installEventFilter(new EnterNavigator(form, true, true));
+    installNavigator(form, true, true);
 }
 
 void installArrowKeys(QWidget* form)
 {
-    form->installEventFilter(new EnterNavigator(form, false, true));
+    installNavigator(form, false, true);
 }
 
 void prepareEnterKey(QDialog& form)

@@ -1,6 +1,7 @@
 #include "kit/ui/Modal.h"
 
 #include "kit/ui/EnterNavigation.h"
+#include "kit/ui/FirstFocus.h"
 
 #include <QDialog>
 #include <QString>
@@ -14,6 +15,7 @@ ModalHandler* g_handler = nullptr;
 int execModal(QDialog& form)
 {
     prepareEnterKey(form);
+    placeFirstFocus(form);
     if (g_handler)
         return g_handler->exec(form);
     return form.exec();

@@ -1,4 +1,5 @@
 #include "operations/osside/U_Relentrega.h"
+#include "kit/ui/EnterNavigation.h"
 
 #include "ui_U_Relentrega.h"
 
@@ -17,6 +18,7 @@ TF_Relentrega::TF_Relentrega(const OsSearchView& view, QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Ui::TF_Relentrega>()), view_(view)
 {
     ui->setupUi(this);
+    kit::ui::installEnterNavigation(this);
     kit::ui::onClicked(ui->BitBtn6, this, &TF_Relentrega::BitBtn6Click);
     kit::ui::onClicked(ui->BitBtn3, this, &QDialog::close);
 }

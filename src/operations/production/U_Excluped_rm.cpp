@@ -1,4 +1,5 @@
 #include "operations/production/U_Excluped_rm.h"
+#include "kit/ui/EnterNavigation.h"
 
 #include "ui_U_Excluped_rm.h"
 
@@ -22,6 +23,7 @@ TF_Excluped_rm::TF_Excluped_rm(QWidget* parent, const registers::Context& ctx)
     items_ = std::make_unique<kit::db::DataSet>(tr_);
     items_->setSql(QStringLiteral("select * from MOVENTREGA1 where N_VENDAS = :c order by I_VENDAS"));
     ui->setupUi(this);
+    kit::ui::installEnterNavigation(this);
     rbServico = ui->rbServico;
     rbEntrega = ui->rbEntrega;
     rbTodos = ui->rbTodos;

@@ -1,4 +1,5 @@
 #include "operations/production/U_Marcos.h"
+#include "kit/ui/EnterNavigation.h"
 
 #include "ui_U_Marcos.h"
 
@@ -34,6 +35,7 @@ TF_Marcos::TF_Marcos(QWidget* parent, const registers::Context& ctx)
         QStringLiteral("select * from MOVENTREGA1 where N_VENDAS = :c order by N_VENDAS, COD_ITEM, DESCRICAO"));
 
     ui->setupUi(this);
+    kit::ui::installEnterNavigation(this);
     Edit1 = ui->Edit1;
     Edit2 = ui->Edit2;
     Button1 = ui->Button1;
@@ -91,7 +93,6 @@ TF_Marcos::TF_Marcos(QWidget* parent, const registers::Context& ctx)
                       {QStringLiteral("SEQUENCIA"), QStringLiteral("SEQUENCIA"), 50}});
 
     kit::ui::onClicked(Button1, this, &TF_Marcos::Button1Click);
-    kit::ui::onEvent(Edit1, &QLineEdit::returnPressed, this, &TF_Marcos::Button1Click);
     kit::ui::onEvent(work_.get(), &kit::db::DataSet::scrolled, this, &TF_Marcos::reloadWorkItems);
     kit::ui::onEvent(items_.get(), &kit::db::DataSet::scrolled, this, [this] {
         if (items_->isActive() && !items_->isEmpty())

@@ -1,4 +1,5 @@
 #include "operations/production/U_Npcp.h"
+#include "kit/ui/EnterNavigation.h"
 
 #include "ui_U_Npcp.h"
 
@@ -19,6 +20,7 @@ TF_Npcp::TF_Npcp(QWidget* parent, const registers::Context& ctx)
     : QDialog(parent), ui(std::make_unique<Ui::TF_Npcp>()), ctx_(ctx)
 {
     ui->setupUi(this);
+    kit::ui::installEnterNavigation(this);
     MaskEdit1 = ui->MaskEdit1;
     MaskEdit2 = ui->MaskEdit2;
     RadioButton1 = ui->RadioButton1;

@@ -1,4 +1,5 @@
 #include "operations/production/U_PCP_Rela.h"
+#include "kit/ui/EnterNavigation.h"
 
 #include "ui_U_PCP_Rela.h"
 
@@ -24,6 +25,7 @@ TF_PCP_Rela::TF_PCP_Rela(QWidget* parent, const registers::Context& ctx)
 {
     funciona_ = std::make_unique<kit::db::DataSet>(tr_);
     ui->setupUi(this);
+    kit::ui::installEnterNavigation(this);
     MaskEdit1 = ui->MaskEdit1;
     MaskEdit2 = ui->MaskEdit2;
     Edit4 = ui->Edit4;

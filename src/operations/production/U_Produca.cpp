@@ -1,4 +1,5 @@
 #include "operations/production/U_Produca.h"
+#include "kit/ui/EnterNavigation.h"
 
 #include "ui_U_Produca.h"
 
@@ -23,6 +24,7 @@ TF_Produca::TF_Produca(QWidget* parent, const registers::Context& ctx)
     : QDialog(parent), ui(std::make_unique<Ui::TF_Produca>()), ctx_(ctx)
 {
     ui->setupUi(this);
+    kit::ui::installEnterNavigation(this);
     MaskEdit1 = ui->MaskEdit1;
     MaskEdit2 = ui->MaskEdit2;
     RadioButton1 = ui->RadioButton1;

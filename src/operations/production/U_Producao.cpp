@@ -1,4 +1,5 @@
 #include "operations/production/U_Producao.h"
+#include "kit/ui/EnterNavigation.h"
 
 #include "ui_U_Producao.h"
 
@@ -43,6 +44,7 @@ TF_Producao::TF_Producao(QWidget* parent, const registers::Context& ctx)
     : QDialog(parent), ui(std::make_unique<Ui::TF_Producao>()), ctx_(ctx)
 {
     ui->setupUi(this);
+    kit::ui::installEnterNavigation(this);
     MaskEdit1 = ui->MaskEdit1;
     MaskEdit2 = ui->MaskEdit2;
     CheckBox1 = ui->CheckBox1;

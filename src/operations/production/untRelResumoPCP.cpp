@@ -1,4 +1,5 @@
 #include "operations/production/untRelResumoPCP.h"
+#include "kit/ui/EnterNavigation.h"
 
 #include "ui_untRelResumoPCP.h"
 
@@ -26,6 +27,7 @@ TfrmRelResumoPCP::TfrmRelResumoPCP(QWidget* parent, const registers::Context& ct
 {
     funciona_ = std::make_unique<kit::db::DataSet>(tr_);
     ui->setupUi(this);
+    kit::ui::installEnterNavigation(this);
     edtDataIni = ui->edtDataIni;
     edtDataFim = ui->edtDataFim;
     btnFechar = ui->btnFechar;

@@ -1,4 +1,5 @@
 #include "printing/labels/U_Impetia.h"
+#include "kit/ui/EnterNavigation.h"
 
 #include "printing/labels/U_Impetix.h"
 #include "printing/layouts/FormRows.h"
@@ -14,6 +15,7 @@ TF_Impetia::TF_Impetia(QWidget* parent, const registers::Context& ctx)
     : QDialog(parent), ui(std::make_unique<Ui::TF_Impetia>()), ctx_(ctx)
 {
     ui->setupUi(this);
+    kit::ui::installEnterNavigation(this);
     kit::ui::onClicked(ui->BitBtn1, this, &TF_Impetia::BitBtn1Click);
     kit::ui::onClicked(ui->BitBtn2, this, [this] { close(); });
 }

@@ -1,4 +1,5 @@
 #include "purchasing/nfe/untCompra.h"
+#include "kit/ui/EnterNavigation.h"
 
 #include "purchasing/nfe/PurchaseRegister.h"
 #include "purchasing/nfe/untCompraDados.h"
@@ -47,6 +48,7 @@ TfrmCompra::TfrmCompra(Context ctx, QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Ui::TfrmCompra>()), ctx_(std::move(ctx))
 {
     ui->setupUi(this);
+    kit::ui::installEnterNavigation(this);
     setObjectName(QStringLiteral("frmCompra"));
     list_ = std::make_unique<ListGrid>(ctx_.database(), ui->gridDados, columns());
     ui->cmbTipoData->addItems({QStringLiteral("Data NFe"), QStringLiteral("Lançamento")});
@@ -65,6 +67,7 @@ TfrmCompra::TfrmCompra(Context ctx, QWidget* parent)
     }
     kit::ui::onClicked(ui->btnPesquisar, this, [this] { btnPesquisarClick(); });
     kit::ui::onEvent(ui->edtNomeFornecedor, &QLineEdit::returnPressed, this, [this] { btnPesquisarClick(); });
+    kit::ui::keepEnterInWidget(ui->edtNomeFornecedor);
     for (QRadioButton* r : {ui->rbOrdem0, ui->rbOrdem1, ui->rbOrdem2, ui->rbOrdem3})
         kit::ui::onClicked(r, this, [this] { btnPesquisarClick(); });
     kit::ui::onClicked(ui->btnAdicionar, this, [this] { btnAdicionarClick(); });

@@ -1,4 +1,5 @@
 #include "purchasing/prices/U_Correcao.h"
+#include "kit/ui/EnterNavigation.h"
 
 #include "ui_U_Correcao.h"
 
@@ -13,6 +14,7 @@ TF_Correcao::TF_Correcao(Context ctx, QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Ui::TF_Correcao>()), ctx_(std::move(ctx))
 {
     ui->setupUi(this);
+    kit::ui::installEnterNavigation(this);
     grid_ = std::make_unique<ListGrid>(
         ctx_.database(), ui->DBGrid1,
         QVector<kit::db::GridColumn>{

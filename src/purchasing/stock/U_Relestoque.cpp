@@ -1,4 +1,5 @@
 #include "purchasing/stock/U_Relestoque.h"
+#include "kit/ui/EnterNavigation.h"
 
 #include "ui_U_Relestoque.h"
 
@@ -15,6 +16,7 @@ TF_Relestoque::TF_Relestoque(Context ctx, QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Ui::TF_Relestoque>()), ctx_(std::move(ctx))
 {
     ui->setupUi(this);
+    kit::ui::installEnterNavigation(this);
     {
         kit::db::Transaction tr(ctx_.database());
         tr.start();

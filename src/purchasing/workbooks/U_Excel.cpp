@@ -1,4 +1,5 @@
 #include "purchasing/workbooks/U_Excel.h"
+#include "kit/ui/EnterNavigation.h"
 
 #include "ui_U_Excel.h"
 
@@ -32,6 +33,7 @@ TF_Excel::TF_Excel(Context ctx, QWidget* parent)
                                      {QStringLiteral("UN"), QStringLiteral("UN"), 40},
                                      {QStringLiteral("NCM"), QStringLiteral("NCM"), 80},
                                      {QStringLiteral("CUSTO"), QStringLiteral("CUSTO"), 80}});
+    kit::ui::installEnterNavigation(this);
     {
         kit::db::Transaction tr(ctx_.database());
         kit::db::execute(tr, QStringLiteral("delete from X_EXCEL"));

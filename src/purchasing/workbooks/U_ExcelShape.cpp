@@ -1,4 +1,5 @@
 #include "purchasing/workbooks/U_ExcelShape.h"
+#include "kit/ui/EnterNavigation.h"
 
 #include "ui_U_ExcelShape.h"
 
@@ -49,6 +50,7 @@ TF_ExcelShape::TF_ExcelShape(Context ctx, Shape shape, QWidget* parent)
 {
     ui->setupUi(this);
     kit::ui::readableTitles(*ui->StringGrid1);
+    kit::ui::installEnterNavigation(this);
     const bool kv = shape == Shape::Kv;
     const bool s = shape == Shape::S;
     for (QWidget* w : std::initializer_list<QWidget*>{ui->Label2, ui->RealEdit6, ui->CheckBox4})

@@ -1,4 +1,5 @@
 #include "registers/catalogue/U_Imagem.h"
+#include "kit/ui/EnterNavigation.h"
 
 #include "ui_U_Imagem.h"
 
@@ -34,6 +35,7 @@ TF_Imagem::TF_Imagem(PictureTable table, QWidget* parent, const Context& ctx)
     : QDialog(parent), ui(std::make_unique<Ui::TF_Imagem>())
 {
     ui->setupUi(this);
+    kit::ui::installEnterNavigation(this);
     setWindowFlag(Qt::Tool);
     pictures_ = std::make_unique<ProductPictures>(ctx, std::move(table));
     chooseFile = [](QWidget* owner) {

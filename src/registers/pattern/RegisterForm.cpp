@@ -1,4 +1,5 @@
 #include "registers/pattern/RegisterForm.h"
+#include "kit/ui/FirstFocus.h"
 
 #include "registers/pattern/DbNavigator.h"
 
@@ -28,8 +29,12 @@ RegisterForm::RegisterForm(RegisterSpec spec, QWidget* parent, const Context& ct
     connect(core_.get(), &RegisterCore::toolBarChanged, this, &RegisterForm::refreshToolBar);
     connect(core_.get(), &RegisterCore::closeRequested, this, [this] { close(); });
     connect(core_.get(), &RegisterCore::focusToolBar, this, [this] {
-        if (QWidget* w = boxes_.toolBar ? boxes_.toolBar : buttons_.inclui)
-            w->setFocus();
+        // The register waits on its tool bar; where its buttons are the tool
+        // bar, on "Incluir".
+        if (boxes_.toolBar)
+            boxes_.toolBar->setFocus();
+        else if (buttons_.inclui)
+            kit::ui::opensOn(buttons_.inclui);
     });
     connect(core_.get(), &RegisterCore::focusFirstBox, this, [this] {
         if (boxes_.first) {

@@ -99,6 +99,12 @@ TF_Arquiteto::TF_Arquiteto(QWidget* parent, const Context& ctx)
          {static_cast<QWidget*>(ui->DBEdit2), static_cast<QWidget*>(ui->DBEdit3), static_cast<QWidget*>(ui->DBEdit20)})
         w->installEventFilter(this);
     setArrowNavigation(true);
+    // The window's order: "Nome" goes on to the address; the active mark
+    // comes after "Não Calcular RT", before the office's team.
+    QWidget::setTabOrder(ui->DBEdit4, ui->DBEdit5);
+    QWidget::setTabOrder(ui->DBEdit20, ui->RadioButton1);
+    QWidget::setTabOrder(ui->RadioButton1, ui->RadioButton2);
+    QWidget::setTabOrder(ui->RadioButton2, ui->DBEdit21);
     setupPattern({.code = ui->DBEdit1,
                   .first = ui->DBEdit2,
                   .editable = {ui->DBEdit2, ui->DBEdit4, ui->DBEdit5, ui->DBEdit6, ui->DBEdit7, ui->DBEdit8,

@@ -1,4 +1,5 @@
 #include "registers/suppliers/untFornecedor.h"
+#include "kit/ui/EnterNavigation.h"
 
 #include "ui_untFornecedor.h"
 
@@ -21,6 +22,7 @@ TfrmFornecedor::TfrmFornecedor(QWidget* parent, const Context& ctx)
     : NewerListForm(parent), ui(std::make_unique<Ui::TfrmFornecedor>()), ctx_(ctx), dm_(newerDataModule())
 {
     ui->setupUi(this);
+    kit::ui::installEnterNavigation(this);
     setObjectName(QStringLiteral("frmFornecedor"));
     ui->cmbPesquisa->addItems({QStringLiteral("Razão Social"), QStringLiteral("Nome Fantasia")});
 

@@ -18,6 +18,9 @@
 #include "kit/ui/Guarded.h"
 #include "kit/ui/Prompts.h"
 
+#include <QFocusEvent>
+#include <QTimer>
+
 namespace reports::receivables {
 
 namespace {
@@ -61,6 +64,7 @@ TF_Ctarec::TF_Ctarec(kit::db::Database& db, CtarecContext ctx, QWidget* parent)
 
     kit::ui::onClicked(ui->BitBtn1, this, &TF_Ctarec::BitBtn1Click);
     kit::ui::onClicked(ui->cmdImprimir, this, &TF_Ctarec::cmdImprimirClick);
+    ui->MaskEdit2->installEventFilter(this);
     kit::ui::onClicked(ui->BitBtn3, this, &TF_Ctarec::BitBtn3Click);
     kit::ui::onClicked(ui->BitBtn2, this, &TF_Ctarec::BitBtn2Click);
     kit::ui::onToggled(ui->CheckBox1, this, [this](bool on) { CheckBox1Click(on); });
@@ -246,6 +250,23 @@ void TF_Ctarec::BitBtn1Click()
     show(ui->Label_TotalVencidas, ui->Gauge_TotalVencidas, t.totalVencidas);
     show(ui->Label_TotalRecebidas, ui->Gauge_TotalRecebidas, t.totalRecebidas);
     show(ui->Label_TotalGeral, ui->Gauge_TotalGeral, t.totalGeral);
+}
+
+bool TF_Ctarec::eventFilter(QObject* watched, QEvent* e)
+{
+    // The period typed, leaving "Até" (Enter, Tab or a click) goes on to
+    // "Imprimir", once the focus has settled where the key or the click put
+    // it; another window or a popup taking the focus is no leaving.
+    if (watched == ui->MaskEdit2 && e->type() == QEvent::FocusOut) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(e)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            QTimer::singleShot(0, this, [this] {
+                if (isVisible() && ui->cmdImprimir->isEnabled() && ui->MaskEdit2->isAcceptable() &&
+                    !ui->MaskEdit2->hasFocus())
+                    ui->cmdImprimir->setFocus(Qt::OtherFocusReason);
+            });
+    }
+    return QDialog::eventFilter(watched, e);
 }
 
 void TF_Ctarec::cmdImprimirClick()

@@ -1,4 +1,5 @@
 #include "reports/sales/U_Relobra.h"
+#include "kit/ui/EnterNavigation.h"
 
 #include "ui_U_Relobra.h"
 
@@ -23,6 +24,7 @@ TF_Relobra::TF_Relobra(ReportContext ctx, QWidget* parent)
       ctx_(std::move(ctx))
 {
     ui->setupUi(this);
+    kit::ui::installEnterNavigation(this);
     auto* model = new kit::db::DataSetModel(&Qy_Movimento, ui->EvDBGrid3D1);
     model->setColumns({{QStringLiteral("CODIGO"), QStringLiteral("CODIGO"), 70},
                        {QStringLiteral("NOMCLI"), QStringLiteral("NOMCLI"), 260},

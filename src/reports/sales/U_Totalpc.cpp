@@ -1,4 +1,5 @@
 #include "reports/sales/U_Totalpc.h"
+#include "kit/ui/EnterNavigation.h"
 
 #include "ui_U_Totalpc.h"
 
@@ -17,6 +18,7 @@ TF_Totalpc::TF_Totalpc(ReportContext ctx, QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Ui::TF_Totalpc>()), ctx_(std::move(ctx))
 {
     ui->setupUi(this);
+    kit::ui::installEnterNavigation(this);
     ui->MaskEdit1->setDate(ctx_.today);
     ui->MaskEdit2->setDate(ctx_.today);
     model_ = std::make_unique<RowsModel>(

@@ -1,4 +1,5 @@
 #include "reports/sales/untRelChapasVendidas.h"
+#include "kit/ui/EnterNavigation.h"
 
 #include "ui_untRelChapasVendidas.h"
 
@@ -26,6 +27,7 @@ TfrmRelChapasVendidas::TfrmRelChapasVendidas(ReportContext ctx, QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Ui::TfrmRelChapasVendidas>()), ctx_(std::move(ctx))
 {
     ui->setupUi(this);
+    kit::ui::installEnterNavigation(this);
     setObjectName(QStringLiteral("frmRelChapasVendidas"));
     ui->edtDataIni->setDate(ctx_.today);
     ui->edtDataFim->setDate(ctx_.today);

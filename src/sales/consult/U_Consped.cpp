@@ -1,4 +1,5 @@
 #include "sales/consult/U_Consped.h"
+#include "kit/ui/EnterNavigation.h"
 
 #include "ui_U_Consped.h"
 
@@ -112,6 +113,7 @@ TF_Consped::TF_Consped(QWidget* parent, const registers::Context& ctx)
       actions_(ctx)
 {
     ui->setupUi(this);
+    kit::ui::installEnterNavigation(this);
     Qy_Movimento.setKeyFields({QStringLiteral("CODIGO")});
     tMovimento1.setSql(QStringLiteral("select * from MOVIMENTO1 where N_VENDAS = :codigo order by I_VENDAS"));
     tMovimento1.setKeyFields({QStringLiteral("I_VENDAS")});

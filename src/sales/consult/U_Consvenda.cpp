@@ -1,4 +1,5 @@
 #include "sales/consult/U_Consvenda.h"
+#include "kit/ui/EnterNavigation.h"
 
 #include "ui_U_Consvenda.h"
 
@@ -17,6 +18,7 @@ TF_Consvenda::TF_Consvenda(QWidget* parent, OccurrenceReportFields* target, cons
       target_(target ? target : dynamic_cast<OccurrenceReportFields*>(parent))
 {
     ui->setupUi(this);
+    kit::ui::installEnterNavigation(this);
     Qy_Movimento.setKeyFields({QStringLiteral("CODIGO")});
     Qy_Movimento1.setSql(QStringLiteral("select * from MOVIMENTO1 where N_VENDAS = :codigo order by I_VENDAS"));
     auto columnsOf = [](std::initializer_list<const char*> fields) {

@@ -1,4 +1,5 @@
 #include "sales/consult/U_Pesqprod1.h"
+#include "kit/ui/EnterNavigation.h"
 
 #include "ui_U_Consped.h"
 #include "ui_U_Pesqprod1.h"
@@ -18,6 +19,7 @@ TF_Pesqprod1::TF_Pesqprod1(QWidget* parent, const registers::Context& ctx)
     : QDialog(parent), ui(std::make_unique<Ui::TF_Pesqprod1>()), IBTransaction1(ctx.database()), Query1(IBTransaction1)
 {
     ui->setupUi(this);
+    kit::ui::installEnterNavigation(this);
     auto* model = new kit::db::DataSetModel(&Query1, this);
     model->setColumns({{QStringLiteral("CODIGO"), QStringLiteral("CODIGO"), 70, {}},
                        {QStringLiteral("DESCRICAO"), QStringLiteral("DESCRICAO"), 400, {}},

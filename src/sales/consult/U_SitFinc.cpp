@@ -1,4 +1,5 @@
 #include "sales/consult/U_SitFinc.h"
+#include "kit/ui/EnterNavigation.h"
 
 #include "ui_U_SitFinc.h"
 
@@ -21,6 +22,7 @@ TF_SitFinc::TF_SitFinc(QWidget* parent, OpenedFrom from, const registers::Contex
       doc_(noteDocument(from))
 {
     ui->setupUi(this);
+    kit::ui::installEnterNavigation(this);
     setObjectName(from == OpenedFrom::Consultation ? QStringLiteral("TF_SitFinc") : QStringLiteral("TF_Sitfin"));
     Qy_Receber.setSql(QStringLiteral("select * from X_PAREC where USUARIO = :u order by CODIGO"));
     auto* model = new kit::db::DataSetModel(&Qy_Receber, this);

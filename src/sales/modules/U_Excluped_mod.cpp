@@ -1,4 +1,5 @@
 #include "sales/modules/U_Excluped_mod.h"
+#include "kit/ui/EnterNavigation.h"
 
 #include "ui_U_Excluped_mod.h"
 
@@ -21,6 +22,7 @@ TF_Excluped_mod::TF_Excluped_mod(QWidget* parent, const registers::Context& ctx)
       Movimento(ctx.database(), kit::db::EndAction::Rollback)
 {
     ui->setupUi(this);
+    kit::ui::installEnterNavigation(this);
     list_ = std::make_unique<ModuleList>(Movimento);
     const auto right = Qt::AlignRight | Qt::AlignVCenter;
     auto* modules = new kit::db::DataSetModel(&list_->modules(), this);

@@ -1,4 +1,5 @@
 #include "sales/pickers/U_Pescliven.h"
+#include "kit/ui/EnterNavigation.h"
 
 #include "ui_U_Pescliven.h"
 
@@ -18,6 +19,7 @@ TF_Pescliven::TF_Pescliven(QWidget* parent, const registers::Context& ctx)
     : ChoosingDialog(parent), ui(std::make_unique<Ui::TF_Pescliven>())
 {
     ui->setupUi(this);
+    kit::ui::installEnterNavigation(this);
     choice_ = std::make_unique<ClientChoice>(ctx);
     auto* model = new kit::db::DataSetModel(&choice_->list(), this);
     model->setColumns(clientGridColumns(false));

@@ -1,4 +1,5 @@
 #include "sales/pickers/U_Pescliven1.h"
+#include "kit/ui/EnterNavigation.h"
 
 #include "ui_U_Pescliven1.h"
 
@@ -13,6 +14,7 @@ TF_Pescliven1::TF_Pescliven1(QWidget* parent, const registers::Context& ctx)
     : ChoosingDialog(parent), ui(std::make_unique<Ui::TF_Pescliven1>())
 {
     ui->setupUi(this);
+    kit::ui::installEnterNavigation(this);
     choice_ = std::make_unique<ClientChoice>(ctx);
     auto* model = new kit::db::DataSetModel(&choice_->list(), this);
     model->setColumns(clientGridColumns(true));

@@ -152,18 +152,19 @@ void TF_Pespro::FormShow()
     lists_->open();
     setProductColumns(opener && facts_.specialTableBox);
 
-    if (salesSide && modo_ < QStringLiteral("3")) {
-        if (opener && shell::switchOn(facts_.controle1, 73)) {
-            ui->Edit5->setEnabled(false);
-            ui->Edit2->setEnabled(false);
-            ui->Edit6->setEnabled(false);
-        } else {
-            ui->Edit5->setFocus();
-        }
+    const bool byDescriptionOnly = opener && shell::switchOn(facts_.controle1, 73);
+    if (salesSide && modo_ < QStringLiteral("3") && byDescriptionOnly) {
+        ui->Edit5->setEnabled(false);
+        ui->Edit2->setEnabled(false);
+        ui->Edit6->setEnabled(false);
     }
     if (modo_ != QStringLiteral("2") && opener)
         lists_->standOn(facts_.currentProduct, facts_.currentGroup);
     browse_->applyUser();
+    // The group code takes the focus where the user's rights leave it
+    // enabled; a code box disabled under the focus would hand it to the list.
+    if (salesSide && modo_ < QStringLiteral("3") && !byDescriptionOnly && ui->Edit5->isEnabled())
+        ui->Edit5->setFocus();
     browse_->showPicture();
 }
 

@@ -1,4 +1,5 @@
 #include "sales/pickers/U_Pestroca.h"
+#include "kit/ui/EnterNavigation.h"
 
 #include "ui_U_Pestroca.h"
 
@@ -18,6 +19,7 @@ TF_Pestroca::TF_Pestroca(QWidget* parent, const registers::Context& ctx)
     : ChoosingDialog(parent), ui(std::make_unique<Ui::TF_Pestroca>())
 {
     ui->setupUi(this);
+    kit::ui::installEnterNavigation(this);
     search_ = std::make_unique<ExchangeSearch>(ctx);
 
     kit::ui::onEvent(ui->Edit1, &QLineEdit::textChanged, this, [this](const QString& t) {

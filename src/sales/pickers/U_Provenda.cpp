@@ -1,4 +1,5 @@
 #include "sales/pickers/U_Provenda.h"
+#include "kit/ui/EnterNavigation.h"
 
 #include "ui_U_Provenda.h"
 
@@ -17,6 +18,7 @@ TF_Provenda::TF_Provenda(QWidget* parent, const registers::Context& ctx)
     : ChoosingDialog(parent), ui(std::make_unique<Ui::TF_Provenda>())
 {
     ui->setupUi(this);
+    kit::ui::installEnterNavigation(this);
     search_ = std::make_unique<registers::ProductSearch>(ctx);
     auto* model = new kit::db::DataSetModel(&search_->list(), this);
     model->setColumns({{QStringLiteral("CODIGO"), QStringLiteral("CODIGO"), 70, {}},

@@ -1,4 +1,5 @@
 #include "shell/audit/U_Arqlog.h"
+#include "kit/ui/EnterNavigation.h"
 
 #include "kit/db/DataSetModel.h"
 #include "kit/db/Error.h"
@@ -17,6 +18,7 @@ TF_Arqlog::TF_Arqlog(kit::db::Database& db, QWidget* parent)
     : QDialog(parent), tr_(db), Qy_Arqlog(tr_), ui(std::make_unique<Ui::TF_Arqlog>())
 {
     ui->setupUi(this);
+    kit::ui::installEnterNavigation(this);
     model_ = std::make_unique<kit::db::DataSetModel>(&Qy_Arqlog);
     model_->setColumns({{QStringLiteral("DATA"), QStringLiteral("DATA"), 90, QStringLiteral("dd/MM/yyyy")},
                         {QStringLiteral("USUARIO"), QStringLiteral("USUÁRIO"), 220}});

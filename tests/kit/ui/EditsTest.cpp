@@ -3,6 +3,7 @@
 #include "kit/ui/CheckRules.h"
 #include "kit/ui/DateEdit.h"
 #include "kit/ui/EnterNavigation.h"
+#include "kit/ui/FirstFocus.h"
 #include "kit/ui/Modal.h"
 #include "kit/ui/RealEdit.h"
 #include "kit/ui/UpperEdit.h"
@@ -22,6 +23,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <functional>
 
 using namespace kit::ui;
 using uitest::press;
@@ -318,14 +320,16 @@ struct EnterForm : QDialog {
     QPlainTextEdit* memo = new QPlainTextEdit(this);
     QCheckBox* chk = new QCheckBox(this);
     RealEdit* valor = new RealEdit(this);
+    QComboBox* lista = new QComboBox(this);
     QLineEdit* busca = new QLineEdit(this);
     QTableView* grid = new QTableView(this);
     QLineEdit* last = new QLineEdit(this);
     EnterForm()
     {
         auto* l = new QFormLayout(this);
-        for (QWidget* w : std::initializer_list<QWidget*>{e1, e2, memo, chk, valor, busca, grid, last})
+        for (QWidget* w : std::initializer_list<QWidget*>{e1, e2, memo, chk, valor, lista, busca, grid, last})
             l->addRow(w);
+        lista->setEditable(true);
         keepEnterInWidget(busca);
         installEnterNavigation(this);
     }
@@ -346,7 +350,8 @@ TEST(EnterNavigation, EnterMovesToTheNextControlExceptWhereEnterHasAJob)
         {"upper-case edit", f.e2, f.memo},
         {"multi-line edit keeps Enter", f.memo, f.memo},
         {"check box", f.chk, f.valor},
-        {"number edit", f.valor, f.busca},
+        {"number edit", f.valor, f.lista},
+        {"editable combo box", f.lista, f.busca},
         {"edit that keeps Enter", f.busca, f.busca},
         {"grid keeps Enter", f.grid, f.grid},
     };
@@ -476,4 +481,76 @@ TEST(CheckRules, ARuleRunsWhenCodeSetsTheBoxUnlessTheLoadIsQuiet)
     EXPECT_TRUE(b.isChecked());
     b.click();  // and by the user, once the load is over
     EXPECT_EQ(ran, (QStringList{"a on", "b off"}));
+}
+
+namespace {
+
+// A form whose show handler may enable a box, as forms that load first do.
+struct ShowingForm : QDialog {
+    std::function<void()> onShow;
+    void showEvent(QShowEvent* e) override
+    {
+        QDialog::showEvent(e);
+        if (onShow)
+            onShow();
+    }
+};
+
+}  // namespace
+
+// Every form shown through execModal opens on its first box, or where it put
+// the focus, never on a push button the first Enter would press.
+TEST(FirstFocus, AFormOpensOnItsFirstBoxNeverOnAButton)
+{
+    enum class At { First, Second, Sair };
+    struct Case {
+        const char* name;
+        std::function<void(ShowingForm&, QPushButton& sair, QLineEdit& first, QLineEdit& second)> setUp;
+        At expected;
+    };
+    const Case cases[] = {
+        {"a button first in the tab order", [](auto&, auto&, auto&, auto&) {}, At::First},
+        {"a disabled box is passed over", [](auto&, auto&, auto& first, auto&) { first.setEnabled(false); },
+         At::Second},
+        {"a read-only box is passed over", [](auto&, auto&, auto& first, auto&) { first.setReadOnly(true); },
+         At::Second},
+        {"a hidden box is passed over", [](auto&, auto&, auto& first, auto&) { first.hide(); }, At::Second},
+        {"the box the form focused", [](auto&, auto&, auto&, auto& second) { second.setFocus(); }, At::Second},
+        {"a button the form focused", [](auto&, auto& sair, auto&, auto&) { sair.setFocus(); }, At::First},
+        {"a box the show handler enables",
+         [](auto& form, auto&, auto& first, auto&) {
+             first.setEnabled(false);
+             form.onShow = [&first] { first.setEnabled(true); };
+         },
+         At::First},
+        {"the button the form's rules open on", [](auto&, auto& sair, auto&, auto&) { opensOn(&sair); }, At::Sair},
+        {"no box to type in: the first control that is no button",
+         [](auto&, auto&, auto& first, auto& second) {
+             first.setReadOnly(true);
+             second.setReadOnly(true);
+         },
+         At::First},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ShowingForm form;
+        form.setObjectName(QStringLiteral("TF_Foco"));
+        auto* sair = new QPushButton(QStringLiteral("Sair"), &form);
+        auto* first = new QLineEdit(&form);
+        auto* second = new QLineEdit(&form);
+        auto* l = new QVBoxLayout(&form);
+        for (QWidget* w : std::initializer_list<QWidget*>{sair, first, second})
+            l->addWidget(w);
+        c.setUp(form, *sair, *first, *second);
+        QWidget* focus = nullptr;
+        testsupport::ScriptedModalsGuard forms;
+        forms->expect(QStringLiteral("TF_Foco"), [&](QDialog& f) {
+            QApplication::setActiveWindow(&f);
+            focus = QApplication::focusWidget();
+            f.reject();
+        });
+        execModal(form);
+        QWidget* const expected[] = {first, second, sair};
+        EXPECT_EQ(focus, expected[static_cast<int>(c.expected)]);
+    }
 }

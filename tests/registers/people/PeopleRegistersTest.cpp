@@ -11,6 +11,7 @@
 
 #include "kit/db/Query.h"
 #include "kit/ui/DateEdit.h"
+#include "kit/ui/Keys.h"
 #include "kit/ui/Prompts.h"
 #include "shell/CallerCodes.h"
 
@@ -372,6 +373,22 @@ TEST_F(PatternTest, TheArchitectSearchSetsTheActiveButtonsThatTheSaveWrites)
     prompts->expectConfirm(QStringLiteral("Confirma a gravação?"), true);
     ASSERT_TRUE(f.bt_gravaClick());
     EXPECT_TRUE(scalar(QStringLiteral("select INATIVO from ARQUITETO where CODIGO = 1")).isNull());
+}
+
+// The architect's boxes in the window's order: Enter in "Nome" goes on to
+// the address (not to "Ativo", where the next letter typed would be lost);
+// the active mark comes after "Não Calcular RT", before the office's team.
+TEST_F(PatternTest, EnterInTheArchitectsNameGoesOnToTheAddress)
+{
+    registers::TF_Arquiteto f;
+    uitest::showActive(&f);
+    ASSERT_TRUE(f.bt_incluiClick());
+    child<QLineEdit>(f, "DBEdit2")->setText(QStringLiteral("1"));  // a person
+    auto* nome = child<QLineEdit>(f, "DBEdit4");
+    nome->setFocus();
+    uitest::pressEnter(nome);
+    EXPECT_EQ(f.focusWidget(), child<QLineEdit>(f, "DBEdit5"));
+    EXPECT_EQ(child<QLineEdit>(f, "DBEdit20")->nextInFocusChain(), child<QRadioButton>(f, "RadioButton1"));
 }
 
 // An impossible birth date stops the save with its message; nothing is

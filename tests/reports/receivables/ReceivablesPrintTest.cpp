@@ -10,6 +10,7 @@
 #include "kit/report/PageModel.h"
 #include "kit/report/PreviewDialog.h"
 #include "kit/text/Format.h"
+#include "kit/ui/Keys.h"
 #include "support/ScriptedPromptsGuard.h"
 
 using namespace reports::receivables;
@@ -188,6 +189,21 @@ TEST_F(ReceivablesPrintTest, NothingToPrintTellsAndGivesTheButtonsBack)
     prompts->expectWarning(QStringLiteral("'31/02/2024' não é uma data válida"));
     form.cmdImprimirClick();
     EXPECT_TRUE(form.ui->cmdImprimir->isEnabled());
+}
+
+// Leaving "Até" goes on to "Imprimir", by Enter as by Tab.
+TEST_F(ReceivablesPrintTest, LeavingAteGoesOnToImprimir)
+{
+    TF_Ctarec form(db(), CtarecContext{kPrintUser, QDate(2024, 3, 20)});
+    uitest::showActive(&form);
+    for (const int key : {int(Qt::Key_Return), int(Qt::Key_Tab)}) {
+        SCOPED_TRACE(key);
+        form.ui->MaskEdit2->setFocus();
+        form.ui->MaskEdit2->setText(QStringLiteral("31/03/2024"));
+        uitest::press(form.ui->MaskEdit2, key);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(form.focusWidget(), form.ui->cmdImprimir);
+    }
 }
 
 TEST_F(ReceivablesPrintTest, FormPrintsThroughThePreview)

@@ -11,6 +11,7 @@
 #include "sales/consult/U_SitFinc.h"
 
 #include "kit/db/DataSetModel.h"
+#include "kit/ui/Keys.h"
 
 #include <QAction>
 #include <QEvent>
@@ -158,6 +159,26 @@ TEST_F(ConspedTest, TheListStandsOnTheNewestOwnBudgetAndColoursReturnedOrders)
     prompts->expectInformation(kDataObrigatoria);
     w.select(Handler::SellerPick);
     EXPECT_EQ(w.Qy_Movimento.recordCount(), 2);
+}
+
+// Enter in the period's dates moves on; leaving "Até" lists the period.
+TEST_F(ConspedTest, EnterInThePeriodMovesOnAndLeavingAteListsThePeriod)
+{
+    storeHeader(10, "1", {{"DATA", QDate(2026, 3, 5)}, {"VALOR", 100}});
+    storeHeader(11, "1", {{"DATA", QDate(2026, 4, 5)}, {"VALOR", 100}});
+    TF_Consped w(nullptr, ctx);
+    uitest::showActive(&w);
+    w.ui->RadioButton3->click();  // "Data"
+    ASSERT_TRUE(w.ui->MaskEdit1->isEnabled());
+    w.ui->MaskEdit1->setFocus();
+    w.ui->MaskEdit1->setText(QStringLiteral("01/03/2026"));
+    uitest::pressEnter(w.ui->MaskEdit1);
+    EXPECT_EQ(w.focusWidget(), w.ui->MaskEdit2);
+    w.ui->MaskEdit2->setText(QStringLiteral("31/03/2026"));
+    uitest::pressEnter(w.ui->MaskEdit2);
+    EXPECT_NE(w.focusWidget(), w.ui->MaskEdit2);
+    ASSERT_EQ(w.Qy_Movimento.recordCount(), 1);
+    EXPECT_EQ(w.Qy_Movimento.field(QStringLiteral("CODIGO")).asInt(), 10);
 }
 
 TEST_F(ConspedTest, AlterarPedidoExchangesTheItemSelectedInTheItemGrid)

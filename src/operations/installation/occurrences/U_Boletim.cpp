@@ -84,7 +84,7 @@ TF_Boletim::TF_Boletim(QWidget* parent, const registers::Context& ctx)
     kit::ui::onClicked(BitBtn6, this, &TF_Boletim::ImprimirClick);
     kit::ui::onClicked(BitBtn7, this, &TF_Boletim::ConsultaClick);
     kit::ui::onClicked(BitBtn8, this, [this] { close(); });
-    kit::ui::installArrowKeys(this);
+    kit::ui::installArrowNavigation(this);
 
     enableOrderFields(false);
     MaskEdit1->setEnabled(false);

@@ -56,7 +56,7 @@ TF_Relcolo::TF_Relcolo(QWidget* parent, const registers::Context& ctx)
     kit::ui::onToggled(CheckBox1, this, &TF_Relcolo::CheckBox1Toggled);
     kit::ui::onClicked(BitBtn1, this, &TF_Relcolo::ImprimirClick);
     kit::ui::onClicked(BitBtn2, this, [this] { close(); });
-    kit::ui::installArrowKeys(this);
+    kit::ui::installArrowNavigation(this);
 }
 
 TF_Relcolo::~TF_Relcolo() = default;

@@ -1,4 +1,5 @@
 #include "operations/production/perorder/U_Medicao_Tolmar.h"
+#include "kit/ui/EnterNavigation.h"
 
 #include "ui_U_Medicao_Tolmar.h"
 
@@ -28,6 +29,7 @@ TF_Medicao_Tolmar::TF_Medicao_Tolmar(QWidget* parent, const registers::Context& 
       tr_(std::make_unique<kit::db::Transaction>(ctx.database()))
 {
     ui->setupUi(this);
+    kit::ui::installEnterNavigation(this);
     DBEdit1 = ui->DBEdit1;
     DBEdit2 = ui->DBEdit2;
     DBEdit3 = ui->DBEdit3;

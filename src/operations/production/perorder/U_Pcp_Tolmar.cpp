@@ -1,4 +1,6 @@
 #include "operations/production/perorder/U_Pcp_Tolmar.h"
+#include "kit/ui/EnterNavigation.h"
+#include "kit/ui/FirstFocus.h"
 
 #include "ui_U_Pcp_Tolmar.h"
 
@@ -55,6 +57,7 @@ TF_Pcp_Tolmar::TF_Pcp_Tolmar(QWidget* parent, const registers::Context& ctx)
       tr_(std::make_unique<kit::db::Transaction>(ctx.database()))
 {
     ui->setupUi(this);
+    kit::ui::installEnterNavigation(this);
     Edit1 = ui->Edit1;
     Memo1 = ui->Memo1;
     DBGrid1 = ui->DBGrid1;
@@ -99,7 +102,8 @@ TF_Pcp_Tolmar::TF_Pcp_Tolmar(QWidget* parent, const registers::Context& ctx)
           col("DTSOLUCAO", "DT. SOLUÇÃO", 100, dmy)},
          [](const kit::db::DataSet&, int) -> std::optional<RowColors> { return std::nullopt; });
     kit::ui::onClicked(bt_sair, this, [this] { close(); });
-    bt_sair->setFocus();
+    // an overview to read: it opens on "Sair"
+    kit::ui::opensOn(bt_sair);
 }
 
 TF_Pcp_Tolmar::~TF_Pcp_Tolmar() = default;

@@ -1,4 +1,5 @@
 #include "operations/production/perorder/U_Pendencias.h"
+#include "kit/ui/EnterNavigation.h"
 
 #include "ui_U_Pendencias.h"
 
@@ -28,6 +29,7 @@ TF_Pendencias::TF_Pendencias(QWidget* parent, const registers::Context& ctx)
       tr_(std::make_unique<kit::db::Transaction>(ctx.database()))
 {
     ui->setupUi(this);
+    kit::ui::installEnterNavigation(this);
     Edit1 = ui->Edit1;
     DBEdit1 = ui->DBEdit1;
     DBEdit2 = ui->DBEdit2;

@@ -1,4 +1,5 @@
 #include "operations/production/perorder/U_Projetos_Tolmar.h"
+#include "kit/ui/EnterNavigation.h"
 
 #include "ui_U_Projetos_Tolmar.h"
 
@@ -29,6 +30,7 @@ TF_Projetos_Tolmar::TF_Projetos_Tolmar(QWidget* parent, const registers::Context
       tr_(std::make_unique<kit::db::Transaction>(ctx.database()))
 {
     ui->setupUi(this);
+    kit::ui::installEnterNavigation(this);
     Edit1 = ui->Edit1;
     Edit2 = ui->Edit2;
     Edit3 = ui->Edit3;

@@ -1,4 +1,5 @@
 #include "registers/products/euro/U_Euro.h"
+#include "kit/ui/EnterNavigation.h"
 
 #include "ui_U_Euro.h"
 
@@ -26,6 +27,7 @@ TF_Euro::TF_Euro(QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Ui::TF_Euro>()), quotes_(shell::dm->database()), model_(&quotes_.Qy_Dolar)
 {
     ui->setupUi(this);
+    kit::ui::installEnterNavigation(this);
     model_.setColumns({{QStringLiteral("CODIGO"), QStringLiteral("CÓDIGO"), 70},
                        {QStringLiteral("DATA"), QStringLiteral("DATA"), 110, QStringLiteral("dd/MM/yyyy")},
                        {QStringLiteral("VALOR"), QStringLiteral("VALOR"), 110, QStringLiteral("#########,0.00"),

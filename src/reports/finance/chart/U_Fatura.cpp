@@ -1,4 +1,5 @@
 #include "reports/finance/chart/U_Fatura.h"
+#include "kit/ui/EnterNavigation.h"
 
 #include "ui_U_Fatura.h"
 
@@ -18,6 +19,7 @@ TF_Fatura::TF_Fatura(kit::db::Database& db, int user, QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Ui::TF_Fatura>()), db_(db), user_(user)
 {
     ui->setupUi(this);
+    kit::ui::installEnterNavigation(this);
     setWindowFlags(Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     // the lists hold one entry per month and per year however often the boxes are entered
     ui->ComboBox2->addItems(kMonthNames);

@@ -1,4 +1,5 @@
 #include "reports/finance/listings/U_Recfun.h"
+#include "kit/ui/EnterNavigation.h"
 
 #include "ui_U_Recfun.h"
 
@@ -23,6 +24,7 @@ TF_Recfun::TF_Recfun(ReportContext ctx, QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Ui::TF_Recfun>()), ctx_(std::move(ctx))
 {
     ui->setupUi(this);
+    kit::ui::installEnterNavigation(this);
     ui->MaskEdit1->setDate(ctx_.today);
     ui->MaskEdit2->setDate(ctx_.today);
     {

@@ -1,4 +1,5 @@
 #include "reports/finance/listings/U_Relan.h"
+#include "kit/ui/EnterNavigation.h"
 
 #include "ui_U_Relan.h"
 
@@ -35,6 +36,7 @@ TF_Relan::TF_Relan(ReportContext ctx, QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Ui::TF_Relan>()), ctx_(std::move(ctx))
 {
     ui->setupUi(this);
+    kit::ui::installEnterNavigation(this);
     ui->BitBtn1->hide();
     ui->MaskEdit1->setDate(ctx_.today);
     ui->MaskEdit2->setDate(ctx_.today);

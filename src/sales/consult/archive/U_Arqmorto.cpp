@@ -1,4 +1,5 @@
 #include "sales/consult/archive/U_Arqmorto.h"
+#include "kit/ui/EnterNavigation.h"
 
 #include "ui_U_Arqmorto.h"
 
@@ -12,6 +13,7 @@ TF_Arqmorto::TF_Arqmorto(QWidget* parent, ArchiveWindow way, const registers::Co
     : QDialog(parent), ui(std::make_unique<Ui::TF_Arqmorto>()), way_(way), ctx_(ctx)
 {
     ui->setupUi(this);
+    kit::ui::installEnterNavigation(this);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     const bool send = way_ == ArchiveWindow::Send;
     if (!send) {

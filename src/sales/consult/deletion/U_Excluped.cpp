@@ -1,4 +1,5 @@
 #include "sales/consult/deletion/U_Excluped.h"
+#include "kit/ui/EnterNavigation.h"
 
 #include "ui_U_Excluped.h"
 
@@ -13,6 +14,7 @@ TF_Excluped::TF_Excluped(QWidget* parent, const registers::Context& ctx)
     : QDialog(parent), ui(std::make_unique<Ui::TF_Excluped>()), ctx_(ctx)
 {
     ui->setupUi(this);
+    kit::ui::installEnterNavigation(this);
     browser_ = std::make_unique<DocumentBrowser>(this, ctx_.database(), DocumentTable::Live, PeriodOrder::ByCode,
                                                  browserWidgetsOf(*ui, {{ui->RadioButton4, DocumentKind::Orcamento},
                                                                         {ui->RadioButton5, DocumentKind::Pedido},

@@ -1,4 +1,5 @@
 #include "sales/consult/lists/U_Pedorc.h"
+#include "kit/ui/EnterNavigation.h"
 
 #include "ui_U_Pedorc.h"
 
@@ -11,6 +12,7 @@ TF_Pedorc::TF_Pedorc(QWidget* parent, const registers::Context& ctx)
     : QDialog(parent), tr_(ctx.database()), Qy_Movimento(tr_), tContasr(tr_), ui(std::make_unique<Ui::TF_Pedorc>())
 {
     ui->setupUi(this);
+    kit::ui::installEnterNavigation(this);
     // A returned order is a budget marked HIST_PGTO "1" (the return marks it).
     Qy_Movimento.setSql(
         QStringLiteral("select * from MOVIMENTO where HIST_PGTO = '1' and TIPO = '1' and "

@@ -1,4 +1,5 @@
 #include "sales/consult/lists/U_Relentregap.h"
+#include "kit/ui/EnterNavigation.h"
 
 #include "ui_U_Relentregap.h"
 
@@ -16,6 +17,7 @@ TF_Relentregap::TF_Relentregap(QWidget* parent, const registers::Context& ctx)
     : QDialog(parent), ui(std::make_unique<Ui::TF_Relentregap>()), ctx_(ctx)
 {
     ui->setupUi(this);
+    kit::ui::installEnterNavigation(this);
     kit::ui::onClicked(ui->BitBtn6, this, &TF_Relentregap::BitBtn6Click);
     kit::ui::onClicked(ui->BitBtn3, this, [this] { close(); });
 }
