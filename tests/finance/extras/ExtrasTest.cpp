@@ -7,6 +7,7 @@
 #include "kit/db/RowChanged.h"
 #include "kit/db/Transaction.h"
 #include "kit/report/PreviewDialog.h"
+#include "kit/ui/CommitOrTell.h"
 #include "ui_U_Extra.h"
 
 #include <QComboBox>
@@ -308,7 +309,7 @@ TEST_F(ExtrasTwoSeats, OneExtraIsPostedOnce)
         f->ui->DBLookupComboBox1->setCurrentIndex(1);
     }
     ASSERT_TRUE(a->confirmaLancamento());
-    prompts->expectError(kit::db::kRowChangedText);
+    prompts->expectInformation(kit::ui::kSaveFailed + u'\n' + kit::db::kRowChangedText);
     EXPECT_FALSE(b->confirmaLancamento());
     EXPECT_EQ(count("CONTASR"), 1);
     EXPECT_EQ(money("select VLR_EXTRA from EXTRA"), Money::fromCents(50000));

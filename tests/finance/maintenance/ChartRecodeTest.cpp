@@ -214,7 +214,8 @@ TEST_F(ChartRecodeTwoSeats, APayableAnotherSeatReCodedIsNotWrittenOver)
     }
     f.ui->RadioButton2->setChecked(true);
     f.ui->Edit10->setText("5130");
-    prompts->expectConfirm(QString::fromUtf8("Confirma a substituição?"), true).expectError(kit::db::kRowChangedText);
+    prompts->expectConfirm(QString::fromUtf8("Confirma a substituição?"), true)
+        .expectInformation(kit::ui::kSaveFailed + u'\n' + kit::db::kRowChangedText);
     EXPECT_FALSE(f.substituir());
     EXPECT_EQ(coded("CONTASP", "5130"), 0);
     EXPECT_EQ(count("CONTASP", "PLCON = '5010' and CODIGO = :c", {{"c", chosen}}), 1);
