@@ -3,6 +3,8 @@
 #include "reports/finance/dre/U_Result_DRE1.h"
 #include "ui_DreWindow.h"
 
+#include "reports/common/RowsExport.h"
+
 #include "kit/export/Export.h"
 #include "kit/report/Preview.h"
 #include "kit/report/RowSource.h"
@@ -151,13 +153,8 @@ void DreWindow::BitBtn4Click()
 
 kit::xport::Options DreWindow::exportOptions(const QString& title)
 {
-    kit::xport::Options o;
-    o.header = title;
-    o.footer = title;
-    o.exportDate = true;
-    o.dateFormat = QStringLiteral("dd/MM/yyyy");
-    o.progressWindow = true;
-    return o;
+    // the settings of the finance windows that list rows
+    return rowsExportOptions(title);
 }
 
 }  // namespace reports::dre

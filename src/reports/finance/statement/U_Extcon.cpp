@@ -2,6 +2,7 @@
 
 #include "ui_U_Extcon.h"
 
+#include "reports/common/RowsExport.h"
 #include "reports/finance/cashflow/CashFlow.h"
 #include "reports/finance/cashflow/U_Relfluxo.h"
 #include "reports/finance/situation/U_Situacao.h"
@@ -188,13 +189,8 @@ void TF_Extcon::BitBtn1Click()
 
 kit::xport::Options TF_Extcon::exportOptions(const QString& title)
 {
-    kit::xport::Options o;
-    o.header = title;
-    o.footer = title;
-    o.exportDate = true;
-    o.dateFormat = QStringLiteral("dd/MM/yyyy");
-    o.progressWindow = true;
-    return o;
+    // the settings of the finance windows that list rows
+    return rowsExportOptions(title);
 }
 
 }  // namespace reports::statement
