@@ -32,17 +32,36 @@ TF_Reland::TF_Reland(QWidget* parent, const registers::Context& ctx)
     const auto right = Qt::AlignRight | Qt::AlignVCenter;
 
     auto* advModel = new kit::db::DataSetModel(advances_.get(), this);
+    // Every column of the advance, as the table holds it.
     advModel->setColumns({{QStringLiteral("CODIGO"), QStringLiteral("CODIGO"), 60},
                           {QStringLiteral("C_VENDA"), QStringLiteral("C_VENDA"), 60},
                           {QStringLiteral("C_CLIENTE"), QStringLiteral("C_CLIENTE"), 70},
                           {QStringLiteral("CLIENTE"), QStringLiteral("CLIENTE"), 220},
                           {QStringLiteral("DTLAN"), QStringLiteral("DTLAN"), 80},
                           {QStringLiteral("DTVEN"), QStringLiteral("DTVEN"), 80},
+                          {QStringLiteral("DATAD"), QStringLiteral("DATAD"), 80},
                           {QStringLiteral("VALOR_PA"), QStringLiteral("VALOR_PA"), 95, kRelandAmount, right},
                           {QStringLiteral("VALOR_PG"), QStringLiteral("VALOR_PG"), 95, kRelandAmount, right},
                           {QStringLiteral("DTPGTO"), QStringLiteral("DTPGTO"), 80},
+                          {QStringLiteral("SEQU"), QStringLiteral("SEQU"), 50},
+                          {QStringLiteral("TIPO"), QStringLiteral("TIPO"), 40},
+                          {QStringLiteral("HIST_PGTO"), QStringLiteral("HIST_PGTO"), 70},
                           {QStringLiteral("PLCON"), QStringLiteral("PLCON"), 50},
-                          {QStringLiteral("HISTORICO"), QStringLiteral("HISTORICO"), 200}});
+                          {QStringLiteral("CONTABIL"), QStringLiteral("CONTABIL"), 200},
+                          {QStringLiteral("MULTA"), QStringLiteral("MULTA"), 80, kRelandAmount, right},
+                          {QStringLiteral("JUROS"), QStringLiteral("JUROS"), 80, kRelandAmount, right},
+                          {QStringLiteral("CARTORIO"), QStringLiteral("CARTORIO"), 80, kRelandAmount, right},
+                          {QStringLiteral("TARIFA"), QStringLiteral("TARIFA"), 80, kRelandAmount, right},
+                          {QStringLiteral("PARCELA"), QStringLiteral("PARCELA"), 60},
+                          {QStringLiteral("IE_B"), QStringLiteral("IE_B"), 40},
+                          {QStringLiteral("IE_D"), QStringLiteral("IE_D"), 40},
+                          {QStringLiteral("BANCO"), QStringLiteral("BANCO"), 60},
+                          {QStringLiteral("CONTA"), QStringLiteral("CONTA"), 80},
+                          {QStringLiteral("DESCRI"), QStringLiteral("DESCRI"), 120},
+                          {QStringLiteral("FPGTO"), QStringLiteral("FPGTO"), 80},
+                          {QStringLiteral("HISTORICO"), QStringLiteral("HISTORICO"), 200},
+                          {QStringLiteral("COMENTARIO"), QStringLiteral("COMENTARIO"), 200},
+                          {QStringLiteral("T_ESP"), QStringLiteral("T_ESP"), 50}});
     ui->EvDBGrid3D1->setDataSetModel(advModel);
     auto* movesModel = new kit::db::DataSetModel(moves_.get(), this);
     movesModel->setColumns({{QStringLiteral("CODIGO"), QStringLiteral("CODIGO"), 60},

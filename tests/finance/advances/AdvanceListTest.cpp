@@ -2,6 +2,7 @@
 
 #include "finance/advances/U_Reland.h"
 #include "kit/db/DataSet.h"
+#include "kit/db/DataSetModel.h"
 #include "kit/db/Error.h"
 #include "kit/db/Query.h"
 #include "kit/db/Transaction.h"
@@ -45,6 +46,23 @@ protected:
     }
     registers::Context ctx;
 };
+
+// The list of advances shows every column of the advance, the history typed
+// at its entry (CONTABIL) included.
+TEST_F(AdvanceListTest, TheListShowsEveryColumnOfTheAdvance)
+{
+    TF_Reland f(nullptr, ctx);
+    QStringList shown;
+    for (const auto& c : f.ui->EvDBGrid3D1->dataSetModel()->columns())
+        shown << c.field;
+    QStringList table;
+    kit::db::Transaction tr(db());
+    kit::db::Query q(tr, QStringLiteral("select trim(RDB$FIELD_NAME) from RDB$RELATION_FIELDS "
+                                        "where RDB$RELATION_NAME = 'CONTASA' order by RDB$FIELD_POSITION"));
+    for (q.open(); !q.eof(); q.next())
+        table << q.field(0).asString();
+    EXPECT_EQ(shown, table);
+}
 
 TEST_F(AdvanceListTest, WritingOffTheBalanceMovesTheAdvanceToSemSaldo)
 {
