@@ -16,6 +16,8 @@
 #include "kit/ui/ScriptedModals.h"
 #include "support/ScriptedPromptsGuard.h"
 
+#include <QPlainTextEdit>
+
 using namespace purchasing::purchases;
 
 namespace {
@@ -140,6 +142,25 @@ TEST_F(PurchasesTest, AccountDescriptionKeepsItsSixtyCharacters)
     h.fornecedor = QStringLiteral("PEDREIRA SUL");
     savePurchase(db(), context(), h, false);
     EXPECT_EQ(scalar(QStringLiteral("select PLCON_D from ENTRADA1")).toString(), longText);
+}
+
+// The "Dados da Nota" page shows every invoice field of the document, each
+// under its caption.
+TEST_F(PurchasesTest, TheInvoicePageShowsEveryInvoiceField)
+{
+    const int codigo = budget({{1, 10}});
+    exec(QStringLiteral("update ENTRADA set IEST = '123', BASEICMSSUB = 50, VLSUBS = 9, VLSEGURO = 7, ACESS = 3, "
+                        "PORCONTA = 'EMITENTE', PLACA = 'ABC1234', UF = 'SC', CODTRIBU = '040', "
+                        "CLASSFISCAL = '6802' where CODIGO = :c"),
+         {{QStringLiteral("c"), codigo}});
+    TF_Pesqentra f(context());
+    ASSERT_TRUE(f.list().set().locate(QStringLiteral("CODIGO"), codigo));
+    const QString page = f.findChild<QPlainTextEdit*>(QStringLiteral("Memo1"))->toPlainText();
+    for (const char* line :
+         {"INSC.EST. SUB. TRIBUTÁRIO: 123", "BASE CALC. ICMS SUBST.: 50,00", "VL. ICMS SUBSTITUIÇÃO: 9,00",
+          "VALOR DO SEGURO: 7,00", "OUTRAS DESP. ACESS.: 3,00", "FRETE POR CONTA DE?: EMITENTE", "PLACA: ABC1234",
+          "UF: SC", "CODIGO TRIBUTÁRIO: 040", "CLASSIFICAÇÃO FISCAL: 6802"})
+        EXPECT_TRUE(page.contains(QString::fromUtf8(line))) << line << "\n" << page.toStdString();
 }
 
 TEST_F(PurchasesTest, FormActionsFollowRightsAndStates)

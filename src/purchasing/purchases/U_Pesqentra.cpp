@@ -18,15 +18,25 @@ const QVector<std::pair<QString, QString>>& invoiceCaptions()
         {QStringLiteral("N_NOTA"), QStringLiteral("N. DA NOTA")},
         {QStringLiteral("NAT_OPER"), QStringLiteral("NATUREZA DA OPERAÇÃO")},
         {QStringLiteral("CFOP"), QStringLiteral("CFOP")},
+        {QStringLiteral("IEST"), QStringLiteral("INSC.EST. SUB. TRIBUTÁRIO")},
         {QStringLiteral("DTEMISSAO"), QStringLiteral("DATA DA EMISSÃO")},
         {QStringLiteral("DTSAIDA"), QStringLiteral("DATA DA SAIDA")},
         {QStringLiteral("BASEICMS"), QStringLiteral("BASE DE CALC. ICMS")},
         {QStringLiteral("VLICMS"), QStringLiteral("VALOR DO ICMS")},
+        {QStringLiteral("BASEICMSSUB"), QStringLiteral("BASE CALC. ICMS SUBST.")},
+        {QStringLiteral("VLSUBS"), QStringLiteral("VL. ICMS SUBSTITUIÇÃO")},
         {QStringLiteral("VLTOTAL"), QStringLiteral("VL. TOTAL DOS PROD.")},
         {QStringLiteral("VLFRETE"), QStringLiteral("VALOR DO FRETE")},
+        {QStringLiteral("VLSEGURO"), QStringLiteral("VALOR DO SEGURO")},
+        {QStringLiteral("ACESS"), QStringLiteral("OUTRAS DESP. ACESS.")},
         {QStringLiteral("VLIPI"), QStringLiteral("VALOR DO IPI")},
         {QStringLiteral("VLNOTA"), QStringLiteral("VALOR TOTAL DA NOTA")},
-        {QStringLiteral("NOMETRANS"), QStringLiteral("TRANSPORTADORA")}};
+        {QStringLiteral("NOMETRANS"), QStringLiteral("TRANSPORTADORA")},
+        {QStringLiteral("PORCONTA"), QStringLiteral("FRETE POR CONTA DE?")},
+        {QStringLiteral("PLACA"), QStringLiteral("PLACA")},
+        {QStringLiteral("UF"), QStringLiteral("UF")},
+        {QStringLiteral("CODTRIBU"), QStringLiteral("CODIGO TRIBUTÁRIO")},
+        {QStringLiteral("CLASSFISCAL"), QStringLiteral("CLASSIFICAÇÃO FISCAL")}};
     return c;
 }
 
