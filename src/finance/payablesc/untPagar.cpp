@@ -18,6 +18,8 @@
 #include "kit/ui/Modal.h"
 #include "kit/ui/Prompts.h"
 
+#include <algorithm>
+
 namespace finance::payablesc {
 
 namespace {
@@ -245,8 +247,14 @@ void TfrmPagar::btnExcluirClick()
     }
     if (!kit::ui::prompts().confirm(kExcluirPergunta, QStringLiteral("Exclusão")))
         return;
-    if (removePayable(ctx_, payables::asRead(qrPagar)))
+    // The list is not searched anew for the user: it stands where the
+    // deleted row stood, on the row that followed it (or the last one).
+    const int at = qrPagar.recNo();
+    if (removePayable(ctx_, payables::asRead(qrPagar))) {
         btnPesquisarClick();
+        if (!qrPagar.isEmpty())
+            qrPagar.moveTo(std::min(at, qrPagar.recordCount() - 1));
+    }
 }
 
 void TfrmPagar::btnReciboClick()

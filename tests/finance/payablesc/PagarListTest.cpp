@@ -79,6 +79,23 @@ TEST_F(PagarListTest, DeleteRefusesPaidRowsAndTakesTheLinksWithThePayable)
               "Vencimento: 10/03/2024 - Parcela: 1/1 - Documento: NF1 - Valor R$ 100.");
 }
 
+// A deleted title leaves the list where it stood, on the row that followed
+// it, not back on its first row.
+TEST_F(PagarListTest, AfterADeleteTheListStandsOnTheRowThatFollowed)
+{
+    for (const char* doc : {"NF1", "NF2", "NF3"})
+        title("100,00", kHoje, doc);
+    TfrmPagar form(ctx, pc());
+    form.FormShow();
+    const QList<int> listed = codes(form.qrPagar);
+    ASSERT_EQ(listed.size(), 3);
+    ASSERT_TRUE(form.qrPagar.locate("CODIGO", listed.at(1)));
+    prompts->expectConfirm(kExcluirPergunta, true);
+    form.btnExcluirClick();
+    EXPECT_EQ(count("CONTASP"), 2);
+    EXPECT_EQ(form.qrPagar.field(QStringLiteral("CODIGO")).asInt(), listed.at(2));
+}
+
 TEST_F(PagarListTest, SettlingAndReversingNeedTodaysCashDayWhenTheShopWorksWithIt)
 {
     const int a = title("100,00", kHoje);
