@@ -32,7 +32,7 @@ double maxValue(const ChartSpec& spec)
 }
 
 // The value axis: ticks on round values, so the labels stand where they
-// say; labelled in the spec's number format when it gives one.
+// say; labelled in the chart's own number format when it gives one.
 QAbstractAxis* valueAxis(const ChartSpec& spec)
 {
     auto* y = new QValueAxis;
