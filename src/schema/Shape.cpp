@@ -72,10 +72,10 @@ ColumnShape columnOf(const QString& part)
 
 }  // namespace
 
-const ColumnShape* TableShape::column(const QString& name) const
+const ColumnShape* TableShape::column(const QString& columnName) const
 {
     for (const ColumnShape& c : columns)
-        if (c.name == name)
+        if (c.name == columnName)
             return &c;
     return nullptr;
 }

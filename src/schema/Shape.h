@@ -35,7 +35,7 @@ struct TableShape {
     QStringList statements;
     QString generator;  // GEN_<table>_ID when the scripts make one, else empty
 
-    const ColumnShape* column(const QString& name) const;
+    const ColumnShape* column(const QString& columnName) const;
 };
 
 struct Shapes {
