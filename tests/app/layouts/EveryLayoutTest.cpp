@@ -1,0 +1,212 @@
+// Every print of the program with the widest values a shop writes
+// (descriptions at their column's full length in capitals, amounts of nine
+// integer digits, quantities of six): on the printed pages no text stands
+// over another and none runs through a rule or a frame.
+//
+// The table names every layout of the program: a class built on
+// kit::report::Report and every window that prints a GroupedListing. A new
+// one fails the test until it is in the table, filled, or in the list of
+// those not filled here, with the reason. Each area fills its own layouts
+// (Widest*.cpp).
+#include "EveryLayout.h"
+
+#include "support/BuildPaths.h"
+
+#include <gtest/gtest.h>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTextStream>
+
+namespace everylayout {
+
+QString capitals(int length)
+{
+    const QString words = QStringLiteral("GRANITO BRANCO ITAÚNAS POLIDO BANCADA COM CUBA E FRONTÃO ");
+    QString out;
+    while (out.size() < length)
+        out += words;
+    return out.left(length);
+}
+
+QVariantMap widestRow(const QString& table)
+{
+    static const QRegularExpression quantity(QStringLiteral("QTDE|M2|COMP|LARG|ESPES|PESO|METRO|SALDO"));
+    QFile f(QString::fromUtf8(testsupport::testSourceDir()) + QStringLiteral("/schema/expected_columns.tsv"));
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    QVariantMap row;
+    QTextStream in(&f);
+    while (!in.atEnd()) {
+        const QStringList c = in.readLine().split(QLatin1Char('\t'));
+        if (c.size() < 4 || c[0] != table)
+            continue;
+        const QString& kind = c[2];
+        const int length = c[3].toInt();
+        if (kind == QLatin1String("text"))
+            row.insert(c[1], length <= 2 ? QStringLiteral("1") : capitals(length));
+        else if (kind == QLatin1String("memo"))
+            row.insert(c[1], capitals(120));
+        else if (kind == QLatin1String("int"))
+            row.insert(c[1], 999999);
+        else if (kind.startsWith(QLatin1String("date")))
+            row.insert(c[1], QDate(2026, 12, 28));
+        else if (kind == QLatin1String("timestamp"))
+            row.insert(c[1], QDateTime(QDate(2026, 12, 28), QTime(23, 59)));
+        else if (kind != QLatin1String("blob"))
+            row.insert(c[1], quantity.match(c[1]).hasMatch() ? kWidestQuantity : kWidestAmount);
+    }
+    return row;
+}
+
+void EveryLayoutTest::SetUp()
+{
+    CustomerTest::SetUp();
+    ctx.RealEdit10 = kWidestAmount;
+    ctx.RealEdit11 = kWidestAmount;
+    ctx.RealEdit13 = kWidestAmount;
+    ctx.RealEdit15 = kWidestAmount;
+    ctx.RealEdit23 = kWidestAmount;
+    ctx.RealEdit26 = kWidestAmount;
+    ctx.RealEdit12 = kWidestAmount;
+    ctx.Edit2 = capitals(60);
+    ctx.cliente.insert("CLI_NOME", capitals(60));
+    ctx.empresa.insert("NOME", capitals(40));
+    for (int i = 1; i <= 13; ++i)
+        instalment(QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0')), kWidestAmount);
+    const QString name = capitals(40);
+    room(name);
+    item(name, {{"DESCRICAO", capitals(60)},
+                {"DESCRICAO1", capitals(120)},
+                {"QTDE", kWidestQuantity},
+                {"COMPRIMENTO", 9876.543},
+                {"LARGURA", 9876.543},
+                {"QTDE_M2", kWidestQuantity},
+                {"UM", "M2"},
+                {"UN", "M2"},
+                {"PRECO_UNIT", kWidestAmount},
+                {"TOTAL_VISTA", kWidestAmount}});
+    // 150 m² at 900,00: a total of six integer digits beside a unit price of
+    // three decimals.
+    item(name, {{"DESCRICAO", capitals(60)},
+                {"DESCRICAO1", capitals(120)},
+                {"QTDE", 1.0},
+                {"COMPRIMENTO", 10.0},
+                {"LARGURA", 15.0},
+                {"QTDE_M2", 150.0},
+                {"UM", "M2"},
+                {"PRECO_UNIT", 900.0},
+                {"TOTAL_VISTA", 135000.0}});
+    previewRow("2", name, 0);
+    previewRow("1", QStringLiteral("     ") + capitals(60), kWidestAmount, kWidestQuantity);
+    previewRow("3", QStringLiteral("                        TOTAL DO ITEM:"), kWidestAmount);
+    previewRow("4", QStringLiteral("                        TOTAL DO AMBIENTE:"), kWidestAmount);
+}
+
+Document EveryLayoutTest::generate(Report& layout)
+{
+    layout.setPrintDateTime(QDateTime(QDate(2026, 3, 5), QTime(14, 30)));
+    return layout.generate();
+}
+
+void EveryLayoutTest::insertWidest(const QString& table, const QVariantMap& overrides)
+{
+    QVariantMap row = widestRow(table);
+    for (auto it = overrides.cbegin(); it != overrides.cend(); ++it)
+        row.insert(it.key(), it.value());
+    insert(table, row);
+}
+
+namespace {
+
+// The layouts of the program: the classes built on Report, by name, and the
+// files that print a GroupedListing of their own spec, by path under src/.
+QSet<QString> layoutsOfTheProgram()
+{
+    const QString src = QDir(QString::fromUtf8(testsupport::testSourceDir())).absoluteFilePath("../src");
+    static const QRegularExpression derived(QStringLiteral(R"(class\s+(\w+)\s*(?:final\s*)?:\s*public\s+([\w:]+))"));
+    static const QRegularExpression listing(QStringLiteral(R"(GroupedListing\s+\w+\s*\(|:\s*GroupedListing\s*\()"));
+    std::multimap<QString, QString> basesOf;  // base -> derived
+    QSet<QString> out;
+    QDirIterator files(src, {"*.h", "*.cpp"}, QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString path = files.next();
+        const QString rel = QDir(src).relativeFilePath(path);
+        if (rel.startsWith(QLatin1String("kit/")))
+            continue;
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly))
+            continue;
+        const QString text = QString::fromUtf8(f.readAll());
+        for (auto m = derived.globalMatch(text); m.hasNext();) {
+            const auto c = m.next();
+            basesOf.emplace(c.captured(2).split(QStringLiteral("::")).last(), c.captured(1));
+        }
+        if (rel != QLatin1String("reports/common/GroupedListing.cpp") && listing.match(text).hasMatch())
+            out.insert(rel);
+    }
+    QStringList todo{QStringLiteral("Report")};
+    while (!todo.isEmpty()) {
+        const QString base = todo.takeFirst();
+        for (auto [it, end] = basesOf.equal_range(base); it != end; ++it)
+            if (!out.contains(it->second)) {
+                out.insert(it->second);
+                todo << it->second;
+            }
+    }
+    return out;
+}
+
+TEST_F(EveryLayoutTest, NoValuePrintsOverAnotherNorThroughARule)
+{
+    std::map<QString, Print> table;
+    std::map<QString, const char*> notFilled = {
+        {"BudgetLayout", "the frame the sales layouts of this table are built on"},
+        {"CustomerFrame", "the frame the sales layouts of this table are built on"},
+        {"QuickBudget", "the frame the sales layouts of this table are built on"},
+        {"SalesLayout", "the frame the sales layouts of this table are built on"},
+    };
+    QStringList twice;
+    for (const AreaLayouts& area : {salesLayouts(), operationsLayouts(), registersLayouts(), financeLayouts(),
+                                    reportsLayouts(), purchasingLayouts()}) {
+        for (const auto& [name, print] : area.filled)
+            if (!table.emplace(name, print).second)
+                twice << name;
+        for (const auto& [name, why] : area.notFilled)
+            if (!notFilled.emplace(name, why).second)
+                twice << name;
+    }
+    for (const auto& [name, print] : table)
+        if (notFilled.count(name))
+            twice << name;
+    EXPECT_EQ(twice, QStringList{}) << "layouts named twice";
+
+    QSet<QString> named;
+    for (const auto& [name, print] : table)
+        named.insert(name);
+    for (const auto& [name, why] : notFilled)
+        named.insert(name);
+    const QSet<QString> program = layoutsOfTheProgram();
+    QStringList missing = QStringList(program.cbegin(), program.cend()), gone;
+    missing.removeIf([&](const QString& n) { return named.contains(n); });
+    for (const QString& n : named)
+        if (!program.contains(n))
+            gone << n;
+    missing.sort();
+    gone.sort();
+    EXPECT_EQ(missing, QStringList{}) << "layouts the table does not name";
+    EXPECT_EQ(gone, QStringList{}) << "names in the table the program no longer has";
+
+    for (const auto& [name, print] : table) {
+        SCOPED_TRACE(name.toStdString());
+        for (const Document& doc : print()) {
+            EXPECT_EQ(textsOverTexts(doc), QStringList{});
+            EXPECT_EQ(textsOnStrokes(doc), QStringList{});
+        }
+    }
+}
+
+}  // namespace
+}  // namespace everylayout
