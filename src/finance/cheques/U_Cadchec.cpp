@@ -16,7 +16,7 @@
 #include "shell/audit/ArqLog.h"
 #include "ui_U_Cadchec.h"
 
-#include <QRegularExpressionValidator>
+#include <QValidator>
 
 namespace finance::cheques {
 
@@ -24,7 +24,21 @@ using kit::ui::prompts;
 
 namespace {
 const QString kNenhumCheque = QStringLiteral("Nenhum registro encontrado!");
-}
+
+// "Pedido:" takes digits only: any other key typed there enters a 0, as the
+// shop's screen always did.
+class OrderDigits : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int&) const override
+    {
+        for (QChar& c : input)
+            if (c < u'0' || c > u'9')
+                c = u'0';
+        return Acceptable;
+    }
+};
+}  // namespace
 
 TF_Cadcheq::TF_Cadcheq(QWidget* parent, const registers::Context& ctx)
     : QDialog(parent), ui(std::make_unique<Ui::TF_Cadcheq>()), ctx_(ctx)
@@ -46,7 +60,7 @@ TF_Cadcheq::TF_Cadcheq(QWidget* parent, const registers::Context& ctx)
                        {QStringLiteral("DTVEN"), QStringLiteral("VENCIMENTO"), 80, date}});
     ui->DBGrid1->setDataSetModel(model);
     ui->DBNavigator1->setDataSet(Qy_Cheques_.get());
-    ui->Edit8->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), this));
+    ui->Edit8->setValidator(new OrderDigits(this));
 
     ui->ComboBox1->addItem(QString());
     {
@@ -181,6 +195,7 @@ void TF_Cadcheq::CheckBox1Click()
         ui->Edit3->setEnabled(true);
         ui->Edit3->clear();
     } else if (!ui->CheckBox1->isChecked()) {
+        ui->Edit1->setEnabled(false);
         ui->Edit3->setEnabled(false);
     }
 }
@@ -219,8 +234,8 @@ void TF_Cadcheq::SpeedButton1Click()
 void TF_Cadcheq::IncluirClick()
 {
     cadastroModo_ = QStringLiteral("1");
-    entering(true);
     ui->CheckBox1->setChecked(false);
+    entering(true);
     ui->Edit7->clear();
     ui->RealEdit2->setMoney(kit::text::Money());
     ui->DateTimePicker1->setDate(QDate::currentDate());

@@ -106,13 +106,13 @@ QString titleUpdateSql(const QVariantMap& v)
 
 }  // namespace
 
-QList<QDate> instalmentDueDates(const QDate& first, int count)
+QList<QDate> instalmentDueDates(const QDate& first, int count, FirstDue rule)
 {
     QList<QDate> dates;
     if (!first.isValid())
         return dates;
     for (int k = 0; k < count; ++k) {
-        if (k == 0) {
+        if (k == 0 && rule == FirstDue::AsTyped) {
             dates << first;
             continue;
         }
@@ -155,7 +155,7 @@ Outcome PayablesEntry::include(const TitleEntry& e, QList<int>* written)
         prompts().information(kit::text::notADate(e.vencimentoTyped));
         return Outcome::Refused;
     }
-    const QList<QDate> due = instalmentDueDates(e.vencimento, e.parcelas);
+    const QList<QDate> due = instalmentDueDates(e.vencimento, e.parcelas, FirstDue::ByMonthRule);
     QList<int> keys;
     EntryNames names;
     const ledger::ActionEnd end = ledger::runAction(ctx_.database(), [&](Transaction& tr) {

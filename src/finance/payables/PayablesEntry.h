@@ -46,10 +46,15 @@ struct TitleEntry {
     int parcelas = 1;
 };
 
+// Whether the first instalment falls on the date typed (the newer entry) or
+// goes through the month rule as the later ones do (the older entry, where
+// 29/02/2024 typed gives 28/02/2024).
+enum class FirstDue { AsTyped, ByMonthRule };
+
 // The due dates of `count` instalments: the first on the date typed, each
 // later one on the same day of the following months, lowered to the month's
 // last day where it has none (28 in February, leap years too).
-QList<QDate> instalmentDueDates(const QDate& first, int count);
+QList<QDate> instalmentDueDates(const QDate& first, int count, FirstDue rule = FirstDue::AsTyped);
 
 // The columns "Alterar Itens Lançados" lets the user change in place.
 enum class ItemColumn { Debit, Pred, Parc, Numd };

@@ -242,8 +242,11 @@ Outcome Collection::settle(const SettlementEntry& e)
     return out;
 }
 
-Outcome Collection::reverse(int codigo, const QDate& date, const Money& amount, const QString& conta)
+Outcome Collection::reverse(int codigo, const QDate& date, const Money& amount, const QString& conta,
+                            bool* amountRefused)
 {
+    if (amountRefused)
+        *amountRefused = false;
     return inOneTransaction([&](Transaction& tr) {
         const std::optional<Instalment> found = readInstalment(tr, codigo, Lock::Yes);
         if (!found)
@@ -256,14 +259,19 @@ Outcome Collection::reverse(int codigo, const QDate& date, const Money& amount, 
         }
         if (amount > i.valorPg) {
             prompts().warning(kEstornoMaior);
+            if (amountRefused)
+                *amountRefused = true;
             return Outcome::Refused;
         }
         if (!prompts().confirm(kConfirmaEstorno))
             return Outcome::Refused;
         if (conta.isEmpty())
             throw ledger::Refused(kEstornoSemConta);
-        if (amount <= Money(0))
+        if (amount <= Money(0)) {
+            if (amountRefused)
+                *amountRefused = true;
             throw ledger::Refused(kEstornoZero);
+        }
         if (!date.isValid())
             throw ledger::Refused(kDataNaoInformada);
 
@@ -506,12 +514,10 @@ Outcome Collection::saveChequePanel(const QList<int>& listed, int client, const 
             const CommissionRows rows = commissionRows(tr, *i, true);
             kit::db::execute(
                 tr,
-                QStringLiteral("update CONTASR set VALOR_PG = :pg, DTPGTO = :hoje, HIST_PGTO = :h, TIPO = :t "
-                               "where CODIGO = :c"),
+                QStringLiteral("update CONTASR set VALOR_PG = :pg, DTPGTO = :hoje, HIST_PGTO = :h where CODIGO = :c"),
                 {{QStringLiteral("pg"), i->valorPg + applied},
                  {QStringLiteral("hoje"), QDate::currentDate()},
                  {QStringLiteral("h"), full ? QStringLiteral("1") : QStringLiteral("0")},
-                 {QStringLiteral("t"), i->tipo == QLatin1String("1") ? i->tipo : QStringLiteral("2")},
                  {QStringLiteral("c"), codigo}});
             if (full)
                 releaseCommissions(tr, rows, QDate::currentDate(), applied);

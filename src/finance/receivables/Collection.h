@@ -95,7 +95,11 @@ public:
     // "&Baixar".
     Outcome settle(const SettlementEntry& e);
     // "Estorno": `amount` from "Vl. Baixa:", on `date`, through `conta`.
-    Outcome reverse(int codigo, const QDate& date, const Money& amount, const QString& conta);
+    // `amountRefused` (when given) says whether the refusal was of the amount
+    // itself (above what was received, or not above 0): the screen then puts
+    // the cashier back on "Vl. Baixa:".
+    Outcome reverse(int codigo, const QDate& date, const Money& amount, const QString& conta,
+                    bool* amountRefused = nullptr);
     // "&Protestado" (the button is a master user's): marks or unmarks.
     Outcome protest(int codigo);
     // "Quitar" (support mode): settled without money moving.
@@ -110,7 +114,9 @@ public:
 
     // "Gravar" of the cheque panel: the user's scratch cheques (X_CHEQUES)
     // pay the listed open instalments of `client`, in list order, each up to
-    // its open balance; each cheque is registered and posted to `conta`.
+    // its open balance, releasing the commissions of each one they settle;
+    // each cheque is registered and posted to `conta`. The instalments keep
+    // their TIPO: the panel is no settlement of the cash desk's kind.
     Outcome saveChequePanel(const QList<int>& listed, int client, const QString& conta, int user);
 
     // The parameter switch of CONTROLE1 position `p`, read afresh.

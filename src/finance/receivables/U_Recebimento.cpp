@@ -734,10 +734,13 @@ void TF_Recebimento::BitBtn6Click()
 {
     if (!cur_)
         return;
-    const Outcome o =
-        Collection(ctx_).reverse(cur_->codigo, ui->MaskEdit1->date(), ui->RealEdit3->money(), chosenAccount());
+    bool amountRefused = false;
+    const Outcome o = Collection(ctx_).reverse(cur_->codigo, ui->MaskEdit1->date(), ui->RealEdit3->money(),
+                                               chosenAccount(), &amountRefused);
     if (o == Outcome::Refused) {
-        ui->RealEdit3->setFocus();
+        // Only a wrong amount sends the cashier back to "Vl. Baixa:".
+        if (amountRefused)
+            ui->RealEdit3->setFocus();
         return;
     }
     ui->MaskEdit1->setText(QString());

@@ -154,6 +154,9 @@ void TF_Entrada::BitBtn4Click()
     for (QWidget* w : std::initializer_list<QWidget*>{ui->SpeedButton1, ui->BitBtn1, ui->BitBtn6, ui->BitBtn7,
                                                       ui->Edit4, ui->Edit5, ui->CheckBox1, ui->DBLookupComboBox1})
         w->setEnabled(true);
+    // The document shown before is no longer the one on screen: approving,
+    // converting, receiving or altering it now would act on that document
+    // with the new one's fields.
     for (QWidget* w : std::initializer_list<QWidget*>{ui->BitBtn4, ui->BitBtn5, ui->BitBtn18, ui->BitBtn19, ui->BitBtn9,
                                                       ui->BitBtn12, ui->BitBtn11, ui->Bt_Alterar})
         w->setEnabled(false);
@@ -293,6 +296,8 @@ void TF_Entrada::BitBtn6Click()
     h.tipoFrete = ui->DBLookupComboBox1->currentText();
     h.prazo = ui->Edit4->text();
     h.condicao = ui->Edit5->text();
+    // Asked before the save, so the document and its items are written in one
+    // transaction and nothing is held while the buyer answers.
     const bool asOrder =
         mode_ == QLatin1String("1") && ctx_.controleOn(4) && kit::ui::prompts().confirm(kGravarComoPedido);
     const int codigo = savePurchase(ctx_.database(), ctx_, h, asOrder);
@@ -307,6 +312,8 @@ void TF_Entrada::BitBtn6Click()
     mode_.clear();
     document_ = codigo;
     ui->Edit1->setText(QString::number(codigo));
+    // The caption and the document's buttons follow what was just saved, as
+    // after a load, so a print at once names the document's state.
     if (const std::optional<DocState> s = currentState())
         applyState(*s);
 }

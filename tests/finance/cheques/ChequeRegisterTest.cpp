@@ -7,6 +7,7 @@
 #include "kit/db/Query.h"
 #include "kit/db/Transaction.h"
 #include "kit/ui/CommitOrTell.h"
+#include "kit/ui/Keys.h"
 #include "ui_U_Cadchec.h"
 
 namespace financetest {
@@ -92,6 +93,25 @@ TEST_F(ChequeRegisterTwoSeats, AnAlterationOfAChequeAnotherSeatHoldsIsToldAndLef
     f.ConfirmarClick();
     seat.rollback();
     EXPECT_EQ(count("CHEQUES", "VALOR = 300"), 1);
+}
+
+TEST_F(ChequeRegisterTest, PedidoTakesALetterAsZeroAndUntickingThirdPartyLocksTheClientBoxes)
+{
+    TF_Cadcheq f(nullptr, ctx);
+    f.IncluirClick();
+    uitest::type(f.ui->Edit8, "1a2");
+    EXPECT_EQ(f.ui->Edit8->text(), "102");
+
+    f.ui->CheckBox1->setChecked(true);
+    EXPECT_TRUE(f.ui->Edit1->isEnabled());
+    EXPECT_TRUE(f.ui->Edit3->isEnabled());
+    f.ui->CheckBox1->setChecked(false);
+    EXPECT_FALSE(f.ui->Edit1->isEnabled());
+    EXPECT_FALSE(f.ui->Edit3->isEnabled());
+
+    f.CancelarClick();
+    f.IncluirClick();  // a new cheque opens the client code again
+    EXPECT_TRUE(f.ui->Edit1->isEnabled());
 }
 
 TEST_F(ChequeRegisterTest, DuplicatesThirdPartyChequesAndAccountRequired)

@@ -66,11 +66,22 @@ TEST_F(PayablesEntryTest, InstalmentsFallOnTheTypedDayOfEachMonth)
     const QList<Case> cases{
         {QDate(2024, 1, 31), 3, {QDate(2024, 1, 31), QDate(2024, 2, 28), QDate(2024, 3, 31)}},
         {QDate(2024, 11, 30), 3, {QDate(2024, 11, 30), QDate(2024, 12, 30), QDate(2025, 1, 30)}},
-        {QDate(2024, 2, 29), 2, {QDate(2024, 2, 29), QDate(2024, 3, 29)}},
+        {QDate(2024, 2, 29), 2, {QDate(2024, 2, 28), QDate(2024, 3, 29)}},
         {QDate(2023, 8, 31), 2, {QDate(2023, 8, 31), QDate(2023, 9, 30)}},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(instalmentDueDates(c.first, c.count), c.expected) << c.first.toString().toStdString();
+        EXPECT_EQ(instalmentDueDates(c.first, c.count, FirstDue::ByMonthRule), c.expected)
+            << c.first.toString().toStdString();
+    // The newer entry keeps its first due date as typed.
+    EXPECT_EQ(instalmentDueDates(QDate(2024, 2, 29), 2), (QList<QDate>{QDate(2024, 2, 29), QDate(2024, 3, 29)}));
+}
+
+TEST_F(PayablesEntryTest, AFirstDueDateOnThe29thOfFebruaryIsStoredOnThe28th)
+{
+    auto f = including("29/02/2024", "100,00", "2");
+    prompts->expectConfirm("Confirma a gravação?", true);
+    f->bt_gravaClick();
+    EXPECT_EQ(dues(), (QList<QDate>{QDate(2024, 2, 28), QDate(2024, 3, 29)}));
 }
 
 TEST_F(PayablesEntryTest, ThreeInstalmentsOfTheFullValueEach)

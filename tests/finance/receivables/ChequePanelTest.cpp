@@ -52,6 +52,9 @@ TEST_F(ChequePanelTest, ChequesPayTheClientsOpenRowsInListOrder)
     EXPECT_EQ(field(c, "HIST_PGTO"), "0");
     EXPECT_EQ(paid(c), Money(100));
     EXPECT_EQ(paid(90), Money(0));  // another client's row stays
+    // The panel leaves each row's kind as it was.
+    EXPECT_EQ(field(a, "TIPO"), "0");
+    EXPECT_EQ(field(c, "TIPO"), "0");
     EXPECT_EQ(released(12, 1), 2);
     EXPECT_EQ(released(12, 3), 0);
     EXPECT_EQ(count("CHEQUES"), 2);

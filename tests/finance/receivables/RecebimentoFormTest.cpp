@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <functional>
 
 namespace financetest {
 
@@ -307,6 +308,38 @@ TEST_F(RecebimentoFormTest, TheChequeLimitIsTheSaldoOnScreen)
     f->ui->RealEdit18->setMoney(Money(450));
     f->SpeedButton13Click();
     EXPECT_EQ(f->Qy_x_Cheque().recordCount(), 1);
+}
+
+TEST_F(RecebimentoFormTest, EstornoPutsTheCashierBackOnVlBaixaOnlyForAWrongAmount)
+{
+    order(12);
+    const int k = instalment(12, 1, due1, "1000", 1);
+    ASSERT_EQ(settle(entry(k, "1000")), Outcome::Done);
+    auto f = open();
+    f->ui->Edit2->setText("12");
+    f->Edit2Exit();
+    ASSERT_TRUE(f->current());
+    struct Case {
+        const char* amount;
+        const char* conta;
+        std::function<void()> answers;
+        bool backOnVlBaixa;
+    };
+    const QList<Case> cases{
+        {"1000,01", "CX", [&] { prompts->expectWarning(kEstornoMaior); }, true},
+        {"100", "", [&] { prompts->expectConfirm(kConfirmaEstorno, true).expectInformation(kEstornoSemConta); }, false},
+        {"0", "CX", [&] { prompts->expectConfirm(kConfirmaEstorno, true).expectInformation(kEstornoZero); }, true},
+        {"100", "CX", [&] { prompts->expectConfirm(kConfirmaEstorno, false); }, false},
+    };
+    for (const Case& c : cases) {
+        f->ui->RealEdit3->setMoney(Money::parse(c.amount).value());
+        f->ui->DBLookupComboBox1->setCurrentIndex(f->ui->DBLookupComboBox1->findData(QString(c.conta)));
+        f->ui->BitBtn6->setFocus();
+        c.answers();
+        f->BitBtn6Click();
+        EXPECT_EQ(f->focusWidget() == f->ui->RealEdit3, c.backOnVlBaixa) << c.amount << " " << c.conta;
+    }
+    EXPECT_EQ(paid(k), Money(1000));
 }
 
 }  // namespace financetest

@@ -268,6 +268,8 @@ void TF_Relctap::BitBtn1Click()
         kit::ui::prompts().information(kSemCombinacao);
         return;
     }
+    // A listing by supplier with none chosen would list some supplier the
+    // user never picked: ask for one instead.
     if (o.bySupplier && ui->DBLookupComboBox2->currentIndex() < 0) {
         kit::ui::prompts().information(QStringLiteral("Informe o Fornecedor."));
         return;
