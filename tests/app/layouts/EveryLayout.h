@@ -28,7 +28,8 @@ constexpr double kWidestQuantity = 987654.32;   // six
 
 // A row of `table` with every column the schema lists at its widest: texts at
 // their length in capitals, amounts of nine integer digits, quantities and
-// measures of six, the latest dates. Flags of one or two characters keep "1".
+// measures of six (as far as the column holds them), the latest dates. Flags
+// of one or two characters keep "1". The types are the schema scripts' own.
 QVariantMap widestRow(const QString& table);
 
 // What prints a layout: one document per way the layout is printed.

@@ -10,6 +10,7 @@
 // (Widest*.cpp).
 #include "EveryLayout.h"
 
+#include "schema/Shape.h"
 #include "support/BuildPaths.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +20,8 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTextStream>
+#include <algorithm>
+#include <cmath>
 
 namespace everylayout {
 
@@ -34,29 +37,41 @@ QString capitals(int length)
 QVariantMap widestRow(const QString& table)
 {
     static const QRegularExpression quantity(QStringLiteral("QTDE|M2|COMP|LARG|ESPES|PESO|METRO|SALDO"));
-    QFile f(QString::fromUtf8(testsupport::testSourceDir()) + QStringLiteral("/schema/expected_columns.tsv"));
-    if (!f.open(QIODevice::ReadOnly))
+    const schema::TableShape* shape = schema::shapes().table(table.toUpper());
+    if (!shape)
         return {};
     QVariantMap row;
-    QTextStream in(&f);
-    while (!in.atEnd()) {
-        const QStringList c = in.readLine().split(QLatin1Char('\t'));
-        if (c.size() < 4 || c[0] != table)
-            continue;
-        const QString& kind = c[2];
-        const int length = c[3].toInt();
-        if (kind == QLatin1String("text"))
-            row.insert(c[1], length <= 2 ? QStringLiteral("1") : capitals(length));
-        else if (kind == QLatin1String("memo"))
-            row.insert(c[1], capitals(120));
-        else if (kind == QLatin1String("int"))
-            row.insert(c[1], 999999);
-        else if (kind.startsWith(QLatin1String("date")))
-            row.insert(c[1], QDate(2026, 12, 28));
-        else if (kind == QLatin1String("timestamp"))
-            row.insert(c[1], QDateTime(QDate(2026, 12, 28), QTime(23, 59)));
-        else if (kind != QLatin1String("blob"))
-            row.insert(c[1], quantity.match(c[1]).hasMatch() ? kWidestQuantity : kWidestAmount);
+    for (const schema::ColumnShape& c : shape->columns) {
+        // The type as the schema script writes it: "NAME type(…) …".
+        const QString definition = c.definition.toLower();
+        const QString type = definition.section(QLatin1Char(' '), 1, 1, QString::SectionSkipEmpty);
+        if (!c.textType.isEmpty())
+            row.insert(c.name, c.width <= 2 ? QStringLiteral("1") : capitals(c.width));
+        else if (type.startsWith(QLatin1String("blob")))
+            if (definition.contains(QLatin1String("sub_type text")))
+                row.insert(c.name, capitals(120));
+            else
+                continue;
+        else if (type.startsWith(QLatin1String("smallint")))
+            row.insert(c.name, 9999);
+        else if (type.startsWith(QLatin1String("integer")) || type.startsWith(QLatin1String("bigint")))
+            row.insert(c.name, 999999);
+        else if (type.startsWith(QLatin1String("timestamp")))
+            row.insert(c.name, QDateTime(QDate(2026, 12, 28), QTime(23, 59)));
+        else if (type.startsWith(QLatin1String("date")))
+            row.insert(c.name, QDate(2026, 12, 28));
+        else if (type.startsWith(QLatin1String("time")))
+            row.insert(c.name, QTime(23, 59));
+        else {
+            double value = quantity.match(c.name).hasMatch() ? kWidestQuantity : kWidestAmount;
+            // A numeric(p,s) column holds p-s integer digits at most.
+            static const QRegularExpression numeric(QStringLiteral(R"(numeric\((\d+),(\d+)\))"));
+            if (const auto m = numeric.match(type); m.hasMatch()) {
+                const int scale = m.captured(2).toInt();
+                value = std::min(value, std::pow(10.0, m.captured(1).toInt() - scale) - std::pow(10.0, -scale));
+            }
+            row.insert(c.name, value);
+        }
     }
     return row;
 }
@@ -209,4 +224,21 @@ TEST_F(EveryLayoutTest, NoValuePrintsOverAnotherNorThroughARule)
 }
 
 }  // namespace
+}  // namespace everylayout
+namespace everylayout {
+
+// The fixture itself: every table of the schema takes its widest row, so a
+// layout is filled from the rows a shop could really have written.
+TEST_F(EveryLayoutTest, EveryTableTakesItsWidestRow)
+{
+    QStringList failed;
+    for (const schema::TableShape& t : schema::shapes().tables) {
+        try {
+            insertWidest(t.name);
+        } catch (const std::exception& e) {
+            failed << t.name + ": " + QString::fromUtf8(e.what()).left(150);
+        }
+    }
+    EXPECT_EQ(failed, QStringList{});
+}
 }  // namespace everylayout
