@@ -1,32 +1,328 @@
 // The reports' layouts and listings, filled with the widest values.
 #include "EveryLayout.h"
 
+#include "reports/common/GroupedListing.h"
+#include "reports/finance/cashflow/U_Relfluxo.h"
+#include "reports/finance/chart/U_Fatura1.h"
+#include "reports/finance/dre/U_Result_DRE1.h"
+#include "reports/finance/listings/U_Relan1.h"
+#include "reports/finance/movement/U_Movdia1.h"
+#include "reports/finance/payables/U_Relctap1.h"
+#include "reports/finance/situation/U_Situacao1.h"
+#include "reports/finance/statement/U_Extcon1.h"
+#include "reports/finance/statement/U_Extcon2.h"
+#include "reports/receivables/U_Ctarec1.h"
+#include "reports/receivables/U_Ctarec3.h"
+#include "reports/sales/U_Relobra1.h"
+#include "reports/sales/U_Relven1.h"
+#include "reports/sales/U_Relvenp1.h"
+#include "reports/sales/U_relvendam1.h"
+
+#include "kit/text/Format.h"
+#include "kit/text/Money.h"
+
+#include <memory>
+
 namespace everylayout {
+
+namespace {
+
+using kit::text::Money;
+
+const QDate kLatest(2026, 12, 28);
+const QString kLatestText = QStringLiteral("28/12/2026");
+const Money kAmount = Money::fromDouble(kWidestAmount);
+// A balance or a result below zero: the amount with its sign.
+const Money kNegative = Money() - kAmount;
+
+QString amountText(const QString& mask, const Money& m)
+{
+    return kit::text::formatFloat(mask, m);
+}
+
+}  // namespace
 
 AreaLayouts EveryLayoutTest::reportsLayouts()
 {
     AreaLayouts out;
+    const QString company = widestRow("EMPRESA").value("NOME").toString();
+    const auto one = [this](auto make) { return [this, make] { return std::vector<Document>{generate(make())}; }; };
+
+    // The listing shape with every band it has: the period on its own line,
+    // groups with their heading, the figure at its right and the columns'
+    // titles again, lines with texts and amounts, the summary with its
+    // caption, its value and the figures under their columns.
+    const auto listing = [company] {
+        reports::ListingSpec s;
+        s.windowTitle = capitals(60);
+        s.company = company;
+        s.heading = QStringLiteral("Relação de Lançamentos de Créditos e Débitos no Período de: ") + kLatestText +
+                    QStringLiteral(" Até ") + kLatestText;
+        s.period = QStringLiteral("Cliente : 999999 - ") + capitals(60);
+        s.grouped = true;
+        s.shading = kit::report::Shading{};
+        const QString mask = QStringLiteral("###########,0.00");
+        s.columns = {{QStringLiteral("Data"), QStringLiteral("DATA"), 0, 16},
+                     {QStringLiteral("Descrição"), QStringLiteral("DESCRICAO"), 17, 100},
+                     {QStringLiteral("Qtde"), QStringLiteral("QTDE"), 118, 24, QStringLiteral("######,0.00")},
+                     {QStringLiteral("Valor"), QStringLiteral("VALOR"), 143, 23, mask},
+                     {QStringLiteral("Total"), QStringLiteral("TOTAL"), 167, 23, mask}};
+        s.groupTitles = {QStringLiteral("VALOR")};
+        const QVariantMap line{{"DATA", kLatest},
+                               {"DESCRICAO", capitals(100)},
+                               {"QTDE", kWidestQuantity},
+                               {"VALOR", QVariant(kAmount)},
+                               {"TOTAL", QVariant(kAmount)}};
+        s.groups << reports::ListingGroup{capitals(60), amountText(mask, kAmount), {line, line}};
+        s.groups << reports::ListingGroup{capitals(60), amountText(mask, kNegative), {line}};
+        s.summaryCaption = QStringLiteral("Total Geral:");
+        s.summaryValue = amountText(mask, kAmount);
+        return s;
+    };
+
+    // The financial movement's lines (X_MOVDIA).
+    const auto movement = [this, company] {
+        const QVector<QVariantMap> lines{widestRow("X_MOVDIA"), widestRow("X_MOVDIA")};
+        return std::vector<Document>{generate(std::make_unique<reports::financial::TF_Movdia1>(lines, company))};
+    };
+
+    // The journal listings print the user's X_RECTEMP lines; a seller's
+    // postings under the seller.
+    const auto journal = [] {
+        QVariantMap l = widestRow("X_RECTEMP");
+        l.insert("PARC", capitals(10));
+        return QVector<QVariantMap>{l, l};
+    };
+    const auto relan = [this, company, journal] {
+        const QString heading = QStringLiteral("Relação de Lançamentos de Créditos e Débitos no Período de: ") +
+                                kLatestText + QStringLiteral(" Até ") + kLatestText;
+        const QString chosen = QStringLiteral("Fornecedor : 999999 - ") + capitals(50);
+        reports::GroupedListing layout(reports::financial::relan1Spec(journal(), company, heading, chosen));
+        return std::vector<Document>{generate(layout)};
+    };
+    const auto recfun = [this, company, journal] {
+        reports::GroupedListing layout(reports::financial::recfun1Spec(journal(), company, kLatestText, kLatestText));
+        return std::vector<Document>{generate(layout)};
+    };
+
+    // The receivables: an instalment settled and one open, of a client, a
+    // sales document and a payment form written at their widest.
+    const auto written = std::make_shared<bool>(false);
+    const auto receivables = [this, written] {
+        if (!*written) {
+            insertWidest("TABDESH", {{"CODIGO", 999}});
+            insertWidest("MOVIMENTO", {{"CODIGO", 999999}, {"TIPO", "2"}, {"CONCLUSAO", QVariant()}});
+            insertWidest("CLIENTES", {{"CLI_NUMERO", 999999}});
+            const QVariantMap instalment{{"C_VENDA", 999999}, {"C_CLIENTE", 999999}, {"FPGTO", "999"}};
+            insertWidest("CONTASR", instalment);
+            QVariantMap open = instalment;
+            open.insert("CODIGO", 1);
+            open.insert("HIST_PGTO", "0");
+            open.insert("VALOR_PG", 0);
+            insertWidest("CONTASR", open);
+            *written = true;
+        }
+        reports::receivables::ReceivablesOptions o;
+        o.from = o.to = kLatest;
+        o.fromText = o.toText = kLatestText;
+        o.condition = reports::receivables::Condition::Todas;
+        return o;
+    };
+    const auto ctarec1 = [this, receivables] {
+        const reports::receivables::ReceivablesOptions o = receivables();
+        const auto data = reports::receivables::runReceivablesPrint(db(), o, 3);
+        if (!data)
+            return std::vector<Document>{};
+        const QString obra = QStringLiteral("Obra: 999999 - ") + widestRow("MOVIMENTO").value("OBRA").toString();
+        reports::receivables::TF_Ctarec1 layout(o, *data, obra, true);
+        return std::vector<Document>{generate(layout)};
+    };
+    const auto ctarec3 = [this, receivables] {
+        reports::receivables::ReceivablesOptions o = receivables();
+        o.perClientTotals = true;
+        reports::receivables::TF_Ctarec3 layout(o.fromText, o.toText,
+                                                reports::receivables::runClientTotals(db(), o, 3));
+        return std::vector<Document>{generate(layout)};
+    };
+
+    // The account statements: a movement of the cash book at its widest
+    // (its history the two histories joined).
+    const auto move = [] {
+        const QVariantMap c = widestRow("CAIXA");
+        reports::statement::Movement m;
+        m.dtlan = kLatest;
+        m.conta = c.value("CONTA").toString();
+        m.plcon = c.value("PLCON").toString();
+        m.numd = c.value("NUMD").toString();
+        m.nCheque = c.value("N_CHEQUE").toString();
+        m.parc = c.value("PARC").toString();
+        m.historico = c.value("HIST").toString() + QStringLiteral(" - ") + c.value("HIST1").toString();
+        m.plconNome = widestRow("TABDES").value("DESCRI").toString();
+        m.credi = kAmount;
+        m.debit = kAmount;
+        m.saldo = kNegative;
+        return m;
+    };
+    const auto extcon1 = [this, company, move] {
+        reports::statement::StatementData data;
+        data.saldoAnterior = kNegative;
+        data.movements = {move(), move()};
+        data.totalCredi = data.totalDebit = kAmount;
+        data.saldoFinal = data.limite = kNegative;
+        const QString conta = widestRow("CONTAS").value("CONTA").toString();
+        data.accounts = {{conta, kNegative, kAmount, kAmount}};
+        data.saldoDasContas = kNegative;
+        data.cheques = {{conta, kLatest, kLatest, capitals(20), kAmount}};
+        data.figures.vendasPeriodo = data.figures.receberAVencer = data.figures.receberVencidas = kAmount;
+        data.figures.pagarAVencer = data.figures.pagarVencidas = kAmount;
+        std::vector<Document> docs;
+        for (const bool caixaGeral : {true, false}) {
+            reports::statement::ExtconPrint p;
+            p.company = company;
+            p.fromText = p.toText = kLatestText;
+            p.contaText = conta;
+            p.caixaGeral = caixaGeral;
+            p.chequesPre = true;
+            p.saldoNaData = true;
+            docs.push_back(generate(std::make_unique<reports::statement::TF_Extcon1>(data, p)));
+        }
+        return docs;
+    };
+    const auto extcon2 = [this, company, move] {
+        const QVariantMap a = widestRow("CONTAS");
+        const QVector<reports::statement::AccountMovements> accounts{
+            {a.value("CONTA").toString(), a.value("DESCRI").toString(), kNegative, {move(), move()}, kNegative},
+            {a.value("CONTA").toString(), a.value("DESCRI").toString(), kNegative, {move()}, kNegative}};
+        reports::statement::TF_Extcon2 layout(accounts, company, kLatestText, kLatestText);
+        return std::vector<Document>{generate(layout)};
+    };
+    const auto relfluxo = [this, company] {
+        using namespace reports::cashflow;
+        CashFlowData data;
+        data.saldoContas = data.receberAntes = data.pagarVencidas = kNegative;
+        data.totalReceber = data.totalPagar = kAmount;
+        CashFlowDay day;
+        day.data = kLatest;
+        day.lines = {{LineKind::Receber, QStringLiteral("Contas a Receber"), kAmount, kNegative},
+                     {LineKind::Pagar, QStringLiteral("Contas a Pagar"), kAmount, kNegative}};
+        day.saldoDoDia = kNegative;
+        data.days = {day, day};
+        TF_Relfluxo layout(data, company, kLatestText, kLatestText);
+        return std::vector<Document>{generate(layout)};
+    };
+    const auto situacao = [this, company] {
+        // Every figure of the screen as it shows it.
+        QMap<QString, QString> texts;
+        for (const char* name : {"LabelRAVencerPeriodo",       "LabelRVencidasPeriodo",
+                                 "LabelRJurosPeriodo",         "LabelRCartorioPeriodo",
+                                 "LabelRTarifasPeriodo",       "LabelRMultasPeriodo",
+                                 "LabelRRecebidasPeriodo",     "LabelRTotalAReceber",
+                                 "LabelRTotalAVencer",         "LabelRTotalVencidas",
+                                 "LabelRTotalJuros",           "LabelRTotalCartorio",
+                                 "LabelRTotalTarifas",         "LabelRTotalMultas",
+                                 "LabelRTotalRecebidas",       "LabelRTotalGeral",
+                                 "LabelPAVencerPeriodo",       "LabelPVencidasPeriodo",
+                                 "LabelPPagasPeriodo",         "LabelPTotalAPagar",
+                                 "LabelPTotalAVencer",         "LabelPTotalVencidas",
+                                 "LabelPTotalPagas",           "LabelPTotalGeral",
+                                 "LabelAVencerReceberPeriodo", "LabelVencidasReceberPeriodo",
+                                 "LabelAVencerPagarPeriodo",   "LabelVencidasPagarPeriodo",
+                                 "LabelSaldoContasPeriodo",    "LabelResultadoPeriodo",
+                                 "LabelAVencerReceberGeral",   "LabelVencidasReceberGeral",
+                                 "LabelAVencerPagarGeral",     "LabelVencidasPagarGeral",
+                                 "LabelSaldoContasGeral",      "LabelResultadoGeral"})
+            texts.insert(QLatin1String(name), amountText(QStringLiteral("###########,0.00"), kNegative));
+        reports::situation::TF_Situacao1 layout(texts, QStringLiteral("Situação Financeira"), company, Qt::red,
+                                                Qt::red);
+        return std::vector<Document>{generate(layout)};
+    };
+    // The income statement's lines (X_DEMORESUL), one of each colour mark.
+    const auto dreLines = [] {
+        QVector<QVariantMap> lines;
+        for (const char* mark : {"", "1", "2", "3", "4", "5", "6", "7", "8", "9", "A", "B", "C", "X"}) {
+            QVariantMap l = widestRow("X_DEMORESUL");
+            l.insert("CD1", QLatin1String(mark));
+            l.insert("CD2", QLatin1String(mark));
+            l.insert("VL1", QVariant(kNegative));
+            lines << l;
+        }
+        return lines;
+    };
+    const reports::dre::DrePrintHeading dreHeading{company, kLatestText, kLatestText, std::nullopt};
+
+    // The revenue charts' print: its totals under the period.
+    const auto fatura = [this] {
+        reports::chart::FaturaChart chart;
+        for (int m = 0; m < 24; ++m) {
+            chart.fatura << reports::chart::ChartPoint{capitals(20), kWidestAmount};
+            chart.rcto << reports::chart::ChartPoint{capitals(20), kWidestAmount};
+            chart.pgto << reports::chart::ChartPoint{capitals(20), kWidestAmount};
+            chart.resultado << reports::chart::ChartPoint{capitals(20), -kWidestAmount};
+        }
+        chart.totalFatura = chart.totalRcto = chart.totalPgto = kAmount;
+        const QString period = QStringLiteral("GRÁFICO REFERENTE AO PERÍODO DE: SETEMBRO/2026   ATÉ   SETEMBRO/2026");
+        reports::chart::TF_Fatura1 layout(period, chart);
+        return std::vector<Document>{generate(layout)};
+    };
+
+    // The payables of a period under their expense account, and by due date.
+    const auto relctap = [this, company] {
+        using namespace reports::payables;
+        PayablesListing l;
+        const QVariantMap account = widestRow("TABDES");
+        l.heads = {{account.value("PLCON").toString(), account.value("DESCRI").toString(), {}}};
+        QVariantMap line = widestRow("X_RECTEMP");
+        line.insert("HEAD", l.heads[0].code);
+        line.insert("PARC", capitals(10));
+        line.insert("TIPO", "E");
+        line.insert("VALOR_PA", QVariant(kAmount));
+        line.insert("VALOR_PG", QVariant(Money::fromDouble(kWidestAmount / 3)));
+        l.lines = {line, line};
+        std::vector<Document> docs;
+        for (const bool byDue : {false, true}) {
+            PayablesOptions o;
+            o.from = o.to = kLatest;
+            o.fromText = o.toText = kLatestText;
+            o.status = Status::Todas;
+            o.byDueDate = byDue;
+            o.zebra = true;
+            if (byDue) {
+                l.heads = {{kLatestText, {}, kLatest}};
+                for (QVariantMap& r : l.lines)
+                    r.insert("HEAD", kLatestText);
+            }
+            docs.push_back(generate(std::make_unique<TF_Relctap1>(o, l, company)));
+        }
+        return docs;
+    };
+
+    out.filled = {
+        {"GroupedListing", one([listing] { return std::make_unique<reports::GroupedListing>(listing()); })},
+        {"TF_Movdia1", movement},
+        {"reports/finance/movement/U_Movdia1.cpp", movement},
+        {"reports/finance/listings/U_Relan.cpp", relan},
+        {"reports/finance/listings/U_Recfun.cpp", recfun},
+        {"TF_Ctarec1", ctarec1},
+        {"TF_Ctarec3", ctarec3},
+        {"TF_Extcon1", extcon1},
+        {"TF_Extcon2", extcon2},
+        {"TF_Relfluxo", relfluxo},
+        {"TF_Situacao1", situacao},
+        {"TF_Result_DRE1", one([dreLines, dreHeading] {
+             return std::make_unique<reports::dre::TF_Result_DRE1>(dreLines(), dreHeading);
+         })},
+        {"TF_Result_DREG1", one([dreLines, dreHeading] {
+             return std::make_unique<reports::dre::TF_Result_DREG1>(dreLines(), dreHeading);
+         })},
+        {"TF_Fatura1", fatura},
+        {"TF_Relctap1", relctap},
+    };
 
     out.notFilled = {
-        {"GroupedListing", "read from the report windows' rows; no widest-values fixture"},
-        {"TF_Ctarec1", "read from the report windows' rows; no widest-values fixture"},
-        {"TF_Ctarec3", "read from the report windows' rows; no widest-values fixture"},
-        {"TF_Extcon1", "read from the report windows' rows; no widest-values fixture"},
-        {"TF_Extcon2", "read from the report windows' rows; no widest-values fixture"},
-        {"TF_Fatura1", "read from the report windows' rows; no widest-values fixture"},
-        {"TF_Movdia1", "read from the report windows' rows; no widest-values fixture"},
-        {"TF_Relctap1", "read from the report windows' rows; no widest-values fixture"},
-        {"TF_Relfluxo", "read from the report windows' rows; no widest-values fixture"},
         {"TF_Relobra1", "read from the report windows' rows; no widest-values fixture"},
         {"TF_Relven1", "read from the report windows' rows; no widest-values fixture"},
         {"TF_Relvenp1", "read from the report windows' rows; no widest-values fixture"},
-        {"TF_Result_DRE1", "read from the report windows' rows; no widest-values fixture"},
-        {"TF_Result_DREG1", "read from the report windows' rows; no widest-values fixture"},
-        {"TF_Situacao1", "read from the report windows' rows; no widest-values fixture"},
         {"TF_relvendam1", "read from the report windows' rows; no widest-values fixture"},
-        {"reports/finance/listings/U_Recfun.cpp", "read from the report windows' rows; no widest-values fixture"},
-        {"reports/finance/listings/U_Relan.cpp", "read from the report windows' rows; no widest-values fixture"},
-        {"reports/finance/movement/U_Movdia1.cpp", "read from the report windows' rows; no widest-values fixture"},
         {"reports/sales/PersonAnalyticsForm.cpp", "read from the report windows' rows; no widest-values fixture"},
         {"reports/sales/U_Proven.cpp", "read from the report windows' rows; no widest-values fixture"},
         {"reports/sales/U_RelMatv.cpp", "read from the report windows' rows; no widest-values fixture"},
