@@ -13,14 +13,22 @@
 #include "reports/finance/statement/U_Extcon2.h"
 #include "reports/receivables/U_Ctarec1.h"
 #include "reports/receivables/U_Ctarec3.h"
+#include "reports/sales/MarketingStats.h"
+#include "reports/sales/U_Proven.h"
+#include "reports/sales/U_RelMatv.h"
 #include "reports/sales/U_Relobra1.h"
 #include "reports/sales/U_Relven1.h"
+#include "reports/sales/U_Relvenda.h"
 #include "reports/sales/U_Relvenp1.h"
+#include "reports/sales/U_Totalpc.h"
+#include "reports/sales/U_Vendia.h"
 #include "reports/sales/U_relvendam1.h"
+#include "reports/sales/untRelChapasVendidas.h"
 
 #include "kit/text/Format.h"
 #include "kit/text/Money.h"
 
+#include <QLineEdit>
 #include <memory>
 
 namespace everylayout {
@@ -38,6 +46,26 @@ const Money kNegative = Money() - kAmount;
 QString amountText(const QString& mask, const Money& m)
 {
     return kit::text::formatFloat(mask, m);
+}
+
+// Only `columns` of the widest row of `table`, with `overrides` over them.
+QVariantMap widestOf(const QString& table, const QStringList& columns, const QVariantMap& overrides = {})
+{
+    const QVariantMap widest = widestRow(table);
+    QVariantMap out;
+    for (const QString& c : columns)
+        out.insert(c, widest.value(c));
+    for (auto it = overrides.cbegin(); it != overrides.cend(); ++it)
+        out.insert(it.key(), it.value());
+    return out;
+}
+
+// A report window's period, both days typed as the latest.
+void typePeriod(QWidget& window, const char* from, const char* to)
+{
+    for (const char* name : {from, to})
+        if (auto* edit = window.findChild<QLineEdit*>(QLatin1String(name)))
+            edit->setText(kLatestText);
 }
 
 }  // namespace
@@ -296,6 +324,184 @@ AreaLayouts EveryLayoutTest::reportsLayouts()
         return docs;
     };
 
+    // The sales of the day: a product, its group and its service, an order and
+    // two of its items, written at their widest.
+    const auto soldWritten = std::make_shared<bool>(false);
+    const auto sold = [this, soldWritten] {
+        if (*soldWritten)
+            return;
+        *soldWritten = true;
+        const QString group = widestRow("GRUPOS").value("DESCRICAO").toString();
+        insert("GRUPOS", {{"CODIGO", 999999}, {"DESCRICAO", group}});
+        insert("SERVICO", widestOf("SERVICO", {"DESCRICAO", "UM"}, {{"CODIGO", 999999}, {"CHAVE", "X"}}));
+        // A cost by the m² that, times the widest quantity, stays an amount
+        // of nine digits.
+        insert("PRODUTOS",
+               widestOf("PRODUTOS", {"DESCRICAO", "GRUPO", "LINHA", "UN"},
+                        {{"CODIGO", 999999}, {"GRUPO", group}, {"CUSTO", 800.0}, {"FRETE", 87.65}, {"PERDA", 10.0}}));
+        const QDateTime day(kLatest, QTime(0, 0));
+        insert("MOVIMENTO", widestOf("MOVIMENTO",
+                                     {"NOMCLI", "VALOR", "DESCONTO", "MAODEOBRA", "ARQUITETO", "VENDEDOR", "OBRA",
+                                      "COMISSAO_VEN", "COMISSAO_ARQ", "CONTRATO"},
+                                     {{"CODIGO", 888888},
+                                      {"TIPO", "2"},
+                                      {"DATA", day},
+                                      {"CODCLI", "9999999"},
+                                      {"IND_COMARQ", 100},
+                                      {"IND_MJ", 99.99}}));
+        for (int i = 1; i <= 2; ++i)
+            insert("MOVIMENTO1", widestOf("MOVIMENTO1",
+                                          {"DESCRICAO", "N_FABRICANTE", "QTDE", "QTDE_M2", "PRECO_VISTA", "PRECO_UNIT",
+                                           "TOTAL_VISTA", "AMBIENTE", "PR_CUSTO"},
+                                          {{"I_VENDAS", 999990 + i},
+                                           {"N_VENDAS", 888888},
+                                           {"TIPO", "2"},
+                                           {"DATA", day},
+                                           {"CODCLI", "9999999"},
+                                           {"COD_PRODUTO", "999999"},
+                                           {"GRUPO", group},
+                                           {"TIPO_ITEM", "1"},
+                                           {"ITEM_SERV", 999999},
+                                           {"UM", "M2"}}));
+    };
+    const reports::ReportContext context{&db(), 3, company, kLatest};
+    const auto totalpc = [this, sold, context] {
+        sold();
+        reports::sales::TF_Totalpc window(context);
+        typePeriod(window, "MaskEdit1", "MaskEdit2");
+        window.BitBtn1Click();
+        reports::GroupedListing layout(window.printSpec());
+        return std::vector<Document>{generate(layout)};
+    };
+    const auto vendia = [this, sold, context] {
+        sold();
+        reports::sales::TF_Vendia window(context);
+        typePeriod(window, "MaskEdit1", "MaskEdit2");
+        reports::ListingSpec spec;
+        if (!window.printSpec(spec))
+            return std::vector<Document>{};
+        reports::GroupedListing layout(spec);
+        return std::vector<Document>{generate(layout)};
+    };
+    const auto relmatv = [this, sold, context] {
+        sold();
+        reports::sales::TF_RelMatv window(context);
+        typePeriod(window, "MaskEdit1", "MaskEdit2");
+        window.BitBtn1Click();
+        reports::GroupedListing layout(window.printSpec());
+        return std::vector<Document>{generate(layout)};
+    };
+    const auto proven = [this, sold, context] {
+        sold();
+        reports::sales::TF_Proven window(context);
+        typePeriod(window, "MaskEdit1", "MaskEdit2");
+        reports::ListingSpec spec;
+        if (!window.printSpec(spec))
+            return std::vector<Document>{};
+        reports::GroupedListing layout(spec);
+        return std::vector<Document>{generate(layout)};
+    };
+    const auto relvenda = [this, sold, context] {
+        sold();
+        reports::sales::TF_Relvenda window(context);
+        typePeriod(window, "MaskEdit1", "MaskEdit2");
+        window.BitBtn2Click();
+        reports::ListingSpec spec;
+        if (!window.printSpec(spec))
+            return std::vector<Document>{};
+        reports::GroupedListing layout(spec);
+        return std::vector<Document>{generate(layout)};
+    };
+    const auto slabs = [this, context] {
+        for (int i = 1; i <= 2; ++i)
+            insert("CHAPA", widestOf("CHAPA",
+                                     {"NUMERO", "DESCRICAO", "COMP", "ALTURA", "QTDE_M2", "VL_CUSTO", "VL_VENDA",
+                                      "VL_IMPOSTOS", "SEQU", "MOEDA"},
+                                     {{"CODIGO", 999990 + i},
+                                      {"NLOTE", 999999},
+                                      {"STATUS", "2"},
+                                      {"DATA", QDateTime(kLatest, QTime(12, 0))}}));
+        reports::sales::TfrmRelChapasVendidas window(context);
+        typePeriod(window, "edtDataIni", "edtDataFim");
+        window.findChild<QLineEdit*>(QStringLiteral("edtNumeroLote"))->setText(QStringLiteral("999999"));
+        window.btnPesquisarClick();
+        reports::GroupedListing layout(window.printSpec());
+        return std::vector<Document>{generate(layout)};
+    };
+
+    // The sales analyses' prints, from the rows their rules give.
+    const auto relven = [this, company] {
+        QVariantMap order = widestRow("MOVIMENTO");
+        order.insert("DATA", QDateTime(kLatest, QTime(0, 0)));
+        order.insert("MAODEOBRA", 0);
+        order.insert("IND_COMARQ", 100);
+        order.insert("IND_MJ", 99.99);
+        const QVector<QVariantMap> orders{order, order};
+        reports::sales::TF_Relven1 layout(company, kLatestText, kLatestText, orders, reports::sales::dayRows(orders),
+                                          0.0);
+        return std::vector<Document>{generate(layout)};
+    };
+    const auto relvenp = [this, company] {
+        reports::sales::SalesDetail d;
+        for (const char* kind : {"1", "2", "3", "4"})
+            d.products << QVariantMap{{"COD_PRODUTO", "999999"},          {"DESCRICAO", capitals(45)},
+                                      {"LINHA", QLatin1String(kind)},     {"UM", capitals(5)},
+                                      {"TOTAL_VISTA", QVariant(kAmount)}, {"QTDE", kWidestQuantity},
+                                      {"QTDE_M2", kWidestQuantity},       {"PRECO_UNIT", kWidestAmount}};
+        auto& f = d.figures;
+        f.labour = f.discount = f.installationCost = f.rawCost = f.resaleCost = f.itemsTotal = kAmount;
+        f.sales = f.cmv = f.grossMargin = kAmount;
+        f.operatingCosts = kNegative;
+        reports::sales::SalesDetailHeading h;
+        h.company = company;
+        h.fromTyped = h.toTyped = kLatestText;
+        h.seller = widestRow("FUNCIONARIOS").value("NOME").toString();
+        h.salesTotal = amountText(QStringLiteral("###########,0.00"), kAmount);
+        reports::sales::TF_Relvenp1 layout(d, h);
+        return std::vector<Document>{generate(layout)};
+    };
+    const auto relvendam = [this, company] {
+        reports::sales::MarketingStats stats;
+        for (int i = 0; i < 12; ++i)
+            stats.modalities << reports::sales::PersonTotal{QString::number(i), capitals(40), kAmount};
+        stats.total = kAmount;
+        reports::sales::MarketingHeading h;
+        h.company = company;
+        h.period = reports::sales::marketingHeading(reports::sales::MarketingKind::Todos, kLatestText, kLatestText);
+        h.byValue = true;
+        reports::sales::TF_relvendam1 layout(stats, h);
+        return std::vector<Document>{generate(layout)};
+    };
+    const auto relobra = [this] {
+        reports::sales::WorkAnalysis w;
+        w.order = widestRow("MOVIMENTO");
+        w.order.insert("CODIGO", 999999);
+        const QVariantMap withdrawal{{"COD_PRO", "999999"},     {"PRODUTO", capitals(60)},
+                                     {"DATA_SAIDA", kLatest},   {"N_SAIDA", 999999},
+                                     {"QTDE", kWidestQuantity}, {"VALOR_TOTAL", QVariant(kAmount)}};
+        const QVariantMap material{{"DATA", kLatest},           {"COD_PRODUTO", "999999"},
+                                   {"DESCRICAO", capitals(60)}, {"QTDE", kWidestQuantity},
+                                   {"PR_CUSTO", kWidestAmount}, {"TOTAL_ICMS", kWidestAmount},
+                                   {"TOTAL", QVariant(kAmount)}};
+        QVariantMap receivable = widestRow("CONTASR");
+        receivable.insert("A_RECEBER", QVariant(kAmount));
+        QVariantMap payable = widestRow("CONTASP");
+        payable.insert("A_PAGAR", QVariant(kAmount));
+        w.withdrawals = {withdrawal, withdrawal};
+        w.materials = {material, material};
+        w.receivables = {receivable, receivable};
+        w.payables = {payable, payable};
+        w.commissions = {widestRow("COMISSOES"), widestRow("COMISSOES")};
+        w.rt = {widestRow("COMIARQ"), widestRow("COMIARQ")};
+        w.withdrawalsTotal = w.materialsTotal = w.toReceive = w.toPay = kAmount;
+        w.sale = w.expenses = w.commissionsTotal = w.rtTotal = w.adminCost = w.materialTotal = kAmount;
+        w.result = kNegative;
+        w.m2Sold = kWidestQuantity;
+        w.m2Used = -kWidestQuantity;
+        reports::sales::TF_Relobra1 layout(w);
+        return std::vector<Document>{generate(layout)};
+    };
+
     out.filled = {
         {"GroupedListing", one([listing] { return std::make_unique<reports::GroupedListing>(listing()); })},
         {"TF_Movdia1", movement},
@@ -316,20 +522,20 @@ AreaLayouts EveryLayoutTest::reportsLayouts()
          })},
         {"TF_Fatura1", fatura},
         {"TF_Relctap1", relctap},
+        {"TF_Relobra1", relobra},
+        {"TF_Relven1", relven},
+        {"TF_Relvenp1", relvenp},
+        {"TF_relvendam1", relvendam},
+        {"reports/sales/U_Proven.cpp", proven},
+        {"reports/sales/U_RelMatv.cpp", relmatv},
+        {"reports/sales/U_Relvenda.cpp", relvenda},
+        {"reports/sales/U_Totalpc.cpp", totalpc},
+        {"reports/sales/U_Vendia.cpp", vendia},
+        {"reports/sales/untRelChapasVendidas.cpp", slabs},
     };
 
     out.notFilled = {
-        {"TF_Relobra1", "read from the report windows' rows; no widest-values fixture"},
-        {"TF_Relven1", "read from the report windows' rows; no widest-values fixture"},
-        {"TF_Relvenp1", "read from the report windows' rows; no widest-values fixture"},
-        {"TF_relvendam1", "read from the report windows' rows; no widest-values fixture"},
         {"reports/sales/PersonAnalyticsForm.cpp", "read from the report windows' rows; no widest-values fixture"},
-        {"reports/sales/U_Proven.cpp", "read from the report windows' rows; no widest-values fixture"},
-        {"reports/sales/U_RelMatv.cpp", "read from the report windows' rows; no widest-values fixture"},
-        {"reports/sales/U_Relvenda.cpp", "read from the report windows' rows; no widest-values fixture"},
-        {"reports/sales/U_Totalpc.cpp", "read from the report windows' rows; no widest-values fixture"},
-        {"reports/sales/U_Vendia.cpp", "read from the report windows' rows; no widest-values fixture"},
-        {"reports/sales/untRelChapasVendidas.cpp", "read from the report windows' rows; no widest-values fixture"},
     };
     return out;
 }
