@@ -16,6 +16,8 @@
 #include "reports/sales/MarketingStats.h"
 #include "reports/sales/U_Proven.h"
 #include "reports/sales/U_RelMatv.h"
+#include "reports/sales/U_Relarqui.h"
+#include "reports/sales/U_Relcomi.h"
 #include "reports/sales/U_Relobra1.h"
 #include "reports/sales/U_Relven1.h"
 #include "reports/sales/U_Relvenda.h"
@@ -28,6 +30,8 @@
 #include "kit/text/Format.h"
 #include "kit/text/Money.h"
 
+#include <QAbstractButton>
+#include <QComboBox>
 #include <QLineEdit>
 #include <memory>
 
@@ -314,6 +318,14 @@ AreaLayouts EveryLayoutTest::reportsLayouts()
             o.status = Status::Todas;
             o.byDueDate = byDue;
             o.zebra = true;
+            if (!byDue) {
+                // one supplier's: its name in the title
+                PayablesOptions supplier = o;
+                supplier.bySupplier = true;
+                supplier.supplierCode = 999999;
+                supplier.supplierName = widestRow("FORNECEDORES").value("RAZAO").toString();
+                docs.push_back(generate(std::make_unique<TF_Relctap1>(supplier, l, company)));
+            }
             if (byDue) {
                 l.heads = {{kLatestText, {}, kLatest}};
                 for (QVariantMap& r : l.lines)
@@ -340,13 +352,14 @@ AreaLayouts EveryLayoutTest::reportsLayouts()
                widestOf("PRODUTOS", {"DESCRICAO", "GRUPO", "LINHA", "UN"},
                         {{"CODIGO", 999999}, {"GRUPO", group}, {"CUSTO", 800.0}, {"FRETE", 87.65}, {"PERDA", 10.0}}));
         const QDateTime day(kLatest, QTime(0, 0));
+        insertWidest("CLIENTES", {{"CLI_NUMERO", 888888}});
         insert("MOVIMENTO", widestOf("MOVIMENTO",
                                      {"NOMCLI", "VALOR", "DESCONTO", "MAODEOBRA", "ARQUITETO", "VENDEDOR", "OBRA",
                                       "COMISSAO_VEN", "COMISSAO_ARQ", "CONTRATO"},
                                      {{"CODIGO", 888888},
                                       {"TIPO", "2"},
                                       {"DATA", day},
-                                      {"CODCLI", "9999999"},
+                                      {"CODCLI", "888888"},
                                       {"IND_COMARQ", 100},
                                       {"IND_MJ", 99.99}}));
         for (int i = 1; i <= 2; ++i)
@@ -357,7 +370,7 @@ AreaLayouts EveryLayoutTest::reportsLayouts()
                                            {"N_VENDAS", 888888},
                                            {"TIPO", "2"},
                                            {"DATA", day},
-                                           {"CODCLI", "9999999"},
+                                           {"CODCLI", "888888"},
                                            {"COD_PRODUTO", "999999"},
                                            {"GRUPO", group},
                                            {"TIPO_ITEM", "1"},
@@ -373,15 +386,25 @@ AreaLayouts EveryLayoutTest::reportsLayouts()
         reports::GroupedListing layout(window.printSpec());
         return std::vector<Document>{generate(layout)};
     };
+    // Every product sold, then those of the widest group (its name in the
+    // heading).
     const auto vendia = [this, sold, context] {
         sold();
-        reports::sales::TF_Vendia window(context);
-        typePeriod(window, "MaskEdit1", "MaskEdit2");
-        reports::ListingSpec spec;
-        if (!window.printSpec(spec))
-            return std::vector<Document>{};
-        reports::GroupedListing layout(spec);
-        return std::vector<Document>{generate(layout)};
+        std::vector<Document> docs;
+        for (const bool ofGroup : {false, true}) {
+            reports::sales::TF_Vendia window(context);
+            typePeriod(window, "MaskEdit1", "MaskEdit2");
+            if (ofGroup) {
+                auto* groups = window.findChild<QComboBox*>(QStringLiteral("DBLookupComboBox1"));
+                groups->setCurrentIndex(groups->findText(widestRow("GRUPOS").value("DESCRICAO").toString()));
+            }
+            reports::ListingSpec spec;
+            if (!window.printSpec(spec))
+                return std::vector<Document>{};
+            reports::GroupedListing layout(spec);
+            docs.push_back(generate(layout));
+        }
+        return docs;
     };
     const auto relmatv = [this, sold, context] {
         sold();
@@ -427,6 +450,47 @@ AreaLayouts EveryLayoutTest::reportsLayouts()
         window.btnPesquisarClick();
         reports::GroupedListing layout(window.printSpec());
         return std::vector<Document>{generate(layout)};
+    };
+
+    // The commission and RT analyses: a salesperson and an architect with
+    // their rows of the day, printed as rows and as orders (with the RT, and
+    // the architects' totals).
+    const auto people = [this, sold, context] {
+        sold();
+        insertWidest("FUNCIONARIOS", {{"CODIGO", 999999}, {"SETOR", "1"}});
+        insertWidest("ARQUITETO", {{"CODIGO", 999999}});
+        const QStringList paid{"NOMCLI", "ARQUITETO", "VENDEDOR", "VALOR", "COMISSAO_ARQ", "C_VENDA"};
+        const QDateTime day(kLatest, QTime(0, 0));
+        for (const char* table : {"COMISSOES", "COMIARQ"})
+            for (int i = 1; i <= 2; ++i)
+                insert(QLatin1String(table), widestOf(QLatin1String(table), paid,
+                                                      {{"CODIGO", 999990 + i},
+                                                       {"CODVEN", "999999"},
+                                                       {"TIPO", "1"},
+                                                       {"DATA", day},
+                                                       {"DATA_PGTO", day}}));
+        std::vector<Document> docs;
+        const auto print = [&](reports::sales::PersonAnalyticsForm& window, const char* tick,
+                               const char* radio = nullptr) {
+            typePeriod(window, "MaskEdit1", "MaskEdit2");
+            for (const char* box : {tick, radio})
+                if (box)
+                    window.findChild<QAbstractButton*>(QLatin1String(box))->setChecked(true);
+            window.BitBtn2Click();
+            reports::GroupedListing layout(window.printSpec());
+            docs.push_back(generate(layout));
+        };
+        for (const char* tick : {static_cast<const char*>(nullptr), "CheckBox4", "CheckBox5"}) {
+            reports::sales::TF_Relcomi sellers(context);
+            print(sellers, tick);
+        }
+        for (const char* radio : {static_cast<const char*>(nullptr), "RadioButton1"}) {
+            reports::sales::TF_Relarqui architects(context);
+            print(architects, nullptr);
+            reports::sales::TF_Relarqui orders(context);
+            print(orders, "CheckBox4", radio);
+        }
+        return docs;
     };
 
     // The sales analyses' prints, from the rows their rules give.
@@ -526,6 +590,7 @@ AreaLayouts EveryLayoutTest::reportsLayouts()
         {"TF_Relven1", relven},
         {"TF_Relvenp1", relvenp},
         {"TF_relvendam1", relvendam},
+        {"reports/sales/PersonAnalyticsForm.cpp", people},
         {"reports/sales/U_Proven.cpp", proven},
         {"reports/sales/U_RelMatv.cpp", relmatv},
         {"reports/sales/U_Relvenda.cpp", relvenda},
@@ -534,9 +599,6 @@ AreaLayouts EveryLayoutTest::reportsLayouts()
         {"reports/sales/untRelChapasVendidas.cpp", slabs},
     };
 
-    out.notFilled = {
-        {"reports/sales/PersonAnalyticsForm.cpp", "read from the report windows' rows; no widest-values fixture"},
-    };
     return out;
 }
 
