@@ -128,7 +128,8 @@ AreaLayouts EveryLayoutTest::reportsLayouts()
     const auto relan = [this, company, journal] {
         const QString heading = QStringLiteral("Relação de Lançamentos de Créditos e Débitos no Período de: ") +
                                 kLatestText + QStringLiteral(" Até ") + kLatestText;
-        const QString chosen = QStringLiteral("Fornecedor : 999999 - ") + capitals(50);
+        const QString chosen =
+            QStringLiteral("Cliente : 999999 - ") + widestRow("CLIENTES").value("CLI_NOME").toString();
         reports::GroupedListing layout(reports::financial::relan1Spec(journal(), company, heading, chosen));
         return std::vector<Document>{generate(layout)};
     };
@@ -406,13 +407,19 @@ AreaLayouts EveryLayoutTest::reportsLayouts()
         }
         return docs;
     };
+    // The materials sold, plain and with their values.
     const auto relmatv = [this, sold, context] {
         sold();
-        reports::sales::TF_RelMatv window(context);
-        typePeriod(window, "MaskEdit1", "MaskEdit2");
-        window.BitBtn1Click();
-        reports::GroupedListing layout(window.printSpec());
-        return std::vector<Document>{generate(layout)};
+        std::vector<Document> docs;
+        for (const bool valued : {false, true}) {
+            reports::sales::TF_RelMatv window(context);
+            typePeriod(window, "MaskEdit1", "MaskEdit2");
+            window.findChild<QAbstractButton*>(QStringLiteral("CheckBox5"))->setChecked(valued);
+            window.BitBtn1Click();
+            reports::GroupedListing layout(window.printSpec());
+            docs.push_back(generate(layout));
+        }
+        return docs;
     };
     const auto proven = [this, sold, context] {
         sold();
