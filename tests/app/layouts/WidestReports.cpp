@@ -30,6 +30,7 @@
 #include "kit/text/Format.h"
 #include "kit/text/Money.h"
 
+#include <gtest/gtest.h>
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLineEdit>
@@ -164,8 +165,10 @@ AreaLayouts EveryLayoutTest::reportsLayouts()
     const auto ctarec1 = [this, receivables] {
         const reports::receivables::ReceivablesOptions o = receivables();
         const auto data = reports::receivables::runReceivablesPrint(db(), o, 3);
-        if (!data)
+        if (!data) {
+            ADD_FAILURE() << "the receivables print found no instalment";
             return std::vector<Document>{};
+        }
         const QString obra = QStringLiteral("Obra: 999999 - ") + widestRow("MOVIMENTO").value("OBRA").toString();
         reports::receivables::TF_Ctarec1 layout(o, *data, obra, true);
         return std::vector<Document>{generate(layout)};
@@ -400,8 +403,10 @@ AreaLayouts EveryLayoutTest::reportsLayouts()
                 groups->setCurrentIndex(groups->findText(widestRow("GRUPOS").value("DESCRICAO").toString()));
             }
             reports::ListingSpec spec;
-            if (!window.printSpec(spec))
+            if (!window.printSpec(spec)) {
+                ADD_FAILURE() << "the sold products found nothing to print";
                 return std::vector<Document>{};
+            }
             reports::GroupedListing layout(spec);
             docs.push_back(generate(layout));
         }
@@ -426,8 +431,10 @@ AreaLayouts EveryLayoutTest::reportsLayouts()
         reports::sales::TF_Proven window(context);
         typePeriod(window, "MaskEdit1", "MaskEdit2");
         reports::ListingSpec spec;
-        if (!window.printSpec(spec))
+        if (!window.printSpec(spec)) {
+            ADD_FAILURE() << "the window found nothing to print";
             return std::vector<Document>{};
+        }
         reports::GroupedListing layout(spec);
         return std::vector<Document>{generate(layout)};
     };
@@ -437,8 +444,10 @@ AreaLayouts EveryLayoutTest::reportsLayouts()
         typePeriod(window, "MaskEdit1", "MaskEdit2");
         window.BitBtn2Click();
         reports::ListingSpec spec;
-        if (!window.printSpec(spec))
+        if (!window.printSpec(spec)) {
+            ADD_FAILURE() << "the window found nothing to print";
             return std::vector<Document>{};
+        }
         reports::GroupedListing layout(spec);
         return std::vector<Document>{generate(layout)};
     };
