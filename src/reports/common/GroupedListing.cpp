@@ -55,8 +55,14 @@ GroupedListing::GroupedListing(ListingSpec spec) : spec_(std::move(spec))
         ->font = small;
     header->add<SysData>(QRectF(mm(width - 38), mm(8), mm(38), mm(4)), SysData::Kind::Time, QStringLiteral("Hora: "))
         ->font = small;
-    header->addLabel(QRectF(mm(left), mm(7), mm(width - 40 - left), mm(5)), spec_.heading, reportFont(9, true))->name =
-        QStringLiteral("QRTitulo");
+    // The title carries what the listing is of (the period, a chosen group)
+    // and stands left of the date and time: a long one prints whole in a
+    // smaller size, never over "Data:" and "Hora:", and never cut before the
+    // name it ends with.
+    Label* heading =
+        header->addLabel(QRectF(mm(left), mm(7), mm(width - 40 - left), mm(5)), spec_.heading, reportFont(9, true));
+    heading->name = QStringLiteral("QRTitulo");
+    heading->overflow = TextControl::Overflow::Shrink;
     if (!spec_.period.isEmpty())
         header->addLabel(QRectF(mm(left), mm(11.5), mm(width - 40 - left), mm(4.5)), spec_.period, reportFont(9))
             ->name = QStringLiteral("QRPeriodo");
