@@ -12,6 +12,7 @@
 #include "sales/tools/QuickEntryPricing.h"
 #include "sales/tools/RoomCopyPanel.h"
 #include "sales/tools/RoomTools.h"
+#include "sales/tools/VendasGridTools.h"
 #include "sales/tools/VendasJointTools.h"
 #include "sales/tools/VendasPriceTools.h"
 #include "sales/tools/VendasRoomTools.h"
@@ -22,6 +23,8 @@
 #include "ui_U_Vendas.h"
 
 #include "../form/SalesFormFixture.h"
+
+#include "shell/CallerCodes.h"
 
 #include "kit/db/DataSetModel.h"
 #include "kit/db/Error.h"
@@ -446,6 +449,39 @@ TEST_F(ItemToolsFormTest, TheItemGridMarksAComposedLengthOnTheProductCode)
     auto colourAt = [&](int column) { return shot.pixelColor(grid.visualRect(m.index(row, column)).center()); };
     EXPECT_EQ(colourAt(0), QColor(0xCD, 0x9B, 0xFF));
     EXPECT_NE(colourAt(1), QColor(0xCD, 0x9B, 0xFF));
+}
+
+// "Consulta de Produtos/Preços" asks for right 125 and opens the picker
+// only to look; afterwards the picker is the sale's again. Leaving
+// "COLOCAÇÃO:" adds the IPI box to the grand total, shown or not.
+TEST_F(ItemToolsFormTest, ThePriceConsultationAndTheGrandTotalOfTheInstallation)
+{
+    ctx.libera = rightsWithout({125});
+    open();
+    shell::PesproModo = QStringLiteral("3");
+    prompts->expectInformation(sales::kAcessoNegado);
+    trigger("ConsultadeProdutosPreos1");
+    EXPECT_EQ(shell::PesproModo, QStringLiteral("3"));
+
+    form.reset();
+    ctx.libera = allRights();
+    sales::TF_Vendas& f = open();
+    forms->expect("TF_Pespro", [](QDialog& d) {
+        EXPECT_EQ(shell::PesproModo, QStringLiteral("2"));
+        EXPECT_EQ(shell::PesproConsulta, QStringLiteral("1"));
+        d.reject();
+    });
+    trigger("ConsultadeProdutosPreos1");
+    EXPECT_EQ(shell::PesproModo, QStringLiteral("1"));
+    EXPECT_TRUE(shell::PesproConsulta.isEmpty());
+
+    f.ui->RealEdit10->setMoney(kit::text::Money(1000));
+    f.ui->RealEdit13->setMoney(kit::text::Money(100));
+    f.ui->RealEdit23->setMoney(kit::text::Money(50));
+    f.ui->RealEdit23->hide();
+    f.ui->RealEdit26->setMoney(kit::text::Money(30));
+    sales::gridToolsOf(f)->RealEdit26Exit();
+    EXPECT_EQ(f.ui->RealEdit11->money(), kit::text::Money(980));
 }
 
 TEST_F(ItemToolsFormTest, ProductionOrderMarkingAsksOnlyForASecondOrderOfModelOne)
