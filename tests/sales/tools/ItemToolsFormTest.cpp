@@ -547,6 +547,7 @@ TEST_F(ItemToolsFormTest, OverdueInstalmentsOnNew)
     sales::TF_Vendas& f = open();
     startNew();
     ASSERT_TRUE(f.ui->Panel28->isVisible());
+    EXPECT_EQ(f.ui->Panel28->x(), 268);
     const QString list = f.ui->Memo5->toPlainText();
     EXPECT_TRUE(list.contains(QStringLiteral("Pedido: 71")));
     EXPECT_FALSE(list.contains(QStringLiteral("Pedido: 72")));
