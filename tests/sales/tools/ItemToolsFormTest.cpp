@@ -601,6 +601,32 @@ TEST_F(ItemToolsFormTest, OverdueAbortarCancelsButKeepsTheSellersAndTheClientMat
     EXPECT_TRUE(clientMaterials->isEnabled());
 }
 
+// The seller chosen decides the special table (CONTROLE1 43): a seller of
+// TBES "S" shows "Tabela Especial", the next one without takes it away. In
+// print model 7 the remarks widen to 730 while typed and close to 462.
+TEST_F(ItemToolsFormTest, TheSellersSpecialTableAndTheRemarksOfModelSeven)
+{
+    switches({}, {43});
+    param(QStringLiteral("N_DIAS_LIM"), 7);
+    insert("FUNCIONARIOS",
+           {{"CODIGO", 2}, {"DTADM", QDate(2020, 1, 1)}, {"NOME", "ZECA"}, {"SETOR", "1"}, {"TBES", "S"}});
+    sales::TF_Vendas& f = open();
+    sales::VendasGridTools& tools = *sales::gridToolsOf(f);
+    sales::TF_Vendas::choose(f.ui->DBLookupComboBox1, QStringLiteral("ZECA"));
+    tools.DBLookupComboBox1Exit();
+    EXPECT_TRUE(f.ui->Panel20->isVisibleTo(&f));
+    EXPECT_TRUE(f.ui->CheckBox32->isChecked());
+    sales::TF_Vendas::choose(f.ui->DBLookupComboBox1, QStringLiteral("PEDRO"));
+    tools.DBLookupComboBox1Exit();
+    EXPECT_FALSE(f.ui->Panel20->isVisibleTo(&f));
+    EXPECT_FALSE(f.ui->CheckBox32->isChecked());
+
+    tools.Memo1Enter();
+    EXPECT_EQ(f.ui->Memo1->width(), 730);
+    tools.Memo1Exit();
+    EXPECT_EQ(f.ui->Memo1->width(), 462);
+}
+
 TEST_F(ItemToolsFormTest, QuickEntryAddsItemsOneAfterTheOther)
 {
     switches({}, {47});
