@@ -666,6 +666,77 @@ TEST_F(ItemToolsFormTest, QuickEntryAddsItemsOneAfterTheOther)
     EXPECT_EQ(count("X_MOVITEMP", "where USUARIO = 7"), 2);
 }
 
+// The quick entry's boxes as the seller leaves them: the searches and the
+// codes among what they list, the required room and quantity, a slab of no
+// measures taken as 1 x 1, and a service after a slab offered the slab's
+// length, also once the panel is opened again.
+TEST_F(ItemToolsFormTest, QuickEntryBoxesAsTheSellerLeavesThem)
+{
+    switches({}, {47});
+    insert("SERVICO", {{"CODIGO", 2}, {"DESCRICAO", "ACABAMENTO"}, {"UM", "M2"}, {"INDICE", 0}});
+    product(50, "3", "POLIMENTO", "M2", 30, 0);
+    sales::TF_Vendas& f = open();
+    startNew();
+    f.cmdNovoClick();
+    sales::QuickEntryPanel& q = *sales::quickEntryOf(f);
+    ASSERT_TRUE(f.ui->Panel29->isVisible());
+
+    // The group description left with the list as it opened: nothing said.
+    EXPECT_TRUE(q.Edit44Exit());
+    // A search that finds nothing says so; leaving it then lists every group again.
+    prompts->expectInformation(sales::kNenhumRegistro);
+    q.Edit44->setText(QStringLiteral("ZZZ"));
+    prompts->expectInformation(sales::kUmItemSelecionado);
+    EXPECT_FALSE(q.Edit44Exit());
+    EXPECT_TRUE(q.Edit44->text().isEmpty());
+    EXPECT_EQ(q.groups().recordCount(), 2);
+    // A code is found among the rows the search lists, and only there.
+    q.Edit44->setText(QStringLiteral("pol"));
+    f.ui->Edit43->setText(QStringLiteral("2"));
+    prompts->expectInformation(sales::kQuickGrupoNaoEncontrado);
+    EXPECT_FALSE(q.Edit43Exit());
+    EXPECT_TRUE(f.ui->Edit43->text().isEmpty());
+    f.ui->Edit43->setText(QStringLiteral("1"));
+    EXPECT_TRUE(q.Edit43Exit());
+    q.Edit46->setText(QStringLiteral("99"));
+    prompts->expectInformation(sales::kQuickProdutoNaoEncontrado);
+    EXPECT_FALSE(q.Edit46Exit());
+    EXPECT_TRUE(q.Edit46->text().isEmpty());
+
+    // Room and quantity are required.
+    prompts->expectInformation(sales::kCampoObrigatorio);
+    EXPECT_FALSE(q.Edit47Exit());
+    q.RealEdit62->setValue(0);
+    prompts->expectInformation(sales::kValorNaoZero);
+    EXPECT_FALSE(q.RealEdit62Exit());
+
+    // A slab: its measures open, none typed becomes 1 x 1 on leaving "LARG.".
+    q.Edit47->setText(QStringLiteral("COZINHA"));
+    ASSERT_TRUE(q.products().locate(QStringLiteral("CODIGO"), int(kGranito)));
+    q.Edit45Exit();
+    EXPECT_TRUE(q.RealEdit63->isEnabled());
+    EXPECT_EQ(q.RealEdit62->value(), 1.0);
+    q.RealEdit64Exit();
+    EXPECT_EQ(q.RealEdit63->value(), 1.0);
+    EXPECT_EQ(q.RealEdit64->value(), 1.0);
+    q.RealEdit63->setValue(2.35);
+    q.RealEdit64->setValue(0.6);
+    ASSERT_TRUE(q.BitBtn47Click());
+
+    // A service after it is offered the slab's length as its quantity, its
+    // measures closed; so it is after the panel is opened again.
+    for (int opening = 0; opening < 2; ++opening) {
+        ASSERT_TRUE(q.products().locate(QStringLiteral("CODIGO"), 50));
+        q.Edit45Exit();
+        EXPECT_EQ(q.RealEdit62->value(), 2.35) << opening;
+        EXPECT_FALSE(q.RealEdit63->isEnabled()) << opening;
+        EXPECT_EQ(q.RealEdit63->value(), 0.0) << opening;
+        q.BitBtn48->click();
+        EXPECT_FALSE(f.ui->Panel29->isVisible());
+        f.cmdNovoClick();
+    }
+}
+
 TEST_F(ItemToolsFormTest, QuickEntryPricesFromTheSpecialTableByTheClientOrTheSeller)
 {
     switches({}, {47});
