@@ -259,6 +259,31 @@ TEST_F(ConspedTest, ADateThatIsNoDateIsToldAsTheDateBoxesTellIt)
     }
 }
 
+// "Informar Conclusão do Pedido": the panel proposes today; "Confirmar"
+// closes it, the concluded order leaves the "Pedido" list and is listed
+// under "Finalizados", and "PCP" stays at hand.
+TEST_F(ConspedTest, AConcludedOrderLeavesThePedidoListForFinalizados)
+{
+    storeHeader(71, "2", {{"VALOR", 10}});
+    storeHeader(72, "2", {{"VALOR", 20}});
+    TF_Consped w(nullptr, ctx);
+    w.show();
+    w.ui->RadioButton5->setChecked(true);
+    ASSERT_TRUE(w.Qy_Movimento.locate(QStringLiteral("CODIGO"), 71));
+    w.InformarConclusodoPedido1Click();
+    ASSERT_TRUE(w.ui->Panel13->isVisible());
+    EXPECT_EQ(w.ui->MaskEdit5->date(), QDate::currentDate());
+    w.BitBtn24Click();
+    EXPECT_FALSE(w.ui->Panel13->isVisible());
+    EXPECT_EQ(scalar("select CONCLUSAO from MOVIMENTO where CODIGO = 71").toDate(), QDate::currentDate());
+    EXPECT_FALSE(w.Qy_Movimento.locate(QStringLiteral("CODIGO"), 71));
+    EXPECT_TRUE(w.Qy_Movimento.locate(QStringLiteral("CODIGO"), 72));
+    EXPECT_TRUE(w.item(QStringLiteral("PCP1"))->isEnabled());
+    w.ui->RadioButton13->setChecked(true);
+    EXPECT_TRUE(w.Qy_Movimento.locate(QStringLiteral("CODIGO"), 71));
+    EXPECT_FALSE(w.Qy_Movimento.locate(QStringLiteral("CODIGO"), 72));
+}
+
 TEST_F(ConspedTest, TheSalesFormMenuOpensNotesAndSituationOnItsOwnDocument)
 {
     storeBudgetForLoad(40, 0);
