@@ -24,6 +24,7 @@ TF_Relobra::TF_Relobra(ReportContext ctx, QWidget* parent)
       ctx_(std::move(ctx))
 {
     ui->setupUi(this);
+    move(120, 139);
     kit::ui::installEnterNavigation(this);
     auto* model = new kit::db::DataSetModel(&Qy_Movimento, ui->EvDBGrid3D1);
     model->setColumns({{QStringLiteral("CODIGO"), QStringLiteral("CODIGO"), 70},

@@ -930,6 +930,12 @@ void TF_Consped::BitBtn19Click()
         return;
     QString refusal;
     const QDate date = ui->MaskEdit4->date();
+    // A text that is no date is told as the date boxes tell it, as the
+    // conclusion's date is.
+    if (!date.isValid()) {
+        prompts().information(kit::text::notADate(ui->MaskEdit4->text()));
+        return;
+    }
     if (!write([&] { refusal = actions_.changeDate(codigo(), date); }))
         return;
     if (!refusal.isEmpty()) {

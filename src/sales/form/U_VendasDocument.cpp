@@ -168,7 +168,7 @@ void TF_Vendas::overdueInstalments()
     if (lines.isEmpty())
         return;
     ui->Memo5->setPlainText(lines.join(u'\n'));
-    showPanel(ui->Panel28);
+    showPanel(ui->Panel28, 268);
 }
 
 void TF_Vendas::BitBtn44Click()

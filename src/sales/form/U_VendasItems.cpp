@@ -11,6 +11,7 @@
 
 #include "kit/text/Format.h"
 #include "kit/ui/Prompts.h"
+#include "kit/ui/RealEdit.h"
 
 namespace sales {
 
@@ -244,7 +245,14 @@ bool TF_Vendas::RealEdit1Exit()
 
 bool TF_Vendas::RealEdit2Exit()
 {
-    return applyResult(ItemPricing::lengthExit(line()));
+    // The length as typed: a tenth of a millimetre is refused before the box
+    // rounds it to its three decimals.
+    ItemLine typed = line();
+    typed.length = kit::ui::RealEdit::parse(ui->RealEdit2->text(), 9);
+    LineResult r = ItemPricing::lengthExit(typed);
+    // The line goes on with the length the box holds.
+    r.line = line();
+    return applyResult(r);
 }
 
 bool TF_Vendas::RealEdit3Exit()

@@ -297,6 +297,7 @@ TEST_F(WorkAnalysisTest, TheWindowNarrowsToTheOrderAndClearsItsRowsOnClose)
     order(501, {{"VALOR", 10}});
     {
         TF_Relobra w(context());
+        EXPECT_EQ(w.pos(), QPoint(120, 139));
         EXPECT_EQ(w.Qy_Movimento.field("CODIGO").asInt(), 501);  // on the last order
         w.Qy_Movimento.locate("CODIGO", 500);
         forms->expect("PreviewDialog", [](QDialog& f) {

@@ -11,6 +11,7 @@
 #include "sales/consult/U_SitFinc.h"
 
 #include "kit/db/DataSetModel.h"
+#include "kit/text/Format.h"
 #include "kit/ui/Keys.h"
 
 #include <QAction>
@@ -225,6 +226,62 @@ TEST_F(ConspedTest, TheCancelPanelRefusesAPaidOrderWithTheFinanceOption)
     w.BitBtn11Click();
     EXPECT_EQ(header(80, "TIPO"), QStringLiteral("2"));
     EXPECT_FALSE(w.ui->Panel5->isVisible());
+}
+
+// "Alterar Para:" and the conclusion's date: a text that is no date is told
+// as the date boxes tell it, and nothing is written.
+TEST_F(ConspedTest, ADateThatIsNoDateIsToldAsTheDateBoxesTellIt)
+{
+    ctx.master = true;
+    const QDate stored = QDate::currentDate().addDays(-3);
+    storeHeader(70, "1", {{"VALOR", 10}, {"DATA", stored}});
+    storeHeader(71, "2", {{"VALOR", 10}});
+    TF_Consped w(nullptr, ctx);
+    w.show();
+    for (const char* typed : {"31/02/2026", ""}) {
+        w.ui->RadioButton4->setChecked(true);
+        ASSERT_TRUE(w.Qy_Movimento.locate(QStringLiteral("CODIGO"), 70));
+        w.AlterarDatadoOramento1Click();
+        ASSERT_TRUE(w.ui->Panel11->isVisible());
+        w.ui->MaskEdit4->setText(QString::fromLatin1(typed));
+        prompts->expectInformation(kit::text::notADate(w.ui->MaskEdit4->text()));
+        w.BitBtn19Click();
+        EXPECT_EQ(scalar("select DATA from MOVIMENTO where CODIGO = 70").toDate(), stored) << typed;
+        EXPECT_TRUE(w.ui->Panel11->isVisible()) << typed;
+
+        w.ui->RadioButton5->setChecked(true);
+        ASSERT_TRUE(w.Qy_Movimento.locate(QStringLiteral("CODIGO"), 71));
+        w.InformarConclusodoPedido1Click();
+        w.ui->MaskEdit5->setText(QString::fromLatin1(typed));
+        prompts->expectInformation(kit::text::notADate(w.ui->MaskEdit5->text()));
+        w.BitBtn24Click();
+        EXPECT_TRUE(scalar("select CONCLUSAO from MOVIMENTO where CODIGO = 71").isNull()) << typed;
+    }
+}
+
+// "Informar Conclusão do Pedido": the panel proposes today; "Confirmar"
+// closes it, the concluded order leaves the "Pedido" list and is listed
+// under "Finalizados", and "PCP" stays at hand.
+TEST_F(ConspedTest, AConcludedOrderLeavesThePedidoListForFinalizados)
+{
+    storeHeader(71, "2", {{"VALOR", 10}});
+    storeHeader(72, "2", {{"VALOR", 20}});
+    TF_Consped w(nullptr, ctx);
+    w.show();
+    w.ui->RadioButton5->setChecked(true);
+    ASSERT_TRUE(w.Qy_Movimento.locate(QStringLiteral("CODIGO"), 71));
+    w.InformarConclusodoPedido1Click();
+    ASSERT_TRUE(w.ui->Panel13->isVisible());
+    EXPECT_EQ(w.ui->MaskEdit5->date(), QDate::currentDate());
+    w.BitBtn24Click();
+    EXPECT_FALSE(w.ui->Panel13->isVisible());
+    EXPECT_EQ(scalar("select CONCLUSAO from MOVIMENTO where CODIGO = 71").toDate(), QDate::currentDate());
+    EXPECT_FALSE(w.Qy_Movimento.locate(QStringLiteral("CODIGO"), 71));
+    EXPECT_TRUE(w.Qy_Movimento.locate(QStringLiteral("CODIGO"), 72));
+    EXPECT_TRUE(w.item(QStringLiteral("PCP1"))->isEnabled());
+    w.ui->RadioButton13->setChecked(true);
+    EXPECT_TRUE(w.Qy_Movimento.locate(QStringLiteral("CODIGO"), 71));
+    EXPECT_FALSE(w.Qy_Movimento.locate(QStringLiteral("CODIGO"), 72));
 }
 
 TEST_F(ConspedTest, TheSalesFormMenuOpensNotesAndSituationOnItsOwnDocument)

@@ -99,6 +99,32 @@ TEST_F(ItemEntryTest, TheCommissionCountsOnTheChosenPaymentKind)
     EXPECT_EQ(f.ui->RealEdit8->money(), Money(10));
 }
 
+// Leaving "Comprimento": a length of one to nine tenths of a millimetre, as
+// typed, is refused and the focus stays; the box's own rounding to three
+// decimals does not hide it.
+TEST_F(ItemEntryTest, ALengthOfTenthsOfAMillimetreIsRefusedAsTyped)
+{
+    TF_Vendas& f = open();
+    startNew();
+    include(kGranito);
+    f.ui->Edit15->setText(QStringLiteral("COZINHA"));
+    f.ui->RealEdit1->setValue(1);
+    f.RealEdit1Exit();
+    const struct {
+        const char* typed;
+        bool refused;
+    } cases[] = {{"0,0005", true},   {"0,0001", true}, {"0,0009", true},
+                 {"0,00051", false}, {"0,001", false}, {"0", false}};
+    for (const auto& c : cases) {
+        f.ui->RealEdit2->setText(QString::fromLatin1(c.typed));
+        if (c.refused)
+            prompts->expectInformation(kComprimentoInvalido);
+        EXPECT_EQ(f.RealEdit2Exit(), !c.refused) << c.typed;
+        if (c.refused)
+            EXPECT_EQ(f.focusWidget(), f.ui->RealEdit2) << c.typed;
+    }
+}
+
 TEST_F(ItemEntryTest, AnItemOnAnOrderOrWithoutRoomIsRefusedAndNothingWritten)
 {
     TF_Vendas& f = open();

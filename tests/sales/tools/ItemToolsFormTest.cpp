@@ -12,6 +12,7 @@
 #include "sales/tools/QuickEntryPricing.h"
 #include "sales/tools/RoomCopyPanel.h"
 #include "sales/tools/RoomTools.h"
+#include "sales/tools/VendasGridTools.h"
 #include "sales/tools/VendasJointTools.h"
 #include "sales/tools/VendasPriceTools.h"
 #include "sales/tools/VendasRoomTools.h"
@@ -22,6 +23,8 @@
 #include "ui_U_Vendas.h"
 
 #include "../form/SalesFormFixture.h"
+
+#include "shell/CallerCodes.h"
 
 #include "kit/db/DataSetModel.h"
 #include "kit/db/Error.h"
@@ -448,6 +451,39 @@ TEST_F(ItemToolsFormTest, TheItemGridMarksAComposedLengthOnTheProductCode)
     EXPECT_NE(colourAt(1), QColor(0xCD, 0x9B, 0xFF));
 }
 
+// "Consulta de Produtos/Preços" asks for right 125 and opens the picker
+// only to look; afterwards the picker is the sale's again. Leaving
+// "COLOCAÇÃO:" adds the IPI box to the grand total, shown or not.
+TEST_F(ItemToolsFormTest, ThePriceConsultationAndTheGrandTotalOfTheInstallation)
+{
+    ctx.libera = rightsWithout({125});
+    open();
+    shell::PesproModo = QStringLiteral("3");
+    prompts->expectInformation(sales::kAcessoNegado);
+    trigger("ConsultadeProdutosPreos1");
+    EXPECT_EQ(shell::PesproModo, QStringLiteral("3"));
+
+    form.reset();
+    ctx.libera = allRights();
+    sales::TF_Vendas& f = open();
+    forms->expect("TF_Pespro", [](QDialog& d) {
+        EXPECT_EQ(shell::PesproModo, QStringLiteral("2"));
+        EXPECT_EQ(shell::PesproConsulta, QStringLiteral("1"));
+        d.reject();
+    });
+    trigger("ConsultadeProdutosPreos1");
+    EXPECT_EQ(shell::PesproModo, QStringLiteral("1"));
+    EXPECT_TRUE(shell::PesproConsulta.isEmpty());
+
+    f.ui->RealEdit10->setMoney(kit::text::Money(1000));
+    f.ui->RealEdit13->setMoney(kit::text::Money(100));
+    f.ui->RealEdit23->setMoney(kit::text::Money(50));
+    f.ui->RealEdit23->hide();
+    f.ui->RealEdit26->setMoney(kit::text::Money(30));
+    sales::gridToolsOf(f)->RealEdit26Exit();
+    EXPECT_EQ(f.ui->RealEdit11->money(), kit::text::Money(980));
+}
+
 TEST_F(ItemToolsFormTest, ProductionOrderMarkingAsksOnlyForASecondOrderOfModelOne)
 {
     param(QStringLiteral("ENTREGA"), QStringLiteral("1"));
@@ -511,6 +547,7 @@ TEST_F(ItemToolsFormTest, OverdueInstalmentsOnNew)
     sales::TF_Vendas& f = open();
     startNew();
     ASSERT_TRUE(f.ui->Panel28->isVisible());
+    EXPECT_EQ(f.ui->Panel28->x(), 268);
     const QString list = f.ui->Memo5->toPlainText();
     EXPECT_TRUE(list.contains(QStringLiteral("Pedido: 71")));
     EXPECT_FALSE(list.contains(QStringLiteral("Pedido: 72")));
@@ -564,6 +601,32 @@ TEST_F(ItemToolsFormTest, OverdueAbortarCancelsButKeepsTheSellersAndTheClientMat
     EXPECT_TRUE(clientMaterials->isEnabled());
 }
 
+// The seller chosen decides the special table (CONTROLE1 43): a seller of
+// TBES "S" shows "Tabela Especial", the next one without takes it away. In
+// print model 7 the remarks widen to 730 while typed and close to 462.
+TEST_F(ItemToolsFormTest, TheSellersSpecialTableAndTheRemarksOfModelSeven)
+{
+    switches({}, {43});
+    param(QStringLiteral("N_DIAS_LIM"), 7);
+    insert("FUNCIONARIOS",
+           {{"CODIGO", 2}, {"DTADM", QDate(2020, 1, 1)}, {"NOME", "ZECA"}, {"SETOR", "1"}, {"TBES", "S"}});
+    sales::TF_Vendas& f = open();
+    sales::VendasGridTools& tools = *sales::gridToolsOf(f);
+    sales::TF_Vendas::choose(f.ui->DBLookupComboBox1, QStringLiteral("ZECA"));
+    tools.DBLookupComboBox1Exit();
+    EXPECT_TRUE(f.ui->Panel20->isVisibleTo(&f));
+    EXPECT_TRUE(f.ui->CheckBox32->isChecked());
+    sales::TF_Vendas::choose(f.ui->DBLookupComboBox1, QStringLiteral("PEDRO"));
+    tools.DBLookupComboBox1Exit();
+    EXPECT_FALSE(f.ui->Panel20->isVisibleTo(&f));
+    EXPECT_FALSE(f.ui->CheckBox32->isChecked());
+
+    tools.Memo1Enter();
+    EXPECT_EQ(f.ui->Memo1->width(), 730);
+    tools.Memo1Exit();
+    EXPECT_EQ(f.ui->Memo1->width(), 462);
+}
+
 TEST_F(ItemToolsFormTest, QuickEntryAddsItemsOneAfterTheOther)
 {
     switches({}, {47});
@@ -601,6 +664,77 @@ TEST_F(ItemToolsFormTest, QuickEntryAddsItemsOneAfterTheOther)
     prompts->expectInformation(sales::kInformarQuantidade).expectInformation(sales::kVendaInvalida);
     EXPECT_FALSE(q.BitBtn47Click());
     EXPECT_EQ(count("X_MOVITEMP", "where USUARIO = 7"), 2);
+}
+
+// The quick entry's boxes as the seller leaves them: the searches and the
+// codes among what they list, the required room and quantity, a slab of no
+// measures taken as 1 x 1, and a service after a slab offered the slab's
+// length, also once the panel is opened again.
+TEST_F(ItemToolsFormTest, QuickEntryBoxesAsTheSellerLeavesThem)
+{
+    switches({}, {47});
+    insert("SERVICO", {{"CODIGO", 2}, {"DESCRICAO", "ACABAMENTO"}, {"UM", "M2"}, {"INDICE", 0}});
+    product(50, "3", "POLIMENTO", "M2", 30, 0);
+    sales::TF_Vendas& f = open();
+    startNew();
+    f.cmdNovoClick();
+    sales::QuickEntryPanel& q = *sales::quickEntryOf(f);
+    ASSERT_TRUE(f.ui->Panel29->isVisible());
+
+    // The group description left with the list as it opened: nothing said.
+    EXPECT_TRUE(q.Edit44Exit());
+    // A search that finds nothing says so; leaving it then lists every group again.
+    prompts->expectInformation(sales::kNenhumRegistro);
+    q.Edit44->setText(QStringLiteral("ZZZ"));
+    prompts->expectInformation(sales::kUmItemSelecionado);
+    EXPECT_FALSE(q.Edit44Exit());
+    EXPECT_TRUE(q.Edit44->text().isEmpty());
+    EXPECT_EQ(q.groups().recordCount(), 2);
+    // A code is found among the rows the search lists, and only there.
+    q.Edit44->setText(QStringLiteral("pol"));
+    f.ui->Edit43->setText(QStringLiteral("2"));
+    prompts->expectInformation(sales::kQuickGrupoNaoEncontrado);
+    EXPECT_FALSE(q.Edit43Exit());
+    EXPECT_TRUE(f.ui->Edit43->text().isEmpty());
+    f.ui->Edit43->setText(QStringLiteral("1"));
+    EXPECT_TRUE(q.Edit43Exit());
+    q.Edit46->setText(QStringLiteral("99"));
+    prompts->expectInformation(sales::kQuickProdutoNaoEncontrado);
+    EXPECT_FALSE(q.Edit46Exit());
+    EXPECT_TRUE(q.Edit46->text().isEmpty());
+
+    // Room and quantity are required.
+    prompts->expectInformation(sales::kCampoObrigatorio);
+    EXPECT_FALSE(q.Edit47Exit());
+    q.RealEdit62->setValue(0);
+    prompts->expectInformation(sales::kValorNaoZero);
+    EXPECT_FALSE(q.RealEdit62Exit());
+
+    // A slab: its measures open, none typed becomes 1 x 1 on leaving "LARG.".
+    q.Edit47->setText(QStringLiteral("COZINHA"));
+    ASSERT_TRUE(q.products().locate(QStringLiteral("CODIGO"), int(kGranito)));
+    q.Edit45Exit();
+    EXPECT_TRUE(q.RealEdit63->isEnabled());
+    EXPECT_EQ(q.RealEdit62->value(), 1.0);
+    q.RealEdit64Exit();
+    EXPECT_EQ(q.RealEdit63->value(), 1.0);
+    EXPECT_EQ(q.RealEdit64->value(), 1.0);
+    q.RealEdit63->setValue(2.35);
+    q.RealEdit64->setValue(0.6);
+    ASSERT_TRUE(q.BitBtn47Click());
+
+    // A service after it is offered the slab's length as its quantity, its
+    // measures closed; so it is after the panel is opened again.
+    for (int opening = 0; opening < 2; ++opening) {
+        ASSERT_TRUE(q.products().locate(QStringLiteral("CODIGO"), 50));
+        q.Edit45Exit();
+        EXPECT_EQ(q.RealEdit62->value(), 2.35) << opening;
+        EXPECT_FALSE(q.RealEdit63->isEnabled()) << opening;
+        EXPECT_EQ(q.RealEdit63->value(), 0.0) << opening;
+        q.BitBtn48->click();
+        EXPECT_FALSE(f.ui->Panel29->isVisible());
+        f.cmdNovoClick();
+    }
 }
 
 TEST_F(ItemToolsFormTest, QuickEntryPricesFromTheSpecialTableByTheClientOrTheSeller)
