@@ -6,7 +6,9 @@
 #include "kit/db/DataSetModel.h"
 #include "kit/ui/Actions.h"
 #include "kit/ui/Guarded.h"
+#include "kit/ui/Modal.h"
 #include "kit/ui/Prompts.h"
+#include "shell/routines/SeatSettings.h"
 
 #include <QEvent>
 #include <QFileDialog>
@@ -38,10 +40,17 @@ TF_Imagem::TF_Imagem(PictureTable table, QWidget* parent, const Context& ctx)
     kit::ui::installEnterNavigation(this);
     setWindowFlag(Qt::Tool);
     pictures_ = std::make_unique<ProductPictures>(ctx, std::move(table));
+    // The dialog opens in the folder where the shop keeps its pictures.
     chooseFile = [](QWidget* owner) {
-        return QFileDialog::getOpenFileName(
-            owner, QString(), QString(),
-            QStringLiteral("All (*.jpg *.jpeg);;JPEG Image File (*.jpg);;JPEG Image File (*.jpeg)"));
+        QFileDialog dialog(owner);
+        dialog.setObjectName(QStringLiteral("OpenDialog1"));
+        dialog.setFileMode(QFileDialog::ExistingFile);
+        dialog.setDirectory(shell::seat::text(shell::seat::kPicturesFolder));
+        dialog.setNameFilters({QStringLiteral("All (*.jpg *.jpeg)"), QStringLiteral("JPEG Image File (*.jpg)"),
+                               QStringLiteral("JPEG Image File (*.jpeg)")});
+        if (kit::ui::execModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return QString();
+        return dialog.selectedFiles().constFirst();
     };
     model_ = new kit::db::DataSetModel(&pictures_->list(), this);
     ui->EvDBGrid3D1->setDataSetModel(model_);

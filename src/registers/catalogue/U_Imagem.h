@@ -29,8 +29,9 @@ public:
 
     ProductPictures& pictures() { return *pictures_; }
 
-    // The picture-file dialog (tests put their own chooser in its place);
-    // an empty name means none was chosen.
+    // The picture-file dialog "OpenDialog1", opening in the seat's pictures
+    // folder (shell::seat::kPicturesFolder); an empty name means none was
+    // chosen. Tests of what follows the choice put their own in its place.
     std::function<QString(QWidget*)> chooseFile;
 
     void SpeedButton3Click();  // "Selecionar e Gravar Imagem"

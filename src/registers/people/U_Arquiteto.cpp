@@ -6,6 +6,7 @@
 #include "registers/pattern/Searches.h"
 #include "registers/pattern/TypingRules.h"
 #include "registers/people/DocumentChecks.h"
+#include "registers/people/MovementPanel.h"
 #include "registers/people/PeopleRules.h"
 #include "registers/people/RenameCascade.h"
 
@@ -81,6 +82,9 @@ TF_Arquiteto::TF_Arquiteto(QWidget* parent, const Context& ctx)
         if (reg.cadastroModo == QLatin1String("2")) {
             // Every saved change carries the name, changed or not, into the
             // architect's orders and RT rows.
+            const MovementPanel shown(ui->Panel1);
+            ui->ProgressBar1->setValue(0);
+            ui->ProgressBar2->setValue(0);
             renameArchitect(tr, oldName_, name);
             ui->ProgressBar1->setValue(ui->ProgressBar1->maximum());
             ui->ProgressBar2->setValue(ui->ProgressBar2->maximum());

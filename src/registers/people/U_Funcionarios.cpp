@@ -6,6 +6,7 @@
 #include "registers/pattern/History.h"
 #include "registers/pattern/TypingRules.h"
 #include "registers/people/DocumentChecks.h"
+#include "registers/people/MovementPanel.h"
 #include "registers/people/PeopleRules.h"
 #include "registers/people/RenameCascade.h"
 #include "registers/people/U_Pesqfun.h"
@@ -156,6 +157,7 @@ TF_Funcionarios::TF_Funcionarios(QWidget* parent, const Context& ctx)
         if (reg.cadastroModo == QLatin1String("2")) {
             // Every saved change carries the name, changed or not, into the
             // orders and commissions of the seller.
+            const MovementPanel shown(ui->Panel1);
             ui->ProgressBar1->setValue(0);
             ui->ProgressBar2->setValue(0);
             renameSeller(tr, oldName_, name);
@@ -261,10 +263,7 @@ bool TF_Funcionarios::bt_alterarClick()
 
 bool TF_Funcionarios::bt_gravaClick()
 {
-    if (core().cadastroModo == QLatin1String("2") && query().isEditing())
-        ui->Panel1->setVisible(true);
     const bool saved = RegisterForm::bt_gravaClick();
-    ui->Panel1->setVisible(false);
     if (saved)
         oldName_.clear();
     return saved;

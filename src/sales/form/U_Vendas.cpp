@@ -25,6 +25,7 @@
 #include "kit/ui/Actions.h"
 #include "kit/ui/CheckRules.h"
 #include "kit/ui/EnterNavigation.h"
+#include "kit/ui/Prompts.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -638,11 +639,13 @@ void TF_Vendas::BitBtn3Click()
     close();
 }
 
-// The close box is no "Cancelar": while a document is being edited ("Sair"
-// disabled) the form stays open, so the seller saves it or cancels it.
+// The close box ends the edit of a document ("Sair" disabled) as leaving
+// does, dropping what was typed; a document of many measured items is not
+// lost to one stray click: the seller is asked first, as "Cancelar" asks, and
+// "Não" keeps it on screen.
 void TF_Vendas::closeEvent(QCloseEvent* e)
 {
-    if (!ui->BitBtn3->isEnabled()) {
+    if (!ui->BitBtn3->isEnabled() && !kit::ui::prompts().confirm(kConfirmaCancelamento)) {
         e->ignore();
         return;
     }

@@ -307,7 +307,11 @@ void SalesSave::writeReceivables(kit::db::Transaction& tr, const SaveDocument& d
                 }
             }
         }
-        // The instalments, numbered after those already settled.
+        // The instalments, numbered after every instalment the order keeps:
+        // after the last settled one alone, a new instalment would take the
+        // number of one still stored (one closed at what was received in this
+        // redo, or an open one of a budget that came back from an order), and
+        // its commission and RT rows would pair with the wrong instalment.
         std::vector<PlanRow> plan;
         Query q(tr, QStringLiteral("select PARCELA, VENCIMENTO, VALOR, FPGTO from X_PARCETEMP where USUARIO = :u"));
         q.bind(QStringLiteral("u"), session_.user);

@@ -17,7 +17,7 @@ QString besideProgram(const char* folder)
     return QDir(QCoreApplication::applicationDirPath()).filePath(QString::fromLatin1(folder));
 }
 
-// Built at each call: two defaults are folders beside the program.
+// Built at each call: three defaults are folders beside the program.
 QList<std::pair<QString, QVariant>> defaults()
 {
     return {
@@ -36,6 +36,7 @@ QList<std::pair<QString, QVariant>> defaults()
         {kRomaneioCalculator, QStringLiteral("gnome-calculator")},
         {kLabelLogoFolder, besideProgram("Sistema")},
         {kLocalTablesFolder, besideProgram("Dados")},
+        {kPicturesFolder, besideProgram("Imagens")},
     };
 }
 

@@ -39,6 +39,9 @@ inline const QString kLabelLogoFolder = QStringLiteral("etiquetas/pastaLogo");
 // The folder of the seat's local work tables (alias TMP_M): "Dados" beside
 // the program by default.
 inline const QString kLocalTablesFolder = QStringLiteral("tabelasLocais/TMP_M");
+// The folder the picture dialogs of the catalogue and the modules open in:
+// "Imagens" beside the program by default.
+inline const QString kPicturesFolder = QStringLiteral("imagens/pasta");
 
 // A setting's value; a missing key is written with its default first. Throws
 // std::logic_error for a key that is not one of the seat's.

@@ -12,6 +12,7 @@
 #include <QUrl>
 #include <cmath>
 #include <optional>
+#include <stdexcept>
 
 namespace shell {
 
@@ -19,9 +20,12 @@ namespace {
 
 constexpr int kDefaultTimeoutMs = 15000;
 
-// A lookup that cannot go on: the text the user is shown after "Erro: ".
+// A lookup that cannot go on, and why. A failed request or a reply that
+// cannot be read is told after "Erro: " where the lookup tells it; a service
+// with no address is told as it stands.
 struct LookupError {
     QString message;
+    bool request = true;
 };
 
 // The CEP service's answer for a number it does not know, to the byte.
@@ -101,78 +105,71 @@ std::optional<QJsonObject> ask(const QString& base, const QString& pathAndQuery)
     return object;
 }
 
-LookupOutcome failed(const QString& message)
-{
-    kit::ui::prompts().warning(QStringLiteral("Erro: ") + message);
-    return LookupOutcome::Failed;
-}
-
-LookupOutcome notConfigured(const QString& message)
-{
-    kit::ui::prompts().warning(message);
-    return LookupOutcome::Failed;
-}
-
 QString encodedDigits(const QString& number)
 {
     return QString::fromLatin1(QUrl::toPercentEncoding(soNumeros(number)));
 }
 
-// One lookup: the service's address from the seat's settings (none: the
-// user is told so and nothing is asked), then the number asked and the
-// answer's fields read by `read`; an error of the service or of its answer
-// is shown after "Erro: ".
+// One lookup: the service's address from the seat's settings (none: nothing
+// is asked), then the number asked and the answer's fields read by `read`.
+// Throws LookupError.
 template <class Read>
 LookupOutcome lookup(const QString& urlKey, const QString& unconfigured, const QString& pathAndQuery, Read read)
 {
     const QString base = setting(urlKey);
     if (base.isEmpty())
-        return notConfigured(unconfigured);
-    try {
-        const auto o = ask(base, pathAndQuery);
-        if (!o)
-            return LookupOutcome::NotFound;
-        read(*o);
-        return LookupOutcome::Found;
-    } catch (const LookupError& e) {
-        return failed(e.message);
-    }
+        throw LookupError{unconfigured, false};
+    const auto o = ask(base, pathAndQuery);
+    if (!o)
+        return LookupOutcome::NotFound;
+    read(*o);
+    return LookupOutcome::Found;
 }
 
 }  // namespace
 
 LookupOutcome consultaCEP(const QString& cep, TResultCEP& r)
 {
-    return lookup(seat::kCepUrl, QStringLiteral("Serviço de consulta de CEP não configurado."),
-                  QStringLiteral("ws/") + encodedDigits(cep) + QStringLiteral("/json"), [&](const QJsonObject& o) {
-                      r.Cep = field(o, "cep");
-                      r.Logradouro = field(o, "logradouro");
-                      r.Complemento = field(o, "complemento");
-                      r.Bairro = field(o, "bairro");
-                      r.Localidade = field(o, "localidade");
-                      r.UF = field(o, "uf");
-                      r.IBGE = field(o, "ibge");
-                  });
+    try {
+        return lookup(seat::kCepUrl, QStringLiteral("Serviço de consulta de CEP não configurado."),
+                      QStringLiteral("ws/") + encodedDigits(cep) + QStringLiteral("/json"), [&](const QJsonObject& o) {
+                          r.Cep = field(o, "cep");
+                          r.Logradouro = field(o, "logradouro");
+                          r.Complemento = field(o, "complemento");
+                          r.Bairro = field(o, "bairro");
+                          r.Localidade = field(o, "localidade");
+                          r.UF = field(o, "uf");
+                          r.IBGE = field(o, "ibge");
+                      });
+    } catch (const LookupError& e) {
+        // The CEP button that asked tells it, and its action ends there.
+        throw std::runtime_error(e.message.toStdString());
+    }
 }
 
 LookupOutcome consultaCNPJ(const QString& cnpj, TResultCNPJ& r)
 {
-    return lookup(seat::kCnpjUrl, QStringLiteral("Serviço de consulta de CNPJ não configurado."),
-                  QStringLiteral("pesquisaCNPJ.php?cnpj=") + encodedDigits(cnpj), [&](const QJsonObject& o) {
-                      r.RazaoSocial = field(o, "razao_social");
-                      r.NomeFantasia = field(o, "nome_fantasia");
-                      r.Email = field(o, "email");
-                      r.Telefone1 = field(o, "ddd_telefone_1");
-                      r.Telefone2 = field(o, "ddd_telefone_2");
-                      r.Cep = field(o, "cep");
-                      r.Logradouro = field(o, "descricao_tipo_de_logradouro") + u' ' + field(o, "logradouro");
-                      r.Numero = field(o, "numero");
-                      r.Complemento = field(o, "complemento");
-                      r.Bairro = field(o, "bairro");
-                      r.Municipio = field(o, "municipio");
-                      r.UF = field(o, "uf");
-                      r.CodigoMunicipio = field(o, "codigo_municipio");
-                  });
+    try {
+        return lookup(seat::kCnpjUrl, QStringLiteral("Serviço de consulta de CNPJ não configurado."),
+                      QStringLiteral("pesquisaCNPJ.php?cnpj=") + encodedDigits(cnpj), [&](const QJsonObject& o) {
+                          r.RazaoSocial = field(o, "razao_social");
+                          r.NomeFantasia = field(o, "nome_fantasia");
+                          r.Email = field(o, "email");
+                          r.Telefone1 = field(o, "ddd_telefone_1");
+                          r.Telefone2 = field(o, "ddd_telefone_2");
+                          r.Cep = field(o, "cep");
+                          r.Logradouro = field(o, "descricao_tipo_de_logradouro") + u' ' + field(o, "logradouro");
+                          r.Numero = field(o, "numero");
+                          r.Complemento = field(o, "complemento");
+                          r.Bairro = field(o, "bairro");
+                          r.Municipio = field(o, "municipio");
+                          r.UF = field(o, "uf");
+                          r.CodigoMunicipio = field(o, "codigo_municipio");
+                      });
+    } catch (const LookupError& e) {
+        kit::ui::prompts().warning(e.request ? QStringLiteral("Erro: ") + e.message : e.message);
+        return LookupOutcome::Failed;
+    }
 }
 
 }  // namespace shell

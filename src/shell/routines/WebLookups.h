@@ -49,14 +49,19 @@ struct TResultCNPJ {
 enum class LookupOutcome {
     Found,     // the fields are filled
     NotFound,  // the service does not know the number: the record stays empty
-    Failed,    // the user was told why (a warning, "Erro: ..." for a failed
-               // request); the record holds what was read before the failure.
-               // Leave the form's fields alone.
+    Failed,    // (CNPJ) the user was told why (a warning, "Erro: ..." for a
+               // failed request); the record holds what was read before the
+               // failure. Leave the form's fields alone.
 };
 
-// Only the digits of `cep` are sent. A JSON value is taken as text whatever
-// its type; null gives an empty field.
+// A JSON value is taken as text whatever its type; null gives an empty field.
+//
+// CEP: only the digits of `cep` are sent. A failure (no service address, the
+// service unreachable or silent past the time limit, an error status, a reply
+// that cannot be read) throws std::runtime_error with its reason, which the
+// CEP button's guarded action shows; the record holds what was read before.
 LookupOutcome consultaCEP(const QString& cep, TResultCEP& result);
+// CNPJ: a failure is told here ("Erro: " + the reason) and returns Failed.
 LookupOutcome consultaCNPJ(const QString& cnpj, TResultCNPJ& result);
 
 }  // namespace shell

@@ -118,6 +118,23 @@ TEST_F(ServiceMarksTest, MarksToggleWithoutAQuestionOrARight)
     EXPECT_EQ(count(QStringLiteral("HISTORICO")), 0);
 }
 
+// With no group listed there is no group to change: "OK", "TITULO" and the
+// double click begin no new row and say nothing.
+TEST_F(ServiceMarksTest, OnAnEmptyListTheOneClickActionsBeginNoRow)
+{
+    exec(QStringLiteral("delete from SERVICO"));
+    registers::TF_Servico f;
+    f.show();
+    child<kit::ui::RealEdit>(f, "RealEdit1")->setValue(3);
+    f.Button1Click();
+    f.Button2Click();
+    f.DBGrid1DblClick();
+    EXPECT_FALSE(f.query().isEditing());
+    EXPECT_FALSE(child<QWidget>(f, "bt_grava")->isEnabled());
+    EXPECT_TRUE(child<QWidget>(f, "bt_inclui")->isEnabled());
+    EXPECT_EQ(count(QStringLiteral("SERVICO")), 0);
+}
+
 TEST_F(ServiceMarksTest, TheListPrintsEveryGroupInListOrder)
 {
     exec(QStringLiteral("update SERVICO set UM = 'M2', INDICE = 0, Q_MIN = 0, Q_MAX = 0"));

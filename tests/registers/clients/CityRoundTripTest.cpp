@@ -1,7 +1,8 @@
 // A client's city comes back exactly as it went in, accents and case
 // included, in both client registers: typed in the box, as the CEP service
 // answers it, or as the municipality picker's row names it. Each is saved,
-// the window closed and the client opened again.
+// the window closed and the client opened again. A CEP look-up that fails
+// leaves the address alone.
 #include "../PeopleFixture.h"
 
 #include "registers/clients/U_Clientes.h"
@@ -157,6 +158,27 @@ TEST_F(CityRoundTripTest, TheNewerClientDialogKeepsTheCityAsItCame)
         list.visualizar();
         EXPECT_EQ(shown, c.city);
     }
+}
+
+// A CEP the service cannot be asked for is told by the button that asked, in
+// the look-up's words, and the address stays as typed.
+TEST_F(CityRoundTripTest, ACepLookUpThatFailsIsToldByItsButtonAndLeavesTheAddress)
+{
+    kit::settings().setValue(QStringLiteral("web/cepUrl"), FakeWebService::deadUrl());
+    TF_Clientes form(nullptr, ctx);
+    form.show();
+    Ui::TF_Clientes& u = *form.ui;
+    ASSERT_TRUE(form.bt_incluiClick());
+    u.DBEdit13->setText(QStringLiteral("RUA A"));
+    u.DBEdit15->setText(QStringLiteral("LAGES"));
+    u.DBEdit17->setText(QStringLiteral("13560-000"));
+    prompts->expectError(QStringLiteral("Conexão recusada pelo serviço de consulta."));
+    u.btnPesquisaCEP->click();
+    EXPECT_EQ(u.DBEdit13->text(), QStringLiteral("RUA A"));
+    EXPECT_EQ(u.DBEdit15->text(), QStringLiteral("LAGES"));
+    EXPECT_TRUE(form.query().isEditing());
+    prompts->expectConfirm(kConfirmCancel, true);
+    form.bt_cancelaClick();
 }
 
 }  // namespace

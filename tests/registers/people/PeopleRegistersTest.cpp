@@ -16,6 +16,7 @@
 #include "shell/CallerCodes.h"
 
 #include <QDate>
+#include <QEvent>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <functional>
@@ -159,6 +160,44 @@ TEST_P(RenameTest, ACascadeThatFailsUndoesTheWholeSave)
         for (auto it = l.before.begin(); it != l.before.end(); ++it)
             EXPECT_EQ(valueOf(l.table, l.key, it.key()).toString(), it.value().toString());
     EXPECT_EQ(count(QStringLiteral("HISTORICO")), 0);
+}
+
+// Records a widget's showing and hiding.
+class ShownAndHidden : public QObject {
+public:
+    explicit ShownAndHidden(QWidget* w) { w->installEventFilter(this); }
+    QStringList seen;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Show)
+            seen << QStringLiteral("shown");
+        else if (e->type() == QEvent::Hide)
+            seen << QStringLiteral("hidden");
+        return false;
+    }
+};
+
+// The "Movimento:" panel is on screen while a confirmed change carries the
+// name into the other rows, and not when the save is not confirmed.
+TEST_P(RenameTest, TheMovimentoPanelShowsWhileTheNameIsCarried)
+{
+    auto f = renameThroughTheForm();
+    auto* panel = f->findChild<QWidget*>(QStringLiteral("Panel1"));
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FALSE(panel->isVisible());
+    ShownAndHidden watch(panel);
+    EXPECT_TRUE(f->bt_gravaClick());
+    EXPECT_EQ(watch.seen, (QStringList{QStringLiteral("shown"), QStringLiteral("hidden")}));
+
+    EXPECT_TRUE(f->bt_alterarClick());
+    prompts->expectConfirm(QStringLiteral("Confirma a gravação?"), false);
+    EXPECT_FALSE(f->bt_gravaClick());
+    EXPECT_EQ(watch.seen.size(), 2);
+    EXPECT_FALSE(panel->isVisible());
+    prompts->expectConfirm(QStringLiteral("Cancelar a edição?"), true);
+    f->bt_cancelaClick();
 }
 
 INSTANTIATE_TEST_SUITE_P(People, RenameTest, ::testing::ValuesIn(kRenames),

@@ -7,12 +7,16 @@
 #include "registers/products/U_Pesqpro.h"
 #include "registers/products/U_Produto.h"
 
+#include "kit/core/Settings.h"
 #include "kit/ui/ImageView.h"
 #include "kit/ui/RealEdit.h"
+#include "shell/routines/SeatSettings.h"
 
 #include <gtest/gtest.h>
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
+#include <QFileDialog>
 #include <QFocusEvent>
 #include <QImage>
 #include <QLabel>
@@ -94,6 +98,8 @@ TEST_F(CatalogueFormsTest, IncludeOpensTheBoxesOfTheKindAndCloseTheKindRadios)
     form.close();
 }
 
+// The file dialog opens in the seat's pictures folder; the file chosen there
+// is stored for the row shown.
 TEST_F(CatalogueFormsTest, ThePictureFormStoresTheChosenFileForTheRowShown)
 {
     QImage img(20, 20, QImage::Format_RGB32);
@@ -102,11 +108,18 @@ TEST_F(CatalogueFormsTest, ThePictureFormStoresTheChosenFileForTheRowShown)
     const QString path = dir.filePath("azul.jpg");
     img.save(path, "JPG");
     product(1, "1", "AZUL BAHIA");
+    kit::settings().setValue(shell::seat::kPicturesFolder, dir.path());
 
     registers::TF_Imagem form(nullptr, context({41}));
-    form.chooseFile = [&](QWidget*) { return path; };
     form.show();
     EXPECT_FALSE(w<kit::ui::ImageView>(form, "Image1")->hasImage());
+    testsupport::ScriptedModalsGuard forms;
+    forms->expect(QStringLiteral("OpenDialog1"), [&](QDialog& d) {
+        auto& files = static_cast<QFileDialog&>(d);
+        EXPECT_EQ(files.directory().absolutePath(), QDir(dir.path()).absolutePath());
+        files.selectFile(path);
+        d.done(QDialog::Accepted);
+    });
     testsupport::ScriptedPromptsGuard prompts;
     prompts->expectConfirm(registers::kDesejaGravarArquivo, true);
     w<QAbstractButton>(form, "SpeedButton3")->click();
@@ -115,6 +128,7 @@ TEST_F(CatalogueFormsTest, ThePictureFormStoresTheChosenFileForTheRowShown)
     f.open(QIODevice::ReadOnly);
     EXPECT_EQ(column(1, "IMAGEM").toByteArray(), f.readAll());
     form.close();
+    kit::settings().remove(shell::seat::kPicturesFolder);
 }
 
 TEST(CatalogueViewer, EachRadioShowsItsPictureAlone)

@@ -73,19 +73,22 @@ TEST_F(LifeCycleTest, NewEmptiesOnlyTheUsersRowsAndStartsABudget)
     EXPECT_EQ(f.ui->Edit2->text(), QStringLiteral("ANA"));
 }
 
-TEST_F(LifeCycleTest, TheCloseBoxLeavesADocumentInEditOpen)
+TEST_F(LifeCycleTest, TheCloseBoxAsksBeforeADocumentInEditIsLost)
 {
     TF_Vendas& f = open();
     startNew();
     scratchRow(7, QStringLiteral("CUBA INOX"));
+    // "Não": the document stays on screen as it was.
+    prompts->expectConfirm(kConfirmaCancelamento, false);
     EXPECT_FALSE(f.close());
     EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(U_Vendas.VendaModo, QStringLiteral("1"));
     EXPECT_EQ(count("X_MOVITEMP", "where USUARIO = 7"), 1);
-    // Cancelled, the form closes as "Sair" does.
+    // "Sim": the form closes as "Sair" does, the user's rows going with it.
     prompts->expectConfirm(kConfirmaCancelamento, true);
-    f.BitBtn7Click();
     EXPECT_TRUE(f.close());
     EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(count("X_MOVITEMP", "where USUARIO = 7"), 0);
 }
 
 TEST_F(LifeCycleTest, AlterRefusesOrdersExpiredBudgetsAndUsersWithoutTheRight)

@@ -6,6 +6,10 @@
 #include "sales/pickers/U_Pespro_and.h"
 #include "ui_U_Pespro_and.h"
 
+#include "registers/pattern/RegisterPattern.h"
+#include "sales/pickers/PickerLists.h"
+#include "support/ScriptedPromptsGuard.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -62,6 +66,20 @@ TEST_F(RomaneioPickerTest, TheNormalPriceAsItStandsIntoTheRomaneio)
     EXPECT_FALSE(romaneio.fills[1].quantity.has_value());
     EXPECT_FALSE(romaneio.fills[1].measuresEnabled);
     EXPECT_EQ(romaneio.fills[1].unitPrice, Money(80));
+}
+
+// Closing on an empty list chooses no product: the romaneio's line is left
+// as it was, never filled from the product the romaneio stood on, and the
+// user is told so.
+TEST_F(RomaneioPickerTest, AnEmptyListWritesNoItem)
+{
+    OpenerScope scope(QStringLiteral("3"), &romaneio);
+    testsupport::ScriptedPromptsGuard prompts;
+    prompts->expectInformation(registers::kNoMatch).expectInformation(sales::pickers::kProdutoNaoEncontrado);
+    auto f = show();
+    f->ui->Edit3->setText(QStringLiteral("nada disso"));
+    f->close();
+    EXPECT_TRUE(romaneio.fills.empty());
 }
 
 TEST_F(RomaneioPickerTest, ConsultationAndOtherCallersWriteNothing)

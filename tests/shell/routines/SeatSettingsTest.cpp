@@ -33,6 +33,7 @@ TEST(SeatSettings, TheFirstStartWritesEveryKeyWithItsDefaultAndKeepsAChangedOne)
         {QStringLiteral("romaneio/calculadora"), QStringLiteral("gnome-calculator")},
         {shell::seat::kLabelLogoFolder, QString(QCoreApplication::applicationDirPath() + QStringLiteral("/Sistema"))},
         {shell::seat::kLocalTablesFolder, QString(QCoreApplication::applicationDirPath() + QStringLiteral("/Dados"))},
+        {shell::seat::kPicturesFolder, QString(QCoreApplication::applicationDirPath() + QStringLiteral("/Imagens"))},
     };
     kit::setSettingsFile(kit::settingsFile());  // as the next start reads it
     EXPECT_EQ(kit::settings().allKeys().size(), int(std::size(expected)));

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 #include <optional>
+#include <stdexcept>
 
 namespace shell {
 void PrintTo(const TResultCEP& r, std::ostream* os)
@@ -87,21 +88,29 @@ struct CepCase {
     QByteArray body;
     LookupOutcome outcome;
     shell::TResultCEP record;
-    const char* warning;  // nullptr: nothing is said
+    const char* failure;  // nullptr: none; else the reason the CEP button tells
 };
 
 class ConsultaCEPTest : public WebLookupsTest, public ::testing::WithParamInterface<CepCase> {};
 
+// A failure is not told by the look-up: it reaches the CEP button that asked.
 TEST_P(ConsultaCEPTest, FillsTheAddress)
 {
     const CepCase& c = GetParam();
     prepare(c.service, c.status, c.body);
     testsupport::ScriptedPromptsGuard prompts;
-    if (c.warning)
-        prompts->expectWarning(QString::fromUtf8(c.warning));
 
     shell::TResultCEP r;
-    EXPECT_EQ(shell::consultaCEP(QStringLiteral("01001-000"), r), c.outcome);
+    if (c.failure) {
+        try {
+            shell::consultaCEP(QStringLiteral("01001-000"), r);
+            ADD_FAILURE() << "no failure";
+        } catch (const std::runtime_error& e) {
+            EXPECT_EQ(QString::fromUtf8(e.what()), QString::fromUtf8(c.failure));
+        }
+    } else {
+        EXPECT_EQ(shell::consultaCEP(QStringLiteral("01001-000"), r), c.outcome);
+    }
     EXPECT_EQ(r, c.record);
     if (c.service == Service::Answers || c.service == Service::Silent)
         EXPECT_EQ(service.targets(), QStringList{QStringLiteral("/servico/ws/01001000/json")});
@@ -143,42 +152,37 @@ INSTANTIATE_TEST_SUITE_P(
              QStringLiteral("São Paulo"),
              {},
              {}},
-            "Erro: A resposta do serviço de consulta não traz o campo \"uf\"."},
+            "A resposta do serviço de consulta não traz o campo \"uf\"."},
         CepCase{"notJson",
                 Service::Answers,
                 200,
                 "<html>manutenção</html>",
                 LookupOutcome::Failed,
                 {},
-                "Erro: Resposta inválida do serviço de consulta."},
+                "Resposta inválida do serviço de consulta."},
         CepCase{"badRequest",
                 Service::Answers,
                 400,
                 "",
                 LookupOutcome::Failed,
                 {},
-                "Erro: O serviço de consulta respondeu com o código HTTP 400."},
+                "O serviço de consulta respondeu com o código HTTP 400."},
         CepCase{"serverError",
                 Service::Answers,
                 500,
                 kSe,
                 LookupOutcome::Failed,
                 {},
-                "Erro: O serviço de consulta respondeu com o código HTTP 500."},
+                "O serviço de consulta respondeu com o código HTTP 500."},
         CepCase{"timeOut",
                 Service::Silent,
                 200,
                 kSe,
                 LookupOutcome::Failed,
                 {},
-                "Erro: Tempo de espera esgotado: o serviço de consulta não respondeu."},
-        CepCase{"down",
-                Service::Down,
-                200,
-                {},
-                LookupOutcome::Failed,
-                {},
-                "Erro: Conexão recusada pelo serviço de consulta."},
+                "Tempo de espera esgotado: o serviço de consulta não respondeu."},
+        CepCase{
+            "down", Service::Down, 200, {}, LookupOutcome::Failed, {}, "Conexão recusada pelo serviço de consulta."},
         CepCase{"notConfigured",
                 Service::NotConfigured,
                 200,
