@@ -33,7 +33,7 @@
 
 namespace everylayout {
 
-namespace {
+namespace financeprints {
 
 using kit::text::Money;
 
@@ -41,11 +41,12 @@ const QDate kLatest(2026, 12, 28);
 const QString kPeriodFrom = QStringLiteral("01/12/2026");
 const QString kPeriodTo = QStringLiteral("28/12/2026");
 
-}  // namespace
+}  // namespace financeprints
 
 AreaLayouts EveryLayoutTest::financeLayouts()
 {
     AreaLayouts out;
+    using namespace financeprints;
     using namespace finance;
     const QString company = capitals(40);  // EMPRESA.NOME
     const auto one = [](auto print) { return [print] { return std::vector<Document>{print()}; }; };
@@ -59,16 +60,6 @@ AreaLayouts EveryLayoutTest::financeLayouts()
         list.open();
         return generate(make(list, tr));
     };
-    // The company record the program keeps (its one row), at its widest.
-    const auto widestCompany = [this] {
-        QVariantMap row = widestRow(QStringLiteral("EMPRESA"));
-        row.remove(QStringLiteral("CODIGO"));
-        QStringList sets;
-        for (auto it = row.cbegin(); it != row.cend(); ++it)
-            sets << it.key() + QStringLiteral(" = :") + it.key();
-        exec(QStringLiteral("update EMPRESA set ") + sets.join(QStringLiteral(", ")), row);
-    };
-
     // The statements of a seller and of an architect: a movement of each
     // kind, the sections to come, the payee's contact lines and the note.
     const auto statement = [this, company](bool architect) {
@@ -177,7 +168,7 @@ AreaLayouts EveryLayoutTest::financeLayouts()
              });
          })},
         {"TF_Extras1", one([this, company, fromList] {
-             insertWidest("EXTRA", {{"DATA", kLatest}, {"STATUS", capitals(10)}});
+             insertWidest("EXTRA", {{"DATA", kLatest}, {"STATUS", capitals(20)}});
              insertWidest("CONTASR", {{"C_VENDA", 999999}});
              extras::ExtraFilter f;
              f.from = kLatest.addDays(-27);
@@ -203,7 +194,7 @@ AreaLayouts EveryLayoutTest::financeLayouts()
          })},
         {"TF_Relextraven1", one([statement] { return statement(false); })},
         {"TF_Relexarq1", one([statement] { return statement(true); })},
-        {"TF_Recibos1", one([this, widestCompany] {
+        {"TF_Recibos1", one([this] {
              widestCompany();
              insertWidest("RECIBO", {{"VALORE", capitals(200)}});
              kit::db::Transaction tr(db());
@@ -211,7 +202,7 @@ AreaLayouts EveryLayoutTest::financeLayouts()
              receipts::ReceiptHeading heading = receipts::readReceiptHeading(tr);
              return generate(std::make_unique<receipts::TF_Recibos1>(*r, heading));
          })},
-        {"RelRecibo", one([this, widestCompany] {
+        {"RelRecibo", one([this] {
              widestCompany();
              kit::db::Transaction tr(db());
              payables::Title t;
