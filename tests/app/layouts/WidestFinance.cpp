@@ -133,19 +133,23 @@ AreaLayouts EveryLayoutTest::financeLayouts()
         QVariantMap row = widestRow(QStringLiteral("CONTASP"));
         row.insert(QStringLiteral("CCUDESCRICAO"), capitals(100));
         row.insert(QStringLiteral("CCUNIVEL"), 999999);
-        return QVector<QVariantMap>{row};
+        return QVector<QVariantMap>{row, row};
     };
 
+    // Lists with totals have two lines at the widest, so that a total runs
+    // to ten integer digits.
     out.filled = {
         {"TF_Relconta", one([this, company, fromList] {
-             insertWidest("CONTAS", {{"SALDO", kWidestAmount}, {"JUROS", 999.99}});
+             for (const char* conta : {"GRANITO B1", "GRANITO B2"})
+                 insertWidest("CONTAS", {{"CONTA", conta}, {"SALDO", kWidestAmount}, {"JUROS", 999.99}});
              return fromList(QStringLiteral("Select * from CONTAS Order By CONTA"), {},
                              [company](kit::db::DataSet& l, kit::db::Transaction&) {
                                  return std::make_unique<accounts::TF_Relconta>(l, company);
                              });
          })},
         {"TF_Relpatri", one([this, company, fromList] {
-             insertWidest("PATRIMONIO");
+             for (int codigo : {999998, 999999})
+                 insertWidest("PATRIMONIO", {{"CODIGO", codigo}});
              return fromList(QStringLiteral("select * from Patrimonio Order By Codigo"), {},
                              [company](kit::db::DataSet& l, kit::db::Transaction&) {
                                  return std::make_unique<assets::TF_Relpatri>(l, company);
@@ -158,7 +162,9 @@ AreaLayouts EveryLayoutTest::financeLayouts()
                  [](kit::db::DataSet& l, kit::db::Transaction&) { return std::make_unique<charts::TF_Relplano>(l); });
          })},
         {"TF_Rbpagar", one([this, fromList] {
-             insertWidest("CONTASP", {{"PC", "0"}, {"PRED", kLatest}, {"CREDI", kWidestAmount - 1}});
+             for (int codigo : {999998, 999999})
+                 insertWidest("CONTASP",
+                              {{"CODIGO", codigo}, {"PC", "0"}, {"PRED", kLatest}, {"CREDI", kWidestAmount - 1}});
              payables::ListRequest r;
              r.from = kLatest.addDays(-27);
              r.to = kLatest;
@@ -168,7 +174,8 @@ AreaLayouts EveryLayoutTest::financeLayouts()
              });
          })},
         {"TF_Extras1", one([this, company, fromList] {
-             insertWidest("EXTRA", {{"DATA", kLatest}, {"STATUS", capitals(20)}});
+             for (int codigo : {999998, 999999})
+                 insertWidest("EXTRA", {{"CODIGO", codigo}, {"DATA", kLatest}, {"STATUS", capitals(20)}});
              insertWidest("CONTASR", {{"C_VENDA", 999999}});
              extras::ExtraFilter f;
              f.from = kLatest.addDays(-27);
@@ -187,9 +194,15 @@ AreaLayouts EveryLayoutTest::financeLayouts()
                              });
          })},
         {"TF_RelRTpg", one([this, company] {
-             const QVector<commissions::statements::RtBalance> list{
-                 {QStringLiteral("9999999"), capitals(40), capitals(40), QStringLiteral("99.999.999/9999-99"),
-                  capitals(20), capitals(8), capitals(10), Money::fromDouble(kWidestAmount)}};
+             const commissions::statements::RtBalance architect{QStringLiteral("9999999"),
+                                                                capitals(40),
+                                                                capitals(40),
+                                                                QStringLiteral("99.999.999/9999-99"),
+                                                                capitals(20),
+                                                                capitals(8),
+                                                                capitals(10),
+                                                                Money::fromDouble(kWidestAmount)};
+             const QVector<commissions::statements::RtBalance> list{architect, architect};
              return generate(std::make_unique<commissions::statements::TF_RelRTpg>(list, kLatest, company));
          })},
         {"TF_Relextraven1", one([statement] { return statement(false); })},
@@ -232,8 +245,12 @@ AreaLayouts EveryLayoutTest::financeLayouts()
     });
     // The three cheque lists, each printed by its window.
     out.filled.emplace("ChequeListLayout", [this, previewOf, session, period] {
-        insertWidest("PRED", {{"BAIXA", "1"}, {"DTVEN", kLatest}});
-        insertWidest("CHEQUES", {{"BX", QVariant()}, {"PRED", "1"}, {"DTVEN", kLatest}, {"DATA", kLatest}});
+        for (int codigo : {999998, 999999}) {
+            insertWidest("PRED", {{"CODIGO", codigo}, {"BAIXA", "1"}, {"DTVEN", kLatest}});
+            insertWidest(
+                "CHEQUES",
+                {{"CODIGO", codigo}, {"BX", QVariant()}, {"PRED", "1"}, {"DTVEN", kLatest}, {"DATA", kLatest}});
+        }
         std::vector<Document> out;
         {
             cheques::TF_Chequepre own(nullptr, session());
