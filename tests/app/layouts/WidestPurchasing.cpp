@@ -68,8 +68,8 @@ AreaLayouts EveryLayoutTest::purchasingLayouts()
         double qtde, price;
     };
     const Line lines[] = {{999998, "1", kWidestQuantity, 999.99}, {999999, "2", 1.0, kWidestAmount}};
-    // The products, a supplier, the goods ordered and received, written
-    // once for every print of the area.
+    // The products, a supplier, the goods ordered, received and sold,
+    // written once for every print of the area.
     const auto rows = [this, lines] {
         if (scalar(QStringLiteral("select count(*) from PRODUTOS where CODIGO = 999999")).toInt() > 0)
             return;
@@ -114,6 +114,12 @@ AreaLayouts EveryLayoutTest::purchasingLayouts()
                 QStringLiteral("X_AMX_ENTRADA1"),
                 {{"CODIGO", l.code}, {"USUARIO", kBuyer}, {"COD_PRO", l.code}, {"QTDE", l.qtde}, {"VALOR", l.price}});
         }
+        // A client's order of one square metre of the raw material.
+        insertWidest(QStringLiteral("CLIENTES"), {{"CLI_NUMERO", 999999}, {"CLI_TIPO", 1}});
+        exec(QStringLiteral(
+                 "insert into MOVIMENTO1 (I_VENDAS, N_VENDAS, TIPO, DATA, CODCLI, COD_PRODUTO, QTDE, QTDE_M2, "
+                 "TIPO_ITEM) values (999999, 999999, '2', :d, '999999', '999998', 1, 1, '1')"),
+             {{"d", kLatest}});
         widestCompany();
     };
 
