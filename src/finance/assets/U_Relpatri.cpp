@@ -25,8 +25,10 @@ TF_Relpatri::TF_Relpatri(const kit::db::DataSet& assets, const QString& companyN
     QFont name = reportFont(26, true);
     name.setItalic(true);
     name.setUnderline(true);
-    header->addLabel(QRectF(0, 0, 560, 34), companyName, name);
-    header->addLabel(QRectF(0, 38, 300, 18), QStringLiteral("Relação Patrimonial"), reportFont(12, true));
+    // A long company name stops short of the page number beside it; the
+    // line under it starts below the 26-point line's descent.
+    header->addLabel(QRectF(0, 0, 560, 34), companyName, name)->overflow = TextControl::Overflow::Cut;
+    header->addLabel(QRectF(0, 40, 300, 18), QStringLiteral("Relação Patrimonial"), reportFont(12, true));
     header->add<SysData>(QRectF(600, 0, 100, 14), SysData::Kind::PageNumber, QStringLiteral("Pag.: "));
     header->add<SysData>(QRectF(600, 16, 100, 14), SysData::Kind::Date);
     const QFont bold = reportFont(8, true);

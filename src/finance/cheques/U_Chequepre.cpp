@@ -141,9 +141,12 @@ void TF_Chequepre::BitBtn6Click()
     ChequeListLayout layout(std::move(rows), ctx_.companyName,
                             QStringLiteral("Relação de Cheques Pré no Vencimento de ") + ui->MaskEdit1->text() +
                                 QStringLiteral(" Até ") + ui->MaskEdit2->text(),
+                            // "VENCIMENTO" in bold needs a wider column than its date; the
+                            // supplier's name gives it up, and the columns end with the
+                            // printable width of the page.
                             {{QStringLiteral("CONTA"), QStringLiteral("CONTA"), 70},
-                             {QStringLiteral("VENCIMENTO"), QStringLiteral("DTVEN"), 70, kChequepreDate},
-                             {QStringLiteral("FORNECEDOR"), QStringLiteral("EMITENTE"), 200},
+                             {QStringLiteral("VENCIMENTO"), QStringLiteral("DTVEN"), 78, kChequepreDate},
+                             {QStringLiteral("FORNECEDOR"), QStringLiteral("EMITENTE"), 172},
                              {QStringLiteral("DOC"), QStringLiteral("DOCUMENTO"), 70},
                              {QStringLiteral("BCO"), QStringLiteral("BANCO"), 40},
                              {QStringLiteral("DATA"), QStringLiteral("DATA"), 70, kChequepreDate},

@@ -78,8 +78,10 @@ TF_Rbpagar::TF_Rbpagar(const kit::db::DataSet& titles, ListState state, const QS
 
     Band* QRBand2 = addBand(BandKind::Summary, 24);
     QRBand2->addLabel(QRectF(240, 4, 240, 16), QStringLiteral("Valores Totais.....................:"), bold);
-    auto* QRLabel11 = QRBand2->add<MoneySum>(QRectF(470, 4, 95, 16), &rows_, QStringLiteral("DEBIT"), kRbpagarAmount);
-    auto* QRLabel12 = QRBand2->add<MoneySum>(QRectF(550, 4, 95, 16), &rows_, QStringLiteral("CREDI"), kRbpagarAmount);
+    // Each total in its column's cell, under the line's amount: a long one
+    // prints smaller there, never over its neighbour.
+    auto* QRLabel11 = QRBand2->add<MoneySum>(QRectF(490, 4, 75, 16), &rows_, QStringLiteral("DEBIT"), kRbpagarAmount);
+    auto* QRLabel12 = QRBand2->add<MoneySum>(QRectF(570, 4, 75, 16), &rows_, QStringLiteral("CREDI"), kRbpagarAmount);
     QRLabel11->name = QStringLiteral("QRLabel11");
     QRLabel12->name = QStringLiteral("QRLabel12");
     for (MoneySum* s : {QRLabel11, QRLabel12}) {

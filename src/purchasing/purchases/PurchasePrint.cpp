@@ -82,8 +82,11 @@ TF_Relpedfab::TF_Relpedfab(const Context& ctx, const PrintInput& in, std::option
 
     Band* sum = addBand(BandKind::Summary, mm(60));
     sum->addLine(QRectF(0, mm(1), mm(190), 0));
-    sum->addLabel(QRectF(0, mm(3), mm(110), mm(4)), QStringLiteral("Prazo Pgto: ") + in.prazo, small);
-    sum->addLabel(QRectF(0, mm(8), mm(110), mm(4)), QStringLiteral("Cond. Pgto: ") + in.condicao, small);
+    // The typed terms stop at their cell, short of the totals beside them.
+    sum->addLabel(QRectF(0, mm(3), mm(110), mm(4)), QStringLiteral("Prazo Pgto: ") + in.prazo, small)->overflow =
+        TextControl::Overflow::Cut;
+    sum->addLabel(QRectF(0, mm(8), mm(110), mm(4)), QStringLiteral("Cond. Pgto: ") + in.condicao, small)->overflow =
+        TextControl::Overflow::Cut;
     int row = 0;
     for (auto [caption, value] : {std::pair{QStringLiteral("Total Produtos:"), in.totalProdutos},
                                   {QStringLiteral("Frete-Outros:"), in.totalFrete},

@@ -131,7 +131,17 @@ GroupedListing::GroupedListing(ListingSpec spec) : spec_(std::move(spec))
     if (!spec_.summaryCaption.isEmpty()) {
         Band* s = addBand(BandKind::Summary, mm(8));
         s->addLine(QRectF(0, mm(0.5), mm(width), 0));
-        const double captionAt = spec_.summaryCaptionAt >= 0 ? spec_.summaryCaptionAt : width - 90;
+        // Unless placed, the caption stands beside the summary value, and
+        // before the first total printed under a column.
+        double captionAt = spec_.summaryCaptionAt;
+        if (captionAt < 0) {
+            captionAt = width - 90;
+            for (const auto& under : spec_.summaryUnder)
+                for (const ListingColumn& c : spec_.columns)
+                    if (c.field == under.first)
+                        captionAt = std::min(captionAt, c.x - 45);
+            captionAt = std::max(0.0, captionAt);
+        }
         s->addLabel(QRectF(mm(captionAt), mm(1.5), mm(45), mm(5)), spec_.summaryCaption, reportFont(9, true));
         Label* v = s->addLabel(QRectF(mm(width - 45), mm(1.5), mm(45), mm(5)), spec_.summaryValue, reportFont(9, true));
         v->name = QStringLiteral("QRTotal");

@@ -53,6 +53,9 @@ protected:
     // A row of `table` at its widest, with `overrides` over it, written to the
     // test's database.
     void insertWidest(const QString& table, const QVariantMap& overrides = {});
+    // The company record (the one row the database holds) at its widest, as
+    // the prints that read EMPRESA find it.
+    void widestCompany();
 
     // One per area, each in its own file.
     AreaLayouts salesLayouts();

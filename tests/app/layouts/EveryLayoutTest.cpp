@@ -134,6 +134,17 @@ void EveryLayoutTest::insertWidest(const QString& table, const QVariantMap& over
     insert(table, row);
 }
 
+void EveryLayoutTest::widestCompany()
+{
+    QVariantMap row = widestRow(QStringLiteral("EMPRESA"));
+    row.remove(QStringLiteral("CODIGO"));
+    row.remove(QStringLiteral("LOGO1"));  // a picture: none
+    QStringList sets;
+    for (auto it = row.cbegin(); it != row.cend(); ++it)
+        sets << it.key() + QStringLiteral(" = :") + it.key();
+    exec(QStringLiteral("update EMPRESA set ") + sets.join(QStringLiteral(", ")), row);
+}
+
 namespace {
 
 // The layouts of the program: the classes built on Report, by name, and the
