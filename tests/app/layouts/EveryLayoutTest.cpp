@@ -185,7 +185,7 @@ QSet<QString> layoutsOfTheProgram()
     return out;
 }
 
-TEST_F(EveryLayoutTest, NoValuePrintsOverAnotherNorThroughARule)
+TEST_F(EveryLayoutTest, TheTableNamesEveryLayoutOnce)
 {
     std::map<QString, Print> table;
     std::map<QString, const char*> notFilled = {
@@ -224,14 +224,44 @@ TEST_F(EveryLayoutTest, NoValuePrintsOverAnotherNorThroughARule)
     gone.sort();
     EXPECT_EQ(missing, QStringList{}) << "layouts the table does not name";
     EXPECT_EQ(gone, QStringList{}) << "names in the table the program no longer has";
+}
 
-    for (const auto& [name, print] : table) {
+// Each area's layouts on a database of their own: the rows one area writes
+// for its prints stay out of another's.
+void printsClear(const AreaLayouts& area)
+{
+    for (const auto& [name, print] : area.filled) {
         SCOPED_TRACE(name.toStdString());
         for (const Document& doc : print()) {
             EXPECT_EQ(textsOverTexts(doc), QStringList{});
             EXPECT_EQ(textsOnStrokes(doc), QStringList{});
         }
     }
+}
+
+TEST_F(EveryLayoutTest, SalesPrintNoValueOverAnotherNorThroughARule)
+{
+    printsClear(salesLayouts());
+}
+TEST_F(EveryLayoutTest, OperationsPrintNoValueOverAnotherNorThroughARule)
+{
+    printsClear(operationsLayouts());
+}
+TEST_F(EveryLayoutTest, RegistersPrintNoValueOverAnotherNorThroughARule)
+{
+    printsClear(registersLayouts());
+}
+TEST_F(EveryLayoutTest, FinancePrintsNoValueOverAnotherNorThroughARule)
+{
+    printsClear(financeLayouts());
+}
+TEST_F(EveryLayoutTest, ReportsPrintNoValueOverAnotherNorThroughARule)
+{
+    printsClear(reportsLayouts());
+}
+TEST_F(EveryLayoutTest, PurchasingPrintsNoValueOverAnotherNorThroughARule)
+{
+    printsClear(purchasingLayouts());
 }
 
 }  // namespace
