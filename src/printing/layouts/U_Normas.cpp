@@ -139,8 +139,10 @@ void TF_Normas::QuickRep1BeforePrint()
     for (const QString& l : wrapText(text, fm, kMemoWidth))
         lines.append({{QStringLiteral("LINHA"), l}});
     memoLines_.setRows(lines);
-    lineHeight_ = lineHeight;
-    QRMemo1->rect.setHeight(lineHeight);
+    // Each line a pixel under the top of its band, so the first one of a page
+    // stands clear of the rule of the band above it.
+    QRBand1->height = lineHeight + 1;
+    QRMemo1->rect = QRectF(QRMemo1->rect.left(), 1, QRMemo1->rect.width(), lineHeight);
 
     if (ctx_.controle1(69)) {
         lbProfissionalCap->enabled = lbProfissional->enabled = false;
@@ -180,11 +182,6 @@ void TF_Normas::QRBand3BeforePrint(Band&, bool&)
 void TF_Normas::QRBand1BeforePrint(Band&, bool&)
 {
     QRMemo1->caption = memoLines_.value(QStringLiteral("LINHA")).toString();
-    // The first line stands a pixel under the title's rule, the others one
-    // under the other.
-    const double gap = memoLines_.currentRow() == 0 ? 1 : 0;
-    QRMemo1->rect.moveTop(gap);
-    QRBand1->height = lineHeight_ + gap;
 }
 
 }  // namespace printing

@@ -31,7 +31,6 @@ private:
     // The memo's text broken into the lines of its width, so it runs on
     // over as many pages as it needs.
     kit::report::VariantRows memoLines_;
-    double lineHeight_ = 0;  // one line of the memo in its font
 
     Band *QRBand4, *QRBand3, *QRBand1, *QRBand2;
     kit::report::Image* QRImage1;

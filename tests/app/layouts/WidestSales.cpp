@@ -239,6 +239,8 @@ AreaLayouts EveryLayoutTest::salesLayouts()
             s.session.param.insert(rate, 99.99);
         f.param = s.session.param;
         f.texts = widestRow("TEXTOS");
+        // The shop's rules run over more than a page.
+        f.texts.insert("NORMAS", capitals(9000));
         f.financa = widestRow("TAB_FINANCA");
         for (int n = 1; n <= 6; ++n)
             f.financa.insert(QStringLiteral("I%1").arg(n), 99.99);
