@@ -73,6 +73,7 @@ constexpr int kSummaryUser = 10;
 constexpr int kSheetNumber = 999999;
 constexpr int kServiceOrderUser = 11;
 constexpr int kServiceOrder = 999999;
+constexpr int kDeliveryOrder = 999998;
 constexpr int kCorvaleUser = 12;
 constexpr int kSituationUser = 13;
 constexpr int kConsultUser = 14;
@@ -263,17 +264,23 @@ AreaLayouts EveryLayoutTest::salesLayouts()
         return [this, sheetRows, sheet, user] {
             using Layout = typename decltype(tag)::type;
             sheetRows();
-            kit::db::Transaction work(db());
-            SheetContext s = sheet(user);
-            s.work = &work;
-            Layout layout(s);
-            return std::vector<Document>{generate(layout)};
+            // As an order and as a budget ("ORÇAMENTO" the wider kind).
+            std::vector<Document> docs;
+            for (bool order : {true, false}) {
+                kit::db::Transaction work(db());
+                SheetContext s = sheet(user);
+                s.work = &work;
+                s.faces.pedido = order;
+                Layout layout(s);
+                docs.push_back(generate(layout));
+            }
+            return docs;
         };
     };
     const auto summary = [this, sheetRows, sheet] {
         sheetRows();
         std::vector<Document> docs;
-        for (const char* mode : {"1", "2", "3"}) {
+        for (const char* mode : {"1", "2", "3", "4", "5"}) {
             kit::db::Transaction work(db());
             SheetContext s = sheet(kSummaryUser);
             s.work = &work;
@@ -291,11 +298,12 @@ AreaLayouts EveryLayoutTest::salesLayouts()
         sheetRows();
         if (std::exchange(*serviceOrderRowsWritten, true))
             return;
-        widest("MOVENTREGA", {{"CODIGO", kServiceOrder},
-                              {"TIPO", "1"},
-                              {"N_VENDA", kServiceOrder},
-                              {"CODCLI", QString::number(kServiceOrder)},
-                              {"VALOR_PGTO", 99.99}});
+        for (int codigo : {kServiceOrder, kDeliveryOrder})
+            widest("MOVENTREGA", {{"CODIGO", codigo},
+                                  {"TIPO", codigo == kServiceOrder ? "1" : "2"},
+                                  {"N_VENDA", kServiceOrder},
+                                  {"CODCLI", QString::number(kServiceOrder)},
+                                  {"VALOR_PGTO", 99.99}});
         // Its indexes are percentages.
         widest("MOVIMENTO", {{"CODIGO", kServiceOrder},
                              {"IND_MJ", 99.99},
@@ -351,10 +359,17 @@ AreaLayouts EveryLayoutTest::salesLayouts()
         return [this, serviceOrderRows, serviceOrder, user] {
             using Layout = typename decltype(tag)::type;
             serviceOrderRows();
-            auto c = serviceOrder();
-            c.user = user;
-            Layout layout(c);
-            return std::vector<Document>{generate(layout)};
+            // The service order and the delivery order ("Romaneio de Entrega").
+            std::vector<Document> docs;
+            for (int codigo : {kServiceOrder, kDeliveryOrder}) {
+                auto c = serviceOrder();
+                c.user = user;
+                c.CODIGO = codigo;
+                c.TIPO = codigo == kServiceOrder ? QStringLiteral("1") : QStringLiteral("2");
+                Layout layout(c);
+                docs.push_back(generate(layout));
+            }
+            return docs;
         };
     };
     {
