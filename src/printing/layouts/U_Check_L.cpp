@@ -55,6 +55,8 @@ TF_Check_L::TF_Check_L(const SheetContext& ctx) : ctx_(ctx)
     QRBand1->frame.top = QRBand1->frame.bottom = true;
     lbEmpresa = QRBand1->addLabel(QRectF(mm(1), mm(1), mm(125), mm(7)), {}, reportFont(14, true));
     lbEmpresa->name = QStringLiteral("lbEmpresa");
+    // A long company name stops at its cell, short of the document box.
+    lbEmpresa->overflow = TextControl::Overflow::Cut;
     QRBand1->addLabel(QRectF(mm(1), mm(11), mm(125), mm(6)), QStringLiteral("Check List - Qualidade de Colocação"),
                       reportFont(12, true));
     QRBand1->addFrame(QRectF(mm(128), mm(1), mm(62), mm(22)))->brush = QColor(192, 192, 192);
@@ -78,6 +80,8 @@ TF_Check_L::TF_Check_L(const SheetContext& ctx) : ctx_(ctx)
         QRBand3->addLabel(QRectF(mm(x), mm(y), mm(valueX - x), mm(4.5)), text, reportFont(9, true));
         Label* v = QRBand3->addLabel(QRectF(mm(valueX), mm(y), mm(valueW), mm(4.5)), {}, reportFont(9));
         v->name = name;
+        // A value read from the record stops at its cell, short of the caption beside it.
+        v->overflow = TextControl::Overflow::Cut;
         return v;
     };
     lbCliente = field(1, 1, QStringLiteral("Nome do Cliente:"), 33, 150, QStringLiteral("lbCliente"));

@@ -42,8 +42,11 @@ TF_Contpro::TF_Contpro(const SheetContext& ctx) : ctx_(ctx)
     QRBand1->frame.top = QRBand1->frame.bottom = true;
     lbEmpresa = QRBand1->addLabel(QRectF(mm(1), mm(1), mm(120), mm(7)), {}, reportFont(14, true));
     lbEmpresa->name = QStringLiteral("lbEmpresa");
+    // A long company name stops at its cell, short of the document box.
+    lbEmpresa->overflow = TextControl::Overflow::Cut;
     lbCliente = QRBand1->addLabel(QRectF(mm(1), mm(10), mm(120), mm(5)), {}, reportFont(10, true));
     lbCliente->name = QStringLiteral("lbCliente");
+    lbCliente->overflow = TextControl::Overflow::Cut;
     QRBand1->addLabel(QRectF(mm(125), mm(10), mm(65), mm(5)), QStringLiteral("Para Lançamento de Comissão Pós Venda"),
                       reportFont(9, true));
     QRBand1->onBeforePrint(this, &TF_Contpro::QRBand1BeforePrint);
@@ -57,9 +60,12 @@ TF_Contpro::TF_Contpro(const SheetContext& ctx) : ctx_(ctx)
         lbCodigo[size_t(i)]->name = QStringLiteral("lbCodigo");
         b->addLabel(QRectF(mm(24), mm(3), mm(38), mm(4.5)), QString::fromUtf8(kRoles[i].caption), reportFont(9, true))
             ->name = QStringLiteral("lbFuncao");
+        // The blanks to fill by hand stop at their cells, short of the next.
         b->addLabel(QRectF(mm(63), mm(3), mm(75), mm(4.5)),
-                    QStringLiteral("Código:________ Nome:_______________________"), reportFont(9));
-        b->addLabel(QRectF(mm(138), mm(3), mm(25), mm(4.5)), QStringLiteral("____/____/______"), reportFont(9));
+                    QStringLiteral("Código:________ Nome:_______________________"), reportFont(9))
+            ->overflow = TextControl::Overflow::Cut;
+        b->addLabel(QRectF(mm(138), mm(3), mm(25), mm(4.5)), QStringLiteral("____/____/______"), reportFont(9))
+            ->overflow = TextControl::Overflow::Cut;
         b->addLabel(QRectF(mm(164), mm(3), mm(10), mm(4.5)), QStringLiteral("Valor:"), reportFont(9));
         lbValor[size_t(i)] = b->addLabel(QRectF(mm(172), mm(3), mm(18), mm(4.5)), {}, reportFont(9));
         lbValor[size_t(i)]->name = QStringLiteral("lbValor");

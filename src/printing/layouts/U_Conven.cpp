@@ -28,6 +28,8 @@ public:
     {
         label(x, y, valueX - x, caption, reportFont(9, true));
         Label* v = label(valueX, y, valueW, {});
+        // A value read from the record stops at its cell, short of the caption beside it.
+        v->overflow = TextControl::Overflow::Cut;
         v->name = name;
         if (right)
             v->alignment = Qt::AlignRight;
@@ -136,9 +138,11 @@ TF_Conven::TF_Conven(const SheetContext& ctx) : ctx_(ctx)
     w.into(&colocacaoPart_);
     w.frame(5, 175, 85, 25);
     w.frame(105, 175, 80, 25);
-    Label* cliNome = w.label(5, 189, 85, {});
+    // Inside its frame: a long name stops short of the frame's sides.
+    Label* cliNome = w.label(6, 189, 83, {});
     cliNome->name = QStringLiteral("lbCliNomeAssinatura");
     cliNome->alignment = Qt::AlignHCenter;
+    cliNome->overflow = TextControl::Overflow::Cut;
     w.rule(10, 194, 75);
     w.rule(110, 194, 70);
     w.label(5, 195, 85, QStringLiteral("Visto de Aceito e Padrão de Qualidade"))->alignment = Qt::AlignHCenter;

@@ -64,6 +64,8 @@ TF_Normas::TF_Normas(const SheetContext& ctx) : ctx_(ctx)
     QRImage1->keepAspect = true;
     lbEmpresa = QRBand4->addLabel(QRectF(mm(1), mm(7), mm(125), mm(6)), {}, reportFont(12, true));
     lbEmpresa->name = QStringLiteral("lbEmpresa");
+    // A long company name stops at its cell, short of the document box.
+    lbEmpresa->overflow = TextControl::Overflow::Cut;
     lbTipo = QRBand4->addLabel(QRectF(mm(140), mm(1), mm(50), mm(5)), {}, reportFont(10, true));
     lbTipo->name = QStringLiteral("lbTipo");
     lbNumero = QRBand4->addLabel(QRectF(mm(140), mm(6), mm(50), mm(4)), {}, reportFont(9, true));
@@ -83,6 +85,8 @@ TF_Normas::TF_Normas(const SheetContext& ctx) : ctx_(ctx)
         cap->name = name + QStringLiteral("Cap");
         Label* v = QRBand3->addLabel(QRectF(mm(valueX), mm(y), mm(valueW), mm(4.5)), {}, reportFont(9));
         v->name = name;
+        // A value read from the record stops at its cell, short of the caption beside it.
+        v->overflow = TextControl::Overflow::Cut;
         return v;
     };
     lbCliente = field(1, 1, QStringLiteral("Nome do Cliente:"), 33, 150, QStringLiteral("lbCliente"));
@@ -107,12 +111,15 @@ TF_Normas::TF_Normas(const SheetContext& ctx) : ctx_(ctx)
     lbAssCliente = QRBand2->addLabel(QRectF(mm(2), mm(21), mm(80), mm(4.5)), {}, reportFont(9));
     lbAssCliente->name = QStringLiteral("lbAssCliente");
     lbAssCliente->alignment = Qt::AlignHCenter;
+    lbAssCliente->overflow = TextControl::Overflow::Cut;  // a long name stops at its signature line
     lbAssVendedor = QRBand2->addLabel(QRectF(mm(105), mm(21), mm(80), mm(4.5)), {}, reportFont(9));
     lbAssVendedor->name = QStringLiteral("lbAssVendedor");
     lbAssVendedor->alignment = Qt::AlignHCenter;
+    lbAssVendedor->overflow = TextControl::Overflow::Cut;  // a long name stops at its signature line
     lbAssCnpj = QRBand2->addLabel(QRectF(mm(105), mm(25.5), mm(80), mm(4.5)), {}, reportFont(9));
     lbAssCnpj->name = QStringLiteral("lbAssCnpj");
     lbAssCnpj->alignment = Qt::AlignHCenter;
+    lbAssCnpj->overflow = TextControl::Overflow::Cut;  // a long name stops at its signature line
 
     onBeforePrint(this, &TF_Normas::QuickRep1BeforePrint);
 }
@@ -132,8 +139,10 @@ void TF_Normas::QuickRep1BeforePrint()
     for (const QString& l : wrapText(text, fm, kMemoWidth))
         lines.append({{QStringLiteral("LINHA"), l}});
     memoLines_.setRows(lines);
-    QRBand1->height = lineHeight;
-    QRMemo1->rect.setHeight(lineHeight);
+    // Each line a pixel under the top of its band, so the first one of a page
+    // stands clear of the rule of the band above it.
+    QRBand1->height = lineHeight + 1;
+    QRMemo1->rect = QRectF(QRMemo1->rect.left(), 1, QRMemo1->rect.width(), lineHeight);
 
     if (ctx_.controle1(69)) {
         lbProfissionalCap->enabled = lbProfissional->enabled = false;

@@ -29,6 +29,8 @@ TF_Conferencia::TF_Conferencia(const SheetContext& ctx) : ctx_(ctx)
     QRBand1->frame.top = QRBand1->frame.bottom = true;
     lbEmpresa = QRBand1->addLabel(QRectF(mm(1), mm(1), mm(125), mm(7)), {}, reportFont(16, true));
     lbEmpresa->name = QStringLiteral("lbEmpresa");
+    // A long company name stops at its cell, short of the document box.
+    lbEmpresa->overflow = TextControl::Overflow::Cut;
     QRBand1->addLabel(QRectF(mm(1), mm(11), mm(120), mm(6)), QStringLiteral("Relatório de Conferência"),
                       reportFont(12, true, true));
     Shape* box = QRBand1->addFrame(QRectF(mm(130), mm(1), mm(60), mm(19.5)));
@@ -53,6 +55,8 @@ TF_Conferencia::TF_Conferencia(const SheetContext& ctx) : ctx_(ctx)
         QRBand3->addLabel(QRectF(mm(x), mm(y), mm(valueX - x), mm(4.5)), text, caption);
         Label* v = QRBand3->addLabel(QRectF(mm(valueX), mm(y), mm(valueW), mm(4.5)), {}, reportFont(9));
         v->name = name;
+        // A value read from the record stops at its cell, short of the caption beside it.
+        v->overflow = TextControl::Overflow::Cut;
         return v;
     };
     lbCliente = field(1, 1, QStringLiteral("Nome do Cliente:"), 33, 150, QStringLiteral("lbCliente"));
@@ -100,6 +104,8 @@ TF_Conferencia::TF_Conferencia(const SheetContext& ctx) : ctx_(ctx)
     const QFont body = reportFont(8);
     cQtde = cellLabel(1, 0.5, 18, QStringLiteral("cQtde"), true, body);
     cDescricao = cellLabel(22, 0.5, 95, QStringLiteral("cDescricao"), false, body);
+    // The description stops at its column, short of the unit.
+    cDescricao->overflow = TextControl::Overflow::Cut;
     cDescricao1 = cellLabel(22, 4.8, 95, QStringLiteral("cDescricao1"), false, body);
     cUm = cellLabel(120, 0.5, 10, QStringLiteral("cUm"), false, body);
     cComprimento = cellLabel(128, 0.5, 18, QStringLiteral("cComprimento"), true, body);

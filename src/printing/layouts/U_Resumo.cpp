@@ -74,6 +74,8 @@ void TF_Resumo::buildPageHeader()
     QRImage1->keepAspect = true;
     lbEmpresa = QRBand1->addLabel(QRectF(0, mm(5), mm(120), mm(7)), {}, reportFont(14, true));
     lbEmpresa->name = QStringLiteral("lbEmpresa");
+    // A long company name stops at its cell, short of the document box.
+    lbEmpresa->overflow = TextControl::Overflow::Cut;
     QRBand1->add<Shape>(QRectF(mm(121), 0, 0, mm(19.8)), Shape::Kind::VertLine);
     lbTipo = QRBand1->addLabel(QRectF(mm(123), mm(0.5), mm(40), mm(5)), {}, reportFont(10, true));
     lbTipo->name = QStringLiteral("lbTipo");
@@ -98,6 +100,8 @@ void TF_Resumo::buildTitle()
         QRBand3->addLabel(QRectF(mm(x), mm(y), mm(valueX - x), mm(4.5)), text, caption);
         Label* v = QRBand3->addLabel(QRectF(mm(valueX), mm(y), mm(valueW), mm(4.5)), {}, value);
         v->name = name;
+        // A value read from the record stops at its cell, short of the caption beside it.
+        v->overflow = TextControl::Overflow::Cut;
         return v;
     };
     lbCliente = line(0, 1, QStringLiteral("Nome do Cliente:"), 32, 150, QStringLiteral("lbCliente"));
@@ -258,7 +262,8 @@ void TF_Resumo::buildSummary()
         y += step;
         summaryLine(b, 128, y, QString::fromUtf8(l.caption), QString::fromLatin1(l.name), l.bold);
         if (QLatin1String(l.name) == QLatin1String("rResultado")) {
-            b->addLine(QRectF(mm(128), mm(y + 4.1), mm(60), 0));
+            // The rule under the result, clear of the line below it.
+            b->addLine(QRectF(mm(128), mm(y + 4), mm(60), 0));
         }
     }
     // The financing projections, one to six months.

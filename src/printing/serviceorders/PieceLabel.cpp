@@ -91,6 +91,10 @@ PieceLabel::PieceLabel(const ServiceOrderPrintContext& ctx, Style style)
         ambiente = line(b, QStringLiteral("lbAmbiente"), y, lh, f);
         item = line(b, QStringLiteral("lbItem"), y, lh, f);
         item->alignment = Qt::AlignRight;
+        // The room stops short of the item's number at the right of its line.
+        const double numberW = mm(18);
+        ambiente->rect.setWidth(w - numberW - 2);
+        item->rect.setLeft(w - numberW);
         y += lh;
     }
     Label* descricao = line(b, QStringLiteral("lbDescricao"), y, ferlau ? 2 * lh : lh, f, ferlau);

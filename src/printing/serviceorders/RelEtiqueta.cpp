@@ -48,6 +48,10 @@ RelEtiqueta::RelEtiqueta(const ServiceOrderPrintContext& ctx, bool withLogo)
     Label* ambiente = text(logo ? QStringLiteral("RLDBText2") : QStringLiteral("relEtiquetaSemLogoAmbiente"), m + 19);
     Label* itemServ = text(logo ? QStringLiteral("RLDBText1") : QStringLiteral("relEtiquetaSemLogoItemServ"), m + 19);
     itemServ->alignment = Qt::AlignRight;
+    // The room stops short of the item's number at the right of its line.
+    const double numberW = mm(12);
+    ambiente->rect.setWidth(w - numberW - 2);
+    itemServ->rect.setLeft(x + w - numberW);
     Label* descricao = text(logo ? QStringLiteral("RLDBText5") : QStringLiteral("relEtiquetaSemLogoDescricao"), m + 38);
     const double bottom = m + bandH - 14;
     Label* comp = b->addLabel(QRectF(x, bottom, w / 2, 13), {}, f);

@@ -54,6 +54,8 @@ Band* ServiceOrderLayout::buildPageHeader(double captionPt, double numberPt, dou
     QRImage1 = b->add<Image>(QRectF(0, 2, mm(119), mm(18.5)));
     QRImage1->name = QStringLiteral("QRImage1");
     lbEmpresa = label(b, QStringLiteral("lbEmpresa"), QRectF(4, 2, mm(115), 24), {}, reportFont(16, true));
+    // A long company name stops at its cell, short of the document box.
+    lbEmpresa->overflow = TextControl::Overflow::Cut;
     const double boxX = width_ - mm(70);
     b->addFrame(QRectF(boxX, 2, mm(70), mm(19.6)));
     lbCaption = label(b, QStringLiteral("lbCaption"), QRectF(boxX + 4, 4, mm(70) - 8, captionPt + 6), {},
@@ -85,6 +87,8 @@ Band* ServiceOrderLayout::buildFramedPageHeader(double captionPt, double numberP
     QRImage1 = b->add<Image>(QRectF(0, 0.5, mm(119), mm(18.5)));
     QRImage1->name = QStringLiteral("QRImage1");
     lbEmpresa = label(b, QStringLiteral("lbEmpresa"), QRectF(4, 2, mm(115), 24), {}, reportFont(16, true));
+    // A long company name stops at its cell, short of the document box.
+    lbEmpresa->overflow = TextControl::Overflow::Cut;
     const double boxX = width_ - mm(70);
     b->addFrame(QRectF(boxX, 0.5, mm(70), mm(19.6)));
     const QFont bold = reportFont(8, true);
@@ -100,15 +104,18 @@ Band* ServiceOrderLayout::buildFramedPageHeader(double captionPt, double numberP
     const double numberTop = 1 + captionPt + 6;
     lbNumber = value(QStringLiteral("lbNumber"), QRectF(boxX + 4, numberTop, mm(70) - 8, numberPt + 8), {});
     lbNumber->font = reportFont(numberPt, true);
-    const double y = numberTop + numberPt + 8 + (roomUnderNumber ? 10.5 : 0);
+    // With a line under the number the rows close up so the last stays
+    // inside the box.
+    const double y = numberTop + numberPt + 8 + (roomUnderNumber ? 10 : 0);
+    const double step = 12;
     label(b, QStringLiteral("hdData"), QRectF(boxX + 4, y, 28, 12), QStringLiteral("Data"), bold);
     value(QStringLiteral("lbData"), QRectF(boxX + 34, y, 80, 13), ctx_.MaskEdit1);
-    label(b, QStringLiteral("hdDtImp"), QRectF(boxX + 4, y + 12.3, 44, 12), QStringLiteral("Dt.Imp."), bold);
-    SysData* printed = b->add<SysData>(QRectF(boxX + 50, y + 12.3, 76, 13), SysData::Kind::Date);
+    label(b, QStringLiteral("hdDtImp"), QRectF(boxX + 4, y + step, 44, 12), QStringLiteral("Dt.Imp."), bold);
+    SysData* printed = b->add<SysData>(QRectF(boxX + 50, y + step, 76, 13), SysData::Kind::Date);
     printed->name = QStringLiteral("lbDtImp");
     printed->font = bold;
-    label(b, QStringLiteral("hdHora"), QRectF(boxX + 134, y + 12.3, 32, 12), QStringLiteral("Hora:"), bold);
-    SysData* time = b->add<SysData>(QRectF(boxX + 168, y + 12.3, 70, 13), SysData::Kind::Time);
+    label(b, QStringLiteral("hdHora"), QRectF(boxX + 134, y + step, 32, 12), QStringLiteral("Hora:"), bold);
+    SysData* time = b->add<SysData>(QRectF(boxX + 168, y + step, 70, 13), SysData::Kind::Time);
     time->name = QStringLiteral("lbHora");
     time->font = bold;
     b->frame.bottom = true;

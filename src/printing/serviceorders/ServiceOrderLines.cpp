@@ -114,6 +114,8 @@ ServiceOrderLayout::RoomBands ServiceOrderLayout::addRoomAndItems(const ItemColu
     if (c.qualityControl) {
         marca = label(line, QStringLiteral("lbMarca"), QRectF(right - 300, 2, 120, 13), {}, f);
         qualicome = label(line, QStringLiteral("lbQualicome"), QRectF(right - 175, 2, 175, 13), {}, f);
+        // The brand stops short of the quality column, which stops at the line's end.
+        marca->overflow = qualicome->overflow = TextControl::Overflow::Cut;
     }
     const bool sizeByLine = c.sizeByLine;
     line->beforePrint = [=, this](Band&, bool&) {

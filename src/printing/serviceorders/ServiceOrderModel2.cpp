@@ -64,7 +64,7 @@ void ServiceOrderModel2::buildHeader()
     Band* b = modelDA_ ? buildFramedPageHeader(10, 14, values_) : buildPageHeader(10, 14, 84);
     if (values_) {
         // under the number
-        const QRectF r = modelDA_ ? QRectF(width_ - mm(70) + 4, lbNumber->rect.bottom(), mm(70) - 8, 10.5)
+        const QRectF r = modelDA_ ? QRectF(width_ - mm(70) + 4, lbNumber->rect.bottom(), mm(70) - 8, 10)
                                   : QRectF(width_ - mm(70) + 4, 44, mm(70) - 8, 11);
         lbCpf = label(b, QStringLiteral("lbCpf"), r, {}, reportFont(7, true));
         lbCpf->autoSize = false;
@@ -134,7 +134,9 @@ void ServiceOrderModel2::buildClientBlock()
     if (!values_) {
         double sy = y + 25;
         for (const char* s : {"Serrador:", "Acabador:", "Poliborda:", "Cuba/Jateamento"}) {
-            QRBand3->addLabel(QRectF(0, sy, 90, 13), QString::fromUtf8(s), reportFont(8, true));
+            // A stage's name is read whole, smaller where it would reach its blanks.
+            QRBand3->addLabel(QRectF(0, sy, 90, 13), QString::fromUtf8(s), reportFont(8, true))->overflow =
+                TextControl::Overflow::Shrink;
             QRBand3->addLabel(QRectF(90, sy, width_ - 90, 13), stageBlanks(), v);
             sy += 16;
         }
@@ -318,6 +320,12 @@ void ServiceOrderModel2::buildSummaryModel2()
         const bool tombstone = !lapide.isEmpty() && !picture;
         mmLapide->setText(lapide);
         frLapide1->enabled = frLapide2->enabled = mmLapide->enabled = tombstone;
+        // The relation prints at the top of the band; a tombstone printed
+        // with it goes under it instead of under its text.
+        const double below = mmRelacao->enabled && tombstone ? mmRelacao->rect.bottom() + 4 - 8 : 0;
+        frLapide1->rect.moveTop(8 + below);
+        frLapide2->rect.moveTop(8 + mm(4.5) + below);
+        mmLapide->rect.moveTop(8 + mm(8.2) + below);
     };
 }
 

@@ -20,19 +20,31 @@ TF_Desenho::TF_Desenho(ServiceOrderPrintContext ctx, bool modelDA) : ServiceOrde
     const QFont v = reportFont(pt);
     const QFont c = reportFont(pt, true, true);
     Label* empresa = label(h, QStringLiteral("lbEmpresa"), QRectF(0, 0, 500, 18), {}, reportFont(12, true));
-    h->addLabel(QRectF(0, 20, 90, 13), QStringLiteral("Nome da Obra...:"), c);
-    Label* obra = label(h, QStringLiteral("lbObra"), QRectF(90, 20, 420, 13), {}, v);
-    h->addLabel(QRectF(0, 35, 90, 13), QStringLiteral("Endereço..........:"), c);
-    Label* endereco = label(h, QStringLiteral("lbEndereco"), QRectF(90, 35, 420, 13), {}, v);
-    h->addLabel(QRectF(0, 50, 40, 13), QStringLiteral("Bairro:"), c);
-    Label* bairro = label(h, QStringLiteral("lbBairro"), QRectF(40, 50, 170, 13), {}, v);
-    h->addLabel(QRectF(215, 50, 40, 13), QStringLiteral("Cidade:"), c);
-    Label* cidade = label(h, QStringLiteral("lbCidade"), QRectF(255, 50, 170, 13), {}, v);
-    h->addLabel(QRectF(430, 50, 20, 13), QStringLiteral("UF:"), c);
-    Label* uf = label(h, QStringLiteral("lbUf"), QRectF(450, 50, 40, 13), {}, v);
     const double rx = width_ - mm(62);
+    // The captions are read whole (smaller in the larger face of the model
+    // D.A.); the values stop at their cells, the address short of the rule
+    // before the document's box.
+    const auto caption = [&](const QRectF& r, const QString& text) {
+        h->addLabel(r, text, c)->overflow = TextControl::Overflow::Shrink;
+    };
+    const auto value = [&](const char* name, const QRectF& r) {
+        Label* l = label(h, QString::fromLatin1(name), r, {}, v);
+        l->overflow = TextControl::Overflow::Cut;
+        return l;
+    };
+    const double valueEnd = rx - 8;
+    caption(QRectF(0, 20, 90, 13), QStringLiteral("Nome da Obra...:"));
+    Label* obra = value("lbObra", QRectF(90, 20, valueEnd - 90, 13));
+    caption(QRectF(0, 35, 90, 13), QStringLiteral("Endereço..........:"));
+    Label* endereco = value("lbEndereco", QRectF(90, 35, valueEnd - 90, 13));
+    caption(QRectF(0, 50, 40, 13), QStringLiteral("Bairro:"));
+    Label* bairro = value("lbBairro", QRectF(40, 50, 170, 13));
+    caption(QRectF(215, 50, 40, 13), QStringLiteral("Cidade:"));
+    Label* cidade = value("lbCidade", QRectF(255, 50, 170, 13));
+    caption(QRectF(430, 50, 20, 13), QStringLiteral("UF:"));
+    Label* uf = value("lbUf", QRectF(450, 50, valueEnd - 450, 13));
     h->add<Shape>(QRectF(rx - 6, 0, 1, mm(22)), Shape::Kind::VertLine);
-    Label* caption = label(h, QStringLiteral("lbCaption"), QRectF(rx, 0, 150, 15), {}, reportFont(10, true));
+    Label* kind = label(h, QStringLiteral("lbCaption"), QRectF(rx, 0, 150, 15), {}, reportFont(10, true));
     label(h, {}, QRectF(rx + 160, 0, 28, 11), QStringLiteral("Pag.:"), reportFont(7, true));
     h->add<SysData>(QRectF(rx + 188, 0, 30, 11), SysData::Kind::PageNumber)->font = reportFont(7);
     Label* numero = label(h, QStringLiteral("lbNumber"), QRectF(rx, 17, 220, 22), {}, reportFont(14, true));
@@ -48,7 +60,7 @@ TF_Desenho::TF_Desenho(ServiceOrderPrintContext ctx, bool modelDA) : ServiceOrde
         bairro->caption = ped("BAIRRO");
         cidade->caption = ped("CIDADE");
         uf->caption = ped("UF");
-        caption->caption =
+        kind->caption =
             ctx_.TIPO == QStringLiteral("1") ? QStringLiteral("O. S.") : QStringLiteral("Romaneio de Entrega");
         numero->caption = ctx_.Edit9;
     };

@@ -45,7 +45,8 @@ void TF_Impedido_bs::buildClientBlock()
     const QFont v = reportFont(8);
     double y = 118;
     for (const QString& s : stages) {
-        QRBand3->addLabel(QRectF(0, y, 90, 13), s, reportFont(8, true));
+        // A stage's name is read whole, smaller where it would reach its blanks.
+        QRBand3->addLabel(QRectF(0, y, 90, 13), s, reportFont(8, true))->overflow = TextControl::Overflow::Shrink;
         QRBand3->addLabel(QRectF(90, y, width_ - 90, 13), stageBlanks(), v);
         y += 18;
     }

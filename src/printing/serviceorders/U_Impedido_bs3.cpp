@@ -154,7 +154,8 @@ void TF_Impedido_bs3::buildFooter()
     double y = 6;
     auto question = [&, b](double x, const QString& q) {
         b->addLabel(QRectF(x, y, 0, 11), q, reportFont(7));
-        const double bx = x + (x > 10 ? 150 : 118);
+        // The second column's boxes end inside the frame.
+        const double bx = x + (x > 10 ? 138 : 118);
         double xx = tick(b, bx, y, QStringLiteral("Sim"), sw, sh);
         tick(b, xx, y, QStringLiteral("Não"), sw, sh);
     };

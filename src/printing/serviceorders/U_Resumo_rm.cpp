@@ -62,16 +62,22 @@ TF_Resumo_rm::TF_Resumo_rm(const ServiceOrderPrintContext& ctx) : ctx_(ctx)
     const QFont cap = reportFont(8, true);
     const QFont val = reportFont(8);
     const auto cli = [this](const char* col) { return columnText(cliente_, col); };
+    // The values stop at their cells, short of the captions beside them.
+    const auto value = [c, &val](const QRectF& r, const QString& text, const char* name) {
+        Label* l = c->addLabel(r, text, val);
+        l->name = QString::fromLatin1(name);
+        l->overflow = TextControl::Overflow::Cut;
+    };
     c->addLabel(QRectF(0, 2, 95, 13), QStringLiteral("Nome do Cliente:"), cap);
-    c->addLabel(QRectF(95, 2, 380, 13), ctx_.Edit2, val)->name = QStringLiteral("lbCliente");
+    value(QRectF(95, 2, 380, 13), ctx_.Edit2, "lbCliente");
     c->addLabel(QRectF(480, 2, 70, 13), QStringLiteral("Profissional"), cap);
-    c->addLabel(QRectF(550, 2, 168, 13), ctx_.DBLookupComboBox2, val)->name = QStringLiteral("lbProfissional");
+    value(QRectF(550, 2, 168, 13), ctx_.DBLookupComboBox2, "lbProfissional");
     c->addLabel(QRectF(0, 18, 110, 13), QStringLiteral("Telefone............:"), cap);
-    c->addLabel(QRectF(110, 18, 150, 13), cli("CLI_TELEFONE"), val)->name = QStringLiteral("lbTelefone");
+    value(QRectF(110, 18, 150, 13), cli("CLI_TELEFONE"), "lbTelefone");
     c->addLabel(QRectF(270, 18, 45, 13), QStringLiteral("Celular:"), cap);
-    c->addLabel(QRectF(315, 18, 130, 13), cli("CLI_CELULAR"), val)->name = QStringLiteral("lbCelular");
+    value(QRectF(315, 18, 130, 13), cli("CLI_CELULAR"), "lbCelular");
     c->addLabel(QRectF(450, 18, 25, 13), QStringLiteral("Fax:"), cap);
-    c->addLabel(QRectF(475, 18, 130, 13), cli("CLI_FAX"), val)->name = QStringLiteral("lbFax");
+    value(QRectF(475, 18, 130, 13), cli("CLI_FAX"), "lbFax");
     c->addLine(QRectF(0, 34, width, 1));
 
     // One class after another, its items under it.

@@ -4,8 +4,11 @@
 #include "printing/layouts/LayoutSkeleton.h"
 
 #include "kit/db/Transaction.h"
+#include "kit/report/Fonts.h"
 #include "kit/report/Units.h"
 #include "kit/text/Format.h"
+
+#include <algorithm>
 
 namespace printing {
 
@@ -66,6 +69,8 @@ void MeasurementSheet::buildHeader()
     QRImage1->keepAspect = true;
     lbEmpresa = QRBand1->addLabel(QRectF(mm(1), mm(6), mm(120), mm(8)), {}, reportFont(16, true));
     lbEmpresa->name = QStringLiteral("lbEmpresa");
+    // A long company name stops at its cell, short of the document box.
+    lbEmpresa->overflow = TextControl::Overflow::Cut;
     QRBand1->addFrame(QRectF(mm(124), mm(1), mm(66), mm(22)));
     QRBand1->addLabel(QRectF(mm(126), mm(1.5), mm(60), mm(4.5)), QStringLiteral("Planilha para Medição"),
                       reportFont(9, true));
@@ -82,6 +87,7 @@ void MeasurementSheet::buildHeader()
     QRBand1->add<SysData>(QRectF(mm(135), mm(14), mm(10), mm(4)), SysData::Kind::PageNumber)->font = reportFont(8);
     QRBand1->addLabel(QRectF(mm(126), mm(18), mm(14), mm(4)), QStringLiteral("Vendedor:"), reportFont(8));
     lbVendedor = QRBand1->addLabel(QRectF(mm(141), mm(18), mm(48), mm(4)), {}, reportFont(8));
+    lbVendedor->overflow = TextControl::Overflow::Cut;  // inside the document box
     lbVendedor->name = QStringLiteral("lbVendedor");
     QRBand1->onBeforePrint(this, &MeasurementSheet::QRBand1BeforePrint);
 
@@ -103,6 +109,8 @@ void MeasurementSheet::buildClient()
         QRBand3->addLabel(QRectF(mm(x), mm(y), mm(valueX - x), mm(4.5)), text, caption);
         Label* v = QRBand3->addLabel(QRectF(mm(valueX), mm(y), mm(valueW), mm(4.5)), {}, value);
         v->name = QString::fromLatin1(name);
+        // A value read from the record stops at its cell, short of the caption beside it.
+        v->overflow = TextControl::Overflow::Cut;
         return v;
     };
     lbCliente = field(1, 1, QStringLiteral("Nome do Cliente:"), 29, 100, "lbCliente");
@@ -184,7 +192,8 @@ void MeasurementSheet::buildRooms()
         box->alignment = Qt::AlignRight;
     }
     QRSubDetail1->addLabel(at(kX, 5.5), QStringLiteral("X"), body)->alignment = Qt::AlignHCenter;
-    QRSubDetail1->addLine(QRectF(0, mm(10.5), mm(190), 0))->penStyle = Qt::DotLine;
+    separator_ = QRSubDetail1->addLine(QRectF(0, mm(10.5), mm(190), 0));
+    separator_->penStyle = Qt::DotLine;
     QRSubDetail1->onBeforePrint(this, &MeasurementSheet::QRSubDetail1BeforePrint);
     // The room footer switches itself off: no room sums on a measurement sheet.
 }
@@ -277,6 +286,14 @@ void MeasurementSheet::QRSubDetail1BeforePrint(Band&, bool&)
         item.insert(QString::fromLatin1(col), tMovitemp.value(QString::fromLatin1(col)));
     const auto number = [this](const char* col) { return tMovitemp.value(QString::fromLatin1(col)).toDouble(); };
     cDescricao->caption = itemText(item);
+    // A description of more lines than the item's height stretches the band:
+    // the dotted rule goes under its last line.
+    kit::report::FontMetricsCache& metrics = kit::report::printMetrics();
+    const double textBottom =
+        cDescricao->rect.top() +
+        double(metrics.widths(cDescricao->font).wrapped(cDescricao->caption, cDescricao->rect.width()).size()) *
+            metrics.lineHeight(cDescricao->font);
+    separator_->rect.moveTop(std::max(mm(10.5), textBottom + 1));
     cQtde->caption = formatFloat(QStringLiteral("######,0.00"), number("QTDE"));
     cUnd->caption = textOf(item, QStringLiteral("UM"));
     cComp->caption = formatFloat(QStringLiteral("#######,0.000"), number("COMPRIMENTO"));

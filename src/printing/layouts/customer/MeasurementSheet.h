@@ -46,6 +46,7 @@ private:
     Label *lbArquiteto = nullptr, *lbArqCelular = nullptr, *lbArqEmail = nullptr;
     Label *lbAmbiente, *hQtde, *hUnd, *hComp, *hLarg, *hM2;
     Label *cDescricao, *cQtde, *cUnd, *cComp, *cLarg, *cM2;
+    kit::report::Shape* separator_ = nullptr;  // the dotted rule under an item
 };
 
 }  // namespace printing
