@@ -78,50 +78,6 @@ constexpr int kCorvaleUser = 12;
 constexpr int kSituationUser = 13;
 constexpr int kConsultUser = 14;
 
-// A widest row fitted to the table as this database has it: a column the
-// table lacks is left out, a text column gets capitals at its length.
-QVariantMap fitted(kit::db::Database& db, const QString& table, QVariantMap row)
-{
-    kit::db::Transaction tr(db);
-    const QVector<QVariantMap> columns =
-        kit::report::queryRows(tr,
-                               QStringLiteral("select trim(rf.RDB$FIELD_NAME) as NAME, f.RDB$FIELD_TYPE as KIND, "
-                                              "f.RDB$CHARACTER_LENGTH as LEN, f.RDB$FIELD_PRECISION as PREC, "
-                                              "f.RDB$FIELD_SCALE as SCALE from RDB$RELATION_FIELDS rf "
-                                              "join RDB$FIELDS f on f.RDB$FIELD_NAME = rf.RDB$FIELD_SOURCE "
-                                              "where rf.RDB$RELATION_NAME = :t"),
-                               {{"t", table}});
-    QVariantMap out;
-    for (const QVariantMap& c : columns) {
-        const QString name = c.value("NAME").toString();
-        if (!row.contains(name))
-            continue;
-        QVariant v = row.value(name);
-        const int kind = c.value("KIND").toInt();
-        if (kind == 14 || kind == 37) {  // char, varchar
-            const int length = c.value("LEN").toInt();
-            if (v.typeId() != QMetaType::QString)
-                v = length <= 2 ? QStringLiteral("1") : capitals(length);
-            v = v.toString().left(length);
-        } else if (kind == 12 || kind == 35) {  // date, timestamp
-            if (v.typeId() != QMetaType::QDate && v.typeId() != QMetaType::QDateTime)
-                v = QDateTime(QDate(2026, 12, 28), QTime(23, 59));
-        } else if (kind == 261) {  // blob: a text for a memo, nothing for a picture
-            if (v.typeId() != QMetaType::QString)
-                continue;
-        } else if (kind == 7 || kind == 8 || kind == 16) {  // whole numbers and numerics
-            const int scale = -c.value("SCALE").toInt();
-            const int precision = c.value("PREC").toInt();
-            const int digits = kind == 7 ? 4 : precision == 0 ? 9 : std::min(9, precision - scale);
-            const double top = std::pow(10.0, digits) - std::pow(10.0, -scale);
-            if (v.canConvert<double>() && v.toDouble() > top)
-                v = scale == 0 ? QVariant(qint64(top)) : QVariant(top);
-        }
-        out.insert(name, v);
-    }
-    return out;
-}
-
 }  // namespace
 
 AreaLayouts EveryLayoutTest::salesLayouts()
@@ -168,12 +124,15 @@ AreaLayouts EveryLayoutTest::salesLayouts()
 
     // The summary and companion sheets: the sales form's faces at their
     // widest, the work rows of a user of their own.
-    // A row of `table` at its widest, `overrides` over it, fitted and written.
+    // A row of `table` at its widest with `overrides` over it; an override
+    // the table has no column for (the work tables differ) is left out.
     const auto widest = [this](const QString& table, const QVariantMap& overrides = {}) {
-        QVariantMap row = widestRow(table);
+        const QVariantMap row = widestRow(table);
+        QVariantMap own;
         for (auto it = overrides.cbegin(); it != overrides.cend(); ++it)
-            row.insert(it.key(), it.value());
-        insert(table, fitted(db(), table, row));
+            if (row.contains(it.key()))
+                own.insert(it.key(), it.value());
+        insertWidest(table, own);
     };
     const auto sheetRowsWritten = std::make_shared<bool>(false);
     const auto sheetRows = [this, widest, sheetRowsWritten] {
