@@ -73,6 +73,8 @@ TfrmEtiqueta1::TfrmEtiqueta1(const QVector<QVariantMap>& rows) : rows_(rows)
     text(165, 0.5, 25, QStringLiteral("DTNAS"));
     auto* address = d->addLabel(QRectF(0, mm(5.5), mm(140), mm(4.5)), QString(), reportFont(8));
     address->name = QStringLiteral("endereco");
+    // A long street, neighbourhood and city stop before "Email:".
+    address->overflow = Label::Overflow::Cut;
     d->addLabel(QRectF(mm(142), mm(5.5), mm(12), mm(4.5)), QStringLiteral("Email:"), reportFont(8));
     text(154, 5.5, 50, QStringLiteral("EMAIL"));
     d->beforePrint = [this, address](Band&, bool&) {
