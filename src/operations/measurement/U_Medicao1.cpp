@@ -79,7 +79,7 @@ TF_Medicao1::TF_Medicao1(const QVariantMap& booking, const QByteArray& logo) : b
             clientTop = y - mm(1);
         if (qstrcmp(l.field, "MOTMED") == 0)
             reasonTop = y - mm(0.5);
-        QRBand2->addLabel(QRectF(mm(3), y, mm(38), mm(5)), QLatin1String(l.caption), reportFont(9, true));
+        QRBand2->addLabel(QRectF(mm(3), y, mm(38), mm(5)), QString::fromUtf8(l.caption), reportFont(9, true));
         Label* value = QRBand2->addLabel(QRectF(mm(42), y, mm(145), mm(5)), v(l.field));
         value->name = QLatin1String(l.field);
         value->overflow = Label::Overflow::Cut;  // a long reason stops inside its frame
