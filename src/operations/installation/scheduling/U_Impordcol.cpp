@@ -116,6 +116,7 @@ TF_Impordcol::TF_Impordcol(InstallationOrderData data) : data_(std::move(data)),
                               QLatin1Char('-') + e("ESTADO") + QStringLiteral(" - ") + e("EMAIL"),
                           reportFont(7));
     line->name = QStringLiteral("QRLabelEndereco");
+    line->overflow = Label::Overflow::Cut;  // a long address stops at the margin
 }
 
 void TF_Impordcol::detailBeforePrint(Band&, bool&)
