@@ -162,8 +162,10 @@ MeasurementSheet::MeasurementSheet(const QString& name, const SheetData& data)
     }
     detail->addFrame(QRectF(0, 0, mm(188), y + mm(1)));
     y += mm(3);
+    // A checklist line is read whole, its boxes to tick included: a long one
+    // prints smaller rather than past the paper.
     for (const QString& line : checklist(name)) {
-        detail->addLabel(QRectF(0, y, mm(188), mm(5)), line);
+        detail->addLabel(QRectF(0, y, mm(188), mm(5)), line)->overflow = Label::Overflow::Shrink;
         y += mm(5.5);
     }
     const bool withProfile = name == QLatin1String("TF_Impmed1") || name == QLatin1String("TF_Impmed4") || street;

@@ -132,10 +132,12 @@ TF_Dfaturamento::TF_Dfaturamento(const QVariantMap& client, const CompanyLines& 
     title = QStringLiteral("Dados Para Faturamento:");
     page = PageSetup::a4();
     Band* head = addBand(BandKind::PageHeader, mm(24));
-    head->addLabel(QRectF(0, mm(2), mm(130), mm(5)), QStringLiteral("Razão Social: ") + company.nome,
-                   reportFont(10, true));
-    head->addLabel(QRectF(mm(130), mm(2), mm(60), mm(5)), QStringLiteral("CNPJ: ") + company.cnpj,
-                   reportFont(10, true));
+    // A long company name stops before its CNPJ.
+    head->addLabel(QRectF(0, mm(2), mm(129), mm(5)), QStringLiteral("Razão Social: ") + company.nome,
+                   reportFont(10, true))
+        ->overflow = Label::Overflow::Cut;
+    head->addLabel(QRectF(mm(130), mm(2), mm(60), mm(5)), QStringLiteral("CNPJ: ") + company.cnpj, reportFont(10, true))
+        ->overflow = Label::Overflow::Cut;
     head->addLabel(QRectF(0, mm(12), mm(190), mm(7)), QStringLiteral("FICHA CADASTRAL PARA FATURAMENTO EM CARTEIRA"),
                    reportFont(13, true));
 
@@ -194,7 +196,9 @@ TF_Dfaturamento::TF_Dfaturamento(const QVariantMap& client, const CompanyLines& 
         QStringLiteral("placeAndDate");
     y += 16;
     d->add<DataText>(QRectF(0, mm(y), mm(100), mm(5)), &rows_, QStringLiteral("CLI_NOME"))->font = reportFont(9, true);
-    d->addLabel(QRectF(mm(110), mm(y), mm(80), mm(5)), QStringLiteral("Vendedor: ") + seller, reportFont(9));
+    // A long seller's name stops at the margin.
+    d->addLabel(QRectF(mm(110), mm(y), mm(80), mm(5)), QStringLiteral("Vendedor: ") + seller, reportFont(9))->overflow =
+        Label::Overflow::Cut;
 }
 
 }  // namespace registers

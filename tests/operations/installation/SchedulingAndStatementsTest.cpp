@@ -7,11 +7,11 @@
 #include "operations/installation/statements/U_impcolo.h"
 
 #include "operations/MeasureFixture.h"
+#include "printing/layouts/PageInk.h"
 
 #include "kit/db/DataSet.h"
 #include "kit/report/PageModel.h"
 #include "kit/report/PreviewDialog.h"
-#include "kit/report/Units.h"
 #include "kit/ui/DateEdit.h"
 #include "support/ScriptedPromptsGuard.h"
 
@@ -26,18 +26,6 @@ using kit::report::Document;
 using kit::text::Money;
 
 namespace {
-
-// The items a printer could not reach: closer than 5 mm to the paper's side.
-QStringList offThePaper(const Document& doc)
-{
-    const double edge = kit::report::mm(5);
-    QStringList out;
-    for (const auto& page : doc.pages)
-        for (const auto& it : page.items)
-            if (it.rect.left() < edge || it.rect.right() > page.size.width() - edge)
-                out << it.name + QStringLiteral(" \"") + it.text + u'"';
-    return out;
-}
 
 class SchedulingTest : public measuretest::MeasureTest {
 protected:
@@ -141,7 +129,7 @@ TEST_F(SchedulingTest, TheInstallationOrdersLongLinesStayOnThePaper)
     d.items = {{{"DESCRICAO", QString(60, u'D')}, {"AMBIENTE", QString(30, u'A')}, {"QTDE", 2.0}}};
     TF_Impordcol layout(d);
     const Document doc = layout.generate();
-    EXPECT_EQ(offThePaper(doc), QStringList{});
+    EXPECT_EQ(layouttest::itemsOffThePaper(doc), QStringList{});
     // The company's line is cut at the margin, never wrapped or moved.
     ASSERT_EQ(doc.pages[0].itemsNamed("QRLabelEndereco").size(), 1);
     EXPECT_TRUE(doc.pages[0].itemsNamed("QRLabelEndereco")[0]->text.startsWith(QString(50, u'E')));
@@ -164,7 +152,7 @@ TEST_F(SchedulingTest, ControlPrintValuesAndInstaller)
     {
         TF_Ctrcolo layout(items, "OBRA", "EMPRESA", false);
         const Document doc = layout.generate();
-        EXPECT_EQ(offThePaper(doc), QStringList{});  // its 285 mm of columns, the installer's included
+        EXPECT_EQ(layouttest::itemsOffThePaper(doc), QStringList{});  // its 285 mm of columns, the installer's included
         EXPECT_NE(doc.pages[0].findText("Controle de Colocaçao do Pedido:  700  -  OBRA"), nullptr);
         EXPECT_TRUE(doc.pages[0].itemsNamed("Vlr. Contr.").isEmpty());
         EXPECT_TRUE(doc.pages[0].itemsNamed("Vlr. Rest.").isEmpty());
@@ -238,7 +226,7 @@ TEST_F(StatementsTest, OneInstallerWithThePreviousBalance)
 
     TF_Relcolo1 layout(all, "EMPRESA", "observação");
     const Document doc = layout.generate();
-    EXPECT_EQ(offThePaper(doc), QStringList{});  // the typist's column and the rules included
+    EXPECT_EQ(layouttest::itemsOffThePaper(doc), QStringList{});  // the typist's column and the rules included
     const auto& p = doc.pages[0];
     EXPECT_EQ(p.itemsNamed("QRLabelSaldoAnterior")[0]->text, "100,00");
     const auto saldo = p.itemsNamed("Saldo");
