@@ -16,7 +16,9 @@ TF_Ctrcolo::TF_Ctrcolo(QVector<QVariantMap> items, const QString& obra, const QS
                        ItemSource source)
     : rows_(std::move(items)), installerColumn_(installerColumn(source))
 {
-    page = PageSetup::a4Landscape();
+    // The columns take 285 mm: the sheet keeps 6 mm margins so that the
+    // last one stays on the paper.
+    page = PageSetup::a4Landscape(6);
     title = QStringLiteral("Controle de Colocação");
     const QString number = rows_.rowCount() > 0 ? rows_.value(0, QStringLiteral("N_VENDAS")).toString() : QString();
 

@@ -27,6 +27,9 @@ TF_Relter1::TF_Relter1(QVector<QVariantMap> installers, const QString& companyNa
     endereco_->name = QStringLiteral("QRLabelEndereco");
     fones_ = detail->addLabel(QRectF(mm(2), mm(13), mm(185), mm(5)), {});
     fones_->name = QStringLiteral("QRLabelFones");
+    // A long address or e-mail stops inside the installer's frame.
+    for (kit::report::Label* l : {nome_, endereco_, fones_})
+        l->overflow = kit::report::Label::Overflow::Cut;
     detail->onBeforePrint(this, &TF_Relter1::detailBeforePrint);
 }
 

@@ -136,20 +136,25 @@ MeasurementSheet::MeasurementSheet(const QString& name, const SheetData& data)
 
     // Each booking fills a page of its own.
     Band* detail = setDetail(&rows_, mm(255), QStringLiteral("QRBand2"));
-    double y = 0;
+    // The fields stand inside the booking's frame, clear of its edges.
+    constexpr double kInset = 1.5;  // mm
+    double y = mm(1);
     for (const SheetField& f : sheetFields(name)) {
-        detail->addLabel(QRectF(0, y, mm(30), mm(5)), QString::fromUtf8(f.caption), reportFont(9, true));
+        detail->addLabel(QRectF(mm(kInset), y, mm(30 - kInset), mm(5)), QString::fromUtf8(f.caption),
+                         reportFont(9, true));
         DataText* v =
             detail->add<DataText>(QRectF(mm(31), y, mm(155), mm(5)), &rows_, QLatin1String(f.field), formatOf(f.field));
         v->name = QLatin1String(f.field);
         y += mm(5.5);
     }
     if (name == QLatin1String("TF_Impmed6")) {
-        architect_ = detail->addLabel(QRectF(0, y, mm(186), mm(5)), {});
+        architect_ = detail->addLabel(QRectF(mm(kInset), y, mm(186 - kInset), mm(5)), {});
         architect_->name = QStringLiteral("QRLabelArquiteto");
+        architect_->overflow = Label::Overflow::Cut;
         y += mm(5.5);
     } else {
-        Label* mk = detail->addLabel(QRectF(0, y, mm(30), mm(5)), QStringLiteral("Marketing:"), reportFont(9, true));
+        Label* mk = detail->addLabel(QRectF(mm(kInset), y, mm(30 - kInset), mm(5)), QStringLiteral("Marketing:"),
+                                     reportFont(9, true));
         mk->name = QStringLiteral("QRLabelMarketingCaption");
         DataText* v = detail->add<DataText>(QRectF(mm(31), y, mm(100), mm(5)), &rows_, QStringLiteral("NOMCOL"));
         v->name = QStringLiteral("NOMCOL");
@@ -157,8 +162,10 @@ MeasurementSheet::MeasurementSheet(const QString& name, const SheetData& data)
     }
     detail->addFrame(QRectF(0, 0, mm(188), y + mm(1)));
     y += mm(3);
+    // A checklist line is read whole, its boxes to tick included: a long one
+    // prints smaller rather than past the paper.
     for (const QString& line : checklist(name)) {
-        detail->addLabel(QRectF(0, y, mm(188), mm(5)), line);
+        detail->addLabel(QRectF(0, y, mm(188), mm(5)), line)->overflow = Label::Overflow::Shrink;
         y += mm(5.5);
     }
     const bool withProfile = name == QLatin1String("TF_Impmed1") || name == QLatin1String("TF_Impmed4") || street;

@@ -73,14 +73,23 @@ TF_Medicao1::TF_Medicao1(const QVariantMap& booking, const QByteArray& logo) : b
                           {"Celular:", "CELULAR"},
                           {"P. Ref.:", "REFERENCIA"}};
     double y = mm(3);
+    double clientTop = 0, reasonTop = 0;
     for (const Line& l : lines) {
-        QRBand2->addLabel(QRectF(mm(3), y, mm(38), mm(5)), QLatin1String(l.caption), reportFont(9, true));
+        if (qstrcmp(l.field, "NOMCLI") == 0)
+            clientTop = y - mm(1);
+        if (qstrcmp(l.field, "MOTMED") == 0)
+            reasonTop = y - mm(0.5);
+        QRBand2->addLabel(QRectF(mm(3), y, mm(38), mm(5)), QString::fromUtf8(l.caption), reportFont(9, true));
         Label* value = QRBand2->addLabel(QRectF(mm(42), y, mm(145), mm(5)), v(l.field));
         value->name = QLatin1String(l.field);
+        value->overflow = Label::Overflow::Cut;  // a long reason stops inside its frame
         y += mm(6);
     }
-    QRBand2->addFrame(QRectF(0, mm(40), mm(190), mm(36)));
-    QRBand2->addFrame(QRectF(0, mm(78), mm(190), mm(22)));
+    // The client block (from "Cliente:" to "Cidade:") and the reason block
+    // (from "Motivo da Medição:" to "P. Ref.:") each framed around its own
+    // lines, the frames' edges clear of the lines they hold.
+    QRBand2->addFrame(QRectF(0, clientTop, mm(190), reasonTop - mm(0.5) - clientTop));
+    QRBand2->addFrame(QRectF(0, reasonTop, mm(190), y - mm(0.5) - reasonTop));
     Memo* obs = QRBand2->add<Memo>(QRectF(mm(3), y + mm(3), mm(185), mm(60)));
     obs->name = QStringLiteral("OBS_C");
     obs->lines = v("OBS_C").split(QLatin1Char('\n'));

@@ -69,6 +69,9 @@ TF_Relentrega1::TF_Relentrega1(kit::db::Database& db, int user, const QString& t
     data("PREVI", 600, 100, QStringLiteral("dd/MM/yyyy"));
     lbBairro = relentregaLabel(QRBand2, QStringLiteral("lbBairro"), QRectF(710, 4, 170, 14), {}, v);
     lbCidade = relentregaLabel(QRBand2, QStringLiteral("lbCidade"), QRectF(885, 4, 162, 14), {}, v);
+    // A long neighbourhood stops before the city, the city at the margin.
+    for (Label* l : {lbBairro, lbCidade})
+        l->overflow = Label::Overflow::Cut;
     relentregaLabel(QRBand2, {}, QRectF(0, 32, 80, 14), QStringLiteral("QTDE"), cap)->alignment = Qt::AlignRight;
     relentregaLabel(QRBand2, {}, QRectF(90, 32, 300, 14), QStringLiteral("DESCRIÇÃO"), cap);
     relentregaLabel(QRBand2, {}, QRectF(400, 32, 80, 14), QStringLiteral("COMPR."), cap)->alignment = Qt::AlignRight;
@@ -88,6 +91,7 @@ TF_Relentrega1::TF_Relentrega1(kit::db::Database& db, int user, const QString& t
     };
     lbQtde = right("lbQtde", 0, 80);
     lbDescricao = relentregaLabel(QRSubDetail1, QStringLiteral("lbDescricao"), QRectF(90, 1, 300, 14), {}, v);
+    lbDescricao->overflow = Label::Overflow::Cut;  // stops before the length
     lbComp = right("lbComp", 400, 80);
     lbX = relentregaLabel(QRSubDetail1, QStringLiteral("lbX"), QRectF(485, 1, 10, 14), QStringLiteral("X"), v);
     lbLarg = right("lbLarg", 500, 80);

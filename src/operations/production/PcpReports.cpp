@@ -11,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <tuple>
 
 namespace operations::production {
 
@@ -120,6 +121,7 @@ TF_PCP_Rela1::TF_PCP_Rela1(QVector<QVariantMap> rows, QDate from, QDate to, bool
     det->add<DataText>(QRectF(120, 0, 78, 16), &rows_, QStringLiteral("OPD"))->font = reportFont(8);
     Label* exec = cell(det, 200, 178, {}, false);
     exec->name = QStringLiteral("QRLabelExec");
+    exec->overflow = Label::Overflow::Cut;  // a long name stops before the service
     det->add<DataText>(QRectF(380, 0, 198, 16), &rows_, QStringLiteral("DSERVICO"))->font = reportFont(8);
     QRLabelCerra = cell(det, 580, 60);
     QRLabelTCerra = cell(det, 650, 60);
@@ -288,9 +290,10 @@ TF_Pcp_Planilha::TF_Pcp_Planilha(QVariantMap plan, QVector<QVariantMap> lines, b
     head->addLabel(QRectF(0, 84, 80, 14), QStringLiteral("N.OS"), reportFont(8, true));
     head->addLabel(QRectF(90, 84, 100, 14), QStringLiteral("N. PED/OS"), reportFont(8, true));
     head->addLabel(QRectF(200, 84, 300, 14), QStringLiteral("CLIENTE"), reportFont(8, true));
-    head->addLabel(QRectF(0, 100, 80, 16), plan.value(QStringLiteral("OP")).toString());
-    head->addLabel(QRectF(90, 100, 100, 16), plan.value(QStringLiteral("OPD")).toString());
-    head->addLabel(QRectF(200, 100, 400, 16), plan.value(QStringLiteral("NOMCLI")).toString());
+    // The plan's number, order and client each stop at their column.
+    for (const auto& [x, w, field] : {std::tuple{0, 80, "OP"}, {90, 100, "OPD"}, {200, 400, "NOMCLI"}})
+        head->addLabel(QRectF(x, 100, w, 16), plan.value(QLatin1String(field)).toString())->overflow =
+            Label::Overflow::Cut;
     Band* det = setDetail(&lines_, 22);
     det->add<DataText>(QRectF(0, 2, 250, 16), &lines_, QStringLiteral("DSERVICO"))->font = reportFont(8);
     auto* q = det->add<DataText>(QRectF(250, 2, 70, 16), &lines_, QStringLiteral("QTDE"), kQtdeMask);

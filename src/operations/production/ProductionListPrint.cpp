@@ -41,9 +41,11 @@ ProductionListPrint::ProductionListPrint(QVector<QVariantMap> lines, ListPrintSe
                           {835, 70, QStringLiteral("QTDE"), true},
                           {908, 90, setup_.sentSplit ? QStringLiteral("ENV/PROD.") : QStringLiteral("VALOR"), true},
                           {1000, 45, QStringLiteral("VL. P/ GRAT."), grat}};
+    // A heading is read whole: one wider than its column ("VL. P/ GRAT.")
+    // prints smaller instead of past the paper's edge.
     for (const Head& h : heads)
         if (h.show)
-            head->addLabel(QRectF(h.x, 46, h.w, 14), h.text, reportFont(8, true));
+            head->addLabel(QRectF(h.x, 46, h.w, 14), h.text, reportFont(8, true))->overflow = Label::Overflow::Shrink;
 
     Band* det = setDetail(&rows_, 15);
     det->add<DataText>(QRectF(0, 0, 330, 15), &rows_, QStringLiteral("CLIENTE"))->font = reportFont(8);

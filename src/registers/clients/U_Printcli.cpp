@@ -3,6 +3,10 @@
 #include "access/CompanyRecord.h"
 #include "kit/report/Units.h"
 
+#include <algorithm>
+#include <iterator>
+#include <tuple>
+
 namespace registers {
 
 using namespace kit::report;
@@ -17,12 +21,17 @@ public:
     // `gapMm`: the room of a caption before its column.
     SheetWriter(Band* band, RowSource* rows, double gapMm) : band_(band), rows_(rows), gap_(gapMm) {}
 
-    // Captions and, after each, its column in bold, side by side at their x (mm).
+    // Captions and, after each, its column in bold, side by side at their x
+    // (mm). A column stops before the next caption of its line, the last one
+    // at the margin: a long name is cut there, never printed over the next.
     void line(Pairs pairs)
     {
-        for (const auto& [x, caption, field] : pairs) {
+        for (auto it = pairs.begin(); it != pairs.end(); ++it) {
+            const auto& [x, caption, field] = *it;
+            const double right = std::next(it) != pairs.end() ? std::get<0>(*std::next(it)) - 1 : kRightMm;
+            const double width = std::min(60.0, right - x - gap_);
             band_->addLabel(QRectF(mm(x), mm(y), mm(gap_), mm(4.5)), caption, reportFont(9));
-            auto* value = band_->add<DataText>(QRectF(mm(x + gap_), mm(y), mm(60), mm(4.5)), rows_, field);
+            auto* value = band_->add<DataText>(QRectF(mm(x + gap_), mm(y), mm(width), mm(4.5)), rows_, field);
             value->font = reportFont(9, true);
             value->name = field;
         }
@@ -38,6 +47,8 @@ public:
     double y = 2;  // mm from the band's top
 
 private:
+    static constexpr double kRightMm = 190;  // the A4 sheet's printable width
+
     Band* band_;
     RowSource* rows_;
     double gap_;
@@ -121,10 +132,12 @@ TF_Dfaturamento::TF_Dfaturamento(const QVariantMap& client, const CompanyLines& 
     title = QStringLiteral("Dados Para Faturamento:");
     page = PageSetup::a4();
     Band* head = addBand(BandKind::PageHeader, mm(24));
-    head->addLabel(QRectF(0, mm(2), mm(130), mm(5)), QStringLiteral("Razão Social: ") + company.nome,
-                   reportFont(10, true));
-    head->addLabel(QRectF(mm(130), mm(2), mm(60), mm(5)), QStringLiteral("CNPJ: ") + company.cnpj,
-                   reportFont(10, true));
+    // A long company name stops before its CNPJ.
+    head->addLabel(QRectF(0, mm(2), mm(129), mm(5)), QStringLiteral("Razão Social: ") + company.nome,
+                   reportFont(10, true))
+        ->overflow = Label::Overflow::Cut;
+    head->addLabel(QRectF(mm(130), mm(2), mm(60), mm(5)), QStringLiteral("CNPJ: ") + company.cnpj, reportFont(10, true))
+        ->overflow = Label::Overflow::Cut;
     head->addLabel(QRectF(0, mm(12), mm(190), mm(7)), QStringLiteral("FICHA CADASTRAL PARA FATURAMENTO EM CARTEIRA"),
                    reportFont(13, true));
 
@@ -183,7 +196,9 @@ TF_Dfaturamento::TF_Dfaturamento(const QVariantMap& client, const CompanyLines& 
         QStringLiteral("placeAndDate");
     y += 16;
     d->add<DataText>(QRectF(0, mm(y), mm(100), mm(5)), &rows_, QStringLiteral("CLI_NOME"))->font = reportFont(9, true);
-    d->addLabel(QRectF(mm(110), mm(y), mm(80), mm(5)), QStringLiteral("Vendedor: ") + seller, reportFont(9));
+    // A long seller's name stops at the margin.
+    d->addLabel(QRectF(mm(110), mm(y), mm(80), mm(5)), QStringLiteral("Vendedor: ") + seller, reportFont(9))->overflow =
+        Label::Overflow::Cut;
 }
 
 }  // namespace registers

@@ -200,12 +200,16 @@ ListingReport::ListingReport(Listing l, const QVector<QVariantMap>& rows, const 
         lines = int(listingBlock(l, {}).size());
     Band* d = setDetail(&rows_, mm(4.6 * lines + 3));
     QVector<QVector<Label*>> captions(lines), values(lines);
+    static constexpr double kPairX[3] = {0, 95, 145};
     for (int i = 0; i < lines; ++i)
         for (int p = 0; p < 3; ++p) {
-            const double x = p == 0 ? 0 : (p == 1 ? 95 : 145);
+            const double x = kPairX[p];
             auto* c = d->addLabel(QRectF(mm(x), mm(4.6 * i + 1), mm(30), mm(4.5)), QString(), reportFont(8, true));
-            auto* v = d->addLabel(QRectF(mm(x + 25), mm(4.6 * i + 1), mm(p == 0 ? 165 : 45), mm(4.5)), QString(),
-                                  reportFont(8));
+            auto* v =
+                d->addLabel(QRectF(mm(x + 25), mm(4.6 * i + 1), mm(190 - x - 25), mm(4.5)), QString(), reportFont(8));
+            // A long name or address stops where the next caption of its
+            // line starts, or at the margin.
+            v->overflow = Label::Overflow::Cut;
             c->name = QStringLiteral("L%1C%2").arg(i).arg(p);
             v->name = QStringLiteral("L%1V%2").arg(i).arg(p);
             captions[i] << c;
@@ -218,6 +222,8 @@ ListingReport::ListingReport(Listing l, const QVector<QVariantMap>& rows, const 
                 const bool has = i < block.size() && p < block[i].size();
                 captions[i][p]->caption = has ? block[i][p].first : QString();
                 values[i][p]->caption = has ? block[i][p].second : QString();
+                const bool next = i < block.size() && p + 1 < block[i].size();
+                values[i][p]->rect.setRight(mm(next ? kPairX[p + 1] - 1 : 190));
             }
     };
 }

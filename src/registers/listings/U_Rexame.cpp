@@ -29,7 +29,7 @@ TF_Rexame::TF_Rexame(const kit::db::DataSet& funcionarios, const QString& compan
                         {"Próximo Exame", "PROXIMO_EXAME", 164, 26}};
     Band* detail = setDetail(&rows_, mm(5));
     for (const Col& c : cols) {
-        header->addLabel(QRectF(mm(c.x), mm(15), mm(c.w), mm(5)), QLatin1String(c.heading), bold);
+        header->addLabel(QRectF(mm(c.x), mm(15), mm(c.w), mm(5)), QString::fromUtf8(c.heading), bold);
         auto* d = detail->add<DataText>(QRectF(mm(c.x), 0, mm(c.w), mm(5)), &rows_, QLatin1String(c.field));
         d->name = QLatin1String(c.field);
     }

@@ -73,8 +73,11 @@ TfrmEtiqueta1::TfrmEtiqueta1(const QVector<QVariantMap>& rows) : rows_(rows)
     text(165, 0.5, 25, QStringLiteral("DTNAS"));
     auto* address = d->addLabel(QRectF(0, mm(5.5), mm(140), mm(4.5)), QString(), reportFont(8));
     address->name = QStringLiteral("endereco");
+    // A long street, neighbourhood and city stop before "Email:".
+    address->overflow = Label::Overflow::Cut;
     d->addLabel(QRectF(mm(142), mm(5.5), mm(12), mm(4.5)), QStringLiteral("Email:"), reportFont(8));
-    text(154, 5.5, 50, QStringLiteral("EMAIL"));
+    // The e-mail runs to the margin of the Letter page (195.9 mm wide), not past it.
+    text(154, 5.5, 41.9, QStringLiteral("EMAIL"));
     d->beforePrint = [this, address](Band&, bool&) {
         auto s = [this](const char* c) { return rows_.value(QLatin1String(c)).toString(); };
         address->caption = s("ENDER") + QStringLiteral(", ") + QStringLiteral("Bairro:  ") + s("BAIRRO") +

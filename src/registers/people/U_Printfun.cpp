@@ -70,7 +70,7 @@ TF_Printfun::TF_Printfun(const kit::db::DataSet& f)
     double y = 0;
     const double step = mm(5.5);
     auto put = [&](const Line& l) {
-        card->addLabel(QRectF(0, y, mm(70), mm(5)), QLatin1String(l.caption));
+        card->addLabel(QRectF(0, y, mm(70), mm(5)), QString::fromUtf8(l.caption));
         auto* value = card->add<DataText>(QRectF(mm(72), y, mm(118), mm(5)), &row_, QLatin1String(l.field));
         value->name = QLatin1String(l.field);
         value->font = bold;

@@ -1,8 +1,10 @@
 #include "operations/installation/U_Cpinst.h"
 #include "operations/installation/occurrences/U_Boletim.h"
 #include "operations/installation/occurrences/U_Consbol.h"
+#include "operations/installation/occurrences/U_Rboletim.h"
 
 #include "operations/MeasureFixture.h"
+#include "printing/layouts/PageInk.h"
 
 #include "sales/consult/U_Consvenda.h"
 #include "shell/FormRegistry.h"
@@ -179,6 +181,26 @@ TEST_F(OccurrenceReportsTest, ComplementsOfTheOrderTyped)
     prompts->expectInformation(kNoSuchOrder);
     f.Edit1->setText("41");
     f.Edit1Exit();
+}
+
+TEST(OccurrenceReportPrint, LongAddressesStopAtTheMargin)
+{
+    OccurrenceReport r;
+    r.pedido = 1532;
+    r.data = QDate(2024, 3, 5);
+    r.cliente = QString(50, u'C');
+    r.endereco = QString(200, u'E');
+    r.telefones = QString(60, u'9');
+    TF_Rboletim layout(r, QStringLiteral("12"),
+                       {{"NOME", QString(40, u'N')},
+                        {"ENDERECO", QString(50, u'E')},
+                        {"BAIRRO", QString(30, u'B')},
+                        {"CIDADE", QString(30, u'C')},
+                        {"ESTADO", "SC"},
+                        {"TELEFONE", QString(20, u'9')}});
+    const kit::report::Document doc = layout.generate();
+    EXPECT_EQ(layouttest::itemsOffThePaper(doc), QStringList{});
+    EXPECT_EQ(layouttest::textsOverTexts(doc), QStringList{});
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "operations/installation/statements/U_impcolo.h"
 
 #include "operations/MeasureFixture.h"
+#include "printing/layouts/PageInk.h"
 
 #include "kit/db/DataSet.h"
 #include "kit/report/PageModel.h"
@@ -114,6 +115,26 @@ TEST_F(SchedulingTest, ConfirmSchedulesWithItsHistoryAndThePrintListsScheduledIt
     EXPECT_FALSE(doc.pages[0].itemsNamed("QRRichText1").isEmpty());
 }
 
+TEST_F(SchedulingTest, TheInstallationOrdersLongLinesStayOnThePaper)
+{
+    InstallationOrderData d;
+    d.order = {{"CODIGO", 700}, {"CIDADE", QString(30, u'C')}, {"UF", "SP"}};
+    d.client = {{"CLI_TELEFONE", QString(30, u'9')}, {"CLI_CELULAR", "19 99999-0000"}};
+    d.company = {{"ENDERECO", QString(50, u'E')},
+                 {"TELEFONE", QString(20, u'9')},
+                 {"BAIRRO", QString(30, u'B')},
+                 {"CIDADE", QString(30, u'C')},
+                 {"ESTADO", "SP"},
+                 {"EMAIL", QString(40, u'M')}};
+    d.items = {{{"DESCRICAO", QString(60, u'D')}, {"AMBIENTE", QString(30, u'A')}, {"QTDE", 2.0}}};
+    TF_Impordcol layout(d);
+    const Document doc = layout.generate();
+    EXPECT_EQ(layouttest::itemsOffThePaper(doc), QStringList{});
+    // The company's line is cut at the margin, never wrapped or moved.
+    ASSERT_EQ(doc.pages[0].itemsNamed("QRLabelEndereco").size(), 1);
+    EXPECT_TRUE(doc.pages[0].itemsNamed("QRLabelEndereco")[0]->text.startsWith(QString(50, u'E')));
+}
+
 TEST_F(SchedulingTest, MarkAllWithoutAnInstallerKeepsTheItemsOwn)
 {
     TF_Agencol f;
@@ -131,6 +152,7 @@ TEST_F(SchedulingTest, ControlPrintValuesAndInstaller)
     {
         TF_Ctrcolo layout(items, "OBRA", "EMPRESA", false);
         const Document doc = layout.generate();
+        EXPECT_EQ(layouttest::itemsOffThePaper(doc), QStringList{});  // its 285 mm of columns, the installer's included
         EXPECT_NE(doc.pages[0].findText("Controle de Colocaçao do Pedido:  700  -  OBRA"), nullptr);
         EXPECT_TRUE(doc.pages[0].itemsNamed("Vlr. Contr.").isEmpty());
         EXPECT_TRUE(doc.pages[0].itemsNamed("Vlr. Rest.").isEmpty());
@@ -204,6 +226,7 @@ TEST_F(StatementsTest, OneInstallerWithThePreviousBalance)
 
     TF_Relcolo1 layout(all, "EMPRESA", "observação");
     const Document doc = layout.generate();
+    EXPECT_EQ(layouttest::itemsOffThePaper(doc), QStringList{});  // the typist's column and the rules included
     const auto& p = doc.pages[0];
     EXPECT_EQ(p.itemsNamed("QRLabelSaldoAnterior")[0]->text, "100,00");
     const auto saldo = p.itemsNamed("Saldo");

@@ -127,6 +127,10 @@ TEST_F(AgendaFormTest, StripClickAndTheOrderPrint)
         const auto& doc = static_cast<kit::report::PreviewDialog&>(d).document();
         EXPECT_EQ(doc.pages[0].itemsNamed("QRLabelNumero").value(0)->text, "Numero: 1");
         EXPECT_EQ(doc.pages[0].itemsNamed("QRLabelMarketing").value(0)->text, "Marketing:RADIO");
+        // The captions keep their accents.
+        const QStringList texts = doc.pages[0].texts();
+        for (const char* caption : {"Data Anotação", "Data Medição:", "Endereço:", "Motivo da Medição:"})
+            EXPECT_TRUE(texts.contains(QString::fromUtf8(caption))) << caption;
         d.reject();
     });
     f.BitBtn8Click();

@@ -3,6 +3,7 @@
 #include "operations/measurement/U_Impmed.h"
 
 #include "operations/MeasureFixture.h"
+#include "printing/layouts/PageInk.h"
 
 #include "kit/db/DataSet.h"
 #include "kit/report/PreviewDialog.h"
@@ -157,6 +158,31 @@ TEST_F(MeasurementListTest, StreetListAlwaysItsOwnSheetAndEmptyListRefused)
     f.RadioButton5->setChecked(true);
     forms->expect("PreviewDialog", QDialog::Rejected);
     f.BitBtn8Click();
+}
+
+TEST(MeasurementSheetPrint, EverySheetAndTheListStayOnThePaper)
+{
+    SheetData d;
+    d.bookings = {{{"CODIGO", 1},
+                   {"NOMCLI", QString(50, u'C')},
+                   {"ARQUITETO", QString(50, u'A')},
+                   {"FONE_AR", QString(45, u'9')},
+                   {"MOTMED", QString(120, u'M')},
+                   {"OBS", QString(50, u'O')}}};
+    d.from = QStringLiteral("01/03/2024");
+    d.to = QStringLiteral("31/03/2024");
+    d.companyName = QStringLiteral("MARMORARIA");
+    for (const char* name : {"TF_Impmed1", "TF_Impmed3", "TF_Impmed4", "TF_Impmed6", "TF_Impmedr1"}) {
+        SCOPED_TRACE(name);
+        MeasurementSheet sheet(QLatin1String(name), d);
+        const kit::report::Document doc = sheet.generate();
+        EXPECT_EQ(layouttest::itemsOffThePaper(doc), QStringList{});
+        EXPECT_EQ(layouttest::textsOnStrokes(doc), QStringList{});
+    }
+    for (bool street : {false, true}) {
+        MeasurementRoll roll(street, d);
+        EXPECT_EQ(layouttest::itemsOffThePaper(roll.generate()), QStringList{});
+    }
 }
 
 }  // namespace

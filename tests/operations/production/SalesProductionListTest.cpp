@@ -1,6 +1,8 @@
 #include "ProductionFixture.h"
 
+#include "operations/production/ProductionListPrint.h"
 #include "operations/production/SalesProductionList.h"
+#include "printing/layouts/PageInk.h"
 
 #include <QPoint>
 
@@ -172,6 +174,18 @@ TEST_F(SalesProductionListTest, ProductTotalsJoinOrders)
     EXPECT_DOUBLE_EQ(totals.qtdeOutros.value(), 3.0);
     EXPECT_DOUBLE_EQ(totals.qtdeM2.value(), 2.5);
     EXPECT_EQ(steps, (QList<QPoint>{{0, 3}, {1, 3}, {2, 3}, {3, 3}}));
+}
+
+TEST(ProductionListPrintTest, TheGratuityHeadingStaysOnThePaper)
+{
+    ListPrintSetup s;
+    s.company = QStringLiteral("MARMORARIA");
+    s.title = QStringLiteral("Relação");
+    s.gratPercent = 10;
+    TF_Produca1 layout({{{"CODPRO", 1}, {"DESCRI", "PIA"}, {"QTDE", 1.0}, {"VALOR_T", 100.0}}}, s);
+    const kit::report::Document doc = layout.generate();
+    EXPECT_EQ(layouttest::itemsOffThePaper(doc), QStringList{});
+    EXPECT_EQ(layouttest::textsOverTexts(doc), QStringList{});
 }
 
 }  // namespace

@@ -132,4 +132,17 @@ inline QStringList textsOverTexts(const Document& doc)
     return out;
 }
 
+// The items a printer could not reach: any closer than 5 mm to a side of
+// the paper (a value run past the margin, a rule drawn too long).
+inline QStringList itemsOffThePaper(const Document& doc)
+{
+    const double edge = 5 * 96 / 25.4;
+    QStringList out;
+    for (const Page& page : doc.pages)
+        for (const Item& it : page.items)
+            if (it.rect.left() < edge || it.rect.right() > page.size.width() - edge)
+                out << QStringLiteral("%1 \"%2\" p%3").arg(it.name, it.text).arg(page.number);
+    return out;
+}
+
 }  // namespace layouttest

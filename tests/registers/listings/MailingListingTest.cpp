@@ -8,6 +8,8 @@
 #include "registers/listings/RegisterListings.h"
 #include "registers/listings/Uetiqueta.h"
 
+#include "printing/layouts/PageInk.h"
+
 using namespace registers;
 using namespace peopletest;
 
@@ -125,6 +127,19 @@ TEST_F(MailingTest, AnOddLastAddresseePrintsOnTheLeftOfTheLastRow)
     const auto left = page.itemsNamed("E1");
     EXPECT_NEAR(kit::report::toMm(left[1]->rect.top() - left[0]->rect.top()), 25.7, 0.01);
     EXPECT_NEAR(kit::report::toMm(page.itemsNamed("D1")[0]->rect.top() - left[0]->rect.top()), 0.3, 0.01);
+}
+
+TEST_F(MailingTest, TheBirthdayReportsLongAddressAndEmailStayOnTheLetterPage)
+{
+    TfrmEtiqueta1 report({{{"NOME", QString(40, u'N')},
+                           {"ENDER", QString(40, u'E')},
+                           {"BAIRRO", QString(30, u'B')},
+                           {"CIDADE", QString(30, u'C')},
+                           {"ESTADO", "SC"},
+                           {"EMAIL", QString(40, u'm')}}});
+    const kit::report::Document doc = report.generate();
+    EXPECT_EQ(layouttest::itemsOffThePaper(doc), QStringList{});
+    EXPECT_EQ(layouttest::textsOverTexts(doc), QStringList{});
 }
 
 // ---- listings --------------------------------------------------------------

@@ -14,11 +14,13 @@ TF_Rboletim::TF_Rboletim(const OccurrenceReport& r, const QString& clientCode, c
     auto e = [&company](const char* f) { return company.value(QLatin1String(f)).toString(); };
 
     Band* head = addBand(BandKind::PageHeader, mm(22), QStringLiteral("QRBand1"));
-    head->addLabel(QRectF(0, 0, mm(150), mm(6)), e("NOME"), reportFont(12, true));
-    head->addLabel(QRectF(0, mm(7), mm(150), mm(5)), e("ENDERECO"));
-    head->addLabel(QRectF(0, mm(12), mm(150), mm(5)), e("BAIRRO") + QStringLiteral(" - ") + e("CIDADE") +
-                                                          QLatin1Char('-') + e("ESTADO") + QStringLiteral("   FONE: ") +
-                                                          e("TELEFONE"));
+    // The company's lines stop before the date and time.
+    for (Label* l : {head->addLabel(QRectF(0, 0, mm(150), mm(6)), e("NOME"), reportFont(12, true)),
+                     head->addLabel(QRectF(0, mm(7), mm(150), mm(5)), e("ENDERECO")),
+                     head->addLabel(QRectF(0, mm(12), mm(150), mm(5)),
+                                    e("BAIRRO") + QStringLiteral(" - ") + e("CIDADE") + QLatin1Char('-') + e("ESTADO") +
+                                        QStringLiteral("   FONE: ") + e("TELEFONE"))})
+        l->overflow = Label::Overflow::Cut;
     head->add<SysData>(QRectF(mm(155), 0, mm(35), mm(5)), SysData::Kind::Date);
     head->add<SysData>(QRectF(mm(155), mm(5), mm(35), mm(5)), SysData::Kind::Time);
     head->addLine(QRectF(0, mm(20), mm(190), 1));
@@ -40,6 +42,7 @@ TF_Rboletim::TF_Rboletim(const OccurrenceReport& r, const QString& clientCode, c
         fields->addLabel(QRectF(0, mm(y), mm(28), mm(5)), QString::fromUtf8(caption), reportFont(9, true));
         Label* v = fields->addLabel(QRectF(mm(29), mm(y), mm(160), mm(5)), value, reportFont(9));
         v->name = QString::fromUtf8(caption);
+        v->overflow = Label::Overflow::Cut;  // a long address stops at the margin
         y += 6;
     }
     fields->addLabel(QRectF(0, mm(y + 1), mm(80), mm(5)), QStringLiteral("OCORRÊNCIA NA OBRA:"), reportFont(9, true));

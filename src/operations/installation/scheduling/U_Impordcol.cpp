@@ -5,6 +5,8 @@
 #include "kit/report/Units.h"
 #include "kit/text/Format.h"
 
+#include <algorithm>
+
 namespace operations::installation {
 
 using namespace kit::report;
@@ -55,8 +57,16 @@ TF_Impordcol::TF_Impordcol(InstallationOrderData data) : data_(std::move(data)),
         {0, 31, QStringLiteral("Compra: ") + dateText(first.value(QStringLiteral("DATA")))},
         {80, 31, QStringLiteral("Data da Entrega: ") + dateText(first.value(QStringLiteral("DTCOL")))},
     };
-    for (const Line& l : lines)
-        titleBand->addLabel(QRectF(mm(l.x), mm(l.y), mm(95), mm(5)), l.text);
+    // Each value stops before the next caption of its line, the last one at
+    // the margin: a long city or phone never prints over its neighbour.
+    for (const Line& l : lines) {
+        double right = 190;
+        for (const Line& n : lines)
+            if (n.y == l.y && n.x > l.x)
+                right = std::min(right, n.x - 1);
+        titleBand->addLabel(QRectF(mm(l.x), mm(l.y), mm(std::min(95.0, right - l.x)), mm(5)), l.text)->overflow =
+            Label::Overflow::Cut;
+    }
     titleBand->addLabel(QRectF(0, mm(38), mm(90), mm(5)), QStringLiteral("Descrição do Produto:"), reportFont(8, true));
     titleBand->addLabel(QRectF(mm(115), mm(38), mm(20), mm(5)), QStringLiteral("QTDE"), reportFont(8, true));
     titleBand->addLabel(QRectF(mm(137), mm(38), mm(20), mm(5)), QStringLiteral("Comp."), reportFont(8, true));
@@ -65,6 +75,7 @@ TF_Impordcol::TF_Impordcol(InstallationOrderData data) : data_(std::move(data)),
     Band* detail = setDetail(&rows_, mm(18), QStringLiteral("QRBand3"));
     descricao_ = detail->addLabel(QRectF(0, mm(1), mm(112), mm(5)), {}, reportFont(8));
     descricao_->name = QStringLiteral("Descricao");
+    descricao_->overflow = Label::Overflow::Cut;  // a long room and description stop before the quantity
     qtde_ = detail->addLabel(QRectF(mm(113), mm(1), mm(20), mm(5)), {}, reportFont(8));
     qtde_->name = QStringLiteral("Qtde");
     compCap_ = detail->addLabel(QRectF(mm(134), mm(1), mm(9), mm(5)), QStringLiteral("Comp."), reportFont(7));
@@ -105,6 +116,7 @@ TF_Impordcol::TF_Impordcol(InstallationOrderData data) : data_(std::move(data)),
                               QLatin1Char('-') + e("ESTADO") + QStringLiteral(" - ") + e("EMAIL"),
                           reportFont(7));
     line->name = QStringLiteral("QRLabelEndereco");
+    line->overflow = Label::Overflow::Cut;  // a long address stops at the margin
 }
 
 void TF_Impordcol::detailBeforePrint(Band&, bool&)

@@ -16,7 +16,9 @@ const QString kRelcoloMask = QStringLiteral("#########,0.00");
 TF_Relcolo1::TF_Relcolo1(InstallerStatement statement, const QString& companyName, const QString& observation)
     : s_(std::move(statement)), rows_(s_.rows)
 {
-    page = PageSetup::a4Landscape();
+    // The columns take 285 mm: the sheet keeps 6 mm margins so that the
+    // last one stays on the paper.
+    page = PageSetup::a4Landscape(6);
     title = QStringLiteral("Extrato de Movimento de Colocador");
     onBeforePrint(this, &TF_Relcolo1::start);
 

@@ -131,6 +131,7 @@ TF_Improd::TF_Improd(ProductionOrderPrint data) : d_(std::move(data)), rows_(d_.
     m2_ = number(180, "M2");
     obs_ = detail->addLabel(QRectF(mm(35), 20, mm(150), 14), {}, reportFont(8));
     obs_->name = QStringLiteral("Obs");
+    obs_->overflow = Label::Overflow::Cut;  // a long note stops at the margin
     separator_ = detail->addLine(QRectF(0, 19, mm(190), 1));
     detail->onBeforePrint(this, &TF_Improd::detailBeforePrint);
 }
@@ -207,6 +208,7 @@ TF_Impentr::TF_Impentr(DeliveryOrderPrint data) : d_(std::move(data)), rows_(d_.
     pecas_ = cell(176, 12, "N_ITEM");
     obs_ = detail->addLabel(QRectF(0, 20, mm(190), 14), {}, reportFont(8));
     obs_->name = QStringLiteral("Obs");
+    obs_->overflow = Label::Overflow::Cut;  // a long note stops at the margin
     separator_ = detail->addLine(QRectF(0, 19, mm(190), 1));
     detail->onBeforePrint(this, &TF_Impentr::detailBeforePrint);
 

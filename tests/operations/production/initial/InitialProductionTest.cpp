@@ -9,6 +9,7 @@
 #include "operations/production/initial/U_Ordprod.h"
 
 #include "operations/production/ProductionFixture.h"
+#include "printing/layouts/PageInk.h"
 
 #include "kit/db/DataSet.h"
 #include "kit/db/Transaction.h"
@@ -529,6 +530,22 @@ TEST_F(InitialDeliveryTest, ProductionAndDeliveryPrints)
     EXPECT_EQ(forecasts[0]->text, "01/04/2024");
     EXPECT_EQ(doc.pages[0].findText("01/01/2000"), nullptr);
     EXPECT_NE(doc.pages[0].findText("Relação de Serviços a Entregar"), nullptr);
+}
+
+TEST_F(InitialDeliveryTest, ALongNoteStopsAtTheMargin)
+{
+    const int code = sentToDelivery(2, 1.5, 0.6);
+    confirmDelivery(db(), productionItem(code), DeliveryUnit::Pieces, 2);
+    const int delivery = generateDeliveryOrder(db(), code, QDate(2024, 4, 2)).codigo;
+    kit::db::Transaction tr(db());
+    ProductionOrderPrint production = readProductionOrderPrint(tr, code, "MARIA");
+    DeliveryOrderPrint toDeliver = readDeliveryOrderPrint(tr, code, delivery);
+    ASSERT_FALSE(production.items.isEmpty());
+    ASSERT_FALSE(toDeliver.items.isEmpty());
+    production.items[0].insert("OBS", QString(250, u'O'));
+    toDeliver.items[0].insert("OBS", QString(250, u'O'));
+    EXPECT_EQ(layouttest::itemsOffThePaper(TF_Improd(production).generate()), QStringList{});
+    EXPECT_EQ(layouttest::itemsOffThePaper(TF_Impentr(toDeliver).generate()), QStringList{});
 }
 
 TEST_F(InitialDeliveryTest, TheWindowsPrintTheirListsAndRefuseAnEmptyOne)
