@@ -19,7 +19,7 @@ namespace everylayout {
 namespace {
 
 // The company as the sheets and listings read it, at its widest.
-registers::CompanyLines widestCompany()
+registers::CompanyLines widestCompanyLines()
 {
     const QVariantMap e = widestRow("EMPRESA");
     return {e.value("NOME").toString(), e.value("CNPJ").toString(), e.value("CIDADE").toString(),
@@ -45,7 +45,7 @@ AreaLayouts EveryLayoutTest::registersLayouts()
                                Listing::Funcionarios}) {
                  const registers::ListingQuery q = registers::listingQuery(l, true);
                  kit::db::Transaction tr(db());
-                 registers::ListingReport report(l, kit::report::queryRows(tr, q.sql, q.params), widestCompany());
+                 registers::ListingReport report(l, kit::report::queryRows(tr, q.sql, q.params), widestCompanyLines());
                  docs.push_back(generate(report));
              }
              return docs;
@@ -56,7 +56,7 @@ AreaLayouts EveryLayoutTest::registersLayouts()
          }},
         {"TF_Dfaturamento",
          [this] {
-             registers::TF_Dfaturamento sheet(widestRow("CLIENTES"), widestCompany(), capitals(40),
+             registers::TF_Dfaturamento sheet(widestRow("CLIENTES"), widestCompanyLines(), capitals(40),
                                               QDate(2026, 12, 28));
              return std::vector<Document>{generate(sheet)};
          }},
