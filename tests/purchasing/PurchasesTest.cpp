@@ -11,12 +11,16 @@
 
 #include "PurchasingFixture.h"
 
+#include "kit/db/Error.h"
+#include "kit/db/Query.h"
 #include "kit/db/Transaction.h"
 #include "kit/report/PageModel.h"
 #include "kit/ui/ScriptedModals.h"
 #include "support/ScriptedPromptsGuard.h"
 
 #include <QPlainTextEdit>
+#include <functional>
+#include <memory>
 
 using namespace purchasing::purchases;
 
@@ -311,5 +315,62 @@ TEST_F(ReceiptTwoSeats, ReceiptProposesPostsOnceAndSettles)
     EXPECT_DOUBLE_EQ(scalar(QStringLiteral("select QTDE from ENTRADA1")).toDouble(), 8);
     EXPECT_EQ(scalar(QStringLiteral("select CONFIRMACAO from ENTRADA")).toString(), QStringLiteral("1"));
 }
+
+// A write of the purchase window refused because another seat holds its
+// rows: the window's text, then why; the rows stay as they were.
+struct HeldPurchaseWrite {
+    const char* name;
+    QString text;
+    QString question;  // asked before the write, answered "Sim"; may be empty
+    std::function<void(TF_Entrada&)> press;
+    const char* rows;
+};
+
+class PurchaseWritesTwoSeats : public PurchasesTest, public ::testing::WithParamInterface<HeldPurchaseWrite> {};
+
+const HeldPurchaseWrite kHeldPurchaseWrites[] = {
+    {"Gravar",
+     purchasing::kErroGravacao,
+     {},
+     [](TF_Entrada& f) {
+         f.Bt_AlterarClick();
+         f.ui->Edit4->setText(QStringLiteral("30 DIAS"));
+         f.BitBtn6Click();
+     },
+     "select coalesce(PRAZO_PGTO, '-') || '/' || (select count(*) from ENTRADA1) from ENTRADA"},
+    {"Aprovar", purchasing::kErroGravacao, kConfirmaAprovacao, [](TF_Entrada& f) { f.BitBtn9Click(); },
+     "select coalesce(APROVADO, '-') from ENTRADA"},
+    {"Excluir", purchasing::kErroExclusao, QStringLiteral("Confirma a exclusão?"),
+     [](TF_Entrada& f) { f.BitBtn5Click(); }, "select count(*) || '/' || (select count(*) from ENTRADA1) from ENTRADA"},
+};
+
+TEST_P(PurchaseWritesTwoSeats, TheWindowsTextThenWhyAndTheRowsAsTheyWere)
+{
+    const HeldPurchaseWrite& c = GetParam();
+    const int codigo = budget({{1, 10}});
+    db().setLockTimeout(1);
+    testsupport::ScriptedPromptsGuard prompts;
+    testsupport::ScriptedModalsGuard forms;
+    TF_Entrada form(context());
+    forms->expect("TF_Pesqentra", [codigo](QDialog& f) {
+        ASSERT_TRUE(static_cast<TF_Pesqentra&>(f).list().set().locate(QStringLiteral("CODIGO"), codigo));
+        f.accept();
+    });
+    form.BitBtn8Click();
+    const QVariant before = scalar(QString::fromLatin1(c.rows));
+
+    auto other = openAnother();
+    kit::db::Transaction seat(*other, kit::db::EndAction::Rollback);
+    kit::db::execute(seat, QStringLiteral("update ENTRADA set N_NOTA = 'OUTRO'"));
+    if (!c.question.isEmpty())
+        prompts->expectConfirm(c.question, true);
+    prompts->expectInformation(c.text + QLatin1Char('\n') + kit::db::kRowHeldElsewhere);
+    c.press(form);
+    seat.rollback();
+    EXPECT_EQ(scalar(QString::fromLatin1(c.rows)), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Window, PurchaseWritesTwoSeats, ::testing::ValuesIn(kHeldPurchaseWrites),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
