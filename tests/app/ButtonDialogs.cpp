@@ -46,11 +46,11 @@
 #include "purchasing/purchases/U_Pesqforc.h"
 #include "registers/clients/U_Cadobra.h"
 #include "registers/clients/U_Clientes.h"
+#include "registers/clients/untCliente.h"
 #include "registers/clients/untClienteConsultaCNPJ.h"
-#include "registers/clients/untClienteDados.h"
 #include "registers/products/U_Pesqpro.h"
 #include "registers/products/U_Produto.h"
-#include "registers/suppliers/untFornecedorDados.h"
+#include "registers/suppliers/untFornecedor.h"
 #include "registers/suppliers/untPesqFornecedor.h"
 #include "reports/finance/situation/U_Situacao.h"
 #include "sales/modules/U_Consped_mod.h"
@@ -60,6 +60,7 @@
 #include "shell/check/untLogin.h"
 #include "shell/untHistoricoDados.h"
 
+#include <QAbstractButton>
 #include <QDate>
 
 namespace apptest {
@@ -240,9 +241,11 @@ void EveryWindow::visitDialogsOfCommands(const Check& check)
         registers::TfrmClienteConsultaCNPJ d(dm_->qrCliente, QString(), main);
         shown(d);
     });
+    // "Adicionar" of the list: the dialog edits the row the list appended.
     show("TfrmClienteDados", [&] {
-        registers::TfrmClienteDados d(*dm_, true, ctx, main);
-        shown(d);
+        registers::TfrmCliente list(main, ctx);
+        list.show();
+        list.findChild<QAbstractButton*>(QStringLiteral("btnAdicionar"))->click();
     });
     show("TfrmCompraDados", [&] {
         purchasing::nfe::TfrmCompraDados d(buying, std::nullopt, true, main);
@@ -253,8 +256,9 @@ void EveryWindow::visitDialogsOfCommands(const Check& check)
         shown(d);
     });
     show("TfrmFornecedorDados", [&] {
-        registers::TfrmFornecedorDados d(*dm_, true, ctx, main);
-        shown(d);
+        registers::TfrmFornecedor list(main, ctx);
+        list.show();
+        list.findChild<QAbstractButton*>(QStringLiteral("btnAdicionar"))->click();
     });
     show("TfrmHistoricoDados", [&] {
         shell::TfrmHistoricoDados d(main);

@@ -137,6 +137,8 @@ const OpensOn kOpensElsewhere[] = {
     {"frmReceber", "edtDataIni", "shown, it runs the search and puts the focus on the first date"},
     {"frmCompra", "edtDataIni", "shown, it runs the search and puts the focus on the start date"},
     {"TfrmPagarDados", "edtVencimento", "in edit mode the focus goes to \"Vencimento\""},
+    {"TfrmClienteDados", "edtCNPJ", "in edit use the focus goes to the CPF/CNPJ box"},
+    {"TfrmFornecedorDados", "edtCGC", "opening ... then focuses the tax-number box"},
 };
 
 bool isPushButton(const QWidget* w)
