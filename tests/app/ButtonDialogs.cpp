@@ -58,6 +58,7 @@
 #include "shell/Dm.h"
 #include "shell/U_Abertura.h"
 #include "shell/check/untLogin.h"
+#include "shell/check/untVerifica.h"
 #include "shell/untHistoricoDados.h"
 
 #include <QAbstractButton>
@@ -264,6 +265,9 @@ void EveryWindow::visitDialogsOfCommands(const Check& check)
         shell::TfrmHistoricoDados d(main);
         shown(d);
     });
+    // the check every start runs, before the login: over a database it
+    // already brought up to date it finds nothing to do
+    show("TfrmVerifica", [&] { shell::showDatabaseCheck(db_); });
     show("TfrmLogin", [&] {
         shell::TfrmLogin d(ctx.database(), main);
         shown(d);

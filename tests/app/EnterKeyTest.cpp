@@ -24,6 +24,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QToolButton>
+#include <vector>
 
 namespace {
 
@@ -285,10 +286,9 @@ const NotWalked kNoWindow[] = {
     {"TF_Vendas_rm.Comparativo", "a print of the O.S. editor's comparison: a report preview over it"},
 };
 
-// The dialogs the walk does not reach, each with why.
-const NotWalked kNotReached[] = {
-    {"TfrmVerifica", "the database check the main window runs at its start, before the walk begins"},
-};
+// The dialogs the walk does not reach, each with why: none, every dialog
+// opens from the menu, over a window, or as a command of its opener builds it.
+const std::vector<NotWalked> kNotReached = {};
 
 TEST_F(EveryWindowTest, TheWalkOpensEveryDialogButAListedFew)
 {
