@@ -197,12 +197,12 @@ LoginOutcome Session::login(const QString& typed, const LoginSteps& steps)
             Qy_Quegal.post();
             IBTransaction1.commit();
         } catch (const kit::db::DbError& e) {
-            qWarning("%s", qPrintable(e.message()));
+            qWarning("%s | %s", qPrintable(e.message()), qPrintable(e.detail()));
             Qy_Quegal.close();
             IBTransaction1.rollback();
             contusu.rollback();
             openUser(Qy_Usuario, QString());
-            kit::ui::prompts().information(kit::ui::kSaveFailed);
+            kit::ui::prompts().information(kit::ui::failureText(kit::ui::kSaveFailed, e));
             return LoginOutcome::Failed;
         }
         kit::ui::commitOrTell(contusu);  // the session record; the login goes on

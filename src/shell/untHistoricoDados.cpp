@@ -4,6 +4,7 @@
 
 #include "kit/text/Format.h"
 #include "kit/ui/Actions.h"
+#include "kit/ui/EnterNavigation.h"
 #include "shell/Dm.h"
 
 namespace shell {
@@ -12,6 +13,7 @@ TfrmHistoricoDados::TfrmHistoricoDados(QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Ui::TfrmHistoricoDados>())
 {
     ui->setupUi(this);
+    kit::ui::installEnterNavigation(this);
     ui->memHistorico->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     kit::ui::onClicked(ui->btnFechar, this, &QDialog::close);
 

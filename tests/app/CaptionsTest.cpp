@@ -1,5 +1,6 @@
 // Every caption fits its box, as a shop that installs the program meets it:
-// each window the main menu opens, at the size it was designed with and in
+// each window (those the main menu opens and the dialogs their commands
+// open), at the size it was designed with and in
 // the program's fonts, shows every label, button, check box and radio button
 // whole, and every masked box holds its whole mask; so do the dialogs those
 // windows open, and the boxes whose contents a shop reads whole. Every grid
@@ -45,7 +46,7 @@ TEST_F(CaptionsTest, EveryWindowShowsItsCaptionsWhole)
 {
     apptest::EveryWindow walk(db());
     QStringList cut;
-    walk.visit([&](const QString& name, QDialog& form) { cut << cutIn(name, form); });
+    walk.visitEverything([&](const QString& name, QDialog& form) { cut << cutIn(name, form); });
     EXPECT_EQ(cut, QStringList{});
 }
 

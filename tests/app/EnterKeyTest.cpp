@@ -5,8 +5,6 @@
 #include "kit/ui/FirstFocus.h"
 #include "kit/ui/Keys.h"
 #include "kit/ui/Modal.h"
-#include "operations/osside/OsSearchView.h"
-#include "operations/serviceorders/U_Consped_rm.h"
 #include "shell/U_Abertura.h"
 #include "support/BuildPaths.h"
 #include "support/DbFixture.h"
@@ -26,6 +24,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QToolButton>
+#include <vector>
 
 namespace {
 
@@ -49,6 +48,9 @@ const EnterJob kEnterJobs[] = {
     {"TF_Altcaixa", "MaskEdit2", "leaving \"Até\" runs the period query, or asks for the period"},
     {"TF_Medicao", "MaskEdit4", "leaving the day refreshes the day columns, or says the date is wrong"},
     {"TF_Medicaor_01", "MaskEdit4", "leaving the day refreshes the day columns, or says the date is wrong"},
+    {"TfrmPesqFornecedor", "edtNome", "\"&Pesquisar\" or Enter in the box searches"},
+    {"TfrmPesqPlanoContas", "edtDescricao", "Search (\"&Pesquisar\", Enter in the edit)"},
+    {"TfrmPesqServico", "edtServico", "\"&Pesquisar\", or Enter in the search box, reopens the service list"},
 };
 
 // Windows whose Enter once closed them or pressed a button by itself.
@@ -76,36 +78,6 @@ bool stillIn(QDialog& form, QWidget* box)
     return focus == box || (focus && box->isAncestorOf(focus));
 }
 
-// The windows that open from another one and read where it stands: the
-// service-order search hands its list to these.
-const char* const kOverTheServiceOrderSearch[] = {"TF_OS_COM", "TF_OS_COMI", "TF_Relentrega"};
-
-// Every window: those the menu opens, those that open over the service-order
-// search, the project pictures over a fixture's O.S., and every dialog those
-// windows open as the check works them (a picker an Enter opens).
-void walkEverything(apptest::EveryWindow& walk, kit::db::Database& db, const apptest::EveryWindow::Check& check)
-{
-    walk.walkDialogsOpened(true);
-    QStringList fromTheMenu = walk.names();
-    for (const char* over : kOverTheServiceOrderSearch)
-        fromTheMenu.removeAll(QLatin1String(over));
-    fromTheMenu.removeAll(QStringLiteral("TF_OsBS"));
-    walk.visit(check, fromTheMenu);
-    walk.openWith(
-        QStringLiteral("TF_Consped_rm"),
-        [&walk] {
-            operations::serviceorders::TF_Consped_rm search(&walk.mainWindow());
-            kit::ui::execModal(search);
-        },
-        [&](const QString& name, QDialog& form) {
-            check(name, form);
-            for (const char* over : kOverTheServiceOrderSearch)
-                walk.openFrom(&form, QLatin1String(over), check);
-        });
-    walk.openWith(
-        QStringLiteral("TF_OsBS"), [&] { operations::osside::openProjeto(db, 1, &walk.mainWindow()); }, check);
-}
-
 class EveryWindowTest : public testsupport::DbTest {};
 
 TEST_F(EveryWindowTest, EnterInABoxLeavesTheWindowOpenAndAsksNothing)
@@ -118,7 +90,7 @@ TEST_F(EveryWindowTest, EnterInABoxLeavesTheWindowOpenAndAsksNothing)
     QStringList faults;
 
     apptest::EveryWindow walk(db());
-    walkEverything(walk, db(), [&](const QString& name, QDialog& form) {
+    walk.visitEverything([&](const QString& name, QDialog& form) {
         visited << name;
         QPointer<QDialog> alive(&form);
         walk.takeAsked();  // what the opening asked
@@ -165,6 +137,9 @@ const OpensOn kOpensElsewhere[] = {
     {"frmPagar", "edtDataIni", "shown, it runs the search and puts the focus on the first date"},
     {"frmReceber", "edtDataIni", "shown, it runs the search and puts the focus on the first date"},
     {"frmCompra", "edtDataIni", "shown, it runs the search and puts the focus on the start date"},
+    {"TfrmPagarDados", "edtVencimento", "in edit mode the focus goes to \"Vencimento\""},
+    {"TfrmClienteDados", "edtCNPJ", "in edit use the focus goes to the CPF/CNPJ box"},
+    {"TfrmFornecedorDados", "edtCGC", "opening ... then focuses the tax-number box"},
 };
 
 bool isPushButton(const QWidget* w)
@@ -219,7 +194,7 @@ TEST_F(EveryWindowTest, AWindowOpensOnItsFirstBoxNeverOnAButton)
     QStringList opensOnItsButton;
     QSet<QString> seen;
     apptest::EveryWindow walk(db());
-    walkEverything(walk, db(), [&](const QString& name, QDialog& form) {
+    walk.visitEverything([&](const QString& name, QDialog& form) {
         if (!seen.contains(name)) {
             seen << name;
             QWidget* focus = form.focusWidget();
@@ -311,61 +286,14 @@ const NotWalked kNoWindow[] = {
     {"TF_Vendas_rm.Comparativo", "a print of the O.S. editor's comparison: a report preview over it"},
 };
 
-// The dialogs the walk does not reach: each opens from a command (a button,
-// a menu of its window) of a window the walk opens, and the walk presses no
-// buttons.
-const NotWalked kNotReached[] = {
-    {"ExportDialog", "the export of a grid or a print, from its export command"},
-    {"PreviewDialog", "the preview of a print, from a print command"},
-    {"TF_Altlanc", "a command of the payables settlement TF_Bpagar01"},
-    {"TF_Cadobra", "the work sites button of the client register TF_Clientes"},
-    {"TF_Consbol", "the search button of the occurrence report TF_Boletim"},
-    {"TF_Consped_and", "\"Consultar\" of the romaneio TF_Vendas_and"},
-    {"TF_Consped_mod", "\"Consultar\" of the module sales form TF_Vendas_mod"},
-    {"TF_Pespro_md", "the item \"Incluir\" of the module sales form TF_Vendas_mod"},
-    {"TF_Correcao_os", "a command of the SQL console TF_Sql"},
-    {"TF_Corrigeos", "a command of the SQL console TF_Sql"},
-    {"TF_Cortabdes", "a command of the SQL console TF_Sql"},
-    {"TF_Lisfal", "a command of the SQL console TF_Sql"},
-    {"TF_Prunit", "a command of the SQL console TF_Sql"},
-    {"TF_Entra", "the entry command of the goods receipt TF_Entrada"},
-    {"TF_Pesqentra", "a search button of the goods receipt TF_Entrada"},
-    {"TF_Pesqforc", "a search button of the goods receipt TF_Entrada"},
-    {"TF_Pesqmatf", "a search button of the goods receipt TF_Entrada"},
-    {"TF_Imagemx", "the logo button of the company record TF_Empresa"},
-    {"TF_Pesqclim", "a search button of the measurement agenda TF_Medicao"},
-    {"TF_Pesqmed", "a search button of the measurement agenda TF_Medicao"},
-    {"TF_Pesqpro", "the search button of the product register TF_Produto"},
-    {"TF_Pesqproe", "the search button of the label print TF_Impetio"},
-    {"TF_Pesqrec", "the search button of the receipts TF_Recibos"},
-    {"TF_Situacao", "a command of the account statement TF_Extcon"},
-    {"TF_Textoorc", "\"Textos\" of the parameter editors TF_Parametro and frmConfig"},
-    {"TfrmBancoDados", "the add, alter and view buttons of the bank list frmBanco"},
-    {"TfrmCentroCustoDados", "the add, alter and view buttons of the cost-centre lists"},
-    {"TfrmCentroCustoRelatorio", "the cost-centre report button of the payables list frmPagar"},
-    {"TfrmCentroCustoSelecao", "the cost-centre button of the payable's data TfrmPagarDadosAdd"},
-    {"TfrmClienteConsultaCNPJ", "the CNPJ button of the client's data TfrmClienteDados"},
-    {"TfrmClienteDados", "the add, alter and view buttons of the client list frmCliente"},
-    {"TfrmCompraDados", "the add, alter and view buttons of the purchase list frmCompra"},
-    {"TfrmCompraImportaXML", "the XML import button of the purchase list frmCompra"},
-    {"TfrmFornecedorDados", "the add, alter and view buttons of the supplier list frmFornecedor"},
-    {"TfrmHistoricoDados", "\"Visualizar\" or a double click in the history browser frmHistorico"},
-    {"TfrmLogin", "the support mode's key in the main window"},
-    {"TfrmPagarBaixa", "the settle button of the payables list frmPagar"},
-    {"TfrmPagarDados", "the alter and view buttons of the payables list frmPagar"},
-    {"TfrmPagarDadosAdd", "the add button of the payables list frmPagar"},
-    {"TfrmPagarEstorno", "the reversal button of the payables list frmPagar"},
-    {"TfrmPesqFornecedor", "the supplier search button of the purchase's data TfrmCompraDados"},
-    {"TfrmPesqPlanoContas", "the account search button of the payable's data"},
-    {"TfrmPesqServico", "the service search button of the production start TF_PCP_Inicio"},
-    {"TfrmReceberDados", "the alter and view buttons of the receivables list frmReceber"},
-    {"TfrmVerifica", "the database check the main window runs at its start, before the walk begins"},
-};
+// The dialogs the walk does not reach, each with why: none, every dialog
+// opens from the menu, over a window, or as a command of its opener builds it.
+const std::vector<NotWalked> kNotReached = {};
 
 TEST_F(EveryWindowTest, TheWalkOpensEveryDialogButAListedFew)
 {
     apptest::EveryWindow walk(db());
-    walkEverything(walk, db(), [&](const QString&, QDialog& form) { pressEnterInEveryBox(form); });
+    walk.visitEverything([&](const QString&, QDialog& form) { pressEnterInEveryBox(form); });
 
     QStringList notReached;
     for (const QString& d : everyDialog())

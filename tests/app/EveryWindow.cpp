@@ -4,6 +4,8 @@
 #include "kit/db/Database.h"
 #include "kit/db/Query.h"
 #include "kit/db/Transaction.h"
+#include "operations/osside/OsSearchView.h"
+#include "operations/serviceorders/U_Consped_rm.h"
 #include "shell/Dm.h"
 #include "shell/FormRegistry.h"
 #include "shell/Passwords.h"
@@ -21,6 +23,10 @@ namespace apptest {
 namespace {
 
 const QString kPassword = QStringLiteral("WALK01");
+
+// The windows that open from another one and read where it stands: the
+// service-order search hands its list to these.
+const char* const kOverTheServiceOrderSearch[] = {"TF_OS_COM", "TF_OS_COMI", "TF_Relentrega"};
 
 void addMaster(kit::db::Database& db)
 {
@@ -48,7 +54,8 @@ EveryWindow::EveryWindow(kit::db::Database& db)
     : prompts_([](const QString&) {}),
       modals_([this](const QString& m) { notOpened_ << current_ + QStringLiteral(": ") + m; }),
       previousPrompts_(kit::ui::installPrompts(&prompts_)),
-      previousModals_(kit::ui::installModalHandler(this))
+      previousModals_(kit::ui::installModalHandler(this)),
+      db_(db)
 {
     app::registerAreaForms();
     addMaster(db);
@@ -78,6 +85,30 @@ void EveryWindow::visit(const Check& check, const QStringList& names)
 {
     for (const QString& name : names.isEmpty() ? this->names() : names)
         open(name, check);
+}
+
+void EveryWindow::visitEverything(const Check& check)
+{
+    walkDialogsOpened(true);
+    QStringList fromTheMenu = names();
+    for (const char* over : kOverTheServiceOrderSearch)
+        fromTheMenu.removeAll(QLatin1String(over));
+    fromTheMenu.removeAll(QStringLiteral("TF_OsBS"));
+    visit(check, fromTheMenu);
+    openWith(
+        QStringLiteral("TF_Consped_rm"),
+        [this] {
+            operations::serviceorders::TF_Consped_rm search(main_.get());
+            kit::ui::execModal(search);
+        },
+        [&](const QString& name, QDialog& form) {
+            check(name, form);
+            for (const char* over : kOverTheServiceOrderSearch)
+                openFrom(&form, QLatin1String(over), check);
+        });
+    openWith(
+        QStringLiteral("TF_OsBS"), [this] { operations::osside::openProjeto(db_, 1, main_.get()); }, check);
+    visitDialogsOfCommands(check);
 }
 
 void EveryWindow::open(const QString& name, const Check& check)

@@ -68,6 +68,15 @@ public:
     // From now on, a form a walked window opens is walked too, the first time
     // it opens (a picker a search opens), and refused after its check.
     void walkDialogsOpened(bool on) { walkOpened_ = on; }
+    // Every window: those the menu opens, those that open over the
+    // service-order search, the project pictures over a fixture's O.S., the
+    // dialogs only a command of another window opens, and every dialog those
+    // windows open as the check works them (a picker an Enter opens).
+    void visitEverything(const Check& check);
+    // The dialogs only a command of another window opens, each built as its
+    // opener builds it.
+    void visitDialogsOfCommands(const Check& check);
+
     // Every form the walk ran its check on, by form name.
     const QSet<QString>& walked() const { return walked_; }
 
@@ -89,6 +98,7 @@ private:
     kit::ui::ScriptedModals modals_;
     kit::ui::Prompts* previousPrompts_;
     kit::ui::ModalHandler* previousModals_;
+    kit::db::Database& db_;
     std::unique_ptr<shell::Tdm> dm_;
     std::unique_ptr<shell::TF_Abertura> main_;
     const Check* check_ = nullptr;

@@ -127,6 +127,6 @@ TEST_F(RadioGroupsTest, EveryRadioButtonClickedTwiceIsTheOneChoiceOfItsBox)
 {
     apptest::EveryWindow walk(db());
     QStringList wrong;
-    walk.visit([&](const QString& name, QDialog& form) { wrong << clickEachTwice(name, form); });
+    walk.visitEverything([&](const QString& name, QDialog& form) { wrong << clickEachTwice(name, form); });
     EXPECT_EQ(wrong, QStringList{});
 }

@@ -1,24 +1,34 @@
 #include "purchasing/purchases/GoodsReceipt.h"
 #include "purchasing/purchases/PurchaseDocument.h"
 #include "purchasing/purchases/PurchasePrint.h"
+#include "purchasing/purchases/U_Entra.h"
 #include "purchasing/purchases/U_Entrada.h"
 #include "purchasing/purchases/U_Pesqentra.h"
 #include "purchasing/purchases/U_Pesqforc.h"
+#include "purchasing/quotes/U_Dolar.h"
 
+#include "ui_U_Dolar.h"
+#include "ui_U_Entra.h"
 #include "ui_U_Entrada.h"
 #include "ui_U_Pesqforc.h"
 #include "ui_U_Pesqmatf.h"
 
 #include "PurchasingFixture.h"
 
+#include "kit/db/Error.h"
+#include "kit/db/Query.h"
 #include "kit/db/Transaction.h"
 #include "kit/report/PageModel.h"
+#include "kit/ui/Guarded.h"
 #include "kit/ui/ScriptedModals.h"
 #include "support/ScriptedPromptsGuard.h"
 
 #include <QPlainTextEdit>
+#include <functional>
+#include <memory>
 
 using namespace purchasing::purchases;
+using purchasing::quotes::TF_Dolar;
 
 namespace {
 
@@ -311,5 +321,120 @@ TEST_F(ReceiptTwoSeats, ReceiptProposesPostsOnceAndSettles)
     EXPECT_DOUBLE_EQ(scalar(QStringLiteral("select QTDE from ENTRADA1")).toDouble(), 8);
     EXPECT_EQ(scalar(QStringLiteral("select CONFIRMACAO from ENTRADA")).toString(), QStringLiteral("1"));
 }
+
+// A write of a purchase window refused because another seat holds its
+// rows: the window's text, then why; the rows stay as they were.
+class PurchaseWritesTwoSeats;
+
+struct HeldPurchaseWrite {
+    const char* name;
+    QString text;
+    QString question;  // asked before the write, answered "Sim"; may be empty
+    // Opens the window up to the write; returns the press that writes.
+    std::function<std::function<void()>(PurchaseWritesTwoSeats&, kit::ui::ScriptedModals&)> ready;
+    const char* held;  // what the other seat changes and keeps uncommitted
+    const char* rows;
+};
+
+class PurchaseWritesTwoSeats : public PurchasesTest, public ::testing::WithParamInterface<HeldPurchaseWrite> {
+public:
+    using PurchasesTest::budget;
+    using PurchasesTest::context;
+    using PurchasesTest::dollar;
+
+    // The purchase window on a budget of 10 of product 1, loaded by "Consultar".
+    std::shared_ptr<TF_Entrada> loaded(kit::ui::ScriptedModals& forms, bool asOrder = false)
+    {
+        const int codigo = budget({{1, 10}}, asOrder);
+        auto f = std::make_shared<TF_Entrada>(context());
+        forms.expect("TF_Pesqentra", [codigo](QDialog& d) {
+            ASSERT_TRUE(static_cast<TF_Pesqentra&>(d).list().set().locate(QStringLiteral("CODIGO"), codigo));
+            d.accept();
+        });
+        f->BitBtn8Click();
+        return f;
+    }
+};
+
+const HeldPurchaseWrite kHeldPurchaseWrites[] = {
+    {"TF_Entrada_Gravar",
+     purchasing::kErroGravacao,
+     {},
+     [](PurchaseWritesTwoSeats& t, kit::ui::ScriptedModals& forms) -> std::function<void()> {
+         auto f = t.loaded(forms);
+         f->Bt_AlterarClick();
+         f->ui->Edit4->setText(QStringLiteral("30 DIAS"));
+         return [f] { f->BitBtn6Click(); };
+     },
+     "update ENTRADA set N_NOTA = 'OUTRO'",
+     "select coalesce(PRAZO_PGTO, '-') || '/' || (select count(*) from ENTRADA1) from ENTRADA"},
+    {"TF_Entrada_Aprovar", purchasing::kErroGravacao, kConfirmaAprovacao,
+     [](PurchaseWritesTwoSeats& t, kit::ui::ScriptedModals& forms) -> std::function<void()> {
+         auto f = t.loaded(forms);
+         return [f] { f->BitBtn9Click(); };
+     },
+     "update ENTRADA set N_NOTA = 'OUTRO'", "select coalesce(APROVADO, '-') from ENTRADA"},
+    {"TF_Entrada_Excluir", purchasing::kErroExclusao, QStringLiteral("Confirma a exclusão?"),
+     [](PurchaseWritesTwoSeats& t, kit::ui::ScriptedModals& forms) -> std::function<void()> {
+         auto f = t.loaded(forms);
+         return [f] { f->BitBtn5Click(); };
+     },
+     "update ENTRADA set N_NOTA = 'OUTRO'", "select count(*) || '/' || (select count(*) from ENTRADA1) from ENTRADA"},
+    {"TF_Entra_Confirma",
+     purchasing::kErroGravacao,
+     {},
+     [](PurchaseWritesTwoSeats& t, kit::ui::ScriptedModals&) -> std::function<void()> {
+         const int codigo = t.budget({{1, 10}}, true);
+         auto f = std::make_shared<TF_Entra>(t.context(), codigo);
+         f->ui->RealEdit1->setValue(4);
+         f->ui->MaskEdit1->setDate(QDate(2024, 3, 6));
+         return [f] { f->BitBtn6Click(); };
+     },
+     "update ENTRADA1 set PRODUTO = 'OUTRO TERMINAL'",
+     "select coalesce(QTDE_ENTRADA, 0) from ENTRADA1"},
+    {"TF_Dolar_Grava",
+     purchasing::kErroGravacao,
+     {},
+     [](PurchaseWritesTwoSeats& t, kit::ui::ScriptedModals&) -> std::function<void()> {
+         t.dollar(1, QDate(2024, 3, 1), 5.0);
+         auto f = std::make_shared<TF_Dolar>(t.context());
+         f->BitBtn2Click();
+         f->ui->RealEdit1->setValue(5.5);
+         return [f] { f->BitBtn4Click(); };
+     },
+     "update DOLAR set DATA = DATA",
+     "select VALOR from DOLAR"},
+    {"TF_Dolar_Excluir", purchasing::kErroExclusao, QStringLiteral("Confirma a exclusão?"),
+     [](PurchaseWritesTwoSeats& t, kit::ui::ScriptedModals&) -> std::function<void()> {
+         t.dollar(1, QDate(2024, 3, 1), 5.0);
+         auto f = std::make_shared<TF_Dolar>(t.context());
+         return [f] { f->BitBtn3Click(); };
+     },
+     "update DOLAR set DATA = DATA", "select count(*) from DOLAR"},
+};
+
+TEST_P(PurchaseWritesTwoSeats, TheWindowsTextThenWhyAndTheRowsAsTheyWere)
+{
+    const HeldPurchaseWrite& c = GetParam();
+    db().setLockTimeout(1);
+    testsupport::ScriptedPromptsGuard prompts;
+    testsupport::ScriptedModalsGuard forms;
+    const std::function<void()> press = c.ready(*this, *forms.operator->());
+    ASSERT_FALSE(HasFatalFailure());
+    const QVariant before = scalar(QString::fromLatin1(c.rows));
+
+    auto other = openAnother();
+    kit::db::Transaction seat(*other, kit::db::EndAction::Rollback);
+    kit::db::execute(seat, QString::fromLatin1(c.held));
+    if (!c.question.isEmpty())
+        prompts->expectConfirm(c.question, true);
+    prompts->expectInformation(c.text + QLatin1Char('\n') + kit::db::kRowHeldElsewhere);
+    kit::ui::guarded(press);
+    seat.rollback();
+    EXPECT_EQ(scalar(QString::fromLatin1(c.rows)), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Window, PurchaseWritesTwoSeats, ::testing::ValuesIn(kHeldPurchaseWrites),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

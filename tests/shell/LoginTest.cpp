@@ -4,6 +4,7 @@
 #include "SessionFixture.h"
 
 #include "kit/core/Settings.h"
+#include "kit/db/Error.h"
 
 namespace {
 
@@ -150,7 +151,7 @@ TEST_F(Login, AFailedLoginRowStopsTheLogin)
     // the database refuses this login row
     exec(QStringLiteral("alter table QUEGAL add constraint CK_QUEGAL_TESTE check (DESCRICAO <> 'FALHA')"));
     testsupport::ScriptedPromptsGuard prompts;
-    prompts->expectInformation(QStringLiteral("Houve erro na gravação!"));
+    prompts->expectInformation(QStringLiteral("Houve erro na gravação!\n") + kit::db::kServerRefused);
     startAndLogin(QStringLiteral("ABC123"), LoginOutcome::Failed);
 
     EXPECT_EQ(session->state(), SessionState::Started);
@@ -160,6 +161,34 @@ TEST_F(Login, AFailedLoginRowStopsTheLogin)
     EXPECT_EQ(rows("CONTUSU"), 0);
     EXPECT_EQ(rows("QUEGAL"), 0);
     EXPECT_EQ(rows("HISTORICO"), 0);
+}
+
+class LoginTwoSeats : public Login {};
+
+// The login row writes a row another seat holds (here through a trigger of
+// the installation): the user reads the shop's text and why, and nothing of
+// the login stays.
+TEST_F(LoginTwoSeats, ALoginRowHeldByAnotherSeatTellsTheTextAndWhy)
+{
+    addUser(QStringLiteral("00001"), QStringLiteral("ANA"), QStringLiteral("ABC123"), QString(198, QLatin1Char('S')));
+    exec(QStringLiteral("create table T_ENTRADAS (N integer)"));
+    exec(QStringLiteral("insert into T_ENTRADAS (N) values (0)"));
+    exec(
+        QStringLiteral("create trigger T_QUEGAL_CONTA for QUEGAL after insert as begin "
+                       "update T_ENTRADAS set N = N + 1; end"));
+    db().setLockTimeout(1);
+    auto other = openAnother();
+    kit::db::Transaction seat(*other, kit::db::EndAction::Rollback);
+    kit::db::execute(seat, QStringLiteral("update T_ENTRADAS set N = 100"));
+    testsupport::ScriptedPromptsGuard prompts;
+    prompts->expectInformation(QStringLiteral("Houve erro na gravação!\n") + kit::db::kRowHeldElsewhere);
+    startAndLogin(QStringLiteral("ABC123"), LoginOutcome::Failed);
+    seat.rollback();
+
+    EXPECT_EQ(session->state(), SessionState::Started);
+    session->close();
+    EXPECT_EQ(rows("CONTUSU"), 0);
+    EXPECT_EQ(rows("QUEGAL"), 0);
 }
 
 struct FirstAccessCase {

@@ -5,6 +5,7 @@
 #include "access/maintenance/CellEdits.h"
 #include "kit/text/Format.h"
 #include "kit/ui/Actions.h"
+#include "kit/ui/EnterNavigation.h"
 #include "kit/ui/Guarded.h"
 #include "kit/ui/Prompts.h"
 #include "shell/Dm.h"
@@ -21,6 +22,7 @@ TF_Correcao_os::TF_Correcao_os(QWidget* parent)
       items_(&tMoventrega1)
 {
     ui->setupUi(this);
+    kit::ui::installEnterNavigation(this);
     tMoventrega.setSql(QStringLiteral("select * from MOVENTREGA order by CODIGO"));
     tMoventrega.setUpdateTable(QStringLiteral("MOVENTREGA"), {QStringLiteral("CODIGO")});
     tMoventrega1.setSql(QStringLiteral("select * from MOVENTREGA1 where N_VENDAS = :CODIGO order by I_VENDAS"));

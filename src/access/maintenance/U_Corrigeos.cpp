@@ -11,6 +11,7 @@
 #include "shell/Dm.h"
 
 #include <QKeyEvent>
+#include "kit/ui/EnterNavigation.h"
 
 namespace admin::maintenance {
 
@@ -26,6 +27,7 @@ TF_Corrigeos::TF_Corrigeos(QWidget* parent)
       orderItem_(&tMovimento1)
 {
     ui->setupUi(this);
+    kit::ui::installEnterNavigation(this);
     Qy_Moventrega.setSql(QStringLiteral("select * from MOVENTREGA order by CODIGO"));
     Qy_Moventrega1.setSql(QStringLiteral("select * from MOVENTREGA1 where TIPO = '1' and COD_ITEM is not null"));
     // the order item the current service-order item comes from

@@ -6,6 +6,7 @@
 #include "kit/text/Format.h"
 #include "kit/ui/Actions.h"
 #include "kit/ui/DbNavigator.h"
+#include "kit/ui/EnterNavigation.h"
 #include "shell/Dm.h"
 
 namespace admin::maintenance {
@@ -18,6 +19,7 @@ TF_Lisfal::TF_Lisfal(QWidget* parent)
       model_(&Qy_Movimento)
 {
     ui->setupUi(this);
+    kit::ui::installEnterNavigation(this);
     Qy_Movimento.setSql(
         QStringLiteral("select * from MOVIMENTO where CODIGO >= :inicio and CODIGO <= :fim "
                        "order by CODIGO"));

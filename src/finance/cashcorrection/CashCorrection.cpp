@@ -6,6 +6,7 @@
 #include "kit/db/RowChanged.h"
 #include "kit/db/Transaction.h"
 #include "kit/text/Format.h"
+#include "kit/ui/CommitOrTell.h"
 #include "kit/ui/Prompts.h"
 
 #include <QDebug>
@@ -150,9 +151,9 @@ ledger::ActionEnd correct(kit::db::Database& db, const CashRow& asRead, Journal 
 bool recomputeBalancesOnLeaving(kit::db::Database& db)
 {
     try {
-        admin::maintenance::recomputeBalances(db);
-        return true;
+        return kit::ui::writeOrTell([&] { admin::maintenance::recomputeBalances(db); }, kErroGravacao);
     } catch (const std::exception& e) {
+        // the window closes all the same: "Sair" is its only way out
         qWarning().noquote() << e.what();
         kit::ui::prompts().information(kErroGravacao);
         return false;

@@ -10,6 +10,7 @@
 #include "kit/ui/Prompts.h"
 
 #include <QCloseEvent>
+#include "kit/ui/EnterNavigation.h"
 
 namespace finance::costcentres {
 
@@ -18,6 +19,7 @@ TfrmCentroCustoRelatorio::TfrmCentroCustoRelatorio(kit::db::Database& db, const 
     : CentreChoiceForm(db, parent), ui(std::make_unique<Ui::TfrmCentroCustoRelatorio>())
 {
     ui->setupUi(this);
+    kit::ui::installEnterNavigation(this);
     setObjectName(QStringLiteral("frmCentroCustoRelatorio"));
     attach(ui->gridCentroCusto, ui->gridTempCentroCusto);
     ui->edtDataIni->setDate(from);

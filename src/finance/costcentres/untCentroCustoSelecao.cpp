@@ -4,6 +4,7 @@
 
 #include "finance/costcentres/CentreChoice.h"
 #include "kit/ui/Actions.h"
+#include "kit/ui/EnterNavigation.h"
 #include "kit/ui/Guarded.h"
 
 namespace finance::costcentres {
@@ -12,6 +13,7 @@ TfrmCentroCustoSelecao::TfrmCentroCustoSelecao(kit::db::Database& db, QWidget* p
     : CentreChoiceForm(db, parent), ui(std::make_unique<Ui::TfrmCentroCustoSelecao>())
 {
     ui->setupUi(this);
+    kit::ui::installEnterNavigation(this);
     setObjectName(QStringLiteral("frmCentroCustoSelecao"));
     attach(ui->gridCentroCusto, ui->gridTempCentroCusto);
     ui->btnFechar->setShortcut(QKeySequence(Qt::Key_Escape));

@@ -6,12 +6,14 @@
 
 #include <QFileDialog>
 #include <QFileInfo>
+#include "kit/ui/EnterNavigation.h"
 
 namespace kit::xport {
 
 ExportDialog::ExportDialog(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::ExportDialog>())
 {
     ui->setupUi(this);
+    kit::ui::installEnterNavigation(this);
     for (Format f : allFormats()) {
         auto* item = new QListWidgetItem(formatName(f), ui->lwFormats);
         item->setData(Qt::UserRole, int(f));

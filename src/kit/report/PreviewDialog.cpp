@@ -14,6 +14,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QScrollBar>
+#include "kit/ui/EnterNavigation.h"
 
 namespace kit::report {
 
@@ -54,6 +55,7 @@ PreviewDialog::PreviewDialog(Report& report, Document doc, QWidget* parent)
       ui(std::make_unique<Ui::PreviewDialog>())
 {
     ui->setupUi(this);
+    kit::ui::installEnterNavigation(this);
     setObjectName(QStringLiteral("PreviewDialog"));
     if (!doc_.title.isEmpty())
         setWindowTitle(doc_.title);

@@ -12,6 +12,7 @@
 #include "kit/ui/Prompts.h"
 
 #include <QLineEdit>
+#include "kit/ui/EnterNavigation.h"
 
 namespace operations::measurement {
 
@@ -22,6 +23,7 @@ TF_Pesqclim::TF_Pesqclim(AgendaForm* agenda, const QString& name)
       tr_(std::make_unique<kit::db::Transaction>(agenda->context().database()))
 {
     ui->setupUi(this);
+    kit::ui::installEnterNavigation(this);
     setObjectName(name);
     Edit1 = ui->Edit1;
     EvDBGrid3D1 = ui->EvDBGrid3D1;

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
+#include "kit/ui/EnterNavigation.h"
 
 namespace operations::measurement {
 
@@ -41,6 +42,7 @@ TF_Pesqmed::TF_Pesqmed(AgendaForm* agenda, const QString& name)
       tr_(std::make_unique<kit::db::Transaction>(agenda->context().database()))
 {
     ui->setupUi(this);
+    kit::ui::installEnterNavigation(this);
     setObjectName(name);
     Edit1 = ui->Edit1;
     Edit2 = ui->Edit2;

@@ -12,6 +12,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include "kit/ui/EnterNavigation.h"
 
 namespace operations::production {
 
@@ -25,6 +26,7 @@ TfrmPesqServico::TfrmPesqServico(const PcpLine& from, const registers::Context& 
         QStringLiteral("select CODIGO, DESCRICAO, VL_VENDA, UN, GRUPO, MARCA, FORNECEDOR from PRODUTOS "
                        "where LINHA = '3' and DESCRICAO like :xDescricao order by DESCRICAO"));
     ui->setupUi(this);
+    kit::ui::installEnterNavigation(this);
     edtServico = ui->edtServico;
     btnPesquisar = ui->btnPesquisar;
     btnSelecionar = ui->btnSelecionar;
@@ -52,6 +54,8 @@ TfrmPesqServico::TfrmPesqServico(const PcpLine& from, const registers::Context& 
     edtTotal->setValue(0);
 
     kit::ui::onClicked(btnPesquisar, this, &TfrmPesqServico::btnPesquisarClick);
+    // Enter in the search box runs the search; in the other boxes it moves on.
+    kit::ui::keepEnterInWidget(edtServico);
     kit::ui::onEvent(edtServico, &QLineEdit::returnPressed, this, &TfrmPesqServico::btnPesquisarClick);
     kit::ui::onClicked(btnSelecionar, this, &TfrmPesqServico::chooseService);
     kit::ui::onEvent(gridDados, &kit::ui::DbGrid::rowActivated, this, &TfrmPesqServico::chooseService);

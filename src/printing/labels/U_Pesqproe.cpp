@@ -7,6 +7,7 @@
 #include "kit/db/DataSetModel.h"
 #include "kit/report/RowSource.h"
 #include "kit/ui/Actions.h"
+#include "kit/ui/EnterNavigation.h"
 #include "kit/ui/Guarded.h"
 #include "kit/ui/Prompts.h"
 
@@ -20,6 +21,7 @@ TF_Pesqproe::TF_Pesqproe(QWidget* parent, Chosen chosen, const registers::Contex
       chosen_(std::move(chosen))
 {
     ui->setupUi(this);
+    kit::ui::installEnterNavigation(this);
     auto* model = new kit::db::DataSetModel(&Query1, this);
     model->setColumns({{QStringLiteral("CODIGO"), QStringLiteral("CODIGO"), 70, {}},
                        {QStringLiteral("C_FABRICANTE"), QStringLiteral("COD. FAB."), 90, {}},

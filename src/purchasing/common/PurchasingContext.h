@@ -19,7 +19,9 @@ Context currentContext();
 
 // The rights refusal of the purchasing forms.
 inline const QString kNaoAutorizado = QStringLiteral("Usuário Não Autorizado..., Acesso Negado...");
+// A refused write: the text, then the reason (kit::ui::writeOrTell).
 inline const QString kErroGravacao = QStringLiteral("Houve erro na gravação!");
+inline const QString kErroExclusao = QStringLiteral("Houve erro na exclusão!");
 inline const QString kNenhumRegistro = QStringLiteral("Nenhum registro encontrado!");
 inline const QString kSemDadosImpressao = QStringLiteral("Não possui dados para serem impressos");
 

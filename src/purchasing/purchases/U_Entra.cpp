@@ -8,6 +8,7 @@
 #include "kit/db/Transaction.h"
 #include "kit/text/Format.h"
 #include "kit/ui/Actions.h"
+#include "kit/ui/CommitOrTell.h"
 #include "kit/ui/EnterNavigation.h"
 #include "kit/ui/Prompts.h"
 
@@ -113,14 +114,15 @@ void TF_Entra::BitBtn6Click()
     c.valor = ui->RealEdit2->value();
     c.data = *d;
     c.nPedido = ui->Edit2->text();
-    confirmItem(ctx_.database(), c);
+    if (!kit::ui::writeOrTell([&] { confirmItem(ctx_.database(), c); }, kErroGravacao))
+        return;
     reopen();
     proposeForItem();
 }
 
 void TF_Entra::BitBtn4Click()
 {
-    postEntries(ctx_.database(), documento_, ui->Edit1->text());
+    kit::ui::writeOrTell([&] { postEntries(ctx_.database(), documento_, ui->Edit1->text()); }, kErroGravacao);
     reopen();
 }
 
@@ -133,7 +135,7 @@ void TF_Entra::BitBtn1Click()
     const Sums s = orderedAndReceived(tr, documento_);
     const bool adjust = kit::text::roundHalfUp(s.ordered, 2) != kit::text::roundHalfUp(s.received, 2) &&
                         kit::ui::prompts().confirm(kAjusteDiferenca);
-    settle(ctx_.database(), documento_, *d, adjust);
+    kit::ui::writeOrTell([&] { settle(ctx_.database(), documento_, *d, adjust); }, kErroGravacao);
     reopen();
 }
 
@@ -188,7 +190,8 @@ void TF_Entra::BitBtn2Click()
             values.insert(column, e->text());
         }
     }
-    saveInvoice(ctx_.database(), documento_, values);
+    if (!kit::ui::writeOrTell([&] { saveInvoice(ctx_.database(), documento_, values); }, kErroGravacao))
+        return;
     ui->BitBtn3->setEnabled(true);
     ui->BitBtn2->setEnabled(false);
     for (const auto& f : invoiceFields())

@@ -13,6 +13,7 @@
 #include "kit/report/Preview.h"
 #include "kit/ui/Actions.h"
 #include "kit/ui/CheckRules.h"
+#include "kit/ui/CommitOrTell.h"
 #include "kit/ui/EnterNavigation.h"
 #include "kit/ui/Modal.h"
 #include "kit/ui/Prompts.h"
@@ -233,7 +234,9 @@ void TF_Entrada::BitBtn3Click()
     item.dataLancamento = QDateTime(ctx_.today, QTime(0, 0));
     item.qtde = ui->RealEdit2->value();
     item.valor = ui->RealEdit1->value();
-    const int key = addScratchItem(ctx_.database(), ctx_.user(), item);
+    int key = 0;
+    if (!kit::ui::writeOrTell([&] { key = addScratchItem(ctx_.database(), ctx_.user(), item); }, kErroGravacao))
+        return;
     ui->BitBtn4->setEnabled(false);
     total_ += itemValue(item.qtde, item.valor);
     showTotals();
@@ -300,7 +303,9 @@ void TF_Entrada::BitBtn6Click()
     // transaction and nothing is held while the buyer answers.
     const bool asOrder =
         mode_ == QLatin1String("1") && ctx_.controleOn(4) && kit::ui::prompts().confirm(kGravarComoPedido);
-    const int codigo = savePurchase(ctx_.database(), ctx_, h, asOrder);
+    int codigo = 0;
+    if (!kit::ui::writeOrTell([&] { codigo = savePurchase(ctx_.database(), ctx_, h, asOrder); }, kErroGravacao))
+        return;
     for (QWidget* w : std::initializer_list<QWidget*>{ui->BitBtn1, ui->BitBtn6, ui->BitBtn7, ui->Bt_Alterar,
                                                       ui->BitBtn2, ui->DBLookupComboBox1, ui->Edit4, ui->Edit5,
                                                       ui->CheckBox1, ui->RealEdit3, ui->RealEdit5, ui->RealEdit6,
@@ -387,8 +392,12 @@ void TF_Entrada::BitBtn9Click()
     if (!document_ || !kit::ui::prompts().confirm(kConfirmaAprovacao))
         return;
     ui->BitBtn9->setEnabled(false);
-    approve(ctx_.database(), ctx_, *document_, ui->RealEdit3->value(), ui->RealEdit5->value(), ui->RealEdit6->value(),
-            ui->DBLookupComboBox1->currentText());
+    kit::ui::writeOrTell(
+        [&] {
+            approve(ctx_.database(), ctx_, *document_, ui->RealEdit3->value(), ui->RealEdit5->value(),
+                    ui->RealEdit6->value(), ui->DBLookupComboBox1->currentText());
+        },
+        kErroGravacao);
     if (const std::optional<DocState> s = currentState())
         applyState(*s);
 }
@@ -402,7 +411,7 @@ void TF_Entrada::BitBtn12Click()
     if (!document_ || !kit::ui::prompts().confirm(kConfirmaConversao))
         return;
     ui->BitBtn12->setEnabled(false);
-    convertToOrder(ctx_.database(), *document_);
+    kit::ui::writeOrTell([&] { convertToOrder(ctx_.database(), *document_); }, kErroGravacao);
     if (const std::optional<DocState> s = currentState())
         applyState(*s);
 }
@@ -431,7 +440,8 @@ void TF_Entrada::BitBtn5Click()
     }
     if (!document_ || !kit::ui::prompts().confirm(QStringLiteral("Confirma a exclusão?")))
         return;
-    deletePurchase(ctx_.database(), *document_);
+    if (!kit::ui::writeOrTell([&] { deletePurchase(ctx_.database(), *document_); }, kErroExclusao))
+        return;
     document_.reset();
     emptyScratch(ctx_.database(), ctx_.user());
     reopenScratch();
@@ -507,8 +517,14 @@ void TF_Entrada::BitBtn13Click()
 {
     if (!document_)
         return;
-    const int key = saveOccurrence(ctx_.database(), occurrence_, *document_, ui->Edit2->text().toInt(),
-                                   ui->Edit3->text(), ui->DBMemo1->toPlainText());
+    int key = 0;
+    if (!kit::ui::writeOrTell(
+            [&] {
+                key = saveOccurrence(ctx_.database(), occurrence_, *document_, ui->Edit2->text().toInt(),
+                                     ui->Edit3->text(), ui->DBMemo1->toPlainText());
+            },
+            kErroGravacao))
+        return;
     occurrences_->refresh(QStringLiteral("CODIGO"), key);
     setOccurrenceEditing(false);
 }

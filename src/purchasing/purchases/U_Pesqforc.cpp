@@ -13,6 +13,7 @@ namespace purchasing::purchases {
 TF_Pesqforc::TF_Pesqforc(const Context& ctx, QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::TF_Pesqforc>())
 {
     ui->setupUi(this);
+    kit::ui::installEnterNavigation(this);
     list_ = std::make_unique<ListGrid>(
         ctx.database(), ui->DBGrid1,
         QVector<kit::db::GridColumn>{{QStringLiteral("CODIGO"), QStringLiteral("CÓDIGO"), 70},

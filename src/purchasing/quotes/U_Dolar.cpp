@@ -10,6 +10,7 @@
 #include "kit/text/Format.h"
 #include "kit/ui/Actions.h"
 #include "kit/ui/CheckRules.h"
+#include "kit/ui/CommitOrTell.h"
 #include "kit/ui/EnterNavigation.h"
 #include "kit/ui/Prompts.h"
 
@@ -97,7 +98,10 @@ void TF_Dolar::BitBtn4Click()
     std::optional<int> codigo;
     if (mode_ == QLatin1String("2"))
         codigo = quotes_->field(QStringLiteral("CODIGO")).asInt();
-    const int key = saveQuote(ctx_.database(), codigo, *d, ui->RealEdit1->value());
+    int key = 0;
+    if (!kit::ui::writeOrTell([&] { key = saveQuote(ctx_.database(), codigo, *d, ui->RealEdit1->value()); },
+                              kErroGravacao))
+        return;
     mode_.clear();
     setEditing(false);
     ui->MaskEdit1->setText(kit::text::kEmptyDateMask);
@@ -117,7 +121,9 @@ void TF_Dolar::BitBtn3Click()
 {
     if (quotes_->isEmpty() || !kit::ui::prompts().confirm(QStringLiteral("Confirma a exclusão?")))
         return;
-    deleteQuote(ctx_.database(), quotes_->field(QStringLiteral("CODIGO")).asInt());
+    if (!kit::ui::writeOrTell([&] { deleteQuote(ctx_.database(), quotes_->field(QStringLiteral("CODIGO")).asInt()); },
+                              kErroExclusao))
+        return;
     reopen();
 }
 

@@ -10,6 +10,7 @@
 #include "kit/ui/Prompts.h"
 
 #include <QTimer>
+#include "kit/ui/EnterNavigation.h"
 
 namespace registers {
 
@@ -17,6 +18,7 @@ TfrmClienteConsultaCNPJ::TfrmClienteConsultaCNPJ(kit::db::DataSet& client, const
     : QDialog(parent), ui(std::make_unique<Ui::TfrmClienteConsultaCNPJ>()), client_(client)
 {
     ui->setupUi(this);
+    kit::ui::installEnterNavigation(this);
     setObjectName(QStringLiteral("frmClienteConsultaCNPJ"));
     ui->edtCNPJ->setText(cnpj);
     kit::ui::onClicked(ui->lblAtualizarCaptcha, this, [this] { atualizarCaptcha(); });

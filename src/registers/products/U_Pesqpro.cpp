@@ -7,6 +7,7 @@
 #include "kit/db/DataSetModel.h"
 #include "kit/ui/Actions.h"
 #include "kit/ui/CheckRules.h"
+#include "kit/ui/EnterNavigation.h"
 #include "kit/ui/Guarded.h"
 #include "kit/ui/Prompts.h"
 
@@ -18,6 +19,7 @@ TF_Pesqpro::TF_Pesqpro(ProductRegister* reg, QWidget* parent, const Context& ctx
     : QDialog(parent), ui(std::make_unique<Ui::TF_Pesqpro>()), reg_(reg)
 {
     ui->setupUi(this);
+    kit::ui::installEnterNavigation(this);
     search_ = std::make_unique<ProductSearch>(ctx);
     model_ = new kit::db::DataSetModel(&search_->list(), this);
     model_->setColumns({{QStringLiteral("CODIGO"), QStringLiteral("CODIGO"), 70, {}},

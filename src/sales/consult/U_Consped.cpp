@@ -17,6 +17,7 @@
 #include "kit/ui/Actions.h"
 #include "kit/ui/CheckRules.h"
 #include "kit/ui/ChoiceGroup.h"
+#include "kit/ui/CommitOrTell.h"
 #include "kit/ui/Guarded.h"
 #include "kit/ui/Prompts.h"
 
@@ -755,15 +756,17 @@ void TF_Consped::refreshList()
 
 bool TF_Consped::write(const std::function<void()>& fn)
 {
+    // The command rolled its transaction back; the list shows what is stored
+    // either way.
+    bool written = false;
     try {
-        fn();
-    } catch (const std::exception& e) {
-        prompts().errorWithDetail(kErroGravacao, QString::fromUtf8(e.what()));
+        written = kit::ui::writeOrTell(fn, kErroGravacao);
+    } catch (...) {
         refreshList();
-        return false;
+        throw;
     }
     refreshList();
-    return true;
+    return written;
 }
 
 void TF_Consped::openByName(const QString& name)

@@ -9,6 +9,7 @@
 #include "kit/db/DataSetModel.h"
 #include "kit/db/Error.h"
 #include "kit/ui/Actions.h"
+#include "kit/ui/CommitOrTell.h"
 #include "kit/ui/DateEdit.h"
 #include "kit/ui/DbGrid.h"
 #include "kit/ui/Prompts.h"
@@ -18,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 
 namespace sales {
 
@@ -202,15 +204,17 @@ bool VendasGenerated::generate(TF_Vendas& f)
     s.indSer = p.indSer == QLatin1String("1");
 
     ProductionOrderResult r;
-    try {
+    bool written = false;
+    {
         U_Vendas.GravandoModo = QStringLiteral("1");
-        r = ProductionOrderWriter(f.database(), f.user()).write(headerOf(f), s);
-        U_Vendas.GravandoModo.clear();
-    } catch (const kit::db::DbError& e) {
-        U_Vendas.GravandoModo.clear();
-        prompts().errorWithDetail(kErroGravacaoOrdem, e.detail());
-        return false;
+        const auto writing = qScopeGuard([] { U_Vendas.GravandoModo.clear(); });
+        // The writer's transaction is rolled back when refused: the user reads
+        // the form's text and why (another seat holding the order, the server).
+        written = kit::ui::writeOrTell([&] { r = ProductionOrderWriter(f.database(), f.user()).write(headerOf(f), s); },
+                                       kErroGravacaoOrdem);
     }
+    if (!written)
+        return false;
     switch (r.outcome) {
     case ProductionOrderOutcome::NothingMarked: {
         prompts().information(kSemRelacaoEntrega);

@@ -1,6 +1,7 @@
 #include "shell/check/untLogin.h"
 
 #include "kit/ui/Actions.h"
+#include "kit/ui/EnterNavigation.h"
 #include "kit/ui/Prompts.h"
 #include "shell/CallerCodes.h"
 #include "shell/check/SupportMode.h"
@@ -17,8 +18,10 @@ TfrmLogin::TfrmLogin(kit::db::Database& db, QWidget* parent)
                    Qt::WindowCloseButtonHint);
     kit::ui::onClicked(ui->btnOK, this, &TfrmLogin::btnOKClick);
     kit::ui::onClicked(ui->btnCancelar, this, &TfrmLogin::btnCancelarClick);
-    // Enter in the password box moves to "&OK".
-    connect(ui->edtSenha, &QLineEdit::returnPressed, ui->btnOK, qOverload<>(&QWidget::setFocus));
+    // Enter in the password box moves to "&OK" (never presses it: a second
+    // Enter there does).
+    kit::ui::installEnterNavigation(this);
+    setTabOrder(ui->edtSenha, ui->btnOK);
 }
 
 TfrmLogin::~TfrmLogin() = default;

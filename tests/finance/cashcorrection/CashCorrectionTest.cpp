@@ -4,6 +4,7 @@
 #include "finance/cashcorrection/U_Modlanc.h"
 #include "kit/db/DataSet.h"
 #include "kit/db/Error.h"
+#include "kit/db/Query.h"
 #include "kit/db/RowChanged.h"
 #include "kit/text/Format.h"
 #include "kit/ui/CommitOrTell.h"
@@ -176,6 +177,24 @@ TEST_F(CashCorrectionTest, RefusalsAndFailuresWriteNothing)
     ASSERT_TRUE(f->sair());
     EXPECT_EQ(money("select SALDO from CONTAS where CONTA = 'BB'"), Money(0));
     EXPECT_EQ(money("select SALDO from CONTAS where CONTA = 'CX'"), Money(0));  // 150 - 150
+}
+
+class CashCorrectionTwoSeats : public CashCorrectionTest {};
+
+// "Sair" while another seat holds an account: the window's text and why, no
+// balance written, and the window closes all the same.
+TEST_F(CashCorrectionTwoSeats, LeavingWhileAnAccountIsHeldTellsTheTextAndWhy)
+{
+    db().setLockTimeout(1);
+    auto f = selected();
+    auto other = openAnother();
+    kit::db::Transaction seat(*other, kit::db::EndAction::Rollback);
+    kit::db::execute(seat, QStringLiteral("update CONTAS set DESCRI = 'OUTRO TERMINAL' where CONTA = 'BB'"));
+    prompts->expectInformation(kErroGravacao + u'\n' + kit::db::kRowHeldElsewhere);
+    EXPECT_FALSE(f->sair());
+    seat.rollback();
+    EXPECT_EQ(f->result(), QDialog::Accepted);
+    EXPECT_EQ(money("select SALDO from CONTAS where CONTA = 'BB'"), Money(999));
 }
 
 }  // namespace financetest

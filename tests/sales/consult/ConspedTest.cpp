@@ -11,6 +11,8 @@
 #include "sales/consult/U_SitFinc.h"
 
 #include "kit/db/DataSetModel.h"
+#include "kit/db/Error.h"
+#include "kit/db/Query.h"
 #include "kit/text/Format.h"
 #include "kit/ui/Keys.h"
 
@@ -18,6 +20,7 @@
 #include <QEvent>
 #include <QFrame>
 #include <QLabel>
+#include <functional>
 
 using namespace sales;
 using namespace sales::consult;
@@ -391,5 +394,51 @@ TEST_F(ConspedTest, ShotOfTheWindow)
         w.grab().save(qEnvironmentVariable("CONSPED_SHOT"));
     EXPECT_EQ(w.tMovimento1.recordCount(), 2);
 }
+
+}  // namespace
+
+namespace {
+
+// A command of the window refused because another seat holds the document:
+// the window's text, then why; the document stays as it was.
+struct HeldCommand {
+    const char* name;
+    std::function<void(TF_Consped&)> press;
+    const char* column;  // what the command would change
+};
+
+class ConspedTwoSeats : public ConspedTest, public ::testing::WithParamInterface<HeldCommand> {};
+
+const HeldCommand kHeldCommands[] = {
+    {"Perdido", [](TF_Consped& w) { w.ui->BitBtn2->click(); }, "OP"},
+    {"Comentario",
+     [](TF_Consped& w) {
+         w.ui->Edit3->setText(QStringLiteral("LIGAR NA SEGUNDA"));
+         w.ui->BitBtn3->click();
+     },
+     "COMENTARIO"},
+};
+
+TEST_P(ConspedTwoSeats, TheWindowsTextThenWhyAndTheDocumentAsItWas)
+{
+    storeBudgetForLoad(44, 0);
+    db().setLockTimeout(1);
+    TF_Consped w(nullptr, ctx);
+    w.show();
+    ASSERT_EQ(w.Qy_Movimento.field(QStringLiteral("CODIGO")).asInt(), 44);
+    const QString before = header(44, GetParam().column);
+
+    auto other = openAnother();
+    kit::db::Transaction seat(*other, kit::db::EndAction::Rollback);
+    kit::db::execute(seat, QStringLiteral("update MOVIMENTO set NOMCLI = 'OUTRO TERMINAL' where CODIGO = 44"));
+    prompts->expectInformation(kErroGravacao + QLatin1Char('\n') + kit::db::kRowHeldElsewhere);
+    GetParam().press(w);
+    seat.rollback();
+
+    EXPECT_EQ(header(44, GetParam().column), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, ConspedTwoSeats, ::testing::ValuesIn(kHeldCommands),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

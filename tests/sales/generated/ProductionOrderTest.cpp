@@ -9,6 +9,8 @@
 #include "sales/generated/VendasGenerated.h"
 
 #include "kit/db/DataSetModel.h"
+#include "kit/db/Error.h"
+#include "kit/db/Query.h"
 #include "kit/ui/DbGrid.h"
 
 #include <QAction>
@@ -216,14 +218,36 @@ TEST_F(ProductionOrderTest, ADatabaseErrorLeavesNoRowAndTheFormAsItWas)
     // The order's mark is the last row written: refused, it takes the
     // header and the item rows back with it.
     exec(QStringLiteral("alter table MOVIMENTO1 add constraint CK_SEM_MARCA check (OS is null or OS <> 'G')"));
-    prompts->expectError(kErroGravacaoOrdem);
+    prompts->expectInformation(kErroGravacaoOrdem + QLatin1Char('\n') + kit::db::kServerRefused);
     EXPECT_FALSE(generateProductionOrder(f));
-    EXPECT_TRUE(prompts->shown().back().detail.contains(QStringLiteral("CK_SEM_MARCA")));
     EXPECT_EQ(count("MOVENTREGA"), 0);
     EXPECT_EQ(count("MOVENTREGA1"), 0);
     EXPECT_TRUE(orderMarks().isEmpty());
     EXPECT_EQ(count("X_MOVITEMP", "where USUARIO = 7"), 5);
     EXPECT_EQ(U_Vendas.GeraDocModo, QStringLiteral("1"));
+    EXPECT_TRUE(f.ui->BitBtn2->isEnabled());
+}
+
+class ProductionOrderFormTwoSeats : public ProductionOrderTest {};
+
+// Another seat holds the order: the form's text and why, no row written, the
+// form still on the order to try again.
+TEST_F(ProductionOrderFormTwoSeats, AnOrderHeldElsewhereTellsTheTextAndWhy)
+{
+    TF_Vendas& f = loadedOrder("2");
+    GerarRomaneiodeEntrega1Click(f);
+    markItems(f, {1, 2});
+    db().setLockTimeout(1);
+    auto other = openAnother();
+    kit::db::Transaction seat(*other, kit::db::EndAction::Rollback);
+    kit::db::execute(seat, QStringLiteral("update MOVIMENTO set CONTATO = 'OUTRO TERMINAL' where CODIGO = 50"));
+    prompts->expectInformation(kErroGravacaoOrdem + QLatin1Char('\n') + kit::db::kRowHeldElsewhere);
+    EXPECT_FALSE(generateProductionOrder(f));
+    seat.rollback();
+    EXPECT_EQ(count("MOVENTREGA"), 0);
+    EXPECT_EQ(count("MOVENTREGA1"), 0);
+    EXPECT_TRUE(orderMarks().isEmpty());
+    EXPECT_TRUE(U_Vendas.GravandoModo.isEmpty());
     EXPECT_TRUE(f.ui->BitBtn2->isEnabled());
 }
 

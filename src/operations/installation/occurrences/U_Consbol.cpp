@@ -11,6 +11,7 @@
 #include "kit/ui/Prompts.h"
 
 #include <QLineEdit>
+#include "kit/ui/EnterNavigation.h"
 
 namespace operations::installation {
 
@@ -20,6 +21,7 @@ TF_Consbol::TF_Consbol(QWidget* parent, const registers::Context& ctx)
       tr_(std::make_unique<kit::db::Transaction>(ctx.database()))
 {
     ui->setupUi(this);
+    kit::ui::installEnterNavigation(this);
     Edit1 = ui->Edit1;
     Edit2 = ui->Edit2;
     DBGrid1 = ui->DBGrid1;
