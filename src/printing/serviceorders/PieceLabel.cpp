@@ -46,7 +46,8 @@ PieceLabelPaper paperOf(PieceLabel::Style s, const ServiceOrderPrintContext& ctx
 
 PieceLabel::PieceLabel(const ServiceOrderPrintContext& ctx, Style style)
 {
-    title = QStringLiteral("Etiquetas");
+    // The firm's own label keeps the caption of its window.
+    title = style == Style::Ferlau ? QStringLiteral("Impressao de Etiqueta (Ferlau)") : QStringLiteral("Etiquetas");
     const PieceLabelPaper p = paperOf(style, ctx);
     page = PageSetup::custom(p.width, p.height);
     page.margins(p.left, p.top, p.right, p.bottom);

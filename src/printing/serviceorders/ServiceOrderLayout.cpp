@@ -12,7 +12,9 @@ ServiceOrderLayout::ServiceOrderLayout(ServiceOrderPrintContext ctx, double widt
     firstPageHeader = true;
     lastPageFooter = true;
     printIfEmpty = true;
-    tAmbiente.setRows(doc_.rooms);
+    // An O.S. without items has no rooms: one room band still prints, its
+    // column captions under no name, so the sheet shows its empty table.
+    tAmbiente.setRows(doc_.rooms.isEmpty() ? QVector<QVariantMap>{QVariantMap()} : doc_.rooms);
     tMovitemp.setRows(doc_.items);
     setItemFilter({});
 }

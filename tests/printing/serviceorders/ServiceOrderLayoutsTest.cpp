@@ -269,6 +269,29 @@ TEST_F(ServiceOrderLayoutsTest, OsAndRomaneioFillTheSameLinesFromTheirOwnSources
     EXPECT_EQ(soTexts(rm, "lbComp"), QStringList{"0,000"});
 }
 
+// An O.S. without items has no rooms: each layout still prints its column
+// captions once, under no room name, with its totals at zero.
+TEST_F(ServiceOrderLayoutsTest, ADocumentWithoutRoomsPrintsTheColumnCaptionsOnce)
+{
+    ctx.CheckBox9 = true;
+    const struct {
+        const char* layout;
+        Document doc;
+    } cases[] = {
+        {"TF_Impedido_bs", print<TF_Impedido_bs>()},   {"TF_Impedido_dkt", print<TF_Impedido_dkt>()},
+        {"TF_Impedido_rm", print<TF_Impedido_rm>()},   {"TF_impedido_bs1", print<TF_impedido_bs1>()},
+        {"TF_Impedido_bs2", print<TF_Impedido_bs2>()},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.doc.pageCount(), 1) << c.layout;
+        EXPECT_EQ(c.doc.allTexts().count(QStringLiteral("Descrição:")), 1) << c.layout;
+        EXPECT_TRUE(soTexts(c.doc, "lbDescricao").isEmpty()) << c.layout;
+    }
+    EXPECT_EQ(soTexts(cases[3].doc, "ftM2"), QStringList{"0,00"});
+    EXPECT_EQ(soTexts(cases[4].doc, "lbTotalM2"), QStringList{"0,00"});
+    EXPECT_EQ(soTexts(cases[4].doc, "lbValorTotal"), QStringList{"0,00"});
+}
+
 TEST_F(ServiceOrderLayoutsTest, MeasuringFormIsOnePageWithoutItems)
 {
     kitchen();

@@ -1,6 +1,7 @@
 // The print commands of the service-order editor: which previews open, in
 // which order, with which label rows, and what refuses a print.
 #include "printing/serviceorders/LabelRows.h"
+#include "printing/serviceorders/ServiceOrderPrintPlan.h"
 #include "printing/serviceorders/ServiceOrderPrints.h"
 
 #include "ServiceOrderFixture.h"
@@ -129,6 +130,23 @@ TEST_F(ServiceOrderPrintsTest, SizedLabelsTakeThePaperOfTheParameterRecord)
     EXPECT_NEAR(kit::report::toMm(seen[1].pages[0].size.width()), 80.0, 0.1);
     EXPECT_NEAR(pageHeightMm(seen[1]), 40.0, 0.1);
     EXPECT_EQ(seen[1].pageCount(), 7);
+}
+
+TEST_F(ServiceOrderPrintsTest, TheFirmsOwnLabelsShowUnderTheirCaption)
+{
+    ctx.empresa.insert("CNPJ", kCnpjFerlau);
+    ctx.TIPO = QStringLiteral("2");
+    ctx.CheckBox6 = true;
+    testsupport::ScriptedModalsGuard forms;
+    QVector<Document> seen;
+    expectPreview(forms, seen);
+    expectPreview(forms, seen);
+    imprimir(ctx, nullptr);
+    ASSERT_EQ(seen.size(), 2);
+    EXPECT_EQ(seen[1].title, QStringLiteral("Impressao de Etiqueta (Ferlau)"));
+    EXPECT_NEAR(kit::report::toMm(seen[1].pages[0].size.width()), 92.0, 0.1);
+    EXPECT_NEAR(pageHeightMm(seen[1]), 50.0, 0.1);
+    EXPECT_EQ(soTexts(seen[1], "lbItem").constFirst(), QStringLiteral("Item: 1"));
 }
 
 TEST_F(ServiceOrderPrintsTest, ServiceOrderOfModelOneThenItsDrawings)
