@@ -123,6 +123,8 @@ void TF_Medicao_Tolmar::LancarClick()
 {
     if (!Qy_Medicao->isActive() || Qy_Medicao->isEmpty())
         return;
+    // A finished measurement is not opened, and "Gravar" stays off: saving
+    // it again would add its room's project a second time.
     if (Qy_Medicao->field(QStringLiteral("OCORRENCIA")).asString() == kMeasurementDone) {
         prompts().information(kMeasurementConcluded);
         return;

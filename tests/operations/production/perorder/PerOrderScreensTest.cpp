@@ -16,6 +16,7 @@
 #include "sales/consult/ConsultContext.h"
 
 #include <gtest/gtest.h>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -113,6 +114,21 @@ TEST_F(PerOrderScreensTest, ProjectStepsAndPendingItems)
     prompts->expectConfirm("Confirma a exclusão desta pendência?", true);
     n.ExcluirClick();
     EXPECT_EQ(count("PENDENCIAS"), 0);
+}
+
+TEST_F(PerOrderScreensTest, ThePendingItemsBoxesCarryTheirColumnsNames)
+{
+    TF_Pendencias n;
+    const auto captionOf = [&n](QWidget* box) {
+        for (const QLabel* l : n.findChildren<QLabel*>())
+            if (l->buddy() == box)
+                return l->text();
+        return QString();
+    };
+    const std::pair<QWidget*, const char*> boxes[] = {
+        {n.MaskEdit1, "DATA"}, {n.DBEdit1, "DESCRICAO"}, {n.DBEdit2, "SOLUCAO"}, {n.DBEdit3, "DTSOLUCAO"}};
+    for (const auto& [box, caption] : boxes)
+        EXPECT_EQ(captionOf(box), QLatin1String(caption)) << caption;
 }
 
 TEST_F(PerOrderScreensTest, TheOverviewsColours)
