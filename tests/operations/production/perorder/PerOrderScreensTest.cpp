@@ -11,11 +11,14 @@
 
 #include "kit/db/DataSet.h"
 #include "kit/db/DataSetModel.h"
+#include "kit/text/Format.h"
 #include "kit/ui/DateEdit.h"
 #include "kit/ui/DbGrid.h"
 #include "sales/consult/ConsultContext.h"
 
 #include <gtest/gtest.h>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -79,6 +82,44 @@ TEST_F(PerOrderScreensTest, MeasurementsByRoomAndTheProjectOfAFinishedOne)
     // Reopened, the table is not made twice.
     TF_Medicao_Tolmar again;
     EXPECT_FALSE(again.BitBtn1->isEnabled());
+}
+
+TEST_F(PerOrderScreensTest, TheMeasurementGridIsTypedInPlace)
+{
+    TF_Medicao_Tolmar f;
+    f.GerarClick();
+    ASSERT_EQ(f.measurements().field("AMBIENTE").asString(), "COZINHA");
+    const int code = f.measurements().field("CODIGO").asInt();
+    QAbstractItemModel* cells = f.DBGrid1->model();
+    // A letter typed on the responsible's cell opens its editor.
+    f.show();
+    f.DBGrid1->setCurrentIndex(cells->index(0, 2));
+    QKeyEvent letter(QEvent::KeyPress, Qt::Key_P, Qt::NoModifier, QStringLiteral("P"));
+    QApplication::sendEvent(f.DBGrid1, &letter);
+    QWidget* editor = f.DBGrid1->indexWidget(cells->index(0, 2));
+    ASSERT_NE(editor, nullptr);
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(editor, &escape);
+
+    // Each cell left is written as typed; only "Gravar" opens a project.
+    EXPECT_TRUE(cells->setData(cells->index(0, 2), "PAULO"));
+    EXPECT_TRUE(cells->setData(cells->index(0, 1), "08/03/2024"));
+    EXPECT_TRUE(cells->setData(cells->index(0, 3), kMeasurementDone));
+    EXPECT_TRUE(cells->setData(cells->index(0, 0), "COZINHA NOVA"));
+    QCoreApplication::processEvents();
+    const QVariantMap at{{"c", code}};
+    EXPECT_EQ(scalar("select RESPONSAVEL from MEDICAO where CODIGO = :c", at).toString(), "PAULO");
+    EXPECT_EQ(scalar("select DATA from MEDICAO where CODIGO = :c", at).toDate(), QDate(2024, 3, 8));
+    EXPECT_EQ(scalar("select OCORRENCIA from MEDICAO where CODIGO = :c", at).toString(), kMeasurementDone);
+    EXPECT_EQ(scalar("select AMBIENTE from MEDICAO where CODIGO = :c", at).toString(), "COZINHA NOVA");
+    EXPECT_EQ(count("PROJETOS_TOLMAR"), 0);
+    EXPECT_EQ(f.DBEdit3->text(), "PAULO");  // the boxes show the row as written
+
+    // A date the calendar lacks is told and written nowhere.
+    prompts->expectError(kit::text::notADate("31/02/2024"));
+    const int row = f.measurements().recNo();
+    EXPECT_FALSE(cells->setData(cells->index(row, 1), "31/02/2024"));
+    EXPECT_EQ(scalar("select DATA from MEDICAO where CODIGO = :c", at).toDate(), QDate(2024, 3, 8));
 }
 
 TEST_F(PerOrderScreensTest, ProjectStepsAndPendingItems)
