@@ -136,6 +136,11 @@ TEST_F(PerOrderScreensTest, ProjectStepsAndPendingItems)
     p.Button4->click();
     EXPECT_EQ(scalar("select APROVADO from PROJETOS_TOLMAR").toDate(), QDate(2024, 3, 20));
     EXPECT_TRUE(scalar("select EXECUCAO from PROJETOS_TOLMAR").isNull());  // steps are independent
+    // A click on the project shows its dates again over what was typed.
+    p.MaskEdit2->setDate(QDate(2024, 3, 9));
+    Q_EMIT p.DBGrid1->clicked(p.DBGrid1->model()->index(0, 0));
+    EXPECT_FALSE(p.MaskEdit2->date().isValid());
+    EXPECT_EQ(p.MaskEdit4->date(), QDate(2024, 3, 20));
 
     TF_Pendencias n;
     n.IncluiClick();
@@ -146,6 +151,10 @@ TEST_F(PerOrderScreensTest, ProjectStepsAndPendingItems)
     n.GravaClick();
     EXPECT_EQ(scalar("select DESCRICAO from PENDENCIAS where PEDIDO = 1532").toString(), "FALTA CUBA");
     EXPECT_EQ(scalar("select DATA from PENDENCIAS").toDate(), QDate(2024, 3, 2));
+    // A click on the row shows its date again.
+    n.MaskEdit1->setDate(QDate(2024, 3, 9));
+    Q_EMIT n.DBGrid1->clicked(n.DBGrid1->model()->index(0, 0));
+    EXPECT_EQ(n.MaskEdit1->date(), QDate(2024, 3, 2));
     n.AlterarClick();
     n.DBEdit2->setText("ENTREGUE");
     prompts->expectConfirm("Confirma esta gravação?", true);
