@@ -171,6 +171,9 @@ TF_Ordprod::TF_Ordprod(QWidget* parent, const registers::Context& ctx)
     kit::ui::onEvent(DBGrid2, &kit::ui::DbGrid::clicked, this, [this] { itemChanged(); });
     kit::ui::onEvent(DBGrid2, &kit::ui::DbGrid::keyReleased, this, [this] { itemChanged(true); });
     kit::ui::onEvent(Qy_Movpro, &kit::db::DataSet::scrolled, this, &TF_Ordprod::productionOrderChanged);
+    // A click or a key on the production order already current reads it again.
+    kit::ui::onEvent(EvDBGrid3D2, &kit::ui::DbGrid::clicked, this, [this] { productionOrderChanged(); });
+    kit::ui::onEvent(EvDBGrid3D2, &kit::ui::DbGrid::keyReleased, this, [this] { productionOrderChanged(); });
     kit::ui::onEvent(Qy_Lista, &kit::db::DataSet::scrolled, this, &TF_Ordprod::listChanged);
     for (kit::ui::RealEdit* e : {RealEdit1, RealEdit2, RealEdit3})
         kit::ui::onEvent(e, &QLineEdit::editingFinished, this, [this, e] { negativeRefused(e); });
@@ -419,6 +422,9 @@ void TF_Ordprod::VisualizarClick()
         prompts().information(kNoProductionOrder);
         return;
     }
+    // The panel opens on the sales order's measurer; a click on a production
+    // order shows that one's.
+    DBLookupComboBox3->setCurrentText(Qy_Movimento->field(QStringLiteral("MEDIDOR")).asString());
     Panel2->show();
 }
 

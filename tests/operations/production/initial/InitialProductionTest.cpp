@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QComboBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <functional>
@@ -241,6 +242,20 @@ TEST_F(InitialProductionTest, AKeyInTheItemGridKeepsTheQuantityAClickClearsIt)
     f.RealEdit1->setValue(2);
     Q_EMIT f.DBGrid2->clicked(first);
     EXPECT_DOUBLE_EQ(f.RealEdit1->value(), 0);
+}
+
+TEST_F(InitialProductionTest, VisualizarShowsTheOrdersMeasurerAClickTheProductionOrders)
+{
+    employee(20, QStringLiteral("PAULO"), QStringLiteral("6"));
+    employee(21, QStringLiteral("JOAO"), QStringLiteral("6"));
+    pickItem(db(), 1, 2, 1, 1);
+    const int code = generate();
+    exec(QStringLiteral("update MOVIPRO set MEDIDOR = 'JOAO' where CODIGO = %1").arg(code));
+    TF_Ordprod f;
+    f.VisualizarClick();
+    EXPECT_EQ(f.DBLookupComboBox3->currentText(), "PAULO");  // the sales order's
+    Q_EMIT f.EvDBGrid3D2->clicked(f.EvDBGrid3D2->model()->index(0, 0));
+    EXPECT_EQ(f.DBLookupComboBox3->currentText(), "JOAO");  // the production order's
 }
 
 // ---- delivery ----
