@@ -293,6 +293,8 @@ void AgendaForm::DBGrid2CellClick(int column)
         return;
     MaskEdit4->setDate(stripFirst_.addDays(column - 1));
     MaskEdit4Exit();
+    // As if the date had been typed and left: the focus rests on the count.
+    Edit15->setFocus();
 }
 
 void AgendaForm::EvDBGrid3D1CellClick()
@@ -393,6 +395,9 @@ bool AgendaForm::checkLimit(LimitStage stage)
     const std::optional<int> limit = readLimit(ctx_.database(), v_.agenda);
     if (!limit)
         return true;
+    // An alteration adds no booking: the booking itself is left out of its
+    // date's count, so it can be corrected on a full date, though not moved
+    // onto one.
     std::optional<int> except;
     if (mode_ == QLatin1String("2"))
         except = currentCode();

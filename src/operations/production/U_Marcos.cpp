@@ -104,11 +104,14 @@ TF_Marcos::TF_Marcos(QWidget* parent, const registers::Context& ctx)
             return;
         workItems_->locate(QStringLiteral("DESCRICAO"), items_->value(QStringLiteral("DESCRICAO")));
     });
-    kit::ui::onEvent(EdGrid1, &kit::ui::DbGrid::clicked, this, [this] {
+    // A click or a key (the arrows) on a work-order item shows the order item it is linked to.
+    auto showLinkedItem = [this] {
         if (workItems_->isEmpty() || !items_->isActive() || workItems_->field(QStringLiteral("COD_ITEM")).isNull())
             return;
         items_->locate(QStringLiteral("I_VENDAS"), workItems_->value(QStringLiteral("COD_ITEM")));
-    });
+    };
+    kit::ui::onEvent(EdGrid1, &kit::ui::DbGrid::clicked, this, showLinkedItem);
+    kit::ui::onEvent(EdGrid1, &kit::ui::DbGrid::keyReleased, this, showLinkedItem);
     kit::ui::onEvent(DBGrid2, &kit::ui::DbGrid::doubleClicked, this, &TF_Marcos::DBGrid2DblClick);
     kit::ui::onEvent(EdGrid1, &kit::ui::DbGrid::doubleClicked, this, &TF_Marcos::EdGrid1DblClick);
     EdGrid1->installEventFilter(this);

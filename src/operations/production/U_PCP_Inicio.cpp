@@ -117,6 +117,12 @@ TF_PCP_Inicio::TF_PCP_Inicio(QWidget* parent, const registers::Context& ctx)
     kit::ui::onEvent(RealEdit2, &QLineEdit::editingFinished, this, &TF_PCP_Inicio::RealEdit2Exit);
     kit::ui::onEvent(qyPcp_.get(), &kit::db::DataSet::scrolled, this, &TF_PCP_Inicio::planChosen);
     kit::ui::onEvent(tPcp_.get(), &kit::db::DataSet::scrolled, this, &TF_PCP_Inicio::lineChosen);
+    // A click or a key in a grid chooses its row again, the row already
+    // current too: the line's remaining comes back after a posting.
+    kit::ui::onEvent(EvDBGrid3D1, &kit::ui::DbGrid::clicked, this, [this] { planChosen(); });
+    kit::ui::onEvent(EvDBGrid3D1, &kit::ui::DbGrid::keyReleased, this, [this] { planChosen(); });
+    kit::ui::onEvent(EvDBGrid3D2, &kit::ui::DbGrid::clicked, this, [this] { lineChosen(); });
+    kit::ui::onEvent(EvDBGrid3D2, &kit::ui::DbGrid::keyReleased, this, [this] { lineChosen(); });
     kit::ui::onClicked(BitBtn1, this, &TF_PCP_Inicio::BitBtn1Click);
     kit::ui::onClicked(BitBtn2, this, [this] { close(); });
     kit::ui::onClicked(BitBtn3, this, &TF_PCP_Inicio::BitBtn3Click);
@@ -271,10 +277,11 @@ void TF_PCP_Inicio::BitBtn1Click()
     PcpPosting rules(ctx_.database());
     if (!rules.post(*line, w))
         return;
-    RealEdit1->setValue(0);
-    RealEdit2->setValue(0);
     tPcp_->refresh();
     reloadPostings();
+    // Both boxes start again from 0, the line re-read or not.
+    RealEdit1->setValue(0);
+    RealEdit2->setValue(0);
 }
 
 void TF_PCP_Inicio::BitBtn4Click()

@@ -20,6 +20,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableWidget>
 
 using namespace operations::measurement;
 
@@ -119,9 +120,12 @@ TEST_F(AgendaFormTest, StripClickAndTheOrderPrint)
     f.MaskEdit4->setDate(day.addDays(-1));
     f.MaskEdit4Exit();
     EXPECT_EQ(f.Edit15->text(), "0");
+    uitest::showActive(&f);
+    f.DBGrid2->setFocus();
     f.DBGrid2CellClick(2);
     EXPECT_EQ(f.MaskEdit4->date(), day);
     EXPECT_EQ(f.Edit15->text(), "1");
+    EXPECT_EQ(QApplication::focusWidget(), f.Edit15);  // the refresh ran as the date box was left
     testsupport::ScriptedModalsGuard forms;
     forms->expect("PreviewDialog", [](QDialog& d) {
         const auto& doc = static_cast<kit::report::PreviewDialog&>(d).document();

@@ -163,6 +163,7 @@ TEST_F(OrderItemLinksTest, DeliveryOrdersAreLinkedThroughCodEnt)
 #include "operations/production/U_Marcos.h"
 
 #include "kit/ui/DbGrid.h"
+#include "kit/ui/Keys.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -217,6 +218,35 @@ TEST_F(OrderItemLinksTest, LinkingScreenLoadsAnOrderAndTakesATypedItemNumber)
     EXPECT_EQ(f.BitBtn1->text(), QStringLiteral("Voltar Valor de Origem"));
     f.BitBtn1->click();
     EXPECT_DOUBLE_EQ(column("TOTAL_VISTA", 10), 500.0);
+}
+
+TEST_F(OrderItemLinksTest, AClickOrAnArrowOnAWorkOrderItemShowsItsOrderItem)
+{
+    orderItem(1, QStringLiteral("BANCADA"), QStringLiteral("SALA"), QStringLiteral("1"), 1, 1.2, 500);
+    orderItem(2, QStringLiteral("SOLEIRA"), QStringLiteral("SALA"), QStringLiteral("1"), 1, 0.4, 100);
+    orderItem(3, QStringLiteral("RODAPE"), QStringLiteral("SALA"), QStringLiteral("1"), 1, 0.3, 80);
+    workOrder(900, QStringLiteral("1"));
+    workItem(10, 900, QStringLiteral("BANCADA"), QStringLiteral("SALA"), 1, 1.2, 3);
+    workItem(11, 900, QStringLiteral("SOLEIRA"), QStringLiteral("SALA"), 1, 0.4, 2);
+    TF_Marcos f;
+    f.Edit1->setText(QStringLiteral("1520"));
+    f.Button1->click();
+    uitest::showActive(&f);
+    ASSERT_EQ(f.workItems().recordCount(), 2);  // by COD_ITEM: 2, then 3
+    const auto orderItemShown = [&] { return f.orderItems().field(QStringLiteral("I_VENDAS")).asInt(); };
+
+    f.EdGrid1->setFocus();
+    f.EdGrid1->setCurrentIndex(f.EdGrid1->model()->index(0, 1));
+    uitest::press(f.EdGrid1, Qt::Key_Down);
+    EXPECT_EQ(f.workItems().field(QStringLiteral("I_VENDAS")).asInt(), 10);
+    EXPECT_EQ(orderItemShown(), 3);
+    uitest::press(f.EdGrid1, Qt::Key_Up);
+    EXPECT_EQ(orderItemShown(), 2);
+
+    f.orderItems().first();
+    f.EdGrid1->setCurrentIndex(f.EdGrid1->model()->index(1, 1));
+    Q_EMIT f.EdGrid1->clicked(f.EdGrid1->model()->index(1, 1));
+    EXPECT_EQ(orderItemShown(), 3);
 }
 
 }  // namespace

@@ -53,10 +53,22 @@ TEST_F(PcpFormsTest, PostingScreenPostsOnTheChosenLine)
     f.BitBtn1->click();
     EXPECT_EQ(f.tPcpmg().recordCount(), 1);
     EXPECT_EQ(f.tPcp().field(QStringLiteral("TCERRA")).asInt(), 30);
+    EXPECT_DOUBLE_EQ(f.RealEdit2->value(), 0);  // both boxes back to 0
+    EXPECT_DOUBLE_EQ(f.RealEdit1->value(), 0);
+
+    // A click on the line, the one already current, gives its remaining back;
+    // so does a key in the line grid or a click on the plan.
+    const QModelIndex line = f.EvDBGrid3D2->model()->index(0, 0);
+    Q_EMIT f.EvDBGrid3D2->clicked(line);
+    EXPECT_DOUBLE_EQ(f.RealEdit2->value(), 7.5);
+    f.RealEdit2->setValue(1);
+    uitest::press(f.EvDBGrid3D2, Qt::Key_Down);
+    EXPECT_DOUBLE_EQ(f.RealEdit2->value(), 7.5);
+    f.RealEdit2->setValue(1);
+    Q_EMIT f.EvDBGrid3D1->clicked(f.EvDBGrid3D1->model()->index(0, 0));
+    EXPECT_DOUBLE_EQ(f.RealEdit2->value(), 7.5);
 
     // Typing more than the remaining is refused when leaving the box.
-    f.lineChosen();
-    EXPECT_DOUBLE_EQ(f.RealEdit2->value(), 7.5);
     f.RealEdit2->setValue(7.51);
     prompts->expectInformation(QStringLiteral("Quantidade invalida"));
     f.RealEdit2Exit();

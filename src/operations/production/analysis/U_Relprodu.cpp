@@ -13,6 +13,7 @@
 #include "kit/ui/DateEdit.h"
 #include "kit/ui/EnterNavigation.h"
 #include "kit/ui/GridTitles.h"
+#include "kit/ui/ProgressOn.h"
 #include "kit/ui/Prompts.h"
 
 #include <QHeaderView>
@@ -68,7 +69,8 @@ TF_Relprodu::TF_Relprodu(QWidget* parent, const registers::Context& ctx)
     kit::ui::onClicked(BitBtn1, this, [this] { close(); });
     // Another run once the last date is left again.
     kit::ui::onEvent(MaskEdit2, &QLineEdit::editingFinished, this, [this] { BitBtn2->setEnabled(true); });
-    kit::ui::installEnterNavigation(this);
+    // Enter and the down arrow move on, the up arrow back.
+    kit::ui::installArrowNavigation(this);
 }
 
 TF_Relprodu::~TF_Relprodu() = default;
@@ -83,8 +85,12 @@ void TF_Relprodu::ProcessarClick()
             return;
         }
     BitBtn2->setEnabled(false);
+    // The period is read at once: the gauge shows the run begun and ended.
+    const auto gauge = kit::ui::progressOn(ui->Gauge1);
+    gauge(0, 1);
     kit::db::Transaction tr(ctx_.database());
     show(analyseProduction(tr, initial_, MaskEdit1->date(), MaskEdit2->date()));
+    gauge(1, 1);
 }
 
 void TF_Relprodu::show(const ProductionAnalysisResult& r)

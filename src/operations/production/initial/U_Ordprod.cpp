@@ -165,8 +165,15 @@ TF_Ordprod::TF_Ordprod(QWidget* parent, const registers::Context& ctx)
     kit::ui::onEvent(Edit2, &QLineEdit::textEdited, this, &TF_Ordprod::Edit2Change);
     kit::ui::onEvent(MaskEdit2, &QLineEdit::editingFinished, this, &TF_Ordprod::MaskEdit2Exit);
     kit::ui::onEvent(Qy_Movimento, &kit::db::DataSet::scrolled, this, &TF_Ordprod::orderChanged);
-    kit::ui::onEvent(Qy_Movimento1, &kit::db::DataSet::scrolled, this, &TF_Ordprod::itemChanged);
+    // A click on an item clears the pick boxes; a key (the arrows) clears
+    // length and width and keeps the quantity typed, to be picked on the
+    // item the key reached.
+    kit::ui::onEvent(DBGrid2, &kit::ui::DbGrid::clicked, this, [this] { itemChanged(); });
+    kit::ui::onEvent(DBGrid2, &kit::ui::DbGrid::keyReleased, this, [this] { itemChanged(true); });
     kit::ui::onEvent(Qy_Movpro, &kit::db::DataSet::scrolled, this, &TF_Ordprod::productionOrderChanged);
+    // A click or a key on the production order already current reads it again.
+    kit::ui::onEvent(EvDBGrid3D2, &kit::ui::DbGrid::clicked, this, [this] { productionOrderChanged(); });
+    kit::ui::onEvent(EvDBGrid3D2, &kit::ui::DbGrid::keyReleased, this, [this] { productionOrderChanged(); });
     kit::ui::onEvent(Qy_Lista, &kit::db::DataSet::scrolled, this, &TF_Ordprod::listChanged);
     for (kit::ui::RealEdit* e : {RealEdit1, RealEdit2, RealEdit3})
         kit::ui::onEvent(e, &QLineEdit::editingFinished, this, [this, e] { negativeRefused(e); });
@@ -279,10 +286,11 @@ void TF_Ordprod::reloadItems(int keepItem)
     itemChanged();
 }
 
-void TF_Ordprod::itemChanged()
+void TF_Ordprod::itemChanged(bool keepQuantity)
 {
     for (kit::ui::RealEdit* e : {RealEdit1, RealEdit2, RealEdit3})
-        e->setValue(0);
+        if (e != RealEdit1 || !keepQuantity)
+            e->setValue(0);
     // Length and width are picked for raw material only.
     const bool raw = Qy_Movimento1->isActive() && !Qy_Movimento1->isEmpty() &&
                      Qy_Movimento1->field(QStringLiteral("TIPO_ITEM")).asString().trimmed() == QLatin1String("1");
@@ -414,6 +422,9 @@ void TF_Ordprod::VisualizarClick()
         prompts().information(kNoProductionOrder);
         return;
     }
+    // The panel opens on the sales order's measurer; a click on a production
+    // order shows that one's.
+    DBLookupComboBox3->setCurrentText(Qy_Movimento->field(QStringLiteral("MEDIDOR")).asString());
     Panel2->show();
 }
 

@@ -92,7 +92,9 @@ public:
 private:
     void loadOrders(const QString& sql, const QVariantMap& params);
     void orderChanged();
-    void itemChanged();
+    // The pick boxes back to 0 for the current item; a key in the item grid
+    // keeps the quantity typed.
+    void itemChanged(bool keepQuantity = false);
     void reloadItems(int keepItem);
     void loadProductionOrders(int keep);
     void productionOrderChanged();

@@ -4,6 +4,7 @@
 #include "kit/db/Query.h"
 #include "kit/db/Transaction.h"
 
+#include <QMap>
 #include <QStringList>
 
 namespace operations::production {
@@ -80,6 +81,22 @@ void saveMeasurement(kit::db::Database& db, int order, const Measurement& m)
                       {QStringLiteral("o"), m.ocorrencia.left(80)},
                       {QStringLiteral("a"), m.ambiente.left(40)},
                       {QStringLiteral("c"), m.codigo}});
+    tr.commit();
+}
+
+void setMeasurementColumn(kit::db::Database& db, int measurement, const QString& column, const QVariant& value)
+{
+    static const QMap<QString, int> widths{{QStringLiteral("DATA"), 0},
+                                           {QStringLiteral("RESPONSAVEL"), 40},
+                                           {QStringLiteral("OCORRENCIA"), 80},
+                                           {QStringLiteral("AMBIENTE"), 40}};
+    if (!widths.contains(column))
+        return;
+    const int width = widths.value(column);
+    const QVariant v = width ? QVariant(value.toString().left(width)) : day(value.toDate());
+    Transaction tr(db);
+    kit::db::execute(tr, QStringLiteral("update MEDICAO set ") + column + QStringLiteral(" = :v where CODIGO = :c"),
+                     {{QStringLiteral("v"), v}, {QStringLiteral("c"), measurement}});
     tr.commit();
 }
 

@@ -35,6 +35,9 @@ struct Measurement {
 // "Gravar": the measurement as edited; one marked "Medição OK" also opens
 // the project of its room, dated with the measurement.
 void saveMeasurement(kit::db::Database& db, int order, const Measurement& m);
+// A cell typed in the measurement grid: DATA (a date, invalid for none),
+// RESPONSAVEL, OCORRENCIA or AMBIENTE. Only "Gravar" opens a project.
+void setMeasurementColumn(kit::db::Database& db, int measurement, const QString& column, const QVariant& value);
 
 // Projects.
 void addProject(kit::db::Database& db, int order, const QDate& date, const QString& room);

@@ -9,9 +9,11 @@
 #include "kit/db/DataSet.h"
 #include "kit/db/DataSetModel.h"
 #include "kit/db/Transaction.h"
+#include "kit/text/Format.h"
 #include "kit/ui/Actions.h"
 #include "kit/ui/DateEdit.h"
 #include "kit/ui/DbGrid.h"
+#include "kit/ui/Guarded.h"
 #include "kit/ui/Prompts.h"
 
 #include <QLineEdit>
@@ -53,6 +55,11 @@ TF_Medicao_Tolmar::TF_Medicao_Tolmar(QWidget* parent, const registers::Context& 
                   {QStringLiteral("DATA"), QStringLiteral("DATA"), 80, QStringLiteral("dd/MM/yyyy")},
                   {QStringLiteral("RESPONSAVEL"), QStringLiteral("RESPONSAVEL"), 180, {}},
                   {QStringLiteral("OCORRENCIA"), QStringLiteral("OCORRENCIA"), 260, {}}});
+    // The grid is typed in place as well, each cell written as it is left.
+    DBGrid1->dataSetModel()->setEditableColumns(
+        {0, 1, 2, 3}, [this](int row, int column, const QString& typed) { return typeInCell(row, column, typed); });
+    DBGrid1->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                             QAbstractItemView::AnyKeyPressed);
     kit::ui::onEvent(Qy_Medicao, &kit::db::DataSet::scrolled, this, &TF_Medicao_Tolmar::showCurrent);
     kit::ui::onClicked(BitBtn1, this, &TF_Medicao_Tolmar::GerarClick);
     kit::ui::onClicked(BitBtn6, this, &TF_Medicao_Tolmar::IncluirClick);
@@ -79,6 +86,30 @@ void TF_Medicao_Tolmar::reload(int keep)
     if (keep)
         Qy_Medicao->locate(QStringLiteral("CODIGO"), keep);
     showCurrent();
+}
+
+bool TF_Medicao_Tolmar::typeInCell(int row, int column, const QString& typed)
+{
+    static const char* const fields[] = {"AMBIENTE", "DATA", "RESPONSAVEL", "OCORRENCIA"};
+    if (!Qy_Medicao->isActive() || row < 0 || row >= Qy_Medicao->recordCount() || column < 0 || column > 3)
+        return false;
+    QVariant value = typed;
+    if (column == 1) {
+        const QString text = typed.trimmed();
+        const std::optional<QDate> d = text.isEmpty() ? std::optional<QDate>(QDate()) : kit::text::parseDate(text);
+        if (!d || (!text.isEmpty() && !d->isValid())) {
+            prompts().error(kit::text::notADate(text));
+            return false;
+        }
+        value = *d;
+    }
+    const int code = Qy_Medicao->fieldAt(row, QStringLiteral("CODIGO")).asInt();
+    return kit::ui::guarded([&] {
+        setMeasurementColumn(ctx_.database(), code, QLatin1String(fields[column]), value);
+        // Re-read once the cell's editor has closed.
+        QMetaObject::invokeMethod(
+            this, [this, code] { kit::ui::guarded([&] { reload(code); }); }, Qt::QueuedConnection);
+    });
 }
 
 void TF_Medicao_Tolmar::showCurrent()
@@ -123,6 +154,8 @@ void TF_Medicao_Tolmar::LancarClick()
 {
     if (!Qy_Medicao->isActive() || Qy_Medicao->isEmpty())
         return;
+    // A finished measurement is not opened, and "Gravar" stays off: saving
+    // it again would add its room's project a second time.
     if (Qy_Medicao->field(QStringLiteral("OCORRENCIA")).asString() == kMeasurementDone) {
         prompts().information(kMeasurementConcluded);
         return;

@@ -50,6 +50,8 @@ public:
     std::unique_ptr<Ui::TF_Medicao_Tolmar> ui;
 
 private:
+    // A cell of the grid typed and left: written at once; false keeps it.
+    bool typeInCell(int row, int column, const QString& typed);
     void reload(int keep);
     void showCurrent();
     void setEditing(bool on);

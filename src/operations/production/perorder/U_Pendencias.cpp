@@ -54,6 +54,9 @@ TF_Pendencias::TF_Pendencias(QWidget* parent, const registers::Context& ctx)
                   {QStringLiteral("SOLUCAO"), QStringLiteral("SOLUÇÃO"), 160, {}},
                   {QStringLiteral("DTSOLUCAO"), QStringLiteral("DATA - SOLUÇÃO"), 100, QStringLiteral("dd/MM/yyyy")}});
     kit::ui::onEvent(Qy_Pendencias, &kit::db::DataSet::scrolled, this, &TF_Pendencias::showCurrent);
+    // A click or a key on the row already current shows its date again.
+    kit::ui::onEvent(DBGrid1, &kit::ui::DbGrid::clicked, this, [this] { showCurrent(); });
+    kit::ui::onEvent(DBGrid1, &kit::ui::DbGrid::keyReleased, this, [this] { showCurrent(); });
     kit::ui::onClicked(bt_inclui, this, &TF_Pendencias::IncluiClick);
     kit::ui::onClicked(bt_alterar, this, &TF_Pendencias::AlterarClick);
     kit::ui::onClicked(bt_excluir, this, &TF_Pendencias::ExcluirClick);

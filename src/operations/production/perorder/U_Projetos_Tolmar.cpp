@@ -67,6 +67,9 @@ TF_Projetos_Tolmar::TF_Projetos_Tolmar(QWidget* parent, const registers::Context
                   {QStringLiteral("APROVADO"), QStringLiteral("APROVADO"), 90, dmy},
                   {QStringLiteral("OCORRENCIA"), QStringLiteral("OCORRENCIA"), 200, {}}});
     kit::ui::onEvent(Qy_Projetos, &kit::db::DataSet::scrolled, this, &TF_Projetos_Tolmar::showCurrent);
+    // A click or a key on the project already current shows its dates again.
+    kit::ui::onEvent(DBGrid1, &kit::ui::DbGrid::clicked, this, [this] { showCurrent(); });
+    kit::ui::onEvent(DBGrid1, &kit::ui::DbGrid::keyReleased, this, [this] { showCurrent(); });
     kit::ui::onEvent(DBGrid1, &kit::ui::DbGrid::rowActivated, this, [this] { deleteClick(); });
     kit::ui::onClicked(Button1, this, &TF_Projetos_Tolmar::IncluirClick);
     kit::ui::onClicked(Button7, this, &TF_Projetos_Tolmar::AltAmbClick);

@@ -8,9 +8,12 @@
 #include "kit/db/Transaction.h"
 #include "kit/report/PageModel.h"
 #include "kit/ui/DateEdit.h"
+#include "kit/ui/Keys.h"
 
 #include <gtest/gtest.h>
+#include <QApplication>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 
 using namespace operations::production;
@@ -130,6 +133,36 @@ TEST_F(ProductionAnalysisTest, WorkOrderModelCountsEveryKindOfConcludedOrders)
     EXPECT_DOUBLE_EQ(r.serviceM2, 1);
     EXPECT_DOUBLE_EQ(r.others, 3);
     EXPECT_EQ(lines(r), (QStringList{"20|SERVICO 20|1|M2", "30|SERVICO 30|3|PC", "60|SERVICO 60|3|ML"}));
+}
+
+TEST_F(ProductionAnalysisTest, TheFormOpensEmptyMovesByTheArrowsAndShowsItsRun)
+{
+    TF_Relprodu f;
+    uitest::showActive(&f);
+    for (const QLabel* total : {f.Label4, f.Label5, f.Label9, f.Label7})
+        EXPECT_EQ(total->text(), QString()) << total->objectName().toStdString();
+    auto* gauge = f.findChild<QProgressBar*>(QStringLiteral("Gauge1"));
+    ASSERT_NE(gauge, nullptr);
+    EXPECT_EQ(gauge->value(), gauge->minimum());
+    bool processando = false;
+    for (const QLabel* l : f.findChildren<QLabel*>())
+        processando = processando || l->text() == QLatin1String("Processando");
+    EXPECT_TRUE(processando);
+
+    // Down and Enter move on, Up moves back.
+    f.MaskEdit1->setFocus();
+    uitest::press(f.MaskEdit1, Qt::Key_Down);
+    EXPECT_EQ(QApplication::focusWidget(), f.MaskEdit2);
+    uitest::press(f.MaskEdit2, Qt::Key_Up);
+    EXPECT_EQ(QApplication::focusWidget(), f.MaskEdit1);
+    uitest::pressEnter(f.MaskEdit1);
+    EXPECT_EQ(QApplication::focusWidget(), f.MaskEdit2);
+
+    f.MaskEdit1->setDate(QDate(2024, 3, 1));
+    f.MaskEdit2->setDate(QDate(2024, 3, 31));
+    f.ProcessarClick();
+    EXPECT_EQ(f.Label4->text(), "0,00");
+    EXPECT_EQ(gauge->value(), gauge->maximum());
 }
 
 TEST_F(ProductionAnalysisTest, TheModelFollowsTheParameter)

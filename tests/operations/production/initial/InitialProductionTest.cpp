@@ -22,6 +22,7 @@
 
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QComboBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <functional>
@@ -217,6 +218,45 @@ TEST_F(InitialProductionTest, PickOnTheFormAsksAndMovesOn)
     exec("delete from MOVIPRO");
     prompts->expectInformation(kNoProductionOrder);
     f.VisualizarClick();
+}
+
+TEST_F(InitialProductionTest, AKeyInTheItemGridKeepsTheQuantityAClickClearsIt)
+{
+    TF_Ordprod f;
+    uitest::showActive(&f);
+    f.DBGrid2->setFocus();
+    f.DBGrid2->setCurrentIndex(f.DBGrid2->model()->index(0, 1));
+    f.RealEdit1->setValue(3);
+    f.RealEdit2->setValue(1.5);
+    uitest::press(f.DBGrid2, Qt::Key_Down);
+    EXPECT_EQ(f.items().recNo(), 1);
+    EXPECT_DOUBLE_EQ(f.RealEdit1->value(), 3);
+    EXPECT_DOUBLE_EQ(f.RealEdit2->value(), 0);
+    EXPECT_FALSE(f.RealEdit2->isEnabled());  // a resale product has no length
+
+    // A click clears the quantity too, on whichever row it falls.
+    const QModelIndex first = f.DBGrid2->model()->index(0, 1);
+    f.DBGrid2->setCurrentIndex(first);
+    Q_EMIT f.DBGrid2->clicked(first);
+    EXPECT_DOUBLE_EQ(f.RealEdit1->value(), 0);
+    EXPECT_TRUE(f.RealEdit2->isEnabled());
+    f.RealEdit1->setValue(2);
+    Q_EMIT f.DBGrid2->clicked(first);
+    EXPECT_DOUBLE_EQ(f.RealEdit1->value(), 0);
+}
+
+TEST_F(InitialProductionTest, VisualizarShowsTheOrdersMeasurerAClickTheProductionOrders)
+{
+    employee(20, QStringLiteral("PAULO"), QStringLiteral("6"));
+    employee(21, QStringLiteral("JOAO"), QStringLiteral("6"));
+    pickItem(db(), 1, 2, 1, 1);
+    const int code = generate();
+    exec(QStringLiteral("update MOVIPRO set MEDIDOR = 'JOAO' where CODIGO = %1").arg(code));
+    TF_Ordprod f;
+    f.VisualizarClick();
+    EXPECT_EQ(f.DBLookupComboBox3->currentText(), "PAULO");  // the sales order's
+    Q_EMIT f.EvDBGrid3D2->clicked(f.EvDBGrid3D2->model()->index(0, 0));
+    EXPECT_EQ(f.DBLookupComboBox3->currentText(), "JOAO");  // the production order's
 }
 
 // ---- delivery ----

@@ -11,11 +11,15 @@
 
 #include "kit/db/DataSet.h"
 #include "kit/db/DataSetModel.h"
+#include "kit/text/Format.h"
 #include "kit/ui/DateEdit.h"
 #include "kit/ui/DbGrid.h"
 #include "sales/consult/ConsultContext.h"
 
 #include <gtest/gtest.h>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -80,6 +84,44 @@ TEST_F(PerOrderScreensTest, MeasurementsByRoomAndTheProjectOfAFinishedOne)
     EXPECT_FALSE(again.BitBtn1->isEnabled());
 }
 
+TEST_F(PerOrderScreensTest, TheMeasurementGridIsTypedInPlace)
+{
+    TF_Medicao_Tolmar f;
+    f.GerarClick();
+    ASSERT_EQ(f.measurements().field("AMBIENTE").asString(), "COZINHA");
+    const int code = f.measurements().field("CODIGO").asInt();
+    QAbstractItemModel* cells = f.DBGrid1->model();
+    // A letter typed on the responsible's cell opens its editor.
+    f.show();
+    f.DBGrid1->setCurrentIndex(cells->index(0, 2));
+    QKeyEvent letter(QEvent::KeyPress, Qt::Key_P, Qt::NoModifier, QStringLiteral("P"));
+    QApplication::sendEvent(f.DBGrid1, &letter);
+    QWidget* editor = f.DBGrid1->indexWidget(cells->index(0, 2));
+    ASSERT_NE(editor, nullptr);
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(editor, &escape);
+
+    // Each cell left is written as typed; only "Gravar" opens a project.
+    EXPECT_TRUE(cells->setData(cells->index(0, 2), "PAULO"));
+    EXPECT_TRUE(cells->setData(cells->index(0, 1), "08/03/2024"));
+    EXPECT_TRUE(cells->setData(cells->index(0, 3), kMeasurementDone));
+    EXPECT_TRUE(cells->setData(cells->index(0, 0), "COZINHA NOVA"));
+    QCoreApplication::processEvents();
+    const QVariantMap at{{"c", code}};
+    EXPECT_EQ(scalar("select RESPONSAVEL from MEDICAO where CODIGO = :c", at).toString(), "PAULO");
+    EXPECT_EQ(scalar("select DATA from MEDICAO where CODIGO = :c", at).toDate(), QDate(2024, 3, 8));
+    EXPECT_EQ(scalar("select OCORRENCIA from MEDICAO where CODIGO = :c", at).toString(), kMeasurementDone);
+    EXPECT_EQ(scalar("select AMBIENTE from MEDICAO where CODIGO = :c", at).toString(), "COZINHA NOVA");
+    EXPECT_EQ(count("PROJETOS_TOLMAR"), 0);
+    EXPECT_EQ(f.DBEdit3->text(), "PAULO");  // the boxes show the row as written
+
+    // A date the calendar lacks is told and written nowhere.
+    prompts->expectError(kit::text::notADate("31/02/2024"));
+    const int row = f.measurements().recNo();
+    EXPECT_FALSE(cells->setData(cells->index(row, 1), "31/02/2024"));
+    EXPECT_EQ(scalar("select DATA from MEDICAO where CODIGO = :c", at).toDate(), QDate(2024, 3, 8));
+}
+
 TEST_F(PerOrderScreensTest, ProjectStepsAndPendingItems)
 {
     TF_Projetos_Tolmar p;
@@ -94,6 +136,11 @@ TEST_F(PerOrderScreensTest, ProjectStepsAndPendingItems)
     p.Button4->click();
     EXPECT_EQ(scalar("select APROVADO from PROJETOS_TOLMAR").toDate(), QDate(2024, 3, 20));
     EXPECT_TRUE(scalar("select EXECUCAO from PROJETOS_TOLMAR").isNull());  // steps are independent
+    // A click on the project shows its dates again over what was typed.
+    p.MaskEdit2->setDate(QDate(2024, 3, 9));
+    Q_EMIT p.DBGrid1->clicked(p.DBGrid1->model()->index(0, 0));
+    EXPECT_FALSE(p.MaskEdit2->date().isValid());
+    EXPECT_EQ(p.MaskEdit4->date(), QDate(2024, 3, 20));
 
     TF_Pendencias n;
     n.IncluiClick();
@@ -104,6 +151,10 @@ TEST_F(PerOrderScreensTest, ProjectStepsAndPendingItems)
     n.GravaClick();
     EXPECT_EQ(scalar("select DESCRICAO from PENDENCIAS where PEDIDO = 1532").toString(), "FALTA CUBA");
     EXPECT_EQ(scalar("select DATA from PENDENCIAS").toDate(), QDate(2024, 3, 2));
+    // A click on the row shows its date again.
+    n.MaskEdit1->setDate(QDate(2024, 3, 9));
+    Q_EMIT n.DBGrid1->clicked(n.DBGrid1->model()->index(0, 0));
+    EXPECT_EQ(n.MaskEdit1->date(), QDate(2024, 3, 2));
     n.AlterarClick();
     n.DBEdit2->setText("ENTREGUE");
     prompts->expectConfirm("Confirma esta gravação?", true);
@@ -113,6 +164,21 @@ TEST_F(PerOrderScreensTest, ProjectStepsAndPendingItems)
     prompts->expectConfirm("Confirma a exclusão desta pendência?", true);
     n.ExcluirClick();
     EXPECT_EQ(count("PENDENCIAS"), 0);
+}
+
+TEST_F(PerOrderScreensTest, ThePendingItemsBoxesCarryTheirColumnsNames)
+{
+    TF_Pendencias n;
+    const auto captionOf = [&n](QWidget* box) {
+        for (const QLabel* l : n.findChildren<QLabel*>())
+            if (l->buddy() == box)
+                return l->text();
+        return QString();
+    };
+    const std::pair<QWidget*, const char*> boxes[] = {
+        {n.MaskEdit1, "DATA"}, {n.DBEdit1, "DESCRICAO"}, {n.DBEdit2, "SOLUCAO"}, {n.DBEdit3, "DTSOLUCAO"}};
+    for (const auto& [box, caption] : boxes)
+        EXPECT_EQ(captionOf(box), QLatin1String(caption)) << caption;
 }
 
 TEST_F(PerOrderScreensTest, TheOverviewsColours)
