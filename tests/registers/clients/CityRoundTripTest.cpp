@@ -3,7 +3,8 @@
 // answers it, or as the municipality picker's row names it. Each is saved,
 // the window closed and the client opened again. A CEP look-up that fails
 // leaves the address alone; one the service does not know, or that has no
-// CEP to ask, is answered by each CEP button as its register does.
+// CEP to ask, is answered by each CEP button, the supplier dialog's too, as
+// its register does.
 #include "../PeopleFixture.h"
 
 #include "registers/clients/ClientRules.h"
@@ -12,8 +13,11 @@
 #include "registers/clients/untCliente.h"
 #include "registers/clients/untClienteDados.h"
 #include "registers/pattern/RegisterPattern.h"
+#include "registers/suppliers/untFornecedor.h"
+#include "registers/suppliers/untFornecedorDados.h"
 #include "ui_U_Clientes.h"
 #include "ui_untClienteDados.h"
+#include "ui_untFornecedorDados.h"
 
 #include "kit/core/Settings.h"
 #include "kit/ui/DbGrid.h"
@@ -186,12 +190,15 @@ TEST_F(CityRoundTripTest, ACepLookUpThatFailsIsToldByItsButtonAndLeavesTheAddres
     form.bt_cancelaClick();
 }
 
-// The older register's buttons copy whatever the service answered, so a CEP
-// it does not know empties the address; the newer dialog fills nothing then,
-// and its search wants digits before it asks.
+// The older register's buttons and the supplier dialog's copy whatever the
+// service answered, so a CEP it does not know empties the address; the newer
+// client dialog fills nothing then, and its search wants digits before it
+// asks.
+enum class CepForm { Register, Newer, Supplier };
+
 struct CepButtonCase {
     const char* name;
-    bool newer;    // the newer dialog, else the older register
+    CepForm form;
     bool billing;  // the billing address's button
     QString cep;
     const char* error;        // nullptr: none
@@ -205,16 +212,19 @@ TEST_F(CityRoundTripTest, EachCepButtonOnACepItCannotFill)
     const std::string badlyTyped = clients::kCepBadlyTyped.toStdString();
     const std::string required = clients::kCepRequired.toStdString();
     const CepButtonCase cases[] = {
-        {"register, unknown CEP", false, false, QStringLiteral("99999-999"), nullptr, nullptr, true},
-        {"register, unknown billing CEP", false, true, QStringLiteral("99999999"), nullptr, nullptr, true},
-        {"register, empty CEP", false, false, QString(), nullptr, badlyTyped.c_str(), false},
-        {"newer dialog, unknown CEP", true, false, QStringLiteral("99999-999"), nullptr, nullptr, false},
-        {"newer dialog, unknown billing CEP", true, true, QStringLiteral("99999999"), nullptr, nullptr, false},
-        {"newer dialog, empty CEP", true, false, QString(), required.c_str(), nullptr, false},
-        {"newer dialog, billing CEP of blanks", true, true, QStringLiteral("        "), required.c_str(), nullptr,
+        {"register, unknown CEP", CepForm::Register, false, QStringLiteral("99999-999"), nullptr, nullptr, true},
+        {"register, unknown billing CEP", CepForm::Register, true, QStringLiteral("99999999"), nullptr, nullptr, true},
+        {"register, empty CEP", CepForm::Register, false, QString(), nullptr, badlyTyped.c_str(), false},
+        {"supplier dialog, unknown CEP", CepForm::Supplier, false, QStringLiteral("99999-999"), nullptr, nullptr, true},
+        {"supplier dialog, empty CEP", CepForm::Supplier, false, QString(), nullptr, badlyTyped.c_str(), false},
+        {"newer dialog, unknown CEP", CepForm::Newer, false, QStringLiteral("99999-999"), nullptr, nullptr, false},
+        {"newer dialog, unknown billing CEP", CepForm::Newer, true, QStringLiteral("99999999"), nullptr, nullptr,
          false},
-        {"newer dialog, CEP of the wrong size", true, false, QStringLiteral("9999"), nullptr, badlyTyped.c_str(),
-         false},
+        {"newer dialog, empty CEP", CepForm::Newer, false, QString(), required.c_str(), nullptr, false},
+        {"newer dialog, billing CEP of blanks", CepForm::Newer, true, QStringLiteral("        "), required.c_str(),
+         nullptr, false},
+        {"newer dialog, CEP of the wrong size", CepForm::Newer, false, QStringLiteral("9999"), nullptr,
+         badlyTyped.c_str(), false},
     };
     shell::Tdm dm(db());
     for (const CepButtonCase& c : cases) {
@@ -223,7 +233,7 @@ TEST_F(CityRoundTripTest, EachCepButtonOnACepItCannotFill)
             prompts->expectError(QString::fromUtf8(c.error));
         if (c.information)
             prompts->expectInformation(QString::fromUtf8(c.information));
-        QString street, city;
+        QString street = QStringLiteral("(not pressed)"), city = street;
         // Types the address and the CEP, presses the button, reads the address.
         auto press = [&](QLineEdit* streetBox, QLineEdit* cityBox, QLineEdit* cepBox, QAbstractButton* button) {
             streetBox->setText(QStringLiteral("RUA A"));
@@ -233,7 +243,16 @@ TEST_F(CityRoundTripTest, EachCepButtonOnACepItCannotFill)
             street = streetBox->text();
             city = cityBox->text();
         };
-        if (c.newer) {
+        if (c.form == CepForm::Supplier) {
+            TfrmFornecedor list(nullptr, ctx);
+            list.pesquisar();
+            forms->expect("frmFornecedorDados", [&](QDialog& f) {
+                Ui::TfrmFornecedorDados& u = *static_cast<TfrmFornecedorDados&>(f).ui;
+                press(u.edtEndereco, u.edtCidade, u.edtCEP, u.btnPesquisaCEP);
+                f.reject();
+            });
+            list.adicionar();
+        } else if (c.form == CepForm::Newer) {
             TfrmCliente list(nullptr, ctx);
             list.pesquisar();
             forms->expect("frmClienteDados", [&](QDialog& f) {
