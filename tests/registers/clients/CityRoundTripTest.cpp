@@ -204,6 +204,7 @@ struct CepButtonCase {
     const char* error;        // nullptr: none
     const char* information;  // nullptr: none
     bool emptied;             // street and city emptied, else kept
+    const char* focus;        // where the focus goes; nullptr: not checked
 };
 
 TEST_F(CityRoundTripTest, EachCepButtonOnACepItCannotFill)
@@ -212,8 +213,10 @@ TEST_F(CityRoundTripTest, EachCepButtonOnACepItCannotFill)
     const std::string badlyTyped = clients::kCepBadlyTyped.toStdString();
     const std::string required = clients::kCepRequired.toStdString();
     const CepButtonCase cases[] = {
-        {"register, unknown CEP", CepForm::Register, false, QStringLiteral("99999-999"), nullptr, nullptr, true},
-        {"register, unknown billing CEP", CepForm::Register, true, QStringLiteral("99999999"), nullptr, nullptr, true},
+        {"register, unknown CEP", CepForm::Register, false, QStringLiteral("99999-999"), nullptr, nullptr, true,
+         "DBEdit13"},
+        {"register, unknown billing CEP", CepForm::Register, true, QStringLiteral("99999999"), nullptr, nullptr, true,
+         "DBEdit18"},
         {"register, empty CEP", CepForm::Register, false, QString(), nullptr, badlyTyped.c_str(), false},
         {"supplier dialog, unknown CEP", CepForm::Supplier, false, QStringLiteral("99999-999"), nullptr, nullptr, true},
         {"supplier dialog, empty CEP", CepForm::Supplier, false, QString(), nullptr, badlyTyped.c_str(), false},
@@ -233,7 +236,7 @@ TEST_F(CityRoundTripTest, EachCepButtonOnACepItCannotFill)
             prompts->expectError(QString::fromUtf8(c.error));
         if (c.information)
             prompts->expectInformation(QString::fromUtf8(c.information));
-        QString street = QStringLiteral("(not pressed)"), city = street;
+        QString street = QStringLiteral("(not pressed)"), city = street, focus;
         // Types the address and the CEP, presses the button, reads the address.
         auto press = [&](QLineEdit* streetBox, QLineEdit* cityBox, QLineEdit* cepBox, QAbstractButton* button) {
             streetBox->setText(QStringLiteral("RUA A"));
@@ -242,6 +245,8 @@ TEST_F(CityRoundTripTest, EachCepButtonOnACepItCannotFill)
             button->click();
             street = streetBox->text();
             city = cityBox->text();
+            if (QWidget* w = button->window()->focusWidget())
+                focus = w->objectName();
         };
         if (c.form == CepForm::Supplier) {
             TfrmFornecedor list(nullptr, ctx);
@@ -278,6 +283,8 @@ TEST_F(CityRoundTripTest, EachCepButtonOnACepItCannotFill)
         }
         EXPECT_EQ(street, c.emptied ? QString() : QStringLiteral("RUA A"));
         EXPECT_EQ(city, c.emptied ? QString() : QStringLiteral("LAGES"));
+        if (c.focus)
+            EXPECT_EQ(focus, QLatin1String(c.focus));
     }
 }
 
