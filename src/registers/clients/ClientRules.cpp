@@ -5,6 +5,7 @@
 
 #include "kit/db/Query.h"
 #include "kit/ui/Prompts.h"
+#include "shell/routines/DocumentChecks.h"
 
 namespace registers::clients {
 
@@ -63,6 +64,17 @@ std::optional<shell::LookupOutcome> consultaCep(const QString& cep, shell::TResu
         return std::nullopt;
     }
     return shell::consultaCEP(cep, found);
+}
+
+std::optional<shell::LookupOutcome> consultaCepOfNewerDialog(const QString& cep, shell::TResultCEP& found)
+{
+    // The search wants digits: an empty box is told so rather than how to
+    // type the hyphen, and so is a CEP of blanks or letters of the right size.
+    if (cep.trimmed().isEmpty() || (cepWellTyped(cep) && shell::soNumeros(cep).isEmpty())) {
+        kit::ui::prompts().error(kCepRequired);
+        return std::nullopt;
+    }
+    return consultaCep(cep, found);
 }
 
 void copyAddressToBilling(DataSet& row)

@@ -19,6 +19,7 @@ inline const QString kWrongType = QStringLiteral("Codificação Errada...");
 inline const QString kHasMovement = QStringLiteral("Este Cliente Possui Movimento, Não Pode Ser Excluido");
 inline const QString kDuplicate = QStringLiteral("Cliente cadastrado com o nome de: ");
 inline const QString kCepBadlyTyped = QStringLiteral("O CEP deve ser digitado corretamente, usando ou não o hífen");
+inline const QString kCepRequired = QStringLiteral("CEP é obrigatório e deve ser informado!");
 inline const QString kSpecialRefused = QStringLiteral("Usuario não Autorizado...");
 // LIBERA positions: clients include, alter, exclude, consult; the special table box.
 constexpr int kRightInclui = 5, kRightAltera = 11, kRightExclui = 17, kRightConsulta = 23, kRightSpecial = 154;
@@ -48,6 +49,10 @@ bool cepWellTyped(const QString& cep);
 // typed is refused with kCepBadlyTyped and nothing is looked up (nullopt);
 // otherwise the data module's look-up fills `found` and says how it went.
 std::optional<shell::LookupOutcome> consultaCep(const QString& cep, shell::TResultCEP& found);
+// The newer dialog's CEP search: as consultaCep, except that a CEP with no
+// digits at all (an empty box, or blanks that pass for a well typed one) is
+// refused by the search itself with kCepRequired, and nothing is looked up.
+std::optional<shell::LookupOutcome> consultaCepOfNewerDialog(const QString& cep, shell::TResultCEP& found);
 
 // Which address a CEP look-up fills.
 enum class AddressOf { Client, Billing };

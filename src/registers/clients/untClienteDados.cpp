@@ -121,8 +121,10 @@ void TfrmClienteDados::pesquisarCep(bool billing)
         return;
     const QString cep = q.field(billing ? QStringLiteral("CLI_CEP_COB") : QStringLiteral("CLI_CEP")).asString();
     shell::TResultCEP found;
-    if (clients::consultaCep(cep, found) != shell::LookupOutcome::Found)
-        return;  // badly typed or nothing found: nothing filled
+    // Badly typed, or a CEP the service does not know: nothing is filled (the
+    // older register empties its columns instead).
+    if (clients::consultaCepOfNewerDialog(cep, found) != shell::LookupOutcome::Found)
+        return;
     shell::copyCep(q, found, billing ? clients::kBillingCep : clients::kClientCepWithComplement);
     if (billing)
         ui->edtCEPCob->setFocus();

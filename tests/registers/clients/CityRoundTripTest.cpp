@@ -2,16 +2,22 @@
 // included, in both client registers: typed in the box, as the CEP service
 // answers it, or as the municipality picker's row names it. Each is saved,
 // the window closed and the client opened again. A CEP look-up that fails
-// leaves the address alone.
+// leaves the address alone; one the service does not know, or that has no
+// CEP to ask, is answered by each CEP button, the supplier dialog's too, as
+// its register does.
 #include "../PeopleFixture.h"
 
+#include "registers/clients/ClientRules.h"
 #include "registers/clients/U_Clientes.h"
 #include "registers/clients/U_Pesqcli.h"
 #include "registers/clients/untCliente.h"
 #include "registers/clients/untClienteDados.h"
 #include "registers/pattern/RegisterPattern.h"
+#include "registers/suppliers/untFornecedor.h"
+#include "registers/suppliers/untFornecedorDados.h"
 #include "ui_U_Clientes.h"
 #include "ui_untClienteDados.h"
+#include "ui_untFornecedorDados.h"
 
 #include "kit/core/Settings.h"
 #include "kit/ui/DbGrid.h"
@@ -31,6 +37,9 @@ namespace {
 const QByteArray kSaoCarlos = QByteArrayLiteral(
     "{\n  \"cep\": \"13560-000\",\n  \"logradouro\": \"Rua Episcopal\",\n  \"complemento\": \"\",\n"
     "  \"bairro\": \"Centro\",\n  \"localidade\": \"São Carlos\",\n  \"uf\": \"SP\",\n  \"ibge\": \"3548906\"\n}");
+
+// Its answer for a CEP it does not know, to the byte.
+const QByteArray kUnknownCep = QByteArrayLiteral("{\n  \"erro\": true\n}");
 
 enum class Way { Typed, Cep, Picker };
 
@@ -179,6 +188,104 @@ TEST_F(CityRoundTripTest, ACepLookUpThatFailsIsToldByItsButtonAndLeavesTheAddres
     EXPECT_TRUE(form.query().isEditing());
     prompts->expectConfirm(kConfirmCancel, true);
     form.bt_cancelaClick();
+}
+
+// The older register's buttons and the supplier dialog's copy whatever the
+// service answered, so a CEP it does not know empties the address; the newer
+// client dialog fills nothing then, and its search wants digits before it
+// asks.
+enum class CepForm { Register, Newer, Supplier };
+
+struct CepButtonCase {
+    const char* name;
+    CepForm form;
+    bool billing;  // the billing address's button
+    QString cep;
+    const char* error;        // nullptr: none
+    const char* information;  // nullptr: none
+    bool emptied;             // street and city emptied, else kept
+    const char* focus;        // where the focus goes; nullptr: not checked
+};
+
+TEST_F(CityRoundTripTest, EachCepButtonOnACepItCannotFill)
+{
+    service.answer(200, kUnknownCep);
+    const std::string badlyTyped = clients::kCepBadlyTyped.toStdString();
+    const std::string required = clients::kCepRequired.toStdString();
+    const CepButtonCase cases[] = {
+        {"register, unknown CEP", CepForm::Register, false, QStringLiteral("99999-999"), nullptr, nullptr, true,
+         "DBEdit13"},
+        {"register, unknown billing CEP", CepForm::Register, true, QStringLiteral("99999999"), nullptr, nullptr, true,
+         "DBEdit18"},
+        {"register, empty CEP", CepForm::Register, false, QString(), nullptr, badlyTyped.c_str(), false},
+        {"supplier dialog, unknown CEP", CepForm::Supplier, false, QStringLiteral("99999-999"), nullptr, nullptr, true},
+        {"supplier dialog, empty CEP", CepForm::Supplier, false, QString(), nullptr, badlyTyped.c_str(), false},
+        {"newer dialog, unknown CEP", CepForm::Newer, false, QStringLiteral("99999-999"), nullptr, nullptr, false},
+        {"newer dialog, unknown billing CEP", CepForm::Newer, true, QStringLiteral("99999999"), nullptr, nullptr,
+         false},
+        {"newer dialog, empty CEP", CepForm::Newer, false, QString(), required.c_str(), nullptr, false},
+        {"newer dialog, billing CEP of blanks", CepForm::Newer, true, QStringLiteral("        "), required.c_str(),
+         nullptr, false},
+        {"newer dialog, CEP of the wrong size", CepForm::Newer, false, QStringLiteral("9999"), nullptr,
+         badlyTyped.c_str(), false},
+    };
+    shell::Tdm dm(db());
+    for (const CepButtonCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.error)
+            prompts->expectError(QString::fromUtf8(c.error));
+        if (c.information)
+            prompts->expectInformation(QString::fromUtf8(c.information));
+        QString street = QStringLiteral("(not pressed)"), city = street, focus;
+        // Types the address and the CEP, presses the button, reads the address.
+        auto press = [&](QLineEdit* streetBox, QLineEdit* cityBox, QLineEdit* cepBox, QAbstractButton* button) {
+            streetBox->setText(QStringLiteral("RUA A"));
+            cityBox->setText(QStringLiteral("LAGES"));
+            cepBox->setText(c.cep);
+            button->click();
+            street = streetBox->text();
+            city = cityBox->text();
+            if (QWidget* w = button->window()->focusWidget())
+                focus = w->objectName();
+        };
+        if (c.form == CepForm::Supplier) {
+            TfrmFornecedor list(nullptr, ctx);
+            list.pesquisar();
+            forms->expect("frmFornecedorDados", [&](QDialog& f) {
+                Ui::TfrmFornecedorDados& u = *static_cast<TfrmFornecedorDados&>(f).ui;
+                press(u.edtEndereco, u.edtCidade, u.edtCEP, u.btnPesquisaCEP);
+                f.reject();
+            });
+            list.adicionar();
+        } else if (c.form == CepForm::Newer) {
+            TfrmCliente list(nullptr, ctx);
+            list.pesquisar();
+            forms->expect("frmClienteDados", [&](QDialog& f) {
+                Ui::TfrmClienteDados& u = *static_cast<TfrmClienteDados&>(f).ui;
+                if (c.billing)
+                    press(u.edtEnderecoCob, u.edtCidadeCob, u.edtCEPCob, u.btnPesqCEPCob);
+                else
+                    press(u.edtEndereco, u.edtCidade, u.edtCEP, u.btnPesqCEP);
+                f.reject();
+            });
+            ASSERT_TRUE(list.adicionar());
+        } else {
+            TF_Clientes form(nullptr, ctx);
+            form.show();
+            Ui::TF_Clientes& u = *form.ui;
+            ASSERT_TRUE(form.bt_incluiClick());
+            if (c.billing)
+                press(u.DBEdit18, u.DBEdit19, u.DBEdit21, u.btnPesquisaCEPCob);
+            else
+                press(u.DBEdit13, u.DBEdit15, u.DBEdit17, u.btnPesquisaCEP);
+            prompts->expectConfirm(kConfirmCancel, true);
+            form.bt_cancelaClick();
+        }
+        EXPECT_EQ(street, c.emptied ? QString() : QStringLiteral("RUA A"));
+        EXPECT_EQ(city, c.emptied ? QString() : QStringLiteral("LAGES"));
+        if (c.focus)
+            EXPECT_EQ(focus, QLatin1String(c.focus));
+    }
 }
 
 }  // namespace
