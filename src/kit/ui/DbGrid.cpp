@@ -3,6 +3,7 @@
 #include "kit/db/DataSetModel.h"
 #include "kit/db/Error.h"
 #include "kit/ui/EnterNavigation.h"
+#include "kit/ui/FailureText.h"
 #include "kit/ui/GridTitles.h"
 #include "kit/ui/Guarded.h"
 #include "kit/ui/Prompts.h"
@@ -138,8 +139,12 @@ void DbGrid::currentChanged(const QModelIndex& current, const QModelIndex& previ
             ds->moveTo(current.row());
         } catch (const kit::db::DbError& e) {
             failure = e.message();
+            if (failure.isEmpty())
+                failure = failureTextOfKind(std::current_exception());
         } catch (const std::exception& e) {
             failure = QString::fromUtf8(e.what());
+            if (failure.isEmpty())
+                failure = failureTextOfKind(std::current_exception());
         }
         syncing_ = was;
     }

@@ -14,6 +14,7 @@
 #include "kit/report/RowSource.h"
 #include "kit/text/Format.h"
 #include "kit/ui/Actions.h"
+#include "kit/ui/ChoiceGroup.h"
 #include "kit/ui/CommitOrTell.h"
 #include "kit/ui/DateEdit.h"
 #include "kit/ui/DbGrid.h"
@@ -396,12 +397,8 @@ void TF_Lancol::itemSelected()
 {
     if (!Qy_Movimento1->isActive() || Qy_Movimento1->isEmpty())
         return;
-    // A new item starts with no share chosen; an exclusive group refuses to
-    // uncheck its last button, so the group lets go while they are cleared.
-    ui->percentGroup->setExclusive(false);
-    for (QRadioButton* r : {RadioButton1, RadioButton2, RadioButton3, RadioButton4})
-        r->setChecked(false);
-    ui->percentGroup->setExclusive(true);
+    // A new item starts with no share chosen.
+    kit::ui::clearChoice(*ui->percentGroup);
     BitBtn1->setEnabled(true);
     BitBtn2->setEnabled(Qy_Movimento1->field(QStringLiteral("MAODEOBRA")).asDouble() != 0);
     fillFromItem(true);

@@ -5,10 +5,12 @@
 #include "kit/db/Query.h"
 #include "kit/ui/DbGrid.h"
 #include "support/DbFixture.h"
+#include "support/ScriptedPromptsGuard.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QScrollBar>
+#include <stdexcept>
 
 using kit::db::DataSet;
 
@@ -96,4 +98,21 @@ TEST_F(DbGridFetch, TheGridReadsRowsAsItScrollsAndShowsEachRowsMemoAsItIs)
     QApplication::processEvents();
     EXPECT_EQ(grid.currentIndex().row(), 600);
     EXPECT_EQ(model->displayText(600, 1), "PEDRA 602") << "read again without the deleted row";
+}
+
+// A row the cursor cannot leave (its post refused by a check with no text of
+// its own): the grid goes back to it and says why in the kit's sentence.
+TEST_F(DbGridFetch, ARowThatCannotBeLeftKeepsTheGridOnItAndSaysWhy)
+{
+    testsupport::ScriptedPromptsGuard prompts;
+    ds->open();
+    QApplication::processEvents();
+    ds->beforePost = [](DataSet&) { throw std::runtime_error(""); };
+    ds->edit();
+    ds->setValue("NOME", "OUTRA");
+    prompts->expectError("Houve um erro inesperado e a operação não foi concluída.");
+    grid.setCurrentIndex(model->index(3, 1));
+    QApplication::processEvents();
+    EXPECT_EQ(ds->recNo(), 0);
+    EXPECT_EQ(grid.currentIndex().row(), 0);
 }
