@@ -109,6 +109,31 @@ TEST_F(OsEditorForm, ConsultAlterAndSave)
     EXPECT_TRUE(u.BitBtn3->isEnabled());
 }
 
+// "Desdobrar" ("Mod. C") puts a second row of the item under the same COD2,
+// the quantities whole in both, and "Gravar" stores the two.
+TEST_F(OsEditorForm, DesdobrarSplitsTheRowIntoTwoWholeRows)
+{
+    consult(40);
+    prompts->expectConfirm(QStringLiteral("Ordem de serviço AUTORIZADA, Deseja alterá-la assim mesmo?"), true);
+    form->BitBtn4Click();
+    ASSERT_TRUE(form->tMovitemp.locate(QStringLiteral("ITEM_IND"), 502));
+    form->DBGrid1CellClick();
+    const int cod2 = form->tMovitemp.field(QStringLiteral("COD2")).asInt();
+    form->cmdNovoClick();
+    // The scratch rows as the editor holds them, before any "Gravar".
+    const kit::db::DataSet& rows = form->tMovitemp;
+    int pair = 0;
+    for (int i = 0; i < rows.recordCount(); ++i)
+        if (rows.fieldAt(i, QStringLiteral("COD2")).asInt() == cod2 &&
+            rows.fieldAt(i, QStringLiteral("QTDE")).asDouble() == 1 &&
+            rows.fieldAt(i, QStringLiteral("DESCRICAO")).asString() == QStringLiteral("VALVULA"))
+            ++pair;
+    EXPECT_EQ(pair, 2);
+    form->BitBtn2Click();
+    EXPECT_EQ(count("MOVENTREGA1", "where N_VENDAS = 40 and DESCRICAO = 'VALVULA' and QTDE = 1 and TOTAL_VISTA = 10"),
+              2);
+}
+
 TEST_F(OsEditorForm, ADeliveredItemIsNeitherAlteredNorRemoved)
 {
     consult(40);
@@ -275,6 +300,40 @@ TEST_F(OsEditorInclusion, AnAddedItemIsStoredWithThePrefixAndItsOwnPrice)
     EXPECT_EQ(count("MOVENTREGA1",
                     "where N_VENDAS = 40 and COD_PRODUTO = '9999930' and TOTAL_VISTA = 24 "
                     "and N_FABRICANTE = 'F30' and TIPO_ITEM = '3'"),
+              1);
+}
+
+// "Mod. B" adds an item through "Incluir" (cmdNovo): the item confirmed is
+// the picker's, under its product's own code.
+TEST_F(OsEditorInclusion, ModelBIncluirStoresThePickersItem)
+{
+    consult(40);
+    prompts->expectConfirm(QStringLiteral("Ordem de serviço AUTORIZADA, Deseja alterá-la assim mesmo?"), true);
+    form->BitBtn4Click();
+    form->ui->RadioButton1->setChecked(true);
+    ASSERT_EQ(form->ui->cmdNovo->text(), QStringLiteral("Incluir"));
+    testsupport::ScriptedModalsGuard forms;
+    forms->expect(QStringLiteral("TF_Pespro"), [](QDialog& d) {
+        sales::pickers::ItemLineFill f;
+        f.hasItem = true;
+        f.productCode = 30;
+        f.description = QStringLiteral("FURO");
+        f.unit = QStringLiteral("UN");
+        f.unitPrice = kit::text::Money(12);
+        f.groupCodeText = QStringLiteral("1");
+        sales::pickers::openerFor(QStringLiteral("3"))->fill(f);
+        d.accept();
+    });
+    form->cmdNovoClick();
+    EXPECT_EQ(form->ui->Edit3->text(), QStringLiteral("FURO"));
+    form->ui->Edit15->setText(QStringLiteral("COZINHA"));
+    form->ui->RealEdit1->setValue(2);
+    form->RealEdit1Exit();
+    form->BitBtn13Click();
+    form->BitBtn2Click();
+    EXPECT_EQ(count("MOVENTREGA1",
+                    "where N_VENDAS = 40 and COD_PRODUTO = '30' and DESCRICAO = 'FURO' and AMBIENTE = 'COZINHA' "
+                    "and QTDE = 2 and TOTAL_VISTA = 24"),
               1);
 }
 
