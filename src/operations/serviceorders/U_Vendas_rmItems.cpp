@@ -247,6 +247,9 @@ void TF_Vendas_rm::cmdNovoClick()
             kit::ui::prompts().information(kClienteObrigatorio);
             return;
         }
+        // The grid holds still until the picker's item is confirmed: a click
+        // on a row would put that row back in the boxes.
+        ui->DBGrid1->setEnabled(false);
         ui->Edit3->clear();
         ui->Edit6->clear();
         ui->Edit8->clear();
@@ -301,6 +304,13 @@ void TF_Vendas_rm::cmdNovoClick()
     tMovitemp.locate(QStringLiteral("COD2"), cod2);
     ui->BitBtn2->setEnabled(true);
     fillBoxesFromRow();
+    // Of the item buttons a split leaves the new pair's "Alterar" and
+    // "Excluir" (the grid's row handler set them); "Incluir" waits for the
+    // next row chosen in the grid.
+    if (model_.itemEditLocksButtons) {
+        ui->BitBtn13->setEnabled(false);
+        ui->cmdIncluir->setEnabled(false);
+    }
 }
 
 void TF_Vendas_rm::cmdExcluirClick()

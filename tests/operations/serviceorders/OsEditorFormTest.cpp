@@ -110,7 +110,9 @@ TEST_F(OsEditorForm, ConsultAlterAndSave)
 }
 
 // "Desdobrar" ("Mod. C") puts a second row of the item under the same COD2,
-// the quantities whole in both, and "Gravar" stores the two.
+// the quantities whole in both, and "Gravar" stores the two. Of the item
+// buttons the split leaves "Alterar" and "Excluir", not "Incluir" nor
+// "&Confirma".
 TEST_F(OsEditorForm, DesdobrarSplitsTheRowIntoTwoWholeRows)
 {
     consult(40);
@@ -129,6 +131,11 @@ TEST_F(OsEditorForm, DesdobrarSplitsTheRowIntoTwoWholeRows)
             rows.fieldAt(i, QStringLiteral("DESCRICAO")).asString() == QStringLiteral("VALVULA"))
             ++pair;
     EXPECT_EQ(pair, 2);
+    const auto& u = *form->ui;
+    EXPECT_FALSE(u.cmdIncluir->isEnabled());
+    EXPECT_FALSE(u.BitBtn13->isEnabled());
+    EXPECT_TRUE(u.BitBtn15->isEnabled());
+    EXPECT_TRUE(u.cmdExcluir->isEnabled());
     form->BitBtn2Click();
     EXPECT_EQ(count("MOVENTREGA1", "where N_VENDAS = 40 and DESCRICAO = 'VALVULA' and QTDE = 1 and TOTAL_VISTA = 10"),
               2);
@@ -304,7 +311,8 @@ TEST_F(OsEditorInclusion, AnAddedItemIsStoredWithThePrefixAndItsOwnPrice)
 }
 
 // "Mod. B" adds an item through "Incluir" (cmdNovo): the item confirmed is
-// the picker's, under its product's own code.
+// the picker's, under its product's own code. The grid holds still until
+// "&Confirma", so no click on a row puts that row back in the boxes.
 TEST_F(OsEditorInclusion, ModelBIncluirStoresThePickersItem)
 {
     consult(40);
@@ -325,11 +333,13 @@ TEST_F(OsEditorInclusion, ModelBIncluirStoresThePickersItem)
         d.accept();
     });
     form->cmdNovoClick();
+    EXPECT_FALSE(form->ui->DBGrid1->isEnabled());
     EXPECT_EQ(form->ui->Edit3->text(), QStringLiteral("FURO"));
     form->ui->Edit15->setText(QStringLiteral("COZINHA"));
     form->ui->RealEdit1->setValue(2);
     form->RealEdit1Exit();
     form->BitBtn13Click();
+    EXPECT_TRUE(form->ui->DBGrid1->isEnabled());
     form->BitBtn2Click();
     EXPECT_EQ(count("MOVENTREGA1",
                     "where N_VENDAS = 40 and COD_PRODUTO = '30' and DESCRICAO = 'FURO' and AMBIENTE = 'COZINHA' "
