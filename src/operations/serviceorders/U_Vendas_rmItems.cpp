@@ -122,8 +122,13 @@ void TF_Vendas_rm::fillBoxesFromRow()
     ui->RealEdit1->setValue(tMovitemp.field(QStringLiteral("QTDE")).asDouble());
     ui->Edit4->setText(s("UM").trimmed());
     ui->Edit17->setText(s("UN").trimmed());
+    // The sold item the row executes; a row that executes none (an item
+    // added in the O.S.) empties the box, so an item confirmed from these
+    // boxes never takes the reference of the row shown before it.
     if (tMovitemp.field(QStringLiteral("ITEM_SERV")).asInt() > 0)
         ui->Edit8->setText(s("ITEM_SERV"));
+    else
+        ui->Edit8->clear();
     ui->RealEdit2->setValue(tMovitemp.field(QStringLiteral("COMPRIMENTO")).asDouble());
     ui->RealEdit3->setValue(tMovitemp.field(QStringLiteral("LARGURA")).asDouble());
     ui->RealEdit5->setMoney(tMovitemp.field(QStringLiteral("PRECO_UNIT")).money());

@@ -141,6 +141,28 @@ TEST_F(OsEditorForm, DesdobrarSplitsTheRowIntoTwoWholeRows)
               2);
 }
 
+// An item that executes no sold item (one added in the O.S.) keeps none when
+// it is altered after a row that does was shown: the sold item's reference
+// of the row clicked before is not carried into it.
+TEST_F(OsEditorForm, AnAlteredItemKeepsItsOwnSoldItemReference)
+{
+    storeItem(503, 40, "3", 1, {{"COD_ITEM", QVariant()}, {"COD_PRODUTO", "30"}, {"DESCRICAO", "FURO"}});
+    consult(40);
+    prompts->expectConfirm(QStringLiteral("Ordem de serviço AUTORIZADA, Deseja alterá-la assim mesmo?"), true);
+    form->BitBtn4Click();
+    ASSERT_TRUE(form->tMovitemp.locate(QStringLiteral("ITEM_IND"), 502));
+    form->DBGrid1CellClick();
+    ASSERT_TRUE(form->tMovitemp.locate(QStringLiteral("ITEM_IND"), 503));
+    form->DBGrid1CellClick();
+    form->BitBtn15Click();
+    form->ui->RealEdit1->setValue(2);
+    form->RealEdit1Exit();
+    form->BitBtn13Click();
+    form->BitBtn2Click();
+    EXPECT_TRUE(scalar("select COD_ITEM from MOVENTREGA1 where N_VENDAS = 40 and DESCRICAO = 'FURO'").isNull());
+    EXPECT_EQ(scalar("select COD_ITEM from MOVENTREGA1 where I_VENDAS = 502").toInt(), 1502);
+}
+
 TEST_F(OsEditorForm, ADeliveredItemIsNeitherAlteredNorRemoved)
 {
     consult(40);
