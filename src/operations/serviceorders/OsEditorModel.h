@@ -23,7 +23,8 @@ struct OsEditorModel {
     bool alterLocksStatus = true;
     // What "Alterar" tells when the user keeps an authorised O.S. as it is.
     QString authorisedKept;
-    // Item "Alterar" and "Incluir" switch the other item buttons off.
+    // Item "Alterar", "Incluir" and "Desdobrar" switch the other item
+    // buttons off.
     bool itemEditLocksButtons = true;
     // "Desdobrar" takes the current row's unit; otherwise the unit last shown.
     bool splitTakesRowUnit = true;

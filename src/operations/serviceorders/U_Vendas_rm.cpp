@@ -248,6 +248,11 @@ void TF_Vendas_rm::connectAll()
     onEvent(ui->RealEdit5, &QLineEdit::editingFinished, this, &TF_Vendas_rm::RealEdit5Exit);
     onEvent(ui->DBGrid1, &QAbstractItemView::clicked, this, [this] { DBGrid1CellClick(); });
     onEvent(&tMovitemp, &kit::db::DataSet::scrolled, this, [this] {
+        // A row being appended is no row the user chose: its empty values
+        // must not wipe the boxes the new row is about to be written from
+        // ("Desdobrar", the "Incluir" of "Mod. B").
+        if (tMovitemp.isEditing())
+            return;
         if (ui->Panel18->isVisible())
             DBGrid6CellClick();
         else

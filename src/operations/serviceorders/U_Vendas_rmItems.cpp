@@ -122,8 +122,13 @@ void TF_Vendas_rm::fillBoxesFromRow()
     ui->RealEdit1->setValue(tMovitemp.field(QStringLiteral("QTDE")).asDouble());
     ui->Edit4->setText(s("UM").trimmed());
     ui->Edit17->setText(s("UN").trimmed());
+    // The sold item the row executes; a row that executes none (an item
+    // added in the O.S.) empties the box, so an item confirmed from these
+    // boxes never takes the reference of the row shown before it.
     if (tMovitemp.field(QStringLiteral("ITEM_SERV")).asInt() > 0)
         ui->Edit8->setText(s("ITEM_SERV"));
+    else
+        ui->Edit8->clear();
     ui->RealEdit2->setValue(tMovitemp.field(QStringLiteral("COMPRIMENTO")).asDouble());
     ui->RealEdit3->setValue(tMovitemp.field(QStringLiteral("LARGURA")).asDouble());
     ui->RealEdit5->setMoney(tMovitemp.field(QStringLiteral("PRECO_UNIT")).money());
@@ -247,6 +252,9 @@ void TF_Vendas_rm::cmdNovoClick()
             kit::ui::prompts().information(kClienteObrigatorio);
             return;
         }
+        // The grid holds still until the picker's item is confirmed: a click
+        // on a row would put that row back in the boxes.
+        ui->DBGrid1->setEnabled(false);
         ui->Edit3->clear();
         ui->Edit6->clear();
         ui->Edit8->clear();
@@ -301,6 +309,13 @@ void TF_Vendas_rm::cmdNovoClick()
     tMovitemp.locate(QStringLiteral("COD2"), cod2);
     ui->BitBtn2->setEnabled(true);
     fillBoxesFromRow();
+    // Of the item buttons a split leaves the new pair's "Alterar" and
+    // "Excluir" (the grid's row handler set them); "Incluir" waits for the
+    // next row chosen in the grid.
+    if (model_.itemEditLocksButtons) {
+        ui->BitBtn13->setEnabled(false);
+        ui->cmdIncluir->setEnabled(false);
+    }
 }
 
 void TF_Vendas_rm::cmdExcluirClick()

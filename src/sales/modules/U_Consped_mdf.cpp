@@ -68,6 +68,11 @@ TF_Consped_mdf::TF_Consped_mdf(QWidget* parent, const registers::Context& ctx)
         return std::nullopt;
     });
     ui->DBGrid2->setDataSetModel(workModel);
+    // The row under the cursor reads black on light yellow, confirmed or not.
+    QPalette cursor = ui->DBGrid2->palette();
+    cursor.setColor(QPalette::Highlight, QColor(255, 255, 128));
+    cursor.setColor(QPalette::HighlightedText, QColor(Qt::black));
+    ui->DBGrid2->setPalette(cursor);
     materialModel_ = new kit::db::DataSetModel(&Qy_Produto, this);
     ui->ED_DBgrid1->setDataSetModel(materialModel_);
     ui->Panel10->hide();

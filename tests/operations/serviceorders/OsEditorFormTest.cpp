@@ -109,6 +109,60 @@ TEST_F(OsEditorForm, ConsultAlterAndSave)
     EXPECT_TRUE(u.BitBtn3->isEnabled());
 }
 
+// "Desdobrar" ("Mod. C") puts a second row of the item under the same COD2,
+// the quantities whole in both, and "Gravar" stores the two. Of the item
+// buttons the split leaves "Alterar" and "Excluir", not "Incluir" nor
+// "&Confirma".
+TEST_F(OsEditorForm, DesdobrarSplitsTheRowIntoTwoWholeRows)
+{
+    consult(40);
+    prompts->expectConfirm(QStringLiteral("Ordem de serviço AUTORIZADA, Deseja alterá-la assim mesmo?"), true);
+    form->BitBtn4Click();
+    ASSERT_TRUE(form->tMovitemp.locate(QStringLiteral("ITEM_IND"), 502));
+    form->DBGrid1CellClick();
+    const int cod2 = form->tMovitemp.field(QStringLiteral("COD2")).asInt();
+    form->cmdNovoClick();
+    // The scratch rows as the editor holds them, before any "Gravar".
+    const kit::db::DataSet& rows = form->tMovitemp;
+    int pair = 0;
+    for (int i = 0; i < rows.recordCount(); ++i)
+        if (rows.fieldAt(i, QStringLiteral("COD2")).asInt() == cod2 &&
+            rows.fieldAt(i, QStringLiteral("QTDE")).asDouble() == 1 &&
+            rows.fieldAt(i, QStringLiteral("DESCRICAO")).asString() == QStringLiteral("VALVULA"))
+            ++pair;
+    EXPECT_EQ(pair, 2);
+    const auto& u = *form->ui;
+    EXPECT_FALSE(u.cmdIncluir->isEnabled());
+    EXPECT_FALSE(u.BitBtn13->isEnabled());
+    EXPECT_TRUE(u.BitBtn15->isEnabled());
+    EXPECT_TRUE(u.cmdExcluir->isEnabled());
+    form->BitBtn2Click();
+    EXPECT_EQ(count("MOVENTREGA1", "where N_VENDAS = 40 and DESCRICAO = 'VALVULA' and QTDE = 1 and TOTAL_VISTA = 10"),
+              2);
+}
+
+// An item that executes no sold item (one added in the O.S.) keeps none when
+// it is altered after a row that does was shown: the sold item's reference
+// of the row clicked before is not carried into it.
+TEST_F(OsEditorForm, AnAlteredItemKeepsItsOwnSoldItemReference)
+{
+    storeItem(503, 40, "3", 1, {{"COD_ITEM", QVariant()}, {"COD_PRODUTO", "30"}, {"DESCRICAO", "FURO"}});
+    consult(40);
+    prompts->expectConfirm(QStringLiteral("Ordem de serviço AUTORIZADA, Deseja alterá-la assim mesmo?"), true);
+    form->BitBtn4Click();
+    ASSERT_TRUE(form->tMovitemp.locate(QStringLiteral("ITEM_IND"), 502));
+    form->DBGrid1CellClick();
+    ASSERT_TRUE(form->tMovitemp.locate(QStringLiteral("ITEM_IND"), 503));
+    form->DBGrid1CellClick();
+    form->BitBtn15Click();
+    form->ui->RealEdit1->setValue(2);
+    form->RealEdit1Exit();
+    form->BitBtn13Click();
+    form->BitBtn2Click();
+    EXPECT_TRUE(scalar("select COD_ITEM from MOVENTREGA1 where N_VENDAS = 40 and DESCRICAO = 'FURO'").isNull());
+    EXPECT_EQ(scalar("select COD_ITEM from MOVENTREGA1 where I_VENDAS = 502").toInt(), 1502);
+}
+
 TEST_F(OsEditorForm, ADeliveredItemIsNeitherAlteredNorRemoved)
 {
     consult(40);
@@ -275,6 +329,43 @@ TEST_F(OsEditorInclusion, AnAddedItemIsStoredWithThePrefixAndItsOwnPrice)
     EXPECT_EQ(count("MOVENTREGA1",
                     "where N_VENDAS = 40 and COD_PRODUTO = '9999930' and TOTAL_VISTA = 24 "
                     "and N_FABRICANTE = 'F30' and TIPO_ITEM = '3'"),
+              1);
+}
+
+// "Mod. B" adds an item through "Incluir" (cmdNovo): the item confirmed is
+// the picker's, under its product's own code. The grid holds still until
+// "&Confirma", so no click on a row puts that row back in the boxes.
+TEST_F(OsEditorInclusion, ModelBIncluirStoresThePickersItem)
+{
+    consult(40);
+    prompts->expectConfirm(QStringLiteral("Ordem de serviço AUTORIZADA, Deseja alterá-la assim mesmo?"), true);
+    form->BitBtn4Click();
+    form->ui->RadioButton1->setChecked(true);
+    ASSERT_EQ(form->ui->cmdNovo->text(), QStringLiteral("Incluir"));
+    testsupport::ScriptedModalsGuard forms;
+    forms->expect(QStringLiteral("TF_Pespro"), [](QDialog& d) {
+        sales::pickers::ItemLineFill f;
+        f.hasItem = true;
+        f.productCode = 30;
+        f.description = QStringLiteral("FURO");
+        f.unit = QStringLiteral("UN");
+        f.unitPrice = kit::text::Money(12);
+        f.groupCodeText = QStringLiteral("1");
+        sales::pickers::openerFor(QStringLiteral("3"))->fill(f);
+        d.accept();
+    });
+    form->cmdNovoClick();
+    EXPECT_FALSE(form->ui->DBGrid1->isEnabled());
+    EXPECT_EQ(form->ui->Edit3->text(), QStringLiteral("FURO"));
+    form->ui->Edit15->setText(QStringLiteral("COZINHA"));
+    form->ui->RealEdit1->setValue(2);
+    form->RealEdit1Exit();
+    form->BitBtn13Click();
+    EXPECT_TRUE(form->ui->DBGrid1->isEnabled());
+    form->BitBtn2Click();
+    EXPECT_EQ(count("MOVENTREGA1",
+                    "where N_VENDAS = 40 and COD_PRODUTO = '30' and DESCRICAO = 'FURO' and AMBIENTE = 'COZINHA' "
+                    "and QTDE = 2 and TOTAL_VISTA = 24"),
               1);
 }
 

@@ -241,6 +241,13 @@ TEST_F(ModulePickerWindowTest, TheRoomIsRequiredAndAWidthOutOfTheGroupsLimitsIsT
     u.BitBtn13->click();
     EXPECT_EQ(count(QStringLiteral("X_MODULO1"), QStringLiteral("where MARCA = 'X'")), 1);
     EXPECT_EQ(f.work().items().recNo(), 1);
+    // A confirmed item reads white on teal; the row under the cursor black
+    // on light yellow.
+    const QAbstractItemModel* m = u.DBGrid2->model();
+    EXPECT_EQ(m->data(m->index(0, 1), Qt::BackgroundRole).value<QColor>(), QColor(65, 131, 131));
+    EXPECT_EQ(m->data(m->index(0, 1), Qt::ForegroundRole).value<QColor>(), QColor(Qt::white));
+    EXPECT_EQ(u.DBGrid2->palette().color(QPalette::Highlight), QColor(255, 255, 128));
+    EXPECT_EQ(u.DBGrid2->palette().color(QPalette::HighlightedText), QColor(Qt::black));
 
     // Closing without a room is refused; the window stays.
     prompts->expectInformation(sales::modules::kInformarAmbiente);
