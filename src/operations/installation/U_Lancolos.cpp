@@ -79,6 +79,9 @@ void TF_Lancolos::workOrderSelected(bool loading)
     openCredits(order_);
     reloadItems(0);
     showOrderItems(Qy_Moventrega->field(QStringLiteral("NOMCLI")).asString(), loading);
+    // An O.S. without installation items has nothing to reverse.
+    if (Qy_Movimento1->isEmpty())
+        BitBtn2->setEnabled(false);
     applySwitches();
 }
 

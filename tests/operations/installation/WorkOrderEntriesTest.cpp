@@ -170,13 +170,16 @@ TEST_F(WorkOrderEntriesTest, OnlyTheLoadTellsThatThereIsNothingToPost)
     f.Edit1->setText("1532");
     f.Edit1Exit();
     EXPECT_EQ(f.order(), 90);
-    // Moving through the list onto it and back tells nothing.
+    // Moving through the list onto it and back tells nothing; on it there
+    // is nothing to reverse.
     for (int k = 0; k < 2; ++k) {
         f.workOrders().last();
         EXPECT_EQ(f.order(), 92);
         EXPECT_TRUE(f.items().isEmpty());
+        EXPECT_FALSE(f.BitBtn2->isEnabled());  // "&Extorno"
         f.workOrders().first();
         EXPECT_EQ(f.order(), 90);
+        EXPECT_TRUE(f.BitBtn2->isEnabled());
     }
     EXPECT_TRUE(prompts->shown().isEmpty());
     // An order whose first O.S. has nothing to post says so once.
