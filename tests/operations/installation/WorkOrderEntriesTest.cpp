@@ -161,6 +161,32 @@ TEST_F(WorkOrderEntriesTest, TheFormPostsOnTheChosenWorkOrder)
     EXPECT_TRUE(f.BitBtn9->isHidden());
 }
 
+TEST_F(WorkOrderEntriesTest, AReversalReloadsTheOrderOnItsFirstWorkOrder)
+{
+    grant(170);
+    switch1On(56);
+    TF_Lancolos f;
+    testsupport::ScriptedPromptsGuard prompts;
+    f.Edit1->setText("1532");
+    f.Edit1Exit();
+    f.workOrders().next();  // 1532/2, authorised
+    f.RealEdit2->setMoney(Money(1));
+    f.RealEdit2Exit();
+    prompts->expectConfirm(QStringLiteral("Confirma a gravação?"), true);
+    f.ConfirmaClick();
+    f.ExtornoClick();
+    f.reversalItemDoubleClick();
+    prompts->expectInformation(QStringLiteral("Estorno Realizado com sucesso..."));
+    f.ConfirmaExtornoClick();
+    EXPECT_EQ(countRows("COMICOLO"), 0);
+    // The typed order is loaded again: its first O.S., not authorised, with
+    // no "&Confirma".
+    EXPECT_EQ(f.order(), 90);
+    EXPECT_EQ(f.items().field("I_VENDAS").asInt(), 901);
+    EXPECT_EQ(f.Label2->text(), "CLIENTE DA O.S. 1");
+    EXPECT_TRUE(f.BitBtn1->isHidden());
+}
+
 TEST_F(WorkOrderEntriesTest, OnlyTheLoadTellsThatThereIsNothingToPost)
 {
     // A third O.S. of the order without installation items.
