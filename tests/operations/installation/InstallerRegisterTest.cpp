@@ -6,11 +6,14 @@
 #include "kit/db/DataSet.h"
 #include "kit/db/Query.h"
 #include "kit/db/Transaction.h"
+#include "kit/ui/DbNavigator.h"
+#include "registers/pattern/SearchDialog.h"
 #include "support/ScriptedPromptsGuard.h"
 
 #include <gtest/gtest.h>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QToolButton>
 #include <chrono>
 #include <thread>
 
@@ -74,6 +77,36 @@ TEST_F(InstallerRegisterTest, FirstInstallerIsOneAndTheSaveIsAudited)
     f.boxes.value("CPF")->setText("529.982.247-24");
     prompts->expectError(QStringLiteral("CPF Inválido !"));
     EXPECT_FALSE(f.cpfExit());
+}
+
+TEST_F(InstallerRegisterTest, TheNavigatorStepsThroughTheInstallersWithTheirState)
+{
+    insertRow("TERCERIZADO", {{"CODIGO", 1}, {"NOME", "ANTONIO"}});
+    insertRow("TERCERIZADO", {{"CODIGO", 2}, {"NOME", "BENTO"}, {"ATIVO", "X"}});
+    TF_Terceiros f;
+    f.show();
+    testsupport::ScriptedPromptsGuard prompts;
+    testsupport::ScriptedModalsGuard forms;
+    forms->expect("TF_Pesqterc", [](QDialog& d) {
+        static_cast<registers::SearchDialog&>(d).list().locate(QStringLiteral("CODIGO"), 1);
+        d.close();
+    });
+    ASSERT_TRUE(f.bt_pesquisaClick());
+    EXPECT_TRUE(f.RadioButton1->isChecked());
+    auto* nav = f.findChild<kit::ui::DbNavigator*>(QStringLiteral("DBNavigator1"));
+    ASSERT_NE(nav, nullptr);
+    nav->nextButton()->click();
+    EXPECT_EQ(f.query().field("CODIGO").asInt(), 2);
+    EXPECT_EQ(f.boxes.value("NOME")->text(), "BENTO");
+    EXPECT_TRUE(f.RadioButton2->isChecked());
+    // Changing the inactive installer stepped to keeps him inactive.
+    ASSERT_TRUE(f.bt_alterarClick());
+    f.boxes.value("UF")->setText("MG");
+    prompts->expectConfirm("Confirma a gravação?", true);
+    ASSERT_TRUE(f.bt_gravaClick());
+    EXPECT_EQ(scalar("select ATIVO from TERCERIZADO where CODIGO = 2").toString(), "X");
+    nav->firstButton()->click();
+    EXPECT_TRUE(f.RadioButton1->isChecked());
 }
 
 class InstallerCodeTwoSeats : public InstallerRegisterTest {};
