@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <tuple>
 
 using namespace operations::installation;
 using kit::text::Money;
@@ -159,6 +160,21 @@ TEST_F(WorkOrderEntriesTest, TheFormPostsOnTheChosenWorkOrder)
     EXPECT_FALSE(f.BitBtn10->isHidden());  // "Relação de Colocações"
     // The list of reversals is the O.S.'s: none yet.
     EXPECT_TRUE(f.BitBtn9->isHidden());
+}
+
+TEST_F(WorkOrderEntriesTest, OneShopListsOnlyTheServiceOrdersOfPaymentKindOne)
+{
+    exec("update MOVENTREGA set TIPO_V = '2' where CODIGO = 90");
+    exec("update MOVENTREGA set TIPO_V = '1' where CODIGO = 91");
+    for (const auto& [cnpj, first, count] :
+         {std::tuple{"11.111.111/0001-11", 90, 2}, std::tuple{"90.000.001/0001-01", 91, 1}}) {
+        ctx.companyCnpj = QString::fromLatin1(cnpj);
+        TF_Lancolos f;
+        f.Edit1->setText("1532");
+        f.Edit1Exit();
+        EXPECT_EQ(f.workOrders().recordCount(), count) << cnpj;
+        EXPECT_EQ(f.order(), first) << cnpj;
+    }
 }
 
 TEST_F(WorkOrderEntriesTest, AReversalReloadsTheOrderOnItsFirstWorkOrder)
