@@ -79,6 +79,9 @@ void TF_Lancolos::workOrderSelected(bool loading)
     openCredits(order_);
     reloadItems(0);
     showOrderItems(Qy_Moventrega->field(QStringLiteral("NOMCLI")).asString(), loading);
+    // An O.S. without installation items has nothing to reverse.
+    if (Qy_Movimento1->isEmpty())
+        BitBtn2->setEnabled(false);
     applySwitches();
 }
 
@@ -98,12 +101,9 @@ void TF_Lancolos::applySwitches()
 
 void TF_Lancolos::reloadAfterReversal()
 {
-    // The typed order again, standing on the O.S. that was reversed.
-    const int os = order_;
+    // The typed order again, as it loads: on its first O.S., whose
+    // authorisation decides "&Confirma".
     loadOrder(salesOrder_);
-    // (Moving the list loads the O.S. it stands on.)
-    if (os && Qy_Moventrega->isActive() && !Qy_Moventrega->isEmpty())
-        Qy_Moventrega->locate(QStringLiteral("CODIGO"), os);
 }
 
 }  // namespace operations::installation

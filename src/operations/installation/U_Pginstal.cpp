@@ -12,11 +12,13 @@
 #include "kit/ui/DateEdit.h"
 #include "kit/ui/DbGrid.h"
 #include "kit/ui/EnterNavigation.h"
+#include "kit/ui/Guarded.h"
 #include "kit/ui/Prompts.h"
 #include "kit/ui/RealEdit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -81,6 +83,11 @@ TF_Pginstal::TF_Pginstal(QWidget* parent, const registers::Context& ctx)
 
     kit::ui::onEvent(DBLookupComboBox1, &QComboBox::activated, this, [this] { installerChosen(); });
     kit::ui::onEvent(DBLookupComboBox3, &QComboBox::activated, this, [this] { BitBtn1->setEnabled(true); });
+    // Leaving "Colocador" or "Despesa:" acts even when nothing was picked:
+    // the installer the list stands on is the one paid, and a payment's
+    // missing expense is told by "&Confirma".
+    DBLookupComboBox1->installEventFilter(this);
+    DBLookupComboBox3->installEventFilter(this);
     kit::ui::onToggled(CheckBox1, this, [this](bool on) { extraToggled(CheckBox1, on); });
     kit::ui::onToggled(CheckBox2, this, [this](bool on) { extraToggled(CheckBox2, on); });
     kit::ui::onClicked(BitBtn1, this, &TF_Pginstal::ConfirmaClick);
@@ -89,6 +96,22 @@ TF_Pginstal::TF_Pginstal(QWidget* parent, const registers::Context& ctx)
 }
 
 TF_Pginstal::~TF_Pginstal() = default;
+
+bool TF_Pginstal::eventFilter(QObject* watched, QEvent* e)
+{
+    // Its own list popping up, or another window taking the focus, is no
+    // leaving.
+    if (e->type() == QEvent::FocusOut && (watched == DBLookupComboBox1 || watched == DBLookupComboBox3)) {
+        const Qt::FocusReason why = static_cast<QFocusEvent*>(e)->reason();
+        if (why != Qt::PopupFocusReason && why != Qt::ActiveWindowFocusReason && isVisible()) {
+            if (watched == DBLookupComboBox1)
+                kit::ui::guarded([this] { installerChosen(); });
+            else
+                BitBtn1->setEnabled(true);
+        }
+    }
+    return QDialog::eventFilter(watched, e);
+}
 
 Installer TF_Pginstal::currentInstaller() const
 {

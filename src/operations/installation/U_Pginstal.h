@@ -57,6 +57,9 @@ public:
 
     std::unique_ptr<Ui::TF_Pginstal> ui;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
 private:
     void resetFields();
     Installer currentInstaller() const;

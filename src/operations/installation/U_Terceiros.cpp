@@ -4,6 +4,7 @@
 
 #include "operations/installation/InstallerRules.h"
 
+#include "registers/pattern/DbNavigator.h"
 #include "registers/people/DocumentChecks.h"
 #include "shell/audit/ArqLog.h"
 
@@ -72,6 +73,11 @@ TF_Terceiros::TF_Terceiros(QWidget* parent, const registers::Context& ctx)
                                                        boxes.value(QStringLiteral("UF"))->text()));
     };
     checkOnExit(boxes.value(QStringLiteral("CPF")), [this] { return cpfExit(); });
+    // First, prior, next and last installer. The pair "Ativo"/"Inativo"
+    // follows the installer stepped to, so an "Alterar" of it keeps his state.
+    DBNavigator1 = ui->DBNavigator1;
+    useNavigator(DBNavigator1);
+    kit::ui::onEvent(DBNavigator1, &registers::DbNavigator::moved, this, [this] { showState(query()); });
     setArrowNavigation(true);
     setupPattern({.code = boxes.value(QStringLiteral("CODIGO")),
                   .first = boxes.value(QStringLiteral("NOME")),
@@ -131,7 +137,18 @@ void TF_Terceiros::searchClosed(registers::SearchDialog& dlg)
 {
     if (!dlg.hasChoice())
         return;
-    if (dlg.chosenRow().value(QStringLiteral("ATIVO")).toString() == QLatin1String("X"))
+    showInactive(dlg.chosenRow().value(QStringLiteral("ATIVO")).toString() == QLatin1String("X"));
+}
+
+void TF_Terceiros::showState(kit::db::DataSet& installers)
+{
+    if (installers.isActive() && !installers.isEmpty())
+        showInactive(installers.field(QStringLiteral("ATIVO")).asString() == QLatin1String("X"));
+}
+
+void TF_Terceiros::showInactive(bool inactive)
+{
+    if (inactive)
         RadioButton2->setChecked(true);
     else
         RadioButton1->setChecked(true);

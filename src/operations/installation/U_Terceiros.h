@@ -13,6 +13,10 @@ class QRadioButton;
 
 namespace kit::ui {
 class DateEdit;
+class DbNavigator;
+}  // namespace kit::ui
+namespace kit::db {
+class DataSet;
 }
 
 namespace Ui {
@@ -36,6 +40,7 @@ public:
 
     QMap<QString, QLineEdit*> boxes;  // by column
     kit::ui::DateEdit* DTNASC = nullptr;
+    kit::ui::DbNavigator* DBNavigator1 = nullptr;
     QRadioButton* RadioButton1 = nullptr;  // "Ativo"
     QRadioButton* RadioButton2 = nullptr;  // "Inativo"
 
@@ -44,6 +49,11 @@ public:
 protected:
     std::optional<registers::SearchSpec> searchSpec() const override;
     void searchClosed(registers::SearchDialog& dlg) override;
+
+private:
+    // The pair "Ativo"/"Inativo" set from the installer shown.
+    void showState(kit::db::DataSet& installers);
+    void showInactive(bool inactive);
 };
 
 }  // namespace operations::installation

@@ -14,6 +14,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -78,7 +79,19 @@ SearchDialog::SearchDialog(SearchSpec spec, const Context& ctx, QWidget* parent)
         edit_->setObjectName(spec_.textBoxName);
         label->setBuddy(edit_);
         layout->addWidget(label);
-        layout->addWidget(edit_);
+        if (spec_.searchButton.isEmpty()) {
+            layout->addWidget(edit_);
+        } else {
+            auto* row = new QHBoxLayout;
+            row->addWidget(edit_, 1);
+            auto* button = new QPushButton(spec_.searchButton, this);
+            button->setObjectName(QStringLiteral("BitBtn1"));
+            // Enter in the box keeps moving on; only a click searches again.
+            button->setAutoDefault(false);
+            row->addWidget(button);
+            layout->addLayout(row);
+            kit::ui::onClicked(button, this, [this] { search(edit_->text()); });
+        }
         kit::ui::onEvent(edit_, &QLineEdit::textChanged, this, &SearchDialog::search);
     } else {
         auto* row = new QHBoxLayout;

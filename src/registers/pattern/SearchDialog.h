@@ -66,6 +66,9 @@ struct SearchSpec {
     // A double click in the text box closes the search, as one on the grid
     // does (a few searches offer it).
     bool closeOnBoxDoubleClick = false;
+    // The caption of a button beside the text box that searches its text
+    // again ("&Pesquisa" in a few searches); none when empty.
+    QString searchButton;
 };
 
 // The common case: "SELECT * FROM <table>" / "WHERE UPPER(<column>) LIKE :N" /

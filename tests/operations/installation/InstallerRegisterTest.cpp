@@ -1,4 +1,5 @@
 #include "operations/installation/InstallerRules.h"
+#include "operations/installation/U_Relter.h"
 #include "operations/installation/U_Terceiros.h"
 
 #include "operations/MeasureFixture.h"
@@ -6,11 +7,16 @@
 #include "kit/db/DataSet.h"
 #include "kit/db/Query.h"
 #include "kit/db/Transaction.h"
+#include "kit/report/PageModel.h"
+#include "kit/report/PreviewDialog.h"
+#include "kit/ui/DbNavigator.h"
+#include "registers/pattern/SearchDialog.h"
 #include "support/ScriptedPromptsGuard.h"
 
 #include <gtest/gtest.h>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QToolButton>
 #include <chrono>
 #include <thread>
 
@@ -74,6 +80,79 @@ TEST_F(InstallerRegisterTest, FirstInstallerIsOneAndTheSaveIsAudited)
     f.boxes.value("CPF")->setText("529.982.247-24");
     prompts->expectError(QStringLiteral("CPF Inválido !"));
     EXPECT_FALSE(f.cpfExit());
+}
+
+TEST_F(InstallerRegisterTest, TheNavigatorStepsThroughTheInstallersWithTheirState)
+{
+    insertRow("TERCERIZADO", {{"CODIGO", 1}, {"NOME", "ANTONIO"}});
+    insertRow("TERCERIZADO", {{"CODIGO", 2}, {"NOME", "BENTO"}, {"ATIVO", "X"}});
+    TF_Terceiros f;
+    f.show();
+    testsupport::ScriptedPromptsGuard prompts;
+    testsupport::ScriptedModalsGuard forms;
+    forms->expect("TF_Pesqterc", [](QDialog& d) {
+        static_cast<registers::SearchDialog&>(d).list().locate(QStringLiteral("CODIGO"), 1);
+        d.close();
+    });
+    ASSERT_TRUE(f.bt_pesquisaClick());
+    EXPECT_TRUE(f.RadioButton1->isChecked());
+    auto* nav = f.findChild<kit::ui::DbNavigator*>(QStringLiteral("DBNavigator1"));
+    ASSERT_NE(nav, nullptr);
+    nav->nextButton()->click();
+    EXPECT_EQ(f.query().field("CODIGO").asInt(), 2);
+    EXPECT_EQ(f.boxes.value("NOME")->text(), "BENTO");
+    EXPECT_TRUE(f.RadioButton2->isChecked());
+    // Changing the inactive installer stepped to keeps him inactive.
+    ASSERT_TRUE(f.bt_alterarClick());
+    f.boxes.value("UF")->setText("MG");
+    prompts->expectConfirm("Confirma a gravação?", true);
+    ASSERT_TRUE(f.bt_gravaClick());
+    EXPECT_EQ(scalar("select ATIVO from TERCERIZADO where CODIGO = 2").toString(), "X");
+    nav->firstButton()->click();
+    EXPECT_TRUE(f.RadioButton1->isChecked());
+}
+
+TEST_F(InstallerRegisterTest, TheListPrintsEveryInstallerInTheOrderChosen)
+{
+    insertRow("TERCERIZADO", {{"CODIGO", 1},
+                              {"NOME", "ZECA"},
+                              {"ENDERECO", "RUA A, 10"},
+                              {"BAIRRO", "CENTRO"},
+                              {"CEP", "13560-000"},
+                              {"CIDADE", "SAO CARLOS"},
+                              {"UF", "SP"},
+                              {"TELEFONE", "3333-1111"},
+                              {"CELULAR", "99999-0000"},
+                              {"EMAIL", "Zeca@Exemplo.com"}});
+    insertRow("TERCERIZADO", {{"CODIGO", 2}, {"NOME", "ANTONIO"}, {"ATIVO", "X"}});
+    TF_Relter f;
+    testsupport::ScriptedModalsGuard forms;
+    auto names = [&forms](QStringList expected) {
+        forms->expect(QStringLiteral("PreviewDialog"), [expected](QDialog& d) {
+            const auto& page = static_cast<kit::report::PreviewDialog&>(d).document().pages[0];
+            QStringList got;
+            for (const auto* item : page.itemsNamed(QStringLiteral("QRLabelNome")))
+                got << item->text;
+            EXPECT_EQ(got, expected);
+            EXPECT_NE(page.findText(QStringLiteral("Relação de Tercerizados")), nullptr);
+            d.accept();
+        });
+    };
+    // Alphabetical by default, the inactive installer too.
+    EXPECT_TRUE(f.RadioButton2->isChecked());
+    names({QStringLiteral("CODIGO/NOME: 2 - ANTONIO"), QStringLiteral("CODIGO/NOME: 1 - ZECA")});
+    f.BitBtn1Click();
+    f.RadioButton1->setChecked(true);
+    forms->expect(QStringLiteral("PreviewDialog"), [](QDialog& d) {
+        const auto& page = static_cast<kit::report::PreviewDialog&>(d).document().pages[0];
+        EXPECT_EQ(page.itemsNamed(QStringLiteral("QRLabelNome"))[0]->text, QStringLiteral("CODIGO/NOME: 1 - ZECA"));
+        EXPECT_EQ(page.itemsNamed(QStringLiteral("QRLabelEndereco"))[0]->text,
+                  QStringLiteral("ENDEREÇO.....: RUA A, 10-CENTRO  CEP: 13560-000 - SAO CARLOS-SP"));
+        EXPECT_EQ(page.itemsNamed(QStringLiteral("QRLabelFones"))[0]->text,
+                  QStringLiteral("TELEFONE......: 3333-1111   CELULAR: 99999-0000   E-MAIL: zeca@exemplo.com"));
+        d.accept();
+    });
+    f.BitBtn1Click();
 }
 
 class InstallerCodeTwoSeats : public InstallerRegisterTest {};

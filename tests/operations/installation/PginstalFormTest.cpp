@@ -8,6 +8,7 @@
 #include "support/ScriptedPromptsGuard.h"
 
 #include <gtest/gtest.h>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -58,6 +59,36 @@ TEST_F(PginstalFormTest, ProposesTheBalanceAndPays)
     EXPECT_EQ(f.RealEdit1->money(), Money(0));
     EXPECT_TRUE(f.Edit1->text().isEmpty());
     EXPECT_EQ(f.DBLookupComboBox2->currentIndex(), -1);
+}
+
+TEST_F(PginstalFormTest, LeavingTheListsActsOnWhatTheyStandOn)
+{
+    insertRow("COMICOLO",
+              {{"CODIGO", 2}, {"CODCOL", 1}, {"CREDI", 80.0}, {"DATA", QDateTime(QDate(2026, 12, 2), QTime())}});
+    TF_Pginstal f;
+    f.show();
+    f.activateWindow();
+    QApplication::setActiveWindow(&f);
+    QApplication::processEvents();
+    EXPECT_EQ(f.movements().recordCount(), 2);  // every installer's until one is chosen
+    // The form opens on the first installer: tabbing past him proposes his
+    // balance and shows his movements.
+    ASSERT_EQ(f.DBLookupComboBox1->currentText(), "ANTONIO");
+    f.DBLookupComboBox1->setFocus(Qt::TabFocusReason);
+    f.Edit1->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(f.RealEdit1->money(), Money(80));
+    EXPECT_EQ(f.movements().recordCount(), 1);
+    // Leaving "Despesa:" without a pick enables "&Confirma", which tells
+    // what is missing.
+    EXPECT_FALSE(f.BitBtn1->isEnabled());
+    f.DBLookupComboBox3->setFocus(Qt::TabFocusReason);
+    f.Edit1->setFocus(Qt::TabFocusReason);
+    EXPECT_TRUE(f.BitBtn1->isEnabled());
+    f.Edit1->setText("SEMANA");
+    testsupport::ScriptedPromptsGuard prompts;
+    prompts->expectInformation(QStringLiteral("Ficaram campos obrigatório sem preenchimento..."));
+    f.ConfirmaClick();
+    EXPECT_EQ(countRows("CAIXA"), 0);
 }
 
 TEST_F(PginstalFormTest, ExtraEntryKeepsItsBox)

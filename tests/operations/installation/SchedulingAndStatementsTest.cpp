@@ -9,6 +9,8 @@
 #include "operations/MeasureFixture.h"
 #include "printing/layouts/PageInk.h"
 
+#include "registers/pattern/SearchDialog.h"
+
 #include "kit/db/DataSet.h"
 #include "kit/report/PageModel.h"
 #include "kit/report/PreviewDialog.h"
@@ -263,6 +265,38 @@ TEST_F(StatementsTest, OneOrderByInstallerBlocks)
     EXPECT_EQ(saldo[0]->text, "50,00");
     EXPECT_EQ(saldo[1]->text, "40,00");  // the running balance starts again
     EXPECT_EQ(saldo[2]->text, "120,00");
+}
+
+TEST_F(StatementsTest, TheInstallerSearchListsEveryInstallerAndLeavesTheCheckToTheBox)
+{
+    TF_Relcolo f;
+    testsupport::ScriptedPromptsGuard prompts;
+    testsupport::ScriptedModalsGuard forms;
+    f.CheckBox1->setChecked(true);
+    forms->expect(QStringLiteral("TF_Pescolo"), [](QDialog& d) {
+        auto& dlg = static_cast<registers::SearchDialog&>(d);
+        EXPECT_EQ(dlg.list().recordCount(), 3);  // the inactive one too
+        auto* box = d.findChild<QLineEdit*>(QStringLiteral("Edit1"));
+        auto* button = d.findChild<QPushButton*>(QStringLiteral("BitBtn1"));
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->text(), QStringLiteral("&Pesquisa"));
+        {
+            const QSignalBlocker untyped(box);
+            box->setText(QStringLiteral("ina"));
+        }
+        button->click();  // searches the text in the box
+        EXPECT_EQ(dlg.list().recordCount(), 1);
+        d.close();
+    });
+    f.SearchClick();
+    EXPECT_FALSE(f.CheckBox1->isChecked());
+    EXPECT_EQ(f.Edit1->text(), "3");
+    EXPECT_EQ(f.Label4->text(), "INATIVO");
+    EXPECT_FALSE(f.BitBtn1->isEnabled());
+    // Leaving the box checks the code: an inactive installer is refused.
+    prompts->expectInformation(QStringLiteral("Colocador Não Localizado..."));
+    f.Edit1Exit();
+    EXPECT_FALSE(f.BitBtn1->isEnabled());
 }
 
 TEST_F(StatementsTest, TheStatementFormChoosesItsPrint)

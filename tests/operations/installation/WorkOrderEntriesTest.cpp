@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <tuple>
 
 using namespace operations::installation;
 using kit::text::Money;
@@ -161,6 +162,47 @@ TEST_F(WorkOrderEntriesTest, TheFormPostsOnTheChosenWorkOrder)
     EXPECT_TRUE(f.BitBtn9->isHidden());
 }
 
+TEST_F(WorkOrderEntriesTest, OneShopListsOnlyTheServiceOrdersOfPaymentKindOne)
+{
+    exec("update MOVENTREGA set TIPO_V = '2' where CODIGO = 90");
+    exec("update MOVENTREGA set TIPO_V = '1' where CODIGO = 91");
+    for (const auto& [cnpj, first, count] :
+         {std::tuple{"11.111.111/0001-11", 90, 2}, std::tuple{"90.000.001/0001-01", 91, 1}}) {
+        ctx.companyCnpj = QString::fromLatin1(cnpj);
+        TF_Lancolos f;
+        f.Edit1->setText("1532");
+        f.Edit1Exit();
+        EXPECT_EQ(f.workOrders().recordCount(), count) << cnpj;
+        EXPECT_EQ(f.order(), first) << cnpj;
+    }
+}
+
+TEST_F(WorkOrderEntriesTest, AReversalReloadsTheOrderOnItsFirstWorkOrder)
+{
+    grant(170);
+    switch1On(56);
+    TF_Lancolos f;
+    testsupport::ScriptedPromptsGuard prompts;
+    f.Edit1->setText("1532");
+    f.Edit1Exit();
+    f.workOrders().next();  // 1532/2, authorised
+    f.RealEdit2->setMoney(Money(1));
+    f.RealEdit2Exit();
+    prompts->expectConfirm(QStringLiteral("Confirma a gravação?"), true);
+    f.ConfirmaClick();
+    f.ExtornoClick();
+    f.reversalItemDoubleClick();
+    prompts->expectInformation(QStringLiteral("Estorno Realizado com sucesso..."));
+    f.ConfirmaExtornoClick();
+    EXPECT_EQ(countRows("COMICOLO"), 0);
+    // The typed order is loaded again: its first O.S., not authorised, with
+    // no "&Confirma".
+    EXPECT_EQ(f.order(), 90);
+    EXPECT_EQ(f.items().field("I_VENDAS").asInt(), 901);
+    EXPECT_EQ(f.Label2->text(), "CLIENTE DA O.S. 1");
+    EXPECT_TRUE(f.BitBtn1->isHidden());
+}
+
 TEST_F(WorkOrderEntriesTest, OnlyTheLoadTellsThatThereIsNothingToPost)
 {
     // A third O.S. of the order without installation items.
@@ -170,13 +212,16 @@ TEST_F(WorkOrderEntriesTest, OnlyTheLoadTellsThatThereIsNothingToPost)
     f.Edit1->setText("1532");
     f.Edit1Exit();
     EXPECT_EQ(f.order(), 90);
-    // Moving through the list onto it and back tells nothing.
+    // Moving through the list onto it and back tells nothing; on it there
+    // is nothing to reverse.
     for (int k = 0; k < 2; ++k) {
         f.workOrders().last();
         EXPECT_EQ(f.order(), 92);
         EXPECT_TRUE(f.items().isEmpty());
+        EXPECT_FALSE(f.BitBtn2->isEnabled());  // "&Extorno"
         f.workOrders().first();
         EXPECT_EQ(f.order(), 90);
+        EXPECT_TRUE(f.BitBtn2->isEnabled());
     }
     EXPECT_TRUE(prompts->shown().isEmpty());
     // An order whose first O.S. has nothing to post says so once.

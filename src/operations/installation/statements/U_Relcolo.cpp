@@ -88,6 +88,7 @@ void TF_Relcolo::SearchClick()
         QStringLiteral("Select * from TERCERIZADO Order By NOME"),
         {{QStringLiteral("CODIGO"), QStringLiteral("CÓDIGO"), 60},
          {QStringLiteral("NOME"), QStringLiteral("NOME"), 260}});
+    spec.searchButton = QStringLiteral("&Pesquisa");
     const auto dlg = registers::runSearch(spec, ctx_, this);
     if (!dlg->hasChoice())
         return;
