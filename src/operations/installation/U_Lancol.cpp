@@ -212,7 +212,10 @@ TF_Lancol::TF_Lancol(QWidget* parent, const registers::Context& ctx, ItemSource 
 
     kit::ui::onEvent(Edit1, &QLineEdit::editingFinished, this, &TF_Lancol::Edit1Exit);
     kit::ui::onEvent(Edit2, &QLineEdit::textEdited, this, &TF_Lancol::Edit2Change);
-    kit::ui::onEvent(Qy_Movimento1, &kit::db::DataSet::scrolled, this, [this] { itemSelected(); });
+    // An item is chosen by a click or a key in the list; loading an order or
+    // marking an item moves the cursor without choosing (the date stays).
+    kit::ui::onEvent(EvDBGrid3D2, &QAbstractItemView::clicked, this, [this] { itemSelected(); });
+    kit::ui::onEvent(EvDBGrid3D2, &kit::ui::DbGrid::keyReleased, this, [this] { itemSelected(); });
     kit::ui::onEvent(EvDBGrid3D2, &kit::ui::DbGrid::rowActivated, this, [this] { itemDoubleClick(); });
     kit::ui::onEvent(RealEdit2, &QLineEdit::editingFinished, this, &TF_Lancol::RealEdit2Exit);
     kit::ui::onClicked(BitBtn1, this, &TF_Lancol::ConfirmaClick);

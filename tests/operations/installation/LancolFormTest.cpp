@@ -56,8 +56,12 @@ TEST_F(LancolFormTest, LoadPostAndFieldsFollowTheCurrentItem)
     EXPECT_TRUE(f.BitBtn1->isEnabled());
     EXPECT_EQ(f.RealEdit1->money(), Money(250));
     EXPECT_EQ(f.RealEdit2->money(), Money(10));
-    f.items().first();
-    f.itemSelected();
+    // Loading chooses no item: the date stays empty and disabled until a
+    // click or a key in the list.
+    EXPECT_FALSE(f.MaskEdit1->isEnabled());
+    EXPECT_FALSE(f.MaskEdit1->date().isValid());
+    Q_EMIT f.EvDBGrid3D2->clicked(f.EvDBGrid3D2->model()->index(0, 3));
+    EXPECT_TRUE(f.MaskEdit1->isEnabled());
     EXPECT_EQ(f.MaskEdit1->date(), QDate::currentDate());
     f.RealEdit2->setMoney(Money(4));
     f.RealEdit2Exit();

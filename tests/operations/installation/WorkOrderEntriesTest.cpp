@@ -10,6 +10,7 @@
 #include "kit/db/DataSet.h"
 #include "kit/db/Error.h"
 #include "kit/ui/CommitOrTell.h"
+#include "kit/ui/DbGrid.h"
 #include "kit/ui/RealEdit.h"
 #include "support/ScriptedPromptsGuard.h"
 
@@ -151,6 +152,7 @@ TEST_F(WorkOrderEntriesTest, TheFormPostsOnTheChosenWorkOrder)
     f.Edit1Exit();
     EXPECT_FALSE(f.RealEdit4->isReadOnly());
     f.workOrders().next();
+    Q_EMIT f.EvDBGrid3D2->clicked(f.EvDBGrid3D2->model()->index(0, 0));  // the item chosen
     f.RealEdit2->setMoney(Money(1));
     f.RealEdit2Exit();
     EXPECT_EQ(f.RealEdit1->money(), Money(50));
@@ -185,7 +187,8 @@ TEST_F(WorkOrderEntriesTest, AReversalReloadsTheOrderOnItsFirstWorkOrder)
     testsupport::ScriptedPromptsGuard prompts;
     f.Edit1->setText("1532");
     f.Edit1Exit();
-    f.workOrders().next();  // 1532/2, authorised
+    f.workOrders().next();                                               // 1532/2, authorised
+    Q_EMIT f.EvDBGrid3D2->clicked(f.EvDBGrid3D2->model()->index(0, 0));  // the item chosen
     f.RealEdit2->setMoney(Money(1));
     f.RealEdit2Exit();
     prompts->expectConfirm(QStringLiteral("Confirma a gravação?"), true);
