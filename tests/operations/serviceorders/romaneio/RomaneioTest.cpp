@@ -81,7 +81,10 @@ TEST_F(RomaneioTest, AlteredAndSavedWhole)
     form.BitBtn2Click();
 
     EXPECT_FALSE(form.altering());
+    // The romaneio's code and its client's code stay on show; the name goes.
     EXPECT_EQ(form.ui->Edit1->text(), QStringLiteral("60"));
+    EXPECT_EQ(form.ui->Edit5->text(), QStringLiteral("1"));
+    EXPECT_TRUE(form.ui->Edit2->text().isEmpty());
     EXPECT_EQ(count("X_MOVITEMP", "where USUARIO = :u", {{"u", kUser}}), 0);
     EXPECT_EQ(count("MOVENTREGA1", "where N_VENDAS = 60 and I_VENDAS in (601, 602)"), 0);
     EXPECT_EQ(count("MOVENTREGA1", "where N_VENDAS = 60"), 2);
