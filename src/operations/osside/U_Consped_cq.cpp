@@ -9,6 +9,7 @@
 #include "kit/ui/CheckRules.h"
 #include "kit/ui/ChoiceGroup.h"
 #include "kit/ui/CommitOrTell.h"
+#include "kit/ui/DbGrid.h"
 #include "kit/ui/EnterNavigation.h"
 #include "kit/ui/Guarded.h"
 
@@ -26,14 +27,15 @@ namespace {
 
 constexpr int kQualityVerdictColumn = 9;
 
-// "CONT. QUALIDADE" is chosen from its pick list; the other cells are typed.
-class QualityVerdictDelegate : public QStyledItemDelegate {
+// "CONT. QUALIDADE" is chosen from its pick list; the other cells are typed,
+// no longer than their columns hold (a comment of 50 characters).
+class QualityVerdictDelegate : public kit::ui::DbGridDelegate {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    using kit::ui::DbGridDelegate::DbGridDelegate;
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
         if (index.column() != kQualityVerdictColumn)
-            return QStyledItemDelegate::createEditor(parent, option, index);
+            return kit::ui::DbGridDelegate::createEditor(parent, option, index);
         auto* box = new QComboBox(parent);
         box->addItems({QString(), kAprovado, kNaoAprovado});
         return box;

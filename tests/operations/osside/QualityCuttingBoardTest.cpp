@@ -15,6 +15,9 @@
 #include "operations/OperationsForms.h"
 #include "shell/FormRegistry.h"
 
+#include <QComboBox>
+#include <QLineEdit>
+
 using namespace operations::osside;
 
 namespace {
@@ -78,6 +81,25 @@ TEST_F(OsSideForms, QualityVerdictsWrittenWhenTheItemIsLeft)
     ASSERT_TRUE(model.setData(model.index(1, 9), kNaoAprovado));
     cq.close();
     EXPECT_EQ(scalar("select MARCA from MOVENTREGA1 where I_VENDAS = 502").toString(), kNaoAprovado);
+}
+
+// "COMENTÁRIO" takes up to 50 characters where it is typed; the verdict is
+// still chosen from its list.
+TEST_F(OsSideForms, TheQualityCommentTakesItsFiftyCharacters)
+{
+    TF_Consped_cq cq(nullptr, ctx);
+    cq.show();
+    ASSERT_TRUE(cq.search().list().locate(QStringLiteral("CODIGO"), 40));
+    auto& model = cq.itemModel();
+    QAbstractItemDelegate* cells = cq.ui->DBGrid2->itemDelegate();
+    std::unique_ptr<QWidget> comment(
+        cells->createEditor(cq.ui->DBGrid2->viewport(), QStyleOptionViewItem(), model.index(0, 10)));
+    auto* typed = qobject_cast<QLineEdit*>(comment.get());
+    ASSERT_TRUE(typed);
+    EXPECT_EQ(typed->maxLength(), 50);
+    std::unique_ptr<QWidget> verdict(
+        cells->createEditor(cq.ui->DBGrid2->viewport(), QStyleOptionViewItem(), model.index(0, 9)));
+    EXPECT_TRUE(qobject_cast<QComboBox*>(verdict.get()));
 }
 
 TEST_F(OsSideForms, QualityListsBySearchAndRight)
