@@ -1,6 +1,7 @@
 // A grid's titles and values read whole: a column narrower than its title or
 // than its widest value (a date, an amount of nine integer digits) is
-// widened; the titles keep their weight on the selected row's columns.
+// widened; the titles keep their weight on the selected row's columns. A cell
+// typed into holds no more than its column.
 #include "kit/db/DataSet.h"
 #include "kit/db/DataSetModel.h"
 #include "kit/ui/DbGrid.h"

@@ -17,6 +17,10 @@
 #include "kit/ui/CommitOrTell.h"
 #include "kit/ui/FormLaunch.h"
 
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+
 using namespace operations::serviceorders;
 using kit::text::Money;
 
@@ -230,6 +234,26 @@ TEST_F(RomaneioTest, DeliveryRecordedAndReversed)
     prompts->expectInformation(kNenhumItemSelecionado);
     search.BitBtn1Click();
     EXPECT_TRUE(search.isVisible());
+}
+
+// The seller chosen with the mouse lists his romaneios on the last; a key
+// released in the box lists them from the first.
+TEST_F(RomaneioTest, TheSellerChosenByTheKeysListsFromTheFirst)
+{
+    storeOs(62, 902, 1);
+    storeOs(63, 903, 1, {{"VENDEDOR", "MARIA"}});
+    TF_Consped_and search(nullptr, ctx);
+    search.show();
+    QComboBox* seller = search.ui->DBLookupComboBox1;
+    seller->setCurrentText(QStringLiteral("PEDRO"));
+    ASSERT_EQ(seller->currentText(), QStringLiteral("PEDRO"));
+    Q_EMIT seller->activated(seller->currentIndex());
+    EXPECT_EQ(search.search().list().recordCount(), 2);
+    EXPECT_EQ(search.search().currentCodigo(), 62);
+    QKeyEvent released(QEvent::KeyRelease, Qt::Key_Down, Qt::NoModifier);
+    QApplication::sendEvent(seller, &released);
+    EXPECT_EQ(search.search().list().recordCount(), 2);
+    EXPECT_EQ(search.search().list().recNo(), 0);
 }
 
 TEST(RomaneioSearchStatements, ByStateRightAndFilter)
