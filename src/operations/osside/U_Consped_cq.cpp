@@ -136,12 +136,14 @@ TF_Consped_cq::TF_Consped_cq(QWidget* parent, const registers::Context& ctx)
     ui->DBGrid2->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                                  QAbstractItemView::AnyKeyPressed);
     ui->DBGrid2->setItemDelegate(new QualityVerdictDelegate(ui->DBGrid2));
-    // The cell under the cursor: orange-blue with white text.
+    // The cell under the cursor: orange-blue with white text; in the list
+    // only while it shows the conference colours.
     QPalette pal = ui->DBGrid2->palette();
     pal.setColor(QPalette::Highlight, QColor(0, 128, 255));
     pal.setColor(QPalette::HighlightedText, QColor(Qt::white));
     ui->DBGrid2->setPalette(pal);
-    ui->DBGrid1->setPalette(pal);
+    if (ctx_.controle1On(1))
+        ui->DBGrid1->setPalette(pal);
     // A verdict is written alone, over the item as it was read, and
     // committed at once.
     search_.items().setUpdateTable(QStringLiteral("MOVENTREGA1"), {QStringLiteral("I_VENDAS")});

@@ -17,6 +17,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPalette>
 
 using namespace operations::osside;
 
@@ -118,6 +119,23 @@ TEST_F(OsSideForms, QualityListsBySearchAndRight)
     cq.ui->Edit2->setText(QStringLiteral("153"));
     cq.Edit2Change();
     EXPECT_EQ(cq.search().list().recordCount(), 4);
+}
+
+// The current cell is blue with white text in the items always, in the list
+// only with the conference workflow, whose colours the list then shows.
+TEST_F(OsSideForms, TheQualityListIsBlueUnderTheCursorOnlyWithTheWorkflow)
+{
+    const QColor blue(0, 128, 255);
+    for (const bool workflow : {false, true}) {
+        ctx.controle1 = QString(100, u'F');
+        if (workflow)
+            ctx.controle1[0] = u'V';
+        TF_Consped_cq cq(nullptr, ctx);
+        cq.show();
+        EXPECT_EQ(cq.ui->DBGrid1->palette().color(QPalette::Highlight) == blue, workflow);
+        EXPECT_EQ(cq.ui->DBGrid2->palette().color(QPalette::Highlight), blue);
+        EXPECT_EQ(cq.ui->DBGrid2->palette().color(QPalette::HighlightedText), QColor(Qt::white));
+    }
 }
 
 TEST(QualityColours, ByVerdict)
