@@ -14,6 +14,7 @@
 #include <QDateTime>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <utility>
 
 namespace kit::ui {
@@ -21,8 +22,23 @@ namespace kit::ui {
 using kit::db::DataSet;
 using kit::db::DataSetModel;
 
+QWidget* DbGridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                                      const QModelIndex& index) const
+{
+    QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+    auto* line = qobject_cast<QLineEdit*>(editor);
+    const auto* model = qobject_cast<const DataSetModel*>(index.model());
+    if (!line || !model || !model->dataSet() || index.column() >= model->columns().size())
+        return editor;
+    const kit::db::ColumnInfo* info = model->dataSet()->columnInfo(model->columns().at(index.column()).field);
+    if (info && info->charLength > 0)
+        line->setMaxLength(info->charLength);
+    return editor;
+}
+
 DbGrid::DbGrid(QWidget* parent) : QTableView(parent)
 {
+    setItemDelegate(new DbGridDelegate(this));
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -8,6 +8,7 @@
 // the rows with the keys does what a click does).
 #pragma once
 
+#include <QStyledItemDelegate>
 #include <QTableView>
 
 namespace kit::db {
@@ -15,6 +16,17 @@ class DataSetModel;
 }
 
 namespace kit::ui {
+
+// The grids' cell editor: a cell typed into takes no more characters than
+// its column holds, as the old data-aware grids did, so a text too long
+// never reaches the database to be refused there. A grid with editors of its
+// own derives its delegate from this one.
+class DbGridDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+};
 
 class DbGrid : public QTableView {
     Q_OBJECT

@@ -9,6 +9,7 @@
 #include "kit/ui/CheckRules.h"
 #include "kit/ui/ChoiceGroup.h"
 #include "kit/ui/CommitOrTell.h"
+#include "kit/ui/DbGrid.h"
 #include "kit/ui/EnterNavigation.h"
 #include "kit/ui/Guarded.h"
 
@@ -26,14 +27,15 @@ namespace {
 
 constexpr int kQualityVerdictColumn = 9;
 
-// "CONT. QUALIDADE" is chosen from its pick list; the other cells are typed.
-class QualityVerdictDelegate : public QStyledItemDelegate {
+// "CONT. QUALIDADE" is chosen from its pick list; the other cells are typed,
+// no longer than their columns hold (a comment of 50 characters).
+class QualityVerdictDelegate : public kit::ui::DbGridDelegate {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    using kit::ui::DbGridDelegate::DbGridDelegate;
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
         if (index.column() != kQualityVerdictColumn)
-            return QStyledItemDelegate::createEditor(parent, option, index);
+            return kit::ui::DbGridDelegate::createEditor(parent, option, index);
         auto* box = new QComboBox(parent);
         box->addItems({QString(), kAprovado, kNaoAprovado});
         return box;
@@ -134,12 +136,14 @@ TF_Consped_cq::TF_Consped_cq(QWidget* parent, const registers::Context& ctx)
     ui->DBGrid2->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                                  QAbstractItemView::AnyKeyPressed);
     ui->DBGrid2->setItemDelegate(new QualityVerdictDelegate(ui->DBGrid2));
-    // The cell under the cursor: orange-blue with white text.
+    // The cell under the cursor: orange-blue with white text; in the list
+    // only while it shows the conference colours.
     QPalette pal = ui->DBGrid2->palette();
     pal.setColor(QPalette::Highlight, QColor(0, 128, 255));
     pal.setColor(QPalette::HighlightedText, QColor(Qt::white));
     ui->DBGrid2->setPalette(pal);
-    ui->DBGrid1->setPalette(pal);
+    if (ctx_.controle1On(1))
+        ui->DBGrid1->setPalette(pal);
     // A verdict is written alone, over the item as it was read, and
     // committed at once.
     search_.items().setUpdateTable(QStringLiteral("MOVENTREGA1"), {QStringLiteral("I_VENDAS")});

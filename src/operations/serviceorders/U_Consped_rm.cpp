@@ -17,6 +17,7 @@
 #include "shell/FormRegistry.h"
 
 #include <QColor>
+#include <QPalette>
 
 namespace operations::serviceorders {
 
@@ -185,6 +186,30 @@ void TF_Consped_rm::buildGrids()
     ui->DBGrid1->setDataSetModel(&listModel_);
     ui->DBGrid2->setDataSetModel(&itemsModel_);
     ui->DBGrid3->setDataSetModel(&conclusionModel_);
+    // The cell under the cursor is blue with white text: in the item grids
+    // always, in the list while it shows the conference colours.
+    QPalette selected = ui->DBGrid2->palette();
+    selected.setColor(QPalette::Highlight, QColor(0, 128, 255));
+    selected.setColor(QPalette::HighlightedText, QColor(Qt::white));
+    for (kit::ui::DbGrid* grid : {ui->DBGrid2, ui->DBGrid3}) {
+        grid->setPalette(selected);
+        grid->setSelectionBehavior(QAbstractItemView::SelectItems);
+    }
+    if (ctx_.controle1On(1))
+        ui->DBGrid1->setPalette(selected);
+    setListSelection();
+}
+
+// With the conference workflow only the cell under the cursor is selected,
+// so the rest of its row keeps its status colours; a delivery list, once
+// chosen, selects whole rows until the window is opened again. The model
+// D.A. list follows its schedule editing instead.
+void TF_Consped_rm::setListSelection()
+{
+    if (modelDA_)
+        return;
+    const bool cells = ctx_.controle1On(1) && !deliveryListChosen_;
+    ui->DBGrid1->setSelectionBehavior(cells ? QAbstractItemView::SelectItems : QAbstractItemView::SelectRows);
 }
 
 void TF_Consped_rm::buildMenu()
@@ -365,11 +390,14 @@ void TF_Consped_rm::MaskEdit2Exit()
 void TF_Consped_rm::statusClicked(OsStatus s)
 {
     ui->CheckBox1->setVisible(!modelDA_ && s == OsStatus::EmProducao);
-    if (modelDA_ && isDeliveryList(s)) {
-        // A delivery list chosen once leaves the list for reading until the
-        // window is opened again.
+    if (isDeliveryList(s)) {
+        // A delivery list chosen once selects whole rows (and, in model
+        // D.A., leaves the list for reading) until the window is opened
+        // again.
         deliveryListChosen_ = true;
-        setScheduleEditing(false);
+        setListSelection();
+        if (modelDA_)
+            setScheduleEditing(false);
     }
     applyList(statusList(s, facts()));
 }
@@ -435,7 +463,7 @@ void TF_Consped_rm::InformarConclusoParcial1Click()
 
 void TF_Consped_rm::DBGrid3DblClick()
 {
-    if (!search_.items().isActive() || search_.items().isEmpty() || !ui->MaskEdit5->date().isValid())
+    if (!search_.items().isActive() || search_.items().isEmpty() || !dateGiven(ui->MaskEdit5))
         return;
     const int item = search_.items().field(QStringLiteral("I_VENDAS")).asInt();
     OsStatusActions(ctx_.database()).toggleItem(item, ui->MaskEdit5->date());

@@ -90,6 +90,7 @@ protected:
 private:
     void buildGridsDA();
     void setScheduleEditing(bool on);
+    void setListSelection();
     bool writeScheduleDate(int row, int column, const QString& typed);
     void postScheduleEdit();
     OsSearchKey key() const;

@@ -1,6 +1,7 @@
 // A grid's titles and values read whole: a column narrower than its title or
 // than its widest value (a date, an amount of nine integer digits) is
-// widened; the titles keep their weight on the selected row's columns.
+// widened; the titles keep their weight on the selected row's columns. A cell
+// typed into holds no more than its column.
 #include "kit/db/DataSet.h"
 #include "kit/db/DataSetModel.h"
 #include "kit/ui/DbGrid.h"
@@ -10,6 +11,8 @@
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QHeaderView>
+#include <QLineEdit>
+#include <QMap>
 #include <QStandardItemModel>
 #include <QStyle>
 #include <QTableView>
@@ -133,4 +136,26 @@ TEST(GridTitles, ASheetReleasedWithItsTitlesFittedEndsQuietly)
     sheet->show();
     sheet.reset();
     SUCCEED();
+}
+
+// A cell typed into takes no more characters than its column holds (the text
+// columns); the other columns' editors keep their own limits.
+TEST_F(DbGridColumns, ACellTypedIntoTakesNoMoreThanItsColumnHolds)
+{
+    ds->open();
+    model->setAllColumns();
+    grid.setDataSetModel(model.get());
+    const QMap<QString, int> limits{{QStringLiteral("NOME"), 20}};
+    for (int c = 0; c < model->columnCount(); ++c) {
+        const QString field = model->columns().at(c).field;
+        std::unique_ptr<QWidget> editor(
+            grid.itemDelegate()->createEditor(grid.viewport(), QStyleOptionViewItem(), model->index(0, c)));
+        auto* line = qobject_cast<QLineEdit*>(editor.get());
+        if (limits.contains(field)) {
+            ASSERT_TRUE(line) << qPrintable(field);
+            EXPECT_EQ(line->maxLength(), limits.value(field));
+        } else if (line) {
+            EXPECT_EQ(line->maxLength(), QLineEdit().maxLength()) << qPrintable(field);
+        }
+    }
 }

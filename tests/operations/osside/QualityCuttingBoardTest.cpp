@@ -15,6 +15,10 @@
 #include "operations/OperationsForms.h"
 #include "shell/FormRegistry.h"
 
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPalette>
+
 using namespace operations::osside;
 
 namespace {
@@ -80,6 +84,25 @@ TEST_F(OsSideForms, QualityVerdictsWrittenWhenTheItemIsLeft)
     EXPECT_EQ(scalar("select MARCA from MOVENTREGA1 where I_VENDAS = 502").toString(), kNaoAprovado);
 }
 
+// "COMENTÁRIO" takes up to 50 characters where it is typed; the verdict is
+// still chosen from its list.
+TEST_F(OsSideForms, TheQualityCommentTakesItsFiftyCharacters)
+{
+    TF_Consped_cq cq(nullptr, ctx);
+    cq.show();
+    ASSERT_TRUE(cq.search().list().locate(QStringLiteral("CODIGO"), 40));
+    auto& model = cq.itemModel();
+    QAbstractItemDelegate* cells = cq.ui->DBGrid2->itemDelegate();
+    std::unique_ptr<QWidget> comment(
+        cells->createEditor(cq.ui->DBGrid2->viewport(), QStyleOptionViewItem(), model.index(0, 10)));
+    auto* typed = qobject_cast<QLineEdit*>(comment.get());
+    ASSERT_TRUE(typed);
+    EXPECT_EQ(typed->maxLength(), 50);
+    std::unique_ptr<QWidget> verdict(
+        cells->createEditor(cq.ui->DBGrid2->viewport(), QStyleOptionViewItem(), model.index(0, 9)));
+    EXPECT_TRUE(qobject_cast<QComboBox*>(verdict.get()));
+}
+
 TEST_F(OsSideForms, QualityListsBySearchAndRight)
 {
     ctx.libera[117] = u'N';
@@ -96,6 +119,23 @@ TEST_F(OsSideForms, QualityListsBySearchAndRight)
     cq.ui->Edit2->setText(QStringLiteral("153"));
     cq.Edit2Change();
     EXPECT_EQ(cq.search().list().recordCount(), 4);
+}
+
+// The current cell is blue with white text in the items always, in the list
+// only with the conference workflow, whose colours the list then shows.
+TEST_F(OsSideForms, TheQualityListIsBlueUnderTheCursorOnlyWithTheWorkflow)
+{
+    const QColor blue(0, 128, 255);
+    for (const bool workflow : {false, true}) {
+        ctx.controle1 = QString(100, u'F');
+        if (workflow)
+            ctx.controle1[0] = u'V';
+        TF_Consped_cq cq(nullptr, ctx);
+        cq.show();
+        EXPECT_EQ(cq.ui->DBGrid1->palette().color(QPalette::Highlight) == blue, workflow);
+        EXPECT_EQ(cq.ui->DBGrid2->palette().color(QPalette::Highlight), blue);
+        EXPECT_EQ(cq.ui->DBGrid2->palette().color(QPalette::HighlightedText), QColor(Qt::white));
+    }
 }
 
 TEST(QualityColours, ByVerdict)

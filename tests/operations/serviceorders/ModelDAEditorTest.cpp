@@ -90,6 +90,33 @@ TEST_F(ModelDAEditor, TheEditorOfTheFirmWithItsDifferences)
     EXPECT_EQ(form.state.OSModo, QStringLiteral("2"));
 }
 
+// Model D.A.: item "Alterar" leaves "Desdobrar", "Incluir", "Excluir" and the
+// grid as the grid left them, and "Desdobrar" takes the unit shown last (the
+// picker's), not the row's.
+TEST_F(ModelDAEditor, AnItemAlteredKeepsTheItemButtonsAndASplitTakesTheUnitShown)
+{
+    storeItem(511, 41, "1", 2, {{"UN", "M2"}});
+    TF_Vendas_rmd form(nullptr, ctx);
+    form.show();
+    consult(form, 41, QStringLiteral("TF_Consped_rmd"));
+    ASSERT_TRUE(form.loaded());
+    form.BitBtn4Click();
+    ASSERT_EQ(form.state.OSModo, QStringLiteral("2"));
+    form.DBGrid1CellClick();
+    EXPECT_EQ(form.ui->Edit17->text(), QStringLiteral("M2"));
+    form.BitBtn15Click();
+    for (QWidget* w : {static_cast<QWidget*>(form.ui->cmdNovo), static_cast<QWidget*>(form.ui->cmdIncluir),
+                       static_cast<QWidget*>(form.ui->cmdExcluir), static_cast<QWidget*>(form.ui->DBGrid1)})
+        EXPECT_TRUE(w->isEnabled()) << qPrintable(w->objectName());
+    form.ui->Edit17->setText(QStringLiteral("ML"));
+    form.cmdNovoClick();
+    EXPECT_EQ(count("X_MOVITEMP", "where USUARIO = :u", {{"u", kUser}}), 2);
+    EXPECT_EQ(scalar("select first 1 UN from X_MOVITEMP where USUARIO = :u order by COD1 desc", {{"u", kUser}})
+                  .toString()
+                  .trimmed(),
+              QStringLiteral("ML"));
+}
+
 TEST_F(ModelDAEditor, AuthoriseStepBackAndAuthoriseLowerTheStockOnce)
 {
     switches({}, {11});
@@ -265,6 +292,8 @@ TEST_F(ModelDAEditor, WithoutTheSwitchNothingIsTyped)
     search.MaskEdit2Exit();
     ASSERT_EQ(search.search().list().recordCount(), 1);
     EXPECT_EQ(search.search().list().field(QStringLiteral("CODIGO")).asInt(), 42);
+    // The items are read cell by cell: no whole-row selection there.
+    EXPECT_EQ(search.ui->DBGrid2->selectionBehavior(), QAbstractItemView::SelectItems);
     // No status action is offered.
     EXPECT_FALSE(search.item(QStringLiteral("InformaraDatadaEntrega1"))->isVisible());
     EXPECT_FALSE(search.item(QStringLiteral("InformaraDatadeConclusodaOS1"))->isVisible());

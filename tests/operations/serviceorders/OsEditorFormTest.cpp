@@ -18,6 +18,8 @@
 #include <QBrush>
 #include <QFont>
 #include <QKeyEvent>
+#include <QPalette>
+#include <QRadioButton>
 
 #include "sales/SalesForms.h"
 #include "sales/pickers/ItemLine.h"
@@ -471,6 +473,66 @@ TEST_F(OsSearchForm, EveryCellOfTheFirstFifteenShowsTheServiceOrderStatus)
     ASSERT_GT(all.columnCount(), OsListModel::kColouredColumns);
     for (int r = 0; r < all.rowCount(); ++r)
         EXPECT_FALSE(all.data(all.index(r, OsListModel::kColouredColumns), Qt::BackgroundRole).isValid());
+}
+
+// With the conference workflow the list selects the cell under the cursor,
+// so the rest of the current row keeps its status colours, until a delivery
+// list is chosen; without it, whole rows. The selected cell is blue with
+// white text in the item grids always, in the list with the workflow.
+TEST_F(OsSearchForm, TheListSelectsCellsWhileItShowsTheConferenceColours)
+{
+    struct Case {
+        bool workflow;
+        QRadioButton* Ui::TF_Consped_rm::*clicked;  // then back to "Em Produção"
+        QAbstractItemView::SelectionBehavior atOpening, afterwards;
+    };
+    const Case cases[] = {
+        {true, &Ui::TF_Consped_rm::RadioButton8, QAbstractItemView::SelectItems, QAbstractItemView::SelectItems},
+        {true, &Ui::TF_Consped_rm::RadioButton5, QAbstractItemView::SelectItems, QAbstractItemView::SelectRows},
+        {true, &Ui::TF_Consped_rm::RadioButton6, QAbstractItemView::SelectItems, QAbstractItemView::SelectRows},
+        {true, &Ui::TF_Consped_rm::RadioButton7, QAbstractItemView::SelectItems, QAbstractItemView::SelectRows},
+        {false, &Ui::TF_Consped_rm::RadioButton8, QAbstractItemView::SelectRows, QAbstractItemView::SelectRows},
+    };
+    const QColor blue(0, 128, 255);
+    for (const Case& c : cases) {
+        ctx.controle1 = c.workflow ? switchesOn({1}, 100) : QString(100, u'F');
+        TF_Consped_rm s(nullptr, ctx);
+        s.show();
+        EXPECT_EQ(s.ui->DBGrid1->selectionBehavior(), c.atOpening) << c.workflow;
+        (s.ui.get()->*c.clicked)->setChecked(true);
+        s.ui->RadioButton4->setChecked(true);
+        EXPECT_EQ(s.ui->DBGrid1->selectionBehavior(), c.afterwards) << c.workflow;
+        EXPECT_EQ(s.ui->DBGrid1->palette().color(QPalette::Highlight) == blue, c.workflow);
+        for (QAbstractItemView* items :
+             {static_cast<QAbstractItemView*>(s.ui->DBGrid2), static_cast<QAbstractItemView*>(s.ui->DBGrid3)}) {
+            EXPECT_EQ(items->selectionBehavior(), QAbstractItemView::SelectItems);
+            EXPECT_EQ(items->palette().color(QPalette::Highlight), blue);
+            EXPECT_EQ(items->palette().color(QPalette::HighlightedText), QColor(Qt::white));
+        }
+    }
+}
+
+// "Data da Conclusão  do Item": a double click on an item with a date that
+// is no date tells it as every date box does and concludes nothing.
+TEST_F(OsSearchForm, AnItemIsConcludedOnlyOnADate)
+{
+    storeOs(40, 1532, 1);
+    storeItem(501, 40, "2", 1);
+    TF_Consped_rm s(nullptr, ctx);
+    s.show();
+    ASSERT_EQ(s.search().currentCodigo(), 40);
+    s.InformarConclusoParcial1Click();
+    ASSERT_TRUE(s.ui->Panel5->isVisible());
+    for (const char* typed : {"", "31/02/2026"}) {
+        s.ui->MaskEdit5->setText(QString::fromLatin1(typed));
+        prompts->expectInformation(kit::text::notADate(s.ui->MaskEdit5->text()));
+        s.DBGrid3DblClick();
+        EXPECT_TRUE(scalar("select DT_CONCLUSAO from MOVENTREGA1 where I_VENDAS = 501").isNull()) << typed;
+    }
+    s.ui->MaskEdit5->setDate(QDate(2026, 3, 10));
+    s.DBGrid3DblClick();
+    EXPECT_EQ(scalar("select cast(DT_CONCLUSAO as date) from MOVENTREGA1 where I_VENDAS = 501").toDate(),
+              QDate(2026, 3, 10));
 }
 
 TEST_F(OsSearchForm, AConcludedItemIsYellowBoldOnGreen)

@@ -11,6 +11,8 @@
 #include "kit/ui/Guarded.h"
 #include "kit/ui/Prompts.h"
 
+#include <QKeyEvent>
+
 namespace operations::serviceorders {
 
 using kit::db::GridColumn;
@@ -90,6 +92,7 @@ TF_Consped_and::TF_Consped_and(QWidget* parent, const registers::Context& ctx)
     kit::ui::onEvent(ui->Edit2, &QLineEdit::textEdited, this, &TF_Consped_and::Edit2Change);
     kit::ui::onEvent(ui->MaskEdit2, &QLineEdit::editingFinished, this, &TF_Consped_and::MaskEdit2Exit);
     kit::ui::onEvent(ui->DBLookupComboBox1, &QComboBox::activated, this, [this] { sellerChosen(true); });
+    ui->DBLookupComboBox1->installEventFilter(this);
     kit::ui::onEvent(ui->EvDBGrid3D1, &kit::ui::DbGrid::rowActivated, this, [this] { close(); });
     kit::ui::onEvent(ui->DBGrid2, &kit::ui::DbGrid::rowActivated, this, [this] { BitBtn1Click(); });
     kit::ui::onClicked(ui->BitBtn1, this, &TF_Consped_and::BitBtn1Click);
@@ -166,6 +169,16 @@ void TF_Consped_and::sellerChosen(bool cursorOnLast)
         to = ui->MaskEdit2->date();
     }
     apply(romaneioSellerSearch(state(), seller, from, to, cursorOnLast));
+}
+
+bool TF_Consped_and::eventFilter(QObject* watched, QEvent* e)
+{
+    // A key released in the seller box lists the seller's romaneios from the
+    // first, where a choice by the mouse stands on the last.
+    if (watched == ui->DBLookupComboBox1 && e->type() == QEvent::KeyRelease &&
+        !static_cast<QKeyEvent*>(e)->isAutoRepeat())
+        kit::ui::guarded([this] { sellerChosen(false); });
+    return QDialog::eventFilter(watched, e);
 }
 
 void TF_Consped_and::BitBtn1Click()

@@ -496,11 +496,13 @@ void TF_Vendas_and::backToEmpty(bool keepCode)
     ui->BitBtn7->setEnabled(false);
     ui->BitBtn2->setEnabled(false);
     ui->BitBtn5->setEnabled(true);
+    // A save leaves the romaneio's code and its client's code on show; a
+    // cancel empties both.
     if (!keepCode) {
         ui->Edit1->clear();
+        ui->Edit5->clear();
         seq_ = 0;
     }
-    ui->Edit5->clear();
     clearScratch();
     reopenItems();
     ui->Edit2->clear();

@@ -17,6 +17,10 @@
 #include "kit/ui/CommitOrTell.h"
 #include "kit/ui/FormLaunch.h"
 
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+
 using namespace operations::serviceorders;
 using kit::text::Money;
 
@@ -81,7 +85,10 @@ TEST_F(RomaneioTest, AlteredAndSavedWhole)
     form.BitBtn2Click();
 
     EXPECT_FALSE(form.altering());
+    // The romaneio's code and its client's code stay on show; the name goes.
     EXPECT_EQ(form.ui->Edit1->text(), QStringLiteral("60"));
+    EXPECT_EQ(form.ui->Edit5->text(), QStringLiteral("1"));
+    EXPECT_TRUE(form.ui->Edit2->text().isEmpty());
     EXPECT_EQ(count("X_MOVITEMP", "where USUARIO = :u", {{"u", kUser}}), 0);
     EXPECT_EQ(count("MOVENTREGA1", "where N_VENDAS = 60 and I_VENDAS in (601, 602)"), 0);
     EXPECT_EQ(count("MOVENTREGA1", "where N_VENDAS = 60"), 2);
@@ -227,6 +234,26 @@ TEST_F(RomaneioTest, DeliveryRecordedAndReversed)
     prompts->expectInformation(kNenhumItemSelecionado);
     search.BitBtn1Click();
     EXPECT_TRUE(search.isVisible());
+}
+
+// The seller chosen with the mouse lists his romaneios on the last; a key
+// released in the box lists them from the first.
+TEST_F(RomaneioTest, TheSellerChosenByTheKeysListsFromTheFirst)
+{
+    storeOs(62, 902, 1);
+    storeOs(63, 903, 1, {{"VENDEDOR", "MARIA"}});
+    TF_Consped_and search(nullptr, ctx);
+    search.show();
+    QComboBox* seller = search.ui->DBLookupComboBox1;
+    seller->setCurrentText(QStringLiteral("PEDRO"));
+    ASSERT_EQ(seller->currentText(), QStringLiteral("PEDRO"));
+    Q_EMIT seller->activated(seller->currentIndex());
+    EXPECT_EQ(search.search().list().recordCount(), 2);
+    EXPECT_EQ(search.search().currentCodigo(), 62);
+    QKeyEvent released(QEvent::KeyRelease, Qt::Key_Down, Qt::NoModifier);
+    QApplication::sendEvent(seller, &released);
+    EXPECT_EQ(search.search().list().recordCount(), 2);
+    EXPECT_EQ(search.search().list().recNo(), 0);
 }
 
 TEST(RomaneioSearchStatements, ByStateRightAndFilter)
