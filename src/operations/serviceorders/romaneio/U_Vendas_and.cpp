@@ -117,7 +117,12 @@ TF_Vendas_and::TF_Vendas_and(QWidget* parent, const registers::Context& ctx)
     onEvent(ui->RealEdit1, &QLineEdit::editingFinished, this, &TF_Vendas_and::RealEdit1Exit);
     onEvent(ui->RealEdit3, &QLineEdit::editingFinished, this, &TF_Vendas_and::RealEdit3Exit);
     onEvent(ui->DBGrid1, &QAbstractItemView::clicked, this, [this] { DBGrid1CellClick(); });
-    onEvent(&tMovitemp, &kit::db::DataSet::scrolled, this, [this] { DBGrid1CellClick(); });
+    onEvent(&tMovitemp, &kit::db::DataSet::scrolled, this, [this] {
+        // A row being appended is no row the user chose: its empty values
+        // must not wipe the boxes the new item is about to be written from.
+        if (!tMovitemp.isEditing())
+            DBGrid1CellClick();
+    });
     kit::ui::installEnterNavigation(this);
 }
 

@@ -11,6 +11,7 @@
 #include "ui_U_Consped_and.h"
 #include "ui_U_Vendas_and.h"
 
+#include "sales/pickers/ItemLine.h"
 #include "shell/FormRegistry.h"
 
 #include "kit/db/Error.h"
@@ -270,6 +271,53 @@ TEST(RomaneioSearchStatements, ByStateRightAndFilter)
     const auto period = romaneioPeriodSearch(RomaneioState::AEntregar, QDate(2025, 3, 1), QDate(2025, 3, 31));
     EXPECT_EQ(period.params.value(QStringLiteral("d2")).toDate(), QDate(2025, 4, 1));
     EXPECT_FALSE(romaneioInitialList(false));
+}
+
+}  // namespace
+
+namespace {
+
+// "Incluir", the picker, then "&Confirma": the item stored is the one picked,
+// not the empty row appended for it.
+TEST_F(RomaneioTest, AnIncludedItemIsStoredAsPicked)
+{
+    insert("PRODUTOS", {{"CODIGO", 77}, {"DESCRICAO", "FURO"}, {"LINHA", "3"}, {"UN", "UN"}});
+    // A stand-in of the sales area's picker, which this program does not hold.
+    const bool hadPicker = shell::isFormRegistered(QStringLiteral("TF_Pespro_and"));
+    if (!hadPicker)
+        shell::registerForm(QStringLiteral("TF_Pespro_and"), shell::LaunchStyle::Modal, [](QWidget* owner) {
+            auto d = std::make_unique<QDialog>(owner);
+            d->setObjectName(QStringLiteral("TF_Pespro_and"));
+            return kit::ui::execAndRelease(std::move(d));
+        });
+    TF_Vendas_and form(nullptr, ctx);
+    form.show();
+    consult(form, 60);
+    form.BitBtn4Click();
+    ASSERT_TRUE(form.altering());
+    {
+        testsupport::ScriptedModalsGuard forms;
+        forms->expect(QStringLiteral("TF_Pespro_and"), [](QDialog& d) {
+            sales::pickers::ItemLineFill f;
+            f.hasItem = true;
+            f.productCode = 77;
+            f.description = QStringLiteral("FURO");
+            f.unit = QStringLiteral("UN");
+            f.unitPrice = Money(10);
+            f.quantity = 2;
+            sales::pickers::openerFor(QStringLiteral("3"))->fill(f);
+            d.accept();
+        });
+        form.cmdNovoClick();
+    }
+    form.ui->Edit15->setText(QStringLiteral("COZINHA"));
+    form.BitBtn13Click();
+    form.BitBtn2Click();
+    EXPECT_EQ(count("MOVENTREGA1", "where N_VENDAS = 60 and DESCRICAO = 'FURO' and QTDE = 2 and AMBIENTE = 'COZINHA'"),
+              1);
+    EXPECT_EQ(count("MOVENTREGA1", "where N_VENDAS = 60 and coalesce(DESCRICAO, '') = ''"), 0);
+    if (!hadPicker)
+        shell::unregisterForm(QStringLiteral("TF_Pespro_and"));
 }
 
 }  // namespace
