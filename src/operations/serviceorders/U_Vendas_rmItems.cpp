@@ -225,8 +225,9 @@ void TF_Vendas_rm::cmdIncluirClick()
         return;
     }
     ui->RealEdit9->setValue(0);
-    if (model_.itemEditLocksButtons)
-        ui->DBGrid1->setEnabled(false);
+    // Both models hold the grid still until "&Confirma"; D.A. leaves the
+    // item buttons as they are.
+    ui->DBGrid1->setEnabled(false);
     ui->Edit3->clear();
     ui->Edit6->clear();
     ui->RealEdit1->setValue(1);

@@ -13,7 +13,10 @@
 #include "ui_U_Vendas_rm.h"
 
 #include "kit/report/PreviewDialog.h"
+#include "sales/SalesForms.h"
 #include "shell/FormRegistry.h"
+
+#include "kit/ui/FormLaunch.h"
 
 using namespace operations::serviceorders;
 using kit::text::Money;
@@ -115,6 +118,44 @@ TEST_F(ModelDAEditor, AnItemAlteredKeepsTheItemButtonsAndASplitTakesTheUnitShown
                   .toString()
                   .trimmed(),
               QStringLiteral("ML"));
+}
+
+// "Incluir" in model D.A. holds the item grid still until "&Confirma", as
+// B/C does; "Desdobrar", "Excluir" and item "Alterar" keep their state.
+TEST_F(ModelDAEditor, IncluirHoldsTheGridAndKeepsTheItemButtons)
+{
+    const bool hadPicker = shell::isFormRegistered(QStringLiteral("TF_Pespro"));
+    shell::registerForm(QStringLiteral("TF_Pespro"), shell::LaunchStyle::Modal, [](QWidget* owner) {
+        auto d = std::make_unique<QDialog>(owner);
+        d->setObjectName(QStringLiteral("TF_Pespro"));
+        return kit::ui::execAndRelease(std::move(d));
+    });
+    storeItem(511, 41, "1", 2, {{"UN", "M2"}});
+    TF_Vendas_rmd form(nullptr, ctx);
+    form.show();
+    consult(form, 41, QStringLiteral("TF_Consped_rmd"));
+    ASSERT_TRUE(form.loaded());
+    form.BitBtn4Click();
+    form.DBGrid1CellClick();
+    const auto state = [&form] {
+        QStringList on;
+        for (QWidget* w : {static_cast<QWidget*>(form.ui->cmdNovo), static_cast<QWidget*>(form.ui->cmdExcluir),
+                           static_cast<QWidget*>(form.ui->BitBtn15), static_cast<QWidget*>(form.ui->DBGrid1)})
+            if (w->isEnabled())
+                on << w->objectName();
+        return on;
+    };
+    QStringList before = state();
+    before.removeAll(QStringLiteral("DBGrid1"));
+    {
+        testsupport::ScriptedModalsGuard forms;
+        forms->expect(QStringLiteral("TF_Pespro"), [](QDialog& d) { d.accept(); });
+        form.cmdIncluirClick();
+    }
+    EXPECT_EQ(state(), before);
+    shell::unregisterForm(QStringLiteral("TF_Pespro"));
+    if (hadPicker)
+        sales::registerForms();
 }
 
 TEST_F(ModelDAEditor, AuthoriseStepBackAndAuthoriseLowerTheStockOnce)
