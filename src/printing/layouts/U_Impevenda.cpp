@@ -455,9 +455,10 @@ void TF_Impevenda::QuickRep1BeforePrint()
     }
     // 19.
     QRRichText1->enabled = !c_.CheckBox15;
-    // 20. The later rule: the profile prints unless its box hides it, beside
-    // the marketing line or not.
-    lbPerfil->enabled = !c_.CheckBox35;
+    // 20. The profile prints unless its box hides it. With the marketing line
+    // switched on, that line holds the right end of the client's row alone:
+    // the two would print there over one another.
+    lbPerfil->enabled = !c_.CheckBox35 && !c_.on1(38);
     // 21.
     for (TextControl* t : {lbQtdeMat, lbQtdePrv, lbQtdeSer, lbQtdeMob})
         t->enabled = !c_.CheckBox34;

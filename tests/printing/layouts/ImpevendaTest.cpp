@@ -3,6 +3,7 @@
 #include "printing/layouts/U_Impevenda.h"
 
 #include "LayoutFixture.h"
+#include "PageInk.h"
 
 #include <gtest/gtest.h>
 
@@ -316,6 +317,28 @@ TEST_F(ImpevendaTest, HeaderTotalsAndDeliveryForecast)
     EXPECT_FALSE(printed(doc, "vlTotal"));
     EXPECT_FALSE(printed(doc, "vlDesconto"));
     EXPECT_TRUE(printed(doc, "vlColocacao"));
+}
+
+// The right end of the client's row: the profile alone, or, with the
+// marketing line switched on, the marketing line, never both over each other.
+TEST_F(ImpevendaTest, TheProfileOrTheMarketingLineBesideTheClient)
+{
+    ctx.Edit36 = QStringLiteral("ALTO PADRAO RESIDENCIAL");
+    ctx.DBLookupComboBox3 = QStringLiteral("INDICACAO DE ARQUITETO");
+    Document doc = print();
+    EXPECT_EQ(textsOf(doc, "lbPerfil"), QStringList{"Perfil: ALTO PADRAO RESIDENCIAL"});
+    EXPECT_FALSE(printed(doc, "lbMarketing"));
+
+    setSwitch("CONTROLE1", 38, u'V');
+    doc = print();
+    EXPECT_EQ(textsOf(doc, "lbMarketing"), QStringList{"Marketing: INDICACAO DE ARQUITETO"});
+    EXPECT_FALSE(printed(doc, "lbPerfil"));
+    EXPECT_EQ(textsOverTexts(doc), QStringList{});
+
+    // "Ocultar" keeps the profile off in any case.
+    setSwitch("CONTROLE1", 38, u'F');
+    ctx.CheckBox35 = true;
+    EXPECT_FALSE(printed(print(), "lbPerfil"));
 }
 
 }  // namespace
