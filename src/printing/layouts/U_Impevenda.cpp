@@ -244,6 +244,9 @@ void TF_Impevenda::buildClosingBlock()
     lbEntrada = navy("lbEntrada", 70, 21, 70);
     lbEntrada->alignment = Qt::AlignRight;
     lbEntradaFpgto = navy("lbEntradaFpgto", 146, 21, 150);
+    // A payment form's name runs to 60 letters: it stops at its cell, short
+    // of the delivery forecast and the totals beside the payment box.
+    lbFormaPgto->overflow = lbEntradaFpgto->overflow = TextControl::Overflow::Cut;
     lnPagamento = QRBand5->addLine(QRectF(0, 37, 298, 1));
     lnPagamento->name = QStringLiteral("lnPagamento");
     const QFont s7 = reportFont(7);
@@ -258,6 +261,8 @@ void TF_Impevenda::buildClosingBlock()
         s.valor = label(QRBand5, QStringLiteral("lbValor") + n, QRectF(x + 69, y, 40, 11), {}, s7);
         s.valor->alignment = Qt::AlignRight;
         s.fpgto = label(QRBand5, QStringLiteral("lbFpgto") + n, QRectF(x + 112, y, 36, 11), {}, narrow);
+        // Short of the slot beside it.
+        s.fpgto->overflow = TextControl::Overflow::Cut;
     }
 
     capPrevEntrega = label(QRBand5, QStringLiteral("capPrevEntrega"), QRectF(304, 6, 150, 15),

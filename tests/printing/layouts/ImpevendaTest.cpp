@@ -51,6 +51,30 @@ TEST_F(ImpevendaTest, TwelveInstalmentsFillTheSlotsInTwoColumns)
     EXPECT_FALSE(printed(doc, "lbResumo1"));
 }
 
+// A payment form's name as long as its register keeps it stops at its
+// cell: in a slot, short of the instalment beside it in the right column;
+// beside "Forma  Pgto:" and the down payment, short of the delivery forecast.
+TEST_F(ImpevendaTest, ALongPaymentFormStopsAtItsCell)
+{
+    const QString longest = QStringLiteral("CARTAO DE CREDITO PARCELADO PELA ADMINISTRADORA DA LOJA CENT");
+    ctx.formasPgto = {{"1", longest}};
+    for (int i = 1; i <= 12; ++i)
+        instalment(QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0')), 987654.32, longest);
+    // On terms, the down payment's form; in cash, the form beside "A VISTA".
+    ctx.RealEdit15 = 987654321.98;
+    ctx.primeiraReceber = {{"TIPO", "1"}, {"FPGTO", 1}};
+    Document doc = print();
+    EXPECT_EQ(textsOverTexts(doc), QStringList{});
+    EXPECT_EQ(textsOf(doc, "lbParc7"), QStringList{"12/07"});
+    EXPECT_TRUE(printed(doc, "lbEntradaFpgto"));
+
+    ctx.RadioButton3 = true;
+    ctx.header.insert("TIPO_PGTO", 1);
+    doc = print();
+    EXPECT_EQ(textsOverTexts(doc), QStringList{});
+    EXPECT_TRUE(textsOf(doc, "lbFormaPgto").value(0).startsWith(QStringLiteral("A VISTA  -  CARTAO")));
+}
+
 TEST_F(ImpevendaTest, SlotSevenOpensTheRightColumn)
 {
     for (int i = 1; i <= 7; ++i)
