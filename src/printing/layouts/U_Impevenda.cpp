@@ -59,6 +59,8 @@ void TF_Impevenda::buildHeader()
     (void)v1;
     QRBand1->add<Shape>(QRectF(598, 0, 1, 75), Shape::Kind::VertLine);
     lbDigitador = label(QRBand1, QStringLiteral("lbDigitador"), QRectF(474, 3, 122, 12), {}, reportFont(8));
+    // A long typist's name stops at the column's rule, short of the date.
+    lbDigitador->overflow = TextControl::Overflow::Cut;
     lbTipo = label(QRBand1, QStringLiteral("lbTipo"), QRectF(474, 17, 122, 15), {}, reportFont(10, true, true, true));
     lbNumero = label(QRBand1, QStringLiteral("lbNumero"), QRectF(474, 34, 122, 15), {}, reportFont(10, true, true));
     lbContrato = label(QRBand1, QStringLiteral("lbContrato"), QRectF(474, 54, 122, 12), {}, reportFont(8));

@@ -6,9 +6,11 @@
 #include "registers/products/ProductColumns.h"
 
 #include "kit/db/Transaction.h"
+#include "kit/report/Fonts.h"
 #include "kit/text/Format.h"
 
 #include <QDate>
+#include <cmath>
 
 namespace printing::layouts {
 
@@ -120,6 +122,13 @@ void BudgetLayout::buildTitle(double height, double heightWithoutSite, std::vect
         QRBand3->addLine(QRectF(0, y, kPageWidth, 1));
     for (double y : siteRules)
         siteRules_.push_back(QRBand3->addLine(QRectF(0, y, kPageWidth, 1)));
+    for (const auto& [field, value] : titleValues_)
+        if (field.stretch)
+            stretched_ = value;
+    if (stretched_)
+        for (const auto& c : QRBand3->controls())
+            if (c->rect.top() > stretched_->rect.top() + 1)
+                underStretched_.emplace_back(c.get(), c->rect.top());
     QRBand3->onBeforePrint(this, &BudgetLayout::QRBand3BeforePrint);
 }
 
@@ -428,6 +437,7 @@ void BudgetLayout::QuickRep1BeforePrint()
     if (!sets) {
         const bool dropSite = c_.on(30) || (!is(BudgetModel::Model2) && !is(BudgetModel::Model3) && c_.on1(79));
         QRBand3->height = dropSite ? titleHeightWithoutSite_ : titleHeight_;
+        titleBase_ = QRBand3->height;
         for (auto& [cap, val] : siteFields_)
             cap->enabled = val->enabled = !dropSite;
         for (Shape* s : siteRules_)
@@ -648,6 +658,17 @@ void BudgetLayout::QRBand3BeforePrint(Band&, bool&)
 {
     for (auto& [field, value] : titleValues_)
         value->caption = field.value(c_);
+    if (stretched_) {
+        // A long address wraps: the contact row, the rules and the work site
+        // under it move down by the lines it adds, and the band grows with
+        // them, so nothing prints over the address.
+        FontMetricsCache& m = printMetrics();
+        const auto lines = m.widths(stretched_->font).wrapped(stretched_->caption, stretched_->rect.width()).size();
+        const double extra = lines > 1 ? std::ceil(double(lines - 1) * m.lineHeight(stretched_->font)) : 0.0;
+        for (auto& [control, top] : underStretched_)
+            control->rect.moveTop(top + extra);
+        QRBand3->height = titleBase_ + extra;
+    }
 }
 
 void BudgetLayout::QRBand4BeforePrint(Band&, bool&)
