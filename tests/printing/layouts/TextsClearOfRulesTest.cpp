@@ -74,8 +74,9 @@ TEST_F(TextsClearOfRulesTest, TheOrderAndTheBudgetModels)
 }
 
 // The sales form's values at the widest their columns hold: the typist (or
-// the seller) beside the document's date, and a client's address that wraps
-// over three lines above the contact row.
+// the seller) beside the document's date, a client's address that wraps
+// over three lines above the contact row, and the CEP and RG beside their
+// captions.
 TEST_F(TextsClearOfRulesTest, TheSalesFormsWidestValuesPrintNoTextOverAnother)
 {
     ctx.RadioButton2 = true;
@@ -88,6 +89,8 @@ TEST_F(TextsClearOfRulesTest, TheSalesFormsWidestValuesPrintNoTextOverAnother)
     for (const auto& [column, length] : client)
         ctx.cliente.insert(QString::fromLatin1(column), widest(length));
     ctx.cliente.insert("CLI_CEP", "99999-999");
+    ctx.cliente.insert("CLI_RG", "99.999.999-99");
+    ctx.header.insert("CEP", "99999-999");
     const std::pair<const char*, std::function<std::unique_ptr<Report>()>> layouts[] = {
         {"TF_Impevenda", [this] { return std::make_unique<TF_Impevenda>(ctx); }},
         {"TF_Impedido_a", [this] { return std::make_unique<TF_Impedido_a>(ctx); }},

@@ -584,11 +584,13 @@ void BudgetLayout::QRBand1BeforePrint(Band&, bool&)
 void BudgetLayout::buildClientAndSiteTitle()
 {
     const bool complementApart = !is(BudgetModel::Model2);
+    // Each value starts clear of its caption's last letter (8 points bold
+    // italic), as "RG/Inscrição:" and "CEP:" run to their values' cells.
     std::vector<TitleField> f{
         {"lbCliente", QStringLiteral("Cliente......:"), 0, 4, 62, 390,
          [this](const SalesPrintContext&) { return titleClientName(); }},
         {"lbCpf", QStringLiteral("CPF/CNPJ.:"), 0, 20, 62, 150, clientColumn("CLI_CPF")},
-        {"lbRg", QStringLiteral("RG/Inscrição:"), 220, 20, 290, 150, clientColumn("CLI_RG")},
+        {"lbRg", QStringLiteral("RG/Inscrição:"), 220, 20, 294, 150, clientColumn("CLI_RG")},
         {"lbTelefone", QStringLiteral("Telefone:"), 450, 20, 500, 218, clientColumn("CLI_TELEFONE")},
         {"lbEndereco", QStringLiteral("Endereço..:"), 0, 36, 62, 656,
          [this](const SalesPrintContext&) { return clientAddress(); }, false, true},
@@ -601,7 +603,7 @@ void BudgetLayout::buildClientAndSiteTitle()
          complementApart ? headerColumn("ENDERECO") : siteAddress(QStringLiteral(", Compl.: ")), true},
         {"lbObraBairro", QStringLiteral("Bairro...............:"), 0, 146, 92, 200, headerColumn("BAIRRO"), true},
         {"lbObraCidade", QStringLiteral("Cidade:"), 300, 146, 340, 160, headerColumn("CIDADE"), true},
-        {"lbObraCep", QStringLiteral("CEP:"), 510, 146, 535, 80, headerColumn("CEP"), true},
+        {"lbObraCep", QStringLiteral("CEP:"), 510, 146, 540, 80, headerColumn("CEP"), true},
         {"lbObraUf", QStringLiteral("UF:"), 625, 146, 645, 40, headerColumn("UF"), true},
         {"lbObraFone", QStringLiteral("Telefone............:"), 0, 162, 92, 200, headerColumn("TELEFONE"), true},
         {"lbCelular", QStringLiteral("Celular:"), 300, 162, 345, 160, clientColumn("CLI_CELULAR"), true},
