@@ -123,6 +123,8 @@ SalesLayout::DocumentBox SalesLayout::addDocumentBox()
     QRBand1->addFrame(QRectF(470, 3, 248, 69));
     DocumentBox box{};
     box.typist = label(QRBand1, QStringLiteral("lbDigitador"), QRectF(474, 5, 140, 12), {}, reportFont(7));
+    // A long name (of the typist, or the seller) stops short of the date.
+    box.typist->overflow = TextControl::Overflow::Cut;
     box.kind = label(QRBand1, QStringLiteral("lbTipo"), QRectF(474, 19, 140, 15), {}, reportFont(10, true));
     box.number = label(QRBand1, QStringLiteral("lbNumero"), QRectF(474, 35, 140, 14), {}, reportFont(9, true));
     box.validity = label(QRBand1, QStringLiteral("lbValidade"), QRectF(474, 53, 140, 12), {}, reportFont(8));

@@ -102,7 +102,8 @@ void TF_Comparativo::buildTitle()
     field("lbEndereco", QStringLiteral("Endereço..........:"), 0, 55, 110, 600, doc("ENDERECO"));
     field("lbBairro", QStringLiteral("Bairro...............:"), 0, 71, 110, 170, doc("BAIRRO"));
     field("lbCidade", QStringLiteral("Cidade:"), 290, 71, 340, 160, doc("CIDADE"));
-    field("lbCep", QStringLiteral("CEP:"), 510, 71, 540, 80, cli("CLI_CEP"));
+    // The value clear of the caption's colon, at ten points bold italic.
+    field("lbCep", QStringLiteral("CEP:"), 510, 71, 545, 80, cli("CLI_CEP"));
     field("lbUf", QStringLiteral("UF:"), 630, 71, 655, 40, doc("UF"));
     field("lbTelefone", QStringLiteral("Telefone............:"), 0, 87, 110, 170, doc("TELEFONE"));
     field("lbCelular", QStringLiteral("Celular:"), 290, 87, 345, 160, cli("CLI_CELULAR"));

@@ -59,6 +59,8 @@ void TF_Impevenda::buildHeader()
     (void)v1;
     QRBand1->add<Shape>(QRectF(598, 0, 1, 75), Shape::Kind::VertLine);
     lbDigitador = label(QRBand1, QStringLiteral("lbDigitador"), QRectF(474, 3, 122, 12), {}, reportFont(8));
+    // A long typist's name stops at the column's rule, short of the date.
+    lbDigitador->overflow = TextControl::Overflow::Cut;
     lbTipo = label(QRBand1, QStringLiteral("lbTipo"), QRectF(474, 17, 122, 15), {}, reportFont(10, true, true, true));
     lbNumero = label(QRBand1, QStringLiteral("lbNumero"), QRectF(474, 34, 122, 15), {}, reportFont(10, true, true));
     lbContrato = label(QRBand1, QStringLiteral("lbContrato"), QRectF(474, 54, 122, 12), {}, reportFont(8));
@@ -244,6 +246,9 @@ void TF_Impevenda::buildClosingBlock()
     lbEntrada = navy("lbEntrada", 70, 21, 70);
     lbEntrada->alignment = Qt::AlignRight;
     lbEntradaFpgto = navy("lbEntradaFpgto", 146, 21, 150);
+    // A payment form's name runs to 60 letters: it stops at its cell, short
+    // of the delivery forecast and the totals beside the payment box.
+    lbFormaPgto->overflow = lbEntradaFpgto->overflow = TextControl::Overflow::Cut;
     lnPagamento = QRBand5->addLine(QRectF(0, 37, 298, 1));
     lnPagamento->name = QStringLiteral("lnPagamento");
     const QFont s7 = reportFont(7);
@@ -258,6 +263,8 @@ void TF_Impevenda::buildClosingBlock()
         s.valor = label(QRBand5, QStringLiteral("lbValor") + n, QRectF(x + 69, y, 40, 11), {}, s7);
         s.valor->alignment = Qt::AlignRight;
         s.fpgto = label(QRBand5, QStringLiteral("lbFpgto") + n, QRectF(x + 112, y, 36, 11), {}, narrow);
+        // Short of the slot beside it.
+        s.fpgto->overflow = TextControl::Overflow::Cut;
     }
 
     capPrevEntrega = label(QRBand5, QStringLiteral("capPrevEntrega"), QRectF(304, 6, 150, 15),
@@ -455,9 +462,10 @@ void TF_Impevenda::QuickRep1BeforePrint()
     }
     // 19.
     QRRichText1->enabled = !c_.CheckBox15;
-    // 20. The later rule: the profile prints unless its box hides it, beside
-    // the marketing line or not.
-    lbPerfil->enabled = !c_.CheckBox35;
+    // 20. The profile prints unless its box hides it. With the marketing line
+    // switched on, that line holds the right end of the client's row alone:
+    // the two would print there over one another.
+    lbPerfil->enabled = !c_.CheckBox35 && !c_.on1(38);
     // 21.
     for (TextControl* t : {lbQtdeMat, lbQtdePrv, lbQtdeSer, lbQtdeMob})
         t->enabled = !c_.CheckBox34;

@@ -3,6 +3,7 @@
 #include "printing/layouts/U_Impevenda.h"
 
 #include "LayoutFixture.h"
+#include "PageInk.h"
 
 #include <gtest/gtest.h>
 
@@ -48,6 +49,30 @@ TEST_F(ImpevendaTest, TwelveInstalmentsFillTheSlotsInTwoColumns)
     EXPECT_EQ(textsOf(doc, "lbVenc1"), QStringList{"10/04/2026"});
     EXPECT_EQ(textsOf(doc, "lbFpgto12"), QStringList{"BOLETO"});
     EXPECT_FALSE(printed(doc, "lbResumo1"));
+}
+
+// A payment form's name as long as its register keeps it stops at its
+// cell: in a slot, short of the instalment beside it in the right column;
+// beside "Forma  Pgto:" and the down payment, short of the delivery forecast.
+TEST_F(ImpevendaTest, ALongPaymentFormStopsAtItsCell)
+{
+    const QString longest = QStringLiteral("CARTAO DE CREDITO PARCELADO PELA ADMINISTRADORA DA LOJA CENT");
+    ctx.formasPgto = {{"1", longest}};
+    for (int i = 1; i <= 12; ++i)
+        instalment(QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0')), 987654.32, longest);
+    // On terms, the down payment's form; in cash, the form beside "A VISTA".
+    ctx.RealEdit15 = 987654321.98;
+    ctx.primeiraReceber = {{"TIPO", "1"}, {"FPGTO", 1}};
+    Document doc = print();
+    EXPECT_EQ(textsOverTexts(doc), QStringList{});
+    EXPECT_EQ(textsOf(doc, "lbParc7"), QStringList{"12/07"});
+    EXPECT_TRUE(printed(doc, "lbEntradaFpgto"));
+
+    ctx.RadioButton3 = true;
+    ctx.header.insert("TIPO_PGTO", 1);
+    doc = print();
+    EXPECT_EQ(textsOverTexts(doc), QStringList{});
+    EXPECT_TRUE(textsOf(doc, "lbFormaPgto").value(0).startsWith(QStringLiteral("A VISTA  -  CARTAO")));
 }
 
 TEST_F(ImpevendaTest, SlotSevenOpensTheRightColumn)
@@ -316,6 +341,28 @@ TEST_F(ImpevendaTest, HeaderTotalsAndDeliveryForecast)
     EXPECT_FALSE(printed(doc, "vlTotal"));
     EXPECT_FALSE(printed(doc, "vlDesconto"));
     EXPECT_TRUE(printed(doc, "vlColocacao"));
+}
+
+// The right end of the client's row: the profile alone, or, with the
+// marketing line switched on, the marketing line, never both over each other.
+TEST_F(ImpevendaTest, TheProfileOrTheMarketingLineBesideTheClient)
+{
+    ctx.Edit36 = QStringLiteral("ALTO PADRAO RESIDENCIAL");
+    ctx.DBLookupComboBox3 = QStringLiteral("INDICACAO DE ARQUITETO");
+    Document doc = print();
+    EXPECT_EQ(textsOf(doc, "lbPerfil"), QStringList{"Perfil: ALTO PADRAO RESIDENCIAL"});
+    EXPECT_FALSE(printed(doc, "lbMarketing"));
+
+    setSwitch("CONTROLE1", 38, u'V');
+    doc = print();
+    EXPECT_EQ(textsOf(doc, "lbMarketing"), QStringList{"Marketing: INDICACAO DE ARQUITETO"});
+    EXPECT_FALSE(printed(doc, "lbPerfil"));
+    EXPECT_EQ(textsOverTexts(doc), QStringList{});
+
+    // "Ocultar" keeps the profile off in any case.
+    setSwitch("CONTROLE1", 38, u'F');
+    ctx.CheckBox35 = true;
+    EXPECT_FALSE(printed(print(), "lbPerfil"));
 }
 
 }  // namespace

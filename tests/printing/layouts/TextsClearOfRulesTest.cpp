@@ -1,6 +1,7 @@
 // The order and budget layouts on paper: no text touches a line or a frame
 // (the totals beside their frames, the quick budget's dotted rule under its
 // totals), with a document that fills every money line.
+#include "printing/layouts/U_Comparativo.h"
 #include "printing/layouts/U_Impedido.h"
 #include "printing/layouts/U_Impevenda.h"
 #include "printing/layouts/budgets/U_Impedido_a.h"
@@ -69,6 +70,42 @@ TEST_F(TextsClearOfRulesTest, TheOrderAndTheBudgetModels)
     for (const auto& [name, make] : layouts) {
         SCOPED_TRACE(name);
         EXPECT_EQ(textsOnStrokes(make()->generate()), QStringList{});
+    }
+}
+
+// The sales form's values at the widest their columns hold: the typist (or
+// the seller) beside the document's date, a client's address that wraps
+// over three lines above the contact row, and the CEP and RG beside their
+// captions.
+TEST_F(TextsClearOfRulesTest, TheSalesFormsWidestValuesPrintNoTextOverAnother)
+{
+    ctx.RadioButton2 = true;
+    const auto widest = [](int length) { return QString(length, u'W'); };
+    ctx.header.insert("USUARIO", widest(30));
+    ctx.DBLookupComboBox1 = widest(30);
+    const std::pair<const char*, int> client[] = {{"CLI_ENDERECO", 50}, {"CLI_NUM", 10},    {"CLI_COMPLEMENTO", 60},
+                                                  {"CLI_BAIRRO", 30},   {"CLI_CIDADE", 30}, {"CLI_UF", 2},
+                                                  {"CLI_CONTATO", 40},  {"CLI_EMAIL", 40}};
+    for (const auto& [column, length] : client)
+        ctx.cliente.insert(QString::fromLatin1(column), widest(length));
+    ctx.cliente.insert("CLI_CEP", "99999-999");
+    ctx.cliente.insert("CLI_RG", "99.999.999-99");
+    ctx.header.insert("CEP", "99999-999");
+    const std::pair<const char*, std::function<std::unique_ptr<Report>()>> layouts[] = {
+        {"TF_Impevenda", [this] { return std::make_unique<TF_Impevenda>(ctx); }},
+        {"TF_Impedido_a", [this] { return std::make_unique<TF_Impedido_a>(ctx); }},
+        {"TF_Impedido_b", [this] { return std::make_unique<TF_Impedido_b>(ctx); }},
+        {"TF_impedido_c", [this] { return std::make_unique<TF_impedido_c>(ctx); }},
+        {"TF_impedido_d", [this] { return std::make_unique<TF_impedido_d>(ctx); }},
+        {"TF_Impedido_e", [this] { return std::make_unique<TF_Impedido_e>(ctx); }},
+        {"TF_Impedido_f", [this] { return std::make_unique<TF_Impedido_f>(ctx); }},
+        {"TF_Comparativo", [this] { return std::make_unique<TF_Comparativo>(ctx); }},
+    };
+    for (const auto& [name, make] : layouts) {
+        SCOPED_TRACE(name);
+        const Document doc = make()->generate();
+        EXPECT_EQ(textsOverTexts(doc), QStringList{});
+        EXPECT_EQ(textsOnStrokes(doc), QStringList{});
     }
 }
 

@@ -6,9 +6,11 @@
 #include "registers/products/ProductColumns.h"
 
 #include "kit/db/Transaction.h"
+#include "kit/report/Fonts.h"
 #include "kit/text/Format.h"
 
 #include <QDate>
+#include <cmath>
 
 namespace printing::layouts {
 
@@ -120,6 +122,13 @@ void BudgetLayout::buildTitle(double height, double heightWithoutSite, std::vect
         QRBand3->addLine(QRectF(0, y, kPageWidth, 1));
     for (double y : siteRules)
         siteRules_.push_back(QRBand3->addLine(QRectF(0, y, kPageWidth, 1)));
+    for (const auto& [field, value] : titleValues_)
+        if (field.stretch)
+            stretched_ = value;
+    if (stretched_)
+        for (const auto& c : QRBand3->controls())
+            if (c->rect.top() > stretched_->rect.top() + 1)
+                underStretched_.emplace_back(c.get(), c->rect.top());
     QRBand3->onBeforePrint(this, &BudgetLayout::QRBand3BeforePrint);
 }
 
@@ -428,6 +437,7 @@ void BudgetLayout::QuickRep1BeforePrint()
     if (!sets) {
         const bool dropSite = c_.on(30) || (!is(BudgetModel::Model2) && !is(BudgetModel::Model3) && c_.on1(79));
         QRBand3->height = dropSite ? titleHeightWithoutSite_ : titleHeight_;
+        titleBase_ = QRBand3->height;
         for (auto& [cap, val] : siteFields_)
             cap->enabled = val->enabled = !dropSite;
         for (Shape* s : siteRules_)
@@ -574,11 +584,13 @@ void BudgetLayout::QRBand1BeforePrint(Band&, bool&)
 void BudgetLayout::buildClientAndSiteTitle()
 {
     const bool complementApart = !is(BudgetModel::Model2);
+    // Each value starts clear of its caption's last letter (8 points bold
+    // italic), as "RG/Inscrição:" and "CEP:" run to their values' cells.
     std::vector<TitleField> f{
         {"lbCliente", QStringLiteral("Cliente......:"), 0, 4, 62, 390,
          [this](const SalesPrintContext&) { return titleClientName(); }},
         {"lbCpf", QStringLiteral("CPF/CNPJ.:"), 0, 20, 62, 150, clientColumn("CLI_CPF")},
-        {"lbRg", QStringLiteral("RG/Inscrição:"), 220, 20, 290, 150, clientColumn("CLI_RG")},
+        {"lbRg", QStringLiteral("RG/Inscrição:"), 220, 20, 294, 150, clientColumn("CLI_RG")},
         {"lbTelefone", QStringLiteral("Telefone:"), 450, 20, 500, 218, clientColumn("CLI_TELEFONE")},
         {"lbEndereco", QStringLiteral("Endereço..:"), 0, 36, 62, 656,
          [this](const SalesPrintContext&) { return clientAddress(); }, false, true},
@@ -591,7 +603,7 @@ void BudgetLayout::buildClientAndSiteTitle()
          complementApart ? headerColumn("ENDERECO") : siteAddress(QStringLiteral(", Compl.: ")), true},
         {"lbObraBairro", QStringLiteral("Bairro...............:"), 0, 146, 92, 200, headerColumn("BAIRRO"), true},
         {"lbObraCidade", QStringLiteral("Cidade:"), 300, 146, 340, 160, headerColumn("CIDADE"), true},
-        {"lbObraCep", QStringLiteral("CEP:"), 510, 146, 535, 80, headerColumn("CEP"), true},
+        {"lbObraCep", QStringLiteral("CEP:"), 510, 146, 540, 80, headerColumn("CEP"), true},
         {"lbObraUf", QStringLiteral("UF:"), 625, 146, 645, 40, headerColumn("UF"), true},
         {"lbObraFone", QStringLiteral("Telefone............:"), 0, 162, 92, 200, headerColumn("TELEFONE"), true},
         {"lbCelular", QStringLiteral("Celular:"), 300, 162, 345, 160, clientColumn("CLI_CELULAR"), true},
@@ -648,6 +660,17 @@ void BudgetLayout::QRBand3BeforePrint(Band&, bool&)
 {
     for (auto& [field, value] : titleValues_)
         value->caption = field.value(c_);
+    if (stretched_) {
+        // A long address wraps: the contact row, the rules and the work site
+        // under it move down by the lines it adds, and the band grows with
+        // them, so nothing prints over the address.
+        FontMetricsCache& m = printMetrics();
+        const auto lines = m.widths(stretched_->font).wrapped(stretched_->caption, stretched_->rect.width()).size();
+        const double extra = lines > 1 ? std::ceil(double(lines - 1) * m.lineHeight(stretched_->font)) : 0.0;
+        for (auto& [control, top] : underStretched_)
+            control->rect.moveTop(top + extra);
+        QRBand3->height = titleBase_ + extra;
+    }
 }
 
 void BudgetLayout::QRBand4BeforePrint(Band&, bool&)

@@ -98,6 +98,11 @@ protected:
     Label* lbMarketing = nullptr;
     Label* lbCliente = nullptr;
     double titleHeight_ = 0, titleHeightWithoutSite_ = 0;
+    double titleBase_ = 0;  // the title's height at the start of the pass
+    // The client's address that wraps, and what stands under it at its
+    // designed top: the rows move down by the lines the address adds.
+    Label* stretched_ = nullptr;
+    std::vector<std::pair<kit::report::Control*, double>> underStretched_;
     // Room heading
     Label* lbAmbiente = nullptr;
     kit::report::Memo* mmTexto = nullptr;  // model 4's room text

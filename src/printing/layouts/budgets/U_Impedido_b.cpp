@@ -16,7 +16,7 @@ TF_Impedido_b::TF_Impedido_b(SalesPrintContext context) : BudgetLayout(std::move
              siteAddress(QStringLiteral(", Comp.: ")), true},
             {"lbObraBairro", QStringLiteral("Bairro...............:"), 0, 84, 100, 200, headerColumn("BAIRRO"), true},
             {"lbObraCidade", QStringLiteral("Cidade:"), 310, 84, 350, 150, headerColumn("CIDADE"), true},
-            {"lbObraCep", QStringLiteral("CEP:"), 510, 84, 535, 80, headerColumn("CEP"), true},
+            {"lbObraCep", QStringLiteral("CEP:"), 510, 84, 540, 80, headerColumn("CEP"), true},
             {"lbObraUf", QStringLiteral("UF:"), 625, 84, 645, 40, headerColumn("UF"), true},
             {"lbObraFone", QStringLiteral("Telefone............:"), 0, 100, 100, 200, headerColumn("TELEFONE"), true},
             {"lbCelular", QStringLiteral("Celular:"), 310, 100, 355, 150, clientColumn("CLI_CELULAR"), true},

@@ -17,7 +17,7 @@ TF_Impedido_e::TF_Impedido_e(SalesPrintContext context) : BudgetLayout(std::move
             {"lbObraComp", QStringLiteral("Compl.:"), 540, 96, 580, 138, headerColumn("COMPLEMENTO"), true},
             {"lbObraBairro", QStringLiteral("Bairro...............:"), 0, 112, 100, 200, headerColumn("BAIRRO"), true},
             {"lbObraCidade", QStringLiteral("Cidade:"), 310, 112, 350, 150, headerColumn("CIDADE"), true},
-            {"lbObraCep", QStringLiteral("CEP:"), 510, 112, 535, 80, headerColumn("CEP"), true},
+            {"lbObraCep", QStringLiteral("CEP:"), 510, 112, 540, 80, headerColumn("CEP"), true},
             {"lbObraUf", QStringLiteral("UF:"), 625, 112, 645, 40, headerColumn("UF"), true},
         },
         {74}, {132});

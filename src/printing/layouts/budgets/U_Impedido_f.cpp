@@ -14,7 +14,7 @@ TF_Impedido_f::TF_Impedido_f(SalesPrintContext context) : BudgetLayout(std::move
                    {"lbObraEnd", QStringLiteral("Endereço..........:"), 0, 60, 100, 618, headerColumn("ENDERECO")},
                    {"lbObraBairro", QStringLiteral("Bairro...............:"), 0, 76, 100, 200, headerColumn("BAIRRO")},
                    {"lbObraCidade", QStringLiteral("Cidade:"), 310, 76, 350, 150, headerColumn("CIDADE")},
-                   {"lbObraCep", QStringLiteral("CEP:"), 510, 76, 535, 80, headerColumn("CEP")},
+                   {"lbObraCep", QStringLiteral("CEP:"), 510, 76, 540, 80, headerColumn("CEP")},
                    {"lbObraUf", QStringLiteral("UF:"), 625, 76, 645, 40, headerColumn("UF")},
                },
                {38, 96}, {});
