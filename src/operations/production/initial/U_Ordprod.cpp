@@ -168,8 +168,17 @@ TF_Ordprod::TF_Ordprod(QWidget* parent, const registers::Context& ctx)
     // A click on an item clears the pick boxes; a key (the arrows) clears
     // length and width and keeps the quantity typed, to be picked on the
     // item the key reached.
-    kit::ui::onEvent(DBGrid2, &kit::ui::DbGrid::clicked, this, [this] { itemChanged(); });
-    kit::ui::onEvent(DBGrid2, &kit::ui::DbGrid::keyReleased, this, [this] { itemChanged(true); });
+    // The production items' grids share these, over the current order item.
+    for (kit::ui::DbGrid* g : {DBGrid2, DBGrid1, DBGrid3}) {
+        kit::ui::onEvent(g, &kit::ui::DbGrid::clicked, this, [this] { itemChanged(); });
+        kit::ui::onEvent(g, &kit::ui::DbGrid::keyReleased, this, [this] { itemChanged(true); });
+    }
+    // A click or a key on the order, or on the listed production order,
+    // already current reads its items again.
+    kit::ui::onEvent(EvDBGrid3D1, &kit::ui::DbGrid::clicked, this, &TF_Ordprod::orderChanged);
+    kit::ui::onEvent(EvDBGrid3D1, &kit::ui::DbGrid::keyReleased, this, &TF_Ordprod::orderChanged);
+    kit::ui::onEvent(EvDBGrid3D3, &kit::ui::DbGrid::clicked, this, &TF_Ordprod::listChanged);
+    kit::ui::onEvent(EvDBGrid3D3, &kit::ui::DbGrid::keyReleased, this, &TF_Ordprod::listChanged);
     kit::ui::onEvent(Qy_Movpro, &kit::db::DataSet::scrolled, this, &TF_Ordprod::productionOrderChanged);
     // A click or a key on the production order already current reads it again.
     kit::ui::onEvent(EvDBGrid3D2, &kit::ui::DbGrid::clicked, this, [this] { productionOrderChanged(); });

@@ -243,6 +243,20 @@ TEST_F(InitialProductionTest, AKeyInTheItemGridKeepsTheQuantityAClickClearsIt)
     f.RealEdit1->setValue(2);
     Q_EMIT f.DBGrid2->clicked(first);
     EXPECT_DOUBLE_EQ(f.RealEdit1->value(), 0);
+    // The production items' grids clear them alike.
+    for (kit::ui::DbGrid* g : {f.DBGrid1, f.DBGrid3}) {
+        f.RealEdit1->setValue(2);
+        Q_EMIT g->clicked(QModelIndex());
+        EXPECT_DOUBLE_EQ(f.RealEdit1->value(), 0) << qPrintable(g->objectName());
+    }
+    // A click on the order already current reads its items again.
+    const int items = f.items().recordCount();
+    exec(
+        "insert into MOVIMENTO1 (I_VENDAS, N_VENDAS, TIPO, TIPO_ITEM, DESCRICAO, QTDE) "
+        "select 9901, N_VENDAS, TIPO, TIPO_ITEM, DESCRICAO, QTDE from MOVIMENTO1 where I_VENDAS = :i",
+        {{"i", f.items().field(QStringLiteral("I_VENDAS")).asInt()}});
+    Q_EMIT f.EvDBGrid3D1->clicked(f.EvDBGrid3D1->currentIndex());
+    EXPECT_EQ(f.items().recordCount(), items + 1);
 }
 
 TEST_F(InitialProductionTest, VisualizarShowsTheOrdersMeasurerAClickTheProductionOrders)
