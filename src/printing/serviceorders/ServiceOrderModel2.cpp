@@ -131,6 +131,9 @@ void ServiceOrderModel2::buildClientBlock()
     Label* medidor = val("lbMedidor", 50, y + 4, 200);
     cap(260, y + 4, QStringLiteral("Vendedor:"));
     Label* vendedor = val("lbVendedor", 315, y + 4, 200);
+    // The D.A. sheets print who measured and who sold in bold.
+    if (modelDA_)
+        medidor->font = vendedor->font = reportFont(8, true);
     Label* entrega = val("lbEntrega", 520, y + 4, 198);
     QRBand3->addLine(QRectF(0, y + 20, width_, 1));
     kit::report::Memo* obs = nullptr;

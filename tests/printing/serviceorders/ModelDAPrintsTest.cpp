@@ -244,6 +244,14 @@ TEST_F(ModelDAPrintsTest, PointSizesOfEachLayout)
         EXPECT_EQ(d->fontOf(*caption).pointSizeF(), 8);
         EXPECT_TRUE(d->fontOf(*caption).bold());
     }
+    // The measurer and the seller, 8 pt bold on both.
+    for (const Document* d : {&sheet, &copy})
+        for (const char* name : {"lbMedidor", "lbVendedor"}) {
+            const auto items = d->pages[0].itemsNamed(QString::fromLatin1(name));
+            ASSERT_EQ(items.size(), 1) << name;
+            EXPECT_EQ(d->fontOf(*items[0]).pointSizeF(), 8) << name;
+            EXPECT_TRUE(d->fontOf(*items[0]).bold()) << (d == &sheet ? "bsd1 " : "bsd2 ") << name;
+        }
 }
 
 // The page header is the document box's height, 19,8 mm: the O.S. date, the
