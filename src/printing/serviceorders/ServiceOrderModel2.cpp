@@ -433,6 +433,11 @@ void ServiceOrderModel2::buildFooter()
     label(b, QStringLiteral("ftTitulo"), QRectF(420, boxY + 4, 70, 26),
           values_ ? QStringLiteral("O. E.") : QStringLiteral("O. S."), reportFont(modelDA_ ? 10 : 20, true));
     ftNumero = label(b, QStringLiteral("ftNumero"), QRectF(500, boxY + 4, 218, 26), {}, reportFont(20, true));
+    // The D.A. sheets centre the origin number in its place.
+    if (modelDA_) {
+        ftNumero->alignment = Qt::AlignHCenter;
+        ftNumero->autoSize = false;
+    }
     b->beforePrint = [this](Band&, bool&) {
         // What the pages so far have printed.
         ftM2->caption = fmt(QStringLiteral("#######,0.00"), fig_.m2);

@@ -318,6 +318,11 @@ TEST_F(ModelDAPrintsTest, TheBandsStandAtTheirHeights)
         EXPECT_NEAR(roomTop, headerBottom + mm(k.titleMm), 0.01) << k.which;
         EXPECT_NEAR(first("lbQtde") - 3, roomTop + mm(10.3), 0.01) << k.which;
         EXPECT_NEAR(first("ftM2") - 20, p.size.height() - mm(k.bottomMarginMm) - mm(11.4), 0.01) << k.which;
+        // The O.S. origin number, centred.
+        const auto numero = p.itemsNamed(QStringLiteral("ftNumero"));
+        ASSERT_EQ(numero.size(), 1) << k.which;
+        EXPECT_EQ(numero[0]->text, QStringLiteral("900/1")) << k.which;
+        EXPECT_TRUE(numero[0]->align & Qt::AlignHCenter) << k.which;
     }
     // The summaries: the work sheet's picture box and the client copy's
     // totals, texts and receipt.
