@@ -86,7 +86,10 @@ void ServiceOrderModel2::buildHeader()
 
 void ServiceOrderModel2::buildClientBlock()
 {
-    QRBand3 = addBand(BandKind::Title, values_ ? 118 : 190, QStringLiteral("QRBand3"));
+    // The D.A. title blocks keep their sheets' heights (54,5 mm the work
+    // sheet, 32,8 mm the client copy).
+    const double titleHeight = modelDA_ ? mm(values_ ? 32.8 : 54.5) : (values_ ? 118 : 190);
+    QRBand3 = addBand(BandKind::Title, titleHeight, QStringLiteral("QRBand3"));
     const QFont v = reportFont(8);
     auto cap = [this](double x, double y, const QString& t) {
         QRBand3->addLabel(QRectF(x, y, 70, 13), t, model2Caption());
@@ -128,6 +131,9 @@ void ServiceOrderModel2::buildClientBlock()
     Label* medidor = val("lbMedidor", 50, y + 4, 200);
     cap(260, y + 4, QStringLiteral("Vendedor:"));
     Label* vendedor = val("lbVendedor", 315, y + 4, 200);
+    // The D.A. sheets print who measured and who sold in bold.
+    if (modelDA_)
+        medidor->font = vendedor->font = reportFont(8, true);
     Label* entrega = val("lbEntrega", 520, y + 4, 198);
     QRBand3->addLine(QRectF(0, y + 20, width_, 1));
     kit::report::Memo* obs = nullptr;
@@ -186,7 +192,7 @@ void ServiceOrderModel2::buildClientBlock()
 
 void ServiceOrderModel2::buildRoomAndItems()
 {
-    QRBand4 = setDetail(&tAmbiente, 38, QStringLiteral("QRBand4"));
+    QRBand4 = setDetail(&tAmbiente, modelDA_ ? mm(10.3) : 38, QStringLiteral("QRBand4"));
     lbAmbiente =
         label(QRBand4, QStringLiteral("lbAmbiente"), QRectF(0, 2, 600, 16), {}, reportFont(10, true, false, true));
     // The D.A. work sheet is read at the bench: its captions and item lines
@@ -295,7 +301,7 @@ void ServiceOrderModel2::buildRoomAndItems()
 
 void ServiceOrderModel2::buildSummaryModel2()
 {
-    QRBand5 = addBand(BandKind::Summary, mm(92), QStringLiteral("QRBand5"));
+    QRBand5 = addBand(BandKind::Summary, modelDA_ ? mm(91.8) : mm(92), QStringLiteral("QRBand5"));
     imgOsi = QRBand5->add<Image>(QRectF(0, 4, mm(188), mm(90)));
     imgOsi->name = QStringLiteral("imgOsi");
     mmRelacao = QRBand5->add<Memo>(QRectF(4, 6, mm(180), 60));
@@ -331,7 +337,14 @@ void ServiceOrderModel2::buildSummaryModel2()
 
 void ServiceOrderModel2::buildSummaryValues()
 {
-    QRBand5 = addBand(BandKind::Summary, 150, QStringLiteral("QRBand5"));
+    // The D.A. client copy holds its summary, the receipt included, to
+    // 55,8 mm, the conference texts in a box of 187 mm by 28,6 mm; a longer
+    // delivery text still grows its band and pushes the receipt down.
+    struct Rows {
+        double top, step, rule, transp, texts, textsHeight;
+    };
+    const Rows r = modelDA_ ? Rows{0, 14, 29, 60, 74, mm(28.6)} : Rows{4, 16, 37, 76, 94, 13};
+    QRBand5 = addBand(BandKind::Summary, modelDA_ ? r.texts + r.textsHeight : 150, QStringLiteral("QRBand5"));
     const QFont b = reportFont(9, true);
     auto pair = [this, &b](const char* capName, const QString& caption, const char* valName, double y, Label*& cap,
                            Label*& val) {
@@ -340,14 +353,14 @@ void ServiceOrderModel2::buildSummaryValues()
         val->alignment = Qt::AlignRight;
         val->autoSize = false;
     };
-    pair("capTotalM2", QStringLiteral("TOTAL M2"), "lbTotalM2", 4, capTotalM2, lbTotalM2);
-    pair("capValorTotal", QStringLiteral("VALOR TOTAL"), "lbValorTotal", 20, capValorTotal, lbValorTotal);
-    lnTotais = QRBand5->addLine(QRectF(440, 37, 278, 1));
-    pair("capDesconto", QStringLiteral("Desconto"), "lbDesconto", 41, capDesconto, lbDesconto);
-    pair("capComDesc", QStringLiteral("VLR. C/DESC.:"), "lbComDesc", 57, capComDesc, lbComDesc);
-    lbTransp = label(QRBand5, QStringLiteral("lbTransp"), QRectF(0, 76, width_, 14), {}, reportFont(8, true));
+    pair("capTotalM2", QStringLiteral("TOTAL M2"), "lbTotalM2", r.top, capTotalM2, lbTotalM2);
+    pair("capValorTotal", QStringLiteral("VALOR TOTAL"), "lbValorTotal", r.top + r.step, capValorTotal, lbValorTotal);
+    lnTotais = QRBand5->addLine(QRectF(440, r.rule, 278, 1));
+    pair("capDesconto", QStringLiteral("Desconto"), "lbDesconto", r.rule + 2, capDesconto, lbDesconto);
+    pair("capComDesc", QStringLiteral("VLR. C/DESC.:"), "lbComDesc", r.rule + 2 + r.step, capComDesc, lbComDesc);
+    lbTransp = label(QRBand5, QStringLiteral("lbTransp"), QRectF(0, r.transp, width_, 14), {}, reportFont(8, true));
     lbTransp->autoSize = false;
-    mmTexto = QRBand5->add<Memo>(QRectF(0, 94, width_, 13));
+    mmTexto = QRBand5->add<Memo>(QRectF(0, r.texts, modelDA_ ? mm(187) : width_, r.textsHeight));
     mmTexto->name = QStringLiteral("mmTexto");
     mmTexto->font = reportFont(8);
     mmTexto->wordWrap = true;
@@ -376,7 +389,7 @@ void ServiceOrderModel2::buildSummaryValues()
     // The D.A. client copy takes the receipt once, under the conference
     // texts; model 2 repeats it in every page footer.
     if (modelDA_)
-        buildReceipt(QRBand5->addChild(40, QStringLiteral("QRChildRecibo")), 4);
+        buildReceipt(QRBand5->addChild(mm(55.8) - QRBand5->height, QStringLiteral("QRChildRecibo")), 1);
 }
 
 void ServiceOrderModel2::buildReceipt(Band* b, double y)
@@ -386,8 +399,8 @@ void ServiceOrderModel2::buildReceipt(Band* b, double y)
     if (modelDA_) {
         // A line to sign on, the receiver's name and CPF under it.
         b->addLine(QRectF(220, y + 12, width_ - 220, 1));
-        label(b, QStringLiteral("lbRecNome"), QRectF(220, y + 16, 290, 13), QStringLiteral("Nome:"), f);
-        label(b, QStringLiteral("lbRecCpf"), QRectF(520, y + 16, 198, 13), QStringLiteral("CPF:"), f);
+        label(b, QStringLiteral("lbRecNome"), QRectF(220, y + 14, 290, 13), QStringLiteral("Nome:"), f);
+        label(b, QStringLiteral("lbRecCpf"), QRectF(520, y + 14, 198, 13), QStringLiteral("CPF:"), f);
         return;
     }
     label(b, QStringLiteral("lbRecNome"), QRectF(220, y, 300, 13),
@@ -399,7 +412,8 @@ void ServiceOrderModel2::buildFooter()
 {
     const bool receipt = values_ && !modelDA_;
     const double boxY = receipt ? 34 : 4;
-    Band* b = addBand(BandKind::PageFooter, boxY + 36, QStringLiteral("QRBand2"));
+    // The D.A. footer is 11,4 mm, the box of figures at its top.
+    Band* b = addBand(BandKind::PageFooter, modelDA_ ? mm(11.4) : boxY + 36, QStringLiteral("QRBand2"));
     if (receipt)
         buildReceipt(b, 4);
     const QFont cap = reportFont(modelDA_ ? 8 : 7, true);
@@ -419,6 +433,11 @@ void ServiceOrderModel2::buildFooter()
     label(b, QStringLiteral("ftTitulo"), QRectF(420, boxY + 4, 70, 26),
           values_ ? QStringLiteral("O. E.") : QStringLiteral("O. S."), reportFont(modelDA_ ? 10 : 20, true));
     ftNumero = label(b, QStringLiteral("ftNumero"), QRectF(500, boxY + 4, 218, 26), {}, reportFont(20, true));
+    // The D.A. sheets centre the origin number in its place.
+    if (modelDA_) {
+        ftNumero->alignment = Qt::AlignHCenter;
+        ftNumero->autoSize = false;
+    }
     b->beforePrint = [this](Band&, bool&) {
         // What the pages so far have printed.
         ftM2->caption = fmt(QStringLiteral("#######,0.00"), fig_.m2);
@@ -431,9 +450,11 @@ void ServiceOrderModel2::buildFooter()
 
 void ServiceOrderModel2::buildNotAuthorised()
 {
-    // Stands on the page itself, down the left edge, one letter a line.
-    lbNaoAutorizado = overlay()->add<Label>(QRectF(mm(4.5), mm(67.7), mm(4.5), mm(95.5)),
-                                            QStringLiteral("N Ã O    A U T O R I Z A D O"));
+    // Stands on the page itself, down the left edge, one letter a line; the
+    // D.A. work sheet's runs from 68 mm to 163 mm under the top margin.
+    const QRectF strip =
+        modelDA_ ? QRectF(mm(4.5), mm(10 + 68), mm(4.5), mm(163 - 68)) : QRectF(mm(4.5), mm(67.7), mm(4.5), mm(95.5));
+    lbNaoAutorizado = overlay()->add<Label>(strip, QStringLiteral("N Ã O    A U T O R I Z A D O"));
     lbNaoAutorizado->name = QStringLiteral("lbNaoAutorizado");
     lbNaoAutorizado->font = reportFont(14, true);
     lbNaoAutorizado->color = Qt::red;

@@ -244,6 +244,14 @@ TEST_F(ModelDAPrintsTest, PointSizesOfEachLayout)
         EXPECT_EQ(d->fontOf(*caption).pointSizeF(), 8);
         EXPECT_TRUE(d->fontOf(*caption).bold());
     }
+    // The measurer and the seller, 8 pt bold on both.
+    for (const Document* d : {&sheet, &copy})
+        for (const char* name : {"lbMedidor", "lbVendedor"}) {
+            const auto items = d->pages[0].itemsNamed(QString::fromLatin1(name));
+            ASSERT_EQ(items.size(), 1) << name;
+            EXPECT_EQ(d->fontOf(*items[0]).pointSizeF(), 8) << name;
+            EXPECT_TRUE(d->fontOf(*items[0]).bold()) << (d == &sheet ? "bsd1 " : "bsd2 ") << name;
+        }
 }
 
 // The page header is the document box's height, 19,8 mm: the O.S. date, the
@@ -276,6 +284,64 @@ TEST_F(ModelDAPrintsTest, ThePageHeaderHoldsItsDatesInsideItsBox)
     ASSERT_EQ(cpf.size(), 1);
     EXPECT_EQ(cpf[0]->text, QStringLiteral("CNPJ/CPF: 529.982.247-25"));
     EXPECT_LE(cpf[0]->rect.bottom(), copy.pages[0].itemsNamed(QStringLiteral("hdData"))[0]->rect.top());
+}
+
+// Each band of the work sheet and the client copy at its height, read on the
+// printed page: where the room, its items and the footer start under the
+// title block, and the not-authorised strip down the left edge.
+TEST_F(ModelDAPrintsTest, TheBandsStandAtTheirHeights)
+{
+    using kit::report::mm;
+    kitchen();
+    setSwitch("CONTROLE1", 1, u'V');
+    setSwitch("CONTROLE1", 6, u'V');
+    const Document sheet = print<TF_Impedido_bsd1>();
+    ctx.CheckBox9 = true;
+    const Document copy = print<TF_Impedido_bsd2>();
+    const double headerBottom = mm(10) + mm(19.8);
+    struct Case {
+        const Document* doc;
+        const char* which;
+        double titleMm;
+        double bottomMarginMm;
+    };
+    const Case cases[] = {{&sheet, "bsd1", 54.5, 10}, {&copy, "bsd2", 32.8, 14}};
+    for (const Case& k : cases) {
+        const kit::report::Page& p = k.doc->pages[0];
+        const auto first = [&](const char* name) {
+            const auto items = p.itemsNamed(QString::fromLatin1(name));
+            return items.isEmpty() ? -1000.0 : items[0]->rect.top();
+        };
+        // The room's name stands 2 px into its band, an item's quantity 3 px
+        // and the footer's m² 20 px.
+        const double roomTop = first("lbAmbiente") - 2;
+        EXPECT_NEAR(roomTop, headerBottom + mm(k.titleMm), 0.01) << k.which;
+        EXPECT_NEAR(first("lbQtde") - 3, roomTop + mm(10.3), 0.01) << k.which;
+        EXPECT_NEAR(first("ftM2") - 20, p.size.height() - mm(k.bottomMarginMm) - mm(11.4), 0.01) << k.which;
+        // The O.S. origin number, centred.
+        const auto numero = p.itemsNamed(QStringLiteral("ftNumero"));
+        ASSERT_EQ(numero.size(), 1) << k.which;
+        EXPECT_EQ(numero[0]->text, QStringLiteral("900/1")) << k.which;
+        EXPECT_TRUE(numero[0]->align & Qt::AlignHCenter) << k.which;
+    }
+    // The summaries: the work sheet's picture box and the client copy's
+    // totals, texts and receipt.
+    TF_Impedido_bsd1 bsd1(ctx);
+    EXPECT_NEAR(bsd1.band(kit::report::BandKind::Summary)->height, mm(91.8), 0.01);
+    TF_Impedido_bsd2 bsd2(ctx);
+    const kit::report::Band* summary = bsd2.band(kit::report::BandKind::Summary);
+    ASSERT_NE(summary->child(), nullptr);
+    EXPECT_NEAR(summary->height + summary->child()->height, mm(55.8), 0.01);
+    // A delivery text of the shop's own prints in its box of 187 mm by 28,6 mm.
+    const auto texto = copy.pages.last().itemsNamed(QStringLiteral("mmTexto"));
+    ASSERT_FALSE(texto.isEmpty());
+    EXPECT_NEAR(texto[0]->rect.width(), mm(187), 0.01);
+
+    // "N Ã O    A U T O R I Z A D O" from 68 mm to 163 mm under the top margin.
+    const auto strip = sheet.pages[0].itemsNamed(QStringLiteral("lbNaoAutorizado"));
+    ASSERT_EQ(strip.size(), 1);
+    EXPECT_NEAR(strip[0]->rect.top(), mm(10) + mm(68), 0.01);
+    EXPECT_NEAR(strip[0]->rect.bottom(), mm(10) + mm(163), 0.01);
 }
 
 TEST_F(ModelDAPrintsTest, TheDispatchPrintsOneLabelAPiece)
