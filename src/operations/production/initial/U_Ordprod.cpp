@@ -16,6 +16,7 @@
 #include "kit/report/RowSource.h"
 #include "kit/text/Format.h"
 #include "kit/ui/Actions.h"
+#include "kit/ui/CommitOrTell.h"
 #include "kit/ui/DateEdit.h"
 #include "kit/ui/DbGrid.h"
 #include "kit/ui/EnterNavigation.h"
@@ -324,6 +325,14 @@ bool TF_Ordprod::negativeRefused(kit::ui::RealEdit* edit)
     return true;
 }
 
+// Every write of the window: refused by the database (another seat holds the
+// order or its items), it says "Houve erro na gravação!" and then why, and
+// nothing of it is kept.
+bool TF_Ordprod::written(const std::function<void()>& write)
+{
+    return kit::ui::writeOrTell(write, kit::ui::kSaveFailed);
+}
+
 void TF_Ordprod::ConfirmaClick()
 {
     if (!Qy_Movimento1->isActive() || Qy_Movimento1->isEmpty())
@@ -349,7 +358,9 @@ void TF_Ordprod::ConfirmaClick()
         return;
     const int row = Qy_Movimento1->recNo();
     try {
-        pickItem(ctx_.database(), Qy_Movimento1->field(QStringLiteral("I_VENDAS")).asInt(), q, c, l);
+        if (!written(
+                [&] { pickItem(ctx_.database(), Qy_Movimento1->field(QStringLiteral("I_VENDAS")).asInt(), q, c, l); }))
+            return;
     } catch (const Refused& r) {
         prompts().information(r.text());
         return;
@@ -368,7 +379,8 @@ void TF_Ordprod::itemDoubleClick()
     if (!prompts().confirm(QStringLiteral("Confirma extorno?")))
         return;
     const int item = Qy_Movimento1->field(QStringLiteral("I_VENDAS")).asInt();
-    undoPick(ctx_.database(), item);
+    if (!written([&] { undoPick(ctx_.database(), item); }))
+        return;
     reloadItems(item);
 }
 
@@ -377,7 +389,8 @@ void TF_Ordprod::GerarClick()
     if (!currentOrder())
         return;
     try {
-        generateProductionOrder(ctx_.database(), currentOrder(), MaskEdit3->date());
+        if (!written([&] { generateProductionOrder(ctx_.database(), currentOrder(), MaskEdit3->date()); }))
+            return;
     } catch (const Refused& r) {
         prompts().information(r.text());
         return;
@@ -390,7 +403,8 @@ void TF_Ordprod::ObsClick()
     if (!Qy_Movimento1->isActive() || Qy_Movimento1->isEmpty())
         return;
     const int item = Qy_Movimento1->field(QStringLiteral("I_VENDAS")).asInt();
-    saveItemNote(ctx_.database(), item, Edit3->text());
+    if (!written([&] { saveItemNote(ctx_.database(), item, Edit3->text()); }))
+        return;
     reloadItems(item);
 }
 
@@ -452,7 +466,8 @@ void TF_Ordprod::PrevisaoClick()
     const std::optional<QDate> d = typedDate(MaskEdit5);
     if (!d)
         return;
-    setForecast(ctx_.database(), code, *d);
+    if (!written([&] { setForecast(ctx_.database(), code, *d); }))
+        return;
     loadProductionOrders(code);
 }
 
@@ -462,7 +477,8 @@ void TF_Ordprod::EnviarProducaoClick()
     if (!code)
         return;
     try {
-        sendToProduction(ctx_.database(), code, MaskEdit4->date());
+        if (!written([&] { sendToProduction(ctx_.database(), code, MaskEdit4->date()); }))
+            return;
     } catch (const Refused& r) {
         prompts().information(r.text());
         return;
@@ -485,7 +501,8 @@ void TF_Ordprod::EnviarEntregaClick()
     }
     if (!prompts().confirm(QStringLiteral("Confirma a gravação?")))
         return;
-    sendToDelivery(ctx_.database(), code);
+    if (!written([&] { sendToDelivery(ctx_.database(), code); }))
+        return;
     loadProductionOrders(code);
     prompts().information(kSentToDelivery);
 }
@@ -504,7 +521,10 @@ void TF_Ordprod::ImprimirClick()
         return;
     }
     BitBtn8->setEnabled(false);
-    stampFirstPrint(ctx_.database(), code);
+    if (!written([&] { stampFirstPrint(ctx_.database(), code); })) {
+        BitBtn8->setEnabled(true);
+        return;
+    }
     {
         kit::db::Transaction tr(ctx_.database());
         TF_Improd layout(readProductionOrderPrint(tr, code, ctx_.userName));
@@ -519,7 +539,8 @@ void TF_Ordprod::GravarClick()
     const int code = currentProductionOrder();
     if (!code)
         return;
-    saveMeasurer(ctx_.database(), currentOrder(), code, DBLookupComboBox3->currentText());
+    if (!written([&] { saveMeasurer(ctx_.database(), currentOrder(), code, DBLookupComboBox3->currentText()); }))
+        return;
     loadProductionOrders(code);
 }
 
@@ -545,7 +566,8 @@ void TF_Ordprod::deleteItemClick(kit::db::DataSet& items)
     }
     if (!prompts().confirm(QStringLiteral("Confirma a exclusão deste item da ordem de serviço?")))
         return;
-    deleteProductionItem(ctx_.database(), ctx_, items.field(QStringLiteral("CODIGO")).asInt());
+    if (!written([&] { deleteProductionItem(ctx_.database(), ctx_, items.field(QStringLiteral("CODIGO")).asInt()); }))
+        return;
     items.refresh();
     reloadItems(0);
 }
@@ -561,7 +583,8 @@ void TF_Ordprod::deleteOrderClick()
     }
     if (!prompts().confirm(QStringLiteral("Confirma a exclusão desta ordem de serviço?")))
         return;
-    deleteProductionOrder(ctx_.database(), ctx_, code);
+    if (!written([&] { deleteProductionOrder(ctx_.database(), ctx_, code); }))
+        return;
     loadProductionOrders(0);
     reloadItems(0);
 }
