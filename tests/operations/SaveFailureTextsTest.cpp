@@ -346,6 +346,19 @@ const HeldWrite kHeldWrites[] = {
      "update MOVENTREGA1 set DESCRICAO = 'OUTRO TERMINAL'",
      "select (select count(*) from COMICOLO) || '/' || (select coalesce(MAODEOBRA, 0) || ':' || "
      "coalesce(METRAGEM, 0) from MOVENTREGA1) from RDB$DATABASE"},
+    {"TF_Consped_and_InformarEntrega", kit::ui::kSaveFailed,
+     [](SaveFailureTextsTwoSeats& t) -> std::function<void()> {
+         t.storeOs(60, 900, 1, {});
+         auto f = std::make_shared<serviceorders::TF_Consped_and>(nullptr, t.ctx);
+         f->show();
+         f->stateClicked(serviceorders::RomaneioState::AEntregar);
+         EXPECT_TRUE(f->search().list().locate(QStringLiteral("CODIGO"), 60));
+         f->InformaraDatadaEntrega1Click();
+         f->ui->MaskEdit3->setDate(QDate(2025, 3, 10));
+         return [f] { f->BitBtn2Click(); };
+     },
+     "update MOVENTREGA set OBRA = 'OUTRO TERMINAL' where CODIGO = 60",
+     "select TIPO || '/' || coalesce(DT_ENTREGA, '-') from MOVENTREGA where CODIGO = 60"},
     {"TF_Vendas_and_Gravar", kit::ui::kSaveFailedCapital,
      [](SaveFailureTextsTwoSeats& t) -> std::function<void()> {
          auto form = t.romaneioInAlteration();
