@@ -6,6 +6,7 @@
 #include "operations/production/initial/DeliveryOrders.h"
 #include "operations/production/initial/ProductionOrders.h"
 #include "operations/production/initial/U_Ordentr.h"
+#include "operations/production/initial/U_Ordprod.h"
 #include "operations/serviceorders/romaneio/U_Consped_and.h"
 #include "operations/serviceorders/romaneio/U_Vendas_and.h"
 #include "ui_U_Consped_and.h"
@@ -85,6 +86,15 @@ public:
         return code;
     }
     int productionItem() { return scalar(QStringLiteral("select min(CODIGO) from MOVIPRO1")).toInt(); }
+    // TF_Ordprod on order 1532 (the same order as above), its production
+    // order shown.
+    std::shared_ptr<production::TF_Ordprod> productionWindow()
+    {
+        sentToDelivery();
+        auto f = std::make_shared<production::TF_Ordprod>(nullptr, ctx);
+        f->VisualizarClick();
+        return f;
+    }
     // The same, its item confirmed and gathered into a delivery order.
     int deliveryOrder()
     {
@@ -144,10 +154,54 @@ public:
 using installation::TF_Lancol;
 using installation::TF_Lancolos;
 using production::TF_Ordentr;
+using production::TF_Ordprod;
 
 const QString kAskSave = QStringLiteral("Confirma a gravação?");
 
 const HeldWrite kHeldWrites[] = {
+    {"TF_Ordprod_Confirma", kit::ui::kSaveFailed,
+     [](SaveFailureTextsTwoSeats& t) -> std::function<void()> {
+         t.insert("MOVIMENTO", {{"CODIGO", 1532}, {"TIPO", "2"}, {"NOMCLI", "JOSE DA SILVA"}});
+         t.insert("MOVIMENTO1", {{"I_VENDAS", 1},
+                                 {"N_VENDAS", 1532},
+                                 {"TIPO_ITEM", "1"},
+                                 {"COD_PRODUTO", "101"},
+                                 {"DESCRICAO", "PEDRA 1"},
+                                 {"QTDE", 2.0}});
+         auto f = std::make_shared<TF_Ordprod>(nullptr, t.ctx);
+         f->items().first();
+         f->RealEdit1->setValue(2);
+         f->RealEdit2->setValue(1.5);
+         f->RealEdit3->setValue(0.6);
+         t.prompts->expectConfirm(kAskSave, true);
+         return [f] { f->ConfirmaClick(); };
+     },
+     "update MOVIMENTO1 set DESCRICAO = 'OUTRO TERMINAL'",
+     "select (select list(coalesce(OS, '-')) from MOVIMENTO1) || '/' || (select count(*) from MOVIPRO1) "
+     "from RDB$DATABASE"},
+    {"TF_Ordprod_Obs", kit::ui::kSaveFailed,
+     [](SaveFailureTextsTwoSeats& t) -> std::function<void()> {
+         auto f = t.productionWindow();
+         f->items().first();
+         f->Edit3->setText(QStringLiteral("CORTAR COM CUIDADO"));
+         return [f] { f->ObsClick(); };
+     },
+     "update MOVIMENTO1 set DESCRICAO = 'OUTRO TERMINAL'", "select list(coalesce(OBS, '-')) from MOVIMENTO1"},
+    {"TF_Ordprod_Previsao", kit::ui::kSaveFailed,
+     [](SaveFailureTextsTwoSeats& t) -> std::function<void()> {
+         auto f = t.productionWindow();
+         f->MaskEdit5->setDate(QDate(2024, 4, 9));
+         return [f] { f->PrevisaoClick(); };
+     },
+     "update MOVIPRO set FINAL = FINAL", "select list(DATA_PREVISAO) from MOVIPRO"},
+    {"TF_Ordprod_GravarMedidor", kit::ui::kSaveFailed,
+     [](SaveFailureTextsTwoSeats& t) -> std::function<void()> {
+         auto f = t.productionWindow();
+         return [f] { f->GravarClick(); };
+     },
+     "update MOVIPRO set FINAL = FINAL",
+     "select (select list(coalesce(MEDIDOR, '-')) from MOVIPRO) || '/' || (select list(coalesce(MEDIDOR, '-')) "
+     "from MOVIMENTO) from RDB$DATABASE"},
     {"TF_Ordentr_Confirma", kit::ui::kSaveFailed,
      [](SaveFailureTextsTwoSeats& t) -> std::function<void()> {
          t.sentToDelivery();
@@ -292,6 +346,19 @@ const HeldWrite kHeldWrites[] = {
      "update MOVENTREGA1 set DESCRICAO = 'OUTRO TERMINAL'",
      "select (select count(*) from COMICOLO) || '/' || (select coalesce(MAODEOBRA, 0) || ':' || "
      "coalesce(METRAGEM, 0) from MOVENTREGA1) from RDB$DATABASE"},
+    {"TF_Consped_and_InformarEntrega", kit::ui::kSaveFailed,
+     [](SaveFailureTextsTwoSeats& t) -> std::function<void()> {
+         t.storeOs(60, 900, 1, {});
+         auto f = std::make_shared<serviceorders::TF_Consped_and>(nullptr, t.ctx);
+         f->show();
+         f->stateClicked(serviceorders::RomaneioState::AEntregar);
+         EXPECT_TRUE(f->search().list().locate(QStringLiteral("CODIGO"), 60));
+         f->InformaraDatadaEntrega1Click();
+         f->ui->MaskEdit3->setDate(QDate(2025, 3, 10));
+         return [f] { f->BitBtn2Click(); };
+     },
+     "update MOVENTREGA set OBRA = 'OUTRO TERMINAL' where CODIGO = 60",
+     "select TIPO || '/' || coalesce(DT_ENTREGA, '-') from MOVENTREGA where CODIGO = 60"},
     {"TF_Vendas_and_Gravar", kit::ui::kSaveFailedCapital,
      [](SaveFailureTextsTwoSeats& t) -> std::function<void()> {
          auto form = t.romaneioInAlteration();

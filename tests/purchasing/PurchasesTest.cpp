@@ -1,3 +1,4 @@
+#include "purchasing/prices/U_Correcao.h"
 #include "purchasing/purchases/GoodsReceipt.h"
 #include "purchasing/purchases/PurchaseDocument.h"
 #include "purchasing/purchases/PurchasePrint.h"
@@ -6,10 +7,17 @@
 #include "purchasing/purchases/U_Pesqentra.h"
 #include "purchasing/purchases/U_Pesqforc.h"
 #include "purchasing/quotes/U_Dolar.h"
+#include "purchasing/stock/U_Estoque.h"
+#include "purchasing/workbooks/U_Excel.h"
+#include "purchasing/workbooks/U_ExcelShape.h"
 
+#include "ui_U_Correcao.h"
 #include "ui_U_Dolar.h"
 #include "ui_U_Entra.h"
 #include "ui_U_Entrada.h"
+#include "ui_U_Estoque.h"
+#include "ui_U_Excel.h"
+#include "ui_U_ExcelShape.h"
 #include "ui_U_Pesqforc.h"
 #include "ui_U_Pesqmatf.h"
 
@@ -23,12 +31,18 @@
 #include "kit/ui/ScriptedModals.h"
 #include "support/ScriptedPromptsGuard.h"
 
+#include <xlsxwriter.h>
 #include <QPlainTextEdit>
+#include <QTemporaryDir>
 #include <functional>
 #include <memory>
 
 using namespace purchasing::purchases;
+using purchasing::prices::TF_Correcao;
 using purchasing::quotes::TF_Dolar;
+using purchasing::stock::TF_Estoque;
+using purchasing::workbooks::TF_Excel;
+using purchasing::workbooks::TF_ExcelKv;
 
 namespace {
 
@@ -341,6 +355,7 @@ public:
     using PurchasesTest::budget;
     using PurchasesTest::context;
     using PurchasesTest::dollar;
+    using PurchasesTest::exec;
 
     // The purchase window on a budget of 10 of product 1, loaded by "Consultar".
     std::shared_ptr<TF_Entrada> loaded(kit::ui::ScriptedModals& forms, bool asOrder = false)
@@ -354,6 +369,30 @@ public:
         f->BitBtn8Click();
         return f;
     }
+
+    // A workbook of a heading row and `rows`, each cell a number or a text.
+    QString workbook(const QVector<QVariantList>& rows)
+    {
+        const QString path = dir_.filePath(QStringLiteral("planilha%1.xlsx").arg(++workbooks_));
+        lxw_workbook* wb = workbook_new(path.toUtf8().constData());
+        lxw_worksheet* ws = workbook_add_worksheet(wb, nullptr);
+        worksheet_write_string(ws, 0, 0, "CABECALHO", nullptr);
+        for (int r = 0; r < rows.size(); ++r)
+            for (int c = 0; c < rows[r].size(); ++c) {
+                const QVariant& v = rows[r][c];
+                if (v.typeId() == QMetaType::Double)
+                    worksheet_write_number(ws, lxw_row_t(r + 1), lxw_col_t(c), v.toDouble(), nullptr);
+                else if (!v.toString().isEmpty())
+                    worksheet_write_string(ws, lxw_row_t(r + 1), lxw_col_t(c), v.toString().toUtf8().constData(),
+                                           nullptr);
+            }
+        EXPECT_EQ(workbook_close(wb), LXW_NO_ERROR);
+        return path;
+    }
+
+private:
+    QTemporaryDir dir_;
+    int workbooks_ = 0;
 };
 
 const HeldPurchaseWrite kHeldPurchaseWrites[] = {
@@ -411,6 +450,68 @@ const HeldPurchaseWrite kHeldPurchaseWrites[] = {
          return [f] { f->BitBtn3Click(); };
      },
      "update DOLAR set DATA = DATA", "select count(*) from DOLAR"},
+    // "Acerto do Estoque": the held product keeps its stock (the run goes on
+    // with the others: StockTwoSeats)
+    {"TF_Estoque_AcertoDoEstoque", purchasing::kErroGravacao, purchasing::stock::kConfirmaAtualizacao,
+     [](PurchaseWritesTwoSeats& t, kit::ui::ScriptedModals&) -> std::function<void()> {
+         t.exec(QStringLiteral("update PRODUTOS set SALDO_M2 = 99"));
+         auto f = std::make_shared<TF_Estoque>(t.context());
+         return [f] { f->BitBtn6Click(); };
+     },
+     "update PRODUTOS set DESCRICAO = DESCRICAO where CODIGO = 1", "select SALDO_M2 from PRODUTOS where CODIGO = 1"},
+    {"TF_Correcao_Processar",
+     purchasing::kErroGravacao,
+     {},
+     [](PurchaseWritesTwoSeats& t, kit::ui::ScriptedModals&) -> std::function<void()> {
+         auto f = std::make_shared<TF_Correcao>(t.context());
+         f->ui->Chk15->setChecked(true);
+         f->ui->RealEdit15->setValue(30);
+         return [f] { f->BitBtn1Click(); };
+     },
+     "update PRODUTOS set DESCRICAO = DESCRICAO",
+     "select sum(GANHO) || '/' || sum(VL_VENDA) from PRODUTOS"},
+    {"TF_Correcao_CorrecaoDoValorDeVenda",
+     purchasing::kErroGravacao,
+     {},
+     [](PurchaseWritesTwoSeats& t, kit::ui::ScriptedModals&) -> std::function<void()> {
+         t.exec(QStringLiteral("update PRODUTOS set VL_VENDA = 100"));
+         auto f = std::make_shared<TF_Correcao>(t.context());
+         f->ui->RealEdit1->setValue(10);
+         return [f] { f->BitBtn3Click(); };
+     },
+     "update PRODUTOS set DESCRICAO = DESCRICAO",
+     "select sum(GANHO) || '/' || sum(VL_VENDA) from PRODUTOS"},
+    {"TF_Excel_Calcular",
+     purchasing::kErroGravacao,
+     {},
+     [](PurchaseWritesTwoSeats& t, kit::ui::ScriptedModals&) -> std::function<void()> {
+         t.exec(QStringLiteral("update PRODUTOS set C_FABRICANTE = 'M1', GANHO = 30 where CODIGO = 2"));
+         auto f = std::make_shared<TF_Excel>(t.context());
+         f->ui->Edit1->setText(t.workbook({{QString(), QStringLiteral("M1"), 90.0}}));
+         f->BitBtn1Click();
+         f->Button2Click();
+         return [f] { f->BitBtn2Click(); };
+     },
+     "update PRODUTOS set DESCRICAO = DESCRICAO where CODIGO = 2",
+     "select CUSTO || '/' || VL_VENDA from PRODUTOS where CODIGO = 2"},
+    {"TF_ExcelKv_Exportar",
+     purchasing::kErroGravacao,
+     {},
+     [](PurchaseWritesTwoSeats& t, kit::ui::ScriptedModals&) -> std::function<void()> {
+         t.exec(QStringLiteral("update PRODUTOS set C_FABRICANTE = 'R1' where CODIGO = 2"));
+         auto f = std::make_shared<TF_ExcelKv>(t.context());
+         // A..P: group, code, description, brand, unit, supplier, -, pieces per box, weight, ..., NCM, ..., cost
+         f->ui->Edit1->setText(
+             t.workbook({{QStringLiteral("PISOS"), QStringLiteral("R1"), QStringLiteral("PORCELANATO"),
+                          QStringLiteral("MARCA X"), QStringLiteral("PC"), QStringLiteral("FORN"), QString(), 4.0, 30.0,
+                          QString(), QString(), QString(), QStringLiteral("6907"), QString(), 100.0}}));
+         f->BitBtn1Click();
+         f->Button2Click();
+         return [f] { f->BitBtn2Click(); };
+     },
+     "update PRODUTOS set DESCRICAO = DESCRICAO where CODIGO = 2",
+     "select CUSTO || '/' || (select count(*) from PRODUTOS) || '/' || (select count(*) from GRUPOS) from PRODUTOS "
+     "where CODIGO = 2"},
 };
 
 TEST_P(PurchaseWritesTwoSeats, TheWindowsTextThenWhyAndTheRowsAsTheyWere)

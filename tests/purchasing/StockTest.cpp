@@ -1,13 +1,16 @@
 #include "purchasing/stock/StockModel.h"
+#include "purchasing/stock/U_Estoque.h"
 #include "purchasing/stock/U_Movestoque.h"
 #include "purchasing/stock/U_Movestoquel.h"
 
+#include "ui_U_Estoque.h"
 #include "ui_U_Movestoque.h"
 #include "ui_U_Movestoquel.h"
 
 #include "PurchasingFixture.h"
 
 #include "kit/db/DataSetModel.h"
+#include "kit/db/Error.h"
 #include "kit/db/Query.h"
 #include "kit/report/PageModel.h"
 #include "support/ScriptedPromptsGuard.h"
@@ -316,6 +319,30 @@ TEST_F(StockTwoSeats, ASaleSavedDuringTheRecomputeKeepsItsDecrement)
         EXPECT_DOUBLE_EQ(saldo(2), 4);
         EXPECT_DOUBLE_EQ(last.available, 4);
     }
+}
+
+// "Acerto do Estoque" with the first listed product held by another seat:
+// that one is told and keeps its stock, the run goes on with the next.
+TEST_F(StockTwoSeats, TheAdjustmentTellsAHeldProductAndGoesOn)
+{
+    product(1, "1", "GRANITO PRETO", 10, "1", 99);
+    product(2, "2", "CUBA INOX", 10, "1", 99);  // listed first
+    exec(
+        QStringLiteral("insert into ENTRADA1 (CODIGO, N_ENTRADA, COD_PRO, QTDE, QTDE_ENTRADA, TIPO, ENTRADA, "
+                       "DATA_ENTRADA) values (1, 1, 1, 10, 10, '2', 'OK', '2024-03-01')"));
+    db().setLockTimeout(1);
+    testsupport::ScriptedPromptsGuard prompts;
+    TF_Estoque form(context());
+    auto other = openAnother();
+    kit::db::Transaction seat(*other, kit::db::EndAction::Rollback);
+    kit::db::execute(seat, QStringLiteral("update PRODUTOS set DESCRICAO = DESCRICAO where CODIGO = 2"));
+    prompts->expectConfirm(kConfirmaAtualizacao, true);
+    prompts->expectInformation(purchasing::kErroGravacao + QLatin1Char('\n') + kit::db::kRowHeldElsewhere);
+    form.BitBtn6Click();
+    seat.rollback();
+    EXPECT_DOUBLE_EQ(saldo(2), 99);
+    EXPECT_DOUBLE_EQ(saldo(1), 10);
+    EXPECT_EQ(form.ui->ProgressBar1->value(), 2);
 }
 
 // "Ajuste do Estoque Disponível" (master users only) leaves the card on the

@@ -41,6 +41,10 @@ Money installerBalance(kit::db::Database& db, int codcol);
 // The audit line of a payment or an extra entry.
 QString paymentAuditAction(const PaymentInput& in);
 
+// A payment the database refuses (another seat holds the account...): the
+// text, then why (kit::ui::writeOrTell); nothing of it is written.
+inline const QString kErroGravacaoPagamento = QStringLiteral("Houve erro na gravação!");
+
 // Checks and writes; a refusal throws EntryRefused with the message and
 // leaves nothing written.
 void payInstaller(kit::db::Database& db, const registers::Context& ctx, const PaymentInput& in);

@@ -2,6 +2,8 @@
 
 #include "ui_U_Pginstal.h"
 
+#include "kit/ui/CommitOrTell.h"
+
 #include "kit/db/DataSet.h"
 #include "kit/db/DataSetModel.h"
 #include "kit/db/Query.h"
@@ -179,7 +181,10 @@ void TF_Pginstal::ConfirmaClick()
     in.historico = Edit1->text();
     in.documento = Edit2->text();
     try {
-        payInstaller(ctx_.database(), ctx_, in);
+        // One transaction: a refused payment leaves no part of itself (the
+        // form never posts the installer's row without its cash entries).
+        if (!kit::ui::writeOrTell([&] { payInstaller(ctx_.database(), ctx_, in); }, kErroGravacaoPagamento))
+            return;
     } catch (const EntryRefused& r) {
         kit::ui::prompts().information(r.text());
         return;

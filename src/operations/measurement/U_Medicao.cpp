@@ -13,6 +13,7 @@
 #include "kit/report/Preview.h"
 #include "kit/text/Format.h"
 #include "kit/ui/Actions.h"
+#include "kit/ui/CommitOrTell.h"
 #include "kit/ui/DateEdit.h"
 #include "kit/ui/DbGrid.h"
 #include "kit/ui/EnterNavigation.h"
@@ -520,12 +521,11 @@ void AgendaForm::BitBtn5Click()
             prompts().information(limitMessage(LimitVerdict::Warn, LimitStage::Gravar, count));
     }
     SaveOutcome out;
-    try {
-        out = saveBooking(ctx_.database(), v_.agenda, ctx_, code, in, limit.has_value());
-    } catch (const std::exception&) {
-        prompts().information(kSaveError);
+    // A booking the database refuses (another seat holds it): the text, then
+    // why; the booking stays as typed.
+    if (!kit::ui::writeOrTell([&] { out = saveBooking(ctx_.database(), v_.agenda, ctx_, code, in, limit.has_value()); },
+                              kSaveError))
         return;
-    }
     if (!out.saved) {
         prompts().information(limitMessage(LimitVerdict::Refuse, LimitStage::Gravar, out.count));
         BitBtn4Click();
@@ -545,12 +545,9 @@ void AgendaForm::BitBtn2Click()
         return;
     if (!prompts().confirm(kConfirmDelete))
         return;
-    try {
-        deleteBooking(ctx_.database(), v_.agenda, *code);
-    } catch (const std::exception&) {
-        prompts().information(kSaveError);
+    // The agenda says "Houve erro na gravação!" after a refused deletion too.
+    if (!kit::ui::writeOrTell([&] { deleteBooking(ctx_.database(), v_.agenda, *code); }, kSaveError))
         return;
-    }
     const int row = Qy_Agmed->recNo();
     openBookings();
     if (!Qy_Agmed->isEmpty())

@@ -6,6 +6,7 @@
 #include "kit/db/Query.h"
 #include "kit/db/Transaction.h"
 #include "kit/ui/Actions.h"
+#include "kit/ui/CommitOrTell.h"
 #include "kit/ui/Prompts.h"
 
 namespace purchasing::prices {
@@ -84,12 +85,18 @@ void TF_Correcao::showSelection()
     grid_->reopen(selectionSql(s), selectionParams(s));
 }
 
+// Each run writes every selected product or none: a run stopped half way and
+// pressed again would raise the costs of the first products twice.
 void TF_Correcao::BitBtn1Click()
 {
-    processar(ctx_.database(), selection(), changes(), [this](int done, int total) {
-        ui->Gauge1->setMaximum(total);
-        ui->Gauge1->setValue(done);
-    });
+    kit::ui::writeOrTell(
+        [&] {
+            processar(ctx_.database(), selection(), changes(), [this](int done, int total) {
+                ui->Gauge1->setMaximum(total);
+                ui->Gauge1->setValue(done);
+            });
+        },
+        kErroGravacao);
     showSelection();
 }
 
@@ -101,11 +108,17 @@ void TF_Correcao::BitBtn3Click()
         return;
     }
     const int moeda = ui->RadioButton6->isChecked() ? 2 : ui->RadioButton7->isChecked() ? 3 : 1;
-    corrigirVenda(ctx_.database(), selection(), moeda, index, [this](int done, int total) {
-        ui->Gauge1->setMaximum(total);
-        ui->Gauge1->setValue(done);
-    });
-    ui->RealEdit1->setValue(0);
+    const bool written = kit::ui::writeOrTell(
+        [&] {
+            corrigirVenda(ctx_.database(), selection(), moeda, index, [this](int done, int total) {
+                ui->Gauge1->setMaximum(total);
+                ui->Gauge1->setValue(done);
+            });
+        },
+        kErroGravacao);
+    // a refused run keeps its index for another try
+    if (written)
+        ui->RealEdit1->setValue(0);
     showSelection();
 }
 

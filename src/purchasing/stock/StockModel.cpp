@@ -4,6 +4,7 @@
 #include "kit/db/Transaction.h"
 #include "kit/text/Format.h"
 #include "kit/text/Money.h"
+#include "kit/ui/CommitOrTell.h"
 
 #include <algorithm>
 
@@ -183,6 +184,24 @@ void writeOpeningCard(Transaction& tr, int user, const Balances& opening)
                       {"u", user}});
 }
 
+// One product's available stock written in `tr`: its row locked before its
+// figures are read, so a sale another seat saves meanwhile is either in the
+// figures or waits for this product's commit.
+Balances writeAvailable(Transaction& tr, int product, const Cutoff& cut, DeliveredRule rule, int decimals)
+{
+    tr.start();
+    Query lock(tr, QStringLiteral("select LINHA from PRODUTOS where CODIGO = :c with lock"));
+    lock.bind(QStringLiteral("c"), product).open();
+    const bool raw = !lock.eof() && lock.field("LINHA").asString() == QLatin1String("1");
+    const bool exists = !lock.eof();
+    lock.close();
+    const Balances b = balancesOf(readFigures(tr, cut, rule, product), product, raw, decimals);
+    if (exists)
+        kit::db::execute(tr, QStringLiteral("update PRODUTOS set SALDO_M2 = :s where CODIGO = :c"),
+                         {{"s", roundHalfUp(b.available, 2)}, {"c", product}});
+    return b;
+}
+
 }  // namespace
 
 Balances recomputeAvailable(kit::db::Database& db, const QVector<int>& products, std::optional<QDate> before,
@@ -191,20 +210,9 @@ Balances recomputeAvailable(kit::db::Database& db, const QVector<int>& products,
     const Cutoff cut = before ? Cutoff{Cutoff::Before, *before} : Cutoff{};
     Balances last;
     for (int i = 0; i < products.size(); ++i) {
-        // Each product in a short transaction of its own, its row locked
-        // before its figures are read: a sale another seat saves meanwhile
-        // is either in the figures or waits for this product's commit.
+        // Each product in a short transaction of its own.
         Transaction tr(db);
-        tr.start();
-        Query lock(tr, QStringLiteral("select LINHA from PRODUTOS where CODIGO = :c with lock"));
-        lock.bind(QStringLiteral("c"), products[i]).open();
-        const bool raw = !lock.eof() && lock.field("LINHA").asString() == QLatin1String("1");
-        const bool exists = !lock.eof();
-        lock.close();
-        last = balancesOf(readFigures(tr, cut, rule, products[i]), products[i], raw, before ? 3 : 2);
-        if (exists)
-            kit::db::execute(tr, QStringLiteral("update PRODUTOS set SALDO_M2 = :s where CODIGO = :c"),
-                             {{"s", roundHalfUp(last.available, 2)}, {"c", products[i]}});
+        last = writeAvailable(tr, products[i], cut, rule, before ? 3 : 2);
         if (cardUser && i + 1 == products.size())
             writeOpeningCard(tr, *cardUser, last);
         tr.commit();
@@ -212,6 +220,24 @@ Balances recomputeAvailable(kit::db::Database& db, const QVector<int>& products,
             progress(i + 1, int(products.size()));
     }
     return last;
+}
+
+int settleAvailable(kit::db::Database& db, const QVector<int>& products, const QString& failed,
+                    const Progress& progress)
+{
+    int refused = 0;
+    for (int i = 0; i < products.size(); ++i) {
+        // A product another seat holds keeps its stock; the others are
+        // still set, each committed on its own.
+        Transaction tr(db);
+        if (!kit::ui::writeOrTell(
+                tr, [&] { writeAvailable(tr, products[i], Cutoff{}, DeliveredRule::DeliveredDeliveries, 2); },
+                kit::ui::KeepOpen::No, failed))
+            ++refused;
+        if (progress)
+            progress(i + 1, int(products.size()));
+    }
+    return refused;
 }
 
 namespace {

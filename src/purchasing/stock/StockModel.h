@@ -72,6 +72,14 @@ Balances recomputeAvailable(kit::db::Database& db, const QVector<int>& products,
                             const Progress& progress = {}, std::optional<int> cardUser = std::nullopt,
                             DeliveredRule rule = DeliveredRule::DeliveredDeliveries);
 
+// "Acerto do Estoque": SALDO_M2 of each of `products` set as
+// recomputeAvailable sets it over all dates. A product whose write the
+// database refuses (another seat holds its row, the server refuses) is told,
+// `failed` and then why, keeps its stock, and the run goes on with the next
+// product. Returns how many were refused.
+int settleAvailable(kit::db::Database& db, const QVector<int>& products, const QString& failed,
+                    const Progress& progress = {});
+
 // The product codes and kinds of a list (CODIGO, LINHA).
 struct StockProduct {
     int codigo = 0;

@@ -78,7 +78,7 @@ void TF_Estoque::BitBtn6Click()
     const QVector<int> products = listedProducts(list_->set());
     if (!kit::ui::prompts().confirm(kConfirmaAtualizacao))
         return;
-    recomputeAvailable(ctx_.database(), products, std::nullopt, [this](int d, int t) {
+    settleAvailable(ctx_.database(), products, kErroGravacao, [this](int d, int t) {
         ui->ProgressBar1->setMaximum(t);
         ui->ProgressBar1->setValue(d);
         QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);

@@ -10,6 +10,7 @@
 #include "kit/db/Transaction.h"
 #include "kit/ui/Actions.h"
 #include "kit/ui/CheckRules.h"
+#include "kit/ui/CommitOrTell.h"
 #include "kit/ui/GridTitles.h"
 #include "kit/ui/Prompts.h"
 
@@ -84,7 +85,9 @@ void TF_Excel::BitBtn1Click()
 void TF_Excel::Button2Click()
 {
     try {
-        stageExcel(ctx_.database(), ui->RadioButton1->isChecked(), sheet_);
+        if (!kit::ui::writeOrTell([&] { stageExcel(ctx_.database(), ui->RadioButton1->isChecked(), sheet_); },
+                                  kErroGravacao))
+            return;
     } catch (const ImportRefused& e) {
         kit::ui::prompts().warning(QString::fromStdString(e.what()));
         return;
@@ -105,7 +108,9 @@ void TF_Excel::BitBtn2Click()
     ui->Memo2->clear();
     CalcResult r;
     try {
-        r = calcularExcel(ctx_.database(), ui->CheckBox1->isChecked());
+        if (!kit::ui::writeOrTell([&] { r = calcularExcel(ctx_.database(), ui->CheckBox1->isChecked()); },
+                                  kErroGravacao))
+            return;
     } catch (const ImportRefused& e) {
         kit::ui::prompts().warning(QString::fromStdString(e.what()));
         return;
@@ -123,7 +128,8 @@ void TF_Excel::BitBtn5Click()
     ui->Memo3->clear();
     IncludeResult r;
     try {
-        r = incluirExcel(ctx_.database(), ctx_.today);
+        if (!kit::ui::writeOrTell([&] { r = incluirExcel(ctx_.database(), ctx_.today); }, kErroGravacao))
+            return;
     } catch (const ImportRefused& e) {
         kit::ui::prompts().warning(QString::fromStdString(e.what()));
         return;

@@ -9,6 +9,7 @@
 #include "kit/db/Transaction.h"
 #include "kit/report/Preview.h"
 #include "kit/ui/Actions.h"
+#include "kit/ui/CommitOrTell.h"
 #include "kit/ui/GridTitles.h"
 #include "kit/ui/Prompts.h"
 
@@ -111,7 +112,8 @@ void TF_ExcelShape::BitBtn1Click()
 void TF_ExcelShape::Button2Click()
 {
     try {
-        stageSheet(ctx_.database(), shape_, sheet_);
+        if (!kit::ui::writeOrTell([&] { stageSheet(ctx_.database(), shape_, sheet_); }, kErroGravacao))
+            return;
     } catch (const ImportRefused& e) {
         kit::ui::prompts().warning(QString::fromStdString(e.what()));
         return;
@@ -151,11 +153,17 @@ void TF_ExcelShape::BitBtn2Click()
 {
     ImportResult r;
     try {
-        r = importStaged(ctx_.database(), shape_, options(), ctx_.today, [this](int d, int t) {
-            ui->ProgressBar1->setMaximum(t);
-            ui->ProgressBar1->setValue(d);
-            QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        });
+        const bool written = kit::ui::writeOrTell(
+            [&] {
+                r = importStaged(ctx_.database(), shape_, options(), ctx_.today, [this](int d, int t) {
+                    ui->ProgressBar1->setMaximum(t);
+                    ui->ProgressBar1->setValue(d);
+                    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+                });
+            },
+            kErroGravacao);
+        if (!written)
+            return;
     } catch (const ImportRefused& e) {
         kit::ui::prompts().warning(QString::fromStdString(e.what()));
         return;

@@ -243,10 +243,13 @@ bool RegisterCore::save()
         takeCounterKey();
     if (fillBeforePost)
         fillBeforePost(*query_);
-    // A refused post (required field, constraint, lock) leaves the row in
-    // editing and commits nothing: the data layer's message is shown by
-    // manutencao().
-    query_->post();
+    // A post the database refuses (another seat holds or changed the row, a
+    // code already there) leaves the row in editing, as typed, and commits
+    // nothing: the register's text, then why.
+    if (!kit::ui::writeOrTell([&] { query_->post(); }, kSaveError)) {
+        emitToolBar();
+        return false;
+    }
     if (!spec_.commitEachPost) {
         cadastroModo.clear();
         Q_EMIT focusToolBar();
@@ -265,23 +268,28 @@ bool RegisterCore::save()
 
 bool RegisterCore::commitPosted()
 {
+    // The data set keeps its rows: the read-write transaction ends here, and
+    // nothing is held while the register stands open. A refusal of the
+    // database is told with its reason.
+    bool committed = false;
     try {
-        if (withinSave)
-            withinSave(*tr_);
-        // The data set keeps its rows: the read-write transaction ends here,
-        // and nothing is held while the register stands open.
-        tr_->commit();
-        return true;
+        committed = kit::ui::writeOrTell(
+            *tr_,
+            [&] {
+                if (withinSave)
+                    withinSave(*tr_);
+            },
+            kit::ui::KeepOpen::No, kSaveError);
     } catch (const std::exception&) {
-        try {
-            tr_->rollback();
-        } catch (const std::exception&) {}
+        // A rule of the save refused it; what it wrote is rolled back.
         prompts().information(kSaveError);
-        // The list shows what the database holds again.
-        query_->refresh();
-        emitToolBar();
-        return false;
     }
+    if (committed)
+        return true;
+    // The list shows what the database holds again.
+    query_->refresh();
+    emitToolBar();
+    return false;
 }
 
 bool RegisterCore::quickChange(int rightTag, const std::function<void(DataSet&)>& change)
@@ -312,15 +320,23 @@ bool RegisterCore::removeRow()
 {
     if (!query_->isActive() || query_->isEmpty())
         return false;
-    try {
-        if (withinDelete)
-            withinDelete(*tr_);
-        query_->remove();
-    } catch (...) {
-        // The delete itself was refused: nothing of it is kept.
-        if (spec_.commitEachPost)
-            tr_->rollback();
-        throw;
+    const bool removed = kit::ui::writeOrTell(
+        [&] {
+            try {
+                if (withinDelete)
+                    withinDelete(*tr_);
+                query_->remove();
+            } catch (...) {
+                // The delete itself was refused: nothing of it is kept.
+                if (spec_.commitEachPost)
+                    tr_->rollback();
+                throw;
+            }
+        },
+        spec_.deleteError);
+    if (!removed) {
+        emitToolBar();
+        return false;
     }
     if (spec_.commitEachPost && !kit::ui::commitOrTell(*tr_, kit::ui::KeepOpen::Yes, spec_.deleteError)) {
         query_->refresh();

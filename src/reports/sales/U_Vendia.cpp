@@ -9,6 +9,7 @@
 #include "kit/report/RowSource.h"
 #include "kit/text/Format.h"
 #include "kit/ui/Actions.h"
+#include "kit/ui/CommitOrTell.h"
 #include "kit/ui/EnterNavigation.h"
 #include "kit/ui/Prompts.h"
 
@@ -102,7 +103,8 @@ void TF_Vendia::SpeedButton5Click()
 
 void TF_Vendia::BitBtn1Click()
 {
-    updateSoldItemGroups(ctx_.database());
+    if (!kit::ui::writeOrTell([&] { updateSoldItemGroups(ctx_.database()); }, kErroGravacao))
+        return;
     ui->ProgressBar1->setValue(ui->ProgressBar1->maximum());
 }
 

@@ -16,6 +16,8 @@ class TF_Vendia;
 namespace reports::sales {
 
 inline const QString kSemDadosImpressao = QStringLiteral("Não possui dados para impressão");
+// "Atualização" refused by the database: the text, then why.
+inline const QString kErroGravacao = QStringLiteral("Houve erro na gravação!");
 
 class TF_Vendia : public QDialog {
     Q_OBJECT

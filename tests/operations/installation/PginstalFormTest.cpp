@@ -3,6 +3,8 @@
 #include "operations/MeasureFixture.h"
 
 #include "kit/db/DataSet.h"
+#include "kit/db/Error.h"
+#include "kit/db/Transaction.h"
 #include "kit/ui/DateEdit.h"
 #include "kit/ui/RealEdit.h"
 #include "support/ScriptedPromptsGuard.h"
@@ -109,6 +111,34 @@ TEST_F(PginstalFormTest, ExtraEntryKeepsItsBox)
     EXPECT_EQ(scalar("select CODCOL from COMICOLO where CODIGO = 11").toInt(), 1);
     EXPECT_TRUE(f.CheckBox1->isChecked());
     EXPECT_EQ(countRows("CAIXA"), 0);
+}
+
+// Another seat holds the account: the payment tells the window's text and
+// then why; no part of it is written.
+using PginstalFormTwoSeats = PginstalFormTest;
+
+TEST_F(PginstalFormTwoSeats, AHeldAccountIsToldWithTheWindowsTextAndNothingIsPaid)
+{
+    db().setLockTimeout(1);
+    TF_Pginstal f;
+    f.DBLookupComboBox1->setCurrentIndex(1);  // BENTO
+    f.installerChosen();
+    f.DBLookupComboBox2->setCurrentIndex(0);
+    f.DBLookupComboBox3->setCurrentIndex(0);
+    f.Edit1->setText("PAGAMENTO SEMANAL");
+    auto other = openAnother();
+    kit::db::Transaction seat(*other, kit::db::EndAction::Rollback);
+    kit::db::execute(seat, QStringLiteral("update CONTAS set DESCRI = DESCRI"));
+    testsupport::ScriptedPromptsGuard prompts;
+    prompts->expectInformation(kErroGravacaoPagamento + QLatin1Char('\n') + kit::db::kRowHeldElsewhere);
+    f.ConfirmaClick();
+    seat.rollback();
+    EXPECT_EQ(scalar("select SALDO from CONTAS").toDouble(), 500.0);
+    EXPECT_EQ(countRows("COMICOLO"), 1);
+    EXPECT_EQ(countRows("CAIXA"), 0);
+    // the form is not reset: what was typed stays for another try
+    EXPECT_EQ(f.RealEdit1->money(), Money(120));
+    EXPECT_EQ(f.Edit1->text(), "PAGAMENTO SEMANAL");
 }
 
 }  // namespace

@@ -9,8 +9,11 @@
 #include "operations/MeasureFixture.h"
 
 #include "kit/db/DataSet.h"
+#include "kit/db/Error.h"
+#include "kit/db/Transaction.h"
 #include "kit/report/PreviewDialog.h"
 #include "kit/ui/DateEdit.h"
+#include "kit/ui/Guarded.h"
 #include "support/ScriptedPromptsGuard.h"
 
 #include <gtest/gtest.h>
@@ -21,6 +24,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <functional>
+#include <memory>
 
 using namespace operations::measurement;
 
@@ -253,5 +258,64 @@ TEST_F(AgendaFormTest, ClientPickerAddressNumberAndSwitch33)
     }
     EXPECT_EQ(g.Edit1->text(), "mantido");
 }
+
+// A booking another seat holds, in each agenda: "Gravar" and "Excluir" tell
+// the agenda's text and then why; the booking stays as it was.
+struct HeldBooking {
+    const char* name;
+    std::function<std::unique_ptr<AgendaForm>()> open;
+    const char* table;
+    bool remove;
+};
+
+class AgendaFormTwoSeats : public AgendaFormTest, public ::testing::WithParamInterface<HeldBooking> {};
+
+const HeldBooking kHeldBookings[] = {
+    {"TF_Medicao_Gravar", [] { return std::make_unique<TF_Medicao>(); }, "ORDMED", false},
+    {"TF_Medicao_Excluir", [] { return std::make_unique<TF_Medicao>(); }, "ORDMED", true},
+    {"TF_Medicao_01_Gravar", [] { return std::make_unique<TF_Medicao_01>(); }, "ORDMED", false},
+    {"TF_Medicaor_01_Gravar", [] { return std::make_unique<TF_Medicaor_01>(); }, "ORDMEDR", false},
+    {"TF_Medicaor_01_Excluir", [] { return std::make_unique<TF_Medicaor_01>(); }, "ORDMEDR", true},
+};
+
+TEST_P(AgendaFormTwoSeats, TheAgendasTextThenWhyAndTheBookingAsItWas)
+{
+    const HeldBooking& c = GetParam();
+    const QString table = QString::fromLatin1(c.table);
+    insertRow(table, {{"CODIGO", 1},
+                      {"DTANOT", QDateTime(day, QTime(0, 0))},
+                      {"DTMARC", QDateTime(day, QTime(0, 0))},
+                      {"CODUSU", 7},
+                      {"NOMCLI", "ANA"}});
+    db().setLockTimeout(1);
+    testsupport::ScriptedPromptsGuard prompts;
+    const std::unique_ptr<AgendaForm> f = c.open();
+    if (!f->bookings().isActive()) {  // an agenda that lists a day
+        f->MaskEdit4->setDate(day);
+        f->MaskEdit4Exit();
+    }
+    ASSERT_EQ(f->bookings().field("CODIGO").asInt(), 1);
+    const QString rows = QStringLiteral("select count(*) || '/' || list(NOMCLI) from ") + table;
+    const QVariant before = scalar(rows);
+
+    auto other = openAnother();
+    kit::db::Transaction seat(*other, kit::db::EndAction::Rollback);
+    kit::db::execute(seat, QStringLiteral("update ") + table + QStringLiteral(" set NOMCLI = NOMCLI"));
+    if (c.remove) {
+        prompts->expectConfirm(QStringLiteral("Confirma a exclusão?"), true);
+    } else {
+        f->BitBtn3Click();
+        f->Edit1->setText(QStringLiteral("BIA"));
+    }
+    prompts->expectInformation(kSaveError + QLatin1Char('\n') + kit::db::kRowHeldElsewhere);
+    kit::ui::guarded([&] { c.remove ? f->BitBtn2Click() : f->BitBtn5Click(); });
+    seat.rollback();
+    EXPECT_EQ(scalar(rows), before);
+    if (!c.remove)
+        EXPECT_EQ(f->editMode(), "2");  // still being changed, as typed
+}
+
+INSTANTIATE_TEST_SUITE_P(Agenda, AgendaFormTwoSeats, ::testing::ValuesIn(kHeldBookings),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

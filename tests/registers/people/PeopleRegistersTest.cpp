@@ -9,6 +9,7 @@
 #include "registers/people/U_Pedreiro.h"
 #include "registers/people/U_Pesqfun.h"
 
+#include "kit/db/Error.h"
 #include "kit/db/Query.h"
 #include "kit/ui/DateEdit.h"
 #include "kit/ui/Keys.h"
@@ -151,7 +152,7 @@ TEST_P(RenameTest, ACascadeThatFailsUndoesTheWholeSave)
     kit::db::execute(seat, QStringLiteral("update MOVIMENTO set OBS = 'EM USO' where CODIGO = 1"));
 
     auto f = renameThroughTheForm();
-    prompts->expectInformation(QStringLiteral("Houve erro na gravação!"));
+    prompts->expectInformation(QStringLiteral("Houve erro na gravação!\n") + kit::db::kRowHeldElsewhere);
     EXPECT_FALSE(f->bt_gravaClick());
     seat.rollback();
 

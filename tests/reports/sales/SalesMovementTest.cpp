@@ -11,7 +11,9 @@
 #include "ui_U_Vendia.h"
 
 #include "support/DbFixture.h"
+#include "support/ScriptedPromptsGuard.h"
 
+#include "kit/db/Error.h"
 #include "kit/db/Query.h"
 #include "kit/db/Transaction.h"
 #include "kit/report/PageModel.h"
@@ -143,6 +145,28 @@ TEST_F(SalesMovementTwoSeats, ReportLeavesTheSalesFormsItemsOfAnotherSeat)
                               {{QStringLiteral("u"), kMovUser}})
                   .toInt(),
               1);
+}
+
+// "Atualização" while another seat holds a sold item: the window's text,
+// then why; no item takes its product's group, none half way.
+TEST_F(SalesMovementTwoSeats, GroupsRefusedByAHeldItemAreToldAndNoneChange)
+{
+    exec(QStringLiteral("insert into PRODUTOS (CODIGO, LINHA, DESCRICAO, GRUPO) values (5, '2', 'CUBA', 'CUBAS')"));
+    for (const int item : {1, 2})
+        exec(QStringLiteral("insert into MOVIMENTO1 (I_VENDAS, N_VENDAS, TIPO, COD_PRODUTO, GRUPO) values (:i, 100, "
+                            "'2', '5', 'ANTIGO')"),
+             {{"i", item}});
+    db().setLockTimeout(1);
+    testsupport::ScriptedPromptsGuard prompts;
+    TF_Vendia vendia(context());
+    auto other = openAnother();
+    kit::db::Transaction seat(*other, kit::db::EndAction::Rollback);
+    kit::db::execute(seat, QStringLiteral("update MOVIMENTO1 set N_VENDAS = N_VENDAS where I_VENDAS = 2"));
+    prompts->expectInformation(kErroGravacao + QLatin1Char('\n') + kit::db::kRowHeldElsewhere);
+    vendia.BitBtn1Click();
+    seat.rollback();
+    EXPECT_EQ(scalar(QStringLiteral("select list(GRUPO) from MOVIMENTO1")).toString(), QStringLiteral("ANTIGO,ANTIGO"));
+    EXPECT_EQ(vendia.ui->ProgressBar1->value(), vendia.ui->ProgressBar1->minimum());
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "kit/report/RowSource.h"
 #include "kit/text/Format.h"
 #include "kit/ui/Actions.h"
+#include "kit/ui/CommitOrTell.h"
 #include "kit/ui/DateEdit.h"
 #include "kit/ui/DbGrid.h"
 #include "kit/ui/EnterNavigation.h"
@@ -341,6 +342,14 @@ bool TF_Ordprod::negativeRefused(kit::ui::RealEdit* edit)
     return true;
 }
 
+// Every write of the window: refused by the database (another seat holds the
+// order or its items), it says "Houve erro na gravação!" and then why, and
+// nothing of it is kept.
+bool TF_Ordprod::written(const std::function<void()>& write)
+{
+    return kit::ui::writeOrTell(write, kit::ui::kSaveFailed);
+}
+
 void TF_Ordprod::ConfirmaClick()
 {
     if (!Qy_Movimento1->isActive() || Qy_Movimento1->isEmpty())
@@ -366,7 +375,9 @@ void TF_Ordprod::ConfirmaClick()
         return;
     const int row = Qy_Movimento1->recNo();
     try {
-        pickItem(ctx_.database(), Qy_Movimento1->field(QStringLiteral("I_VENDAS")).asInt(), q, c, l);
+        if (!written(
+                [&] { pickItem(ctx_.database(), Qy_Movimento1->field(QStringLiteral("I_VENDAS")).asInt(), q, c, l); }))
+            return;
     } catch (const Refused& r) {
         prompts().information(r.text());
         return;
@@ -385,7 +396,8 @@ void TF_Ordprod::itemDoubleClick()
     if (!prompts().confirm(QStringLiteral("Confirma extorno?")))
         return;
     const int item = Qy_Movimento1->field(QStringLiteral("I_VENDAS")).asInt();
-    undoPick(ctx_.database(), item);
+    if (!written([&] { undoPick(ctx_.database(), item); }))
+        return;
     reloadItems(item);
 }
 
@@ -394,7 +406,8 @@ void TF_Ordprod::GerarClick()
     if (!currentOrder())
         return;
     try {
-        generateProductionOrder(ctx_.database(), currentOrder(), MaskEdit3->date());
+        if (!written([&] { generateProductionOrder(ctx_.database(), currentOrder(), MaskEdit3->date()); }))
+            return;
     } catch (const Refused& r) {
         prompts().information(r.text());
         return;
@@ -407,7 +420,8 @@ void TF_Ordprod::ObsClick()
     if (!Qy_Movimento1->isActive() || Qy_Movimento1->isEmpty())
         return;
     const int item = Qy_Movimento1->field(QStringLiteral("I_VENDAS")).asInt();
-    saveItemNote(ctx_.database(), item, Edit3->text());
+    if (!written([&] { saveItemNote(ctx_.database(), item, Edit3->text()); }))
+        return;
     reloadItems(item);
 }
 
@@ -472,7 +486,8 @@ void TF_Ordprod::PrevisaoClick()
     const std::optional<QDate> d = typedDate(MaskEdit5);
     if (!d)
         return;
-    setForecast(ctx_.database(), code, *d);
+    if (!written([&] { setForecast(ctx_.database(), code, *d); }))
+        return;
     loadProductionOrders(code);
 }
 
@@ -482,7 +497,8 @@ void TF_Ordprod::EnviarProducaoClick()
     if (!code)
         return;
     try {
-        sendToProduction(ctx_.database(), code, MaskEdit4->date());
+        if (!written([&] { sendToProduction(ctx_.database(), code, MaskEdit4->date()); }))
+            return;
     } catch (const Refused& r) {
         prompts().information(r.text());
         return;
@@ -505,7 +521,8 @@ void TF_Ordprod::EnviarEntregaClick()
     }
     if (!prompts().confirm(QStringLiteral("Confirma a gravação?")))
         return;
-    sendToDelivery(ctx_.database(), code);
+    if (!written([&] { sendToDelivery(ctx_.database(), code); }))
+        return;
     loadProductionOrders(code);
     prompts().information(kSentToDelivery);
 }
@@ -524,7 +541,10 @@ void TF_Ordprod::ImprimirClick()
         return;
     }
     BitBtn8->setEnabled(false);
-    stampFirstPrint(ctx_.database(), code);
+    if (!written([&] { stampFirstPrint(ctx_.database(), code); })) {
+        BitBtn8->setEnabled(true);
+        return;
+    }
     {
         kit::db::Transaction tr(ctx_.database());
         TF_Improd layout(readProductionOrderPrint(tr, code, ctx_.userName));
@@ -539,7 +559,8 @@ void TF_Ordprod::GravarClick()
     const int code = currentProductionOrder();
     if (!code)
         return;
-    saveMeasurer(ctx_.database(), currentOrder(), code, DBLookupComboBox3->currentText());
+    if (!written([&] { saveMeasurer(ctx_.database(), currentOrder(), code, DBLookupComboBox3->currentText()); }))
+        return;
     loadProductionOrders(code);
 }
 
@@ -565,7 +586,8 @@ void TF_Ordprod::deleteItemClick(kit::db::DataSet& items)
     }
     if (!prompts().confirm(QStringLiteral("Confirma a exclusão deste item da ordem de serviço?")))
         return;
-    deleteProductionItem(ctx_.database(), ctx_, items.field(QStringLiteral("CODIGO")).asInt());
+    if (!written([&] { deleteProductionItem(ctx_.database(), ctx_, items.field(QStringLiteral("CODIGO")).asInt()); }))
+        return;
     items.refresh();
     reloadItems(0);
 }
@@ -581,7 +603,8 @@ void TF_Ordprod::deleteOrderClick()
     }
     if (!prompts().confirm(QStringLiteral("Confirma a exclusão desta ordem de serviço?")))
         return;
-    deleteProductionOrder(ctx_.database(), ctx_, code);
+    if (!written([&] { deleteProductionOrder(ctx_.database(), ctx_, code); }))
+        return;
     loadProductionOrders(0);
     reloadItems(0);
 }

@@ -10,6 +10,7 @@
 #include "registers/pattern/RegisterContext.h"
 
 #include <QDialog>
+#include <functional>
 #include <memory>
 
 class QCheckBox;
@@ -101,6 +102,7 @@ private:
     void listChanged();
     void openList(const QString& sql, const QVariantMap& params);
     int currentOrder() const;
+    bool written(const std::function<void()>& write);
     int currentProductionOrder() const;
     bool negativeRefused(kit::ui::RealEdit* edit);
 

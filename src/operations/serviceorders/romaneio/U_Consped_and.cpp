@@ -7,6 +7,7 @@
 #include "kit/text/Format.h"
 #include "kit/ui/Actions.h"
 #include "kit/ui/CheckRules.h"
+#include "kit/ui/CommitOrTell.h"
 #include "kit/ui/EnterNavigation.h"
 #include "kit/ui/Guarded.h"
 #include "kit/ui/Prompts.h"
@@ -205,7 +206,11 @@ void TF_Consped_and::BitBtn2Click()
             kit::ui::prompts().error(kit::text::notADate(ui->MaskEdit3->text()));
             return;
         }
-        markRomaneioDelivery(ctx_.database(), *codigo, ui->MaskEdit3->date());
+        // Refused by the database (another seat holds the romaneio): the
+        // text, then why; the romaneio stays as it was and the list is
+        // read again all the same.
+        kit::ui::writeOrTell([&] { markRomaneioDelivery(ctx_.database(), *codigo, ui->MaskEdit3->date()); },
+                             kit::ui::kSaveFailed);
     }
     // The list as the user had it, on the romaneio acted on.
     search_.rebuild(codigo);

@@ -22,6 +22,9 @@
 
 namespace sales::consult {
 
+// A send or restore the database refuses: the text, then why
+// (kit::ui::writeOrTell); nothing of the command is kept.
+inline const QString kErroArquivo = QStringLiteral("Houve erro na exclusão!");
 inline const QString kConfirmaExportar = QStringLiteral("Tem certeza que deseja EXPORTAR este Orçamento/Pedio?");
 inline const QString kConfirmaExportarTodos =
     QStringLiteral("Tem certeza que deseja EXPORTAR todos os Orçamento/Pedio desta SELEÇÃO?");

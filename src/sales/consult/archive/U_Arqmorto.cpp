@@ -5,6 +5,10 @@
 
 #include "sales/consult/archive/DeadArchive.h"
 
+#include "kit/ui/CommitOrTell.h"
+
+#include <functional>
+
 #include "kit/ui/Actions.h"
 
 namespace sales::consult {
@@ -42,24 +46,37 @@ TF_Arqmorto::TF_Arqmorto(QWidget* parent, ArchiveWindow way, const registers::Co
 
 TF_Arqmorto::~TF_Arqmorto() = default;
 
+namespace {
+
+// A command refused by the database (another seat holds a document) is told
+// with the window's text and its reason; the list then shows what is stored.
+void tell(const std::function<void()>& command)
+{
+    kit::ui::writeOrTell(command, kErroArquivo);
+}
+
+}  // namespace
+
 void TF_Arqmorto::BitBtn2Click()
 {
     if (way_ == ArchiveWindow::Send)
         browser_->actOnCurrent(QStringLiteral("CODIGO"), kConfirmaExportar,
-                               [this](int codigo) { DeadArchive(ctx_).sendOne(codigo); });
+                               [this](int codigo) { tell([&] { DeadArchive(ctx_).sendOne(codigo); }); });
     else
         browser_->actOnCurrent(QStringLiteral("CODG"), kConfirmaRestaurar,
-                               [this](int codg) { DeadArchive(ctx_).restoreOne(codg); });
+                               [this](int codg) { tell([&] { DeadArchive(ctx_).restoreOne(codg); }); });
 }
 
 void TF_Arqmorto::BitBtn3Click()
 {
     if (way_ == ArchiveWindow::Send)
-        browser_->actOnListed(QStringLiteral("CODIGO"), kConfirmaExportarTodos,
-                              [this](const QVector<int>& codigos) { DeadArchive(ctx_).sendAll(codigos); });
+        browser_->actOnListed(QStringLiteral("CODIGO"), kConfirmaExportarTodos, [this](const QVector<int>& codigos) {
+            tell([&] { DeadArchive(ctx_).sendAll(codigos); });
+        });
     else
-        browser_->actOnListed(QStringLiteral("CODG"), kConfirmaRestaurarTodos,
-                              [this](const QVector<int>& codgs) { DeadArchive(ctx_).restoreAll(codgs); });
+        browser_->actOnListed(QStringLiteral("CODG"), kConfirmaRestaurarTodos, [this](const QVector<int>& codgs) {
+            tell([&] { DeadArchive(ctx_).restoreAll(codgs); });
+        });
 }
 
 }  // namespace sales::consult

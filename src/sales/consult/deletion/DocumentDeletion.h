@@ -27,6 +27,8 @@ inline const QString kPossuiOrdemServico =
 inline const QString kExistePagamento = QStringLiteral("Existe pagamento para este pedido, não pode ser excluido");
 inline const QString kDocumentoCobranca =
     QStringLiteral("Emitido documento de cobrança deste pedido, não pode ser excluido");
+// A deletion the database refuses: the text, then why (kit::ui::writeOrTell).
+inline const QString kErroExclusao = QStringLiteral("Houve erro na exclusão!");
 inline const QString kConfirmaExclusaoDocumento =
     QStringLiteral("Tem certeza que deseja excluir este Orçamento/Pedio?");
 

@@ -6,6 +6,7 @@
 #include "sales/consult/deletion/DocumentDeletion.h"
 
 #include "kit/ui/Actions.h"
+#include "kit/ui/CommitOrTell.h"
 #include "kit/ui/Prompts.h"
 
 namespace sales::consult {
@@ -37,7 +38,9 @@ void TF_Excluped::BitBtn2Click()
         browser_->reloadItems();
         if (!kit::ui::prompts().confirm(kConfirmaExclusaoDocumento))
             return;
-        why = deletion.remove(codigo.toInt());
+        // Another seat holding the document: nothing of it goes.
+        if (!kit::ui::writeOrTell([&] { why = deletion.remove(codigo.toInt()); }, kErroExclusao))
+            return;
     }
     if (!why.isEmpty()) {
         kit::ui::prompts().information(why);

@@ -11,6 +11,7 @@
 #include "shell/audit/AuditHeaders.h"
 
 #include "kit/db/Error.h"
+#include "kit/db/Transaction.h"
 #include "kit/report/RowSource.h"
 
 using namespace sales::consult;
@@ -249,6 +250,42 @@ TEST_F(DeadArchiveTest, TheWindowsSendTheSelectedAndRestoreTheList)
     restore.ui->BitBtn3->click();
     EXPECT_EQ(count("MOVIMENTO"), 3);
     EXPECT_EQ(count("MOVIMENTO1_M"), 0);
+}
+
+// Another seat holds the document: the send and the restore tell the
+// window's text and then why, and the five tables stay as they were.
+using DeadArchiveTwoSeats = DeadArchiveTest;
+
+TEST_F(DeadArchiveTwoSeats, AHeldDocumentIsToldWithTheWindowsTextAndNothingMoves)
+{
+    storeFilledOrder(31);
+    db().setLockTimeout(1);
+    auto other = openAnother();
+    {
+        TF_Arqmorto send(nullptr, ArchiveWindow::Send, ctx);
+        send.ui->RadioButton5->setChecked(true);
+        ASSERT_EQ(send.browser().current("CODIGO").toInt(), 31);
+        const QList<int> before = tables();
+        kit::db::Transaction seat(*other, kit::db::EndAction::Rollback);
+        kit::db::execute(seat, QStringLiteral("update MOVIMENTO set NOMCLI = 'OUTRO TERMINAL' where CODIGO = 31"));
+        prompts->expectConfirm(kConfirmaExportar, true)
+            .expectInformation(kErroArquivo + QLatin1Char('\n') + kit::db::kRowHeldElsewhere);
+        send.ui->BitBtn2->click();
+        seat.rollback();
+        EXPECT_EQ(tables(), before);
+    }
+    DeadArchive(ctx).sendOne(31, when);
+    TF_Arqmorto restore(nullptr, ArchiveWindow::Restore, ctx);
+    restore.ui->RadioButton6->setChecked(true);  // "Todos"
+    ASSERT_EQ(restore.browser().headers().recordCount(), 1);
+    const QList<int> before = tables();
+    kit::db::Transaction seat(*other, kit::db::EndAction::Rollback);
+    kit::db::execute(seat, QStringLiteral("update MOVIMENTO_M set NOMCLI = 'OUTRO TERMINAL' where CODIGO = 31"));
+    prompts->expectConfirm(kConfirmaRestaurarTodos, true)
+        .expectInformation(kErroArquivo + QLatin1Char('\n') + kit::db::kRowHeldElsewhere);
+    restore.ui->BitBtn3->click();
+    seat.rollback();
+    EXPECT_EQ(tables(), before);
 }
 
 }  // namespace

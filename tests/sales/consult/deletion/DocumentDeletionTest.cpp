@@ -10,6 +10,9 @@
 
 #include "shell/audit/AuditHeaders.h"
 
+#include "kit/db/Error.h"
+#include "kit/db/Transaction.h"
+
 using namespace sales::consult;
 using namespace salesconsulttest;
 
@@ -175,6 +178,27 @@ TEST_F(DocumentDeletionTwoSeats, APaymentTakenAfterTheQuestionRefuses)
     }
     EXPECT_EQ(d.remove(77, when), kExistePagamento);
     EXPECT_EQ(rowsOf(77), (QList<int>{1, 2, 1, 1, 1}));
+    EXPECT_DOUBLE_EQ(saldo(salesformtest::kGranito), 100);
+}
+
+// Another seat holds the order: "Excluir" tells the window's text and then
+// why, and the order stays whole.
+TEST_F(DocumentDeletionTwoSeats, AHeldOrderIsToldWithTheWindowsTextAndStaysWhole)
+{
+    storeOrder(78);
+    db().setLockTimeout(1);
+    TF_Excluped w(nullptr, ctx);
+    w.ui->RadioButton5->setChecked(true);
+    ASSERT_EQ(w.browser().current(QStringLiteral("CODIGO")).toInt(), 78);
+    auto other = openAnother();
+    kit::db::Transaction seat(*other, kit::db::EndAction::Rollback);
+    kit::db::execute(seat, QStringLiteral("update MOVIMENTO set NOMCLI = 'OUTRO TERMINAL' where CODIGO = 78"));
+    prompts->expectConfirm(kConfirmaExclusaoDocumento, true)
+        .expectInformation(kErroExclusao + QLatin1Char('\n') + kit::db::kRowHeldElsewhere);
+    w.ui->BitBtn2->click();
+    seat.rollback();
+    EXPECT_EQ(rowsOf(78), (QList<int>{1, 2, 1, 1, 1}));
+    EXPECT_EQ(count("ARQLOG"), 0);
     EXPECT_DOUBLE_EQ(saldo(salesformtest::kGranito), 100);
 }
 
