@@ -243,6 +243,7 @@ void TF_Vendas_rm::connectAll()
     onClicked(ui->BitBtn27, this, &TF_Vendas_rm::BitBtn27Click);
     onClicked(ui->SpeedButton1, this, [this] { ui->Panel8->hide(); });
     onEvent(ui->RealEdit1, &QLineEdit::editingFinished, this, &TF_Vendas_rm::RealEdit1Exit);
+    onEvent(ui->RealEdit2, &QLineEdit::editingFinished, this, &TF_Vendas_rm::RealEdit2Exit);
     onEvent(ui->RealEdit3, &QLineEdit::editingFinished, this, &TF_Vendas_rm::RealEdit3Exit);
     onEvent(ui->RealEdit9, &QLineEdit::editingFinished, this, &TF_Vendas_rm::RealEdit9Exit);
     onEvent(ui->RealEdit5, &QLineEdit::editingFinished, this, &TF_Vendas_rm::RealEdit5Exit);

@@ -96,6 +96,7 @@ public:
     void cmdIncluirClick();
     void cmdExcluirClick();
     void RealEdit1Exit();
+    void RealEdit2Exit();
     void RealEdit3Exit();
     void RealEdit9Exit();
     void RealEdit5Exit();

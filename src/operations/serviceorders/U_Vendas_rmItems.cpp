@@ -354,6 +354,17 @@ void TF_Vendas_rm::RealEdit1Exit()
         ui->BitBtn13->setFocus();
 }
 
+void TF_Vendas_rm::RealEdit2Exit()
+{
+    if (!ui->RealEdit2->isEnabled() || !ui->RealEdit3->isEnabled())
+        return;
+    // Leaving the length goes on to the width, whose leaving prices the item
+    // by both: "&Confirma" waits for it, so a click straight from the length
+    // never stores the total of the length before.
+    ui->BitBtn13->setEnabled(false);
+    ui->RealEdit3->setFocus();
+}
+
 void TF_Vendas_rm::RealEdit3Exit()
 {
     if (!ui->RealEdit3->isEnabled())

@@ -165,6 +165,28 @@ TEST_F(OsEditorForm, AnAlteredItemKeepsItsOwnSoldItemReference)
     EXPECT_EQ(scalar("select COD_ITEM from MOVENTREGA1 where I_VENDAS = 502").toInt(), 1502);
 }
 
+// Leaving the length goes on to the width: "&Confirma" waits for the width,
+// whose leaving prices the item by both, so a click straight from the length
+// never stores the total of the length before.
+TEST_F(OsEditorForm, LeavingTheLengthWaitsForTheWidth)
+{
+    storeItem(503, 40, "1", 1, {{"DESCRICAO", "GRANITO"}, {"UM", "M2"}, {"COMPRIMENTO", 1.0}, {"LARGURA", 0.5}});
+    consult(40);
+    prompts->expectConfirm(QStringLiteral("Ordem de serviço AUTORIZADA, Deseja alterá-la assim mesmo?"), true);
+    form->BitBtn4Click();
+    ASSERT_TRUE(form->tMovitemp.locate(QStringLiteral("ITEM_IND"), 503));
+    form->DBGrid1CellClick();
+    form->BitBtn15Click();
+    ASSERT_TRUE(form->ui->RealEdit2->isEnabled());
+    form->RealEdit1Exit();
+    ASSERT_TRUE(form->ui->BitBtn13->isEnabled());
+    form->ui->RealEdit2->setValue(2);
+    Q_EMIT form->ui->RealEdit2->editingFinished();
+    EXPECT_FALSE(form->ui->BitBtn13->isEnabled());
+    form->RealEdit3Exit();
+    EXPECT_TRUE(form->ui->BitBtn13->isEnabled());
+}
+
 TEST_F(OsEditorForm, ADeliveredItemIsNeitherAlteredNorRemoved)
 {
     consult(40);
