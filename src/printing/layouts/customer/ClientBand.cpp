@@ -5,6 +5,7 @@
 
 #include "kit/report/Band.h"
 #include "kit/report/Controls.h"
+#include "kit/report/Fonts.h"
 
 #include <algorithm>
 #include <vector>
@@ -366,6 +367,20 @@ void ClientBlock::set(Role r, const QString& text)
         l->caption = text;
 }
 
+// The marketing line and the profile share the row beside the client's
+// name: with a profile printed, a long modality is cut short of it.
+void ClientBlock::marketingShortOfProfile()
+{
+    Label* mkt = roles_[R::Marketing];
+    const Label* perfil = roles_[R::Perfil];
+    if (!mkt || !perfil || !mkt->enabled || !perfil->enabled || perfil->caption.isEmpty())
+        return;
+    const double profileLeft = perfil->rect.right() - printMetrics().width(perfil->font, perfil->caption);
+    const double end = std::max(mkt->rect.left(), profileLeft - 4);
+    if (mkt->rect.right() > end)
+        mkt->rect.setRight(end);
+}
+
 // The architect's phones print only for a chosen architect; a row the set-up
 // took away (no architect row, no job site) stays away.
 void ClientBlock::hideWithoutArchitect(bool chosen)
@@ -423,6 +438,7 @@ void ClientBlock::beforePrint(Band& band)
     }
     // 5. The profile.
     set(R::Perfil, c.Edit36.isEmpty() ? QString() : QStringLiteral("Perfil: ") + c.Edit36);
+    marketingShortOfProfile();
     // 6. The other values, each where the group's design has a place for it.
     set(R::Bairro, clientField(c, "CLI_BAIRRO"));
     set(R::Cidade, clientField(c, "CLI_CIDADE"));
