@@ -88,6 +88,30 @@ void EveryLayoutTest::SetUp()
     ctx.RealEdit12 = kWidestAmount;
     ctx.Edit2 = capitals(60);
     ctx.cliente.insert("CLI_NOME", capitals(60));
+    // The sales form's own values at their widest: every text of the
+    // document, the client, the architect and the seller at its column's
+    // length (the flags the fixture set keep their meaning), and the boxes
+    // at their length.
+    const auto widestTexts = [](QVariantMap& row, const QString& table) {
+        const QVariantMap widest = widestRow(table);
+        for (auto it = widest.cbegin(); it != widest.cend(); ++it)
+            if (it.value().typeId() == QMetaType::QString && it.value().toString().size() > 2)
+                row.insert(it.key(), it.value());
+    };
+    widestTexts(ctx.header, QStringLiteral("MOVIMENTO"));
+    widestTexts(ctx.cliente, QStringLiteral("CLIENTES"));
+    widestTexts(ctx.arquiteto, QStringLiteral("ARQUITETO"));
+    widestTexts(ctx.vendedor, QStringLiteral("FUNCIONARIOS"));
+    ctx.DBLookupComboBox1 = ctx.vendedor.value(QStringLiteral("NOME")).toString();
+    ctx.DBLookupComboBox2 = ctx.arquiteto.value(QStringLiteral("DESCRICAO")).toString();
+    ctx.DBLookupComboBox3 = widestRow(QStringLiteral("AMBIENTES")).value(QStringLiteral("DESCRICAO")).toString();
+    ctx.Edit10 = capitals(50);
+    ctx.Edit32 = capitals(40);
+    ctx.Edit11 = capitals(30);
+    ctx.Edit12 = capitals(30);
+    ctx.Edit13 = QStringLiteral("MG");
+    ctx.Edit36 = capitals(3);
+    ctx.Memo1 = ctx.header.value(QStringLiteral("OBS")).toString();
     ctx.empresa.insert("NOME", capitals(40));
     for (int i = 1; i <= 13; ++i)
         instalment(QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0')), kWidestAmount);

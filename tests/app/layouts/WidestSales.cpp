@@ -118,9 +118,16 @@ AreaLayouts EveryLayoutTest::salesLayouts()
              return std::vector<Document>{generate(std::make_unique<TF_Romaneio>(ctx))};
          }},
     };
+    // Each also with the marketing modality beside the client's name
+    // (CONTROLE1 38), which narrows the name's box.
     for (customertest::Member m : customertest::kAllMembers)
-        out.filled.emplace(QString::fromLatin1(customertest::memberName(m)),
-                           [this, m] { return std::vector<Document>{print(m)}; });
+        out.filled.emplace(QString::fromLatin1(customertest::memberName(m)), [this, m] {
+            std::vector<Document> docs{print(m)};
+            setSwitch("CONTROLE1", 38, u'V');
+            docs.push_back(print(m));
+            setSwitch("CONTROLE1", 38, u'F');
+            return docs;
+        });
 
     // The summary and companion sheets: the sales form's faces at their
     // widest, the work rows of a user of their own.

@@ -5,7 +5,9 @@
 
 #include "kit/report/Band.h"
 #include "kit/report/Controls.h"
+#include "kit/report/Fonts.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace printing::layouts::customer {
@@ -27,9 +29,9 @@ struct ClientDesign {
     std::vector<Spec> specs;
     std::vector<ClientRoleName> roles;
 
-    void cap(double x, double y, const char* text, const char* name = "", double w = 90)
+    void cap(double x, double y, const char* text, const char* name = "", double w = 90, unsigned flags = 0)
     {
-        specs.push_back({Spec::Text, name, x, y, w, 13, text, 8, kBold | kItalic});
+        specs.push_back({Spec::Text, name, x, y, w, 13, text, 8, kBold | kItalic | flags});
     }
     void val(R role, const char* name, double x, double y, double w, unsigned flags = kFixed)
     {
@@ -198,14 +200,17 @@ ClientDesign budgetClient(M m)
     d.rule(y - 3, w, "QRShape15");
     d.cap(0, y, "Nome da Obra...:", "QRLabel9", jv - 2);
     d.val(R::Obra, "QRLabel11", jv, y, c2 - jv - 5);
-    d.cap(c2, y, "Resp. Obra........:", "QRLabel13", 95);
+    // The dot-matrix face is wider than these captions' boxes: they print
+    // whole, smaller, short of the values beside them.
+    d.cap(c2, y, "Resp. Obra........:", "QRLabel13", 95, kShrink);
     d.val(R::ObraContato, "QRLabel14", c2 + 95, y, w - c2 - 95);
     d.cap(0, y + 16, "Endereço..........:", "QRLabel16", jv - 2);
     d.val(R::ObraEnd, "QRLabel19", jv, y + 16, c2 - jv - 5);
     d.cap(c2, y + 16, im ? "COMP" : "Comp.", im ? "QRLabel67" : "cliObraCompCap", 35);
     d.val(R::ObraComp, "QRLabel68", c2 + 40, y + 16, w - c2 - 40);
     d.cap(0, y + 32, "Bairro...............:", "QRLabel17", jv - 2);
-    d.val(R::ObraBairro, "QRLabel20", jv, y + 32, 200);
+    // The district stops short of "Cidade:".
+    d.val(R::ObraBairro, "QRLabel20", jv, y + 32, std::min(200.0, c2 - 80 - jv - 5));
     d.cap(c2 - 80, y + 32, "Cidade:", "QRLabel25", 40);
     // Clear of "Cidade:" also in the dot-matrix budget's wider face.
     d.val(R::ObraCidade, "QRLabel27", c2 - 32, y + 32, 176);
@@ -217,7 +222,7 @@ ClientDesign budgetClient(M m)
     d.val(R::ObraEmail, "QRLabel100", jv, y + 48, 400);
     d.cap(0, y + 64, "Telefone............:", "QRLabel22", jv - 2);
     d.val(R::ObraTelefone, "QRLabel23", jv, y + 64, 180);
-    d.cap(c2 - 80, y + 64, "Celular:", "QRLabel24", 45);
+    d.cap(c2 - 80, y + 64, "Celular:", "QRLabel24", 45, kShrink);
     d.val(R::Celular, "QRLabel28", c2 - 33, y + 64, 160);
     d.cap(c2 + 150, y + 64, "Fax:", "QRLabel29", 28);
     d.val(R::Fax, "QRLabel66", c2 + 178, y + 64, 160);
@@ -362,6 +367,20 @@ void ClientBlock::set(Role r, const QString& text)
         l->caption = text;
 }
 
+// The marketing line and the profile share the row beside the client's
+// name: with a profile printed, a long modality is cut short of it.
+void ClientBlock::marketingShortOfProfile()
+{
+    Label* mkt = roles_[R::Marketing];
+    const Label* perfil = roles_[R::Perfil];
+    if (!mkt || !perfil || !mkt->enabled || !perfil->enabled || perfil->caption.isEmpty())
+        return;
+    const double profileLeft = perfil->rect.right() - printMetrics().width(perfil->font, perfil->caption);
+    const double end = std::max(mkt->rect.left(), profileLeft - 4);
+    if (mkt->rect.right() > end)
+        mkt->rect.setRight(end);
+}
+
 // The architect's phones print only for a chosen architect; a row the set-up
 // took away (no architect row, no job site) stays away.
 void ClientBlock::hideWithoutArchitect(bool chosen)
@@ -419,6 +438,7 @@ void ClientBlock::beforePrint(Band& band)
     }
     // 5. The profile.
     set(R::Perfil, c.Edit36.isEmpty() ? QString() : QStringLiteral("Perfil: ") + c.Edit36);
+    marketingShortOfProfile();
     // 6. The other values, each where the group's design has a place for it.
     set(R::Bairro, clientField(c, "CLI_BAIRRO"));
     set(R::Cidade, clientField(c, "CLI_CIDADE"));

@@ -73,6 +73,7 @@ private:
     void beforePrint(kit::report::Band& band);
     void set(Role r, const QString& text);
     void hideWithoutArchitect(bool chosen);
+    void marketingShortOfProfile();
     CustomerFrame& f_;
     ClientGroup group_;
     std::array<kit::report::Label*, RoleCount> roles_{};

@@ -31,6 +31,8 @@ void styleText(TextControl& t, const Spec& s, const QString& family)
     t.autoStretch = s.flags & kStretch;
     if (s.flags & (kFixed | kWrap))
         t.autoSize = false;
+    if (s.flags & kShrink)
+        t.overflow = TextControl::Overflow::Shrink;
 }
 
 }  // namespace

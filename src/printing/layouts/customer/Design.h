@@ -25,6 +25,7 @@ enum SpecFlag : unsigned {
     kFixed = 128,     // keeps its width (no auto size)
     kDisabled = 256,  // switched off in the design
     kNarrow = 512,    // a narrow face (Arial Narrow)
+    kShrink = 1024,   // a caption wider than its box prints whole, smaller
 };
 
 struct Spec {

@@ -77,13 +77,14 @@ std::vector<Spec> pageHeaderMiddle(Member m)
     }
     s.push_back({Spec::VLine, "", 446, 0, 1, kPageHeaderHeight});
     if (isBudget(m)) {
-        s.push_back({Spec::Text, "QRLabel50", 450, 3, 146, 13, nullptr, 8});
+        // The keying user's name stops at the box, short of "Data".
+        s.push_back({Spec::Text, "QRLabel50", 450, 3, 146, 13, nullptr, 8, kFixed});
         s.push_back({Spec::Text, "QRLabel2", 450, 17, 146, 17, nullptr, 11, kBold});
         s.push_back({Spec::Text, "QRLabel3", 450, 37, 146, 15, nullptr, 10, kBold});
         s.push_back({Spec::Text, "QRLabel4", 450, 57, 146, 13, nullptr, 8});
         return s;
     }
-    s.push_back({Spec::Text, "QRLabel63", 450, 3, 146, 13, nullptr, 8});
+    s.push_back({Spec::Text, "QRLabel63", 450, 3, 146, 13, nullptr, 8, kFixed});
     s.push_back({Spec::Text, "QRLabel66", 450, 17, 146, 17, nullptr, 11,
                  m == M::ImOrder ? 0u : unsigned(kBold | kItalic | kUnderline)});
     s.push_back({Spec::Text, "QRLabel68", 450, 37, 146, 15, nullptr, 10, kBold});
