@@ -115,10 +115,12 @@ TF_PCP_Inicio::TF_PCP_Inicio(QWidget* parent, const registers::Context& ctx)
     kit::ui::onEvent(MaskEdit2, &QLineEdit::editingFinished, this, &TF_PCP_Inicio::MaskEdit2Exit);
     kit::ui::onEvent(Edit4, &QLineEdit::textEdited, this, &TF_PCP_Inicio::Edit4Change);
     kit::ui::onEvent(RealEdit2, &QLineEdit::editingFinished, this, &TF_PCP_Inicio::RealEdit2Exit);
-    kit::ui::onEvent(qyPcp_.get(), &kit::db::DataSet::scrolled, this, &TF_PCP_Inicio::planChosen);
-    kit::ui::onEvent(tPcp_.get(), &kit::db::DataSet::scrolled, this, &TF_PCP_Inicio::lineChosen);
-    // A click or a key in a grid chooses its row again, the row already
-    // current too: the line's remaining comes back after a posting.
+    // The lines and the postings follow the plan under the cursor; only a
+    // click or a key in a grid chooses its row, and so fills "Metragem/un":
+    // opening, a filter or a line added or removed leave the boxes as typed.
+    kit::ui::onEvent(qyPcp_.get(), &kit::db::DataSet::scrolled, this, &TF_PCP_Inicio::reloadLines);
+    // A click or a key chooses the row already current too: the line's
+    // remaining comes back after a posting.
     kit::ui::onEvent(EvDBGrid3D1, &kit::ui::DbGrid::clicked, this, [this] { planChosen(); });
     kit::ui::onEvent(EvDBGrid3D1, &kit::ui::DbGrid::keyReleased, this, [this] { planChosen(); });
     kit::ui::onEvent(EvDBGrid3D2, &kit::ui::DbGrid::clicked, this, [this] { lineChosen(); });
@@ -201,7 +203,6 @@ void TF_PCP_Inicio::reloadLines()
     tPcp_->bind(QStringLiteral("cpcp"), qyPcp_->isEmpty() ? QVariant(0) : qyPcp_->value(QStringLiteral("CODIGO")));
     tPcp_->open();
     reloadPostings();
-    lineChosen();
 }
 
 void TF_PCP_Inicio::reloadPostings()
@@ -222,18 +223,17 @@ void TF_PCP_Inicio::planChosen()
 {
     const bool manualState = BitBtn5->isEnabled();
     reloadLines();
+    lineChosen();
     BitBtn5->setEnabled(manualState);
 }
 
 void TF_PCP_Inicio::lineChosen()
 {
     const std::optional<PcpLine> line = currentLine();
-    posted_ = 0;
     double remaining = 0;
     if (line) {
         kit::db::Transaction tr(ctx_.database());
-        posted_ = postedQuantity(tr, *line);
-        remaining = line->qtde - posted_;
+        remaining = line->qtde - postedQuantity(tr, *line);
     }
     RealEdit2->setValue(remaining);
     RealEdit1->setValue(0);
@@ -245,9 +245,13 @@ void TF_PCP_Inicio::RealEdit2Exit()
     const std::optional<PcpLine> line = currentLine();
     if (!line)
         return;
-    if (!quantityFits(posted_, RealEdit2->value(), line->qtde)) {
+    // The line under the cursor, which a filter may have changed since the
+    // last choice.
+    kit::db::Transaction tr(ctx_.database());
+    const double posted = postedQuantity(tr, *line);
+    if (!quantityFits(posted, RealEdit2->value(), line->qtde)) {
         kit::ui::prompts().information(kQtdeInvalida);
-        RealEdit2->setValue(line->qtde - posted_);
+        RealEdit2->setValue(line->qtde - posted);
         RealEdit2->setFocus();
     }
 }

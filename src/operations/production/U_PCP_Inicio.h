@@ -79,7 +79,6 @@ private:
     kit::db::Transaction tr_;
     std::unique_ptr<kit::db::DataSet> qyPcp_, tPcp_, qyFunciona_, tPcpmg_;
     PlanFilter filter_;
-    double posted_ = 0;
     kit::ui::FormGlobalBinding<TF_PCP_Inicio> global_{F_PCP_Inicio, this};
 };
 

@@ -45,6 +45,10 @@ TEST_F(PcpFormsTest, PostingScreenPostsOnTheChosenLine)
     EXPECT_EQ(f.Qy_PCP().recordCount(), 1);
     EXPECT_EQ(f.Qy_Funciona().recordCount(), 1);  // production staff only
     EXPECT_FALSE(f.btnServicoIncluir->isVisibleTo(&f));
+    // Opening fills no quantity: a click or a key in the line list does.
+    EXPECT_DOUBLE_EQ(f.RealEdit2->value(), 0);
+    const QModelIndex lineCell = f.EvDBGrid3D2->model()->index(0, 0);
+    Q_EMIT f.EvDBGrid3D2->clicked(lineCell);
     EXPECT_DOUBLE_EQ(f.RealEdit2->value(), 10.0);
     f.RealEdit2->setValue(2.5);
     f.RealEdit1->setValue(30);
@@ -58,8 +62,7 @@ TEST_F(PcpFormsTest, PostingScreenPostsOnTheChosenLine)
 
     // A click on the line, the one already current, gives its remaining back;
     // so does a key in the line grid or a click on the plan.
-    const QModelIndex line = f.EvDBGrid3D2->model()->index(0, 0);
-    Q_EMIT f.EvDBGrid3D2->clicked(line);
+    Q_EMIT f.EvDBGrid3D2->clicked(lineCell);
     EXPECT_DOUBLE_EQ(f.RealEdit2->value(), 7.5);
     f.RealEdit2->setValue(1);
     uitest::press(f.EvDBGrid3D2, Qt::Key_Down);
@@ -74,16 +77,27 @@ TEST_F(PcpFormsTest, PostingScreenPostsOnTheChosenLine)
     f.RealEdit2Exit();
     EXPECT_DOUBLE_EQ(f.RealEdit2->value(), 7.5);
 
-    // The client filter keeps the radio button's condition.
+    // The client filter keeps the radio button's condition. A filter shows
+    // the plan's lines but chooses none: the boxes keep what was typed, and
+    // leaving "Metragem/un" weighs it against the line now current.
     plan(11, 901, QStringLiteral("1600/1"), QStringLiteral("ANA PAULA"));
+    line(111, 11, QStringLiteral("1"), 4, 8, 320);
+    f.RealEdit2->setValue(8);
+    f.RealEdit1->setValue(15);
     Q_EMIT f.Edit3->textEdited(QStringLiteral("paula"));
     ASSERT_EQ(f.Qy_PCP().recordCount(), 1);
     EXPECT_EQ(f.Qy_PCP().field(QStringLiteral("CODIGO")).asInt(), 11);
+    EXPECT_EQ(f.tPcp().field(QStringLiteral("CODIGO")).asInt(), 111);
+    EXPECT_DOUBLE_EQ(f.RealEdit2->value(), 8);
+    EXPECT_DOUBLE_EQ(f.RealEdit1->value(), 15);
+    f.RealEdit2Exit();  // the whole of line 111: accepted without a word
+    EXPECT_DOUBLE_EQ(f.RealEdit2->value(), 8);
     Q_EMIT f.Edit3->textEdited(QString());
     EXPECT_EQ(f.Qy_PCP().recordCount(), 2);
 
     f.RadioButton2->setChecked(true);
     EXPECT_EQ(f.Qy_PCP().recordCount(), 0);
+    EXPECT_DOUBLE_EQ(f.RealEdit2->value(), 8);
     Q_EMIT f.Edit3->textEdited(QStringLiteral("paula"));
     EXPECT_EQ(f.Qy_PCP().recordCount(), 0);
     f.Edit1->setText(QStringLiteral("abc"));

@@ -384,8 +384,15 @@ void TF_Ordentr::deliveryOrderChanged(EmptyDate empty)
     const QDate whenEmpty = empty == EmptyDate::Today ? QDate::currentDate() : QDate();
     const QVariant delivered = Qy_Movpro->value(QStringLiteral("DATA_ENTREGA"));
     MaskEdit4->setDate(delivered.isNull() ? whenEmpty : delivered.toDate());
-    const QVariant concluded = Qy_Movpro->value(QStringLiteral("DATA_TERMINO"));
-    MaskEdit5->setDate(concluded.isNull() ? whenEmpty : concluded.toDate());
+    // The end date is the production order's: the conclusion writes it there
+    // too, and a delivery order not yet concluded has today proposed.
+    const QVariant productionEnd =
+        currentProductionOrder() ? Qy_Movimento->value(QStringLiteral("DATA_TERMINO")) : QVariant();
+    const bool concluded = !Qy_Movpro->value(QStringLiteral("DATA_TERMINO")).isNull();
+    if (empty == EmptyDate::Today && !concluded)
+        MaskEdit5->setDate(QDate::currentDate());
+    else
+        MaskEdit5->setDate(productionEnd.isNull() ? QDate() : productionEnd.toDate());
     // The delivery date is given once.
     BitBtn6->setEnabled(delivered.isNull());
 }

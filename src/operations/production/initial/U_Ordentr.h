@@ -84,8 +84,9 @@ private:
     void propose();
     void reloadItems(int keepItem);
     void loadDeliveryOrders(int keep);
-    // What an empty delivery or end date shows: blank, or today (a click or
-    // a key in the delivery-order list proposes today).
+    // What an empty delivery date, or the end date of a delivery order not
+    // concluded, shows: blank or the production order's end, or today (a
+    // click or a key in the delivery-order list proposes today).
     enum class EmptyDate { Blank, Today };
     void deliveryOrderChanged(EmptyDate empty = EmptyDate::Blank);
     int currentProductionOrder() const;

@@ -509,6 +509,65 @@ TEST_F(InitialDeliveryTest, EmptyDeliveryDatesAreProposedOnlyByAClickOrAKeyInThe
     EXPECT_EQ(f.MaskEdit4->date(), QDate(2024, 4, 5));
 }
 
+// The end-date box holds the production order's conclusion, the date that
+// "Confirma Esta Data Para Conclusão da Entrega" writes there too, not the
+// delivery order's own; a click or a key in the list proposes today for a
+// delivery order not yet concluded.
+TEST_F(InitialDeliveryTest, TheEndDateBoxShowsTheProductionOrdersConclusion)
+{
+    const int code = sentToDelivery(2, 1.5, 0.6);
+    int deliveries[2] = {};
+    for (int& d : deliveries) {
+        confirmDelivery(db(), productionItem(code), DeliveryUnit::Pieces, 1);
+        d = generateDeliveryOrder(db(), code, QDate(2024, 4, 2)).codigo;
+    }
+    exec("update MOVIENTR set DATA_ENTREGA = '2024-04-05', DATA_TERMINO = '2024-04-10' where CODIGO = :c",
+         {{"c", deliveries[0]}});
+    exec("update MOVIPRO set DATA_TERMINO = '2024-04-20'");
+    TF_Ordentr f;
+    f.RadioButton9->click();  // "Todas": the concluded production order is listed
+    ASSERT_EQ(f.productionOrders().field("CODIGO").asInt(), code);
+    f.show();
+    QApplication::setActiveWindow(&f);
+    const QDate production(2024, 4, 20);
+    auto onDelivery = [&f](int codigo) { ASSERT_TRUE(f.deliveryOrders().locate("CODIGO", codigo)); };
+    auto click = [&f] { Q_EMIT f.EvDBGrid3D2->clicked(f.EvDBGrid3D2->model()->index(0, 0)); };
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+        QDate end;
+    };
+    const Case cases[] = {
+        {"Visualizar, on the last delivery order, not concluded", [] {}, production},
+        {"entering the list on the concluded one",
+         [&] {
+             onDelivery(deliveries[0]);
+             f.MaskEdit5->setDate(QDate(2024, 1, 3));
+             f.EvDBGrid3D2->setFocus(Qt::TabFocusReason);
+         },
+         production},
+        {"a click on the concluded one",
+         [&] {
+             onDelivery(deliveries[0]);
+             click();
+         },
+         production},
+        {"a click on the one not concluded",
+         [&] {
+             onDelivery(deliveries[1]);
+             click();
+         },
+         QDate::currentDate()},
+    };
+    for (const Case& k : cases) {
+        f.RealEdit1->setFocus();
+        f.VisualizarClick();
+        ASSERT_EQ(f.deliveryOrders().field("CODIGO").asInt(), deliveries[1]);
+        k.act();
+        EXPECT_EQ(f.MaskEdit5->date(), k.end) << k.what;
+    }
+}
+
 TEST_F(InitialDeliveryTest, SearchesFindingNothingKeepTheItemsShown)
 {
     sentToDelivery(2, 1.5, 0.6);
