@@ -91,50 +91,64 @@ void ServiceOrderModel2::buildClientBlock()
     const double titleHeight = modelDA_ ? mm(values_ ? 32.8 : 54.5) : (values_ ? 118 : 190);
     QRBand3 = addBand(BandKind::Title, titleHeight, QStringLiteral("QRBand3"));
     const QFont v = reportFont(8);
-    auto cap = [this](double x, double y, const QString& t) {
-        QRBand3->addLabel(QRectF(x, y, 70, 13), t, model2Caption());
+    // The D.A. sheets print these captions at the layouts' 10 pt bold
+    // italic, one row every 16 pixels, the values in their cells after the
+    // widest caption of their column; model B/C keep their 8 pt rows.
+    // Where each row starts, then the columns: captions and values (x).
+    struct Grid {
+        double pitch, capTop, capHeight, left, mid, midValue, right, ufValue, cep, cepValue, rightValue;
     };
-    auto val = [this, &v](const char* n, double x, double y, double w) {
+    const Grid g = modelDA_ ? Grid{16, 1, 15, 76, 255, 308, 475, 500, 533, 568, 533}
+                            : Grid{15, 2, 13, 60, 265, 305, 480, 500, 540, 568, 525};
+    const QFont capFont = modelDA_ ? reportFont(10, true, true) : model2Caption();
+    auto cap = [&](double x, int row, const QString& t) {
+        QRBand3->addLabel(QRectF(x, row * g.pitch + g.capTop, 70, g.capHeight), t, capFont);
+    };
+    // Not sized to its text: a long value is cut at its cell.
+    auto cell = [this, &v](const char* n, double x, double y, double w) {
         Label* l = label(QRBand3, QString::fromLatin1(n), QRectF(x, y, w, 13), {}, v);
         l->autoSize = false;
         return l;
     };
-    cap(0, 2, QStringLiteral("Cliente:"));
-    Label* cliente = val("lbCliente", 60, 2, 600);
-    cap(0, 17, QStringLiteral("Obra:"));
-    Label* obra = val("lbObra", 60, 17, 600);
-    cap(0, 32, QStringLiteral("Endereço:"));
-    Label* endereco = val("lbEndereco", 60, 32, 600);
-    cap(0, 47, QStringLiteral("Bairro:"));
-    Label* bairro = val("lbBairro", 60, 47, 200);
-    cap(265, 47, QStringLiteral("Cidade:"));
-    Label* cidade = val("lbCidade", 305, 47, 170);
-    cap(480, 47, QStringLiteral("UF:"));
-    Label* uf = val("lbUf", 500, 47, 30);
-    cap(540, 47, QStringLiteral("CEP:"));
-    Label* cep = val("lbCep", 568, 47, 100);
-    cap(0, 62, values_ ? QStringLiteral("Telefone:") : QStringLiteral("Telefone.:"));
-    Label* telefone = val("lbTelefone", 60, 62, 200);
-    cap(265, 62, QStringLiteral("Celular:"));
-    Label* celular = val("lbCelular", 305, 62, 170);
-    cap(480, 62, values_ ? QStringLiteral("Fax:") : QStringLiteral("Contato:"));
-    Label* contato = val(values_ ? "lbFax" : "lbContato", 525, 62, 190);
-    double y = 77;
+    auto val = [&](const char* n, double x, int row, double right) { return cell(n, x, row * g.pitch + 2, right - x); };
+    // A value's cell ends where the next caption starts (or at the margin).
+    const double full = modelDA_ ? width_ : g.left + 600;
+    cap(0, 0, QStringLiteral("Cliente:"));
+    Label* cliente = val("lbCliente", g.left, 0, full);
+    cap(0, 1, QStringLiteral("Obra:"));
+    Label* obra = val("lbObra", g.left, 1, full);
+    cap(0, 2, QStringLiteral("Endereço:"));
+    Label* endereco = val("lbEndereco", g.left, 2, full);
+    cap(0, 3, QStringLiteral("Bairro:"));
+    Label* bairro = val("lbBairro", g.left, 3, modelDA_ ? g.mid - 5 : g.left + 200);
+    cap(g.mid, 3, QStringLiteral("Cidade:"));
+    Label* cidade = val("lbCidade", g.midValue, 3, modelDA_ ? g.right - 5 : g.midValue + 170);
+    cap(g.right, 3, QStringLiteral("UF:"));
+    Label* uf = val("lbUf", g.ufValue, 3, modelDA_ ? g.cep - 5 : g.ufValue + 30);
+    cap(g.cep, 3, QStringLiteral("CEP:"));
+    Label* cep = val("lbCep", g.cepValue, 3, modelDA_ ? width_ : g.cepValue + 100);
+    cap(0, 4, values_ ? QStringLiteral("Telefone:") : QStringLiteral("Telefone.:"));
+    Label* telefone = val("lbTelefone", g.left, 4, modelDA_ ? g.mid - 5 : g.left + 200);
+    cap(g.mid, 4, QStringLiteral("Celular:"));
+    Label* celular = val("lbCelular", g.midValue, 4, modelDA_ ? g.right - 5 : g.midValue + 170);
+    cap(g.right, 4, values_ ? QStringLiteral("Fax:") : QStringLiteral("Contato:"));
+    Label* contato = val(values_ ? "lbFax" : "lbContato", g.rightValue, 4, modelDA_ ? width_ : g.rightValue + 190);
+    double y = 5 * g.pitch + 2;
     Label* referencia = nullptr;
     if (values_) {
-        cap(0, y, QStringLiteral("Referência:"));
-        referencia = val("lbReferencia", 60, y, 650);
-        y += 15;
+        cap(0, 5, QStringLiteral("Referência:"));
+        referencia = val("lbReferencia", g.left, 5, modelDA_ ? width_ : g.left + 650);
+        y += g.pitch;
     }
     QRBand3->addLine(QRectF(0, y + 1, width_, 1));
-    cap(0, y + 4, QStringLiteral("Medidor:"));
-    Label* medidor = val("lbMedidor", 50, y + 4, 200);
-    cap(260, y + 4, QStringLiteral("Vendedor:"));
-    Label* vendedor = val("lbVendedor", 315, y + 4, 200);
+    QRBand3->addLabel(QRectF(0, y + 4, 70, 13), QStringLiteral("Medidor:"), model2Caption());
+    Label* medidor = cell("lbMedidor", 50, y + 4, 200);
+    QRBand3->addLabel(QRectF(260, y + 4, 70, 13), QStringLiteral("Vendedor:"), model2Caption());
+    Label* vendedor = cell("lbVendedor", 315, y + 4, 200);
     // The D.A. sheets print who measured and who sold in bold.
     if (modelDA_)
         medidor->font = vendedor->font = reportFont(8, true);
-    Label* entrega = val("lbEntrega", 520, y + 4, 198);
+    Label* entrega = cell("lbEntrega", 520, y + 4, 198);
     QRBand3->addLine(QRectF(0, y + 20, width_, 1));
     kit::report::Memo* obs = nullptr;
     if (!values_) {

@@ -252,6 +252,52 @@ TEST_F(ModelDAPrintsTest, PointSizesOfEachLayout)
             EXPECT_EQ(d->fontOf(*items[0]).pointSizeF(), 8) << name;
             EXPECT_TRUE(d->fontOf(*items[0]).bold()) << (d == &sheet ? "bsd1 " : "bsd2 ") << name;
         }
+    // The title block's captions, 10 pt bold italic, each ahead of its value
+    // on its row, the values 8 pt.
+    struct Pair {
+        const Document* doc;
+        const char* caption;
+        const char* value;
+    };
+    const Pair pairs[] = {{&sheet, "Cliente:", "lbCliente"},
+                          {&sheet, "Obra:", "lbObra"},
+                          {&sheet, "Endereço:", "lbEndereco"},
+                          {&sheet, "Bairro:", "lbBairro"},
+                          {&sheet, "Cidade:", "lbCidade"},
+                          {&sheet, "UF:", "lbUf"},
+                          {&sheet, "CEP:", "lbCep"},
+                          {&sheet, "Telefone.:", "lbTelefone"},
+                          {&sheet, "Celular:", "lbCelular"},
+                          {&sheet, "Contato:", "lbContato"},
+                          {&copy, "Cliente:", "lbCliente"},
+                          {&copy, "Obra:", "lbObra"},
+                          {&copy, "Endereço:", "lbEndereco"},
+                          {&copy, "Bairro:", "lbBairro"},
+                          {&copy, "Cidade:", "lbCidade"},
+                          {&copy, "UF:", "lbUf"},
+                          {&copy, "CEP:", "lbCep"},
+                          {&copy, "Telefone:", "lbTelefone"},
+                          {&copy, "Celular:", "lbCelular"},
+                          {&copy, "Fax:", "lbFax"},
+                          {&copy, "Referência:", "lbReferencia"}};
+    for (const Pair& k : pairs) {
+        const char* which = k.doc == &sheet ? "bsd1 " : "bsd2 ";
+        const kit::report::Item* caption = nullptr;
+        for (const kit::report::Item& it : k.doc->pages[0].items)
+            if (!caption && it.text == QString::fromUtf8(k.caption))
+                caption = &it;
+        const auto values = k.doc->pages[0].itemsNamed(QString::fromLatin1(k.value));
+        ASSERT_NE(caption, nullptr) << which << k.caption;
+        const QFont f = k.doc->fontOf(*caption);
+        EXPECT_EQ(f.pointSizeF(), 10) << which << k.caption;
+        EXPECT_TRUE(f.bold() && f.italic()) << which << k.caption;
+        if (values.isEmpty())  // an empty value prints nothing
+            continue;
+        EXPECT_EQ(k.doc->fontOf(*values[0]).pointSizeF(), 8) << which << k.value;
+        EXPECT_LE(caption->rect.right(), values[0]->rect.left()) << which << k.caption;
+        EXPECT_LT(values[0]->rect.top(), caption->rect.bottom()) << which << k.caption;
+        EXPECT_LT(caption->rect.top(), values[0]->rect.bottom()) << which << k.caption;
+    }
 }
 
 // The page header is the document box's height, 19,8 mm: the O.S. date, the
