@@ -32,6 +32,9 @@ constexpr double kWidestQuantity = 987654.32;   // six
 // of one or two characters keep "1". The types are the schema scripts' own.
 QVariantMap widestRow(const QString& table);
 
+// What a window's own print shows in its preview (the preview accepted).
+Document previewOf(const std::function<void()>& print);
+
 // What prints a layout: one document per way the layout is printed.
 using Print = std::function<std::vector<Document>()>;
 

@@ -10,8 +10,10 @@
 // (Widest*.cpp).
 #include "EveryLayout.h"
 
+#include "kit/report/PreviewDialog.h"
 #include "schema/Shape.h"
 #include "support/BuildPaths.h"
+#include "support/ScriptedPromptsGuard.h"
 
 #include <gtest/gtest.h>
 #include <QDir>
@@ -74,6 +76,18 @@ QVariantMap widestRow(const QString& table)
         }
     }
     return row;
+}
+
+Document previewOf(const std::function<void()>& print)
+{
+    testsupport::ScriptedModalsGuard forms;
+    Document doc;
+    forms->expect("PreviewDialog", [&doc](QDialog& d) {
+        doc = static_cast<kit::report::PreviewDialog&>(d).document();
+        d.accept();
+    });
+    print();
+    return doc;
 }
 
 void EveryLayoutTest::SetUp()

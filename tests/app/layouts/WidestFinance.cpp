@@ -100,17 +100,6 @@ AreaLayouts EveryLayoutTest::financeLayouts()
         return generate(std::make_unique<commissions::statements::TF_Relextraven1>(st, p));
     };
 
-    // A window's own print: what its preview shows.
-    const auto previewOf = [](const std::function<void()>& print) {
-        testsupport::ScriptedModalsGuard forms;
-        Document doc;
-        forms->expect("PreviewDialog", [&doc](QDialog& d) {
-            doc = static_cast<kit::report::PreviewDialog&>(d).document();
-            d.accept();
-        });
-        print();
-        return doc;
-    };
     // The session the cheque windows read: every right, the company's name.
     const auto session = [this, company] {
         registers::Context c;
@@ -244,7 +233,7 @@ AreaLayouts EveryLayoutTest::financeLayouts()
                                      generate(std::make_unique<payablesc::RelPagar>(payablesRows(), centres))};
     });
     // The three cheque lists, each printed by its window.
-    out.filled.emplace("ChequeListLayout", [this, previewOf, session, period] {
+    out.filled.emplace("ChequeListLayout", [this, session, period] {
         for (int codigo : {999998, 999999}) {
             insertWidest("PRED", {{"CODIGO", codigo}, {"BAIXA", "1"}, {"DTVEN", kLatest}});
             insertWidest(
@@ -273,7 +262,7 @@ AreaLayouts EveryLayoutTest::financeLayouts()
         return out;
     });
     // The dashboard's chart of orders and their costs, printed from its tab.
-    out.filled.emplace("ChartPrint", [this, previewOf] {
+    out.filled.emplace("ChartPrint", [this] {
         exec(QStringLiteral("insert into MOVIMENTO (CODIGO, TIPO, DATA, ENTREGA, VALOR, DESCONTO, COMISSAO_ARQ, "
                             "COMISSAO_VEN) values (999999, '2', :d, :d, :v, :v, :v, :v)"),
              {{"d", kLatest}, {"v", kWidestAmount}});

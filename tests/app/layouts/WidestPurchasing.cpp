@@ -24,19 +24,6 @@ namespace purchasingprints {
 const QDate kLatest(2026, 12, 28);
 constexpr int kBuyer = 7;
 
-// What a window's preview shows.
-Document previewOf(const std::function<void()>& print)
-{
-    testsupport::ScriptedModalsGuard forms;
-    Document doc;
-    forms->expect("PreviewDialog", [&doc](QDialog& d) {
-        doc = static_cast<kit::report::PreviewDialog&>(d).document();
-        d.accept();
-    });
-    print();
-    return doc;
-}
-
 }  // namespace purchasingprints
 
 AreaLayouts EveryLayoutTest::purchasingLayouts()

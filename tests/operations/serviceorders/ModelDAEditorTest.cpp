@@ -13,10 +13,7 @@
 #include "ui_U_Vendas_rm.h"
 
 #include "kit/report/PreviewDialog.h"
-#include "sales/SalesForms.h"
 #include "shell/FormRegistry.h"
-
-#include "kit/ui/FormLaunch.h"
 
 using namespace operations::serviceorders;
 using kit::text::Money;
@@ -124,12 +121,7 @@ TEST_F(ModelDAEditor, AnItemAlteredKeepsTheItemButtonsAndASplitTakesTheUnitShown
 // B/C does; "Desdobrar", "Excluir" and item "Alterar" keep their state.
 TEST_F(ModelDAEditor, IncluirHoldsTheGridAndKeepsTheItemButtons)
 {
-    const bool hadPicker = shell::isFormRegistered(QStringLiteral("TF_Pespro"));
-    shell::registerForm(QStringLiteral("TF_Pespro"), shell::LaunchStyle::Modal, [](QWidget* owner) {
-        auto d = std::make_unique<QDialog>(owner);
-        d->setObjectName(QStringLiteral("TF_Pespro"));
-        return kit::ui::execAndRelease(std::move(d));
-    });
+    const ostest::PickerStandIn picker(QStringLiteral("TF_Pespro"));
     storeItem(511, 41, "1", 2, {{"UN", "M2"}});
     TF_Vendas_rmd form(nullptr, ctx);
     form.show();
@@ -153,9 +145,6 @@ TEST_F(ModelDAEditor, IncluirHoldsTheGridAndKeepsTheItemButtons)
         form.cmdIncluirClick();
     }
     EXPECT_EQ(state(), before);
-    shell::unregisterForm(QStringLiteral("TF_Pespro"));
-    if (hadPicker)
-        sales::registerForms();
 }
 
 TEST_F(ModelDAEditor, AuthoriseStepBackAndAuthoriseLowerTheStockOnce)

@@ -301,22 +301,9 @@ protected:
     void SetUp() override
     {
         OsEditorForm::SetUp();
-        hadPicker_ = shell::isFormRegistered(QStringLiteral("TF_Pespro"));
-        shell::registerForm(QStringLiteral("TF_Pespro"), shell::LaunchStyle::Modal, [](QWidget* owner) {
-            auto d = std::make_unique<QDialog>(owner);
-            d->setObjectName(QStringLiteral("TF_Pespro"));
-            return kit::ui::execAndRelease(std::move(d));
-        });
         insert("PRODUTOS", {{"CODIGO", 30}, {"LINHA", "3"}, {"DESCRICAO", "FURO"}, {"C_FABRICANTE", "F30"}});
     }
-    void TearDown() override
-    {
-        shell::unregisterForm(QStringLiteral("TF_Pespro"));
-        if (hadPicker_)
-            sales::registerForms();
-        OsEditorForm::TearDown();
-    }
-    bool hadPicker_ = false;
+    ostest::PickerStandIn picker{QStringLiteral("TF_Pespro")};
 };
 
 TEST_F(OsEditorInclusion, AnAddedItemIsStoredWithThePrefixAndItsOwnPrice)

@@ -4,13 +4,17 @@
 #pragma once
 
 #include "registers/pattern/RegisterContext.h"
+#include "sales/SalesForms.h"
+#include "shell/FormRegistry.h"
 
 #include "kit/db/Query.h"
 #include "kit/db/Transaction.h"
+#include "kit/ui/FormLaunch.h"
 #include "support/DbFixture.h"
 #include "support/ScriptedPromptsGuard.h"
 
 #include <QDate>
+#include <QDialog>
 #include <QVariantMap>
 
 namespace ostest {
@@ -116,6 +120,33 @@ protected:
 
 private:
     registers::ContextProvider previous_;
+};
+
+// A stand-in for a sales product picker while it lives: an empty dialog of
+// the picker's name, for the test's script to fill the item line through.
+// The sales area's own pickers come back after it, where they were there.
+class PickerStandIn {
+public:
+    explicit PickerStandIn(QString name) : name_(std::move(name)), had_(shell::isFormRegistered(name_))
+    {
+        shell::registerForm(name_, shell::LaunchStyle::Modal, [name = name_](QWidget* owner) {
+            auto d = std::make_unique<QDialog>(owner);
+            d->setObjectName(name);
+            return kit::ui::execAndRelease(std::move(d));
+        });
+    }
+    ~PickerStandIn()
+    {
+        shell::unregisterForm(name_);
+        if (had_)
+            sales::registerForms();
+    }
+    PickerStandIn(const PickerStandIn&) = delete;
+    PickerStandIn& operator=(const PickerStandIn&) = delete;
+
+private:
+    QString name_;
+    bool had_;
 };
 
 }  // namespace ostest

@@ -282,14 +282,7 @@ namespace {
 TEST_F(RomaneioTest, AnIncludedItemIsStoredAsPicked)
 {
     insert("PRODUTOS", {{"CODIGO", 77}, {"DESCRICAO", "FURO"}, {"LINHA", "3"}, {"UN", "UN"}});
-    // A stand-in of the sales area's picker, which this program does not hold.
-    const bool hadPicker = shell::isFormRegistered(QStringLiteral("TF_Pespro_and"));
-    if (!hadPicker)
-        shell::registerForm(QStringLiteral("TF_Pespro_and"), shell::LaunchStyle::Modal, [](QWidget* owner) {
-            auto d = std::make_unique<QDialog>(owner);
-            d->setObjectName(QStringLiteral("TF_Pespro_and"));
-            return kit::ui::execAndRelease(std::move(d));
-        });
+    const ostest::PickerStandIn picker(QStringLiteral("TF_Pespro_and"));
     TF_Vendas_and form(nullptr, ctx);
     form.show();
     consult(form, 60);
@@ -316,8 +309,6 @@ TEST_F(RomaneioTest, AnIncludedItemIsStoredAsPicked)
     EXPECT_EQ(count("MOVENTREGA1", "where N_VENDAS = 60 and DESCRICAO = 'FURO' and QTDE = 2 and AMBIENTE = 'COZINHA'"),
               1);
     EXPECT_EQ(count("MOVENTREGA1", "where N_VENDAS = 60 and coalesce(DESCRICAO, '') = ''"), 0);
-    if (!hadPicker)
-        shell::unregisterForm(QStringLiteral("TF_Pespro_and"));
 }
 
 }  // namespace
