@@ -3,6 +3,8 @@
 #include "kit/report/Units.h"
 #include "kit/text/Format.h"
 
+#include <algorithm>
+
 namespace operations::measurement {
 
 using namespace kit::report;
@@ -78,18 +80,23 @@ QStringList checklist(const QString& name)
                            "( ) Somente p/ Orçamento  ( ) P/ Corte"} +
                questions;
     if (name == QLatin1String("TF_Impmed6"))
-        return {
-            "Material",
-            "LOCAL PARA CORTE",
-            "HORÁRIO PORTÁRIA",
-            "ELEVADORES",
-            "HIDRAÚLICA:  FURO NO ESPELHO  FURO BANCADA  DIÂMETRO  PLANTA",
-            "ELÉTRICA:  TOMADAS",
-            "CUBA:  DA EMPRESA  CLIENTE - NA OBRA  CLIENTE - NA EMPRESA  CLIENTE - MOLDE  MODELO  APOIO  EMBUTIR  "
-            "SOBREPOR  VÃO LIVRE  EIXO",
-            "COLOCAÇÃO:  SOBRE BALCÃO  CALÇO / VIRADA  MÃO FRANCESA  CANTONEIRA  ESPELHO  ACABAMENTO  ALTURA PRONTO",
-            "            ÁREA SECA  ÁREA ÚMIDA  ESQUADREJAMENTO  NIVELAMENTO  ALVENÁRIA  GESSO ACARTONADO",
-            "FOGÃO:  MODELO  EIXO  NICHO"};
+        return {"Material",
+                "LOCAL PARA CORTE",
+                "HORÁRIO PORTÁRIA",
+                "ELEVADORES",
+                "HIDRAÚLICA:  FURO NO ESPELHO  FURO BANCADA",
+                "            DIÂMETRO  PLANTA",
+                "ELÉTRICA:  TOMADAS",
+                "CUBA:  DA EMPRESA  CLIENTE - NA OBRA",
+                "       CLIENTE - NA EMPRESA  CLIENTE - MOLDE",
+                "       MODELO  APOIO  EMBUTIR  SOBREPOR",
+                "       VÃO LIVRE  EIXO",
+                "COLOCAÇÃO:  SOBRE BALCÃO  CALÇO / VIRADA",
+                "            MÃO FRANCESA  CANTONEIRA  ESPELHO",
+                "            ACABAMENTO  ALTURA PRONTO  ÁREA SECA",
+                "            ÁREA ÚMIDA  ESQUADREJAMENTO",
+                "            NIVELAMENTO  ALVENÁRIA  GESSO ACARTONADO",
+                "FOGÃO:  MODELO  EIXO  NICHO"};
     return QStringList{"Tipo de Montagem:  ( ) Contratada  ( ) Cliente",
                        QStringLiteral("Existe Móvel no Local:") + kSimNao,
                        "Grapa:  Qtde:",
@@ -162,10 +169,14 @@ MeasurementSheet::MeasurementSheet(const QString& name, const SheetData& data)
     }
     detail->addFrame(QRectF(0, 0, mm(188), y + mm(1)));
     y += mm(3);
+    // The scale sheet runs its checklist down the left side, the
+    // complementary information to its right.
+    const bool infoBeside = name == QLatin1String("TF_Impmed6");
+    const double listTop = y;
     // A checklist line is read whole, its boxes to tick included: a long one
     // prints smaller rather than past the paper.
     for (const QString& line : checklist(name)) {
-        detail->addLabel(QRectF(0, y, mm(188), mm(5)), line)->overflow = Label::Overflow::Shrink;
+        detail->addLabel(QRectF(0, y, infoBeside ? mm(118) : mm(188), mm(5)), line)->overflow = Label::Overflow::Shrink;
         y += mm(5.5);
     }
     const bool withProfile = name == QLatin1String("TF_Impmed1") || name == QLatin1String("TF_Impmed4") || street;
@@ -177,9 +188,14 @@ MeasurementSheet::MeasurementSheet(const QString& name, const SheetData& data)
         perfil->name = QStringLiteral("PERFIL");
     }
     y += mm(2);
-    info_ = detail->add<Memo>(QRectF(0, y, mm(188), mm(40)));
+    if (infoBeside) {
+        info_ = detail->add<Memo>(QRectF(mm(121), listTop, mm(67), std::max(mm(40), y - listTop)));
+        y = std::max(y, listTop + mm(40)) + mm(5);
+    } else {
+        info_ = detail->add<Memo>(QRectF(0, y, mm(188), mm(40)));
+        y += mm(45);
+    }
     info_->name = QStringLiteral("OBS_C");
-    y += mm(45);
     detail->addLabel(QRectF(mm(100), y, mm(88), mm(5)),
                      name == QLatin1String("TF_Impmed6")
                          ? QStringLiteral("Medidor: ____________   Cliente: ____________")

@@ -179,6 +179,26 @@ TEST(MeasurementSheetPrint, EverySheetAndTheListStayOnThePaper)
         EXPECT_EQ(layouttest::itemsOffThePaper(doc), QStringList{});
         EXPECT_EQ(layouttest::textsOnStrokes(doc), QStringList{});
     }
+    // The scale sheet puts the complementary information to the right of its
+    // checklist, which runs down the left side.
+    {
+        d.bookings[0].insert(QStringLiteral("OBS_C"), QStringLiteral("SUBIR PELA ESCADA"));
+        MeasurementSheet sheet(QStringLiteral("TF_Impmed6"), d);
+        const kit::report::Document doc = sheet.generate();
+        const kit::report::Page& page = doc.pages.value(0);
+        ASSERT_FALSE(page.itemsNamed(QStringLiteral("OBS_C")).isEmpty());
+        const QRectF box = page.itemsNamed(QStringLiteral("OBS_C")).first()->rect;
+        double listTop = 1e9, listRight = 0;
+        for (const kit::report::Item& it : page.items)
+            if (it.text == QStringLiteral("Material") || it.text.startsWith(QStringLiteral("HIDRAÚLICA")) ||
+                it.text.startsWith(QStringLiteral("FOGÃO"))) {
+                listTop = std::min(listTop, it.rect.top());
+                listRight = std::max(listRight, it.rect.right());
+            }
+        EXPECT_GE(box.left(), listRight);
+        EXPECT_NEAR(box.top(), listTop, 1.0);
+        EXPECT_EQ(layouttest::textsOverTexts(doc), QStringList{});
+    }
     for (bool street : {false, true}) {
         MeasurementRoll roll(street, d);
         EXPECT_EQ(layouttest::itemsOffThePaper(roll.generate()), QStringList{});
