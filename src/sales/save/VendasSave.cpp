@@ -111,8 +111,8 @@ void showSaved(TF_Vendas& f, int code)
 }
 
 // Writes the form's pending scratch and list rows, so the save's own
-// transaction finds them committed.
-// A commit refused is undone and told, and the other is still tried.
+// transaction finds them committed; a commit refused is undone and told, and
+// the other is still tried.
 void settleForm(TF_Vendas& f)
 {
     if (f.Transtemp.isActive())

@@ -14,10 +14,6 @@ void installSave(TF_Vendas& form);
 
 namespace save {
 
-// A save, or one of its commits, refused by the database: these words, then
-// why; what the save wrote is undone.
-inline const QString kErroGravacaoVenda = QStringLiteral("Houve erro na Gravação!");
-
 // The document as the form's boxes show it.
 SaveDocument documentOf(const TF_Vendas& form);
 // "Gravar" itself (what the button runs, guarded).
