@@ -5,6 +5,7 @@
 // transaction, committed at its end.
 #pragma once
 
+#include <QString>
 #include <QStringList>
 #include <QVariantList>
 #include <functional>
@@ -16,6 +17,10 @@ class Database;
 namespace admin::maintenance {
 
 using Progress = std::function<void(int done, int total)>;
+
+// The service-order marking run the database refuses: these words, then why;
+// no item is marked.
+inline const QString kErroGravacaoMarcas = QStringLiteral("Houve erro na gravação!");
 
 // "Informar Itens das Ordens de Serviços nos Pedidos.": the order items the
 // listed service-order items come from (their COD_ITEM) get the mark "G"

@@ -6,6 +6,7 @@
 #include "access/maintenance/OrderCorrections.h"
 #include "kit/text/Format.h"
 #include "kit/ui/Actions.h"
+#include "kit/ui/CommitOrTell.h"
 #include "kit/ui/Guarded.h"
 #include "kit/ui/Prompts.h"
 #include "shell/Dm.h"
@@ -72,10 +73,14 @@ void TF_Corrigeos::BitBtn1Click()
     for (int r = 0; r < Qy_Moventrega1.recordCount(); ++r)
         orderItems << Qy_Moventrega1.fieldAt(r, QStringLiteral("COD_ITEM")).value();
     ui->ProgressBar1->setValue(0);
-    markServiceOrderItems(shell::dm->database(), orderItems, [this](int done, int total) {
-        ui->ProgressBar1->setMaximum(total);
-        ui->ProgressBar1->setValue(done);
-    });
+    kit::ui::writeOrTell(
+        [&] {
+            markServiceOrderItems(shell::dm->database(), orderItems, [this](int done, int total) {
+                ui->ProgressBar1->setMaximum(total);
+                ui->ProgressBar1->setValue(done);
+            });
+        },
+        kErroGravacaoMarcas);
     tMovimento1.refresh();
 }
 

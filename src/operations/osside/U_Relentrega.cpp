@@ -10,6 +10,7 @@
 #include "kit/report/Preview.h"
 #include "kit/text/Format.h"
 #include "kit/ui/Actions.h"
+#include "kit/ui/CommitOrTell.h"
 #include "kit/ui/Prompts.h"
 
 namespace operations::osside {
@@ -48,12 +49,18 @@ void TF_Relentrega::BitBtn6Click()
     r.user = view_.user;
     r.today = today();
 
+    // The user's rows refused: the window's words (as for its notes), then
+    // why; nothing to print.
     kit::db::Transaction tr(*view_.db, kit::db::EndAction::Rollback);
-    const int listed = fillDeliveryReport(tr, r, [this](int done, int total) {
-        ui->ProgressBar1->setMaximum(total);
-        ui->ProgressBar1->setValue(done);
-    });
-    tr.commit();
+    int listed = 0;
+    const auto fill = [&] {
+        listed = fillDeliveryReport(tr, r, [this](int done, int total) {
+            ui->ProgressBar1->setMaximum(total);
+            ui->ProgressBar1->setValue(done);
+        });
+    };
+    if (!kit::ui::writeOrTell(tr, fill))
+        return;
     if (listed == 0)
         return;
     TF_Relentrega1 report(*view_.db, view_.user,

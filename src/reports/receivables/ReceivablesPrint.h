@@ -60,5 +60,8 @@ QVector<QVariantMap> userReportLines(kit::db::Database& db, int user);
 kit::xport::Table reportLinesTable(const QVector<QVariantMap>& lines);
 
 inline const QString kSemDados = QStringLiteral("Não há dados à serem impressos...");
+// The print's lines (or the marks it refreshes) the database refuses: these
+// words, then why; nothing is printed.
+inline const QString kErroGravacaoLinhas = QStringLiteral("Houve erro na gravação!");
 
 }  // namespace reports::receivables

@@ -14,6 +14,7 @@
 #include "kit/text/Format.h"
 #include "kit/ui/Actions.h"
 #include "kit/ui/CheckRules.h"
+#include "kit/ui/CommitOrTell.h"
 #include "kit/ui/EnterNavigation.h"
 #include "kit/ui/Guarded.h"
 #include "kit/ui/Prompts.h"
@@ -295,7 +296,9 @@ void TF_Ctarec::print(const ReceivablesOptions& o)
     ui->Gauge17->setValue(0);
     if (o.perSeller || o.perClientTotals) {
         if (o.perSeller) {
-            const auto seller = runSellerReport(db_, o, ctx_.user);
+            std::optional<ReceivablesPrintData> seller;
+            if (!kit::ui::writeOrTell([&] { seller = runSellerReport(db_, o, ctx_.user); }, kErroGravacaoLinhas))
+                return;
             if (!seller) {
                 kit::ui::prompts().information(kSemDados);
                 return;
@@ -304,7 +307,9 @@ void TF_Ctarec::print(const ReceivablesOptions& o)
             kit::report::preview(layout, this);
         }
         if (o.perClientTotals) {
-            QVector<QVariantMap> lines = runClientTotals(db_, o, ctx_.user);
+            QVector<QVariantMap> lines;
+            if (!kit::ui::writeOrTell([&] { lines = runClientTotals(db_, o, ctx_.user); }, kErroGravacaoLinhas))
+                return;
             if (lines.isEmpty()) {
                 kit::ui::prompts().information(kSemDados);
                 return;
@@ -314,7 +319,9 @@ void TF_Ctarec::print(const ReceivablesOptions& o)
         }
         return;
     }
-    const auto printed = runReceivablesPrint(db_, o, ctx_.user);
+    std::optional<ReceivablesPrintData> printed;
+    if (!kit::ui::writeOrTell([&] { printed = runReceivablesPrint(db_, o, ctx_.user); }, kErroGravacaoLinhas))
+        return;
     ui->Gauge17->setValue(ui->Gauge17->maximum());
     if (!printed) {
         kit::ui::prompts().information(kSemDados);

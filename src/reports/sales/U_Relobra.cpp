@@ -9,6 +9,7 @@
 #include "kit/db/DataSetModel.h"
 #include "kit/report/Preview.h"
 #include "kit/ui/Actions.h"
+#include "kit/ui/CommitOrTell.h"
 #include "kit/ui/Guarded.h"
 #include "kit/ui/ProgressOn.h"
 
@@ -54,8 +55,8 @@ TF_Relobra::~TF_Relobra()
 void TF_Relobra::clearScratch()
 {
     kit::db::Transaction tr(ctx_.database(), kit::db::EndAction::Rollback);
-    clearWorkScratch(tr, ctx_.user);
-    tr.commit();
+    kit::ui::writeOrTell(
+        tr, [&] { clearWorkScratch(tr, ctx_.user); }, kit::ui::KeepOpen::No, kErroGravacaoObra);
 }
 
 void TF_Relobra::search(const QString& column, const QString& typed)
@@ -90,9 +91,13 @@ void TF_Relobra::BitBtn1Click()
     } again{ui->BitBtn1, ui->BitBtn2};
     WorkAnalysis w;
     {
+        // Rows refused leave nothing to print.
         kit::db::Transaction tr(ctx_.database(), kit::db::EndAction::Rollback);
-        w = workAnalysis(tr, {order, ui->CheckBox1->isChecked(), ctx_.user}, kit::ui::progressOn(ui->ProgressBar1));
-        tr.commit();
+        const auto analyse = [&] {
+            w = workAnalysis(tr, {order, ui->CheckBox1->isChecked(), ctx_.user}, kit::ui::progressOn(ui->ProgressBar1));
+        };
+        if (!kit::ui::writeOrTell(tr, analyse, kit::ui::KeepOpen::No, kErroGravacaoObra))
+            return;
     }
     TF_Relobra1 layout(w);
     kit::report::preview(layout, this);

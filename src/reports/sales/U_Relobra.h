@@ -17,6 +17,9 @@ class TF_Relobra;
 
 namespace reports::sales {
 
+// The user's analysis rows the database refuses: these words, then why.
+inline const QString kErroGravacaoObra = QStringLiteral("Houve erro na gravação!");
+
 class TF_Relobra : public QDialog {
     Q_OBJECT
     kit::db::Transaction tr_;

@@ -4,6 +4,7 @@
 
 #include "kit/db/Error.h"
 #include "kit/text/Format.h"
+#include "kit/ui/CommitOrTell.h"
 
 namespace sales {
 
@@ -262,13 +263,18 @@ bool ItemEntry::remove(Money lineRt, const ItemHeader& h, DocumentTotals& t)
     const Money total = ds.field(QStringLiteral("TOTAL_VISTA")).money();
     const ProductFacts p = currentProduct();
     const Money comm = commission(total, p.comissao1, h);
+    // Refused, the row is back as it was and the totals stay.
+    bool removed = false;
     try {
-        ds.remove();
-        commitItems();
+        removed = kit::ui::writeOrTell(
+            data_.Transtemp, [&] { ds.remove(); }, kit::ui::KeepOpen::Yes, kErroGravacaoVenda);
     } catch (...) {
-        data_.Transtemp.rollbackRetaining();
         reopen();
-        throw kit::db::DbError(kErroGravacaoItens);
+        throw;
+    }
+    if (!removed) {
+        reopen();
+        return false;
     }
     t.commission -= comm;
     state_.ComissaoAcumulada -= comm;

@@ -62,7 +62,9 @@ inline const QString kInformarAmbiente = QStringLiteral("É obrigatório informa
 inline const QString kVendaInvalida = QStringLiteral("Valor da Venda Invalido");
 inline const QString kLancamentoZero = QStringLiteral("Não Pode Ter Lançamento Com Valor 0.00");
 inline const QString kConfirmaExclusao = QStringLiteral("Confirma a exclusão?");
-inline const QString kErroGravacaoItens = QStringLiteral("Houve erro na Gravação!");
+// Any write of the sales form the database refuses (the save, its items and
+// rooms): these words, then why (kit::ui::writeOrTell).
+inline const QString kErroGravacaoVenda = QStringLiteral("Houve erro na Gravação!");
 
 struct ConfirmResult {
     QString refusal;              // shown; nothing written

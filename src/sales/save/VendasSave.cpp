@@ -14,6 +14,7 @@
 #include "kit/db/Query.h"
 #include "kit/text/Format.h"
 #include "kit/ui/Actions.h"
+#include "kit/ui/CommitOrTell.h"
 #include "kit/ui/Prompts.h"
 
 namespace sales {
@@ -110,13 +111,14 @@ void showSaved(TF_Vendas& f, int code)
 }
 
 // Writes the form's pending scratch and list rows, so the save's own
-// transaction finds them committed.
+// transaction finds them committed; a commit refused is undone and told, and
+// the other is still tried.
 void settleForm(TF_Vendas& f)
 {
     if (f.Transtemp.isActive())
-        f.Transtemp.commitRetaining();
+        kit::ui::commitOrTell(f.Transtemp, kit::ui::KeepOpen::Yes, kErroGravacaoVenda);
     if (f.IBTransaction1.isActive())
-        f.IBTransaction1.commitRetaining();
+        kit::ui::commitOrTell(f.IBTransaction1, kit::ui::KeepOpen::Yes, kErroGravacaoVenda);
 }
 
 // The progress panel follows the save, each stage's text painted before its
@@ -170,7 +172,11 @@ void BitBtn2Click(TF_Vendas& f)
     SalesSave save(f.database(), sessionOf(f), U_Vendas);
     SaveProgress progress{f};
     progress.watch(save);
-    const SaveOutcome out = save.run(doc);
+    // The save writes the document in one transaction: a refusal leaves
+    // the stored rows as they were and the form in edit, as typed.
+    SaveOutcome out;
+    if (!kit::ui::writeOrTell([&] { out = save.run(doc); }, kErroGravacaoVenda))
+        return;
     switch (out.refusal) {
     case Refusal::JobSite:
         // The panel opens as on leaving the client's name, its grid on the
@@ -218,8 +224,10 @@ void BitBtn2Click(TF_Vendas& f)
         }
         if (index == 0)
             return;
-        applyMajoration(tr, f.user(), index, f.params().on1(28));
-        tr.commit();
+        if (!kit::ui::writeOrTell(
+                tr, [&] { applyMajoration(tr, f.user(), index, f.params().on1(28)); }, kit::ui::KeepOpen::No,
+                kErroGravacaoVenda))
+            return;
         u.Label111->setText(QStringLiteral("MJ = ") + kit::text::formatFloat(QStringLiteral("#########,0.00"), index));
         u.Label111->show();
         // Saved again as an alteration, without asking again.
@@ -232,7 +240,9 @@ void BitBtn2Click(TF_Vendas& f)
         resave.confirmTerm = false;
         progress.shown = progress.waiting = false;
         progress.watch(resave);
-        const SaveOutcome second = resave.run(again);
+        SaveOutcome second;
+        if (!kit::ui::writeOrTell([&] { second = resave.run(again); }, kErroGravacaoVenda))
+            return;
         if (second.saved)
             showSaved(f, second.code);
     }

@@ -581,7 +581,7 @@ void VendasPriceTools::deleteKind(const QString& kind)
     form_.ui->RealEdit9->setValue(0);
     form_.ui->RealEdit13->setValue(0);
     settle();
-    KindCommands(form_.database(), form_.user()).deleteKind(kind);
+    kit::ui::writeOrTell([&] { KindCommands(form_.database(), form_.user()).deleteKind(kind); }, kErroGravacaoVenda);
     reopenItems();
 }
 

@@ -9,6 +9,7 @@
 
 #include "kit/db/DataSetModel.h"
 #include "kit/ui/Actions.h"
+#include "kit/ui/CommitOrTell.h"
 #include "kit/ui/DbGrid.h"
 #include "kit/ui/Guarded.h"
 #include "kit/ui/Prompts.h"
@@ -115,9 +116,10 @@ void VendasRoomTools::ExcluirAmbiente1Click()
         return;
     u.RealEdit9->setValue(0);
     u.RealEdit13->setValue(0);
-    if (form_.Transtemp.isActive())
-        form_.Transtemp.commitRetaining();
-    RoomTools(form_.database(), form_.user()).deleteRoom(room);
+    if (form_.Transtemp.isActive() &&
+        !kit::ui::commitOrTell(form_.Transtemp, kit::ui::KeepOpen::Yes, kErroGravacaoVenda))
+        return;
+    kit::ui::writeOrTell([&] { RoomTools(form_.database(), form_.user()).deleteRoom(room); }, kErroGravacaoVenda);
     form_.scratch.openItems(ds, ItemOrder::ByRoomJoint);
     ds.first();
 }

@@ -9,6 +9,8 @@
 #include "access/maintenance/U_Corrigeos.h"
 #include "access/maintenance/U_Lisfal.h"
 #include "access/maintenance/U_Prunit.h"
+#include "kit/db/Error.h"
+#include "kit/db/Query.h"
 #include "kit/ui/DbNavigator.h"
 #include "shell/ScratchTables.h"
 #include "ui_U_Correcao_os.h"
@@ -92,6 +94,30 @@ TEST_F(Corrections, TheMarkGoesOnlyOnAnOrderItemWithoutOne)
     EXPECT_EQ(form.Qy_Moventrega1.recordCount(), 3);
     form.ui->BitBtn1->click();
     EXPECT_EQ(os(3).toString(), QStringLiteral("G"));
+    form.close();
+}
+
+// An order item another seat holds stops the marking run: the window's
+// words, then why, and no item is marked.
+class CorrectionsTwoSeats : public Corrections {};
+
+TEST_F(CorrectionsTwoSeats, AMarkingRunRefusedTellsTheWindowsWordsThenWhyAndMarksNothing)
+{
+    insert(QStringLiteral("MOVIMENTO1"), {{"I_VENDAS", 1}, {"N_VENDAS", 10}});
+    insert(QStringLiteral("MOVIMENTO1"), {{"I_VENDAS", 3}, {"N_VENDAS", 10}});
+    insert(QStringLiteral("MOVENTREGA"), {{"CODIGO", 100}, {"N_VENDA", 10}, {"TIPO", "1"}});
+    insert(QStringLiteral("MOVENTREGA1"), {{"I_VENDAS", 1}, {"N_VENDAS", 100}, {"TIPO", "1"}, {"COD_ITEM", 1}});
+    insert(QStringLiteral("MOVENTREGA1"), {{"I_VENDAS", 3}, {"N_VENDAS", 100}, {"TIPO", "1"}, {"COD_ITEM", 3}});
+    db().setLockTimeout(1);
+    TF_Corrigeos form;
+    form.show();
+    const std::unique_ptr<kit::db::Database> other = openAnother();
+    kit::db::Transaction seat(*other, kit::db::EndAction::Rollback);
+    kit::db::execute(seat, QStringLiteral("update MOVIMENTO1 set N_VENDAS = N_VENDAS where I_VENDAS = 3"));
+    prompts->expectInformation(kErroGravacaoMarcas + u'\n' + kit::db::kRowHeldElsewhere);
+    form.ui->BitBtn1->click();
+    seat.rollback();
+    EXPECT_EQ(count(QStringLiteral("MOVIMENTO1"), QStringLiteral("where OS is not null")), 0);
     form.close();
 }
 

@@ -7,6 +7,8 @@
 
 #include "ReceivablesFixture.h"
 
+#include "kit/db/Error.h"
+#include "kit/db/Query.h"
 #include "kit/report/PageModel.h"
 #include "kit/report/PreviewDialog.h"
 #include "kit/text/Format.h"
@@ -220,6 +222,31 @@ TEST_F(ReceivablesPrintTest, FormPrintsThroughThePreview)
         f.accept();
     });
     form.cmdImprimirClick();
+}
+
+// The print marks the special clients' instalments first: one another seat
+// holds stops it with the window's words, then why; the mark is not set and
+// nothing is previewed.
+class CtarecTwoSeats : public ReceivablesPrintTest {};
+
+TEST_F(CtarecTwoSeats, AMarkRefusedTellsTheWindowsWordsThenWhyAndPrintsNothing)
+{
+    client(5, QStringLiteral("ANA"), true);
+    instalment({.codigo = 1, .cliente = 5, .nome = "ANA", .dtven = QDate(2024, 3, 10), .pa = 150});
+    db().setLockTimeout(1);
+    TF_Ctarec form(db(), CtarecContext{kPrintUser, QDate(2024, 3, 20)});
+    form.FormShow();
+    form.ui->MaskEdit1->setText(QStringLiteral("01/03/2024"));
+    form.ui->MaskEdit2->setText(QStringLiteral("31/03/2024"));
+    const std::unique_ptr<kit::db::Database> other = openAnother();
+    kit::db::Transaction seat(*other, kit::db::EndAction::Rollback);
+    kit::db::execute(seat, QStringLiteral("update CONTASR set VALOR_PA = VALOR_PA where CODIGO = 1"));
+    testsupport::ScriptedPromptsGuard prompts;
+    prompts->expectInformation(kErroGravacaoLinhas + u'\n' + kit::db::kRowHeldElsewhere);
+    form.cmdImprimirClick();
+    seat.rollback();
+    EXPECT_TRUE(scalar(QStringLiteral("select T_ESP from CONTASR where CODIGO = 1")).isNull());
+    EXPECT_TRUE(form.ui->cmdImprimir->isEnabled());
 }
 
 TEST_F(ReceivablesPrintTest, TotalsPanelWorkedExample)

@@ -4,9 +4,13 @@
 #include "SalesSaveFixture.h"
 
 #include "sales/plan/VendasPlan.h"
+#include "sales/save/VendasSave.h"
 #include "sales/tools/JobSites.h"
 #include "sales/tools/VendasGridTools.h"
 #include "sales/tools/VendasSiteTools.h"
+
+#include "kit/db/Error.h"
+#include "kit/db/Query.h"
 
 #include <QAction>
 #include <QApplication>
@@ -337,6 +341,45 @@ TEST_F(VendasSaveFormTest, TheNextOrderOfAClientOffersItsSavedJobSite)
     EXPECT_EQ(scalar("select TIPO from MOVIMENTO where CODIGO = :c", c).toString(), QStringLiteral("2"));
     EXPECT_EQ(scalar("select OBRA from MOVIMENTO where CODIGO = :c", c).toString(), obra);
     EXPECT_EQ(scalar("select CIDADE from MOVIMENTO where CODIGO = :c", c).toString(), QStringLiteral("SÃO CARLOS"));
+}
+
+}  // namespace
+
+namespace {
+
+class VendasSaveFormTwoSeats : public VendasSaveFormTest {};
+
+// Another seat holds the budget's row while this one turns it into an
+// order: the save tells the form's words, then why, and writes nothing; the
+// form stays in edit with the plan as typed.
+TEST_F(VendasSaveFormTwoSeats, ASaveRefusedTellsTheFormsWordsThenWhyAndWritesNothing)
+{
+    db().setLockTimeout(1);
+    TF_Vendas& f = open();
+    const int code = savedKitchenBudget(f);
+    ASSERT_GT(code, 0);
+    f.BitBtn4Click();
+    f.ui->RadioButton2->setChecked(true);
+    f.ui->RadioButton4->setChecked(true);
+    planRow(1, QDate(2027, 1, 10), 450);
+    planRow(2, QDate(2027, 2, 10), 450);
+    f.ui->BitBtn2->setEnabled(true);
+
+    const QVariantMap c{{"c", code}};
+    const std::unique_ptr<kit::db::Database> other = openAnother();
+    kit::db::Transaction seat(*other, kit::db::EndAction::Rollback);
+    kit::db::execute(seat, QStringLiteral("update MOVIMENTO set VALOR = VALOR where CODIGO = %1").arg(code));
+    prompts->expectConfirm(QStringLiteral("20 DIAS") + kConfirmaPrazo, true);
+    prompts->expectInformation(kErroGravacaoVenda + QLatin1Char('\n') + kit::db::kRowHeldElsewhere);
+    f.ui->BitBtn2->click();
+    seat.rollback();
+
+    EXPECT_EQ(scalar("select TIPO from MOVIMENTO where CODIGO = :c", c).toString(), QStringLiteral("1"));
+    EXPECT_EQ(scalar("select coalesce(CONTRATO, 0) from MOVIMENTO where CODIGO = :c", c).toInt(), 0);
+    EXPECT_EQ(count("CONTASR"), 0);
+    EXPECT_EQ(count("COMISSOES"), 0);
+    EXPECT_EQ(count("X_PARCETEMP", "where USUARIO = 7"), 2);
+    EXPECT_EQ(U_Vendas.VendaModo, QStringLiteral("2"));
 }
 
 }  // namespace

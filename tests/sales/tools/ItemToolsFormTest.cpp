@@ -5,6 +5,7 @@
 #include "sales/form/ItemEntry.h"
 #include "sales/generated/VendasGenerated.h"
 #include "sales/tools/JobSites.h"
+#include "sales/tools/KindCommands.h"
 #include "sales/tools/LineDiscount.h"
 #include "sales/tools/MajorationTool.h"
 #include "sales/tools/PlanRedo.h"
@@ -31,6 +32,7 @@
 #include "kit/db/Transaction.h"
 #include "kit/ui/CommitOrTell.h"
 #include "kit/ui/DbGrid.h"
+#include "kit/ui/Guarded.h"
 #include "kit/ui/RealEdit.h"
 
 #include <QAbstractItemView>
@@ -361,6 +363,48 @@ TEST_F(ItemToolsFormTest, RoomTextAndTheSummedLengths)
     // Ordering needs no document in edit.
     prompts->expectInformation(sales::kOrcamentoEmEdicao);
     trigger("OrdenarosItensDentro1");
+}
+
+// The scratch item rows deleted from the form while another seat holds
+// them: the form's words, then why; the rows stay and the form goes on.
+class ScratchItemsTwoSeats : public ItemToolsFormTest {};
+
+TEST_F(ScratchItemsTwoSeats, ADeletionRefusedTellsTheFormsWordsThenWhyAndKeepsTheRows)
+{
+    db().setLockTimeout(1);
+    sales::TF_Vendas& f = loaded();
+    struct Case {
+        const char* name;
+        QString question;  // answered Yes
+        std::function<void()> press;
+    };
+    const Case cases[] = {
+        {"cmdExcluir", sales::kConfirmaExclusao,
+         [&] {
+             f.tMovitemp.locate(QStringLiteral("COD1"), raw);
+             f.DBGrid1CellClick();
+             kit::ui::guarded([&f] { f.cmdExcluirClick(); });
+         }},
+        {"DeletarTodososMateriaisdoOramento1", sales::deleteConfirmation(QStringLiteral("1")),
+         [&] { trigger("DeletarTodososMateriaisdoOramento1"); }},
+        {"ExcluirAmbiente1", QStringLiteral("COZINHA") + sales::kConfirmaExcluirAmbiente,
+         [&] {
+             f.tMovitemp.locate(QStringLiteral("COD1"), raw);
+             trigger("ExcluirAmbiente1");
+         }},
+    };
+    const std::unique_ptr<kit::db::Database> other = openAnother();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        kit::db::Transaction seat(*other, kit::db::EndAction::Rollback);
+        kit::db::execute(seat, QStringLiteral("update X_MOVITEMP set QTDE = QTDE where USUARIO = 7"));
+        prompts->expectConfirm(c.question, true);
+        prompts->expectInformation(sales::kErroGravacaoVenda + u'\n' + kit::db::kRowHeldElsewhere);
+        c.press();
+        seat.rollback();
+        EXPECT_EQ(count("X_MOVITEMP", "where USUARIO = 7"), 2);
+        EXPECT_EQ(f.tMovitemp.recordCount(), 2);
+    }
 }
 
 TEST_F(ItemToolsFormTest, F5InTheRoomGridsHandsTheItemsProductToTheLine)

@@ -10,6 +10,7 @@
 // (OUTROS) for the margin. Prices are kept as worked out, not rounded.
 #pragma once
 
+#include <QString>
 #include <QVariantMap>
 #include <functional>
 #include <optional>
@@ -19,6 +20,9 @@ class Database;
 }
 
 namespace registers::euro {
+
+// A run the database refuses: these words, then why; no product changes.
+inline const QString kErroGravacao = QStringLiteral("Houve erro na gravação!");
 
 struct EuroPrices {
     std::optional<double> sale;     // VL_VENDA; none: it keeps its value

@@ -8,6 +8,7 @@
 #include "kit/text/Format.h"
 #include "kit/ui/Actions.h"
 #include "kit/ui/CheckRules.h"
+#include "kit/ui/CommitOrTell.h"
 #include "kit/ui/Guarded.h"
 #include "kit/ui/Prompts.h"
 #include "shell/Dm.h"
@@ -132,7 +133,12 @@ void TF_Euro::BitBtn7Click()
             QStringLiteral("Confirma o Calculo do Valor de Venda dos Produtos Importados em Euro?")))
         return;
     ui->ProgressBar1->setValue(0);
-    repriceEuroMaterials(shell::dm->database(), *quote, [this](int done, int total) { step(done, total); });
+    if (!kit::ui::writeOrTell(
+            [&] {
+                repriceEuroMaterials(shell::dm->database(), *quote, [this](int done, int total) { step(done, total); });
+            },
+            kErroGravacao))
+        return;
     kit::ui::prompts().information(kUpdated);
 }
 
@@ -146,8 +152,13 @@ void TF_Euro::BitBtn8Click()
     if (!kit::ui::prompts().confirm(QStringLiteral("Confirma o calcular o valor de venda da TABELA ESPECIAL?")))
         return;
     ui->ProgressBar1->setValue(0);
-    correctSpecialTable(shell::dm->database(), index, ui->CheckBox2->isChecked(),
-                        [this](int done, int total) { step(done, total); });
+    if (!kit::ui::writeOrTell(
+            [&] {
+                correctSpecialTable(shell::dm->database(), index, ui->CheckBox2->isChecked(),
+                                    [this](int done, int total) { step(done, total); });
+            },
+            kErroGravacao))
+        return;
     kit::ui::prompts().information(kUpdated);
 }
 

@@ -8,6 +8,7 @@
 #include "shell/FormRegistry.h"
 
 #include "access/AccessFixture.h"
+#include "kit/db/Error.h"
 #include "kit/db/Query.h"
 #include "shell/Dm.h"
 #include "support/DbFixture.h"
@@ -174,7 +175,8 @@ TEST_F(Euro, QuotesAreIncludedChangedAndDeleted)
     form.close();
 }
 
-// A product another seat holds stops the run: no product has a new price.
+// A product another seat holds stops the run: the window's words, then why;
+// no product has a new price, and no success is told.
 class EuroTwoSeats : public Euro {};
 
 TEST_F(EuroTwoSeats, AProductHeldElsewhereStopsTheRunAndChangesNothing)
@@ -189,13 +191,19 @@ TEST_F(EuroTwoSeats, AProductHeldElsewhereStopsTheRunAndChangesNothing)
 
     TF_Euro form;
     form.show();
-    prompts->expectConfirm(kConfirmSale, true)
-        .expectError(QStringLiteral("Este registro está sendo alterado em outro terminal. Aguarde um instante e "
-                                    "tente novamente."));
-    form.ui->BitBtn7->click();  // and no success text after it
+    const QString refused = registers::euro::kErroGravacao + u'\n' + kit::db::kRowHeldElsewhere;
+    prompts->expectConfirm(kConfirmSale, true).expectInformation(refused);
+    form.ui->BitBtn7->click();
+    // The special table's correction the same way.
+    form.ui->CheckBox1->click();
+    form.ui->RealEdit2->setValue(10);
+    prompts->expectConfirm(kConfirmSpecial, true).expectInformation(refused);
+    form.ui->BitBtn8->click();
     held.rollback();
-    for (int c = 1; c <= 4; ++c)
+    for (int c = 1; c <= 4; ++c) {
         EXPECT_EQ(price(c), 1.0) << c;
+        EXPECT_EQ(price(c, "PR_VENDA_E"), 1.0) << c;
+    }
     form.close();
 }
 
