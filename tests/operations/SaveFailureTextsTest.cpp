@@ -7,10 +7,15 @@
 #include "operations/production/initial/ProductionOrders.h"
 #include "operations/production/initial/U_Ordentr.h"
 #include "operations/production/initial/U_Ordprod.h"
+#include "operations/serviceorders/OsSave.h"
+#include "operations/serviceorders/U_Consped_rm.h"
+#include "operations/serviceorders/U_Vendas_rm.h"
 #include "operations/serviceorders/romaneio/U_Consped_and.h"
 #include "operations/serviceorders/romaneio/U_Vendas_and.h"
 #include "ui_U_Consped_and.h"
+#include "ui_U_Consped_rm.h"
 #include "ui_U_Vendas_and.h"
+#include "ui_U_Vendas_rm.h"
 
 #include "serviceorders/OsFixture.h"
 
@@ -25,6 +30,7 @@
 #include <gtest/gtest.h>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <functional>
 #include <memory>
 
@@ -142,6 +148,29 @@ public:
             forms->expect(QStringLiteral("TF_Consped_and"), [](QDialog& d) {
                 auto& s = static_cast<serviceorders::TF_Consped_and&>(d);
                 ASSERT_TRUE(s.search().list().locate(QStringLiteral("CODIGO"), 60));
+                s.ui->BitBtn1->click();
+            });
+            form->BitBtn5Click();
+        }
+        form->BitBtn4Click();
+        return form;
+    }
+    // The service-order editor on O.S. 41 of order 1533 with two open
+    // items, in alteration.
+    std::shared_ptr<serviceorders::TF_Vendas_rm> serviceOrderInAlteration()
+    {
+        exec("update PARAM set ENTREGA = '2'");
+        insert("FUNCIONARIOS", {{"CODIGO", 1}, {"DTADM", QDate(2020, 1, 1)}, {"NOME", "PEDRO"}, {"SETOR", "1"}});
+        storeOs(41, 1533, 1, {{"NOMCLI", "BRUNO"}});
+        storeItem(411, 41, "2", 2, {{"TOTAL_VISTA", 100.0}, {"DESCRICAO", "CUBA"}});
+        storeItem(412, 41, "1", 1, {{"TOTAL_VISTA", 50.0}, {"DESCRICAO", "BANCADA"}});
+        auto form = std::make_shared<serviceorders::TF_Vendas_rm>(nullptr, ctx);
+        form->show();
+        {
+            testsupport::ScriptedModalsGuard forms;
+            forms->expect(QStringLiteral("TF_Consped_rm"), [](QDialog& d) {
+                auto& s = static_cast<serviceorders::TF_Consped_rm&>(d);
+                ASSERT_TRUE(s.search().list().locate(QStringLiteral("CODIGO"), 41));
                 s.ui->BitBtn1->click();
             });
             form->BitBtn5Click();
@@ -368,6 +397,31 @@ const HeldWrite kHeldWrites[] = {
      "update MOVENTREGA set OBRA = 'OUTRO TERMINAL'",
      "select (select list(I_VENDAS) from MOVENTREGA1) || '/' || (select NOMCLI || ':' || VALOR from MOVENTREGA) "
      "from RDB$DATABASE"},
+    {"TF_Vendas_rm_Gravar", serviceorders::kErroGravacao,
+     [](SaveFailureTextsTwoSeats& t) -> std::function<void()> {
+         auto form = t.serviceOrderInAlteration();
+         form->ui->Edit2->setText(QStringLiteral("ANA MARIA"));
+         return [form] {
+             form->ui->BitBtn2->click();
+             // the O.S. stays in alteration with its items to save again
+             EXPECT_EQ(form->state.OSModo, QStringLiteral("2"));
+             EXPECT_EQ(form->tMovitemp.recordCount(), 2);
+         };
+     },
+     "update MOVENTREGA set OBRA = 'OUTRO TERMINAL'",
+     "select (select list(I_VENDAS) from MOVENTREGA1) || '/' || (select NOMCLI from MOVENTREGA) || '/' || "
+     "(select count(*) from X_MOVITEMP) || '/' || (select count(*) from ARQLOG) from RDB$DATABASE"},
+    {"TF_Vendas_rm_Atualizar", serviceorders::kErroGravacao,
+     [](SaveFailureTextsTwoSeats& t) -> std::function<void()> {
+         auto form = t.serviceOrderInAlteration();
+         form->ui->RadioButton1->setChecked(true);
+         return [form] {
+             form->ui->BitBtn12->click();
+             // the caption goes back to what is stored
+             EXPECT_EQ(form->ui->cmdNovo->text(), QStringLiteral("Desdobrar"));
+         };
+     },
+     "update PARAM set ENTREGA = ENTREGA", "select ENTREGA from PARAM"},
 };
 
 TEST_P(SaveFailureTextsTwoSeats, TheWindowsWordsThenWhyAndNothingWritten)

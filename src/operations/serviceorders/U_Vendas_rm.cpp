@@ -14,6 +14,7 @@
 #include "kit/db/Query.h"
 #include "kit/ui/Actions.h"
 #include "kit/ui/CheckRules.h"
+#include "kit/ui/CommitOrTell.h"
 #include "kit/ui/EnterNavigation.h"
 #include "kit/ui/Guarded.h"
 #include "kit/ui/Modal.h"
@@ -664,7 +665,9 @@ void TF_Vendas_rm::BitBtn2Click()
     in.user = user();
     in.auditUser = {ctx_.userCode, ctx_.userName};
     tMovitemp.close();
-    const OsSaveResult r = OsSave(ctx_.database()).save(in);
+    OsSaveResult r;
+    // A refused save leaves the O.S. in alteration with its items as typed.
+    kit::ui::writeOrTell([&] { r = OsSave(ctx_.database()).save(in); }, kErroGravacao);
     if (!r.saved) {
         reopenItems();
         return;
@@ -691,10 +694,16 @@ void TF_Vendas_rm::BitBtn12Click()
 {
     const QString value = ui->RadioButton1->isChecked() ? QStringLiteral("1") : QStringLiteral("2");
     Transaction tr(ctx_.database());
-    kit::db::execute(tr, QStringLiteral("update PARAM set ENTREGA = :e"), {{QStringLiteral("e"), value}});
-    tr.commit();
-    params_.entrega = value;
-    ui->cmdNovo->setText(value == QLatin1String("2") ? QStringLiteral("Desdobrar") : QStringLiteral("Incluir"));
+    if (kit::ui::writeOrTell(
+            tr,
+            [&] {
+                kit::db::execute(tr, QStringLiteral("update PARAM set ENTREGA = :e"), {{QStringLiteral("e"), value}});
+            },
+            kit::ui::KeepOpen::No, kErroGravacao))
+        params_.entrega = value;
+    // The caption follows what is stored: a refused write leaves the old one.
+    ui->cmdNovo->setText(params_.entrega == QLatin1String("2") ? QStringLiteral("Desdobrar")
+                                                               : QStringLiteral("Incluir"));
 }
 
 void TF_Vendas_rm::BitBtn20Click()
