@@ -8,6 +8,7 @@
 #include "operations/production/initial/U_Ordentr.h"
 #include "operations/production/initial/U_Ordprod.h"
 #include "operations/serviceorders/OsSave.h"
+#include "operations/serviceorders/OsWorkflow.h"
 #include "operations/serviceorders/U_Consped_rm.h"
 #include "operations/serviceorders/U_Vendas_rm.h"
 #include "operations/serviceorders/romaneio/U_Consped_and.h"
@@ -156,12 +157,14 @@ public:
         return form;
     }
     // The service-order editor on O.S. 41 of order 1533 with two open
-    // items, in alteration.
-    std::shared_ptr<serviceorders::TF_Vendas_rm> serviceOrderInAlteration()
+    // items, the header's `more` values stored with it.
+    std::shared_ptr<serviceorders::TF_Vendas_rm> serviceOrderLoaded(const QVariantMap& more = {})
     {
         exec("update PARAM set ENTREGA = '2'");
         insert("FUNCIONARIOS", {{"CODIGO", 1}, {"DTADM", QDate(2020, 1, 1)}, {"NOME", "PEDRO"}, {"SETOR", "1"}});
-        storeOs(41, 1533, 1, {{"NOMCLI", "BRUNO"}});
+        QVariantMap header = more;
+        header.insert(QStringLiteral("NOMCLI"), QStringLiteral("BRUNO"));
+        storeOs(41, 1533, 1, header);
         storeItem(411, 41, "2", 2, {{"TOTAL_VISTA", 100.0}, {"DESCRICAO", "CUBA"}});
         storeItem(412, 41, "1", 1, {{"TOTAL_VISTA", 50.0}, {"DESCRICAO", "BANCADA"}});
         auto form = std::make_shared<serviceorders::TF_Vendas_rm>(nullptr, ctx);
@@ -175,6 +178,12 @@ public:
             });
             form->BitBtn5Click();
         }
+        return form;
+    }
+    // The same, in alteration.
+    std::shared_ptr<serviceorders::TF_Vendas_rm> serviceOrderInAlteration()
+    {
+        auto form = serviceOrderLoaded();
         form->BitBtn4Click();
         return form;
     }
@@ -186,6 +195,10 @@ using production::TF_Ordentr;
 using production::TF_Ordprod;
 
 const QString kAskSave = QStringLiteral("Confirma a gravação?");
+// The status and planned delivery of the service order.
+const char* const kOsStatus =
+    "select coalesce(LIBERA, '-') || ':' || coalesce(DTLIBERA, '-') || ':' || coalesce(AUTORIZA, '-') || ':' || "
+    "coalesce(ENTREGA, '-') from MOVENTREGA";
 
 const HeldWrite kHeldWrites[] = {
     {"TF_Ordprod_Confirma", kit::ui::kSaveFailed,
@@ -422,6 +435,61 @@ const HeldWrite kHeldWrites[] = {
          };
      },
      "update PARAM set ENTREGA = ENTREGA", "select ENTREGA from PARAM"},
+    {"TF_Vendas_rm_Conferido", serviceorders::kErroGravacao,
+     [](SaveFailureTextsTwoSeats& t) -> std::function<void()> {
+         auto form = t.serviceOrderLoaded();
+         t.prompts->expectConfirm(serviceorders::kConfirmaConferencia, true);
+         // the button stays as it stood
+         return [form, enabled = form->ui->BitBtn20->isEnabled()] {
+             form->BitBtn20Click();
+             EXPECT_EQ(form->ui->BitBtn20->isEnabled(), enabled);
+         };
+     },
+     "update MOVENTREGA set OBRA = 'OUTRO TERMINAL'", kOsStatus},
+    {"TF_Vendas_rm_Autorizado", serviceorders::kErroGravacao,
+     [](SaveFailureTextsTwoSeats& t) -> std::function<void()> {
+         auto form = t.serviceOrderLoaded({{"LIBERA", "1"}});
+         t.prompts->expectConfirm(serviceorders::kConfirmaAutorizacao, true);
+         // the button stays as it stood
+         return [form, enabled = form->ui->BitBtn21->isEnabled()] {
+             form->BitBtn21Click();
+             EXPECT_EQ(form->ui->BitBtn21->isEnabled(), enabled);
+         };
+     },
+     "update MOVENTREGA set OBRA = 'OUTRO TERMINAL'", kOsStatus},
+    {"TF_Vendas_rm_RetornarConferida", serviceorders::kErroGravacao,
+     [](SaveFailureTextsTwoSeats& t) -> std::function<void()> {
+         auto form = t.serviceOrderLoaded({{"LIBERA", "1"}});
+         t.prompts->expectConfirm(serviceorders::kConfirmaRetornoInicial, true);
+         return [form] { form->RetornarConferida(); };
+     },
+     "update MOVENTREGA set OBRA = 'OUTRO TERMINAL'", kOsStatus},
+    {"TF_Vendas_rm_RetornarAutorizada", serviceorders::kErroGravacao,
+     [](SaveFailureTextsTwoSeats& t) -> std::function<void()> {
+         auto form = t.serviceOrderLoaded({{"LIBERA", "1"}, {"AUTORIZA", "1"}});
+         t.prompts->expectConfirm(serviceorders::kConfirmaRetornoLiberado, true);
+         return [form] { form->RetornarAutorizada(); };
+     },
+     "update MOVENTREGA set OBRA = 'OUTRO TERMINAL'", kOsStatus},
+    {"TF_Vendas_rm_PrevisaoAlterar", serviceorders::kErroGravacao,
+     [](SaveFailureTextsTwoSeats& t) -> std::function<void()> {
+         auto form = t.serviceOrderLoaded();
+         form->ui->MaskEdit3->setDate(QDate(2025, 5, 20));
+         return [form] { form->BitBtn17Click(); };
+     },
+     "update MOVENTREGA set OBRA = 'OUTRO TERMINAL'", kOsStatus},
+    {"TF_Vendas_rm_PrevisaoOK", serviceorders::kErroGravacao,
+     [](SaveFailureTextsTwoSeats& t) -> std::function<void()> {
+         auto form = t.serviceOrderLoaded();
+         form->ui->MaskEdit3->setDate(QDate(2025, 5, 1));
+         form->ui->MaskEdit2->setDate(QDate(2025, 5, 20));
+         return [form] {
+             form->BitBtn16Click();
+             // the box above keeps the date stored
+             EXPECT_EQ(form->ui->MaskEdit3->date(), QDate(2025, 5, 1));
+         };
+     },
+     "update MOVENTREGA set OBRA = 'OUTRO TERMINAL'", kOsStatus},
 };
 
 TEST_P(SaveFailureTextsTwoSeats, TheWindowsWordsThenWhyAndNothingWritten)

@@ -706,11 +706,21 @@ void TF_Vendas_rm::BitBtn12Click()
                                                                : QStringLiteral("Incluir"));
 }
 
+// A status change the database refuses is undone whole and told in the
+// editor's words; the buttons stay as they were.
+WorkflowOutcome TF_Vendas_rm::statusStep(const std::function<WorkflowOutcome()>& step)
+{
+    WorkflowOutcome outcome = WorkflowOutcome::Refused;
+    kit::ui::writeOrTell([&] { outcome = step(); }, kErroGravacao);
+    return outcome;
+}
+
 void TF_Vendas_rm::BitBtn20Click()
 {
     if (!header_)
         return;
-    if (OsWorkflow(ctx_).confer(header_->codigo, QDate::currentDate()) != WorkflowOutcome::Done)
+    if (statusStep([&] { return OsWorkflow(ctx_).confer(header_->codigo, QDate::currentDate()); }) !=
+        WorkflowOutcome::Done)
         return;
     ui->BitBtn20->setEnabled(false);
     refreshHeader();
@@ -724,7 +734,8 @@ void TF_Vendas_rm::BitBtn21Click()
         return;
     if (tMovitemp.isEditing())
         tMovitemp.post();
-    if (OsWorkflow(ctx_).authorise(header_->codigo, QDate::currentDate(), user()) != WorkflowOutcome::Done)
+    if (statusStep([&] { return OsWorkflow(ctx_).authorise(header_->codigo, QDate::currentDate(), user()); }) !=
+        WorkflowOutcome::Done)
         return;
     ui->BitBtn21->setEnabled(false);
     refreshHeader();
@@ -733,13 +744,13 @@ void TF_Vendas_rm::BitBtn21Click()
 void TF_Vendas_rm::RetornarConferida()
 {
     if (header_)
-        OsWorkflow(ctx_).backToInitial(header_->codigo);
+        statusStep([&] { return OsWorkflow(ctx_).backToInitial(header_->codigo); });
 }
 
 void TF_Vendas_rm::RetornarAutorizada()
 {
     if (header_)
-        OsWorkflow(ctx_).backToConferred(header_->codigo, user());
+        statusStep([&] { return OsWorkflow(ctx_).backToConferred(header_->codigo, user()); });
 }
 
 void TF_Vendas_rm::BitBtn17Click()
@@ -751,8 +762,9 @@ void TF_Vendas_rm::BitBtn17Click()
         kit::ui::prompts().information(kDataInvalida);
         return;
     }
-    OsWorkflow(ctx_).setForecast(header_->codigo, ui->MaskEdit3->date());
-    refreshHeader();
+    if (kit::ui::writeOrTell([&] { OsWorkflow(ctx_).setForecast(header_->codigo, ui->MaskEdit3->date()); },
+                             kErroGravacao))
+        refreshHeader();
 }
 
 void TF_Vendas_rm::BitBtn16Click()
@@ -763,7 +775,9 @@ void TF_Vendas_rm::BitBtn16Click()
         kit::ui::prompts().information(kDataInvalida);
         return;
     }
-    OsWorkflow(ctx_).setForecast(header_->codigo, ui->MaskEdit2->date());
+    if (!kit::ui::writeOrTell([&] { OsWorkflow(ctx_).setForecast(header_->codigo, ui->MaskEdit2->date()); },
+                              kErroGravacao))
+        return;
     ui->MaskEdit3->setDate(ui->MaskEdit2->date());
     refreshHeader();
 }
