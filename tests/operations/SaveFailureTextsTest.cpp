@@ -8,6 +8,7 @@
 #include "operations/production/initial/U_Ordentr.h"
 #include "operations/production/initial/U_Ordprod.h"
 #include "operations/serviceorders/OsSave.h"
+#include "operations/serviceorders/OsStatusActions.h"
 #include "operations/serviceorders/OsWorkflow.h"
 #include "operations/serviceorders/U_Consped_rm.h"
 #include "operations/serviceorders/U_Vendas_rm.h"
@@ -180,6 +181,16 @@ public:
         }
         return form;
     }
+    // The service-order search on O.S. 41 (the header's `more` values
+    // stored with it) and its item 411.
+    std::shared_ptr<serviceorders::TF_Consped_rm> serviceOrderSearch(const QVariantMap& more = {})
+    {
+        storeOs(41, 1533, 1, more);
+        storeItem(411, 41, "2", 2, {{"DESCRICAO", "CUBA"}});
+        auto s = std::make_shared<serviceorders::TF_Consped_rm>(nullptr, ctx);
+        s->show();
+        return s;
+    }
     // The same, in alteration.
     std::shared_ptr<serviceorders::TF_Vendas_rm> serviceOrderInAlteration()
     {
@@ -195,6 +206,10 @@ using production::TF_Ordentr;
 using production::TF_Ordprod;
 
 const QString kAskSave = QStringLiteral("Confirma a gravação?");
+// The conclusion of the service order and of its item.
+const char* const kOsConclusion =
+    "select (select coalesce(DT_CONCLUSAO, '-') from MOVENTREGA) || '/' || (select coalesce(DT_CONCLUSAO, '-') "
+    "|| ':' || coalesce(PARCIAL, '-') from MOVENTREGA1) from RDB$DATABASE";
 // The status and planned delivery of the service order.
 const char* const kOsStatus =
     "select coalesce(LIBERA, '-') || ':' || coalesce(DTLIBERA, '-') || ':' || coalesce(AUTORIZA, '-') || ':' || "
@@ -490,6 +505,48 @@ const HeldWrite kHeldWrites[] = {
          };
      },
      "update MOVENTREGA set OBRA = 'OUTRO TERMINAL'", kOsStatus},
+    {"TF_Consped_rm_ConclusaoOS", serviceorders::kErroGravacaoSituacao,
+     [](SaveFailureTextsTwoSeats& t) -> std::function<void()> {
+         auto s = t.serviceOrderSearch();
+         s->InformaraDatadeConclusodaOS1Click();
+         s->ui->MaskEdit4->setDate(QDate(2025, 4, 10));
+         return [s] {
+             s->BitBtn4Click();
+             // the panel stays on the date typed
+             EXPECT_TRUE(s->ui->Panel4->isVisible());
+         };
+     },
+     "update MOVENTREGA1 set DESCRICAO = 'OUTRO TERMINAL'", kOsConclusion},
+    {"TF_Consped_rm_ConclusaoItem", serviceorders::kErroGravacaoSituacao,
+     [](SaveFailureTextsTwoSeats& t) -> std::function<void()> {
+         auto s = t.serviceOrderSearch();
+         s->InformarConclusoParcial1Click();
+         s->ui->MaskEdit5->setDate(QDate(2025, 4, 10));
+         return [s] { s->DBGrid3DblClick(); };
+     },
+     "update MOVENTREGA1 set DESCRICAO = 'OUTRO TERMINAL'", kOsConclusion},
+    {"TF_Consped_rm_DataEntrega", serviceorders::kErroGravacaoSituacao,
+     [](SaveFailureTextsTwoSeats& t) -> std::function<void()> {
+         auto s = t.serviceOrderSearch({{"TIPO", "2"}});
+         s->ui->RadioButton5->setChecked(true);
+         EXPECT_EQ(s->search().currentCodigo(), 41);
+         s->InformaraDatadaEntrega1Click();
+         s->ui->MaskEdit3->setDate(QDate(2025, 4, 10));
+         return [s] {
+             s->BitBtn2Click();
+             EXPECT_TRUE(s->ui->Panel2->isVisible());
+         };
+     },
+     "update MOVENTREGA1 set DESCRICAO = 'OUTRO TERMINAL'", "select coalesce(DT_ENTREGA, '-') from MOVENTREGA"},
+    {"TF_Consped_rm_AutorizarProjeto", serviceorders::kErroGravacaoSituacao,
+     [](SaveFailureTextsTwoSeats& t) -> std::function<void()> {
+         auto s = t.serviceOrderSearch();
+         s->AutorizaraExecuo1Click();
+         s->ui->MaskEdit6->setDate(QDate(2025, 4, 10));
+         return [s] { s->BitBtn6Click(); };
+     },
+     "update MOVENTREGA set CIDADE = 'OUTRO TERMINAL'",
+     "select coalesce(DT_APEXEC, '-') || ':' || coalesce(ENTREGA, '-') from MOVENTREGA"},
 };
 
 TEST_P(SaveFailureTextsTwoSeats, TheWindowsWordsThenWhyAndNothingWritten)
