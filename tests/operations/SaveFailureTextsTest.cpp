@@ -10,6 +10,7 @@
 #include "operations/serviceorders/OsSave.h"
 #include "operations/serviceorders/OsStatusActions.h"
 #include "operations/serviceorders/OsWorkflow.h"
+#include "operations/serviceorders/ProductionPlan.h"
 #include "operations/serviceorders/U_Consped_rm.h"
 #include "operations/serviceorders/U_Vendas_rm.h"
 #include "operations/serviceorders/romaneio/U_Consped_and.h"
@@ -505,6 +506,15 @@ const HeldWrite kHeldWrites[] = {
          };
      },
      "update MOVENTREGA set OBRA = 'OUTRO TERMINAL'", kOsStatus},
+    {"TF_Vendas_rm_GerarPCP", serviceorders::kErroGravacao,
+     [](SaveFailureTextsTwoSeats& t) -> std::function<void()> {
+         auto form = t.serviceOrderLoaded();
+         t.prompts->expectConfirm(serviceorders::kConfirmaPcp, true);
+         return [form] { form->Gerar1Click(); };
+     },
+     "update MOVENTREGA set OBRA = 'OUTRO TERMINAL'",
+     "select (select count(*) from PCP) || '/' || (select count(*) from PCP1) || '/' || "
+     "(select coalesce(PCP, '-') from MOVENTREGA) from RDB$DATABASE"},
     {"TF_Consped_rm_ConclusaoOS", serviceorders::kErroGravacaoSituacao,
      [](SaveFailureTextsTwoSeats& t) -> std::function<void()> {
          auto s = t.serviceOrderSearch();

@@ -788,7 +788,10 @@ void TF_Vendas_rm::Gerar1Click()
         return;
     if (tMovitemp.isEditing())
         tMovitemp.post();
-    ProductionPlan(ctx_).generate(header_->codigo, user(), QDate::currentDate());
+    // A refused plan writes neither the mark nor a row of it; the O.S. is
+    // read again either way.
+    kit::ui::writeOrTell([&] { ProductionPlan(ctx_).generate(header_->codigo, user(), QDate::currentDate()); },
+                         kErroGravacao);
     refreshHeader();
     reopenItems();
 }
