@@ -515,6 +515,26 @@ const HeldWrite kHeldWrites[] = {
      "update MOVENTREGA set OBRA = 'OUTRO TERMINAL'",
      "select (select count(*) from PCP) || '/' || (select count(*) from PCP1) || '/' || "
      "(select coalesce(PCP, '-') from MOVENTREGA) from RDB$DATABASE"},
+    {"TF_Vendas_rm_LapideGravar", serviceorders::kErroGravacao,
+     [](SaveFailureTextsTwoSeats& t) -> std::function<void()> {
+         auto form = t.serviceOrderLoaded({{"LAPIDE", "JOSE 1920"}});
+         form->ui->Memo3->setPlainText(QStringLiteral("MARIA 1931"));
+         form->ui->Panel4->show();
+         return [form] {
+             form->Button1Click();
+             // the text typed stays in the panel
+             EXPECT_TRUE(form->ui->Panel4->isVisible());
+             EXPECT_EQ(form->ui->Memo3->toPlainText(), QStringLiteral("MARIA 1931"));
+         };
+     },
+     "update MOVENTREGA set OBRA = 'OUTRO TERMINAL'", "select coalesce(LAPIDE, '-') from MOVENTREGA"},
+    {"TF_Vendas_rm_LapideLimpar", serviceorders::kErroGravacao,
+     [](SaveFailureTextsTwoSeats& t) -> std::function<void()> {
+         auto form = t.serviceOrderLoaded({{"LAPIDE", "JOSE 1920"}});
+         form->ui->Panel4->show();
+         return [form] { form->Button3Click(); };
+     },
+     "update MOVENTREGA set OBRA = 'OUTRO TERMINAL'", "select coalesce(LAPIDE, '-') from MOVENTREGA"},
     {"TF_Consped_rm_ConclusaoOS", serviceorders::kErroGravacaoSituacao,
      [](SaveFailureTextsTwoSeats& t) -> std::function<void()> {
          auto s = t.serviceOrderSearch();

@@ -801,9 +801,16 @@ void TF_Vendas_rm::Button1Click()
     if (!header_)
         return;
     Transaction tr(ctx_.database());
-    kit::db::execute(tr, QStringLiteral("update MOVENTREGA set LAPIDE = :l where CODIGO = :c"),
-                     {{QStringLiteral("l"), ui->Memo3->toPlainText()}, {QStringLiteral("c"), header_->codigo}});
-    tr.commit();
+    // A refused text stays in the panel as typed.
+    if (!kit::ui::writeOrTell(
+            tr,
+            [&] {
+                kit::db::execute(
+                    tr, QStringLiteral("update MOVENTREGA set LAPIDE = :l where CODIGO = :c"),
+                    {{QStringLiteral("l"), ui->Memo3->toPlainText()}, {QStringLiteral("c"), header_->codigo}});
+            },
+            kit::ui::KeepOpen::No, kErroGravacao))
+        return;
     refreshHeader();
     ui->Panel4->hide();
 }
@@ -813,9 +820,14 @@ void TF_Vendas_rm::Button3Click()
     if (!header_)
         return;
     Transaction tr(ctx_.database());
-    kit::db::execute(tr, QStringLiteral("update MOVENTREGA set LAPIDE = null where CODIGO = :c"),
-                     {{QStringLiteral("c"), header_->codigo}});
-    tr.commit();
+    if (!kit::ui::writeOrTell(
+            tr,
+            [&] {
+                kit::db::execute(tr, QStringLiteral("update MOVENTREGA set LAPIDE = null where CODIGO = :c"),
+                                 {{QStringLiteral("c"), header_->codigo}});
+            },
+            kit::ui::KeepOpen::No, kErroGravacao))
+        return;
     refreshHeader();
     ui->Memo3->clear();
     ui->Panel4->hide();
