@@ -13,6 +13,7 @@
 #include "operations/serviceorders/ProductionPlan.h"
 #include "operations/serviceorders/U_Consped_rm.h"
 #include "operations/serviceorders/U_Vendas_rm.h"
+#include "operations/serviceorders/U_Vendas_rmd.h"
 #include "operations/serviceorders/romaneio/U_Consped_and.h"
 #include "operations/serviceorders/romaneio/U_Vendas_and.h"
 #include "ui_U_Consped_and.h"
@@ -158,9 +159,10 @@ public:
         form->BitBtn4Click();
         return form;
     }
-    // The service-order editor on O.S. 41 of order 1533 with two open
-    // items, the header's `more` values stored with it.
-    std::shared_ptr<serviceorders::TF_Vendas_rm> serviceOrderLoaded(const QVariantMap& more = {})
+    // The service-order editor (model D.A. for its firm) on O.S. 41 of
+    // order 1533 with two open items, the header's `more` values stored
+    // with it.
+    std::shared_ptr<serviceorders::TF_Vendas_rm> serviceOrderLoaded(const QVariantMap& more = {}, bool modelDA = false)
     {
         exec("update PARAM set ENTREGA = '2'");
         insert("FUNCIONARIOS", {{"CODIGO", 1}, {"DTADM", QDate(2020, 1, 1)}, {"NOME", "PEDRO"}, {"SETOR", "1"}});
@@ -169,11 +171,15 @@ public:
         storeOs(41, 1533, 1, header);
         storeItem(411, 41, "2", 2, {{"TOTAL_VISTA", 100.0}, {"DESCRICAO", "CUBA"}});
         storeItem(412, 41, "1", 1, {{"TOTAL_VISTA", 50.0}, {"DESCRICAO", "BANCADA"}});
-        auto form = std::make_shared<serviceorders::TF_Vendas_rm>(nullptr, ctx);
+        if (modelDA)
+            ctx.companyCnpj = QStringLiteral("90.000.031/0001-31");
+        std::shared_ptr<serviceorders::TF_Vendas_rm> form =
+            modelDA ? std::make_shared<serviceorders::TF_Vendas_rmd>(nullptr, ctx)
+                    : std::make_shared<serviceorders::TF_Vendas_rm>(nullptr, ctx);
         form->show();
         {
             testsupport::ScriptedModalsGuard forms;
-            forms->expect(QStringLiteral("TF_Consped_rm"), [](QDialog& d) {
+            forms->expect(QString::fromLatin1(modelDA ? "TF_Consped_rmd" : "TF_Consped_rm"), [](QDialog& d) {
                 auto& s = static_cast<serviceorders::TF_Consped_rm&>(d);
                 ASSERT_TRUE(s.search().list().locate(QStringLiteral("CODIGO"), 41));
                 s.ui->BitBtn1->click();
@@ -193,9 +199,9 @@ public:
         return s;
     }
     // The same, in alteration.
-    std::shared_ptr<serviceorders::TF_Vendas_rm> serviceOrderInAlteration()
+    std::shared_ptr<serviceorders::TF_Vendas_rm> serviceOrderInAlteration(bool modelDA = false)
     {
-        auto form = serviceOrderLoaded();
+        auto form = serviceOrderLoaded({}, modelDA);
         form->BitBtn4Click();
         return form;
     }
@@ -433,6 +439,19 @@ const HeldWrite kHeldWrites[] = {
          return [form] {
              form->ui->BitBtn2->click();
              // the O.S. stays in alteration with its items to save again
+             EXPECT_EQ(form->state.OSModo, QStringLiteral("2"));
+             EXPECT_EQ(form->tMovitemp.recordCount(), 2);
+         };
+     },
+     "update MOVENTREGA set OBRA = 'OUTRO TERMINAL'",
+     "select (select list(I_VENDAS) from MOVENTREGA1) || '/' || (select NOMCLI from MOVENTREGA) || '/' || "
+     "(select count(*) from X_MOVITEMP) || '/' || (select count(*) from ARQLOG) from RDB$DATABASE"},
+    {"TF_Vendas_rmd_Gravar", serviceorders::kErroGravacao,
+     [](SaveFailureTextsTwoSeats& t) -> std::function<void()> {
+         auto form = t.serviceOrderInAlteration(true);
+         form->ui->Edit2->setText(QStringLiteral("ANA MARIA"));
+         return [form] {
+             form->ui->BitBtn2->click();
              EXPECT_EQ(form->state.OSModo, QStringLiteral("2"));
              EXPECT_EQ(form->tMovitemp.recordCount(), 2);
          };
