@@ -7,10 +7,19 @@
 #include "operations/production/initial/ProductionOrders.h"
 #include "operations/production/initial/U_Ordentr.h"
 #include "operations/production/initial/U_Ordprod.h"
+#include "operations/serviceorders/OsSave.h"
+#include "operations/serviceorders/OsStatusActions.h"
+#include "operations/serviceorders/OsWorkflow.h"
+#include "operations/serviceorders/ProductionPlan.h"
+#include "operations/serviceorders/U_Consped_rm.h"
+#include "operations/serviceorders/U_Vendas_rm.h"
+#include "operations/serviceorders/U_Vendas_rmd.h"
 #include "operations/serviceorders/romaneio/U_Consped_and.h"
 #include "operations/serviceorders/romaneio/U_Vendas_and.h"
 #include "ui_U_Consped_and.h"
+#include "ui_U_Consped_rm.h"
 #include "ui_U_Vendas_and.h"
+#include "ui_U_Vendas_rm.h"
 
 #include "serviceorders/OsFixture.h"
 
@@ -25,6 +34,7 @@
 #include <gtest/gtest.h>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <functional>
 #include <memory>
 
@@ -149,6 +159,52 @@ public:
         form->BitBtn4Click();
         return form;
     }
+    // The service-order editor (model D.A. for its firm) on O.S. 41 of
+    // order 1533 with two open items, the header's `more` values stored
+    // with it.
+    std::shared_ptr<serviceorders::TF_Vendas_rm> serviceOrderLoaded(const QVariantMap& more = {}, bool modelDA = false)
+    {
+        exec("update PARAM set ENTREGA = '2'");
+        insert("FUNCIONARIOS", {{"CODIGO", 1}, {"DTADM", QDate(2020, 1, 1)}, {"NOME", "PEDRO"}, {"SETOR", "1"}});
+        QVariantMap header = more;
+        header.insert(QStringLiteral("NOMCLI"), QStringLiteral("BRUNO"));
+        storeOs(41, 1533, 1, header);
+        storeItem(411, 41, "2", 2, {{"TOTAL_VISTA", 100.0}, {"DESCRICAO", "CUBA"}});
+        storeItem(412, 41, "1", 1, {{"TOTAL_VISTA", 50.0}, {"DESCRICAO", "BANCADA"}});
+        if (modelDA)
+            ctx.companyCnpj = QStringLiteral("90.000.031/0001-31");
+        std::shared_ptr<serviceorders::TF_Vendas_rm> form =
+            modelDA ? std::make_shared<serviceorders::TF_Vendas_rmd>(nullptr, ctx)
+                    : std::make_shared<serviceorders::TF_Vendas_rm>(nullptr, ctx);
+        form->show();
+        {
+            testsupport::ScriptedModalsGuard forms;
+            forms->expect(QString::fromLatin1(modelDA ? "TF_Consped_rmd" : "TF_Consped_rm"), [](QDialog& d) {
+                auto& s = static_cast<serviceorders::TF_Consped_rm&>(d);
+                ASSERT_TRUE(s.search().list().locate(QStringLiteral("CODIGO"), 41));
+                s.ui->BitBtn1->click();
+            });
+            form->BitBtn5Click();
+        }
+        return form;
+    }
+    // The service-order search on O.S. 41 (the header's `more` values
+    // stored with it) and its item 411.
+    std::shared_ptr<serviceorders::TF_Consped_rm> serviceOrderSearch(const QVariantMap& more = {})
+    {
+        storeOs(41, 1533, 1, more);
+        storeItem(411, 41, "2", 2, {{"DESCRICAO", "CUBA"}});
+        auto s = std::make_shared<serviceorders::TF_Consped_rm>(nullptr, ctx);
+        s->show();
+        return s;
+    }
+    // The same, in alteration.
+    std::shared_ptr<serviceorders::TF_Vendas_rm> serviceOrderInAlteration(bool modelDA = false)
+    {
+        auto form = serviceOrderLoaded({}, modelDA);
+        form->BitBtn4Click();
+        return form;
+    }
 };
 
 using installation::TF_Lancol;
@@ -157,6 +213,14 @@ using production::TF_Ordentr;
 using production::TF_Ordprod;
 
 const QString kAskSave = QStringLiteral("Confirma a gravação?");
+// The conclusion of the service order and of its item.
+const char* const kOsConclusion =
+    "select (select coalesce(DT_CONCLUSAO, '-') from MOVENTREGA) || '/' || (select coalesce(DT_CONCLUSAO, '-') "
+    "|| ':' || coalesce(PARCIAL, '-') from MOVENTREGA1) from RDB$DATABASE";
+// The status and planned delivery of the service order.
+const char* const kOsStatus =
+    "select coalesce(LIBERA, '-') || ':' || coalesce(DTLIBERA, '-') || ':' || coalesce(AUTORIZA, '-') || ':' || "
+    "coalesce(ENTREGA, '-') from MOVENTREGA";
 
 const HeldWrite kHeldWrites[] = {
     {"TF_Ordprod_Confirma", kit::ui::kSaveFailed,
@@ -368,6 +432,170 @@ const HeldWrite kHeldWrites[] = {
      "update MOVENTREGA set OBRA = 'OUTRO TERMINAL'",
      "select (select list(I_VENDAS) from MOVENTREGA1) || '/' || (select NOMCLI || ':' || VALOR from MOVENTREGA) "
      "from RDB$DATABASE"},
+    {"TF_Vendas_rm_Gravar", serviceorders::kErroGravacao,
+     [](SaveFailureTextsTwoSeats& t) -> std::function<void()> {
+         auto form = t.serviceOrderInAlteration();
+         form->ui->Edit2->setText(QStringLiteral("ANA MARIA"));
+         return [form] {
+             form->ui->BitBtn2->click();
+             // the O.S. stays in alteration with its items to save again
+             EXPECT_EQ(form->state.OSModo, QStringLiteral("2"));
+             EXPECT_EQ(form->tMovitemp.recordCount(), 2);
+         };
+     },
+     "update MOVENTREGA set OBRA = 'OUTRO TERMINAL'",
+     "select (select list(I_VENDAS) from MOVENTREGA1) || '/' || (select NOMCLI from MOVENTREGA) || '/' || "
+     "(select count(*) from X_MOVITEMP) || '/' || (select count(*) from ARQLOG) from RDB$DATABASE"},
+    {"TF_Vendas_rmd_Gravar", serviceorders::kErroGravacao,
+     [](SaveFailureTextsTwoSeats& t) -> std::function<void()> {
+         auto form = t.serviceOrderInAlteration(true);
+         form->ui->Edit2->setText(QStringLiteral("ANA MARIA"));
+         return [form] {
+             form->ui->BitBtn2->click();
+             EXPECT_EQ(form->state.OSModo, QStringLiteral("2"));
+             EXPECT_EQ(form->tMovitemp.recordCount(), 2);
+         };
+     },
+     "update MOVENTREGA set OBRA = 'OUTRO TERMINAL'",
+     "select (select list(I_VENDAS) from MOVENTREGA1) || '/' || (select NOMCLI from MOVENTREGA) || '/' || "
+     "(select count(*) from X_MOVITEMP) || '/' || (select count(*) from ARQLOG) from RDB$DATABASE"},
+    {"TF_Vendas_rm_Atualizar", serviceorders::kErroGravacao,
+     [](SaveFailureTextsTwoSeats& t) -> std::function<void()> {
+         auto form = t.serviceOrderInAlteration();
+         form->ui->RadioButton1->setChecked(true);
+         return [form] {
+             form->ui->BitBtn12->click();
+             // the caption goes back to what is stored
+             EXPECT_EQ(form->ui->cmdNovo->text(), QStringLiteral("Desdobrar"));
+         };
+     },
+     "update PARAM set ENTREGA = ENTREGA", "select ENTREGA from PARAM"},
+    {"TF_Vendas_rm_Conferido", serviceorders::kErroGravacao,
+     [](SaveFailureTextsTwoSeats& t) -> std::function<void()> {
+         auto form = t.serviceOrderLoaded();
+         t.prompts->expectConfirm(serviceorders::kConfirmaConferencia, true);
+         // the button stays as it stood
+         return [form, enabled = form->ui->BitBtn20->isEnabled()] {
+             form->BitBtn20Click();
+             EXPECT_EQ(form->ui->BitBtn20->isEnabled(), enabled);
+         };
+     },
+     "update MOVENTREGA set OBRA = 'OUTRO TERMINAL'", kOsStatus},
+    {"TF_Vendas_rm_Autorizado", serviceorders::kErroGravacao,
+     [](SaveFailureTextsTwoSeats& t) -> std::function<void()> {
+         auto form = t.serviceOrderLoaded({{"LIBERA", "1"}});
+         t.prompts->expectConfirm(serviceorders::kConfirmaAutorizacao, true);
+         // the button stays as it stood
+         return [form, enabled = form->ui->BitBtn21->isEnabled()] {
+             form->BitBtn21Click();
+             EXPECT_EQ(form->ui->BitBtn21->isEnabled(), enabled);
+         };
+     },
+     "update MOVENTREGA set OBRA = 'OUTRO TERMINAL'", kOsStatus},
+    {"TF_Vendas_rm_RetornarConferida", serviceorders::kErroGravacao,
+     [](SaveFailureTextsTwoSeats& t) -> std::function<void()> {
+         auto form = t.serviceOrderLoaded({{"LIBERA", "1"}});
+         t.prompts->expectConfirm(serviceorders::kConfirmaRetornoInicial, true);
+         return [form] { form->RetornarConferida(); };
+     },
+     "update MOVENTREGA set OBRA = 'OUTRO TERMINAL'", kOsStatus},
+    {"TF_Vendas_rm_RetornarAutorizada", serviceorders::kErroGravacao,
+     [](SaveFailureTextsTwoSeats& t) -> std::function<void()> {
+         auto form = t.serviceOrderLoaded({{"LIBERA", "1"}, {"AUTORIZA", "1"}});
+         t.prompts->expectConfirm(serviceorders::kConfirmaRetornoLiberado, true);
+         return [form] { form->RetornarAutorizada(); };
+     },
+     "update MOVENTREGA set OBRA = 'OUTRO TERMINAL'", kOsStatus},
+    {"TF_Vendas_rm_PrevisaoAlterar", serviceorders::kErroGravacao,
+     [](SaveFailureTextsTwoSeats& t) -> std::function<void()> {
+         auto form = t.serviceOrderLoaded();
+         form->ui->MaskEdit3->setDate(QDate(2025, 5, 20));
+         return [form] { form->BitBtn17Click(); };
+     },
+     "update MOVENTREGA set OBRA = 'OUTRO TERMINAL'", kOsStatus},
+    {"TF_Vendas_rm_PrevisaoOK", serviceorders::kErroGravacao,
+     [](SaveFailureTextsTwoSeats& t) -> std::function<void()> {
+         auto form = t.serviceOrderLoaded();
+         form->ui->MaskEdit3->setDate(QDate(2025, 5, 1));
+         form->ui->MaskEdit2->setDate(QDate(2025, 5, 20));
+         return [form] {
+             form->BitBtn16Click();
+             // the box above keeps the date stored
+             EXPECT_EQ(form->ui->MaskEdit3->date(), QDate(2025, 5, 1));
+         };
+     },
+     "update MOVENTREGA set OBRA = 'OUTRO TERMINAL'", kOsStatus},
+    {"TF_Vendas_rm_GerarPCP", serviceorders::kErroGravacao,
+     [](SaveFailureTextsTwoSeats& t) -> std::function<void()> {
+         auto form = t.serviceOrderLoaded();
+         t.prompts->expectConfirm(serviceorders::kConfirmaPcp, true);
+         return [form] { form->Gerar1Click(); };
+     },
+     "update MOVENTREGA set OBRA = 'OUTRO TERMINAL'",
+     "select (select count(*) from PCP) || '/' || (select count(*) from PCP1) || '/' || "
+     "(select coalesce(PCP, '-') from MOVENTREGA) from RDB$DATABASE"},
+    {"TF_Vendas_rm_LapideGravar", serviceorders::kErroGravacao,
+     [](SaveFailureTextsTwoSeats& t) -> std::function<void()> {
+         auto form = t.serviceOrderLoaded({{"LAPIDE", "JOSE 1920"}});
+         form->ui->Memo3->setPlainText(QStringLiteral("MARIA 1931"));
+         form->ui->Panel4->show();
+         return [form] {
+             form->Button1Click();
+             // the text typed stays in the panel
+             EXPECT_TRUE(form->ui->Panel4->isVisible());
+             EXPECT_EQ(form->ui->Memo3->toPlainText(), QStringLiteral("MARIA 1931"));
+         };
+     },
+     "update MOVENTREGA set OBRA = 'OUTRO TERMINAL'", "select coalesce(LAPIDE, '-') from MOVENTREGA"},
+    {"TF_Vendas_rm_LapideLimpar", serviceorders::kErroGravacao,
+     [](SaveFailureTextsTwoSeats& t) -> std::function<void()> {
+         auto form = t.serviceOrderLoaded({{"LAPIDE", "JOSE 1920"}});
+         form->ui->Panel4->show();
+         return [form] { form->Button3Click(); };
+     },
+     "update MOVENTREGA set OBRA = 'OUTRO TERMINAL'", "select coalesce(LAPIDE, '-') from MOVENTREGA"},
+    {"TF_Consped_rm_ConclusaoOS", serviceorders::kErroGravacaoSituacao,
+     [](SaveFailureTextsTwoSeats& t) -> std::function<void()> {
+         auto s = t.serviceOrderSearch();
+         s->InformaraDatadeConclusodaOS1Click();
+         s->ui->MaskEdit4->setDate(QDate(2025, 4, 10));
+         return [s] {
+             s->BitBtn4Click();
+             // the panel stays on the date typed
+             EXPECT_TRUE(s->ui->Panel4->isVisible());
+         };
+     },
+     "update MOVENTREGA1 set DESCRICAO = 'OUTRO TERMINAL'", kOsConclusion},
+    {"TF_Consped_rm_ConclusaoItem", serviceorders::kErroGravacaoSituacao,
+     [](SaveFailureTextsTwoSeats& t) -> std::function<void()> {
+         auto s = t.serviceOrderSearch();
+         s->InformarConclusoParcial1Click();
+         s->ui->MaskEdit5->setDate(QDate(2025, 4, 10));
+         return [s] { s->DBGrid3DblClick(); };
+     },
+     "update MOVENTREGA1 set DESCRICAO = 'OUTRO TERMINAL'", kOsConclusion},
+    {"TF_Consped_rm_DataEntrega", serviceorders::kErroGravacaoSituacao,
+     [](SaveFailureTextsTwoSeats& t) -> std::function<void()> {
+         auto s = t.serviceOrderSearch({{"TIPO", "2"}});
+         s->ui->RadioButton5->setChecked(true);
+         EXPECT_EQ(s->search().currentCodigo(), 41);
+         s->InformaraDatadaEntrega1Click();
+         s->ui->MaskEdit3->setDate(QDate(2025, 4, 10));
+         return [s] {
+             s->BitBtn2Click();
+             EXPECT_TRUE(s->ui->Panel2->isVisible());
+         };
+     },
+     "update MOVENTREGA1 set DESCRICAO = 'OUTRO TERMINAL'", "select coalesce(DT_ENTREGA, '-') from MOVENTREGA"},
+    {"TF_Consped_rm_AutorizarProjeto", serviceorders::kErroGravacaoSituacao,
+     [](SaveFailureTextsTwoSeats& t) -> std::function<void()> {
+         auto s = t.serviceOrderSearch();
+         s->AutorizaraExecuo1Click();
+         s->ui->MaskEdit6->setDate(QDate(2025, 4, 10));
+         return [s] { s->BitBtn6Click(); };
+     },
+     "update MOVENTREGA set CIDADE = 'OUTRO TERMINAL'",
+     "select coalesce(DT_APEXEC, '-') || ':' || coalesce(ENTREGA, '-') from MOVENTREGA"},
 };
 
 TEST_P(SaveFailureTextsTwoSeats, TheWindowsWordsThenWhyAndNothingWritten)

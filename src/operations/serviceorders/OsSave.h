@@ -23,6 +23,9 @@ namespace operations::serviceorders {
 inline const QString kNadaGravar = QStringLiteral("Não existe nada a ser gravado");
 inline const QString kClienteInvalido = QStringLiteral("Código do cliente inválido.");
 inline const QString kDocumentoNaoEncontrado = QStringLiteral("Documento não encontrado.");
+// The editor's words for a write the database refuses, before the reason
+// (kit::ui::writeOrTell); the save's transaction is rolled back whole.
+inline const QString kErroGravacao = QStringLiteral("Houve erro na Gravação!");
 
 enum class OsSaveMode {
     Alter,            // OSModo "2": the loaded O.S. altered

@@ -24,6 +24,9 @@ inline const QString kEstornaProjeto =
     QStringLiteral("Já foi informado a data do projeto de execução, deseja estorná-la?");
 inline const QString kNaoSeTrataDeOs = QStringLiteral("Não se trata de O.S.");
 inline const QString kNaoSeTrataDeEntrega = QStringLiteral("Não se trata de ordem de entrega");
+// The search's words for a status change the database refuses, before the
+// reason (kit::ui::writeOrTell); the change is undone whole.
+inline const QString kErroGravacaoSituacao = QStringLiteral("Houve erro na gravação!");
 
 struct StatusActionResult {
     bool headerChanged = false;

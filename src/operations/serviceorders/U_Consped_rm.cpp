@@ -11,6 +11,7 @@
 #include "kit/text/Format.h"
 #include "kit/ui/Actions.h"
 #include "kit/ui/CheckRules.h"
+#include "kit/ui/CommitOrTell.h"
 #include "kit/ui/EnterNavigation.h"
 #include "kit/ui/Guarded.h"
 #include "kit/ui/Prompts.h"
@@ -443,7 +444,11 @@ void TF_Consped_rm::BitBtn4Click()
     const auto codigo = search_.currentCodigo();
     if (!codigo || !dateGiven(ui->MaskEdit4))
         return;
-    const StatusActionResult r = OsStatusActions(ctx_.database()).conclude(*codigo, ui->MaskEdit4->date());
+    StatusActionResult r;
+    // A refused change leaves the panel open on the date typed.
+    if (!kit::ui::writeOrTell([&] { r = OsStatusActions(ctx_.database()).conclude(*codigo, ui->MaskEdit4->date()); },
+                              kErroGravacaoSituacao))
+        return;
     // Items concluded or reopened: the editor prepares no delivery order
     // from what it holds.
     if (r.itemsChanged > 0 && F_Vendas_rm)
@@ -466,8 +471,9 @@ void TF_Consped_rm::DBGrid3DblClick()
     if (!search_.items().isActive() || search_.items().isEmpty() || !dateGiven(ui->MaskEdit5))
         return;
     const int item = search_.items().field(QStringLiteral("I_VENDAS")).asInt();
-    OsStatusActions(ctx_.database()).toggleItem(item, ui->MaskEdit5->date());
-    search_.items().refresh();
+    if (kit::ui::writeOrTell([&] { OsStatusActions(ctx_.database()).toggleItem(item, ui->MaskEdit5->date()); },
+                             kErroGravacaoSituacao))
+        search_.items().refresh();
 }
 
 void TF_Consped_rm::InformaraDatadaEntrega1Click()
@@ -489,7 +495,9 @@ void TF_Consped_rm::BitBtn2Click()
     const auto codigo = search_.currentCodigo();
     if (!codigo || !dateGiven(ui->MaskEdit3))
         return;
-    OsStatusActions(ctx_.database()).deliveryDate(*codigo, ui->MaskEdit3->date());
+    if (!kit::ui::writeOrTell([&] { OsStatusActions(ctx_.database()).deliveryDate(*codigo, ui->MaskEdit3->date()); },
+                              kErroGravacaoSituacao))
+        return;
     search_.rebuild(codigo);
     ui->Panel2->hide();
 }
@@ -509,8 +517,10 @@ void TF_Consped_rm::BitBtn6Click()
         return;
     kit::db::Transaction tr(ctx_.database());
     const int days = kit::db::scalar(tr, QStringLiteral("select first 1 NDIASEXEC from PARAM")).toInt();
-    OsStatusActions(ctx_.database()).approveProject(*codigo, ui->MaskEdit6->date(), days);
-    search_.rebuild(codigo);
+    if (kit::ui::writeOrTell(
+            [&] { OsStatusActions(ctx_.database()).approveProject(*codigo, ui->MaskEdit6->date(), days); },
+            kErroGravacaoSituacao))
+        search_.rebuild(codigo);
 }
 
 // The panel's date, or the message a text that is no date gets (the empty

@@ -14,6 +14,7 @@
 #include "kit/db/Query.h"
 #include "kit/ui/Actions.h"
 #include "kit/ui/CheckRules.h"
+#include "kit/ui/CommitOrTell.h"
 #include "kit/ui/EnterNavigation.h"
 #include "kit/ui/Guarded.h"
 #include "kit/ui/Modal.h"
@@ -665,7 +666,9 @@ void TF_Vendas_rm::BitBtn2Click()
     in.user = user();
     in.auditUser = {ctx_.userCode, ctx_.userName};
     tMovitemp.close();
-    const OsSaveResult r = OsSave(ctx_.database()).save(in);
+    OsSaveResult r;
+    // A refused save leaves the O.S. in alteration with its items as typed.
+    kit::ui::writeOrTell([&] { r = OsSave(ctx_.database()).save(in); }, kErroGravacao);
     if (!r.saved) {
         reopenItems();
         return;
@@ -692,17 +695,33 @@ void TF_Vendas_rm::BitBtn12Click()
 {
     const QString value = ui->RadioButton1->isChecked() ? QStringLiteral("1") : QStringLiteral("2");
     Transaction tr(ctx_.database());
-    kit::db::execute(tr, QStringLiteral("update PARAM set ENTREGA = :e"), {{QStringLiteral("e"), value}});
-    tr.commit();
-    params_.entrega = value;
-    ui->cmdNovo->setText(value == QLatin1String("2") ? QStringLiteral("Desdobrar") : QStringLiteral("Incluir"));
+    if (kit::ui::writeOrTell(
+            tr,
+            [&] {
+                kit::db::execute(tr, QStringLiteral("update PARAM set ENTREGA = :e"), {{QStringLiteral("e"), value}});
+            },
+            kit::ui::KeepOpen::No, kErroGravacao))
+        params_.entrega = value;
+    // The caption follows what is stored: a refused write leaves the old one.
+    ui->cmdNovo->setText(params_.entrega == QLatin1String("2") ? QStringLiteral("Desdobrar")
+                                                               : QStringLiteral("Incluir"));
+}
+
+// A status change the database refuses is undone whole and told in the
+// editor's words; the buttons stay as they were.
+WorkflowOutcome TF_Vendas_rm::statusStep(const std::function<WorkflowOutcome()>& step)
+{
+    WorkflowOutcome outcome = WorkflowOutcome::Refused;
+    kit::ui::writeOrTell([&] { outcome = step(); }, kErroGravacao);
+    return outcome;
 }
 
 void TF_Vendas_rm::BitBtn20Click()
 {
     if (!header_)
         return;
-    if (OsWorkflow(ctx_).confer(header_->codigo, QDate::currentDate()) != WorkflowOutcome::Done)
+    if (statusStep([&] { return OsWorkflow(ctx_).confer(header_->codigo, QDate::currentDate()); }) !=
+        WorkflowOutcome::Done)
         return;
     ui->BitBtn20->setEnabled(false);
     refreshHeader();
@@ -716,7 +735,8 @@ void TF_Vendas_rm::BitBtn21Click()
         return;
     if (tMovitemp.isEditing())
         tMovitemp.post();
-    if (OsWorkflow(ctx_).authorise(header_->codigo, QDate::currentDate(), user()) != WorkflowOutcome::Done)
+    if (statusStep([&] { return OsWorkflow(ctx_).authorise(header_->codigo, QDate::currentDate(), user()); }) !=
+        WorkflowOutcome::Done)
         return;
     ui->BitBtn21->setEnabled(false);
     refreshHeader();
@@ -725,13 +745,13 @@ void TF_Vendas_rm::BitBtn21Click()
 void TF_Vendas_rm::RetornarConferida()
 {
     if (header_)
-        OsWorkflow(ctx_).backToInitial(header_->codigo);
+        statusStep([&] { return OsWorkflow(ctx_).backToInitial(header_->codigo); });
 }
 
 void TF_Vendas_rm::RetornarAutorizada()
 {
     if (header_)
-        OsWorkflow(ctx_).backToConferred(header_->codigo, user());
+        statusStep([&] { return OsWorkflow(ctx_).backToConferred(header_->codigo, user()); });
 }
 
 void TF_Vendas_rm::BitBtn17Click()
@@ -743,8 +763,9 @@ void TF_Vendas_rm::BitBtn17Click()
         kit::ui::prompts().information(kDataInvalida);
         return;
     }
-    OsWorkflow(ctx_).setForecast(header_->codigo, ui->MaskEdit3->date());
-    refreshHeader();
+    if (kit::ui::writeOrTell([&] { OsWorkflow(ctx_).setForecast(header_->codigo, ui->MaskEdit3->date()); },
+                             kErroGravacao))
+        refreshHeader();
 }
 
 void TF_Vendas_rm::BitBtn16Click()
@@ -755,7 +776,9 @@ void TF_Vendas_rm::BitBtn16Click()
         kit::ui::prompts().information(kDataInvalida);
         return;
     }
-    OsWorkflow(ctx_).setForecast(header_->codigo, ui->MaskEdit2->date());
+    if (!kit::ui::writeOrTell([&] { OsWorkflow(ctx_).setForecast(header_->codigo, ui->MaskEdit2->date()); },
+                              kErroGravacao))
+        return;
     ui->MaskEdit3->setDate(ui->MaskEdit2->date());
     refreshHeader();
 }
@@ -766,7 +789,10 @@ void TF_Vendas_rm::Gerar1Click()
         return;
     if (tMovitemp.isEditing())
         tMovitemp.post();
-    ProductionPlan(ctx_).generate(header_->codigo, user(), QDate::currentDate());
+    // A refused plan writes neither the mark nor a row of it; the O.S. is
+    // read again either way.
+    kit::ui::writeOrTell([&] { ProductionPlan(ctx_).generate(header_->codigo, user(), QDate::currentDate()); },
+                         kErroGravacao);
     refreshHeader();
     reopenItems();
 }
@@ -776,9 +802,16 @@ void TF_Vendas_rm::Button1Click()
     if (!header_)
         return;
     Transaction tr(ctx_.database());
-    kit::db::execute(tr, QStringLiteral("update MOVENTREGA set LAPIDE = :l where CODIGO = :c"),
-                     {{QStringLiteral("l"), ui->Memo3->toPlainText()}, {QStringLiteral("c"), header_->codigo}});
-    tr.commit();
+    // A refused text stays in the panel as typed.
+    if (!kit::ui::writeOrTell(
+            tr,
+            [&] {
+                kit::db::execute(
+                    tr, QStringLiteral("update MOVENTREGA set LAPIDE = :l where CODIGO = :c"),
+                    {{QStringLiteral("l"), ui->Memo3->toPlainText()}, {QStringLiteral("c"), header_->codigo}});
+            },
+            kit::ui::KeepOpen::No, kErroGravacao))
+        return;
     refreshHeader();
     ui->Panel4->hide();
 }
@@ -788,9 +821,14 @@ void TF_Vendas_rm::Button3Click()
     if (!header_)
         return;
     Transaction tr(ctx_.database());
-    kit::db::execute(tr, QStringLiteral("update MOVENTREGA set LAPIDE = null where CODIGO = :c"),
-                     {{QStringLiteral("c"), header_->codigo}});
-    tr.commit();
+    if (!kit::ui::writeOrTell(
+            tr,
+            [&] {
+                kit::db::execute(tr, QStringLiteral("update MOVENTREGA set LAPIDE = null where CODIGO = :c"),
+                                 {{QStringLiteral("c"), header_->codigo}});
+            },
+            kit::ui::KeepOpen::No, kErroGravacao))
+        return;
     refreshHeader();
     ui->Memo3->clear();
     ui->Panel4->hide();

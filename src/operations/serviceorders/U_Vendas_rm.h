@@ -10,6 +10,7 @@
 #include "kit/export/Table.h"
 #include "operations/serviceorders/OsDocument.h"
 #include "operations/serviceorders/OsEditorModel.h"
+#include "operations/serviceorders/OsWorkflow.h"
 #include "operations/serviceorders/comparison/ComparisonGrid.h"
 
 #include "kit/db/DataSet.h"
@@ -21,6 +22,7 @@
 
 #include <QDialog>
 #include <QMenu>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -140,6 +142,7 @@ protected:
 private:
     friend class OsItemLine;
     void buildGrids();
+    WorkflowOutcome statusStep(const std::function<WorkflowOutcome()>& step);
     void buildComparison();
     void showExtra();
     void buildMenu();
