@@ -14,6 +14,7 @@
 #include "operations/serviceorders/U_Consped_rm.h"
 #include "operations/serviceorders/U_Vendas_rm.h"
 #include "operations/serviceorders/U_Vendas_rmd.h"
+#include "operations/serviceorders/comparison/OsComparison.h"
 #include "operations/serviceorders/romaneio/U_Consped_and.h"
 #include "operations/serviceorders/romaneio/U_Vendas_and.h"
 #include "ui_U_Consped_and.h"
@@ -554,6 +555,21 @@ const HeldWrite kHeldWrites[] = {
          return [form] { form->Button3Click(); };
      },
      "update MOVENTREGA set OBRA = 'OUTRO TERMINAL'", "select coalesce(LAPIDE, '-') from MOVENTREGA"},
+    {"TF_Vendas_rm_ComparativoExecutar", serviceorders::kErroExclusaoComparativo,
+     [](SaveFailureTextsTwoSeats& t) -> std::function<void()> {
+         auto form = t.serviceOrderLoaded();
+         // a first run leaves the user's result rows
+         form->BitBtn9Click();
+         form->ui->Panel1->show();
+         return [form] {
+             form->BitBtn9Click();
+             // the panel stays for another "Executar"
+             EXPECT_TRUE(form->ui->Panel1->isVisible());
+             EXPECT_TRUE(form->ui->BitBtn9->isEnabled());
+         };
+     },
+     "update X_MOVDIA set HISTORICO = 'OUTRO TERMINAL'",
+     "select count(*) || '/' || coalesce(max(CODIGO), 0) from X_MOVDIA"},
     {"TF_Consped_rm_ConclusaoOS", serviceorders::kErroGravacaoSituacao,
      [](SaveFailureTextsTwoSeats& t) -> std::function<void()> {
          auto s = t.serviceOrderSearch();

@@ -12,6 +12,7 @@
 #include "kit/ui/Actions.h"
 #include "kit/ui/CheckRules.h"
 #include "kit/ui/ChoiceGroup.h"
+#include "kit/ui/CommitOrTell.h"
 #include "kit/ui/Prompts.h"
 #include "printing/serviceorders/ServiceOrderLayouts.h"
 
@@ -106,11 +107,17 @@ void TF_Vendas_rm::BitBtn9Click()
     });
     Qy_Movdia.close();
     ComparisonResult r;
+    bool written = false;
     try {
-        r = comparison.run(o);
+        written = kit::ui::writeOrTell([&] { r = comparison.run(o); }, kErroExclusaoComparativo);
     } catch (...) {
         ui->BitBtn9->setEnabled(true);
         throw;
+    }
+    if (!written) {
+        // The panel stays for another "Executar".
+        ui->BitBtn9->setEnabled(true);
+        return;
     }
     ui->RealEdit18->setMoney(r.totals.orderValue);
     ui->RealEdit19->setMoney(r.totals.executedNet);

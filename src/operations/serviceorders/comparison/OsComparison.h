@@ -26,6 +26,10 @@ class Database;
 
 namespace operations::serviceorders {
 
+// The comparison's words when the database refuses to clear or rewrite the
+// user's work rows (another seat holds them): nothing of the run is kept.
+inline const QString kErroExclusaoComparativo = QStringLiteral("Houve erro na exclusão!");
+
 // The legend of the result grid and print.
 inline const QString kComparisonLegend =
     QStringLiteral("N=Não Autorizada     A=Autorizada       C=Concluida      E=Romaneio de Entrega");
