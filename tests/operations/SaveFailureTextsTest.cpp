@@ -7,6 +7,7 @@
 #include "operations/production/initial/ProductionOrders.h"
 #include "operations/production/initial/U_Ordentr.h"
 #include "operations/production/initial/U_Ordprod.h"
+#include "operations/serviceorders/OsPreparation.h"
 #include "operations/serviceorders/OsSave.h"
 #include "operations/serviceorders/OsStatusActions.h"
 #include "operations/serviceorders/OsWorkflow.h"
@@ -62,6 +63,7 @@ public:
     using OsTest::db;
     using OsTest::exec;
     using OsTest::insert;
+    using OsTest::kUser;
     using OsTest::prompts;
     using OsTest::scalar;
     using OsTest::storeItem;
@@ -570,6 +572,18 @@ const HeldWrite kHeldWrites[] = {
      },
      "update X_MOVDIA set HISTORICO = 'OUTRO TERMINAL'",
      "select count(*) || '/' || coalesce(max(CODIGO), 0) from X_MOVDIA"},
+    {"TF_Vendas_rm_Corrigir", serviceorders::kErroGravacao,
+     [](SaveFailureTextsTwoSeats& t) -> std::function<void()> {
+         t.serviceOrderLoaded();
+         t.exec("update MOVENTREGA1 set QTDE_E = 3, LIQUIDACAO = 'P' where I_VENDAS = 411");
+         t.prompts->expectConfirm(serviceorders::kConfirmaCorrecao, true);
+         return [&t] {
+             EXPECT_FALSE(
+                 serviceorders::OsPreparation(t.db(), SaveFailureTextsTwoSeats::kUser).correctOverDelivery(0, 411));
+         };
+     },
+     "update MOVENTREGA1 set DESCRICAO = 'OUTRO TERMINAL'",
+     "select LIQUIDACAO || '/' || QTDE_E from MOVENTREGA1 where I_VENDAS = 411"},
     {"TF_Consped_rm_ConclusaoOS", serviceorders::kErroGravacaoSituacao,
      [](SaveFailureTextsTwoSeats& t) -> std::function<void()> {
          auto s = t.serviceOrderSearch();

@@ -3,7 +3,9 @@
 #include "kit/db/Query.h"
 #include "kit/db/Transaction.h"
 #include "kit/text/Money.h"
+#include "kit/ui/CommitOrTell.h"
 #include "kit/ui/Prompts.h"
+#include "operations/serviceorders/OsSave.h"
 
 namespace operations::serviceorders {
 
@@ -136,17 +138,21 @@ bool OsPreparation::correctOverDelivery(int scratchKey, int itemKey)
     if (!kit::ui::prompts().confirm(kConfirmaCorrecao))
         return false;
     Transaction tr(db_);
-    const int found = kit::db::execute(tr,
-                                       QStringLiteral("update MOVENTREGA1 set LIQUIDACAO = 'E', QTDE_E = QTDE, "
-                                                      "QTDE_M2_E = QTDE_M2 where I_VENDAS = :k"),
-                                       {{QStringLiteral("k"), itemKey}});
-    if (found > 0)
-        kit::db::execute(tr,
-                         QStringLiteral("update X_MOVITEMP set QTDE_E = QTDE, QTDE_M2_E = QTDE_M2, TIPO_ITEM = 'E' "
-                                        "where COD1 = :k"),
-                         {{QStringLiteral("k"), scratchKey}});
-    tr.commit();
-    return true;
+    // A refusal leaves both rows as they were and the panel open.
+    return kit::ui::writeOrTell(
+        tr,
+        [&] {
+            const int found = kit::db::execute(tr,
+                                               QStringLiteral("update MOVENTREGA1 set LIQUIDACAO = 'E', QTDE_E = QTDE, "
+                                                              "QTDE_M2_E = QTDE_M2 where I_VENDAS = :k"),
+                                               {{QStringLiteral("k"), itemKey}});
+            if (found > 0)
+                kit::db::execute(tr,
+                                 QStringLiteral("update X_MOVITEMP set QTDE_E = QTDE, QTDE_M2_E = QTDE_M2, "
+                                                "TIPO_ITEM = 'E' where COD1 = :k"),
+                                 {{QStringLiteral("k"), scratchKey}});
+        },
+        kit::ui::KeepOpen::No, kErroGravacao);
 }
 
 }  // namespace operations::serviceorders
