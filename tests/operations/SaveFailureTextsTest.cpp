@@ -15,6 +15,7 @@
 #include "operations/serviceorders/U_Consped_rm.h"
 #include "operations/serviceorders/U_Vendas_rm.h"
 #include "operations/serviceorders/U_Vendas_rmd.h"
+#include "operations/serviceorders/comparison/ClassSummary.h"
 #include "operations/serviceorders/comparison/OsComparison.h"
 #include "operations/serviceorders/romaneio/U_Consped_and.h"
 #include "operations/serviceorders/romaneio/U_Vendas_and.h"
@@ -572,6 +573,23 @@ const HeldWrite kHeldWrites[] = {
      },
      "update X_MOVDIA set HISTORICO = 'OUTRO TERMINAL'",
      "select count(*) || '/' || coalesce(max(CODIGO), 0) from X_MOVDIA"},
+    {"TF_Vendas_rm_ComparativoModB", serviceorders::kErroExclusaoComparativo,
+     [](SaveFailureTextsTwoSeats& t) -> std::function<void()> {
+         auto form = t.serviceOrderLoaded();
+         form->ui->RadioButton1->setChecked(true);  // "Mod. B"
+         // the print work rows the editor leaves, summed once already
+         t.insert("X_MOVITEMP2", {{"COD1", 1},
+                                  {"USUARIO", SaveFailureTextsTwoSeats::kUser},
+                                  {"LINHA", "1"},
+                                  {"COD_PRODUTO", "10"},
+                                  {"QTDE", 2.0}});
+         serviceorders::buildClassSummary(t.db(), SaveFailureTextsTwoSeats::kUser, true);
+         // a refusal prints nothing: no preview is expected
+         return [form] { form->Comparativo1Click(); };
+     },
+     "update X_MOVITEMP1 set DESCRICAO = 'OUTRO TERMINAL'",
+     "select (select count(*) || ':' || min(COD1) from X_MOVITEMP1) || '/' || (select list(NOME) from "
+     "X_AMBIENTE) from RDB$DATABASE"},
     {"TF_Vendas_rm_Corrigir", serviceorders::kErroGravacao,
      [](SaveFailureTextsTwoSeats& t) -> std::function<void()> {
          t.serviceOrderLoaded();

@@ -78,7 +78,10 @@ void TF_Vendas_rm::Comparativo1Click()
     // "Mod. B": the print work rows summed by class, printed at once.
     if (tMovitemp.isEditing())
         tMovitemp.post();
-    buildClassSummary(ctx_.database(), user(), ui->CheckBox3->isChecked());
+    // A refusal (another seat holds the user's work rows) prints nothing.
+    if (!kit::ui::writeOrTell([&] { buildClassSummary(ctx_.database(), user(), ui->CheckBox3->isChecked()); },
+                              kErroExclusaoComparativo))
+        return;
     printing::serviceorders::showLayout(QStringLiteral("TF_Resumo_rm"), printContext(), this);
 }
 
