@@ -590,6 +590,22 @@ const HeldWrite kHeldWrites[] = {
      "update X_MOVITEMP1 set DESCRICAO = 'OUTRO TERMINAL'",
      "select (select count(*) || ':' || min(COD1) from X_MOVITEMP1) || '/' || (select list(NOME) from "
      "X_AMBIENTE) from RDB$DATABASE"},
+    {"TF_Vendas_rm_GerarInstalacao", kit::ui::kDeleteFailed,
+     [](SaveFailureTextsTwoSeats& t) -> std::function<void()> {
+         t.insert("SERVICO", {{"CODIGO", 1}, {"DESCRICAO", "RODAPE"}, {"CODCOL", 50}});
+         t.insert("PRODUTOS", {{"CODIGO", 50}, {"LINHA", "4"}, {"DESCRICAO", "INSTALAR RODAPE"}, {"UN", "ML"}});
+         auto form = t.serviceOrderLoaded({{"AUTORIZA", "1"}});
+         t.exec("update X_MOVITEMP set TIPO_ITEM = 'E'");
+         t.prompts->expectConfirm(serviceorders::kConfirmaInstalacao, true);
+         return [form] {
+             form->GerarOrdemdeInstalao1Click();
+             // the editor stays on the O.S., not preparing a document
+             EXPECT_TRUE(form->ui->BitBtn5->isEnabled());
+         };
+     },
+     "update X_MOVITEMP set AMBIENTE = 'OUTRO TERMINAL'",
+     "select count(*) || '/' || list(trim(COD_PRODUTO) || ':' || coalesce(N_SERV, '-') || ':' || LINHA) from "
+     "X_MOVITEMP"},
     {"TF_Vendas_rm_Corrigir", serviceorders::kErroGravacao,
      [](SaveFailureTextsTwoSeats& t) -> std::function<void()> {
          t.serviceOrderLoaded();

@@ -29,28 +29,17 @@ std::optional<QString> deliveryRefusal(const OsHeader& h, bool onlyAuthorised)
     return std::nullopt;
 }
 
-InstallationOutcome OsPreparation::prepareInstallation(const OsHeader& h)
-{
-    auto& p = kit::ui::prompts();
-    if (!h.authorised()) {
-        p.information(kOsNaoAutorizadaInstalacao);
-        return InstallationOutcome::Refused;
-    }
-    if (h.tipoV == QLatin1String("2")) {
-        p.information(kInstalacaoJaGerada);
-        return InstallationOutcome::Refused;
-    }
-    if (h.tipoV == QLatin1String("1")) {
-        p.information(kJaEInstalacao);
-        return InstallationOutcome::Refused;
-    }
-    if (!p.confirm(kConfirmaInstalacao))
-        return InstallationOutcome::Declined;
+namespace {
 
-    Transaction tr(db_);
+// Turns the user's work rows into the installation rows of their service
+// groups and drops the rest. Returns the refusal when there is nothing to
+// install or nothing was delivered; the groups already set to 0 then stand,
+// and the editor shows its rows again.
+std::optional<QString> convertForInstallation(Transaction& tr, int user)
+{
     Query rows(tr, QStringLiteral("select COD1, N_SERV, TIPO_ITEM, QTDE, QTDE_M2, COMPRIMENTO from X_MOVITEMP "
                                   "where USUARIO = :u order by AMBIENTE, COD2"));
-    rows.bind(QStringLiteral("u"), user_);
+    rows.bind(QStringLiteral("u"), user);
     Query group(tr, QStringLiteral("select CODCOL from SERVICO where CODIGO = :c"));
     Query product(
         tr, QStringLiteral("select CODIGO, DESCRICAO, LINHA, UN, CUSTO, VL_VENDA from PRODUTOS where CODIGO = :c"));
@@ -107,9 +96,7 @@ InstallationOutcome OsPreparation::prepareInstallation(const OsHeader& h)
                          {{QStringLiteral("k"), cod1}});
     if (!installable || !delivered) {
         // The groups set to 0 stand: the editor shows its rows again.
-        tr.commit();
-        p.information(!installable ? kSemItensInstalar : kSemEntregaParaInstalar);
-        return InstallationOutcome::Refused;
+        return !installable ? kSemItensInstalar : kSemEntregaParaInstalar;
     }
     for (const Conversion& c : conversions) {
         QVariantMap v = c.values;
@@ -128,8 +115,42 @@ InstallationOutcome OsPreparation::prepareInstallation(const OsHeader& h)
     }
     kit::db::execute(
         tr, QStringLiteral("delete from X_MOVITEMP where USUARIO = :u and (ITEM_SERV <> 99999 or ITEM_SERV is null)"),
-        {{QStringLiteral("u"), user_}});
-    tr.commit();
+        {{QStringLiteral("u"), user}});
+    return std::nullopt;
+}
+
+}  // namespace
+
+InstallationOutcome OsPreparation::prepareInstallation(const OsHeader& h)
+{
+    auto& p = kit::ui::prompts();
+    if (!h.authorised()) {
+        p.information(kOsNaoAutorizadaInstalacao);
+        return InstallationOutcome::Refused;
+    }
+    if (h.tipoV == QLatin1String("2")) {
+        p.information(kInstalacaoJaGerada);
+        return InstallationOutcome::Refused;
+    }
+    if (h.tipoV == QLatin1String("1")) {
+        p.information(kJaEInstalacao);
+        return InstallationOutcome::Refused;
+    }
+    if (!p.confirm(kConfirmaInstalacao))
+        return InstallationOutcome::Declined;
+
+    // The user's work rows are rewritten in one go; another seat of the same
+    // login holding them refuses it all, with the words of these rows.
+    Transaction tr(db_);
+    std::optional<QString> refusal;
+    const bool written = kit::ui::writeOrTell(
+        tr, [&] { refusal = convertForInstallation(tr, user_); }, kit::ui::KeepOpen::No, kit::ui::kDeleteFailed);
+    if (!written)
+        return InstallationOutcome::Refused;
+    if (refusal) {
+        p.information(*refusal);
+        return InstallationOutcome::Refused;
+    }
     return InstallationOutcome::Prepared;
 }
 
