@@ -3,6 +3,8 @@
 // message starts with the window's text and says why; nothing is written.
 #include "operations/installation/U_Lancol.h"
 #include "operations/installation/U_Lancolos.h"
+#include "operations/osside/QualityColours.h"
+#include "operations/osside/U_Consped_cq.h"
 #include "operations/production/initial/DeliveryOrders.h"
 #include "operations/production/initial/ProductionOrders.h"
 #include "operations/production/initial/U_Ordentr.h"
@@ -13,6 +15,7 @@
 #include "operations/serviceorders/OsWorkflow.h"
 #include "operations/serviceorders/ProductionPlan.h"
 #include "operations/serviceorders/U_Consped_rm.h"
+#include "operations/serviceorders/U_Consped_rmd.h"
 #include "operations/serviceorders/U_Vendas_rm.h"
 #include "operations/serviceorders/U_Vendas_rmd.h"
 #include "operations/serviceorders/comparison/ClassSummary.h"
@@ -20,6 +23,7 @@
 #include "operations/serviceorders/romaneio/U_Consped_and.h"
 #include "operations/serviceorders/romaneio/U_Vendas_and.h"
 #include "ui_U_Consped_and.h"
+#include "ui_U_Consped_cq.h"
 #include "ui_U_Consped_rm.h"
 #include "ui_U_Vendas_and.h"
 #include "ui_U_Vendas_rm.h"
@@ -56,6 +60,8 @@ struct HeldWrite {
     std::function<std::function<void()>(SaveFailureTextsTwoSeats&)> ready;
     const char* held;  // what the other seat changes and keeps uncommitted
     const char* rows;  // one line of the rows the write would change
+    // Told as an error: the grid whose cursor could not leave the row.
+    bool inTheGrid = false;
 };
 
 class SaveFailureTextsTwoSeats : public ostest::OsTest, public ::testing::WithParamInterface<HeldWrite> {
@@ -660,6 +666,46 @@ const HeldWrite kHeldWrites[] = {
      },
      "update MOVENTREGA set CIDADE = 'OUTRO TERMINAL'",
      "select coalesce(DT_APEXEC, '-') || ':' || coalesce(ENTREGA, '-') from MOVENTREGA"},
+    {"TF_Consped_rmd_DataNaLista", kit::ui::kSaveFailed,
+     [](SaveFailureTextsTwoSeats& t) -> std::function<void()> {
+         t.ctx.controle1[0] = u'V';
+         t.storeOs(41, 1533, 1);
+         t.storeOs(42, 1534, 1);
+         auto s = std::make_shared<serviceorders::TF_Consped_rmd>(nullptr, t.ctx);
+         s->show();
+         auto* model = s->ui->DBGrid1->dataSetModel();
+         int column = 0;
+         while (model->columns().at(column).field != QLatin1String("PREV_CORTE"))
+             ++column;
+         EXPECT_TRUE(s->search().list().locate(QStringLiteral("CODIGO"), 41));
+         const int row = s->search().list().recNo();
+         s->ui->DBGrid1->setCurrentIndex(model->index(row, column));
+         EXPECT_TRUE(model->setData(model->index(row, column), QStringLiteral("10/04/2025")));
+         // the cursor leaves the row typed in
+         return [s, model, row, column] {
+             s->ui->DBGrid1->setCurrentIndex(model->index(row == 0 ? 1 : 0, column));
+             // it stays there, the date as typed
+             EXPECT_EQ(s->search().list().recNo(), row);
+             EXPECT_TRUE(s->search().list().isEditing());
+         };
+     },
+     "update MOVENTREGA set CIDADE = 'OUTRO TERMINAL'",
+     "select coalesce(PREV_CORTE, '-') from MOVENTREGA where CODIGO = 41", true},
+    {"TF_Consped_cq_Veredito", kit::ui::kSaveFailed,
+     [](SaveFailureTextsTwoSeats& t) -> std::function<void()> {
+         t.storeOs(41, 1533, 1, {{"AUTORIZA", "1"}});
+         t.storeItem(411, 41, "1", 2);
+         t.storeItem(412, 41, "1", 1);
+         auto cq = std::make_shared<osside::TF_Consped_cq>(nullptr, t.ctx);
+         cq->show();
+         EXPECT_TRUE(cq->search().list().locate(QStringLiteral("CODIGO"), 41));
+         auto& model = cq->itemModel();
+         cq->ui->DBGrid2->setCurrentIndex(model.index(0, 9));
+         EXPECT_TRUE(model.setData(model.index(0, 9), osside::kAprovado));
+         return [cq] { cq->ui->DBGrid2->setCurrentIndex(cq->itemModel().index(1, 9)); };
+     },
+     "update MOVENTREGA1 set DESCRICAO = 'OUTRO TERMINAL'",
+     "select list(coalesce(MARCA, '-')) from MOVENTREGA1", true},
 };
 
 TEST_P(SaveFailureTextsTwoSeats, TheWindowsWordsThenWhyAndNothingWritten)
@@ -672,7 +718,11 @@ TEST_P(SaveFailureTextsTwoSeats, TheWindowsWordsThenWhyAndNothingWritten)
     const std::unique_ptr<kit::db::Database> other = openAnother();
     kit::db::Transaction seat(*other, kit::db::EndAction::Rollback);
     kit::db::execute(seat, QString::fromLatin1(c.held));
-    prompts->expectInformation(c.text + QLatin1Char('\n') + kit::db::kRowHeldElsewhere);
+    const QString told = c.text + QLatin1Char('\n') + kit::db::kRowHeldElsewhere;
+    if (c.inTheGrid)
+        prompts->expectError(told);
+    else
+        prompts->expectInformation(told);
     // As a button connected through the kit runs it.
     kit::ui::guarded(press);
     seat.rollback();

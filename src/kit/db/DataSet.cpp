@@ -823,14 +823,21 @@ void DataSet::post()
     for (const Hook& check : std::as_const(postChecks_))
         check(*this);
     beforeWrite();
-    writing([this] {
-        if (beforePost)
-            beforePost(*this);
-        if (state_ == State::Insert)
-            writeInsert();
-        else
-            writeUpdate();
-    });
+    try {
+        writing([this] {
+            if (beforePost)
+                beforePost(*this);
+            if (state_ == State::Insert)
+                writeInsert();
+            else
+                writeUpdate();
+        });
+    } catch (const DbError& e) {
+        // A check's own sentence is already the whole message.
+        if (refusedText.isEmpty() || e.kind() == DbError::Kind::Own)
+            throw;
+        throw e.withLead(refusedText);
+    }
     wroteRow(rows_.row(editRaw_));
     wroteRow(editBuf_);
     // A key the database gives (a trigger) is unknown here, so the cursor

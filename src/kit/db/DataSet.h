@@ -190,6 +190,11 @@ public:
     Hook afterDelete;
     Hook afterOpen;
     Hook afterScroll;
+    // The window's words for a post the database refuses (another seat
+    // holds the row, the connection is gone): the error raised starts with
+    // them, wherever the post comes from (a button, the grid's cursor
+    // leaving the row, the window closing).
+    QString refusedText;
     // Checks that run before every post, ahead of beforePost (throw to
     // refuse): added by whoever shows the set's values and knows one of them
     // cannot be written yet. Returns the check's number for its removal.

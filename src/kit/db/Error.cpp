@@ -140,4 +140,10 @@ DbError DbError::withDetail(const QString& more) const
     return DbError(kind_, message_, detail, gdsCode_, sqlCode_);
 }
 
+DbError DbError::withLead(const QString& lead) const
+{
+    const QString message = message_.isEmpty() ? lead : lead + QLatin1Char('\n') + message_;
+    return DbError(kind_, message, detail_, gdsCode_, sqlCode_);
+}
+
 }  // namespace kit::db

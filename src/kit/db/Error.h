@@ -45,6 +45,9 @@ public:
     // The same error with more for the detail (e.g. the statement that
     // failed).
     DbError withDetail(const QString& more) const;
+    // The same error with a window's own words for the failure before its
+    // sentence ("Houve erro na gravação!", then why).
+    DbError withLead(const QString& lead) const;
 
     // What the user reads, in Portuguese.
     QString message() const { return message_; }

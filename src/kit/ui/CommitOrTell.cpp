@@ -32,7 +32,7 @@ QString failureText(const QString& failed, const kit::db::DbError& e)
 {
     // A lock by another seat asks for a moment's wait, a lost connection for
     // a new login: the shop's text alone would not say which.
-    return e.message().isEmpty() ? failed : failed + QLatin1Char('\n') + e.message();
+    return e.withLead(failed).message();
 }
 
 bool commitOrTell(kit::db::Transaction& tr, KeepOpen keep, const QString& failed)

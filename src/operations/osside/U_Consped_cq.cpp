@@ -145,8 +145,9 @@ TF_Consped_cq::TF_Consped_cq(QWidget* parent, const registers::Context& ctx)
     if (ctx_.controle1On(1))
         ui->DBGrid1->setPalette(pal);
     // A verdict is written alone, over the item as it was read, and
-    // committed at once.
+    // committed at once. A refusal tells the shop's words and why.
     search_.items().setUpdateTable(QStringLiteral("MOVENTREGA1"), {QStringLiteral("I_VENDAS")});
+    search_.items().refusedText = kit::ui::kSaveFailed;
     search_.items().afterPost = [this](kit::db::DataSet&) {
         kit::ui::commitOrTell(IBTransaction1, kit::ui::KeepOpen::Yes);
     };

@@ -85,8 +85,10 @@ void TF_Consped_rm::buildGridsDA()
     ui->BitBtn6->setText(QStringLiteral("&Confirma"));
     ui->BitBtn7->setText(QStringLiteral("&Sair"));
     // A typed date is written alone, over the row as it was read; the
-    // commit follows at once.
+    // commit follows at once. A refusal tells the shop's words and why, the
+    // row staying as typed.
     search_.list().setUpdateTable(QStringLiteral("MOVENTREGA"), {QStringLiteral("CODIGO")});
+    search_.list().refusedText = kit::ui::kSaveFailed;
     search_.list().afterPost = [this](kit::db::DataSet&) {
         kit::ui::commitOrTell(IBTransaction1, kit::ui::KeepOpen::Yes);
     };
