@@ -5,8 +5,10 @@
 
 #include "PurchasingFixture.h"
 
+#include "kit/db/DataSet.h"
 #include "kit/report/PageModel.h"
 #include "kit/text/Format.h"
+#include "purchasing/common/ListGrid.h"
 #include "support/ScriptedPromptsGuard.h"
 
 using namespace purchasing::purchases;
@@ -134,10 +136,16 @@ TEST_F(GoodsEntryReportTest, FormRefusesBadDateAndUnknownCode)
     prompts->expectWarning(kit::text::notADate(QStringLiteral("31/02/2024")));
     EXPECT_FALSE(f.filter());
     f.ui->RadioButton1->setChecked(true);
+    kit::db::DataSet& products = f.products().set();
+    f.ui->Edit1->setText(QStringLiteral("1"));
+    f.Edit1Exit();
+    ASSERT_EQ(products.field(QStringLiteral("CODIGO")).asInt(), 1);
+    // an unknown code leaves the list on the product the user had
     f.ui->Edit1->setText(QStringLiteral("99"));
     prompts->expectWarning(QStringLiteral("Produto Não Encontrado..."));
     f.Edit1Exit();
     EXPECT_TRUE(f.ui->Edit1->text().isEmpty());
+    EXPECT_EQ(products.field(QStringLiteral("CODIGO")).asInt(), 1);
     f.ui->Edit2->setText(QStringLiteral("'x"));
     prompts->expectWarning(purchasing::kNenhumRegistro);
     f.Edit2Change();

@@ -225,6 +225,20 @@ TEST_F(PurchasesTest, FormActionsFollowRightsAndStates)
     granted.BitBtn12Click();
     prompts->expectInformation(QStringLiteral("O Orçamento não foi convertido em pedido"));
     granted.BitBtn11Click();
+
+    // deleted, the document takes no more notes
+    ctx.libera[124] = u'S';
+    const int other = budget({{1, 10}});
+    TF_Entrada deleting(ctx);
+    forms->expect("TF_Pesqentra", [other](QDialog& f) {
+        ASSERT_TRUE(static_cast<TF_Pesqentra&>(f).list().set().locate(QStringLiteral("CODIGO"), other));
+        f.accept();
+    });
+    deleting.BitBtn8Click();
+    EXPECT_TRUE(deleting.ui->BitBtn18->isEnabled());
+    prompts->expectConfirm(QStringLiteral("Confirma a exclusão?"), true);
+    deleting.BitBtn5Click();
+    EXPECT_FALSE(deleting.ui->BitBtn18->isEnabled());
 }
 
 TEST_F(PurchasesTest, NewDocumentUnderControle4AsksOnceAndBecomesAnOrder)

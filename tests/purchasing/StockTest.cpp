@@ -53,8 +53,17 @@ TEST_F(StockTest, RecomputeCountsReceivedLessSoldOrders)
 TEST_F(StockTest, CardEndEqualsPositionAndRecompute)
 {
     recomputeAvailable(db(), {1}, std::nullopt);
-    const Card card =
-        buildCard(db(), 7, 1, true, QDate(2024, 3, 1), QDate(2024, 3, 31), DeliveredRule::DeliveredDeliveries);
+    QList<std::pair<int, int>> steps;
+    const Card card = buildCard(db(), 7, 1, true, QDate(2024, 3, 1), QDate(2024, 3, 31),
+                                DeliveredRule::DeliveredDeliveries, [&](int done, int total) {
+                                    steps << std::pair{done, total};
+                                });
+    // the progress runs over the period's movements, one step each, to the end
+    const int movements = int(card.lines.size()) - 1;  // less the opening line
+    ASSERT_GT(movements, 1);
+    ASSERT_EQ(steps.size(), movements + 1);
+    for (int i = 0; i < steps.size(); ++i)
+        EXPECT_EQ(steps[i], (std::pair{i, movements}));
     EXPECT_DOUBLE_EQ(card.end.available, 5.25);
     EXPECT_DOUBLE_EQ(card.end.physical, 10);
     buildPosition(db(), 7, {{1, QStringLiteral("GRANITO PRETO"), true, 100}}, QDate(2024, 3, 31),

@@ -126,14 +126,20 @@ TEST_F(WorkbooksTest, KvFreightCostAndPrice)
     EXPECT_EQ(products(), 2);
 }
 
+// An update keeps the stock, and the product, registered in dollars before,
+// becomes the resale product in reais the sheet costs it as.
 TEST_F(WorkbooksTest, KvUpdateKeepsStock)
 {
-    product(9, "2", "PORCELANATO", 50, "1", 12, "K1");
+    product(9, "1", "PORCELANATO", 50, "2", 12, "K1");
     stageSheet(db(), Shape::Kv, readWorkbook(xlsx({kvRow("K1", "PC", n(30), n(4), n(100))})));
-    importStaged(db(), Shape::Kv, ShapeOptions{}, QDate(2024, 3, 5));
+    ShapeOptions o;
+    o.importado = true;
+    importStaged(db(), Shape::Kv, o, QDate(2024, 3, 5));
     EXPECT_EQ(products(), 1);
     EXPECT_DOUBLE_EQ(saldo(9), 12);
     EXPECT_DOUBLE_EQ(product("K1", "CUSTO"), 100);
+    EXPECT_EQ(scalar(QStringLiteral("select ORIGEM || ORI || LINHA from PRODUTOS where CODIGO = 9")).toString(),
+              QStringLiteral("112"));
 }
 
 TEST_F(WorkbooksTest, CodeRepeatedInTheSheetIsASecondProduct)

@@ -39,6 +39,21 @@ EntryResult recordAdvance(const registers::Context& ctx, const Advance& a)
         prompts().information(kValorInvalido);
         return EntryResult::RefusedEndingEntry;
     }
+    // The name is the one the code names now, read in the same transaction:
+    // an advance never carries one client's code and another's name, which
+    // the cash desk would offer to the wrong client.
+    QString clientName;
+    {
+        kit::db::Query q(tr, QStringLiteral("select CLI_NOME from CLIENTES where CLI_NUMERO = :c"));
+        q.bind(QStringLiteral("c"), a.client);
+        q.open();
+        if (q.eof()) {
+            tr.rollback();
+            prompts().information(kClienteNaoEncontrado);
+            return EntryResult::Refused;
+        }
+        clientName = q.field(QStringLiteral("CLI_NOME")).asString();
+    }
     try {
         kit::db::execute(
             tr,
@@ -47,7 +62,7 @@ EntryResult recordAdvance(const registers::Context& ctx, const Advance& a)
                            ":cli, :nome, :dtlan, :dtven, :valor, :hist, 0, '0', 0, '0')"),
             {{QStringLiteral("venda"), a.order},
              {QStringLiteral("cli"), a.client},
-             {QStringLiteral("nome"), a.clientName.left(60)},
+             {QStringLiteral("nome"), clientName.left(60)},
              {QStringLiteral("dtlan"), a.date},
              {QStringLiteral("dtven"), a.due.isValid() ? a.due : a.date},
              {QStringLiteral("valor"), a.value},
@@ -57,7 +72,7 @@ EntryResult recordAdvance(const registers::Context& ctx, const Advance& a)
         p.date = a.date;
         p.amount = a.value;
         p.plcon = ledger::kPlconReceipts;
-        p.hist = QStringLiteral("Adiantamento: - ") + a.clientName;
+        p.hist = QStringLiteral("Adiantamento: - ") + clientName;
         p.hist1 = a.history;
         p.copyHolder = true;
         p.moveBalance = false;
@@ -80,7 +95,7 @@ EntryResult recordAdvance(const registers::Context& ctx, const Advance& a)
                        "VALOR R$ %4.")
             .arg(kit::text::formatDate(a.date))
             .arg(a.client)
-            .arg(a.clientName, kit::text::money(a.value)));
+            .arg(clientName, kit::text::money(a.value)));
     return EntryResult::Saved;
 }
 

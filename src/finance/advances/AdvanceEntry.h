@@ -20,10 +20,9 @@ inline const QString kValorInvalido = QStringLiteral("Valor Invalido");
 inline const QString kClienteNaoEncontrado = QStringLiteral("Cliente Não Encontrado");
 
 struct Advance {
-    int client = 0;
-    QString clientName;
-    QDate date;  // "DATA LANÇAMENTO"
-    QDate due;   // "VENCIMENTO"
+    int client = 0;  // the name is read from the register at the save
+    QDate date;      // "DATA LANÇAMENTO"
+    QDate due;       // "VENCIMENTO"
     QString conta;
     int order = 0;  // "N. PEDIDO", 0 when none
     Money value;
@@ -32,7 +31,7 @@ struct Advance {
 
 enum class EntryResult { Saved, Refused, RefusedEndingEntry, Failed };
 
-// "&Gravar": checks, writes CONTASA and its CAIXA receipt, commits, then the
+// "&Gravar": checks (a code no client has: "Cliente Não Encontrado"), writes CONTASA and its CAIXA receipt, commits, then the
 // audit entry. Messages through the kit's prompts.
 EntryResult recordAdvance(const registers::Context& ctx, const Advance& a);
 

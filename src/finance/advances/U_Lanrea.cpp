@@ -7,6 +7,7 @@
 #include "kit/db/Query.h"
 #include "kit/db/Transaction.h"
 #include "kit/ui/Actions.h"
+#include "kit/ui/DbGrid.h"
 #include "kit/ui/EnterNavigation.h"
 #include "kit/ui/Prompts.h"
 #include "registers/pattern/SearchDialog.h"
@@ -55,7 +56,10 @@ TF_Lanrea::TF_Lanrea(QWidget* parent, const registers::Context& ctx)
     kit::ui::onClicked(ui->BitBtn2, this, [this] { BitBtn2Click(); });
     kit::ui::onClicked(ui->BitBtn3, this, [this] { BitBtn3Click(); });
     kit::ui::onClicked(ui->BitBtn4, this, [this] { close(); });
-    kit::ui::onEvent(Qy_Contasa_.get(), &kit::db::DataSet::scrolled, this, [this] { showRow(); });
+    // a row's values reach the boxes only when the user picks it: a list
+    // opened or read again leaves the boxes as they are
+    kit::ui::onEvent(ui->DBGrid1, &QAbstractItemView::clicked, this, [this] { showRow(); });
+    kit::ui::onEvent(ui->DBGrid1, &kit::ui::DbGrid::keyReleased, this, [this] { showRow(); });
     listAll();
 }
 
@@ -73,6 +77,7 @@ void TF_Lanrea::showRow()
     if (including_ || !Qy_Contasa_->isActive() || Qy_Contasa_->isEmpty())
         return;
     ui->Edit1->setText(Qy_Contasa_->field(QStringLiteral("C_CLIENTE")).asString());
+    ui->Label5->setText(Qy_Contasa_->field(QStringLiteral("CLIENTE")).asString());
     ui->MaskEdit1->setDate(Qy_Contasa_->field(QStringLiteral("DTLAN")).asDate());
     ui->MaskEdit2->setDate(Qy_Contasa_->field(QStringLiteral("DTVEN")).asDate());
     ui->Edit2->setText(Qy_Contasa_->field(QStringLiteral("C_VENDA")).asString());
@@ -83,6 +88,9 @@ void TF_Lanrea::Edit1Exit()
 {
     const QString typed = ui->Edit1->text().trimmed();
     if (typed.isEmpty()) {
+        // every advance again, with no client chosen for a new one
+        ui->Label5->clear();
+        ui->BitBtn1->setEnabled(false);
         listAll();
         return;
     }
@@ -145,7 +153,6 @@ void TF_Lanrea::BitBtn3Click()
     a.client = ui->Edit1->text().trimmed().toInt(&ok);
     if (!ok)
         a.client = 0;
-    a.clientName = ui->Label5->text();
     a.date = ui->MaskEdit1->date();
     a.due = ui->MaskEdit2->date();
     a.conta = ui->DBLookupComboBox1->currentData().toString();

@@ -26,7 +26,7 @@ Money balanceOf(Transaction& tr, const QDate& day)
     return Money::fromVariant(v);
 }
 
-bool CashDay::open(const QDate& day, Money* shownBalance)
+bool CashDay::open(const QDate& day, const ShowBalance& show)
 {
     Transaction tr(ctx_.database());
     const QVariantMap d{{QStringLiteral("d"), day}};
@@ -40,8 +40,8 @@ bool CashDay::open(const QDate& day, Money* shownBalance)
         return false;
     }
     const Money balance = balanceOf(tr, day);
-    if (shownBalance)
-        *shownBalance = balance;
+    if (show)
+        show(balance);
     if (!prompts().confirm(kConfirmaAbertura))
         return false;
     try {
@@ -63,7 +63,7 @@ bool CashDay::open(const QDate& day, Money* shownBalance)
     return kit::ui::commitOrTell(tr);
 }
 
-bool CashDay::close(const QDate& day, Money* shownBalance)
+bool CashDay::close(const QDate& day, const ShowBalance& show)
 {
     Transaction tr(ctx_.database());
     const QVariant key =
@@ -74,8 +74,8 @@ bool CashDay::close(const QDate& day, Money* shownBalance)
         return false;
     }
     const Money balance = balanceOf(tr, day);
-    if (shownBalance)
-        *shownBalance = balance;
+    if (show)
+        show(balance);
     if (!prompts().confirm(kConfirmaFechamento))
         return false;
     // Another seat may have closed it meanwhile: only an open day is closed.

@@ -7,6 +7,7 @@
 #include "registers/pattern/RegisterContext.h"
 
 #include <QDate>
+#include <functional>
 
 namespace kit::db {
 class Transaction;
@@ -30,11 +31,13 @@ Money balanceOf(kit::db::Transaction& tr, const QDate& day);
 class CashDay {
 public:
     explicit CashDay(registers::Context ctx) : ctx_(std::move(ctx)) {}
-    // "Confirma" of the opening. `shownBalance` receives the balance of the
-    // day once the checks pass. True when the day was opened.
-    bool open(const QDate& day, Money* shownBalance = nullptr);
+    // Shows the day's balance: called once the checks pass, before the
+    // question, so the user confirms the figure on screen.
+    using ShowBalance = std::function<void(const Money&)>;
+    // "Confirma" of the opening. True when the day was opened.
+    bool open(const QDate& day, const ShowBalance& show = {});
     // "Confirma" of the closing.
-    bool close(const QDate& day, Money* shownBalance = nullptr);
+    bool close(const QDate& day, const ShowBalance& show = {});
 
 private:
     registers::Context ctx_;

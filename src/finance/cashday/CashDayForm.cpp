@@ -32,10 +32,10 @@ void CashDayForm::BitBtn1Click()
         kit::ui::prompts().information(date_->isEmpty() ? QStringLiteral("Data inválida!") : date_->refusal());
         return;
     }
-    Money shown;
+    // the balance goes on screen before the question; a refusal leaves the
+    // box as it was
     CashDay day(ctx_);
-    (day.*confirm_)(date_->date(), &shown);
-    balance_->setMoney(shown);
+    (day.*confirm_)(date_->date(), [this](const Money& balance) { balance_->setMoney(balance); });
 }
 
 }  // namespace finance::cashday

@@ -23,7 +23,7 @@ public:
     void BitBtn1Click();
 
 protected:
-    using Confirm = bool (CashDay::*)(const QDate&, Money*);
+    using Confirm = bool (CashDay::*)(const QDate&, const CashDay::ShowBalance&);
     CashDayForm(QWidget* parent, const registers::Context& ctx, Confirm confirm);
     // After the form's setupUi.
     void build(kit::ui::DateEdit* date, kit::ui::RealEdit* balance, QAbstractButton* confirm, QAbstractButton* exit);

@@ -162,8 +162,10 @@ void TF_Cadcheq::Edit1Exit()
     }
     const int code = client->number;
     ui->Edit3->setText(client->name);
-    if (!cadastroModo_.isEmpty())
-        return;  // keep the cheque being typed on screen
+    // A new cheque is typed in boxes of its own, so the client's cheques are
+    // listed under it; the row being altered stays where it is.
+    if (cadastroModo_ == QLatin1String("2"))
+        return;
     Qy_Cheques_->close();
     Qy_Cheques_->setSql(QStringLiteral("Select * from Cheques Where Cliente = :c Order By Codigo"));
     Qy_Cheques_->bind(QStringLiteral("c"), code);

@@ -8,6 +8,7 @@
 #include "kit/db/Transaction.h"
 #include "kit/ui/Actions.h"
 #include "kit/ui/DateEdit.h"
+#include "kit/ui/DbGrid.h"
 #include "kit/ui/EnterNavigation.h"
 #include "kit/ui/Prompts.h"
 #include "registers/pattern/SearchDialog.h"
@@ -52,7 +53,10 @@ TF_Lanrec::TF_Lanrec(QWidget* parent, const registers::Context& ctx)
     kit::ui::onClicked(ui->BitBtn4, this, [this] { BitBtn4Click(); });
     kit::ui::onClicked(ui->BitBtn5, this, [this] { BitBtn5Click(); });
     kit::ui::onClicked(ui->BitBtn6, this, [this] { close(); });
-    kit::ui::onEvent(Qy_Contasr_.get(), &kit::db::DataSet::scrolled, this, [this] { showRow(); });
+    // a row's values reach the boxes only when the user picks it: a list
+    // opened or read again leaves the boxes as they are
+    kit::ui::onEvent(ui->EvDBGrid3D1, &QAbstractItemView::clicked, this, [this] { showRow(); });
+    kit::ui::onEvent(ui->EvDBGrid3D1, &kit::ui::DbGrid::keyReleased, this, [this] { showRow(); });
     list(listAllSql(), std::nullopt);
 }
 
@@ -108,6 +112,7 @@ void TF_Lanrec::Edit1Exit()
 {
     const QString typed = ui->Edit1->text().trimmed();
     if (typed.isEmpty()) {
+        ui->Label3->clear();  // no client is chosen any more
         list(listAllSql(), std::nullopt);
         return;
     }
@@ -176,6 +181,8 @@ void TF_Lanrec::BitBtn2Click()
     const auto codigo = selectedCodigo();
     if (!codigo || !mayChange(ctx_, *codigo))
         return;
+    // the boxes hold the row being altered, not what an earlier pick left
+    showRow();
     cadastroModo_ = QStringLiteral("2");
     editing_ = codigo;
     for (QWidget* w : std::initializer_list<QWidget*>{ui->BitBtn1, ui->BitBtn2, ui->BitBtn3})
@@ -190,6 +197,7 @@ void TF_Lanrec::BitBtn3Click()
     const auto codigo = selectedCodigo();
     if (!codigo)
         return;
+    showRow();
     Entry shown;
     shown.clientText = ui->Edit1->text();
     shown.clientName = ui->Label3->text();

@@ -26,6 +26,10 @@ namespace {
 
 constexpr int kCashDaySwitch = 44;
 
+// After an action the list is not searched again: the title acted on is read
+// again by its code, and stays where it is though it may no longer fit.
+const QString kTitleAgain = QStringLiteral("select * from CONTASP where CODIGO = :CODIGO");
+
 }  // namespace
 
 TfrmPagar::TfrmPagar(const registers::Context& ctx, PagarContext pc, QWidget* parent)
@@ -200,7 +204,7 @@ void TfrmPagar::btnEditarClick()
         return;
     }
     if (openPagarDados(this, ctx_, currentKey(), true))
-        qrPagar.refresh();
+        qrPagar.reloadRow(kTitleAgain);
 }
 
 void TfrmPagar::btnVisualizarClick()
@@ -215,14 +219,14 @@ void TfrmPagar::btnVisualizarClick()
 void TfrmPagar::btnBaixarClick()
 {
     if (const std::optional<Title> t = mayOpen(&baixarRefusal); t && openPagarBaixa(this, ctx_, t->codigo, pc_.today))
-        qrPagar.refresh();
+        qrPagar.reloadRow(kTitleAgain);
 }
 
 void TfrmPagar::btnEstornarClick()
 {
     if (const std::optional<Title> t = mayOpen(&estornarRefusal);
         t && openPagarEstorno(this, ctx_, t->codigo, pc_.today))
-        qrPagar.refresh();
+        qrPagar.reloadRow(kTitleAgain);
 }
 
 void TfrmPagar::btnQuitarClick()
@@ -232,7 +236,7 @@ void TfrmPagar::btnQuitarClick()
     if (!kit::ui::prompts().confirm(kQuitarPergunta, QStringLiteral("Confirmação")))
         return;
     if (quitPayable(ctx_, payables::asRead(qrPagar)))
-        qrPagar.refresh();
+        qrPagar.reloadRow(kTitleAgain);
 }
 
 void TfrmPagar::btnExcluirClick()

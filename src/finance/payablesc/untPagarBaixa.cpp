@@ -9,6 +9,7 @@
 #include "kit/ui/Actions.h"
 #include "kit/ui/CheckRules.h"
 #include "kit/ui/EnterNavigation.h"
+#include "kit/ui/EnterTarget.h"
 #include "kit/ui/Prompts.h"
 
 namespace finance::payablesc {
@@ -52,6 +53,13 @@ TfrmPagarBaixa::TfrmPagarBaixa(const registers::Context& ctx, int codigo, const 
     kit::ui::onToggled(ui->chkChequeTerceiro, this, &TfrmPagarBaixa::chkChequeTerceiroClick);
     kit::ui::onEvent(ui->edtDataFim, &QLineEdit::editingFinished, this, &TfrmPagarBaixa::edtDataFimExit);
     kit::ui::onEvent(ui->gridCheques, &kit::ui::DbGrid::rowActivated, this, &TfrmPagarBaixa::gridChequesDblClick);
+    // the cashier's Enter path: account, cheque number, its due date, save;
+    // or payment date, amount paid, save
+    kit::ui::enterGoesTo(ui->edtConta, ui->edtCheque);
+    kit::ui::enterGoesTo(ui->edtCheque, ui->edtChequeData);
+    kit::ui::enterGoesTo(ui->edtChequeData, ui->btnSalvar);
+    kit::ui::enterGoesTo(ui->edtDataPgto, ui->edtValorPago);
+    kit::ui::enterGoesTo(ui->edtValorPago, ui->btnSalvar);
     ui->edtConta->setFocus();
 }
 

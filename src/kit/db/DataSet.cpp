@@ -1,5 +1,6 @@
 #include "kit/db/DataSet.h"
 
+#include "kit/db/BusyCursor.h"
 #include "kit/db/Error.h"
 #include "kit/db/Query.h"
 #include "kit/db/RowChanged.h"
@@ -9,6 +10,7 @@
 #include <QDateTime>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
@@ -94,6 +96,9 @@ bool DataSet::isReadOnly() const
 
 void DataSet::open()
 {
+    // the hourglass from the statement to the first rows read, not over
+    // what the window does once the list is open
+    std::optional<BusyCursor> busy(std::in_place);
     if (isActive())
         close();
     if (master_) {
@@ -136,6 +141,7 @@ void DataSet::open()
             rows_.append(st->singletonRow());
         rebuildView();
     }
+    busy.reset();
     state_ = State::Browse;
     setCursor(view_.isEmpty() ? -1 : 0, false);
     Q_EMIT opened();
@@ -184,6 +190,39 @@ void DataSet::refresh()
         return;
     if (oldRow >= 0 && oldRow < recordCount())
         moveTo(oldRow);
+}
+
+bool DataSet::reloadRow(const QString& rowSql)
+{
+    if (!isActive() || isEditing() || cur_ < 0)
+        return false;
+    const int raw = rawIndex(cur_);
+    Statement st(tr_, rowSql);
+    QVariantList values;
+    for (const QString& n : st.paramNames()) {
+        const int c = colIndex(n);
+        if (c < 0 || c >= cols_.size())
+            throw DbError(QStringLiteral("Campo '%1' não encontrado.").arg(n));
+        values << cell(raw, c);
+    }
+    st.openCursor(values);
+    QVector<QVariant> read;
+    const bool found = st.fetch(read);
+    st.closeCursor();
+    if (!found)
+        return false;
+    QVector<QVariant> row;
+    for (int c = 0; c < cols_.size(); ++c)
+        row << cell(raw, c);  // a blob not read yet is read now, not copied as its id
+    const QVector<ColumnInfo>& given = st.columns();
+    for (int i = 0; i < given.size() && i < read.size(); ++i) {
+        const int c = colIndex(given[i].name);
+        if (c >= 0 && c < row.size())
+            row[c] = read[i];
+    }
+    rows_.replace(raw, row);
+    Q_EMIT rowValueChanged(cur_);
+    return true;
 }
 
 // ---- reading the rows ----------------------------------------------------------
@@ -255,6 +294,7 @@ int DataSet::readRows(int rows)
         return 0;
     const int before = int(view_.size());
     try {
+        const BusyCursor busy;
         for (int n = 0; n < rows;) {
             if (!cursor_->fetch(rows_)) {
                 endCursor();

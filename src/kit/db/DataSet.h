@@ -89,6 +89,14 @@ public:
     bool isActive() const { return state_ != State::Inactive; }
     // Reads again, staying on the row with the same key (or the same index).
     void refresh();
+    // Reads the current row again with `rowSql`, a statement of one row
+    // whose parameters are fields of the row (":CODIGO"), and leaves the
+    // other rows, their order and the cursor as they are: a list the user
+    // acted on shows what the action changed in that row without being
+    // searched again, though the row may no longer fit the search. Columns
+    // the statement does not give keep their values. False when the row is
+    // no longer found (it keeps what it showed).
+    bool reloadRow(const QString& rowSql);
 
     // ---- reading the rows ------------------------------------------------------
     // open() reads the first kFirstRows rows (a screen); more are read, a

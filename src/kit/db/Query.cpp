@@ -1,5 +1,6 @@
 #include "kit/db/Query.h"
 
+#include "kit/db/BusyCursor.h"
 #include "kit/db/Error.h"
 #include "kit/db/Statement.h"
 
@@ -69,6 +70,8 @@ int Query::exec()
 
 void Query::open()
 {
+    // the first row is read here too: one hourglass for both
+    const BusyCursor busy;
     close();
     prepare();
     const QVariantList values = orderedValues(st_->paramNames(), params_);

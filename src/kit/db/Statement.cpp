@@ -1,5 +1,6 @@
 #include "kit/db/Statement.h"
 
+#include "kit/db/BusyCursor.h"
 #include "kit/db/Client.h"
 #include "kit/text/Money.h"
 
@@ -476,6 +477,8 @@ IMessageMetadata* Statement::bindInput(ITransaction* t, const QVariantList& valu
 void Statement::execute(const QVariantList& values)
 {
     closeCursor();
+    const BusyCursor busy;
+    BusyCursor::workStarts();
     Run run(transaction(), writes());
     endPrepareUse();
     client::Status st;
@@ -496,6 +499,8 @@ void Statement::execute(const QVariantList& values)
 void Statement::openCursor(const QVariantList& values)
 {
     closeCursor();
+    const BusyCursor busy;
+    BusyCursor::workStarts();
     Run run(transaction(), writes());
     endPrepareUse();
     client::Status st;
@@ -519,6 +524,7 @@ bool Statement::fetchWith(Take&& take)
         throw DbError(QStringLiteral("A transação deste comando já terminou."));
     if (!rs_)
         return false;
+    BusyCursor::workStarts();
     client::Status st;
     return client::guarded([&] {
         if (rs_->fetchNext(&st, outBuf_.data()) != IStatus::RESULT_OK)

@@ -1,5 +1,7 @@
 #include "operations/osside/QualityColours.h"
 
+#include "kit/ui/Colours.h"
+
 namespace operations::osside {
 
 std::optional<QualityCellStyle> qualityCellStyle(const QString& marca, int column)
@@ -10,7 +12,7 @@ std::optional<QualityCellStyle> qualityCellStyle(const QString& marca, int colum
     if (marca.isEmpty())
         return QualityCellStyle{QColor(Qt::white), QColor(Qt::black)};
     if (marca == kAprovado)
-        return QualityCellStyle{QColor(Qt::green), QColor(Qt::yellow)};
+        return QualityCellStyle{kit::ui::colour::green, QColor(Qt::yellow)};
     if (marca == kNaoAprovado)
         return QualityCellStyle{QColor(Qt::red), QColor(Qt::white)};
     return std::nullopt;

@@ -1,5 +1,7 @@
 #include "operations/serviceorders/OsListColours.h"
 
+#include "kit/ui/Colours.h"
+
 #include <QBrush>
 #include <QFont>
 
@@ -32,7 +34,7 @@ QVariant OsListModel::data(const QModelIndex& index, int role) const
     case Qt::BackgroundRole:
         return QBrush(s == OsListStatus::Initial    ? QColor(Qt::red)
                       : s == OsListStatus::Verified ? QColor(Qt::yellow)
-                                                    : QColor(0, 128, 0));
+                                                    : kit::ui::colour::green);
     case Qt::ForegroundRole: return QBrush(s == OsListStatus::Verified ? QColor(Qt::black) : QColor(Qt::white));
     default: {
         QFont f;
@@ -49,7 +51,7 @@ QVariant OsItemsModel::data(const QModelIndex& index, int role) const
         return kit::db::DataSetModel::data(index, role);
     const bool concluded = !dataSet()->fieldAt(index.row(), QStringLiteral("PARCIAL")).asString().trimmed().isEmpty();
     switch (role) {
-    case Qt::BackgroundRole: return QBrush(concluded ? QColor(0, 128, 0) : QColor(Qt::white));
+    case Qt::BackgroundRole: return QBrush(concluded ? kit::ui::colour::green : QColor(Qt::white));
     case Qt::ForegroundRole: return QBrush(concluded ? QColor(Qt::yellow) : QColor(Qt::black));
     default: {
         QFont f;

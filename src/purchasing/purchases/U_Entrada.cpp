@@ -22,6 +22,11 @@
 
 namespace purchasing::purchases {
 
+namespace {
+// the document was deleted (or never chosen) while the note was typed
+const QString kSemDocumentoObservacao = QStringLiteral("Não há documento para esta observação.");
+}  // namespace
+
 TF_Entrada::TF_Entrada(Context ctx, QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Ui::TF_Entrada>()), ctx_(std::move(ctx))
 {
@@ -446,6 +451,7 @@ void TF_Entrada::BitBtn5Click()
     emptyScratch(ctx_.database(), ctx_.user());
     reopenScratch();
     ui->BitBtn5->setEnabled(false);
+    ui->BitBtn18->setEnabled(false);  // a deleted document takes no more notes
     ui->Label3->clear();
 }
 
@@ -515,8 +521,11 @@ void TF_Entrada::BitBtn15Click()
 
 void TF_Entrada::BitBtn13Click()
 {
-    if (!document_)
+    if (!document_) {
+        kit::ui::prompts().information(kSemDocumentoObservacao);
+        setOccurrenceEditing(false);
         return;
+    }
     int key = 0;
     if (!kit::ui::writeOrTell(
             [&] {

@@ -54,11 +54,10 @@ void TF_Relsai::Edit1Exit()
         return;
     bool ok = false;
     const int code = t.toInt(&ok);
-    kit::db::DataSet& set = products_->set();
-    if (ok)
-        for (set.first(); !set.eof(); set.next())
-            if (set.field(QStringLiteral("CODIGO")).value().toInt() == code)
-                return;
+    // a code no product has leaves the list where the user had it, so
+    // "Imprimir somente o selecionado" still prints the product chosen
+    if (ok && products_->set().locate(QStringLiteral("CODIGO"), code))
+        return;
     kit::ui::prompts().warning(QStringLiteral("Produto Não Encontrado..."));
     ui->Edit1->clear();
 }

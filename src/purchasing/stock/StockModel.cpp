@@ -304,17 +304,17 @@ void documentLines(Transaction& tr, const QString& sql, const QVariantMap& param
 }  // namespace
 
 Card buildCard(kit::db::Database& db, int user, int product, bool rawMaterial, const QDate& from, const QDate& to,
-               DeliveredRule rule)
+               DeliveredRule rule, const CardProgress& progress)
 {
     Transaction tr(db);
     tr.start();
-    Card card = buildCard(tr, user, product, rawMaterial, from, to, rule);
+    Card card = buildCard(tr, user, product, rawMaterial, from, to, rule, progress);
     tr.commit();
     return card;
 }
 
 Card buildCard(kit::db::Transaction& tr, int user, int product, bool rawMaterial, const QDate& from, const QDate& to,
-               DeliveredRule rule)
+               DeliveredRule rule, const CardProgress& progress)
 {
     Card card;
     const Balances opening =
@@ -399,7 +399,12 @@ Card buildCard(kit::db::Transaction& tr, int user, int product, bool rawMaterial
     card.lines.append(first);
     write(ins2, QStringLiteral("GEN_X_MOV_ESTOQUE2_ID"), first, true);
     Balances run = opening;
+    int done = 0;
+    if (progress)
+        progress(0, int(moves.size()));
     for (const Movement& m : moves) {
+        if (progress)
+            progress(++done, int(moves.size()));
         write(ins1, QStringLiteral("GEN_X_MOV_ESTOQUE1_ID"), m.line, false);
         CardLine l = m.line;
         run.physical = roundHalfUp(run.physical + l.entrada - l.saida, 3);

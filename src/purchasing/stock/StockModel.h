@@ -108,12 +108,15 @@ struct Card {
     QVector<CardLine> lines;
     Balances end;
 };
+// `progress`, when given, follows the period's movements as they are
+// written: how many so far of how many in all.
+using CardProgress = std::function<void(int done, int total)>;
 Card buildCard(kit::db::Database& db, int user, int product, bool rawMaterial, const QDate& from, const QDate& to,
-               DeliveredRule rule);
+               DeliveredRule rule, const CardProgress& progress = {});
 // The same inside `tr`, whose read-write part is open: the card sees what
 // `tr` locked and wrote.
 Card buildCard(kit::db::Transaction& tr, int user, int product, bool rawMaterial, const QDate& from, const QDate& to,
-               DeliveredRule rule);
+               DeliveredRule rule, const CardProgress& progress = {});
 
 inline const QString kClienteNaoLocalizado = QStringLiteral("CLIENTE NÃO LOCALIZADO");
 

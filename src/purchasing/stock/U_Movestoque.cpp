@@ -167,7 +167,11 @@ void TF_Movestoque::BitBtn1Click()
     const bool raw = products_->value(QStringLiteral("LINHA")).toString() == QLatin1String("1");
     cardProduct_ =
         QString::number(product) + QStringLiteral(" - ") + products_->value(QStringLiteral("DESCRICAO")).toString();
-    const Card c = buildCard(ctx_.database(), ctx_.user(), product, raw, from, to, deliveredRule(ctx_.controle1));
+    const Card c = buildCard(ctx_.database(), ctx_.user(), product, raw, from, to, deliveredRule(ctx_.controle1),
+                             [this](int done, int total) {
+                                 ui->ProgressBar1->setMaximum(total);
+                                 ui->ProgressBar1->setValue(done);
+                             });
     showCard(c);
 }
 

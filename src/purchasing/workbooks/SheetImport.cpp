@@ -414,14 +414,16 @@ ImportResult importStaged(kit::db::Database& db, Shape shape, const ShapeOptions
             v.insert(QStringLiteral("AD_DESCONTO"), o.calcular ? o.desconto : 0);
             v.insert(QStringLiteral("VL_VENDA"), o.calcular ? salePrice(o.frete + custo, sum, o.arredondar) : 0.0);
         }
+        // A product written from a sheet, new or updated, is a resale product
+        // costed in reais: one registered in dollars or euros before would
+        // otherwise have its reais cost multiplied by the quote everywhere.
+        v.insert(QStringLiteral("LINHA"),
+                 shape == Shape::S && !o.linha.trimmed().isEmpty() ? o.linha.trimmed() : QStringLiteral("2"));
+        v.insert(QStringLiteral("ORIGEM"), QStringLiteral("1"));
+        v.insert(QStringLiteral("ORI"), shape == Shape::Kv && o.importado ? QStringLiteral("1") : QStringLiteral("0"));
         if (!codigo) {
             // A new product: the register's defaults besides the sheet's columns.
             v.insert(QStringLiteral("DTCAD"), today);
-            v.insert(QStringLiteral("LINHA"),
-                     shape == Shape::S && !o.linha.trimmed().isEmpty() ? o.linha.trimmed() : QStringLiteral("2"));
-            v.insert(QStringLiteral("ORIGEM"), QStringLiteral("1"));
-            v.insert(QStringLiteral("ORI"),
-                     shape == Shape::Kv && o.importado ? QStringLiteral("1") : QStringLiteral("0"));
             for (const char* z : {"SALDO", "SALDO_M2", "SALDO_MINIMO", "CUSTO_FIXO", "CUSTO_PRODUCAO", "CUSTO_INSUMOS",
                                   "ICMS_C", "OUTROS", "IPI", "POLIMENTO", "PERDA"})
                 v.insert(QString::fromLatin1(z), 0.0);

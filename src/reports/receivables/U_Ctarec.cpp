@@ -233,7 +233,7 @@ void TF_Ctarec::BitBtn1Click()
     for (QLabel* l :
          {ui->Label_AVencerPeriodo, ui->Label_VencidasPeriodo, ui->Label_RecebidasPeriodo, ui->Label_TotalAReceber,
           ui->Label_TotalAVencer, ui->Label_TotalVencidas, ui->Label_TotalRecebidas, ui->Label_TotalGeral})
-        l->setText(QStringLiteral("0,00"));
+        l->setText(QStringLiteral("0.00"));  // the run's starting figure, as the shop has always seen it
     QDate from;
     QDate to;
     if (!periodTyped(from, to))

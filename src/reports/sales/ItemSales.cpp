@@ -126,7 +126,9 @@ QVector<ListingGroup> clientProducts(kit::db::Transaction& tr, const QDate& from
     for (p.open(); !p.eof(); p.next())
         products.insert(p.field(0).asString(), p.field(1).asString());
 
-    kit::db::Query items(tr, QStringLiteral("select COD_PRODUTO, DESCRICAO, QTDE, QTDE_M2, UM, TOTAL_VISTA from "
+    // the value of an item net of the architect's share (its total less the
+    // line's R.T.): what the shop kept of the sale
+    kit::db::Query items(tr, QStringLiteral("select COD_PRODUTO, DESCRICAO, QTDE, QTDE_M2, UM, PRECO_VISTA from "
                                             "MOVIMENTO1 where TIPO = '2' and CODCLI = :c and DATA >= :d1 and DATA <= "
                                             ":d2 order by COD_PRODUTO, I_VENDAS"));
     QVector<ListingGroup> out;

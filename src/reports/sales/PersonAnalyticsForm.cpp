@@ -58,6 +58,10 @@ void PersonAnalyticsForm::BitBtn2Click()
 
 void PersonAnalyticsForm::BitBtn3Click()
 {
+    // the lines are read for the period typed now, which the title prints
+    QDate from, to;
+    if (!typedPeriod(w_.from, w_.to, from, to))
+        return;
     GroupedListing layout(printSpec());
     kit::report::preview(layout, this);
 }
@@ -104,6 +108,10 @@ ListingSpec PersonAnalyticsForm::rowsPrint(const QString& windowTitle, const QSt
                         dateCol + QStringLiteral(" >= :d1 and ") + dateCol +
                         QStringLiteral(" <= :d2 and TIPO <> '0' ") + QStringLiteral("order by ") + dateCol +
                         QStringLiteral(", CODIGO");
+    // the period typed at the print, as its title shows, not the one of the
+    // last "Processar"
+    const QDate from = w_.from->date().isValid() ? w_.from->date() : from_;
+    const QDate to = w_.to->date().isValid() ? w_.to->date() : to_;
     kit::db::Transaction tr(ctx_.database());
     Money grand;
     for (const QVariantMap& p : people) {
@@ -111,8 +119,8 @@ ListingSpec PersonAnalyticsForm::rowsPrint(const QString& windowTitle, const QSt
         g.heading = headingOf(p, kind_.nameColumn);
         g.rows = kit::report::queryRows(tr, sql,
                                         {{QStringLiteral("c"), p.value(QStringLiteral("CODIGO"))},
-                                         {QStringLiteral("d1"), from_},
-                                         {QStringLiteral("d2"), to_}});
+                                         {QStringLiteral("d1"), from},
+                                         {QStringLiteral("d2"), to}});
         Money run;
         for (QVariantMap& r : g.rows) {
             run += Money::fromVariant(r.value(QStringLiteral("COMISSAO_ARQ")));

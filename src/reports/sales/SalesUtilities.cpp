@@ -7,24 +7,33 @@
 
 namespace reports::sales {
 
-QStringList correctItemDates(kit::db::Database& db)
+QStringList correctItemDates(kit::db::Database& db, const OrderWalk& walking)
 {
     kit::db::Transaction tr(db);
     tr.start();
     QStringList lines;
-    // An order without items is listed too: its items' date reads as the
-    // zero date, 30/12/1899, and the update changes nothing.
-    kit::db::Query q(tr, QStringLiteral("select m.CODIGO, m.DATA, m.NOMCLI, min(i.DATA) from MOVIMENTO m left join "
-                                        "MOVIMENTO1 i on i.N_VENDAS = m.CODIGO where m.TIPO = '2' and cast(i.DATA as "
-                                        "date) is distinct from cast(m.DATA as date) group by m.CODIGO, m.DATA, "
-                                        "m.NOMCLI order by m.CODIGO"));
+    const int total = kit::db::scalar(tr, QStringLiteral("select count(*) from MOVIMENTO where TIPO = '2'")).toInt();
+    // Every order, with the earliest date of its items that disagree with it
+    // and how many disagree. An order without items is listed too: its
+    // items' date reads as the zero date, 30/12/1899, and the update changes
+    // nothing.
+    kit::db::Query q(tr, QStringLiteral("select m.CODIGO, m.DATA, m.NOMCLI, min(case when cast(i.DATA as date) is "
+                                        "distinct from cast(m.DATA as date) then i.DATA end), sum(case when "
+                                        "cast(i.DATA as date) is distinct from cast(m.DATA as date) then 1 else 0 "
+                                        "end) from MOVIMENTO m left join MOVIMENTO1 i on i.N_VENDAS = m.CODIGO where "
+                                        "m.TIPO = '2' group by m.CODIGO, m.DATA, m.NOMCLI order by m.CODIGO"));
     struct Fix {
         int code;
         QDateTime date;
     };
     QVector<Fix> fixes;
+    int done = 0;
     for (q.open(); !q.eof(); q.next()) {
         const QDateTime orderDate = q.field(1).asDateTime();
+        if (walking)
+            walking(++done, total, orderDate.date());
+        if (q.field(4).asInt() == 0)
+            continue;
         lines << QStringLiteral("Pedido n.: ") + q.field(0).asString() + QStringLiteral(" -  DATA MOV: ") +
                      kit::text::formatDate(orderDate.date()) + QStringLiteral("   - DATA ITENS ") +
                      (q.field(3).isNull() ? QStringLiteral("30/12/1899")

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QVariantMap>
 #include <QVector>
+#include <functional>
 
 namespace kit::db {
 class Database;
@@ -18,8 +19,10 @@ namespace reports::sales {
 // Sets the DATA of every item of an order to the order's date wherever one
 // item disagrees (every item is checked, not only the first). Returns one
 // line per corrected order: "Pedido n.: ... -  DATA MOV: ... - DATA ITENS ...
-// - DESCR.: ...". One transaction.
-QStringList correctItemDates(kit::db::Database& db);
+// - DESCR.: ...". One transaction. `walking`, when given, is told of every
+// order as it is walked: how many so far, how many in all, its date.
+using OrderWalk = std::function<void(int done, int total, const QDate& orderDate)>;
+QStringList correctItemDates(kit::db::Database& db, const OrderWalk& walking = {});
 
 // Pieces sold per service group marked "X", in code order (rows SERVICO,
 // QTDE); groups with no item in the period get no row. No marked group:

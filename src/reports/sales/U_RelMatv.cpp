@@ -24,7 +24,8 @@ namespace {
 
 const QString kQty = QStringLiteral("##########,0.000");
 
-// Figures print only when above zero.
+// On paper a figure prints only when above zero; the screen and the
+// spreadsheet show them all.
 QVariantMap shownLine(QVariantMap l, bool withValue)
 {
     for (const char* f : {"QTDE", "QTDE_P", "QTDET"})
@@ -101,10 +102,7 @@ void TF_RelMatv::BitBtn1Click()
         return;
     kit::db::Transaction tr(ctx_.database());
     lines_ = materialLines(tr, from, to, kind());
-    QVector<QVariantMap> shown;
-    for (const QVariantMap& l : lines_)
-        shown << shownLine(l, true);
-    model_->setRows(shown);
+    model_->setRows(lines_);  // on screen every figure shows, a zero too
     for (QProgressBar* p : {ui->ProgressBar1, ui->ProgressBar2, ui->ProgressBar3})
         p->setValue(p->maximum());
 }
@@ -157,6 +155,11 @@ void TF_RelMatv::sBitBtn1Click()
         kit::ui::prompts().information(kSemDadosImpressao);
         return;
     }
+    kit::xport::exportToView(exportTable(), exportOptions(windowTitle()), this);
+}
+
+kit::xport::Table TF_RelMatv::exportTable() const
+{
     kit::xport::Table t;
     t.columns = {{QStringLiteral("DESCRI"), QStringLiteral("DESCRI")},
                  {QStringLiteral("DATA"), QStringLiteral("DATA")},
@@ -165,14 +168,13 @@ void TF_RelMatv::sBitBtn1Click()
                  {QStringLiteral("QTDE_PROD."), QStringLiteral("QTDET"), 0, Qt::AlignRight, kQty},
                  {QStringLiteral("VL_VENDA"), QStringLiteral("VL_VENDA"), 0, Qt::AlignRight,
                   QStringLiteral("###########,0.00")}};
-    for (const QVariantMap& l0 : lines_) {
-        const QVariantMap l = shownLine(l0, true);
+    for (const QVariantMap& l : lines_) {
         QVector<QVariant> row;
         for (const auto& c : t.columns)
             row << l.value(c.field);
         t.rows << row;
     }
-    kit::xport::exportToView(t, exportOptions(windowTitle()), this);
+    return t;
 }
 
 kit::xport::Options TF_RelMatv::exportOptions(const QString& title)

@@ -34,6 +34,8 @@ public:
     ListingSpec printSpec() const;
 
     const QVector<QVariantMap>& lines() const { return lines_; }
+    // The lines as the spreadsheet takes them: every figure, a zero too.
+    kit::xport::Table exportTable() const;
     std::unique_ptr<Ui::TF_RelMatv> ui;
 
 private:

@@ -1,6 +1,7 @@
 // "Correção da Data de Movimento com os Itens do Movimento" (master users):
-// sets every item's date to its order's date where they disagree and lists
-// the orders corrected.
+// lists the orders; "Executar" walks them, showing each one's date, sets every
+// item's date to its order's date where they disagree and lists the orders
+// corrected.
 #pragma once
 
 #include "reports/common/ReportContext.h"
@@ -11,6 +12,11 @@
 namespace Ui {
 class TF_Relmov;
 }
+namespace kit::db {
+class DataSet;
+class DataSetModel;
+class Transaction;
+}  // namespace kit::db
 
 namespace reports::sales {
 
@@ -24,8 +30,14 @@ public:
 
     std::unique_ptr<Ui::TF_Relmov> ui;
 
+    kit::db::DataSet& orders() { return *orders_; }
+
 private:
     ReportContext ctx_;
+    // the orders the run walks, listed from the opening
+    std::unique_ptr<kit::db::Transaction> tr_;
+    std::unique_ptr<kit::db::DataSet> orders_;
+    std::unique_ptr<kit::db::DataSetModel> model_;
 };
 
 }  // namespace reports::sales

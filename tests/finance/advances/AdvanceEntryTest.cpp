@@ -66,7 +66,6 @@ TEST_F(AdvanceEntryTest, AFailedWriteSaysSoAndLeavesNothing)
     exec("create trigger T_TESTE_CAIXA for CAIXA before insert as begin exception E_TESTE_CAIXA; end");
     Advance a;
     a.client = 1;
-    a.clientName = "ANA";
     a.date = QDate(2026, 12, 14);
     a.value = Money(10);
     a.conta = "CX";
@@ -80,7 +79,6 @@ TEST_F(AdvanceEntryTest, RefusalsWriteNothing)
 {
     Advance a;
     a.client = 1;
-    a.clientName = "ANA";
     a.date = QDate(2026, 12, 14);
     a.value = Money(10);
     prompts->expectInformation(finance::advances::kInformarConta);
@@ -97,6 +95,64 @@ TEST_F(AdvanceEntryTest, RefusalsWriteNothing)
     controle1On({});
     EXPECT_EQ(recordAdvance(ctx, a), EntryResult::Saved);
     EXPECT_EQ(count("CAIXA", "CREDI = -5"), 1);
+}
+
+// A row of the full list clicked puts its client's code and name together,
+// and the save reads the name the code has: no advance carries one client's
+// code and another's name. Nothing fills the boxes but a click.
+TEST_F(AdvanceEntryTest, TheCodeAndTheNameStoredAreOneClients)
+{
+    insert("CLIENTES", {{"CLI_NUMERO", 2},
+                        {"CLI_TIPO", 1},
+                        {"CLI_NOME", "BRUNO"},
+                        {"CLI_DATA_CADASTRO", QDate(2024, 1, 10)},
+                        {"CLI_CPF", "111.444.777-35"}});
+    insert("CONTASA", {{"CODIGO", 100},
+                       {"C_VENDA", 0},
+                       {"C_CLIENTE", 2},
+                       {"CLIENTE", "BRUNO"},
+                       {"DTLAN", QDate(2026, 11, 1)},
+                       {"VALOR_PA", 50},
+                       {"VALOR_PG", 0},
+                       {"HIST_PGTO", "0"},
+                       {"SEQU", 0},
+                       {"TIPO", "0"}});
+    TF_Lanrea f(nullptr, ctx);
+    EXPECT_EQ(f.ui->Edit1->text(), "");  // the opening fills nothing
+    f.ui->Edit1->setText("1");
+    f.Edit1Exit();
+    EXPECT_EQ(f.ui->Label5->text(), "ANA");
+    f.ui->Edit1->clear();
+    f.Edit1Exit();
+    ASSERT_EQ(f.Qy_Contasa().recordCount(), 1);
+    EXPECT_EQ(f.ui->Edit1->text(), "");
+    EXPECT_EQ(f.ui->Label5->text(), "");
+    EXPECT_FALSE(f.ui->BitBtn1->isEnabled());
+    Q_EMIT f.ui->DBGrid1->clicked(f.ui->DBGrid1->model()->index(0, 0));
+    EXPECT_EQ(f.ui->Edit1->text(), "2");
+    EXPECT_EQ(f.ui->Label5->text(), "BRUNO");
+    f.ui->Edit1->setText("1");  // typed over, not left: the label still names BRUNO
+    f.BitBtn1Click();
+    f.ui->MaskEdit1->setDate(QDate(2026, 12, 14));
+    f.ui->DBLookupComboBox1->setCurrentIndex(f.ui->DBLookupComboBox1->findData("CX"));
+    f.ui->RealEdit1->setMoney(Money(30));
+    f.BitBtn3Click();
+    EXPECT_EQ(count("CONTASA", "C_CLIENTE = 1 and CLIENTE = 'ANA' and VALOR_PA = 30"), 1);
+    EXPECT_EQ(count("CAIXA", "CREDI = 30 and HIST = 'Adiantamento: - ANA'"), 1);
+    EXPECT_EQ(count("CONTASA", "C_CLIENTE <> 1 and CLIENTE = 'ANA'"), 0);
+}
+
+TEST_F(AdvanceEntryTest, ACodeNoClientHasIsRefused)
+{
+    Advance a;
+    a.client = 99;
+    a.date = QDate(2026, 12, 14);
+    a.value = Money(10);
+    a.conta = "CX";
+    prompts->expectInformation(kClienteNaoEncontrado);
+    EXPECT_EQ(recordAdvance(ctx, a), EntryResult::Refused);
+    EXPECT_EQ(count("CONTASA"), 0);
+    EXPECT_EQ(count("CAIXA"), 0);
 }
 
 // Right 134 holds a user who is no master to today's entry date.

@@ -5,6 +5,7 @@
 #include "finance/cashday/U_CfCaixa.h"
 #include "kit/db/Query.h"
 #include "kit/db/Transaction.h"
+#include "kit/ui/ScriptedPrompts.h"
 #include "ui_U_CaCaixa.h"
 #include "ui_U_CfCaixa.h"
 
@@ -35,8 +36,9 @@ TEST_F(CashDayTest, OpeningAndClosingFollowTheDays)
 {
     CashDay c(ctx);
     Money shown;
+    const auto show = [&](const Money& m) { shown = m; };
     prompts->expectConfirm(kConfirmaAbertura, true);
-    EXPECT_TRUE(c.open(yesterday, &shown));
+    EXPECT_TRUE(c.open(yesterday, show));
     EXPECT_EQ(shown, Money(70));
     EXPECT_EQ(count("CA_CAIXA", "DTABE = '2026-12-13' and SALDOA = 70 and DTFEC is null and CODUSU = 7"), 1);
 
@@ -57,7 +59,7 @@ TEST_F(CashDayTest, OpeningAndClosingFollowTheDays)
     EXPECT_FALSE(c.open(today));
     EXPECT_EQ(count("CA_CAIXA"), 1);
     prompts->expectConfirm(kConfirmaAbertura, true);
-    EXPECT_TRUE(c.open(QDate(2026, 12, 25), &shown));
+    EXPECT_TRUE(c.open(QDate(2026, 12, 25), show));
     EXPECT_EQ(shown, Money(75));
 }
 
@@ -74,6 +76,48 @@ TEST_F(CashDayTest, FormsShowTodaysBalance)
     prompts->expectConfirm(kConfirmaFechamento, true);
     f.BitBtn1Click();
     EXPECT_EQ(count("CA_CAIXA", "DTFEC is not null"), 1);
+}
+
+// The question is asked with the day's balance already on screen; a refusal
+// leaves the box as it stood.
+TEST_F(CashDayTest, TheBalanceIsShownBeforeTheQuestion)
+{
+    struct Watching : kit::ui::ScriptedPrompts {
+        std::function<void()> atQuestion;
+        bool confirm(const QString& text, const QString& caption) override
+        {
+            atQuestion();
+            return ScriptedPrompts::confirm(text, caption);
+        }
+    } watching;
+    struct Installed {
+        kit::ui::Prompts* previous;
+        ~Installed() { kit::ui::installPrompts(previous); }
+    } installed{kit::ui::installPrompts(&watching)};
+    TF_CaCaixa a(nullptr, ctx);
+    QString seen;
+    watching.atQuestion = [&] { seen = a.ui->RealEdit1->text(); };
+    a.ui->RealEdit1->setMoney(Money(1));
+    a.ui->MaskEdit1->setDate(yesterday);
+    watching.expectConfirm(kConfirmaAbertura, true);
+    a.BitBtn1Click();
+    EXPECT_EQ(seen, "70,00");
+    a.ui->RealEdit1->setMoney(Money(5));
+    watching.expectInformation(kPossuiCaixa);
+    a.BitBtn1Click();
+    EXPECT_EQ(a.ui->RealEdit1->text(), "5,00");
+    TF_CfCaixa f(nullptr, ctx);
+    f.ui->MaskEdit1->setDate(yesterday);
+    watching.atQuestion = [&] { seen = f.ui->RealEdit1->text(); };
+    watching.expectConfirm(kConfirmaFechamento, false);
+    f.BitBtn1Click();
+    EXPECT_EQ(seen, "70,00");
+    f.ui->MaskEdit1->setDate(today);
+    f.ui->RealEdit1->setMoney(Money(5));
+    watching.expectInformation(kSemFechamento);
+    f.BitBtn1Click();
+    EXPECT_EQ(f.ui->RealEdit1->text(), "5,00");
+    EXPECT_TRUE(watching.pending().isEmpty());
 }
 
 using CashDayTwoSeats = CashDayTest;

@@ -73,6 +73,24 @@ TEST_F(ChequeRegisterTest, NewChequePostedIntoTheCashBookAndTheRunningTotal)
     EXPECT_EQ(f.ui->Label12->text(), "650,00");
 }
 
+// A new cheque's client, once left, lists that client's cheques under the
+// boxes being typed, on the last one; the new cheque's boxes are kept.
+TEST_F(ChequeRegisterTest, TheNewChequesClientListsItsCheques)
+{
+    insert("CHEQUES", {{"CODIGO", 101}, {"CLIENTE", 1}, {"DOCUMENTO", "5"}});
+    insert("CHEQUES", {{"CODIGO", 102}, {"CLIENTE", 2}, {"DOCUMENTO", "6"}});
+    insert("CHEQUES", {{"CODIGO", 103}, {"CLIENTE", 1}, {"DOCUMENTO", "7"}});
+    TF_Cadcheq f(nullptr, ctx);
+    f.IncluirClick();
+    f.ui->Edit7->setText("900");
+    f.ui->Edit1->setText("1");
+    f.Edit1Exit();
+    ASSERT_EQ(f.Qy_Cheques().recordCount(), 2);
+    EXPECT_EQ(f.Qy_Cheques().field("CODIGO").asInt(), 103);
+    EXPECT_EQ(f.cadastroModo(), "1");
+    EXPECT_EQ(f.ui->Edit7->text(), "900");
+}
+
 using ChequeRegisterTwoSeats = ChequeRegisterTest;
 
 TEST_F(ChequeRegisterTwoSeats, AnAlterationOfAChequeAnotherSeatHoldsIsToldAndLeftAsItWas)

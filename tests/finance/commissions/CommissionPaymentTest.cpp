@@ -1,8 +1,10 @@
 #include "CommissionFixture.h"
 
 #include "finance/FinanceForms.h"
+#include "finance/commissions/payment/PayeePickers.h"
 #include "finance/commissions/payment/U_Pgarqui.h"
 #include "finance/commissions/payment/U_Pgvende.h"
+#include "finance/commissions/statements/Pickers.h"
 #include "finance/ledger/Posting.h"
 #include "kit/db/DataSet.h"
 #include "kit/db/Error.h"
@@ -12,6 +14,10 @@
 #include "shell/FormRegistry.h"
 #include "ui_U_Pgarqui.h"
 #include "ui_U_Pgvende.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
 
 namespace financetest {
 
@@ -64,6 +70,38 @@ TEST_F(CommissionPaymentTest, EveryFormOfTheMenuOpensByItsName)
         shell::openForm(name);
     }
     EXPECT_EQ(forms->opened(), names);
+}
+
+// The seller and architect pickers of the payments and the statements offer
+// "&Pesquisa", which lists the name typed in the box.
+TEST_F(CommissionPaymentTest, ThePickersSearchTheTypedNameWithTheirButton)
+{
+    insert("FUNCIONARIOS", {{"CODIGO", 7}, {"NOME", "JOANA"}, {"SETOR", "1"}, {"DTADM", QDate(2020, 1, 2)}});
+    insert("ARQUITETO", {{"CODIGO", 9}, {"DESCRICAO", "CLAUDIA"}});
+    struct Case {
+        registers::SearchSpec spec;
+        const char* typed;
+        int listed;
+    };
+    const Case cases[] = {{finance::commissions::pesqfun1(), "joana", 1},
+                          {finance::commissions::pesqarqui(), "clau", 1},
+                          {finance::commissions::statements::pesqvenSearch(QStringLiteral("1")), "joana", 1},
+                          {finance::commissions::statements::pesqarqui1Search(), "clau", 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.spec.formName.toStdString());
+        registers::SearchDialog d(c.spec, ctx);
+        auto* button = d.findChild<QPushButton*>(QStringLiteral("BitBtn1"));
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->text(), QStringLiteral("&Pesquisa"));
+        auto* box = d.findChild<QLineEdit*>();
+        ASSERT_NE(box, nullptr);
+        {
+            const QSignalBlocker untyped(box);
+            box->setText(QString::fromLatin1(c.typed));
+        }
+        button->click();
+        EXPECT_EQ(d.list().recordCount(), c.listed);
+    }
 }
 
 TEST_F(CommissionPaymentTest, ASellerIsPaidFromAnAccountWithReceivedCheques)

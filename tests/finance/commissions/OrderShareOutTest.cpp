@@ -54,7 +54,7 @@ TEST_F(OrderShareOutTest, SlicesUseTheOrdersPercentageUpAndGiveItBack)
     TF_DistRtc f(nullptr, ctx);
     ASSERT_EQ(f.orders().field("CODIGO").asInt(), 500);
     EXPECT_EQ(f.ui->RealEdit1->money(), Money(5));
-    EXPECT_EQ(colour(f), QColor(Qt::green));
+    EXPECT_EQ(colour(f), QColor(0, 128, 0));
     slice(f, Payee::Architect, "3,00");
     EXPECT_EQ(f.ui->RealEdit1->text(), "2,00");
     EXPECT_EQ(f.ui->RealEdit3->text(), "2,00");
@@ -86,7 +86,7 @@ TEST_F(OrderShareOutTest, SlicesUseTheOrdersPercentageUpAndGiveItBack)
     EXPECT_EQ(colour(f), QColor(Qt::yellow));
     prompts->expectConfirm(removalQuestion(Payee::Architect), true);
     f.ui->BitBtn2->click();
-    EXPECT_EQ(colour(f), QColor(Qt::green));
+    EXPECT_EQ(colour(f), QColor(0, 128, 0));
     EXPECT_DOUBLE_EQ(indRt(), 0);
     EXPECT_EQ(count("COMIARQ") + count("COMISSOES"), 0);
     prompts->expectInformation(kSemDadosExcluir);

@@ -51,7 +51,12 @@ protected:
                            {"SEQU", sequ},
                            {"TIPO", tipo}});
     }
-    void select(TF_Lanrec& f, int codigo) { ASSERT_TRUE(f.Qy_Contasr().locate("CODIGO", codigo)); }
+    // The user clicks the row of `codigo` in the list.
+    void select(TF_Lanrec& f, int codigo)
+    {
+        ASSERT_TRUE(f.Qy_Contasr().locate("CODIGO", codigo));
+        Q_EMIT f.ui->EvDBGrid3D1->clicked(f.ui->EvDBGrid3D1->currentIndex());
+    }
     registers::Context ctx;
 };
 
@@ -166,6 +171,28 @@ TEST_F(ManualReceivableTest, AnOrdersRowIsDeletedByNobodyAndChangedByAMasterOnly
                     "CODIGO = 1 and C_VENDA = 700 and VALOR_PA = 550 and SEQU = 3 and TIPO = '0' and "
                     "CONTABIL = 'ANTIGO'"),
               1);
+}
+
+// The boxes are the user's until a row is clicked: neither the opening nor
+// the list of every row read again after the box is emptied fills them.
+TEST_F(ManualReceivableTest, OnlyAClickedRowFillsTheBoxes)
+{
+    row(1, 0, 2, "BRUNO", 80);
+    TF_Lanrec f(nullptr, ctx);
+    ASSERT_EQ(f.Qy_Contasr().recordCount(), 1);
+    EXPECT_EQ(f.ui->Edit1->text(), "");
+    EXPECT_EQ(f.ui->RealEdit1->money(), Money(0));
+    f.ui->Edit1->setText("1");
+    f.Edit1Exit();
+    f.ui->Edit1->clear();
+    f.Edit1Exit();
+    ASSERT_EQ(f.Qy_Contasr().recordCount(), 1);
+    EXPECT_EQ(f.ui->Edit1->text(), "");
+    EXPECT_EQ(f.ui->Label3->text(), "");
+    select(f, 1);
+    EXPECT_EQ(f.ui->Edit1->text(), "2");
+    EXPECT_EQ(f.ui->Label3->text(), "BRUNO");
+    EXPECT_EQ(f.ui->RealEdit1->money(), Money(80));
 }
 
 TEST_F(ManualReceivableTest, AManualRowIsChangedAndDeleted)

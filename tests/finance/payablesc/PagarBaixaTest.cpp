@@ -10,6 +10,8 @@
 
 #include "ui_untPagarBaixa.h"
 
+#include "kit/ui/Keys.h"
+
 #include "../PayablesFixture.h"
 
 namespace finance::payablesc {
@@ -107,6 +109,30 @@ TEST_F(PagarBaixaTest, ExactRemainderSettlesLessAsksMoreIsRefused)
     EXPECT_EQ(money("select CREDI from CONTASP where CODIGO = :k", {{"k", key}}), Money(600));
     EXPECT_EQ(col("CONTASP", "PC", key), "0");
     EXPECT_EQ(count("HISTORICO", "HISLOCAL = 'Financeiro - Pagamento'"), 1);
+}
+
+// The cashier types and presses Enter: from the account to the cheque's
+// number and due date and on to "&Salvar", or from the payment date to the
+// amount and on to "&Salvar".
+TEST_F(PagarBaixaTest, EnterFollowsTheCashiersPath)
+{
+    const int key = title("1000,00");
+    TfrmPagarBaixa form(ctx, key, QDate(2024, 3, 12));
+    uitest::showActive(&form);
+    struct Case {
+        QWidget* box;
+        QWidget* next;
+    };
+    const Case cases[] = {{form.ui->edtConta, form.ui->edtCheque},
+                          {form.ui->edtCheque, form.ui->edtChequeData},
+                          {form.ui->edtChequeData, form.ui->btnSalvar},
+                          {form.ui->edtDataPgto, form.ui->edtValorPago},
+                          {form.ui->edtValorPago, form.ui->btnSalvar}};
+    for (const Case& c : cases) {
+        c.box->setFocus();
+        uitest::pressEnter(c.box);
+        EXPECT_EQ(QApplication::focusWidget(), c.next) << c.box->objectName().toStdString();
+    }
 }
 
 TEST_F(PagarBaixaTest, ReceivedChequesAreHandedOverAtTheSave)

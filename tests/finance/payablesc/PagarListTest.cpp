@@ -144,6 +144,25 @@ TEST_F(PagarListTest, QuitarMarksSettledWithoutMovingMoneyInSupportMode)
     EXPECT_EQ(count("HISTORICO", "HISLOCAL = 'Financeiro - Quitar'"), 1);
 }
 
+// The list is not searched again after an action: the title acted on stays
+// current, with what the action changed, though it no longer fits "Contas em
+// Aberto"; what is pressed next acts on it.
+TEST_F(PagarListTest, TheTitleActedOnStaysCurrent)
+{
+    const int a = title("100,00", kHoje, "NFA");
+    const int b = title("200,00", kHoje, "NFB");
+    TfrmPagar form(ctx, pc(true));
+    form.FormShow();
+    form.ui->rbAbertas->click();
+    ASSERT_EQ(codes(form.qrPagar), (QList<int>{a, b}));
+    form.qrPagar.first();
+    prompts->expectConfirm(kQuitarPergunta, true);
+    form.btnQuitarClick();
+    EXPECT_EQ(form.qrPagar.recordCount(), 2);
+    EXPECT_EQ(form.qrPagar.field("CODIGO").asInt(), a);
+    EXPECT_EQ(form.qrPagar.field("PC").asString(), "1");
+}
+
 TEST_F(PagarListTest, ListingGroupsTheLastSearchAndTotalsIt)
 {
     title("100,00", kHoje);

@@ -1,8 +1,12 @@
+#include "kit/db/BusyCursor.h"
 #include "kit/db/DataSet.h"
 #include "kit/db/DataSetModel.h"
 #include "kit/db/Error.h"
 #include "kit/db/Query.h"
 #include "support/DbFixture.h"
+
+#include <QCursor>
+#include <QGuiApplication>
 
 using namespace kit::db;
 
@@ -102,6 +106,56 @@ TEST_F(DataSetTest, TextLongerThanTheColumnIsCutToItsWidth)
     tr.commit();
     EXPECT_EQ(scalar(QStringLiteral("select DESCRICAO from GRUPOS_T where CODIGO = 9")).toString(),
               QStringLiteral("ARENITO BE"));
+}
+
+// While the database works the pointer is the hourglass; once the list is open,
+// or the command has failed, it is the user's own again.
+TEST_F(DataSetTest, TheHourglassShowsWhileTheDatabaseWorks)
+{
+    QList<int> seen;
+    BusyCursor::setWorkObserver([&] {
+        const QCursor* c = QGuiApplication::overrideCursor();
+        seen << (c ? int(c->shape()) : -1);
+    });
+    Transaction tr(db());
+    auto ds = groups(tr);
+    ds->open();
+    ds->fetchAll();
+    EXPECT_FALSE(seen.isEmpty());
+    for (int shape : seen)
+        EXPECT_EQ(shape, int(Qt::WaitCursor));
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+
+    seen.clear();
+    auto wrong = std::make_unique<DataSet>(tr);
+    wrong->setSql(QStringLiteral("select * from GRUPOS_T where CODIGO = 1 / 0"));
+    EXPECT_THROW(wrong->open(), DbError);
+    EXPECT_THROW(exec(QStringLiteral("insert into GRUPOS_T values (1, 'DUPLICADO', 0)")), DbError);
+    BusyCursor::setWorkObserver({});
+    EXPECT_FALSE(seen.isEmpty());
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+// A row acted on is read again by its key and stays where it is, with the
+// rest of the list untouched, though it no longer fits the search.
+TEST_F(DataSetTest, ReloadRowReadsTheRowAgainAndKeepsTheList)
+{
+    Transaction tr(db());
+    DataSet ds(tr);
+    ds.setSql(QStringLiteral("select * from GRUPOS_T where VALOR < 25 order by CODIGO"));
+    ds.open();
+    ASSERT_EQ(ds.recordCount(), 2);
+    exec(QStringLiteral("update GRUPOS_T set VALOR = 99, DESCRICAO = 'BASALTO' where CODIGO = 1"));
+    ds.first();
+    const QString again = QStringLiteral("select * from GRUPOS_T where CODIGO = :CODIGO");
+    EXPECT_TRUE(ds.reloadRow(again));
+    EXPECT_EQ(ds.recordCount(), 2);
+    EXPECT_EQ(ds.recNo(), 0);
+    EXPECT_EQ(ds.field(QStringLiteral("DESCRICAO")).asString(), QStringLiteral("BASALTO"));
+    EXPECT_EQ(ds.field(QStringLiteral("VALOR")).asDouble(), 99.0);
+    exec(QStringLiteral("delete from GRUPOS_T where CODIGO = 1"));
+    EXPECT_FALSE(ds.reloadRow(again));  // gone: the row keeps what it showed
+    EXPECT_EQ(ds.field(QStringLiteral("DESCRICAO")).asString(), QStringLiteral("BASALTO"));
 }
 
 TEST_F(DataSetTest, CancelAndARefusedPostLeaveNothingWritten)

@@ -146,7 +146,7 @@ TEST(QualityColours, ByVerdict)
         std::optional<QColor> background, text;
     };
     const Case cases[] = {{"", 0, QColor(Qt::white), QColor(Qt::black)},
-                          {"APROVADO", 10, QColor(Qt::green), QColor(Qt::yellow)},
+                          {"APROVADO", 10, QColor(0, 128, 0), QColor(Qt::yellow)},
                           {"NÃO APROVADO", 5, QColor(Qt::red), QColor(Qt::white)},
                           {"MARCA DA VENDA", 2, std::nullopt, std::nullopt},
                           {"APROVADO", 11, std::nullopt, std::nullopt}};

@@ -12,8 +12,11 @@
 #include "kit/report/PageModel.h"
 #include "kit/report/PreviewDialog.h"
 #include "kit/text/Format.h"
+#include "kit/ui/DateEdit.h"
 #include "kit/ui/Keys.h"
 #include "support/ScriptedPromptsGuard.h"
+
+#include <QLabel>
 
 using namespace reports::receivables;
 using reportstest::Instalment;
@@ -276,6 +279,16 @@ TEST_F(ReceivablesPrintTest, TotalsPanelWorkedExample)
     form.BitBtn1Click();
     EXPECT_EQ(form.ui->Label_TotalAReceber->text(), "611,00");
     EXPECT_EQ(form.ui->Label_VencidasPeriodo->text(), "600,00");
+
+    // a refused period leaves every figure at the run's starting "0.00"
+    form.ui->MaskEdit2->clear();
+    testsupport::ScriptedPromptsGuard prompts;
+    prompts->expectWarning(kit::ui::kInformePeriodo);
+    form.BitBtn1Click();
+    for (QLabel* l : {form.ui->Label_AVencerPeriodo, form.ui->Label_VencidasPeriodo, form.ui->Label_RecebidasPeriodo,
+                      form.ui->Label_TotalAReceber, form.ui->Label_TotalAVencer, form.ui->Label_TotalVencidas,
+                      form.ui->Label_TotalRecebidas, form.ui->Label_TotalGeral})
+        EXPECT_EQ(l->text(), "0.00") << l->objectName().toStdString();
 }
 
 TEST_F(ReceivablesPrintTest, SellerMatchesExactlyAndClientTotalsRoundEachSum)

@@ -184,6 +184,25 @@ TEST_F(AnalyticsTest, CommissionAndRtRowsPrintOneGroupPerPersonWithTheRunningTot
         architect.BitBtn2Click();
         check(architect, c, 1, QStringLiteral("2  BIA"));
     }
+    // March processed, April typed before the print: the lines are April's,
+    // as the title says.
+    const auto april = [](auto& form, int withRows) {
+        form.ui->MaskEdit1->setText(QStringLiteral("01/04/2024"));
+        form.ui->MaskEdit2->setText(QStringLiteral("30/04/2024"));
+        const reports::ListingSpec spec = form.printSpec();
+        ASSERT_EQ(spec.groups.size(), 2);
+        ASSERT_EQ(spec.groups[withRows].rows.size(), 1);
+        EXPECT_EQ(spec.groups[withRows].rows[0].value("DATA").toDate(), QDate(2024, 4, 1));
+        EXPECT_EQ(spec.summaryValue, "5,00");
+    };
+    TF_Relcomi seller(context());
+    period(seller);
+    seller.BitBtn2Click();
+    april(seller, 0);
+    TF_Relarqui architect(context());
+    period(architect);
+    architect.BitBtn2Click();
+    april(architect, 1);
 }
 
 }  // namespace

@@ -57,8 +57,9 @@ TEST_F(ItemSalesTest, ProductsPerClientSumTheirTotalsLargestClientFirst)
     product(1, "GRANITO PRETO");
     orderRow(1, kItemDay, "1", "ANA", 100);
     orderRow(2, kItemDay, "2", "BIA", 900);
-    item({.id = 1, .order = 1, .data = kItemDay, .codcli = "1", .produto = "1", .m2 = 1.5, .preco = 10, .total = 40});
-    item({.id = 2, .order = 1, .data = kItemDay, .codcli = "1", .produto = "1", .qtde = 2, .preco = 10, .total = 60});
+    // an item of 100 carrying an architect's R.T. of 10 %: the shop's value is 90
+    item({.id = 1, .order = 1, .data = kItemDay, .codcli = "1", .produto = "1", .m2 = 1.5, .preco = 90, .total = 100});
+    item({.id = 2, .order = 1, .data = kItemDay, .codcli = "1", .produto = "1", .qtde = 2, .preco = 60, .total = 60});
     item({.id = 3,
           .order = 1,
           .data = kItemDay,
@@ -66,6 +67,7 @@ TEST_F(ItemSalesTest, ProductsPerClientSumTheirTotalsLargestClientFirst)
           .produto = "8",
           .descricao = "PIA AVULSA",
           .qtde = 1,
+          .preco = 5,
           .total = 5});
     item({.id = 4, .order = 2, .data = kItemDay.addDays(-40), .codcli = "2", .produto = "1", .qtde = 1, .total = 1});
     kit::db::Transaction tr(db());
@@ -77,10 +79,11 @@ TEST_F(ItemSalesTest, ProductsPerClientSumTheirTotalsLargestClientFirst)
     ASSERT_EQ(groups[1].rows.size(), 2);
     EXPECT_EQ(groups[1].rows[0].value("DESCRICAO").toString(), "GRANITO PRETO");
     EXPECT_DOUBLE_EQ(groups[1].rows[0].value("QTDE_M2").toDouble(), 3.5);
-    EXPECT_EQ(moneyText(groups[1].rows[0].value("VALOR")), "100,00");
+    EXPECT_EQ(moneyText(groups[1].rows[0].value("VALOR")), "150,00");
+    EXPECT_EQ(moneyText(groups[1].rows[0].value("_RUN")), "150,00");
     EXPECT_EQ(groups[1].rows[1].value("DESCRICAO").toString(), "PIA AVULSA");
-    EXPECT_EQ(moneyText(groups[1].rows[1].value("_RUN")), "105,00");
-    EXPECT_EQ(kit::text::money(total), "105,00");
+    EXPECT_EQ(moneyText(groups[1].rows[1].value("_RUN")), "155,00");
+    EXPECT_EQ(kit::text::money(total), "155,00");
 
     // Printed: each client's band carries the titles of its figures.
     TF_Proven form(reports::ReportContext{&db(), 5, QStringLiteral("MARMORARIA"), kItemDay});

@@ -15,6 +15,8 @@
 
 #include "SalesItemsFixture.h"
 
+#include "kit/db/DataSet.h"
+#include "kit/export/Table.h"
 #include "kit/report/PageModel.h"
 #include "shell/FormRegistry.h"
 #include "support/ScriptedPromptsGuard.h"
@@ -116,13 +118,50 @@ TEST_F(SmallFormsTest, MaterialsPrintBoldProductsAndTheValueOnlyWhenAsked)
         EXPECT_FALSE(it->text.startsWith(u'='));
 }
 
+// A zero quantity shows "0,000" on screen and goes to the spreadsheet; only
+// the paper leaves it blank.
+TEST_F(SmallFormsTest, MaterialsShowZeroFiguresAndPrintThemBlank)
+{
+    product(1, "GRANITO");
+    orderRow(10, QDate(2024, 3, 5), "5", "ANA", 0);
+    item({.id = 1, .order = 10, .data = QDate(2024, 3, 5), .produto = "1", .ambiente = "SALA"});
+    TF_RelMatv form(context());
+    form.ui->MaskEdit1->setText(QStringLiteral("01/03/2024"));
+    form.ui->MaskEdit2->setText(QStringLiteral("31/03/2024"));
+    form.BitBtn1Click();
+    int zero = -1;
+    for (int i = 0; i < form.lines().size(); ++i)
+        if (form.lines()[i].value("ID").toString() == "3")
+            zero = i;
+    ASSERT_GE(zero, 0);
+    ASSERT_EQ(form.lines()[zero].value("QTDE").toDouble(), 0.0);
+    const QAbstractItemModel& grid = *form.ui->EvDBGrid3D1->model();
+    EXPECT_EQ(grid.data(grid.index(zero, 2)).toString(), "0,000");
+    const kit::xport::Table t = form.exportTable();
+    ASSERT_TRUE(t.rows[zero][2].isValid());
+    EXPECT_EQ(t.rows[zero][2].toDouble(), 0.0);
+    reports::GroupedListing paper(form.printSpec());
+    const auto doc = paper.generate();
+    for (const auto* it : doc.pages[0].itemsNamed(QStringLiteral("QTDE")))
+        EXPECT_NE(it->text, "0,000");
+}
+
 TEST_F(SmallFormsTest, DateCorrectionListsWhatItChanged)
 {
     orderRow(10, QDate(2024, 3, 5), "5", "ANA", 100);
     item({.id = 1, .order = 10, .data = QDate(2024, 3, 9)});
+    orderRow(11, QDate(2024, 3, 7), "5", "ANA", 100);
+    item({.id = 2, .order = 11, .data = QDate(2024, 3, 7)});
     TF_Relmov form(context());
+    // the orders are listed from the opening
+    EXPECT_EQ(form.orders().recordCount(), 2);
+    EXPECT_EQ(form.ui->DBGrid1->model()->rowCount(), 2);
     form.BitBtn1Click();
     EXPECT_TRUE(form.ui->Memo1->toPlainText().startsWith(QStringLiteral("Pedido n.: 10")));
+    // the run walked both, the date box on the last one's date
+    EXPECT_EQ(form.ui->ProgressBar1->maximum(), 2);
+    EXPECT_EQ(form.ui->ProgressBar1->value(), 2);
+    EXPECT_EQ(form.ui->MaskEdit1->date(), QDate(2024, 3, 7));
 }
 
 }  // namespace

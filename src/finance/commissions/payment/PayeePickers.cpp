@@ -13,6 +13,7 @@ registers::SearchSpec pesqfun1()
     s.typedSql = [](int) {
         return QStringLiteral("SELECT * FROM FUNCIONARIOS WHERE UPPER(NOME) LIKE :N and SETOR = '1' Order By NOME");
     };
+    s.searchButton = QStringLiteral("&Pesquisa");
     return s;
 }
 
@@ -27,6 +28,7 @@ registers::SearchSpec pesqarqui()
     s.typedSql = [](int) {
         return QStringLiteral("SELECT * FROM ARQUITETO WHERE UPPER(DESCRICAO) LIKE :N Order By DESCRICAO");
     };
+    s.searchButton = QStringLiteral("&Pesquisa");
     return s;
 }
 

@@ -5,6 +5,7 @@
 #include "kit/db/Transaction.h"
 #include "kit/text/Format.h"
 #include "kit/ui/Actions.h"
+#include "kit/ui/Colours.h"
 #include "kit/ui/DbGrid.h"
 #include "kit/ui/EnterNavigation.h"
 #include "kit/ui/RealEdit.h"
@@ -71,7 +72,7 @@ std::optional<QColor> background(ShareState s)
     switch (s) {
     case ShareState::Whole: return QColor(Qt::red);
     case ShareState::Part: return QColor(Qt::yellow);
-    case ShareState::None: return QColor(Qt::green);
+    case ShareState::None: return kit::ui::colour::green;
     case ShareState::Over: break;
     }
     return std::nullopt;

@@ -15,6 +15,7 @@ registers::SearchSpec pesqvenSearch(const QString& mode)
         return QStringLiteral("SELECT * FROM FUNCIONARIOS WHERE SETOR = '%1' AND UPPER(NOME) LIKE :N Order By NOME")
             .arg(setor);
     };
+    spec.searchButton = QStringLiteral("&Pesquisa");
     return spec;
 }
 
@@ -30,6 +31,7 @@ registers::SearchSpec pesqarqui1Search()
         return QStringLiteral(
             "SELECT * FROM ARQUITETO WHERE UPPER(DESCRICAO) LIKE :N and INATIVO is null Order By DESCRICAO");
     };
+    spec.searchButton = QStringLiteral("&Pesquisa");
     return spec;
 }
 

@@ -3,6 +3,7 @@
 #include "kit/db/Numbers.h"
 #include "kit/db/Query.h"
 #include "kit/db/Transaction.h"
+#include "kit/ui/Colours.h"
 
 #include <QMap>
 #include <QStringList>
@@ -172,18 +173,19 @@ void deletePending(kit::db::Database& db, int codigo)
 
 RowColors measurementColors(const QString& ocorrencia)
 {
-    return ocorrencia == kMeasurementDone ? RowColors{Qt::green, Qt::white} : RowColors{Qt::yellow, Qt::black};
+    return ocorrencia == kMeasurementDone ? RowColors{kit::ui::colour::green, Qt::white}
+                                          : RowColors{Qt::yellow, Qt::black};
 }
 
 RowColors projectColors(bool approved)
 {
-    return approved ? RowColors{Qt::green, Qt::white} : RowColors{Qt::yellow, Qt::black};
+    return approved ? RowColors{kit::ui::colour::green, Qt::white} : RowColors{Qt::yellow, Qt::black};
 }
 
 std::optional<RowColors> workOrderColors(bool authorised, bool concluded)
 {
     if (authorised)
-        return concluded ? RowColors{Qt::green, Qt::white} : RowColors{Qt::yellow, Qt::black};
+        return concluded ? RowColors{kit::ui::colour::green, Qt::white} : RowColors{Qt::yellow, Qt::black};
     if (!concluded)
         return RowColors{Qt::red, Qt::white};
     return std::nullopt;

@@ -187,7 +187,7 @@ TEST_F(PerOrderScreensTest, TheOverviewsColours)
         bool authorised, concluded;
         std::optional<QColor> background;
     };
-    const Case cases[] = {{true, true, QColor(Qt::green)},
+    const Case cases[] = {{true, true, QColor(0, 128, 0)},
                           {true, false, QColor(Qt::yellow)},
                           {false, false, QColor(Qt::red)},
                           {false, true, std::nullopt}};
@@ -195,7 +195,8 @@ TEST_F(PerOrderScreensTest, TheOverviewsColours)
         const auto colors = workOrderColors(c.authorised, c.concluded);
         EXPECT_EQ(colors ? std::optional<QColor>(colors->background) : std::nullopt, c.background);
     }
-    EXPECT_EQ(measurementColors(kMeasurementDone).background, QColor(Qt::green));
+    EXPECT_EQ(measurementColors(kMeasurementDone).background, QColor(0, 128, 0));
+    EXPECT_EQ(projectColors(true).background, QColor(0, 128, 0));
     EXPECT_EQ(measurementColors("VOLTAR").background, QColor(Qt::yellow));
     EXPECT_EQ(projectColors(true).text, QColor(Qt::white));
 
