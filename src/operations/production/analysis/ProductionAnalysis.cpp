@@ -62,11 +62,20 @@ void bindAll(kit::db::Query& q, const QVariantMap& p)
         q.bind(it.key(), it.value());
 }
 
-// One step per order read, out of the orders of the period; an order
-// without a counted item is read all the same.
+// One step per order read, out of the orders of the period that
+// `countSql` counts; an order without a counted item is read all the same.
 class OrderSteps {
 public:
-    OrderSteps(const AnalysisProgress& progress, int total) : progress_(progress), total_(total) { report(); }
+    OrderSteps(kit::db::Transaction& tr, const QString& countSql, const QDate& from, const QDate& to,
+               const AnalysisProgress& progress)
+        : progress_(progress)
+    {
+        kit::db::Query q(tr, countSql);
+        bindAll(q, period(from, to));
+        q.open();
+        total_ = q.field(0).asInt();
+        report();
+    }
     // A row of `order`: the order read before it is done.
     void at(int order)
     {
@@ -93,18 +102,10 @@ private:
     }
 
     const AnalysisProgress& progress_;
-    int total_;
+    int total_ = 0;
     int done_ = 0;
     std::optional<int> last_;
 };
-
-int countOrders(kit::db::Transaction& tr, const QString& sql, const QDate& from, const QDate& to)
-{
-    kit::db::Query q(tr, sql);
-    bindAll(q, period(from, to));
-    q.open();
-    return q.field(0).asInt();
-}
 
 // Production orders: raw material ("1") and services ("3") only; equal
 // codes in a row (across orders too) make one line of the run list, and the
@@ -112,10 +113,10 @@ int countOrders(kit::db::Transaction& tr, const QString& sql, const QDate& from,
 ProductionAnalysisResult initialModel(kit::db::Transaction& tr, const QDate& from, const QDate& to,
                                       const AnalysisProgress& progress)
 {
-    OrderSteps steps(progress, countOrders(tr,
-                                           QStringLiteral("select count(*) from MOVIPRO where DATA_PRODUCAO >= :s and "
-                                                          "DATA_PRODUCAO < :e and FINAL = '1'"),
-                                           from, to));
+    OrderSteps steps(tr,
+                     QStringLiteral("select count(*) from MOVIPRO where DATA_PRODUCAO >= :s and DATA_PRODUCAO < :e "
+                                    "and FINAL = '1'"),
+                     from, to, progress);
     struct Run {
         QString code, descricao, linha, um;
         double qtde = 0, m2 = 0;
@@ -174,10 +175,10 @@ ProductionAnalysisResult initialModel(kit::db::Transaction& tr, const QDate& fro
 ProductionAnalysisResult workOrderModel(kit::db::Transaction& tr, const QDate& from, const QDate& to,
                                         const AnalysisProgress& progress)
 {
-    OrderSteps steps(progress, countOrders(tr,
-                                           QStringLiteral("select count(*) from MOVENTREGA where TIPO = '1' and "
-                                                          "DT_CONCLUSAO >= :s and DT_CONCLUSAO < :e"),
-                                           from, to));
+    OrderSteps steps(tr,
+                     QStringLiteral("select count(*) from MOVENTREGA where TIPO = '1' and DT_CONCLUSAO >= :s and "
+                                    "DT_CONCLUSAO < :e"),
+                     from, to, progress);
     kit::db::Query q(tr, QStringLiteral("select o.CODIGO as ORDEM, i.I_VENDAS, i.COD_PRODUTO, i.DESCRICAO, "
                                         "i.TIPO_ITEM, i.QTDE, i.QTDE_M2, i.UM from MOVENTREGA o left join MOVENTREGA1 "
                                         "i on i.N_VENDAS = o.CODIGO where o.TIPO = '1' and o.DT_CONCLUSAO >= :s and "

@@ -59,6 +59,26 @@ protected:
         });
         form.BitBtn5Click();
     }
+    // "Incluir", the product picker choosing the FURO (code 77) at 10,00,
+    // with `quantity` when the picker gives one.
+    void includeFuro(TF_Vendas_and& form, std::optional<double> quantity)
+    {
+        insert("PRODUTOS", {{"CODIGO", 77}, {"DESCRICAO", "FURO"}, {"LINHA", "3"}, {"UN", "UN"}});
+        const ostest::PickerStandIn picker(QStringLiteral("TF_Pespro_and"));
+        testsupport::ScriptedModalsGuard forms;
+        forms->expect(QStringLiteral("TF_Pespro_and"), [quantity](QDialog& d) {
+            sales::pickers::ItemLineFill f;
+            f.hasItem = true;
+            f.productCode = 77;
+            f.description = QStringLiteral("FURO");
+            f.unit = QStringLiteral("UN");
+            f.unitPrice = Money(10);
+            f.quantity = quantity;
+            sales::pickers::openerFor(QStringLiteral("3"))->fill(f);
+            d.accept();
+        });
+        form.cmdNovoClick();
+    }
     // A mouse click on the item list's row that holds `descricao`.
     static void clickItem(TF_Vendas_and& form, const QString& descricao)
     {
@@ -292,28 +312,12 @@ namespace {
 // not the empty row appended for it.
 TEST_F(RomaneioTest, AnIncludedItemIsStoredAsPicked)
 {
-    insert("PRODUTOS", {{"CODIGO", 77}, {"DESCRICAO", "FURO"}, {"LINHA", "3"}, {"UN", "UN"}});
-    const ostest::PickerStandIn picker(QStringLiteral("TF_Pespro_and"));
     TF_Vendas_and form(nullptr, ctx);
     form.show();
     consult(form, 60);
     form.BitBtn4Click();
     ASSERT_TRUE(form.altering());
-    {
-        testsupport::ScriptedModalsGuard forms;
-        forms->expect(QStringLiteral("TF_Pespro_and"), [](QDialog& d) {
-            sales::pickers::ItemLineFill f;
-            f.hasItem = true;
-            f.productCode = 77;
-            f.description = QStringLiteral("FURO");
-            f.unit = QStringLiteral("UN");
-            f.unitPrice = Money(10);
-            f.quantity = 2;
-            sales::pickers::openerFor(QStringLiteral("3"))->fill(f);
-            d.accept();
-        });
-        form.cmdNovoClick();
-    }
+    includeFuro(form, 2);
     form.ui->Edit15->setText(QStringLiteral("COZINHA"));
     form.BitBtn13Click();
     form.BitBtn2Click();
@@ -326,26 +330,11 @@ TEST_F(RomaneioTest, AnIncludedItemIsStoredAsPicked)
 // the picker cannot mix its values into the picked product's item.
 TEST_F(RomaneioTest, TheListStaysClosedUntilTheIncludedItemIsConfirmed)
 {
-    insert("PRODUTOS", {{"CODIGO", 77}, {"DESCRICAO", "FURO"}, {"LINHA", "3"}, {"UN", "UN"}});
-    const ostest::PickerStandIn picker(QStringLiteral("TF_Pespro_and"));
     TF_Vendas_and form(nullptr, ctx);
     form.show();
     consult(form, 60);
     form.BitBtn4Click();
-    {
-        testsupport::ScriptedModalsGuard forms;
-        forms->expect(QStringLiteral("TF_Pespro_and"), [](QDialog& d) {
-            sales::pickers::ItemLineFill f;
-            f.hasItem = true;
-            f.productCode = 77;
-            f.description = QStringLiteral("FURO");
-            f.unit = QStringLiteral("UN");
-            f.unitPrice = Money(10);
-            sales::pickers::openerFor(QStringLiteral("3"))->fill(f);
-            d.accept();
-        });
-        form.cmdNovoClick();
-    }
+    includeFuro(form, std::nullopt);
     clickItem(form, QStringLiteral("CUBA"));
     EXPECT_FALSE(form.ui->DBGrid1->isEnabled());
     EXPECT_EQ(form.ui->Edit3->text(), QStringLiteral("FURO"));
