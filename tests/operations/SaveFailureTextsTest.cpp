@@ -5,6 +5,7 @@
 #include "operations/installation/U_Lancolos.h"
 #include "operations/osside/QualityColours.h"
 #include "operations/osside/U_Consped_cq.h"
+#include "operations/production/U_Excluped_rm.h"
 #include "operations/production/initial/DeliveryOrders.h"
 #include "operations/production/initial/ProductionOrders.h"
 #include "operations/production/initial/U_Ordentr.h"
@@ -351,6 +352,18 @@ const HeldWrite kHeldWrites[] =
          "update MOVIENTR1 set DESCRICAO = 'OUTRO TERMINAL'",
          "select (select count(*) from MOVIENTR) || '/' || (select count(*) from MOVIENTR1) || '/' || "
          "(select list(coalesce(OE, '-') || ':' || M2_SAIDA) from MOVIPRO1) from RDB$DATABASE"},
+        {"TF_Excluped_rm_Excluir", kit::ui::kDeleteFailed,
+         [](SaveFailureTextsTwoSeats& t) -> std::function<void()> {
+             t.storeOs(60, 900, 1, {});
+             t.storeItem(601, 60, "2", 2, {{"DESCRICAO", "CUBA"}});
+             auto f = std::make_shared<production::TF_Excluped_rm>(nullptr, t.ctx);
+             EXPECT_EQ(f->documents().field(QStringLiteral("CODIGO")).asInt(), 60);
+             t.prompts->expectConfirm(QStringLiteral("Tem certeza que deseja excluir este lançamento?"), true);
+             return [f] { f->BitBtn2Click(); };
+         },
+         "update MOVENTREGA set OBRA = 'OUTRO TERMINAL'",
+         "select (select count(*) from MOVENTREGA) || '/' || (select count(*) from MOVENTREGA1) || '/' || "
+         "(select count(*) from ARQLOG) from RDB$DATABASE"},
         {"TF_Lancol_Confirma", kit::ui::kSaveFailed,
          [](SaveFailureTextsTwoSeats& t) -> std::function<void()> {
              t.installationOrder();

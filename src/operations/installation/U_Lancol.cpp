@@ -483,6 +483,9 @@ void TF_Lancol::ConfirmaClick()
     BitBtn10->setVisible(true);
     Qy_Movimento1->moveTo(std::min(row + 1, Qy_Movimento1->recordCount() - 1));
     itemSelected();
+    // The entry just posted may be reversed at once, whichever item is now
+    // current.
+    BitBtn2->setEnabled(true);
 }
 
 void TF_Lancol::LancarMarcadosClick()

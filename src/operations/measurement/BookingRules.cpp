@@ -6,6 +6,7 @@
 #include "kit/db/Query.h"
 #include "kit/db/Transaction.h"
 #include "kit/text/Format.h"
+#include "kit/ui/CommitOrTell.h"
 
 #include <QDateTime>
 
@@ -243,9 +244,15 @@ SaveOutcome saveBooking(kit::db::Database& db, Agenda a, const registers::Contex
                 throw;
         }
     }
+    // The booking is stored whatever becomes of its audit line: a line the
+    // database refuses is told, and the booking is not written twice.
     if (out.saved)
-        shell::appendAuditEntry(db, {ctx.userCode, ctx.userName}, kAuditHeader,
-                                auditAction(out.code, in.nomcli, QDate::currentDate()));
+        kit::ui::writeOrTell(
+            [&] {
+                shell::appendAuditEntry(db, {ctx.userCode, ctx.userName}, kAuditHeader,
+                                        auditAction(out.code, in.nomcli, QDate::currentDate()));
+            },
+            kSaveError);
     return out;
 }
 

@@ -558,9 +558,10 @@ void AgendaForm::BitBtn2Click()
 
 void AgendaForm::BitBtn8Click()
 {
-    if (!currentCode())
-        return;
-    TF_Medicao1 layout(kit::report::rowOf(*Qy_Agmed, Qy_Agmed->recNo()), ctx_);
+    // With no booking on show the order prints with its captions and empty
+    // values, a blank form for the measurer.
+    const QVariantMap booking = currentCode() ? kit::report::rowOf(*Qy_Agmed, Qy_Agmed->recNo()) : QVariantMap();
+    TF_Medicao1 layout(booking, ctx_);
     kit::report::preview(layout, this);
 }
 

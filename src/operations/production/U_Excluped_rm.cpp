@@ -7,6 +7,7 @@
 #include "operations/production/WorkOrderDeletion.h"
 
 #include "kit/ui/Actions.h"
+#include "kit/ui/CommitOrTell.h"
 #include "kit/ui/DateEdit.h"
 
 #include <QLineEdit>
@@ -72,11 +73,13 @@ TF_Excluped_rm::TF_Excluped_rm(QWidget* parent, const registers::Context& ctx)
                 w->setEnabled(own.contains(w));
             own.first()->setFocus();
         });
+    // A typed text lists its matches from the first.
     kit::ui::onEvent(Edit1, &QLineEdit::textEdited, this, [this](const QString& t) {
-        listDocuments(QStringLiteral(" and upper(NOMCLI) containing :t"), {{QStringLiteral("t"), t.toUpper()}});
+        listDocuments(QStringLiteral(" and upper(NOMCLI) containing :t"), {{QStringLiteral("t"), t.toUpper()}}, false);
     });
     kit::ui::onEvent(Edit2, &QLineEdit::textEdited, this, [this](const QString& t) {
-        listDocuments(QStringLiteral(" and upper(ORC_ORIGEM) containing :t"), {{QStringLiteral("t"), t.toUpper()}});
+        listDocuments(QStringLiteral(" and upper(ORC_ORIGEM) containing :t"), {{QStringLiteral("t"), t.toUpper()}},
+                      false);
     });
     kit::ui::onEvent(MaskEdit2, &QLineEdit::editingFinished, this, &TF_Excluped_rm::MaskEdit2Exit);
     kit::ui::onEvent(docs_.get(), &kit::db::DataSet::scrolled, this, &TF_Excluped_rm::reloadItems);
@@ -87,7 +90,7 @@ TF_Excluped_rm::TF_Excluped_rm(QWidget* parent, const registers::Context& ctx)
 
 TF_Excluped_rm::~TF_Excluped_rm() = default;
 
-void TF_Excluped_rm::listDocuments(const QString& condition, const QVariantMap& params)
+void TF_Excluped_rm::listDocuments(const QString& condition, const QVariantMap& params, bool onLast)
 {
     QString sql = QStringLiteral("select * from MOVENTREGA where 1 = 1");
     if (rbServico->isChecked())
@@ -99,7 +102,8 @@ void TF_Excluped_rm::listDocuments(const QString& condition, const QVariantMap& 
     for (auto it = params.begin(); it != params.end(); ++it)
         docs_->bind(it.key(), it.value());
     docs_->open();
-    docs_->last();
+    if (onLast)
+        docs_->last();
     reloadItems();
 }
 
@@ -125,7 +129,13 @@ void TF_Excluped_rm::BitBtn2Click()
     if (docs_->isEmpty())
         return;
     WorkOrderDeletion rules(ctx_);
-    if (rules.remove(docs_->field(QStringLiteral("CODIGO")).asInt())) {
+    const int codigo = docs_->field(QStringLiteral("CODIGO")).asInt();
+    bool removed = false;
+    // A row another seat holds, or a deletion the database refuses, leaves
+    // the document whole and says so in the window's words.
+    if (!kit::ui::writeOrTell([&] { removed = rules.remove(codigo); }, kit::ui::kDeleteFailed))
+        return;
+    if (removed) {
         const int row = docs_->recNo();
         docs_->refresh();
         docs_->moveTo(std::min(row, docs_->recordCount() - 1));

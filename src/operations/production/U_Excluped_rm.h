@@ -41,7 +41,9 @@ public:
     kit::db::DataSet& documents() { return *docs_; }
     kit::db::DataSet& items() { return *items_; }
 
-    void listDocuments(const QString& condition = {}, const QVariantMap& params = {});
+    // The documents of the kind chosen and `condition`, the cursor on the
+    // last one or, with `onLast` false, on the first.
+    void listDocuments(const QString& condition = {}, const QVariantMap& params = {}, bool onLast = true);
     void MaskEdit2Exit();
     void BitBtn2Click();
 

@@ -53,8 +53,13 @@ std::optional<QVector<QVariantMap>> TF_PCP_Rela::rows()
     if (!periodTyped(MaskEdit1, MaskEdit2))
         return std::nullopt;
     std::optional<int> who;
-    if (CheckBox1->isChecked() && !funciona_->isEmpty())
+    if (CheckBox1->isChecked()) {
+        // Limited to the employee under the cursor: with nobody listed there,
+        // nobody's postings.
+        if (funciona_->isEmpty())
+            return QVector<QVariantMap>{};
         who = funciona_->field(QStringLiteral("CODIGO")).asInt();
+    }
     kit::db::Transaction tr(ctx_.database());
     return productivityRows(tr, MaskEdit1->date(), MaskEdit2->date(), who);
 }

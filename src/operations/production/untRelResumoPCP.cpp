@@ -57,8 +57,14 @@ void TfrmRelResumoPCP::btnPesquisarClick()
     std::optional<int> who;
     if (chkFuncionario->isChecked() && !funciona_->isEmpty())
         who = funciona_->field(QStringLiteral("CODIGO")).asInt();
-    kit::db::Transaction tr(ctx_.database());
-    rows_ = summaryRows(tr, edtDataIni->date(), edtDataFim->date(), who);
+    // Limited to the employee under the cursor: with nobody listed there,
+    // nobody's postings.
+    if (chkFuncionario->isChecked() && !who) {
+        rows_.clear();
+    } else {
+        kit::db::Transaction tr(ctx_.database());
+        rows_ = summaryRows(tr, edtDataIni->date(), edtDataFim->date(), who);
+    }
     gridDados->setRowCount(static_cast<int>(rows_.size()));
     const char* fields[] = {"SERVICO", "DSERVICO", "QTDE_CERRA", "TCERRA", "QTDE_ACABA", "TACABA", "VALOR"};
     for (int r = 0; r < rows_.size(); ++r)

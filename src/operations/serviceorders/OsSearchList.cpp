@@ -36,6 +36,13 @@ void OsSearchList::rebuild(std::optional<int> codigo)
         list_.moveTo(std::min(row, list_.recordCount() - 1));
 }
 
+void OsSearchList::close()
+{
+    items_.close();
+    list_.close();
+    last_.reset();
+}
+
 std::optional<int> OsSearchList::currentCodigo() const
 {
     if (!list_.isActive() || list_.isEmpty())

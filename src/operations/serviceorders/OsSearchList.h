@@ -28,6 +28,8 @@ public:
     void apply(const OsSearchQuery& q);
     // The list again with the last filter, standing on `codigo` when listed.
     void rebuild(std::optional<int> codigo);
+    // No list until the next filter.
+    void close();
     // The document under the cursor.
     std::optional<int> currentCodigo() const;
     bool hasFilter() const { return last_.has_value(); }

@@ -19,6 +19,7 @@
 
 #include <QColor>
 #include <QPalette>
+#include <QTimer>
 
 namespace operations::serviceorders {
 
@@ -379,10 +380,16 @@ void TF_Consped_rm::Edit2Change()
 
 void TF_Consped_rm::MaskEdit2Exit()
 {
-    // Dates that are no dates never reach the statement.
-    if (!ui->MaskEdit1->isAcceptable() || !ui->MaskEdit2->isAcceptable() || !ui->MaskEdit1->date().isValid() ||
-        !ui->MaskEdit2->date().isValid())
-        return;
+    // Dates that are no dates never reach the statement: the user is told,
+    // and no list of another filter stays on show under the typed period.
+    for (kit::ui::DateEdit* edit : {ui->MaskEdit1, ui->MaskEdit2})
+        if (!dateGiven(edit)) {
+            search_.close();
+            // The Enter that left the box moves on after this: the focus
+            // comes back to the date once it has.
+            QTimer::singleShot(0, edit, qOverload<>(&QWidget::setFocus));
+            return;
+        }
     postScheduleEdit();
     search_.apply(
         periodSearch(status(), ui->MaskEdit1->date(), ui->MaskEdit2->date(), ui->CheckBox1->isChecked(), modelDA_));

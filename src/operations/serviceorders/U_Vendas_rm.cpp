@@ -23,6 +23,7 @@
 #include "sales/form/ScratchTables.h"
 #include "shell/FormRegistry.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 
 namespace operations::serviceorders {
@@ -262,6 +263,14 @@ void TF_Vendas_rm::connectAll()
     });
     onEvent(ui->DBGrid1, &kit::ui::DbGrid::rowActivated, this, [this] { DBGrid1DblClick(); });
     onEvent(ui->DBGrid6, &kit::ui::DbGrid::rowActivated, this, [this] { DBGrid6DblClick(); });
+    // A click, a key or coming into the delivery list shows the current row's
+    // amounts again, even on the row already current.
+    onEvent(ui->DBGrid6, &QAbstractItemView::clicked, this, [this] { DBGrid6CellClick(); });
+    onEvent(ui->DBGrid6, &kit::ui::DbGrid::keyReleased, this, [this] { DBGrid6CellClick(); });
+    onEvent(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now == ui->DBGrid6)
+            DBGrid6CellClick();
+    });
     kit::ui::onToggled(ui->RadioButton1, this, [this](bool b) {
         if (b)
             ui->cmdNovo->setText(QStringLiteral("Incluir"));

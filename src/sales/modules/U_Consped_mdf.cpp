@@ -68,7 +68,9 @@ TF_Consped_mdf::TF_Consped_mdf(QWidget* parent, const registers::Context& ctx)
         return std::nullopt;
     });
     ui->DBGrid2->setDataSetModel(workModel);
-    // The row under the cursor reads black on light yellow, confirmed or not.
+    // The cell under the cursor reads black on light yellow, confirmed or
+    // not; the rest of its row keeps its colours.
+    ui->DBGrid2->setSelectionBehavior(QAbstractItemView::SelectItems);
     QPalette cursor = ui->DBGrid2->palette();
     cursor.setColor(QPalette::Highlight, QColor(255, 255, 128));
     cursor.setColor(QPalette::HighlightedText, QColor(Qt::black));

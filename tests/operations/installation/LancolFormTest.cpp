@@ -73,6 +73,9 @@ TEST_F(LancolFormTest, LoadPostAndFieldsFollowTheCurrentItem)
     EXPECT_EQ(f.items().field("I_VENDAS").asInt(), 2);
     EXPECT_EQ(f.RealEdit3->money(), Money(50));
     EXPECT_EQ(f.RealEdit4->money(), Money(4));
+    // "&Extorno" stays at hand for the entry just posted, though the item now
+    // current has no credit.
+    EXPECT_TRUE(f.BitBtn2->isEnabled());
     // Zero value refused before the question.
     f.RealEdit1->setMoney(Money(0));
     prompts->expectInformation(QStringLiteral("O valor não pode ser 0.00"));

@@ -13,9 +13,12 @@
 #include "kit/report/PageModel.h"
 #include "kit/report/PreviewDialog.h"
 #include "kit/ui/DateEdit.h"
+#include "kit/ui/FirstFocus.h"
+#include "kit/ui/Keys.h"
 #include "support/ScriptedPromptsGuard.h"
 
 #include <gtest/gtest.h>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -46,6 +49,20 @@ protected:
         f.IncluirClick();
     }
 };
+
+// The window opens with every field closed, "Telefones:" too: the focus is
+// on "Incluir".
+TEST_F(OccurrenceReportsTest, TheWindowOpensOnIncluir)
+{
+    TF_Boletim f;
+    uitest::showActive(&f);
+    kit::ui::placeFirstFocus(f);
+    EXPECT_FALSE(f.Edit7->isEnabled());
+    EXPECT_EQ(QApplication::focusWidget(), f.BitBtn1);
+    testsupport::ScriptedModalsGuard forms;
+    include(f, forms);
+    EXPECT_FALSE(f.Edit7->isEnabled());
+}
 
 TEST_F(OccurrenceReportsTest, SaveRefusalsStoredCodesAndTheConsultation)
 {

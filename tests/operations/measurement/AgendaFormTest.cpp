@@ -146,6 +146,29 @@ TEST_F(AgendaFormTest, StripClickAndTheOrderPrint)
     EXPECT_TRUE(scalar("select IE from ORDMED").isNull());
 }
 
+// A day without bookings prints the order all the same: its captions with
+// empty values.
+TEST_F(AgendaFormTest, TheOrderPrintOfAnEmptyDayIsABlankForm)
+{
+    TF_Medicao f;
+    f.MaskEdit4->setDate(day);
+    f.MaskEdit4Exit();
+    ASSERT_TRUE(f.bookings().isEmpty());
+    testsupport::ScriptedModalsGuard forms;
+    forms->expect("PreviewDialog", [](QDialog& d) {
+        const auto& doc = static_cast<kit::report::PreviewDialog&>(d).document();
+        ASSERT_FALSE(doc.pages.isEmpty());
+        EXPECT_EQ(doc.pages[0].itemsNamed("QRLabelNumero").value(0)->text, "Numero: ");
+        EXPECT_EQ(doc.pages[0].itemsNamed("QRLabelMarketing").value(0)->text, "Marketing:");
+        const QStringList texts = doc.pages[0].texts();
+        for (const char* caption : {"Ordem de Medição", "Cliente:", "Data Marcada:", "Motivo da Medição:"})
+            EXPECT_TRUE(texts.contains(QString::fromUtf8(caption))) << caption;
+        d.reject();
+    });
+    f.BitBtn8Click();
+    EXPECT_TRUE(forms->pending().isEmpty());
+}
+
 TEST_F(AgendaFormTest, OwnerRuleOnTheListAndEscClearsTheMeasurer)
 {
     switch1On(72);
@@ -257,6 +280,31 @@ TEST_F(AgendaFormTest, ClientPickerAddressNumberAndSwitch33)
         p.reject();
     }
     EXPECT_EQ(g.Edit1->text(), "mantido");
+}
+
+// The booking is stored, then its audit line is refused (another seat of
+// the same user holds the day's row): told, and the agenda goes back to
+// browsing, so a second "Gravar" stores no second booking.
+TEST_F(AgendaFormTest, ARefusedAuditLineLeavesTheSavedBookingBrowsed)
+{
+    insertRow("ARQLOG", {{"CODIGO", 1}, {"DATA", QDate::currentDate()}, {"CODUSU", 7}, {"TEXTO", "-"}});
+    db().setLockTimeout(1);
+    TF_Medicao f;
+    f.MaskEdit4->setDate(day);
+    f.MaskEdit4Exit();
+    f.BitBtn1Click();
+    f.Edit1->setText("NOVO");
+    auto other = openAnother();
+    kit::db::Transaction seat(*other, kit::db::EndAction::Rollback);
+    kit::db::execute(seat, QStringLiteral("update ARQLOG set TEXTO = TEXTO"));
+    testsupport::ScriptedPromptsGuard prompts;
+    prompts->expectInformation(kSaveError + QLatin1Char('\n') + kit::db::kRowHeldElsewhere);
+    kit::ui::guarded([&] { f.BitBtn5Click(); });
+    seat.rollback();
+    EXPECT_EQ(countRows("ORDMED"), 1);
+    EXPECT_EQ(f.editMode(), "");
+    EXPECT_FALSE(f.BitBtn5->isEnabled());
+    EXPECT_EQ(f.bookings().field("NOMCLI").asString(), "NOVO");
 }
 
 // A booking another seat holds, in each agenda: "Gravar" and "Excluir" tell

@@ -5,6 +5,7 @@
 
 #include "kit/ui/Keys.h"
 #include "operations/osside/U_Consped_cq.h"
+#include "operations/serviceorders/U_Consped_rm.h"
 #include "operations/serviceorders/U_Consped_rmd.h"
 
 #include <QAbstractItemView>
@@ -47,6 +48,28 @@ TEST_F(SearchDatesEnter, EnterMovesThroughThePeriodAndListsIt)
         EXPECT_TRUE(form->isVisible());
         EXPECT_EQ(form->findChild<QAbstractItemView*>(QStringLiteral("DBGrid1"))->model()->rowCount(), 2);
     }
+}
+
+// A half-typed "Até" is told as no date, and no list stays on show for the
+// print to take as the period's.
+TEST_F(SearchDatesEnter, AHalfTypedPeriodIsToldAndLeavesNoList)
+{
+    storeOs(40, 1532, 1, {{"DATA", QDate(2025, 3, 5)}});
+    operations::serviceorders::TF_Consped_rm form(nullptr, ctx);
+    uitest::showActive(&form);
+    auto* grid = form.findChild<QAbstractItemView*>(QStringLiteral("DBGrid1"));
+    ASSERT_EQ(grid->model()->rowCount(), 1);
+    auto* first = form.findChild<QLineEdit*>(QStringLiteral("MaskEdit1"));
+    auto* second = form.findChild<QLineEdit*>(QStringLiteral("MaskEdit2"));
+    form.findChild<QRadioButton*>(QStringLiteral("RadioButton3"))->setChecked(true);
+    uitest::type(first, QStringLiteral("01032025"));
+    uitest::pressEnter(first);
+    uitest::type(second, QStringLiteral("3103"));
+    prompts->expectInformation(QStringLiteral("'31/03/    ' não é uma data válida"));
+    uitest::pressEnter(second);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(grid->model()->rowCount(), 0);
+    EXPECT_EQ(QApplication::focusWidget(), second);
 }
 
 }  // namespace

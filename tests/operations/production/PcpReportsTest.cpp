@@ -1,15 +1,21 @@
 #include "ProductionFixture.h"
 
 #include "operations/production/PcpReports.h"
+#include "operations/production/U_PCP_Rela.h"
+#include "operations/production/untRelResumoPCP.h"
 
 #include "kit/db/Transaction.h"
 #include "kit/report/PageModel.h"
 #include "kit/report/Preview.h"
 #include "kit/report/PreviewDialog.h"
+#include "kit/ui/DbGrid.h"
 #include "support/ScriptedPromptsGuard.h"
 
+#include <QAbstractItemModel>
+#include <QCheckBox>
 #include <QFile>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTemporaryDir>
 
 using namespace operations::production;
@@ -93,6 +99,25 @@ TEST_F(PcpReportsTest, TheSummaryPreviewSavesResumoPcpAsPdfOrSpreadsheet)
     QFile sheet(dir.filePath(QStringLiteral("Resumo PCP.xlsx")));
     ASSERT_TRUE(sheet.open(QIODevice::ReadOnly));
     EXPECT_TRUE(sheet.read(2) == "PK");  // an XLSX is a zip
+}
+
+// Limited to the employee under the cursor while no employee is listed:
+// nobody's postings, in the productivity print and in the summary alike.
+TEST_F(PcpReportsTest, LimitedToAnEmployeeWhenNoneIsListedListsNothing)
+{
+    posting(1, QStringLiteral("1"), "QTDE_CERRA", 2.5, "TCERRA", 30, 100, QDate::currentDate());
+    TF_PCP_Rela print;
+    ASSERT_EQ(print.EvDBGrid3D1->model()->rowCount(), 0);
+    print.CheckBox1->setChecked(true);
+    prompts->expectInformation(QStringLiteral("Não possui dados para impressão"));
+    print.BitBtn8Click();
+
+    TfrmRelResumoPCP summary;
+    ASSERT_EQ(summary.result().size(), 1);
+    summary.chkFuncionario->setChecked(true);
+    summary.btnPesquisarClick();
+    EXPECT_TRUE(summary.result().isEmpty());
+    EXPECT_EQ(summary.gridDados->rowCount(), 0);
 }
 
 TEST_F(PcpReportsTest, WorksheetUnitsFollowTheSawingSwitch)

@@ -1,10 +1,16 @@
 #include "ProductionFixture.h"
 
+#include "operations/production/U_Excluped_rm.h"
 #include "operations/production/WorkOrderDeletion.h"
 
+#include "kit/db/DataSet.h"
 #include "kit/db/Query.h"
 #include "kit/db/Transaction.h"
+#include "kit/ui/Keys.h"
 #include "kit/ui/ScriptedPrompts.h"
+
+#include <QLineEdit>
+#include <QRadioButton>
 
 using namespace operations::production;
 
@@ -79,6 +85,33 @@ TEST_F(WorkOrderDeletionTest, AFailureAtTheHeaderLeavesEverything)
     EXPECT_EQ(count(QStringLiteral("select count(*) from MOVENTREGA1 where N_VENDAS = 900")), 2);
     EXPECT_EQ(count(QStringLiteral("select count(*) from MOVIMENTO1 where OS = 'G'")), 3);
     EXPECT_EQ(count(QStringLiteral("select count(*) from ARQLOG")), 0);
+}
+
+// The list opens on its last document, as a kind or a period lists it; a
+// typed client or number lists its matches from the first, the one
+// "Excluir" then acts on.
+TEST_F(WorkOrderDeletionTest, ATypedTextListsFromTheFirstMatch)
+{
+    document(902, QStringLiteral("1"), {});
+    exec(QStringLiteral("update MOVENTREGA set ORC_ORIGEM = '1520/' || CODIGO"));
+    TF_Excluped_rm f;
+    uitest::showActive(&f);
+    EXPECT_EQ(f.documents().field(QStringLiteral("CODIGO")).asInt(), 902);
+    struct Case {
+        const char* what;
+        QRadioButton* key;
+        QLineEdit* box;
+        const char* typed;
+    };
+    const Case cases[] = {{"Cliente:", f.RadioButton1, f.Edit1, "jo"}, {"Número:", f.RadioButton2, f.Edit2, "1520"}};
+    for (const Case& k : cases) {
+        k.key->click();
+        uitest::type(k.box, QString::fromLatin1(k.typed));
+        EXPECT_EQ(f.documents().recordCount(), 2) << k.what;
+        EXPECT_EQ(f.documents().field(QStringLiteral("CODIGO")).asInt(), 900) << k.what;
+    }
+    f.rbTodos->click();
+    EXPECT_EQ(f.documents().field(QStringLiteral("CODIGO")).asInt(), 902);
 }
 
 // Another seat authorises the O.S. while the deletion's question is on

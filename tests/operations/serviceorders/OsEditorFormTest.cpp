@@ -20,12 +20,14 @@
 #include <QKeyEvent>
 #include <QPalette>
 #include <QRadioButton>
+#include <functional>
 
 #include "sales/SalesForms.h"
 #include "sales/pickers/ItemLine.h"
 #include "shell/FormRegistry.h"
 
 #include "kit/ui/FormLaunch.h"
+#include "kit/ui/Keys.h"
 
 using namespace operations::serviceorders;
 
@@ -224,6 +226,40 @@ TEST_F(OsEditorForm, ModCDeliveryMarkedInThePanel)
               QStringLiteral("1532/1"));
     EXPECT_EQ(scalar("select LIQUIDACAO from MOVENTREGA1 where I_VENDAS = 501").toString(), QStringLiteral("E"));
     EXPECT_EQ(count("MOVENTREGA1", "where N_VENDAS = :c", {{"c", codigo}}), 1);
+}
+
+// "OK" empties the amounts; a click on the same row, a key released in the
+// list or coming into it shows the row's amounts again, the sizes included,
+// so no raw-material line is marked with 0 m².
+TEST_F(OsEditorForm, TheDeliveryListShowsTheCurrentRowAgain)
+{
+    storeItem(503, 40, "1", 2, {{"DESCRICAO", "BANCADA"}, {"COMPRIMENTO", 1.5}, {"LARGURA", 0.6}});
+    consult(40);
+    form->GerarOrdemdeEntrega1Click();
+    uitest::showActive(form.get());
+    auto* grid = form->ui->DBGrid6;
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+    };
+    const Case cases[] = {
+        {"a click on the row", [grid] { ostest::clickCell(grid, grid->currentIndex()); }},
+        {"a key released in the list", [grid] { uitest::press(grid, Qt::Key_Shift); }},
+        {"coming into the list", [grid] { grid->setFocus(Qt::TabFocusReason); }},
+    };
+    for (const Case& k : cases) {
+        ASSERT_TRUE(form->tMovitemp.locate(QStringLiteral("ITEM_IND"), 503));
+        form->DBGrid6CellClick();
+        form->ui->RealEdit4->setValue(1);
+        form->ui->RealEdit4->setFocus();
+        form->BitBtn14Click();
+        ASSERT_EQ(form->ui->RealEdit6->value(), 0) << k.what;
+        k.act();
+        EXPECT_EQ(form->ui->RealEdit4->value(), 2 - form->tMovitemp.field(QStringLiteral("QTDE_E")).asDouble())
+            << k.what;
+        EXPECT_DOUBLE_EQ(form->ui->RealEdit6->value(), 1.5) << k.what;
+        EXPECT_DOUBLE_EQ(form->ui->RealEdit8->value(), 0.6) << k.what;
+    }
 }
 
 TEST_F(OsEditorForm, ASearchThatChoseNothingLeavesTheEditorEmpty)

@@ -13,8 +13,11 @@
 #include "support/DbFixture.h"
 #include "support/ScriptedPromptsGuard.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QDate>
 #include <QDialog>
+#include <QMouseEvent>
 #include <QVariantMap>
 
 namespace ostest {
@@ -148,5 +151,16 @@ private:
     QString name_;
     bool had_;
 };
+
+// A left click on a grid's cell, pressed and released as the mouse does it.
+inline void clickCell(QAbstractItemView* grid, const QModelIndex& cell)
+{
+    const QPointF at = grid->visualRect(cell).center();
+    const QPointF global = grid->viewport()->mapToGlobal(at);
+    QMouseEvent down(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(grid->viewport(), &down);
+    QMouseEvent up(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(grid->viewport(), &up);
+}
 
 }  // namespace ostest

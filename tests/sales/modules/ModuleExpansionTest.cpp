@@ -12,6 +12,9 @@
 
 #include "kit/db/Transaction.h"
 
+#include <QCoreApplication>
+#include <QImage>
+
 namespace {
 
 using namespace moduletest;
@@ -248,6 +251,20 @@ TEST_F(ModulePickerWindowTest, TheRoomIsRequiredAndAWidthOutOfTheGroupsLimitsIsT
     EXPECT_EQ(m->data(m->index(0, 1), Qt::ForegroundRole).value<QColor>(), QColor(Qt::white));
     EXPECT_EQ(u.DBGrid2->palette().color(QPalette::Highlight), QColor(255, 255, 128));
     EXPECT_EQ(u.DBGrid2->palette().color(QPalette::HighlightedText), QColor(Qt::black));
+    // On the confirmed item under the cursor only the selected cell is light
+    // yellow: the other cells of its row stay teal.
+    f.work().items().first();
+    QCoreApplication::processEvents();
+    const int current = u.DBGrid2->currentIndex().column();
+    const QImage drawn = u.DBGrid2->viewport()->grab().toImage();
+    for (int c = 0; c < m->columnCount(); ++c) {
+        const QRect cell = u.DBGrid2->visualRect(m->index(0, c));
+        if (cell.isEmpty() || !drawn.rect().contains(cell.topLeft() + QPoint(2, 2)))
+            continue;
+        EXPECT_EQ(drawn.pixelColor(cell.topLeft() + QPoint(2, 2)),
+                  c == current ? QColor(255, 255, 128) : QColor(65, 131, 131))
+            << c;
+    }
 
     // Closing without a room is refused; the window stays.
     prompts->expectInformation(sales::modules::kInformarAmbiente);

@@ -87,6 +87,10 @@ TF_Boletim::TF_Boletim(QWidget* parent, const registers::Context& ctx)
     kit::ui::installArrowNavigation(this);
 
     enableOrderFields(false);
+    // The telephones and the report's number are only shown: filled from the
+    // order and the report, never typed, they take no focus from "Incluir".
+    Edit6->setEnabled(false);
+    Edit7->setEnabled(false);
     MaskEdit1->setEnabled(false);
     Memo1->setEnabled(false);
     Memo2->setEnabled(false);
@@ -221,6 +225,10 @@ void TF_Boletim::GravarClick()
     DBLookupComboBox1->setEnabled(false);
     DBLookupComboBox2->setEnabled(false);
     enableOrderFields(false);
+    // The telephones and the report's number are only shown: filled from the
+    // order and the report, never typed, they take no focus from "Incluir".
+    Edit6->setEnabled(false);
+    Edit7->setEnabled(false);
     MaskEdit1->setEnabled(false);
     Memo1->setEnabled(false);
 }

@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QHash>
 #include <algorithm>
+#include <optional>
 
 namespace operations::production {
 
@@ -61,24 +62,77 @@ void bindAll(kit::db::Query& q, const QVariantMap& p)
         q.bind(it.key(), it.value());
 }
 
+// One step per order read, out of the orders of the period that
+// `countSql` counts; an order without a counted item is read all the same.
+class OrderSteps {
+public:
+    OrderSteps(kit::db::Transaction& tr, const QString& countSql, const QDate& from, const QDate& to,
+               const AnalysisProgress& progress)
+        : progress_(progress)
+    {
+        kit::db::Query q(tr, countSql);
+        bindAll(q, period(from, to));
+        q.open();
+        total_ = q.field(0).asInt();
+        report();
+    }
+    // A row of `order`: the order read before it is done.
+    void at(int order)
+    {
+        if (last_ && *last_ != order)
+            step();
+        last_ = order;
+    }
+    void end()
+    {
+        if (last_)
+            step();
+    }
+
+private:
+    void step()
+    {
+        ++done_;
+        report();
+    }
+    void report()
+    {
+        if (progress_)
+            progress_(done_, total_);
+    }
+
+    const AnalysisProgress& progress_;
+    int total_ = 0;
+    int done_ = 0;
+    std::optional<int> last_;
+};
+
 // Production orders: raw material ("1") and services ("3") only; equal
 // codes in a row (across orders too) make one line of the run list, and the
 // per-product list joins the lines that are not raw material.
-ProductionAnalysisResult initialModel(kit::db::Transaction& tr, const QDate& from, const QDate& to)
+ProductionAnalysisResult initialModel(kit::db::Transaction& tr, const QDate& from, const QDate& to,
+                                      const AnalysisProgress& progress)
 {
+    OrderSteps steps(tr,
+                     QStringLiteral("select count(*) from MOVIPRO where DATA_PRODUCAO >= :s and DATA_PRODUCAO < :e "
+                                    "and FINAL = '1'"),
+                     from, to, progress);
     struct Run {
         QString code, descricao, linha, um;
         double qtde = 0, m2 = 0;
     };
     QVector<Run> runs;
     kit::db::Query q(
-        tr, QStringLiteral("select i.COD_PRODUTO, i.DESCRICAO, i.JUNTA, i.M2_LANC, i.QTDE, pr.CODIGO as PR_CODIGO, "
-                           "pr.DESCRICAO as PR_DESCRICAO, pr.LINHA as PR_LINHA, pr.UN as PR_UN from MOVIPRO p join "
-                           "MOVIPRO1 i on i.N_VENDA = p.CODIGO left join PRODUTOS pr on pr.CODIGO = i.COD_PRODUTO "
-                           "where p.DATA_PRODUCAO >= :s and p.DATA_PRODUCAO < :e and p.FINAL = '1' and i.JUNTA in "
-                           "('1', '3') order by p.CODIGO, i.COD_PRODUTO"));
+        tr, QStringLiteral("select p.CODIGO as ORDEM, i.COD_PRODUTO, i.DESCRICAO, i.JUNTA, i.M2_LANC, i.QTDE, "
+                           "pr.CODIGO as PR_CODIGO, pr.DESCRICAO as PR_DESCRICAO, pr.LINHA as PR_LINHA, pr.UN as "
+                           "PR_UN from MOVIPRO p left join MOVIPRO1 i on i.N_VENDA = p.CODIGO and i.JUNTA in ('1', "
+                           "'3') left join PRODUTOS pr on pr.CODIGO = i.COD_PRODUTO where p.DATA_PRODUCAO >= :s and "
+                           "p.DATA_PRODUCAO < :e and p.FINAL = '1' order by p.CODIGO, i.COD_PRODUTO"));
     bindAll(q, period(from, to));
     for (q.open(); !q.eof(); q.next()) {
+        steps.at(q.field(QStringLiteral("ORDEM")).asInt());
+        if (q.field(QStringLiteral("JUNTA")).isNull())
+            continue;
         const QString code = q.field(QStringLiteral("COD_PRODUTO")).asString();
         const QString kind = q.field(QStringLiteral("JUNTA")).asString().trimmed();
         if (runs.isEmpty() || runs.last().code != code) {
@@ -103,6 +157,7 @@ ProductionAnalysisResult initialModel(kit::db::Transaction& tr, const QDate& fro
         else
             r.qtde += q.field(QStringLiteral("QTDE")).asDouble();
     }
+    steps.end();
     ProductionAnalysisResult res;
     PerProduct per;
     for (const Run& r : runs) {
@@ -117,16 +172,24 @@ ProductionAnalysisResult initialModel(kit::db::Transaction& tr, const QDate& fro
 
 // Concluded O.S.: every item counts; raw material as area, the rest in the
 // per-product list, whose units make the three sums.
-ProductionAnalysisResult workOrderModel(kit::db::Transaction& tr, const QDate& from, const QDate& to)
+ProductionAnalysisResult workOrderModel(kit::db::Transaction& tr, const QDate& from, const QDate& to,
+                                        const AnalysisProgress& progress)
 {
-    kit::db::Query q(tr, QStringLiteral("select i.COD_PRODUTO, i.DESCRICAO, i.TIPO_ITEM, i.QTDE, i.QTDE_M2, i.UM from "
-                                        "MOVENTREGA o join MOVENTREGA1 i on i.N_VENDAS = o.CODIGO where o.TIPO = '1' "
-                                        "and o.DT_CONCLUSAO >= :s and o.DT_CONCLUSAO < :e order by o.CODIGO, "
-                                        "i.COD_PRODUTO"));
+    OrderSteps steps(tr,
+                     QStringLiteral("select count(*) from MOVENTREGA where TIPO = '1' and DT_CONCLUSAO >= :s and "
+                                    "DT_CONCLUSAO < :e"),
+                     from, to, progress);
+    kit::db::Query q(tr, QStringLiteral("select o.CODIGO as ORDEM, i.I_VENDAS, i.COD_PRODUTO, i.DESCRICAO, "
+                                        "i.TIPO_ITEM, i.QTDE, i.QTDE_M2, i.UM from MOVENTREGA o left join MOVENTREGA1 "
+                                        "i on i.N_VENDAS = o.CODIGO where o.TIPO = '1' and o.DT_CONCLUSAO >= :s and "
+                                        "o.DT_CONCLUSAO < :e order by o.CODIGO, i.COD_PRODUTO"));
     bindAll(q, period(from, to));
     ProductionAnalysisResult res;
     PerProduct per;
     for (q.open(); !q.eof(); q.next()) {
+        steps.at(q.field(QStringLiteral("ORDEM")).asInt());
+        if (q.field(QStringLiteral("I_VENDAS")).isNull())
+            continue;
         if (q.field(QStringLiteral("TIPO_ITEM")).asString().trimmed() == QLatin1String("1")) {
             res.m2 += q.field(QStringLiteral("QTDE_M2")).asDouble();
             continue;
@@ -134,6 +197,7 @@ ProductionAnalysisResult workOrderModel(kit::db::Transaction& tr, const QDate& f
         per.add(q.field(QStringLiteral("COD_PRODUTO")).asString(), q.field(QStringLiteral("DESCRICAO")).asString(),
                 q.field(QStringLiteral("QTDE")).asDouble(), q.field(QStringLiteral("UM")).asString().trimmed());
     }
+    steps.end();
     res.lines = per.byDescription();
     for (const ProducedLine& l : res.lines)
         addByUnit(res, l.um, l.qtde);
@@ -147,9 +211,10 @@ bool isInitialModel(const QString& entrega)
     return entrega.trimmed() < QLatin1String("1");
 }
 
-ProductionAnalysisResult analyseProduction(kit::db::Transaction& tr, bool initial, const QDate& from, const QDate& to)
+ProductionAnalysisResult analyseProduction(kit::db::Transaction& tr, bool initial, const QDate& from, const QDate& to,
+                                           const AnalysisProgress& progress)
 {
-    return initial ? initialModel(tr, from, to) : workOrderModel(tr, from, to);
+    return initial ? initialModel(tr, from, to, progress) : workOrderModel(tr, from, to, progress);
 }
 
 }  // namespace operations::production

@@ -12,6 +12,7 @@
 #include <QDate>
 #include <QString>
 #include <QVector>
+#include <functional>
 
 namespace kit::db {
 class Transaction;
@@ -37,7 +38,10 @@ struct ProductionAnalysisResult {
 // `initialModel`: PARAM.ENTREGA below "1" (empty or "0").
 bool isInitialModel(const QString& entrega);
 
+// The run's steps: `done` of the `total` orders of the period read.
+using AnalysisProgress = std::function<void(int done, int total)>;
+
 ProductionAnalysisResult analyseProduction(kit::db::Transaction& tr, bool initialModel, const QDate& from,
-                                           const QDate& to);
+                                           const QDate& to, const AnalysisProgress& progress = {});
 
 }  // namespace operations::production

@@ -85,12 +85,16 @@ void TF_Relprodu::ProcessarClick()
             return;
         }
     BitBtn2->setEnabled(false);
-    // The period is read at once: the gauge shows the run begun and ended.
+    // The gauge counts the orders read; a period without any shows the run
+    // ended at once.
     const auto gauge = kit::ui::progressOn(ui->Gauge1);
-    gauge(0, 1);
     kit::db::Transaction tr(ctx_.database());
-    show(analyseProduction(tr, initial_, MaskEdit1->date(), MaskEdit2->date()));
-    gauge(1, 1);
+    show(analyseProduction(tr, initial_, MaskEdit1->date(), MaskEdit2->date(), [&gauge](int done, int total) {
+        if (total > 0)
+            gauge(done, total);
+        else
+            gauge(1, 1);
+    }));
 }
 
 void TF_Relprodu::show(const ProductionAnalysisResult& r)

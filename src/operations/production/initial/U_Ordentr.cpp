@@ -143,6 +143,17 @@ TF_Ordentr::TF_Ordentr(QWidget* parent, const registers::Context& ctx)
     kit::ui::onEvent(MaskEdit2, &QLineEdit::editingFinished, this, &TF_Ordentr::MaskEdit2Exit);
     kit::ui::onEvent(Qy_Movimento, &kit::db::DataSet::scrolled, this, &TF_Ordentr::productionOrderChanged);
     kit::ui::onEvent(Qy_Movimento1, &kit::db::DataSet::scrolled, this, &TF_Ordentr::propose);
+    // A click or a key in either item list proposes again what is left of the
+    // current item, over what was typed; so does a change of column in the
+    // item list while pieces are chosen.
+    for (kit::ui::DbGrid* grid : {DBGrid2, DBGrid1}) {
+        kit::ui::onEvent(grid, &QAbstractItemView::clicked, this, &TF_Ordentr::propose);
+        kit::ui::onEvent(grid, &kit::ui::DbGrid::keyReleased, this, &TF_Ordentr::propose);
+    }
+    kit::ui::onEvent(DBGrid2->selectionModel(), &QItemSelectionModel::currentColumnChanged, this, [this] {
+        if (RadioButton4->isChecked())
+            propose();
+    });
     kit::ui::onEvent(Qy_Movpro, &kit::db::DataSet::scrolled, this, [this] { deliveryOrderChanged(); });
     // Entering the delivery-order list shows the stored dates; a click or a
     // key in it proposes today for the ones still empty.

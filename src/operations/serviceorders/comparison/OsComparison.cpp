@@ -204,7 +204,7 @@ void comparisonTotals(ComparisonBuilder& b, const ComparisonOrder& order, const 
         return;
 
     const bool figures = o.discountIndex && order.found;
-    const QString pctText = kit::text::floatToStr(order.valorPgto) + u'%';
+    const QString pctText = kit::text::formatFloat(kTotalMask, order.valorPgto) + u'%';
     if (t.notSent.sign() > 0)
         b.add(QStringLiteral("VALOR DOS ITENS DO PEDIDO NÃO ENVIADOS PARA O.S.:  "), "8", "2").cp[2] =
             comparisonCell(t.notSent);

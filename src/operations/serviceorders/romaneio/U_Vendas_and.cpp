@@ -285,7 +285,9 @@ void TF_Vendas_and::DBGrid1CellClick()
         ui->BitBtn15->setEnabled(!tMovitemp.isEmpty());
         ui->cmdExcluir->setEnabled(!tMovitemp.isEmpty());
     }
-    if (tMovitemp.isEmpty() || !itemMode_.isEmpty())
+    // While an item is being changed a click on another row makes that row
+    // the one "&Confirma" rewrites, so the boxes must show it.
+    if (tMovitemp.isEmpty())
         return;
     auto s = [this](const char* c) { return tMovitemp.field(QString::fromLatin1(c)).asString(); };
     ui->Edit3->setText(s("DESCRICAO"));
@@ -317,7 +319,8 @@ void TF_Vendas_and::cmdNovoClick()
         shell::PesproModo = QStringLiteral("3");
         shell::openForm(QStringLiteral("TF_Pespro_and"), this);
     }
-    ui->DBGrid1->setEnabled(true);
+    // The list stays closed until "&Confirma" or "&Cancelar": a row clicked
+    // now would refill the boxes under the product just picked.
     if (altering())
         ui->Edit15->setFocus();
 }

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <utility>
 
 using namespace operations::production;
 
@@ -163,6 +164,40 @@ TEST_F(ProductionAnalysisTest, TheFormOpensEmptyMovesByTheArrowsAndShowsItsRun)
     f.ProcessarClick();
     EXPECT_EQ(f.Label4->text(), "0,00");
     EXPECT_EQ(gauge->value(), gauge->maximum());
+}
+
+// The gauge runs from 0 to the number of orders of the period and steps at
+// each one read, an order without a counted item too; in both models.
+TEST_F(ProductionAnalysisTest, TheGaugeStepsThroughTheOrdersOfThePeriod)
+{
+    for (int code : {1, 2, 3}) {
+        productionOrder(code, QDate(2024, 3, code), "1");
+        workOrder(code, QDate(2024, 3, code));
+    }
+    productionItem(1, 1, 10, "1", 1, 1.5);
+    productionItem(2, 2, 30, "2", 9);  // resale: never counted
+    productionItem(3, 3, 20, "3", 2);
+    workItem(1, 1, "10", "1", 1, "M2", 1.5);
+    workItem(2, 3, "20", "3", 2, "ML");  // O.S. 2 has no item
+    using Steps = QVector<std::pair<int, int>>;
+    const Steps expected{{0, 3}, {1, 3}, {2, 3}, {3, 3}};
+    for (bool initial : {true, false}) {
+        Steps steps;
+        kit::db::Transaction tr(db());
+        analyseProduction(tr, initial, QDate(2024, 3, 1), QDate(2024, 3, 31), [&steps](int done, int total) {
+            steps.append({done, total});
+        });
+        EXPECT_EQ(steps, expected) << initial;
+    }
+    TF_Relprodu f;
+    auto* gauge = f.findChild<QProgressBar*>(QStringLiteral("Gauge1"));
+    QVector<int> values;
+    QObject::connect(gauge, &QProgressBar::valueChanged, [&values](int v) { values.append(v); });
+    f.MaskEdit1->setDate(QDate(2024, 3, 1));
+    f.MaskEdit2->setDate(QDate(2024, 3, 31));
+    f.ProcessarClick();
+    EXPECT_EQ(gauge->maximum(), 3);
+    EXPECT_EQ(values.mid(values.indexOf(1)), (QVector<int>{1, 2, 3}));
 }
 
 TEST_F(ProductionAnalysisTest, TheModelFollowsTheParameter)

@@ -465,6 +465,41 @@ TEST_F(InitialDeliveryTest, TheFormConfirmsGeneratesAndConcludes)
     EXPECT_TRUE(f.productionOrders().isEmpty());
 }
 
+// A quantity typed over the proposal: a click or a key released in either
+// item list proposes what is left again, on the item already current; a new
+// column in the item list does so only while pieces are chosen.
+TEST_F(InitialDeliveryTest, TheItemListsProposeTheQuantityAgain)
+{
+    sentToDelivery(2, 1.5, 0.6);
+    TF_Ordentr f;
+    uitest::showActive(&f);
+    struct Case {
+        const char* what;
+        QRadioButton* unit;
+        std::function<void()> act;
+        double expected;
+    };
+    kit::ui::DbGrid* items = f.DBGrid2;
+    kit::ui::DbGrid* delivery = f.DBGrid1;
+    const Case cases[] = {
+        {"a click in the items", f.RadioButton4, [items] { Q_EMIT items->clicked(items->currentIndex()); }, 2},
+        {"a key in the items", f.RadioButton4, [items] { uitest::press(items, Qt::Key_Shift); }, 2},
+        {"a click in the delivered items", f.RadioButton5, [delivery] { Q_EMIT delivery->clicked(QModelIndex()); },
+         1.8},
+        {"a key in the delivered items", f.RadioButton4, [delivery] { uitest::press(delivery, Qt::Key_Shift); }, 2},
+        {"a new column with pieces", f.RadioButton4, [items] { items->setCurrentIndex(items->model()->index(0, 1)); },
+         2},
+        {"a new column with m2", f.RadioButton5, [items] { items->setCurrentIndex(items->model()->index(0, 2)); }, 7},
+    };
+    for (const Case& k : cases) {
+        k.unit->click();
+        f.DBGrid2->setCurrentIndex(f.DBGrid2->model()->index(0, 0));
+        f.RealEdit1->setValue(7);
+        k.act();
+        EXPECT_NEAR(f.RealEdit1->value(), k.expected, 1e-9) << k.what;
+    }
+}
+
 // "Visualizar" and entering the delivery-order list show the stored dates,
 // blank when there are none; a click or a key released in the list proposes
 // today for the empty ones.

@@ -175,7 +175,7 @@ TEST_F(OsComparisonTest, TheTotalsTheExtraStores)
     const ComparisonLine* semMao = find(r, QStringLiteral("VLR. DO PEDIDO SEM MÃO DE OBRA DE INSTALAÇÃO:"));
     ASSERT_NE(semMao, nullptr);
     EXPECT_EQ(semMao->cp[0], QStringLiteral("650,00"));
-    EXPECT_EQ(semMao->cp[1], QStringLiteral("10%"));
+    EXPECT_EQ(semMao->cp[1], QStringLiteral("10,00%"));
     EXPECT_EQ(semMao->cp[2], QStringLiteral("585,00"));
     o.noInstallationData = true;
     r = OsComparison(db()).run(o);

@@ -59,6 +59,37 @@ protected:
         });
         form.BitBtn5Click();
     }
+    // "Incluir", the product picker choosing the FURO (code 77) at 10,00,
+    // with `quantity` when the picker gives one.
+    void includeFuro(TF_Vendas_and& form, std::optional<double> quantity)
+    {
+        insert("PRODUTOS", {{"CODIGO", 77}, {"DESCRICAO", "FURO"}, {"LINHA", "3"}, {"UN", "UN"}});
+        const ostest::PickerStandIn picker(QStringLiteral("TF_Pespro_and"));
+        testsupport::ScriptedModalsGuard forms;
+        forms->expect(QStringLiteral("TF_Pespro_and"), [quantity](QDialog& d) {
+            sales::pickers::ItemLineFill f;
+            f.hasItem = true;
+            f.productCode = 77;
+            f.description = QStringLiteral("FURO");
+            f.unit = QStringLiteral("UN");
+            f.unitPrice = Money(10);
+            f.quantity = quantity;
+            sales::pickers::openerFor(QStringLiteral("3"))->fill(f);
+            d.accept();
+        });
+        form.cmdNovoClick();
+    }
+    // A mouse click on the item list's row that holds `descricao`.
+    static void clickItem(TF_Vendas_and& form, const QString& descricao)
+    {
+        int row = -1;
+        for (int r = 0; r < form.tMovitemp.recordCount(); ++r)
+            if (form.tMovitemp.fieldAt(r, QStringLiteral("DESCRICAO")).asString() == descricao)
+                row = r;
+        ASSERT_GE(row, 0);
+        auto* grid = form.ui->DBGrid1;
+        ostest::clickCell(grid, grid->model()->index(row, 1));
+    }
 };
 
 TEST_F(RomaneioTest, AlteredAndSavedWhole)
@@ -281,34 +312,62 @@ namespace {
 // not the empty row appended for it.
 TEST_F(RomaneioTest, AnIncludedItemIsStoredAsPicked)
 {
-    insert("PRODUTOS", {{"CODIGO", 77}, {"DESCRICAO", "FURO"}, {"LINHA", "3"}, {"UN", "UN"}});
-    const ostest::PickerStandIn picker(QStringLiteral("TF_Pespro_and"));
     TF_Vendas_and form(nullptr, ctx);
     form.show();
     consult(form, 60);
     form.BitBtn4Click();
     ASSERT_TRUE(form.altering());
-    {
-        testsupport::ScriptedModalsGuard forms;
-        forms->expect(QStringLiteral("TF_Pespro_and"), [](QDialog& d) {
-            sales::pickers::ItemLineFill f;
-            f.hasItem = true;
-            f.productCode = 77;
-            f.description = QStringLiteral("FURO");
-            f.unit = QStringLiteral("UN");
-            f.unitPrice = Money(10);
-            f.quantity = 2;
-            sales::pickers::openerFor(QStringLiteral("3"))->fill(f);
-            d.accept();
-        });
-        form.cmdNovoClick();
-    }
+    includeFuro(form, 2);
     form.ui->Edit15->setText(QStringLiteral("COZINHA"));
     form.BitBtn13Click();
     form.BitBtn2Click();
     EXPECT_EQ(count("MOVENTREGA1", "where N_VENDAS = 60 and DESCRICAO = 'FURO' and QTDE = 2 and AMBIENTE = 'COZINHA'"),
               1);
     EXPECT_EQ(count("MOVENTREGA1", "where N_VENDAS = 60 and coalesce(DESCRICAO, '') = ''"), 0);
+}
+
+// While an item is being included the list stays closed: a row clicked after
+// the picker cannot mix its values into the picked product's item.
+TEST_F(RomaneioTest, TheListStaysClosedUntilTheIncludedItemIsConfirmed)
+{
+    TF_Vendas_and form(nullptr, ctx);
+    form.show();
+    consult(form, 60);
+    form.BitBtn4Click();
+    includeFuro(form, std::nullopt);
+    clickItem(form, QStringLiteral("CUBA"));
+    EXPECT_FALSE(form.ui->DBGrid1->isEnabled());
+    EXPECT_EQ(form.ui->Edit3->text(), QStringLiteral("FURO"));
+    form.ui->Edit15->setText(QStringLiteral("COZINHA"));
+    form.BitBtn13Click();
+    EXPECT_TRUE(form.ui->DBGrid1->isEnabled());
+    form.BitBtn2Click();
+    EXPECT_EQ(count("MOVENTREGA1",
+                    "where N_VENDAS = 60 and COD_PRODUTO = '77' and DESCRICAO = 'FURO' and "
+                    "PRECO_UNIT = 10 and QTDE = 1"),
+              1);
+    EXPECT_EQ(count("MOVENTREGA1", "where N_VENDAS = 60 and DESCRICAO = 'CUBA' and QTDE = 2"), 1);
+}
+
+// Item "Alterar" on one row, then a click on another: the boxes show the row
+// clicked, and "&Confirma" rewrites that row with its own values.
+TEST_F(RomaneioTest, ARowClickedWhileChangingAnItemIsTheOneConfirmed)
+{
+    TF_Vendas_and form(nullptr, ctx);
+    form.show();
+    consult(form, 60);
+    form.BitBtn4Click();
+    ASSERT_TRUE(form.tMovitemp.locate(QStringLiteral("DESCRICAO"), QStringLiteral("CUBA")));
+    form.BitBtn15Click();
+    form.ui->RealEdit1->setValue(5);
+    clickItem(form, QStringLiteral("BANCADA"));
+    EXPECT_EQ(form.ui->Edit3->text(), QStringLiteral("BANCADA"));
+    EXPECT_EQ(form.ui->RealEdit1->value(), 1);
+    form.BitBtn13Click();
+    form.BitBtn2Click();
+    EXPECT_EQ(count("MOVENTREGA1", "where N_VENDAS = 60 and DESCRICAO = 'CUBA' and QTDE = 2 and PRECO_UNIT = 50"), 1);
+    EXPECT_EQ(count("MOVENTREGA1", "where N_VENDAS = 60 and DESCRICAO = 'BANCADA' and QTDE = 1"), 1);
+    EXPECT_EQ(count("MOVENTREGA1", "where N_VENDAS = 60"), 2);
 }
 
 }  // namespace
