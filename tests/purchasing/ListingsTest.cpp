@@ -136,6 +136,25 @@ TEST_F(ListingsTest, PriceListModels)
     t = texts(priceListSpec(db(), QString(), PriceModel::Completa02, PriceSelection{}, o));
     EXPECT_TRUE(t.contains(QStringLiteral("Custo em Reais:")));
     EXPECT_TRUE(t.contains(QStringLiteral("Relação de Custos - [ TABELA ESPECIAL ]")));
+
+    // The company's name: model 01 in large bold italic underlined type,
+    // model 02 bold and underlined.
+    struct Case {
+        PriceModel model;
+        bool italic;
+    };
+    for (const Case c : {Case{PriceModel::Precos01, true}, Case{PriceModel::Completa02, false}}) {
+        SCOPED_TRACE(int(c.model));
+        reports::GroupedListing l(priceListSpec(db(), QStringLiteral("MARMORARIA"), c.model, PriceSelection{}, o));
+        const auto doc = l.generate();
+        const auto names = doc.pages[0].itemsNamed(QStringLiteral("QREmpresa"));
+        ASSERT_EQ(names.size(), 1);
+        const QFont f = doc.fontOf(*names[0]);
+        EXPECT_TRUE(f.bold());
+        EXPECT_TRUE(f.underline());
+        EXPECT_EQ(f.italic(), c.italic);
+        EXPECT_GE(f.pointSizeF(), c.italic ? 14 : 11);
+    }
 }
 
 TEST_F(ListingsTest, PriceFormSelection)

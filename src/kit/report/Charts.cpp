@@ -8,19 +8,52 @@
 #include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
+#include <QFontMetricsF>
+#include <QGraphicsLayout>
 #include <QGraphicsScene>
+#include <QLegend>
+#include <QLegendMarker>
 #include <QLineSeries>
 #include <QLinearGradient>
+#include <QLocale>
 #include <QPainter>
 #include <QPieSeries>
 #include <QPieSlice>
 #include <QScatterSeries>
+#include <QStackedBarSeries>
 #include <QVBoxLayout>
 #include <QValueAxis>
+#include <cmath>
+#include <iterator>
 
 namespace kit::report {
 
 namespace {
+
+// The classic chart palette, white and black left out: a bar or a point in
+// them stands out on the white paper.
+const QColor kCategoryColours[] = {{255, 0, 0},   {0, 128, 0},   {255, 255, 0},   {0, 0, 255},  {128, 128, 128},
+                                   {255, 0, 255}, {0, 128, 128}, {0, 0, 128},     {128, 0, 0},  {0, 255, 0},
+                                   {128, 128, 0}, {128, 0, 128}, {192, 192, 192}, {0, 255, 255}};
+
+QString categoryOf(const ChartSpec& spec, int i)
+{
+    return i < spec.categories.size() ? spec.categories[i] : QString();
+}
+
+// A legend entry or a slice's label: "label: value".
+QString labelAndValue(const QString& label, double value)
+{
+    return label + QStringLiteral(": ") + kit::text::money(value);
+}
+
+// Values written on the chart read as the shop writes them ("1.500,5"),
+// to the cent where they have cents.
+void brazilianNumbers(QChart* chart)
+{
+    chart->setLocalizeNumbers(true);
+    chart->setLocale(QLocale(QLocale::Portuguese, QLocale::Brazil));
+}
 
 double maxValue(const ChartSpec& spec)
 {
@@ -70,7 +103,162 @@ void addAxes(QChart* chart, const ChartSpec& spec, QAbstractSeries* anySeries)
     (void)anySeries;
 }
 
+// One bar set per category, its value at its own category and nothing at
+// the others: stacked, each category shows one full bar in its own colour,
+// and the legend names the categories.
+QAbstractBarSeries* barsPerCategory(const ChartSpec& spec)
+{
+    auto* series = new QStackedBarSeries;
+    const QVector<double>& values = spec.series.front().values;
+    for (int i = 0; i < values.size(); ++i) {
+        const QString label = categoryOf(spec, i);
+        auto* set = new QBarSet(spec.legendValues ? labelAndValue(label, values[i]) : label);
+        for (int k = 0; k < values.size(); ++k)
+            *set << (k == i ? values[i] : 0.0);
+        set->setColor(categoryColour(i));
+        series->append(set);
+    }
+    return series;
+}
+
+QAbstractBarSeries* barsPerSeries(const ChartSpec& spec)
+{
+    auto* series = new QBarSeries;
+    for (const ChartSeries& s : spec.series) {
+        auto* set = new QBarSet(s.name);
+        for (double v : s.values)
+            *set << v;
+        if (s.color.isValid())
+            set->setColor(s.color);
+        series->append(set);
+    }
+    return series;
+}
+
+// A series the legend leaves out (a marker's own visibility reads true only
+// once the chart is laid out, so the series says it too).
+const char* const kOffTheLegend = "offTheLegend";
+
+void offTheLegend(QChart* chart, QAbstractSeries* series)
+{
+    series->setProperty(kOffTheLegend, true);
+    for (QLegendMarker* m : chart->legend()->markers(series))
+        m->setVisible(false);
+}
+
+// A legend of values is long, and the chart's own legend keeps to one row,
+// cutting its entries short. At the bottom it runs on in rows instead, the
+// plot making room above them; placed again whenever the chart's size
+// changes.
+void legendInRows(QChart* chart)
+{
+    QLegend* legend = chart->legend();
+    if (!legend->isVisible() || legend->alignment() != Qt::AlignBottom)
+        return;
+    legend->detachFromChart();
+    legend->setBackgroundVisible(false);
+    legend->setAlignment(Qt::AlignTop);  // the rows read from the top down
+    const QMargins base = chart->margins();
+    const auto place = [chart, legend, base] {
+        const QRectF area = chart->rect();
+        if (area.isEmpty())
+            return;  // not laid out yet
+        const QFontMetricsF fm(legend->font());
+        const double width = area.width() - base.left() - base.right();
+        // An entry: its marker, a gap, its text and the room around it.
+        const double rowHeight = fm.height() + 6;
+        int rows = 0;
+        double x = width;
+        for (QLegendMarker* m : legend->markers()) {
+            if (m->series()->property(kOffTheLegend).toBool())
+                continue;
+            const double w = fm.height() + fm.horizontalAdvance(m->label()) + 20;
+            if (x + w > width) {
+                ++rows;
+                x = 0;
+            }
+            x += w;
+        }
+        const double height = rows * rowHeight + 4;
+        QMargins margins = base;
+        margins.setBottom(int(std::ceil(height)) + 2);
+        chart->setMargins(margins);
+        if (chart->layout())
+            chart->layout()->activate();  // the plot makes room now, before the chart is drawn
+        legend->setGeometry(QRectF(area.left() + base.left(), area.bottom() - height - 2, width, height));
+        legend->update();
+    };
+    place();
+    QObject::connect(chart, &QGraphicsWidget::geometryChanged, legend, place);
+}
+
+// The shaded copy of a line or of a point series, shifted by `shift`.
+QXYSeries* shadedCopy(const QXYSeries* original, QPointF shift)
+{
+    QXYSeries* copy = nullptr;
+    if (const auto* points = qobject_cast<const QScatterSeries*>(original)) {
+        auto* s = new QScatterSeries;
+        s->setMarkerShape(points->markerShape());
+        s->setMarkerSize(points->markerSize());
+        s->setBorderColor(points->color().darker(160));
+        copy = s;
+    } else {
+        copy = new QLineSeries;
+    }
+    QPen pen = original->pen();
+    pen.setColor(original->color().darker(160));
+    copy->setPen(pen);
+    copy->setColor(pen.color());
+    for (const QPointF& p : original->points())
+        copy->append(p + shift);
+    return copy;
+}
+
+// Depth: every line or point series drawn over its shaded copy. The copies
+// go in first, so they lie behind; the series keep the colours the chart
+// gave them.
+void addDepth(QChart* chart, const ChartSpec& spec)
+{
+    if (spec.depth <= 0)
+        return;
+    const double high = maxValue(spec) > 0 ? maxValue(spec) * 1.1 : 1.0;
+    const QPointF shift(spec.depth / 100.0 * std::max<qsizetype>(1, spec.categories.size()), spec.depth / 100.0 * high);
+    const QList<QAbstractSeries*> originals = chart->series();
+    QList<QAbstractSeries*> copies;
+    for (QAbstractSeries* s : originals) {
+        if (auto* xy = qobject_cast<QXYSeries*>(s))
+            copies << shadedCopy(xy, shift);
+        chart->removeSeries(s);
+    }
+    for (QAbstractSeries* c : copies)
+        chart->addSeries(c);
+    for (QAbstractSeries* s : originals)
+        chart->addSeries(s);
+    for (QAbstractSeries* c : copies)
+        offTheLegend(chart, c);
+}
+
+// A line's legend as "label: value" of each category: the lines' own entries
+// give way to one empty series per category, in the point's colour.
+void legendOfValues(QChart* chart, const ChartSpec& spec, const QColor& lineColour)
+{
+    for (QAbstractSeries* s : chart->series())
+        offTheLegend(chart, s);
+    const QVector<double>& values = spec.series.front().values;
+    for (int i = 0; i < values.size(); ++i) {
+        auto* entry = new QLineSeries;
+        entry->setName(labelAndValue(categoryOf(spec, i), values[i]));
+        entry->setColor(spec.colourPerCategory ? categoryColour(i) : lineColour);
+        chart->addSeries(entry);
+    }
+}
+
 }  // namespace
+
+QColor categoryColour(int i)
+{
+    return kCategoryColours[i % int(std::size(kCategoryColours))];
+}
 
 QChart* makeChart(const ChartSpec& spec)
 {
@@ -89,14 +277,16 @@ QChart* makeChart(const ChartSpec& spec)
     }
     switch (spec.kind) {
     case ChartSpec::Kind::Bar: {
-        auto* series = new QBarSeries;
-        for (const ChartSeries& s : spec.series) {
-            auto* set = new QBarSet(s.name);
-            for (double v : s.values)
-                *set << v;
-            if (s.color.isValid())
-                set->setColor(s.color);
-            series->append(set);
+        QAbstractBarSeries* series =
+            spec.colourPerCategory && !spec.series.isEmpty() ? barsPerCategory(spec) : barsPerSeries(spec);
+        if (spec.valueLabels) {
+            // over each bar, so a short one shows its value too
+            series->setLabelsVisible(true);
+            series->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
+            series->setLabelsPrecision(15);
+            for (QBarSet* set : series->barSets())
+                set->setLabelColor(Qt::black);
+            brazilianNumbers(chart);
         }
         chart->addSeries(series);
         addAxes(chart, spec, series);
@@ -112,17 +302,35 @@ QChart* makeChart(const ChartSpec& spec)
         break;
     }
     case ChartSpec::Kind::Line: {
+        QLineSeries* first = nullptr;
         for (const ChartSeries& s : spec.series) {
             auto* line = new QLineSeries;
+            if (!first)
+                first = line;
             line->setName(s.name);
             for (int i = 0; i < s.values.size(); ++i)
                 line->append(i, s.values[i]);
             if (s.color.isValid())
                 line->setColor(s.color);
+            if (spec.colourPerCategory && line == first) {
+                line->setPointsVisible(true);
+                line->setMarkerSize(8);
+                for (int i = 0; i < s.values.size(); ++i)
+                    line->setPointConfiguration(i, QXYSeries::PointConfiguration::Color, categoryColour(i));
+            }
+            if (spec.valueLabels) {
+                line->setPointLabelsVisible(true);
+                line->setPointLabelsFormat(QStringLiteral("@yPoint"));
+                brazilianNumbers(chart);
+            }
             chart->addSeries(line);
         }
-        if (!spec.series.isEmpty())
-            addAxes(chart, spec, chart->series().front());
+        if (spec.series.isEmpty())
+            break;
+        addDepth(chart, spec);
+        if (spec.legendValues)
+            legendOfValues(chart, spec, first->color());
+        addAxes(chart, spec, chart->series().front());
         break;
     }
     case ChartSpec::Kind::Points: {
@@ -132,12 +340,13 @@ QChart* makeChart(const ChartSpec& spec)
         const ChartSeries& s = spec.series.front();
         for (int i = 0; i < s.values.size(); ++i) {
             auto* point = new QScatterSeries;
-            point->setName(i < spec.categories.size() ? spec.categories[i] : QString());
+            point->setName(spec.legendValues ? labelAndValue(categoryOf(spec, i), s.values[i]) : categoryOf(spec, i));
             point->setMarkerShape(QScatterSeries::MarkerShapeTriangle);
             point->setMarkerSize(spec.markerSize);
             point->append(i, s.values[i]);
             chart->addSeries(point);
         }
+        addDepth(chart, spec);
         if (!chart->series().isEmpty())
             addAxes(chart, spec, chart->series().front());
         break;
@@ -147,10 +356,10 @@ QChart* makeChart(const ChartSpec& spec)
         if (!spec.series.isEmpty()) {
             const ChartSeries& s = spec.series.front();
             for (int i = 0; i < s.values.size(); ++i) {
-                const QString label = i < spec.categories.size() ? spec.categories[i] : QString();
+                const QString label = categoryOf(spec, i);
                 QPieSlice* slice = pie->append(label, s.values[i]);
                 if (spec.sliceLabels) {
-                    slice->setLabel(label + QStringLiteral(": ") + kit::text::money(s.values[i]));
+                    slice->setLabel(labelAndValue(label, s.values[i]));
                     slice->setLabelVisible(true);
                 }
             }
@@ -159,6 +368,8 @@ QChart* makeChart(const ChartSpec& spec)
         break;
     }
     }
+    if (spec.legendValues && spec.kind != ChartSpec::Kind::Pie)
+        legendInRows(chart);
     return chart;
 }
 

@@ -43,7 +43,19 @@ struct ChartSpec {
     QString axisFormat;
     bool gradientBars = false;        // each bar shaded from light to its colour
     bool gradientBackground = false;  // the chart's area shaded top to bottom
+    // The first series' categories each in a colour of their own: one bar
+    // per category (the legend then names the categories), or a line whose
+    // points show, each in its colour.
+    bool colourPerCategory = false;
+    bool valueLabels = false;   // bars and lines: each value written at its bar or point
+    bool legendValues = false;  // the legend lists the first series' categories as "label: value"
+    // Lines and points in depth, in percent of the plot: each series drawn
+    // over a shaded copy of itself that far up and to the right.
+    double depth = 0;
 };
+
+// The colour of category `i` when each has its own (they cycle).
+QColor categoryColour(int i);
 
 // A new chart (the caller owns it).
 QChart* makeChart(const ChartSpec& spec);

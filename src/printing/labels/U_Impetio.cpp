@@ -50,12 +50,11 @@ void TF_Impetio::productChosen(const QVariantMap& product)
 {
     const QStringList lines = looseLabelLines(product, ui->CheckBox1->isChecked(), ui->chkVolume->isChecked());
     ui->Label1->setText(product.value(QStringLiteral("CODIGO")).toString());
-    if (ui->CheckBox1->isChecked()) {
-        for (const QString& l : lines)
-            ui->Memo1->appendPlainText(l);
-    } else {
-        ui->Memo1->setPlainText(lines.join(u'\n'));
-    }
+    // With values the lines go under what the memo holds; empty lines (a
+    // search that found nothing) keep their places on the label.
+    const QString before = ui->Memo1->toPlainText();
+    const bool after = ui->CheckBox1->isChecked() && !before.isEmpty();
+    ui->Memo1->setPlainText(after ? before + u'\n' + lines.join(u'\n') : lines.join(u'\n'));
 }
 
 void TF_Impetio::BitBtn1Click()

@@ -63,8 +63,12 @@ void TF_Pesqproe::done(int result)
 {
     if (!closed_) {
         closed_ = true;
-        if (chosen_ && Query1.isActive() && !Query1.isEmpty())
-            chosen_(kit::report::rowOf(Query1, Query1.recNo()));
+        // A search that found nothing hands back an empty product (no code,
+        // no description, a value of 0,00), so the label keeps nothing of
+        // the product chosen before.
+        if (chosen_)
+            chosen_(Query1.isActive() && !Query1.isEmpty() ? kit::report::rowOf(Query1, Query1.recNo())
+                                                           : QVariantMap{});
         Query1.close();
     }
     QDialog::done(result);

@@ -252,7 +252,8 @@ void TF_Impevenda::buildClosingBlock()
     lnPagamento = QRBand5->addLine(QRectF(0, 37, 298, 1));
     lnPagamento->name = QStringLiteral("lnPagamento");
     const QFont s7 = reportFont(7);
-    const QFont narrow = reportFont(6);
+    // The slots' payment form in Arial Narrow's twin, the slot's 7 points.
+    const QFont narrow = reportFont(7, false, false, false, QStringLiteral("Liberation Sans Narrow"));
     for (int i = 0; i < 12; ++i) {
         const double x = i < 6 ? 0 : 150;
         const double y = 41 + 12 * (i % 6);

@@ -141,13 +141,15 @@ void ServiceOrderModel2::buildClientBlock()
         y += g.pitch;
     }
     QRBand3->addLine(QRectF(0, y + 1, width_, 1));
-    QRBand3->addLabel(QRectF(0, y + 4, 70, 13), QStringLiteral("Medidor:"), model2Caption());
+    // The D.A. sheets print who measured and who sold, captions included,
+    // in plain bold.
+    const QFont who = modelDA_ ? reportFont(8, true) : model2Caption();
+    QRBand3->addLabel(QRectF(0, y + 4, 70, 13), QStringLiteral("Medidor:"), who);
     Label* medidor = cell("lbMedidor", 50, y + 4, 200);
-    QRBand3->addLabel(QRectF(260, y + 4, 70, 13), QStringLiteral("Vendedor:"), model2Caption());
+    QRBand3->addLabel(QRectF(260, y + 4, 70, 13), QStringLiteral("Vendedor:"), who);
     Label* vendedor = cell("lbVendedor", 315, y + 4, 200);
-    // The D.A. sheets print who measured and who sold in bold.
     if (modelDA_)
-        medidor->font = vendedor->font = reportFont(8, true);
+        medidor->font = vendedor->font = who;
     Label* entrega = cell("lbEntrega", 520, y + 4, 198);
     QRBand3->addLine(QRectF(0, y + 20, width_, 1));
     kit::report::Memo* obs = nullptr;

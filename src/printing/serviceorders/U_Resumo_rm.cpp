@@ -121,10 +121,13 @@ TF_Resumo_rm::TF_Resumo_rm(const ServiceOrderPrintContext& ctx) : ctx_(ctx)
         const double m2V = material ? v("QTDE_M2_E").toDouble() : qtdeV;
         cells[0]->caption = v("COD_PRODUTO").toString();
         cells[1]->caption = v("DESCRICAO").toString();
+        // Raw material compares its m² pair; the other classes their units.
         cells[2]->caption = kit::text::floatToStr(qtdeP);
+        cells[2]->enabled = !material;
         cells[3]->caption = kit::text::floatToStr(m2P);
         cells[3]->enabled = material;
         cells[4]->caption = kit::text::floatToStr(qtdeV);
+        cells[4]->enabled = !material;
         cells[5]->caption = kit::text::floatToStr(m2V);
         const double diff = kit::text::roundHalfUp(material ? m2V - m2P : qtdeV - qtdeP, 4);
         cells[6]->caption = layouts::fmt(QStringLiteral("########,0.00"), diff);

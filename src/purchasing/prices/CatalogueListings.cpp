@@ -195,6 +195,7 @@ reports::ListingSpec priceListSpec(kit::db::Database& db, const QString& company
     case PriceModel::None: return spec;
     case PriceModel::Precos01:
         spec.windowTitle = QStringLiteral("Tabela de Preços");
+        spec.companyFont = kit::report::reportFont(14, true, true, true);
         spec.heading = o.especial ? QStringLiteral("Tabela de Preços Especial") : QStringLiteral("Tabela de Preços");
         column(o.p1Fab, QStringLiteral("Nº Fabricante"), QStringLiteral("C_FABRICANTE"), 0, 30);
         if (o.p1Desc) {
@@ -240,6 +241,7 @@ reports::ListingSpec priceListSpec(kit::db::Database& db, const QString& company
         break;
     case PriceModel::Completa02: {
         spec.windowTitle = QStringLiteral("Relatório Completo");
+        spec.companyFont = kit::report::reportFont(11, true, false, true);
         spec.heading = o.especial ? QStringLiteral("Relação de Custos - [ TABELA ESPECIAL ]")
                                   : QStringLiteral("Relação de Custos");
         // three lines a product, each placing captions and figures in the same columns

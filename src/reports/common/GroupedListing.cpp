@@ -11,8 +11,8 @@ using namespace kit::report;
 GroupedListing::GroupedListing(ListingSpec spec) : spec_(std::move(spec))
 {
     title = spec_.windowTitle;
-    page = spec_.landscape ? PageSetup::a4Landscape() : PageSetup::a4();
-    const double width = spec_.landscape ? 277 : 190;
+    page = spec_.paper.value_or(spec_.landscape ? PageSetup::a4Landscape() : PageSetup::a4());
+    const double width = page.paperMm.width() - page.marginsMm.left() - page.marginsMm.right();
 
     QVector<QVariantMap> rows;
     for (int g = 0; g < spec_.groups.size(); ++g) {
@@ -37,24 +37,29 @@ GroupedListing::GroupedListing(ListingSpec spec) : spec_(std::move(spec))
     const double down = spec_.period.isEmpty() ? 0 : 4.5;
     // The logo stands before the company, the texts after it.
     const double left = spec_.logo.isEmpty() ? 0 : 32;
-    Band* header = addBand(BandKind::PageHeader, mm(22 + down));
+    // A bare header ends under its heading, at the first rule.
+    Band* header = addBand(BandKind::PageHeader, mm((spec_.bareHeader ? 15 : 22) + down));
     leaveHeaderBlank(spec_.preprintedHeader);
     if (!spec_.logo.isEmpty()) {
         Image* logo = header->add<Image>(QRectF(0, 0, mm(30), mm(13 + down)));
         logo->loadData(spec_.logo);
         logo->name = QStringLiteral("QRLogo");
     }
-    header->addLabel(QRectF(mm(left), 0, mm(width - 40 - left), mm(6)), spec_.company, reportFont(11, true))->name =
+    header->addLabel(QRectF(mm(left), 0, mm(width - 40 - left), mm(6)), spec_.company, spec_.companyFont)->name =
         QStringLiteral("QREmpresa");
     const double pageWidth = spec_.pageCaption.size() > 5 ? 14 : 12;
     header->addLabel(QRectF(mm(width - 38), 0, mm(pageWidth), mm(4)), spec_.pageCaption, small)->name =
         QStringLiteral("QRPaginaCaption");
     header->add<SysData>(QRectF(mm(width - 38 + pageWidth), 0, mm(38 - pageWidth), mm(4)), SysData::Kind::PageNumber)
         ->font = small;
-    header->add<SysData>(QRectF(mm(width - 38), mm(4), mm(38), mm(4)), SysData::Kind::Date, QStringLiteral("Data: "))
-        ->font = small;
-    header->add<SysData>(QRectF(mm(width - 38), mm(8), mm(38), mm(4)), SysData::Kind::Time, QStringLiteral("Hora: "))
-        ->font = small;
+    if (!spec_.bareHeader) {
+        header
+            ->add<SysData>(QRectF(mm(width - 38), mm(4), mm(38), mm(4)), SysData::Kind::Date, QStringLiteral("Data: "))
+            ->font = small;
+        header
+            ->add<SysData>(QRectF(mm(width - 38), mm(8), mm(38), mm(4)), SysData::Kind::Time, QStringLiteral("Hora: "))
+            ->font = small;
+    }
     // The title carries what the listing is of (the period, a chosen group)
     // and stands left of the date and time: a long one prints whole in a
     // smaller size, never over "Data:" and "Hora:", and never cut before the
@@ -67,7 +72,8 @@ GroupedListing::GroupedListing(ListingSpec spec) : spec_(std::move(spec))
         header->addLabel(QRectF(mm(left), mm(11.5), mm(width - 40 - left), mm(4.5)), spec_.period, reportFont(9))
             ->name = QStringLiteral("QRPeriodo");
     header->addLine(QRectF(0, mm(14 + down), mm(width), 0));
-    header->addLine(QRectF(0, mm(21 + down), mm(width), 0));
+    if (!spec_.bareHeader)
+        header->addLine(QRectF(0, mm(21 + down), mm(width), 0));
 
     if (spec_.chart) {
         Band* t = addBand(BandKind::Title, mm(62));
@@ -104,7 +110,8 @@ GroupedListing::GroupedListing(ListingSpec spec) : spec_(std::move(spec))
     const double line = spec_.lineHeight;
     Band* detail = setDetail(&rows_, mm(line));
     for (const ListingColumn& c : spec_.columns) {
-        Label* h = header->addLabel(QRectF(mm(c.x), mm(16 + down), mm(c.w), mm(4)), c.caption, bold);
+        Label* h = spec_.bareHeader ? nullptr
+                                    : header->addLabel(QRectF(mm(c.x), mm(16 + down), mm(c.w), mm(4)), c.caption, bold);
         if (c.picture) {
             Image* p = detail->add<Image>(QRectF(mm(c.x), mm(0.3), mm(c.w), mm(line - 0.5)));
             p->name = c.field;
@@ -117,8 +124,10 @@ GroupedListing::GroupedListing(ListingSpec spec) : spec_(std::move(spec))
         d->font = small;
         d->autoSize = false;
         if (!c.mask.isEmpty()) {
-            h->alignment = Qt::AlignRight;
-            h->autoSize = false;
+            if (h) {
+                h->alignment = Qt::AlignRight;
+                h->autoSize = false;
+            }
             d->alignment = Qt::AlignRight;
         }
         texts_.push_back(d);

@@ -43,6 +43,13 @@ struct ListingSpec {
     QByteArray logo;  // the company logo before the company (empty: none)
     QString pageCaption = QStringLiteral("Pag.:");
     bool landscape = false;
+    // The paper, when the listing is not on A4 (turned by `landscape`).
+    std::optional<kit::report::PageSetup> paper;
+    // The company's name at the top of every page.
+    QFont companyFont = kit::report::reportFont(11, true);
+    // A page header of the company, the heading and the page number only:
+    // no date, no time, no column titles (the groups' bands carry them).
+    bool bareHeader = false;
     double lineHeight = 4.5;  // millimetres of a line
     QVector<ListingColumn> columns;
     std::optional<kit::report::ChartSpec> chart;

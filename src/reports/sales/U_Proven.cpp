@@ -38,6 +38,7 @@ bool TF_Proven::printSpec(ListingSpec& s)
     s.heading = QStringLiteral("Relatório de Vendas por Cliente referente ao período de: ") + ui->MaskEdit1->text() +
                 QStringLiteral("  Até  ") + ui->MaskEdit2->text();
     s.grouped = true;
+    s.bareHeader = true;
     s.columns = {{QStringLiteral("Código"), QStringLiteral("COD_PRODUTO"), 0, 18},
                  {QStringLiteral("Descrição"), QStringLiteral("DESCRICAO"), 19, 85},
                  {QStringLiteral("Qtde"), QStringLiteral("QTDE_M2"), 105, 18, money},

@@ -89,7 +89,7 @@ ListingSpec TF_Relcomi::printSpec() const
                  {QStringLiteral("Cliente"), QStringLiteral("CLIENTE"), 34, rt ? 55.0 : 85.0}};
     if (rt)
         s.columns += {{QStringLiteral("Profissional"), QStringLiteral("ARQUITETO"), 90, 30},
-                      {QStringLiteral("RT"), QStringLiteral("IND_COMARQ"), 121, 8, QStringLiteral("######,0")}};
+                      {QStringLiteral("RT"), QStringLiteral("IND_COMARQ"), 121, 8, kRelcomiMoney}};
     s.columns += {{QStringLiteral("Total"), QStringLiteral("VALOR"), 130, 22, kRelcomiMoney},
                   {QStringLiteral("Total"), QStringLiteral("_RUN"), 153, 22, kRelcomiMoney},
                   {QStringLiteral("% D"), QStringLiteral("DESCONTO_TXT"), 176, 14, {}}};

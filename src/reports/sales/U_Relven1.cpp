@@ -29,6 +29,7 @@ ChartSpec dailyPrintChart(const QVector<DayRow>& days)
 {
     ChartSpec spec = dailyChart(days);
     spec.gradientBackground = true;
+    spec.colourPerCategory = true;  // each day's point in its own colour
     return spec;
 }
 

@@ -71,19 +71,21 @@ bool TF_Relvenda::printSpec(ListingSpec& s)
     s.company = ctx_.companyName;
     s.heading = QStringLiteral("Vendas Por Grupo no Período de:  ") + ui->MaskEdit1->text() +
                 QStringLiteral("    Até   ") + ui->MaskEdit2->text();
-    s.landscape = true;
+    // Letter paper, turned: 259 mm between the margins.
+    s.paper = kit::report::PageSetup::letter();
+    s.paper->paperMm.transpose();
     s.grouped = true;
     s.chart = groupPrintChart(totals_);
     s.columns = {{QStringLiteral("Data"), QStringLiteral("DATA"), 0, 18},
                  {QStringLiteral("Pedido"), QStringLiteral("N_VENDAS"), 19, 14},
-                 {QStringLiteral("Descrição"), QStringLiteral("DESCRICAO"), 34, 80},
-                 {QStringLiteral("Qtde."), QStringLiteral("QTDE_R"), 115, 16, money},
-                 {QStringLiteral("V.Un.Ven"), QStringLiteral("UN_VEN"), 132, 20, money},
-                 {QStringLiteral("V.Tot.Ven"), QStringLiteral("TOTAL_VISTA"), 153, 22, money},
-                 {QStringLiteral("Tot.Ger.Ven"), QStringLiteral("TOT_GER_VEN"), 176, 24, money},
-                 {QStringLiteral("V.Un.Custo"), QStringLiteral("UN_CUS"), 201, 22, money},
-                 {QStringLiteral("V.Tot.Cus"), QStringLiteral("TOT_CUS"), 224, 24, money},
-                 {QStringLiteral("Tot.Ger.Cus"), QStringLiteral("TOT_GER_CUS"), 249, 28, money}};
+                 {QStringLiteral("Descrição"), QStringLiteral("DESCRICAO"), 34, 62},
+                 {QStringLiteral("Qtde."), QStringLiteral("QTDE_R"), 97, 16, money},
+                 {QStringLiteral("V.Un.Ven"), QStringLiteral("UN_VEN"), 114, 20, money},
+                 {QStringLiteral("V.Tot.Ven"), QStringLiteral("TOTAL_VISTA"), 135, 22, money},
+                 {QStringLiteral("Tot.Ger.Ven"), QStringLiteral("TOT_GER_VEN"), 158, 24, money},
+                 {QStringLiteral("V.Un.Custo"), QStringLiteral("UN_CUS"), 183, 22, money},
+                 {QStringLiteral("V.Tot.Cus"), QStringLiteral("TOT_CUS"), 206, 24, money},
+                 {QStringLiteral("Tot.Ger.Cus"), QStringLiteral("TOT_GER_CUS"), 231, 28, money}};
     s.groups = groupItems(tr, from, to, groups);
     return true;
 }

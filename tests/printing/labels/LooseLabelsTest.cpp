@@ -80,10 +80,22 @@ TEST_F(LooseLabelsTest, TheSearchLeavesTheProductOnTheLabel)
     EXPECT_EQ(f.ui->Label1->text(), QStringLiteral("7"));
     EXPECT_EQ(f.ui->Memo1->toPlainText(),
               QStringLiteral("7\nARGAMASSA\n  \nQtde/Vol.:  0,000          Valor R$  30,00"));
-    // A search that finds nothing copies nothing.
+    // A search that finds nothing hands back an empty product: no code, no
+    // description, a value of 0,00; the bar code of the earlier product goes.
     search(f, QStringLiteral("NADA"), false);
-    EXPECT_EQ(f.ui->Label1->text(), QStringLiteral("7"));
-    EXPECT_TRUE(f.ui->Memo1->toPlainText().isEmpty());
+    EXPECT_EQ(f.ui->Label1->text(), QString());
+    EXPECT_EQ(f.ui->Memo1->toPlainText(), QStringLiteral("\n\n  \nQtde/Vol.:  0,000          Valor R$  0,00"));
+    f.ui->CheckBox1->setChecked(false);
+    search(f, QStringLiteral("NADA"), false);
+    EXPECT_EQ(f.ui->Memo1->toPlainText(), QStringLiteral("\n"));
+    int bars = -1;
+    forms->expect("PreviewDialog", [&bars](QDialog& d) {
+        const auto& doc = static_cast<kit::report::PreviewDialog&>(d).document();
+        bars = int(doc.pages[0].itemsOfKind(kit::report::ItemKind::Barcode).size());
+        d.accept();
+    });
+    f.ui->BitBtn1->click();
+    EXPECT_EQ(bars, 0);
 }
 
 TEST_F(LooseLabelsTest, TheSearchByMakersCode)

@@ -6,6 +6,7 @@
 #include "PageInk.h"
 
 #include <gtest/gtest.h>
+#include <QFontInfo>
 
 using namespace layouttest;
 using kit::report::Document;
@@ -67,6 +68,11 @@ TEST_F(ImpevendaTest, ALongPaymentFormStopsAtItsCell)
     EXPECT_EQ(textsOverTexts(doc), QStringList{});
     EXPECT_EQ(textsOf(doc, "lbParc7"), QStringList{"12/07"});
     EXPECT_TRUE(printed(doc, "lbEntradaFpgto"));
+    // The slot's form: the slot's 7 points, in a narrow face.
+    const auto* slotForm = only(doc, "lbFpgto1");
+    ASSERT_NE(slotForm, nullptr);
+    EXPECT_EQ(doc.fontOf(*slotForm).pointSizeF(), 7);
+    EXPECT_EQ(QFontInfo(doc.fontOf(*slotForm)).family(), QStringLiteral("Liberation Sans Narrow"));
 
     ctx.RadioButton3 = true;
     ctx.header.insert("TIPO_PGTO", 1);

@@ -244,14 +244,27 @@ TEST_F(ModelDAPrintsTest, PointSizesOfEachLayout)
         EXPECT_EQ(d->fontOf(*caption).pointSizeF(), 8);
         EXPECT_TRUE(d->fontOf(*caption).bold());
     }
-    // The measurer and the seller, 8 pt bold on both.
-    for (const Document* d : {&sheet, &copy})
+    // The measurer and the seller with their captions, 8 pt bold (not
+    // italic) on both.
+    for (const Document* d : {&sheet, &copy}) {
+        const char* sheetName = d == &sheet ? "bsd1 " : "bsd2 ";
+        QVector<const kit::report::Item*> who;
         for (const char* name : {"lbMedidor", "lbVendedor"}) {
             const auto items = d->pages[0].itemsNamed(QString::fromLatin1(name));
-            ASSERT_EQ(items.size(), 1) << name;
-            EXPECT_EQ(d->fontOf(*items[0]).pointSizeF(), 8) << name;
-            EXPECT_TRUE(d->fontOf(*items[0]).bold()) << (d == &sheet ? "bsd1 " : "bsd2 ") << name;
+            ASSERT_EQ(items.size(), 1) << sheetName << name;
+            who << items[0];
         }
+        for (const auto& it : d->pages[0].items)
+            if (it.text == QLatin1String("Medidor:") || it.text == QLatin1String("Vendedor:"))
+                who << &it;
+        ASSERT_EQ(who.size(), 4) << sheetName;
+        for (const auto* it : who) {
+            const QFont f = d->fontOf(*it);
+            EXPECT_EQ(f.pointSizeF(), 8) << sheetName << it->text.toStdString();
+            EXPECT_TRUE(f.bold()) << sheetName << it->text.toStdString();
+            EXPECT_FALSE(f.italic()) << sheetName << it->text.toStdString();
+        }
+    }
     // The title block's captions, 10 pt bold italic, each ahead of its value
     // on its row, the values 8 pt.
     struct Pair {
@@ -470,11 +483,23 @@ TEST_F(ModelDAPrintsTest, ClassSummaryByClass)
                            {"QTDE_E", 1.0},
                            {"QTDE_M2", 1.0},
                            {"QTDE_M2_E", 1.5}});
+    insert("X_AMBIENTE", {{"COD1", 2}, {"NOME", "2"}, {"USUARIO", kSoUser}});
+    insert("X_MOVITEMP1", {{"COD1", 3},
+                           {"USUARIO", kSoUser},
+                           {"LINHA", "2"},
+                           {"COD_PRODUTO", "20"},
+                           {"DESCRICAO", "CUBA"},
+                           {"QTDE", 3.0},
+                           {"QTDE_E", 4.0}});
     Document doc = print<TF_Resumo_rm>();
-    EXPECT_EQ(soTexts(doc, "lbClasse"), QStringList{"MATERIA PRIMA"});
-    EXPECT_EQ(soTexts(doc, "lbDiferenca"), (QStringList{"-0,50", "0,50"}));
+    EXPECT_EQ(soTexts(doc, "lbClasse"), (QStringList{"MATERIA PRIMA", "PRODUTOS DE REVENDA"}));
+    EXPECT_EQ(soTexts(doc, "lbDiferenca"), (QStringList{"-0,50", "0,50", "1,00"}));
+    // Raw material compares its m²: its pieces print on no line.
+    EXPECT_EQ(soTexts(doc, "lbQtdeP"), QStringList{"3"});
+    EXPECT_EQ(soTexts(doc, "lbQtdeV"), QStringList{"4"});
+    EXPECT_EQ(soTexts(doc, "lbM2P"), (QStringList{"3", "1"}));
     const auto diffs = doc.pages[0].itemsNamed("lbDiferenca");
-    ASSERT_EQ(diffs.size(), 2u);
+    ASSERT_EQ(diffs.size(), 3u);
     EXPECT_EQ(diffs[0]->color, QColor(Qt::red));
     EXPECT_EQ(diffs[1]->color, QColor(Qt::blue));
     EXPECT_EQ(soTexts(doc, "lbCliente"), QStringList{"CLIENTE DO BALCAO"});

@@ -100,6 +100,23 @@ TEST_F(AnalyticsTest, ADiscountOfExactlyTheLimitIsBlack)
     EXPECT_EQ(pct[1]->color, QColor(Qt::red));
 }
 
+// "Por Valor Vendido/RT": the architect's R.T. index prints with its
+// decimals, like every figure of the print.
+TEST_F(AnalyticsTest, TheRtColumnKeepsItsDecimals)
+{
+    exec(QStringLiteral("insert into FUNCIONARIOS (CODIGO, NOME, SETOR, DTADM) values (1, 'JOAO', '1', '2020-01-01')"));
+    sold(1, "JOAO", "LIA", 500, 0);
+    exec(QStringLiteral("update MOVIMENTO set IND_COMARQ = 2.5 where CODIGO = 1"));
+    TF_Relcomi form(context());
+    period(form);
+    form.BitBtn2Click();
+    form.ui->CheckBox5->setChecked(true);
+    reports::GroupedListing layout(form.printSpec());
+    const auto rt = layout.generate().pages[0].itemsNamed(QStringLiteral("IND_COMARQ"));
+    ASSERT_EQ(rt.size(), 1);
+    EXPECT_EQ(rt[0]->text, "2,50");
+}
+
 TEST_F(AnalyticsTest, OrdersWithoutArchitectAndUnknownClients)
 {
     exec(QStringLiteral("insert into ARQUITETO (CODIGO, DESCRICAO) values (7, 'LIA')"));

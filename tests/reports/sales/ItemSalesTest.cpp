@@ -1,13 +1,16 @@
 #include "reports/sales/ItemSales.h"
 #include "reports/sales/U_Proven.h"
+#include "reports/sales/U_Relvenda.h"
 
 #include "ui_U_Proven.h"
+#include "ui_U_Relvenda.h"
 
 #include "SalesItemsFixture.h"
 
 #include "kit/db/Transaction.h"
 #include "kit/report/PageModel.h"
 #include "kit/report/RowSource.h"
+#include "kit/report/Units.h"
 #include "kit/text/Format.h"
 
 using namespace reports::sales;
@@ -50,6 +53,21 @@ TEST_F(ItemSalesTest, GroupsTotalTheirItemsAndPrintSaleAndCost)
     EXPECT_EQ(moneyText(none.value("UN_VEN")), "0,00");  // no quantity: no division
     EXPECT_EQ(moneyText(none.value("UN_CUS")), "0,00");  // no longer in the catalogue
     EXPECT_EQ(moneyText(none.value("TOT_GER_VEN")), "650,00");
+
+    // Printed on Letter paper, turned, every column within its margins.
+    exec(QStringLiteral("insert into GRUPOS (CODIGO, DESCRICAO) values (1, 'PEDRAS')"));
+    TF_Relvenda form(reports::ReportContext{&db(), 5, QStringLiteral("MARMORARIA"), kItemDay});
+    form.ui->MaskEdit1->setText(QStringLiteral("05/03/2024"));
+    form.ui->MaskEdit2->setText(QStringLiteral("05/03/2024"));
+    reports::ListingSpec spec;
+    ASSERT_TRUE(form.printSpec(spec));
+    const auto doc = reports::GroupedListing(spec).generate();
+    const auto& page = doc.pages[0];
+    EXPECT_NEAR(page.size.width(), kit::report::mm(279.4), 0.5);
+    EXPECT_NEAR(page.size.height(), kit::report::mm(215.9), 0.5);
+    ASSERT_EQ(page.itemsNamed(QStringLiteral("TOT_GER_CUS")).size(), 2);
+    for (const auto& it : page.items)
+        EXPECT_LE(it.rect.right(), kit::report::mm(279.4 - 10) + 0.5) << it.text.toStdString();
 }
 
 TEST_F(ItemSalesTest, ProductsPerClientSumTheirTotalsLargestClientFirst)
@@ -96,6 +114,15 @@ TEST_F(ItemSalesTest, ProductsPerClientSumTheirTotalsLargestClientFirst)
     for (const auto* it : doc.pages[0].itemsNamed(QStringLiteral("QRGrupoTitulo")))
         titles << it->text;
     EXPECT_EQ(titles, (QStringList{"Qtde", "UN", "Valor", "Total:", "Qtde", "UN", "Valor", "Total:"}));
+    // The page header: the company, the title with the period and the page
+    // number; the figures' titles only in the clients' bands.
+    for (const auto& it : doc.pages[0].items) {
+        EXPECT_FALSE(it.text.startsWith(QStringLiteral("Data:")) || it.text.startsWith(QStringLiteral("Hora:")))
+            << it.text.toStdString();
+        if (QStringList{"Qtde", "UN", "Valor", "Total:", "Código", "Descrição"}.contains(it.text))
+            EXPECT_EQ(it.name, QStringLiteral("QRGrupoTitulo")) << it.text.toStdString();
+    }
+    EXPECT_NE(doc.pages[0].findText(QStringLiteral("Pag.:")), nullptr);
 }
 
 }  // namespace

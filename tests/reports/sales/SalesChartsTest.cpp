@@ -14,6 +14,8 @@
 #include <QCategoryAxis>
 #include <QChart>
 #include <QLegend>
+#include <QLineSeries>
+#include <QSet>
 #include <memory>
 
 using namespace reports::sales;
@@ -39,14 +41,15 @@ TEST(SalesCharts, EachChartDrawsLegendAxisAndShadesAsItsWindowDoes)
         const char* axisLabel;  // a label of the left axis; empty: whole numbers
         bool gradientBars;
         bool gradientBackground;
+        int pointColours;  // a line's points each in its colour: how many colours (0: a plain line)
     };
     const Case cases[] = {
-        {"TF_Vencli", topClientsChart(clients), true, Qt::AlignBottom, "1.000", true, false},
-        {"TF_Relven", dailyChart(days), false, Qt::AlignTop, "1.000", false, false},
-        {"TF_Relven1", dailyPrintChart(days), false, Qt::AlignTop, "1.000", false, true},
-        {"TF_Relvenda", groupChart(groups), true, Qt::AlignTop, "", false, false},
-        {"TF_Relvenda1", groupPrintChart(groups), true, Qt::AlignBottom, "", false, true},
-        {"TF_Relcomi", sellersChart(people), true, Qt::AlignTop, "1.000", false, true},
+        {"TF_Vencli", topClientsChart(clients), true, Qt::AlignBottom, "1.000", true, false, 0},
+        {"TF_Relven", dailyChart(days), false, Qt::AlignTop, "1.000", false, false, 0},
+        {"TF_Relven1", dailyPrintChart(days), false, Qt::AlignTop, "1.000", false, true, 2},
+        {"TF_Relvenda", groupChart(groups), true, Qt::AlignTop, "", false, false, 0},
+        {"TF_Relvenda1", groupPrintChart(groups), true, Qt::AlignBottom, "", false, true, 0},
+        {"TF_Relcomi", sellersChart(people), true, Qt::AlignTop, "1.000", false, true, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.window);
@@ -66,6 +69,15 @@ TEST(SalesCharts, EachChartDrawsLegendAxisAndShadesAsItsWindowDoes)
         if (auto* bars = qobject_cast<QBarSeries*>(chart->series().front()))
             for (QBarSet* set : bars->barSets())
                 EXPECT_EQ(set->brush().gradient() != nullptr, c.gradientBars) << set->label().toStdString();
+        int pointColours = 0;
+        if (auto* line = qobject_cast<QLineSeries*>(chart->series().front()); line && line->pointsVisible()) {
+            QSet<QRgb> colours;
+            for (int i = 0; i < line->count(); ++i)
+                colours
+                    << line->pointConfiguration(i).value(QXYSeries::PointConfiguration::Color).value<QColor>().rgb();
+            pointColours = int(colours.size());
+        }
+        EXPECT_EQ(pointColours, c.pointColours);
         ChartSpec flat = c.spec;
         flat.gradientBackground = false;
         std::unique_ptr<QChart> plain(kit::report::makeChart(flat));

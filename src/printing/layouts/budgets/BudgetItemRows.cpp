@@ -222,6 +222,11 @@ BudgetRowCells model3(const BudgetItem& i, const BudgetBoxes& b)
     const bool m2Cell = c.unit.text == QLatin1String("M2") || c.unit.text == QLatin1String("PC");
     c.m2.shown = m2Cell;
     c.quantity.shown = !m2Cell;
+    // The large slot of "Ocultar N° Ped/Orç" reaches under the length, the
+    // "X" and the width: a row that prints them leaves the slot empty, so
+    // the measures stay readable.
+    if (b.ocultarNumero && c.length.shown)
+        c.picture = false;
     return c;
 }
 

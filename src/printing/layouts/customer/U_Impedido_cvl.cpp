@@ -129,7 +129,6 @@ void TF_Impedido_cvl::buildTitle()
         l->name = QString::fromLatin1(name);
         return l;
     };
-    QRBand3->addLabel(QRectF(mm(1), mm(0.5), mm(30), mm(4)), QStringLiteral("Arquiteto(a):"), reportFont(7));
     lbArquiteto = line(QRBand3, 4, "lbArquiteto", reportFont(9, true));
     lbArqEndereco = line(QRBand3, 8.5, "lbArqEndereco", reportFont(9));
     lbArqBairro = line(QRBand3, 13, "lbArqBairro", reportFont(9));

@@ -16,6 +16,9 @@ const QStringList kAbbrev = {QStringLiteral("JAN"), QStringLiteral("FEV"), QStri
                              QStringLiteral("JUL"), QStringLiteral("AGO"), QStringLiteral("SET"),
                              QStringLiteral("OUT"), QStringLiteral("NOV"), QStringLiteral("DEZ")};
 
+// "RECEITA/DESPESA" and "RESULTADO" stand out from the page: 5 % deep.
+constexpr double kChartDepth = 5;
+
 // The three sums of a range of days; an empty sum is 0.
 class RangeSums {
 public:
@@ -206,6 +209,11 @@ kit::report::ChartSpec faturaChart(const FaturaChart& c)
     kit::report::ChartSpec spec;
     spec.title = QStringLiteral("FATURAMENTO");
     spec.legendAt = Qt::AlignBottom;
+    // Each month its bar in its own colour with its value on it; the
+    // legend names the months with their values.
+    spec.colourPerCategory = true;
+    spec.valueLabels = true;
+    spec.legendValues = true;
     spec.categories = categoriesOf(c.fatura);
     kit::report::ChartSeries s{QStringLiteral("Faturamento"), {}, {}};
     for (const ChartPoint& p : c.fatura)
@@ -232,6 +240,7 @@ kit::report::ChartSpec receitaDespesaChart(const FaturaChart& c, const QString& 
         p.values << x.valor;
     p.values.resize(spec.categories.size());
     spec.series << p;
+    spec.depth = kChartDepth;
     return spec;
 }
 
@@ -240,6 +249,7 @@ kit::report::ChartSpec resultadoChart(const FaturaChart& c)
     kit::report::ChartSpec spec;
     spec.kind = kit::report::ChartSpec::Kind::Points;
     spec.title = QStringLiteral("RESULTADO");
+    spec.depth = kChartDepth;
     spec.legendAt = Qt::AlignBottom;
     kit::report::ChartSeries s{QStringLiteral("Resultado"), {}, {}};
     for (const ChartPoint& p : c.resultado) {

@@ -28,9 +28,11 @@ TF_Fatura1::TF_Fatura1(const QString& period, const FaturaChart& chart)
             ->name = QStringLiteral("QRTotal");
         y += 5;
     }
+    // On paper the legends give each month's value.
     const auto withLegend = [](ChartSpec s) {
         s.legend = true;
         s.legendAt = Qt::AlignBottom;
+        s.legendValues = true;
         return s;
     };
     const ChartSpec charts[] = {withLegend(faturaChart(chart)), withLegend(recebimentoChart(chart, true)),

@@ -13,6 +13,8 @@
 #include "../LayoutFixture.h"
 
 #include <gtest/gtest.h>
+#include <QBuffer>
+#include <QImage>
 #include <memory>
 
 using namespace layouttest;
@@ -207,6 +209,30 @@ TEST_F(BudgetModelsTest, Model3OcultarNumeroGivesLargePictureRowsAndKeepsTheNumb
     EXPECT_GE(tops[1] - tops[0], 140);
     // Models 2, 4, 5 and 6 hide the kind and the number under the box.
     EXPECT_FALSE(printed(print(2), "lbNumero"));
+
+    // With the products' pictures the large slot reaches under the measures:
+    // a cut piece prints its measures and an empty slot, a resale item its
+    // picture.
+    QImage img(30, 20, QImage::Format_RGB32);
+    img.fill(Qt::red);
+    QByteArray bytes;
+    QBuffer buf(&bytes);
+    buf.open(QIODevice::WriteOnly);
+    img.save(&buf, "PNG");
+    insert(QStringLiteral("PRODUTOS"), {{"CODIGO", 10}, {"DESCRICAO", "COM FOTO"}, {"LINHA", "1"}, {"IMAGEM", bytes}});
+    exec(QStringLiteral("update X_MOVITEMP set COD_PRODUTO = '10'"));
+    ctx.CheckBox1 = true;
+    const Document pictured = print(3);
+    int pictures = 0;
+    for (const auto& p : pictured.pages)
+        for (const auto* pic : p.itemsNamed(QStringLiteral("QRImage1"))) {
+            ++pictures;
+            for (const char* measure : {"lbComp", "lbX", "lbLarg"})
+                for (const auto* m : p.itemsNamed(QString::fromLatin1(measure)))
+                    EXPECT_FALSE(pic->rect.intersects(m->rect)) << measure << " " << m->text.toStdString();
+        }
+    EXPECT_EQ(textsOf(pictured, "lbComp"), (QStringList{"2,000", "2,000"}));
+    EXPECT_EQ(pictures, 4);  // the resale items and the services
 }
 
 TEST_F(BudgetModelsTest, Model3HasNoPaymentConditionsAndKeepsItsDescriptionFont)

@@ -68,6 +68,7 @@ TEST_F(CorvaleTest, TheArchitectTheClientAndTheSite)
     ctx.arquiteto = {{"DESCRICAO", "JOANA"}, {"CIDADE", "CAMPINAS"}, {"UF", "SP"}, {"CEP", "13000-000"}};
     kit::report::Document d = printCvl();
     EXPECT_EQ(texts(d, "lbArquiteto"), QStringList{"JOANA"});
+    EXPECT_FALSE(d.allTexts().contains(QStringLiteral("Arquiteto(a):")));  // the name alone, no caption
     EXPECT_EQ(texts(d, "lbArqCidade"), QStringList{"CAMPINAS   SP         13000-000"});
     EXPECT_EQ(texts(d, "lbLocal"), QStringList{"Local:  RUA DAS PEDRAS, 10 - CASA 2 - CENTRO"});
     EXPECT_EQ(texts(d, "lbCidade"), QStringList{"CAMPINAS - SP"});

@@ -1,17 +1,23 @@
 #include "reports/ReportsForms.h"
 #include "reports/finance/chart/RevenueChart.h"
 #include "reports/finance/chart/U_Fatura.h"
+#include "reports/finance/chart/U_Fatura1.h"
 
 #include "ui_U_Fatura.h"
 
 #include "kit/report/PreviewDialog.h"
 #include "shell/FormRegistry.h"
+#include "support/ChartLegend.h"
 #include "support/DbFixture.h"
 #include "support/ScriptedPromptsGuard.h"
 
+#include <QAbstractBarSeries>
+#include <QBarSet>
 #include <QChart>
 #include <QChartView>
 #include <QScatterSeries>
+#include <QSet>
+#include <memory>
 
 namespace reports::chart {
 namespace {
@@ -135,12 +141,15 @@ TEST_F(RevenueChartTest, TheWindowRefusesABadPeriodAndDisablesProcessarAfterARun
     EXPECT_EQ(QSet<QString>(categories.begin(), categories.end()).size(), 13);
     EXPECT_FALSE(f.ui->BitBtn1->isEnabled());
     EXPECT_NE(f.ui->DBChart1->findChild<QWidget*>(QStringLiteral("ChartView")), nullptr);
-    // "RESULTADO": the three totals as triangles of 10, each in its own colour
+    // "RESULTADO": the three totals as triangles of 10, each in its own
+    // colour, drawn 5 % deep over their shaded copies
     const auto* result = f.ui->DBChart5->findChild<QChartView*>(QStringLiteral("ChartView"));
     ASSERT_NE(result, nullptr);
+    const QList<QAbstractSeries*> drawn = result->chart()->series();
+    ASSERT_EQ(drawn.size(), 6);
     QStringList names;
     QSet<QRgb> colours;
-    for (QAbstractSeries* a : result->chart()->series()) {
+    for (QAbstractSeries* a : drawn.mid(3)) {
         const auto* point = qobject_cast<QScatterSeries*>(a);
         ASSERT_NE(point, nullptr);
         EXPECT_EQ(point->markerShape(), QScatterSeries::MarkerShapeTriangle);
@@ -151,7 +160,7 @@ TEST_F(RevenueChartTest, TheWindowRefusesABadPeriodAndDisablesProcessarAfterARun
     }
     EXPECT_EQ(names, (QStringList{"Fatura", "Rcto", "Pgto"}));
     EXPECT_EQ(colours.size(), 3);
-    EXPECT_DOUBLE_EQ(qobject_cast<QScatterSeries*>(result->chart()->series().front())->at(0).y(), 100);
+    EXPECT_DOUBLE_EQ(qobject_cast<QScatterSeries*>(drawn[3])->at(0).y(), 100);
     f.ui->CheckBox1->setChecked(true);
     EXPECT_TRUE(f.ui->BitBtn1->isEnabled());
 
@@ -165,6 +174,57 @@ TEST_F(RevenueChartTest, TheWindowRefusesABadPeriodAndDisablesProcessarAfterARun
         d.accept();
     });
     f.BitBtn3Click();
+}
+
+// "FATURAMENTO": each month its bar in its own colour with its value on it,
+// the legend naming the months with their values, on screen and on paper;
+// the other printed legends give their values too.
+TEST_F(RevenueChartTest, FaturamentoGivesEachMonthItsColourAndValueOnScreenAndOnPaper)
+{
+    exec(QStringLiteral("update PARAM set ANOI = 2023, ANOF = 2025"));
+    sale(1, QDate(2024, 1, 10), 1500.5);
+    sale(2, QDate(2024, 2, 10), 300);
+    sale(3, QDate(2024, 3, 10), 80);
+    testsupport::ScriptedPromptsGuard prompts;
+    TF_Fatura f(db(), 3);
+    f.ui->ComboBox2->setCurrentText(QStringLiteral("JANEIRIO"));
+    f.ui->ComboBox1->setCurrentText(QStringLiteral("2024"));
+    f.ComboBox1Exit();
+    f.ui->ComboBox3->setCurrentText(QStringLiteral("MARÇO"));
+    f.BitBtn1Click();
+    const QStringList months{"JAN: 1.500,50", "FEV: 300,00", "MAR: 80,00"};
+    const auto check = [&](QChart& chart) {
+        ASSERT_EQ(chart.series().size(), 1);
+        auto* bars = qobject_cast<QAbstractBarSeries*>(chart.series().front());
+        ASSERT_NE(bars, nullptr);
+        EXPECT_TRUE(bars->isLabelsVisible());
+        QSet<QRgb> colours;
+        for (QBarSet* set : bars->barSets())
+            colours << set->color().rgb();
+        EXPECT_EQ(colours.size(), 3);
+        EXPECT_EQ(testsupport::shownLegend(chart), months);
+    };
+    const auto* view = f.ui->DBChart1->findChild<QChartView*>(QStringLiteral("ChartView"));
+    ASSERT_NE(view, nullptr);
+    {
+        SCOPED_TRACE("on screen");
+        check(*view->chart());
+    }
+    TF_Fatura1 print(QStringLiteral("GRÁFICO"), f.chart);
+    QHash<QString, kit::report::ChartSpec> printed;
+    for (const auto& c : print.band(kit::report::BandKind::Title)->controls())
+        if (const auto* box = dynamic_cast<const kit::report::ChartBox*>(c.get()))
+            printed.insert(box->name, box->spec);
+    ASSERT_TRUE(printed.contains(QStringLiteral("FATURAMENTO")));
+    {
+        SCOPED_TRACE("on paper");
+        std::unique_ptr<QChart> chart(kit::report::makeChart(printed.value(QStringLiteral("FATURAMENTO"))));
+        check(*chart);
+        chart.reset(kit::report::makeChart(printed.value(QStringLiteral("RECEBIMENTO"))));
+        EXPECT_EQ(testsupport::shownLegend(*chart).value(0), QStringLiteral("JAN: 0,00"));
+        chart.reset(kit::report::makeChart(printed.value(QStringLiteral("RESULTADO"))));
+        EXPECT_EQ(testsupport::shownLegend(*chart).value(0), QStringLiteral("Fatura: 1.880,50"));
+    }
 }
 
 }  // namespace
