@@ -274,7 +274,6 @@ void TF_Vendas::BitBtn7Click()
     cancelDocument(CancelScope::Whole);
 }
 
-// A manager's release of the instalment grid was given for one document.
 void TF_Vendas::lockInstalmentGrid()
 {
     if (VendasPlan* plan = planOf(*this))
