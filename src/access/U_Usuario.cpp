@@ -261,7 +261,8 @@ void TF_Usuario::Manutencao(int tag)
     if (tag == 4)
         register_.password = ui->DBEdit2->text();
     register_.Manutencao(tag);
-    if (tag == 1 || tag == 2 || tag == 5)
+    // "Não" to the cancel leaves the row in editing as typed, password too
+    if (tag == 1 || tag == 2 || (tag == 5 && !register_.Query1.isEditing()))
         ui->DBEdit2->clear();
 }
 

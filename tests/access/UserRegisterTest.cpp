@@ -5,6 +5,7 @@
 #include "access/UserCodes.h"
 #include "access/UserRegister.h"
 #include "kit/db/Query.h"
+#include "kit/ui/Keys.h"
 #include "shell/Dm.h"
 #include "shell/Passwords.h"
 #include "support/DbFixture.h"
@@ -15,6 +16,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QKeyEvent>
+#include <QPushButton>
 
 namespace {
 
@@ -259,6 +261,35 @@ TEST_F(UserForm, TheCloseBoxWhileEditingAsksAsCancelaDoes)
     EXPECT_TRUE(form->ui->DBGrid1->isEnabled()) << "the grid back after the cancel";
     EXPECT_FALSE(form->isVisible());
     EXPECT_EQ(scalar(QStringLiteral("select count(*) from USUARIOS")).toInt(), 2);
+}
+
+// "Não" to "Cancelar a edição?" keeps the typed password for the save, on a
+// new user and on an altered one.
+TEST_F(UserForm, APasswordTypedBeforeACancelAnsweredNoIsSaved)
+{
+    struct {
+        QPushButton* button;
+        const char* code;
+        const char* password;  // two users never share one
+    } cases[] = {{form->ui->bt_inclui, "00003", "ABC"}, {form->ui->bt_alterar, "00001", "XYZ"}};
+    for (const auto& c : cases) {
+        testsupport::ScriptedPromptsGuard prompts;
+        prompts->expectConfirm(QStringLiteral("Cancelar a edição?"), false)
+            .expectConfirm(QStringLiteral("Confirma a gravação?"), true);
+        form->rules().Query1.locate(QStringLiteral("CODIGO"), QStringLiteral("00001"));
+        c.button->click();
+        if (c.button == form->ui->bt_inclui)
+            form->ui->DBEdit1->setText(QStringLiteral("CAIO"));
+        uitest::type(form->ui->DBEdit2, QLatin1String(c.password));
+        form->ui->bt_cancela->click();
+        ASSERT_TRUE(form->rules().Query1.isEditing()) << c.code;
+        form->ui->bt_grava->click();
+        EXPECT_TRUE(shell::verifyPassword(
+            scalar(QStringLiteral("select SENHA_HASH from USUARIOS where CODIGO = '%1'").arg(QLatin1String(c.code)))
+                .toString(),
+            QLatin1String(c.password)))
+            << c.code;
+    }
 }
 
 TEST_F(UserForm, TheDashboardBoxesStandInTheirGroupAndThePasswordTakesTheColumnsWidth)

@@ -6,14 +6,6 @@ namespace operations::serviceorders {
 
 using kit::db::Query;
 
-QString productCodeOf(const QString& codProduto, int maxLength)
-{
-    const QString code = codProduto.trimmed();
-    if (code.startsWith(kAddedItemPrefix))
-        return code.mid(kAddedItemPrefix.size(), maxLength);
-    return code;
-}
-
 std::optional<OsHeader> readOsHeader(kit::db::Transaction& tr, int codigo)
 {
     Query q(tr, QStringLiteral("select * from MOVENTREGA where CODIGO = :c"));

@@ -8,6 +8,8 @@
 //   tr.commit();
 #pragma once
 
+#include "sales/save/StockMovement.h"
+
 #include <QDate>
 #include <QString>
 #include <optional>
@@ -18,11 +20,8 @@ class Transaction;
 
 namespace operations::serviceorders {
 
-// The "99999" prefix of items added in the service-order editor.
-inline const QString kAddedItemPrefix = QStringLiteral("99999");
-
-// The product code an item stands for: an added item's code after the prefix.
-QString productCodeOf(const QString& codProduto, int maxLength = 8);
+using sales::kAddedItemPrefix;
+using sales::productCodeOf;
 
 struct OsHeader {
     int codigo = 0;

@@ -37,25 +37,7 @@ sales::StockLines osItemsStock(Transaction& tr, int user, bool withLoss)
     Query items(tr, QStringLiteral("select COD_PRODUTO, QTDE, QTDE_M2 from X_MOVITEMP where USUARIO = :u "
                                    "order by AMBIENTE, COD2"));
     items.bind(QStringLiteral("u"), user);
-    Query prod(tr, QStringLiteral("select LINHA, PERDA from PRODUTOS where CODIGO = :c"));
-    sales::StockLines lines;
-    for (items.open(); !items.eof(); items.next()) {
-        bool ok = false;
-        const int code = productCodeOf(items.field(QStringLiteral("COD_PRODUTO")).asString()).toInt(&ok);
-        if (!ok)
-            continue;
-        prod.bind(QStringLiteral("c"), code);
-        prod.open();
-        if (prod.eof())
-            continue;
-        const QString linha = prod.field(QStringLiteral("LINHA")).asString().trimmed();
-        const double loss = prod.field(QStringLiteral("PERDA")).asDouble();
-        prod.close();
-        const double area = items.field(QStringLiteral("QTDE_M2")).asDouble();
-        lines.add(code, linha, 0, kit::text::roundHalfUp(withLoss ? area + loss * area / 100.0 : area, 4),
-                  kit::text::roundHalfUp(items.field(QStringLiteral("QTDE")).asDouble(), 4), false);
-    }
-    return lines;
+    return sales::serviceOrderStock(tr, items, withLoss);
 }
 
 }  // namespace

@@ -25,10 +25,10 @@ std::optional<TypeLook> typeLook(const QString& typeText)
     const QString t = typeText.trimmed();
     if (t == QLatin1String("1"))
         return TypeLook{QStringLiteral("Nome"), QStringLiteral("CPF:"), QStringLiteral("RG:"),
-                        QStringLiteral("000.000.000-00"), true};
+                        QStringLiteral("000.000.000-00;_"), true};
     if (t == QLatin1String("2"))
         return TypeLook{QStringLiteral("Razão Soc."), QStringLiteral("CNPJ:"), QStringLiteral("Insc.:"),
-                        QStringLiteral("00.000.000/0000-00"), false};
+                        QStringLiteral("00.000.000/0000-00;_"), false};
     return std::nullopt;
 }
 

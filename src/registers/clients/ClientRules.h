@@ -28,11 +28,11 @@ constexpr int kWorkSitesSwitch = 25;
 
 // How the form shows a person ("1") or a firm ("2").
 struct TypeLook {
-    QString nameLabel;    // "Nome" / "Razão Soc."
-    QString taxLabel;     // "CPF:" / "CNPJ:"
-    QString idLabel;      // "RG:" / "Insc.:"
-    QString placeholder;  // the mask the tax box shows
-    bool personBoxes;     // birth date, birthplace and nationality enabled
+    QString nameLabel;  // "Nome" / "Razão Soc."
+    QString taxLabel;   // "CPF:" / "CNPJ:"
+    QString idLabel;    // "RG:" / "Insc.:"
+    QString mask;       // the tax box's input mask
+    bool personBoxes;   // birth date, birthplace and nationality enabled
 };
 // nullopt for anything but "1" and "2" ("Codificação Errada...").
 std::optional<TypeLook> typeLook(const QString& typeText);

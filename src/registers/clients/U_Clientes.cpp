@@ -172,7 +172,13 @@ void TF_Clientes::applyType()
     ui->lblNome->setText(look->nameLabel);
     ui->lblCpf->setText(look->taxLabel);
     ui->lblRg->setText(look->idLabel);
-    ui->DBEdit7->setPlaceholderText(look->placeholder);
+    if (ui->DBEdit7->inputMask() != look->mask) {
+        // The new mask lays the number the row holds over its places; the
+        // column is written only when the user types.
+        const QSignalBlocker quiet(ui->DBEdit7);
+        ui->DBEdit7->setInputMask(look->mask);
+        ui->DBEdit7->setText(query().field(QStringLiteral("CLI_CPF")).asString());
+    }
     const bool editing = query().isEditing();
     for (QWidget* w :
          {static_cast<QWidget*>(ui->DBEdit5), static_cast<QWidget*>(ui->DBEdit11), static_cast<QWidget*>(ui->DBEdit12)})

@@ -125,9 +125,18 @@ void ConsultActions::cancelOrder(int codigo, bool deleteFinance, bool giveStockB
                 kit::db::execute(tr, QStringLiteral("delete from %1 where C_VENDA = :codigo").arg(QLatin1String(table)),
                                  doc(codigo));
         }
-        // Only what the order's save lowered comes back.
+        // Only what was lowered comes back: the order's save, or, where the
+        // stock goes at the O.S. authorisation, its authorised O.S.s. Those
+        // step back with it, so their own step back cannot give it twice.
         if (giveStockBack && !ctx_.controle1On(11))
             moveStock(tr, storedDocumentStock(tr, codigo, ctx_.controleOn(49)), StockDirection::GiveBack);
+        if (giveStockBack && ctx_.controle1On(11)) {
+            moveStock(tr, authorisedOrderStock(tr, codigo, ctx_.controleOn(49)), StockDirection::GiveBack);
+            kit::db::execute(tr,
+                             QStringLiteral("update MOVENTREGA set AUTORIZA = null, DTAUTORIZA = null "
+                                            "where N_VENDA = :codigo and AUTORIZA = '1'"),
+                             doc(codigo));
+        }
         kit::db::execute(tr, QStringLiteral("update MOVIMENTO1 set TIPO = '3' where N_VENDAS = :codigo"), doc(codigo));
         kit::db::execute(tr, QStringLiteral("update MOVIMENTO set TIPO = '3' where CODIGO = :codigo"), doc(codigo));
         audit(tr, shell::audit::kVendasPedido,
@@ -282,9 +291,30 @@ QString ConsultActions::exchangeRefusal() const
     return ctx_.master ? QString() : kTrocaNaoAutorizada;
 }
 
+namespace {
+
+bool isProduct(kit::db::Transaction& tr, const QString& code)
+{
+    bool numeric = false;
+    const int number = code.trimmed().toInt(&numeric);
+    return numeric && kit::db::scalar(tr, QStringLiteral("select count(*) from PRODUTOS where CODIGO = :c"),
+                                      {{QStringLiteral("c"), number}})
+                              .toInt() > 0;
+}
+
+}  // namespace
+
+QString ConsultActions::exchangeTargetRefusal(const QString& newCode)
+{
+    kit::db::Transaction tr(ctx_.database());
+    return isProduct(tr, newCode) ? QString() : kProdutoNaoEncontrado;
+}
+
 void ConsultActions::exchangeItem(int codigo, const ItemExchange& x)
 {
     inTransaction([&](kit::db::Transaction& tr) {
+        if (!isProduct(tr, x.newCode))
+            throw kit::db::DbError(kProdutoNaoEncontrado);
         kit::db::Query item(tr, QStringLiteral("select COD_PRODUTO, QTDE_M2, QTDE, TIPO from MOVIMENTO1 "
                                                "where I_VENDAS = :i and N_VENDAS = :codigo"));
         item.bind(QStringLiteral("i"), x.item).bind(QStringLiteral("codigo"), codigo);

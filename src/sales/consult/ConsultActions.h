@@ -29,6 +29,7 @@ inline const QString kNaoPedido = QStringLiteral("Não se trata de pedido");
 inline const QString kNaoOrcamentoData = QStringLiteral("Não se trata de orçamento, não pode ser alterado");
 inline const QString kConclusaoNaoAutorizada = QStringLiteral("Usuario não autorizado");
 inline const QString kTrocaNaoAutorizada = QStringLiteral("Lançamento não autorizado...");
+inline const QString kProdutoNaoEncontrado = QStringLiteral("Produto Não Encontrado...");
 inline const QString kPossuiRecebimento = QStringLiteral("Possui recebimento, não pode ser cancelado");
 inline const QString kConfirmaCancelamento = QStringLiteral("Confirma este cancelamento?");
 inline const QString kDataFutura = QStringLiteral("Não pode ser alterado para data futura");
@@ -92,6 +93,10 @@ public:
     void conclude(int codigo, const QDate& date);
 
     QString exchangeRefusal() const;
+    // The product an item is exchanged for must be in the catalogue: an
+    // empty or unknown code would blank the item and lower no stock.
+    QString exchangeTargetRefusal(const QString& newCode);
+    // Throws DbError with that refusal when the product is gone meanwhile.
     void exchangeItem(int codigo, const ItemExchange& x);
 
 private:

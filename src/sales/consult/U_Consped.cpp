@@ -1098,6 +1098,11 @@ void TF_Consped::BitBtn6Click()
     ensureDetails();
     if (codigo() == 0 || !tMovimento1.isActive() || tMovimento1.isEmpty())
         return;
+    const QString refusal = actions_.exchangeTargetRefusal(ui->Edit6->text());
+    if (!refusal.isEmpty()) {
+        prompts().information(refusal);
+        return;
+    }
     if (!prompts().confirm(kConfirmaEstaAlteracao))
         return;
     const ItemExchange x{tMovimento1.field(QStringLiteral("I_VENDAS")).asInt(), ui->Edit6->text(), ui->Edit7->text()};

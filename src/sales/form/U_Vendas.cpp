@@ -178,7 +178,8 @@ void TF_Vendas::connectHandlers()
             &TF_Vendas::CadastrodeClientes1Click);
     onEvent(item(QStringLiteral("abeladePreos1")), &QAction::triggered, this, &TF_Vendas::abeladePreos1Click);
     onEvent(item(QStringLiteral("MensagemInterna1")), &QAction::triggered, this, &TF_Vendas::SpeedButton2Click);
-    for (const char* own : {"CadastrodeClientes1", "abeladePreos1", "MensagemInterna1"})
+    onEvent(item(QStringLiteral("CadastrodeServios1")), &QAction::triggered, this, &TF_Vendas::CadastrodeServios1Click);
+    for (const char* own : {"CadastrodeClientes1", "CadastrodeServios1", "abeladePreos1", "MensagemInterna1"})
         item(QString::fromLatin1(own))->setEnabled(true);
     onEvent(ui->Edit16, &QLineEdit::textEdited, this, &TF_Vendas::Edit16Change);
     // The observations keep to the length the prints have room for.

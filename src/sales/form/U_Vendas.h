@@ -86,6 +86,7 @@ public:
     void SpeedButton4Click();  // "Calculadora"
     void SpeedButton1Click();  // client search
     void CadastrodeClientes1Click();
+    void CadastrodeServios1Click();
     void abeladePreos1Click();  // "Tabela de Preços"
     void Label40Click();        // shows or hides the RT total
     void Edit16Change();        // delivery term typed as a date
@@ -97,6 +98,8 @@ public:
     // the form (QY_MOVIMENTO on its header, the user's scratch rows filled):
     // the header boxes and the totals show it and the form is Loaded.
     void documentLoaded();
+    // Locks the instalment grid again: a release was given for one document.
+    void lockInstalmentGrid();
 
     // ---- the item line -------------------------------------------------
     void cmdNovoClick();       // "Inc&luir"

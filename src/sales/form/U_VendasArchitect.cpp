@@ -154,10 +154,11 @@ void TF_Vendas::SpeedButton19Click()
     Qy_RtPed.setValue(QStringLiteral("INDICE"), index);
     Qy_RtPed.setValue(QStringLiteral("USUARIO"), user());
     Qy_RtPed.setValue(QStringLiteral("DATA"), QDate::currentDate());
-    // A saved document's rows carry its number; a new one's get it at the save.
+    // A saved document's rows carry its number; a new one's get it at the
+    // save, a derived budget's too (its box still shows the origin's number).
     bool numbered = false;
     const int document = ui->Edit1->text().trimmed().toInt(&numbered);
-    if (numbered)
+    if (numbered && U_Vendas.OrcamentoDerivado != QLatin1String("1"))
         Qy_RtPed.setValue(QStringLiteral("C_VENDA"), document);
     Qy_RtPed.post();
     IBTransaction1.commitRetaining();

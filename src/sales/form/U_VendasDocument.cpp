@@ -7,6 +7,7 @@
 #include "ui_U_Vendas.h"
 
 #include "sales/form/DocumentHelpers.h"
+#include "sales/plan/VendasPlan.h"
 
 #include "shell/CallerCodes.h"
 #include "shell/FormRegistry.h"
@@ -46,7 +47,7 @@ void TF_Vendas::clearDocumentBoxes()
     for (kit::ui::RealEdit* e :
          {ui->RealEdit10, ui->RealEdit13, ui->RealEdit9, ui->RealEdit23, ui->RealEdit26, ui->RealEdit11, ui->RealEdit8,
           ui->RealEdit12, ui->RealEdit17, ui->RealEdit27, ui->RealEdit28, ui->RealEdit29, ui->RealEdit57,
-          ui->RealEdit15, ui->RealEdit14, ui->RealEdit16})
+          ui->RealEdit15, ui->RealEdit14, ui->RealEdit16, ui->RealEdit25})
         e->setValue(0);
     ui->Label39->setText(QStringLiteral("0.00"));
     ui->Label46->setText(QStringLiteral("0.00"));
@@ -106,6 +107,7 @@ void TF_Vendas::BitBtn1Click()
     item(QStringLiteral("GerarUmOramentoaPartirDeste1"))->setEnabled(false);
     item(QStringLiteral("IncluirMateriaisdoCliente1"))->setEnabled(false);
     clearDocumentBoxes();
+    lockInstalmentGrid();
 
     ui->RadioButton1->setChecked(true);
     ui->RadioButton1->setEnabled(true);
@@ -268,7 +270,14 @@ void TF_Vendas::BitBtn7Click()
     U_Vendas.ItemEmEdicao.clear();
     if (!prompts().confirm(kConfirmaCancelamento))
         return;
+    lockInstalmentGrid();
     cancelDocument(CancelScope::Whole);
+}
+
+void TF_Vendas::lockInstalmentGrid()
+{
+    if (VendasPlan* plan = planOf(*this))
+        plan->setReleased(false);
 }
 
 void TF_Vendas::cancelDocument(CancelScope scope)
@@ -458,6 +467,16 @@ void TF_Vendas::CadastrodeClientes1Click()
     openClient(ui->Edit5->text());
 }
 
+// A new service group without leaving the document.
+void TF_Vendas::CadastrodeServios1Click()
+{
+    if (!ctx_.granted(27)) {
+        prompts().information(kAcessoNegado);
+        return;
+    }
+    shell::openForm(QStringLiteral("TF_Servico"), this);
+}
+
 void TF_Vendas::abeladePreos1Click()
 {
     if (!ctx_.granted(125)) {
@@ -467,10 +486,13 @@ void TF_Vendas::abeladePreos1Click()
     shell::openForm(QStringLiteral("TF_Provenda"), this);
 }
 
-// The shop's calculator is a program of the seat, named in its settings.
+// The shop's calculator is a program of the seat, named in its settings; a
+// seat that names none for sales starts the one the romaneio starts.
 void TF_Vendas::SpeedButton4Click()
 {
-    const QString program = shell::seat::text(shell::seat::kSalesCalculator).trimmed();
+    QString program = shell::seat::text(shell::seat::kSalesCalculator).trimmed();
+    if (program.isEmpty())
+        program = shell::seat::text(shell::seat::kRomaneioCalculator).trimmed();
     if (program.isEmpty()) {
         prompts().warning(kSemCalculadora);
         return;

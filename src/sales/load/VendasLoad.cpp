@@ -101,6 +101,17 @@ void VendasLoad::consult(TF_Vendas& f)
 
     for (kit::ui::RealEdit* e : {u.RealEdit10, u.RealEdit9, u.RealEdit13, u.RealEdit26, u.RealEdit11})
         e->setValue(0);
+    // The earlier document's items are gone: its header goes too, so a
+    // consultation that loads nothing leaves the form emptied, not showing
+    // (or rebuilding the plan of) a document without its items.
+    f.openHeader(0);
+    u.Edit1->clear();
+    u.MaskEdit1->setDate(QDate::currentDate());
+    u.Edit5->clear();
+    u.Edit2->clear();
+    for (kit::ui::RealEdit* e : {u.RealEdit6, u.RealEdit17, u.RealEdit8})
+        e->setValue(0);
+    u.Label39->setText(QStringLiteral("0.00"));
     if (shell::isFormRegistered(QStringLiteral("TF_Consped"))) {
         shell::openForm(QStringLiteral("TF_Consped"), &f);
     } else if (loadByNumber(f)) {

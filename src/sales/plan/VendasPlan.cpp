@@ -334,6 +334,7 @@ void VendasPlan::BitBtn10Click()
     if (!r.warning.isEmpty())
         prompts().warning(r.warning);
     u.CheckBox42->setChecked(false);
+    setReleased(false);  // the confirmed plan's grid is read-only again
     if (r.enableSave) {
         u.BitBtn2->setEnabled(true);
         for (QWidget* w : std::initializer_list<QWidget*>{u.SpeedButton1, u.Edit2, u.Edit36})

@@ -55,6 +55,9 @@ public:
     // the grid's `row`: written, and the plan re-summed. False when nothing
     // was written (the message was shown).
     bool DBGrid10Edit(int row, int column, const QVariant& value);
+    // Opens or locks the instalment grid: a release holds for the plan it
+    // was given on, not for the next document's.
+    void setReleased(bool on);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
@@ -66,7 +69,6 @@ private:
     void reopenRows();
     void closePanel();
     void focus(QWidget* w);
-    void setReleased(bool on);
     void buildGrid();
     void offerForms(QComboBox* box);
 

@@ -83,6 +83,7 @@ struct SaveDocument {
     bool majorationSet = false;        // "Majorar Orçamento" set or undid it on this edit
     bool specialTable = false;         // CheckBox32
     QString cashForm, instalmentForm;  // payment forms by name (TABDESH.DESCRI)
+    QList<qint64> architectRows;       // RTPED.CODIGO of the rows the RT panel holds
 };
 
 // Who saves, and the firm they save for.

@@ -257,12 +257,15 @@ void SalesSave::writeDocument(kit::db::Transaction& tr, const SaveDocument& doc,
         copy.exec();
     }
 
-    // The architects given with "+" belong to the document from this save on.
-    if (!derived)
+    // The architects given with "+" on this document belong to it from this
+    // save on. Only the rows its panel holds: ones abandoned on another
+    // document stay out, and rows already numbered (a derived budget shows
+    // its origin's) keep their document.
+    for (const qint64 row : doc.architectRows)
         kit::db::execute(tr,
-                         QStringLiteral("update RTPED set C_VENDA = :code where (C_VENDA is null or C_VENDA = 0) "
-                                        "and USUARIO = :u"),
-                         {{QStringLiteral("code"), p.code}, {QStringLiteral("u"), session_.user}});
+                         QStringLiteral("update RTPED set C_VENDA = :code where CODIGO = :k "
+                                        "and (C_VENDA is null or C_VENDA = 0)"),
+                         {{QStringLiteral("code"), p.code}, {QStringLiteral("k"), row}});
     kit::db::execute(tr,
                      QStringLiteral("insert into HIST_AMBIENTE (CODIGO, PEDIDO, AMBIENTE, TEXTO) "
                                     "select gen_id(GEN_HIST_AMBIENTE_ID, 1), :code, AMBIENTE, TEXTO "

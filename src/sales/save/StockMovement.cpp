@@ -40,6 +40,48 @@ StockLines storedDocumentStock(kit::db::Transaction& tr, int codigo, bool withLo
     return lines;
 }
 
+QString productCodeOf(const QString& codProduto, int maxLength)
+{
+    const QString code = codProduto.trimmed();
+    if (code.startsWith(kAddedItemPrefix))
+        return code.mid(kAddedItemPrefix.size(), maxLength);
+    return code;
+}
+
+StockLines serviceOrderStock(kit::db::Transaction& tr, kit::db::Query& items, bool withLoss)
+{
+    kit::db::Query prod(tr, QStringLiteral("select LINHA, PERDA from PRODUTOS where CODIGO = :c"));
+    StockLines lines;
+    for (items.open(); !items.eof(); items.next()) {
+        bool ok = false;
+        const int code = productCodeOf(items.field(QStringLiteral("COD_PRODUTO")).asString()).toInt(&ok);
+        if (!ok)
+            continue;
+        prod.bind(QStringLiteral("c"), code);
+        prod.open();
+        if (prod.eof())
+            continue;
+        const QString linha = prod.field(QStringLiteral("LINHA")).asString().trimmed();
+        const double loss = prod.field(QStringLiteral("PERDA")).asDouble();
+        prod.close();
+        const double area = items.field(QStringLiteral("QTDE_M2")).asDouble();
+        lines.add(code, linha, 0, kit::text::roundHalfUp(withLoss ? area + loss * area / 100.0 : area, 4),
+                  kit::text::roundHalfUp(items.field(QStringLiteral("QTDE")).asDouble(), 4), false);
+    }
+    return lines;
+}
+
+StockLines authorisedOrderStock(kit::db::Transaction& tr, int order, bool withLoss)
+{
+    kit::db::Query items(tr, QStringLiteral("select i.COD_PRODUTO, "
+                                            "case when h.TIPO = '2' then i.QTDE_E else i.QTDE end as QTDE, "
+                                            "case when h.TIPO = '2' then i.QTDE_M2_E else i.QTDE_M2 end as QTDE_M2 "
+                                            "from MOVENTREGA h join MOVENTREGA1 i on i.N_VENDAS = h.CODIGO "
+                                            "where h.N_VENDA = :o and h.AUTORIZA = '1' order by h.CODIGO, i.I_VENDAS"));
+    items.bind(QStringLiteral("o"), order);
+    return serviceOrderStock(tr, items, withLoss);
+}
+
 void addProductLine(kit::db::Transaction& tr, StockLines& lines, const QString& productCode, double area, double qty,
                     bool withLoss)
 {

@@ -13,8 +13,9 @@
 #include <map>
 
 namespace kit::db {
+class Query;
 class Transaction;
-}
+}  // namespace kit::db
 
 namespace sales {
 
@@ -40,6 +41,23 @@ void moveStock(kit::db::Transaction& tr, const StockLines& lines, StockDirection
 // (COD_PRODUTO compared with PRODUTOS.CODIGO) with its kind and loss. Items
 // whose product is gone move nothing.
 StockLines storedDocumentStock(kit::db::Transaction& tr, int codigo, bool withLoss);
+
+// The "99999" prefix of items added in the service-order editor.
+inline const QString kAddedItemPrefix = QStringLiteral("99999");
+
+// The product code a service-order item stands for: an added item's code
+// after the prefix.
+QString productCodeOf(const QString& codProduto, int maxLength = 8);
+
+// The stock that service-order items take at the O.S. authorisation
+// (CONTROLE1 11): `items` is a prepared query of COD_PRODUTO, QTDE and
+// QTDE_M2; each item's quantity passes through four decimals.
+StockLines serviceOrderStock(kit::db::Transaction& tr, kit::db::Query& items, bool withLoss);
+
+// What the authorised service orders of order `order` lowered: their stored
+// items, with the measures the O.S. editor loads (the delivered ones for a
+// delivery order).
+StockLines authorisedOrderStock(kit::db::Transaction& tr, int order, bool withLoss);
 
 // One item's product as a stock line (for the item exchange).
 void addProductLine(kit::db::Transaction& tr, StockLines& lines, const QString& productCode, double area, double qty,

@@ -82,6 +82,9 @@ SaveDocument documentOf(const TF_Vendas& f)
     // form picked under "A Vista" before the switch is no longer the sale's.
     d.cashForm = (d.cash ? u.ComboBox3 : u.ComboBox1)->currentText().trimmed();
     d.instalmentForm = u.ComboBox2->currentText().trimmed();
+    if (f.Qy_RtPed.isActive())
+        for (int i = 0; i < f.Qy_RtPed.recordCount(); ++i)
+            d.architectRows << f.Qy_RtPed.fieldAt(i, QStringLiteral("CODIGO")).asInt64();
     return d;
 }
 
@@ -104,6 +107,9 @@ void showSaved(TF_Vendas& f, int code)
     f.openRtPed(code);
     f.documentLoaded();
     Ui::TF_Vendas& u = *f.ui;
+    // the line discount and the grid's release belong to this document
+    u.RealEdit25->setValue(0);
+    f.lockInstalmentGrid();
     u.Panel10->hide();
     u.Panel4->hide();
     for (QComboBox* b : {u.ComboBox1, u.ComboBox2, u.ComboBox3})

@@ -77,10 +77,9 @@ SubstitutionPrice documentScopePrice(const SubstitutionTerms& t, Money base)
     if (!t.indSer) {
         if (idx == 0)
             return {t.locality ? base + bnto + loc : base + bnto, {}};
-        std::optional<Money> inc;
-        if (t.areaItem)
-            inc = (t.locality ? base + loc : base).percent(idx * t.area);
-        return {base, inc};
+        // Every row of the document, whatever its unit (a row without
+        // measures gets 0); only the room scope keeps it to area items.
+        return {base, (t.locality ? base + loc : base).percent(idx * t.area)};
     }
     if (idx == 0) {
         if (t.productX)

@@ -1,7 +1,9 @@
 // Conference, authorisation with the stock it lowers, and the back-steps.
 #include "OsFixture.h"
 
+#include "operations/serviceorders/OsDocument.h"
 #include "operations/serviceorders/OsWorkflow.h"
+#include "sales/consult/ConsultActions.h"
 
 using namespace operations::serviceorders;
 
@@ -105,6 +107,31 @@ TEST_F(OsWorkflowTest, ConferenceAndTheBackSteps)
     EXPECT_TRUE(scalar("select DTLIBERA from MOVENTREGA where CODIGO = 40").isNull());
     prompts->expectInformation(kPedidoNaoConferido);
     EXPECT_EQ(OsWorkflow(ctx).backToInitial(40), WorkflowOutcome::Refused);
+}
+
+// The order cancelled with its stock given back: the O.S. it was authorised
+// through is stepped back too, so its own step back cannot give it twice.
+TEST_F(OsWorkflowTest, AnOrderCancelledAfterTheAuthorisationGetsItsStockBackOnce)
+{
+    switches({}, {11});
+    insert("MOVIMENTO", {{"CODIGO", 1532}, {"TIPO", "2"}, {"NOMCLI", "ANA"}});
+    storeItem(1, 40, "1", 2, {{"QTDE_M2", 2.4}});
+    storeItem(2, 40, "2", 3, {{"COD_PRODUTO", "9999920"}});
+    {
+        kit::db::Transaction tr(db());
+        loadOsItems(tr, *readOsHeader(tr, 40), kUser);
+        tr.commit();
+    }
+    authorise();
+    ASSERT_NEAR(stock(10), 97.6, 1e-9);
+    ASSERT_DOUBLE_EQ(stock(20), 47);
+
+    sales::consult::ConsultActions(ctx).cancelOrder(1532, false, true);
+    EXPECT_NEAR(stock(10), 100, 1e-9);
+    EXPECT_DOUBLE_EQ(stock(20), 50);
+    prompts->expectInformation(kPedidoNaoAutorizado);
+    EXPECT_EQ(OsWorkflow(ctx).backToConferred(40, kUser), WorkflowOutcome::Refused);
+    EXPECT_NEAR(stock(10), 100, 1e-9);
 }
 
 }  // namespace

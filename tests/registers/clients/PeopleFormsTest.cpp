@@ -9,6 +9,7 @@
 #include "registers/suppliers/U_Fornecedores.h"
 
 #include "kit/db/Error.h"
+#include "kit/ui/Keys.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
@@ -80,6 +81,42 @@ TEST_F(PeopleFormsTest, AClosedClientSearchPutsTheRegisterOnTheDialogsRow)
     EXPECT_TRUE(form.rules().specialBox);
     EXPECT_TRUE(form.buttons().alterar->isEnabled());
     form.close();
+}
+
+// The CPF/CNPJ box wears the mask of the client's type: the stored number
+// shown in it, typed digits filling its places and a letter not taken.
+TEST_F(PeopleFormsTest, TheTaxNumberBoxWearsTheMaskOfTheClientsType)
+{
+    const struct {
+        int type;
+        const char* stored;
+        const char* shown;
+        const char* typed;
+        const char* after;
+    } rows[] = {
+        {1, "52998224725", "529.982.247-25", "1a2345678909", "123.456.789-09"},
+        {2, "11222333000181", "11.222.333/0001-81", "11a222333000181", "11.222.333/0001-81"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.type);
+        exec("delete from CLIENTES");
+        insertClient(1, "ANA", {{"CLI_TIPO", r.type}, {"CLI_CPF", QString::fromLatin1(r.stored)}});
+        TF_Clientes form(nullptr, ctx);
+        form.show();
+        auto* cpf = form.findChild<QLineEdit*>(QStringLiteral("DBEdit7"));
+        EXPECT_EQ(cpf->text(), QString::fromLatin1(r.shown));
+        EXPECT_FALSE(form.query().isEditing());
+        EXPECT_EQ(form.query().field("CLI_CPF").asString(), QString::fromLatin1(r.stored));
+        ASSERT_TRUE(form.bt_alterarClick());
+        cpf->selectAll();
+        cpf->del();
+        cpf->setCursorPosition(0);
+        uitest::type(cpf, QString::fromLatin1(r.typed));
+        EXPECT_EQ(cpf->text(), QString::fromLatin1(r.after));
+        EXPECT_EQ(form.query().field("CLI_CPF").asString(), QString::fromLatin1(r.after));
+        prompts->expectConfirm(QStringLiteral("Cancelar a edição?"), true);
+        form.bt_cancelaClick();
+    }
 }
 
 TEST_F(PeopleFormsTest, ANewWorkSiteStartsWithTheClientsNameAndAddress)

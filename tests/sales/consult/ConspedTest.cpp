@@ -200,6 +200,18 @@ TEST_F(ConspedTest, AlterarPedidoExchangesTheItemSelectedInTheItemGrid)
     w.tMovimento1.moveTo(1);
     w.AlterarPedido1Click();
     EXPECT_EQ(w.ui->Edit4->text(), QStringLiteral("20"));
+    // No product chosen, or a code not in the catalogue: refused, nothing
+    // written and no stock moved.
+    for (const char* code : {"", "777", "12A"}) {
+        SCOPED_TRACE(code);
+        w.ui->Edit6->setText(QString::fromLatin1(code));
+        w.ui->Edit7->setText(QStringLiteral("OUTRO"));
+        prompts->expectInformation(kProdutoNaoEncontrado);
+        w.BitBtn6Click();
+        EXPECT_EQ(scalar("select COD_PRODUTO || DESCRICAO from MOVIMENTO1 where I_VENDAS = 2").toString(),
+                  QStringLiteral("20PECA"));
+        EXPECT_DOUBLE_EQ(saldo(salesformtest::kCuba), 100);
+    }
     w.ui->Edit6->setText(QString::number(salesformtest::kInstalar));
     w.ui->Edit7->setText(QStringLiteral("INSTALACAO"));
     prompts->expectConfirm(kConfirmaEstaAlteracao, true);

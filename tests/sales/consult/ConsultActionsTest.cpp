@@ -98,6 +98,41 @@ TEST_F(ConsultActionsTest, TheCancelGivesBackNothingWhenTheOrderLoweredNothing)
     EXPECT_EQ(header(82, "TIPO"), QStringLiteral("3"));
 }
 
+// Where the stock goes at the O.S. authorisation, the cancel gives back what
+// the order's authorised O.S.s took (an added item by its product, a
+// delivery by what it delivered) and steps them back from authorised.
+TEST_F(ConsultActionsTest, TheCancelGivesBackWhatTheAuthorisedServiceOrdersLowered)
+{
+    switchOn(false, 11);
+    storeHeader(83, "2");
+    storeOrderItem(83, 1, salesformtest::kGranito, 9, 9, "1");
+    const auto os = [&](int codigo, const char* tipo, const QVariant& autoriza) {
+        insert("MOVENTREGA", {{"CODIGO", codigo}, {"TIPO", tipo}, {"N_VENDA", 83}, {"AUTORIZA", autoriza}});
+    };
+    const auto osItem = [&](int key, int serviceOrder, const QString& product, double qty, double area) {
+        insert("MOVENTREGA1", {{"I_VENDAS", key},
+                               {"N_VENDAS", serviceOrder},
+                               {"COD_PRODUTO", product},
+                               {"QTDE", qty},
+                               {"QTDE_M2", area},
+                               {"QTDE_E", qty / 2},
+                               {"QTDE_M2_E", area / 2}});
+    };
+    os(1, "1", "1");
+    osItem(1, 1, QString::number(salesformtest::kGranito), 1, 2.5);
+    osItem(2, 1, QStringLiteral("99999") + QString::number(salesformtest::kCuba), 3, 0);
+    os(2, "2", "1");  // a delivery: its delivered half
+    osItem(3, 2, QString::number(salesformtest::kGranito), 1, 2);
+    os(3, "1", QVariant());  // not authorised: it took nothing
+    osItem(4, 3, QString::number(salesformtest::kGranito), 1, 4);
+
+    ConsultActions(ctx).cancelOrder(83, false, true);
+    EXPECT_DOUBLE_EQ(saldo(salesformtest::kGranito), 100 + 2.5 + 1);
+    EXPECT_DOUBLE_EQ(saldo(salesformtest::kCuba), 103);
+    EXPECT_EQ(count("MOVENTREGA", "where AUTORIZA is not null"), 0);
+    EXPECT_EQ(header(83, "TIPO"), QStringLiteral("3"));
+}
+
 TEST_F(ConsultActionsTest, ReturnToBudgetSettlesWhatWasPaidAndGivesStockBackWithTheLoss)
 {
     switchOn(true, 49);

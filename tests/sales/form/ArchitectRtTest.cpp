@@ -2,12 +2,15 @@
 // of its firm, the architect without RT, the limit), its release by a
 // master's password, the split among several architects, and what leaving
 // the client name shows.
+#include "../load/LoadFixture.h"
 #include "SalesFormFixture.h"
 
 #include "sales/form/ArchitectRt.h"
+#include "sales/save/SalesSave.h"
 
 #include "shell/Passwords.h"
 
+#include <QAction>
 #include <QApplication>
 
 using namespace sales;
@@ -141,6 +144,81 @@ TEST_F(ArchitectRtTest, SeveralArchitectsShareTheTotalRt)
     f.BitBtn64Click();
     EXPECT_EQ(f.ui->RealEdit16->value(), 5.0);
     EXPECT_EQ(f.architect(), QStringLiteral("CLARA"));
+}
+
+// "+" in the RT panel: architect (by the start of its name) and share.
+void addArchitect(TF_Vendas& f, const char* architect, double index)
+{
+    f.ui->Edit61->setText(QString::fromLatin1(architect).left(3));
+    f.BitBtn65Click();
+    f.BitBtn66Click();
+    f.ui->RealEdit75->setValue(index);
+    f.SpeedButton19Click();
+}
+
+// The save links the architects its panel holds, and no others: those given
+// on an abandoned budget stay out of the next one.
+TEST_F(ArchitectRtTest, TheSaveLinksOnlyTheArchitectsOfItsPanel)
+{
+    switches({30}, {61, 86});
+    TF_Vendas& f = open();
+    startNew();
+    f.BitBtn63Click();
+    f.ui->RealEdit73->setValue(5);
+    addArchitect(f, "CLARA", 3);
+    ASSERT_EQ(count("RTPED"), 1);
+    prompts->expectConfirm(QStringLiteral("Confirma o cancelamento?"), true);
+    f.BitBtn7Click();
+
+    startNew();
+    include(kGranito);
+    measure(QStringLiteral("COZINHA"), 2, 1.5, 0.6);
+    f.BitBtn13Click();
+    f.BitBtn63Click();
+    f.ui->RealEdit73->setValue(5);
+    addArchitect(f, "CLARA", 2);
+    ASSERT_EQ(count("RTPED"), 2);
+    f.ui->Edit16->setText(QStringLiteral("20 DIAS"));
+    prompts->expectConfirm(QStringLiteral("20 DIAS") + save::kConfirmaPrazo, true);
+    f.ui->BitBtn2->click();
+    ASSERT_EQ(count("MOVIMENTO"), 1);
+    const QVariantMap c{{"c", scalar("select CODIGO from MOVIMENTO")}};
+    EXPECT_EQ(count("RTPED", "where C_VENDA = :c and INDICE = 2", c), 1);
+    EXPECT_EQ(count("RTPED", "where coalesce(C_VENDA, 0) = 0 and INDICE = 3"), 1);
+}
+
+class ArchitectOfADerivedBudget : public salesloadtest::LoadTest {};
+
+// A derived budget shows its origin's architects: they stay the origin's,
+// and the one given with "+" belongs to the new budget once saved.
+TEST_F(ArchitectOfADerivedBudget, KeepsTheOriginsRowsAndGetsItsOwn)
+{
+    switches({30}, {61, 86});
+    storeHeader(50, "1", {{"VALOR", 100}, {"PRENTREGA", "20 DIAS"}});
+    storeItem(50, 900, "SALA", "CUBA INOX", 100);
+    for (int row : {1, 2})
+        insert("RTPED", {{"CODIGO", 100 + row},
+                         {"C_VENDA", 50},
+                         {"CODCLI", 1},
+                         {"CODARQ", 1},
+                         {"ARQUITETO", "CLARA"},
+                         {"INDICE", 1.0}});
+    TF_Vendas& f = open();
+    consult(QStringLiteral("50"));
+    f.item(QStringLiteral("GerarUmOramentoaPartirDeste1"))->trigger();
+    ASSERT_EQ(U_Vendas.OrcamentoDerivado, QStringLiteral("1"));
+    f.BitBtn63Click();
+    f.ui->RealEdit73->setValue(5);
+    addArchitect(f, "CLARA", 2);
+    EXPECT_EQ(count("RTPED", "where coalesce(C_VENDA, 0) = 0"), 1) << "no number before the save";
+
+    f.ui->Edit16->setText(QStringLiteral("20 DIAS"));
+    prompts->expectConfirm(QStringLiteral("20 DIAS") + save::kConfirmaPrazo, true);
+    f.ui->BitBtn2->click();
+    ASSERT_EQ(count("MOVIMENTO"), 2);
+    const QVariantMap c{{"c", scalar("select CODIGO from MOVIMENTO where CODIGO <> 50")}};
+    EXPECT_EQ(count("RTPED", "where C_VENDA = 50"), 2);
+    EXPECT_EQ(count("RTPED", "where C_VENDA = :c and INDICE = 2", c), 1);
 }
 
 TEST_F(ArchitectRtTest, AShareWithoutANumericClientCodeWritesNothing)

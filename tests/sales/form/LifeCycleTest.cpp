@@ -8,6 +8,9 @@
 #include "sales/form/DocumentHelpers.h"
 #include "sales/form/ShowConfig.h"
 
+#include "kit/core/Settings.h"
+#include "shell/routines/SeatSettings.h"
+
 #include <QAction>
 
 using namespace sales;
@@ -221,6 +224,21 @@ TEST_F(LifeCycleTest, HeaderCommandsAskTheirRights)
     TF_Vendas& g = open();
     forms->expect("TF_Provenda", QDialog::Accepted);
     g.abeladePreos1Click();
+
+    // No sales calculator named: the romaneio's starts; neither: the warning.
+    QSettings& seat = kit::settings();
+    struct Restore {
+        QSettings& s;
+        ~Restore()
+        {
+            s.remove(shell::seat::kSalesCalculator);
+            s.remove(shell::seat::kRomaneioCalculator);
+        }
+    } restore{seat};
+    seat.setValue(shell::seat::kSalesCalculator, QString());
+    seat.setValue(shell::seat::kRomaneioCalculator, QStringLiteral("true"));
+    g.SpeedButton4Click();
+    seat.setValue(shell::seat::kRomaneioCalculator, QString());
     prompts->expectWarning(kSemCalculadora);
     g.SpeedButton4Click();
 }
@@ -249,6 +267,47 @@ TEST_F(LifeCycleTest, TheMenuOpensTheFormByItsName)
     });
     shell::openForm(QStringLiteral("TF_Vendas"), nullptr);
     EXPECT_FALSE(F_Vendas);
+}
+
+// "Cadastro de Serviços" opens the service groups' register for a seller
+// who may see them, without leaving the document; a consult-only seller
+// finds it off.
+TEST_F(LifeCycleTest, TheServiceRegisterOpensFromTheSalesMenuByItsRight)
+{
+    shell::registerForm(QStringLiteral("TF_Servico"), shell::LaunchStyle::Modal, [](QWidget* owner) {
+        auto d = std::make_unique<QDialog>(owner);
+        d->setObjectName(QStringLiteral("TF_Servico"));
+        return kit::ui::execAndRelease(std::move(d));
+    });
+    struct Unregister {
+        ~Unregister() { shell::unregisterForm(QStringLiteral("TF_Servico")); }
+    } unregister;
+    QString consultOnly = allRights();
+    consultOnly[183] = u'S';
+    const struct {
+        const char* name;
+        QString libera;
+        bool enabled, opens;
+    } rows[] = {
+        {"right 27", allRights(), true, true},
+        {"without 27", rightsWithout({27}), true, false},
+        {"consult only", consultOnly, false, false},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        ctx.libera = r.libera;
+        form.reset();
+        TF_Vendas& f = open();
+        QAction* a = f.item(QStringLiteral("CadastrodeServios1"));
+        EXPECT_EQ(a->isEnabled(), r.enabled);
+        if (!r.enabled)
+            continue;
+        if (r.opens)
+            forms->expect("TF_Servico", QDialog::Accepted);
+        else
+            prompts->expectInformation(QStringLiteral("Usuário Não Autorizado..., Acesso Negado..."));
+        a->trigger();
+    }
 }
 
 TEST(SalesDocumentHelpers, MascaraLaysDigitsOverTheMask)

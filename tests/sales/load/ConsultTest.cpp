@@ -6,8 +6,11 @@
 // order); a number that names nothing loads nothing.
 #include "LoadFixture.h"
 
+#include "sales/consult/ConsultForms.h"
+#include "sales/consult/U_Consped.h"
 #include "sales/load/Derivations.h"
 #include "sales/load/DocumentLoader.h"
+#include "ui_U_Consped.h"
 
 #include <QAction>
 
@@ -207,6 +210,47 @@ TEST_F(ConsultTest, TheConsultationWindowLoadsWhenRegisteredAndTheFormCompletesT
     EXPECT_EQ(scratchColumn("X_PARCETEMP", "PARCELA", "PARCELA"), QStringList{"01"});
     EXPECT_TRUE(f.ui->RadioButton4->isChecked());
     EXPECT_EQ(count("X_MOVITEMP", "where USUARIO = 7"), 1);
+}
+
+// A consultation whose list finds nothing leaves the form emptied: neither
+// the earlier document's number and R.T. nor its plan rebuilt.
+TEST_F(ConsultTest, AConsultationThatFindsNothingLeavesTheFormEmptied)
+{
+    storeHeader(50, "1", {{"COMISSAO_ARQ", 30}, {"IND_COMARQ", 3}});
+    storeItem(50, 1, "SALA", "CUBA INOX", 300);
+    storeReceivable(50, 1, 300, QDate(2026, 2, 1));
+    sales::consult::registerConsultForms();
+    struct Unregister {
+        ~Unregister()
+        {
+            for (const char* n : {"TF_Consped", "TF_Pesqprod1", "TF_Consvenda", "TF_Acompanhamento",
+                                  "TF_Acompanhamento1", "TF_SitFinc", "TF_Sitfin"})
+                shell::unregisterForm(QString::fromLatin1(n));
+        }
+    } unregister;
+    TF_Vendas& f = open();
+    forms->expect("TF_Consped", [](QDialog& d) {
+        auto& w = static_cast<sales::consult::TF_Consped&>(d);
+        ASSERT_TRUE(w.Qy_Movimento.locate(QStringLiteral("CODIGO"), 50));
+        w.ui->BitBtn1->click();
+    });
+    f.ui->BitBtn5->click();
+    ASSERT_EQ(f.ui->Edit1->text(), QStringLiteral("50"));
+    ASSERT_EQ(f.ui->RealEdit6->money(), kit::text::Money(30));
+    ASSERT_EQ(count("X_PARCETEMP", "where USUARIO = 7"), 1);
+
+    forms->expect("TF_Consped", [](QDialog& d) {
+        auto& w = static_cast<sales::consult::TF_Consped&>(d);
+        w.ui->RadioButton5->setChecked(true);  // no order stored
+        d.reject();
+    });
+    prompts->expectInformation(kNaoPossuiDados);
+    f.ui->BitBtn5->click();
+    EXPECT_TRUE(f.ui->Edit1->text().isEmpty());
+    EXPECT_TRUE(f.ui->Edit2->text().isEmpty());
+    EXPECT_EQ(f.ui->RealEdit6->money(), kit::text::Money(0));
+    EXPECT_EQ(f.ui->Label39->text(), QStringLiteral("0.00"));
+    EXPECT_EQ(count("X_PARCETEMP", "where USUARIO = 7"), 0);
 }
 
 TEST(InstalmentNumber, KeepsThePlansOrderAsText)

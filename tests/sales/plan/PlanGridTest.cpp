@@ -57,12 +57,17 @@ protected:
         u.ComboBox2->setCurrentText(QStringLiteral("BOLETO"));
         u.MaskEdit2->setDate(QDate::currentDate().addDays(20));
         p.BitBtn8Click();
-        if (release) {
-            p.BitBtn43Click();
-            u.Edit9->setText(QStringLiteral("caixa"));
-            p.Edit9Exit();
-        }
+        if (release)
+            releaseGrid(p);
         return p;
+    }
+
+    // The manager's password opens the grid.
+    void releaseGrid(VendasPlan& p)
+    {
+        p.BitBtn43Click();
+        form->ui->Edit9->setText(QStringLiteral("caixa"));
+        p.Edit9Exit();
     }
 
     QList<double> values()
@@ -191,14 +196,18 @@ TEST_F(PlanGridEditTest, ManualValuesAreWeighedAgainstTheValueSoldWhenConfirmed)
          {Case{"334,02", kParcelasMaior}, Case{"334,01", {}}, Case{"333,99", {}}, Case{"333,98", kParcelasMenor}}) {
         SCOPED_TRACE(c.first);
         u.Panel4->show();
+        // a plan confirmed locked the grid again
+        if (p.EdicaoParcelas.isEmpty())
+            releaseGrid(p);
         u.CheckBox42->setChecked(true);
         type(0, kPlanColumnValor, QString::fromLatin1(c.first));
         if (!c.refusal.isEmpty())
             prompts->expectInformation(c.refusal);
         p.BitBtn10Click();
         EXPECT_EQ(u.Panel4->isVisible(), !c.refusal.isEmpty());
-        // "Confirmar" leaves "Manual" off.
+        // "Confirmar" leaves "Manual" off and the grid read-only.
         EXPECT_EQ(u.CheckBox42->isChecked(), !c.refusal.isEmpty());
+        EXPECT_EQ(p.EdicaoParcelas.isEmpty(), c.refusal.isEmpty());
     }
 }
 

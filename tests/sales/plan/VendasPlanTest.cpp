@@ -2,6 +2,7 @@
 // payment panel's boxes, "Gerar", "Confirmar", "Abortar" and the release of
 // the instalment grid, with scripted messages and the user's scratch rows.
 #include "sales/plan/PaymentPlan.h"
+#include "sales/plan/PlanGrid.h"
 #include "sales/plan/VendasPlan.h"
 #include "sales/save/VendasSave.h"
 
@@ -210,6 +211,31 @@ TEST_F(VendasPlanTest, TheInstalmentGridOpensForAUserHoldingRight128)
     p.Sbt1Click();
     EXPECT_TRUE(p.EdicaoParcelas.isEmpty());
     EXPECT_FALSE(u.Sbt1->isEnabled());
+
+    // A release lasts until its plan is confirmed: the grid is read-only
+    // again, and the next plan asks for the password again.
+    const auto release = [&] {
+        p.BitBtn43Click();
+        u.Edit9->setText(QStringLiteral("caixa"));
+        p.Edit9Exit();
+        ASSERT_EQ(p.EdicaoParcelas, QStringLiteral("L"));
+    };
+    release();
+    instalments(2);
+    u.ComboBox2->setCurrentText(QStringLiteral("BOLETO"));
+    u.MaskEdit2->setDate(QDate::currentDate().addDays(40));
+    p.BitBtn8Click();
+    p.BitBtn10Click();
+    EXPECT_FALSE(u.Panel4->isVisible());
+    EXPECT_TRUE(p.EdicaoParcelas.isEmpty());
+    EXPECT_FALSE(u.Sbt1->isEnabled());
+    EXPECT_FALSE(p.DBGrid10Edit(0, kPlanColumnVencimento, QDate::currentDate().addDays(50)));
+
+    // Nor does a release carry into the next document.
+    p.Button1Click();
+    release();
+    startNew();
+    EXPECT_TRUE(p.EdicaoParcelas.isEmpty());
 }
 
 TEST_F(VendasPlanTest, ADownPaymentAsksForItsPaymentForm)

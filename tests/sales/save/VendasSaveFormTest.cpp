@@ -3,10 +3,13 @@
 // leaves the form in edit.
 #include "SalesSaveFixture.h"
 
+#include "sales/load/DocumentLoader.h"
 #include "sales/plan/VendasPlan.h"
 #include "sales/save/VendasSave.h"
 #include "sales/tools/JobSites.h"
+#include "sales/tools/LineDiscount.h"
 #include "sales/tools/VendasGridTools.h"
+#include "sales/tools/VendasPriceTools.h"
 #include "sales/tools/VendasSiteTools.h"
 
 #include "kit/db/Error.h"
@@ -113,6 +116,61 @@ TEST_F(VendasSaveFormTest, GravarStoresTheBudgetTypedOnTheForm)
     EXPECT_TRUE(U_Vendas.VendaModo.isEmpty());
     EXPECT_FALSE(f.ui->BitBtn2->isEnabled());
     EXPECT_TRUE(f.ui->BitBtn4->isEnabled());
+}
+
+// A line discount belongs to the document it was given on: once that one is
+// saved, or cancelled, the next budget stores none and may be majorated.
+TEST_F(VendasSaveFormTest, TheLineDiscountDoesNotReachTheNextDocument)
+{
+    ctx.libera = salesformtest::rightsWithout({136});
+    TF_Vendas& f = open();
+    const int first = savedKitchenBudget(f);
+    ASSERT_GT(first, 0);
+    const auto discounted = [&](bool again) {
+        ASSERT_TRUE(DocumentLoader(f.Transtemp, f.user()).load(first));
+        f.openHeader(first);
+        f.documentLoaded();
+        f.BitBtn4Click();
+        if (again)
+            prompts->expectConfirm(kJaFoiRealizadoDesconto, true);
+        f.item(QStringLiteral("EfetuarDescontoparaTotosoItensdoOramento1"))->trigger();
+        f.ui->RealEdit18->setValue(10);
+        prompts->expectConfirm(kConfirmaDescontoLinha, true);
+        priceToolsOf(f)->BitBtn20Click();
+        ASSERT_EQ(f.ui->RealEdit25->value(), 10.0);
+    };
+    const auto save = [&] {
+        f.ui->Edit16->setText(QStringLiteral("20 DIAS"));
+        prompts->expectConfirm(QStringLiteral("20 DIAS") + kConfirmaPrazo, true);
+        f.ui->BitBtn2->click();
+    };
+    const auto labourOf = [&](int code) {
+        return scalar("select MAODEOBRAS from MOVIMENTO where CODIGO = :c", {{"c", code}});
+    };
+
+    // Saved, then a budget derived from it and saved.
+    discounted(false);
+    save();
+    ASSERT_EQ(labourOf(first).toDouble(), 10.0);
+    f.item(QStringLiteral("GerarUmOramentoaPartirDeste1"))->trigger();
+    save();
+    const int derived = f.ui->Edit1->text().toInt();
+    ASSERT_NE(derived, first);
+    EXPECT_TRUE(labourOf(derived).isNull());
+    f.BitBtn4Click();
+    f.item(QStringLiteral("MarjorarOramento1"))->trigger();  // not refused
+    EXPECT_TRUE(priceToolsOf(f)->Panel22->isVisible());
+    priceToolsOf(f)->Panel22->hide();
+    prompts->expectConfirm(QStringLiteral("Confirma o cancelamento?"), true);
+    f.BitBtn7Click();
+
+    // Cancelled, then a new budget.
+    discounted(true);
+    prompts->expectConfirm(QStringLiteral("Confirma o cancelamento?"), true);
+    f.BitBtn7Click();
+    const int fresh = savedKitchenBudget(f);
+    ASSERT_GT(fresh, derived);
+    EXPECT_TRUE(labourOf(fresh).isNull());
 }
 
 TEST_F(VendasSaveFormTest, RefusedSaveLeavesTheFormInEdit)

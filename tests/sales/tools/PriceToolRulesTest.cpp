@@ -260,6 +260,15 @@ TEST_F(PriceToolRulesTest, SubstitutionPriceTables)
     p = substitutionPrice(t);
     EXPECT_EQ(p.price, Money(100));
     EXPECT_EQ(p.increment, Money(21));
+    // Only the room scope keeps the increment to "M2" rows: over the whole
+    // document an "ML" row with measures gets idx x (base + loc) x area / 100
+    // and a "UN" row without any gets 0, whatever it had.
+    t.areaItem = false;
+    EXPECT_EQ(substitutionPrice(t).increment, Money(21));
+    t.area = 0;
+    EXPECT_EQ(substitutionPrice(t).increment, Money(0));
+    t.roomScope = true;
+    EXPECT_FALSE(substitutionPrice(t).increment);
 
     // "ML", width in the price (CONTROLE1 17).
     SubstitutionTerms ml;
