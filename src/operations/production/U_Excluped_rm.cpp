@@ -8,6 +8,7 @@
 
 #include "kit/ui/Actions.h"
 #include "kit/ui/DateEdit.h"
+#include "kit/ui/OnExit.h"
 
 #include <QLineEdit>
 #include <QRadioButton>
@@ -78,7 +79,7 @@ TF_Excluped_rm::TF_Excluped_rm(QWidget* parent, const registers::Context& ctx)
     kit::ui::onEvent(Edit2, &QLineEdit::textEdited, this, [this](const QString& t) {
         listDocuments(QStringLiteral(" and upper(ORC_ORIGEM) containing :t"), {{QStringLiteral("t"), t.toUpper()}});
     });
-    kit::ui::onEvent(MaskEdit2, &QLineEdit::editingFinished, this, &TF_Excluped_rm::MaskEdit2Exit);
+    kit::ui::onExit(MaskEdit2, this, &TF_Excluped_rm::MaskEdit2Exit);
     kit::ui::onEvent(docs_.get(), &kit::db::DataSet::scrolled, this, &TF_Excluped_rm::reloadItems);
     kit::ui::onClicked(BitBtn2, this, &TF_Excluped_rm::BitBtn2Click);
     kit::ui::onClicked(BitBtn1, this, [this] { close(); });

@@ -56,9 +56,6 @@ public:
     // was written (the message was shown).
     bool DBGrid10Edit(int row, int column, const QVariant& value);
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* e) override;
-
 private:
     PlanRequest request() const;
     bool dateFree() const;
@@ -71,7 +68,6 @@ private:
     void offerForms(QComboBox* box);
 
     TF_Vendas& form_;
-    bool running_ = false;
     PlanGridModel* grid_ = nullptr;
 };
 
