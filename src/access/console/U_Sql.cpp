@@ -15,6 +15,7 @@
 #include "kit/ui/DbNavigator.h"
 #include "kit/ui/FormLaunch.h"
 #include "kit/ui/Guarded.h"
+#include "kit/ui/OnExit.h"
 #include "kit/ui/ProgressOn.h"
 #include "kit/ui/Prompts.h"
 #include "shell/Dm.h"
@@ -46,7 +47,7 @@ TF_Sql::TF_Sql(QWidget* parent)
     ui->DBGrid2->setDataSetModel(&journal_);
     ui->ComboBox3->setCurrentIndex(-1);  // no kind chosen yet
 
-    kit::ui::onEvent(ui->Edit1, &QLineEdit::editingFinished, this, &TF_Sql::Edit1Exit);
+    kit::ui::onExit(ui->Edit1, this, &TF_Sql::Edit1Exit);
     kit::ui::onClicked(ui->BitBtn1, this, &TF_Sql::BitBtn1Click);
     kit::ui::onClicked(ui->BitBtn2, this, &TF_Sql::BitBtn2Click);
     kit::ui::onClicked(ui->BitBtn3, this, [this] { close(); });

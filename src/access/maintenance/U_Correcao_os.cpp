@@ -7,6 +7,7 @@
 #include "kit/ui/Actions.h"
 #include "kit/ui/EnterNavigation.h"
 #include "kit/ui/Guarded.h"
+#include "kit/ui/OnExit.h"
 #include "kit/ui/Prompts.h"
 #include "shell/Dm.h"
 
@@ -32,7 +33,7 @@ TF_Correcao_os::TF_Correcao_os(QWidget* parent)
     ui->DBGrid2->setDataSetModel(&items_);
     typeIntoEveryCell(*ui->DBGrid1, headers_, tMoventrega);
     typeIntoEveryCell(*ui->DBGrid2, items_, tMoventrega1);
-    kit::ui::onEvent(ui->Edit1, &QLineEdit::editingFinished, this, &TF_Correcao_os::Edit1Exit);
+    kit::ui::onExit(ui->Edit1, this, &TF_Correcao_os::Edit1Exit);
 }
 
 TF_Correcao_os::~TF_Correcao_os() = default;

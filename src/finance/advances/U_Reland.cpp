@@ -10,6 +10,7 @@
 #include "kit/text/Money.h"
 #include "kit/ui/Actions.h"
 #include "kit/ui/CheckRules.h"
+#include "kit/ui/OnExit.h"
 #include "kit/ui/Prompts.h"
 #include "ui_U_Reland.h"
 
@@ -82,7 +83,7 @@ TF_Reland::TF_Reland(QWidget* parent, const registers::Context& ctx)
                 mostrar();
         });
     onClicked(ui->BitBtn1, this, [this] { mostrar(); });
-    kit::ui::onEvent(ui->Edit1, &QLineEdit::editingFinished, this, [this] { Edit1Exit(); });
+    kit::ui::onExit(ui->Edit1, this, [this] { Edit1Exit(); });
     kit::ui::onEvent(ui->Edit2, &QLineEdit::textEdited, this, [this] { Edit2Change(); });
     kit::ui::onEvent(advances_.get(), &kit::db::DataSet::scrolled, this, [this] { reopenMoves(); });
     onClicked(ui->BitBtn2, this, [this] { ajustarSaldo(); });

@@ -9,6 +9,7 @@
 #include "kit/ui/Actions.h"
 #include "kit/ui/DataLink.h"
 #include "kit/ui/Guarded.h"
+#include "kit/ui/OnExit.h"
 #include "shell/audit/ArqLog.h"
 #include "shell/audit/AuditHeaders.h"
 #include "ui_U_Patrimonio.h"
@@ -81,7 +82,7 @@ TF_Patrimonio::TF_Patrimonio(QWidget* parent, const registers::Context& ctx)
     // change saved right after a search keeps the row's own date).
     kit::ui::onEvent(&query(), &kit::db::DataSet::scrolled, this, [this] { followRow(); });
     kit::ui::onEvent(&query(), &kit::db::DataSet::opened, this, [this] { followRow(); });
-    kit::ui::onEvent(ui->DBEdit5, &QLineEdit::editingFinished, this, [this] {
+    kit::ui::onExit(ui->DBEdit5, this, [this] {
         if (query().isEditing() && ui->DBEdit5->text().trimmed().isEmpty())
             query().setValue(QStringLiteral("NUMERO_NF"), kNaoInformado);
     });

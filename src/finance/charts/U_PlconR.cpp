@@ -40,6 +40,7 @@ TF_PlconR::TF_PlconR(QWidget* parent, const registers::Context& ctx)
 
     setupPattern({.code = ui->DBEdit1, .first = ui->DBEdit2, .editable = {ui->DBEdit2}, .blank = {}},
                  {.sair = ui->Bt_Sair});
+    setArrowNavigation(true);
 }
 
 TF_PlconR::~TF_PlconR() = default;

@@ -11,6 +11,7 @@
 #include "kit/ui/Actions.h"
 #include "kit/ui/CheckRules.h"
 #include "kit/ui/CommitOrTell.h"
+#include "kit/ui/OnExit.h"
 #include "kit/ui/Prompts.h"
 #include "registers/pattern/SearchDialog.h"
 #include "shell/audit/ArqLog.h"
@@ -81,12 +82,12 @@ TF_Cadcheq::TF_Cadcheq(QWidget* parent, const registers::Context& ctx)
     onClicked(ui->SpeedButton1, this, [this] { SpeedButton1Click(); });
     kit::ui::onToggled(ui->CheckBox1, this, [this] { CheckBox1Click(); });
     kit::ui::onToggled(ui->CheckBox2, this, [this] { CheckBox2Click(); });
-    onEvent(ui->ComboBox1, &QComboBox::activated, this, [this] { chooseBank(); });
-    onEvent(ui->Edit1, &QLineEdit::editingFinished, this, [this] { Edit1Exit(); });
-    onEvent(ui->Edit7, &QLineEdit::editingFinished, this, [this] { Edit7Exit(); });
+    kit::ui::onExit(ui->ComboBox1, this, [this] { chooseBank(); });
+    kit::ui::onExit(ui->Edit1, this, [this] { Edit1Exit(); });
+    kit::ui::onExit(ui->Edit7, this, [this] { Edit7Exit(); });
     onEvent(ui->Edit9, &QLineEdit::textEdited, this, [this] { Edit9Change(); });
     onEvent(ui->Edit10, &QLineEdit::textEdited, this, [this] { Edit10Change(); });
-    onEvent(ui->Edit12, &QLineEdit::editingFinished, this, [this] { Edit12Exit(); });
+    kit::ui::onExit(ui->Edit12, this, [this] { Edit12Exit(); });
     onEvent(Qy_Cheques_.get(), &kit::db::DataSet::scrolled, this, [this] { loadEdits(); });
     listAll();
 }

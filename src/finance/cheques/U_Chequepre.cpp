@@ -8,6 +8,7 @@
 #include "kit/report/Preview.h"
 #include "kit/ui/Actions.h"
 #include "kit/ui/EnterNavigation.h"
+#include "kit/ui/OnExit.h"
 #include "kit/ui/Prompts.h"
 #include "ui_U_Chequepre.h"
 
@@ -58,12 +59,11 @@ TF_Chequepre::TF_Chequepre(QWidget* parent, const registers::Context& ctx)
     Query1_->open();
 
     using kit::ui::onClicked;
-    using kit::ui::onEvent;
-    onEvent(ui->MaskEdit2, &QLineEdit::editingFinished, this, [this] { search(false); });
+    kit::ui::onExit(ui->MaskEdit2, this, [this] { search(false); });
     for (QRadioButton* r : {ui->RadioButton1, ui->RadioButton2, ui->RadioButton3})
         onClicked(r, this, [this] { search(false); });
-    onEvent(ui->DBLookupComboBox1, &QComboBox::activated, this, [this] { search(true); });
-    onEvent(ui->Edit1, &QLineEdit::editingFinished, this, [this] { Edit1Exit(); });
+    kit::ui::onExit(ui->DBLookupComboBox1, this, [this] { search(true); });
+    kit::ui::onExit(ui->Edit1, this, [this] { Edit1Exit(); });
     onClicked(ui->BitBtn1, this, [this] { BitBtn1Click(); });
     onClicked(ui->BitBtn6, this, [this] { BitBtn6Click(); });
     onClicked(ui->BitBtn3, this, [this] { close(); });

@@ -5,6 +5,7 @@
 #include "kit/db/DataSet.h"
 #include "kit/ui/Actions.h"
 #include "kit/ui/DataLink.h"
+#include "kit/ui/OnExit.h"
 #include "ui_U_Cheques.h"
 
 #include <QEvent>
@@ -79,7 +80,7 @@ void TF_Cheques::setup()
     setArrowNavigation(true);
     ui->ComboBox1->addItem(QString());
     ui->ComboBox1->addItems(clientBankList());
-    kit::ui::onEvent(ui->ComboBox1, &QComboBox::activated, this, [this] { chooseBank(); });
+    kit::ui::onExit(ui->ComboBox1, this, [this] { chooseBank(); });
 
     // A new cheque starts from what the instalment says; the cashier may
     // type over any of it.

@@ -7,6 +7,7 @@
 #include "kit/report/Preview.h"
 #include "kit/ui/Actions.h"
 #include "kit/ui/EnterNavigation.h"
+#include "kit/ui/OnExit.h"
 #include "kit/ui/Prompts.h"
 #include "ui_U_Consch.h"
 
@@ -57,7 +58,7 @@ TF_Consch::TF_Consch(QWidget* parent, const registers::Context& ctx, bool smallS
         onClicked(r, this, [this] { criterionClick(); });
     for (QRadioButton* r : {ui->RadioButton7, ui->RadioButton8, ui->RadioButton9})
         onClicked(r, this, [this] { statusClick(); });
-    onEvent(ui->MaskEdit2, &QLineEdit::editingFinished, this, [this] { MaskEdit2Exit(); });
+    kit::ui::onExit(ui->MaskEdit2, this, [this] { MaskEdit2Exit(); });
     onEvent(ui->Edit1, &QLineEdit::textEdited, this, [this] { Edit1Change(); });
     onEvent(ui->Edit2, &QLineEdit::textEdited, this, [this] { Edit2Change(); });
     onClicked(ui->BitBtn1, this, [this] { BitBtn1Click(); });

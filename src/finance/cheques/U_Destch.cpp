@@ -8,6 +8,7 @@
 #include "kit/report/Preview.h"
 #include "kit/ui/Actions.h"
 #include "kit/ui/EnterNavigation.h"
+#include "kit/ui/OnExit.h"
 #include "kit/ui/Prompts.h"
 #include "ui_U_Destch.h"
 
@@ -44,10 +45,10 @@ TF_Destch::TF_Destch(QWidget* parent, const registers::Context& ctx)
 
     using kit::ui::onClicked;
     using kit::ui::onEvent;
-    onEvent(ui->MaskEdit2, &QLineEdit::editingFinished, this, [this] { MaskEdit2Exit(); });
+    kit::ui::onExit(ui->MaskEdit2, this, [this] { MaskEdit2Exit(); });
     onClicked(ui->Button1, this, [this] { Button1Click(); });
     onEvent(ui->Edit3, &QLineEdit::textEdited, this, [this] { Edit3Change(); });
-    onEvent(ui->Edit1, &QLineEdit::editingFinished, this, [this] { Edit1Exit(); });
+    kit::ui::onExit(ui->Edit1, this, [this] { Edit1Exit(); });
     onEvent(Query1_.get(), &kit::db::DataSet::scrolled, this, [this] { showDestination(); });
     onClicked(ui->BitBtn2, this, [this] { BitBtn2Click(); });
     onClicked(ui->BitBtn3, this, [this] { BitBtn3Click(); });

@@ -7,6 +7,7 @@
 #include "kit/db/Transaction.h"
 #include "kit/ui/Actions.h"
 #include "kit/ui/EnterNavigation.h"
+#include "kit/ui/OnExit.h"
 #include "ui_U_Transch.h"
 
 namespace finance::cheques {
@@ -69,7 +70,7 @@ TF_Transch::TF_Transch(QWidget* parent, const registers::Context& ctx)
 
     using kit::ui::onClicked;
     using kit::ui::onEvent;
-    onEvent(ui->MaskEdit2, &QLineEdit::editingFinished, this, [this] { MaskEdit2Exit(); });
+    kit::ui::onExit(ui->MaskEdit2, this, [this] { MaskEdit2Exit(); });
     onEvent(ui->DBLookupComboBox1, &QComboBox::currentIndexChanged, this,
             [this] { showAccount(ui->DBLookupComboBox1, ui->Label9); });
     onEvent(ui->DBLookupComboBox2, &QComboBox::currentIndexChanged, this,

@@ -8,6 +8,7 @@
 #include "kit/db/Transaction.h"
 #include "kit/report/Preview.h"
 #include "kit/ui/Actions.h"
+#include "kit/ui/OnExit.h"
 #include "kit/ui/Prompts.h"
 #include "ui_U_Extra.h"
 
@@ -48,7 +49,7 @@ TF_Extras::TF_Extras(QWidget* parent, const registers::Context& ctx)
     using kit::ui::onClicked;
     // Leaving the period's end lists it; a text that is no date is told by
     // the date edit itself, once.
-    kit::ui::onEvent(ui->MaskEdit2, &QLineEdit::editingFinished, this, [this] {
+    kit::ui::onExit(ui->MaskEdit2, this, [this] {
         if (ui->MaskEdit2->isAcceptable())
             calcular();
     });

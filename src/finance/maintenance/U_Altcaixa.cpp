@@ -9,6 +9,7 @@
 #include "kit/ui/Actions.h"
 #include "kit/ui/CheckRules.h"
 #include "kit/ui/CommitOrTell.h"
+#include "kit/ui/OnExit.h"
 #include "kit/ui/Prompts.h"
 #include "ui_U_Altcaixa.h"
 
@@ -56,7 +57,7 @@ TF_Altcaixa::TF_Altcaixa(QWidget* parent, const registers::Context& ctx)
                 QStringList{a.value(QStringLiteral("CONTA")).toString(), a.value(QStringLiteral("BANCO")).toString()});
     }
 
-    kit::ui::onEvent(ui->MaskEdit2, &QLineEdit::editingFinished, this, [this] { listar(true); });
+    kit::ui::onExit(ui->MaskEdit2, this, [this] { listar(true); });
     kit::ui::onEvent(ui->Edit1, &QLineEdit::textChanged, this, [this] { listar(false); });
     for (QRadioButton* r : {ui->RadioButton1, ui->RadioButton2, ui->RadioButton3, ui->RadioButton4, ui->RadioButton5,
                             ui->RadioButton6, ui->RadioButton7, ui->RadioButton8, ui->RadioButton9})

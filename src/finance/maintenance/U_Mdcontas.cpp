@@ -7,6 +7,7 @@
 #include "kit/db/DataSetModel.h"
 #include "kit/db/Transaction.h"
 #include "kit/ui/Actions.h"
+#include "kit/ui/OnExit.h"
 #include "kit/ui/Prompts.h"
 #include "ui_U_Mdcontas.h"
 
@@ -35,7 +36,7 @@ TF_Mdcontas::TF_Mdcontas(QWidget* parent, const registers::Context& ctx)
     ui->DBGrid1->setDataSetModel(model);
 
     ui->Edit9->installEventFilter(this);
-    kit::ui::onEvent(ui->Edit9, &QLineEdit::editingFinished, this, [this] { Edit9Exit(); });
+    kit::ui::onExit(ui->Edit9, this, [this] { Edit9Exit(); });
     kit::ui::onClicked(ui->SpeedButton1, this, [this] { pesquisar(); });
     kit::ui::onClicked(ui->BitBtn2, this, [this] { substituir(); });
     kit::ui::onClicked(ui->Button1, this, [this] { localizar(); });

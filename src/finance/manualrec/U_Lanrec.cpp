@@ -10,6 +10,7 @@
 #include "kit/ui/DateEdit.h"
 #include "kit/ui/DbGrid.h"
 #include "kit/ui/EnterNavigation.h"
+#include "kit/ui/OnExit.h"
 #include "kit/ui/Prompts.h"
 #include "registers/pattern/SearchDialog.h"
 #include "ui_U_Lanrec.h"
@@ -45,7 +46,7 @@ TF_Lanrec::TF_Lanrec(QWidget* parent, const registers::Context& ctx)
         ui->MaskEdit1->setEnabled(false);
     kit::ui::installEnterNavigation(this);
 
-    kit::ui::onEvent(ui->Edit1, &QLineEdit::editingFinished, this, [this] { Edit1Exit(); });
+    kit::ui::onExit(ui->Edit1, this, [this] { Edit1Exit(); });
     kit::ui::onClicked(ui->SpeedButton1, this, [this] { SpeedButton1Click(); });
     kit::ui::onClicked(ui->BitBtn1, this, [this] { BitBtn1Click(); });
     kit::ui::onClicked(ui->BitBtn2, this, [this] { BitBtn2Click(); });

@@ -14,6 +14,7 @@
 #include "kit/ui/CheckRules.h"
 #include "kit/ui/EnterNavigation.h"
 #include "kit/ui/Modal.h"
+#include "kit/ui/OnExit.h"
 #include "kit/ui/Prompts.h"
 #include "shell/CallerCodes.h"
 #include "shell/FormRegistry.h"
@@ -106,7 +107,7 @@ PayablesSettlementWindow::PayablesSettlementWindow(Window window, QWidget* paren
 
     using kit::ui::onClicked;
     using kit::ui::onEvent;
-    onEvent(ui->MaskEdit2, &QLineEdit::editingFinished, this, [this] { MaskEdit2Exit(); });
+    kit::ui::onExit(ui->MaskEdit2, this, [this] { MaskEdit2Exit(); });
     for (QRadioButton* r : {ui->RadioButton1, ui->RadioButton2, ui->RadioButton3})
         onClicked(r, this, [this] { listRadioClick(); });
     for (QRadioButton* r : {ui->RadioButton4, ui->RadioButton5, ui->RadioButton6, ui->RadioButton7})
@@ -132,7 +133,7 @@ PayablesSettlementWindow::PayablesSettlementWindow(Window window, QWidget* paren
     kit::ui::onToggled(ui->CheckBox3, this, [this] { CheckBox3Click(); });
     kit::ui::onToggled(ui->CheckBox2, this, [this] { CheckBox2Click(); });
     kit::ui::onToggled(ui->CheckBox1, this, [this] { CheckBox1Click(); });
-    onEvent(ui->MaskEdit6, &QLineEdit::editingFinished, this, [this] { MaskEdit6Exit(); });
+    kit::ui::onExit(ui->MaskEdit6, this, [this] { MaskEdit6Exit(); });
     onEvent(ui->EvDBGrid3D2, &kit::ui::DbGrid::rowActivated, this, [this] { EvDBGrid3D2DblClick(); });
     onEvent(&Timer1_, &QTimer::timeout, this, [this] { Timer1Timer(); });
     onEvent(ui->RealEdit1, &QLineEdit::textEdited, this, [this] { amountTyped_ = true; });

@@ -11,6 +11,7 @@
 #include "kit/ui/Actions.h"
 #include "kit/ui/EnterNavigation.h"
 #include "kit/ui/Modal.h"
+#include "kit/ui/OnExit.h"
 #include "kit/ui/Prompts.h"
 #include "registers/pattern/RegisterPattern.h"
 #include "registers/pattern/SearchDialog.h"
@@ -152,8 +153,8 @@ TF_ContasP::TF_ContasP(QWidget* parent, const registers::Context& ctx)
     onClicked(ui->BitBtn3, this, [this] { searchButtonClick(3); });
     onClicked(ui->BitBtn5, this, [this] { BitBtn5Click(); });
     onClicked(ui->BitBtn6, this, [this] { BitBtn6Click(); });
-    onEvent(ui->Edit4, &QLineEdit::editingFinished, this, [this] { Edit4Exit(); });
-    onEvent(ui->Edit5, &QLineEdit::editingFinished, this, [this] { Edit5Exit(); });
+    kit::ui::onExit(ui->Edit4, this, [this] { Edit4Exit(); });
+    kit::ui::onExit(ui->Edit5, this, [this] { Edit5Exit(); });
     onEvent(ui->Edit1, &QLineEdit::textEdited, this, [this] { Edit1Change(); });
     onEvent(ui->RealEdit1, &QLineEdit::editingFinished, this, [this] { recomputeTotal(); });
     onEvent(ui->Edit7, &QLineEdit::editingFinished, this, [this] { recomputeTotal(); });

@@ -10,6 +10,7 @@
 #include "kit/ui/CheckRules.h"
 #include "kit/ui/EnterNavigation.h"
 #include "kit/ui/EnterTarget.h"
+#include "kit/ui/OnExit.h"
 #include "kit/ui/Prompts.h"
 
 namespace finance::payablesc {
@@ -51,7 +52,7 @@ TfrmPagarBaixa::TfrmPagarBaixa(const registers::Context& ctx, int codigo, const 
     kit::ui::onClicked(ui->btnSalvar, this, &TfrmPagarBaixa::btnSalvarClick);
     kit::ui::onClicked(ui->btnCancelar, this, &TfrmPagarBaixa::btnCancelarClick);
     kit::ui::onToggled(ui->chkChequeTerceiro, this, &TfrmPagarBaixa::chkChequeTerceiroClick);
-    kit::ui::onEvent(ui->edtDataFim, &QLineEdit::editingFinished, this, &TfrmPagarBaixa::edtDataFimExit);
+    kit::ui::onExit(ui->edtDataFim, this, &TfrmPagarBaixa::edtDataFimExit);
     kit::ui::onEvent(ui->gridCheques, &kit::ui::DbGrid::rowActivated, this, &TfrmPagarBaixa::gridChequesDblClick);
     // the cashier's Enter path: account, cheque number, its due date, save;
     // or payment date, amount paid, save

@@ -9,6 +9,8 @@
 #include "shell/audit/ArqLog.h"
 #include "shell/audit/AuditHeaders.h"
 
+#include <optional>
+
 namespace finance::postings {
 
 using kit::db::Transaction;
@@ -16,30 +18,31 @@ using kit::ui::prompts;
 
 namespace {
 
-// The checks before the question: the choices, the date, the cash day.
-bool manualChecksPass(const registers::Context& ctx, const QString& conta, const QString& plcon, const QDate& date,
-                      const QString& dateTyped, bool chartNeeded)
+// The checks before the question. A choice missing or a date mistyped is
+// told and the form stays as it was; a day without an open cash refuses the
+// posting itself.
+std::optional<PostingEnd> manualRefusal(const registers::Context& ctx, const ManualEntry& e)
 {
-    if (conta.isEmpty()) {
+    if (e.conta.isEmpty()) {
         prompts().information(kInformarConta);
-        return false;
+        return PostingEnd::Incomplete;
     }
-    if (chartNeeded && plcon.isEmpty()) {
+    if (e.plcon.isEmpty()) {
         prompts().information(kInformarPlano);
-        return false;
+        return PostingEnd::Incomplete;
     }
-    if (!date.isValid()) {
-        prompts().information(kit::text::notADate(dateTyped));
-        return false;
+    if (!e.date.isValid()) {
+        prompts().information(kit::text::notADate(e.dateTyped));
+        return PostingEnd::Incomplete;
     }
     Transaction tr(ctx.database(), kit::db::EndAction::Rollback);
     try {
-        ledger::checkCashDay(tr, date);
+        ledger::checkCashDay(tr, e.date);
     } catch (const ledger::Refused& r) {
         prompts().information(r.text());
-        return false;
+        return PostingEnd::Refused;
     }
-    return true;
+    return std::nullopt;
 }
 
 ledger::Posting manualPosting(const ManualEntry& e, ledger::Direction d)
@@ -66,8 +69,8 @@ PostingEnd postingEnd(ledger::ActionEnd end)
 
 PostingEnd postCredit(const registers::Context& ctx, const ManualEntry& e)
 {
-    if (!manualChecksPass(ctx, e.conta, e.plcon, e.date, e.dateTyped, true))
-        return PostingEnd::Refused;
+    if (const std::optional<PostingEnd> refused = manualRefusal(ctx, e))
+        return *refused;
     if (!prompts().confirm(kConfirmaCredito))
         return PostingEnd::NotConfirmed;
     return postingEnd(ledger::runAction(
@@ -76,8 +79,8 @@ PostingEnd postCredit(const registers::Context& ctx, const ManualEntry& e)
 
 PostingEnd postDebit(const registers::Context& ctx, const ManualEntry& e)
 {
-    if (!manualChecksPass(ctx, e.conta, e.plcon, e.date, e.dateTyped, true))
-        return PostingEnd::Refused;
+    if (const std::optional<PostingEnd> refused = manualRefusal(ctx, e))
+        return *refused;
     if (!prompts().confirm(kConfirmaDebito))
         return PostingEnd::NotConfirmed;
     return postingEnd(ledger::runAction(ctx.database(), [&](Transaction& tr) {

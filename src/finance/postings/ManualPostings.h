@@ -34,7 +34,9 @@ struct ManualEntry {
     QString historico;
 };
 
-enum class PostingEnd { Posted, NotConfirmed, Refused };
+// How a "&Confirma" ended: posted; answered No; a choice or the date
+// missing (told, nothing asked); refused by the cash day.
+enum class PostingEnd { Posted, NotConfirmed, Incomplete, Refused };
 
 // "&Confirma" of the credit form.
 PostingEnd postCredit(const registers::Context& ctx, const ManualEntry& e);

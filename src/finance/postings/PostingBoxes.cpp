@@ -5,6 +5,7 @@
 #include "kit/ui/Actions.h"
 #include "kit/ui/DateEdit.h"
 #include "kit/ui/EnterNavigation.h"
+#include "kit/ui/OnExit.h"
 #include "kit/ui/RealEdit.h"
 
 #include <QComboBox>
@@ -35,8 +36,8 @@ ManualPostingForm::ManualPostingForm(QDialog* form, PostingBoxes boxes, const re
     if (ctx_.datesLocked())
         b_.date->setEnabled(false);
     b_.confirma->setEnabled(false);
-    // "&Confirma" wakes when the account list is left.
-    kit::ui::onEvent(b_.conta, &QComboBox::activated, this, [this] { b_.confirma->setEnabled(true); });
+    // "&Confirma" wakes each time the account list is left.
+    kit::ui::onExit(b_.conta, this, [this] { b_.confirma->setEnabled(true); });
     kit::ui::onClicked(b_.confirma, this, [this] { confirm(); });
     kit::ui::installEnterNavigation(form);
 }
@@ -66,8 +67,8 @@ void ManualPostingForm::confirm()
     const PostingEnd end = post_(ctx_, e);
     if (end == PostingEnd::Posted)
         clear();
-    // After a refusal (the cash day above all) the button sleeps until the
-    // account list is left again.
+    // After the cash day's refusal the button sleeps until the account list
+    // is left again; a choice missing leaves it awake for another try.
     b_.confirma->setEnabled(end != PostingEnd::Refused);
 }
 

@@ -7,6 +7,7 @@
 #include "kit/text/Format.h"
 #include "kit/ui/Actions.h"
 #include "kit/ui/EnterNavigation.h"
+#include "kit/ui/OnExit.h"
 #include "kit/ui/Prompts.h"
 #include "ui_U_Transfere.h"
 
@@ -32,8 +33,8 @@ TF_Transfere::TF_Transfere(QWidget* parent, const registers::Context& ctx)
 
     using kit::ui::onClicked;
     using kit::ui::onEvent;
-    onEvent(ui->Edit1, &QLineEdit::editingFinished, this, [this] { accountExit(true); });
-    onEvent(ui->Edit2, &QLineEdit::editingFinished, this, [this] { accountExit(false); });
+    kit::ui::onExit(ui->Edit1, this, [this] { accountExit(true); });
+    kit::ui::onExit(ui->Edit2, this, [this] { accountExit(false); });
     onClicked(ui->SpeedButton1, this, [this] { showGrid(true); });
     onClicked(ui->SpeedButton2, this, [this] { showGrid(false); });
     onEvent(ui->DBGrid1, &kit::ui::DbGrid::rowActivated, this, [this] { DBGrid1DblClick(); });
@@ -41,7 +42,7 @@ TF_Transfere::TF_Transfere(QWidget* parent, const registers::Context& ctx)
     onClicked(ui->BitBtn2, this, [this] { BitBtn2Click(); });
     onClicked(ui->BitBtn3, this, [this] { BitBtn3Click(); });
     onClicked(ui->BitBtn4, this, [this] { close(); });
-    kit::ui::installEnterNavigation(this);
+    kit::ui::installArrowNavigation(this);
 }
 
 TF_Transfere::~TF_Transfere() = default;

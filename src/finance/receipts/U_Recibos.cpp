@@ -11,6 +11,7 @@
 #include "kit/ui/Actions.h"
 #include "kit/ui/EnterNavigation.h"
 #include "kit/ui/Modal.h"
+#include "kit/ui/OnExit.h"
 #include "kit/ui/Prompts.h"
 #include "registers/pattern/SearchDialog.h"
 #include "ui_U_Recibos.h"
@@ -43,7 +44,7 @@ TF_Recibos::TF_Recibos(QWidget* parent, const registers::Context& ctx)
     ui->MaskEdit1->setDate(QDate::currentDate());
     kit::ui::installArrowNavigation(this);
 
-    kit::ui::onEvent(ui->RealEdit1, &QLineEdit::editingFinished, this, [this] { RealEdit1Exit(); });
+    kit::ui::onExit(ui->RealEdit1, this, [this] { RealEdit1Exit(); });
     kit::ui::onClicked(ui->SpeedButton1, this, [this] { SpeedButton1Click(); });
     kit::ui::onClicked(ui->BitBtn1, this, [this] { BitBtn1Click(); });
     kit::ui::onClicked(ui->BitBtn2, this, [this] { BitBtn2Click(); });

@@ -10,6 +10,7 @@
 #include "kit/text/Format.h"
 #include "kit/ui/Actions.h"
 #include "kit/ui/CommitOrTell.h"
+#include "kit/ui/OnExit.h"
 #include "kit/ui/Prompts.h"
 #include "shell/CallerCodes.h"
 #include "shell/FormRegistry.h"
@@ -109,9 +110,9 @@ TF_Recebimento::TF_Recebimento(QWidget* parent, const registers::Context& ctx)
     using kit::ui::onClicked;
     using kit::ui::onEvent;
     onEvent(ui->Edit1, &QLineEdit::textEdited, this, [this] { Edit1Change(); });
-    onEvent(ui->Edit1, &QLineEdit::editingFinished, this, [this] { Edit1Exit(); });
-    onEvent(ui->Edit2, &QLineEdit::editingFinished, this, [this] { Edit2Exit(); });
-    onEvent(ui->Edit5, &QLineEdit::editingFinished, this, [this] { Edit5Exit(); });
+    kit::ui::onExit(ui->Edit1, this, [this] { Edit1Exit(); });
+    kit::ui::onExit(ui->Edit2, this, [this] { Edit2Exit(); });
+    kit::ui::onExit(ui->Edit5, this, [this] { Edit5Exit(); });
     for (QRadioButton* b : {ui->RadioButton1, ui->RadioButton2, ui->RadioButton3, ui->RadioButton4})
         onClicked(b, this, [this] { statusClick(); });
     // Moving through the list (keys, searches) loads the row; only a click on
@@ -122,11 +123,11 @@ TF_Recebimento::TF_Recebimento(QWidget* parent, const registers::Context& ctx)
             [this](int c) { EvDBGrid3D2TitleClick(c); });
     ui->Edit1->installEventFilter(this);
     ui->EvDBGrid3D2->installEventFilter(this);
-    onEvent(ui->MaskEdit1, &QLineEdit::editingFinished, this, [this] { MaskEdit1Exit(); });
-    onEvent(ui->RealEdit2, &QLineEdit::editingFinished, this, [this] { RealEdit2Exit(); });
-    onEvent(ui->RealEdit3, &QLineEdit::editingFinished, this, [this] { RealEdit3Exit(); });
-    onEvent(ui->RealEdit7, &QLineEdit::editingFinished, this, [this] { RealEdit7Exit(); });
-    onEvent(ui->RealEdit8, &QLineEdit::editingFinished, this, [this] {
+    kit::ui::onExit(ui->MaskEdit1, this, [this] { MaskEdit1Exit(); });
+    kit::ui::onExit(ui->RealEdit2, this, [this] { RealEdit2Exit(); });
+    kit::ui::onExit(ui->RealEdit3, this, [this] { RealEdit3Exit(); });
+    kit::ui::onExit(ui->RealEdit7, this, [this] { RealEdit7Exit(); });
+    kit::ui::onExit(ui->RealEdit8, this, [this] {
         if (ui->BitBtn2->isEnabled())
             ui->BitBtn2->setFocus();
     });
@@ -149,7 +150,7 @@ TF_Recebimento::TF_Recebimento(QWidget* parent, const registers::Context& ctx)
     onClicked(ui->SpeedButton12, this, [this] { ui->Panel7->hide(); });
     onClicked(ui->BitBtn3, this, [this] { close(); });
     onEvent(ui->ComboBox1, &QComboBox::activated, this, [this] { ComboBox1Click(); });
-    onEvent(ui->ComboBox3, &QComboBox::activated, this, [this] { ComboBox3Exit(); });
+    kit::ui::onExit(ui->ComboBox3, this, [this] { ComboBox3Exit(); });
     onClicked(ui->RadioButton5, this, [this] {
         if (cur_)
             ui->Edit11->setText(cur_->cliente);

@@ -8,6 +8,7 @@
 #include "kit/text/Format.h"
 #include "kit/ui/Actions.h"
 #include "kit/ui/DataLink.h"
+#include "kit/ui/OnExit.h"
 #include "kit/ui/Prompts.h"
 
 #include <QLabel>
@@ -55,7 +56,7 @@ TF_Cpinst::TF_Cpinst(QWidget* parent, const registers::Context& ctx)
     };
     // After a save the list is browsed again: Alterar and Excluir answer.
     reg.afterSave = [&reg] { reg.setAlterEnabled(true); };
-    kit::ui::onEvent(Edit1, &QLineEdit::editingFinished, this, &TF_Cpinst::Edit1Exit);
+    kit::ui::onExit(Edit1, this, &TF_Cpinst::Edit1Exit);
     setupPattern({.code = ui->DBEdit1, .first = ui->DBEdit2, .editable = {ui->DBEdit2}, .blank = {}});
 }
 

@@ -19,6 +19,7 @@
 #include "kit/ui/DateEdit.h"
 #include "kit/ui/DbGrid.h"
 #include "kit/ui/EnterNavigation.h"
+#include "kit/ui/OnExit.h"
 #include "kit/ui/Prompts.h"
 #include "kit/ui/RealEdit.h"
 
@@ -210,14 +211,14 @@ TF_Lancol::TF_Lancol(QWidget* parent, const registers::Context& ctx, ItemSource 
     Qy_Terc->setSql(QStringLiteral("Select * from TERCERIZADO where ATIVO IS NULL Order By Nome"));
     Qy_Terc->open();
 
-    kit::ui::onEvent(Edit1, &QLineEdit::editingFinished, this, &TF_Lancol::Edit1Exit);
+    kit::ui::onExit(Edit1, this, &TF_Lancol::Edit1Exit);
     kit::ui::onEvent(Edit2, &QLineEdit::textEdited, this, &TF_Lancol::Edit2Change);
     // An item is chosen by a click or a key in the list; loading an order or
     // marking an item moves the cursor without choosing (the date stays).
     kit::ui::onEvent(EvDBGrid3D2, &QAbstractItemView::clicked, this, [this] { itemSelected(); });
     kit::ui::onEvent(EvDBGrid3D2, &kit::ui::DbGrid::keyReleased, this, [this] { itemSelected(); });
     kit::ui::onEvent(EvDBGrid3D2, &kit::ui::DbGrid::rowActivated, this, [this] { itemDoubleClick(); });
-    kit::ui::onEvent(RealEdit2, &QLineEdit::editingFinished, this, &TF_Lancol::RealEdit2Exit);
+    kit::ui::onExit(RealEdit2, this, &TF_Lancol::RealEdit2Exit);
     kit::ui::onClicked(BitBtn1, this, &TF_Lancol::ConfirmaClick);
     kit::ui::onClicked(BitBtn2, this, &TF_Lancol::ExtornoClick);
     kit::ui::onClicked(BitBtn3, this, &TF_Lancol::printControl);

@@ -12,6 +12,7 @@
 #include "kit/ui/CommitOrTell.h"
 #include "kit/ui/DbGrid.h"
 #include "kit/ui/EnterNavigation.h"
+#include "kit/ui/OnExit.h"
 #include "kit/ui/Prompts.h"
 
 #include <QLineEdit>
@@ -57,7 +58,7 @@ TF_Trocac::TF_Trocac(QWidget* parent, const registers::Context& ctx)
     installers->setColumns({trocacCol("CODIGO", "CODIGO", 60), trocacCol("NOME", "NOME", 260)});
     DBGrid2->setDataSetModel(installers);
 
-    kit::ui::onEvent(Edit1, &QLineEdit::editingFinished, this, &TF_Trocac::Edit1Exit);
+    kit::ui::onExit(Edit1, this, &TF_Trocac::Edit1Exit);
     kit::ui::onClicked(BitBtn1, this, &TF_Trocac::ConfirmaClick);
     kit::ui::onClicked(BitBtn2, this, [this] { close(); });
     kit::ui::installEnterNavigation(this);

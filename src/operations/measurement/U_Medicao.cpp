@@ -19,6 +19,7 @@
 #include "kit/ui/EnterNavigation.h"
 #include "kit/ui/GridTitles.h"
 #include "kit/ui/Modal.h"
+#include "kit/ui/OnExit.h"
 #include "kit/ui/Prompts.h"
 
 #include <QCheckBox>
@@ -93,7 +94,7 @@ AgendaForm::AgendaForm(const AgendaVariant& v, QWidget* parent, const registers:
     setFieldsEnabled(false);
     Timer1.setInterval(1000);
 
-    kit::ui::onEvent(MaskEdit4, &QLineEdit::editingFinished, this, &AgendaForm::MaskEdit4Exit);
+    kit::ui::onExit(MaskEdit4, this, &AgendaForm::MaskEdit4Exit);
     kit::ui::onEvent(MaskEdit4, &QLineEdit::textEdited, this, [this] { Timer1.stop(); });
     kit::ui::onEvent(&Timer1, &QTimer::timeout, this, &AgendaForm::Timer1Timer);
     if (DBGrid2)

@@ -12,6 +12,7 @@
 #include "kit/ui/DbGrid.h"
 #include "kit/ui/EnterNavigation.h"
 #include "kit/ui/Guarded.h"
+#include "kit/ui/OnExit.h"
 
 #include <QBrush>
 #include <QComboBox>
@@ -169,7 +170,7 @@ TF_Consped_cq::TF_Consped_cq(QWidget* parent, const registers::Context& ctx)
         });
     kit::ui::onEvent(ui->Edit1, &QLineEdit::textEdited, this, &TF_Consped_cq::Edit1Change);
     kit::ui::onEvent(ui->Edit2, &QLineEdit::textEdited, this, &TF_Consped_cq::Edit2Change);
-    kit::ui::onEvent(ui->MaskEdit2, &QLineEdit::editingFinished, this, &TF_Consped_cq::MaskEdit2Exit);
+    kit::ui::onExit(ui->MaskEdit2, this, &TF_Consped_cq::MaskEdit2Exit);
     // Enter moves on from box to box: the first date to the second, the
     // second on to the search it runs when left.
     kit::ui::installEnterNavigation(this);

@@ -9,6 +9,7 @@
 #include "kit/ui/Actions.h"
 #include "kit/ui/CommitOrTell.h"
 #include "kit/ui/DateEdit.h"
+#include "kit/ui/OnExit.h"
 
 #include <QLineEdit>
 #include <QRadioButton>
@@ -81,7 +82,7 @@ TF_Excluped_rm::TF_Excluped_rm(QWidget* parent, const registers::Context& ctx)
         listDocuments(QStringLiteral(" and upper(ORC_ORIGEM) containing :t"), {{QStringLiteral("t"), t.toUpper()}},
                       false);
     });
-    kit::ui::onEvent(MaskEdit2, &QLineEdit::editingFinished, this, &TF_Excluped_rm::MaskEdit2Exit);
+    kit::ui::onExit(MaskEdit2, this, &TF_Excluped_rm::MaskEdit2Exit);
     kit::ui::onEvent(docs_.get(), &kit::db::DataSet::scrolled, this, &TF_Excluped_rm::reloadItems);
     kit::ui::onClicked(BitBtn2, this, &TF_Excluped_rm::BitBtn2Click);
     kit::ui::onClicked(BitBtn1, this, [this] { close(); });

@@ -14,6 +14,7 @@
 #include "kit/ui/DbGrid.h"
 #include "kit/ui/EnterNavigation.h"
 #include "kit/ui/Modal.h"
+#include "kit/ui/OnExit.h"
 #include "kit/ui/Prompts.h"
 #include "kit/ui/RealEdit.h"
 
@@ -101,7 +102,7 @@ TF_PCP_Inicio::TF_PCP_Inicio(QWidget* parent, const registers::Context& ctx)
             if (on)
                 filterPlans(true);
         });
-    kit::ui::onEvent(Edit1, &QLineEdit::editingFinished, this, &TF_PCP_Inicio::Edit1Exit);
+    kit::ui::onExit(Edit1, this, &TF_PCP_Inicio::Edit1Exit);
     kit::ui::onEvent(Edit2, &QLineEdit::textEdited, this, [this](const QString& t) {
         PlanFilter f = filter_;
         f.pedido = t;
@@ -112,9 +113,9 @@ TF_PCP_Inicio::TF_PCP_Inicio(QWidget* parent, const registers::Context& ctx)
         f.cliente = t;
         showPlans(f);
     });
-    kit::ui::onEvent(MaskEdit2, &QLineEdit::editingFinished, this, &TF_PCP_Inicio::MaskEdit2Exit);
+    kit::ui::onExit(MaskEdit2, this, &TF_PCP_Inicio::MaskEdit2Exit);
     kit::ui::onEvent(Edit4, &QLineEdit::textEdited, this, &TF_PCP_Inicio::Edit4Change);
-    kit::ui::onEvent(RealEdit2, &QLineEdit::editingFinished, this, &TF_PCP_Inicio::RealEdit2Exit);
+    kit::ui::onExit(RealEdit2, this, &TF_PCP_Inicio::RealEdit2Exit);
     // The lines and the postings follow the plan under the cursor; only a
     // click or a key in a grid chooses its row, and so fills "Metragem/un":
     // opening, a filter or a line added or removed leave the boxes as typed.

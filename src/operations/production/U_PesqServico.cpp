@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include "kit/ui/EnterNavigation.h"
+#include "kit/ui/OnExit.h"
 
 namespace operations::production {
 
@@ -61,7 +62,7 @@ TfrmPesqServico::TfrmPesqServico(const PcpLine& from, const registers::Context& 
     kit::ui::onEvent(gridDados, &kit::ui::DbGrid::rowActivated, this, &TfrmPesqServico::chooseService);
     kit::ui::onEvent(gridDados, &kit::ui::DbGrid::clicked, this, &TfrmPesqServico::chooseService);
     kit::ui::onEvent(gridDados, &kit::ui::DbGrid::keyReleased, this, &TfrmPesqServico::chooseService);
-    kit::ui::onEvent(edtQuantidade, &QLineEdit::editingFinished, this, &TfrmPesqServico::edtQuantidadeExit);
+    kit::ui::onExit(edtQuantidade, this, &TfrmPesqServico::edtQuantidadeExit);
     kit::ui::onClicked(btnSalvar, this, &TfrmPesqServico::btnSalvarClick);
     // Cancelar, Esc and the close box alike: nothing was written.
     kit::ui::onClicked(btnCancelar, this, [this] { reject(); });

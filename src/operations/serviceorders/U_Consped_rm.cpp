@@ -14,6 +14,7 @@
 #include "kit/ui/CommitOrTell.h"
 #include "kit/ui/EnterNavigation.h"
 #include "kit/ui/Guarded.h"
+#include "kit/ui/OnExit.h"
 #include "kit/ui/Prompts.h"
 #include "shell/FormRegistry.h"
 
@@ -79,7 +80,7 @@ TF_Consped_rm::TF_Consped_rm(QWidget* parent, const registers::Context& ctx, boo
     });
     onEvent(ui->Edit1, &QLineEdit::textEdited, this, &TF_Consped_rm::Edit1Change);
     onEvent(ui->Edit2, &QLineEdit::textEdited, this, &TF_Consped_rm::Edit2Change);
-    onEvent(ui->Edit1, &QLineEdit::editingFinished, this, [this] {
+    kit::ui::onExit(ui->Edit1, this, [this] {
         if (modelDA_)
             return;
         ui->CheckBox1->setChecked(false);
@@ -88,7 +89,7 @@ TF_Consped_rm::TF_Consped_rm(QWidget* parent, const registers::Context& ctx, boo
         else
             ui->CheckBox1->hide();
     });
-    onEvent(ui->MaskEdit2, &QLineEdit::editingFinished, this, &TF_Consped_rm::MaskEdit2Exit);
+    kit::ui::onExit(ui->MaskEdit2, this, &TF_Consped_rm::MaskEdit2Exit);
     // Enter moves on from box to box: the first date to the second, the
     // second on to the search it runs when left.
     kit::ui::installEnterNavigation(this);

@@ -18,6 +18,7 @@
 #include "kit/ui/EnterNavigation.h"
 #include "kit/ui/Guarded.h"
 #include "kit/ui/Modal.h"
+#include "kit/ui/OnExit.h"
 #include "kit/ui/Prompts.h"
 #include "printing/serviceorders/ServiceOrderPrints.h"
 #include "sales/form/ScratchTables.h"
@@ -244,11 +245,11 @@ void TF_Vendas_rm::connectAll()
     onClicked(ui->Button2, this, [this] { ui->Panel4->hide(); });
     onClicked(ui->BitBtn27, this, &TF_Vendas_rm::BitBtn27Click);
     onClicked(ui->SpeedButton1, this, [this] { ui->Panel8->hide(); });
-    onEvent(ui->RealEdit1, &QLineEdit::editingFinished, this, &TF_Vendas_rm::RealEdit1Exit);
-    onEvent(ui->RealEdit2, &QLineEdit::editingFinished, this, &TF_Vendas_rm::RealEdit2Exit);
-    onEvent(ui->RealEdit3, &QLineEdit::editingFinished, this, &TF_Vendas_rm::RealEdit3Exit);
-    onEvent(ui->RealEdit9, &QLineEdit::editingFinished, this, &TF_Vendas_rm::RealEdit9Exit);
-    onEvent(ui->RealEdit5, &QLineEdit::editingFinished, this, &TF_Vendas_rm::RealEdit5Exit);
+    kit::ui::onExit(ui->RealEdit1, this, &TF_Vendas_rm::RealEdit1Exit);
+    kit::ui::onExit(ui->RealEdit2, this, &TF_Vendas_rm::RealEdit2Exit);
+    kit::ui::onExit(ui->RealEdit3, this, &TF_Vendas_rm::RealEdit3Exit);
+    kit::ui::onExit(ui->RealEdit9, this, &TF_Vendas_rm::RealEdit9Exit);
+    kit::ui::onExit(ui->RealEdit5, this, &TF_Vendas_rm::RealEdit5Exit);
     onEvent(ui->DBGrid1, &QAbstractItemView::clicked, this, [this] { DBGrid1CellClick(); });
     onEvent(&tMovitemp, &kit::db::DataSet::scrolled, this, [this] {
         // A row being appended is no row the user chose: its empty values

@@ -7,6 +7,7 @@
 #include "kit/db/Transaction.h"
 #include "kit/ui/Actions.h"
 #include "kit/ui/CommitOrTell.h"
+#include "kit/ui/OnExit.h"
 #include "kit/ui/Prompts.h"
 
 namespace purchasing::prices {
@@ -39,7 +40,9 @@ TF_Correcao::TF_Correcao(Context ctx, QWidget* parent)
             ui->DBLookupComboBox1->setCurrentIndex(-1);
         ui->DBLookupComboBox1->setEnabled(on);
     });
+    // The grid follows the group list as its keys choose and when it is left.
     kit::ui::onEvent(ui->DBLookupComboBox1, &QComboBox::activated, this, [this] { showSelection(); });
+    kit::ui::onExit(ui->DBLookupComboBox1, this, [this] { showSelection(); });
     kit::ui::onClicked(ui->BitBtn1, this, [this] { BitBtn1Click(); });
     kit::ui::onClicked(ui->BitBtn3, this, [this] { BitBtn3Click(); });
     kit::ui::onClicked(ui->BitBtn2, this, [this] { close(); });

@@ -16,6 +16,7 @@
 #include "kit/ui/CommitOrTell.h"
 #include "kit/ui/EnterNavigation.h"
 #include "kit/ui/Modal.h"
+#include "kit/ui/OnExit.h"
 #include "kit/ui/Prompts.h"
 
 #include <QDateTime>
@@ -48,7 +49,7 @@ TF_Entrada::TF_Entrada(Context ctx, QWidget* parent)
             {QStringLiteral("DATA_LANCAMENTO"), QStringLiteral("DATA_LANÇAMENTO"), 110, QStringLiteral("dd/MM/yyyy")},
             {QStringLiteral("STATUS"), QStringLiteral("STATUS"), 50}});
     occurrences_ = std::make_unique<ListGrid>(ctx_.database(), nullptr, QVector<kit::db::GridColumn>{});
-    kit::ui::installEnterNavigation(this);
+    kit::ui::installArrowNavigation(this);
 
     {
         kit::db::Transaction tr(ctx_.database());
@@ -63,12 +64,12 @@ TF_Entrada::TF_Entrada(Context ctx, QWidget* parent)
     kit::ui::onClicked(ui->BitBtn4, this, &TF_Entrada::BitBtn4Click);
     kit::ui::onClicked(ui->SpeedButton1, this, &TF_Entrada::SpeedButton1Click);
     kit::ui::onClicked(ui->BitBtn1, this, &TF_Entrada::BitBtn1Click);
-    kit::ui::onEvent(ui->RealEdit2, &QLineEdit::editingFinished, this, [this] { RealEdit2Exit(); });
+    kit::ui::onExit(ui->RealEdit2, this, [this] { RealEdit2Exit(); });
     kit::ui::onClicked(ui->BitBtn3, this, &TF_Entrada::BitBtn3Click);
     kit::ui::onClicked(ui->BitBtn2, this, &TF_Entrada::BitBtn2Click);
     kit::ui::onToggled(ui->CheckBox1, this, [this](bool on) { CheckBox1Click(on); });
-    kit::ui::onEvent(ui->RealEdit3, &QLineEdit::editingFinished, this, [this] { freightExit(); });
-    kit::ui::onEvent(ui->RealEdit6, &QLineEdit::editingFinished, this, [this] { freightExit(); });
+    kit::ui::onExit(ui->RealEdit3, this, [this] { freightExit(); });
+    kit::ui::onExit(ui->RealEdit6, this, [this] { freightExit(); });
     kit::ui::onClicked(ui->BitBtn6, this, &TF_Entrada::BitBtn6Click);
     kit::ui::onClicked(ui->BitBtn7, this, &TF_Entrada::BitBtn7Click);
     kit::ui::onClicked(ui->BitBtn8, this, &TF_Entrada::BitBtn8Click);

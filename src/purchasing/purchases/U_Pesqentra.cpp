@@ -7,6 +7,7 @@
 #include "kit/ui/Actions.h"
 #include "kit/ui/CheckRules.h"
 #include "kit/ui/EnterNavigation.h"
+#include "kit/ui/OnExit.h"
 
 namespace purchasing::purchases {
 
@@ -75,7 +76,7 @@ TF_Pesqentra::TF_Pesqentra(const Context& ctx, QWidget* parent)
             if (on)
                 kindChanged();
         });
-    kit::ui::onEvent(ui->MaskEdit2, &QLineEdit::editingFinished, this, [this] { MaskEdit2Exit(); });
+    kit::ui::onExit(ui->MaskEdit2, this, [this] { MaskEdit2Exit(); });
     kit::ui::onEvent(ui->Edit1, &QLineEdit::textEdited, this, [this] { textSearch(1); });
     kit::ui::onEvent(ui->Edit2, &QLineEdit::textEdited, this, [this] { textSearch(2); });
     kit::ui::onEvent(ui->Edit3, &QLineEdit::textEdited, this, [this] { textSearch(3); });

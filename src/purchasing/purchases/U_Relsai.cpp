@@ -7,6 +7,7 @@
 #include "kit/ui/Actions.h"
 #include "kit/ui/CheckRules.h"
 #include "kit/ui/EnterNavigation.h"
+#include "kit/ui/OnExit.h"
 #include "kit/ui/Prompts.h"
 
 namespace purchasing::purchases {
@@ -31,7 +32,7 @@ TF_Relsai::TF_Relsai(Context ctx, QWidget* parent)
             if (on)
                 kindChanged();
         });
-    kit::ui::onEvent(ui->Edit1, &QLineEdit::editingFinished, this, [this] { Edit1Exit(); });
+    kit::ui::onExit(ui->Edit1, this, [this] { Edit1Exit(); });
     kit::ui::onEvent(ui->Edit2, &QLineEdit::textEdited, this, [this] { Edit2Change(); });
     kit::ui::onClicked(ui->BitBtn3, this, [this] { BitBtn3Click(); });
     kit::ui::onClicked(ui->BitBtn1, this, [this] { close(); });

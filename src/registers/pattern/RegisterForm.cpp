@@ -9,6 +9,7 @@
 #include "kit/ui/DbGrid.h"
 #include "kit/ui/EnterNavigation.h"
 #include "kit/ui/Guarded.h"
+#include "kit/ui/OnExit.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -120,20 +121,16 @@ void RegisterForm::showInGrid(kit::ui::DbGrid* grid, const QVector<kit::db::Grid
 void RegisterForm::checkOnExit(QLineEdit* box, std::function<bool()> check, std::function<void()> then)
 {
     auto leave = [this, box, check = std::move(check), then = std::move(then)] {
-        if (exitChecking_ || !query().isEditing())
+        if (!query().isEditing())
             return;
-        exitChecking_ = true;
-        // The check's message, or its failure's, shows while leaving a box
-        // checks nothing.
         bool ok = false;
         kit::ui::guarded([&] { ok = check(); });
-        exitChecking_ = false;
         if (then)
             then();
         if (!ok && box->isEnabled())
             box->setFocus();
     };
-    kit::ui::onEvent(box, &QLineEdit::editingFinished, this, std::move(leave));
+    kit::ui::onExit(box, this, std::move(leave));
 }
 
 bool RegisterForm::refreshed(bool done)

@@ -127,9 +127,10 @@ protected:
     // on the list, the description open only while a row is edited and
     // typing starting in it, both boxes blanked. Calls setupPattern.
     void setupCodeAndDescription(QLineEdit* code, QLineEdit* description, kit::ui::DbGrid* grid, DbNavigator* nav);
-    // Leaving `box` while the row is edited runs `check` (false: it showed
-    // its message), then `then`, and a refused box takes the focus back.
-    // While one check's message shows, leaving a box checks nothing.
+    // Leaving `box` while the row is edited, changed or not, runs `check`
+    // (false: it showed its message), then `then`, and a refused box takes
+    // the focus back. While one check's message shows, leaving a box checks
+    // nothing.
     void checkOnExit(QLineEdit* box, std::function<bool()> check, std::function<void()> then = {});
     // The end of a button's handler: the tool bar and the boxes follow the
     // register's state again; returns `done`.
@@ -155,7 +156,6 @@ private:
     ToolBarButtons buttons_;
     bool opened_ = false;
     bool arrows_ = false;
-    bool exitChecking_ = false;  // an exit check is showing its message
 };
 
 }  // namespace registers

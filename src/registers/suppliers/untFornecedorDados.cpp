@@ -8,6 +8,7 @@
 #include "kit/ui/Actions.h"
 #include "kit/ui/DataLink.h"
 #include "kit/ui/Guarded.h"
+#include "kit/ui/OnExit.h"
 #include "kit/ui/Prompts.h"
 #include "shell/Dm.h"
 
@@ -59,7 +60,7 @@ TfrmFornecedorDados::TfrmFornecedorDados(shell::Tdm& dm, bool editUse, const Con
         link().bindCheck(box, QLatin1String(field), QStringLiteral("X"), QStringLiteral(" "));
     kit::ui::onClicked(ui->btnPesquisaCNPJ, this, [this] { pesquisarCnpj(); });
     kit::ui::onClicked(ui->btnPesquisaCEP, this, [this] { pesquisarCep(); });
-    kit::ui::onEvent(ui->edtCGC, &QLineEdit::editingFinished, this, [this] { leaveTaxBox(); });
+    kit::ui::onExit(ui->edtCGC, this, [this] { leaveTaxBox(); });
     setupRecord({.data = ui->grDados,
                  .save = ui->btnSalvar,
                  .cancel = ui->btnCancelar,

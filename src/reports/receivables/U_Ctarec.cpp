@@ -44,7 +44,7 @@ TF_Ctarec::TF_Ctarec(kit::db::Database& db, CtarecContext ctx, QWidget* parent)
 {
     ui->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    kit::ui::installEnterNavigation(this);
+    kit::ui::installArrowNavigation(this);
 
     const auto grid = [](kit::ui::DbGrid* g, kit::db::DataSet* ds, QVector<kit::db::GridColumn> cols) {
         auto m = std::make_unique<kit::db::DataSetModel>(ds);

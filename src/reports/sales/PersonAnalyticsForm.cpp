@@ -34,7 +34,7 @@ PersonAnalyticsForm::~PersonAnalyticsForm() = default;
 void PersonAnalyticsForm::wire(const Widgets& w)
 {
     w_ = w;
-    kit::ui::installEnterNavigation(this);
+    kit::ui::installArrowNavigation(this);
     model_ = std::make_unique<kit::db::DataSetModel>(&Qy_Funcionario);
     model_->setColumns({{QStringLiteral("CODIGO"), QStringLiteral("CÓDIGO"), 60},
                         {kind_.nameColumn, QStringLiteral("DESCRIÇÃO"), 200}});

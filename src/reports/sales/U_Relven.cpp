@@ -19,7 +19,7 @@ TF_Relven::TF_Relven(ReportContext ctx, QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Ui::TF_Relven>()), ctx_(std::move(ctx))
 {
     ui->setupUi(this);
-    kit::ui::installEnterNavigation(this);
+    kit::ui::installArrowNavigation(this);
     model_ = std::make_unique<RowsModel>(QVector<RowsColumn>{
         {QStringLiteral("DATA"), QStringLiteral("DATA")},
         {QStringLiteral("NOMCLI"), QStringLiteral("CLIENTE")},

@@ -20,7 +20,7 @@ TF_Relvenda::TF_Relvenda(ReportContext ctx, QWidget* parent)
       ctx_(std::move(ctx))
 {
     ui->setupUi(this);
-    kit::ui::installEnterNavigation(this);
+    kit::ui::installArrowNavigation(this);
     Qy_Funcionario.setSql(QStringLiteral("select * from GRUPOS order by CODIGO"));
     Qy_Funcionario.open();
     model_ = std::make_unique<kit::db::DataSetModel>(&Qy_Funcionario);

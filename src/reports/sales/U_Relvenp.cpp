@@ -12,6 +12,7 @@
 #include "kit/ui/Actions.h"
 #include "kit/ui/CheckRules.h"
 #include "kit/ui/EnterNavigation.h"
+#include "kit/ui/OnExit.h"
 #include "kit/ui/ProgressOn.h"
 #include "kit/ui/Prompts.h"
 
@@ -31,7 +32,7 @@ TF_Relvenp::TF_Relvenp(ReportContext ctx, QWidget* parent)
             ui->ComboBox1->addItem(s.value(QStringLiteral("NOME")).toString());
     }
     kit::ui::onToggled(ui->CheckBox3, this, [this](bool on) { ui->ComboBox1->setVisible(on); });
-    kit::ui::onEvent(ui->MaskEdit2, &QLineEdit::editingFinished, this, [this] { ui->BitBtn2->setEnabled(true); });
+    kit::ui::onExit(ui->MaskEdit2, this, [this] { ui->BitBtn2->setEnabled(true); });
     kit::ui::onClicked(ui->BitBtn2, this, &TF_Relvenp::BitBtn2Click);
     kit::ui::onClicked(ui->BitBtn3, this, &TF_Relvenp::BitBtn3Click);
     kit::ui::onClicked(ui->BitBtn1, this, [this] { close(); });

@@ -37,7 +37,7 @@ TF_Vencli::TF_Vencli(ReportContext ctx, QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Ui::TF_Vencli>()), ctx_(std::move(ctx))
 {
     ui->setupUi(this);
-    kit::ui::installEnterNavigation(this);
+    kit::ui::installArrowNavigation(this);
     model_ = std::make_unique<RowsModel>(QVector<RowsColumn>{
         {QStringLiteral("CODCLI"), QStringLiteral("CODCLI")},
         {QStringLiteral("DESCRICAO"), QStringLiteral("DESCRICAO")},

@@ -4,6 +4,7 @@
 #include "kit/ui/Actions.h"
 #include "kit/ui/DateEdit.h"
 #include "kit/ui/DbGrid.h"
+#include "kit/ui/OnExit.h"
 #include "kit/ui/Prompts.h"
 
 #include <QDialog>
@@ -71,7 +72,7 @@ DocumentBrowser::DocumentBrowser(QDialog* form, kit::db::Database& db, DocumentT
         });
     kit::ui::onEvent(w_.client, &QLineEdit::textEdited, form, [this](const QString& t) { searchClient(t); });
     kit::ui::onEvent(w_.number, &QLineEdit::textEdited, form, [this](const QString& t) { searchNumber(t); });
-    kit::ui::onEvent(w_.to, &QLineEdit::editingFinished, form, [this] { searchPeriod(); });
+    kit::ui::onExit(w_.to, form, [this] { searchPeriod(); });
     kit::ui::onEvent(headers_.get(), &kit::db::DataSet::scrolled, form, [this] { reloadItems(); });
 }
 

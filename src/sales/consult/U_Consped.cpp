@@ -19,6 +19,7 @@
 #include "kit/ui/ChoiceGroup.h"
 #include "kit/ui/CommitOrTell.h"
 #include "kit/ui/Guarded.h"
+#include "kit/ui/OnExit.h"
 #include "kit/ui/Prompts.h"
 
 #include <QAbstractItemView>
@@ -391,7 +392,7 @@ void TF_Consped::connectControls()
         if (shown_ && (ui->RadioButton2->isChecked() || ui->RadioButton7->isChecked() || ui->RadioButton9->isChecked()))
             select(Handler::TextSearch);
     });
-    kit::ui::onEvent(ui->MaskEdit2, &QLineEdit::editingFinished, this, [this] {
+    kit::ui::onExit(ui->MaskEdit2, this, [this] {
         if (shown_ && ui->MaskEdit2->isAcceptable())
             select(Handler::PeriodExit);
     });

@@ -13,6 +13,7 @@
 #include "kit/db/Query.h"
 #include "kit/text/Format.h"
 #include "kit/ui/Actions.h"
+#include "kit/ui/OnExit.h"
 #include "kit/ui/Prompts.h"
 
 #include <QAction>
@@ -496,7 +497,7 @@ void installLoad(TF_Vendas& form)
         a->setEnabled(true);
         kit::ui::onTriggered(a, &form, [&form, run = run] { run(form); });
     }
-    kit::ui::onEvent(panel->Edit56, &QLineEdit::editingFinished, &form, [&form] { Edit56Exit(form); });
+    kit::ui::onExit(panel->Edit56, &form, [&form] { Edit56Exit(form); });
     kit::ui::onClicked(panel->BitBtn59, &form, [&form] { BitBtn59Click(form); });
     kit::ui::onClicked(panel->BitBtn60, &form, [panel] { panel->hide(); });
 }

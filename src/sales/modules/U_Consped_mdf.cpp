@@ -14,6 +14,7 @@
 #include "kit/ui/Actions.h"
 #include "kit/ui/EnterNavigation.h"
 #include "kit/ui/Guarded.h"
+#include "kit/ui/OnExit.h"
 #include "kit/ui/Prompts.h"
 
 #include <QKeyEvent>
@@ -96,8 +97,8 @@ TF_Consped_mdf::TF_Consped_mdf(QWidget* parent, const registers::Context& ctx)
         if (shown_)
             Edit10Change(t);
     });
-    kit::ui::onEvent(ui->RealEdit3, &QLineEdit::editingFinished, this, &TF_Consped_mdf::RealEdit3Exit);
-    kit::ui::onEvent(ui->RealEdit5, &QLineEdit::editingFinished, this, &TF_Consped_mdf::RealEdit5Exit);
+    kit::ui::onExit(ui->RealEdit3, this, &TF_Consped_mdf::RealEdit3Exit);
+    kit::ui::onExit(ui->RealEdit5, this, &TF_Consped_mdf::RealEdit5Exit);
 }
 
 TF_Consped_mdf::~TF_Consped_mdf() = default;

@@ -5,6 +5,7 @@
 #include "kit/ui/DbGrid.h"
 #include "kit/ui/Guarded.h"
 #include "kit/ui/ImageView.h"
+#include "kit/ui/OnExit.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -64,8 +65,8 @@ PickerBrowse::PickerBrowse(QDialog* dialog, PickerLists& lists, PickerControls c
         lists_.searchManufacturer(t);
         showPicture();
     });
-    kit::ui::onEvent(c_.productCode, &QLineEdit::editingFinished, this, [this] { productCodeExit(); });
-    kit::ui::onEvent(c_.groupCode, &QLineEdit::editingFinished, this, [this] { groupCodeExit(); });
+    kit::ui::onExit(c_.productCode, this, [this] { productCodeExit(); });
+    kit::ui::onExit(c_.groupCode, this, [this] { groupCodeExit(); });
 
     const std::pair<QRadioButton*, ProductKind> kinds[] = {{c_.materiaPrima, ProductKind::MateriaPrima},
                                                            {c_.revenda, ProductKind::Revenda},

@@ -13,9 +13,9 @@
 #include "kit/ui/Actions.h"
 #include "kit/ui/CheckRules.h"
 #include "kit/ui/Guarded.h"
+#include "kit/ui/OnExit.h"
 #include "kit/ui/Prompts.h"
 
-#include <QFocusEvent>
 #include <QPushButton>
 
 namespace sales {
@@ -65,8 +65,11 @@ VendasPlan::VendasPlan(TF_Vendas& form) : QObject(&form), form_(form)
     u.Sbt1->setEnabled(false);
     // The down payment's form is chosen once there is a down payment.
     u.ComboBox1->setEnabled(false);
-    for (QWidget* w : std::initializer_list<QWidget*>{u.RealEdit14, u.MaskEdit2, u.Edit9, u.RealEdit15, u.ComboBox1})
-        w->installEventFilter(this);
+    kit::ui::onExit(u.RealEdit14, this, &VendasPlan::RealEdit14Exit);
+    kit::ui::onExit(u.MaskEdit2, this, &VendasPlan::MaskEdit2Exit);
+    kit::ui::onExit(u.Edit9, this, &VendasPlan::Edit9Exit);
+    kit::ui::onExit(u.RealEdit15, this, &VendasPlan::RealEdit15Exit);
+    kit::ui::onExit(u.ComboBox1, this, &VendasPlan::ComboBox1Exit);
 }
 
 void VendasPlan::buildGrid()
@@ -84,37 +87,12 @@ void VendasPlan::buildGrid()
                                 QAbstractItemView::AnyKeyPressed);
 }
 
-bool VendasPlan::eventFilter(QObject* watched, QEvent* e)
-{
-    if (e->type() != QEvent::FocusOut || running_)
-        return false;
-    const Qt::FocusReason why = static_cast<QFocusEvent*>(e)->reason();
-    if (why == Qt::ActiveWindowFocusReason || why == Qt::PopupFocusReason)
-        return false;
-    Ui::TF_Vendas& u = *form_.ui;
-    running_ = true;
-    if (watched == u.RealEdit14)
-        kit::ui::guarded([this] { RealEdit14Exit(); });
-    else if (watched == u.MaskEdit2)
-        kit::ui::guarded([this] { MaskEdit2Exit(); });
-    else if (watched == u.Edit9)
-        kit::ui::guarded([this] { Edit9Exit(); });
-    else if (watched == u.RealEdit15)
-        kit::ui::guarded([this] { RealEdit15Exit(); });
-    else if (watched == u.ComboBox1)
-        kit::ui::guarded([this] { ComboBox1Exit(); });
-    running_ = false;
-    return false;
-}
-
 void VendasPlan::focus(QWidget* w)
 {
     if (!w->isEnabled())
         return;
-    const bool was = running_;
-    running_ = true;
+    const kit::ui::ExitsHeld quiet(this);
     w->setFocus();
-    running_ = was;
 }
 
 // "Editar Data do Orçamento/Pedido": right 186 with CONTROLE1 position 60.

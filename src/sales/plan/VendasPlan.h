@@ -59,9 +59,6 @@ public:
     // was given on, not for the next document's.
     void setReleased(bool on);
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* e) override;
-
 private:
     PlanRequest request() const;
     bool dateFree() const;
@@ -73,7 +70,6 @@ private:
     void offerForms(QComboBox* box);
 
     TF_Vendas& form_;
-    bool running_ = false;
     PlanGridModel* grid_ = nullptr;
 };
 

@@ -10,6 +10,7 @@
 #include "kit/db/Transaction.h"
 #include "kit/ui/Actions.h"
 #include "kit/ui/CheckRules.h"
+#include "kit/ui/OnExit.h"
 #include "kit/ui/Prompts.h"
 
 namespace sales {
@@ -18,8 +19,8 @@ RoomCopyPanel::RoomCopyPanel(QWidget* parent) : QFrame(parent), ui(std::make_uni
 {
     ui->setupUi(this);
     hide();
-    kit::ui::onEvent(ui->Edit21, &QLineEdit::editingFinished, this, &RoomCopyPanel::Edit21Exit);
-    kit::ui::onEvent(ui->Edit22, &QLineEdit::editingFinished, this, &RoomCopyPanel::Edit22Exit);
+    kit::ui::onExit(ui->Edit21, this, &RoomCopyPanel::Edit21Exit);
+    kit::ui::onExit(ui->Edit22, this, &RoomCopyPanel::Edit22Exit);
     kit::ui::onToggled(ui->CheckBox41, this, &RoomCopyPanel::CheckBox41Click);
     kit::ui::onClicked(ui->BitBtn14, this, &RoomCopyPanel::BitBtn14Click);
     kit::ui::onClicked(ui->BitBtn19, this, &RoomCopyPanel::BitBtn19Click);

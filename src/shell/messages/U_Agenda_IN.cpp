@@ -3,6 +3,7 @@
 #include "kit/db/DataSetModel.h"
 #include "kit/db/Error.h"
 #include "kit/ui/Actions.h"
+#include "kit/ui/OnExit.h"
 #include "kit/ui/Prompts.h"
 #include "ui_U_Agenda_IN.h"
 
@@ -37,7 +38,7 @@ TF_Agenda_IN::TF_Agenda_IN(kit::db::Database& db, const QString& userCode, const
     kit::ui::onClicked(ui->BitBtn5, this, &TF_Agenda_IN::BitBtn5Click);
     kit::ui::onClicked(ui->BitBtn4, this, &QDialog::close);
     kit::ui::onClicked(ui->SpeedButton1, this, &TF_Agenda_IN::SpeedButton1Click);
-    kit::ui::onEvent(ui->Edit1, &QLineEdit::editingFinished, this, &TF_Agenda_IN::Edit1Exit);
+    kit::ui::onExit(ui->Edit1, this, &TF_Agenda_IN::Edit1Exit);
     // A click reads (and marks) the message; moving with the keys only shows it.
     kit::ui::onEvent(ui->EvDBGrid3D1, &QAbstractItemView::clicked, this, &TF_Agenda_IN::EvDBGrid3D1CellClick);
     kit::ui::onEvent(&book_.Qy_Agenda, &kit::db::DataSet::scrolled, this, &TF_Agenda_IN::showCurrentMessage);

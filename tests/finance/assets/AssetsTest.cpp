@@ -5,6 +5,7 @@
 #include "kit/report/PreviewDialog.h"
 #include "ui_U_Patrimonio.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 
@@ -55,9 +56,10 @@ TEST_F(AssetsTest, NewAssetTakesTheGeneratorTheDateAndNaoInformadoAndIsAudited)
     f.ui->DBEdit2->setText("CORTADEIRA");
     f.ui->DateTimePicker1->setDate(QDate(2024, 3, 5));
     f.ui->DBEdit4->setText("1.500,50");
+    QApplication::setActiveWindow(&f);
     f.ui->DBEdit5->setFocus();
     f.ui->DBEdit5->clear();
-    Q_EMIT f.ui->DBEdit5->editingFinished();
+    f.ui->DBEdit6->setFocus();
     f.ui->DBEdit6->setText("1.000,00");
     prompts->expectConfirm("Confirma a gravação?", true);
     ASSERT_TRUE(f.bt_gravaClick());

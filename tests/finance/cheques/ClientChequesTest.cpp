@@ -35,12 +35,14 @@ TEST_F(ClientChequesTest, ListsTheClientsChequesAndNewOnesStartFromTheInstalment
 {
     TF_Cheques f(inst, nullptr, ctx);
     f.show();
+    QApplication::setActiveWindow(&f);
     EXPECT_EQ(f.query().recordCount(), 1);  // other orders of the client too, not other clients
     ASSERT_TRUE(f.bt_incluiClick());
     EXPECT_EQ(f.ui->DBEdit5->text(), "ANA");
     EXPECT_EQ(f.ui->DBEdit9->text(), "400,00");
+    f.ui->ComboBox1->setFocus();
     f.ui->ComboBox1->setCurrentText("341 - Banco Itaú S.A.");
-    Q_EMIT f.ui->ComboBox1->activated(f.ui->ComboBox1->currentIndex());
+    f.ui->DBEdit7->setFocus();  // leaving the bank list takes the bank
     f.ui->DBEdit7->setText("77");
     prompts->expectConfirm("Confirma a gravação?", true);
     ASSERT_TRUE(f.bt_gravaClick());

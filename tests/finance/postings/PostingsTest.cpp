@@ -69,12 +69,15 @@ TEST_F(PostingsTest, CreditRefusalsAndTheCashDay)
 {
     TF_Lancre f(nullptr, ctx);
     f.show();
+    // a choice missing is told and "&Confirma" stays awake for another try
     fill(f, "", "1020");
     prompts->expectInformation(kInformarConta);
     f.posting().confirm();
+    EXPECT_TRUE(f.ui->BitBtn1->isEnabled());
     fill(f, "BB", "");
     prompts->expectInformation(kInformarPlano);
     f.posting().confirm();
+    EXPECT_TRUE(f.ui->BitBtn1->isEnabled());
     controle1On({44});
     fill(f, "BB", "1020");
     prompts->expectInformation("Não possui Caixa Aberto para esta Data");

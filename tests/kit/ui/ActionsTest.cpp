@@ -4,6 +4,8 @@
 #include "kit/db/Error.h"
 #include "kit/ui/Actions.h"
 #include "kit/ui/CheckRules.h"
+#include "kit/ui/DateEdit.h"
+#include "kit/ui/OnExit.h"
 #include "kit/ui/Prompts.h"
 #include "support/ScriptedPromptsGuard.h"
 
@@ -11,9 +13,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QEvent>
+#include <QFocusEvent>
+#include <QHash>
 #include <QLineEdit>
 #include <QPushButton>
 #include <functional>
@@ -177,4 +182,100 @@ TEST(GuardedActions, AWindowReleasedWhileShownRunsNoHandlerOfItsBoxes)
     ASSERT_EQ(QApplication::focusWidget(), form->box);
     form.reset();  // released as it stands, the number typed
     EXPECT_EQ(left, QStringList{QStringLiteral("12")});
+}
+
+namespace {
+
+// A window with an edit, a date box and a list, each noting its leavings.
+class ActionsTestExits : public QDialog {
+public:
+    ActionsTestExits()
+    {
+        list->addItems({QStringLiteral("BRADESCO"), QStringLiteral("CAIXA")});
+        for (QWidget* b : boxes())
+            onExit(b, this, [this, b] { ++runs[b]; });
+    }
+    QList<QWidget*> boxes() { return {edit, date, list}; }
+
+    QLineEdit* edit = new QLineEdit(this);
+    DateEdit* date = new DateEdit(this);
+    QComboBox* list = new QComboBox(this);
+    QLineEdit* other = new QLineEdit(this);
+    QHash<QWidget*, int> runs;
+};
+
+void sendFocusOut(QWidget* w, Qt::FocusReason why)
+{
+    QFocusEvent out(QEvent::FocusOut, why);
+    QApplication::sendEvent(w, &out);
+}
+
+}  // namespace
+
+TEST(LeavingABox, EveryExitRunsItsHandlerChangedOrNot)
+{
+    ActionsTestExits form;
+    form.show();
+    QApplication::setActiveWindow(&form);
+    for (QWidget* box : form.boxes()) {
+        SCOPED_TRACE(box->metaObject()->className());
+        for (int i = 0; i < 3; ++i) {
+            box->setFocus();
+            form.other->setFocus();
+        }
+        EXPECT_EQ(form.runs.value(box), 3);
+        // a message box, a menu or the list's own popup taking the focus is no leaving
+        sendFocusOut(box, Qt::ActiveWindowFocusReason);
+        sendFocusOut(box, Qt::PopupFocusReason);
+        EXPECT_EQ(form.runs.value(box), 3);
+    }
+    // the focus the window moves itself leaves no exit behind
+    form.edit->setFocus();
+    {
+        const ExitsHeld quiet(&form);
+        form.other->setFocus();
+    }
+    EXPECT_EQ(form.runs.value(form.edit), 3);
+}
+
+TEST(LeavingABox, TheHandlerRunsOnceWhileItMovesTheFocusAndAFailureIsShown)
+{
+    testsupport::ScriptedPromptsGuard prompts;
+    QDialog form;
+    auto* box = new QLineEdit(&form);
+    auto* other = new QLineEdit(&form);
+    int runs = 0;
+    onExit(box, &form, [&] {
+        ++runs;
+        // a refusal takes the focus back and gives it away again
+        box->setFocus();
+        other->setFocus();
+        throw std::runtime_error("Código não localizado.");
+    });
+    form.show();
+    QApplication::setActiveWindow(&form);
+    prompts->expectError(QStringLiteral("Código não localizado."));
+    box->setFocus();
+    other->setFocus();
+    EXPECT_EQ(runs, 1);
+    prompts->expectError(QStringLiteral("Código não localizado."));
+    box->setFocus();
+    other->setFocus();
+    EXPECT_EQ(runs, 2);  // the failure ended that run only
+}
+
+TEST(LeavingABox, AReleasedReceiverRunsNothing)
+{
+    QDialog form;
+    auto* box = new QLineEdit(&form);
+    auto* other = new QLineEdit(&form);
+    auto receiver = std::make_unique<QObject>();
+    int runs = 0;
+    onExit(box, receiver.get(), [&] { ++runs; });
+    form.show();
+    QApplication::setActiveWindow(&form);
+    receiver.reset();
+    box->setFocus();
+    other->setFocus();
+    EXPECT_EQ(runs, 0);
 }

@@ -15,6 +15,7 @@
 #include "support/ScriptedPromptsGuard.h"
 
 #include <gtest/gtest.h>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -242,8 +243,11 @@ TEST_F(WorkOrderEntriesTest, AnOrderNumberThatIsNoNumberIsRefused)
     TF_Lancol byOrder;
     for (TF_Lancol* f : {static_cast<TF_Lancol*>(&byWorkOrder), &byOrder}) {
         prompts->expectError(QStringLiteral("'abc' não é um valor inteiro válido"));
+        f->show();
+        QApplication::setActiveWindow(f);
+        f->Edit1->setFocus();
         f->Edit1->setText("abc");
-        Q_EMIT f->Edit1->editingFinished();
+        f->Edit2->setFocus();
         EXPECT_EQ(f->order(), 0);
         EXPECT_FALSE(f->items().isActive() && !f->items().isEmpty());
     }

@@ -183,7 +183,7 @@ TEST_F(OsEditorForm, LeavingTheLengthWaitsForTheWidth)
     form->RealEdit1Exit();
     ASSERT_TRUE(form->ui->BitBtn13->isEnabled());
     form->ui->RealEdit2->setValue(2);
-    Q_EMIT form->ui->RealEdit2->editingFinished();
+    form->RealEdit2Exit();
     EXPECT_FALSE(form->ui->BitBtn13->isEnabled());
     form->RealEdit3Exit();
     EXPECT_TRUE(form->ui->BitBtn13->isEnabled());

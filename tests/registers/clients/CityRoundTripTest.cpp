@@ -274,6 +274,7 @@ TEST_F(CityRoundTripTest, EachCepButtonOnACepItCannotFill)
             form.show();
             Ui::TF_Clientes& u = *form.ui;
             ASSERT_TRUE(form.bt_incluiClick());
+            u.DBEdit2->setText(QStringLiteral("1"));  // a type, or leaving its box says the type is wrong
             if (c.billing)
                 press(u.DBEdit18, u.DBEdit19, u.DBEdit21, u.btnPesquisaCEPCob);
             else

@@ -9,6 +9,7 @@
 
 #include <ibase.h>
 #include <QAbstractButton>
+#include <QApplication>
 #include <QLineEdit>
 
 using namespace registers;
@@ -55,16 +56,20 @@ TEST_F(LostDatabaseTwoSeats, LeavingABoxWhoseCheckFailsTellsAndTheNextExitChecks
 {
     TF_Clientes form(nullptr, ctx);
     form.show();
+    QApplication::setActiveWindow(&form);
     form.buttons().inclui->click();
     ASSERT_TRUE(form.query().isEditing());
-    form.findChild<QLineEdit*>(QStringLiteral("DBEdit2"))->setText(QStringLiteral("1"));
+    auto* name = form.findChild<QLineEdit*>(QStringLiteral("DBEdit2"));
+    name->setText(QStringLiteral("1"));
     auto* cpf = form.findChild<QLineEdit*>(QStringLiteral("DBEdit7"));
     cpf->setText(QStringLiteral("52998224725"));
     loseTheDatabase();  // the check looks the number up among the clients
 
     const QString lost = kit::db::DbError::fromServer({}, {isc_att_shutdown}).message();
     prompts->expectError(lost).expectError(lost);
-    Q_EMIT cpf->editingFinished();
-    Q_EMIT cpf->editingFinished();
+    for (int i = 0; i < 2; ++i) {
+        cpf->setFocus();
+        name->setFocus();
+    }
     EXPECT_TRUE(form.query().isEditing());
 }

@@ -8,6 +8,7 @@
 #include "kit/ui/DateEdit.h"
 #include "kit/ui/DbGrid.h"
 #include "kit/ui/EnterNavigation.h"
+#include "kit/ui/OnExit.h"
 #include "kit/ui/Prompts.h"
 #include "ui_U_Concomi.h"
 
@@ -38,7 +39,7 @@ TF_Concomi::TF_Concomi(QWidget* parent, const registers::Context& ctx)
 
     using kit::ui::onClicked;
     onClicked(ui->SpeedButton1, this, [this] { SpeedButton1Click(); });
-    kit::ui::onEvent(ui->MaskEdit2, &QLineEdit::editingFinished, this, [this] {
+    kit::ui::onExit(ui->MaskEdit2, this, [this] {
         if (!ui->MaskEdit1->isEmpty() && !ui->MaskEdit2->isEmpty())
             SpeedButton1Click();
     });

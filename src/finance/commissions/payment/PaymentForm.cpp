@@ -6,6 +6,7 @@
 #include "kit/ui/Actions.h"
 #include "kit/ui/DateEdit.h"
 #include "kit/ui/EnterNavigation.h"
+#include "kit/ui/OnExit.h"
 #include "kit/ui/Prompts.h"
 #include "kit/ui/RealEdit.h"
 
@@ -48,14 +49,14 @@ PaymentForm::PaymentForm(QDialog* form, PaymentBoxes boxes, Payee payee, const r
 
     using kit::ui::onClicked;
     using kit::ui::onEvent;
-    onEvent(b_.payeeCode, &QLineEdit::editingFinished, this, [this] { payeeLeft(); });
+    kit::ui::onExit(b_.payeeCode, this, [this] { payeeLeft(); });
     onClicked(b_.picker, this, [this] { pickPayee(); });
     onEvent(b_.conta, &QComboBox::activated, this, [this] { lastAccount_ = b_.conta->currentData().toStringList(); });
-    // "&Confirma" wakes when the expense list is left with a choice.
-    onEvent(b_.despesa, &QComboBox::activated, this, [this] { b_.confirma->setEnabled(true); });
+    // "&Confirma" wakes each time the expense list is left.
+    kit::ui::onExit(b_.despesa, this, [this] { b_.confirma->setEnabled(true); });
     onClicked(b_.extra, this, [this] { extraClicked(); });
     onClicked(b_.credit, this, [this] { creditClicked(); });
-    onEvent(b_.password, &QLineEdit::editingFinished, this, [this] { passwordLeft(); });
+    kit::ui::onExit(b_.password, this, [this] { passwordLeft(); });
     onClicked(b_.confirma, this, [this] { confirm(); });
     onClicked(b_.sair, this, [form] { form->close(); });
     kit::ui::installEnterNavigation(form);

@@ -6,6 +6,7 @@
 #include "kit/db/Transaction.h"
 #include "kit/ui/Actions.h"
 #include "kit/ui/DbGrid.h"
+#include "kit/ui/OnExit.h"
 #include "ui_U_Pgvende.h"
 
 namespace finance::commissions {
@@ -44,7 +45,7 @@ TF_Pgvende::TF_Pgvende(QWidget* parent, const registers::Context& ctx)
     ui->EvDBGrid3D2->setDataSetModel(model);
 
     kit::ui::onClicked(ui->CheckBox3, this, [this] { CheckBox3Click(); });
-    kit::ui::onEvent(ui->MaskEdit6, &QLineEdit::editingFinished, this, [this] { MaskEdit6Exit(); });
+    kit::ui::onExit(ui->MaskEdit6, this, [this] { MaskEdit6Exit(); });
     kit::ui::onEvent(ui->EvDBGrid3D2, &kit::ui::DbGrid::rowActivated, this, [this] { EvDBGrid3D2DblClick(); });
     kit::ui::onClicked(ui->BitBtn6, this, [this] { BitBtn6Click(); });
 }

@@ -8,6 +8,7 @@
 #include "kit/ui/Colours.h"
 #include "kit/ui/DbGrid.h"
 #include "kit/ui/EnterNavigation.h"
+#include "kit/ui/OnExit.h"
 #include "kit/ui/RealEdit.h"
 #include "ui_U_DistRtc.h"
 
@@ -142,7 +143,7 @@ TF_DistRtc::TF_DistRtc(QWidget* parent, const registers::Context& ctx)
     using kit::ui::onEvent;
     onEvent(ui->Edit1, &QLineEdit::textChanged, this, [this] { Edit1Change(); });
     onEvent(ui->Edit2, &QLineEdit::textChanged, this, [this] { Edit2Change(); });
-    onEvent(ui->MaskEdit2, &QLineEdit::editingFinished, this, [this] { MaskEdit2Exit(); });
+    kit::ui::onExit(ui->MaskEdit2, this, [this] { MaskEdit2Exit(); });
     onEvent(ui->DbEd1, &QAbstractItemView::clicked, this, [this] { orderMoved(); });
     onEvent(ui->DbEd1, &kit::ui::DbGrid::keyReleased, this, [this] { orderMoved(); });
     onEvent(ui->Edit3, &QLineEdit::textChanged, this, [this] { searchArchitects(true); });

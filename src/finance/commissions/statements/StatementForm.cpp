@@ -7,6 +7,7 @@
 #include "kit/ui/Actions.h"
 #include "kit/ui/DateEdit.h"
 #include "kit/ui/EnterNavigation.h"
+#include "kit/ui/OnExit.h"
 #include "kit/ui/Prompts.h"
 #include "shell/CallerCodes.h"
 
@@ -30,7 +31,7 @@ void StatementForm::wire(kit::ui::DateEdit* from, kit::ui::DateEdit* to, QLineEd
     print_ = print;
     print_->setEnabled(false);
     kit::ui::installArrowNavigation(this);
-    kit::ui::onEvent(code_, &QLineEdit::editingFinished, this, [this] { Edit1Exit(); });
+    kit::ui::onExit(code_, this, [this] { Edit1Exit(); });
     kit::ui::onClicked(picker, this, [this] { SpeedButton1Click(); });
     kit::ui::onClicked(print_, this, [this] { BitBtn1Click(); });
     kit::ui::onClicked(close, this, [this] { this->close(); });

@@ -14,6 +14,7 @@
 #include "kit/ui/DateEdit.h"
 #include "kit/ui/DbGrid.h"
 #include "kit/ui/EnterNavigation.h"
+#include "kit/ui/OnExit.h"
 #include "kit/ui/Prompts.h"
 
 #include <QLabel>
@@ -62,9 +63,9 @@ TF_Agencol::TF_Agencol(QWidget* parent, const registers::Context& ctx)
     Qy_Terc->setSql(QStringLiteral("Select * from TERCERIZADO Order By Nome"));
     Qy_Terc->open();
 
-    kit::ui::onEvent(Edit1, &QLineEdit::editingFinished, this, &TF_Agencol::Edit1Exit);
+    kit::ui::onExit(Edit1, this, &TF_Agencol::Edit1Exit);
     kit::ui::onEvent(Edit2, &QLineEdit::textEdited, this, &TF_Agencol::Edit2Change);
-    kit::ui::onEvent(MaskEdit1, &QLineEdit::editingFinished, this, [this] { BitBtn1->setEnabled(true); });
+    kit::ui::onExit(MaskEdit1, this, [this] { BitBtn1->setEnabled(true); });
     kit::ui::onEvent(EvDBGrid3D2, &kit::ui::DbGrid::rowActivated, this, [this] { itemDoubleClick(); });
     kit::ui::onClicked(BitBtn1, this, &TF_Agencol::ConfirmaClick);
     kit::ui::onClicked(BitBtn2, this, &TF_Agencol::MarcarTodosClick);

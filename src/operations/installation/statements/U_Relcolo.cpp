@@ -15,6 +15,7 @@
 #include "kit/ui/CheckRules.h"
 #include "kit/ui/DateEdit.h"
 #include "kit/ui/EnterNavigation.h"
+#include "kit/ui/OnExit.h"
 #include "kit/ui/Prompts.h"
 
 #include <QCheckBox>
@@ -51,7 +52,7 @@ TF_Relcolo::TF_Relcolo(QWidget* parent, const registers::Context& ctx)
         if (t.size() > 150)
             Memo1->setPlainText(t.left(150));
     });
-    kit::ui::onEvent(Edit1, &QLineEdit::editingFinished, this, &TF_Relcolo::Edit1Exit);
+    kit::ui::onExit(Edit1, this, &TF_Relcolo::Edit1Exit);
     kit::ui::onClicked(SpeedButton1, this, &TF_Relcolo::SearchClick);
     kit::ui::onToggled(CheckBox1, this, &TF_Relcolo::CheckBox1Toggled);
     kit::ui::onClicked(BitBtn1, this, &TF_Relcolo::ImprimirClick);

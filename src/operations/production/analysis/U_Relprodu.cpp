@@ -13,6 +13,7 @@
 #include "kit/ui/DateEdit.h"
 #include "kit/ui/EnterNavigation.h"
 #include "kit/ui/GridTitles.h"
+#include "kit/ui/OnExit.h"
 #include "kit/ui/ProgressOn.h"
 #include "kit/ui/Prompts.h"
 
@@ -68,7 +69,7 @@ TF_Relprodu::TF_Relprodu(QWidget* parent, const registers::Context& ctx)
     kit::ui::onClicked(BitBtn19, this, &TF_Relprodu::ImprimirClick);
     kit::ui::onClicked(BitBtn1, this, [this] { close(); });
     // Another run once the last date is left again.
-    kit::ui::onEvent(MaskEdit2, &QLineEdit::editingFinished, this, [this] { BitBtn2->setEnabled(true); });
+    kit::ui::onExit(MaskEdit2, this, [this] { BitBtn2->setEnabled(true); });
     // Enter and the down arrow move on, the up arrow back.
     kit::ui::installArrowNavigation(this);
 }

@@ -18,6 +18,7 @@
 #include "kit/ui/DateEdit.h"
 #include "kit/ui/DbGrid.h"
 #include "kit/ui/EnterNavigation.h"
+#include "kit/ui/OnExit.h"
 #include "kit/ui/Prompts.h"
 #include "kit/ui/RealEdit.h"
 
@@ -140,7 +141,7 @@ TF_Ordentr::TF_Ordentr(QWidget* parent, const registers::Context& ctx)
         kit::ui::onClicked(r, this, &TF_Ordentr::propose);
     kit::ui::onEvent(Edit1, &QLineEdit::textEdited, this, &TF_Ordentr::Edit1Change);
     kit::ui::onEvent(Edit2, &QLineEdit::textEdited, this, &TF_Ordentr::Edit2Change);
-    kit::ui::onEvent(MaskEdit2, &QLineEdit::editingFinished, this, &TF_Ordentr::MaskEdit2Exit);
+    kit::ui::onExit(MaskEdit2, this, &TF_Ordentr::MaskEdit2Exit);
     kit::ui::onEvent(Qy_Movimento, &kit::db::DataSet::scrolled, this, &TF_Ordentr::productionOrderChanged);
     kit::ui::onEvent(Qy_Movimento1, &kit::db::DataSet::scrolled, this, &TF_Ordentr::propose);
     // A click or a key in either item list proposes again what is left of the

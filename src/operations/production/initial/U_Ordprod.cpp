@@ -21,6 +21,7 @@
 #include "kit/ui/DbGrid.h"
 #include "kit/ui/EnterNavigation.h"
 #include "kit/ui/Modal.h"
+#include "kit/ui/OnExit.h"
 #include "kit/ui/Prompts.h"
 #include "kit/ui/RealEdit.h"
 
@@ -164,7 +165,7 @@ TF_Ordprod::TF_Ordprod(QWidget* parent, const registers::Context& ctx)
         kit::ui::onEvent(r, &QRadioButton::toggled, this, choose);
     kit::ui::onEvent(Edit1, &QLineEdit::textEdited, this, &TF_Ordprod::Edit1Change);
     kit::ui::onEvent(Edit2, &QLineEdit::textEdited, this, &TF_Ordprod::Edit2Change);
-    kit::ui::onEvent(MaskEdit2, &QLineEdit::editingFinished, this, &TF_Ordprod::MaskEdit2Exit);
+    kit::ui::onExit(MaskEdit2, this, &TF_Ordprod::MaskEdit2Exit);
     kit::ui::onEvent(Qy_Movimento, &kit::db::DataSet::scrolled, this, &TF_Ordprod::orderChanged);
     // A click on an item clears the pick boxes; a key (the arrows) clears
     // length and width and keeps the quantity typed, to be picked on the
@@ -224,7 +225,7 @@ TF_Ordprod::TF_Ordprod(QWidget* parent, const registers::Context& ctx)
             MaskEdit7->clear();
         }
     });
-    kit::ui::onEvent(MaskEdit7, &QLineEdit::editingFinished, this, &TF_Ordprod::MaskEdit7Exit);
+    kit::ui::onExit(MaskEdit7, this, &TF_Ordprod::MaskEdit7Exit);
     kit::ui::installEnterNavigation(this);
 
     loadOrders(QStringLiteral("select * from MOVIMENTO where TIPO = '2' and FINAL is null order by CODIGO"), {});

@@ -10,6 +10,7 @@
 #include "kit/ui/CommitOrTell.h"
 #include "kit/ui/EnterNavigation.h"
 #include "kit/ui/Guarded.h"
+#include "kit/ui/OnExit.h"
 #include "kit/ui/Prompts.h"
 
 #include <QKeyEvent>
@@ -91,7 +92,7 @@ TF_Consped_and::TF_Consped_and(QWidget* parent, const registers::Context& ctx)
         });
     kit::ui::onEvent(ui->Edit1, &QLineEdit::textEdited, this, &TF_Consped_and::Edit1Change);
     kit::ui::onEvent(ui->Edit2, &QLineEdit::textEdited, this, &TF_Consped_and::Edit2Change);
-    kit::ui::onEvent(ui->MaskEdit2, &QLineEdit::editingFinished, this, &TF_Consped_and::MaskEdit2Exit);
+    kit::ui::onExit(ui->MaskEdit2, this, &TF_Consped_and::MaskEdit2Exit);
     kit::ui::onEvent(ui->DBLookupComboBox1, &QComboBox::activated, this, [this] { sellerChosen(true); });
     ui->DBLookupComboBox1->installEventFilter(this);
     kit::ui::onEvent(ui->EvDBGrid3D1, &kit::ui::DbGrid::rowActivated, this, [this] { close(); });

@@ -12,6 +12,7 @@
 #include "kit/ui/EnterNavigation.h"
 #include "kit/ui/Guarded.h"
 #include "kit/ui/Modal.h"
+#include "kit/ui/OnExit.h"
 #include "kit/ui/Prompts.h"
 #include "printing/serviceorders/ServiceOrderPrints.h"
 #include "sales/form/ScratchTables.h"
@@ -114,8 +115,8 @@ TF_Vendas_and::TF_Vendas_and(QWidget* parent, const registers::Context& ctx)
     onClicked(ui->BitBtn3, this, [this] { close(); });
     onClicked(ui->SpeedButton3, this, &TF_Vendas_and::SpeedButton3Click);
     onClicked(ui->SpeedButton4, this, &TF_Vendas_and::SpeedButton4Click);
-    onEvent(ui->RealEdit1, &QLineEdit::editingFinished, this, &TF_Vendas_and::RealEdit1Exit);
-    onEvent(ui->RealEdit3, &QLineEdit::editingFinished, this, &TF_Vendas_and::RealEdit3Exit);
+    kit::ui::onExit(ui->RealEdit1, this, &TF_Vendas_and::RealEdit1Exit);
+    kit::ui::onExit(ui->RealEdit3, this, &TF_Vendas_and::RealEdit3Exit);
     onEvent(ui->DBGrid1, &QAbstractItemView::clicked, this, [this] { DBGrid1CellClick(); });
     onEvent(&tMovitemp, &kit::db::DataSet::scrolled, this, [this] {
         // A row being appended is no row the user chose: its empty values

@@ -11,6 +11,7 @@
 #include "kit/text/Format.h"
 #include "kit/ui/Actions.h"
 #include "kit/ui/CheckRules.h"
+#include "kit/ui/OnExit.h"
 #include "kit/ui/Prompts.h"
 
 namespace reports::chart {
@@ -33,7 +34,7 @@ TF_Fatura::TF_Fatura(kit::db::Database& db, int user, QWidget* parent)
     }
     for (QComboBox* c : {ui->ComboBox1, ui->ComboBox2, ui->ComboBox3, ui->ComboBox4})
         c->setCurrentIndex(-1);
-    kit::ui::onEvent(ui->ComboBox1, &QComboBox::activated, this, [this] { ComboBox1Exit(); });
+    kit::ui::onExit(ui->ComboBox1, this, [this] { ComboBox1Exit(); });
     kit::ui::onToggled(ui->CheckBox1, this, [this](bool on) { CheckBox1Click(on); });
     kit::ui::onClicked(ui->BitBtn1, this, &TF_Fatura::BitBtn1Click);
     kit::ui::onClicked(ui->BitBtn3, this, &TF_Fatura::BitBtn3Click);
