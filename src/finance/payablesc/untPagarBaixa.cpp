@@ -51,7 +51,7 @@ TfrmPagarBaixa::TfrmPagarBaixa(const registers::Context& ctx, int codigo, const 
     kit::ui::onClicked(ui->btnCancelar, this, &TfrmPagarBaixa::btnCancelarClick);
     kit::ui::onToggled(ui->chkChequeTerceiro, this, &TfrmPagarBaixa::chkChequeTerceiroClick);
     kit::ui::onEvent(ui->edtDataFim, &QLineEdit::editingFinished, this, &TfrmPagarBaixa::edtDataFimExit);
-    kit::ui::onEvent(ui->gridCheques, &kit::ui::DbGrid::rowActivated, this, &TfrmPagarBaixa::gridChequesDblClick);
+    kit::ui::onEvent(ui->gridCheques, &QAbstractItemView::doubleClicked, this, &TfrmPagarBaixa::gridChequesDblClick);
     ui->edtConta->setFocus();
 }
 

@@ -36,7 +36,7 @@ TF_Transfere::TF_Transfere(QWidget* parent, const registers::Context& ctx)
     onEvent(ui->Edit2, &QLineEdit::editingFinished, this, [this] { accountExit(false); });
     onClicked(ui->SpeedButton1, this, [this] { showGrid(true); });
     onClicked(ui->SpeedButton2, this, [this] { showGrid(false); });
-    onEvent(ui->DBGrid1, &kit::ui::DbGrid::rowActivated, this, [this] { DBGrid1DblClick(); });
+    onEvent(ui->DBGrid1, &QAbstractItemView::doubleClicked, this, [this] { DBGrid1DblClick(); });
     onClicked(ui->BitBtn1, this, [this] { BitBtn1Click(); });
     onClicked(ui->BitBtn2, this, [this] { BitBtn2Click(); });
     onClicked(ui->BitBtn3, this, [this] { BitBtn3Click(); });

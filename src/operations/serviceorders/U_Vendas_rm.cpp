@@ -260,8 +260,8 @@ void TF_Vendas_rm::connectAll()
         else
             DBGrid1CellClick();
     });
-    onEvent(ui->DBGrid1, &kit::ui::DbGrid::rowActivated, this, [this] { DBGrid1DblClick(); });
-    onEvent(ui->DBGrid6, &kit::ui::DbGrid::rowActivated, this, [this] { DBGrid6DblClick(); });
+    onEvent(ui->DBGrid1, &QAbstractItemView::doubleClicked, this, [this] { DBGrid1DblClick(); });
+    onEvent(ui->DBGrid6, &QAbstractItemView::doubleClicked, this, [this] { DBGrid6DblClick(); });
     kit::ui::onToggled(ui->RadioButton1, this, [this](bool b) {
         if (b)
             ui->cmdNovo->setText(QStringLiteral("Incluir"));
