@@ -192,8 +192,9 @@ TEST_F(GridEnterTest, EnterInAGridWritesNothingAsksNothingAndMovesOn)
     for (const NamedGrid& n : kNamedGrids) {
         const QString pair = QLatin1String(n.form) + u'.' + QLatin1String(n.grid);
         EXPECT_TRUE(seen.contains(pair)) << "not walked: " << pair.toStdString();
-        if (n.fault)
+        if (n.fault) {
             EXPECT_TRUE(named.contains(pair)) << "not checked: " << pair.toStdString();
+        }
     }
     for (const QString& c : choosers)
         EXPECT_TRUE(seen.contains(c)) << "not walked: " << c.toStdString();
