@@ -43,7 +43,7 @@ TfrmHistorico::TfrmHistorico(QWidget* parent)
     kit::ui::onEvent(ui->edtHistorico, &QLineEdit::returnPressed, this, &TfrmHistorico::btnPesquisarClick);
     kit::ui::onClicked(ui->btnPesquisar, this, &TfrmHistorico::btnPesquisarClick);
     kit::ui::onClicked(ui->btnVisualizar, this, &TfrmHistorico::btnVisualizarClick);
-    kit::ui::onEvent(ui->gridDados, &kit::ui::DbGrid::rowActivated, this, &TfrmHistorico::btnVisualizarClick);
+    kit::ui::onEvent(ui->gridDados, &QAbstractItemView::doubleClicked, this, &TfrmHistorico::btnVisualizarClick);
     kit::ui::onClicked(ui->btnFechar, this, &QDialog::close);
     kit::ui::onEvent(ui->chkData, &QCheckBox::toggled, this, &TfrmHistorico::chkDataClick);
 }

@@ -56,7 +56,7 @@ TF_Conta::TF_Conta(QWidget* parent, const registers::Context& ctx)
     useNavigator(ui->DBNavigator1);
     setArrowNavigation(true);
     kit::ui::onClicked(ui->BitBtn1, this, [this] { toggleActive(); });
-    kit::ui::onEvent(ui->DBGrid1, &kit::ui::DbGrid::rowActivated, this, [this] { toggleAccounting(); });
+    kit::ui::onEvent(ui->DBGrid1, &QAbstractItemView::doubleClicked, this, [this] { toggleAccounting(); });
     setupPattern({.first = ui->DBEdit1,
                   .editable = {ui->DBEdit1, ui->DBEdit2, ui->DBEdit3, ui->DBEdit4, ui->DBEdit5, ui->DBEdit6,
                                ui->DBEdit7, ui->DBEdit8}});

@@ -31,7 +31,7 @@ TfrmBanco::TfrmBanco(QWidget* parent, const registers::Context& ctx)
     kit::ui::onClicked(ui->btnAdicionar, this, [this] { adicionar(); });
     kit::ui::onClicked(ui->btnEditar, this, [this] { editar(); });
     kit::ui::onClicked(ui->btnVisualizar, this, [this] { visualizar(); });
-    kit::ui::onEvent(ui->DBGrid1, &kit::ui::DbGrid::rowActivated, this, [this] { visualizar(); });
+    kit::ui::onEvent(ui->DBGrid1, &QAbstractItemView::doubleClicked, this, [this] { visualizar(); });
     kit::ui::onClicked(ui->btnExcluir, this, [this] { excluir(); });
     kit::ui::onClicked(ui->btnFechar, this, [this] { close(); });
 }

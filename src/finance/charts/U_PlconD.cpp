@@ -93,8 +93,8 @@ TF_PlconD::TF_PlconD(QWidget* parent, const registers::Context& ctx)
         groups_->close();
         ui->Panel3->hide();
     });
-    kit::ui::onEvent(ui->DBGrid2, &kit::ui::DbGrid::rowActivated, this, [this] { DBGrid2DblClick(); });
-    kit::ui::onEvent(ui->DBGrid3, &kit::ui::DbGrid::rowActivated, this, [this] { DBGrid3DblClick(); });
+    kit::ui::onEvent(ui->DBGrid2, &QAbstractItemView::doubleClicked, this, [this] { DBGrid2DblClick(); });
+    kit::ui::onEvent(ui->DBGrid3, &QAbstractItemView::doubleClicked, this, [this] { DBGrid3DblClick(); });
 
     setupPattern({.code = ui->DBEdit1, .first = ui->DBEdit2, .editable = {ui->DBEdit2}, .blank = {}},
                  {.sair = ui->Bt_Sair});

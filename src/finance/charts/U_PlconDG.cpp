@@ -46,7 +46,7 @@ TF_PlconDG::TF_PlconDG(QWidget* parent, const registers::Context& ctx)
                    QStringLiteral(" - EXCLUSÃO NO GRUPO DO PLANO DE CONTAS DE DESPESA - DATA = "));
     };
 
-    kit::ui::onEvent(ui->DBGrid1, &kit::ui::DbGrid::rowActivated, this, [this] { DBGrid1DblClick(); });
+    kit::ui::onEvent(ui->DBGrid1, &QAbstractItemView::doubleClicked, this, [this] { DBGrid1DblClick(); });
     kit::ui::onEvent(ui->Edit1, &QLineEdit::textEdited, this, [this] { Edit1Change(); });
     kit::ui::onToggled(ui->CheckBox1, this, [this] { CheckBox1Click(); });
 

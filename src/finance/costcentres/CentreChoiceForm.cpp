@@ -37,8 +37,8 @@ void CentreChoiceForm::attach(kit::ui::DbGrid* offered, kit::ui::DbGrid* chosen)
     chosenModel_ = std::make_unique<kit::db::DataSetModel>(&qrTempCentroCusto);
     chosenModel_->setColumns(cols);
     chosen->setDataSetModel(chosenModel_.get());
-    kit::ui::onEvent(offered, &kit::ui::DbGrid::rowActivated, this, &CentreChoiceForm::gridCentroCustoDblClick);
-    kit::ui::onEvent(chosen, &kit::ui::DbGrid::rowActivated, this, &CentreChoiceForm::gridTempCentroCustoDblClick);
+    kit::ui::onEvent(offered, &QAbstractItemView::doubleClicked, this, &CentreChoiceForm::gridCentroCustoDblClick);
+    kit::ui::onEvent(chosen, &QAbstractItemView::doubleClicked, this, &CentreChoiceForm::gridTempCentroCustoDblClick);
 }
 
 void CentreChoiceForm::reopen()

@@ -38,7 +38,7 @@ CentroCustoRegister::CentroCustoRegister(kit::db::Database& db, Kind kind, QWidg
     kit::ui::onClicked(ui->btnVisualizar, this, &CentroCustoRegister::btnVisualizarClick);
     kit::ui::onClicked(ui->btnExcluir, this, &CentroCustoRegister::btnExcluirClick);
     kit::ui::onClicked(ui->btnFechar, this, &CentroCustoRegister::btnFecharClick);
-    kit::ui::onEvent(ui->DBGrid1, &kit::ui::DbGrid::rowActivated, this, &CentroCustoRegister::btnVisualizarClick);
+    kit::ui::onEvent(ui->DBGrid1, &QAbstractItemView::doubleClicked, this, &CentroCustoRegister::btnVisualizarClick);
 }
 
 CentroCustoRegister::~CentroCustoRegister() = default;

@@ -60,7 +60,7 @@ TF_Extras::TF_Extras(QWidget* parent, const registers::Context& ctx)
     onClicked(ui->BitBtn6, this, [this] { lancarAbono(); });
     onClicked(ui->BitBtn8, this, [this] { confirmaAbono(); });
     onClicked(ui->BitBtn7, this, [this] { sairAbono(); });
-    kit::ui::onEvent(ui->DBGrid1, &kit::ui::DbGrid::rowActivated, this, [this] { alternarAtivo(); });
+    kit::ui::onEvent(ui->DBGrid1, &QAbstractItemView::doubleClicked, this, [this] { alternarAtivo(); });
     onClicked(ui->cmdImprimir, this, [this] { imprimir(); });
     onClicked(ui->BitBtn2, this, [this] { close(); });
 }

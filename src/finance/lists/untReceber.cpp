@@ -60,7 +60,7 @@ TfrmReceber::TfrmReceber(kit::db::Database& db, ReceberContext ctx, QWidget* par
     kit::ui::onClicked(ui->btnVisualizar, this, &TfrmReceber::btnVisualizarClick);
     kit::ui::onClicked(ui->btnBaixar, this, &TfrmReceber::btnBaixarClick);
     kit::ui::onClicked(ui->btnFechar, this, &TfrmReceber::btnFecharClick);
-    kit::ui::onEvent(ui->gridDados, &kit::ui::DbGrid::rowActivated, this, &TfrmReceber::btnVisualizarClick);
+    kit::ui::onEvent(ui->gridDados, &QAbstractItemView::doubleClicked, this, &TfrmReceber::btnVisualizarClick);
     // a change of order, state or date filter searches again
     for (QRadioButton* rb : {ui->rbOrdemVencimento, ui->rbOrdemPagamento, ui->rbOrdemCliente, ui->rbTodas,
                              ui->rbAbertas, ui->rbRecebidas, ui->rbDataVencimento, ui->rbDataRecebimento})

@@ -28,7 +28,7 @@ TF_Altlanc::TF_Altlanc(QWidget* parent, const registers::Context& ctx)
         return std::nullopt;
     });
     ui->EvDBGrid3D1->setDataSetModel(model);
-    kit::ui::onEvent(ui->EvDBGrid3D1, &kit::ui::DbGrid::rowActivated, this, [this] { close(); });
+    kit::ui::onEvent(ui->EvDBGrid3D1, &QAbstractItemView::doubleClicked, this, [this] { close(); });
     Qy_Conta_->setSql(QStringLiteral("Select * from Caixa Order By Dtlan, Codigo"));
     Qy_Conta_->open();
     if (!Qy_Conta_->isEmpty())

@@ -117,7 +117,7 @@ PayablesSettlementWindow::PayablesSettlementWindow(Window window, QWidget* paren
     onEvent(ui->EvDBGrid3D1->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) { titleClick(c); });
     onEvent(ui->DBLookupComboBox1, &QComboBox::activated, this, [this] { DBLookupComboBox1Click(); });
     onEvent(ui->EvDBGrid3D1, &QAbstractItemView::clicked, this, [this] { EvDBGrid3D1CellClick(); });
-    onEvent(ui->EvDBGrid3D1, &kit::ui::DbGrid::rowActivated, this, [this] { EvDBGrid3D1DblClick(); });
+    onEvent(ui->EvDBGrid3D1, &QAbstractItemView::doubleClicked, this, [this] { EvDBGrid3D1DblClick(); });
     onEvent(ui->DBNavigator1, &registers::DbNavigator::moved, this, [this] { DBNavigator1Click(); });
     onClicked(ui->BitBtn1, this, [this] { BitBtn1Click(); });
     onClicked(ui->BitBtn10, this, [this] { BitBtn10Click(); });
@@ -134,7 +134,7 @@ PayablesSettlementWindow::PayablesSettlementWindow(Window window, QWidget* paren
     kit::ui::onToggled(ui->CheckBox2, this, [this] { CheckBox2Click(); });
     kit::ui::onToggled(ui->CheckBox1, this, [this] { CheckBox1Click(); });
     kit::ui::onExit(ui->MaskEdit6, this, [this] { MaskEdit6Exit(); });
-    onEvent(ui->EvDBGrid3D2, &kit::ui::DbGrid::rowActivated, this, [this] { EvDBGrid3D2DblClick(); });
+    onEvent(ui->EvDBGrid3D2, &QAbstractItemView::doubleClicked, this, [this] { EvDBGrid3D2DblClick(); });
     onEvent(&Timer1_, &QTimer::timeout, this, [this] { Timer1Timer(); });
     onEvent(ui->RealEdit1, &QLineEdit::textEdited, this, [this] { amountTyped_ = true; });
     ui->RealEdit1->installEventFilter(this);

@@ -159,7 +159,7 @@ TF_ContasP::TF_ContasP(QWidget* parent, const registers::Context& ctx)
     onEvent(ui->RealEdit1, &QLineEdit::editingFinished, this, [this] { recomputeTotal(); });
     onEvent(ui->Edit7, &QLineEdit::editingFinished, this, [this] { recomputeTotal(); });
     onEvent(Query1_.get(), &DataSet::scrolled, this, [this] { showTitle(); });
-    onEvent(ui->DBGrid1, &kit::ui::DbGrid::rowActivated, this, [this] { DBGrid1DblClick(); });
+    onEvent(ui->DBGrid1, &QAbstractItemView::doubleClicked, this, [this] { DBGrid1DblClick(); });
     auto* popup = new QMenu(this);
     QAction* baixa = popup->addAction(QStringLiteral("Baixa de Contas a Pagar"));
     baixa->setObjectName(QStringLiteral("BaixadeContasaPagar1"));

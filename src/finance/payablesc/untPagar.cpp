@@ -81,7 +81,7 @@ TfrmPagar::TfrmPagar(const registers::Context& ctx, PagarContext pc, QWidget* pa
     kit::ui::onClicked(ui->btnRelatorio, this, &TfrmPagar::btnRelatorioClick);
     kit::ui::onClicked(ui->btnCentroCustoRelatorio, this, &TfrmPagar::btnCentroCustoRelatorioClick);
     kit::ui::onClicked(ui->btnFechar, this, &TfrmPagar::btnFecharClick);
-    kit::ui::onEvent(ui->gridDados, &kit::ui::DbGrid::rowActivated, this, &TfrmPagar::btnVisualizarClick);
+    kit::ui::onEvent(ui->gridDados, &QAbstractItemView::doubleClicked, this, &TfrmPagar::btnVisualizarClick);
     // a change of state or classification searches again
     for (QRadioButton* rb :
          {ui->rbTodas, ui->rbPagas, ui->rbAbertas, ui->rbClassTodos, ui->rbClassNormal, ui->rbClassEspecial})

@@ -53,7 +53,7 @@ TfrmPagarBaixa::TfrmPagarBaixa(const registers::Context& ctx, int codigo, const 
     kit::ui::onClicked(ui->btnCancelar, this, &TfrmPagarBaixa::btnCancelarClick);
     kit::ui::onToggled(ui->chkChequeTerceiro, this, &TfrmPagarBaixa::chkChequeTerceiroClick);
     kit::ui::onExit(ui->edtDataFim, this, &TfrmPagarBaixa::edtDataFimExit);
-    kit::ui::onEvent(ui->gridCheques, &kit::ui::DbGrid::rowActivated, this, &TfrmPagarBaixa::gridChequesDblClick);
+    kit::ui::onEvent(ui->gridCheques, &QAbstractItemView::doubleClicked, this, &TfrmPagarBaixa::gridChequesDblClick);
     // the cashier's Enter path: account, cheque number, its due date, save;
     // or payment date, amount paid, save
     kit::ui::enterGoesTo(ui->edtConta, ui->edtCheque);

@@ -23,6 +23,8 @@ TfrmPesqPlanoContas::TfrmPesqPlanoContas(kit::db::Database& db, QWidget* parent)
     kit::ui::onClicked(ui->btnPesquisar, this, &TfrmPesqPlanoContas::btnPesquisarClick);
     kit::ui::onEvent(ui->edtDescricao, &QLineEdit::returnPressed, this, &TfrmPesqPlanoContas::btnPesquisarClick);
     kit::ui::onClicked(ui->btnSelecionar, this, &TfrmPesqPlanoContas::btnSelecionarClick);
+    // "&Selecionar", a double click or Enter in the grid choose the account.
+    ui->gridDados->setEnterChoosesRow(true);
     kit::ui::onEvent(ui->gridDados, &kit::ui::DbGrid::rowActivated, this, &TfrmPesqPlanoContas::btnSelecionarClick);
 }
 

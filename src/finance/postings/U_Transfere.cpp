@@ -37,7 +37,7 @@ TF_Transfere::TF_Transfere(QWidget* parent, const registers::Context& ctx)
     kit::ui::onExit(ui->Edit2, this, [this] { accountExit(false); });
     onClicked(ui->SpeedButton1, this, [this] { showGrid(true); });
     onClicked(ui->SpeedButton2, this, [this] { showGrid(false); });
-    onEvent(ui->DBGrid1, &kit::ui::DbGrid::rowActivated, this, [this] { DBGrid1DblClick(); });
+    onEvent(ui->DBGrid1, &QAbstractItemView::doubleClicked, this, [this] { DBGrid1DblClick(); });
     onClicked(ui->BitBtn1, this, [this] { BitBtn1Click(); });
     onClicked(ui->BitBtn2, this, [this] { BitBtn2Click(); });
     onClicked(ui->BitBtn3, this, [this] { BitBtn3Click(); });

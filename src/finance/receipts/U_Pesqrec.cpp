@@ -29,7 +29,7 @@ TF_Pesqrec::TF_Pesqrec(kit::db::Database& db, QWidget* parent) : QDialog(parent)
     kit::ui::installEnterNavigation(this);
     kit::ui::onEvent(ui->Edit1, &QLineEdit::textEdited, this, [this] { Edit1Change(); });
     kit::ui::onEvent(ui->Edit2, &QLineEdit::textEdited, this, [this] { Edit2Change(); });
-    kit::ui::onEvent(ui->DBGrid1, &kit::ui::DbGrid::rowActivated, this, [this] { accept(); });
+    kit::ui::onEvent(ui->DBGrid1, &QAbstractItemView::doubleClicked, this, [this] { accept(); });
     kit::ui::onClicked(ui->BitBtn1, this, [this] { accept(); });
     list({}, {});
 }

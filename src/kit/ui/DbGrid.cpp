@@ -174,12 +174,37 @@ void DbGrid::currentChanged(const QModelIndex& current, const QModelIndex& previ
 
 void DbGrid::keyPressEvent(QKeyEvent* e)
 {
-    if (isEnterKey(e) && currentIndex().isValid()) {
+    if (!isEnterKey(e)) {
+        QTableView::keyPressEvent(e);
+        return;
+    }
+    if (state() == EditingState) {
+        // Enter typed in a cell's editor: its delegate keeps the value and
+        // closes it (closeEditor goes on to the next row); the form does
+        // not move on.
+        e->accept();
+        return;
+    }
+    if (enterChooses_ && currentIndex().isValid()) {
         Q_EMIT rowActivated(currentIndex().row());
         e->accept();
         return;
     }
-    QTableView::keyPressEvent(e);
+    // The form's navigator takes it and moves on.
+    e->ignore();
+}
+
+void DbGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    const QModelIndex at = currentIndex();
+    QTableView::closeEditor(editor, hint);
+    // An editor is submitted so on Enter alone: the user goes on down the
+    // column, as the old grids did.
+    if (hint != QAbstractItemDelegate::SubmitModelCache || !at.isValid())
+        return;
+    const QModelIndex next = at.sibling(at.row() + 1, at.column());
+    if (next.isValid())
+        setCurrentIndex(next);
 }
 
 void DbGrid::keyReleaseEvent(QKeyEvent* e)

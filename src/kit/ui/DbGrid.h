@@ -1,11 +1,15 @@
 // The read-only data grid of the forms: a table view over a DataSetModel whose
 // current row is the data set's cursor (moving in the grid moves the data set
 // and the other way round), whole rows selected, column widths from the
-// model's columns. Double-click and Enter on a row emit rowActivated (the
-// pickers' "choose this one"). The grid reads more rows as it scrolls down to
-// them; a failure to read them is shown as any failed action is. A key
-// released in the grid emits keyReleased (the forms' "KeyUp": moving through
-// the rows with the keys does what a click does).
+// model's columns. A double click on a row emits rowActivated (the pickers'
+// "choose this one"), and so does Enter where the grid is told that Enter
+// chooses; anywhere else Enter is left to the form, which moves on to the next
+// control, so a key never runs what the double click does. In a cell being
+// typed into, Enter keeps the value and goes down to the next row. The grid
+// reads more rows as it scrolls down to them; a failure to read them is shown
+// as any failed action is. A key released in the grid emits keyReleased (the
+// forms' "KeyUp": moving through the rows with the keys does what a click
+// does).
 #pragma once
 
 #include <QStyledItemDelegate>
@@ -37,6 +41,11 @@ public:
     void setDataSetModel(kit::db::DataSetModel* model);
     kit::db::DataSetModel* dataSetModel() const { return model_; }
 
+    // The searches whose users choose a row with Enter as with a double
+    // click: there Enter on a row emits rowActivated.
+    void setEnterChoosesRow(bool on) { enterChooses_ = on; }
+    bool enterChoosesRow() const { return enterChooses_; }
+
 Q_SIGNALS:
     void rowActivated(int row);
     void keyReleased(int key);
@@ -44,6 +53,7 @@ Q_SIGNALS:
 protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void keyPressEvent(QKeyEvent* e) override;
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
     void keyReleaseEvent(QKeyEvent* e) override;
 
 private:
@@ -53,6 +63,7 @@ private:
     kit::db::DataSetModel* model_ = nullptr;
     QList<QMetaObject::Connection> connections_;
     bool syncing_ = false;
+    bool enterChooses_ = false;
 };
 
 }  // namespace kit::ui

@@ -27,8 +27,17 @@ bool clickFocusedButton(QWidget* focus)
     return true;
 }
 
+// Moves the focus on as the Tab key would, following the form's tab order.
+void moveOn(QWidget* window)
+{
+    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+    QApplication::sendEvent(window, &tab);
+}
+
 // A button no longer auto-default ignores Enter; the dialog clicks it
-// when it has the focus.
+// when it has the focus. An Enter a grid left to the dialog (one where it
+// chooses nothing) moves on, as from a box, and never reaches a default
+// button.
 class FocusedButtonEnter : public QObject {
 public:
     explicit FocusedButtonEnter(QDialog* form) : QObject(form), form_(form) {}
@@ -38,7 +47,12 @@ protected:
     {
         if (watched != form_ || event->type() != QEvent::KeyPress || !isEnterKey(static_cast<QKeyEvent*>(event)))
             return false;
-        return clickFocusedButton(form_->focusWidget());
+        QWidget* focus = form_->focusWidget();
+        if (qobject_cast<QAbstractItemView*>(focus)) {
+            moveOn(form_);
+            return true;
+        }
+        return clickFocusedButton(focus);
     }
 
 private:
@@ -74,8 +88,11 @@ protected:
         QWidget* focus = form_->window()->focusWidget();
         if (!focus || (enter && focus->property(kKeepEnter).toBool()))
             return false;
+        // Memos keep both keys; a grid keeps its arrows, and an Enter that
+        // reached the form from it (one the grid did not take for itself)
+        // moves on as from any box.
         if (qobject_cast<QPlainTextEdit*>(focus) || qobject_cast<QTextEdit*>(focus) ||
-            qobject_cast<QAbstractItemView*>(focus))
+            (arrow && qobject_cast<QAbstractItemView*>(focus)))
             return false;
         if (arrow) {
             QKeyEvent move(QEvent::KeyPress, key->key() == Qt::Key_Down ? Qt::Key_Tab : Qt::Key_Backtab,
@@ -85,10 +102,7 @@ protected:
         }
         if (clickFocusedButton(focus))
             return true;
-        // A Tab sent to the window moves the focus exactly as the Tab key
-        // would, following the form's tab order.
-        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
-        QApplication::sendEvent(form_->window(), &tab);
+        moveOn(form_->window());
         return true;
     }
 

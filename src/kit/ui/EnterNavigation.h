@@ -4,8 +4,9 @@
 //     kit::ui::installEnterNavigation(this);
 //
 // Enter that no control took for itself reaches the form and moves the focus
-// in tab order. Multi-line edits keep Enter for a new line, grids keep it for
-// their own action, and a focused push button is clicked (as the user
+// in tab order, from a grid too (a grid keeps Enter only where it chooses
+// its row with it, or while a cell is typed into). Multi-line edits keep
+// Enter for a new line, and a focused push button is clicked (as the user
 // expects), not left.
 #pragma once
 

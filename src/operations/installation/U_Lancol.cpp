@@ -217,7 +217,7 @@ TF_Lancol::TF_Lancol(QWidget* parent, const registers::Context& ctx, ItemSource 
     // marking an item moves the cursor without choosing (the date stays).
     kit::ui::onEvent(EvDBGrid3D2, &QAbstractItemView::clicked, this, [this] { itemSelected(); });
     kit::ui::onEvent(EvDBGrid3D2, &kit::ui::DbGrid::keyReleased, this, [this] { itemSelected(); });
-    kit::ui::onEvent(EvDBGrid3D2, &kit::ui::DbGrid::rowActivated, this, [this] { itemDoubleClick(); });
+    kit::ui::onEvent(EvDBGrid3D2, &QAbstractItemView::doubleClicked, this, [this] { itemDoubleClick(); });
     kit::ui::onExit(RealEdit2, this, &TF_Lancol::RealEdit2Exit);
     kit::ui::onClicked(BitBtn1, this, &TF_Lancol::ConfirmaClick);
     kit::ui::onClicked(BitBtn2, this, &TF_Lancol::ExtornoClick);
@@ -253,7 +253,7 @@ TF_Lancol::TF_Lancol(QWidget* parent, const registers::Context& ctx, ItemSource 
             openCreditsOf(Qy_Estorno->field(QStringLiteral("I_VENDAS")).asInt(),
                           Qy_Estorno->field(QStringLiteral("DESCRICAO")).asString());
     });
-    kit::ui::onEvent(DBGridEstorno, &kit::ui::DbGrid::rowActivated, this, [this] { reversalItemDoubleClick(); });
+    kit::ui::onEvent(DBGridEstorno, &QAbstractItemView::doubleClicked, this, [this] { reversalItemDoubleClick(); });
     DBLookupComboBox1->installEventFilter(this);
     kit::ui::installEnterNavigation(this);
 }

@@ -92,7 +92,7 @@ ImpmedForm::ImpmedForm(Agenda a, QWidget* parent, const registers::Context& ctx)
     kit::ui::onClicked(BitBtn1, this, [this] { BitBtn1Click(); });
     kit::ui::onClicked(BitBtn8, this, &ImpmedForm::BitBtn8Click);
     kit::ui::onClicked(BitBtn6, this, [this] { close(); });
-    kit::ui::onEvent(EvDBGrid3D3, &kit::ui::DbGrid::rowActivated, this, [this] { EvDBGrid3D3DblClick(); });
+    kit::ui::onEvent(EvDBGrid3D3, &QAbstractItemView::doubleClicked, this, [this] { EvDBGrid3D3DblClick(); });
     kit::ui::installEnterNavigation(this);
 }
 

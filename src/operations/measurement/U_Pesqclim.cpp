@@ -41,7 +41,7 @@ TF_Pesqclim::TF_Pesqclim(AgendaForm* agenda, const QString& name)
     Query1->open();
     Edit1->setFocus();
     kit::ui::onEvent(Edit1, &QLineEdit::textEdited, this, &TF_Pesqclim::Edit1Change);
-    kit::ui::onEvent(EvDBGrid3D1, &kit::ui::DbGrid::rowActivated, this, [this] { accept(); });
+    kit::ui::onEvent(EvDBGrid3D1, &QAbstractItemView::doubleClicked, this, [this] { accept(); });
 }
 
 TF_Pesqclim::~TF_Pesqclim() = default;

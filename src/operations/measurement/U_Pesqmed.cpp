@@ -133,8 +133,8 @@ TF_Pesqmed::TF_Pesqmed(AgendaForm* agenda, const QString& name)
     kit::ui::onEvent(EvDBGrid3D1, &QTableView::clicked, this, [this] { documentChosen(); });
     // moving through the documents with the keys chooses as a click does
     kit::ui::onEvent(EvDBGrid3D1, &kit::ui::DbGrid::keyReleased, this, [this] { documentChosen(); });
-    kit::ui::onEvent(EvDBGrid3D1, &kit::ui::DbGrid::rowActivated, this, [this] { accept(); });
-    kit::ui::onEvent(DBGrid2, &kit::ui::DbGrid::rowActivated, this, [this] { accept(); });
+    kit::ui::onEvent(EvDBGrid3D1, &QAbstractItemView::doubleClicked, this, [this] { accept(); });
+    kit::ui::onEvent(DBGrid2, &QAbstractItemView::doubleClicked, this, [this] { accept(); });
     kit::ui::onClicked(BitBtn1, this, [this] { accept(); });
     kit::ui::onClicked(BitBtn2, this, [this] { Panel1->show(); });
     kit::ui::onClicked(SpeedButton1, this, [this] { Panel1->hide(); });

@@ -114,7 +114,7 @@ TF_DOS::TF_DOS(QWidget* parent, const registers::Context& ctx)
     kit::ui::onEvent(ui->Edit1, &QLineEdit::textEdited, this, &TF_DOS::Edit1Change);
     kit::ui::onEvent(ui->Edit2, &QLineEdit::textEdited, this, &TF_DOS::Edit2Change);
     kit::ui::onExit(ui->MaskEdit2, this, &TF_DOS::MaskEdit2Exit);
-    kit::ui::onEvent(ui->DBGrid2, &kit::ui::DbGrid::rowActivated, this, [this] { DBGrid2DblClick(); });
+    kit::ui::onEvent(ui->DBGrid2, &QAbstractItemView::doubleClicked, this, [this] { DBGrid2DblClick(); });
     kit::ui::onEvent(ui->DBGrid3, &QAbstractItemView::doubleClicked, this, [this] { DBGrid3DblClick(); });
     kit::ui::onClicked(ui->BitBtn3, this, &TF_DOS::BitBtn3Click);
     kit::ui::onClicked(ui->BitBtn4, this, &TF_DOS::BitBtn4Click);

@@ -59,6 +59,7 @@ TfrmPesqServico::TfrmPesqServico(const PcpLine& from, const registers::Context& 
     kit::ui::keepEnterInWidget(edtServico);
     kit::ui::onEvent(edtServico, &QLineEdit::returnPressed, this, &TfrmPesqServico::btnPesquisarClick);
     kit::ui::onClicked(btnSelecionar, this, &TfrmPesqServico::chooseService);
+    gridDados->setEnterChoosesRow(true);
     kit::ui::onEvent(gridDados, &kit::ui::DbGrid::rowActivated, this, &TfrmPesqServico::chooseService);
     kit::ui::onEvent(gridDados, &kit::ui::DbGrid::clicked, this, &TfrmPesqServico::chooseService);
     kit::ui::onEvent(gridDados, &kit::ui::DbGrid::keyReleased, this, &TfrmPesqServico::chooseService);

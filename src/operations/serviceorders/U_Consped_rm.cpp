@@ -104,12 +104,12 @@ TF_Consped_rm::TF_Consped_rm(QWidget* parent, const registers::Context& ctx, boo
                 statusClicked(s);
         });
     onEvent(ui->CheckBox1, &QCheckBox::clicked, this, &TF_Consped_rm::CheckBox1Click);
-    onEvent(ui->DBGrid1, &kit::ui::DbGrid::rowActivated, this, [this] {
+    onEvent(ui->DBGrid1, &QAbstractItemView::doubleClicked, this, [this] {
         ui->Panel5->hide();
         close();
     });
-    onEvent(ui->DBGrid2, &kit::ui::DbGrid::rowActivated, this, [this] { close(); });
-    onEvent(ui->DBGrid3, &kit::ui::DbGrid::rowActivated, this, &TF_Consped_rm::DBGrid3DblClick);
+    onEvent(ui->DBGrid2, &QAbstractItemView::doubleClicked, this, [this] { close(); });
+    onEvent(ui->DBGrid3, &QAbstractItemView::doubleClicked, this, &TF_Consped_rm::DBGrid3DblClick);
     onClicked(ui->BitBtn1, this, [this] { close(); });
     onClicked(ui->BitBtn4, this, &TF_Consped_rm::BitBtn4Click);
     onClicked(ui->BitBtn2, this, &TF_Consped_rm::BitBtn2Click);

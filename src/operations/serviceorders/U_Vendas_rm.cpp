@@ -262,8 +262,8 @@ void TF_Vendas_rm::connectAll()
         else
             DBGrid1CellClick();
     });
-    onEvent(ui->DBGrid1, &kit::ui::DbGrid::rowActivated, this, [this] { DBGrid1DblClick(); });
-    onEvent(ui->DBGrid6, &kit::ui::DbGrid::rowActivated, this, [this] { DBGrid6DblClick(); });
+    onEvent(ui->DBGrid1, &QAbstractItemView::doubleClicked, this, [this] { DBGrid1DblClick(); });
+    onEvent(ui->DBGrid6, &QAbstractItemView::doubleClicked, this, [this] { DBGrid6DblClick(); });
     // A click, a key or coming into the delivery list shows the current row's
     // amounts again, even on the row already current.
     onEvent(ui->DBGrid6, &QAbstractItemView::clicked, this, [this] { DBGrid6CellClick(); });

@@ -31,7 +31,7 @@ TF_Pesqproe::TF_Pesqproe(QWidget* parent, Chosen chosen, const registers::Contex
                         Qt::AlignRight | Qt::AlignVCenter}});
     ui->DBGrid1->setDataSetModel(model);
     kit::ui::onEvent(ui->Edit1, &QLineEdit::textChanged, this, [this] { Edit1Change(); });
-    kit::ui::onEvent(ui->DBGrid1, &kit::ui::DbGrid::rowActivated, this, [this] { close(); });
+    kit::ui::onEvent(ui->DBGrid1, &QAbstractItemView::doubleClicked, this, [this] { close(); });
     kit::ui::onClicked(ui->BitBtn1, this, [this] {
         Query1.refresh();
         close();

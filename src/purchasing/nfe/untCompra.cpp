@@ -73,7 +73,7 @@ TfrmCompra::TfrmCompra(Context ctx, QWidget* parent)
     kit::ui::onClicked(ui->btnAdicionar, this, [this] { btnAdicionarClick(); });
     kit::ui::onClicked(ui->btnEditar, this, [this] { btnEditarClick(); });
     kit::ui::onClicked(ui->btnVisualizar, this, [this] { btnVisualizarClick(); });
-    kit::ui::onEvent(ui->gridDados, &kit::ui::DbGrid::rowActivated, this, [this] { btnVisualizarClick(); });
+    kit::ui::onEvent(ui->gridDados, &QAbstractItemView::doubleClicked, this, [this] { btnVisualizarClick(); });
     kit::ui::onClicked(ui->btnExcluir, this, [this] { btnExcluirClick(); });
     kit::ui::onClicked(ui->btnImportarXML, this, [this] { btnImportarXMLClick(); });
     kit::ui::onClicked(ui->btnFechar, this, [this] { close(); });

@@ -81,7 +81,7 @@ TF_Pesqentra::TF_Pesqentra(const Context& ctx, QWidget* parent)
     kit::ui::onEvent(ui->Edit2, &QLineEdit::textEdited, this, [this] { textSearch(2); });
     kit::ui::onEvent(ui->Edit3, &QLineEdit::textEdited, this, [this] { textSearch(3); });
     kit::ui::onEvent(&list_->set(), &kit::db::DataSet::scrolled, this, [this] { showItems(); });
-    kit::ui::onEvent(ui->EvDBGrid3D1, &kit::ui::DbGrid::rowActivated, this, [this] { accept(); });
+    kit::ui::onEvent(ui->EvDBGrid3D1, &QAbstractItemView::doubleClicked, this, [this] { accept(); });
     kindChanged();
 }
 

@@ -21,7 +21,7 @@ TF_Pesqforc::TF_Pesqforc(const Context& ctx, QWidget* parent) : QDialog(parent),
                                      {QStringLiteral("FANTAZIA"), QStringLiteral("FANTASIA"), 180}});
     list_->reopen(QStringLiteral("select * from FORNECEDORES order by RAZAO"));
     kit::ui::onEvent(ui->Edit1, &QLineEdit::textEdited, this, [this] { Edit1Change(); });
-    kit::ui::onEvent(ui->DBGrid1, &kit::ui::DbGrid::rowActivated, this, [this] { accept(); });
+    kit::ui::onEvent(ui->DBGrid1, &QAbstractItemView::doubleClicked, this, [this] { accept(); });
 }
 
 TF_Pesqforc::~TF_Pesqforc() = default;
@@ -57,7 +57,7 @@ TF_Pesqmatf::TF_Pesqmatf(const Context& ctx, QWidget* parent) : QDialog(parent),
     list_->reopen(QStringLiteral("select * from PRODUTOS where LINHA <= '2' order by DESCRICAO"));
     kit::ui::installEnterNavigation(this);
     kit::ui::onEvent(ui->Edit1, &QLineEdit::textEdited, this, [this] { Edit1Change(); });
-    kit::ui::onEvent(ui->DBGrid1, &kit::ui::DbGrid::rowActivated, this, [this] { accept(); });
+    kit::ui::onEvent(ui->DBGrid1, &QAbstractItemView::doubleClicked, this, [this] { accept(); });
     kit::ui::onClicked(ui->BitBtn2, this, [this] { accept(); });
     ui->Edit1->setFocus();
 }

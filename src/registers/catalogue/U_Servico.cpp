@@ -91,7 +91,7 @@ TF_Servico::TF_Servico(QWidget* parent, const Context& ctx)
 
     kit::ui::onClicked(ui->Button1, this, &TF_Servico::Button1Click);
     kit::ui::onClicked(ui->Button2, this, &TF_Servico::Button2Click);
-    kit::ui::onEvent(ui->DBGrid1, &kit::ui::DbGrid::rowActivated, this, &TF_Servico::DBGrid1DblClick);
+    kit::ui::onEvent(ui->DBGrid1, &QAbstractItemView::doubleClicked, this, &TF_Servico::DBGrid1DblClick);
     kit::ui::onClicked(ui->SpeedButton1, this, &TF_Servico::SpeedButton1Click);
 
     // A save, a cancel and a delete blank the code box; a search both.

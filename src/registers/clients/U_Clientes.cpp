@@ -90,7 +90,7 @@ TF_Clientes::TF_Clientes(QWidget* parent, const Context& ctx)
     });
     kit::ui::onEvent(ui->Edit2, &QLineEdit::textChanged, this, [this](const QString& t) { searchMunicipality(t); });
     kit::ui::onClicked(ui->BitBtn3, this, [this] { confirmMunicipality(); });
-    kit::ui::onEvent(ui->DBGrid2, &kit::ui::DbGrid::rowActivated, this, [this] { confirmMunicipality(); });
+    kit::ui::onEvent(ui->DBGrid2, &QAbstractItemView::doubleClicked, this, [this] { confirmMunicipality(); });
     kit::ui::onClicked(ui->BitBtn4, ui->Panel2, &QWidget::hide);
     kit::ui::onClicked(ui->btnPesquisaCEP, this, [this] {
         if (rules_.lookUpCep(AddressOf::Client))

@@ -43,7 +43,7 @@ TfrmCliente::TfrmCliente(QWidget* parent, const Context& ctx)
     kit::ui::onClicked(ui->btnAdicionar, this, [this] { adicionar(); });
     kit::ui::onClicked(ui->btnEditar, this, [this] { editar(); });
     kit::ui::onClicked(ui->btnVisualizar, this, [this] { visualizar(); });
-    kit::ui::onEvent(ui->grdCliente, &kit::ui::DbGrid::rowActivated, this, [this] { visualizar(); });
+    kit::ui::onEvent(ui->grdCliente, &QAbstractItemView::doubleClicked, this, [this] { visualizar(); });
     kit::ui::onClicked(ui->btnFechar, this, [this] { close(); });
 }
 

@@ -69,7 +69,7 @@ TF_Mdireta1::TF_Mdireta1(QWidget* parent, const Context& ctx)
         model->setColumns(sourceColumns(kind));
         grids[k]->setDataSetModel(model);
         grids[k]->hide();
-        kit::ui::onEvent(grids[k], &kit::ui::DbGrid::rowActivated, this, [this] { addCurrent(); });
+        kit::ui::onEvent(grids[k], &QAbstractItemView::doubleClicked, this, [this] { addCurrent(); });
     }
     kit::ui::guarded([this] {
         for (auto& s : sources_)
@@ -84,7 +84,7 @@ TF_Mdireta1::TF_Mdireta1(QWidget* parent, const Context& ctx)
                        {QStringLiteral("ESTADO"), QStringLiteral("ESTADO"), 50, {}},
                        {QStringLiteral("CEP"), QStringLiteral("CEP"), 80, {}}});
     ui->DBGrid5->setDataSetModel(model);
-    kit::ui::onEvent(ui->DBGrid5, &kit::ui::DbGrid::rowActivated, this, [this] { removeCurrent(); });
+    kit::ui::onEvent(ui->DBGrid5, &QAbstractItemView::doubleClicked, this, [this] { removeCurrent(); });
 
     QRadioButton* kinds[] = {ui->RadioButton1, ui->RadioButton2, ui->RadioButton3, ui->RadioButton4};
     for (int k = 0; k < 4; ++k)

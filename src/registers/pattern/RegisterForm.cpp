@@ -274,6 +274,11 @@ void RegisterForm::keyPressEvent(QKeyEvent* e)
         e->accept();
         return;
     }
+    // The list leaves Enter to the form: it moves on as from a box.
+    if (kit::ui::isEnterKey(e) && qobject_cast<QAbstractItemView*>(focusWidget())) {
+        focusNextChild();
+        return;
+    }
     QDialog::keyPressEvent(e);
 }
 

@@ -115,6 +115,8 @@ SearchDialog::SearchDialog(SearchSpec spec, const Context& ctx, QWidget* parent)
     if (spec_.closeOnBoxDoubleClick)
         edit_->installEventFilter(this);
 
+    // A double click or Enter on a row closes the search on that row.
+    grid_->setEnterChoosesRow(true);
     kit::ui::onEvent(grid_, &kit::ui::DbGrid::rowActivated, this, [this] { accept(); });
 }
 

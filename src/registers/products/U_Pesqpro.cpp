@@ -101,7 +101,7 @@ void TF_Pesqpro::wire()
         });
         close();
     });
-    kit::ui::onEvent(ui->DBGrid1, &kit::ui::DbGrid::rowActivated, this, [this] { close(); });
+    kit::ui::onEvent(ui->DBGrid1, &QAbstractItemView::doubleClicked, this, [this] { close(); });
 }
 
 ProductKind TF_Pesqpro::checkedReactivation() const

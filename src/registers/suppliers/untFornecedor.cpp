@@ -44,7 +44,7 @@ TfrmFornecedor::TfrmFornecedor(QWidget* parent, const Context& ctx)
     kit::ui::onClicked(ui->btnAdicionar, this, [this] { adicionar(); });
     kit::ui::onClicked(ui->btnEditar, this, [this] { editar(); });
     kit::ui::onClicked(ui->btnVisualizar, this, [this] { visualizar(); });
-    kit::ui::onEvent(ui->grdFornecedor, &kit::ui::DbGrid::rowActivated, this, [this] { visualizar(); });
+    kit::ui::onEvent(ui->grdFornecedor, &QAbstractItemView::doubleClicked, this, [this] { visualizar(); });
     kit::ui::onClicked(ui->btnExcluir, this, [this] { excluir(); });
     kit::ui::onClicked(ui->btnFechar, this, [this] { close(); });
 }

@@ -33,6 +33,8 @@ TfrmPesqFornecedor::TfrmPesqFornecedor(const Context& ctx, QWidget* parent)
     ui->grdFornecedor->setDataSetModel(model);
     useNameBox(ui->edtNome, ui->btnPesquisar);
     kit::ui::onClicked(ui->btnSelecionar, this, [this] { selecionar(); });
+    // "&Selecionar", a double click or Enter in the grid choose the supplier.
+    ui->grdFornecedor->setEnterChoosesRow(true);
     kit::ui::onEvent(ui->grdFornecedor, &kit::ui::DbGrid::rowActivated, this, [this] { selecionar(); });
 }
 

@@ -316,7 +316,7 @@ void TF_Consped::connectControls()
     detailsTimer_->setInterval(0);
     kit::ui::onEvent(detailsTimer_, &QTimer::timeout, this, [this] { EvDBGrid3D1CellClick(); });
     kit::ui::onEvent(&Qy_Movimento, &kit::db::DataSet::scrolled, this, [this] { scheduleDetails(); });
-    kit::ui::onEvent(ui->EvDBGrid3D1, &kit::ui::DbGrid::rowActivated, this, [this] { accept(); });
+    kit::ui::onEvent(ui->EvDBGrid3D1, &QAbstractItemView::doubleClicked, this, [this] { accept(); });
     kit::ui::onEvent(ui->EvDBGrid3D1->horizontalHeader(), &QHeaderView::sectionClicked, this,
                      [this](int c) { EvDBGrid3D1TitleClick(c); });
     kit::ui::onEvent(ui->DBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this,

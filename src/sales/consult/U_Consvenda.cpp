@@ -55,8 +55,8 @@ TF_Consvenda::TF_Consvenda(QWidget* parent, OccurrenceReportFields* target, cons
                      [this](const QString& t) { list(OrderLookupBy::Number, t); });
     kit::ui::onEvent(ui->EvDBGrid3D1, &kit::ui::DbGrid::clicked, this, [this] { showItems(); });
     kit::ui::onEvent(ui->EvDBGrid3D1, &kit::ui::DbGrid::keyReleased, this, [this] { showItems(); });
-    kit::ui::onEvent(ui->EvDBGrid3D1, &kit::ui::DbGrid::rowActivated, this, [this] { close(); });
-    kit::ui::onEvent(ui->DBGrid2, &kit::ui::DbGrid::rowActivated, this, [this] { close(); });
+    kit::ui::onEvent(ui->EvDBGrid3D1, &QAbstractItemView::doubleClicked, this, [this] { close(); });
+    kit::ui::onEvent(ui->DBGrid2, &QAbstractItemView::doubleClicked, this, [this] { close(); });
     kit::ui::guarded([this] {
         list(OrderLookupBy::All);
         // The highest order stands chosen; its items wait for a move.

@@ -42,7 +42,7 @@ TF_Pesqprod1::TF_Pesqprod1(QWidget* parent, const registers::Context& ctx)
             run(wholeKind(k));
         });
     kit::ui::onEvent(ui->Edit1, &QLineEdit::textChanged, this, [this] { Edit1Change(); });
-    kit::ui::onEvent(ui->DBGrid1, &kit::ui::DbGrid::rowActivated, this, [this] { close(); });
+    kit::ui::onEvent(ui->DBGrid1, &QAbstractItemView::doubleClicked, this, [this] { close(); });
     kit::ui::onClicked(ui->BitBtn2, this, [this] { close(); });
     kit::ui::guarded([this] { run(wholeKind(PickKind::Any)); });
 }

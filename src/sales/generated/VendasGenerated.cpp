@@ -292,7 +292,7 @@ void installGenerated(TF_Vendas& form)
     QObject::connect(items, &QObject::destroyed, grid, [grid] { grid->setDataSetModel(nullptr); });
     kit::ui::onTriggered(form.item(QStringLiteral("GerarRomaneiodeEntrega1")), &form,
                          [&form] { GerarRomaneiodeEntrega1Click(form); });
-    kit::ui::onEvent(u.DBGrid6, &kit::ui::DbGrid::rowActivated, &form, [&form](int) { DBGrid6DblClick(form); });
+    kit::ui::onEvent(u.DBGrid6, &QAbstractItemView::doubleClicked, &form, [&form] { DBGrid6DblClick(form); });
     kit::ui::onClicked(u.BitBtn29, &form, [&form] { BitBtn29Click(form); });
     kit::ui::onClicked(u.BitBtn30, &form, [&form] { BitBtn30Click(form); });
 

@@ -43,7 +43,7 @@ ModuleListView::ModuleListView(QDialog* dialog, ModuleList& list, ModuleListCont
     });
     kit::ui::onEvent(&list_.modules(), &kit::db::DataSet::scrolled, this, [this] { showPicture(); });
     kit::ui::onEvent(&list_.modules(), &kit::db::DataSet::opened, this, [this] { showPicture(); });
-    kit::ui::onEvent(c_.list, &kit::ui::DbGrid::rowActivated, this, [this] { dialog_->close(); });
+    kit::ui::onEvent(c_.list, &QAbstractItemView::doubleClicked, this, [this] { dialog_->close(); });
 }
 
 void ModuleListView::showPicture()

@@ -92,7 +92,7 @@ TF_Consped_mdf::TF_Consped_mdf(QWidget* parent, const registers::Context& ctx)
     kit::ui::onClicked(ui->SpeedButton1, this, &TF_Consped_mdf::SpeedButton1Click);
     kit::ui::onClicked(ui->BitBtn1, this, &TF_Consped_mdf::BitBtn1Click);
     kit::ui::onEvent(ui->DBGrid2, &QAbstractItemView::clicked, this, [this] { DBGrid2CellClick(); });
-    kit::ui::onEvent(ui->DBGrid2, &kit::ui::DbGrid::rowActivated, this, [this] { DBGrid2DblClick(); });
+    kit::ui::onEvent(ui->DBGrid2, &QAbstractItemView::doubleClicked, this, [this] { DBGrid2DblClick(); });
     kit::ui::onEvent(ui->Edit10, &QLineEdit::textChanged, this, [this](const QString& t) {
         if (shown_)
             Edit10Change(t);

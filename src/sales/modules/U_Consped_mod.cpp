@@ -37,7 +37,7 @@ TF_Consped_mod::TF_Consped_mod(QWidget* parent, const registers::Context& ctx)
     ui->Panel10->hide();
     kit::ui::installEnterNavigation(this);
     kit::ui::onClicked(ui->BitBtn1, this, &TF_Consped_mod::BitBtn1Click);
-    kit::ui::onEvent(ui->DBGrid2, &kit::ui::DbGrid::rowActivated, this, [this] { BitBtn1Click(); });
+    kit::ui::onEvent(ui->DBGrid2, &QAbstractItemView::doubleClicked, this, [this] { BitBtn1Click(); });
 }
 
 TF_Consped_mod::~TF_Consped_mod() = default;

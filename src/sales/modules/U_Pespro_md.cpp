@@ -42,7 +42,7 @@ TF_Pespro_md::TF_Pespro_md(QWidget* parent, const registers::Context& ctx)
     build(l);
 
     kit::ui::onToggled(ui->CheckBox2, this, [this](bool) { CheckBox2Click(); });
-    kit::ui::onEvent(ui->EvDBGrid3D2, &kit::ui::DbGrid::rowActivated, this, [this] { EvDBGrid3D2DblClick(); });
+    kit::ui::onEvent(ui->EvDBGrid3D2, &QAbstractItemView::doubleClicked, this, [this] { EvDBGrid3D2DblClick(); });
     kit::ui::onTriggered(ordersItem_, this, [this] { RelaodePedidosDesteProutos1Click(); });
 }
 

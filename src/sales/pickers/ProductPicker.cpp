@@ -54,7 +54,7 @@ void ProductPicker::build(const Layout& l)
     browse_ = new PickerBrowse(this, *lists_, l.controls);
 
     kit::ui::onClicked(l.closeOrders, this, [this] { BitBtn1Click(); });
-    kit::ui::onEvent(l.ordersGrid, &kit::ui::DbGrid::rowActivated, this, [this] { BitBtn1Click(); });
+    kit::ui::onEvent(l.ordersGrid, &QAbstractItemView::doubleClicked, this, [this] { BitBtn1Click(); });
     kit::ui::onClicked(l.back, this, [this] { close(); });
 }
 

@@ -48,7 +48,7 @@ TF_Pescliven::TF_Pescliven(QWidget* parent, const registers::Context& ctx)
     kit::ui::onClicked(ui->BitBtn1, this, [this] { BitBtn1Click(); });
     kit::ui::onClicked(ui->BitBtn2, this, [this] { ui->Panel1->show(); });
     kit::ui::onClicked(ui->BitBtn3, this, [this] { ui->Panel1->hide(); });
-    kit::ui::onEvent(ui->EvDBGrid1, &kit::ui::DbGrid::rowActivated, this, [this] { close(); });
+    kit::ui::onEvent(ui->EvDBGrid1, &QAbstractItemView::doubleClicked, this, [this] { close(); });
 }
 
 TF_Pescliven::~TF_Pescliven() = default;

@@ -26,7 +26,7 @@ TF_Pescliven1::TF_Pescliven1(QWidget* parent, const registers::Context& ctx)
     });
     // "&Pesquisa" adds nothing to the search as typed.
     kit::ui::onClicked(ui->BitBtn2, this, [this] { close(); });
-    kit::ui::onEvent(ui->EvDBGrid1, &kit::ui::DbGrid::rowActivated, this, [this] { close(); });
+    kit::ui::onEvent(ui->EvDBGrid1, &QAbstractItemView::doubleClicked, this, [this] { close(); });
 }
 
 TF_Pescliven1::~TF_Pescliven1() = default;

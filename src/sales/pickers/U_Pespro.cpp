@@ -103,7 +103,7 @@ TF_Pespro::TF_Pespro(QWidget* parent, const registers::Context& ctx)
     ui->EdDBGrid1->setPalette(productPalette);
 
     ui->Edit1->installEventFilter(this);
-    kit::ui::onEvent(ui->EdDBGrid1, &kit::ui::DbGrid::rowActivated, this, [this] { EdDBGrid1DblClick(); });
+    kit::ui::onEvent(ui->EdDBGrid1, &QAbstractItemView::doubleClicked, this, [this] { EdDBGrid1DblClick(); });
     kit::ui::onTriggered(ordersItem_, this, [this] { Pedidos1Click(); });
     kit::ui::onClicked(ui->BitBtn2, this, [this] { BitBtn2Click(); });
 }

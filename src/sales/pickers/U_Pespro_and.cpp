@@ -30,7 +30,7 @@ TF_Pespro_and::TF_Pespro_and(QWidget* parent, const registers::Context& ctx)
                       {QStringLiteral("INDICE"), QStringLiteral("INDICE"), 70, {}, kAndRight}};
     l.productColumns = plainProductColumns();
     build(l);
-    kit::ui::onEvent(ui->EvDBGrid3D2, &kit::ui::DbGrid::rowActivated, this, [this] { EvDBGrid3D2DblClick(); });
+    kit::ui::onEvent(ui->EvDBGrid3D2, &QAbstractItemView::doubleClicked, this, [this] { EvDBGrid3D2DblClick(); });
     kit::ui::onTriggered(ordersItem_, this, [this] { Pedidos1Click(); });
 }
 

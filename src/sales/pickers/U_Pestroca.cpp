@@ -44,7 +44,7 @@ TF_Pestroca::TF_Pestroca(QWidget* parent, const registers::Context& ctx)
                 search_->setKind(k);
         });
     kit::ui::onClicked(ui->BitBtn1, this, [this] { close(); });
-    kit::ui::onEvent(ui->DBGrid1, &kit::ui::DbGrid::rowActivated, this, [this] { close(); });
+    kit::ui::onEvent(ui->DBGrid1, &QAbstractItemView::doubleClicked, this, [this] { close(); });
 }
 
 TF_Pestroca::~TF_Pestroca() = default;

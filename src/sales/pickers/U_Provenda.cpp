@@ -53,7 +53,7 @@ TF_Provenda::TF_Provenda(QWidget* parent, const registers::Context& ctx)
                 search_->setKind(k);
         });
     kit::ui::onClicked(ui->BitBtn2, this, [this] { leave(); });
-    kit::ui::onEvent(ui->DBGrid1, &kit::ui::DbGrid::rowActivated, this, [this] { leave(); });
+    kit::ui::onEvent(ui->DBGrid1, &QAbstractItemView::doubleClicked, this, [this] { leave(); });
 }
 
 TF_Provenda::~TF_Provenda() = default;

@@ -400,6 +400,8 @@ bool VendasPlan::DBGrid10Edit(int row, int column, const QVariant& value)
         (column != kPlanColumnVencimento && column != kPlanColumnValor))
         return false;
     const qint64 cod1 = ds.fieldAt(row, QStringLiteral("COD1")).asInt64();
+    // Where the cursor went after the edit (Enter: the next row).
+    const qint64 standing = ds.recNo() >= 0 ? ds.fieldAt(ds.recNo(), QStringLiteral("COD1")).asInt64() : cod1;
     // The sum the plan was generated with, exactly (the hidden box keeps cents).
     const Money planned = U_Vendas.TotalParcelas;
     const bool manual = u.CheckBox42->isChecked();
@@ -419,8 +421,9 @@ bool VendasPlan::DBGrid10Edit(int row, int column, const QVariant& value)
             throw;
         }
         reopenRows();
-        // The cursor stands on the instalment that took the difference.
-        ds.locate(QStringLiteral("COD1"), QVariant::fromValue(r.adjusted.value_or(cod1)));
+        // The cursor stands on the instalment that took the difference, or
+        // stays where the key took it.
+        ds.locate(QStringLiteral("COD1"), QVariant::fromValue(r.adjusted.value_or(standing)));
         u.RealEdit56->setMoney(r.sum);
         u.Label46->setText(kit::text::formatFloat(kPlanSumMask, r.sum));
     });

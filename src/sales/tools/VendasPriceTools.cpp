@@ -130,7 +130,7 @@ void VendasPriceTools::buildLinePanel()
     kit::ui::onClicked(BitBtn20, this, &VendasPriceTools::BitBtn20Click);
     kit::ui::onClicked(BitBtn31, this, &VendasPriceTools::BitBtn31Click);
     kit::ui::onClicked(BitBtn21, this, &VendasPriceTools::BitBtn21Click);
-    kit::ui::onEvent(DBGrid5, &kit::ui::DbGrid::rowActivated, this, [this](int) { DBGrid5DblClick(); });
+    kit::ui::onEvent(DBGrid5, &QAbstractItemView::doubleClicked, this, [this] { DBGrid5DblClick(); });
     kit::ui::onEvent(DBGrid5, &QAbstractItemView::clicked, this, [this](const QModelIndex&) { DBGrid5CellClick(); });
     DBGrid5->installEventFilter(this);
     u.RealEdit18->installEventFilter(this);

@@ -42,7 +42,7 @@ TF_Agenda_IN::TF_Agenda_IN(kit::db::Database& db, const QString& userCode, const
     // A click reads (and marks) the message; moving with the keys only shows it.
     kit::ui::onEvent(ui->EvDBGrid3D1, &QAbstractItemView::clicked, this, &TF_Agenda_IN::EvDBGrid3D1CellClick);
     kit::ui::onEvent(&book_.Qy_Agenda, &kit::db::DataSet::scrolled, this, &TF_Agenda_IN::showCurrentMessage);
-    kit::ui::onEvent(ui->EvDBGrid3D2, &kit::ui::DbGrid::rowActivated, this, &TF_Agenda_IN::EvDBGrid3D2Choose);
+    kit::ui::onEvent(ui->EvDBGrid3D2, &QAbstractItemView::doubleClicked, this, &TF_Agenda_IN::EvDBGrid3D2Choose);
     ui->EvDBGrid3D2->installEventFilter(this);
 }
 

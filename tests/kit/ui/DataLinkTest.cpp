@@ -4,6 +4,7 @@
 #include "kit/ui/DataLink.h"
 #include "kit/ui/DateEdit.h"
 #include "kit/ui/DbGrid.h"
+#include "kit/ui/EnterNavigation.h"
 #include "kit/ui/ImageView.h"
 #include "kit/ui/RealEdit.h"
 #include "kit/ui/UpperEdit.h"
@@ -11,9 +12,11 @@
 #include "support/ScriptedPromptsGuard.h"
 
 #include <gtest/gtest.h>
+#include <QApplication>
 #include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 
 using kit::db::DataSet;
@@ -342,19 +345,72 @@ TEST_F(DataLinkTest, GridAndCursorMoveTogether)
     EXPECT_EQ(grid.currentIndex().row(), ds->recNo()) << "after a reopen the grid is on the cursor again";
 }
 
-TEST_F(DataLinkTest, EnterOrDoubleClickOnAGridRowActivatesIt)
+// A double click chooses a row on every grid; Enter only where the grid is
+// told Enter chooses, and elsewhere it moves on to the next control.
+TEST_F(DataLinkTest, EnterChoosesARowOnlyWhereTheGridSaysSo)
 {
+    struct Case {
+        bool enterChooses;
+        QList<int> activatedByEnter;
+        bool movesOn;
+    };
+    for (const Case& c : {Case{false, {}, true}, Case{true, {1}, false}}) {
+        QWidget host;
+        auto* grid = new kit::ui::DbGrid(&host);
+        auto* next = new QLineEdit(&host);
+        kit::db::DataSetModel model(ds.get());
+        grid->setDataSetModel(&model);
+        grid->setEnterChoosesRow(c.enterChooses);
+        kit::ui::installEnterNavigation(&host);
+        ds->open();
+        model.setAllColumns();
+        uitest::showActive(&host);
+        QList<int> activated;
+        QObject::connect(grid, &kit::ui::DbGrid::rowActivated, [&activated](int r) { activated << r; });
+        ds->last();
+        grid->setFocus();
+        uitest::pressEnter(grid);
+        EXPECT_EQ(activated, c.activatedByEnter) << c.enterChooses;
+        EXPECT_EQ(host.focusWidget() == next, c.movesOn) << c.enterChooses;
+        activated.clear();
+        Q_EMIT grid->doubleClicked(model.index(0, 0));
+        EXPECT_EQ(activated, QList<int>{0}) << c.enterChooses;
+        ds->close();
+    }
+}
+
+// Enter in a cell being typed into keeps the value and goes down to the next
+// row of the column; the grid keeps the focus.
+TEST_F(DataLinkTest, EnterInACellKeepsItAndGoesToTheNextRow)
+{
+    QWidget host;
+    auto* grid = new kit::ui::DbGrid(&host);
+    auto* next = new QLineEdit(&host);
     kit::db::DataSetModel model(ds.get());
-    kit::ui::DbGrid grid;
-    grid.setDataSetModel(&model);
+    grid->setDataSetModel(&model);
+    kit::ui::installEnterNavigation(&host);
     ds->open();
     model.setAllColumns();
-    QList<int> activated;
-    QObject::connect(&grid, &kit::ui::DbGrid::rowActivated, [&activated](int r) { activated << r; });
-    ds->last();
-    uitest::pressEnter(&grid);
-    Q_EMIT grid.doubleClicked(model.index(0, 0));
-    EXPECT_EQ(activated, (QList<int>{1, 0}));
+    QStringList written;
+    model.setEditableColumn(1, [&written](int row, const QString& typed) {
+        written << QString::number(row) + u':' + typed;
+        return true;
+    });
+    grid->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+    uitest::showActive(&host);
+    grid->setCurrentIndex(model.index(0, 1));
+    grid->edit(model.index(0, 1));
+    auto* editor = grid->viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    editor->insert(QStringLiteral("GRANITO AZUL"));
+    uitest::pressEnter(editor);
+    QApplication::processEvents();
+    EXPECT_EQ(written, QStringList{QStringLiteral("0:GRANITO AZUL")});
+    EXPECT_EQ(grid->currentIndex(), model.index(1, 1));
+    EXPECT_EQ(ds->recNo(), 1);
+    EXPECT_EQ(grid->indexWidget(model.index(0, 1)), nullptr) << "the editor closed";
+    EXPECT_NE(host.focusWidget(), next);
 }
 
 TEST_F(DataLinkTest, AChangeTheSetRefusesIsReportedAndTheWidgetGoesBack)

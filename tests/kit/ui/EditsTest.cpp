@@ -353,7 +353,7 @@ TEST(EnterNavigation, EnterMovesToTheNextControlExceptWhereEnterHasAJob)
         {"number edit", f.valor, f.lista},
         {"editable combo box", f.lista, f.busca},
         {"edit that keeps Enter", f.busca, f.busca},
-        {"grid keeps Enter", f.grid, f.grid},
+        {"grid moves on from the row", f.grid, f.last},
     };
     for (const auto& s : steps) {
         SCOPED_TRACE(s.name);

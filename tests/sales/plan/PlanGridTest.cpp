@@ -131,6 +131,11 @@ TEST_F(PlanGridEditTest, AnEditedValueIsWrittenAndTheNextInstalmentKeepsThePlan)
     EXPECT_EQ(
         scalar(QStringLiteral("select VENCIMENTO from X_PARCETEMP where USUARIO = 7 and PARCELA = '03'")).toDate(),
         due);
+    // Enter in a cell goes on down the column: the cursor stands on the
+    // next instalment.
+    type(0, kPlanColumnVencimento, due.addDays(-60).toString(QStringLiteral("dd/MM/yyyy")));
+    EXPECT_EQ(form->tMpgto.recNo(), 1);
+    EXPECT_EQ(u.DBGrid10->currentIndex().row(), 1);
 
     // Nothing below zero, typed or carried: the rows stay as they were.
     prompts->expectError(kParcelaNegativa);

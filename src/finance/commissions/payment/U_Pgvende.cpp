@@ -46,7 +46,7 @@ TF_Pgvende::TF_Pgvende(QWidget* parent, const registers::Context& ctx)
 
     kit::ui::onClicked(ui->CheckBox3, this, [this] { CheckBox3Click(); });
     kit::ui::onExit(ui->MaskEdit6, this, [this] { MaskEdit6Exit(); });
-    kit::ui::onEvent(ui->EvDBGrid3D2, &kit::ui::DbGrid::rowActivated, this, [this] { EvDBGrid3D2DblClick(); });
+    kit::ui::onEvent(ui->EvDBGrid3D2, &QAbstractItemView::doubleClicked, this, [this] { EvDBGrid3D2DblClick(); });
     kit::ui::onClicked(ui->BitBtn6, this, [this] { BitBtn6Click(); });
 }
 

@@ -34,7 +34,7 @@ TF_Consbol::TF_Consbol(QWidget* parent, const registers::Context& ctx)
     DBGrid1->setDataSetModel(model);
     kit::ui::onEvent(Edit1, &QLineEdit::textEdited, this, [this](const QString& t) { search(t, false); });
     kit::ui::onEvent(Edit2, &QLineEdit::textEdited, this, [this](const QString& t) { search(t, true); });
-    kit::ui::onEvent(DBGrid1, &kit::ui::DbGrid::rowActivated, this, [this] { close(); });
+    kit::ui::onEvent(DBGrid1, &QAbstractItemView::doubleClicked, this, [this] { close(); });
     kit::ui::guarded([this] {
         Qy_Boletim->setSql(QStringLiteral("select * from BOLETIM where CPD <> 9 order by CODIGO"));
         Qy_Boletim->open();

@@ -66,7 +66,7 @@ TF_Agencol::TF_Agencol(QWidget* parent, const registers::Context& ctx)
     kit::ui::onExit(Edit1, this, &TF_Agencol::Edit1Exit);
     kit::ui::onEvent(Edit2, &QLineEdit::textEdited, this, &TF_Agencol::Edit2Change);
     kit::ui::onExit(MaskEdit1, this, [this] { BitBtn1->setEnabled(true); });
-    kit::ui::onEvent(EvDBGrid3D2, &kit::ui::DbGrid::rowActivated, this, [this] { itemDoubleClick(); });
+    kit::ui::onEvent(EvDBGrid3D2, &QAbstractItemView::doubleClicked, this, [this] { itemDoubleClick(); });
     kit::ui::onClicked(BitBtn1, this, &TF_Agencol::ConfirmaClick);
     kit::ui::onClicked(BitBtn2, this, &TF_Agencol::MarcarTodosClick);
     kit::ui::onClicked(BitBtn3, this, &TF_Agencol::ImprimirClick);

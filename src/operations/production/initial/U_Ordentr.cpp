@@ -166,8 +166,8 @@ TF_Ordentr::TF_Ordentr(QWidget* parent, const registers::Context& ctx)
                      [this] { deliveryOrderChanged(EmptyDate::Today); });
     kit::ui::onEvent(EvDBGrid3D2, &kit::ui::DbGrid::keyReleased, this,
                      [this] { deliveryOrderChanged(EmptyDate::Today); });
-    kit::ui::onEvent(DBGrid2, &kit::ui::DbGrid::rowActivated, this, [this] { itemDoubleClick(); });
-    kit::ui::onEvent(EvDBGrid3D2, &kit::ui::DbGrid::rowActivated, this, [this] { deleteDeliveryClick(); });
+    kit::ui::onEvent(DBGrid2, &QAbstractItemView::doubleClicked, this, [this] { itemDoubleClick(); });
+    kit::ui::onEvent(EvDBGrid3D2, &QAbstractItemView::doubleClicked, this, [this] { deleteDeliveryClick(); });
     kit::ui::onClicked(BitBtn2, this, &TF_Ordentr::ConfirmaClick);
     kit::ui::onClicked(BitBtn3, this, &TF_Ordentr::GerarClick);
     kit::ui::onClicked(BitBtn4, this, &TF_Ordentr::VisualizarClick);

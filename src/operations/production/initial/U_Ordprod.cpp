@@ -188,10 +188,10 @@ TF_Ordprod::TF_Ordprod(QWidget* parent, const registers::Context& ctx)
     kit::ui::onEvent(Qy_Lista, &kit::db::DataSet::scrolled, this, &TF_Ordprod::listChanged);
     for (kit::ui::RealEdit* e : {RealEdit1, RealEdit2, RealEdit3})
         kit::ui::onEvent(e, &QLineEdit::editingFinished, this, [this, e] { negativeRefused(e); });
-    kit::ui::onEvent(DBGrid2, &kit::ui::DbGrid::rowActivated, this, [this] { itemDoubleClick(); });
-    kit::ui::onEvent(DBGrid1, &kit::ui::DbGrid::rowActivated, this, [this] { deleteItemClick(*Qy_Movpro1); });
-    kit::ui::onEvent(DBGrid3, &kit::ui::DbGrid::rowActivated, this, [this] { deleteItemClick(*Qy_Lista1); });
-    kit::ui::onEvent(EvDBGrid3D2, &kit::ui::DbGrid::rowActivated, this, [this] { deleteOrderClick(); });
+    kit::ui::onEvent(DBGrid2, &QAbstractItemView::doubleClicked, this, [this] { itemDoubleClick(); });
+    kit::ui::onEvent(DBGrid1, &QAbstractItemView::doubleClicked, this, [this] { deleteItemClick(*Qy_Movpro1); });
+    kit::ui::onEvent(DBGrid3, &QAbstractItemView::doubleClicked, this, [this] { deleteItemClick(*Qy_Lista1); });
+    kit::ui::onEvent(EvDBGrid3D2, &QAbstractItemView::doubleClicked, this, [this] { deleteOrderClick(); });
     kit::ui::onClicked(BitBtn2, this, &TF_Ordprod::ConfirmaClick);
     kit::ui::onClicked(BitBtn3, this, &TF_Ordprod::GerarClick);
     kit::ui::onClicked(BitBtn4, this, &TF_Ordprod::VisualizarClick);

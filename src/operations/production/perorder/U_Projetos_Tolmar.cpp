@@ -70,7 +70,7 @@ TF_Projetos_Tolmar::TF_Projetos_Tolmar(QWidget* parent, const registers::Context
     // A click or a key on the project already current shows its dates again.
     kit::ui::onEvent(DBGrid1, &kit::ui::DbGrid::clicked, this, [this] { showCurrent(); });
     kit::ui::onEvent(DBGrid1, &kit::ui::DbGrid::keyReleased, this, [this] { showCurrent(); });
-    kit::ui::onEvent(DBGrid1, &kit::ui::DbGrid::rowActivated, this, [this] { deleteClick(); });
+    kit::ui::onEvent(DBGrid1, &QAbstractItemView::doubleClicked, this, [this] { deleteClick(); });
     kit::ui::onClicked(Button1, this, &TF_Projetos_Tolmar::IncluirClick);
     kit::ui::onClicked(Button7, this, &TF_Projetos_Tolmar::AltAmbClick);
     kit::ui::onClicked(Button2, this, [this] {

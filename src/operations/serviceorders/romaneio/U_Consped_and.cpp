@@ -95,8 +95,8 @@ TF_Consped_and::TF_Consped_and(QWidget* parent, const registers::Context& ctx)
     kit::ui::onExit(ui->MaskEdit2, this, &TF_Consped_and::MaskEdit2Exit);
     kit::ui::onEvent(ui->DBLookupComboBox1, &QComboBox::activated, this, [this] { sellerChosen(true); });
     ui->DBLookupComboBox1->installEventFilter(this);
-    kit::ui::onEvent(ui->EvDBGrid3D1, &kit::ui::DbGrid::rowActivated, this, [this] { close(); });
-    kit::ui::onEvent(ui->DBGrid2, &kit::ui::DbGrid::rowActivated, this, [this] { BitBtn1Click(); });
+    kit::ui::onEvent(ui->EvDBGrid3D1, &QAbstractItemView::doubleClicked, this, [this] { close(); });
+    kit::ui::onEvent(ui->DBGrid2, &QAbstractItemView::doubleClicked, this, [this] { BitBtn1Click(); });
     kit::ui::onClicked(ui->BitBtn1, this, &TF_Consped_and::BitBtn1Click);
     kit::ui::onClicked(ui->BitBtn2, this, &TF_Consped_and::BitBtn2Click);
     kit::ui::onClicked(ui->BitBtn3, this, &TF_Consped_and::BitBtn3Click);
