@@ -93,7 +93,7 @@ TEST_F(DateTypingTest, ADateTypedOverTheOneABoxHoldsIsTakenInFull)
         // every date box, holding a date, entered as Enter and Tab enter it
         // and as the window's own handlers move to it
         for (const Qt::FocusReason reason : {Qt::TabFocusReason, Qt::OtherFocusReason}) {
-            for (const QPointer<kit::ui::DateEdit>& box : form.findChildren<kit::ui::DateEdit*>()) {
+            for (const QPointer<kit::ui::DateEdit> box : form.findChildren<kit::ui::DateEdit*>()) {
                 if (!alive || !form.isVisible())
                     return;
                 if (!typable(form, box))

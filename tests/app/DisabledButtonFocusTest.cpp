@@ -31,7 +31,7 @@ TEST_F(DisabledButtonFocusTest, AButtonThatGreysItselfLeavesTheFocusOnABox)
     apptest::EveryWindow walk(db());
     walk.visitEverything([&](const QString& name, QDialog& form) {
         QPointer<QDialog> alive(&form);
-        for (const QPointer<QAbstractButton>& b : form.findChildren<QAbstractButton*>()) {
+        for (const QPointer<QAbstractButton> b : form.findChildren<QAbstractButton*>()) {
             if (!alive || !form.isVisible())
                 break;
             if (!b || !b->isVisibleTo(&form) || !b->isEnabled() || !startsAnEdit(*b))
