@@ -21,6 +21,7 @@
 // handler is not called.
 #pragma once
 
+#include "kit/ui/ButtonFocus.h"
 #include "kit/ui/Guarded.h"
 
 #include <QAbstractButton>
@@ -101,11 +102,17 @@ QMetaObject::Connection onEvent(Sender* sender, Signal signal, Receiver* receive
         });
 }
 
-// A button's click (its `checked` state may be taken as the argument).
+// A button's click (its `checked` state may be taken as the argument). A
+// focused button that its click disables leaves the focus on a box, never on
+// the next button (ButtonFocus.h).
 template <class Receiver, class Handler>
 QMetaObject::Connection onClicked(QAbstractButton* button, Receiver* receiver, Handler&& handler)
 {
-    return onEvent(button, &QAbstractButton::clicked, receiver, std::forward<Handler>(handler));
+    return onEvent(button, &QAbstractButton::clicked, receiver,
+                   [receiver, button, h = std::decay_t<Handler>(std::forward<Handler>(handler))](bool checked) {
+                       const FocusAfterClick focus(button);
+                       actions_detail::callWithFirst<1>(receiver, h, std::forward_as_tuple(checked));
+                   });
 }
 
 // A menu item or tool-bar action.

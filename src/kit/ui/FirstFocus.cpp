@@ -1,5 +1,7 @@
 #include "kit/ui/FirstFocus.h"
 
+#include "kit/ui/MaskedBoxes.h"
+
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QDialog>
@@ -21,9 +23,9 @@ bool isPressButton(const QWidget* w)
     return qobject_cast<const QPushButton*>(w) || qobject_cast<const QToolButton*>(w);
 }
 
-bool takesFocus(const QWidget* w, const QDialog& form)
+bool takesFocus(const QWidget* w, const QWidget& form)
 {
-    return w->isVisibleTo(&form) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus);
+    return form.isAncestorOf(w) && w->isVisibleTo(&form) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus);
 }
 
 void placeNow(QDialog& form);
@@ -42,6 +44,7 @@ protected:
         if (watched == form_ && event->type() == QEvent::WindowActivate) {
             form_->removeEventFilter(this);
             placeNow(*form_);
+            selectMaskedText(form_->focusWidget());
             deleteLater();
         }
         return false;
@@ -60,17 +63,10 @@ void placeNow(QDialog& form)
     // the tab order: the chain Qt walks on Tab, from the form around to it;
     // a window with no box to type in opens on its first control that is no
     // push button (a list, a box only read)
-    QWidget* control = nullptr;
-    for (QWidget* w = form.nextInFocusChain(); w && w != &form; w = w->nextInFocusChain()) {
-        if (!form.isAncestorOf(w) || !takesFocus(w, form))
-            continue;
-        if (isTypingBox(w)) {
+    QWidget* control = firstBox(form);
+    for (QWidget* w = form.nextInFocusChain(); !control && w && w != &form; w = w->nextInFocusChain())
+        if (takesFocus(w, form) && !isPressButton(w))
             control = w;
-            break;
-        }
-        if (!control && !isPressButton(w))
-            control = w;
-    }
     if (control)
         control->setFocus(Qt::OtherFocusReason);
 }
@@ -88,6 +84,14 @@ bool isTypingBox(const QWidget* w)
     if (const auto* spin = qobject_cast<const QAbstractSpinBox*>(w))
         return !spin->isReadOnly();
     return qobject_cast<const QComboBox*>(w) != nullptr;
+}
+
+QWidget* firstBox(QWidget& window)
+{
+    for (QWidget* w = window.nextInFocusChain(); w && w != &window; w = w->nextInFocusChain())
+        if (takesFocus(w, window) && isTypingBox(w))
+            return w;
+    return nullptr;
 }
 
 void placeFirstFocus(QDialog& form)

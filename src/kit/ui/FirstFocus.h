@@ -16,6 +16,9 @@ namespace kit::ui {
 // box, a date or number box, a memo.
 bool isTypingBox(const QWidget* w);
 
+// The window's first enabled box in its tab order; none when it has none.
+QWidget* firstBox(QWidget& window);
+
 // Puts the focus of the form about to show on its first enabled box, unless
 // the form already put it on something that is no push button, or on the
 // button its rules name with opensOn().

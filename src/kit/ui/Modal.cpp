@@ -2,6 +2,8 @@
 
 #include "kit/ui/EnterNavigation.h"
 #include "kit/ui/FirstFocus.h"
+#include "kit/ui/MaskedBoxes.h"
+#include "kit/ui/SpeedButtons.h"
 
 #include <QDialog>
 #include <QString>
@@ -14,6 +16,8 @@ ModalHandler* g_handler = nullptr;
 
 int execModal(QDialog& form)
 {
+    keepSpeedButtonsOutOfFocus(form);
+    typeOverMaskedBoxes(form);
     prepareEnterKey(form);
     placeFirstFocus(form);
     if (g_handler)

@@ -20,8 +20,10 @@ public:
 // Shows `form` modally through the installed handler; returns the result
 // (QDialog::Accepted, QDialog::Rejected or what the form passed to done()).
 // Before that, Enter is made to press no button by itself
-// (prepareEnterKey(), EnterNavigation.h) and the focus is put on the form's
-// first box unless the form put it elsewhere (placeFirstFocus(), FirstFocus.h).
+// (prepareEnterKey(), EnterNavigation.h), the speed buttons take no focus
+// (SpeedButtons.h), the masked boxes are typed over (MaskedBoxes.h) and the
+// focus is put on the form's first box unless the form put it elsewhere
+// (placeFirstFocus(), FirstFocus.h).
 int execModal(QDialog& form);
 
 // Installs `h` (nullptr: back to QDialog::exec) and returns the previous one.

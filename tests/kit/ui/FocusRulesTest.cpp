@@ -1,0 +1,143 @@
+// Where the focus goes as the user works a form: a masked box entered from
+// the keyboard is typed over, a speed button takes no focus, a button that
+// greys itself hands the focus to a box.
+#include "Keys.h"
+#include "kit/ui/Actions.h"
+#include "kit/ui/DateEdit.h"
+#include "kit/ui/MaskedBoxes.h"
+#include "kit/ui/SpeedButtons.h"
+
+#include <gtest/gtest.h>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <functional>
+
+namespace kit::ui {
+namespace {
+
+using uitest::showActive;
+using uitest::type;
+
+TEST(MaskedBoxes, EnteredFromTheKeyboardOrByTheFormTheWholeTextIsTypedOver)
+{
+    struct Case {
+        const char* name;
+        Qt::FocusReason reason;
+        const char* date;  // what the date box reads after "01022025" is typed
+        const char* cpf;   // and the CPF box after "98765432100"
+    };
+    const Case cases[] = {
+        {"Tab (and Enter, which moves as Tab)", Qt::TabFocusReason, "01/02/2025", "987.654.321-00"},
+        {"Shift+Tab", Qt::BacktabFocusReason, "01/02/2025", "987.654.321-00"},
+        {"a shortcut", Qt::ShortcutFocusReason, "01/02/2025", "987.654.321-00"},
+        {"the form's own move", Qt::OtherFocusReason, "01/02/2025", "987.654.321-00"},
+        // a click keeps the click's place: the cursor after the last digit
+        // takes none
+        {"a click", Qt::MouseFocusReason, "15/03/2024", "123.456.789-09"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDialog form;
+        auto* other = new QLineEdit(&form);
+        auto* date = new DateEdit(&form);
+        auto* cpf = new QLineEdit(&form);
+        cpf->setInputMask(QStringLiteral("000.000.000-00;_"));
+        auto* l = new QVBoxLayout(&form);
+        for (QWidget* w : std::initializer_list<QWidget*>{other, date, cpf})
+            l->addWidget(w);
+        typeOverMaskedBoxes(form);
+        showActive(&form);
+        date->setDate(QDate(2024, 3, 15));
+        cpf->setText(QStringLiteral("12345678909"));
+
+        other->setFocus();
+        date->setFocus(c.reason);
+        type(date, QStringLiteral("01022025"));
+        EXPECT_EQ(date->text(), QLatin1String(c.date));
+
+        other->setFocus();
+        cpf->setFocus(c.reason);
+        type(cpf, QStringLiteral("98765432100"));
+        EXPECT_EQ(cpf->text(), QLatin1String(c.cpf));
+    }
+}
+
+TEST(MaskedBoxes, TheFocusGivenBackAfterAMessageKeepsTheCursor)
+{
+    QDialog form;
+    auto* date = new DateEdit(&form);
+    (new QVBoxLayout(&form))->addWidget(date);
+    typeOverMaskedBoxes(form);
+    showActive(&form);
+    date->setFocus(Qt::MouseFocusReason);
+    date->setText(QStringLiteral("01/02/20"));
+    date->setCursorPosition(8);
+    date->clearFocus();
+    date->setFocus(Qt::ActiveWindowFocusReason);
+    type(date, QStringLiteral("25"));
+    EXPECT_EQ(date->text(), QLatin1String("01/02/2025"));
+}
+
+TEST(SpeedButtons, ToolButtonsAndTheFormsSpeedButtonsTakeNoFocus)
+{
+    QDialog form;
+    auto* tool = new QToolButton(&form);
+    auto* named = new QPushButton(QStringLiteral("..."), &form);
+    named->setObjectName(QStringLiteral("SpeedButton1"));
+    auto* push = new QPushButton(QStringLiteral("&Salvar"), &form);
+    keepSpeedButtonsOutOfFocus(form);
+    EXPECT_EQ(tool->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(named->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(push->focusPolicy(), Qt::StrongFocus);
+}
+
+TEST(FocusAfterClick, AButtonThatGreysItselfHandsTheFocusToTheFirstBox)
+{
+    enum class Does { GreysItself, GreysItselfAndFocusesSecond, FocusesSecondThenGreys, StaysEnabled };
+    struct Case {
+        const char* name;
+        Does does;
+        const char* focusAfter;
+    };
+    const Case cases[] = {
+        {"greys itself, focus placed nowhere: the first box", Does::GreysItself, "first"},
+        {"greys itself and focuses a box: that box", Does::GreysItselfAndFocusesSecond, "second"},
+        {"focuses a box, then greys itself: that box", Does::FocusesSecondThenGreys, "second"},
+        {"stays enabled: the focus stays on it", Does::StaysEnabled, "alterar"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDialog form;
+        // the buttons first in the tab order, as in a tool bar above the boxes
+        auto* alterar = new QPushButton(QStringLiteral("Alterar"), &form);
+        alterar->setObjectName(QStringLiteral("alterar"));
+        auto* sair = new QPushButton(QStringLiteral("Sair"), &form);
+        sair->setObjectName(QStringLiteral("sair"));
+        auto* first = new QLineEdit(&form);
+        first->setObjectName(QStringLiteral("first"));
+        auto* second = new QLineEdit(&form);
+        second->setObjectName(QStringLiteral("second"));
+        auto* l = new QVBoxLayout(&form);
+        for (QWidget* w : std::initializer_list<QWidget*>{alterar, sair, first, second})
+            l->addWidget(w);
+        onClicked(alterar, &form, [&] {
+            if (c.does == Does::FocusesSecondThenGreys)
+                second->setFocus();
+            if (c.does != Does::StaysEnabled)
+                alterar->setEnabled(false);
+            if (c.does == Does::GreysItselfAndFocusesSecond)
+                second->setFocus();
+        });
+        showActive(&form);
+        alterar->setFocus(Qt::MouseFocusReason);
+        alterar->click();
+        ASSERT_TRUE(form.focusWidget());
+        EXPECT_EQ(form.focusWidget()->objectName(), QLatin1String(c.focusAfter));
+    }
+}
+
+}  // namespace
+}  // namespace kit::ui
