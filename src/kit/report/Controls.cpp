@@ -12,10 +12,16 @@
 #include <QRegularExpression>
 #include <QTextDocument>
 #include <cmath>
+#include <limits>
 
 namespace kit::report {
 
 Control::~Control() = default;
+
+namespace {
+// A figure never prints smaller than this.
+constexpr double kSmallestFigurePixels = 5;
+}  // namespace
 
 // ---- text ------------------------------------------------------------------
 
@@ -34,73 +40,115 @@ void TextControl::prepare(Canvas& canvas)
     lineHeight_ = cachedLineHeight_;
     box_ = rect;
     clip_ = false;
+    fitted_.reset();
     if (wordWrap) {
         lines_ = widthOf.wrapped(t, rect.width());
-    } else if (t.contains(QLatin1Char('\n')) || t.contains(QLatin1Char('\r'))) {
+        const double textHeight = lines_.size() * lineHeight_;
+        if (autoStretch && textHeight > rect.height())
+            box_.setHeight(textHeight);
+        else if (textHeight > rect.height() + 0.5)
+            clip_ = true;
+        return;
+    }
+    if (t.contains(QLatin1Char('\n')) || t.contains(QLatin1Char('\r'))) {
         QString n = t;
         n.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
         lines_ = n.split(QLatin1Char('\n'));
     } else {
         lines_ = QStringList{t};
     }
-    fitted_.reset();
-    const bool tooWide = !wordWrap && lines_.size() == 1 && widthOf(lines_.front()) > rect.width() + 0.5;
-    if (tooWide && (overflow == Overflow::Shrink || isFigure(lines_.front()))) {
-        shrinkToBox(canvas, lines_.front());
-        return;
+    double widest = 0;
+    for (const QString& l : std::as_const(lines_))
+        widest = std::max(widest, widthOf(l));
+    constexpr double kInfinite = std::numeric_limits<double>::infinity();
+    const Room room = room_ ? *room_ : Room{rect.left(), rect.right(), -kInfinite, kInfinite};
+    if (widest > rect.width() + 0.5) {
+        const bool figure = lines_.size() == 1 && isFigure(lines_.front());
+        // A figure, and a caption that carries one, keeps to its box: it
+        // prints whole there, smaller.
+        if (figure || overflow == Overflow::Shrink) {
+            fitInRoom(canvas, widest, rect.left(), rect.right(), true);
+            return;
+        }
+        if (overflow != Overflow::Grow || !autoSize) {
+            fitInRoom(canvas, widest, room.left, room.right, false);
+            return;
+        }
     }
     const double textHeight = lines_.size() * lineHeight_;
-    if (tooWide && autoSize && overflow == Overflow::Cut) {
-        box_.setHeight(textHeight);
-        clip_ = true;
-    } else if (!wordWrap && autoSize) {
-        double w = 0;
-        for (const QString& l : std::as_const(lines_))
-            w = std::max(w, widthOf(l));
+    if (autoSize) {
+        // A caption takes the width it needs, up to the margins.
         if (alignment & Qt::AlignRight)
-            box_.setLeft(rect.right() - w);
+            box_.setLeft(rect.right() - widest);
         else if (alignment & Qt::AlignHCenter)
-            box_.setLeft(rect.center().x() - w / 2);
-        box_.setWidth(w);
+            box_.setLeft(rect.center().x() - widest / 2);
+        box_.setWidth(widest);
         box_.setHeight(textHeight);
-    } else {
-        if (!wordWrap)
-            for (const QString& l : std::as_const(lines_))
-                if (widthOf(l) > rect.width() + 0.5)
-                    clip_ = true;
-        if (autoStretch && textHeight > rect.height())
-            box_.setHeight(textHeight);
-        else if (textHeight > rect.height() + 0.5)
-            clip_ = true;
+        if (box_.left() < room.leftMargin - 0.5 || box_.right() > room.rightMargin + 0.5)
+            fitInRoom(canvas, widest, room.leftMargin, room.rightMargin, false);
+        return;
     }
+    if (autoStretch && textHeight > rect.height())
+        box_.setHeight(textHeight);
+    else if (textHeight > rect.height() + 0.5)
+        clip_ = true;
 }
 
-// The largest face, in whole pixels as the layouts' sizes are, in which the
-// text fits its box; its baseline stays where the box's font puts it, so it
+// A single-line text wider than its box: it takes the room between `left`
+// and `right` its alignment reaches (a figure: its box), then the largest
+// face, in whole pixels
+// as the layouts' sizes are, in which it fits there, down to its smallest;
+// only then is it cut at the room's end (unless it prints `whole`). A
+// smaller face keeps the baseline where the box's font puts it, so the text
 // still reads on one line with its neighbours.
-void TextControl::shrinkToBox(Canvas& canvas, const QString& figure)
+void TextControl::fitInRoom(Canvas& canvas, double widest, double left, double right, bool whole)
 {
-    constexpr double kSmallestPixels = 5;
-    const double pixels = std::floor(font.pointSizeF() * kPixelsPerInch / 72.0 + 0.5);
-    QFont f = font;
-    double w = canvas.metrics().width(f, figure);
-    for (double px = pixels - 1; px >= kSmallestPixels; --px) {
-        f.setPointSizeF(px * 72.0 / kPixelsPerInch);
-        w = canvas.metrics().width(f, figure);
-        if (w <= rect.width() + 0.5)
-            break;
+    double from = std::max(rect.left(), left), to = right;
+    if (alignment & Qt::AlignRight) {
+        from = left;
+        to = std::min(rect.right(), right);
+    } else if (alignment & Qt::AlignHCenter) {
+        const double centre = rect.center().x();
+        const double half = std::max(0.0, std::min(centre - left, right - centre));
+        from = centre - half;
+        to = centre + half;
     }
-    const QFontMetricsF& small = canvas.metrics().of(f);
-    lineHeight_ = small.ascent() + small.descent();
+    const double room = std::max(0.0, to - from);
+    const auto toPixels = [](double points) { return std::floor(points * kPixelsPerInch / 72.0 + 0.5); };
+    const double pixels = toPixels(font.pointSizeF());
+    const double smallest = whole ? kSmallestFigurePixels : toPixels(smallestPoints);
+    QFont f = font;
+    double w = widest;
+    // Within its box a figure may graze the box by half a pixel, as it always
+    // has; in the room beside it a text stops at the neighbour's edge.
+    const double grace = whole ? 0.5 : 0.0;
+    for (double px = pixels - 1; w > room + grace && px >= smallest; --px) {
+        f.setPointSizeF(px * 72.0 / kPixelsPerInch);
+        w = 0;
+        for (const QString& l : std::as_const(lines_))
+            w = std::max(w, canvas.metrics().width(f, l));
+    }
     box_ = rect;
+    if (f != font) {
+        const QFontMetricsF& small = canvas.metrics().of(f);
+        lineHeight_ = small.ascent() + small.descent();
+        box_.moveTop(rect.top() + std::max(0.0, cachedWidths_->metrics().ascent() - small.ascent()));
+        fitted_ = f;
+    }
+    box_.setHeight(lines_.size() * lineHeight_);
+    if (w > room + grace && !whole) {
+        box_.setLeft(from);
+        box_.setRight(to);
+        clip_ = true;
+        return;
+    }
     if (alignment & Qt::AlignRight)
-        box_.setLeft(rect.right() - w);
+        box_.setLeft(to - w);
     else if (alignment & Qt::AlignHCenter)
-        box_.setLeft(rect.center().x() - w / 2);
+        box_.setLeft((from + to) / 2 - w / 2);
+    else
+        box_.setLeft(from);
     box_.setWidth(w);
-    box_.moveTop(rect.top() + std::max(0.0, cachedWidths_->metrics().ascent() - small.ascent()));
-    box_.setHeight(lineHeight_);
-    fitted_ = f;
 }
 
 double TextControl::bottom() const
@@ -296,7 +344,7 @@ void Image::draw(Canvas& canvas, QPointF origin)
 
 void Shape::draw(Canvas& canvas, QPointF origin)
 {
-    const QRectF box = rect.translated(origin);
+    const QRectF box = rect.adjusted(0, 0, 0, stretchedBy).translated(origin);
     Item it;
     it.name = name;
     it.color = pen;

@@ -38,11 +38,24 @@ public:
     QString name;
     QRectF rect;
     bool enabled = true;
+    // A control that stretches moves down what stands under it in its band
+    // (the controls below its design bottom that share some of its width) by
+    // as much as it grew, and stretches the frames and rules that span it.
+    // Off where the layout places those itself.
+    bool pushesBelow = true;
+
+    // The engine's, for the turn being printed: how far the stretching
+    // controls above moved this one down, and how far they stretched it (a
+    // frame or a rule that spans one of them).
+    double pushedDown = 0;
+    double stretchedBy = 0;
 
     // Works out what the control will print and how far down it reaches; a
     // control that stretches may reach below its design rectangle.
     virtual void prepare(Canvas& canvas) { (void)canvas; }
     virtual double bottom() const { return rect.bottom(); }
+    // Grows downwards with its content.
+    virtual bool stretches() const { return false; }
     // Adds the control's items to the page, the band's corner at `origin`.
     virtual void draw(Canvas& canvas, QPointF origin) = 0;
 };
@@ -70,20 +83,42 @@ public:
     // cut at the box (Cut: a value read from a column, so a long description
     // never prints over the column beside it), or prints smaller like a
     // figure (Shrink: a caption that carries its amount, read whole).
+    //
+    // A cut value first takes the free width on its line (up to the next
+    // control of its band, a rule, the side of a frame around it or the
+    // printable margin: on its right, on its left when right-aligned, on both
+    // sides when centred), then prints smaller, down to `smallestPoints`, and
+    // only then is cut there. A figure or a shrinking caption takes the free
+    // width too before it prints smaller. No text runs past the margin.
     enum class Overflow { Grow, Cut, Shrink };
     Overflow overflow = Overflow::Grow;
+    // The smallest face a cut value prints in (a value whose size is fixed
+    // sets its own size here).
+    double smallestPoints = 6;
 
     virtual QString text(Canvas& canvas) const = 0;
 
     void prepare(Canvas& canvas) override;
     double bottom() const override;
+    bool stretches() const override { return autoStretch; }
     void draw(Canvas& canvas, QPointF origin) override;
 
     // What the last prepare() worked out.
     const QStringList& preparedLines() const { return lines_; }
 
+    // The engine's: the free width on the control's line, from its band's
+    // design, and the printable margins (band coordinates). None: its own box.
+    void setRoom(double left, double right, double leftMargin, double rightMargin)
+    {
+        room_ = {left, right, leftMargin, rightMargin};
+    }
+
 private:
-    void shrinkToBox(Canvas& canvas, const QString& text);
+    struct Room {
+        double left, right, leftMargin, rightMargin;
+    };
+    void fitInRoom(Canvas& canvas, double widest, double left, double right, bool whole);
+    std::optional<Room> room_;
     QStringList lines_;
     QRectF box_;
     double lineHeight_ = 0;
@@ -251,6 +286,7 @@ public:
 
     void prepare(Canvas& canvas) override;
     double bottom() const override;
+    bool stretches() const override { return autoStretch; }
     void draw(Canvas& canvas, QPointF origin) override;
 
 private:

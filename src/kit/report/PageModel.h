@@ -50,8 +50,9 @@ struct Item {
 };
 
 struct Page {
-    int number = 0;  // 1-based
-    QSizeF size;     // report pixels
+    int number = 0;    // 1-based
+    QSizeF size;       // report pixels
+    QRectF printable;  // within the margins
     QVector<Item> items;
 
     // Every Text item's text, in printing order.

@@ -1,5 +1,6 @@
 #include "kit/report/Report.h"
 
+#include "kit/report/BandPlan.h"
 #include "kit/report/Canvas.h"
 #include "kit/report/Fonts.h"
 
@@ -236,14 +237,19 @@ private:
                 s->addCurrentRow();
     }
 
-    double prepare(Band& b)
+    // The band's controls worked out for this turn, `width` wide; returns
+    // how tall the band prints.
+    double prepare(Band& b, double width)
     {
+        BandPlan& plan = plans_[&b];
+        plan.update(b, 0, width);
         double h = b.height;
         for (const auto& c : b.controls())
             if (c->enabled) {
                 c->prepare(canvas_);
                 h = std::max(h, c->bottom());
             }
+        h = plan.push(b, h);
         return b.fixedHeight ? std::max(0.0, *b.fixedHeight) : h;
     }
 
@@ -252,14 +258,14 @@ private:
 
     void place(Band& b, Mode mode)
     {
-        double h = prepare(b);
+        const bool cell = mode == Mode::Cell && r_.columns > 1;
+        const double width = cell ? r_.columnWidth() : area_.width();
+        double h = prepare(b, width);
         QPointF origin;
-        double width = area_.width();
         const int pageBefore = r_.pageNumber_;
         if (mode == Mode::Bottom) {
             origin = QPointF(area_.left(), area_.bottom() - h);
-        } else if (mode == Mode::Cell && r_.columns > 1) {
-            width = r_.columnWidth();
+        } else if (cell) {
             origin = cellOrigin(h, b.forceNewPage);
         } else {
             closeColumns();
@@ -272,7 +278,7 @@ private:
         }
         if (r_.pageNumber_ != pageBefore) {
             // Page numbers and the like belong to the page the band landed on.
-            const double h2 = prepare(b);
+            const double h2 = prepare(b, width);
             if (mode != Mode::Cell)
                 y_ += h2 - h;
             h = h2;
@@ -313,7 +319,7 @@ private:
             edge(r.topRight(), r.bottomRight());
         for (const auto& c : b.controls())
             if (c->enabled && within(b, *c, size.height()))
-                c->draw(canvas_, origin);
+                c->draw(canvas_, origin + QPointF(0, c->pushedDown));
     }
 
     // ---- labels side by side ---------------------------------------------
@@ -377,6 +383,7 @@ private:
         Page p;
         p.number = ++r_.pageNumber_;
         p.size = r_.page.pageSize();
+        p.printable = area_;
         // Pages of a report hold about as many items as the page before.
         if (!doc_.pages.isEmpty() && !canvas_.discards())
             p.items.reserve(doc_.pages.last().items.size() + 16);
@@ -401,6 +408,7 @@ private:
         if (!last || r_.lastPageFooter)
             turn(r_.band(BandKind::PageFooter), Mode::Bottom);
         Band* overlay = r_.overlay_.get();
+        plans_[overlay].update(*overlay, area_.left(), area_.right());
         for (const auto& c : overlay->controls())
             if (c->enabled) {
                 c->prepare(canvas_);
@@ -504,6 +512,7 @@ private:
     double colTop_ = 0, cellY_ = 0, colBottom_ = 0;
 
     std::vector<MoneySum*> sums_;
+    std::unordered_map<const Band*, BandPlan> plans_;
     std::unordered_map<const Band*, int> shadedLines_;  // lines printed in this pass, by shaded band
 };
 

@@ -3,6 +3,7 @@
 #include "printing/layouts/LayoutSkeleton.h"
 
 #include "kit/db/Transaction.h"
+#include "kit/report/Fonts.h"
 
 #include <QFile>
 #include <optional>
@@ -54,8 +55,10 @@ void SalesLayout::loadLogo()
 
 void SalesLayout::addAddressFooter(double width)
 {
-    QRBand2 = addBand(BandKind::PageFooter, 32, QStringLiteral("QRBand2"));
-    mmEndereco = QRBand2->add<Memo>(QRectF(0, 3, width, 28));
+    // Room for three lines: the seller's address with the company's WhatsApp
+    // and site, or the company's address wrapped over two lines.
+    QRBand2 = addBand(BandKind::PageFooter, 42, QStringLiteral("QRBand2"));
+    mmEndereco = QRBand2->add<Memo>(QRectF(0, 3, width, 38));
     mmEndereco->name = QStringLiteral("mmEndereco");
     mmEndereco->font = reportFont(8);
     mmEndereco->alignment = Qt::AlignHCenter;
@@ -79,7 +82,10 @@ int SalesLayout::showRoomText(Memo& memo, const QVector<QVariantMap>& texts, con
         if (t.value(QStringLiteral("AMBIENTE")).toString() == room) {
             memo.enabled = true;
             memo.setText(memoText(t.value(QStringLiteral("TEXTO"))));
-            return std::max(1, int(memo.lines.size()));
+            // The lines as they print: a long paragraph wraps at the memo's width.
+            const auto widths = kit::report::printMetrics().widths(memo.font);
+            const QStringList printed = widths.wrapped(memo.lines.join(QLatin1Char('\n')), memo.rect.width());
+            return std::max(1, int(printed.size()));
         }
     memo.enabled = false;
     memo.lines.clear();

@@ -68,7 +68,8 @@ protected:
     // of the layout's own otherwise.
     void readWorkRowsOnce(bool inFormsWork, const std::function<void(kit::db::Transaction&)>& read);
     // The room's text (X_HIST_AMBIENTE rows) into `memo`, hidden and emptied
-    // when the room has none; returns its line count (0: none).
+    // when the room has none; returns the lines it prints in, wrapped at the
+    // memo's width (0: none). The caller places what stands under it.
     static int showRoomText(kit::report::Memo& memo, const QVector<QVariantMap>& texts, const QString& room);
 
     SalesPrintContext c_;

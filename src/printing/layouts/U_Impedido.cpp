@@ -192,6 +192,9 @@ void TF_Impedido::buildClosingBlock()
     lbObs->name = QStringLiteral("lbObs");
     lbObs->font = reportFont(8, true);
     lbObs->wordWrap = true;
+    // The box grows with the text; the sentence, the delivery line and the
+    // signatures follow it down.
+    lbObs->autoStretch = true;
     lbFrase = label(QRBand5, QStringLiteral("lbFrase"), QRectF(4, 202, kWidth - 8, 13), {}, reportFont(8));
     lbFrase->alignment = Qt::AlignHCenter;
     lbFrase->autoSize = false;

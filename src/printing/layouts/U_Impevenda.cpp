@@ -166,6 +166,8 @@ void TF_Impevenda::buildRoomAndItems()
     mmTexto->font = reportFont(8);
     mmTexto->wordWrap = true;
     mmTexto->autoStretch = true;
+    // The headings are placed under it by its lines (showRoomText).
+    mmTexto->pushesBelow = false;
     auto hd = [this](const char* n, double x, double w, const QString& t, bool right = false) {
         Label* l = label(QRBand4, QString::fromLatin1(n), QRectF(x, 26, w, 13), t, orderCapFont());
         if (right)

@@ -3,7 +3,6 @@
 #include "access/CompanyRecord.h"
 #include "kit/report/Units.h"
 
-#include <algorithm>
 #include <iterator>
 #include <tuple>
 
@@ -22,14 +21,15 @@ public:
     SheetWriter(Band* band, RowSource* rows, double gapMm) : band_(band), rows_(rows), gap_(gapMm) {}
 
     // Captions and, after each, its column in bold, side by side at their x
-    // (mm). A column stops before the next caption of its line, the last one
-    // at the margin: a long name is cut there, never printed over the next.
+    // (mm). A column runs to the next caption of its line, the last one to
+    // the margin: a long name prints smaller there, and only then is cut,
+    // never printed over the next.
     void line(Pairs pairs)
     {
         for (auto it = pairs.begin(); it != pairs.end(); ++it) {
             const auto& [x, caption, field] = *it;
             const double right = std::next(it) != pairs.end() ? std::get<0>(*std::next(it)) - 1 : kRightMm;
-            const double width = std::min(60.0, right - x - gap_);
+            const double width = right - x - gap_;
             band_->addLabel(QRectF(mm(x), mm(y), mm(gap_), mm(4.5)), caption, reportFont(9));
             auto* value = band_->add<DataText>(QRectF(mm(x + gap_), mm(y), mm(width), mm(4.5)), rows_, field);
             value->font = reportFont(9, true);

@@ -23,11 +23,16 @@ using kit::report::Report;
 // A text of `length` capitals, as a description typed to the column's end.
 QString capitals(int length);
 
+// The longest notes a shop types in a memo column or box: ten lines, one
+// item a line, and one paragraph of 250 characters.
+QString tenLineMemo();
+QString paragraphMemo();
+
 constexpr double kWidestAmount = 987654321.98;  // nine integer digits
 constexpr double kWidestQuantity = 987654.32;   // six
 
 // A row of `table` with every column the schema lists at its widest: texts at
-// their length in capitals, amounts of nine integer digits, quantities and
+// their length in capitals, memo columns the 250-character paragraph, amounts of nine integer digits, quantities and
 // measures of six (as far as the column holds them), the latest dates. Flags
 // of one or two characters keep "1". The types are the schema scripts' own.
 QVariantMap widestRow(const QString& table);

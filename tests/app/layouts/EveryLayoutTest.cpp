@@ -1,7 +1,9 @@
 // Every print of the program with the widest values a shop writes
 // (descriptions at their column's full length in capitals, amounts of nine
-// integer digits, quantities of six): on the printed pages no text stands
-// over another and none runs through a rule or a frame.
+// integer digits, quantities of six, memos of ten lines and of a 250-character
+// paragraph): on the printed pages no text stands over another, none runs
+// through a rule or a frame or past the margins, no value is cut while the
+// paper beside it is free, and every memo prints whole.
 //
 // The table names every layout of the program: a class built on
 // kit::report::Report and every window that prints a GroupedListing. A new
@@ -36,6 +38,23 @@ QString capitals(int length)
     return out.left(length);
 }
 
+QString tenLineMemo()
+{
+    QStringList lines;
+    for (int i = 1; i <= 10; ++i)
+        lines << QStringLiteral("%1) BANCADA EM GRANITO PRETO SÃO GABRIEL").arg(i, 2, 10, QLatin1Char('0'));
+    return lines.join(QLatin1Char('\n'));
+}
+
+QString paragraphMemo()
+{
+    QString out = QStringLiteral("PAGAMENTO: ");
+    const QString words = QStringLiteral("ENTRADA NA ASSINATURA E SALDO NA ENTREGA DA PEDRA MEDIDA NA OBRA ");
+    while (out.size() < 250)
+        out += words;
+    return out.left(249) + QLatin1Char('.');
+}
+
 QVariantMap widestRow(const QString& table)
 {
     static const QRegularExpression quantity(QStringLiteral("QTDE|M2|COMP|LARG|ESPES|PESO|METRO|SALDO"));
@@ -51,7 +70,7 @@ QVariantMap widestRow(const QString& table)
             row.insert(c.name, c.width <= 2 ? QStringLiteral("1") : capitals(c.width));
         else if (type.startsWith(QLatin1String("blob")))
             if (definition.contains(QLatin1String("sub_type text")))
-                row.insert(c.name, capitals(120));
+                row.insert(c.name, paragraphMemo());
             else
                 continue;
         else if (type.startsWith(QLatin1String("smallint")))
@@ -125,7 +144,7 @@ void EveryLayoutTest::SetUp()
     ctx.Edit12 = capitals(30);
     ctx.Edit13 = QStringLiteral("MG");
     ctx.Edit36 = capitals(3);
-    ctx.Memo1 = ctx.header.value(QStringLiteral("OBS")).toString();
+    ctx.Memo1 = tenLineMemo();
     ctx.empresa.insert("NOME", capitals(40));
     for (int i = 1; i <= 13; ++i)
         instalment(QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0')), kWidestAmount);
@@ -264,15 +283,85 @@ TEST_F(EveryLayoutTest, TheTableNamesEveryLayoutOnce)
     EXPECT_EQ(gone, QStringList{}) << "names in the table the program no longer has";
 }
 
+QString withoutBlanks(const QString& text)
+{
+    QString out;
+    for (const QChar c : text)
+        if (!c.isSpace())
+            out += c;
+    return out;
+}
+
+// The memos of the fixture a page shows only in part: a text or rich text
+// that begins one but leaves some of it out, or is cut at its box.
+QStringList memosCut(const Document& doc)
+{
+    QStringList out;
+    for (const QString& memo : {tenLineMemo(), paragraphMemo()}) {
+        const QString whole = withoutBlanks(memo);
+        const QString start = whole.left(24);
+        for (const Page& page : doc.pages)
+            for (const Item& it : page.items) {
+                if (it.kind != ItemKind::Text && it.kind != ItemKind::RichText)
+                    continue;
+                const QString printed = withoutBlanks(it.text);
+                if (printed.contains(start) && (it.clip || !printed.contains(whole)))
+                    out << QStringLiteral("%1 p%2").arg(placed(it)).arg(page.number);
+            }
+    }
+    return out;
+}
+
+// The layouts that still lose text on paper with these values, by the
+// check they fail and what they lose: their own cells and memo boxes are
+// still to be given room. Every other layout holds every check.
+enum class Check { Margins, Cut, Memo };
+const std::map<QString, std::pair<Check, const char*>>& stillLosingText()
+{
+    static const std::map<QString, std::pair<Check, const char*>> out = {
+        {"RelEtiqInclusaoMat", {Check::Margins, "the description memo runs below the label"}},
+        {"TF_Improd", {Check::Margins, "the m² figure of the last column"}},
+        {"TF_Resumo_rm", {Check::Margins, "the difference column is drawn past the right margin"}},
+        {"TF_Impedido", {Check::Cut, "the architect's phone"}},
+        {"TF_Impedido_bs", {Check::Cut, "the job site's address"}},
+        {"TF_Impedido_dkt", {Check::Cut, "the job site's address"}},
+        {"TF_Impedido_rm", {Check::Cut, "the architect's phone"}},
+        {"TF_Relexarq1", {Check::Cut, "the architect's name"}},
+        {"TF_Relextraven1", {Check::Cut, "the architect's name"}},
+        {"TF_Relpatri", {Check::Cut, "the asset's columns"}},
+        {"TF_Result_DRE1", {Check::Cut, "the account's description"}},
+        {"TF_Result_DREG1", {Check::Cut, "the account's description"}},
+        {"TF_Romaneio", {Check::Cut, "the delivery's client names"}},
+        {"purchasing/prices/U_Precos.cpp", {Check::Cut, "the description"}},
+        {"reports/sales/U_RelMatv.cpp", {Check::Cut, "the product line"}},
+        {"TF_Impedido_c_brenol", {Check::Memo, "the observations label"}},
+        {"TF_Impedido_im", {Check::Memo, "the observations label"}},
+        {"TF_Impedido_vsn", {Check::Memo, "the observations label"}},
+        {"TF_Normas", {Check::Memo, "the rules text"}},
+        {"TF_Printfun", {Check::Memo, "the children's column"}},
+        {"TF_RelMatCli", {Check::Memo, "the product's memo"}},
+        {"TF_RelMat_Dkt", {Check::Memo, "the product's memo"}},
+    };
+    return out;
+}
+
 // Each area's layouts on a database of their own: the rows one area writes
 // for its prints stay out of another's.
 void printsClear(const AreaLayouts& area)
 {
     for (const auto& [name, print] : area.filled) {
         SCOPED_TRACE(name.toStdString());
+        const auto losing = stillLosingText().find(name);
+        const auto holds = [&](Check c) { return losing == stillLosingText().end() || losing->second.first != c; };
         for (const Document& doc : print()) {
             EXPECT_EQ(textsOverTexts(doc), QStringList{});
             EXPECT_EQ(textsOnStrokes(doc), QStringList{});
+            if (holds(Check::Margins))
+                EXPECT_EQ(textsPastTheMargins(doc), QStringList{});
+            if (holds(Check::Cut))
+                EXPECT_EQ(valuesCutBesideRoom(doc), QStringList{});
+            if (holds(Check::Memo))
+                EXPECT_EQ(memosCut(doc), QStringList{});
         }
     }
 }

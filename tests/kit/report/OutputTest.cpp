@@ -73,7 +73,15 @@ TEST(Output, TextLandsInItsBoxAtEveryResolution)
 
 TEST(Output, TextWiderThanItsBoxIsCutAtTheBox)
 {
-    const Document doc = oneText("Texto comprido demais para a caixa", reportFont(12), Qt::AlignLeft, 60);
+    // A neighbour right after the box leaves the text no room beside it.
+    Report r;
+    r.page = PageSetup::custom(120, 40, 5);
+    r.setDetail(nullptr, 60);
+    auto* l = r.detail().detail->addLabel(QRectF(10, 10, 60, 30), "Texto comprido demais para a caixa", reportFont(12));
+    l->name = "texto";
+    l->autoSize = false;
+    r.detail().detail->addLabel(QRectF(70, 10, 30, 30), QString());
+    const Document doc = r.generate();
     const Item& it = *doc.pages[0].itemsNamed("texto").front();
     ASSERT_TRUE(it.clip);
     const QRect ink = inkBox(renderPage(doc, 0, 96));

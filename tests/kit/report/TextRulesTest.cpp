@@ -67,7 +67,7 @@ TEST(TextRules, WrapBreaksAtBlanksAndCutsOnlyWordsWiderThanTheLine)
     EXPECT_GT(fm.horizontalAdvance(pieces.front() + pieces[1].front()), w);
 }
 
-TEST(TextRules, FiguresShrinkToTheirBoxAndOtherValuesAreCutThere)
+TEST(TextRules, FiguresShrinkToTheirBoxAndOtherValuesAreCutThereWhenNothingGivesThemRoom)
 {
     EXPECT_TRUE(isFigure("135.000,00"));
     EXPECT_TRUE(isFigure("-0,50"));
@@ -104,10 +104,15 @@ TEST(TextRules, FiguresShrinkToTheirBoxAndOtherValuesAreCutThere)
     auto* caption = d->addLabel(QRectF(200, 3, 20, 13), "Sub Total:", f);
     auto* carried = d->addLabel(QRectF(300, 3, 100, 13), "QTDE MAT.:   987.654,32 M2", f);
     carried->overflow = TextControl::Overflow::Shrink;
+    // What stands right after each: no free width beside them. The name's
+    // neighbour is empty in this row and still keeps its place.
+    d->add<DataText>(QRectF(80, 3, 20, 13), &rows, "NADA");
+    d->addLabel(QRectF(140, 3, 40, 13), "X", f);
+    d->addLabel(QRectF(400, 3, 40, 13), "X", f);
     const Case cases[] = {
         {"unit", unit, "900,000", false, false},
         {"total", total, "135.000,00", false, true},
-        {"name", name, "GRANITO PRETO SAO GABRIEL POLIDO", true, false},
+        {"name", name, "GRANITO PRETO SAO GABRIEL POLIDO", true, true},
         {"fixed", fixed, "123.456.789,00", false, true},
         {"caption", caption, "Sub Total:", false, false},
         {"carried", carried, "QTDE MAT.:   987.654,32 M2", false, true},
@@ -123,15 +128,16 @@ TEST(TextRules, FiguresShrinkToTheirBoxAndOtherValuesAreCutThere)
         EXPECT_EQ(it.text, c.text);
         EXPECT_EQ(it.clip, c.cut);
         const double inked = printMetrics().width(doc.fontOf(it), it.text);
-        if (c.smaller) {
+        if (c.cut) {
+            // Cut only in the smallest face, at its box.
+            EXPECT_EQ(doc.fontOf(it).pointSizeF(), 6);
+            EXPECT_EQ(it.rect.width(), c.control->rect.width());
+        } else if (c.smaller) {
             EXPECT_LT(doc.fontOf(it).pointSizeF(), 8);
             EXPECT_LE(inked, c.control->rect.width() + 0.5);
             EXPECT_LE(it.rect.width(), c.control->rect.width() + 0.5);
         } else {
             EXPECT_EQ(doc.fontOf(it).pointSizeF(), 8);
-        }
-        if (c.cut) {
-            EXPECT_EQ(it.rect.width(), c.control->rect.width());
         }
     }
     // The total keeps its cell's right edge, clear of the unit price.

@@ -2,6 +2,7 @@
 #include "printing/layouts/U_Impedido.h"
 
 #include "LayoutFixture.h"
+#include "PageInk.h"
 
 #include <gtest/gtest.h>
 
@@ -293,6 +294,67 @@ TEST_F(ImpedidoTest, ClosingBlockTexts)
     for (const auto* it : doc.pages.last().itemsOfKind(kit::report::ItemKind::RichText))
         condicoes = condicoes || it->text.contains(QStringLiteral("Condições da casa."));
     EXPECT_TRUE(condicoes);
+}
+
+// Eight observation lines (the box takes 500 characters): every line
+// prints, and the box, the sentence under it, the delivery line and the
+// signatures follow the text down.
+TEST_F(ImpedidoTest, AnObservationOfEightLinesPrintsWholeAndPushesWhatIsUnderIt)
+{
+    QStringList lines;
+    for (int i = 1; i <= 8; ++i)
+        lines << QStringLiteral("ITEM %1 DA OBSERVACAO").arg(i);
+    ctx.Memo1 = lines.join('\n');
+    ctx.header.insert("PRENTREGA", "15");
+    ctx.cliente.insert("CLI_CPF", "111.111.111-11");
+    const Document doc = print();
+    const auto obs = doc.pages.last().itemsNamed("lbObs");
+    ASSERT_EQ(obs.size(), 1);
+    EXPECT_EQ(obs.front()->text, lines.join('\n'));
+    EXPECT_FALSE(obs.front()->clip);
+    const QVector<QRectF> memo = inkOf(doc, *obs.front());
+    for (const char* under : {"lbFrase", "lbPrazo", "lbVendedor", "capVendedor", "lbClienteAss", "lbClienteDoc"}) {
+        SCOPED_TRACE(under);
+        const auto items = doc.pages.last().itemsNamed(under);
+        ASSERT_EQ(items.size(), 1);
+        for (const QRectF& ink : inkOf(doc, *items.front()))
+            EXPECT_GE(ink.top(), memo.last().bottom() - 0.5);
+    }
+    EXPECT_EQ(textsOverTexts(doc), QStringList{});
+    EXPECT_EQ(textsOnStrokes(doc), QStringList{});
+}
+
+// The address footer holds three lines: the seller's address with the
+// company's WhatsApp and site, or the company's own address long enough to
+// wrap over its second line.
+TEST_F(ImpedidoTest, TheAddressFooterHoldsThreeLines)
+{
+    const QString wide = QStringLiteral("AVENIDA DOS EXPEDICIONARIOS BRASILEIROS DA SEGUNDA GUERRA");
+    ctx.empresa.insert("WHATSAPP", "(19) 98888-7777");
+    ctx.empresa.insert("SITE", "www.marmorariamodelo.com.br");
+    for (const bool seller : {true, false}) {
+        SCOPED_TRACE(seller ? "the seller's address" : "the company's");
+        setSwitch("CONTROLE", 25, seller ? u'V' : u'F');
+        if (seller) {
+            ctx.vendedor.insert("END_EMP", wide);
+            ctx.vendedor.insert("BAIRRO_EMP", "JARDIM DAS PALMEIRAS");
+        } else {
+            ctx.empresa.insert("ENDERECO", wide);
+            ctx.empresa.insert("BAIRRO", "JARDIM DAS PALMEIRAS DO SUL");
+            ctx.empresa.insert("COMPL", "SALA 1203 BLOCO B");
+            ctx.empresa.insert("EMAIL", "atendimento@marmorariamodelo.com.br");
+        }
+        const Document doc = print();
+        for (const kit::report::Page& p : doc.pages) {
+            const auto footer = p.itemsNamed("mmEndereco");
+            ASSERT_EQ(footer.size(), 1);
+            EXPECT_EQ(footer.front()->lines().size(), 3);
+            EXPECT_FALSE(footer.front()->clip);
+            EXPECT_TRUE(footer.front()->text.contains("www.marmorariamodelo.com.br"));
+            EXPECT_LE(footer.front()->rect.bottom(), p.printable.bottom() + 0.5);
+        }
+        EXPECT_EQ(textsPastTheMargins(doc), QStringList{});
+    }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 #include <QFontInfo>
+#include <cmath>
 
 using namespace layouttest;
 using kit::report::Document;
@@ -294,6 +295,62 @@ TEST_F(ImpevendaTest, RoomTextMovesTheHeadings)
     EXPECT_NEAR(heads[0]->rect.top() - (rooms[0]->rect.top() - 3), 70, 0.01);
     EXPECT_NEAR(heads[1]->rect.top() - (rooms[1]->rect.top() - 3), 26, 0.01);
     EXPECT_EQ(textsOf(doc, "mmTexto"), QStringList{"linha um\nlinha dois\nlinha tres"});
+}
+
+// A paragraph that wraps over three lines: the headings stand under its
+// last printed line, not under its one typed line.
+TEST_F(ImpevendaTest, ARoomTextThatWrapsMovesTheHeadingsBelowItsLastLine)
+{
+    room(QStringLiteral("Cozinha"));
+    QString paragraph;
+    while (paragraph.size() < 300)
+        paragraph += QStringLiteral("BANCADA EM GRANITO PRETO COM CUBA E FRONTAO ");
+    paragraph = paragraph.left(300);
+    insert("X_HIST_AMBIENTE",
+           {{"CODIGO", 1}, {"AMBIENTE", "Cozinha"}, {"TEXTO", paragraph.toUtf8()}, {"USUARIO", kUser}});
+    const Document doc = print();
+    const auto* text = only(doc, "mmTexto");
+    ASSERT_NE(text, nullptr);
+    ASSERT_GE(text->lines().size(), 2);
+    const double last = inkOf(doc, *text).last().bottom();
+    for (const char* h : {"hdQtde", "hdDescricao", "hdM2", "hdComp", "hdLarg", "hdUnd", "hdVlUnit", "hdVlTotal"}) {
+        SCOPED_TRACE(h);
+        ASSERT_NE(only(doc, h), nullptr);
+        EXPECT_GE(only(doc, h)->rect.top(), last - 0.5);
+    }
+    EXPECT_EQ(textsOverTexts(doc), QStringList{});
+}
+
+// Observations of ten lines: the signature rules and the names under them
+// move down below the text.
+TEST_F(ImpevendaTest, TenObservationLinesPushTheSignaturesDown)
+{
+    QStringList lines;
+    for (int i = 1; i <= 10; ++i)
+        lines << QStringLiteral("ITEM %1 DA OBSERVACAO DO PEDIDO").arg(i);
+    ctx.Memo1 = lines.join('\n');
+    ctx.cliente.insert("CLI_CPF", "111.111.111-11");
+    const Document doc = print();
+    const kit::report::Page& p = doc.pages.last();
+    const auto obs = p.itemsNamed("lbObs");
+    ASSERT_EQ(obs.size(), 1);
+    EXPECT_EQ(obs.front()->lines().size(), 10);
+    const double last = inkOf(doc, *obs.front()).last().bottom();
+    for (const char* n : {"lbAssEmpresa", "lbAssEmpresa2", "lbClienteAss", "lbClienteDoc"}) {
+        SCOPED_TRACE(n);
+        const auto items = p.itemsNamed(n);
+        ASSERT_EQ(items.size(), 1);
+        EXPECT_GE(items.front()->rect.top(), last - 0.5);
+    }
+    int rules = 0;
+    for (const auto* line : p.itemsOfKind(kit::report::ItemKind::Line))
+        if (std::abs(line->rect.width() - 260) < 1 && line->rect.top() > obs.front()->rect.top()) {
+            ++rules;
+            EXPECT_GE(line->rect.top(), last);
+        }
+    EXPECT_EQ(rules, 2);
+    EXPECT_EQ(textsOverTexts(doc), QStringList{});
+    EXPECT_EQ(textsOnStrokes(doc), QStringList{});
 }
 
 TEST_F(ImpevendaTest, CompanyOrSellerSignsAndTheWalkInClient)

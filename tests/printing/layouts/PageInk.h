@@ -145,4 +145,102 @@ inline QStringList itemsOffThePaper(const Document& doc)
     return out;
 }
 
+// Where a page's texts may print: within its report's margins (a page made
+// outside a report knows none and is held to what a printer reaches, 5 mm
+// from each side).
+inline QRectF printableOf(const Page& page)
+{
+    if (page.printable.isValid())
+        return page.printable;
+    const double edge = 5 * 96 / 25.4;
+    return QRectF(QPointF(edge, edge), page.size - QSizeF(2 * edge, 2 * edge));
+}
+
+// The texts whose ink runs past the page's left, right or bottom margin (a
+// pixel of grace for the pen).
+inline QStringList textsPastTheMargins(const Document& doc)
+{
+    QStringList out;
+    for (const Page& page : doc.pages) {
+        const QRectF area = printableOf(page);
+        const auto past = [&area](const QRectF& r) {
+            return r.left() < area.left() - 1 || r.right() > area.right() + 1 || r.bottom() > area.bottom() + 1;
+        };
+        for (const Item& it : page.items) {
+            bool out_ = false;
+            if (it.kind == ItemKind::Text)
+                for (const QRectF& ink : inkOf(doc, it))
+                    out_ = out_ || past(ink);
+            else if (it.kind == ItemKind::RichText)
+                out_ = past(it.rect);
+            if (out_)
+                out << QStringLiteral("%1 p%2").arg(placed(it)).arg(page.number);
+        }
+    }
+    return out;
+}
+
+// The values cut though the paper beside them was free: a cut text whose
+// hidden part, on the side its line runs past its box, would have met no
+// other text, rule, frame or picture and stayed within the margins.
+inline QStringList valuesCutBesideRoom(const Document& doc)
+{
+    QStringList out;
+    kit::report::FontMetricsCache& m = kit::report::printMetrics();
+    for (const Page& page : doc.pages) {
+        const QRectF area = printableOf(page);
+        QVector<std::pair<const Item*, QRectF>> taken;
+        for (const QRectF& s : strokesOf(page))
+            taken.append({nullptr, s});
+        for (const Item& it : page.items) {
+            if (it.kind == ItemKind::Text)
+                for (const QRectF& ink : inkOf(doc, it))
+                    taken.append({&it, ink});
+            else if (it.kind == ItemKind::Image || it.kind == ItemKind::Barcode || it.kind == ItemKind::RichText)
+                taken.append({&it, it.rect});
+        }
+        const auto free = [&](const Item& self, const QRectF& part) {
+            if (part.left() < area.left() - 1 || part.right() > area.right() + 1)
+                return false;
+            for (const auto& [item, r] : taken) {
+                const QRectF both = part & r;
+                if (item != &self && both.width() > 0.5 && both.height() > 0.5)
+                    return false;
+            }
+            return true;
+        };
+        for (const Item& it : page.items) {
+            if (it.kind != ItemKind::Text || !it.clip)
+                continue;
+            const QFont& font = doc.fontOf(it);
+            const double step = it.lineHeight > 0 ? it.lineHeight : m.lineHeight(font);
+            double top = it.rect.top();
+            bool cut = false;
+            // A centred line keeps its centre: it is cut with room to spare
+            // only when both its sides had it.
+            const bool centred = it.align & Qt::AlignHCenter;
+            for (const QString& line : it.lines()) {
+                const double whole = m.width(font, line);
+                double x = it.rect.left();
+                if (it.align & Qt::AlignRight)
+                    x = it.rect.right() - whole;
+                else if (it.align & Qt::AlignHCenter)
+                    x = it.rect.center().x() - whole / 2;
+                // The hidden parts, a pixel in from the line's top and bottom
+                // so a neighbour line that only grazes does not count.
+                const double y0 = top + 1, y1 = top + step - 1;
+                const bool leftHidden = x<it.rect.left() - 1, rightHidden = x + whole> it.rect.right() + 1;
+                const bool leftFree = leftHidden && free(it, QRectF(QPointF(x, y0), QPointF(it.rect.left(), y1)));
+                const bool rightFree =
+                    rightHidden && free(it, QRectF(QPointF(it.rect.right(), y0), QPointF(x + whole, y1)));
+                cut = cut || (centred ? leftFree && rightFree : leftFree || rightFree);
+                top += step;
+            }
+            if (cut)
+                out << QStringLiteral("%1 p%2").arg(placed(it)).arg(page.number);
+        }
+    }
+    return out;
+}
+
 }  // namespace layouttest

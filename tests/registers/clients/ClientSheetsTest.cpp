@@ -33,7 +33,19 @@ TEST(ClientSheets, LongValuesStayInTheirCellsAndOnThePaper)
         const kit::report::Document doc = layout->generate();
         EXPECT_EQ(layouttest::textsOverTexts(doc), QStringList{});
         EXPECT_EQ(layouttest::itemsOffThePaper(doc), QStringList{});
+        EXPECT_EQ(layouttest::textsPastTheMargins(doc), QStringList{});
+        EXPECT_EQ(layouttest::valuesCutBesideRoom(doc), QStringList{});
     }
+    // A name of 45 letters has the line's room on the card: it prints whole.
+    const QString name = QStringLiteral("MARIA APARECIDA DOS SANTOS OLIVEIRA FERNANDES");
+    ASSERT_EQ(name.size(), 45);
+    client.insert("CLI_NOME", name);
+    registers::TF_Printcli named(client);
+    const kit::report::Document doc = named.generate();
+    const auto items = doc.pages.front().itemsNamed("CLI_NOME");
+    ASSERT_EQ(items.size(), 1);
+    EXPECT_EQ(items.front()->text, name);
+    EXPECT_FALSE(items.front()->clip);
 }
 
 }  // namespace

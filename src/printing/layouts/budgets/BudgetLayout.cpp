@@ -146,6 +146,8 @@ void BudgetLayout::buildRoomAndItems()
         mmTexto->font = reportFont(8);
         mmTexto->wordWrap = true;
         mmTexto->autoStretch = true;
+        // The headings are placed under it by its lines (showRoomText).
+        mmTexto->pushesBelow = false;
     }
     if (!is(BudgetModel::Sets)) {
         auto cap = [this](const char* n, const QString& t, double x, double w, bool right = false) {

@@ -246,7 +246,8 @@ void QuickBudget::buildSummary()
     QrTxt = QRBand5->add<Memo>(QRectF(0, mm(37.5), mm(190), mm(5)));
     QrTxt->name = QStringLiteral("QrTxt");
     QrTxt->font = reportFont(8);
-    QrTxt->wordWrap = false;
+    // A long observation wraps at the margin and the text grows down.
+    QrTxt->wordWrap = true;
     QrTxt->autoStretch = true;
     QRBand5->onBeforePrint(this, &QuickBudget::QRBand5BeforePrint);
 }

@@ -117,6 +117,9 @@ RoomHeader::RoomHeader(CustomerFrame& frame) : f_(frame)
     buildDesign(*b, roomHeaderDesign(m, f_.width()), f_.face());
     name_ = static_cast<Label*>(b->control(QStringLiteral("QRLabel32")));
     text_ = static_cast<Memo*>(b->control(QStringLiteral("QRMemo1")));
+    // The captions are placed under the text by its lines (beforePrint).
+    if (text_)
+        text_->pushesBelow = false;
     for (const auto& c : b->controls())
         if (auto* l = dynamic_cast<Label*>(c.get()); l && l != name_ && l->name != QLatin1String("QRLabel10"))
             captions_.push_back(c.get());

@@ -97,6 +97,25 @@ TEST_F(QuickBudgetTest, TheItemTotalBoxOnlyInNuvar)
     EXPECT_TRUE(n.pages[0].texts().contains("VL.TOTAL"));
 }
 
+// Observations typed as one paragraph of 250 characters wrap at the margin
+// in both firms: the text prints whole and nothing of the page is cut.
+TEST_F(QuickBudgetTest, AParagraphOfObservationsWrapsInBothFirms)
+{
+    QString paragraph;
+    while (paragraph.size() < 250)
+        paragraph += QStringLiteral("PAGAMENTO EM TRES VEZES NO BOLETO COM ENTRADA NA ASSINATURA ");
+    ctx.Memo1 = paragraph.left(250);
+    for (const kit::report::Document& d : {printQuick<TF_Impedido_nuvar>(), printQuick<TF_Impedido_Quildes>()}) {
+        const auto text = itemsOf(d, QStringLiteral("QrTxt"));
+        ASSERT_EQ(text.size(), 1);
+        EXPECT_GT(text.front()->lines().size(), 2);
+        EXPECT_TRUE(QString(text.front()->text).remove('\n').remove(' ').contains(QString(ctx.Memo1).remove(' ')));
+        for (const kit::report::Page& p : d.pages)
+            for (const kit::report::Item& it : p.items)
+                EXPECT_FALSE(it.clip) << it.name.toStdString() << " " << it.text.toStdString();
+    }
+}
+
 TEST_F(QuickBudgetTest, TheClientsAddressFourWays)
 {
     QVariantMap c{{"CLI_ENDERECO", "RUA A"},

@@ -1,0 +1,210 @@
+#include "kit/report/BandPlan.h"
+
+#include "kit/report/Band.h"
+
+#include <algorithm>
+
+namespace kit::report {
+
+namespace {
+
+// Less than half a pixel is the same place.
+constexpr double kSame = 0.5;
+
+bool sharesHeight(const QRectF& a, const QRectF& b)
+{
+    return std::min(a.bottom(), b.bottom()) - std::max(a.top(), b.top()) > kSame;
+}
+
+bool sharesWidth(const QRectF& a, const QRectF& b)
+{
+    return std::min(a.right(), b.right()) - std::max(a.left(), b.left()) > kSame;
+}
+
+// The vertical edges a control sets on its line: its sides, and for a rule
+// or a frame both edges of each stroke (a text inside a frame stops at its
+// side's inner edge, one beside it at the outer edge).
+void edgesOf(const Control& c, std::vector<double>& out)
+{
+    out.clear();
+    const QRectF& r = c.rect;
+    if (auto* s = dynamic_cast<const Shape*>(&c)) {
+        const double pen = s->penWidth / 2;
+        if (s->kind == Shape::Kind::VertLine) {
+            out = {r.center().x() - pen, r.center().x() + pen};
+            return;
+        }
+        if (s->kind == Shape::Kind::Rectangle && pen > 0) {
+            out = {r.left() - pen, r.left() + pen, r.right() - pen, r.right() + pen};
+            return;
+        }
+    }
+    out = {r.left(), r.right()};
+}
+
+// Where a control stands on the paper for its neighbours: a rule is its
+// stroke, anything else its rectangle.
+QRectF footprint(const Control& c)
+{
+    if (auto* s = dynamic_cast<const Shape*>(&c)) {
+        const QRectF& r = s->rect;
+        if (s->kind == Shape::Kind::VertLine)
+            return QRectF(r.center().x(), r.top(), 0, r.height());
+        if (s->kind == Shape::Kind::HorzLine)
+            return QRectF(r.left(), r.center().y() - 0.5, r.width(), 1);
+    }
+    return c.rect;
+}
+
+bool spansStretch(const Control& c)
+{
+    auto* s = dynamic_cast<const Shape*>(&c);
+    return s && s->kind != Shape::Kind::HorzLine;
+}
+
+}  // namespace
+
+bool BandPlan::sameDesign(const Band& band, double left, double right) const
+{
+    const auto& controls = band.controls();
+    if (!planned_ || left != left_ || right != right_ || controls.size() != seen_.size())
+        return false;
+    for (size_t i = 0; i < controls.size(); ++i) {
+        const Control& c = *controls[i];
+        const Seen& s = seen_[i];
+        if (s.control != &c || s.enabled != c.enabled || s.rect != c.rect)
+            return false;
+    }
+    return true;
+}
+
+void BandPlan::update(const Band& band, double left, double right)
+{
+    if (sameDesign(band, left, right))
+        return;
+    left_ = left;
+    right_ = right;
+    planned_ = true;
+    seen_.clear();
+    for (const auto& c : band.controls())
+        seen_.push_back({c.get(), c->rect, c->enabled});
+    workOut(band);
+}
+
+void BandPlan::workOut(const Band& band)
+{
+    const auto& controls = band.controls();
+    const int n = int(controls.size());
+    std::vector<QRectF> feet(static_cast<size_t>(n));
+    std::vector<std::vector<double>> edges(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        feet[size_t(i)] = footprint(*controls[size_t(i)]);
+        edgesOf(*controls[size_t(i)], edges[size_t(i)]);
+    }
+    // A band framed on a side stops its texts at the frame's inner edge.
+    const double pen = band.frame.width / 2;
+    const double leftBound = left_ + (band.frame.left ? pen : 0.0);
+    const double rightBound = right_ - (band.frame.right ? pen : 0.0);
+
+    // The room of each text on its line.
+    for (int i = 0; i < n; ++i) {
+        auto* t = dynamic_cast<TextControl*>(controls[size_t(i)].get());
+        if (!t || !t->enabled)
+            continue;
+        const QRectF& r = t->rect;
+        double roomLeft = leftBound, roomRight = rightBound;
+        for (int j = 0; j < n; ++j) {
+            const Control& o = *controls[size_t(j)];
+            const QRectF& f = feet[size_t(j)];
+            if (j == i || !o.enabled || !sharesHeight(r, f.height() > 0 ? f : f.adjusted(0, -kSame, 0, kSame)))
+                continue;
+            for (const double edge : edges[size_t(j)]) {
+                if (edge > r.left() + kSame)
+                    roomRight = std::min(roomRight, edge);
+                if (edge < r.right() - kSame)
+                    roomLeft = std::max(roomLeft, edge);
+            }
+        }
+        // The design's own box is the least a text has; the margins the most.
+        roomRight = std::min(std::max(roomRight, r.right()), rightBound);
+        roomLeft = std::max(std::min(roomLeft, r.left()), leftBound);
+        t->setRoom(roomLeft, roomRight, leftBound, rightBound);
+    }
+
+    // Who pushes whom.
+    stretchers_.clear();
+    for (int i = 0; i < n; ++i) {
+        const Control& s = *controls[size_t(i)];
+        if (!s.enabled || !s.stretches() || !s.pushesBelow)
+            continue;
+        Stretcher st{i, {}, {}};
+        const double bottom = s.rect.bottom();
+        for (int j = 0; j < n; ++j) {
+            const Control& o = *controls[size_t(j)];
+            if (j == i || !o.enabled || !sharesWidth(s.rect, feet[size_t(j)].adjusted(-kSame, 0, kSame, 0)))
+                continue;
+            if (feet[size_t(j)].top() >= bottom - kSame)
+                st.pushes.push_back(j);
+            else if (spansStretch(o) && o.rect.bottom() >= bottom - kSame)
+                st.stretches.push_back(j);
+        }
+        if (!st.pushes.empty() || !st.stretches.empty())
+            stretchers_.push_back(std::move(st));
+    }
+    std::sort(stretchers_.begin(), stretchers_.end(), [&](const Stretcher& a, const Stretcher& b) {
+        return controls[size_t(a.index)]->rect.top() < controls[size_t(b.index)]->rect.top();
+    });
+}
+
+double BandPlan::push(const Band& band, double height)
+{
+    const auto& controls = band.controls();
+    const auto clear = [&] {
+        if (pushedLastTurn_)
+            for (const auto& c : controls)
+                c->pushedDown = c->stretchedBy = 0;
+        pushedLastTurn_ = false;
+    };
+    if (stretchers_.empty() || band.fixedHeight) {
+        clear();
+        return height;
+    }
+    const auto grown = [&](const Stretcher& s) {
+        const Control& c = *controls[size_t(s.index)];
+        return std::max(0.0, c.bottom() - c.rect.bottom());
+    };
+    bool grew = false;
+    for (const Stretcher& s : stretchers_)
+        grew = grew || grown(s) > 0.01;
+    if (!grew) {
+        clear();
+        return height;
+    }
+    offset_.assign(controls.size(), 0.0);
+    stretch_.assign(controls.size(), 0.0);
+    for (const Stretcher& s : stretchers_) {
+        const double reach = offset_[size_t(s.index)] + grown(s);
+        for (int p : s.pushes)
+            offset_[size_t(p)] = std::max(offset_[size_t(p)], reach);
+    }
+    for (const Stretcher& s : stretchers_) {
+        const double reach = offset_[size_t(s.index)] + grown(s);
+        for (int f : s.stretches)
+            stretch_[size_t(f)] = std::max(stretch_[size_t(f)], reach - offset_[size_t(f)]);
+    }
+    double moved = 0;
+    for (size_t i = 0; i < controls.size(); ++i) {
+        Control& c = *controls[i];
+        c.pushedDown = offset_[i];
+        c.stretchedBy = stretch_[i];
+        if (!c.enabled)
+            continue;
+        moved = std::max(moved, offset_[i]);
+        height = std::max(height, c.bottom() + offset_[i] + stretch_[i]);
+    }
+    pushedLastTurn_ = true;
+    // What stood under the pushed controls keeps its place below them.
+    return std::max(height, band.height + moved);
+}
+
+}  // namespace kit::report

@@ -1,0 +1,61 @@
+// What a band's design gives its controls, worked out once per design: the
+// handlers may move, resize, hide or show controls between turns, and the
+// plan is worked out again only when they did, never row by row.
+//
+// - The room of each text: the free width on its line, up to the nearest
+//   vertical edge of something else of the band standing on that line
+//   (another control's side, a vertical rule, the side of a frame around the
+//   text) or the printable margin. It is read from the design rectangles, not
+//   from what printed, so a neighbour that is empty in this row still keeps
+//   its place.
+// - Pushing: a control that stretches moves down the controls whose top is
+//   at or below its design bottom and that share some of its width, by as
+//   much as it grew this turn, and stretches the frames and vertical rules
+//   that span its bottom. The moves are the turn's own (Control::pushedDown,
+//   Control::stretchedBy); no rectangle changes, so rows never add them up.
+//   A band of fixed height pushes nothing.
+#pragma once
+
+#include <QRectF>
+#include <vector>
+
+namespace kit::report {
+
+class Band;
+class Control;
+
+class BandPlan {
+public:
+    // Brings the plan up to the band's design; `left` and `right` are the
+    // printable margins in the band's coordinates.
+    void update(const Band& band, double left, double right);
+    // After the band's controls are prepared: moves and stretches them by
+    // how far the stretching ones grew this turn. Returns the band's height,
+    // `height` being what its controls' bottoms ask for.
+    double push(const Band& band, double height);
+
+private:
+    struct Seen {
+        const Control* control;
+        QRectF rect;
+        bool enabled;
+    };
+    bool sameDesign(const Band& band, double left, double right) const;
+    void workOut(const Band& band);
+
+    std::vector<Seen> seen_;
+    double left_ = 0, right_ = 0;
+    bool planned_ = false;
+
+    // Pushing, by index into the band's controls.
+    struct Stretcher {
+        int index;
+        std::vector<int> pushes;     // controls under it
+        std::vector<int> stretches;  // frames and rules spanning its bottom
+    };
+    std::vector<Stretcher> stretchers_;  // top first
+    std::vector<double> offset_, stretch_;
+    bool pushedLastTurn_ = false;
+};
+
+}  // namespace kit::report
