@@ -11,6 +11,7 @@
 #include "kit/db/Error.h"
 
 #include <QAbstractButton>
+#include <QLabel>
 #include <QLineEdit>
 
 using namespace registers;
@@ -79,6 +80,17 @@ TEST_F(PeopleFormsTest, AClosedClientSearchPutsTheRegisterOnTheDialogsRow)
     EXPECT_EQ(form.findChild<QLineEdit*>("Edit1")->text(), QStringLiteral("JOAO"));
     EXPECT_TRUE(form.rules().specialBox);
     EXPECT_TRUE(form.buttons().alterar->isEnabled());
+    form.close();
+}
+
+// Before a client's type says which, the tax and identity boxes take
+// either number.
+TEST_F(PeopleFormsTest, AnEmptyClientRegisterCaptionsBothKindsOfNumber)
+{
+    TF_Clientes form(nullptr, ctx);
+    form.show();
+    EXPECT_EQ(form.findChild<QLabel*>("lblCpf")->text(), QStringLiteral("CPF/CNPJ:"));
+    EXPECT_EQ(form.findChild<QLabel*>("lblRg")->text(), QStringLiteral("Insc/RG:"));
     form.close();
 }
 
