@@ -165,6 +165,9 @@ TEST_F(LifeCycleTest, TheShowFollowsTheSwitchesAndTheFirm)
     EXPECT_TRUE(f.ui->RealEdit23->isVisibleTo(&f));
     EXPECT_FALSE(f.ui->RealEdit26->isVisibleTo(&f));
     EXPECT_FALSE(f.item(QStringLiteral("LanarcomValorNegativo1"))->isVisible());
+    // Without the down payment switch its boxes go with their captions.
+    for (QWidget* w : std::initializer_list<QWidget*>{f.ui->lb_54, f.ui->RealEdit15, f.ui->lb_55, f.ui->ComboBox1})
+        EXPECT_TRUE(w->isHidden()) << w->objectName().toStdString();
 
     // A user who only consults sees no values.
     SalesParams p;
