@@ -2,8 +2,9 @@
 // current row is the data set's cursor (moving in the grid moves the data set
 // and the other way round), whole rows selected, column widths from the
 // model's columns. Double-click and Enter on a row emit rowActivated (the
-// pickers' "choose this one"). The grid reads more rows as it scrolls down to
-// them; a failure to read them is shown as any failed action is. A key
+// pickers' "choose this one") with the data set's row. The grid reads more
+// rows as it scrolls down to them (up to them, when the model shows its rows
+// last to first); a failure to read them is shown as any failed action is. A key
 // released in the grid emits keyReleased (the forms' "KeyUp": moving through
 // the rows with the keys does what a click does).
 #pragma once
@@ -45,14 +46,18 @@ protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void keyPressEvent(QKeyEvent* e) override;
     void keyReleaseEvent(QKeyEvent* e) override;
+    void updateGeometries() override;
 
 private:
     void applyColumnWidths();
     void followCursor();
+    void readAtTopLater();
+    void readAtTop();
 
     kit::db::DataSetModel* model_ = nullptr;
     QList<QMetaObject::Connection> connections_;
     bool syncing_ = false;
+    bool readAtTopPending_ = false;
 };
 
 }  // namespace kit::ui
