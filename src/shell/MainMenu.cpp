@@ -57,14 +57,15 @@ MainMenu::MainMenu(TF_Abertura& w)
       bar_(std::make_unique<menu::MenuBar>(*w.ui->MainMenu1, *w.ui->sPanel1, *controller_)),
       state_(std::make_unique<menu::MenuState>(menu::MenuState::initial()))
 {
-    // The busy indicator rides at the tool bar's end, hidden until the
-    // "VENDAS" button shows it while the sales form is created.
+    // The busy indicator rides after the left group of buttons, hidden until
+    // the "VENDAS" button shows it while the sales form is created.
     auto* marcador = new QProgressBar(w.ui->sPanel1);
     marcador->setObjectName(QStringLiteral("Marcador1"));
     marcador->setRange(0, 0);
     marcador->setTextVisible(false);
     marcador->setMaximumWidth(60);
-    QAction* marcadorAction = w.ui->sPanel1->addWidget(marcador);
+    QAction* marcadorAction = bar_->rightEdge() ? w.ui->sPanel1->insertWidget(bar_->rightEdge(), marcador)
+                                                : w.ui->sPanel1->addWidget(marcador);
     marcadorAction->setVisible(false);
 
     menu::MenuBar* bar = bar_.get();

@@ -276,7 +276,14 @@ void Session::close()
 
 Rights Session::rights() const
 {
-    if (!isLoggedIn() || !Qy_Usuario.isActive() || Qy_Usuario.isEmpty())
+    if (!isLoggedIn())
+        return {};
+    return historyUserRights();
+}
+
+Rights Session::historyUserRights() const
+{
+    if (!Qy_Usuario.isActive() || Qy_Usuario.isEmpty())
         return {};
     return {Qy_Usuario.field(QStringLiteral("LIBERA")).asString(),
             Qy_Usuario.field(QStringLiteral("MASTER")).asString()};

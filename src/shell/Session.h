@@ -77,6 +77,9 @@ public:
     // The user the history rows carry: the row Qy_Usuario holds after a
     // login (also a declined one); empty otherwise.
     QString historyUserCode() const;
+    // That same user's rights: also read after a declined take-over, whose
+    // session has no rights of its own.
+    Rights historyUserRights() const;
     // EMPRESA.CNPJ as stored (punctuated, 18 characters).
     QString companyCnpj() const;
     // A customer switch: the company's CNPJ equals the literal, character for

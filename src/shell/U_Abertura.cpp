@@ -179,7 +179,8 @@ void TF_Abertura::sBitBtn1Click()
         Timer1Timer();
     };
     steps.beforeHistory = [this] {
-        if (session_->rights().granted(kSummaryAfterLoginPosition) &&
+        // the user the password found, even when the take-over was declined
+        if (session_->historyUserRights().granted(kSummaryAfterLoginPosition) &&
             isFormRegistered(QStringLiteral("frmContasResumo")))
             openForm(QStringLiteral("frmContasResumo"), nullptr);
     };

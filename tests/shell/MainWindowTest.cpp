@@ -19,6 +19,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QToolBar>
 
 namespace {
 
@@ -222,6 +223,25 @@ TEST_F(MainWindow, SairOnTheToolBarClosesAtOnce)
 {
     w->item(QStringLiteral("SpeedButton4"))->trigger();
     EXPECT_FALSE(w->isVisible());
+}
+
+// "MENSAGEM" and "SAIR" stand at the tool bar's right edge, apart from the
+// buttons at its left.
+TEST_F(MainWindow, MensagemAndSairStandAtTheToolBarsRightEdge)
+{
+    w->resize(1600, 700);
+    QApplication::processEvents();
+    QToolBar* bar = w->ui->sPanel1;
+    ASSERT_GE(bar->width(), 1200);
+    const auto box = [&](const char* name) { return bar->widgetForAction(w->item(QLatin1String(name)))->geometry(); };
+    const QRect sair = box("SpeedButton4");
+    const QRect mensagem = box("BitBtn1");
+    EXPECT_GE(sair.right(), bar->contentsRect().right() - 12);
+    EXPECT_LT(mensagem.right(), sair.left());
+    EXPECT_GE(mensagem.right(), sair.left() - 12);
+    // the other buttons stay at the left
+    EXPECT_LT(box("btnModoSuporte").right(), bar->width() / 2);
+    EXPECT_LT(box("btnDashboard").right(), bar->width() / 2);
 }
 
 // Nobody sends a message before a login.

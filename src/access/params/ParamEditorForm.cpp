@@ -11,6 +11,7 @@
 #include "kit/ui/CheckRules.h"
 #include "kit/ui/FormLaunch.h"
 #include "kit/ui/Guarded.h"
+#include "kit/ui/HintTime.h"
 #include "kit/ui/ImageView.h"
 #include "kit/ui/Modal.h"
 #include "kit/ui/Prompts.h"
@@ -411,6 +412,8 @@ void ParamEditorForm::showEvent(QShowEvent* e)
         store_.open();
         editor_.load(store_.param(), store_.financa());
     });
+    // the long hints of the switches need time to be read
+    kit::ui::setHintDisplayTime(5000);
     showAll();
     showPage(editor_.firstPage());
     updateButtons();

@@ -20,7 +20,7 @@ DataSetModel::DataSetModel(DataSet* ds, QObject* parent) : QAbstractTableModel(p
     connect(ds_, &DataSet::rowsFetched, this, &DataSetModel::fetched);
     connect(ds_, &DataSet::rowValueChanged, this, [this](int row) {
         if (row >= 0 && row < rowCount())
-            Q_EMIT dataChanged(index(row, 0), index(row, columnCount() - 1));
+            Q_EMIT dataChanged(index(viewRow(row), 0), index(viewRow(row), columnCount() - 1));
     });
 }
 
@@ -43,6 +43,15 @@ void DataSetModel::setAllColumns()
     setColumns(cols);
 }
 
+void DataSetModel::setReversed(bool on)
+{
+    if (on == reversed_)
+        return;
+    beginResetModel();
+    reversed_ = on;
+    endResetModel();
+}
+
 void DataSetModel::fetched(int first, int last)
 {
     if (first != rows_) {
@@ -52,7 +61,11 @@ void DataSetModel::fetched(int first, int last)
         endResetModel();
         return;
     }
-    beginInsertRows(QModelIndex(), first, last);
+    // reversed, the rows read come in above those shown
+    if (reversed_)
+        beginInsertRows(QModelIndex(), 0, last - first);
+    else
+        beginInsertRows(QModelIndex(), first, last);
     rows_ = last + 1;
     endInsertRows();
 }
@@ -64,7 +77,7 @@ int DataSetModel::rowCount(const QModelIndex& parent) const
 
 bool DataSetModel::canFetchMore(const QModelIndex& parent) const
 {
-    return !parent.isValid() && !failure_ && ds_->isActive() && ds_->canFetchMore();
+    return !parent.isValid() && !reversed_ && !failure_ && ds_->isActive() && ds_->canFetchMore();
 }
 
 void DataSetModel::fetchMore(const QModelIndex& parent)
@@ -125,7 +138,7 @@ QVariant DataSetModel::data(const QModelIndex& index, int role) const
     if (!index.isValid() || index.row() >= rowCount() || index.column() >= columnCount())
         return {};
     switch (role) {
-    case Qt::DisplayRole: try { return displayText(index.row(), index.column());
+    case Qt::DisplayRole: try { return displayText(dataRow(index.row()), index.column());
         } catch (...) {
             failed();
             return {};
@@ -140,14 +153,14 @@ QVariant DataSetModel::data(const QModelIndex& index, int role) const
         if (cols_.at(index.column()).background.isValid())
             return QBrush(cols_.at(index.column()).background);
         if (background_)
-            if (auto c = background_(*ds_, index.row()))
+            if (auto c = background_(*ds_, dataRow(index.row())))
                 return QBrush(*c);
         return {};
     case Qt::ForegroundRole:
         if (cols_.at(index.column()).color.isValid())
             return QBrush(cols_.at(index.column()).color);
         if (foreground_)
-            if (auto c = foreground_(*ds_, index.row()))
+            if (auto c = foreground_(*ds_, dataRow(index.row())))
                 return QBrush(*c);
         return {};
     case Qt::FontRole:
@@ -178,7 +191,7 @@ bool DataSetModel::setData(const QModelIndex& index, const QVariant& value, int 
 {
     if (role != Qt::EditRole || !editable(index))
         return false;
-    if (!write_(index.row(), index.column(), value.toString()))
+    if (!write_(dataRow(index.row()), index.column(), value.toString()))
         return false;
     Q_EMIT dataChanged(index, index);
     return true;

@@ -69,7 +69,18 @@ public:
     bool canFetchMore(const QModelIndex& parent) const override;
     void fetchMore(const QModelIndex& parent) override;
 
-    // The text a cell shows (format applied).
+    // The rows last to first: the data set's first row at the bottom, the
+    // rows it reads later coming in at the top (a list read newest first and
+    // shown oldest first, standing on its newest row without reading the
+    // rest). The view then never asks for more rows at its bottom; the grid
+    // reads them as its top comes into view (DbGrid).
+    void setReversed(bool on);
+    bool reversed() const { return reversed_; }
+    // The data set's row that a row of the view shows, and the other way.
+    int dataRow(int viewRow) const { return reversed_ ? rows_ - 1 - viewRow : viewRow; }
+    int viewRow(int dataRow) const { return dataRow < 0 ? -1 : reversed_ ? rows_ - 1 - dataRow : dataRow; }
+
+    // The text a cell shows (format applied); `row` is the data set's.
     QString displayText(int row, int column) const;
 
     // A read the view asked for (more rows, a row's blob) failed: the grid
@@ -89,6 +100,7 @@ private:
     QVector<GridColumn> cols_;
     RowColorFn background_, foreground_;
     bool sortable_ = false;
+    bool reversed_ = false;
     bool editable(const QModelIndex& index) const;
 
     QVector<int> editColumns_;

@@ -15,6 +15,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <utility>
 
 namespace kit::ui {
@@ -47,8 +48,9 @@ DbGrid::DbGrid(QWidget* parent) : QTableView(parent)
     horizontalHeader()->setHighlightSections(false);
     connect(this, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& i) {
         if (i.isValid())
-            Q_EMIT rowActivated(i.row());
+            Q_EMIT rowActivated(model_ ? model_->dataRow(i.row()) : i.row());
     });
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &DbGrid::readAtTopLater);
 }
 
 void DbGrid::setDataSetModel(DataSetModel* model)
@@ -125,7 +127,7 @@ void DbGrid::followCursor()
 {
     if (!model_ || syncing_ || !model_->dataSet())
         return;
-    const int row = model_->dataSet()->isActive() ? model_->dataSet()->recNo() : -1;
+    const int row = model_->dataSet()->isActive() ? model_->viewRow(model_->dataSet()->recNo()) : -1;
     if (row == currentIndex().row())
         return;
     const bool was = std::exchange(syncing_, true);
@@ -146,13 +148,14 @@ void DbGrid::currentChanged(const QModelIndex& current, const QModelIndex& previ
     if (syncing_ || !model_ || !current.isValid() || !model_->dataSet())
         return;
     DataSet* ds = model_->dataSet();
-    if (!ds->isActive() || current.row() == ds->recNo())
+    const int row = model_->dataRow(current.row());
+    if (!ds->isActive() || row == ds->recNo())
         return;
     QString failure;
     {
         const bool was = std::exchange(syncing_, true);
         try {
-            ds->moveTo(current.row());
+            ds->moveTo(row);
         } catch (const kit::db::DbError& e) {
             failure = e.message();
             if (failure.isEmpty())
@@ -186,7 +189,7 @@ void DbGrid::keyPressEvent(QKeyEvent* e)
         return;
     }
     if (enterChooses_ && currentIndex().isValid()) {
-        Q_EMIT rowActivated(currentIndex().row());
+        Q_EMIT rowActivated(model_ ? model_->dataRow(currentIndex().row()) : currentIndex().row());
         e->accept();
         return;
     }
@@ -205,6 +208,49 @@ void DbGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hin
     const QModelIndex next = at.sibling(at.row() + 1, at.column());
     if (next.isValid())
         setCurrentIndex(next);
+}
+
+void DbGrid::updateGeometries()
+{
+    QTableView::updateGeometries();
+    readAtTopLater();
+}
+
+// Once the view has settled (scrolled, laid out after new rows), so that a
+// grid opening on its bottom row reads nothing more.
+void DbGrid::readAtTopLater()
+{
+    if (readAtTopPending_ || !model_ || !model_->reversed())
+        return;
+    readAtTopPending_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            readAtTopPending_ = false;
+            readAtTop();
+        },
+        Qt::QueuedConnection);
+}
+
+// A grid showing its rows last to first reads the data set's next rows when
+// its top row comes into view; the rows on the screen stay where they were.
+void DbGrid::readAtTop()
+{
+    if (!model_ || !model_->reversed())
+        return;
+    DataSet* ds = model_->dataSet();
+    if (!ds || !ds->isActive() || !ds->canFetchMore())
+        return;
+    const int before = model_->rowCount();
+    if (before > 0 && !viewport()->rect().intersects(visualRect(model_->index(0, 0))))
+        return;
+    model_->fetchMore({});
+    const int added = model_->rowCount() - before;
+    if (added > 0 && before > 0) {
+        // the scroll range takes in the new rows first
+        QTableView::updateGeometries();
+        scrollTo(model_->index(added, qMax(0, currentIndex().column())), QAbstractItemView::PositionAtTop);
+    }
 }
 
 void DbGrid::keyReleaseEvent(QKeyEvent* e)

@@ -2,13 +2,14 @@
 // current row is the data set's cursor (moving in the grid moves the data set
 // and the other way round), whole rows selected, column widths from the
 // model's columns. A double click on a row emits rowActivated (the pickers'
-// "choose this one"), and so does Enter where the grid is told that Enter
-// chooses; anywhere else Enter is left to the form, which moves on to the next
-// control, so a key never runs what the double click does. In a cell being
-// typed into, Enter keeps the value and goes down to the next row. The grid
-// reads more rows as it scrolls down to them; a failure to read them is shown
-// as any failed action is. A key released in the grid emits keyReleased (the
-// forms' "KeyUp": moving through the rows with the keys does what a click
+// "choose this one") with the data set's row, and so does Enter where the grid
+// is told that Enter chooses; anywhere else Enter is left to the form, which
+// moves on to the next control, so a key never runs what the double click
+// does. In a cell being typed into, Enter keeps the value and goes down to the
+// next row. The grid reads more rows as it scrolls down to them (up to them,
+// when the model shows its rows last to first); a failure to read them is
+// shown as any failed action is. A key released in the grid emits keyReleased
+// (the forms' "KeyUp": moving through the rows with the keys does what a click
 // does).
 #pragma once
 
@@ -55,15 +56,19 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
     void keyReleaseEvent(QKeyEvent* e) override;
+    void updateGeometries() override;
 
 private:
     void applyColumnWidths();
     void followCursor();
+    void readAtTopLater();
+    void readAtTop();
 
     kit::db::DataSetModel* model_ = nullptr;
     QList<QMetaObject::Connection> connections_;
     bool syncing_ = false;
     bool enterChooses_ = false;
+    bool readAtTopPending_ = false;
 };
 
 }  // namespace kit::ui

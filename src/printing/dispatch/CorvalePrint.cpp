@@ -79,6 +79,7 @@ void btCorvaleClick(sales::TF_Vendas& f)
     }
     // 12.
     f.ui->RealEdit15->setValue(0);
+    sales::U_Vendas.ValorEntrada = 0;
     // 13.
     tables.buildProducts();
     openWorkRows(f.tMovitemp1, "X_MOVITEMP1", "AMBIENTE, JUNTA, COD1", f.user());

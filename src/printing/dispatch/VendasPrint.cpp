@@ -75,7 +75,10 @@ void openPrintSheet(sales::TF_Vendas& f, const QString& name)
 
 InstalmentPlan buildOrderPlan(sales::TF_Vendas& f, PrintWorkTables& tables)
 {
-    return tables.buildInstalments(orderNumber(f.ui->Edit1->text()), f.ui->RealEdit15->money());
+    // Without an entry receivable the entry is the one the form holds: the
+    // open down payment a redone plan kept out of "Entrada:", or the box's.
+    const Money held = sales::U_Vendas.ValorEntrada.isZero() ? f.ui->RealEdit15->money() : sales::U_Vendas.ValorEntrada;
+    return tables.buildInstalments(orderNumber(f.ui->Edit1->text()), held);
 }
 
 void openOrderPlan(sales::TF_Vendas& f, const InstalmentPlan& plan)
@@ -175,6 +178,7 @@ void BitBtn6Click(sales::TF_Vendas& f)
 
     f.ui->BitBtn6->setText(kImprimirCaption);
     f.ui->RealEdit15->setValue(0);
+    sales::U_Vendas.ValorEntrada = 0;
 
     tables.buildProducts(items);
     tr.commit();

@@ -15,18 +15,32 @@ bool maskFilled(const QString& text)
     return text != QLatin1String("  /  /    ") && !text.trimmed().isEmpty() && text.trimmed() != QLatin1String("/  /");
 }
 
-QString FilterResult::sql(const QString& columns) const
+namespace {
+
+QString statement(const FilterResult& r, const QString& columns, bool newestFirst)
 {
     QString s = QStringLiteral("select ") + columns + QStringLiteral(" from MOVIMENTO");
-    if (!conditions.isEmpty())
-        s += QStringLiteral(" where ") + conditions.join(QStringLiteral(" and "));
-    if (!orderBy.isEmpty()) {
+    if (!r.conditions.isEmpty())
+        s += QStringLiteral(" where ") + r.conditions.join(QStringLiteral(" and "));
+    if (!r.orderBy.isEmpty()) {
         QStringList cols;
-        for (const QString& c : orderBy)
-            cols << (standOnNewest ? c + QStringLiteral(" desc") : c);
+        for (const QString& c : r.orderBy)
+            cols << (newestFirst ? c + QStringLiteral(" desc") : c);
         s += QStringLiteral(" order by ") + cols.join(QStringLiteral(", "));
     }
     return s;
+}
+
+}  // namespace
+
+QString FilterResult::sql(const QString& columns) const
+{
+    return statement(*this, columns, standOnNewest);
+}
+
+QString FilterResult::shownOrderSql(const QString& columns) const
+{
+    return statement(*this, columns, false);
 }
 
 FilterResult sortedBy(FilterResult r, const QString& column)
@@ -156,7 +170,9 @@ FilterResult composeFilter(Handler h, const FilterControls& c, const FilterUser&
         } else {
             b.value(c.prejuizo);
         }
-        b.r.orderBy = dataCodigo;
+        // The user's own budgets and cancelled documents come as stored.
+        if (u.allDocuments || (c.status != Status::Orcamento && c.status != Status::Cancelados))
+            b.r.orderBy = dataCodigo;
         break;
     case Handler::TextSearch:
         b.status(c.status);

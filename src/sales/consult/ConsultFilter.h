@@ -66,13 +66,16 @@ struct FilterResult {
     QStringList conditions;     // joined by "and"
     QVariantMap params;         // every value of the conditions
     QStringList orderBy;        // columns, oldest first ("DATA", "CODIGO"); empty: no order
-    bool standOnNewest = true;  // the list opens on its newest row
+    bool standOnNewest = true;  // the list opens on its newest row, its last
 
-    // The whole statement. With standOnNewest the order is reversed, newest
-    // first, so the list stands on its first row and reads no further than
-    // the screen it shows. `columns` is the select list (MOVIMENTO is the
-    // statement's only table).
+    // The statement the window reads. With standOnNewest the order is
+    // reversed, newest first, so the list (shown last row first) stands on
+    // its newest row and reads no further than the screen it shows.
+    // `columns` is the select list (MOVIMENTO is the statement's only table).
     QString sql(const QString& columns = QStringLiteral("*")) const;
+    // The same rows in the order the list shows them, oldest first: what the
+    // printed list and the spreadsheet read.
+    QString shownOrderSql(const QString& columns = QStringLiteral("*")) const;
 };
 
 FilterResult composeFilter(Handler h, const FilterControls& c, const FilterUser& u, const QString& cnpj);

@@ -80,7 +80,7 @@ int fillSpreadsheet(kit::db::Database& db, int user, const FilterResult& list, b
 {
     return inWorkTransaction(db, [&](kit::db::Transaction& tr) {
         kit::db::execute(tr, QStringLiteral("delete from X_MOVARQ where USUARIO = :u"), {{QStringLiteral("u"), user}});
-        kit::db::Query docs(tr, list.sql());
+        kit::db::Query docs(tr, list.shownOrderSql());
         for (auto it = list.params.begin(); it != list.params.end(); ++it)
             docs.bind(it.key(), it.value());
         kit::db::Query insert(tr, QStringLiteral("insert into X_MOVARQ (COD1, OP, PEDIDO, CLIENTE, VENDEDOR, \"DESC\", "

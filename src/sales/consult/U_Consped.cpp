@@ -3,6 +3,7 @@
 
 #include "ui_U_Consped.h"
 
+#include "sales/consult/ConsultListModel.h"
 #include "sales/consult/ConsultWorkTables.h"
 #include "sales/form/U_Vendas.h"
 #include "sales/load/VendasLoad.h"
@@ -208,7 +209,7 @@ void TF_Consped::buildGrids()
     using kit::db::GridColumn;
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
     const QString money = QStringLiteral("##########,0.00");
-    auto* list = new kit::db::DataSetModel(&Qy_Movimento, this);
+    auto* list = new ConsultListModel(&Qy_Movimento, this);
     const bool values = !ctx_.granted(184);
     QVector<GridColumn> cols{{QStringLiteral("OP"), QStringLiteral("PER"), 35, {}},
                              {QStringLiteral("CODIGO"), QStringLiteral("NÚMERO"), 70, {}, right},
@@ -218,7 +219,7 @@ void TF_Consped::buildGrids()
         cols << GridColumn{QStringLiteral("VALOR"), QStringLiteral("VALOR"), 100, money, right};
     cols << GridColumn{QStringLiteral("VENDEDOR"), QStringLiteral("VENDEDOR"), 140, {}}
          << GridColumn{QStringLiteral("DATA"), QStringLiteral("DATA"), 80, QStringLiteral("dd/MM/yyyy")}
-         << GridColumn{QStringLiteral("CONTRATO"), QStringLiteral("CONTRATO"), 70, {}, right}
+         << GridColumn{QStringLiteral("CONTRATO"), QStringLiteral("CONTRATO"), 70, {}, right, QColor(Qt::red)}
          << GridColumn{QStringLiteral("COD_COLO"), QStringLiteral("OBRA"), 60, {}, right}
          << GridColumn{QStringLiteral("OBRA"), QStringLiteral("OBRA"), 160, {}}
          << GridColumn{QStringLiteral("DT_ENTREGA"), QStringLiteral("DT_ENTREGA"), 80, QStringLiteral("dd/MM/yyyy")}
@@ -234,17 +235,6 @@ void TF_Consped::buildGrids()
     cols << GridColumn{QStringLiteral("COMISSAO_VEN"), QStringLiteral("COMISSAO_VEN"), 90, money, right}
          << GridColumn{QStringLiteral("DATA_PGTO"), QStringLiteral("DATA_PGTO"), 80, QStringLiteral("dd/MM/yyyy")};
     list->setColumns(cols);
-    // An order that came back to budget stands out, white on red.
-    list->setRowBackground([](const kit::db::DataSet& ds, int row) -> std::optional<QColor> {
-        if (ds.fieldAt(row, QStringLiteral("HIST_PGTO")).asString() == QLatin1String("1"))
-            return QColor(Qt::red);
-        return std::nullopt;
-    });
-    list->setRowForeground([](const kit::db::DataSet& ds, int row) -> std::optional<QColor> {
-        if (ds.fieldAt(row, QStringLiteral("HIST_PGTO")).asString() == QLatin1String("1"))
-            return QColor(Qt::white);
-        return std::nullopt;
-    });
     ui->EvDBGrid3D1->setDataSetModel(list);
 
     auto* items = new kit::db::DataSetModel(&tMovimento1, this);
@@ -563,9 +553,16 @@ void TF_Consped::apply(const FilterResult& r)
     Qy_Movimento.setSql(r.sql());
     for (auto it = r.params.begin(); it != r.params.end(); ++it)
         Qy_Movimento.bind(it.key(), it.value());
+    // Read newest first and shown oldest to newest: the list stands on its
+    // last row, the newest, without reading the older ones until scrolled up
+    // to them. A selection in no order is shown as read, on its last row.
+    const bool ordered = !r.orderBy.isEmpty();
+    static_cast<kit::db::DataSetModel*>(ui->EvDBGrid3D1->model())->setReversed(r.standOnNewest && ordered);
     Qy_Movimento.open();
-    // The newest row comes first: the list stands on it without reading on.
-    Qy_Movimento.first();
+    if (r.standOnNewest && !ordered)
+        Qy_Movimento.last();
+    else
+        Qy_Movimento.first();
     scheduleDetails();
 }
 

@@ -55,14 +55,10 @@ int spreadDiscount(kit::db::Transaction& tr, int user, double percent)
 
 int materialPercent(kit::db::Transaction& tr, int user, const QString& productCode, double percent)
 {
+    // The rows keep their MARCA: it holds the stone's brand, which the service order prints; the grid's marks
+    // are kept apart from it.
     const QVariantMap params{{QStringLiteral("usuario"), user}, {QStringLiteral("produto"), productCode}};
-    const int changed = lowerItemRows(tr, QStringLiteral("COD_PRODUTO = :produto"), params, percent);
-    // The material's rows leave their MARCA empty, as the shop's screen did.
-    kit::db::execute(tr,
-                     QStringLiteral("update X_MOVITEMP set MARCA = '' where USUARIO = :usuario and "
-                                    "COD_PRODUTO = :produto"),
-                     params);
-    return changed;
+    return lowerItemRows(tr, QStringLiteral("COD_PRODUTO = :produto"), params, percent);
 }
 
 int keyedItemsPercent(kit::db::Transaction& tr, int user, const QList<qint64>& keys, double percent)

@@ -23,8 +23,8 @@ inline const QString kConfirmaDescontoMaterial =
 // Returns the rows changed.
 int spreadDiscount(kit::db::Transaction& tr, int user, double percent);
 
-// Every item of the user whose product code is `productCode`; their MARCA
-// is emptied. Not committed. Returns the rows changed.
+// Every item of the user whose product code is `productCode`; their brand
+// (MARCA) is kept. Not committed. Returns the rows changed.
 int materialPercent(kit::db::Transaction& tr, int user, const QString& productCode, double percent);
 
 // The items of the user with the keys (COD1) given. Not committed. Returns

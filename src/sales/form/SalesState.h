@@ -55,6 +55,10 @@ struct SalesState {
     kit::text::Money RTItemAnterior;
     // Sum of the generated instalments of the plan.
     kit::text::Money TotalParcelas;
+    // The open down payment of the order whose plan is redone: kept out of
+    // "Entrada:", so the new plan splits the whole open balance, and handed to
+    // the order's print as its entry. Zero once a document is loaded or saved.
+    kit::text::Money ValorEntrada;
     // The majoration index set or undone by "Majorar Orçamento" on the
     // document being altered, waiting for the save to write it into
     // MOVIMENTO.IND_MJ (none: the header's own).

@@ -482,8 +482,8 @@ void TF_Vendas::applyConfig()
     ui->CheckBox57->setVisible(c.priceChangeBox);
     item(QStringLiteral("SubstituirMaterial1"))->setText(c.substitutionCaption);
     ui->CheckBox48->setChecked(c.montagemDireta);
-    ui->RealEdit15->setVisible(c.downPayment);
-    ui->ComboBox1->setVisible(c.downPayment);
+    for (QWidget* w : std::initializer_list<QWidget*>{ui->lb_54, ui->RealEdit15, ui->lb_55, ui->ComboBox1})
+        w->setVisible(c.downPayment);
     ui->lbLocalidade->setVisible(c.locality);
     ui->DBLookupComboBox4->setVisible(c.locality);
     ui->BitBtn63->setVisible(c.severalArchitects);

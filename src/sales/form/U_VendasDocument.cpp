@@ -291,6 +291,7 @@ void TF_Vendas::cancelDocument(CancelScope scope)
     s.GravandoModo.clear();
     s.PedidoAlteradoModo.clear();
     s.IndiceMajoracao.reset();
+    s.ValorEntrada = 0;
     s.ComissaoAcumulada = 0;
     s.RTAcumulada = 0;
     // Nothing is left in edit, with or without items.
@@ -395,8 +396,10 @@ void TF_Vendas::RadioButton2Click()
 void TF_Vendas::documentLoaded()
 {
     U_Vendas.VendaModo.clear();
-    // the header shows the stored index now
+    // the header shows the stored index now, and "Entrada:" the stored down
+    // payment
     U_Vendas.IndiceMajoracao.reset();
+    U_Vendas.ValorEntrada = 0;
     if (!QY_MOVIMENTO.isActive() || QY_MOVIMENTO.isEmpty()) {
         showState(DocumentState::Idle);
         return;

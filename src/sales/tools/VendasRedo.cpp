@@ -39,8 +39,9 @@ void Refazerformadepagamento1Click(TF_Vendas& f)
     const PlanRedoResult r = PlanRedo(f.database(), f.user()).rebuild(h.field(QStringLiteral("CODIGO")).asInt());
     f.scratch.openInstalments(f.tParcetemp);
     f.scratch.openInstalments(f.tMpgto);
-    // The open down payment goes to the print as the entry.
-    u.RealEdit15->setMoney(r.downPayment);
+    // The open down payment goes to the print as the entry; "Entrada:" stays
+    // at 0, the new plan covering it.
+    U_Vendas.ValorEntrada = r.downPayment;
     u.RealEdit27->setMoney(r.received);
     u.RealEdit28->setMoney(u.RealEdit28->money() + r.commission);
     u.RealEdit29->setMoney(u.RealEdit29->money() + r.rt);

@@ -7,6 +7,7 @@
 
 #include <QMenu>
 #include <QMenuBar>
+#include <QToolBar>
 
 namespace shell::menu {
 
@@ -32,13 +33,17 @@ MenuBar::MenuBar(QMenuBar& menuBar, QWidget& toolBar, MenuController& controller
         actions_.insert(name, s);
     };
 
+    QList<QAction*> atRightEdge;
     for (const Entry& e : entries()) {
         QAction* a = nullptr;
         if (e.kind == EntryKind::Button) {
             a = new QAction(e.caption, &toolBar);
             if (!e.hint.isEmpty())
                 a->setToolTip(e.hint);
-            toolBar.addAction(a);
+            if (e.atRightEdge)
+                atRightEdge << a;
+            else
+                toolBar.addAction(a);
         } else if (hasChildren(e)) {
             QMenu* parentMenu = menus.value(e.parent);
             QMenu* m = parentMenu ? parentMenu : nullptr;
@@ -71,6 +76,14 @@ MenuBar::MenuBar(QMenuBar& menuBar, QWidget& toolBar, MenuController& controller
             (e.action == Action::Nothing && !hasChildren(e)))
             connectTo(a, e.name);
     }
+    // The right-edge buttons after a stretch that takes the bar's free width.
+    if (auto* bar = qobject_cast<QToolBar*>(&toolBar); bar && !atRightEdge.isEmpty()) {
+        auto* stretch = new QWidget(bar);
+        stretch->setObjectName(QStringLiteral("espacoBarra"));
+        stretch->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+        rightEdge_ = bar->addWidget(stretch);
+    }
+    toolBar.addActions(atRightEdge);
     // Separators that close a menu.
     for (auto it = menus.cbegin(); it != menus.cend(); ++it)
         for (bool on : trailingSeparators(it.key()))

@@ -30,9 +30,13 @@ public:
     // The action of an entry or separator by its name (nullptr when none).
     QAction* action(const QString& name) const { return actions_.value(name); }
     void applyState(const MenuState& state);
+    // The tool bar's stretch before its right-edge buttons (nullptr when
+    // none): what joins the bar's left group is inserted before it.
+    QAction* rightEdge() const { return rightEdge_; }
 
 private:
     QHash<QString, QAction*> actions_;
+    QAction* rightEdge_ = nullptr;
 };
 
 }  // namespace shell::menu

@@ -64,6 +64,11 @@ public:
         last().enabled = false;
         return *this;
     }
+    Builder& atRightEdge()
+    {
+        last().atRightEdge = true;
+        return *this;
+    }
     Builder& hint(const char* text)
     {
         last().hint = QString::fromUtf8(text);
@@ -499,8 +504,8 @@ void toolBar(Builder& b)
     b.button("SpeedButton5", "ARQUITETOS").right(48).modal("TF_Arquiteto").disabled();
     b.button("SpeedButton6", "CONTATOS").right(98).modal("TF_Contatos").disabled();
     b.button("btnDashboard", "DASHBOARD").right(191).newer("frmDashboard");
-    b.button("BitBtn1", "MENSAGEM").special(S::Messages);
-    b.button("SpeedButton4", "SAIR").special(S::ExitNow);
+    b.button("BitBtn1", "MENSAGEM").special(S::Messages).atRightEdge();
+    b.button("SpeedButton4", "SAIR").special(S::ExitNow).atRightEdge();
     b.button("btnModoSuporte", "").special(S::SupportMode).hint("Acesso Modo Suporte");
 }
 

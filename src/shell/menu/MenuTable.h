@@ -89,6 +89,8 @@ struct Entry {
     bool visible = true;
     bool enabled = true;
     QString hint;  // tool-bar buttons
+    // A tool-bar button kept at the bar's right edge, after the others.
+    bool atRightEdge = false;
 };
 
 // Every entry, menus first in menu-bar order, each followed by its items in

@@ -18,10 +18,12 @@
 #include "ui_ParamEditorForm.h"
 #include "ui_U_Textoorc.h"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QCheckBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QHelpEvent>
 #include <QImage>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -79,6 +81,19 @@ TEST_F(ParamForms, ABoxClickedAndANumberTypedAreSavedByGrava)
     EXPECT_EQ(scalar(QStringLiteral("select N_DIAS_LIM from PARAM")).toInt(), 7);
     EXPECT_EQ(scalar(QStringLiteral("select substring(CONTROLE from 2 for 1) from PARAM")).toString(),
               QStringLiteral("V"));
+    form.close();
+}
+
+TEST_F(ParamForms, OnceTheEditorOpensAHintStaysFiveSeconds)
+{
+    TF_Parametro form;
+    form.show();
+    QWidget* ipi = form.editWidget(QStringLiteral("IPI"));
+    ASSERT_FALSE(ipi->toolTip().isEmpty());
+    // the hint asked for, as the mouse resting on the box asks
+    QHelpEvent hover(QEvent::ToolTip, QPoint(2, 2), ipi->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(ipi, &hover);
+    EXPECT_EQ(ipi->toolTipDuration(), 5000);
     form.close();
 }
 

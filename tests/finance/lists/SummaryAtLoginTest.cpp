@@ -93,4 +93,37 @@ TEST_F(SummaryAtLogin, AUserWithoutTheRightLogsInWithoutIt)
     EXPECT_EQ(w->session().userCode(), "00002");
 }
 
+// Declining to take over a seat still open ends the login, yet the user the
+// password found still gets the summary when holding its right.
+struct DeclinedCase {
+    const char* password;
+    int user;
+    bool summary;
+};
+
+class DeclinedTakeOver : public SummaryAtLogin, public ::testing::WithParamInterface<DeclinedCase> {};
+
+TEST_P(DeclinedTakeOver, TheSummaryFollowsTheRightOfTheUserThePasswordFound)
+{
+    const DeclinedCase& c = GetParam();
+    exec(QStringLiteral("insert into CONTUSU (CODUSU, NOME, DATA, STATUS) values (:u, 'OUTRO', current_date, '1')"),
+         {{QStringLiteral("u"), c.user}});
+    testsupport::ScriptedPromptsGuard prompts;
+    prompts->expectConfirm(QStringLiteral("Consta que o sistema já esta em uso para este usuario, deseja liberar? "),
+                           false);
+    testsupport::ScriptedModalsGuard forms;  // any other form shown would fail here
+    bool shown = false;
+    if (c.summary)
+        forms->expect(QStringLiteral("frmContasResumo"), [&](QDialog& f) {
+            shown = true;
+            static_cast<finance::lists::TfrmContasResumo&>(f).ui->btnFechar->click();
+        });
+    login(QString::fromLatin1(c.password));
+    EXPECT_EQ(w->session().state(), shell::SessionState::Declined);
+    EXPECT_EQ(shown, c.summary);
+}
+
+INSTANTIATE_TEST_SUITE_P(Users, DeclinedTakeOver,
+                         ::testing::Values(DeclinedCase{"ABC123", 1, true}, DeclinedCase{"XYZ789", 2, false}));
+
 }  // namespace

@@ -116,3 +116,39 @@ TEST_F(DbGridFetch, ARowThatCannotBeLeftKeepsTheGridOnItAndSaysWhy)
     EXPECT_EQ(ds->recNo(), 0);
     EXPECT_EQ(grid.currentIndex().row(), 0);
 }
+
+// A list read newest first and shown last row first: it opens on its bottom
+// row, the data set's first, reading one screen; scrolled up to its top it
+// reads the next rows above, the rows on the screen staying put; a row chosen
+// in the grid is the data set's row it shows.
+TEST_F(DbGridFetch, AReversedGridStandsOnItsLastRowAndReadsUpwards)
+{
+    ds->setSql("select * from T_LISTA order by CODIGO desc");
+    model->setReversed(true);
+    ds->open();
+    ds->first();
+    grid.show();
+    QApplication::processEvents();
+    QApplication::processEvents();
+    ASSERT_EQ(model->rowCount(), DataSet::kFirstRows) << "one screen, nothing above read yet";
+    EXPECT_EQ(model->data(model->index(DataSet::kFirstRows - 1, 0)).toString(), "1000") << "the newest at the bottom";
+    EXPECT_EQ(model->data(model->index(0, 0)).toString(), "951");
+    EXPECT_EQ(grid.currentIndex().row(), DataSet::kFirstRows - 1);
+    EXPECT_FALSE(model->canFetchMore({})) << "the bottom never reads on";
+
+    grid.scrollToTop();
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_GT(model->rowCount(), DataSet::kFirstRows);
+    EXPECT_LT(model->rowCount(), kGridRows) << "one more batch, not everything";
+    EXPECT_EQ(model->data(model->index(model->rowCount() - 1, 0)).toString(), "1000");
+    const int added = model->rowCount() - DataSet::kFirstRows;
+    EXPECT_EQ(grid.rowAt(0), added) << "the row that was at the top is still there";
+
+    grid.setCurrentIndex(model->index(added, 1));
+    EXPECT_EQ(ds->field("CODIGO").asInt(), 951);
+    int activated = -1;
+    QObject::connect(&grid, &kit::ui::DbGrid::rowActivated, [&](int row) { activated = row; });
+    Q_EMIT grid.doubleClicked(grid.currentIndex());
+    EXPECT_EQ(activated, ds->recNo());
+}

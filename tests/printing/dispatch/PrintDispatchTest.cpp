@@ -324,6 +324,26 @@ TEST_F(PrintDispatchTwoSeats, AnOrderShowsItsSheetsInOrderWithTheWorkRowsCommitt
     expectButtonsBack();
 }
 
+TEST_F(PrintDispatchTest, WithoutAnEntryReceivableTheOrderPrintsTheDownPaymentTheRedoKept)
+{
+    on({"PEDIDO"});
+    loaded("2");
+    exec("delete from CONTASR where SEQU = 0");
+    // as "Refazer forma de pagamento" leaves it: "Entrada:" at 0, the open
+    // down payment kept for the print
+    form->ui->RealEdit15->setValue(0);
+    sales::U_Vendas.ValorEntrada = kit::text::Money(120);
+    double entry = 0;
+    forms->expect("TF_Impevenda", [&](QDialog& f) {
+        entry = form->ui->RealEdit15->value();
+        f.accept();
+    });
+    print();
+    EXPECT_DOUBLE_EQ(entry, 120);
+    EXPECT_TRUE(sales::U_Vendas.ValorEntrada.isZero());
+    EXPECT_DOUBLE_EQ(form->ui->RealEdit15->value(), 0);
+}
+
 TEST_F(PrintDispatchTest, ALayoutOfALaterVersionSaysSoAndThePrintGoesOn)
 {
     ctx.companyCnpj = QStringLiteral("90.000.023/0001-23");

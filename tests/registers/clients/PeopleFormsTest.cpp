@@ -12,6 +12,7 @@
 #include "kit/ui/Keys.h"
 
 #include <QAbstractButton>
+#include <QLabel>
 #include <QLineEdit>
 
 using namespace registers;
@@ -117,6 +118,17 @@ TEST_F(PeopleFormsTest, TheTaxNumberBoxWearsTheMaskOfTheClientsType)
         prompts->expectConfirm(QStringLiteral("Cancelar a edição?"), true);
         form.bt_cancelaClick();
     }
+}
+
+// Before a client's type says which, the tax and identity boxes take
+// either number.
+TEST_F(PeopleFormsTest, AnEmptyClientRegisterCaptionsBothKindsOfNumber)
+{
+    TF_Clientes form(nullptr, ctx);
+    form.show();
+    EXPECT_EQ(form.findChild<QLabel*>("lblCpf")->text(), QStringLiteral("CPF/CNPJ:"));
+    EXPECT_EQ(form.findChild<QLabel*>("lblRg")->text(), QStringLiteral("Insc/RG:"));
+    form.close();
 }
 
 TEST_F(PeopleFormsTest, ANewWorkSiteStartsWithTheClientsNameAndAddress)

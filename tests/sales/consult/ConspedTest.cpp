@@ -17,6 +17,7 @@
 #include "kit/ui/Keys.h"
 
 #include <QAction>
+#include <QBrush>
 #include <QEvent>
 #include <QFrame>
 #include <QLabel>
@@ -155,14 +156,63 @@ TEST_F(ConspedTest, TheListStandsOnTheNewestOwnBudgetAndColoursReturnedOrders)
     EXPECT_EQ(w.Qy_Movimento.field(QStringLiteral("CODIGO")).asInt(), 11);
     EXPECT_FALSE(w.ui->DBLookupComboBox1->isEnabled());
     EXPECT_EQ(w.ui->DBLookupComboBox1->currentText(), QStringLiteral("MARIA"));
+    // Oldest to newest, standing on the newest, the last row.
     const QAbstractItemModel* m = w.ui->EvDBGrid3D1->model();
-    EXPECT_EQ(m->data(m->index(0, 0), Qt::BackgroundRole).value<QColor>(), QColor(Qt::red));
-    EXPECT_EQ(m->data(m->index(0, 0), Qt::ForegroundRole).value<QColor>(), QColor(Qt::white));
+    ASSERT_EQ(m->rowCount(), 2);
+    EXPECT_EQ(m->data(m->index(0, 1)).toString(), QStringLiteral("10"));
+    EXPECT_EQ(m->data(m->index(1, 1)).toString(), QStringLiteral("11"));
+    EXPECT_EQ(w.ui->EvDBGrid3D1->currentIndex().row(), 1);
+    EXPECT_EQ(m->data(m->index(1, 0), Qt::BackgroundRole).value<QColor>(), QColor(Qt::red));
+    EXPECT_EQ(m->data(m->index(1, 0), Qt::ForegroundRole).value<QColor>(), QColor(Qt::white));
+    // Moving up in the list moves the consultation's row.
+    w.ui->EvDBGrid3D1->setCurrentIndex(m->index(0, 0));
+    EXPECT_EQ(w.Qy_Movimento.field(QStringLiteral("CODIGO")).asInt(), 10);
 
     // A seller chosen without "Data": refused, the list as it was.
     prompts->expectInformation(kDataObrigatoria);
     w.select(Handler::SellerPick);
     EXPECT_EQ(w.Qy_Movimento.recordCount(), 2);
+}
+
+// A returned order is white on red from "PER" to "CONTRATO" only; "CONTRATO"
+// is red text on every other row; with or without the value columns.
+TEST_F(ConspedTest, AReturnedOrderIsPaintedUpToItsContractColumn)
+{
+    storeHeader(10, "1", {{"DATA", QDate::currentDate().addDays(-3)}, {"CONTRATO", "77"}});
+    storeHeader(11, "1", {{"DATA", QDate::currentDate().addDays(-2)}, {"HIST_PGTO", "1"}, {"COD_COLO", 5}});
+    for (const bool consultOnly : {false, true}) {
+        SCOPED_TRACE(consultOnly);
+        ctx.libera = consultOnly ? QString(198, u'S') : salesformtest::rightsWithout({184});
+        TF_Consped w(nullptr, ctx);
+        w.show();
+        const auto* m = static_cast<const kit::db::DataSetModel*>(w.ui->EvDBGrid3D1->model());
+        const auto column = [m](const char* field) {
+            for (int c = 0; c < m->columns().size(); ++c)
+                if (m->columns().at(c).field == QLatin1String(field))
+                    return c;
+            return -1;
+        };
+        const auto rowOf = [&](int codigo) {
+            for (int r = 0; r < m->rowCount(); ++r)
+                if (w.Qy_Movimento.fieldAt(m->dataRow(r), QStringLiteral("CODIGO")).asInt() == codigo)
+                    return r;
+            return -1;
+        };
+        const auto colour = [m](int row, int col, int role) {
+            return m->data(m->index(row, col), role).value<QBrush>().color();
+        };
+        const int returned = rowOf(11), ordinary = rowOf(10);
+        ASSERT_GE(returned, 0);
+        ASSERT_GE(ordinary, 0);
+        for (const char* field : {"OP", "NOMCLI", "CONTRATO"}) {
+            EXPECT_EQ(colour(returned, column(field), Qt::BackgroundRole), QColor(Qt::red)) << field;
+            EXPECT_EQ(colour(returned, column(field), Qt::ForegroundRole), QColor(Qt::white)) << field;
+        }
+        EXPECT_FALSE(m->data(m->index(returned, column("COD_COLO")), Qt::BackgroundRole).isValid());
+        EXPECT_FALSE(m->data(m->index(returned, column("COD_COLO")), Qt::ForegroundRole).isValid());
+        EXPECT_EQ(colour(ordinary, column("CONTRATO"), Qt::ForegroundRole), QColor(Qt::red));
+        EXPECT_FALSE(m->data(m->index(ordinary, column("OP")), Qt::BackgroundRole).isValid());
+    }
 }
 
 // Enter in the period's dates moves on; leaving "Até" lists the period.

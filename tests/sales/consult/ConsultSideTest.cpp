@@ -132,6 +132,20 @@ TEST_F(ConsultSideTest, TheSpreadsheetRowsOfTheList)
     EXPECT_EQ(count("X_MOVARQ", "where USUARIO = 7 and PEDIDO = 20"), 0);
 }
 
+TEST_F(ConsultSideTest, TheSpreadsheetRunsOldestFirstAsTheListShows)
+{
+    storeHeader(30, "1", {{"DATA", QDate(2026, 3, 9)}, {"VALOR", 10}});
+    storeHeader(31, "1", {{"DATA", QDate(2026, 3, 5)}, {"VALOR", 10}});
+    storeHeader(32, "1", {{"DATA", QDate(2026, 3, 9)}, {"VALOR", 10}});
+    FilterResult shown;
+    shown.orderBy = QStringList{QStringLiteral("DATA"), QStringLiteral("CODIGO")};
+    shown.standOnNewest = true;  // read newest first by the window
+    EXPECT_EQ(fillSpreadsheet(db(), 7, shown, false), 3);
+    EXPECT_EQ(scalar("select list(PEDIDO, ' ') from (select PEDIDO from X_MOVARQ where USUARIO = 7 order by COD1)")
+                  .toString(),
+              QStringLiteral("31 30 32"));
+}
+
 TEST_F(ConsultSideTest, TheDeliveredMaterialOfAnOrder)
 {
     storeHeader(60, "2");

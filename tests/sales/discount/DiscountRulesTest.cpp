@@ -299,7 +299,7 @@ TEST_F(ItemPercentTest, SpreadingTheDiscountLowersEveryItemButKindFiveAndOtherUs
     EXPECT_DOUBLE_EQ(at(3, "PRECO_UNIT").toDouble(), 99.99);
 }
 
-TEST_F(ItemPercentTest, ANegativePercentageRaisesOneMaterialAndEmptiesItsMarca)
+TEST_F(ItemPercentTest, ANegativePercentageRaisesOneMaterialAndKeepsItsBrand)
 {
     item(1, 7, "1", "10", 100, 250, 10);
     item(2, 7, "1", "11", 100, 100, 0);
@@ -309,9 +309,10 @@ TEST_F(ItemPercentTest, ANegativePercentageRaisesOneMaterialAndEmptiesItsMarca)
     EXPECT_DOUBLE_EQ(at(1, "PRECO_UNIT").toDouble(), 110);
     EXPECT_DOUBLE_EQ(at(1, "TOTAL_VISTA").toDouble(), 275);
     EXPECT_DOUBLE_EQ(at(1, "TOTAL_PRAZO").toDouble(), 11);
-    // the material's rows only
-    EXPECT_EQ(at(1, "MARCA").toString(), QString());
+    // the brand stays on the changed row and on the other material's
+    EXPECT_EQ(at(1, "MARCA").toString(), QStringLiteral("CASA"));
     EXPECT_EQ(at(2, "MARCA").toString(), QStringLiteral("CASA"));
+    EXPECT_DOUBLE_EQ(at(2, "PRECO_UNIT").toDouble(), 100);
 }
 
 }  // namespace

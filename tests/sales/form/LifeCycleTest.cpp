@@ -134,6 +134,21 @@ TEST_F(LifeCycleTest, AlterRefusesOrdersExpiredBudgetsAndUsersWithoutTheRight)
     EXPECT_TRUE(h.ui->RadioButton2->isEnabled());
 }
 
+// A budget turned into an order while altered still reaches its job site:
+// the client's name stays open, and leaving it offers the site panel.
+TEST_F(LifeCycleTest, AnAlteredBudgetMadeAnOrderStillOffersItsJobSite)
+{
+    TF_Vendas& f = open();
+    loaded("1", QDate::currentDate());
+    f.BitBtn4Click();
+    ASSERT_EQ(U_Vendas.VendaModo, QStringLiteral("2"));
+    f.ui->RadioButton2->click();
+    ASSERT_TRUE(f.ui->RadioButton2->isChecked());
+    EXPECT_TRUE(f.ui->Edit2->isEnabled());
+    f.Edit2Exit();
+    EXPECT_TRUE(f.ui->Panel12->isVisible());
+}
+
 TEST_F(LifeCycleTest, CancelEmptiesTheFormAndTheUsersItems)
 {
     TF_Vendas& f = open();
@@ -168,6 +183,9 @@ TEST_F(LifeCycleTest, TheShowFollowsTheSwitchesAndTheFirm)
     EXPECT_TRUE(f.ui->RealEdit23->isVisibleTo(&f));
     EXPECT_FALSE(f.ui->RealEdit26->isVisibleTo(&f));
     EXPECT_FALSE(f.item(QStringLiteral("LanarcomValorNegativo1"))->isVisible());
+    // Without the down payment switch its boxes go with their captions.
+    for (QWidget* w : std::initializer_list<QWidget*>{f.ui->lb_54, f.ui->RealEdit15, f.ui->lb_55, f.ui->ComboBox1})
+        EXPECT_TRUE(w->isHidden()) << w->objectName().toStdString();
 
     // A user who only consults sees no values.
     SalesParams p;

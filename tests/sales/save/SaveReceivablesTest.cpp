@@ -236,4 +236,32 @@ TEST_F(SaveReceivablesTest, PlanRedoKeepsWhatWasReceivedAndNumbersAfterIt)
     EXPECT_EQ(count("HISTORICO", "where HISTEXTO starting with 'Alteração da Condições de Pagamento'"), 1);
 }
 
+TEST_F(SaveReceivablesTest, PlanRedoFoldsTheOpenDownPaymentIntoTheNewPlan)
+{
+    switches({30}, {61, 14});
+    SaveDocument d = withArchitect();
+    const SaveOutcome b = save(d);
+    for (int i = 1; i <= 3; ++i)
+        planRow(i, QDate(2027, i, 10), 300);
+    d.downPayment = Money(100);
+    U_Vendas.VendaModo = QStringLiteral("2");
+    const SaveOutcome o = save(asOrder(d, b.code, false, Money(1000)));
+    const QVariantMap c{{"c", o.code}};
+    ASSERT_DOUBLE_EQ(money("select VALOR_PA from CONTASR where C_VENDA = :c and SEQU = 0", c), 100.0);
+
+    // Redone with "Entrada:" at 0: the whole open 1000 in two.
+    exec("delete from X_PARCETEMP");
+    planRow(1, QDate(2027, 5, 10), 500);
+    planRow(2, QDate(2027, 6, 10), 500);
+    U_Vendas.VendaModo = QStringLiteral("3");
+    SaveDocument redo = asOrder(d, o.code, false, Money(1000));
+    redo.downPayment = Money();
+    redo.rtStored = Money(100);
+    save(redo);
+
+    EXPECT_EQ(count("CONTASR", "where C_VENDA = :c and SEQU = 0", c), 0);
+    EXPECT_DOUBLE_EQ(money("select sum(VALOR_PA) from CONTASR where C_VENDA = :c", c), 1000.0);
+    EXPECT_EQ(count("COMISSOES", "where C_VENDA = :c and SEQ = 0", c), 0);
+}
+
 }  // namespace

@@ -966,4 +966,37 @@ TEST_F(ItemToolsFormTest, TheJobSitePanelHidesWhenTheFocusLeavesIt)
     EXPECT_FALSE(f.ui->Panel12->isVisible());
 }
 
+TEST_F(ItemToolsFormTest, RedoingThePlanKeepsTheOpenDownPaymentOutOfTheEntryBox)
+{
+    switches({}, {14});
+    insert("CONTASR", {{"CODIGO", 1},
+                       {"C_VENDA", 50},
+                       {"SEQU", 0},
+                       {"HIST_PGTO", "0"},
+                       {"VALOR_PA", 100.0},
+                       {"VALOR_PG", 0.0},
+                       {"DTVEN", QDate(2026, 12, 1)}});
+    insert("CONTASR", {{"CODIGO", 2},
+                       {"C_VENDA", 50},
+                       {"SEQU", 1},
+                       {"HIST_PGTO", "0"},
+                       {"VALOR_PA", 343.30},
+                       {"VALOR_PG", 0.0},
+                       {"DTVEN", QDate(2027, 1, 10)}});
+    sales::TF_Vendas& f = loaded("2");
+    U_Vendas.VendaModo.clear();
+    // as the consultation's load shows the order: its down payment in "Entrada:"
+    f.ui->RealEdit15->setValue(100);
+    prompts->expectConfirm(sales::kConfirmaRefazer, true);
+    trigger("Refazerformadepagamento1");
+    ASSERT_EQ(U_Vendas.VendaModo, QStringLiteral("3"));
+    // The new plan splits the whole open balance; the print keeps the entry.
+    EXPECT_DOUBLE_EQ(f.ui->RealEdit15->value(), 0);
+    EXPECT_EQ(U_Vendas.ValorEntrada, kit::text::Money(100));
+    // Cancelling the redo leaves nothing for another document's print.
+    prompts->expectConfirm(sales::kConfirmaCancelamento, true);
+    f.BitBtn7Click();
+    EXPECT_TRUE(U_Vendas.ValorEntrada.isZero());
+}
+
 }  // namespace

@@ -182,6 +182,25 @@ TEST_F(VendasToolsTest, ASubstitutionByACodeNotInTheCatalogueKeepsTheDiscount)
     EXPECT_EQ(column(bancada, "COD_PRODUTO").toString().trimmed(), QStringLiteral("14"));
 }
 
+TEST_F(VendasToolsTest, AfterTheWholeDocumentTheListStandsOnItsLastRowAfterARoomOnItsFirst)
+{
+    insert(QStringLiteral("PRODUTOS"), {{"CODIGO", 14}, {"LINHA", "1"}, {"VL_VENDA", 80.0}, {"CUSTO", 30.0}});
+    item(kSeller, QStringLiteral("SALA"), QStringLiteral("13"), {{"COD2", 3}, {"DESCRICAO", "SOLEIRA"}});
+    sales::U_Vendas.VendaModo = QStringLiteral("2");
+    form->tMovitemp.moveTo(0);
+    trigger("SubstituirMaterial1");
+    auto& ui = *sales::materialPanelOf(*form)->ui;
+    ui.Edit27->setText(QStringLiteral("14"));
+    ui.BitBtn22->click();
+    ASSERT_EQ(form->tMovitemp.recordCount(), 3);
+    EXPECT_EQ(form->tMovitemp.recNo(), 2);
+
+    ui.CheckBox21->setChecked(true);
+    ui.BitBtn22->click();
+    EXPECT_EQ(form->tMovitemp.recordCount(), 3);
+    EXPECT_EQ(form->tMovitemp.recNo(), 0);
+}
+
 TEST_F(VendasToolsTest, MultipliesARoomFromTheItemMenu)
 {
     sales::U_Vendas.VendaModo = QStringLiteral("2");

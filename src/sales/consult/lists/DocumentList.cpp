@@ -54,7 +54,7 @@ DocumentListing documentListing(kit::db::Transaction& tr, const Consultation& c)
         "MOVIMENTO.*, coalesce((select sum(i.TOTAL_VISTA) from MOVIMENTO1 i where i.N_VENDAS = MOVIMENTO.CODIGO), 0) "
         "as TOTAL_BRUTO");
     DocumentListSummary& s = out.summary;
-    for (QVariantMap r : kit::report::queryRows(tr, c.list.sql(columns), c.list.params)) {
+    for (QVariantMap r : kit::report::queryRows(tr, c.list.shownOrderSql(columns), c.list.params)) {
         auto text = [&r](const char* col) { return r.value(QLatin1String(col)).toString(); };
         auto amount = [&r](const char* col) { return Money::fromVariant(r.value(QLatin1String(col))); };
         const QString tipo = text("TIPO"), op = text("OP");

@@ -104,6 +104,23 @@ TEST_F(ConsultListsTest, TheDocumentListCountsAsTheShopReadsIt)
     EXPECT_EQ(shaded, 3);
 }
 
+// The consultation reads its list newest first and shows it oldest first;
+// the printed list comes in the order shown.
+TEST_F(ConsultListsTest, TheDocumentListPrintsOldestFirstAsTheConsultationShowsIt)
+{
+    storeHeader(1, "1", {{"DATA", QDate(2026, 3, 9)}});
+    storeHeader(2, "1", {{"DATA", QDate(2026, 3, 5)}});
+    storeHeader(3, "1", {{"DATA", QDate(2026, 3, 9)}});
+    Consultation c;
+    c.list.orderBy = QStringList{QStringLiteral("DATA"), QStringLiteral("CODIGO")};
+    c.list.standOnNewest = true;
+    kit::db::Transaction tr(db());
+    QStringList codes;
+    for (const QVariantMap& line : documentListing(tr, c).lines)
+        codes << line.value(QStringLiteral("CODIGO")).toString();
+    EXPECT_EQ(codes, (QStringList{"2", "1", "3"}));
+}
+
 TEST_F(ConsultListsTest, DiscountsLossesAndTheConcludedOrders)
 {
     insert("ARQUITETO", {{"CODIGO", 2}, {"DESCRICAO", "BEATRIZ"}, {"CELULAR", "99999-0000"}});
