@@ -126,8 +126,8 @@ TEST_P(EarlierDatabaseAtWork, EveryWindowOpensWithoutADatabaseError)
 }
 
 INSTANTIATE_TEST_SUITE_P(Versions, EarlierDatabaseAtWork, ::testing::ValuesIn(testsupport::earlierVersions()),
-                         [](const ::testing::TestParamInfo<QString>& info) {
-                             return QString(info.param).replace(u'-', u'_').toStdString();
+                         [](const ::testing::TestParamInfo<QString>& named) {
+                             return QString(named.param).replace(u'-', u'_').toStdString();
                          });
 
 }  // namespace

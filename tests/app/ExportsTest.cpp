@@ -304,8 +304,9 @@ TEST(Exports, EachFileHasItsWindowsLinesPageFooterAndFormatsAndReachesTheUserAsI
 
         const int titles = sheetRowOf(sheet, 1, [](const QString& v) { return v == QLatin1String("DATA"); });
         ASSERT_GT(titles, 0);
-        if (!o.header.isEmpty())
+        if (!o.header.isEmpty()) {
             EXPECT_EQ(sheet.cells.value(QStringLiteral("A1")), o.header);
+        }
         EXPECT_EQ(sheet.cells.value(QStringLiteral("B%1").arg(titles)), QStringLiteral("NOME"));
         EXPECT_EQ(sheet.cells.value(QStringLiteral("B%1").arg(titles + 1)), QStringLiteral("Mármore Branco"));
         EXPECT_EQ(sheet.formats.value(QStringLiteral("A%1").arg(titles + 1)), QStringLiteral("dd/mm/yyyy"));
@@ -318,9 +319,10 @@ TEST(Exports, EachFileHasItsWindowsLinesPageFooterAndFormatsAndReachesTheUserAsI
         const int dated =
             sheetRowOf(sheet, after, [](const QString& v) { return v.startsWith(QLatin1String("Exportado em ")); });
         EXPECT_EQ(dated > 0, c.exportDate) << "export date";
-        if (dated > 0 && !c.dateTime.isEmpty())
+        if (dated > 0 && !c.dateTime.isEmpty()) {
             EXPECT_EQ(sheet.cells.value(QStringLiteral("A%1").arg(dated)).size(),
                       QStringLiteral("Exportado em ").size() + c.dateTime.size());
+        }
         EXPECT_EQ(sheet.pageFooter, c.pageNumber ? QStringLiteral("&P") : QString()) << "page number";
         for (int col = 0; col < 3; ++col)
             if (c.width20)

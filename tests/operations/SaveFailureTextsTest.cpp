@@ -752,6 +752,6 @@ TEST_P(SaveFailureTextsTwoSeats, TheWindowsWordsThenWhyAndNothingWritten)
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, SaveFailureTextsTwoSeats, ::testing::ValuesIn(kHeldWrites),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& named) { return std::string(named.param.name); });
 
 }  // namespace

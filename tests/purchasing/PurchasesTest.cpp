@@ -550,6 +550,6 @@ TEST_P(PurchaseWritesTwoSeats, TheWindowsTextThenWhyAndTheRowsAsTheyWere)
 }
 
 INSTANTIATE_TEST_SUITE_P(Window, PurchaseWritesTwoSeats, ::testing::ValuesIn(kHeldPurchaseWrites),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& named) { return std::string(named.param.name); });
 
 }  // namespace

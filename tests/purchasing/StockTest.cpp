@@ -465,15 +465,17 @@ TEST_F(StockPositionTest, PrintColumnsFollowTheBoxesInOrder)
         const kit::report::Page& page = doc.pages[0];
         const kit::report::Item* fisico = page.findText(QStringLiteral("EST. FÍSICO"));
         ASSERT_EQ(fisico != nullptr, c.fisicoAt >= 0);
-        if (fisico)
+        if (fisico) {
             EXPECT_NEAR(fisico->rect.left(),
                         page.findText(QStringLiteral("COD. PROD."))->rect.left() + kit::report::mm(c.fisicoAt), 1);
+        }
         EXPECT_EQ(page.findText(QStringLiteral("EST. DISPO.")) != nullptr, c.dispoShown);
         EXPECT_EQ(page.findText(QStringLiteral("VR. EST. DISP.")) != nullptr, c.dispoShown);
         EXPECT_EQ(page.findText(QStringLiteral("VR. EST.FISIC")) != nullptr, c.fisicoAt >= 0);
         // 4 at 250,00: the line and its total
-        if (c.fisicoAt >= 0)
+        if (c.fisicoAt >= 0) {
             EXPECT_EQ(page.texts().count(QStringLiteral("1.000,00")), c.dispoShown ? 4 : 2);
+        }
     }
 }
 

@@ -107,10 +107,10 @@ void TF_Comparad::DetailBeforePrint()
     QRLabel7->font = f;
     QRLabel7->rect.moveLeft(style_ == QLatin1String("6") ? 0 : 15);
     QRLabel7->caption = text("HISTORICO");
-    static const char* const columns[] = {"CP1", "CP2", "CP3", "CP4", "CP5", "CP6", "CP7", "CP8"};
+    static const char* const cellFields[] = {"CP1", "CP2", "CP3", "CP4", "CP5", "CP6", "CP7", "CP8"};
     for (int i = 0; i < 8; ++i) {
         cells_[i]->font = f;
-        cells_[i]->caption = text(columns[i]);
+        cells_[i]->caption = text(cellFields[i]);
     }
     // A zero balance prints blank.
     if (const auto balance = kit::text::Money::parse(cells_[6]->caption); balance && balance->isZero())

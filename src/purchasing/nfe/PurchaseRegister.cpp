@@ -78,13 +78,14 @@ std::optional<Statement> searchStatement(const PurchaseSearch& s)
     const QString dateColumn =
         s.tipoData == 1 ? QStringLiteral("compra.COMDATALANC") : QStringLiteral("compra.COMDATAEMISSAONFE");
     // The whole last day counts (the old text stopped at 23:59:00).
-    st.sql = kSelect + QStringLiteral("where ") + dateColumn + QStringLiteral(" >= :xDataIni and ") + dateColumn +
-             QStringLiteral(" < :xDataFim ") + QStringLiteral("and pessoa.PESNOME like :xNomePessoa ");
-    st.params = {
-        {"xDataIni", QDateTime(s.de, QTime(0, 0))},
-        {"xDataFim", QDateTime(s.ate.addDays(1), QTime(0, 0))},
-        {"xNomePessoa", s.fornecedor.trimmed().isEmpty() ? QStringLiteral("%%")
-                                                         : QStringLiteral("%") + s.fornecedor + QStringLiteral("%")}};
+    st.sql = kSelect;
+    st.sql.append(QStringLiteral("where %1 >= :xDataIni and %1 < :xDataFim and pessoa.PESNOME like :xNomePessoa ")
+                      .arg(dateColumn));
+    const QString supplier =
+        s.fornecedor.trimmed().isEmpty() ? QStringLiteral("%%") : QStringLiteral("%%1%").arg(s.fornecedor);
+    st.params = {{"xDataIni", QDateTime(s.de, QTime(0, 0))},
+                 {"xDataFim", QDateTime(s.ate.addDays(1), QTime(0, 0))},
+                 {"xNomePessoa", supplier}};
     const QString doc = s.documento.trimmed();
     if (!doc.isEmpty()) {
         bool ok = false;
@@ -96,7 +97,7 @@ std::optional<Statement> searchStatement(const PurchaseSearch& s)
     }
     static const QStringList orders{QStringLiteral("compra.COMDATAEMISSAONFE"), QStringLiteral("compra.COMDATALANC"),
                                     QStringLiteral("pessoa.PESNOME"), QStringLiteral("compra.COMNUMERONFE")};
-    st.sql += QStringLiteral("order by ") + orders.value(s.ordem, orders.first());
+    st.sql.append(QStringLiteral("order by ")).append(orders.value(s.ordem, orders.first()));
     return st;
 }
 

@@ -223,11 +223,6 @@ private:
     QSet<QString> brands_;
 };
 
-QVariant orNull(const std::optional<double>& v)
-{
-    return v ? QVariant(*v) : QVariant();
-}
-
 // Writes product rows, each statement prepared once for its set of columns
 // (a sheet's rows share two or three shapes); the text of a statement is
 // made only the first time its columns come.
@@ -236,7 +231,7 @@ public:
     explicit ProductWriter(Transaction& tr) : tr_(tr) {}
 
     // `values` into the product of `codigo` (update) or a new one.
-    void write(std::optional<int> codigo, QVariantMap values)
+    void write(const std::optional<int>& codigo, QVariantMap values)
     {
         QStringList names = values.keys();
         std::unique_ptr<Query>& q = (codigo ? updates_ : inserts_)[names];

@@ -85,10 +85,10 @@ GroupedListing::GroupedListing(ListingSpec spec) : spec_(std::move(spec))
         for (const ListingColumn& c : spec_.columns)
             if (spec_.groupTitles.contains(c.field))
                 headingWidth = std::min(headingWidth, c.x - 1);
-        auto* heading =
+        auto* groupHeading =
             g.header->add<DataText>(QRectF(0, mm(1), mm(headingWidth), mm(4.5)), &rows_, QStringLiteral("_H"));
-        heading->font = reportFont(9, true);
-        heading->autoSize = false;
+        groupHeading->font = reportFont(9, true);
+        groupHeading->autoSize = false;
         auto* right =
             g.header->add<DataText>(QRectF(mm(width - 48), mm(1), mm(48), mm(4.5)), &rows_, QStringLiteral("_H2"));
         right->alignment = Qt::AlignRight;

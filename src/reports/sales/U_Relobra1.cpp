@@ -94,7 +94,7 @@ TF_Relobra1::TF_Relobra1(const WorkAnalysis& w) : w_(w)
     statement();
 }
 
-void TF_Relobra1::section(const QString& heading, const QVector<QVariantMap>& rows, const std::vector<Column>& columns,
+void TF_Relobra1::section(const QString& heading, const QVector<QVariantMap>& rows, const std::vector<Column>& cols,
                           Money total)
 {
     sources_.push_back(std::make_unique<VariantRows>(rows));
@@ -103,14 +103,14 @@ void TF_Relobra1::section(const QString& heading, const QVector<QVariantMap>& ro
     const QFont cap = reportFont(8, true);
     Band* top = addSectionHeader(s, 40);
     top->addLabel(QRectF(0, 6, kRelobraWidth, 16), heading, reportFont(10, true))->name = heading;
-    for (const Column& c : columns) {
+    for (const Column& c : cols) {
         Label* l = top->addLabel(QRectF(c.x, 24, c.w, 14), QString::fromUtf8(c.caption), cap);
         l->autoSize = false;
         if (!c.mask.isEmpty() && c.mask != kRelobraDate)
             l->alignment = Qt::AlignRight;
     }
     top->addLine(QRectF(0, 38, kRelobraWidth, 1));
-    for (const Column& c : columns) {
+    for (const Column& c : cols) {
         auto* d = s.detail->add<DataText>(QRectF(c.x, 1, c.w, 14), src, QString::fromLatin1(c.field), c.mask);
         d->font = reportFont(8);
         d->autoSize = false;

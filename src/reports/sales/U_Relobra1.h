@@ -24,7 +24,7 @@ private:
         double x, w;
         QString mask;
     };
-    void section(const QString& heading, const QVector<QVariantMap>& rows, const std::vector<Column>& columns,
+    void section(const QString& heading, const QVector<QVariantMap>& rows, const std::vector<Column>& cols,
                  kit::text::Money total);
     void statement();
 

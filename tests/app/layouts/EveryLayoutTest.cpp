@@ -356,12 +356,15 @@ void printsClear(const AreaLayouts& area)
         for (const Document& doc : print()) {
             EXPECT_EQ(textsOverTexts(doc), QStringList{});
             EXPECT_EQ(textsOnStrokes(doc), QStringList{});
-            if (holds(Check::Margins))
+            if (holds(Check::Margins)) {
                 EXPECT_EQ(textsPastTheMargins(doc), QStringList{});
-            if (holds(Check::Cut))
+            }
+            if (holds(Check::Cut)) {
                 EXPECT_EQ(valuesCutBesideRoom(doc), QStringList{});
-            if (holds(Check::Memo))
+            }
+            if (holds(Check::Memo)) {
                 EXPECT_EQ(memosCut(doc), QStringList{});
+            }
         }
     }
 }

@@ -240,26 +240,26 @@ AreaLayouts EveryLayoutTest::financeLayouts()
                 "CHEQUES",
                 {{"CODIGO", codigo}, {"BX", QVariant()}, {"PRED", "1"}, {"DTVEN", kLatest}, {"DATA", kLatest}});
         }
-        std::vector<Document> out;
+        std::vector<Document> docs;
         {
             cheques::TF_Chequepre own(nullptr, session());
             period(own);
             own.findChild<QRadioButton*>(QStringLiteral("RadioButton2"))->click();  // "Baixados"
-            out.push_back(previewOf([&own] { own.BitBtn6Click(); }));
+            docs.push_back(previewOf([&own] { own.BitBtn6Click(); }));
         }
         {
             cheques::TF_Consch consultation(nullptr, session());
             period(consultation);
             consultation.MaskEdit2Exit();
-            out.push_back(previewOf([&consultation] { consultation.BitBtn1Click(); }));
+            docs.push_back(previewOf([&consultation] { consultation.BitBtn1Click(); }));
         }
         {
             cheques::TF_Destch conference(nullptr, session());
             period(conference);
             conference.MaskEdit2Exit();
-            out.push_back(previewOf([&conference] { conference.BitBtn3Click(); }));
+            docs.push_back(previewOf([&conference] { conference.BitBtn3Click(); }));
         }
-        return out;
+        return docs;
     });
     // The dashboard's chart of orders and their costs, printed from its tab.
     out.filled.emplace("ChartPrint", [this] {

@@ -500,9 +500,9 @@ AreaLayouts EveryLayoutTest::salesLayouts()
         widest("X_RELENTRE", {{"CODIGO", 1}, {"CODUSU", kConsultUser}, {"PEDIDO", kServiceOrder}});
         widest("X_MOVPRAZO1", {{"COD1", 1}, {"USUARIO", kConsultUser}, {"N_VENDAS", kServiceOrder}});
         std::vector<Document> docs;
-        for (bool summary : {false, true}) {
+        for (bool asSummary : {false, true}) {
             sales::consult::TF_Relentregap1 print(db(), kConsultUser, QStringLiteral("28/12/2026"),
-                                                  QStringLiteral("28/12/2026"), summary);
+                                                  QStringLiteral("28/12/2026"), asSummary);
             docs.push_back(generate(print));
         }
         return docs;

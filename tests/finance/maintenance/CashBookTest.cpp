@@ -184,8 +184,9 @@ TEST_F(CashBookTest, TheAmountRangeIsReadBeforeAnySelection)
         if (refused)
             prompts->expectWarning(kInformeFaixa);
         EXPECT_EQ(f.selecionar(), !refused) << c.low << " " << c.high;
-        if (!refused)
+        if (!refused) {
             EXPECT_EQ(codes(f.list().rows()), c.listed) << c.low << " " << c.high << " " << c.side;
+        }
     }
 }
 

@@ -125,7 +125,7 @@ TEST_F(PaymentTraceTest, EachReversalUndoesWhatThePaymentDidInWhicheverWindow)
     for (const QVariant& mode : kModes)
         for (Seat payer : kSeats)
             for (Seat reverser : kSeats)
-                for (const QString cheque : {QString(), QStringLiteral("000123")}) {
+                for (const QString& cheque : {QString(), QStringLiteral("000123")}) {
                     SCOPED_TRACE(modeName(mode) + " / " + kSeatNames[int(payer)] + " / " + kSeatNames[int(reverser)] +
                                  " / " + cheque.toStdString());
                     fresh(mode);
@@ -133,11 +133,12 @@ TEST_F(PaymentTraceTest, EachReversalUndoesWhatThePaymentDidInWhicheverWindow)
                     // an older window's own cheque is issued apart ("Cheque Pré:"),
                     // with the same number: it is no part of the payment
                     const bool apart = payer != Seat::Dialogo && !cheque.isEmpty();
-                    if (apart)
+                    if (apart) {
                         ASSERT_EQ(Settlement(ctx, window(payer))
                                       .issuePreCheque(
                                           {"CX", "ACME", QDate(2024, 3, 12), QDate(2024, 4, 12), Money(300), cheque}),
                                   Outcome::Done);
+                    }
                     pay(payer, key, cheque);
                     reverse(reverser, key);
                     expectAsBefore(apart ? 1 : 0);

@@ -59,8 +59,9 @@ TEST(RowStore, EveryValueComesBackWithItsType)
         EXPECT_EQ(got.metaType(), values[c].metaType());
         EXPECT_EQ(got.isNull(), values[c].isNull());
         EXPECT_EQ(got, values[c]);
-        if (values[c].typeId() == QMetaType::QString)
+        if (values[c].typeId() == QMetaType::QString) {
             EXPECT_EQ(got.toString().isNull(), values[c].toString().isNull());
+        }
         EXPECT_FALSE(store.value(1, c).isValid());
         EXPECT_TRUE(store.isNull(1, c));
     }

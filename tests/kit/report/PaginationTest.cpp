@@ -359,10 +359,12 @@ TEST(Pagination, AFixedHeightHeaderTakesExactlyItsHeightAndPrintsOnlyWhatFits)
         EXPECT_DOUBLE_EQ(page.itemsNamed("next").front()->rect.top(), r.page.printableRect().top() + c.height);
         // No frame line lies below the blank either.
         for (const Item& it : page.items)
-            if (it.kind == ItemKind::Line && it.name.isEmpty())
+            if (it.kind == ItemKind::Line && it.name.isEmpty()) {
                 EXPECT_LE(it.rect.bottom(), r.page.printableRect().top() + c.height + 0.01);
-        if (c.height == 0 || c.blank)
+            }
+        if (c.height == 0 || c.blank) {
             for (const Item& it : page.items)
                 EXPECT_EQ(it.name, "next");
+        }
     }
 }

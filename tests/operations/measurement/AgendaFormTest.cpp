@@ -359,11 +359,12 @@ TEST_P(AgendaFormTwoSeats, TheAgendasTextThenWhyAndTheBookingAsItWas)
     kit::ui::guarded([&] { c.remove ? f->BitBtn2Click() : f->BitBtn5Click(); });
     seat.rollback();
     EXPECT_EQ(scalar(rows), before);
-    if (!c.remove)
+    if (!c.remove) {
         EXPECT_EQ(f->editMode(), "2");  // still being changed, as typed
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Agenda, AgendaFormTwoSeats, ::testing::ValuesIn(kHeldBookings),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& named) { return std::string(named.param.name); });
 
 }  // namespace

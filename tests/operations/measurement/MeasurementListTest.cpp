@@ -113,8 +113,9 @@ TEST_F(MeasurementListTest, PrintShowsEverySheetThenMarksAndADoubleClickUnmarks)
             EXPECT_TRUE(doc.pages[1].itemsNamed("OBS_C").isEmpty());
             // The yes/no questions with their boxes (the sheet of MOD3 has
             // a check list of its own).
-            if (titles.back() != QStringLiteral("AGENDA DE MEDIÇÃO"))
+            if (titles.back() != QStringLiteral("AGENDA DE MEDIÇÃO")) {
                 EXPECT_NE(doc.pages[0].findText(QStringLiteral("Tem molde?  ( ) Sim  ( ) Não")), nullptr);
+            }
             d.reject();
         });
     f.BitBtn8Click();

@@ -84,7 +84,6 @@ TEST_F(PcpReportsTest, TheSummaryPreviewSavesResumoPcpAsPdfOrSpreadsheet)
                         QDate(2024, 3, 1), QDate(2024, 3, 31), {});
     EXPECT_EQ(layout.fileName, QStringLiteral("Resumo PCP"));
     ASSERT_TRUE(layout.spreadsheet);
-    testsupport::ScriptedModalsGuard forms;
     QTemporaryDir dir;
     forms->expect("PreviewDialog", [&](QDialog& f) {
         auto& preview = static_cast<kit::report::PreviewDialog&>(f);

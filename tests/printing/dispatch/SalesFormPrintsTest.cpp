@@ -394,12 +394,12 @@ TEST_F(SalesFormPrintsTest, TheDownPaymentsFormPrintsWhateverItsReceivablesCode)
     insert("TABDESH", {{"CODIGO", 1}, {"DESCRI", "BOLETO"}});
     insert("TABDESH", {{"CODIGO", 2}, {"DESCRI", "PIX"}});
     item("Cozinha", kGranito, "1", 500, {{"DESCRICAO", "GRANITO PRETO"}, {"QTDE_M2", 1.0}});
-    const auto receivable = [this](int code, int sequ, const char* tipo, const char* form, double value) {
+    const auto receivable = [this](int code, int sequ, const char* tipo, const char* payForm, double value) {
         insert("CONTASR", {{"CODIGO", code},
                            {"C_VENDA", 50},
                            {"SEQU", sequ},
                            {"TIPO", tipo},
-                           {"FPGTO", form},
+                           {"FPGTO", payForm},
                            {"VALOR_PA", value},
                            {"DTVEN", QDate(2026, 3, 2).addMonths(sequ)}});
     };

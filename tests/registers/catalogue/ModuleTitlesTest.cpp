@@ -47,8 +47,9 @@ TEST_P(ModuleTitleTest, SavingChecksTheNameAndTheIndexOfALinearUnit)
     EXPECT_EQ(f.query().isEditing(), !c.accepted);
     EXPECT_EQ(child<QWidget>(f, "bt_grava")->isEnabled(), !c.accepted);
     EXPECT_EQ(count(QStringLiteral("MODULO_TIT")), c.accepted ? 1 : 0);
-    if (c.accepted)
+    if (c.accepted) {
         EXPECT_GT(scalar(QStringLiteral("select CODIGO from MODULO_TIT")).toInt(), 0);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Titles, ModuleTitleTest, ::testing::ValuesIn(kTitleCases));

@@ -284,8 +284,9 @@ TEST_F(CityRoundTripTest, EachCepButtonOnACepItCannotFill)
         }
         EXPECT_EQ(street, c.emptied ? QString() : QStringLiteral("RUA A"));
         EXPECT_EQ(city, c.emptied ? QString() : QStringLiteral("LAGES"));
-        if (c.focus)
+        if (c.focus) {
             EXPECT_EQ(focus, QLatin1String(c.focus));
+        }
     }
 }
 

@@ -132,6 +132,6 @@ TEST_P(RegisterWritesTwoSeats, TheRegistersTextThenWhyAndTheRowAsItWas)
 }
 
 INSTANTIATE_TEST_SUITE_P(Register, RegisterWritesTwoSeats, ::testing::ValuesIn(kHeldRegisterRows),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& named) { return std::string(named.param.name); });
 
 }  // namespace

@@ -245,8 +245,9 @@ TEST_F(PreprintedPaperTest, EveryFinancePrintLeavesTheHeaderBlankAsTallAsNvias)
                 plainTop = followers;
             EXPECT_NEAR(followers, plainTop + *h, 0.01);
             for (const Page& page : doc.pages)
-                if (!l.keepsTime)
+                if (!l.keepsTime) {
                     EXPECT_GE(topOfItems(page), top + *h - 0.01);
+                }
         }
     }
 }

@@ -166,8 +166,9 @@ TEST_F(ReceivablesPrintTest, EveryColumnFitsThePaper)
     const auto& page = doc.pages[0];
     const double printable = page.size.width() - kit::report::mm(10);
     for (const auto& it : page.items)
-        if (it.kind == kit::report::ItemKind::Text)
+        if (it.kind == kit::report::ItemKind::Text) {
             EXPECT_LE(it.rect.right(), printable + 0.5) << it.name.toStdString() << " " << it.text.toStdString();
+        }
     for (const char* column :
          {"VEND", "DTLAN", "DT_COL", "VALOR_PA", "JUROS", "CARTORIO", "VALOR_PG", "ABERTO_L", "FORMA"})
         for (const auto* it : page.itemsNamed(QLatin1String(column)))

@@ -119,8 +119,9 @@ TEST_F(ItemSalesTest, ProductsPerClientSumTheirTotalsLargestClientFirst)
     for (const auto& it : doc.pages[0].items) {
         EXPECT_FALSE(it.text.startsWith(QStringLiteral("Data:")) || it.text.startsWith(QStringLiteral("Hora:")))
             << it.text.toStdString();
-        if (QStringList{"Qtde", "UN", "Valor", "Total:", "Código", "Descrição"}.contains(it.text))
+        if (QStringList{"Qtde", "UN", "Valor", "Total:", "Código", "Descrição"}.contains(it.text)) {
             EXPECT_EQ(it.name, QStringLiteral("QRGrupoTitulo")) << it.text.toStdString();
+        }
     }
     EXPECT_NE(doc.pages[0].findText(QStringLiteral("Pag.:")), nullptr);
 }

@@ -55,8 +55,9 @@ TEST(SalesCharts, EachChartDrawsLegendAxisAndShadesAsItsWindowDoes)
         SCOPED_TRACE(c.window);
         std::unique_ptr<QChart> chart(kit::report::makeChart(c.spec));
         EXPECT_EQ(chart->legend()->isVisible(), c.legend);
-        if (c.legend)
+        if (c.legend) {
             EXPECT_EQ(chart->legend()->alignment(), c.legendAt);
+        }
         QAbstractAxis* y = chart->axes(Qt::Vertical).front();
         if (*c.axisLabel) {
             auto* labelled = qobject_cast<QCategoryAxis*>(y);
@@ -66,9 +67,10 @@ TEST(SalesCharts, EachChartDrawsLegendAxisAndShadesAsItsWindowDoes)
         } else {
             EXPECT_EQ(y->type(), QAbstractAxis::AxisTypeValue);
         }
-        if (auto* bars = qobject_cast<QBarSeries*>(chart->series().front()))
+        if (auto* bars = qobject_cast<QBarSeries*>(chart->series().front())) {
             for (QBarSet* set : bars->barSets())
                 EXPECT_EQ(set->brush().gradient() != nullptr, c.gradientBars) << set->label().toStdString();
+        }
         int pointColours = 0;
         if (auto* line = qobject_cast<QLineSeries*>(chart->series().front()); line && line->pointsVisible()) {
             QSet<QRgb> colours;

@@ -501,6 +501,6 @@ TEST_P(ConspedTwoSeats, TheWindowsTextThenWhyAndTheDocumentAsItWas)
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, ConspedTwoSeats, ::testing::ValuesIn(kHeldCommands),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& named) { return std::string(named.param.name); });
 
 }  // namespace

@@ -120,8 +120,9 @@ TEST_F(ItemEntryTest, ALengthOfTenthsOfAMillimetreIsRefusedAsTyped)
         if (c.refused)
             prompts->expectInformation(kComprimentoInvalido);
         EXPECT_EQ(f.RealEdit2Exit(), !c.refused) << c.typed;
-        if (c.refused)
+        if (c.refused) {
             EXPECT_EQ(f.focusWidget(), f.ui->RealEdit2) << c.typed;
+        }
     }
 }
 

@@ -129,11 +129,11 @@ protected:
             const schema::TableShape* today = schema::shapes().table(t.name);
             if (!today || today->perSeat)
                 continue;  // a seat's rows live only while a form works on them
-            QStringList columns;
+            QStringList kept;
             for (const schema::ColumnShape& c : t.columns)
                 if (t.name != QLatin1String("PARAM") || c.name != QLatin1String("SENHAMASTER"))  // hashed at start
-                    columns << c.name;
-            kit::db::Query q(tr, QStringLiteral("select %1 from %2 order by 1").arg(columns.join(u','), t.name));
+                    kept << c.name;
+            kit::db::Query q(tr, QStringLiteral("select %1 from %2 order by 1").arg(kept.join(u','), t.name));
             for (q.open(); !q.eof(); q.next()) {
                 QVariantList row;
                 for (int i = 0; i < q.fieldCount(); ++i)
@@ -194,8 +194,9 @@ TEST_P(EarlierDatabase, TheStartMakesEveryTableColumnAndIndexOfTodayAndKeepsTheR
             EXPECT_TRUE(live.contains(c.name)) << c.name.toStdString();
             EXPECT_EQ(live.value(c.name), c.width) << c.name.toStdString();
         }
-        if (t.perSeat)
+        if (t.perSeat) {
             EXPECT_EQ(live.size(), t.columns.size());
+        }
     }
     for (const schema::IndexShape& index : schema::shapes().indexes)
         EXPECT_TRUE(indexes.contains(index.name)) << index.name.toStdString();
@@ -273,8 +274,8 @@ TEST_P(EarlierDatabase, ATableAnotherSeatHasInUseWaitsForTheNextStart)
 }
 
 INSTANTIATE_TEST_SUITE_P(Versions, EarlierDatabase, ::testing::ValuesIn(testsupport::earlierVersions()),
-                         [](const ::testing::TestParamInfo<QString>& info) {
-                             return QString(info.param).replace(u'-', u'_').toStdString();
+                         [](const ::testing::TestParamInfo<QString>& named) {
+                             return QString(named.param).replace(u'-', u'_').toStdString();
                          });
 
 }  // namespace

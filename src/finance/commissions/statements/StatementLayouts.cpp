@@ -227,12 +227,12 @@ TF_RelRTpg::TF_RelRTpg(const QVector<RtBalance>& list, const QDate& to, const QS
         const char* title;
         const char* field;
     };
-    const Column columns[] = {{0, 60, "Código", "CODCLI"},        {65, 240, "Profissional", "DESCRICAO"},
-                              {310, 210, "E-mail", "DESCRICAO1"}, {525, 120, "CPF/CNPJ", "GRUPO"},
-                              {650, 120, "Banco", "COD_PRODUTO"}, {775, 70, "Agência", "N_FABRICANTE"},
-                              {850, 90, "Conta", "MARCA"}};
+    const Column listed[] = {{0, 60, "Código", "CODCLI"},        {65, 240, "Profissional", "DESCRICAO"},
+                             {310, 210, "E-mail", "DESCRICAO1"}, {525, 120, "CPF/CNPJ", "GRUPO"},
+                             {650, 120, "Banco", "COD_PRODUTO"}, {775, 70, "Agência", "N_FABRICANTE"},
+                             {850, 90, "Conta", "MARCA"}};
     Band* detail = setDetail(&rows_, 18);
-    for (const Column& c : columns) {
+    for (const Column& c : listed) {
         header->addLabel(QRectF(c.x, 50, c.w, 16), QString::fromUtf8(c.title), bold);
         auto* t = detail->add<DataText>(QRectF(c.x, 1, c.w, 16), &rows_, QString::fromLatin1(c.field));
         t->font = reportFont(8);

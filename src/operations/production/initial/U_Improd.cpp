@@ -105,11 +105,11 @@ TF_Improd::TF_Improd(ProductionOrderPrint data) : d_(std::move(data)), rows_(d_.
         head->addLabel(QRectF(mm(l.x), mm(top + l.y), mm(95), mm(5)), l.text, reportFont(8));
     head->addFrame(QRectF(mm(70), mm(top + 86.5), mm(5), mm(5)));
     head->addLabel(QRectF(mm(71), mm(top + 87), mm(4), mm(4)), QStringLiteral("X"), reportFont(8));
-    Band* columns = addBand(BandKind::ColumnHeader, mm(6), QStringLiteral("QRBand3"));
+    Band* heads = addBand(BandKind::ColumnHeader, mm(6), QStringLiteral("QRBand3"));
     const std::pair<double, const char*> titles[] = {{0, "Ambiente"}, {35, "Descrição"}, {135, "Qtde"},
                                                      {150, "Comp."},  {165, "Larg."},    {180, "M2"}};
     for (const auto& [x, t] : titles)
-        columns->addLabel(QRectF(mm(x), mm(0.5), mm(20), mm(5)), QString::fromUtf8(t), reportFont(8, true));
+        heads->addLabel(QRectF(mm(x), mm(0.5), mm(20), mm(5)), QString::fromUtf8(t), reportFont(8, true));
 
     Band* detail = setDetail(&rows_, 20, QStringLiteral("QRBand4"));
     ambiente_ = detail->addLabel(QRectF(0, 2, mm(34), 14), {}, reportFont(8));

@@ -54,9 +54,9 @@ TF_Result_DRE1::TF_Result_DRE1(QVector<QVariantMap> lines, const DrePrintHeading
     description_ = line->addLabel(QRectF(2, 1, 386, 14), {}, v);
     description_->name = QStringLiteral("DESCRICAO");
     description_->autoSize = false;
-    const std::tuple<const char*, double, double> columns[] = {{"VL2", 390, 100}, {"VL3", 500, 100}, {"VL1", 610, 106}};
+    const std::tuple<const char*, double, double> figures[] = {{"VL2", 390, 100}, {"VL3", 500, 100}, {"VL1", 610, 106}};
     int i = 0;
-    for (const auto& [field, x, w] : columns) {
+    for (const auto& [field, x, w] : figures) {
         Label* l = line->addLabel(QRectF(x, 1, w, 14), {}, v);
         l->name = QString::fromLatin1(field);
         l->autoSize = false;

@@ -273,8 +273,9 @@ TEST(ComparisonColours, ByLineClass)
     for (const Case& k : cases) {
         const auto s = comparisonCellStyle(QString::fromLatin1(k.cd1), k.column);
         EXPECT_EQ(s.has_value(), k.background.has_value()) << k.cd1 << " " << k.column;
-        if (s && k.background)
+        if (s && k.background) {
             EXPECT_EQ(s->background, *k.background) << k.cd1 << " " << k.column;
+        }
     }
     EXPECT_EQ(comparisonCellStyle(QStringLiteral("5"), 0)->text, QColor(Qt::white));
     EXPECT_EQ(comparisonCellStyle(QStringLiteral("8"), 0)->text, QColor(Qt::black));

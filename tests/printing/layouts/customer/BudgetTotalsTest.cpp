@@ -56,12 +56,14 @@ TEST_F(BudgetTotalsTest, TheBlanksFollowTheNameAndEMailLengths)
 {
     for (const Padding& p : kPadding) {
         SCOPED_TRACE(p.seller);
-        if (p.document)
+        if (p.document) {
             EXPECT_EQ(blanksBeforeClientName(p.seller), p.blanks);
-        else
+        } else {
             EXPECT_EQ(blanksBeforeTypedName(p.seller), p.blanks);
-        if (p.document)
+        }
+        if (p.document) {
             EXPECT_EQ(blanksBeforeDocument(p.email), p.docBlanks);
+        }
     }
     EXPECT_EQ(signatureRules(), "    " + QString(35, u'_') + QString(77, u' ') + QString(38, u'_'));
     EXPECT_EQ(signatureRules().size(), 154);
@@ -171,8 +173,9 @@ TEST_F(BudgetTotalsTest, TheLabelKindsSignatures)
         EXPECT_EQ(textsOf(doc, "QRLabel74"), QStringList{"Obrigado pela preferência!"});
         EXPECT_EQ(textsOf(doc, "QRLabel87"), QStringList{"pedro@modelo.com.br"});
         EXPECT_EQ(textsOf(doc, "QRLabel88"), QStringList{"(19) 99999-0000"});
-        if (m != Member::ImBudget)
+        if (m != Member::ImBudget) {
             EXPECT_EQ(textsOf(doc, "QRLabel85"), QStringList{"CPF - 529.982.247-25"});
+        }
     }
     // The firm placeholder: only the dot-matrix budget takes it for a document.
     ctx.cliente.insert("CLI_CPF", "00.000.000/0000-00");
