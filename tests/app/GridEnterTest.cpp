@@ -171,6 +171,9 @@ TEST_F(GridEnterTest, EnterInAGridWritesNothingAsksNothingAndMovesOn)
             if (chooses && !choosers.contains(pair))
                 faults << pair + QStringLiteral(": Enter chooses the row where the window's rule moves on");
             grid->setFocus(Qt::OtherFocusReason);
+            // leaving the box the window stood on runs that box's own rule
+            // (an empty date told as such): only what Enter asks counts
+            walk.takeAsked();
             uitest::pressEnter(grid);
             const QStringList asked = walk.takeAsked();
             if (!asked.isEmpty())

@@ -266,8 +266,10 @@ void TF_Impevenda::buildClosingBlock()
         s.valor = label(QRBand5, QStringLiteral("lbValor") + n, QRectF(x + 69, y, 40, 11), {}, s7);
         s.valor->alignment = Qt::AlignRight;
         s.fpgto = label(QRBand5, QStringLiteral("lbFpgto") + n, QRectF(x + 112, y, 36, 11), {}, narrow);
-        // Short of the slot beside it.
+        // Short of the slot beside it, and all 7 points: the slot's size is
+        // fixed, so a long name is cut rather than printed smaller.
         s.fpgto->overflow = TextControl::Overflow::Cut;
+        s.fpgto->smallestPoints = 7;
     }
 
     capPrevEntrega = label(QRBand5, QStringLiteral("capPrevEntrega"), QRectF(304, 6, 150, 15),
