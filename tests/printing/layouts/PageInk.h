@@ -42,6 +42,16 @@ inline QVector<QRectF> strokesOf(const Page& page)
 // Where each printed line of a text stands: its width in its font from the
 // first to the last mark (blanks around it take no ink), one line high,
 // placed as the control aligns it; cut at the box where the text is cut.
+// Where a line of `whole` width starts in its item, by the item's alignment.
+inline double lineLeft(const Item& it, double whole)
+{
+    if (it.align & Qt::AlignRight)
+        return it.rect.right() - whole;
+    if (it.align & Qt::AlignHCenter)
+        return it.rect.center().x() - whole / 2;
+    return it.rect.left();
+}
+
 inline QVector<QRectF> inkOf(const Document& doc, const Item& it)
 {
     QVector<QRectF> out;
@@ -51,11 +61,7 @@ inline QVector<QRectF> inkOf(const Document& doc, const Item& it)
     double top = it.rect.top();
     for (const QString& line : it.lines()) {
         const double whole = m.width(font, line);
-        double x = it.rect.left();
-        if (it.align & Qt::AlignRight)
-            x = it.rect.right() - whole;
-        else if (it.align & Qt::AlignHCenter)
-            x = it.rect.center().x() - whole / 2;
+        const double x = lineLeft(it, whole);
         const QString marks = line.trimmed();
         if (!marks.isEmpty()) {
             const double lead = m.width(font, line.left(line.indexOf(marks)));
@@ -221,11 +227,7 @@ inline QStringList valuesCutBesideRoom(const Document& doc)
             const bool centred = it.align & Qt::AlignHCenter;
             for (const QString& line : it.lines()) {
                 const double whole = m.width(font, line);
-                double x = it.rect.left();
-                if (it.align & Qt::AlignRight)
-                    x = it.rect.right() - whole;
-                else if (it.align & Qt::AlignHCenter)
-                    x = it.rect.center().x() - whole / 2;
+                const double x = lineLeft(it, whole);
                 // The hidden parts, a pixel in from the line's top and bottom
                 // so a neighbour line that only grazes does not count.
                 const double y0 = top + 1, y1 = top + step - 1;
