@@ -1,5 +1,6 @@
 #include "kit/report/Report.h"
 
+#include "kit/report/BandBreak.h"
 #include "kit/report/BandPlan.h"
 #include "kit/report/Canvas.h"
 #include "kit/report/Fonts.h"
@@ -276,6 +277,11 @@ private:
             origin = QPointF(area_.left(), y_);
             y_ += h;
         }
+        if (mode == Mode::Flow && origin.y() + h > bodyBottom_ + 0.01) {
+            drawOverPages(b, origin, QSizeF(width, h));
+            pageHasBody_ = true;
+            return;
+        }
         if (r_.pageNumber_ != pageBefore) {
             // Page numbers and the like belong to the page the band landed on.
             const double h2 = prepare(b, width);
@@ -320,6 +326,47 @@ private:
         for (const auto& c : b.controls())
             if (c->enabled && within(b, *c, size.height()))
                 c->draw(canvas_, origin + QPointF(0, c->pushedDown));
+    }
+
+    // A band that does not fit on the page even alone goes on over the next
+    // pages, broken between lines (see BandBreak.h).
+    void drawOverPages(Band& b, QPointF origin, QSizeF size)
+    {
+        Page drawn;
+        Page* page = canvas_.page();
+        const bool discarding = canvas_.discards();
+        canvas_.setPage(&drawn);
+        canvas_.setDiscard(false);
+        draw(b, origin, size);
+        canvas_.setPage(page);
+        canvas_.setDiscard(discarding);
+        const auto step = [this](const Item& it) {
+            return it.lineHeight > 0 ? it.lineHeight : canvas_.metrics().lineHeight(doc_.fonts[it.font]);
+        };
+        QVector<Item> items = std::move(drawn.items);
+        double top = origin.y(), end = origin.y() + size.height();
+        for (;;) {
+            BandPieces pieces = breakBand(std::move(items), top, bodyBottom_, step);
+            for (Item& it : pieces.here)
+                canvas_.add(std::move(it));
+            // A page whose header leaves no room at all takes the rest as it is.
+            if (pieces.rest.isEmpty() || (pieces.here.isEmpty() && pieces.breakAt <= top + 0.01)) {
+                for (Item& it : pieces.rest)
+                    canvas_.add(std::move(it));
+                break;
+            }
+            newPage();
+            const double dy = y_ - pieces.breakAt;
+            for (Item& it : pieces.rest) {
+                it.rect.translate(0, dy);
+                for (QRectF& bar : it.bars)
+                    bar.translate(0, dy);
+            }
+            items = std::move(pieces.rest);
+            top = y_;
+            end += dy;
+        }
+        y_ = end;
     }
 
     // ---- labels side by side ---------------------------------------------

@@ -43,6 +43,56 @@ TEST(Pagination, AMemoGrowsItsBandAndPushesTheNextBandToANewPage)
     EXPECT_NEAR(end.front()->rect.top(), grown.rect.bottom(), 1e-9);
 }
 
+// Observations of sixty lines on a small sheet: the band goes on over the
+// next pages between two lines, every line printed once, none under the page
+// footer or past the bottom margin; the frame around the memo breaks with it,
+// the label under the memo prints after the last line, and the page count
+// made by the counting pass is the one printed.
+TEST(Pagination, ABandTallerThanThePageGoesOnOverTheNextPages)
+{
+    QStringList typed;
+    for (int i = 1; i <= 60; ++i)
+        typed << QStringLiteral("linha %1").arg(i);
+    VariantRows rows(QVector<QVariantMap>{{{"TEXTO", typed.join('\n')}}});
+    Report r;
+    r.page = PageSetup::custom(100, 60, 5);
+    r.addBand(BandKind::PageHeader, 16)->addLabel(QRectF(0, 0, 100, 14), "cab")->name = "cab";
+    Band* footer = r.addBand(BandKind::PageFooter, 16);
+    footer->add<SysData>(QRectF(0, 0, 100, 14), SysData::Kind::PageNofM)->name = "pag";
+    Band* d = r.setDetail(&rows, 40);
+    d->addFrame(QRectF(0, 0, 300, 40))->name = "moldura";
+    d->addLabel(QRectF(4, 2, 100, 14), "Observações:")->name = "titulo";
+    auto* memo = d->add<Memo>(QRectF(4, 18, 250, 16));
+    memo->name = "memo";
+    memo->autoStretch = true;
+    d->addLabel(QRectF(4, 36, 100, 14), "Assinatura")->name = "assinatura";
+    d->beforePrint = [&](Band&, bool&) { memo->setText(rows.value("TEXTO").toString()); };
+    const Document doc = r.generate();
+
+    ASSERT_GT(doc.pageCount(), 3);
+    QStringList printed;
+    for (const Page& page : doc.pages) {
+        SCOPED_TRACE(page.number);
+        const QRectF area = r.page.printableRect();
+        const double bodyBottom = area.bottom() - 16;
+        for (const Item& it : page.items)
+            if (it.name != "pag")
+                EXPECT_LE(it.rect.bottom(), bodyBottom + 0.01) << it.name.toStdString() << " " << it.text.toStdString();
+        for (const Item* m : page.itemsNamed("memo"))
+            printed << m->lines();
+        EXPECT_EQ(page.itemsNamed("cab").size(), 1);
+        ASSERT_EQ(page.itemsNamed("pag").size(), 1);
+        EXPECT_EQ(page.itemsNamed("pag").front()->text,
+                  QStringLiteral("%1 de %2").arg(page.number).arg(doc.pageCount()));
+        EXPECT_FALSE(page.itemsNamed("moldura").isEmpty());
+    }
+    EXPECT_EQ(printed, typed);
+    const Page& last = doc.pages.last();
+    ASSERT_EQ(last.itemsNamed("assinatura").size(), 1);
+    EXPECT_GE(last.itemsNamed("assinatura").front()->rect.top(), last.itemsNamed("memo").front()->rect.bottom() - 0.01);
+    EXPECT_EQ(textsNamed(doc, "titulo"), QStringList{"Observações:"});
+}
+
 TEST(Pagination, AMemoThatDoesNotStretchIsCutAtItsBox)
 {
     VariantRows rows(QVector<QVariantMap>{{{"TEXTO", "um\ndois\ntrês\nquatro"}}});
