@@ -43,6 +43,7 @@ TF_Relpatri::TF_Relpatri(const kit::db::DataSet& assets, const QString& companyN
     const QFont f = reportFont(8);
     auto text = [&](double x, double w, const char* field, const QString& format = {}) {
         auto* t = detail->add<DataText>(QRectF(x, 0, w, 14), &rows_, QString::fromLatin1(field), format);
+        t->name = QString::fromLatin1(field);
         t->font = f;
         t->autoSize = false;
         if (!format.isEmpty())

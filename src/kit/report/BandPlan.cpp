@@ -118,10 +118,15 @@ void BandPlan::workOut(const Band& band)
             const QRectF& f = feet[size_t(j)];
             if (j == i || !o.enabled || !sharesHeight(r, f.height() > 0 ? f : f.adjusted(0, -kSame, 0, kSame)))
                 continue;
+            // A control that ends within the text's box (a caption whose box
+            // runs under the value beside it) stands on its other side and
+            // does not close the room the text reaches past its box.
+            const auto [lowest, highest] = std::minmax_element(edges[size_t(j)].begin(), edges[size_t(j)].end());
+            const bool closesRight = *highest > r.right() + kSame, closesLeft = *lowest < r.left() - kSame;
             for (const double edge : edges[size_t(j)]) {
-                if (edge > r.left() + kSame)
+                if (closesRight && edge > r.left() + kSame)
                     roomRight = std::min(roomRight, edge);
-                if (edge < r.right() - kSame)
+                if (closesLeft && edge < r.right() - kSame)
                     roomLeft = std::max(roomLeft, edge);
             }
         }

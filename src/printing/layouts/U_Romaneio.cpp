@@ -152,7 +152,8 @@ void TF_Romaneio::buildSummary()
     QRBand5->addFrame(QRectF(390, 24, 322, 90));
     for (double ly : {42.0, 60.0, 78.0, 96.0})
         QRBand5->addLine(QRectF(394, ly, 314, 1));
-    label(QRBand5, QStringLiteral("lbSuporte"), QRectF(390, 120, 322, 13),
+    // Just under the box, clear of the line of the last client name beside it.
+    label(QRBand5, QStringLiteral("lbSuporte"), QRectF(390, 116, 322, 13),
           QStringLiteral("(   ) Suporte de Ferro                  (   ) Massa Plástica"), reportFont(8, true));
     QRBand5->addLine(QRectF(20, 196, 280, 1));
     lbVendedor = label(QRBand5, QStringLiteral("lbVendedor"), QRectF(20, 199, 280, 13), {}, f);

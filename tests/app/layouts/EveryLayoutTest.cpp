@@ -319,21 +319,9 @@ enum class Check { Margins, Cut, Memo };
 const std::map<QString, std::pair<Check, const char*>>& stillLosingText()
 {
     static const std::map<QString, std::pair<Check, const char*>> out = {
-        {"RelEtiqInclusaoMat", {Check::Margins, "the description memo runs below the label"}},
+        {"RelEtiqInclusaoMat", {Check::Memo, "the description memo runs below the label"}},
         {"TF_Improd", {Check::Margins, "the m² figure of the last column"}},
         {"TF_Resumo_rm", {Check::Margins, "the difference column is drawn past the right margin"}},
-        {"TF_Impedido", {Check::Cut, "the architect's phone"}},
-        {"TF_Impedido_bs", {Check::Cut, "the job site's address"}},
-        {"TF_Impedido_dkt", {Check::Cut, "the job site's address"}},
-        {"TF_Impedido_rm", {Check::Cut, "the architect's phone"}},
-        {"TF_Relexarq1", {Check::Cut, "the architect's name"}},
-        {"TF_Relextraven1", {Check::Cut, "the architect's name"}},
-        {"TF_Relpatri", {Check::Cut, "the asset's columns"}},
-        {"TF_Result_DRE1", {Check::Cut, "the account's description"}},
-        {"TF_Result_DREG1", {Check::Cut, "the account's description"}},
-        {"TF_Romaneio", {Check::Cut, "the delivery's client names"}},
-        {"purchasing/prices/U_Precos.cpp", {Check::Cut, "the description"}},
-        {"reports/sales/U_RelMatv.cpp", {Check::Cut, "the product line"}},
         {"TF_Impedido_c_brenol", {Check::Memo, "the observations label"}},
         {"TF_Impedido_im", {Check::Memo, "the observations label"}},
         {"TF_Impedido_vsn", {Check::Memo, "the observations label"}},

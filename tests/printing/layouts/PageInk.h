@@ -7,6 +7,7 @@
 
 #include <QStringList>
 #include <QVector>
+#include <algorithm>
 
 namespace layouttest {
 
@@ -188,7 +189,8 @@ inline QStringList textsPastTheMargins(const Document& doc)
 
 // The values cut though the paper beside them was free: a cut text whose
 // hidden part, on the side its line runs past its box, would have met no
-// other text, rule, frame or picture and stayed within the margins.
+// other text, rule, frame, picture or neighbour's column and stayed within
+// the margins.
 inline QStringList valuesCutBesideRoom(const Document& doc)
 {
     QStringList out;
@@ -215,9 +217,34 @@ inline QStringList valuesCutBesideRoom(const Document& doc)
             }
             return true;
         };
+        // A value's room ends at the box of a neighbour of its band even
+        // where that neighbour printed less, or nothing, in this row: the
+        // boxes of the values printed beside another row of the same control
+        // on this page keep their columns.
+        const auto columnsBeside = [&page](const Item& self) {
+            QVector<std::pair<double, double>> out;
+            if (self.name.isEmpty())
+                return out;
+            for (const Item& a : page.items) {
+                if (a.kind != ItemKind::Text || a.name != self.name)
+                    continue;
+                for (const Item& b : page.items)
+                    if (b.kind == ItemKind::Text && !b.name.isEmpty() && b.name != self.name &&
+                        std::min(a.rect.bottom(), b.rect.bottom()) - std::max(a.rect.top(), b.rect.top()) > 0.5)
+                        out.append({b.rect.left(), b.rect.right()});
+            }
+            return out;
+        };
         for (const Item& it : page.items) {
             if (it.kind != ItemKind::Text || !it.clip)
                 continue;
+            const auto columns = columnsBeside(it);
+            const auto inNoColumn = [&columns](const QRectF& part) {
+                for (const auto& [l, r] : columns)
+                    if (std::min(r, part.right()) - std::max(l, part.left()) > 0.5)
+                        return false;
+                return true;
+            };
             const QFont& font = doc.fontOf(it);
             const double step = it.lineHeight > 0 ? it.lineHeight : m.lineHeight(font);
             double top = it.rect.top();
@@ -232,9 +259,10 @@ inline QStringList valuesCutBesideRoom(const Document& doc)
                 // so a neighbour line that only grazes does not count.
                 const double y0 = top + 1, y1 = top + step - 1;
                 const bool leftHidden = x<it.rect.left() - 1, rightHidden = x + whole> it.rect.right() + 1;
-                const bool leftFree = leftHidden && free(it, QRectF(QPointF(x, y0), QPointF(it.rect.left(), y1)));
-                const bool rightFree =
-                    rightHidden && free(it, QRectF(QPointF(it.rect.right(), y0), QPointF(x + whole, y1)));
+                const QRectF leftPart(QPointF(x, y0), QPointF(it.rect.left(), y1));
+                const QRectF rightPart(QPointF(it.rect.right(), y0), QPointF(x + whole, y1));
+                const bool leftFree = leftHidden && free(it, leftPart) && inNoColumn(leftPart);
+                const bool rightFree = rightHidden && free(it, rightPart) && inNoColumn(rightPart);
                 cut = cut || (centred ? leftFree && rightFree : leftFree || rightFree);
                 top += step;
             }
