@@ -96,7 +96,9 @@ std::vector<Spec> budgetTotalsDesign(Member m, double w)
     }
     s.push_back({Spec::Rich, "QRRichText1", 0, 80, w, 26, nullptr, 7, kStretch});
     s.push_back({Spec::Frame, "QRShape8", 0, 160, w, 40});
-    s.push_back({Spec::Memo, "QRLabel61", 4, 164, w - 8, 34, nullptr, 8, kWrap});
+    // Observations of many lines grow the frame around them and push the
+    // closing sentence and the signatures down, so no typed line is lost.
+    s.push_back({Spec::Memo, "QRLabel61", 4, 164, w - 8, 34, nullptr, 8, kWrap | kStretch});
     s.push_back({Spec::Text, "QRLabel74", 0, 205, w, 13, nullptr, 8, kCenter | kFixed});
     if (m == M::VsnBudget) {
         s.push_back({Spec::Text, "QRLabel48", 0, 220, w, 13, nullptr, 8});
