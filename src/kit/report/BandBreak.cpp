@@ -53,6 +53,7 @@ BandPieces breakBand(QVector<Item> items, double top, double bottom, const std::
     if (nothingFits)
         y = bottom;
     out.breakAt = y;
+    out.nothingFits = nothingFits;
     for (Item& it : items) {
         if (it.rect.bottom() <= y + kGrace) {
             out.here.append(std::move(it));

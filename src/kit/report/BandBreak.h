@@ -15,6 +15,7 @@ struct BandPieces {
     QVector<Item> here;  // what prints on this page, above `breakAt`
     QVector<Item> rest;  // what goes on to the next page, still where it was drawn
     double breakAt = 0;
+    bool nothingFits = false;  // the first line or picture is taller than the room
 };
 
 // Breaks the items of a band drawn from `top` at the lowest place at or above

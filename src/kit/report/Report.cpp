@@ -272,7 +272,9 @@ private:
             closeColumns();
             if (b.forceNewPage && pageHasBody_)
                 newPage();
-            if (y_ + h > bodyBottom_ + 0.01 && pageHasBody_)
+            // A band that no page could hold whole starts here and goes on
+            // over the next pages; any other moves on to a new page.
+            if (y_ + h > bodyBottom_ + 0.01 && pageHasBody_ && h <= bodyBottom_ - freshTop_ + 0.01)
                 newPage();
             origin = QPointF(area_.left(), y_);
             y_ += h;
@@ -328,6 +330,15 @@ private:
                 c->draw(canvas_, origin + QPointF(0, c->pushedDown));
     }
 
+    static void shiftDown(QVector<Item>& items, double dy)
+    {
+        for (Item& it : items) {
+            it.rect.translate(0, dy);
+            for (QRectF& bar : it.bars)
+                bar.translate(0, dy);
+        }
+    }
+
     // A band that does not fit on the page even alone goes on over the next
     // pages, broken between lines (see BandBreak.h).
     void drawOverPages(Band& b, QPointF origin, QSizeF size)
@@ -346,7 +357,16 @@ private:
         QVector<Item> items = std::move(drawn.items);
         double top = origin.y(), end = origin.y() + size.height();
         for (;;) {
-            BandPieces pieces = breakBand(std::move(items), top, bodyBottom_, step);
+            BandPieces pieces = breakBand(items, top, bodyBottom_, step);
+            if (pieces.nothingFits && pageHasBody_) {
+                // Not even its first line fits under what the page holds.
+                newPage();
+                const double dy = y_ - top;
+                shiftDown(items, dy);
+                top = y_;
+                end += dy;
+                continue;
+            }
             for (Item& it : pieces.here)
                 canvas_.add(std::move(it));
             // A page whose header leaves no room at all takes the rest as it is.
@@ -356,13 +376,9 @@ private:
                 break;
             }
             newPage();
-            const double dy = y_ - pieces.breakAt;
-            for (Item& it : pieces.rest) {
-                it.rect.translate(0, dy);
-                for (QRectF& bar : it.bars)
-                    bar.translate(0, dy);
-            }
             items = std::move(pieces.rest);
+            const double dy = y_ - pieces.breakAt;
+            shiftDown(items, dy);
             top = y_;
             end += dy;
         }
@@ -447,6 +463,7 @@ private:
         if (!first)
             turn(r_.band(BandKind::ColumnHeader));
         pageHasBody_ = false;
+        freshTop_ = y_;
     }
 
     void finishPage(bool last)
@@ -551,6 +568,7 @@ private:
     QRectF area_;
     double y_ = 0;
     double bodyBottom_ = 0;
+    double freshTop_ = 0;  // where the body of the last page started, under its headers
     bool pageHasBody_ = false;
 
     bool inColumns_ = false;

@@ -324,6 +324,42 @@ TEST_F(ImpedidoTest, AnObservationOfEightLinesPrintsWholeAndPushesWhatIsUnderIt)
     EXPECT_EQ(textsOnStrokes(doc), QStringList{});
 }
 
+// Seventy short observation lines (within the box's 500 characters) make the
+// closing block taller than a page: it starts under the client block, as no
+// page could hold it whole, and goes on over the next page between two
+// lines, every line printed once, nothing under the footer or past the
+// bottom margin, and the signatures after the last line.
+TEST_F(ImpedidoTest, AnObservationTallerThanThePageGoesOnOverTheNextPage)
+{
+    QStringList lines;
+    for (int i = 1; i <= 70; ++i)
+        lines << QStringLiteral("OBS %1").arg(i, 2, 10, QLatin1Char('0'));
+    ctx.Memo1 = lines.join('\n');
+    ASSERT_LE(ctx.Memo1.size(), 500);
+    ctx.cliente.insert("CLI_CPF", "111.111.111-11");
+    const Document doc = print();
+    ASSERT_EQ(doc.pageCount(), 2);
+    EXPECT_FALSE(doc.pages.first().itemsNamed("lbObs").isEmpty());
+    QStringList printedLines;
+    for (const auto& page : doc.pages)
+        for (const auto* obs : page.itemsNamed("lbObs")) {
+            EXPECT_FALSE(obs->clip);
+            printedLines << obs->lines();
+        }
+    EXPECT_EQ(printedLines, lines);
+    EXPECT_EQ(textsPastTheMargins(doc), QStringList{});
+    EXPECT_EQ(textsOverTexts(doc), QStringList{});
+    const auto& last = doc.pages.last();
+    const auto obs = last.itemsNamed("lbObs");
+    ASSERT_EQ(obs.size(), 1);
+    for (const char* under : {"lbVendedor", "lbClienteAss"}) {
+        SCOPED_TRACE(under);
+        const auto items = last.itemsNamed(under);
+        ASSERT_EQ(items.size(), 1);
+        EXPECT_GE(items.front()->rect.top(), obs.front()->rect.bottom() - 0.5);
+    }
+}
+
 // The address footer holds three lines: the seller's address with the
 // company's WhatsApp and site, or the company's own address long enough to
 // wrap over its second line.
