@@ -326,7 +326,6 @@ const std::map<QString, std::pair<Check, const char*>>& stillLosingText()
         {"TF_Impedido_im", {Check::Memo, "the observations label"}},
         {"TF_Impedido_vsn", {Check::Memo, "the observations label"}},
         {"TF_Normas", {Check::Memo, "the rules text"}},
-        {"TF_Printfun", {Check::Memo, "the children's column"}},
         {"TF_RelMatCli", {Check::Memo, "the product's memo"}},
         {"TF_RelMat_Dkt", {Check::Memo, "the product's memo"}},
     };
