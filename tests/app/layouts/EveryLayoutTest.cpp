@@ -326,8 +326,8 @@ const std::map<QString, std::pair<Check, const char*>>& stillLosingText()
         {"TF_Impedido_im", {Check::Memo, "the observations label"}},
         {"TF_Impedido_vsn", {Check::Memo, "the observations label"}},
         {"TF_Normas", {Check::Memo, "the rules text"}},
-        {"TF_RelMatCli", {Check::Memo, "the product's memo"}},
-        {"TF_RelMat_Dkt", {Check::Memo, "the product's memo"}},
+        {"TF_RelMatCli", {Check::Memo, "the description, cut on purpose: its box is of fixed size"}},
+        {"TF_RelMat_Dkt", {Check::Memo, "the description, cut on purpose: it keeps to one line of the label"}},
     };
     return out;
 }
