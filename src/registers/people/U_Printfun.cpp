@@ -65,24 +65,33 @@ TF_Printfun::TF_Printfun(const kit::db::DataSet& f)
                                 {"Data de Admissão no Ultimo Emprego:", "DATA_ADM_ULT_EMPREGO"},
                                 {"Data de Demissão no Ultimo Emprego:", "DATA_DEM_ULT_EMPREGO"}};
 
-    // One band for the whole card: the lines one under the other.
-    Band* card = setDetail(&row_, mm(5));
+    // The card's lines one under the other, down to the children; the
+    // children's names are a memo that grows with its lines, so the lines
+    // after it stand in a band of their own that follows it down, each
+    // caption beside its value.
+    Band* band = setDetail(&row_, mm(5));
     double y = 0;
     const double step = mm(5.5);
+    const double gap = step - mm(5);
     auto put = [&](const Line& l) {
-        card->addLabel(QRectF(0, y, mm(70), mm(5)), QString::fromUtf8(l.caption));
-        auto* value = card->add<DataText>(QRectF(mm(72), y, mm(118), mm(5)), &row_, QLatin1String(l.field));
+        band->addLabel(QRectF(0, y, mm(70), mm(5)), QString::fromUtf8(l.caption));
+        auto* value = band->add<DataText>(QRectF(mm(72), y, mm(118), mm(5)), &row_, QLatin1String(l.field));
         value->name = QLatin1String(l.field);
         value->font = bold;
         if (QLatin1String(l.field) == QLatin1String("FILHOS")) {
             value->wordWrap = true;
             value->autoSize = false;
+            value->autoStretch = true;
+            band->height = y + mm(5);
+            band = band->addChild(0);
+            y = gap;
+            return;
         }
         y += step;
     };
     auto heading = [&](const QString& text) {
         y += mm(2);
-        card->addLabel(QRectF(0, y, mm(100), mm(6)), text, bold);
+        band->addLabel(QRectF(0, y, mm(100), mm(6)), text, bold);
         y += step;
     };
     for (const Line& l : top)
@@ -93,7 +102,7 @@ TF_Printfun::TF_Printfun(const kit::db::DataSet& f)
     heading(QStringLiteral("Complemento:"));
     for (const Line& l : complemento)
         put(l);
-    card->height = y;
+    band->height = y;
 }
 
 }  // namespace registers

@@ -63,13 +63,23 @@ TEST_F(ClientMaterialsTest, OneLabelPerMaterialWithTheRowsClient)
     EXPECT_TRUE(doc.pages[1].itemsNamed("QRDBMemo1").first()->clip);
 }
 
-TEST_F(ClientMaterialsTest, ALongDescriptionIsCutInTheList)
+// The description's box is of fixed size: a longer text is cut there and
+// its line keeps its height, so the next material starts where it would
+// after a short one.
+TEST_F(ClientMaterialsTest, ALongDescriptionIsCutInTheListAndItsLineNeverGrows)
 {
     material(1, "Banho", QStringLiteral("GRANITO PRETO ABSOLUTO ").repeated(30));
+    material(2, "Cozinha", QStringLiteral("CUBA"));
+    material(3, "Sala", QStringLiteral("SOLEIRA"));
     const kit::report::Document doc = print<printing::TF_RelMatCli>();
     ASSERT_EQ(doc.pageCount(), 1);
-    ASSERT_EQ(doc.pages[0].itemsNamed("QRDBMemo1").size(), 1);
-    EXPECT_TRUE(doc.pages[0].itemsNamed("QRDBMemo1").first()->clip);
+    const auto memos = doc.pages[0].itemsNamed("QRDBMemo1");
+    ASSERT_EQ(memos.size(), 3);
+    EXPECT_TRUE(memos[0]->clip);
+    EXPECT_FALSE(memos[1]->clip);
+    const auto rooms = doc.pages[0].itemsNamed("lbAmbiente");
+    ASSERT_EQ(rooms.size(), 3);
+    EXPECT_NEAR(rooms[1]->rect.top() - rooms[0]->rect.top(), rooms[2]->rect.top() - rooms[1]->rect.top(), 0.01);
 }
 
 }  // namespace
