@@ -52,16 +52,16 @@ public:
             header->add<SysData>(QRectF(560, 24, 150, 16), SysData::Kind::Date, QStringLiteral("Impresso em "));
         date->alignment = Qt::AlignRight;
 
-        Band* columns = addBand(BandKind::ColumnHeader, 20, QStringLiteral("QRBand6"));
-        columns->color = QColor(0xEE, 0xEE, 0xEE);
+        Band* heading = addBand(BandKind::ColumnHeader, 20, QStringLiteral("QRBand6"));
+        heading->color = QColor(0xEE, 0xEE, 0xEE);
         const QFont head = reportFont(8, true, true);
-        columns->addLabel(QRectF(4, 3, 60, 14), QStringLiteral("Código"), head);
-        columns->addLabel(QRectF(70, 3, 300, 14), QStringLiteral("Produto"), head);
-        auto* q = columns->addLabel(QRectF(400, 3, 80, 14), QStringLiteral("Qtde."), head);
+        heading->addLabel(QRectF(4, 3, 60, 14), QStringLiteral("Código"), head);
+        heading->addLabel(QRectF(70, 3, 300, 14), QStringLiteral("Produto"), head);
+        auto* q = heading->addLabel(QRectF(400, 3, 80, 14), QStringLiteral("Qtde."), head);
         q->alignment = Qt::AlignRight;
-        auto* v = columns->addLabel(QRectF(500, 3, 100, 14), QStringLiteral("Valor"), head);
+        auto* v = heading->addLabel(QRectF(500, 3, 100, 14), QStringLiteral("Valor"), head);
         v->alignment = Qt::AlignRight;
-        columns->addLabel(QRectF(620, 3, 90, 14), QStringLiteral("Data"), head);
+        heading->addLabel(QRectF(620, 3, 90, 14), QStringLiteral("Data"), head);
 
         Band* detail = setDetail(&rows_, 16, QStringLiteral("QRBand2"));
         const QFont body = reportFont(8);

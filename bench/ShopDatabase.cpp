@@ -35,19 +35,6 @@ void inThousands(kit::db::Transaction& tr, const char* text, int total)
     }
 }
 
-// Every right but the restricting ones (special table only, entry date held
-// to today, read-only production order, markups only, orders without
-// amounts): the shop's manager.
-QString managerRights()
-{
-    QString libera(198, QLatin1Char('S'));
-    namespace r = shell::restriction;
-    for (const int p : {r::kSpecialTableOnly, r::kFinanceDatesLocked, r::kProductionOrderReadOnly, r::kMarkupOnly,
-                        r::kOrdersWithoutAmounts})
-        libera[p - 1] = QLatin1Char('N');
-    return libera;
-}
-
 void firmAndUsers(kit::db::Transaction& tr)
 {
     kit::db::execute(tr, QStringLiteral("update EMPRESA set NOME1 = 'MARMORARIA PEDRA BELA', CIDADE = 'CAMPINAS', "

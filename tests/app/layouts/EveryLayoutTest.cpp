@@ -323,7 +323,6 @@ const std::map<QString, std::pair<Check, const char*>>& stillLosingText()
         {"TF_Improd", {Check::Margins, "the m² figure of the last column"}},
         {"TF_Resumo_rm", {Check::Margins, "the difference column is drawn past the right margin"}},
         {"TF_Normas", {Check::Memo, "the rules text"}},
-        {"TF_RelMatCli", {Check::Memo, "the description, cut on purpose: its box is of fixed size"}},
         {"TF_RelMat_Dkt", {Check::Memo, "the description, cut on purpose: it keeps to one line of the label"}},
     };
     return out;

@@ -222,18 +222,18 @@ inline QStringList valuesCutBesideRoom(const Document& doc)
         // boxes of the values printed beside another row of the same control
         // on this page keep their columns.
         const auto columnsBeside = [&page](const Item& self) {
-            QVector<std::pair<double, double>> out;
+            QVector<std::pair<double, double>> columns;
             if (self.name.isEmpty())
-                return out;
+                return columns;
             for (const Item& a : page.items) {
                 if (a.kind != ItemKind::Text || a.name != self.name)
                     continue;
                 for (const Item& b : page.items)
                     if (b.kind == ItemKind::Text && !b.name.isEmpty() && b.name != self.name &&
                         std::min(a.rect.bottom(), b.rect.bottom()) - std::max(a.rect.top(), b.rect.top()) > 0.5)
-                        out.append({b.rect.left(), b.rect.right()});
+                        columns.append({b.rect.left(), b.rect.right()});
             }
-            return out;
+            return columns;
         };
         for (const Item& it : page.items) {
             if (it.kind != ItemKind::Text || !it.clip)
