@@ -5,6 +5,7 @@
 #include "kit/report/Canvas.h"
 #include "kit/report/Fonts.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 namespace kit::report {
@@ -272,13 +273,16 @@ private:
             closeColumns();
             if (b.forceNewPage && pageHasBody_)
                 newPage();
-            if (y_ + h > bodyBottom_ + 0.01 && pageHasBody_)
+            // A band taller than a whole page goes on over the pages from
+            // here: moving it on first would only leave this page empty.
+            const bool tallerThanAPage = mode == Mode::Flow && h > bodyBottom_ - bodyTop_ + 0.01;
+            if (y_ + h > bodyBottom_ + 0.01 && pageHasBody_ && !tallerThanAPage)
                 newPage();
             origin = QPointF(area_.left(), y_);
             y_ += h;
         }
         if (mode == Mode::Flow && origin.y() + h > bodyBottom_ + 0.01) {
-            drawOverPages(b, origin, QSizeF(width, h));
+            drawOverPages(b, origin, QSizeF(width, h), pageHasBody_);
             pageHasBody_ = true;
             return;
         }
@@ -329,8 +333,11 @@ private:
     }
 
     // A band that does not fit on the page even alone goes on over the next
-    // pages, broken between lines (see BandBreak.h).
-    void drawOverPages(Band& b, QPointF origin, QSizeF size)
+    // pages, broken between lines (see BandBreak.h). It starts under what the
+    // page already holds when at least its first line fits there, and on each
+    // page it goes on to its lines keep the room the band gives above its
+    // first one (clear of the rule that ends the page header).
+    void drawOverPages(Band& b, QPointF origin, QSizeF size, bool pageHadBody)
     {
         Page drawn;
         Page* page = canvas_.page();
@@ -343,10 +350,42 @@ private:
         const auto step = [this](const Item& it) {
             return it.lineHeight > 0 ? it.lineHeight : canvas_.metrics().lineHeight(doc_.fonts[it.font]);
         };
+        const auto shift = [](QVector<Item>& items, double dy) {
+            for (Item& it : items) {
+                it.rect.translate(0, dy);
+                for (QRectF& bar : it.bars)
+                    bar.translate(0, dy);
+            }
+        };
         QVector<Item> items = std::move(drawn.items);
         double top = origin.y(), end = origin.y() + size.height();
-        for (;;) {
+        double lead = size.height();
+        for (const Item& it : items)
+            lead = std::min(lead, it.rect.top() - top);
+        lead = std::max(0.0, lead);
+        for (bool first = true;; first = false) {
+            const bool mayMove = first && pageHadBody;
+            QVector<Item> whole;
+            if (mayMove)
+                whole = items;
             BandPieces pieces = breakBand(std::move(items), top, bodyBottom_, step);
+            if (mayMove) {
+                const bool begun = std::any_of(pieces.here.cbegin(), pieces.here.cend(), [](const Item& it) {
+                    return it.kind != ItemKind::Line && it.kind != ItemKind::Rect;
+                });
+                const bool past = std::any_of(pieces.here.cbegin(), pieces.here.cend(),
+                                              [this](const Item& it) { return it.rect.bottom() > bodyBottom_ + 0.01; });
+                if (!begun || past) {
+                    // Not even its first line fits here: the band starts on the next page.
+                    newPage();
+                    const double dy = y_ - top;
+                    shift(whole, dy);
+                    items = std::move(whole);
+                    top = y_;
+                    end += dy;
+                    continue;
+                }
+            }
             for (Item& it : pieces.here)
                 canvas_.add(std::move(it));
             // A page whose header leaves no room at all takes the rest as it is.
@@ -356,12 +395,8 @@ private:
                 break;
             }
             newPage();
-            const double dy = y_ - pieces.breakAt;
-            for (Item& it : pieces.rest) {
-                it.rect.translate(0, dy);
-                for (QRectF& bar : it.bars)
-                    bar.translate(0, dy);
-            }
+            const double dy = y_ + lead - pieces.breakAt;
+            shift(pieces.rest, dy);
             items = std::move(pieces.rest);
             top = y_;
             end += dy;
@@ -447,6 +482,7 @@ private:
         if (!first)
             turn(r_.band(BandKind::ColumnHeader));
         pageHasBody_ = false;
+        bodyTop_ = y_;
     }
 
     void finishPage(bool last)
@@ -551,6 +587,7 @@ private:
     QRectF area_;
     double y_ = 0;
     double bodyBottom_ = 0;
+    double bodyTop_ = 0;  // under the page header (and column header) of the page
     bool pageHasBody_ = false;
 
     bool inColumns_ = false;
