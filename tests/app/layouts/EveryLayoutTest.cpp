@@ -319,13 +319,9 @@ enum class Check { Margins, Cut, Memo };
 const std::map<QString, std::pair<Check, const char*>>& stillLosingText()
 {
     static const std::map<QString, std::pair<Check, const char*>> out = {
-        {"RelEtiqInclusaoMat", {Check::Memo, "the description memo runs below the label"}},
-        {"TF_Improd", {Check::Margins, "the m² figure of the last column"}},
-        {"TF_Resumo_rm", {Check::Margins, "the difference column is drawn past the right margin"}},
         {"TF_Impedido_c_brenol", {Check::Memo, "the observations label"}},
         {"TF_Impedido_im", {Check::Memo, "the observations label"}},
         {"TF_Impedido_vsn", {Check::Memo, "the observations label"}},
-        {"TF_Normas", {Check::Memo, "the rules text"}},
         {"TF_Printfun", {Check::Memo, "the children's column"}},
         {"TF_RelMatCli", {Check::Memo, "the product's memo"}},
         {"TF_RelMat_Dkt", {Check::Memo, "the product's memo"}},
