@@ -18,10 +18,11 @@ struct BandPieces {
     bool nothingFits = false;  // the first line or picture is taller than the room
 };
 
-// Breaks the items of a band drawn from `top` at the lowest place at or above
-// `bottom` that cuts through no line of text and no picture. When nothing
-// would fit above such a place (a picture taller than the page), the break
-// stays at `bottom` and what no break can divide prints whole here.
+// Breaks the items of a band at the lowest place at or above `bottom` that
+// cuts through no line of text and no picture. `top` is where its first text
+// may start on this page: when nothing would fit between it and such a place
+// (a picture taller than the page), the break stays at `bottom` and what no
+// break can divide prints whole here.
 // `lineStep` gives the distance between two printed lines of a text item.
 BandPieces breakBand(QVector<Item> items, double top, double bottom,
                      const std::function<double(const Item&)>& lineStep);

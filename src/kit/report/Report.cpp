@@ -5,6 +5,7 @@
 #include "kit/report/Canvas.h"
 #include "kit/report/Fonts.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 namespace kit::report {
@@ -356,8 +357,14 @@ private:
         };
         QVector<Item> items = std::move(drawn.items);
         double top = origin.y(), end = origin.y() + size.height();
+        // On each page it goes on to, its lines keep the gap the band gives
+        // above its first one, clear of the rule that ends a page header.
+        double lead = size.height();
+        for (const Item& it : items)
+            lead = std::min(lead, it.rect.top() - top);
+        lead = std::max(0.0, lead);
         for (;;) {
-            BandPieces pieces = breakBand(items, top, bodyBottom_, step);
+            BandPieces pieces = breakBand(items, top + lead, bodyBottom_, step);
             if (pieces.nothingFits && pageHasBody_) {
                 // Not even its first line fits under what the page holds.
                 newPage();
@@ -370,14 +377,14 @@ private:
             for (Item& it : pieces.here)
                 canvas_.add(std::move(it));
             // A page whose header leaves no room at all takes the rest as it is.
-            if (pieces.rest.isEmpty() || (pieces.here.isEmpty() && pieces.breakAt <= top + 0.01)) {
+            if (pieces.rest.isEmpty() || (pieces.here.isEmpty() && pieces.breakAt <= top + lead + 0.01)) {
                 for (Item& it : pieces.rest)
                     canvas_.add(std::move(it));
                 break;
             }
             newPage();
             items = std::move(pieces.rest);
-            const double dy = y_ - pieces.breakAt;
+            const double dy = y_ + lead - pieces.breakAt;
             shiftDown(items, dy);
             top = y_;
             end += dy;

@@ -2,6 +2,8 @@
 
 #include "sales/summaries/ClientMaterialSupport.h"
 
+#include "kit/report/Fonts.h"
+
 namespace printing {
 
 using namespace kit::report;
@@ -20,11 +22,16 @@ RelEtiqInclusaoMat::RelEtiqInclusaoMat(QVector<QVariantMap> materials) : rows_(s
         l->autoSize = false;
         return l;
     };
-    Label* cliente = text("RLLabelCliente", QRectF(m, m, w, 14), 9);
-    Label* ambiente = text("RLLabelAmbiente", QRectF(m, m + 16, w - mm(25), 14), 9);
-    Label* pedido = text("RLLabelPedido", QRectF(m + w - mm(25), m + 17, mm(25), 13), 8);
+    // The lines one under the other, a line of 9 points apart, so that a
+    // description of six lines still stands whole on its label; a longer one
+    // grows the band on over the next label.
+    FontMetricsCache metrics;
+    const double line = metrics.lineHeight(reportFont(9));
+    Label* cliente = text("RLLabelCliente", QRectF(m, m, w, line), 9);
+    Label* ambiente = text("RLLabelAmbiente", QRectF(m, m + line, w - mm(25), line), 9);
+    Label* pedido = text("RLLabelPedido", QRectF(m + w - mm(25), m + line + 1, mm(25), line - 1), 8);
     pedido->alignment = Qt::AlignRight;
-    Memo* descricao = b->add<Memo>(QRectF(m, m + 32, w, 14));
+    Memo* descricao = b->add<Memo>(QRectF(m, m + 2 * line, w, line));
     descricao->name = QStringLiteral("RLMemoDescricao");
     descricao->font = reportFont(9);
     descricao->wordWrap = true;

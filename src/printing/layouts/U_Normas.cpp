@@ -97,10 +97,12 @@ TF_Normas::TF_Normas(const SheetContext& ctx) : ctx_(ctx)
     lbProfissionalCap = static_cast<Label*>(QRBand3->control(QStringLiteral("lbProfissionalCap")));
     QRBand3->onBeforePrint(this, &TF_Normas::QRBand3BeforePrint);
 
-    QRBand1 = setDetail(&memoLines_, 14, QStringLiteral("QRBand1"));
-    QRMemo1 = QRBand1->addLabel(QRectF(mm(2), 0, kMemoWidth, 14), {}, reportFont(8));
+    QRBand1 = setDetail(&memoRow_, 14, QStringLiteral("QRBand1"));
+    QRMemo1 = QRBand1->add<Memo>(QRectF(mm(2), 1, kMemoWidth, 12));
     QRMemo1->name = QStringLiteral("QRMemo1");
-    QRMemo1->autoSize = false;
+    QRMemo1->font = reportFont(8);
+    QRMemo1->wordWrap = true;
+    QRMemo1->autoStretch = true;
     QRBand1->onBeforePrint(this, &TF_Normas::QRBand1BeforePrint);
 
     QRBand2 = addBand(BandKind::Summary, mm(32), QStringLiteral("QRBand2"));
@@ -132,15 +134,13 @@ void TF_Normas::QuickRep1BeforePrint()
     const QString text =
         (normas.isEmpty() ? defaultOrderRules() : normas) + SheetContext::text(ctx_.faces.header, "SERVICO");
     QRMemo1->font = reportFont(ctx_.controle1(62) ? 10 : 8);
+    memoRow_.setRows({{{QStringLiteral("TEXTO"), text}}});
+    // One line high as drawn, a pixel under the top of its band so that the
+    // first line of a page stands clear of the rule of the band above it; the
+    // memo grows with its lines and the band goes on over the next pages.
     FontMetricsCache metrics;
     const QFontMetricsF& fm = metrics.of(QRMemo1->font);
     const double lineHeight = fm.ascent() + fm.descent();
-    QVector<QVariantMap> lines;
-    for (const QString& l : wrapText(text, fm, kMemoWidth))
-        lines.append({{QStringLiteral("LINHA"), l}});
-    memoLines_.setRows(lines);
-    // Each line a pixel under the top of its band, so the first one of a page
-    // stands clear of the rule of the band above it.
     QRBand1->height = lineHeight + 1;
     QRMemo1->rect = QRectF(QRMemo1->rect.left(), 1, QRMemo1->rect.width(), lineHeight);
 
@@ -181,7 +181,7 @@ void TF_Normas::QRBand3BeforePrint(Band&, bool&)
 
 void TF_Normas::QRBand1BeforePrint(Band&, bool&)
 {
-    QRMemo1->caption = memoLines_.value(QStringLiteral("LINHA")).toString();
+    QRMemo1->setText(memoRow_.value(QStringLiteral("TEXTO")).toString());
 }
 
 }  // namespace printing

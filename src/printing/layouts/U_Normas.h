@@ -28,15 +28,15 @@ private:
     void QRBand1BeforePrint(Band& band, bool& print);
 
     const SheetContext& ctx_;
-    // The memo's text broken into the lines of its width, so it runs on
-    // over as many pages as it needs.
-    kit::report::VariantRows memoLines_;
+    // The one row the text band prints: the band goes on over as many pages
+    // as its memo needs.
+    kit::report::VariantRows memoRow_;
 
     Band *QRBand4, *QRBand3, *QRBand1, *QRBand2;
     kit::report::Image* QRImage1;
     Label *lbEmpresa, *lbTipo, *lbNumero, *lbData;
     Label *lbCliente, *lbTelefone, *lbCelular, *lbEndereco, *lbProfissionalCap, *lbProfissional;
-    Label* QRMemo1;
+    kit::report::Memo* QRMemo1;
     Label *lbAssCliente, *lbAssVendedor, *lbAssCnpj;
 };
 

@@ -84,7 +84,8 @@ TF_Resumo_rm::TF_Resumo_rm(const ServiceOrderPrintContext& ctx) : ctx_(ctx)
     Band* classe = setDetail(&tAmbiente, 36, QStringLiteral("QRBand3"));
     Label* lbClasse = classe->addLabel(QRectF(0, 2, 300, 15), {}, reportFont(10, true, false, true));
     lbClasse->name = QStringLiteral("lbClasse");
-    const double xs[] = {0, 80, 380, 450, 520, 590, 660};
+    // The five figures 70 apart, the difference ending at the right margin.
+    const double xs[] = {0, 80, width - 340, width - 270, width - 200, width - 130, width - 60};
     const char* heads[] = {"Código Prod.", "Descrição", "Qtde_P", "M2_P", "Qtde_V", "M2_V", "<>"};
     Label* hdM2P = nullptr;
     for (int i = 0; i < 7; ++i) {

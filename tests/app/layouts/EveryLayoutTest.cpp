@@ -312,18 +312,14 @@ QStringList memosCut(const Document& doc)
     return out;
 }
 
-// The layouts that still lose text on paper with these values, by the
-// check they fail and what they lose: their own cells and memo boxes are
-// still to be given room. Every other layout holds every check.
+// The layouts whose own design cuts a text at a box of fixed size, by the
+// check that design fails and why: a label of fixed paper holds what its
+// lines hold. Every other layout holds every check.
 enum class Check { Margins, Cut, Memo };
-const std::map<QString, std::pair<Check, const char*>>& stillLosingText()
+const std::map<QString, std::pair<Check, const char*>>& cutByDesign()
 {
     static const std::map<QString, std::pair<Check, const char*>> out = {
-        {"RelEtiqInclusaoMat", {Check::Memo, "the description memo runs below the label"}},
-        {"TF_Improd", {Check::Margins, "the m² figure of the last column"}},
-        {"TF_Resumo_rm", {Check::Margins, "the difference column is drawn past the right margin"}},
-        {"TF_Normas", {Check::Memo, "the rules text"}},
-        {"TF_RelMat_Dkt", {Check::Memo, "the description, cut on purpose: it keeps to one line of the label"}},
+        {"TF_RelMat_Dkt", {Check::Memo, "the description keeps to one line of 28 points across the label"}},
     };
     return out;
 }
@@ -334,8 +330,8 @@ void printsClear(const AreaLayouts& area)
 {
     for (const auto& [name, print] : area.filled) {
         SCOPED_TRACE(name.toStdString());
-        const auto losing = stillLosingText().find(name);
-        const auto holds = [&](Check c) { return losing == stillLosingText().end() || losing->second.first != c; };
+        const auto byDesign = cutByDesign().find(name);
+        const auto holds = [&](Check c) { return byDesign == cutByDesign().end() || byDesign->second.first != c; };
         for (const Document& doc : print()) {
             EXPECT_EQ(textsOverTexts(doc), QStringList{});
             EXPECT_EQ(textsOnStrokes(doc), QStringList{});

@@ -75,9 +75,11 @@ TEST(Pagination, ABandTallerThanThePageGoesOnOverTheNextPages)
         SCOPED_TRACE(page.number);
         const QRectF area = r.page.printableRect();
         const double bodyBottom = area.bottom() - 16;
-        for (const Item& it : page.items)
-            if (it.name != "pag")
+        for (const Item& it : page.items) {
+            if (it.name != "pag") {
                 EXPECT_LE(it.rect.bottom(), bodyBottom + 0.01) << it.name.toStdString() << " " << it.text.toStdString();
+            }
+        }
         for (const Item* m : page.itemsNamed("memo"))
             printed << m->lines();
         EXPECT_EQ(page.itemsNamed("cab").size(), 1);
@@ -91,6 +93,55 @@ TEST(Pagination, ABandTallerThanThePageGoesOnOverTheNextPages)
     ASSERT_EQ(last.itemsNamed("assinatura").size(), 1);
     EXPECT_GE(last.itemsNamed("assinatura").front()->rect.top(), last.itemsNamed("memo").front()->rect.bottom() - 0.01);
     EXPECT_EQ(textsNamed(doc, "titulo"), QStringList{"Observações:"});
+}
+
+// A band taller than a whole page after a title: it starts under the title
+// when its first line fits there (a page left empty would only waste paper),
+// on the next page when it does not; on every page its lines keep the two
+// pixels the band gives above its memo, clear of the rule under the header.
+TEST(Pagination, ABandTallerThanAPageStartsUnderWhatThePageHolds)
+{
+    QStringList typed;
+    for (int i = 1; i <= 40; ++i)
+        typed << QStringLiteral("linha %1").arg(i);
+    const struct {
+        double titleHeight;
+        int firstPageWithMemo;
+    } cases[] = {{40, 1}, {168, 2}};  // the second leaves 5 pixels under the title
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.titleHeight);
+        VariantRows rows(QVector<QVariantMap>{{{"TEXTO", typed.join('\n')}}});
+        Report r;
+        r.page = PageSetup::custom(100, 60, 5);
+        Band* header = r.addBand(BandKind::PageHeader, 16);
+        header->frame.bottom = true;
+        header->addLabel(QRectF(0, 0, 100, 14), "cab");
+        r.addBand(BandKind::Title, c.titleHeight)->addLabel(QRectF(0, 0, 100, 14), "titulo")->name = "titulo";
+        Band* d = r.setDetail(&rows, 20);
+        auto* memo = d->add<Memo>(QRectF(4, 2, 250, 16));
+        memo->name = "memo";
+        memo->autoStretch = true;
+        d->beforePrint = [&](Band&, bool&) { memo->setText(rows.value("TEXTO").toString()); };
+        const Document doc = r.generate();
+
+        const QRectF area = r.page.printableRect();
+        const double bodyTop = area.top() + 16;
+        QStringList printed;
+        for (const Page& page : doc.pages) {
+            SCOPED_TRACE(page.number);
+            for (const Item& it : page.items)
+                EXPECT_LE(it.rect.bottom(), area.bottom() + 0.01) << it.text.toStdString();
+            const auto memos = page.itemsNamed("memo");
+            EXPECT_EQ(memos.isEmpty(), page.number < c.firstPageWithMemo);
+            for (const Item* m : memos) {
+                printed << m->lines();
+                const double above = page.number == 1 ? bodyTop + c.titleHeight : bodyTop;
+                EXPECT_NEAR(m->rect.top(), above + 2, 0.01);
+            }
+        }
+        EXPECT_EQ(printed, typed);
+        EXPECT_EQ(textsNamed(doc, "titulo"), QStringList{"titulo"});
+    }
 }
 
 TEST(Pagination, AMemoThatDoesNotStretchIsCutAtItsBox)

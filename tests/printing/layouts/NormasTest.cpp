@@ -2,6 +2,8 @@
 
 #include "SheetFixture.h"
 
+#include "kit/report/Units.h"
+
 namespace {
 
 class NormasTest : public sheettest::SheetTest {
@@ -54,6 +56,18 @@ TEST_F(NormasTest, TheShopsTextRunsOverThePagesAndTheCompanySigns)
     EXPECT_EQ(textsNamed(doc, "lbAssCnpj"), QStringList{"CNPJ: 11.222.333/0001-81"});
     EXPECT_EQ(doc.pages[0].findText("Profissional"), nullptr);
     EXPECT_NE(doc.pages[1].findText("Pag.:"), nullptr);
+
+    // The rules start on the first page under the client block (61 high
+    // without the architect), and on each next page under the header's rule,
+    // clear of both rules.
+    ASSERT_FALSE(doc.pages[0].itemsNamed("QRMemo1").isEmpty());
+    const double headerRule = kit::report::mm(10 + 21);
+    for (const kit::report::Page& page : doc.pages) {
+        SCOPED_TRACE(page.number);
+        const double rule = page.number == 1 ? headerRule + 61 : headerRule;
+        for (const kit::report::Item* m : page.itemsNamed("QRMemo1"))
+            EXPECT_GE(m->rect.top(), rule + 1 - 0.01);
+    }
 }
 
 }  // namespace

@@ -105,30 +105,34 @@ TF_Improd::TF_Improd(ProductionOrderPrint data) : d_(std::move(data)), rows_(d_.
         head->addLabel(QRectF(mm(l.x), mm(top + l.y), mm(95), mm(5)), l.text, reportFont(8));
     head->addFrame(QRectF(mm(70), mm(top + 86.5), mm(5), mm(5)));
     head->addLabel(QRectF(mm(71), mm(top + 87), mm(4), mm(4)), QStringLiteral("X"), reportFont(8));
+    // The four figures in columns of 14 mm, 15 mm apart, the last one ending
+    // at the right margin (190 mm).
+    const double qtdeX = 131, compX = 146, largX = 161, m2X = 176, figureW = 14;
     Band* heads = addBand(BandKind::ColumnHeader, mm(6), QStringLiteral("QRBand3"));
-    const std::pair<double, const char*> titles[] = {{0, "Ambiente"}, {35, "Descrição"}, {135, "Qtde"},
-                                                     {150, "Comp."},  {165, "Larg."},    {180, "M2"}};
+    const std::pair<double, const char*> titles[] = {{0, "Ambiente"},  {35, "Descrição"}, {qtdeX, "Qtde"},
+                                                     {compX, "Comp."}, {largX, "Larg."},  {m2X, "M2"}};
     for (const auto& [x, t] : titles)
-        heads->addLabel(QRectF(mm(x), mm(0.5), mm(20), mm(5)), QString::fromUtf8(t), reportFont(8, true));
+        heads->addLabel(QRectF(mm(x), mm(0.5), mm(x < qtdeX ? 20 : figureW), mm(5)), QString::fromUtf8(t),
+                        reportFont(8, true));
 
     Band* detail = setDetail(&rows_, 20, QStringLiteral("QRBand4"));
     ambiente_ = detail->addLabel(QRectF(0, 2, mm(34), 14), {}, reportFont(8));
     ambiente_->name = QStringLiteral("Ambiente");
-    descricao_ = detail->addLabel(QRectF(mm(35), 2, mm(100), 14), {}, reportFont(10));
+    descricao_ = detail->addLabel(QRectF(mm(35), 2, mm(qtdeX - 1 - 35), 14), {}, reportFont(10));
     descricao_->name = QStringLiteral("Descricao");
     // The room and the description stop at their columns, clear of the figures.
     ambiente_->overflow = descricao_->overflow = TextControl::Overflow::Cut;
-    auto number = [detail](double x, const char* name) {
-        Label* l = detail->addLabel(QRectF(mm(x), 2, mm(14), 14), {}, reportFont(8));
+    auto number = [detail, figureW](double x, const char* name) {
+        Label* l = detail->addLabel(QRectF(mm(x), 2, mm(figureW), 14), {}, reportFont(8));
         l->name = QLatin1String(name);
         l->autoSize = false;
         l->alignment = Qt::AlignRight;
         return l;
     };
-    qtde_ = number(135, "Qtde");
-    comp_ = number(150, "Comp");
-    larg_ = number(165, "Larg");
-    m2_ = number(180, "M2");
+    qtde_ = number(qtdeX, "Qtde");
+    comp_ = number(compX, "Comp");
+    larg_ = number(largX, "Larg");
+    m2_ = number(m2X, "M2");
     obs_ = detail->addLabel(QRectF(mm(35), 20, mm(150), 14), {}, reportFont(8));
     obs_->name = QStringLiteral("Obs");
     obs_->overflow = Label::Overflow::Cut;  // a long note stops at the margin
