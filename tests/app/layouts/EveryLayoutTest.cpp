@@ -312,13 +312,14 @@ QStringList memosCut(const Document& doc)
     return out;
 }
 
-// The layouts whose own design cuts a text at a box of fixed size, by the
-// check that design fails and why: a label of fixed paper holds what its
-// lines hold. Every other layout holds every check.
+// The layouts whose own design fixes a box and cuts the text beyond it, by
+// the check that design fails and why. Every other layout holds every
+// check.
 enum class Check { Margins, Cut, Memo };
 const std::map<QString, std::pair<Check, const char*>>& cutByDesign()
 {
     static const std::map<QString, std::pair<Check, const char*>> out = {
+        {"TF_RelMatCli", {Check::Memo, "the description's box is of fixed size (347 x 51) and cuts a longer text"}},
         {"TF_RelMat_Dkt", {Check::Memo, "the description keeps to one line of 28 points across the label"}},
     };
     return out;

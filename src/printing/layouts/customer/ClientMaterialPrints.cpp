@@ -72,14 +72,11 @@ TF_RelMatCli::TF_RelMatCli(const SheetContext& ctx) : ctx_(ctx)
     lbData = QRSubDetail1->addLabel(QRectF(mm(160), 2, mm(30), 16), {}, reportFont(8));
     lbData->name = QStringLiteral("lbData");
     lbData->alignment = Qt::AlignRight;
-    // The description wraps in its box; a longer one grows the line and
-    // pushes the dotted rule down, so the client's text is never cut on the
-    // list the client signs.
+    // A box of fixed size: a longer description is cut, the band never grows.
     QRDBMemo1 = QRSubDetail1->add<Memo>(QRectF(mm(1), 20, 347, 51));
     QRDBMemo1->name = QStringLiteral("QRDBMemo1");
     QRDBMemo1->font = reportFont(8);
     QRDBMemo1->wordWrap = true;
-    QRDBMemo1->autoStretch = true;
     QRSubDetail1->addLine(QRectF(0, 76, mm(190), 0))->penStyle = Qt::DotLine;
     QRSubDetail1->onBeforePrint(this, &TF_RelMatCli::QRSubDetail1BeforePrint);
 

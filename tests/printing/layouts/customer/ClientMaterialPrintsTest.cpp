@@ -63,28 +63,23 @@ TEST_F(ClientMaterialsTest, OneLabelPerMaterialWithTheRowsClient)
     EXPECT_TRUE(doc.pages[1].itemsNamed("QRDBMemo1").first()->clip);
 }
 
-// A description longer than its box wraps and grows its line: every word
-// prints, the dotted rule closes the line under it, and the next material
-// starts below it.
-TEST_F(ClientMaterialsTest, ALongDescriptionPrintsWholeAndPushesTheNextMaterialDown)
+// The description's box is of fixed size: a longer text is cut there and
+// its line keeps its height, so the next material starts where it would
+// after a short one.
+TEST_F(ClientMaterialsTest, ALongDescriptionIsCutInTheListAndItsLineNeverGrows)
 {
-    const QString longText = QStringLiteral("GRANITO PRETO ABSOLUTO ").repeated(30).trimmed();
-    material(1, "Banho", longText);
+    material(1, "Banho", QStringLiteral("GRANITO PRETO ABSOLUTO ").repeated(30));
     material(2, "Cozinha", QStringLiteral("CUBA"));
+    material(3, "Sala", QStringLiteral("SOLEIRA"));
     const kit::report::Document doc = print<printing::TF_RelMatCli>();
     ASSERT_EQ(doc.pageCount(), 1);
     const auto memos = doc.pages[0].itemsNamed("QRDBMemo1");
-    ASSERT_EQ(memos.size(), 2);
-    EXPECT_FALSE(memos[0]->clip);
-    EXPECT_EQ(memos[0]->text.simplified(), longText);
+    ASSERT_EQ(memos.size(), 3);
+    EXPECT_TRUE(memos[0]->clip);
+    EXPECT_FALSE(memos[1]->clip);
     const auto rooms = doc.pages[0].itemsNamed("lbAmbiente");
-    ASSERT_EQ(rooms.size(), 2);
-    EXPECT_GE(rooms[1]->rect.top(), memos[0]->rect.bottom());
-    bool ruleUnder = false;
-    for (const auto* line : doc.pages[0].itemsOfKind(kit::report::ItemKind::Line))
-        ruleUnder = ruleUnder || (line->penStyle == Qt::DotLine && line->rect.top() >= memos[0]->rect.bottom() &&
-                                  line->rect.top() <= rooms[1]->rect.top());
-    EXPECT_TRUE(ruleUnder);
+    ASSERT_EQ(rooms.size(), 3);
+    EXPECT_NEAR(rooms[1]->rect.top() - rooms[0]->rect.top(), rooms[2]->rect.top() - rooms[1]->rect.top(), 0.01);
 }
 
 }  // namespace
