@@ -280,17 +280,17 @@ private:
             origin = QPointF(area_.left(), y_);
             y_ += h;
         }
-        if (mode == Mode::Flow && origin.y() + h > bodyBottom_ + 0.01) {
-            drawOverPages(b, origin, QSizeF(width, h));
-            pageHasBody_ = true;
-            return;
-        }
         if (r_.pageNumber_ != pageBefore) {
             // Page numbers and the like belong to the page the band landed on.
             const double h2 = prepare(b, width);
             if (mode != Mode::Cell)
                 y_ += h2 - h;
             h = h2;
+        }
+        if (mode == Mode::Flow && origin.y() + h > bodyBottom_ + 0.01) {
+            drawOverPages(b, origin, QSizeF(width, h));
+            pageHasBody_ = true;
+            return;
         }
         draw(b, origin, QSizeF(width, h));
         if (mode != Mode::Bottom)

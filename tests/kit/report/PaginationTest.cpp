@@ -144,6 +144,29 @@ TEST(Pagination, ABandTallerThanAPageStartsUnderWhatThePageHolds)
     }
 }
 
+// A band that starts a new page and goes on over the next one shows the page
+// it starts on, as any band that moved on does.
+TEST(Pagination, ABandGoingOnOverPagesShowsThePageItStartsOn)
+{
+    QStringList typed;
+    for (int i = 1; i <= 30; ++i)
+        typed << QStringLiteral("linha %1").arg(i);
+    VariantRows rows(QVector<QVariantMap>{{{"TEXTO", "curta"}}, {{"TEXTO", typed.join('\n')}}});
+    Report r;
+    r.page = PageSetup::custom(100, 60, 5);
+    Band* d = r.setDetail(&rows, 20);
+    d->forceNewPage = true;
+    d->add<SysData>(QRectF(200, 0, 50, 14), SysData::Kind::PageNumber)->name = "pag";
+    auto* memo = d->add<Memo>(QRectF(4, 2, 150, 16));
+    memo->name = "memo";
+    memo->autoStretch = true;
+    d->beforePrint = [&](Band&, bool&) { memo->setText(rows.value("TEXTO").toString()); };
+    const Document doc = r.generate();
+    ASSERT_GE(doc.pageCount(), 3);
+    EXPECT_EQ(textsNamed(doc, "pag"), (QStringList{"1", "2"}));
+    EXPECT_EQ(doc.pages[1].itemsNamed("pag").size(), 1);
+}
+
 TEST(Pagination, AMemoThatDoesNotStretchIsCutAtItsBox)
 {
     VariantRows rows(QVector<QVariantMap>{{{"TEXTO", "um\ndois\ntrês\nquatro"}}});
