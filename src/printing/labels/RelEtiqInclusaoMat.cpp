@@ -25,8 +25,7 @@ RelEtiqInclusaoMat::RelEtiqInclusaoMat(QVector<QVariantMap> materials) : rows_(s
     // The lines one under the other, a line of 9 points apart, so that a
     // description of six lines still stands whole on its label; a longer one
     // grows the band on over the next label.
-    FontMetricsCache metrics;
-    const double line = metrics.lineHeight(reportFont(9));
+    const double line = printMetrics().lineHeight(reportFont(9));
     Label* cliente = text("RLLabelCliente", QRectF(m, m, w, line), 9);
     Label* ambiente = text("RLLabelAmbiente", QRectF(m, m + line, w - mm(25), line), 9);
     Label* pedido = text("RLLabelPedido", QRectF(m + w - mm(25), m + line + 1, mm(25), line - 1), 8);
