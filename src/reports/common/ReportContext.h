@@ -3,6 +3,7 @@
 #pragma once
 
 #include "kit/ui/DateEdit.h"
+#include "kit/ui/RunSelection.h"
 
 #include <QDate>
 #include <QString>
@@ -38,5 +39,7 @@ QVariantMap readParam(kit::db::Database& db);
 // with a message and the focus goes to it (kit/ui/DateEdit.h).
 inline const QString kInformePeriodo = kit::ui::kInformePeriodo;
 using kit::ui::typedPeriod;
+// What shaped a run's figures, for the titles of their print.
+using kit::ui::RunSelection;
 
 }  // namespace reports
