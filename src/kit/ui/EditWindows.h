@@ -19,7 +19,7 @@ enum class EditForm { Held, Retarget, GridEditor };
 struct EditWindow {
     const char* name;  // the window's (or panel's) object name
     EditForm form;
-    const char* why;   // the shop's reason, where the screen decides it
+    const char* why;  // the shop's reason, where the screen decides it
 };
 
 // The table itself (EditWindows.cpp).
