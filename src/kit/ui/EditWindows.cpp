@@ -13,7 +13,11 @@ constexpr EditWindow kEditWindows[] = {
     {"TF_Euro", EditForm::Held, "only the buttons answer while a quote is typed"},
     {"TF_Lanchec", EditForm::GridEditor, "the order's cheques are typed in the grid"},
     {"TF_Vendas_and", EditForm::Retarget, "a line clicked during the item's \"Alterar\" fills the boxes"},
-    {"TF_Vendas_rmItems", EditForm::Retarget, "an item clicked during \"Alterar\" fills the boxes"},
+    {"TF_Vendas_and.Incluir", EditForm::Held, "the list and the other item buttons wait for the picked item"},
+    {"TF_Vendas_rm", EditForm::Held, "the O.S. altered or the delivery order prepared keeps its model"},
+    {"TF_Vendas_rm.Itens", EditForm::Held, "the grid and the other item buttons wait for the item's \"&Confirma\""},
+    {"TF_Vendas_rmd", EditForm::Held, "the O.S. altered or the delivery order prepared keeps its model"},
+    {"TF_Vendas_rmd.Itens", EditForm::Retarget, "an item clicked during \"Alterar\" fills the boxes"},
 };
 
 }  // namespace
