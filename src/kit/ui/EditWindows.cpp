@@ -15,6 +15,8 @@ constexpr EditWindow kEditWindows[] = {
     {"TF_Lanchec", EditForm::GridEditor, "the order's cheques are typed in the grid"},
     {"TF_Lancol", EditForm::Retarget,
      "an item clicked or reached by the keys fills the boxes \"Confirma\" and \"Alterar\" write"},
+    {"TF_Medicao", EditForm::Held,
+     "the booking typed waits for \"Gravar\" or \"Cancelar\": the list and the date strip stay"},
     {"TF_Medicao_Tolmar", EditForm::Held, "the measurement typed waits for \"Gravar\" or \"Cancelar\""},
     {"TF_Ordentr", EditForm::Retarget, "an item clicked proposes its own quantity to deliver"},
     {"TF_Ordprod", EditForm::Retarget, "an item clicked empties the quantities typed for another"},
