@@ -182,6 +182,24 @@ TEST_F(CashCorrectionTest, AMovedPostingMovesItsAmountBetweenTheBalancesOnGravar
     EXPECT_EQ(rowOf("CAIXA", 2).section('|', 1, 1), "BB");
 }
 
+// A posting clicked during "Alterar" fills the boxes, and "Gravar" writes
+// that posting: never the first one's values onto it, nor the first one.
+TEST_F(CashCorrectionTest, APostingClickedDuringAlterarIsTheOneWritten)
+{
+    auto f = selected();
+    ASSERT_TRUE(f->caixa().locate("CODIGO", 2));
+    f->ui->BitBtn2->click();
+    f->ui->Edit2->setText("DIGITADO NO 2");
+    ASSERT_TRUE(f->caixa().locate("CODIGO", 1));
+    EXPECT_EQ(f->ui->Edit1->text(), "RECEBIMENTO PEDIDO 7");
+    EXPECT_EQ(f->ui->Edit2->text(), "H1");
+    f->ui->Edit2->setText("CORRIGIDO");
+    prompts->expectConfirm(kConfirmaAlterar, true);
+    ASSERT_TRUE(f->gravar());
+    EXPECT_EQ(rowOf("CAIXA", 1), "001|CX|2024-03-05|1010|RECEBIMENTO PEDIDO 7|CORRIGIDO");
+    EXPECT_EQ(rowOf("CAIXA", 2), "001|CX|2024-03-06|5010|ALUGUEL MARCO|H1");
+}
+
 TEST_F(CashCorrectionTest, RefusalsAndFailuresWriteNothing)
 {
     prompts->expectInformation(kSemLancamentos);
