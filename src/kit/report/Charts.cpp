@@ -427,6 +427,16 @@ QImage renderChart(const ChartSpec& spec, QSizeF size, double scale)
     return img;
 }
 
+QString chartFigures(const ChartSpec& spec)
+{
+    QStringList lines;
+    for (const ChartSeries& s : spec.series)
+        for (qsizetype i = 0; i < s.values.size(); ++i)
+            lines << QString(s.name + u' ' + spec.categories.value(i)).trimmed() + QStringLiteral(": ") +
+                         kit::text::formatFloat(QStringLiteral("#,##0.00"), s.values[i]);
+    return lines.join(u'\n');
+}
+
 void ChartBox::draw(Canvas& canvas, QPointF origin)
 {
     if (canvas.discards())
@@ -435,6 +445,7 @@ void ChartBox::draw(Canvas& canvas, QPointF origin)
     it.kind = ItemKind::Image;
     it.name = name;
     it.rect = rect.translated(origin);
+    it.text = chartFigures(spec);
     it.image = renderChart(spec, rect.size(), 2.0);
     canvas.add(std::move(it));
 }
