@@ -133,11 +133,13 @@ public:
         if (auto* b = at<QAbstractButton>(box); b && b->isChecked() != on)
             b->click();
     }
-    // Clicks a button, or picks a menu entry of that name.
+    // Clicks a button, or picks a menu entry of that name. A button the
+    // window keeps hidden cannot be pressed.
     void click(const char* button) const
     {
         if (auto* b = form_.findChild<QAbstractButton*>(QLatin1String(button))) {
-            b->click();
+            if (b->isVisibleTo(&form_))
+                b->click();
             return;
         }
         if (QAction* a = action(button)) {
@@ -705,16 +707,6 @@ const Row kRows[] = {
 // Rows whose windows belong to areas still at work: their faults are told,
 // not failed, until the area's mend is in; then the row leaves this list.
 const QSet<QString> kPending = {
-    // operations
-    QStringLiteral("TF_Relprodu"),
-    QStringLiteral("TF_Produca"),
-    QStringLiteral("TF_Producao"),
-    QStringLiteral("TF_Impmed"),
-    QStringLiteral("TF_Impmedr"),
-    QStringLiteral("frmRelResumoPCP"),
-    QStringLiteral("TF_Vendas_rm"),
-    QStringLiteral("TF_Vendas_rmd"),
-    QStringLiteral("TF_Consped_rm"),
     // purchasing
     QStringLiteral("TF_Movestoque"),
     QStringLiteral("TF_Movestoquel"),
