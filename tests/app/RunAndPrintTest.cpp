@@ -713,10 +713,6 @@ const QSet<QString> kPending = {
     // finance
     QStringLiteral("TF_Chequepre"),
     QStringLiteral("TF_Consch"),
-    QStringLiteral("TF_Bpagar01"),
-    QStringLiteral("TF_Bpagar"),
-    QStringLiteral("TF_Extras"),
-    QStringLiteral("frmPagar"),
 };
 
 // The windows whose print runs its own figures when it is pressed, so a
