@@ -39,8 +39,8 @@ constexpr EditWindow kEditWindows[] = {
     {"TF_Usuario", EditForm::Held, "the users' list stands still while a user is typed"},
     {"TF_Vendas_and", EditForm::Retarget, "a line clicked during the item's \"Alterar\" fills the boxes"},
     {"TF_Vendas_rmItems", EditForm::Retarget, "an item clicked during \"Alterar\" fills the boxes"},
-    {"TfrmCliente", EditForm::Held, "a client is typed in its own dialog over the list"},
-    {"TfrmFornecedor", EditForm::Held, "a supplier is typed in its own dialog over the list"},
+    {"frmCliente", EditForm::Held, "a client is typed in its own dialog over the list"},
+    {"frmFornecedor", EditForm::Held, "a supplier is typed in its own dialog over the list"},
 };
 
 }  // namespace
