@@ -602,6 +602,16 @@ TEST_F(StockCardConfirmTest, ConfirmaCorrectsTheCardsProductOnceAndOnlyAfterACar
     form.ui->Button1->click();
     EXPECT_EQ(scalar(QStringLiteral("select count(*) from MOVESTOQUE")).toInt(), 1);
     EXPECT_DOUBLE_EQ(saldo(1), 20);
+
+    // a card again, then an "Executar" refused: its balances are gone, and so is the card to correct
+    form.ui->BitBtn1->click();
+    form.ui->MaskEdit2->setText(QStringLiteral("  /  /    "));
+    prompts->expectWarning(QStringLiteral("Informe a data."));
+    form.ui->BitBtn1->click();
+    typeCorrection(form);
+    prompts->expectInformation(kExecuteOCartao);
+    form.ui->Button1->click();
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from MOVESTOQUE")).toInt(), 1);
 }
 
 // The card's print names the product and period of the card shown, not the

@@ -144,6 +144,8 @@ void TF_Movestoque::clearBalances()
 {
     for (kit::ui::RealEdit* e : {ui->RealEdit1, ui->RealEdit2, ui->RealEdit3, ui->RealEdit4})
         e->setValue(0);
+    // No card's balances are shown any more: nothing to correct from.
+    cardProduct_.reset();
 }
 
 void TF_Movestoque::showCard(const Card& c, int product, const QString& descricao, const QDate& from, const QDate& to)
@@ -246,7 +248,6 @@ void TF_Movestoque::Button1Click()
     // The balances are cleared: the card must be built again before another
     // correction, and each one is ticked anew.
     clearBalances();
-    cardProduct_.reset();
     kit::ui::clearChoice(*physicalSim_);
     kit::ui::clearChoice(*availableSim_);
 }
@@ -309,6 +310,7 @@ void TF_Movestoque::BitBtn5Click()
     // The delivered figure and lines follow the card's own rule, so the card
     // built next shows the physical stock the adjustment wrote.
     const DeliveredRule rule = deliveredRule(ctx_.controle1);
+    clearBalances();
     for (int r = 0; set.hasRow(r); ++r) {
         AutoAdjustment a;
         a.product = set.fieldAt(r, QStringLiteral("CODIGO")).asInt();
