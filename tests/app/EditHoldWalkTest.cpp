@@ -120,6 +120,7 @@ struct EntryPart {
 const EntryPart kEntryParts[] = {
     {"TF_Clientes", "DBGrid2", "the list of cities that fills the client's municipality"},
     {"TF_Agenda_IN", "EvDBGrid3D2", "the list of users that fills the message's recipient"},
+    {"TF_Entrada", "DBGrid1", "the document's items being typed: a click picks the one \"- Item\" takes off"},
 };
 
 // Windows of other areas whose edits are being brought onto the kit's hold:
@@ -166,10 +167,6 @@ const char* const kPending[] = {
     "TF_Vendas_and",
     "TF_Vendas_rm",
     "TF_Vendas_rmd",
-    // purchasing
-    "TF_Dolar",
-    "TF_Entrada",
-    "TF_Excel",
     // sales
     "TF_Pendencias",
     "TF_Vendas",
@@ -309,9 +306,13 @@ private:
         (pending_.contains(window) ? pendingFaults : faults) << window + QStringLiteral(": ") + text;
     }
 
+    // The list itself, or a header of it.
     bool isEntryPart(QDialog& form, QWidget* w) const
     {
-        return entryParts_.contains(kit::ui::formName(form) + u'.' + w->objectName());
+        for (QWidget* part = w; part && part != &form; part = part->parentWidget())
+            if (entryParts_.contains(kit::ui::formName(form) + u'.' + part->objectName()))
+                return true;
+        return false;
     }
 
     // The lists, grids and navigators of the window a user could use now.

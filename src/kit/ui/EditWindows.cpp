@@ -21,7 +21,11 @@ constexpr EditWindow kEditWindows[] = {
     {"TF_Cpinst", EditForm::Held, "\"PEDIDO:\" is typed with the complement: its look-up never re-lists the edit"},
     {"TF_Dolar", EditForm::Held, "only the buttons answer while a quote is typed"},
     {"TF_Empresa", EditForm::Held, "the company is one row: only the buttons answer while it is typed"},
+    {"TF_Entra", EditForm::Held, "the receipt works on its one order: the invoice typed is that order's"},
+    {"TF_Entrada", EditForm::Held, "another document is not looked up while one is typed"},
+    {"TF_Entrada.Panel1", EditForm::Held, "the notes stay on the one being typed, and the document with them"},
     {"TF_Euro", EditForm::Held, "only the buttons answer while a quote is typed"},
+    {"TF_Excel", EditForm::Held, "\"Incluir\" writes the staged sheet at once: mode and sheet stay put meanwhile"},
     {"TF_Fornecedores", EditForm::Held, "a register: its list and navigator stand still while a row is typed"},
     {"TF_Funcionarios", EditForm::Held, "a register: its list and navigator stand still while a row is typed"},
     {"TF_Grupos", EditForm::Held, "a register: its list and navigator stand still while a row is typed"},
@@ -54,6 +58,7 @@ constexpr EditWindow kEditWindows[] = {
     {"TF_Vendas_rmd", EditForm::Held, "the O.S. altered or the delivery order prepared keeps its model"},
     {"TF_Vendas_rmd.Itens", EditForm::Retarget, "an item clicked during \"Alterar\" fills the boxes"},
     {"frmCliente", EditForm::Held, "a client is typed in its own dialog over the list"},
+    {"frmCompra", EditForm::Held, "a purchase opens in its own dialog; the list waits until it closes"},
     {"frmFornecedor", EditForm::Held, "a supplier is typed in its own dialog over the list"},
 };
 
