@@ -4,6 +4,7 @@
 #include "SalesSaveFixture.h"
 
 #include "sales/load/DocumentLoader.h"
+#include "sales/load/VendasLoad.h"
 #include "sales/plan/VendasPlan.h"
 #include "sales/save/VendasSave.h"
 #include "sales/tools/JobSites.h"
@@ -171,6 +172,50 @@ TEST_F(VendasSaveFormTest, TheLineDiscountDoesNotReachTheNextDocument)
     const int fresh = savedKitchenBudget(f);
     ASSERT_GT(fresh, derived);
     EXPECT_TRUE(labourOf(fresh).isNull());
+
+    // A save refused after the discount goes back to the document as loaded,
+    // whose items carry the discount: saved again it stores it; another
+    // document consulted stores none.
+    shell::unregisterForm(QStringLiteral("TF_Consped"));
+    switches({30, 38}, {61});
+    exec(QStringLiteral("update CLIENTES set CLI_CPF = '000.000.000-00'"));
+    const auto consult = [&](int code) {
+        prompts->expectInput(kConsultaNumero, QString::number(code));
+        f.ui->BitBtn5->click();
+        ASSERT_EQ(f.ui->Edit1->text().toInt(), code);
+    };
+    const struct {
+        const char* name;
+        bool another;  // another document consulted after the refusal
+        double stored;
+    } roads[] = {{"the same document altered again", false, 10}, {"another document consulted", true, 0}};
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.name);
+        const int doc = savedKitchenBudget(f);
+        const int next = savedKitchenBudget(f);
+        ASSERT_GT(next, doc);
+        consult(doc);
+        f.BitBtn4Click();
+        f.item(QStringLiteral("EfetuarDescontoparaTotosoItensdoOramento1"))->trigger();
+        f.ui->RealEdit18->setValue(10);
+        prompts->expectConfirm(kConfirmaDescontoLinha, true);
+        priceToolsOf(f)->BitBtn20Click();
+        f.ui->RadioButton2->setChecked(true);
+        f.ui->RadioButton3->setChecked(true);
+        f.ui->BitBtn2->setEnabled(true);
+        f.ui->Edit16->setText(QStringLiteral("20 DIAS"));
+        prompts->expectInformation(kCadastroCliente);
+        f.ui->BitBtn2->click();
+        ASSERT_TRUE(U_Vendas.VendaModo.isEmpty());
+        const int saved = road.another ? next : doc;
+        if (road.another)
+            consult(next);
+        f.BitBtn4Click();
+        save();
+        EXPECT_EQ(labourOf(saved).toDouble(), road.stored);
+        EXPECT_EQ(count("MOVIMENTO", "where MAODEOBRAS <> 0 and CODIGO in (:a, :b)", {{"a", doc}, {"b", next}}),
+                  road.another ? 0 : 1);
+    }
 }
 
 TEST_F(VendasSaveFormTest, RefusedSaveLeavesTheFormInEdit)
