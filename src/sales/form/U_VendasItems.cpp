@@ -428,11 +428,16 @@ void TF_Vendas::SpeedButton10Click()
     // starts for the item of the line.
     const QString kept =
         tMovitemp.isActive() && !tMovitemp.isEmpty() ? tMovitemp.field(QStringLiteral("SOMA")).asString() : QString();
-    if (!kept.isEmpty())
+    if (!kept.isEmpty()) {
         ui->Memo3->setPlainText(kept);
-    else if (isEditingMode())
+    } else if (isEditingMode()) {
         ui->Memo3->setPlainText(ui->Edit15->text() + u'\n' + QStringLiteral("   - ") + ui->Edit3->text() + u'\n' +
                                 QString(59, u'_'));
+        // A fresh list sums only the pieces it shows: what was added to a
+        // list closed with "X" is gone with it.
+        for (kit::ui::RealEdit* e : {ui->RealEdit42, ui->RealEdit43, ui->RealEdit44})
+            e->setValue(0);
+    }
 }
 
 void TF_Vendas::btSomaMaisClick()

@@ -348,6 +348,18 @@ TEST_F(ItemToolsFormTest, RoomTextAndTheSummedLengths)
     f.btSomaConcluirClick();
     EXPECT_EQ(f.ui->RealEdit2->value(), 1.5);
     EXPECT_EQ(f.ui->RealEdit3->value(), 0.6);
+    // A list closed with "X" takes its pieces with it: the list opened again
+    // sums only what it shows.
+    f.SpeedButton10Click();
+    f.ui->RealEdit42->setValue(0.8);
+    f.btSomaMaisClick();
+    f.ui->SpeedButton11->click();
+    f.SpeedButton10Click();
+    EXPECT_EQ(f.ui->RealEdit44->value(), 0.0);
+    f.ui->RealEdit42->setValue(2);
+    f.btSomaMaisClick();
+    f.btSomaConcluirClick();
+    EXPECT_EQ(f.ui->RealEdit2->value(), 2.0);
     // An item with its composition shows it, whatever the line is doing.
     exec("update X_MOVITEMP set SOMA = 'SALA' where COD1 = :k", {{"k", service}});
     f.tMovitemp.refresh();
