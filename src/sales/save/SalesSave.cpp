@@ -3,6 +3,7 @@
 // SaveReceivables.cpp.
 #include "sales/save/SalesSave.h"
 
+#include "sales/save/Majoration.h"
 #include "sales/save/SavePrepared.h"
 
 #include "kit/db/DataSet.h"
@@ -127,6 +128,8 @@ SaveOutcome SalesSave::run(const SaveDocument& doc)
     if (confirmTerm && !kit::ui::prompts().confirm(doc.deliveryTerm + kConfirmaPrazo))
         return refuse(Refusal::NotConfirmed, {});
     stage(tr, SaveStage::Preparing);
+    if (majorate)
+        applyMajoration(tr, session_.user, majorate->index, majorate->whole);
     readItems(tr, p);
     if (p.items.empty())
         return refuse(Refusal::Message, kNadaGravar);

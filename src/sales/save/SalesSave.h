@@ -24,6 +24,7 @@
 #include <QDate>
 #include <QString>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace kit::db {
@@ -124,6 +125,17 @@ public:
     // The question on the delivery term (off for the majoration's second
     // save, which the user already confirmed).
     bool confirmTerm = true;
+
+    // The majoration of the firm that marks up its budgets: its second save
+    // raises the user's raw-material items by `index` percent (to whole
+    // reais when `whole`) inside its own transaction, before it reads them,
+    // so a refusal or an error leaves the items as they were, never raised
+    // without the document that says so.
+    struct Raise {
+        double index = 0;
+        bool whole = false;
+    };
+    std::optional<Raise> majorate;
 
     // Called at each stage, inside the transaction: the form's progress
     // panel, and tests that inject a failure.

@@ -6,6 +6,7 @@
 #include "sales/load/DocumentLoader.h"
 #include "sales/load/VendasLoad.h"
 #include "sales/plan/VendasPlan.h"
+#include "sales/save/Majoration.h"
 #include "sales/save/VendasSave.h"
 #include "sales/tools/JobSites.h"
 #include "sales/tools/LineDiscount.h"
@@ -272,6 +273,47 @@ TEST_F(VendasSaveFormTest, MajorationFirmMarksUpTheBudgetAndSavesItAgain)
     EXPECT_DOUBLE_EQ(money("select PRECO_UNIT_M from X_MOVITEMP"), 500.0);
     EXPECT_EQ(f.ui->Label111->text(), QStringLiteral("MJ = 10,00"));
     EXPECT_EQ(count("HISTORICO", "where HISTEXTO starting with 'Alteração do Orçamento número'"), 1);
+}
+
+// The majoration's save refused: the budget stays as the first save stored
+// it, its items not raised, not majorated and not in edit; the next
+// "Alterar" and "Gravar" ask again and raise the items once.
+TEST_F(VendasSaveFormTest, ARefusedMajorationLeavesTheBudgetAsTheFirstSaveStoredIt)
+{
+    ctx.companyCnpj = QStringLiteral("90.000.001/0001-01");
+    switches({30}, {61, 28});
+    insert("REAJUSTE", {{"CODIGO", 1}, {"NV1", 5000}, {"NV2", 20000}, {"INDICE", 10}});
+    exec(QStringLiteral("create exception E_FALHA_MJ 'majoracao recusada'"));
+    exec(
+        QStringLiteral("create trigger T_FALHA_MJ for MOVIMENTO before update as begin "
+                       "if (new.IND_MJ > 0) then exception E_FALHA_MJ; end"));
+    TF_Vendas& f = open();
+    startNew();
+    include(salesformtest::kGranito);
+    measure(QStringLiteral("COZINHA"), 1, 5, 4);
+    f.BitBtn13Click();
+    f.ui->Edit16->setText(QStringLiteral("20 DIAS"));
+    prompts->expectConfirm(QStringLiteral("20 DIAS") + kConfirmaPrazo, true)
+        .expectConfirm(kConfirmaMajoracao, true)
+        .expectInformation(kErroGravacaoVenda + QLatin1Char('\n') + kit::db::kServerRefused);
+    f.ui->BitBtn2->click();
+
+    ASSERT_EQ(count("MOVIMENTO"), 1);
+    const QVariantMap c{{"c", scalar("select CODIGO from MOVIMENTO")}};
+    EXPECT_DOUBLE_EQ(money("select coalesce(IND_MJ, 0) from MOVIMENTO where CODIGO = :c", c), 0.0);
+    EXPECT_DOUBLE_EQ(money("select PRECO_UNIT from X_MOVITEMP"), 500.0);
+    EXPECT_EQ(scalar("select PRECO_UNIT_M from X_MOVITEMP"), QVariant());
+    EXPECT_TRUE(U_Vendas.VendaModo.isEmpty());
+    EXPECT_FALSE(f.ui->Label111->isVisible());
+
+    exec(QStringLiteral("drop trigger T_FALHA_MJ"));
+    f.BitBtn4Click();
+    prompts->expectConfirm(QStringLiteral("20 DIAS") + kConfirmaPrazo, true).expectConfirm(kConfirmaMajoracao, true);
+    f.ui->BitBtn2->click();
+    EXPECT_DOUBLE_EQ(money("select IND_MJ from MOVIMENTO where CODIGO = :c", c), 10.0);
+    EXPECT_DOUBLE_EQ(money("select PRECO_UNIT from MOVIMENTO1 where N_VENDAS = :c", c), 550.0);
+    EXPECT_DOUBLE_EQ(money("select PRECO_UNIT_M from X_MOVITEMP"), 500.0);
+    EXPECT_EQ(f.ui->Label111->text(), QStringLiteral("MJ = 10,00"));
 }
 
 }  // namespace
