@@ -182,12 +182,11 @@ void TF_Vendas::cmdNovoClick()
         prompts().information(kMarketingObrigatorio);
         return;
     }
-    ui->DBGrid1->setEnabled(false);
+    // A new item is added, whatever an earlier alteration left behind.
+    U_Vendas.ItemModo.clear();
     shell::PesproModo = QStringLiteral("1");
     clearItemLine();
     ui->Memo3->clear();
-    ui->cmdExcluir->setEnabled(false);
-    ui->BitBtn15->setEnabled(false);
     ui->SpeedButton10->setEnabled(true);
     Qy_Servico.close();
     Qy_Servico.setSql(QStringLiteral("select * from SERVICO order by DESCRICAO"));
@@ -195,7 +194,9 @@ void TF_Vendas::cmdNovoClick()
     ui->RealEdit1->setEnabled(true);
     product_.reset();
     if (ui->CheckBox48->isChecked()) {
-        // The quick multi-item entry takes the place of the picker.
+        // The quick multi-item entry takes the place of the picker; its
+        // panel holds the entry while it is open.
+        itemHold_.end();
         if (QuickEntryPanel* quick = quickEntryOf(*this)) {
             quick->open();
         } else {
@@ -204,10 +205,34 @@ void TF_Vendas::cmdNovoClick()
         }
         return;
     }
+    beginItemEntry(QVariant());
     shell::openForm(QStringLiteral("TF_Pespro"), this);
     productChosen();
+    if (ui->Edit3->text().trimmed().isEmpty()) {
+        endEmptyEntry();
+        return;
+    }
     if (isEditingMode())
         refocus(ui->Edit15);
+}
+
+void TF_Vendas::beginItemEntry(const QVariant& row)
+{
+    std::vector<QWidget*> movers{ui->DBGrid1, ui->BitBtn15, ui->cmdExcluir};
+    // "Inc&luir" is an addition's own new pick; over an alteration it would
+    // start another entry.
+    if (!row.isNull())
+        movers.push_back(ui->cmdNovo);
+    itemHold_.begin(row, movers);
+}
+
+void TF_Vendas::endEmptyEntry()
+{
+    itemHold_.end();
+    U_Vendas.ItemModo.clear();
+    U_Vendas.ItemEmEdicao.clear();
+    ui->BitBtn13->setEnabled(false);
+    product_.reset();
 }
 
 void TF_Vendas::SpeedButton8Click()
@@ -284,15 +309,19 @@ void TF_Vendas::BitBtn13Click()
     ui->v_Re7->setValue(0);
     ui->RealEdit5->setEnabled(false);
     ui->RealEdit7->setEnabled(false);
-    ui->DBGrid1->setEnabled(true);
     DocumentTotals t = totals();
-    const ConfirmResult r = items_->confirm(line(), header(), product_.value_or(ProductFacts{}), pricing(), t);
+    const ConfirmResult r =
+        items_->confirm(line(), header(), product_.value_or(ProductFacts{}), pricing(), t, itemHold_.key());
+    // Refused, the entry stays as it is: nothing that moves the row comes
+    // back on before the line is written.
     if (!r.refusal.isEmpty()) {
         if (r.disableConfirm)
             ui->BitBtn13->setEnabled(false);
         prompts().information(r.refusal);
         return;
     }
+    itemHold_.end();
+    ui->DBGrid1->setEnabled(true);
     ui->BitBtn13->setEnabled(false);
     showTotals(t);
     ui->RealEdit45->setValue(0);
@@ -341,6 +370,7 @@ void TF_Vendas::itemProductToLine()
     U_Vendas.ItemEmEdicao = QStringLiteral("1");
     product_ = items_->currentProduct();
     widthPriced_ = true;
+    beginItemEntry(QVariant());
 }
 
 void TF_Vendas::showSelectedItem()
@@ -367,6 +397,8 @@ void TF_Vendas::BitBtn15Click()
 {
     if (!tMovitemp.isActive() || tMovitemp.isEmpty())
         return;
+    // The alteration keeps its row: "Confirma" writes it.
+    beginItemEntry(tMovitemp.field(QStringLiteral("COD1")).value());
     ui->SpeedButton8->setEnabled(true);
     ui->SpeedButton10->setEnabled(true);
     const bool raw = tMovitemp.field(QStringLiteral("LINHA")).asString().trimmed() == QLatin1String("1");
@@ -392,8 +424,6 @@ void TF_Vendas::BitBtn15Click()
     widthPriced_ = true;
     ui->SpeedButton9->setText(ui->RealEdit4->money() > 0 ? QStringLiteral("$") : QStringLiteral("%"));
     ui->SpeedButton9->setEnabled(true);
-    for (QWidget* w : std::initializer_list<QWidget*>{ui->cmdNovo, ui->cmdExcluir, ui->DBGrid1, ui->BitBtn15})
-        w->setEnabled(false);
 }
 
 void TF_Vendas::cmdExcluirClick()
@@ -525,8 +555,9 @@ void TF_Vendas::LanarcomValorNegativo1Click()
     showTotals(t);
     widthPriced_ = true;
     U_Vendas.ItemModo = QStringLiteral("2");
-    ui->DBGrid1->setEnabled(false);
-    ui->BitBtn15->setEnabled(false);
+    // The credit line is an addition: the list and the other item buttons
+    // wait for its "Confirma".
+    beginItemEntry(QVariant());
 }
 
 }  // namespace sales

@@ -66,6 +66,7 @@ private:
 void VendasLoad::consult(TF_Vendas& f)
 {
     Ui::TF_Vendas& u = *f.ui;
+    f.leaveDocument();
     u.BitBtn5->setEnabled(false);
     u.gaugeNovo->show();
     struct ConsultGaugeOff {

@@ -219,6 +219,42 @@ TEST_F(VendasSaveFormTest, TheLineDiscountDoesNotReachTheNextDocument)
     }
 }
 
+// An item alteration left open by "&Gravar" ends with the save: in the next
+// document loaded, "Inc&luir" adds an item and overwrites none.
+TEST_F(VendasSaveFormTest, AnItemAlterationEndsWithTheSave)
+{
+    TF_Vendas& f = open();
+    const int first = savedKitchenBudget(f);
+    const int second = savedKitchenBudget(f);
+    ASSERT_GT(second, first);
+    shell::unregisterForm(QStringLiteral("TF_Consped"));
+    const auto consult = [&](int code) {
+        prompts->expectInput(kConsultaNumero, QString::number(code));
+        f.ui->BitBtn5->click();
+        ASSERT_EQ(f.ui->Edit1->text().toInt(), code);
+    };
+    consult(first);
+    f.BitBtn4Click();
+    f.tMovitemp.first();
+    f.DBGrid1CellClick();
+    f.BitBtn15Click();
+    ASSERT_EQ(U_Vendas.ItemModo, QStringLiteral("3"));
+    f.ui->Edit16->setText(QStringLiteral("20 DIAS"));
+    prompts->expectConfirm(QStringLiteral("20 DIAS") + kConfirmaPrazo, true);
+    f.ui->BitBtn2->click();
+    EXPECT_TRUE(U_Vendas.ItemModo.isEmpty());
+    EXPECT_TRUE(U_Vendas.ItemEmEdicao.isEmpty());
+    EXPECT_TRUE(f.ui->DBGrid1->isEnabled());
+
+    consult(second);
+    f.BitBtn4Click();
+    include(salesformtest::kCuba);
+    measure(QStringLiteral("SALA"), 1);
+    f.BitBtn13Click();
+    EXPECT_EQ(count("X_MOVITEMP", "where USUARIO = 7"), 2);
+    EXPECT_EQ(count("X_MOVITEMP", "where USUARIO = 7 and COD_PRODUTO = '10' and AMBIENTE = 'COZINHA'"), 1);
+}
+
 TEST_F(VendasSaveFormTest, RefusedSaveLeavesTheFormInEdit)
 {
     switches({}, {61});
