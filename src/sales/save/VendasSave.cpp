@@ -7,7 +7,9 @@
 #include "sales/generated/VendasGenerated.h"
 #include "sales/save/Majoration.h"
 #include "sales/summaries/VendasSummaries.h"
+#include "sales/tools/RoomTools.h"
 #include "sales/tools/VendasGridTools.h"
+#include "sales/tools/VendasRoomTools.h"
 
 #include "shell/FormRegistry.h"
 
@@ -172,6 +174,12 @@ void BitBtn2Click(TF_Vendas& f)
         return;
     }
     Ui::TF_Vendas& u = *f.ui;
+    // A room's text typed and not stored would be lost with the document.
+    if (const VendasRoomTools* rooms = roomToolsOf(f); rooms && rooms->textPending()) {
+        kit::ui::prompts().information(kGraveTextoAmbiente);
+        u.Memo4->setFocus();
+        return;
+    }
     settleForm(f);
     const QString mode = U_Vendas.VendaModo;
     SaveDocument doc = documentOf(f);

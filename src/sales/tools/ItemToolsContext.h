@@ -28,6 +28,8 @@ struct ItemToolsContext {
     // The document's settings for the price change ("Somente do Ambiente"
     // is the panel's own).
     std::function<UnitPriceSettings()> priceSettings = [] { return UnitPriceSettings{}; };
+    // A document is being edited (VendaModo "1" or "2").
+    std::function<bool()> inEdit = [] { return false; };
     // The header's number (Edit1) and client name (Edit2).
     std::function<QString()> documentNumber = [] { return QString(); };
     std::function<QString()> clientName = [] { return QString(); };

@@ -125,6 +125,7 @@ ItemToolsContext toolsContextOf(TF_Vendas& f)
         s.specialTable = f.ui->CheckBox32->isChecked();
         return s;
     };
+    c.inEdit = [] { return U_Vendas.VendaModo == QLatin1String("1") || U_Vendas.VendaModo == QLatin1String("2"); };
     c.documentNumber = [&f] { return f.ui->Edit1->text(); };
     c.clientName = [&f] { return f.ui->Edit2->text(); };
     c.reopenItems = [&f](const QString& materialCode) {
@@ -189,6 +190,9 @@ void installItemTools(TF_Vendas& form)
     kit::ui::onTriggered(form.item(QStringLiteral("SubstituirMaterial1")), &form,
                          [&form] { SubstituirMaterial1Click(form); });
     kit::ui::onTriggered(form.item(QStringLiteral("CopiarAmbiente1")), &form, [&form] { CopiarAmbiente1Click(form); });
+
+    // What the panels held open on the document on screen closes with it.
+    kit::ui::onEvent(&form, &TF_Vendas::documentLeft, rooms, [rooms] { rooms->BitBtn19Click(); });
 
     installPriceTools(form);
     installRoomTools(form);

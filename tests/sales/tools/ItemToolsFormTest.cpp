@@ -4,6 +4,9 @@
 #include "sales/discount/VendasDiscount.h"
 #include "sales/form/ItemEntry.h"
 #include "sales/generated/VendasGenerated.h"
+#include "sales/load/VendasLoad.h"
+#include "sales/save/SalesSave.h"
+#include "sales/save/VendasSave.h"
 #include "sales/tools/JobSites.h"
 #include "sales/tools/KindCommands.h"
 #include "sales/tools/LineDiscount.h"
@@ -375,6 +378,90 @@ TEST_F(ItemToolsFormTest, RoomTextAndTheSummedLengths)
     // Ordering needs no document in edit.
     prompts->expectInformation(sales::kOrcamentoEmEdicao);
     trigger("OrdenarosItensDentro1");
+}
+
+// The room panels belong to the document on screen: a save, a cancel, a
+// load and "Novo" close them; outside an edit their confirms refuse; a room
+// text typed and not stored holds the save back.
+TEST_F(ItemToolsFormTest, TheRoomPanelsCloseWithTheDocument)
+{
+    sales::TF_Vendas& f = loaded();
+    sales::VendasRoomTools& r = *sales::roomToolsOf(f);
+    sales::RoomCopyPanel& copy = *sales::roomCopyPanelOf(f);
+    shell::unregisterForm(QStringLiteral("TF_Consped"));
+    const struct {
+        const char* name;
+        QWidget* panel;
+    } panels[] = {{"Panel9", f.ui->Panel9}, {"Panel21", f.ui->Panel21}, {"Panel23", r.Panel23}, {"Panel24", r.Panel24}};
+    const auto openAll = [&] {
+        U_Vendas.VendaModo.clear();
+        r.OrdenarosItensDentro1Click();
+        U_Vendas.VendaModo = QStringLiteral("2");
+        sales::CopiarAmbiente1Click(f);
+        r.SpeedButton12Click();
+        f.SpeedButton10Click();
+        for (const auto& p : panels)
+            ASSERT_TRUE(p.panel->isVisible()) << p.name;
+    };
+    const struct {
+        const char* name;
+        std::function<void()> leave;
+    } roads[] = {
+        {"Gravar",
+         [&] {
+             f.ui->Memo4->clear();
+             prompts->expectConfirm(sales::save::kConfirmaPrazo, true);
+             sales::save::BitBtn2Click(f);
+         }},
+        {"C&onsultar",
+         [&] {
+             prompts->expectInput(sales::kConsultaNumero, QStringLiteral("50"));
+             f.ui->BitBtn5->click();
+         }},
+        {"Cancelar",
+         [&] {
+             prompts->expectConfirm(QStringLiteral("Confirma o cancelamento?"), true);
+             f.BitBtn7Click();
+         }},
+        {"Novo", [&] { startNew(); }},
+    };
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.name);
+        openAll();
+        road.leave();
+        for (const auto& p : panels)
+            EXPECT_FALSE(p.panel->isVisible()) << p.name;
+    }
+
+    // Outside an edit, the copy and the room text write nothing.
+    U_Vendas.VendaModo.clear();
+    copy.ui->Edit21->setText(QStringLiteral("SALA"));
+    copy.ui->Edit22->setText(QStringLiteral("COPA"));
+    prompts->expectInformation(sales::kAmbienteForaDeEdicao);
+    copy.BitBtn14Click();
+    f.ui->Edit15->setText(QStringLiteral("SALA"));
+    f.ui->Memo4->setPlainText(QStringLiteral("Bancada com frontão"));
+    prompts->expectInformation(sales::kAmbienteForaDeEdicao);
+    r.BitBtn37Click();
+    EXPECT_EQ(count("X_MOVITEMP", "where AMBIENTE = 'COPA'"), 0);
+    EXPECT_EQ(count("X_HIST_AMBIENTE"), 0);
+
+    // A text typed and not stored: "&Gravar" waits for "Gravar Texto".
+    U_Vendas.VendaModo = QStringLiteral("1");
+    include(kCuba);
+    measure(QStringLiteral("SALA"), 1);
+    f.BitBtn13Click();
+    r.SpeedButton12Click();
+    f.ui->Memo4->setPlainText(QStringLiteral("Bancada com frontão"));
+    prompts->expectInformation(sales::kGraveTextoAmbiente);
+    sales::save::BitBtn2Click(f);
+    EXPECT_EQ(count("MOVIMENTO"), 1);
+    r.BitBtn37Click();
+    prompts->expectConfirm(sales::save::kConfirmaPrazo, true);
+    sales::save::BitBtn2Click(f);
+    EXPECT_EQ(count("MOVIMENTO"), 2);
+    EXPECT_EQ(scalar("select TEXTO from HIST_AMBIENTE where AMBIENTE = 'SALA'").toString(),
+              QStringLiteral("Bancada com frontão"));
 }
 
 // The scratch item rows deleted from the form while another seat holds
