@@ -84,6 +84,9 @@ bool SalesSave::check(const SaveDocument& doc, SaveOutcome& out)
         out = refuse(r, m);
         return false;
     };
+    // Never stored with a discount the seller may not give alone.
+    if (doc.discountUnreleased)
+        return fail(Refusal::DiscountRelease, {});
     if (p.on1(8) && doc.profile.trimmed().isEmpty() && doc.order)
         return fail(Refusal::Message, kPerfilObrigatorio);
     if (!p.on1(61) && doc.order && doc.deliveryTerm.trimmed().isEmpty())

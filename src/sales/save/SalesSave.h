@@ -85,6 +85,7 @@ struct SaveDocument {
     bool specialTable = false;         // CheckBox32
     QString cashForm, instalmentForm;  // payment forms by name (TABDESH.DESCRI)
     QList<qint64> architectRows;       // RTPED.CODIGO of the rows the RT panel holds
+    bool discountUnreleased = false;   // a discount above the limit waits for its release password
 };
 
 // Who saves, and the firm they save for.
@@ -96,7 +97,9 @@ struct SaveSession {
 };
 
 // Where a refusal leaves the form.
-enum class Refusal { None, Message, JobSite, ClientRecord, NotConfirmed };
+// DiscountRelease: a discount above the limit waits for its password (the
+// release panel asks it again).
+enum class Refusal { None, Message, JobSite, ClientRecord, NotConfirmed, DiscountRelease };
 
 // The stages of the writing, in order (tests inject failures at one).
 // The stages of a save, in order; Preparing and Prepared come before the

@@ -3,6 +3,7 @@
 // The form lives in the sibling folder form/.
 #include "form/ui_U_Vendas.h"
 
+#include "sales/discount/VendasDiscount.h"
 #include "sales/form/U_Vendas.h"
 #include "sales/generated/VendasGenerated.h"
 #include "sales/save/Majoration.h"
@@ -84,6 +85,8 @@ SaveDocument documentOf(const TF_Vendas& f)
     // form picked under "A Vista" before the switch is no longer the sale's.
     d.cashForm = (d.cash ? u.ComboBox3 : u.ComboBox1)->currentText().trimmed();
     d.instalmentForm = u.ComboBox2->currentText().trimmed();
+    if (const VendasDiscount* discount = discountOf(f))
+        d.discountUnreleased = discount->discount().pending();
     if (f.Qy_RtPed.isActive())
         for (int i = 0; i < f.Qy_RtPed.recordCount(); ++i)
             d.architectRows << f.Qy_RtPed.fieldAt(i, QStringLiteral("CODIGO")).asInt64();
@@ -203,6 +206,10 @@ void BitBtn2Click(TF_Vendas& f)
         u.RadioButton1->setChecked(true);
         f.documentLoaded();
         u.RadioButton8->setEnabled(f.params().on(38));
+        return;
+    case Refusal::DiscountRelease:
+        if (VendasDiscount* discount = discountOf(f))
+            discount->holdsForRelease();
         return;
     case Refusal::Message:
     case Refusal::NotConfirmed: return;

@@ -46,6 +46,15 @@ TEST_F(SalesSaveWriteTest, RefusalsComeInOrderAndWriteNothing)
     d.profile.clear();
     d.deliveryTerm.clear();
     d.site.telefone.clear();
+    // A discount waiting for its release password comes first, silent: the
+    // form asks the password again.
+    d.discountUnreleased = true;
+    {
+        SalesSave save(db(), session(), U_Vendas);
+        EXPECT_EQ(save.run(d).refusal, Refusal::DiscountRelease);
+        EXPECT_EQ(footprint(), before);
+    }
+    d.discountUnreleased = false;
     struct Step {
         QString message;
         std::function<void(SaveDocument&)> mend;
