@@ -62,6 +62,12 @@ VendasSiteTools::VendasSiteTools(TF_Vendas& form) : QObject(&form), form_(form)
     kit::ui::onTriggered(billing, this, [this] { GerarEndereodeCobrana1Click(); });
 }
 
+void VendasSiteTools::showRegister(bool on)
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{BitBtn38, BitBtn41, BitBtn40, Edit37, form_.ui->BitBtn39})
+        w->setVisible(on);
+}
+
 JobSiteFields VendasSiteTools::typed() const
 {
     const Ui::TF_Vendas& u = *form_.ui;

@@ -28,6 +28,11 @@ public:
     QPushButton* BitBtn27 = nullptr;  // "Con&firma" of the billing panel
     QPushButton* BitBtn26 = nullptr;  // "&Fechar" of the billing panel
 
+    // The register of job sites (CONTROLE1 25): its commands "Novo",
+    // "Alterar", "Cancelar", "Con&firma" and the code box below the grid are
+    // on the panel only where the shop keeps the register.
+    void showRegister(bool on);
+
     void BitBtn25Click();  // "? End.Cliente:"
     void DBGrid8CellClick();
     void BitBtn39Click();  // "Con&firma"

@@ -1044,6 +1044,25 @@ TEST_F(ItemToolsFormTest, TheJobSiteAndBillingPanelsNameEachFieldAndTakeItsLengt
     }
 }
 
+// Without the register of job sites (CONTROLE1 25 off) the panel is the
+// short one: the grid and its commands are not there; the code of the
+// header's site stays.
+TEST_F(ItemToolsFormTest, TheJobSiteRegisterIsOnThePanelOnlyWithItsSwitch)
+{
+    for (const bool on : {false, true}) {
+        SCOPED_TRACE(on ? "switch 25 on" : "switch 25 off");
+        switches({}, on ? std::initializer_list<int>{25} : std::initializer_list<int>{});
+        sales::TF_Vendas& f = open();
+        const sales::VendasSiteTools& s = *sales::siteToolsOf(f);
+        QWidget* panel = f.ui->Panel12;
+        for (QWidget* w : std::initializer_list<QWidget*>{f.ui->DBGridObras, s.BitBtn38, s.BitBtn41, s.BitBtn40,
+                                                          s.Edit37, f.ui->BitBtn39})
+            EXPECT_EQ(w->isVisibleTo(panel), on) << w->objectName().toStdString();
+        EXPECT_TRUE(f.ui->Edit38->isVisibleTo(panel));
+        EXPECT_EQ(panel->height(), on ? 402 : 218);
+    }
+}
+
 TEST_F(ItemToolsFormTest, TheJobSitePanelHidesWhenTheFocusLeavesIt)
 {
     sales::TF_Vendas& f = loaded();
