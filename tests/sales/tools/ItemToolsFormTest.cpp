@@ -46,6 +46,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -1041,6 +1043,42 @@ TEST_F(ItemToolsFormTest, TheJobSiteAndBillingPanelsNameEachFieldAndTakeItsLengt
     for (const auto& t : typed) {
         t.edit->setText(QString(t.length + 10, u'A'));
         EXPECT_EQ(t.edit->text().size(), t.length) << t.edit->objectName().toStdString();
+    }
+}
+
+// The commands of the item grid's pop-up menu are there, and only there:
+// the menu bar keeps the registers. A user who only consults finds them off.
+TEST_F(ItemToolsFormTest, TheItemGridsMenuHoldsItsCommands)
+{
+    const struct {
+        const char* name;
+        bool offToConsultOnly;  // the price list asks its own right when chosen
+    } popped[] = {{"SituaoFinanceira1", true},
+                  {"MensagemInterna1", true},
+                  {"GerarEndereodeCobrana1", true},
+                  {"abeladePreos1", false},
+                  {"ConsultadeProdutosPreos1", true}};
+    for (const bool consultOnly : {false, true}) {
+        SCOPED_TRACE(consultOnly ? "consult-only user" : "seller");
+        ctx.libera = allRights();
+        if (consultOnly)
+            ctx.libera[183] = u'S';
+        sales::TF_Vendas& f = open();
+        QStringList bar, barCommands;
+        for (QAction* menu : f.MainMenu1->actions()) {
+            bar << menu->text();
+            for (QAction* a : menu->menu()->actions())
+                barCommands << a->objectName();
+        }
+        EXPECT_EQ(bar, QStringList{QStringLiteral("Cadastros")});
+        EXPECT_EQ(barCommands, (QStringList{"CadastrodeClientes1", "CadastrodeServios1", "InformarCadastrarObra1_sep",
+                                            "InformarCadastrarObra1"}));
+        for (const auto& p : popped) {
+            QAction* a = f.item(QString::fromLatin1(p.name));
+            ASSERT_NE(a, nullptr) << p.name;
+            EXPECT_TRUE(f.PopupMenu1->actions().contains(a)) << p.name;
+            EXPECT_EQ(a->isEnabled(), !(consultOnly && p.offToConsultOnly)) << p.name;
+        }
     }
 }
 
