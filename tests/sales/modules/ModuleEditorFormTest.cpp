@@ -178,6 +178,29 @@ TEST_F(ModuleEditorFormTest, AStoredModuleIsLoadedAlteredWithF5AndSavedAgain)
     EXPECT_EQ(scalar(QStringLiteral("select IMAGEM from MODULO where CODIGO = 8")).toByteArray(), jpeg());
 }
 
+// The search with no module at all: "&Retornar" is refused and the search
+// stays open; closed some other way, it says there is nothing and loads
+// nothing into the editor.
+TEST_F(ModuleEditorFormTest, TheSearchWithoutModulesSaysSoAndLoadsNothing)
+{
+    auto f = open();
+    Ui::TF_Vendas_mod& u = *f->ui;
+    forms->expect("TF_Consped_mod", [this](QDialog& d) {
+        auto& search = static_cast<sales::modules::TF_Consped_mod&>(d);
+        prompts->expectInformation(sales::modules::kItemSelecionado);
+        search.BitBtn1Click();
+        EXPECT_TRUE(search.isVisible());
+        prompts->expectInformation(sales::modules::kNaoPossuiDados);
+        search.close();
+    });
+    u.BitBtn5->click();
+    EXPECT_FALSE(f->editor().hasModule());
+    EXPECT_EQ(f->editor().itemCount(), 0);
+    EXPECT_TRUE(u.Edit5->text().isEmpty());
+    EXPECT_TRUE(u.Edit2->text().isEmpty());
+    EXPECT_FALSE(u.BitBtn4->isEnabled());
+}
+
 TEST_F(ModuleEditorFormTest, NovoWithoutItsRightEmptiesTheGridAndThenRefuses)
 {
     insert(QStringLiteral("X_MOVITEMP"), {{"COD1", 1}, {"USUARIO", 7}, {"DESCRICAO", "ITEM"}});

@@ -321,6 +321,50 @@ TEST_F(ItemToolsFormTest, ZeroValuesDeletionsAndTheNegativeEntry)
     trigger("LanarcomValorNegativo1");
 }
 
+// The negative copy confirmed: a new row with the quantity negated and a
+// negative total, the one it was copied from untouched, the totals lowered.
+TEST_F(ItemToolsFormTest, TheNegativeCopyIsAddedAsACreditLine)
+{
+    switches({}, {15});
+    sales::TF_Vendas& f = loaded();
+    insert("X_MOVITEMP", {{"COD1", 200},
+                          {"USUARIO", 7},
+                          {"AMBIENTE", "BANHEIRO"},
+                          {"LINHA", "2"},
+                          {"COD_PRODUTO", QString::number(kCuba)},
+                          {"DESCRICAO", "CUBA INOX"},
+                          {"UM", "UN"},
+                          {"QTDE", 3.0},
+                          {"PRECO_UNIT", 100.0},
+                          {"TOTAL_PRAZO", 0.0},
+                          {"TOTAL_VISTA", 300.0},
+                          {"COD2", 1}});
+    f.scratch.openItems(f.tMovitemp);
+    ASSERT_TRUE(f.tMovitemp.locate(QStringLiteral("COD1"), 200));
+    const Money sales = f.ui->RealEdit10->money();
+
+    trigger("LanarcomValorNegativo1");
+    EXPECT_EQ(f.ui->RealEdit1->value(), -3.0);
+    EXPECT_EQ(f.ui->RealEdit5->money(), Money(100));
+    EXPECT_EQ(f.ui->Edit15->text(), QStringLiteral("BANHEIRO"));
+    EXPECT_FALSE(f.ui->DBGrid1->isEnabled());
+    EXPECT_FALSE(f.ui->cmdExcluir->isEnabled());
+    ASSERT_TRUE(f.RealEdit1Exit());
+    EXPECT_EQ(f.ui->RealEdit7->money(), Money(-300));
+    f.BitBtn13Click();
+
+    EXPECT_EQ(count("X_MOVITEMP", "where USUARIO = 7 and COD_PRODUTO = '20'"), 2);
+    EXPECT_EQ(count("X_MOVITEMP",
+                    "where COD_PRODUTO = '20' and QTDE = -3 and TOTAL_VISTA = -300 and "
+                    "AMBIENTE = 'BANHEIRO' and COD1 <> 200"),
+              1);
+    EXPECT_EQ(at(200, "QTDE"), 3.0);
+    EXPECT_EQ(at(200, "TOTAL_VISTA"), 300.0);
+    EXPECT_EQ(f.ui->RealEdit10->money(), sales - Money(300));
+    EXPECT_TRUE(U_Vendas.ItemModo.isEmpty());
+    EXPECT_TRUE(f.ui->DBGrid1->isEnabled());
+}
+
 TEST_F(ItemToolsFormTest, RoomTextAndTheSummedLengths)
 {
     sales::TF_Vendas& f = loaded();
@@ -506,6 +550,58 @@ TEST_F(ScratchItemsTwoSeats, ADeletionRefusedTellsTheFormsWordsThenWhyAndKeepsTh
         EXPECT_EQ(count("X_MOVITEMP", "where USUARIO = 7"), 2);
         EXPECT_EQ(f.tMovitemp.recordCount(), 2);
     }
+}
+
+// The model boxes: "6" without print model 4 in the parameters is refused
+// ("5" stays ticked, its joint panel open); with model 4 it ticks "4", and
+// unticking "4" unticks "6". The joint panel's "OK" gives the item under the
+// cursor the code typed and moves on; "&Fechar" closes it, the items in
+// joint order again.
+TEST_F(ItemToolsFormTest, TheModelBoxesAndTheJointCodes)
+{
+    param(QStringLiteral("N_DIAS_LIM"), 2);
+    {
+        sales::TF_Vendas& f = open();
+        const sales::VendasJointTools& joint = *sales::jointToolsOf(f);
+        prompts->expectInformation(sales::kModelo4NoParametro);
+        f.ui->CheckBox28->setChecked(true);
+        EXPECT_FALSE(f.ui->CheckBox28->isChecked());
+        EXPECT_TRUE(f.ui->CheckBox17->isChecked());
+        EXPECT_FALSE(f.ui->CheckBox16->isChecked());
+        EXPECT_TRUE(joint.Panel14->isVisible());
+    }
+
+    param(QStringLiteral("N_DIAS_LIM"), 4);
+    sales::TF_Vendas& f = loaded();
+    sales::VendasJointTools& joint = *sales::jointToolsOf(f);
+    f.ui->CheckBox28->setChecked(true);
+    EXPECT_TRUE(f.ui->CheckBox16->isChecked());
+    EXPECT_TRUE(f.ui->CheckBox17->isChecked());
+    EXPECT_TRUE(joint.Panel14->isVisible());
+    f.ui->CheckBox16->setChecked(false);
+    EXPECT_FALSE(f.ui->CheckBox28->isChecked());
+    EXPECT_FALSE(joint.Panel14->isVisible());
+
+    // Joint codes, item after item in room order.
+    f.ui->CheckBox17->setChecked(false);
+    f.ui->CheckBox17->setChecked(true);
+    ASSERT_TRUE(joint.Panel14->isVisible());
+    ASSERT_EQ(f.tMovitemp.field(QStringLiteral("COD1")).asInt(), raw);
+    joint.Edit23->setText(QStringLiteral("B"));
+    joint.Button2->click();
+    EXPECT_EQ(f.tMovitemp.field(QStringLiteral("COD1")).asInt(), service);
+    EXPECT_EQ(joint.Edit23->text(), QStringLiteral("B"));
+    joint.Edit23->setText(QStringLiteral("A"));
+    joint.Button2->click();
+    EXPECT_EQ(scalar("select JUNTA from X_MOVITEMP where COD1 = :k", {{"k", raw}}).toString(), QStringLiteral("B"));
+    EXPECT_EQ(scalar("select JUNTA from X_MOVITEMP where COD1 = :k", {{"k", service}}).toString(), QStringLiteral("A"));
+    joint.BitBtn23->click();
+    EXPECT_FALSE(joint.Panel14->isVisible());
+    // The items in joint order (room first), on the first.
+    EXPECT_EQ(f.tMovitemp.field(QStringLiteral("COD1")).asInt(), raw);
+    exec("update X_MOVITEMP set AMBIENTE = 'COZINHA' where COD1 = :k", {{"k", service}});
+    joint.BitBtn23->click();
+    EXPECT_EQ(f.tMovitemp.field(QStringLiteral("COD1")).asInt(), service);
 }
 
 TEST_F(ItemToolsFormTest, F5InTheRoomGridsHandsTheItemsProductToTheLine)
