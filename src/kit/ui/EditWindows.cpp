@@ -14,6 +14,8 @@ constexpr EditWindow kEditWindows[] = {
     {"TF_Lanchec", EditForm::GridEditor, "the order's cheques are typed in the grid"},
     {"TF_Vendas", EditForm::Held, "the item list and the other item buttons wait while an item is entered or altered"},
     {"TF_Vendas_and", EditForm::Retarget, "a line clicked during the item's \"Alterar\" fills the boxes"},
+    {"TF_Vendas_mod", EditForm::Held,
+     "the item list and the other item buttons wait while a module's item is entered or altered"},
     {"TF_Vendas_rmItems", EditForm::Retarget, "an item clicked during \"Alterar\" fills the boxes"},
 };
 
