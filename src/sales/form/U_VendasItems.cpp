@@ -2,7 +2,9 @@
 // quantity, length, width, surcharge and unit price (ItemPricing), and
 // "Confirma", "&Alterar", "&Excluir" of an item (ItemEntry).
 #include "sales/form/U_Vendas.h"
+#include "sales/tools/MaterialPanel.h"
 #include "sales/tools/QuickEntryPanel.h"
+#include "sales/tools/VendasTools.h"
 
 #include "ui_U_Vendas.h"
 
@@ -351,13 +353,18 @@ void TF_Vendas::DBGrid1CellClick()
     }
     if (!rows)
         return;
-    // The room tools work on the row chosen here.
-    if (ui->RadioButton1->isChecked() && isEditingMode()) {
-        ui->Edit26->setText(tMovitemp.field(QStringLiteral("COD_PRODUTO")).asString());
-        ui->Edit24->setText(tMovitemp.field(QStringLiteral("DESCRICAO")).asString());
+    // The material panel works on the row chosen here: open, its tools move
+    // to the row's material and room together.
+    const QString code = tMovitemp.field(QStringLiteral("COD_PRODUTO")).asString();
+    const QString description = tMovitemp.field(QStringLiteral("DESCRICAO")).asString();
+    const QString room = tMovitemp.field(QStringLiteral("AMBIENTE")).asString();
+    if (MaterialPanel* material = materialPanelOf(*this); material && material->isVisible()) {
+        material->itemChosen(code, description, room);
+    } else if (ui->RadioButton1->isChecked() && isEditingMode()) {
+        ui->Edit26->setText(code);
+        ui->Edit24->setText(description);
+        ui->Edit28->setText(room);
     }
-    if (ui->Panel15->isVisible() || (ui->RadioButton1->isChecked() && isEditingMode()))
-        ui->Edit28->setText(tMovitemp.field(QStringLiteral("AMBIENTE")).asString());
     showSelectedItem();
 }
 

@@ -9,6 +9,8 @@
 #include <QString>
 #include <functional>
 
+class QWidget;
+
 namespace kit::db {
 class Database;
 class DataSet;
@@ -22,6 +24,9 @@ struct ItemToolsContext {
     bool master = false;  // the session user is a master
     // The form's items (tMovitemp), shown by the panels' grids.
     kit::db::DataSet* items = nullptr;
+    // The form's item grid (DBGrid1): a row chosen there refills a panel's
+    // boxes.
+    QWidget* itemGrid = nullptr;
 
     // CONTROLE1 position 64 of the form's parameters.
     std::function<bool()> priceEditSwitch = [] { return false; };

@@ -115,6 +115,7 @@ ItemToolsContext toolsContextOf(TF_Vendas& f)
     c.user = f.user();
     c.master = f.context().master;
     c.items = &f.tMovitemp;
+    c.itemGrid = f.ui->DBGrid1;
     c.priceEditSwitch = [&f] { return f.params().on1(64); };
     c.priceSettings = [&f] {
         UnitPriceSettings s;
@@ -193,6 +194,7 @@ void installItemTools(TF_Vendas& form)
 
     // What the panels held open on the document on screen closes with it.
     kit::ui::onEvent(&form, &TF_Vendas::documentLeft, rooms, [rooms] { rooms->BitBtn19Click(); });
+    kit::ui::onEvent(&form, &TF_Vendas::documentLeft, material, [material] { material->BitBtn24Click(); });
 
     installPriceTools(form);
     installRoomTools(form);

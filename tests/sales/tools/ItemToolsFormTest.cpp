@@ -11,6 +11,7 @@
 #include "sales/tools/KindCommands.h"
 #include "sales/tools/LineDiscount.h"
 #include "sales/tools/MajorationTool.h"
+#include "sales/tools/MaterialPanel.h"
 #include "sales/tools/PlanRedo.h"
 #include "sales/tools/QuickEntryPanel.h"
 #include "sales/tools/QuickEntryPricing.h"
@@ -22,6 +23,7 @@
 #include "sales/tools/VendasRoomTools.h"
 #include "sales/tools/VendasSiteTools.h"
 #include "sales/tools/VendasTools.h"
+#include "ui_MaterialPanel.h"
 #include "ui_RoomCopyPanel.h"
 
 #include "ui_U_Vendas.h"
@@ -323,6 +325,46 @@ TEST_F(ItemToolsFormTest, ZeroValuesDeletionsAndTheNegativeEntry)
 
 // The negative copy confirmed: a new row with the quantity negated and a
 // negative total, the one it was copied from untouched, the totals lowered.
+// An item chosen in the grid while the material panel is open moves the
+// panel to it whole: material, room and the multiplier's factor of that
+// room; the panel's tools work on what it shows. Closed with the document.
+TEST_F(ItemToolsFormTest, TheMaterialPanelFollowsTheItemChosen)
+{
+    sales::TF_Vendas& f = loaded();
+    exec("update X_MOVITEMP set COD_PRODUTO = :p where COD1 = :k", {{"p", QString::number(kCuba)}, {"k", service}});
+    exec("update X_MOVITEMP set FATOR = 2, VALOR_I = 1 where COD1 = :k", {{"k", raw}});
+    f.tMovitemp.refresh();
+    ASSERT_TRUE(f.tMovitemp.locate(QStringLiteral("COD1"), raw));
+    trigger("SubstituirMaterial1");
+    sales::MaterialPanel& m = *sales::materialPanelOf(f);
+    ASSERT_TRUE(m.isVisible());
+    m.ui->CheckBox60->setChecked(true);
+    EXPECT_EQ(m.ui->Button6->text(), QStringLiteral("Desfazer"));
+    EXPECT_EQ(m.ui->RealEdit72->value(), 2.0);
+
+    ASSERT_TRUE(f.tMovitemp.locate(QStringLiteral("COD1"), service));
+    f.DBGrid1CellClick();
+    EXPECT_EQ(m.ui->Edit26->text(), QString::number(kCuba));
+    EXPECT_EQ(m.ui->Edit28->text(), QStringLiteral("SALA"));
+    EXPECT_EQ(m.material(), QString::number(kCuba));
+    EXPECT_EQ(m.room(), QStringLiteral("SALA"));
+    EXPECT_EQ(m.ui->Button6->text(), QStringLiteral("Confirma"));
+    EXPECT_EQ(m.ui->RealEdit72->value(), 0.0);
+    ASSERT_TRUE(m.ui->RealEdit72->isEnabled());
+    m.ui->RealEdit72->setValue(3);
+    m.Button6Click();
+    EXPECT_EQ(at(service, "QTDE"), 3.0);
+    EXPECT_EQ(at(raw, "QTDE"), 1.0);
+    EXPECT_EQ(at(raw, "FATOR"), 2.0);
+
+    trigger("SubstituirMaterial1");
+    ASSERT_TRUE(m.isVisible());
+    prompts->expectConfirm(QStringLiteral("Confirma o cancelamento?"), true);
+    f.BitBtn7Click();
+    EXPECT_FALSE(m.isVisible());
+    EXPECT_FALSE(m.hold().active());
+}
+
 TEST_F(ItemToolsFormTest, TheNegativeCopyIsAddedAsACreditLine)
 {
     switches({}, {15});
