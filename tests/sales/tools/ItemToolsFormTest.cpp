@@ -928,6 +928,10 @@ TEST_F(ItemToolsFormTest, QuickEntryAddsItemsOneAfterTheOther)
     EXPECT_EQ(scalar("select DESCRICAO from X_MOVITEMP").toString(), QStringLiteral("POLIDO, CUBA INOX"));
     EXPECT_DOUBLE_EQ(scalar("select TOTAL_VISTA from X_MOVITEMP").toDouble(), 200);
     EXPECT_EQ(q.RealEdit62->value(), 0.0);
+    // While the panel is open every "Incluir" adds: the item list and the
+    // other item buttons stay off.
+    for (QWidget* w : std::initializer_list<QWidget*>{f.ui->DBGrid1, f.ui->BitBtn15, f.ui->cmdExcluir})
+        EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
 
     // The same product again; a negative increment meets the line's refusal.
     q.RealEdit62->setValue(1);
@@ -947,6 +951,11 @@ TEST_F(ItemToolsFormTest, QuickEntryAddsItemsOneAfterTheOther)
     prompts->expectInformation(sales::kInformarQuantidade).expectInformation(sales::kVendaInvalida);
     EXPECT_FALSE(q.BitBtn47Click());
     EXPECT_EQ(count("X_MOVITEMP", "where USUARIO = 7"), 2);
+    EXPECT_FALSE(f.ui->DBGrid1->isEnabled());
+    q.BitBtn48->click();
+    EXPECT_FALSE(f.ui->Panel29->isVisible());
+    EXPECT_TRUE(f.ui->DBGrid1->isEnabled());
+    EXPECT_FALSE(q.hold().active());
 }
 
 // The quick entry's boxes as the seller leaves them: the searches and the
