@@ -12,6 +12,8 @@ constexpr EditWindow kEditWindows[] = {
      "an item chosen in the sales grid gives the panel its material, its room and the room's factor"},
     {"QuickEntryPanel", EditForm::Held, "while the quick entry is open each \"Incluir\" adds an item"},
     {"TF_Cadchec", EditForm::Retarget, "a cheque clicked during \"&Alterar\" fills the boxes"},
+    {"TF_Consped_mdf", EditForm::Retarget,
+     "a module's item chosen gets the quantity, sizes and material boxes for itself; \"Confirma\" writes it"},
     {"TF_Cpinst", EditForm::Held, "\"PEDIDO:\" is typed with the complement: its look-up never re-lists the edit"},
     {"TF_Dolar", EditForm::Held, "only the buttons answer while a quote is typed"},
     {"TF_Euro", EditForm::Held, "only the buttons answer while a quote is typed"},
