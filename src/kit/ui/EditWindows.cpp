@@ -28,6 +28,8 @@ constexpr EditWindow kEditWindows[] = {
     {"TF_Pendencias", EditForm::Held, "the pending item typed waits for \"Gravar\" or \"Cancelar\""},
     {"TF_Projetos_Tolmar", EditForm::Retarget, "a project clicked shows its own dates; each step writes it"},
     {"TF_Vendas", EditForm::Held, "the item list and the other item buttons wait while an item is entered or altered"},
+    {"TF_Vendas.Obra", EditForm::Retarget,
+     "a job site chosen in the list fills the fields; \"Alterar\" changes the site they show"},
     {"TF_Vendas_and", EditForm::Retarget, "a line clicked during the item's \"Alterar\" fills the boxes"},
     {"TF_Vendas_and.Incluir", EditForm::Held, "the list and the other item buttons wait for the picked item"},
     {"TF_Vendas_mod", EditForm::Held,

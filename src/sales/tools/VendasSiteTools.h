@@ -4,7 +4,10 @@
 // The form calls installSiteTools(*this) once.
 #pragma once
 
+#include "kit/ui/EditHold.h"
+
 #include <QObject>
+#include <memory>
 
 class QLineEdit;
 class QWidget;
@@ -47,7 +50,14 @@ public:
     void SpeedButton7Click();
     void BitBtn27Click();
 
+    // The registered job site the fields show ("Alterar" changes it); none
+    // while they show a site typed, the client's address or nothing.
+    const kit::ui::EditHold& siteHold() const { return *siteHold_; }
+
 private:
+    // The fields now show the registered site `code` (its code below the
+    // grid too).
+    void siteShown(const QVariant& code);
     JobSiteFields typed() const;
     void show(const JobSiteFields& f);
     // The client's job sites read again, the first by name put in the
@@ -55,6 +65,7 @@ private:
     void showFirstSite();
 
     TF_Vendas& form_;
+    std::unique_ptr<kit::ui::EditHold> siteHold_;
 };
 
 void installSiteTools(TF_Vendas& form);

@@ -1150,6 +1150,19 @@ TEST_F(ItemToolsFormTest, BillingClientIsWrittenAtOnceAndTheJobSiteRegisterShows
     s.BitBtn41Click();
     EXPECT_EQ(count("END_OBRA", "where OBRA = 'CASA DE PRAIA' and CIDADE = 'PARATY'"), 1);
     EXPECT_EQ(f.ui->Edit18->text(), QStringLiteral("APARTAMENTO"));
+    // "Alterar" changes the site the fields show, wherever the list stands;
+    // fields from no registered site say which to choose.
+    ASSERT_TRUE(f.Qy_Obra.locate(QStringLiteral("OBRA"), QStringLiteral("CASA DE PRAIA")));
+    f.ui->Edit14->setText(QStringLiteral("1133330000"));
+    prompts->expectConfirm(sales::kConfirmaAlteracaoObra, true);
+    s.BitBtn41Click();
+    EXPECT_EQ(count("END_OBRA", "where OBRA = 'APARTAMENTO' and TELEFONE = '1133330000'"), 1);
+    EXPECT_EQ(count("END_OBRA", "where OBRA = 'CASA DE PRAIA' and CIDADE = 'PARATY'"), 1);
+    s.BitBtn40Click();
+    f.ui->Edit18->setText(QStringLiteral("SITIO"));
+    prompts->expectInformation(sales::kEscolhaObraAlterar);
+    s.BitBtn41Click();
+    EXPECT_EQ(count("END_OBRA", "where OBRA = 'SITIO'"), 0);
 
     // An order's job site must be complete.
     f.ui->RadioButton2->setChecked(true);
