@@ -115,9 +115,10 @@ TF_Recebimento::TF_Recebimento(QWidget* parent, const registers::Context& ctx)
     kit::ui::onExit(ui->Edit5, this, [this] { Edit5Exit(); });
     for (QRadioButton* b : {ui->RadioButton1, ui->RadioButton2, ui->RadioButton3, ui->RadioButton4})
         onClicked(b, this, [this] { statusClick(); });
-    // Moving through the list (keys, searches) loads the row; only a click on
-    // it also enables the actions.
-    onEvent(Qy_Contasr_.get(), &DataSet::scrolled, this, [this] { CarregaParcela(false); });
+    // The instalment the actions act on is the list's current row; its
+    // figures reach the panel only when the cashier picks it (a click, a key
+    // in the list): a list opened or read again leaves the panel as it was.
+    onEvent(Qy_Contasr_.get(), &DataSet::scrolled, this, [this] { rowReached(); });
     onEvent(ui->EvDBGrid3D2, &QAbstractItemView::clicked, this, [this] { CarregaParcela(); });
     onEvent(ui->EvDBGrid3D2->horizontalHeader(), &QHeaderView::sectionClicked, this,
             [this](int c) { EvDBGrid3D2TitleClick(c); });
@@ -433,9 +434,8 @@ void TF_Recebimento::TotalizaLista(Totals variant)
         Qy_Contasr_->moveTo(firstOpen < 0 ? 0 : firstOpen);
         startPanel(variant);
     }
-    saldo_ = total - paid;
     ui->Label8->setText(kit::text::money(total));
-    ui->Label24->setText(kit::text::money(saldo_));
+    ui->Label24->setText(kit::text::money(total - paid));
     ui->Label30->setText(ui->Label8->text());
     ui->Label31->setText(ui->Label24->text());
 }
@@ -515,13 +515,17 @@ QString TF_Recebimento::chosenFormCode(const QComboBox* box) const
     return box->currentData().toString();
 }
 
+void TF_Recebimento::rowReached()
+{
+    if (!Qy_Contasr_->isActive() || Qy_Contasr_->isEmpty() || Qy_Contasr_->recNo() < 0)
+        cur_.reset();
+    else
+        cur_ = readInstalment(*tr_, Qy_Contasr_->field(QStringLiteral("CODIGO")).asInt());
+}
+
 void TF_Recebimento::CarregaParcela(bool enableActions)
 {
-    if (!Qy_Contasr_->isActive() || Qy_Contasr_->isEmpty()) {
-        cur_.reset();
-        return;
-    }
-    cur_ = readInstalment(*tr_, Qy_Contasr_->field(QStringLiteral("CODIGO")).asInt());
+    rowReached();
     if (!cur_)
         return;
     CarregaAdiantamentos(cur_->cCliente);
@@ -862,9 +866,11 @@ void TF_Recebimento::SpeedButton13Click()
 {
     if (!cur_)
         return;
-    // The cheques may add up to the "Saldo:" on screen.
+    // The cheques pay the current client's listed open rows: they may add up
+    // to what those rows still owe, never to other clients' rows, protested
+    // ones or interest not yet charged.
     const Money soma = ui->RealEdit19->money() + ui->RealEdit18->money();
-    if (soma > saldo_) {
+    if (soma > chequeLimit(*Qy_Contasr_, cur_->cCliente)) {
         prompts().information(kChequesUltrapassam);
         return;
     }

@@ -101,6 +101,9 @@ private:
     void fillPanel();
     void startPanel(Totals variant);
     void keyPanel();
+    // The list's current row becomes the instalment acted on; the panel is
+    // left as it is.
+    void rowReached();
     void setAccount(const QString& conta);
     QString chosenAccount() const;
     QString chosenFormCode(const QComboBox* box) const;
@@ -115,7 +118,6 @@ private:
     int userNumber() const;
 
     std::unique_ptr<kit::db::DataSet> Qy_Contasr_, Qy_Bx_, Qy_Contasa_, tRT_, Qy_x_Cheque_;
-    kit::text::Money saldo_;  // "Saldo:"
     kit::db::DataSetModel *listModel_ = nullptr, *bxModel_ = nullptr, *advModel_ = nullptr, *rtModel_ = nullptr;
     std::optional<Instalment> cur_;
     QString cJuros_;
