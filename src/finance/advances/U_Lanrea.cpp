@@ -114,7 +114,7 @@ void TF_Lanrea::Edit1Exit()
 
 void TF_Lanrea::SpeedButton1Click()
 {
-    pickClientInto(QStringLiteral("TF_Pesqclira1"), ctx_, ui->Edit1, ui->Label5);
+    pickClientInto(QStringLiteral("TF_Pesqclira1"), ctx_, ui->Edit1, ui->Label5, BoxDoubleClick::Chooses);
 }
 
 void TF_Lanrea::setIncluding(bool on)

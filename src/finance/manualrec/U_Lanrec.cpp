@@ -137,7 +137,7 @@ void TF_Lanrec::Edit1Exit()
 
 void TF_Lanrec::SpeedButton1Click()
 {
-    pickClientInto(QStringLiteral("TF_Pesqclira"), ctx_, ui->Edit1, ui->Label3);
+    pickClientInto(QStringLiteral("TF_Pesqclira"), ctx_, ui->Edit1, ui->Label3, BoxDoubleClick::Chooses);
 }
 
 void TF_Lanrec::setBoxesEnabled(bool on)
