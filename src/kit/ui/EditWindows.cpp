@@ -8,7 +8,7 @@ namespace {
 
 // Kept in alphabetical order of the name.
 constexpr EditWindow kEditWindows[] = {
-    {"TF_Cadchec", EditForm::Retarget, "a cheque clicked during \"&Alterar\" fills the boxes"},
+    {"TF_Cadcheq", EditForm::Retarget, "a cheque clicked during \"&Alterar\" fills the boxes"},
     {"TF_Dolar", EditForm::Held, "only the buttons answer while a quote is typed"},
     {"TF_Euro", EditForm::Held, "only the buttons answer while a quote is typed"},
     {"TF_Lanchec", EditForm::GridEditor, "the order's cheques are typed in the grid"},
