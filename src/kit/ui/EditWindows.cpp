@@ -12,6 +12,7 @@ constexpr EditWindow kEditWindows[] = {
     {"TF_Dolar", EditForm::Held, "only the buttons answer while a quote is typed"},
     {"TF_Euro", EditForm::Held, "only the buttons answer while a quote is typed"},
     {"TF_Lanchec", EditForm::GridEditor, "the order's cheques are typed in the grid"},
+    {"TF_Reland", EditForm::Held, "the advance whose balance \"Ajustar Saldo\" writes off stays under the panel"},
     {"TF_Vendas_and", EditForm::Retarget, "a line clicked during the item's \"Alterar\" fills the boxes"},
     {"TF_Vendas_rmItems", EditForm::Retarget, "an item clicked during \"Alterar\" fills the boxes"},
 };
