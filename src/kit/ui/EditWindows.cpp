@@ -9,8 +9,10 @@ namespace {
 // Kept in alphabetical order of the name.
 constexpr EditWindow kEditWindows[] = {
     {"TF_Cadcheq", EditForm::Retarget, "a cheque clicked during \"&Alterar\" fills the boxes"},
+    {"TF_Cheques", EditForm::Held, "a client's cheques are kept as every register"},
     {"TF_Dolar", EditForm::Held, "only the buttons answer while a quote is typed"},
     {"TF_Euro", EditForm::Held, "only the buttons answer while a quote is typed"},
+    {"TF_Fpgto", EditForm::Held, "the payment forms are kept as every register"},
     {"TF_Lanchec", EditForm::GridEditor, "the order's cheques are typed in the grid"},
     {"TF_Reland", EditForm::Held, "the advance whose balance \"Ajustar Saldo\" writes off stays under the panel"},
     {"TF_Vendas_and", EditForm::Retarget, "a line clicked during the item's \"Alterar\" fills the boxes"},
