@@ -27,6 +27,7 @@ TF_Chequepre::TF_Chequepre(QWidget* parent, const registers::Context& ctx)
     ui->setupUi(this);
     tr_ = std::make_unique<kit::db::Transaction>(ctx_.database(), kit::db::EndAction::Rollback);
     Query1_ = std::make_unique<kit::db::DataSet>(*tr_);
+    Query1_->setKeyFields({QStringLiteral("CODIGO")});
     auto* model = new kit::db::DataSetModel(Query1_.get(), this);
     model->setColumns(
         {{QStringLiteral("CONTA"), QStringLiteral("CONTA"), 80},
@@ -114,8 +115,12 @@ void TF_Chequepre::BitBtn1Click()
 {
     if (!Query1_->isActive() || Query1_->isEmpty())
         return;
+    // The cheque acted on is read again where it stands, as cleared (or
+    // issued again), even when it no longer fits the search: searching again
+    // would put the next cheque under the cursor, and a second "Baixar" would
+    // clear it unseen.
     if (toggleClearing(ctx_, Query1_->field(QStringLiteral("CODIGO")).asInt(), ui->MaskEdit3->date()))
-        Query1_->refresh();
+        Query1_->reloadRow(QStringLiteral("select * from PRED where CODIGO = :CODIGO"));
 }
 
 void TF_Chequepre::deleteClick()

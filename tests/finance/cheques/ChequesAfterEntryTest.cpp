@@ -302,4 +302,26 @@ TEST_F(ChequesAfterEntryTest, OwnChequeClearedAndReversedWithOrWithoutTheCashBoo
     f.BitBtn6Click();
 }
 
+// "Baixar" in "Em Aberto" leaves the cheque cleared where it stands: a
+// second "Baixar" offers its reversal, never the clearing of the next cheque.
+TEST_F(ChequesAfterEntryTest, ASecondBaixarActsOnTheSameOwnCheque)
+{
+    const int a = ownCheque("850001", "450");
+    const int b = ownCheque("850002", "300");
+    TF_Chequepre f(nullptr, ctx);
+    f.ui->MaskEdit1->setDate(QDate(2024, 3, 1));
+    f.ui->MaskEdit2->setDate(QDate(2024, 3, 31));
+    f.search(false);
+    ASSERT_EQ(f.Query1().recordCount(), 2);
+    ASSERT_EQ(f.Query1().value("CODIGO").toInt(), a);
+    prompts->expectConfirm(kConfirmaBaixaCheque, true);
+    f.BitBtn1Click();
+    EXPECT_EQ(f.Query1().value("CODIGO").toInt(), a);
+    EXPECT_EQ(f.Query1().value("BAIXA").toString(), "1");  // shown as cleared
+    prompts->expectConfirm(kConfirmaEstornoBaixa, false);
+    f.BitBtn1Click();
+    EXPECT_EQ(col("PRED", "BAIXA", a).toString(), "1");
+    EXPECT_EQ(col("PRED", "BAIXA", b).toString(), "0");
+}
+
 }  // namespace financetest::chequesafter
