@@ -467,4 +467,65 @@ TEST_F(RecebimentoFormTest, EstornoPutsTheCashierBackOnVlBaixaOnlyForAWrongAmoun
     EXPECT_EQ(paid(k), Money(1000));
 }
 
+// "Alterar Dados" holds its instalment: the list and its searches are off
+// while the panel is open, and "&Confirma" changes the instalment the panel
+// was opened for, whatever row the list stands on by then.
+TEST_F(RecebimentoFormTest, AlterarDadosChangesTheInstalmentItWasOpenedFor)
+{
+    order(12);
+    const int a = instalment(12, 1, due1, "300");
+    const int b = instalment(12, 2, due1.addMonths(1), "300");
+    auto f = open();
+    Q_EMIT f->ui->EvDBGrid3D2->clicked(f->ui->EvDBGrid3D2->model()->index(0, 0));
+    ASSERT_EQ(f->current()->codigo, a);
+    f->AlterarDadosClick();
+    ASSERT_TRUE(f->ui->Panel5->isVisibleTo(f.get()));
+    for (QWidget* mover : std::initializer_list<QWidget*>{f->ui->EvDBGrid3D2, f->ui->Edit1, f->ui->Edit2,
+                                                          f->ui->RadioButton1, f->ui->BitBtn9})
+        EXPECT_FALSE(mover->isEnabled()) << qPrintable(mover->objectName());
+    f->ui->MaskEdit3->setDate(QDate(2027, 3, 10));
+    f->Qy_Contasr().moveTo(1);  // the list moved all the same (an action read it again)
+    ASSERT_EQ(f->current()->codigo, b);
+    f->BitBtn5Click();
+    EXPECT_EQ(scalar("select DTVEN from CONTASR where CODIGO = :k", {{"k", a}}).toDate(), QDate(2027, 3, 10));
+    EXPECT_EQ(scalar("select DTVEN from CONTASR where CODIGO = :k", {{"k", b}}).toDate(), due1.addMonths(1));
+    EXPECT_TRUE(f->ui->Panel5->isVisibleTo(f.get()));  // open for another change
+    f->ui->SpeedButton5->click();                      // its "X" gives the list back
+    EXPECT_TRUE(f->ui->EvDBGrid3D2->isEnabled());
+    EXPECT_TRUE(f->ui->Edit1->isEnabled());
+}
+
+// "Gravar Comentário" writes the instalment whose comment the box shows, not
+// whichever row a status button left the list on.
+TEST_F(RecebimentoFormTest, TheCommentIsWrittenOnTheInstalmentItWasTypedFor)
+{
+    order(12);
+    const int a = instalment(12, 1, due1, "300");
+    const int b = instalment(12, 2, due1.addMonths(1), "300");
+    exec("update CONTASR set VALOR_PG = 100, COMENTARIO = 'LIGAR' where CODIGO = :k", {{"k", a}});
+    auto f = open();
+    f->ui->Edit1->setText("ANA");
+    f->Edit1Change();
+    Q_EMIT f->ui->EvDBGrid3D2->clicked(f->ui->EvDBGrid3D2->model()->index(0, 0));
+    ASSERT_EQ(f->ui->Memo2->toPlainText(), "LIGAR");
+    f->ui->Memo2->selectAll();
+    f->ui->Memo2->insertPlainText("PAGA DIA 5");
+    f->ui->RadioButton2->click();  // the list on the first unpaid row, the box as typed
+    ASSERT_EQ(f->current()->codigo, b);
+    f->BitBtn7Click();
+    EXPECT_EQ(field(a, "COMENTARIO"), "PAGA DIA 5");
+    EXPECT_EQ(field(b, "COMENTARIO"), "");
+
+    // A click on another instalment shows its own comment, and that one is
+    // the instalment written.
+    f->ui->Memo2->selectAll();
+    f->ui->Memo2->insertPlainText("NAO LIGAR");
+    Q_EMIT f->ui->EvDBGrid3D2->clicked(f->ui->EvDBGrid3D2->model()->index(1, 0));
+    EXPECT_EQ(f->ui->Memo2->toPlainText(), "");
+    f->ui->Memo2->insertPlainText("BOLETO");
+    f->BitBtn7Click();
+    EXPECT_EQ(field(a, "COMENTARIO"), "PAGA DIA 5");
+    EXPECT_EQ(field(b, "COMENTARIO"), "BOLETO");
+}
+
 }  // namespace financetest
