@@ -120,6 +120,10 @@ void TF_Lanrea::SpeedButton1Click()
 void TF_Lanrea::setIncluding(bool on)
 {
     including_ = on;
+    if (on)
+        hold_.begin(QVariant(), {ui->DBGrid1});
+    else
+        hold_.end();
     for (QWidget* w : std::initializer_list<QWidget*>{ui->Edit2, ui->RealEdit1, ui->Edit3, ui->SpeedButton1,
                                                       ui->BitBtn2, ui->BitBtn3})
         w->setEnabled(on);

@@ -324,4 +324,29 @@ TEST_F(ChequesAfterEntryTest, ASecondBaixarActsOnTheSameOwnCheque)
     EXPECT_EQ(col("PRED", "BAIXA", b).toString(), "0");
 }
 
+// Cheques chosen for a transfer hold the period: leaving "Até" would drop
+// them without a word, so the period is off until they are transferred or
+// taken out.
+TEST_F(ChequesAfterEntryTest, ChosenChequesHoldThePeriod)
+{
+    cheque("000100", "100");
+    TF_Transch f(nullptr, ctx);
+    f.ui->MaskEdit1->setDate(QDate(2024, 3, 1));
+    f.ui->MaskEdit2->setDate(QDate(2024, 3, 31));
+    f.MaskEdit2Exit();
+    f.chooseAccounts("CX", "BB");
+    f.Button1Click();
+    ASSERT_EQ(f.chosen().recordCount(), 1);
+    EXPECT_FALSE(f.ui->MaskEdit1->isEnabled());
+    EXPECT_FALSE(f.ui->MaskEdit2->isEnabled());
+    f.Button2Click();  // "-" on the only one
+    EXPECT_TRUE(f.ui->MaskEdit2->isEnabled());
+    f.Button1Click();
+    f.ui->MaskEdit3->setDate(QDate(2024, 3, 12));
+    prompts->expectInformation(kTransferenciaRealizada);
+    f.BitBtn1Click();
+    EXPECT_TRUE(f.ui->MaskEdit1->isEnabled());
+    EXPECT_TRUE(f.ui->MaskEdit2->isEnabled());
+}
+
 }  // namespace financetest::chequesafter

@@ -297,4 +297,29 @@ TEST_F(ManualReceivableTest, ADoubleClickOnTheSearchBoxChoosesTheClientFound)
     EXPECT_EQ(f.ui->Label3->text(), "BRUNO");
 }
 
+// While an entry is typed the list is off, and "&Gravar" writes the row
+// "&Alterar" opened even after the client box listed another client's rows.
+TEST_F(ManualReceivableTest, TheListIsOffWhileAnEntryIsTypedAndTheRowAlteredIsKept)
+{
+    row(1, 0, 1, "ANA", 300);
+    row(2, 0, 2, "BRUNO", 80);
+    TF_Lanrec f(nullptr, ctx);
+    select(f, 2);
+    f.BitBtn2Click();
+    EXPECT_FALSE(f.ui->EvDBGrid3D1->isEnabled());
+    EXPECT_TRUE(f.ui->Edit1->isEnabled());
+    f.ui->Edit1->setText("1");
+    f.Edit1Exit();  // ANA's rows listed, on her last one
+    ASSERT_EQ(f.Qy_Contasr().value("CODIGO").toInt(), 1);
+    f.ui->RealEdit1->setMoney(Money(95));
+    f.BitBtn5Click();
+    EXPECT_EQ(count("CONTASR", "CODIGO = 2 and C_CLIENTE = 1 and VALOR_PA = 95"), 1);
+    EXPECT_EQ(count("CONTASR", "CODIGO = 1 and VALOR_PA = 300"), 1);
+    EXPECT_TRUE(f.ui->EvDBGrid3D1->isEnabled());
+    f.BitBtn1Click();
+    EXPECT_FALSE(f.ui->EvDBGrid3D1->isEnabled());
+    f.BitBtn4Click();
+    EXPECT_TRUE(f.ui->EvDBGrid3D1->isEnabled());
+}
+
 }  // namespace financetest
