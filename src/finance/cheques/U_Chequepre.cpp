@@ -100,6 +100,15 @@ void TF_Chequepre::search(bool byAccount)
     if (state() == OwnChequeState::All && !Query1_->isEmpty())
         Query1_->last();
     ui->BitBtn1->setEnabled(!Query1_->isEmpty());
+    run_.start();
+    run_.setPeriod(from, to);
+}
+
+QString TF_Chequepre::printTitle() const
+{
+    if (!run_.hasPeriod())
+        return QStringLiteral("Relação de Cheques");
+    return QStringLiteral("Relação de Cheques Pré no Vencimento de ") + run_.periodText(QStringLiteral("%1 Até %2"));
 }
 
 void TF_Chequepre::Edit1Exit()
@@ -143,9 +152,7 @@ void TF_Chequepre::BitBtn6Click()
         if (!cleared)
             r.insert(QStringLiteral("DTBAIXA"), QVariant());
     });
-    ChequeListLayout layout(std::move(rows), ctx_.companyName,
-                            QStringLiteral("Relação de Cheques Pré no Vencimento de ") + ui->MaskEdit1->text() +
-                                QStringLiteral(" Até ") + ui->MaskEdit2->text(),
+    ChequeListLayout layout(std::move(rows), ctx_.companyName, printTitle(),
                             // "VENCIMENTO" in bold needs a wider column than its date; the
                             // supplier's name gives it up, and the columns end with the
                             // printable width of the page.
