@@ -711,8 +711,6 @@ const QSet<QString> kPending = {
     QStringLiteral("TF_Movestoque"),
     QStringLiteral("TF_Movestoquel"),
     // finance
-    QStringLiteral("TF_Chequepre"),
-    QStringLiteral("TF_Consch"),
     QStringLiteral("TF_Bpagar01"),
     QStringLiteral("TF_Bpagar"),
     QStringLiteral("TF_Extras"),
