@@ -708,8 +708,10 @@ const Row kRows[] = {
 // not failed, until the area's mend is in; then the row leaves this list.
 const QSet<QString> kPending = {
     // finance
-    QStringLiteral("TF_Chequepre"), QStringLiteral("TF_Consch"), QStringLiteral("TF_Bpagar01"),
-    QStringLiteral("TF_Bpagar"),    QStringLiteral("TF_Extras"), QStringLiteral("frmPagar"),
+    QStringLiteral("TF_Bpagar01"),
+    QStringLiteral("TF_Bpagar"),
+    QStringLiteral("TF_Extras"),
+    QStringLiteral("frmPagar"),
 };
 
 // The windows whose print runs its own figures when it is pressed, so a
