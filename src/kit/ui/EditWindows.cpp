@@ -19,7 +19,6 @@ constexpr EditWindow kEditWindows[] = {
     {"TF_Arquiteto", EditForm::Held, "a register: its list and navigator stand still while a row is typed"},
     {"TF_Bpagar", EditForm::Held, "the reversal typed waits for its \"Confirma\" or \"Sair\": the list stays"},
     {"TF_Bpagar01", EditForm::Held, "the reversal typed waits for its \"Confirma\" or \"Sair\": the list stays"},
-    {"TF_Cadchec", EditForm::Retarget, "a cheque clicked during \"&Alterar\" fills the boxes"},
     {"TF_Cadcheq", EditForm::Retarget, "a cheque clicked during \"&Alterar\" fills the boxes"},
     {"TF_Cadobra", EditForm::Held, "a register: its list and navigator stand still while a row is typed"},
     {"TF_Cheques", EditForm::Held, "a register: its list and navigator stand still while a row is typed"},
