@@ -162,12 +162,6 @@ const char* const kPending[] = {
     "TF_Boletim",
     "TF_Comprodu",
     "TF_Terceiros",
-    "TF_Vendas_and",
-    "TF_Vendas_rm",
-    "TF_Vendas_rmd",
-    // sales
-    "TF_Vendas",
-    "TF_Vendas_mod",
 };
 
 QString plain(const QAbstractButton* b)
