@@ -8,7 +8,11 @@ namespace {
 
 // Kept in alphabetical order of the name.
 constexpr EditWindow kEditWindows[] = {
+    {"ClientMaterialPanel", EditForm::Retarget,
+     "a material clicked while one is typed shows that material, and \"&Gravar\" writes what is shown"},
     {"TF_Cadchec", EditForm::Retarget, "a cheque clicked during \"&Alterar\" fills the boxes"},
+    {"TF_Consped", EditForm::Held,
+     "the list and the items stay on the document while its item, remarks or job-site address are changed"},
     {"TF_Dolar", EditForm::Held, "only the buttons answer while a quote is typed"},
     {"TF_Euro", EditForm::Held, "only the buttons answer while a quote is typed"},
     {"TF_Lanchec", EditForm::GridEditor, "the order's cheques are typed in the grid"},

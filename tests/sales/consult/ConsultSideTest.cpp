@@ -8,12 +8,15 @@
 #include "sales/consult/FollowUpNotes.h"
 #include "sales/consult/OrderLookup.h"
 #include "sales/consult/U_Acompanha.h"
+#include "sales/consult/U_Acompanhamento.h"
 #include "sales/consult/U_Consvenda.h"
 #include "sales/consult/U_SitFinc.h"
+#include "sales/form/LifeCycle.h"
 
 #include "kit/report/PageModel.h"
 #include "kit/ui/DbGrid.h"
 
+#include "ui_U_Acompanhamento.h"
 #include "ui_U_Consvenda.h"
 
 #include <QApplication>
@@ -42,6 +45,44 @@ TEST_F(ConsultSideTest, TheFirstNoteCreatesTheRowAndEntriesAccumulate)
     EXPECT_TRUE(log.endsWith(QStringLiteral(" - LIGAR\nAMANHA.")));
     EXPECT_EQ(notes.load(30), log);
     EXPECT_EQ(count("BOLETIM", "where PEDIDO = 30"), 1);
+}
+
+// A remark is filed under a stored document only: on a document the sales
+// form has not stored yet (new, or derived from the one loaded, whose number
+// it still shows) "Gravar" refuses, and no other document's log is shown.
+TEST_F(ConsultSideTest, ANoteWaitsForTheDocumentToBeStored)
+{
+    storeHeader(30, "1");
+    storeItem(30, 1, "SALA", "CUBA INOX", 100);
+    insert("BOLETIM", {{"CODIGO", 1}, {"PEDIDO", 0}, {"CPD", 9}, {"TEXTO", "*JOSE - NOTA PERDIDA"}});
+    insert("BOLETIM", {{"CODIGO", 2}, {"PEDIDO", 30}, {"CPD", 9}, {"TEXTO", "*JOSE - LIGAR"}});
+    const auto note = [&](const char* remark) {
+        TF_Acompanhamento w(nullptr, OpenedFrom::SalesForm, ctx);
+        w.show();
+        const QString shown = w.ui->Memo2->toPlainText();
+        w.ui->Memo1->setPlainText(QString::fromUtf8(remark));
+        w.ui->BitBtn5->click();
+        return shown;
+    };
+    open();
+
+    startNew();
+    prompts->expectInformation(kGraveAntesDoAcompanhamento);
+    EXPECT_EQ(note("NOVO"), QString());
+    prompts->expectConfirm(sales::kConfirmaCancelamento, true);
+    form->ui->BitBtn7->click();
+
+    consult(QStringLiteral("30"));
+    EXPECT_EQ(note("GUARDADO"), QStringLiteral("*JOSE - LIGAR"));
+    EXPECT_TRUE(FollowUpNotes(db()).load(30).endsWith(QStringLiteral(" - GUARDADO.")));
+
+    form->item(QStringLiteral("GerarUmOramentoaPartirDeste1"))->trigger();
+    ASSERT_EQ(sales::U_Vendas.OrcamentoDerivado, QStringLiteral("1"));
+    prompts->expectInformation(kGraveAntesDoAcompanhamento);
+    EXPECT_EQ(note("DERIVADO"), QString());
+    EXPECT_EQ(count("BOLETIM"), 2);
+    EXPECT_EQ(scalar("select TEXTO from BOLETIM where CODIGO = 1").toString(), QStringLiteral("*JOSE - NOTA PERDIDA"));
+    EXPECT_FALSE(FollowUpNotes(db()).load(30).contains(QStringLiteral("DERIVADO")));
 }
 
 TEST_F(ConsultSideTest, FinancialSituationWithDailyInterest)
