@@ -13,6 +13,7 @@
 #include "shell/FormRegistry.h"
 #include "shell/MainMenu.h"
 #include "shell/Passwords.h"
+#include "shell/Skins.h"
 #include "shell/messages/MessageIndicator.h"
 #include "shell/routines/SeatSettings.h"
 
@@ -131,6 +132,9 @@ void TF_Abertura::FormShow()
     guarded([this] {
         checkDatabase(*this);
         session_->start();
+        // the shop's look, as the parameters name it (none: the plain look)
+        const kit::db::DataSet& param = session_->Qy_Param;
+        applySkin(param.isActive() && !param.isEmpty() ? param.field(QStringLiteral("SKIN")).asString() : QString());
         showCompany();
         applyStartRules(*this);
         // the shop's own picture, when it keeps one in the working folder
