@@ -5,6 +5,7 @@
 #include "kit/db/Error.h"
 #include "kit/text/Format.h"
 #include "kit/ui/Actions.h"
+#include "kit/ui/BoxColumns.h"
 #include "kit/ui/EnterNavigation.h"
 #include "kit/ui/Guarded.h"
 #include "kit/ui/Prompts.h"
@@ -44,6 +45,8 @@ TF_Abertura::TF_Abertura(Tdm& dataModule, QWidget* parent)
       global_(F_Abertura, this)
 {
     ui->setupUi(this);
+    // The boxes every window's saves write follow this database's columns.
+    kit::ui::setBoxColumnsDatabase(&dm_.database());
     setWindowTitle(QStringLiteral("Veltrum$³ - Sistema de gerenciamento para marmorarias [ENTERPRISE] V.VLT_IV ") +
                    VersaoSistema + QStringLiteral("]"));
     setMenuBar(ui->MainMenu1);
@@ -87,7 +90,11 @@ TF_Abertura::TF_Abertura(Tdm& dataModule, QWidget* parent)
     kit::ui::onEvent(&Timer1, &QTimer::timeout, this, &TF_Abertura::Timer1Timer);
 }
 
-TF_Abertura::~TF_Abertura() = default;
+TF_Abertura::~TF_Abertura()
+{
+    if (kit::ui::boxColumnsDatabase() == &dm_.database())
+        kit::ui::setBoxColumnsDatabase(nullptr);
+}
 
 QAction* TF_Abertura::item(const QString& name) const
 {
