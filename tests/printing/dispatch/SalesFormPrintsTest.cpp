@@ -22,8 +22,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
-#include <QMouseEvent>
 #include <QFile>
+#include <QMouseEvent>
 #include <QTemporaryDir>
 
 using namespace printing;
