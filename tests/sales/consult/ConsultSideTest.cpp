@@ -18,6 +18,7 @@
 
 #include "ui_U_Acompanhamento.h"
 #include "ui_U_Consvenda.h"
+#include "ui_U_SitFinc.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -293,6 +294,23 @@ TEST_F(ConsultSideTest, TheSituationWindowPrintsOnlyAfterAList)
     w.BitBtn1Click();
     EXPECT_EQ(w.Qy_Receber.recordCount(), 1);
     EXPECT_EQ(w.totals().aberto, Money(100));
+}
+
+// A document whose client is no registered number has no situation to list:
+// "Cliente não informado.", and the user's rows of the last list stay.
+TEST_F(ConsultSideTest, TheSituationOfADocumentWithoutAClientIsRefused)
+{
+    insert("X_PAREC", {{"CODIGO", 1}, {"CLIENTE", "ANA"}, {"USUARIO", 7}});
+    for (const char* client : {"", "BALCAO"}) {
+        SCOPED_TRACE(client);
+        Consultation c;
+        c.row = ConsultRow{50, "2", "AVULSO", client, "PEDRO", {}, QDate(2026, 11, 3)};
+        setCurrentConsultation(c);
+        TF_SitFinc w(nullptr, OpenedFrom::Consultation, ctx);
+        prompts->expectError(kSemCliente);
+        w.ui->BitBtn1->click();
+        EXPECT_EQ(count("X_PAREC", "where USUARIO = 7"), 1);
+    }
 }
 
 class FollowUpNotesTwoSeats : public ConsultTest {};
