@@ -62,12 +62,57 @@ bool spansStretch(const Control& c)
     return s && s->kind != Shape::Kind::HorzLine;
 }
 
+// Whether something whose footprint is `f` stands on the line of a text of
+// box `r` (a rule of no height on it counts).
+bool onTheLineOf(const QRectF& r, const QRectF& f)
+{
+    return sharesHeight(r, f.height() > 0 ? f : f.adjusted(0, -kSame, 0, kSame));
+}
+
+// A frame that stands around a text's box: the text's line ends at its side,
+// and the frame stretches with the text.
+bool encloses(const Control& c, const QRectF& r)
+{
+    auto* s = dynamic_cast<const Shape*>(&c);
+    return s && s->kind == Shape::Kind::Rectangle && s->rect.left() <= r.left() + kSame &&
+           s->rect.right() >= r.right() - kSame && s->rect.top() <= r.top() + kSame &&
+           s->rect.bottom() >= r.bottom() - kSame;
+}
+
+// Whether a text too long for its line, even in its smallest face, goes on to
+// the next lines rather than being cut: only where the line ends, on the side
+// the text runs over, at the band's side or at the side of a frame around it
+// (`leftEdge`, `rightEdge`), never at a neighbour's place. A figure or a
+// caption that carries one prints smaller in its box, and a memo wraps by
+// itself.
+bool goesOn(const TextControl& t, double roomLeft, double roomRight, bool leftEdge, bool rightEdge)
+{
+    if (t.wordWrap || t.overflow == TextControl::Overflow::Shrink)
+        return false;
+    // A caption that takes the width it needs stops only at the margins.
+    if (t.overflow == TextControl::Overflow::Grow && t.autoSize)
+        return true;
+    if (t.alignment & Qt::AlignRight)
+        return leftEdge;
+    if (t.alignment & Qt::AlignHCenter) {
+        // A centred text keeps its centre: the nearer end of its line stops it.
+        const double centre = t.rect.center().x();
+        const double toLeft = centre - roomLeft, toRight = roomRight - centre;
+        if (toLeft < toRight - kSame)
+            return leftEdge;
+        if (toRight < toLeft - kSame)
+            return rightEdge;
+        return leftEdge || rightEdge;
+    }
+    return rightEdge;
+}
+
 }  // namespace
 
-bool BandPlan::sameDesign(const Band& band, double left, double right) const
+bool BandPlan::sameDesign(const Band& band, double left, double right, bool grows) const
 {
     const auto& controls = band.controls();
-    if (!planned_ || left != left_ || right != right_ || controls.size() != seen_.size())
+    if (!planned_ || left != left_ || right != right_ || grows != grows_ || controls.size() != seen_.size())
         return false;
     for (size_t i = 0; i < controls.size(); ++i) {
         const Control& c = *controls[i];
@@ -78,12 +123,15 @@ bool BandPlan::sameDesign(const Band& band, double left, double right) const
     return true;
 }
 
-void BandPlan::update(const Band& band, double left, double right)
+void BandPlan::update(const Band& band, double left, double right, bool mayGrow)
 {
-    if (sameDesign(band, left, right))
+    // A handler may fix the band's height (paper whose heading is printed).
+    const bool grows = mayGrow && !band.fixedHeight;
+    if (sameDesign(band, left, right, grows))
         return;
     left_ = left;
     right_ = right;
+    grows_ = grows;
     planned_ = true;
     seen_.clear();
     for (const auto& c : band.controls())
@@ -107,33 +155,44 @@ void BandPlan::workOut(const Band& band)
     const double rightBound = right_ - (band.frame.right ? pen : 0.0);
 
     // The room of each text on its line.
+    std::vector<std::pair<double, double>> rooms(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i) {
         auto* t = dynamic_cast<TextControl*>(controls[size_t(i)].get());
         if (!t || !t->enabled)
             continue;
         const QRectF& r = t->rect;
         double roomLeft = leftBound, roomRight = rightBound;
+        // Whether the line ends at the band's side or at the side of a frame
+        // around the text (none of a neighbour's place lies beyond it).
+        bool leftFree = true, rightFree = true;
         for (int j = 0; j < n; ++j) {
             const Control& o = *controls[size_t(j)];
             const QRectF& f = feet[size_t(j)];
-            if (j == i || !o.enabled || !sharesHeight(r, f.height() > 0 ? f : f.adjusted(0, -kSame, 0, kSame)))
+            if (j == i || !o.enabled || !onTheLineOf(r, f))
                 continue;
             // A control that ends within the text's box (a caption whose box
             // runs under the value beside it) stands on its other side and
             // does not close the room the text reaches past its box.
             const auto [lowest, highest] = std::minmax_element(edges[size_t(j)].begin(), edges[size_t(j)].end());
             const bool closesRight = *highest > r.right() + kSame, closesLeft = *lowest < r.left() - kSame;
+            const bool around = encloses(o, r);
             for (const double edge : edges[size_t(j)]) {
-                if (closesRight && edge > r.left() + kSame)
-                    roomRight = std::min(roomRight, edge);
-                if (closesLeft && edge < r.right() - kSame)
-                    roomLeft = std::max(roomLeft, edge);
+                if (closesRight && edge > r.left() + kSame && edge < roomRight) {
+                    roomRight = edge;
+                    rightFree = around;
+                }
+                if (closesLeft && edge < r.right() - kSame && edge > roomLeft) {
+                    roomLeft = edge;
+                    leftFree = around;
+                }
             }
         }
         // The design's own box is the least a text has; the margins the most.
         roomRight = std::min(std::max(roomRight, r.right()), rightBound);
         roomLeft = std::max(std::min(roomLeft, r.left()), leftBound);
-        t->setRoom(roomLeft, roomRight, leftBound, rightBound);
+        rooms[size_t(i)] = {roomLeft, roomRight};
+        t->setRoom(roomLeft, roomRight, leftBound, rightBound,
+                   grows_ && goesOn(*t, roomLeft, roomRight, leftFree, rightFree));
     }
 
     // Who pushes whom.
@@ -142,18 +201,31 @@ void BandPlan::workOut(const Band& band)
         const Control& s = *controls[size_t(i)];
         if (!s.enabled || !s.stretches() || !s.pushesBelow)
             continue;
-        Stretcher st{i, {}, {}};
+        Stretcher st{i, {}, {}, false};
         const double bottom = s.rect.bottom();
+        // A memo pushes what stands under itself; a value that goes on, what
+        // stands under its whole line.
+        QRectF across = s.rect;
+        if (auto* t = dynamic_cast<const TextControl*>(&s); t && !t->autoStretch) {
+            st.line = true;
+            across.setLeft(std::min(across.left(), rooms[size_t(i)].first));
+            across.setRight(std::max(across.right(), rooms[size_t(i)].second));
+            for (int j = 0; j < n; ++j)
+                if (j != i && controls[size_t(j)]->enabled && onTheLineOf(s.rect, feet[size_t(j)])) {
+                    across.setLeft(std::min(across.left(), feet[size_t(j)].left()));
+                    across.setRight(std::max(across.right(), feet[size_t(j)].right()));
+                }
+        }
         for (int j = 0; j < n; ++j) {
             const Control& o = *controls[size_t(j)];
-            if (j == i || !o.enabled || !sharesWidth(s.rect, feet[size_t(j)].adjusted(-kSame, 0, kSame, 0)))
+            if (j == i || !o.enabled || !sharesWidth(across, feet[size_t(j)].adjusted(-kSame, 0, kSame, 0)))
                 continue;
             if (feet[size_t(j)].top() >= bottom - kSame)
                 st.pushes.push_back(j);
             else if (spansStretch(o) && o.rect.bottom() >= bottom - kSame)
                 st.stretches.push_back(j);
         }
-        if (!st.pushes.empty() || !st.stretches.empty())
+        if (st.line || !st.pushes.empty() || !st.stretches.empty())
             stretchers_.push_back(std::move(st));
     }
     std::sort(stretchers_.begin(), stretchers_.end(), [&](const Stretcher& a, const Stretcher& b) {
@@ -198,6 +270,11 @@ double BandPlan::push(const Band& band, double height)
             stretch_[size_t(f)] = std::max(stretch_[size_t(f)], reach - offset_[size_t(f)]);
     }
     double moved = 0;
+    // The lines a value went on to are lines the band gains: what its design
+    // leaves under that value stays under them.
+    for (const Stretcher& s : stretchers_)
+        if (s.line)
+            moved = std::max(moved, offset_[size_t(s.index)] + grown(s));
     for (size_t i = 0; i < controls.size(); ++i) {
         Control& c = *controls[i];
         c.pushedDown = offset_[i];

@@ -14,6 +14,14 @@
 //   that span its bottom. The moves are the turn's own (Control::pushedDown,
 //   Control::stretchedBy); no rectangle changes, so rows never add them up.
 //   A band of fixed height pushes nothing.
+// - Going on: a value too long for its line even in its smallest face, whose
+//   line ends at the band's side (the printable margin or the band's frame)
+//   rather than at a neighbour, goes on to the next lines of its band when
+//   the band can grow, and moves down what stands under its line: every
+//   control below its design bottom that shares the width of its line (the
+//   captions and values beside it included), so the rows under it keep
+//   together. A value stopped by a neighbour keeps to its column and is cut
+//   there, as the shop's listings always printed them.
 #pragma once
 
 #include <QRectF>
@@ -27,8 +35,10 @@ class Control;
 class BandPlan {
 public:
     // Brings the plan up to the band's design; `left` and `right` are the
-    // printable margins in the band's coordinates.
-    void update(const Band& band, double left, double right);
+    // printable margins in the band's coordinates. A band that `mayGrow` (not
+    // of fixed height, nor a page footer whose place every page keeps, nor a
+    // label on its stock) lets its values go on to the next lines.
+    void update(const Band& band, double left, double right, bool mayGrow = true);
     // After the band's controls are prepared: moves and stretches them by
     // how far the stretching ones grew this turn. Returns the band's height,
     // `height` being what its controls' bottoms ask for.
@@ -40,18 +50,20 @@ private:
         QRectF rect;
         bool enabled;
     };
-    bool sameDesign(const Band& band, double left, double right) const;
+    bool sameDesign(const Band& band, double left, double right, bool grows) const;
     void workOut(const Band& band);
 
     std::vector<Seen> seen_;
     double left_ = 0, right_ = 0;
+    bool grows_ = false;
     bool planned_ = false;
 
     // Pushing, by index into the band's controls.
     struct Stretcher {
         int index;
-        std::vector<int> pushes;     // controls under it
+        std::vector<int> pushes;     // controls under it (under its line, for a value that goes on)
         std::vector<int> stretches;  // frames and rules spanning its bottom
+        bool line;                   // a value that goes on: the band gains its lines
     };
     std::vector<Stretcher> stretchers_;  // top first
     std::vector<double> offset_, stretch_;
