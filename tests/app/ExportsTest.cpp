@@ -4,8 +4,9 @@
 // proposed; each file carries its window's lines (header, footer, export
 // date), the page number at the foot of its pages, its column widths and
 // date format, and counts its rows in a progress window where the window's
-// rule shows one. The table is checked against the code: a call into the
-// export kit that no row names fails.
+// rule shows one. A row per window: two windows sharing a source have a row
+// each. The table is checked against the code: a call into the export kit
+// that no row names fails.
 #include "access/console/U_Sql.h"
 #include "finance/maintenance/CashListGrid.h"
 #include "kit/export/Export.h"
@@ -36,6 +37,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QMap>
 #include <QProgressDialog>
 #include <QRegularExpression>
 #include <QSet>
@@ -102,8 +104,13 @@ const ExportCase kExports[] = {
      Delivery::View, [] { return reports::statement::TF_Extcon::exportOptions(QStringLiteral("Extrato")); },
      true, true, false, false, true},
     {"reports/finance/dre/DreWindow.cpp",
-     "income statements: opened at once, header and footer lines, export date, progress",
+     "income statement (TF_Result_dre): opened at once, header and footer lines, export date, progress",
      Delivery::View, [] { return reports::dre::DreWindow::exportOptions(QStringLiteral("D.R.E.")); },
+     true, true, false, false, true},
+    {"reports/finance/dre/DreWindow.cpp",
+     "grouped income statement (TF_Result_dreg): the dialog, Excel proposed, header and footer lines, export date, "
+     "progress",
+     Delivery::Dialog, [] { return reports::dre::DreWindow::exportOptions(QStringLiteral("D.R.E.")); },
      true, true, false, false, true},
     {"reports/finance/movement/U_Movdia.cpp",
      "movement by period: opened at once, header and footer lines, export date, progress",
@@ -251,23 +258,23 @@ TEST(Exports, EveryCallIntoTheExportKitIsInTheTableWithItsWayToTheUser)
         if (call.match(exportSourceText(path)).hasMatch())
             calling << path;
     }
-    QSet<QString> listed;
-    for (const ExportCase& c : kExports) {
-        listed << QString::fromLatin1(c.file);
-        const QString text = exportSourceText(QString::fromLatin1(c.file));
-        const bool view = text.contains(QLatin1String("kit::xport::exportToView("));
-        const bool dialog = text.contains(QLatin1String("kit::xport::exportWithDialog("));
-        const bool straight = text.contains(QLatin1String("kit::xport::exportTo("));
-        switch (c.delivery) {
-        case Delivery::View: EXPECT_TRUE(view && !dialog && !straight) << c.file << ": " << c.rule; break;
-        case Delivery::Dialog: EXPECT_TRUE(dialog && !view && !straight) << c.file << ": " << c.rule; break;
-        case Delivery::Preview: EXPECT_TRUE(straight && !view && !dialog) << c.file << ": " << c.rule; break;
-        }
+    // The ways each source reaches the user, by its windows' rows.
+    QMap<QString, QList<Delivery>> listed;
+    for (const ExportCase& c : kExports)
+        listed[QString::fromLatin1(c.file)] << c.delivery;
+    for (auto file = listed.cbegin(); file != listed.cend(); ++file) {
+        const QString text = exportSourceText(file.key());
+        EXPECT_EQ(text.contains(QLatin1String("kit::xport::exportToView(")), file->contains(Delivery::View))
+            << file.key().toStdString() << ": a sheet opened at once";
+        EXPECT_EQ(text.contains(QLatin1String("kit::xport::exportWithDialog(")), file->contains(Delivery::Dialog))
+            << file.key().toStdString() << ": the export dialog";
+        EXPECT_EQ(text.contains(QLatin1String("kit::xport::exportTo(")), file->contains(Delivery::Preview))
+            << file.key().toStdString() << ": from a preview";
     }
     EXPECT_FALSE(calling.isEmpty());
     for (const QString& f : calling)
         EXPECT_TRUE(listed.contains(f)) << f.toStdString() << " exports and has no row in the table";
-    for (const QString& f : listed)
+    for (const QString& f : listed.keys())
         EXPECT_TRUE(calling.contains(f)) << f.toStdString() << " is in the table and exports nothing";
 }
 

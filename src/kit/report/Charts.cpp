@@ -64,26 +64,40 @@ double maxValue(const ChartSpec& spec)
     return m;
 }
 
+// The lowest value, 0 when none is negative.
+double minValue(const ChartSpec& spec)
+{
+    double m = 0;
+    for (const ChartSeries& s : spec.series)
+        for (double v : s.values)
+            m = std::min(m, v);
+    return m;
+}
+
 // The value axis: ticks on round values, so the labels stand where they
 // say; labelled in the chart's own number format when it gives one.
 QAbstractAxis* valueAxis(const ChartSpec& spec)
 {
     auto* y = new QValueAxis;
-    y->setRange(0, maxValue(spec) > 0 ? maxValue(spec) * 1.1 : 1.0);
+    // From 0, or below it when a value is negative (a month that paid out
+    // more than it took in), so that every point stands on the plot.
+    const double low = minValue(spec) < 0 ? minValue(spec) * 1.1 : 0.0;
+    const double high = maxValue(spec) > 0 ? maxValue(spec) * 1.1 : (low < 0 ? 0.0 : 1.0);
+    y->setRange(low, high);
     y->setLabelFormat(QStringLiteral("%.0f"));
     y->applyNiceNumbers();
     if (spec.axisFormat.isEmpty())
         return y;
     auto* labelled = new QCategoryAxis;
-    const double low = y->min();
-    const double high = y->max();
+    const double niceLow = y->min();
+    const double niceHigh = y->max();
     const int ticks = std::max(2, y->tickCount());
     delete y;
-    labelled->setRange(low, high);
-    labelled->setStartValue(low);
+    labelled->setRange(niceLow, niceHigh);
+    labelled->setStartValue(niceLow);
     labelled->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     for (int i = 0; i < ticks; ++i) {
-        const double v = low + (high - low) * i / (ticks - 1);
+        const double v = niceLow + (niceHigh - niceLow) * i / (ticks - 1);
         labelled->append(kit::text::formatFloat(spec.axisFormat, v), v);
     }
     return labelled;
@@ -413,6 +427,16 @@ QImage renderChart(const ChartSpec& spec, QSizeF size, double scale)
     return img;
 }
 
+QString chartFigures(const ChartSpec& spec)
+{
+    QStringList lines;
+    for (const ChartSeries& s : spec.series)
+        for (qsizetype i = 0; i < s.values.size(); ++i)
+            lines << QString(s.name + u' ' + spec.categories.value(i)).trimmed() + QStringLiteral(": ") +
+                         kit::text::formatFloat(QStringLiteral("#,##0.00"), s.values[i]);
+    return lines.join(u'\n');
+}
+
 void ChartBox::draw(Canvas& canvas, QPointF origin)
 {
     if (canvas.discards())
@@ -421,6 +445,7 @@ void ChartBox::draw(Canvas& canvas, QPointF origin)
     it.kind = ItemKind::Image;
     it.name = name;
     it.rect = rect.translated(origin);
+    it.text = chartFigures(spec);
     it.image = renderChart(spec, rect.size(), 2.0);
     canvas.add(std::move(it));
 }

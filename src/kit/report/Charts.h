@@ -66,9 +66,14 @@ QChartView* makeChartView(const ChartSpec& spec, QWidget* parent = nullptr);
 void showChartIn(QWidget* host, const ChartSpec& spec);
 // The chart laid out at `size` and drawn into a picture `scale` times as big.
 QImage renderChart(const ChartSpec& spec, QSizeF size, double scale = 1.0);
+// The figures a chart draws, one "series category: value" line each (value
+// as "#,##0.00"), in drawing order; what a reader of the page as data finds
+// on a chart's picture.
+QString chartFigures(const ChartSpec& spec);
 
 // A chart in a band: drawn at twice the report's resolution so it stays
-// sharp on paper.
+// sharp on paper. Its item on the page is the picture, with the chart's
+// figures (chartFigures) as its text.
 class ChartBox : public Control {
 public:
     ChartBox(const QRectF& r, ChartSpec s = {}) : Control(r), spec(std::move(s)) {}

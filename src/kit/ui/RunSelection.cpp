@@ -23,12 +23,25 @@ void RunSelection::setPeriod(const QDate& from, const QDate& to)
     to_ = to;
 }
 
+namespace {
+const QString kTypedDate = QStringLiteral("dd/MM/yyyy");
+}
+
 QString RunSelection::periodText(const QString& pattern) const
 {
     if (!hasPeriod())
         return {};
-    const QString fmt = QStringLiteral("dd/MM/yyyy");
-    return pattern.arg(from_.toString(fmt), to_.toString(fmt));
+    return pattern.arg(fromText(), toText());
+}
+
+QString RunSelection::fromText() const
+{
+    return from_.isValid() ? from_.toString(kTypedDate) : QString();
+}
+
+QString RunSelection::toText() const
+{
+    return to_.isValid() ? to_.toString(kTypedDate) : QString();
 }
 
 void RunSelection::set(const QString& what, const QVariant& value)

@@ -43,6 +43,10 @@ public:
     // "01/03/2026 a 31/03/2026" with `pattern` "%1 a %2"; empty without a
     // period.
     QString periodText(const QString& pattern = QStringLiteral("%1 a %2")) const;
+    // Each end as typed ("01/03/2026"); empty when it was not given, so a
+    // title built from them before any run leaves its period blank.
+    QString fromText() const;
+    QString toText() const;
 
     // Any other choice that shaped the figures, by a name of the window's.
     void set(const QString& what, const QVariant& value);

@@ -81,8 +81,6 @@ bool TF_Cpinst::bt_incluiClick()
 
 void TF_Cpinst::Edit1Exit()
 {
-    if (query().isEditing())
-        return;
     const QString text = Edit1->text().trimmed();
     if (text.isEmpty())
         return;
@@ -91,7 +89,11 @@ void TF_Cpinst::Edit1Exit()
         prompts().information(kNoSuchOrder);
         return;
     }
-    listComplements(*order);
+    // "PEDIDO:" is what the save writes: while a complement is typed the
+    // order is still looked up and told, but the list holding the typed
+    // complement is not opened again.
+    if (!query().isEditing())
+        listComplements(*order);
     kit::db::Transaction tr(context().database());
     kit::db::Query head(tr, QStringLiteral("select CODIGO, NOMCLI from MOVIMENTO where CODIGO = :c and TIPO = '2'"));
     head.bind(QStringLiteral("c"), *order);

@@ -368,8 +368,10 @@ std::optional<InstallItem> TF_Lancol::currentItem() const
 {
     if (!Qy_Movimento1->isActive() || Qy_Movimento1->isEmpty())
         return std::nullopt;
+    // Once the boxes show an item, that item is the one written.
+    const int key = item_.active() ? item_.key().toInt() : Qy_Movimento1->field(QStringLiteral("I_VENDAS")).asInt();
     kit::db::Transaction tr(ctx_.database());
-    return readItem(tr, Qy_Movimento1->field(QStringLiteral("I_VENDAS")).asInt(), source_);
+    return readItem(tr, key, source_);
 }
 
 int TF_Lancol::currentItemKey() const
@@ -381,6 +383,13 @@ int TF_Lancol::currentItemKey() const
 
 void TF_Lancol::fillFromItem(bool withDate)
 {
+    if (!Qy_Movimento1->isActive() || Qy_Movimento1->isEmpty())
+        return;
+    const QVariant key = Qy_Movimento1->value(QStringLiteral("I_VENDAS"));
+    if (item_.active())
+        item_.retarget(key);
+    else
+        item_.begin(key);
     const std::optional<InstallItem> it = currentItem();
     if (!it)
         return;

@@ -8,6 +8,8 @@
 
 #include "registers/pattern/RegisterContext.h"
 
+#include "kit/ui/EditHold.h"
+
 #include <QColor>
 #include <QDialog>
 #include <memory>
@@ -142,6 +144,8 @@ private:
 
     ItemSource source_ = ItemSource::Order;
     int reversalMark_ = 0;  // the item chosen for the reversal (0: none)
+    // The item the boxes show: "Confirma" and "Alterar" write it.
+    kit::ui::EditHold item_{this, QStringLiteral("TF_Lancol")};
 };
 
 }  // namespace operations::installation

@@ -117,6 +117,11 @@ bool ImpmedForm::BitBtn1Click()
     Qy_Agmed->setFilter(nullptr);
     selectBookings(*Qy_Agmed, agenda_, f);
     last_ = f;
+    // The sheets name the period of the bookings listed, as typed now.
+    run_.start();
+    run_.setPeriod(f.from, f.to);
+    run_.set(QStringLiteral("de"), MaskEdit1->text());
+    run_.set(QStringLiteral("ate"), MaskEdit2->text());
     Qy_Agmed->last();
     return true;
 }
@@ -125,8 +130,8 @@ SheetData ImpmedForm::sheetData() const
 {
     SheetData d;
     d.bookings = kit::report::rowsOf(*Qy_Agmed);
-    d.from = MaskEdit1->text();
-    d.to = MaskEdit2->text();
+    d.from = run_.text(QStringLiteral("de"));
+    d.to = run_.text(QStringLiteral("ate"));
     d.companyName = ctx_.companyName;
     d.logo = companyLogo(ctx_.database());
     QSet<int> codes;

@@ -9,6 +9,8 @@
 
 #include "registers/pattern/RegisterContext.h"
 
+#include "kit/ui/RunSelection.h"
+
 #include <QDialog>
 #include <memory>
 
@@ -63,6 +65,7 @@ private:
     std::unique_ptr<kit::db::Transaction> tr_;
     kit::db::DataSet* Qy_Agmed = nullptr;
     ListFilter last_;
+    kit::ui::RunSelection run_;  // the period of the bookings listed
 };
 
 class TF_Impmed : public ImpmedForm {

@@ -401,8 +401,8 @@ bool AgendaForm::checkLimit(LimitStage stage)
     // date's count, so it can be corrected on a full date, though not moved
     // onto one.
     std::optional<int> except;
-    if (mode_ == QLatin1String("2"))
-        except = currentCode();
+    if (mode_ == QLatin1String("2") && hold_.active())
+        except = hold_.key().toInt();
     const std::optional<QDate> day =
         stage == LimitStage::Incluir ? std::optional<QDate>(stripFirst_) : kit::text::parseDate(MaskEdit2->text());
     if (!day || !day->isValid())
@@ -446,18 +446,19 @@ void AgendaForm::BitBtn3Click()
 // still, and only "Cancelar" and "Gravar" offered until one of them ends it.
 void AgendaForm::startEntry(const QString& mode)
 {
-    EvDBGrid3D1->setEnabled(false);
+    const std::optional<int> code = currentCode();
+    hold_.begin(mode == QLatin1String("2") && code ? QVariant(*code) : QVariant(),
+                {EvDBGrid3D1, BitBtn1, BitBtn2, BitBtn3, BitBtn8, MaskEdit4, DBGrid2});
     mode_ = mode;
     setFieldsEnabled(true);
     BitBtn4->setEnabled(true);
     BitBtn5->setEnabled(true);
-    for (QPushButton* b : {BitBtn1, BitBtn2, BitBtn3, BitBtn8})
-        b->setEnabled(false);
     Edit1->setFocus();
 }
 
 void AgendaForm::BitBtn4Click()
 {
+    hold_.end();
     mode_.clear();
     EvDBGrid3D1->setEnabled(true);
     if (!Qy_Agmed->isEmpty() || !v_.limited)
@@ -514,7 +515,9 @@ void AgendaForm::BitBtn5Click()
     in.dtanot = *noted;
     in.dtmarc = *booked;
     const std::optional<int> limit = v_.limited ? readLimit(ctx_.database(), v_.agenda) : std::nullopt;
-    const std::optional<int> code = mode_ == QLatin1String("2") ? currentCode() : std::nullopt;
+    // The booking altered is the one the alteration began on.
+    const std::optional<int> code =
+        mode_ == QLatin1String("2") && hold_.active() ? std::optional<int>(hold_.key().toInt()) : std::nullopt;
     if (limit && (ctx_.master || ctx_.granted(188))) {
         kit::db::Transaction tr(ctx_.database());
         const int count = countOn(tr, v_.agenda, *booked, code);
@@ -532,6 +535,7 @@ void AgendaForm::BitBtn5Click()
         BitBtn4Click();
         return;
     }
+    hold_.end();
     mode_.clear();
     openBookings();
     Qy_Agmed->locate(QStringLiteral("CODIGO"), out.code);

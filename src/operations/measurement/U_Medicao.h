@@ -9,6 +9,8 @@
 
 #include "registers/pattern/RegisterContext.h"
 
+#include "kit/ui/EditHold.h"
+
 #include <QDialog>
 #include <QTimer>
 #include <memory>
@@ -133,6 +135,9 @@ private:
     kit::db::DataSet* Qy_Agmed = nullptr;
     kit::db::DataSetModel* model_ = nullptr;
     QVector<StripDay> strip_;
+    // "Incluir" (no key) or "Alterar" (the booking's code): the list, the
+    // date strip and the other buttons wait for "Gravar" or "Cancelar".
+    kit::ui::EditHold hold_{this, QStringLiteral("TF_Medicao")};
 };
 
 class TF_Medicao : public AgendaForm {

@@ -1,5 +1,6 @@
 #include "operations/osside/U_DOS.h"
 
+#include "operations/serviceorders/OsFormBits.h"
 #include "ui_U_DOS.h"
 
 #include "kit/export/Export.h"
@@ -173,9 +174,10 @@ void TF_DOS::Edit2Change()
 
 void TF_DOS::MaskEdit2Exit()
 {
-    // Dates that are no dates never reach the statement; "Em Produção"
-    // lists the O.S. not yet concluded.
-    if (!ui->MaskEdit1->date().isValid() || !ui->MaskEdit2->date().isValid())
+    // Dates that are no dates never reach the statement, and no list of the
+    // last filter stays for "Adicionar Todos" to take; "Em Produção" lists
+    // the O.S. not yet concluded.
+    if (!serviceorders::periodGiven(ui->MaskEdit1, ui->MaskEdit2, search_))
         return;
     search_.apply(serviceorders::periodSearch(status(), ui->MaskEdit1->date(), ui->MaskEdit2->date(), false));
 }

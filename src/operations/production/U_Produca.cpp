@@ -143,11 +143,21 @@ void TF_Produca::Button1Click()
         return;
     ServiceOrderAnalysis analysis(ctx_.database(), ctx_.userCode.toInt());
     analysis.setProgress(bits::progressOn(ProgressBar2), bits::progressOn(ProgressBar1));
+    run_.clear();
     const bool done = analysis.process(*o);
     list_->processed(analysis.totals(), o->perProduct);
     reopenLines();
-    if (done)
-        Button2->setEnabled(true);
+    if (!done)
+        return;
+    // The print names what these lines hold: the option, the kind and the
+    // dates as typed now, and shows the gratification for the services run.
+    run_.start();
+    run_.setPeriod(o->from, o->to);
+    const QString title = analysisTitle(o->option, o->kind) + QStringLiteral("     Período De:  ") + MaskEdit1->text() +
+                          QStringLiteral("    Até  ") + MaskEdit2->text();
+    run_.set(QStringLiteral("titulo"), title);
+    run_.set(QStringLiteral("servicos"), CheckBox3->isChecked());
+    Button2->setEnabled(true);
 }
 
 void TF_Produca::reopenLines()
@@ -160,11 +170,9 @@ void TF_Produca::Button2Click()
 {
     if (!list_->startPrint())
         return;
-    const std::optional<AnalysisOptions> o = options();
     ListPrintSetup s;
-    s.title = (o ? analysisTitle(o->option, o->kind) : QString()) + QStringLiteral("     Período De:  ") +
-              MaskEdit1->text() + QStringLiteral("    Até  ") + MaskEdit2->text();
-    if (CheckBox3->isChecked()) {
+    s.title = run_.text(QStringLiteral("titulo"));
+    if (run_.value(QStringLiteral("servicos")).toBool()) {
         kit::db::Transaction tr(ctx_.database());
         const double grat = kit::db::scalar(tr, QStringLiteral("select first 1 GRATPRO from PARAM")).toDouble();
         s.gratPercent = grat > 0 ? grat : 0;

@@ -10,6 +10,7 @@
 #include "registers/pattern/RegisterContext.h"
 
 #include "kit/ui/FormGlobal.h"
+#include "kit/ui/RunSelection.h"
 
 #include <QDialog>
 #include <memory>
@@ -64,6 +65,7 @@ private:
 
     registers::Context ctx_;
     std::unique_ptr<ProductionListScreen> list_;
+    kit::ui::RunSelection run_;  // what shaped the lines shown
     kit::ui::FormGlobalBinding<TF_Produca> global_{F_Produca, this};
 };
 

@@ -159,6 +159,7 @@ void TF_Producao::Button1Click()
         return;
     SalesProductionList list(ctx_.database(), ctx_.userCode.toInt());
     list.setProgress(bits::progressOn(ProgressBar1));
+    run_.clear();
     const bool done = list.process(*o);
     list_->processed(list.totals(), list.view() == LineView::ByProduct);
     if (CheckBox6->isChecked() != CheckBox8->isChecked()) {
@@ -166,8 +167,15 @@ void TF_Producao::Button1Click()
     } else {
         reopenLines();
     }
-    if (done)
-        Button2->setEnabled(true);
+    if (!done)
+        return;
+    // The print names what these lines hold (the kinds, the sent choice and
+    // the dates as typed now) and splits them as this run did.
+    run_.start();
+    run_.setPeriod(o->from, o->to);
+    run_.set(QStringLiteral("titulo"), printTitle());
+    run_.set(QStringLiteral("sentSplit"), o->sentSplit);
+    Button2->setEnabled(true);
 }
 
 void TF_Producao::reopenLines()
@@ -200,8 +208,8 @@ void TF_Producao::Button2Click()
     if (!list_->startPrint())
         return;
     ListPrintSetup s;
-    s.title = printTitle();
-    s.sentSplit = CheckBox8->isChecked();
+    s.title = run_.text(QStringLiteral("titulo"));
+    s.sentSplit = run_.value(QStringLiteral("sentSplit")).toBool();
     list_->preview<TF_Producao1>(std::move(s), this);
 }
 

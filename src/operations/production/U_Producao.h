@@ -10,6 +10,7 @@
 #include "registers/pattern/RegisterContext.h"
 
 #include "kit/ui/FormGlobal.h"
+#include "kit/ui/RunSelection.h"
 
 #include <QDialog>
 #include <memory>
@@ -65,6 +66,7 @@ private:
 
     registers::Context ctx_;
     std::unique_ptr<ProductionListScreen> list_;
+    kit::ui::RunSelection run_;  // what shaped the lines shown
     kit::ui::FormGlobalBinding<TF_Producao> global_{F_Producao, this};
 };
 

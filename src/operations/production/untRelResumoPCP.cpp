@@ -55,8 +55,11 @@ void TfrmRelResumoPCP::btnPesquisarClick()
     if (!periodTyped(edtDataIni, edtDataFim))
         return;
     std::optional<int> who;
-    if (chkFuncionario->isChecked() && !funciona_->isEmpty())
+    QString name;
+    if (chkFuncionario->isChecked() && !funciona_->isEmpty()) {
         who = funciona_->field(QStringLiteral("CODIGO")).asInt();
+        name = funciona_->field(QStringLiteral("NOME")).asString();
+    }
     // Limited to the employee under the cursor: with nobody listed there,
     // nobody's postings.
     if (chkFuncionario->isChecked() && !who) {
@@ -65,6 +68,10 @@ void TfrmRelResumoPCP::btnPesquisarClick()
         kit::db::Transaction tr(ctx_.database());
         rows_ = summaryRows(tr, edtDataIni->date(), edtDataFim->date(), who);
     }
+    // The report names the period and the employee these rows were read for.
+    run_.start();
+    run_.setPeriod(edtDataIni->date(), edtDataFim->date());
+    run_.set(QStringLiteral("funcionario"), name);
     gridDados->setRowCount(static_cast<int>(rows_.size()));
     const char* fields[] = {"SERVICO", "DSERVICO", "QTDE_CERRA", "TCERRA", "QTDE_ACABA", "TACABA", "VALOR"};
     for (int r = 0; r < rows_.size(); ++r)
@@ -83,10 +90,7 @@ void TfrmRelResumoPCP::btnRelatorioClick()
         kit::ui::prompts().warning(QStringLiteral("Relatório sem dados, efetue uma Pesquisa primeiro..."));
         return;
     }
-    const QString who = chkFuncionario->isChecked() && !funciona_->isEmpty()
-                            ? funciona_->field(QStringLiteral("NOME")).asString()
-                            : QString();
-    RelResumoPCP layout(rows_, ctx_.companyName, edtDataIni->date(), edtDataFim->date(), who);
+    RelResumoPCP layout(rows_, ctx_.companyName, run_.from(), run_.to(), run_.text(QStringLiteral("funcionario")));
     kit::report::preview(layout, this);
 }
 

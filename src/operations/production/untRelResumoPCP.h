@@ -5,6 +5,7 @@
 
 #include "kit/db/DataSet.h"
 #include "kit/db/Transaction.h"
+#include "kit/ui/RunSelection.h"
 
 #include <QDialog>
 #include <memory>
@@ -47,6 +48,7 @@ private:
     kit::db::Transaction tr_;
     std::unique_ptr<kit::db::DataSet> funciona_;
     QVector<QVariantMap> rows_;
+    kit::ui::RunSelection run_;  // the period and employee of the rows shown
 };
 
 }  // namespace operations::production

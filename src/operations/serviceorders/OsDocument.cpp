@@ -120,4 +120,18 @@ int loadOsItems(kit::db::Transaction& tr, const OsHeader& h, int user, bool orde
     return n;
 }
 
+int rereadInspectedItems(kit::db::Transaction& tr, int codigo, int user)
+{
+    return kit::db::execute(
+        tr,
+        QStringLiteral("update X_MOVITEMP x set "
+                       "MARCA = (select m.MARCA from MOVENTREGA1 m where m.I_VENDAS = x.ITEM_IND), "
+                       "COD_PRODUTO = (select m.COD_PRODUTO from MOVENTREGA1 m where m.I_VENDAS = x.ITEM_IND), "
+                       "TIPO_ITEM = (select case when m.LIQUIDACAO is null and x.TIPO_ITEM = 'X' then 'X' "
+                       "else m.LIQUIDACAO end from MOVENTREGA1 m where m.I_VENDAS = x.ITEM_IND) "
+                       "where x.USUARIO = :u and exists (select 1 from MOVENTREGA1 m "
+                       "where m.I_VENDAS = x.ITEM_IND and m.N_VENDAS = :c)"),
+        {{QStringLiteral("u"), user}, {QStringLiteral("c"), codigo}});
+}
+
 }  // namespace operations::serviceorders

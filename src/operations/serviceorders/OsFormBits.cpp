@@ -1,11 +1,17 @@
 #include "operations/serviceorders/OsFormBits.h"
 
+#include "operations/serviceorders/OsSearchList.h"
+
 #include "kit/db/Query.h"
 #include "kit/db/Transaction.h"
+#include "kit/text/Format.h"
+#include "kit/ui/DateEdit.h"
+#include "kit/ui/Prompts.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QTimer>
 
 namespace operations::serviceorders {
 
@@ -62,6 +68,18 @@ void enableSearchKey(int key, QLineEdit* text1, QLineEdit* text2, QLineEdit* dat
     date1->setEnabled(key == 3);
     date2->setEnabled(key == 3);
     (key == 1 ? text1 : key == 2 ? text2 : date1)->setFocus();
+}
+
+bool periodGiven(kit::ui::DateEdit* first, kit::ui::DateEdit* last, OsSearchList& search)
+{
+    for (kit::ui::DateEdit* edit : {first, last})
+        if (!edit->date().isValid()) {
+            kit::ui::prompts().information(kit::text::notADate(edit->text()));
+            search.close();
+            QTimer::singleShot(0, edit, qOverload<>(&QWidget::setFocus));
+            return false;
+        }
+    return true;
 }
 
 bool escapeEmpties(QKeyEvent* e, QWidget* focus, std::initializer_list<QWidget*> header, QComboBox* box)

@@ -17,6 +17,9 @@ class QWidget;
 namespace kit::db {
 class Database;
 }
+namespace kit::ui {
+class DateEdit;
+}
 
 namespace operations::serviceorders {
 
@@ -39,6 +42,15 @@ void fillNameBox(kit::db::Database& db, QComboBox* box, const QString& sql);
 // A search key chosen: 1 the first text, 2 the second, 3 the two dates;
 // only its fields enabled, the first focused.
 void enableSearchKey(int key, QLineEdit* text1, QLineEdit* text2, QLineEdit* date1, QLineEdit* date2);
+
+class OsSearchList;
+
+// The period of a search left: a box holding no date is told
+// ("'31/03/    ' não é uma data válida"), `search` is closed, so that no list
+// of another filter stays on show (nor is taken) under the typed period, and
+// the focus comes back to the box once the Enter that left it has moved on.
+// True when both boxes hold dates.
+bool periodGiven(kit::ui::DateEdit* first, kit::ui::DateEdit* last, OsSearchList& search);
 
 // Escape in one of `header` (or inside it) empties `box`; true when it did.
 bool escapeEmpties(QKeyEvent* e, QWidget* focus, std::initializer_list<QWidget*> header, QComboBox* box);

@@ -37,6 +37,7 @@ void OsItemLine::fill(const sales::pickers::ItemLineFill& f)
     if (!f.hasItem)
         return;
     auto& ui = *form_.ui;
+    form_.picked_ = true;
     form_.productCode_ = f.productCode;
     ui.Edit3->setText(f.description);
     ui.Edit4->setText(f.unit);

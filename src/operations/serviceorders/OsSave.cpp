@@ -150,6 +150,26 @@ void raiseSourceItem(Transaction& tr, int codigo, const Row& r)
                      v);
 }
 
+// The number of the first row still open in the scratch rows whose item of
+// O.S. `codigo` is no longer open in the store (0 when none).
+int firstDeliveredMeanwhile(Transaction& tr, int codigo, const QVector<Row>& rows)
+{
+    Query q(tr, QStringLiteral("select count(*) from MOVENTREGA1 where I_VENDAS = :k and N_VENDAS = :c "
+                               "and LIQUIDACAO is not null"));
+    for (const Row& r : rows) {
+        const QVariant source = r.value(QStringLiteral("ITEM_IND"));
+        if (!text(r, "TIPO_ITEM").isEmpty() || source.isNull())
+            continue;
+        q.bind(QStringLiteral("k"), source).bind(QStringLiteral("c"), codigo);
+        q.open();
+        const bool delivered = q.field(0).asInt() > 0;
+        q.close();
+        if (delivered)
+            return r.value(QStringLiteral("COD2")).toInt();
+    }
+    return 0;
+}
+
 struct NewHeader {
     int codigo = 0;
     QString orcOrigem;
@@ -248,13 +268,21 @@ OsSaveResult OsSave::save(const OsSaveInput& in)
         return {};
     }
     // The rows are renumbered 1, 2, 3 ... in their order.
+    for (int i = 0; i < rows.size(); ++i)
+        rows[i].insert(QStringLiteral("COD2"), i + 1);
+    // An item still open on this screen that another seat delivered
+    // meanwhile is not written over nor written again: nothing is saved.
+    if (in.mode == OsSaveMode::Alter)
+        if (const int n = firstDeliveredMeanwhile(tr, src->codigo, rows); n > 0) {
+            prompts.information(itemJaEntregue(n));
+            return {};
+        }
     {
         Query renumber(tr, QStringLiteral("update X_MOVITEMP set COD2 = :n where COD1 = :k"));
-        int n = 0;
-        for (Row& r : rows) {
-            r.insert(QStringLiteral("COD2"), ++n);
-            renumber.bind(QStringLiteral("n"), n).bind(QStringLiteral("k"), r.value(QStringLiteral("COD1"))).exec();
-        }
+        for (const Row& r : rows)
+            renumber.bind(QStringLiteral("n"), r.value(QStringLiteral("COD2")))
+                .bind(QStringLiteral("k"), r.value(QStringLiteral("COD1")))
+                .exec();
     }
 
     OsSaveResult result;

@@ -22,6 +22,11 @@ namespace operations::serviceorders {
 
 inline const QString kNadaGravar = QStringLiteral("Não existe nada a ser gravado");
 inline const QString kClienteInvalido = QStringLiteral("Código do cliente inválido.");
+// An open item of the O.S. another seat delivered while this one altered it.
+inline QString itemJaEntregue(int n)
+{
+    return QStringLiteral("O item %1 já foi entregue; a ordem de serviço não foi gravada.").arg(n);
+}
 inline const QString kDocumentoNaoEncontrado = QStringLiteral("Documento não encontrado.");
 // The editor's words for a write the database refuses, before the reason
 // (kit::ui::writeOrTell); the save's transaction is rolled back whole.

@@ -20,7 +20,6 @@
 
 #include <QColor>
 #include <QPalette>
-#include <QTimer>
 
 namespace operations::serviceorders {
 
@@ -293,10 +292,11 @@ osside::OsSearchView TF_Consped_rm::view() const
         if (list.recNo() >= 0 && list.recNo() < n)
             v.current = v.rows.at(list.recNo());
     }
-    v.status = static_cast<osside::OsStatus>(static_cast<int>(status()));
-    v.porData = ui->RadioButton3->isChecked();
-    v.MaskEdit1 = ui->MaskEdit1->text();
-    v.MaskEdit2 = ui->MaskEdit2->text();
+    v.status = static_cast<osside::OsStatus>(
+        run_.has(QStringLiteral("status")) ? run_.value(QStringLiteral("status")).toInt() : static_cast<int>(status()));
+    v.porData = run_.value(QStringLiteral("porData")).toBool();
+    v.MaskEdit1 = run_.text(QStringLiteral("de"));
+    v.MaskEdit2 = run_.text(QStringLiteral("ate"));
     return v;
 }
 
@@ -361,7 +361,22 @@ void TF_Consped_rm::applyList(const std::optional<OsSearchQuery>& q)
     if (q) {
         postScheduleEdit();
         search_.apply(*q);
+        listed(false);
     }
+}
+
+void TF_Consped_rm::listed(bool byPeriod)
+{
+    // The prints of the list name the status and, for a period search, the
+    // dates as typed when it was listed: never the boxes as they stand.
+    run_.start();
+    run_.set(QStringLiteral("status"), static_cast<int>(status()));
+    run_.set(QStringLiteral("porData"), byPeriod);
+    if (!byPeriod)
+        return;
+    run_.setPeriod(ui->MaskEdit1->date(), ui->MaskEdit2->date());
+    run_.set(QStringLiteral("de"), ui->MaskEdit1->text());
+    run_.set(QStringLiteral("ate"), ui->MaskEdit2->text());
 }
 
 void TF_Consped_rm::Edit1Change()
@@ -371,29 +386,27 @@ void TF_Consped_rm::Edit1Change()
     ui->CheckBox1->setEnabled(false);
     search_.apply(textSearch(status(), key() == OsSearchKey::Cidade ? OsSearchKey::Cidade : OsSearchKey::Cliente,
                              ui->Edit1->text()));
+    listed(false);
 }
 
 void TF_Consped_rm::Edit2Change()
 {
     postScheduleEdit();
     search_.apply(textSearch(status(), OsSearchKey::Numero, ui->Edit2->text()));
+    listed(false);
 }
 
 void TF_Consped_rm::MaskEdit2Exit()
 {
-    // Dates that are no dates never reach the statement: the user is told,
-    // and no list of another filter stays on show under the typed period.
-    for (kit::ui::DateEdit* edit : {ui->MaskEdit1, ui->MaskEdit2})
-        if (!dateGiven(edit)) {
-            search_.close();
-            // The Enter that left the box moves on after this: the focus
-            // comes back to the date once it has.
-            QTimer::singleShot(0, edit, qOverload<>(&QWidget::setFocus));
-            return;
-        }
+    // Dates that are no dates never reach the statement.
+    if (!periodGiven(ui->MaskEdit1, ui->MaskEdit2, search_)) {
+        run_.clear();
+        return;
+    }
     postScheduleEdit();
     search_.apply(
         periodSearch(status(), ui->MaskEdit1->date(), ui->MaskEdit2->date(), ui->CheckBox1->isChecked(), modelDA_));
+    listed(true);
 }
 
 void TF_Consped_rm::statusClicked(OsStatus s)

@@ -15,6 +15,7 @@
 #include "kit/db/Transaction.h"
 #include "kit/export/Table.h"
 #include "kit/ui/FormGlobal.h"
+#include "kit/ui/RunSelection.h"
 #include "registers/pattern/RegisterContext.h"
 
 #include <QDialog>
@@ -99,6 +100,8 @@ private:
     void buildMenu();
     void buildGrids();
     bool dateGiven(kit::ui::DateEdit* edit);
+    // A list is on show: what the list's prints name.
+    void listed(bool byPeriod);
     bool conclusionAllowed();
     void openSide(const QString& form);
 
@@ -108,6 +111,7 @@ private:
     bool deliveryListChosen_ = false;
     kit::db::Transaction IBTransaction1;
     OsSearchList search_;
+    kit::ui::RunSelection run_;
     OsListModel listModel_;
     OsItemsModel itemsModel_, conclusionModel_;
     QMenu PopupMenu1;

@@ -431,6 +431,14 @@ void TF_Vendas_rm::BitBtn5Click()
 
 void TF_Vendas_rm::loadDocument(std::optional<int> codigo, bool deliveryList)
 {
+    // A comparison belongs to the O.S. it was run for: its result, its
+    // figures and the extra about to be saved go with the document, so no
+    // print or "Salvar" carries them over to the next one.
+    for (QWidget* panel : {ui->Panel1, ui->Panel5, ui->Panel7})
+        panel->hide();
+    for (auto* figure : {ui->RealEdit18, ui->RealEdit19, ui->RealEdit20, ui->RealEdit21})
+        figure->setMoney(kit::text::Money());
+    Qy_Movdia.close();
     // A search that chose nothing leaves the editor empty.
     header_.reset();
     if (codigo) {
@@ -580,6 +588,7 @@ void TF_Vendas_rm::BitBtn4Click()
     tMovitemp.last();
     item(QStringLiteral("GerarOrdemdeEntrega1"))->setEnabled(false);
     state.OSModo = QStringLiteral("2");
+    document_.begin(h.codigo, {ui->BitBtn5});
     for (QWidget* w :
          {static_cast<QWidget*>(ui->DBGrid1), static_cast<QWidget*>(ui->CheckBox16), static_cast<QWidget*>(ui->Edit2),
           static_cast<QWidget*>(ui->DBLookupComboBox1), static_cast<QWidget*>(ui->DBLookupComboBox2),
@@ -595,6 +604,8 @@ void TF_Vendas_rm::BitBtn4Click()
 
 void TF_Vendas_rm::BitBtn7Click()
 {
+    endItemEdit();
+    document_.end();
     state.PrecoMLModo.clear();
     state.NovoDocModo.clear();
     item(QStringLiteral("GerarOrdemdeEntrega1"))->setEnabled(true);
@@ -617,6 +628,8 @@ void TF_Vendas_rm::BitBtn7Click()
 
 void TF_Vendas_rm::emptyForm()
 {
+    itemEdit_.end();
+    document_.end();
     state.OSModo.clear();
     state.ItemModo.clear();
     state.InstalacaoModo.clear();
@@ -656,7 +669,7 @@ void TF_Vendas_rm::BitBtn2Click()
     if (tMovitemp.isEditing())
         tMovitemp.post();
     OsSaveInput in;
-    in.codigo = header_->codigo;
+    in.codigo = document_.active() ? document_.key().toInt() : header_->codigo;
     in.mode = state.OSModo == QLatin1String("1")
                   ? (state.InstalacaoModo == QLatin1String("1") ? OsSaveMode::NewInstallation : OsSaveMode::NewDelivery)
                   : OsSaveMode::Alter;
@@ -904,10 +917,21 @@ void TF_Vendas_rm::BitBtn6Click()
 void TF_Vendas_rm::ControledeQualidade1Click()
 {
     // The inspector's window records verdicts on stored items only: the
-    // document in the editor, an alteration in progress included, stays.
+    // document in the editor, an alteration in progress included, stays,
+    // and takes back what the inspector wrote on its items, so that
+    // "Gravar" never writes the old verdict, code or delivery state again.
     if (tMovitemp.isEditing())
         tMovitemp.post();
     shell::openForm(QStringLiteral("TF_Consped_cq"), this);
+    if (!header_)
+        return;
+    const QVariant current = tMovitemp.isActive() ? tMovitemp.value(QStringLiteral("COD1")) : QVariant();
+    Transaction tr(ctx_.database());
+    rereadInspectedItems(tr, header_->codigo, user());
+    tr.commit();
+    reopenItems();
+    if (!current.isNull())
+        tMovitemp.locate(QStringLiteral("COD1"), current);
 }
 
 void TF_Vendas_rm::done(int r)

@@ -16,6 +16,7 @@
 #include "kit/db/DataSet.h"
 #include "kit/db/DataSetModel.h"
 #include "kit/db/Transaction.h"
+#include "kit/ui/EditHold.h"
 #include "kit/ui/FormGlobal.h"
 #include "printing/serviceorders/ServiceOrderPrints.h"
 #include "registers/pattern/RegisterContext.h"
@@ -162,6 +163,8 @@ private:
     void openPicker();
     int user() const;
     QString productOfRow() const;
+    void openItemBoxes();
+    void endItemEdit();
 
     registers::Context ctx_;
     const OsEditorModel& model_;
@@ -171,6 +174,13 @@ private:
     kit::db::DataSetModel extraModel_;
     std::optional<OsHeader> header_;
     QVariant productCode_;  // the product the picker chose
+    bool picked_ = false;   // the picker handed an item back
+    // The O.S. altered, or the delivery or installation order prepared from
+    // it: "Consultar", the model radios and "Atualizar" wait for its end.
+    kit::ui::EditHold document_{this, model_.formName};
+    // An item altered or included: model B/C holds the grid and the other
+    // item buttons; model D.A. refills the boxes from a row clicked.
+    kit::ui::EditHold itemEdit_{this, model_.formName + QStringLiteral(".Itens")};
     QMenu PopupMenu1;
     std::unique_ptr<OsItemLine> itemLine_;
     bool shown_ = false, closed_ = false;

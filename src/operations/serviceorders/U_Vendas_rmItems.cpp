@@ -146,8 +146,55 @@ void TF_Vendas_rm::DBGrid1CellClick()
                            static_cast<QWidget*>(ui->cmdNovo), static_cast<QWidget*>(ui->cmdIncluir)})
             w->setEnabled(open);
     }
-    if (state.ItemModo.isEmpty() && state.InclusaoModo.isEmpty())
+    if (state.ItemModo.isEmpty() && state.InclusaoModo.isEmpty()) {
         fillBoxesFromRow();
+        return;
+    }
+    // Model D.A.: a row clicked while an item is altered is the row the
+    // alteration goes on with, its own values in the boxes; a delivered row
+    // ends the alteration.
+    if (state.ItemModo != QLatin1String("3") || !itemEdit_.active() ||
+        itemEdit_.form() != kit::ui::EditForm::Retarget || !tMovitemp.isActive() || tMovitemp.isEmpty())
+        return;
+    const QVariant key = tMovitemp.value(QStringLiteral("COD1"));
+    if (key == itemEdit_.key())
+        return;
+    if (tMovitemp.field(QStringLiteral("TIPO_ITEM")).asString().trimmed() == QLatin1String("E")) {
+        endItemEdit();
+        fillBoxesFromRow();
+        return;
+    }
+    itemEdit_.retarget(key);
+    fillBoxesFromRow();
+    openItemBoxes();
+}
+
+// The boxes an item's "Alterar" opens for the row the grid stands on: the
+// quantity, and the sizes for a raw material; "&Confirma" at once otherwise.
+void TF_Vendas_rm::openItemBoxes()
+{
+    const bool raw = tMovitemp.field(QStringLiteral("LINHA")).asString().trimmed() == QLatin1String("1");
+    ui->RealEdit1->setEnabled(true);
+    ui->RealEdit2->setEnabled(raw);
+    ui->RealEdit3->setEnabled(raw);
+    ui->BitBtn13->setEnabled(!raw);
+    ui->RealEdit1->setFocus();
+}
+
+// The item altered or included is dropped as typed, nothing written (as
+// the document's "Cancelar" would drop it): the other item buttons and the
+// grid come back.
+void TF_Vendas_rm::endItemEdit()
+{
+    itemEdit_.end();
+    state.ItemModo.clear();
+    state.InclusaoModo.clear();
+    state.CodItemNovo = 0;
+    for (QWidget* w : {static_cast<QWidget*>(ui->RealEdit1), static_cast<QWidget*>(ui->RealEdit2),
+                       static_cast<QWidget*>(ui->RealEdit3), static_cast<QWidget*>(ui->RealEdit9),
+                       static_cast<QWidget*>(ui->RealEdit5), static_cast<QWidget*>(ui->BitBtn13)})
+        w->setEnabled(false);
+    ui->DBGrid1->setEnabled(true);
 }
 
 void TF_Vendas_rm::DBGrid1DblClick()
@@ -182,17 +229,10 @@ void TF_Vendas_rm::BitBtn15Click()
     if (!changeableItem(tMovitemp))
         return;
     fillBoxesFromRow();
-    const bool raw = tMovitemp.field(QStringLiteral("LINHA")).asString().trimmed() == QLatin1String("1");
-    ui->RealEdit1->setEnabled(true);
-    ui->RealEdit2->setEnabled(raw);
-    ui->RealEdit3->setEnabled(raw);
-    ui->BitBtn13->setEnabled(!raw);
-    ui->RealEdit1->setFocus();
+    openItemBoxes();
     ui->BitBtn15->setEnabled(false);
-    if (model_.itemEditLocksButtons)
-        for (QWidget* w : {static_cast<QWidget*>(ui->cmdNovo), static_cast<QWidget*>(ui->cmdIncluir),
-                           static_cast<QWidget*>(ui->cmdExcluir), static_cast<QWidget*>(ui->DBGrid1)})
-            w->setEnabled(false);
+    itemEdit_.begin(tMovitemp.value(QStringLiteral("COD1")),
+                    {ui->cmdNovo, ui->cmdIncluir, ui->cmdExcluir, ui->DBGrid1});
     state.ItemModo = QStringLiteral("3");
     state.InclusaoModo.clear();
 }
@@ -208,9 +248,18 @@ static bool osIncludeAllowed(const registers::Context& ctx)
 
 void TF_Vendas_rm::openPicker()
 {
-    sales::pickers::OpenerScope scope(QStringLiteral("3"), itemLine_.get());
-    shell::PesproModo = QStringLiteral("3");
-    shell::openForm(QStringLiteral("TF_Pespro"), this);
+    picked_ = false;
+    {
+        sales::pickers::OpenerScope scope(QStringLiteral("3"), itemLine_.get());
+        shell::PesproModo = QStringLiteral("3");
+        shell::openForm(QStringLiteral("TF_Pespro"), this);
+    }
+    // A picker that hands nothing back ends the entry: the grid comes back.
+    if (!picked_) {
+        endItemEdit();
+        DBGrid1CellClick();
+        return;
+    }
     if (state.OSModo == QLatin1String("1") || state.OSModo == QLatin1String("2"))
         ui->Edit15->setFocus();
 }
@@ -224,6 +273,9 @@ void TF_Vendas_rm::cmdIncluirClick()
         kit::ui::prompts().information(kClienteObrigatorio);
         return;
     }
+    // An item being altered is dropped first.
+    if (state.ItemModo == QLatin1String("3"))
+        endItemEdit();
     ui->RealEdit9->setValue(0);
     // Both models hold the grid still until "&Confirma"; D.A. leaves the
     // item buttons as they are.
@@ -235,11 +287,7 @@ void TF_Vendas_rm::cmdIncluirClick()
     ui->RealEdit3->setValue(0);
     ui->Edit8->clear();
     state.InclusaoModo = QStringLiteral("1");
-    if (model_.itemEditLocksButtons) {
-        ui->cmdNovo->setEnabled(false);
-        ui->cmdExcluir->setEnabled(false);
-        ui->BitBtn15->setEnabled(false);
-    }
+    itemEdit_.begin(QVariant(), {ui->cmdNovo, ui->cmdExcluir, ui->BitBtn15});
     state.CodItemNovo = tMovitemp.isEmpty() ? 1 : tMovitemp.field(QStringLiteral("COD2")).asInt() + 1;
     openPicker();
 }
@@ -248,6 +296,10 @@ void TF_Vendas_rm::cmdNovoClick()
 {
     if (!osIncludeAllowed(ctx_))
         return;
+    // An item being altered is dropped first, its boxes kept as shown (a
+    // split takes the unit shown last).
+    if (state.ItemModo == QLatin1String("3"))
+        endItemEdit();
     if (!isModC()) {
         if (ui->Edit5->text().trimmed().isEmpty()) {
             kit::ui::prompts().information(kClienteObrigatorio);
@@ -324,6 +376,9 @@ void TF_Vendas_rm::cmdExcluirClick()
     state.PrecoMLModo.clear();
     if (!changeableItem(tMovitemp))
         return;
+    // An item being altered is dropped first; the row shown goes.
+    if (state.ItemModo == QLatin1String("3"))
+        endItemEdit();
     tMovitemp.remove();
     ui->BitBtn2->setEnabled(true);
 }
@@ -467,21 +522,29 @@ QString TF_Vendas_rm::productOfRow() const
 void TF_Vendas_rm::BitBtn13Click()
 {
     state.PrecoMLModo.clear();
-    ui->DBGrid1->setEnabled(true);
     for (QWidget* w : {static_cast<QWidget*>(ui->RealEdit1), static_cast<QWidget*>(ui->RealEdit2),
                        static_cast<QWidget*>(ui->RealEdit3), static_cast<QWidget*>(ui->RealEdit9),
                        static_cast<QWidget*>(ui->RealEdit5), static_cast<QWidget*>(ui->BitBtn13)})
         w->setEnabled(false);
+    // The row altered is the one the edit keeps, whose values the boxes show.
     const bool altering = state.ItemModo == QLatin1String("3");
+    if (altering && itemEdit_.active() && !tMovitemp.locate(QStringLiteral("COD1"), itemEdit_.key())) {
+        endItemEdit();
+        DBGrid1CellClick();
+        return;
+    }
     const QString rowCode = productOfRow();
     const QVariant productCode = altering ? QVariant(productCodeOf(rowCode).toLongLong()) : productCode_;
     const ItemProduct chosen = itemProduct(ctx_.database(), productCode);
     const QString& codigo = chosen.codigo;
     const QString& fabricante = chosen.fabricante;
     const QString& linha = chosen.linha;
-    // Nothing chosen in the picker: nothing to confirm.
-    if (!altering && codigo.isEmpty())
+    // Nothing chosen in the picker: nothing to confirm, the entry ends.
+    if (!altering && codigo.isEmpty()) {
+        endItemEdit();
+        DBGrid1CellClick();
         return;
+    }
     state.SeqItem += 1;
     if (altering)
         tMovitemp.edit();
@@ -526,11 +589,8 @@ void TF_Vendas_rm::BitBtn13Click()
     const QVariant key = tMovitemp.value(QStringLiteral("COD1"));
     reopenItems(QStringLiteral("AMBIENTE, COD2, COD1 desc"));
     tMovitemp.locate(QStringLiteral("COD1"), key);
-    state.CodItemNovo = 0;
-    state.ItemModo.clear();
-    state.InclusaoModo.clear();
+    endItemEdit();
     clearItemBoxes();
-    ui->DBGrid1->setEnabled(true);
     ui->BitBtn2->setEnabled(true);
     DBGrid1CellClick();
 }
@@ -582,6 +642,9 @@ void TF_Vendas_rm::GerarOrdemdeEntrega1Click()
         ui->BitBtn5->setEnabled(false);
         ui->BitBtn7->setEnabled(true);
         ui->BitBtn2->setEnabled(true);
+        // "Gravar" makes the delivery order of the model chosen now: "Mod. B"
+        // carries every open row whole, "Mod. C" the rows marked.
+        document_.begin(header_->codigo, {ui->RadioButton1, ui->RadioButton2, ui->BitBtn12});
     }
     state.OSModo = QStringLiteral("1");
     state.NovoDocModo = QStringLiteral("1");
@@ -674,6 +737,7 @@ void TF_Vendas_rm::GerarOrdemdeInstalao1Click()
     ui->DBGrid1->setEnabled(false);
     ui->BitBtn7->setEnabled(true);
     ui->BitBtn2->setEnabled(true);
+    document_.begin(header_->codigo, {ui->RadioButton1, ui->RadioButton2, ui->BitBtn12});
 }
 
 }  // namespace operations::serviceorders

@@ -134,6 +134,8 @@ TF_Ctarec1::TF_Ctarec1(const ReceivablesOptions& o, const ReceivablesPrintData& 
         v->alignment = Qt::AlignRight;
         v->autoSize = false;
     }
+    // the report closes with a rule under the payment forms
+    summary->addLine(QRectF(0, mm(7.5 + 4 * forms), mm(259), 0))->name = QStringLiteral("QRFechamento");
 }
 
 void TF_Ctarec1::QRSubDetail1BeforePrint(Band&, bool&)

@@ -63,4 +63,9 @@ QString marketingHeading(MarketingKind kind, const QString& fromTyped, const QSt
            QStringLiteral("    Até   ") + toTyped;
 }
 
+QString marketingHeading()
+{
+    return QStringLiteral("Estatística de Marketing no Período de:  ");
+}
+
 }  // namespace reports::sales

@@ -26,7 +26,9 @@ MarketingStats marketingStats(kit::db::Transaction& tr, const QDate& from, const
 // One coloured bar per modality, named in the legend under the chart.
 kit::report::ChartSpec marketingChart(const MarketingStats& s);
 
-// The print's period line.
+// The print's period line; with no kind (before any run) it names neither
+// a kind nor a period.
 QString marketingHeading(MarketingKind kind, const QString& fromTyped, const QString& toTyped);
+QString marketingHeading();
 
 }  // namespace reports::sales

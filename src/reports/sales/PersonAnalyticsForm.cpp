@@ -46,11 +46,14 @@ void PersonAnalyticsForm::wire(const Widgets& w)
 
 void PersonAnalyticsForm::BitBtn2Click()
 {
-    if (!typedPeriod(w_.from, w_.to, from_, to_))
+    QDate from, to;
+    if (!typedPeriod(w_.from, w_.to, from, to))
         return;
     kit::db::Transaction tr(ctx_.database());
-    totals_ = totalsOf(tr, from_, to_);
-    orders_ = periodOrders(tr, from_, to_, kind_.missingClient);
+    totals_ = totalsOf(tr, from, to);
+    orders_ = periodOrders(tr, from, to, kind_.missingClient);
+    run_.start();
+    run_.setPeriod(from, to);
     w_.gauge->setValue(w_.gauge->maximum());
     showChart(w_.chart, kind_.formChart(totals_));
     w_.print->setEnabled(true);
@@ -58,7 +61,9 @@ void PersonAnalyticsForm::BitBtn2Click()
 
 void PersonAnalyticsForm::BitBtn3Click()
 {
-    // the lines are read for the period typed now, which the title prints
+    if (!run_.isSet())
+        return;
+    // the page is read for the period typed now, which the title prints
     QDate from, to;
     if (!typedPeriod(w_.from, w_.to, from, to))
         return;
@@ -93,7 +98,20 @@ QString headingOf(const QVariantMap& person, const QString& nameColumn)
 
 }  // namespace
 
-ListingSpec PersonAnalyticsForm::rowsPrint(const QString& windowTitle, const QString& heading,
+PersonAnalyticsForm::PrintFigures PersonAnalyticsForm::printFigures() const
+{
+    PrintFigures f;
+    f.from = w_.from->date();
+    f.to = w_.to->date();
+    if (!f.from.isValid() || !f.to.isValid())
+        return f;
+    kit::db::Transaction tr(ctx_.database());
+    f.totals = totalsOf(tr, f.from, f.to);
+    f.orders = periodOrders(tr, f.from, f.to, kind_.missingClient);
+    return f;
+}
+
+ListingSpec PersonAnalyticsForm::rowsPrint(const PrintFigures& f, const QString& windowTitle, const QString& heading,
                                            QVector<ListingColumn> columns, bool byPayment) const
 {
     const QVector<QVariantMap> people = printedPeople();
@@ -108,10 +126,6 @@ ListingSpec PersonAnalyticsForm::rowsPrint(const QString& windowTitle, const QSt
                         dateCol + QStringLiteral(" >= :d1 and ") + dateCol +
                         QStringLiteral(" <= :d2 and TIPO <> '0' ") + QStringLiteral("order by ") + dateCol +
                         QStringLiteral(", CODIGO");
-    // the period typed at the print, as its title shows, not the one of the
-    // last "Processar"
-    const QDate from = w_.from->date().isValid() ? w_.from->date() : from_;
-    const QDate to = w_.to->date().isValid() ? w_.to->date() : to_;
     kit::db::Transaction tr(ctx_.database());
     Money grand;
     for (const QVariantMap& p : people) {
@@ -119,8 +133,8 @@ ListingSpec PersonAnalyticsForm::rowsPrint(const QString& windowTitle, const QSt
         g.heading = headingOf(p, kind_.nameColumn);
         g.rows = kit::report::queryRows(tr, sql,
                                         {{QStringLiteral("c"), p.value(QStringLiteral("CODIGO"))},
-                                         {QStringLiteral("d1"), from},
-                                         {QStringLiteral("d2"), to}});
+                                         {QStringLiteral("d1"), f.from},
+                                         {QStringLiteral("d2"), f.to}});
         Money run;
         for (QVariantMap& r : g.rows) {
             run += Money::fromVariant(r.value(QStringLiteral("COMISSAO_ARQ")));
@@ -130,29 +144,29 @@ ListingSpec PersonAnalyticsForm::rowsPrint(const QString& windowTitle, const QSt
         s.groups << g;
     }
     if (!onlyOnePrinted())
-        s.chart = personChart(totals_);
+        s.chart = personChart(f.totals);
     s.summaryCaption = QStringLiteral("TOTAL....:");
     s.summaryValue = kit::text::formatFloat(kSummaryMask, grand);
     return s;
 }
 
-ListingSpec PersonAnalyticsForm::ordersPrint() const
+ListingSpec PersonAnalyticsForm::ordersPrint(const PrintFigures& f) const
 {
     ListingSpec s;
     s.company = ctx_.companyName;
     s.windowTitle = QStringLiteral("Serviços por funcionarios.");
     s.heading = QStringLiteral("Vendas no Período de: ") + periodText();
-    s.chart = personChart(totals_);
+    s.chart = personChart(f.totals);
     return s;
 }
 
-ListingGroup PersonAnalyticsForm::ordersOf(const QVariantMap& person, Money& run) const
+ListingGroup PersonAnalyticsForm::ordersOf(const PrintFigures& f, const QVariantMap& person, Money& run) const
 {
     const QString name = person.value(kind_.nameColumn).toString();
     ListingGroup g;
     g.heading = headingOf(person, kind_.nameColumn);
     run = Money();
-    for (QVariantMap r : orders_) {
+    for (QVariantMap r : f.orders) {
         if (r.value(kind_.ordersColumn).toString() != name)
             continue;
         run += Money::fromVariant(r.value(QStringLiteral("VALOR")));

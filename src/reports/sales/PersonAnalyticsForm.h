@@ -77,17 +77,29 @@ protected:
     // The sold value per person of the period, for the chart.
     virtual QVector<PersonTotal> totalsOf(kit::db::Transaction& tr, const QDate& from, const QDate& to) const = 0;
 
+    // What a print reads: the period typed now, and for it the sold value per
+    // person (the chart, "Totalizado") and the orders. A print reads the
+    // boxes as they stand, rows, orders, totals and chart alike, so its page
+    // is one selection throughout.
+    struct PrintFigures {
+        QDate from;
+        QDate to;
+        QVector<PersonTotal> totals;
+        QVector<QVariantMap> orders;
+    };
+    PrintFigures printFigures() const;
+
     // The commission or RT rows print: one group per printed person (also
     // one without rows) with the running total of COMISSAO_ARQ in "_RUN",
     // by DATA_PGTO when `byPayment`, else by DATA; the chart unless only one
     // person is printed; the grand total as the summary.
-    ListingSpec rowsPrint(const QString& windowTitle, const QString& heading, QVector<ListingColumn> columns,
-                          bool byPayment) const;
+    ListingSpec rowsPrint(const PrintFigures& f, const QString& windowTitle, const QString& heading,
+                          QVector<ListingColumn> columns, bool byPayment) const;
     // The orders prints' frame: "Serviços por funcionarios.", the period, the chart.
-    ListingSpec ordersPrint() const;
+    ListingSpec ordersPrint(const PrintFigures& f) const;
     // One printed person's orders of the period, with the running total of
     // VALOR in "_RUN" (`run` ends at the person's total).
-    ListingGroup ordersOf(const QVariantMap& person, kit::text::Money& run) const;
+    ListingGroup ordersOf(const PrintFigures& f, const QVariantMap& person, kit::text::Money& run) const;
 
     // Everybody in the grid, or the one under its cursor when so ticked.
     QVector<QVariantMap> printedPeople() const;
@@ -100,10 +112,9 @@ protected:
 private:
     Widgets w_{};
     std::unique_ptr<kit::db::DataSetModel> model_;
-    QDate from_;
-    QDate to_;
     QVector<PersonTotal> totals_;
     QVector<QVariantMap> orders_;
+    RunSelection run_;  // the period of the chart on screen; "Imprimir" only after a run
 };
 
 }  // namespace reports::sales

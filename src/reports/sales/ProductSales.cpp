@@ -33,7 +33,8 @@ double round3(double v)
 }  // namespace
 
 QVector<QVariantMap> productQuantities(kit::db::Transaction& tr, const QDate& from, const QDate& to,
-                                       const QString& group, const QString& kind, ProductOrder order)
+                                       const QString& group, const QString& kind, ProductOrder order,
+                                       const std::function<void(int, int)>& progress)
 {
     QString sql = QStringLiteral(
         "select COD_PRODUTO, N_FABRICANTE, GRUPO, DESCRICAO, QTDE, QTDE_M2 from MOVIMENTO1 "
@@ -48,23 +49,34 @@ QVector<QVariantMap> productQuantities(kit::db::Transaction& tr, const QDate& fr
         params.insert(QStringLiteral("k"), kind);
     }
     const QHash<QString, QString> catalogue = catalogueDescriptions(tr);
-    QVector<QVariantMap> out;
-    QString previous;
+    struct Item {
+        QString code, fabricante, grupo, descricao;
+        double qtde, qtdeM2;
+    };
+    QVector<Item> items;
     kit::db::Query q(tr, sql + QStringLiteral(" order by COD_PRODUTO"));
     q.bindAll(params);
-    for (q.open(); !q.eof(); q.next()) {
-        const QString code = q.field(0).asString().trimmed();
+    for (q.open(); !q.eof(); q.next())
+        items.append({q.field(0).asString().trimmed(), q.field(1).asString(), q.field(2).asString(),
+                      q.field(3).asString(), q.field(4).asDouble(), q.field(5).asDouble()});
+    QVector<QVariantMap> out;
+    QString previous;
+    const int n = int(items.size());
+    for (int i = 0; i < n; ++i) {
+        const Item& it = items[i];
+        const QString& code = it.code;
         if (out.isEmpty() || code != previous) {
             out << QVariantMap{{QStringLiteral("COD_PRODUTO"), code},
-                               {QStringLiteral("N_FABRICANTE"), q.field(1).asString()},
-                               {QStringLiteral("GRUPO"), q.field(2).asString().left(30)},
-                               {QStringLiteral("DESCRICAO"), catalogue.value(code, q.field(3).asString()).left(60)},
+                               {QStringLiteral("N_FABRICANTE"), it.fabricante},
+                               {QStringLiteral("GRUPO"), it.grupo.left(30)},
+                               {QStringLiteral("DESCRICAO"), catalogue.value(code, it.descricao).left(60)},
                                {QStringLiteral("QTDE"), 0.0}};
         }
         previous = code;
-        const double m2 = q.field(5).asDouble();
         QVariantMap& r = out.last();
-        r[QStringLiteral("QTDE")] = r.value(QStringLiteral("QTDE")).toDouble() + (m2 > 0 ? m2 : q.field(4).asDouble());
+        r[QStringLiteral("QTDE")] = r.value(QStringLiteral("QTDE")).toDouble() + (it.qtdeM2 > 0 ? it.qtdeM2 : it.qtde);
+        if (progress)
+            progress(i + 1, n);
     }
     const auto key = [order](const QVariantMap& a, const QVariantMap& b) {
         switch (order) {
@@ -80,18 +92,39 @@ QVector<QVariantMap> productQuantities(kit::db::Transaction& tr, const QDate& fr
     return out;
 }
 
-int updateSoldItemGroups(kit::db::Database& db)
+int updateSoldItemGroups(kit::db::Database& db, const std::function<void(int, int)>& progress)
 {
     kit::db::Transaction tr(db);
-    const QString product = QStringLiteral("from PRODUTOS p where cast(p.CODIGO as varchar(12)) = trim(m.COD_PRODUTO)");
-    const int n =
-        kit::db::execute(tr, QStringLiteral("update MOVIMENTO1 m set m.GRUPO = (select first 1 p.GRUPO ") + product +
-                                 QStringLiteral(") where m.TIPO = '2' and exists (select 1 ") + product +
-                                 QStringLiteral(") and m.GRUPO is distinct from (select first 1 "
-                                                "p.GRUPO ") +
-                                 product + QLatin1Char(')'));
+    QHash<QString, QVariant> groups;  // the catalogue's group of each product code
+    kit::db::Query p(tr, QStringLiteral("select CODIGO, GRUPO from PRODUTOS"));
+    for (p.open(); !p.eof(); p.next())
+        groups.insert(p.field(0).asString().trimmed(), p.field(1).value());
+    struct Sold {
+        qint64 key;
+        QString code;
+        QVariant grupo;
+    };
+    QVector<Sold> sold;
+    kit::db::Query items(tr, QStringLiteral("select I_VENDAS, COD_PRODUTO, GRUPO from MOVIMENTO1 where TIPO = '2'"));
+    for (items.open(); !items.eof(); items.next())
+        sold.append({items.field(0).asInt64(), items.field(1).asString().trimmed(), items.field(2).value()});
+    kit::db::Query update(tr, QStringLiteral("update MOVIMENTO1 set GRUPO = :g where I_VENDAS = :k"));
+    int changed = 0;
+    const int n = int(sold.size());
+    for (int i = 0; i < n; ++i) {
+        const Sold& s = sold[i];
+        const auto product = groups.constFind(s.code);
+        // an item of a product no longer in the catalogue keeps its group
+        if (product != groups.cend() && product.value() != s.grupo) {
+            update.bind(QStringLiteral("g"), product.value()).bind(QStringLiteral("k"), s.key);
+            update.exec();
+            ++changed;
+        }
+        if (progress)
+            progress(i + 1, n);
+    }
     tr.commit();
-    return n;
+    return changed;
 }
 
 QString productSalesTitle(const QString& group, const QString& kind, const QString& fromText, const QString& toText)
@@ -111,8 +144,13 @@ QString productSalesTitle(const QString& group, const QString& kind, const QStri
     return head + fromText + QStringLiteral("   Até   ") + toText + QLatin1Char('.');
 }
 
-QVector<QVariantMap> materialLines(kit::db::Transaction& tr, const QDate& from, const QDate& to, const QString& kind)
+QVector<QVariantMap> materialLines(kit::db::Transaction& tr, const QDate& from, const QDate& to, const QString& kind,
+                                   const MaterialProgress& progress)
 {
+    const auto step = [](const std::function<void(int, int)>& bar, int done, int total) {
+        if (bar)
+            bar(done, total);
+    };
     const QHash<QString, QString> catalogue = catalogueDescriptions(tr);
     struct OrderHead {
         QString codcli;
@@ -132,39 +170,44 @@ QVector<QVariantMap> materialLines(kit::db::Transaction& tr, const QDate& from, 
         out << QVariantMap{{QStringLiteral("ID"), QString::fromLatin1(id)}, {QStringLiteral("DESCRI"), text}};
         return out.last();
     };
-    QStringList codes;
-    QHash<QString, QString> itemDescriptions;
+    // The items of the kind, walked one by one: a new product code starts the
+    // product's block.
+    QVector<std::pair<QString, QString>> kindItems;  // code, the item's description
     kit::db::Query k(tr,
                      QStringLiteral("select COD_PRODUTO, DESCRICAO from MOVIMENTO1 where DATA >= :d1 and DATA <= "
                                     ":d2 and TIPO_ITEM = :k and TIPO = '2' order by COD_PRODUTO, N_VENDAS, AMBIENTE"));
     k.bindAll(period).bind(QStringLiteral("k"), kind);
-    for (k.open(); !k.eof(); k.next()) {
-        const QString code = k.field(0).asString();
-        if (codes.isEmpty() || codes.last() != code) {
-            codes << code;
-            itemDescriptions.insert(code, k.field(1).asString());
-        }
-    }
+    for (k.open(); !k.eof(); k.next())
+        kindItems.append({k.field(0).asString(), k.field(1).asString()});
     kit::db::Query productItems(tr, QStringLiteral("select N_VENDAS, DATA from MOVIMENTO1 where DATA >= :d1 and DATA "
                                                    "<= :d2 and COD_PRODUTO = :c and TIPO = '2' order by N_VENDAS, "
                                                    "AMBIENTE"));
     kit::db::Query orderItems(tr, QStringLiteral("select QTDE, QTDE_M2, TOTAL_VISTA, AMBIENTE, TIPO_ITEM from "
                                                  "MOVIMENTO1 where N_VENDAS = :n and TIPO_ITEM = :k and COD_PRODUTO = "
                                                  ":c order by AMBIENTE"));
-    for (const QString& code : codes) {
+    const int kindCount = int(kindItems.size());
+    for (int i = 0; i < kindCount; ++i) {
+        const QString code = kindItems[i].first;
+        if (i > 0 && kindItems[i - 1].first == code) {
+            step(progress.items, i + 1, kindCount);
+            continue;
+        }
         line("1", QStringLiteral("*  PRODUTO:- ") + code + QStringLiteral(" - ") +
-                      catalogue.value(code.trimmed(), itemDescriptions.value(code)))
+                      catalogue.value(code.trimmed(), kindItems[i].second))
             .insert(QStringLiteral("_BOLD"), true);
         double productQty = 0;
         Money productValue;
         productItems.bindAll(period).bind(QStringLiteral("c"), code);
-        QVector<std::pair<int, QDate>> productOrders;
-        for (productItems.open(); !productItems.eof(); productItems.next()) {
-            const int n = productItems.field(0).asInt();
-            if (productOrders.isEmpty() || productOrders.last().first != n)
-                productOrders.append({n, productItems.field(1).asDate()});
-        }
-        for (const auto& [number, itemDate] : productOrders) {
+        QVector<std::pair<int, QDate>> productRows;  // each sold item of the product: its order and date
+        for (productItems.open(); !productItems.eof(); productItems.next())
+            productRows.append({productItems.field(0).asInt(), productItems.field(1).asDate()});
+        const int productCount = int(productRows.size());
+        for (int j = 0; j < productCount; ++j) {
+            const auto [number, itemDate] = productRows[j];
+            if (j > 0 && productRows[j - 1].first == number) {
+                step(progress.orders, j + 1, productCount);
+                continue;
+            }
             const auto head = orders.constFind(number);
             if (head != orders.cend())
                 line("2", QStringLiteral("      PEDIDO:- ") + QString::number(number) + QStringLiteral(" - ") +
@@ -182,10 +225,21 @@ QVector<QVariantMap> materialLines(kit::db::Transaction& tr, const QDate& from, 
             orderItems.bind(QStringLiteral("n"), number)
                 .bind(QStringLiteral("k"), kind)
                 .bind(QStringLiteral("c"), code);
-            for (orderItems.open(); !orderItems.eof(); orderItems.next()) {
-                const double q = orderItems.field(4).asString() == QLatin1String("1") ? orderItems.field(1).asDouble()
-                                                                                      : orderItems.field(0).asDouble();
-                const QString itemRoom = orderItems.field(3).asString();
+            struct OrderItem {
+                double qtde, qtdeM2;
+                Money total;
+                QString room, itemKind;
+            };
+            QVector<OrderItem> items;
+            for (orderItems.open(); !orderItems.eof(); orderItems.next())
+                items.append({orderItems.field(0).asDouble(), orderItems.field(1).asDouble(),
+                              orderItems.field(2).money(), orderItems.field(3).asString(),
+                              orderItems.field(4).asString()});
+            const int itemCount = int(items.size());
+            for (int m = 0; m < itemCount; ++m) {
+                const OrderItem& it = items[m];
+                const double q = it.itemKind == QLatin1String("1") ? it.qtdeM2 : it.qtde;
+                const QString& itemRoom = it.room;
                 // the order's first item always opens a room line of its own,
                 // also when its room is empty
                 if (firstItem || itemRoom != room) {
@@ -198,16 +252,16 @@ QVector<QVariantMap> materialLines(kit::db::Transaction& tr, const QDate& from, 
                 }
                 firstItem = false;
                 room = itemRoom;
-                if (valued) {
-                    const Money total = orderItems.field(2).money();
-                    productValue += (total - total.percent(pct, kit::text::kCents)).rounded(kit::text::kCents);
-                }
+                if (valued)
+                    productValue += (it.total - it.total.percent(pct, kit::text::kCents)).rounded(kit::text::kCents);
                 orderQty = round3(orderQty + q);
                 productQty = round3(productQty + q);
+                step(progress.orderItems, m + 1, itemCount);
             }
             line("5", QString(22, QLatin1Char(' ')) + QStringLiteral("TOTAL DO PEDIDO:   "))
                 .insert(QStringLiteral("QTDE_P"), orderQty);
             out.last().insert(QStringLiteral("_RULE"), true);
+            step(progress.orders, j + 1, productCount);
         }
         QVariantMap& total =
             line("4", QString(32, QLatin1Char(' ')) + QStringLiteral("QTDE\\VLR TOTAL DE VENDA DESTE PRODUTO:   "));
@@ -216,6 +270,7 @@ QVector<QVariantMap> materialLines(kit::db::Transaction& tr, const QDate& from, 
         // The separator: 90 "=" in the grid and the export, a ruled line
         // without text on paper.
         line("0", QString(90, QLatin1Char('='))).insert(QStringLiteral("_RULE"), true);
+        step(progress.items, i + 1, kindCount);
     }
     return out;
 }

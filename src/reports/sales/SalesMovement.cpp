@@ -27,29 +27,37 @@ Money orderAmount(const QVariantMap& order)
            Money::fromVariant(order.value(QStringLiteral("MAODEOBRA")));
 }
 
-QVector<DayRow> dayRows(const QVector<QVariantMap>& ordersByDate)
+QVector<DayRow> dayRows(const QVector<QVariantMap>& ordersByDate, const std::function<void(int, int)>& progress)
 {
     QVector<DayRow> out;
-    for (const QVariantMap& o : ordersByDate) {
+    const int n = int(ordersByDate.size());
+    for (int i = 0; i < n; ++i) {
+        const QVariantMap& o = ordersByDate[i];
         const QDate d = o.value(QStringLiteral("DATA")).toDate();
         if (out.isEmpty() || out.last().data != d)
             out.append({d, {}, {}});
         out.last().cliente = o.value(QStringLiteral("NOMCLI")).toString();
         out.last().total += orderAmount(o);
+        if (progress)
+            progress(i + 1, n);
     }
     return out;
 }
 
-QVector<ClientRow> clientRows(const QVector<QVariantMap>& ordersByClient)
+QVector<ClientRow> clientRows(const QVector<QVariantMap>& ordersByClient, const std::function<void(int, int)>& progress)
 {
     QVector<ClientRow> out;
-    for (const QVariantMap& o : ordersByClient) {
+    const int n = int(ordersByClient.size());
+    for (int i = 0; i < n; ++i) {
+        const QVariantMap& o = ordersByClient[i];
         const QString code = o.value(QStringLiteral("CODCLI")).toString();
         if (out.isEmpty() || out.last().codcli != code)
             out.append({code, {}, {}, {}});
         out.last().nome = o.value(QStringLiteral("NOMCLI")).toString();
         out.last().data = o.value(QStringLiteral("DATA")).toDate();
         out.last().total += orderAmount(o);
+        if (progress)
+            progress(i + 1, n);
     }
     std::stable_sort(out.begin(), out.end(), [](const ClientRow& a, const ClientRow& b) { return a.total > b.total; });
     return out;

@@ -9,6 +9,7 @@
 #include <QDate>
 #include <QVariantMap>
 #include <QVector>
+#include <functional>
 
 namespace kit::db {
 class Transaction;
@@ -27,8 +28,9 @@ struct DayRow {
     QString cliente;  // the client of the day's last order
     kit::text::Money total;
 };
-// One row per day of the orders (given by date).
-QVector<DayRow> dayRows(const QVector<QVariantMap>& ordersByDate);
+// One row per day of the orders (given by date); progress(done, total)
+// after each order.
+QVector<DayRow> dayRows(const QVector<QVariantMap>& ordersByDate, const std::function<void(int, int)>& progress = {});
 
 struct ClientRow {
     QString codcli;
@@ -36,8 +38,10 @@ struct ClientRow {
     QDate data;    // the client's last order date
     kit::text::Money total;
 };
-// One row per client of the orders (given by client), the largest total first.
-QVector<ClientRow> clientRows(const QVector<QVariantMap>& ordersByClient);
+// One row per client of the orders (given by client), the largest total
+// first; progress(done, total) after each order.
+QVector<ClientRow> clientRows(const QVector<QVariantMap>& ordersByClient,
+                              const std::function<void(int, int)>& progress = {});
 
 // The user's rows of X_MOVITEMP3 replaced by these (a day of the month in
 // N_VENDAS, the client in DESCRICAO, the amount in TOTAL_VISTA). Other

@@ -14,6 +14,7 @@
 #include "kit/ui/CheckRules.h"
 #include "kit/ui/EnterNavigation.h"
 #include "kit/ui/GridTitles.h"
+#include "kit/ui/ProgressOn.h"
 #include "kit/ui/Prompts.h"
 
 namespace reports::sales {
@@ -92,19 +93,33 @@ QString TF_RelMatv::kind() const
 
 void TF_RelMatv::BitBtn1Click()
 {
+    // A run refused leaves no lines of an earlier one: the boxes no longer
+    // say what they were.
+    const auto refused = [this] {
+        lines_.clear();
+        model_->setRows(lines_);
+        run_.clear();
+    };
     if (kind().isEmpty()) {
+        refused();
         kit::ui::prompts().warning(QStringLiteral("Marque o tipo de item do relatório"));
         return;
     }
     QDate from;
     QDate to;
-    if (!typedPeriod(ui->MaskEdit1, ui->MaskEdit2, from, to))
+    if (!typedPeriod(ui->MaskEdit1, ui->MaskEdit2, from, to)) {
+        refused();
         return;
-    kit::db::Transaction tr(ctx_.database());
-    lines_ = materialLines(tr, from, to, kind());
-    model_->setRows(lines_);  // on screen every figure shows, a zero too
+    }
     for (QProgressBar* p : {ui->ProgressBar1, ui->ProgressBar2, ui->ProgressBar3})
-        p->setValue(p->maximum());
+        p->setValue(0);
+    kit::db::Transaction tr(ctx_.database());
+    lines_ = materialLines(tr, from, to, kind(),
+                           {kit::ui::progressOn(ui->ProgressBar1), kit::ui::progressOn(ui->ProgressBar2),
+                            kit::ui::progressOn(ui->ProgressBar3)});
+    run_.start();
+    run_.setPeriod(from, to);
+    model_->setRows(lines_);  // on screen every figure shows, a zero too
 }
 
 ListingSpec TF_RelMatv::printSpec() const
@@ -113,8 +128,9 @@ ListingSpec TF_RelMatv::printSpec() const
     ListingSpec s;
     s.windowTitle = QStringLiteral("Relação de Materiais Vendidos");
     s.company = ctx_.companyName;
-    s.heading = QStringLiteral("RELAÇÃO DE MATERIAIS/PRODUTOS VENDIDOS NO PERÍODO DE: ") + ui->MaskEdit1->text() +
-                QStringLiteral("  ATÉ  ") + ui->MaskEdit2->text();
+    // the period of the lines; "Imprimir Valor de Venda" is read now
+    s.heading = QStringLiteral("RELAÇÃO DE MATERIAIS/PRODUTOS VENDIDOS NO PERÍODO DE: ") +
+                run_.periodText(QStringLiteral("%1  ATÉ  %2"));
     s.columns = {{QString(), QStringLiteral("DESCRI"), 0, 95},
                  {QString(), QStringLiteral("DATA"), 96, 18},
                  {QString(), QStringLiteral("QTDE"), 115, 18, kQty},

@@ -43,6 +43,7 @@ private:
     ReportContext ctx_;
     std::unique_ptr<RowsModel> model_;
     QVector<QVariantMap> lines_;
+    RunSelection run_;  // the period of lines_
 };
 
 }  // namespace reports::sales

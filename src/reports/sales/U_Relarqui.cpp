@@ -56,8 +56,10 @@ QVector<PersonTotal> TF_Relarqui::totalsOf(kit::db::Transaction& tr, const QDate
 
 ListingSpec TF_Relarqui::printSpec() const
 {
+    // the totals follow "Por Valor Vendido" as it stands now, like the rest
+    const PrintFigures f = printFigures();
     if (!ui->CheckBox4->isChecked())
-        return rowsPrint(QStringLiteral("Relatório de Vendas por Arquiteto"),
+        return rowsPrint(f, QStringLiteral("Relatório de Vendas por Arquiteto"),
                          QStringLiteral("Analítico Por Arquiteto No Período de:  ") + periodText(),
                          {{QStringLiteral("Código"), QStringLiteral("C_VENDA"), 0, 16},
                           {QStringLiteral("Data"), QStringLiteral("DATA"), 17, 18},
@@ -66,7 +68,7 @@ ListingSpec TF_Relarqui::printSpec() const
                           {QStringLiteral("Comissão"), QStringLiteral("COMISSAO_ARQ"), 134, 26, kRelarquiTotal},
                           {QStringLiteral("Total"), QStringLiteral("_RUN"), 161, 29, kRelarquiTotal}},
                          ui->CheckBox2->isChecked());
-    ListingSpec s = ordersPrint();
+    ListingSpec s = ordersPrint(f);
     Money grand;
     if (ui->RadioButton1->isChecked()) {
         // "Totalizado": one line per architect, largest first, as the chart.
@@ -74,7 +76,7 @@ ListingSpec TF_Relarqui::printSpec() const
                      {QStringLiteral("Cliente"), QStringLiteral("VENDEDOR"), 22, 120},
                      {QStringLiteral("Total"), QStringLiteral("TOTAL_VISTA"), 150, 40, kRelarquiLine}};
         ListingGroup g;
-        for (const PersonTotal& p : totals()) {
+        for (const PersonTotal& p : f.totals) {
             g.rows << QVariantMap{{QStringLiteral("CODCLI"), p.code},
                                   {QStringLiteral("VENDEDOR"), p.name},
                                   {QStringLiteral("TOTAL_VISTA"), QVariant(p.total)}};
@@ -90,7 +92,7 @@ ListingSpec TF_Relarqui::printSpec() const
                      {QStringLiteral("Total"), QStringLiteral("_RUN"), 164, 26, kRelarquiLine}};
         for (const QVariantMap& p : printedPeople()) {
             Money run;
-            s.groups << ordersOf(p, run);
+            s.groups << ordersOf(f, p, run);
             grand += run;
         }
     }

@@ -66,9 +66,10 @@ QVector<PersonTotal> TF_Relcomi::totalsOf(kit::db::Transaction& tr, const QDate&
 
 ListingSpec TF_Relcomi::printSpec() const
 {
+    const PrintFigures f = printFigures();
     if (!ui->CheckBox4->isChecked() && !ui->CheckBox5->isChecked())
         return rowsPrint(
-            QStringLiteral("Relatório de Comissão"),
+            f, QStringLiteral("Relatório de Comissão"),
             (ui->CheckBox3->isChecked()   ? QStringLiteral("Comissão Bruta Sobre Vendas no Período de:  ")
              : ui->CheckBox2->isChecked() ? QStringLiteral("Comissão Líquida Sobre Vendas no Período de:  ")
                                           : QStringLiteral("Comissão Sobre Vendas no Período de:  ")) +
@@ -81,7 +82,7 @@ ListingSpec TF_Relcomi::printSpec() const
             ui->CheckBox2->isChecked());
     const double limit = readParam(ctx_.database()).value(QStringLiteral("LIMITE_C5")).toDouble();
     const bool rt = ui->CheckBox5->isChecked();
-    ListingSpec s = ordersPrint();
+    ListingSpec s = ordersPrint(f);
     s.grouped = true;
     s.redOnly = QStringLiteral("DESCONTO_TXT");
     s.columns = {{QString(), QStringLiteral("CODIGO"), 0, 14},
@@ -95,7 +96,7 @@ ListingSpec TF_Relcomi::printSpec() const
                   {QStringLiteral("% D"), QStringLiteral("DESCONTO_TXT"), 176, 14, {}}};
     for (const QVariantMap& p : printedPeople()) {
         Money sv;
-        ListingGroup g = ordersOf(p, sv);
+        ListingGroup g = ordersOf(f, p, sv);
         Money sd;
         for (QVariantMap& r : g.rows) {
             const Money v = Money::fromVariant(r.value(QStringLiteral("VALOR")));

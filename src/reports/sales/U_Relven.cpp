@@ -12,6 +12,7 @@
 #include "kit/ui/Actions.h"
 #include "kit/ui/EnterNavigation.h"
 #include "kit/ui/GridTitles.h"
+#include "kit/ui/ProgressOn.h"
 
 namespace reports::sales {
 
@@ -41,12 +42,16 @@ void TF_Relven::BitBtn2Click()
     if (!typedPeriod(ui->MaskEdit1, ui->MaskEdit2, from, to))
         return;
     kit::db::Transaction tr(ctx_.database());
-    orders_ = soldOrders(tr, from, to, false);
-    days_ = dayRows(orders_);
-    writeDayRows(tr, ctx_.user, days_);
+    QVector<QVariantMap> orders = soldOrders(tr, from, to, false);
+    ui->ProgressBar1->setRange(0, int(std::max<qsizetype>(orders.size(), 1)));
+    ui->ProgressBar1->setValue(0);
+    QVector<DayRow> days = dayRows(orders, kit::ui::progressOn(ui->ProgressBar1));
+    writeDayRows(tr, ctx_.user, days);
     tr.commit();
-    ui->ProgressBar1->setMaximum(int(std::max<qsizetype>(orders_.size(), 1)));
-    ui->ProgressBar1->setValue(ui->ProgressBar1->maximum());
+    orders_ = std::move(orders);
+    days_ = std::move(days);
+    run_.start();
+    run_.setPeriod(from, to);
     model_->setRows(orders_);
     kit::text::Money total;
     for (const DayRow& d : days_)
@@ -58,7 +63,8 @@ void TF_Relven::BitBtn2Click()
 void TF_Relven::BitBtn3Click()
 {
     const double limit = readParam(ctx_.database()).value(QStringLiteral("LIMITE_C5")).toDouble();
-    TF_Relven1 layout(ctx_.companyName, ui->MaskEdit1->text(), ui->MaskEdit2->text(), orders_, days_, limit);
+    // the period of the orders shown, whatever the boxes hold now
+    TF_Relven1 layout(ctx_.companyName, run_.fromText(), run_.toText(), orders_, days_, limit);
     kit::report::preview(layout, this);
 }
 

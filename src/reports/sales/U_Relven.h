@@ -36,6 +36,7 @@ private:
     std::unique_ptr<RowsModel> model_;
     QVector<QVariantMap> orders_;
     QVector<DayRow> days_;
+    RunSelection run_;  // the period of orders_
 };
 
 }  // namespace reports::sales

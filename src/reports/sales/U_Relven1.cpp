@@ -77,7 +77,10 @@ TF_Relven1::TF_Relven1(const QString& company, const QString& fromText, const QS
     header->add<SysData>(QRectF(mm(225), mm(8), mm(33), mm(4)), SysData::Kind::Time)->font = small;
     header
         ->addLabel(QRectF(0, mm(7), mm(180), mm(5)),
-                   QStringLiteral("Movimentação de Vendas:  ") + fromText + QStringLiteral("    Até   ") + toText, bold)
+                   QStringLiteral("Movimentação de Vendas:  ") +
+                       (fromText.isEmpty() && toText.isEmpty() ? QString()  // before any run: no period
+                                                               : fromText + QStringLiteral("    Até   ") + toText),
+                   bold)
         ->name = QStringLiteral("QRPeriodo");
     header->addLine(QRectF(0, mm(14), mm(259), 0));
     struct Col {

@@ -49,6 +49,8 @@ void TF_Relvenda::BitBtn2Click()
         return;
     kit::db::Transaction tr(ctx_.database());
     totals_ = groupTotals(tr, from, to, selectedGroup());
+    run_.start();
+    run_.setPeriod(from, to);
     ui->Gauge1->setValue(ui->Gauge1->maximum());
     showChart(ui->DBChart1, groupChart(totals_));
 }
@@ -75,7 +77,10 @@ bool TF_Relvenda::printSpec(ListingSpec& s)
     s.paper = kit::report::PageSetup::letter();
     s.paper->paperMm.transpose();
     s.grouped = true;
-    s.chart = groupPrintChart(totals_);
+    // The rows are read for the period and group chosen now, and so is the
+    // chart above them, so that the page is one selection throughout; before
+    // any "&Processar" the chart stays empty.
+    s.chart = groupPrintChart(run_.isSet() ? groupTotals(tr, from, to, selectedGroup()) : QVector<GroupTotal>{});
     s.columns = {{QStringLiteral("Data"), QStringLiteral("DATA"), 0, 18},
                  {QStringLiteral("Pedido"), QStringLiteral("N_VENDAS"), 19, 14},
                  {QStringLiteral("Descrição"), QStringLiteral("DESCRICAO"), 34, 62},

@@ -45,6 +45,7 @@ private:
     ReportContext ctx_;
     std::unique_ptr<kit::db::DataSetModel> model_;
     QVector<GroupTotal> totals_;
+    RunSelection run_;  // set by the first "&Processar": the print has a chart from then on
 };
 
 }  // namespace reports::sales

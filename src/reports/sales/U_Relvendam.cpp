@@ -56,6 +56,10 @@ void TF_Relvendam::BitBtn2Click()
         kit::db::Transaction tr(ctx_.database());
         stats_ = marketingStats(tr, from, to, kind(), ui->CheckBox1->isChecked(), kit::ui::progressOn(ui->Gauge1));
     }
+    run_.start();
+    run_.setPeriod(from, to);
+    run_.set(QStringLiteral("tipo"), int(kind()));
+    run_.set(QStringLiteral("valor"), ui->CheckBox1->isChecked());
     ui->Label3->setText(kit::text::formatFloat(QStringLiteral("#######,0"), stats_.total));
     showChart(ui->DBChart1, marketingChart(stats_));
 }
@@ -64,8 +68,11 @@ void TF_Relvendam::BitBtn3Click()
 {
     MarketingHeading h;
     h.company = ctx_.companyName;
-    h.period = marketingHeading(kind(), ui->MaskEdit1->text(), ui->MaskEdit2->text());
-    h.byValue = ui->CheckBox1->isChecked();
+    // what the chart counted: its kind, period and whether values or documents
+    h.period = run_.isSet() ? marketingHeading(MarketingKind(run_.value(QStringLiteral("tipo")).toInt()),
+                                               run_.fromText(), run_.toText())
+                            : marketingHeading();
+    h.byValue = run_.value(QStringLiteral("valor")).toBool();
     TF_relvendam1 layout(stats_, h);
     kit::report::preview(layout, this);
 }

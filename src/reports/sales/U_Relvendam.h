@@ -37,6 +37,7 @@ private:
     MarketingKind kind() const;
     ReportContext ctx_;
     MarketingStats stats_;
+    RunSelection run_;  // the period, kind and "Por Valor Vendido" of stats_
 };
 
 }  // namespace reports::sales

@@ -58,6 +58,9 @@ void TF_Relvenp::BitBtn2Click()
         kit::db::Transaction tr(ctx_.database());
         detail_ = salesDetail(tr, r, kit::ui::progressOn(ui->Gauge1));
     }
+    run_.start();
+    run_.setPeriod(r.from, r.to);
+    run_.set(QStringLiteral("vendedor"), r.seller);
     ui->Gauge1->setRange(0, 100);
     ui->Gauge1->setValue(100);
     ui->Label12->setText(kit::text::formatFloat(QStringLiteral("#############,0.00"), detail_.figures.sales));
@@ -76,10 +79,10 @@ void TF_Relvenp::BitBtn3Click()
 {
     SalesDetailHeading h;
     h.company = ctx_.companyName;
-    h.fromTyped = ui->MaskEdit1->text();
-    h.toTyped = ui->MaskEdit2->text();
-    if (ui->CheckBox3->isChecked())
-        h.seller = ui->ComboBox1->currentText();
+    // the period and seller of the figures, whatever the boxes hold now
+    h.fromTyped = run_.fromText();
+    h.toTyped = run_.toText();
+    h.seller = run_.text(QStringLiteral("vendedor"));
     h.salesTotal = ui->Label12->text();
     h.byTotal = ui->CheckBox1->isChecked();
     TF_Relvenp1 layout(detail_, h);

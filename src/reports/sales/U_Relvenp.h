@@ -31,6 +31,7 @@ public:
 private:
     ReportContext ctx_;
     SalesDetail detail_;
+    RunSelection run_;  // the period and seller ("" for all) of detail_
 };
 
 }  // namespace reports::sales

@@ -26,10 +26,12 @@ TF_Relvenp1::TF_Relvenp1(const SalesDetail& detail, const SalesDetailHeading& h)
     Band* header = addBand(BandKind::PageHeader, 92, QStringLiteral("QRBand1"));
     header->addLabel(QRectF(0, 2, 700, 18), h.company, reportFont(12, true))->name = QStringLiteral("QRLabel1");
     header
-        ->addLabel(QRectF(0, 24, 800, 16),
-                   QStringLiteral("Detalhamento Geral de Vendas no Período de:  ") + h.fromTyped +
-                       QStringLiteral("    Até   ") + h.toTyped,
-                   reportFont(10, true))
+        ->addLabel(
+            QRectF(0, 24, 800, 16),
+            QStringLiteral("Detalhamento Geral de Vendas no Período de:  ") +
+                (h.fromTyped.isEmpty() && h.toTyped.isEmpty() ? QString()  // before any run: no period
+                                                              : h.fromTyped + QStringLiteral("    Até   ") + h.toTyped),
+            reportFont(10, true))
         ->name = QStringLiteral("QRLabel2");
     Label* seller =
         header->addLabel(QRectF(0, 44, 600, 14), QStringLiteral("Referente ao Vendedor: ") + h.seller, reportFont(9));

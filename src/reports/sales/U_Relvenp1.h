@@ -13,7 +13,7 @@ namespace reports::sales {
 
 struct SalesDetailHeading {
     QString company;
-    QString fromTyped, toTyped;  // the period as typed
+    QString fromTyped, toTyped;  // the period as typed; both empty before any run
     QString seller;              // empty: no seller line
     QString salesTotal;          // "Total...:" as the window shows it
     bool byTotal = false;        // "Ordenar Impressão  por Vl.Total"

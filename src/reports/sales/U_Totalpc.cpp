@@ -36,6 +36,11 @@ TF_Totalpc::~TF_Totalpc() = default;
 
 void TF_Totalpc::BitBtn1Click()
 {
+    // Each run starts from an empty list: a refused one leaves none of an
+    // earlier run's pieces to print.
+    rows_.clear();
+    model_->setRows(rows_);
+    run_.clear();
     QDate from;
     QDate to;
     if (!typedPeriod(ui->MaskEdit1, ui->MaskEdit2, from, to))
@@ -44,8 +49,12 @@ void TF_Totalpc::BitBtn1Click()
     bool none = false;
     rows_ = piecesPerService(tr, from, to, none);
     model_->setRows(rows_);
-    if (none)
+    if (none) {
         kit::ui::prompts().information(kSemServicos);
+        return;
+    }
+    run_.start();
+    run_.setPeriod(from, to);
 }
 
 ListingSpec TF_Totalpc::printSpec() const
@@ -53,8 +62,8 @@ ListingSpec TF_Totalpc::printSpec() const
     ListingSpec s;
     s.windowTitle = windowTitle();
     s.company = ctx_.companyName;
-    s.heading = QStringLiteral("Itens Vendidos no Período de:  ") + ui->MaskEdit1->text() + QStringLiteral("  Até  ") +
-                ui->MaskEdit2->text();
+    // the period of the pieces listed; none before a run
+    s.heading = QStringLiteral("Itens Vendidos no Período de:  ") + run_.periodText(QStringLiteral("%1  Até  %2"));
     s.columns = {{QStringLiteral("Qtde"), QStringLiteral("QTDE"), 0, 25, QStringLiteral("##########,0")},
                  {QStringLiteral("Serviço"), QStringLiteral("SERVICO"), 30, 120}};
     s.groups << ListingGroup{{}, {}, rows_};

@@ -34,6 +34,7 @@ private:
     ReportContext ctx_;
     std::unique_ptr<RowsModel> model_;
     QVector<QVariantMap> rows_;
+    RunSelection run_;  // the period of rows_
 };
 
 }  // namespace reports::sales

@@ -10,6 +10,7 @@
 #include "kit/ui/Actions.h"
 #include "kit/ui/EnterNavigation.h"
 #include "kit/ui/GridTitles.h"
+#include "kit/ui/ProgressOn.h"
 
 namespace reports::sales {
 
@@ -59,11 +60,11 @@ void TF_Vencli::BitBtn2Click()
         return;
     kit::db::Transaction tr(ctx_.database());
     const QVector<QVariantMap> orders = soldOrders(tr, from, to, true);
-    clients_ = clientRows(orders);
+    ui->ProgressBar1->setRange(0, int(std::max<qsizetype>(orders.size(), 1)));
+    ui->ProgressBar1->setValue(0);
+    clients_ = clientRows(orders, kit::ui::progressOn(ui->ProgressBar1));
     writeClientRows(tr, ctx_.user, clients_);
     tr.commit();
-    ui->ProgressBar1->setMaximum(int(std::max<qsizetype>(orders.size(), 1)));
-    ui->ProgressBar1->setValue(ui->ProgressBar1->maximum());
     QVector<QVariantMap> rows;
     kit::text::Money total;
     for (const ClientRow& c : clients_) {

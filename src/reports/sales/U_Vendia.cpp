@@ -11,6 +11,7 @@
 #include "kit/ui/Actions.h"
 #include "kit/ui/CommitOrTell.h"
 #include "kit/ui/EnterNavigation.h"
+#include "kit/ui/ProgressOn.h"
 #include "kit/ui/Prompts.h"
 
 #include <QKeyEvent>
@@ -68,12 +69,13 @@ bool TF_Vendia::printSpec(ListingSpec& s)
                                : ui->RadioButton19->isChecked() ? ProductOrder::Codigo
                                                                 : ProductOrder::Quantidade;
     kit::db::Transaction tr(ctx_.database());
-    const QVector<QVariantMap> lines = productQuantities(tr, from, to, group, kind(), order);
+    ui->ProgressBar1->setValue(0);
+    const QVector<QVariantMap> lines =
+        productQuantities(tr, from, to, group, kind(), order, kit::ui::progressOn(ui->ProgressBar1));
     if (lines.isEmpty()) {
         kit::ui::prompts().information(kSemDadosImpressao);
         return false;
     }
-    ui->ProgressBar1->setValue(ui->ProgressBar1->maximum());
     double total = 0;
     for (const QVariantMap& l : lines)
         total += l.value(QStringLiteral("QTDE")).toDouble();
@@ -103,9 +105,12 @@ void TF_Vendia::SpeedButton5Click()
 
 void TF_Vendia::BitBtn1Click()
 {
-    if (!kit::ui::writeOrTell([&] { updateSoldItemGroups(ctx_.database()); }, kErroGravacao))
-        return;
-    ui->ProgressBar1->setValue(ui->ProgressBar1->maximum());
+    ui->ProgressBar1->setValue(0);
+    // the bar steps once per sold item; a failure says so, changes nothing
+    // and leaves the bar empty
+    if (!kit::ui::writeOrTell([&] { updateSoldItemGroups(ctx_.database(), kit::ui::progressOn(ui->ProgressBar1)); },
+                              kErroGravacao))
+        ui->ProgressBar1->setValue(0);
 }
 
 }  // namespace reports::sales

@@ -70,7 +70,8 @@ void TfrmRelChapasVendidas::btnPesquisarClick()
         return;
     kit::db::Transaction tr(ctx_.database());
     rows_ = slabsSold(tr, from, to, ui->edtNumeroLote->text());
-    searched_ = true;
+    run_.start();
+    run_.setPeriod(from, to);
     model_->setRows(rows_);
 }
 
@@ -80,7 +81,8 @@ ListingSpec TfrmRelChapasVendidas::printSpec() const
     s.windowTitle = QStringLiteral("Relação de Chapas/Ret Vendidas");
     s.company = ctx_.companyName;
     s.heading = QStringLiteral("Relação de Chapas/Ret Vendidas");
-    s.period = QStringLiteral("Período: ") + ui->edtDataIni->text() + QStringLiteral(" até ") + ui->edtDataFim->text();
+    // the period searched; a refused search keeps the list and its period
+    s.period = QStringLiteral("Período: ") + run_.periodText(QStringLiteral("%1 até %2"));
     s.pageCaption = QStringLiteral("Página: ");
     admin::LogoRecord logo(ctx_.database(), QStringLiteral("LOGO"));
     logo.open();
@@ -111,7 +113,7 @@ ListingSpec TfrmRelChapasVendidas::printSpec() const
 
 void TfrmRelChapasVendidas::btnRelatorioClick()
 {
-    if (!searched_ || rows_.isEmpty()) {
+    if (!run_.isSet() || rows_.isEmpty()) {
         kit::ui::prompts().warning(kRelatorioSemDados);
         return;
     }

@@ -34,7 +34,7 @@ private:
     ReportContext ctx_;
     std::unique_ptr<RowsModel> model_;
     QVector<QVariantMap> rows_;
-    bool searched_ = false;
+    RunSelection run_;  // the period of rows_, once searched
 };
 
 }  // namespace reports::sales

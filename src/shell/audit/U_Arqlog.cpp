@@ -83,8 +83,9 @@ QDate TF_Arqlog::typedDate(const QString& text) const
     return d;
 }
 
-void TF_Arqlog::run(const LogSearch& s)
+void TF_Arqlog::run(const LogSearch& s, const QDate& periodFrom, const QDate& periodTo)
 {
+    run_.clear();
     Qy_Arqlog.close();
     Qy_Arqlog.setSql(s.sql);
     for (auto it = s.params.cbegin(); it != s.params.cend(); ++it)
@@ -93,7 +94,13 @@ void TF_Arqlog::run(const LogSearch& s)
         Qy_Arqlog.open();
     } catch (const kit::db::DbError& e) {
         kit::ui::prompts().error(e.message());
+        return;
     }
+    // What the print names: the period of a period search; a day's rows
+    // name their own day.
+    run_.start();
+    if (periodFrom.isValid())
+        run_.setPeriod(periodFrom, periodTo);
 }
 
 void TF_Arqlog::showText()
@@ -127,7 +134,7 @@ void TF_Arqlog::MaskEdit2Exit()
         Qy_Arqlog.close();
         return;
     }
-    run(logSearchPeriod(from, to, ui->Edit1->text()));
+    run(logSearchPeriod(from, to, ui->Edit1->text()), from, to);
 }
 
 void TF_Arqlog::CheckBox2Click()
@@ -179,7 +186,9 @@ void TF_Arqlog::BitBtn6Click()
         kit::ui::prompts().information(QStringLiteral("Não Existe lançamento nesta data"));
         return;
     }
-    TF_Arqlog1 F_Arqlog1(Qy_Arqlog, ui->CheckBox2->isChecked(), ui->MaskEdit1->text(), ui->MaskEdit2->text());
+    // A period search's rows print under its period, whatever "Por Período"
+    // and the dates say now; any other search's under each row's day.
+    TF_Arqlog1 F_Arqlog1(Qy_Arqlog, run_.hasPeriod(), run_.fromText(), run_.toText());
     kit::report::preview(F_Arqlog1, this);
 }
 

@@ -7,6 +7,7 @@
 #include "kit/db/DataSet.h"
 #include "kit/db/Transaction.h"
 #include "kit/ui/FormGlobal.h"
+#include "kit/ui/RunSelection.h"
 #include "shell/audit/ArqLogSearch.h"
 
 #include <QDialog>
@@ -55,11 +56,13 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void run(const LogSearch& s);
+    // Lists the rows of `s`; a period search gives its two dates.
+    void run(const LogSearch& s, const QDate& periodFrom = {}, const QDate& periodTo = {});
     void showText();
 
     std::unique_ptr<kit::db::DataSetModel> model_;
     bool shown_ = false;
+    kit::ui::RunSelection run_;  // the search whose rows the grid holds
     kit::ui::FormGlobalBinding<TF_Arqlog> global_{F_Arqlog, this};
 };
 

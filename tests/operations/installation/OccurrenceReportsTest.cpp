@@ -200,6 +200,34 @@ TEST_F(OccurrenceReportsTest, ComplementsOfTheOrderTyped)
     f.Edit1Exit();
 }
 
+// "PEDIDO:" is what the save writes: changed while a complement is typed,
+// the order is looked up and told, and the typed complement stays.
+TEST_F(OccurrenceReportsTest, AnOrderChangedWhileTypingAComplementIsLookedUp)
+{
+    grant(8);
+    insertRow("MOVIMENTO", {{"CODIGO", 42}, {"TIPO", "2"}, {"NOMCLI", "OUTRO"}});
+    insertRow("MOVIMENTO1", {{"I_VENDAS", 1}, {"N_VENDAS", 42}, {"TIPO_ITEM", "4"}});
+    TF_Cpinst f;
+    testsupport::ScriptedPromptsGuard prompts;
+    prompts->expectInformation(kOrderWithoutInstallation);
+    f.Edit1->setText("40");
+    f.Edit1Exit();
+    f.bt_incluiClick();
+    f.query().setValue("DESCRI", "RODAPÉ");
+
+    prompts->expectInformation(kNoSuchOrder);
+    f.Edit1->setText("41");
+    f.Edit1Exit();
+    f.Edit1->setText("42");
+    f.Edit1Exit();
+    EXPECT_EQ(f.Label4->text(), "42 - OUTRO");
+    ASSERT_TRUE(f.query().isEditing());
+    EXPECT_EQ(f.query().value("DESCRI").toString(), "RODAPÉ");
+    prompts->expectConfirm(QStringLiteral("Confirma a gravação?"), true);
+    f.bt_gravaClick();
+    EXPECT_EQ(scalar("select PEDIDO from CPINST where DESCRI = 'RODAPÉ'").toInt(), 42);
+}
+
 TEST(OccurrenceReportPrint, LongAddressesStopAtTheMargin)
 {
     OccurrenceReport r;

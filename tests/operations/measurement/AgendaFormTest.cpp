@@ -199,7 +199,7 @@ TEST_F(AgendaFormTest, WorkAddressPickerListsOrdersAndSearchesValuedDocuments)
     {
         TF_Pesqmed p(&f, "TF_Pesqmed1_01");
         EXPECT_EQ(p.documents().recordCount(), 1);  // "Somente Pedido"
-        EXPECT_FALSE(p.BitBtn2->isVisible());
+        EXPECT_TRUE(p.BitBtn2->isHidden());
         p.searchByAddress("rua");
         EXPECT_EQ(p.documents().recordCount(), 2);  // a budget too, never a zero value
         EXPECT_EQ(p.documents().field("CODIGO").asInt(), 11);

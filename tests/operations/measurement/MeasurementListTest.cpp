@@ -206,4 +206,36 @@ TEST(MeasurementSheetPrint, EverySheetAndTheListStayOnThePaper)
     }
 }
 
+// The roll and the sheets name the period of the bookings listed, not the
+// dates typed since; and only the bookings listed are marked printed.
+TEST_F(MeasurementListTest, ThePrintNamesThePeriodListed)
+{
+    booking(1, QDate(2026, 12, 1), QVariant());
+    booking(2, QDate(2027, 1, 5), QVariant());
+    booking(1, QDate(2026, 12, 2), QVariant(), 1, 2, QStringLiteral("ORDMEDR"));
+    booking(2, QDate(2027, 1, 5), QVariant(), 1, 2, QStringLiteral("ORDMEDR"));
+    std::unique_ptr<ImpmedForm> forms[] = {std::make_unique<TF_Impmed>(), std::make_unique<TF_Impmedr>()};
+    for (const auto& f : forms) {
+        SCOPED_TRACE(f->windowTitle().toStdString());
+        f->MaskEdit1->setDate(QDate(2026, 12, 1));
+        f->MaskEdit2->setDate(QDate(2026, 12, 31));
+        ASSERT_TRUE(f->BitBtn1Click());
+        f->MaskEdit1->setDate(QDate(2027, 1, 1));
+        f->MaskEdit2->setDate(QDate(2027, 1, 31));
+        for (QRadioButton* layout : {f->RadioButton5, f->RadioButton4}) {
+            layout->setChecked(true);
+            testsupport::ScriptedModalsGuard previews;
+            previews->expect(QStringLiteral("PreviewDialog"), [](QDialog& d) {
+                const auto& page = static_cast<kit::report::PreviewDialog&>(d).document().pages[0];
+                EXPECT_NE(page.findText(QStringLiteral("01/12/2026")), nullptr);
+                EXPECT_EQ(page.findText(QStringLiteral("2027")), nullptr);
+                d.accept();
+            });
+            f->BitBtn8Click();
+        }
+    }
+    EXPECT_EQ(scalar("select count(*) from ORDMED where IE is not null").toInt(), 1);
+    EXPECT_EQ(scalar("select count(*) from ORDMEDR where IE is not null").toInt(), 1);
+}
+
 }  // namespace

@@ -4,10 +4,12 @@
 #include "operations/production/U_PCP_Rela.h"
 #include "operations/production/untRelResumoPCP.h"
 
+#include "kit/db/DataSetModel.h"
 #include "kit/db/Transaction.h"
 #include "kit/report/PageModel.h"
 #include "kit/report/Preview.h"
 #include "kit/report/PreviewDialog.h"
+#include "kit/ui/DateEdit.h"
 #include "kit/ui/DbGrid.h"
 #include "support/ScriptedPromptsGuard.h"
 
@@ -117,6 +119,40 @@ TEST_F(PcpReportsTest, LimitedToAnEmployeeWhenNoneIsListedListsNothing)
     summary.btnPesquisarClick();
     EXPECT_TRUE(summary.result().isEmpty());
     EXPECT_EQ(summary.gridDados->rowCount(), 0);
+}
+
+// The summary's report names the period and the employee its rows were
+// read for: dates typed and another employee picked after "Pesquisar"
+// change nothing on the page.
+TEST_F(PcpReportsTest, TheSummaryPrintNamesTheSearchItsRowsCameFrom)
+{
+    insert(QStringLiteral("FUNCIONARIOS"), {{QStringLiteral("CODIGO"), 5},
+                                            {QStringLiteral("NOME"), QStringLiteral("CARLOS")},
+                                            {QStringLiteral("SETOR"), QStringLiteral("2")},
+                                            {QStringLiteral("DTADM"), QDate(2020, 1, 1)}});
+    insert(QStringLiteral("FUNCIONARIOS"), {{QStringLiteral("CODIGO"), 6},
+                                            {QStringLiteral("NOME"), QStringLiteral("DIEGO")},
+                                            {QStringLiteral("SETOR"), QStringLiteral("2")},
+                                            {QStringLiteral("DTADM"), QDate(2020, 1, 1)}});
+    posting(1, QStringLiteral("1"), "QTDE_CERRA", 2.5, "TCERRA", 30, 100);
+    TfrmRelResumoPCP summary;
+    summary.edtDataIni->setDate(QDate(2024, 3, 1));
+    summary.edtDataFim->setDate(QDate(2024, 3, 31));
+    summary.chkFuncionario->setChecked(true);
+    auto* staff = summary.gridFuncionario->dataSetModel()->dataSet();
+    ASSERT_TRUE(staff->locate(QStringLiteral("CODIGO"), 5));
+    summary.btnPesquisarClick();
+    ASSERT_EQ(summary.result().size(), 1);
+    summary.edtDataIni->setDate(QDate(2024, 4, 1));
+    summary.edtDataFim->setDate(QDate(2024, 4, 30));
+    ASSERT_TRUE(staff->locate(QStringLiteral("CODIGO"), 6));
+    forms->expect("PreviewDialog", [](QDialog& f) {
+        const auto& doc = static_cast<kit::report::PreviewDialog&>(f).document();
+        EXPECT_EQ(textOf(doc, QStringLiteral("RLLabelPeriodo")),
+                  QStringLiteral("Período: 01/03/2024 até 31/03/2024     - Funcionário: CARLOS"));
+        f.accept();
+    });
+    summary.btnRelatorioClick();
 }
 
 TEST_F(PcpReportsTest, WorksheetUnitsFollowTheSawingSwitch)

@@ -136,6 +136,72 @@ TEST_F(ProductionMenuTest, AnalysisPrintsTheGratificationOfServices)
     f.Button2->click();
 }
 
+// Both lists print what their run held: the boxes changed between
+// "Processar" and "Imprimir" (dates, kinds, the sent choice) change neither
+// the title nor, in the analysis, the gratification of the services run.
+TEST_F(ProductionMenuTest, BothListsPrintTheSelectionOfTheirRun)
+{
+    exec(QStringLiteral("update PARAM set GRATPRO = 10"));
+    order(1520, QDate(2024, 3, 5), QStringLiteral("JOSE"));
+    sold({.key = 1, .order = 1520, .kind = QStringLiteral("3"), .code = QStringLiteral("57"), .qtde = 2, .total = 50});
+    insert(QStringLiteral("MOVENTREGA"), {{QStringLiteral("CODIGO"), 900},
+                                          {QStringLiteral("TIPO"), QStringLiteral("1")},
+                                          {QStringLiteral("N_VENDA"), 1520},
+                                          {QStringLiteral("SEQUENCIA"), 1},
+                                          {QStringLiteral("NOMCLI"), QStringLiteral("JOSE")},
+                                          {QStringLiteral("DATA"), QDateTime(QDate(2024, 3, 5), QTime(8, 0))}});
+    insert(QStringLiteral("MOVENTREGA1"), {{QStringLiteral("I_VENDAS"), 1},
+                                           {QStringLiteral("N_VENDAS"), 900},
+                                           {QStringLiteral("TIPO"), QStringLiteral("1")},
+                                           {QStringLiteral("TIPO_ITEM"), QStringLiteral("3")},
+                                           {QStringLiteral("COD_PRODUTO"), QStringLiteral("57")},
+                                           {QStringLiteral("QTDE"), 2},
+                                           {QStringLiteral("TOTAL_VISTA"), 150.0},
+                                           {QStringLiteral("DATA"), QDateTime(QDate(2024, 3, 5), QTime(9, 0))}});
+    const auto printed = [this](QPushButton* print) {
+        QString title, grat;
+        forms->expect(QStringLiteral("PreviewDialog"), [&](QDialog& d) {
+            const auto& doc = static_cast<kit::report::PreviewDialog&>(d).document();
+            title = textNamed(doc, QStringLiteral("QRLabelTitulo"));
+            grat = textNamed(doc, QStringLiteral("QRLabelGratTotal"));
+            d.accept();
+        });
+        print->click();
+        return std::pair{title, grat};
+    };
+    {
+        TF_Producao f;
+        f.MaskEdit1->setDate(QDate(2024, 3, 1));
+        f.MaskEdit2->setDate(QDate(2024, 3, 31));
+        f.CheckBox3->setChecked(true);
+        f.Button1->click();
+        f.MaskEdit1->setDate(QDate(2024, 4, 1));
+        f.MaskEdit2->setDate(QDate(2024, 4, 30));
+        f.CheckBox3->setChecked(false);
+        f.CheckBox1->setChecked(true);
+        f.RadioButton2->setChecked(true);
+        EXPECT_EQ(printed(f.Button2).first,
+                  QStringLiteral("Relação de Serviços do Pedido, não Enviados para Produção no Período de: "
+                                 "01/03/2024  Até  31/03/2024"));
+    }
+    {
+        TF_Produca f;
+        f.MaskEdit1->setDate(QDate(2024, 3, 1));
+        f.MaskEdit2->setDate(QDate(2024, 3, 31));
+        f.CheckBox3->setChecked(true);
+        f.Button1->click();
+        f.MaskEdit1->setDate(QDate(2024, 4, 1));
+        f.MaskEdit2->setDate(QDate(2024, 4, 30));
+        f.CheckBox3->setChecked(false);
+        f.CheckBox1->setChecked(true);
+        const auto [title, grat] = printed(f.Button2);
+        EXPECT_TRUE(title.startsWith(QStringLiteral("Relação de Serviços em Produção"))) << title.toStdString();
+        EXPECT_TRUE(title.endsWith(QStringLiteral("Período De:  01/03/2024    Até  31/03/2024")))
+            << title.toStdString();
+        EXPECT_EQ(grat, QStringLiteral("15,00"));
+    }
+}
+
 // The sold items' list: product totals shown by kind and description until
 // "Sintético" changes, then in the order written; the sent/not-sent box
 // brings the "N/ENV." column and renames the value column.

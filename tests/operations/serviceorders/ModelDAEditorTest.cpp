@@ -13,6 +13,7 @@
 #include "ui_U_Vendas_rm.h"
 
 #include "kit/report/PreviewDialog.h"
+#include "sales/pickers/ItemLine.h"
 #include "shell/FormRegistry.h"
 
 using namespace operations::serviceorders;
@@ -141,10 +142,70 @@ TEST_F(ModelDAEditor, IncluirHoldsTheGridAndKeepsTheItemButtons)
     before.removeAll(QStringLiteral("DBGrid1"));
     {
         testsupport::ScriptedModalsGuard forms;
-        forms->expect(QStringLiteral("TF_Pespro"), [](QDialog& d) { d.accept(); });
+        forms->expect(QStringLiteral("TF_Pespro"), [](QDialog& d) {
+            sales::pickers::ItemLineFill f;
+            f.hasItem = true;
+            f.productCode = 10;
+            f.description = QStringLiteral("GRANITO");
+            sales::pickers::openerFor(QStringLiteral("3"))->fill(f);
+            d.accept();
+        });
         form.cmdIncluirClick();
     }
     EXPECT_EQ(state(), before);
+}
+
+// Item "Alterar" on one row, then a click on another: the boxes show the
+// row clicked, and "&Confirma" rewrites that row with what they show; the
+// first row keeps its own values. "Incluir" meanwhile drops the alteration
+// as typed, and a picker that hands nothing back gives the grid back.
+TEST_F(ModelDAEditor, ARowClickedDuringAnItemsAlterationIsTheRowConfirmed)
+{
+    const ostest::PickerStandIn picker(QStringLiteral("TF_Pespro"));
+    insert("PRODUTOS", {{"CODIGO", 20}, {"DESCRICAO", "CUBA"}, {"LINHA", "2"}});
+    storeItem(511, 41, "1", 2, {{"DESCRICAO", "BANCADA"}, {"COMPRIMENTO", 2.0}, {"LARGURA", 0.6}});
+    storeItem(512, 41, "2", 3, {{"DESCRICAO", "CUBA"}, {"COD_PRODUTO", "20"}, {"PRECO_UNIT", 50.0}});
+    TF_Vendas_rmd form(nullptr, ctx);
+    form.show();
+    consult(form, 41, QStringLiteral("TF_Consped_rmd"));
+    form.BitBtn4Click();
+    ASSERT_EQ(form.state.OSModo, QStringLiteral("2"));
+    const auto rowOf = [&form](int itemInd) {
+        for (int r = 0; r < form.tMovitemp.recordCount(); ++r)
+            if (form.tMovitemp.fieldAt(r, QStringLiteral("ITEM_IND")).asInt() == itemInd)
+                return r;
+        return -1;
+    };
+    ostest::clickCell(form.ui->DBGrid1, form.ui->DBGrid1->model()->index(rowOf(511), 1));
+    form.BitBtn15Click();
+    form.ui->RealEdit1->setValue(9);
+    ostest::clickCell(form.ui->DBGrid1, form.ui->DBGrid1->model()->index(rowOf(512), 1));
+    EXPECT_EQ(form.ui->Edit3->text(), QStringLiteral("CUBA"));
+    EXPECT_DOUBLE_EQ(form.ui->RealEdit1->value(), 3);
+    EXPECT_FALSE(form.ui->RealEdit2->isEnabled());
+    form.ui->RealEdit1->setValue(4);
+    form.BitBtn13Click();
+
+    form.BitBtn15Click();
+    form.ui->RealEdit1->setValue(8);
+    {
+        testsupport::ScriptedModalsGuard forms;
+        forms->expect(QStringLiteral("TF_Pespro"), [](QDialog& d) { d.reject(); });
+        form.cmdIncluirClick();
+    }
+    EXPECT_TRUE(form.ui->DBGrid1->isEnabled());
+    EXPECT_TRUE(form.state.ItemModo.isEmpty());
+    EXPECT_TRUE(form.state.InclusaoModo.isEmpty());
+    EXPECT_FALSE(form.ui->BitBtn13->isEnabled());
+
+    form.BitBtn2Click();
+    EXPECT_EQ(scalar("select DESCRICAO from MOVENTREGA1 where I_VENDAS = 511").toString(), QStringLiteral("BANCADA"));
+    EXPECT_DOUBLE_EQ(scalar("select QTDE from MOVENTREGA1 where I_VENDAS = 511").toDouble(), 2);
+    EXPECT_DOUBLE_EQ(scalar("select LARGURA from MOVENTREGA1 where I_VENDAS = 511").toDouble(), 0.6);
+    EXPECT_EQ(scalar("select DESCRICAO from MOVENTREGA1 where I_VENDAS = 512").toString(), QStringLiteral("CUBA"));
+    EXPECT_EQ(scalar("select COD_PRODUTO from MOVENTREGA1 where I_VENDAS = 512").toString(), QStringLiteral("20"));
+    EXPECT_DOUBLE_EQ(scalar("select QTDE from MOVENTREGA1 where I_VENDAS = 512").toDouble(), 4);
+    EXPECT_EQ(count("MOVENTREGA1", "where N_VENDAS = 41"), 2);
 }
 
 TEST_F(ModelDAEditor, AuthoriseStepBackAndAuthoriseLowerTheStockOnce)
@@ -197,6 +258,29 @@ TEST_F(ModelDAEditor, ComparisonKeptDefinitiveClosesTheOrder)
     form.Qy_Movdia.close();
     prompts->expectInformation(QStringLiteral("Não existe lançamentos para gerar o arquivo EXCEL"));
     form.BitBtn25Click();
+}
+
+// A comparison belongs to the O.S. it was run for: loading another one
+// closes the result, its figures and the extra panel, so neither its print
+// nor "Salvar" can carry the first order's figures into the second's.
+TEST_F(ModelDAEditor, LoadingAnotherOrderDropsTheComparison)
+{
+    operations::registerForms();
+    TF_Vendas_rmd form(nullptr, ctx);
+    form.show();
+    consult(form, 40, QStringLiteral("TF_Consped_rmd"));
+    form.item(QStringLiteral("Comparativo1"))->trigger();
+    form.ui->BitBtn9->click();
+    form.BitBtn24Click();
+    ASSERT_TRUE(form.ui->Panel7->isVisibleTo(&form));
+    form.ui->RealEdit21->setMoney(Money(15));
+    consult(form, 41, QStringLiteral("TF_Consped_rmd"));
+    for (QWidget* panel : {form.ui->Panel1, form.ui->Panel5, form.ui->Panel7})
+        EXPECT_FALSE(panel->isVisibleTo(&form)) << panel->objectName().toStdString();
+    for (auto* figure : {form.ui->RealEdit18, form.ui->RealEdit19, form.ui->RealEdit20, form.ui->RealEdit21})
+        EXPECT_EQ(figure->money(), Money()) << figure->objectName().toStdString();
+    EXPECT_FALSE(form.Qy_Movdia.isActive());
+    EXPECT_EQ(count("EXTRA"), 0);
 }
 
 // The result's choice is one choice: a click on the ticked one keeps it, and

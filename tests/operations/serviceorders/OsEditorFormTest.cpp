@@ -5,6 +5,7 @@
 
 #include "operations/OperationsForms.h"
 #include "operations/serviceorders/DeliveryMarks.h"
+#include "operations/serviceorders/OsEditorFacts.h"
 #include "operations/serviceorders/OsStatusActions.h"
 #include "operations/serviceorders/OsWorkflow.h"
 #include "operations/serviceorders/U_Consped_rm.h"
@@ -206,6 +207,140 @@ TEST_F(OsEditorForm, ADeliveredItemIsNeitherAlteredNorRemoved)
     }
 }
 
+// The inspector approves an item, corrects its product code and delivers
+// another while the O.S. is being altered: "Gravar" keeps what the
+// inspector wrote and stores no delivered item again as a new open one.
+TEST_F(OsEditorForm, QualityControlDuringAnAlterationSurvivesTheSave)
+{
+    storeItem(503, 40, "2", 1, {{"DESCRICAO", "FURO"}});
+    operations::registerForms();
+    consult(40);
+    prompts->expectConfirm(QStringLiteral("Ordem de serviço AUTORIZADA, Deseja alterá-la assim mesmo?"), true);
+    form->BitBtn4Click();
+    ASSERT_EQ(form->state.OSModo, QStringLiteral("2"));
+    ASSERT_TRUE(form->tMovitemp.locate(QStringLiteral("ITEM_IND"), 503));
+    {
+        testsupport::ScriptedModalsGuard forms;
+        forms->expect(QStringLiteral("TF_Consped_cq"), [this](QDialog& d) {
+            exec("update MOVENTREGA1 set MARCA = 'APROVADO', COD_PRODUTO = '77' where I_VENDAS = 502");
+            exec("update MOVENTREGA1 set LIQUIDACAO = 'E' where I_VENDAS = 503");
+            d.reject();
+        });
+        form->ControledeQualidade1Click();
+    }
+    // The editor stays on the row it stood on, with the state read back.
+    EXPECT_EQ(form->tMovitemp.field(QStringLiteral("ITEM_IND")).asInt(), 503);
+    EXPECT_EQ(form->tMovitemp.field(QStringLiteral("TIPO_ITEM")).asString(), QStringLiteral("E"));
+    form->BitBtn2Click();
+    EXPECT_FALSE(form->loaded());
+    EXPECT_EQ(scalar("select MARCA from MOVENTREGA1 where I_VENDAS = 502").toString(), QStringLiteral("APROVADO"));
+    EXPECT_EQ(scalar("select COD_PRODUTO from MOVENTREGA1 where I_VENDAS = 502").toString(), QStringLiteral("77"));
+    EXPECT_EQ(scalar("select LIQUIDACAO from MOVENTREGA1 where I_VENDAS = 503").toString(), QStringLiteral("E"));
+    EXPECT_EQ(count("MOVENTREGA1", "where N_VENDAS = 40"), 3);
+    EXPECT_EQ(count("MOVENTREGA1", "where N_VENDAS = 40 and LIQUIDACAO is null"), 1);
+}
+
+// The item buttons' refusals leave the rows as they were: right 196 at the
+// firm that authorises inclusions, a document without a client, a split of
+// a row already on its way to delivery.
+TEST_F(OsEditorForm, TheItemButtonsRefusalsLeaveTheRows)
+{
+    const auto rows = [this] { return form->tMovitemp.recordCount(); };
+    ctx.companyCnpj = kInclusionFirm;
+    ctx.libera[kRightInclusao - 1] = u'N';
+    form = std::make_unique<TF_Vendas_rm>(nullptr, ctx);
+    form->show();
+    consult(40);
+    prompts->expectConfirm(QStringLiteral("Ordem de serviço AUTORIZADA, Deseja alterá-la assim mesmo?"), true);
+    form->BitBtn4Click();
+    for (const auto& [what, press] :
+         {std::pair<const char*, void (TF_Vendas_rm::*)()>{"Incluir", &TF_Vendas_rm::cmdIncluirClick},
+          {"Desdobrar", &TF_Vendas_rm::cmdNovoClick}}) {
+        prompts->expectInformation(QStringLiteral("Usuário não autorizado"));
+        (form.get()->*press)();
+        EXPECT_EQ(rows(), 2) << what;
+        EXPECT_TRUE(form->ui->DBGrid1->isEnabled()) << what;
+    }
+
+    ctx.libera[kRightInclusao - 1] = u'S';
+    form = std::make_unique<TF_Vendas_rm>(nullptr, ctx);
+    form->show();
+    consult(40);
+    prompts->expectConfirm(QStringLiteral("Ordem de serviço AUTORIZADA, Deseja alterá-la assim mesmo?"), true);
+    form->BitBtn4Click();
+    ASSERT_TRUE(form->tMovitemp.locate(QStringLiteral("ITEM_IND"), 501));
+    prompts->expectInformation(QStringLiteral("Este item já foi para entrega."));
+    form->cmdNovoClick();
+    EXPECT_EQ(rows(), 2);
+    form->ui->Edit5->clear();
+    prompts->expectInformation(QStringLiteral("É Obrigatório Pesquisar um Cliente que Faça Parte do Cadastro..."));
+    form->cmdIncluirClick();
+    form->ui->RadioButton1->setChecked(true);
+    prompts->expectInformation(QStringLiteral("É Obrigatório Pesquisar um Cliente que Faça Parte do Cadastro..."));
+    form->cmdNovoClick();
+    EXPECT_EQ(rows(), 2);
+    EXPECT_TRUE(form->ui->DBGrid1->isEnabled());
+}
+
+// "Soma" adds the current row to the three totals and moves on; "Zera"
+// starts them again.
+TEST_F(OsEditorForm, SomaAddsRowByRowAndZeraStartsAgain)
+{
+    exec("update MOVENTREGA1 set QTDE_M2 = 2.4, COMPRIMENTO = 2.0 where I_VENDAS = 501");
+    exec("update MOVENTREGA1 set QTDE_M2 = 0.5, COMPRIMENTO = 0.5 where I_VENDAS = 502");
+    consult(40);
+    form->tMovitemp.first();
+    form->BitBtn18Click();
+    EXPECT_EQ(form->tMovitemp.recNo(), 1);
+    form->BitBtn18Click();
+    EXPECT_DOUBLE_EQ(form->ui->RealEdit17->value(), 2.9);
+    EXPECT_DOUBLE_EQ(form->ui->RealEdit10->value(), 6);
+    EXPECT_DOUBLE_EQ(form->ui->RealEdit16->value(), 10.5);
+    form->BitBtn19Click();
+    for (auto* box : {form->ui->RealEdit17, form->ui->RealEdit10, form->ui->RealEdit16})
+        EXPECT_DOUBLE_EQ(box->value(), 0) << box->objectName().toStdString();
+}
+
+// The tombstone text of the loaded O.S.: "Gravar" stores it, "Limpar"
+// empties it, both closing the panel.
+TEST_F(OsEditorForm, TheTombstoneTextIsStoredAndCleared)
+{
+    consult(40);
+    form->item(QStringLiteral("InformaesdeLpide1"))->trigger();
+    ASSERT_TRUE(form->ui->Panel4->isVisibleTo(form.get()));
+    form->ui->Memo3->setPlainText(QStringLiteral("AQUI JAZ\nJOÃO DA SILVA"));
+    form->Button1Click();
+    EXPECT_EQ(scalar("select LAPIDE from MOVENTREGA where CODIGO = 40").toString(),
+              QStringLiteral("AQUI JAZ\nJOÃO DA SILVA"));
+    EXPECT_FALSE(form->ui->Panel4->isVisibleTo(form.get()));
+    // Opened again, the panel shows what was stored.
+    form->item(QStringLiteral("InformaesdeLpide1"))->trigger();
+    EXPECT_EQ(form->ui->Memo3->toPlainText(), QStringLiteral("AQUI JAZ\nJOÃO DA SILVA"));
+    form->Button3Click();
+    EXPECT_TRUE(scalar("select LAPIDE from MOVENTREGA where CODIGO = 40").isNull());
+    EXPECT_TRUE(form->ui->Memo3->toPlainText().isEmpty());
+    EXPECT_FALSE(form->ui->Panel4->isVisibleTo(form.get()));
+}
+
+// The client's own materials of the order, by room, in the panel; "X"
+// closes it. An order without any offers no button.
+TEST_F(OsEditorForm, TheClientMaterialsListedByRoom)
+{
+    insert("MAT_CLI", {{"CODIGO", 1}, {"PEDIDO", 1532}, {"AMBIENTE", "SALA"}, {"DESCRICAO", "GRANITO PRETO"}});
+    insert("MAT_CLI", {{"CODIGO", 2}, {"PEDIDO", 1532}, {"AMBIENTE", "COZINHA"}, {"DESCRICAO", "CUBA INOX"}});
+    consult(41);
+    EXPECT_FALSE(form->ui->BitBtn27->isVisibleTo(form.get()));
+    consult(40);
+    ASSERT_TRUE(form->ui->BitBtn27->isVisibleTo(form.get()));
+    form->BitBtn27Click();
+    EXPECT_EQ(form->ui->Memo4->toPlainText(), QStringLiteral("RELAÇÃO DE MATERIAIS DO CLIENTE\n \n"
+                                                             "CUBA INOX      <<< AMBIENTE = COZINHA >>>\n"
+                                                             "GRANITO PRETO      <<< AMBIENTE = SALA >>>"));
+    EXPECT_TRUE(form->ui->Panel8->isVisibleTo(form.get()));
+    form->ui->SpeedButton1->click();
+    EXPECT_FALSE(form->ui->Panel8->isVisibleTo(form.get()));
+}
+
 TEST_F(OsEditorForm, ModCDeliveryMarkedInThePanel)
 {
     consult(40);
@@ -226,6 +361,32 @@ TEST_F(OsEditorForm, ModCDeliveryMarkedInThePanel)
               QStringLiteral("1532/1"));
     EXPECT_EQ(scalar("select LIQUIDACAO from MOVENTREGA1 where I_VENDAS = 501").toString(), QStringLiteral("E"));
     EXPECT_EQ(count("MOVENTREGA1", "where N_VENDAS = :c", {{"c", codigo}}), 1);
+}
+
+// While a delivery order is prepared the model cannot change under it:
+// "Mod. B", "Mod. C" and "Atualizar" wait for "Gravar" or "Cancelar", so the
+// order saved carries the rows marked, not every open row whole.
+TEST_F(OsEditorForm, TheModelStaysWhileADeliveryOrderIsPrepared)
+{
+    consult(40);
+    form->GerarOrdemdeEntrega1Click();
+    const auto& u = *form->ui;
+    for (QWidget* held : {static_cast<QWidget*>(u.RadioButton1), static_cast<QWidget*>(u.RadioButton2),
+                          static_cast<QWidget*>(u.BitBtn12)})
+        EXPECT_FALSE(held->isEnabled()) << held->objectName().toStdString();
+    ASSERT_TRUE(form->tMovitemp.locate(QStringLiteral("ITEM_IND"), 501));
+    form->DBGrid6CellClick();
+    form->ui->RealEdit4->setValue(3);
+    form->BitBtn14Click();
+    u.RadioButton1->click();
+    EXPECT_TRUE(u.RadioButton2->isChecked());
+    form->BitBtn2Click();
+    const int codigo = form->ui->Edit1->text().toInt();
+    EXPECT_EQ(count("MOVENTREGA1", "where N_VENDAS = :c", {{"c", codigo}}), 1);
+    EXPECT_TRUE(scalar("select LIQUIDACAO from MOVENTREGA1 where I_VENDAS = 502").isNull());
+    for (QWidget* back : {static_cast<QWidget*>(u.RadioButton1), static_cast<QWidget*>(u.RadioButton2),
+                          static_cast<QWidget*>(u.BitBtn12)})
+        EXPECT_TRUE(back->isEnabled()) << back->objectName().toStdString();
 }
 
 // "OK" empties the amounts; a click on the same row, a key released in the

@@ -8,6 +8,7 @@
 #include "operations/serviceorders/OsDocument.h"
 #include "operations/serviceorders/OsSave.h"
 
+#include "kit/db/Database.h"
 #include "kit/db/Error.h"
 
 using namespace operations::serviceorders;
@@ -204,6 +205,36 @@ TEST_F(OsSaveTest, NothingToSaveAndAClientCodeThatIsNoNumber)
     in.codcli = QStringLiteral("1' or 1=1");
     prompts->expectInformation(kClienteInvalido);
     EXPECT_FALSE(OsSave(db()).save(in).saved);
+}
+
+// Seat B's delivery order takes item 2 of O.S. 40 while seat A alters the
+// O.S.: A's save would find nothing open to update and store the item again
+// as a new open one. It refuses, naming the item, and writes nothing.
+class OsSaveTwoSeats : public OsSaveTest {};
+
+TEST_F(OsSaveTwoSeats, AnItemDeliveredMeanwhileStopsTheAlterationWritingNothing)
+{
+    storeOrder();
+    exec("update X_MOVITEMP set QTDE = 3 where ITEM_IND = 502");
+    auto other = openAnother();
+    {
+        kit::db::Transaction tr(*other);
+        kit::db::execute(tr,
+                         QStringLiteral("update MOVENTREGA1 set LIQUIDACAO = 'E', QTDE_E = 2 where I_VENDAS = 502"));
+        tr.commit();
+    }
+    const int itemsBefore = count("MOVENTREGA1");
+    OsSaveInput in = input(OsSaveMode::Alter, false);
+    in.nomcli = QStringLiteral("OUTRO NOME");
+    prompts->expectInformation(QStringLiteral("O item 2 já foi entregue; a ordem de serviço não foi gravada."));
+    EXPECT_FALSE(OsSave(db()).save(in).saved);
+    EXPECT_EQ(count("MOVENTREGA1"), itemsBefore);
+    EXPECT_EQ(count("MOVENTREGA1", "where N_VENDAS = 40 and LIQUIDACAO is null"), 0);
+    EXPECT_DOUBLE_EQ(item(502, "QTDE").toDouble(), 2);
+    EXPECT_EQ(scalar("select NOMCLI from MOVENTREGA where CODIGO = 40").toString(), QStringLiteral("ANA"));
+    EXPECT_EQ(count("ARQLOG"), 0);
+    // The user's rows stay for another look.
+    EXPECT_EQ(count("X_MOVITEMP", "where USUARIO = 7"), 3);
 }
 
 }  // namespace

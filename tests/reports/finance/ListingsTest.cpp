@@ -128,6 +128,23 @@ TEST_F(ListingsTest, AnOrderHistoryIsExportedWithItsNumber)
     }
 }
 
+// "Crédito/Débito": the listing gives all credits, then all debits; its
+// sheet goes by date, a day's credits and debits together as written.
+TEST_F(ListingsTest, TheSheetOfCreditsAndDebitsGoesByDate)
+{
+    QVector<QVariantMap> lines;
+    {
+        kit::db::Transaction tr(db());
+        lines = journalLines(tr, march(Journals::Both));
+    }
+    ASSERT_EQ(writeExport(db(), 6, lines), ::finance::ledger::ActionEnd::Committed);
+    QStringList sheet;
+    kit::db::Transaction tr(db());
+    for (const QVariantMap& r : storedExport(tr, 6))
+        sheet << r.value("DATA").toDate().toString("dd") + u' ' + r.value("HISTORICO").toString();
+    EXPECT_EQ(sheet, (QStringList{"01  BIA", "02  ANA", "02 ALUGUEL", "03 AVULSO", "03 AGUA", "04 RECEBIMENTO"}));
+}
+
 TEST_F(ListingsTest, ThePrintWritesTheUsersLinesAndTheExportItsOwn)
 {
     insertRow("X_RECTEMP", {{"COD1", 900}, {"FORNEC", "DE OUTRO"}, {"USUARIO", 7}});

@@ -132,6 +132,11 @@ TEST_F(ReceivablesPrintTest, SummaryLinesAndLayoutKeepTheirOwnOpenAmounts)
     for (const auto* it : page.itemsNamed(QStringLiteral("QRFormaNome")))
         summary << it->text;
     EXPECT_EQ(summary, (QStringList{"BOLETO", "MANUAL"}));
+    // a rule closes the report under the payment forms
+    const auto closing = page.itemsNamed(QStringLiteral("QRFechamento"));
+    ASSERT_EQ(closing.size(), 1);
+    EXPECT_EQ(closing[0]->kind, kit::report::ItemKind::Line);
+    EXPECT_GE(closing[0]->rect.top(), page.itemsNamed(QStringLiteral("QRFormaValor")).back()->rect.bottom());
 }
 
 // Every column fits the landscape Letter sheet: the seller's name prints

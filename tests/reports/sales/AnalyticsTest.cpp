@@ -21,11 +21,12 @@ namespace {
 class AnalyticsTest : public testsupport::DbTest {
 protected:
     void sold(int codigo, const char* vendedor, const char* arquiteto, double valor, double desconto,
-              const char* codcli = "1", double rt = 10)
+              const char* codcli = "1", double rt = 10, const QDate& data = QDate(2024, 3, 5))
     {
         exec(QStringLiteral("insert into MOVIMENTO (CODIGO, TIPO, DATA, VENDEDOR, ARQUITETO, CODCLI, VALOR, DESCONTO, "
-                            "COMISSAO_ARQ) values (:c, '2', '2024-03-05', :v, :a, :cc, :val, :d, :rt)"),
+                            "COMISSAO_ARQ) values (:c, '2', :dt, :v, :a, :cc, :val, :d, :rt)"),
              {{"c", codigo},
+              {"dt", data},
               {"v", QString::fromLatin1(vendedor)},
               {"a", QString::fromLatin1(arquiteto)},
               {"cc", QString::fromLatin1(codcli)},
@@ -39,6 +40,21 @@ protected:
     {
         form.ui->MaskEdit1->setText(QStringLiteral("01/03/2024"));
         form.ui->MaskEdit2->setText(QStringLiteral("31/03/2024"));
+    }
+    template <class F>
+    void april(F& form)
+    {
+        form.ui->MaskEdit1->setText(QStringLiteral("01/04/2024"));
+        form.ui->MaskEdit2->setText(QStringLiteral("30/04/2024"));
+    }
+    // The bars of a print's chart: "name value" each.
+    static QStringList bars(const reports::ListingSpec& spec)
+    {
+        QStringList out;
+        if (spec.chart)
+            for (const kit::report::ChartSeries& b : spec.chart->series)
+                out << b.name + u' ' + QString::number(b.values.value(0));
+        return out;
     }
 };
 
@@ -220,6 +236,49 @@ TEST_F(AnalyticsTest, CommissionAndRtRowsPrintOneGroupPerPersonWithTheRunningTot
     period(architect);
     architect.BitBtn2Click();
     april(architect, 1);
+}
+
+// March processed, April typed before the print: the orders, their totals
+// and the chart above them are April's, like the lines and the title (the
+// page reads the boxes as they stand, all of it).
+TEST_F(AnalyticsTest, OrdersTotalsAndChartFollowThePeriodTypedAtThePrint)
+{
+    exec(QStringLiteral("insert into FUNCIONARIOS (CODIGO, NOME, SETOR, DTADM) values (1, 'JOAO', '1', '2020-01-01')"));
+    exec(QStringLiteral("insert into ARQUITETO (CODIGO, DESCRICAO) values (1, 'LIA')"));
+    sold(1, "JOAO", "LIA", 500, 0);
+    sold(2, "JOAO", "LIA", 700, 0, "1", 10, QDate(2024, 4, 9));
+    sold(3, "JOAO", "LIA", 40, 0, "1", 0, QDate(2024, 4, 10));  // no RT: only "Por Valor Vendido" counts it
+
+    TF_Relcomi seller(context());
+    period(seller);
+    seller.BitBtn2Click();
+    april(seller);
+    reports::ListingSpec rows = seller.printSpec();  // the commission rows
+    EXPECT_EQ(bars(rows), QStringList{"JOAO 740"});
+    seller.ui->CheckBox4->setChecked(true);  // "Por Valor Vendido"
+    reports::ListingSpec orders = seller.printSpec();
+    EXPECT_EQ(orders.heading, QStringLiteral("Vendas no Período de: 01/04/2024    Até   30/04/2024"));
+    EXPECT_EQ(bars(orders), QStringList{"JOAO 740"});
+    ASSERT_EQ(orders.groups.size(), 1);
+    ASSERT_EQ(orders.groups[0].rows.size(), 2);
+    EXPECT_EQ(orders.groups[0].rows[0].value("CODIGO").toInt(), 2);
+    EXPECT_EQ(kit::text::money(kit::text::Money::fromVariant(orders.groups[0].rows[1].value("_RUN"))), "740,00");
+
+    // The architects' totals follow "Por Valor Vendido" as it stands at the
+    // print: processed without it (RT orders only), printed with it.
+    TF_Relarqui architect(context());
+    period(architect);
+    architect.BitBtn2Click();
+    april(architect);
+    EXPECT_EQ(bars(architect.printSpec()), QStringList{"LIA 700"});  // RT rows: orders with an RT
+    architect.ui->CheckBox4->setChecked(true);
+    architect.ui->RadioButton1->setChecked(true);  // "Totalizado"
+    const reports::ListingSpec totals = architect.printSpec();
+    EXPECT_EQ(bars(totals), QStringList{"LIA 740"});
+    ASSERT_EQ(totals.groups.size(), 1);
+    ASSERT_EQ(totals.groups[0].rows.size(), 1);
+    EXPECT_EQ(kit::text::money(kit::text::Money::fromVariant(totals.groups[0].rows[0].value("TOTAL_VISTA"))), "740,00");
+    EXPECT_EQ(totals.summaryValue, "740,00");
 }
 
 }  // namespace

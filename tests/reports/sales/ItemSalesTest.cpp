@@ -70,6 +70,37 @@ TEST_F(ItemSalesTest, GroupsTotalTheirItemsAndPrintSaleAndCost)
         EXPECT_LE(it.rect.right(), kit::report::mm(279.4 - 10) + 0.5) << it.text.toStdString();
 }
 
+// The groups' print reads its items for the period and group chosen at the
+// print, and its chart with them: empty before any "&Processar", then the
+// chart of what the page lists, whatever period was processed.
+TEST_F(ItemSalesTest, TheGroupsChartIsOfThePeriodAndGroupPrinted)
+{
+    exec(QStringLiteral("insert into GRUPOS (CODIGO, DESCRICAO) values (1, 'PEDRAS')"));
+    exec(QStringLiteral("insert into GRUPOS (CODIGO, DESCRICAO) values (2, 'CUBAS')"));
+    item({.id = 1, .order = 1, .data = kItemDay, .grupo = "PEDRAS", .qtde = 1, .total = 600});
+    item({.id = 2, .order = 2, .data = QDate(2024, 4, 9), .grupo = "PEDRAS", .qtde = 1, .total = 70});
+    item({.id = 3, .order = 2, .data = QDate(2024, 4, 9), .grupo = "CUBAS", .qtde = 1, .total = 90});
+    TF_Relvenda form(reports::ReportContext{&db(), 5, QStringLiteral("MARMORARIA"), kItemDay});
+    const auto chart = [&form] {
+        reports::ListingSpec spec;
+        EXPECT_TRUE(form.printSpec(spec));
+        QStringList bars;
+        for (const kit::report::ChartSeries& s : spec.chart.value_or(kit::report::ChartSpec{}).series)
+            bars << s.name + u' ' + QString::number(s.values.value(0));
+        return bars;
+    };
+    form.ui->MaskEdit1->setText(QStringLiteral("01/03/2024"));
+    form.ui->MaskEdit2->setText(QStringLiteral("31/03/2024"));
+    EXPECT_TRUE(chart().isEmpty());
+    form.BitBtn2Click();
+    EXPECT_EQ(chart(), QStringList{"PEDRAS 600"});
+    form.ui->MaskEdit1->setText(QStringLiteral("01/04/2024"));
+    form.ui->MaskEdit2->setText(QStringLiteral("30/04/2024"));
+    EXPECT_EQ(chart(), (QStringList{"PEDRAS 70", "CUBAS 90"}));
+    form.ui->CheckBox1->setChecked(true);  // only the group under the cursor: PEDRAS (by code)
+    EXPECT_EQ(chart(), QStringList{"PEDRAS 70"});
+}
+
 TEST_F(ItemSalesTest, ProductsPerClientSumTheirTotalsLargestClientFirst)
 {
     product(1, "GRANITO PRETO");

@@ -5,13 +5,20 @@
 #include "reports/sales/U_Vendia.h"
 #include "reports/sales/untRelChapasVendidas.h"
 
+#include "reports/sales/ProductSales.h"
+#include "reports/sales/U_Relven.h"
+#include "reports/sales/U_Vencli.h"
+
 #include "ui_U_RelMatv.h"
 #include "ui_U_Relmov.h"
+#include "ui_U_Relven.h"
+#include "ui_U_Vencli.h"
 #include "ui_U_Vendia.h"
 #include "ui_untRelChapasVendidas.h"
 
 #include <QBuffer>
 #include <QImage>
+#include <QProgressBar>
 
 #include "SalesItemsFixture.h"
 
@@ -162,6 +169,75 @@ TEST_F(SmallFormsTest, DateCorrectionListsWhatItChanged)
     EXPECT_EQ(form.ui->ProgressBar1->maximum(), 2);
     EXPECT_EQ(form.ui->ProgressBar1->value(), 2);
     EXPECT_EQ(form.ui->MaskEdit1->date(), QDate(2024, 3, 7));
+}
+
+// Each bar steps once per order or item it counts, up to their number, as the
+// run goes, never straight from empty to full.
+TEST_F(SmallFormsTest, ProgressBarsStepOncePerOrderOrItem)
+{
+    product(1, "GRANITO");
+    product(2, "MARMORE");
+    const QDate d(2024, 3, 5);
+    orderRow(10, d, "5", "ANA", 1000);
+    orderRow(11, d.addDays(1), "6", "BIA", 500);
+    orderRow(12, d.addDays(2), "5", "ANA", 200);
+    item({.id = 1, .order = 10, .data = d, .produto = "1", .m2 = 3, .total = 300, .ambiente = "SALA"});
+    item({.id = 2, .order = 10, .data = d, .produto = "1", .m2 = 1, .total = 100, .ambiente = "COZINHA"});
+    item({.id = 3, .order = 11, .data = d.addDays(1), .produto = "1", .m2 = 2, .total = 200});
+    item({.id = 4, .order = 12, .data = d.addDays(2), .produto = "2", .m2 = 1, .total = 200});
+    // The values a bar showed, one per step.
+    const auto steps = [](QProgressBar* bar, const std::function<void()>& run) {
+        QList<int> seen;
+        const auto c = QObject::connect(bar, &QProgressBar::valueChanged, [&](int v) {
+            if (v > 0)
+                seen << v;
+        });
+        run();
+        QObject::disconnect(c);
+        return seen;
+    };
+    const QList<int> three{1, 2, 3};
+    const QList<int> four{1, 2, 3, 4};
+    const auto typeMarch = [](auto& form) {
+        form.ui->MaskEdit1->setText(QStringLiteral("01/03/2024"));
+        form.ui->MaskEdit2->setText(QStringLiteral("31/03/2024"));
+    };
+
+    TF_Relven relven(context());  // one step per order
+    typeMarch(relven);
+    EXPECT_EQ(steps(relven.ui->ProgressBar1, [&] { relven.BitBtn2Click(); }), three);
+    TF_Vencli vencli(context());
+    typeMarch(vencli);
+    EXPECT_EQ(steps(vencli.ui->ProgressBar1, [&] { vencli.BitBtn2Click(); }), three);
+
+    testsupport::ScriptedModalsGuard forms;
+    TF_Vendia vendia(context());  // one step per sold item, printing and updating alike
+    typeMarch(vendia);
+    forms->expect("PreviewDialog", QDialog::Rejected);
+    EXPECT_EQ(steps(vendia.ui->ProgressBar1, [&] { vendia.SpeedButton5Click(); }), four);
+    EXPECT_EQ(steps(vendia.ui->ProgressBar1, [&] { vendia.BitBtn1Click(); }), four);
+
+    TF_RelMatv relmatv(context());  // the three bars: the kind's items, a product's, an order's
+    typeMarch(relmatv);
+    EXPECT_EQ(steps(relmatv.ui->ProgressBar1, [&] { relmatv.BitBtn1Click(); }), four);
+    EXPECT_EQ(relmatv.ui->ProgressBar1->maximum(), 4);
+    QList<std::pair<int, int>> products;
+    QList<std::pair<int, int>> orderItems;
+    int kindItems = 0;
+    kit::db::Transaction tr(db());
+    materialLines(tr, d, d.addDays(2), QStringLiteral("1"),
+                  {[&](int, int) { ++kindItems; },
+                   [&](int done, int total) {
+                       products.append({done, total});
+                   },
+                   [&](int done, int total) {
+                       orderItems.append({done, total});
+                   }});
+    EXPECT_EQ(kindItems, 4);
+    // product 1: three items in orders 10, 10, 11; product 2: one in order 12
+    EXPECT_EQ(products, (QList<std::pair<int, int>>{{1, 3}, {2, 3}, {3, 3}, {1, 1}}));
+    // order 10's two items of product 1, order 11's one, order 12's one
+    EXPECT_EQ(orderItems, (QList<std::pair<int, int>>{{1, 2}, {2, 2}, {1, 1}, {1, 1}}));
 }
 
 }  // namespace

@@ -96,6 +96,8 @@ void TF_Relprodu::ProcessarClick()
         else
             gauge(1, 1);
     }));
+    run_.start();
+    run_.setPeriod(MaskEdit1->date(), MaskEdit2->date());
 }
 
 void TF_Relprodu::show(const ProductionAnalysisResult& r)
@@ -115,7 +117,10 @@ void TF_Relprodu::show(const ProductionAnalysisResult& r)
 
 void TF_Relprodu::ImprimirClick()
 {
-    TF_Relproducao layout(result_, MaskEdit1->text(), MaskEdit2->text());
+    // The page names the period its figures were worked out for, whatever
+    // the boxes hold now; before any run it names none.
+    const QString fmt = QStringLiteral("dd/MM/yyyy");
+    TF_Relproducao layout(result_, run_.from().toString(fmt), run_.to().toString(fmt));
     kit::report::preview(layout, this);
 }
 

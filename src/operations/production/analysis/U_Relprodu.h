@@ -7,6 +7,7 @@
 #include "registers/pattern/RegisterContext.h"
 
 #include "kit/report/Report.h"
+#include "kit/ui/RunSelection.h"
 
 #include <QDialog>
 #include <memory>
@@ -48,6 +49,7 @@ private:
     registers::Context ctx_;
     bool initial_ = true;
     ProductionAnalysisResult result_;
+    kit::ui::RunSelection run_;  // the period of the figures shown
     QStandardItemModel* model_ = nullptr;
 };
 

@@ -288,16 +288,23 @@ void TF_Ordentr::reloadItems(int keepItem)
 void TF_Ordentr::propose()
 {
     if (!Qy_Movimento1->isActive() || Qy_Movimento1->isEmpty()) {
+        item_.end();
         RealEdit1->setValue(0);
         return;
     }
     auto f = [this](const char* name) { return Qy_Movimento1->field(QLatin1String(name)).asDouble(); };
     RealEdit1->setValue(proposal(unit(), f("QTDE"), f("COMPRIMENTO"), f("LARGURA"), f("M2_SAIDA")));
+    const QVariant key = Qy_Movimento1->value(QStringLiteral("CODIGO"));
+    if (item_.active())
+        item_.retarget(key);
+    else
+        item_.begin(key);
 }
 
 void TF_Ordentr::ConfirmaClick()
 {
-    if (!Qy_Movimento1->isActive() || Qy_Movimento1->isEmpty())
+    if (!Qy_Movimento1->isActive() || Qy_Movimento1->isEmpty() || !item_.active() ||
+        !Qy_Movimento1->locate(QStringLiteral("CODIGO"), item_.key()))
         return;
     auto f = [this](const char* name) { return Qy_Movimento1->field(QLatin1String(name)).asDouble(); };
     const double q = RealEdit1->value();

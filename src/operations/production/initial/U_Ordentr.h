@@ -9,6 +9,8 @@
 
 #include "registers/pattern/RegisterContext.h"
 
+#include "kit/ui/EditHold.h"
+
 #include <QDialog>
 #include <memory>
 
@@ -98,6 +100,8 @@ private:
     QString listSql_;
     QVariantMap listParams_;
     bool keepItems_ = false;
+    // The item the proposed quantity is for: "Confirma" delivers it.
+    kit::ui::EditHold item_{this, QStringLiteral("TF_Ordentr")};
 };
 
 }  // namespace operations::production

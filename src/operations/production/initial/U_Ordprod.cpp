@@ -167,6 +167,12 @@ TF_Ordprod::TF_Ordprod(QWidget* parent, const registers::Context& ctx)
     kit::ui::onEvent(Edit2, &QLineEdit::textEdited, this, &TF_Ordprod::Edit2Change);
     kit::ui::onExit(MaskEdit2, this, &TF_Ordprod::MaskEdit2Exit);
     kit::ui::onEvent(Qy_Movimento, &kit::db::DataSet::scrolled, this, &TF_Ordprod::orderChanged);
+    // The quantities typed go to the item under the cursor, however it got
+    // there.
+    kit::ui::onEvent(Qy_Movimento1, &kit::db::DataSet::scrolled, this, [this] {
+        if (item_.active() && !Qy_Movimento1->isEmpty())
+            item_.retarget(Qy_Movimento1->value(QStringLiteral("I_VENDAS")));
+    });
     // A click on an item clears the pick boxes; a key (the arrows) clears
     // length and width and keeps the quantity typed, to be picked on the
     // item the key reached.
@@ -307,6 +313,15 @@ void TF_Ordprod::itemChanged(bool keepQuantity)
                      Qy_Movimento1->field(QStringLiteral("TIPO_ITEM")).asString().trimmed() == QLatin1String("1");
     RealEdit2->setEnabled(raw);
     RealEdit3->setEnabled(raw);
+    if (!Qy_Movimento1->isActive() || Qy_Movimento1->isEmpty()) {
+        item_.end();
+        return;
+    }
+    const QVariant key = Qy_Movimento1->value(QStringLiteral("I_VENDAS"));
+    if (item_.active())
+        item_.retarget(key);
+    else
+        item_.begin(key);
 }
 
 void TF_Ordprod::Edit1Change(const QString& text)
@@ -375,9 +390,9 @@ void TF_Ordprod::ConfirmaClick()
     if (!prompts().confirm(QStringLiteral("Confirma a gravação?")))
         return;
     const int row = Qy_Movimento1->recNo();
+    const int item = item_.active() ? item_.key().toInt() : Qy_Movimento1->field(QStringLiteral("I_VENDAS")).asInt();
     try {
-        if (!written(
-                [&] { pickItem(ctx_.database(), Qy_Movimento1->field(QStringLiteral("I_VENDAS")).asInt(), q, c, l); }))
+        if (!written([&] { pickItem(ctx_.database(), item, q, c, l); }))
             return;
     } catch (const Refused& r) {
         prompts().information(r.text());

@@ -9,6 +9,8 @@
 
 #include "registers/pattern/RegisterContext.h"
 
+#include "kit/ui/EditHold.h"
+
 #include <QDialog>
 #include <functional>
 #include <memory>
@@ -113,6 +115,9 @@ private:
     ProductionList listChoice_ = ProductionList::All;
     QString listSql_;
     QVariantMap listParams_;
+    // The item under the cursor, which the quantities typed are for:
+    // "Confirma" picks it.
+    kit::ui::EditHold item_{this, QStringLiteral("TF_Ordprod")};
 };
 
 }  // namespace operations::production

@@ -126,8 +126,6 @@ void TF_Medicao_Tolmar::setEditing(bool on)
 {
     BitBtn3->setEnabled(on);
     BitBtn5->setEnabled(on);
-    BitBtn2->setEnabled(!on);
-    DBGrid1->setEnabled(!on);
     for (QWidget* w : {static_cast<QWidget*>(DBEdit2), static_cast<QWidget*>(DBEdit3), static_cast<QWidget*>(DBEdit4),
                        static_cast<QWidget*>(DBEdit5)})
         w->setEnabled(on);
@@ -160,6 +158,7 @@ void TF_Medicao_Tolmar::LancarClick()
         prompts().information(kMeasurementConcluded);
         return;
     }
+    hold_.begin(Qy_Medicao->value(QStringLiteral("CODIGO")), {DBGrid1, BitBtn2, BitBtn6, BitBtn1});
     setEditing(true);
     Button1->setEnabled(true);
     DBEdit3->setFocus();
@@ -172,19 +171,23 @@ void TF_Medicao_Tolmar::GravarClick()
         DBEdit2->setFocus();
         return;
     }
+    if (!hold_.active())
+        return;
     Measurement m;
-    m.codigo = Qy_Medicao->field(QStringLiteral("CODIGO")).asInt();
+    m.codigo = hold_.key().toInt();
     m.data = DBEdit2->date();
     m.responsavel = DBEdit3->text();
     m.ocorrencia = DBEdit4->text();
     m.ambiente = DBEdit5->text();
     saveMeasurement(ctx_.database(), order_.code, m);
+    hold_.end();
     setEditing(false);
     reload(m.codigo);
 }
 
 void TF_Medicao_Tolmar::CancelarClick()
 {
+    hold_.end();
     setEditing(false);
     showCurrent();
 }

@@ -7,6 +7,8 @@
 
 #include "registers/pattern/RegisterContext.h"
 
+#include "kit/ui/EditHold.h"
+
 #include <QDialog>
 #include <memory>
 
@@ -60,6 +62,9 @@ private:
     ConsultedOrder order_;
     std::unique_ptr<kit::db::Transaction> tr_;
     kit::db::DataSet* Qy_Medicao = nullptr;
+    // "Lançar": the measurement typed is the one it began on; the grid and
+    // the buttons that add or re-list wait for "Gravar" or "Cancelar".
+    kit::ui::EditHold hold_{this, QStringLiteral("TF_Medicao_Tolmar")};
 };
 
 }  // namespace operations::production

@@ -82,7 +82,7 @@ void TF_Pendencias::reload(int keep)
 
 void TF_Pendencias::showCurrent()
 {
-    if (editing_ >= 0)
+    if (hold_.active())
         return;
     const bool has = Qy_Pendencias->isActive() && !Qy_Pendencias->isEmpty();
     DBEdit1->setText(has ? Qy_Pendencias->field(QStringLiteral("DESCRICAO")).asString() : QString());
@@ -98,15 +98,12 @@ void TF_Pendencias::setEditing(bool on)
          {static_cast<QWidget*>(bt_grava), static_cast<QWidget*>(bt_cancela), static_cast<QWidget*>(MaskEdit1),
           static_cast<QWidget*>(DBEdit1), static_cast<QWidget*>(DBEdit2), static_cast<QWidget*>(DBEdit3)})
         w->setEnabled(on);
-    for (QWidget* w :
-         {static_cast<QWidget*>(bt_inclui), static_cast<QWidget*>(bt_alterar), static_cast<QWidget*>(bt_excluir),
-          static_cast<QWidget*>(bt_sair), static_cast<QWidget*>(DBGrid1)})
-        w->setEnabled(!on);
+    bt_sair->setEnabled(!on);
 }
 
 void TF_Pendencias::IncluiClick()
 {
-    editing_ = 0;
+    hold_.begin(QVariant(), {bt_inclui, bt_alterar, bt_excluir, DBGrid1});
     DBEdit1->clear();
     DBEdit2->clear();
     DBEdit3->clear();
@@ -118,7 +115,7 @@ void TF_Pendencias::AlterarClick()
 {
     if (!Qy_Pendencias->isActive() || Qy_Pendencias->isEmpty())
         return;
-    editing_ = Qy_Pendencias->field(QStringLiteral("CODIGO")).asInt();
+    hold_.begin(Qy_Pendencias->value(QStringLiteral("CODIGO")), {bt_inclui, bt_alterar, bt_excluir, DBGrid1});
     setEditing(true);
     DBEdit1->setFocus();
 }
@@ -144,20 +141,20 @@ void TF_Pendencias::GravaClick()
     if (!prompts().confirm(QStringLiteral("Confirma esta gravação?")))
         return;
     Pending p;
-    p.codigo = editing_;
+    p.codigo = hold_.key().toInt();  // 0: a new row
     p.data = MaskEdit1->date();
     p.descricao = DBEdit1->text();
     p.solucao = DBEdit2->text();
     p.dtsolucao = DBEdit3->date();
     const int code = savePending(ctx_.database(), order_.code, p);
-    editing_ = -1;
+    hold_.end();
     setEditing(false);
     reload(code);
 }
 
 void TF_Pendencias::CancelaClick()
 {
-    editing_ = -1;
+    hold_.end();
     setEditing(false);
     showCurrent();
 }

@@ -6,6 +6,8 @@
 
 #include "registers/pattern/RegisterContext.h"
 
+#include "kit/ui/EditHold.h"
+
 #include <QDialog>
 #include <memory>
 
@@ -57,7 +59,9 @@ private:
     ConsultedOrder order_;
     std::unique_ptr<kit::db::Transaction> tr_;
     kit::db::DataSet* Qy_Pendencias = nullptr;
-    int editing_ = -1;  // -1 browsing, 0 a new row, else the row's code
+    // "Incluir" (no key) or "Alterar" (the row's code): the list and the
+    // other buttons wait for "Gravar" or "Cancelar".
+    kit::ui::EditHold hold_{this, QStringLiteral("TF_Pendencias")};
 };
 
 }  // namespace operations::production

@@ -100,8 +100,9 @@ TF_Projetos_Tolmar::~TF_Projetos_Tolmar() = default;
 
 int TF_Projetos_Tolmar::current() const
 {
-    return Qy_Projetos->isActive() && !Qy_Projetos->isEmpty() ? Qy_Projetos->field(QStringLiteral("CODIGO")).asInt()
-                                                              : 0;
+    if (!Qy_Projetos->isActive() || Qy_Projetos->isEmpty())
+        return 0;
+    return project_.active() ? project_.key().toInt() : Qy_Projetos->field(QStringLiteral("CODIGO")).asInt();
 }
 
 void TF_Projetos_Tolmar::reload(int keep)
@@ -117,8 +118,15 @@ void TF_Projetos_Tolmar::reload(int keep)
 
 void TF_Projetos_Tolmar::showCurrent()
 {
-    if (!current())
+    if (!Qy_Projetos->isActive() || Qy_Projetos->isEmpty()) {
+        project_.end();
         return;
+    }
+    const QVariant key = Qy_Projetos->value(QStringLiteral("CODIGO"));
+    if (project_.active())
+        project_.retarget(key);
+    else
+        project_.begin(key);
     LabelPedido->setText(Qy_Projetos->field(QStringLiteral("PEDIDO")).asString());
     // The dates of the project; the texts keep what was typed.
     const std::pair<kit::ui::DateEdit*, const char*> dates[] = {

@@ -7,6 +7,8 @@
 
 #include "registers/pattern/RegisterContext.h"
 
+#include "kit/ui/EditHold.h"
+
 #include <QDialog>
 #include <memory>
 
@@ -60,6 +62,8 @@ private:
     ConsultedOrder order_;
     std::unique_ptr<kit::db::Transaction> tr_;
     kit::db::DataSet* Qy_Projetos = nullptr;
+    // The project whose dates the boxes show: each step writes it.
+    kit::ui::EditHold project_{this, QStringLiteral("TF_Projetos_Tolmar")};
 };
 
 }  // namespace operations::production

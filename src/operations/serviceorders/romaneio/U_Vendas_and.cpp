@@ -57,6 +57,7 @@ public:
         if (!f.hasItem)
             return;
         auto& ui = *form_.ui;
+        form_.picked_ = true;
         form_.productCode_ = f.productCode;
         ui.Edit3->setText(f.description);
         ui.Edit4->setText(f.unit);
@@ -287,9 +288,11 @@ void TF_Vendas_and::DBGrid1CellClick()
         ui->cmdExcluir->setEnabled(!tMovitemp.isEmpty());
     }
     // While an item is being changed a click on another row makes that row
-    // the one "&Confirma" rewrites, so the boxes must show it.
-    if (tMovitemp.isEmpty())
+    // the one "&Confirma" rewrites, so the boxes must show it. While one is
+    // being included the boxes hold the picked product.
+    if (tMovitemp.isEmpty() || inclusion_.active())
         return;
+    change_.retarget(tMovitemp.value(QStringLiteral("COD1")));
     auto s = [this](const char* c) { return tMovitemp.field(QString::fromLatin1(c)).asString(); };
     ui->Edit3->setText(s("DESCRICAO"));
     ui->Edit6->setText(s("DESCRICAO1"));
@@ -308,17 +311,25 @@ void TF_Vendas_and::cmdNovoClick()
         kit::ui::prompts().information(kRomaneioClienteObrigatorio);
         return;
     }
-    ui->DBGrid1->setEnabled(false);
-    itemMode_.clear();
+    // An item being changed is dropped as typed, as its "Cancelar" would.
+    endItemEntry();
+    inclusion_.begin(QVariant(), {ui->DBGrid1, ui->BitBtn15, ui->cmdExcluir});
     ui->Edit3->clear();
     ui->Edit6->clear();
     ui->RealEdit1->setValue(1);
     ui->RealEdit2->setValue(0);
     ui->RealEdit3->setValue(0);
+    picked_ = false;
     {
         sales::pickers::OpenerScope scope(QStringLiteral("3"), itemLine_.get());
         shell::PesproModo = QStringLiteral("3");
         shell::openForm(QStringLiteral("TF_Pespro_and"), this);
+    }
+    // A picker that hands nothing back ends the entry: the list comes back.
+    if (!picked_) {
+        endItemEntry();
+        DBGrid1CellClick();
+        return;
     }
     // The list stays closed until "&Confirma" or "&Cancelar": a row clicked
     // now would refill the boxes under the product just picked.
@@ -326,10 +337,21 @@ void TF_Vendas_and::cmdNovoClick()
         ui->Edit15->setFocus();
 }
 
+void TF_Vendas_and::endItemEntry()
+{
+    inclusion_.end();
+    change_.end();
+    itemMode_.clear();
+    for (QWidget* w : {static_cast<QWidget*>(ui->RealEdit1), static_cast<QWidget*>(ui->RealEdit2),
+                       static_cast<QWidget*>(ui->RealEdit3), static_cast<QWidget*>(ui->BitBtn13)})
+        w->setEnabled(false);
+}
+
 void TF_Vendas_and::BitBtn15Click()
 {
-    if (tMovitemp.isEmpty())
+    if (tMovitemp.isEmpty() || inclusion_.active())
         return;
+    change_.begin(tMovitemp.value(QStringLiteral("COD1")), {ui->DBGrid1});
     DBGrid1CellClick();
     ui->RealEdit1->setEnabled(true);
     const bool m2 = tMovitemp.field(QStringLiteral("UM")).asString().trimmed().toUpper() == QLatin1String("M2");
@@ -344,10 +366,13 @@ void TF_Vendas_and::BitBtn15Click()
 
 void TF_Vendas_and::cmdExcluirClick()
 {
-    if (tMovitemp.isEmpty())
+    if (tMovitemp.isEmpty() || inclusion_.active())
         return;
+    // An item being changed is dropped as typed; the line shown goes.
+    endItemEntry();
     tMovitemp.remove();
     ui->BitBtn2->setEnabled(true);
+    DBGrid1CellClick();
 }
 
 void TF_Vendas_and::RealEdit1Exit()
@@ -386,15 +411,18 @@ void TF_Vendas_and::RealEdit3Exit()
 
 void TF_Vendas_and::BitBtn13Click()
 {
-    ui->DBGrid1->setEnabled(true);
     for (QWidget* w : {static_cast<QWidget*>(ui->RealEdit1), static_cast<QWidget*>(ui->RealEdit2),
                        static_cast<QWidget*>(ui->RealEdit3)})
         w->setEnabled(false);
+    // A refusal turns nothing back on: the entry stays as it is, to be
+    // corrected and confirmed again.
     if (ui->Edit15->text().trimmed().isEmpty()) {
         kit::ui::prompts().information(kRomaneioSemAmbiente);
         return;
     }
-    const bool changing = itemMode_ == QLatin1String("3") && !tMovitemp.isEmpty();
+    // The line changed is the one the edit keeps, whose values the boxes show.
+    const bool changing =
+        itemMode_ == QLatin1String("3") && change_.active() && tMovitemp.locate(QStringLiteral("COD1"), change_.key());
     QVariant product = productCode_;
     if (changing) {
         bool numeric = false;
@@ -404,9 +432,11 @@ void TF_Vendas_and::BitBtn13Click()
     const ItemProduct chosen = itemProduct(ctx_.database(), product);
     const QString codigo = chosen.codigo, fabricante = chosen.fabricante;
     QString linha = chosen.linha;
-    // Nothing chosen in the picker: nothing to confirm.
-    if (!changing && codigo.isEmpty())
+    // Nothing chosen in the picker: nothing to confirm, the entry ends.
+    if (!changing && codigo.isEmpty()) {
+        endItemEntry();
         return;
+    }
     ui->BitBtn13->setEnabled(false);
     ++seq_;
     if (changing) {
@@ -450,7 +480,8 @@ void TF_Vendas_and::BitBtn13Click()
     ui->RealEdit2->setValue(0);
     ui->RealEdit3->setValue(0);
     ui->BitBtn2->setEnabled(true);
-    itemMode_.clear();
+    endItemEntry();
+    ui->DBGrid1->setEnabled(true);
     ui->cmdNovo->setEnabled(true);
     ui->cmdNovo->setFocus();
 }
@@ -497,6 +528,7 @@ void TF_Vendas_and::BitBtn2Click()
 
 void TF_Vendas_and::backToEmpty(bool keepCode)
 {
+    endItemEntry();
     setAltering(false);
     editMode_.clear();
     itemMode_.clear();
@@ -523,6 +555,7 @@ void TF_Vendas_and::backToEmpty(bool keepCode)
 
 void TF_Vendas_and::BitBtn7Click()
 {
+    endItemEntry();
     ui->DBGrid1->setEnabled(true);
     ui->BitBtn5->setEnabled(true);
     for (QWidget* w : {static_cast<QWidget*>(ui->SpeedButton3), static_cast<QWidget*>(ui->BitBtn7),

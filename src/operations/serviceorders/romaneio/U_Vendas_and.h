@@ -9,6 +9,7 @@
 #include "kit/db/DataSet.h"
 #include "kit/db/DataSetModel.h"
 #include "kit/db/Transaction.h"
+#include "kit/ui/EditHold.h"
 #include "kit/ui/FormGlobal.h"
 #include "registers/pattern/RegisterContext.h"
 
@@ -70,6 +71,7 @@ private:
     void backToEmpty(bool keepCode);
     void presetSeller();
     void clearItemBoxes();
+    void endItemEntry();
     int user() const;
 
     registers::Context ctx_;
@@ -78,6 +80,13 @@ private:
     QString editMode_, itemMode_;
     int seq_ = 0;
     QVariant productCode_;  // the product the picker chose
+    bool picked_ = false;   // the picker handed an item back
+    // "Incluir": the list and the other item buttons are off until the
+    // picked item is confirmed or the entry ends.
+    kit::ui::EditHold inclusion_{this, QStringLiteral("TF_Vendas_and.Incluir")};
+    // Item "Alterar": a line clicked meanwhile fills the boxes and is the
+    // line "&Confirma" rewrites (its COD1 kept).
+    kit::ui::EditHold change_{this, QStringLiteral("TF_Vendas_and")};
     std::unique_ptr<RomaneioItemLine> itemLine_;
     bool shown_ = false;
     kit::ui::FormGlobalBinding<TF_Vendas_and> global_{F_Vendas_and, this};

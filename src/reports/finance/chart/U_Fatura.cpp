@@ -79,6 +79,12 @@ void TF_Fatura::BitBtn1Click()
         return;
     }
     chart = runFatura(db_, r, user_);
+    // The range the charts hold: the chart of one month holds the "Até" month only.
+    run_.start();
+    const QString first = ui->ComboBox2->currentText() + QLatin1Char('/') + ui->ComboBox1->currentText();
+    const QString last = ui->ComboBox3->currentText() + QLatin1Char('/') + ui->ComboBox4->currentText();
+    run_.set(QStringLiteral("de"), r.lastMonth ? last : first);
+    run_.set(QStringLiteral("ate"), last);
     ui->Edit1->setText(kit::text::formatFloat(QStringLiteral("###,###,##0.00"), chart.totalFatura));
     ui->Edit2->setText(kit::text::formatFloat(QStringLiteral("###,###,##0.00"), chart.totalRcto));
     ui->Edit3->setText(kit::text::formatFloat(QStringLiteral("###,###,##0.00"), chart.totalPgto));
@@ -99,9 +105,10 @@ void TF_Fatura::drawCharts()
 
 void TF_Fatura::BitBtn3Click()
 {
-    const QString period = QStringLiteral("GRÁFICO REFERENTE AO PERÍODO DE: ") + ui->ComboBox2->currentText() +
-                           QLatin1Char('/') + ui->ComboBox1->currentText() + QStringLiteral("   ATÉ   ") +
-                           ui->ComboBox3->currentText() + QLatin1Char('/') + ui->ComboBox4->currentText();
+    // the range of the last run, whatever the boxes hold now; none before a run
+    QString period = QStringLiteral("GRÁFICO REFERENTE AO PERÍODO DE: ");
+    if (run_.isSet())
+        period += run_.text(QStringLiteral("de")) + QStringLiteral("   ATÉ   ") + run_.text(QStringLiteral("ate"));
     TF_Fatura1 layout(period, chart);
     kit::report::preview(layout, this);
 }

@@ -5,6 +5,8 @@
 
 #include "reports/finance/chart/RevenueChart.h"
 
+#include "kit/ui/RunSelection.h"
+
 #include <QDialog>
 #include <memory>
 
@@ -37,6 +39,7 @@ private:
 
     kit::db::Database& db_;
     int user_;
+    kit::ui::RunSelection run_;  // the months the charts hold
 };
 
 }  // namespace reports::chart

@@ -120,7 +120,9 @@ void DreWindow::BitBtn1Click()
     // statement is written.
     kit::db::Transaction tr(ctx_.database());
     if (!kit::ui::writeOrTell(tr, [&] { writeLines(tr, ctx_.user, computed); }))
-        return;
+        return;  // the stored lines, and the period they were worked out for, stay
+    run_.start();
+    run_.setPeriod(o.from, o.to);
     ui->ProgressBar1->setValue(2);
     openLines();
 }
@@ -129,8 +131,10 @@ void DreWindow::BitBtn3Click()
 {
     DrePrintHeading h;
     h.company = ctx_.companyName;
-    h.fromTyped = ui->MaskEdit1->text();
-    h.toTyped = ui->MaskEdit2->text();
+    // The user's stored lines print under the period they were worked out
+    // for; those found at opening (an earlier session's) under no period.
+    h.fromTyped = run_.fromText();
+    h.toTyped = run_.toText();
     QVector<QVariantMap> rows = storedLines(ctx_.database(), ctx_.user);
     if (grouped_) {
         TF_Result_DREG1 layout(std::move(rows), h);
@@ -148,7 +152,13 @@ void DreWindow::BitBtn4Click()
         kit::ui::prompts().information(kSemRegistrosExportar);
         return;
     }
-    kit::xport::exportToView(kit::xport::Table::fromDataSetModel(*model_), exportOptions(windowTitle()), this);
+    const kit::xport::Table table = kit::xport::Table::fromDataSetModel(*model_);
+    // The grouped statement offers the formats, Excel chosen; the other
+    // opens its sheet at once.
+    if (grouped_)
+        kit::xport::exportWithDialog(table, exportOptions(windowTitle()), this, kit::xport::Format::Xlsx);
+    else
+        kit::xport::exportToView(table, exportOptions(windowTitle()), this);
 }
 
 kit::xport::Options DreWindow::exportOptions(const QString& title)

@@ -33,7 +33,7 @@ public:
 
     void BitBtn1Click();  // "&Executar"
     void BitBtn3Click();  // "&Imprimir"
-    void BitBtn4Click();  // "Salvar em Exel"
+    void BitBtn4Click();  // "Salvar em Exel": the grouped statement through the export dialog
     // Its sheet: the window's title above and under the lines, the export
     // date, a progress window.
     static kit::xport::Options exportOptions(const QString& title);
@@ -54,6 +54,7 @@ private:
     kit::db::Transaction readTr_;
     std::unique_ptr<kit::db::DataSet> lines_;
     std::unique_ptr<kit::db::DataSetModel> model_;
+    RunSelection run_;  // the period of the stored lines, once this window wrote them
 };
 
 }  // namespace reports::dre

@@ -34,8 +34,10 @@ TF_Result_DRE1::TF_Result_DRE1(QVector<QVariantMap> lines, const DrePrintHeading
     header->addLabel(QRectF(0, 0, 560, 18), h.company, reportFont(11, true))->name = QStringLiteral("QRLabel1");
     header
         ->addLabel(QRectF(0, 22, 600, 16),
-                   QStringLiteral("DEMONSTRATIVO DE RESULTADO DO PERÍODO DE ") + h.fromTyped +
-                       QStringLiteral("  ATÉ  ") + h.toTyped,
+                   QStringLiteral("DEMONSTRATIVO DE RESULTADO DO PERÍODO DE ") +
+                       (h.fromTyped.isEmpty() && h.toTyped.isEmpty()  // lines of no known period
+                            ? QString()
+                            : h.fromTyped + QStringLiteral("  ATÉ  ") + h.toTyped),
                    reportFont(10, true))
         ->name = QStringLiteral("QRLabel2");
     header->add<SysData>(QRectF(620, 0, 98, 14), SysData::Kind::PageNumber, QStringLiteral("Pag.: "))->font = v;

@@ -13,7 +13,7 @@ namespace reports::dre {
 
 struct DrePrintHeading {
     QString company;
-    QString fromTyped, toTyped;           // the period as typed
+    QString fromTyped, toTyped;           // the period of the lines as typed; both empty: none known
     std::optional<int> preprintedHeader;  // pre-printed paper: the blank header's height
 };
 

@@ -177,7 +177,12 @@ QVariantMap exportLine(const QVariantMap& l)
 
 QVector<QVariantMap> storedExport(kit::db::Transaction& tr, int user)
 {
-    return userRows(tr, kCredeb, user);
+    // The sheet goes by date, credits and debits of a day together, in the
+    // order they were written; the listing keeps all credits, then all debits.
+    return kit::report::queryRows(tr,
+                                  QStringLiteral("select DATA, PEDIDO, HISTORICO, CONTA, NDOC, CREDITO, DEBITO from "
+                                                 "X_CREDEB where USUARIO = :u order by DATA, CODIGO"),
+                                  {{QStringLiteral("u"), user}});
 }
 
 QVector<ListingGroup> sellerGroups(const QVector<QVariantMap>& lines)

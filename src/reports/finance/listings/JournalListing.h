@@ -62,6 +62,7 @@ std::optional<QVector<QVariantMap>> storedForPrint(kit::db::Database& db, int us
 // before its first "-") and the text after that "-".
 QVariantMap exportLine(const QVariantMap& listed);
 ::finance::ledger::ActionEnd writeExport(kit::db::Database& db, int user, const QVector<QVariantMap>& lines);
+// The user's export rows by date (then as written).
 QVector<QVariantMap> storedExport(kit::db::Transaction& tr, int user);
 
 // The salesperson groups: in the order each first appears, a posting

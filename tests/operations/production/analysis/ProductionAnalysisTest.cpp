@@ -7,6 +7,7 @@
 
 #include "kit/db/Transaction.h"
 #include "kit/report/PageModel.h"
+#include "kit/report/PreviewDialog.h"
 #include "kit/ui/DateEdit.h"
 #include "kit/ui/Keys.h"
 
@@ -206,6 +207,40 @@ TEST_F(ProductionAnalysisTest, TheModelFollowsTheParameter)
     EXPECT_TRUE(isInitialModel("0"));
     EXPECT_FALSE(isInitialModel("1"));
     EXPECT_FALSE(isInitialModel("3"));
+}
+
+// The print names the period its figures were worked out for: dates typed
+// after "Processar" change nothing on the page; before any run it names no
+// period.
+TEST_F(ProductionAnalysisTest, ThePrintNamesThePeriodOfItsRun)
+{
+    productionOrder(1, QDate(2024, 3, 10), "1");
+    productionItem(1, 1, 10, "1", 1, 1.5);
+    productionOrder(2, QDate(2024, 4, 10), "1");
+    productionItem(2, 2, 10, "1", 1, 9.0);
+    TF_Relprodu f;
+    const auto printed = [this, &f] {
+        QString period, total;
+        forms->expect(QStringLiteral("PreviewDialog"), [&](QDialog& d) {
+            const auto& page = static_cast<kit::report::PreviewDialog&>(d).document().pages[0];
+            for (const auto& item : page.items)
+                if (item.text.startsWith(QStringLiteral("Relatório no Período de:")))
+                    period = item.text;
+            total = page.itemsNamed("Total1")[0]->text;
+            d.accept();
+        });
+        f.ImprimirClick();
+        return std::pair{period, total};
+    };
+    EXPECT_EQ(printed().first, QStringLiteral("Relatório no Período de:    Até   "));
+    f.MaskEdit1->setDate(QDate(2024, 3, 1));
+    f.MaskEdit2->setDate(QDate(2024, 3, 31));
+    f.ProcessarClick();
+    f.MaskEdit1->setDate(QDate(2024, 4, 1));
+    f.MaskEdit2->setDate(QDate(2024, 4, 30));
+    for (int twice = 0; twice < 2; ++twice)
+        EXPECT_EQ(printed(), std::pair(QStringLiteral("Relatório no Período de: 01/03/2024   Até   31/03/2024"),
+                                       QStringLiteral("1,50")));
 }
 
 }  // namespace

@@ -84,6 +84,28 @@ TEST_F(PerOrderScreensTest, MeasurementsByRoomAndTheProjectOfAFinishedOne)
     EXPECT_FALSE(again.BitBtn1->isEnabled());
 }
 
+// "Lançar" holds the grid and the buttons that add or re-list until
+// "Gravar" or "Cancelar": "Incluir" cannot re-list the measurements under
+// the one being typed, and "Gravar" writes the one it began on.
+TEST_F(PerOrderScreensTest, AMeasurementBeingTypedHoldsTheList)
+{
+    TF_Medicao_Tolmar f;
+    f.GerarClick();
+    ASSERT_EQ(f.measurements().field("AMBIENTE").asString(), "COZINHA");
+    const int code = f.measurements().field("CODIGO").asInt();
+    f.LancarClick();
+    for (QWidget* held :
+         {static_cast<QWidget*>(f.DBGrid1), static_cast<QWidget*>(f.BitBtn2), static_cast<QWidget*>(f.BitBtn6)})
+        EXPECT_FALSE(held->isEnabled()) << held->objectName().toStdString();
+    f.DBEdit3->setText("PAULO");
+    f.GravarClick();
+    EXPECT_EQ(scalar("select RESPONSAVEL from MEDICAO where CODIGO = :c", {{"c", code}}).toString(), "PAULO");
+    EXPECT_EQ(scalar("select count(*) from MEDICAO where RESPONSAVEL = 'PAULO'").toInt(), 1);
+    for (QWidget* back :
+         {static_cast<QWidget*>(f.DBGrid1), static_cast<QWidget*>(f.BitBtn2), static_cast<QWidget*>(f.BitBtn6)})
+        EXPECT_TRUE(back->isEnabled()) << back->objectName().toStdString();
+}
+
 TEST_F(PerOrderScreensTest, TheMeasurementGridIsTypedInPlace)
 {
     TF_Medicao_Tolmar f;

@@ -370,4 +370,74 @@ TEST_F(RomaneioTest, ARowClickedWhileChangingAnItemIsTheOneConfirmed)
     EXPECT_EQ(count("MOVENTREGA1", "where N_VENDAS = 60"), 2);
 }
 
+// "Incluir" holds the list and the other item buttons until the picked
+// item is confirmed: a "&Confirma" refused for an empty "Ambiente" turns
+// none of them back on, so no click can store the picked FURO under another
+// line's code; corrected and confirmed again, it is stored once.
+TEST_F(RomaneioTest, ARefusedConfirmKeepsTheIncludedItemsHold)
+{
+    TF_Vendas_and form(nullptr, ctx);
+    form.show();
+    consult(form, 60);
+    form.BitBtn4Click();
+    includeFuro(form, 2);
+    form.RealEdit1Exit();
+    for (QWidget* held : {static_cast<QWidget*>(form.ui->DBGrid1), static_cast<QWidget*>(form.ui->BitBtn15),
+                          static_cast<QWidget*>(form.ui->cmdExcluir)})
+        EXPECT_FALSE(held->isEnabled()) << held->objectName().toStdString();
+    form.ui->Edit15->clear();
+    prompts->expectInformation(QStringLiteral("Não Pode Ter Lançamento Com Valor 0.00"));
+    form.BitBtn13Click();
+    EXPECT_FALSE(form.ui->DBGrid1->isEnabled());
+    EXPECT_FALSE(form.ui->BitBtn15->isEnabled());
+    EXPECT_TRUE(form.ui->BitBtn13->isEnabled());
+    clickItem(form, QStringLiteral("CUBA"));
+    EXPECT_EQ(form.ui->Edit3->text(), QStringLiteral("FURO"));
+    form.ui->Edit15->setText(QStringLiteral("SALA"));
+    form.BitBtn13Click();
+    EXPECT_TRUE(form.ui->DBGrid1->isEnabled());
+    form.BitBtn2Click();
+    EXPECT_EQ(count("MOVENTREGA1",
+                    "where N_VENDAS = 60 and COD_PRODUTO = '77' and DESCRICAO = 'FURO' and "
+                    "QTDE = 2 and AMBIENTE = 'SALA'"),
+              1);
+    EXPECT_EQ(count("MOVENTREGA1", "where N_VENDAS = 60 and DESCRICAO = 'CUBA' and QTDE = 2 and PRECO_UNIT = 50"), 1);
+    EXPECT_EQ(count("MOVENTREGA1", "where N_VENDAS = 60"), 3);
+    EXPECT_DOUBLE_EQ(scalar("select VALOR from MOVENTREGA where CODIGO = 60").toDouble(), 170);
+}
+
+// Item "Excluir" or "Incluir" during an item's "Alterar" first ends the
+// alteration, dropping what was typed: no mode outlives it to rewrite
+// another line at the next "&Confirma". A picker that hands nothing back
+// ends the entry too: the list comes back.
+TEST_F(RomaneioTest, AnotherItemButtonEndsTheItemsAlteration)
+{
+    TF_Vendas_and form(nullptr, ctx);
+    form.show();
+    consult(form, 60);
+    form.BitBtn4Click();
+    ASSERT_TRUE(form.tMovitemp.locate(QStringLiteral("DESCRICAO"), QStringLiteral("CUBA")));
+    form.BitBtn15Click();
+    form.ui->RealEdit1->setValue(5);
+    form.cmdExcluirClick();
+    EXPECT_FALSE(form.ui->BitBtn13->isEnabled());
+    EXPECT_FALSE(form.ui->RealEdit1->isEnabled());
+    EXPECT_TRUE(form.ui->BitBtn15->isEnabled());
+    EXPECT_EQ(form.ui->Edit3->text(), QStringLiteral("BANCADA"));
+
+    form.BitBtn15Click();
+    form.ui->RealEdit1->setValue(7);
+    {
+        const ostest::PickerStandIn picker(QStringLiteral("TF_Pespro_and"));
+        testsupport::ScriptedModalsGuard forms;
+        forms->expect(QStringLiteral("TF_Pespro_and"), [](QDialog& d) { d.reject(); });
+        form.cmdNovoClick();
+    }
+    EXPECT_TRUE(form.ui->DBGrid1->isEnabled());
+    EXPECT_FALSE(form.ui->BitBtn13->isEnabled());
+    form.BitBtn2Click();
+    EXPECT_EQ(count("MOVENTREGA1", "where N_VENDAS = 60"), 1);
+    EXPECT_EQ(count("MOVENTREGA1", "where N_VENDAS = 60 and DESCRICAO = 'BANCADA' and QTDE = 1"), 1);
+}
+
 }  // namespace

@@ -17,6 +17,8 @@
 #include <QChartView>
 #include <QScatterSeries>
 #include <QSet>
+#include <QValueAxis>
+#include <algorithm>
 #include <memory>
 
 namespace reports::chart {
@@ -224,6 +226,35 @@ TEST_F(RevenueChartTest, FaturamentoGivesEachMonthItsColourAndValueOnScreenAndOn
         EXPECT_EQ(testsupport::shownLegend(*chart).value(0), QStringLiteral("JAN: 0,00"));
         chart.reset(kit::report::makeChart(printed.value(QStringLiteral("RESULTADO"))));
         EXPECT_EQ(testsupport::shownLegend(*chart).value(0), QStringLiteral("Fatura: 1.880,50"));
+    }
+}
+
+// The value axis starts at 0 unless a value is negative: then it goes as
+// far below as that value, so a negative result stands on the plot. Every
+// chart of the program draws its axis so.
+TEST(RevenueChartAxis, GoesBelowZeroOnlyForANegativeValue)
+{
+    struct Case {
+        QVector<double> values;
+        bool belowZero;
+    };
+    const Case cases[] = {{{1500, 300, 1200}, false}, {{0, 0, 0}, false}, {{1500, 2300, -800}, true}};
+    for (const Case& c : cases) {
+        FaturaChart data;
+        const char* const labels[] = {"Fatura", "Rcto", "Pgto"};
+        for (int i = 0; i < 3; ++i)
+            data.resultado << ChartPoint{QString::fromLatin1(labels[i]), c.values[i]};
+        for (const kit::report::ChartSpec& spec : {resultadoChart(data), faturaChart({data.resultado})}) {
+            std::unique_ptr<QChart> chart(kit::report::makeChart(spec));
+            const auto* axis = qobject_cast<QValueAxis*>(chart->axes(Qt::Vertical).value(0));
+            ASSERT_NE(axis, nullptr);
+            const double low = *std::min_element(c.values.begin(), c.values.end());
+            if (c.belowZero)
+                EXPECT_LE(axis->min(), low) << spec.title.toStdString();
+            else
+                EXPECT_EQ(axis->min(), 0.0) << spec.title.toStdString();
+            EXPECT_GE(axis->max(), *std::max_element(c.values.begin(), c.values.end()));
+        }
     }
 }
 

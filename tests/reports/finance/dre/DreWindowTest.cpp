@@ -8,6 +8,7 @@
 
 #include "kit/db/Error.h"
 #include "kit/export/Export.h"
+#include "kit/export/ExportDialog.h"
 #include "kit/report/PageModel.h"
 #include "kit/report/PreviewDialog.h"
 #include "kit/report/Renderer.h"
@@ -111,6 +112,44 @@ TEST_F(DreWindowTest, AFailedWriteLeavesThePreviousLinesAndSaysSo)
     EXPECT_TRUE(w.ui->BitBtn3->isEnabled());
 }
 
+// The stored lines print under the period they were worked out for: not the
+// dates typed since, not those of a run the database refused; the lines an
+// earlier session left print under no period.
+TEST_F(DreWindowTest, ThePrintNamesThePeriodOfTheStoredLines)
+{
+    sales();
+    testsupport::ScriptedPromptsGuard prompts;
+    testsupport::ScriptedModalsGuard forms;
+    const auto printed = [&](DreWindow& w) {
+        QString heading;
+        forms->expect("PreviewDialog", [&](QDialog& f) {
+            const auto& page = static_cast<kit::report::PreviewDialog&>(f).document().pages.value(0);
+            if (const auto* it = page.findText(QStringLiteral("DEMONSTRATIVO DE RESULTADO")))
+                heading = it->text;
+            EXPECT_NE(page.findText(QStringLiteral("540,00")), nullptr);  // March's figures throughout
+            f.accept();
+        });
+        w.ui->BitBtn3->click();
+        return heading;
+    };
+    const QString march = QStringLiteral("DEMONSTRATIVO DE RESULTADO DO PERÍODO DE 01/03/2024  ATÉ  31/03/2024");
+    TF_Result_dre w(context());
+    w.ui->MaskEdit1->setText(QStringLiteral("01/03/2024"));
+    w.ui->BitBtn1->click();
+    w.ui->MaskEdit1->setText(QStringLiteral("01/04/2024"));
+    w.ui->MaskEdit2->setText(QStringLiteral("30/04/2024"));
+    EXPECT_EQ(printed(w), march);
+
+    exec(QStringLiteral("create exception E_DRE 'recusado'"));
+    exec(QStringLiteral("create trigger T_DRE for X_DEMORESUL before insert as begin exception E_DRE; end"));
+    prompts->expectInformation(kit::ui::kSaveFailed + u'\n' + kit::db::kServerRefused);
+    w.ui->BitBtn1->click();
+    EXPECT_EQ(printed(w), march);
+
+    TF_Result_dre later(context());
+    EXPECT_EQ(printed(later), QStringLiteral("DEMONSTRATIVO DE RESULTADO DO PERÍODO DE "));
+}
+
 TEST_F(DreWindowTest, PeriodCheckedFirstAndTheOptionsFollowCmv)
 {
     testsupport::ScriptedPromptsGuard prompts;
@@ -164,24 +203,44 @@ TEST_F(DreWindowTest, PrintAndSpreadsheetOfTheLines)
     });
     w.ui->BitBtn3->click();
 
-    // "Salvar em Exel" opens the spreadsheet at once, asking for no file.
+    // The grouped statement's "Salvar em Exel" offers the formats with Excel
+    // chosen; the standard statement's opens its sheet at once.
+    QTemporaryDir dir;
+    const QString chosen = dir.filePath(QStringLiteral("dre.xlsx"));
     QStringList opened;
     const kit::xport::OpenerScope catcher([&](const QString& path) {
         opened << path;
         return true;
     });
+    forms->expect("ExportDialog", [&](QDialog& f) {
+        auto& d = static_cast<kit::xport::ExportDialog&>(f);
+        EXPECT_EQ(d.format(), kit::xport::Format::Xlsx);
+        d.setFileName(chosen);
+        d.setOpenAfter(true);
+        d.accept();
+    });
     w.ui->BitBtn4->click();
-    ASSERT_EQ(opened.size(), 1);
-    QFile file(opened.front());
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const testsupport::Sheet sheet = testsupport::readFirstSheet(file.readAll());
-    file.close();
-    QFile::remove(opened.front());
-    const QStringList cells = sheet.cells.values();
+    ASSERT_EQ(opened, QStringList{chosen});
+    const auto readSheet = [](const QString& path) {
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return testsupport::readFirstSheet(file.readAll());
+    };
+    const QStringList cells = readSheet(chosen).cells.values();
     for (const char* title : {"DESCRICAO", "VL. VENDA", "DESC.", "VALOR"})
         EXPECT_TRUE(cells.contains(QString::fromUtf8(title))) << title;
     // The indentation is kept.
     EXPECT_TRUE(cells.contains(QStringLiteral("       1.1 - MATERIA PRIMA "))) << cells.join(u'|').toStdString();
+
+    opened.clear();
+    TF_Result_dre standard(context());
+    standard.ui->MaskEdit1->setText(QStringLiteral("01/03/2024"));
+    standard.ui->BitBtn1->click();
+    standard.ui->BitBtn4->click();  // no dialog: the sheet opens at once
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_NE(opened.front(), chosen);
+    EXPECT_TRUE(readSheet(opened.front()).cells.values().contains(QStringLiteral("VL. VENDA")));
+    QFile::remove(opened.front());
 }
 
 }  // namespace
