@@ -69,14 +69,18 @@ bool onTheLineOf(const QRectF& r, const QRectF& f)
     return sharesHeight(r, f.height() > 0 ? f : f.adjusted(0, -kSame, 0, kSame));
 }
 
-// A frame that stands around a text's box: the text's line ends at its side,
-// and the frame stretches with the text.
-bool encloses(const Control& c, const QRectF& r)
+bool isFrame(const Control& c)
 {
     auto* s = dynamic_cast<const Shape*>(&c);
-    return s && s->kind == Shape::Kind::Rectangle && s->rect.left() <= r.left() + kSame &&
-           s->rect.right() >= r.right() - kSame && s->rect.top() <= r.top() + kSame &&
-           s->rect.bottom() >= r.bottom() - kSame;
+    return s && s->kind == Shape::Kind::Rectangle;
+}
+
+// Whether the frame `f` stands around a text's box `r`: the text's line ends
+// at its side, and the frame stretches with the text.
+bool encloses(const QRectF& f, const QRectF& r)
+{
+    return f.left() <= r.left() + kSame && f.right() >= r.right() - kSame && f.top() <= r.top() + kSame &&
+           f.bottom() >= r.bottom() - kSame;
 }
 
 // Whether a text too long for its line, even in its smallest face, goes on to
@@ -143,11 +147,13 @@ void BandPlan::workOut(const Band& band)
 {
     const auto& controls = band.controls();
     const int n = int(controls.size());
-    std::vector<QRectF> feet(static_cast<size_t>(n));
+    feet_.assign(static_cast<size_t>(n), QRectF());
     std::vector<std::vector<double>> edges(static_cast<size_t>(n));
+    std::vector<char> frames(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i) {
-        feet[size_t(i)] = footprint(*controls[size_t(i)]);
+        feet_[size_t(i)] = footprint(*controls[size_t(i)]);
         edgesOf(*controls[size_t(i)], edges[size_t(i)]);
+        frames[size_t(i)] = isFrame(*controls[size_t(i)]);
     }
     // A band framed on a side stops its texts at the frame's inner edge.
     const double pen = band.frame.width / 2;
@@ -155,7 +161,7 @@ void BandPlan::workOut(const Band& band)
     const double rightBound = right_ - (band.frame.right ? pen : 0.0);
 
     // The room of each text on its line.
-    std::vector<std::pair<double, double>> rooms(static_cast<size_t>(n));
+    rooms_.assign(static_cast<size_t>(n), {0.0, 0.0});
     for (int i = 0; i < n; ++i) {
         auto* t = dynamic_cast<TextControl*>(controls[size_t(i)].get());
         if (!t || !t->enabled)
@@ -167,7 +173,7 @@ void BandPlan::workOut(const Band& band)
         bool leftFree = true, rightFree = true;
         for (int j = 0; j < n; ++j) {
             const Control& o = *controls[size_t(j)];
-            const QRectF& f = feet[size_t(j)];
+            const QRectF& f = feet_[size_t(j)];
             if (j == i || !o.enabled || !onTheLineOf(r, f))
                 continue;
             // A control that ends within the text's box (a caption whose box
@@ -175,7 +181,7 @@ void BandPlan::workOut(const Band& band)
             // does not close the room the text reaches past its box.
             const auto [lowest, highest] = std::minmax_element(edges[size_t(j)].begin(), edges[size_t(j)].end());
             const bool closesRight = *highest > r.right() + kSame, closesLeft = *lowest < r.left() - kSame;
-            const bool around = encloses(o, r);
+            const bool around = frames[size_t(j)] && encloses(o.rect, r);
             for (const double edge : edges[size_t(j)]) {
                 if (closesRight && edge > r.left() + kSame && edge < roomRight) {
                     roomRight = edge;
@@ -190,47 +196,65 @@ void BandPlan::workOut(const Band& band)
         // The design's own box is the least a text has; the margins the most.
         roomRight = std::min(std::max(roomRight, r.right()), rightBound);
         roomLeft = std::max(std::min(roomLeft, r.left()), leftBound);
-        rooms[size_t(i)] = {roomLeft, roomRight};
+        rooms_[size_t(i)] = {roomLeft, roomRight};
         t->setRoom(roomLeft, roomRight, leftBound, rightBound,
                    grows_ && goesOn(*t, roomLeft, roomRight, leftFree, rightFree));
     }
 
-    // Who pushes whom.
+    // Who pushes whom. A value that may go on is planned the first time it
+    // does (most never do, and a row's design may change at every row).
     stretchers_.clear();
     for (int i = 0; i < n; ++i) {
         const Control& s = *controls[size_t(i)];
         if (!s.enabled || !s.stretches() || !s.pushesBelow)
             continue;
-        Stretcher st{i, {}, {}, false};
-        const double bottom = s.rect.bottom();
-        // A memo pushes what stands under itself; a value that goes on, what
-        // stands under its whole line.
-        QRectF across = s.rect;
         if (auto* t = dynamic_cast<const TextControl*>(&s); t && !t->autoStretch) {
-            st.line = true;
-            across.setLeft(std::min(across.left(), rooms[size_t(i)].first));
-            across.setRight(std::max(across.right(), rooms[size_t(i)].second));
-            for (int j = 0; j < n; ++j)
-                if (j != i && controls[size_t(j)]->enabled && onTheLineOf(s.rect, feet[size_t(j)])) {
-                    across.setLeft(std::min(across.left(), feet[size_t(j)].left()));
-                    across.setRight(std::max(across.right(), feet[size_t(j)].right()));
-                }
+            stretchers_.push_back({i, {}, {}, true, false});
+            continue;
         }
-        for (int j = 0; j < n; ++j) {
-            const Control& o = *controls[size_t(j)];
-            if (j == i || !o.enabled || !sharesWidth(across, feet[size_t(j)].adjusted(-kSame, 0, kSame, 0)))
-                continue;
-            if (feet[size_t(j)].top() >= bottom - kSame)
-                st.pushes.push_back(j);
-            else if (spansStretch(o) && o.rect.bottom() >= bottom - kSame)
-                st.stretches.push_back(j);
-        }
-        if (st.line || !st.pushes.empty() || !st.stretches.empty())
+        Stretcher st{i, {}, {}, false, true};
+        plan(band, st, s.rect);
+        if (!st.pushes.empty() || !st.stretches.empty())
             stretchers_.push_back(std::move(st));
     }
     std::sort(stretchers_.begin(), stretchers_.end(), [&](const Stretcher& a, const Stretcher& b) {
         return controls[size_t(a.index)]->rect.top() < controls[size_t(b.index)]->rect.top();
     });
+}
+
+// What a stretching control moves: the controls under its design bottom
+// within `across`, and the frames and vertical rules spanning that bottom.
+void BandPlan::plan(const Band& band, Stretcher& st, const QRectF& across) const
+{
+    const auto& controls = band.controls();
+    const double bottom = controls[size_t(st.index)]->rect.bottom();
+    for (int j = 0; j < int(controls.size()); ++j) {
+        const Control& o = *controls[size_t(j)];
+        if (j == st.index || !o.enabled || !sharesWidth(across, feet_[size_t(j)].adjusted(-kSame, 0, kSame, 0)))
+            continue;
+        if (feet_[size_t(j)].top() >= bottom - kSame)
+            st.pushes.push_back(j);
+        else if (spansStretch(o) && o.rect.bottom() >= bottom - kSame)
+            st.stretches.push_back(j);
+    }
+    st.planned = true;
+}
+
+// A value that goes on moves what stands under its whole line: the width of
+// its room and of every control standing on that line.
+void BandPlan::planLine(const Band& band, Stretcher& st) const
+{
+    const auto& controls = band.controls();
+    const QRectF& r = controls[size_t(st.index)]->rect;
+    QRectF across = r;
+    across.setLeft(std::min(across.left(), rooms_[size_t(st.index)].first));
+    across.setRight(std::max(across.right(), rooms_[size_t(st.index)].second));
+    for (int j = 0; j < int(controls.size()); ++j)
+        if (j != st.index && controls[size_t(j)]->enabled && onTheLineOf(r, feet_[size_t(j)])) {
+            across.setLeft(std::min(across.left(), feet_[size_t(j)].left()));
+            across.setRight(std::max(across.right(), feet_[size_t(j)].right()));
+        }
+    plan(band, st, across);
 }
 
 double BandPlan::push(const Band& band, double height)
@@ -257,6 +281,9 @@ double BandPlan::push(const Band& band, double height)
         clear();
         return height;
     }
+    for (Stretcher& s : stretchers_)
+        if (!s.planned && grown(s) > 0.01)
+            planLine(band, s);
     offset_.assign(controls.size(), 0.0);
     stretch_.assign(controls.size(), 0.0);
     for (const Stretcher& s : stretchers_) {

@@ -25,6 +25,7 @@
 #pragma once
 
 #include <QRectF>
+#include <utility>
 #include <vector>
 
 namespace kit::report {
@@ -64,8 +65,14 @@ private:
         std::vector<int> pushes;     // controls under it (under its line, for a value that goes on)
         std::vector<int> stretches;  // frames and rules spanning its bottom
         bool line;                   // a value that goes on: the band gains its lines
+        bool planned;                // the two lists are worked out
     };
+    void plan(const Band& band, Stretcher& st, const QRectF& across) const;
+    void planLine(const Band& band, Stretcher& st) const;
     std::vector<Stretcher> stretchers_;  // top first
+    // The design's footprints and the room of each text on its line.
+    std::vector<QRectF> feet_;
+    std::vector<std::pair<double, double>> rooms_;
     std::vector<double> offset_, stretch_;
     bool pushedLastTurn_ = false;
 };
