@@ -240,20 +240,29 @@ void BandPlan::plan(const Band& band, Stretcher& st, const QRectF& across) const
     st.planned = true;
 }
 
-// A value that goes on moves what stands under its whole line: the width of
-// its room and of every control standing on that line.
+// A value that goes on moves what stands under it. Aligned to a side (an
+// address, a complement), it stands in a row of captions and values: its
+// row moves whole, under the width it prints in and that of every control on
+// its line. Centred (a name over or under its signature rule), it stands in a
+// column of its own and moves what stands under the width it prints in.
 void BandPlan::planLine(const Band& band, Stretcher& st) const
 {
     const auto& controls = band.controls();
-    const QRectF& r = controls[size_t(st.index)]->rect;
-    QRectF across = r;
-    across.setLeft(std::min(across.left(), rooms_[size_t(st.index)].first));
-    across.setRight(std::max(across.right(), rooms_[size_t(st.index)].second));
-    for (int j = 0; j < int(controls.size()); ++j)
-        if (j != st.index && controls[size_t(j)]->enabled && onTheLineOf(r, feet_[size_t(j)])) {
-            across.setLeft(std::min(across.left(), feet_[size_t(j)].left()));
-            across.setRight(std::max(across.right(), feet_[size_t(j)].right()));
-        }
+    const auto* t = static_cast<const TextControl*>(controls[size_t(st.index)].get());
+    const QRectF& r = t->rect;
+    const auto [roomLeft, roomRight] = rooms_[size_t(st.index)];
+    QRectF across(QPointF(std::min(r.left(), roomLeft), r.top()), QPointF(std::max(r.right(), roomRight), r.bottom()));
+    if (t->alignment & Qt::AlignHCenter) {
+        const double half = std::max(r.width() / 2, std::min(r.center().x() - roomLeft, roomRight - r.center().x()));
+        across.setLeft(r.center().x() - half);
+        across.setRight(r.center().x() + half);
+    } else {
+        for (int j = 0; j < int(controls.size()); ++j)
+            if (j != st.index && controls[size_t(j)]->enabled && onTheLineOf(r, feet_[size_t(j)])) {
+                across.setLeft(std::min(across.left(), feet_[size_t(j)].left()));
+                across.setRight(std::max(across.right(), feet_[size_t(j)].right()));
+            }
+    }
     plan(band, st, across);
 }
 

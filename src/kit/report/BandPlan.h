@@ -17,11 +17,11 @@
 // - Going on: a value too long for its line even in its smallest face, whose
 //   line ends at the band's side (the printable margin or the band's frame)
 //   rather than at a neighbour, goes on to the next lines of its band when
-//   the band can grow, and moves down what stands under its line: every
-//   control below its design bottom that shares the width of its line (the
-//   captions and values beside it included), so the rows under it keep
-//   together. A value stopped by a neighbour keeps to its column and is cut
-//   there, as the shop's listings always printed them.
+//   the band can grow, and moves down what stands under it: aligned to a
+//   side, under its whole line (the captions and values beside it included),
+//   so the rows of a block keep together; centred (a signature's name), under
+//   the width it prints in. A value stopped by a neighbour keeps to its
+//   column and is cut there, as the shop's listings always printed them.
 #pragma once
 
 #include <QRectF>

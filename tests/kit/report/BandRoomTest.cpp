@@ -409,3 +409,44 @@ TEST(BandRoom, AValueThatGoesOnMovesDownTheRowsUnderItsLine)
     EXPECT_NEAR(p.itemsNamed("frame")[1]->rect.bottom(), top + 60 + grown + 40, 0.01);
     EXPECT_EQ(p.itemsNamed("ENDERECO")[1]->lines().size(), 1);
 }
+
+// Three signatures at the foot of a document, each a centred name over its
+// rule and a line under it: the client's long name goes on to more lines and
+// moves its own rule and line down; the other two stay where they are.
+TEST(BandRoom, ASignaturesNameThatGoesOnMovesOnlyItsOwnColumn)
+{
+    const QString client = QStringLiteral("WANDERLEY DE ALBUQUERQUE MEDEIROS MONTEIRO SALVADORE DOS SANTOS");
+    Report r;
+    Band* d = r.addBand(BandKind::Summary, 40);
+    const double margin = r.page.printableRect().width();
+    const double xs[] = {10, 254, margin - 220};
+    const QStringList names{QStringLiteral("PEDRO"), QString(), client};
+    for (int i = 0; i < 3; ++i) {
+        Label* name = d->addLabel(QRectF(xs[i], 0, 210, 13), names[i]);
+        name->name = QStringLiteral("name%1").arg(i);
+        name->font = reportFont(8);
+        name->alignment = Qt::AlignHCenter;
+        name->autoSize = false;
+        d->addLine(QRectF(xs[i], 14, 210, 1))->name = QStringLiteral("rule%1").arg(i);
+        Label* under = d->addLabel(QRectF(xs[i], 17, 210, 13), QStringLiteral("Departamento Comercial"));
+        under->name = QStringLiteral("under%1").arg(i);
+        under->alignment = Qt::AlignHCenter;
+        under->autoSize = false;
+    }
+    const Document doc = r.generate();
+    const Page& p = doc.pages.front();
+    const double top = r.page.printableRect().top();
+    const Item& name = *p.itemsNamed("name2").front();
+    ASSERT_GT(name.lines().size(), 1);
+    EXPECT_EQ(name.lines().join(QLatin1Char(' ')), client);
+    EXPECT_FALSE(name.clip);
+    const double grown = name.rect.bottom() - (top + 13);
+    ASSERT_GT(grown, 0);
+    EXPECT_NEAR(p.itemsNamed("rule2").front()->rect.top(), top + 14.5 + grown, 0.01);
+    EXPECT_NEAR(p.itemsNamed("under2").front()->rect.top(), top + 17 + grown, 0.01);
+    for (int i : {0, 1}) {
+        SCOPED_TRACE(i);
+        EXPECT_NEAR(p.itemsNamed(QStringLiteral("rule%1").arg(i)).front()->rect.top(), top + 14.5, 0.01);
+        EXPECT_NEAR(p.itemsNamed(QStringLiteral("under%1").arg(i)).front()->rect.top(), top + 17, 0.01);
+    }
+}
