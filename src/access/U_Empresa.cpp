@@ -46,6 +46,7 @@ TF_Empresa::TF_Empresa(QWidget* parent)
     kit::ui::onClicked(ui->bt_sair, this, [this] { Manutencao(7); });
     kit::ui::onClicked(ui->Button1, this, [this] { kit::ui::openModal<TF_Imagemx>(this); });
     kit::ui::onClicked(ui->Button2, this, [this] { kit::ui::openModal<TF_Imagem_eti>(this); });
+    hold_.follow(record_.Qy_Empresa, {QStringLiteral("CODIGO")}, {});
 }
 
 TF_Empresa::~TF_Empresa() = default;

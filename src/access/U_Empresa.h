@@ -5,6 +5,7 @@
 #pragma once
 
 #include "access/CompanyRecord.h"
+#include "kit/ui/EditHold.h"
 #include "kit/ui/FormGlobal.h"
 
 #include <QDialog>
@@ -37,6 +38,8 @@ protected:
 
 private:
     CompanyRecord record_;
+    // The company is one row: nothing moves it, but the edit is the row's.
+    kit::ui::EditHold hold_{this};
     bool shown_ = false;
     kit::ui::FormGlobalBinding<TF_Empresa> global_{F_Empresa, this};
 };

@@ -63,6 +63,8 @@ TF_Usuario::TF_Usuario(QWidget* parent)
 
     setBoxesEnabled(false);
     DataSource1StateChange();
+    // moving to another row while one is being written would post it half done
+    hold_.follow(register_.Query1, {QStringLiteral("CODIGO")}, {ui->DBGrid1});
 }
 
 TF_Usuario::~TF_Usuario() = default;
@@ -276,8 +278,6 @@ void TF_Usuario::DataSource1StateChange()
     ui->bt_grava->setEnabled(editing);
     ui->bt_cancela->setEnabled(editing);
     ui->DBEdit2->setEnabled(editing);
-    // moving to another row while one is being written would post it half done
-    ui->DBGrid1->setEnabled(!editing);
 }
 
 void TF_Usuario::DBGrid1CellClick()

@@ -6,6 +6,7 @@
 
 #include "access/UserRegister.h"
 #include "kit/db/DataSetModel.h"
+#include "kit/ui/EditHold.h"
 #include "kit/ui/FormGlobal.h"
 
 #include <QDialog>
@@ -59,6 +60,8 @@ private:
 
     UserRegister register_;
     kit::db::DataSetModel model_;
+    // The users' list stands still while a user is typed.
+    kit::ui::EditHold hold_{this};
     QHash<int, QCheckBox*> boxes_;
     bool shown_ = false;
     kit::ui::FormGlobalBinding<TF_Usuario> global_{F_Usuario, this};

@@ -53,6 +53,18 @@ const EnterJob kEnterJobs[] = {
     {"TfrmPesqServico", "edtServico", "\"&Pesquisar\", or Enter in the search box, reopens the service list"},
 };
 
+// The windows that leave the keys to their boxes: there Enter does nothing at
+// all, neither moving on nor pressing a button (a row typed is not saved by
+// it); the walk opens their boxes with "&Incluir" to try it.
+struct EnterStill {
+    const char* form;
+    const char* rule;
+};
+const EnterStill kEnterStill[] = {
+    {"TF_Grupos", "the product groups' window previews no keys: Enter in a box does nothing"},
+    {"TF_Ambientes", "the marketing modalities' window previews no keys: Enter in a box does nothing"},
+};
+
 // Windows whose Enter once closed them or pressed a button by itself.
 const char* const kOnceFaulty[] = {"TF_DOS", "TF_Consped_cq", "TF_Excluped_mod", "TF_Imagem_mod"};
 
@@ -88,11 +100,21 @@ TEST_F(EveryWindowTest, EnterInABoxLeavesTheWindowOpenAndAsksNothing)
     QSet<QString> jobsMet;
     QSet<QString> visited;
     QStringList faults;
+    QSet<QString> still;
+    for (const EnterStill& e : kEnterStill)
+        still << QLatin1String(e.form);
+    QSet<QString> stillMet;
 
     apptest::EveryWindow walk(db());
     walk.visitEverything([&](const QString& name, QDialog& form) {
         visited << name;
         QPointer<QDialog> alive(&form);
+        const bool stays = still.contains(name);
+        if (stays) {
+            // the boxes open only while a row is typed
+            if (auto* inclui = form.findChild<QAbstractButton*>(QStringLiteral("bt_inclui")))
+                inclui->click();
+        }
         walk.takeAsked();  // what the opening asked
         for (QWidget* found : boxesOf(form)) {
             QPointer<QWidget> box(found);
@@ -111,10 +133,16 @@ TEST_F(EveryWindowTest, EnterInABoxLeavesTheWindowOpenAndAsksNothing)
                 faults << pair + QStringLiteral(": the window closed");
             else if (!asked.isEmpty() && !job)
                 faults << pair + QStringLiteral(": ") + asked.join(QStringLiteral("; "));
-            else if (!job && box && stillIn(form, box))
+            else if (stays && box && !stillIn(form, box))
+                faults << pair + QStringLiteral(": Enter moved on where it should do nothing");
+            else if (!job && !stays && box && stillIn(form, box))
                 faults << pair + QStringLiteral(": Enter left the focus in the box");
+            if (stays && box)
+                stillMet << name;
         }
     });
+    for (const QString& s : still)
+        EXPECT_TRUE(stillMet.contains(s)) << "no box tried in " << s.toStdString();
     EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
     for (const char* name : kOnceFaulty)
         EXPECT_TRUE(visited.contains(QLatin1String(name))) << "not walked: " << name;

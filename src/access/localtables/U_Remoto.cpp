@@ -23,6 +23,7 @@ TF_Remoto::TF_Remoto(QWidget* parent)
     kit::ui::onClicked(ui->bt_alterar, this, &TF_Remoto::bt_alterarClick);
     kit::ui::onClicked(ui->bt_grava, this, &TF_Remoto::bt_gravaClick);
     kit::ui::onClicked(ui->Bt_Sair, this, [this] { close(); });
+    hold_.follow(aliases_.Query1, {QStringLiteral("CODIGO")}, {ui->DBGrid1});
 }
 
 TF_Remoto::~TF_Remoto() = default;

@@ -6,6 +6,7 @@
 #include "access/localtables/RemoteAliases.h"
 
 #include "kit/db/DataSetModel.h"
+#include "kit/ui/EditHold.h"
 #include "kit/ui/FormGlobal.h"
 
 #include <QDialog>
@@ -39,6 +40,9 @@ protected:
 private:
     RemoteAliases aliases_;
     kit::db::DataSetModel model_;
+    // The users' list stands still while an alias is typed: the row saved
+    // is the one "&Alterar" began on.
+    kit::ui::EditHold hold_{this};
     bool shown_ = false;
     kit::ui::FormGlobalBinding<TF_Remoto> global_{F_Remoto, this};
 };

@@ -341,6 +341,16 @@ QString ParamEditor::refusal() const
     return {};
 }
 
+QString ParamEditor::numberRefusal() const
+{
+    try {
+        changes();
+    } catch (const std::invalid_argument& e) {
+        return QString::fromUtf8(e.what());
+    }
+    return {};
+}
+
 QVariant ParamEditor::editValue(const EditSpec& e) const
 {
     const QString t = text(e.column);

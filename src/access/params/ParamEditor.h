@@ -70,6 +70,10 @@ public:
     void alterar();
     // The checks of "&Grava", before anything else: the message, or empty.
     QString refusal() const;
+    // The number a save could not read ("'16a' não é um valor inteiro
+    // válido"), or empty: checked before "&Grava" locks the boxes, so the box
+    // that holds it can still be mended.
+    QString numberRefusal() const;
     // "&Grava" disables again what "&Alterar" enabled.
     void lockEdits();
 

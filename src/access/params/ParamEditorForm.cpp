@@ -85,6 +85,7 @@ ParamEditorForm::ParamEditorForm(Editor editor, QWidget* parent)
     kit::ui::onClicked(ui->btTextos, this, [this] { kit::ui::openModal<TF_Textoorc>(this); });
     kit::ui::onEvent(&store_.Qy_Param, &kit::db::DataSet::stateChanged, this, &ParamEditorForm::updateButtons);
     updateButtons();
+    hold_.follow(store_.Qy_Param, {QStringLiteral("CODIGO")}, {});
 }
 
 ParamEditorForm::~ParamEditorForm() = default;
@@ -450,6 +451,12 @@ void ParamEditorForm::bt_gravaClick()
     const QString refusal = editor_.refusal();
     if (!refusal.isEmpty()) {
         kit::ui::prompts().information(refusal);
+        return;
+    }
+    // A "TabDef" (or a count, a year) that is no whole number is told while
+    // its box is still open to be mended.
+    if (const QString wrong = editor_.numberRefusal(); !wrong.isEmpty()) {
+        kit::ui::prompts().error(wrong);
         return;
     }
     editor_.lockEdits();

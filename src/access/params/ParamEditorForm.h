@@ -7,6 +7,8 @@
 #include "access/params/ParamEditor.h"
 #include "access/params/ParamStore.h"
 
+#include "kit/ui/EditHold.h"
+
 #include <QDialog>
 #include <QHash>
 #include <functional>
@@ -75,6 +77,9 @@ private:
 
     ParamEditor editor_;
     ParamStore store_;
+    // The parameters are one row: nothing moves it, but the edit is the
+    // row's (both editors share the entry of this screen).
+    kit::ui::EditHold hold_{this, QStringLiteral("ParamEditorForm")};
     QHash<QString, QCheckBox*> boxes_;
     QHash<QString, QWidget*> edits_;
     QHash<QString, QLabel*> editLabels_;

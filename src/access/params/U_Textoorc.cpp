@@ -57,20 +57,24 @@ void TF_Textoorc::bt_alterarClick()
 {
     ui->bt_alterar->setEnabled(false);
     ui->bt_grava->setEnabled(true);
+    const kit::db::DataSet& row = texts_.Qy_Textos;
+    hold_.begin(row.isActive() && !row.isEmpty() ? row.value(QStringLiteral("CODIGO")) : QVariant());
     setEditing(true);
 }
 
 void TF_Textoorc::bt_gravaClick()
 {
-    ui->bt_alterar->setEnabled(true);
-    ui->bt_grava->setEnabled(false);
     QMap<QString, QString> values;
     const QStringList& columns = DocumentTexts::columns();
     const QList<QPlainTextEdit*> boxes = memos();
     for (int i = 0; i < boxes.size(); ++i)
         values.insert(columns.at(i), boxes[i]->toPlainText());
     values.insert(QStringLiteral("UNIDADE"), ui->edtUnidade->text());
+    // A save the database refuses keeps the texts open as typed.
     texts_.save(values);
+    ui->bt_alterar->setEnabled(true);
+    ui->bt_grava->setEnabled(false);
+    hold_.end();
     showStored();
     setEditing(false);
 }

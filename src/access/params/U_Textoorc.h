@@ -3,6 +3,7 @@
 #pragma once
 
 #include "access/params/DocumentTexts.h"
+#include "kit/ui/EditHold.h"
 #include "kit/ui/FormGlobal.h"
 
 #include <QDialog>
@@ -40,6 +41,8 @@ private:
     QList<QPlainTextEdit*> memos() const;
 
     DocumentTexts texts_;
+    // The texts are one row: nothing moves it, but the edit is the row's.
+    kit::ui::EditHold hold_{this};
     bool shown_ = false;
     kit::ui::FormGlobalBinding<TF_Textoorc> global_{F_Textoorc, this};
 };

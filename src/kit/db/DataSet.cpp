@@ -47,6 +47,7 @@ DataSet::~DataSet() = default;
 
 void DataSet::setSql(const QString& sql)
 {
+    settleEditBeforeReList();
     if (isActive())
         close();
     sql_ = sql;
@@ -98,6 +99,7 @@ void DataSet::open()
 {
     // the hourglass from the statement to the first rows read, not over
     // what the window does once the list is open
+    settleEditBeforeReList();
     std::optional<BusyCursor> busy(std::in_place);
     if (isActive())
         close();
@@ -154,6 +156,15 @@ void DataSet::open()
         afterScroll(*this);
 }
 
+void DataSet::settleEditBeforeReList()
+{
+    if (!isEditing())
+        return;
+    if (!gridEditor_)
+        throw DbError(kEditInProgress);
+    post();
+}
+
 void DataSet::close()
 {
     if (state_ == State::Inactive)
@@ -178,8 +189,7 @@ void DataSet::refresh()
         open();
         return;
     }
-    if (isEditing())
-        post();
+    settleEditBeforeReList();
     QVariantList keys;
     const int oldRow = cur_;
     if (!keyFields_.isEmpty() && cur_ >= 0)

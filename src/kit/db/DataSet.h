@@ -35,6 +35,10 @@
 
 namespace kit::db {
 
+// What a re-list of a set in editing says: the row typed would be dropped
+// without a word, and the save after it would have nothing to write.
+inline const QString kEditInProgress = QStringLiteral("Há uma alteração em andamento: grave ou cancele antes.");
+
 class Query;
 class Statement;
 
@@ -59,6 +63,8 @@ public:
     ~DataSet() override;
 
     // ---- what to read --------------------------------------------------
+    // A new statement on a set in editing is refused (kEditInProgress), as
+    // open() refuses; in a grid editor the row is posted first.
     void setSql(const QString& sql);
     const QString& sql() const { return sql_; }
     DataSet& bind(const QString& name, const QVariant& value);
@@ -84,11 +90,25 @@ public:
     bool isReadOnly() const;
 
     // ---- open / close -----------------------------------------------------
+    // Reads the rows. A set in editing is not read again: the row being typed
+    // would be lost and the window's save would find nothing to write, so
+    // open() refuses with kEditInProgress (DbError) and the edit stays as it
+    // is. In a grid editor the row typed is posted first, as leaving the row
+    // would post it.
     void open();
+    // Drops the rows and whatever edit is open: how a window discards an
+    // edit the user declined.
     void close();
     bool isActive() const { return state_ != State::Inactive; }
-    // Reads again, staying on the row with the same key (or the same index).
+    // Reads again, staying on the row with the same key (or the same index,
+    // for a set without key fields). Refused while editing, as open() is,
+    // except in a grid editor, which posts the row first.
     void refresh();
+    // The set is edited in a grid, row by row: leaving a row posts it, and so
+    // does a re-list (open(), refresh(), setSql()). Everywhere else a re-list
+    // during an edit is refused.
+    void setGridEditor(bool on) { gridEditor_ = on; }
+    bool isGridEditor() const { return gridEditor_; }
     // Reads the current row again with `rowSql`, a statement of one row
     // whose parameters are fields of the row (":CODIGO"), and leaves the
     // other rows, their order and the cursor as they are: a list the user
@@ -257,6 +277,9 @@ private:
     void writing(Fn&& fn);
     QVariant fitToColumn(int col, const QVariant& v) const;
     void masterMoved();
+    // Before a re-list: refused while editing, or the row posted in a grid
+    // editor.
+    void settleEditBeforeReList();
 
     Transaction& tr_;
     QString sql_;
@@ -284,6 +307,7 @@ private:
     QVector<bool> changed_;
     int editRaw_ = -1;
     bool rowChanged_ = false;  // the post was refused: another seat changed the row
+    bool gridEditor_ = false;
 
     QPointer<DataSet> master_;
     QList<QPair<QString, QString>> masterLinks_;

@@ -19,6 +19,7 @@ public:
     explicit DbNavigator(QWidget* parent = nullptr);
 
     void setDataSet(kit::db::DataSet* ds);
+    kit::db::DataSet* dataSet() const { return ds_; }
 
     QToolButton* firstButton() const { return first_; }
     QToolButton* priorButton() const { return prior_; }

@@ -1,5 +1,7 @@
 #include "kit/ui/EditHold.h"
 
+#include "kit/db/DataSet.h"
+
 #include <QWidget>
 #include <algorithm>
 
@@ -19,8 +21,9 @@ EditHold::EditHold(QWidget* window, const QString& name) : window_(window)
 {
     name_ = name;
     if (name_.isEmpty() && window)
-        name_ = window->objectName().isEmpty() ? QString::fromLatin1(window->metaObject()->className())
-                                               : window->objectName();
+        name_ = window->objectName().isEmpty()
+                    ? QString::fromLatin1(window->metaObject()->className()).section(QStringLiteral("::"), -1)
+                    : window->objectName();
     if (const EditWindow* w = editWindow(name_))
         form_ = w->form;
     holdsAlive().push_back(this);
@@ -28,6 +31,7 @@ EditHold::EditHold(QWidget* window, const QString& name) : window_(window)
 
 EditHold::~EditHold()
 {
+    QObject::disconnect(followed_);
     auto& all = holdsAlive();
     all.erase(std::remove(all.begin(), all.end(), this), all.end());
 }
@@ -55,6 +59,35 @@ void EditHold::hold(std::initializer_list<QWidget*> movers)
         return;
     for (QWidget* w : movers)
         takeOff(w);
+}
+
+void EditHold::follow(kit::db::DataSet& ds, const QStringList& keyFields, std::vector<QWidget*> movers)
+{
+    QObject::disconnect(followed_);
+    std::vector<QPointer<QWidget>> kept(movers.begin(), movers.end());
+    const auto settle = [this, &ds, keyFields, kept] {
+        if (!ds.isEditing()) {
+            if (active_)
+                end();
+            return;
+        }
+        if (active_)
+            return;
+        QVariant key;
+        if (ds.state() == kit::db::DataSet::State::Edit) {
+            QVariantList keys;
+            for (const QString& k : keyFields)
+                keys << ds.value(k);
+            key = keys.size() == 1 ? keys.first() : QVariant(keys);
+        }
+        std::vector<QWidget*> now;
+        for (const QPointer<QWidget>& w : kept)
+            if (w)
+                now.push_back(w);
+        begin(key, now);
+    };
+    followed_ = QObject::connect(&ds, &kit::db::DataSet::stateChanged, window_.data(), settle);
+    settle();
 }
 
 void EditHold::takeOff(QWidget* w)

@@ -29,11 +29,16 @@
 
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <initializer_list>
 #include <vector>
 
 class QWidget;
+
+namespace kit::db {
+class DataSet;
+}
 
 namespace kit::ui {
 
@@ -58,6 +63,12 @@ public:
     void begin(const QVariant& key, const std::vector<QWidget*>& movers);
     // Adds controls to the edit begun (a panel shown only now).
     void hold(std::initializer_list<QWidget*> movers);
+
+    // For a window whose edit is its data set's: the edit begins whenever
+    // `ds` starts editing (on the key `keyFields` of its row, none for a new
+    // row) with `movers`, and ends when `ds` leaves editing, posted,
+    // cancelled or closed.
+    void follow(kit::db::DataSet& ds, const QStringList& keyFields, std::vector<QWidget*> movers);
 
     bool active() const { return active_; }
     bool isAddition() const { return active_ && key_.isNull(); }
@@ -89,6 +100,7 @@ private:
     QVariant key_;
     std::vector<QPointer<QWidget>> movers_;
     std::vector<QPointer<QWidget>> turnedOff_;
+    QMetaObject::Connection followed_;
 };
 
 }  // namespace kit::ui

@@ -19,6 +19,8 @@ TF_Grupos::TF_Grupos(QWidget* parent, const Context& ctx)
 {
     ui->setupUi(this);
     setupCodeAndDescription(ui->DBEdit1, ui->DBEdit2, ui->DBGrid1, ui->DBNavigator1);
+    // This window leaves the keys to its boxes: Enter does nothing here.
+    setEnterNavigation(false);
 }
 
 TF_Grupos::~TF_Grupos() = default;

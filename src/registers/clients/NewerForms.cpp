@@ -29,6 +29,7 @@ shell::Tdm& newerDataModule()
 void NewerListForm::useNameBox(QLineEdit* box, QAbstractButton* searchButton)
 {
     nameBox_ = box;
+    searchButton_ = searchButton;
     kit::ui::onClicked(searchButton, this, [this] { pesquisar(); });
     kit::ui::onEvent(box, &QLineEdit::returnPressed, this, [this] { pesquisar(); });
     kit::ui::keepEnterInWidget(box);
@@ -71,6 +72,12 @@ bool NewerListForm::editRow(kit::db::DataSet& list)
     if (!list.isActive() || list.isEmpty())
         return false;
     return kit::ui::guarded([&] { list.edit(); });
+}
+
+void NewerListForm::holdWhileEditing(kit::db::DataSet& list, const QString& keyField, QWidget* grid)
+{
+    hold_ = std::make_unique<kit::ui::EditHold>(this);
+    hold_->follow(list, {keyField}, {grid, nameBox_, searchButton_});
 }
 
 void NewerListForm::closeList(kit::db::DataSet& list)

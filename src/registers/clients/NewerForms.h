@@ -17,10 +17,13 @@
 
 #include "registers/pattern/RegisterContext.h"
 
+#include "kit/ui/EditHold.h"
+
 #include <QDialog>
 #include <QStringList>
 #include <QVariant>
 #include <functional>
+#include <memory>
 
 class QAbstractButton;
 class QLineEdit;
@@ -66,11 +69,17 @@ protected:
     static bool editRow(kit::db::DataSet& list);
     // The form closes: an edit left open is cancelled, the list closed.
     static void closeList(kit::db::DataSet& list);
+    // To call at the end of the constructor: while a row of `list` is added
+    // or changed (in its record dialog), the grid and the name search stand
+    // still, and the edit keeps the row's `keyField`.
+    void holdWhileEditing(kit::db::DataSet& list, const QString& keyField, QWidget* grid);
 
     void showEvent(QShowEvent* e) override;
 
 private:
     QLineEdit* nameBox_ = nullptr;
+    QAbstractButton* searchButton_ = nullptr;
+    std::unique_ptr<kit::ui::EditHold> hold_;
     bool shown_ = false;
 };
 

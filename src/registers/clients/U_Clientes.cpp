@@ -164,6 +164,16 @@ void TF_Clientes::applyToolBar(const ToolBarState& s)
     applyType();
 }
 
+std::vector<QWidget*> TF_Clientes::editMovers() const
+{
+    // The work sites belong to the client as stored: their list and their
+    // register wait for the client's save.
+    std::vector<QWidget*> movers = RegisterForm::editMovers();
+    movers.push_back(ui->EvDBGrid3D1);
+    movers.push_back(ui->BitBtn1);
+    return movers;
+}
+
 void TF_Clientes::applyType()
 {
     const auto look = rules_.look();

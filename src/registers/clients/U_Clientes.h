@@ -53,6 +53,7 @@ public:
 protected:
     std::optional<SearchSpec> searchSpec() const override;
     void applyToolBar(const ToolBarState& s) override;
+    std::vector<QWidget*> editMovers() const override;
     void showEvent(QShowEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 

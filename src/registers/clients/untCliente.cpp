@@ -45,6 +45,7 @@ TfrmCliente::TfrmCliente(QWidget* parent, const Context& ctx)
     kit::ui::onClicked(ui->btnVisualizar, this, [this] { visualizar(); });
     kit::ui::onEvent(ui->grdCliente, &QAbstractItemView::doubleClicked, this, [this] { visualizar(); });
     kit::ui::onClicked(ui->btnFechar, this, [this] { close(); });
+    holdWhileEditing(dm_.qrCliente, QStringLiteral("CLI_NUMERO"), ui->grdCliente);
 }
 
 TfrmCliente::~TfrmCliente() = default;

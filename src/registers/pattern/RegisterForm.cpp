@@ -7,6 +7,7 @@
 #include "kit/ui/Actions.h"
 #include "kit/ui/DataLink.h"
 #include "kit/ui/DbGrid.h"
+#include "kit/ui/EditHold.h"
 #include "kit/ui/EnterNavigation.h"
 #include "kit/ui/Guarded.h"
 #include "kit/ui/OnExit.h"
@@ -24,6 +25,8 @@ namespace registers {
 RegisterForm::RegisterForm(RegisterSpec spec, QWidget* parent, const Context& ctx) : QDialog(parent)
 {
     core_ = std::make_unique<RegisterCore>(ctx, std::move(spec));
+    // Named again by setupPattern, once the window has its name.
+    hold_ = std::make_unique<kit::ui::EditHold>(this);
     link_ = new kit::ui::DataLink(&core_->query(), this);
     // Typing into a box never starts an edit by itself.
     link_->setAutoEdit(false);
@@ -50,6 +53,7 @@ RegisterForm::~RegisterForm() = default;
 void RegisterForm::setupPattern(RegisterBoxes boxes, ToolBarButtons b)
 {
     boxes_ = std::move(boxes);
+    hold_ = std::make_unique<kit::ui::EditHold>(this);
     auto find = [this](QAbstractButton* given, const char* name) {
         return given ? given : findChild<QAbstractButton*>(QLatin1String(name));
     };
@@ -104,6 +108,34 @@ void RegisterForm::applyToolBar(const ToolBarState& s)
             w->setEnabled(s.editing);
     if (boxes_.code)
         boxes_.code->setEnabled(false);
+    // A move during the edit would post the row bare, past "Confirma a
+    // gravação?", the checks, the counter key, the history and the commit.
+    if (s.editing && !hold_->active()) {
+        const kit::db::DataSet& q = core_->query();
+        QVariant key;
+        if (q.state() == kit::db::DataSet::State::Edit) {
+            QVariantList keys;
+            for (const QString& k : core_->spec().keyFields)
+                keys << q.value(k);
+            key = keys.size() == 1 ? keys.first() : QVariant(keys);
+        }
+        hold_->begin(key, editMovers());
+    } else if (!s.editing && hold_->active()) {
+        hold_->end();
+    }
+}
+
+std::vector<QWidget*> RegisterForm::editMovers() const
+{
+    std::vector<QWidget*> out;
+    const kit::db::DataSet* list = &core_->query();
+    for (kit::ui::DbGrid* g : findChildren<kit::ui::DbGrid*>())
+        if (g->dataSetModel() && g->dataSetModel()->dataSet() == list)
+            out.push_back(g);
+    for (kit::ui::DbNavigator* n : findChildren<kit::ui::DbNavigator*>())
+        if (n->dataSet() == list)
+            out.push_back(n);
+    return out;
 }
 
 void RegisterForm::blankBoxes()
@@ -274,9 +306,12 @@ void RegisterForm::keyPressEvent(QKeyEvent* e)
         e->accept();
         return;
     }
-    // The list leaves Enter to the form: it moves on as from a box.
+    // The list leaves Enter to the form: it moves on as from a box (or, in
+    // the registers that leave the keys to their boxes, nowhere).
     if (kit::ui::isEnterKey(e) && qobject_cast<QAbstractItemView*>(focusWidget())) {
-        focusNextChild();
+        if (enterMoves_)
+            focusNextChild();
+        e->accept();
         return;
     }
     QDialog::keyPressEvent(e);
@@ -294,6 +329,8 @@ bool RegisterForm::eventFilter(QObject* watched, QEvent* e)
     if (!w || memo || button || (w->window() != this))
         return QDialog::eventFilter(watched, e);
     const bool enter = kit::ui::isEnterKey(static_cast<QKeyEvent*>(e));
+    if (enter && !enterMoves_)
+        return true;  // consumed: no default button answers it either
     if (enter || (arrows_ && key == Qt::Key_Down)) {
         focusNextChild();
         return true;

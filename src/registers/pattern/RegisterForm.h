@@ -33,6 +33,7 @@
 #include <QPointer>
 #include <functional>
 #include <optional>
+#include <vector>
 
 class QAbstractButton;
 class QLineEdit;
@@ -41,6 +42,7 @@ namespace kit::ui {
 class DataLink;
 class DbGrid;
 class DbNavigator;
+class EditHold;
 }  // namespace kit::ui
 
 namespace registers {
@@ -95,6 +97,8 @@ public:
     virtual void bt_sairClick();
 
     const ToolBarButtons& buttons() const { return buttons_; }
+    // The edit open now and the controls it holds off (kit::ui::EditHold).
+    const kit::ui::EditHold& hold() const { return *hold_; }
 
 protected:
     RegisterForm(RegisterSpec spec, QWidget* parent, const Context& ctx = currentContext());
@@ -111,8 +115,16 @@ protected:
     // Called after a search dialog closed, before the list is positioned
     // (a register reading more of the chosen row overrides it).
     virtual void searchClosed(SearchDialog& dlg) { Q_UNUSED(dlg); }
-    // Enables the buttons and boxes (a register with other rules overrides).
+    // Enables the buttons and boxes (a register with other rules overrides,
+    // calling this one): while a row is edited, the controls that move the
+    // register's list (editMovers()) are held off, so the row typed can only
+    // be saved by "Grava", with its checks, its key and its history, or
+    // dropped by "Cancela".
     virtual void applyToolBar(const ToolBarState& s);
+    // What moves or re-lists the register's rows: every grid and navigator
+    // of the window bound to the register's list. A register with more
+    // (a box that re-lists) adds them.
+    virtual std::vector<QWidget*> editMovers() const;
     // Blanks the boxes listed to be blanked.
     void blankBoxes();
     // The register's list in a grid, with these columns.
@@ -139,6 +151,9 @@ protected:
     // Enter and Down to the next control, Up to the previous one, except in
     // a memo. Without it, Enter alone moves.
     void setArrowNavigation(bool on) { arrows_ = on; }
+    // The registers that leave the keys to their boxes (product groups,
+    // marketing modalities): Enter moves nowhere and presses nothing.
+    void setEnterNavigation(bool on) { enterMoves_ = on; }
 
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
@@ -152,10 +167,12 @@ private:
     void blank(const QList<QWidget*>& boxes);
 
     std::unique_ptr<RegisterCore> core_;
+    std::unique_ptr<kit::ui::EditHold> hold_;
     kit::ui::DataLink* link_ = nullptr;
     ToolBarButtons buttons_;
     bool opened_ = false;
     bool arrows_ = false;
+    bool enterMoves_ = true;
 };
 
 }  // namespace registers

@@ -169,8 +169,13 @@ bool RegisterCore::grava()
 
 bool RegisterCore::cancela()
 {
+    // "Não" keeps the edit exactly as it was, its mode included: the next
+    // "Grava" still saves an addition as an addition (its code, its date, its
+    // history line) and a change as a change (its rename cascade).
+    if (!manutencao(TagCancela))
+        return false;
     cadastroModo.clear();
-    return manutencao(TagCancela);
+    return true;
 }
 
 void RegisterCore::sai()

@@ -271,10 +271,13 @@ bool TF_Funcionarios::bt_gravaClick()
 
 bool TF_Funcionarios::bt_cancelaClick()
 {
-    oldName_.clear();
+    // "Não" keeps the change open: its old name is still the one the
+    // rename looks for at "Grava".
     const bool cancelled = RegisterForm::bt_cancelaClick();
-    if (cancelled)
+    if (cancelled) {
+        oldName_.clear();
         clearLists();
+    }
     return cancelled;
 }
 

@@ -47,6 +47,7 @@ TfrmFornecedor::TfrmFornecedor(QWidget* parent, const Context& ctx)
     kit::ui::onEvent(ui->grdFornecedor, &QAbstractItemView::doubleClicked, this, [this] { visualizar(); });
     kit::ui::onClicked(ui->btnExcluir, this, [this] { excluir(); });
     kit::ui::onClicked(ui->btnFechar, this, [this] { close(); });
+    holdWhileEditing(dm_.qrFornecedor, QStringLiteral("CODIGO"), ui->grdFornecedor);
 }
 
 TfrmFornecedor::~TfrmFornecedor() = default;

@@ -80,6 +80,7 @@ void TF_Agenda_IN::BitBtn1Click()
     ui->Memo1->clear();
     ui->BitBtn1->setEnabled(false);
     ui->BitBtn5->setEnabled(true);
+    hold_.begin(QVariant(), {ui->EvDBGrid3D1});
     ui->Edit1->setFocus();
 }
 
@@ -97,6 +98,7 @@ void TF_Agenda_IN::BitBtn5Click()
         kit::ui::prompts().error(e.message());
         return;
     }
+    hold_.end();
     ui->BitBtn1->setEnabled(true);
     ui->BitBtn5->setEnabled(false);
     ui->SpeedButton1->setEnabled(false);

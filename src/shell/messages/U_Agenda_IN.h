@@ -4,6 +4,7 @@
 // marks it read. What it writes is committed when the dialog is released.
 #pragma once
 
+#include "kit/ui/EditHold.h"
 #include "kit/ui/FormGlobal.h"
 #include "shell/messages/Agenda.h"
 
@@ -50,6 +51,10 @@ private:
     QString userName_;
     std::unique_ptr<kit::db::DataSetModel> messagesModel_;
     std::unique_ptr<kit::db::DataSetModel> usersModel_;
+    // While a new message is typed the list of messages stands still: a
+    // click there would show (and mark) another message in the text box and
+    // "Enviar" would send that text.
+    kit::ui::EditHold hold_{this};
     kit::ui::FormGlobalBinding<TF_Agenda_IN> global_{F_Agenda_IN, this};
 };
 

@@ -140,16 +140,24 @@ TEST_F(ParamForms, ATabDefThatIsNoNumberStopsGravaWithNothingWritten)
     uitest::type(tabDef, QStringLiteral("16a"));
 
     testsupport::ScriptedPromptsGuard prompts;
-    prompts->expectConfirm(QStringLiteral("Confirma a gravação?"), true);
     prompts->expectError(QStringLiteral("'16a' não é um valor inteiro válido"));
     form.ui->bt_grava->click();
     EXPECT_EQ(stored(), before);
     EXPECT_EQ(scalar(QStringLiteral("select count(*) from HISTORICO")).toInt(), 0);
-    // still editing: the row waits for a number and another "&Grava"
+    // still editing: the row waits for a number and another "&Grava", and
+    // the box is open to take it
     EXPECT_TRUE(form.store().isEditing());
     EXPECT_TRUE(form.ui->bt_grava->isEnabled());
     EXPECT_FALSE(form.ui->bt_sair->isEnabled());
     EXPECT_TRUE(form.box(kLancChequeCaixa)->isChecked());
+    ASSERT_TRUE(tabDef->isEnabled());
+
+    tabDef->selectAll();
+    uitest::type(tabDef, QStringLiteral("1650"));
+    prompts->expectConfirm(QStringLiteral("Confirma a gravação?"), true);
+    form.ui->bt_grava->click();
+    EXPECT_EQ(scalar(QStringLiteral("select TABDEF from PARAM")).toInt(), 1650);
+    EXPECT_FALSE(form.store().isEditing());
     form.close();
 }
 

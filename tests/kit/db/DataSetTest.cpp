@@ -7,6 +7,8 @@
 
 #include <QCursor>
 #include <QGuiApplication>
+#include <functional>
+#include <utility>
 
 using namespace kit::db;
 
@@ -278,4 +280,75 @@ TEST_F(DataSetTest, SortBySeveralFieldsKeepsTheCursorOnItsRow)
         order << ds.fieldAt(i, QStringLiteral("CODIGO")).asInt();
     EXPECT_EQ(order, (QList<int>{4, 2, 1, 3}));
     EXPECT_EQ(ds.value(QStringLiteral("CODIGO")).toInt(), 3);
+}
+
+// A re-list during an edit would drop the row typed without a word, and the
+// window's "Gravar" would then find nothing to save: it is refused, and the
+// edit stays as typed. Only close() drops it (the edit the user declined);
+// a grid editor posts the row first, as leaving the row would.
+TEST_F(DataSetTest, AReListDuringAnEditIsRefusedAndKeepsWhatWasTyped)
+{
+    struct ReList {
+        const char* name;
+        std::function<void(DataSet&)> run;
+    };
+    const ReList reLists[] = {
+        {"open", [](DataSet& ds) { ds.open(); }},
+        {"refresh", [](DataSet& ds) { ds.refresh(); }},
+        {"setSql", [](DataSet& ds) { ds.setSql(QStringLiteral("select * from GRUPOS_T order by DESCRICAO")); }},
+    };
+    for (const ReList& r : reLists) {
+        for (const bool adding : {false, true}) {
+            SCOPED_TRACE(std::string(r.name) + (adding ? " during an addition" : " during an alteration"));
+            Transaction tr(db());
+            auto ds = groups(tr);
+            ds->open();
+            ds->moveTo(1);
+            adding ? ds->append() : ds->edit();
+            if (adding)
+                ds->setValue(QStringLiteral("CODIGO"), 9);
+            ds->setValue(QStringLiteral("DESCRICAO"), QStringLiteral("ONIX"));
+            try {
+                r.run(*ds);
+                ADD_FAILURE() << "the re-list was not refused";
+            } catch (const DbError& e) {
+                EXPECT_EQ(e.message(), kEditInProgress);
+            }
+            EXPECT_EQ(ds->state(), adding ? DataSet::State::Insert : DataSet::State::Edit);
+            EXPECT_EQ(ds->value(QStringLiteral("DESCRICAO")).toString(), QStringLiteral("ONIX"));
+            ds->post();
+            EXPECT_EQ(
+                kit::db::scalar(tr, QStringLiteral("select count(*) from GRUPOS_T where DESCRICAO = 'ONIX'")).toInt(),
+                1);
+            EXPECT_EQ(kit::db::scalar(tr, QStringLiteral("select count(*) from GRUPOS_T")).toInt(), adding ? 4 : 3);
+            tr.rollback();
+        }
+    }
+}
+
+TEST_F(DataSetTest, CloseDropsTheEditAndAGridEditorPostsBeforeAReList)
+{
+    Transaction tr(db());
+    auto ds = groups(tr);
+    ds->open();
+    ds->edit();
+    ds->setValue(QStringLiteral("DESCRICAO"), QStringLiteral("ONIX"));
+    ds->close();
+    ds->open();
+    EXPECT_EQ(ds->value(QStringLiteral("DESCRICAO")).toString(), QStringLiteral("GRANITO"));
+
+    ds->setGridEditor(true);
+    const std::pair<const char*, std::function<void(DataSet&)>> reLists[] = {
+        {"MARMORES", [](DataSet& d) { d.refresh(); }},
+        {"GRANITOS", [](DataSet& d) { d.open(); }},
+    };
+    for (const auto& [typed, reList] : reLists) {
+        ds->locate(QStringLiteral("CODIGO"), 2);
+        ds->edit();
+        ds->setValue(QStringLiteral("DESCRICAO"), QString::fromLatin1(typed));
+        reList(*ds);
+        EXPECT_FALSE(ds->isEditing());
+        EXPECT_EQ(kit::db::scalar(tr, QStringLiteral("select DESCRICAO from GRUPOS_T where CODIGO = 2")).toString(),
+                  QString::fromLatin1(typed));
+    }
 }

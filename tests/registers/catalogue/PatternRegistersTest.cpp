@@ -3,7 +3,10 @@
 // the search that positions the register on the dialog's row.
 #include "../PatternFixture.h"
 
+#include "kit/ui/Clicks.h"
 #include "kit/ui/DataLink.h"
+#include "kit/ui/DbGrid.h"
+#include "kit/ui/DbNavigator.h"
 #include "registers/catalogue/U_Ambientes.h"
 #include "registers/catalogue/U_Grupos.h"
 #include "registers/catalogue/U_Localidades.h"
@@ -24,6 +27,7 @@
 #include <QDate>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QToolButton>
 #include <functional>
 #include <memory>
 
@@ -299,6 +303,76 @@ TEST_P(PatternRegistersTest, TheBoxesTakeTypingOnlyWhileARowIsEdited)
     prompts->expectConfirm(QStringLiteral("Cancelar a edição?"), true);
     EXPECT_TRUE(f->bt_cancelaClick());
     EXPECT_EQ(typeable(), QStringList()) << "after Cancelar";
+}
+
+// While a row is included or changed, the register's list and navigator
+// stand still: a click on another row or a navigator button would post the
+// row bare, past "Confirma a gravação?", the checks, the key and the history.
+// They come back as they were once the edit ends.
+TEST_P(PatternRegistersTest, WhileARowIsTypedTheListAndTheNavigatorStandStill)
+{
+    seed(1);
+    seed(2);
+    ctx = context({}, /*master*/ true);
+    auto f = open();
+    QApplication::setActiveWindow(f.get());
+    f->core().ensureOpen();
+    const auto grids = f->findChildren<kit::ui::DbGrid*>();
+    const auto navigators = f->findChildren<kit::ui::DbNavigator*>();
+    for (const int tag : {registers::TagInclui, registers::TagAltera}) {
+        SCOPED_TRACE(tag == registers::TagInclui ? "Incluir" : "Alterar");
+        f->query().first();
+        QList<QWidget*> liveBefore;
+        for (QWidget* w : grids)
+            if (w->isEnabled())
+                liveBefore << w;
+        for (QWidget* w : navigators)
+            if (w->isEnabled())
+                liveBefore << w;
+        ASSERT_TRUE(click(*f, tag));
+        const QVariant key = f->query().value(QStringLiteral("CODIGO"));
+        for (kit::ui::DbNavigator* nav : navigators) {
+            EXPECT_FALSE(nav->isEnabled()) << nav->objectName().toStdString();
+            nav->nextButton()->click();
+            nav->lastButton()->click();
+        }
+        for (kit::ui::DbGrid* grid : grids) {
+            EXPECT_FALSE(grid->isEnabled()) << grid->objectName().toStdString();
+            uitest::clickCell(grid, grid->model()->index(1, 0));
+        }
+        EXPECT_EQ(f->query().state(),
+                  tag == registers::TagInclui ? kit::db::DataSet::State::Insert : kit::db::DataSet::State::Edit);
+        EXPECT_EQ(f->query().value(QStringLiteral("CODIGO")), key);
+        prompts->expectConfirm(QStringLiteral("Cancelar a edição?"), true);
+        ASSERT_TRUE(f->bt_cancelaClick());
+        f->core().ensureOpen();
+        for (QWidget* w : liveBefore)
+            EXPECT_TRUE(w->isEnabled()) << w->objectName().toStdString() << " after the cancel";
+    }
+    EXPECT_EQ(count(QLatin1String(GetParam().table)), 2);
+}
+
+// "Não" to "Cancelar a edição?" keeps the edit as it was, its mode included:
+// the next "Grava" saves the new row as a new one (the masons' and the
+// employees' counter key is taken for a new row only).
+TEST_P(PatternRegistersTest, NoToCancelKeepsTheNewRowNewForItsSave)
+{
+    const Register& r = GetParam();
+    ctx = context({}, /*master*/ true);
+    auto f = open();
+    ASSERT_TRUE(f->bt_incluiClick());
+    for (auto it = r.extra.begin(); it != r.extra.end(); ++it)
+        f->query().setValue(it.key(), it.value());
+    f->query().setValue(QLatin1String(r.nameField), nameValue(r, 5));
+    prompts->expectConfirm(QStringLiteral("Cancelar a edição?"), false);
+    EXPECT_FALSE(f->bt_cancelaClick());
+    EXPECT_EQ(f->core().cadastroModo, QStringLiteral("1"));
+    prompts->expectConfirm(QStringLiteral("Confirma a gravação?"), true);
+    EXPECT_TRUE(f->bt_gravaClick());
+    EXPECT_FALSE(f->query().isEditing());
+    EXPECT_TRUE(f->core().cadastroModo.isEmpty());
+    f->close();
+    EXPECT_EQ(count(QLatin1String(r.table), QStringLiteral("where CODIGO > 0")), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Registers, PatternRegistersTest, ::testing::ValuesIn(kRegisters),

@@ -63,6 +63,25 @@ TEST_P(IndexRuleTest, ALinearMetreGroupNeedsAnIndex)
 
 INSTANTIATE_TEST_SUITE_P(Units, IndexRuleTest, ::testing::ValuesIn(kIndexCases));
 
+// "Não" to "Cancelar a edição?" keeps the change a change: its save writes
+// the change's history row.
+TEST_F(PatternTest, NoToCancelKeepsTheServiceGroupsHistoryRow)
+{
+    insert(QStringLiteral("SERVICO"), {{"CODIGO", 4}, {"DESCRICAO", QStringLiteral("POLIMENTO")}, {"UM", "M2"}});
+    registers::TF_Servico f;
+    f.show();
+    f.core().searched(4);
+    ASSERT_TRUE(f.bt_alterarClick());
+    f.query().setValue(QStringLiteral("DESCRICAO"), QStringLiteral("POLIMENTO FINO"));
+    prompts->expectConfirm(QStringLiteral("Cancelar a edição?"), false);
+    EXPECT_FALSE(f.bt_cancelaClick());
+    prompts->expectConfirm(QStringLiteral("Confirma a gravação?"), true);
+    ASSERT_TRUE(f.bt_gravaClick());
+    EXPECT_EQ(scalar(QStringLiteral("select HISTEXTO from HISTORICO where HISLOCAL = 'Cadastros - Grupos de Serviços'"))
+                  .toString(),
+              QStringLiteral("Alteração no cadastro de grupos de serviços - Serviço alterado: 4 - POLIMENTO FINO."));
+}
+
 class ServiceMarksTest : public PatternTest {
 protected:
     void SetUp() override

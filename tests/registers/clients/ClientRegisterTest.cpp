@@ -145,6 +145,24 @@ TEST_F(ClientRegisterTest, ANoToTheConfirmationKeepsTheRowInEditing)
     EXPECT_EQ(count("CLIENTES"), 0);
 }
 
+// "Não" to "Cancelar a edição?" keeps the edit exactly as it was: the new
+// client is still a new one when saved, with its date and history row.
+TEST_F(ClientRegisterTest, NoToCancelKeepsTheNewClientNewForItsSave)
+{
+    newClient();
+    prompts->expectConfirm(kConfirmCancel, false);
+    EXPECT_FALSE(clients->cancelar());
+    EXPECT_TRUE(core->query().isEditing());
+    EXPECT_EQ(core->cadastroModo, QStringLiteral("1"));
+    prompts->expectConfirm(kConfirmSave, true);
+    ASSERT_TRUE(clients->gravar());
+    EXPECT_EQ(scalar("select CLI_DATA_CADASTRO from CLIENTES").toDate(), QDate::currentDate());
+    EXPECT_EQ(scalar("select count(*) from HISTORICO where HISTEXTO starting with 'Inclusão no cadastro de clientes'")
+                  .toInt(),
+              1);
+    EXPECT_TRUE(core->cadastroModo.isEmpty());
+}
+
 TEST_F(ClientRegisterTest, AClientNamedInASaleCannotBeDeletedEvenWithoutTheRight)
 {
     insertClient(1, "ANA");

@@ -101,8 +101,8 @@ protected:
         shell::PesqfunModo = QStringLiteral("1");
     }
 
-    // Opens the register, finds row 1, changes its name and answers Sim.
-    std::unique_ptr<RegisterForm> renameThroughTheForm()
+    // Opens the register, finds row 1 and changes its name.
+    std::unique_ptr<RegisterForm> changeTheName()
     {
         const Rename& r = GetParam();
         std::unique_ptr<RegisterForm> f;
@@ -115,6 +115,12 @@ protected:
         f->bt_pesquisaClick();
         EXPECT_TRUE(f->bt_alterarClick());
         f->query().setValue(QLatin1String(r.nameField), kNew);
+        return f;
+    }
+    // The same, with Sim to the save question that follows.
+    std::unique_ptr<RegisterForm> renameThroughTheForm()
+    {
+        auto f = changeTheName();
         prompts->expectConfirm(QStringLiteral("Confirma a gravação?"), true);
         return f;
     }
@@ -135,6 +141,31 @@ TEST_P(RenameTest, OnlyRowsHoldingTheOldNameChangeWithTheHistoryRow)
         for (auto it = l.after.begin(); it != l.after.end(); ++it)
             EXPECT_EQ(valueOf(l.table, l.key, it.key()).toString(), it.value().toString())
                 << l.table << " " << l.key << " " << it.key().toStdString();
+    EXPECT_EQ(scalar(QStringLiteral("select HISTEXTO from HISTORICO where HISLOCAL = :p"),
+                     {{QStringLiteral("p"), QString::fromUtf8(r.place)}})
+                  .toString(),
+              QString::fromUtf8(r.savedText));
+}
+
+// "Não" to "Cancelar a edição?" keeps the change as it was, the old name
+// included: the save then carries the name as any change does, and never
+// takes the orders of no seller or architect for the old name's.
+TEST_P(RenameTest, NoToCancelKeepsTheChangeAndTheNameItCarries)
+{
+    const Rename& r = GetParam();
+    insert(QStringLiteral("MOVIMENTO"), {{"CODIGO", 9}, {"VENDEDOR", ""}, {"REP_COM", ""}, {"ARQUITETO", ""}});
+    auto f = changeTheName();
+    prompts->expectConfirm(QStringLiteral("Cancelar a edição?"), false);
+    EXPECT_FALSE(f->bt_cancelaClick());
+    EXPECT_TRUE(f->query().isEditing());
+    prompts->expectConfirm(QStringLiteral("Confirma a gravação?"), true);
+    EXPECT_TRUE(f->bt_gravaClick());
+    for (const Linked& l : r.linked)
+        for (auto it = l.after.begin(); it != l.after.end(); ++it)
+            EXPECT_EQ(valueOf(l.table, l.key, it.key()).toString(), it.value().toString())
+                << l.table << " " << l.key << " " << it.key().toStdString();
+    for (const char* column : {"VENDEDOR", "REP_COM", "ARQUITETO"})
+        EXPECT_EQ(valueOf("MOVIMENTO", 9, QLatin1String(column)).toString(), QString()) << column;
     EXPECT_EQ(scalar(QStringLiteral("select HISTEXTO from HISTORICO where HISLOCAL = :p"),
                      {{QStringLiteral("p"), QString::fromUtf8(r.place)}})
                   .toString(),

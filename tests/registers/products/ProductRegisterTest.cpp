@@ -4,11 +4,16 @@
 
 #include "registers/products/ProductChangeLog.h"
 #include "registers/products/ProductRegister.h"
+#include "registers/products/U_Produto.h"
 
 #include "kit/db/Query.h"
+#include "kit/ui/DbNavigator.h"
 
 #include <gtest/gtest.h>
+#include <QAbstractButton>
 #include <QDate>
+#include <QRadioButton>
+#include <QToolButton>
 
 namespace {
 
@@ -408,6 +413,43 @@ TEST_F(ProductRegisterTest, ThePurchaseToolCopiesTheCostIntoAnEmptyPurchasePrice
     q().setValue("PR_COMPRA", QVariant());
     reg->purchaseCost(QString());
     EXPECT_DOUBLE_EQ(q().value("PR_COMPRA").toDouble(), 117.0);
+}
+
+// The navigator of the register's window stands still while a product is
+// included or changed: "<" pressed to compare with the row before would post
+// the new product bare (no line, group, brand, supplier or cost, no history)
+// and leave "Grava" nothing to save.
+TEST_F(ProductRegisterTest, TheNavigatorStandsStillWhileAProductIsTyped)
+{
+    product(101, "2", "CUBA INOX");
+    product(102, "2", "TORNEIRA");
+    registers::TF_Produto form(nullptr, context(kAllRights));
+    form.show();
+    auto* revenda = form.findChild<QRadioButton*>(QStringLiteral("RadioButton2"));
+    auto* navigator = form.findChild<kit::ui::DbNavigator*>(QStringLiteral("DBNavigator2"));
+    auto* inclui = form.findChild<QAbstractButton*>(QStringLiteral("bt_inclui"));
+    ASSERT_TRUE(revenda && navigator && inclui);
+    revenda->click();
+    form.query().last();
+    ASSERT_TRUE(navigator->isEnabled());
+    ASSERT_TRUE(navigator->priorButton()->isEnabled());
+
+    testsupport::ScriptedPromptsGuard prompts;
+    inclui->click();
+    form.query().setValue(QStringLiteral("DESCRICAO"), QStringLiteral("VALVULA"));
+    EXPECT_FALSE(navigator->isEnabled());
+    navigator->priorButton()->click();
+    navigator->firstButton()->click();
+    EXPECT_EQ(form.query().state(), kit::db::DataSet::State::Insert);
+    EXPECT_EQ(committed("select count(*) from PRODUTOS").toInt(), 2);
+
+    form.query().setValue(QStringLiteral("UN"), QStringLiteral("UN"));
+    prompts->expectConfirm(registers::kConfirmSave, true);
+    form.findChild<QAbstractButton*>(QStringLiteral("bt_grava"))->click();
+    EXPECT_FALSE(form.query().isEditing());
+    EXPECT_EQ(committed("select LINHA from PRODUTOS where DESCRICAO = 'VALVULA'").toString(), QStringLiteral("2"));
+    EXPECT_TRUE(navigator->isEnabled());
+    form.close();
 }
 
 TEST(ProductBoxes, LeavingACompositionBoxWithATextBelowZeroWritesZero)

@@ -91,6 +91,26 @@ TEST_F(OlderSupplierTest, SavesAndDeletesAreToldInTheDaysAuditRow)
     EXPECT_EQ(text.count("-CADASTROS PESSOAIS - FORNECEDORES"), 2);
 }
 
+// "Não" to "Cancelar a edição?" keeps the change a change: its save is told
+// in the day's audit row as any change is.
+TEST_F(OlderSupplierTest, NoToCancelKeepsTheChangeToldInTheAuditRow)
+{
+    insertSupplier(5, "PEDRAS SA");
+    open();
+    core->searched(5);
+    ASSERT_TRUE(suppliers->alterar());
+    core->query().setValue("RAZAO", "PEDRAS E MARMORES SA");
+    prompts->expectConfirm(kConfirmCancel, false);
+    EXPECT_FALSE(suppliers->cancelar());
+    prompts->expectConfirm(kConfirmSave, true);
+    ASSERT_TRUE(suppliers->gravar());
+    const QString date = QDate::currentDate().toString("dd/MM/yyyy");
+    EXPECT_TRUE(scalar("select TEXTO from ARQLOG where CODUSU = 7")
+                    .toString()
+                    .contains(" - ALTERAÇÃO NO CADASTRO DE FORNECEDORES  - DATA = " + date +
+                              " - FORNECEDOR ALTERADO = 5-PEDRAS E MARMORES SA."));
+}
+
 TEST_F(OlderSupplierTest, AnAlteredSupplierKeepsTheTypeItWasChangedTo)
 {
     insertSupplier(5, "JOSE", {{"TIPO", "1"}, {"CGC", "529.982.247-25"}});

@@ -1,5 +1,6 @@
 #include "registers/products/euro/EuroQuotes.h"
 
+#include "kit/db/Error.h"
 #include "kit/db/Query.h"
 #include "kit/ui/CommitOrTell.h"
 #include "kit/ui/Prompts.h"
@@ -35,14 +36,17 @@ void EuroQuotes::close()
         IBTransaction1.rollback();
 }
 
-bool EuroQuotes::save(const QString& mode, const QDate& day, double value)
+bool EuroQuotes::save(const QString& mode, const QVariant& key, const QDate& day, double value)
 {
-    if (mode == QLatin1String("1"))
+    if (mode == QLatin1String("1")) {
         Qy_Dolar.append();
-    else if (mode == QLatin1String("2") && !Qy_Dolar.isEmpty())
+    } else if (mode == QLatin1String("2") && !Qy_Dolar.isEmpty()) {
+        if (!Qy_Dolar.locate(QStringLiteral("CODIGO"), key))
+            throw kit::db::DbError(QStringLiteral("A cotação alterada não foi encontrada: ela foi excluída."));
         Qy_Dolar.edit();
-    else
+    } else {
         return false;
+    }
     try {
         Qy_Dolar.setValue(QStringLiteral("DATA"), QDateTime(day, QTime(0, 0)));
         Qy_Dolar.setValue(QStringLiteral("VALOR"), value);

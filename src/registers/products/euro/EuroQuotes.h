@@ -7,6 +7,7 @@
 #include "kit/db/Transaction.h"
 
 #include <QDate>
+#include <QVariant>
 #include <optional>
 
 namespace registers::euro {
@@ -19,9 +20,11 @@ public:
     void open();
     void close();
 
-    // "&Grava": mode "1" a new quote, "2" the selected one changed; written
-    // and committed (false after "Houve erro na gravação!").
-    bool save(const QString& mode, const QDate& day, double value);
+    // "&Grava": mode "1" a new quote, "2" the quote `key` changed (the one
+    // "&Alterar" began on, wherever the list stands now); written and
+    // committed (false after "Houve erro na gravação!"). A quote another seat
+    // deleted meanwhile is refused (DbError) and nothing is written.
+    bool save(const QString& mode, const QVariant& key, const QDate& day, double value);
     // "&Excluir" after "Confirma a exclusão?"; false when answered No or the
     // commit failed ("Houve erro na exclusão!").
     bool remove();

@@ -72,6 +72,7 @@ void TF_Euro::setEntering(bool on)
 void TF_Euro::BitBtn1Click()
 {
     mode_ = QStringLiteral("1");
+    hold_.begin(QVariant(), {ui->EvDBGrid3D1});
     setEntering(true);
     ui->MaskEdit1->setDate(QDate::currentDate());
     ui->RealEdit1->setFocus();
@@ -82,6 +83,7 @@ void TF_Euro::BitBtn2Click()
     if (quotes_.Qy_Dolar.isEmpty())
         return;
     mode_ = QStringLiteral("2");
+    hold_.begin(quotes_.Qy_Dolar.value(QStringLiteral("CODIGO")), {ui->EvDBGrid3D1});
     setEntering(true);
     ui->MaskEdit1->setDate(quotes_.Qy_Dolar.field(QStringLiteral("DATA")).asDate());
     ui->RealEdit1->setValue(quotes_.Qy_Dolar.field(QStringLiteral("VALOR")).asDouble());
@@ -95,20 +97,24 @@ void TF_Euro::BitBtn3Click()
 
 void TF_Euro::BitBtn4Click()
 {
-    setEntering(false);
-    // a date that is no date stops here, nothing written
+    // A date that is no date stops here, nothing written: the quote stays
+    // open as typed, to be mended or cancelled.
     if (!ui->MaskEdit1->isAcceptable() || !ui->MaskEdit1->date().isValid())
         throw std::invalid_argument(kit::text::notADate(ui->MaskEdit1->text()).toStdString());
-    quotes_.save(mode_, ui->MaskEdit1->date(), ui->RealEdit1->value());
-    mode_.clear();
-    ui->MaskEdit1->setDate({});
-    ui->RealEdit1->setValue(0);
+    quotes_.save(mode_, hold_.key(), ui->MaskEdit1->date(), ui->RealEdit1->value());
+    endEntry();
 }
 
 void TF_Euro::BitBtn5Click()
 {
     // back to browsing, nothing written
+    endEntry();
+}
+
+void TF_Euro::endEntry()
+{
     mode_.clear();
+    hold_.end();
     setEntering(false);
     ui->MaskEdit1->setDate({});
     ui->RealEdit1->setValue(0);

@@ -7,6 +7,7 @@
 #include "registers/products/euro/EuroQuotes.h"
 
 #include "kit/db/DataSetModel.h"
+#include "kit/ui/EditHold.h"
 #include "kit/ui/FormGlobal.h"
 
 #include <QDialog>
@@ -46,11 +47,15 @@ private:
     void BitBtn7Click();  // sale prices from the quote
     void BitBtn8Click();  // the special table by an index
     void setEntering(bool on);
+    void endEntry();
     void step(int done, int total);
 
     EuroQuotes quotes_;
     kit::db::DataSetModel model_;
     QString mode_;
+    // The quote being typed: the list stands still until "&Grava" or
+    // "&Cancelar".
+    kit::ui::EditHold hold_{this};
     bool shown_ = false;
     kit::ui::FormGlobalBinding<TF_Euro> global_{F_Euro, this};
 };

@@ -10,6 +10,9 @@
 #include "access/AccessFixture.h"
 #include "kit/db/Error.h"
 #include "kit/db/Query.h"
+#include "kit/text/Format.h"
+#include "kit/ui/Clicks.h"
+#include "kit/ui/Keys.h"
 #include "shell/Dm.h"
 #include "support/DbFixture.h"
 #include "support/ScriptedPromptsGuard.h"
@@ -172,6 +175,37 @@ TEST_F(Euro, QuotesAreIncludedChangedAndDeleted)
     prompts->expectConfirm(QStringLiteral("Confirma a exclusão?"), true);
     form.ui->BitBtn3->click();
     EXPECT_EQ(scalar(QStringLiteral("select count(*) from EURO")).toInt(), 0);
+    form.close();
+}
+
+// While a quote is typed the list stands still and "&Grava" writes the quote
+// "&Alterar" began on; a date that is no date keeps the entry open as typed.
+TEST_F(Euro, TheQuoteAlteredIsTheOneWrittenWhateverIsClicked)
+{
+    quote(1, QDate(2024, 5, 2), 5.70);
+    quote(2, QDate(2024, 5, 9), 5.80);
+    TF_Euro form;
+    uitest::showActive(&form);
+    ASSERT_EQ(form.quotes().selectedValue(), 5.80);  // the latest
+    form.ui->BitBtn2->click();
+    EXPECT_FALSE(form.ui->EvDBGrid3D1->isEnabled());
+    uitest::clickCell(form.ui->EvDBGrid3D1, form.ui->EvDBGrid3D1->model()->index(0, 0));
+    EXPECT_EQ(form.quotes().selectedValue(), 5.80);
+
+    form.ui->RealEdit1->setValue(5.90);
+    form.ui->MaskEdit1->setText(QStringLiteral("31/02/2024"));
+    prompts->expectError(kit::text::notADate(QStringLiteral("31/02/2024")));
+    form.ui->BitBtn4->click();
+    EXPECT_TRUE(form.ui->BitBtn4->isEnabled()) << "the entry stays open to be mended";
+    EXPECT_FALSE(form.ui->EvDBGrid3D1->isEnabled());
+    EXPECT_DOUBLE_EQ(form.ui->RealEdit1->value(), 5.90);
+
+    form.ui->MaskEdit1->setDate(QDate(2024, 5, 9));
+    form.ui->BitBtn4->click();
+    EXPECT_EQ(scalar(QStringLiteral("select VALOR from EURO where CODIGO = 2")).toDouble(), 5.90);
+    EXPECT_EQ(scalar(QStringLiteral("select VALOR from EURO where CODIGO = 1")).toDouble(), 5.70);
+    EXPECT_EQ(scalar(QStringLiteral("select DATA from EURO where CODIGO = 1")).toDate(), QDate(2024, 5, 2));
+    EXPECT_TRUE(form.ui->EvDBGrid3D1->isEnabled());
     form.close();
 }
 

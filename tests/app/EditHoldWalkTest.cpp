@@ -1,0 +1,506 @@
+// Every window with an edit writes the row the edit began on. The walk opens
+// every window over a database with two rows in each list, presses each
+// button that begins an edit ("Incluir", "&Alterar", "Novo", "Ajustar
+// Saldo"...), with every question answered "Sim", and checks the window's
+// entry in the kit's table of windows with an edit:
+//
+// - held: while the edit is open no list, grid or navigator is live (nor any
+//   control the window holds), and a refused confirm turns none of them back
+//   on, keeps what was typed and leaves the entry to be mended or ended;
+// - re-target: a click on another row moves the row the edit keeps;
+// - grid editor: leaving the row posts it.
+//
+// A window with an edit button and no entry in the table fails the walk.
+// EDIT_WALK_TRACE=1 prints every button pressed and the hold it began.
+#include "EveryWindow.h"
+#include "support/DbFixture.h"
+
+#include "kit/db/DataSet.h"
+#include "kit/db/DataSetModel.h"
+#include "kit/ui/Clicks.h"
+#include "kit/ui/DbGrid.h"
+#include "kit/ui/DbNavigator.h"
+#include "kit/ui/EditHold.h"
+#include "kit/ui/EditWindows.h"
+#include "kit/ui/Modal.h"
+#include "kit/ui/Prompts.h"
+
+#include <gtest/gtest.h>
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPointer>
+#include <QSet>
+#include <iostream>
+
+namespace {
+
+using kit::ui::EditForm;
+using kit::ui::EditHold;
+
+// Two rows in each list of the windows with an edit.
+const char* const kTwoRows[] = {
+    "insert into GRUPOS (CODIGO, DESCRICAO) values (101, 'GRANITOS')",
+    "insert into GRUPOS (CODIGO, DESCRICAO) values (102, 'MARMORES')",
+    "insert into AMBIENTES (CODIGO, DESCRICAO) values (101, 'REVISTA')",
+    "insert into AMBIENTES (CODIGO, DESCRICAO) values (102, 'INDICACAO')",
+    "insert into MARCAS (CODIGO, DESCRICAO) values (101, 'FRANKE')",
+    "insert into MARCAS (CODIGO, DESCRICAO) values (102, 'TRAMONTINA')",
+    "insert into LOCALIDADE (CODIGO, DESCRICAO, INDICE) values (101, 'NORTE', 10)",
+    "insert into LOCALIDADE (CODIGO, DESCRICAO, INDICE) values (102, 'SUL', 20)",
+    "insert into NFE_TRANSPORTE (CODIGO, NOME) values (101, 'ALFA')",
+    "insert into NFE_TRANSPORTE (CODIGO, NOME) values (102, 'RAPIDO SUL')",
+    "insert into REAJUSTE (CODIGO, NV1, NV2, INDICE) values (101, 0, 1000, 5)",
+    "insert into REAJUSTE (CODIGO, NV1, NV2, INDICE) values (102, 1000, 5000, 3)",
+    "insert into PEDREIRO (CODIGO, NOME) values (101, 'JOAO')",
+    "insert into PEDREIRO (CODIGO, NOME) values (102, 'PEDRO')",
+    "insert into CONTATOS (CODIGO, NOME) values (101, 'JOAO')",
+    "insert into CONTATOS (CODIGO, NOME) values (102, 'PEDRO')",
+    "insert into SERVICO (CODIGO, DESCRICAO, UM, INDICE) values (101, 'POLIDO', 'M2', 1)",
+    "insert into SERVICO (CODIGO, DESCRICAO, UM, INDICE) values (102, 'BOLEADO', 'ML', 1)",
+    "insert into MODULO_TIT (CODIGO, DESCRICAO) values (101, 'PIAS')",
+    "insert into MODULO_TIT (CODIGO, DESCRICAO) values (102, 'BANCADAS')",
+    "insert into FUNCIONARIOS (CODIGO, NOME, DTADM, SETOR, TIPO) values (101, 'JOAO', '2020-03-02', '1', '2')",
+    "insert into FUNCIONARIOS (CODIGO, NOME, DTADM, SETOR, TIPO) values (102, 'PEDRO', '2021-05-03', '1', '2')",
+    "insert into ARQUITETO (CODIGO, DESCRICAO) values (101, 'ANA')",
+    "insert into ARQUITETO (CODIGO, DESCRICAO) values (102, 'BIA')",
+    "insert into TAB_RT (CODIGO, INDICE, INDRT) values (101, 5, 1)",
+    "insert into TAB_RT (CODIGO, INDICE, INDRT) values (102, 10, 2)",
+    "insert into CLIENTES (CLI_NUMERO, CLI_TIPO, CLI_DATA_CADASTRO, CLI_NOME, CLI_CPF, CLI_ENDERECO, CLI_END_COB, "
+    "CLI_CEP, CLI_CEP_COB, CLI_TELEFONE) values (101, 1, '2026-01-10', 'ANA', '111.444.777-35', 'RUA A', 'RUA A', "
+    "'88000-000', '88000-000', '4833330000')",
+    "insert into CLIENTES (CLI_NUMERO, CLI_TIPO, CLI_DATA_CADASTRO, CLI_NOME, CLI_CPF, CLI_ENDERECO, CLI_END_COB, "
+    "CLI_CEP, CLI_CEP_COB, CLI_TELEFONE) values (102, 1, '2026-01-10', 'BETO', '529.982.247-25', 'RUA B', 'RUA B', "
+    "'88000-000', '88000-000', '4833330001')",
+    "insert into END_OBRA (CODIGO, CODCLI, OBRA) values (101, 101, 'CASA')",
+    "insert into END_OBRA (CODIGO, CODCLI, OBRA) values (102, 101, 'PRAIA')",
+    "insert into FORNECEDORES (CODIGO, RAZAO, TIPO, CGC) values (101, 'PEDRAS SA', '2', '11.222.333/0001-81')",
+    "insert into FORNECEDORES (CODIGO, RAZAO, TIPO, CGC) values (102, 'MARMORES LTDA', '2', '11.444.777/0001-61')",
+    "insert into PRODUTOS (CODIGO, DESCRICAO, LINHA, UN, ORIGEM) values (101, 'GRANITO', '1', 'M2', '1')",
+    "insert into PRODUTOS (CODIGO, DESCRICAO, LINHA, UN, ORIGEM) values (102, 'MARMORE', '1', 'M2', '1')",
+    "insert into EURO (CODIGO, DATA, VALOR) values (101, '2026-01-05', 5.7)",
+    "insert into EURO (CODIGO, DATA, VALOR) values (102, '2026-01-12', 5.8)",
+    "insert into USUARIOS (CODIGO, NOME, LIBERA, MASTER) values ('00002', 'ANA', 'S', 'N')",
+    "insert into AGENDA_I (CODIGO, ORIGEM, ORIGEM_NOM, DESTINO, DESTINO_NOM, DATA, HORA, MENSAGEM) "
+    "values (101, '00002', 'ANA', '00001', 'MESTRE', '2026-01-10', '10:00', 'BOM DIA')",
+    "insert into AGENDA_I (CODIGO, ORIGEM, ORIGEM_NOM, DESTINO, DESTINO_NOM, DATA, HORA, MENSAGEM) "
+    "values (102, '00001', 'MESTRE', '00002', 'ANA', '2026-01-11', '11:00', 'BOA TARDE')",
+};
+
+// The captions of the buttons that begin an edit (the '&' left out).
+const QStringList kBeginsAnEdit = {
+    QStringLiteral("Incluir"),
+    QStringLiteral("INCLUIR"),
+    QStringLiteral("Alterar"),
+    QStringLiteral("Novo"),
+    QStringLiteral("Editar"),
+    QStringLiteral("Adicionar"),
+    QStringLiteral("Ajustar Saldo"),
+    QStringLiteral("Alterar Dados"),
+    QStringLiteral("Alterar Pedido"),
+    QStringLiteral("Incluir Serviço"),
+    QStringLiteral("Alterar Itens Lançados"),
+};
+// The buttons that confirm the edit, and those that drop it.
+const QStringList kConfirms = {QStringLiteral("Confirma"), QStringLiteral("Confirmar"), QStringLiteral("Grava"),
+                               QStringLiteral("Gravar"),   QStringLiteral("Salvar"),    QStringLiteral("Enviar")};
+const QStringList kCancels = {QStringLiteral("Cancela"), QStringLiteral("Cancelar")};
+const QStringList kSearches = {QStringLiteral("Pesquisa"), QStringLiteral("Pesquisar")};
+
+// Lists that are part of the entry itself, not movers of its row: the user
+// picks from them while typing.
+struct EntryPart {
+    const char* form;
+    const char* control;
+    const char* why;
+};
+const EntryPart kEntryParts[] = {
+    {"TF_Clientes", "DBGrid2", "the list of cities that fills the client's municipality"},
+    {"TF_Agenda_IN", "EvDBGrid3D2", "the list of users that fills the message's recipient"},
+    {"TF_Entrada", "DBGrid1", "the document's items being typed: a click picks the one \"- Item\" takes off"},
+};
+
+// Windows of other areas whose edits are being brought onto the kit's hold:
+// what the walk finds in them is printed, not failed, until their area lands.
+// Every window of the registers, the users and parameters, and the shell
+// passes with none of its own here.
+const char* const kPending[] = {
+    // finance
+    "TF_Cadcheq",
+    "TF_Cheques",
+    "TF_Conta",
+    "TF_ContasP",
+    "TF_DistRtc",
+    "TF_Fpgto",
+    "TF_Lanchec",
+    "TF_Lanrea",
+    "TF_Lanrec",
+    "TF_Modlanc",
+    "TF_Patrimonio",
+    "TF_PlconD",
+    "TF_PlconDG",
+    "TF_PlconR",
+    "TF_Recibos",
+    "TF_Reland",
+    "TF_Transfere",
+    "frmBanco",
+    "frmCentroCusto",
+    "frmCentroCustoConta",
+    "frmDashboard",
+    "frmPagar",
+    "frmReceber",
+    // operations
+    "TF_Boletim",
+    "TF_Comprodu",
+    "TF_Cpinst",
+    "TF_Lancol",
+    "TF_Lancolos",
+    "TF_Medicao",
+    "TF_Medicao_01",
+    "TF_Medicao_Tolmar",
+    "TF_Medicaor_01",
+    "TF_Projetos_Tolmar",
+    "TF_Terceiros",
+    "TF_Vendas_and",
+    "TF_Vendas_rm",
+    "TF_Vendas_rmd",
+    // sales
+    "TF_Pendencias",
+    "TF_Vendas",
+    "TF_Vendas_mod",
+};
+
+QString plain(const QAbstractButton* b)
+{
+    return b->text().remove(u'&').trimmed();
+}
+
+QList<QAbstractButton*> buttonsOf(QWidget& form, const QStringList& captions)
+{
+    QList<QAbstractButton*> out;
+    for (QAbstractButton* b : form.findChildren<QAbstractButton*>())
+        if (b->isVisibleTo(&form) && captions.contains(plain(b)))
+            out << b;
+    return out;
+}
+
+QAbstractButton* enabledButton(QWidget& form, const QStringList& captions)
+{
+    for (QAbstractButton* b : buttonsOf(form, captions))
+        if (b->isEnabled())
+            return b;
+    return nullptr;
+}
+
+// The holds of `form` and of the panels inside it.
+QList<const EditHold*> holdsOf(QWidget& form)
+{
+    QList<const EditHold*> out;
+    for (const EditHold* h : EditHold::alive())
+        if (h->window() && (h->window() == &form || form.isAncestorOf(h->window())))
+            out << h;
+    return out;
+}
+
+QList<const EditHold*> activeHoldsOf(QWidget& form)
+{
+    QList<const EditHold*> out;
+    for (const EditHold* h : holdsOf(form))
+        if (h->active())
+            out << h;
+    return out;
+}
+
+// Answers "Sim" to every question and records what was shown.
+class SayingYes : public kit::ui::Prompts {
+public:
+    void information(const QString& t, const QString& = {}) override { shown << t; }
+    void timedInformation(const QString& t, int, const QString& = {}) override { shown << t; }
+    void warning(const QString& t) override { shown << t; }
+    void error(const QString& t, const QString& = {}) override { shown << t; }
+    bool confirm(const QString& t, const QString& = {}) override
+    {
+        shown << t;
+        return true;
+    }
+    kit::ui::Answer choice(const QString& t, const QString& = {}) override
+    {
+        shown << t;
+        return kit::ui::Answer::Yes;
+    }
+    bool inputQuery(const QString&, const QString& prompt, QString&) override
+    {
+        shown << prompt;
+        return false;
+    }
+    QStringList shown;
+};
+
+struct PromptsInstalled {
+    explicit PromptsInstalled(kit::ui::Prompts* p) : previous(kit::ui::installPrompts(p)) {}
+    ~PromptsInstalled() { kit::ui::installPrompts(previous); }
+    kit::ui::Prompts* previous;
+};
+
+class EditWalk {
+public:
+    explicit EditWalk(const QStringList& pending) : pending_(pending)
+    {
+        for (const EntryPart& p : kEntryParts)
+            entryParts_ << QLatin1String(p.form) + u'.' + QLatin1String(p.control);
+    }
+
+    void check(QDialog& form)
+    {
+        const QString name = kit::ui::formName(form);
+        // a window opened in the middle of another's edit: that edit's
+        // movers are still off
+        checkHeldElsewhere(form);
+        const QList<QAbstractButton*> starts = buttonsOf(form, kBeginsAnEdit);
+        if (starts.isEmpty())
+            return;
+        withEdit_ << name;
+        bool inTable = false;
+        for (const EditHold* h : holdsOf(form))
+            inTable = inTable || kit::ui::editWindow(h->name());
+        if (!inTable)
+            fault(name, QStringLiteral("has an edit button and no hold of the kit's table of windows"));
+        for (const QPointer<QAbstractButton> start : starts) {
+            if (!start || !form.isVisible())
+                break;
+            SayingYes yes;
+            PromptsInstalled installed(&yes);
+            if (!start->isEnabled())
+                if (QAbstractButton* search = enabledButton(form, kSearches))
+                    search->click();
+            if (!start->isEnabled())
+                continue;
+            const QString caption = name + QStringLiteral(" \"") + plain(start) + u'"';
+            start->click();
+            QCoreApplication::processEvents();
+            for (const EditHold* h : activeHoldsOf(form)) {
+                if (qEnvironmentVariableIsSet("EDIT_WALK_TRACE"))
+                    std::cout << "pressed " << caption.toStdString() << " -> " << h->name().toStdString() << std::endl;
+                const QString what =
+                    caption + (h->name() == name ? QString() : QStringLiteral(" (") + h->name() + u')');
+                switch (h->form()) {
+                case EditForm::Held: checkHeld(form, *h, what); break;
+                case EditForm::Retarget:
+                case EditForm::GridEditor: checkFollowing(form, *h, what); break;
+                }
+            }
+            end(form);
+        }
+    }
+
+    QStringList faults;
+    QStringList pendingFaults;
+    QSet<QString> withEdit_;
+
+private:
+    void fault(const QString& window, const QString& text)
+    {
+        (pending_.contains(window) ? pendingFaults : faults) << window + QStringLiteral(": ") + text;
+    }
+
+    // The list itself, or a header of it.
+    bool isEntryPart(QDialog& form, QWidget* w) const
+    {
+        for (QWidget* part = w; part && part != &form; part = part->parentWidget())
+            if (entryParts_.contains(kit::ui::formName(form) + u'.' + part->objectName()))
+                return true;
+        return false;
+    }
+
+    // The lists, grids and navigators of the window a user could use now.
+    QList<QWidget*> liveMovers(QDialog& form) const
+    {
+        QList<QWidget*> out;
+        for (QAbstractItemView* v : form.findChildren<QAbstractItemView*>())
+            if (v->isVisible() && v->isEnabled() && !qobject_cast<QComboBox*>(v->parentWidget()) &&
+                !v->window()->inherits("QComboBoxPrivateContainer") && !isEntryPart(form, v))
+                out << v;
+        for (kit::ui::DbNavigator* n : form.findChildren<kit::ui::DbNavigator*>())
+            if (n->isVisible() && n->isEnabled())
+                out << n;
+        return out;
+    }
+
+    void checkMoversOff(QDialog& form, const EditHold& h, const QString& what, const QString& when)
+    {
+        for (QWidget* w : h.movers())
+            if (w->isEnabled())
+                fault(kit::ui::formName(form),
+                      what + QStringLiteral(": ") + w->objectName() + QStringLiteral(" live ") + when);
+        for (QWidget* w : liveMovers(form))
+            fault(kit::ui::formName(form),
+                  what + QStringLiteral(": the list ") + w->objectName() + QStringLiteral(" live ") + when);
+    }
+
+    void checkHeld(QDialog& form, const EditHold& h, const QString& what)
+    {
+        checkMoversOff(form, h, what, QStringLiteral("during the edit"));
+        // The refusal: the box typing starts in emptied, then the confirm.
+        auto* box = qobject_cast<QLineEdit*>(form.focusWidget());
+        QAbstractButton* confirm = enabledButton(form, kConfirms);
+        if (!box || !box->isEnabled() || box->isReadOnly() || !confirm)
+            return;
+        box->clear();
+        const QString typed = box->text();  // a masked box keeps its mask
+        confirm->click();
+        QCoreApplication::processEvents();
+        if (!h.active())
+            return;  // nothing required there: saved
+        checkMoversOff(form, h, what, QStringLiteral("after a refused confirm"));
+        if (box->text() != typed)
+            fault(kit::ui::formName(form), what + QStringLiteral(": the refused confirm changed ") + box->objectName());
+        if (!enabledButton(form, kConfirms) && !enabledButton(form, kCancels))
+            fault(kit::ui::formName(form), what + QStringLiteral(": after a refused confirm nothing mends or ends it"));
+    }
+
+    // A row of a list as it shows.
+    static QString rowText(QAbstractItemView* list, int row)
+    {
+        QStringList cells;
+        for (int c = 0; c < list->model()->columnCount(); ++c)
+            cells << list->model()->index(row, c).data().toString();
+        return cells.join(u'|');
+    }
+
+    // A box of the window a word can be typed into.
+    static QLineEdit* textBox(QDialog& form)
+    {
+        for (QWidget* w = form.nextInFocusChain(); w && w != &form; w = w->nextInFocusChain())
+            if (auto* e = qobject_cast<QLineEdit*>(w); e && e->isVisible() && e->isEnabled() && !e->isReadOnly() &&
+                                                       !e->validator() && e->inputMask().isEmpty() &&
+                                                       !qobject_cast<QComboBox*>(e->parentWidget()))
+                return e;
+        return nullptr;
+    }
+
+    void checkFollowing(QDialog& form, const EditHold& h, const QString& what)
+    {
+        const QString window = kit::ui::formName(form);
+        QAbstractItemView* list = nullptr;
+        for (QWidget* w : h.movers())
+            if (auto* v = qobject_cast<QAbstractItemView*>(w); v && v->model() && v->model()->rowCount() >= 2)
+                list = v;
+        if (!list) {
+            fault(window, what + QStringLiteral(": no list of two rows to click during the edit"));
+            return;
+        }
+        const QVariant began = h.key();
+        const int row = list->currentIndex().row() == 1 ? 0 : 1;
+        const QString other = rowText(list, 1 - row);
+        uitest::clickCell(list, list->model()->index(row, 0));
+        QCoreApplication::processEvents();
+        if (h.form() == EditForm::GridEditor) {
+            auto* grid = qobject_cast<kit::ui::DbGrid*>(list);
+            if (grid && grid->dataSetModel() && grid->dataSetModel()->dataSet()->isEditing() &&
+                grid->dataSetModel()->dataSet()->recNo() != row)
+                fault(window, what + QStringLiteral(": leaving the row did not post it"));
+            return;
+        }
+        if (!h.active()) {
+            fault(window, what + QStringLiteral(": a click on another row ended the edit"));
+            return;
+        }
+        if (!began.isNull() && h.key() == began)
+            fault(window, what + QStringLiteral(": a click on another row left the kept key on the first"));
+        // The boxes now show the clicked row: what is typed there goes to it
+        // alone, and the other row stays as it was.
+        QLineEdit* box = textBox(form);
+        QAbstractButton* confirm = enabledButton(form, kConfirms);
+        if (began.isNull() || !box || !confirm)
+            return;
+        const QString marker = QStringLiteral("WALK");
+        box->setText(marker);
+        confirm->click();
+        QCoreApplication::processEvents();
+        int marked = 0;
+        bool otherKept = false;
+        for (int r = 0; r < list->model()->rowCount(); ++r) {
+            const QString text = rowText(list, r);
+            marked += text.contains(marker) ? 1 : 0;
+            otherKept = otherKept || text == other;
+        }
+        if (marked > 1)
+            fault(window, what + QStringLiteral(": what was typed reached more than the clicked row"));
+        if (!otherKept)
+            fault(window, what + QStringLiteral(": the row not clicked was written"));
+    }
+
+    void checkHeldElsewhere(QDialog& form)
+    {
+        for (const EditHold* h : EditHold::alive()) {
+            if (!h->active() || h->form() != EditForm::Held || !h->window() || h->window() == &form ||
+                form.isAncestorOf(h->window()))
+                continue;
+            for (QWidget* w : h->movers())
+                if (w->isEnabled())
+                    fault(kit::ui::formName(*static_cast<QDialog*>(h->window()->window())),
+                          w->objectName() + QStringLiteral(" live while ") + kit::ui::formName(form) +
+                              QStringLiteral(" is open over the edit"));
+        }
+    }
+
+    // Drops whatever edit is left open.
+    void end(QDialog& form)
+    {
+        for (int tries = 0; tries < 2 && !activeHoldsOf(form).isEmpty(); ++tries)
+            if (QAbstractButton* cancel = enabledButton(form, kCancels)) {
+                cancel->click();
+                QCoreApplication::processEvents();
+            }
+    }
+
+    QStringList pending_;
+    QSet<QString> entryParts_;
+};
+
+class EditHoldWalkTest : public testsupport::DbTest {};
+
+TEST_F(EditHoldWalkTest, EveryWindowWithAnEditKeepsTheRowItBeganOn)
+{
+    for (const char* sql : kTwoRows)
+        exec(QLatin1String(sql));
+    QStringList pending;
+    for (const char* p : kPending)
+        pending << QLatin1String(p);
+    EditWalk edits(pending);
+    apptest::EveryWindow walk(db());
+    walk.visitEverything([&](const QString&, QDialog& form) { edits.check(form); });
+
+    EXPECT_TRUE(edits.faults.isEmpty()) << edits.faults.join(u'\n').toStdString();
+    if (!edits.pendingFaults.isEmpty())
+        std::cout << "Windows still to come onto the kit's hold:\n"
+                  << edits.pendingFaults.join(u'\n').toStdString() << std::endl;
+    QStringList done;
+    for (const QString& p : pending)
+        if (!edits.pendingFaults.join(u'\n').contains(p + QStringLiteral(": ")))
+            done << p;
+    if (!done.isEmpty())
+        std::cout << "Pending no more (to be taken off the list): " << done.join(QStringLiteral(", ")).toStdString()
+                  << std::endl;
+    // the windows of the issue's own list are found with their edit buttons
+    for (const char* w : {"TF_Usuario", "TF_Empresa", "TF_Remoto", "TF_Textoorc", "TF_Euro", "TF_Grupos", "TF_Produto",
+                          "TF_Clientes", "TF_Funcionarios", "TF_Parametro", "frmConfig"})
+        EXPECT_TRUE(edits.withEdit_.contains(QLatin1String(w))) << "no edit button found in " << w;
+}
+
+// The table itself: each window once, in order, each with the shop's reason.
+TEST(EditWindowsTable, EachWindowOnceInOrderWithItsReason)
+{
+    QString last;
+    for (const kit::ui::EditWindow* w = kit::ui::editWindowsBegin(); w != kit::ui::editWindowsEnd(); ++w) {
+        const QString name = QLatin1String(w->name);
+        EXPECT_LT(last, name) << "out of order or twice: " << w->name;
+        EXPECT_FALSE(QLatin1String(w->why).isEmpty()) << w->name;
+        last = name;
+    }
+}
+
+}  // namespace
