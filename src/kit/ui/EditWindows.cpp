@@ -8,6 +8,8 @@ namespace {
 
 // Kept in alphabetical order of the name.
 constexpr EditWindow kEditWindows[] = {
+    {"ClientMaterialPanel", EditForm::Retarget,
+     "a material clicked while one is typed shows that material, and \"&Gravar\" writes what is shown"},
     {"MaterialPanel", EditForm::Retarget,
      "an item chosen in the sales grid gives the panel its material, its room and the room's factor"},
     {"ParamEditorForm", EditForm::Held, "the parameters are one row: only the buttons answer while they are typed"},
@@ -23,6 +25,8 @@ constexpr EditWindow kEditWindows[] = {
     {"TF_Cadobra", EditForm::Held, "a register: its list and navigator stand still while a row is typed"},
     {"TF_Cheques", EditForm::Held, "a register: its list and navigator stand still while a row is typed"},
     {"TF_Clientes", EditForm::Held, "a register: its list and navigator stand still while a row is typed"},
+    {"TF_Consped", EditForm::Held,
+     "the list and the items stay on the document while its item, remarks or job-site address are changed"},
     {"TF_Consped_mdf", EditForm::Retarget,
      "a module's item chosen gets the quantity, sizes and material boxes for itself; \"Confirma\" writes it"},
     {"TF_Conta", EditForm::Held, "a register: its list and navigator stand still while a row is typed"},
