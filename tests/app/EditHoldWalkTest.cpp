@@ -88,6 +88,13 @@ const char* const kTwoRows[] = {
     "values (101, '00002', 'ANA', '00001', 'MESTRE', '2026-01-10', '10:00', 'BOM DIA')",
     "insert into AGENDA_I (CODIGO, ORIGEM, ORIGEM_NOM, DESTINO, DESTINO_NOM, DATA, HORA, MENSAGEM) "
     "values (102, '00001', 'MESTRE', '00002', 'ANA', '2026-01-11', '11:00', 'BOA TARDE')",
+    // two cheques of one client, of no order: the register lists a new
+    // cheque's client's cheques, the order's cheques opened alone those of no
+    // order
+    "insert into CHEQUES (CODIGO, CLIENTE, PEDIDO, BANCO, DOCUMENTO, EMITENTE, VALOR, DATA, DTVEN) "
+    "values (101, 101, 0, '341', '000101', 'ANA', 100, '2026-01-10', '2026-02-10')",
+    "insert into CHEQUES (CODIGO, CLIENTE, PEDIDO, BANCO, DOCUMENTO, EMITENTE, VALOR, DATA, DTVEN) "
+    "values (102, 101, 0, '237', '000102', 'JOSE', 200, '2026-01-11', '2026-02-11')",
 };
 
 // The captions of the buttons that begin an edit (the '&' left out).
@@ -120,6 +127,14 @@ struct EntryPart {
 const EntryPart kEntryParts[] = {
     {"TF_Clientes", "DBGrid2", "the list of cities that fills the client's municipality"},
     {"TF_Agenda_IN", "EvDBGrid3D2", "the list of users that fills the message's recipient"},
+    {"TF_Entrada", "DBGrid1", "the document's items being typed: a click picks the one \"- Item\" takes off"},
+};
+
+// Buttons captioned as an edit's that write at once, after their question:
+// no edit stays open, so there is nothing to hold.
+const EntryPart kActsAtOnce[] = {
+    {"TF_DistRtc", "BitBtn1", "\"Incluir\" gives the order's architect a slice of the index typed"},
+    {"TF_DistRtc", "BitBtn4", "\"Incluir\" gives the order's seller a slice of the index typed"},
 };
 
 // Windows of other areas whose edits are being brought onto the kit's hold:
@@ -128,22 +143,13 @@ const EntryPart kEntryParts[] = {
 // passes with none of its own here.
 const char* const kPending[] = {
     // finance
-    "TF_Cadcheq",
-    "TF_Cheques",
     "TF_Conta",
     "TF_ContasP",
-    "TF_DistRtc",
-    "TF_Fpgto",
-    "TF_Lanchec",
-    "TF_Lanrea",
-    "TF_Lanrec",
     "TF_Modlanc",
     "TF_Patrimonio",
     "TF_PlconD",
     "TF_PlconDG",
     "TF_PlconR",
-    "TF_Recibos",
-    "TF_Reland",
     "TF_Transfere",
     "frmBanco",
     "frmCentroCusto",
@@ -166,10 +172,6 @@ const char* const kPending[] = {
     "TF_Vendas_and",
     "TF_Vendas_rm",
     "TF_Vendas_rmd",
-    // purchasing
-    "TF_Dolar",
-    "TF_Entrada",
-    "TF_Excel",
     // sales
     "TF_Pendencias",
     "TF_Vendas",
@@ -254,6 +256,8 @@ public:
     {
         for (const EntryPart& p : kEntryParts)
             entryParts_ << QLatin1String(p.form) + u'.' + QLatin1String(p.control);
+        for (const EntryPart& p : kActsAtOnce)
+            actsAtOnce_ << QLatin1String(p.form) + u'.' + QLatin1String(p.control);
     }
 
     void check(QDialog& form)
@@ -262,7 +266,8 @@ public:
         // a window opened in the middle of another's edit: that edit's
         // movers are still off
         checkHeldElsewhere(form);
-        const QList<QAbstractButton*> starts = buttonsOf(form, kBeginsAnEdit);
+        QList<QAbstractButton*> starts = buttonsOf(form, kBeginsAnEdit);
+        starts.removeIf([&](QAbstractButton* b) { return actsAtOnce_.contains(name + u'.' + b->objectName()); });
         if (starts.isEmpty())
             return;
         withEdit_ << name;
@@ -309,9 +314,13 @@ private:
         (pending_.contains(window) ? pendingFaults : faults) << window + QStringLiteral(": ") + text;
     }
 
+    // The list itself, or a header of it.
     bool isEntryPart(QDialog& form, QWidget* w) const
     {
-        return entryParts_.contains(kit::ui::formName(form) + u'.' + w->objectName());
+        for (QWidget* part = w; part && part != &form; part = part->parentWidget())
+            if (entryParts_.contains(kit::ui::formName(form) + u'.' + part->objectName()))
+                return true;
+        return false;
     }
 
     // The lists, grids and navigators of the window a user could use now.
@@ -458,6 +467,7 @@ private:
 
     QStringList pending_;
     QSet<QString> entryParts_;
+    QSet<QString> actsAtOnce_;
 };
 
 class EditHoldWalkTest : public testsupport::DbTest {};

@@ -707,12 +707,7 @@ const Row kRows[] = {
 // Rows whose windows belong to areas still at work: their faults are told,
 // not failed, until the area's mend is in; then the row leaves this list.
 const QSet<QString> kPending = {
-    // purchasing
-    QStringLiteral("TF_Movestoque"),
-    QStringLiteral("TF_Movestoquel"),
     // finance
-    QStringLiteral("TF_Chequepre"),
-    QStringLiteral("TF_Consch"),
     QStringLiteral("TF_Bpagar01"),
     QStringLiteral("TF_Bpagar"),
     QStringLiteral("TF_Extras"),

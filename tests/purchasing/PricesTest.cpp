@@ -8,6 +8,9 @@
 
 #include "support/ScriptedPromptsGuard.h"
 
+#include <QApplication>
+#include <QFocusEvent>
+
 using namespace purchasing::prices;
 
 namespace {
@@ -124,6 +127,28 @@ TEST_F(PricesTest, CorrecaoDoValorDeVenda)
     EXPECT_DOUBLE_EQ(col(1, "GANHO"), 34.55);
     EXPECT_DOUBLE_EQ(col(2, "VL_VENDA"), 100);
     EXPECT_THROW(corrigirVenda(db(), Selection{}, 1, 0), std::invalid_argument);
+}
+
+// "Por Grupo" ticked, a group chosen in the list (by code, as a typed
+// letter chooses it): leaving the list shows that group's products alone.
+TEST_F(PricesTest, LeavingTheGroupListShowsItsProducts)
+{
+    product(1, "1", "GRANITO", 50);
+    product(2, "1", "MARMORE", 50);
+    exec(QStringLiteral("update PRODUTOS set GRUPO = case CODIGO when 1 then 'GRANITOS' else 'MARMORES' end"));
+    exec(QStringLiteral("insert into GRUPOS (CODIGO, DESCRICAO) values (1, 'GRANITOS')"));
+    exec(QStringLiteral("insert into GRUPOS (CODIGO, DESCRICAO) values (2, 'MARMORES')"));
+    testsupport::ScriptedPromptsGuard prompts;
+    TF_Correcao f(context());
+    EXPECT_FALSE(f.ui->DBLookupComboBox1->isEnabled());
+    f.ui->CheckBox1->click();
+    ASSERT_TRUE(f.ui->DBLookupComboBox1->isEnabled());
+    f.ui->DBLookupComboBox1->setCurrentIndex(1);
+    EXPECT_EQ(f.grid().set().recordCount(), 2);
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(f.ui->DBLookupComboBox1, &out);
+    ASSERT_EQ(f.grid().set().recordCount(), 1);
+    EXPECT_EQ(f.grid().value(QStringLiteral("DESCRICAO")).toString(), QStringLiteral("MARMORE"));
 }
 
 TEST_F(PricesTest, FormByGroupAndIndexMessage)

@@ -27,11 +27,14 @@
 #include "kit/db/Query.h"
 #include "kit/db/Transaction.h"
 #include "kit/report/PageModel.h"
+#include "kit/report/PreviewDialog.h"
 #include "kit/ui/Guarded.h"
 #include "kit/ui/ScriptedModals.h"
 #include "support/ScriptedPromptsGuard.h"
 
 #include <xlsxwriter.h>
+#include <QApplication>
+#include <QFocusEvent>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <functional>
@@ -236,9 +239,16 @@ TEST_F(PurchasesTest, FormActionsFollowRightsAndStates)
     });
     deleting.BitBtn8Click();
     EXPECT_TRUE(deleting.ui->BitBtn18->isEnabled());
+    EXPECT_TRUE(deleting.ui->BitBtn9->isEnabled());     // a budget: "&Aprovar"
+    EXPECT_TRUE(deleting.ui->Bt_Alterar->isEnabled());  // and "&Alterar"
     prompts->expectConfirm(QStringLiteral("Confirma a exclusão?"), true);
     deleting.BitBtn5Click();
     EXPECT_FALSE(deleting.ui->BitBtn18->isEnabled());
+    // the document's buttons go with its caption: none has a document to act on
+    EXPECT_TRUE(deleting.ui->Label3->text().isEmpty());
+    for (QWidget* w : std::initializer_list<QWidget*>{deleting.ui->BitBtn5, deleting.ui->BitBtn9, deleting.ui->BitBtn12,
+                                                      deleting.ui->Bt_Alterar, deleting.ui->BitBtn11})
+        EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
 }
 
 TEST_F(PurchasesTest, NewDocumentUnderControle4AsksOnceAndBecomesAnOrder)
@@ -313,6 +323,172 @@ TEST_F(PurchasesTest, PrintCodeCaptionByPosition1)
     }
 }
 
+// A document being typed, or one of its notes, holds whatever would change
+// the row it is written to: the notes' navigator, "&Pesquisa", and (for a
+// note) the document's own buttons.
+TEST_F(PurchasesTest, WhatIsTypedIsWrittenToTheRowItBeganOn)
+{
+    const int codigo = budget({{1, 10}});
+    for (const auto& [k, texto] : {std::pair{1, "NOTA 1"}, {2, "NOTA 2"}})
+        exec(QStringLiteral("insert into OCORRENCIAS (CODIGO, N_ENTRADA, TEXTO) values (:k, :n, :t)"),
+             {{"k", k}, {"n", codigo}, {"t", QString::fromLatin1(texto)}});
+    testsupport::ScriptedPromptsGuard prompts;
+    testsupport::ScriptedModalsGuard forms;  // "&Pesquisa" opening now fails the test
+    TF_Entrada form(context());
+    forms->expect("TF_Pesqentra", [codigo](QDialog& f) {
+        ASSERT_TRUE(static_cast<TF_Pesqentra&>(f).list().set().locate(QStringLiteral("CODIGO"), codigo));
+        f.accept();
+    });
+    form.ui->BitBtn8->click();
+    ASSERT_EQ(form.document(), codigo);
+
+    // "&Alterar" note 1, ">" to note 2, edit, "&Gravar": note 1 takes what was typed.
+    form.ui->BitBtn18->click();
+    form.ui->BitBtn15->click();
+    const std::initializer_list<QWidget*> noteMovers{form.ui->Nav1,    form.ui->Nav2,       form.ui->Nav3,
+                                                     form.ui->Nav4,    form.ui->BitBtn8,    form.ui->BitBtn18,
+                                                     form.ui->BitBtn5, form.ui->Bt_Alterar, form.ui->BitBtn9};
+    for (QWidget* w : noteMovers)
+        EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+    form.ui->Nav3->click();
+    form.BitBtn8Click();  // a load (by its key, say) waits as well
+    form.ui->DBMemo1->setPlainText(form.ui->DBMemo1->toPlainText() + QStringLiteral(" CORRIGIDA"));
+    form.ui->BitBtn13->click();
+    EXPECT_EQ(scalar(QStringLiteral("select list(TEXTO, '|') from (select TEXTO from OCORRENCIAS order by CODIGO)"))
+                  .toString(),
+              QStringLiteral("NOTA 1 CORRIGIDA|NOTA 2"));
+    for (QWidget* w : noteMovers)
+        EXPECT_TRUE(w->isEnabled()) << w->objectName().toStdString();
+
+    // During "&Alterar" and "&Incluir", "&Pesquisa" waits: the typed terms
+    // are saved on the document altered, never dropped by a load.
+    form.ui->Bt_Alterar->click();
+    EXPECT_FALSE(form.ui->BitBtn8->isEnabled());
+    form.ui->Edit4->setText(QStringLiteral("30 DIAS"));
+    form.ui->BitBtn8->click();
+    form.BitBtn8Click();
+    EXPECT_TRUE(form.ui->BitBtn6->isEnabled());
+    form.ui->BitBtn6->click();
+    EXPECT_EQ(scalar(QStringLiteral("select PRAZO_PGTO from ENTRADA where CODIGO = :c"), {{"c", codigo}}).toString(),
+              QStringLiteral("30 DIAS"));
+    EXPECT_TRUE(form.ui->BitBtn8->isEnabled());
+
+    forms->expect("TF_Pesqforc", [](QDialog& f) { f.accept(); });
+    form.ui->BitBtn4->click();
+    EXPECT_FALSE(form.ui->BitBtn8->isEnabled());
+    form.ui->BitBtn7->click();  // "&Cancelar"
+    EXPECT_TRUE(form.ui->BitBtn8->isEnabled());
+}
+
+// "&Confirma" of an item uses the figures of the item picked since, even
+// when "Cotação", "Vlr.c/Desc." or "Frete Total" is left unchanged.
+TEST_F(PurchasesTest, TheReceiptsCalculatorsRunWhenTheirBoxIsLeftUnchanged)
+{
+    const int codigo = budget({{1, 10}, {2, 4}}, true);
+    exec(QStringLiteral("update ENTRADA1 set VALOR = 40 where COD_PRO = 2"));
+    struct Case {
+        const char* box;
+        double typed;
+        const char* result;
+        double forA, forB;  // 10 x 100 ordered of A, 4 x 40 of B
+    };
+    const Case cases[] = {
+        {"RealEdit3", 5, "RealEdit4", 500, 200},   // "Cotação": "Vlr.(Reais)" = unit x quote
+        {"RealEdit5", 90, "RealEdit8", 900, 360},  // "Vlr.c/Desc.": "Vlr.Total Merc." = quantity x value
+        {"RealEdit6", 80, "RealEdit7", 8, 20},     // "Frete Total": "Frete Unit." = freight / quantity
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.box);
+        TF_Entra form(context(), codigo);
+        auto* box = form.findChild<kit::ui::RealEdit*>(QString::fromLatin1(c.box));
+        auto* result = form.findChild<kit::ui::RealEdit*>(QString::fromLatin1(c.result));
+        ASSERT_TRUE(box && result);
+        const auto leave = [&] {
+            QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+            QApplication::sendEvent(box, &out);
+        };
+        box->setValue(c.typed);
+        leave();
+        EXPECT_DOUBLE_EQ(result->value(), c.forA);
+        ASSERT_TRUE(form.items().set().locate(QStringLiteral("COD_PRO"), 2));  // item B
+        leave();
+        EXPECT_DOUBLE_EQ(result->value(), c.forB);
+    }
+}
+
+// Confirmed ("X") and settled without "Lançar as Entradas": the settlement
+// posts them, since the order never opens again.
+TEST_F(PurchasesTest, TheSettlementPostsWhatWasConfirmedAndNotYetPosted)
+{
+    const int codigo = budget({{1, 10}, {2, 4}}, true);
+    exec(QStringLiteral("update ENTRADA set N_NOTA = 'NF 1' where CODIGO = :c"), {{"c", codigo}});
+    testsupport::ScriptedPromptsGuard prompts;
+    TF_Entra form(context(), codigo);
+    EXPECT_EQ(form.ui->Edit1->text(), QStringLiteral("NF 1"));
+    form.ui->MaskEdit1->setDate(QDate(2024, 3, 6));
+    form.BitBtn6Click();  // A: all 10 proposed
+    ASSERT_TRUE(form.items().set().locate(QStringLiteral("COD_PRO"), 2));
+    form.ui->RealEdit1->setValue(3);  // B: 3 of 4
+    form.BitBtn6Click();
+    form.ui->Edit1->setText(QStringLiteral("NF 777"));
+    prompts->expectConfirm(kConfirmaLiquidacao, true);
+    prompts->expectConfirm(kAjusteDiferenca, false);
+    form.BitBtn1Click();
+    EXPECT_DOUBLE_EQ(saldo(1), 10);
+    EXPECT_DOUBLE_EQ(saldo(2), 3);
+    EXPECT_EQ(scalar(QStringLiteral("select list(distinct ENTRADA) from ENTRADA1")).toString(), QStringLiteral("OK"));
+    EXPECT_EQ(scalar(QStringLiteral("select N_NOTA || '/' || CONFIRMACAO from ENTRADA")).toString(),
+              QStringLiteral("NF 777/1"));
+    // and once posted, nothing is posted twice
+    EXPECT_EQ(postEntries(db(), codigo, QStringLiteral("NF 777")), 0);
+    EXPECT_DOUBLE_EQ(saldo(1), 10);
+}
+
+// The purchase document as the supplier receives it: its state and number,
+// the supplier, the terms and totals the form shows, who made and approved
+// it, the note shown, and the shop's address at the foot.
+TEST_F(PurchasesTest, ThePurchaseDocumentPrintsTitleSupplierSummaryAndFooter)
+{
+    exec(
+        QStringLiteral("update or insert into EMPRESA (CODIGO, NOME, ENDERECO, TELEFONE, CEP, BAIRRO, CIDADE, ESTADO, "
+                       "EMAIL) values (1, 'MARMORARIA MODELO', 'RUA DAS PEDRAS, 10', '(48) 3333-4444', '88000-000', "
+                       "'CENTRO', 'FLORIANOPOLIS', 'SC', 'loja@pedras.com.br') matching (CODIGO)"));
+    const int codigo = budget({{1, 10}, {2, 3}});
+    exec(QStringLiteral("update ENTRADA set PRAZO_PGTO = '30/60 DIAS', CONDI_PGTO = 'BOLETO', VLR_FRETE = 50, "
+                        "USUARIO = 'COMPRADOR', APROVADOR = 'GERENTE' where CODIGO = :c"),
+         {{"c", codigo}});
+    exec(QStringLiteral("insert into OCORRENCIAS (CODIGO, N_ENTRADA, TEXTO) values (1, :n, 'ENTREGAR PELA MANHA')"),
+         {{"n", codigo}});
+    testsupport::ScriptedPromptsGuard prompts;
+    testsupport::ScriptedModalsGuard forms;
+    TF_Entrada form(context());
+    forms->expect("TF_Pesqentra", [codigo](QDialog& f) {
+        ASSERT_TRUE(static_cast<TF_Pesqentra&>(f).list().set().locate(QStringLiteral("CODIGO"), codigo));
+        f.accept();
+    });
+    form.ui->BitBtn8->click();
+    form.ui->BitBtn18->click();  // the note on screen prints
+    QStringList texts;
+    forms->expect("PreviewDialog", [&texts](QDialog& d) {
+        texts = static_cast<kit::report::PreviewDialog&>(d).document().allTexts();
+        d.accept();
+    });
+    form.ui->BitBtn19->click();
+    const QString n = QString::number(codigo);
+    for (const QString& expected :
+         {QString(QStringLiteral("ORÇAMENTO - N. ") + n), QStringLiteral("Fornecedor: 1 - PEDREIRA SUL"),
+          QStringLiteral("05/03/2024"), QStringLiteral("Prazo Pgto: 30/60 DIAS"), QStringLiteral("Cond. Pgto: BOLETO"),
+          QStringLiteral("Total Produtos:"), QStringLiteral("1.300,00"), QStringLiteral("Frete-Outros:"),
+          QStringLiteral("50,00"), QStringLiteral("Total Geral:"), QStringLiteral("1.350,00"),
+          QStringLiteral("Elaborador por: COMPRADOR"), QStringLiteral("Autorizado por: GERENTE"),
+          QStringLiteral("ENTREGAR PELA MANHA"),
+          QStringLiteral("RUA DAS PEDRAS, 10 - Fone: (48) 3333-4444 CEP: 88000-000 - CENTRO - FLORIANOPOLIS-SC - "
+                         "loja@pedras.com.br")})
+        EXPECT_TRUE(texts.contains(expected)) << expected.toStdString() << "\n" << texts.join(u'\n').toStdString();
+    // the company's name stays off the page
+    EXPECT_FALSE(texts.contains(QStringLiteral("MARMORARIA MODELO")));
+}
+
 class ReceiptTwoSeats : public PurchasesTest {};
 
 TEST_F(ReceiptTwoSeats, ReceiptProposesPostsOnceAndSettles)
@@ -345,7 +521,7 @@ TEST_F(ReceiptTwoSeats, ReceiptProposesPostsOnceAndSettles)
     const Sums s = orderedAndReceived(tr, codigo);
     EXPECT_DOUBLE_EQ(s.ordered, 10);
     EXPECT_DOUBLE_EQ(s.received, 8);
-    settle(db(), codigo, QDate(2024, 3, 7), true);
+    settle(db(), codigo, QDate(2024, 3, 7), true, QStringLiteral("123"));
     EXPECT_DOUBLE_EQ(scalar(QStringLiteral("select QTDE from ENTRADA1")).toDouble(), 8);
     EXPECT_EQ(scalar(QStringLiteral("select CONFIRMACAO from ENTRADA")).toString(), QStringLiteral("1"));
 }

@@ -7,9 +7,24 @@
 
 #include "support/DbFixture.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QDate>
+#include <QMouseEvent>
 
 namespace purchasingtest {
+
+// A left click on a grid's row, pressed and released as the mouse does it
+// (a grid that is off takes none).
+inline void clickRow(QAbstractItemView* grid, int row)
+{
+    const QPointF at = grid->visualRect(grid->model()->index(row, 0)).center();
+    const QPointF global = grid->viewport()->mapToGlobal(at);
+    QMouseEvent down(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(grid->viewport(), &down);
+    QMouseEvent up(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(grid->viewport(), &up);
+}
 
 class PurchasingTest : public testsupport::DbTest {
 protected:

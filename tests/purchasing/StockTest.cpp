@@ -12,8 +12,17 @@
 #include "kit/db/DataSetModel.h"
 #include "kit/db/Error.h"
 #include "kit/db/Query.h"
+#include "kit/export/Export.h"
+#include "kit/export/ExportDialog.h"
 #include "kit/report/PageModel.h"
+#include "kit/report/PreviewDialog.h"
+#include "kit/ui/ScriptedModals.h"
 #include "support/ScriptedPromptsGuard.h"
+#include "support/ZipReader.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <functional>
 
 using namespace purchasing::stock;
 
@@ -50,6 +59,23 @@ TEST_F(StockTest, RecomputeCountsReceivedLessSoldOrders)
     EXPECT_DOUBLE_EQ(saldo(1), 6.5);
 }
 
+// Over all dates ("Acerto do Estoque") an order item with no date is sold
+// all the same; a cut at a day cannot place it and leaves it out.
+TEST_F(StockTest, TheAllDatesRecomputeCountsAnItemWithNoDate)
+{
+    sold(5, 103, "2", 1, "1", 1, 2);
+    exec(QStringLiteral("update MOVIMENTO1 set DATA = null where I_VENDAS = 5"));
+    recomputeAvailable(db(), {1}, std::nullopt);
+    EXPECT_DOUBLE_EQ(saldo(1), 3.25);
+    recomputeAvailable(db(), {1}, QDate(2024, 3, 6));
+    EXPECT_DOUBLE_EQ(saldo(1), 5.25);
+    testsupport::ScriptedPromptsGuard prompts;
+    TF_Estoque form(context());
+    prompts->expectConfirm(kConfirmaAtualizacao, true);
+    form.BitBtn6Click();
+    EXPECT_DOUBLE_EQ(saldo(1), 3.25);
+}
+
 TEST_F(StockTest, CardEndEqualsPositionAndRecompute)
 {
     recomputeAvailable(db(), {1}, std::nullopt);
@@ -67,7 +93,7 @@ TEST_F(StockTest, CardEndEqualsPositionAndRecompute)
     EXPECT_DOUBLE_EQ(card.end.available, 5.25);
     EXPECT_DOUBLE_EQ(card.end.physical, 10);
     buildPosition(db(), 7, {{1, QStringLiteral("GRANITO PRETO"), true, 100}}, QDate(2024, 3, 31),
-                  DeliveredRule::DeliveredDeliveries);
+                  DeliveredRule::DeliveredDeliveries, PositionValue::Cost);
     kit::db::Transaction tr(db());
     const QVector<QVariantMap> rows = positionRows(tr, 7, PositionFilter{});
     ASSERT_EQ(rows.size(), 1);
@@ -199,7 +225,10 @@ TEST_F(StockDeliveriesTest, DeliveredFigureAndLinesFollowTheSwitches)
     }
 }
 
-TEST_F(StockDeliveriesTest, AutomaticAdjustmentFollows53EvenWith58On)
+// With position 58 on, the card counts the completed service order; the
+// adjustment follows the same rule, so the card built next shows the
+// physical stock it wrote (the stored 7,5), not a figure of its own.
+TEST_F(StockDeliveriesTest, AutomaticAdjustmentFollowsTheCardsRule)
 {
     purchasing::Context ctx = context();
     ctx.controle1 = controle1("58 53");
@@ -214,10 +243,13 @@ TEST_F(StockDeliveriesTest, AutomaticAdjustmentFollows53EvenWith58On)
     prompts->expectConfirm(QStringLiteral("Confirma o Ajuste Automático do Estoque?"), true);
     prompts->expectInformation(QStringLiteral("Operação Concluida"));
     form.BitBtn5Click();
-    // the issued deliveries count, not the service order: 10 - (3 + 2) = 5 physical; 7,5 available and stored
-    EXPECT_DOUBLE_EQ(scalar(QStringLiteral("select QTDE_F from MOVESTOQUE where QTDE_F is not null")).toDouble(), -2.5);
+    // the completed service order counts: 10 - 4 = 6 physical; 7,5 available and stored
+    EXPECT_DOUBLE_EQ(scalar(QStringLiteral("select QTDE_F from MOVESTOQUE where QTDE_F is not null")).toDouble(), -1.5);
     EXPECT_DOUBLE_EQ(scalar(QStringLiteral("select QTDE from MOVESTOQUE where QTDE is not null")).toDouble(), 0);
     EXPECT_DOUBLE_EQ(saldo(1), 7.5);
+    form.BitBtn1Click();
+    EXPECT_DOUBLE_EQ(form.ui->RealEdit1->value(), 7.5);
+    EXPECT_DOUBLE_EQ(form.ui->RealEdit3->value(), 7.5);
 }
 
 TEST_F(StockDeliveriesTest, CardGridColoursColumnsByOrigin)
@@ -486,7 +518,7 @@ TEST_F(StockPositionTest, HalfACentOfStockIsNotPositive)
         QStringLiteral("insert into MOVESTOQUE (CODIGO, DATA, CODPRO, QTDE, QTDE_F, IE) values "
                        "(1, '2024-03-01', 1, 0.005, 0.005, 'E')"));
     buildPosition(db(), 7, {{1, QStringLiteral("CUBA INOX"), false, 10}}, QDate(2024, 3, 5),
-                  DeliveredRule::DeliveredDeliveries);
+                  DeliveredRule::DeliveredDeliveries, PositionValue::Cost);
     kit::db::Transaction tr(db());
     for (const PositionFilter f :
          {PositionFilter{true, true, false}, PositionFilter{true, false, false}, PositionFilter{false, true, false}})
@@ -494,9 +526,10 @@ TEST_F(StockPositionTest, HalfACentOfStockIsNotPositive)
     EXPECT_EQ(positionRows(tr, 7, PositionFilter{false, false, false}).size(), 1);
     tr.commit();
 
-    // the window's grid by its boxes: the same rule
+    // the window's grid by its boxes, after its run: the same rule
     testsupport::ScriptedPromptsGuard prompts;
     TF_Movestoquel form(context());
+    form.BitBtn1Click();
     const struct {
         bool fisico, dispo, negativo;
         int rows;
@@ -513,6 +546,230 @@ TEST_F(StockPositionTest, HalfACentOfStockIsNotPositive)
     EXPECT_EQ(form.ui->DBGrid2->selectionBehavior(), QAbstractItemView::SelectItems);
     EXPECT_EQ(form.ui->DBGrid2->palette().color(QPalette::Highlight), QColor(0, 128, 255));
     EXPECT_EQ(form.ui->DBGrid2->palette().color(QPalette::HighlightedText), QColor(Qt::white));
+}
+
+// The card's "Confirma" corrects the product of the card shown, from that
+// card's balances, whatever row of the list is current by then.
+class StockCardConfirmTest : public StockTest {
+protected:
+    void SetUp() override
+    {
+        StockTest::SetUp();
+        product(2, "2", "CUBA INOX", 10, "1", 3);  // listed first
+    }
+    // The correction typed: available "Sim" ticked, 20, dated and explained.
+    static void typeCorrection(TF_Movestoque& form)
+    {
+        form.ui->RadioButton2->setChecked(true);
+        form.ui->RealEdit4->setValue(20);
+        form.ui->MaskEdit3->setDate(QDate(2024, 3, 31));
+        form.ui->Edit4->setText(QStringLiteral("INVENTARIO"));
+    }
+};
+
+TEST_F(StockCardConfirmTest, ConfirmaCorrectsTheCardsProductOnceAndOnlyAfterACard)
+{
+    testsupport::ScriptedPromptsGuard prompts;
+    TF_Movestoque form(context());
+    form.ui->MaskEdit1->setDate(QDate(2024, 3, 1));
+    form.ui->MaskEdit2->setDate(QDate(2024, 3, 31));
+    // no card shown yet: nothing to correct from
+    typeCorrection(form);
+    prompts->expectInformation(kExecuteOCartao);
+    form.ui->Button1->click();
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from MOVESTOQUE")).toInt(), 0);
+
+    purchasingtest::clickRow(form.ui->DBGrid1, 1);  // GRANITO PRETO: 5,25 available
+    form.ui->BitBtn1->click();
+    ASSERT_DOUBLE_EQ(form.ui->RealEdit3->value(), 5.25);
+    purchasingtest::clickRow(form.ui->DBGrid1, 0);  // then CUBA INOX is clicked
+    ASSERT_EQ(form.products().value(QStringLiteral("CODIGO")).toInt(), 2);
+    typeCorrection(form);
+    prompts->expectConfirm(QStringLiteral("Confirma a Alteração?"), true);
+    form.ui->Button1->click();
+    EXPECT_EQ(scalar(QStringLiteral("select CODPRO || ':' || cast(QTDE as numeric(9, 2)) || ':' || NOMPRO from "
+                                    "MOVESTOQUE"))
+                  .toString(),
+              QStringLiteral("1:-14.75:GRANITO PRETO"));
+    EXPECT_DOUBLE_EQ(saldo(1), 20);
+    EXPECT_DOUBLE_EQ(saldo(2), 3);
+    // both "Sim" unticked, the balances cleared: a second "Confirma" needs a card again
+    EXPECT_FALSE(form.ui->RadioButton1->isChecked());
+    EXPECT_FALSE(form.ui->RadioButton2->isChecked());
+    EXPECT_DOUBLE_EQ(form.ui->RealEdit3->value(), 0);
+    typeCorrection(form);
+    prompts->expectInformation(kExecuteOCartao);
+    form.ui->Button1->click();
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from MOVESTOQUE")).toInt(), 1);
+    EXPECT_DOUBLE_EQ(saldo(1), 20);
+
+    // a card again, then an "Executar" refused: its balances are gone, and so is the card to correct
+    form.ui->BitBtn1->click();
+    form.ui->MaskEdit2->setText(QStringLiteral("  /  /    "));
+    prompts->expectWarning(QStringLiteral("Informe a data."));
+    form.ui->BitBtn1->click();
+    typeCorrection(form);
+    prompts->expectInformation(kExecuteOCartao);
+    form.ui->Button1->click();
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from MOVESTOQUE")).toInt(), 1);
+}
+
+// The card's print names the product and period of the card shown, not the
+// boxes nor the row as they stand at "Imprimir"; each way of showing a card
+// ("Executar", "Ajuste do Estoque Disponível", the automatic adjustment)
+// sets them.
+TEST_F(StockCardConfirmTest, TheCardsPrintNamesTheCardShown)
+{
+    struct Case {
+        const char* what;
+        std::function<void(TF_Movestoque&, kit::ui::ScriptedPrompts&)> run;
+        const char* heading;
+    };
+    const Case cases[] = {
+        {"Executar",
+         [](TF_Movestoque& f, kit::ui::ScriptedPrompts&) {
+             purchasingtest::clickRow(f.ui->DBGrid1, 1);
+             f.ui->BitBtn1->click();
+         },
+         "1 - GRANITO PRETO   Movimento ref. ao período de: 01/03/2024  Até  31/03/2024"},
+        {"Ajuste do Estoque Disponível", [](TF_Movestoque& f, kit::ui::ScriptedPrompts&) { f.ui->BitBtn4->click(); },
+         "1 - GRANITO PRETO   Movimento ref. ao período de: 06/03/2024  Até  06/03/2024"},
+        {"the automatic adjustment, after CUBA INOX's card",
+         [](TF_Movestoque& f, kit::ui::ScriptedPrompts& p) {
+             f.ui->BitBtn1->click();  // CUBA INOX, the current row
+             f.ui->RadioButton1->setChecked(true);
+             f.ui->RadioButton2->setChecked(true);
+             f.ui->MaskEdit3->setDate(QDate(2024, 3, 31));
+             f.ui->Edit4->setText(QStringLiteral("INVENTARIO"));
+             p.expectConfirm(QStringLiteral("Confirma o Ajuste Automático do Estoque?"), true);
+             p.expectInformation(QStringLiteral("Operação Concluida"));
+             f.ui->BitBtn5->click();
+         },
+         "1 - GRANITO PRETO   Movimento ref. ao período de: 01/03/2024  Até  31/03/2024"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testsupport::ScriptedPromptsGuard prompts;
+        testsupport::ScriptedModalsGuard forms;
+        TF_Movestoque form(context());
+        form.ui->MaskEdit1->setDate(QDate(2024, 3, 1));
+        form.ui->MaskEdit2->setDate(QDate(2024, 3, 31));
+        c.run(form, prompts.prompts());
+        // April typed and another row clicked since
+        form.ui->MaskEdit1->setDate(QDate(2024, 4, 1));
+        form.ui->MaskEdit2->setDate(QDate(2024, 4, 30));
+        purchasingtest::clickRow(form.ui->DBGrid1, 0);
+        QStringList texts;
+        forms->expect("PreviewDialog", [&texts](QDialog& d) {
+            texts = static_cast<kit::report::PreviewDialog&>(d).document().allTexts();
+            d.accept();
+        });
+        form.ui->BitBtn3->click();
+        EXPECT_TRUE(texts.contains(QString::fromUtf8(c.heading))) << texts.join(u'\n').toStdString();
+        EXPECT_FALSE(texts.join(u'\n').contains(QStringLiteral("/04/2024")));
+    }
+}
+
+// "Relação de Materias/Estoque": a cost in dollars or euros is valued in
+// reais at the latest quote; one of no known currency at its cost.
+TEST_F(StockPositionTest, TheCostIsValuedInReais)
+{
+    dollar(1, QDate(2024, 2, 1), 4);
+    dollar(2, QDate(2024, 3, 1), 5);
+    exec(QStringLiteral("insert into EURO (CODIGO, DATA, VALOR) values (1, '2024-03-01', 6)"));
+    struct Case {
+        const char* origem;
+        double custo, venda;
+        const char* cost;  // "VLR. ES.FIS." valued at cost, 100 in stock
+        const char* sale;
+    };
+    const Case cases[] = {
+        {"1", 50, 80, "5000", "8000"},
+        {"2", 50, 400, "25000", "40000"},  // US$ 50 at 5,00
+        {"3", 50, 400, "30000", "40000"},  // € 50 at 6,00
+        {"9", 50, 80, "5000", "8000"},     // no known currency: the cost as stored
+    };
+    QVector<PositionProduct> products;
+    for (int i = 0; i < 4; ++i) {
+        const Case& c = cases[i];
+        product(i + 1, "2", "PRODUTO", c.custo, c.origem);
+        exec(QStringLiteral("update PRODUTOS set VL_VENDA = :v where CODIGO = :c"), {{"v", c.venda}, {"c", i + 1}});
+        exec(QStringLiteral("insert into MOVESTOQUE (CODIGO, DATA, CODPRO, QTDE, QTDE_F, IE) values "
+                            "(:c, '2024-03-01', :c, 100, 100, 'E')"),
+             {{"c", i + 1}});
+    }
+    for (const PositionValue value : {PositionValue::Cost, PositionValue::Sale}) {
+        testsupport::ScriptedPromptsGuard prompts;
+        TF_Movestoquel form(context());
+        form.ui->RadioButton2->setChecked(value == PositionValue::Sale);
+        form.ui->BitBtn1->click();
+        kit::db::Transaction tr(db());
+        const QVector<QVariantMap> rows = positionRows(tr, 7, PositionFilter{});
+        ASSERT_EQ(rows.size(), 4);
+        for (int i = 0; i < 4; ++i) {
+            SCOPED_TRACE(cases[i].origem);
+            const QString expected = QString::fromLatin1(value == PositionValue::Sale ? cases[i].sale : cases[i].cost);
+            EXPECT_EQ(rows[i].value(QStringLiteral("ENTRADA")).toString(), expected);
+            EXPECT_EQ(rows[i].value(QStringLiteral("SAIDA")).toString(), expected);
+        }
+    }
+}
+
+// The position's print and spreadsheet name the run's day, kinds and price,
+// whatever the boxes say by then; before any run a filter box opens none of
+// the rows the user's last session left.
+TEST_F(StockPositionTest, ThePrintAndTheSheetNameTheRun)
+{
+    product(1, "1", "GRANITO PRETO", 10, "1", 0);
+    product(2, "2", "CUBA INOX", 10, "1", 0);
+    for (const auto& [codigo, qtde] : {std::pair{1, 4}, {2, 3}})
+        exec(QStringLiteral("insert into MOVESTOQUE (CODIGO, DATA, CODPRO, QTDE, QTDE_F, IE) values "
+                            "(:c, '2024-03-01', :c, :q, :q, 'E')"),
+             {{"c", codigo}, {"q", qtde}});
+    exec(
+        QStringLiteral("insert into X_MOV_ESTOQUE2 (CODIGO, PV, CLI_FOR, EST_FISICO, EST_DISPO, USUARIO) values "
+                       "(99, '9', 'DE OUTRA VEZ', 1, -1, 7)"));
+    testsupport::ScriptedPromptsGuard prompts;
+    testsupport::ScriptedModalsGuard forms;
+    TF_Movestoquel form(context());
+    form.ui->CheckBox5->click();  // "Estoque Negativo", before any run
+    EXPECT_EQ(form.ui->DBGrid2->model()->rowCount(), 0);
+    form.ui->CheckBox5->click();
+    prompts->expectInformation(QStringLiteral("Não possui dados para serem impressos"));
+    form.ui->BitBtn3->click();
+
+    form.ui->MaskEdit2->setDate(QDate(2024, 3, 5));
+    form.ui->BitBtn1->click();
+    ASSERT_EQ(form.ui->DBGrid2->model()->rowCount(), 2);
+    // March's last day typed, resale only, sale value chosen since
+    form.ui->MaskEdit2->setDate(QDate(2024, 3, 31));
+    form.ui->CheckBox1->click();
+    form.ui->RadioButton2->setChecked(true);
+    const QString heading =
+        QStringLiteral("Estoque dos Produtos com Valor de Custo   Movimento Realizado Até a Data: 05/03/2024");
+    QStringList texts;
+    forms->expect("PreviewDialog", [&texts](QDialog& d) {
+        texts = static_cast<kit::report::PreviewDialog&>(d).document().allTexts();
+        d.accept();
+    });
+    form.ui->BitBtn3->click();
+    EXPECT_TRUE(texts.contains(heading)) << texts.join(u'\n').toStdString();
+
+    // "Excel": the export dialog with Excel proposed, the sheet headed by the run
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("estoque.xlsx"));
+    forms->expect("ExportDialog", [&path](QDialog& f) {
+        auto& d = static_cast<kit::xport::ExportDialog&>(f);
+        EXPECT_EQ(d.format(), kit::xport::Format::Xlsx);
+        d.setFileName(path);
+        d.setOpenAfter(false);
+        d.accept();
+    });
+    form.ui->BitBtn4->click();
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const testsupport::Sheet sheet = testsupport::readFirstSheet(file.readAll());
+    EXPECT_EQ(sheet.cells.value(QStringLiteral("A1")), heading);
 }
 
 }  // namespace

@@ -171,6 +171,24 @@ TEST_F(WorkbooksTest, ExcelUpdatesCostsAndListsWhatDidNotMatch)
     EXPECT_EQ(r.notInSheet, QStringList{QStringLiteral(" 1  -  3  -  M3   -   CUBA C")});
 }
 
+// The sheet's costs are in reais: a product found by its maker's code, once
+// bought in dollars or euros, is bought in reais from then on; one the sheet
+// does not name keeps its currency.
+TEST_F(WorkbooksTest, ExcelUpdateCostsTheProductsInReais)
+{
+    product(1, "2", "CUBA DOLAR", 10, "2", 0, "M1");
+    product(2, "1", "GRANITO EURO", 10, "3", 0, "M2");
+    product(3, "2", "CUBA FORA", 10, "2", 0, "M3");
+    exec(QStringLiteral("update PRODUTOS set GANHO = 50"));
+    stageExcel(db(), true, readWorkbook(xlsx({{t(""), t("M1"), n(90)}, {t(""), t("M2"), n(40)}})));
+    calcularExcel(db(), false);
+    EXPECT_EQ(
+        scalar(QStringLiteral("select list(ORIGEM, '') from (select ORIGEM from PRODUTOS order by CODIGO)")).toString(),
+        QStringLiteral("112"));
+    EXPECT_DOUBLE_EQ(product("M1", "CUSTO"), 90);
+    EXPECT_DOUBLE_EQ(product("M1", "VL_VENDA"), 180);
+}
+
 TEST_F(WorkbooksTest, RefusalsWriteNothing)
 {
     struct Case {

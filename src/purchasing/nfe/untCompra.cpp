@@ -119,8 +119,14 @@ void TfrmCompra::btnPesquisarClick()
 
 void TfrmCompra::openDialog(std::optional<int> codigo, bool editable)
 {
+    if (editable)
+        hold_.begin(
+            codigo ? QVariant(*codigo) : QVariant(),
+            {ui->gridDados, ui->btnPesquisar, ui->edtDataIni, ui->edtDataFim, ui->edtNomeFornecedor, ui->edtDocumento,
+             ui->cmbTipoData, ui->cmbFormaPgto, ui->rbOrdem0, ui->rbOrdem1, ui->rbOrdem2, ui->rbOrdem3});
     TfrmCompraDados dialog(ctx_, codigo, editable, this);
     kit::ui::execModal(dialog);
+    hold_.end();
 }
 
 void TfrmCompra::btnAdicionarClick()

@@ -6,6 +6,8 @@
 #include "purchasing/common/ListGrid.h"
 #include "purchasing/common/PurchasingContext.h"
 
+#include "kit/ui/EditHold.h"
+
 #include <QDialog>
 #include <memory>
 
@@ -37,6 +39,9 @@ private:
 
     Context ctx_;
     std::unique_ptr<ListGrid> list_;
+    // "Novo"/"Alterar": the purchase the dialog edits; the list and its
+    // search wait until it closes.
+    kit::ui::EditHold hold_{this, QStringLiteral("frmCompra")};
 };
 
 }  // namespace purchasing::nfe

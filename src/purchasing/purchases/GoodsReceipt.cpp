@@ -51,9 +51,12 @@ void confirmItem(kit::db::Database& db, const Confirmation& c)
     tr.commit();
 }
 
-int postEntries(kit::db::Database& db, int codigo, const QString& nNota)
+namespace {
+
+// Every item of `codigo` still "X" added to its product's stock and marked
+// "OK", and the invoice number stored, inside `tr`.
+int postWaiting(Transaction& tr, int codigo, const QString& nNota)
 {
-    Transaction tr(db);
     tr.start();
     struct Waiting {
         int item;
@@ -85,6 +88,15 @@ int postEntries(kit::db::Database& db, int codigo, const QString& nNota)
     }
     kit::db::execute(tr, QStringLiteral("update ENTRADA set N_NOTA = :n where CODIGO = :c"),
                      {{"n", nNota.left(15)}, {"c", codigo}});
+    return posted;
+}
+
+}  // namespace
+
+int postEntries(kit::db::Database& db, int codigo, const QString& nNota)
+{
+    Transaction tr(db);
+    const int posted = postWaiting(tr, codigo, nNota);
     tr.commit();
     return posted;
 }
@@ -96,9 +108,12 @@ Sums orderedAndReceived(kit::db::Transaction& tr, int codigo)
     return {q.field("O").asDouble(), q.field("R").asDouble()};
 }
 
-void settle(kit::db::Database& db, int codigo, const QDate& data, bool adjust)
+int settle(kit::db::Database& db, int codigo, const QDate& data, bool adjust, const QString& nNota)
 {
     Transaction tr(db);
+    // A settled order never opens again: what was confirmed and not yet
+    // posted goes to stock now, or it never would.
+    const int posted = postWaiting(tr, codigo, nNota);
     if (adjust)
         kit::db::execute(tr,
                          QStringLiteral("update ENTRADA1 set QTDE = coalesce(QTDE_ENTRADA, 0) where N_ENTRADA = :c"),
@@ -107,6 +122,7 @@ void settle(kit::db::Database& db, int codigo, const QDate& data, bool adjust)
                      QStringLiteral("update ENTRADA set DATA_CONFIRMACAO = :d, CONFIRMACAO = '1' where CODIGO = :c"),
                      {{"d", data}, {"c", codigo}});
     tr.commit();
+    return posted;
 }
 
 void saveInvoice(kit::db::Database& db, int codigo, const QVariantMap& fields)

@@ -56,8 +56,11 @@ struct Sums {
 };
 Sums orderedAndReceived(kit::db::Transaction& tr, int codigo);
 
-// Settles the order; `adjust` first sets each item's QTDE to what was received.
-void settle(kit::db::Database& db, int codigo, const QDate& data, bool adjust);
+// Settles the order, in one transaction: first every item still "X" is
+// posted to stock as postEntries posts it, invoice number included; then
+// `adjust` sets each item's QTDE to what was received. Returns how many
+// items were posted.
+int settle(kit::db::Database& db, int codigo, const QDate& data, bool adjust, const QString& nNota);
 
 // The invoice fields of the header ("Dados da Nota"), by column.
 void saveInvoice(kit::db::Database& db, int codigo, const QVariantMap& fields);

@@ -10,6 +10,7 @@
 #include "kit/ui/Actions.h"
 #include "kit/ui/CommitOrTell.h"
 #include "kit/ui/EnterNavigation.h"
+#include "kit/ui/OnExit.h"
 #include "kit/ui/Prompts.h"
 
 namespace purchasing::purchases {
@@ -50,9 +51,10 @@ TF_Entra::TF_Entra(Context ctx, int documento, QWidget* parent)
     kit::ui::onClicked(ui->BitBtn3, this, &TF_Entra::BitBtn3Click);
     kit::ui::onClicked(ui->BitBtn2, this, &TF_Entra::BitBtn2Click);
     kit::ui::onClicked(ui->BitBtn10, this, [this] { close(); });
-    for (QLineEdit* e : {static_cast<QLineEdit*>(ui->RealEdit3), static_cast<QLineEdit*>(ui->RealEdit5),
-                         static_cast<QLineEdit*>(ui->RealEdit6)})
-        kit::ui::onEvent(e, &QLineEdit::editingFinished, this, [this] { calculators(); });
+    // Each calculator runs whenever its box is left, changed or not: the
+    // figures then follow the item picked since.
+    for (QWidget* e : std::initializer_list<QWidget*>{ui->RealEdit3, ui->RealEdit5, ui->RealEdit6})
+        kit::ui::onExit(e, this, [this] { calculators(); });
 }
 
 TF_Entra::~TF_Entra() = default;
@@ -135,7 +137,7 @@ void TF_Entra::BitBtn1Click()
     const Sums s = orderedAndReceived(tr, documento_);
     const bool adjust = kit::text::roundHalfUp(s.ordered, 2) != kit::text::roundHalfUp(s.received, 2) &&
                         kit::ui::prompts().confirm(kAjusteDiferenca);
-    kit::ui::writeOrTell([&] { settle(ctx_.database(), documento_, *d, adjust); }, kErroGravacao);
+    kit::ui::writeOrTell([&] { settle(ctx_.database(), documento_, *d, adjust, ui->Edit1->text()); }, kErroGravacao);
     reopen();
 }
 
@@ -166,6 +168,7 @@ QVector<std::pair<QString, QWidget*>> TF_Entra::invoiceFields() const
 
 void TF_Entra::BitBtn3Click()
 {
+    invoice_.begin(documento_);
     ui->BitBtn3->setEnabled(false);
     ui->BitBtn2->setEnabled(true);
     ui->edUF->setMaxLength(2);
@@ -175,6 +178,8 @@ void TF_Entra::BitBtn3Click()
 
 void TF_Entra::BitBtn2Click()
 {
+    if (!invoice_.active())
+        return;
     QVariantMap values;
     for (const auto& [column, w] : invoiceFields()) {
         if (auto* r = qobject_cast<kit::ui::RealEdit*>(w)) {
@@ -190,8 +195,9 @@ void TF_Entra::BitBtn2Click()
             values.insert(column, e->text());
         }
     }
-    if (!kit::ui::writeOrTell([&] { saveInvoice(ctx_.database(), documento_, values); }, kErroGravacao))
+    if (!kit::ui::writeOrTell([&] { saveInvoice(ctx_.database(), invoice_.key().toInt(), values); }, kErroGravacao))
         return;
+    invoice_.end();
     ui->BitBtn3->setEnabled(true);
     ui->BitBtn2->setEnabled(false);
     for (const auto& f : invoiceFields())

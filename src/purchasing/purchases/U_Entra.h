@@ -6,6 +6,8 @@
 #include "purchasing/common/ListGrid.h"
 #include "purchasing/common/PurchasingContext.h"
 
+#include "kit/ui/EditHold.h"
+
 #include <QDialog>
 #include <memory>
 
@@ -42,6 +44,8 @@ private:
     int documento_;
     std::unique_ptr<ListGrid> header_;
     std::unique_ptr<ListGrid> items_;
+    // The invoice typed after "Lançar": this order's, until "&Confirma".
+    kit::ui::EditHold invoice_{this, QStringLiteral("TF_Entra")};
 };
 
 }  // namespace purchasing::purchases

@@ -135,6 +135,15 @@ void TF_Entrada::applyState(DocState s)
     ui->BitBtn11->setEnabled(v->entrada);
 }
 
+void TF_Entrada::editControlsOff()
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{ui->BitBtn1, ui->BitBtn2, ui->BitBtn3, ui->BitBtn6, ui->BitBtn7,
+                                                      ui->SpeedButton1, ui->RealEdit1, ui->RealEdit2, ui->Edit4,
+                                                      ui->Edit5, ui->CheckBox1, ui->DBLookupComboBox1, ui->RealEdit3,
+                                                      ui->RealEdit5, ui->RealEdit6})
+        w->setEnabled(false);
+}
+
 std::optional<DocState> TF_Entrada::currentState()
 {
     if (!document_) {
@@ -154,6 +163,7 @@ void TF_Entrada::BitBtn4Click()
 {
     total_ = {};
     mode_ = QStringLiteral("1");
+    hold_.begin(QVariant(), {ui->BitBtn8});
     document_.reset();
     product_.reset();
     emptyScratch(ctx_.database(), ctx_.user());
@@ -283,11 +293,11 @@ void TF_Entrada::freightExit()
 
 void TF_Entrada::BitBtn6Click()
 {
-    if (mode_.isEmpty())
+    if (mode_.isEmpty() || !hold_.active())
         return;
     Header h;
-    if (mode_ == QLatin1String("2"))
-        h.codigo = document_;
+    if (!hold_.isAddition())
+        h.codigo = hold_.key().toInt();
     h.codFor = ui->Edit2->text().toInt();
     h.fornecedor = ui->Edit3->text();
     if (h.codFor <= 0 || h.fornecedor.trimmed().isEmpty()) {
@@ -312,15 +322,13 @@ void TF_Entrada::BitBtn6Click()
     int codigo = 0;
     if (!kit::ui::writeOrTell([&] { codigo = savePurchase(ctx_.database(), ctx_, h, asOrder); }, kErroGravacao))
         return;
-    for (QWidget* w : std::initializer_list<QWidget*>{ui->BitBtn1, ui->BitBtn6, ui->BitBtn7, ui->Bt_Alterar,
-                                                      ui->BitBtn2, ui->DBLookupComboBox1, ui->Edit4, ui->Edit5,
-                                                      ui->CheckBox1, ui->RealEdit3, ui->RealEdit5, ui->RealEdit6,
-                                                      ui->RealEdit1, ui->RealEdit2, ui->BitBtn3, ui->SpeedButton1})
-        w->setEnabled(false);
+    editControlsOff();
+    ui->Bt_Alterar->setEnabled(false);
     ui->BitBtn4->setEnabled(true);
     ui->BitBtn18->setEnabled(true);
     ui->BitBtn19->setEnabled(true);
     mode_.clear();
+    hold_.end();
     document_ = codigo;
     ui->Edit1->setText(QString::number(codigo));
     // The caption and the document's buttons follow what was just saved, as
@@ -333,18 +341,21 @@ void TF_Entrada::BitBtn7Click()
 {
     emptyScratch(ctx_.database(), ctx_.user());
     reopenScratch();
-    for (QWidget* w : std::initializer_list<QWidget*>{ui->BitBtn1, ui->BitBtn5, ui->BitBtn6, ui->BitBtn7, ui->BitBtn2,
-                                                      ui->Bt_Alterar, ui->CheckBox1, ui->DBLookupComboBox1,
-                                                      ui->RealEdit3, ui->RealEdit5, ui->RealEdit6, ui->Edit4, ui->Edit5,
-                                                      ui->RealEdit1, ui->RealEdit2, ui->BitBtn3, ui->SpeedButton1})
-        w->setEnabled(false);
+    editControlsOff();
+    ui->BitBtn5->setEnabled(false);
+    ui->Bt_Alterar->setEnabled(false);
     ui->BitBtn4->setEnabled(true);
     ui->BitBtn19->setEnabled(true);
     mode_.clear();
+    hold_.end();
 }
 
 void TF_Entrada::BitBtn8Click()
 {
+    // Another document never replaces the one being typed: its items would
+    // be emptied and "&Gravar" would have nothing to write.
+    if (hold_.active() || noteHold_.active())
+        return;
     ui->BitBtn19->setEnabled(true);
     emptyScratch(ctx_.database(), ctx_.user());
     reopenScratch();
@@ -359,6 +370,9 @@ void TF_Entrada::load(int codigo)
     const Loaded l = loadPurchase(ctx_.database(), ctx_.user(), codigo);
     document_ = codigo;
     mode_.clear();
+    hold_.end();
+    // A loaded document is only shown: nothing of an edit stays on.
+    editControlsOff();
     ui->Edit1->setText(QString::number(codigo));
     ui->Edit2->setText(QString::number(l.codFor));
     ui->Edit3->setText(l.fornecedor);
@@ -381,6 +395,7 @@ void TF_Entrada::Bt_AlterarClick()
     if (!document_)
         return;
     mode_ = QStringLiteral("2");
+    hold_.begin(*document_, {ui->BitBtn8});
     for (QWidget* w : std::initializer_list<QWidget*>{ui->SpeedButton1, ui->BitBtn1, ui->BitBtn6, ui->BitBtn7,
                                                       ui->Edit4, ui->Edit5, ui->CheckBox1, ui->DBLookupComboBox1})
         w->setEnabled(true);
@@ -451,7 +466,11 @@ void TF_Entrada::BitBtn5Click()
     document_.reset();
     emptyScratch(ctx_.database(), ctx_.user());
     reopenScratch();
-    ui->BitBtn5->setEnabled(false);
+    // The deleted document's caption and buttons go with it: none of them
+    // has a document to act on.
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{ui->BitBtn5, ui->BitBtn9, ui->BitBtn12, ui->Bt_Alterar, ui->BitBtn11})
+        w->setEnabled(false);
     ui->BitBtn18->setEnabled(false);  // a deleted document takes no more notes
     ui->Label3->clear();
 }
@@ -502,9 +521,15 @@ void TF_Entrada::BitBtn18Click()
     setOccurrenceEditing(false);
 }
 
+void TF_Entrada::holdForNote(const QVariant& key)
+{
+    noteHold_.begin(key, {ui->Nav1, ui->Nav2, ui->Nav3, ui->Nav4, ui->BitBtn18, ui->BitBtn8, ui->BitBtn4, ui->BitBtn5,
+                          ui->BitBtn6, ui->BitBtn7, ui->Bt_Alterar, ui->BitBtn9, ui->BitBtn12, ui->BitBtn11});
+}
+
 void TF_Entrada::BitBtn16Click()
 {
-    occurrence_.reset();
+    holdForNote(QVariant());
     ui->DBMemo1->clear();
     setOccurrenceEditing(true);
     ui->DBMemo1->setFocus();
@@ -516,25 +541,32 @@ void TF_Entrada::BitBtn15Click()
         kit::ui::prompts().information(QStringLiteral("Não possui registro a ser alterado"));
         return;
     }
-    occurrence_ = occurrences_->value(QStringLiteral("CODIGO")).toInt();
+    holdForNote(occurrences_->value(QStringLiteral("CODIGO")));
     setOccurrenceEditing(true);
 }
 
 void TF_Entrada::BitBtn13Click()
 {
+    if (!noteHold_.active())
+        return;
     if (!document_) {
         kit::ui::prompts().information(kSemDocumentoObservacao);
+        noteHold_.end();
         setOccurrenceEditing(false);
         return;
     }
+    std::optional<int> occurrence;
+    if (!noteHold_.isAddition())
+        occurrence = noteHold_.key().toInt();
     int key = 0;
     if (!kit::ui::writeOrTell(
             [&] {
-                key = saveOccurrence(ctx_.database(), occurrence_, *document_, ui->Edit2->text().toInt(),
+                key = saveOccurrence(ctx_.database(), occurrence, *document_, ui->Edit2->text().toInt(),
                                      ui->Edit3->text(), ui->DBMemo1->toPlainText());
             },
             kErroGravacao))
         return;
+    noteHold_.end();
     occurrences_->refresh(QStringLiteral("CODIGO"), key);
     setOccurrenceEditing(false);
 }

@@ -8,6 +8,8 @@
 #include "purchasing/common/PurchasingContext.h"
 #include "purchasing/purchases/PurchaseDocument.h"
 
+#include "kit/ui/EditHold.h"
+
 #include <QDialog>
 #include <memory>
 #include <optional>
@@ -59,8 +61,10 @@ private:
     void showTotals();
     void load(int codigo);
     void applyState(DocState s);
+    void editControlsOff();
     void setOccurrencePanel(bool visible);
     void setOccurrenceEditing(bool on);
+    void holdForNote(const QVariant& key);
     std::optional<DocState> currentState();
 
     Context ctx_;
@@ -69,9 +73,14 @@ private:
     QString mode_;  // "" none, "1" new, "2" alter
     kit::text::Money total_;
     std::optional<int> document_;
-    std::optional<int> product_;     // the product picked for the item line
-    std::optional<int> occurrence_;  // the occurrence being altered
+    std::optional<int> product_;  // the product picked for the item line
     bool occurrenceEditing_ = false;
+    // A document typed ("&Incluir", "&Alterar"): the one altered, none for a
+    // new one; "&Pesquisa" waits until "&Gravar" or "&Cancelar".
+    kit::ui::EditHold hold_{this, QStringLiteral("TF_Entrada")};
+    // A note typed: the one altered, none for a new one; the notes'
+    // navigator and whatever changes the document wait until its "&Gravar".
+    kit::ui::EditHold noteHold_{this, QStringLiteral("TF_Entrada.Panel1")};
 };
 
 }  // namespace purchasing::purchases

@@ -70,7 +70,7 @@ void TF_Dolar::setEditing(bool on)
 
 void TF_Dolar::BitBtn1Click()
 {
-    mode_ = QStringLiteral("1");
+    hold_.begin(QVariant(), {ui->EvDBGrid3D1});
     setEditing(true);
     ui->MaskEdit1->setDate(ctx_.today);
     ui->RealEdit1->setValue(0);
@@ -81,7 +81,7 @@ void TF_Dolar::BitBtn2Click()
 {
     if (quotes_->isEmpty())
         return;
-    mode_ = QStringLiteral("2");
+    hold_.begin(quotes_->field(QStringLiteral("CODIGO")).value(), {ui->EvDBGrid3D1});
     setEditing(true);
     ui->MaskEdit1->setDate(quotes_->field(QStringLiteral("DATA")).asDate());
     ui->RealEdit1->setValue(quotes_->field(QStringLiteral("VALOR")).asDouble());
@@ -90,19 +90,21 @@ void TF_Dolar::BitBtn2Click()
 
 void TF_Dolar::BitBtn4Click()
 {
+    if (!hold_.active())
+        return;
     const std::optional<QDate> d = typedDate(ui->MaskEdit1->text());
     if (!d) {
         ui->MaskEdit1->setFocus();
         return;
     }
     std::optional<int> codigo;
-    if (mode_ == QLatin1String("2"))
-        codigo = quotes_->field(QStringLiteral("CODIGO")).asInt();
+    if (!hold_.isAddition())
+        codigo = hold_.key().toInt();
     int key = 0;
     if (!kit::ui::writeOrTell([&] { key = saveQuote(ctx_.database(), codigo, *d, ui->RealEdit1->value()); },
                               kErroGravacao))
         return;
-    mode_.clear();
+    hold_.end();
     setEditing(false);
     ui->MaskEdit1->setText(kit::text::kEmptyDateMask);
     ui->RealEdit1->setValue(0);
@@ -111,7 +113,7 @@ void TF_Dolar::BitBtn4Click()
 
 void TF_Dolar::BitBtn5Click()
 {
-    mode_.clear();
+    hold_.end();
     setEditing(false);
     ui->MaskEdit1->setText(kit::text::kEmptyDateMask);
     ui->RealEdit1->setValue(0);

@@ -4,6 +4,8 @@
 
 #include "purchasing/common/PurchasingContext.h"
 
+#include "kit/ui/EditHold.h"
+
 #include <QDialog>
 #include <memory>
 
@@ -44,7 +46,9 @@ private:
     std::unique_ptr<kit::db::Transaction> tr_;
     std::unique_ptr<kit::db::DataSet> quotes_;
     std::unique_ptr<kit::db::DataSetModel> model_;
-    QString mode_;  // "" none, "1" insert, "2" alter
+    // The edit: the quote being altered, or none for a new one. The grid is
+    // off until "&Grava" or "&Cancelar", so the boxes never show another row.
+    kit::ui::EditHold hold_{this, QStringLiteral("TF_Dolar")};
 };
 
 }  // namespace purchasing::quotes

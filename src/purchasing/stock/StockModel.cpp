@@ -1,5 +1,8 @@
 #include "purchasing/stock/StockModel.h"
 
+#include "purchasing/prices/CatalogueListings.h"
+#include "purchasing/quotes/QuotePricing.h"
+
 #include "kit/db/Query.h"
 #include "kit/db/Transaction.h"
 #include "kit/text/Format.h"
@@ -62,13 +65,18 @@ DeliveredRows deliveredRows(DeliveredRule rule)
 }
 
 // Items of kind "1" (m²) and "2" (pieces) summed by product and kind.
-void readItems(Transaction& tr, const QString& table, const QString& tipo, const QString& dateColumn, const Cutoff& cut,
-               std::optional<int> only, QHash<QString, double>& raw, QHash<QString, double>& other)
+void readItems(Transaction& tr, const QString& table, const QString& tipo, const QString& dateColumn, bool delivered,
+               const Cutoff& cut, std::optional<int> only, QHash<QString, double>& raw, QHash<QString, double>& other)
 {
     QVariantMap params{{"t", tipo}};
     QString sql = QStringLiteral("select COD_PRODUTO as P, TIPO_ITEM as K, sum(QTDE_M2) as M, sum(QTDE) as Q from ") +
-                  table + QStringLiteral(" where TIPO = :t and TIPO_ITEM in ('1', '2') and ") + dateColumn +
-                  QStringLiteral(" is not null") + dateCondition(cut, dateColumn, params);
+                  table + QStringLiteral(" where TIPO = :t and TIPO_ITEM in ('1', '2')") +
+                  dateCondition(cut, dateColumn, params);
+    // Over all dates every item counts, dated or not; but an order counts as
+    // delivered only once its date says so (an O.S. not completed, a delivery
+    // not yet made).
+    if (cut.kind != Cutoff::All || delivered)
+        sql += QStringLiteral(" and ") + dateColumn + QStringLiteral(" is not null");
     if (only) {
         sql += QStringLiteral(" and COD_PRODUTO = :p");
         params.insert(QStringLiteral("p"), QString::number(*only));
@@ -121,10 +129,11 @@ Figures readFigures(kit::db::Transaction& tr, const Cutoff& cut, DeliveredRule r
             (in ? f.entriesPhysical : f.exitsPhysical)[p] += q.field("F").asDouble();
         }
     }
-    readItems(tr, QStringLiteral("MOVIMENTO1"), QStringLiteral("2"), QStringLiteral("DATA"), cut, only, f.soldRaw,
-              f.soldOther);
+    readItems(tr, QStringLiteral("MOVIMENTO1"), QStringLiteral("2"), QStringLiteral("DATA"), false, cut, only,
+              f.soldRaw, f.soldOther);
     const DeliveredRows d = deliveredRows(rule);
-    readItems(tr, QStringLiteral("MOVENTREGA1"), d.tipo, d.dateColumn, cut, only, f.deliveredRaw, f.deliveredOther);
+    readItems(tr, QStringLiteral("MOVENTREGA1"), d.tipo, d.dateColumn, true, cut, only, f.deliveredRaw,
+              f.deliveredOther);
     return f;
 }
 
@@ -478,10 +487,12 @@ Card adjustToStored(kit::db::Database& db, int user, const AutoAdjustment& a, De
 }
 
 void buildPosition(kit::db::Database& db, int user, const QVector<PositionProduct>& products, const QDate& day,
-                   DeliveredRule rule, const Progress& progress)
+                   DeliveredRule rule, PositionValue value, const Progress& progress)
 {
     Transaction tr(db);
     tr.start();
+    const double dollar = quotes::latestDollar(tr);
+    const double euro = quotes::latestEuro(tr);
     kit::db::execute(tr, QStringLiteral("delete from X_MOV_ESTOQUE1 where USUARIO = :u"), {{"u", user}});
     kit::db::execute(tr, QStringLiteral("delete from X_MOV_ESTOQUE2 where USUARIO = :u"), {{"u", user}});
     const Figures f = readFigures(tr, {Cutoff::UpTo, day}, rule);
@@ -491,7 +502,10 @@ void buildPosition(kit::db::Database& db, int user, const QVector<PositionProduc
     for (int i = 0; i < products.size(); ++i) {
         const PositionProduct& p = products[i];
         const Balances b = balancesOf(f, p.codigo, p.raw, 3);
-        const kit::text::Money price = kit::text::Money::fromDouble(p.price);
+        const double unit = value == PositionValue::Sale
+                                ? p.venda
+                                : prices::costInReais(p.origem, p.custo, dollar, euro).value_or(p.custo);
+        const kit::text::Money price = kit::text::Money::fromDouble(unit);
         ins.bind(QStringLiteral("pv"), QString::number(p.codigo))
             .bind(QStringLiteral("cf"), p.descricao.left(60))
             .bind(QStringLiteral("ef"), b.physical)

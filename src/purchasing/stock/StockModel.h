@@ -150,16 +150,22 @@ struct AutoAdjustment {
 Card adjustToStored(kit::db::Database& db, int user, const AutoAdjustment& a, DeliveredRule rule);
 
 // The position at a day: both balances of every listed product valued at its
-// cost or sale price, written into the user's rows of X_MOV_ESTOQUE2 (one row
-// per product; X_MOV_ESTOQUE1 emptied). One transaction.
+// cost in reais or its sale price, written into the user's rows of
+// X_MOV_ESTOQUE2 (one row per product; X_MOV_ESTOQUE1 emptied). One
+// transaction. A cost in dollars or euros is turned into reais by the latest
+// quote, as the price lists do; a product of no known currency (ORIGEM other
+// than "1" to "3") is valued at its cost as stored.
 struct PositionProduct {
     int codigo = 0;
     QString descricao;
     bool raw = false;
-    double price = 0;
+    double custo = 0;  // CUSTO, in the currency of ORIGEM
+    QString origem = QStringLiteral("1");
+    double venda = 0;  // VL_VENDA
 };
+enum class PositionValue { Cost, Sale };
 void buildPosition(kit::db::Database& db, int user, const QVector<PositionProduct>& products, const QDate& day,
-                   DeliveredRule rule, const Progress& progress = {});
+                   DeliveredRule rule, PositionValue value, const Progress& progress = {});
 
 // The position's filters: the conditions of the boxes.
 struct PositionFilter {

@@ -11,10 +11,12 @@
 #include "kit/text/Format.h"
 #include "kit/ui/Actions.h"
 #include "kit/ui/ChoiceGroup.h"
+#include "kit/ui/CommitOrTell.h"
 #include "kit/ui/EnterNavigation.h"
 #include "kit/ui/Prompts.h"
 
 #include <QApplication>
+#include <QButtonGroup>
 
 namespace purchasing::stock {
 
@@ -53,9 +55,9 @@ TF_Movestoque::TF_Movestoque(Context ctx, QWidget* parent)
 {
     ui->setupUi(this);
     // Each balance's "Sim" is a choice of its own: both may be ticked, and
-    // once ticked it stays.
-    kit::ui::choiceGroup(this, {ui->RadioButton1});
-    kit::ui::choiceGroup(this, {ui->RadioButton2});
+    // once ticked it stays until a "Confirma" has used it.
+    physicalSim_ = kit::ui::choiceGroup(this, {ui->RadioButton1});
+    availableSim_ = kit::ui::choiceGroup(this, {ui->RadioButton2});
     products_ = std::make_unique<ListGrid>(
         ctx_.database(), ui->DBGrid1,
         QVector<kit::db::GridColumn>{
@@ -142,12 +144,18 @@ void TF_Movestoque::clearBalances()
 {
     for (kit::ui::RealEdit* e : {ui->RealEdit1, ui->RealEdit2, ui->RealEdit3, ui->RealEdit4})
         e->setValue(0);
+    // No card's balances are shown any more: nothing to correct from.
+    cardProduct_.reset();
 }
 
-void TF_Movestoque::showCard(const Card& c)
+void TF_Movestoque::showCard(const Card& c, int product, const QString& descricao, const QDate& from, const QDate& to)
 {
     ui->RealEdit1->setValue(c.end.physical);
     ui->RealEdit3->setValue(c.end.available);
+    cardProduct_ = CardProduct{product, descricao};
+    run_.start();
+    run_.setPeriod(from, to);
+    run_.set(QStringLiteral("produto"), QString(QString::number(product) + QStringLiteral(" - ") + descricao));
     card_->reopen(QStringLiteral("select * from X_MOV_ESTOQUE2 where USUARIO = :u order by DATA nulls first, CODIGO"),
                   {{"u", ctx_.user()}});
 }
@@ -165,14 +173,13 @@ void TF_Movestoque::BitBtn1Click()
         return;
     const int product = products_->value(QStringLiteral("CODIGO")).toInt();
     const bool raw = products_->value(QStringLiteral("LINHA")).toString() == QLatin1String("1");
-    cardProduct_ =
-        QString::number(product) + QStringLiteral(" - ") + products_->value(QStringLiteral("DESCRICAO")).toString();
+    const QString descricao = products_->value(QStringLiteral("DESCRICAO")).toString();
     const Card c = buildCard(ctx_.database(), ctx_.user(), product, raw, from, to, deliveredRule(ctx_.controle1),
                              [this](int done, int total) {
                                  ui->ProgressBar1->setMaximum(total);
                                  ui->ProgressBar1->setValue(done);
                              });
-    showCard(c);
+    showCard(c, product, descricao, from, to);
 }
 
 void TF_Movestoque::BitBtn3Click()
@@ -184,8 +191,9 @@ void TF_Movestoque::BitBtn3Click()
     reports::ListingSpec s;
     s.windowTitle = QStringLiteral("Movimentação do Estoque por Produto");
     s.company = ctx_.companyName;
-    s.heading = cardProduct_ + QStringLiteral("   Movimento ref. ao período de: ") + ui->MaskEdit1->text() +
-                QStringLiteral("  Até  ") + ui->MaskEdit2->text();
+    // The card's own product and period, whatever the boxes hold since.
+    s.heading = run_.text(QStringLiteral("produto")) + QStringLiteral("   Movimento ref. ao período de: ") +
+                run_.periodText(QStringLiteral("%1  Até  %2"));
     s.landscape = true;
     const QString m = QStringLiteral("############,0.00");
     s.columns = {{QStringLiteral("DATA"), QStringLiteral("DATA"), 0, 20},
@@ -213,24 +221,35 @@ void TF_Movestoque::BitBtn3Click()
 
 void TF_Movestoque::Button1Click()
 {
+    // The shown balances are a card's: without one there is nothing to
+    // correct from, and the difference written would be the typed value.
+    if (!cardProduct_) {
+        kit::ui::prompts().information(kExecuteOCartao);
+        return;
+    }
     const bool yes = kit::ui::prompts().confirm(QStringLiteral("Confirma a Alteração?"));
-    if (yes && !products_->isEmpty() && (ui->RadioButton1->isChecked() || ui->RadioButton2->isChecked())) {
+    if (yes && (ui->RadioButton1->isChecked() || ui->RadioButton2->isChecked())) {
         const std::optional<QDate> d = typedDate(ui->MaskEdit3->text());
         if (!d)
             return;
         Adjustment a;
-        a.product = products_->value(QStringLiteral("CODIGO")).toInt();
-        a.nome = products_->value(QStringLiteral("DESCRICAO")).toString();
+        a.product = cardProduct_->codigo;
+        a.nome = cardProduct_->descricao;
         a.data = *d;
         a.historico = ui->Edit4->text();
         if (ui->RadioButton2->isChecked())
             a.available = std::pair{ui->RealEdit3->value(), ui->RealEdit4->value()};
         if (ui->RadioButton1->isChecked())
             a.physical = std::pair{ui->RealEdit1->value(), ui->RealEdit2->value()};
-        adjust(ctx_.database(), a);
-        products_->refresh(QStringLiteral("CODIGO"), a.product);
+        if (!kit::ui::writeOrTell([&] { adjust(ctx_.database(), a); }, kErroGravacao))
+            return;
+        products_->refresh(QStringLiteral("CODIGO"), products_->value(QStringLiteral("CODIGO")));
     }
+    // The balances are cleared: the card must be built again before another
+    // correction, and each one is ticked anew.
     clearBalances();
+    kit::ui::clearChoice(*physicalSim_);
+    kit::ui::clearChoice(*availableSim_);
 }
 
 void TF_Movestoque::BitBtn4Click()
@@ -246,8 +265,7 @@ void TF_Movestoque::BitBtn4Click()
     // 53 only; the card ends on the last product's opening line.
     kit::db::DataSet& set = products_->set();
     const int last = int(list.size()) - 1;
-    cardProduct_ = QString::number(list.back()) + QStringLiteral(" - ") +
-                   set.fieldAt(last, QStringLiteral("DESCRICAO")).asString();
+    const QString descricao = set.fieldAt(last, QStringLiteral("DESCRICAO")).asString();
     Card opening;
     opening.end = recomputeAvailable(
         ctx_.database(), list, tomorrow,
@@ -258,7 +276,7 @@ void TF_Movestoque::BitBtn4Click()
         },
         ctx_.user(), deliveredRuleWithout58(ctx_.controle1));
     products_->refresh(QStringLiteral("CODIGO"), products_->value(QStringLiteral("CODIGO")));
-    showCard(opening);
+    showCard(opening, list.back(), descricao, tomorrow, tomorrow);
 }
 
 void TF_Movestoque::BitBtn5Click()
@@ -289,8 +307,10 @@ void TF_Movestoque::BitBtn5Click()
     kit::db::DataSet& set = products_->set();
     set.fetchAll();
     const int total = set.recordCount();
-    // The delivered figure and lines follow position 53 only, as the recompute.
-    const DeliveredRule rule = deliveredRuleWithout58(ctx_.controle1);
+    // The delivered figure and lines follow the card's own rule, so the card
+    // built next shows the physical stock the adjustment wrote.
+    const DeliveredRule rule = deliveredRule(ctx_.controle1);
+    clearBalances();
     for (int r = 0; set.hasRow(r); ++r) {
         AutoAdjustment a;
         a.product = set.fieldAt(r, QStringLiteral("CODIGO")).asInt();
@@ -306,7 +326,7 @@ void TF_Movestoque::BitBtn5Click()
         ui->ProgressBar2->setValue(r + 1);
         QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         if (!set.hasRow(r + 1))
-            showCard(c);
+            showCard(c, a.product, set.fieldAt(r, QStringLiteral("DESCRICAO")).asString(), from, to);
     }
     products_->refresh(QStringLiteral("CODIGO"), products_->value(QStringLiteral("CODIGO")));
     kit::ui::prompts().information(QStringLiteral("Operação Concluida"));

@@ -9,10 +9,14 @@
 #include "purchasing/common/PurchasingContext.h"
 #include "purchasing/stock/StockModel.h"
 
+#include "kit/ui/RunSelection.h"
+
 #include <QDialog>
 
-class QAbstractItemView;
 #include <memory>
+
+class QAbstractItemView;
+class QButtonGroup;
 
 namespace Ui {
 class TF_Movestoque;
@@ -24,6 +28,7 @@ inline const QString kNaoMarcado = QStringLiteral("Não esta marcado para fazer 
 inline const QString kSemDataAjuste = QStringLiteral("Não foi informado a data do ajuste");
 inline const QString kSemPeriodo = QStringLiteral("Não foi informado o período para calculo do estoque");
 inline const QString kSemTexto = QStringLiteral("Não foi informado do texto");
+inline const QString kExecuteOCartao = QStringLiteral("Execute o cartão do produto antes de confirmar.");
 
 class TF_Movestoque : public QDialog {
     Q_OBJECT
@@ -44,13 +49,28 @@ public:
 
 private:
     bool period(QDate& from, QDate& to);
-    void showCard(const Card& c);
+    // The card now on screen: its product (whose balances "Confirma"
+    // corrects) and what its print names.
+    void showCard(const Card& c, int product, const QString& descricao, const QDate& from, const QDate& to);
     void clearBalances();
+
+    struct CardProduct {
+        int codigo = 0;
+        QString descricao;
+    };
 
     Context ctx_;
     std::unique_ptr<ListGrid> products_;
     std::unique_ptr<ListGrid> card_;
-    QString cardProduct_;
+    // The product of the card whose balances are shown; none before any card
+    // and once "Confirma" has cleared them. The list stays live: a row
+    // clicked since is not the one corrected.
+    std::optional<CardProduct> cardProduct_;
+    // The card's product and period, for its print.
+    kit::ui::RunSelection run_;
+    // Each balance's "Sim".
+    QButtonGroup* physicalSim_ = nullptr;
+    QButtonGroup* availableSim_ = nullptr;
 };
 
 // The card's colour of an origin code (CV1).

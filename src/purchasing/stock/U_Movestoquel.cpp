@@ -85,13 +85,19 @@ void TF_Movestoquel::Button2Click()
                          : raw         ? QStringLiteral("LINHA = '1'")
                          : resale      ? QStringLiteral("LINHA = '2'")
                                        : QStringLiteral("1 = 0");
-    products_->reopen(QStringLiteral("select CODIGO, C_FABRICANTE, DESCRICAO, UN, SALDO_M2, CUSTO, VL_VENDA, LINHA "
-                                     "from PRODUTOS where ") +
+    products_->reopen(QStringLiteral("select CODIGO, C_FABRICANTE, DESCRICAO, UN, SALDO_M2, CUSTO, VL_VENDA, LINHA, "
+                                     "ORIGEM from PRODUTOS where ") +
                       cond + QStringLiteral(" order by CODIGO"));
 }
 
 void TF_Movestoquel::Button1Click()
 {
+    // Before any run the user's rows are an older run's, or a stock card's:
+    // nothing to show under today's day.
+    if (!run_.isSet()) {
+        position_->close();
+        return;
+    }
     const PositionFilter f{ui->CheckBox2->isChecked(), ui->CheckBox3->isChecked(), ui->CheckBox5->isChecked()};
     position_->reopen(positionSql(f), {{"u", ctx_.user()}});
 }
@@ -105,11 +111,16 @@ void TF_Movestoquel::BitBtn1Click()
     kit::db::DataSet& set = products_->set();
     set.fetchAll();
     const bool sale = ui->RadioButton2->isChecked();
-    for (int r = 0; set.hasRow(r); ++r)
-        list << PositionProduct{set.fieldAt(r, QStringLiteral("CODIGO")).asInt(),
-                                set.fieldAt(r, QStringLiteral("DESCRICAO")).asString(),
-                                set.fieldAt(r, QStringLiteral("LINHA")).asString() == QLatin1String("1"),
-                                set.fieldAt(r, sale ? QStringLiteral("VL_VENDA") : QStringLiteral("CUSTO")).asDouble()};
+    for (int r = 0; set.hasRow(r); ++r) {
+        PositionProduct p;
+        p.codigo = set.fieldAt(r, QStringLiteral("CODIGO")).asInt();
+        p.descricao = set.fieldAt(r, QStringLiteral("DESCRICAO")).asString();
+        p.raw = set.fieldAt(r, QStringLiteral("LINHA")).asString() == QLatin1String("1");
+        p.custo = set.fieldAt(r, QStringLiteral("CUSTO")).asDouble();
+        p.origem = set.fieldAt(r, QStringLiteral("ORIGEM")).asString();
+        p.venda = set.fieldAt(r, QStringLiteral("VL_VENDA")).asDouble();
+        list << p;
+    }
     for (QWidget* w : std::initializer_list<QWidget*>{ui->BitBtn1, ui->BitBtn3, ui->RadioButton1, ui->RadioButton2,
                                                       ui->CheckBox1, ui->CheckBox2, ui->CheckBox3, ui->CheckBox4})
         w->setEnabled(false);
@@ -122,12 +133,33 @@ void TF_Movestoquel::BitBtn1Click()
                 w->setEnabled(true);
         }
     } enable{ui.get()};
-    buildPosition(ctx_.database(), ctx_.user(), list, *day, deliveredRule(ctx_.controle1), [this](int d, int t) {
-        ui->ProgressBar1->setMaximum(t);
-        ui->ProgressBar1->setValue(d);
-        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    });
+    // A run that fails leaves no earlier run's rows under the new boxes.
+    run_.clear();
+    position_->close();
+    buildPosition(ctx_.database(), ctx_.user(), list, *day, deliveredRule(ctx_.controle1),
+                  sale ? PositionValue::Sale : PositionValue::Cost, [this](int d, int t) {
+                      ui->ProgressBar1->setMaximum(t);
+                      ui->ProgressBar1->setValue(d);
+                      QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+                  });
+    run_.start();
+    run_.setPeriod(*day, *day);
+    run_.set(QStringLiteral("materiaPrima"), ui->CheckBox1->isChecked());
+    run_.set(QStringLiteral("revenda"), ui->CheckBox4->isChecked());
+    run_.set(QStringLiteral("venda"), sale);
     Button1Click();
+}
+
+QString TF_Movestoquel::heading() const
+{
+    const bool raw = run_.value(QStringLiteral("materiaPrima")).toBool();
+    const bool resale = run_.value(QStringLiteral("revenda")).toBool();
+    const QString value = run_.value(QStringLiteral("venda")).toBool() ? QStringLiteral("Valor de Venda")
+                                                                       : QStringLiteral("Valor de Custo");
+    const QString what = raw && !resale   ? QStringLiteral("Estoque de Materia Prima com ")
+                         : resale && !raw ? QStringLiteral("Estoque de Produtos de Revenda com ")
+                                          : QStringLiteral("Estoque dos Produtos com ");
+    return what + value + QStringLiteral("   Movimento Realizado Até a Data: ") + kit::text::formatDate(run_.to());
 }
 
 reports::ListingSpec TF_Movestoquel::printSpec() const
@@ -135,14 +167,7 @@ reports::ListingSpec TF_Movestoquel::printSpec() const
     reports::ListingSpec s;
     s.windowTitle = QStringLiteral("Movimentação do Estoque por Produto");
     s.company = ctx_.companyName;
-    const bool raw = ui->CheckBox1->isChecked();
-    const bool resale = ui->CheckBox4->isChecked();
-    const QString value =
-        ui->RadioButton2->isChecked() ? QStringLiteral("Valor de Venda") : QStringLiteral("Valor de Custo");
-    const QString what = raw && !resale   ? QStringLiteral("Estoque de Materia Prima com ")
-                         : resale && !raw ? QStringLiteral("Estoque de Produtos de Revenda com ")
-                                          : QStringLiteral("Estoque dos Produtos com ");
-    s.heading = what + value + QStringLiteral("   Movimento Realizado Até a Data: ") + ui->MaskEdit2->text();
+    s.heading = heading();
     s.landscape = true;
     const PositionColumns shown =
         positionColumns(ui->CheckBox2->isChecked(), ui->CheckBox3->isChecked(), ui->CheckBox5->isChecked());
@@ -200,13 +225,15 @@ void TF_Movestoquel::BitBtn3Click()
 
 void TF_Movestoquel::BitBtn4Click()
 {
-    kit::xport::exportToView(kit::xport::Table::fromDataSetModel(position_->model()), exportOptions(), this);
+    kit::xport::exportWithDialog(kit::xport::Table::fromDataSetModel(position_->model()),
+                                 run_.isSet() ? exportOptions(heading()) : exportOptions(), this,
+                                 kit::xport::Format::Xlsx);
 }
 
-kit::xport::Options TF_Movestoquel::exportOptions()
+kit::xport::Options TF_Movestoquel::exportOptions(const QString& header)
 {
     kit::xport::Options o;
-    o.header = QStringLiteral("Movimentação do Estoque");
+    o.header = header;
     o.exportDate = true;
     return o;
 }

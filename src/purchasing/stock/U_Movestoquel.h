@@ -9,6 +9,8 @@
 
 #include "reports/common/GroupedListing.h"
 
+#include "kit/ui/RunSelection.h"
+
 #include <QDialog>
 #include <memory>
 
@@ -33,8 +35,9 @@ public:
     explicit TF_Movestoquel(Context ctx, QWidget* parent = nullptr);
     ~TF_Movestoquel() override;
 
-    // Its spreadsheet, written to a temporary file and opened at once.
-    static kit::xport::Options exportOptions();
+    // Its spreadsheet, through the export dialog with Excel proposed, headed
+    // by what the position holds.
+    static kit::xport::Options exportOptions(const QString& header = QStringLiteral("Movimentação do Estoque"));
 
     void Button2Click();  // the product list by the kind boxes
     void Button1Click();  // the position by the filter boxes
@@ -42,6 +45,9 @@ public:
     void BitBtn3Click();  // "Imprimir"
     void BitBtn4Click();  // "Excel"
     reports::ListingSpec printSpec() const;
+    // The print's title and day: the last run's kinds, price and day (the
+    // title with no day before any run).
+    QString heading() const;
 
     ListGrid& position() { return *position_; }
     std::unique_ptr<Ui::TF_Movestoquel> ui;
@@ -50,6 +56,8 @@ private:
     Context ctx_;
     std::unique_ptr<ListGrid> products_;
     std::unique_ptr<ListGrid> position_;
+    // What shaped the position shown: the day, the kinds and the price.
+    kit::ui::RunSelection run_;
 };
 
 }  // namespace purchasing::stock

@@ -488,7 +488,10 @@ CalcResult calcularExcel(kit::db::Database& db, bool arredondar)
     }
     CalcResult r;
     QSet<QString> materials;
-    Query up(tr, QStringLiteral("update PRODUTOS set CUSTO = :c, VL_VENDA = :v where CODIGO = :p"));
+    // The sheet's costs are in reais: the product is then bought in reais,
+    // or every later cost in reais (and the dollar and euro repricing) would
+    // multiply it by a quote again.
+    Query up(tr, QStringLiteral("update PRODUTOS set CUSTO = :c, VL_VENDA = :v, ORIGEM = '1' where CODIGO = :p"));
     int n = 0;
     for (int i = 0; i < items.size(); ++i) {
         const QString material = items[i].t(Material);

@@ -102,8 +102,24 @@ void TF_Excel::showStaged()
     products_->reopen(QStringLiteral("select * from X_EXCELS order by CODIGO"));
 }
 
+namespace {
+
+struct EndsHold {
+    kit::ui::EditHold& hold;
+    ~EndsHold() { hold.end(); }
+};
+
+}  // namespace
+
+void TF_Excel::holdStaged()
+{
+    hold_.begin(QVariant(), {ui->RadioButton1, ui->RadioButton2, ui->Edit1, ui->BitBtn1, ui->Button2});
+}
+
 void TF_Excel::BitBtn2Click()
 {
+    holdStaged();
+    const EndsHold ends{hold_};
     ui->Memo1->clear();
     ui->Memo2->clear();
     CalcResult r;
@@ -123,6 +139,8 @@ void TF_Excel::BitBtn2Click()
 
 void TF_Excel::BitBtn5Click()
 {
+    holdStaged();
+    const EndsHold ends{hold_};
     ui->Memo1->clear();
     ui->Memo2->clear();
     ui->Memo3->clear();

@@ -7,6 +7,8 @@
 #include "purchasing/common/PurchasingContext.h"
 #include "purchasing/workbooks/WorkbookReader.h"
 
+#include "kit/ui/EditHold.h"
+
 #include <QDialog>
 #include <memory>
 
@@ -32,11 +34,15 @@ public:
 
 private:
     void showStaged();
+    // While "Calcular" or "Incluir" writes the staged rows, the mode and the
+    // sheet stay as they were staged.
+    void holdStaged();
 
     Context ctx_;
     std::unique_ptr<ListGrid> prices_;    // X_EXCEL ("Atualizar")
     std::unique_ptr<ListGrid> products_;  // X_EXCELS ("Incluir")
     Sheet sheet_;
+    kit::ui::EditHold hold_{this, QStringLiteral("TF_Excel")};
 };
 
 }  // namespace purchasing::workbooks

@@ -97,6 +97,21 @@ DiscountStep DocumentDiscount::cancelled(const DocumentTotals& now) const
     return s;
 }
 
+DiscountStep DocumentDiscount::askAgain(const DocumentTotals& now) const
+{
+    DiscountStep s;
+    s.totals = now;
+    s.askPassword = true;
+    s.gravar = false;
+    return s;
+}
+
+void DocumentDiscount::forget()
+{
+    pending_ = false;
+    shown_.reset();
+}
+
 DiscountStep DocumentDiscount::released(Release who, bool continueSale, const DocumentTotals& now,
                                         const DiscountBands& bands)
 {

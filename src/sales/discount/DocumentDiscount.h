@@ -59,6 +59,14 @@ public:
     // A release is awaited.
     bool pending() const { return pending_; }
 
+    // "&Gravar" or "Preparação" while a release is awaited: refused, the
+    // release panel asks the password again and "&Gravar" stays off.
+    DiscountStep askAgain(const DocumentTotals& now) const;
+
+    // The document on screen is left: its discount and its release go with
+    // it.
+    void forget();
+
 private:
     DiscountStep restored(const DocumentTotals& now);
     // The commission of the items before any discount: the box's, unless

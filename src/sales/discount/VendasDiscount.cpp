@@ -52,6 +52,20 @@ VendasDiscount::VendasDiscount(TF_Vendas& form) : QObject(&form), form_(form)
     u.Panel7->resize(u.Panel7->width() + 60, u.Panel7->height());
     BitBtn12->setGeometry(u.Panel7->width() - 100, 16, 90, 26);
     kit::ui::onClicked(BitBtn12, this, &VendasDiscount::BitBtn12Click);
+    // The discount and its release belong to the document on screen.
+    kit::ui::onEvent(&form, &TF_Vendas::documentLeft, this, [this] {
+        discount_.forget();
+        Edit7->clear();
+        Panel6->hide();
+    });
+}
+
+bool VendasDiscount::holdsForRelease()
+{
+    if (!discount_.pending())
+        return false;
+    apply(discount_.askAgain(form_.totals()));
+    return true;
 }
 
 void VendasDiscount::buildReleasePanel()
@@ -195,6 +209,9 @@ void VendasDiscount::RadioButton8Click()
 {
     Ui::TF_Vendas& u = *form_.ui;
     u.RadioButton8->setChecked(false);
+    // An unreleased discount is not spread into the prices.
+    if (holdsForRelease())
+        return;
     const double percent = u.RealEdit9->value();
     if (percent <= 0) {
         prompts().information(kNaoExisteDesconto);

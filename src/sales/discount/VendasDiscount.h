@@ -48,6 +48,11 @@ public:
     void RadioButton8Click();      // "Preparação"
     void BitBtn61Click();          // the percentage on one material
 
+    // A discount above the limit waits for its release: the document is not
+    // saved nor the discount spread before it. True when it waits (the
+    // release panel is shown again).
+    bool holdsForRelease();
+
     const DocumentDiscount& discount() const { return discount_; }
 
 protected:

@@ -7,6 +7,7 @@
 
 #include <QList>
 #include <QString>
+#include <QVariant>
 
 namespace kit::db {
 class Transaction;
@@ -24,6 +25,7 @@ inline const QString kConfirmaExcluirRt = QStringLiteral("Confirma excluir este 
 inline const QString kIndiceNaoAutorizado = QStringLiteral("Indice Não Autorizado...Continuar com indice = 0.00");
 inline const QString kUsuarioNaoLocalizado = QStringLiteral("Usuario Não Localizado");
 inline const QString kNenhumRegistro = QStringLiteral("Nenhum registro encontrado!");
+inline const QString kArquitetoOutroDocumento = QStringLiteral("Este arquiteto pertence a outro documento.");
 
 // What leaving the RT percentage leads to.
 struct RtCheck {
@@ -55,6 +57,14 @@ public:
     // "+" of the several architects: refused when the launched RT and the new
     // one pass the total RT of the document.
     static bool addAccepted(double total, double launched, double index);
+
+    // "-" of the several architects on a row whose document is `rowDocument`
+    // (RTPED.C_VENDA; null: given on this edit, not yet saved). A row of
+    // another document is that document's share and stays. `numberBox` is
+    // the document being edited as its box shows it; on a budget derived
+    // and not saved yet (`derived`) the box still shows the origin's number,
+    // so every numbered row belongs to another document.
+    static bool removeAllowed(const QVariant& rowDocument, const QString& numberBox, bool derived);
 };
 
 }  // namespace sales

@@ -115,7 +115,7 @@ void ItemEntry::reopen()
 }
 
 ConfirmResult ItemEntry::confirm(ItemLine l, const ItemHeader& h, const ProductFacts& p, const PricingContext& c,
-                                 DocumentTotals& t)
+                                 DocumentTotals& t, const QVariant& alteredRow)
 {
     ConfirmResult r;
     // No RT is paid on installation labour where the shop says so.
@@ -127,6 +127,13 @@ ConfirmResult ItemEntry::confirm(ItemLine l, const ItemHeader& h, const ProductF
 
     const bool altering = state_.ItemModo == QLatin1String("3");
     kit::db::DataSet& ds = data_.tMovitemp;
+    // An alteration writes the row it began on, never the one the list
+    // happens to stand on.
+    if (altering && !ds.isEmpty() && alteredRow.isValid() && !alteredRow.isNull() &&
+        !ds.locate(QStringLiteral("COD1"), alteredRow)) {
+        r.refusal = kItemAlteradoNaoExiste;
+        return r;
+    }
     const int lineNumber = state_.ItemContador + 1;
     try {
         if (altering && !ds.isEmpty()) {

@@ -62,6 +62,9 @@ inline const QString kInformarAmbiente = QStringLiteral("É obrigatório informa
 inline const QString kVendaInvalida = QStringLiteral("Valor da Venda Invalido");
 inline const QString kLancamentoZero = QStringLiteral("Não Pode Ter Lançamento Com Valor 0.00");
 inline const QString kConfirmaExclusao = QStringLiteral("Confirma a exclusão?");
+// The row an alteration began on is no longer among the user's items.
+inline const QString kItemAlteradoNaoExiste =
+    QStringLiteral("O item em alteração não está mais no documento; a alteração não foi gravada.");
 // Any write of the sales form the database refuses (the save, its items and
 // rooms): these words, then why (kit::ui::writeOrTell).
 inline const QString kErroGravacaoVenda = QStringLiteral("Houve erro na Gravação!");
@@ -86,11 +89,12 @@ public:
     // of the chosen payment kind, nothing while none is chosen.
     static Money commission(Money total, double comissao1, const ItemHeader& h);
 
-    // "Confirma": writes the line into the user's X_MOVITEMP (appended, or
-    // the current row while an item is altered), commits, updates the totals
-    // and the running sums, and leaves tMovitemp on the row.
+    // "Confirma": writes the line into the user's X_MOVITEMP (appended, or,
+    // while an item is altered, the row `alteredRow` (COD1) the alteration
+    // began on, wherever the list stands), commits, updates the totals and
+    // the running sums, and leaves tMovitemp on the row.
     ConfirmResult confirm(ItemLine l, const ItemHeader& h, const ProductFacts& p, const PricingContext& c,
-                          DocumentTotals& t);
+                          DocumentTotals& t, const QVariant& alteredRow = {});
 
     // The current row of tMovitemp as the line shows it; keeps its RT value
     // as the item's previous RT. With an RT percentage the row's RT value is

@@ -10,6 +10,7 @@
 #include "sales/plan/VendasPlan.h"
 #include "sales/save/VendasSave.h"
 #include "sales/summaries/VendasSummaries.h"
+#include "sales/tools/VendasSiteTools.h"
 #include "sales/tools/VendasTools.h"
 
 #include "ui_U_Vendas.h"
@@ -524,8 +525,12 @@ void TF_Vendas::applyConfig()
     ui->CheckBox49->setEnabled(c.sInform);
     item(QStringLiteral("ExclusodeItens1"))->setVisible(c.deleteItems);
     ui->Panel12->resize(ui->Panel12->width(), c.workSiteHeight);
-    // The client's work sites are listed only where the shop keeps them.
-    ui->DBGridObras->setVisible(c.workSiteHeight > 218);
+    // The client's work sites, and the commands over them, only where the
+    // shop keeps them.
+    const bool sites = c.workSiteHeight > 218;
+    ui->DBGridObras->setVisible(sites);
+    if (VendasSiteTools* siteTools = siteToolsOf(*this))
+        siteTools->showRegister(sites);
     ui->CheckBox46->setVisible(c.companyData);
     ui->Label96->setText(c.ipiCaption);
     ui->Label96->setVisible(c.ipi);

@@ -25,6 +25,7 @@
 
 #include "registers/pattern/RegisterContext.h"
 
+#include "kit/ui/EditHold.h"
 #include "kit/ui/FormGlobal.h"
 
 #include <QDialog>
@@ -150,6 +151,11 @@ public:
     void readClientSites();
     void clearArchitect();  // Escape in the header boxes
 
+    // The item entry ("Inc&luir", item "&Alterar", the negative copy, F5 in
+    // the room grids) holds the item grid and the other item buttons until
+    // its "Confirma", and keeps the row an alteration began on.
+    const kit::ui::EditHold& itemHold() const { return itemHold_; }
+
     // The chosen seller and architect as the boxes show them (empty: none).
     QString seller() const;
     QString architect() const;
@@ -163,6 +169,12 @@ public:
     ItemLine line() const;
     ItemHeader header() const;
     PricingContext pricing() const;
+
+Q_SIGNALS:
+    // The document on screen is left: "Novo" starts another, "C&onsultar"
+    // or a save shows a stored one, "Cancelar" drops it. The tools close
+    // what they held open on it.
+    void documentLeft();
 
 protected:
     void done(int r) override;
@@ -197,6 +209,13 @@ private:
     enum class CancelScope { Whole, KeepSellersAndClientMaterials };
     void cancelDocument(CancelScope scope);
     void cleanUp();
+    // No item stays in entry or alteration, and documentLeft() tells the
+    // tools.
+    void leaveDocument();
+    // Starts an item entry on `row` (null: an addition).
+    void beginItemEntry(const QVariant& row);
+    // The picker handed nothing back: the entry ends as it began.
+    void endEmptyEntry();
     void hidePanel(QWidget* panel);
     void showPanel(QWidget* panel, int left = -1);
 
@@ -224,6 +243,7 @@ private:
     bool shown_ = false;
     bool cleanedUp_ = false;
     bool exiting_ = false;  // an exit handler runs: focus moves it causes run no other exit
+    kit::ui::EditHold itemHold_{this, QStringLiteral("TF_Vendas")};
     kit::ui::FormGlobalBinding<TF_Vendas> global_{F_Vendas, this};
 };
 

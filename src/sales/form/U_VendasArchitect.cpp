@@ -168,6 +168,14 @@ void TF_Vendas::SpeedButton19Click()
 
 void TF_Vendas::SpeedButton20Click()
 {
+    // The share of another document (the origin of a derived budget) is
+    // that document's: its next save splits the RT with it.
+    if (Qy_RtPed.isActive() && !Qy_RtPed.isEmpty() &&
+        !ArchitectRt::removeAllowed(Qy_RtPed.value(QStringLiteral("C_VENDA")), ui->Edit1->text(),
+                                    U_Vendas.OrcamentoDerivado == QLatin1String("1"))) {
+        prompts().information(kArquitetoOutroDocumento);
+        return;
+    }
     if (!prompts().confirm(kConfirmaExcluirRt))
         return;
     if (!Qy_RtPed.isActive() || Qy_RtPed.isEmpty())

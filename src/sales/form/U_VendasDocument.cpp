@@ -82,6 +82,7 @@ void TF_Vendas::BitBtn1Click()
         prompts().information(kAcessoNegado);
         return;
     }
+    leaveDocument();
     if ((ctx_.granted(186) && p.on1(60)) || p.on1(55))
         ui->MaskEdit1->setEnabled(true);
     openClient({});
@@ -267,7 +268,7 @@ void TF_Vendas::BitBtn4Click()
 void TF_Vendas::BitBtn7Click()
 {
     hidePanel(ui->Panel12);
-    U_Vendas.ItemEmEdicao.clear();
+    // Answered "Não", the document and its item entry stay as they are.
     if (!prompts().confirm(kConfirmaCancelamento))
         return;
     lockInstalmentGrid();
@@ -350,6 +351,17 @@ void TF_Vendas::cancelDocument(CancelScope scope)
         if (QY_MOVIMENTO.isActive())
             QY_MOVIMENTO.refresh();
     }
+    leaveDocument();
+}
+
+void TF_Vendas::leaveDocument()
+{
+    itemHold_.end();
+    U_Vendas.ItemModo.clear();
+    U_Vendas.ItemEmEdicao.clear();
+    ui->BitBtn13->setEnabled(false);
+    hidePanel(ui->Panel21);
+    Q_EMIT documentLeft();
 }
 
 // ---- Budget or order ----------------------------------------------------------
@@ -395,6 +407,7 @@ void TF_Vendas::RadioButton2Click()
 
 void TF_Vendas::documentLoaded()
 {
+    leaveDocument();
     U_Vendas.VendaModo.clear();
     // the header shows the stored index now, and "Entrada:" the stored down
     // payment

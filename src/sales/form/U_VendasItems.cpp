@@ -2,7 +2,9 @@
 // quantity, length, width, surcharge and unit price (ItemPricing), and
 // "Confirma", "&Alterar", "&Excluir" of an item (ItemEntry).
 #include "sales/form/U_Vendas.h"
+#include "sales/tools/MaterialPanel.h"
 #include "sales/tools/QuickEntryPanel.h"
+#include "sales/tools/VendasTools.h"
 
 #include "ui_U_Vendas.h"
 
@@ -182,12 +184,11 @@ void TF_Vendas::cmdNovoClick()
         prompts().information(kMarketingObrigatorio);
         return;
     }
-    ui->DBGrid1->setEnabled(false);
+    // A new item is added, whatever an earlier alteration left behind.
+    U_Vendas.ItemModo.clear();
     shell::PesproModo = QStringLiteral("1");
     clearItemLine();
     ui->Memo3->clear();
-    ui->cmdExcluir->setEnabled(false);
-    ui->BitBtn15->setEnabled(false);
     ui->SpeedButton10->setEnabled(true);
     Qy_Servico.close();
     Qy_Servico.setSql(QStringLiteral("select * from SERVICO order by DESCRICAO"));
@@ -195,7 +196,9 @@ void TF_Vendas::cmdNovoClick()
     ui->RealEdit1->setEnabled(true);
     product_.reset();
     if (ui->CheckBox48->isChecked()) {
-        // The quick multi-item entry takes the place of the picker.
+        // The quick multi-item entry takes the place of the picker; its
+        // panel holds the entry while it is open.
+        itemHold_.end();
         if (QuickEntryPanel* quick = quickEntryOf(*this)) {
             quick->open();
         } else {
@@ -204,10 +207,34 @@ void TF_Vendas::cmdNovoClick()
         }
         return;
     }
+    beginItemEntry(QVariant());
     shell::openForm(QStringLiteral("TF_Pespro"), this);
     productChosen();
+    if (ui->Edit3->text().trimmed().isEmpty()) {
+        endEmptyEntry();
+        return;
+    }
     if (isEditingMode())
         refocus(ui->Edit15);
+}
+
+void TF_Vendas::beginItemEntry(const QVariant& row)
+{
+    std::vector<QWidget*> movers{ui->DBGrid1, ui->BitBtn15, ui->cmdExcluir};
+    // "Inc&luir" is an addition's own new pick; over an alteration it would
+    // start another entry.
+    if (!row.isNull())
+        movers.push_back(ui->cmdNovo);
+    itemHold_.begin(row, movers);
+}
+
+void TF_Vendas::endEmptyEntry()
+{
+    itemHold_.end();
+    U_Vendas.ItemModo.clear();
+    U_Vendas.ItemEmEdicao.clear();
+    ui->BitBtn13->setEnabled(false);
+    product_.reset();
 }
 
 void TF_Vendas::SpeedButton8Click()
@@ -284,15 +311,19 @@ void TF_Vendas::BitBtn13Click()
     ui->v_Re7->setValue(0);
     ui->RealEdit5->setEnabled(false);
     ui->RealEdit7->setEnabled(false);
-    ui->DBGrid1->setEnabled(true);
     DocumentTotals t = totals();
-    const ConfirmResult r = items_->confirm(line(), header(), product_.value_or(ProductFacts{}), pricing(), t);
+    const ConfirmResult r =
+        items_->confirm(line(), header(), product_.value_or(ProductFacts{}), pricing(), t, itemHold_.key());
+    // Refused, the entry stays as it is: nothing that moves the row comes
+    // back on before the line is written.
     if (!r.refusal.isEmpty()) {
         if (r.disableConfirm)
             ui->BitBtn13->setEnabled(false);
         prompts().information(r.refusal);
         return;
     }
+    itemHold_.end();
+    ui->DBGrid1->setEnabled(true);
     ui->BitBtn13->setEnabled(false);
     showTotals(t);
     ui->RealEdit45->setValue(0);
@@ -322,13 +353,18 @@ void TF_Vendas::DBGrid1CellClick()
     }
     if (!rows)
         return;
-    // The room tools work on the row chosen here.
-    if (ui->RadioButton1->isChecked() && isEditingMode()) {
-        ui->Edit26->setText(tMovitemp.field(QStringLiteral("COD_PRODUTO")).asString());
-        ui->Edit24->setText(tMovitemp.field(QStringLiteral("DESCRICAO")).asString());
+    // The material panel works on the row chosen here: open, its tools move
+    // to the row's material and room together.
+    const QString code = tMovitemp.field(QStringLiteral("COD_PRODUTO")).asString();
+    const QString description = tMovitemp.field(QStringLiteral("DESCRICAO")).asString();
+    const QString room = tMovitemp.field(QStringLiteral("AMBIENTE")).asString();
+    if (MaterialPanel* material = materialPanelOf(*this); material && material->isVisible()) {
+        material->itemChosen(code, description, room);
+    } else if (ui->RadioButton1->isChecked() && isEditingMode()) {
+        ui->Edit26->setText(code);
+        ui->Edit24->setText(description);
+        ui->Edit28->setText(room);
     }
-    if (ui->Panel15->isVisible() || (ui->RadioButton1->isChecked() && isEditingMode()))
-        ui->Edit28->setText(tMovitemp.field(QStringLiteral("AMBIENTE")).asString());
     showSelectedItem();
 }
 
@@ -341,6 +377,7 @@ void TF_Vendas::itemProductToLine()
     U_Vendas.ItemEmEdicao = QStringLiteral("1");
     product_ = items_->currentProduct();
     widthPriced_ = true;
+    beginItemEntry(QVariant());
 }
 
 void TF_Vendas::showSelectedItem()
@@ -367,6 +404,8 @@ void TF_Vendas::BitBtn15Click()
 {
     if (!tMovitemp.isActive() || tMovitemp.isEmpty())
         return;
+    // The alteration keeps its row: "Confirma" writes it.
+    beginItemEntry(tMovitemp.field(QStringLiteral("COD1")).value());
     ui->SpeedButton8->setEnabled(true);
     ui->SpeedButton10->setEnabled(true);
     const bool raw = tMovitemp.field(QStringLiteral("LINHA")).asString().trimmed() == QLatin1String("1");
@@ -392,8 +431,6 @@ void TF_Vendas::BitBtn15Click()
     widthPriced_ = true;
     ui->SpeedButton9->setText(ui->RealEdit4->money() > 0 ? QStringLiteral("$") : QStringLiteral("%"));
     ui->SpeedButton9->setEnabled(true);
-    for (QWidget* w : std::initializer_list<QWidget*>{ui->cmdNovo, ui->cmdExcluir, ui->DBGrid1, ui->BitBtn15})
-        w->setEnabled(false);
 }
 
 void TF_Vendas::cmdExcluirClick()
@@ -428,11 +465,16 @@ void TF_Vendas::SpeedButton10Click()
     // starts for the item of the line.
     const QString kept =
         tMovitemp.isActive() && !tMovitemp.isEmpty() ? tMovitemp.field(QStringLiteral("SOMA")).asString() : QString();
-    if (!kept.isEmpty())
+    if (!kept.isEmpty()) {
         ui->Memo3->setPlainText(kept);
-    else if (isEditingMode())
+    } else if (isEditingMode()) {
         ui->Memo3->setPlainText(ui->Edit15->text() + u'\n' + QStringLiteral("   - ") + ui->Edit3->text() + u'\n' +
                                 QString(59, u'_'));
+        // A fresh list sums only the pieces it shows: what was added to a
+        // list closed with "X" is gone with it.
+        for (kit::ui::RealEdit* e : {ui->RealEdit42, ui->RealEdit43, ui->RealEdit44})
+            e->setValue(0);
+    }
 }
 
 void TF_Vendas::btSomaMaisClick()
@@ -520,8 +562,9 @@ void TF_Vendas::LanarcomValorNegativo1Click()
     showTotals(t);
     widthPriced_ = true;
     U_Vendas.ItemModo = QStringLiteral("2");
-    ui->DBGrid1->setEnabled(false);
-    ui->BitBtn15->setEnabled(false);
+    // The credit line is an addition: the list and the other item buttons
+    // wait for its "Confirma".
+    beginItemEntry(QVariant());
 }
 
 }  // namespace sales

@@ -7,12 +7,7 @@ const QVector<VendasMenuItem>& vendasMenuItems()
     static const QVector<VendasMenuItem> items = {
         {"CadastrodeClientes1", "Cadastro de Clientes", "Cadastros"},
         {"CadastrodeServios1", "Cadastro de Serviços", "Cadastros"},
-        {"abeladePreos1", "Tabela de Preços", "Cadastros"},
-        {"ConsultadeProdutosPreos1", "Consulta de Produtos/Preços", "Cadastros"},
         {"InformarCadastrarObra1", "Informar/Cadastrar Obra.", "Cadastros", true},
-        {"MensagemInterna1", "Mensagem Interna", "Utilitários"},
-        {"SituaoFinanceira1", "Situação Financeira", "Utilitários"},
-        {"GerarEndereodeCobrana1", "Gerar/Consultar Endereço de Cobrança", "Utilitários"},
 
         {"GerarUmOramentoaPartirDeste1", "Gerar Um Orçamento a Partir Deste", "PopupMenu1"},
         {"GerarumOramentoaPartirDesteComValoresAtualizados1",
@@ -45,6 +40,11 @@ const QVector<VendasMenuItem>& vendasMenuItems()
         {"ResumoSimplesSomenteInstalao1", "Resumo Simples  - Somente Instalação [Considerando Desconto]", "PopupMenu1"},
         {"ImpressodeRomaneiosemordemdeproduo1", "Impressão de Romaneio [sem ordem de produção]", "PopupMenu1"},
         {"Acompanhamento1", "Acompanhamento", "PopupMenu1", true},
+        {"SituaoFinanceira1", "Situação Financeira", "PopupMenu1"},
+        {"MensagemInterna1", "Mensagem Interna", "PopupMenu1"},
+        {"GerarEndereodeCobrana1", "Gerar/Consultar Endereço de Cobrança", "PopupMenu1", true},
+        {"abeladePreos1", "Tabela de Preços", "PopupMenu1", true},
+        {"ConsultadeProdutosPreos1", "Consulta de Produtos/Preços", "PopupMenu1"},
     };
     return items;
 }

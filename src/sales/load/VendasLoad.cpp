@@ -66,6 +66,7 @@ private:
 void VendasLoad::consult(TF_Vendas& f)
 {
     Ui::TF_Vendas& u = *f.ui;
+    f.leaveDocument();
     u.BitBtn5->setEnabled(false);
     u.gaugeNovo->show();
     struct ConsultGaugeOff {
@@ -100,7 +101,9 @@ void VendasLoad::consult(TF_Vendas& f)
     f.scratch.openInstalments(f.tParcetemp);
     f.scratch.openInstalments(f.tMpgto);
 
-    for (kit::ui::RealEdit* e : {u.RealEdit10, u.RealEdit9, u.RealEdit13, u.RealEdit26, u.RealEdit11})
+    // The line discount given on the earlier document (RealEdit25) is that
+    // document's: the one loaded now starts without any.
+    for (kit::ui::RealEdit* e : {u.RealEdit10, u.RealEdit9, u.RealEdit13, u.RealEdit26, u.RealEdit11, u.RealEdit25})
         e->setValue(0);
     // The earlier document's items are gone: its header goes too, so a
     // consultation that loads nothing leaves the form emptied, not showing

@@ -134,7 +134,7 @@ QByteArray ModuleEditor::picture()
     return registers::pictureOf(IBTransaction1, QStringLiteral("MODULO"), moduleCode());
 }
 
-bool ModuleEditor::confirm(const ModuleLine& line)
+bool ModuleEditor::confirm(const ModuleLine& line, const QVariant& alteredRow)
 {
     if (line.description.trimmed().isEmpty() || !Qy_Produtos.isActive() || Qy_Produtos.isEmpty()) {
         kit::ui::prompts().information(kNecessarioProduto);
@@ -145,6 +145,12 @@ bool ModuleEditor::confirm(const ModuleLine& line)
                               ? Qy_Servico.field(QStringLiteral("DESCRICAO")).asString()
                               : QString();
     const bool altering = ItemModo == QLatin1String("3") && !tMovitemp.isEmpty();
+    // The item the alteration began on, never the one the list stands on.
+    if (altering && alteredRow.isValid() && !alteredRow.isNull() &&
+        !tMovitemp.locate(QStringLiteral("COD1"), alteredRow)) {
+        kit::ui::prompts().information(kItemAlteradoNaoExiste);
+        return false;
+    }
     qint64 cod1 = 0;
     const bool written = kit::ui::writeOrTell(
         Transtemp,

@@ -69,11 +69,12 @@ public:
     QString remarks() const;
     QByteArray picture();
 
-    // "&Confirma": the line into the current item (ItemModo "3") or a new
-    // one, with the product Qy_Produtos stands on and the group Qy_Servico
-    // stands on; committed, the items read again and standing on it. Without
-    // an item text (or a product) "É Necessario Ter Produto..." and false.
-    bool confirm(const ModuleLine& line);
+    // "&Confirma": the line into the item `alteredRow` (COD1) an alteration
+    // began on (ItemModo "3"), wherever the list stands, or a new one, with
+    // the product Qy_Produtos stands on and the group Qy_Servico stands on;
+    // committed, the items read again and standing on it. Without an item
+    // text (or a product) "É Necessario Ter Produto..." and false.
+    bool confirm(const ModuleLine& line, const QVariant& alteredRow = {});
     // "&Excluir": "Confirma a exclusão?", then the current item deleted and
     // committed ("Houve erro na Gravação!" when that fails).
     bool removeCurrent();

@@ -10,6 +10,9 @@ namespace sales::modules {
 inline const QString kTituloObrigatorio =
     QStringLiteral("É Obrigatório Pesquisar um Modulo que Faça Parte do Cadastro...");
 inline const QString kNecessarioProduto = QStringLiteral("É Necessario Ter Produto...");
+// The item an alteration began on is no longer among the module's items.
+inline const QString kItemAlteradoNaoExiste =
+    QStringLiteral("O item em alteração não está mais no módulo; a alteração não foi gravada.");
 // The shop's own spelling of the refusal of "&Novo".
 inline const QString kNovoNaoAutorizado = QStringLiteral("Usuário Não Atuorizado..., Acesso Negado...");
 inline const QString kNadaAlterar = QStringLiteral("Não ha Dados à Serem Alterados...");

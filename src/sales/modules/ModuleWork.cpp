@@ -94,9 +94,16 @@ bool ModuleWork::change(const std::function<void(kit::db::DataSet&)>& write)
     return written;
 }
 
-bool ModuleWork::confirm(const WorkProduct& product, double quantity, double length, double width)
+QVariant ModuleWork::currentItem() const
+{
+    return isEmpty() ? QVariant() : items_->value(QStringLiteral("COD1"));
+}
+
+bool ModuleWork::confirm(const WorkProduct& product, double quantity, double length, double width, const QVariant& item)
 {
     if (isEmpty())
+        return false;
+    if (item.isValid() && !item.isNull() && !items_->locate(QStringLiteral("COD1"), item))
         return false;
     const double q = kit::text::roundHalfUp(quantity, 2);
     const double l = kit::text::roundHalfUp(length, 3);

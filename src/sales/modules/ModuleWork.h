@@ -49,11 +49,13 @@ public:
     // "Seleciona": the items of module `code` copied in, standing on the first.
     void select(int code);
 
-    // "Confirma" on the current item with the product chosen and the boxes'
-    // quantity and sizes; the next item becomes current (the last one stays,
-    // so a second "Confirma" rewrites it). False when it could not be
-    // written (told).
-    bool confirm(const WorkProduct& product, double quantity, double length, double width);
+    // "Confirma" on the item `item` (COD1; none: the current one) with the
+    // product chosen and the boxes' quantity and sizes; the next item becomes
+    // current (the last one stays, so a second "Confirma" rewrites it). False
+    // when it could not be written (told).
+    bool confirm(const WorkProduct& product, double quantity, double length, double width, const QVariant& item = {});
+    // The current item's key (COD1; null with no items).
+    QVariant currentItem() const;
     // A double click on a confirmed item: open again, its measures 0.
     bool undo();
     // "Totaliza M2": the m² of every item, confirmed or not; the cursor ends

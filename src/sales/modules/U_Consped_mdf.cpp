@@ -162,6 +162,7 @@ void TF_Consped_mdf::BitBtn11Click()
     ui->BitBtn12->setEnabled(true);
     if (!list_->isEmpty())
         work_->select(list_->currentCode().toInt());
+    hold_.begin(work_->currentItem(), {ui->DBGrid2});
 }
 
 void TF_Consped_mdf::BitBtn12Click()
@@ -169,6 +170,7 @@ void TF_Consped_mdf::BitBtn12Click()
     ui->BitBtn11->setEnabled(true);
     ui->BitBtn12->setEnabled(false);
     work_->clear();
+    hold_.end();
 }
 
 void TF_Consped_mdf::itemChosen(bool sizesByKind)
@@ -179,8 +181,12 @@ void TF_Consped_mdf::itemChosen(bool sizesByKind)
     const bool sizes = sizesByKind ? rawMaterialItem() : work_->items().field(QStringLiteral("ITEM_SERV")).asInt() != 0;
     ui->RealEdit4->setEnabled(sizes);
     ui->RealEdit5->setEnabled(sizes);
+    // Every box is this item's: sizes typed for another do not come along.
     ui->RealEdit3->setValue(1);
+    ui->RealEdit4->setValue(0);
+    ui->RealEdit5->setValue(0);
     standMaterialOnItem();
+    hold_.retarget(work_->currentItem());
 }
 
 void TF_Consped_mdf::DBGrid2CellClick()
@@ -257,8 +263,10 @@ void TF_Consped_mdf::BitBtn13Click()
     product.un = Qy_Produto.field(QStringLiteral("UN")).asString();
     product.linha = Qy_Produto.field(QStringLiteral("LINHA")).asString().trimmed();
     const bool last = work_->atLast();
-    if (!work_->confirm(product, ui->RealEdit3->value(), ui->RealEdit4->value(), ui->RealEdit5->value()))
+    const QVariant item = hold_.active() ? hold_.key() : work_->currentItem();
+    if (!work_->confirm(product, ui->RealEdit3->value(), ui->RealEdit4->value(), ui->RealEdit5->value(), item))
         return;
+    hold_.retarget(work_->currentItem());
     endReached_ = last;
     standMaterialOnItem();
     ui->RealEdit3->setValue(1);
@@ -319,6 +327,7 @@ void TF_Consped_mdf::done(int result)
     }
     if (!closed_) {
         closed_ = true;
+        hold_.end();
         guarded([this] {
             list_->close();
             work_->items().close();

@@ -14,6 +14,7 @@
 
 #include "kit/db/DataSet.h"
 #include "kit/db/Transaction.h"
+#include "kit/ui/EditHold.h"
 #include "kit/ui/FormGlobal.h"
 
 #include <QDialog>
@@ -55,6 +56,11 @@ public:
 
     void done(int result) override;
 
+    // The work item the boxes are typed for: from "Seleciona", each item
+    // chosen in the grid (the boxes filled for it again) or reached by a
+    // confirmation.
+    const kit::ui::EditHold& hold() const { return hold_; }
+
     std::unique_ptr<Ui::TF_Consped_mdf> ui;
 
 protected:
@@ -81,6 +87,7 @@ private:
     bool shown_ = false;
     bool closed_ = false;
     bool endReached_ = false;  // the last item has just been confirmed
+    kit::ui::EditHold hold_{this, QStringLiteral("TF_Consped_mdf")};
     kit::ui::FormGlobalBinding<TF_Consped_mdf> global_{F_Consped_mdf, this};
 };
 

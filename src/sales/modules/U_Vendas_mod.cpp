@@ -235,6 +235,7 @@ void TF_Vendas_mod::BitBtn1Click()
 {
     // The user's scratch items go before the right is tested, as the shop's
     // program always did; in the idle state they hold only a stored module.
+    endItem();
     editor_.clearScratch();
     if (!editor_.context().granted(kDireitoNovoModulo)) {
         kit::ui::prompts().information(kNovoNaoAutorizado);
@@ -280,6 +281,7 @@ void TF_Vendas_mod::BitBtn7Click()
 {
     if (!kit::ui::prompts().confirm(kConfirmaCancelamento))
         return;
+    endItem();
     for (QWidget* w : std::initializer_list<QWidget*>{ui->DBGrid1, ui->BitBtn1, ui->BitBtn4, ui->BitBtn3, ui->BitBtn5})
         w->setEnabled(true);
     for (QWidget* w : std::initializer_list<QWidget*>{ui->BitBtn7, ui->BitBtn2, ui->BitBtn15, ui->BitBtn13, ui->cmdNovo,
@@ -301,6 +303,7 @@ void TF_Vendas_mod::BitBtn7Click()
 
 void TF_Vendas_mod::toIdle()
 {
+    endItem();
     for (QWidget* w : std::initializer_list<QWidget*>{ui->Edit2, ui->Memo1, ui->BitBtn13, ui->cmdNovo, ui->cmdExcluir,
                                                       ui->BitBtn7, ui->BitBtn2})
         w->setEnabled(false);
@@ -361,6 +364,7 @@ void TF_Vendas_mod::BitBtn2Click()
 
 void TF_Vendas_mod::BitBtn5Click()
 {
+    endItem();
     editor_.ModuloModo.clear();
     ui->BitBtn2->setEnabled(false);
     editor_.clearScratch();
@@ -398,24 +402,52 @@ void TF_Vendas_mod::cmdNovoClick()
         kit::ui::prompts().information(kTituloObrigatorio);
         return;
     }
-    ui->DBGrid1->setEnabled(false);
+    // A new item is added, whatever an earlier alteration left behind.
+    editor_.ItemModo.clear();
+    beginItem(QVariant());
     clearItemBoxes(1);
     editor_.Qy_Servico.refresh();
     openPicker();
+    // A picker that hands nothing back ends the entry as it began.
+    if (ui->Edit3->text().trimmed().isEmpty()) {
+        endItem();
+        ui->BitBtn13->setEnabled(false);
+    }
+}
+
+void TF_Vendas_mod::beginItem(const QVariant& row)
+{
+    std::vector<QWidget*> movers{ui->DBGrid1, ui->BitBtn15, ui->cmdExcluir};
+    // "Inc&luir" is an addition's own new pick; over an alteration it would
+    // start another entry.
+    if (!row.isNull())
+        movers.push_back(ui->cmdNovo);
+    itemHold_.begin(row, movers);
+}
+
+void TF_Vendas_mod::endItem()
+{
+    itemHold_.end();
+    editor_.ItemModo.clear();
 }
 
 void TF_Vendas_mod::BitBtn13Click()
 {
     ui->v_Re7->setValue(0);
-    ui->DBGrid1->setEnabled(true);
+    // Refused, the entry stays as it is: nothing that moves the item comes
+    // back on, and the entry's own new pick stays at hand.
+    const bool altering = editor_.ItemModo == QLatin1String("3");
     if (ui->Edit3->text().trimmed().isEmpty()) {
         kit::ui::prompts().information(kNecessarioProduto);
         ui->BitBtn13->setEnabled(false);
+        ui->SpeedButton8->setEnabled(altering);
         return;
     }
     ui->BitBtn13->setEnabled(false);
-    if (!editor_.confirm(line()))
+    if (!editor_.confirm(line(), itemHold_.key()))
         return;
+    endItem();
+    ui->DBGrid1->setEnabled(true);
     clearItemBoxes(1);
     ui->SpeedButton8->hide();
     ui->BitBtn2->setEnabled(true);
@@ -425,12 +457,14 @@ void TF_Vendas_mod::BitBtn13Click()
 
 void TF_Vendas_mod::BitBtn15Click()
 {
+    if (editor_.itemCount() == 0)
+        return;
+    // The alteration keeps its item: "&Confirma" writes it.
+    beginItem(editor_.tMovitemp.value(QStringLiteral("COD1")));
     ui->SpeedButton8->show();
     ui->SpeedButton8->setEnabled(true);
     editor_.standOnCurrentItem();
     editor_.ItemModo = QStringLiteral("3");
-    ui->DBGrid1->setEnabled(false);
-    ui->BitBtn15->setEnabled(false);
 }
 
 void TF_Vendas_mod::SpeedButton8Click()
@@ -485,6 +519,8 @@ void TF_Vendas_mod::DBGrid1KeyDown(int key)
         return;
     // The next "&Confirma" appends a copy of this item, of its product and
     // its group.
+    editor_.ItemModo.clear();
+    beginItem(QVariant());
     editor_.standOnCurrentItem();
     const QString group = editor_.tMovitemp.field(QStringLiteral("ITEM_SERV")).asString();
     ui->Label69->setText(group);

@@ -10,6 +10,7 @@
 #include "sales/modules/ModuleEditor.h"
 #include "sales/pickers/ItemLine.h"
 
+#include "kit/ui/EditHold.h"
 #include "kit/ui/FormGlobal.h"
 
 #include <QDialog>
@@ -34,6 +35,10 @@ public:
     ~TF_Vendas_mod() override;
 
     ModuleEditor& editor() { return editor_; }
+    // An item entered ("Inc&luir", F5) or altered holds the item list and the
+    // other item buttons until its "&Confirma", and keeps the item an
+    // alteration began on.
+    const kit::ui::EditHold& itemHold() const { return itemHold_; }
 
     // The document commands.
     void BitBtn1Click();  // "&Novo"
@@ -72,12 +77,17 @@ private:
     // Edit3, Edit6 and the boxes empty; the quantity `quantity`.
     void clearItemBoxes(double quantity);
     void openPicker();
+    // Starts an item entry on `row` (null: an addition).
+    void beginItem(const QVariant& row);
+    // No item in entry or alteration any more.
+    void endItem();
     void toIdle();
 
     ModuleEditor editor_;
     std::unique_ptr<ItemLine> itemLine_;
     kit::db::DataSetModel* itemsModel_ = nullptr;
     bool shown_ = false;
+    kit::ui::EditHold itemHold_{this, QStringLiteral("TF_Vendas_mod")};
     kit::ui::FormGlobalBinding<TF_Vendas_mod> global_{F_Vendas_mod, this};
 };
 

@@ -3,6 +3,7 @@
 // SaveReceivables.cpp.
 #include "sales/save/SalesSave.h"
 
+#include "sales/save/Majoration.h"
 #include "sales/save/SavePrepared.h"
 
 #include "kit/db/DataSet.h"
@@ -83,6 +84,9 @@ bool SalesSave::check(const SaveDocument& doc, SaveOutcome& out)
         out = refuse(r, m);
         return false;
     };
+    // Never stored with a discount the seller may not give alone.
+    if (doc.discountUnreleased)
+        return fail(Refusal::DiscountRelease, {});
     if (p.on1(8) && doc.profile.trimmed().isEmpty() && doc.order)
         return fail(Refusal::Message, kPerfilObrigatorio);
     if (!p.on1(61) && doc.order && doc.deliveryTerm.trimmed().isEmpty())
@@ -127,6 +131,8 @@ SaveOutcome SalesSave::run(const SaveDocument& doc)
     if (confirmTerm && !kit::ui::prompts().confirm(doc.deliveryTerm + kConfirmaPrazo))
         return refuse(Refusal::NotConfirmed, {});
     stage(tr, SaveStage::Preparing);
+    if (majorate)
+        applyMajoration(tr, session_.user, majorate->index, majorate->whole);
     readItems(tr, p);
     if (p.items.empty())
         return refuse(Refusal::Message, kNadaGravar);

@@ -24,6 +24,7 @@
 #include <QDate>
 #include <QString>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace kit::db {
@@ -84,6 +85,7 @@ struct SaveDocument {
     bool specialTable = false;         // CheckBox32
     QString cashForm, instalmentForm;  // payment forms by name (TABDESH.DESCRI)
     QList<qint64> architectRows;       // RTPED.CODIGO of the rows the RT panel holds
+    bool discountUnreleased = false;   // a discount above the limit waits for its release password
 };
 
 // Who saves, and the firm they save for.
@@ -95,7 +97,9 @@ struct SaveSession {
 };
 
 // Where a refusal leaves the form.
-enum class Refusal { None, Message, JobSite, ClientRecord, NotConfirmed };
+// DiscountRelease: a discount above the limit waits for its password (the
+// release panel asks it again).
+enum class Refusal { None, Message, JobSite, ClientRecord, NotConfirmed, DiscountRelease };
 
 // The stages of the writing, in order (tests inject failures at one).
 // The stages of a save, in order; Preparing and Prepared come before the
@@ -124,6 +128,17 @@ public:
     // The question on the delivery term (off for the majoration's second
     // save, which the user already confirmed).
     bool confirmTerm = true;
+
+    // The majoration of the firm that marks up its budgets: its second save
+    // raises the user's raw-material items by `index` percent (to whole
+    // reais when `whole`) inside its own transaction, before it reads them,
+    // so a refusal or an error leaves the items as they were, never raised
+    // without the document that says so.
+    struct Raise {
+        double index = 0;
+        bool whole = false;
+    };
+    std::optional<Raise> majorate;
 
     // Called at each stage, inside the transaction: the form's progress
     // panel, and tests that inject a failure.

@@ -3,11 +3,14 @@
 // The form lives in the sibling folder form/.
 #include "form/ui_U_Vendas.h"
 
+#include "sales/discount/VendasDiscount.h"
 #include "sales/form/U_Vendas.h"
 #include "sales/generated/VendasGenerated.h"
 #include "sales/save/Majoration.h"
 #include "sales/summaries/VendasSummaries.h"
+#include "sales/tools/RoomTools.h"
 #include "sales/tools/VendasGridTools.h"
+#include "sales/tools/VendasRoomTools.h"
 
 #include "shell/FormRegistry.h"
 
@@ -82,6 +85,8 @@ SaveDocument documentOf(const TF_Vendas& f)
     // form picked under "A Vista" before the switch is no longer the sale's.
     d.cashForm = (d.cash ? u.ComboBox3 : u.ComboBox1)->currentText().trimmed();
     d.instalmentForm = u.ComboBox2->currentText().trimmed();
+    if (const VendasDiscount* discount = discountOf(f))
+        d.discountUnreleased = discount->discount().pending();
     if (f.Qy_RtPed.isActive())
         for (int i = 0; i < f.Qy_RtPed.recordCount(); ++i)
             d.architectRows << f.Qy_RtPed.fieldAt(i, QStringLiteral("CODIGO")).asInt64();
@@ -172,6 +177,12 @@ void BitBtn2Click(TF_Vendas& f)
         return;
     }
     Ui::TF_Vendas& u = *f.ui;
+    // A room's text typed and not stored would be lost with the document.
+    if (const VendasRoomTools* rooms = roomToolsOf(f); rooms && rooms->textPending()) {
+        kit::ui::prompts().information(kGraveTextoAmbiente);
+        u.Memo4->setFocus();
+        return;
+    }
     settleForm(f);
     const QString mode = U_Vendas.VendaModo;
     SaveDocument doc = documentOf(f);
@@ -196,6 +207,10 @@ void BitBtn2Click(TF_Vendas& f)
         f.documentLoaded();
         u.RadioButton8->setEnabled(f.params().on(38));
         return;
+    case Refusal::DiscountRelease:
+        if (VendasDiscount* discount = discountOf(f))
+            discount->holdsForRelease();
+        return;
     case Refusal::Message:
     case Refusal::NotConfirmed: return;
     case Refusal::None: break;
@@ -214,43 +229,49 @@ void BitBtn2Click(TF_Vendas& f)
     // The majoration of the firm that marks up its budgets.
     if (f.context().companyCnpj == kFirmaMajoracao && !doc.order && doc.majoration == 0 &&
         kit::ui::prompts().confirm(kConfirmaMajoracao)) {
-        kit::db::Transaction tr(f.database());
-        const Money value = f.QY_MOVIMENTO.field(QStringLiteral("VALOR")).money();
         double index = 0;
-        if (f.context().companyCnpj == kFirmaMajoracaoVendedor) {
-            index = kit::db::scalar(tr, QStringLiteral("select first 1 MJ from FUNCIONARIOS where NOME = :n"),
-                                    {{QStringLiteral("n"), doc.seller}})
-                        .toDouble();
-            if (index == 0) {
-                kit::ui::prompts().information(kSemIndiceMajoracao);
-                return;
+        {
+            kit::db::Transaction tr(f.database());
+            const Money value = f.QY_MOVIMENTO.field(QStringLiteral("VALOR")).money();
+            if (f.context().companyCnpj == kFirmaMajoracaoVendedor) {
+                index = kit::db::scalar(tr, QStringLiteral("select first 1 MJ from FUNCIONARIOS where NOME = :n"),
+                                        {{QStringLiteral("n"), doc.seller}})
+                            .toDouble();
+                if (index == 0) {
+                    kit::ui::prompts().information(kSemIndiceMajoracao);
+                    return;
+                }
+            } else {
+                index = majorationIndex(tr, value);
             }
-        } else {
-            index = majorationIndex(tr, value);
         }
         if (index == 0)
             return;
-        if (!kit::ui::writeOrTell(
-                tr, [&] { applyMajoration(tr, f.user(), index, f.params().on1(28)); }, kit::ui::KeepOpen::No,
-                kErroGravacaoVenda))
-            return;
-        u.Label111->setText(QStringLiteral("MJ = ") + kit::text::formatFloat(QStringLiteral("#########,0.00"), index));
-        u.Label111->show();
-        // Saved again as an alteration, without asking again.
-        f.scratch.openItems(f.tMovitemp);
+        // Saved again as an alteration, without asking again; the items are
+        // raised inside that save, so a refusal keeps them as stored.
         U_Vendas.VendaModo = QStringLiteral("2");
         SaveDocument again = documentOf(f);
         again.document = out.code;
         again.majoration = index;
         SalesSave resave(f.database(), sessionOf(f), U_Vendas);
         resave.confirmTerm = false;
+        resave.majorate = SalesSave::Raise{index, f.params().on1(28)};
         progress.shown = progress.waiting = false;
         progress.watch(resave);
         SaveOutcome second;
-        if (!kit::ui::writeOrTell([&] { second = resave.run(again); }, kErroGravacaoVenda))
-            return;
-        if (second.saved)
+        if (kit::ui::writeOrTell([&] { second = resave.run(again); }, kErroGravacaoVenda) && second.saved) {
             showSaved(f, second.code);
+            u.Label111->setText(QStringLiteral("MJ = ") +
+                                kit::text::formatFloat(QStringLiteral("#########,0.00"), index));
+            u.Label111->show();
+            return;
+        }
+        // Refused: the budget stays as the first save stored it, not
+        // majorated and not in edit.
+        U_Vendas.VendaModo.clear();
+        u.Label111->clear();
+        u.Label111->hide();
+        f.scratch.openItems(f.tMovitemp);
     }
 }
 

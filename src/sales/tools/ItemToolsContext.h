@@ -9,6 +9,8 @@
 #include <QString>
 #include <functional>
 
+class QWidget;
+
 namespace kit::db {
 class Database;
 class DataSet;
@@ -22,12 +24,17 @@ struct ItemToolsContext {
     bool master = false;  // the session user is a master
     // The form's items (tMovitemp), shown by the panels' grids.
     kit::db::DataSet* items = nullptr;
+    // The form's item grid (DBGrid1): a row chosen there refills a panel's
+    // boxes.
+    QWidget* itemGrid = nullptr;
 
     // CONTROLE1 position 64 of the form's parameters.
     std::function<bool()> priceEditSwitch = [] { return false; };
     // The document's settings for the price change ("Somente do Ambiente"
     // is the panel's own).
     std::function<UnitPriceSettings()> priceSettings = [] { return UnitPriceSettings{}; };
+    // A document is being edited (VendaModo "1" or "2").
+    std::function<bool()> inEdit = [] { return false; };
     // The header's number (Edit1) and client name (Edit2).
     std::function<QString()> documentNumber = [] { return QString(); };
     std::function<QString()> clientName = [] { return QString(); };

@@ -19,6 +19,9 @@ inline const QString kSemObraCadastrada = QStringLiteral("Não possui Obra Cadas
 inline const QString kConfirmaInclusaoObra = QStringLiteral("Confirma a Inclusão desta Obra no Cadasto?");
 inline const QString kInformeNomeObra = QStringLiteral("Informe o nome da obra em \"Obra:-\".");
 inline const QString kConfirmaAlteracaoObra = QStringLiteral("Confirma a Alteração dos Dados desta Obra?");
+// "Alterar" with fields that came from no registered job site (typed, the
+// client's address, emptied): which site to change is not known.
+inline const QString kEscolhaObraAlterar = QStringLiteral("Escolha na lista a obra a alterar.");
 inline const QString kEnderecoIncompleto = QStringLiteral("Endereço Incompleto");
 inline const QString kConfirmaEnderecoCobranca = QStringLiteral("Confirma gravar este endereço de cobrança?");
 inline const QString kSemClienteCobranca = QStringLiteral("Informe o cliente da cobrança");

@@ -58,6 +58,28 @@ void MaterialPanel::openFor(const QString& materialCode, const QString& descript
     ui->Edit26->setText(materialCode);
     ui->Edit24->setText(description);
     ui->Edit28->setText(room);
+    hold_.begin(QVariantList{materialCode, room}, {ctx_.itemGrid});
+}
+
+void MaterialPanel::itemChosen(const QString& materialCode, const QString& description, const QString& room)
+{
+    ui->Edit26->setText(materialCode);
+    ui->Edit24->setText(description);
+    ui->Edit28->setText(room);
+    hold_.retarget(QVariantList{materialCode, room});
+    // The multiplier of the room now chosen, with its own factor.
+    if (ui->CheckBox60->isChecked())
+        CheckBox60Click(true);
+}
+
+QString MaterialPanel::material() const
+{
+    return hold_.active() ? hold_.key().toList().value(0).toString() : ui->Edit26->text();
+}
+
+QString MaterialPanel::room() const
+{
+    return hold_.active() ? hold_.key().toList().value(1).toString() : ui->Edit28->text();
 }
 
 void MaterialPanel::CheckBox57Click(bool checked)
@@ -65,7 +87,7 @@ void MaterialPanel::CheckBox57Click(bool checked)
     if (!checked)
         return;
     const QString refusal =
-        UnitPriceChange(*ctx_.db, ctx_.user).openingRefusal(ui->Edit26->text(), ctx_.priceEditSwitch(), ctx_.master);
+        UnitPriceChange(*ctx_.db, ctx_.user).openingRefusal(material(), ctx_.priceEditSwitch(), ctx_.master);
     if (!refusal.isEmpty()) {
         kit::ui::prompts().information(refusal);
         // Refused: the box does not stay ticked with nothing opened.
@@ -80,7 +102,7 @@ void MaterialPanel::CheckBox57Click(bool checked)
 
 void MaterialPanel::Button5Click()
 {
-    const QString material = ui->Edit26->text();
+    const QString material = this->material();
     const UnitPriceChange change(*ctx_.db, ctx_.user);
     // The price typed stays on the panel after a change: "Confirma" asks
     // again, or a second confirm would change a material already priced
@@ -108,7 +130,7 @@ void MaterialPanel::CheckBox60Click(bool checked)
         ui->BitBtn22->setEnabled(true);
         return;
     }
-    const double factor = QuantityMultiplier(*ctx_.db, ctx_.user).factorOf(ui->Edit28->text());
+    const double factor = QuantityMultiplier(*ctx_.db, ctx_.user).factorOf(room());
     ui->RealEdit72->show();
     ui->Button6->show();
     ui->CheckBox21->setChecked(true);
@@ -122,7 +144,7 @@ void MaterialPanel::CheckBox60Click(bool checked)
 void MaterialPanel::Button6Click()
 {
     const QuantityMultiplier multiplier(*ctx_.db, ctx_.user);
-    const QString room = ui->Edit28->text();
+    const QString room = this->room();
     const ToolOutcome out =
         ui->Button6->text() == kDesfazer ? multiplier.undo(room) : multiplier.apply(room, ui->RealEdit72->value());
     if (out.refused()) {
@@ -134,6 +156,7 @@ void MaterialPanel::Button6Click()
     ui->CheckBox60->setChecked(false);
     ui->RealEdit72->setValue(0);
     hide();
+    hold_.end();
 }
 
 void MaterialPanel::BitBtn24Click()
@@ -143,6 +166,7 @@ void MaterialPanel::BitBtn24Click()
     ui->RealEdit70->hide();
     ui->Button5->hide();
     hide();
+    hold_.end();
 }
 
 void MaterialPanel::SpeedButton6Click()
@@ -153,11 +177,11 @@ void MaterialPanel::SpeedButton6Click()
 void MaterialPanel::BitBtn22Click()
 {
     SubstitutionRequest r;
-    r.oldCode = ui->Edit26->text();
+    r.oldCode = material();
     r.newCode = ui->Edit27->text().trimmed();
     r.newDescription = ui->Edit25->text();
     if (ui->CheckBox21->isChecked())
-        r.room = ui->Edit28->text();
+        r.room = room();
     r.zeroIncrements = ui->CheckBox58->isChecked();
     // No new material chosen, or a code the catalogue does not know:
     // nothing to put in the old one's place, so the discount stays too.

@@ -7,6 +7,8 @@
 
 #include "sales/tools/ItemToolsContext.h"
 
+#include "kit/ui/EditHold.h"
+
 #include <QFrame>
 #include <memory>
 
@@ -33,6 +35,14 @@ public:
 
     // Shown at left 10 for the selected item's material and room.
     void openFor(const QString& materialCode, const QString& description, const QString& room);
+    // An item chosen in the form's grid while the panel is open: every box
+    // shows its material and room (the multiplier its room's factor), and
+    // the tools work on them.
+    void itemChosen(const QString& materialCode, const QString& description, const QString& room);
+    // The material and the room the panel's tools work on.
+    QString material() const;
+    QString room() const;
+    const kit::ui::EditHold& hold() const { return hold_; }
 
     void CheckBox57Click(bool checked);
     void Button5Click();
@@ -47,6 +57,8 @@ public:
 private:
     ItemToolsContext ctx_;
     std::unique_ptr<kit::db::DataSetModel> itemsModel_;
+    // The material and room the panel was opened on, or an item chosen since.
+    kit::ui::EditHold hold_{this, QStringLiteral("MaterialPanel")};
 };
 
 }  // namespace sales

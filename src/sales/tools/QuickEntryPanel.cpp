@@ -38,6 +38,7 @@ QuickEntryPanel::QuickEntryPanel(TF_Vendas& form)
       Qy_Prd(std::make_unique<kit::db::DataSet>(form.IBTransaction1))
 {
     setObjectName(QStringLiteral("QuickEntryPanel"));
+    hold_ = std::make_unique<kit::ui::EditHold>(&form, QStringLiteral("QuickEntryPanel"));
     Ui::TF_Vendas& u = *form.ui;
     QFrame* p = u.Panel29;
     p->setFrameShape(QFrame::Panel);
@@ -92,7 +93,8 @@ QuickEntryPanel::QuickEntryPanel(TF_Vendas& form)
     kit::ui::onEvent(Edit45, &QLineEdit::textChanged, this, [this] { Edit45Change(); });
     kit::ui::onClicked(Sb1, this, &QuickEntryPanel::Sb1Click);
     kit::ui::onClicked(BitBtn47, this, [this] { BitBtn47Click(); });
-    kit::ui::onClicked(BitBtn48, this, [this] { form_.ui->Panel29->hide(); });
+    kit::ui::onClicked(BitBtn48, this, [this] { close(); });
+    kit::ui::onEvent(&form, &TF_Vendas::documentLeft, this, [this] { close(); });
     for (QWidget* w :
          std::initializer_list<QWidget*>{u.Edit43, Edit44, Edit46, Edit45, RealEdit62, Edit47, RealEdit64, Edm2})
         w->installEventFilter(this);
@@ -187,9 +189,23 @@ bool QuickEntryPanel::eventFilter(QObject* watched, QEvent* e)
     return false;
 }
 
+std::vector<QWidget*> QuickEntryPanel::movers() const
+{
+    const Ui::TF_Vendas& u = *form_.ui;
+    return {u.DBGrid1, u.BitBtn15, u.cmdExcluir};
+}
+
+void QuickEntryPanel::close()
+{
+    form_.ui->Panel29->hide();
+    hold_->end();
+}
+
 void QuickEntryPanel::open()
 {
     Ui::TF_Vendas& u = *form_.ui;
+    // Additions only, one after the other, while the panel is open.
+    hold_->begin(QVariant(), movers());
     Qy_Srv->close();
     Qy_Srv->setSql(quickGroupListSql(separateTables(), specialUser()));
     Qy_Srv->open();
@@ -416,6 +432,10 @@ bool QuickEntryPanel::BitBtn47Click()
     u.Edit43->setFocus();
     const qint64 before = form_.tMovitemp.isActive() ? form_.tMovitemp.recordCount() : 0;
     form_.BitBtn13Click();
+    // The item's confirm gave the list back; the panel goes on adding.
+    for (QWidget* w : movers())
+        if (w->isEnabled())
+            hold_->hold({w});
     const bool added = form_.tMovitemp.isActive() && form_.tMovitemp.recordCount() > before;
     // Refused for want of a quantity: back to QTDE.
     if (!added && !r.message.isEmpty())

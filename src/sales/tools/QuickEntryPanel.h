@@ -9,8 +9,11 @@
 
 #include "sales/form/ArchitectRt.h"
 
+#include "kit/ui/EditHold.h"
+
 #include <QObject>
 #include <memory>
+#include <vector>
 
 class QCheckBox;
 class QLineEdit;
@@ -75,6 +78,12 @@ public:
     // "Incluir": false when the item was not confirmed.
     bool BitBtn47Click();
 
+    // The panel's entry holds the item grid and the other item buttons
+    // while it is open: every "Incluir" adds an item.
+    const kit::ui::EditHold& hold() const { return *hold_; }
+    // "Fechar", and the document left.
+    void close();
+
     kit::db::DataSet& groups() { return *Qy_Srv; }
     kit::db::DataSet& products() { return *Qy_Prd; }
 
@@ -87,10 +96,12 @@ private:
     bool specialPrice() const;
     bool currentIsRawMaterial() const;
     QuickEntryInput input() const;
+    std::vector<QWidget*> movers() const;
 
     TF_Vendas& form_;
     std::unique_ptr<kit::db::DataSet> Qy_Srv, Qy_Prd;
     std::unique_ptr<kit::db::DataSetModel> groupModel_, productModel_;
+    std::unique_ptr<kit::ui::EditHold> hold_;
 };
 
 void installQuickEntry(TF_Vendas& form);

@@ -4,6 +4,7 @@
 
 #include "sales/tools/ItemGridColumns.h"
 #include "sales/tools/RoomCopy.h"
+#include "sales/tools/VendasTools.h"
 
 #include "kit/db/DataSet.h"
 #include "kit/db/DataSetModel.h"
@@ -96,6 +97,12 @@ void RoomCopyPanel::CheckBox41Click(bool checked)
 
 void RoomCopyPanel::BitBtn14Click()
 {
+    // Copied or renamed only in the document being edited, never in one
+    // only shown.
+    if (!ctx_.inEdit()) {
+        kit::ui::prompts().information(kAmbienteForaDeEdicao);
+        return;
+    }
     const bool renameOnly = ui->CheckBox41->isChecked();
     const ToolOutcome out = RoomCopy(*ctx_.db, ctx_.user)
                                 .confirm(ui->Edit21->text(), ui->Edit22->text(), renameOnly, ctx_.documentNumber());

@@ -70,4 +70,9 @@ QString RoomTools::textOf(const QString& room) const
         .toString();
 }
 
+bool RoomTools::textPending(const QString& room, const QString& typed) const
+{
+    return !typed.isEmpty() && typed != textOf(room);
+}
+
 }  // namespace sales

@@ -18,6 +18,7 @@ inline const QString kOrcamentoNaoEmEdicaoRoom = QStringLiteral("O orçamento n�
 inline const QString kConfirmaExcluirAmbiente = QStringLiteral(", Confirma Excluir Este Ambiente?");
 inline const QString kLimiteDezLinhas = QStringLiteral("O limite é de 10 linhas para este campo");
 inline const QString kOrcamentoEmEdicao = QStringLiteral("O orçamento esta em edição");
+inline const QString kGraveTextoAmbiente = QStringLiteral("Grave o texto do ambiente antes de gravar o documento.");
 
 // "Excluir Ambiente" refusals: an order, or no saved budget being altered.
 QString deleteRoomRefusal(bool order, const QString& vendaModo);
@@ -38,6 +39,9 @@ public:
     ToolOutcome storeText(const QString& room, const QString& text, const QString& documentNumber) const;
     // The room's text (empty: none).
     QString textOf(const QString& room) const;
+    // The text typed for `room` differs from the one stored by "Gravar
+    // Texto" (an empty text stores nothing, so it never waits).
+    bool textPending(const QString& room, const QString& typed) const;
 
 private:
     kit::db::Database& db_;

@@ -6,6 +6,7 @@
 #include "sales/form/U_Vendas.h"
 #include "sales/tools/PanelBuilder.h"
 #include "sales/tools/RoomTools.h"
+#include "sales/tools/VendasTools.h"
 
 #include "kit/db/DataSetModel.h"
 #include "kit/ui/Actions.h"
@@ -84,6 +85,18 @@ VendasRoomTools::VendasRoomTools(TF_Vendas& form) : QObject(&form), form_(form)
     kit::ui::onTriggered(form.item(QStringLiteral("OrdenarosItensDentro1")), this,
                          [this] { OrdenarosItensDentro1Click(); });
     u.DBGrid2->installEventFilter(this);
+    // The text and the order belong to the document on screen.
+    kit::ui::onEvent(&form, &TF_Vendas::documentLeft, this, [this] {
+        Panel23->hide();
+        Panel24->hide();
+    });
+}
+
+bool VendasRoomTools::textPending() const
+{
+    const Ui::TF_Vendas& u = *form_.ui;
+    return !Panel23->isHidden() &&
+           RoomTools(form_.database(), form_.user()).textPending(u.Edit15->text(), u.Memo4->toPlainText());
 }
 
 VendasRoomTools::~VendasRoomTools() = default;
@@ -138,6 +151,11 @@ void VendasRoomTools::SpeedButton12Click()
 void VendasRoomTools::BitBtn37Click()
 {
     Ui::TF_Vendas& u = *form_.ui;
+    // A text goes into the document being edited, never into one only shown.
+    if (U_Vendas.VendaModo != QLatin1String("1") && U_Vendas.VendaModo != QLatin1String("2")) {
+        prompts().information(kAmbienteForaDeEdicao);
+        return;
+    }
     if (form_.Transtemp.isActive())
         form_.Transtemp.commitRetaining();
     const ToolOutcome out =

@@ -37,6 +37,10 @@ public:
     QPushButton* BitBtn42 = nullptr;       // "Ordenar"
     QPushButton* SpeedButton14 = nullptr;  // "Sair"
 
+    // The room text panel holds a text "Gravar Texto" has not stored: the
+    // document's save waits for it.
+    bool textPending() const;
+
     void ExcluirAmbiente1Click();
     void SpeedButton12Click();
     void BitBtn37Click();

@@ -26,6 +26,7 @@ using kit::ui::prompts;
 VendasSiteTools::VendasSiteTools(TF_Vendas& form) : QObject(&form), form_(form)
 {
     setObjectName(QStringLiteral("VendasSiteTools"));
+    siteHold_ = std::make_unique<kit::ui::EditHold>(&form, QStringLiteral("TF_Vendas.Obra"));
     Ui::TF_Vendas& u = *form.ui;
     using namespace panels;
     // The register's commands in a column of their own, beside the fields.
@@ -57,9 +58,17 @@ VendasSiteTools::VendasSiteTools(TF_Vendas& form) : QObject(&form), form_(form)
     kit::ui::onClicked(u.SpeedButton7, this, &VendasSiteTools::SpeedButton7Click);
     kit::ui::onClicked(BitBtn27, this, &VendasSiteTools::BitBtn27Click);
     kit::ui::onClicked(BitBtn26, this, [this] { form_.ui->Panel16->hide(); });
+    // The fields belong to the document on screen.
+    kit::ui::onEvent(&form, &TF_Vendas::documentLeft, this, [this] { siteHold_->end(); });
     QAction* billing = form.item(QStringLiteral("GerarEndereodeCobrana1"));
     billing->setEnabled(true);
     kit::ui::onTriggered(billing, this, [this] { GerarEndereodeCobrana1Click(); });
+}
+
+void VendasSiteTools::showRegister(bool on)
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{BitBtn38, BitBtn41, BitBtn40, Edit37, form_.ui->BitBtn39})
+        w->setVisible(on);
 }
 
 JobSiteFields VendasSiteTools::typed() const
@@ -85,6 +94,15 @@ void VendasSiteTools::show(const JobSiteFields& f)
     u.Edit33->setText(f.referencia);
 }
 
+void VendasSiteTools::siteShown(const QVariant& code)
+{
+    Edit37->setText(code.toString());
+    if (siteHold_->active())
+        siteHold_->retarget(code);
+    else
+        siteHold_->begin(code, {form_.ui->DBGridObras});
+}
+
 void VendasSiteTools::BitBtn25Click()
 {
     bool ok = false;
@@ -95,6 +113,7 @@ void VendasSiteTools::BitBtn25Click()
     if (c.isEmpty())
         return;
     show(JobSiteFields::fromClient(c));
+    siteHold_->end();
 }
 
 namespace {
@@ -118,7 +137,7 @@ void VendasSiteTools::DBGrid8CellClick()
     const QVariantMap row = currentSiteRow(ds);
     show(JobSiteFields::fromRow(row));
     form_.ui->Edit38->setText(row.value(QStringLiteral("CODIGO")).toString());
-    Edit37->setText(row.value(QStringLiteral("CODIGO")).toString());
+    siteShown(row.value(QStringLiteral("CODIGO")));
 }
 
 void VendasSiteTools::BitBtn39Click()
@@ -130,13 +149,14 @@ void VendasSiteTools::BitBtn39Click()
     }
     const QVariantMap row = currentSiteRow(ds);
     show(JobSiteFields::fromRow(row));
-    Edit37->setText(row.value(QStringLiteral("CODIGO")).toString());
+    siteShown(row.value(QStringLiteral("CODIGO")));
 }
 
 void VendasSiteTools::BitBtn40Click()
 {
     show(JobSiteFields{});
     Edit37->clear();
+    siteHold_->end();
 }
 
 void VendasSiteTools::showFirstSite()
@@ -149,7 +169,7 @@ void VendasSiteTools::showFirstSite()
     const QVariantMap row = currentSiteRow(ds);
     show(JobSiteFields::fromRow(row));
     form_.ui->Edit38->setText(row.value(QStringLiteral("CODIGO")).toString());
-    Edit37->setText(row.value(QStringLiteral("CODIGO")).toString());
+    siteShown(row.value(QStringLiteral("CODIGO")));
 }
 
 void VendasSiteTools::BitBtn38Click()
@@ -179,9 +199,14 @@ void VendasSiteTools::BitBtn41Click()
         prompts().information(kSemObraCadastrada);
         return;
     }
+    // The site whose data the fields show, wherever the list stands.
+    if (!siteHold_->active()) {
+        prompts().information(kEscolhaObraAlterar);
+        return;
+    }
     if (!prompts().confirm(kConfirmaAlteracaoObra))
         return;
-    const int code = ds.field(QStringLiteral("CODIGO")).asInt();
+    const int code = siteHold_->key().toInt();
     JobSites(form_.database()).alter(code, form_.ui->Edit5->text().trimmed().toInt(), typed());
     showFirstSite();
 }

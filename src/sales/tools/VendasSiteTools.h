@@ -4,7 +4,10 @@
 // The form calls installSiteTools(*this) once.
 #pragma once
 
+#include "kit/ui/EditHold.h"
+
 #include <QObject>
+#include <memory>
 
 class QLineEdit;
 class QWidget;
@@ -28,6 +31,11 @@ public:
     QPushButton* BitBtn27 = nullptr;  // "Con&firma" of the billing panel
     QPushButton* BitBtn26 = nullptr;  // "&Fechar" of the billing panel
 
+    // The register of job sites (CONTROLE1 25): its commands "Novo",
+    // "Alterar", "Cancelar", "Con&firma" and the code box below the grid are
+    // on the panel only where the shop keeps the register.
+    void showRegister(bool on);
+
     void BitBtn25Click();  // "? End.Cliente:"
     void DBGrid8CellClick();
     void BitBtn39Click();  // "Con&firma"
@@ -42,7 +50,14 @@ public:
     void SpeedButton7Click();
     void BitBtn27Click();
 
+    // The registered job site the fields show ("Alterar" changes it); none
+    // while they show a site typed, the client's address or nothing.
+    const kit::ui::EditHold& siteHold() const { return *siteHold_; }
+
 private:
+    // The fields now show the registered site `code` (its code below the
+    // grid too).
+    void siteShown(const QVariant& code);
     JobSiteFields typed() const;
     void show(const JobSiteFields& f);
     // The client's job sites read again, the first by name put in the
@@ -50,6 +65,7 @@ private:
     void showFirstSite();
 
     TF_Vendas& form_;
+    std::unique_ptr<kit::ui::EditHold> siteHold_;
 };
 
 void installSiteTools(TF_Vendas& form);

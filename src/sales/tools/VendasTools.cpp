@@ -115,6 +115,7 @@ ItemToolsContext toolsContextOf(TF_Vendas& f)
     c.user = f.user();
     c.master = f.context().master;
     c.items = &f.tMovitemp;
+    c.itemGrid = f.ui->DBGrid1;
     c.priceEditSwitch = [&f] { return f.params().on1(64); };
     c.priceSettings = [&f] {
         UnitPriceSettings s;
@@ -125,6 +126,7 @@ ItemToolsContext toolsContextOf(TF_Vendas& f)
         s.specialTable = f.ui->CheckBox32->isChecked();
         return s;
     };
+    c.inEdit = [] { return U_Vendas.VendaModo == QLatin1String("1") || U_Vendas.VendaModo == QLatin1String("2"); };
     c.documentNumber = [&f] { return f.ui->Edit1->text(); };
     c.clientName = [&f] { return f.ui->Edit2->text(); };
     c.reopenItems = [&f](const QString& materialCode) {
@@ -189,6 +191,10 @@ void installItemTools(TF_Vendas& form)
     kit::ui::onTriggered(form.item(QStringLiteral("SubstituirMaterial1")), &form,
                          [&form] { SubstituirMaterial1Click(form); });
     kit::ui::onTriggered(form.item(QStringLiteral("CopiarAmbiente1")), &form, [&form] { CopiarAmbiente1Click(form); });
+
+    // What the panels held open on the document on screen closes with it.
+    kit::ui::onEvent(&form, &TF_Vendas::documentLeft, rooms, [rooms] { rooms->BitBtn19Click(); });
+    kit::ui::onEvent(&form, &TF_Vendas::documentLeft, material, [material] { material->BitBtn24Click(); });
 
     installPriceTools(form);
     installRoomTools(form);

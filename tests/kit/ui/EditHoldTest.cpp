@@ -37,7 +37,7 @@ TEST(EditHold, AHeldEditTurnsTheMoversOffAndBackAsTheyWere)
 TEST(EditHold, AReTargetedEditKeepsTheClickedRowsKeyAndLeavesTheListLive)
 {
     QDialog window;
-    window.setObjectName(QStringLiteral("TF_Cadchec"));
+    window.setObjectName(QStringLiteral("TF_Cadcheq"));
     QLineEdit list(&window);
     EditHold hold(&window);
     ASSERT_EQ(hold.form(), EditForm::Retarget);

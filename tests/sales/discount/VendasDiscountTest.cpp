@@ -4,6 +4,8 @@
 #include "sales/discount/DocumentDiscount.h"
 #include "sales/discount/ItemPercent.h"
 #include "sales/discount/VendasDiscount.h"
+#include "sales/plan/VendasPlan.h"
+#include "sales/save/SalesSave.h"
 
 #include "../form/SalesFormFixture.h"
 
@@ -12,6 +14,7 @@
 #include <QApplication>
 #include <QFrame>
 #include <QLineEdit>
+#include <functional>
 
 using namespace sales;
 using namespace salesformtest;
@@ -196,6 +199,83 @@ TEST_F(VendasDiscountTest, CancelarClosesTheReleasePanelAndKeepsTheDiscountPendi
     u.Panel7->show();
     d.BitBtn12->click();
     EXPECT_FALSE(u.Panel7->isVisible());
+}
+
+// A discount above the limit that nobody released: whatever turns
+// "&Gravar" back on (an item confirmed, "A Vista"), the save refuses it and
+// asks the password again, and "Preparação" spreads nothing; released, the
+// document is stored. Left with the document, it does not reach the next.
+TEST_F(VendasDiscountTest, APendingReleaseHoldsTheSaveAndThePreparation)
+{
+    switches({30}, {61});
+    TF_Vendas& f = open();
+    VendasDiscount& d = *discountOf(f);
+    Ui::TF_Vendas& u = *f.ui;
+    startNew();
+    include(kCuba);
+    measure(QStringLiteral("SALA"), 10);
+    f.BitBtn13Click();
+    ASSERT_EQ(shown(u.RealEdit10), Money(1000));
+    const auto refusedRelease = [&] {
+        discount("250");
+        prompts->expectConfirm(kNaoAutorizadoContinua, false);
+        password("luis1");
+        ASSERT_FALSE(d.Panel6->isVisible());
+        ASSERT_FALSE(u.BitBtn2->isEnabled());
+    };
+    const struct {
+        const char* name;
+        std::function<void()> gravarBackOn;
+    } roads[] = {
+        {"an item confirmed",
+         [&] {
+             include(kCuba);
+             measure(QStringLiteral("COPA"), 1);
+             f.BitBtn13Click();
+         }},
+        {"\"A Vista\" on a document in alteration",
+         [&] {
+             U_Vendas.VendaModo = QStringLiteral("2");
+             planOf(f)->RadioButton3Click();
+             U_Vendas.VendaModo = QStringLiteral("1");
+         }},
+    };
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.name);
+        refusedRelease();
+        road.gravarBackOn();
+        ASSERT_TRUE(u.BitBtn2->isEnabled());
+        u.BitBtn2->click();
+        EXPECT_EQ(count("MOVIMENTO"), 0);
+        EXPECT_TRUE(d.Panel6->isVisible());
+        EXPECT_FALSE(u.BitBtn2->isEnabled());
+    }
+
+    // "Preparação" waits for the release as well.
+    const double price = scalar("select max(PRECO_UNIT) from X_MOVITEMP").toDouble();
+    u.RealEdit9->setValue(25);
+    d.RadioButton8Click();
+    EXPECT_TRUE(d.Panel6->isVisible());
+    EXPECT_EQ(scalar("select max(PRECO_UNIT) from X_MOVITEMP").toDouble(), price);
+
+    // Released: stored with its discount.
+    password("gerent");
+    ASSERT_TRUE(u.BitBtn2->isEnabled());
+    f.ui->Edit16->setText(QStringLiteral("20 DIAS"));
+    prompts->expectConfirm(QStringLiteral("20 DIAS") + save::kConfirmaPrazo, true);
+    u.BitBtn2->click();
+    ASSERT_EQ(count("MOVIMENTO"), 1);
+    EXPECT_DOUBLE_EQ(scalar("select DESCONTO from MOVIMENTO").toDouble(), 250.0);
+
+    // Left pending on a cancelled document, it holds back no other.
+    startNew();
+    include(kCuba);
+    measure(QStringLiteral("SALA"), 10);
+    f.BitBtn13Click();
+    refusedRelease();
+    prompts->expectConfirm(QStringLiteral("Confirma o cancelamento?"), true);
+    f.BitBtn7Click();
+    EXPECT_FALSE(d.discount().pending());
 }
 
 TEST_F(VendasDiscountTest, ThePercentageBecomesTheDiscountValue)

@@ -187,6 +187,27 @@ TEST_F(ArchitectRtTest, TheSaveLinksOnlyTheArchitectsOfItsPanel)
     EXPECT_EQ(count("RTPED", "where coalesce(C_VENDA, 0) = 0 and INDICE = 3"), 1);
 }
 
+// "-" in the RT panel: a share numbered for another document stays.
+TEST(ArchitectRtChecks, OnlyTheSharesOfTheDocumentBeingEditedMayGo)
+{
+    const struct {
+        const char* name;
+        QVariant row;  // RTPED.C_VENDA
+        const char* box;
+        bool derived;
+        bool allowed;
+    } cases[] = {
+        {"given on this edit", QVariant(), "50", false, true},
+        {"given on a new document", QVariant(), "", false, true},
+        {"the document's own", 50, "50", false, true},
+        {"another document's", 40, "50", false, false},
+        {"the origin's, on a derived budget", 50, "50", true, false},
+        {"given on the derived budget", QVariant(), "50", true, true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ArchitectRt::removeAllowed(c.row, QString::fromLatin1(c.box), c.derived), c.allowed) << c.name;
+}
+
 class ArchitectOfADerivedBudget : public salesloadtest::LoadTest {};
 
 // A derived budget shows its origin's architects: they stay the origin's,
@@ -211,6 +232,19 @@ TEST_F(ArchitectOfADerivedBudget, KeepsTheOriginsRowsAndGetsItsOwn)
     f.ui->RealEdit73->setValue(5);
     addArchitect(f, "CLARA", 2);
     EXPECT_EQ(count("RTPED", "where coalesce(C_VENDA, 0) = 0"), 1) << "no number before the save";
+    // "-" on the origin's share is refused: the origin's next save splits
+    // its RT with it. A share given on this edit may go.
+    ASSERT_TRUE(f.Qy_RtPed.locate(QStringLiteral("CODIGO"), 101));
+    prompts->expectInformation(kArquitetoOutroDocumento);
+    f.SpeedButton20Click();
+    EXPECT_EQ(count("RTPED", "where C_VENDA = 50"), 2);
+    const double launched = f.ui->RealEdit74->value();
+    addArchitect(f, "CLARA", 0.5);
+    ASSERT_TRUE(f.Qy_RtPed.locate(QStringLiteral("CODIGO"), scalar("select CODIGO from RTPED where INDICE = 0.5")));
+    prompts->expectConfirm(kConfirmaExcluirRt, true);
+    f.SpeedButton20Click();
+    EXPECT_EQ(count("RTPED", "where INDICE = 0.5"), 0);
+    EXPECT_EQ(f.ui->RealEdit74->value(), launched);
 
     f.ui->Edit16->setText(QStringLiteral("20 DIAS"));
     prompts->expectConfirm(QStringLiteral("20 DIAS") + save::kConfirmaPrazo, true);

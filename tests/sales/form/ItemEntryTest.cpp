@@ -143,6 +143,68 @@ TEST_F(ItemEntryTest, AnItemOnAnOrderOrWithoutRoomIsRefusedAndNothingWritten)
     EXPECT_EQ(U_Vendas.ItemContador, 0);
 }
 
+// An item entry holds the list and the other item buttons until its
+// "Confirma" writes the line: a refusal turns none of them back on, an
+// alteration writes the row it began on wherever the list stands, and a
+// picker that hands nothing back ends the entry.
+TEST_F(ItemEntryTest, AnEntryHoldsTheListAndWritesTheRowItBeganOn)
+{
+    TF_Vendas& f = open();
+    startNew();
+    include(kGranito);
+    measure(QStringLiteral("COZINHA"), 1, 2, 0.5);
+    f.BitBtn13Click();
+    const QVariant slab = scalar("select COD1 from X_MOVITEMP where COD_PRODUTO = '10'");
+    const auto held = [&](const char* step) {
+        SCOPED_TRACE(step);
+        EXPECT_FALSE(f.ui->DBGrid1->isEnabled());
+        EXPECT_FALSE(f.ui->BitBtn15->isEnabled());
+        EXPECT_FALSE(f.ui->cmdExcluir->isEnabled());
+    };
+
+    // "Inc&luir" without a room: refused, still held; with it, a sink.
+    f.DBGrid1CellClick();
+    include(kCuba);
+    held("picked");
+    measure(QString(), 3);
+    prompts->expectInformation(kInformarAmbiente);
+    f.ui->BitBtn13->click();
+    held("refused");
+    f.ui->Edit15->setText(QStringLiteral("SALA"));
+    f.ui->BitBtn13->click();
+    EXPECT_EQ(count("X_MOVITEMP", "where USUARIO = 7"), 2);
+    EXPECT_EQ(count("X_MOVITEMP", "where COD_PRODUTO = '20' and DESCRICAO = 'CUBA INOX' and AMBIENTE = 'SALA'"), 1);
+    EXPECT_TRUE(f.ui->DBGrid1->isEnabled());
+
+    // "&Alterar" of the slab, refused once; the list standing on the sink
+    // by then, "Confirma" still writes the slab.
+    ASSERT_TRUE(f.tMovitemp.locate(QStringLiteral("COD1"), slab));
+    f.DBGrid1CellClick();
+    f.BitBtn15Click();
+    EXPECT_FALSE(f.ui->DBGrid1->isEnabled());
+    EXPECT_FALSE(f.ui->cmdNovo->isEnabled());
+    f.ui->Edit15->clear();
+    prompts->expectInformation(kInformarAmbiente);
+    f.BitBtn13Click();
+    EXPECT_FALSE(f.ui->DBGrid1->isEnabled());
+    ASSERT_TRUE(f.tMovitemp.locate(QStringLiteral("DESCRICAO"), QStringLiteral("CUBA INOX")));
+    f.ui->Edit15->setText(QStringLiteral("COPA"));
+    f.BitBtn13Click();
+    EXPECT_EQ(scalar("select AMBIENTE from X_MOVITEMP where COD1 = :k", {{"k", slab}}).toString(),
+              QStringLiteral("COPA"));
+    EXPECT_EQ(count("X_MOVITEMP", "where COD_PRODUTO = '20' and AMBIENTE = 'SALA' and QTDE = 3"), 1);
+    EXPECT_EQ(count("X_MOVITEMP", "where USUARIO = 7"), 2);
+    EXPECT_EQ(f.ui->RealEdit10->money(), Money(800));
+
+    // A picker closed on nothing hands nothing back: the entry ends.
+    forms->expect("TF_Pespro", [](QDialog& d) { d.accept(); });
+    f.cmdNovoClick();
+    EXPECT_TRUE(f.ui->DBGrid1->isEnabled());
+    EXPECT_FALSE(f.ui->BitBtn13->isEnabled());
+    EXPECT_TRUE(U_Vendas.ItemEmEdicao.isEmpty());
+    EXPECT_FALSE(f.itemHold().active());
+}
+
 TEST_F(ItemEntryTest, WholeBoxesWriteTheBoxesQuantityAndItsTotal)
 {
     TF_Vendas& f = open();

@@ -178,6 +178,91 @@ TEST_F(ModuleEditorFormTest, AStoredModuleIsLoadedAlteredWithF5AndSavedAgain)
     EXPECT_EQ(scalar(QStringLiteral("select IMAGEM from MODULO where CODIGO = 8")).toByteArray(), jpeg());
 }
 
+// An item altered holds the list and the other item buttons: "Inc&luir"
+// and "&Excluir" cannot land on it, and "&Confirma" writes the item the
+// alteration began on wherever the list stands. A refused "&Confirma" turns
+// nothing back on; a picker that hands nothing back ends an addition.
+TEST_F(ModuleEditorFormTest, AnItemEntryHoldsTheListAndWritesTheItemItBeganOn)
+{
+    title(3, "BANCADAS");
+    module(8, "BANCADA SIMPLES", 3);
+    moduleItem(8, 1, "1", "10", "BANCADA, ", {{"ITEM_SERV", 1}, {"TOTAL_VISTA", 300}});
+    moduleItem(8, 2, "2", "20", "CUBA INOX", {{"UM", "PC"}, {"QTDE", 2}, {"PRECO_UNIT", 50}, {"TOTAL_VISTA", 100}});
+    auto f = open();
+    Ui::TF_Vendas_mod& u = *f->ui;
+    forms->expect("TF_Consped_mod", [](QDialog& d) { d.close(); });
+    u.BitBtn5->click();
+    u.BitBtn4->click();
+    sales::modules::ModuleEditor& e = f->editor();
+    ASSERT_EQ(e.itemCount(), 2);
+    e.tMovitemp.moveTo(0);
+    const QVariant slab = e.tMovitemp.value(QStringLiteral("COD1"));
+    ASSERT_EQ(e.tMovitemp.field(QStringLiteral("COD_PRODUTO")).asString(), QStringLiteral("10"));
+    f->DBGrid1CellClick();
+    u.BitBtn15->click();
+    for (QWidget* w : std::initializer_list<QWidget*>{u.DBGrid1, u.cmdNovo, u.cmdExcluir, u.BitBtn15})
+        EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+
+    // The item's text emptied: refused, still held, the new pick at hand.
+    u.Edit3->clear();
+    u.BitBtn13->setEnabled(true);
+    prompts->expectInformation(sales::modules::kNecessarioProduto);
+    u.BitBtn13->click();
+    EXPECT_FALSE(u.DBGrid1->isEnabled());
+    ASSERT_TRUE(u.SpeedButton8->isEnabled());
+    pickerChooses(20, 1);
+    u.SpeedButton8->click();
+    // Whatever moved the list, the slab is the item written.
+    e.tMovitemp.moveTo(1);
+    u.BitBtn13->click();
+    EXPECT_EQ(e.itemCount(), 2);
+    EXPECT_EQ(scalar(QStringLiteral("select COD_PRODUTO from X_MOVITEMP where COD1 = :k"), {{"k", slab}}).toString(),
+              QStringLiteral("20"));
+    EXPECT_EQ(count(QStringLiteral("X_MOVITEMP"), QStringLiteral("where DESCRICAO = 'CUBA INOX' and QTDE = 2")), 1);
+    EXPECT_TRUE(u.DBGrid1->isEnabled());
+    EXPECT_FALSE(f->itemHold().active());
+
+    // "Inc&luir" holds "&Alterar" and "&Excluir"; a picker that finds no
+    // product hands nothing back and the entry ends.
+    f->DBGrid1CellClick();
+    ASSERT_TRUE(u.cmdExcluir->isEnabled());
+    exec(QStringLiteral("delete from PRODUTOS"));
+    forms->expect("TF_Pespro_md", [&u](QDialog& d) {
+        EXPECT_FALSE(u.cmdExcluir->isEnabled());
+        EXPECT_FALSE(u.BitBtn15->isEnabled());
+        d.close();
+    });
+    prompts->expectInformation(QStringLiteral("Produto Não Encontrado..."));
+    u.cmdNovo->click();
+    EXPECT_TRUE(u.DBGrid1->isEnabled());
+    EXPECT_TRUE(u.cmdExcluir->isEnabled());
+    EXPECT_FALSE(u.BitBtn13->isEnabled());
+    EXPECT_TRUE(e.ItemModo.isEmpty());
+}
+
+// The search with no module at all: "&Retornar" is refused and the search
+// stays open; closed some other way, it says there is nothing and loads
+// nothing into the editor.
+TEST_F(ModuleEditorFormTest, TheSearchWithoutModulesSaysSoAndLoadsNothing)
+{
+    auto f = open();
+    Ui::TF_Vendas_mod& u = *f->ui;
+    forms->expect("TF_Consped_mod", [this](QDialog& d) {
+        auto& search = static_cast<sales::modules::TF_Consped_mod&>(d);
+        prompts->expectInformation(sales::modules::kItemSelecionado);
+        search.BitBtn1Click();
+        EXPECT_TRUE(search.isVisible());
+        prompts->expectInformation(sales::modules::kNaoPossuiDados);
+        search.close();
+    });
+    u.BitBtn5->click();
+    EXPECT_FALSE(f->editor().hasModule());
+    EXPECT_EQ(f->editor().itemCount(), 0);
+    EXPECT_TRUE(u.Edit5->text().isEmpty());
+    EXPECT_TRUE(u.Edit2->text().isEmpty());
+    EXPECT_FALSE(u.BitBtn4->isEnabled());
+}
+
 TEST_F(ModuleEditorFormTest, NovoWithoutItsRightEmptiesTheGridAndThenRefuses)
 {
     insert(QStringLiteral("X_MOVITEMP"), {{"COD1", 1}, {"USUARIO", 7}, {"DESCRICAO", "ITEM"}});

@@ -277,6 +277,45 @@ TEST_F(ModulePickerWindowTest, TheRoomIsRequiredAndAWidthOutOfTheGroupsLimitsIsT
     EXPECT_EQ(count(QStringLiteral("X_MODULO1")), 3);
 }
 
+// A work item chosen in the grid gets the boxes for itself: the quantity
+// back to 1, the sizes typed for another item emptied, the material list on
+// its product; "Confirma" writes the item the boxes were filled for.
+TEST_F(ModulePickerWindowTest, AnItemChosenGetsItsOwnBoxesAndIsTheOneConfirmed)
+{
+    sales::modules::TF_Consped_mdf f(nullptr, ctx);
+    f.show();
+    Ui::TF_Consped_mdf& u = *f.ui;
+    u.BitBtn11->click();
+    sales::modules::ModuleWork& work = f.work();
+    const QVariant pia = work.items().value(QStringLiteral("COD1"));
+    f.DBGrid2CellClick();
+    u.RealEdit3->setValue(2);
+    u.RealEdit4->setValue(1.5);
+    u.RealEdit5->setValue(0.6);
+
+    work.items().moveTo(2);
+    const QVariant saia = work.items().value(QStringLiteral("COD1"));
+    f.DBGrid2CellClick();
+    EXPECT_EQ(u.RealEdit3->value(), 1.0);
+    EXPECT_EQ(u.RealEdit4->value(), 0.0);
+    EXPECT_EQ(u.RealEdit5->value(), 0.0);
+    EXPECT_EQ(f.hold().key(), saia);
+    u.RealEdit4->setValue(2);
+    u.RealEdit5->setValue(0.6);
+    // Whatever moved the list since, the item the boxes are for is written.
+    work.items().moveTo(1);
+    u.BitBtn13->click();
+    EXPECT_EQ(scalar(QStringLiteral("select MARCA || '|' || COMPRIMENTO || '|' || LARGURA from X_MODULO1 where "
+                                    "COD1 = :k"),
+                     {{"k", saia}})
+                  .toString(),
+              QStringLiteral("X|2.000000000000000|0.6000000000000000"));
+    EXPECT_EQ(count(QStringLiteral("X_MODULO1"), QStringLiteral("where MARCA = 'X'")), 1);
+    EXPECT_TRUE(scalar(QStringLiteral("select MARCA from X_MODULO1 where COD1 = :k"), {{"k", pia}}).isNull());
+    u.Edit9->setText(QStringLiteral("COZINHA"));
+    f.close();
+}
+
 TEST_F(ModulePickerWindowTest, ReturningWithoutAModuleIsRefused)
 {
     exec(QStringLiteral("delete from MODULO1"));

@@ -46,6 +46,15 @@ TEST_F(SalesSaveWriteTest, RefusalsComeInOrderAndWriteNothing)
     d.profile.clear();
     d.deliveryTerm.clear();
     d.site.telefone.clear();
+    // A discount waiting for its release password comes first, silent: the
+    // form asks the password again.
+    d.discountUnreleased = true;
+    {
+        SalesSave save(db(), session(), U_Vendas);
+        EXPECT_EQ(save.run(d).refusal, Refusal::DiscountRelease);
+        EXPECT_EQ(footprint(), before);
+    }
+    d.discountUnreleased = false;
     struct Step {
         QString message;
         std::function<void(SaveDocument&)> mend;
@@ -297,6 +306,9 @@ TEST_F(SalesSaveWriteTest, OrderFoldersUnderTheBaseAfterTheCommit)
     EXPECT_FALSE(SalesSave::makeOrderFolders(QString(), 9, QStringLiteral("X")));
 }
 
+// The firm's second save raises the raw material inside its own
+// transaction: failed, nothing is raised and the budget is not majorated;
+// done, the items and the header say the same.
 TEST_F(SalesSaveWriteTest, MajorationRaisesRawMaterialAndIsSavedAgain)
 {
     insert("REAJUSTE", {{"CODIGO", 1}, {"NV1", 5000}, {"NV2", 20000}, {"INDICE", 10}});
@@ -306,20 +318,39 @@ TEST_F(SalesSaveWriteTest, MajorationRaisesRawMaterialAndIsSavedAgain)
     kit::db::Transaction tr(db());
     const double index = majorationIndex(tr, b.grand);
     EXPECT_DOUBLE_EQ(index, 10.0);
-    applyMajoration(tr, 7, index, true);
+    EXPECT_DOUBLE_EQ(majorationIndex(tr, Money(30000)), 0.0);
     tr.commit();
-    EXPECT_DOUBLE_EQ(money("select PRECO_UNIT from X_MOVITEMP where LINHA = '1'"), 550.0);
-    EXPECT_DOUBLE_EQ(money("select PRECO_UNIT_M from X_MOVITEMP where LINHA = '1'"), 500.0);
-    EXPECT_DOUBLE_EQ(money("select PRECO_UNIT from X_MOVITEMP where LINHA = '2'"), 100.0);
-    // Saved again as an alteration, with the index.
-    U_Vendas.VendaModo = QStringLiteral("2");
+    const QVariantMap c{{"c", b.code}};
     SaveDocument d = budget();
     d.document = b.code;
     d.majoration = index;
-    const SaveOutcome again = save(d);
-    EXPECT_DOUBLE_EQ(money("select IND_MJ from MOVIMENTO where CODIGO = :c", {{"c", b.code}}), 10.0);
+    const auto resave = [&](bool fail) {
+        U_Vendas.VendaModo = QStringLiteral("2");
+        SalesSave s(db(), session(), U_Vendas);
+        s.confirmTerm = false;
+        s.majorate = SalesSave::Raise{index, true};
+        if (fail)
+            s.stageHook = [](kit::db::Transaction& t, SaveStage st) {
+                if (st == SaveStage::Items)
+                    kit::db::execute(t, QStringLiteral("insert into MOVIMENTO1 (I_VENDAS) values (null)"));
+            };
+        return s.run(d);
+    };
+
+    EXPECT_THROW(resave(true), kit::db::DbError);
+    EXPECT_DOUBLE_EQ(money("select PRECO_UNIT from X_MOVITEMP where LINHA = '1'"), 500.0);
+    EXPECT_EQ(scalar("select PRECO_UNIT_M from X_MOVITEMP where LINHA = '1'"), QVariant());
+    EXPECT_DOUBLE_EQ(money("select coalesce(IND_MJ, 0) from MOVIMENTO where CODIGO = :c", c), 0.0);
+    EXPECT_DOUBLE_EQ(money("select PRECO_UNIT from MOVIMENTO1 where N_VENDAS = :c and TIPO_ITEM = '1'", c), 500.0);
+
+    const SaveOutcome again = resave(false);
+    ASSERT_TRUE(again.saved);
+    EXPECT_DOUBLE_EQ(money("select PRECO_UNIT from X_MOVITEMP where LINHA = '1'"), 550.0);
+    EXPECT_DOUBLE_EQ(money("select PRECO_UNIT_M from X_MOVITEMP where LINHA = '1'"), 500.0);
+    EXPECT_DOUBLE_EQ(money("select PRECO_UNIT from X_MOVITEMP where LINHA = '2'"), 100.0);
+    EXPECT_DOUBLE_EQ(money("select IND_MJ from MOVIMENTO where CODIGO = :c", c), 10.0);
+    EXPECT_DOUBLE_EQ(money("select PRECO_UNIT from MOVIMENTO1 where N_VENDAS = :c and TIPO_ITEM = '1'", c), 550.0);
     EXPECT_EQ(again.sales, Money(11100));
-    EXPECT_DOUBLE_EQ(majorationIndex(tr, Money(30000)), 0.0);
 }
 
 }  // namespace

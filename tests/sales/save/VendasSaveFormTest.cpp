@@ -4,7 +4,9 @@
 #include "SalesSaveFixture.h"
 
 #include "sales/load/DocumentLoader.h"
+#include "sales/load/VendasLoad.h"
 #include "sales/plan/VendasPlan.h"
+#include "sales/save/Majoration.h"
 #include "sales/save/VendasSave.h"
 #include "sales/tools/JobSites.h"
 #include "sales/tools/LineDiscount.h"
@@ -171,6 +173,86 @@ TEST_F(VendasSaveFormTest, TheLineDiscountDoesNotReachTheNextDocument)
     const int fresh = savedKitchenBudget(f);
     ASSERT_GT(fresh, derived);
     EXPECT_TRUE(labourOf(fresh).isNull());
+
+    // A save refused after the discount goes back to the document as loaded,
+    // whose items carry the discount: saved again it stores it; another
+    // document consulted stores none.
+    shell::unregisterForm(QStringLiteral("TF_Consped"));
+    switches({30, 38}, {61});
+    exec(QStringLiteral("update CLIENTES set CLI_CPF = '000.000.000-00'"));
+    const auto consult = [&](int code) {
+        prompts->expectInput(kConsultaNumero, QString::number(code));
+        f.ui->BitBtn5->click();
+        ASSERT_EQ(f.ui->Edit1->text().toInt(), code);
+    };
+    const struct {
+        const char* name;
+        bool another;  // another document consulted after the refusal
+        double stored;
+    } roads[] = {{"the same document altered again", false, 10}, {"another document consulted", true, 0}};
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.name);
+        const int doc = savedKitchenBudget(f);
+        const int next = savedKitchenBudget(f);
+        ASSERT_GT(next, doc);
+        consult(doc);
+        f.BitBtn4Click();
+        f.item(QStringLiteral("EfetuarDescontoparaTotosoItensdoOramento1"))->trigger();
+        f.ui->RealEdit18->setValue(10);
+        prompts->expectConfirm(kConfirmaDescontoLinha, true);
+        priceToolsOf(f)->BitBtn20Click();
+        f.ui->RadioButton2->setChecked(true);
+        f.ui->RadioButton3->setChecked(true);
+        f.ui->BitBtn2->setEnabled(true);
+        f.ui->Edit16->setText(QStringLiteral("20 DIAS"));
+        prompts->expectInformation(kCadastroCliente);
+        f.ui->BitBtn2->click();
+        ASSERT_TRUE(U_Vendas.VendaModo.isEmpty());
+        const int saved = road.another ? next : doc;
+        if (road.another)
+            consult(next);
+        f.BitBtn4Click();
+        save();
+        EXPECT_EQ(labourOf(saved).toDouble(), road.stored);
+        EXPECT_EQ(count("MOVIMENTO", "where MAODEOBRAS <> 0 and CODIGO in (:a, :b)", {{"a", doc}, {"b", next}}),
+                  road.another ? 0 : 1);
+    }
+}
+
+// An item alteration left open by "&Gravar" ends with the save: in the next
+// document loaded, "Inc&luir" adds an item and overwrites none.
+TEST_F(VendasSaveFormTest, AnItemAlterationEndsWithTheSave)
+{
+    TF_Vendas& f = open();
+    const int first = savedKitchenBudget(f);
+    const int second = savedKitchenBudget(f);
+    ASSERT_GT(second, first);
+    shell::unregisterForm(QStringLiteral("TF_Consped"));
+    const auto consult = [&](int code) {
+        prompts->expectInput(kConsultaNumero, QString::number(code));
+        f.ui->BitBtn5->click();
+        ASSERT_EQ(f.ui->Edit1->text().toInt(), code);
+    };
+    consult(first);
+    f.BitBtn4Click();
+    f.tMovitemp.first();
+    f.DBGrid1CellClick();
+    f.BitBtn15Click();
+    ASSERT_EQ(U_Vendas.ItemModo, QStringLiteral("3"));
+    f.ui->Edit16->setText(QStringLiteral("20 DIAS"));
+    prompts->expectConfirm(QStringLiteral("20 DIAS") + kConfirmaPrazo, true);
+    f.ui->BitBtn2->click();
+    EXPECT_TRUE(U_Vendas.ItemModo.isEmpty());
+    EXPECT_TRUE(U_Vendas.ItemEmEdicao.isEmpty());
+    EXPECT_TRUE(f.ui->DBGrid1->isEnabled());
+
+    consult(second);
+    f.BitBtn4Click();
+    include(salesformtest::kCuba);
+    measure(QStringLiteral("SALA"), 1);
+    f.BitBtn13Click();
+    EXPECT_EQ(count("X_MOVITEMP", "where USUARIO = 7"), 2);
+    EXPECT_EQ(count("X_MOVITEMP", "where USUARIO = 7 and COD_PRODUTO = '10' and AMBIENTE = 'COZINHA'"), 1);
 }
 
 TEST_F(VendasSaveFormTest, RefusedSaveLeavesTheFormInEdit)
@@ -227,6 +309,47 @@ TEST_F(VendasSaveFormTest, MajorationFirmMarksUpTheBudgetAndSavesItAgain)
     EXPECT_DOUBLE_EQ(money("select PRECO_UNIT_M from X_MOVITEMP"), 500.0);
     EXPECT_EQ(f.ui->Label111->text(), QStringLiteral("MJ = 10,00"));
     EXPECT_EQ(count("HISTORICO", "where HISTEXTO starting with 'Alteração do Orçamento número'"), 1);
+}
+
+// The majoration's save refused: the budget stays as the first save stored
+// it, its items not raised, not majorated and not in edit; the next
+// "Alterar" and "Gravar" ask again and raise the items once.
+TEST_F(VendasSaveFormTest, ARefusedMajorationLeavesTheBudgetAsTheFirstSaveStoredIt)
+{
+    ctx.companyCnpj = QStringLiteral("90.000.001/0001-01");
+    switches({30}, {61, 28});
+    insert("REAJUSTE", {{"CODIGO", 1}, {"NV1", 5000}, {"NV2", 20000}, {"INDICE", 10}});
+    exec(QStringLiteral("create exception E_FALHA_MJ 'majoracao recusada'"));
+    exec(
+        QStringLiteral("create trigger T_FALHA_MJ for MOVIMENTO before update as begin "
+                       "if (new.IND_MJ > 0) then exception E_FALHA_MJ; end"));
+    TF_Vendas& f = open();
+    startNew();
+    include(salesformtest::kGranito);
+    measure(QStringLiteral("COZINHA"), 1, 5, 4);
+    f.BitBtn13Click();
+    f.ui->Edit16->setText(QStringLiteral("20 DIAS"));
+    prompts->expectConfirm(QStringLiteral("20 DIAS") + kConfirmaPrazo, true)
+        .expectConfirm(kConfirmaMajoracao, true)
+        .expectInformation(kErroGravacaoVenda + QLatin1Char('\n') + kit::db::kServerRefused);
+    f.ui->BitBtn2->click();
+
+    ASSERT_EQ(count("MOVIMENTO"), 1);
+    const QVariantMap c{{"c", scalar("select CODIGO from MOVIMENTO")}};
+    EXPECT_DOUBLE_EQ(money("select coalesce(IND_MJ, 0) from MOVIMENTO where CODIGO = :c", c), 0.0);
+    EXPECT_DOUBLE_EQ(money("select PRECO_UNIT from X_MOVITEMP"), 500.0);
+    EXPECT_EQ(scalar("select PRECO_UNIT_M from X_MOVITEMP"), QVariant());
+    EXPECT_TRUE(U_Vendas.VendaModo.isEmpty());
+    EXPECT_FALSE(f.ui->Label111->isVisible());
+
+    exec(QStringLiteral("drop trigger T_FALHA_MJ"));
+    f.BitBtn4Click();
+    prompts->expectConfirm(QStringLiteral("20 DIAS") + kConfirmaPrazo, true).expectConfirm(kConfirmaMajoracao, true);
+    f.ui->BitBtn2->click();
+    EXPECT_DOUBLE_EQ(money("select IND_MJ from MOVIMENTO where CODIGO = :c", c), 10.0);
+    EXPECT_DOUBLE_EQ(money("select PRECO_UNIT from MOVIMENTO1 where N_VENDAS = :c", c), 550.0);
+    EXPECT_DOUBLE_EQ(money("select PRECO_UNIT_M from X_MOVITEMP"), 500.0);
+    EXPECT_EQ(f.ui->Label111->text(), QStringLiteral("MJ = 10,00"));
 }
 
 }  // namespace

@@ -4,10 +4,14 @@
 #include "sales/discount/VendasDiscount.h"
 #include "sales/form/ItemEntry.h"
 #include "sales/generated/VendasGenerated.h"
+#include "sales/load/VendasLoad.h"
+#include "sales/save/SalesSave.h"
+#include "sales/save/VendasSave.h"
 #include "sales/tools/JobSites.h"
 #include "sales/tools/KindCommands.h"
 #include "sales/tools/LineDiscount.h"
 #include "sales/tools/MajorationTool.h"
+#include "sales/tools/MaterialPanel.h"
 #include "sales/tools/PlanRedo.h"
 #include "sales/tools/QuickEntryPanel.h"
 #include "sales/tools/QuickEntryPricing.h"
@@ -19,6 +23,7 @@
 #include "sales/tools/VendasRoomTools.h"
 #include "sales/tools/VendasSiteTools.h"
 #include "sales/tools/VendasTools.h"
+#include "ui_MaterialPanel.h"
 #include "ui_RoomCopyPanel.h"
 
 #include "ui_U_Vendas.h"
@@ -43,6 +48,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -316,6 +323,90 @@ TEST_F(ItemToolsFormTest, ZeroValuesDeletionsAndTheNegativeEntry)
     trigger("LanarcomValorNegativo1");
 }
 
+// The negative copy confirmed: a new row with the quantity negated and a
+// negative total, the one it was copied from untouched, the totals lowered.
+// An item chosen in the grid while the material panel is open moves the
+// panel to it whole: material, room and the multiplier's factor of that
+// room; the panel's tools work on what it shows. Closed with the document.
+TEST_F(ItemToolsFormTest, TheMaterialPanelFollowsTheItemChosen)
+{
+    sales::TF_Vendas& f = loaded();
+    exec("update X_MOVITEMP set COD_PRODUTO = :p where COD1 = :k", {{"p", QString::number(kCuba)}, {"k", service}});
+    exec("update X_MOVITEMP set FATOR = 2, VALOR_I = 1 where COD1 = :k", {{"k", raw}});
+    f.tMovitemp.refresh();
+    ASSERT_TRUE(f.tMovitemp.locate(QStringLiteral("COD1"), raw));
+    trigger("SubstituirMaterial1");
+    sales::MaterialPanel& m = *sales::materialPanelOf(f);
+    ASSERT_TRUE(m.isVisible());
+    m.ui->CheckBox60->setChecked(true);
+    EXPECT_EQ(m.ui->Button6->text(), QStringLiteral("Desfazer"));
+    EXPECT_EQ(m.ui->RealEdit72->value(), 2.0);
+
+    ASSERT_TRUE(f.tMovitemp.locate(QStringLiteral("COD1"), service));
+    f.DBGrid1CellClick();
+    EXPECT_EQ(m.ui->Edit26->text(), QString::number(kCuba));
+    EXPECT_EQ(m.ui->Edit28->text(), QStringLiteral("SALA"));
+    EXPECT_EQ(m.material(), QString::number(kCuba));
+    EXPECT_EQ(m.room(), QStringLiteral("SALA"));
+    EXPECT_EQ(m.ui->Button6->text(), QStringLiteral("Confirma"));
+    EXPECT_EQ(m.ui->RealEdit72->value(), 0.0);
+    ASSERT_TRUE(m.ui->RealEdit72->isEnabled());
+    m.ui->RealEdit72->setValue(3);
+    m.Button6Click();
+    EXPECT_EQ(at(service, "QTDE"), 3.0);
+    EXPECT_EQ(at(raw, "QTDE"), 1.0);
+    EXPECT_EQ(at(raw, "FATOR"), 2.0);
+
+    trigger("SubstituirMaterial1");
+    ASSERT_TRUE(m.isVisible());
+    prompts->expectConfirm(QStringLiteral("Confirma o cancelamento?"), true);
+    f.BitBtn7Click();
+    EXPECT_FALSE(m.isVisible());
+    EXPECT_FALSE(m.hold().active());
+}
+
+TEST_F(ItemToolsFormTest, TheNegativeCopyIsAddedAsACreditLine)
+{
+    switches({}, {15});
+    sales::TF_Vendas& f = loaded();
+    insert("X_MOVITEMP", {{"COD1", 200},
+                          {"USUARIO", 7},
+                          {"AMBIENTE", "BANHEIRO"},
+                          {"LINHA", "2"},
+                          {"COD_PRODUTO", QString::number(kCuba)},
+                          {"DESCRICAO", "CUBA INOX"},
+                          {"UM", "UN"},
+                          {"QTDE", 3.0},
+                          {"PRECO_UNIT", 100.0},
+                          {"TOTAL_PRAZO", 0.0},
+                          {"TOTAL_VISTA", 300.0},
+                          {"COD2", 1}});
+    f.scratch.openItems(f.tMovitemp);
+    ASSERT_TRUE(f.tMovitemp.locate(QStringLiteral("COD1"), 200));
+    const Money sales = f.ui->RealEdit10->money();
+
+    trigger("LanarcomValorNegativo1");
+    EXPECT_EQ(f.ui->RealEdit1->value(), -3.0);
+    EXPECT_EQ(f.ui->RealEdit5->money(), Money(100));
+    EXPECT_EQ(f.ui->Edit15->text(), QStringLiteral("BANHEIRO"));
+    EXPECT_FALSE(f.ui->DBGrid1->isEnabled());
+    EXPECT_FALSE(f.ui->cmdExcluir->isEnabled());
+    ASSERT_TRUE(f.RealEdit1Exit());
+    EXPECT_EQ(f.ui->RealEdit7->money(), Money(-300));
+    f.BitBtn13Click();
+
+    EXPECT_EQ(count("X_MOVITEMP", "where USUARIO = 7 and COD_PRODUTO = '20'"), 2);
+    EXPECT_EQ(count("X_MOVITEMP",
+                    "where COD_PRODUTO = '20' and QTDE = -3 and TOTAL_VISTA = -300 and "
+                    "AMBIENTE = 'BANHEIRO' and COD1 <> 200"),
+              1);
+    EXPECT_EQ(at(200, "QTDE"), 3.0);
+    EXPECT_EQ(at(200, "TOTAL_VISTA"), 300.0);
+    EXPECT_EQ(f.ui->RealEdit10->money(), sales - Money(300));
+    EXPECT_TRUE(U_Vendas.ItemModo.isEmpty());
+    EXPECT_TRUE(f.ui->DBGrid1->isEnabled());
+}
+
 TEST_F(ItemToolsFormTest, RoomTextAndTheSummedLengths)
 {
     sales::TF_Vendas& f = loaded();
@@ -348,6 +439,18 @@ TEST_F(ItemToolsFormTest, RoomTextAndTheSummedLengths)
     f.btSomaConcluirClick();
     EXPECT_EQ(f.ui->RealEdit2->value(), 1.5);
     EXPECT_EQ(f.ui->RealEdit3->value(), 0.6);
+    // A list closed with "X" takes its pieces with it: the list opened again
+    // sums only what it shows.
+    f.SpeedButton10Click();
+    f.ui->RealEdit42->setValue(0.8);
+    f.btSomaMaisClick();
+    f.ui->SpeedButton11->click();
+    f.SpeedButton10Click();
+    EXPECT_EQ(f.ui->RealEdit44->value(), 0.0);
+    f.ui->RealEdit42->setValue(2);
+    f.btSomaMaisClick();
+    f.btSomaConcluirClick();
+    EXPECT_EQ(f.ui->RealEdit2->value(), 2.0);
     // An item with its composition shows it, whatever the line is doing.
     exec("update X_MOVITEMP set SOMA = 'SALA' where COD1 = :k", {{"k", service}});
     f.tMovitemp.refresh();
@@ -363,6 +466,90 @@ TEST_F(ItemToolsFormTest, RoomTextAndTheSummedLengths)
     // Ordering needs no document in edit.
     prompts->expectInformation(sales::kOrcamentoEmEdicao);
     trigger("OrdenarosItensDentro1");
+}
+
+// The room panels belong to the document on screen: a save, a cancel, a
+// load and "Novo" close them; outside an edit their confirms refuse; a room
+// text typed and not stored holds the save back.
+TEST_F(ItemToolsFormTest, TheRoomPanelsCloseWithTheDocument)
+{
+    sales::TF_Vendas& f = loaded();
+    sales::VendasRoomTools& r = *sales::roomToolsOf(f);
+    sales::RoomCopyPanel& copy = *sales::roomCopyPanelOf(f);
+    shell::unregisterForm(QStringLiteral("TF_Consped"));
+    const struct {
+        const char* name;
+        QWidget* panel;
+    } panels[] = {{"Panel9", f.ui->Panel9}, {"Panel21", f.ui->Panel21}, {"Panel23", r.Panel23}, {"Panel24", r.Panel24}};
+    const auto openAll = [&] {
+        U_Vendas.VendaModo.clear();
+        r.OrdenarosItensDentro1Click();
+        U_Vendas.VendaModo = QStringLiteral("2");
+        sales::CopiarAmbiente1Click(f);
+        r.SpeedButton12Click();
+        f.SpeedButton10Click();
+        for (const auto& p : panels)
+            ASSERT_TRUE(p.panel->isVisible()) << p.name;
+    };
+    const struct {
+        const char* name;
+        std::function<void()> leave;
+    } roads[] = {
+        {"Gravar",
+         [&] {
+             f.ui->Memo4->clear();
+             prompts->expectConfirm(sales::save::kConfirmaPrazo, true);
+             sales::save::BitBtn2Click(f);
+         }},
+        {"C&onsultar",
+         [&] {
+             prompts->expectInput(sales::kConsultaNumero, QStringLiteral("50"));
+             f.ui->BitBtn5->click();
+         }},
+        {"Cancelar",
+         [&] {
+             prompts->expectConfirm(QStringLiteral("Confirma o cancelamento?"), true);
+             f.BitBtn7Click();
+         }},
+        {"Novo", [&] { startNew(); }},
+    };
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.name);
+        openAll();
+        road.leave();
+        for (const auto& p : panels)
+            EXPECT_FALSE(p.panel->isVisible()) << p.name;
+    }
+
+    // Outside an edit, the copy and the room text write nothing.
+    U_Vendas.VendaModo.clear();
+    copy.ui->Edit21->setText(QStringLiteral("SALA"));
+    copy.ui->Edit22->setText(QStringLiteral("COPA"));
+    prompts->expectInformation(sales::kAmbienteForaDeEdicao);
+    copy.BitBtn14Click();
+    f.ui->Edit15->setText(QStringLiteral("SALA"));
+    f.ui->Memo4->setPlainText(QStringLiteral("Bancada com frontão"));
+    prompts->expectInformation(sales::kAmbienteForaDeEdicao);
+    r.BitBtn37Click();
+    EXPECT_EQ(count("X_MOVITEMP", "where AMBIENTE = 'COPA'"), 0);
+    EXPECT_EQ(count("X_HIST_AMBIENTE"), 0);
+
+    // A text typed and not stored: "&Gravar" waits for "Gravar Texto".
+    U_Vendas.VendaModo = QStringLiteral("1");
+    include(kCuba);
+    measure(QStringLiteral("SALA"), 1);
+    f.BitBtn13Click();
+    r.SpeedButton12Click();
+    f.ui->Memo4->setPlainText(QStringLiteral("Bancada com frontão"));
+    prompts->expectInformation(sales::kGraveTextoAmbiente);
+    sales::save::BitBtn2Click(f);
+    EXPECT_EQ(count("MOVIMENTO"), 1);
+    r.BitBtn37Click();
+    prompts->expectConfirm(sales::save::kConfirmaPrazo, true);
+    sales::save::BitBtn2Click(f);
+    EXPECT_EQ(count("MOVIMENTO"), 2);
+    EXPECT_EQ(scalar("select TEXTO from HIST_AMBIENTE where AMBIENTE = 'SALA'").toString(),
+              QStringLiteral("Bancada com frontão"));
 }
 
 // The scratch item rows deleted from the form while another seat holds
@@ -405,6 +592,58 @@ TEST_F(ScratchItemsTwoSeats, ADeletionRefusedTellsTheFormsWordsThenWhyAndKeepsTh
         EXPECT_EQ(count("X_MOVITEMP", "where USUARIO = 7"), 2);
         EXPECT_EQ(f.tMovitemp.recordCount(), 2);
     }
+}
+
+// The model boxes: "6" without print model 4 in the parameters is refused
+// ("5" stays ticked, its joint panel open); with model 4 it ticks "4", and
+// unticking "4" unticks "6". The joint panel's "OK" gives the item under the
+// cursor the code typed and moves on; "&Fechar" closes it, the items in
+// joint order again.
+TEST_F(ItemToolsFormTest, TheModelBoxesAndTheJointCodes)
+{
+    param(QStringLiteral("N_DIAS_LIM"), 2);
+    {
+        sales::TF_Vendas& f = open();
+        const sales::VendasJointTools& joint = *sales::jointToolsOf(f);
+        prompts->expectInformation(sales::kModelo4NoParametro);
+        f.ui->CheckBox28->setChecked(true);
+        EXPECT_FALSE(f.ui->CheckBox28->isChecked());
+        EXPECT_TRUE(f.ui->CheckBox17->isChecked());
+        EXPECT_FALSE(f.ui->CheckBox16->isChecked());
+        EXPECT_TRUE(joint.Panel14->isVisible());
+    }
+
+    param(QStringLiteral("N_DIAS_LIM"), 4);
+    sales::TF_Vendas& f = loaded();
+    sales::VendasJointTools& joint = *sales::jointToolsOf(f);
+    f.ui->CheckBox28->setChecked(true);
+    EXPECT_TRUE(f.ui->CheckBox16->isChecked());
+    EXPECT_TRUE(f.ui->CheckBox17->isChecked());
+    EXPECT_TRUE(joint.Panel14->isVisible());
+    f.ui->CheckBox16->setChecked(false);
+    EXPECT_FALSE(f.ui->CheckBox28->isChecked());
+    EXPECT_FALSE(joint.Panel14->isVisible());
+
+    // Joint codes, item after item in room order.
+    f.ui->CheckBox17->setChecked(false);
+    f.ui->CheckBox17->setChecked(true);
+    ASSERT_TRUE(joint.Panel14->isVisible());
+    ASSERT_EQ(f.tMovitemp.field(QStringLiteral("COD1")).asInt(), raw);
+    joint.Edit23->setText(QStringLiteral("B"));
+    joint.Button2->click();
+    EXPECT_EQ(f.tMovitemp.field(QStringLiteral("COD1")).asInt(), service);
+    EXPECT_EQ(joint.Edit23->text(), QStringLiteral("B"));
+    joint.Edit23->setText(QStringLiteral("A"));
+    joint.Button2->click();
+    EXPECT_EQ(scalar("select JUNTA from X_MOVITEMP where COD1 = :k", {{"k", raw}}).toString(), QStringLiteral("B"));
+    EXPECT_EQ(scalar("select JUNTA from X_MOVITEMP where COD1 = :k", {{"k", service}}).toString(), QStringLiteral("A"));
+    joint.BitBtn23->click();
+    EXPECT_FALSE(joint.Panel14->isVisible());
+    // The items in joint order (room first), on the first.
+    EXPECT_EQ(f.tMovitemp.field(QStringLiteral("COD1")).asInt(), raw);
+    exec("update X_MOVITEMP set AMBIENTE = 'COZINHA' where COD1 = :k", {{"k", service}});
+    joint.BitBtn23->click();
+    EXPECT_EQ(f.tMovitemp.field(QStringLiteral("COD1")).asInt(), service);
 }
 
 TEST_F(ItemToolsFormTest, F5InTheRoomGridsHandsTheItemsProductToTheLine)
@@ -689,6 +928,10 @@ TEST_F(ItemToolsFormTest, QuickEntryAddsItemsOneAfterTheOther)
     EXPECT_EQ(scalar("select DESCRICAO from X_MOVITEMP").toString(), QStringLiteral("POLIDO, CUBA INOX"));
     EXPECT_DOUBLE_EQ(scalar("select TOTAL_VISTA from X_MOVITEMP").toDouble(), 200);
     EXPECT_EQ(q.RealEdit62->value(), 0.0);
+    // While the panel is open every "Incluir" adds: the item list and the
+    // other item buttons stay off.
+    for (QWidget* w : std::initializer_list<QWidget*>{f.ui->DBGrid1, f.ui->BitBtn15, f.ui->cmdExcluir})
+        EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
 
     // The same product again; a negative increment meets the line's refusal.
     q.RealEdit62->setValue(1);
@@ -708,6 +951,11 @@ TEST_F(ItemToolsFormTest, QuickEntryAddsItemsOneAfterTheOther)
     prompts->expectInformation(sales::kInformarQuantidade).expectInformation(sales::kVendaInvalida);
     EXPECT_FALSE(q.BitBtn47Click());
     EXPECT_EQ(count("X_MOVITEMP", "where USUARIO = 7"), 2);
+    EXPECT_FALSE(f.ui->DBGrid1->isEnabled());
+    q.BitBtn48->click();
+    EXPECT_FALSE(f.ui->Panel29->isVisible());
+    EXPECT_TRUE(f.ui->DBGrid1->isEnabled());
+    EXPECT_FALSE(q.hold().active());
 }
 
 // The quick entry's boxes as the seller leaves them: the searches and the
@@ -902,6 +1150,19 @@ TEST_F(ItemToolsFormTest, BillingClientIsWrittenAtOnceAndTheJobSiteRegisterShows
     s.BitBtn41Click();
     EXPECT_EQ(count("END_OBRA", "where OBRA = 'CASA DE PRAIA' and CIDADE = 'PARATY'"), 1);
     EXPECT_EQ(f.ui->Edit18->text(), QStringLiteral("APARTAMENTO"));
+    // "Alterar" changes the site the fields show, wherever the list stands;
+    // fields from no registered site say which to choose.
+    ASSERT_TRUE(f.Qy_Obra.locate(QStringLiteral("OBRA"), QStringLiteral("CASA DE PRAIA")));
+    f.ui->Edit14->setText(QStringLiteral("1133330000"));
+    prompts->expectConfirm(sales::kConfirmaAlteracaoObra, true);
+    s.BitBtn41Click();
+    EXPECT_EQ(count("END_OBRA", "where OBRA = 'APARTAMENTO' and TELEFONE = '1133330000'"), 1);
+    EXPECT_EQ(count("END_OBRA", "where OBRA = 'CASA DE PRAIA' and CIDADE = 'PARATY'"), 1);
+    s.BitBtn40Click();
+    f.ui->Edit18->setText(QStringLiteral("SITIO"));
+    prompts->expectInformation(sales::kEscolhaObraAlterar);
+    s.BitBtn41Click();
+    EXPECT_EQ(count("END_OBRA", "where OBRA = 'SITIO'"), 0);
 
     // An order's job site must be complete.
     f.ui->RadioButton2->setChecked(true);
@@ -942,6 +1203,61 @@ TEST_F(ItemToolsFormTest, TheJobSiteAndBillingPanelsNameEachFieldAndTakeItsLengt
     for (const auto& t : typed) {
         t.edit->setText(QString(t.length + 10, u'A'));
         EXPECT_EQ(t.edit->text().size(), t.length) << t.edit->objectName().toStdString();
+    }
+}
+
+// The commands of the item grid's pop-up menu are there, and only there:
+// the menu bar keeps the registers. A user who only consults finds them off.
+TEST_F(ItemToolsFormTest, TheItemGridsMenuHoldsItsCommands)
+{
+    const struct {
+        const char* name;
+        bool offToConsultOnly;  // the price list asks its own right when chosen
+    } popped[] = {{"SituaoFinanceira1", true},
+                  {"MensagemInterna1", true},
+                  {"GerarEndereodeCobrana1", true},
+                  {"abeladePreos1", false},
+                  {"ConsultadeProdutosPreos1", true}};
+    for (const bool consultOnly : {false, true}) {
+        SCOPED_TRACE(consultOnly ? "consult-only user" : "seller");
+        ctx.libera = allRights();
+        if (consultOnly)
+            ctx.libera[183] = u'S';
+        sales::TF_Vendas& f = open();
+        QStringList bar, barCommands;
+        for (QAction* menu : f.MainMenu1->actions()) {
+            bar << menu->text();
+            for (QAction* a : menu->menu()->actions())
+                barCommands << a->objectName();
+        }
+        EXPECT_EQ(bar, QStringList{QStringLiteral("Cadastros")});
+        EXPECT_EQ(barCommands, (QStringList{"CadastrodeClientes1", "CadastrodeServios1", "InformarCadastrarObra1_sep",
+                                            "InformarCadastrarObra1"}));
+        for (const auto& p : popped) {
+            QAction* a = f.item(QString::fromLatin1(p.name));
+            ASSERT_NE(a, nullptr) << p.name;
+            EXPECT_TRUE(f.PopupMenu1->actions().contains(a)) << p.name;
+            EXPECT_EQ(a->isEnabled(), !(consultOnly && p.offToConsultOnly)) << p.name;
+        }
+    }
+}
+
+// Without the register of job sites (CONTROLE1 25 off) the panel is the
+// short one: the grid and its commands are not there; the code of the
+// header's site stays.
+TEST_F(ItemToolsFormTest, TheJobSiteRegisterIsOnThePanelOnlyWithItsSwitch)
+{
+    for (const bool on : {false, true}) {
+        SCOPED_TRACE(on ? "switch 25 on" : "switch 25 off");
+        switches({}, on ? std::initializer_list<int>{25} : std::initializer_list<int>{});
+        sales::TF_Vendas& f = open();
+        const sales::VendasSiteTools& s = *sales::siteToolsOf(f);
+        QWidget* panel = f.ui->Panel12;
+        for (QWidget* w : std::initializer_list<QWidget*>{f.ui->DBGridObras, s.BitBtn38, s.BitBtn41, s.BitBtn40,
+                                                          s.Edit37, f.ui->BitBtn39})
+            EXPECT_EQ(w->isVisibleTo(panel), on) << w->objectName().toStdString();
+        EXPECT_TRUE(f.ui->Edit38->isVisibleTo(panel));
+        EXPECT_EQ(panel->height(), on ? 402 : 218);
     }
 }
 

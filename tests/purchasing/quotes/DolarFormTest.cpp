@@ -1,0 +1,79 @@
+// "Cotação do Dolar": a quote being typed is written to the row it began on.
+#include "purchasing/quotes/U_Dolar.h"
+
+#include "ui_U_Dolar.h"
+
+#include "purchasing/PurchasingFixture.h"
+
+#include "kit/db/DataSet.h"
+#include "support/ScriptedPromptsGuard.h"
+
+using purchasing::quotes::TF_Dolar;
+
+namespace {
+
+// Last week's quote and today's, the form standing on today's (the last).
+class DolarFormTest : public purchasingtest::PurchasingTest {
+protected:
+    void SetUp() override
+    {
+        PurchasingTest::SetUp();
+        dollar(1, QDate(2024, 2, 27), 5.10);
+        dollar(2, QDate(2024, 3, 5), 5.20);
+        scalar(QStringLiteral("select gen_id(GEN_DOLAR_ID, 2) from RDB$DATABASE"));  // the keys taken above
+    }
+    QString quotes()
+    {
+        return scalar(QStringLiteral("select list(CODIGO || ':' || extract(day from DATA) || '/' || "
+                                     "extract(month from DATA) || '=' || cast(VALOR as numeric(9, 2)), ' ') "
+                                     "from (select * from DOLAR order by CODIGO)"))
+            .toString();
+    }
+};
+
+TEST_F(DolarFormTest, AClickOnAnotherQuoteWhileOneIsTypedMovesNothing)
+{
+    struct Case {
+        const char* what;
+        std::function<void(TF_Dolar&)> start;
+        const char* after;
+    };
+    const Case cases[] = {
+        {"\"&Alterar\" today's 5,20", [](TF_Dolar& f) { f.ui->BitBtn2->click(); }, "1:27/2=5.10 2:5/3=5.30"},
+        {"\"&Incluir\" a new one", [](TF_Dolar& f) { f.ui->BitBtn1->click(); }, "1:27/2=5.10 2:5/3=5.20 3:5/3=5.30"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        exec(QStringLiteral("delete from DOLAR where CODIGO > 2"));
+        exec(QStringLiteral("update DOLAR set VALOR = 5.20 where CODIGO = 2"));
+        testsupport::ScriptedPromptsGuard prompts;
+        TF_Dolar form(context());
+        ASSERT_EQ(form.quotes().field(QStringLiteral("CODIGO")).asInt(), 2);
+        c.start(form);
+        EXPECT_FALSE(form.ui->EvDBGrid3D1->isEnabled());
+        purchasingtest::clickRow(form.ui->EvDBGrid3D1, 0);  // last week's
+        EXPECT_EQ(form.quotes().field(QStringLiteral("CODIGO")).asInt(), 2);
+        form.ui->RealEdit1->setValue(5.30);
+        form.ui->BitBtn4->click();  // "&Grava"
+        EXPECT_EQ(quotes(), QString::fromLatin1(c.after));
+        EXPECT_TRUE(form.ui->EvDBGrid3D1->isEnabled());
+    }
+}
+
+// "&Cancelar" ends the edit: the grid answers again and "&Grava" writes nothing.
+TEST_F(DolarFormTest, CancellingGivesTheGridBackAndWritesNothing)
+{
+    testsupport::ScriptedPromptsGuard prompts;
+    TF_Dolar form(context());
+    form.ui->BitBtn2->click();
+    form.ui->RealEdit1->setValue(9.99);
+    form.ui->BitBtn5->click();
+    EXPECT_TRUE(form.ui->EvDBGrid3D1->isEnabled());
+    EXPECT_FALSE(form.ui->BitBtn4->isEnabled());
+    form.BitBtn4Click();
+    EXPECT_EQ(quotes(), QStringLiteral("1:27/2=5.10 2:5/3=5.20"));
+    purchasingtest::clickRow(form.ui->EvDBGrid3D1, 0);
+    EXPECT_EQ(form.quotes().field(QStringLiteral("CODIGO")).asInt(), 1);
+}
+
+}  // namespace
