@@ -62,6 +62,7 @@ constexpr BoxColumn kBoxColumns[] = {
     {"TF_Lanchec", "Edit7", "CHEQUES", "DOCUMENTO"},
     {"TF_Lanrea", "Edit3", "CONTASA", "CONTABIL"},
     {"TF_Lanrec", "Edit3", "CONTASR", "CONTABIL"},
+    {"TF_Mdcontas", "Edit10", "CONTASP", "PLCON"},
     {"TF_Modlanc", "Edit1", "CAIXA", "HIST"},
     {"TF_Modlanc", "Edit2", "CAIXA", "HIST1"},
     {"TF_Movestoque", "Edit4", "MOVESTOQUE", "HISTORICO"},
