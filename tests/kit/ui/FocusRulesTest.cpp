@@ -1,9 +1,12 @@
 // Where the focus goes as the user works a form: a masked box entered from
 // the keyboard is typed over, a speed button takes no focus, a button that
-// greys itself hands the focus to a box.
+// greys itself hands the focus to a box, a search button in the Enter path
+// moves on with Enter.
 #include "Keys.h"
 #include "kit/ui/Actions.h"
 #include "kit/ui/DateEdit.h"
+#include "kit/ui/EnterNavigation.h"
+#include "kit/ui/EnterTarget.h"
 #include "kit/ui/MaskedBoxes.h"
 #include "kit/ui/SpeedButtons.h"
 
@@ -192,6 +195,39 @@ TEST(FocusAfterClick, AButtonThatGreysItselfHandsTheFocusToTheFirstBox)
         alterar->click();
         ASSERT_TRUE(form.focusWidget());
         EXPECT_EQ(form.focusWidget()->objectName(), QLatin1String(c.focusAfter));
+    }
+}
+
+// Enter on a search button marked to move on goes to the next control and
+// presses nothing, whether the dialog made its buttons auto-default or not;
+// the space bar still presses it.
+TEST(EnterMovesOn, ASearchButtonInThePathPassesEnterOnAndKeepsItsSpaceBar)
+{
+    for (const bool prepared : {false, true}) {
+        SCOPED_TRACE(prepared ? "prepared as execModal prepares it" : "as Qt made it");
+        QDialog form;
+        auto* before = new QLineEdit(&form);
+        auto* search = new QPushButton(QStringLiteral("..."), &form);
+        auto* after = new QLineEdit(&form);
+        auto* l = new QVBoxLayout(&form);
+        for (QWidget* w : std::initializer_list<QWidget*>{before, search, after})
+            l->addWidget(w);
+        installEnterNavigation(&form);
+        enterMovesOn(search);
+        if (prepared)
+            prepareEnterKey(form);
+        int pressed = 0;
+        onClicked(search, &form, [&] { ++pressed; });
+        showActive(&form);
+        before->setFocus();
+        uitest::pressEnter(before);
+        ASSERT_EQ(form.focusWidget(), search);
+        uitest::pressEnter(search);
+        EXPECT_EQ(form.focusWidget(), after);
+        EXPECT_EQ(pressed, 0);
+        search->setFocus();
+        uitest::press(search, Qt::Key_Space, QStringLiteral(" "));
+        EXPECT_EQ(pressed, 1);
     }
 }
 

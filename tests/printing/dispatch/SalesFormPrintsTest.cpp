@@ -177,14 +177,37 @@ TEST_F(SalesFormPrintsTest, TheCompleteSummaryNeedsItemsAndRight107)
     EXPECT_EQ(sales::U_Vendas.ResumoModo, QStringLiteral("1"));
 }
 
+// The summary prints one line per product code under its kind: the granite
+// of two rooms on one line with their square metres and values added, the
+// sink under the resale kind, no kind the document does not sell.
 TEST_F(SalesFormPrintsTest, TheCompleteSummaryPrints)
 {
     item("Cozinha", kGranito, "1", 500, {{"QTDE_M2", 2.5}});
+    item("Sala", kGranito, "1", 300, {{"QTDE_M2", 1.5}});
+    item("Cozinha", kCuba, "2", 100, {{"QTDE", 2}});
     loaded("1");
-    QStringList texts;
-    expectPreview(&texts);
+    kit::report::Document doc;
+    forms->expect("PreviewDialog", [&doc](QDialog& d) {
+        doc = static_cast<kit::report::PreviewDialog&>(d).document();
+        d.accept();
+    });
     trigger("ImpressodoResumoCompleto1");
-    EXPECT_FALSE(texts.isEmpty());
+    const auto texts = [&doc](const char* name) {
+        QStringList out;
+        for (const auto& page : doc.pages)
+            for (const auto* it : page.itemsNamed(QString::fromLatin1(name)))
+                out << it->text;
+        return out;
+    };
+    EXPECT_EQ(texts("lbGrupo"), (QStringList{"MATERIA PRIMA", "PRODUTOS DE REVENDA"}));
+    EXPECT_EQ(texts("cCodigo"), (QStringList{"10", "20"}));
+    EXPECT_EQ(texts("cDescricao"), (QStringList{"GRANITO PRETO", "CUBA INOX"}));
+    EXPECT_EQ(texts("cM2"), QStringList{"4"});  // square metres: the raw material's only
+    EXPECT_EQ(texts("cValor"), (QStringList{"800,00", "100,00"}));
+    // The raw material's totals line, and the sale by kind.
+    EXPECT_EQ(texts("tValor"), QStringList{"800,00"});
+    EXPECT_EQ(texts("sVendaMateria"), QStringList{"800,00"});
+    EXPECT_EQ(texts("sVendaRevenda"), QStringList{"100,00"});
 }
 
 // ---- "&Visualizar" -----------------------------------------------------------
