@@ -8,7 +8,7 @@
 
 namespace finance {
 
-registers::SearchSpec clientSearch(const QString& formName, bool withCpf)
+registers::SearchSpec clientSearch(const QString& formName, bool withCpf, BoxDoubleClick box)
 {
     QVector<kit::db::GridColumn> columns{{QStringLiteral("CLI_NUMERO"), QStringLiteral("CODIGO"), 70},
                                          {QStringLiteral("CLI_NOME"), QStringLiteral("NOME"), 300}};
@@ -18,21 +18,23 @@ registers::SearchSpec clientSearch(const QString& formName, bool withCpf)
         formName, QStringLiteral("Pesquisa de Clientes"), QStringLiteral("CLIENTES"), QStringLiteral("Cli_Nome"),
         QStringLiteral("CLI_NOME"), QStringLiteral("Select * from clientes Order By CLI_NOME"), columns);
     spec.keyField = QStringLiteral("CLI_NUMERO");
+    spec.closeOnBoxDoubleClick = box == BoxDoubleClick::Chooses;
     return spec;
 }
 
 std::optional<QVariantMap> pickClient(const QString& formName, const registers::Context& ctx, QWidget* parent,
-                                      bool withCpf)
+                                      bool withCpf, BoxDoubleClick box)
 {
-    const auto dlg = registers::runSearch(clientSearch(formName, withCpf), ctx, parent);
+    const auto dlg = registers::runSearch(clientSearch(formName, withCpf, box), ctx, parent);
     if (!dlg->hasChoice())
         return std::nullopt;
     return dlg->chosenRow();
 }
 
-bool pickClientInto(const QString& formName, const registers::Context& ctx, QLineEdit* code, QLabel* name)
+bool pickClientInto(const QString& formName, const registers::Context& ctx, QLineEdit* code, QLabel* name,
+                    BoxDoubleClick box)
 {
-    const std::optional<QVariantMap> row = pickClient(formName, ctx, code->window());
+    const std::optional<QVariantMap> row = pickClient(formName, ctx, code->window(), false, box);
     if (!row)
         return false;
     code->setText(row->value(QStringLiteral("CLI_NUMERO")).toString());

@@ -17,16 +17,23 @@ class Transaction;
 
 namespace finance {
 
+// What a double click on the search's text box does: nothing, or close the
+// search on its current row as a double click on the grid does (the searches
+// of the manual receivables and of the advances).
+enum class BoxDoubleClick { Nothing, Chooses };
+
 // `withCpf`: a third column "CPF/CNPJ".
-registers::SearchSpec clientSearch(const QString& formName, bool withCpf = false);
+registers::SearchSpec clientSearch(const QString& formName, bool withCpf = false,
+                                   BoxDoubleClick box = BoxDoubleClick::Nothing);
 
 // The search run from a form's client button: the chosen client's row, none
 // when the search closes without a choice.
 std::optional<QVariantMap> pickClient(const QString& formName, const registers::Context& ctx, QWidget* parent,
-                                      bool withCpf = false);
+                                      bool withCpf = false, BoxDoubleClick box = BoxDoubleClick::Nothing);
 // The same for a client box: the code typed in `code`, the name shown in
 // `name`, the focus back on the box; false when none was chosen.
-bool pickClientInto(const QString& formName, const registers::Context& ctx, QLineEdit* code, QLabel* name);
+bool pickClientInto(const QString& formName, const registers::Context& ctx, QLineEdit* code, QLabel* name,
+                    BoxDoubleClick box = BoxDoubleClick::Nothing);
 
 // The client whose code was typed in a client box (CLI_NUMERO and CLI_NOME);
 // none when the text is not a number or no client has that code. The forms

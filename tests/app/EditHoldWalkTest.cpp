@@ -33,6 +33,7 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QPointer>
+#include <QRadioButton>
 #include <QSet>
 #include <iostream>
 
@@ -88,6 +89,13 @@ const char* const kTwoRows[] = {
     "values (101, '00002', 'ANA', '00001', 'MESTRE', '2026-01-10', '10:00', 'BOM DIA')",
     "insert into AGENDA_I (CODIGO, ORIGEM, ORIGEM_NOM, DESTINO, DESTINO_NOM, DATA, HORA, MENSAGEM) "
     "values (102, '00001', 'MESTRE', '00002', 'ANA', '2026-01-11', '11:00', 'BOA TARDE')",
+    // two cheques of one client, of no order: the register lists a new
+    // cheque's client's cheques, the order's cheques opened alone those of no
+    // order
+    "insert into CHEQUES (CODIGO, CLIENTE, PEDIDO, BANCO, DOCUMENTO, EMITENTE, VALOR, DATA, DTVEN) "
+    "values (101, 101, 0, '341', '000101', 'ANA', 100, '2026-01-10', '2026-02-10')",
+    "insert into CHEQUES (CODIGO, CLIENTE, PEDIDO, BANCO, DOCUMENTO, EMITENTE, VALOR, DATA, DTVEN) "
+    "values (102, 101, 0, '237', '000102', 'JOSE', 200, '2026-01-11', '2026-02-11')",
 };
 
 // The captions of the buttons that begin an edit (the '&' left out).
@@ -123,54 +131,22 @@ const EntryPart kEntryParts[] = {
     {"TF_Entrada", "DBGrid1", "the document's items being typed: a click picks the one \"- Item\" takes off"},
 };
 
+// Buttons captioned as an edit's that write at once, after their question:
+// no edit stays open, so there is nothing to hold.
+const EntryPart kActsAtOnce[] = {
+    {"TF_DistRtc", "BitBtn1", "\"Incluir\" gives the order's architect a slice of the index typed"},
+    {"TF_DistRtc", "BitBtn4", "\"Incluir\" gives the order's seller a slice of the index typed"},
+};
+
 // Windows of other areas whose edits are being brought onto the kit's hold:
 // what the walk finds in them is printed, not failed, until their area lands.
 // Every window of the registers, the users and parameters, and the shell
 // passes with none of its own here.
 const char* const kPending[] = {
-    // finance
-    "TF_Cadcheq",
-    "TF_Cheques",
-    "TF_Conta",
-    "TF_ContasP",
-    "TF_DistRtc",
-    "TF_Fpgto",
-    "TF_Lanchec",
-    "TF_Lanrea",
-    "TF_Lanrec",
-    "TF_Modlanc",
-    "TF_Patrimonio",
-    "TF_PlconD",
-    "TF_PlconDG",
-    "TF_PlconR",
-    "TF_Recibos",
-    "TF_Reland",
-    "TF_Transfere",
-    "frmBanco",
-    "frmCentroCusto",
-    "frmCentroCustoConta",
-    "frmDashboard",
-    "frmPagar",
-    "frmReceber",
     // operations
     "TF_Boletim",
     "TF_Comprodu",
-    "TF_Cpinst",
-    "TF_Lancol",
-    "TF_Lancolos",
-    "TF_Medicao",
-    "TF_Medicao_01",
-    "TF_Medicao_Tolmar",
-    "TF_Medicaor_01",
-    "TF_Projetos_Tolmar",
     "TF_Terceiros",
-    "TF_Vendas_and",
-    "TF_Vendas_rm",
-    "TF_Vendas_rmd",
-    // sales
-    "TF_Pendencias",
-    "TF_Vendas",
-    "TF_Vendas_mod",
 };
 
 QString plain(const QAbstractButton* b)
@@ -251,6 +227,8 @@ public:
     {
         for (const EntryPart& p : kEntryParts)
             entryParts_ << QLatin1String(p.form) + u'.' + QLatin1String(p.control);
+        for (const EntryPart& p : kActsAtOnce)
+            actsAtOnce_ << QLatin1String(p.form) + u'.' + QLatin1String(p.control);
     }
 
     void check(QDialog& form)
@@ -259,7 +237,8 @@ public:
         // a window opened in the middle of another's edit: that edit's
         // movers are still off
         checkHeldElsewhere(form);
-        const QList<QAbstractButton*> starts = buttonsOf(form, kBeginsAnEdit);
+        QList<QAbstractButton*> starts = buttonsOf(form, kBeginsAnEdit);
+        starts.removeIf([&](QAbstractButton* b) { return actsAtOnce_.contains(name + u'.' + b->objectName()); });
         if (starts.isEmpty())
             return;
         withEdit_ << name;
@@ -273,11 +252,25 @@ public:
                 break;
             SayingYes yes;
             PromptsInstalled installed(&yes);
+            // What a user does first: a search (the registers' "Alterar"),
+            // else a choice of what the window lists (the catalogue's kind).
             if (!start->isEnabled())
                 if (QAbstractButton* search = enabledButton(form, kSearches))
                     search->click();
-            if (!start->isEnabled())
+            for (QRadioButton* r : form.findChildren<QRadioButton*>()) {
+                if (start->isEnabled())
+                    break;
+                if (r->isVisible() && r->isEnabled() && !r->isChecked()) {
+                    r->click();
+                    if (start->isEnabled() || !enabledButton(form, kSearches))
+                        continue;
+                    enabledButton(form, kSearches)->click();
+                }
+            }
+            if (!start->isEnabled()) {
+                notPressed << name + QStringLiteral(" \"") + plain(start) + u'"';
                 continue;
+            }
             const QString caption = name + QStringLiteral(" \"") + plain(start) + u'"';
             start->click();
             QCoreApplication::processEvents();
@@ -298,6 +291,9 @@ public:
 
     QStringList faults;
     QStringList pendingFaults;
+    // Edit buttons never enabled on the walk's rows (an item's edit needs
+    // its document loaded first).
+    QStringList notPressed;
     QSet<QString> withEdit_;
 
 private:
@@ -459,6 +455,7 @@ private:
 
     QStringList pending_;
     QSet<QString> entryParts_;
+    QSet<QString> actsAtOnce_;
 };
 
 class EditHoldWalkTest : public testsupport::DbTest {};
@@ -478,6 +475,10 @@ TEST_F(EditHoldWalkTest, EveryWindowWithAnEditKeepsTheRowItBeganOn)
     if (!edits.pendingFaults.isEmpty())
         std::cout << "Windows still to come onto the kit's hold:\n"
                   << edits.pendingFaults.join(u'\n').toStdString() << std::endl;
+    edits.notPressed.removeDuplicates();
+    if (!edits.notPressed.isEmpty())
+        std::cout << "Edit buttons the walk could not press (their document is not loaded): "
+                  << edits.notPressed.join(QStringLiteral(", ")).toStdString() << std::endl;
     QStringList done;
     for (const QString& p : pending)
         if (!edits.pendingFaults.join(u'\n').contains(p + QStringLiteral(": ")))

@@ -114,12 +114,16 @@ void TF_Lanrea::Edit1Exit()
 
 void TF_Lanrea::SpeedButton1Click()
 {
-    pickClientInto(QStringLiteral("TF_Pesqclira1"), ctx_, ui->Edit1, ui->Label5);
+    pickClientInto(QStringLiteral("TF_Pesqclira1"), ctx_, ui->Edit1, ui->Label5, BoxDoubleClick::Chooses);
 }
 
 void TF_Lanrea::setIncluding(bool on)
 {
     including_ = on;
+    if (on)
+        hold_.begin(QVariant(), {ui->DBGrid1});
+    else
+        hold_.end();
     for (QWidget* w : std::initializer_list<QWidget*>{ui->Edit2, ui->RealEdit1, ui->Edit3, ui->SpeedButton1,
                                                       ui->BitBtn2, ui->BitBtn3})
         w->setEnabled(on);

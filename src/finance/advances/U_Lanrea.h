@@ -2,6 +2,7 @@
 // Advances are neither changed nor deleted here.
 #pragma once
 
+#include "kit/ui/EditHold.h"
 #include "kit/ui/FormGlobal.h"
 #include "registers/pattern/RegisterContext.h"
 
@@ -46,6 +47,9 @@ private:
     std::unique_ptr<kit::db::Transaction> tr_;
     std::unique_ptr<kit::db::DataSet> Qy_Contasa_;
     bool including_ = false;
+    // A new advance is typed: the list is off (the client box stays: its
+    // value is written).
+    kit::ui::EditHold hold_{this, QStringLiteral("TF_Lanrea")};
     kit::ui::FormGlobalBinding<TF_Lanrea> global_{F_Lanrea, this};
 };
 

@@ -29,6 +29,7 @@ TF_Reland::TF_Reland(QWidget* parent, const registers::Context& ctx)
     kit::ui::installEnterNavigation(this);
     tr_ = std::make_unique<kit::db::Transaction>(ctx_.database());
     advances_ = std::make_unique<kit::db::DataSet>(*tr_);
+    advances_->setKeyFields({QStringLiteral("CODIGO")});
     moves_ = std::make_unique<kit::db::DataSet>(*tr_);
     const auto right = Qt::AlignRight | Qt::AlignVCenter;
 
@@ -160,19 +161,22 @@ void TF_Reland::ajustarSaldo()
     if (balance == Money(0))
         return;
     ui->MaskEdit1->setDate(QDate::currentDate());
+    hold_.begin(advances_->value(QStringLiteral("CODIGO")),
+                {ui->EvDBGrid3D1, ui->RadioButton1, ui->RadioButton2, ui->RadioButton3, ui->BitBtn1, ui->Edit1,
+                 ui->Edit2, ui->BitBtn2});
     ui->Panel1->show();
 }
 
 bool TF_Reland::confirma()
 {
-    if (!advances_->isActive() || advances_->isEmpty())
+    if (!hold_.active())
         return false;
     const auto date = kit::text::parseDate(ui->MaskEdit1->text());
     if (!date || !date->isValid()) {
         kit::ui::prompts().error(kit::text::notADate(ui->MaskEdit1->text()));
         return false;
     }
-    const int code = advances_->field(QStringLiteral("CODIGO")).asInt();
+    const int code = hold_.key().toInt();
     const Money amount = Money::fromDouble(ui->RealEdit1->value());
     if (writeOffBalance(ctx_.database(), code, *date, amount) != ledger::ActionEnd::Committed)
         return false;
@@ -193,6 +197,7 @@ void TF_Reland::cancela()
 
 void TF_Reland::closePanel()
 {
+    hold_.end();
     ui->MaskEdit1->clear();
     ui->RealEdit1->setValue(0);
     ui->Panel1->hide();

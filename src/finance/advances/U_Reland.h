@@ -4,6 +4,7 @@
 #pragma once
 
 #include "finance/advances/AdvanceList.h"
+#include "kit/ui/EditHold.h"
 #include "kit/ui/FormGlobal.h"
 #include "registers/pattern/RegisterContext.h"
 
@@ -53,6 +54,9 @@ private:
     std::unique_ptr<kit::db::Transaction> tr_;
     std::unique_ptr<kit::db::DataSet> advances_;
     std::unique_ptr<kit::db::DataSet> moves_;
+    // The advance whose balance the open panel writes off: the list, the
+    // searches and the states are off until "Confirma" or "Cancela".
+    kit::ui::EditHold hold_{this, QStringLiteral("TF_Reland")};
     kit::ui::FormGlobalBinding<TF_Reland> global_{F_Reland, this};
 };
 

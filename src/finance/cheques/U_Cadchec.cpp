@@ -48,6 +48,7 @@ TF_Cadcheq::TF_Cadcheq(QWidget* parent, const registers::Context& ctx)
     kit::ui::installEnterNavigation(this);
     tr_ = std::make_unique<kit::db::Transaction>(ctx_.database());
     Qy_Cheques_ = std::make_unique<kit::db::DataSet>(*tr_);
+    Qy_Cheques_->setKeyFields({QStringLiteral("CODIGO")});
     auto* model = new kit::db::DataSetModel(Qy_Cheques_.get(), this);
     const QString date = QStringLiteral("dd/MM/yyyy");
     model->setColumns({{QStringLiteral("CLIENTE"), QStringLiteral("CLIENTE"), 70},
@@ -103,8 +104,12 @@ void TF_Cadcheq::listAll()
 
 void TF_Cadcheq::loadEdits()
 {
-    if (!cadastroModo_.isEmpty() || !Qy_Cheques_->isActive() || Qy_Cheques_->isEmpty())
+    // A new cheque's boxes are the user's; an altered cheque follows the row
+    // clicked, so the boxes always show the cheque "&Gravar" writes.
+    if (cadastroModo_ == QLatin1String("1") || !Qy_Cheques_->isActive() || Qy_Cheques_->isEmpty())
         return;
+    if (hold_.active())
+        hold_.retarget(Qy_Cheques_->field(QStringLiteral("CODIGO")).asInt());
     auto s = [&](const char* f) { return Qy_Cheques_->field(QLatin1String(f)).asString(); };
     ui->Edit1->setText(s("CLIENTE"));
     ui->Edit3->setText(s("EMITENTE"));
@@ -180,8 +185,8 @@ void TF_Cadcheq::Edit7Exit()
     if (cadastroModo_.isEmpty() || ui->Edit7->text().isEmpty())
         return;
     std::optional<int> self;
-    if (cadastroModo_ == QLatin1String("2") && !Qy_Cheques_->isEmpty())
-        self = Qy_Cheques_->field(QStringLiteral("CODIGO")).asInt();
+    if (!hold_.isAddition())
+        self = hold_.key().toInt();
     if (isDuplicate(*tr_, ui->Edit4->text(), ui->Edit7->text(), self)) {
         prompts().information(kDocumentoIncluido);
         ui->Edit7->clear();
@@ -237,6 +242,7 @@ void TF_Cadcheq::SpeedButton1Click()
 void TF_Cadcheq::IncluirClick()
 {
     cadastroModo_ = QStringLiteral("1");
+    hold_.begin(QVariant(), {ui->DBGrid1, ui->DBNavigator1, ui->Edit9, ui->Edit10, ui->Edit11, ui->Edit12});
     ui->CheckBox1->setChecked(false);
     entering(true);
     ui->Edit7->clear();
@@ -251,6 +257,8 @@ void TF_Cadcheq::AlterarClick()
     if (Qy_Cheques_->isEmpty())
         return;
     cadastroModo_ = QStringLiteral("2");
+    hold_.begin(Qy_Cheques_->field(QStringLiteral("CODIGO")).asInt(),
+                {ui->DBGrid1, ui->DBNavigator1, ui->Edit9, ui->Edit10, ui->Edit11, ui->Edit12});
     entering(true);
 }
 
@@ -288,10 +296,10 @@ void TF_Cadcheq::ConfirmarClick()
     c.documento = ui->Edit7->text();
     c.valor = ui->RealEdit2->money();
     c.dtven = ui->DateTimePicker1->date();
-    const bool isNew = cadastroModo_ == QLatin1String("1");
+    const bool isNew = hold_.isAddition();
     std::optional<int> codigo;
     if (!isNew)
-        codigo = Qy_Cheques_->field(QStringLiteral("CODIGO")).asInt();
+        codigo = hold_.key().toInt();
     if (isDuplicate(*tr_, c.banco, c.documento, codigo)) {
         prompts().information(kDocumentoIncluido);
         return;
@@ -305,17 +313,21 @@ void TF_Cadcheq::ConfirmarClick()
                                 : QStringLiteral(" - ALTERAÇÃO DE CHEQUES NO CADASTRO DE CHEQUES RECEBIDOS - DATA = "),
                           c, ui->Edit3->text()));
     cadastroModo_.clear();
+    hold_.end();
     entering(false);
     ui->Label12->setText(kit::text::money(total_));
     Qy_Cheques_->refresh();
     if (isNew)
         Qy_Cheques_->last();
+    else
+        Qy_Cheques_->locate(QStringLiteral("CODIGO"), *codigo);
     ui->Incluir->setFocus();
 }
 
 void TF_Cadcheq::CancelarClick()
 {
     cadastroModo_.clear();
+    hold_.end();
     entering(false);
     loadEdits();
 }

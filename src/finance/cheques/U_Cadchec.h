@@ -4,6 +4,7 @@
 #pragma once
 
 #include "kit/text/Money.h"
+#include "kit/ui/EditHold.h"
 #include "kit/ui/FormGlobal.h"
 #include "registers/pattern/RegisterContext.h"
 
@@ -59,6 +60,9 @@ private:
     std::unique_ptr<kit::db::Transaction> tr_;
     std::unique_ptr<kit::db::DataSet> Qy_Cheques_;
     QString cadastroModo_;
+    // The cheque being altered: a cheque clicked (or found) meanwhile fills
+    // the boxes and becomes the one "&Gravar" writes.
+    kit::ui::EditHold hold_{this, QStringLiteral("TF_Cadcheq")};
     kit::text::Money total_;
     kit::ui::FormGlobalBinding<TF_Cadcheq> global_{F_Cadcheq, this};
 };

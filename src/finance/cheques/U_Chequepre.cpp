@@ -27,6 +27,7 @@ TF_Chequepre::TF_Chequepre(QWidget* parent, const registers::Context& ctx)
     ui->setupUi(this);
     tr_ = std::make_unique<kit::db::Transaction>(ctx_.database(), kit::db::EndAction::Rollback);
     Query1_ = std::make_unique<kit::db::DataSet>(*tr_);
+    Query1_->setKeyFields({QStringLiteral("CODIGO")});
     auto* model = new kit::db::DataSetModel(Query1_.get(), this);
     model->setColumns(
         {{QStringLiteral("CONTA"), QStringLiteral("CONTA"), 80},
@@ -99,6 +100,15 @@ void TF_Chequepre::search(bool byAccount)
     if (state() == OwnChequeState::All && !Query1_->isEmpty())
         Query1_->last();
     ui->BitBtn1->setEnabled(!Query1_->isEmpty());
+    run_.start();
+    run_.setPeriod(from, to);
+}
+
+QString TF_Chequepre::printTitle() const
+{
+    if (!run_.hasPeriod())
+        return QStringLiteral("Relação de Cheques");
+    return QStringLiteral("Relação de Cheques Pré no Vencimento de ") + run_.periodText(QStringLiteral("%1 Até %2"));
 }
 
 void TF_Chequepre::Edit1Exit()
@@ -114,8 +124,12 @@ void TF_Chequepre::BitBtn1Click()
 {
     if (!Query1_->isActive() || Query1_->isEmpty())
         return;
+    // The cheque acted on is read again where it stands, as cleared (or
+    // issued again), even when it no longer fits the search: searching again
+    // would put the next cheque under the cursor, and a second "Baixar" would
+    // clear it unseen.
     if (toggleClearing(ctx_, Query1_->field(QStringLiteral("CODIGO")).asInt(), ui->MaskEdit3->date()))
-        Query1_->refresh();
+        Query1_->reloadRow(QStringLiteral("select * from PRED where CODIGO = :CODIGO"));
 }
 
 void TF_Chequepre::deleteClick()
@@ -138,9 +152,7 @@ void TF_Chequepre::BitBtn6Click()
         if (!cleared)
             r.insert(QStringLiteral("DTBAIXA"), QVariant());
     });
-    ChequeListLayout layout(std::move(rows), ctx_.companyName,
-                            QStringLiteral("Relação de Cheques Pré no Vencimento de ") + ui->MaskEdit1->text() +
-                                QStringLiteral(" Até ") + ui->MaskEdit2->text(),
+    ChequeListLayout layout(std::move(rows), ctx_.companyName, printTitle(),
                             // "VENCIMENTO" in bold needs a wider column than its date; the
                             // supplier's name gives it up, and the columns end with the
                             // printable width of the page.

@@ -5,6 +5,7 @@
 
 #include "finance/cheques/OwnCheques.h"
 #include "kit/ui/FormGlobal.h"
+#include "kit/ui/RunSelection.h"
 
 #include <QDialog>
 #include <memory>
@@ -43,12 +44,17 @@ public:
     void BitBtn6Click();  // &Imprimir
     void deleteClick();
 
+    // The print's title: the period of the last search, none for the list
+    // shown at opening.
+    QString printTitle() const;
+
 private:
     OwnChequeState state() const;
 
     registers::Context ctx_;
     std::unique_ptr<kit::db::Transaction> tr_;
     std::unique_ptr<kit::db::DataSet> Query1_;
+    kit::ui::RunSelection run_;  // what the listed cheques were searched by
     kit::ui::FormGlobalBinding<TF_Chequepre> global_{F_Chequepre, this};
 };
 

@@ -112,23 +112,33 @@ bool TF_Cheques::eventFilter(QObject* watched, QEvent* e)
 }
 
 // "EMITENTE", "DATA", "VENCIMENTO", "VALOR" and "Nº DO PEDIDO" take the
-// instalment's client, entry date, due date, value and order on entering,
-// for a new cheque and an altered one alike; the cashier may type over them.
+// instalment's client, entry date, due date, value and order on entering;
+// the cashier may type over them. An altered cheque keeps what it holds:
+// only an empty box is filled, so passing through the boxes with Enter to
+// fix the branch never turns the cheque into the instalment.
 void TF_Cheques::boxEntered(QWidget* box)
 {
     kit::db::DataSet& ds = query();
     if (!ds.isEditing())
         return;
+    const auto fill = [&](const QString& field, const QVariant& value) {
+        if (ds.state() == kit::db::DataSet::State::Edit) {
+            const QVariant held = ds.value(field);
+            if (!held.isNull() && !held.toString().trimmed().isEmpty())
+                return;
+        }
+        ds.setValue(field, value);
+    };
     if (box == ui->DBEdit5)
-        ds.setValue(QStringLiteral("EMITENTE"), inst_.cliente);
+        fill(QStringLiteral("EMITENTE"), inst_.cliente);
     else if (box == ui->DBEdit6)
-        ds.setValue(QStringLiteral("DATA"), inst_.dtlan);
+        fill(QStringLiteral("DATA"), inst_.dtlan);
     else if (box == ui->DBEdit8)
-        ds.setValue(QStringLiteral("DTVEN"), inst_.dtven);
+        fill(QStringLiteral("DTVEN"), inst_.dtven);
     else if (box == ui->DBEdit9)
-        ds.setValue(QStringLiteral("VALOR"), QVariant(inst_.valorPa));
+        fill(QStringLiteral("VALOR"), QVariant(inst_.valorPa));
     else if (box == ui->DBEdit10)
-        ds.setValue(QStringLiteral("PEDIDO"), inst_.cVenda);
+        fill(QStringLiteral("PEDIDO"), inst_.cVenda);
 }
 
 void TF_Cheques::chooseBank()

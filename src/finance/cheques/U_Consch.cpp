@@ -96,12 +96,18 @@ ChequeStatus TF_Consch::status() const
     return ChequeStatus::Todos;
 }
 
-void TF_Consch::run(const ChequeQuery& q, bool reportEmpty)
+void TF_Consch::run(const ChequeQuery& q, bool reportEmpty, std::optional<ChequeCriterion> by, const QDate& from,
+                    const QDate& to)
 {
     Query1_->close();
     Query1_->setSql(q.sql);
     Query1_->bindAll(q.params);
     Query1_->open();
+    run_.start();
+    if (by)
+        run_.set(QStringLiteral("criterio"), int(*by));
+    if (from.isValid() || to.isValid())
+        run_.setPeriod(from, to);
     if (reportEmpty && Query1_->isEmpty())
         kit::ui::prompts().information(QStringLiteral("Nenhum registro encontrado!"));
 }
@@ -143,23 +149,32 @@ void TF_Consch::MaskEdit2Exit()
 {
     if (!ui->MaskEdit1->date().isValid() || !ui->MaskEdit2->date().isValid())
         return;
-    run(chequesByPeriod(criterion(), status(), ui->MaskEdit1->date(), ui->MaskEdit2->date()), false);
+    run(chequesByPeriod(criterion(), status(), ui->MaskEdit1->date(), ui->MaskEdit2->date()), false, criterion(),
+        ui->MaskEdit1->date(), ui->MaskEdit2->date());
 }
 
 void TF_Consch::Edit1Change()
 {
-    run(chequesByText(criterion(), status(), ui->Edit1->text()), true);
+    run(chequesByText(criterion(), status(), ui->Edit1->text()), true, criterion());
 }
 
 void TF_Consch::Edit2Change()
 {
-    run(chequesByText(ChequeCriterion::Valor, status(), ui->Edit2->text()), true);
+    run(chequesByText(ChequeCriterion::Valor, status(), ui->Edit2->text()), true, ChequeCriterion::Valor);
+}
+
+QString TF_Consch::printTitle() const
+{
+    if (!run_.has(QStringLiteral("criterio")))
+        return QStringLiteral("Relação de Cheques");
+    const QString fmt = QStringLiteral("dd/MM/yyyy");
+    return chequeListTitle(static_cast<ChequeCriterion>(run_.value(QStringLiteral("criterio")).toInt()),
+                           run_.from().toString(fmt), run_.to().toString(fmt));
 }
 
 void TF_Consch::BitBtn1Click()
 {
-    ChequeListLayout layout(listRows(*Query1_), ctx_.companyName,
-                            chequeListTitle(criterion(), ui->MaskEdit1->text(), ui->MaskEdit2->text()),
+    ChequeListLayout layout(listRows(*Query1_), ctx_.companyName, printTitle(),
                             {{QStringLiteral("Cliente/Emitente"), QStringLiteral("EMITENTE"), 170},
                              {QStringLiteral("Banco"), QStringLiteral("BANCO"), 45},
                              {QStringLiteral("Agência"), QStringLiteral("AGENCIA"), 55},

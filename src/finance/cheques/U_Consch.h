@@ -6,10 +6,12 @@
 
 #include "finance/cheques/ChequeSearch.h"
 #include "kit/ui/FormGlobal.h"
+#include "kit/ui/RunSelection.h"
 #include "registers/pattern/RegisterContext.h"
 
 #include <QDialog>
 #include <memory>
+#include <optional>
 
 namespace Ui {
 class TF_Consch;
@@ -44,13 +46,21 @@ public:
 
     ChequeCriterion criterion() const;
     ChequeStatus status() const;
+    // The print's title: the criterion (and period) of the search that made
+    // the list; "Relação de Cheques" for the list shown at opening and for a
+    // status button alone.
+    QString printTitle() const;
 
 private:
-    void run(const ChequeQuery& q, bool reportEmpty);
+    // Lists `q`; `by` is the criterion that made it (none for a status
+    // alone or the opening), `from`/`to` the period searched.
+    void run(const ChequeQuery& q, bool reportEmpty, std::optional<ChequeCriterion> by = std::nullopt,
+             const QDate& from = {}, const QDate& to = {});
 
     registers::Context ctx_;
     std::unique_ptr<kit::db::Transaction> tr_;
     std::unique_ptr<kit::db::DataSet> Query1_;
+    kit::ui::RunSelection run_;
     kit::ui::FormGlobalBinding<TF_Consch> global_{F_Consch, this};
 };
 

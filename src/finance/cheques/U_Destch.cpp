@@ -29,6 +29,7 @@ TF_Destch::TF_Destch(QWidget* parent, const registers::Context& ctx)
     move(120, 139);
     tr_ = std::make_unique<kit::db::Transaction>(ctx_.database(), kit::db::EndAction::Rollback);
     Query1_ = std::make_unique<kit::db::DataSet>(*tr_);
+    Query1_->setKeyFields({QStringLiteral("CODIGO")});
     auto* model = new kit::db::DataSetModel(Query1_.get(), this);
     model->setColumns(
         {{QStringLiteral("BX"), QStringLiteral("BX"), 30, {}, Qt::AlignCenter},

@@ -69,6 +69,7 @@ void TF_Lanchec::setup()
     // What was not kept with "&Gravar" goes when the window closes.
     tr_ = std::make_unique<kit::db::Transaction>(ctx_.database(), kit::db::EndAction::Rollback);
     Qy_Cheques_ = std::make_unique<kit::db::DataSet>(*tr_);
+    Qy_Cheques_->setKeyFields({QStringLiteral("CODIGO")});
     auto* model = new kit::db::DataSetModel(Qy_Cheques_.get(), this);
     const QString date = QStringLiteral("dd/MM/yyyy");
     model->setColumns({{QStringLiteral("BANCO"), QStringLiteral("BANCO"), 50},
@@ -99,7 +100,7 @@ void TF_Lanchec::setup()
     onClicked(ui->Cancelar, this, [this] { CancelarClick(); });
     onClicked(ui->Sair, this, [this] { close(); });
     kit::ui::onEvent(ui->ComboBox1, &QComboBox::currentTextChanged, this, [this] { chooseBank(); });
-    kit::ui::onEvent(Qy_Cheques_.get(), &kit::db::DataSet::scrolled, this, [this] { loadEdits(); });
+    kit::ui::onEvent(Qy_Cheques_.get(), &kit::db::DataSet::scrolled, this, [this] { rowReached(); });
 
     reload();
     const bool none = Qy_Cheques_->isEmpty();
@@ -142,6 +143,72 @@ void TF_Lanchec::loadEdits()
     ui->RealEdit1->setMoney(Qy_Cheques_->field(QStringLiteral("VALOR")).money());
 }
 
+void TF_Lanchec::rowReached()
+{
+    if (goingBack_ || cadastroModo_.isEmpty()) {
+        loadEdits();
+        return;
+    }
+    // A new cheque is typed in boxes of its own: the grid leaves them be.
+    if (!hold_.active() || hold_.isAddition() || !Qy_Cheques_->isActive() || Qy_Cheques_->isEmpty())
+        return;
+    const QVariant reached = Qy_Cheques_->value(QStringLiteral("CODIGO"));
+    if (reached == hold_.key())
+        return;
+    if (!boxesValid()) {
+        // The row left cannot take what its boxes hold: the grid stays on it.
+        goingBack_ = true;
+        Qy_Cheques_->locate(QStringLiteral("CODIGO"), hold_.key());
+        goingBack_ = false;
+        return;
+    }
+    writeBoxes(hold_.key());
+    hold_.retarget(reached);
+    cadastroModo_.clear();  // the boxes take the row reached
+    loadEdits();
+    cadastroModo_ = QStringLiteral("2");
+}
+
+bool TF_Lanchec::boxesValid()
+{
+    if (!ui->MaskEdit1->isAcceptable() || !ui->MaskEdit2->isAcceptable()) {
+        prompts().information(QStringLiteral("Data inválida!"));
+        return false;
+    }
+    return true;
+}
+
+void TF_Lanchec::writeBoxes(const QVariant& codigo)
+{
+    QVariantMap v{{QStringLiteral("cli"), order_.client},
+                  {QStringLiteral("banco"), ui->Edit4->text().left(5)},
+                  {QStringLiteral("nbanco"), ui->Edit2->text().left(30)},
+                  {QStringLiteral("ag"), ui->Edit5->text().left(5)},
+                  {QStringLiteral("conta"), ui->Edit6->text().left(10)},
+                  {QStringLiteral("emit"), ui->Edit3->text().left(40)},
+                  {QStringLiteral("doc"), ui->Edit7->text().left(10)},
+                  {QStringLiteral("data"), ui->MaskEdit1->date()},
+                  {QStringLiteral("dtven"), ui->MaskEdit2->date()},
+                  {QStringLiteral("valor"), ui->RealEdit1->money()},
+                  {QStringLiteral("pedido"), order_.order}};
+    if (codigo.isNull()) {
+        kit::db::execute(
+            *tr_,
+            QStringLiteral("insert into CHEQUES (CODIGO, CLIENTE, BANCO, N_BANCO, AGENCIA, CONTA, EMITENTE, "
+                           "DOCUMENTO, DATA, DTVEN, VALOR, PEDIDO) values (gen_id(GEN_CHEQUES_ID, 1), :cli, "
+                           ":banco, :nbanco, :ag, :conta, :emit, :doc, :data, :dtven, :valor, :pedido)"),
+            v);
+        return;
+    }
+    v.insert(QStringLiteral("c"), codigo);
+    kit::db::execute(
+        *tr_,
+        QStringLiteral("update CHEQUES set CLIENTE = :cli, BANCO = :banco, N_BANCO = :nbanco, AGENCIA = :ag, "
+                       "CONTA = :conta, EMITENTE = :emit, DOCUMENTO = :doc, DATA = :data, DTVEN = :dtven, "
+                       "VALOR = :valor, PEDIDO = :pedido where CODIGO = :c"),
+        v);
+}
+
 void TF_Lanchec::browsing(bool pending)
 {
     ui->bt_inclui->setEnabled(!pending);
@@ -175,6 +242,7 @@ void TF_Lanchec::IncluirClick()
 void TF_Lanchec::bt_incluiClick()
 {
     cadastroModo_ = QStringLiteral("1");
+    hold_.begin(QVariant(), {ui->DBGrid1});
     browsing(true);
     ui->Edit3->setFocus();
 }
@@ -183,6 +251,9 @@ void TF_Lanchec::AlterarClick()
 {
     if (Qy_Cheques_->isEmpty())
         return;
+    // The boxes show the cheque the alteration writes.
+    hold_.begin(Qy_Cheques_->value(QStringLiteral("CODIGO")), {ui->DBGrid1});
+    loadEdits();
     cadastroModo_ = QStringLiteral("2");
     browsing(true);
 }
@@ -200,38 +271,9 @@ void TF_Lanchec::ExcluirClick()
 void TF_Lanchec::ConfirmarClick()
 {
     if (!cadastroModo_.isEmpty()) {
-        if (!ui->MaskEdit1->isAcceptable() || !ui->MaskEdit2->isAcceptable()) {
-            prompts().information(QStringLiteral("Data inválida!"));
+        if (!boxesValid())
             return;
-        }
-        const QVariantMap v{{QStringLiteral("cli"), order_.client},
-                            {QStringLiteral("banco"), ui->Edit4->text().left(5)},
-                            {QStringLiteral("nbanco"), ui->Edit2->text().left(30)},
-                            {QStringLiteral("ag"), ui->Edit5->text().left(5)},
-                            {QStringLiteral("conta"), ui->Edit6->text().left(10)},
-                            {QStringLiteral("emit"), ui->Edit3->text().left(40)},
-                            {QStringLiteral("doc"), ui->Edit7->text().left(10)},
-                            {QStringLiteral("data"), ui->MaskEdit1->date()},
-                            {QStringLiteral("dtven"), ui->MaskEdit2->date()},
-                            {QStringLiteral("valor"), ui->RealEdit1->money()},
-                            {QStringLiteral("pedido"), order_.order}};
-        if (cadastroModo_ == QLatin1String("1")) {
-            kit::db::execute(
-                *tr_,
-                QStringLiteral("insert into CHEQUES (CODIGO, CLIENTE, BANCO, N_BANCO, AGENCIA, CONTA, EMITENTE, "
-                               "DOCUMENTO, DATA, DTVEN, VALOR, PEDIDO) values (gen_id(GEN_CHEQUES_ID, 1), :cli, "
-                               ":banco, :nbanco, :ag, :conta, :emit, :doc, :data, :dtven, :valor, :pedido)"),
-                v);
-        } else {
-            QVariantMap w = v;
-            w.insert(QStringLiteral("c"), Qy_Cheques_->field(QStringLiteral("CODIGO")).asInt());
-            kit::db::execute(
-                *tr_,
-                QStringLiteral("update CHEQUES set CLIENTE = :cli, BANCO = :banco, N_BANCO = :nbanco, AGENCIA = :ag, "
-                               "CONTA = :conta, EMITENTE = :emit, DOCUMENTO = :doc, DATA = :data, DTVEN = :dtven, "
-                               "VALOR = :valor, PEDIDO = :pedido where CODIGO = :c"),
-                w);
-        }
+        writeBoxes(hold_.key());
         if (!kit::ui::commitOrTell(*tr_))
             return;
     } else {
@@ -241,6 +283,7 @@ void TF_Lanchec::ConfirmarClick()
             return;
     }
     cadastroModo_.clear();
+    hold_.end();
     reload();
     browsing(false);
     loadEdits();
@@ -253,6 +296,7 @@ void TF_Lanchec::CancelarClick()
     if (tr_->isActive())
         tr_->rollback();
     cadastroModo_.clear();
+    hold_.end();
     reload();
     browsing(false);
     ui->Incluir->setEnabled(Qy_Cheques_->isEmpty());

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "finance/cheques/OrderCheques.h"
+#include "kit/ui/EditHold.h"
 #include "kit/ui/FormGlobal.h"
 #include "registers/pattern/RegisterContext.h"
 
@@ -54,6 +55,13 @@ private:
     void reload();
     void browsing(bool pending);
     void loadEdits();
+    // The grid moved: while a cheque is altered, the row left keeps the
+    // values typed for it and the row reached fills the boxes.
+    void rowReached();
+    // The boxes checked (the two dates) and written into the cheque
+    // `codigo`, or into a new one, in the window's pending work.
+    bool boxesValid();
+    void writeBoxes(const QVariant& codigo);
     void chooseBank();
 
     OrderFacts order_;
@@ -61,6 +69,10 @@ private:
     std::unique_ptr<kit::db::Transaction> tr_;
     std::unique_ptr<kit::db::DataSet> Qy_Cheques_;
     QString cadastroModo_;
+    // The cheque typed in the boxes: none for "&Incluir", the altered one,
+    // which follows the grid, for "&Alterar".
+    kit::ui::EditHold hold_{this, QStringLiteral("TF_Lanchec")};
+    bool goingBack_ = false;
     kit::ui::FormGlobalBinding<TF_Lanchec> global_{F_Lanchec, this};
 };
 

@@ -114,6 +114,10 @@ void TF_Transch::readChosen()
     Query2_->bind(QStringLiteral("u"), transfer_.user());
     Query2_->open();
     ui->RealEdit1->setMoney(transfer_.total());
+    if (Query2_->isEmpty())
+        hold_.end();
+    else if (!hold_.active())
+        hold_.begin(QVariant(), {ui->MaskEdit1, ui->MaskEdit2});
 }
 
 void TF_Transch::MaskEdit2Exit()

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "finance/cheques/ChequeTransfer.h"
+#include "kit/ui/EditHold.h"
 #include "kit/ui/FormGlobal.h"
 
 #include <QDialog>
@@ -53,6 +54,9 @@ private:
     std::unique_ptr<kit::db::Transaction> tr_;
     std::unique_ptr<kit::db::DataSet> Query1_;
     std::unique_ptr<kit::db::DataSet> Query2_;
+    // Cheques chosen for a transfer: the period, whose change would drop
+    // them, is off until they are transferred or taken out ("-").
+    kit::ui::EditHold hold_{this, QStringLiteral("TF_Transch")};
     kit::ui::FormGlobalBinding<TF_Transch> global_{F_Transch, this};
 };
 

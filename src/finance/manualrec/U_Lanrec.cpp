@@ -137,7 +137,7 @@ void TF_Lanrec::Edit1Exit()
 
 void TF_Lanrec::SpeedButton1Click()
 {
-    pickClientInto(QStringLiteral("TF_Pesqclira"), ctx_, ui->Edit1, ui->Label3);
+    pickClientInto(QStringLiteral("TF_Pesqclira"), ctx_, ui->Edit1, ui->Label3, BoxDoubleClick::Chooses);
 }
 
 void TF_Lanrec::setBoxesEnabled(bool on)
@@ -149,7 +149,7 @@ void TF_Lanrec::setBoxesEnabled(bool on)
 void TF_Lanrec::idle()
 {
     cadastroModo_.clear();
-    editing_.reset();
+    hold_.end();
     ui->SpeedButton1->setEnabled(false);
     for (QWidget* w : std::initializer_list<QWidget*>{ui->BitBtn1, ui->BitBtn2, ui->BitBtn3})
         w->setEnabled(true);
@@ -161,7 +161,7 @@ void TF_Lanrec::idle()
 void TF_Lanrec::BitBtn1Click()
 {
     cadastroModo_ = QStringLiteral("1");
-    editing_.reset();
+    hold_.begin(QVariant(), {ui->EvDBGrid3D1});
     ui->SpeedButton1->setEnabled(true);
     ui->BitBtn4->setEnabled(true);
     ui->BitBtn5->setEnabled(true);
@@ -185,7 +185,7 @@ void TF_Lanrec::BitBtn2Click()
     // the boxes hold the row being altered, not what an earlier pick left
     showRow();
     cadastroModo_ = QStringLiteral("2");
-    editing_ = codigo;
+    hold_.begin(*codigo, {ui->EvDBGrid3D1});
     for (QWidget* w : std::initializer_list<QWidget*>{ui->BitBtn1, ui->BitBtn2, ui->BitBtn3})
         w->setEnabled(false);
     ui->BitBtn4->setEnabled(true);
@@ -247,7 +247,7 @@ void TF_Lanrec::BitBtn5Click()
     const auto e = boxes();
     if (!e)
         return;
-    const auto codigo = editing_;
+    const std::optional<int> codigo = hold_.isAddition() ? std::nullopt : std::optional<int>(hold_.key().toInt());
     const Result r = save(ctx_, codigo, *e);
     if (r == Result::Refused || r == Result::Failed)
         return;

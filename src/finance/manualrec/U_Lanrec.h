@@ -4,6 +4,7 @@
 // and the entry's state.
 #pragma once
 
+#include "kit/ui/EditHold.h"
 #include "kit/ui/FormGlobal.h"
 #include "registers/pattern/RegisterContext.h"
 
@@ -59,7 +60,9 @@ private:
     std::unique_ptr<kit::db::Transaction> tr_;
     std::unique_ptr<kit::db::DataSet> Qy_Contasr_;
     QString cadastroModo_;
-    std::optional<int> editing_;       // the row "&Alterar" opened
+    // The entry: none for "&Incluir", the row "&Alterar" opened; the list is
+    // off while it is typed (the client box stays: its value is written).
+    kit::ui::EditHold hold_{this, QStringLiteral("TF_Lanrec")};
     std::optional<int> listedClient_;  // the client whose rows are listed (none: every manual row)
     kit::ui::FormGlobalBinding<TF_Lanrec> global_{F_Lanrec, this};
 };

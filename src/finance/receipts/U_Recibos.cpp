@@ -100,6 +100,10 @@ void TF_Recibos::clearBoxes()
 
 void TF_Recibos::typing(bool on)
 {
+    if (on)
+        hold_.begin(QVariant(), {ui->BitBtn7});
+    else
+        hold_.end();
     for (QWidget* w : std::initializer_list<QWidget*>{ui->BitBtn1, ui->BitBtn2, ui->BitBtn7, ui->BitBtn8})
         w->setEnabled(!on);
     ui->BitBtn4->setEnabled(on);

@@ -4,6 +4,7 @@
 // typing a receipt (Cancelar, Gravar and the client search).
 #pragma once
 
+#include "kit/ui/EditHold.h"
 #include "kit/ui/FormGlobal.h"
 #include "registers/pattern/RegisterContext.h"
 
@@ -56,6 +57,8 @@ private:
     registers::Context ctx_;
     std::unique_ptr<kit::db::Transaction> tr_;
     std::unique_ptr<kit::db::DataSet> Qy_Recibo_;
+    // A new receipt is typed: "Pesquisar", which would load another, is off.
+    kit::ui::EditHold hold_{this, QStringLiteral("TF_Recibos")};
     kit::ui::FormGlobalBinding<TF_Recibos> global_{F_Recibos, this};
 };
 

@@ -1,6 +1,7 @@
 #include "finance/receivables/Collection.h"
 
 #include "finance/ledger/Posting.h"
+#include "kit/db/DataSet.h"
 #include "kit/db/Error.h"
 #include "kit/db/Query.h"
 #include "kit/db/Transaction.h"
@@ -71,6 +72,22 @@ void Collection::writeHistory(const QString& place, const QString& text)
     Transaction tr(ctx_.database());
     registers::writeHistory(tr, ctx_, place, text);
     kit::ui::commitOrTell(tr);
+}
+
+Money chequeLimit(const kit::db::DataSet& list, int client)
+{
+    Money limit;
+    if (!list.isActive())
+        return limit;
+    for (int r = 0; list.hasRow(r); ++r) {
+        if (list.fieldAt(r, QStringLiteral("C_CLIENTE")).asInt() != client ||
+            list.fieldAt(r, QStringLiteral("HIST_PGTO")).asString() != QLatin1String("0"))
+            continue;
+        limit += list.fieldAt(r, QStringLiteral("VALOR_PA")).money() -
+                 list.fieldAt(r, QStringLiteral("VALOR_PG")).money() -
+                 list.fieldAt(r, QStringLiteral("CARTORIO")).money();
+    }
+    return limit;
 }
 
 CommissionRows commissionRows(Transaction& tr, const Instalment& i, bool openOnly)
@@ -497,9 +514,25 @@ Outcome Collection::saveChequePanel(const QList<int>& listed, int client, const 
     if (!prompts().confirm(kConfirmaCheques))
         return Outcome::Refused;
     return inOneTransaction([&](Transaction& tr) {
-        Money remainder = Money::fromVariant(
-            kit::db::scalar(tr, QStringLiteral("select coalesce(sum(VALOR), 0) from X_CHEQUES where USUARIO = :u"),
-                            {{QStringLiteral("u"), user}}));
+        Query q(tr, QStringLiteral("select * from X_CHEQUES where USUARIO = :u order by CODIGO"));
+        q.bind(QStringLiteral("u"), user);
+        QList<QVariantMap> cheques;
+        Money remainder;
+        for (q.open(); !q.eof(); q.next()) {
+            // "+" wrote the client current then; another client's row
+            // clicked since would take cheques not meant for it.
+            if (q.field(QStringLiteral("CLIENTE")).asInt() != client)
+                throw ledger::Refused(kChequesOutroCliente);
+            QVariantMap r;
+            for (const char* f : {"CLIENTE", "BANCO", "N_BANCO", "AGENCIA", "CONTA", "EMITENTE", "DATA", "PRED",
+                                  "DTVEN", "VALOR", "DOCUMENTO"})
+                r.insert(QLatin1String(f), q.value(QLatin1String(f)));
+            remainder += q.field(QStringLiteral("VALOR")).money();
+            cheques << r;
+        }
+        q.close();
+        if (cheques.isEmpty())
+            return Outcome::Done;
         std::optional<Instalment> last;
         for (int codigo : listed) {
             if (remainder <= Money(0))
@@ -524,20 +557,10 @@ Outcome Collection::saveChequePanel(const QList<int>& listed, int client, const 
             remainder -= applied;
             last = i;
         }
-        if (!last)
-            throw ledger::Refused(kLancamentoSumiu);
+        // What no instalment takes would sit in the cash book on nothing.
+        if (!last || remainder > Money(0))
+            throw ledger::Refused(kChequesUltrapassam);
         const OrderSeller seller = orderSeller(tr, last->cVenda);
-        Query q(tr, QStringLiteral("select * from X_CHEQUES where USUARIO = :u order by CODIGO"));
-        q.bind(QStringLiteral("u"), user);
-        QList<QVariantMap> cheques;
-        for (q.open(); !q.eof(); q.next()) {
-            QVariantMap r;
-            for (const char* f : {"CLIENTE", "BANCO", "N_BANCO", "AGENCIA", "CONTA", "EMITENTE", "DATA", "PRED",
-                                  "DTVEN", "VALOR", "DOCUMENTO"})
-                r.insert(QLatin1String(f), q.value(QLatin1String(f)));
-            cheques << r;
-        }
-        q.close();
         for (const QVariantMap& c : cheques) {
             const QString doc = c.value(QStringLiteral("DOCUMENTO")).toString();
             ledger::Posting p;

@@ -13,8 +13,9 @@
 #include <functional>
 
 namespace kit::db {
+class DataSet;
 class Transaction;
-}
+}  // namespace kit::db
 
 namespace finance::receivables {
 
@@ -77,6 +78,8 @@ Money amountToUse(const Money& advanceBalance, const Money& instalmentBalance);
 inline const QString kSemConta = QStringLiteral("NÃO FOI INFORMADO A CONTA");
 inline const QString kConfirmaCheques = QStringLiteral("Confirma a gravação destes lançamentos?");
 inline const QString kChequesUltrapassam = QStringLiteral("Valor dos cheques ultrapassou o valor a receber");
+inline const QString kChequesOutroCliente =
+    QStringLiteral("Os cheques foram lançados para outro cliente; cancele e lance os cheques deste cliente.");
 // The one firm whose cash desk takes a client's payment as a list of cheques.
 inline const QString kFirmaPainelCheques = QStringLiteral("90.000.030/0001-30");
 
@@ -117,6 +120,10 @@ public:
     // its open balance, releasing the commissions of each one they settle;
     // each cheque is registered and posted to `conta`. The instalments keep
     // their TIPO: the panel is no settlement of the cash desk's kind.
+    // Refused, writing nothing, when a cheque was entered for another client
+    // or when the cheques add up to more than those rows owe (read again
+    // now): no money is posted that no instalment takes. With no cheque
+    // there is nothing to write (Done).
     Outcome saveChequePanel(const QList<int>& listed, int client, const QString& conta, int user);
 
     // The parameter switch of CONTROLE1 position `p`, read afresh.
@@ -130,6 +137,10 @@ private:
 
     registers::Context ctx_;
 };
+
+// What the cheque panel may take: what the listed open rows (HIST_PGTO "0")
+// of `client` still owe, VALOR_PA - VALOR_PG - CARTORIO each.
+Money chequeLimit(const kit::db::DataSet& list, int client);
 
 // The rows of the instalment's seller commission and architect RT: those of
 // its order with SEQ = its SEQU (`openOnly`: still "0"), the first seller row

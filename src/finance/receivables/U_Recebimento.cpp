@@ -22,6 +22,7 @@
 #include <QHeaderView>
 #include <QRegularExpressionValidator>
 #include <QShowEvent>
+#include <QTextDocument>
 
 namespace finance::receivables {
 
@@ -115,9 +116,10 @@ TF_Recebimento::TF_Recebimento(QWidget* parent, const registers::Context& ctx)
     kit::ui::onExit(ui->Edit5, this, [this] { Edit5Exit(); });
     for (QRadioButton* b : {ui->RadioButton1, ui->RadioButton2, ui->RadioButton3, ui->RadioButton4})
         onClicked(b, this, [this] { statusClick(); });
-    // Moving through the list (keys, searches) loads the row; only a click on
-    // it also enables the actions.
-    onEvent(Qy_Contasr_.get(), &DataSet::scrolled, this, [this] { CarregaParcela(false); });
+    // The instalment the actions act on is the list's current row; its
+    // figures reach the panel only when the cashier picks it (a click, a key
+    // in the list): a list opened or read again leaves the panel as it was.
+    onEvent(Qy_Contasr_.get(), &DataSet::scrolled, this, [this] { rowReached(); });
     onEvent(ui->EvDBGrid3D2, &QAbstractItemView::clicked, this, [this] { CarregaParcela(); });
     onEvent(ui->EvDBGrid3D2->horizontalHeader(), &QHeaderView::sectionClicked, this,
             [this](int c) { EvDBGrid3D2TitleClick(c); });
@@ -134,6 +136,7 @@ TF_Recebimento::TF_Recebimento(QWidget* parent, const registers::Context& ctx)
     onClicked(ui->SpeedButton6, this, [this] { SpeedButton6Click(); });
     onClicked(ui->SpeedButton7, this, [this] { SpeedButton7Click(); });
     onClicked(ui->BitBtn7, this, [this] { BitBtn7Click(); });
+    onEvent(ui->Memo2->document(), &QTextDocument::modificationChanged, this, [this] { commentTyped(); });
     onClicked(ui->BitBtn11, this, [this] { BitBtn11Click(); });
     onClicked(ui->BitBtn2, this, [this] { BitBtn2Click(); });
     onClicked(ui->BitBtn4, this, [this] { BitBtn4Click(); });
@@ -142,7 +145,10 @@ TF_Recebimento::TF_Recebimento(QWidget* parent, const registers::Context& ctx)
     onClicked(ui->BitBtn10, this, [this] { BitBtn10Click(); });
     onClicked(ui->btnQuitar, this, [this] { btnQuitarClick(); });
     onClicked(ui->BitBtn5, this, [this] { BitBtn5Click(); });
-    onClicked(ui->SpeedButton5, this, [this] { ui->Panel5->hide(); });
+    onClicked(ui->SpeedButton5, this, [this] {
+        redateHold_.end();
+        ui->Panel5->hide();
+    });
     onClicked(ui->BitBtn8, this, [this] { BitBtn8Click(); });
     onClicked(ui->SpeedButton10, this, [this] { ui->Panel6->hide(); });
     onEvent(Qy_Contasa_.get(), &DataSet::scrolled, this, [this] { advanceChosen(); });
@@ -325,7 +331,7 @@ void TF_Recebimento::listByName(const QString& orderBy)
 
 void TF_Recebimento::Edit1Change()
 {
-    ui->Memo2->clear();
+    showComment(nullptr);
     listByName();
     if (!Qy_Contasr_->isEmpty())
         CarregaAdiantamentos(Qy_Contasr_->field(QStringLiteral("C_CLIENTE")).asInt());
@@ -433,9 +439,8 @@ void TF_Recebimento::TotalizaLista(Totals variant)
         Qy_Contasr_->moveTo(firstOpen < 0 ? 0 : firstOpen);
         startPanel(variant);
     }
-    saldo_ = total - paid;
     ui->Label8->setText(kit::text::money(total));
-    ui->Label24->setText(kit::text::money(saldo_));
+    ui->Label24->setText(kit::text::money(total - paid));
     ui->Label30->setText(ui->Label8->text());
     ui->Label31->setText(ui->Label24->text());
 }
@@ -457,7 +462,7 @@ void TF_Recebimento::startPanel(Totals variant)
     } else {
         ui->RealEdit2->setMoney(i.juros);
         ui->RealEdit6->setMoney(i.tarifa);
-        ui->Memo2->setPlainText(i.comentario);
+        showComment(&i);
     }
     Money valorTotal = vlBaixa;
     if (interestOn()) {
@@ -515,13 +520,17 @@ QString TF_Recebimento::chosenFormCode(const QComboBox* box) const
     return box->currentData().toString();
 }
 
+void TF_Recebimento::rowReached()
+{
+    if (!Qy_Contasr_->isActive() || Qy_Contasr_->isEmpty() || Qy_Contasr_->recNo() < 0)
+        cur_.reset();
+    else
+        cur_ = readInstalment(*tr_, Qy_Contasr_->field(QStringLiteral("CODIGO")).asInt());
+}
+
 void TF_Recebimento::CarregaParcela(bool enableActions)
 {
-    if (!Qy_Contasr_->isActive() || Qy_Contasr_->isEmpty()) {
-        cur_.reset();
-        return;
-    }
-    cur_ = readInstalment(*tr_, Qy_Contasr_->field(QStringLiteral("CODIGO")).asInt());
+    rowReached();
     if (!cur_)
         return;
     CarregaAdiantamentos(cur_->cCliente);
@@ -537,7 +546,7 @@ void TF_Recebimento::CarregaParcela(bool enableActions)
     }
     ui->MaskEdit1->setDate(QDate::currentDate());
     fillPanel();
-    ui->Memo2->setPlainText(cur_->comentario);
+    showComment(&*cur_);
 
     tRT_->close();
     tRT_->setSql(QStringLiteral("select * from COMIARQ where C_VENDA = :v and COMISSAO_ARQ > 0 order by SEQ, CODIGO"));
@@ -649,22 +658,52 @@ void TF_Recebimento::SpeedButton7Click()
     kit::ui::commitOrTell(tr);
 }
 
+void TF_Recebimento::showComment(const Instalment* i)
+{
+    commentOf_ = i ? std::optional<int>(i->codigo) : std::nullopt;
+    ui->Memo2->setPlainText(i ? i->comentario : QString());
+    if (!commentOf_)
+        commentHold_.end();
+    else if (commentHold_.active())
+        commentHold_.retarget(*commentOf_);
+}
+
+void TF_Recebimento::commentTyped()
+{
+    if (commentHold_.active() || !ui->Memo2->document()->isModified())
+        return;
+    // Typed over an empty box: the instalment the actions act on.
+    const std::optional<int> row = commentOf_ ? commentOf_ : cur_ ? std::optional<int>(cur_->codigo) : std::nullopt;
+    if (row)
+        commentHold_.begin(*row, {ui->EvDBGrid3D2});
+}
+
 void TF_Recebimento::BitBtn7Click()
 {
-    if (!cur_)
+    const std::optional<int> row = commentHold_.active() ? std::optional<int>(commentHold_.key().toInt())
+                                   : commentOf_          ? commentOf_
+                                   : cur_                ? std::optional<int>(cur_->codigo)
+                                                         : std::nullopt;
+    if (!row)
         return;
     ui->BitBtn9->setEnabled(true);
     kit::db::Transaction tr(ctx_.database());
     kit::db::execute(tr, QStringLiteral("update CONTASR set COMENTARIO = :t where CODIGO = :c"),
-                     {{QStringLiteral("t"), ui->Memo2->toPlainText()}, {QStringLiteral("c"), cur_->codigo}});
+                     {{QStringLiteral("t"), ui->Memo2->toPlainText()}, {QStringLiteral("c"), *row}});
+    const std::optional<Instalment> written = readInstalment(tr, *row);
     if (!kit::ui::commitOrTell(tr))
+        return;
+    commentOf_ = row;
+    commentHold_.end();
+    ui->Memo2->document()->setModified(false);
+    if (!written)
         return;
     shell::appendAuditEntry(ctx_.database(), {ctx_.userCode, ctx_.userName},
                             QStringLiteral("-FINANCEIRO - RECEBIMENTO"),
                             QStringLiteral(" - MODIFICAÇÃO DO COMENTÁRIO  - DATA = %1 - CLIENTE = %2-%3.")
                                 .arg(kit::text::formatDate(QDate::currentDate()))
-                                .arg(cur_->cCliente)
-                                .arg(cur_->cliente));
+                                .arg(written->cCliente)
+                                .arg(written->cliente));
 }
 
 void TF_Recebimento::BitBtn11Click()
@@ -776,20 +815,25 @@ void TF_Recebimento::AlterarDadosClick()
     ui->RealEdit10->setMoney(cur_->valorPa);
     const int form = cur_->fpgto.isEmpty() ? 0 : ui->ComboBox2->findData(cur_->fpgto);
     ui->ComboBox2->setCurrentIndex(form < 0 ? 0 : form);
+    redateHold_.begin(cur_->codigo,
+                      {ui->EvDBGrid3D2, ui->EvDBGrid3D3, ui->Edit1, ui->Edit2, ui->Edit4, ui->Edit5, ui->RadioButton1,
+                       ui->RadioButton2, ui->RadioButton3, ui->RadioButton4, ui->BitBtn9});
     ui->Panel5->show();
     ui->MaskEdit3->setFocus();
 }
 
 void TF_Recebimento::BitBtn5Click()
 {
-    if (!cur_)
+    if (!redateHold_.active())
         return;
     if (!ui->MaskEdit3->isAcceptable() || ui->MaskEdit3->isEmpty()) {
         prompts().information(ui->MaskEdit3->isEmpty() ? kCampoObrigatorio : ui->MaskEdit3->refusal());
         return;
     }
     ui->BitBtn9->setEnabled(true);
-    afterAction(Collection(ctx_).redate(cur_->codigo, ui->MaskEdit3->date(), chosenFormCode(ui->ComboBox2)));
+    // The panel stays open on its instalment for another change.
+    afterAction(
+        Collection(ctx_).redate(redateHold_.key().toInt(), ui->MaskEdit3->date(), chosenFormCode(ui->ComboBox2)));
 }
 
 void TF_Recebimento::BitBtn8Click()
@@ -862,9 +906,11 @@ void TF_Recebimento::SpeedButton13Click()
 {
     if (!cur_)
         return;
-    // The cheques may add up to the "Saldo:" on screen.
+    // The cheques pay the current client's listed open rows: they may add up
+    // to what those rows still owe, never to other clients' rows, protested
+    // ones or interest not yet charged.
     const Money soma = ui->RealEdit19->money() + ui->RealEdit18->money();
-    if (soma > saldo_) {
+    if (soma > chequeLimit(*Qy_Contasr_, cur_->cCliente)) {
         prompts().information(kChequesUltrapassam);
         return;
     }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "finance/receivables/Collection.h"
+#include "kit/ui/EditHold.h"
 #include "kit/ui/FormGlobal.h"
 #include "registers/pattern/RegisterContext.h"
 
@@ -101,6 +102,12 @@ private:
     void fillPanel();
     void startPanel(Totals variant);
     void keyPanel();
+    // The list's current row becomes the instalment acted on; the panel is
+    // left as it is.
+    void rowReached();
+    // "Comentário" shows the comment of `i` (or nothing).
+    void showComment(const Instalment* i);
+    void commentTyped();
     void setAccount(const QString& conta);
     QString chosenAccount() const;
     QString chosenFormCode(const QComboBox* box) const;
@@ -115,13 +122,20 @@ private:
     int userNumber() const;
 
     std::unique_ptr<kit::db::DataSet> Qy_Contasr_, Qy_Bx_, Qy_Contasa_, tRT_, Qy_x_Cheque_;
-    kit::text::Money saldo_;  // "Saldo:"
     kit::db::DataSetModel *listModel_ = nullptr, *bxModel_ = nullptr, *advModel_ = nullptr, *rtModel_ = nullptr;
     std::optional<Instalment> cur_;
     QString cJuros_;
     double rate_ = 0;
     double limiteC_ = 0;
     bool shown_ = false;
+    // "Alterar Dados": the instalment whose due date and payment form the
+    // panel changes; the list and its searches are off until its "X".
+    kit::ui::EditHold redateHold_{this, QStringLiteral("TF_Recebimento")};
+    // The comment: the instalment whose comment "Comentário" shows, the one
+    // "Gravar Comentário" writes; a comment typed follows the instalment
+    // picked meanwhile, whose own comment replaces it.
+    std::optional<int> commentOf_;
+    kit::ui::EditHold commentHold_{this, QStringLiteral("TF_Recebimento.Comentario")};
     kit::ui::FormGlobalBinding<TF_Recebimento> global_{F_Recebimento, this};
 };
 

@@ -38,6 +38,10 @@ TEST_F(AdvanceEntryTest, AdvanceWritesItsRecordAndReceiptButNotTheBalance)
     EXPECT_EQ(f.ui->Label5->text(), "ANA");
     ASSERT_TRUE(f.ui->BitBtn1->isEnabled());
     f.BitBtn1Click();
+    // The advances listed stay put while the new one is typed; the client box
+    // stays open, its value is written.
+    EXPECT_FALSE(f.ui->DBGrid1->isEnabled());
+    EXPECT_TRUE(f.ui->Edit1->isEnabled());
     f.ui->MaskEdit1->setDate(QDate(2026, 12, 14));
     f.ui->DBLookupComboBox1->setCurrentIndex(f.ui->DBLookupComboBox1->findData("CX"));
     f.ui->RealEdit1->setMoney(Money(500));
@@ -58,6 +62,7 @@ TEST_F(AdvanceEntryTest, AdvanceWritesItsRecordAndReceiptButNotTheBalance)
                     .toString()
                     .contains(" - CLIENTE = 1-ANA - VENCIMENTO VENCIMENTO - VALOR R$ 500,00."));
     EXPECT_EQ(f.Qy_Contasa().recordCount(), 1);
+    EXPECT_TRUE(f.ui->DBGrid1->isEnabled());
 }
 
 TEST_F(AdvanceEntryTest, AFailedWriteSaysSoAndLeavesNothing)

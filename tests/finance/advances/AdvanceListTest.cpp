@@ -87,6 +87,34 @@ TEST_F(AdvanceListTest, WritingOffTheBalanceMovesTheAdvanceToSemSaldo)
     EXPECT_EQ(listed(f), (QStringList{"ANA", "JOAO"}));
 }
 
+// While the panel is open the advance cannot change under it: the list, the
+// states and the searches are off, and "Confirma" writes off the advance the
+// panel was opened for.
+TEST_F(AdvanceListTest, TheWriteOffPanelHoldsItsAdvance)
+{
+    advance(3, "ZECA", 500, 100);
+    TF_Reland f(nullptr, ctx);
+    f.ui->BitBtn1->click();
+    ASSERT_EQ(listed(f), (QStringList{"JOAO", "ZECA"}));
+    f.ui->BitBtn2->click();
+    ASSERT_EQ(f.ui->RealEdit1->text(), "250,00");
+    for (QWidget* mover : std::initializer_list<QWidget*>{f.ui->EvDBGrid3D1, f.ui->RadioButton1, f.ui->RadioButton3,
+                                                          f.ui->BitBtn1, f.ui->Edit1, f.ui->Edit2, f.ui->BitBtn2})
+        EXPECT_FALSE(mover->isEnabled()) << qPrintable(mover->objectName());
+    f.advances().next();  // ZECA under the cursor all the same
+    ASSERT_TRUE(f.confirma());
+    EXPECT_EQ(money("select VALOR_PG from CONTASA where CODIGO = 1"), Money(1000));
+    EXPECT_EQ(money("select VALOR_PG from CONTASA where CODIGO = 3"), Money(100));
+    EXPECT_EQ(count("CONTASA1", "C_VENDA = 1 and DEBIT = 250"), 1);
+    EXPECT_EQ(count("CONTASA1", "C_VENDA = 3"), 0);
+    EXPECT_TRUE(f.ui->EvDBGrid3D1->isEnabled());
+    EXPECT_TRUE(f.ui->RadioButton3->isEnabled());
+
+    f.ui->BitBtn2->click();  // "Cancela" gives the list back too
+    f.cancela();
+    EXPECT_TRUE(f.ui->EvDBGrid3D1->isEnabled());
+}
+
 TEST_F(AdvanceListTest, AZeroBalanceOpensNoPanelAndAFailureLeavesTheAdvanceAsItWas)
 {
     TF_Reland f(nullptr, ctx);

@@ -91,6 +91,48 @@ TEST_F(ChequeRegisterTest, TheNewChequesClientListsItsCheques)
     EXPECT_EQ(f.ui->Edit7->text(), "900");
 }
 
+// "&Alterar" on one cheque, then a click on another (or a search that lands
+// on another): the boxes show that cheque and "&Gravar" writes it with what
+// they show, never the first cheque's values over it.
+TEST_F(ChequeRegisterTest, AChequeReachedWhileAlteringFillsTheBoxesAndIsTheOneWritten)
+{
+    for (auto [codigo, doc, valor] : {std::tuple{101, "5", 100}, {102, "6", 200}})
+        insert("CHEQUES", {{"CODIGO", codigo},
+                           {"CLIENTE", 1},
+                           {"EMITENTE", "ANA"},
+                           {"BANCO", "341"},
+                           {"DOCUMENTO", doc},
+                           {"VALOR", valor},
+                           {"DTVEN", QDate(2027, 1, 10)}});
+    const auto chequeIs = [&](int codigo, const char* doc, int valor) {
+        return count("CHEQUES", "CODIGO = :c and DOCUMENTO = :d and VALOR = :v",
+                     {{"c", codigo}, {"d", doc}, {"v", valor}}) == 1;
+    };
+    TF_Cadcheq f(nullptr, ctx);
+    ASSERT_EQ(f.Qy_Cheques().field("CODIGO").asInt(), 101);
+    f.AlterarClick();
+    f.ui->Edit7->setText("55");
+    f.ui->DBGrid1->setCurrentIndex(f.ui->DBGrid1->model()->index(1, 0));
+    EXPECT_EQ(f.ui->Edit7->text(), "6");
+    EXPECT_EQ(f.ui->RealEdit2->money(), Money(200));
+    f.ui->RealEdit2->setMoney(Money(250));
+    f.ConfirmarClick();
+    EXPECT_TRUE(chequeIs(101, "5", 100));
+    EXPECT_TRUE(chequeIs(102, "6", 250));
+
+    // A search by value that lands on the other cheque.
+    ASSERT_EQ(f.Qy_Cheques().field("CODIGO").asInt(), 102);
+    f.AlterarClick();
+    f.ui->Edit7->setText("66");
+    f.ui->Edit11->setMoney(Money(90));
+    f.ui->Edit12->setMoney(Money(110));
+    f.Edit12Exit();
+    EXPECT_EQ(f.ui->Edit7->text(), "5");
+    f.ConfirmarClick();
+    EXPECT_TRUE(chequeIs(101, "5", 100));
+    EXPECT_TRUE(chequeIs(102, "6", 250));
+}
+
 using ChequeRegisterTwoSeats = ChequeRegisterTest;
 
 TEST_F(ChequeRegisterTwoSeats, AnAlterationOfAChequeAnotherSeatHoldsIsToldAndLeftAsItWas)

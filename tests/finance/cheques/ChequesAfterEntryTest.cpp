@@ -302,4 +302,99 @@ TEST_F(ChequesAfterEntryTest, OwnChequeClearedAndReversedWithOrWithoutTheCashBoo
     f.BitBtn6Click();
 }
 
+// "Baixar" in "Em Aberto" leaves the cheque cleared where it stands: a
+// second "Baixar" offers its reversal, never the clearing of the next cheque.
+TEST_F(ChequesAfterEntryTest, ASecondBaixarActsOnTheSameOwnCheque)
+{
+    const int a = ownCheque("850001", "450");
+    const int b = ownCheque("850002", "300");
+    TF_Chequepre f(nullptr, ctx);
+    f.ui->MaskEdit1->setDate(QDate(2024, 3, 1));
+    f.ui->MaskEdit2->setDate(QDate(2024, 3, 31));
+    f.search(false);
+    ASSERT_EQ(f.Query1().recordCount(), 2);
+    ASSERT_EQ(f.Query1().value("CODIGO").toInt(), a);
+    prompts->expectConfirm(kConfirmaBaixaCheque, true);
+    f.BitBtn1Click();
+    EXPECT_EQ(f.Query1().value("CODIGO").toInt(), a);
+    EXPECT_EQ(f.Query1().value("BAIXA").toString(), "1");  // shown as cleared
+    prompts->expectConfirm(kConfirmaEstornoBaixa, false);
+    f.BitBtn1Click();
+    EXPECT_EQ(col("PRED", "BAIXA", a).toString(), "1");
+    EXPECT_EQ(col("PRED", "BAIXA", b).toString(), "0");
+}
+
+// Cheques chosen for a transfer hold the period: leaving "Até" would drop
+// them without a word, so the period is off until they are transferred or
+// taken out.
+TEST_F(ChequesAfterEntryTest, ChosenChequesHoldThePeriod)
+{
+    cheque("000100", "100");
+    TF_Transch f(nullptr, ctx);
+    f.ui->MaskEdit1->setDate(QDate(2024, 3, 1));
+    f.ui->MaskEdit2->setDate(QDate(2024, 3, 31));
+    f.MaskEdit2Exit();
+    f.chooseAccounts("CX", "BB");
+    f.Button1Click();
+    ASSERT_EQ(f.chosen().recordCount(), 1);
+    EXPECT_FALSE(f.ui->MaskEdit1->isEnabled());
+    EXPECT_FALSE(f.ui->MaskEdit2->isEnabled());
+    f.Button2Click();  // "-" on the only one
+    EXPECT_TRUE(f.ui->MaskEdit2->isEnabled());
+    f.Button1Click();
+    f.ui->MaskEdit3->setDate(QDate(2024, 3, 12));
+    prompts->expectInformation(kTransferenciaRealizada);
+    f.BitBtn1Click();
+    EXPECT_TRUE(f.ui->MaskEdit1->isEnabled());
+    EXPECT_TRUE(f.ui->MaskEdit2->isEnabled());
+}
+
+// The prints name what their list was searched by, not the boxes as they
+// stand at "&Imprimir": the list shown at opening and a status button alone
+// carry no period.
+TEST_F(ChequesAfterEntryTest, TheChequePrintsAreTitledByTheirLastSearch)
+{
+    cheque("000001", "10");
+    ownCheque("850001", "450");
+    testsupport::ScriptedModalsGuard forms;
+    const auto titled = [&](const QString& title) {
+        forms->expect("PreviewDialog", [title](QDialog& d) {
+            const auto& doc = static_cast<kit::report::PreviewDialog&>(d).document();
+            EXPECT_NE(doc.pages[0].findText(title), nullptr) << qPrintable(title);
+            EXPECT_EQ(doc.pages[0].findText("01/04/2024"), nullptr);
+            d.accept();
+        });
+    };
+    const auto april = [](kit::ui::DateEdit* from, kit::ui::DateEdit* to) {
+        from->setDate(QDate(2024, 4, 1));
+        to->setDate(QDate(2024, 4, 30));
+    };
+    {
+        TF_Consch f(nullptr, ctx);
+        titled(QString::fromUtf8("Relação de Cheques"));
+        f.BitBtn1Click();  // the list shown at opening
+        f.ui->MaskEdit1->setDate(QDate(2024, 3, 1));
+        f.ui->MaskEdit2->setDate(QDate(2024, 3, 31));
+        f.MaskEdit2Exit();
+        f.ui->RadioButton5->setChecked(true);
+        f.criterionClick();  // "Vencimento": the dates start again, nothing is searched
+        april(f.ui->MaskEdit1, f.ui->MaskEdit2);
+        titled(QString::fromUtf8("Relação de cheques correspondentes ao período de   01/03/2024  até  31/03/2024"));
+        f.BitBtn1Click();
+        f.ui->RadioButton7->setChecked(true);
+        f.statusClick();
+        titled(QString::fromUtf8("Relação de Cheques"));
+        f.BitBtn1Click();
+    }
+    TF_Chequepre f(nullptr, ctx);
+    titled(QString::fromUtf8("Relação de Cheques"));
+    f.BitBtn6Click();  // every cheque, as at opening
+    f.ui->MaskEdit1->setDate(QDate(2024, 3, 1));
+    f.ui->MaskEdit2->setDate(QDate(2024, 3, 31));
+    f.search(false);
+    april(f.ui->MaskEdit1, f.ui->MaskEdit2);
+    titled(QString::fromUtf8("Relação de Cheques Pré no Vencimento de 01/03/2024 Até 31/03/2024"));
+    f.BitBtn6Click();
+}
+
 }  // namespace financetest::chequesafter

@@ -53,29 +53,33 @@ TEST_F(ClientChequesTest, ListsTheClientsChequesAndNewOnesStartFromTheInstalment
     EXPECT_EQ(clientBankList().size(), 20);
 }
 
-TEST_F(ClientChequesTest, AlteringAChequeEnteringItsBoxesFillsThemFromTheInstalment)
+// Altering a cheque, entering a box fills it from the instalment only when
+// it is empty: passing through them keeps the cheque's own value and order.
+TEST_F(ClientChequesTest, AlteringAChequeEnteringItsBoxesFillsOnlyTheEmptyOnes)
 {
+    exec("update CHEQUES set VALOR = 1000 where CODIGO = 101");
     TF_Cheques f(inst, nullptr, ctx);
     f.show();
     f.activateWindow();
     QApplication::setActiveWindow(&f);
     ASSERT_TRUE(f.bt_alterarClick());
     EXPECT_TRUE(f.ui->DBEdit5->text().isEmpty());
-    for (QWidget* box : {static_cast<QWidget*>(f.ui->DBEdit5), static_cast<QWidget*>(f.ui->DBEdit9),
-                         static_cast<QWidget*>(f.ui->DBEdit10)}) {
+    for (QWidget* box : {static_cast<QWidget*>(f.ui->DBEdit5), static_cast<QWidget*>(f.ui->DBEdit6),
+                         static_cast<QWidget*>(f.ui->DBEdit9), static_cast<QWidget*>(f.ui->DBEdit10)}) {
         box->setFocus();
         QApplication::processEvents();
     }
-    EXPECT_EQ(f.ui->DBEdit5->text(), "ANA");
-    EXPECT_EQ(f.ui->DBEdit9->text(), "400,00");
-    EXPECT_EQ(f.ui->DBEdit10->text(), "12");
+    EXPECT_EQ(f.ui->DBEdit5->text(), "ANA");         // empty: the instalment's client
+    EXPECT_EQ(f.ui->DBEdit6->text(), "01/11/2026");  // empty: the instalment's date
+    EXPECT_EQ(f.ui->DBEdit9->text(), "1.000,00");    // the cheque's own value
+    EXPECT_EQ(f.ui->DBEdit10->text(), "99");         // the cheque's own order
     // Typed over, it stays.
     f.ui->DBEdit5->setText(QStringLiteral("JOSÉ"));
     f.ui->DBEdit7->setFocus();
     QApplication::processEvents();
     prompts->expectConfirm("Confirma a gravação?", true);
     ASSERT_TRUE(f.bt_gravaClick());
-    EXPECT_EQ(count("CHEQUES", "CODIGO = 101 and EMITENTE = 'JOSÉ' and PEDIDO = 12 and VALOR = 400"), 1);
+    EXPECT_EQ(count("CHEQUES", "CODIGO = 101 and EMITENTE = 'JOSÉ' and PEDIDO = 99 and VALOR = 1000"), 1);
 }
 
 TEST_F(ClientChequesTest, OpensOnTheNewestChequeSoAlterarAndExcluirActOnIt)

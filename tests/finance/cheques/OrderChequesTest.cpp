@@ -98,4 +98,30 @@ TEST_F(OrderChequesTest, CashOrderGetsOneChequeAndANumberMustBeWhole)
     EXPECT_EQ(count("CHEQUES"), 1);
 }
 
+// The grid is the editor: during "&Alterar" a click on another cheque keeps
+// what was typed for the one left and fills the boxes from the one reached,
+// which "&Gravar" then writes; neither takes the other's values.
+TEST_F(OrderChequesTest, ACheckLeftWhileAlteringKeepsItsOwnValues)
+{
+    auto f = open();
+    f->IncluirClick();
+    prompts->expectConfirm(kConfirmaGerados, true);
+    f->ConfirmarClick();
+    ASSERT_EQ(f->list().recordCount(), 3);
+    const auto row = [&](int r) { return f->list().fieldAt(r, "CODIGO").asInt(); };
+    const int a = row(0);
+    const int b = row(1);
+    f->ui->DBGrid1->setCurrentIndex(f->ui->DBGrid1->model()->index(0, 0));
+    f->AlterarClick();
+    f->ui->RealEdit1->setMoney(Money(260));
+    f->ui->DBGrid1->setCurrentIndex(f->ui->DBGrid1->model()->index(1, 0));
+    EXPECT_EQ(f->ui->Edit7->text(), "101");  // the boxes show the cheque reached
+    f->ui->Edit7->setText("901");
+    f->ConfirmarClick();
+    EXPECT_EQ(count("CHEQUES", "CODIGO = :c and DOCUMENTO = '100' and VALOR = 260", {{"c", a}}), 1);
+    EXPECT_EQ(
+        count("CHEQUES", "CODIGO = :c and DOCUMENTO = '901' and VALOR = 250 and DTVEN = '2027-01-01'", {{"c", b}}), 1);
+    EXPECT_EQ(count("CHEQUES"), 3);
+}
+
 }  // namespace financetest

@@ -5,7 +5,11 @@
 #include "kit/db/DataSet.h"
 #include "kit/db/Query.h"
 #include "kit/db/Transaction.h"
+#include "registers/pattern/SearchDialog.h"
 #include "ui_U_Lanrec.h"
+
+#include <QCoreApplication>
+#include <QMouseEvent>
 
 namespace financetest {
 
@@ -76,14 +80,14 @@ TEST_F(ManualReceivableTest, ANewEntryIsAnOpenManualRowOfTheClient)
     f.ui->MaskEdit1->setDate(QDate(2026, 12, 10));
     f.ui->MaskEdit2->setDate(QDate(2027, 1, 10));
     f.ui->RealEdit1->setMoney(Money::fromCents(150050));
-    f.ui->Edit3->setText("CONSERTO DE PIA");
+    f.ui->Edit3->setText("Conserto de pia");  // kept as typed
     f.BitBtn5Click();
     EXPECT_EQ(f.cadastroModo(), "");
     EXPECT_FALSE(f.ui->SpeedButton1->isEnabled());
     EXPECT_EQ(count("CONTASR",
                     "C_VENDA = 0 and C_CLIENTE = 1 and CLIENTE = 'ANA' and DTLAN = '2026-12-10' and "
                     "DTVEN = '2027-01-10' and VALOR_PA = 1500.50 and VALOR_PG = 0 and HIST_PGTO = '0' and "
-                    "SEQU = 0 and TIPO = '0' and CONTABIL = 'CONSERTO DE PIA'"),
+                    "SEQU = 0 and TIPO = '0' and CONTABIL = 'Conserto de pia'"),
               1);
     EXPECT_TRUE(scalar("select TEXTO from ARQLOG")
                     .toString()
@@ -270,6 +274,52 @@ TEST_F(ManualReceivableTest, AUserHeldToTodayEntersToday)
     f.ui->RealEdit1->setMoney(Money(10));
     f.BitBtn5Click();
     EXPECT_EQ(count("CONTASR", "DTLAN = :d", {{"d", QDate::currentDate()}}), 1);
+}
+
+// A double click on the client search's text box closes it and hands back
+// its current row, as one on its grid does.
+TEST_F(ManualReceivableTest, ADoubleClickOnTheSearchBoxChoosesTheClientFound)
+{
+    TF_Lanrec f(nullptr, ctx);
+    f.BitBtn1Click();
+    testsupport::ScriptedModalsGuard forms;
+    forms->expect("TF_Pesqclira", [](QDialog& d) {
+        auto& s = static_cast<registers::SearchDialog&>(d);
+        s.searchBox()->setText("bru");
+        Q_EMIT s.searchBox()->textEdited("bru");
+        QMouseEvent twice(QEvent::MouseButtonDblClick, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QCoreApplication::sendEvent(s.searchBox(), &twice);
+        EXPECT_FALSE(d.isVisible());
+    });
+    f.SpeedButton1Click();
+    EXPECT_EQ(f.ui->Edit1->text(), "2");
+    EXPECT_EQ(f.ui->Label3->text(), "BRUNO");
+}
+
+// While an entry is typed the list is off, and "&Gravar" writes the row
+// "&Alterar" opened even after the client box listed another client's rows.
+TEST_F(ManualReceivableTest, TheListIsOffWhileAnEntryIsTypedAndTheRowAlteredIsKept)
+{
+    row(1, 0, 1, "ANA", 300);
+    row(2, 0, 2, "BRUNO", 80);
+    TF_Lanrec f(nullptr, ctx);
+    select(f, 2);
+    f.BitBtn2Click();
+    EXPECT_FALSE(f.ui->EvDBGrid3D1->isEnabled());
+    EXPECT_TRUE(f.ui->Edit1->isEnabled());
+    f.ui->Edit1->setText("1");
+    f.Edit1Exit();  // ANA's rows listed, on her last one
+    ASSERT_EQ(f.Qy_Contasr().value("CODIGO").toInt(), 1);
+    f.ui->RealEdit1->setMoney(Money(95));
+    f.BitBtn5Click();
+    EXPECT_EQ(count("CONTASR", "CODIGO = 2 and C_CLIENTE = 1 and VALOR_PA = 95"), 1);
+    EXPECT_EQ(count("CONTASR", "CODIGO = 1 and VALOR_PA = 300"), 1);
+    EXPECT_TRUE(f.ui->EvDBGrid3D1->isEnabled());
+    f.BitBtn1Click();
+    EXPECT_FALSE(f.ui->EvDBGrid3D1->isEnabled());
+    f.BitBtn4Click();
+    EXPECT_TRUE(f.ui->EvDBGrid3D1->isEnabled());
 }
 
 }  // namespace financetest

@@ -114,6 +114,46 @@ TEST_F(RecebimentoFormTest, EnteringClienteDisablesTheActionsUntilAnInstalmentIs
     EXPECT_EQ(actions(), all);
 }
 
+// The panel, the "OK" buttons, "Estorno", the advances, "=RT=" and the
+// comment come from an instalment the cashier picks, never from the first
+// row of a list opened or read again.
+TEST_F(RecebimentoFormTest, AListOpenedOrReadAgainLeavesThePanelAsItWas)
+{
+    order(12);
+    const int k = instalment(12, 1, due1, "1000", 1);
+    exec("update CONTASR set VALOR_PG = 100, COMENTARIO = 'LIGAR' where CODIGO = :k", {{"k", k}});
+    insert("CONTASA", {{"CODIGO", 1},
+                       {"C_CLIENTE", 1},
+                       {"CLIENTE", "ANA"},
+                       {"DTLAN", QDate(2026, 10, 1)},
+                       {"VALOR_PA", 500},
+                       {"VALOR_PG", 0},
+                       {"HIST_PGTO", "0"}});
+    auto f = open();
+    const auto rowShown = [&] {
+        return QList<bool>{f->ui->SpeedButton6->isEnabled(), f->ui->SpeedButton7->isEnabled(),
+                           f->ui->BitBtn6->isEnabled(), f->ui->SpeedButton11->isVisibleTo(f.get()),
+                           !f->ui->Memo2->toPlainText().isEmpty()};
+    };
+    const QList<bool> none{false, false, false, false, false};
+    EXPECT_EQ(rowShown(), none);
+    EXPECT_FALSE(f->ui->Panel6->isVisibleTo(f.get()));
+    f->ui->Edit1->setText("A");
+    f->Edit1Change();  // the first row's client's advances, and nothing else
+    EXPECT_EQ(rowShown(), none);
+    EXPECT_TRUE(f->ui->Panel6->isVisibleTo(f.get()));
+
+    Q_EMIT f->ui->EvDBGrid3D2->clicked(f->ui->EvDBGrid3D2->model()->index(0, 0));
+    EXPECT_EQ(rowShown(), (QList<bool>{true, true, true, true, true}));
+    // "Estorno" empties "Data:", and the list read again leaves it so.
+    f->ui->RealEdit3->setMoney(Money(50));
+    f->ui->DBLookupComboBox1->setCurrentIndex(f->ui->DBLookupComboBox1->findData("CX"));
+    prompts->expectConfirm(kConfirmaEstorno, true);
+    f->BitBtn6Click();
+    EXPECT_EQ(paid(k), Money(50));
+    EXPECT_TRUE(f->ui->MaskEdit1->isEmpty());
+}
+
 TEST_F(RecebimentoFormTest, EachTotallingStartsThePanelFromItsOwnFigures)
 {
     order(12);
@@ -235,7 +275,7 @@ TEST_F(RecebimentoFormTest, ChequePanelOfTheOneFirm)
 
     f->ui->Edit1->setText("ANA");
     f->Edit1Change();
-    f->Edit1Exit();  // "Saldo:" 600,00 is the limit
+    f->Edit1Exit();  // ANA's three rows owe 600,00: the limit
     f->ui->RealEdit18->setMoney(Money(300));
     f->SpeedButton13Click();
     f->ui->RealEdit18->setMoney(Money(301));
@@ -281,33 +321,117 @@ TEST_F(RecebimentoFormTest, ATitleClickReordersTheListByThatColumnAndTotalsAsASt
     EXPECT_TRUE(f->Qy_Contasr().isEmpty());
 }
 
-TEST_F(RecebimentoFormTest, TheChequeLimitIsTheSaldoOnScreen)
+// The cheque panel pays the current client's listed open rows, so it takes
+// no more than they owe: not the whole list's "Saldo:" (another client,
+// a protested row, interest stored on a row), and "Gravar" checks again.
+TEST_F(RecebimentoFormTest, TheChequesPayOnlyWhatTheCurrentClientsListedRowsOwe)
 {
+    ctx.companyCnpj = kFirmaPainelCheques;
     order(12);
     const int a = instalment(12, 1, due1, "200", 1);
-    instalment(12, 2, due1.addMonths(1), "200", 1);
+    const int b = instalment(12, 2, due1.addMonths(1), "200", 1);
+    const int protested = instalment(12, 3, due1.addMonths(2), "200", 1);
+    exec("update CONTASR set JUROS = 100 where CODIGO = :k", {{"k", a}});
+    exec("update CONTASR set HIST_PGTO = '3' where CODIGO = :k", {{"k", protested}});
+    insert("CONTASR", {{"CODIGO", 90},
+                       {"C_VENDA", 77},
+                       {"C_CLIENTE", 2},
+                       {"CLIENTE", "MARIANA"},
+                       {"DTVEN", due1},
+                       {"VALOR_PA", 300},
+                       {"VALOR_PG", 0},
+                       {"HIST_PGTO", "0"},
+                       {"SEQU", 1},
+                       {"TIPO", "0"}});
+    insert("TABDESH", {{"CODIGO", 1}, {"DESCRI", "CHEQUE PRE"}});
     auto f = open();
+    f->ui->ComboBox1->setCurrentIndex(f->ui->ComboBox1->findText("CHEQUE PRE"));
+    f->ComboBox1Click();
+    f->ui->RadioButton1->setChecked(true);  // "Todas": the protested row too
     f->ui->Edit1->setText("ANA");
     f->Edit1Change();
-    f->ui->RadioButton2->click();  // a status button: "Saldo:" 400,00
-    EXPECT_EQ(f->ui->Label24->text(), "400,00");
-    f->ui->RealEdit18->setMoney(Money(450));
-    prompts->expectInformation(kChequesUltrapassam);
-    f->SpeedButton13Click();
-    EXPECT_EQ(f->Qy_x_Cheque().recordCount(), 0);
-
     f->Edit1Exit();
-    exec("update CONTASR set JUROS = 100 where CODIGO = :k", {{"k", a}});
-    f->ui->RadioButton2->click();  // "Saldo:" 500,00: the limit with it
-    f->EvDBGrid3D2TitleClick(4);
-    EXPECT_EQ(f->ui->Label24->text(), "500,00");
-    EXPECT_EQ(f->ui->Label31->text(), "500,00");
-    f->ui->RealEdit18->setMoney(Money(550));
+    EXPECT_EQ(f->ui->Label24->text(), "900,00");  // the whole list: both clients
+    const auto rowOf = [&](int key) {
+        for (int r = 0; f->Qy_Contasr().hasRow(r); ++r)
+            if (f->Qy_Contasr().fieldAt(r, "CODIGO").asInt() == key)
+                return r;
+        return -1;
+    };
+    const auto click = [&](int key) {
+        const QModelIndex i = f->ui->EvDBGrid3D2->model()->index(rowOf(key), 0);
+        f->ui->EvDBGrid3D2->setCurrentIndex(i);
+        Q_EMIT f->ui->EvDBGrid3D2->clicked(i);
+        ASSERT_EQ(f->current()->codigo, key);
+    };
+    const auto plus = [&](const char* valor) {
+        f->ui->RealEdit18->setMoney(Money::parse(valor).value());
+        f->SpeedButton13Click();
+    };
+    click(a);
     prompts->expectInformation(kChequesUltrapassam);
-    f->SpeedButton13Click();
-    f->ui->RealEdit18->setMoney(Money(450));
-    f->SpeedButton13Click();
-    EXPECT_EQ(f->Qy_x_Cheque().recordCount(), 1);
+    plus("400,01");  // ANA owes 200 + 200: not her protested row, not the stored interest
+    EXPECT_EQ(f->Qy_x_Cheque().recordCount(), 0);
+    plus("250");
+    plus("150");
+    EXPECT_EQ(f->Qy_x_Cheque().recordCount(), 2);
+    const auto gravar = [&] {
+        f->ui->DBLookupComboBox1->setCurrentIndex(f->ui->DBLookupComboBox1->findData("CX"));
+        f->BitBtn12Click();
+    };
+
+    const auto nothingWritten = [&] {
+        EXPECT_EQ(count("CHEQUES"), 0);
+        EXPECT_EQ(count("CAIXA") + count("LANCRE"), 0);
+        EXPECT_EQ(money("select sum(VALOR_PG) from CONTASR"), Money(0));
+        EXPECT_TRUE(f->ui->Panel8->isVisibleTo(f.get()));
+    };
+    // A click on another client's row before "Gravar": her rows would take
+    // cheques typed for ANA.
+    click(90);
+    prompts->expectConfirm(kConfirmaCheques, true).expectInformation(kChequesOutroCliente);
+    gravar();
+    nothingWritten();
+    // Another seat took part of what ANA owed meanwhile: 100,00 would be left
+    // on no instalment.
+    click(b);
+    exec("update CONTASR set VALOR_PG = 100 where CODIGO = :k", {{"k", b}});
+    prompts->expectConfirm(kConfirmaCheques, true).expectInformation(kChequesUltrapassam);
+    gravar();
+    EXPECT_EQ(count("CHEQUES"), 0);
+    EXPECT_EQ(count("CAIXA"), 0);
+    EXPECT_EQ(paid(a), Money(0));
+    exec("update CONTASR set VALOR_PG = 0 where CODIGO = :k", {{"k", b}});
+
+    prompts->expectConfirm(kConfirmaCheques, true);
+    gravar();
+    EXPECT_EQ(field(a, "HIST_PGTO"), "1");
+    EXPECT_EQ(field(b, "HIST_PGTO"), "1");
+    EXPECT_EQ(paid(protested), Money(0));
+    EXPECT_EQ(paid(90), Money(0));
+    EXPECT_EQ(count("CHEQUES", "CLIENTE = 1"), 2);
+    EXPECT_EQ(saldo().toDouble(), 400.0);
+    EXPECT_FALSE(f->ui->Panel8->isVisibleTo(f.get()));
+}
+
+// "Gravar" with no cheque writes nothing and closes the panel.
+TEST_F(RecebimentoFormTest, TheChequePanelWithNoChequeWritesNothingAndCloses)
+{
+    ctx.companyCnpj = kFirmaPainelCheques;
+    insert("TABDESH", {{"CODIGO", 1}, {"DESCRI", "CHEQUE PRE"}});
+    order(12);
+    instalment(12, 1, due1, "200", 1);
+    auto f = open();
+    f->ui->ComboBox1->setCurrentIndex(f->ui->ComboBox1->findText("CHEQUE PRE"));
+    f->ComboBox1Click();
+    ASSERT_TRUE(f->ui->Panel8->isVisibleTo(f.get()));
+    Q_EMIT f->ui->EvDBGrid3D2->clicked(f->ui->EvDBGrid3D2->model()->index(0, 0));
+    f->ui->DBLookupComboBox1->setCurrentIndex(f->ui->DBLookupComboBox1->findData("CX"));
+    prompts->expectConfirm(kConfirmaCheques, true);
+    f->BitBtn12Click();
+    EXPECT_FALSE(f->ui->Panel8->isVisibleTo(f.get()));
+    EXPECT_EQ(count("CAIXA") + count("LANCRE") + count("CHEQUES"), 0);
+    EXPECT_EQ(money("select sum(VALOR_PG) from CONTASR"), Money(0));
 }
 
 TEST_F(RecebimentoFormTest, EstornoPutsTheCashierBackOnVlBaixaOnlyForAWrongAmount)
@@ -318,6 +442,7 @@ TEST_F(RecebimentoFormTest, EstornoPutsTheCashierBackOnVlBaixaOnlyForAWrongAmoun
     auto f = open();
     f->ui->Edit2->setText("12");
     f->Edit2Exit();
+    Q_EMIT f->ui->EvDBGrid3D2->clicked(f->ui->EvDBGrid3D2->model()->index(0, 0));  // "Estorno" comes on
     ASSERT_TRUE(f->current());
     struct Case {
         const char* amount;
@@ -340,6 +465,67 @@ TEST_F(RecebimentoFormTest, EstornoPutsTheCashierBackOnVlBaixaOnlyForAWrongAmoun
         EXPECT_EQ(f->focusWidget() == f->ui->RealEdit3, c.backOnVlBaixa) << c.amount << " " << c.conta;
     }
     EXPECT_EQ(paid(k), Money(1000));
+}
+
+// "Alterar Dados" holds its instalment: the list and its searches are off
+// while the panel is open, and "&Confirma" changes the instalment the panel
+// was opened for, whatever row the list stands on by then.
+TEST_F(RecebimentoFormTest, AlterarDadosChangesTheInstalmentItWasOpenedFor)
+{
+    order(12);
+    const int a = instalment(12, 1, due1, "300");
+    const int b = instalment(12, 2, due1.addMonths(1), "300");
+    auto f = open();
+    Q_EMIT f->ui->EvDBGrid3D2->clicked(f->ui->EvDBGrid3D2->model()->index(0, 0));
+    ASSERT_EQ(f->current()->codigo, a);
+    f->AlterarDadosClick();
+    ASSERT_TRUE(f->ui->Panel5->isVisibleTo(f.get()));
+    for (QWidget* mover : std::initializer_list<QWidget*>{f->ui->EvDBGrid3D2, f->ui->Edit1, f->ui->Edit2,
+                                                          f->ui->RadioButton1, f->ui->BitBtn9})
+        EXPECT_FALSE(mover->isEnabled()) << qPrintable(mover->objectName());
+    f->ui->MaskEdit3->setDate(QDate(2027, 3, 10));
+    f->Qy_Contasr().moveTo(1);  // the list moved all the same (an action read it again)
+    ASSERT_EQ(f->current()->codigo, b);
+    f->BitBtn5Click();
+    EXPECT_EQ(scalar("select DTVEN from CONTASR where CODIGO = :k", {{"k", a}}).toDate(), QDate(2027, 3, 10));
+    EXPECT_EQ(scalar("select DTVEN from CONTASR where CODIGO = :k", {{"k", b}}).toDate(), due1.addMonths(1));
+    EXPECT_TRUE(f->ui->Panel5->isVisibleTo(f.get()));  // open for another change
+    f->ui->SpeedButton5->click();                      // its "X" gives the list back
+    EXPECT_TRUE(f->ui->EvDBGrid3D2->isEnabled());
+    EXPECT_TRUE(f->ui->Edit1->isEnabled());
+}
+
+// "Gravar Comentário" writes the instalment whose comment the box shows, not
+// whichever row a status button left the list on.
+TEST_F(RecebimentoFormTest, TheCommentIsWrittenOnTheInstalmentItWasTypedFor)
+{
+    order(12);
+    const int a = instalment(12, 1, due1, "300");
+    const int b = instalment(12, 2, due1.addMonths(1), "300");
+    exec("update CONTASR set VALOR_PG = 100, COMENTARIO = 'LIGAR' where CODIGO = :k", {{"k", a}});
+    auto f = open();
+    f->ui->Edit1->setText("ANA");
+    f->Edit1Change();
+    Q_EMIT f->ui->EvDBGrid3D2->clicked(f->ui->EvDBGrid3D2->model()->index(0, 0));
+    ASSERT_EQ(f->ui->Memo2->toPlainText(), "LIGAR");
+    f->ui->Memo2->selectAll();
+    f->ui->Memo2->insertPlainText("PAGA DIA 5");
+    f->ui->RadioButton2->click();  // the list on the first unpaid row, the box as typed
+    ASSERT_EQ(f->current()->codigo, b);
+    f->BitBtn7Click();
+    EXPECT_EQ(field(a, "COMENTARIO"), "PAGA DIA 5");
+    EXPECT_EQ(field(b, "COMENTARIO"), "");
+
+    // A click on another instalment shows its own comment, and that one is
+    // the instalment written.
+    f->ui->Memo2->selectAll();
+    f->ui->Memo2->insertPlainText("NAO LIGAR");
+    Q_EMIT f->ui->EvDBGrid3D2->clicked(f->ui->EvDBGrid3D2->model()->index(1, 0));
+    EXPECT_EQ(f->ui->Memo2->toPlainText(), "");
+    f->ui->Memo2->insertPlainText("BOLETO");
+    f->BitBtn7Click();
+    EXPECT_EQ(field(a, "COMENTARIO"), "PAGA DIA 5");
+    EXPECT_EQ(field(b, "COMENTARIO"), "BOLETO");
 }
 
 }  // namespace financetest

@@ -22,6 +22,7 @@ TF_Concomi::TF_Concomi(QWidget* parent, const registers::Context& ctx)
     ui->setupUi(this);
     tr_ = std::make_unique<kit::db::Transaction>(ctx_.database(), kit::db::EndAction::Rollback);
     Qy_Rows_ = std::make_unique<DataSet>(*tr_);
+    Qy_Rows_->setKeyFields({QStringLiteral("CODIGO")});
     const QString date = QStringLiteral("dd/MM/yyyy");
     const QString value = QStringLiteral("###,###,##0.00");
     const auto right = Qt::AlignRight | Qt::AlignVCenter;

@@ -35,6 +35,7 @@ TF_Pgvende::TF_Pgvende(QWidget* parent, const registers::Context& ctx)
 
     tr_ = std::make_unique<kit::db::Transaction>(ctx.database(), kit::db::EndAction::Rollback);
     Qy_Cheques_ = std::make_unique<kit::db::DataSet>(*tr_);
+    Qy_Cheques_->setKeyFields({QStringLiteral("CODIGO")});
     // BX shows this window's picks; nothing is written while picking.
     Qy_Cheques_->addCalcField(kMark, [this](const kit::db::DataSet& ds, int row) -> QVariant {
         return picks_.contains(ds.fieldAt(row, QStringLiteral("CODIGO")).asInt()) ? QVariant(QStringLiteral("X"))

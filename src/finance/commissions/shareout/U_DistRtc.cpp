@@ -110,6 +110,7 @@ TF_DistRtc::TF_DistRtc(QWidget* parent, const registers::Context& ctx)
     Qy_Funcionarios_ = std::make_unique<DataSet>(*tr_);
     Qy_Comiarq_ = std::make_unique<DataSet>(*tr_);
     Qy_Comissoes_ = std::make_unique<DataSet>(*tr_);
+    Qy_Movimento_->setKeyFields({QStringLiteral("CODIGO")});
 
     auto* orders = showIn(Qy_Movimento_.get(), ui->DbEd1, orderColumns(), this);
     orders->setRowBackground([](const DataSet& ds, int row) { return background(stateAt(ds, row)); });
