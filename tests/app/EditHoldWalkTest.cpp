@@ -169,13 +169,9 @@ const char* const kPending[] = {
     "TF_Medicaor_01",
     "TF_Projetos_Tolmar",
     "TF_Terceiros",
-    "TF_Vendas_and",
-    "TF_Vendas_rm",
-    "TF_Vendas_rmd",
     // sales
     "TF_Pendencias",
     "TF_Vendas",
-    "TF_Vendas_mod",
 };
 
 QString plain(const QAbstractButton* b)
