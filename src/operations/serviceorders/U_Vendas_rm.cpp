@@ -618,7 +618,9 @@ void TF_Vendas_rm::BitBtn7Click()
 {
     endItemEdit();
     document_.end();
-    holdGenerations(false);
+    // The generations stay held: with every item removed on the screen the
+    // scratch rows are no longer the O.S., and an empty editor gives them
+    // back (emptyForm) as a load does.
     state.PrecoMLModo.clear();
     state.NovoDocModo.clear();
     item(QStringLiteral("GerarOrdemdeEntrega1"))->setEnabled(true);

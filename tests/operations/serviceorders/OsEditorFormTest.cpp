@@ -363,6 +363,20 @@ TEST_F(OsEditorForm, TheGenerationsWaitWhileTheOsIsAltered)
     generations(false);
     form->BitBtn7Click();
     generations(true);
+
+    // Every item removed on the screen, then "Cancelar": the O.S. stays on
+    // show with no item of it in the scratch rows, so the plan waits for it
+    // to be loaded again rather than plan nothing and mark it planned.
+    consult(40);
+    prompts->expectConfirm(QStringLiteral("Ordem de serviço AUTORIZADA, Deseja alterá-la assim mesmo?"), true);
+    form->BitBtn4Click();
+    while (!form->tMovitemp.isEmpty())
+        form->cmdExcluirClick();
+    form->BitBtn7Click();
+    generations(false);
+    consult(40);
+    generations(true);
+    EXPECT_EQ(form->tMovitemp.recordCount(), 2);
 }
 
 TEST_F(OsEditorForm, ModCDeliveryMarkedInThePanel)
