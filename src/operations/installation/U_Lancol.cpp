@@ -296,10 +296,13 @@ void TF_Lancol::showComplements(int order)
     QStringList complements;
     for (comp.open(); !comp.eof(); comp.next())
         complements << comp.field(QStringLiteral("DESCRI")).asString();
+    // The list holds this order's complements only, none chosen: an order
+    // without any must not credit the complement chosen on the order before.
+    // Once shown, the list stays on screen while the window is open.
+    DBLookupComboBox1->clear();
+    DBLookupComboBox1->addItems(complements);
+    DBLookupComboBox1->setCurrentIndex(-1);
     if (!complements.isEmpty()) {
-        DBLookupComboBox1->clear();
-        DBLookupComboBox1->addItems(complements);
-        DBLookupComboBox1->setCurrentIndex(-1);
         LabelComplemento->show();
         DBLookupComboBox1->show();
     }

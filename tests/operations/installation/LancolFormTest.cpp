@@ -174,4 +174,37 @@ TEST_F(LancolFormTest, AComplementAlreadyCreditedIsToldWhenLeavingItsList)
     f.DBLookupComboBox1Exit();
 }
 
+TEST_F(LancolFormTest, TheComplementsListedAreTheLoadedOrdersOnly)
+{
+    // Order 500 has a complement, order 502 none: a credit on 502 carries no
+    // complement, whatever was chosen while 500 was on screen.
+    insertRow("CPINST", {{"CODIGO", 1}, {"PEDIDO", 500}, {"DESCRI", "RODAPE"}});
+    insertRow("MOVIMENTO", {{"CODIGO", 502}, {"TIPO", "2"}, {"NOMCLI", "OUTRO CLIENTE"}});
+    insertRow("MOVIMENTO1", {{"I_VENDAS", 9},
+                             {"N_VENDAS", 502},
+                             {"TIPO_ITEM", "4"},
+                             {"DESCRICAO", QStringLiteral("ITEM 9")},
+                             {"QTDE", 2.0},
+                             {"PR_CUSTO", 30.0}});
+    TF_Lancol f;
+    f.show();
+    load(f, "500");
+    f.DBLookupComboBox1->setCurrentIndex(f.DBLookupComboBox1->findText(QStringLiteral("RODAPE")));
+    load(f, "502");
+    // The list stays on screen, empty of the other order's complements.
+    EXPECT_TRUE(f.DBLookupComboBox1->isVisible());
+    EXPECT_EQ(f.DBLookupComboBox1->count(), 0);
+    f.items().first();
+    f.itemSelected();
+    testsupport::ScriptedPromptsGuard prompts;
+    prompts->expectConfirm(QStringLiteral("Confirma a gravação?"), true);
+    f.ConfirmaClick();
+    EXPECT_EQ(scalar("select count(*) from COMICOLO where I_VENDA = 9").toInt(), 1);
+    EXPECT_TRUE(scalar("select COPINS from COMICOLO where I_VENDA = 9").isNull());
+    // Back on 500 its complement is offered again, none chosen.
+    load(f, "500");
+    EXPECT_EQ(f.DBLookupComboBox1->count(), 1);
+    EXPECT_EQ(f.DBLookupComboBox1->currentIndex(), -1);
+}
+
 }  // namespace
