@@ -117,6 +117,35 @@ TEST_F(AgendaFormTest, LimitRefusesAnOrdinaryUserAndWarnsAMaster)
     EXPECT_EQ(countRows("ORDMED"), 3);
 }
 
+// An alteration moved onto a full date is refused at "Gravar" and stays as
+// typed: another date saves it with everything typed.
+TEST_F(AgendaFormTest, ARefusedSaveKeepsTheBookingAsTyped)
+{
+    exec("update PARAM set LIM_MED = 1");
+    const QDate full = day.addDays(1);
+    book(1, full, 7, "CHEIO");
+    book(2, day, 7, "ANTIGO");
+    TF_Medicao f;
+    f.MaskEdit4->setDate(day);
+    f.MaskEdit4Exit();
+    f.BitBtn3Click();
+    f.Edit1->setText("NOVO NOME");
+    f.MaskEdit1->setDate(day);
+    f.MaskEdit2->setDate(full);
+    testsupport::ScriptedPromptsGuard prompts;
+    prompts->expectInformation(
+        QStringLiteral("Medição n. 2, Não é possível este agendamento, ultrapassa o limite para esta data"));
+    f.BitBtn5Click();
+    EXPECT_EQ(f.editMode(), "2");
+    EXPECT_EQ(f.Edit1->text(), "NOVO NOME");
+    EXPECT_EQ(scalar("select NOMCLI from ORDMED where CODIGO = 2").toString(), "ANTIGO");
+    f.MaskEdit2->setDate(day);
+    f.BitBtn5Click();
+    EXPECT_EQ(f.editMode(), "");
+    EXPECT_EQ(scalar("select NOMCLI from ORDMED where CODIGO = 2").toString(), "NOVO NOME");
+    EXPECT_EQ(countRows("ORDMED"), 2);
+}
+
 TEST_F(AgendaFormTest, StripClickAndTheOrderPrint)
 {
     book(1, day, 7, "A");
