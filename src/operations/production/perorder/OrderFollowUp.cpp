@@ -72,7 +72,17 @@ void addMeasurement(kit::db::Database& db, int order, const QString& room, const
 void saveMeasurement(kit::db::Database& db, int order, const Measurement& m)
 {
     Transaction tr(db);
-    if (m.ocorrencia == kMeasurementDone)
+    tr.start();
+    // The measurement as stored, held until this save ends: a measurement
+    // another seat already finished opens no second project for its room.
+    bool wasDone = false;
+    {
+        kit::db::Query q(tr, QStringLiteral("select OCORRENCIA from MEDICAO where CODIGO = :c with lock"));
+        q.bind(QStringLiteral("c"), m.codigo);
+        q.open();
+        wasDone = !q.eof() && q.field(QStringLiteral("OCORRENCIA")).asString() == kMeasurementDone;
+    }
+    if (m.ocorrencia == kMeasurementDone && !wasDone)
         insertProject(tr, order, m.data, m.ambiente);
     kit::db::execute(tr,
                      QStringLiteral("update MEDICAO set DATA = :d, RESPONSAVEL = :r, OCORRENCIA = :o, AMBIENTE = :a "

@@ -33,7 +33,8 @@ struct Measurement {
     QString responsavel, ocorrencia, ambiente;
 };
 // "Gravar": the measurement as edited; one marked "Medição OK" also opens
-// the project of its room, dated with the measurement.
+// the project of its room, dated with the measurement, unless the stored
+// measurement was already finished (another seat saved it first).
 void saveMeasurement(kit::db::Database& db, int order, const Measurement& m);
 // A cell typed in the measurement grid: DATA (a date, invalid for none),
 // RESPONSAVEL, OCORRENCIA or AMBIENTE. Only "Gravar" opens a project.

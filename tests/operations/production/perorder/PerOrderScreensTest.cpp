@@ -106,6 +106,27 @@ TEST_F(PerOrderScreensTest, AMeasurementBeingTypedHoldsTheList)
         EXPECT_TRUE(back->isEnabled()) << back->objectName().toStdString();
 }
 
+using PerOrderScreensTwoSeats = PerOrderScreensTest;
+
+// Two seats finish the same measurement: the room gets one project.
+TEST_F(PerOrderScreensTwoSeats, AMeasurementFinishedOnAnotherSeatOpensNoSecondProject)
+{
+    TF_Medicao_Tolmar f;
+    f.GerarClick();
+    const int code = f.measurements().field("CODIGO").asInt();
+    auto other = openAnother();
+    saveMeasurement(*other, 1532,
+                    {code, QDate(2024, 3, 8), QStringLiteral("ANA"), kMeasurementDone, QStringLiteral("COZINHA")});
+    ASSERT_EQ(count("PROJETOS_TOLMAR"), 1);
+    // This seat's list was read before: the measurement opens as unfinished.
+    f.LancarClick();
+    f.DBEdit3->setText("PAULO");
+    f.Button1->click();
+    f.GravarClick();
+    EXPECT_EQ(count("PROJETOS_TOLMAR"), 1);
+    EXPECT_EQ(scalar("select RESPONSAVEL from MEDICAO where CODIGO = :c", {{"c", code}}).toString(), "PAULO");
+}
+
 TEST_F(PerOrderScreensTest, TheMeasurementGridIsTypedInPlace)
 {
     TF_Medicao_Tolmar f;
