@@ -10,6 +10,7 @@
 
 #include "kit/db/DataSet.h"
 #include "kit/db/Error.h"
+#include "kit/db/RowChanged.h"
 #include "kit/db/Transaction.h"
 #include "kit/report/PreviewDialog.h"
 #include "kit/ui/DateEdit.h"
@@ -334,6 +335,34 @@ TEST_F(AgendaFormTest, ARefusedAuditLineLeavesTheSavedBookingBrowsed)
     EXPECT_EQ(f.editMode(), "");
     EXPECT_FALSE(f.BitBtn5->isEnabled());
     EXPECT_EQ(f.bookings().field("NOMCLI").asString(), "NOVO");
+}
+
+using AgendaDeletedTwoSeats = AgendaFormTest;
+
+// The booking being changed is deleted on another seat: "Gravar" says so,
+// writes nothing (no audit line either) and leaves the alteration as typed.
+TEST_F(AgendaDeletedTwoSeats, AnAlterationOfABookingDeletedElsewhereIsNotTakenForSaved)
+{
+    book(1, day, 7, "ANA");
+    TF_Medicao f;
+    f.MaskEdit4->setDate(day);
+    f.MaskEdit4Exit();
+    f.BitBtn3Click();
+    f.Edit1->setText("BIA");
+    f.MaskEdit1->setDate(day);
+    auto other = openAnother();
+    {
+        kit::db::Transaction seat(*other);
+        kit::db::execute(seat, QStringLiteral("delete from ORDMED where CODIGO = 1"));
+        seat.commit();
+    }
+    testsupport::ScriptedPromptsGuard prompts;
+    prompts->expectInformation(kSaveError + QLatin1Char('\n') + kit::db::kRowDeletedText);
+    f.BitBtn5Click();
+    EXPECT_EQ(countRows("ORDMED"), 0);
+    EXPECT_EQ(countRows("ARQLOG"), 0);
+    EXPECT_EQ(f.editMode(), "2");
+    EXPECT_EQ(f.Edit1->text(), "BIA");
 }
 
 // A booking another seat holds, in each agenda: "Gravar" and "Excluir" tell
