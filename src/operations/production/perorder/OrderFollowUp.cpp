@@ -43,6 +43,16 @@ int generateMeasurements(kit::db::Database& db, int order, const QDate& today)
 {
     Transaction tr(db);
     tr.start();
+    // The order's row is held first: of two seats that open an order without
+    // measurements, only the first makes its table.
+    kit::db::execute(tr, QStringLiteral("update MOVIMENTO set CODIGO = CODIGO where CODIGO = :p"),
+                     {{QStringLiteral("p"), order}});
+    if (kit::db::scalar(tr, QStringLiteral("select count(*) from MEDICAO where PEDIDO = :p"),
+                        {{QStringLiteral("p"), order}})
+            .toInt() > 0) {
+        tr.rollback();
+        return 0;
+    }
     QStringList rooms;
     {
         kit::db::Query q(tr, QStringLiteral("select AMBIENTE from MOVIMENTO1 where N_VENDAS = :p order by AMBIENTE"));

@@ -127,6 +127,20 @@ TEST_F(PerOrderScreensTwoSeats, AMeasurementFinishedOnAnotherSeatOpensNoSecondPr
     EXPECT_EQ(scalar("select RESPONSAVEL from MEDICAO where CODIGO = :c", {{"c", code}}).toString(), "PAULO");
 }
 
+// Two seats opened the order before its table was made: the second
+// "GERAR TABELA" makes no second table.
+TEST_F(PerOrderScreensTwoSeats, TheMeasurementTableIsMadeOnce)
+{
+    TF_Medicao_Tolmar f;
+    ASSERT_TRUE(f.BitBtn1->isEnabled());
+    auto other = openAnother();
+    ASSERT_EQ(generateMeasurements(*other, 1532, QDate(2024, 3, 8)), 2);
+    f.GerarClick();
+    EXPECT_EQ(count("MEDICAO"), 2);
+    EXPECT_EQ(f.measurements().recordCount(), 2);
+    EXPECT_FALSE(f.BitBtn1->isEnabled());
+}
+
 TEST_F(PerOrderScreensTest, TheMeasurementGridIsTypedInPlace)
 {
     TF_Medicao_Tolmar f;
