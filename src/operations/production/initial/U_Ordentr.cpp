@@ -429,8 +429,9 @@ void TF_Ordentr::DataEntregaClick()
     if (!d)
         return;
     const int production = panelProduction_;
-    if (kit::ui::writeOrTell([&] { confirmDeliveryDate(ctx_.database(), production, code, *d); }, kSaveFailed))
-        loadDeliveryOrders(code);
+    kit::ui::writeOrTell([&] { confirmDeliveryDate(ctx_.database(), production, code, *d); }, kSaveFailed);
+    // Written or refused, the panel shows the delivery order as stored.
+    loadDeliveryOrders(code);
 }
 
 void TF_Ordentr::ConclusaoClick()

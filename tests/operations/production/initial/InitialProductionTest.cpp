@@ -12,9 +12,11 @@
 #include "printing/layouts/PageInk.h"
 
 #include "kit/db/DataSet.h"
+#include "kit/db/RowChanged.h"
 #include "kit/db/Transaction.h"
 #include "kit/report/PageModel.h"
 #include "kit/report/PreviewDialog.h"
+#include "kit/ui/CommitOrTell.h"
 #include "kit/ui/DateEdit.h"
 #include "kit/ui/DbGrid.h"
 #include "kit/ui/Keys.h"
@@ -451,6 +453,30 @@ TEST_F(InitialDeliveryTest, DatesOfADeliveryOrder)
     concludeDelivery(db(), code, delivery, QDate(2024, 4, 5));
     EXPECT_EQ(scalar("select DATA_TERMINO from MOVIENTR").toDate(), QDate(2024, 4, 5));
     EXPECT_EQ(scalar("select DATA_TERMINO from MOVIPRO").toDate(), QDate(2024, 4, 5));
+}
+
+using InitialDeliveryTwoSeats = InitialDeliveryTest;
+
+// Another seat gave the delivery date (and concluded) while this panel was
+// open: a second date is refused and the stored one is shown.
+TEST_F(InitialDeliveryTwoSeats, TheDeliveryDateIsGivenOnce)
+{
+    const int code = sentToDelivery(2, 1.5, 0.6);
+    confirmDelivery(db(), productionItem(code), DeliveryUnit::Pieces, 2);
+    const int delivery = generateDeliveryOrder(db(), code, QDate(2024, 4, 2)).codigo;
+    TF_Ordentr f;
+    f.VisualizarClick();
+    ASSERT_TRUE(f.BitBtn6->isEnabled());
+    auto other = openAnother();
+    confirmDeliveryDate(*other, code, delivery, QDate(2024, 4, 3));
+    concludeDelivery(*other, code, delivery, QDate(2024, 4, 4));
+    f.MaskEdit4->setDate(QDate(2024, 4, 5));
+    prompts->expectInformation(kit::ui::kSaveFailed + QLatin1Char('\n') + kit::db::kRowChangedText);
+    f.DataEntregaClick();
+    EXPECT_EQ(scalar("select DATA_ENTREGA from MOVIENTR").toDate(), QDate(2024, 4, 3));
+    EXPECT_EQ(scalar("select DATA_REMESSA from MOVIPRO").toDate(), QDate(2024, 4, 3));
+    EXPECT_EQ(f.MaskEdit4->date(), QDate(2024, 4, 3));
+    EXPECT_FALSE(f.BitBtn6->isEnabled());
 }
 
 TEST_F(InitialDeliveryTest, TheDeliveryOrdersPanelDatesOnlyItsOwnProductionOrder)
