@@ -319,6 +319,8 @@ void TF_Lancol::openCredits(int order)
 
 void TF_Lancol::loadOrder(int order)
 {
+    if (order != order_)
+        clearMarks();
     kit::db::Transaction tr(ctx_.database());
     kit::db::Query head(tr, QStringLiteral("select NOMCLI from MOVIMENTO where CODIGO = :c and TIPO = '2'"));
     head.bind(QStringLiteral("c"), order);

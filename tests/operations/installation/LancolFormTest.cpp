@@ -207,4 +207,28 @@ TEST_F(LancolFormTest, TheComplementsListedAreTheLoadedOrdersOnly)
     EXPECT_EQ(f.DBLookupComboBox1->currentIndex(), -1);
 }
 
+// A mark is of the visit that made it: loading another order clears the
+// marks left on the order before, as closing does, so a later "Lançar
+// Marcados" on that order credits only what is marked then.
+TEST_F(LancolFormTest, LoadingAnotherOrderClearsTheMarksLeftBehind)
+{
+    insertRow("MOVIMENTO", {{"CODIGO", 502}, {"TIPO", "2"}, {"NOMCLI", "OUTRO CLIENTE"}});
+    insertRow("MOVIMENTO1",
+              {{"I_VENDAS", 9}, {"N_VENDAS", 502}, {"TIPO_ITEM", "4"}, {"QTDE", 1.0}, {"PR_CUSTO", 30.0}});
+    TF_Lancol f;
+    load(f, "500");
+    f.itemDoubleClick();
+    ASSERT_EQ(scalar("select ID_COL from MOVIMENTO1 where I_VENDAS = 1").toString(), "X");
+    load(f, "502");
+    f.itemDoubleClick();
+    EXPECT_TRUE(scalar("select ID_COL from MOVIMENTO1 where I_VENDAS = 1").isNull());
+    load(f, "502");  // the same order again keeps its own mark
+    EXPECT_EQ(scalar("select ID_COL from MOVIMENTO1 where I_VENDAS = 9").toString(), "X");
+    load(f, "500");
+    testsupport::ScriptedPromptsGuard prompts;
+    prompts->expectConfirm(QStringLiteral("Confirma o lançamento de todas as instalações para ZECA?"), true);
+    f.LancarMarcadosClick();
+    EXPECT_EQ(countRows("COMICOLO"), 0);
+}
+
 }  // namespace
