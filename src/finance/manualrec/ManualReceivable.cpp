@@ -89,14 +89,16 @@ bool mayChange(const registers::Context& ctx, int codigo)
 
 Result save(const registers::Context& ctx, std::optional<int> codigo, const Entry& e)
 {
+    // A missing client or amount is told and the entry stays as typed, to
+    // be completed: the dates, order and note typed are not lost.
     const QString typed = e.clientText.trimmed();
     if (typed.isEmpty()) {
         prompts().information(kClienteNaoInformado);
-        return Result::EndsEntry;
+        return Result::Refused;
     }
     if (e.value.isZero()) {  // a negative amount is a credit the client has: accepted
         prompts().information(kValorInvalido);
-        return Result::EndsEntry;
+        return Result::Refused;
     }
     bool ok = false;
     const int client = typed.toInt(&ok);
