@@ -526,6 +526,11 @@ Outcome Collection::saveChequePanel(const QList<int>& listed, int client, const 
     if (!prompts().confirm(kConfirmaCheques))
         return Outcome::Refused;
     return inOneTransaction([&](Transaction& tr) {
+        // The user's cheques are held before they are read and leave the
+        // list with the save: the same login saving them again on another
+        // seat finds none, so no cheque is recorded or paid twice.
+        kit::db::execute(tr, QStringLiteral("update X_CHEQUES set CODIGO = CODIGO where USUARIO = :u"),
+                         {{QStringLiteral("u"), user}});
         Query q(tr, QStringLiteral("select * from X_CHEQUES where USUARIO = :u order by CODIGO"));
         q.bind(QStringLiteral("u"), user);
         QList<QVariantMap> cheques;
@@ -600,6 +605,7 @@ Outcome Collection::saveChequePanel(const QList<int>& listed, int client, const 
                                ":N_BANCO, :AGENCIA, :CONTA, :EMITENTE, :DATA, :PRED, :DTVEN, :VALOR, :DOCUMENTO)"),
                 c);
         }
+        kit::db::execute(tr, QStringLiteral("delete from X_CHEQUES where USUARIO = :u"), {{QStringLiteral("u"), user}});
         return Outcome::Done;
     });
 }
