@@ -80,7 +80,9 @@ bool mayChange(const registers::Context& ctx, int codigo)
         prompts().information(kLancamentosRelacionados);
         return false;
     }
-    if (row->valorPg > Money()) {
+    // Settled with a discount alone, nothing was received, yet a change
+    // would open the debt again: it is refused like a row with money.
+    if (row->valorPg > Money() || row->settled()) {
         prompts().information(kRecebidoNaoAltera);
         return false;
     }
@@ -133,7 +135,7 @@ Result save(const registers::Context& ctx, std::optional<int> codigo, const Entr
             const bool ofOrder = belongsToOrder(tr, row.cVenda);
             if (!ctx.master && ofOrder)
                 throw ledger::Refused(kLancamentosRelacionados);
-            if (row.valorPg > Money())
+            if (row.valorPg > Money() || row.settled())
                 throw ledger::Refused(kRecebidoNaoAltera);
             v.insert(QStringLiteral("c"), *codigo);
             // An order's instalment stays what it is to the cash desk and the

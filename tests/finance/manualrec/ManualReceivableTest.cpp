@@ -164,6 +164,31 @@ TEST_F(ManualReceivableTest, ARowWithMoneyReceivedIsNeitherChangedNorDeleted)
     EXPECT_EQ(count("ARQLOG"), 0);
 }
 
+// A row closed with a discount alone holds no money received, yet it is
+// settled: a change would write it open again and the debt would come back.
+TEST_F(ManualReceivableTest, ARowSettledByADiscountIsNotOpenedAgainByAChange)
+{
+    row(1, 0, 1, "ANA", 300);
+    exec("update CONTASR set HIST_PGTO = '1', CARTORIO = 300 where CODIGO = 1");
+    row(2, 0, 1, "ANA", 200);
+    TF_Lanrec f(nullptr, ctx);
+    select(f, 1);
+    prompts->expectInformation(kRecebidoNaoAltera);
+    f.BitBtn2Click();
+    EXPECT_EQ(f.cadastroModo(), "");
+
+    // Settled by another seat while the change was typed.
+    select(f, 2);
+    f.BitBtn2Click();
+    ASSERT_EQ(f.cadastroModo(), "2");
+    exec("update CONTASR set HIST_PGTO = '1', CARTORIO = 200 where CODIGO = 2");
+    f.ui->RealEdit1->setMoney(Money(250));
+    prompts->expectInformation(kRecebidoNaoAltera);
+    f.BitBtn5Click();
+    EXPECT_EQ(count("CONTASR", "HIST_PGTO = '1' and VALOR_PA = CARTORIO"), 2);
+    EXPECT_EQ(count("ARQLOG"), 0);
+}
+
 TEST_F(ManualReceivableTest, AnOrdersRowIsDeletedByNobodyAndChangedByAMasterOnly)
 {
     row(1, 700, 1, "ANA", 500, 0, 3, "0");
