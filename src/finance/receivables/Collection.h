@@ -47,6 +47,7 @@ inline const QString kBaixaMaiorQueDevedor = QStringLiteral("Valor a ser baixado
 inline const QString kAdiantamentoOutroCliente =
     QStringLiteral("Este adiantamento é de outro cliente: escolha uma parcela do cliente do adiantamento.");
 inline const QString kInformarConta = QStringLiteral("É necessário informar a conta");
+inline const QString kInformarFormaPgto = QStringLiteral("É necessário informar a forma de pagamento");
 inline const QString kHistoryPlace = QStringLiteral("Financeiro - Recebimento");
 
 // What the settlement panel holds when "&Baixar" is pressed.

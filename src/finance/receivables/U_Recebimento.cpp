@@ -665,6 +665,11 @@ void TF_Recebimento::SpeedButton6Click()
         return;
     }
     const QString code = chosenFormCode(ui->ComboBox1);
+    // No form chosen: the order and the instalment keep the one they have.
+    if (code.isEmpty()) {
+        prompts().information(kInformarFormaPgto);
+        return;
+    }
     kit::db::Transaction tr(ctx_.database());
     kit::db::execute(tr, QStringLiteral("update MOVIMENTO set TIPO_PGTO = :f where CODIGO = :v"),
                      {{QStringLiteral("f"), code.left(2)}, {QStringLiteral("v"), cur_->cVenda}});
@@ -677,6 +682,11 @@ void TF_Recebimento::SpeedButton7Click()
 {
     if (!panelOnCurrent())
         return;
+    // No account chosen: the instalment keeps the one it has.
+    if (chosenAccount().isEmpty()) {
+        prompts().information(kInformarConta);
+        return;
+    }
     kit::db::Transaction tr(ctx_.database());
     kit::db::execute(
         tr,

@@ -591,6 +591,28 @@ TEST_F(RecebimentoFormTest, AListReadAgainOnAnotherRowActsOnNothingUntilOneIsPic
     EXPECT_EQ(paid(first), Money(0));
 }
 
+// The two "OK" buttons with nothing chosen beside them are told so: the
+// instalment and its order keep their payment form and account.
+TEST_F(RecebimentoFormTest, AnOkWithNothingChosenKeepsThePaymentFormAndAccount)
+{
+    insert("TABDESH", {{"CODIGO", 1}, {"DESCRI", "BOLETO"}});
+    order(12);
+    const int k = instalment(12, 1, due1, "300");
+    exec("update CONTASR set FPGTO = '1', CONTA = 'CX' where CODIGO = :k", {{"k", k}});
+    exec("update MOVIMENTO set TIPO_PGTO = '1' where CODIGO = 12");
+    ctx.master = true;
+    auto f = open();
+    Q_EMIT f->ui->EvDBGrid3D2->clicked(f->ui->EvDBGrid3D2->model()->index(0, 0));
+    f->ui->ComboBox1->setCurrentIndex(0);
+    f->ui->DBLookupComboBox1->setCurrentIndex(0);
+    prompts->expectInformation(kInformarFormaPgto).expectInformation(kInformarConta);
+    f->SpeedButton6Click();
+    f->SpeedButton7Click();
+    EXPECT_EQ(field(k, "FPGTO"), "1");
+    EXPECT_EQ(field(k, "CONTA"), "CX");
+    EXPECT_EQ(scalar("select TIPO_PGTO from MOVIMENTO where CODIGO = 12").toString(), "1");
+}
+
 // "Cheques" of the one firm: the list opened again starts from nothing, and
 // a save that fails keeps the cheques typed for another "Gravar".
 TEST_F(RecebimentoFormTest, TheChequeListStartsFromNothingAndOutlivesAFailedSave)
