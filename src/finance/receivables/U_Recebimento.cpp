@@ -706,6 +706,13 @@ void TF_Recebimento::showComment(const Instalment* i)
         commentHold_.retarget(*commentOf_);
 }
 
+QString TF_Recebimento::commentFor(const Instalment& i) const
+{
+    const std::optional<int> memoRow =
+        commentHold_.active() ? std::optional<int>(commentHold_.key().toInt()) : commentOf_;
+    return memoRow == i.codigo ? ui->Memo2->toPlainText() : i.comentario;
+}
+
 void TF_Recebimento::commentTyped()
 {
     if (commentHold_.active() || !ui->Memo2->document()->isModified())
@@ -797,7 +804,7 @@ void TF_Recebimento::BitBtn2Click()
     e.multa = ui->RealEdit5->money();
     e.tarifa = ui->RealEdit6->money();
     e.conta = chosenAccount();
-    e.comentario = ui->Memo2->toPlainText();
+    e.comentario = commentFor(*cur_);
     const Outcome o = Collection(ctx_).settle(e);
     if (o == Outcome::Refused)
         return;
@@ -886,7 +893,7 @@ void TF_Recebimento::BitBtn8Click()
     u.amount = ui->RealEdit11->money();
     u.date = ui->MaskEdit4->date();
     u.historico = ui->Edit3->text();
-    u.comentario = ui->Memo2->toPlainText();
+    u.comentario = commentFor(*cur_);
     u.conta = chosenAccount();
     afterAction(Collection(ctx_).settleFromAdvance(u));
 }

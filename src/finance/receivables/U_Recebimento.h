@@ -114,6 +114,9 @@ private:
     // "Comentário" shows the comment of `i` (or nothing).
     void showComment(const Instalment* i);
     void commentTyped();
+    // What a settlement writes as the comment of `i`: the memo when it holds
+    // that instalment's comment, its stored one otherwise.
+    QString commentFor(const Instalment& i) const;
     void setAccount(const QString& conta);
     QString chosenAccount() const;
     QString chosenFormCode(const QComboBox* box) const;

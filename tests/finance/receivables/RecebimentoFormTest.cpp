@@ -591,6 +591,46 @@ TEST_F(RecebimentoFormTest, AListReadAgainOnAnotherRowActsOnNothingUntilOneIsPic
     EXPECT_EQ(paid(first), Money(0));
 }
 
+// A status button moves the panel to the client's first open instalment and
+// leaves the comment box as it was: the settlement of that instalment keeps
+// its own comment, and a comment typed for another one still goes there.
+TEST_F(RecebimentoFormTest, ASettlementNeverWritesTheCommentOfAnotherInstalment)
+{
+    order(12);
+    const int first = instalment(12, 1, due1, "100");
+    const int second = instalment(12, 2, due1.addMonths(1), "100");
+    const int third = instalment(12, 3, due1.addMonths(2), "100");
+    exec("update CONTASR set COMENTARIO = 'LIGAR', VALOR_PG = 10 where CODIGO = :k", {{"k", second}});
+    auto f = open();
+    f->ui->Edit1->setText("ANA");
+    f->Edit1Change();
+    const auto settleAfterStatusClick = [&](int shown, int expected) {
+        f->ui->RadioButton2->click();
+        ASSERT_EQ(f->current()->codigo, expected);
+        f->ui->DBLookupComboBox1->setCurrentIndex(f->ui->DBLookupComboBox1->findData("CX"));
+        f->BitBtn2Click();
+        EXPECT_EQ(field(expected, "HIST_PGTO"), "1");
+        EXPECT_EQ(field(expected, "COMENTARIO"), "");
+        EXPECT_EQ(field(shown, "HIST_PGTO"), "0");
+    };
+    const auto pick = [&](int key) {
+        ASSERT_TRUE(f->Qy_Contasr().locate(QStringLiteral("CODIGO"), key));
+        f->ui->EvDBGrid3D2->setCurrentIndex(f->ui->EvDBGrid3D2->model()->index(f->Qy_Contasr().recNo(), 0));
+        Q_EMIT f->ui->EvDBGrid3D2->clicked(f->ui->EvDBGrid3D2->currentIndex());
+    };
+    pick(second);
+    ASSERT_EQ(f->ui->Memo2->toPlainText(), "LIGAR");
+    settleAfterStatusClick(second, first);
+
+    // A comment being typed for the second stays for it.
+    pick(second);
+    f->ui->Memo2->selectAll();
+    f->ui->Memo2->insertPlainText("NOVO");
+    settleAfterStatusClick(second, third);
+    f->BitBtn7Click();
+    EXPECT_EQ(field(second, "COMENTARIO"), "NOVO");
+}
+
 // The two "OK" buttons with nothing chosen beside them are told so: the
 // instalment and its order keep their payment form and account.
 TEST_F(RecebimentoFormTest, AnOkWithNothingChosenKeepsThePaymentFormAndAccount)
