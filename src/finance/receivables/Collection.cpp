@@ -440,6 +440,12 @@ Outcome Collection::settleFromAdvance(const AdvanceUse& u)
         // A client's advance pays only that client's instalments.
         if (a.field(QStringLiteral("C_CLIENTE")).asInt() != i.cCliente)
             throw ledger::Refused(kAdiantamentoOutroCliente);
+        // Nor one already closed (a discount alone leaves nothing received)
+        // or protested: the advance would pay a debt no longer owed here.
+        if (i.settled())
+            throw ledger::Refused(kJaBaixada);
+        if (i.protested())
+            throw ledger::Refused(kProtestado);
         const Money advPa = a.field(QStringLiteral("VALOR_PA")).money();
         const Money advPg = a.field(QStringLiteral("VALOR_PG")).money();
         const QString advTipo = a.field(QStringLiteral("TIPO")).asString();

@@ -102,4 +102,29 @@ TEST_F(AdvanceUseTest, AnotherClientsAdvancePaysNothing)
     EXPECT_EQ(released(12, 1), 0);
 }
 
+// An instalment closed with a discount alone, or protested, is not paid
+// again out of an advance.
+TEST_F(AdvanceUseTest, ASettledOrProtestedInstalmentTakesNoAdvance)
+{
+    order(12);
+    const int k = instalment(12, 1, due1, "400", 1);
+    const int mine = advance("1000");
+    struct Case {
+        const char* state;
+        const char* cartorio;
+        QString message;
+    };
+    for (const Case& c : {Case{"1", "400", kJaBaixada}, Case{"3", "0", kProtestado}}) {
+        SCOPED_TRACE(c.state);
+        exec("update CONTASR set HIST_PGTO = :h, CARTORIO = :d where CODIGO = :k",
+             {{"h", c.state}, {"d", Money::parse(c.cartorio).value()}, {"k", k}});
+        prompts->expectInformation(c.message);
+        EXPECT_EQ(use(k, mine, "400"), Outcome::Refused);
+        EXPECT_EQ(paid(k), Money(0));
+        EXPECT_EQ(field(k, "HIST_PGTO"), c.state);
+        EXPECT_EQ(money("select VALOR_PG from CONTASA"), Money(0));
+        EXPECT_EQ(count("CONTASA1") + count("LANCRE"), 0);
+    }
+}
+
 }  // namespace financetest
