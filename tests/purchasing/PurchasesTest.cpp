@@ -272,9 +272,68 @@ TEST_F(PurchasesTest, NewDocumentUnderControle4AsksOnceAndBecomesAnOrder)
     form.BitBtn6Click();
     EXPECT_EQ(form.ui->Label3->text(), QStringLiteral("PEDIDO"));
     EXPECT_EQ(scalar(QStringLiteral("select TIPO from ENTRADA1")).toString(), QStringLiteral("2"));
-    // Alter-save: never asked again.
+    // Alter-save of a budget: never asked again, and it stays a budget.
+    const int other = budget({{1, 10}});
+    forms->expect("TF_Pesqentra", [other](QDialog& f) {
+        ASSERT_TRUE(static_cast<TF_Pesqentra&>(f).list().set().locate(QStringLiteral("CODIGO"), other));
+        f.accept();
+    });
+    form.BitBtn8Click();
     form.Bt_AlterarClick();
     form.BitBtn6Click();
+    EXPECT_EQ(scalar(QStringLiteral("select TIPO from ENTRADA where CODIGO = :c"), {{"c", other}}).toString(),
+              QStringLiteral("1"));
+}
+
+// The document on screen is the one the buttons act on: a search closed
+// without a choice keeps it with its items, "&Incluir" and "&Excluir" leave
+// nothing of it, "&Cancelar" of an alteration shows it as it is stored.
+TEST_F(PurchasesTest, TheFormHoldsOnlyTheDocumentOnScreen)
+{
+    const int codigo = budget({{1, 10}, {2, 3}});
+    exec(QStringLiteral("insert into OCORRENCIAS (CODIGO, N_ENTRADA, TEXTO) values (1, :n, 'ENTREGAR CEDO')"),
+         {{"n", codigo}});
+    testsupport::ScriptedPromptsGuard prompts;
+    testsupport::ScriptedModalsGuard forms;
+    TF_Entrada form(context());
+    forms->expect("TF_Pesqentra", [codigo](QDialog& f) {
+        ASSERT_TRUE(static_cast<TF_Pesqentra&>(f).list().set().locate(QStringLiteral("CODIGO"), codigo));
+        f.accept();
+    });
+    form.BitBtn8Click();
+    forms->expect("TF_Pesqentra", [](QDialog& f) { f.reject(); });
+    form.BitBtn8Click();
+    form.Bt_AlterarClick();
+    form.ui->Edit4->setText(QStringLiteral("30 DIAS"));
+    form.BitBtn6Click();
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) || '/' || max(E.PRAZO_PGTO) from ENTRADA1 I join ENTRADA E on "
+                                    "E.CODIGO = I.N_ENTRADA where E.CODIGO = :c"),
+                     {{"c", codigo}})
+                  .toString(),
+              QStringLiteral("2/30 DIAS"));
+
+    // "&Cancelar" of an alteration: the stored terms again, still a budget to alter.
+    form.Bt_AlterarClick();
+    form.ui->Edit4->setText(QStringLiteral("90 DIAS"));
+    form.BitBtn7Click();
+    EXPECT_EQ(form.ui->Edit4->text(), QStringLiteral("30 DIAS"));
+    EXPECT_EQ(form.ui->Label3->text(), QStringLiteral("ORÇAMENTO"));
+    EXPECT_EQ(form.ui->RealEdit8->value(), 1300);
+
+    // "&Incluir": the notes and the print of the document before go with it.
+    form.BitBtn18Click();
+    ASSERT_EQ(form.ui->DBMemo1->toPlainText(), QStringLiteral("ENTREGAR CEDO"));
+    forms->expect("TF_Pesqforc", [](QDialog& f) { f.accept(); });
+    form.BitBtn4Click();
+    EXPECT_TRUE(form.ui->DBMemo1->toPlainText().isEmpty());
+    EXPECT_TRUE(form.ui->Edit4->text().isEmpty());
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{form.ui->BitBtn4, form.ui->BitBtn5, form.ui->BitBtn18, form.ui->BitBtn19})
+        EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+    // "&Cancelar" of a new document leaves the form empty.
+    form.BitBtn7Click();
+    EXPECT_TRUE(form.ui->Edit2->text().isEmpty());
+    EXPECT_FALSE(form.document());
 }
 
 TEST_F(PurchasesTest, PickerClosedOnAnEmptyListHandsOverNothing)
@@ -524,6 +583,41 @@ TEST_F(ReceiptTwoSeats, ReceiptProposesPostsOnceAndSettles)
     settle(db(), codigo, QDate(2024, 3, 7), true, QStringLiteral("123"));
     EXPECT_DOUBLE_EQ(scalar(QStringLiteral("select QTDE from ENTRADA1")).toDouble(), 8);
     EXPECT_EQ(scalar(QStringLiteral("select CONFIRMACAO from ENTRADA")).toString(), QStringLiteral("1"));
+}
+
+// A budget altered on one seat while another converts and receives it: the
+// alteration is refused, so the items keep what was received and are never
+// received twice.
+TEST_F(ReceiptTwoSeats, AnAlterationOfABudgetConvertedElsewhereIsRefused)
+{
+    const int codigo = budget({{1, 10}});
+    testsupport::ScriptedPromptsGuard prompts;
+    testsupport::ScriptedModalsGuard forms;
+    TF_Entrada form(context());
+    forms->expect("TF_Pesqentra", [codigo](QDialog& f) {
+        ASSERT_TRUE(static_cast<TF_Pesqentra&>(f).list().set().locate(QStringLiteral("CODIGO"), codigo));
+        f.accept();
+    });
+    form.BitBtn8Click();
+    form.Bt_AlterarClick();
+    form.ui->Edit4->setText(QStringLiteral("30 DIAS"));
+
+    auto other = openAnother();
+    convertToOrder(*other, codigo);
+    const int item = scalar(QStringLiteral("select CODIGO from ENTRADA1")).toInt();
+    confirmItem(*other, {item, 10, 100, QDate(2024, 3, 6), {}});
+    EXPECT_EQ(postEntries(*other, codigo, QStringLiteral("123")), 1);
+
+    prompts->expectInformation(purchasing::kErroGravacao + QLatin1Char('\n') + kJaConvertido);
+    form.BitBtn6Click();
+    EXPECT_EQ(scalar(QStringLiteral(
+                         "select CODIGO || '/' || TIPO || '/' || ENTRADA || '/' || cast(QTDE_ENTRADA as integer) from "
+                         "ENTRADA1"))
+                  .toString(),
+              QStringLiteral("%1/2/OK/10").arg(item));
+    EXPECT_TRUE(scalar(QStringLiteral("select coalesce(PRAZO_PGTO, '') from ENTRADA")).toString().isEmpty());
+    EXPECT_EQ(form.ui->Edit4->text(), QStringLiteral("30 DIAS"));  // what was typed stays
+    EXPECT_DOUBLE_EQ(saldo(1), 10);
 }
 
 // A write of a purchase window refused because another seat holds its
