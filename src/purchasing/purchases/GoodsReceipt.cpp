@@ -66,8 +66,11 @@ int postWaiting(Transaction& tr, int codigo, const QString& nNota)
     };
     QVector<Waiting> waiting;
     {
+        // Locked as read: a confirmation saved on another seat between this
+        // read and the marking below would otherwise be marked posted with
+        // only the quantity read here added to the stock.
         Query q(tr, QStringLiteral("select CODIGO, COD_PRO, VLR_LANC, QTDE_ENTRADA from ENTRADA1 "
-                                   "where N_ENTRADA = :c and ENTRADA = 'X' order by CODIGO"));
+                                   "where N_ENTRADA = :c and ENTRADA = 'X' order by CODIGO with lock"));
         for (q.bind(QStringLiteral("c"), codigo).open(); !q.eof(); q.next())
             waiting.append({q.field("CODIGO").asInt(), q.field("COD_PRO").asInt(), q.field("VLR_LANC").asDouble(),
                             q.field("QTDE_ENTRADA").asDouble()});
