@@ -25,6 +25,7 @@
 
 #include "kit/db/Error.h"
 #include "kit/db/Query.h"
+#include "kit/db/RowChanged.h"
 #include "kit/db/Transaction.h"
 #include "kit/report/PageModel.h"
 #include "kit/report/PreviewDialog.h"
@@ -618,6 +619,37 @@ TEST_F(ReceiptTwoSeats, AnAlterationOfABudgetConvertedElsewhereIsRefused)
     EXPECT_TRUE(scalar(QStringLiteral("select coalesce(PRAZO_PGTO, '') from ENTRADA")).toString().isEmpty());
     EXPECT_EQ(form.ui->Edit4->text(), QStringLiteral("30 DIAS"));  // what was typed stays
     EXPECT_DOUBLE_EQ(saldo(1), 10);
+}
+
+// A budget shown on two seats and approved on the other first: "&Aprovar"
+// here is refused, the approver and the freight approved stay, and the
+// caption shows the document as it now is.
+TEST_F(ReceiptTwoSeats, ABudgetApprovedElsewhereIsNotApprovedAgain)
+{
+    const int codigo = budget({{1, 10}});
+    purchasing::Context ctx = context();
+    ctx.libera[53] = u'S';
+    testsupport::ScriptedPromptsGuard prompts;
+    testsupport::ScriptedModalsGuard forms;
+    TF_Entrada form(ctx);
+    forms->expect("TF_Pesqentra", [codigo](QDialog& f) {
+        ASSERT_TRUE(static_cast<TF_Pesqentra&>(f).list().set().locate(QStringLiteral("CODIGO"), codigo));
+        f.accept();
+    });
+    form.BitBtn8Click();
+    ASSERT_TRUE(form.ui->BitBtn9->isEnabled());
+
+    auto other = openAnother();
+    purchasing::Context otherCtx = ctx;
+    otherCtx.userName = QStringLiteral("GERENTE");
+    approve(*other, otherCtx, codigo, 50, 0, 0, QString());
+
+    prompts->expectConfirm(kConfirmaAprovacao, true);
+    prompts->expectInformation(purchasing::kErroGravacao + QLatin1Char('\n') + kit::db::kRowChangedText);
+    form.BitBtn9Click();
+    EXPECT_EQ(scalar(QStringLiteral("select APROVADOR || '/' || cast(VLR_FRETE as integer) from ENTRADA")).toString(),
+              QStringLiteral("GERENTE/50"));
+    EXPECT_EQ(form.ui->Label3->text(), QStringLiteral("ORÇAMENTO APROVADO"));
 }
 
 // A write of a purchase window refused because another seat holds its

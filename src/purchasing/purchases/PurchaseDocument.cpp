@@ -246,15 +246,21 @@ void approve(kit::db::Database& db, const Context& ctx, int codigo, double frete
              const QString& tipoFrete)
 {
     Transaction tr(db);
-    kit::db::execute(tr,
-                     QStringLiteral("update ENTRADA set APROVADO = 'OK', VLR_FRETE = :fr, VLR_IMPOSTOS = :im, "
-                                    "VLR_OUTROS = :ou, TIPO_FRETE = :tf, APROVADOR = :ap where CODIGO = :c"),
-                     {{"fr", frete},
-                      {"im", impostos},
-                      {"ou", outros},
-                      {"tf", tipoFrete.left(20)},
-                      {"ap", ctx.userName.left(30)},
-                      {"c", codigo}});
+    // Only a budget not yet approved: one another seat approved (or
+    // converted) since it was shown keeps its approver and its freight.
+    const int n = kit::db::execute(tr,
+                                   QStringLiteral("update ENTRADA set APROVADO = 'OK', VLR_FRETE = :fr, "
+                                                  "VLR_IMPOSTOS = :im, VLR_OUTROS = :ou, TIPO_FRETE = :tf, "
+                                                  "APROVADOR = :ap where CODIGO = :c and "
+                                                  "coalesce(APROVADO, '') <> 'OK'"),
+                                   {{"fr", frete},
+                                    {"im", impostos},
+                                    {"ou", outros},
+                                    {"tf", tipoFrete.left(20)},
+                                    {"ap", ctx.userName.left(30)},
+                                    {"c", codigo}});
+    if (n == 0)
+        throw kit::db::RowChangedError(kit::db::kRowChangedText);
     tr.commit();
 }
 
