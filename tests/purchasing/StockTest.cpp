@@ -474,6 +474,14 @@ TEST_F(StockTest, TheCardsRecomputeEndsOnTheLastProductsOpeningLine)
     EXPECT_DOUBLE_EQ(form.ui->RealEdit3->value(), 5.25);
     EXPECT_DOUBLE_EQ(form.ui->RealEdit1->value(), 10);
     EXPECT_EQ(form.ui->MaskEdit1->date(), QDate(2024, 3, 6));
+    // that opening line is a card "Confirma" corrects from
+    form.ui->RadioButton2->setChecked(true);
+    form.ui->RealEdit4->setValue(6);
+    form.ui->MaskEdit3->setDate(QDate(2024, 3, 5));
+    form.ui->Edit4->setText(QStringLiteral("INVENTARIO"));
+    prompts->expectConfirm(QStringLiteral("Confirma a Alteração?"), true);
+    form.Button1Click();
+    EXPECT_DOUBLE_EQ(saldo(1), 6);
 }
 
 TEST_F(StockTest, AnEmptyCardPrintsNothing)
