@@ -18,6 +18,7 @@
 #include "ui_U_Estoque.h"
 #include "ui_U_Excel.h"
 #include "ui_U_ExcelShape.h"
+#include "ui_U_Pesqentra.h"
 #include "ui_U_Pesqforc.h"
 #include "ui_U_Pesqmatf.h"
 
@@ -302,8 +303,15 @@ TEST_F(PurchasesTest, TheFormHoldsOnlyTheDocumentOnScreen)
         f.accept();
     });
     form.BitBtn8Click();
-    forms->expect("TF_Pesqentra", [](QDialog& f) { f.reject(); });
+    // the search closed on an empty list ("Pedido": there is none)
+    forms->expect("TF_Pesqentra", [](QDialog& f) {
+        auto& s = static_cast<TF_Pesqentra&>(f);
+        s.ui->RadioButton3->setChecked(true);
+        ASSERT_TRUE(s.list().set().isEmpty());
+        f.reject();
+    });
     form.BitBtn8Click();
+    EXPECT_EQ(form.document(), codigo);
     form.Bt_AlterarClick();
     form.ui->Edit4->setText(QStringLiteral("30 DIAS"));
     form.BitBtn6Click();
