@@ -159,6 +159,17 @@ TEST_F(PurchasesTest, SaveWritesHeaderItemsAndAuditAtOnceAndAlterSaveNumbersIt)
     EXPECT_THROW(savePurchase(db(), ctx, Header{}, false), std::runtime_error);
 }
 
+// The payment term and condition take the 100 characters the document keeps,
+// never more that the save would cut.
+TEST_F(PurchasesTest, TermsTakeTheirHundredCharacters)
+{
+    TF_Entrada form(context());
+    for (QLineEdit* e : {form.ui->Edit4, form.ui->Edit5}) {
+        e->setText(QString(120, u'X'));
+        EXPECT_EQ(e->text().size(), 100) << e->objectName().toStdString();
+    }
+}
+
 TEST_F(PurchasesTest, AccountDescriptionKeepsItsSixtyCharacters)
 {
     const QString longText(60, u'X');
