@@ -203,6 +203,22 @@ TEST_F(PurchasesTest, TheInvoicePageShowsEveryInvoiceField)
         EXPECT_TRUE(page.contains(QString::fromUtf8(line))) << line << "\n" << page.toStdString();
 }
 
+// The invoice number and the invoice's text boxes take what their columns
+// keep: a longer text is never refused by the database at "&Confirma".
+TEST_F(PurchasesTest, TheReceiptsTextBoxesTakeTheirColumnsWidth)
+{
+    const int codigo = budget({{1, 10}}, true);
+    TF_Entra form(context(), codigo);
+    const std::pair<QLineEdit*, int> boxes[] = {
+        {form.ui->Edit1, 15},       {form.ui->edNAT_OPER, 30},   {form.ui->edCFOP, 10},  {form.ui->edIEST, 30},
+        {form.ui->edNOMETRANS, 60}, {form.ui->edPORCONTA, 15},   {form.ui->edPLACA, 10}, {form.ui->edUF, 2},
+        {form.ui->edCODTRIBU, 30},  {form.ui->edCLASSFISCAL, 30}};
+    for (const auto& [box, width] : boxes) {
+        box->setText(QString(80, u'9'));
+        EXPECT_EQ(box->text().size(), width) << box->objectName().toStdString();
+    }
+}
+
 TEST_F(PurchasesTest, FormActionsFollowRightsAndStates)
 {
     purchasing::Context ctx = context();
