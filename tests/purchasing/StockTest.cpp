@@ -645,6 +645,9 @@ TEST_F(StockCardConfirmTest, ConfirmaCorrectsTheCardsProductOnceAndOnlyAfterACar
     prompts->expectInformation(kExecuteOCartao);
     form.ui->Button1->click();
     EXPECT_EQ(scalar(QStringLiteral("select count(*) from MOVESTOQUE")).toInt(), 0);
+    // "Hist.:" takes the 60 characters the move keeps
+    form.ui->Edit4->setText(QString(80, u'H'));
+    EXPECT_EQ(form.ui->Edit4->text().size(), 60);
 
     purchasingtest::clickRow(form.ui->DBGrid1, 1);  // GRANITO PRETO: 5,25 available
     form.ui->BitBtn1->click();
