@@ -687,6 +687,31 @@ TEST_F(ReceiptTwoSeats, ABudgetApprovedElsewhereIsNotApprovedAgain)
     EXPECT_EQ(form.ui->Label3->text(), QStringLiteral("ORÇAMENTO APROVADO"));
 }
 
+// An alteration cancelled after another seat deleted the document: it is
+// said, and nothing of it stays on the form to alter, approve or print.
+TEST_F(ReceiptTwoSeats, ADocumentDeletedElsewhereLeavesTheFormWhenCancelled)
+{
+    const int codigo = budget({{1, 10}});
+    testsupport::ScriptedPromptsGuard prompts;
+    testsupport::ScriptedModalsGuard forms;
+    TF_Entrada form(context());
+    forms->expect("TF_Pesqentra", [codigo](QDialog& f) {
+        ASSERT_TRUE(static_cast<TF_Pesqentra&>(f).list().set().locate(QStringLiteral("CODIGO"), codigo));
+        f.accept();
+    });
+    form.BitBtn8Click();
+    form.Bt_AlterarClick();
+    deletePurchase(*openAnother(), codigo);
+    prompts->expectInformation(kDocumentoNaoExiste);
+    form.BitBtn7Click();
+    EXPECT_FALSE(form.document());
+    EXPECT_TRUE(form.ui->Edit2->text().isEmpty());
+    EXPECT_EQ(form.ui->RealEdit8->value(), 0);
+    for (QWidget* w : std::initializer_list<QWidget*>{form.ui->Bt_Alterar, form.ui->BitBtn9, form.ui->BitBtn5})
+        EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+    EXPECT_TRUE(form.ui->BitBtn4->isEnabled());
+}
+
 // A write of a purchase window refused because another seat holds its
 // rows: the window's text, then why; the rows stay as they were.
 class PurchaseWritesTwoSeats;

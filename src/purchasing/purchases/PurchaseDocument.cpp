@@ -213,7 +213,7 @@ int savePurchase(kit::db::Database& db, const Context& ctx, const Header& h, boo
         if (n == 0) {
             if (kit::db::scalar(tr, QStringLiteral("select count(*) from ENTRADA where CODIGO = :c"), {{"c", codigo}})
                     .toInt() == 0)
-                throw kit::db::RowChangedError(QStringLiteral("O documento não existe mais."));
+                throw kit::db::RowChangedError(kDocumentoNaoExiste);
             throw kit::db::RowChangedError(kJaConvertido);
         }
         kit::db::execute(tr, QStringLiteral("delete from ENTRADA1 where N_ENTRADA = :c"), {{"c", codigo}});
@@ -309,7 +309,7 @@ Loaded loadPurchase(kit::db::Database& db, int user, int codigo)
     tr.start();
     std::optional<Loaded> l = readHeader(tr, codigo);
     if (!l)
-        throw std::runtime_error("O documento não existe mais.");
+        throw kit::db::RowChangedError(kDocumentoNaoExiste);
     kit::db::execute(tr, QStringLiteral("delete from X_AMX_ENTRADA1 where USUARIO = :u"), {{"u", user}});
     kit::db::execute(
         tr,

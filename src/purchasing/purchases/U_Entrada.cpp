@@ -9,6 +9,7 @@
 
 #include "kit/db/DataSet.h"
 #include "kit/db/Query.h"
+#include "kit/db/RowChanged.h"
 #include "kit/db/Transaction.h"
 #include "kit/report/Preview.h"
 #include "kit/ui/Actions.h"
@@ -153,7 +154,7 @@ std::optional<DocState> TF_Entrada::currentState()
     kit::db::Transaction tr(ctx_.database());
     const std::optional<Loaded> h = readHeader(tr, *document_);
     if (!h) {
-        kit::ui::prompts().information(QStringLiteral("O documento não existe mais."));
+        kit::ui::prompts().information(kDocumentoNaoExiste);
         return std::nullopt;
     }
     return h->state;
@@ -396,12 +397,22 @@ void TF_Entrada::BitBtn8Click()
 
 void TF_Entrada::load(int codigo)
 {
-    const Loaded l = loadPurchase(ctx_.database(), ctx_.user(), codigo);
-    document_ = codigo;
     mode_.clear();
     hold_.end();
     // A loaded document is only shown: nothing of an edit stays on.
     editControlsOff();
+    Loaded l;
+    try {
+        l = loadPurchase(ctx_.database(), ctx_.user(), codigo);
+    } catch (const kit::db::RowChangedError& e) {
+        // Deleted on another seat: nothing of it stays on the form to act on.
+        showNoDocument();
+        reopenScratch();
+        ui->BitBtn4->setEnabled(true);
+        kit::ui::prompts().information(e.message());
+        return;
+    }
+    document_ = codigo;
     forgetNotes();
     ui->Edit1->setText(QString::number(codigo));
     ui->Edit2->setText(QString::number(l.codFor));
