@@ -712,6 +712,21 @@ TEST_F(ReceiptTwoSeats, ADocumentDeletedElsewhereLeavesTheFormWhenCancelled)
     EXPECT_TRUE(form.ui->BitBtn4->isEnabled());
 }
 
+// The receipt open on an order another seat deleted: "&Confirma" says so
+// rather than confirming nothing as if it were received.
+TEST_F(ReceiptTwoSeats, AConfirmationOfAnItemDeletedElsewhereIsSaid)
+{
+    const int codigo = budget({{1, 10}}, true);
+    testsupport::ScriptedPromptsGuard prompts;
+    TF_Entra form(context(), codigo);
+    form.ui->RealEdit1->setValue(4);
+    form.ui->MaskEdit1->setDate(QDate(2024, 3, 6));
+    deletePurchase(*openAnother(), codigo);
+    prompts->expectInformation(purchasing::kErroGravacao + QLatin1Char('\n') + kit::db::kRowDeletedText);
+    form.BitBtn6Click();
+    EXPECT_DOUBLE_EQ(form.ui->RealEdit1->value(), 4);  // what was typed stays
+}
+
 // A write of a purchase window refused because another seat holds its
 // rows: the window's text, then why; the rows stay as they were.
 class PurchaseWritesTwoSeats;

@@ -1,6 +1,7 @@
 #include "purchasing/purchases/GoodsReceipt.h"
 
 #include "kit/db/Query.h"
+#include "kit/db/RowChanged.h"
 #include "kit/db/Transaction.h"
 #include "kit/text/Format.h"
 
@@ -36,18 +37,24 @@ void confirmItem(kit::db::Database& db, const Confirmation& c)
             throw std::runtime_error(kPedidoInvalido.toStdString());
     }
     Transaction tr(db);
+    // An item another seat deleted (with its order) meanwhile is said,
+    // never confirmed as if received.
+    const auto written = [](int rows) {
+        if (rows == 0)
+            throw kit::db::RowChangedError(kit::db::kRowDeletedText);
+    };
     if (c.qtde != 0) {
-        kit::db::execute(
+        written(kit::db::execute(
             tr,
             QStringLiteral("update ENTRADA1 set QTDE_ENTRADA = coalesce(QTDE_ENTRADA, 0) + :q, "
                            "VLR_ENTRADA = coalesce(VLR_ENTRADA, 0) + :v, "
                            "VLR_LANC = case when ENTRADA = 'X' then coalesce(VLR_LANC, 0) else 0 end + :q, "
                            "ENTRADA = 'X', DATA_MOVIMENTO = :d where CODIGO = :c"),
-            {{"q", c.qtde}, {"v", c.valor}, {"d", c.data}, {"c", c.item}});
+            {{"q", c.qtde}, {"v", c.valor}, {"d", c.data}, {"c", c.item}}));
     }
     if (pedido)
-        kit::db::execute(tr, QStringLiteral("update ENTRADA1 set N_PEDIDO = :p where CODIGO = :c"),
-                         {{"p", *pedido}, {"c", c.item}});
+        written(kit::db::execute(tr, QStringLiteral("update ENTRADA1 set N_PEDIDO = :p where CODIGO = :c"),
+                                 {{"p", *pedido}, {"c", c.item}}));
     tr.commit();
 }
 
