@@ -712,19 +712,24 @@ TEST_F(ReceiptTwoSeats, ADocumentDeletedElsewhereLeavesTheFormWhenCancelled)
     EXPECT_TRUE(form.ui->BitBtn4->isEnabled());
 }
 
-// The receipt open on an order another seat deleted: "&Confirma" says so
-// rather than confirming nothing as if it were received.
-TEST_F(ReceiptTwoSeats, AConfirmationOfAnItemDeletedElsewhereIsSaid)
+// The receipt open on an order another seat deleted: "&Confirma" and the
+// settlement say so rather than taking nothing as received or settled.
+TEST_F(ReceiptTwoSeats, AnOrderDeletedElsewhereIsNeitherReceivedNorSettled)
 {
-    const int codigo = budget({{1, 10}}, true);
-    testsupport::ScriptedPromptsGuard prompts;
-    TF_Entra form(context(), codigo);
-    form.ui->RealEdit1->setValue(4);
-    form.ui->MaskEdit1->setDate(QDate(2024, 3, 6));
-    deletePurchase(*openAnother(), codigo);
-    prompts->expectInformation(purchasing::kErroGravacao + QLatin1Char('\n') + kit::db::kRowDeletedText);
-    form.BitBtn6Click();
-    EXPECT_DOUBLE_EQ(form.ui->RealEdit1->value(), 4);  // what was typed stays
+    for (const bool settling : {false, true}) {
+        SCOPED_TRACE(settling ? "Confirma a Liquidação do Pedido" : "Confirma");
+        const int codigo = budget({{1, 10}}, true);
+        testsupport::ScriptedPromptsGuard prompts;
+        TF_Entra form(context(), codigo);
+        form.ui->RealEdit1->setValue(4);
+        form.ui->MaskEdit1->setDate(QDate(2024, 3, 6));
+        deletePurchase(*openAnother(), codigo);
+        if (settling)
+            prompts->expectConfirm(kConfirmaLiquidacao, true);
+        prompts->expectInformation(purchasing::kErroGravacao + QLatin1Char('\n') + kit::db::kRowDeletedText);
+        settling ? form.BitBtn1Click() : form.BitBtn6Click();
+        EXPECT_DOUBLE_EQ(form.ui->RealEdit1->value(), 4);  // what was typed stays
+    }
 }
 
 // A write of a purchase window refused because another seat holds its

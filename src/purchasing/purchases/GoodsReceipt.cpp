@@ -128,9 +128,11 @@ int settle(kit::db::Database& db, int codigo, const QDate& data, bool adjust, co
         kit::db::execute(tr,
                          QStringLiteral("update ENTRADA1 set QTDE = coalesce(QTDE_ENTRADA, 0) where N_ENTRADA = :c"),
                          {{"c", codigo}});
-    kit::db::execute(tr,
-                     QStringLiteral("update ENTRADA set DATA_CONFIRMACAO = :d, CONFIRMACAO = '1' where CODIGO = :c"),
-                     {{"d", data}, {"c", codigo}});
+    // An order another seat deleted meanwhile is said, never settled as nothing.
+    if (kit::db::execute(
+            tr, QStringLiteral("update ENTRADA set DATA_CONFIRMACAO = :d, CONFIRMACAO = '1' where CODIGO = :c"),
+            {{"d", data}, {"c", codigo}}) == 0)
+        throw kit::db::RowChangedError(kit::db::kRowDeletedText);
     tr.commit();
     return posted;
 }
