@@ -33,6 +33,7 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QPointer>
+#include <QRadioButton>
 #include <QSet>
 #include <iostream>
 
@@ -142,40 +143,10 @@ const EntryPart kActsAtOnce[] = {
 // Every window of the registers, the users and parameters, and the shell
 // passes with none of its own here.
 const char* const kPending[] = {
-    // finance
-    "TF_Conta",
-    "TF_ContasP",
-    "TF_Modlanc",
-    "TF_Patrimonio",
-    "TF_PlconD",
-    "TF_PlconDG",
-    "TF_PlconR",
-    "TF_Transfere",
-    "frmBanco",
-    "frmCentroCusto",
-    "frmCentroCustoConta",
-    "frmDashboard",
-    "frmPagar",
-    "frmReceber",
     // operations
     "TF_Boletim",
     "TF_Comprodu",
-    "TF_Cpinst",
-    "TF_Lancol",
-    "TF_Lancolos",
-    "TF_Medicao",
-    "TF_Medicao_01",
-    "TF_Medicao_Tolmar",
-    "TF_Medicaor_01",
-    "TF_Projetos_Tolmar",
     "TF_Terceiros",
-    "TF_Vendas_and",
-    "TF_Vendas_rm",
-    "TF_Vendas_rmd",
-    // sales
-    "TF_Pendencias",
-    "TF_Vendas",
-    "TF_Vendas_mod",
 };
 
 QString plain(const QAbstractButton* b)
@@ -281,11 +252,25 @@ public:
                 break;
             SayingYes yes;
             PromptsInstalled installed(&yes);
+            // What a user does first: a search (the registers' "Alterar"),
+            // else a choice of what the window lists (the catalogue's kind).
             if (!start->isEnabled())
                 if (QAbstractButton* search = enabledButton(form, kSearches))
                     search->click();
-            if (!start->isEnabled())
+            for (QRadioButton* r : form.findChildren<QRadioButton*>()) {
+                if (start->isEnabled())
+                    break;
+                if (r->isVisible() && r->isEnabled() && !r->isChecked()) {
+                    r->click();
+                    if (start->isEnabled() || !enabledButton(form, kSearches))
+                        continue;
+                    enabledButton(form, kSearches)->click();
+                }
+            }
+            if (!start->isEnabled()) {
+                notPressed << name + QStringLiteral(" \"") + plain(start) + u'"';
                 continue;
+            }
             const QString caption = name + QStringLiteral(" \"") + plain(start) + u'"';
             start->click();
             QCoreApplication::processEvents();
@@ -306,6 +291,9 @@ public:
 
     QStringList faults;
     QStringList pendingFaults;
+    // Edit buttons never enabled on the walk's rows (an item's edit needs
+    // its document loaded first).
+    QStringList notPressed;
     QSet<QString> withEdit_;
 
 private:
@@ -487,6 +475,10 @@ TEST_F(EditHoldWalkTest, EveryWindowWithAnEditKeepsTheRowItBeganOn)
     if (!edits.pendingFaults.isEmpty())
         std::cout << "Windows still to come onto the kit's hold:\n"
                   << edits.pendingFaults.join(u'\n').toStdString() << std::endl;
+    edits.notPressed.removeDuplicates();
+    if (!edits.notPressed.isEmpty())
+        std::cout << "Edit buttons the walk could not press (their document is not loaded): "
+                  << edits.notPressed.join(QStringLiteral(", ")).toStdString() << std::endl;
     QStringList done;
     for (const QString& p : pending)
         if (!edits.pendingFaults.join(u'\n').contains(p + QStringLiteral(": ")))

@@ -1,12 +1,15 @@
 // Internal messages: who counts a message as unread, who marks it read, the
 // refusals of a message nobody can receive, and the main window's indicator.
 #include "kit/db/Query.h"
+#include "kit/ui/Clicks.h"
+#include "kit/ui/Keys.h"
 #include "shell/messages/Agenda.h"
 #include "shell/messages/MessageIndicator.h"
 #include "shell/messages/U_Agenda_IN.h"
 #include "support/DbFixture.h"
 #include "support/ScriptedPromptsGuard.h"
 
+#include <QAbstractItemView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -128,6 +131,30 @@ TEST_F(Messages, TheDialogSendsToTheCodeInParaAndRefusesAnEmptyOne)
     dialog.book().transaction().commit();
     EXPECT_TRUE(unread("00003"));
     EXPECT_EQ(scalar(QStringLiteral("select MENSAGEM from AGENDA_I")).toString(), QStringLiteral("REUNIAO AS 10"));
+}
+
+// While a new message is typed the list of messages stands still: a click
+// there put another message's text in the box, and "Enviar" sent that.
+TEST_F(Messages, TheListStandsStillWhileAMessageIsTyped)
+{
+    send("00002", "BRUNO", QStringLiteral("00001"), QStringLiteral("BOM DIA"));
+    send("00003", "CARLA", QStringLiteral("00001"), QStringLiteral("BOA TARDE"));
+    TF_Agenda_IN dialog(db(), QStringLiteral("00001"), QStringLiteral("ANA"));
+    uitest::showActive(&dialog);
+    auto* list = dialog.findChild<QAbstractItemView*>(QStringLiteral("EvDBGrid3D1"));
+    auto* memo = dialog.findChild<QPlainTextEdit*>(QStringLiteral("Memo1"));
+    dialog.findChild<QPushButton*>(QStringLiteral("BitBtn1"))->click();
+    memo->setPlainText(QStringLiteral("REUNIAO AS 10"));
+    EXPECT_FALSE(list->isEnabled());
+    uitest::clickCell(list, list->model()->index(1, 0));
+    EXPECT_EQ(memo->toPlainText(), QStringLiteral("REUNIAO AS 10"));
+
+    dialog.findChild<QLineEdit*>(QStringLiteral("Edit1"))->setText(QStringLiteral("00002"));
+    dialog.findChild<QPushButton*>(QStringLiteral("BitBtn5"))->click();
+    dialog.book().transaction().commit();
+    EXPECT_EQ(scalar(QStringLiteral("select MENSAGEM from AGENDA_I where DESTINO = '00002'")).toString(),
+              QStringLiteral("REUNIAO AS 10"));
+    EXPECT_TRUE(list->isEnabled());
 }
 
 TEST_F(Messages, TheIndicatorBlinksWhileUnreadMessagesExist)

@@ -6,6 +6,8 @@
 #include "access/localtables/U_Remoto.h"
 #include "kit/core/Settings.h"
 #include "kit/db/Database.h"
+#include "kit/ui/Clicks.h"
+#include "kit/ui/Keys.h"
 #include "shell/routines/SeatSettings.h"
 #include "ui_U_Indexa.h"
 #include "ui_U_Remoto.h"
@@ -109,6 +111,29 @@ TEST_F(LocalTablesTest, TheAliasOfEachUser)
     EXPECT_EQ(alias("00002").toString(), QStringLiteral("FILIAL_CEN"));
     EXPECT_EQ(scalar(QStringLiteral("select SENHA_HASH from USUARIOS where CODIGO = '00001'")).toString(),
               QStringLiteral("h1"));
+    form.close();
+}
+
+// While an alias is typed the users' list stands still: a click on another
+// user moved the row being changed (posting it bare) and "&Grava" then had
+// nothing to save; now the alias goes to the user "&Alterar" began on.
+TEST_F(LocalTablesTest, TheAliasGoesToTheUserAlterarBeganOn)
+{
+    insert(QStringLiteral("USUARIOS"), {{"CODIGO", "00001"}, {"NOME", "ANA"}});
+    insert(QStringLiteral("USUARIOS"), {{"CODIGO", "00002"}, {"NOME", "BIA"}, {"ALIAS_REMOTO", "LOJA2"}});
+    TF_Remoto form;
+    uitest::showActive(&form);
+    form.ui->bt_alterar->click();  // ANA
+    EXPECT_FALSE(form.ui->DBGrid1->isEnabled());
+    uitest::clickCell(form.ui->DBGrid1, form.ui->DBGrid1->model()->index(1, 0));
+    form.ui->Edit1->setText(QStringLiteral("LOJA1"));
+    form.ui->bt_grava->click();
+    const auto alias = [this](const char* code) {
+        return scalar(QStringLiteral("select ALIAS_REMOTO from USUARIOS where CODIGO = :c"), {{"c", code}});
+    };
+    EXPECT_EQ(alias("00001").toString(), QStringLiteral("LOJA1"));
+    EXPECT_EQ(alias("00002").toString(), QStringLiteral("LOJA2"));
+    EXPECT_TRUE(form.ui->DBGrid1->isEnabled());
     form.close();
 }
 

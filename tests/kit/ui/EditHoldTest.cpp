@@ -2,6 +2,10 @@
 #include "kit/ui/EditHold.h"
 #include "kit/ui/RunSelection.h"
 
+#include "kit/db/DataSet.h"
+#include "kit/db/Transaction.h"
+#include "support/DbFixture.h"
+
 #include <gtest/gtest.h>
 #include <QDialog>
 #include <QLineEdit>
@@ -57,6 +61,41 @@ TEST(EditHold, AnAdditionHasNoKey)
     EditHold hold(&window, QStringLiteral("TF_Euro"));
     hold.begin(QVariant());
     EXPECT_TRUE(hold.isAddition());
+}
+
+// A window whose edit is its data set's: the hold begins with the set's
+// edit, on the row's key (none for a new row), and ends with it.
+class EditHoldFollowing : public testsupport::DbTest {};
+
+TEST_F(EditHoldFollowing, TheHoldBeginsAndEndsWithTheDataSetsEdit)
+{
+    exec(QStringLiteral("create table QUOTES_T (CODIGO integer not null primary key, VALOR double precision)"));
+    exec(QStringLiteral("insert into QUOTES_T values (7, 5.2)"));
+    kit::db::Transaction tr(db());
+    kit::db::DataSet quotes(tr);
+    quotes.setSql(QStringLiteral("select * from QUOTES_T"));
+    quotes.setUpdateTable(QStringLiteral("QUOTES_T"), {QStringLiteral("CODIGO")});
+    quotes.open();
+    QDialog window;
+    QLineEdit list(&window);
+    EditHold hold(&window, QStringLiteral("TF_Euro"));
+    hold.follow(quotes, {QStringLiteral("CODIGO")}, {&list});
+    EXPECT_FALSE(hold.active());
+
+    quotes.edit();
+    EXPECT_TRUE(hold.active());
+    EXPECT_EQ(hold.key().toInt(), 7);
+    EXPECT_FALSE(list.isEnabled());
+    quotes.setValue(QStringLiteral("VALOR"), 5.3);
+    quotes.post();
+    EXPECT_FALSE(hold.active());
+    EXPECT_TRUE(list.isEnabled());
+
+    quotes.append();
+    EXPECT_TRUE(hold.isAddition());
+    quotes.cancel();
+    EXPECT_FALSE(hold.active());
+    EXPECT_TRUE(list.isEnabled());
 }
 
 TEST(RunSelection, EmptyBeforeAnyRunThenTheRunsOwnPeriod)
