@@ -846,6 +846,26 @@ const HeldPurchaseWrite kHeldPurchaseWrites[] = {
          return [f] { f->BitBtn3Click(); };
      },
      "update DOLAR set DATA = DATA", "select count(*) from DOLAR"},
+    {"TF_Dolar_CalcVlr", purchasing::kErroGravacao, purchasing::quotes::kConfirmaImportados,
+     [](PurchaseWritesTwoSeats& t, kit::ui::ScriptedModals&) -> std::function<void()> {
+         t.dollar(1, QDate(2024, 3, 1), 5.0);
+         t.exec(QStringLiteral("update PRODUTOS set ORIGEM = '2', GANHO = 30 where CODIGO = 1"));
+         auto f = std::make_shared<TF_Dolar>(t.context());
+         return [f] { f->BitBtn7Click(); };
+     },
+     "update PRODUTOS set DESCRICAO = DESCRICAO where CODIGO = 1",
+     "select coalesce(VL_VENDA, 0) || '/' || coalesce(PR_VENDA_E, 0) from PRODUTOS where CODIGO = 1"},
+    {"TF_Dolar_CalcVlrEspecial", purchasing::kErroGravacao, purchasing::quotes::kConfirmaEspecial,
+     [](PurchaseWritesTwoSeats& t, kit::ui::ScriptedModals&) -> std::function<void()> {
+         t.exec(QStringLiteral("update PRODUTOS set PR_VENDA_E = 200 where CODIGO = 1"));
+         auto f = std::make_shared<TF_Dolar>(t.context());
+         f->ui->CheckBox1->setChecked(true);
+         f->ui->CheckBox2->setChecked(true);
+         f->ui->RealEdit2->setValue(10);
+         return [f] { f->BitBtn8Click(); };
+     },
+     "update PRODUTOS set DESCRICAO = DESCRICAO where CODIGO = 1",
+     "select coalesce(PR_VENDA_E, 0) from PRODUTOS where CODIGO = 1"},
     // "Acerto do Estoque": the held product keeps its stock (the run goes on
     // with the others: StockTwoSeats)
     {"TF_Estoque_AcertoDoEstoque", purchasing::kErroGravacao, purchasing::stock::kConfirmaAtualizacao,
