@@ -32,6 +32,21 @@ QString documentText(kit::db::Transaction& tr, int codigo, const char* column)
 
 ConsultActions::ConsultActions(const registers::Context& ctx) : ctx_(ctx) {}
 
+// An order leaves "Pedido" once: the header is moved to `tipo` only while it
+// still is an order, and the move takes its lock before the command reads
+// anything else of it.
+void ConsultActions::claimOrder(kit::db::Transaction& tr, int codigo, const QString& tipo, const QString& refusal)
+{
+    QVariantMap p = doc(codigo);
+    p.insert(QStringLiteral("tipo"), tipo);
+    const QString returned = tipo == QLatin1String("1") ? QStringLiteral(", HIST_PGTO = '1'") : QString();
+    const int claimed = kit::db::execute(
+        tr, QStringLiteral("update MOVIMENTO set TIPO = :tipo%1 where CODIGO = :codigo and TIPO = '2'").arg(returned),
+        p);
+    if (claimed == 0)
+        throw kit::db::DbError(refusal);
+}
+
 template <class Fn>
 void ConsultActions::inTransaction(Fn&& fn)
 {
@@ -115,6 +130,11 @@ QString ConsultActions::cancelRefusal(int codigo, bool deleteFinance)
 void ConsultActions::cancelOrder(int codigo, bool deleteFinance, bool giveStockBack)
 {
     inTransaction([&](kit::db::Transaction& tr) {
+        // The order is claimed before anything is read: another seat that
+        // cancelled it or returned it to budget since this list was read
+        // already gave its stock and receivables their due, and a cancel held
+        // at the same moment elsewhere stops here, at the header's lock.
+        claimOrder(tr, codigo, QStringLiteral("3"), kNaoPedidoCancelar);
         if (deleteFinance) {
             // Checked again inside: a payment taken meanwhile on another seat
             // keeps the order as it is.
@@ -135,7 +155,6 @@ void ConsultActions::cancelOrder(int codigo, bool deleteFinance, bool giveStockB
         if (giveStockBack && ctx_.controle1On(11))
             stepBackAuthorisedServiceOrders(tr, codigo);
         kit::db::execute(tr, QStringLiteral("update MOVIMENTO1 set TIPO = '3' where N_VENDAS = :codigo"), doc(codigo));
-        kit::db::execute(tr, QStringLiteral("update MOVIMENTO set TIPO = '3' where CODIGO = :codigo"), doc(codigo));
         audit(tr, shell::audit::kVendasPedido,
               QStringLiteral(" - CANCELAMENTO DO PEDIDO N° = %1 - DATA = %2 - CLIENTE = %3.")
                   .arg(QString::number(codigo), QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")),
@@ -186,6 +205,9 @@ bool ConsultActions::hasProductionOrder(int codigo)
 void ConsultActions::returnToBudget(int codigo)
 {
     inTransaction([&](kit::db::Transaction& tr) {
+        // Claimed first, as the cancel is: an order another seat returned or
+        // cancelled meanwhile gives its stock back no second time.
+        claimOrder(tr, codigo, QStringLiteral("1"), kNaoPedido);
         // What was paid stays, settled for what was paid; the rest goes.
         kit::db::execute(tr,
                          QStringLiteral("update CONTASR set VALOR_PA = VALOR_PG, HIST_PGTO = '1' "
@@ -203,8 +225,6 @@ void ConsultActions::returnToBudget(int codigo)
         if (!ctx_.controle1On(11))
             moveStock(tr, storedDocumentStock(tr, codigo, ctx_.controleOn(49)), StockDirection::GiveBack);
         kit::db::execute(tr, QStringLiteral("update MOVIMENTO1 set TIPO = '1' where N_VENDAS = :codigo"), doc(codigo));
-        kit::db::execute(tr, QStringLiteral("update MOVIMENTO set TIPO = '1', HIST_PGTO = '1' where CODIGO = :codigo"),
-                         doc(codigo));
         audit(tr, shell::audit::kVendasOrcamento,
               QStringLiteral(" - RETORNO DO PEDIDO PARA ORÇAMENTO N° = %1 - DATA = %2 - CLIENTE = %3.")
                   .arg(QString::number(codigo), QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")),
@@ -357,6 +377,13 @@ QString ConsultActions::exchangeItem(int codigo, const ItemExchange& x)
         // a description: left empty, it is the catalogue's, as it stands now.
         if (description.trimmed().isEmpty())
             description = productDescription(tr, x.newCode);
+        // The item is locked before its product is read: an exchange of the
+        // same item on another seat meanwhile either waits its turn here or
+        // has already written the product this one gives back.
+        kit::db::execute(tr,
+                         QStringLiteral("update MOVIMENTO1 set COD_PRODUTO = COD_PRODUTO "
+                                        "where I_VENDAS = :i and N_VENDAS = :codigo"),
+                         {{QStringLiteral("i"), x.item}, {QStringLiteral("codigo"), codigo}});
         kit::db::Query item(tr, QStringLiteral("select COD_PRODUTO, QTDE_M2, QTDE, TIPO from MOVIMENTO1 "
                                                "where I_VENDAS = :i and N_VENDAS = :codigo"));
         item.bind(QStringLiteral("i"), x.item).bind(QStringLiteral("codigo"), codigo);

@@ -109,6 +109,7 @@ private:
     void inTransaction(Fn&& fn);
     void audit(kit::db::Transaction& tr, const QString& header, const QString& action);
     void stepBackAuthorisedServiceOrders(kit::db::Transaction& tr, int codigo);
+    void claimOrder(kit::db::Transaction& tr, int codigo, const QString& tipo, const QString& refusal);
     registers::Context ctx_;
 };
 

@@ -5,6 +5,10 @@
 
 #include "sales/consult/ConsultActions.h"
 
+#include "kit/db/Error.h"
+#include "kit/db/Query.h"
+#include "kit/db/Transaction.h"
+
 using namespace sales::consult;
 using namespace salesconsulttest;
 
@@ -174,6 +178,58 @@ TEST_F(ConsultActionsTwoSeats, AServiceOrderSteppedBackMeanwhileGivesItsStockOnc
     EXPECT_EQ(count("MOVENTREGA", "where AUTORIZA is not null"), 0);
     EXPECT_EQ(header(84, "TIPO"), QStringLiteral("3"));
 }
+
+// Another seat cancelled the order, or returned it to budget, after this
+// seat's list was read: this seat's cancel or return is refused and the
+// stock comes back once, the receivables as the other seat left them.
+struct ClaimedElsewhere {
+    const char* otherSeat;  // what the other seat stored
+    bool cancelHere;        // this seat cancels (else returns to budget)
+    const char* refusal;
+};
+
+class OrderClaimTwoSeats : public ConsultActionsTest, public ::testing::WithParamInterface<ClaimedElsewhere> {};
+
+TEST_P(OrderClaimTwoSeats, TheSecondSeatGivesNothingTwice)
+{
+    const ClaimedElsewhere& c = GetParam();
+    storeHeader(86, "2");
+    storeOrderItem(86, 1, salesformtest::kGranito, 2.5, 1, "1");
+    storeReceivable(86, 1, 100, QDate(2026, 1, 5));
+    {
+        auto other = openAnother();
+        kit::db::Transaction tr(*other);
+        kit::db::execute(tr, QString::fromUtf8(c.otherSeat));
+        kit::db::execute(tr, QStringLiteral("update PRODUTOS set SALDO_M2 = SALDO_M2 + 2.5 where CODIGO = 10"));
+        tr.commit();
+    }
+    const QString tipo = header(86, "TIPO");
+    ConsultActions a(ctx);
+    try {
+        if (c.cancelHere)
+            a.cancelOrder(86, true, true);
+        else
+            a.returnToBudget(86);
+        ADD_FAILURE() << "not refused";
+    } catch (const kit::db::DbError& e) {
+        EXPECT_EQ(e.message(), QString::fromUtf8(c.refusal));
+    }
+    EXPECT_DOUBLE_EQ(saldo(salesformtest::kGranito), 102.5);
+    EXPECT_EQ(header(86, "TIPO"), tipo);
+    EXPECT_EQ(count("CONTASR", "where C_VENDA = 86"), 1);
+    EXPECT_EQ(count("ARQLOG"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Orders, OrderClaimTwoSeats,
+    ::testing::Values(ClaimedElsewhere{"update MOVIMENTO set TIPO = '3' where CODIGO = 86", true,
+                                       "Não se trata de pedido, não pode ser cancelado"},
+                      ClaimedElsewhere{"update MOVIMENTO set TIPO = '1', HIST_PGTO = '1' where CODIGO = 86", true,
+                                       "Não se trata de pedido, não pode ser cancelado"},
+                      ClaimedElsewhere{"update MOVIMENTO set TIPO = '3' where CODIGO = 86", false,
+                                       "Não se trata de pedido"},
+                      ClaimedElsewhere{"update MOVIMENTO set TIPO = '1', HIST_PGTO = '1' where CODIGO = 86", false,
+                                       "Não se trata de pedido"}));
 
 TEST_F(ConsultActionsTest, ReturnToBudgetSettlesWhatWasPaidAndGivesStockBackWithTheLoss)
 {
