@@ -26,7 +26,8 @@ constexpr EditWindow kEditWindows[] = {
     {"TF_Cheques", EditForm::Held, "a register: its list and navigator stand still while a row is typed"},
     {"TF_Clientes", EditForm::Held, "a register: its list and navigator stand still while a row is typed"},
     {"TF_Consped", EditForm::Held,
-     "the list and the items stay on the document while its item, remarks or job-site address are changed"},
+     "the list and the items stay on the document a panel opened on: its cancel, date, architect, conclusion, job "
+     "site, item, remarks or address are written to it"},
     {"TF_Consped_and", EditForm::Held,
      "the delivery date typed is the romaneio's the panel was opened on: the list waits for \"&Confirma\""},
     {"TF_Consped_mdf", EditForm::Retarget,

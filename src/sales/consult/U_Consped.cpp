@@ -421,22 +421,22 @@ void TF_Consped::connectControls()
         ui->Panel6->hide();
     });
     kit::ui::onClicked(ui->BitBtn11, this, [this] { BitBtn11Click(); });
-    kit::ui::onClicked(ui->BitBtn12, this, [this] { ui->Panel5->hide(); });
+    kit::ui::onClicked(ui->BitBtn12, this, [this] { closeCancelPanel(); });
     kit::ui::onClicked(ui->BitBtn19, this, [this] { BitBtn19Click(); });
-    kit::ui::onClicked(ui->BitBtn20, this, [this] { ui->Panel11->hide(); });
+    kit::ui::onClicked(ui->BitBtn20, this, [this] { closePanel(ui->Panel11); });
     kit::ui::onClicked(ui->Button1, this, [this] { Button1Click(); });
     kit::ui::onClicked(ui->BitBtn17, this, [this] { BitBtn17Click(); });
     kit::ui::onClicked(ui->SpeedButton1, this, [this] { SpeedButton1Click(); });
     kit::ui::onClicked(ui->BitBtn18, this, [this] { BitBtn18Click(); });
     kit::ui::onClicked(ui->SpeedButton2, this, [this] {
         Qy_Obra.close();
-        ui->Panel9->hide();
+        closePanel(ui->Panel9);
     });
     kit::ui::onEvent(ui->Edit12, &QLineEdit::textChanged, this, [this] { Edit12Change(); });
     kit::ui::onClicked(ui->BitBtn22, this, [this] { BitBtn22Click(); });
-    kit::ui::onClicked(ui->BitBtn23, this, [this] { ui->Panel12->hide(); });
+    kit::ui::onClicked(ui->BitBtn23, this, [this] { closePanel(ui->Panel12); });
     kit::ui::onClicked(ui->BitBtn24, this, [this] { BitBtn24Click(); });
-    kit::ui::onClicked(ui->BitBtn25, this, [this] { ui->Panel13->hide(); });
+    kit::ui::onClicked(ui->BitBtn25, this, [this] { closePanel(ui->Panel13); });
     kit::ui::onClicked(ui->BitBtn6, this, [this] { BitBtn6Click(); });
     kit::ui::onClicked(ui->BitBtn7, this, [this] { BitBtn7Click(); });
     kit::ui::onClicked(ui->BitBtn8, this, [this] { BitBtn8Click(); });
@@ -885,31 +885,55 @@ void TF_Consped::Cancelamento1Click()
         b->setChecked(false);
         b->setEnabled(order);
     }
-    ui->Panel5->show();
-    ui->Panel5->raise();
+    openPanelOnDocument(ui->Panel5);
 }
 
 void TF_Consped::BitBtn11Click()
 {
+    if (!hold_.active())
+        return;
+    const int number = hold_.key().toInt();
     QString refusal = actions_.cancelConfirmRefusal();
-    if (refusal.isEmpty() && codigo() != 0)
-        refusal = actions_.cancelRefusal(codigo(), ui->CheckBox3->isChecked());
+    if (refusal.isEmpty())
+        refusal = actions_.cancelRefusal(number, ui->CheckBox3->isChecked());
     if (!refusal.isEmpty()) {
         prompts().information(refusal);
         if (refusal == kPossuiRecebimento)
-            ui->Panel5->hide();
+            closeCancelPanel();
         return;
     }
-    if (codigo() == 0)
-        return;
     if (!prompts().confirm(kConfirmaCancelamento)) {
-        ui->Panel5->hide();
+        closeCancelPanel();
         return;
     }
-    const int number = codigo();
     const bool finance = ui->CheckBox3->isChecked(), stock = ui->CheckBox4->isChecked();
     write([&] { actions_.cancelOrder(number, finance, stock); });
-    ui->Panel5->hide();
+    closeCancelPanel();
+}
+
+void TF_Consped::closeCancelPanel()
+{
+    closePanel(ui->Panel5);
+}
+
+// A panel that acts on the selected document keeps that document: the list
+// waits under it, and its confirm writes the document it was opened on.
+void TF_Consped::openPanelOnDocument(QWidget* panel)
+{
+    hold_.begin(codigo(), listMovers());
+    panel->show();
+    panel->raise();
+}
+
+int TF_Consped::heldDocument() const
+{
+    return hold_.active() ? hold_.key().toInt() : 0;
+}
+
+void TF_Consped::closePanel(QWidget* panel)
+{
+    hold_.end();
+    panel->hide();
 }
 
 void TF_Consped::RetornarPedidoparaOramento1Click()
@@ -941,13 +965,13 @@ void TF_Consped::AlterarDatadoOramento1Click()
         return;
     ui->MaskEdit3->setDate(Qy_Movimento.field(QStringLiteral("DATA")).asDate());
     ui->MaskEdit4->setDate(QDate::currentDate());
-    ui->Panel11->show();
-    ui->Panel11->raise();
+    openPanelOnDocument(ui->Panel11);
 }
 
 void TF_Consped::BitBtn19Click()
 {
-    if (codigo() == 0)
+    const int number = heldDocument();
+    if (number == 0)
         return;
     QString refusal;
     const QDate date = ui->MaskEdit4->date();
@@ -957,14 +981,14 @@ void TF_Consped::BitBtn19Click()
         prompts().information(kit::text::notADate(ui->MaskEdit4->text()));
         return;
     }
-    if (!write([&] { refusal = actions_.changeDate(codigo(), date); }))
+    if (!write([&] { refusal = actions_.changeDate(number, date); }))
         return;
     if (!refusal.isEmpty()) {
         prompts().information(refusal);
         return;
     }
     prompts().information(kDataAlterada);
-    ui->Panel11->hide();
+    closePanel(ui->Panel11);
 }
 
 void TF_Consped::Button1Click()
@@ -1006,19 +1030,19 @@ void TF_Consped::FazerRelacionamentodaObracomoPedido1Click()
     Qy_Obra.setSql(QStringLiteral("select * from END_OBRA where CODCLI = :c order by OBRA"));
     Qy_Obra.bind(QStringLiteral("c"), column("CODCLI").trimmed().toInt());
     Qy_Obra.open();
-    ui->Panel9->show();
-    ui->Panel9->raise();
+    openPanelOnDocument(ui->Panel9);
 }
 
 void TF_Consped::BitBtn18Click()
 {
-    if (codigo() == 0 || !Qy_Obra.isActive() || Qy_Obra.isEmpty())
+    const int number = heldDocument();
+    if (number == 0 || !Qy_Obra.isActive() || Qy_Obra.isEmpty())
         return;
     if (!prompts().confirm(QStringLiteral("Confirma o Relacionamento desta Obra com o Pedido N. ") +
-                           QString::number(codigo()) + QStringLiteral("?")))
+                           QString::number(number) + QStringLiteral("?")))
         return;
     const int site = Qy_Obra.field(QStringLiteral("CODIGO")).asInt();
-    write([&] { actions_.linkWorkSite(codigo(), site); });
+    write([&] { actions_.linkWorkSite(number, site); });
 }
 
 void TF_Consped::AlteraodeArquitetonoPedido1Click()
@@ -1032,9 +1056,10 @@ void TF_Consped::AlteraodeArquitetonoPedido1Click()
     Qy_Arquiteto.close();
     Qy_Arquiteto.setSql(QStringLiteral("select * from ARQUITETO order by DESCRICAO"));
     Qy_Arquiteto.open();
+    if (codigo() == 0)
+        return;
     ui->Panel12->move(5, ui->Panel12->y());
-    ui->Panel12->show();
-    ui->Panel12->raise();
+    openPanelOnDocument(ui->Panel12);
 }
 
 void TF_Consped::Edit12Change()
@@ -1054,12 +1079,13 @@ void TF_Consped::Edit12Change()
 
 void TF_Consped::BitBtn22Click()
 {
-    if (codigo() == 0 || !Qy_Arquiteto.isActive() || Qy_Arquiteto.isEmpty())
+    const int number = heldDocument();
+    if (number == 0 || !Qy_Arquiteto.isActive() || Qy_Arquiteto.isEmpty())
         return;
     if (!prompts().confirm(kConfirmaAlteracao))
         return;
     const int architect = Qy_Arquiteto.field(QStringLiteral("CODIGO")).asInt();
-    write([&] { actions_.changeArchitect(codigo(), architect); });
+    write([&] { actions_.changeArchitect(number, architect); });
 }
 
 void TF_Consped::InformarConclusodoPedido1Click()
@@ -1069,23 +1095,26 @@ void TF_Consped::InformarConclusodoPedido1Click()
         prompts().information(refusal);
         return;
     }
+    if (codigo() == 0)
+        return;
     ui->MaskEdit5->setDate(QDate::currentDate());
-    ui->Panel13->show();
-    ui->Panel13->raise();
+    openPanelOnDocument(ui->Panel13);
     ui->MaskEdit5->setFocus();
 }
 
 void TF_Consped::BitBtn24Click()
 {
     const QDate date = ui->MaskEdit5->date();
-    if (codigo() == 0)
+    const int number = heldDocument();
+    if (number == 0)
         return;
     if (!date.isValid()) {
         prompts().information(kit::text::notADate(ui->MaskEdit5->text()));
         return;
     }
-    if (!write([&] { actions_.conclude(codigo(), date); }))
+    if (!write([&] { actions_.conclude(number, date); }))
         return;
+    hold_.end();
     items_.value(QStringLiteral("PCP1"))->setEnabled(true);
     if (status() == Status::Pedido)
         statusClicked(Status::Pedido);

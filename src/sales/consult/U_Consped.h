@@ -78,7 +78,11 @@ public:
     void BitBtn3Click();   // comment "Gravar"
     void BitBtn13Click();  // remarks "Confirma"
     void Cancelamento1Click();
-    void BitBtn11Click();  // "Confirma o Cancelamento"
+    void BitBtn11Click();     // "Confirma o Cancelamento"
+    void closeCancelPanel();  // "Fechar", or the cancel done or refused
+    void openPanelOnDocument(QWidget* panel);
+    int heldDocument() const;  // the document the open panel acts on (0: none)
+    void closePanel(QWidget* panel);
     void RetornarPedidoparaOramento1Click();
     void AlterarDatadoOramento1Click();
     void BitBtn19Click();      // date "Confirma"

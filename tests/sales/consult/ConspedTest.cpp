@@ -449,6 +449,72 @@ TEST_F(ConspedTest, TheCancelPanelRefusesAPaidOrderWithTheFinanceOption)
     EXPECT_FALSE(w.ui->Panel5->isVisible());
 }
 
+// A panel opened on a document acts on that document: the list waits under
+// it, and a row reached meanwhile is not the one written.
+struct PanelOnDocument {
+    const char* name;
+    const char* tipo;  // of both documents
+    std::function<void(TF_Consped&)> open;
+    std::function<void(TF_Consped&, testsupport::ScriptedPromptsGuard&)> confirm;
+    const char* column;  // what the confirm writes on the document
+};
+
+class ConspedPanels : public ConspedTest, public ::testing::WithParamInterface<PanelOnDocument> {};
+
+TEST_P(ConspedPanels, TheConfirmWritesTheDocumentThePanelWasOpenedOn)
+{
+    const PanelOnDocument& c = GetParam();
+    ctx.master = true;
+    const QDate before = QDate::currentDate().addDays(-3);
+    storeHeader(80, c.tipo, {{"VALOR", 100}, {"NOMCLI", "ANA"}, {"DATA", before}});
+    storeHeader(81, c.tipo, {{"VALOR", 100}, {"NOMCLI", "BETO"}, {"DATA", before}});
+    storeOrderItem(80, 1, salesformtest::kGranito, 2.5, 1, "1");
+    storeOrderItem(81, 2, salesformtest::kGranito, 4, 1, "1");
+    const QString untouched = header(81, c.column);
+    TF_Consped w(nullptr, ctx);
+    w.show();
+    (QLatin1String(c.tipo) == QLatin1String("1") ? w.ui->RadioButton4 : w.ui->RadioButton5)->setChecked(true);
+    ASSERT_TRUE(w.Qy_Movimento.locate(QStringLiteral("CODIGO"), 80));
+    c.open(w);
+    EXPECT_FALSE(w.ui->EvDBGrid3D1->isEnabled());
+    w.Qy_Movimento.locate(QStringLiteral("CODIGO"), 81);
+    c.confirm(w, prompts);
+    EXPECT_NE(header(80, c.column), untouched);
+    EXPECT_EQ(header(81, c.column), untouched);
+    EXPECT_TRUE(w.ui->EvDBGrid3D1->isEnabled());
+}
+
+const PanelOnDocument kPanelsOnDocument[] = {
+    {"Cancelamento", "2",
+     [](TF_Consped& w) {
+         w.Cancelamento1Click();
+         EXPECT_EQ(w.ui->Label32->text(), QStringLiteral("80 - ANA"));
+     },
+     [](TF_Consped& w, testsupport::ScriptedPromptsGuard& p) {
+         w.ui->CheckBox4->setChecked(true);
+         p->expectConfirm(sales::consult::kConfirmaCancelamento, true);
+         w.BitBtn11Click();
+         EXPECT_FALSE(w.ui->Panel5->isVisible());
+     },
+     "TIPO"},
+    {"DataDoOrcamento", "1", [](TF_Consped& w) { w.AlterarDatadoOramento1Click(); },
+     [](TF_Consped& w, testsupport::ScriptedPromptsGuard& p) {
+         p->expectInformation(kDataAlterada);
+         w.BitBtn19Click();
+         EXPECT_FALSE(w.ui->Panel11->isVisible());
+     },
+     "DATA"},
+    {"Conclusao", "2", [](TF_Consped& w) { w.InformarConclusodoPedido1Click(); },
+     [](TF_Consped& w, testsupport::ScriptedPromptsGuard&) {
+         w.BitBtn24Click();
+         EXPECT_FALSE(w.ui->Panel13->isVisible());
+     },
+     "CONCLUSAO"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Panels, ConspedPanels, ::testing::ValuesIn(kPanelsOnDocument),
+                         [](const auto& row) { return std::string(row.param.name); });
+
 // "Alterar Para:" and the conclusion's date: a text that is no date is told
 // as the date boxes tell it, and nothing is written.
 TEST_F(ConspedTest, ADateThatIsNoDateIsToldAsTheDateBoxesTellIt)
