@@ -155,7 +155,14 @@ bool RegisterCore::excluiUnlessUsed(const std::function<bool(kit::db::Transactio
         prompts().information(refusal);
         return false;
     }
-    return exclui();
+    // Asked again inside the delete itself: a document another seat saved
+    // for this row while "Confirma a exclusão?" was open keeps it.
+    usedCheck_ = inUse;
+    usedRefusal_ = refusal;
+    const bool removed = exclui();
+    usedCheck_ = nullptr;
+    usedRefusal_.clear();
+    return removed;
 }
 
 bool RegisterCore::grava()
@@ -328,6 +335,8 @@ bool RegisterCore::removeRow()
     const bool removed = kit::ui::writeOrTell(
         [&] {
             try {
+                if (usedCheck_ && usedCheck_(*tr_))
+                    throw DbError(usedRefusal_);
                 if (withinDelete)
                     withinDelete(*tr_);
                 query_->remove();

@@ -200,6 +200,9 @@ private:
     std::unique_ptr<kit::db::Transaction> tr_;
     std::unique_ptr<kit::db::DataSet> query_;
     bool alterEnabled_ = false;
+    // The use that keeps the row, asked again by the delete of excluiUnlessUsed.
+    std::function<bool(kit::db::Transaction&)> usedCheck_;
+    QString usedRefusal_;
 };
 
 }  // namespace registers

@@ -1,5 +1,7 @@
 #include "registers/products/ProductRegister.h"
 
+#include "kit/db/Error.h"
+
 #include "registers/pattern/History.h"
 #include "registers/products/ProductChangeLog.h"
 #include "registers/products/ProductColumns.h"
@@ -65,6 +67,10 @@ ProductRegister::ProductRegister(RegisterCore& core, QObject* parent) : QObject(
     core_.checkBeforeSave = [this] { return checkSave(); };
     core_.withinSave = [this](kit::db::Transaction& tr) { writeSaveHistory(tr); };
     core_.withinDelete = [this](kit::db::Transaction& tr) {
+        // Asked again inside the delete: an item another seat sold while
+        // "Confirma a exclusão?" was open keeps its product.
+        if (sold(query().value(QStringLiteral("CODIGO"))))
+            throw kit::db::DbError(kProdutoVendido);
         writeHistory(tr, core_.context(), kHistProdutos,
                      productDeletedText(query().field(QStringLiteral("CODIGO")).asString(),
                                         query().field(QStringLiteral("DESCRICAO")).asString()));

@@ -3,8 +3,12 @@
 // the duplicate warning, the special-table right and the key beside the
 // newer forms' numbering.
 #include "../PeopleFixture.h"
+#include "../SeatAtTheQuestion.h"
 
 #include "registers/clients/ClientRegister.h"
+
+#include "kit/db/Query.h"
+#include "kit/db/Transaction.h"
 
 using namespace registers;
 using namespace peopletest;
@@ -290,6 +294,32 @@ TEST_F(ClientRegisterTest, TheSearchNeedsTheConsultRightAndLoadsTheBoxesOfTheCho
     ClientRegister refused(other);
     prompts->expectInformation(kRefusal);
     EXPECT_FALSE(refused.mayPesquisar());
+}
+
+// Another seat saves a budget for the client while "Confirma a exclusão?" is
+// open: the delete asks again inside its own transaction and the client, its
+// documents' name, stays.
+class ClientRegisterTwoSeats : public ClientRegisterTest {};
+
+TEST_F(ClientRegisterTwoSeats, ABudgetSavedWhileTheDeleteIsAskedKeepsTheClient)
+{
+    insertClient(1, "ANA");
+    openRegister();
+    search(1);
+    registerstest::SeatAtTheQuestion seat;
+    seat.meanwhile = [this] {
+        auto other = openAnother();
+        kit::db::Transaction tr(*other);
+        kit::db::execute(tr, QStringLiteral("insert into MOVIMENTO (CODIGO, CODCLI) values (10, '1')"));
+        tr.commit();
+    };
+    seat.expectConfirm(kConfirmDelete, true)
+        .expectInformation(kDeleteError + u'\n' +
+                           QStringLiteral("Este Cliente Possui Movimento, Não Pode Ser Excluido"));
+    EXPECT_FALSE(clients->excluir());
+    EXPECT_TRUE(seat.pending().isEmpty());
+    EXPECT_EQ(count("CLIENTES", "where CLI_NUMERO = 1"), 1);
+    EXPECT_EQ(count("HISTORICO"), 0);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The catalogue register: lists by kind, new rows, the change log, kind
 // changes, the sold-item guard, the save checks and the price tools.
 #include "../CatalogueFixture.h"
+#include "../SeatAtTheQuestion.h"
 
 #include "registers/products/ProductChangeLog.h"
 #include "registers/products/ProductRegister.h"
@@ -257,6 +258,25 @@ INSTANTIATE_TEST_SUITE_P(Cases, ProductDelete,
                                            DeleteCase{"sold_by_another_seat_meanwhile", false, true},
                                            DeleteCase{"never_sold", false, false}),
                          [](const auto& tc) { return std::string(tc.param.name); });
+
+// Another seat sells the item while "Confirma a exclusão?" is open: the
+// delete asks again inside its own transaction and the product stays.
+class ProductDeleteTwoSeats : public ProductRegisterTest {};
+
+TEST_F(ProductDeleteTwoSeats, AnItemSoldWhileTheDeleteIsAskedKeepsItsProduct)
+{
+    product(4, "3", "POLIMENTO DE BORDA");
+    open();
+    reg->chooseKind(ProductKind::Servico);
+    registerstest::SeatAtTheQuestion seat;
+    seat.meanwhile = [this] { soldItem(2, 4); };
+    seat.expectConfirm(registers::kConfirmDelete, true)
+        .expectInformation(registers::kDeleteError + u'\n' + registers::kProdutoVendido);
+    EXPECT_FALSE(reg->exclui());
+    EXPECT_TRUE(seat.pending().isEmpty());
+    EXPECT_EQ(committed("select count(*) from PRODUTOS").toInt(), 1);
+    EXPECT_EQ(history(), QStringList{});
+}
 
 TEST_F(ProductRegisterTest, EachButtonTestsItsRightAndARefusalWritesNothing)
 {
