@@ -5,6 +5,7 @@
 #include "kit/db/Error.h"
 #include "kit/text/Format.h"
 #include "kit/ui/Actions.h"
+#include "kit/ui/BoxColumns.h"
 #include "kit/ui/EnterNavigation.h"
 #include "kit/ui/Guarded.h"
 #include "kit/ui/Prompts.h"
@@ -13,6 +14,7 @@
 #include "shell/FormRegistry.h"
 #include "shell/MainMenu.h"
 #include "shell/Passwords.h"
+#include "shell/Skins.h"
 #include "shell/messages/MessageIndicator.h"
 #include "shell/routines/SeatSettings.h"
 
@@ -43,6 +45,8 @@ TF_Abertura::TF_Abertura(Tdm& dataModule, QWidget* parent)
       global_(F_Abertura, this)
 {
     ui->setupUi(this);
+    // The boxes every window's saves write follow this database's columns.
+    kit::ui::setBoxColumnsDatabase(&dm_.database());
     setWindowTitle(QStringLiteral("Veltrum$³ - Sistema de gerenciamento para marmorarias [ENTERPRISE] V.VLT_IV ") +
                    VersaoSistema + QStringLiteral("]"));
     setMenuBar(ui->MainMenu1);
@@ -86,7 +90,11 @@ TF_Abertura::TF_Abertura(Tdm& dataModule, QWidget* parent)
     kit::ui::onEvent(&Timer1, &QTimer::timeout, this, &TF_Abertura::Timer1Timer);
 }
 
-TF_Abertura::~TF_Abertura() = default;
+TF_Abertura::~TF_Abertura()
+{
+    if (kit::ui::boxColumnsDatabase() == &dm_.database())
+        kit::ui::setBoxColumnsDatabase(nullptr);
+}
 
 QAction* TF_Abertura::item(const QString& name) const
 {
@@ -131,6 +139,9 @@ void TF_Abertura::FormShow()
     guarded([this] {
         checkDatabase(*this);
         session_->start();
+        // the shop's look, as the parameters name it (none: the plain look)
+        const kit::db::DataSet& param = session_->Qy_Param;
+        applySkin(param.isActive() && !param.isEmpty() ? param.field(QStringLiteral("SKIN")).asString() : QString());
         showCompany();
         applyStartRules(*this);
         // the shop's own picture, when it keeps one in the working folder

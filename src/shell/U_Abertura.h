@@ -59,7 +59,7 @@ public:
     void openMessages(const QString& openedBy);
 
     // ---- handlers -------------------------------------------------------------
-    // Show of the window (once): the session records, the company's texts,
+    // Show of the window (once): the session records, the skin, the company's texts,
     // the start rules, logo.jpg, the scratch rows of nobody, the focus.
     void FormShow();
     void sBitBtn1Click();      // "Entrar"

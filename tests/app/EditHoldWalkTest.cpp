@@ -172,21 +172,6 @@ const EntryPart kActsAtOnce[] = {
 // Every window of the registers, the users and parameters, and the shell
 // passes with none of its own here.
 const char* const kPending[] = {
-    // finance
-    "TF_Conta",
-    "TF_ContasP",
-    "TF_Modlanc",
-    "TF_Patrimonio",
-    "TF_PlconD",
-    "TF_PlconDG",
-    "TF_PlconR",
-    "TF_Transfere",
-    "frmBanco",
-    "frmCentroCusto",
-    "frmCentroCustoConta",
-    "frmDashboard",
-    "frmPagar",
-    "frmReceber",
     // operations
     "TF_Boletim",
     "TF_Comprodu",

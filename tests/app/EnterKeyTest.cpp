@@ -150,6 +150,70 @@ TEST_F(EveryWindowTest, EnterInABoxLeavesTheWindowOpenAndAsksNothing)
         EXPECT_TRUE(jobsMet.contains(j)) << "no such box: " << j.toStdString();
 }
 
+// Enter paths a window's rule spells out, control by control: from the first
+// one named, each Enter lands on the next, and nothing opens on the way.
+struct EnterPath {
+    const char* form;
+    std::initializer_list<const char*> path;
+    const char* rule;
+};
+const EnterPath kEnterPaths[] = {
+    {"TfrmPagarDadosAdd",
+     {"edtClassificacao", "btnFornecedorPesq", "btnPlanoContasPesq", "edtFormaPgto"},
+     "Enter moves to the next control unless it is a memo: past the supplier's and the account's searches"},
+    {"TfrmPagarDados",
+     {"edtCompetencia", "dbPedido", "dbDataEmissao"},
+     "Enter moves to the next control: past the classification and the account, which never change"},
+};
+
+TEST_F(EveryWindowTest, EnterFollowsTheWindowsPathAndOpensNothing)
+{
+    QStringList faults;
+    QSet<QString> met;
+    apptest::EveryWindow walk(db());
+    walk.visitEverything([&](const QString& name, QDialog& form) {
+        for (const EnterPath& row : kEnterPaths) {
+            if (name != QLatin1String(row.form) || met.contains(name))
+                continue;
+            met << name;
+            QPointer<QDialog> alive(&form);
+            QWidget* at = nullptr;
+            for (const char* step : row.path) {
+                auto* next = form.findChild<QWidget*>(QLatin1String(step));
+                if (!next) {
+                    faults << name + QStringLiteral(": no control ") + QLatin1String(step);
+                    break;
+                }
+                if (!at) {
+                    next->setFocus(Qt::OtherFocusReason);
+                    walk.takeAsked();
+                } else {
+                    uitest::pressEnter(at);
+                    const QStringList asked = walk.takeAsked();
+                    if (!alive || !form.isVisible()) {
+                        faults << name + u'.' + at->objectName() + QStringLiteral(": the window closed");
+                        break;
+                    }
+                    if (!asked.isEmpty())
+                        faults << name + u'.' + at->objectName() + QStringLiteral(": ") +
+                                      asked.join(QStringLiteral("; "));
+                    if (form.focusWidget() != next) {
+                        faults << name + u'.' + at->objectName() + QStringLiteral(": Enter reached ") +
+                                      (form.focusWidget() ? form.focusWidget()->objectName()
+                                                          : QStringLiteral("nothing")) +
+                                      QStringLiteral(", not ") + QLatin1String(step);
+                        break;
+                    }
+                }
+                at = next;
+            }
+        }
+    });
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+    for (const EnterPath& row : kEnterPaths)
+        EXPECT_TRUE(met.contains(QLatin1String(row.form))) << "not walked: " << row.form;
+}
+
 }  // namespace
 
 namespace {

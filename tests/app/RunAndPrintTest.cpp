@@ -706,13 +706,7 @@ const Row kRows[] = {
 
 // Rows whose windows belong to areas still at work: their faults are told,
 // not failed, until the area's mend is in; then the row leaves this list.
-const QSet<QString> kPending = {
-    // finance
-    QStringLiteral("TF_Bpagar01"),
-    QStringLiteral("TF_Bpagar"),
-    QStringLiteral("TF_Extras"),
-    QStringLiteral("frmPagar"),
-};
+const QSet<QString> kPending = {};
 
 // The windows whose print runs its own figures when it is pressed, so a
 // print and its title are of one selection by construction.

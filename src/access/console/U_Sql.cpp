@@ -65,10 +65,13 @@ TF_Sql::TF_Sql(QWidget* parent)
 
     ui->DBNavigator1->setDataSet(&console_.Qy_Sql);  // the result's rows
 
-    // the builder
-    for (QWidget* w : {static_cast<QWidget*>(ui->ComboBox3), static_cast<QWidget*>(ui->ComboBox1),
-                       static_cast<QWidget*>(ui->Edit2), static_cast<QWidget*>(ui->Edit3)})
-        w->installEventFilter(this);
+    // the builder: its steps run on leaving a box, not when a menu or another
+    // window takes the focus for a moment (a value pasted with the mouse is
+    // in the box before "Chave" is written)
+    kit::ui::onExit(ui->ComboBox3, this, &TF_Sql::ComboBox3Exit);
+    kit::ui::onExit(ui->ComboBox1, this, &TF_Sql::ComboBox1Exit);
+    kit::ui::onExit(ui->Edit2, this, &TF_Sql::Edit2Exit);
+    kit::ui::onExit(ui->Edit3, this, &TF_Sql::Edit3Exit);
     ui->ComboBox1->installEventFilter(this);
     kit::ui::onEvent(ui->ComboBox1, &QComboBox::textActivated, this, &TF_Sql::ComboBox1Changed);
     kit::ui::onToggled(ui->CheckBox2, this, [this](bool on) {
@@ -300,19 +303,8 @@ void TF_Sql::Edit3Exit()
 
 bool TF_Sql::eventFilter(QObject* watched, QEvent* event)
 {
-    const auto run = [this](void (TF_Sql::*handler)()) { kit::ui::guarded([&] { (this->*handler)(); }); };
-    if (event->type() == QEvent::FocusOut) {
-        if (watched == ui->ComboBox3)
-            run(&TF_Sql::ComboBox3Exit);
-        else if (watched == ui->ComboBox1)
-            run(&TF_Sql::ComboBox1Exit);
-        else if (watched == ui->Edit2)
-            run(&TF_Sql::Edit2Exit);
-        else if (watched == ui->Edit3)
-            run(&TF_Sql::Edit3Exit);
-    } else if (watched == ui->ComboBox1 && (event->type() == QEvent::FocusIn || event->type() == QEvent::KeyRelease)) {
-        run(&TF_Sql::ComboBox1Changed);
-    }
+    if (watched == ui->ComboBox1 && (event->type() == QEvent::FocusIn || event->type() == QEvent::KeyRelease))
+        kit::ui::guarded([this] { ComboBox1Changed(); });
     return QDialog::eventFilter(watched, event);
 }
 

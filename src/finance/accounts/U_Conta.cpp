@@ -64,6 +64,13 @@ TF_Conta::TF_Conta(QWidget* parent, const registers::Context& ctx)
 
 TF_Conta::~TF_Conta() = default;
 
+std::vector<QWidget*> TF_Conta::editMovers() const
+{
+    std::vector<QWidget*> out = RegisterForm::editMovers();
+    out.push_back(ui->BitBtn1);
+    return out;
+}
+
 bool TF_Conta::bt_excluirClick()
 {
     const bool done = core().excluiUnlessUsed(

@@ -34,6 +34,10 @@ public:
 
     std::unique_ptr<Ui::TF_Conta> ui;
 
+protected:
+    // "Desativar/Ativar" waits with the list while an account is typed.
+    std::vector<QWidget*> editMovers() const override;
+
 private:
     kit::ui::FormGlobalBinding<TF_Conta> global_{F_Conta, this};
 };

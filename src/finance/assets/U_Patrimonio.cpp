@@ -117,6 +117,14 @@ TF_Patrimonio::TF_Patrimonio(QWidget* parent, const registers::Context& ctx)
 
 TF_Patrimonio::~TF_Patrimonio() = default;
 
+std::vector<QWidget*> TF_Patrimonio::editMovers() const
+{
+    std::vector<QWidget*> out = RegisterForm::editMovers();
+    for (QWidget* w : {ui->BitBtn1, ui->BitBtn2, ui->BitBtn3, ui->BitBtn4, ui->bt_impressao})
+        out.push_back(w);
+    return out;
+}
+
 void TF_Patrimonio::followRow()
 {
     if (query().state() == kit::db::DataSet::State::Insert || query().isEmpty())

@@ -40,6 +40,9 @@ public:
 
 protected:
     std::optional<registers::SearchSpec> searchSpec() const override { return pespatri(); }
+    // The three orders re-list, "Calcular" blanks the boxes and the print
+    // offers "Alterar": all wait while an asset is typed.
+    std::vector<QWidget*> editMovers() const override;
 
 private:
     void followRow();  // the date picker shows the current row's DATA

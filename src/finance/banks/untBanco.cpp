@@ -28,6 +28,7 @@ TfrmBanco::TfrmBanco(QWidget* parent, const registers::Context& ctx)
     ui->DBGrid1->setDataSetModel(model);
 
     useNameBox(ui->edtNome, ui->btnPesquisar);
+    holdWhileEditing(dm_.qrBanco, QStringLiteral("BANCODIGO"), ui->DBGrid1);
     kit::ui::onClicked(ui->btnAdicionar, this, [this] { adicionar(); });
     kit::ui::onClicked(ui->btnEditar, this, [this] { editar(); });
     kit::ui::onClicked(ui->btnVisualizar, this, [this] { visualizar(); });

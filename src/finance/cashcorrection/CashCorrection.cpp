@@ -1,6 +1,7 @@
 #include "finance/cashcorrection/CashCorrection.h"
 
 #include "access/maintenance/BalanceRecompute.h"
+#include "finance/ledger/Posting.h"
 #include "kit/db/DataSet.h"
 #include "kit/db/Query.h"
 #include "kit/db/RowChanged.h"
@@ -34,6 +35,35 @@ QVariantMap newParams(const Correction& c, const QString& plcon)
 
 const QString kSetNew = QStringLiteral(
     " set BANCO = :nb, CONTA = :nc, DTLAN = :nd, PLCON = :np, HIST = :nh, HIST1 = :nh1 where CODIGO = :c");
+
+// A posting moved to another account takes its money with it: the old
+// account gives back what the posting put in it (CREDI - DEBIT), the new one
+// receives it, in the transaction that moves the posting, so no seat reads
+// balances that disagree with the cash book while the window stays open.
+// Both rows are written in CONTA order, the order every seat writes them in,
+// so two moves never wait on each other crosswise. An old account no longer
+// registered has no balance to give back; the new one must be there.
+void moveAmount(kit::db::Transaction& tr, int codigo, const QString& from, const QString& to)
+{
+    if (from == to)
+        return;
+    kit::db::Query q(tr, QStringLiteral("select CREDI, DEBIT from CAIXA where CODIGO = :c"));
+    q.bind(QStringLiteral("c"), codigo);
+    q.open();
+    const kit::text::Money amount = q.field(QStringLiteral("CREDI")).money() - q.field(QStringLiteral("DEBIT")).money();
+    q.close();
+    if (amount.isZero())
+        return;
+    const std::pair<QString, kit::text::Money> moves[] = {{from, -amount}, {to, amount}};
+    const bool fromFirst = from < to;
+    for (int i = 0; i < 2; ++i) {
+        const auto& [conta, delta] = moves[fromFirst ? i : 1 - i];
+        kit::db::Query u(tr, QStringLiteral("update CONTAS set SALDO = coalesce(SALDO, 0) + :v where CONTA = :conta"));
+        u.bind(QStringLiteral("v"), delta).bind(QStringLiteral("conta"), conta);
+        if (u.exec() == 0 && conta == to)
+            throw ledger::Refused(QStringLiteral("Conta não encontrada!"));
+    }
+}
 
 }  // namespace
 
@@ -130,6 +160,7 @@ ledger::ActionEnd correct(kit::db::Database& db, const CashRow& asRead, Journal 
             QVariantMap cash = newParams(c, cashPlan);
             cash.insert(QStringLiteral("c"), asRead.codigo);
             kit::db::execute(tr, QStringLiteral("update CAIXA") + kSetNew, cash);
+            moveAmount(tr, asRead.codigo, asRead.conta.toString(), c.conta);
             if (!journal || j == Journal::None)
                 return;
             // The journal row found at loading, still as it was found.

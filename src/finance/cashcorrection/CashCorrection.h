@@ -6,7 +6,8 @@
 // cash book.
 //
 // One correction is one transaction (the copy, the posting, its journal
-// row), written only over the rows as the window read them.
+// row and, for a posting moved to another account, both accounts' SALDO),
+// written only over the rows as the window read them.
 #pragma once
 
 #include "finance/ledger/OneAction.h"
@@ -70,9 +71,10 @@ struct Who {
 };
 
 // "Gravar" after "Confirma Alterar este Lançamento?)": the MOD_CAIXA copy,
-// the posting (an expense takes the chosen code, anything else "1010") and
-// the journal row found at loading (`journal`, its CODIGO; the debit row
-// the chosen code, the credit row "1010").
+// the posting (an expense takes the chosen code, anything else "1010"), the
+// journal row found at loading (`journal`, its CODIGO; the debit row the
+// chosen code, the credit row "1010") and, when the account changes, the
+// posting's CREDI - DEBIT taken from the old account's SALDO to the new one's.
 ledger::ActionEnd correct(kit::db::Database& db, const CashRow& asRead, Journal j, std::optional<int> journal,
                           const Correction& c, const Who& who);
 

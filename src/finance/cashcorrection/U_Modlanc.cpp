@@ -131,6 +131,7 @@ void TF_Modlanc::carregar()
     if (!caixa_->isActive() || caixa_->isEmpty())
         return;
     const CashRow r = cashRow(*caixa_);
+    hold_.retarget(r.codigo);
     const Journal j = journalOf(r.plconText());
     if (j == Journal::Debit)
         openOn(*debits_, journalSql(j), journalParams(r, j));
@@ -152,6 +153,10 @@ void TF_Modlanc::setCorrecting(bool on)
     ui->BitBtn2->setEnabled(!on);
     ui->BitBtn4->setEnabled(on);
     ui->BitBtn5->setEnabled(on);
+    if (!on)
+        hold_.end();
+    else if (caixa_->isActive() && !caixa_->isEmpty())
+        hold_.begin(caixa_->value(QStringLiteral("CODIGO")), {ui->DBGrid1, ui->BitBtn1});
 }
 
 void TF_Modlanc::alterar()
@@ -178,6 +183,11 @@ bool TF_Modlanc::gravar()
         return false;
     }
     if (!prompts().confirm(kConfirmaAlterar)) {
+        setCorrecting(false);
+        return false;
+    }
+    // The posting whose values the boxes show.
+    if (hold_.active() && !caixa_->locate(QStringLiteral("CODIGO"), hold_.key())) {
         setCorrecting(false);
         return false;
     }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "finance/cashcorrection/CashCorrection.h"
+#include "kit/ui/EditHold.h"
 #include "kit/ui/FormGlobal.h"
 #include "registers/pattern/RegisterContext.h"
 
@@ -58,6 +59,9 @@ private:
     std::unique_ptr<kit::db::Transaction> tr_;
     std::unique_ptr<kit::db::DataSet> caixa_, debits_, credits_, account_;
     bool leaving_ = false;
+    // From "Alterar" to "Gravar" or "Cancelar": a posting clicked meanwhile
+    // fills the boxes and becomes the one corrected.
+    kit::ui::EditHold hold_{this, QStringLiteral("TF_Modlanc")};
     kit::ui::FormGlobalBinding<TF_Modlanc> global_{F_Modlanc, this};
 };
 

@@ -109,6 +109,16 @@ void TF_PlconD::applyToolBar(const registers::ToolBarState& s)
     ui->BT_Imprimir->setEnabled(!s.editing);
 }
 
+std::vector<QWidget*> TF_PlconD::editMovers() const
+{
+    std::vector<QWidget*> out = RegisterForm::editMovers();
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{ui->RadioButton1, ui->RadioButton2, ui->RadioButton3, ui->CheckBox1, ui->Edit1,
+                                         ui->BitBtn1, ui->BitBtn2, ui->BitBtn3, ui->DBGrid2, ui->DBGrid3})
+        out.push_back(w);
+    return out;
+}
+
 void TF_PlconD::listByChoice()
 {
     QString where;

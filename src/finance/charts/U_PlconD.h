@@ -53,6 +53,9 @@ public:
 
 protected:
     void applyToolBar(const registers::ToolBarState& s) override;
+    // The list's choices and search, the marks and groups panels and their
+    // grids wait while an account is typed.
+    std::vector<QWidget*> editMovers() const override;
 
 private:
     std::unique_ptr<kit::db::Transaction> panelTr_;

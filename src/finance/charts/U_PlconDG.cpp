@@ -31,6 +31,9 @@ TF_PlconDG::TF_PlconDG(QWidget* parent, const registers::Context& ctx)
     ui->setupUi(this);
     link().bind(ui->DBEdit1, QStringLiteral("CODIGO"));
     link().bind(ui->DBEdit2, QStringLiteral("DESCRICAO"));
+    // D.A. is typed with the group: the list is held while a group is
+    // altered, so its double click cannot reach the row; the box can.
+    link().bindCheck(ui->CheckBoxDA, QStringLiteral("DA"), QStringLiteral("X"), QStringLiteral("0"));
     showInGrid(ui->DBGrid1, {{QStringLiteral("CODIGO"), QStringLiteral("CÓDIGO"), 70},
                              {QStringLiteral("DESCRICAO"), QStringLiteral("DESCRIÇÃO"), 380},
                              {QStringLiteral("DA"), QStringLiteral("D.A."), 50}});
@@ -50,7 +53,7 @@ TF_PlconDG::TF_PlconDG(QWidget* parent, const registers::Context& ctx)
     kit::ui::onEvent(ui->Edit1, &QLineEdit::textEdited, this, [this] { Edit1Change(); });
     kit::ui::onToggled(ui->CheckBox1, this, [this] { CheckBox1Click(); });
 
-    setupPattern({.code = ui->DBEdit1, .first = ui->DBEdit2, .editable = {ui->DBEdit2}, .blank = {}},
+    setupPattern({.code = ui->DBEdit1, .first = ui->DBEdit2, .editable = {ui->DBEdit2, ui->CheckBoxDA}, .blank = {}},
                  {.sair = ui->Bt_Sair});
     setArrowNavigation(true);
 }
@@ -70,17 +73,24 @@ void TF_PlconDG::DBGrid1DblClick()
         prompts().information(kNaoEmEdicao);
         return;
     }
-    kit::db::DataSet& q = query();
-    if (q.isEmpty())
-        return;
-    if (!q.isEditing())
-        q.edit();
-    q.setValue(QStringLiteral("DA"), q.field(QStringLiteral("DA")).asString() == QLatin1String("X")
-                                         ? QStringLiteral("0")
-                                         : QStringLiteral("X"));
-    q.post();
-    kit::ui::commitOrTell(core().transaction());
-    refreshed(true);
+    // The flip is part of the alteration: saved with the description by
+    // "&Grava", after its question and with its audit line, or dropped by
+    // "&Cancela".
+    ui->CheckBoxDA->setChecked(!ui->CheckBoxDA->isChecked());
+}
+
+void TF_PlconDG::applyToolBar(const registers::ToolBarState& s)
+{
+    RegisterForm::applyToolBar(s);
+    ui->CheckBoxDA->setEnabled(s.editing && core().cadastroModo == QLatin1String("2"));
+}
+
+std::vector<QWidget*> TF_PlconDG::editMovers() const
+{
+    std::vector<QWidget*> out = RegisterForm::editMovers();
+    out.push_back(ui->Edit1);
+    out.push_back(ui->CheckBox1);
+    return out;
 }
 
 void TF_PlconDG::Edit1Change()

@@ -29,12 +29,19 @@ public:
     static registers::RegisterSpec registerSpec();
 
     bool bt_excluirClick() override;
-    // Flips D.A. of the current group; only while it is being altered.
+    // Flips D.A. of the group being altered, saved with it by "&Grava";
+    // refused while no group is altered.
     void DBGrid1DblClick();
     void Edit1Change();
     void CheckBox1Click();
 
     std::unique_ptr<Ui::TF_PlconDG> ui;
+
+protected:
+    // D.A. is open only while a group is altered: a new group starts "0".
+    void applyToolBar(const registers::ToolBarState& s) override;
+    // The search and the order wait with the list while a group is typed.
+    std::vector<QWidget*> editMovers() const override;
 
 private:
     kit::ui::FormGlobalBinding<TF_PlconDG> global_{F_PlconDG, this};

@@ -11,10 +11,18 @@
 #include "kit/ui/Modal.h"
 #include "kit/ui/Prompts.h"
 
+#include <QScopeGuard>
+
 namespace finance::costcentres {
 
 CentroCustoRegister::CentroCustoRegister(kit::db::Database& db, Kind kind, QWidget* parent)
-    : QDialog(parent), tr_(db), qrCentroCusto(tr_), ui(std::make_unique<Ui::TfrmCentroCusto>()), db_(db), kind_(kind)
+    : QDialog(parent),
+      tr_(db),
+      qrCentroCusto(tr_),
+      ui(std::make_unique<Ui::TfrmCentroCusto>()),
+      db_(db),
+      kind_(kind),
+      hold_(this, kind == Kind::Centre ? QStringLiteral("frmCentroCusto") : QStringLiteral("frmCentroCustoConta"))
 {
     ui->setupUi(this);
     kit::ui::installEnterNavigation(this);
@@ -100,6 +108,24 @@ Centre CentroCustoRegister::current() const
 int CentroCustoRegister::openDados(const Centre& row, bool editable)
 {
     int saved = 0;
+    {
+        if (editable)
+            hold_.begin(row.codigo ? QVariant(row.codigo) : QVariant(),
+                        {ui->DBGrid1, ui->btnPesquisar, ui->edtDescricao, ui->chkNivel, ui->edtNivel,
+                         ui->rbNivelDescricao, ui->rbDescricao, ui->btnAdicionar, ui->btnEditar, ui->btnExcluir});
+        const auto ended = qScopeGuard([this] { hold_.end(); });
+        saved = openDadosModal(row, editable);
+    }
+    if (saved != 0) {
+        btnPesquisarClick();
+        qrCentroCusto.locate(QStringLiteral("CCUCODIGO"), saved);
+    }
+    return saved;
+}
+
+int CentroCustoRegister::openDadosModal(const Centre& row, bool editable)
+{
+    int saved = 0;
     if (kind_ == Kind::Centre) {
         TfrmCentroCustoDados d(db_, row, editable, this);
         kit::ui::execModal(d);
@@ -108,10 +134,6 @@ int CentroCustoRegister::openDados(const Centre& row, bool editable)
         TfrmCentroCustoContaDados d(db_, row, editable, this);
         kit::ui::execModal(d);
         saved = d.savedKey();
-    }
-    if (saved != 0) {
-        btnPesquisarClick();
-        qrCentroCusto.locate(QStringLiteral("CCUCODIGO"), saved);
     }
     return saved;
 }

@@ -7,6 +7,7 @@
 #include "finance/costcentres/CostCentres.h"
 #include "kit/db/DataSet.h"
 #include "kit/db/Transaction.h"
+#include "kit/ui/EditHold.h"
 
 #include <QDialog>
 #include <memory>
@@ -49,11 +50,15 @@ private:
     Centre current() const;
     // The data dialog of this register, on `row`.
     int openDados(const Centre& row, bool editable);
+    int openDadosModal(const Centre& row, bool editable);
 
     kit::db::Database& db_;
     Kind kind_;
     std::unique_ptr<kit::db::DataSetModel> model_;
     bool shown_ = false;
+    // A centre is typed in its data dialog: the list and its search wait
+    // behind it.
+    kit::ui::EditHold hold_;
 };
 
 class TfrmCentroCusto : public CentroCustoRegister {

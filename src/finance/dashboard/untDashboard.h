@@ -4,6 +4,7 @@
 #pragma once
 
 #include "finance/dashboard/Dashboard.h"
+#include "kit/ui/EditHold.h"
 
 #include <QDialog>
 #include <array>
@@ -63,6 +64,10 @@ private:
     DashboardContext ctx_;
     std::array<Tab, 4> tabs_;
     bool shown_ = false;
+    // "Novo" and "Alterar" stand on the tool bar and do nothing: no row is
+    // ever typed here, and the hold names the window in the table of
+    // windows with an edit.
+    kit::ui::EditHold hold_{this, QStringLiteral("frmDashboard")};
 };
 
 }  // namespace finance::dashboard

@@ -97,7 +97,7 @@ bool TF_Extras::calcular()
     const ExtraFilter f = filter(true, ok);
     if (!ok)
         return false;
-    relist(extrasSql(f), {{QStringLiteral("d1"), f.from}, {QStringLiteral("d2"), f.to}});
+    listed(f);
     return true;
 }
 
@@ -109,7 +109,22 @@ void TF_Extras::reload()
         extras_->refresh();
         return;
     }
+    listed(f);
+}
+
+void TF_Extras::listed(const ExtraFilter& f)
+{
     relist(extrasSql(f), {{QStringLiteral("d1"), f.from}, {QStringLiteral("d2"), f.to}});
+    run_.start();
+    run_.setPeriod(f.from, f.to);
+    run_.set(QStringLiteral("de"), ui->MaskEdit1->text());
+    run_.set(QStringLiteral("ate"), ui->MaskEdit2->text());
+}
+
+void TF_Extras::openPanel()
+{
+    acting_ = currentRow(*extras_);
+    hold_.begin(acting_.codigo, {ui->DBGrid1, ui->BitBtn4, ui->MaskEdit2, ui->BitBtn1, ui->BitBtn6});
 }
 
 bool TF_Extras::hasRow() const
@@ -133,7 +148,7 @@ void TF_Extras::lancar()
         prompts().information(kSemRegistro);
         return;
     }
-    acting_ = currentRow(*extras_);
+    openPanel();
     loadPayForms();
     // The order's client, when the order is still there.
     const QVariant client = kit::db::scalar(*tr_, QStringLiteral("Select CODCLI from MOVIMENTO where CODIGO = :p"),
@@ -146,7 +161,6 @@ void TF_Extras::lancar()
     // Nothing executed beyond the order: nothing proposed (never the last
     // row's value).
     ui->RealEdit1->setMoney(postingPrefill(acting_));
-    ui->DBGrid1->setEnabled(false);
     ui->Panel2->hide();
     ui->Panel1->show();
 }
@@ -184,8 +198,7 @@ void TF_Extras::lancarAbono()
         prompts().information(kSemRegistro);
         return;
     }
-    acting_ = currentRow(*extras_);
-    ui->DBGrid1->setEnabled(false);
+    openPanel();
     ui->Panel1->hide();
     ui->Panel2->show();
     ui->MaskEdit6->setDate(extras_->field(QStringLiteral("DATA")).value().toDate());
@@ -225,7 +238,7 @@ void TF_Extras::closePanels()
 {
     ui->Panel1->hide();
     ui->Panel2->hide();
-    ui->DBGrid1->setEnabled(true);
+    hold_.end();
 }
 
 bool TF_Extras::alternarAtivo()
@@ -251,14 +264,16 @@ bool TF_Extras::alternarAtivo()
 
 void TF_Extras::imprimir()
 {
-    if (!extras_->isActive())
+    if (!extras_->isActive()) {
         relist(kAllExtrasSql, {});
+        run_.clear();  // every row: no period to name
+    }
     if (extras_->isEmpty()) {
         prompts().information(kSemDados);
         return;
     }
     kit::db::Transaction tr(ctx_.database());
-    TF_Extras1 layout(*extras_, tr, ui->MaskEdit1->text(), ui->MaskEdit2->text(), ctx_.companyName,
+    TF_Extras1 layout(*extras_, tr, run_.text(QStringLiteral("de")), run_.text(QStringLiteral("ate")), ctx_.companyName,
                       ctx_.preprintedHeader());
     kit::report::preview(layout, this);
 }

@@ -5,7 +5,9 @@
 #pragma once
 
 #include "finance/extras/ExtrasList.h"
+#include "kit/ui/EditHold.h"
 #include "kit/ui/FormGlobal.h"
+#include "kit/ui/RunSelection.h"
 #include "registers/pattern/RegisterContext.h"
 
 #include <QDialog>
@@ -49,6 +51,10 @@ private:
     void relist(const QString& sql, const QVariantMap& params);
     // After a change: the period, the status and the order, not the boxes.
     void reload();
+    // The list read for the period typed now: what a print then names.
+    void listed(const ExtraFilter& f);
+    // A panel opens on the current row; the list waits until it closes.
+    void openPanel();
     bool hasRow() const;
     void closePanels();
     void loadPayForms();
@@ -57,6 +63,12 @@ private:
     std::unique_ptr<kit::db::Transaction> tr_;
     std::unique_ptr<kit::db::DataSet> extras_;
     ExtraRow acting_;  // the row an open panel acts on, as read
+    // While a panel is open the list waits: it is the row read at opening
+    // that "Confirma" writes.
+    kit::ui::EditHold hold_{this, QStringLiteral("TF_Extras")};
+    // The period the list was last read for ("Calcular" or the reading after
+    // an action); empty while the list holds every row.
+    kit::ui::RunSelection run_;
     kit::ui::FormGlobalBinding<TF_Extras> global_{F_Extras, this};
 };
 

@@ -6,6 +6,7 @@
 #include "finance/lists/ReceberSearch.h"
 #include "kit/db/DataSet.h"
 #include "kit/db/Transaction.h"
+#include "kit/ui/EditHold.h"
 
 #include <QDate>
 #include <QDialog>
@@ -58,6 +59,10 @@ private:
     ReceberContext ctx_;
     std::unique_ptr<kit::db::DataSetModel> model_;
     bool shown_ = false;
+    // "Novo" and "Alterar" stand on the tool bar, never enabled: no
+    // receivable is typed from this list, and the hold names the window in
+    // the table of windows with an edit.
+    kit::ui::EditHold hold_{this, QStringLiteral("frmReceber")};
 };
 
 }  // namespace finance::lists

@@ -115,6 +115,10 @@ void TF_Altcaixa::rowReached()
     ui->Edit2->setText(postings_->field(QStringLiteral("HIST")).asString());
     ui->Edit3->setText(postings_->field(QStringLiteral("HIST1")).asString());
     ui->Edit4->setText(postings_->field(QStringLiteral("NUMD")).asString());
+    if (hold_.active()) {
+        ui->Edit5->setText(postings_->field(QStringLiteral("CONTA")).asString());
+        hold_.retarget(postings_->value(QStringLiteral("CODIGO")));
+    }
 }
 
 // Posted and committed in one go; a refusal (a row another seat changed or
@@ -153,8 +157,10 @@ bool TF_Altcaixa::gravaDocumento(int row, const QString& typed)
 
 void TF_Altcaixa::alterarConta()
 {
-    if (postings_->isActive() && !postings_->isEmpty())
-        ui->Edit5->setText(postings_->field(QStringLiteral("CONTA")).asString());
+    if (!postings_->isActive() || postings_->isEmpty())
+        return;
+    hold_.begin(postings_->value(QStringLiteral("CODIGO")));
+    ui->Edit5->setText(postings_->field(QStringLiteral("CONTA")).asString());
 }
 
 bool TF_Altcaixa::confirmaConta()
@@ -163,10 +169,14 @@ bool TF_Altcaixa::confirmaConta()
         return false;
     if (!prompts().confirm(QStringLiteral("Confirma a alteração desta conta?")))
         return false;
+    // The row whose account "Para Conta:" shows.
+    if (hold_.active() && !postings_->locate(QStringLiteral("CODIGO"), hold_.key()))
+        return false;
     const QStringList chosen = ui->DBLookupComboBox1->currentData().toStringList();
     applyAccount(*postings_, chosen.value(1), chosen.value(0));
     if (!postAndCommit())
         return false;
+    hold_.end();
     // The balances follow only through the balance correction.
     prompts().information(kCorrecaoSaldos);
     return true;

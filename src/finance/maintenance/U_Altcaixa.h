@@ -4,6 +4,7 @@
 // to another account.
 #pragma once
 
+#include "kit/ui/EditHold.h"
 #include "registers/pattern/RegisterContext.h"
 
 #include <QDialog>
@@ -43,6 +44,9 @@ private:
     registers::Context ctx_;
     std::unique_ptr<kit::db::Transaction> tr_;
     std::unique_ptr<kit::db::DataSet> postings_;
+    // From "Alterar Conta" to its "Confirma": a row clicked or reached with
+    // the keys shows its own account, and is the one moved.
+    kit::ui::EditHold hold_{this, QStringLiteral("TF_Altcaixa")};
 };
 
 }  // namespace finance::maintenance

@@ -41,7 +41,11 @@ const QString kBpagarMark = QStringLiteral("MARCA");
 
 PayablesSettlementWindow::PayablesSettlementWindow(Window window, QWidget* parent, const registers::Context& ctx,
                                                    std::optional<EntryTitle> entry)
-    : QDialog(parent), ui(std::make_unique<Ui::TF_Bpagar01>()), ctx_(ctx), settlement_(ctx, window)
+    : QDialog(parent),
+      ui(std::make_unique<Ui::TF_Bpagar01>()),
+      ctx_(ctx),
+      settlement_(ctx, window),
+      hold_(this, window == Window::Newer ? QStringLiteral("TF_Bpagar01") : QStringLiteral("TF_Bpagar"))
 {
     ui->setupUi(this);
     tr_ = std::make_unique<kit::db::Transaction>(ctx_.database(), kit::db::EndAction::Rollback);
@@ -163,6 +167,9 @@ PayablesSettlementWindow::PayablesSettlementWindow(Window window, QWidget* paren
     if (entry) {
         lastRequest_.reset();
         load(titlesLike(entry->hist1, entry->numd));
+        // the entry window's document: every state and date, no period
+        run_.start();
+        run_.set(QStringLiteral("estado"), static_cast<int>(ListState::All));
         proposeFirst(false);
         ui->DBLookupComboBox1->setFocus();
     } else {
@@ -228,6 +235,15 @@ void PayablesSettlementWindow::loadRequest(ListState state, SearchKind kind, con
     kept_.clear();
     lastRequest_ = r;
     load(titleList(r));
+    // A document typed alone lists every state and date: no period to name.
+    run_.start();
+    const bool documentOnly = kind == SearchKind::Document && orderBy.isEmpty();
+    run_.set(QStringLiteral("estado"), static_cast<int>(documentOnly ? ListState::All : state));
+    if (!documentOnly) {
+        run_.setPeriod(r.from, r.to);
+        run_.set(QStringLiteral("de"), ui->MaskEdit1->text());
+        run_.set(QStringLiteral("ate"), ui->MaskEdit2->text());
+    }
 }
 
 ListState PayablesSettlementWindow::selectedState() const
@@ -449,7 +465,8 @@ void PayablesSettlementWindow::startTimer()
 
 void PayablesSettlementWindow::Timer1Timer()
 {
-    if (!hasTitle())
+    // The reversal panel holds the list and its buttons until it closes.
+    if (!hasTitle() || hold_.active())
         return;
     const int codigo = Qy_Contasp_->field(QStringLiteral("CODIGO")).asInt();
     const std::optional<Title> t = readTitle(*tr_, codigo, false);
@@ -740,6 +757,13 @@ void PayablesSettlementWindow::BitBtn7Click()
     }
     if (!newer())
         Timer1_.stop();
+    // Until the panel closes nothing moves, re-lists or settles the list.
+    if (hasTitle())
+        hold_.begin(
+            Qy_Contasp_->value(QStringLiteral("CODIGO")),
+            {ui->EvDBGrid3D1, ui->DBNavigator1, ui->RadioButton1, ui->RadioButton2, ui->RadioButton3, ui->RadioButton4,
+             ui->RadioButton5, ui->RadioButton6, ui->RadioButton7, ui->Edit1, ui->Edit2, ui->MaskEdit1, ui->MaskEdit2,
+             ui->BitBtn1, ui->BitBtn5, ui->BitBtn10, ui->BitBtn3, ui->CheckBox3, ui->BitBtn7});
     ui->RealEdit6->setMoney(Money());
     ui->Panel3->show();
     ui->RealEdit6->setFocus();
@@ -748,6 +772,9 @@ void PayablesSettlementWindow::BitBtn7Click()
 void PayablesSettlementWindow::BitBtn8Click()
 {
     if (!hasTitle())
+        return;
+    // The title "Estorno" opened on.
+    if (hold_.active() && !Qy_Contasp_->locate(QStringLiteral("CODIGO"), hold_.key()))
         return;
     Reversal r;
     r.title = asRead(*Qy_Contasp_);
@@ -772,6 +799,7 @@ void PayablesSettlementWindow::BitBtn8Click()
         refreshList({r.title.codigo});
     }
     ui->Panel3->hide();
+    hold_.end();
     ui->BitBtn7->setEnabled(false);
     if (!newer())
         startTimer();
@@ -781,6 +809,7 @@ void PayablesSettlementWindow::BitBtn9Click()
 {
     stopTimer();
     ui->Panel3->hide();
+    hold_.end();
     ui->BitBtn7->setEnabled(false);
     if (!newer())
         startTimer();
@@ -805,8 +834,8 @@ void PayablesSettlementWindow::btnReciboClick()
 void PayablesSettlementWindow::BitBtn3Click()
 {
     ui->BitBtn1->setEnabled(false);
-    TF_Rbpagar layout(*Qy_Contasp_, selectedState(), ui->MaskEdit1->text(), ui->MaskEdit2->text(),
-                      ctx_.preprintedHeader());
+    TF_Rbpagar layout(*Qy_Contasp_, static_cast<ListState>(run_.value(QStringLiteral("estado")).toInt()),
+                      run_.text(QStringLiteral("de")), run_.text(QStringLiteral("ate")), ctx_.preprintedHeader());
     kit::report::preview(layout, this);
     if (hasTitle())
         Qy_Contasp_->first();

@@ -14,7 +14,9 @@
 #include "finance/cheques/ChequePicks.h"
 #include "finance/payables/Settlement.h"
 #include "finance/payables/TitleList.h"
+#include "kit/ui/EditHold.h"
 #include "kit/ui/FormGlobal.h"
+#include "kit/ui/RunSelection.h"
 #include "registers/pattern/RegisterContext.h"
 
 #include <QDialog>
@@ -144,6 +146,12 @@ private:
     std::optional<ListRequest> lastRequest_;  // nothing: the entry window's document
     QList<int> kept_;
     QMenu* popup_ = nullptr;
+    // The list's state and period as typed at its last load: the print's
+    // title names them, never the radios and dates as they stand.
+    kit::ui::RunSelection run_;
+    // The reversal panel holds the list: "Confirma" reverses the title
+    // "Estorno" opened on.
+    kit::ui::EditHold hold_;
 };
 
 class TF_Bpagar01;

@@ -156,8 +156,9 @@ TF_ContasP::TF_ContasP(QWidget* parent, const registers::Context& ctx)
     kit::ui::onExit(ui->Edit4, this, [this] { Edit4Exit(); });
     kit::ui::onExit(ui->Edit5, this, [this] { Edit5Exit(); });
     onEvent(ui->Edit1, &QLineEdit::textEdited, this, [this] { Edit1Change(); });
-    onEvent(ui->RealEdit1, &QLineEdit::editingFinished, this, [this] { recomputeTotal(); });
-    onEvent(ui->Edit7, &QLineEdit::editingFinished, this, [this] { recomputeTotal(); });
+    // "TOTAL" follows each time "VALOR" or "N.PARC." is left, changed or not.
+    kit::ui::onExit(ui->RealEdit1, this, [this] { recomputeTotal(); });
+    kit::ui::onExit(ui->Edit7, this, [this] { recomputeTotal(); });
     onEvent(Query1_.get(), &DataSet::scrolled, this, [this] { showTitle(); });
     onEvent(ui->DBGrid1, &QAbstractItemView::doubleClicked, this, [this] { DBGrid1DblClick(); });
     auto* popup = new QMenu(this);
@@ -216,6 +217,7 @@ void TF_ContasP::showTitle()
     const int cls = ui->ComboBox2->findText(s("PLCONH"));
     ui->ComboBox2->setCurrentIndex(cls < 0 ? 0 : cls);
     ui->Memo1->setPlainText(s("HISTORICO"));
+    recomputeTotal();
 }
 
 void TF_ContasP::loadPayForms()
@@ -227,7 +229,7 @@ void TF_ContasP::loadPayForms()
         ui->ComboBox1->addItem(q.field(QStringLiteral("DESCRI")).asString(), q.field(QStringLiteral("CODIGO")).asInt());
 }
 
-void TF_ContasP::setMode(Mode m)
+void TF_ContasP::setMode(Mode m, const QVariant& key)
 {
     mode_ = m;
     const bool browsing = m == Mode::Browsing;
@@ -236,9 +238,15 @@ void TF_ContasP::setMode(Mode m)
     ui->bt_excluir->setEnabled(browsing);
     ui->bt_grava->setEnabled(!browsing);
     ui->bt_cancela->setEnabled(!browsing);
-    for (QWidget* w : std::initializer_list<QWidget*>{ui->BitBtn1, ui->BitBtn2, ui->BitBtn3, ui->DBGrid1,
-                                                      ui->DBNavigator1, ui->BitBtn5})
-        w->setEnabled(browsing);
+    // While a title is typed nothing moves or re-lists the list: the grid,
+    // the navigator, the three searches with their box and the supplier's
+    // items wait for "&Grava" or "&Cancela", so a keystroke in the search
+    // can neither make another title current nor empty the codes typed.
+    if (browsing)
+        hold_.end();
+    else
+        hold_.begin(key, {ui->DBGrid1, ui->DBNavigator1, ui->BitBtn1, ui->BitBtn2, ui->BitBtn3, ui->Edit1, ui->BitBtn5,
+                          ui->BitBtn6});
     for (QWidget* w :
          std::initializer_list<QWidget*>{ui->Edit6, ui->MaskEdit1, ui->MaskEdit4, ui->MaskEdit2, ui->ComboBox2,
                                          ui->Edit2, ui->ComboBox1, ui->RealEdit1, ui->Edit3, ui->Edit7})
@@ -281,9 +289,10 @@ void TF_ContasP::bt_alterarClick()
 {
     if (!Query1_->isActive() || Query1_->isEmpty())
         return;
-    if (!entry_.mayAlter(Query1_->field(QStringLiteral("CODIGO")).asInt()))
+    const int codigo = Query1_->field(QStringLiteral("CODIGO")).asInt();
+    if (!entry_.mayAlter(codigo))
         return;
-    setMode(Mode::Changing);
+    setMode(Mode::Changing, codigo);
     ui->Edit4->setFocus();
 }
 
@@ -331,8 +340,8 @@ void TF_ContasP::bt_gravaClick()
         return;
     }
     const TitleEntry e = typed();
-    const Outcome out = mode_ == Mode::Including ? entry_.include(e)
-                                                 : entry_.alter(Query1_->field(QStringLiteral("CODIGO")).asInt(), e);
+    // A change writes the title it began on.
+    const Outcome out = mode_ == Mode::Including ? entry_.include(e) : entry_.alter(hold_.key().toInt(), e);
     if (out == Outcome::Refused || out == Outcome::Failed)
         return;
     setMode(Mode::Browsing);

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "finance/payables/PayablesEntry.h"
+#include "kit/ui/EditHold.h"
 #include "kit/ui/FormGlobal.h"
 #include "registers/pattern/SearchDialog.h"
 
@@ -68,7 +69,9 @@ private:
     void listAll();
     void relist(const QString& sql, const QVariantMap& params, bool toLast);
     void showTitle();
-    void setMode(Mode m);
+    // Browsing ends the edit; including (no key) or changing the title `key`
+    // begins it.
+    void setMode(Mode m, const QVariant& key = {});
     void loadPayForms();
     TitleEntry typed() const;
     void openSettlement(bool older);
@@ -82,6 +85,7 @@ private:
     Mode mode_ = Mode::Browsing;
     int searchKind_ = 0;
     bool checking_ = false;
+    kit::ui::EditHold hold_{this, QStringLiteral("TF_ContasP")};
     kit::ui::FormGlobalBinding<TF_ContasP> global_{F_ContasP, this};
 };
 

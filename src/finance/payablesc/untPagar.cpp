@@ -18,6 +18,7 @@
 #include "kit/ui/Modal.h"
 #include "kit/ui/Prompts.h"
 
+#include <QScopeGuard>
 #include <algorithm>
 
 namespace finance::payablesc {
@@ -153,12 +154,19 @@ void TfrmPagar::btnPesquisarClick()
     QDate from, to;
     if (!kit::ui::typedPeriod(ui->edtDataIni, ui->edtDataFim, from, to))
         return;
-    const PagarStatement st = pagarStatement(search());
+    const PagarSearch s = search();
+    const PagarStatement st = pagarStatement(s);
     qrPagar.close();
     qrPagar.setSql(st.sql);
     for (auto it = st.params.cbegin(); it != st.params.cend(); ++it)
         qrPagar.bind(it.key(), it.value());
     qrPagar.open();
+    run_.start();
+    run_.setPeriod(from, to);
+    run_.set(QStringLiteral("de"), ui->edtDataIni->text());
+    run_.set(QStringLiteral("ate"), ui->edtDataFim->text());
+    run_.set(QStringLiteral("tipoData"), ui->cmbTipoData->currentText());
+    run_.set(QStringLiteral("ordem"), static_cast<int>(s.ordem));
 }
 
 bool TfrmPagar::hasRow() const
@@ -187,9 +195,22 @@ std::optional<Title> TfrmPagar::mayOpen(QString (*refusal)(const std::optional<T
     return t;
 }
 
+// The list and its searches wait while a payable is typed in its dialog;
+// the dialog writes the payable it was opened on.
+std::vector<QWidget*> TfrmPagar::movers() const
+{
+    return {ui->gridDados,    ui->btnPesquisar,  ui->rbTodas,         ui->rbPagas,    ui->rbAbertas,
+            ui->rbClassTodos, ui->rbClassNormal, ui->rbClassEspecial, ui->edtDataIni, ui->edtDataFim,
+            ui->cmbTipoData,  ui->btnAdicionar,  ui->btnEditar,       ui->btnExcluir};
+}
+
 void TfrmPagar::btnAdicionarClick()
 {
-    openPagarDadosAdd(this, ctx_, pc_.today);
+    {
+        hold_.begin(QVariant(), movers());
+        const auto ended = qScopeGuard([this] { hold_.end(); });
+        openPagarDadosAdd(this, ctx_, pc_.today);
+    }
     btnPesquisarClick();
 }
 
@@ -203,7 +224,13 @@ void TfrmPagar::btnEditarClick()
         kit::ui::prompts().warning(kAlterarComBaixa);
         return;
     }
-    if (openPagarDados(this, ctx_, currentKey(), true))
+    bool saved = false;
+    {
+        hold_.begin(currentKey(), movers());
+        const auto ended = qScopeGuard([this] { hold_.end(); });
+        saved = openPagarDados(this, ctx_, hold_.key().toInt(), true);
+    }
+    if (saved)
         qrPagar.reloadRow(kTitleAgain);
 }
 
@@ -285,11 +312,14 @@ void TfrmPagar::btnRelatorioClick()
     RelPagarOptions o;
     o.companyName = e.nome;
     o.logo = e.logo;
-    o.groupFields = {groupField(search().ordem)};
+    // Grouped and named as the rows were searched; "com histórico" is read
+    // now, as it only chooses how they print.
+    o.groupFields = {groupField(static_cast<PagarOrdem>(run_.value(QStringLiteral("ordem")).toInt()))};
     o.withHistory = ui->chkRelComHistorico->isChecked();
     o.fileName = QStringLiteral("Relatório de Contas a Pagar x Pagas");
-    o.periodLabel = QStringLiteral("Período: ") + ui->edtDataIni->text() + QStringLiteral(" até ") +
-                    ui->edtDataFim->text() + QStringLiteral(" - Filtrado por: ") + ui->cmbTipoData->currentText();
+    o.periodLabel = QStringLiteral("Período: ") + run_.text(QStringLiteral("de")) + QStringLiteral(" até ") +
+                    run_.text(QStringLiteral("ate")) + QStringLiteral(" - Filtrado por: ") +
+                    run_.text(QStringLiteral("tipoData"));
     // the rows of the last search, copied: the list's cursor stays
     RelPagar layout(kit::report::rowsOf(qrPagar), o);
     kit::report::preview(layout, this);

@@ -8,6 +8,8 @@
 #include "finance/payablesc/PagarSearch.h"
 #include "kit/db/DataSet.h"
 #include "kit/db/Transaction.h"
+#include "kit/ui/EditHold.h"
+#include "kit/ui/RunSelection.h"
 #include "registers/pattern/RegisterContext.h"
 
 #include <QDate>
@@ -61,6 +63,7 @@ protected:
 private:
     bool hasRow() const;
     int currentKey() const;
+    std::vector<QWidget*> movers() const;
     // The current payable, when "Baixar" or "Estornar" may open on it (else
     // the refusal is shown).
     std::optional<Title> mayOpen(QString (*refusal)(const std::optional<Title>&, const CashDayRule&));
@@ -69,6 +72,11 @@ private:
     PagarContext pc_;
     std::unique_ptr<kit::db::DataSetModel> model_;
     bool shown_ = false;
+    // What the last search was run for (the dates as typed, which date, the
+    // order it groups by): the listing names and groups the rows by it.
+    kit::ui::RunSelection run_;
+    // A payable typed in its dialog: the list waits behind it.
+    kit::ui::EditHold hold_{this, QStringLiteral("frmPagar")};
 };
 
 }  // namespace finance::payablesc

@@ -13,6 +13,7 @@
 #include "kit/db/Query.h"
 #include "kit/ui/Actions.h"
 #include "kit/ui/EnterNavigation.h"
+#include "kit/ui/EnterTarget.h"
 #include "kit/ui/Guarded.h"
 #include "kit/ui/Modal.h"
 #include "kit/ui/Prompts.h"
@@ -39,6 +40,11 @@ TfrmPagarDadosAdd::TfrmPagarDadosAdd(const registers::Context& ctx, const QDate&
     ui->gridTempCentroCusto->setEnabled(false);
     ui->edtPedido->installEventFilter(this);
     ui->btnCancelar->setShortcut(QKeySequence(Qt::Key_Escape));
+    // Enter types on through the dialog past the two searches (the space bar
+    // or the mouse opens them), and on again once a choice brought the focus
+    // back to its button.
+    kit::ui::enterMovesOn(ui->btnFornecedorPesq);
+    kit::ui::enterMovesOn(ui->btnPlanoContasPesq);
 
     ui->edtFormaPgto->addItem(QString());
     {

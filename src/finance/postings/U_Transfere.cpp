@@ -99,6 +99,10 @@ void TF_Transfere::DBGrid1DblClick()
 
 void TF_Transfere::editing(bool on)
 {
+    if (on)
+        hold_.begin(QVariant());
+    else
+        hold_.end();
     ui->BitBtn1->setEnabled(!on);
     ui->BitBtn2->setEnabled(on);
     ui->BitBtn3->setEnabled(on);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "finance/postings/ManualPostings.h"
+#include "kit/ui/EditHold.h"
 #include "kit/ui/FormGlobal.h"
 
 #include <QDialog>
@@ -51,6 +52,9 @@ private:
     std::unique_ptr<kit::db::Transaction> tr_;
     std::unique_ptr<kit::db::DataSet> Query1_;
     bool gridForSource_ = true;
+    // A new transfer, from "&Incluir" to "&Gravar" or "&Cancelar". The
+    // account list is the entry's own picker: it only fills the two codes.
+    kit::ui::EditHold hold_{this, QStringLiteral("TF_Transfere")};
     kit::ui::FormGlobalBinding<TF_Transfere> global_{F_Transfere, this};
 };
 

@@ -53,9 +53,10 @@ public:
     // A listing's lines alternating their background (sets `color` before
     // each turn); none: the band keeps its own.
     std::optional<Shading> shading;
-    // Paper whose heading is already printed: the band is exactly this tall
-    // (0 included), whatever its design, its handlers or its controls say,
-    // and nothing of it prints below that height. None: as designed.
+    // Paper whose heading is already printed, or a row of labels on its
+    // stock: the band is exactly this tall (0 included), whatever its design,
+    // its handlers or its controls say, nothing of it prints below that
+    // height and no value goes on to more lines. None: as designed.
     std::optional<double> fixedHeight;
     // With a fixed height, the band keeps its place and prints nothing.
     bool blank = false;

@@ -62,12 +62,61 @@ bool spansStretch(const Control& c)
     return s && s->kind != Shape::Kind::HorzLine;
 }
 
+// Whether something whose footprint is `f` stands on the line of a text of
+// box `r` (a rule of no height on it counts).
+bool onTheLineOf(const QRectF& r, const QRectF& f)
+{
+    return sharesHeight(r, f.height() > 0 ? f : f.adjusted(0, -kSame, 0, kSame));
+}
+
+bool isFrame(const Control& c)
+{
+    auto* s = dynamic_cast<const Shape*>(&c);
+    return s && s->kind == Shape::Kind::Rectangle;
+}
+
+// Whether the frame `f` stands around a text's box `r`: the text's line ends
+// at its side, and the frame stretches with the text.
+bool encloses(const QRectF& f, const QRectF& r)
+{
+    return f.left() <= r.left() + kSame && f.right() >= r.right() - kSame && f.top() <= r.top() + kSame &&
+           f.bottom() >= r.bottom() - kSame;
+}
+
+// Whether a text too long for its line, even in its smallest face, goes on to
+// the next lines rather than being cut: only where the line ends, on the side
+// the text runs over, at the band's side or at the side of a frame around it
+// (`leftEdge`, `rightEdge`), never at a neighbour's place. A figure or a
+// caption that carries one prints smaller in its box, and a memo wraps by
+// itself.
+bool goesOn(const TextControl& t, double roomLeft, double roomRight, bool leftEdge, bool rightEdge)
+{
+    if (t.wordWrap || t.overflow == TextControl::Overflow::Shrink)
+        return false;
+    // A caption that takes the width it needs stops only at the margins.
+    if (t.overflow == TextControl::Overflow::Grow && t.autoSize)
+        return true;
+    if (t.alignment & Qt::AlignRight)
+        return leftEdge;
+    if (t.alignment & Qt::AlignHCenter) {
+        // A centred text keeps its centre: the nearer end of its line stops it.
+        const double centre = t.rect.center().x();
+        const double toLeft = centre - roomLeft, toRight = roomRight - centre;
+        if (toLeft < toRight - kSame)
+            return leftEdge;
+        if (toRight < toLeft - kSame)
+            return rightEdge;
+        return leftEdge || rightEdge;
+    }
+    return rightEdge;
+}
+
 }  // namespace
 
-bool BandPlan::sameDesign(const Band& band, double left, double right) const
+bool BandPlan::sameDesign(const Band& band, double left, double right, bool grows) const
 {
     const auto& controls = band.controls();
-    if (!planned_ || left != left_ || right != right_ || controls.size() != seen_.size())
+    if (!planned_ || left != left_ || right != right_ || grows != grows_ || controls.size() != seen_.size())
         return false;
     for (size_t i = 0; i < controls.size(); ++i) {
         const Control& c = *controls[i];
@@ -78,12 +127,15 @@ bool BandPlan::sameDesign(const Band& band, double left, double right) const
     return true;
 }
 
-void BandPlan::update(const Band& band, double left, double right)
+void BandPlan::update(const Band& band, double left, double right, bool mayGrow)
 {
-    if (sameDesign(band, left, right))
+    // A handler may fix the band's height (paper whose heading is printed).
+    const bool grows = mayGrow && !band.fixedHeight;
+    if (sameDesign(band, left, right, grows))
         return;
     left_ = left;
     right_ = right;
+    grows_ = grows;
     planned_ = true;
     seen_.clear();
     for (const auto& c : band.controls())
@@ -95,11 +147,13 @@ void BandPlan::workOut(const Band& band)
 {
     const auto& controls = band.controls();
     const int n = int(controls.size());
-    std::vector<QRectF> feet(static_cast<size_t>(n));
+    feet_.assign(static_cast<size_t>(n), QRectF());
     std::vector<std::vector<double>> edges(static_cast<size_t>(n));
+    std::vector<char> frames(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i) {
-        feet[size_t(i)] = footprint(*controls[size_t(i)]);
+        feet_[size_t(i)] = footprint(*controls[size_t(i)]);
         edgesOf(*controls[size_t(i)], edges[size_t(i)]);
+        frames[size_t(i)] = isFrame(*controls[size_t(i)]);
     }
     // A band framed on a side stops its texts at the frame's inner edge.
     const double pen = band.frame.width / 2;
@@ -107,58 +161,109 @@ void BandPlan::workOut(const Band& band)
     const double rightBound = right_ - (band.frame.right ? pen : 0.0);
 
     // The room of each text on its line.
+    rooms_.assign(static_cast<size_t>(n), {0.0, 0.0});
     for (int i = 0; i < n; ++i) {
         auto* t = dynamic_cast<TextControl*>(controls[size_t(i)].get());
         if (!t || !t->enabled)
             continue;
         const QRectF& r = t->rect;
         double roomLeft = leftBound, roomRight = rightBound;
+        // Whether the line ends at the band's side or at the side of a frame
+        // around the text (none of a neighbour's place lies beyond it).
+        bool leftFree = true, rightFree = true;
         for (int j = 0; j < n; ++j) {
             const Control& o = *controls[size_t(j)];
-            const QRectF& f = feet[size_t(j)];
-            if (j == i || !o.enabled || !sharesHeight(r, f.height() > 0 ? f : f.adjusted(0, -kSame, 0, kSame)))
+            const QRectF& f = feet_[size_t(j)];
+            if (j == i || !o.enabled || !onTheLineOf(r, f))
                 continue;
             // A control that ends within the text's box (a caption whose box
             // runs under the value beside it) stands on its other side and
             // does not close the room the text reaches past its box.
             const auto [lowest, highest] = std::minmax_element(edges[size_t(j)].begin(), edges[size_t(j)].end());
             const bool closesRight = *highest > r.right() + kSame, closesLeft = *lowest < r.left() - kSame;
+            const bool around = frames[size_t(j)] && encloses(o.rect, r);
             for (const double edge : edges[size_t(j)]) {
-                if (closesRight && edge > r.left() + kSame)
-                    roomRight = std::min(roomRight, edge);
-                if (closesLeft && edge < r.right() - kSame)
-                    roomLeft = std::max(roomLeft, edge);
+                if (closesRight && edge > r.left() + kSame && edge < roomRight) {
+                    roomRight = edge;
+                    rightFree = around;
+                }
+                if (closesLeft && edge < r.right() - kSame && edge > roomLeft) {
+                    roomLeft = edge;
+                    leftFree = around;
+                }
             }
         }
         // The design's own box is the least a text has; the margins the most.
         roomRight = std::min(std::max(roomRight, r.right()), rightBound);
         roomLeft = std::max(std::min(roomLeft, r.left()), leftBound);
-        t->setRoom(roomLeft, roomRight, leftBound, rightBound);
+        rooms_[size_t(i)] = {roomLeft, roomRight};
+        t->setRoom(roomLeft, roomRight, leftBound, rightBound,
+                   grows_ && goesOn(*t, roomLeft, roomRight, leftFree, rightFree));
     }
 
-    // Who pushes whom.
+    // Who pushes whom. A value that may go on is planned the first time it
+    // does (most never do, and a row's design may change at every row).
     stretchers_.clear();
     for (int i = 0; i < n; ++i) {
         const Control& s = *controls[size_t(i)];
         if (!s.enabled || !s.stretches() || !s.pushesBelow)
             continue;
-        Stretcher st{i, {}, {}};
-        const double bottom = s.rect.bottom();
-        for (int j = 0; j < n; ++j) {
-            const Control& o = *controls[size_t(j)];
-            if (j == i || !o.enabled || !sharesWidth(s.rect, feet[size_t(j)].adjusted(-kSame, 0, kSame, 0)))
-                continue;
-            if (feet[size_t(j)].top() >= bottom - kSame)
-                st.pushes.push_back(j);
-            else if (spansStretch(o) && o.rect.bottom() >= bottom - kSame)
-                st.stretches.push_back(j);
+        if (auto* t = dynamic_cast<const TextControl*>(&s); t && !t->autoStretch) {
+            stretchers_.push_back({i, {}, {}, true, false});
+            continue;
         }
+        Stretcher st{i, {}, {}, false, true};
+        plan(band, st, s.rect);
         if (!st.pushes.empty() || !st.stretches.empty())
             stretchers_.push_back(std::move(st));
     }
     std::sort(stretchers_.begin(), stretchers_.end(), [&](const Stretcher& a, const Stretcher& b) {
         return controls[size_t(a.index)]->rect.top() < controls[size_t(b.index)]->rect.top();
     });
+}
+
+// What a stretching control moves: the controls under its design bottom
+// within `across`, and the frames and vertical rules spanning that bottom.
+void BandPlan::plan(const Band& band, Stretcher& st, const QRectF& across) const
+{
+    const auto& controls = band.controls();
+    const double bottom = controls[size_t(st.index)]->rect.bottom();
+    for (int j = 0; j < int(controls.size()); ++j) {
+        const Control& o = *controls[size_t(j)];
+        if (j == st.index || !o.enabled || !sharesWidth(across, feet_[size_t(j)].adjusted(-kSame, 0, kSame, 0)))
+            continue;
+        if (feet_[size_t(j)].top() >= bottom - kSame)
+            st.pushes.push_back(j);
+        else if (spansStretch(o) && o.rect.bottom() >= bottom - kSame)
+            st.stretches.push_back(j);
+    }
+    st.planned = true;
+}
+
+// A value that goes on moves what stands under it. Aligned to a side (an
+// address, a complement), it stands in a row of captions and values: its
+// row moves whole, under the width it prints in and that of every control on
+// its line. Centred (a name over or under its signature rule), it stands in a
+// column of its own and moves what stands under the width it prints in.
+void BandPlan::planLine(const Band& band, Stretcher& st) const
+{
+    const auto& controls = band.controls();
+    const auto* t = static_cast<const TextControl*>(controls[size_t(st.index)].get());
+    const QRectF& r = t->rect;
+    const auto [roomLeft, roomRight] = rooms_[size_t(st.index)];
+    QRectF across(QPointF(std::min(r.left(), roomLeft), r.top()), QPointF(std::max(r.right(), roomRight), r.bottom()));
+    if (t->alignment & Qt::AlignHCenter) {
+        const double half = std::max(r.width() / 2, std::min(r.center().x() - roomLeft, roomRight - r.center().x()));
+        across.setLeft(r.center().x() - half);
+        across.setRight(r.center().x() + half);
+    } else {
+        for (int j = 0; j < int(controls.size()); ++j)
+            if (j != st.index && controls[size_t(j)]->enabled && onTheLineOf(r, feet_[size_t(j)])) {
+                across.setLeft(std::min(across.left(), feet_[size_t(j)].left()));
+                across.setRight(std::max(across.right(), feet_[size_t(j)].right()));
+            }
+    }
+    plan(band, st, across);
 }
 
 double BandPlan::push(const Band& band, double height)
@@ -185,6 +290,9 @@ double BandPlan::push(const Band& band, double height)
         clear();
         return height;
     }
+    for (Stretcher& s : stretchers_)
+        if (!s.planned && grown(s) > 0.01)
+            planLine(band, s);
     offset_.assign(controls.size(), 0.0);
     stretch_.assign(controls.size(), 0.0);
     for (const Stretcher& s : stretchers_) {
@@ -198,6 +306,11 @@ double BandPlan::push(const Band& band, double height)
             stretch_[size_t(f)] = std::max(stretch_[size_t(f)], reach - offset_[size_t(f)]);
     }
     double moved = 0;
+    // The lines a value went on to are lines the band gains: what its design
+    // leaves under that value stays under them.
+    for (const Stretcher& s : stretchers_)
+        if (s.line)
+            moved = std::max(moved, offset_[size_t(s.index)] + grown(s));
     for (size_t i = 0; i < controls.size(); ++i) {
         Control& c = *controls[i];
         c.pushedDown = offset_[i];

@@ -14,9 +14,18 @@
 //   that span its bottom. The moves are the turn's own (Control::pushedDown,
 //   Control::stretchedBy); no rectangle changes, so rows never add them up.
 //   A band of fixed height pushes nothing.
+// - Going on: a value too long for its line even in its smallest face, whose
+//   line ends at the band's side (the printable margin or the band's frame)
+//   rather than at a neighbour, goes on to the next lines of its band when
+//   the band can grow, and moves down what stands under it: aligned to a
+//   side, under its whole line (the captions and values beside it included),
+//   so the rows of a block keep together; centred (a signature's name), under
+//   the width it prints in. A value stopped by a neighbour keeps to its
+//   column and is cut there, as the shop's listings always printed them.
 #pragma once
 
 #include <QRectF>
+#include <utility>
 #include <vector>
 
 namespace kit::report {
@@ -27,8 +36,10 @@ class Control;
 class BandPlan {
 public:
     // Brings the plan up to the band's design; `left` and `right` are the
-    // printable margins in the band's coordinates.
-    void update(const Band& band, double left, double right);
+    // printable margins in the band's coordinates. A band that `mayGrow` (not
+    // of fixed height, nor a page footer whose place every page keeps, nor a
+    // label on its stock) lets its values go on to the next lines.
+    void update(const Band& band, double left, double right, bool mayGrow = true);
     // After the band's controls are prepared: moves and stretches them by
     // how far the stretching ones grew this turn. Returns the band's height,
     // `height` being what its controls' bottoms ask for.
@@ -40,20 +51,28 @@ private:
         QRectF rect;
         bool enabled;
     };
-    bool sameDesign(const Band& band, double left, double right) const;
+    bool sameDesign(const Band& band, double left, double right, bool grows) const;
     void workOut(const Band& band);
 
     std::vector<Seen> seen_;
     double left_ = 0, right_ = 0;
+    bool grows_ = false;
     bool planned_ = false;
 
     // Pushing, by index into the band's controls.
     struct Stretcher {
         int index;
-        std::vector<int> pushes;     // controls under it
+        std::vector<int> pushes;     // controls under it (under its line, for a value that goes on)
         std::vector<int> stretches;  // frames and rules spanning its bottom
+        bool line;                   // a value that goes on: the band gains its lines
+        bool planned;                // the two lists are worked out
     };
+    void plan(const Band& band, Stretcher& st, const QRectF& across) const;
+    void planLine(const Band& band, Stretcher& st) const;
     std::vector<Stretcher> stretchers_;  // top first
+    // The design's footprints and the room of each text on its line.
+    std::vector<QRectF> feet_;
+    std::vector<std::pair<double, double>> rooms_;
     std::vector<double> offset_, stretch_;
     bool pushedLastTurn_ = false;
 };

@@ -40,6 +40,7 @@ void TextControl::prepare(Canvas& canvas)
     lineHeight_ = cachedLineHeight_;
     box_ = rect;
     clip_ = false;
+    wentOn_ = false;
     fitted_.reset();
     if (wordWrap) {
         lines_ = widthOf.wrapped(t, rect.width());
@@ -61,7 +62,7 @@ void TextControl::prepare(Canvas& canvas)
     for (const QString& l : std::as_const(lines_))
         widest = std::max(widest, widthOf(l));
     constexpr double kInfinite = std::numeric_limits<double>::infinity();
-    const Room room = room_ ? *room_ : Room{rect.left(), rect.right(), -kInfinite, kInfinite};
+    const Room room = room_ ? *room_ : Room{rect.left(), rect.right(), -kInfinite, kInfinite, false};
     if (widest > rect.width() + 0.5) {
         const bool figure = lines_.size() == 1 && isFigure(lines_.front());
         // A figure, and a caption that carries one, keeps to its box: it
@@ -137,6 +138,10 @@ void TextControl::fitInRoom(Canvas& canvas, double widest, double left, double r
     }
     box_.setHeight(lines_.size() * lineHeight_);
     if (w > room + grace && !whole) {
+        if (goesOn()) {
+            goOn(from, to);
+            return;
+        }
         box_.setLeft(from);
         box_.setRight(to);
         clip_ = true;
@@ -151,9 +156,23 @@ void TextControl::fitInRoom(Canvas& canvas, double widest, double left, double r
     box_.setWidth(w);
 }
 
+// A text that does not fit its line even in its smallest face, where its
+// band lets it: the lines it breaks into at its line's width (from `from` to
+// `to`, as its alignment reaches), one under the other in its own face. The
+// band plan moves down what stands under it.
+void TextControl::goOn(double from, double to)
+{
+    lines_ = cachedWidths_->wrapped(lines_.join(QLatin1Char('\n')), to - from);
+    fitted_.reset();
+    lineHeight_ = cachedLineHeight_;
+    box_ = QRectF(from, rect.top(), to - from, lines_.size() * lineHeight_);
+    clip_ = false;
+    wentOn_ = true;
+}
+
 double TextControl::bottom() const
 {
-    return autoStretch ? std::max(rect.bottom(), box_.bottom()) : rect.bottom();
+    return autoStretch || wentOn_ ? std::max(rect.bottom(), box_.bottom()) : rect.bottom();
 }
 
 void TextControl::draw(Canvas& canvas, QPointF origin)

@@ -90,6 +90,14 @@ public:
     // sides when centred), then prints smaller, down to `smallestPoints`, and
     // only then is cut there. A figure or a shrinking caption takes the free
     // width too before it prints smaller. No text runs past the margin.
+    //
+    // Where its line ends at the band's side (the printable margin or the
+    // band's frame) and not at a neighbour, a value that does not fit even in
+    // its smallest face is not cut: it goes on to the next lines, in its own
+    // face, wrapped at its line's width, and moves down what stands under
+    // that line (BandPlan). So is a caption that would run past the margin.
+    // Not in a band that cannot grow (of fixed height, a page footer, a
+    // label on its stock): there it is cut.
     enum class Overflow { Grow, Cut, Shrink };
     Overflow overflow = Overflow::Grow;
     // The smallest face a cut value prints in (a value whose size is fixed
@@ -100,29 +108,35 @@ public:
 
     void prepare(Canvas& canvas) override;
     double bottom() const override;
-    bool stretches() const override { return autoStretch; }
+    bool stretches() const override { return autoStretch || goesOn(); }
     void draw(Canvas& canvas, QPointF origin) override;
 
     // What the last prepare() worked out.
     const QStringList& preparedLines() const { return lines_; }
 
     // The engine's: the free width on the control's line, from its band's
-    // design, and the printable margins (band coordinates). None: its own box.
-    void setRoom(double left, double right, double leftMargin, double rightMargin)
+    // design, the printable margins (band coordinates), and whether a text
+    // too long for that line goes on to the next lines rather than being cut.
+    // None: its own box.
+    void setRoom(double left, double right, double leftMargin, double rightMargin, bool goesOn = false)
     {
-        room_ = {left, right, leftMargin, rightMargin};
+        room_ = {left, right, leftMargin, rightMargin, goesOn};
     }
+    bool goesOn() const { return room_ && room_->goesOn; }
 
 private:
     struct Room {
         double left, right, leftMargin, rightMargin;
+        bool goesOn;
     };
     void fitInRoom(Canvas& canvas, double widest, double left, double right, bool whole);
+    void goOn(double from, double to);
     std::optional<Room> room_;
     QStringList lines_;
     QRectF box_;
     double lineHeight_ = 0;
     bool clip_ = false;
+    bool wentOn_ = false;  // this turn's text took more than its line
     // The smaller face a text too wide for its box prints in (none: `font`).
     std::optional<QFont> fitted_;
     // What the font looked up last time (a font copy shares its data, so

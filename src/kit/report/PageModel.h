@@ -53,6 +53,9 @@ struct Page {
     int number = 0;    // 1-based
     QSizeF size;       // report pixels
     QRectF printable;  // within the margins
+    // Where the page footer printed (null: none): its place is kept on every
+    // page at its height, so nothing of it goes on to more lines.
+    QRectF footer;
     QVector<Item> items;
 
     // Every Text item's text, in printing order.

@@ -241,10 +241,10 @@ private:
 
     // The band's controls worked out for this turn, `width` wide; returns
     // how tall the band prints.
-    double prepare(Band& b, double width)
+    double prepare(Band& b, double width, bool mayGrow)
     {
         BandPlan& plan = plans_[&b];
-        plan.update(b, 0, width);
+        plan.update(b, 0, width, mayGrow);
         double h = b.height;
         for (const auto& c : b.controls())
             if (c->enabled) {
@@ -262,11 +262,27 @@ private:
     {
         const bool cell = mode == Mode::Cell && r_.columns > 1;
         const double width = cell ? r_.columnWidth() : area_.width();
-        double h = prepare(b, width);
+        // The page footer's place is kept on every page at its height, and a
+        // label stays the size of its stock: their values do not go on.
+        bool mayGrow = mode == Mode::Flow && b.kind() != BandKind::PageFooter;
+        double h = prepare(b, width, mayGrow);
+        // Nor does a band its values would make taller than a page: a label
+        // as tall as its paper keeps its size and cuts them.
+        if (mayGrow && h > bodyBottom_ - freshTop_ + 0.01) {
+            const double asDesigned = prepare(b, width, false);
+            if (asDesigned <= bodyBottom_ - freshTop_ + 0.01) {
+                mayGrow = false;
+                h = asDesigned;
+            } else {
+                h = prepare(b, width, true);
+            }
+        }
         QPointF origin;
         const int pageBefore = r_.pageNumber_;
         if (mode == Mode::Bottom) {
             origin = QPointF(area_.left(), area_.bottom() - h);
+            if (Page* page = canvas_.page())
+                page->footer = QRectF(origin, QSizeF(width, h));
         } else if (cell) {
             origin = cellOrigin(h, b.forceNewPage);
         } else {
@@ -282,7 +298,7 @@ private:
         }
         if (r_.pageNumber_ != pageBefore) {
             // Page numbers and the like belong to the page the band landed on.
-            const double h2 = prepare(b, width);
+            const double h2 = prepare(b, width, mayGrow);
             if (mode != Mode::Cell)
                 y_ += h2 - h;
             h = h2;
@@ -479,7 +495,7 @@ private:
         if (!last || r_.lastPageFooter)
             turn(r_.band(BandKind::PageFooter), Mode::Bottom);
         Band* overlay = r_.overlay_.get();
-        plans_[overlay].update(*overlay, area_.left(), area_.right());
+        plans_[overlay].update(*overlay, area_.left(), area_.right(), false);
         for (const auto& c : overlay->controls())
             if (c->enabled) {
                 c->prepare(canvas_);

@@ -1,6 +1,7 @@
 #include "kit/ui/DateEdit.h"
 
 #include "kit/text/Format.h"
+#include "kit/ui/MaskedBoxes.h"
 #include "kit/ui/Prompts.h"
 
 #include <QFocusEvent>
@@ -21,6 +22,12 @@ DateEdit::DateEdit(QWidget* parent) : QLineEdit(parent)
     // Every digit optional: an empty or half-typed date is still accepted by
     // the edit; whether it is a date is decided when it is read.
     setInputMask(QStringLiteral("00/00/0000;_"));
+}
+
+void DateEdit::mousePressEvent(QMouseEvent* e)
+{
+    QLineEdit::mousePressEvent(e);
+    startEmptyMaskAtFirstPosition(this);
 }
 
 QSize DateEdit::minimumSizeHint() const

@@ -43,6 +43,8 @@ public:
 
 protected:
     void focusOutEvent(QFocusEvent* e) override;
+    // A click in an empty date starts it at the day (MaskedBoxes.h).
+    void mousePressEvent(QMouseEvent* e) override;
 
 private:
     void tellIfNotADate();

@@ -3,6 +3,8 @@
 #include <QFocusEvent>
 #include <QLineEdit>
 
+#include <algorithm>
+
 namespace kit::ui {
 
 namespace {
@@ -21,6 +23,13 @@ bool takenFromKeyOrCommand(Qt::FocusReason reason)
            reason == Qt::OtherFocusReason;
 }
 
+// Nothing typed: the text of the mask holds only its separators.
+bool holdsNothingTyped(const QLineEdit& edit)
+{
+    const QString text = edit.QLineEdit::text();
+    return std::none_of(text.begin(), text.end(), [](QChar c) { return c.isLetterOrNumber(); });
+}
+
 class TypeOver : public QObject {
 public:
     using QObject::QObject;
@@ -28,6 +37,14 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        if (event->type() == QEvent::MouseButtonPress) {
+            QLineEdit* edit = maskedBox(watched);
+            if (!edit || !holdsNothingTyped(*edit))
+                return false;
+            static_cast<QObject*>(edit)->event(event);
+            startEmptyMaskAtFirstPosition(edit);
+            return true;
+        }
         if (event->type() != QEvent::FocusIn || !takenFromKeyOrCommand(static_cast<QFocusEvent*>(event)->reason()))
             return false;
         QLineEdit* edit = maskedBox(watched);
@@ -58,6 +75,12 @@ void selectMaskedText(QWidget* box)
 {
     if (QLineEdit* edit = maskedBox(box))
         edit->selectAll();
+}
+
+void startEmptyMaskAtFirstPosition(QLineEdit* box)
+{
+    if (maskedBox(box) && holdsNothingTyped(*box))
+        box->setCursorPosition(0);
 }
 
 }  // namespace kit::ui

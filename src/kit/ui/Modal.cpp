@@ -1,5 +1,6 @@
 #include "kit/ui/Modal.h"
 
+#include "kit/ui/BoxColumns.h"
 #include "kit/ui/EnterNavigation.h"
 #include "kit/ui/FirstFocus.h"
 #include "kit/ui/MaskedBoxes.h"
@@ -17,6 +18,7 @@ ModalHandler* g_handler = nullptr;
 int execModal(QDialog& form)
 {
     keepSpeedButtonsOutOfFocus(form);
+    limitBoxesToColumns(form, formName(form));
     typeOverMaskedBoxes(form);
     prepareEnterKey(form);
     placeFirstFocus(form);

@@ -21,7 +21,8 @@ public:
 // (QDialog::Accepted, QDialog::Rejected or what the form passed to done()).
 // Before that, Enter is made to press no button by itself
 // (prepareEnterKey(), EnterNavigation.h), the speed buttons take no focus
-// (SpeedButtons.h), the masked boxes are typed over (MaskedBoxes.h) and the
+// (SpeedButtons.h), the boxes a save writes take no more than their columns
+// hold (BoxColumns.h), the masked boxes are typed over (MaskedBoxes.h) and the
 // focus is put on the form's first box unless the form put it elsewhere
 // (placeFirstFocus(), FirstFocus.h).
 int execModal(QDialog& form);

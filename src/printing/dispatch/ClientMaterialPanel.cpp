@@ -70,6 +70,9 @@ void ClientMaterialPanel::IncluirMateriaisdoCliente1Click()
 
 void ClientMaterialPanel::showRow()
 {
+    // Clicked during an alteration, the row shown is the row altered.
+    if (hold_.active() && !hold_.isAddition())
+        hold_.retarget(materials_.currentKey());
     const ClientMaterialEntry e = materials_.current();
     ui->MaskEdit5->setText(e.data.isValid() ? kit::text::formatDate(e.data) : QString());
     ui->Edit51->setText(e.pedido);
@@ -87,15 +90,13 @@ void ClientMaterialPanel::editing(bool on)
     ui->BitBtn52->setEnabled(on);
     ui->BitBtn55->setEnabled(on);
     ui->Memo6->setReadOnly(!on);
-    // The list stays on its row while one is typed: a click there would
-    // replace what the seller typed.
-    ui->EdGrid1->setEnabled(!on);
 }
 
 void ClientMaterialPanel::BitBtn49Click()
 {
     editing(true);
     MatCliModo = QStringLiteral("1");
+    hold_.begin(QVariant(), {ui->EdGrid1});
     const kit::db::DataSet& h = form_.QY_MOVIMENTO;
     const bool header = h.isActive() && !h.isEmpty();
     const auto doc = [&h, header](const char* c) {
@@ -117,6 +118,7 @@ void ClientMaterialPanel::BitBtn50Click()
         return;
     editing(true);
     MatCliModo = QStringLiteral("2");
+    hold_.begin(materials_.currentKey(), {ui->EdGrid1});
     ui->Memo6->setFocus();
 }
 
@@ -130,10 +132,11 @@ void ClientMaterialPanel::BitBtn52Click()
     e.ambiente = ui->Edit50->text();
     e.descricao = ui->Memo6->toPlainText();
     const auto mode = MatCliModo == QLatin1String("1") ? ClientMaterials::Mode::New : ClientMaterials::Mode::Alter;
-    if (const std::optional<QString> refusal = materials_.save(mode, e)) {
+    if (const std::optional<QString> refusal = materials_.save(mode, e, hold_.key())) {
         kit::ui::prompts().information(*refusal);
         return;
     }
+    hold_.end();
     editing(false);
     MatCliModo.clear();
     showRow();
@@ -141,6 +144,7 @@ void ClientMaterialPanel::BitBtn52Click()
 
 void ClientMaterialPanel::BitBtn55Click()
 {
+    hold_.end();
     editing(false);
     MatCliModo.clear();
     showRow();
@@ -176,6 +180,7 @@ void ClientMaterialPanel::BitBtn53Click()
 void ClientMaterialPanel::BitBtn54Click()
 {
     form_.Qy_MatCli.close();
+    hold_.end();
     MatCliModo.clear();
     editing(false);
     hide();

@@ -8,6 +8,8 @@
 
 #include "printing/dispatch/ClientMaterials.h"
 
+#include "kit/ui/EditHold.h"
+
 #include <QFrame>
 #include <memory>
 
@@ -41,6 +43,9 @@ public:
     QString MatCliModo;
 
     std::unique_ptr<Ui::ClientMaterialPanel> ui;
+    // The row being entered (none) or altered: a material clicked meanwhile
+    // fills the boxes, and an alteration follows it.
+    const kit::ui::EditHold& hold() const { return hold_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
@@ -51,6 +56,7 @@ private:
 
     sales::TF_Vendas& form_;
     ClientMaterials materials_;
+    kit::ui::EditHold hold_{this, QStringLiteral("ClientMaterialPanel")};
 };
 
 ClientMaterialPanel* clientMaterialPanelOf(const sales::TF_Vendas& form);

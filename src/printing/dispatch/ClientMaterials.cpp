@@ -37,12 +37,16 @@ void ClientMaterials::open(const QString& documentNumber)
     ds_.open();
 }
 
-std::optional<QString> ClientMaterials::save(Mode mode, const ClientMaterialEntry& e)
+std::optional<QString> ClientMaterials::save(Mode mode, const ClientMaterialEntry& e, const QVariant& key)
 {
     const std::optional<int> pedido = wholeNumber(e.pedido);
     const std::optional<int> codcli = wholeNumber(e.codcli);
     if (!pedido || !codcli)
         return kMaterialNumerosInvalidos;
+    // The row altered is the one the alteration began on (or was clicked
+    // to), wherever the list stands now.
+    if (mode == Mode::Alter && !key.isNull() && !ds_.locate(QStringLiteral("CODIGO"), key))
+        return kMaterialNaoEncontrado;
     if (mode == Mode::New || ds_.isEmpty())
         ds_.append();
     else
@@ -84,6 +88,13 @@ ClientMaterialEntry ClientMaterials::current() const
             text("NOMCLI"),
             text("AMBIENTE"),
             text("DESCRICAO")};
+}
+
+QVariant ClientMaterials::currentKey() const
+{
+    if (!ds_.isActive() || ds_.isEmpty())
+        return {};
+    return ds_.value(QStringLiteral("CODIGO"));
 }
 
 bool ClientMaterials::isEmpty() const

@@ -9,6 +9,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QVariant>
 #include <optional>
 
 namespace kit::db {
@@ -21,6 +22,7 @@ inline const QString kMaterialNumerosInvalidos =
     QStringLiteral("O pedido e o código do cliente devem ser números inteiros.");
 inline const QString kSemDadosParaImpressao = QStringLiteral("Não possui dados para impressão");
 inline const QString kConfirmaExclusaoMaterial = QStringLiteral("Confirma a Exclusao Deste Lançamento?");
+inline const QString kMaterialNaoEncontrado = QStringLiteral("Este material não está mais na lista do documento.");
 
 // One material as the panel's boxes hold it.
 struct ClientMaterialEntry {
@@ -42,14 +44,17 @@ public:
     void open(const QString& documentNumber);
 
     enum class Mode { New, Alter };
-    // Writes the entry as a new row or into the current one and commits;
-    // the refusal's text when the document or client is no whole number,
+    // Writes the entry as a new row, or into the row of key `key` (MAT_CLI.
+    // CODIGO) when altering, and commits; the refusal's text when the
+    // document or client is no whole number or the row altered is gone,
     // nothing written then.
-    std::optional<QString> save(Mode mode, const ClientMaterialEntry& entry);
+    std::optional<QString> save(Mode mode, const ClientMaterialEntry& entry, const QVariant& key = {});
     // Deletes the current row and commits (nothing on an empty list).
     void removeCurrent();
 
     ClientMaterialEntry current() const;
+    // The key of the current row (null on an empty list).
+    QVariant currentKey() const;
     bool isEmpty() const;
 
 private:

@@ -33,17 +33,6 @@ void openWorkRows(kit::db::DataSet& ds, const char* table, const char* order, in
     ds.open();
 }
 
-QString printedDocumentClient(const sales::TF_Vendas& f)
-{
-    const kit::db::DataSet& h = f.QY_MOVIMENTO;
-    if (h.isActive() && !h.isEmpty()) {
-        const QString c = h.field(QStringLiteral("CODCLI")).asString();
-        if (!c.trimmed().isEmpty())
-            return c;
-    }
-    return f.ui->Edit5->text();
-}
-
 int printedDocumentCode(const sales::TF_Vendas& f)
 {
     const kit::db::DataSet& h = f.QY_MOVIMENTO;

@@ -4,6 +4,8 @@
 // print buttons while a print runs.
 #pragma once
 
+#include "sales/summaries/DocumentClient.h"
+
 #include <QString>
 
 namespace kit::db {
@@ -26,8 +28,9 @@ bool formSwitch(const sales::TF_Vendas& f, const char* column);
 void openWorkRows(kit::db::DataSet& ds, const char* table, const char* order, int user);
 
 // The client of the document: the stored header's, or the one chosen in the
-// form for a document not yet saved; and the stored document's code (0: none).
-QString printedDocumentClient(const sales::TF_Vendas& f);
+// form for a document not yet saved (the summaries print it so too); and the
+// stored document's code (0: none).
+using sales::printedDocumentClient;
 int printedDocumentCode(const sales::TF_Vendas& f);
 // The form's Qy_ContasR on the stored document's receivables by instalment
 // number (SEQU), 99 left out: its first row is the down payment when there is one.

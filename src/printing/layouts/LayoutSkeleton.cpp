@@ -30,6 +30,11 @@ QString quotient(const QString& mask, double dividend, double divisor)
     return fmt(mask, dividend / divisor);
 }
 
+double linearQuantity(double comprimento, double qtde)
+{
+    return comprimento > 0 ? comprimento * qtde : qtde;
+}
+
 ClientSignature clientSignature(const SalesPrintContext& c)
 {
     const QString cpf = SalesPrintContext::text(c.cliente, QStringLiteral("CLI_CPF"));

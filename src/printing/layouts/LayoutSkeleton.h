@@ -35,6 +35,12 @@ QString fmt(const QString& mask, double value);
 // without quantity never stops the print.
 QString quotient(const QString& mask, double dividend, double divisor);
 
+// What an item sold by the metre ("ML") counts and is priced by: its length
+// times its pieces. An item without a length (the installation labour of a
+// service group sold by the metre) counts its quantity, and its price is the
+// total by that quantity.
+double linearQuantity(double comprimento, double qtde);
+
 // The client's documents that stand for "no document": the name typed in the
 // sales form prints instead of the register's.
 inline const QString kCpfAvulso = QStringLiteral("000.000.000-00");

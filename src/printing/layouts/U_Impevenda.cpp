@@ -625,9 +625,10 @@ void TF_Impevenda::QRSubDetail1BeforePrint(Band&, bool&)
     }
     const QString un = item("UN");
     const QString unidade = un.isEmpty() ? um : un;
+    const double metres = linearQuantity(comp, qtde);
     const auto linear = [&] {
-        lbQtde->caption = fmt(kMaskDuas, comp * qtde);
-        lbVlUnit->caption = quotient(kMaskDuas, total, comp * qtde);
+        lbQtde->caption = fmt(kMaskDuas, metres);
+        lbVlUnit->caption = quotient(kMaskDuas, total, metres);
     };
     if (op2) {
         // 9.
@@ -645,8 +646,7 @@ void TF_Impevenda::QRSubDetail1BeforePrint(Band&, bool&)
         if (un == QLatin1String("PC") || un == QLatin1String("UN")) {
             lbVlUnit->caption = quotient(kMaskDuas, total, qtde);
         } else if (un == QLatin1String("ML") || un == QLatin1String("M2")) {
-            lbQtde->caption = fmt(kMaskDuas, comp * qtde);
-            lbVlUnit->caption = comp > 0 ? quotient(kMaskDuas, total, comp * qtde) : quotient(kMaskDuas, total, qtde);
+            linear();
         }
         const bool m2Visivel = !c_.CheckBox20 && !c_.CheckBox11;
         if (un == QLatin1String("M2") || (un.isEmpty() && um == QLatin1String("M2"))) {

@@ -31,7 +31,20 @@ TfrmEtiqueta::TfrmEtiqueta(const QVector<QVariantMap>& rows)
         pairs << pair;
     }
     pairs_.setRows(pairs);
-    Band* band = setDetail(&pairs_, mm(25.7), QStringLiteral("etiquetas"));
+    // A row of the stock: two labels side by side, as tall as the labels, so
+    // a long line never pushes the next row off its labels.
+    const double rowHeight = mm(25.7);
+    Band* band = setDetail(&pairs_, rowHeight, QStringLiteral("etiquetas"));
+    band->fixedHeight = rowHeight;
+    // Each label's edge on the stock, not printed: the left label's lines stop
+    // at the middle of the row, where the right label begins, printing smaller
+    // before they are cut; the right label's stop at the sheet's margin.
+    const double middle = page.printableRect().width() / 2;
+    for (const QRectF& label :
+         {QRectF(0, 0, middle, rowHeight), QRectF(middle, 0, page.printableRect().width() - middle, rowHeight)}) {
+        Shape* edge = band->addFrame(label);
+        edge->penWidth = 0;
+    }
     const double tops[] = {4.5, 10.1, 15.1};
     for (int l = 0; l < 3; ++l) {
         auto* left = band->add<DataText>(QRectF(mm(5.8), mm(tops[l]), mm(l == 0 ? 100 : 71), mm(4)), &pairs_,

@@ -9,6 +9,8 @@
 #include "kit/db/Query.h"
 #include "kit/db/Transaction.h"
 
+#include <QList>
+
 namespace sales::consult {
 
 namespace {
@@ -130,13 +132,8 @@ void ConsultActions::cancelOrder(int codigo, bool deleteFinance, bool giveStockB
         // step back with it, so their own step back cannot give it twice.
         if (giveStockBack && !ctx_.controle1On(11))
             moveStock(tr, storedDocumentStock(tr, codigo, ctx_.controleOn(49)), StockDirection::GiveBack);
-        if (giveStockBack && ctx_.controle1On(11)) {
-            moveStock(tr, authorisedOrderStock(tr, codigo, ctx_.controleOn(49)), StockDirection::GiveBack);
-            kit::db::execute(tr,
-                             QStringLiteral("update MOVENTREGA set AUTORIZA = null, DTAUTORIZA = null "
-                                            "where N_VENDA = :codigo and AUTORIZA = '1'"),
-                             doc(codigo));
-        }
+        if (giveStockBack && ctx_.controle1On(11))
+            stepBackAuthorisedServiceOrders(tr, codigo);
         kit::db::execute(tr, QStringLiteral("update MOVIMENTO1 set TIPO = '3' where N_VENDAS = :codigo"), doc(codigo));
         kit::db::execute(tr, QStringLiteral("update MOVIMENTO set TIPO = '3' where CODIGO = :codigo"), doc(codigo));
         audit(tr, shell::audit::kVendasPedido,
@@ -144,6 +141,29 @@ void ConsultActions::cancelOrder(int codigo, bool deleteFinance, bool giveStockB
                   .arg(QString::number(codigo), QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")),
                        documentText(tr, codigo, "NOMCLI")));
     });
+}
+
+// One O.S. at a time, each claimed by its own step back: an O.S. another seat
+// stepped back meanwhile (giving its stock back itself) is no longer
+// authorised when this update reaches it, touches no row and gives nothing.
+void ConsultActions::stepBackAuthorisedServiceOrders(kit::db::Transaction& tr, int codigo)
+{
+    QList<int> authorised;
+    {
+        kit::db::Query q(tr, QStringLiteral("select CODIGO from MOVENTREGA where N_VENDA = :codigo and "
+                                            "AUTORIZA = '1' order by CODIGO"));
+        q.bind(QStringLiteral("codigo"), codigo);
+        for (q.open(); !q.eof(); q.next())
+            authorised << q.field(0).asInt();
+    }
+    for (const int os : authorised) {
+        const int stepped = kit::db::execute(tr,
+                                             QStringLiteral("update MOVENTREGA set AUTORIZA = null, DTAUTORIZA = null "
+                                                            "where CODIGO = :os and AUTORIZA = '1'"),
+                                             {{QStringLiteral("os"), os}});
+        if (stepped > 0)
+            moveStock(tr, authorisedServiceOrderStock(tr, os, ctx_.controleOn(49)), StockDirection::GiveBack);
+    }
 }
 
 // ---- return to budget -----------------------------------------------------
@@ -302,6 +322,17 @@ bool isProduct(kit::db::Transaction& tr, const QString& code)
                               .toInt() > 0;
 }
 
+QString productDescription(kit::db::Transaction& tr, const QString& code)
+{
+    bool numeric = false;
+    const int number = code.trimmed().toInt(&numeric);
+    if (!numeric)
+        return {};
+    return kit::db::scalar(tr, QStringLiteral("select DESCRICAO from PRODUTOS where CODIGO = :c"),
+                           {{QStringLiteral("c"), number}})
+        .toString();
+}
+
 }  // namespace
 
 QString ConsultActions::exchangeTargetRefusal(const QString& newCode)
@@ -310,11 +341,22 @@ QString ConsultActions::exchangeTargetRefusal(const QString& newCode)
     return isProduct(tr, newCode) ? QString() : kProdutoNaoEncontrado;
 }
 
-void ConsultActions::exchangeItem(int codigo, const ItemExchange& x)
+QString ConsultActions::catalogueDescription(const QString& code)
 {
+    kit::db::Transaction tr(ctx_.database());
+    return productDescription(tr, code);
+}
+
+QString ConsultActions::exchangeItem(int codigo, const ItemExchange& x)
+{
+    QString description = x.newDescription;
     inTransaction([&](kit::db::Transaction& tr) {
         if (!isProduct(tr, x.newCode))
             throw kit::db::DbError(kProdutoNaoEncontrado);
+        // An item never goes on to the prints and the service order without
+        // a description: left empty, it is the catalogue's, as it stands now.
+        if (description.trimmed().isEmpty())
+            description = productDescription(tr, x.newCode);
         kit::db::Query item(tr, QStringLiteral("select COD_PRODUTO, QTDE_M2, QTDE, TIPO from MOVIMENTO1 "
                                                "where I_VENDAS = :i and N_VENDAS = :codigo"));
         item.bind(QStringLiteral("i"), x.item).bind(QStringLiteral("codigo"), codigo);
@@ -339,9 +381,10 @@ void ConsultActions::exchangeItem(int codigo, const ItemExchange& x)
         kit::db::execute(tr,
                          QStringLiteral("update MOVIMENTO1 set COD_PRODUTO = :c, DESCRICAO = :d where I_VENDAS = :i"),
                          {{QStringLiteral("c"), x.newCode.trimmed().left(10)},
-                          {QStringLiteral("d"), x.newDescription.left(60)},
+                          {QStringLiteral("d"), description.left(60)},
                           {QStringLiteral("i"), x.item}});
     });
+    return description.left(60);
 }
 
 }  // namespace sales::consult

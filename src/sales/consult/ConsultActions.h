@@ -96,14 +96,19 @@ public:
     // The product an item is exchanged for must be in the catalogue: an
     // empty or unknown code would blank the item and lower no stock.
     QString exchangeTargetRefusal(const QString& newCode);
+    // The catalogue's description of product `code` (empty when none).
+    QString catalogueDescription(const QString& code);
     // Throws DbError with that refusal when the product is gone meanwhile.
-    void exchangeItem(int codigo, const ItemExchange& x);
+    // An empty description takes the catalogue's, read in the exchange's
+    // own transaction; returns the description stored.
+    QString exchangeItem(int codigo, const ItemExchange& x);
 
 private:
     bool grantedOrMaster(int pos) const { return ctx_.master || ctx_.granted(pos); }
     template <class Fn>
     void inTransaction(Fn&& fn);
     void audit(kit::db::Transaction& tr, const QString& header, const QString& action);
+    void stepBackAuthorisedServiceOrders(kit::db::Transaction& tr, int codigo);
     registers::Context ctx_;
 };
 

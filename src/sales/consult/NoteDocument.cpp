@@ -57,6 +57,8 @@ NoteDocument noteDocument(OpenedFrom from)
     TF_Vendas& f = *F_Vendas;
     const bool loaded = f.QY_MOVIMENTO.isActive() && !f.QY_MOVIMENTO.isEmpty();
     d.pedido = loaded ? f.QY_MOVIMENTO.field(QStringLiteral("CODIGO")).asInt() : 0;
+    d.saved = loaded && d.pedido != 0 && U_Vendas.VendaModo != QLatin1String("1") &&
+              U_Vendas.OrcamentoDerivado != QLatin1String("1");
     d.seller = loaded ? f.QY_MOVIMENTO.field(QStringLiteral("VENDEDOR")).asString() : QString();
     d.order = f.ui->RadioButton2->isChecked();
     d.date = f.ui->MaskEdit1->text();

@@ -11,8 +11,15 @@ namespace sales::consult {
 
 enum class OpenedFrom { SalesForm, Consultation };
 
+inline const QString kGraveAntesDoAcompanhamento =
+    QStringLiteral("Grave o documento antes de registrar o acompanhamento.");
+
 struct NoteDocument {
     int pedido = 0;
+    // A document on the sales form that is not stored yet (new, or derived
+    // from the one loaded, whose number the form still shows) has no note:
+    // a remark would be filed under another document's number.
+    bool saved = true;
     bool order = false;  // "PEDIDO" on the print, else "ORÇAMENTO"
     QString date;        // dd/mm/yyyy
     QString seller, client, clientCode, phone, cell, fax, architect;

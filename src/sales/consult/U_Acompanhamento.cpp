@@ -7,6 +7,7 @@
 #include "kit/report/Preview.h"
 #include "kit/ui/Actions.h"
 #include "kit/ui/Guarded.h"
+#include "kit/ui/Prompts.h"
 
 namespace sales::consult {
 
@@ -45,11 +46,16 @@ QString shownNote(QString stored)
 
 void TF_Acompanhamento::FormShow()
 {
-    ui->Memo2->setPlainText(shownNote(notes_.load(doc_.pedido)));
+    if (doc_.saved)
+        ui->Memo2->setPlainText(shownNote(notes_.load(doc_.pedido)));
 }
 
 void TF_Acompanhamento::BitBtn5Click()
 {
+    if (!doc_.saved) {
+        kit::ui::prompts().information(kGraveAntesDoAcompanhamento);
+        return;
+    }
     ui->Memo2->setPlainText(shownNote(notes_.append(doc_.pedido, ctx_.userName, ui->Memo1->toPlainText())));
 }
 

@@ -165,6 +165,9 @@ void TF_Consped::buildMenu()
     on("Acompanhamento1", [this] { Acompanhamento1Click(); });
     on("Cancelamento1", [this] { Cancelamento1Click(); });
     on("AlterarObsFormadePagamento1", [this] {
+        if (codigo() == 0)
+            return;
+        hold_.begin(codigo(), listMovers());
         ui->Memo1->setPlainText(column("OBS"));
         ui->Panel6->show();
         ui->Panel6->raise();
@@ -172,6 +175,9 @@ void TF_Consped::buildMenu()
     on("RelaodeServiosaSeremProduzidos1", [this] { openByName(QStringLiteral("TF_Producao")); });
     on("RetornarPedidoparaOramento1", [this] { RetornarPedidoparaOramento1Click(); });
     on("AlterarResponsvelpelaObra1", [this] {
+        if (codigo() == 0)
+            return;
+        hold_.begin(codigo(), listMovers());
         const std::pair<QLineEdit*, const char*> fields[] = {
             {ui->DBEdit1, "ENDERECO"}, {ui->DBEdit2, "CIDADE"}, {ui->DBEdit3, "BAIRRO"},  {ui->DBEdit4, "UF"},
             {ui->DBEdit5, "TELEFONE"}, {ui->DBEdit6, "OBRA"},   {ui->DBEdit7, "CONTATO"}, {ui->DBEdit8, "ENGENHEIRO"}};
@@ -199,8 +205,11 @@ void TF_Consped::buildMenu()
     setContextMenuPolicy(Qt::CustomContextMenu);
     for (QWidget* w : std::initializer_list<QWidget*>{this, ui->EvDBGrid3D1, ui->DBGrid2}) {
         w->setContextMenuPolicy(Qt::CustomContextMenu);
-        kit::ui::onEvent(w, &QWidget::customContextMenuRequested, this,
-                         [this, w](const QPoint& p) { PopupMenu1->popup(w->mapToGlobal(p)); });
+        kit::ui::onEvent(w, &QWidget::customContextMenuRequested, this, [this, w](const QPoint& p) {
+            // Off while a panel edits a document (listMovers()).
+            if (PopupMenu1->isEnabled())
+                PopupMenu1->popup(w->mapToGlobal(p));
+        });
     }
 }
 
@@ -407,7 +416,10 @@ void TF_Consped::connectControls()
     kit::ui::onClicked(ui->BitBtn3, this, [this] { BitBtn3Click(); });
     kit::ui::onClicked(ui->BitBtn4, this, [this] { ui->Panel2->hide(); });
     kit::ui::onClicked(ui->BitBtn13, this, [this] { BitBtn13Click(); });
-    kit::ui::onClicked(ui->BitBtn14, this, [this] { ui->Panel6->hide(); });
+    kit::ui::onClicked(ui->BitBtn14, this, [this] {
+        hold_.end();
+        ui->Panel6->hide();
+    });
     kit::ui::onClicked(ui->BitBtn11, this, [this] { BitBtn11Click(); });
     kit::ui::onClicked(ui->BitBtn12, this, [this] { ui->Panel5->hide(); });
     kit::ui::onClicked(ui->BitBtn19, this, [this] { BitBtn19Click(); });
@@ -428,6 +440,9 @@ void TF_Consped::connectControls()
     kit::ui::onClicked(ui->BitBtn6, this, [this] { BitBtn6Click(); });
     kit::ui::onClicked(ui->BitBtn7, this, [this] { BitBtn7Click(); });
     kit::ui::onClicked(ui->BitBtn8, this, [this] { BitBtn8Click(); });
+    kit::ui::onExit(ui->Edit6, this, [this] { Edit6Exit(); });
+    // A description typed by the user is the user's: no code change replaces it.
+    kit::ui::onEvent(ui->Edit7, &QLineEdit::textEdited, this, [this] { describedCode_.clear(); });
     kit::ui::onClicked(ui->BitBtn16, this, [this] { BitBtn16Click(); });
     kit::ui::onClicked(ui->BitBtn15, this, [this] { ui->Panel7->hide(); });
     kit::ui::onClicked(ui->SpeedButton4, this, [this] { SpeedButton4Click(); });
@@ -846,8 +861,13 @@ void TF_Consped::BitBtn3Click()
 
 void TF_Consped::BitBtn13Click()
 {
-    if (codigo() != 0 && write([&] { actions_.saveRemarks(codigo(), ui->Memo1->toPlainText()); }))
+    if (!hold_.active())
+        return;
+    const int number = hold_.key().toInt();
+    if (write([&] { actions_.saveRemarks(number, ui->Memo1->toPlainText()); })) {
+        hold_.end();
         ui->Panel6->hide();
+    }
 }
 
 void TF_Consped::Cancelamento1Click()
@@ -957,13 +977,15 @@ void TF_Consped::Button1Click()
 
 void TF_Consped::BitBtn17Click()
 {
-    if (codigo() == 0)
+    if (!hold_.active())
         return;
+    const int number = hold_.key().toInt();
     ui->BitBtn17->setEnabled(false);
     const WorkSiteAddress a{ui->DBEdit1->text(), ui->DBEdit2->text(), ui->DBEdit3->text(), ui->DBEdit4->text(),
                             ui->DBEdit5->text(), ui->DBEdit6->text(), ui->DBEdit7->text(), ui->DBEdit8->text()};
-    if (!write([&] { actions_.saveAddress(codigo(), a); }))
+    if (!write([&] { actions_.saveAddress(number, a); }))
         return;
+    hold_.end();
     prompts().information(kAlteracaoRealizada);
     ui->Panel8->hide();
 }
@@ -972,6 +994,7 @@ void TF_Consped::SpeedButton1Click()
 {
     // "X" drops what was typed: nothing is written.
     ui->BitBtn17->setEnabled(false);
+    hold_.end();
     ui->Panel8->hide();
 }
 
@@ -1077,25 +1100,40 @@ void TF_Consped::AlterarPedido1Click()
         prompts().information(refusal);
         return;
     }
-    if (!tMovimento1.isActive() || tMovimento1.isEmpty())
+    if (codigo() == 0 || !tMovimento1.isActive() || tMovimento1.isEmpty())
         return;
-    ui->EvDBGrid3D1->setEnabled(false);
-    ui->DBGrid2->setEnabled(false);
+    // The item chosen in the item grid is the one exchanged, whatever the
+    // list does until "Sair".
+    hold_.begin(QVariantList{codigo(), tMovimento1.field(QStringLiteral("I_VENDAS")).asInt()}, listMovers());
     ui->Edit4->setText(tMovimento1.field(QStringLiteral("COD_PRODUTO")).asString());
     ui->Edit5->setText(tMovimento1.field(QStringLiteral("DESCRICAO")).asString());
     ui->RealEdit1->setValue(tMovimento1.field(QStringLiteral("QTDE_M2")).asDouble());
     ui->RealEdit2->setValue(tMovimento1.field(QStringLiteral("QTDE_M2")).asDouble());
     ui->Edit6->clear();
     ui->Edit7->clear();
+    describedCode_.clear();
     ui->Panel3->show();
     ui->Panel3->raise();
 }
 
+void TF_Consped::Edit6Exit()
+{
+    // A code of its own needs its own description: the one shown belongs to
+    // the product picked (or filled) before, or there is none yet.
+    const QString code = ui->Edit6->text().trimmed();
+    if (code.isEmpty() || code == describedCode_)
+        return;
+    if (!describedCode_.isEmpty() || ui->Edit7->text().trimmed().isEmpty()) {
+        ui->Edit7->setText(actions_.catalogueDescription(code));
+        describedCode_ = code;
+    }
+}
+
 void TF_Consped::BitBtn6Click()
 {
-    ensureDetails();
-    if (codigo() == 0 || !tMovimento1.isActive() || tMovimento1.isEmpty())
+    if (!hold_.active())
         return;
+    const QVariantList key = hold_.key().toList();
     const QString refusal = actions_.exchangeTargetRefusal(ui->Edit6->text());
     if (!refusal.isEmpty()) {
         prompts().information(refusal);
@@ -1103,14 +1141,15 @@ void TF_Consped::BitBtn6Click()
     }
     if (!prompts().confirm(kConfirmaEstaAlteracao))
         return;
-    const ItemExchange x{tMovimento1.field(QStringLiteral("I_VENDAS")).asInt(), ui->Edit6->text(), ui->Edit7->text()};
-    write([&] { actions_.exchangeItem(codigo(), x); });
+    const ItemExchange x{key.value(1).toInt(), ui->Edit6->text(), ui->Edit7->text()};
+    QString stored;
+    if (write([&] { stored = actions_.exchangeItem(key.value(0).toInt(), x); }))
+        ui->Edit7->setText(stored);
 }
 
 void TF_Consped::BitBtn7Click()
 {
-    ui->EvDBGrid3D1->setEnabled(true);
-    ui->DBGrid2->setEnabled(true);
+    hold_.end();
     ui->Panel3->hide();
 }
 
@@ -1237,6 +1276,41 @@ void TF_Consped::SpeedButton4Click()
 void TF_Consped::BitBtn8Click()
 {
     openByName(QStringLiteral("TF_Pesqprod1"));
+    describedCode_ = ui->Edit6->text().trimmed();
+}
+
+std::vector<QWidget*> TF_Consped::listMovers() const
+{
+    return {ui->EvDBGrid3D1,
+            ui->DBGrid2,
+            ui->RadioButton4,
+            ui->RadioButton5,
+            ui->RadioButton10,
+            ui->RadioButton6,
+            ui->RadioButton13,
+            ui->CheckBox1,
+            ui->CheckBox2,
+            ui->CheckBox6,
+            ui->CheckBox8,
+            ui->CheckBox9,
+            ui->RadioButton1,
+            ui->RadioButton8,
+            ui->RadioButton2,
+            ui->RadioButton7,
+            ui->RadioButton9,
+            ui->Edit1,
+            ui->Edit2,
+            ui->RadioButton3,
+            ui->SpeedButton3,
+            ui->MaskEdit1,
+            ui->MaskEdit2,
+            ui->DBLookupComboBox1,
+            ui->DBLookupComboBox2,
+            ui->DBLookupComboBox3,
+            ui->CheckBox7,
+            ui->CheckBox5,
+            ui->CheckBox10,
+            PopupMenu1};
 }
 
 }  // namespace sales::consult

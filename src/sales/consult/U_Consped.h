@@ -15,6 +15,7 @@
 #include "kit/db/DataSet.h"
 #include "kit/db/Transaction.h"
 #include "kit/export/Table.h"
+#include "kit/ui/EditHold.h"
 #include "kit/ui/FormGlobal.h"
 
 #include <QDialog>
@@ -104,6 +105,11 @@ public:
     void Acompanhamento1Click();
     void SpeedButton4Click();  // "Parc. Vencida"
     void BitBtn8Click();       // product search of the exchange
+    void Edit6Exit();          // the exchange's code left
+
+    // The edit of a panel on one document: the exchange of an item, the
+    // remarks or the job-site address keep the row they were opened on.
+    const kit::ui::EditHold& hold() const { return hold_; }
 
     void done(int result) override;
 
@@ -128,6 +134,8 @@ private:
     int codigo() const;
     QString column(const char* name) const;
     void openByName(const QString& name);
+    // What moves the list or the items off the document a panel is editing.
+    std::vector<QWidget*> listMovers() const;
 
     registers::Context ctx_;
     ConsultActions actions_;
@@ -141,6 +149,10 @@ private:
     bool closed_ = false;
     bool returning_ = false;
     bool architectByKey_ = false;
+    // The code whose catalogue description "Descrição" of the exchange
+    // holds (picked or filled); empty once the description is typed.
+    QString describedCode_;
+    kit::ui::EditHold hold_{this, QStringLiteral("TF_Consped")};
     kit::ui::FormGlobalBinding<TF_Consped> global_{F_Consped, this};
 };
 

@@ -71,14 +71,14 @@ StockLines serviceOrderStock(kit::db::Transaction& tr, kit::db::Query& items, bo
     return lines;
 }
 
-StockLines authorisedOrderStock(kit::db::Transaction& tr, int order, bool withLoss)
+StockLines authorisedServiceOrderStock(kit::db::Transaction& tr, int serviceOrder, bool withLoss)
 {
     kit::db::Query items(tr, QStringLiteral("select i.COD_PRODUTO, "
                                             "case when h.TIPO = '2' then i.QTDE_E else i.QTDE end as QTDE, "
                                             "case when h.TIPO = '2' then i.QTDE_M2_E else i.QTDE_M2 end as QTDE_M2 "
                                             "from MOVENTREGA h join MOVENTREGA1 i on i.N_VENDAS = h.CODIGO "
-                                            "where h.N_VENDA = :o and h.AUTORIZA = '1' order by h.CODIGO, i.I_VENDAS"));
-    items.bind(QStringLiteral("o"), order);
+                                            "where h.CODIGO = :os order by i.I_VENDAS"));
+    items.bind(QStringLiteral("os"), serviceOrder);
     return serviceOrderStock(tr, items, withLoss);
 }
 

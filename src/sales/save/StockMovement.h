@@ -54,10 +54,10 @@ QString productCodeOf(const QString& codProduto, int maxLength = 8);
 // QTDE_M2; each item's quantity passes through four decimals.
 StockLines serviceOrderStock(kit::db::Transaction& tr, kit::db::Query& items, bool withLoss);
 
-// What the authorised service orders of order `order` lowered: their stored
-// items, with the measures the O.S. editor loads (the delivered ones for a
-// delivery order).
-StockLines authorisedOrderStock(kit::db::Transaction& tr, int order, bool withLoss);
+// What service order `serviceOrder` lowered when it was authorised: its
+// stored items, with the measures the O.S. editor loads (the delivered ones
+// for a delivery order).
+StockLines authorisedServiceOrderStock(kit::db::Transaction& tr, int serviceOrder, bool withLoss);
 
 // One item's product as a stock line (for the item exchange).
 void addProductLine(kit::db::Transaction& tr, StockLines& lines, const QString& productCode, double area, double qty,

@@ -4,6 +4,7 @@
 #include "form/ui_U_Vendas.h"
 
 #include "sales/form/U_Vendas.h"
+#include "sales/summaries/DocumentClient.h"
 #include "sales/summaries/RuleItemsPanel.h"
 #include "sales/summaries/SummaryCopies.h"
 #include "sales/tools/VendasTools.h"
@@ -207,7 +208,8 @@ void printByRooms(TF_Vendas& form, const QString& layout)
     }
     reopenSummaryCopy(form, form.tAmbiente, ScratchTable::Rooms, QStringLiteral("NOME"));
     form.scratch.openItems(form.tMovitemp, ItemOrder::ByRoomJoint);
-    form.openClient(summaryHeaderText(form, "CODCLI"));
+    // An order not saved yet has no header: its client is the one on screen.
+    form.openClient(printedDocumentClient(form));
     shell::openForm(layout, &form);
 }
 
@@ -216,7 +218,7 @@ void printByRooms(TF_Vendas& form, const QString& layout)
 void Comparativo1Click(TF_Vendas& form)
 {
     if (!form.ui->RadioButton2->isChecked()) {
-        kit::ui::prompts().information(QStringLiteral("Não se trata de pedido"));
+        kit::ui::prompts().information(kNaoSeTrataDePedido);
         return;
     }
     printByRooms(form, kLayoutComparativo);

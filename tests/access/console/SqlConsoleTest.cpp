@@ -13,9 +13,11 @@
 #include "support/ZipReader.h"
 #include "ui_U_Sql.h"
 
+#include <QApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QFocusEvent>
 #include <QTemporaryDir>
 
 namespace {
@@ -330,6 +332,40 @@ TEST_F(Console, TheBuilderWritesTheStatementsAndTheGenerator)
         EXPECT_EQ(form.ui->Memo1->toPlainText(), QString::fromLatin1(c.statement)) << c.typed;
     }
     form.close();
+}
+
+// The builder writes on leaving a box. A menu opened over "Chave" (to paste
+// its value with the mouse) or another window taking the focus for a moment
+// is no leaving: the condition is written once, with the value pasted.
+TEST_F(Console, TheBuildersBoxesWriteOnLeavingOnly)
+{
+    const auto focusOut = [](QWidget* box, Qt::FocusReason why) {
+        QFocusEvent out(QEvent::FocusOut, why);
+        QApplication::sendEvent(box, &out);
+    };
+    for (const Qt::FocusReason notLeaving : {Qt::PopupFocusReason, Qt::ActiveWindowFocusReason}) {
+        TF_Sql form;
+        form.show();
+        form.ui->ComboBox3->setCurrentText(QStringLiteral("Select"));
+        focusOut(form.ui->ComboBox3, notLeaving);
+        EXPECT_EQ(form.ui->ComboBox1->count(), 0);
+        focusOut(form.ui->ComboBox3, Qt::TabFocusReason);
+        form.ui->ComboBox1->setCurrentText(QStringLiteral("CLIENTES"));
+        focusOut(form.ui->ComboBox1, notLeaving);
+        EXPECT_TRUE(form.ui->Memo1->toPlainText().isEmpty());
+        focusOut(form.ui->ComboBox1, Qt::TabFocusReason);
+        form.ui->CheckBox2->setChecked(true);
+        form.ui->ComboBox2->setCurrentText(QStringLiteral("CLI_NOME"));
+        form.ui->ComboBox4->setCurrentText(QStringLiteral("Like"));
+        focusOut(form.ui->Edit2, notLeaving);
+        EXPECT_EQ(form.ui->Memo1->toPlainText(), QStringLiteral("Select * from CLIENTES"));
+        form.ui->Edit2->setText(QStringLiteral("SILVA"));
+        focusOut(form.ui->Edit2, Qt::TabFocusReason);
+        EXPECT_EQ(form.ui->Memo1->toPlainText(),
+                  QStringLiteral("Select * from CLIENTES\n Where CLI_NOME Like '%SILVA%'"))
+            << notLeaving;
+        form.close();
+    }
 }
 
 }  // namespace

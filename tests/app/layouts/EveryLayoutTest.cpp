@@ -3,7 +3,8 @@
 // integer digits, quantities of six, memos of ten lines and of a 250-character
 // paragraph): on the printed pages no text stands over another, none runs
 // through a rule or a frame or past the margins, no value is cut while the
-// paper beside it is free, and every memo prints whole.
+// paper beside it is free nor at the margin where its band could take more
+// lines, and every memo prints whole.
 //
 // The table names every layout of the program: a class built on
 // kit::report::Report and every window that prints a GroupedListing. A new
@@ -133,6 +134,18 @@ void EveryLayoutTest::SetUp()
     };
     widestTexts(ctx.header, QStringLiteral("MOVIMENTO"));
     widestTexts(ctx.cliente, QStringLiteral("CLIENTES"));
+    // Where a box takes less than its column, the box's length: the client
+    // register's complement and the sales form's job-site address; a state
+    // is two letters.
+    ctx.cliente.insert(QStringLiteral("CLI_COMPLEMENTO"), capitals(40));
+    ctx.cliente.insert(QStringLiteral("CLI_UF"), QStringLiteral("MG"));
+    ctx.header.insert(QStringLiteral("ENDERECO"), capitals(50));
+    ctx.header.insert(QStringLiteral("UF"), QStringLiteral("MG"));
+    // The payment forms' names at their column's length, the document's own
+    // and the down payment's.
+    ctx.formasPgto = {{QStringLiteral("1"), capitals(60)}, {QStringLiteral("2"), capitals(60)}};
+    ctx.header.insert(QStringLiteral("TIPO_PGTO"), QStringLiteral("1"));
+    ctx.primeiraReceber = {{QStringLiteral("TIPO"), QStringLiteral("1")}, {QStringLiteral("FPGTO"), 2}};
     widestTexts(ctx.arquiteto, QStringLiteral("ARQUITETO"));
     widestTexts(ctx.vendedor, QStringLiteral("FUNCIONARIOS"));
     ctx.DBLookupComboBox1 = ctx.vendedor.value(QStringLiteral("NOME")).toString();
@@ -313,14 +326,33 @@ QStringList memosCut(const Document& doc)
 }
 
 // The layouts whose own design fixes a box and cuts the text beyond it, by
-// the check that design fails and why. Every other layout holds every
-// check.
-enum class Check { Margins, Cut, Memo };
-const std::map<QString, std::pair<Check, const char*>>& cutByDesign()
+// the check that design fails and why: Cut, a value cut with free paper
+// beside it; Edge, a value cut at the margin (of the controls named, or of
+// any). Every other layout holds every check.
+enum class Check { Margins, Cut, Memo, Edge };
+struct ByDesign {
+    Check check;
+    QStringList controls;  // Edge: the controls it holds for (none: every one)
+    const char* why;
+};
+const std::multimap<QString, ByDesign>& cutByDesign()
 {
-    static const std::map<QString, std::pair<Check, const char*>> out = {
-        {"TF_RelMatCli", {Check::Memo, "the description's box is of fixed size (347 x 51) and cuts a longer text"}},
-        {"TF_RelMat_Dkt", {Check::Memo, "the description keeps to one line of 28 points across the label"}},
+    static const std::multimap<QString, ByDesign> out = {
+        {"TF_RelMatCli", {Check::Memo, {}, "the description's box is of fixed size (347 x 51) and cuts a longer text"}},
+        {"TF_RelMat_Dkt", {Check::Memo, {}, "the description keeps to one line of 28 points across the label"}},
+        {"TfrmEtiqueta",
+         {Check::Cut,
+          {},
+          "the left label's lines stop at the edge of their own label, where the right one begins on the stock "
+          "(the gap between the two labels is no paper of either), printing smaller before they are cut"}},
+        {"TfrmEtiqueta",
+         {Check::Edge,
+          {},
+          "a row of labels keeps the height of its stock: a right label's line is cut at the sheet's margin"}},
+        {"RelEtiqueta",
+         {Check::Edge,
+          {},
+          "a piece label keeps the size of its paper: a long client or description is cut at its side"}},
     };
     return out;
 }
@@ -331,8 +363,15 @@ void printsClear(const AreaLayouts& area)
 {
     for (const auto& [name, print] : area.filled) {
         SCOPED_TRACE(name.toStdString());
-        const auto byDesign = cutByDesign().find(name);
-        const auto holds = [&](Check c) { return byDesign == cutByDesign().end() || byDesign->second.first != c; };
+        const auto [from, to] = cutByDesign().equal_range(name);
+        const auto holds = [from = from, to = to](Check c) {
+            return std::none_of(from, to,
+                                [c](const auto& d) { return d.second.check == c && d.second.controls.isEmpty(); });
+        };
+        QStringList cutAtTheMarginByDesign;
+        for (auto it = from; it != to; ++it)
+            if (it->second.check == Check::Edge)
+                cutAtTheMarginByDesign << it->second.controls;
         for (const Document& doc : print()) {
             EXPECT_EQ(textsOverTexts(doc), QStringList{});
             EXPECT_EQ(textsOnStrokes(doc), QStringList{});
@@ -341,6 +380,9 @@ void printsClear(const AreaLayouts& area)
             }
             if (holds(Check::Cut)) {
                 EXPECT_EQ(valuesCutBesideRoom(doc), QStringList{});
+            }
+            if (holds(Check::Edge)) {
+                EXPECT_EQ(valuesCutAtTheMargin(doc, cutAtTheMarginByDesign), QStringList{});
             }
             if (holds(Check::Memo)) {
                 EXPECT_EQ(memosCut(doc), QStringList{});

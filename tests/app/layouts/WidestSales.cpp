@@ -3,6 +3,7 @@
 
 #include "kit/db/DataSet.h"
 #include "kit/db/Transaction.h"
+#include "kit/report/RowSource.h"
 #include "kit/text/Format.h"
 #include "printing/labels/LooseLabels.h"
 #include "printing/labels/RelEtiqInclusaoMat.h"
@@ -96,7 +97,26 @@ AreaLayouts EveryLayoutTest::salesLayouts()
         {"TF_Impevenda",
          [this, asOrder] {
              asOrder();
-             return std::vector<Document>{generate(std::make_unique<TF_Impevenda>(ctx))};
+             std::vector<Document> docs{generate(std::make_unique<TF_Impevenda>(ctx))};
+             // Paid in cash: "A VISTA  -  " and the payment form's name.
+             ctx.RadioButton3 = true;
+             docs.push_back(generate(std::make_unique<TF_Impevenda>(ctx)));
+             ctx.RadioButton3 = false;
+             // Twelve instalments in their slots, each with the widest
+             // payment form's name.
+             QVector<QVariantMap> plan;
+             {
+                 kit::db::Transaction tr(db());
+                 plan = kit::report::queryRows(tr, QStringLiteral("select * from X_PARCETEMP"));
+             }
+             exec(QStringLiteral("delete from X_PARCETEMP"));
+             for (int i = 1; i <= 12; ++i)
+                 instalment(QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0')), kWidestAmount, capitals(60));
+             docs.push_back(generate(std::make_unique<TF_Impevenda>(ctx)));
+             exec(QStringLiteral("delete from X_PARCETEMP"));
+             for (const QVariantMap& row : plan)
+                 insert(QStringLiteral("X_PARCETEMP"), row);
+             return docs;
          }},
         {"TF_Impedido", one([this] { return std::make_unique<TF_Impedido>(ctx); })},
         {"TF_Impedido_a", one([this] { return std::make_unique<TF_Impedido_a>(ctx); })},

@@ -109,4 +109,17 @@ TEST_F(AccountsTest, BalancePrintShadesEveryOtherLineAndKeepsAPrePrintedHeaderBl
     EXPECT_NEAR(firstLineTop[1] - firstLineTop[0], 50.0, 0.5);
 }
 
+// "Desativar/Ativar" waits with the list while an account is typed.
+TEST_F(AccountsTest, WhileAnAccountIsTypedItsActiveMarkWaits)
+{
+    TF_Conta f(nullptr, ctx);
+    f.show();
+    ASSERT_TRUE(f.bt_alterarClick());
+    EXPECT_FALSE(f.ui->BitBtn1->isEnabled());
+    EXPECT_FALSE(f.ui->DBGrid1->isEnabled());
+    prompts->expectConfirm("Cancelar a edição?", true);
+    ASSERT_TRUE(f.bt_cancelaClick());
+    EXPECT_TRUE(f.ui->BitBtn1->isEnabled());
+}
+
 }  // namespace financetest

@@ -146,4 +146,24 @@ TEST_F(AssetsTest, TotalsAndThePrintFollowTheListsOrder)
     EXPECT_TRUE(f.ui->bt_alterar->isEnabled());
 }
 
+// While an asset is typed the orders, "Calcular" (which blanks the boxes) and
+// the print wait with the list; they come back when the edit ends.
+TEST_F(AssetsTest, WhileAnAssetIsTypedTheOrdersCalculationAndPrintWait)
+{
+    asset(1, "MESA", QDate(2020, 1, 10), 500, 300);
+    TF_Patrimonio f(nullptr, ctx);
+    f.show();
+    ASSERT_TRUE(f.query().locate("CODIGO", 1));
+    const std::vector<QWidget*> waiting{f.ui->BitBtn1, f.ui->BitBtn2,      f.ui->BitBtn3,
+                                        f.ui->BitBtn4, f.ui->bt_impressao, f.ui->DBGrid1};
+    ASSERT_TRUE(f.bt_alterarClick());
+    f.ui->DBEdit6->setText("750,00");
+    for (QWidget* w : waiting)
+        EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+    prompts->expectConfirm("Cancelar a edição?", true);
+    ASSERT_TRUE(f.bt_cancelaClick());
+    for (QWidget* w : waiting)
+        EXPECT_TRUE(w->isEnabled()) << w->objectName().toStdString();
+}
+
 }  // namespace financetest

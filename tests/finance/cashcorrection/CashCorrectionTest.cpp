@@ -142,6 +142,64 @@ TEST_F(CashCorrectionTest, AnExpenseTakesTheChosenCodeWhileAnUnmatchedJournalIsL
     EXPECT_EQ(count("MOD_CAIXA"), 2);
 }
 
+// A posting moved to another account takes its amount along when "Gravar"
+// commits the move: the balances read right at once, before any "Sair".
+TEST_F(CashCorrectionTest, AMovedPostingMovesItsAmountBetweenTheBalancesOnGravar)
+{
+    struct Case {
+        int posting;
+        const char* to;
+        Money cx, bb;  // the balances after its "Gravar"
+    };
+    const Case cases[] = {
+        {1, "BB", Money(-150), Money(1149)},  // a receipt of 150,00 leaves CX (no balance yet) for BB
+        {2, "BB", Money(-70), Money(1069)},   // an expense of 80,00 goes with it
+        {4, "CX", Money(-70), Money(1069)},   // kept on its account: nothing moves
+        {1, "CX", Money(80), Money(919)},     // and back again
+    };
+    auto f = selected();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.posting);
+        ASSERT_TRUE(f->caixa().locate("CODIGO", c.posting));
+        f->ui->BitBtn2->click();
+        f->ui->DBLookupComboBox1->setCurrentIndex(f->ui->DBLookupComboBox1->findData(c.to));
+        prompts->expectConfirm(kConfirmaAlterar, true);
+        ASSERT_TRUE(f->gravar());
+        EXPECT_EQ(money("select SALDO from CONTAS where CONTA = 'CX'"), c.cx);
+        EXPECT_EQ(money("select SALDO from CONTAS where CONTA = 'BB'"), c.bb);
+    }
+
+    // A move whose journal row cannot be written moves no money either.
+    exec("create exception E_TESTE 'x'");
+    exec("create trigger T_TESTE for LANDEB before update as begin exception E_TESTE; end");
+    ASSERT_TRUE(f->caixa().locate("CODIGO", 2));
+    f->ui->BitBtn2->click();
+    f->ui->DBLookupComboBox1->setCurrentIndex(f->ui->DBLookupComboBox1->findData("CX"));
+    prompts->expectConfirm(kConfirmaAlterar, true).expectInformation(kErroGravacao + u'\n' + kit::db::kServerRefused);
+    EXPECT_FALSE(f->gravar());
+    EXPECT_EQ(money("select SALDO from CONTAS where CONTA = 'CX'"), Money(80));
+    EXPECT_EQ(money("select SALDO from CONTAS where CONTA = 'BB'"), Money(919));
+    EXPECT_EQ(rowOf("CAIXA", 2).section('|', 1, 1), "BB");
+}
+
+// A posting clicked during "Alterar" fills the boxes, and "Gravar" writes
+// that posting: never the first one's values onto it, nor the first one.
+TEST_F(CashCorrectionTest, APostingClickedDuringAlterarIsTheOneWritten)
+{
+    auto f = selected();
+    ASSERT_TRUE(f->caixa().locate("CODIGO", 2));
+    f->ui->BitBtn2->click();
+    f->ui->Edit2->setText("DIGITADO NO 2");
+    ASSERT_TRUE(f->caixa().locate("CODIGO", 1));
+    EXPECT_EQ(f->ui->Edit1->text(), "RECEBIMENTO PEDIDO 7");
+    EXPECT_EQ(f->ui->Edit2->text(), "H1");
+    f->ui->Edit2->setText("CORRIGIDO");
+    prompts->expectConfirm(kConfirmaAlterar, true);
+    ASSERT_TRUE(f->gravar());
+    EXPECT_EQ(rowOf("CAIXA", 1), "001|CX|2024-03-05|1010|RECEBIMENTO PEDIDO 7|CORRIGIDO");
+    EXPECT_EQ(rowOf("CAIXA", 2), "001|CX|2024-03-06|5010|ALUGUEL MARCO|H1");
+}
+
 TEST_F(CashCorrectionTest, RefusalsAndFailuresWriteNothing)
 {
     prompts->expectInformation(kSemLancamentos);

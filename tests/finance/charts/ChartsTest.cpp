@@ -161,19 +161,40 @@ TEST_F(ChartsTest, ExpenseUsedInTheCashBookOrGroupWithAccountsIsNotDeleted)
     EXPECT_EQ(count("TABDES_GRU"), 1);
 }
 
-TEST_F(ChartsTest, GroupsDaFlipsOnlyWhileAltered)
+// D.A. flips only while the group is altered, and is saved with it: the
+// list is held during the alteration, so the flip is typed in the "D.A."
+// box (or by the double click) and "&Grava" writes it with its question and
+// audit line; "&Cancela" drops it.
+TEST_F(ChartsTest, GroupsDaFlipsOnlyWhileAlteredAndIsSavedWithTheGroup)
 {
     insert("TABDES_GRU", {{"CODIGO", 3}, {"DESCRICAO", "VENDAS"}, {"DA", "0"}});
     TF_PlconDG g(nullptr, ctx);
     g.show();
     prompts->expectInformation(kNaoEmEdicao);
     g.DBGrid1DblClick();
-    EXPECT_EQ(scalar("select DA from TABDES_GRU").toString(), "0");
+    EXPECT_FALSE(g.ui->CheckBoxDA->isEnabled());
+    ASSERT_TRUE(g.bt_incluiClick());
+    EXPECT_FALSE(g.ui->CheckBoxDA->isEnabled());  // a new group starts "0"
+    prompts->expectConfirm("Cancelar a edição?", true);
+    g.bt_cancelaClick();
+
+    ASSERT_TRUE(g.bt_alterarClick());
+    EXPECT_FALSE(g.ui->DBGrid1->isEnabled());
+    ASSERT_TRUE(g.ui->CheckBoxDA->isEnabled());
+    g.ui->CheckBoxDA->setChecked(true);
+    EXPECT_EQ(scalar("select DA from TABDES_GRU").toString(), "0");  // nothing written yet
+    prompts->expectConfirm("Confirma a gravação?", true);
+    ASSERT_TRUE(g.bt_gravaClick());
+    EXPECT_EQ(scalar("select DA from TABDES_GRU").toString(), "X");
+    EXPECT_EQ(count("ARQLOG", "TEXTO containing 'INCLUSÃO/ALTERAÇÃO NO GRUPO DO PLANO DE CONTAS DE DESPESA'"), 1);
+
+    // The double click flips it too; "&Cancela" drops the flip.
     ASSERT_TRUE(g.bt_alterarClick());
     g.DBGrid1DblClick();
+    EXPECT_FALSE(g.ui->CheckBoxDA->isChecked());
+    prompts->expectConfirm("Cancelar a edição?", true);
+    g.bt_cancelaClick();
     EXPECT_EQ(scalar("select DA from TABDES_GRU").toString(), "X");
-    g.DBGrid1DblClick();
-    EXPECT_EQ(scalar("select DA from TABDES_GRU").toString(), "0");
 }
 
 TEST_F(ChartsTest, MarksAndGroupLinksOfTheExpenseChart)
@@ -244,6 +265,38 @@ TEST_F(ChartsTwoSeats, TwoSeatsAddingExpenseAccountsGetTwoCodes)
     seat.join();
     EXPECT_EQ(a, "5020");
     EXPECT_EQ(b, "5030");
+}
+
+// While an account or a group is typed, what re-lists or acts on the
+// chart's rows waits with the list: the choices, the search, the order, the
+// marks and groups panels.
+TEST_F(ChartsTest, WhileAnAccountOrGroupIsTypedTheSearchesAndPanelsWait)
+{
+    expense(1, "5010", "AGUA");
+    insert("TABDES_GRU", {{"CODIGO", 3}, {"DESCRICAO", "FIXAS"}, {"DA", "0"}});
+    TF_PlconD d(nullptr, ctx);
+    d.show();
+    d.BitBtn1Click();  // the marks panel open before the change
+    const std::vector<QWidget*> accountWaits{d.ui->RadioButton1, d.ui->RadioButton2, d.ui->RadioButton3,
+                                             d.ui->CheckBox1,    d.ui->Edit1,        d.ui->BitBtn1,
+                                             d.ui->BitBtn2,      d.ui->BitBtn3,      d.ui->DBGrid2};
+    TF_PlconDG g(nullptr, ctx);
+    g.show();
+    const std::vector<QWidget*> groupWaits{g.ui->Edit1, g.ui->CheckBox1, g.ui->DBGrid1};
+    struct Case {
+        registers::RegisterForm* form;
+        const std::vector<QWidget*>* waiting;
+    };
+    for (const Case& c : {Case{&d, &accountWaits}, Case{&g, &groupWaits}}) {
+        SCOPED_TRACE(c.form->objectName().toStdString());
+        ASSERT_TRUE(c.form->bt_alterarClick());
+        for (QWidget* w : *c.waiting)
+            EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+        prompts->expectConfirm("Cancelar a edição?", true);
+        ASSERT_TRUE(c.form->bt_cancelaClick());
+        for (QWidget* w : *c.waiting)
+            EXPECT_TRUE(w->isEnabled()) << w->objectName().toStdString();
+    }
 }
 
 }  // namespace financetest::chartstest

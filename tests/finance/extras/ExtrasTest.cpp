@@ -188,6 +188,95 @@ TEST_F(ExtrasTest, WaiverDeactivationAndReactivation)
     EXPECT_FALSE(f->confirmaAbono());
 }
 
+// An open panel holds the list: nothing re-lists or moves it until the
+// panel is confirmed or left, a refusal included, and the row written is
+// the one the panel opened on.
+TEST_F(ExtrasTest, AnOpenPanelHoldsTheListUntilItCloses)
+{
+    extra(1, 700, -500, 0, 0);
+    extra(2, 701, -80, 0, 0, {}, QDate(2024, 3, 6));
+    auto f = listed(db());
+    const auto movers = [&] {
+        return std::vector<QWidget*>{f->ui->DBGrid1, f->ui->BitBtn4, f->ui->MaskEdit2, f->ui->BitBtn1, f->ui->BitBtn6};
+    };
+    for (QPushButton* opens : {f->ui->BitBtn1, f->ui->BitBtn6}) {
+        SCOPED_TRACE(opens->text().toStdString());
+        f->extras().locate("CODIGO", 1);
+        opens->click();
+        for (QWidget* w : movers())
+            EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+        // "Confirma" refused: still held.
+        if (opens == f->ui->BitBtn1) {
+            prompts->expectInformation(kFormaObrigatoria);
+            EXPECT_FALSE(f->confirmaLancamento());
+        } else {
+            f->ui->RealEdit2->setMoney(Money(0));
+            prompts->expectInformation(kValorZero);
+            EXPECT_FALSE(f->confirmaAbono());
+        }
+        for (QWidget* w : movers())
+            EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+        (opens == f->ui->BitBtn1 ? f->ui->BitBtn3 : f->ui->BitBtn7)->click();
+        for (QWidget* w : movers())
+            EXPECT_TRUE(w->isEnabled()) << w->objectName().toStdString();
+    }
+
+    // The waiver opened on order 700 waives order 700, wherever the list
+    // stands by then.
+    f->extras().locate("CODIGO", 1);
+    f->ui->BitBtn6->click();
+    f->extras().locate("CODIGO", 2);
+    ASSERT_TRUE(f->confirmaAbono());
+    EXPECT_EQ(money("select VLR_ABONO from EXTRA where CODIGO = 1"), Money(500));
+    EXPECT_EQ(money("select VLR_ABONO from EXTRA where CODIGO = 2"), Money(0));
+}
+
+// The print names the period its rows were listed for: the last
+// "Calcular" or the listing after an action, never the boxes as they stand;
+// before any listing every row prints under no period.
+TEST_F(ExtrasTest, ThePrintNamesThePeriodTheListWasReadFor)
+{
+    extra(1, 700, -500, 0, 0, {}, QDate(2024, 3, 5));
+    extra(2, 701, -80, 0, 0, {}, QDate(2024, 4, 6));
+    const QString march = QString::fromUtf8("Relação de Extras Referente ao Período de:  01/03/2024  Até  31/03/2024");
+    const QString april = QString::fromUtf8("Relação de Extras Referente ao Período de:  01/04/2024  Até  30/04/2024");
+    const QString none = QString::fromUtf8("Relação de Extras Referente ao Período de:    Até  ");
+    QStringList texts;
+    testsupport::ScriptedModalsGuard forms;
+    const auto print = [&](TF_Extras& f) {
+        forms->expect("PreviewDialog", [&](QDialog& d) {
+            texts = static_cast<kit::report::PreviewDialog&>(d).document().allTexts();
+            d.accept();
+        });
+        f.ui->cmdImprimir->click();
+    };
+
+    // Before any "Calcular": every row, no period.
+    TF_Extras fresh(nullptr, ctx);
+    print(fresh);
+    EXPECT_TRUE(texts.contains(none));
+    EXPECT_TRUE(texts.contains("700") && texts.contains("701"));
+
+    auto f = listed(db());
+    f->ui->MaskEdit1->setDate(QDate(2024, 4, 1));
+    f->ui->MaskEdit2->setDate(QDate(2024, 4, 30));
+    print(*f);
+    EXPECT_TRUE(texts.contains(march));
+    EXPECT_FALSE(texts.contains(april));
+    EXPECT_TRUE(texts.contains("700"));
+    EXPECT_FALSE(texts.contains("701"));
+
+    // An action reads the list again for the period typed now: April's row
+    // under April's name.
+    f->extras().locate("CODIGO", 1);
+    prompts->expectConfirm(kConfirmaDesativacao, true);
+    ASSERT_TRUE(f->alternarAtivo());
+    print(*f);
+    EXPECT_TRUE(texts.contains(april));
+    EXPECT_TRUE(texts.contains("701"));
+    EXPECT_FALSE(texts.contains("700"));
+}
+
 TEST_F(ExtrasTest, TheThreeBoxesFilterAsTheirTable)
 {
     // 1 posted, 2 waived, 3 neither, 4 posted and deactivated, 5 waived and

@@ -148,6 +148,31 @@ TEST_F(CashBookTest, MovingAPostingLeavesBothBalancesAndSendsToTheCorrection)
     EXPECT_EQ(count("LANCRE", "1 = 1") + count("LANDEB", "1 = 1"), 0);
 }
 
+// During an account change a row clicked or reached with the keys shows
+// its own account in "Para Conta:", and is the row moved.
+TEST_F(CashBookTest, ARowReachedDuringAnAccountChangeShowsItsAccountAndIsTheOneMoved)
+{
+    exec("update CAIXA set CONTA = 'BB', BANCO = '237' where CODIGO = 2");
+    TF_Altcaixa f(nullptr, ctx);
+    march(f.ui->MaskEdit1, f.ui->MaskEdit2);
+    ASSERT_TRUE(f.listar(true));
+    f.postings().moveTo(0);  // CODIGO 1, on CX
+    f.alterarConta();
+    EXPECT_EQ(f.ui->Edit5->text(), "CX");
+    f.postings().moveTo(1);  // CODIGO 2, on BB
+    EXPECT_EQ(f.ui->Edit5->text(), "BB");
+    f.ui->DBLookupComboBox1->setCurrentIndex(f.ui->DBLookupComboBox1->findText("CX", Qt::MatchStartsWith));
+    prompts->expectConfirm(QString::fromUtf8("Confirma a alteração desta conta?"), true)
+        .expectInformation(kCorrecaoSaldos);
+    ASSERT_TRUE(f.confirmaConta());
+    EXPECT_EQ(column(2, "CONTA"), "CX");
+    EXPECT_EQ(column(2, "BANCO"), "001");
+    EXPECT_EQ(column(1, "CONTA"), "CX");
+    // The change ended: a row reached now leaves "Para Conta:" alone.
+    f.postings().moveTo(0);
+    EXPECT_EQ(f.ui->Edit5->text(), "BB");
+}
+
 TEST_F(CashBookTest, AnotherSeatsChangeIsNotOverwritten)
 {
     TF_Altcaixa f(nullptr, ctx);

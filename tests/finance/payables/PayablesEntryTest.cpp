@@ -6,7 +6,10 @@
 #include "kit/db/DataSet.h"
 #include "kit/db/Query.h"
 #include "kit/db/Transaction.h"
+#include "kit/ui/Keys.h"
 #include "ui_U_ContasP.h"
+
+#include <QApplication>
 
 namespace financetest::payablesentry {
 
@@ -154,6 +157,82 @@ TEST_F(PayablesEntryTest, PaidTitleIsNeitherChangedNorDeleted)
     f.bt_excluirClick();
     EXPECT_EQ(count("CONTASP"), 1);
     EXPECT_EQ(count("ARQLOG", "TEXTO containing 'EXCLUSÃO DE CONTAS A PAGAR'"), 1);
+}
+
+// "&Alterar" after a "Histórico" search: the search and everything else that
+// moves the list wait for "&Grava", which writes the title the change began
+// on; an inclusion's codes survive too.
+TEST_F(PayablesEntryTest, AChangeWritesTheTitleItBeganOnAndTheSearchWaits)
+{
+    const int a = title("100", QDate(2024, 3, 10));
+    const int b = title("200", QDate(2024, 3, 20));
+    TF_ContasP f(nullptr, ctx);
+    f.show();
+    f.ui->BitBtn1->click();  // "Histórico"
+    ASSERT_TRUE(f.ui->Edit1->isEnabled());
+    f.ui->Edit1->setText("ALU");
+    f.Edit1Change();
+    ASSERT_TRUE(f.Query1().locate("CODIGO", a));
+    f.bt_alterarClick();
+    ASSERT_EQ(f.mode(), TF_ContasP::Mode::Changing);
+    for (QWidget* w : std::initializer_list<QWidget*>{f.ui->Edit1, f.ui->BitBtn1, f.ui->BitBtn2, f.ui->BitBtn3,
+                                                      f.ui->DBGrid1, f.ui->DBNavigator1, f.ui->BitBtn5})
+        EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+    f.ui->RealEdit1->setText("120,00");
+    f.ui->MaskEdit2->setText("25/03/2024");
+    // Whatever row the list stands on by now, the title written is A.
+    f.Query1().locate("CODIGO", b);
+    prompts->expectConfirm("Confirma a gravação?", true);
+    f.bt_gravaClick();
+    EXPECT_EQ(money("select DEBIT from CONTASP where CODIGO = :c", {{"c", a}}), Money(120));
+    EXPECT_EQ(money("select DEBIT from CONTASP where CODIGO = :c", {{"c", b}}), Money(200));
+    EXPECT_EQ(col("CONTASP", "PRED", b).toDate(), QDate(2024, 3, 20));
+    // Back to browsing: the search is as it was.
+    EXPECT_TRUE(f.ui->Edit1->isEnabled());
+    EXPECT_TRUE(f.ui->DBGrid1->isEnabled());
+
+    // An inclusion: the search waits too, and a refused "&Grava" keeps it so.
+    f.bt_incluiClick();
+    f.ui->Edit4->setText("5010");
+    f.Edit4Exit();
+    f.ui->Edit5->setText("10");
+    f.Edit5Exit();
+    EXPECT_FALSE(f.ui->Edit1->isEnabled());
+    prompts->expectInformation(kValorIgualZero);
+    f.bt_gravaClick();
+    EXPECT_FALSE(f.ui->Edit1->isEnabled());
+    EXPECT_FALSE(f.ui->DBGrid1->isEnabled());
+    EXPECT_EQ(f.ui->Edit4->text(), "5010");
+    EXPECT_EQ(f.ui->Edit5->text(), "10");
+    prompts->expectConfirm("Cancelar a edição?", true);
+    f.bt_cancelaClick();
+    EXPECT_TRUE(f.ui->Edit1->isEnabled());
+}
+
+// "TOTAL" is "VALOR" x "N.PARC." each time either box is left, changed or
+// not, and for the title shown.
+TEST_F(PayablesEntryTest, TheTotalFollowsTheBoxesLeftAndTheTitleShown)
+{
+    title("500");
+    auto f = including("31/01/2024", "300,00", "3");
+    uitest::showActive(f.get());
+    EXPECT_EQ(f->ui->RealEdit2->money(), Money(900));
+
+    // Set without typing, then left: the boxes are read as they stand.
+    f->ui->Edit7->setText("2");
+    f->ui->Edit7->setFocus();
+    f->ui->Edit3->setFocus();
+    EXPECT_EQ(f->ui->RealEdit2->money(), Money(600));
+    f->ui->RealEdit1->setText("50,00");
+    f->ui->RealEdit1->setFocus();
+    f->ui->Edit3->setFocus();
+    EXPECT_EQ(f->ui->RealEdit2->money(), Money(100));
+
+    prompts->expectConfirm("Cancelar a edição?", true);
+    f->bt_cancelaClick();
+    ASSERT_TRUE(f->Query1().locate("CODIGO", 1));
+    f->bt_alterarClick();
+    EXPECT_EQ(f->ui->RealEdit2->money(), Money(500));
 }
 
 TEST_F(PayablesEntryTest, UnpaidItemsChangeInPlace)

@@ -105,6 +105,49 @@ TEST_F(PayablesListPrintTest, TheListOfEachStateWithItsAmountsAndTotals)
     w->ui->BitBtn3->click();
 }
 
+// The print's title names the state and period the list was last loaded
+// for, never the radios and dates as they stand at "Imprimir"; a document
+// searched alone lists every state and date and names no period.
+TEST_F(PayablesListPrintTest, TheTitleNamesTheListAsLastLoaded)
+{
+    const int open = title("100", QDate(2024, 3, 8), "NF1");
+    title("70", QDate(2024, 4, 8), "NF2");
+    auto w = window(open);
+    QString heading;
+    QStringList values;
+    const auto print = [&] {
+        forms->expect(QStringLiteral("PreviewDialog"), [&](QDialog& d) {
+            const Document& doc = static_cast<kit::report::PreviewDialog&>(d).document();
+            heading = texts(doc, "QRLabel1").value(0);
+            values = texts(doc, "QRLabel8");
+            d.accept();
+        });
+        w->ui->BitBtn3->click();
+    };
+
+    // Loaded for March, open titles; then April and "Baixados" set, not loaded.
+    w->ui->MaskEdit1->setDate(QDate(2024, 4, 1));
+    w->ui->MaskEdit2->setDate(QDate(2024, 4, 30));
+    w->ui->RadioButton2->setChecked(true);
+    print();
+    EXPECT_EQ(heading, QString::fromUtf8("Relação de Contas a Pagar no Período de: 01/03/2024  Até  31/03/2024"));
+    EXPECT_EQ(values, QStringList{"100,00"});
+
+    // "Todos" loads April: its own name.
+    w->ui->RadioButton3->click();
+    print();
+    EXPECT_EQ(heading, QString::fromUtf8("Relação de Contas no Período de: 01/04/2024  Até  30/04/2024"));
+    EXPECT_EQ(values, QStringList{"70,00"});
+
+    // A document typed: every state and date, no period.
+    w->ui->RadioButton5->click();
+    w->ui->Edit1->setText("NF");
+    w->Edit1Change();
+    print();
+    EXPECT_EQ(heading, QString::fromUtf8("Relação de Contas no Período de:   Até  "));
+    EXPECT_EQ(values, (QStringList{"100,00", "70,00"}));
+}
+
 TEST_F(PayablesListPrintTest, TheLastEntriesOpenOnTheNewestAndCloseOnADoubleClick)
 {
     // more entries than one read brings; the newest is not the last key

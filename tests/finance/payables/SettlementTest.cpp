@@ -2,6 +2,7 @@
 
 #include "finance/cheques/ChequePicks.h"
 #include "finance/payables/PaymentReceipt.h"
+#include "finance/payables/U_Bpagar.h"
 #include "finance/payables/U_Bpagar01.h"
 #include "kit/db/DataSet.h"
 #include "kit/db/Error.h"
@@ -284,6 +285,47 @@ TEST_F(PaySettlementTest, ReversalsWholeAndInPart)
     EXPECT_EQ(col("CONTASP", "DTPAG", u).toDate(), QDate(2024, 3, 2));
     EXPECT_EQ(col("CONTASP", "CONTA", u).toString(), "CX");
     EXPECT_EQ(count("ARQLOG", "TEXTO containing ' - ESTORNO DE CONTAS  - DATA = 10/03/2024'"), 1);
+}
+
+// The reversal panel holds the list in both settlement windows: nothing
+// moves, re-lists or settles it while the amount is typed, a refused
+// "Confirma" included, and the title reversed is the one "Estorno" opened on.
+TEST_F(PaySettlementTest, TheReversalPanelHoldsTheListAndReversesItsOwnTitle)
+{
+    const int a = title("1000", QDate(2024, 3, 8));
+    const int b = title("1000", QDate(2024, 3, 9));
+    exec("update CONTASP set CREDI = 1000, PC = '1', DTPAG = '2024-03-02', CONTA = 'BB'");
+    const auto check = [&](auto w) {
+        const auto movers = [&] {
+            return std::vector<QWidget*>{w->ui->EvDBGrid3D1,  w->ui->DBNavigator1, w->ui->RadioButton1,
+                                         w->ui->RadioButton3, w->ui->RadioButton5, w->ui->MaskEdit2,
+                                         w->ui->BitBtn1,      w->ui->BitBtn3,      w->ui->BitBtn7};
+        };
+        w->ui->RadioButton3->click();
+        stand(*w, a);
+        w->BitBtn7Click();
+        ASSERT_TRUE(w->ui->Panel3->isVisibleTo(w.get()));
+        for (QWidget* m : movers())
+            EXPECT_FALSE(m->isEnabled()) << m->objectName().toStdString();
+        prompts->expectConfirm(kConfirmaEstorno, true).expectInformation(kEstornoZero);
+        w->BitBtn8Click();
+        for (QWidget* m : movers())
+            EXPECT_FALSE(m->isEnabled()) << m->objectName().toStdString();
+        // Wherever the list stands by "Confirma", A is reversed.
+        w->Qy_Contasp().locate("CODIGO", b);
+        w->ui->RealEdit6->setText("100,00");
+        prompts->expectConfirm(kConfirmaEstorno, true);
+        w->BitBtn8Click();
+        EXPECT_FALSE(w->ui->Panel3->isVisibleTo(w.get()));
+        EXPECT_TRUE(w->ui->EvDBGrid3D1->isEnabled());
+        EXPECT_TRUE(w->ui->RadioButton1->isEnabled());
+    };
+    check(window(0, "BB"));
+    EXPECT_EQ(credi(a), Money(900));
+    EXPECT_EQ(credi(b), Money(1000));
+    check(window<TF_Bpagar>(0, "BB"));
+    EXPECT_EQ(credi(a), Money(800));
+    EXPECT_EQ(credi(b), Money(1000));
 }
 
 TEST_F(PaySettlementTest, AReversalWithoutAnAccountToGiveBackToIsRefused)

@@ -188,5 +188,42 @@ TEST_F(PagarListTest, ListingGroupsTheLastSearchAndTotalsIt)
     form.btnReciboClick();
 }
 
+// The listing names and groups the rows as they were searched: dates,
+// which date and order changed afterwards, without "Pesquisar", change
+// nothing on the page.
+TEST_F(PagarListTest, TheListingNamesAndGroupsTheLastSearch)
+{
+    title("100,00", kHoje, "NF1", "1/1", "10", "ACME");
+    title("250,00", kHoje, "NF2", "1/1", "11", "BETA");
+    TfrmPagar form(ctx, pc());
+    form.FormShow();  // due today, grouped by due date
+    form.ui->edtDataIni->setDate(QDate(2024, 4, 1));
+    form.ui->edtDataFim->setDate(QDate(2024, 4, 30));
+    form.ui->cmbTipoData->setCurrentIndex(0);
+    form.ui->rbOrdemFornecedor->setChecked(true);
+    QString period;
+    qsizetype groups = 0;
+    const auto print = [&] {
+        forms->expect("PreviewDialog", [&](QDialog& f) {
+            const auto& page = static_cast<kit::report::PreviewDialog&>(f).document().pages.at(0);
+            const auto label = page.itemsNamed("RelPeriodo");
+            period = label.isEmpty() ? QString() : label.front()->text;
+            groups = page.itemsNamed("GrupoDEBIT").size();
+            f.accept();
+        });
+        form.btnRelatorioClick();
+    };
+    print();
+    EXPECT_EQ(period, QString::fromUtf8("Período: 10/03/2024 até 10/03/2024 - Filtrado por: Vencimento"));
+    EXPECT_EQ(groups, 1);  // one due date
+
+    // Searched again as the boxes now stand: by entry date, by supplier.
+    exec("update CONTASP set DTLAN = '2024-04-02'");
+    form.btnPesquisarClick();
+    print();
+    EXPECT_EQ(period, QString::fromUtf8("Período: 01/04/2024 até 30/04/2024 - Filtrado por: Lançamento"));
+    EXPECT_EQ(groups, 2);  // one per supplier
+}
+
 }  // namespace
 }  // namespace finance::payablesc

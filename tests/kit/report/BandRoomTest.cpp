@@ -1,6 +1,7 @@
 // A value wider than its box takes the free width on its line before it
-// prints smaller, and is cut only where nothing gives it room; a memo that
-// stretches pushes down what stands under it.
+// prints smaller; stopped by a neighbour it is cut there, and at the band's
+// side it goes on to the next lines where its band can grow; a memo that
+// stretches, and a value that goes on, push down what stands under them.
 #include "kit/report/Controls.h"
 #include "kit/report/Fonts.h"
 #include "kit/report/Report.h"
@@ -25,13 +26,14 @@ double widthAt(double points, const QString& text)
     return printMetrics().width(f, text);
 }
 
-TEST(BandRoom, AValueTakesTheFreeWidthThenPrintsSmallerThenIsCut)
+TEST(BandRoom, AValueTakesTheFreeWidthThenPrintsSmallerThenIsCutOrGoesOn)
 {
     const double whole = widthAt(8, kValue);
     const double smallest = widthAt(6, kValue);
     ASSERT_GT(whole, 100);
     const double margin = PageSetup::a4().printableRect().width();
-    enum class Size { Full, Smaller, Smallest };
+    // Smallest: cut in the smallest face; OnLines: whole, on more lines in its own face.
+    enum class Size { Full, Smaller, Smallest, OnLines };
     struct Case {
         const char* name;
         QRectF box;
@@ -72,22 +74,46 @@ TEST(BandRoom, AValueTakesTheFreeWidthThenPrintsSmallerThenIsCut)
          Size::Smallest,
          100,
          170},
-        {"the side of a frame around it",
+        {"the side of a frame around it, which stretches with it",
          {100, 3, 60, 13},
          Qt::AlignLeft,
          [](Band& b, const RowSource*) { b.addFrame(QRectF(90, 0, 80, 20)); },
+         false,
+         Size::OnLines,
+         100,
+         169.5},
+        {"the printable margin",
+         {margin - 100, 3, 20, 13},
+         Qt::AlignLeft,
+         nullptr,
+         false,
+         Size::OnLines,
+         margin - 100,
+         margin},
+        {"right-aligned, the printable margin on its left",
+         {40, 3, 60, 13},
+         Qt::AlignRight,
+         label(110),
+         false,
+         Size::OnLines,
+         0,
+         100},
+        {"the band's frame",
+         {margin - 100, 3, 20, 13},
+         Qt::AlignLeft,
+         [](Band& b, const RowSource*) { b.frame.right = true; },
+         false,
+         Size::OnLines,
+         margin - 100,
+         margin - 0.5},
+        {"a frame beside it",
+         {100, 3, 60, 13},
+         Qt::AlignLeft,
+         [](Band& b, const RowSource*) { b.addFrame(QRectF(170, 0, 80, 20)); },
          true,
          Size::Smallest,
          100,
          170},
-        {"the printable margin",
-         {margin - 30, 3, 20, 13},
-         Qt::AlignLeft,
-         nullptr,
-         true,
-         Size::Smallest,
-         margin - 30,
-         margin},
         {"a neighbour on the next line",
          {100, 3, 60, 13},
          Qt::AlignLeft,
@@ -147,6 +173,14 @@ TEST(BandRoom, AValueTakesTheFreeWidthThenPrintsSmallerThenIsCut)
          Size::Smallest,
          295,
          365},
+        {"centred, the margin the nearer end of its line",
+         {margin - 60, 3, 50, 13},
+         Qt::AlignHCenter,
+         label(margin - 150),
+         false,
+         Size::OnLines,
+         margin - 70,
+         margin},
     };
     const QVector<QVariantMap> row{{{"NOME", kValue}}};
     for (const Case& c : cases) {
@@ -165,26 +199,91 @@ TEST(BandRoom, AValueTakesTheFreeWidthThenPrintsSmallerThenIsCut)
         ASSERT_EQ(items.size(), 1);
         const Item& it = *items.front();
         const double left = r.page.printableRect().left();
-        EXPECT_EQ(it.text, kValue);
+        // Every word prints, whether on one line or on several.
+        EXPECT_EQ(it.lines().join(QLatin1Char(' ')), kValue);
+        EXPECT_EQ(it.lines().size() > 1, c.size == Size::OnLines);
         EXPECT_EQ(it.clip, c.cut);
         const double points = doc.fontOf(it).pointSizeF();
         switch (c.size) {
-        case Size::Full: EXPECT_EQ(points, 8); break;
+        case Size::Full:
+        case Size::OnLines: EXPECT_EQ(points, 8); break;
         case Size::Smaller:
             EXPECT_LT(points, 8);
             EXPECT_GT(points, 6);
             break;
         case Size::Smallest: EXPECT_EQ(points, 6); break;
         }
-        // The text as it prints: its box where it is cut, else its width.
-        QRectF ink = it.rect;
-        if (!it.clip) {
-            ink.setWidth(printMetrics().width(doc.fontOf(it), it.text));
-            if (c.align & Qt::AlignRight)
-                ink.moveRight(it.rect.right());
+        // The lines as they print: the box where the text is cut, else each
+        // line's width placed by its alignment.
+        for (const QString& line : it.lines()) {
+            QRectF ink = it.rect;
+            if (!it.clip) {
+                const double w = printMetrics().width(doc.fontOf(it), line.trimmed());
+                ink.setWidth(w);
+                if (c.align & Qt::AlignRight)
+                    ink.moveRight(it.rect.right());
+                else if (c.align & Qt::AlignHCenter)
+                    ink.moveLeft(it.rect.center().x() - w / 2);
+            }
+            EXPECT_GE(ink.left() - left, c.from - 0.5) << line.toStdString();
+            EXPECT_LE(ink.right() - left, c.to + 0.5) << line.toStdString();
         }
-        EXPECT_GE(ink.left() - left, c.from - 0.5);
-        EXPECT_LE(ink.right() - left, c.to + 0.5);
+    }
+}
+
+// The bands whose height is not theirs to change: a value at their side is
+// cut there as before, in its smallest face, and the band keeps its height.
+TEST(BandRoom, AValueAtTheSideOfABandThatCannotGrowIsCut)
+{
+    const QString longer = kValue + QStringLiteral(" ") + kValue;
+    struct Case {
+        const char* name;
+        std::function<Band*(Report&, VariantRows&)> band;
+        int pages;
+    };
+    const Case cases[] = {
+        {"a band of fixed height",
+         [](Report& r, VariantRows& rows) {
+             Band* d = r.setDetail(&rows, 20);
+             d->fixedHeight = 20;
+             return d;
+         },
+         1},
+        {"the page footer",
+         [](Report& r, VariantRows& rows) {
+             r.setDetail(&rows, 20);
+             return r.addBand(BandKind::PageFooter, 20);
+         },
+         1},
+        {"labels side by side",
+         [](Report& r, VariantRows& rows) {
+             r.columns = 2;
+             return r.setDetail(&rows, 20);
+         },
+         1},
+        {"a label as tall as its paper",
+         [](Report& r, VariantRows& rows) {
+             r.page = PageSetup::custom(100, 30, 2);
+             return r.setDetail(&rows, mm(26) - 0.5);
+         },
+         2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        VariantRows rows(QVector<QVariantMap>{{{"NOME", longer}}, {{"NOME", longer}}});
+        Report r;
+        Band* b = c.band(r, rows);
+        const double right = r.columns > 1 ? r.columnWidth() : r.page.printableRect().width();
+        auto* value = b->add<DataText>(QRectF(right - 60, 3, 50, 13), &rows, "NOME");
+        value->name = QStringLiteral("value");
+        value->font = reportFont(8);
+        const Document doc = r.generate();
+        EXPECT_EQ(doc.pageCount(), c.pages);
+        const Item& it = *doc.pages.front().itemsNamed("value").front();
+        EXPECT_TRUE(it.clip);
+        EXPECT_EQ(it.lines().size(), 1);
+        EXPECT_EQ(doc.fontOf(it).pointSizeF(), 6);
+        EXPECT_NEAR(it.rect.right() - r.page.printableRect().left(), right, 0.5);
     }
 }
 
@@ -257,3 +356,97 @@ TEST(BandRoom, NoPushInABandOfFixedHeightNorUnderAMemoTheLayoutPlacesItself)
 }
 
 }  // namespace
+
+// A client block in a frame, a row of a long address and a short one: the
+// address at the frame's side goes on to more lines and the rows under its
+// line move down together, captions and values alike.
+TEST(BandRoom, AValueThatGoesOnMovesDownTheRowsUnderItsLine)
+{
+    const QString address = QStringLiteral(
+        "RUA DOUTOR WANDERLEY DE ALBUQUERQUE MEDEIROS MONTEIRO, 1234, "
+        "COMPL.: TORRE MAR AZUL CONDOMINIO RESIDENCIAL - MONTE ALEGRE/MG");
+    const QVector<QVariantMap> data{{{"ENDERECO", address}, {"BAIRRO", "CENTRO"}, {"CEP", "37000-000"}},
+                                    {{"ENDERECO", "RUA A, 1"}, {"BAIRRO", "CENTRO"}, {"CEP", "37000-000"}}};
+    VariantRows rows(data);
+    Report r;
+    Band* d = r.setDetail(&rows, 60);
+    d->addFrame(QRectF(0, 0, 500, 40))->name = QStringLiteral("frame");
+    const auto caption = [d](const char* name, double x, double y, const char* text) {
+        d->addLabel(QRectF(x, y, 60, 13), QString::fromUtf8(text))->name = QString::fromLatin1(name);
+    };
+    const auto value = [d, &rows](const char* field, double x, double y, double w) {
+        auto* t = d->add<DataText>(QRectF(x, y, w, 13), &rows, QString::fromLatin1(field));
+        t->name = QString::fromLatin1(field);
+        t->font = reportFont(8);
+    };
+    caption("capEndereco", 4, 4, "Endereço:");
+    value("ENDERECO", 64, 4, 300);
+    caption("capBairro", 4, 20, "Bairro:");
+    value("BAIRRO", 64, 20, 150);
+    caption("capCep", 300, 20, "CEP:");
+    value("CEP", 340, 20, 80);
+    caption("obs", 4, 44, "Obs.:");
+
+    const Document doc = r.generate();
+    const Page& p = doc.pages.front();
+    const double top = r.page.printableRect().top();
+    const Item& street = *p.itemsNamed("ENDERECO")[0];
+    ASSERT_GT(street.lines().size(), 1);
+    EXPECT_EQ(street.lines().join(QLatin1Char(' ')), address);  // nothing after it is lost
+    EXPECT_FALSE(street.clip);
+    EXPECT_NEAR(street.rect.top(), top + 4, 0.01);
+    EXPECT_NEAR(p.itemsNamed("capEndereco")[0]->rect.top(), top + 4, 0.01);  // its caption beside its first line
+    const double grown = street.rect.bottom() - (top + 4 + 13);
+    ASSERT_GT(grown, 0);
+    // The row under it, and what stands under the frame, keep together.
+    for (const char* name : {"capBairro", "BAIRRO", "capCep", "CEP"}) {
+        SCOPED_TRACE(name);
+        EXPECT_NEAR(p.itemsNamed(name)[0]->rect.top(), top + 20 + grown, 0.01);
+        EXPECT_NEAR(p.itemsNamed(name)[1]->rect.top(), top + 60 + grown + 20, 0.01);  // the next row: its own place
+    }
+    EXPECT_NEAR(p.itemsNamed("obs")[0]->rect.top(), top + 44 + grown, 0.01);
+    EXPECT_NEAR(p.itemsNamed("frame")[0]->rect.bottom(), top + 40 + grown, 0.01);
+    EXPECT_NEAR(p.itemsNamed("frame")[1]->rect.bottom(), top + 60 + grown + 40, 0.01);
+    EXPECT_EQ(p.itemsNamed("ENDERECO")[1]->lines().size(), 1);
+}
+
+// Three signatures at the foot of a document, each a centred name over its
+// rule and a line under it: the client's long name goes on to more lines and
+// moves its own rule and line down; the other two stay where they are.
+TEST(BandRoom, ASignaturesNameThatGoesOnMovesOnlyItsOwnColumn)
+{
+    const QString client = QStringLiteral("WANDERLEY DE ALBUQUERQUE MEDEIROS MONTEIRO SALVADORE DOS SANTOS");
+    Report r;
+    Band* d = r.addBand(BandKind::Summary, 40);
+    const double margin = r.page.printableRect().width();
+    const double xs[] = {10, 254, margin - 220};
+    const QStringList names{QStringLiteral("PEDRO"), QString(), client};
+    for (int i = 0; i < 3; ++i) {
+        Label* name = d->addLabel(QRectF(xs[i], 0, 210, 13), names[i]);
+        name->name = QStringLiteral("name%1").arg(i);
+        name->font = reportFont(8);
+        name->alignment = Qt::AlignHCenter;
+        name->autoSize = false;
+        d->addLine(QRectF(xs[i], 14, 210, 1))->name = QStringLiteral("rule%1").arg(i);
+        Label* under = d->addLabel(QRectF(xs[i], 17, 210, 13), QStringLiteral("Departamento Comercial"));
+        under->name = QStringLiteral("under%1").arg(i);
+        under->alignment = Qt::AlignHCenter;
+        under->autoSize = false;
+    }
+    const Document doc = r.generate();
+    const Page& p = doc.pages.front();
+    const double top = r.page.printableRect().top();
+    const Item& name = *p.itemsNamed("name2").front();
+    ASSERT_GT(name.lines().size(), 1);
+    EXPECT_EQ(name.lines().join(QLatin1Char(' ')), client);
+    EXPECT_FALSE(name.clip);
+    const double grown = name.rect.bottom() - (top + 13);
+    ASSERT_GT(grown, 0);
+    EXPECT_NEAR(p.itemsNamed("rule2").front()->rect.top(), top + 14.5 + grown, 0.01);
+    EXPECT_NEAR(p.itemsNamed("under2").front()->rect.top(), top + 17 + grown, 0.01);
+    for (int i : {0, 1}) {
+        SCOPED_TRACE(i);
+        EXPECT_NEAR(p.itemsNamed(QStringLiteral("rule%1").arg(i)).front()->rect.top(), top + 14.5, 0.01);
+        EXPECT_NEAR(p.itemsNamed(QStringLiteral("under%1").arg(i)).front()->rect.top(), top + 17, 0.01);
+    }
+}

@@ -1,15 +1,20 @@
 // Where the focus goes as the user works a form: a masked box entered from
 // the keyboard is typed over, a speed button takes no focus, a button that
-// greys itself hands the focus to a box.
+// greys itself hands the focus to a box, a search button in the Enter path
+// moves on with Enter.
 #include "Keys.h"
 #include "kit/ui/Actions.h"
 #include "kit/ui/DateEdit.h"
+#include "kit/ui/EnterNavigation.h"
+#include "kit/ui/EnterTarget.h"
 #include "kit/ui/MaskedBoxes.h"
 #include "kit/ui/SpeedButtons.h"
 
 #include <gtest/gtest.h>
+#include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -81,6 +86,60 @@ TEST(MaskedBoxes, TheFocusGivenBackAfterAMessageKeepsTheCursor)
     EXPECT_EQ(date->text(), QLatin1String("01/02/2025"));
 }
 
+// A click anywhere in a box that holds nothing typed yet starts it at its
+// first position: the right half of "__/__/____" takes the whole date.
+TEST(MaskedBoxes, AClickIntoAnEmptyBoxStartsItAtItsFirstPosition)
+{
+    const auto click = [](QLineEdit* box, double across) {
+        const QPointF at(box->width() * across, box->height() / 2.0);
+        const QPointF global = box->mapToGlobal(at);
+        QMouseEvent down(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(box, &down);
+        QMouseEvent up(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(box, &up);
+    };
+    struct Case {
+        const char* name;
+        bool inForm;  // under the form's masked-box rule, or a date box anywhere
+        bool cpf;
+        const char* typed;
+        const char* read;
+    };
+    const Case cases[] = {
+        {"a date in a form", true, false, "01022025", "01/02/2025"},
+        {"a date on its own", false, false, "01022025", "01/02/2025"},
+        {"a CPF in a form", true, true, "98765432100", "987.654.321-00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDialog form;
+        QLineEdit* box = c.cpf ? new QLineEdit(&form) : new DateEdit(&form);
+        if (c.cpf)
+            box->setInputMask(QStringLiteral("000.000.000-00;_"));
+        (new QVBoxLayout(&form))->addWidget(box);
+        form.resize(300, 60);
+        if (c.inForm)
+            typeOverMaskedBoxes(form);
+        showActive(&form);
+        click(box, 0.75);
+        EXPECT_EQ(box->cursorPosition(), 0);
+        type(box, QString::fromLatin1(c.typed));
+        const QString read = c.cpf ? box->text() : static_cast<DateEdit*>(box)->text();
+        EXPECT_EQ(read, QLatin1String(c.read));
+    }
+
+    // A box with something typed keeps the click's place.
+    QDialog form;
+    auto* date = new DateEdit(&form);
+    (new QVBoxLayout(&form))->addWidget(date);
+    form.resize(300, 60);
+    typeOverMaskedBoxes(form);
+    showActive(&form);
+    date->setText(QStringLiteral("01/02/"));
+    click(date, 0.99);
+    EXPECT_GT(date->cursorPosition(), 5);
+}
+
 TEST(SpeedButtons, ToolButtonsAndTheFormsSpeedButtonsTakeNoFocus)
 {
     QDialog form;
@@ -136,6 +195,39 @@ TEST(FocusAfterClick, AButtonThatGreysItselfHandsTheFocusToTheFirstBox)
         alterar->click();
         ASSERT_TRUE(form.focusWidget());
         EXPECT_EQ(form.focusWidget()->objectName(), QLatin1String(c.focusAfter));
+    }
+}
+
+// Enter on a search button marked to move on goes to the next control and
+// presses nothing, whether the dialog made its buttons auto-default or not;
+// the space bar still presses it.
+TEST(EnterMovesOn, ASearchButtonInThePathPassesEnterOnAndKeepsItsSpaceBar)
+{
+    for (const bool prepared : {false, true}) {
+        SCOPED_TRACE(prepared ? "prepared as execModal prepares it" : "as Qt made it");
+        QDialog form;
+        auto* before = new QLineEdit(&form);
+        auto* search = new QPushButton(QStringLiteral("..."), &form);
+        auto* after = new QLineEdit(&form);
+        auto* l = new QVBoxLayout(&form);
+        for (QWidget* w : std::initializer_list<QWidget*>{before, search, after})
+            l->addWidget(w);
+        installEnterNavigation(&form);
+        enterMovesOn(search);
+        if (prepared)
+            prepareEnterKey(form);
+        int pressed = 0;
+        onClicked(search, &form, [&] { ++pressed; });
+        showActive(&form);
+        before->setFocus();
+        uitest::pressEnter(before);
+        ASSERT_EQ(form.focusWidget(), search);
+        uitest::pressEnter(search);
+        EXPECT_EQ(form.focusWidget(), after);
+        EXPECT_EQ(pressed, 0);
+        search->setFocus();
+        uitest::press(search, Qt::Key_Space, QStringLiteral(" "));
+        EXPECT_EQ(pressed, 1);
     }
 }
 

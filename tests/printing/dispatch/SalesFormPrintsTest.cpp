@@ -20,8 +20,10 @@
 #include "kit/report/PreviewDialog.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
+#include <QMouseEvent>
 #include <QTemporaryDir>
 
 using namespace printing;
@@ -175,14 +177,37 @@ TEST_F(SalesFormPrintsTest, TheCompleteSummaryNeedsItemsAndRight107)
     EXPECT_EQ(sales::U_Vendas.ResumoModo, QStringLiteral("1"));
 }
 
+// The summary prints one line per product code under its kind: the granite
+// of two rooms on one line with their square metres and values added, the
+// sink under the resale kind, no kind the document does not sell.
 TEST_F(SalesFormPrintsTest, TheCompleteSummaryPrints)
 {
     item("Cozinha", kGranito, "1", 500, {{"QTDE_M2", 2.5}});
+    item("Sala", kGranito, "1", 300, {{"QTDE_M2", 1.5}});
+    item("Cozinha", kCuba, "2", 100, {{"QTDE", 2}});
     loaded("1");
-    QStringList texts;
-    expectPreview(&texts);
+    kit::report::Document doc;
+    forms->expect("PreviewDialog", [&doc](QDialog& d) {
+        doc = static_cast<kit::report::PreviewDialog&>(d).document();
+        d.accept();
+    });
     trigger("ImpressodoResumoCompleto1");
-    EXPECT_FALSE(texts.isEmpty());
+    const auto texts = [&doc](const char* name) {
+        QStringList out;
+        for (const auto& page : doc.pages)
+            for (const auto* it : page.itemsNamed(QString::fromLatin1(name)))
+                out << it->text;
+        return out;
+    };
+    EXPECT_EQ(texts("lbGrupo"), (QStringList{"MATERIA PRIMA", "PRODUTOS DE REVENDA"}));
+    EXPECT_EQ(texts("cCodigo"), (QStringList{"10", "20"}));
+    EXPECT_EQ(texts("cDescricao"), (QStringList{"GRANITO PRETO", "CUBA INOX"}));
+    EXPECT_EQ(texts("cM2"), QStringList{"4"});  // square metres: the raw material's only
+    EXPECT_EQ(texts("cValor"), (QStringList{"800,00", "100,00"}));
+    // The raw material's totals line, and the sale by kind.
+    EXPECT_EQ(texts("tValor"), QStringList{"800,00"});
+    EXPECT_EQ(texts("sVendaMateria"), QStringList{"800,00"});
+    EXPECT_EQ(texts("sVendaRevenda"), QStringList{"100,00"});
 }
 
 // ---- "&Visualizar" -----------------------------------------------------------
@@ -235,7 +260,7 @@ TEST_F(SalesFormPrintsTest, AClientMaterialIsSavedWithTheDocumentAndTheItemsRoom
     u.BitBtn53->click();
 
     u.BitBtn49->click();
-    EXPECT_FALSE(u.EdGrid1->isEnabled());
+    EXPECT_TRUE(panel->hold().isAddition());
     EXPECT_EQ(u.Edit50->text(), QStringLiteral("Lavanderia"));
     u.Memo6->setPlainText(QStringLiteral("CUBA DE LOUÇA BRANCA"));
     // Numbers that are no numbers: told, nothing posted, still editing.
@@ -249,7 +274,7 @@ TEST_F(SalesFormPrintsTest, AClientMaterialIsSavedWithTheDocumentAndTheItemsRoom
     EXPECT_EQ(count("MAT_CLI", "where PEDIDO = 50 and CODCLI = 1 and NOMCLI = 'ANA' and AMBIENTE = 'Lavanderia'"), 1);
     EXPECT_EQ(scalar("select cast(DATA as date) from MAT_CLI").toDate(), QDate::currentDate());
     EXPECT_EQ(scalar("select DESCRICAO from MAT_CLI").toString(), QStringLiteral("CUBA DE LOUÇA BRANCA"));
-    EXPECT_TRUE(u.EdGrid1->isEnabled());
+    EXPECT_FALSE(panel->hold().active());
     EXPECT_FALSE(u.BitBtn52->isEnabled());
 
     QStringList texts;
@@ -284,6 +309,60 @@ TEST_F(SalesFormPrintsTest, AClientMaterialIsSavedWithTheDocumentAndTheItemsRoom
     EXPECT_EQ(count("MAT_CLI"), 0);
     u.BitBtn54->click();
     EXPECT_FALSE(panel->isVisibleTo(&f));
+}
+
+// A material clicked while one is typed shows that material: "Al&terar"
+// then writes the material clicked, wherever the list stands by then (the
+// print moves it to its first row); "&Novo" writes what is shown as a new one.
+TEST_F(SalesFormPrintsTest, AMaterialClickedDuringItsEditIsTheOneWritten)
+{
+    item("Cozinha", kGranito, "1", 500);
+    const auto material = [&](int codigo, const char* room, const char* description) {
+        insert("MAT_CLI", {{"CODIGO", codigo},
+                           {"PEDIDO", 50},
+                           {"CODCLI", 1},
+                           {"NOMCLI", "ANA"},
+                           {"AMBIENTE", room},
+                           {"DESCRICAO", description}});
+    };
+    material(1, "Cozinha", "CUBA A");
+    material(2, "Banheiro", "CUBA B");
+    exec("set generator GEN_MAT_CLI_ID to 2");
+    sales::TF_Vendas& f = loaded("2");
+    f.show();
+    trigger("IncluirMateriaisdoCliente1");
+    ClientMaterialPanel* panel = clientMaterialPanelOf(f);
+    Ui::ClientMaterialPanel& u = *panel->ui;
+    const auto clickRow = [&](int row) {
+        QAbstractItemView* grid = u.EdGrid1;
+        const QModelIndex cell = grid->model()->index(row, 3);
+        const QPointF at = grid->visualRect(cell).center();
+        const QPointF global = grid->viewport()->mapToGlobal(at);
+        QMouseEvent down(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(grid->viewport(), &down);
+        QMouseEvent up(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(grid->viewport(), &up);
+    };
+    ASSERT_EQ(u.Memo6->toPlainText(), QStringLiteral("CUBA B"));  // Banheiro first
+
+    u.BitBtn50->click();
+    clickRow(1);
+    EXPECT_EQ(u.Edit50->text(), QStringLiteral("Cozinha"));
+    EXPECT_EQ(u.Memo6->toPlainText(), QStringLiteral("CUBA A"));
+    u.Memo6->setPlainText(QStringLiteral("CUBA A INOX"));
+    u.RadioButton9->setChecked(true);
+    u.BitBtn53->click();  // the list goes to its first row to print
+    u.BitBtn52->click();
+    EXPECT_EQ(scalar("select DESCRICAO from MAT_CLI where CODIGO = 1").toString(), QStringLiteral("CUBA A INOX"));
+    EXPECT_EQ(scalar("select DESCRICAO from MAT_CLI where CODIGO = 2").toString(), QStringLiteral("CUBA B"));
+
+    u.BitBtn49->click();
+    u.Memo6->setPlainText(QStringLiteral("TORNEIRA"));
+    clickRow(0);
+    EXPECT_EQ(u.Memo6->toPlainText(), QStringLiteral("CUBA B"));
+    u.BitBtn52->click();
+    EXPECT_EQ(count("MAT_CLI", "where DESCRICAO = 'CUBA B' and AMBIENTE = 'Banheiro'"), 2);
+    EXPECT_EQ(count("MAT_CLI"), 3);
 }
 
 // ---- the architects' RT shares -----------------------------------------------

@@ -5,7 +5,14 @@
 
 #include "LayoutFixture.h"
 
+#include "printing/PrintingForms.h"
+#include "sales/form/SalesFormFixture.h"
+#include "ui_U_Vendas.h"
+
+#include "kit/report/PreviewDialog.h"
+
 #include <gtest/gtest.h>
+#include <QAction>
 
 using namespace layouttest;
 using kit::report::Document;
@@ -76,6 +83,55 @@ TEST_F(ComparativoTest, TheCompanyNameOrItsLogo)
     EXPECT_FALSE(printed(logo, "lbEmpresa"));
     ctx.empresa.insert(QStringLiteral("TIPO"), QStringLiteral("2"));
     EXPECT_EQ(textsOf(print(), "lbEmpresa"), QStringList{"MARMORARIA MODELO"});
+}
+
+// "Comparativo" from the item grid's menu: an order's sheet, with the client
+// on screen also before the order is saved (its header is not stored yet).
+class ComparativoFromTheFormTest : public salesformtest::SalesFormTest {
+protected:
+    void SetUp() override
+    {
+        SalesFormTest::SetUp();
+        printing::registerForms();
+    }
+    void TearDown() override
+    {
+        sales::U_Vendas = {};
+        SalesFormTest::TearDown();
+    }
+};
+
+TEST_F(ComparativoFromTheFormTest, AnOrderNotYetSavedPrintsTheClientOnScreenAndABudgetIsRefused)
+{
+    insert("X_MOVITEMP", {{"COD1", 900},
+                          {"COD2", 900},
+                          {"USUARIO", 7},
+                          {"AMBIENTE", "COZINHA"},
+                          {"COD_PRODUTO", "10"},
+                          {"LINHA", "1"},
+                          {"DESCRICAO", "GRANITO PRETO"},
+                          {"QTDE", 1.0},
+                          {"QTDE_M2", 1.08},
+                          {"TOTAL_VISTA", 540.0}});
+    switches({41}, {});  // the shop uses the comparison sheet
+    open();
+    startNew();
+    form->scratch.openItems(form->tMovitemp);
+    QAction* comparativo = form->item(QStringLiteral("Comparativo1"));
+    ASSERT_TRUE(comparativo->isEnabled());
+
+    prompts->expectInformation(QStringLiteral("Não se trata de pedido"));
+    comparativo->trigger();
+
+    form->ui->RadioButton2->setChecked(true);
+    QStringList texts;
+    forms->expect("PreviewDialog", [&texts](QDialog& d) {
+        texts = static_cast<kit::report::PreviewDialog&>(d).document().allTexts();
+        d.accept();
+    });
+    comparativo->trigger();
+    EXPECT_TRUE(texts.contains(QStringLiteral("ANA"))) << texts.join(u'|').toStdString();
+    EXPECT_TRUE(texts.contains(QStringLiteral("529.982.247-25")));
 }
 
 class RomaneioTest : public LayoutTest {};

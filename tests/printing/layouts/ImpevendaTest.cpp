@@ -217,6 +217,32 @@ TEST_F(ImpevendaTest, SaleUnitsOfTheItemRows)
     EXPECT_EQ(textsOf(print(), "lbVlUnit"), (QStringList{"20,00", "583,33"}));
 }
 
+// A service group's installation labour sold by the metre has no length:
+// 1,8 at 120,00 makes 216,00, with no model box and under box "3" (which
+// prints the printed lines).
+TEST_F(ImpevendaTest, LabourSoldByTheMetreWithoutALengthCountsItsQuantity)
+{
+    room(QStringLiteral("Cozinha"));
+    const QVariantMap labour{{"DESCRICAO", "MAO DE OBRA DE INSTALACAO"},
+                             {"HIST_MOD3", QByteArray("MAO DE OBRA DE INSTALACAO")},
+                             {"QTDE", 1.8},
+                             {"COMPRIMENTO", 0.0},
+                             {"UM", "ML"},
+                             {"UN", "ML"},
+                             {"TOTAL_VISTA", 216.0},
+                             {"LINHA", "4"}};
+    item(QStringLiteral("Cozinha"), labour);
+    item(QStringLiteral("Cozinha"), labour, kUser, QStringLiteral("X_MOVITEMP2"));
+    for (const bool box3 : {false, true}) {
+        SCOPED_TRACE(box3 ? "box 3" : "no model box");
+        ctx.CheckBox14 = box3;
+        const Document doc = print();
+        EXPECT_EQ(textsOf(doc, "lbQtde"), QStringList{"1,80"});
+        EXPECT_EQ(textsOf(doc, "lbVlUnit"), QStringList{"120,00"});
+        EXPECT_EQ(textsOf(doc, "lbVlTotal"), QStringList{"216,00"});
+    }
+}
+
 TEST_F(ImpevendaTest, ModelBoxFourPrintsTheLinesOfTheSecondTable)
 {
     ctx.CheckBox16 = true;

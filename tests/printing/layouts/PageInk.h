@@ -187,6 +187,36 @@ inline QStringList textsPastTheMargins(const Document& doc)
     return out;
 }
 
+// The values cut at the side of the page: a cut text whose line runs past
+// its box where that box ends at the printable margin, outside the page
+// footer (whose place every page keeps at its height). Where its band can grow
+// such a value goes on to the next lines instead; `byDesign` names the
+// controls whose layout keeps them to one line there.
+inline QStringList valuesCutAtTheMargin(const Document& doc, const QStringList& byDesign = {})
+{
+    QStringList out;
+    kit::report::FontMetricsCache& m = kit::report::printMetrics();
+    for (const Page& page : doc.pages) {
+        const QRectF area = printableOf(page);
+        for (const Item& it : page.items) {
+            if (it.kind != ItemKind::Text || !it.clip || byDesign.contains(it.name) || page.footer.contains(it.rect))
+                continue;
+            const QFont& font = doc.fontOf(it);
+            bool cut = false;
+            for (const QString& line : it.lines()) {
+                const double whole = m.width(font, line);
+                const double x = lineLeft(it, whole);
+                const bool pastRight = x + whole > it.rect.right() + 1 && it.rect.right() >= area.right() - 1;
+                const bool pastLeft = x < it.rect.left() - 1 && it.rect.left() <= area.left() + 1;
+                cut = cut || pastRight || pastLeft;
+            }
+            if (cut)
+                out << QStringLiteral("%1 p%2").arg(placed(it)).arg(page.number);
+        }
+    }
+    return out;
+}
+
 // The values cut though the paper beside them was free: a cut text whose
 // hidden part, on the side its line runs past its box, would have met no
 // other text, rule, frame, picture or neighbour's column and stayed within

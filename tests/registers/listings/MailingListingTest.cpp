@@ -129,6 +129,37 @@ TEST_F(MailingTest, AnOddLastAddresseePrintsOnTheLeftOfTheLastRow)
     EXPECT_NEAR(kit::report::toMm(page.itemsNamed("D1")[0]->rect.top() - left[0]->rect.top()), 0.3, 0.01);
 }
 
+// Two-across stock: a long left address stops at the edge of its own label
+// (the middle of the row), a long right one at the sheet's margin, each
+// printing smaller before it is cut; the next row stays on its labels.
+TEST_F(MailingTest, ALongLineStopsAtTheEdgeOfItsOwnLabel)
+{
+    const QVariantMap longer{{"NOME", "WANDERLEY DE ALBUQUERQUE MEDEIROS MONTEIRO SALVADORE"},
+                             {"ENDER", "AVENIDA DOUTOR WANDERLEY DE ALBUQUERQUE MEDEIROS, 12345"},
+                             {"BAIRRO", "JARDIM DAS PALMEIRAS DO MONTE ALEGRE"},
+                             {"CEP", "88000-000"},
+                             {"CIDADE", "SAO JOAO DO MONTE ALEGRE DO SUL"},
+                             {"ESTADO", "SC"}};
+    TfrmEtiqueta labels({longer, longer, longer});
+    const kit::report::Document doc = labels.generate();
+    ASSERT_EQ(doc.pageCount(), 1);
+    const auto& page = doc.pages.front();
+    const double left = page.printable.left();
+    const double middle = page.printable.width() / 2;  // 102,4 mm of the row
+    for (const char* name : {"E2", "D2"}) {
+        SCOPED_TRACE(name);
+        const auto* line = page.itemsNamed(QString::fromLatin1(name)).front();
+        EXPECT_TRUE(line->clip);
+        EXPECT_EQ(line->lines().size(), 1);
+        EXPECT_EQ(doc.fontOf(*line).pointSizeF(), 6);  // smaller before the cut
+        const double edge = *name == 'E' ? middle : page.printable.width();
+        EXPECT_NEAR(line->rect.right() - left, edge, 0.5);
+    }
+    EXPECT_NEAR(kit::report::toMm(page.itemsNamed("E2").front()->rect.right() - left), 102.45, 0.05);
+    const auto first = page.itemsNamed("E1");
+    EXPECT_NEAR(kit::report::toMm(first[1]->rect.top() - first[0]->rect.top()), 25.7, 0.01);
+}
+
 TEST_F(MailingTest, TheBirthdayReportsLongAddressAndEmailStayOnTheLetterPage)
 {
     TfrmEtiqueta1 report({{{"NOME", QString(40, u'N')},

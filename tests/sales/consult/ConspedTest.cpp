@@ -4,10 +4,12 @@
 #include "ConsultFixture.h"
 
 #include "ui_U_Consped.h"
+#include "ui_U_Pesqprod1.h"
 #include "ui_U_SitFinc.h"
 
 #include "sales/consult/ConsultForms.h"
 #include "sales/consult/U_Acompanhamento.h"
+#include "sales/consult/U_Pesqprod1.h"
 #include "sales/consult/U_SitFinc.h"
 
 #include "kit/db/DataSetModel.h"
@@ -21,6 +23,7 @@
 #include <QEvent>
 #include <QFrame>
 #include <QLabel>
+#include <QMenu>
 #include <functional>
 
 using namespace sales;
@@ -271,6 +274,159 @@ TEST_F(ConspedTest, AlterarPedidoExchangesTheItemSelectedInTheItemGrid)
     EXPECT_DOUBLE_EQ(saldo(salesformtest::kCuba), 103);
     w.BitBtn7Click();
     EXPECT_TRUE(w.ui->DBGrid2->isEnabled());
+}
+
+// The description stored with the new product: the catalogue's, unless the
+// master typed one of his own; a code changed after a pick never keeps the
+// product picked's description.
+struct ExchangeDescription {
+    const char* name;
+    std::function<void(TF_Consped&, testsupport::ScriptedModalsGuard&)> type;
+    const char* stored;
+};
+
+const auto pickProduct = [](TF_Consped& w, testsupport::ScriptedModalsGuard& forms, int code) {
+    forms->expect("TF_Pesqprod1", [code](QDialog& d) {
+        auto& pick = static_cast<TF_Pesqprod1&>(d);
+        ASSERT_TRUE(pick.Query1.locate(QStringLiteral("CODIGO"), code));
+        pick.close();
+    });
+    w.ui->BitBtn8->click();
+};
+
+const auto leave = [](QLineEdit* box) {
+    box->setFocus();
+    uitest::pressEnter(box);
+};
+
+const ExchangeDescription kExchangeDescriptions[] = {
+    {"CodeTypedWithNoDescription",
+     [](TF_Consped& w, testsupport::ScriptedModalsGuard&) { w.ui->Edit6->setText(QStringLiteral("10")); },
+     "GRANITO PRETO"},
+    {"CodeCorrectedAfterAPick",
+     [](TF_Consped& w, testsupport::ScriptedModalsGuard& forms) {
+         pickProduct(w, forms, salesformtest::kInstalar);
+         EXPECT_EQ(w.ui->Edit7->text(), QStringLiteral("INSTALACAO"));
+         w.ui->Edit6->setText(QStringLiteral("10"));
+         leave(w.ui->Edit6);
+         EXPECT_EQ(w.ui->Edit7->text(), QStringLiteral("GRANITO PRETO"));
+     },
+     "GRANITO PRETO"},
+    {"DescriptionTypedIsKept",
+     [](TF_Consped& w, testsupport::ScriptedModalsGuard& forms) {
+         pickProduct(w, forms, salesformtest::kGranito);
+         w.ui->Edit7->setFocus();
+         uitest::type(w.ui->Edit7, QStringLiteral(" POLIDO"));
+         w.ui->Edit6->setText(QStringLiteral("40"));
+         leave(w.ui->Edit6);
+     },
+     "GRANITO PRETO POLIDO"},
+    {"DescriptionTypedWithTheCodeByHand",
+     [](TF_Consped& w, testsupport::ScriptedModalsGuard&) {
+         w.ui->Edit6->setText(QStringLiteral("10"));
+         w.ui->Edit7->setText(QStringLiteral("BANCADA EM GRANITO"));
+         leave(w.ui->Edit6);
+     },
+     "BANCADA EM GRANITO"},
+};
+
+void PrintTo(const ExchangeDescription& row, std::ostream* os)
+{
+    *os << row.name;
+}
+
+class ConspedExchangeDescription : public ConspedTest, public ::testing::WithParamInterface<ExchangeDescription> {};
+
+TEST_P(ConspedExchangeDescription, StoredWithTheItem)
+{
+    ctx.master = true;
+    storeHeader(60, "2", {{"VALOR", 300}});
+    storeOrderItem(60, 1, salesformtest::kCuba, 0, 3, "2");
+    TF_Consped w(nullptr, ctx);
+    uitest::showActive(&w);
+    w.ui->RadioButton5->setChecked(true);
+    w.ensureDetails();
+    w.AlterarPedido1Click();
+    GetParam().type(w, forms);
+    prompts->expectConfirm(kConfirmaEstaAlteracao, true);
+    w.ui->BitBtn6->click();
+    EXPECT_EQ(scalar("select DESCRICAO from MOVIMENTO1 where I_VENDAS = 1").toString(),
+              QString::fromUtf8(GetParam().stored));
+    EXPECT_EQ(w.ui->Edit7->text(), QString::fromUtf8(GetParam().stored));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, ConspedExchangeDescription, ::testing::ValuesIn(kExchangeDescriptions),
+                         [](const auto& named) { return std::string(named.param.name); });
+
+// While an item is exchanged the list and the items stay on its document;
+// the exchange writes the item it was opened on even after the list was read
+// again (a mark pressed meanwhile re-reads it, and the items with it).
+TEST_F(ConspedTest, TheExchangeKeepsTheItemItWasOpenedOn)
+{
+    ctx.master = true;
+    storeHeader(60, "2", {{"VALOR", 300}});
+    storeOrderItem(60, 1, salesformtest::kGranito, 2.5, 1, "1");
+    storeOrderItem(60, 2, salesformtest::kCuba, 0, 3, "2");
+    storeHeader(61, "2", {{"VALOR", 100}});
+    TF_Consped w(nullptr, ctx);
+    w.show();
+    w.ui->RadioButton5->setChecked(true);
+    ASSERT_TRUE(w.Qy_Movimento.locate(QStringLiteral("CODIGO"), 60));
+    w.ensureDetails();
+    w.tMovimento1.moveTo(1);
+    w.item(QStringLiteral("AlterarPedido1"))->trigger();
+    ASSERT_TRUE(w.ui->Panel3->isVisible());
+    for (QWidget* mover : std::initializer_list<QWidget*>{w.ui->EvDBGrid3D1, w.ui->DBGrid2, w.ui->RadioButton4,
+                                                          w.ui->Edit1, w.ui->DBLookupComboBox1, w.PopupMenu1})
+        EXPECT_FALSE(mover->isEnabled()) << mover->objectName().toStdString();
+
+    prompts->expectInformation(kNaoOrcamento);
+    w.ui->BitBtn2->click();  // the lost mark: refused on an order, the list read again
+    ASSERT_EQ(w.tMovimento1.field(QStringLiteral("I_VENDAS")).asInt(), 1);
+    w.ui->Edit6->setText(QString::number(salesformtest::kInstalar));
+    prompts->expectConfirm(kConfirmaEstaAlteracao, true);
+    w.ui->BitBtn6->click();
+    EXPECT_EQ(scalar("select COD_PRODUTO from MOVIMENTO1 where I_VENDAS = 2").toString(), QStringLiteral("40"));
+    EXPECT_EQ(scalar("select COD_PRODUTO from MOVIMENTO1 where I_VENDAS = 1").toString(), QStringLiteral("10"));
+    EXPECT_DOUBLE_EQ(saldo(salesformtest::kCuba), 103);
+    EXPECT_DOUBLE_EQ(saldo(salesformtest::kGranito), 100);
+
+    w.ui->BitBtn7->click();
+    EXPECT_TRUE(w.ui->EvDBGrid3D1->isEnabled());
+    EXPECT_TRUE(w.ui->DBGrid2->isEnabled());
+    EXPECT_TRUE(w.PopupMenu1->isEnabled());
+    EXPECT_FALSE(w.hold().active());
+}
+
+// The remarks and the job-site address go to the document they were opened
+// on: the list stays on it until the panel is confirmed or closed.
+TEST_F(ConspedTest, RemarksAndAddressKeepTheDocumentTheyWereOpenedOn)
+{
+    storeHeader(70, "1", {{"OBS", "OBS A"}, {"ENDERECO", "RUA A"}});
+    storeHeader(71, "1", {{"OBS", "OBS B"}, {"ENDERECO", "RUA B"}});
+    TF_Consped w(nullptr, ctx);
+    w.show();
+    ASSERT_TRUE(w.Qy_Movimento.locate(QStringLiteral("CODIGO"), 70));
+    w.item(QStringLiteral("AlterarObsFormadePagamento1"))->trigger();
+    EXPECT_FALSE(w.ui->EvDBGrid3D1->isEnabled());
+    w.Qy_Movimento.locate(QStringLiteral("CODIGO"), 71);  // as a re-read list may land
+    w.ui->Memo1->setPlainText(QStringLiteral("ENTREGAR DE MANHA"));
+    w.ui->BitBtn13->click();
+    EXPECT_EQ(header(70, "OBS"), QStringLiteral("ENTREGAR DE MANHA"));
+    EXPECT_EQ(header(71, "OBS"), QStringLiteral("OBS B"));
+    EXPECT_TRUE(w.ui->EvDBGrid3D1->isEnabled());
+
+    ASSERT_TRUE(w.Qy_Movimento.locate(QStringLiteral("CODIGO"), 70));
+    w.item(QStringLiteral("AlterarResponsvelpelaObra1"))->trigger();
+    w.ui->Button1->click();
+    EXPECT_FALSE(w.ui->EvDBGrid3D1->isEnabled());
+    w.Qy_Movimento.locate(QStringLiteral("CODIGO"), 71);
+    w.ui->DBEdit1->setText(QStringLiteral("RUA NOVA"));
+    prompts->expectInformation(kAlteracaoRealizada);
+    w.ui->BitBtn17->click();
+    EXPECT_EQ(header(70, "ENDERECO"), QStringLiteral("RUA NOVA"));
+    EXPECT_EQ(header(71, "ENDERECO"), QStringLiteral("RUA B"));
+    EXPECT_TRUE(w.ui->EvDBGrid3D1->isEnabled());
 }
 
 TEST_F(ConspedTest, TheCancelPanelRefusesAPaidOrderWithTheFinanceOption)

@@ -133,6 +133,48 @@ TEST_F(ConsultActionsTest, TheCancelGivesBackWhatTheAuthorisedServiceOrdersLower
     EXPECT_EQ(header(83, "TIPO"), QStringLiteral("3"));
 }
 
+class ConsultActionsTwoSeats : public ConsultActionsTest {};
+
+// Another seat steps an authorised O.S. of the order back, giving its stock
+// back itself, while the cancel runs: the cancel gives back only what the
+// O.S.s it steps back itself took, so that stock comes back once. The other
+// seat acts, committed on its own, the moment the cancel first moves stock.
+TEST_F(ConsultActionsTwoSeats, AServiceOrderSteppedBackMeanwhileGivesItsStockOnce)
+{
+    switchOn(false, 11);
+    storeHeader(84, "2");
+    storeOrderItem(84, 1, salesformtest::kGranito, 2.5, 1, "1");
+    storeOrderItem(84, 2, salesformtest::kCuba, 0, 3, "2");
+    const auto os = [&](int codigo, int product, double qty, double area) {
+        insert("MOVENTREGA", {{"CODIGO", codigo}, {"TIPO", "1"}, {"N_VENDA", 84}, {"AUTORIZA", "1"}});
+        insert("MOVENTREGA1", {{"I_VENDAS", codigo},
+                               {"N_VENDAS", codigo},
+                               {"COD_PRODUTO", QString::number(product)},
+                               {"QTDE", qty},
+                               {"QTDE_M2", area}});
+    };
+    os(1, salesformtest::kGranito, 1, 2.5);
+    os(2, salesformtest::kCuba, 3, 0);
+    exec(
+        QStringLiteral("create trigger T_OUTRO_TERMINAL for PRODUTOS before update as begin "
+                       "  if (new.CODIGO = 10 and rdb$get_context('USER_TRANSACTION', 'OUTRO') is null) then begin "
+                       "    rdb$set_context('USER_TRANSACTION', 'OUTRO', '1'); "
+                       "    if (exists(select 1 from MOVENTREGA where CODIGO = 2 and AUTORIZA = '1')) then "
+                       "      in autonomous transaction do begin "
+                       "        update MOVENTREGA set AUTORIZA = null, DTAUTORIZA = null where CODIGO = 2; "
+                       "        update PRODUTOS set SALDO_M2 = SALDO_M2 + 3 where CODIGO = 20; "
+                       "      end "
+                       "  end "
+                       "end"));
+
+    ConsultActions(ctx).cancelOrder(84, false, true);
+
+    EXPECT_DOUBLE_EQ(saldo(salesformtest::kGranito), 102.5);
+    EXPECT_DOUBLE_EQ(saldo(salesformtest::kCuba), 103);
+    EXPECT_EQ(count("MOVENTREGA", "where AUTORIZA is not null"), 0);
+    EXPECT_EQ(header(84, "TIPO"), QStringLiteral("3"));
+}
+
 TEST_F(ConsultActionsTest, ReturnToBudgetSettlesWhatWasPaidAndGivesStockBackWithTheLoss)
 {
     switchOn(true, 49);

@@ -8,13 +8,17 @@
 #include "sales/consult/FollowUpNotes.h"
 #include "sales/consult/OrderLookup.h"
 #include "sales/consult/U_Acompanha.h"
+#include "sales/consult/U_Acompanhamento.h"
 #include "sales/consult/U_Consvenda.h"
 #include "sales/consult/U_SitFinc.h"
+#include "sales/form/LifeCycle.h"
 
 #include "kit/report/PageModel.h"
 #include "kit/ui/DbGrid.h"
 
+#include "ui_U_Acompanhamento.h"
 #include "ui_U_Consvenda.h"
+#include "ui_U_SitFinc.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -42,6 +46,44 @@ TEST_F(ConsultSideTest, TheFirstNoteCreatesTheRowAndEntriesAccumulate)
     EXPECT_TRUE(log.endsWith(QStringLiteral(" - LIGAR\nAMANHA.")));
     EXPECT_EQ(notes.load(30), log);
     EXPECT_EQ(count("BOLETIM", "where PEDIDO = 30"), 1);
+}
+
+// A remark is filed under a stored document only: on a document the sales
+// form has not stored yet (new, or derived from the one loaded, whose number
+// it still shows) "Gravar" refuses, and no other document's log is shown.
+TEST_F(ConsultSideTest, ANoteWaitsForTheDocumentToBeStored)
+{
+    storeHeader(30, "1");
+    storeItem(30, 1, "SALA", "CUBA INOX", 100);
+    insert("BOLETIM", {{"CODIGO", 1}, {"PEDIDO", 0}, {"CPD", 9}, {"TEXTO", "*JOSE - NOTA PERDIDA"}});
+    insert("BOLETIM", {{"CODIGO", 2}, {"PEDIDO", 30}, {"CPD", 9}, {"TEXTO", "*JOSE - LIGAR"}});
+    const auto note = [&](const char* remark) {
+        TF_Acompanhamento w(nullptr, OpenedFrom::SalesForm, ctx);
+        w.show();
+        const QString shown = w.ui->Memo2->toPlainText();
+        w.ui->Memo1->setPlainText(QString::fromUtf8(remark));
+        w.ui->BitBtn5->click();
+        return shown;
+    };
+    open();
+
+    startNew();
+    prompts->expectInformation(kGraveAntesDoAcompanhamento);
+    EXPECT_EQ(note("NOVO"), QString());
+    prompts->expectConfirm(sales::kConfirmaCancelamento, true);
+    form->ui->BitBtn7->click();
+
+    consult(QStringLiteral("30"));
+    EXPECT_EQ(note("GUARDADO"), QStringLiteral("*JOSE - LIGAR"));
+    EXPECT_TRUE(FollowUpNotes(db()).load(30).endsWith(QStringLiteral(" - GUARDADO.")));
+
+    form->item(QStringLiteral("GerarUmOramentoaPartirDeste1"))->trigger();
+    ASSERT_EQ(sales::U_Vendas.OrcamentoDerivado, QStringLiteral("1"));
+    prompts->expectInformation(kGraveAntesDoAcompanhamento);
+    EXPECT_EQ(note("DERIVADO"), QString());
+    EXPECT_EQ(count("BOLETIM"), 2);
+    EXPECT_EQ(scalar("select TEXTO from BOLETIM where CODIGO = 1").toString(), QStringLiteral("*JOSE - NOTA PERDIDA"));
+    EXPECT_FALSE(FollowUpNotes(db()).load(30).contains(QStringLiteral("DERIVADO")));
 }
 
 TEST_F(ConsultSideTest, FinancialSituationWithDailyInterest)
@@ -252,6 +294,23 @@ TEST_F(ConsultSideTest, TheSituationWindowPrintsOnlyAfterAList)
     w.BitBtn1Click();
     EXPECT_EQ(w.Qy_Receber.recordCount(), 1);
     EXPECT_EQ(w.totals().aberto, Money(100));
+}
+
+// A document whose client is no registered number has no situation to list:
+// "Cliente não informado.", and the user's rows of the last list stay.
+TEST_F(ConsultSideTest, TheSituationOfADocumentWithoutAClientIsRefused)
+{
+    insert("X_PAREC", {{"CODIGO", 1}, {"CLIENTE", "ANA"}, {"USUARIO", 7}});
+    for (const char* client : {"", "BALCAO"}) {
+        SCOPED_TRACE(client);
+        Consultation c;
+        c.row = ConsultRow{50, "2", "AVULSO", client, "PEDRO", {}, QDate(2026, 11, 3)};
+        setCurrentConsultation(c);
+        TF_SitFinc w(nullptr, OpenedFrom::Consultation, ctx);
+        prompts->expectError(kSemCliente);
+        w.ui->BitBtn1->click();
+        EXPECT_EQ(count("X_PAREC", "where USUARIO = 7"), 1);
+    }
 }
 
 class FollowUpNotesTwoSeats : public ConsultTest {};

@@ -1,7 +1,6 @@
 // The summaries and sheets where the seller meets them: the item grid's menu
-// of the sales form on a stored order, the layouts opened by name (the
-// registry's "not available" answer, or a stand-in that looks at what the
-// form prepared for it), scripted messages.
+// of the sales form on a stored order, the layouts opened by name (a
+// stand-in that looks at what the form prepared for it), scripted messages.
 #include "sales/summaries/BudgetPreviewExport.h"
 #include "sales/summaries/ClientMaterialSupport.h"
 #include "sales/summaries/RuleItemsPanel.h"
@@ -29,8 +28,6 @@
 #include <stdexcept>
 
 namespace {
-
-const QString kSummaryLayoutMissing = QStringLiteral("Função ainda não disponível nesta versão.");
 
 class VendasSummariesTest : public salesformtest::SalesFormTest {
 protected:
@@ -106,18 +103,18 @@ private:
     QStringList standIns_;
 };
 
-TEST_F(VendasSummariesTest, SummaryFromTheMenuFillsItsCopiesAndShowsTheRegistrysPlaceholder)
+TEST_F(VendasSummariesTest, SummaryFromTheMenuFillsItsCopiesBeforeTheLayoutShows)
 {
-    // The summary layouts are not in the registry yet: the registry says so
-    // once the copies and the mode are ready for them.
-    shell::unregisterForm(sales::kLayoutResumo);
-    prompts->expectInformation(kSummaryLayoutMissing);
+    // The layout finds the copies and the mode ready when it is shown.
+    standIn(sales::kLayoutResumo, [this] {
+        EXPECT_EQ(sales::U_Vendas.ResumoModo, QStringLiteral("4"));
+        EXPECT_EQ(count("X_MOVITEMP1", "where USUARIO = 7"), 2);
+        EXPECT_EQ(scalar("select sum(TOTAL_VISTA) from X_MOVITEMP1 where USUARIO = 7 and LINHA = '1'").toDouble(),
+                  1750);
+        EXPECT_EQ(count("X_AMBIENTE", "where USUARIO = 7"), 2);
+    });
     trigger("ResumoSimplesSemValoresdeVenda1");
-
-    EXPECT_EQ(sales::U_Vendas.ResumoModo, QStringLiteral("4"));
-    EXPECT_EQ(count("X_MOVITEMP1", "where USUARIO = 7"), 2);
-    EXPECT_EQ(scalar("select sum(TOTAL_VISTA) from X_MOVITEMP1 where USUARIO = 7 and LINHA = '1'").toDouble(), 1750);
-    EXPECT_EQ(count("X_AMBIENTE", "where USUARIO = 7"), 2);
+    EXPECT_EQ(shown, 1);
     // The grid is back in the items tools' order.
     EXPECT_EQ(column(form->tMovitemp, "AMBIENTE"), (QStringList{"BANHEIRO", "COZINHA", "COZINHA"}));
 }
@@ -187,20 +184,21 @@ TEST_F(VendasSummariesTest, MeasurementSheetIsOfTheStoredDocumentOnly)
 
 TEST_F(VendasSummariesTest, CheckListNeedsAnOrderAndTheRulesTheClient)
 {
+    standIn(sales::kLayoutCheckList, [] {});
     form->ui->RadioButton1->setChecked(true);
     prompts->expectInformation(sales::kNaoSeTrataDePedido);
     trigger("ChecklistdeColocao1");
+    EXPECT_EQ(shown, 0);
 
     form->ui->RadioButton2->setChecked(true);
-    shell::unregisterForm(sales::kLayoutCheckList);
-    prompts->expectInformation(kSummaryLayoutMissing);
     trigger("ChecklistdeColocao1");
+    EXPECT_EQ(shown, 1);
 
     form->openClient({});
     standIn(sales::kLayoutNormas,
             [this] { EXPECT_EQ(form->Qy_Cliente.field(QStringLiteral("CLI_NUMERO")).asInt(), 1); });
     trigger("Normasparaexecuodopedido1");
-    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(shown, 2);
 }
 
 TEST_F(VendasSummariesTest, RuleItemsAreTypedWhileAlteringAndGoToTheirOwnDocument)

@@ -1,7 +1,6 @@
 // The supplier and chart-of-accounts searches keep the last choice made.
+// (The program installs both dialogs: tests/app's SearchChoicesTest.)
 #include "shell/routines/SearchChoices.h"
-
-#include "support/ScriptedPromptsGuard.h"
 
 #include <gtest/gtest.h>
 #include <deque>
@@ -82,23 +81,6 @@ TEST_F(SearchChoicesTest, AccountChoiceIsKeptUntilTheNextChoice)
     EXPECT_EQ(dm.DescPlanoContas, QStringLiteral("ENERGIA ELÉTRICA"));
     EXPECT_EQ(seenWhileOpen, QStringList({QStringLiteral("|"), QStringLiteral("3.1.02|ENERGIA ELÉTRICA")}));
     EXPECT_EQ(dm.CodFornecedor, 0);
-}
-
-TEST_F(SearchChoicesTest, WithoutItsDialogASearchSaysSoAndChangesNothing)
-{
-    dm.CodFornecedor = 3;
-    dm.NomeFornecedor = QStringLiteral("PEDREIRA ALFA");
-    dm.CodPlanoContas = QStringLiteral("1.1");
-    testsupport::ScriptedPromptsGuard prompts;
-    prompts->expectInformation(QStringLiteral("Função ainda não disponível nesta versão."))
-        .expectInformation(QStringLiteral("Função ainda não disponível nesta versão."));
-
-    shell::pesquisaFornecedor(dm);
-    shell::pesquisaPlanoContas(dm);
-
-    EXPECT_EQ(dm.CodFornecedor, 3);
-    EXPECT_EQ(dm.NomeFornecedor, QStringLiteral("PEDREIRA ALFA"));
-    EXPECT_EQ(dm.CodPlanoContas, QStringLiteral("1.1"));
 }
 
 }  // namespace

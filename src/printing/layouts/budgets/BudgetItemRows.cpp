@@ -71,14 +71,14 @@ void measuresAndArea(BudgetRowCells& c, const BudgetItem& i, const BudgetBoxes& 
 
 void saleUnitRule(BudgetRowCells& c, const BudgetItem& i, const UnitMasks& m, bool measures)
 {
-    const double linear = i.comprimento * i.qtde;
+    const double linear = linearQuantity(i.comprimento, i.qtde);
     c.unit.text = i.saleUnit();
     if (pieceUnit(i.un)) {
         c.unitPrice.text = quotient(m.piece, i.total, i.qtde);
     } else if (i.un == QLatin1String("ML") || i.un == QLatin1String("M2")) {
         if (!m.linearQuantity.isEmpty())
             c.quantity.text = fmt(m.linearQuantity, linear);
-        c.unitPrice.text = quotient(m.linearPrice, i.total, i.comprimento > 0 ? linear : i.qtde);
+        c.unitPrice.text = quotient(m.linearPrice, i.total, linear);
     }
     if (measures) {
         const bool square = i.un == QLatin1String("M2") || i.um == QLatin1String("M2");
@@ -90,7 +90,7 @@ void saleUnitRule(BudgetRowCells& c, const BudgetItem& i, const UnitMasks& m, bo
 // metre by length times quantity.
 void plainUnitRule(BudgetRowCells& c, const BudgetItem& i, const UnitMasks& m)
 {
-    const double linear = i.comprimento * i.qtde;
+    const double linear = linearQuantity(i.comprimento, i.qtde);
     c.unit.text = i.saleUnit();
     if (pieceUnit(i.un)) {
         c.unitPrice.text = quotient(m.piece, i.total, i.qtde);
@@ -104,7 +104,7 @@ void plainUnitRule(BudgetRowCells& c, const BudgetItem& i, const UnitMasks& m)
 BudgetRowCells model2(const BudgetItem& i, const BudgetBoxes& b)
 {
     BudgetRowCells c;
-    const double linear = i.comprimento * i.qtde;
+    const double linear = linearQuantity(i.comprimento, i.qtde);
     // 2.
     c.quantity.text = fmt(kMaskQtde, i.qtde);
     // 3.
@@ -165,7 +165,7 @@ BudgetRowCells model2(const BudgetItem& i, const BudgetBoxes& b)
 BudgetRowCells model3(const BudgetItem& i, const BudgetBoxes& b)
 {
     BudgetRowCells c;
-    const double linear = i.comprimento * i.qtde;
+    const double linear = linearQuantity(i.comprimento, i.qtde);
     const QString un = i.un;
     const bool byPiece = !un.isEmpty() && un != QLatin1String("M2");
     // 2, 3.
@@ -234,7 +234,7 @@ BudgetRowCells model4(const BudgetItem& i, const BudgetBoxes& b)
 {
     BudgetRowCells c;
     const bool marked = b.markup > 0;
-    const double linear = i.comprimento * i.qtde;
+    const double linear = linearQuantity(i.comprimento, i.qtde);
     const QString unitMask = b.m2TwoDecimals ? kMaskDois : kMaskTres;
     const QString un = i.un;
     // 2, 3.
@@ -263,13 +263,8 @@ BudgetRowCells model4(const BudgetItem& i, const BudgetBoxes& b)
         if (pieceUnit(un)) {
             c.unitPrice.text = quotient(kMaskDois, i.total, i.qtde);
         } else if (un == QLatin1String("ML")) {
-            if (i.comprimento > 0) {
-                c.quantity.text = fmt(kMaskDois, linear);
-                c.unitPrice.text = quotient(kMaskDois, i.total, linear);
-            } else {
-                c.quantity.text = fmt(kMaskDois, i.qtde);
-                c.unitPrice.text = quotient(kMaskDois, i.total, i.qtde);
-            }
+            c.quantity.text = fmt(kMaskDois, linear);
+            c.unitPrice.text = quotient(kMaskDois, i.total, linear);
         }
     }
     // 13.
@@ -296,7 +291,10 @@ BudgetRowCells model56(int model, const BudgetItem& i, const BudgetBoxes& b)
 {
     const bool measures = model == 5;
     BudgetRowCells c;
-    const double linear = i.comprimento * i.qtde;
+    const double linear = linearQuantity(i.comprimento, i.qtde);
+    // Model 6 counts a linear item by its length alone (by its quantity when
+    // it has none).
+    const double length = i.comprimento > 0 ? i.comprimento : i.qtde;
     const QString un = i.un;
     // 2, 3, 4, 5.
     c.quantity.text = fmt(kMaskQtde, i.qtde);
@@ -314,7 +312,7 @@ BudgetRowCells model56(int model, const BudgetItem& i, const BudgetBoxes& b)
     // the shop's model always did.
     double qtde = i.qtdeM2 > 0 ? i.qtdeM2 : i.qtde;
     if (un == QLatin1String("ML"))
-        qtde = measures ? i.qtde * i.comprimento : i.comprimento;
+        qtde = measures ? linear : length;
     c.m2.text = fmt(kMaskDois, qtde);
     // 8, 9.
     c.unitPrice.text = quotient(kMaskUnit2, i.total, isKind(i, "1") ? i.qtdeM2 : i.qtde);
@@ -334,7 +332,7 @@ BudgetRowCells model56(int model, const BudgetItem& i, const BudgetBoxes& b)
         if (pieceUnit(un)) {
             c.unitPrice.text = quotient(kMaskTres, i.total, i.qtde);
         } else if (un == QLatin1String("ML")) {
-            c.m2.text = fmt(kMaskDois, i.comprimento);
+            c.m2.text = fmt(kMaskDois, length);
             c.unitPrice.text = quotient(kMaskDois, i.total, linear);
         }
     }

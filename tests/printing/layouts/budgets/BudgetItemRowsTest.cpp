@@ -139,6 +139,52 @@ TEST(BudgetItemRows, LinearItemsOfModels5And6)
     EXPECT_TRUE(budgetRowCells(5, rodape, {}).quantity.shown);
 }
 
+// The installation labour of a service group sold by the metre carries no
+// length: 1,8 at 120,00 makes 216,00, and the row counts 1,8 and prices it at
+// 120,00, never 0,00 with no price.
+TEST(BudgetItemRows, LabourSoldByTheMetreWithoutALengthCountsItsQuantity)
+{
+    BudgetItem labour;
+    labour.linha = QStringLiteral("4");
+    labour.um = QStringLiteral("ML");
+    labour.un = QStringLiteral("ML");
+    labour.descricao = QStringLiteral("MAO DE OBRA DE INSTALACAO");
+    labour.qtde = 1.8;
+    labour.total = 216;
+    // The cell that counts it: "Qtde.:" (models 2 to 4) or "Qtde" (5, 6).
+    const struct {
+        const char* what;
+        int model;
+        BudgetBoxes boxes;
+        const char* quantity;
+        const char* unitPrice;
+    } cases[] = {
+        {"model 2", 2, box(false), "1,800", "120,000"},
+        {"model 2, box 3", 2, box(false, true), "1,80", "120,000"},
+        {"model 3, box 3", 3, box(false, true), "1,80", "120,00"},
+        {"model 4", 4, box(false), "1,80", "120,000"},
+        {"model 4, box 3", 4, box(false, true), "1,80", "120,00"},
+        {"model 5", 5, box(false), "1,80", "120,000"},
+        {"model 6", 6, box(false), "1,80", "120,000"},
+        {"model 6, box 3", 6, box(false, true), "1,80", "120,000"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const BudgetRowCells cells = budgetRowCells(c.model, labour, c.boxes);
+        const BudgetCell& counted = c.model >= 5 ? cells.m2 : cells.quantity;
+        EXPECT_EQ(counted.text, QString::fromUtf8(c.quantity));
+        EXPECT_EQ(cells.unitPrice.text, QString::fromUtf8(c.unitPrice));
+        EXPECT_EQ(cells.unit.text, QStringLiteral("ML"));
+    }
+    // With a length the metres are still its length times its pieces.
+    BudgetItem rodape = labour;
+    rodape.comprimento = 2.5;
+    rodape.qtde = 3;
+    rodape.total = 150;
+    EXPECT_EQ(budgetRowCells(2, rodape, box(false)).quantity.text, QStringLiteral("7,500"));
+    EXPECT_EQ(budgetRowCells(2, rodape, box(false)).unitPrice.text, QStringLiteral("20,000"));
+}
+
 TEST(BudgetItemRows, Model4MarkupLengthensThePieceOnce)
 {
     BudgetBoxes b;

@@ -178,6 +178,87 @@ TEST_F(BudgetModelsTest, Model4FreightCustomerAndTheConsultOnlyUser)
     EXPECT_TRUE(printed(print(4), "lbVlUnit"));
 }
 
+// Model 4's closing block and room footer by their switches: the compact
+// summary (CONTROLE1 position 61), "Entrega:" under box "?", the company or
+// the seller signing (position 34) and the price per m² of firm 005.
+TEST_F(BudgetModelsTest, Model4ClosingBlockAndRoomFooterBySwitch)
+{
+    twoRooms();
+    ctx.Edit16 = QStringLiteral("20");
+    ctx.Memo1 = QStringLiteral("ENTREGA EM DUAS ETAPAS");
+    ctx.param.insert(QStringLiteral("FRASE"), QStringLiteral("OBRIGADO PELA PREFERENCIA"));
+    ctx.texto.insert(QStringLiteral("COND_PGTO"), QStringLiteral("50% NA ASSINATURA"));
+    ctx.vendedor.insert(QStringLiteral("EMAIL"), QStringLiteral("pedro@modelo.com.br"));
+    ctx.vendedor.insert(QStringLiteral("CELULAR"), QStringLiteral("(19) 99999-0000"));
+    struct Case {
+        const char* what;
+        bool compact;     // CONTROLE1 position 61
+        bool entrega;     // box "?"
+        QChar signature;  // CONTROLE1 position 34
+        const char* cnpj;
+        // What prints, top first, from the top of the closing block.
+        const char* prevEntrega;  // nullptr: no delivery line, conditions or phrase
+        double obsTop, nameTop, underTop, emailTop, celTop;
+        QStringList seller;  // name, line under it, e-mail, cell phone
+        const char* material;
+    };
+    const QStringList bySeller{"PEDRO", "Departamento Comercial", "pedro@modelo.com.br", "(19) 99999-0000"};
+    const QStringList byCompany{"MARMORARIA MODELO", "CNPJ:- 90.000.001/0001-01"};
+    const Case cases[] = {
+        {"the full block", false, false, u'F', "90.000.001/0001-01", "Previsão de entrega:", 159, 285, 299, 313, 327,
+         bySeller, "MAT: 2,00 M2"},
+        {"box ?", false, true, u'F', "90.000.001/0001-01", "Entrega:", 159, 285, 299, 313, 327, bySeller,
+         "MAT: 2,00 M2"},
+        {"compact", true, true, u'F', "90.000.001/0001-01", nullptr, 111, 239, 256, 272, 288, bySeller, "MAT: 2,00 M2"},
+        {"the company signs", false, false, u'V', "90.000.001/0001-01", "Previsão de entrega:", 159, 285, 299, 313, 327,
+         byCompany, "MAT: 2,00 M2"},
+        {"firm 005", false, false, u'F', "90.000.005/0001-05", "Previsão de entrega:", 159, 285, 299, 313, 327,
+         bySeller, "MAT: 2,00 M2 - 305,00 P/M2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        setSwitch("CONTROLE1", 61, c.compact ? u'V' : u'F');
+        setSwitch("CONTROLE1", 34, c.signature);
+        ctx.CheckBox59 = c.entrega;
+        ctx.empresa.insert(QStringLiteral("CNPJ"), QString::fromLatin1(c.cnpj));
+        const Document doc = print(4);
+        const auto top = [&doc](const char* name) {
+            const auto items = doc.pages.back().itemsNamed(QString::fromLatin1(name));
+            return items.isEmpty() ? -1.0 : items.front()->rect.top();
+        };
+        // The block starts where its notes frame does, 4 pixels down.
+        const kit::report::Item* notes = doc.pages.back().itemsNamed(QStringLiteral("QRRichText1")).value(0);
+        ASSERT_NE(notes, nullptr);
+        const double block = notes->rect.top() - 7;
+        if (c.prevEntrega) {
+            EXPECT_EQ(textsOf(doc, "capPrevEntrega"), QStringList{QString::fromUtf8(c.prevEntrega)});
+            EXPECT_EQ(textsOf(doc, "lbPrevEntrega"), QStringList{"20 Dias Úteis"});
+            EXPECT_EQ(textsOf(doc, "lbCondPgto"), QStringList{"50% NA ASSINATURA"});
+            EXPECT_EQ(textsOf(doc, "lbFrase"), QStringList{"OBRIGADO PELA PREFERENCIA"});
+        } else {
+            for (const char* hidden : {"capPrevEntrega", "lbPrevEntrega", "lbCondPgto", "lbFrase"})
+                EXPECT_FALSE(printed(doc, QString::fromLatin1(hidden))) << hidden;
+        }
+        EXPECT_NEAR(top("lbObs") - block, c.obsTop, 0.01);
+        EXPECT_NEAR(top("lbVendedor") - block, c.nameTop, 0.01);
+        EXPECT_NEAR(top("lbClienteAss") - block, c.nameTop, 0.01);
+        EXPECT_NEAR(top("capVendedor") - block, c.underTop, 0.01);
+        EXPECT_NEAR(top("lbClienteDoc") - block, c.underTop, 0.01);
+        QStringList seller = textsOf(doc, "lbVendedor") + textsOf(doc, "capVendedor");
+        if (c.signature == u'F') {
+            EXPECT_NEAR(top("capVendEmail") - block, c.emailTop, 0.01);
+            EXPECT_NEAR(top("capVendFone") - block, c.celTop, 0.01);
+            EXPECT_EQ(textsOf(doc, "capVendFone"), QStringList{"Cel.:"});
+            seller += textsOf(doc, "lbVendEmail") + textsOf(doc, "lbVendFone");
+        } else {
+            for (const char* hidden : {"capVendEmail", "lbVendEmail", "capVendFone", "lbVendFone"})
+                EXPECT_FALSE(printed(doc, QString::fromLatin1(hidden))) << hidden;
+        }
+        EXPECT_EQ(seller, c.seller);
+        EXPECT_EQ(textsOf(doc, "lbQtdeMat").value(0), QString::fromUtf8(c.material));
+    }
+}
+
 TEST_F(BudgetModelsTest, WorkSiteAndClientPlaceholders)
 {
     twoRooms();

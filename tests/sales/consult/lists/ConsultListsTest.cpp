@@ -16,6 +16,10 @@
 
 #include "kit/report/PreviewDialog.h"
 
+// In a namespace of their own, so the names stay out of the units built
+// with this one.
+namespace consultliststest {
+
 using namespace sales::consult;
 using namespace salesconsulttest;
 using kit::report::Document;
@@ -311,3 +315,5 @@ TEST_F(ConsultListsTest, TheConsultationOpensEveryListByName)
 }
 
 }  // namespace
+
+}  // namespace consultliststest
