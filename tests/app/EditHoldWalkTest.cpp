@@ -28,6 +28,8 @@
 #include "kit/ui/Prompts.h"
 #include "operations/serviceorders/U_Vendas_rm.h"
 #include "operations/serviceorders/romaneio/U_Vendas_and.h"
+#include "sales/modules/U_Vendas_mod.h"
+#include "support/ScriptedPromptsGuard.h"
 
 #include <gtest/gtest.h>
 #include <QAbstractButton>
@@ -109,6 +111,12 @@ const char* const kTwoRows[] = {
     "insert into MOVENTREGA1 (I_VENDAS, N_VENDAS, TIPO, TIPO_ITEM, QTDE, DESCRICAO, COD_PRODUTO, AMBIENTE, COD_ITEM, "
     "ITEM_SERV, PRECO_UNIT, TOTAL_VISTA, UM) values (602, 60, '1', '1', 2, 'SOLEIRA', '102', 'SALA', 1602, 2, 50, "
     "100, 'M2')",
+    // a stored module of two items
+    "insert into MODULO (CODIGO, DESCRICAO, CODTIT) values (8, 'BANCADA SIMPLES', 101)",
+    "insert into MODULO1 (COD1, N_VENDAS, TIPO_ITEM, COD_PRODUTO, DESCRICAO, QTDE, UM, CODCLI, ITEM_SERV, TOTAL_VISTA) "
+    "values (1, 8, '1', '101', 'BANCADA', 1, 'M2', '1', 1, 300)",
+    "insert into MODULO1 (COD1, N_VENDAS, TIPO_ITEM, COD_PRODUTO, DESCRICAO, QTDE, UM, CODCLI, ITEM_SERV, TOTAL_VISTA) "
+    "values (2, 8, '2', '102', 'CUBA INOX', 2, 'PC', '1', 2, 100)",
 };
 
 // The windows whose edit is an item's, with their document loaded as its
@@ -118,6 +126,13 @@ struct Document {
     void (*load)(QDialog& form);
 };
 const Document kDocuments[] = {
+    {"TF_Vendas_mod",
+     [](QDialog& f) {
+         // the module search closes on the module it stands on
+         testsupport::ScriptedModalsGuard forms;
+         forms->expect(QStringLiteral("TF_Consped_mod"), [](QDialog& d) { d.close(); });
+         static_cast<sales::modules::TF_Vendas_mod&>(f).BitBtn5Click();
+     }},
     {"TF_Vendas_and", [](QDialog& f) { static_cast<operations::serviceorders::TF_Vendas_and&>(f).loadRomaneio(60); }},
     {"TF_Vendas_rm",
      [](QDialog& f) { static_cast<operations::serviceorders::TF_Vendas_rm&>(f).loadDocument(60, false); }},
@@ -321,8 +336,11 @@ public:
                 break;
             SayingYes yes;
             PromptsInstalled installed(&yes);
-            // What a user does first: a search (the registers' "Alterar"),
-            // else a choice of what the window lists (the catalogue's kind).
+            // What a user does first: the document loaded again (what the
+            // last edit left), a search (the registers' "Alterar"), else a
+            // choice of what the window lists (the catalogue's kind).
+            if (!start->isEnabled())
+                loadDocument(form);
             if (!start->isEnabled())
                 if (QAbstractButton* search = enabledButton(form, kSearches))
                     search->click();
