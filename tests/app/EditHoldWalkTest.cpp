@@ -374,6 +374,15 @@ public:
                     continue;
                 outer->click();
                 QCoreApplication::processEvents();
+                // an item's "Alterar" waits for an item picked in its list
+                if (!inner->isEnabled())
+                    for (QAbstractItemView* v : form.findChildren<QAbstractItemView*>())
+                        if (v->isVisible() && v->isEnabled() && v->model() && v->model()->rowCount() > 0 &&
+                            qobject_cast<kit::ui::DbGrid*>(v)) {
+                            uitest::clickCell(v, v->model()->index(0, 0));
+                            QCoreApplication::processEvents();
+                            break;
+                        }
                 const bool reached = inner->isEnabled();
                 if (reached) {
                     disabled.removeAll(inner);
