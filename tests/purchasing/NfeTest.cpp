@@ -9,6 +9,8 @@
 
 #include "PurchasingFixture.h"
 
+#include "kit/db/RowChanged.h"
+
 #include "support/ScriptedPromptsGuard.h"
 
 #include <QFile>
@@ -193,6 +195,11 @@ TEST_F(NfeTest, PurchaseListSearchesSavesAndDeletesWithHistory)
                                     "starting 'Exclusão da Compra - Código: '"))
                   .toInt(),
               1);
+
+    // the deleted one altered on a seat that still showed it: refused, no history of an alteration
+    const int deleted = scalar(QStringLiteral("select COMCODIGO from COMPRA")).toInt() == a ? b : a;
+    EXPECT_THROW(savePurchase(db(), QStringLiteral("7"), deleted, v), kit::db::RowChangedError);
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from HISTORICO where HISTEXTO starting 'Alteração'")).toInt(), 0);
 }
 
 }  // namespace

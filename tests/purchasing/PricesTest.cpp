@@ -8,6 +8,10 @@
 
 #include "support/ScriptedPromptsGuard.h"
 
+#include "kit/db/Error.h"
+#include "kit/db/Query.h"
+#include "kit/db/Transaction.h"
+
 #include <QApplication>
 #include <QFocusEvent>
 
@@ -168,6 +172,54 @@ TEST_F(PricesTest, FormByGroupAndIndexMessage)
     f.ui->CheckBox4->setChecked(true);
     f.BitBtn1Click();
     EXPECT_DOUBLE_EQ(col(1, "CUSTO"), 55);
+}
+
+// A price run reads the products it writes back: a cost another seat saves
+// once the run has read it waits for the run and is refused, never
+// overwritten with a price worked out from the cost read before.
+class PricesTwoSeats : public PricesTest {};
+
+TEST_F(PricesTwoSeats, ARunHoldsTheProductsItReadUntilItWrites)
+{
+    using Run = std::function<void(kit::db::Database&, const Progress&)>;
+    const Selection dollarStone{1, 2, std::nullopt};
+    const std::pair<const char*, Run> runs[] = {
+        {"Processar",
+         [&](kit::db::Database& d, const Progress& p) {
+             Changes c;
+             c.ganho = 30;
+             processar(d, dollarStone, c, p);
+         }},
+        {"Correção do Valor de Venda",
+         [&](kit::db::Database& d, const Progress& p) { corrigirVenda(d, dollarStone, 1, 10, p); }},
+        {"imported stone by the quote",
+         [](kit::db::Database& d, const Progress& p) { purchasing::quotes::recalcImportedStone(d, 5.0, p); }},
+    };
+    for (const auto& [what, run] : runs) {
+        SCOPED_TRACE(what);
+        exec(QStringLiteral("delete from PRODUTOS"));
+        product(1, "1", "GRANITO A", 10, "2");
+        product(2, "1", "GRANITO B", 10, "2");
+        composition(1, 0, 0, 0, 30, 0, 0, 500);
+        composition(2, 0, 0, 0, 30, 0, 0, 500);
+        auto other = openAnother();
+        other->setLockTimeout(1);
+        bool tried = false;
+        run(db(), [&](int done, int) {
+            if (done != 1 || tried)
+                return;
+            tried = true;
+            kit::db::Transaction tr(*other, kit::db::EndAction::Rollback);
+            EXPECT_THROW(
+                {
+                    kit::db::execute(tr, QStringLiteral("update PRODUTOS set CUSTO = 20 where CODIGO = 2"));
+                    tr.commit();
+                },
+                kit::db::DbError);
+        });
+        EXPECT_TRUE(tried);
+        EXPECT_DOUBLE_EQ(col(2, "CUSTO"), 10);
+    }
 }
 
 }  // namespace

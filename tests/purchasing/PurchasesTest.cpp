@@ -18,6 +18,7 @@
 #include "ui_U_Estoque.h"
 #include "ui_U_Excel.h"
 #include "ui_U_ExcelShape.h"
+#include "ui_U_Pesqentra.h"
 #include "ui_U_Pesqforc.h"
 #include "ui_U_Pesqmatf.h"
 
@@ -25,6 +26,7 @@
 
 #include "kit/db/Error.h"
 #include "kit/db/Query.h"
+#include "kit/db/RowChanged.h"
 #include "kit/db/Transaction.h"
 #include "kit/report/PageModel.h"
 #include "kit/report/PreviewDialog.h"
@@ -157,6 +159,17 @@ TEST_F(PurchasesTest, SaveWritesHeaderItemsAndAuditAtOnceAndAlterSaveNumbersIt)
     EXPECT_THROW(savePurchase(db(), ctx, Header{}, false), std::runtime_error);
 }
 
+// The payment term and condition take the 100 characters the document keeps,
+// never more that the save would cut.
+TEST_F(PurchasesTest, TermsTakeTheirHundredCharacters)
+{
+    TF_Entrada form(context());
+    for (QLineEdit* e : {form.ui->Edit4, form.ui->Edit5}) {
+        e->setText(QString(120, u'X'));
+        EXPECT_EQ(e->text().size(), 100) << e->objectName().toStdString();
+    }
+}
+
 TEST_F(PurchasesTest, AccountDescriptionKeepsItsSixtyCharacters)
 {
     const QString longText(60, u'X');
@@ -188,6 +201,22 @@ TEST_F(PurchasesTest, TheInvoicePageShowsEveryInvoiceField)
           "VALOR DO SEGURO: 7,00", "OUTRAS DESP. ACESS.: 3,00", "FRETE POR CONTA DE?: EMITENTE", "PLACA: ABC1234",
           "UF: SC", "CODIGO TRIBUTÁRIO: 040", "CLASSIFICAÇÃO FISCAL: 6802"})
         EXPECT_TRUE(page.contains(QString::fromUtf8(line))) << line << "\n" << page.toStdString();
+}
+
+// The invoice number and the invoice's text boxes take what their columns
+// keep: a longer text is never refused by the database at "&Confirma".
+TEST_F(PurchasesTest, TheReceiptsTextBoxesTakeTheirColumnsWidth)
+{
+    const int codigo = budget({{1, 10}}, true);
+    TF_Entra form(context(), codigo);
+    const std::pair<QLineEdit*, int> boxes[] = {
+        {form.ui->Edit1, 15},       {form.ui->edNAT_OPER, 30},   {form.ui->edCFOP, 10},  {form.ui->edIEST, 30},
+        {form.ui->edNOMETRANS, 60}, {form.ui->edPORCONTA, 15},   {form.ui->edPLACA, 10}, {form.ui->edUF, 2},
+        {form.ui->edCODTRIBU, 30},  {form.ui->edCLASSFISCAL, 30}};
+    for (const auto& [box, width] : boxes) {
+        box->setText(QString(80, u'9'));
+        EXPECT_EQ(box->text().size(), width) << box->objectName().toStdString();
+    }
 }
 
 TEST_F(PurchasesTest, FormActionsFollowRightsAndStates)
@@ -272,9 +301,75 @@ TEST_F(PurchasesTest, NewDocumentUnderControle4AsksOnceAndBecomesAnOrder)
     form.BitBtn6Click();
     EXPECT_EQ(form.ui->Label3->text(), QStringLiteral("PEDIDO"));
     EXPECT_EQ(scalar(QStringLiteral("select TIPO from ENTRADA1")).toString(), QStringLiteral("2"));
-    // Alter-save: never asked again.
+    // Alter-save of a budget: never asked again, and it stays a budget.
+    const int other = budget({{1, 10}});
+    forms->expect("TF_Pesqentra", [other](QDialog& f) {
+        ASSERT_TRUE(static_cast<TF_Pesqentra&>(f).list().set().locate(QStringLiteral("CODIGO"), other));
+        f.accept();
+    });
+    form.BitBtn8Click();
     form.Bt_AlterarClick();
     form.BitBtn6Click();
+    EXPECT_EQ(scalar(QStringLiteral("select TIPO from ENTRADA where CODIGO = :c"), {{"c", other}}).toString(),
+              QStringLiteral("1"));
+}
+
+// The document on screen is the one the buttons act on: a search closed
+// without a choice keeps it with its items, "&Incluir" and "&Excluir" leave
+// nothing of it, "&Cancelar" of an alteration shows it as it is stored.
+TEST_F(PurchasesTest, TheFormHoldsOnlyTheDocumentOnScreen)
+{
+    const int codigo = budget({{1, 10}, {2, 3}});
+    exec(QStringLiteral("insert into OCORRENCIAS (CODIGO, N_ENTRADA, TEXTO) values (1, :n, 'ENTREGAR CEDO')"),
+         {{"n", codigo}});
+    testsupport::ScriptedPromptsGuard prompts;
+    testsupport::ScriptedModalsGuard forms;
+    TF_Entrada form(context());
+    forms->expect("TF_Pesqentra", [codigo](QDialog& f) {
+        ASSERT_TRUE(static_cast<TF_Pesqentra&>(f).list().set().locate(QStringLiteral("CODIGO"), codigo));
+        f.accept();
+    });
+    form.BitBtn8Click();
+    // the search closed on an empty list ("Pedido": there is none)
+    forms->expect("TF_Pesqentra", [](QDialog& f) {
+        auto& s = static_cast<TF_Pesqentra&>(f);
+        s.ui->RadioButton3->setChecked(true);
+        ASSERT_TRUE(s.list().set().isEmpty());
+        f.reject();
+    });
+    form.BitBtn8Click();
+    EXPECT_EQ(form.document(), codigo);
+    form.Bt_AlterarClick();
+    form.ui->Edit4->setText(QStringLiteral("30 DIAS"));
+    form.BitBtn6Click();
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) || '/' || max(E.PRAZO_PGTO) from ENTRADA1 I join ENTRADA E on "
+                                    "E.CODIGO = I.N_ENTRADA where E.CODIGO = :c"),
+                     {{"c", codigo}})
+                  .toString(),
+              QStringLiteral("2/30 DIAS"));
+
+    // "&Cancelar" of an alteration: the stored terms again, still a budget to alter.
+    form.Bt_AlterarClick();
+    form.ui->Edit4->setText(QStringLiteral("90 DIAS"));
+    form.BitBtn7Click();
+    EXPECT_EQ(form.ui->Edit4->text(), QStringLiteral("30 DIAS"));
+    EXPECT_EQ(form.ui->Label3->text(), QStringLiteral("ORÇAMENTO"));
+    EXPECT_EQ(form.ui->RealEdit8->value(), 1300);
+
+    // "&Incluir": the notes and the print of the document before go with it.
+    form.BitBtn18Click();
+    ASSERT_EQ(form.ui->DBMemo1->toPlainText(), QStringLiteral("ENTREGAR CEDO"));
+    forms->expect("TF_Pesqforc", [](QDialog& f) { f.accept(); });
+    form.BitBtn4Click();
+    EXPECT_TRUE(form.ui->DBMemo1->toPlainText().isEmpty());
+    EXPECT_TRUE(form.ui->Edit4->text().isEmpty());
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{form.ui->BitBtn4, form.ui->BitBtn5, form.ui->BitBtn18, form.ui->BitBtn19})
+        EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+    // "&Cancelar" of a new document leaves the form empty.
+    form.BitBtn7Click();
+    EXPECT_TRUE(form.ui->Edit2->text().isEmpty());
+    EXPECT_FALSE(form.document());
 }
 
 TEST_F(PurchasesTest, PickerClosedOnAnEmptyListHandsOverNothing)
@@ -526,6 +621,117 @@ TEST_F(ReceiptTwoSeats, ReceiptProposesPostsOnceAndSettles)
     EXPECT_EQ(scalar(QStringLiteral("select CONFIRMACAO from ENTRADA")).toString(), QStringLiteral("1"));
 }
 
+// A budget altered on one seat while another converts and receives it: the
+// alteration is refused, so the items keep what was received and are never
+// received twice.
+TEST_F(ReceiptTwoSeats, AnAlterationOfABudgetConvertedElsewhereIsRefused)
+{
+    const int codigo = budget({{1, 10}});
+    testsupport::ScriptedPromptsGuard prompts;
+    testsupport::ScriptedModalsGuard forms;
+    TF_Entrada form(context());
+    forms->expect("TF_Pesqentra", [codigo](QDialog& f) {
+        ASSERT_TRUE(static_cast<TF_Pesqentra&>(f).list().set().locate(QStringLiteral("CODIGO"), codigo));
+        f.accept();
+    });
+    form.BitBtn8Click();
+    form.Bt_AlterarClick();
+    form.ui->Edit4->setText(QStringLiteral("30 DIAS"));
+
+    auto other = openAnother();
+    convertToOrder(*other, codigo);
+    const int item = scalar(QStringLiteral("select CODIGO from ENTRADA1")).toInt();
+    confirmItem(*other, {item, 10, 100, QDate(2024, 3, 6), {}});
+    EXPECT_EQ(postEntries(*other, codigo, QStringLiteral("123")), 1);
+
+    prompts->expectInformation(purchasing::kErroGravacao + QLatin1Char('\n') + kJaConvertido);
+    form.BitBtn6Click();
+    EXPECT_EQ(scalar(QStringLiteral(
+                         "select CODIGO || '/' || TIPO || '/' || ENTRADA || '/' || cast(QTDE_ENTRADA as integer) from "
+                         "ENTRADA1"))
+                  .toString(),
+              QStringLiteral("%1/2/OK/10").arg(item));
+    EXPECT_TRUE(scalar(QStringLiteral("select coalesce(PRAZO_PGTO, '') from ENTRADA")).toString().isEmpty());
+    EXPECT_EQ(form.ui->Edit4->text(), QStringLiteral("30 DIAS"));  // what was typed stays
+    EXPECT_DOUBLE_EQ(saldo(1), 10);
+}
+
+// A budget shown on two seats and approved on the other first: "&Aprovar"
+// here is refused, the approver and the freight approved stay, and the
+// caption shows the document as it now is.
+TEST_F(ReceiptTwoSeats, ABudgetApprovedElsewhereIsNotApprovedAgain)
+{
+    const int codigo = budget({{1, 10}});
+    purchasing::Context ctx = context();
+    ctx.libera[53] = u'S';
+    testsupport::ScriptedPromptsGuard prompts;
+    testsupport::ScriptedModalsGuard forms;
+    TF_Entrada form(ctx);
+    forms->expect("TF_Pesqentra", [codigo](QDialog& f) {
+        ASSERT_TRUE(static_cast<TF_Pesqentra&>(f).list().set().locate(QStringLiteral("CODIGO"), codigo));
+        f.accept();
+    });
+    form.BitBtn8Click();
+    ASSERT_TRUE(form.ui->BitBtn9->isEnabled());
+
+    auto other = openAnother();
+    purchasing::Context otherCtx = ctx;
+    otherCtx.userName = QStringLiteral("GERENTE");
+    approve(*other, otherCtx, codigo, 50, 0, 0, QString());
+
+    prompts->expectConfirm(kConfirmaAprovacao, true);
+    prompts->expectInformation(purchasing::kErroGravacao + QLatin1Char('\n') + kit::db::kRowChangedText);
+    form.BitBtn9Click();
+    EXPECT_EQ(scalar(QStringLiteral("select APROVADOR || '/' || cast(VLR_FRETE as integer) from ENTRADA")).toString(),
+              QStringLiteral("GERENTE/50"));
+    EXPECT_EQ(form.ui->Label3->text(), QStringLiteral("ORÇAMENTO APROVADO"));
+}
+
+// An alteration cancelled after another seat deleted the document: it is
+// said, and nothing of it stays on the form to alter, approve or print.
+TEST_F(ReceiptTwoSeats, ADocumentDeletedElsewhereLeavesTheFormWhenCancelled)
+{
+    const int codigo = budget({{1, 10}});
+    testsupport::ScriptedPromptsGuard prompts;
+    testsupport::ScriptedModalsGuard forms;
+    TF_Entrada form(context());
+    forms->expect("TF_Pesqentra", [codigo](QDialog& f) {
+        ASSERT_TRUE(static_cast<TF_Pesqentra&>(f).list().set().locate(QStringLiteral("CODIGO"), codigo));
+        f.accept();
+    });
+    form.BitBtn8Click();
+    form.Bt_AlterarClick();
+    deletePurchase(*openAnother(), codigo);
+    prompts->expectInformation(kDocumentoNaoExiste);
+    form.BitBtn7Click();
+    EXPECT_FALSE(form.document());
+    EXPECT_TRUE(form.ui->Edit2->text().isEmpty());
+    EXPECT_EQ(form.ui->RealEdit8->value(), 0);
+    for (QWidget* w : std::initializer_list<QWidget*>{form.ui->Bt_Alterar, form.ui->BitBtn9, form.ui->BitBtn5})
+        EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+    EXPECT_TRUE(form.ui->BitBtn4->isEnabled());
+}
+
+// The receipt open on an order another seat deleted: "&Confirma" and the
+// settlement say so rather than taking nothing as received or settled.
+TEST_F(ReceiptTwoSeats, AnOrderDeletedElsewhereIsNeitherReceivedNorSettled)
+{
+    for (const bool settling : {false, true}) {
+        SCOPED_TRACE(settling ? "Confirma a Liquidação do Pedido" : "Confirma");
+        const int codigo = budget({{1, 10}}, true);
+        testsupport::ScriptedPromptsGuard prompts;
+        TF_Entra form(context(), codigo);
+        form.ui->RealEdit1->setValue(4);
+        form.ui->MaskEdit1->setDate(QDate(2024, 3, 6));
+        deletePurchase(*openAnother(), codigo);
+        if (settling)
+            prompts->expectConfirm(kConfirmaLiquidacao, true);
+        prompts->expectInformation(purchasing::kErroGravacao + QLatin1Char('\n') + kit::db::kRowDeletedText);
+        settling ? form.BitBtn1Click() : form.BitBtn6Click();
+        EXPECT_DOUBLE_EQ(form.ui->RealEdit1->value(), 4);  // what was typed stays
+    }
+}
+
 // A write of a purchase window refused because another seat holds its
 // rows: the window's text, then why; the rows stay as they were.
 class PurchaseWritesTwoSeats;
@@ -640,6 +846,26 @@ const HeldPurchaseWrite kHeldPurchaseWrites[] = {
          return [f] { f->BitBtn3Click(); };
      },
      "update DOLAR set DATA = DATA", "select count(*) from DOLAR"},
+    {"TF_Dolar_CalcVlr", purchasing::kErroGravacao, purchasing::quotes::kConfirmaImportados,
+     [](PurchaseWritesTwoSeats& t, kit::ui::ScriptedModals&) -> std::function<void()> {
+         t.dollar(1, QDate(2024, 3, 1), 5.0);
+         t.exec(QStringLiteral("update PRODUTOS set ORIGEM = '2', GANHO = 30 where CODIGO = 1"));
+         auto f = std::make_shared<TF_Dolar>(t.context());
+         return [f] { f->BitBtn7Click(); };
+     },
+     "update PRODUTOS set DESCRICAO = DESCRICAO where CODIGO = 1",
+     "select coalesce(VL_VENDA, 0) || '/' || coalesce(PR_VENDA_E, 0) from PRODUTOS where CODIGO = 1"},
+    {"TF_Dolar_CalcVlrEspecial", purchasing::kErroGravacao, purchasing::quotes::kConfirmaEspecial,
+     [](PurchaseWritesTwoSeats& t, kit::ui::ScriptedModals&) -> std::function<void()> {
+         t.exec(QStringLiteral("update PRODUTOS set PR_VENDA_E = 200 where CODIGO = 1"));
+         auto f = std::make_shared<TF_Dolar>(t.context());
+         f->ui->CheckBox1->setChecked(true);
+         f->ui->CheckBox2->setChecked(true);
+         f->ui->RealEdit2->setValue(10);
+         return [f] { f->BitBtn8Click(); };
+     },
+     "update PRODUTOS set DESCRICAO = DESCRICAO where CODIGO = 1",
+     "select coalesce(PR_VENDA_E, 0) from PRODUTOS where CODIGO = 1"},
     // "Acerto do Estoque": the held product keeps its stock (the run goes on
     // with the others: StockTwoSeats)
     {"TF_Estoque_AcertoDoEstoque", purchasing::kErroGravacao, purchasing::stock::kConfirmaAtualizacao,

@@ -324,6 +324,65 @@ TEST_F(StockTwoSeats, AutomaticAdjustmentReadsTheStockItWrites)
     const Card after = buildCard(db(), 7, 1, true, QDate(2024, 3, 1), ctx.today, DeliveredRule::DeliveredDeliveries);
     EXPECT_DOUBLE_EQ(after.end.available, 8);
     EXPECT_DOUBLE_EQ(after.end.physical, 8);
+
+    // The new balances typed are the stock the adjustment took; a "Confirma"
+    // now, over the card shown before the adjustment, moves nothing twice.
+    EXPECT_DOUBLE_EQ(form.ui->RealEdit2->value(), 8);
+    EXPECT_DOUBLE_EQ(form.ui->RealEdit4->value(), 8);
+    form.ui->RadioButton1->setChecked(true);
+    form.ui->RadioButton2->setChecked(true);
+    prompts->expectConfirm(QStringLiteral("Confirma a Alteração?"), true);
+    prompts->expectInformation(purchasing::kErroGravacao + QLatin1Char('\n') + kCartaoMudou);
+    form.Button1Click();
+    EXPECT_DOUBLE_EQ(saldo(1), 8);
+    const Card again = buildCard(db(), 7, 1, true, QDate(2024, 3, 1), ctx.today, DeliveredRule::DeliveredDeliveries);
+    EXPECT_DOUBLE_EQ(again.end.physical, 8);
+}
+
+// A card shown, then another seat sells or receives: its "Confirma" would
+// take the difference from balances no longer true, so nothing is written
+// and the card is asked for again; with the card built anew it corrects.
+TEST_F(StockTwoSeats, ConfirmaRefusesACardTheStockMovedUnder)
+{
+    product(1, "1", "GRANITO PRETO", 10, "1", 10);
+    exec(
+        QStringLiteral("insert into ENTRADA1 (CODIGO, N_ENTRADA, COD_PRO, QTDE, QTDE_ENTRADA, TIPO, ENTRADA, "
+                       "DATA_ENTRADA) values (1, 1, 1, 10, 10, '2', 'OK', '2024-03-01')"));
+    const purchasing::Context ctx = context();
+    testsupport::ScriptedPromptsGuard prompts;
+    TF_Movestoque form(ctx);
+    form.ui->MaskEdit1->setDate(QDate(2024, 3, 1));
+    form.ui->MaskEdit2->setDate(ctx.today);
+    form.BitBtn1Click();
+    ASSERT_DOUBLE_EQ(form.ui->RealEdit3->value(), 10);
+    {
+        auto other = openAnother();
+        kit::db::Transaction tr(*other);
+        kit::db::execute(tr,
+                         QStringLiteral("insert into MOVIMENTO1 (I_VENDAS, N_VENDAS, TIPO, DATA, CODCLI, COD_PRODUTO, "
+                                        "QTDE, QTDE_M2, TIPO_ITEM) values (1, 100, '2', :d, '1', '1', 1, 2, '1')"),
+                         {{"d", ctx.today}});
+        kit::db::execute(tr, QStringLiteral("update PRODUTOS set SALDO_M2 = SALDO_M2 - 2 where CODIGO = 1"));
+        tr.commit();
+    }
+    const auto correct = [&form] {
+        form.ui->RadioButton2->setChecked(true);
+        form.ui->RealEdit4->setValue(7);
+        form.ui->MaskEdit3->setDate(QDate(2024, 3, 5));
+        form.ui->Edit4->setText(QStringLiteral("INVENTARIO"));
+        form.Button1Click();
+    };
+    prompts->expectConfirm(QStringLiteral("Confirma a Alteração?"), true);
+    prompts->expectInformation(purchasing::kErroGravacao + QLatin1Char('\n') + kCartaoMudou);
+    correct();
+    EXPECT_DOUBLE_EQ(saldo(1), 8);
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from MOVESTOQUE")).toInt(), 0);
+
+    form.BitBtn1Click();
+    prompts->expectConfirm(QStringLiteral("Confirma a Alteração?"), true);
+    correct();
+    EXPECT_DOUBLE_EQ(saldo(1), 7);
+    EXPECT_DOUBLE_EQ(scalar(QStringLiteral("select QTDE from MOVESTOQUE")).toDouble(), 1);
 }
 
 // "Acerto do Estoque" (all dates) and "Ajuste do Estoque Disponível" (before
@@ -415,6 +474,14 @@ TEST_F(StockTest, TheCardsRecomputeEndsOnTheLastProductsOpeningLine)
     EXPECT_DOUBLE_EQ(form.ui->RealEdit3->value(), 5.25);
     EXPECT_DOUBLE_EQ(form.ui->RealEdit1->value(), 10);
     EXPECT_EQ(form.ui->MaskEdit1->date(), QDate(2024, 3, 6));
+    // that opening line is a card "Confirma" corrects from
+    form.ui->RadioButton2->setChecked(true);
+    form.ui->RealEdit4->setValue(6);
+    form.ui->MaskEdit3->setDate(QDate(2024, 3, 5));
+    form.ui->Edit4->setText(QStringLiteral("INVENTARIO"));
+    prompts->expectConfirm(QStringLiteral("Confirma a Alteração?"), true);
+    form.Button1Click();
+    EXPECT_DOUBLE_EQ(saldo(1), 6);
 }
 
 TEST_F(StockTest, AnEmptyCardPrintsNothing)
@@ -578,6 +645,9 @@ TEST_F(StockCardConfirmTest, ConfirmaCorrectsTheCardsProductOnceAndOnlyAfterACar
     prompts->expectInformation(kExecuteOCartao);
     form.ui->Button1->click();
     EXPECT_EQ(scalar(QStringLiteral("select count(*) from MOVESTOQUE")).toInt(), 0);
+    // "Hist.:" takes the 60 characters the move keeps
+    form.ui->Edit4->setText(QString(80, u'H'));
+    EXPECT_EQ(form.ui->Edit4->text().size(), 60);
 
     purchasingtest::clickRow(form.ui->DBGrid1, 1);  // GRANITO PRETO: 5,25 available
     form.ui->BitBtn1->click();

@@ -2,8 +2,10 @@
 #include "purchasing/workbooks/WorkbookReader.h"
 
 #include "purchasing/workbooks/U_Excel.h"
+#include "purchasing/workbooks/U_ExcelShape.h"
 
 #include "ui_U_Excel.h"
+#include "ui_U_ExcelShape.h"
 
 #include "PurchasingFixture.h"
 
@@ -425,6 +427,42 @@ TEST_F(WorkbooksTest, ExcelShowsTheStagedRowsOfEachModeWithoutAMessage)
         ASSERT_EQ(grid->model()->rowCount(), 2);
         // the material's code, or the manufacturer's code
         EXPECT_EQ(grid->model()->index(1, atualizar ? 0 : 1).data().toString(), atualizar ? "M2" : "C2");
+    }
+}
+
+// A second workbook prepared in the same window: only its rows are staged,
+// so "Calcular" and "Exportar" never take the first one's again.
+TEST_F(WorkbooksTest, ASecondWorkbookTakesOnlyItsOwnRows)
+{
+    productsM1M2();
+    testsupport::ScriptedPromptsGuard prompts;
+    {
+        TF_Excel form(context());
+        form.ui->Edit1->setText(xlsx({{t(""), t("M1"), n(90)}}, "a.xlsx"));
+        form.BitBtn1Click();
+        form.Button2Click();
+        form.ui->Edit1->setText(xlsx({{t(""), t("M2"), n(80)}}, "b.xlsx"));
+        form.BitBtn1Click();
+        EXPECT_EQ(form.ui->DBGrid1->model()->rowCount(), 0);
+        form.Button2Click();
+        prompts->expectInformation(QStringLiteral("Calculo concluido"));
+        form.BitBtn2Click();
+        EXPECT_DOUBLE_EQ(product("M1", "CUSTO"), 10);
+        EXPECT_DOUBLE_EQ(product("M2", "CUSTO"), 80);
+    }
+    {
+        TF_ExcelKv form(context());
+        form.ui->Edit1->setText(xlsx({kvRow("K1", "PC", n(30), n(4), n(100))}, "c.xlsx"));
+        form.BitBtn1Click();
+        form.Button2Click();
+        form.ui->Edit1->setText(xlsx({kvRow("K2", "PC", n(30), n(4), n(100))}, "d.xlsx"));
+        form.BitBtn1Click();
+        EXPECT_FALSE(form.ui->BitBtn2->isEnabled());
+        form.Button2Click();
+        prompts->expectInformation(QStringLiteral("Exportação Concluida"));
+        form.BitBtn2Click();
+        EXPECT_EQ(scalar(QStringLiteral("select count(*) from PRODUTOS where C_FABRICANTE = 'K1'")).toInt(), 0);
+        EXPECT_EQ(scalar(QStringLiteral("select count(*) from PRODUTOS where C_FABRICANTE = 'K2'")).toInt(), 1);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "finance/ledger/Posting.h"
 #include "kit/db/Error.h"
 #include "kit/db/Query.h"
+#include "kit/db/RowChanged.h"
 #include "kit/db/Transaction.h"
 #include "kit/text/Format.h"
 #include "kit/ui/CommitOrTell.h"
@@ -49,12 +50,15 @@ bool saveCheque(const registers::Context& ctx, std::optional<int> codigo, const 
                         {QStringLiteral("c"), codigo.value_or(0)}};
     try {
         if (codigo) {
-            kit::db::execute(
+            // Deleted by another seat meanwhile: told, never reported saved.
+            const int written = kit::db::execute(
                 tr,
                 QStringLiteral("update CHEQUES set CLIENTE = :cli, PEDIDO = :pedido, EMITENTE = :emit, BANCO = :banco, "
                                "N_BANCO = :nbanco, AGENCIA = :ag, CONTA = :conta, DOCUMENTO = :doc, VALOR = :valor, "
                                "DATA = :hoje, DTVEN = :dtven where CODIGO = :c"),
                 v);
+            if (written == 0)
+                throw ledger::Refused(kit::db::kRowDeletedText);
         } else {
             kit::db::execute(
                 tr,

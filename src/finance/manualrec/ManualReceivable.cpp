@@ -80,7 +80,9 @@ bool mayChange(const registers::Context& ctx, int codigo)
         prompts().information(kLancamentosRelacionados);
         return false;
     }
-    if (row->valorPg > Money()) {
+    // Settled with a discount alone, nothing was received, yet a change
+    // would open the debt again: it is refused like a row with money.
+    if (row->valorPg > Money() || row->settled()) {
         prompts().information(kRecebidoNaoAltera);
         return false;
     }
@@ -89,14 +91,16 @@ bool mayChange(const registers::Context& ctx, int codigo)
 
 Result save(const registers::Context& ctx, std::optional<int> codigo, const Entry& e)
 {
+    // A missing client or amount is told and the entry stays as typed, to
+    // be completed: the dates, order and note typed are not lost.
     const QString typed = e.clientText.trimmed();
     if (typed.isEmpty()) {
         prompts().information(kClienteNaoInformado);
-        return Result::EndsEntry;
+        return Result::Refused;
     }
     if (e.value.isZero()) {  // a negative amount is a credit the client has: accepted
         prompts().information(kValorInvalido);
-        return Result::EndsEntry;
+        return Result::Refused;
     }
     bool ok = false;
     const int client = typed.toInt(&ok);
@@ -131,7 +135,7 @@ Result save(const registers::Context& ctx, std::optional<int> codigo, const Entr
             const bool ofOrder = belongsToOrder(tr, row.cVenda);
             if (!ctx.master && ofOrder)
                 throw ledger::Refused(kLancamentosRelacionados);
-            if (row.valorPg > Money())
+            if (row.valorPg > Money() || row.settled())
                 throw ledger::Refused(kRecebidoNaoAltera);
             v.insert(QStringLiteral("c"), *codigo);
             // An order's instalment stays what it is to the cash desk and the

@@ -58,10 +58,9 @@ bool belongsToOrder(kit::db::Transaction& tr, int cVenda);
 bool mayChange(const registers::Context& ctx, int codigo);
 
 enum class Result {
-    Saved,      // written, committed, audited
-    Refused,    // a message shown; the entry stays as typed
-    EndsEntry,  // a message shown; the form returns to idle
-    Failed,     // rolled back, "Houve erro na Gravação!" (or the kit's lock text)
+    Saved,    // written, committed, audited
+    Refused,  // a message shown; the entry stays as typed
+    Failed,   // rolled back, "Houve erro na Gravação!" (or the kit's lock text)
 };
 
 // "&Gravar": `codigo` empty appends a row, else changes that row (locked and

@@ -127,6 +127,9 @@ void TF_Recibos::BitBtn4Click()
     clearBoxes();
     ui->MaskEdit1->setDate(QDate());  // a receipt abandoned leaves no date behind
     typing(false);
+    // The boxes show no receipt now: "Excluir" and "Imprimir" wait for one
+    // found or saved, never reaching a receipt nobody sees.
+    ui->BitBtn2->setEnabled(false);
     ui->BitBtn8->setEnabled(false);
 }
 

@@ -183,7 +183,10 @@ Outcome Collection::settle(const SettlementEntry& e)
         if (switchOn(tr, kNoPartialSwitch) && e.received < i.valorPa)
             throw ledger::Refused(kParcialNaoAutorizada);
         const CommissionRows rows = commissionRows(tr, i, true);
-        if (i.histPgto == QLatin1String("0") && e.received > i.balance() + e.juros + kTolerance)
+        // A negative amount or discount would take back what was received
+        // without a reversal's postings and commission rows.
+        if (e.received < Money(0) || e.desconto < Money(0) ||
+            (i.histPgto == QLatin1String("0") && e.received > i.balance() + e.juros + kTolerance))
             throw ledger::Refused(kBaixaInconsistente);
         if (ctx_.granted(123) && (i.ieB == QLatin1String("1") || i.ieD == QLatin1String("1")))
             throw ledger::Refused(kDocumentoEmitido);
@@ -327,6 +330,12 @@ Outcome Collection::protest(int codigo)
         const std::optional<Instalment> i = readInstalment(tr, codigo, Lock::Yes);
         if (!i)
             throw ledger::Refused(kLancamentoSumiu);
+        // A settled instalment is neither protested nor "taken out of
+        // protest": that would open it again with its money still posted.
+        if (i->settled()) {
+            prompts().warning(kJaBaixada);
+            return Outcome::Refused;
+        }
         const bool mark = i->histPgto == QLatin1String("0");
         if (!prompts().confirm(mark ? kConfirmaProtesto : kRetirarProtesto))
             return Outcome::Refused;
@@ -423,11 +432,20 @@ Outcome Collection::settleFromAdvance(const AdvanceUse& u)
             throw ledger::Refused(kLancamentoSumiu);
         Instalment i = *found;
         lockRow(tr, QStringLiteral("CONTASA"), u.advance);
-        Query a(tr, QStringLiteral("select VALOR_PA, VALOR_PG, TIPO from CONTASA where CODIGO = :c"));
+        Query a(tr, QStringLiteral("select VALOR_PA, VALOR_PG, TIPO, C_CLIENTE from CONTASA where CODIGO = :c"));
         a.bind(QStringLiteral("c"), u.advance);
         a.open();
         if (a.eof())
             throw ledger::Refused(kLancamentoSumiu);
+        // A client's advance pays only that client's instalments.
+        if (a.field(QStringLiteral("C_CLIENTE")).asInt() != i.cCliente)
+            throw ledger::Refused(kAdiantamentoOutroCliente);
+        // Nor one already closed (a discount alone leaves nothing received)
+        // or protested: the advance would pay a debt no longer owed here.
+        if (i.settled())
+            throw ledger::Refused(kJaBaixada);
+        if (i.protested())
+            throw ledger::Refused(kProtestado);
         const Money advPa = a.field(QStringLiteral("VALOR_PA")).money();
         const Money advPg = a.field(QStringLiteral("VALOR_PG")).money();
         const QString advTipo = a.field(QStringLiteral("TIPO")).asString();
@@ -514,6 +532,11 @@ Outcome Collection::saveChequePanel(const QList<int>& listed, int client, const 
     if (!prompts().confirm(kConfirmaCheques))
         return Outcome::Refused;
     return inOneTransaction([&](Transaction& tr) {
+        // The user's cheques are held before they are read and leave the
+        // list with the save: the same login saving them again on another
+        // seat finds none, so no cheque is recorded or paid twice.
+        kit::db::execute(tr, QStringLiteral("update X_CHEQUES set CODIGO = CODIGO where USUARIO = :u"),
+                         {{QStringLiteral("u"), user}});
         Query q(tr, QStringLiteral("select * from X_CHEQUES where USUARIO = :u order by CODIGO"));
         q.bind(QStringLiteral("u"), user);
         QList<QVariantMap> cheques;
@@ -588,6 +611,7 @@ Outcome Collection::saveChequePanel(const QList<int>& listed, int client, const 
                                ":N_BANCO, :AGENCIA, :CONTA, :EMITENTE, :DATA, :PRED, :DTVEN, :VALOR, :DOCUMENTO)"),
                 c);
         }
+        kit::db::execute(tr, QStringLiteral("delete from X_CHEQUES where USUARIO = :u"), {{QStringLiteral("u"), user}});
         return Outcome::Done;
     });
 }

@@ -44,7 +44,10 @@ inline const QString kPossuiRecebimento = QStringLiteral("Possui recebimento nes
 inline const QString kLancamentoSumiu = QStringLiteral("Lançamento não localizado");
 inline const QString kAdiantamentoMaior = QStringLiteral("O valor utilizado esta maior que o saldo do adiantamento");
 inline const QString kBaixaMaiorQueDevedor = QStringLiteral("Valor a ser baixado esta maior do que o valor devedor");
+inline const QString kAdiantamentoOutroCliente =
+    QStringLiteral("Este adiantamento é de outro cliente: escolha uma parcela do cliente do adiantamento.");
 inline const QString kInformarConta = QStringLiteral("É necessário informar a conta");
+inline const QString kInformarFormaPgto = QStringLiteral("É necessário informar a forma de pagamento");
 inline const QString kHistoryPlace = QStringLiteral("Financeiro - Recebimento");
 
 // What the settlement panel holds when "&Baixar" is pressed.

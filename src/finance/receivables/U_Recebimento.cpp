@@ -304,6 +304,7 @@ void TF_Recebimento::FormShow()
     Qy_Contasr_->close();
     Qy_Contasr_->setSql(QStringLiteral("Select * From CONTASR Where HIST_PGTO < '1' Order By DTVEN"));
     Qy_Contasr_->open();
+    relisted();
 }
 
 QString TF_Recebimento::statusClause() const
@@ -335,6 +336,7 @@ void TF_Recebimento::Edit1Change()
     listByName();
     if (!Qy_Contasr_->isEmpty())
         CarregaAdiantamentos(Qy_Contasr_->field(QStringLiteral("C_CLIENTE")).asInt());
+    relisted();
 }
 
 void TF_Recebimento::Edit1Exit()
@@ -348,6 +350,7 @@ void TF_Recebimento::statusClick()
     listByName();
     if (!ui->Edit1->text().isEmpty())
         TotalizaLista(Totals::BStatus);
+    relisted();
 }
 
 void TF_Recebimento::EvDBGrid3D2TitleClick(int column)
@@ -373,6 +376,7 @@ void TF_Recebimento::EvDBGrid3D2TitleClick(int column)
         prompts().information(kRecebimentoNenhum);
     else if (!ui->Edit1->text().isEmpty())
         TotalizaLista(Totals::BStatus);
+    relisted();
 }
 
 void TF_Recebimento::Edit2Exit()
@@ -396,6 +400,7 @@ void TF_Recebimento::Edit2Exit()
     Qy_Contasr_->bind(QStringLiteral("v"), order);
     Qy_Contasr_->open();
     if (Qy_Contasr_->isEmpty()) {
+        relisted();
         prompts().information(QStringLiteral("Lançamento não localizado"));
         return;
     }
@@ -416,6 +421,7 @@ void TF_Recebimento::Edit5Exit()
     Qy_Contasr_->setSql(sql + QStringLiteral(" Order By Dtven"));
     Qy_Contasr_->bind(QStringLiteral("de"), ui->Edit4->money()).bind(QStringLiteral("ate"), ui->Edit5->money());
     Qy_Contasr_->open();
+    relisted();
     ui->EvDBGrid3D2->setFocus();
 }
 
@@ -450,6 +456,7 @@ void TF_Recebimento::startPanel(Totals variant)
     if (!cur_)
         return;
     const Instalment& i = *cur_;
+    panelOf_ = i.codigo;
     ui->MaskEdit1->setDate(QDate::currentDate());
     ui->RealEdit1->setMoney(i.valorPa);
     ui->RealEdit4->setValue(rate_);
@@ -520,6 +527,25 @@ QString TF_Recebimento::chosenFormCode(const QComboBox* box) const
     return box->currentData().toString();
 }
 
+void TF_Recebimento::relisted()
+{
+    if (!panelOnCurrent())
+        rowActions(false);
+}
+
+bool TF_Recebimento::panelOnCurrent() const
+{
+    return cur_ && panelOf_ && cur_->codigo == *panelOf_;
+}
+
+void TF_Recebimento::rowActions(bool on)
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{ui->BitBtn2, ui->BitBtn4, ui->BitBtn10, ui->BitBtn6,
+                                                      ui->SpeedButton6, ui->SpeedButton7})
+        w->setEnabled(on);
+    ui->btnQuitar->setEnabled(on && shell::ModoSuporte != 0);
+}
+
 void TF_Recebimento::rowReached()
 {
     if (!Qy_Contasr_->isActive() || Qy_Contasr_->isEmpty() || Qy_Contasr_->recNo() < 0)
@@ -536,6 +562,7 @@ void TF_Recebimento::CarregaParcela(bool enableActions)
     CarregaAdiantamentos(cur_->cCliente);
     ui->SpeedButton6->setEnabled(true);
     ui->SpeedButton7->setEnabled(true);
+    ui->btnQuitar->setEnabled(shell::ModoSuporte != 0);
     const int form = cur_->fpgto.isEmpty() ? 0 : ui->ComboBox1->findData(cur_->fpgto);
     ui->ComboBox1->setCurrentIndex(form < 0 ? 0 : form);
     setAccount(cur_->conta);
@@ -562,6 +589,7 @@ void TF_Recebimento::fillPanel()
 {
     if (!cur_)
         return;
+    panelOf_ = cur_->codigo;
     const PanelFigures f = panelFor(*cur_, ui->MaskEdit1->date(), interestOn(), rate_);
     ui->RealEdit1->setMoney(cur_->valorPa);
     ui->RealEdit4->setValue(rate_);
@@ -630,13 +658,18 @@ void TF_Recebimento::RealEdit7Exit()
 
 void TF_Recebimento::SpeedButton6Click()
 {
-    if (!cur_)
+    if (!panelOnCurrent())
         return;
     if (!ctx_.master && !ctx_.granted(163)) {
         prompts().information(QStringLiteral("Modificação não autorizada"));
         return;
     }
     const QString code = chosenFormCode(ui->ComboBox1);
+    // No form chosen: the order and the instalment keep the one they have.
+    if (code.isEmpty()) {
+        prompts().information(kInformarFormaPgto);
+        return;
+    }
     kit::db::Transaction tr(ctx_.database());
     kit::db::execute(tr, QStringLiteral("update MOVIMENTO set TIPO_PGTO = :f where CODIGO = :v"),
                      {{QStringLiteral("f"), code.left(2)}, {QStringLiteral("v"), cur_->cVenda}});
@@ -647,8 +680,13 @@ void TF_Recebimento::SpeedButton6Click()
 
 void TF_Recebimento::SpeedButton7Click()
 {
-    if (!cur_)
+    if (!panelOnCurrent())
         return;
+    // No account chosen: the instalment keeps the one it has.
+    if (chosenAccount().isEmpty()) {
+        prompts().information(kInformarConta);
+        return;
+    }
     kit::db::Transaction tr(ctx_.database());
     kit::db::execute(
         tr,
@@ -666,6 +704,13 @@ void TF_Recebimento::showComment(const Instalment* i)
         commentHold_.end();
     else if (commentHold_.active())
         commentHold_.retarget(*commentOf_);
+}
+
+QString TF_Recebimento::commentFor(const Instalment& i) const
+{
+    const std::optional<int> memoRow =
+        commentHold_.active() ? std::optional<int>(commentHold_.key().toInt()) : commentOf_;
+    return memoRow == i.codigo ? ui->Memo2->toPlainText() : i.comentario;
 }
 
 void TF_Recebimento::commentTyped()
@@ -731,6 +776,7 @@ void TF_Recebimento::AtualizaContas()
         Edit2Exit();
     else if (key.isValid())
         Qy_Contasr_->locate(QStringLiteral("CODIGO"), key);
+    relisted();
     BitBtn11Click();
 }
 
@@ -743,7 +789,7 @@ void TF_Recebimento::afterAction(Outcome o)
 
 void TF_Recebimento::BitBtn2Click()
 {
-    if (!cur_)
+    if (!panelOnCurrent())
         return;
     if (!ui->MaskEdit1->isEmpty() && !ui->MaskEdit1->isAcceptable()) {
         prompts().information(ui->MaskEdit1->refusal());
@@ -758,7 +804,7 @@ void TF_Recebimento::BitBtn2Click()
     e.multa = ui->RealEdit5->money();
     e.tarifa = ui->RealEdit6->money();
     e.conta = chosenAccount();
-    e.comentario = ui->Memo2->toPlainText();
+    e.comentario = commentFor(*cur_);
     const Outcome o = Collection(ctx_).settle(e);
     if (o == Outcome::Refused)
         return;
@@ -772,7 +818,7 @@ void TF_Recebimento::BitBtn2Click()
 
 void TF_Recebimento::BitBtn6Click()
 {
-    if (!cur_)
+    if (!panelOnCurrent())
         return;
     bool amountRefused = false;
     const Outcome o = Collection(ctx_).reverse(cur_->codigo, ui->MaskEdit1->date(), ui->RealEdit3->money(),
@@ -796,13 +842,13 @@ void TF_Recebimento::BitBtn9Click()
 
 void TF_Recebimento::BitBtn10Click()
 {
-    if (cur_ && ctx_.master)
+    if (panelOnCurrent() && ctx_.master)
         afterAction(Collection(ctx_).protest(cur_->codigo));
 }
 
 void TF_Recebimento::btnQuitarClick()
 {
-    if (cur_ && shell::ModoSuporte != 0)
+    if (panelOnCurrent() && shell::ModoSuporte != 0)
         afterAction(Collection(ctx_).quit(cur_->codigo, ui->RealEdit3->money()));
 }
 
@@ -847,7 +893,7 @@ void TF_Recebimento::BitBtn8Click()
     u.amount = ui->RealEdit11->money();
     u.date = ui->MaskEdit4->date();
     u.historico = ui->Edit3->text();
-    u.comentario = ui->Memo2->toPlainText();
+    u.comentario = commentFor(*cur_);
     u.conta = chosenAccount();
     afterAction(Collection(ctx_).settleFromAdvance(u));
 }
@@ -884,6 +930,8 @@ void TF_Recebimento::resetChequePanel()
 void TF_Recebimento::ComboBox1Click()
 {
     if (ctx_.companyIs(kFirmaPainelCheques) && ui->ComboBox1->currentText().left(6) == QLatin1String("CHEQUE")) {
+        // A list started anew: no cheque, so nothing summed.
+        ui->RealEdit19->setMoney(Money());
         ui->RealEdit20->setValue(0);
         cheques::clearScratchCheques(ctx_.database(), userNumber());
         reloadScratch();
@@ -966,6 +1014,11 @@ void TF_Recebimento::BitBtn12Click()
     const Outcome o = Collection(ctx_).saveChequePanel(listed, cur_->cCliente, chosenAccount(), userNumber());
     if (o == Outcome::Refused)
         return;
+    if (o == Outcome::Failed) {
+        // Nothing was written: the cheques stay listed for another "Gravar".
+        AtualizaContas();
+        return;
+    }
     resetChequePanel();
     ui->Panel8->hide();
     AtualizaContas();

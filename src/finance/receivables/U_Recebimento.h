@@ -105,9 +105,18 @@ private:
     // The list's current row becomes the instalment acted on; the panel is
     // left as it is.
     void rowReached();
+    // After the list was read again: when its current row is not the
+    // instalment whose figures the panel shows, the actions on an
+    // instalment wait until one is picked.
+    void relisted();
+    bool panelOnCurrent() const;
+    void rowActions(bool on);
     // "Comentário" shows the comment of `i` (or nothing).
     void showComment(const Instalment* i);
     void commentTyped();
+    // What a settlement writes as the comment of `i`: the memo when it holds
+    // that instalment's comment, its stored one otherwise.
+    QString commentFor(const Instalment& i) const;
     void setAccount(const QString& conta);
     QString chosenAccount() const;
     QString chosenFormCode(const QComboBox* box) const;
@@ -124,6 +133,9 @@ private:
     std::unique_ptr<kit::db::DataSet> Qy_Contasr_, Qy_Bx_, Qy_Contasa_, tRT_, Qy_x_Cheque_;
     kit::db::DataSetModel *listModel_ = nullptr, *bxModel_ = nullptr, *advModel_ = nullptr, *rtModel_ = nullptr;
     std::optional<Instalment> cur_;
+    // The instalment whose figures "Data:", "Juros", "Vl. Baixa:" and
+    // "Desconto" hold.
+    std::optional<int> panelOf_;
     QString cJuros_;
     double rate_ = 0;
     double limiteC_ = 0;

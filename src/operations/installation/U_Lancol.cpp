@@ -296,10 +296,13 @@ void TF_Lancol::showComplements(int order)
     QStringList complements;
     for (comp.open(); !comp.eof(); comp.next())
         complements << comp.field(QStringLiteral("DESCRI")).asString();
+    // The list holds this order's complements only, none chosen: an order
+    // without any must not credit the complement chosen on the order before.
+    // Once shown, the list stays on screen while the window is open.
+    DBLookupComboBox1->clear();
+    DBLookupComboBox1->addItems(complements);
+    DBLookupComboBox1->setCurrentIndex(-1);
     if (!complements.isEmpty()) {
-        DBLookupComboBox1->clear();
-        DBLookupComboBox1->addItems(complements);
-        DBLookupComboBox1->setCurrentIndex(-1);
         LabelComplemento->show();
         DBLookupComboBox1->show();
     }
@@ -316,6 +319,8 @@ void TF_Lancol::openCredits(int order)
 
 void TF_Lancol::loadOrder(int order)
 {
+    if (order != order_)
+        clearMarks();
     kit::db::Transaction tr(ctx_.database());
     kit::db::Query head(tr, QStringLiteral("select NOMCLI from MOVIMENTO where CODIGO = :c and TIPO = '2'"));
     head.bind(QStringLiteral("c"), order);

@@ -111,6 +111,9 @@ public:
     std::unique_ptr<Ui::TF_Lancol> ui;
 
 protected:
+    // Clears the marks ("S") of the order (or O.S.) loaded: at closing, and
+    // when another one is loaded, so no mark outlives its visit.
+    void clearMarks();
     // The twin by work order (TF_Lancolos) builds on this form.
     TF_Lancol(QWidget* parent, const registers::Context& ctx, ItemSource source);
     void closeEvent(QCloseEvent* e) override;
@@ -138,7 +141,7 @@ protected:
 private:
     std::optional<InstallItem> currentItem() const;
     void openCreditsOf(int iVendas, const QString& descricao);
-    void clearMarks();
+
     void printControl();
     void refreshCommentButtons();
 

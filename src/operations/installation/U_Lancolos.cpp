@@ -59,6 +59,7 @@ void TF_Lancolos::loadOrder(int salesOrder)
     listing_ = false;
     showComplements(salesOrder);
     if (Qy_Moventrega->isEmpty()) {
+        clearMarks();
         order_ = 0;
         Qy_Movimento1->close();
         Label2->clear();
@@ -73,7 +74,10 @@ void TF_Lancolos::workOrderSelected(bool loading)
 {
     if (!Qy_Moventrega->isActive() || Qy_Moventrega->isEmpty())
         return;
-    order_ = Qy_Moventrega->field(QStringLiteral("CODIGO")).asInt();
+    const int workOrder = Qy_Moventrega->field(QStringLiteral("CODIGO")).asInt();
+    if (workOrder != order_)
+        clearMarks();
+    order_ = workOrder;
     // The reversals listed are this O.S.'s: they carry its code.
     openReversalLog(order_);
     openCredits(order_);

@@ -4,6 +4,7 @@
 
 #include "kit/db/Error.h"
 #include "kit/db/Query.h"
+#include "kit/db/RowChanged.h"
 #include "kit/db/Transaction.h"
 #include "kit/text/Format.h"
 #include "kit/ui/CommitOrTell.h"
@@ -207,10 +208,15 @@ SaveOutcome writeOnce(kit::db::Database& db, Agenda a, const registers::Context&
         for (const QString& c : cols)
             sets << c + QStringLiteral(" = :") + c;
         p.insert(QStringLiteral("KEY"), *code);
-        kit::db::execute(tr,
-                         QStringLiteral("update ") + table + QStringLiteral(" set ") + sets.join(QStringLiteral(", ")) +
-                             QStringLiteral(" where CODIGO = :KEY"),
-                         p);
+        const int written =
+            kit::db::execute(tr,
+                             QStringLiteral("update ") + table + QStringLiteral(" set ") +
+                                 sets.join(QStringLiteral(", ")) + QStringLiteral(" where CODIGO = :KEY"),
+                             p);
+        // Deleted by another seat while it was being changed: nothing is
+        // saved, and the booking stays as typed until "Cancelar".
+        if (written == 0)
+            throw kit::db::RowChangedError(kit::db::kRowDeletedText);
     } else {
         out.code = static_cast<int>(kit::db::nextValue(tr, bookingGenerator(a)));
         p.insert(QStringLiteral("CODIGO"), out.code);

@@ -531,8 +531,11 @@ void AgendaForm::BitBtn5Click()
                               kSaveError))
         return;
     if (!out.saved) {
+        // Refused over the date's limit: nothing is written, and the booking
+        // stays as typed so another date can be given (or "Cancelar").
         prompts().information(limitMessage(LimitVerdict::Refuse, LimitStage::Gravar, out.count));
-        BitBtn4Click();
+        if (MaskEdit2->isEnabled())
+            MaskEdit2->setFocus();
         return;
     }
     hold_.end();

@@ -59,6 +59,8 @@ TF_Comprodu::TF_Comprodu(QWidget* parent, const registers::Context& ctx)
     ComboBox1->setCurrentIndex(-1);
     useNavigator(DBNavigator1);
     connect(&query(), &kit::db::DataSet::scrolled, this, [this] { showTrade(); });
+    // A cancel or a deletion closes the list: the box keeps no trade of it.
+    connect(&query(), &kit::db::DataSet::closed, this, [this] { showTrade(); });
     setArrowNavigation(true);
     setupPattern({.code = DBEdit1,
                   .first = DBEdit2,

@@ -147,8 +147,12 @@ void TF_Produca::Button1Click()
     const bool done = analysis.process(*o);
     list_->processed(analysis.totals(), o->perProduct);
     reopenLines();
-    if (!done)
+    if (!done) {
+        // A run the database refused left the earlier lines, with no title
+        // and no totals of theirs: nothing of it is printed.
+        Button2->setEnabled(false);
         return;
+    }
     // The print names what these lines hold: the option, the kind and the
     // dates as typed now, and shows the gratification for the services run.
     run_.start();

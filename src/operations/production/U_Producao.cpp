@@ -167,8 +167,11 @@ void TF_Producao::Button1Click()
     } else {
         reopenLines();
     }
-    if (!done)
+    if (!done) {
+        // A refused run prints nothing: its lines, if any, are no run's.
+        Button2->setEnabled(false);
         return;
+    }
     // The print names what these lines hold (the kinds, the sent choice and
     // the dates as typed now) and splits them as this run did.
     run_.start();

@@ -1,6 +1,8 @@
 #include "operations/serviceorders/OsSave.h"
 
 #include "operations/serviceorders/OsDocument.h"
+#include "operations/serviceorders/OsPreparation.h"
+#include "operations/serviceorders/OsWorkflow.h"
 
 #include "kit/db/Query.h"
 #include "kit/db/Transaction.h"
@@ -170,6 +172,36 @@ int firstDeliveredMeanwhile(Transaction& tr, int codigo, const QVector<Row>& row
     return 0;
 }
 
+// The number of the first row a new delivery order would carry past what
+// its O.S. item still has to deliver, as the item stands in the store now
+// (0 when none): another seat's delivery order took it meanwhile, and a
+// second one must not carry it again.
+int firstDeliveredElsewhere(Transaction& tr, int codigo, const QVector<Row>& rows)
+{
+    Query q(tr, QStringLiteral("select QTDE, QTDE_E, QTDE_M2, QTDE_M2_E, LIQUIDACAO from MOVENTREGA1 "
+                               "where I_VENDAS = :k and N_VENDAS = :c"));
+    for (const Row& r : rows) {
+        const QVariant source = r.value(QStringLiteral("ITEM_IND"));
+        if (source.isNull())
+            continue;
+        q.bind(QStringLiteral("k"), source).bind(QStringLiteral("c"), codigo);
+        q.open();
+        if (q.eof()) {
+            q.close();
+            continue;
+        }
+        const bool delivered = q.field(QStringLiteral("LIQUIDACAO")).asString().trimmed() == QLatin1String("E");
+        const bool byArea = text(r, "LINHA") == QLatin1String("1");
+        const double ordered = q.field(byArea ? QStringLiteral("QTDE_M2") : QStringLiteral("QTDE")).asDouble();
+        const double before = q.field(byArea ? QStringLiteral("QTDE_M2_E") : QStringLiteral("QTDE_E")).asDouble();
+        q.close();
+        const double now = num(r, byArea ? "QTDE_M2_E" : "QTDE_E");
+        if (delivered || before + now > ordered + 0.00005)
+            return r.value(QStringLiteral("COD2")).toInt();
+    }
+    return 0;
+}
+
 struct NewHeader {
     int codigo = 0;
     QString orcOrigem;
@@ -182,10 +214,14 @@ NewHeader insertNewHeader(Transaction& tr, const OsHeader& src, const OsSaveInpu
     NewHeader h;
     int seq = 0;
     if (installation) {
-        // The O.S. is marked as the source of an installation order; the
-        // order takes its number.
-        kit::db::execute(tr, QStringLiteral("update MOVENTREGA set TIPO_V = '2' where CODIGO = :c"),
-                         {{QStringLiteral("c"), src.codigo}});
+        // The O.S. is marked as the source of an installation order (once:
+        // a second seat's preparation finds it marked); the order takes its
+        // number.
+        if (kit::db::execute(tr,
+                             QStringLiteral("update MOVENTREGA set TIPO_V = '2' where CODIGO = :c "
+                                            "and TIPO_V is distinct from '2'"),
+                             {{QStringLiteral("c"), src.codigo}}) == 0)
+            return h;
         seq = src.sequencia;
         h.orcOrigem = src.orcOrigem;
     } else {
@@ -257,6 +293,11 @@ OsSaveResult OsSave::save(const OsSaveInput& in)
         return {};
     }
     Transaction tr(db_);
+    // The O.S. is held from the first read: a second seat saving it, or a
+    // delivery order from it, waits for this save and then reads what it
+    // wrote.
+    kit::db::execute(tr, QStringLiteral("update MOVENTREGA set CODIGO = CODIGO where CODIGO = :c"),
+                     {{QStringLiteral("c"), in.codigo}});
     const std::optional<OsHeader> src = readOsHeader(tr, in.codigo);
     if (!src) {
         prompts.information(kDocumentoNaoEncontrado);
@@ -310,12 +351,23 @@ OsSaveResult OsSave::save(const OsSaveInput& in)
             prompts.information(kNadaGravar);
             return {};
         }
+        if (!installation)
+            if (const int n = firstDeliveredElsewhere(tr, src->codigo, written); n > 0) {
+                tr.rollback();
+                prompts.information(entregaJaFeita(n));
+                return {};
+            }
         // What the delivery carries is added to its source items once; an
         // installation order delivers nothing.
         if (!installation)
             for (const Row& r : written)
                 raiseSourceItem(tr, src->codigo, r);
         const NewHeader h = insertNewHeader(tr, *src, in);
+        if (h.codigo == 0) {
+            tr.rollback();
+            prompts.information(kInstalacaoJaGerada);
+            return {};
+        }
         result.codigo = h.codigo;
         result.orcOrigem = h.orcOrigem;
         tipo = h.tipo;
@@ -327,6 +379,11 @@ OsSaveResult OsSave::save(const OsSaveInput& in)
             if (text(r, "TIPO_ITEM").isEmpty())
                 written << r;
     }
+    // An authorised O.S. altered: the stock its items held comes back and
+    // the items as now written take theirs, so it holds what it carries.
+    const bool restock = !newDocument && in.stockAtAuthorisation && src->authorised();
+    if (restock)
+        moveOsStock(tr, result.codigo, in.stockWithLoss, sales::StockDirection::GiveBack);
     writeHeaderBoxes(tr, result.codigo, in);
 
     const QString common = QStringLiteral("TIPO, DATA, VENDEDOR, CODCLI, COD_ITEM, COD_ENT, LIQUIDACAO");
@@ -382,6 +439,9 @@ OsSaveResult OsSave::save(const OsSaveInput& in)
             if (!kept.contains(k))
                 del.bind(QStringLiteral("k"), k).exec();
     }
+
+    if (restock)
+        moveOsStock(tr, result.codigo, in.stockWithLoss, sales::StockDirection::Lower);
 
     const QString date = in.dateBox.toString(QStringLiteral("dd/MM/yyyy"));
     const QString client = QStringLiteral(" - CLIENTE = ") + in.codcli + QStringLiteral(" - ") + in.nomcli + u'.';

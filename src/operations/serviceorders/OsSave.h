@@ -27,6 +27,11 @@ inline QString itemJaEntregue(int n)
 {
     return QStringLiteral("O item %1 já foi entregue; a ordem de serviço não foi gravada.").arg(n);
 }
+// An item of the O.S. a delivery order of another seat took meanwhile.
+inline QString entregaJaFeita(int n)
+{
+    return QStringLiteral("O item %1 já foi entregue; a ordem de entrega não foi gravada.").arg(n);
+}
 inline const QString kDocumentoNaoEncontrado = QStringLiteral("Documento não encontrado.");
 // The editor's words for a write the database refuses, before the reason
 // (kit::ui::writeOrTell); the save's transaction is rolled back whole.
@@ -54,6 +59,10 @@ struct OsSaveInput {
     QDateTime when;  // the audit line's stamp
     int user = 0;    // scratch rows' USUARIO
     shell::AuditUser auditUser;
+    // CONTROLE1 11: an authorised O.S. holds its items' stock, so an
+    // alteration of one moves it (with the loss of CONTROLE 49).
+    bool stockAtAuthorisation = false;
+    bool stockWithLoss = false;
 };
 
 struct OsSaveResult {

@@ -29,18 +29,23 @@ QString statusOf(Transaction& tr, int codigo, const char* column)
         .trimmed();
 }
 
-// The stock the O.S.'s items take, summed per product, so one statement per
-// product moves it on the server: the user's scratch rows are the items of
-// the loaded O.S. Each item's quantity passes through four decimals.
-sales::StockLines osItemsStock(Transaction& tr, int user, bool withLoss)
-{
-    Query items(tr, QStringLiteral("select COD_PRODUTO, QTDE, QTDE_M2 from X_MOVITEMP where USUARIO = :u "
-                                   "order by AMBIENTE, COD2"));
-    items.bind(QStringLiteral("u"), user);
-    return sales::serviceOrderStock(tr, items, withLoss);
-}
-
 }  // namespace
+
+// The stock an authorised O.S. holds is that of its items as stored (a
+// delivery order's, what it delivered), summed per product so that one
+// statement per product moves it on the server; each item's quantity passes
+// through four decimals. An alteration typed on some screen and not saved is
+// no part of it.
+void moveOsStock(Transaction& tr, int codigo, bool withLoss, sales::StockDirection dir)
+{
+    Query items(tr, QStringLiteral("select i.COD_PRODUTO, "
+                                   "case when h.TIPO = '2' then i.QTDE_E else i.QTDE end as QTDE, "
+                                   "case when h.TIPO = '2' then i.QTDE_M2_E else i.QTDE_M2 end as QTDE_M2 "
+                                   "from MOVENTREGA h join MOVENTREGA1 i on i.N_VENDAS = h.CODIGO "
+                                   "where h.CODIGO = :c order by i.I_VENDAS"));
+    items.bind(QStringLiteral("c"), codigo);
+    sales::moveStock(tr, sales::serviceOrderStock(tr, items, withLoss), dir);
+}
 
 WorkflowOutcome OsWorkflow::confer(int codigo, const QDate& today)
 {
@@ -59,7 +64,7 @@ WorkflowOutcome OsWorkflow::confer(int codigo, const QDate& today)
     return WorkflowOutcome::Done;
 }
 
-WorkflowOutcome OsWorkflow::authorise(int codigo, const QDate& today, int user)
+WorkflowOutcome OsWorkflow::authorise(int codigo, const QDate& today)
 {
     auto& p = kit::ui::prompts();
     if (!mayDo(ctx_, kRightAutorizacao)) {
@@ -79,7 +84,7 @@ WorkflowOutcome OsWorkflow::authorise(int codigo, const QDate& today, int user)
         return WorkflowOutcome::Refused;
     }
     if (ctx_.controle1On(11))
-        sales::moveStock(tr, osItemsStock(tr, user, ctx_.controleOn(49)), sales::StockDirection::Lower);
+        moveOsStock(tr, codigo, ctx_.controleOn(49), sales::StockDirection::Lower);
     tr.commit();
     return WorkflowOutcome::Done;
 }
@@ -108,7 +113,7 @@ WorkflowOutcome OsWorkflow::backToInitial(int codigo)
     return WorkflowOutcome::Done;
 }
 
-WorkflowOutcome OsWorkflow::backToConferred(int codigo, int user)
+WorkflowOutcome OsWorkflow::backToConferred(int codigo)
 {
     if (!mayDo(ctx_, kRightRetorno))
         return WorkflowOutcome::Refused;
@@ -127,7 +132,7 @@ WorkflowOutcome OsWorkflow::backToConferred(int codigo, int user)
                                         "where CODIGO = :c and AUTORIZA = '1'"),
                          {{QStringLiteral("c"), codigo}}) > 0 &&
         ctx_.controle1On(11))
-        sales::moveStock(tr, osItemsStock(tr, user, ctx_.controleOn(49)), sales::StockDirection::GiveBack);
+        moveOsStock(tr, codigo, ctx_.controleOn(49), sales::StockDirection::GiveBack);
     tr.commit();
     return WorkflowOutcome::Done;
 }

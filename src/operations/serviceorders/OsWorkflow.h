@@ -9,6 +9,8 @@
 
 #include "registers/pattern/RegisterContext.h"
 
+#include "sales/save/StockMovement.h"
+
 #include <QDate>
 #include <QString>
 
@@ -32,20 +34,24 @@ constexpr int kRightRetorno = 167;
 
 enum class WorkflowOutcome { Done, Refused, Declined };
 
+// With CONTROLE1 11 an authorised O.S. holds the stock of its items as
+// stored: lowered at the authorisation, given back at the step back, and
+// moved by the difference when an alteration of it is saved.
+void moveOsStock(kit::db::Transaction& tr, int codigo, bool withLoss, sales::StockDirection dir);
+
 class OsWorkflow {
 public:
     explicit OsWorkflow(registers::Context ctx) : ctx_(std::move(ctx)) {}
 
     WorkflowOutcome confer(int codigo, const QDate& today);
-    // With CONTROLE1 11 the stock of the user's scratch items is lowered in
+    // With CONTROLE1 11 the stock of the O.S.'s stored items is lowered in
     // the same transaction as the authorisation.
-    WorkflowOutcome authorise(int codigo, const QDate& today, int user);
+    WorkflowOutcome authorise(int codigo, const QDate& today);
     // "Retornar O.S. de Conferida para Situação Inícial".
     WorkflowOutcome backToInitial(int codigo);
     // "Retornar O.S. Autorizada p/ Liberada". With CONTROLE1 11 the stock
-    // the authorisation lowered for the user's scratch items (the loaded
-    // O.S.) comes back in the same transaction.
-    WorkflowOutcome backToConferred(int codigo, int user);
+    // the O.S.'s stored items hold comes back in the same transaction.
+    WorkflowOutcome backToConferred(int codigo);
     // The planned delivery date (a null date empties it).
     void setForecast(int codigo, const QDate& date);
 

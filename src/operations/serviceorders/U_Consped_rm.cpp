@@ -104,7 +104,7 @@ TF_Consped_rm::TF_Consped_rm(QWidget* parent, const registers::Context& ctx, boo
         });
     onEvent(ui->CheckBox1, &QCheckBox::clicked, this, &TF_Consped_rm::CheckBox1Click);
     onEvent(ui->DBGrid1, &QAbstractItemView::doubleClicked, this, [this] {
-        ui->Panel5->hide();
+        closePanel(ui->Panel5);
         close();
     });
     onEvent(ui->DBGrid2, &QAbstractItemView::doubleClicked, this, [this] { close(); });
@@ -117,9 +117,9 @@ TF_Consped_rm::TF_Consped_rm(QWidget* parent, const registers::Context& ctx, boo
          {std::pair{ui->BitBtn3, ui->Panel2}, std::pair{ui->BitBtn5, ui->Panel4}, std::pair{ui->BitBtn7, ui->Panel6}})
         onClicked(out, this, [this, panel = panel] {
             search_.rebuild(search_.currentCodigo());
-            panel->hide();
+            closePanel(panel);
         });
-    onClicked(ui->SpeedButton1, this, [this] { ui->Panel5->hide(); });
+    onClicked(ui->SpeedButton1, this, [this] { closePanel(ui->Panel5); });
 }
 
 TF_Consped_rm::~TF_Consped_rm() = default;
@@ -246,11 +246,11 @@ void TF_Consped_rm::buildMenu()
               [listed] { listed(QStringLiteral("TF_Relped1_rm")); });
     printItem("r1", QStringLiteral("Relação de O.S. - Excel"), [this] { r1Click(); });
     add("AcompanhamentodeOrdemdeServio1", QStringLiteral("Acompanhamento de Ordem de Serviço"), [this] {
-        ui->Panel5->hide();
+        closePanel(ui->Panel5);
         openSide(QStringLiteral("TF_OS_COM"));
     });
     add("AcompanhamentoIndividualdaOS1", QStringLiteral("Acompanhamento Global das O.S(s)"), [this] {
-        ui->Panel5->hide();
+        closePanel(ui->Panel5);
         openSide(QStringLiteral("TF_OS_COMI"));
     });
     add("RelaodeServiosaSeremEntregues1", QStringLiteral("Relação de Serviços a Serem Entregues"),
@@ -435,9 +435,29 @@ void TF_Consped_rm::CheckBox1Click()
         MaskEdit2Exit();
 }
 
+void TF_Consped_rm::openPanel(QWidget* panel)
+{
+    for (QWidget* other : {ui->Panel2, ui->Panel4, ui->Panel5, ui->Panel6})
+        if (other != panel)
+            other->hide();
+    const auto codigo = search_.currentCodigo();
+    panelHold_.begin(codigo ? QVariant(*codigo) : QVariant(),
+                     {ui->DBGrid1, ui->Edit1, ui->Edit2, ui->MaskEdit1, ui->MaskEdit2, ui->CheckBox1, ui->RadioButton1,
+                      ui->RadioButton2, ui->RadioButton3, ui->RadioButton10, ui->RadioButton4, ui->RadioButton8,
+                      ui->RadioButton9, ui->RadioButton5, ui->RadioButton7, ui->RadioButton6, ui->RadioButton11});
+    panel->show();
+}
+
+void TF_Consped_rm::closePanel(QWidget* panel)
+{
+    panel->hide();
+    if (ui->Panel2->isHidden() && ui->Panel4->isHidden() && ui->Panel5->isHidden() && ui->Panel6->isHidden())
+        panelHold_.end();
+}
+
 bool TF_Consped_rm::conclusionAllowed()
 {
-    ui->Panel5->hide();
+    closePanel(ui->Panel5);
     const auto codigo = search_.currentCodigo();
     if (!codigo)
         return false;
@@ -456,13 +476,21 @@ void TF_Consped_rm::InformaraDatadeConclusodaOS1Click()
     if (!conclusionAllowed())
         return;
     ui->MaskEdit4->setDate(QDate::currentDate());
-    ui->Panel4->show();
+    openPanel(ui->Panel4);
     ui->MaskEdit4->setFocus();
+}
+
+// The O.S. a panel was opened for (the list stands on it while it is open).
+static std::optional<int> heldCodigo(const kit::ui::EditHold& hold)
+{
+    if (!hold.active() || hold.key().isNull())
+        return std::nullopt;
+    return hold.key().toInt();
 }
 
 void TF_Consped_rm::BitBtn4Click()
 {
-    const auto codigo = search_.currentCodigo();
+    const auto codigo = heldCodigo(panelHold_);
     if (!codigo || !dateGiven(ui->MaskEdit4))
         return;
     StatusActionResult r;
@@ -475,8 +503,8 @@ void TF_Consped_rm::BitBtn4Click()
     if (r.itemsChanged > 0 && F_Vendas_rm)
         if (QAction* a = F_Vendas_rm->item(QStringLiteral("GerarOrdemdeEntrega1")))
             a->setEnabled(false);
+    closePanel(ui->Panel4);
     search_.rebuild(codigo);
-    ui->Panel4->hide();
 }
 
 void TF_Consped_rm::InformarConclusoParcial1Click()
@@ -484,7 +512,7 @@ void TF_Consped_rm::InformarConclusoParcial1Click()
     if (!conclusionAllowed())
         return;
     ui->MaskEdit5->setDate(QDate::currentDate());
-    ui->Panel5->show();
+    openPanel(ui->Panel5);
 }
 
 void TF_Consped_rm::DBGrid3DblClick()
@@ -499,7 +527,7 @@ void TF_Consped_rm::DBGrid3DblClick()
 
 void TF_Consped_rm::InformaraDatadaEntrega1Click()
 {
-    ui->Panel5->hide();
+    closePanel(ui->Panel5);
     if (!search_.currentCodigo())
         return;
     if (status() != OsStatus::AEntregar && status() != OsStatus::Entregues) {
@@ -507,33 +535,31 @@ void TF_Consped_rm::InformaraDatadaEntrega1Click()
         return;
     }
     ui->MaskEdit3->setDate(QDate::currentDate());
-    ui->Panel2->show();
+    openPanel(ui->Panel2);
     ui->MaskEdit3->setFocus();
 }
 
 void TF_Consped_rm::BitBtn2Click()
 {
-    const auto codigo = search_.currentCodigo();
+    const auto codigo = heldCodigo(panelHold_);
     if (!codigo || !dateGiven(ui->MaskEdit3))
         return;
     if (!kit::ui::writeOrTell([&] { OsStatusActions(ctx_.database()).deliveryDate(*codigo, ui->MaskEdit3->date()); },
                               kErroGravacaoSituacao))
         return;
+    closePanel(ui->Panel2);
     search_.rebuild(codigo);
-    ui->Panel2->hide();
 }
 
 void TF_Consped_rm::AutorizaraExecuo1Click()
 {
-    ui->Panel4->hide();
-    ui->Panel5->hide();
     ui->MaskEdit6->setDate(QDate::currentDate());
-    ui->Panel6->show();
+    openPanel(ui->Panel6);
 }
 
 void TF_Consped_rm::BitBtn6Click()
 {
-    const auto codigo = search_.currentCodigo();
+    const auto codigo = heldCodigo(panelHold_);
     if (!codigo || !dateGiven(ui->MaskEdit6))
         return;
     kit::db::Transaction tr(ctx_.database());

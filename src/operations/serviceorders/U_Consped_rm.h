@@ -14,6 +14,7 @@
 #include "kit/db/DataSetModel.h"
 #include "kit/db/Transaction.h"
 #include "kit/export/Table.h"
+#include "kit/ui/EditHold.h"
 #include "kit/ui/FormGlobal.h"
 #include "kit/ui/RunSelection.h"
 #include "registers/pattern/RegisterContext.h"
@@ -104,6 +105,9 @@ private:
     void listed(bool byPeriod);
     bool conclusionAllowed();
     void openSide(const QString& form);
+    // A date panel opened for the O.S. the list stands on, and closed.
+    void openPanel(QWidget* panel);
+    void closePanel(QWidget* panel);
 
     registers::Context ctx_;
     const bool modelDA_;
@@ -117,6 +121,9 @@ private:
     QMenu PopupMenu1;
     std::optional<int> chosen_;
     bool shown_ = false, closed_ = false;
+    // A date panel acts on the O.S. it was opened for, whose checks it
+    // passed: the list and the searches stand still until it closes.
+    kit::ui::EditHold panelHold_{this, QStringLiteral("TF_Consped_rm")};
     kit::ui::FormGlobalBinding<TF_Consped_rm> global_{F_Consped_rm, this};
 };
 

@@ -439,7 +439,12 @@ void TF_Vendas_rm::loadDocument(std::optional<int> codigo, bool deliveryList)
     for (auto* figure : {ui->RealEdit18, ui->RealEdit19, ui->RealEdit20, ui->RealEdit21})
         figure->setMoney(kit::text::Money());
     Qy_Movdia.close();
+    // The client's materials are the order's: the list of the one before is
+    // neither shown nor printed on this one.
+    ui->Memo4->clear();
+    ui->Panel8->hide();
     // A search that chose nothing leaves the editor empty.
+    holdGenerations(false);
     header_.reset();
     if (codigo) {
         Transaction tr(ctx_.database());
@@ -587,6 +592,7 @@ void TF_Vendas_rm::BitBtn4Click()
     }
     tMovitemp.last();
     item(QStringLiteral("GerarOrdemdeEntrega1"))->setEnabled(false);
+    holdGenerations(true);
     state.OSModo = QStringLiteral("2");
     document_.begin(h.codigo, {ui->BitBtn5});
     for (QWidget* w :
@@ -602,10 +608,19 @@ void TF_Vendas_rm::BitBtn4Click()
     DBGrid1CellClick();
 }
 
+void TF_Vendas_rm::holdGenerations(bool held)
+{
+    for (const char* name : {"Gerar1", "GerarOrdemdeInstalao1"})
+        item(QString::fromLatin1(name))->setEnabled(!held);
+}
+
 void TF_Vendas_rm::BitBtn7Click()
 {
     endItemEdit();
     document_.end();
+    // The generations stay held: with every item removed on the screen the
+    // scratch rows are no longer the O.S., and an empty editor gives them
+    // back (emptyForm) as a load does.
     state.PrecoMLModo.clear();
     state.NovoDocModo.clear();
     item(QStringLiteral("GerarOrdemdeEntrega1"))->setEnabled(true);
@@ -630,6 +645,7 @@ void TF_Vendas_rm::emptyForm()
 {
     itemEdit_.end();
     document_.end();
+    holdGenerations(false);
     state.OSModo.clear();
     state.ItemModo.clear();
     state.InstalacaoModo.clear();
@@ -688,6 +704,8 @@ void TF_Vendas_rm::BitBtn2Click()
     in.when = QDateTime::currentDateTime();
     in.user = user();
     in.auditUser = {ctx_.userCode, ctx_.userName};
+    in.stockAtAuthorisation = ctx_.controle1On(11);
+    in.stockWithLoss = ctx_.controleOn(49);
     tMovitemp.close();
     OsSaveResult r;
     // A refused save leaves the O.S. in alteration with its items as typed.
@@ -758,7 +776,7 @@ void TF_Vendas_rm::BitBtn21Click()
         return;
     if (tMovitemp.isEditing())
         tMovitemp.post();
-    if (statusStep([&] { return OsWorkflow(ctx_).authorise(header_->codigo, QDate::currentDate(), user()); }) !=
+    if (statusStep([&] { return OsWorkflow(ctx_).authorise(header_->codigo, QDate::currentDate()); }) !=
         WorkflowOutcome::Done)
         return;
     ui->BitBtn21->setEnabled(false);
@@ -774,7 +792,7 @@ void TF_Vendas_rm::RetornarConferida()
 void TF_Vendas_rm::RetornarAutorizada()
 {
     if (header_)
-        statusStep([&] { return OsWorkflow(ctx_).backToConferred(header_->codigo, user()); });
+        statusStep([&] { return OsWorkflow(ctx_).backToConferred(header_->codigo); });
 }
 
 void TF_Vendas_rm::BitBtn17Click()
@@ -868,8 +886,8 @@ void TF_Vendas_rm::BitBtn27Click()
     for (q.open(); !q.eof(); q.next())
         lines << q.field(0).asString().trimmed() + QStringLiteral("      <<< AMBIENTE = ") +
                      q.field(1).asString().trimmed() + QStringLiteral(" >>>");
-    for (const QString& l : lines)
-        ui->Memo4->appendPlainText(l);
+    // The list of this order, once: shown again, it is not printed twice.
+    ui->Memo4->setPlainText(lines.join(u'\n'));
     ui->Panel8->show();
 }
 

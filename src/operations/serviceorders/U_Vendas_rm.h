@@ -165,6 +165,9 @@ private:
     QString productOfRow() const;
     void openItemBoxes();
     void endItemEdit();
+    // "Gerar - P C P" and "Gerar Ordem de Instalação" read the scratch rows
+    // as the O.S.: they wait while an alteration or a new document is open.
+    void holdGenerations(bool held);
 
     registers::Context ctx_;
     const OsEditorModel& model_;

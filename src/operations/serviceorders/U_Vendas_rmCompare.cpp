@@ -199,7 +199,10 @@ void TF_Vendas_rm::Button5Click()
     s.financ = ui->RealEdit21->money();
     s.definitive = !ui->RadioButton3->isChecked();
     s.today = QDate::currentDate();
-    ComparisonExtra(ctx_.database()).save(s);
+    // Another seat saving the same order's result meanwhile: told, nothing
+    // written, "Salvar" may be pressed again.
+    if (!kit::ui::writeOrTell([&] { ComparisonExtra(ctx_.database()).save(s); }, kit::ui::kSaveFailedCapital))
+        return;
     showExtra();
 }
 

@@ -648,6 +648,7 @@ void TF_Vendas_rm::GerarOrdemdeEntrega1Click()
     }
     state.OSModo = QStringLiteral("1");
     state.NovoDocModo = QStringLiteral("1");
+    holdGenerations(true);
     if (ui->Panel18->isVisible())
         DBGrid6CellClick();
 }
@@ -729,6 +730,7 @@ void TF_Vendas_rm::GerarOrdemdeInstalao1Click()
     state.InstalacaoModo = QStringLiteral("1");
     state.OSModo = QStringLiteral("1");
     state.NovoDocModo = QStringLiteral("1");
+    holdGenerations(true);
     ui->RadioButton1->setChecked(true);
     // Neither result choice: a comparison saved now is definitive.
     kit::ui::clearChoice(*ui->RadioButton3->group());

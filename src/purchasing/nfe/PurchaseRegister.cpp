@@ -4,6 +4,7 @@
 #include "shell/TableKeys.h"
 
 #include "kit/db/Query.h"
+#include "kit/db/RowChanged.h"
 #include "kit/db/Transaction.h"
 #include "kit/text/Format.h"
 
@@ -125,10 +126,12 @@ int savePurchase(kit::db::Database& db, const QString& user, std::optional<int> 
         QStringList sets;
         for (const QString& c : editableColumns())
             sets << c + QStringLiteral(" = :") + c;
-        kit::db::execute(
-            tr,
-            QStringLiteral("update COMPRA set ") + sets.join(", ") + QStringLiteral(" where COMCODIGO = :COMCODIGO"),
-            params);
+        // A purchase another seat deleted meanwhile is told, never logged as altered.
+        if (kit::db::execute(tr,
+                             QStringLiteral("update COMPRA set ") + sets.join(", ") +
+                                 QStringLiteral(" where COMCODIGO = :COMCODIGO"),
+                             params) == 0)
+            throw kit::db::RowChangedError(kit::db::kRowDeletedText);
         text = QStringLiteral("Alteração da Compra - Código: ") + QString::number(key) + dataFornecedor(tr, key);
     }
     shell::writeHistoryRow(tr, user, kHistoricoCompras, text);

@@ -23,10 +23,13 @@ struct Product {
     double custo, frete, perda, icms, ganho, comissao, desconto, venda;
 };
 
+// The selection read for a run that writes it back: each row locked as it
+// is read, so a product another seat saves meanwhile waits for the run (or
+// is refused) rather than being overwritten with what was read before.
 QVector<Product> readSelection(Transaction& tr, const Selection& s)
 {
     QVector<Product> out;
-    Query q(tr, selectionSql(s));
+    Query q(tr, selectionSql(s) + QStringLiteral(" with lock"));
     q.bindAll(selectionParams(s));
     for (q.open(); !q.eof(); q.next())
         out.append({q.field("CODIGO").asInt(), q.field("ORIGEM").asString(), q.field("LINHA").asString(),

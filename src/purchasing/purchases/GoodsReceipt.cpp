@@ -1,6 +1,7 @@
 #include "purchasing/purchases/GoodsReceipt.h"
 
 #include "kit/db/Query.h"
+#include "kit/db/RowChanged.h"
 #include "kit/db/Transaction.h"
 #include "kit/text/Format.h"
 
@@ -36,18 +37,24 @@ void confirmItem(kit::db::Database& db, const Confirmation& c)
             throw std::runtime_error(kPedidoInvalido.toStdString());
     }
     Transaction tr(db);
+    // An item another seat deleted (with its order) meanwhile is said,
+    // never confirmed as if received.
+    const auto written = [](int rows) {
+        if (rows == 0)
+            throw kit::db::RowChangedError(kit::db::kRowDeletedText);
+    };
     if (c.qtde != 0) {
-        kit::db::execute(
+        written(kit::db::execute(
             tr,
             QStringLiteral("update ENTRADA1 set QTDE_ENTRADA = coalesce(QTDE_ENTRADA, 0) + :q, "
                            "VLR_ENTRADA = coalesce(VLR_ENTRADA, 0) + :v, "
                            "VLR_LANC = case when ENTRADA = 'X' then coalesce(VLR_LANC, 0) else 0 end + :q, "
                            "ENTRADA = 'X', DATA_MOVIMENTO = :d where CODIGO = :c"),
-            {{"q", c.qtde}, {"v", c.valor}, {"d", c.data}, {"c", c.item}});
+            {{"q", c.qtde}, {"v", c.valor}, {"d", c.data}, {"c", c.item}}));
     }
     if (pedido)
-        kit::db::execute(tr, QStringLiteral("update ENTRADA1 set N_PEDIDO = :p where CODIGO = :c"),
-                         {{"p", *pedido}, {"c", c.item}});
+        written(kit::db::execute(tr, QStringLiteral("update ENTRADA1 set N_PEDIDO = :p where CODIGO = :c"),
+                                 {{"p", *pedido}, {"c", c.item}}));
     tr.commit();
 }
 
@@ -66,8 +73,11 @@ int postWaiting(Transaction& tr, int codigo, const QString& nNota)
     };
     QVector<Waiting> waiting;
     {
+        // Locked as read: a confirmation saved on another seat between this
+        // read and the marking below would otherwise be marked posted with
+        // only the quantity read here added to the stock.
         Query q(tr, QStringLiteral("select CODIGO, COD_PRO, VLR_LANC, QTDE_ENTRADA from ENTRADA1 "
-                                   "where N_ENTRADA = :c and ENTRADA = 'X' order by CODIGO"));
+                                   "where N_ENTRADA = :c and ENTRADA = 'X' order by CODIGO with lock"));
         for (q.bind(QStringLiteral("c"), codigo).open(); !q.eof(); q.next())
             waiting.append({q.field("CODIGO").asInt(), q.field("COD_PRO").asInt(), q.field("VLR_LANC").asDouble(),
                             q.field("QTDE_ENTRADA").asDouble()});
@@ -118,9 +128,11 @@ int settle(kit::db::Database& db, int codigo, const QDate& data, bool adjust, co
         kit::db::execute(tr,
                          QStringLiteral("update ENTRADA1 set QTDE = coalesce(QTDE_ENTRADA, 0) where N_ENTRADA = :c"),
                          {{"c", codigo}});
-    kit::db::execute(tr,
-                     QStringLiteral("update ENTRADA set DATA_CONFIRMACAO = :d, CONFIRMACAO = '1' where CODIGO = :c"),
-                     {{"d", data}, {"c", codigo}});
+    // An order another seat deleted meanwhile is said, never settled as nothing.
+    if (kit::db::execute(
+            tr, QStringLiteral("update ENTRADA set DATA_CONFIRMACAO = :d, CONFIRMACAO = '1' where CODIGO = :c"),
+            {{"d", data}, {"c", codigo}}) == 0)
+        throw kit::db::RowChangedError(kit::db::kRowDeletedText);
     tr.commit();
     return posted;
 }

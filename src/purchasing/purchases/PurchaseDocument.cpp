@@ -6,6 +6,7 @@
 #include "shell/audit/AuditHeaders.h"
 
 #include "kit/db/Query.h"
+#include "kit/db/RowChanged.h"
 #include "kit/db/Transaction.h"
 #include "kit/text/Format.h"
 
@@ -198,14 +199,23 @@ int savePurchase(kit::db::Database& db, const Context& ctx, const Header& h, boo
         codigo = *h.codigo;
         nEntrada = codigo;
         values.insert(QStringLiteral("c"), codigo);
+        // Only a budget is altered: its items are written again from the
+        // scratch, so an order another seat converted (and maybe received)
+        // since it was loaded would lose what was received, and its items
+        // could be received a second time. The update takes the row first.
         const int n = kit::db::execute(
             tr,
             QStringLiteral("update ENTRADA set N_ENTRADA = :c, COD_FOR = :cf, FORNECEDOR = :f, DATA_ENTRADA = :de, "
                            "DATA_MOVIMENTO = :dm, VALOR = :v, VLR_FRETE = :fr, VLR_IMPOSTOS = :im, VLR_OUTROS = :ou, "
-                           "TIPO_FRETE = :tf, PRAZO_PGTO = :pp, CONDI_PGTO = :cp where CODIGO = :c"),
+                           "TIPO_FRETE = :tf, PRAZO_PGTO = :pp, CONDI_PGTO = :cp where CODIGO = :c and "
+                           "coalesce(TIPO, '') <> '2'"),
             values);
-        if (n == 0)
-            throw std::runtime_error("O documento não existe mais.");
+        if (n == 0) {
+            if (kit::db::scalar(tr, QStringLiteral("select count(*) from ENTRADA where CODIGO = :c"), {{"c", codigo}})
+                    .toInt() == 0)
+                throw kit::db::RowChangedError(kDocumentoNaoExiste);
+            throw kit::db::RowChangedError(kJaConvertido);
+        }
         kit::db::execute(tr, QStringLiteral("delete from ENTRADA1 where N_ENTRADA = :c"), {{"c", codigo}});
     }
     kit::db::execute(
@@ -236,15 +246,21 @@ void approve(kit::db::Database& db, const Context& ctx, int codigo, double frete
              const QString& tipoFrete)
 {
     Transaction tr(db);
-    kit::db::execute(tr,
-                     QStringLiteral("update ENTRADA set APROVADO = 'OK', VLR_FRETE = :fr, VLR_IMPOSTOS = :im, "
-                                    "VLR_OUTROS = :ou, TIPO_FRETE = :tf, APROVADOR = :ap where CODIGO = :c"),
-                     {{"fr", frete},
-                      {"im", impostos},
-                      {"ou", outros},
-                      {"tf", tipoFrete.left(20)},
-                      {"ap", ctx.userName.left(30)},
-                      {"c", codigo}});
+    // Only a budget not yet approved: one another seat approved (or
+    // converted) since it was shown keeps its approver and its freight.
+    const int n = kit::db::execute(tr,
+                                   QStringLiteral("update ENTRADA set APROVADO = 'OK', VLR_FRETE = :fr, "
+                                                  "VLR_IMPOSTOS = :im, VLR_OUTROS = :ou, TIPO_FRETE = :tf, "
+                                                  "APROVADOR = :ap where CODIGO = :c and "
+                                                  "coalesce(APROVADO, '') <> 'OK'"),
+                                   {{"fr", frete},
+                                    {"im", impostos},
+                                    {"ou", outros},
+                                    {"tf", tipoFrete.left(20)},
+                                    {"ap", ctx.userName.left(30)},
+                                    {"c", codigo}});
+    if (n == 0)
+        throw kit::db::RowChangedError(kit::db::kRowChangedText);
     tr.commit();
 }
 
@@ -293,7 +309,7 @@ Loaded loadPurchase(kit::db::Database& db, int user, int codigo)
     tr.start();
     std::optional<Loaded> l = readHeader(tr, codigo);
     if (!l)
-        throw std::runtime_error("O documento não existe mais.");
+        throw kit::db::RowChangedError(kDocumentoNaoExiste);
     kit::db::execute(tr, QStringLiteral("delete from X_AMX_ENTRADA1 where USUARIO = :u"), {{"u", user}});
     kit::db::execute(
         tr,

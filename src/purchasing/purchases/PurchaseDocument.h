@@ -47,6 +47,11 @@ inline const QString kGravarComoPedido = QStringLiteral("Gravar este oçamento, 
 inline const QString kQuantidadeInvalida = QStringLiteral("Quantidade Invalida");
 inline const QString kInformeFornecedor = QStringLiteral("Informe o fornecedor do orçamento.");
 inline const QString kSemDocumento = QStringLiteral("Nenhum documento carregado.");
+inline const QString kDocumentoNaoExiste = QStringLiteral("O documento não existe mais.");
+// An alteration saved after another seat converted the budget into an order.
+inline const QString kJaConvertido = QStringLiteral(
+    "Este orçamento foi convertido em pedido por outro usuário e não pode mais ser alterado. Cancele e consulte "
+    "novamente.");
 
 // One item line of the scratch.
 struct ScratchItem {

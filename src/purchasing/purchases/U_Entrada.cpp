@@ -9,6 +9,7 @@
 
 #include "kit/db/DataSet.h"
 #include "kit/db/Query.h"
+#include "kit/db/RowChanged.h"
 #include "kit/db/Transaction.h"
 #include "kit/report/Preview.h"
 #include "kit/ui/Actions.h"
@@ -153,29 +154,31 @@ std::optional<DocState> TF_Entrada::currentState()
     kit::db::Transaction tr(ctx_.database());
     const std::optional<Loaded> h = readHeader(tr, *document_);
     if (!h) {
-        kit::ui::prompts().information(QStringLiteral("O documento não existe mais."));
+        kit::ui::prompts().information(kDocumentoNaoExiste);
         return std::nullopt;
     }
     return h->state;
 }
 
-void TF_Entrada::BitBtn4Click()
+void TF_Entrada::forgetNotes()
 {
-    total_ = {};
-    mode_ = QStringLiteral("1");
-    hold_.begin(QVariant(), {ui->BitBtn8});
+    // The notes listed are another document's: altering one now would move
+    // it to the document on screen, and the print would carry it.
+    setOccurrencePanel(false);
+    occurrences_->close();
+    ui->DBMemo1->clear();
+}
+
+void TF_Entrada::showNoDocument()
+{
     document_.reset();
     product_.reset();
-    emptyScratch(ctx_.database(), ctx_.user());
-    reopenScratch();
-    for (QWidget* w : std::initializer_list<QWidget*>{ui->SpeedButton1, ui->BitBtn1, ui->BitBtn6, ui->BitBtn7,
-                                                      ui->Edit4, ui->Edit5, ui->CheckBox1, ui->DBLookupComboBox1})
-        w->setEnabled(true);
+    total_ = {};
     // The document shown before is no longer the one on screen: approving,
     // converting, receiving or altering it now would act on that document
     // with the new one's fields.
-    for (QWidget* w : std::initializer_list<QWidget*>{ui->BitBtn4, ui->BitBtn5, ui->BitBtn18, ui->BitBtn19, ui->BitBtn9,
-                                                      ui->BitBtn12, ui->BitBtn11, ui->Bt_Alterar})
+    for (QWidget* w : std::initializer_list<QWidget*>{ui->BitBtn5, ui->BitBtn18, ui->BitBtn9, ui->BitBtn12,
+                                                      ui->BitBtn11, ui->Bt_Alterar})
         w->setEnabled(false);
     ui->Label3->clear();
     ui->Edit1->clear();
@@ -188,6 +191,21 @@ void TF_Entrada::BitBtn4Click()
     for (kit::ui::RealEdit* e :
          {ui->RealEdit3, ui->RealEdit4, ui->RealEdit5, ui->RealEdit6, ui->RealEdit7, ui->RealEdit8})
         e->setValue(0);
+    forgetNotes();
+}
+
+void TF_Entrada::BitBtn4Click()
+{
+    mode_ = QStringLiteral("1");
+    hold_.begin(QVariant(), {ui->BitBtn8});
+    showNoDocument();
+    emptyScratch(ctx_.database(), ctx_.user());
+    reopenScratch();
+    for (QWidget* w : std::initializer_list<QWidget*>{ui->SpeedButton1, ui->BitBtn1, ui->BitBtn6, ui->BitBtn7,
+                                                      ui->Edit4, ui->Edit5, ui->CheckBox1, ui->DBLookupComboBox1})
+        w->setEnabled(true);
+    ui->BitBtn4->setEnabled(false);
+    ui->BitBtn19->setEnabled(false);
     SpeedButton1Click();
 }
 
@@ -339,6 +357,7 @@ void TF_Entrada::BitBtn6Click()
 
 void TF_Entrada::BitBtn7Click()
 {
+    const std::optional<int> altered = mode_ == QLatin1String("2") ? document_ : std::nullopt;
     emptyScratch(ctx_.database(), ctx_.user());
     reopenScratch();
     editControlsOff();
@@ -348,6 +367,12 @@ void TF_Entrada::BitBtn7Click()
     ui->BitBtn19->setEnabled(true);
     mode_.clear();
     hold_.end();
+    // What was typed is dropped, boxes included: an altered document shows
+    // again as it is stored (a print then names its own supplier, terms and
+    // items), a new one leaves the form empty.
+    showNoDocument();
+    if (altered)
+        load(*altered);
 }
 
 void TF_Entrada::BitBtn8Click()
@@ -361,18 +386,34 @@ void TF_Entrada::BitBtn8Click()
     reopenScratch();
     TF_Pesqentra search(ctx_, this);
     kit::ui::execModal(search);
+    // A search that hands back nothing leaves the document shown before,
+    // its items read again: an alteration saved over the emptied scratch
+    // would delete them all.
     if (const std::optional<int> codigo = search.chosen())
         load(*codigo);
+    else if (document_)
+        load(*document_);
 }
 
 void TF_Entrada::load(int codigo)
 {
-    const Loaded l = loadPurchase(ctx_.database(), ctx_.user(), codigo);
-    document_ = codigo;
     mode_.clear();
     hold_.end();
     // A loaded document is only shown: nothing of an edit stays on.
     editControlsOff();
+    Loaded l;
+    try {
+        l = loadPurchase(ctx_.database(), ctx_.user(), codigo);
+    } catch (const kit::db::RowChangedError& e) {
+        // Deleted on another seat: nothing of it stays on the form to act on.
+        showNoDocument();
+        reopenScratch();
+        ui->BitBtn4->setEnabled(true);
+        kit::ui::prompts().information(e.message());
+        return;
+    }
+    document_ = codigo;
+    forgetNotes();
     ui->Edit1->setText(QString::number(codigo));
     ui->Edit2->setText(QString::number(l.codFor));
     ui->Edit3->setText(l.fornecedor);
@@ -463,16 +504,11 @@ void TF_Entrada::BitBtn5Click()
         return;
     if (!kit::ui::writeOrTell([&] { deletePurchase(ctx_.database(), *document_); }, kErroExclusao))
         return;
-    document_.reset();
     emptyScratch(ctx_.database(), ctx_.user());
     reopenScratch();
-    // The deleted document's caption and buttons go with it: none of them
-    // has a document to act on.
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{ui->BitBtn5, ui->BitBtn9, ui->BitBtn12, ui->Bt_Alterar, ui->BitBtn11})
-        w->setEnabled(false);
-    ui->BitBtn18->setEnabled(false);  // a deleted document takes no more notes
-    ui->Label3->clear();
+    // The deleted document goes from the form whole: its caption, buttons,
+    // boxes and notes (it takes no more notes, nor prints).
+    showNoDocument();
 }
 
 void TF_Entrada::BitBtn19Click()

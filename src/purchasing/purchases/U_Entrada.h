@@ -65,6 +65,9 @@ private:
     void setOccurrencePanel(bool visible);
     void setOccurrenceEditing(bool on);
     void holdForNote(const QVariant& key);
+    // No document on the form: boxes, caption, totals, its buttons, notes.
+    void showNoDocument();
+    void forgetNotes();
     std::optional<DocState> currentState();
 
     Context ctx_;

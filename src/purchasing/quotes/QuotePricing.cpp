@@ -1,6 +1,7 @@
 #include "purchasing/quotes/QuotePricing.h"
 
 #include "kit/db/Query.h"
+#include "kit/db/RowChanged.h"
 #include "kit/db/Transaction.h"
 
 namespace purchasing::quotes {
@@ -47,8 +48,11 @@ int recalcImportedStone(kit::db::Database& db, double quote, const Progress& pro
     tr.start();
     QVector<std::pair<int, ImportedPrices>> prices;
     {
+        // Locked as read: a cost or margin another seat saves meanwhile waits
+        // for the run, never priced from what was read before it.
         Query q(tr, QStringLiteral("select CODIGO, CUSTO, FRETE, PERDA, ICMS_D, GANHO, OUTROS, COMISSAO1, "
-                                   "AD_DESCONTO from PRODUTOS where LINHA = '1' and ORIGEM = '2' order by CODIGO"));
+                                   "AD_DESCONTO from PRODUTOS where LINHA = '1' and ORIGEM = '2' order by CODIGO "
+                                   "with lock"));
         for (q.open(); !q.eof(); q.next())
             prices.append({q.field("CODIGO").asInt(), importedStonePrices(compositionOf(q), quote)});
     }
@@ -95,8 +99,11 @@ int saveQuote(kit::db::Database& db, std::optional<int> codigo, const QDate& dat
     int key = 0;
     if (codigo) {
         key = *codigo;
-        kit::db::execute(tr, QStringLiteral("update DOLAR set DATA = :d, VALOR = :v where CODIGO = :c"),
-                         {{"d", data}, {"v", valor}, {"c", key}});
+        // A quote another seat deleted meanwhile: said, and the typed value
+        // stays in the boxes.
+        if (kit::db::execute(tr, QStringLiteral("update DOLAR set DATA = :d, VALOR = :v where CODIGO = :c"),
+                             {{"d", data}, {"v", valor}, {"c", key}}) == 0)
+            throw kit::db::RowChangedError(kit::db::kRowDeletedText);
     } else {
         key = int(kit::db::nextValue(tr, QStringLiteral("GEN_DOLAR_ID")));
         kit::db::execute(tr, QStringLiteral("insert into DOLAR (CODIGO, DATA, VALOR) values (:c, :d, :v)"),

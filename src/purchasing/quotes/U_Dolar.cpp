@@ -142,7 +142,12 @@ void TF_Dolar::BitBtn7Click()
         return;
     // The quote under the grid's cursor: an older row recomputes with it.
     const double quote = quotes_->isEmpty() ? 0 : quotes_->field(QStringLiteral("VALOR")).asDouble();
-    recalcImportedStone(ctx_.database(), quote, [this](int d, int t) { progress(d, t); });
+    // A product another seat holds ends the run with the shop's words, and
+    // nothing is said to be updated.
+    if (!kit::ui::writeOrTell(
+            [&] { recalcImportedStone(ctx_.database(), quote, [this](int d, int t) { progress(d, t); }); },
+            kErroGravacao))
+        return;
     kit::ui::prompts().information(kAtualizados);
 }
 
@@ -155,7 +160,13 @@ void TF_Dolar::BitBtn8Click()
     }
     if (!kit::ui::prompts().confirm(kConfirmaEspecial))
         return;
-    raiseSpecialTable(ctx_.database(), index, ui->CheckBox2->isChecked(), [this](int d, int t) { progress(d, t); });
+    if (!kit::ui::writeOrTell(
+            [&] {
+                raiseSpecialTable(ctx_.database(), index, ui->CheckBox2->isChecked(),
+                                  [this](int d, int t) { progress(d, t); });
+            },
+            kErroGravacao))
+        return;
     kit::ui::prompts().information(kAtualizados);
 }
 

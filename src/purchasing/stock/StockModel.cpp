@@ -4,6 +4,7 @@
 #include "purchasing/quotes/QuotePricing.h"
 
 #include "kit/db/Query.h"
+#include "kit/db/RowChanged.h"
 #include "kit/db/Transaction.h"
 #include "kit/text/Format.h"
 #include "kit/text/Money.h"
@@ -459,6 +460,19 @@ void adjustIn(Transaction& tr, const Adjustment& a)
 void adjust(kit::db::Database& db, const Adjustment& a)
 {
     Transaction tr(db);
+    if (a.card) {
+        tr.start();
+        Query lock(tr, QStringLiteral("select CODIGO from PRODUTOS where CODIGO = :c with lock"));
+        lock.bind(QStringLiteral("c"), a.product).open();
+        lock.close();
+        const CardSpec& c = *a.card;
+        const Balances now = buildCard(tr, c.user, a.product, c.raw, c.from, c.to, c.rule).end;
+        const auto moved = [](const std::optional<std::pair<double, double>>& shownTyped, double balance) {
+            return shownTyped && roundHalfUp(balance, 2) != roundHalfUp(shownTyped->first, 2);
+        };
+        if (moved(a.available, now.available) || moved(a.physical, now.physical))
+            throw kit::db::RowChangedError(kCartaoMudou);
+    }
     adjustIn(tr, a);
     tr.commit();
 }

@@ -120,9 +120,22 @@ Card buildCard(kit::db::Transaction& tr, int user, int product, bool rawMaterial
 
 inline const QString kClienteNaoLocalizado = QStringLiteral("CLIENTE NÃO LOCALIZADO");
 
+// The card a correction's shown balances came from.
+struct CardSpec {
+    int user = 0;
+    bool raw = false;
+    QDate from;
+    QDate to;
+    DeliveredRule rule = DeliveredRule::DeliveredDeliveries;
+};
+
 // "Confirma": corrections of the available and/or physical balance to typed
 // values, each an "S" move of (shown - typed); the available one also sets
-// SALDO_M2. One transaction.
+// SALDO_M2. One transaction. With `card`, the product row is locked and that
+// card built again first: when a balance corrected no longer ends where it
+// was shown (another seat sold, delivered or received since, or an
+// adjustment was made), nothing is written and kCartaoMudou is raised, so
+// the difference is never taken from figures that are no longer true.
 struct Adjustment {
     int product = 0;
     QString nome;
@@ -130,8 +143,11 @@ struct Adjustment {
     QString historico;
     std::optional<std::pair<double, double>> available;  // {shown, typed}
     std::optional<std::pair<double, double>> physical;   // {shown, typed}
+    std::optional<CardSpec> card;
 };
 void adjust(kit::db::Database& db, const Adjustment& a);
+inline const QString kCartaoMudou =
+    QStringLiteral("O estoque deste produto mudou desde o cartão. Execute o cartão novamente.");
 
 // "Fazer Ajuste Automático do Estoque Utilizando o Saldo da Tabela de
 // Produtos", one product in one transaction: the product row is locked and

@@ -7,6 +7,8 @@
 #include "reports/common/GroupedListing.h"
 
 #include "kit/db/DataSet.h"
+#include "kit/db/Query.h"
+#include "kit/db/Transaction.h"
 #include "kit/report/Preview.h"
 #include "kit/text/Format.h"
 #include "kit/ui/Actions.h"
@@ -148,13 +150,13 @@ void TF_Movestoque::clearBalances()
     cardProduct_.reset();
 }
 
-void TF_Movestoque::showCard(const Card& c, int product, const QString& descricao, const QDate& from, const QDate& to)
+void TF_Movestoque::showCard(const Card& c, int product, const QString& descricao, const CardSpec& spec)
 {
     ui->RealEdit1->setValue(c.end.physical);
     ui->RealEdit3->setValue(c.end.available);
-    cardProduct_ = CardProduct{product, descricao};
+    cardProduct_ = CardProduct{product, descricao, spec};
     run_.start();
-    run_.setPeriod(from, to);
+    run_.setPeriod(spec.from, spec.to);
     run_.set(QStringLiteral("produto"), QString(QString::number(product) + QStringLiteral(" - ") + descricao));
     card_->reopen(QStringLiteral("select * from X_MOV_ESTOQUE2 where USUARIO = :u order by DATA nulls first, CODIGO"),
                   {{"u", ctx_.user()}});
@@ -174,12 +176,13 @@ void TF_Movestoque::BitBtn1Click()
     const int product = products_->value(QStringLiteral("CODIGO")).toInt();
     const bool raw = products_->value(QStringLiteral("LINHA")).toString() == QLatin1String("1");
     const QString descricao = products_->value(QStringLiteral("DESCRICAO")).toString();
-    const Card c = buildCard(ctx_.database(), ctx_.user(), product, raw, from, to, deliveredRule(ctx_.controle1),
-                             [this](int done, int total) {
-                                 ui->ProgressBar1->setMaximum(total);
-                                 ui->ProgressBar1->setValue(done);
-                             });
-    showCard(c, product, descricao, from, to);
+    const CardSpec spec{ctx_.user(), raw, from, to, deliveredRule(ctx_.controle1)};
+    const Card c =
+        buildCard(ctx_.database(), ctx_.user(), product, raw, from, to, spec.rule, [this](int done, int total) {
+            ui->ProgressBar1->setMaximum(total);
+            ui->ProgressBar1->setValue(done);
+        });
+    showCard(c, product, descricao, spec);
 }
 
 void TF_Movestoque::BitBtn3Click()
@@ -241,6 +244,7 @@ void TF_Movestoque::Button1Click()
             a.available = std::pair{ui->RealEdit3->value(), ui->RealEdit4->value()};
         if (ui->RadioButton1->isChecked())
             a.physical = std::pair{ui->RealEdit1->value(), ui->RealEdit2->value()};
+        a.card = cardProduct_->spec;
         if (!kit::ui::writeOrTell([&] { adjust(ctx_.database(), a); }, kErroGravacao))
             return;
         products_->refresh(QStringLiteral("CODIGO"), products_->value(QStringLiteral("CODIGO")));
@@ -266,6 +270,9 @@ void TF_Movestoque::BitBtn4Click()
     kit::db::DataSet& set = products_->set();
     const int last = int(list.size()) - 1;
     const QString descricao = set.fieldAt(last, QStringLiteral("DESCRICAO")).asString();
+    // The card shown is the opening line of a card of tomorrow alone.
+    const CardSpec spec{ctx_.user(), set.fieldAt(last, QStringLiteral("LINHA")).asString() == QLatin1String("1"),
+                        tomorrow, tomorrow, deliveredRuleWithout58(ctx_.controle1)};
     Card opening;
     opening.end = recomputeAvailable(
         ctx_.database(), list, tomorrow,
@@ -274,9 +281,9 @@ void TF_Movestoque::BitBtn4Click()
             ui->ProgressBar1->setValue(d);
             QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         },
-        ctx_.user(), deliveredRuleWithout58(ctx_.controle1));
+        ctx_.user(), spec.rule);
     products_->refresh(QStringLiteral("CODIGO"), products_->value(QStringLiteral("CODIGO")));
-    showCard(opening, list.back(), descricao, tomorrow, tomorrow);
+    showCard(opening, list.back(), descricao, spec);
 }
 
 void TF_Movestoque::BitBtn5Click()
@@ -325,8 +332,18 @@ void TF_Movestoque::BitBtn5Click()
         ui->ProgressBar2->setMaximum(total);
         ui->ProgressBar2->setValue(r + 1);
         QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        if (!set.hasRow(r + 1))
-            showCard(c, a.product, set.fieldAt(r, QStringLiteral("DESCRICAO")).asString(), from, to);
+        if (!set.hasRow(r + 1)) {
+            showCard(c, a.product, set.fieldAt(r, QStringLiteral("DESCRICAO")).asString(),
+                     CardSpec{ctx_.user(), a.raw, from, to, rule});
+            // The new balances typed are the stored stock the adjustment took:
+            // a "Confirma" now keeps it, never setting it to a zero typed.
+            kit::db::Transaction tr(ctx_.database());
+            const double stored = kit::db::scalar(tr, QStringLiteral("select SALDO_M2 from PRODUTOS where CODIGO = :c"),
+                                                  {{"c", a.product}})
+                                      .toDouble();
+            ui->RealEdit2->setValue(stored);
+            ui->RealEdit4->setValue(stored);
+        }
     }
     products_->refresh(QStringLiteral("CODIGO"), products_->value(QStringLiteral("CODIGO")));
     kit::ui::prompts().information(QStringLiteral("Operação Concluida"));

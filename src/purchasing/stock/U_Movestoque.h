@@ -51,12 +51,13 @@ private:
     bool period(QDate& from, QDate& to);
     // The card now on screen: its product (whose balances "Confirma"
     // corrects) and what its print names.
-    void showCard(const Card& c, int product, const QString& descricao, const QDate& from, const QDate& to);
+    void showCard(const Card& c, int product, const QString& descricao, const CardSpec& spec);
     void clearBalances();
 
     struct CardProduct {
         int codigo = 0;
         QString descricao;
+        CardSpec spec;  // how the card was built, to build it again at "Confirma"
     };
 
     Context ctx_;

@@ -35,12 +35,7 @@ TF_Excel::TF_Excel(Context ctx, QWidget* parent)
                                      {QStringLiteral("NCM"), QStringLiteral("NCM"), 80},
                                      {QStringLiteral("CUSTO"), QStringLiteral("CUSTO"), 80}});
     kit::ui::installEnterNavigation(this);
-    {
-        kit::db::Transaction tr(ctx_.database());
-        kit::db::execute(tr, QStringLiteral("delete from X_EXCEL"));
-        kit::db::execute(tr, QStringLiteral("delete from X_EXCELS"));
-        tr.commit();
-    }
+    emptyStaged();
     showStaged();
     kit::ui::onToggled(ui->RadioButton1, this, [this] { modeChanged(); });
     kit::ui::onClicked(ui->BitBtn1, this, &TF_Excel::BitBtn1Click);
@@ -80,6 +75,18 @@ void TF_Excel::BitBtn1Click()
         return;
     }
     showSheet(sheet_, ui->StringGrid1);
+    // The rows staged so far are the last workbook's: "Calcular" and
+    // "Incluir" would take them while this one is on screen.
+    emptyStaged();
+    showStaged();
+}
+
+void TF_Excel::emptyStaged()
+{
+    kit::db::Transaction tr(ctx_.database());
+    kit::db::execute(tr, QStringLiteral("delete from X_EXCEL"));
+    kit::db::execute(tr, QStringLiteral("delete from X_EXCELS"));
+    tr.commit();
 }
 
 void TF_Excel::Button2Click()

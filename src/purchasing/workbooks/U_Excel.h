@@ -34,6 +34,7 @@ public:
 
 private:
     void showStaged();
+    void emptyStaged();  // this seat's staged rows of both modes
     // While "Calcular" or "Incluir" writes the staged rows, the mode and the
     // sheet stay as they were staged.
     void holdStaged();

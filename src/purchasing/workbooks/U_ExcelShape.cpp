@@ -82,12 +82,7 @@ TF_ExcelShape::TF_ExcelShape(Context ctx, Shape shape, QWidget* parent)
                                      {QStringLiteral("DESCRICAO"), QStringLiteral("DESCRICAO"), 280},
                                      {QStringLiteral("UN"), QStringLiteral("UN"), 40},
                                      {QStringLiteral("CUSTO"), QStringLiteral("CUSTO"), 80}});
-    // This seat's staging table, emptied as the form opens.
-    {
-        kit::db::Transaction tr(ctx_.database());
-        kit::db::execute(tr, s ? QStringLiteral("delete from X_EXCELS") : QStringLiteral("delete from X_EXCELKV"));
-        tr.commit();
-    }
+    emptyStaged();
     kit::ui::onClicked(ui->BitBtn1, this, &TF_ExcelShape::BitBtn1Click);
     kit::ui::onClicked(ui->Button2, this, &TF_ExcelShape::Button2Click);
     kit::ui::onClicked(ui->BitBtn2, this, &TF_ExcelShape::BitBtn2Click);
@@ -107,6 +102,23 @@ void TF_ExcelShape::BitBtn1Click()
     showSheet(sheet_, ui->StringGrid1);
     ui->Button2->setEnabled(true);
     ui->SpeedButton1->setVisible(true);
+    // The rows staged so far are the last workbook's: they go, and
+    // "Exportar" waits for this one's "Criar Arquivo", or it would import
+    // the other again while this one is on screen.
+    emptyStaged();
+    staged_->close();
+    ui->BitBtn2->setEnabled(false);
+    ui->SpeedButton2->setVisible(false);
+    ui->SpeedButton3->setVisible(false);
+}
+
+void TF_ExcelShape::emptyStaged()
+{
+    // This seat's staging table (one per connection).
+    kit::db::Transaction tr(ctx_.database());
+    kit::db::execute(
+        tr, shape_ == Shape::S ? QStringLiteral("delete from X_EXCELS") : QStringLiteral("delete from X_EXCELKV"));
+    tr.commit();
 }
 
 void TF_ExcelShape::Button2Click()

@@ -35,6 +35,8 @@ public:
     std::unique_ptr<Ui::TF_ExcelShape> ui;
 
 private:
+    void emptyStaged();
+
     Context ctx_;
     Shape shape_;
     Sheet sheet_;

@@ -310,6 +310,8 @@ void TF_Vendas_mod::toIdle()
     editor_.ModuloModo.clear();
     editor_.ItemModo.clear();
     ui->Panel10->hide();
+    // The item search belongs to an item alteration: none is open now.
+    ui->SpeedButton8->hide();
     for (QWidget* w : std::initializer_list<QWidget*>{ui->DBGrid1, ui->BitBtn1, ui->BitBtn4, ui->BitBtn3, ui->BitBtn5})
         w->setEnabled(true);
 }

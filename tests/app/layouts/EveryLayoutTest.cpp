@@ -14,6 +14,7 @@
 #include "EveryLayout.h"
 
 #include "kit/report/PreviewDialog.h"
+#include "kit/report/Renderer.h"
 #include "schema/Shape.h"
 #include "support/BuildPaths.h"
 #include "support/ScriptedPromptsGuard.h"
@@ -357,6 +358,19 @@ const std::multimap<QString, ByDesign>& cutByDesign()
     return out;
 }
 
+// With LAYOUT_PNG naming a folder, each page of each print is kept there as a
+// picture (<layout>-<print>-p<page>.png), to look at the widest values.
+void savePages(const Document& doc, const QString& name, int print)
+{
+    const QString dir = qEnvironmentVariable("LAYOUT_PNG");
+    if (dir.isEmpty())
+        return;
+    QDir().mkpath(dir);
+    for (int i = 0; i < doc.pages.size(); ++i)
+        kit::report::savePng(doc, i,
+                             QDir(dir).filePath(QStringLiteral("%1-%2-p%3.png").arg(name).arg(print).arg(i + 1)));
+}
+
 // Each area's layouts on a database of their own: the rows one area writes
 // for its prints stay out of another's.
 void printsClear(const AreaLayouts& area)
@@ -372,7 +386,9 @@ void printsClear(const AreaLayouts& area)
         for (auto it = from; it != to; ++it)
             if (it->second.check == Check::Edge)
                 cutAtTheMarginByDesign << it->second.controls;
+        int printed = 0;
         for (const Document& doc : print()) {
+            savePages(doc, name, ++printed);
             EXPECT_EQ(textsOverTexts(doc), QStringList{});
             EXPECT_EQ(textsOnStrokes(doc), QStringList{});
             if (holds(Check::Margins)) {

@@ -5,6 +5,7 @@
 #include "kit/db/DataSet.h"
 #include "kit/db/Error.h"
 #include "kit/db/Query.h"
+#include "kit/db/RowChanged.h"
 #include "kit/db/Transaction.h"
 #include "kit/ui/CommitOrTell.h"
 #include "kit/ui/Keys.h"
@@ -153,6 +154,31 @@ TEST_F(ChequeRegisterTwoSeats, AnAlterationOfAChequeAnotherSeatHoldsIsToldAndLef
     f.ConfirmarClick();
     seat.rollback();
     EXPECT_EQ(count("CHEQUES", "VALOR = 300"), 1);
+}
+
+// A cheque deleted on another seat while it was altered here is told so:
+// nothing is written, logged or counted, and the entry stays as typed.
+TEST_F(ChequeRegisterTwoSeats, AnAlterationOfAChequeDeletedElsewhereIsToldNotSaved)
+{
+    TF_Cadcheq f(nullptr, ctx);
+    f.IncluirClick();
+    type(f, "1", "500", 300);
+    f.ConfirmarClick();
+    const QString total = f.ui->Label12->text();
+    f.AlterarClick();
+    f.ui->RealEdit2->setMoney(Money(350));
+    auto other = openAnother();
+    {
+        kit::db::Transaction seat(*other);
+        kit::db::execute(seat, QStringLiteral("delete from CHEQUES"));
+        seat.commit();
+    }
+    prompts->expectInformation(kit::db::kRowDeletedText);
+    f.ConfirmarClick();
+    EXPECT_EQ(count("CHEQUES"), 0);
+    EXPECT_EQ(count("ARQLOG", "TEXTO containing 'ALTERAÇÃO DE CHEQUES'"), 0);
+    EXPECT_EQ(f.ui->Label12->text(), total);
+    EXPECT_TRUE(f.ui->Confirmar->isEnabled());
 }
 
 TEST_F(ChequeRegisterTest, PedidoTakesALetterAsZeroAndUntickingThirdPartyLocksTheClientBoxes)

@@ -147,4 +147,24 @@ TEST_F(OrderShareOutTwoSeats, TwoSeatsCannotPassTheOrdersPercentage)
     EXPECT_EQ(b.ui->RealEdit3->text(), "2,00");  // what the order holds now
 }
 
+TEST_F(OrderShareOutTwoSeats, ASliceRemovedOnTwoSeatsGivesItsIndexBackOnce)
+{
+    auto other = openAnother();
+    registers::Context second = ctx;
+    second.db = other.get();
+    TF_DistRtc a(nullptr, ctx);
+    slice(a, Payee::Architect, "3,00");
+    slice(a, Payee::Architect, "1,00");
+    TF_DistRtc b(nullptr, second);  // lists both slices
+    ASSERT_DOUBLE_EQ(indRt(), 4);
+    a.rows(Payee::Architect).first();  // both on the slice of 3,00
+    b.rows(Payee::Architect).first();
+    prompts->expectConfirm(removalQuestion(Payee::Architect), true);
+    a.ui->BitBtn2->click();
+    prompts->expectConfirm(removalQuestion(Payee::Architect), true).expectInformation(kSemDadosExcluir);
+    b.ui->BitBtn2->click();        // the same slice, gone meanwhile
+    EXPECT_DOUBLE_EQ(indRt(), 1);  // 4 - 3, given back once
+    EXPECT_EQ(count("COMIARQ"), 1);
+}
+
 }  // namespace financetest

@@ -96,7 +96,9 @@ TEST_F(ManualReceivableTest, ANewEntryIsAnOpenManualRowOfTheClient)
     EXPECT_EQ(f.Qy_Contasr().recordCount(), 1);
 }
 
-TEST_F(ManualReceivableTest, AnEntryWithoutClientOrValueEndsAndWritesNothing)
+// A missing client or amount is told and the entry stays as typed: the
+// dates, order and note are completed, not typed again.
+TEST_F(ManualReceivableTest, AnEntryWithoutClientOrValueKeepsWhatWasTypedAndWritesNothing)
 {
     struct Case {
         const char* client;
@@ -104,19 +106,32 @@ TEST_F(ManualReceivableTest, AnEntryWithoutClientOrValueEndsAndWritesNothing)
         QString message;
     };
     for (const Case& c : {Case{"", 1000, kClienteNaoInformado}, Case{"1", 0, kValorInvalido}}) {
+        SCOPED_TRACE(c.message.toStdString());
         TF_Lanrec f(nullptr, ctx);
         f.ui->Edit1->setText("1");
         f.Edit1Exit();
         f.BitBtn1Click();
         f.ui->Edit1->setText(c.client);
+        f.ui->MaskEdit2->setDate(QDate(2027, 1, 10));
+        f.ui->Edit3->setText("Conserto de pia");
         f.ui->RealEdit1->setMoney(Money::fromCents(c.cents));
         prompts->expectInformation(c.message);
         f.BitBtn5Click();
-        EXPECT_EQ(f.cadastroModo(), "") << c.message.toStdString();
-        EXPECT_FALSE(f.ui->BitBtn5->isEnabled());
+        EXPECT_EQ(f.cadastroModo(), "1");
+        EXPECT_TRUE(f.ui->BitBtn5->isEnabled());
+        EXPECT_EQ(f.ui->MaskEdit2->date(), QDate(2027, 1, 10));
+        EXPECT_EQ(f.ui->Edit3->text(), "Conserto de pia");
+        EXPECT_EQ(count("CONTASR"), 0);
+
+        f.ui->Edit1->setText("1");
+        f.ui->RealEdit1->setMoney(Money(10));
+        f.BitBtn5Click();
+        EXPECT_EQ(f.cadastroModo(), "");
+        EXPECT_EQ(
+            count("CONTASR", "DTVEN = '2027-01-10' and CONTABIL = 'Conserto de pia' and VALOR_PA = :v", {{"v", 10.0}}),
+            1);
+        exec("delete from CONTASR");
     }
-    EXPECT_EQ(count("CONTASR"), 0);
-    EXPECT_EQ(count("ARQLOG"), 0);
 }
 
 TEST_F(ManualReceivableTest, ANegativeValueIsACreditAndAnUnknownClientIsRefused)
@@ -146,6 +161,31 @@ TEST_F(ManualReceivableTest, ARowWithMoneyReceivedIsNeitherChangedNorDeleted)
     prompts->expectInformation(kRecebidoNaoExclui);
     f.BitBtn3Click();
     EXPECT_EQ(count("CONTASR", "CODIGO = 1 and VALOR_PA = 300"), 1);
+    EXPECT_EQ(count("ARQLOG"), 0);
+}
+
+// A row closed with a discount alone holds no money received, yet it is
+// settled: a change would write it open again and the debt would come back.
+TEST_F(ManualReceivableTest, ARowSettledByADiscountIsNotOpenedAgainByAChange)
+{
+    row(1, 0, 1, "ANA", 300);
+    exec("update CONTASR set HIST_PGTO = '1', CARTORIO = 300 where CODIGO = 1");
+    row(2, 0, 1, "ANA", 200);
+    TF_Lanrec f(nullptr, ctx);
+    select(f, 1);
+    prompts->expectInformation(kRecebidoNaoAltera);
+    f.BitBtn2Click();
+    EXPECT_EQ(f.cadastroModo(), "");
+
+    // Settled by another seat while the change was typed.
+    select(f, 2);
+    f.BitBtn2Click();
+    ASSERT_EQ(f.cadastroModo(), "2");
+    exec("update CONTASR set HIST_PGTO = '1', CARTORIO = 200 where CODIGO = 2");
+    f.ui->RealEdit1->setMoney(Money(250));
+    prompts->expectInformation(kRecebidoNaoAltera);
+    f.BitBtn5Click();
+    EXPECT_EQ(count("CONTASR", "HIST_PGTO = '1' and VALOR_PA = CARTORIO"), 2);
     EXPECT_EQ(count("ARQLOG"), 0);
 }
 

@@ -197,6 +197,26 @@ TEST_F(ReceiptsTest, CancelarEmptiesTheBoxesAndTheDateIncluirPutsTodayBack)
     EXPECT_EQ(count("RECIBO"), 0);
 }
 
+// "Cancelar" empties the boxes: "Excluir" no longer reaches the receipt the
+// list still stands on, which nobody sees.
+TEST_F(ReceiptsTest, AfterCancelarNoReceiptUnseenIsDeletedOrPrinted)
+{
+    ASSERT_TRUE(saveReceipt(db(), typed(1000)));
+    ASSERT_TRUE(saveReceipt(db(), typed(2000)));
+    TF_Recibos f(nullptr, ctx);
+    testsupport::ScriptedModalsGuard forms;
+    forms->expect("TF_Pesqrec", [](QDialog& d) { d.accept(); });  // receipt 2, the last
+    f.BitBtn7Click();
+    ASSERT_EQ(f.ui->RealEdit1->money(), Money(20));
+    ASSERT_TRUE(f.ui->BitBtn2->isEnabled());
+    f.ui->BitBtn1->click();
+    f.ui->BitBtn4->click();
+    EXPECT_FALSE(f.ui->BitBtn2->isEnabled());
+    EXPECT_FALSE(f.ui->BitBtn8->isEnabled());
+    f.ui->BitBtn2->click();
+    EXPECT_EQ(count("RECIBO"), 2);
+}
+
 TEST_F(ReceiptsTest, WithoutTheRightsNothingStarts)
 {
     ctx.libera = QString(200, u'N');

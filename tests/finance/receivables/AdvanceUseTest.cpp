@@ -6,13 +6,13 @@ using namespace finance::receivables;
 
 class AdvanceUseTest : public ReceivablesTest {
 protected:
-    int advance(const char* pa, const char* pg = "0")
+    int advance(const char* pa, const char* pg = "0", int client = 1)
     {
         const int key = nextAdvance++;
         insert("CONTASA", {{"CODIGO", key},
                            {"C_VENDA", 0},
-                           {"C_CLIENTE", 1},
-                           {"CLIENTE", "ANA"},
+                           {"C_CLIENTE", client},
+                           {"CLIENTE", client == 1 ? "ANA" : "BRUNO"},
                            {"DTLAN", QDate(2026, 10, 1)},
                            {"VALOR_PA", Money::parse(pa).value()},
                            {"VALOR_PG", Money::parse(pg).value()},
@@ -85,6 +85,46 @@ TEST_F(AdvanceUseTest, NoAccountIsRefused)
     prompts->expectInformation(finance::receivables::kInformarConta);
     EXPECT_EQ(Collection(ctx).settleFromAdvance(u), Outcome::Refused);
     EXPECT_EQ(count("CONTASA1"), 0);
+}
+
+// The advances panel may still show the client of an instalment picked
+// before the list was read again: another client's advance pays nothing.
+TEST_F(AdvanceUseTest, AnotherClientsAdvancePaysNothing)
+{
+    order(12);
+    const int k = instalment(12, 1, due1, "400", 1);
+    const int theirs = advance("1000", "0", 2);
+    prompts->expectInformation(kAdiantamentoOutroCliente);
+    EXPECT_EQ(use(k, theirs, "400"), Outcome::Refused);
+    EXPECT_EQ(paid(k), Money(0));
+    EXPECT_EQ(money("select VALOR_PG from CONTASA"), Money(0));
+    EXPECT_EQ(count("CONTASA1") + count("LANCRE"), 0);
+    EXPECT_EQ(released(12, 1), 0);
+}
+
+// An instalment closed with a discount alone, or protested, is not paid
+// again out of an advance.
+TEST_F(AdvanceUseTest, ASettledOrProtestedInstalmentTakesNoAdvance)
+{
+    order(12);
+    const int k = instalment(12, 1, due1, "400", 1);
+    const int mine = advance("1000");
+    struct Case {
+        const char* state;
+        const char* cartorio;
+        QString message;
+    };
+    for (const Case& c : {Case{"1", "400", kJaBaixada}, Case{"3", "0", kProtestado}}) {
+        SCOPED_TRACE(c.state);
+        exec("update CONTASR set HIST_PGTO = :h, CARTORIO = :d where CODIGO = :k",
+             {{"h", c.state}, {"d", Money::parse(c.cartorio).value()}, {"k", k}});
+        prompts->expectInformation(c.message);
+        EXPECT_EQ(use(k, mine, "400"), Outcome::Refused);
+        EXPECT_EQ(paid(k), Money(0));
+        EXPECT_EQ(field(k, "HIST_PGTO"), c.state);
+        EXPECT_EQ(money("select VALOR_PG from CONTASA"), Money(0));
+        EXPECT_EQ(count("CONTASA1") + count("LANCRE"), 0);
+    }
 }
 
 }  // namespace financetest

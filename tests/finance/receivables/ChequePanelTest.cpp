@@ -65,4 +65,36 @@ TEST_F(ChequePanelTest, ChequesPayTheClientsOpenRowsInListOrder)
     EXPECT_EQ(saldo().toDouble(), 500.0);
 }
 
+using ChequePanelTwoSeats = ReceivablesTest;
+
+// One login on two seats: the cheques typed are saved once, whichever seat
+// saves them; the other seat's "Gravar" finds none left to record or pay.
+TEST_F(ChequePanelTwoSeats, TheSameChequesSavedFromTwoSeatsAreRecordedOnce)
+{
+    order(12);
+    const int a = instalment(12, 1, due1, "500", 1);
+    const int b = instalment(12, 2, due1.addMonths(1), "500", 1);
+    ScratchCheque ch;
+    ch.client = 1;
+    ch.banco = "341";
+    ch.emitente = "ANA";
+    ch.documento = "10";
+    ch.valor = Money(500);
+    ch.dtven = QDate(2027, 1, 15);
+    finance::cheques::addScratchCheque(db(), 7, ch);
+    auto other = openAnother();
+    registers::Context second = ctx;
+    second.db = other.get();
+
+    prompts->expectConfirm(kConfirmaCheques, true);
+    EXPECT_EQ(Collection(ctx).saveChequePanel({a, b}, 1, "CX", 7), Outcome::Done);
+    prompts->expectConfirm(kConfirmaCheques, true);
+    Collection(second).saveChequePanel({a, b}, 1, "CX", 7);
+    EXPECT_EQ(field(a, "HIST_PGTO"), "1");
+    EXPECT_EQ(paid(b), Money(0));
+    EXPECT_EQ(count("CHEQUES"), 1);
+    EXPECT_EQ(count("CAIXA"), 1);
+    EXPECT_EQ(saldo().toDouble(), 500.0);
+}
+
 }  // namespace financetest

@@ -78,6 +78,22 @@ TEST_F(CorrectionsTest, ProtestBlocksSettlementUntilRemoved)
     EXPECT_EQ(field(k, "HIST_PGTO"), "0");
 }
 
+// "&Protestado" on an instalment settled (on this seat or, meanwhile, on
+// another) never opens it again: its receipt stays posted and released.
+TEST_F(CorrectionsTest, ASettledInstalmentIsNotTakenOutOfProtest)
+{
+    order(12);
+    const int k = instalment(12, 1, due1, "100", 1);
+    auto other = openAnother();
+    registers::Context second = ctx;
+    second.db = other.get();
+    ASSERT_EQ(Collection(second).settle(entry(k, "100")), Outcome::Done);
+    prompts->expectWarning(kJaBaixada);
+    EXPECT_EQ(Collection(ctx).protest(k), Outcome::Refused);
+    EXPECT_EQ(field(k, "HIST_PGTO"), "1");
+    EXPECT_EQ(released(12, 1), 2);
+}
+
 TEST_F(CorrectionsTest, DueDateChangeMovesTheSellerAndEveryRtRow)
 {
     order(12);

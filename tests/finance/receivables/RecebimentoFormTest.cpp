@@ -4,6 +4,8 @@
 #include "finance/receivables/SettlementPanel.h"
 #include "finance/receivables/U_Recebimento.h"
 #include "kit/db/DataSet.h"
+#include "kit/db/Error.h"
+#include "kit/ui/CommitOrTell.h"
 #include "ui_U_Recebimento.h"
 
 #include <QCoreApplication>
@@ -526,6 +528,175 @@ TEST_F(RecebimentoFormTest, TheCommentIsWrittenOnTheInstalmentItWasTypedFor)
     f->BitBtn7Click();
     EXPECT_EQ(field(a, "COMENTARIO"), "PAGA DIA 5");
     EXPECT_EQ(field(b, "COMENTARIO"), "BOLETO");
+}
+
+// The panel holds the figures of the instalment picked; a list read again
+// that stands on another row leaves the actions off until one is picked, so
+// no figure typed for one instalment is written on another.
+TEST_F(RecebimentoFormTest, AListReadAgainOnAnotherRowActsOnNothingUntilOneIsPicked)
+{
+    order(12);
+    order(13);
+    const int first = instalment(12, 1, due1, "1000");
+    const int picked = instalment(13, 1, due1.addMonths(1), "300");
+    exec("update CONTASR set VALOR_PG = 50 where CODIGO = :k", {{"k", picked}});
+    auto f = open();
+    const auto pick = [&](int key) {
+        ASSERT_TRUE(f->Qy_Contasr().locate(QStringLiteral("CODIGO"), key));
+        f->ui->EvDBGrid3D2->setCurrentIndex(f->ui->EvDBGrid3D2->model()->index(f->Qy_Contasr().recNo(), 0));
+        Q_EMIT f->ui->EvDBGrid3D2->clicked(f->ui->EvDBGrid3D2->currentIndex());
+        f->ui->DBLookupComboBox1->setCurrentIndex(f->ui->DBLookupComboBox1->findData("CX"));
+    };
+    const auto actions = [&] {
+        return QList<bool>{f->ui->BitBtn2->isEnabled(),      f->ui->BitBtn4->isEnabled(),
+                           f->ui->BitBtn10->isEnabled(),     f->ui->BitBtn6->isEnabled(),
+                           f->ui->SpeedButton6->isEnabled(), f->ui->SpeedButton7->isEnabled()};
+    };
+    const QList<bool> none(6, false);
+
+    struct Relist {
+        const char* name;
+        std::function<void()> run;
+    };
+    const std::vector<Relist> relists{
+        {"status button", [&] { f->ui->RadioButton1->click(); }},
+        {"column title", [&] { f->EvDBGrid3D2TitleClick(4); }},
+        {"value range",
+         [&] {
+             f->ui->Edit4->setMoney(Money(0));
+             f->ui->Edit5->setMoney(Money(5000));
+             f->Edit5Exit();
+         }},
+    };
+    for (const Relist& r : relists) {
+        SCOPED_TRACE(r.name);
+        pick(picked);
+        ASSERT_EQ(f->ui->RealEdit3->money(), Money(250));
+        ASSERT_TRUE(f->ui->BitBtn2->isEnabled());
+        r.run();
+        ASSERT_TRUE(f->current());
+        ASSERT_EQ(f->current()->codigo, first);  // the list stands on its first row
+        EXPECT_EQ(actions(), none);
+        f->BitBtn2Click();  // 250,00 typed for order 13 never reaches order 12
+        f->BitBtn6Click();
+        EXPECT_EQ(paid(first), Money(0));
+        EXPECT_EQ(paid(picked), Money(50));
+        EXPECT_EQ(count("CAIXA"), 0);
+    }
+    // Picked again, the instalment takes its own figures.
+    pick(picked);
+    f->BitBtn2Click();
+    EXPECT_EQ(field(picked, "HIST_PGTO"), "1");
+    EXPECT_EQ(paid(picked), Money(300));
+    EXPECT_EQ(paid(first), Money(0));
+}
+
+// A status button moves the panel to the client's first open instalment and
+// leaves the comment box as it was: the settlement of that instalment keeps
+// its own comment, and a comment typed for another one still goes there.
+TEST_F(RecebimentoFormTest, ASettlementNeverWritesTheCommentOfAnotherInstalment)
+{
+    order(12);
+    const int first = instalment(12, 1, due1, "100");
+    const int second = instalment(12, 2, due1.addMonths(1), "100");
+    const int third = instalment(12, 3, due1.addMonths(2), "100");
+    exec("update CONTASR set COMENTARIO = 'LIGAR', VALOR_PG = 10 where CODIGO = :k", {{"k", second}});
+    auto f = open();
+    f->ui->Edit1->setText("ANA");
+    f->Edit1Change();
+    const auto settleAfterStatusClick = [&](int shown, int expected) {
+        f->ui->RadioButton2->click();
+        ASSERT_EQ(f->current()->codigo, expected);
+        f->ui->DBLookupComboBox1->setCurrentIndex(f->ui->DBLookupComboBox1->findData("CX"));
+        f->BitBtn2Click();
+        EXPECT_EQ(field(expected, "HIST_PGTO"), "1");
+        EXPECT_EQ(field(expected, "COMENTARIO"), "");
+        EXPECT_EQ(field(shown, "HIST_PGTO"), "0");
+    };
+    const auto pick = [&](int key) {
+        ASSERT_TRUE(f->Qy_Contasr().locate(QStringLiteral("CODIGO"), key));
+        f->ui->EvDBGrid3D2->setCurrentIndex(f->ui->EvDBGrid3D2->model()->index(f->Qy_Contasr().recNo(), 0));
+        Q_EMIT f->ui->EvDBGrid3D2->clicked(f->ui->EvDBGrid3D2->currentIndex());
+    };
+    pick(second);
+    ASSERT_EQ(f->ui->Memo2->toPlainText(), "LIGAR");
+    settleAfterStatusClick(second, first);
+
+    // A comment being typed for the second stays for it.
+    pick(second);
+    f->ui->Memo2->selectAll();
+    f->ui->Memo2->insertPlainText("NOVO");
+    settleAfterStatusClick(second, third);
+    f->BitBtn7Click();
+    EXPECT_EQ(field(second, "COMENTARIO"), "NOVO");
+}
+
+// The two "OK" buttons with nothing chosen beside them are told so: the
+// instalment and its order keep their payment form and account.
+TEST_F(RecebimentoFormTest, AnOkWithNothingChosenKeepsThePaymentFormAndAccount)
+{
+    insert("TABDESH", {{"CODIGO", 1}, {"DESCRI", "BOLETO"}});
+    order(12);
+    const int k = instalment(12, 1, due1, "300");
+    exec("update CONTASR set FPGTO = '1', CONTA = 'CX' where CODIGO = :k", {{"k", k}});
+    exec("update MOVIMENTO set TIPO_PGTO = '1' where CODIGO = 12");
+    ctx.master = true;
+    auto f = open();
+    Q_EMIT f->ui->EvDBGrid3D2->clicked(f->ui->EvDBGrid3D2->model()->index(0, 0));
+    f->ui->ComboBox1->setCurrentIndex(0);
+    f->ui->DBLookupComboBox1->setCurrentIndex(0);
+    prompts->expectInformation(kInformarFormaPgto).expectInformation(kInformarConta);
+    f->SpeedButton6Click();
+    f->SpeedButton7Click();
+    EXPECT_EQ(field(k, "FPGTO"), "1");
+    EXPECT_EQ(field(k, "CONTA"), "CX");
+    EXPECT_EQ(scalar("select TIPO_PGTO from MOVIMENTO where CODIGO = 12").toString(), "1");
+}
+
+// "Cheques" of the one firm: the list opened again starts from nothing, and
+// a save that fails keeps the cheques typed for another "Gravar".
+TEST_F(RecebimentoFormTest, TheChequeListStartsFromNothingAndOutlivesAFailedSave)
+{
+    ctx.companyCnpj = kFirmaPainelCheques;
+    insert("TABDESH", {{"CODIGO", 1}, {"DESCRI", "CHEQUE PRE"}});
+    order(12);
+    instalment(12, 1, due1, "600");
+    auto f = open();
+    const auto openPanel = [&] {
+        f->ui->ComboBox1->setCurrentIndex(f->ui->ComboBox1->findText("CHEQUE PRE"));
+        f->ComboBox1Click();
+    };
+    openPanel();
+    Q_EMIT f->ui->EvDBGrid3D2->clicked(f->ui->EvDBGrid3D2->model()->index(0, 0));
+    f->ui->RealEdit18->setMoney(Money(300));
+    f->SpeedButton13Click();
+    openPanel();
+    EXPECT_EQ(f->Qy_x_Cheque().recordCount(), 0);
+    EXPECT_EQ(f->ui->RealEdit19->money(), Money(0));
+    EXPECT_EQ(f->ui->RealEdit20->value(), 0);
+    f->ui->RealEdit18->setMoney(Money(600));  // the whole 600,00 owed fits again
+    f->SpeedButton13Click();
+    EXPECT_EQ(f->Qy_x_Cheque().recordCount(), 1);
+    EXPECT_EQ(f->ui->RealEdit19->money(), Money(600));
+
+    exec("create exception E_TESTE 'falha'");
+    exec("create trigger TG_TESTE for CONTAS before update as begin exception E_TESTE; end");
+    f->ui->DBLookupComboBox1->setCurrentIndex(f->ui->DBLookupComboBox1->findData("CX"));
+    prompts->expectConfirm(kConfirmaCheques, true)
+        .expectInformation(kit::ui::kSaveFailed + u'\n' + kit::db::kServerRefused);
+    f->BitBtn12Click();
+    EXPECT_EQ(count("CHEQUES") + count("CAIXA"), 0);
+    EXPECT_TRUE(f->ui->Panel8->isVisibleTo(f.get()));
+    EXPECT_EQ(f->Qy_x_Cheque().recordCount(), 1);
+    EXPECT_EQ(f->ui->RealEdit19->money(), Money(600));
+
+    exec("drop trigger TG_TESTE");
+    f->ui->DBLookupComboBox1->setCurrentIndex(f->ui->DBLookupComboBox1->findData("CX"));
+    prompts->expectConfirm(kConfirmaCheques, true);
+    f->BitBtn12Click();
+    EXPECT_EQ(count("CHEQUES"), 1);
+    EXPECT_EQ(saldo().toDouble(), 600.0);
+    EXPECT_FALSE(f->ui->Panel8->isVisibleTo(f.get()));
 }
 
 }  // namespace financetest

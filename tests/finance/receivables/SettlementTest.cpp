@@ -72,6 +72,8 @@ TEST_F(SettlementTest, InterestToleranceAndRefusals)
         QString message;
     };
     const int o = instalment(12, 2, due1, "1000");
+    QString received = "999";
+    QString desconto = "1";
     const std::vector<Case> cases{
         {"no partial", [&] { controle1On({26}); }, kParcialNaoAutorizada},
         {"protested",
@@ -86,15 +88,22 @@ TEST_F(SettlementTest, InterestToleranceAndRefusals)
          },
          kDocumentoEmitido},
         {"no cash day", [&] { controle1On({44}); }, finance::ledger::kNoOpenCashDay},
+        // Money taken back goes through "Estorno", with its postings and
+        // the commission rows: never as a negative receipt or discount.
+        {"negative amount", [&] { received = "-100"; }, kBaixaInconsistente},
+        {"negative discount", [&] { desconto = "-1"; }, kBaixaInconsistente},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         c.arrange();
         prompts->expectInformation(c.message);
-        auto e = entry(o, "999");
-        e.desconto = Money(1);
+        auto e = entry(o, received);
+        e.desconto = Money::parse(desconto).value();
+        received = "999";
+        desconto = "1";
         EXPECT_EQ(settle(e), Outcome::Refused);
         EXPECT_EQ(paid(o), Money(0));
+        EXPECT_EQ(money("select CARTORIO from CONTASR where CODIGO = :k", {{"k", o}}), Money(0));
         exec("update CONTASR set HIST_PGTO = '0', IE_B = null where CODIGO = :k", {{"k", o}});
         controle1On({});
         ctx.libera[122] = u'N';

@@ -174,4 +174,61 @@ TEST_F(LancolFormTest, AComplementAlreadyCreditedIsToldWhenLeavingItsList)
     f.DBLookupComboBox1Exit();
 }
 
+TEST_F(LancolFormTest, TheComplementsListedAreTheLoadedOrdersOnly)
+{
+    // Order 500 has a complement, order 502 none: a credit on 502 carries no
+    // complement, whatever was chosen while 500 was on screen.
+    insertRow("CPINST", {{"CODIGO", 1}, {"PEDIDO", 500}, {"DESCRI", "RODAPE"}});
+    insertRow("MOVIMENTO", {{"CODIGO", 502}, {"TIPO", "2"}, {"NOMCLI", "OUTRO CLIENTE"}});
+    insertRow("MOVIMENTO1", {{"I_VENDAS", 9},
+                             {"N_VENDAS", 502},
+                             {"TIPO_ITEM", "4"},
+                             {"DESCRICAO", QStringLiteral("ITEM 9")},
+                             {"QTDE", 2.0},
+                             {"PR_CUSTO", 30.0}});
+    TF_Lancol f;
+    f.show();
+    load(f, "500");
+    f.DBLookupComboBox1->setCurrentIndex(f.DBLookupComboBox1->findText(QStringLiteral("RODAPE")));
+    load(f, "502");
+    // The list stays on screen, empty of the other order's complements.
+    EXPECT_TRUE(f.DBLookupComboBox1->isVisible());
+    EXPECT_EQ(f.DBLookupComboBox1->count(), 0);
+    f.items().first();
+    f.itemSelected();
+    testsupport::ScriptedPromptsGuard prompts;
+    prompts->expectConfirm(QStringLiteral("Confirma a gravação?"), true);
+    f.ConfirmaClick();
+    EXPECT_EQ(scalar("select count(*) from COMICOLO where I_VENDA = 9").toInt(), 1);
+    EXPECT_TRUE(scalar("select COPINS from COMICOLO where I_VENDA = 9").isNull());
+    // Back on 500 its complement is offered again, none chosen.
+    load(f, "500");
+    EXPECT_EQ(f.DBLookupComboBox1->count(), 1);
+    EXPECT_EQ(f.DBLookupComboBox1->currentIndex(), -1);
+}
+
+// A mark is of the visit that made it: loading another order clears the
+// marks left on the order before, as closing does, so a later "Lançar
+// Marcados" on that order credits only what is marked then.
+TEST_F(LancolFormTest, LoadingAnotherOrderClearsTheMarksLeftBehind)
+{
+    insertRow("MOVIMENTO", {{"CODIGO", 502}, {"TIPO", "2"}, {"NOMCLI", "OUTRO CLIENTE"}});
+    insertRow("MOVIMENTO1",
+              {{"I_VENDAS", 9}, {"N_VENDAS", 502}, {"TIPO_ITEM", "4"}, {"QTDE", 1.0}, {"PR_CUSTO", 30.0}});
+    TF_Lancol f;
+    load(f, "500");
+    f.itemDoubleClick();
+    ASSERT_EQ(scalar("select ID_COL from MOVIMENTO1 where I_VENDAS = 1").toString(), "X");
+    load(f, "502");
+    f.itemDoubleClick();
+    EXPECT_TRUE(scalar("select ID_COL from MOVIMENTO1 where I_VENDAS = 1").isNull());
+    load(f, "502");  // the same order again keeps its own mark
+    EXPECT_EQ(scalar("select ID_COL from MOVIMENTO1 where I_VENDAS = 9").toString(), "X");
+    load(f, "500");
+    testsupport::ScriptedPromptsGuard prompts;
+    prompts->expectConfirm(QStringLiteral("Confirma o lançamento de todas as instalações para ZECA?"), true);
+    f.LancarMarcadosClick();
+    EXPECT_EQ(countRows("COMICOLO"), 0);
+}
+
 }  // namespace

@@ -10,8 +10,11 @@
 #include "shell/FormRegistry.h"
 
 #include "kit/db/DataSet.h"
+#include "kit/db/RowChanged.h"
+#include "kit/db/Transaction.h"
 #include "kit/report/PageModel.h"
 #include "kit/report/PreviewDialog.h"
+#include "kit/ui/CommitOrTell.h"
 #include "kit/ui/DateEdit.h"
 #include "kit/ui/FirstFocus.h"
 #include "kit/ui/Keys.h"
@@ -135,6 +138,39 @@ TEST_F(OccurrenceReportsTest, AlterAndDeleteTheReportShown)
     EXPECT_TRUE(f.Edit6->text().isEmpty());
     EXPECT_FALSE(f.BitBtn2->isEnabled());
     EXPECT_FALSE(f.BitBtn3->isEnabled());
+}
+
+using OccurrenceReportsTwoSeats = OccurrenceReportsTest;
+
+// The report being altered is deleted on another seat: "Gravar" says so and
+// the alteration stays on screen, in its mode.
+TEST_F(OccurrenceReportsTwoSeats, AnAlterationOfAReportDeletedElsewhereIsNotTakenForSaved)
+{
+    insertRow("BOLETIM", {{"CODIGO", 91},
+                          {"PEDIDO", 40},
+                          {"DATA", QDateTime(QDate(2026, 5, 4), QTime(0, 0))},
+                          {"OCORRENCIA", "antes"},
+                          {"COLOCADOR", "ZECA"},
+                          {"CODCOL", 2},
+                          {"VISTORIADOR", "INSPETOR"},
+                          {"CODVEN", 5},
+                          {"CPD", 0}});
+    TF_Boletim f;
+    f.showReport(91);
+    f.AlterarClick();
+    f.Memo1->setPlainText("depois");
+    auto other = openAnother();
+    {
+        kit::db::Transaction seat(*other);
+        kit::db::execute(seat, QStringLiteral("delete from BOLETIM where CODIGO = 91"));
+        seat.commit();
+    }
+    testsupport::ScriptedPromptsGuard prompts;
+    prompts->expectInformation(kit::ui::kSaveFailed + QLatin1Char('\n') + kit::db::kRowDeletedText);
+    f.GravarClick();
+    EXPECT_EQ(countRows("BOLETIM", "CPD = 0"), 0);
+    EXPECT_TRUE(f.BitBtn5->isEnabled());  // "Gravar" still offered, or "Cancelar"
+    EXPECT_EQ(f.Memo1->toPlainText(), "depois");
 }
 
 TEST_F(OccurrenceReportsTest, ThePrintTakesTheFormAsTyped)

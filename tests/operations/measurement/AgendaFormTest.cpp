@@ -10,6 +10,7 @@
 
 #include "kit/db/DataSet.h"
 #include "kit/db/Error.h"
+#include "kit/db/RowChanged.h"
 #include "kit/db/Transaction.h"
 #include "kit/report/PreviewDialog.h"
 #include "kit/ui/DateEdit.h"
@@ -115,6 +116,35 @@ TEST_F(AgendaFormTest, LimitRefusesAnOrdinaryUserAndWarnsAMaster)
     f.Edit1->setText("C");
     f.BitBtn5Click();
     EXPECT_EQ(countRows("ORDMED"), 3);
+}
+
+// An alteration moved onto a full date is refused at "Gravar" and stays as
+// typed: another date saves it with everything typed.
+TEST_F(AgendaFormTest, ARefusedSaveKeepsTheBookingAsTyped)
+{
+    exec("update PARAM set LIM_MED = 1");
+    const QDate full = day.addDays(1);
+    book(1, full, 7, "CHEIO");
+    book(2, day, 7, "ANTIGO");
+    TF_Medicao f;
+    f.MaskEdit4->setDate(day);
+    f.MaskEdit4Exit();
+    f.BitBtn3Click();
+    f.Edit1->setText("NOVO NOME");
+    f.MaskEdit1->setDate(day);
+    f.MaskEdit2->setDate(full);
+    testsupport::ScriptedPromptsGuard prompts;
+    prompts->expectInformation(
+        QStringLiteral("Medição n. 2, Não é possível este agendamento, ultrapassa o limite para esta data"));
+    f.BitBtn5Click();
+    EXPECT_EQ(f.editMode(), "2");
+    EXPECT_EQ(f.Edit1->text(), "NOVO NOME");
+    EXPECT_EQ(scalar("select NOMCLI from ORDMED where CODIGO = 2").toString(), "ANTIGO");
+    f.MaskEdit2->setDate(day);
+    f.BitBtn5Click();
+    EXPECT_EQ(f.editMode(), "");
+    EXPECT_EQ(scalar("select NOMCLI from ORDMED where CODIGO = 2").toString(), "NOVO NOME");
+    EXPECT_EQ(countRows("ORDMED"), 2);
 }
 
 TEST_F(AgendaFormTest, StripClickAndTheOrderPrint)
@@ -305,6 +335,34 @@ TEST_F(AgendaFormTest, ARefusedAuditLineLeavesTheSavedBookingBrowsed)
     EXPECT_EQ(f.editMode(), "");
     EXPECT_FALSE(f.BitBtn5->isEnabled());
     EXPECT_EQ(f.bookings().field("NOMCLI").asString(), "NOVO");
+}
+
+using AgendaDeletedTwoSeats = AgendaFormTest;
+
+// The booking being changed is deleted on another seat: "Gravar" says so,
+// writes nothing (no audit line either) and leaves the alteration as typed.
+TEST_F(AgendaDeletedTwoSeats, AnAlterationOfABookingDeletedElsewhereIsNotTakenForSaved)
+{
+    book(1, day, 7, "ANA");
+    TF_Medicao f;
+    f.MaskEdit4->setDate(day);
+    f.MaskEdit4Exit();
+    f.BitBtn3Click();
+    f.Edit1->setText("BIA");
+    f.MaskEdit1->setDate(day);
+    auto other = openAnother();
+    {
+        kit::db::Transaction seat(*other);
+        kit::db::execute(seat, QStringLiteral("delete from ORDMED where CODIGO = 1"));
+        seat.commit();
+    }
+    testsupport::ScriptedPromptsGuard prompts;
+    prompts->expectInformation(kSaveError + QLatin1Char('\n') + kit::db::kRowDeletedText);
+    f.BitBtn5Click();
+    EXPECT_EQ(countRows("ORDMED"), 0);
+    EXPECT_EQ(countRows("ARQLOG"), 0);
+    EXPECT_EQ(f.editMode(), "2");
+    EXPECT_EQ(f.Edit1->text(), "BIA");
 }
 
 // A booking another seat holds, in each agenda: "Gravar" and "Excluir" tell

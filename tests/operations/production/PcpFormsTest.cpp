@@ -178,6 +178,36 @@ TEST_F(PcpFormsTest, ProductionStaffRegisterStoresTheTradeAsTyped)
     EXPECT_EQ(productionTrades().size(), 16);
 }
 
+// A cancelled edit or a deletion closes the list: the trade box shows no
+// trade of the row that is gone.
+TEST_F(PcpFormsTest, TheTradeBoxEmptiesWhenTheStaffListCloses)
+{
+    insert(QStringLiteral("COMPRODU"), {{QStringLiteral("CODIGO"), 1},
+                                        {QStringLiteral("NOME"), QStringLiteral("ANTONIO")},
+                                        {QStringLiteral("FUNCAO"), QStringLiteral("SERRADOR")}});
+    const std::function<bool(TF_Comprodu&)> ends[] = {
+        [this](TF_Comprodu& f) {
+            EXPECT_TRUE(f.bt_incluiClick());
+            f.ComboBox1->setCurrentText(QStringLiteral("POLIDOR"));
+            prompts->expectConfirm(QStringLiteral("Cancelar a edição?"), true);
+            return f.bt_cancelaClick();
+        },
+        [this](TF_Comprodu& f) {
+            prompts->expectConfirm(QStringLiteral("Confirma a exclusão?"), true);
+            return f.bt_excluirClick();
+        },
+    };
+    for (const auto& end : ends) {
+        TF_Comprodu f;
+        f.show();
+        forms->expect(QStringLiteral("TF_Pesqcompro"), [](QDialog& d) { d.accept(); });
+        f.bt_pesquisaClick();
+        ASSERT_EQ(f.ComboBox1->currentText(), QStringLiteral("SERRADOR"));
+        ASSERT_TRUE(end(f));
+        EXPECT_EQ(f.ComboBox1->currentText(), QString());
+    }
+}
+
 TEST_F(PcpFormsTest, ADoubleClickInTheStaffSearchBoxClosesItOnTheRowFound)
 {
     for (const auto& [codigo, nome, funcao] : {std::tuple{1, "ANTONIO", "SERRADOR"}, {2, "CARLOS", "POLIDOR"}})

@@ -6,6 +6,7 @@
 
 #include "shell/FormRegistry.h"
 
+#include "kit/db/Transaction.h"
 #include "kit/report/PageModel.h"
 #include "kit/report/PreviewDialog.h"
 #include "kit/ui/DateEdit.h"
@@ -199,6 +200,53 @@ TEST_F(ProductionMenuTest, BothListsPrintTheSelectionOfTheirRun)
         EXPECT_TRUE(title.endsWith(QStringLiteral("Período De:  01/03/2024    Até  31/03/2024")))
             << title.toStdString();
         EXPECT_EQ(grat, QStringLiteral("15,00"));
+    }
+}
+
+using ProductionMenuTwoSeats = ProductionMenuTest;
+
+// A run the database refuses (the user's lines held by a second seat of the
+// same user) leaves the earlier lines, their totals gone: "Imprimir" is off.
+TEST_F(ProductionMenuTwoSeats, ARefusedRunLeavesNothingToPrint)
+{
+    db().setLockTimeout(1);
+    order(1520, QDate(2024, 3, 5), QStringLiteral("JOSE"));
+    sold({.key = 1, .order = 1520, .kind = QStringLiteral("3"), .code = QStringLiteral("57"), .qtde = 2, .total = 50});
+    insert(QStringLiteral("MOVENTREGA"), {{QStringLiteral("CODIGO"), 900},
+                                          {QStringLiteral("TIPO"), QStringLiteral("1")},
+                                          {QStringLiteral("N_VENDA"), 1520},
+                                          {QStringLiteral("SEQUENCIA"), 1},
+                                          {QStringLiteral("NOMCLI"), QStringLiteral("JOSE")},
+                                          {QStringLiteral("DATA"), QDateTime(QDate(2024, 3, 5), QTime(8, 0))}});
+    insert(QStringLiteral("MOVENTREGA1"), {{QStringLiteral("I_VENDAS"), 1},
+                                           {QStringLiteral("N_VENDAS"), 900},
+                                           {QStringLiteral("TIPO"), QStringLiteral("1")},
+                                           {QStringLiteral("TIPO_ITEM"), QStringLiteral("3")},
+                                           {QStringLiteral("COD_PRODUTO"), QStringLiteral("57")},
+                                           {QStringLiteral("QTDE"), 2},
+                                           {QStringLiteral("TOTAL_VISTA"), 150.0},
+                                           {QStringLiteral("DATA"), QDateTime(QDate(2024, 3, 5), QTime(9, 0))}});
+    const auto refusedAfterARun = [&](QDialog& f, kit::ui::DateEdit* from, kit::ui::DateEdit* to, QPushButton* run,
+                                      QPushButton* print) {
+        from->setDate(QDate(2024, 3, 1));
+        to->setDate(QDate(2024, 3, 31));
+        run->click();
+        ASSERT_TRUE(print->isEnabled());
+        auto other = openAnother();
+        kit::db::Transaction held(*other);
+        kit::db::execute(held, QStringLiteral("update X_PRODUCAO set QTDE = QTDE where USUARIO = 7"));
+        prompts->expectError(QStringLiteral("Houve erro na gravação!"));
+        run->click();
+        EXPECT_FALSE(print->isEnabled()) << f.objectName().toStdString();
+        held.rollback();
+    };
+    {
+        TF_Produca f;
+        refusedAfterARun(f, f.MaskEdit1, f.MaskEdit2, f.Button1, f.Button2);
+    }
+    {
+        TF_Producao f;
+        refusedAfterARun(f, f.MaskEdit1, f.MaskEdit2, f.Button1, f.Button2);
     }
 }
 

@@ -213,16 +213,15 @@ TEST_F(ModelDAEditor, AuthoriseStepBackAndAuthoriseLowerTheStockOnce)
     switches({}, {11});
     insert("PRODUTOS", {{"CODIGO", 10}, {"LINHA", "1"}, {"SALDO_M2", 10.0}});
     exec("update MOVENTREGA set AUTORIZA = null where CODIGO = 40");
-    scratch(1, {{"COD_PRODUTO", "10"}, {"QTDE", 1.0}, {"QTDE_M2", 2.0}});
     OsWorkflow wf(ctx);
     prompts->expectConfirm(kConfirmaAutorizacao, true);
-    ASSERT_EQ(wf.authorise(40, QDate(2025, 3, 3), kUser), WorkflowOutcome::Done);
+    ASSERT_EQ(wf.authorise(40, QDate(2025, 3, 3)), WorkflowOutcome::Done);
     EXPECT_DOUBLE_EQ(scalar("select SALDO_M2 from PRODUTOS where CODIGO = 10").toDouble(), 8.0);
     prompts->expectConfirm(kConfirmaRetornoLiberado, true);
-    ASSERT_EQ(wf.backToConferred(40, kUser), WorkflowOutcome::Done);
+    ASSERT_EQ(wf.backToConferred(40), WorkflowOutcome::Done);
     EXPECT_DOUBLE_EQ(scalar("select SALDO_M2 from PRODUTOS where CODIGO = 10").toDouble(), 10.0);
     prompts->expectConfirm(kConfirmaAutorizacao, true);
-    ASSERT_EQ(wf.authorise(40, QDate(2025, 3, 4), kUser), WorkflowOutcome::Done);
+    ASSERT_EQ(wf.authorise(40, QDate(2025, 3, 4)), WorkflowOutcome::Done);
     EXPECT_DOUBLE_EQ(scalar("select SALDO_M2 from PRODUTOS where CODIGO = 10").toDouble(), 8.0);
 }
 

@@ -339,6 +339,44 @@ TEST_F(OsEditorForm, TheClientMaterialsListedByRoom)
     EXPECT_TRUE(form->ui->Panel8->isVisibleTo(form.get()));
     form->ui->SpeedButton1->click();
     EXPECT_FALSE(form->ui->Panel8->isVisibleTo(form.get()));
+    // Shown again, the list is there once; the next order loaded prints none
+    // of it.
+    const QString once = form->ui->Memo4->toPlainText();
+    form->BitBtn27Click();
+    EXPECT_EQ(form->ui->Memo4->toPlainText(), once);
+    consult(41);
+    EXPECT_TRUE(form->ui->Memo4->toPlainText().isEmpty());
+    EXPECT_FALSE(form->ui->Panel8->isVisibleTo(form.get()));
+}
+
+// "Gerar - P C P" and "Gerar Ordem de Instalação" read the scratch rows as
+// the O.S.: while an alteration is open they wait for "Gravar" or "Cancelar".
+TEST_F(OsEditorForm, TheGenerationsWaitWhileTheOsIsAltered)
+{
+    consult(40);
+    // (the installation order is offered to the installation firm only)
+    const auto generations = [this](bool on) { EXPECT_EQ(form->item(QStringLiteral("Gerar1"))->isEnabled(), on); };
+    generations(true);
+    prompts->expectConfirm(QStringLiteral("Ordem de serviço AUTORIZADA, Deseja alterá-la assim mesmo?"), true);
+    form->BitBtn4Click();
+    ASSERT_EQ(form->state.OSModo, QStringLiteral("2"));
+    generations(false);
+    form->BitBtn7Click();
+    generations(true);
+
+    // Every item removed on the screen, then "Cancelar": the O.S. stays on
+    // show with no item of it in the scratch rows, so the plan waits for it
+    // to be loaded again rather than plan nothing and mark it planned.
+    consult(40);
+    prompts->expectConfirm(QStringLiteral("Ordem de serviço AUTORIZADA, Deseja alterá-la assim mesmo?"), true);
+    form->BitBtn4Click();
+    while (!form->tMovitemp.isEmpty())
+        form->cmdExcluirClick();
+    form->BitBtn7Click();
+    generations(false);
+    consult(40);
+    generations(true);
+    EXPECT_EQ(form->tMovitemp.recordCount(), 2);
 }
 
 TEST_F(OsEditorForm, ModCDeliveryMarkedInThePanel)
@@ -444,6 +482,31 @@ TEST_F(OsEditorForm, ASearchThatChoseNothingLeavesTheEditorEmpty)
 namespace {
 
 class OsSearchForm : public ostest::OsTest {};
+
+// A date panel acts on the O.S. it was opened for, whose checks it passed:
+// the list and its searches stand still while it is open, and "OK" writes
+// that O.S. wherever the list's cursor stands by then.
+TEST_F(OsSearchForm, ADatePanelWritesTheOsItWasOpenedFor)
+{
+    storeOs(40, 1532, 1);
+    storeOs(41, 1533, 1);
+    TF_Consped_rm s(nullptr, ctx);
+    s.show();
+    ASSERT_TRUE(s.search().list().locate(QStringLiteral("CODIGO"), 40));
+    s.InformaraDatadeConclusodaOS1Click();
+    ASSERT_TRUE(s.ui->Panel4->isVisible());
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{s.ui->DBGrid1, s.ui->Edit1, s.ui->RadioButton4, s.ui->RadioButton8})
+        EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+    ASSERT_TRUE(s.search().list().locate(QStringLiteral("CODIGO"), 41));
+    s.BitBtn4Click();
+    EXPECT_FALSE(scalar("select DT_CONCLUSAO from MOVENTREGA where CODIGO = 40").isNull());
+    EXPECT_TRUE(scalar("select DT_CONCLUSAO from MOVENTREGA where CODIGO = 41").isNull());
+    EXPECT_FALSE(s.ui->Panel4->isVisible());
+    EXPECT_TRUE(s.ui->DBGrid1->isEnabled());
+    EXPECT_TRUE(s.ui->Edit1->isEnabled());
+    s.close();
+}
 
 TEST_F(OsSearchForm, AStatusActionRebuildsTheSameListOnTheRowActedOnOrTheNext)
 {

@@ -6,6 +6,7 @@
 #include "OsFixture.h"
 
 #include "operations/serviceorders/OsDocument.h"
+#include "operations/serviceorders/OsPreparation.h"
 #include "operations/serviceorders/OsSave.h"
 
 #include "kit/db/Database.h"
@@ -207,6 +208,34 @@ TEST_F(OsSaveTest, NothingToSaveAndAClientCodeThatIsNoNumber)
     EXPECT_FALSE(OsSave(db()).save(in).saved);
 }
 
+// An authorised O.S. holds its items' stock (CONTROLE1 11): an alteration
+// saved moves it by what changed, so the step back, or the order cancelled,
+// later gives back what the O.S. carries.
+struct RestockCase {
+    bool authorised, stockAtAuthorisation;
+    double stock;  // of the raw material, 97.6 before (2.4 m² held)
+};
+
+class OsSaveRestock : public OsSaveTest, public ::testing::WithParamInterface<RestockCase> {};
+
+TEST_P(OsSaveRestock, AnAlterationMovesTheStockAnAuthorisedOsHolds)
+{
+    const RestockCase& c = GetParam();
+    storeOrder();
+    insert("PRODUTOS", {{"CODIGO", 10}, {"LINHA", "1"}, {"DESCRICAO", "GRANITO"}, {"SALDO_M2", 97.6}});
+    if (c.authorised)
+        exec("update MOVENTREGA set AUTORIZA = '1' where CODIGO = 40");
+    exec("update X_MOVITEMP set QTDE = 3, QTDE_M2 = 3.6 where ITEM_IND = 502");
+    OsSaveInput in = input(OsSaveMode::Alter, false);
+    in.stockAtAuthorisation = c.stockAtAuthorisation;
+    ASSERT_TRUE(OsSave(db()).save(in).saved);
+    EXPECT_NEAR(scalar("select SALDO_M2 from PRODUTOS where CODIGO = 10").toDouble(), c.stock, 1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, OsSaveRestock,
+                         ::testing::Values(RestockCase{true, true, 96.4}, RestockCase{true, false, 97.6},
+                                           RestockCase{false, true, 97.6}));
+
 // Seat B's delivery order takes item 2 of O.S. 40 while seat A alters the
 // O.S.: A's save would find nothing open to update and store the item again
 // as a new open one. It refuses, naming the item, and writes nothing.
@@ -234,6 +263,70 @@ TEST_F(OsSaveTwoSeats, AnItemDeliveredMeanwhileStopsTheAlterationWritingNothing)
     EXPECT_EQ(scalar("select NOMCLI from MOVENTREGA where CODIGO = 40").toString(), QStringLiteral("ANA"));
     EXPECT_EQ(count("ARQLOG"), 0);
     // The user's rows stay for another look.
+    EXPECT_EQ(count("X_MOVITEMP", "where USUARIO = 7"), 3);
+}
+
+// Seat A loaded O.S. 40 to make a delivery order; seat B's delivery order
+// took items meanwhile. A's order carries nothing B's already carried: an
+// item past what it still has to deliver stops the save, naming it, with
+// nothing written; what is still to deliver goes.
+struct ElsewhereCase {
+    bool modC;
+    int markedItem;       // the row marked in "Mod. C", with one piece
+    const char* seatB;    // what seat B's delivery order wrote
+    const char* refusal;  // empty: saved
+    int item, delivered;  // the item and what it has delivered afterwards
+};
+
+TEST_F(OsSaveTwoSeats, ADeliveryOrderCarriesNothingAnotherSeatDelivered)
+{
+    const ElsewhereCase cases[] = {
+        {false, 0, "update MOVENTREGA1 set LIQUIDACAO = 'E', QTDE_E = 2, QTDE_M2_E = 2.4 where I_VENDAS = 502",
+         "O item 2 já foi entregue; a ordem de entrega não foi gravada.", 502, 2},
+        {true, 501, "update MOVENTREGA1 set QTDE_E = 5, LIQUIDACAO = 'E' where I_VENDAS = 501",
+         "O item 1 já foi entregue; a ordem de entrega não foi gravada.", 501, 5},
+        {true, 501, "update MOVENTREGA1 set QTDE_E = 3 where I_VENDAS = 501", "", 501, 4},
+    };
+    for (const ElsewhereCase& c : cases) {
+        SCOPED_TRACE(c.seatB);
+        exec("delete from MOVENTREGA1");
+        exec("delete from MOVENTREGA");
+        exec("delete from X_MOVITEMP");
+        storeOrder();
+        if (c.modC)
+            mark(c.markedItem, {{"QTDE_E", 1}});
+        auto other = openAnother();
+        {
+            kit::db::Transaction tr(*other);
+            kit::db::execute(tr, QString::fromUtf8(c.seatB));
+            tr.commit();
+        }
+        const int headers = count("MOVENTREGA");
+        if (*c.refusal)
+            prompts->expectInformation(QString::fromUtf8(c.refusal));
+        const OsSaveResult r = OsSave(db()).save(input(OsSaveMode::NewDelivery, c.modC));
+        EXPECT_EQ(r.saved, !*c.refusal);
+        EXPECT_EQ(count("MOVENTREGA"), headers + (r.saved ? 1 : 0));
+        EXPECT_DOUBLE_EQ(item(c.item, "QTDE_E").toDouble(), c.delivered);
+        EXPECT_EQ(count("X_MOVITEMP", "where USUARIO = 7"), r.saved ? 0 : 3);
+    }
+}
+
+// Two seats prepared an installation order from O.S. 40; the second save
+// makes none.
+TEST_F(OsSaveTwoSeats, AnInstallationOrderIsMadeOnce)
+{
+    storeOrder();
+    auto other = openAnother();
+    {
+        kit::db::Transaction tr(*other);
+        kit::db::execute(tr, QStringLiteral("update MOVENTREGA set TIPO_V = '2' where CODIGO = 40"));
+        tr.commit();
+    }
+    prompts->expectInformation(kInstalacaoJaGerada);
+    EXPECT_FALSE(OsSave(db()).save(input(OsSaveMode::NewInstallation, false)).saved);
+    EXPECT_EQ(count("MOVENTREGA"), 2);
+    EXPECT_EQ(count("MOVENTREGA", "where TIPO_V = '1'"), 0);
     EXPECT_EQ(count("X_MOVITEMP", "where USUARIO = 7"), 3);
 }
 

@@ -32,7 +32,7 @@ protected:
     void authorise()
     {
         prompts->expectConfirm(kConfirmaAutorizacao, true);
-        EXPECT_EQ(OsWorkflow(ctx).authorise(40, QDate(2025, 3, 10), kUser), WorkflowOutcome::Done);
+        EXPECT_EQ(OsWorkflow(ctx).authorise(40, QDate(2025, 3, 10)), WorkflowOutcome::Done);
     }
 };
 
@@ -49,17 +49,21 @@ TEST_P(OsAuthorisationStock, LowersEachKindOnce)
     const StockCase& c = GetParam();
     switches(c.loss ? std::initializer_list<int>{49} : std::initializer_list<int>{},
              c.lowering ? std::initializer_list<int>{11} : std::initializer_list<int>{});
-    scratch(1, {{"COD_PRODUTO", "10"}, {"QTDE", 2}, {"QTDE_M2", 2.4}});
-    scratch(2, {{"COD_PRODUTO", "9999920"}, {"QTDE", 3}, {"QTDE_M2", 0}});
-    scratch(3, {{"COD_PRODUTO", "20"}, {"QTDE", 1}});
-    scratch(4, {{"COD_PRODUTO", "30"}, {"QTDE", 5}, {"QTDE_M2", 5}});
-    scratch(5, {{"COD_PRODUTO", "40"}, {"QTDE", 5}});
-    scratch(6, {{"COD_PRODUTO", "777"}, {"QTDE", 5}});
+    storeItem(1, 40, "1", 2, {{"QTDE_M2", 2.4}});
+    storeItem(2, 40, "2", 3, {{"COD_PRODUTO", "9999920"}, {"QTDE_M2", 0}});
+    storeItem(3, 40, "2", 1, {{"COD_PRODUTO", "20"}});
+    storeItem(4, 40, "3", 5, {{"COD_PRODUTO", "30"}, {"QTDE_M2", 5}});
+    storeItem(5, 40, "4", 5, {{"COD_PRODUTO", "40"}});
+    storeItem(6, 40, "2", 5, {{"COD_PRODUTO", "777"}});
+    // An alteration typed on the screen and not saved is no part of the
+    // O.S. the stock is lowered for.
+    scratch(1, {{"COD_PRODUTO", "10"}, {"QTDE", 9}, {"QTDE_M2", 9.9}, {"ITEM_IND", 1}});
+    scratch(7, {{"COD_PRODUTO", "20"}, {"QTDE", 4}});
     authorise();
     EXPECT_EQ(scalar("select AUTORIZA from MOVENTREGA where CODIGO = 40").toString(), QStringLiteral("1"));
     // Authorised again from another seat's stale screen: no second lowering.
     prompts->expectConfirm(kConfirmaAutorizacao, true).expectInformation(kPedidoAutorizado);
-    EXPECT_EQ(OsWorkflow(ctx).authorise(40, QDate(2025, 3, 10), kUser), WorkflowOutcome::Refused);
+    EXPECT_EQ(OsWorkflow(ctx).authorise(40, QDate(2025, 3, 10)), WorkflowOutcome::Refused);
     EXPECT_NEAR(stock(10), c.raw, 1e-9);
     EXPECT_NEAR(stock(20), c.resale, 1e-9);
     EXPECT_DOUBLE_EQ(stock(30), 0);
@@ -73,11 +77,11 @@ INSTANTIATE_TEST_SUITE_P(Table, OsAuthorisationStock,
 TEST_F(OsWorkflowTest, AStockFailureLeavesTheOrderUnauthorised)
 {
     switches({}, {11});
-    scratch(1, {{"COD_PRODUTO", "10"}, {"QTDE", 2}, {"QTDE_M2", 2.4}});
+    storeItem(1, 40, "1", 2, {{"QTDE_M2", 2.4}});
     exec("create exception E_OS_STOCK 'estoque'");
     exec("create trigger T_OS_STOCK for PRODUTOS before update as begin exception E_OS_STOCK; end");
     prompts->expectConfirm(kConfirmaAutorizacao, true);
-    EXPECT_ANY_THROW(OsWorkflow(ctx).authorise(40, QDate(2025, 3, 10), kUser));
+    EXPECT_ANY_THROW(OsWorkflow(ctx).authorise(40, QDate(2025, 3, 10)));
     EXPECT_TRUE(scalar("select AUTORIZA from MOVENTREGA where CODIGO = 40").isNull());
 }
 
@@ -97,11 +101,11 @@ TEST_F(OsWorkflowTest, ConferenceAndTheBackSteps)
     prompts->expectInformation(kPedidoAutorizado);
     EXPECT_EQ(OsWorkflow(ctx).backToInitial(40), WorkflowOutcome::Refused);
     prompts->expectConfirm(kConfirmaRetornoLiberado, true);
-    EXPECT_EQ(OsWorkflow(ctx).backToConferred(40, kUser), WorkflowOutcome::Done);
+    EXPECT_EQ(OsWorkflow(ctx).backToConferred(40), WorkflowOutcome::Done);
     EXPECT_EQ(scalar("select LIBERA from MOVENTREGA where CODIGO = 40").toString(), QStringLiteral("1"));
     EXPECT_TRUE(scalar("select DTAUTORIZA from MOVENTREGA where CODIGO = 40").isNull());
     prompts->expectInformation(kPedidoNaoAutorizado);
-    EXPECT_EQ(OsWorkflow(ctx).backToConferred(40, kUser), WorkflowOutcome::Refused);
+    EXPECT_EQ(OsWorkflow(ctx).backToConferred(40), WorkflowOutcome::Refused);
     prompts->expectConfirm(kConfirmaRetornoInicial, true);
     EXPECT_EQ(OsWorkflow(ctx).backToInitial(40), WorkflowOutcome::Done);
     EXPECT_TRUE(scalar("select DTLIBERA from MOVENTREGA where CODIGO = 40").isNull());
@@ -130,7 +134,7 @@ TEST_F(OsWorkflowTest, AnOrderCancelledAfterTheAuthorisationGetsItsStockBackOnce
     EXPECT_NEAR(stock(10), 100, 1e-9);
     EXPECT_DOUBLE_EQ(stock(20), 50);
     prompts->expectInformation(kPedidoNaoAutorizado);
-    EXPECT_EQ(OsWorkflow(ctx).backToConferred(40, kUser), WorkflowOutcome::Refused);
+    EXPECT_EQ(OsWorkflow(ctx).backToConferred(40), WorkflowOutcome::Refused);
     EXPECT_NEAR(stock(10), 100, 1e-9);
 }
 

@@ -8,6 +8,10 @@
 #include "kit/db/DataSet.h"
 #include "support/ScriptedPromptsGuard.h"
 
+#include "kit/db/Query.h"
+#include "kit/db/RowChanged.h"
+#include "kit/db/Transaction.h"
+
 using purchasing::quotes::TF_Dolar;
 
 namespace {
@@ -74,6 +78,28 @@ TEST_F(DolarFormTest, CancellingGivesTheGridBackAndWritesNothing)
     EXPECT_EQ(quotes(), QStringLiteral("1:27/2=5.10 2:5/3=5.20"));
     purchasingtest::clickRow(form.ui->EvDBGrid3D1, 0);
     EXPECT_EQ(form.quotes().field(QStringLiteral("CODIGO")).asInt(), 1);
+}
+
+// A quote altered here while another seat deletes it: "&Grava" says so and
+// the value typed stays in the box; nothing is written.
+class DolarFormTwoSeats : public DolarFormTest {};
+
+TEST_F(DolarFormTwoSeats, AQuoteDeletedElsewhereIsNotSavedSilently)
+{
+    testsupport::ScriptedPromptsGuard prompts;
+    TF_Dolar form(context());
+    form.ui->BitBtn2->click();
+    form.ui->RealEdit1->setValue(5.30);
+    {
+        auto other = openAnother();
+        kit::db::Transaction tr(*other);
+        kit::db::execute(tr, QStringLiteral("delete from DOLAR where CODIGO = 2"));
+        tr.commit();
+    }
+    prompts->expectInformation(purchasing::kErroGravacao + QLatin1Char('\n') + kit::db::kRowDeletedText);
+    form.ui->BitBtn4->click();
+    EXPECT_EQ(quotes(), QStringLiteral("1:27/2=5.10"));
+    EXPECT_DOUBLE_EQ(form.ui->RealEdit1->value(), 5.30);
 }
 
 }  // namespace

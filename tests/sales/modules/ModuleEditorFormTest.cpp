@@ -240,6 +240,28 @@ TEST_F(ModuleEditorFormTest, AnItemEntryHoldsTheListAndWritesTheItemItBeganOn)
     EXPECT_TRUE(e.ItemModo.isEmpty());
 }
 
+// "&Gravar" pressed during an item's "&Alterar": the module is saved and the
+// editor idle, and the item search of that alteration is gone with it.
+TEST_F(ModuleEditorFormTest, TheSaveEndsTheItemSearchOfAnOpenAlteration)
+{
+    title(3, "BANCADAS");
+    module(8, "BANCADA SIMPLES", 3);
+    moduleItem(8, 1, "2", "20", "CUBA INOX", {{"UM", "PC"}, {"QTDE", 2}, {"PRECO_UNIT", 50}, {"TOTAL_VISTA", 100}});
+    auto f = open();
+    Ui::TF_Vendas_mod& u = *f->ui;
+    forms->expect("TF_Consped_mod", [](QDialog& d) { d.close(); });
+    u.BitBtn5->click();
+    u.BitBtn4->click();
+    f->DBGrid1CellClick();
+    u.BitBtn15->click();
+    ASSERT_TRUE(u.SpeedButton8->isVisibleTo(f.get()));
+    prompts->expectConfirm(sales::modules::kConfirmaInclusaoModulo, true);
+    u.BitBtn2->click();
+    EXPECT_EQ(count(QStringLiteral("MODULO1"), QStringLiteral("where N_VENDAS = 8")), 1);
+    EXPECT_FALSE(u.SpeedButton8->isVisibleTo(f.get()));
+    EXPECT_TRUE(u.BitBtn5->isEnabled());
+}
+
 // The search with no module at all: "&Retornar" is refused and the search
 // stays open; closed some other way, it says there is nothing and loads
 // nothing into the editor.

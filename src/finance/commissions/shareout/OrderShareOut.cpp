@@ -130,6 +130,11 @@ SliceEnd removeSlice(const registers::Context& ctx, Payee p, std::optional<int> 
     if (!prompts().confirm(removalQuestion(p)))
         return SliceEnd::NotConfirmed;
     const ledger::ActionEnd end = ledger::runAction(ctx.database(), [&](Transaction& tr) {
+        // The row is held before it is read: a second seat removing it too
+        // waits, then finds it gone, and its index is given back only once.
+        if (kit::db::execute(tr, QStringLiteral("update %1 set CODIGO = CODIGO where CODIGO = :c").arg(accountTable(p)),
+                             {{QStringLiteral("c"), *rowCodigo}}) == 0)
+            throw ledger::Refused(kSemDadosExcluir);
         kit::db::Query q(tr, QStringLiteral("select C_VENDA, DESCONTO from %1 where CODIGO = :c").arg(accountTable(p)));
         q.bind(QStringLiteral("c"), *rowCodigo);
         q.open();

@@ -2,6 +2,7 @@
 
 #include "kit/db/Numbers.h"
 #include "kit/db/Query.h"
+#include "kit/db/RowChanged.h"
 #include "kit/db/Transaction.h"
 
 #include <QDateTime>
@@ -55,7 +56,7 @@ void saveOccurrence(kit::db::Transaction& tr, OccurrenceReport& r)
                         {QStringLiteral("codven"), r.codven},
                         {QStringLiteral("vistoriador"), r.vistoriador.left(30)},
                         {QStringLiteral("cpd"), kReportCpd}};
-    kit::db::execute(
+    const int written = kit::db::execute(
         tr,
         fresh ? QStringLiteral("insert into BOLETIM (CODIGO, PEDIDO, DATA, CODCLI, CLIENTE, ENDERECO, VENDEDOR, "
                                "OCORRENCIA, TEXTO, CODCOL, COLOCADOR, CODVEN, VISTORIADOR, CPD) values (:codigo, "
@@ -66,6 +67,10 @@ void saveOccurrence(kit::db::Transaction& tr, OccurrenceReport& r)
                                "TEXTO = :texto, CODCOL = :codcol, COLOCADOR = :colocador, CODVEN = :codven, "
                                "VISTORIADOR = :vistoriador, CPD = :cpd where CODIGO = :codigo"),
         p);
+    // A report another seat deleted while it was being altered: nothing is
+    // saved, the alteration stays on screen.
+    if (written == 0)
+        throw kit::db::RowChangedError(kit::db::kRowDeletedText);
 }
 
 void deleteOccurrence(kit::db::Transaction& tr, int codigo)

@@ -4,6 +4,7 @@
 
 #include "kit/db/Numbers.h"
 #include "kit/db/Query.h"
+#include "kit/db/RowChanged.h"
 #include "kit/db/Transaction.h"
 #include "kit/text/Format.h"
 
@@ -253,8 +254,13 @@ void confirmDeliveryDate(kit::db::Database& db, int productionCode, int delivery
     const QVariantMap p{{QStringLiteral("d"), QDateTime(date, QTime(0, 0))},
                         {QStringLiteral("c"), productionCode},
                         {QStringLiteral("e"), deliveryCode}};
+    // The delivery date is given once: a date another seat gave meanwhile
+    // is not overwritten (its conclusion may already rest on it).
+    if (kit::db::execute(
+            tr, QStringLiteral("update MOVIENTR set DATA_ENTREGA = :d where CODIGO = :e and DATA_ENTREGA is null"),
+            p) == 0)
+        throw kit::db::RowChangedError(kit::db::kRowChangedText);
     kit::db::execute(tr, QStringLiteral("update MOVIPRO set DATA_REMESSA = :d where CODIGO = :c"), p);
-    kit::db::execute(tr, QStringLiteral("update MOVIENTR set DATA_ENTREGA = :d where CODIGO = :e"), p);
     tr.commit();
 }
 

@@ -61,7 +61,7 @@ struct GeneratedDelivery {
 GeneratedDelivery generateDeliveryOrder(kit::db::Database& db, int code, const QDate& date);
 
 // The delivery date, written into the delivery order and its production
-// order.
+// order; refused (RowChangedError) when the delivery order already has one.
 void confirmDeliveryDate(kit::db::Database& db, int productionCode, int deliveryCode, const QDate& date);
 // Checked before the conclusion's question (empty: none).
 QString conclusionRefusal(kit::db::Transaction& tr, int deliveryCode, const QDate& date);

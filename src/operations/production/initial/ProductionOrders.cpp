@@ -368,13 +368,15 @@ bool hasInstallationItems(Transaction& tr, int order)
                .toInt() > 0;
 }
 
-void saveMeasurer(kit::db::Database& db, int salesOrder, int code, const QString& measurer)
+void saveMeasurer(kit::db::Database& db, int code, const QString& measurer)
 {
     Transaction tr(db);
-    kit::db::execute(tr, QStringLiteral("update MOVIMENTO set MEDIDOR = :m where CODIGO = :o"),
-                     {{QStringLiteral("m"), measurer}, {QStringLiteral("o"), salesOrder}});
     kit::db::execute(tr, QStringLiteral("update MOVIPRO set MEDIDOR = :m where CODIGO = :c"),
                      {{QStringLiteral("m"), measurer.left(50)}, {QStringLiteral("c"), code}});
+    kit::db::execute(tr,
+                     QStringLiteral("update MOVIMENTO set MEDIDOR = :m where CODIGO = (select N_VENDA from MOVIPRO "
+                                    "where CODIGO = :c)"),
+                     {{QStringLiteral("m"), measurer}, {QStringLiteral("c"), code}});
     tr.commit();
 }
 

@@ -94,8 +94,9 @@ void saveItemNote(kit::db::Database& db, int iVendas, const QString& note);
 // Whether sales order `order` has installation labour (kind "4") to schedule.
 bool hasInstallationItems(kit::db::Transaction& tr, int order);
 
-// "Gravar": the measurer of the sales order and of the production order.
-void saveMeasurer(kit::db::Database& db, int salesOrder, int code, const QString& measurer);
+// "Gravar": the measurer of production order `code` and of the sales order
+// it was made from (its N_VENDA), whichever order the window stands on.
+void saveMeasurer(kit::db::Database& db, int code, const QString& measurer);
 
 // The production order lists of the state choice ("Não Encaminhado",
 // "Andamento", "Encerrado", "Todos", "Somente Selecionado") and their

@@ -264,6 +264,8 @@ void TF_Ordentr::MaskEdit2Exit()
 
 void TF_Ordentr::productionOrderChanged()
 {
+    if (!Panel2->isHidden() && currentProductionOrder() != panelProduction_)
+        Panel2->hide();
     // A client or period search that finds nothing leaves the items shown.
     if (keepItems_ && Qy_Movimento->isEmpty())
         return;
@@ -371,7 +373,7 @@ void TF_Ordentr::loadDeliveryOrders(int keep)
 {
     Qy_Movpro->close();
     Qy_Movpro->setSql(QStringLiteral("select * from MOVIENTR where N_VENDA = :o order by N_VENDA, SEQUENCIA"));
-    Qy_Movpro->bind(QStringLiteral("o"), Qy_Movimento->field(QStringLiteral("N_VENDA")).asInt());
+    Qy_Movpro->bind(QStringLiteral("o"), panelSale_);
     Qy_Movpro->open();
     if (keep == 0 || !Qy_Movpro->locate(QStringLiteral("CODIGO"), keep))
         Qy_Movpro->last();
@@ -382,6 +384,8 @@ void TF_Ordentr::VisualizarClick()
 {
     if (!currentProductionOrder())
         return;
+    panelProduction_ = currentProductionOrder();
+    panelSale_ = Qy_Movimento->field(QStringLiteral("N_VENDA")).asInt();
     loadDeliveryOrders(0);
     if (Qy_Movpro->isEmpty()) {
         prompts().information(kNoProductionOrder);
@@ -424,9 +428,10 @@ void TF_Ordentr::DataEntregaClick()
     const std::optional<QDate> d = typedDate(MaskEdit4);
     if (!d)
         return;
-    const int production = currentProductionOrder();
-    if (kit::ui::writeOrTell([&] { confirmDeliveryDate(ctx_.database(), production, code, *d); }, kSaveFailed))
-        loadDeliveryOrders(code);
+    const int production = panelProduction_;
+    kit::ui::writeOrTell([&] { confirmDeliveryDate(ctx_.database(), production, code, *d); }, kSaveFailed);
+    // Written or refused, the panel shows the delivery order as stored.
+    loadDeliveryOrders(code);
 }
 
 void TF_Ordentr::ConclusaoClick()
@@ -447,7 +452,7 @@ void TF_Ordentr::ConclusaoClick()
     }
     if (!prompts().confirm(QStringLiteral("Confirma a gravação?")))
         return;
-    const int production = currentProductionOrder();
+    const int production = panelProduction_;
     if (!kit::ui::writeOrTell([&] { concludeDelivery(ctx_.database(), production, code, *d); }, kSaveFailed))
         return;
     Panel2->hide();
@@ -466,7 +471,7 @@ void TF_Ordentr::ImprimirClick()
     BitBtn8->setEnabled(false);
     {
         kit::db::Transaction tr(ctx_.database());
-        TF_Impentr layout(readDeliveryOrderPrint(tr, currentProductionOrder(), code));
+        TF_Impentr layout(readDeliveryOrderPrint(tr, panelProduction_, code));
         kit::report::preview(layout, this);
     }
     BitBtn8->setEnabled(true);

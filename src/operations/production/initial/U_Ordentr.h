@@ -100,6 +100,10 @@ private:
     QString listSql_;
     QVariantMap listParams_;
     bool keepItems_ = false;
+    // The production order (and its sales order) whose delivery orders "Visualizar"
+    // showed: the dates confirmed there are its own, and the panel closes
+    // when the list moves to another production order.
+    int panelProduction_ = 0, panelSale_ = 0;
     // The item the proposed quantity is for: "Confirma" delivers it.
     kit::ui::EditHold item_{this, QStringLiteral("TF_Ordentr")};
 };

@@ -264,6 +264,8 @@ void TF_Ordprod::loadOrders(const QString& sql, const QVariantMap& params)
 
 void TF_Ordprod::orderChanged()
 {
+    if (!Panel2->isHidden() && currentOrder() != panelOrder_)
+        Panel2->hide();
     reloadItems(0);
     for (QLabel* l : {Label5, Label6, Label7, Label8, Label9, Label10})
         l->clear();
@@ -445,7 +447,7 @@ void TF_Ordprod::loadProductionOrders(int keep)
 {
     Qy_Movpro->close();
     Qy_Movpro->setSql(QStringLiteral("select * from MOVIPRO where N_VENDA = :o order by N_VENDA, SEQUENCIA"));
-    Qy_Movpro->bind(QStringLiteral("o"), currentOrder());
+    Qy_Movpro->bind(QStringLiteral("o"), panelOrder_);
     Qy_Movpro->open();
     if (keep == 0 || !Qy_Movpro->locate(QStringLiteral("CODIGO"), keep))
         Qy_Movpro->last();
@@ -456,6 +458,7 @@ void TF_Ordprod::VisualizarClick()
 {
     if (!currentOrder())
         return;
+    panelOrder_ = currentOrder();
     loadProductionOrders(0);
     if (Qy_Movpro->isEmpty()) {
         prompts().information(kNoProductionOrder);
@@ -575,7 +578,7 @@ void TF_Ordprod::GravarClick()
     const int code = currentProductionOrder();
     if (!code)
         return;
-    if (!written([&] { saveMeasurer(ctx_.database(), currentOrder(), code, DBLookupComboBox3->currentText()); }))
+    if (!written([&] { saveMeasurer(ctx_.database(), code, DBLookupComboBox3->currentText()); }))
         return;
     loadProductionOrders(code);
 }

@@ -113,6 +113,9 @@ private:
     kit::db::DataSet *Qy_Movimento = nullptr, *Qy_Movimento1 = nullptr, *Qy_Movpro = nullptr, *Qy_Movpro1 = nullptr,
                      *Qy_Lista = nullptr, *Qy_Lista1 = nullptr;
     ProductionList listChoice_ = ProductionList::All;
+    // The sales order whose production orders "Visualizar" showed: the panel
+    // belongs to it and closes when the window moves to another order.
+    int panelOrder_ = 0;
     QString listSql_;
     QVariantMap listParams_;
     // The item under the cursor, which the quantities typed are for:

@@ -43,6 +43,16 @@ int generateMeasurements(kit::db::Database& db, int order, const QDate& today)
 {
     Transaction tr(db);
     tr.start();
+    // The order's row is held first: of two seats that open an order without
+    // measurements, only the first makes its table.
+    kit::db::execute(tr, QStringLiteral("update MOVIMENTO set CODIGO = CODIGO where CODIGO = :p"),
+                     {{QStringLiteral("p"), order}});
+    if (kit::db::scalar(tr, QStringLiteral("select count(*) from MEDICAO where PEDIDO = :p"),
+                        {{QStringLiteral("p"), order}})
+            .toInt() > 0) {
+        tr.rollback();
+        return 0;
+    }
     QStringList rooms;
     {
         kit::db::Query q(tr, QStringLiteral("select AMBIENTE from MOVIMENTO1 where N_VENDAS = :p order by AMBIENTE"));
@@ -72,7 +82,17 @@ void addMeasurement(kit::db::Database& db, int order, const QString& room, const
 void saveMeasurement(kit::db::Database& db, int order, const Measurement& m)
 {
     Transaction tr(db);
-    if (m.ocorrencia == kMeasurementDone)
+    tr.start();
+    // The measurement as stored, held until this save ends: a measurement
+    // another seat already finished opens no second project for its room.
+    bool wasDone = false;
+    {
+        kit::db::Query q(tr, QStringLiteral("select OCORRENCIA from MEDICAO where CODIGO = :c with lock"));
+        q.bind(QStringLiteral("c"), m.codigo);
+        q.open();
+        wasDone = !q.eof() && q.field(QStringLiteral("OCORRENCIA")).asString() == kMeasurementDone;
+    }
+    if (m.ocorrencia == kMeasurementDone && !wasDone)
         insertProject(tr, order, m.data, m.ambiente);
     kit::db::execute(tr,
                      QStringLiteral("update MEDICAO set DATA = :d, RESPONSAVEL = :r, OCORRENCIA = :o, AMBIENTE = :a "

@@ -21,8 +21,8 @@ inline const QString kNoRoom = QStringLiteral("Não foi informado o Ambiente");
 inline const QString kNoFollowUp = QStringLiteral("NÃO POSSUI ACOMPANHAMENTO");
 
 // "GERAR TABELA PARA LANÇAMENTO DE MEDIÇÃO": one measurement dated `today`
-// per distinct room of the order's items (items without a room make none).
-// Returns how many were written.
+// per distinct room of the order's items (items without a room make none),
+// for an order that has none yet. Returns how many were written.
 int generateMeasurements(kit::db::Database& db, int order, const QDate& today);
 // "INCLUIR": a further visit to room `room`.
 void addMeasurement(kit::db::Database& db, int order, const QString& room, const QDate& today);
@@ -33,7 +33,8 @@ struct Measurement {
     QString responsavel, ocorrencia, ambiente;
 };
 // "Gravar": the measurement as edited; one marked "Medição OK" also opens
-// the project of its room, dated with the measurement.
+// the project of its room, dated with the measurement, unless the stored
+// measurement was already finished (another seat saved it first).
 void saveMeasurement(kit::db::Database& db, int order, const Measurement& m);
 // A cell typed in the measurement grid: DATA (a date, invalid for none),
 // RESPONSAVEL, OCORRENCIA or AMBIENTE. Only "Gravar" opens a project.

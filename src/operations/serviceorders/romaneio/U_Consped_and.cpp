@@ -194,6 +194,11 @@ void TF_Consped_and::BitBtn1Click()
 
 void TF_Consped_and::InformaraDatadaEntrega1Click()
 {
+    const auto codigo = search_.currentCodigo();
+    panelHold_.begin(
+        codigo ? QVariant(*codigo) : QVariant(),
+        {ui->EvDBGrid3D1, ui->DBGrid2, ui->Edit1, ui->Edit2, ui->MaskEdit1, ui->MaskEdit2, ui->DBLookupComboBox1,
+         ui->RadioButton1, ui->RadioButton2, ui->RadioButton3, ui->RadioButton4, ui->RadioButton5, ui->RadioButton6});
     ui->MaskEdit3->setDate(QDate::currentDate());
     ui->Panel2->show();
     ui->MaskEdit3->setFocus();
@@ -201,7 +206,9 @@ void TF_Consped_and::InformaraDatadaEntrega1Click()
 
 void TF_Consped_and::BitBtn2Click()
 {
-    const auto codigo = search_.currentCodigo();
+    const std::optional<int> codigo = panelHold_.active() && !panelHold_.key().isNull()
+                                          ? std::optional<int>(panelHold_.key().toInt())
+                                          : search_.currentCodigo();
     if (codigo) {
         if (!ui->MaskEdit3->date().isValid()) {
             kit::ui::prompts().error(kit::text::notADate(ui->MaskEdit3->text()));
@@ -214,14 +221,16 @@ void TF_Consped_and::BitBtn2Click()
                              kit::ui::kSaveFailed);
     }
     // The list as the user had it, on the romaneio acted on.
-    search_.rebuild(codigo);
     ui->Panel2->hide();
+    panelHold_.end();
+    search_.rebuild(codigo);
 }
 
 void TF_Consped_and::BitBtn3Click()
 {
-    search_.rebuild(search_.currentCodigo());
     ui->Panel2->hide();
+    panelHold_.end();
+    search_.rebuild(search_.currentCodigo());
 }
 
 void TF_Consped_and::done(int r)

@@ -10,6 +10,7 @@
 
 #include "kit/db/DataSetModel.h"
 #include "kit/db/Transaction.h"
+#include "kit/ui/EditHold.h"
 #include "kit/ui/FormGlobal.h"
 #include "registers/pattern/RegisterContext.h"
 
@@ -66,6 +67,9 @@ private:
     QMenu PopupMenu1;
     std::optional<int> chosen_;
     bool shown_ = false, closed_ = false;
+    // The delivery panel records the romaneio it was opened on: the list and
+    // the searches stand still until it closes.
+    kit::ui::EditHold panelHold_{this, QStringLiteral("TF_Consped_and")};
     kit::ui::FormGlobalBinding<TF_Consped_and> global_{F_Consped_and, this};
 };
 

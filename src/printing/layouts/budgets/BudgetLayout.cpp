@@ -106,8 +106,13 @@ void BudgetLayout::buildTitle(double height, double heightWithoutSite, std::vect
         Label* cap = QRBand3->addLabel(QRectF(t.x, t.y, t.valueX - t.x, 13), t.caption, budgetCapFont());
         Label* val = label(QRBand3, QString::fromLatin1(t.name), QRectF(t.valueX, t.y, t.valueWidth, 13), {}, v);
         val->autoSize = false;
-        if (t.stretch)
+        if (t.stretch) {
             val->wordWrap = val->autoStretch = true;
+            // The band's handler moves every row under it, captions included,
+            // by the lines it adds: it pushes nothing by itself, or the
+            // values under it would move twice and leave their captions.
+            val->pushesBelow = false;
+        }
         if (t.site)
             siteFields_.emplace_back(cap, val);
         if (QLatin1String(t.name) == QLatin1String("lbCliente"))

@@ -12,9 +12,11 @@
 #include "printing/layouts/PageInk.h"
 
 #include "kit/db/DataSet.h"
+#include "kit/db/RowChanged.h"
 #include "kit/db/Transaction.h"
 #include "kit/report/PageModel.h"
 #include "kit/report/PreviewDialog.h"
+#include "kit/ui/CommitOrTell.h"
 #include "kit/ui/DateEdit.h"
 #include "kit/ui/DbGrid.h"
 #include "kit/ui/Keys.h"
@@ -273,6 +275,30 @@ TEST_F(InitialProductionTest, VisualizarShowsTheOrdersMeasurerAClickTheProductio
     EXPECT_EQ(f.DBLookupComboBox3->currentText(), "JOAO");  // the production order's
 }
 
+TEST_F(InitialProductionTest, TheProductionOrdersPanelBelongsToTheOrderItWasOpenedFor)
+{
+    // Another sales order, listed after 1532.
+    order(1533, QDate(2024, 3, 2), QStringLiteral("MARIA SOUZA"));
+    exec("update MOVIMENTO set MEDIDOR = 'PAULO' where CODIGO = 1533");
+    employee(21, QStringLiteral("JOAO"), QStringLiteral("6"));
+    pickItem(db(), 1, 2, 1, 1);
+    const int code = generate();
+    TF_Ordprod f;
+    ASSERT_TRUE(f.orders().locate(QStringLiteral("CODIGO"), 1532));
+    f.VisualizarClick();
+    ASSERT_FALSE(f.Panel2->isHidden());
+    f.DBLookupComboBox3->setCurrentText(QStringLiteral("JOAO"));
+    // A click on another order closes the panel of 1532's production orders.
+    ASSERT_TRUE(f.orders().locate(QStringLiteral("CODIGO"), 1533));
+    Q_EMIT f.EvDBGrid3D1->clicked(f.EvDBGrid3D1->currentIndex());
+    EXPECT_TRUE(f.Panel2->isHidden());
+    // The measurer goes to the production order and to its own sales order.
+    f.GravarClick();
+    EXPECT_EQ(scalar(QStringLiteral("select MEDIDOR from MOVIPRO where CODIGO = %1").arg(code)).toString(), "JOAO");
+    EXPECT_EQ(scalar("select MEDIDOR from MOVIMENTO where CODIGO = 1532").toString(), "JOAO");
+    EXPECT_EQ(scalar("select MEDIDOR from MOVIMENTO where CODIGO = 1533").toString(), "PAULO");
+}
+
 // ---- delivery ----
 
 class InitialDeliveryTest : public InitialProductionTest {
@@ -427,6 +453,65 @@ TEST_F(InitialDeliveryTest, DatesOfADeliveryOrder)
     concludeDelivery(db(), code, delivery, QDate(2024, 4, 5));
     EXPECT_EQ(scalar("select DATA_TERMINO from MOVIENTR").toDate(), QDate(2024, 4, 5));
     EXPECT_EQ(scalar("select DATA_TERMINO from MOVIPRO").toDate(), QDate(2024, 4, 5));
+}
+
+using InitialDeliveryTwoSeats = InitialDeliveryTest;
+
+// Another seat gave the delivery date (and concluded) while this panel was
+// open: a second date is refused and the stored one is shown.
+TEST_F(InitialDeliveryTwoSeats, TheDeliveryDateIsGivenOnce)
+{
+    const int code = sentToDelivery(2, 1.5, 0.6);
+    confirmDelivery(db(), productionItem(code), DeliveryUnit::Pieces, 2);
+    const int delivery = generateDeliveryOrder(db(), code, QDate(2024, 4, 2)).codigo;
+    TF_Ordentr f;
+    f.VisualizarClick();
+    ASSERT_TRUE(f.BitBtn6->isEnabled());
+    auto other = openAnother();
+    confirmDeliveryDate(*other, code, delivery, QDate(2024, 4, 3));
+    concludeDelivery(*other, code, delivery, QDate(2024, 4, 4));
+    f.MaskEdit4->setDate(QDate(2024, 4, 5));
+    prompts->expectInformation(kit::ui::kSaveFailed + QLatin1Char('\n') + kit::db::kRowChangedText);
+    f.DataEntregaClick();
+    EXPECT_EQ(scalar("select DATA_ENTREGA from MOVIENTR").toDate(), QDate(2024, 4, 3));
+    EXPECT_EQ(scalar("select DATA_REMESSA from MOVIPRO").toDate(), QDate(2024, 4, 3));
+    EXPECT_EQ(f.MaskEdit4->date(), QDate(2024, 4, 3));
+    EXPECT_FALSE(f.BitBtn6->isEnabled());
+}
+
+TEST_F(InitialDeliveryTest, TheDeliveryOrdersPanelDatesOnlyItsOwnProductionOrder)
+{
+    const int mine = sentToDelivery(2, 1.5, 0.6);
+    confirmDelivery(db(), productionItem(mine), DeliveryUnit::Pieces, 2);
+    generateDeliveryOrder(db(), mine, QDate(2024, 4, 2));
+    // A production order of another sales order, listed after it.
+    order(1533, QDate(2024, 3, 2), QStringLiteral("MARIA SOUZA"));
+    insert("MOVIMENTO1", {{"I_VENDAS", 7}, {"N_VENDAS", 1533}, {"TIPO_ITEM", "1"}, {"QTDE", 1.0}});
+    pickItem(db(), 7, 1, 1, 1);
+    const int other = generateProductionOrder(db(), 1533, QDate(2024, 3, 10)).codigo;
+    exec(QStringLiteral("update MOVIPRO set FINAL = '1', DATA_PRODUCAO = '2024-03-11', DATA_PREVISAO = "
+                        "'2024-04-01' where CODIGO = %1")
+             .arg(other));
+    TF_Ordentr f;
+    ASSERT_TRUE(f.productionOrders().locate(QStringLiteral("CODIGO"), mine));
+    f.VisualizarClick();
+    ASSERT_FALSE(f.Panel2->isHidden());
+    // Another production order chosen: the panel of 1532's delivery orders
+    // closes, and what it confirms stays with its own production order.
+    ASSERT_TRUE(f.productionOrders().locate(QStringLiteral("CODIGO"), other));
+    Q_EMIT f.EvDBGrid3D1->clicked(f.EvDBGrid3D1->currentIndex());
+    EXPECT_TRUE(f.Panel2->isHidden());
+    f.MaskEdit4->setDate(QDate(2024, 4, 5));
+    f.DataEntregaClick();
+    EXPECT_EQ(scalar(QStringLiteral("select DATA_REMESSA from MOVIPRO where CODIGO = %1").arg(mine)).toDate(),
+              QDate(2024, 4, 5));
+    EXPECT_TRUE(scalar(QStringLiteral("select DATA_REMESSA from MOVIPRO where CODIGO = %1").arg(other)).isNull());
+    f.MaskEdit5->setDate(QDate(2024, 4, 6));
+    prompts->expectConfirm("Confirma a gravação?", true);
+    f.ConclusaoClick();
+    EXPECT_EQ(scalar(QStringLiteral("select DATA_TERMINO from MOVIPRO where CODIGO = %1").arg(mine)).toDate(),
+              QDate(2024, 4, 6));
+    EXPECT_TRUE(scalar(QStringLiteral("select DATA_TERMINO from MOVIPRO where CODIGO = %1").arg(other)).isNull());
 }
 
 TEST_F(InitialDeliveryTest, TheFormConfirmsGeneratesAndConcludes)

@@ -106,6 +106,41 @@ TEST_F(PerOrderScreensTest, AMeasurementBeingTypedHoldsTheList)
         EXPECT_TRUE(back->isEnabled()) << back->objectName().toStdString();
 }
 
+using PerOrderScreensTwoSeats = PerOrderScreensTest;
+
+// Two seats finish the same measurement: the room gets one project.
+TEST_F(PerOrderScreensTwoSeats, AMeasurementFinishedOnAnotherSeatOpensNoSecondProject)
+{
+    TF_Medicao_Tolmar f;
+    f.GerarClick();
+    const int code = f.measurements().field("CODIGO").asInt();
+    auto other = openAnother();
+    saveMeasurement(*other, 1532,
+                    {code, QDate(2024, 3, 8), QStringLiteral("ANA"), kMeasurementDone, QStringLiteral("COZINHA")});
+    ASSERT_EQ(count("PROJETOS_TOLMAR"), 1);
+    // This seat's list was read before: the measurement opens as unfinished.
+    f.LancarClick();
+    f.DBEdit3->setText("PAULO");
+    f.Button1->click();
+    f.GravarClick();
+    EXPECT_EQ(count("PROJETOS_TOLMAR"), 1);
+    EXPECT_EQ(scalar("select RESPONSAVEL from MEDICAO where CODIGO = :c", {{"c", code}}).toString(), "PAULO");
+}
+
+// Two seats opened the order before its table was made: the second
+// "GERAR TABELA" makes no second table.
+TEST_F(PerOrderScreensTwoSeats, TheMeasurementTableIsMadeOnce)
+{
+    TF_Medicao_Tolmar f;
+    ASSERT_TRUE(f.BitBtn1->isEnabled());
+    auto other = openAnother();
+    ASSERT_EQ(generateMeasurements(*other, 1532, QDate(2024, 3, 8)), 2);
+    f.GerarClick();
+    EXPECT_EQ(count("MEDICAO"), 2);
+    EXPECT_EQ(f.measurements().recordCount(), 2);
+    EXPECT_FALSE(f.BitBtn1->isEnabled());
+}
+
 TEST_F(PerOrderScreensTest, TheMeasurementGridIsTypedInPlace)
 {
     TF_Medicao_Tolmar f;

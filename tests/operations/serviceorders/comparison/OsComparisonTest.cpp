@@ -316,4 +316,28 @@ TEST_F(OsComparisonTest, SavingTheResultTwiceKeepsOneExtraAndWhatWasPosted)
     EXPECT_EQ(extra.find(1532)->status, kExtraDefinitivo);
 }
 
+// Two seats save the same order's result at once: seat B's save holds the
+// order and has added its extra, not yet committed. Seat A's save waits and is
+// refused rather than add a second extra beside it; pressed again after B's
+// commit, it updates B's row.
+using OsComparisonTwoSeats = OsComparisonTest;
+
+TEST_F(OsComparisonTwoSeats, TheResultIsSavedAsOneExtraPerOrder)
+{
+    db().setLockTimeout(1);
+    ExtraSave s{1532, QStringLiteral("ANA"), Money(1000), Money(1100), Money(), false, QDate(2025, 3, 1)};
+    auto other = openAnother();
+    kit::db::Transaction b(*other);
+    kit::db::execute(b, QStringLiteral("update MOVENTREGA set CODIGO = CODIGO where N_VENDA = 1532"));
+    kit::db::execute(b, QStringLiteral("insert into EXTRA (CODIGO, PEDIDO, DESCRI, VLR_PEDIDO, VLR_EXECUC, "
+                                       "VLR_DIFERE, VLR_EXTRA, VLR_ABONO, STATUS) values "
+                                       "(gen_id(GEN_EXTRA_ID, 1), 1532, 'ANA', 1000, 1080, -80, 0, 0, 'Provisório')"));
+    EXPECT_ANY_THROW(ComparisonExtra(db()).save(s));
+    b.commit();
+    EXPECT_EQ(count("EXTRA", "where PEDIDO = 1532"), 1);
+    ComparisonExtra(db()).save(s);
+    EXPECT_EQ(count("EXTRA", "where PEDIDO = 1532"), 1);
+    EXPECT_EQ(ComparisonExtra(db()).find(1532)->execucao, Money(1100));
+}
+
 }  // namespace

@@ -268,6 +268,28 @@ TEST_F(RomaneioTest, DeliveryRecordedAndReversed)
     EXPECT_TRUE(search.isVisible());
 }
 
+// The delivery panel records the romaneio it was opened on: the list and its
+// searches stand still while it is open, and "&Confirma" writes that one
+// wherever the list's cursor stands by then.
+TEST_F(RomaneioTest, TheDeliveryPanelWritesTheRomaneioItWasOpenedOn)
+{
+    storeOs(61, 901, 1, {{"VENDEDOR", "MARIA"}});
+    TF_Consped_and search(nullptr, ctx);
+    search.show();
+    search.stateClicked(RomaneioState::AEntregar);
+    ASSERT_TRUE(search.search().list().locate(QStringLiteral("CODIGO"), 60));
+    search.InformaraDatadaEntrega1Click();
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{search.ui->EvDBGrid3D1, search.ui->Edit1, search.ui->RadioButton1})
+        EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+    ASSERT_TRUE(search.search().list().locate(QStringLiteral("CODIGO"), 61));
+    search.ui->MaskEdit3->setDate(QDate(2025, 3, 10));
+    search.BitBtn2Click();
+    EXPECT_EQ(scalar("select TIPO from MOVENTREGA where CODIGO = 60").toString(), QStringLiteral("2"));
+    EXPECT_EQ(scalar("select TIPO from MOVENTREGA where CODIGO = 61").toString(), QStringLiteral("1"));
+    EXPECT_TRUE(search.ui->EvDBGrid3D1->isEnabled());
+}
+
 // The seller chosen with the mouse lists his romaneios on the last; a key
 // released in the box lists them from the first.
 TEST_F(RomaneioTest, TheSellerChosenByTheKeysListsFromTheFirst)

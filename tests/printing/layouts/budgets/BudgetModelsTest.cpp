@@ -276,6 +276,36 @@ TEST_F(BudgetModelsTest, WorkSiteAndClientPlaceholders)
         EXPECT_FALSE(printed(print(model), "lbObra")) << model;
 }
 
+// A client's address that wraps moves the rows under it down once, by the
+// lines it adds: each caption stays on the line of its value.
+TEST_F(BudgetModelsTest, RowsUnderAWrappedClientAddressKeepTheirCaptions)
+{
+    twoRooms();
+    ctx.header.insert(QStringLiteral("OBRA"), QStringLiteral("EDIFICIO SOL"));
+    ctx.cliente.insert(QStringLiteral("CLI_ENDERECO"), QStringLiteral("AVENIDA DOS BANDEIRANTES DO PLANALTO CENTRAL"));
+    ctx.cliente.insert(QStringLiteral("CLI_BAIRRO"), QStringLiteral("JARDIM DAS MONTANHAS AZUIS"));
+    ctx.cliente.insert(QStringLiteral("CLI_CIDADE"), QStringLiteral("SAO JOSE DOS CAMPOS DO NORTE"));
+    ctx.cliente.insert(QStringLiteral("CLI_CONTATO"), QStringLiteral("MARIA"));
+    ctx.cliente.insert(QStringLiteral("CLI_EMAIL"), QStringLiteral("maria@exemplo.com.br"));
+    const auto top = [](const Document& doc, const QString& name, const QString& text) {
+        for (const kit::report::Item& it : doc.pages.front().items)
+            if (it.name == name && (text.isEmpty() || it.text == text))
+                return it.rect.top();
+        ADD_FAILURE() << name.toStdString() << " " << text.toStdString();
+        return -1.0;
+    };
+    for (int model : {2, 4, 5}) {
+        SCOPED_TRACE(model);
+        const Document doc = print(model);
+        ASSERT_GT(textsOf(doc, "lbEndereco").value(0).count(u'\n'), 0);
+        for (const auto& [caption, value] :
+             {std::pair{"Contato....:", "lbContato"}, {"E-mail:", "lbEmail"}, {"Nome da Obra...:", "lbObra"}}) {
+            SCOPED_TRACE(caption);
+            EXPECT_NEAR(top(doc, {}, QString::fromUtf8(caption)), top(doc, QString::fromLatin1(value), {}), 0.5);
+        }
+    }
+}
+
 TEST_F(BudgetModelsTest, Model3OcultarNumeroGivesLargePictureRowsAndKeepsTheNumber)
 {
     twoRooms();
