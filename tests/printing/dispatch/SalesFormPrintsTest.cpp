@@ -242,6 +242,34 @@ TEST_F(SalesFormPrintsTest, TheBudgetPreviewGroupsAndTotalsTheRooms)
     EXPECT_FALSE(panel->isVisibleTo(&f));
 }
 
+// The panel stays over the form while the seller goes on: "Imprimir" after
+// an item was added prints it under the form's document, never the lines of
+// the document as it stood at "&Visualizar".
+TEST_F(SalesFormPrintsTest, TheBudgetPreviewPrintsTheDocumentAsItStandsAtThePrint)
+{
+    item("Cozinha", kGranito, "1", 100, {{"DESCRICAO", "A"}});
+    sales::TF_Vendas& f = loaded("1");
+    f.scratch.openItems(f.tMovitemp);
+    f.ui->bt_Orcamento->click();
+    BudgetPreviewPanel* panel = budgetPreviewPanelOf(f);
+    ASSERT_TRUE(panel->isVisibleTo(&f));
+    item("Sala", kCuba, "2", 70, {{"DESCRICAO", "PIA NOVA"}});
+    f.scratch.openItems(f.tMovitemp);
+    f.tMovitemp.last();
+    QStringList printed;
+    shell::registerForm(QStringLiteral("TF_Impedido_nuvar"), shell::LaunchStyle::Modal, [&](QWidget*) {
+        for (const QVariantMap& r : kit::report::rowsOf(f.Qy_Orcatemp))
+            printed << r.value("DESCRICAO").toString().trimmed();
+        return int(QDialog::Accepted);
+    });
+    panel->ui->BitBtn56->click();
+    EXPECT_EQ(printed, (QStringList{"Cozinha", "A", "TOTAL DO ITEM:", "TOTAL DO AMBIENTE:", "Sala", "PIA NOVA",
+                                    "TOTAL DO ITEM:", "TOTAL DO AMBIENTE:"}));
+    EXPECT_EQ(scalar("select VL_TOTAL from X_ORCAMENTO where DESCRICAO = '     PIA NOVA'").toDouble(), 70.0);
+    // The seller's item stays current.
+    EXPECT_EQ(f.tMovitemp.value("DESCRICAO").toString(), QStringLiteral("PIA NOVA"));
+}
+
 // ---- "Incluir Materiais do Cliente(Ex. Cubas, etc...)" ----------------------
 
 TEST_F(SalesFormPrintsTest, AClientMaterialIsSavedWithTheDocumentAndTheItemsRoom)
