@@ -339,6 +339,29 @@ TEST_F(SalesFormPrintsTest, AClientMaterialIsSavedWithTheDocumentAndTheItemsRoom
     EXPECT_FALSE(panel->isVisibleTo(&f));
 }
 
+// The menu item opens the panel afresh, idle, even over a material being
+// typed: "&Gravar" then has nothing of it to write.
+TEST_F(SalesFormPrintsTest, OpeningTheMaterialsAgainDropsTheMaterialBeingTyped)
+{
+    item("Cozinha", kGranito, "1", 500);
+    sales::TF_Vendas& f = loaded("2");
+    f.scratch.openItems(f.tMovitemp);
+    trigger("IncluirMateriaisdoCliente1");
+    ClientMaterialPanel* panel = clientMaterialPanelOf(f);
+    Ui::ClientMaterialPanel& u = *panel->ui;
+    u.BitBtn49->click();
+    u.Memo6->setPlainText(QStringLiteral("CUBA DIGITADA"));
+    trigger("IncluirMateriaisdoCliente1");
+    EXPECT_FALSE(panel->hold().active());
+    EXPECT_TRUE(panel->MatCliModo.isEmpty());
+    EXPECT_FALSE(u.BitBtn52->isEnabled());
+    EXPECT_FALSE(u.BitBtn55->isEnabled());
+    EXPECT_TRUE(u.BitBtn49->isEnabled());
+    EXPECT_TRUE(u.Memo6->isReadOnly());
+    EXPECT_TRUE(u.Memo6->toPlainText().isEmpty());
+    EXPECT_EQ(count("MAT_CLI"), 0);
+}
+
 // A material clicked while one is typed shows that material: "Al&terar"
 // then writes the material clicked, wherever the list stands by then (the
 // print moves it to its first row); "&Novo" writes what is shown as a new one.
