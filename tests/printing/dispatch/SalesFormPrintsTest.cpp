@@ -433,9 +433,14 @@ TEST_F(SalesFormPrintsTest, RtSharesComparedAtTwoDecimalsAndSummedFromTheRows)
     f.SpeedButton19Click();
     f.ui->Edit59->setText(QStringLiteral("1"));
     f.ui->Edit60->setText(QStringLiteral("CLARA"));
-    prompts->expectInformation(QStringLiteral("Indice Invalido"));
-    f.ui->RealEdit75->setValue(2.01);
-    f.SpeedButton19Click();
+    // Above what is left, or below zero: refused, nothing written.
+    for (double refused : {2.01, -1.0}) {
+        prompts->expectInformation(QStringLiteral("Indice Invalido"));
+        f.ui->RealEdit75->setValue(refused);
+        f.SpeedButton19Click();
+        EXPECT_EQ(count("RTPED"), 2) << refused;
+        EXPECT_EQ(f.ui->RealEdit74->value(), 3.0) << refused;
+    }
     f.ui->RealEdit75->setValue(2);
     f.SpeedButton19Click();
     EXPECT_EQ(f.ui->RealEdit74->value(), 5.0);
