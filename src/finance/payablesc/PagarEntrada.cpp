@@ -100,7 +100,8 @@ void gravarAlteracao(kit::db::Transaction& tr, const registers::Context& ctx, co
     // another seat after the list was read is refused here, unchanged
     if (t.credi > Money())
         throw ledger::Refused(kAlterarComBaixa);
-    if (a.valor <= Money())
+    // a value typed here must be above zero; a stored one left as it is stays
+    if (a.valor <= Money() && a.valor != t.debit)
         throw ledger::Refused(kValorMaiorZero);
     kit::db::execute(
         tr,

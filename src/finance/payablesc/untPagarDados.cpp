@@ -157,7 +157,7 @@ void TfrmPagarDados::btnSalvarClick()
     a.emissao = ui->dbDataEmissao->date();
     a.vencimento = ui->edtVencimento->date().isValid() ? ui->edtVencimento->date() : title_.pred;
     a.valor = ui->edtValor->money();
-    if (a.valor <= kit::text::Money()) {
+    if (ui->edtValor->isEnabled() && a.valor <= kit::text::Money()) {
         kit::ui::prompts().warning(kValorMaiorZero);
         ui->edtValor->setFocus();
         return;
