@@ -7,6 +7,7 @@
 #include "sales/form/U_Vendas.h"
 #include "sales/tools/JobSites.h"
 #include "sales/tools/PanelBuilder.h"
+#include "sales/tools/PlanRedo.h"
 
 #include "shell/FormRegistry.h"
 
@@ -282,7 +283,7 @@ void VendasSiteTools::BitBtn27Click()
     }
     const kit::db::DataSet& h = form_.QY_MOVIMENTO;
     if (!storedDocumentShown(h)) {
-        prompts().information(QStringLiteral("Não há orçamento ou pedido gravado carregado"));
+        prompts().information(kSemDocumentoGravado);
         return;
     }
     const int document = h.field(QStringLiteral("CODIGO")).asInt();
