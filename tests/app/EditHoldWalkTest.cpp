@@ -1,8 +1,10 @@
 // Every window with an edit writes the row the edit began on. The walk opens
 // every window over a database with two rows in each list, presses each
 // button that begins an edit ("Incluir", "&Alterar", "Novo", "Ajustar
-// Saldo"...), with every question answered "Sim", and checks the window's
-// entry in the kit's table of windows with an edit:
+// Saldo"...), with every question answered "Sim" (an item's edit with its
+// document loaded, and inside the document's own edit where it only opens
+// there), and checks the window's entry in the kit's table of windows with an
+// edit:
 //
 // - held: while the edit is open no list, grid or navigator is live (nor any
 //   control the window holds), and a refused confirm turns none of them back
@@ -24,6 +26,10 @@
 #include "kit/ui/EditWindows.h"
 #include "kit/ui/Modal.h"
 #include "kit/ui/Prompts.h"
+#include "operations/serviceorders/U_Vendas_rm.h"
+#include "operations/serviceorders/romaneio/U_Vendas_and.h"
+#include "sales/modules/U_Vendas_mod.h"
+#include "support/ScriptedPromptsGuard.h"
 
 #include <gtest/gtest.h>
 #include <QAbstractButton>
@@ -36,6 +42,7 @@
 #include <QRadioButton>
 #include <QSet>
 #include <iostream>
+#include <vector>
 
 namespace {
 
@@ -96,6 +103,42 @@ const char* const kTwoRows[] = {
     "values (101, 101, 0, '341', '000101', 'ANA', 100, '2026-01-10', '2026-02-10')",
     "insert into CHEQUES (CODIGO, CLIENTE, PEDIDO, BANCO, DOCUMENTO, EMITENTE, VALOR, DATA, DTVEN) "
     "values (102, 101, 0, '237', '000102', 'JOSE', 200, '2026-01-11', '2026-02-11')",
+    // a service order of two items, for the editors whose edit is an item's
+    "insert into MOVENTREGA (CODIGO, TIPO, N_VENDA, SEQUENCIA, ORC_ORIGEM, CODCLI, NOMCLI, VENDEDOR, DATA, OBRA) "
+    "values (60, '1', 900, 1, '900/1', '101', 'ANA', 'JOAO', '2026-01-10', 'CASA')",
+    "insert into MOVENTREGA1 (I_VENDAS, N_VENDAS, TIPO, TIPO_ITEM, QTDE, DESCRICAO, COD_PRODUTO, AMBIENTE, COD_ITEM, "
+    "ITEM_SERV, PRECO_UNIT, TOTAL_VISTA, UM) values (601, 60, '1', '1', 1, 'BANCADA', '101', 'COZINHA', 1601, 1, 100, "
+    "100, 'M2')",
+    "insert into MOVENTREGA1 (I_VENDAS, N_VENDAS, TIPO, TIPO_ITEM, QTDE, DESCRICAO, COD_PRODUTO, AMBIENTE, COD_ITEM, "
+    "ITEM_SERV, PRECO_UNIT, TOTAL_VISTA, UM) values (602, 60, '1', '1', 2, 'SOLEIRA', '102', 'SALA', 1602, 2, 50, "
+    "100, 'M2')",
+    // a stored module of two items
+    "insert into MODULO (CODIGO, DESCRICAO, CODTIT) values (8, 'BANCADA SIMPLES', 101)",
+    "insert into MODULO1 (COD1, N_VENDAS, TIPO_ITEM, COD_PRODUTO, DESCRICAO, QTDE, UM, CODCLI, ITEM_SERV, TOTAL_VISTA) "
+    "values (1, 8, '1', '101', 'BANCADA', 1, 'M2', '1', 1, 300)",
+    "insert into MODULO1 (COD1, N_VENDAS, TIPO_ITEM, COD_PRODUTO, DESCRICAO, QTDE, UM, CODCLI, ITEM_SERV, TOTAL_VISTA) "
+    "values (2, 8, '2', '102', 'CUBA INOX', 2, 'PC', '1', 2, 100)",
+};
+
+// The windows whose edit is an item's, with their document loaded as its
+// search loads it.
+struct Document {
+    const char* form;
+    void (*load)(QDialog& form);
+};
+const Document kDocuments[] = {
+    {"TF_Vendas_mod",
+     [](QDialog& f) {
+         // the module search closes on the module it stands on
+         testsupport::ScriptedModalsGuard forms;
+         forms->expect(QStringLiteral("TF_Consped_mod"), [](QDialog& d) { d.close(); });
+         static_cast<sales::modules::TF_Vendas_mod&>(f).BitBtn5Click();
+     }},
+    {"TF_Vendas_and", [](QDialog& f) { static_cast<operations::serviceorders::TF_Vendas_and&>(f).loadRomaneio(60); }},
+    {"TF_Vendas_rm",
+     [](QDialog& f) { static_cast<operations::serviceorders::TF_Vendas_rm&>(f).loadDocument(60, false); }},
+    {"TF_Vendas_rmd",
+     [](QDialog& f) { static_cast<operations::serviceorders::TF_Vendas_rm&>(f).loadDocument(60, false); }},
 };
 
 // The captions of the buttons that begin an edit (the '&' left out).
@@ -129,6 +172,8 @@ const EntryPart kEntryParts[] = {
     {"TF_Clientes", "DBGrid2", "the list of cities that fills the client's municipality"},
     {"TF_Agenda_IN", "EvDBGrid3D2", "the list of users that fills the message's recipient"},
     {"TF_Entrada", "DBGrid1", "the document's items being typed: a click picks the one \"- Item\" takes off"},
+    {"TF_Vendas_rm", "DBGrid1", "the O.S.'s own items: its alteration works on the item picked there"},
+    {"TF_Vendas_rmd", "DBGrid1", "the O.S.'s own items: its alteration works on the item picked there"},
 };
 
 // Buttons captioned as an edit's that write at once, after their question:
@@ -142,12 +187,7 @@ const EntryPart kActsAtOnce[] = {
 // what the walk finds in them is printed, not failed, until their area lands.
 // Every window of the registers, the users and parameters, and the shell
 // passes with none of its own here.
-const char* const kPending[] = {
-    // operations
-    "TF_Boletim",
-    "TF_Comprodu",
-    "TF_Terceiros",
-};
+const std::vector<const char*> kPending = {};
 
 QString plain(const QAbstractButton* b)
 {
@@ -168,6 +208,44 @@ QAbstractButton* enabledButton(QWidget& form, const QStringList& captions)
     for (QAbstractButton* b : buttonsOf(form, captions))
         if (b->isEnabled())
             return b;
+    return nullptr;
+}
+
+// How many ancestors two widgets share.
+int sharedDepth(QWidget* a, QWidget* b)
+{
+    int depth = 0;
+    for (QWidget* p = a ? a->parentWidget() : nullptr; p; p = p->parentWidget())
+        if (p->isAncestorOf(b))
+            ++depth;
+    return depth;
+}
+
+// The confirm of the edit `box` belongs to: of the confirms on, the one
+// nearest the box (an item's "&Confirma" beside its boxes, not the
+// document's "Gravar").
+QAbstractButton* confirmNear(QWidget& form, QWidget* box)
+{
+    QAbstractButton* best = nullptr;
+    for (QAbstractButton* b : buttonsOf(form, kConfirms))
+        if (b->isEnabled() && (!best || sharedDepth(box, b) > sharedDepth(box, best)))
+            best = b;
+    return best;
+}
+
+// The edit's own confirm: "Confirma" before "Gravar" where the window has
+// both (an item's confirm is off until its sizes are typed: the document's
+// "Gravar" is no stand-in).
+QAbstractButton* firstConfirm(QWidget& form)
+{
+    for (const QString& caption : kConfirms) {
+        const QList<QAbstractButton*> found = buttonsOf(form, {caption});
+        for (QAbstractButton* b : found)
+            if (b->isEnabled())
+                return b;
+        if (!found.isEmpty())
+            return nullptr;
+    }
     return nullptr;
 }
 
@@ -247,13 +325,18 @@ public:
             inTable = inTable || kit::ui::editWindow(h->name());
         if (!inTable)
             fault(name, QStringLiteral("has an edit button and no hold of the kit's table of windows"));
+        loadDocument(form);
+        QList<QPointer<QAbstractButton>> disabled, pressed;
         for (const QPointer<QAbstractButton> start : starts) {
             if (!start || !form.isVisible())
                 break;
             SayingYes yes;
             PromptsInstalled installed(&yes);
-            // What a user does first: a search (the registers' "Alterar"),
-            // else a choice of what the window lists (the catalogue's kind).
+            // What a user does first: the document loaded again (what the
+            // last edit left), a search (the registers' "Alterar"), else a
+            // choice of what the window lists (the catalogue's kind).
+            if (!start->isEnabled())
+                loadDocument(form);
             if (!start->isEnabled())
                 if (QAbstractButton* search = enabledButton(form, kSearches))
                     search->click();
@@ -268,25 +351,46 @@ public:
                 }
             }
             if (!start->isEnabled()) {
-                notPressed << name + QStringLiteral(" \"") + plain(start) + u'"';
+                disabled << start;
                 continue;
             }
-            const QString caption = name + QStringLiteral(" \"") + plain(start) + u'"';
-            start->click();
-            QCoreApplication::processEvents();
-            for (const EditHold* h : activeHoldsOf(form)) {
-                if (qEnvironmentVariableIsSet("EDIT_WALK_TRACE"))
-                    std::cout << "pressed " << caption.toStdString() << " -> " << h->name().toStdString() << std::endl;
-                const QString what =
-                    caption + (h->name() == name ? QString() : QStringLiteral(" (") + h->name() + u')');
-                switch (h->form()) {
-                case EditForm::Held: checkHeld(form, *h, what); break;
-                case EditForm::Retarget:
-                case EditForm::GridEditor: checkFollowing(form, *h, what); break;
-                }
-            }
-            end(form);
+            press(form, start, {});
+            pressed << start;
         }
+        // An edit inside another (an item's "Alterar" inside the document's):
+        // pressed with that one open again.
+        for (const QPointer<QAbstractButton>& inner : QList(disabled))
+            for (const QPointer<QAbstractButton>& outer : pressed) {
+                if (!inner || !outer || !form.isVisible())
+                    continue;
+                SayingYes yes;
+                PromptsInstalled installed(&yes);
+                loadDocument(form);
+                if (!outer->isEnabled())
+                    continue;
+                outer->click();
+                QCoreApplication::processEvents();
+                // an item's "Alterar" waits for an item picked in its list
+                if (!inner->isEnabled())
+                    for (QAbstractItemView* v : form.findChildren<QAbstractItemView*>())
+                        if (v->isVisible() && v->isEnabled() && v->model() && v->model()->rowCount() > 0 &&
+                            qobject_cast<kit::ui::DbGrid*>(v)) {
+                            uitest::clickCell(v, v->model()->index(0, 0));
+                            QCoreApplication::processEvents();
+                            break;
+                        }
+                const bool reached = inner->isEnabled();
+                if (reached) {
+                    disabled.removeAll(inner);
+                    press(form, inner, activeHoldsOf(form));
+                }
+                end(form);
+                if (reached)
+                    break;
+            }
+        for (const QPointer<QAbstractButton>& b : disabled)
+            if (b)
+                notPressed << name + QStringLiteral(" \"") + plain(b) + u'"';
     }
 
     QStringList faults;
@@ -297,6 +401,43 @@ public:
     QSet<QString> withEdit_;
 
 private:
+    // The document of a window whose edit is an item's, loaded again.
+    static void loadDocument(QDialog& form)
+    {
+        for (const Document& d : kDocuments)
+            if (kit::ui::formName(form) == QLatin1String(d.form)) {
+                SayingYes yes;
+                PromptsInstalled installed(&yes);
+                d.load(form);
+                QCoreApplication::processEvents();
+            }
+    }
+
+    // Presses `start` and checks each edit it began (those open before, in
+    // `open`, left aside), then drops what is left open.
+    void press(QDialog& form, QAbstractButton* start, const QList<const EditHold*>& open)
+    {
+        SayingYes yes;
+        PromptsInstalled installed(&yes);
+        const QString name = kit::ui::formName(form);
+        const QString caption = name + QStringLiteral(" \"") + plain(start) + u'"';
+        start->click();
+        QCoreApplication::processEvents();
+        for (const EditHold* h : activeHoldsOf(form)) {
+            if (open.contains(h))
+                continue;
+            if (qEnvironmentVariableIsSet("EDIT_WALK_TRACE"))
+                std::cout << "pressed " << caption.toStdString() << " -> " << h->name().toStdString() << std::endl;
+            const QString what = caption + (h->name() == name ? QString() : QStringLiteral(" (") + h->name() + u')');
+            switch (h->form()) {
+            case EditForm::Held: checkHeld(form, *h, what); break;
+            case EditForm::Retarget:
+            case EditForm::GridEditor: checkFollowing(form, *h, what); break;
+            }
+        }
+        end(form);
+    }
+
     void fault(const QString& window, const QString& text)
     {
         (pending_.contains(window) ? pendingFaults : faults) << window + QStringLiteral(": ") + text;
@@ -341,7 +482,7 @@ private:
         checkMoversOff(form, h, what, QStringLiteral("during the edit"));
         // The refusal: the box typing starts in emptied, then the confirm.
         auto* box = qobject_cast<QLineEdit*>(form.focusWidget());
-        QAbstractButton* confirm = enabledButton(form, kConfirms);
+        QAbstractButton* confirm = confirmNear(form, box);
         if (!box || !box->isEnabled() || box->isReadOnly() || !confirm)
             return;
         box->clear();
@@ -366,15 +507,18 @@ private:
         return cells.join(u'|');
     }
 
-    // A box of the window a word can be typed into.
-    static QLineEdit* textBox(QDialog& form)
+    // A box of the window a word can be typed into, of those nearest
+    // `confirm` (an item's boxes beside its "&Confirma", not the document's).
+    static QLineEdit* textBox(QDialog& form, QWidget* confirm)
     {
+        QLineEdit* best = nullptr;
         for (QWidget* w = form.nextInFocusChain(); w && w != &form; w = w->nextInFocusChain())
             if (auto* e = qobject_cast<QLineEdit*>(w); e && e->isVisible() && e->isEnabled() && !e->isReadOnly() &&
                                                        !e->validator() && e->inputMask().isEmpty() &&
-                                                       !qobject_cast<QComboBox*>(e->parentWidget()))
-                return e;
-        return nullptr;
+                                                       !qobject_cast<QComboBox*>(e->parentWidget()) &&
+                                                       (!best || sharedDepth(e, confirm) > sharedDepth(best, confirm)))
+                best = e;
+        return best;
     }
 
     void checkFollowing(QDialog& form, const EditHold& h, const QString& what)
@@ -408,8 +552,8 @@ private:
             fault(window, what + QStringLiteral(": a click on another row left the kept key on the first"));
         // The boxes now show the clicked row: what is typed there goes to it
         // alone, and the other row stays as it was.
-        QLineEdit* box = textBox(form);
-        QAbstractButton* confirm = enabledButton(form, kConfirms);
+        QAbstractButton* confirm = firstConfirm(form);
+        QLineEdit* box = textBox(form, confirm);
         if (began.isNull() || !box || !confirm)
             return;
         const QString marker = QStringLiteral("WALK");
@@ -477,7 +621,7 @@ TEST_F(EditHoldWalkTest, EveryWindowWithAnEditKeepsTheRowItBeganOn)
                   << edits.pendingFaults.join(u'\n').toStdString() << std::endl;
     edits.notPressed.removeDuplicates();
     if (!edits.notPressed.isEmpty())
-        std::cout << "Edit buttons the walk could not press (their document is not loaded): "
+        std::cout << "Edit buttons the walk could not press (off on its rows and documents): "
                   << edits.notPressed.join(QStringLiteral(", ")).toStdString() << std::endl;
     QStringList done;
     for (const QString& p : pending)
