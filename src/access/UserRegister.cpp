@@ -105,12 +105,15 @@ void UserRegister::excluir()
 
 void UserRegister::cancela()
 {
-    setBoxesEnabled(false);
+    // "Não" goes back to the edit exactly as it was, its boxes still live
     if (!kit::ui::prompts().confirm(QStringLiteral("Cancelar a edição?")))
         return;
-    // the boxes keep the abandoned ticks until the grid is used again
+    setBoxesEnabled(false);
     Query1.cancel();
     password.clear();
+    // The boxes show the user the list stands on again: ticks abandoned here
+    // would otherwise be saved into that user at the next "&Alterar".
+    loadCurrent();
 }
 
 void UserRegister::grava()

@@ -212,13 +212,13 @@ TEST_F(UserForm, TheGridReloadsTheBoxesSoACancelledChangeIsNeverSaved)
     EXPECT_TRUE(form->positionBox(192)->isChecked());
     EXPECT_FALSE(form->positionBox(191)->isChecked()) << "as stored: 192 did not change";
 
-    // a change abandoned by "&Cancela" shows until the grid is used again
+    // a change abandoned by "&Cancela" goes with it: the boxes show the row again
     testsupport::ScriptedPromptsGuard prompts;
     prompts->expectConfirm(QStringLiteral("Cancelar a edição?"), true);
     form->ui->bt_alterar->click();
     form->positionBox(5)->click();
     form->ui->bt_cancela->click();
-    EXPECT_TRUE(form->positionBox(5)->isChecked());
+    EXPECT_FALSE(form->positionBox(5)->isChecked());
     clickRow(r.Query1.recNo());
     EXPECT_FALSE(form->positionBox(5)->isChecked());
 
@@ -242,6 +242,36 @@ TEST_F(UserForm, TheGridReloadsTheBoxesSoACancelledChangeIsNeverSaved)
     QString expected(198, QLatin1Char('N'));
     expected[191] = QLatin1Char('S');
     EXPECT_EQ(scalar(QStringLiteral("select LIBERA from USUARIOS where CODIGO = '00002'")).toString(), expected);
+}
+
+// Ticks given to a new user and cancelled never reach the user the list
+// stands on at the next "&Alterar"; "Não" to the cancel leaves the boxes live.
+TEST_F(UserForm, ACancelledEditLeavesNoTicksBehindAndNaoKeepsTheBoxesLive)
+{
+    testsupport::ScriptedPromptsGuard prompts;
+    prompts->expectConfirm(QStringLiteral("Cancelar a edição?"), false)
+        .expectConfirm(QStringLiteral("Cancelar a edição?"), true)
+        .expectConfirm(QStringLiteral("Confirma a gravação?"), true);
+    form->rules().Query1.locate(QStringLiteral("CODIGO"), QStringLiteral("00002"));
+    Q_EMIT form->ui->DBGrid1->clicked(form->ui->DBGrid1->model()->index(form->rules().Query1.recNo(), 1));
+    form->ui->bt_inclui->click();
+    form->positionBox(5)->click();
+    form->ui->bt_cancela->click();  // "Não"
+    ASSERT_TRUE(form->rules().Query1.isEditing());
+    EXPECT_TRUE(form->positionBox(5)->isEnabled()) << "the edit goes on as it was";
+    form->positionBox(6)->click();
+    EXPECT_TRUE(form->positionBox(6)->isChecked());
+    form->ui->bt_cancela->click();  // "Sim"
+    EXPECT_FALSE(form->positionBox(5)->isChecked());
+    EXPECT_FALSE(form->positionBox(6)->isChecked());
+
+    form->ui->bt_alterar->click();
+    form->ui->DBEdit1->setText(QStringLiteral("BEATRIZ"));
+    form->ui->bt_grava->click();
+    QString expected(198, QLatin1Char('N'));
+    expected[191] = QLatin1Char('S');
+    EXPECT_EQ(scalar(QStringLiteral("select LIBERA from USUARIOS where CODIGO = '00002'")).toString(), expected);
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from USUARIOS")).toInt(), 2);
 }
 
 TEST_F(UserForm, TheCloseBoxWhileEditingAsksAsCancelaDoes)

@@ -42,6 +42,7 @@
 #include <QRadioButton>
 #include <QSet>
 #include <iostream>
+#include <vector>
 
 namespace {
 
@@ -186,12 +187,7 @@ const EntryPart kActsAtOnce[] = {
 // what the walk finds in them is printed, not failed, until their area lands.
 // Every window of the registers, the users and parameters, and the shell
 // passes with none of its own here.
-const char* const kPending[] = {
-    // operations
-    "TF_Boletim",
-    "TF_Comprodu",
-    "TF_Terceiros",
-};
+const std::vector<const char*> kPending = {};
 
 QString plain(const QAbstractButton* b)
 {

@@ -1,6 +1,7 @@
 // The audit log: the day's text of a user as entries are appended, the
 // viewer's searches, its print and its export.
 #include "kit/db/DataSet.h"
+#include "kit/db/Error.h"
 #include "kit/db/Query.h"
 #include "kit/export/ExportDialog.h"
 #include "kit/report/PageModel.h"
@@ -15,6 +16,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+
+#include <atomic>
+#include <thread>
 
 using namespace shell;
 
@@ -105,6 +109,47 @@ TEST_F(AuditLog, InTheCallersTransactionTheEntryStandsOrFallsWithTheChange)
     EXPECT_TRUE(textOf(kMaria, kMorning.date())
                     .endsWith(QStringLiteral(" - A.\r\n\r\n-FINANCEIRO - PAGAMENTOS\r\n"
                                              "*MARIA - 14/12/2024 hr: 12:00:40\r\n - B.\r\n")));
+}
+
+class AuditLogTwoSeats : public AuditLog {};
+
+// The same user at two seats appends at the same moment: every entry of
+// both stays in the day's text.
+TEST_F(AuditLogTwoSeats, EntriesAppendedAtOnceAreAllKept)
+{
+    ASSERT_TRUE(appendAuditEntry(db(), kMaria, audit::kFinanceiroPagamentos, QStringLiteral(" - ABERTURA."), kMorning));
+    constexpr int kEach = 15;
+    std::unique_ptr<kit::db::Database> seats[2] = {openAnother(), openAnother()};
+    std::atomic<int> ready{0};
+    std::atomic<int> failures{0};
+    std::vector<std::thread> threads;
+    for (int s = 0; s < 2; ++s)
+        threads.emplace_back([&, s] {
+            ++ready;
+            while (ready < 2)
+                std::this_thread::yield();
+            for (int i = 0; i < kEach; ++i) {
+                try {
+                    kit::db::Transaction tr(*seats[s]);
+                    appendAuditEntry(tr, kMaria, audit::kFinanceiroPagamentos,
+                                     QStringLiteral(" - SEAT %1 ENTRY %2.").arg(s).arg(i), kNoon);
+                    tr.commit();
+                } catch (const kit::db::DbError&) {
+                    ++failures;
+                }
+            }
+        });
+    for (auto& t : threads)
+        t.join();
+
+    EXPECT_EQ(failures, 0);
+    const QString text = textOf(kMaria, kMorning.date());
+    for (int s = 0; s < 2; ++s)
+        for (int i = 0; i < kEach; ++i)
+            EXPECT_TRUE(text.contains(QStringLiteral(" - SEAT %1 ENTRY %2.\r\n").arg(s).arg(i))) << s << " " << i;
+    EXPECT_TRUE(
+        text.startsWith(QStringLiteral("-FINANCEIRO - PAGAMENTOS\r\n*MARIA - 14/12/2024 hr: 09:15:02\r\n"
+                                       " - ABERTURA.\r\n")));
 }
 
 TEST_F(AuditLog, DaySearchesIgnoreCaseAndTheTextSearchDoesNot)

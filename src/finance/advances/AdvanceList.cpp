@@ -1,9 +1,8 @@
 #include "finance/advances/AdvanceList.h"
 
 #include "kit/db/Query.h"
+#include "kit/db/RowChanged.h"
 #include "kit/db/Transaction.h"
-
-#include <stdexcept>
 
 namespace finance::advances {
 
@@ -47,16 +46,26 @@ QString advanceNameSql(AdvanceState state)
     return QStringLiteral("Select * From CONTASA") + within(state, QStringLiteral("UPPER(CLIENTE) LIKE :N"));
 }
 
-ledger::ActionEnd writeOffBalance(kit::db::Database& db, int advance, const QDate& date, const kit::text::Money& amount)
+ledger::ActionEnd writeOffBalance(kit::db::Database& db, int advance, const QDate& date, const kit::text::Money& amount,
+                                  const QVariant& usedAsRead)
 {
     return ledger::runAction(db, [&](kit::db::Transaction& tr) {
-        // The update takes the advance's row first: a second seat's write-off
-        // waits for this one and adds to what it left.
+        // The update takes the advance's row only as the panel read it: a
+        // second seat's write-off, or a use at the cash desk, changed the
+        // balance proposed, and this one is refused whole.
         const int changed = kit::db::execute(
-            tr, QStringLiteral("update CONTASA set VALOR_PG = coalesce(VALOR_PG, 0) + :a where CODIGO = :c"),
-            {{QStringLiteral("a"), amount}, {QStringLiteral("c"), advance}});
-        if (changed != 1)
-            throw std::runtime_error("advance not found");
+            tr,
+            QStringLiteral("update CONTASA set VALOR_PG = coalesce(VALOR_PG, 0) + :a where CODIGO = :c and "
+                           "coalesce(VALOR_PG, 0) = :pg"),
+            {{QStringLiteral("a"), amount},
+             {QStringLiteral("c"), advance},
+             {QStringLiteral("pg"), usedAsRead.isNull() ? 0.0 : usedAsRead.toDouble()}});
+        if (changed != 1) {
+            const bool gone = kit::db::scalar(tr, QStringLiteral("select 1 from CONTASA where CODIGO = :c"),
+                                              {{QStringLiteral("c"), advance}})
+                                  .isNull();
+            throw kit::db::RowChangedError(gone ? kit::db::kRowDeletedText : kit::db::kRowChangedText);
+        }
         kit::db::execute(
             tr,
             QStringLiteral("insert into CONTASA1 (CODIGO, C_VENDA, N_PEDIDO, CODCLI, NOMCLI, HISTORICO, DATA, DEBIT) "

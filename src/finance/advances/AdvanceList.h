@@ -9,6 +9,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QVariant>
 
 namespace kit::db {
 class Database;
@@ -33,9 +34,12 @@ inline const QString kAdvanceMovesSql =
 
 // Adds `amount` to the advance's VALOR_PG and writes its CONTASA1 movement
 // dated `date` (a negative amount, for an advance used beyond its value,
-// lowers VALOR_PG and is kept as a negative DEBIT). Messages through the
-// kit's prompts; nothing is written unless both rows are.
-ledger::ActionEnd writeOffBalance(kit::db::Database& db, int advance, const QDate& date,
-                                  const kit::text::Money& amount);
+// lowers VALOR_PG and is kept as a negative DEBIT). `usedAsRead` is VALOR_PG
+// as the write-off panel read it: an advance used or written off meanwhile
+// (on another seat, at the cash desk) has another balance than the one
+// proposed, and the write-off is refused rather than given twice. Messages
+// through the kit's prompts; nothing is written unless both rows are.
+ledger::ActionEnd writeOffBalance(kit::db::Database& db, int advance, const QDate& date, const kit::text::Money& amount,
+                                  const QVariant& usedAsRead);
 
 }  // namespace finance::advances

@@ -109,7 +109,9 @@ void TF_Lanrea::Edit1Exit()
     Qy_Contasa_->open();
     if (!Qy_Contasa_->isEmpty())
         Qy_Contasa_->last();
-    ui->BitBtn1->setEnabled(true);
+    // While an advance is typed "&Incluir" stays off: pressed again it would
+    // empty what was typed.
+    ui->BitBtn1->setEnabled(!including_);
 }
 
 void TF_Lanrea::SpeedButton1Click()
@@ -169,11 +171,12 @@ void TF_Lanrea::BitBtn3Click()
     }
     a.value = ui->RealEdit1->money();
     a.history = ui->Edit3->text();
-    const EntryResult r = recordAdvance(ctx_, a);
-    if (r == EntryResult::Saved || r == EntryResult::RefusedEndingEntry)
-        setIncluding(false);
-    if (r == EntryResult::Saved)
-        Edit1Exit();
+    // A client or value missing leaves the entry as typed, so the user
+    // gives what is missing and saves without typing the rest again.
+    if (recordAdvance(ctx_, a) != EntryResult::Saved)
+        return;
+    setIncluding(false);
+    Edit1Exit();
 }
 
 }  // namespace finance::advances

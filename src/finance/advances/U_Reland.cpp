@@ -161,6 +161,7 @@ void TF_Reland::ajustarSaldo()
     if (balance == Money(0))
         return;
     ui->MaskEdit1->setDate(QDate::currentDate());
+    usedAsRead_ = advances_->value(QStringLiteral("VALOR_PG"));
     hold_.begin(advances_->value(QStringLiteral("CODIGO")),
                 {ui->EvDBGrid3D1, ui->RadioButton1, ui->RadioButton2, ui->RadioButton3, ui->BitBtn1, ui->Edit1,
                  ui->Edit2, ui->BitBtn2});
@@ -178,7 +179,7 @@ bool TF_Reland::confirma()
     }
     const int code = hold_.key().toInt();
     const Money amount = Money::fromDouble(ui->RealEdit1->value());
-    if (writeOffBalance(ctx_.database(), code, *date, amount) != ledger::ActionEnd::Committed)
+    if (writeOffBalance(ctx_.database(), code, *date, amount, usedAsRead_) != ledger::ActionEnd::Committed)
         return false;
     // The list shows what was written (an advance written off leaves "Com
     // Saldo"), so its old balance cannot be written off a second time; the

@@ -57,6 +57,8 @@ private:
     // The advance whose balance the open panel writes off: the list, the
     // searches and the states are off until "Confirma" or "Cancela".
     kit::ui::EditHold hold_{this, QStringLiteral("TF_Reland")};
+    // Its used amount as the panel read it: the balance proposed.
+    QVariant usedAsRead_;
     kit::ui::FormGlobalBinding<TF_Reland> global_{F_Reland, this};
 };
 

@@ -2,6 +2,7 @@
 
 #include "kit/db/Database.h"
 #include "kit/db/Query.h"
+#include "kit/db/RowChanged.h"
 #include "kit/db/Transaction.h"
 #include "shell/TableKeys.h"
 
@@ -57,9 +58,12 @@ int save(kit::db::Database& db, const Centre& c)
             tr, QStringLiteral("insert into CENTROCUSTO (CCUCODIGO, CCUDESCRICAO, CCUNIVEL) values (:c, :d, :n)"),
             {{QStringLiteral("c"), key}, {QStringLiteral("d"), c.descricao}, {QStringLiteral("n"), c.nivel}});
     } else {
-        kit::db::execute(
-            tr, QStringLiteral("update CENTROCUSTO set CCUDESCRICAO = :d, CCUNIVEL = :n where CCUCODIGO = :c"),
-            {{QStringLiteral("c"), key}, {QStringLiteral("d"), c.descricao}, {QStringLiteral("n"), c.nivel}});
+        // a centre another seat deleted while it was typed is not "saved"
+        // into nothing: the dialog stays open with what was typed
+        if (kit::db::execute(
+                tr, QStringLiteral("update CENTROCUSTO set CCUDESCRICAO = :d, CCUNIVEL = :n where CCUCODIGO = :c"),
+                {{QStringLiteral("c"), key}, {QStringLiteral("d"), c.descricao}, {QStringLiteral("n"), c.nivel}}) == 0)
+            throw kit::db::RowChangedError(kit::db::kRowDeletedText);
     }
     tr.commit();
     return key;

@@ -5,6 +5,7 @@
 #include "kit/text/Format.h"
 #include "kit/ui/Actions.h"
 #include "kit/ui/EnterNavigation.h"
+#include "kit/ui/Guarded.h"
 #include "kit/ui/Prompts.h"
 
 namespace finance::costcentres {
@@ -63,7 +64,8 @@ void CentroCustoDadosBase::btnSalvarClick()
     } else {
         c.nivel = 0;
     }
-    saved_ = save(db_, c);
+    if (!kit::ui::guarded([&] { saved_ = save(db_, c); }))
+        return;
     accept();
 }
 

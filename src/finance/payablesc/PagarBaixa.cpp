@@ -61,6 +61,10 @@ QString recusaPagamento(const Pagamento& p)
         return kBaixaZero;
     if (p.valor > p.lido.debit - p.lido.credi)
         return kBaixaMaior;
+    // the cheques marked go to the supplier whole: a smaller amount typed
+    // after marking them would hand over more than the payable is credited
+    if (p.chequesTotal > p.valor)
+        return kChequesMaior;
     return {};
 }
 

@@ -39,6 +39,8 @@ inline const QString kBaixaZero = QStringLiteral("O Valor dessa Baixa deve ser M
 inline const QString kBaixaMaior = QStringLiteral("O Valor dessa Baixa deve ser Menor ou Igual ao Valor Devido");
 inline const QString kBaixaParcial = QStringLiteral("Deseja realmente fazer a Baixa Parcial desse lançamento?");
 inline const QString kChequeMaior = QStringLiteral("O Valor desse cheque é Maior o Valor Devido");
+inline const QString kChequesMaior =
+    QStringLiteral("O Valor dos Cheques Marcados é Maior do que o Valor desse Pagamento");
 inline const QString kEstornoZero = QStringLiteral("O Valor do Estorno deve ser Maior do que 0 (Zero)");
 inline const QString kEstornoMaior = QStringLiteral("O Valor do Estorno NÃO pode ser Superior ao Valor Baixado");
 using payables::kChequeCompensado;
@@ -53,6 +55,7 @@ struct Pagamento {
     QString cheque;          // "Número Cheque"
     QDate vencimentoCheque;  // "Vencimento Cheque"
     QList<int> cheques;      // received cheques handed over
+    Money chequesTotal;      // their value, "Valor dos Cheques Marcados"
 };
 
 // The refusal of the typed payment before the question, or empty.

@@ -1,5 +1,6 @@
 #include "finance/payablesc/PagarEntrada.h"
 
+#include "finance/ledger/Posting.h"
 #include "finance/payables/PayablesEntry.h"
 #include "finance/payablesc/PagarActions.h"
 #include "kit/db/Query.h"
@@ -94,7 +95,14 @@ QString alteracaoText(const payables::Title& t)
 
 void gravarAlteracao(kit::db::Transaction& tr, const registers::Context& ctx, const Alteracao& a)
 {
-    payables::lockAsRead(tr, a.lido, false);
+    const payables::Title t = payables::lockAsRead(tr, a.lido, false);
+    // the list refuses "Alterar" on an instalment with a payment; one paid on
+    // another seat after the list was read is refused here, unchanged
+    if (t.credi > Money())
+        throw ledger::Refused(kAlterarComBaixa);
+    // a value typed here must be above zero; a stored one left as it is stays
+    if (a.valor <= Money() && a.valor != t.debit)
+        throw ledger::Refused(kValorMaiorZero);
     kit::db::execute(
         tr,
         QStringLiteral("update CONTASP set DTLAN = :dtlan, NUMD = :numd, COMPETENCIA = :comp, PEDIDO = :pedido, "

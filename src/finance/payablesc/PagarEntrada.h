@@ -83,7 +83,8 @@ struct Alteracao {
 QString alteracaoText(const payables::Title& t);
 
 // Locks and reads the instalment again (refused when another seat changed
-// or paid it), writes the change and its history line.
+// or paid it, or when it carries a payment, or for a value not above zero),
+// writes the change and its history line.
 void gravarAlteracao(kit::db::Transaction& tr, const registers::Context& ctx, const Alteracao& a);
 
 }  // namespace finance::payablesc

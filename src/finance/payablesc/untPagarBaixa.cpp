@@ -117,6 +117,7 @@ Pagamento TfrmPagarBaixa::pagamento() const
     p.cheque = ui->edtCheque->text().trimmed();
     p.vencimentoCheque = ui->edtChequeData->date();
     p.cheques = picks_.codes();
+    p.chequesTotal = picks_.total();
     return p;
 }
 

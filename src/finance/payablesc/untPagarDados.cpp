@@ -157,6 +157,11 @@ void TfrmPagarDados::btnSalvarClick()
     a.emissao = ui->dbDataEmissao->date();
     a.vencimento = ui->edtVencimento->date().isValid() ? ui->edtVencimento->date() : title_.pred;
     a.valor = ui->edtValor->money();
+    if (ui->edtValor->isEnabled() && a.valor <= kit::text::Money()) {
+        kit::ui::prompts().warning(kValorMaiorZero);
+        ui->edtValor->setFocus();
+        return;
+    }
     const int forma = ui->edtFormaPgto->currentIndex() - 1;
     if (forma >= 0 && forma < formas_.size())
         a.formaPgto = formas_.at(forma);

@@ -93,6 +93,9 @@ bool goesOn(const TextControl& t, double roomLeft, double roomRight, bool leftEd
 {
     if (t.wordWrap || t.overflow == TextControl::Overflow::Shrink)
         return false;
+    // A value of a cell goes on within it, beside whatever neighbour.
+    if (t.cell)
+        return true;
     // A caption that takes the width it needs stops only at the margins.
     if (t.overflow == TextControl::Overflow::Grow && t.autoSize)
         return true;
@@ -196,6 +199,11 @@ void BandPlan::workOut(const Band& band)
         // The design's own box is the least a text has; the margins the most.
         roomRight = std::min(std::max(roomRight, r.right()), rightBound);
         roomLeft = std::max(std::min(roomLeft, r.left()), leftBound);
+        // A value of a cell keeps to it.
+        if (t->cell) {
+            roomLeft = std::max(roomLeft, std::min(t->cell->left(), r.left()));
+            roomRight = std::min(roomRight, std::max(t->cell->right(), r.right()));
+        }
         rooms_[size_t(i)] = {roomLeft, roomRight};
         t->setRoom(roomLeft, roomRight, leftBound, rightBound,
                    grows_ && goesOn(*t, roomLeft, roomRight, leftFree, rightFree));
@@ -250,6 +258,10 @@ void BandPlan::planLine(const Band& band, Stretcher& st) const
     const auto& controls = band.controls();
     const auto* t = static_cast<const TextControl*>(controls[size_t(st.index)].get());
     const QRectF& r = t->rect;
+    if (t->cell) {
+        planCell(band, st, *t->cell);
+        return;
+    }
     const auto [roomLeft, roomRight] = rooms_[size_t(st.index)];
     QRectF across(QPointF(std::min(r.left(), roomLeft), r.top()), QPointF(std::max(r.right(), roomRight), r.bottom()));
     if (t->alignment & Qt::AlignHCenter) {
@@ -264,6 +276,30 @@ void BandPlan::planLine(const Band& band, Stretcher& st) const
             }
     }
     plan(band, st, across);
+}
+
+// A value that goes on within its cell moves what stands under it in the
+// cell, and everything under the cell across the band, which grows by as
+// much; what stands beside the cell keeps its place. The frames and rules
+// spanning its bottom within the cell, or the cell's bottom, stretch.
+void BandPlan::planCell(const Band& band, Stretcher& st, const QRectF& cell) const
+{
+    const auto& controls = band.controls();
+    const double bottom = controls[size_t(st.index)]->rect.bottom();
+    for (int j = 0; j < int(controls.size()); ++j) {
+        const Control& o = *controls[size_t(j)];
+        const QRectF& f = feet_[size_t(j)];
+        if (j == st.index || !o.enabled)
+            continue;
+        const bool inCell = sharesWidth(cell, f.adjusted(-kSame, 0, kSame, 0));
+        const bool underCell = f.top() >= cell.bottom() - kSame;
+        if (underCell || (inCell && f.top() >= bottom - kSame))
+            st.pushes.push_back(j);
+        else if (spansStretch(o) && ((inCell && o.rect.bottom() >= bottom - kSame) ||
+                                     (f.top() < cell.bottom() && o.rect.bottom() >= cell.bottom() - kSame)))
+            st.stretches.push_back(j);
+    }
+    st.planned = true;
 }
 
 double BandPlan::push(const Band& band, double height)

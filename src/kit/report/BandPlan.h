@@ -21,7 +21,10 @@
 //   side, under its whole line (the captions and values beside it included),
 //   so the rows of a block keep together; centred (a signature's name), under
 //   the width it prints in. A value stopped by a neighbour keeps to its
-//   column and is cut there, as the shop's listings always printed them.
+//   column and is cut there, as the shop's listings always printed them,
+//   unless the layout gives it a cell (TextControl::cell): then it goes on
+//   within the cell, moving what stands under it there and everything under
+//   the cell, and what stands beside the cell keeps its place.
 #pragma once
 
 #include <QRectF>
@@ -69,6 +72,7 @@ private:
     };
     void plan(const Band& band, Stretcher& st, const QRectF& across) const;
     void planLine(const Band& band, Stretcher& st) const;
+    void planCell(const Band& band, Stretcher& st, const QRectF& cell) const;
     std::vector<Stretcher> stretchers_;  // top first
     // The design's footprints and the room of each text on its line.
     std::vector<QRectF> feet_;

@@ -103,6 +103,14 @@ public:
     // The smallest face a cut value prints in (a value whose size is fixed
     // sets its own size here).
     double smallestPoints = 6;
+    // A value of a cell the layout draws beside others (a payment form in its
+    // box, an instalment's form in its column), in band coordinates: a value
+    // too long for its line even in its smallest face goes on to the next
+    // lines within the cell rather than being cut, and moves down what stands
+    // under it in the cell and everything under the cell, while what stands
+    // beside the cell keeps its place (BandPlan). Where the band cannot grow
+    // it is cut as any other.
+    std::optional<QRectF> cell;
 
     virtual QString text(Canvas& canvas) const = 0;
 

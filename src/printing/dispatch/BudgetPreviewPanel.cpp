@@ -106,22 +106,32 @@ BudgetPreviewPanel::BudgetPreviewPanel(sales::TF_Vendas& form)
 
 BudgetPreviewPanel::~BudgetPreviewPanel() = default;
 
-void BudgetPreviewPanel::bt_OrcamentoClick()
+BudgetPreviewPanel::Shown BudgetPreviewPanel::documentNow() const
+{
+    const sales::TF_Vendas& f = form_;
+    // The items in the grid's order, as the form holds them.
+    return {f.ui->Edit1->text(), f.tMovitemp.isActive() ? kit::report::rowsOf(f.tMovitemp) : QVector<QVariantMap>()};
+}
+
+void BudgetPreviewPanel::fill(bool toFirstItem)
 {
     sales::TF_Vendas& f = form_;
-    // The items in the grid's order, as the form holds them.
-    const QVector<QVariantMap> items =
-        f.tMovitemp.isActive() ? kit::report::rowsOf(f.tMovitemp) : QVector<QVariantMap>();
+    shown_ = documentNow();
     WorkTransactionGuard guard(f.Transtemp);
-    writeBudgetPreview(f.Transtemp, f.user(), items);
+    writeBudgetPreview(f.Transtemp, f.user(), shown_.items);
     guard.commit();
     f.Qy_Orcatemp.close();
     f.Qy_Orcatemp.setSql(QStringLiteral("select * from X_ORCAMENTO where USUARIO = :usuario order by COD1"));
     f.Qy_Orcatemp.bind(QStringLiteral("usuario"), f.user());
     f.Qy_Orcatemp.open();
     f.Qy_Orcatemp.first();
-    if (f.tMovitemp.isActive())
+    if (toFirstItem && f.tMovitemp.isActive())
         f.tMovitemp.first();
+}
+
+void BudgetPreviewPanel::bt_OrcamentoClick()
+{
+    fill(true);
     move(10, y());
     raise();
     show();
@@ -130,6 +140,12 @@ void BudgetPreviewPanel::bt_OrcamentoClick()
 
 void BudgetPreviewPanel::BitBtn56Click()
 {
+    // The panel stays over the form while the seller goes on: another
+    // document loaded, an item added or changed. The page prints the lines
+    // under the form's document, its client and its totals, so lines of the
+    // document before are written afresh first.
+    if (documentNow() != shown_)
+        fill(false);  // the item the seller stands on stays
     const QString cnpj = form_.context().companyCnpj;
     openPrintSheet(form_,
                    cnpj == kQuildes ? QStringLiteral("TF_Impedido_Quildes") : QStringLiteral("TF_Impedido_nuvar"));

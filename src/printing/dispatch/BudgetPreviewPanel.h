@@ -6,6 +6,9 @@
 #pragma once
 
 #include <QFrame>
+#include <QString>
+#include <QVariantMap>
+#include <QVector>
 #include <memory>
 
 namespace Ui {
@@ -37,8 +40,20 @@ public:
     kit::db::DataSetModel* model() const { return model_; }
 
 private:
+    // The document the preview's lines were written from: its number and
+    // its items as they stood.
+    struct Shown {
+        QString number;
+        QVector<QVariantMap> items;
+        bool operator==(const Shown&) const = default;
+    };
+    Shown documentNow() const;
+    // Writes the user's preview lines from the form's items and lists them.
+    void fill(bool toFirstItem);
+
     sales::TF_Vendas& form_;
     kit::db::DataSetModel* model_ = nullptr;
+    Shown shown_;
 };
 
 // The panel a form was given by installSalesFormPrints (null before).

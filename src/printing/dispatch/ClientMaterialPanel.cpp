@@ -61,6 +61,12 @@ bool ClientMaterialPanel::eventFilter(QObject* watched, QEvent* e)
 
 void ClientMaterialPanel::IncluirMateriaisdoCliente1Click()
 {
+    // The panel opens on the document the form holds now: a material typed
+    // over the list before (another document's, perhaps) is dropped, never
+    // saved as this document's or into one of its rows.
+    hold_.end();
+    MatCliModo.clear();
+    editing(false);
     materials_.open(form_.ui->Edit1->text());
     move(10, y());
     raise();

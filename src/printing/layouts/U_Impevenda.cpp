@@ -248,9 +248,12 @@ void TF_Impevenda::buildClosingBlock()
     lbEntrada = navy("lbEntrada", 70, 21, 70);
     lbEntrada->alignment = Qt::AlignRight;
     lbEntradaFpgto = navy("lbEntradaFpgto", 146, 21, 150);
-    // A payment form's name runs to 60 letters: it stops at its cell, short
-    // of the delivery forecast and the totals beside the payment box.
+    // A payment form's name runs to 60 letters: it keeps to the payment box,
+    // short of the delivery forecast and the totals beside it, and a name
+    // too long for its line goes on to the next lines there, moving down the
+    // down payment, the instalments and all under the box.
     lbFormaPgto->overflow = lbEntradaFpgto->overflow = TextControl::Overflow::Cut;
+    lbFormaPgto->cell = lbEntradaFpgto->cell = QRectF(0, 4, 298, 112);
     lnPagamento = QRBand5->addLine(QRectF(0, 37, 298, 1));
     lnPagamento->name = QStringLiteral("lnPagamento");
     const QFont s7 = reportFont(7);
@@ -267,9 +270,11 @@ void TF_Impevenda::buildClosingBlock()
         s.valor->alignment = Qt::AlignRight;
         s.fpgto = label(QRBand5, QStringLiteral("lbFpgto") + n, QRectF(x + 112, y, 36, 11), {}, narrow);
         // Short of the slot beside it, and all 7 points: the slot's size is
-        // fixed, so a long name is cut rather than printed smaller.
+        // fixed, so a long name goes on to the next lines of its column
+        // rather than printing smaller, moving down the slots under it.
         s.fpgto->overflow = TextControl::Overflow::Cut;
         s.fpgto->smallestPoints = 7;
+        s.fpgto->cell = QRectF(x, 41, i < 6 ? 149 : 148, 72);
     }
 
     capPrevEntrega = label(QRBand5, QStringLiteral("capPrevEntrega"), QRectF(304, 6, 150, 15),

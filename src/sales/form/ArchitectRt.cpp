@@ -58,6 +58,10 @@ RtRelease ArchitectRt::release(kit::db::Transaction& tr, const QString& typed)
 
 bool ArchitectRt::addAccepted(double total, double launched, double index)
 {
+    // A share below zero would take commission from the architect at the
+    // document's save.
+    if (index < 0)
+        return false;
     return kit::text::roundHalfUp(launched + index, 2) <= kit::text::roundHalfUp(total, 2);
 }
 

@@ -55,7 +55,7 @@ public:
     static RtRelease release(kit::db::Transaction& tr, const QString& typed);
 
     // "+" of the several architects: refused when the launched RT and the new
-    // one pass the total RT of the document.
+    // one pass the total RT of the document, or the new one is below zero.
     static bool addAccepted(double total, double launched, double index);
 
     // "-" of the several architects on a row whose document is `rowDocument`

@@ -295,8 +295,10 @@ void TF_Vendas::cancelDocument(CancelScope scope)
     s.ValorEntrada = 0;
     s.ComissaoAcumulada = 0;
     s.RTAcumulada = 0;
-    // Nothing is left in edit, with or without items.
+    // Nothing is left in edit, with or without items, and no production
+    // order stays prepared for the next document's "Gravar".
     s.VendaModo.clear();
+    s.GeraDocModo.clear();
 
     scratch.clear(ScratchTable::Instalments);
     Transtemp.commitRetaining();

@@ -85,6 +85,9 @@ void VendasLoad::consult(TF_Vendas& f)
     s.ComissaoItemAnterior = 0;
     s.RTItemAnterior = 0;
     s.VendaModo.clear();
+    // A production order prepared on the document before belongs to it: the
+    // next "Gravar" of this one saves it.
+    s.GeraDocModo.clear();
     u.CheckBox33->setChecked(false);
     for (QWidget* w : std::initializer_list<QWidget*>{u.BitBtn2, u.RealEdit9, u.RealEdit10, u.RealEdit26, u.RealEdit13,
                                                       u.RealEdit11, u.SpeedButton1})

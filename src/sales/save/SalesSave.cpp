@@ -8,6 +8,7 @@
 
 #include "kit/db/DataSet.h"
 #include "kit/db/Query.h"
+#include "kit/db/RowChanged.h"
 #include "kit/text/Format.h"
 #include "kit/ui/Prompts.h"
 
@@ -62,6 +63,35 @@ SaveParamValues readSaveParams(kit::db::Transaction& tr, SalesParams& params)
     v.docie = param.field(QStringLiteral("DOCIE")).asString().trimmed();
     v.nDiasLim = param.field(QStringLiteral("N_DIAS_LIM")).asInt();
     return v;
+}
+
+// An alteration writes over the stored document: its row is taken before it
+// is read, and it must still be there and still a budget. Another seat that
+// made it an order since this seat loaded it has lowered its stock and
+// written its receivables; saving over it would give both twice.
+QString storedBudgetRefusal(kit::db::Transaction& tr, int document)
+{
+    const QVariantMap code{{QStringLiteral("c"), document}};
+    if (kit::db::execute(tr, QStringLiteral("update MOVIMENTO set TIPO = TIPO where CODIGO = :c"), code) == 0)
+        return kit::db::kRowDeletedText;
+    const QString tipo =
+        kit::db::scalar(tr, QStringLiteral("select TIPO from MOVIMENTO where CODIGO = :c"), code).toString().trimmed();
+    if (!tipo.isEmpty() && tipo != QLatin1String("1"))
+        return kit::db::kRowChangedText;
+    return {};
+}
+
+// A redo of an order's plan splits again what was open when it began: the
+// order's receivables are taken before they are read, and a receipt booked
+// by another seat since then (the new plan would ask that instalment of the
+// client again) refuses the save.
+QString receivedRefusal(kit::db::Transaction& tr, int order, Money receivedAtStart)
+{
+    const QVariantMap code{{QStringLiteral("c"), order}};
+    kit::db::execute(tr, QStringLiteral("update CONTASR set VALOR_PG = VALOR_PG where C_VENDA = :c"), code);
+    const Money received = Money::fromVariant(
+        kit::db::scalar(tr, QStringLiteral("select coalesce(sum(VALOR_PG), 0) from CONTASR where C_VENDA = :c"), code));
+    return received == receivedAtStart ? QString() : kit::db::kRowChangedText;
 }
 
 bool placeholderCpf(const QString& cpf)
@@ -130,6 +160,14 @@ SaveOutcome SalesSave::run(const SaveDocument& doc)
 
     if (confirmTerm && !kit::ui::prompts().confirm(doc.deliveryTerm + kConfirmaPrazo))
         return refuse(Refusal::NotConfirmed, {});
+    {
+        const QString& mode = state_.VendaModo;
+        const QString r = mode == QLatin1String("2")   ? storedBudgetRefusal(tr, doc.document)
+                          : mode == QLatin1String("3") ? receivedRefusal(tr, doc.document, doc.received)
+                                                       : QString();
+        if (!r.isEmpty())
+            return refuse(Refusal::Message, r);
+    }
     stage(tr, SaveStage::Preparing);
     if (majorate)
         applyMajoration(tr, session_.user, majorate->index, majorate->whole);

@@ -4,6 +4,7 @@
 #include "form/ui_U_Vendas.h"
 
 #include "sales/discount/VendasDiscount.h"
+#include "sales/form/StoredHeader.h"
 #include "sales/form/U_Vendas.h"
 #include "sales/generated/VendasGenerated.h"
 #include "sales/save/Majoration.h"
@@ -68,13 +69,13 @@ SaveDocument documentOf(const TF_Vendas& f)
     d.labour = u.RealEdit25->money();
     d.markup = u.RealEdit59->value();
     d.specialTable = u.CheckBox32->isChecked();
-    // The header as stored: its RT and its majoration. A budget derived
-    // from it is a new document, never majorated (its items carry the values
-    // from before the majoration).
-    if (f.QY_MOVIMENTO.isActive() && !f.QY_MOVIMENTO.isEmpty()) {
+    // The header as stored: its RT and its majoration. A new document has
+    // none: the header still open is the one shown before "Novo", or the
+    // origin of a derived budget, whose items carry the values from before
+    // the majoration.
+    if (storedDocumentShown(f.QY_MOVIMENTO)) {
         d.rtStored = f.QY_MOVIMENTO.field(QStringLiteral("COMISSAO_ARQ")).money();
-        if (U_Vendas.OrcamentoDerivado != QLatin1String("1"))
-            d.majoration = f.QY_MOVIMENTO.field(QStringLiteral("IND_MJ")).asDouble();
+        d.majoration = f.QY_MOVIMENTO.field(QStringLiteral("IND_MJ")).asDouble();
     }
     // Set or undone on this edit: written as it stands, an undo's 0 too.
     if (U_Vendas.IndiceMajoracao) {

@@ -3,6 +3,7 @@
 // The form lives in the sibling folder form/.
 #include "form/ui_U_Vendas.h"
 
+#include "sales/form/StoredHeader.h"
 #include "sales/form/U_Vendas.h"
 #include "sales/tools/KindCommands.h"
 #include "sales/tools/LineDiscount.h"
@@ -588,10 +589,9 @@ void VendasPriceTools::deleteKind(const QString& kind)
 void VendasPriceTools::InformarIndicedeDescontoemOrdemdeProduo1Click()
 {
     // The index goes to the orders of a stored document; a document not yet
-    // saved has none.
+    // saved (a budget derived from the one loaded shows its number) has none.
     const kit::db::DataSet& h = form_.QY_MOVIMENTO;
-    if (!h.isActive() || h.isEmpty() ||
-        form_.ui->Edit1->text().trimmed() != h.field(QStringLiteral("CODIGO")).asString()) {
+    if (!storedDocumentShown(h) || form_.ui->Edit1->text().trimmed() != h.field(QStringLiteral("CODIGO")).asString()) {
         prompts().information(kSemDocumentoGravado);
         return;
     }

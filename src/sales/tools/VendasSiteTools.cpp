@@ -3,9 +3,11 @@
 // The form lives in the sibling folder form/.
 #include "form/ui_U_Vendas.h"
 
+#include "sales/form/StoredHeader.h"
 #include "sales/form/U_Vendas.h"
 #include "sales/tools/JobSites.h"
 #include "sales/tools/PanelBuilder.h"
+#include "sales/tools/PlanRedo.h"
 
 #include "shell/FormRegistry.h"
 
@@ -245,7 +247,7 @@ void VendasSiteTools::GerarEndereodeCobrana1Click()
     Ui::TF_Vendas& u = *form_.ui;
     panels::showAt(u.Panel16, 10);
     const kit::db::DataSet& h = form_.QY_MOVIMENTO;
-    const bool header = h.isActive() && !h.isEmpty();
+    const bool header = storedDocumentShown(h);
     if (!header || h.field(QStringLiteral("COD_COLO")).isNull()) {
         for (QLabel* l : {u.Label78, u.Label82, u.Label79, u.Label80, u.Label81, u.Label84})
             l->clear();
@@ -280,8 +282,8 @@ void VendasSiteTools::BitBtn27Click()
         return;
     }
     const kit::db::DataSet& h = form_.QY_MOVIMENTO;
-    if (!h.isActive() || h.isEmpty()) {
-        prompts().information(QStringLiteral("Não há orçamento ou pedido gravado carregado"));
+    if (!storedDocumentShown(h)) {
+        prompts().information(kSemDocumentoGravado);
         return;
     }
     const int document = h.field(QStringLiteral("CODIGO")).asInt();

@@ -58,6 +58,7 @@
 #include "sales/consult/lists/U_Relped.h"
 #include "sales/consult/lists/U_Rentobr.h"
 
+#include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
 #include <type_traits>
@@ -78,6 +79,24 @@ constexpr int kDeliveryOrder = 999998;
 constexpr int kCorvaleUser = 12;
 constexpr int kSituationUser = 13;
 constexpr int kConsultUser = 14;
+
+// The controls of `names` whose print leaves out some of `value`: cut at
+// their box, or not holding all its letters on the lines they print.
+QStringList printedInPart(const Document& doc, const QStringList& names, const QString& value)
+{
+    const auto letters = [](QString t) { return t.remove(QRegularExpression(QStringLiteral("\\s"))); };
+    QStringList out;
+    for (const QString& name : names) {
+        bool whole = false;
+        for (const auto& page : doc.pages)
+            for (const auto& it : page.items)
+                if (it.name == name && !it.clip && letters(it.text).contains(letters(value)))
+                    whole = true;
+        if (!whole)
+            out << name;
+    }
+    return out;
+}
 
 }  // namespace
 
@@ -102,6 +121,9 @@ AreaLayouts EveryLayoutTest::salesLayouts()
              ctx.RadioButton3 = true;
              docs.push_back(generate(std::make_unique<TF_Impevenda>(ctx)));
              ctx.RadioButton3 = false;
+             // A payment form's name of 60 letters prints whole, on as many
+             // lines of its box as it takes.
+             EXPECT_EQ(printedInPart(docs.back(), {QStringLiteral("lbFormaPgto")}, capitals(60)), QStringList{});
              // Twelve instalments in their slots, each with the widest
              // payment form's name.
              QVector<QVariantMap> plan;
@@ -113,6 +135,10 @@ AreaLayouts EveryLayoutTest::salesLayouts()
              for (int i = 1; i <= 12; ++i)
                  instalment(QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0')), kWidestAmount, capitals(60));
              docs.push_back(generate(std::make_unique<TF_Impevenda>(ctx)));
+             QStringList forms{QStringLiteral("lbEntradaFpgto")};
+             for (int i = 1; i <= 12; ++i)
+                 forms << QStringLiteral("lbFpgto%1").arg(i);
+             EXPECT_EQ(printedInPart(docs.back(), forms, capitals(60)), QStringList{});
              exec(QStringLiteral("delete from X_PARCETEMP"));
              for (const QVariantMap& row : plan)
                  insert(QStringLiteral("X_PARCETEMP"), row);

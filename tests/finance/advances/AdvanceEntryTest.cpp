@@ -176,4 +176,54 @@ TEST_F(AdvanceEntryTest, OnlyAMasterOrAUserWithoutRight134TypesTheDate)
     }
 }
 
+// A value or a client missing at "&Gravar" is told and the entry stays as
+// typed (order, history, date and account kept, "&Incluir" off), so giving
+// what was missing saves the advance without typing it again.
+TEST_F(AdvanceEntryTest, AnEntryRefusedForAMissingValueOrClientKeepsWhatWasTyped)
+{
+    struct Case {
+        const char* missing;
+        QString message;
+    };
+    for (const Case& c : {Case{"value", kValorInvalido}, Case{"client", kClienteNaoInformado}}) {
+        SCOPED_TRACE(c.missing);
+        exec("delete from CAIXA");
+        exec("delete from CONTASA");
+        TF_Lanrea f(nullptr, ctx);
+        f.ui->Edit1->setText("1");
+        f.Edit1Exit();
+        f.BitBtn1Click();
+        f.ui->MaskEdit1->setDate(QDate(2026, 12, 14));
+        f.ui->DBLookupComboBox1->setCurrentIndex(f.ui->DBLookupComboBox1->findData("CX"));
+        f.ui->Edit2->setText("77");
+        f.ui->Edit3->setText("SINAL DA COZINHA");
+        const bool noValue = QLatin1String(c.missing) == QLatin1String("value");
+        f.ui->RealEdit1->setMoney(noValue ? Money(0) : Money(40));
+        if (!noValue) {
+            f.ui->Edit1->clear();
+            f.Edit1Exit();
+        }
+        prompts->expectInformation(c.message);
+        f.BitBtn3Click();
+        EXPECT_EQ(count("CONTASA"), 0);
+        EXPECT_TRUE(f.ui->BitBtn3->isEnabled());  // still including
+        EXPECT_TRUE(f.ui->Edit3->isEnabled());
+        EXPECT_EQ(f.ui->Edit2->text(), "77");
+        EXPECT_EQ(f.ui->Edit3->text(), "SINAL DA COZINHA");
+        if (noValue) {
+            f.ui->RealEdit1->setMoney(Money(40));
+        } else {
+            f.ui->Edit1->setText("1");
+            f.Edit1Exit();
+        }
+        EXPECT_FALSE(f.ui->BitBtn1->isEnabled());  // "&Incluir" would empty the entry
+        f.BitBtn3Click();
+        EXPECT_EQ(count("CONTASA",
+                        "C_CLIENTE = 1 and C_VENDA = 77 and VALOR_PA = 40 and "
+                        "CONTABIL = 'SINAL DA COZINHA' and DTLAN = '2026-12-14'"),
+                  1);
+        EXPECT_FALSE(f.ui->BitBtn3->isEnabled());
+    }
+}
+
 }  // namespace financetest

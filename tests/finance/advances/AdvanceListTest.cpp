@@ -5,6 +5,7 @@
 #include "kit/db/DataSetModel.h"
 #include "kit/db/Error.h"
 #include "kit/db/Query.h"
+#include "kit/db/RowChanged.h"
 #include "kit/db/Transaction.h"
 #include "kit/report/PreviewDialog.h"
 #include "kit/ui/CommitOrTell.h"
@@ -206,6 +207,49 @@ TEST_F(AdvanceListTest, ThePrintOfMoreAdvancesThanOneListOfValuesShowsEveryMovem
         d.accept();
     });
     f.ui->BitBtn6->click();
+}
+
+class AdvanceListTwoSeats : public AdvanceListTest {};
+
+// The panel proposes the balance it read; when the advance's used amount
+// changed before "Confirma" (another seat wrote the balance off, or the cash
+// desk used part of it) the write-off is refused and nothing is written off
+// twice. Each row: what the other seat does in between.
+TEST_F(AdvanceListTwoSeats, ABalanceChangedMeanwhileIsNotWrittenOffAgain)
+{
+    struct Case {
+        const char* road;
+        bool otherWritesOff;  // else the cash desk uses 100,00 of it
+    };
+    for (const Case& c : {Case{"written off on another seat", true}, Case{"used at the cash desk", false}}) {
+        SCOPED_TRACE(c.road);
+        exec("delete from CONTASA1");
+        exec("update CONTASA set VALOR_PG = 750 where CODIGO = 1");
+        auto other = openAnother();
+        registers::Context there = ctx;
+        there.db = other.get();
+        TF_Reland here(nullptr, ctx);
+        TF_Reland elsewhere(nullptr, there);
+        here.ui->BitBtn1->click();
+        here.ui->BitBtn2->click();
+        ASSERT_EQ(here.ui->RealEdit1->text(), "250,00");
+        if (c.otherWritesOff) {
+            elsewhere.ui->BitBtn1->click();
+            elsewhere.ui->BitBtn2->click();
+            ASSERT_TRUE(elsewhere.confirma());
+        } else {
+            kit::db::Transaction tr(*other);
+            kit::db::execute(tr, QStringLiteral("update CONTASA set VALOR_PG = 850 where CODIGO = 1"));
+            tr.commit();
+        }
+        const Money used = money("select VALOR_PG from CONTASA where CODIGO = 1");
+        const int moves = count("CONTASA1");
+        prompts->expectInformation(kit::ui::kSaveFailed + u'\n' + kit::db::kRowChangedText);
+        EXPECT_FALSE(here.confirma());
+        EXPECT_FALSE(here.ui->Panel1->isHidden());  // the user cancels and reads again
+        EXPECT_EQ(money("select VALOR_PG from CONTASA where CODIGO = 1"), used);
+        EXPECT_EQ(count("CONTASA1"), moves);
+    }
 }
 
 }  // namespace financetest

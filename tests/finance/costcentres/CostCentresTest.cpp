@@ -2,6 +2,9 @@
 #include "finance/costcentres/untCentroCusto.h"
 #include "finance/costcentres/untCentroCustoConta.h"
 #include "finance/costcentres/untCentroCustoDados.h"
+#include "kit/db/Query.h"
+#include "kit/db/RowChanged.h"
+#include "kit/db/Transaction.h"
 
 #include "ui_untCentroCusto.h"
 #include "ui_untCentroCustoDados.h"
@@ -135,6 +138,32 @@ TEST_F(CostCentresTest, CategorisationAccountsAreLevelZeroAndKeepTheirOwnTexts)
         f.ui->btnCancelar->click();
     });
     form.btnVisualizarClick();
+}
+
+class CostCentresTwoSeats : public CostCentresTest {};
+
+TEST_F(CostCentresTwoSeats, ACentreDeletedElsewhereIsNotSavedIntoNothing)
+{
+    centre(1, "OBRA", 1);
+    TfrmCentroCusto form(db());
+    form.FormShow();
+    auto other = openAnother();
+    forms->expect("frmCentroCustoDados", [&](QDialog& d) {
+        auto& f = static_cast<TfrmCentroCustoDados&>(d);
+        {
+            kit::db::Transaction seat(*other);
+            kit::db::execute(seat, QStringLiteral("delete from CENTROCUSTO where CCUCODIGO = 1"));
+            seat.commit();
+        }
+        f.ui->edtDescricao->setText("OBRA NOVA");
+        prompts->expectError(kit::db::kRowDeletedText);
+        f.ui->btnSalvar->click();
+        EXPECT_EQ(f.savedKey(), 0);
+        EXPECT_EQ(f.ui->edtDescricao->text(), "OBRA NOVA");
+        f.ui->btnCancelar->click();
+    });
+    form.btnEditarClick();
+    EXPECT_EQ(count("CENTROCUSTO"), 0);
 }
 
 }  // namespace

@@ -155,6 +155,14 @@ TEST_F(PagarBaixaTest, ReceivedChequesAreHandedOverAtTheSave)
     EXPECT_FALSE(form.ui->chkChequeTerceiro->isEnabled());
     // nothing is written while picking
     EXPECT_TRUE(col("CHEQUES", "BX", c200).isNull());
+    // a smaller amount typed over the marked cheques would give them away
+    // for less than they are worth
+    form.ui->edtValorPago->setMoney(Money(50));
+    prompts->expectWarning(kChequesMaior);
+    form.btnSalvarClick();
+    EXPECT_TRUE(col("CHEQUES", "BX", c200).isNull());
+    EXPECT_EQ(count("CAIXA"), 0);
+    form.ui->edtValorPago->setMoney(Money(200));
     prompts->expectConfirm(kBaixaParcial, true);
     form.btnSalvarClick();
     EXPECT_EQ(col("CHEQUES", "BX", c200), "1");

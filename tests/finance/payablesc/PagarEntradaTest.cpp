@@ -1,5 +1,6 @@
 #include "finance/costcentres/CentreChoice.h"
 #include "finance/costcentres/CentreChoiceForm.h"
+#include "finance/payablesc/PagarActions.h"
 #include "finance/payablesc/PagarEntrada.h"
 #include "finance/payablesc/untPagarDados.h"
 #include "finance/payablesc/untPagarDadosAdd.h"
@@ -207,6 +208,47 @@ TEST_F(PagarEntradaTest, EditChangesAnUnpaidInstalmentAndWritesItsHistory)
                              "Fornecedor: ACME - Vencimento: 10/03/2024 - Parcela: 1/1 - Documento: NF1 - "
                              "Histórico: ALUGUEL - ALUGUEL MARÇO - Valor R$ 120.")
                   .arg(key));
+}
+
+TEST_F(PagarEntradaTest, EditRefusesAValueNotAboveZeroAndKeepsWhatWasTyped)
+{
+    const int key = title("100,00");
+    TfrmPagarDados form(ctx, key, true);
+    form.ui->edtDocumento->setText("NF7");
+    for (const char* typed : {"0,00", "-50,00"}) {
+        SCOPED_TRACE(typed);
+        form.ui->edtValor->setText(typed);
+        prompts->expectWarning(kValorMaiorZero);
+        form.btnSalvarClick();
+        EXPECT_EQ(form.ui->edtDocumento->text(), "NF7");
+        EXPECT_EQ(money("select DEBIT from CONTASP where CODIGO = :k", {{"k", key}}), Money(100));
+    }
+    EXPECT_EQ(count("HISTORICO"), 0);
+}
+
+class PagarEntradaTwoSeats : public PagarEntradaTest {};
+
+// The list refused "Alterar" on the row it had read unpaid; another seat paid
+// part of it before the dialog opened: the save leaves it as paid.
+TEST_F(PagarEntradaTwoSeats, AnInstalmentPaidElsewhereBeforeItsEditIsNotAltered)
+{
+    const int key = title("100,00");
+    auto other = openAnother();
+    {
+        kit::db::Transaction tr(*other);
+        kit::db::execute(tr,
+                         "update CONTASP set CREDI = 40, DTPAG = '2024-03-12', CONTA = 'CX', PC = '0' "
+                         "where CODIGO = :k",
+                         {{"k", key}});
+        tr.commit();
+    }
+    TfrmPagarDados form(ctx, key, true);
+    form.ui->edtDocumento->setText("NF7");
+    prompts->expectInformation(kAlterarComBaixa);
+    form.btnSalvarClick();
+    EXPECT_EQ(scalar("select NUMD from CONTASP where CODIGO = :k", {{"k", key}}).toString(), "NF1");
+    EXPECT_EQ(money("select DEBIT from CONTASP where CODIGO = :k", {{"k", key}}), Money(100));
+    EXPECT_EQ(count("HISTORICO"), 0);
 }
 
 }  // namespace

@@ -450,3 +450,51 @@ TEST(BandRoom, ASignaturesNameThatGoesOnMovesOnlyItsOwnColumn)
         EXPECT_NEAR(p.itemsNamed(QStringLiteral("under%1").arg(i)).front()->rect.top(), top + 17, 0.01);
     }
 }
+
+// A payment box beside the delivery forecast: the payment form's long name,
+// given its cell, goes on within the box and moves down the down payment's
+// row and all under the box, while the forecast beside it keeps its place;
+// without a cell the same name is cut at the forecast.
+TEST(BandRoom, AValueOfACellGoesOnWithinItAndWhatStandsBesideKeepsItsPlace)
+{
+    const QString forma = QStringLiteral("BOLETO BANCARIO COM VENCIMENTO EM TRINTA DIAS DA DATA DA ENTREGA");
+    for (const bool inCell : {true, false}) {
+        SCOPED_TRACE(inCell);
+        Report r;
+        Band* d = r.addBand(BandKind::Summary, 60);
+        const auto label = [d](const char* name, const QRectF& rect, const QString& text) {
+            Label* l = d->addLabel(rect, text);
+            l->name = QString::fromLatin1(name);
+            l->font = reportFont(8);
+            return l;
+        };
+        label("capForma", QRectF(0, 0, 40, 13), QStringLiteral("Forma:"));
+        Label* value = label("forma", QRectF(44, 0, 100, 13), forma);
+        value->overflow = TextControl::Overflow::Cut;
+        if (inCell)
+            value->cell = QRectF(0, 0, 200, 40);
+        label("capEntrada", QRectF(0, 16, 40, 13), QStringLiteral("Entrada:"));
+        d->addLine(QRectF(0, 32, 200, 1))->name = QStringLiteral("rule");
+        label("capPrev", QRectF(210, 0, 80, 13), QStringLiteral("Prev. Entrega"));
+        label("prev", QRectF(210, 16, 80, 13), QStringLiteral("20 Dias"));
+        label("obs", QRectF(0, 44, 300, 13), QStringLiteral("Obs.:"));
+
+        const Document doc = r.generate();
+        const Page& p = doc.pages.front();
+        const double top = r.page.printableRect().top();
+        const double left = r.page.printableRect().left();
+        const Item& name = *p.itemsNamed("forma").front();
+        EXPECT_EQ(name.clip, !inCell);
+        const double grown = inCell ? name.rect.bottom() - (top + 13) : 0;
+        if (inCell) {
+            ASSERT_GT(name.lines().size(), 1);
+            EXPECT_EQ(name.lines().join(QLatin1Char(' ')), forma);
+            EXPECT_LE(name.rect.right(), left + 200 + 0.01);  // within its cell, short of the forecast
+        }
+        EXPECT_NEAR(p.itemsNamed("capEntrada").front()->rect.top(), top + 16 + grown, 0.01);
+        EXPECT_NEAR(p.itemsNamed("rule").front()->rect.top(), top + 32.5 + grown, 0.01);
+        EXPECT_NEAR(p.itemsNamed("obs").front()->rect.top(), top + 44 + grown, 0.01);
+        EXPECT_NEAR(p.itemsNamed("capPrev").front()->rect.top(), top, 0.01);
+        EXPECT_NEAR(p.itemsNamed("prev").front()->rect.top(), top + 16, 0.01);
+    }
+}

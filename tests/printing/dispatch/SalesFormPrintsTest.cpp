@@ -242,6 +242,34 @@ TEST_F(SalesFormPrintsTest, TheBudgetPreviewGroupsAndTotalsTheRooms)
     EXPECT_FALSE(panel->isVisibleTo(&f));
 }
 
+// The panel stays over the form while the seller goes on: "Imprimir" after
+// an item was added prints it under the form's document, never the lines of
+// the document as it stood at "&Visualizar".
+TEST_F(SalesFormPrintsTest, TheBudgetPreviewPrintsTheDocumentAsItStandsAtThePrint)
+{
+    item("Cozinha", kGranito, "1", 100, {{"DESCRICAO", "A"}});
+    sales::TF_Vendas& f = loaded("1");
+    f.scratch.openItems(f.tMovitemp);
+    f.ui->bt_Orcamento->click();
+    BudgetPreviewPanel* panel = budgetPreviewPanelOf(f);
+    ASSERT_TRUE(panel->isVisibleTo(&f));
+    item("Sala", kCuba, "2", 70, {{"DESCRICAO", "PIA NOVA"}});
+    f.scratch.openItems(f.tMovitemp);
+    f.tMovitemp.last();
+    QStringList printed;
+    shell::registerForm(QStringLiteral("TF_Impedido_nuvar"), shell::LaunchStyle::Modal, [&](QWidget*) {
+        for (const QVariantMap& r : kit::report::rowsOf(f.Qy_Orcatemp))
+            printed << r.value("DESCRICAO").toString().trimmed();
+        return int(QDialog::Accepted);
+    });
+    panel->ui->BitBtn56->click();
+    EXPECT_EQ(printed, (QStringList{"Cozinha", "A", "TOTAL DO ITEM:", "TOTAL DO AMBIENTE:", "Sala", "PIA NOVA",
+                                    "TOTAL DO ITEM:", "TOTAL DO AMBIENTE:"}));
+    EXPECT_EQ(scalar("select VL_TOTAL from X_ORCAMENTO where DESCRICAO = '     PIA NOVA'").toDouble(), 70.0);
+    // The seller's item stays current.
+    EXPECT_EQ(f.tMovitemp.value("DESCRICAO").toString(), QStringLiteral("PIA NOVA"));
+}
+
 // ---- "Incluir Materiais do Cliente(Ex. Cubas, etc...)" ----------------------
 
 TEST_F(SalesFormPrintsTest, AClientMaterialIsSavedWithTheDocumentAndTheItemsRoom)
@@ -309,6 +337,29 @@ TEST_F(SalesFormPrintsTest, AClientMaterialIsSavedWithTheDocumentAndTheItemsRoom
     EXPECT_EQ(count("MAT_CLI"), 0);
     u.BitBtn54->click();
     EXPECT_FALSE(panel->isVisibleTo(&f));
+}
+
+// The menu item opens the panel afresh, idle, even over a material being
+// typed: "&Gravar" then has nothing of it to write.
+TEST_F(SalesFormPrintsTest, OpeningTheMaterialsAgainDropsTheMaterialBeingTyped)
+{
+    item("Cozinha", kGranito, "1", 500);
+    sales::TF_Vendas& f = loaded("2");
+    f.scratch.openItems(f.tMovitemp);
+    trigger("IncluirMateriaisdoCliente1");
+    ClientMaterialPanel* panel = clientMaterialPanelOf(f);
+    Ui::ClientMaterialPanel& u = *panel->ui;
+    u.BitBtn49->click();
+    u.Memo6->setPlainText(QStringLiteral("CUBA DIGITADA"));
+    trigger("IncluirMateriaisdoCliente1");
+    EXPECT_FALSE(panel->hold().active());
+    EXPECT_TRUE(panel->MatCliModo.isEmpty());
+    EXPECT_FALSE(u.BitBtn52->isEnabled());
+    EXPECT_FALSE(u.BitBtn55->isEnabled());
+    EXPECT_TRUE(u.BitBtn49->isEnabled());
+    EXPECT_TRUE(u.Memo6->isReadOnly());
+    EXPECT_TRUE(u.Memo6->toPlainText().isEmpty());
+    EXPECT_EQ(count("MAT_CLI"), 0);
 }
 
 // A material clicked while one is typed shows that material: "Al&terar"
@@ -382,9 +433,14 @@ TEST_F(SalesFormPrintsTest, RtSharesComparedAtTwoDecimalsAndSummedFromTheRows)
     f.SpeedButton19Click();
     f.ui->Edit59->setText(QStringLiteral("1"));
     f.ui->Edit60->setText(QStringLiteral("CLARA"));
-    prompts->expectInformation(QStringLiteral("Indice Invalido"));
-    f.ui->RealEdit75->setValue(2.01);
-    f.SpeedButton19Click();
+    // Above what is left, or below zero: refused, nothing written.
+    for (double refused : {2.01, -1.0}) {
+        prompts->expectInformation(QStringLiteral("Indice Invalido"));
+        f.ui->RealEdit75->setValue(refused);
+        f.SpeedButton19Click();
+        EXPECT_EQ(count("RTPED"), 2) << refused;
+        EXPECT_EQ(f.ui->RealEdit74->value(), 3.0) << refused;
+    }
     f.ui->RealEdit75->setValue(2);
     f.SpeedButton19Click();
     EXPECT_EQ(f.ui->RealEdit74->value(), 5.0);

@@ -53,11 +53,19 @@ TEST_F(ImpevendaTest, TwelveInstalmentsFillTheSlotsInTwoColumns)
     EXPECT_FALSE(printed(doc, "lbResumo1"));
 }
 
-// A payment form's name as long as its register keeps it stops at its
-// cell: in a slot, short of the instalment beside it in the right column;
+// A payment form's name as long as its register keeps it prints whole
+// within its cell, on as many lines as it takes: in a slot, short of the
+// instalment beside it in the right column, moving down the slots under it;
 // beside "Forma  Pgto:" and the down payment, short of the delivery forecast.
-TEST_F(ImpevendaTest, ALongPaymentFormStopsAtItsCell)
+TEST_F(ImpevendaTest, ALongPaymentFormGoesOnWithinItsCell)
 {
+    const auto first = [](const Document& doc, const char* name) -> const kit::report::Item* {
+        for (const auto& page : doc.pages)
+            for (const auto* it : page.itemsNamed(QString::fromLatin1(name)))
+                return it;
+        return nullptr;
+    };
+    const auto letters = [](QString t) { return t.remove(QLatin1Char(' ')).remove(QLatin1Char('\n')); };
     const QString longest = QStringLiteral("CARTAO DE CREDITO PARCELADO PELA ADMINISTRADORA DA LOJA CENT");
     ctx.formasPgto = {{"1", longest}};
     for (int i = 1; i <= 12; ++i)
@@ -70,16 +78,34 @@ TEST_F(ImpevendaTest, ALongPaymentFormStopsAtItsCell)
     EXPECT_EQ(textsOf(doc, "lbParc7"), QStringList{"12/07"});
     EXPECT_TRUE(printed(doc, "lbEntradaFpgto"));
     // The slot's form: the slot's 7 points, in a narrow face.
-    const auto* slotForm = only(doc, "lbFpgto1");
+    const auto* slotForm = first(doc, "lbFpgto1");
     ASSERT_NE(slotForm, nullptr);
     EXPECT_EQ(doc.fontOf(*slotForm).pointSizeF(), 7);
     EXPECT_EQ(QFontInfo(doc.fontOf(*slotForm)).family(), QStringLiteral("Liberation Sans Narrow"));
+    for (const char* name : {"lbEntradaFpgto", "lbFpgto1", "lbFpgto6", "lbFpgto7", "lbFpgto12"}) {
+        SCOPED_TRACE(name);
+        const auto* form = first(doc, name);
+        ASSERT_NE(form, nullptr);
+        EXPECT_FALSE(form->clip);
+        EXPECT_EQ(letters(form->text), letters(longest));
+    }
+    // Its lines stay in its column, short of slot 7, and slot 2 comes under them.
+    const auto* seventh = first(doc, "lbParc7");
+    const auto* second = first(doc, "lbParc2");
+    ASSERT_TRUE(seventh && second);
+    EXPECT_GT(slotForm->lines().size(), 1);
+    EXPECT_LE(slotForm->rect.right(), seventh->rect.left());
+    EXPECT_GE(second->rect.top(), slotForm->rect.bottom() - 0.01);
 
     ctx.RadioButton3 = true;
     ctx.header.insert("TIPO_PGTO", 1);
     doc = print();
     EXPECT_EQ(textsOverTexts(doc), QStringList{});
-    EXPECT_TRUE(textsOf(doc, "lbFormaPgto").value(0).startsWith(QStringLiteral("A VISTA  -  CARTAO")));
+    const auto* cash = first(doc, "lbFormaPgto");
+    ASSERT_NE(cash, nullptr);
+    EXPECT_FALSE(cash->clip);
+    EXPECT_EQ(letters(cash->text), letters(QStringLiteral("A VISTA  -  ") + longest));
+    EXPECT_LE(cash->rect.right(), first(doc, "capPrevEntrega")->rect.left());
 }
 
 TEST_F(ImpevendaTest, SlotSevenOpensTheRightColumn)

@@ -183,6 +183,31 @@ TEST_F(ProductionOrderTest, WithoutMarksTheDeliveryListRefusesAndWritesNothing)
     EXPECT_EQ(count("X_MOVITEMP", "where USUARIO = 7"), 0);
 }
 
+// The generation belongs to the order it was prepared on: "Cancelar", or
+// the refused generation followed by "C&onsultar", leaves no production
+// order waiting for another document's "Gravar" (a plan redone on it would
+// be lost to a production order nobody asked for).
+TEST_F(ProductionOrderTest, APreparedGenerationEndsWithItsDocument)
+{
+    TF_Vendas& f = loadedOrder("3");
+    // Refused for want of marks, then another document consulted.
+    GerarRomaneiodeEntrega1Click(f);
+    prompts->expectInformation(kSemRelacaoEntrega);
+    EXPECT_FALSE(generateProductionOrder(f));
+    ASSERT_EQ(U_Vendas.GeraDocModo, QStringLiteral("1"));
+    ASSERT_TRUE(f.ui->BitBtn5->isEnabled());
+    consult(QStringLiteral("50"));
+    EXPECT_TRUE(U_Vendas.GeraDocModo.isEmpty());
+
+    // Prepared again, then "Cancelar".
+    GerarRomaneiodeEntrega1Click(f);
+    ASSERT_EQ(U_Vendas.GeraDocModo, QStringLiteral("1"));
+    prompts->expectConfirm(kConfirmaCancelamento, true);
+    f.BitBtn7Click();
+    EXPECT_TRUE(U_Vendas.GeraDocModo.isEmpty());
+    EXPECT_EQ(count("MOVENTREGA"), 0);
+}
+
 // An order without items, every item taken: nothing to write, so the
 // refusal comes before any row and the generation stays prepared.
 TEST_F(ProductionOrderTest, AnOrderWithoutItemsHasNothingToSave)

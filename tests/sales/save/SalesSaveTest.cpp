@@ -152,9 +152,11 @@ TEST_F(SalesSaveWriteTest, ContractNumberOnlyWhenABudgetFirstBecomesAnOrder)
     EXPECT_EQ(scalar("select CONTRATO from MOVIMENTO where CODIGO = :c", {{"c", b.code}}).toInt(), 1);
     EXPECT_EQ(scalar("select VENDAS from CODIFICADOR").toInt(), 1);
     EXPECT_EQ(count("HISTORICO", "where HISTEXTO starting with 'Transformação do Orçamento número'"), 1);
-    // A document that has its contract keeps it.
+    // A document that has its contract keeps it: an order returned to
+    // budget and made an order again.
     U_Vendas.VendaModo = QStringLiteral("2");
     exec("delete from CONTASR");
+    exec("update MOVIMENTO set TIPO = '1', HIST_PGTO = '1' where CODIGO = :c", {{"c", b.code}});
     save(asOrder(budget(), b.code, true, Money(900)));
     EXPECT_EQ(scalar("select CONTRATO from MOVIMENTO where CODIGO = :c", {{"c", b.code}}).toInt(), 1);
     EXPECT_EQ(scalar("select VENDAS from CODIFICADOR").toInt(), 1);

@@ -3,6 +3,8 @@
 #include "SalesSaveFixture.h"
 
 #include "kit/db/Error.h"
+#include "kit/db/Query.h"
+#include "kit/db/RowChanged.h"
 
 #include <QThread>
 #include <atomic>
@@ -109,6 +111,113 @@ TEST_F(SalesSaveTwoSeats, BudgetsDerivedFromOneAtOnceNeverShareASuffix)
     EXPECT_EQ(count("MOVIMENTO", "where N_ORIGEM = 120 and CODIGO <> 120"), saved);
     EXPECT_EQ(scalar("select count(distinct S_ORIGEM) from MOVIMENTO where N_ORIGEM = 120 and CODIGO <> 120").toInt(),
               saved);
+}
+
+TEST_F(SalesSaveTwoSeats, ABudgetMadeAnOrderBySeatOneIsNotSavedOverBySeatTwo)
+{
+    // Both seats loaded budget B and altered it into an order; seat one
+    // saved first. Seat two's "Gravar" would lower the stock and write the
+    // receivables a second time.
+    exec("update PRODUTOS set SALDO_M2 = 10 where CODIGO = :p", {{"p", kGranito}});
+    item("COZINHA", kGranito, "1", 1, 1.8, 500, 900);
+    const SaveOutcome b = save(budget());
+    ASSERT_TRUE(b.saved);
+    const int users[2] = {7, 8};
+    for (int user : users) {
+        if (user != 7)
+            item("COZINHA", kGranito, "1", 1, 1.8, 500, 900, 0, user);
+        planRow(1, QDate(2027, 1, 10), 450, QStringLiteral("BOLETO"), user);
+        planRow(2, QDate(2027, 2, 10), 450, QStringLiteral("BOLETO"), user);
+    }
+    const SaveDocument order = asOrder(budget(), b.code, false, b.grand);
+    std::unique_ptr<kit::db::Database> seatTwo = openAnother();
+
+    SalesState one;
+    one.VendaModo = QStringLiteral("2");
+    SalesSave first(db(), session(7), one);
+    first.confirmTerm = false;
+    ASSERT_TRUE(first.run(order).saved);
+
+    SalesState two;
+    two.VendaModo = QStringLiteral("2");
+    SalesSave second(*seatTwo, session(8), two);
+    second.confirmTerm = false;
+    prompts->expectInformation(kit::db::kRowChangedText);
+    const SaveOutcome late = second.run(order);
+
+    EXPECT_FALSE(late.saved);
+    EXPECT_EQ(two.VendaModo, QStringLiteral("2"));
+    const QVariantMap c{{"c", b.code}};
+    EXPECT_DOUBLE_EQ(money("select SALDO_M2 from PRODUTOS where CODIGO = :p", {{"p", kGranito}}), 8.2);
+    EXPECT_EQ(count("CONTASR", "where C_VENDA = :c", c), 2);
+    EXPECT_EQ(count("COMISSOES", "where C_VENDA = :c", c), 2);
+    EXPECT_EQ(scalar("select VENDAS from CODIFICADOR").toInt(), 1);
+}
+
+TEST_F(SalesSaveTwoSeats, ABudgetDeletedByAnotherSeatIsNotWrittenAgain)
+{
+    item("COZINHA", kGranito, "1", 1, 1.8, 500, 900);
+    const SaveOutcome b = save(budget());
+    ASSERT_TRUE(b.saved);
+    std::unique_ptr<kit::db::Database> seatTwo = openAnother();
+    {
+        kit::db::Transaction tr(*seatTwo);
+        kit::db::execute(tr, QStringLiteral("delete from MOVIMENTO1 where N_VENDAS = :c"), {{"c", b.code}});
+        kit::db::execute(tr, QStringLiteral("delete from MOVIMENTO where CODIGO = :c"), {{"c", b.code}});
+        tr.commit();
+    }
+    SalesState state;
+    state.VendaModo = QStringLiteral("2");
+    SalesSave again(db(), session(), state);
+    again.confirmTerm = false;
+    prompts->expectInformation(kit::db::kRowDeletedText);
+    const SaveOutcome late = again.run(asOrder(budget(), b.code, true, b.grand));
+
+    EXPECT_FALSE(late.saved);
+    EXPECT_EQ(count("MOVIMENTO1", "where N_VENDAS = :c", {{"c", b.code}}), 0);
+    EXPECT_EQ(count("CONTASR", "where C_VENDA = :c", {{"c", b.code}}), 0);
+}
+
+TEST_F(SalesSaveTwoSeats, APlanRedoneAfterAnotherSeatTookAPaymentIsRefused)
+{
+    // "Refazer forma de pagamento" began with nothing received; meanwhile
+    // the cash desk took the first instalment. The new plan still splits the
+    // whole 900,00: saving it would ask the client for that 450,00 again.
+    switches({30}, {61, 14});
+    item("COZINHA", kGranito, "1", 1, 1.8, 500, 900);
+    const SaveOutcome b = save(budget());
+    planRow(1, QDate(2027, 1, 10), 450);
+    planRow(2, QDate(2027, 2, 10), 450);
+    U_Vendas.VendaModo = QStringLiteral("2");
+    const SaveOutcome o = save(asOrder(budget(), b.code, false, b.grand));
+    ASSERT_TRUE(o.saved);
+    const QVariantMap c{{"c", o.code}};
+    std::unique_ptr<kit::db::Database> cashDesk = openAnother();
+    {
+        kit::db::Transaction tr(*cashDesk);
+        kit::db::execute(tr,
+                         QStringLiteral("update CONTASR set VALOR_PG = VALOR_PA, HIST_PGTO = '1' "
+                                        "where C_VENDA = :c and SEQU = 1"),
+                         c);
+        tr.commit();
+    }
+    exec("delete from X_PARCETEMP");
+    for (int i = 1; i <= 3; ++i)
+        planRow(i, QDate(2027, 4 + i, 10), 300);
+    SalesState state;
+    state.VendaModo = QStringLiteral("3");
+    SalesSave redoSave(db(), session(), state);
+    redoSave.confirmTerm = false;
+    prompts->expectInformation(kit::db::kRowChangedText);
+    const SaveOutcome redo = redoSave.run(asOrder(budget(), o.code, false, o.grand));
+
+    EXPECT_FALSE(redo.saved);
+    EXPECT_EQ(state.VendaModo, QStringLiteral("3"));
+    EXPECT_EQ(scalar("select list(SEQU || ':' || HIST_PGTO, ' ') from (select SEQU, HIST_PGTO from CONTASR "
+                     "where C_VENDA = :c order by SEQU)",
+                     c)
+                  .toString(),
+              QStringLiteral("1:1 2:0"));
 }
 
 }  // namespace

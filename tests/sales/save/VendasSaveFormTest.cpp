@@ -255,6 +255,29 @@ TEST_F(VendasSaveFormTest, AnItemAlterationEndsWithTheSave)
     EXPECT_EQ(count("X_MOVITEMP", "where USUARIO = 7 and COD_PRODUTO = '10' and AMBIENTE = 'COZINHA'"), 1);
 }
 
+// A budget derived from a stored one is a new document: the header still
+// open is its origin's, and the billing client chosen on it does not go
+// into the origin.
+TEST_F(VendasSaveFormTest, ADerivedBudgetLeavesItsOriginsBillingClientAlone)
+{
+    TF_Vendas& f = open();
+    const int first = savedKitchenBudget(f);
+    ASSERT_GT(first, 0);
+    exec("update MOVIMENTO set COD_COLO = 1 where CODIGO = :c", {{"c", first}});
+    f.openHeader(first);
+    f.documentLoaded();
+
+    f.item(QStringLiteral("GerarUmOramentoaPartirDeste1"))->trigger();
+    ASSERT_EQ(U_Vendas.VendaModo, QStringLiteral("1"));
+    f.item(QStringLiteral("GerarEndereodeCobrana1"))->trigger();
+    EXPECT_TRUE(f.ui->Label78->text().isEmpty());
+    f.ui->Label78->setText(QStringLiteral("2"));
+    prompts->expectConfirm(kConfirmaEnderecoCobranca, true)
+        .expectInformation(QStringLiteral("Não há orçamento ou pedido gravado carregado"));
+    siteToolsOf(f)->BitBtn27Click();
+    EXPECT_EQ(scalar("select COD_COLO from MOVIMENTO where CODIGO = :c", {{"c", first}}).toInt(), 1);
+}
+
 TEST_F(VendasSaveFormTest, RefusedSaveLeavesTheFormInEdit)
 {
     switches({}, {61});

@@ -184,6 +184,15 @@ TEST_F(DiscountIndexTwoSeats, RefusedWithoutTheStoredDocumentToldWhenAnotherSeat
     const QStringList stored{"7.5", "7.5", "-1", "7.5"};
     EXPECT_EQ(indexes(), stored);
 
+    // A budget derived from it still shows its number, but is a new
+    // document: its discount is not the stored one's.
+    sales::U_Vendas.VendaModo = QStringLiteral("1");
+    f.ui->RealEdit9->setValue(3);
+    prompts->expectInformation(sales::kSemDocumentoGravado);
+    trigger(entry);
+    EXPECT_EQ(indexes(), stored);
+    sales::U_Vendas.VendaModo.clear();
+
     // Another seat holds an order: the window's words and why; neither the
     // orders nor the header take the new index, and nothing is said updated.
     db().setLockTimeout(1);

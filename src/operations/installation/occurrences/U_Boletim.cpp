@@ -141,6 +141,7 @@ void TF_Boletim::clearLists()
 void TF_Boletim::IncluirClick()
 {
     mode_ = Mode::Include;
+    hold_.begin(QVariant(), {BitBtn2, BitBtn3, BitBtn6, BitBtn7});
     enableOrderFields(true);
     MaskEdit1->setEnabled(true);
     Memo1->setEnabled(true);
@@ -160,6 +161,7 @@ void TF_Boletim::AlterarClick()
     if (!current_)
         return;
     mode_ = Mode::Alter;
+    hold_.begin(current_, {BitBtn1, BitBtn3, BitBtn6, BitBtn7});
     Memo1->setEnabled(true);
     Memo2->setEnabled(true);
     setButtons(true, true);
@@ -169,7 +171,7 @@ void TF_Boletim::AlterarClick()
 std::optional<OccurrenceReport> TF_Boletim::fromForm()
 {
     OccurrenceReport r;
-    r.codigo = mode_ == Mode::Alter ? current_ : 0;
+    r.codigo = hold_.active() && !hold_.isAddition() ? hold_.key().toInt() : 0;
     r.ocorrencia = Memo1->toPlainText();
     r.texto = Memo2->toPlainText();
     if (DBLookupComboBox1->currentIndex() >= 0) {
@@ -219,6 +221,7 @@ void TF_Boletim::GravarClick()
     if (!kit::ui::writeOrTell(tr, [&] { saveOccurrence(tr, *r); }))
         return;
     mode_ = Mode::None;
+    hold_.end();
     current_ = r->codigo;
     Edit6->setText(QString::number(current_));
     setButtons(false, true);
@@ -236,6 +239,7 @@ void TF_Boletim::GravarClick()
 void TF_Boletim::CancelarClick()
 {
     mode_ = Mode::None;
+    hold_.end();
     clearOrderFields();
     clearLists();
     DBLookupComboBox1->setEnabled(false);

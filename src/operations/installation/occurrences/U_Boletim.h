@@ -10,6 +10,8 @@
 
 #include "registers/pattern/RegisterContext.h"
 
+#include "kit/ui/EditHold.h"
+
 #include <QDialog>
 #include <memory>
 
@@ -76,6 +78,8 @@ private:
     registers::Context ctx_;
     Mode mode_ = Mode::None;
     int current_ = 0;  // the report on the form (0: none)
+    // The report an "Alterar" began on (none for "Incluir"): the one "Gravar" writes.
+    kit::ui::EditHold hold_{this};
 };
 
 }  // namespace operations::installation
