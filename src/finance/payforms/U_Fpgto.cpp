@@ -1,5 +1,6 @@
 #include "finance/payforms/U_Fpgto.h"
 
+#include "finance/payforms/PayFormUse.h"
 #include "kit/db/DataSet.h"
 #include "kit/text/Format.h"
 #include "kit/ui/Actions.h"
@@ -102,6 +103,17 @@ bool TF_Fpgto::bt_alterarClick()
     if (done)
         loadMarks();
     return done;
+}
+
+bool TF_Fpgto::bt_excluirClick()
+{
+    if (!query().isActive() || query().isEmpty())
+        return RegisterForm::bt_excluirClick();
+    const int codigo = query().field(QStringLiteral("CODIGO")).asInt();
+    const bool done = core().excluiUnlessUsed([codigo](kit::db::Transaction& tr) { return payFormInUse(tr, codigo); },
+                                              kFormaComMovimento);
+    blankBoxes();
+    return refreshed(done);
 }
 
 void TF_Fpgto::audit(const QString& action)

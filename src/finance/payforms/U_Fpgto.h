@@ -29,6 +29,9 @@ public:
 
     bool bt_incluiClick() override;
     bool bt_alterarClick() override;
+    // A form that receivables, advances or payables name is kept (asked
+    // again inside the delete).
+    bool bt_excluirClick() override;
 
     std::unique_ptr<Ui::TF_Fpgto> ui;
 

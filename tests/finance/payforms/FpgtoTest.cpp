@@ -1,4 +1,8 @@
 #include "../FinanceFixture.h"
+#include "finance/payforms/PayFormUse.h"
+#include "kit/db/Query.h"
+#include "kit/db/Transaction.h"
+#include "registers/SeatAtTheQuestion.h"
 
 #include "finance/payforms/U_Fpgto.h"
 #include "kit/db/DataSet.h"
@@ -101,6 +105,53 @@ TEST_F(FpgtoTest, RightsAndTheNfeCode)
     g->ui->SpeedButton1->click();
     EXPECT_TRUE(g->ui->Memo2->isVisibleTo(g.get()));
     EXPECT_EQ(g->ui->SpeedButton1->text(), "X");
+}
+
+// A payment form that receivables (an order's instalments), advances or
+// payables still name is kept; one that nothing names is deleted.
+TEST_F(FpgtoTest, AFormInUseIsNotDeleted)
+{
+    for (int c = 1; c <= 4; ++c)
+        insert("TABDESH", {{"CODIGO", c}, {"DESCRI", QStringLiteral("FORMA %1").arg(c)}});
+    insert("CONTASR", {{"CODIGO", 1}, {"C_VENDA", 12}, {"VALOR_PA", 100}, {"HIST_PGTO", "0"}, {"FPGTO", "1"}});
+    insert("CONTASA", {{"CODIGO", 1}, {"C_CLIENTE", 1}, {"VALOR_PA", 100}, {"FPGTO", "2"}});
+    insert("CONTASP", {{"CODIGO", 1}, {"DEBIT", 100}, {"COD_FPGTO", 3}});
+    auto f = open();
+    for (int c = 1; c <= 3; ++c) {
+        SCOPED_TRACE(c);
+        ASSERT_TRUE(f->query().locate(QStringLiteral("CODIGO"), c));
+        prompts->expectInformation(finance::payforms::kFormaComMovimento);
+        EXPECT_FALSE(f->bt_excluirClick());
+        EXPECT_EQ(count("TABDESH", "CODIGO = :c", {{"c", c}}), 1);
+    }
+    ASSERT_TRUE(f->query().locate(QStringLiteral("CODIGO"), 4));
+    prompts->expectConfirm("Confirma a exclusão?", true);
+    EXPECT_TRUE(f->bt_excluirClick());
+    EXPECT_EQ(count("TABDESH"), 3);
+}
+
+// An order saved on another seat with the form while "Confirma a exclusão?"
+// is open keeps it: the delete asks again inside its own transaction.
+class FpgtoTwoSeats : public FpgtoTest {};
+
+TEST_F(FpgtoTwoSeats, AnInstalmentSavedWhileTheDeleteIsAskedKeepsTheForm)
+{
+    insert("TABDESH", {{"CODIGO", 7}, {"DESCRI", "BOLETO"}});
+    auto f = open();
+    auto other = openAnother();
+    registerstest::SeatAtTheQuestion seat;
+    seat.meanwhile = [&] {
+        kit::db::Transaction tr(*other);
+        kit::db::execute(tr, QStringLiteral("insert into CONTASR (CODIGO, C_VENDA, VALOR_PA, HIST_PGTO, FPGTO) "
+                                            "values (1, 12, 100, '0', '7')"));
+        tr.commit();
+    };
+    seat.expectConfirm("Confirma a exclusão?", true)
+        .expectInformation(registers::kDeleteError + u'\n' + finance::payforms::kFormaComMovimento);
+    EXPECT_FALSE(f->bt_excluirClick());
+    EXPECT_TRUE(seat.pending().isEmpty());
+    EXPECT_EQ(count("TABDESH"), 1);
+    EXPECT_EQ(count("ARQLOG"), 0);
 }
 
 }  // namespace financetest
