@@ -40,6 +40,8 @@ private:
     // a save never drops a mark the user did not touch.
     void loadMarks();
     void audit(const QString& action);
+    // Another form already has the name typed.
+    bool nameTaken(kit::db::Transaction& tr);
 
     kit::ui::FormGlobalBinding<TF_Fpgto> global_{F_Fpgto, this};
 };

@@ -1,7 +1,8 @@
 #include "../FinanceFixture.h"
-#include "finance/payforms/PayFormUse.h"
+#include "finance/payforms/PayFormRules.h"
 #include "kit/db/Query.h"
 #include "kit/db/Transaction.h"
+#include "kit/ui/CommitOrTell.h"
 #include "registers/SeatAtTheQuestion.h"
 
 #include "finance/payforms/U_Fpgto.h"
@@ -107,6 +108,33 @@ TEST_F(FpgtoTest, RightsAndTheNfeCode)
     EXPECT_EQ(g->ui->SpeedButton1->text(), "X");
 }
 
+// The sales form finds a form by its name: a second form of one name, new
+// or renamed, is refused and stays as typed; the form itself keeps its name.
+TEST_F(FpgtoTest, TwoFormsNeverShareAName)
+{
+    insert("TABDESH", {{"CODIGO", 1}, {"DESCRI", "BOLETO"}});
+    insert("TABDESH", {{"CODIGO", 2}, {"DESCRI", "DINHEIRO"}});
+    auto f = open();
+    ASSERT_TRUE(f->bt_incluiClick());
+    f->ui->DBEdit2->setText("BOLETO");
+    prompts->expectInformation(finance::payforms::kFormaRepetida);
+    EXPECT_FALSE(f->bt_gravaClick());
+    EXPECT_TRUE(f->query().isEditing());
+    prompts->expectConfirm(registers::kConfirmCancel, true);
+    ASSERT_TRUE(f->bt_cancelaClick());
+
+    ASSERT_TRUE(f->query().locate(QStringLiteral("CODIGO"), 2));
+    ASSERT_TRUE(f->bt_alterarClick());
+    f->ui->DBEdit2->setText("BOLETO");
+    prompts->expectInformation(finance::payforms::kFormaRepetida);
+    EXPECT_FALSE(f->bt_gravaClick());
+    f->ui->DBEdit2->setText("DINHEIRO");
+    prompts->expectConfirm("Confirma a gravação?", true);
+    EXPECT_TRUE(f->bt_gravaClick());
+    EXPECT_EQ(count("TABDESH", "DESCRI = 'BOLETO'"), 1);
+    EXPECT_EQ(count("TABDESH"), 2);
+}
+
 // A payment form that receivables (an order's instalments), advances or
 // payables still name is kept; one that nothing names is deleted.
 TEST_F(FpgtoTest, AFormInUseIsNotDeleted)
@@ -152,6 +180,27 @@ TEST_F(FpgtoTwoSeats, AnInstalmentSavedWhileTheDeleteIsAskedKeepsTheForm)
     EXPECT_TRUE(seat.pending().isEmpty());
     EXPECT_EQ(count("TABDESH"), 1);
     EXPECT_EQ(count("ARQLOG"), 0);
+}
+
+// A form of the same name saved on another seat while "Confirma a
+// gravação?" is open: the save asks again inside its transaction.
+TEST_F(FpgtoTwoSeats, ANameTakenWhileTheSaveIsAskedIsRefused)
+{
+    auto f = open();
+    auto other = openAnother();
+    ASSERT_TRUE(f->bt_incluiClick());
+    f->ui->DBEdit2->setText("PIX");
+    registerstest::SeatAtTheQuestion seat;
+    seat.meanwhile = [&] {
+        kit::db::Transaction tr(*other);
+        kit::db::execute(tr, QStringLiteral("insert into TABDESH (CODIGO, DESCRI) values (50, 'PIX')"));
+        tr.commit();
+    };
+    seat.expectConfirm("Confirma a gravação?", true)
+        .expectInformation(kit::ui::kSaveFailed + u'\n' + finance::payforms::kFormaRepetida);
+    EXPECT_FALSE(f->bt_gravaClick());
+    EXPECT_TRUE(seat.pending().isEmpty());
+    EXPECT_EQ(count("TABDESH", "DESCRI = 'PIX'"), 1);
 }
 
 }  // namespace financetest

@@ -1,4 +1,4 @@
-#include "finance/payforms/PayFormUse.h"
+#include "finance/payforms/PayFormRules.h"
 
 #include "kit/db/Query.h"
 #include "kit/db/Transaction.h"
@@ -12,6 +12,13 @@ bool payFormInUse(kit::db::Transaction& tr, int codigo)
     return found(QStringLiteral("select first 1 1 from CONTASR where trim(FPGTO) = :t"), asText) ||
            found(QStringLiteral("select first 1 1 from CONTASA where trim(FPGTO) = :t"), asText) ||
            found(QStringLiteral("select first 1 1 from CONTASP where COD_FPGTO = :c"), {{QStringLiteral("c"), codigo}});
+}
+
+bool payFormNameTaken(kit::db::Transaction& tr, const QString& descri, std::optional<int> codigo)
+{
+    return kit::db::scalar(tr, QStringLiteral("select first 1 1 from TABDESH where DESCRI = :d and CODIGO <> :c"),
+                           {{QStringLiteral("d"), descri}, {QStringLiteral("c"), codigo.value_or(-1)}})
+        .isValid();
 }
 
 }  // namespace finance::payforms
