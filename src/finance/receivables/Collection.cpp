@@ -739,6 +739,10 @@ Outcome Collection::saveChequePanel(const QList<int>& listed, int client, const 
             // clicked since would take cheques not meant for it.
             if (q.field(QStringLiteral("CLIENTE")).asInt() != client)
                 throw ledger::Refused(kChequesOutroCliente);
+            // A cheque of nothing, or a negative one, would be registered in
+            // hand and posted as a receipt that takes money back.
+            if (q.field(QStringLiteral("VALOR")).money() <= Money(0))
+                throw ledger::Refused(kChequeSemValor);
             QVariantMap r;
             for (const char* f : {"CLIENTE", "BANCO", "N_BANCO", "AGENCIA", "CONTA", "EMITENTE", "DATA", "PRED",
                                   "DTVEN", "VALOR", "DOCUMENTO"})

@@ -91,6 +91,7 @@ Money amountToUse(const Money& advanceBalance, const Money& instalmentBalance);
 inline const QString kSemConta = QStringLiteral("NÃO FOI INFORMADO A CONTA");
 inline const QString kConfirmaCheques = QStringLiteral("Confirma a gravação destes lançamentos?");
 inline const QString kChequesUltrapassam = QStringLiteral("Valor dos cheques ultrapassou o valor a receber");
+inline const QString kChequeSemValor = QStringLiteral("Valor do cheque deve ser maior que zero, Verifique...");
 inline const QString kChequesOutroCliente =
     QStringLiteral("Os cheques foram lançados para outro cliente; cancele e lance os cheques deste cliente.");
 // The one firm whose cash desk takes a client's payment as a list of cheques.
@@ -144,7 +145,7 @@ public:
     // each cheque is registered and posted to `conta`. The instalments keep
     // their TIPO: the panel is no settlement of the cash desk's kind.
     // Refused, writing nothing, when a cheque was entered for another client
-    // or when the cheques add up to more than those rows owe (read again
+    // or for a value not above 0, or when the cheques add up to more than those rows owe (read again
     // now): no money is posted that no instalment takes. With no cheque
     // there is nothing to write (Done).
     Outcome saveChequePanel(const QList<int>& listed, int client, const QString& conta, int user);
