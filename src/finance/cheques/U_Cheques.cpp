@@ -5,12 +5,25 @@
 #include "kit/db/DataSet.h"
 #include "kit/ui/Actions.h"
 #include "kit/ui/DataLink.h"
+#include "kit/ui/DateEdit.h"
 #include "kit/ui/OnExit.h"
+#include "kit/ui/Prompts.h"
 #include "ui_U_Cheques.h"
 
 #include <QEvent>
 
 namespace finance::cheques {
+
+namespace {
+const QString kDataInvalida = QStringLiteral("Data inválida!");
+
+// An instalment without a date gives the box no date, never a date the
+// database cannot hold.
+QVariant dateOrNothing(const QDate& d)
+{
+    return d.isValid() ? QVariant(d) : QVariant();
+}
+}  // namespace
 
 QStringList clientBankList()
 {
@@ -86,12 +99,13 @@ void TF_Cheques::setup()
     // type over any of it.
     core().onAppend = [this](kit::db::DataSet& ds) {
         ds.setValue(QStringLiteral("EMITENTE"), inst_.cliente);
-        ds.setValue(QStringLiteral("DATA"), inst_.dtlan);
-        ds.setValue(QStringLiteral("DTVEN"), inst_.dtven);
+        ds.setValue(QStringLiteral("DATA"), dateOrNothing(inst_.dtlan));
+        ds.setValue(QStringLiteral("DTVEN"), dateOrNothing(inst_.dtven));
         ds.setValue(QStringLiteral("VALOR"), QVariant(inst_.valorPa));
         ds.setValue(QStringLiteral("PEDIDO"), inst_.cVenda);
     };
     core().fillBeforePost = [this](kit::db::DataSet& ds) { ds.setValue(QStringLiteral("CLIENTE"), inst_.cCliente); };
+    core().checkBeforeSave = [this] { return datesTyped(); };
     setupPattern({.first = ui->DBEdit1, .editable = all, .blank = all});
     for (QWidget* w : std::initializer_list<QWidget*>{ui->DBEdit5, ui->DBEdit6, ui->DBEdit8, ui->DBEdit9, ui->DBEdit10})
         w->installEventFilter(this);
@@ -122,6 +136,8 @@ void TF_Cheques::boxEntered(QWidget* box)
     if (!ds.isEditing())
         return;
     const auto fill = [&](const QString& field, const QVariant& value) {
+        if (value.isNull())
+            return;  // the instalment has none: the box keeps what it holds
         if (ds.state() == kit::db::DataSet::State::Edit) {
             const QVariant held = ds.value(field);
             if (!held.isNull() && !held.toString().trimmed().isEmpty())
@@ -132,13 +148,27 @@ void TF_Cheques::boxEntered(QWidget* box)
     if (box == ui->DBEdit5)
         fill(QStringLiteral("EMITENTE"), inst_.cliente);
     else if (box == ui->DBEdit6)
-        fill(QStringLiteral("DATA"), inst_.dtlan);
+        fill(QStringLiteral("DATA"), dateOrNothing(inst_.dtlan));
     else if (box == ui->DBEdit8)
-        fill(QStringLiteral("DTVEN"), inst_.dtven);
+        fill(QStringLiteral("DTVEN"), dateOrNothing(inst_.dtven));
     else if (box == ui->DBEdit9)
         fill(QStringLiteral("VALOR"), QVariant(inst_.valorPa));
     else if (box == ui->DBEdit10)
         fill(QStringLiteral("PEDIDO"), inst_.cVenda);
+}
+
+// A cheque is kept with its entry and due dates: an empty or impossible
+// date is told before the question, and the cheque stays as typed.
+bool TF_Cheques::datesTyped()
+{
+    for (kit::ui::DateEdit* d : {ui->DBEdit6, ui->DBEdit8}) {
+        if (d->isEmpty() || !d->isAcceptable()) {
+            kit::ui::prompts().information(d->isEmpty() ? kDataInvalida : d->refusal());
+            d->setFocus();
+            return false;
+        }
+    }
+    return true;
 }
 
 void TF_Cheques::chooseBank()

@@ -45,6 +45,7 @@ protected:
 private:
     void setup();
     void chooseBank();
+    bool datesTyped();
     // Entering one of the boxes the instalment fills, while a cheque is
     // entered or altered.
     void boxEntered(QWidget* box);
