@@ -418,6 +418,7 @@ create table PRED (
     DTBAIXA     date,
     CODEMP      integer,
     CODCONTASP  integer,
+    DTESTORNO   date,
     constraint PK_PRED primary key (CODIGO)
 );
 create generator GEN_Pred_ID;

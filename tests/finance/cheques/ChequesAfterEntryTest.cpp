@@ -324,6 +324,31 @@ TEST_F(ChequesAfterEntryTest, ASecondBaixarActsOnTheSameOwnCheque)
     EXPECT_EQ(col("PRED", "BAIXA", b).toString(), "0");
 }
 
+using ChequesAfterEntryTwoSeats = ChequesAfterEntryTest;
+
+// An own cheque's value goes back to the cash book once: cleared and reversed
+// again, on this seat or another, it gives no second credit.
+TEST_F(ChequesAfterEntryTwoSeats, AnOwnChequeReversedAgainGivesItsValueBackOnce)
+{
+    exec("update PARAM set LANCCHEQUECAIXA = ' '");
+    const int a = ownCheque("850001", "450");
+    const auto reversalCredits = [&] { return count("CAIXA", "CREDI = 450 and N_CHEQUE = '850001'"); };
+    auto other = openAnother();
+    registers::Context otherSeat = ctx;
+    otherSeat.db = other.get();
+    for (const registers::Context* seat : {&ctx, &ctx, &otherSeat}) {
+        prompts->expectConfirm(kConfirmaBaixaCheque, true);
+        ASSERT_TRUE(toggleClearing(*seat, a, QDate(2024, 3, 21)));
+        prompts->expectConfirm(kConfirmaEstornoBaixa, true);
+        if (reversalCredits() == 1)
+            prompts->expectInformation(valueAlreadyGivenBack(QDate(2024, 3, 22)));
+        ASSERT_TRUE(toggleClearing(*seat, a, QDate(2024, 3, 22)));
+        EXPECT_EQ(col("PRED", "BAIXA", a).toString(), "0");
+        EXPECT_EQ(reversalCredits(), 1);
+    }
+    EXPECT_EQ(count("HISTORICO", "HISLOCAL = 'Financeiro - Estorno Baixa de cheque emitido'"), 3);
+}
+
 // Cheques chosen for a transfer hold the period: leaving "Até" would drop
 // them without a word, so the period is off until they are transferred or
 // taken out.
