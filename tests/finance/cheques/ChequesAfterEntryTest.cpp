@@ -10,6 +10,7 @@
 #include "finance/cheques/U_Destch.h"
 #include "finance/cheques/U_Transch.h"
 #include "kit/db/DataSet.h"
+#include "kit/db/Transaction.h"
 #include "kit/report/PreviewDialog.h"
 #include "ui_U_Chequepre.h"
 #include "ui_U_Consch.h"
@@ -146,6 +147,51 @@ TEST_F(ChequesAfterEntryTest, WriteOffAndItsReversal)
     f.ui->MaskEdit2->setDate(QDate(2024, 3, 31));
     f.MaskEdit2Exit();
     f.BitBtn3Click();
+}
+
+// "Baixa" gives back to hand only what this window wrote off (or a pick left
+// behind): a cheque handed over in a payment or transferred is refused and
+// keeps its marks, so it never stands in hand and with its payee at once.
+TEST_F(ChequesAfterEntryTest, BaixaGivesBackOnlyItsOwnWriteOff)
+{
+    struct Case {
+        const char* name;
+        std::optional<ChequeUse> use;  // how the cheque left; none: written off here
+        const char* bx = nullptr;      // a mark as stored, when not from a use
+        bool reversed;
+    };
+    const Case cases[] = {
+        {"written off here", std::nullopt, nullptr, true},
+        {"a pick left behind", std::nullopt, "X", true},
+        {"a payable paid", ChequeUse{.destino = "ACME"}, nullptr, false},
+        {"the older payables window", ChequeUse{.destino = "Pgto de ACME", .markPred = true}, nullptr, false},
+        {"a transfer",
+         ChequeUse{.destino = "Transferencia para conta = BB - BRADESCO", .markPred = true, .dtbx = QDate(2024, 3, 9)},
+         nullptr, false},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int a = cheque(QStringLiteral("%1").arg(700 + ++n), "100");
+        if (c.use) {
+            kit::db::Transaction tr(db());
+            useCheques(tr, {a}, *c.use);
+            tr.commit();
+        } else if (c.bx) {
+            exec("update CHEQUES set BX = :bx where CODIGO = :c", {{"bx", c.bx}, {"c", a}});
+        } else {
+            ASSERT_TRUE(toggleWriteOff(ctx, a, QDate(2024, 3, 9)));
+        }
+        const QVariant destino = col("CHEQUES", "DESTINO", a);
+        if (c.reversed)
+            prompts->expectConfirm(kConfirmaExtorno, true);
+        else
+            prompts->expectInformation(kChequeUtilizado);
+        EXPECT_EQ(toggleWriteOff(ctx, a, QDate(2024, 3, 10)), c.reversed);
+        EXPECT_EQ(col("CHEQUES", "BX", a).isNull(), c.reversed);
+        EXPECT_EQ(col("CHEQUES", "DESTINO", a), destino);
+    }
+    EXPECT_EQ(count("ARQLOG", "TEXTO containing 'EXTORNO DE BAIXA DO CHEQUE N° 701'"), 1);
 }
 
 TEST_F(ChequesAfterEntryTest, ConsultationPeriodsTextsAndValues)
