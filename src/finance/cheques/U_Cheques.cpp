@@ -1,8 +1,10 @@
 #include "finance/cheques/U_Cheques.h"
 
+#include "finance/cheques/ChequeRegister.h"
 #include "finance/cheques/OrderCheques.h"
 #include "finance/receivables/U_Recebimento.h"
 #include "kit/db/DataSet.h"
+#include "kit/db/Error.h"
 #include "kit/ui/Actions.h"
 #include "kit/ui/DataLink.h"
 #include "kit/ui/DateEdit.h"
@@ -179,6 +181,24 @@ void TF_Cheques::chooseBank()
     query().setValue(QStringLiteral("BANCO"), bankCode(item));
     query().setValue(QStringLiteral("N_BANCO"), bankName(item));
     ui->DBEdit3->setFocus();
+}
+
+// A cheque that left the shop's hands, or whose receipt stands in the cash
+// book, stays; asked again, under the row's lock, inside the delete.
+bool TF_Cheques::bt_excluirClick()
+{
+    if (query().isEmpty())
+        return RegisterForm::bt_excluirClick();
+    const int codigo = query().field(QStringLiteral("CODIGO")).asInt();
+    core().withinDelete = [codigo](kit::db::Transaction& tr) {
+        if (!holdForDeletion(tr, codigo))
+            throw kit::db::DbError(kChequeNaoExclui);
+    };
+    const bool done = core().excluiUnlessUsed([codigo](kit::db::Transaction& tr) { return chequeKept(tr, codigo); },
+                                              kChequeNaoExclui);
+    core().withinDelete = nullptr;
+    blankBoxes();
+    return refreshed(done);
 }
 
 bool TF_Cheques::bt_incluiClick()

@@ -33,6 +33,7 @@ public:
 
     bool bt_incluiClick() override;
     bool bt_alterarClick() override;
+    bool bt_excluirClick() override;
     bool bt_gravaClick() override;
     bool bt_cancelaClick() override;
 

@@ -1,4 +1,6 @@
 #include "finance/cheques/U_Lanchec.h"
+
+#include "finance/cheques/ChequeRegister.h"
 #include "kit/ui/EnterNavigation.h"
 
 #include "finance/ledger/Posting.h"
@@ -260,10 +262,24 @@ void TF_Lanchec::AlterarClick()
 
 void TF_Lanchec::ExcluirClick()
 {
-    if (Qy_Cheques_->isEmpty() || !prompts().confirm(QStringLiteral("Confirma a Exclusão?")))
+    if (Qy_Cheques_->isEmpty())
         return;
-    kit::db::execute(*tr_, QStringLiteral("delete from CHEQUES where CODIGO = :c"),
-                     {{QStringLiteral("c"), Qy_Cheques_->field(QStringLiteral("CODIGO")).asInt()}});
+    const int codigo = Qy_Cheques_->field(QStringLiteral("CODIGO")).asInt();
+    if (chequeKept(*tr_, codigo)) {
+        prompts().information(kChequeNaoExclui);
+        return;
+    }
+    if (!prompts().confirm(QStringLiteral("Confirma a Exclusão?")))
+        return;
+    // Read again under its lock, in the pending work the deletion joins.
+    bool free = false;
+    if (!kit::ui::guarded([&] { free = holdForDeletion(*tr_, codigo); }))
+        return;
+    if (!free) {
+        prompts().information(kChequeNaoExclui);
+        return;
+    }
+    kit::db::execute(*tr_, QStringLiteral("delete from CHEQUES where CODIGO = :c"), {{QStringLiteral("c"), codigo}});
     reload();
     browsing(true);
 }
