@@ -10,6 +10,7 @@
 #include "kit/db/Transaction.h"
 #include "kit/ui/Actions.h"
 #include "kit/ui/CommitOrTell.h"
+#include "kit/ui/DateEdit.h"
 #include "kit/ui/Prompts.h"
 #include "sales/form/U_Vendas.h"
 #include "sales/save/VendasSave.h"
@@ -171,11 +172,16 @@ void TF_Lanchec::rowReached()
     cadastroModo_ = QStringLiteral("2");
 }
 
+// A cheque is written with its entry and due dates: an empty box is told
+// before anything is written, never left to the database.
 bool TF_Lanchec::boxesValid()
 {
-    if (!ui->MaskEdit1->isAcceptable() || !ui->MaskEdit2->isAcceptable()) {
-        prompts().information(QStringLiteral("Data inválida!"));
-        return false;
+    for (kit::ui::DateEdit* d : {ui->MaskEdit1, ui->MaskEdit2}) {
+        if (d->isEmpty() || !d->isAcceptable()) {
+            prompts().information(QStringLiteral("Data inválida!"));
+            d->setFocus();
+            return false;
+        }
     }
     return true;
 }
