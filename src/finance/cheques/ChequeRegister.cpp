@@ -100,6 +100,10 @@ QString chequeAuditLine(const QString& head, const ReceivedCheque& c, const QStr
 bool saveCheque(const registers::Context& ctx, std::optional<int> codigo, const ReceivedCheque& c,
                 const std::optional<QString>& postTo)
 {
+    if (!chequeValueValid(c.valor)) {
+        kit::ui::prompts().information(kValorCheque);
+        return false;
+    }
     kit::db::Transaction tr(ctx.database());
     QVariantMap v{{QStringLiteral("cli"), c.client},
                   {QStringLiteral("pedido"), c.pedido ? QVariant(*c.pedido) : QVariant()},

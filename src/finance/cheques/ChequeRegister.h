@@ -24,6 +24,7 @@ inline const QString kContaCaixa = QStringLiteral("Conta não informada para lan
 inline const QString kConfirmaExclusaoCheque = QStringLiteral("Tem certeza que desja excluir este lançamento");
 inline const QString kClienteTerceiro = QStringLiteral("9999999");
 inline const QString kAuditCheques = QStringLiteral("-FINANCEIRO - CADASTRAMENTO DE CHEQUES RECEBIDOS");
+inline const QString kValorCheque = QStringLiteral("Valor do cheque deve ser maior que zero.");
 inline const QString kChequeNaoExclui =
     QStringLiteral("Este cheque já foi utilizado ou lançado no caixa e não pode ser excluído.");
 
@@ -35,6 +36,13 @@ struct ReceivedCheque {
     QDate dtven;
     QString bankItem;  // for the audit line: the bank as listed
 };
+
+// A cheque is worth something: a value of zero or below is never kept (nor
+// posted into the cash book as a receipt that takes money out).
+inline bool chequeValueValid(const Money& v)
+{
+    return v > Money();
+}
 
 // Another cheque (not `except`) with this bank code and number. Only a save
 // that went through guardChequeNumbers() first can rely on it at its write.

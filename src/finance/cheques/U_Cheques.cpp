@@ -107,7 +107,7 @@ void TF_Cheques::setup()
         ds.setValue(QStringLiteral("PEDIDO"), inst_.cVenda);
     };
     core().fillBeforePost = [this](kit::db::DataSet& ds) { ds.setValue(QStringLiteral("CLIENTE"), inst_.cCliente); };
-    core().checkBeforeSave = [this] { return datesTyped(); };
+    core().checkBeforeSave = [this] { return chequeTyped(); };
     setupPattern({.first = ui->DBEdit1, .editable = all, .blank = all});
     for (QWidget* w : std::initializer_list<QWidget*>{ui->DBEdit5, ui->DBEdit6, ui->DBEdit8, ui->DBEdit9, ui->DBEdit10})
         w->installEventFilter(this);
@@ -159,9 +159,10 @@ void TF_Cheques::boxEntered(QWidget* box)
         fill(QStringLiteral("PEDIDO"), inst_.cVenda);
 }
 
-// A cheque is kept with its entry and due dates: an empty or impossible
-// date is told before the question, and the cheque stays as typed.
-bool TF_Cheques::datesTyped()
+// A cheque is kept with its entry and due dates and a value: an empty or
+// impossible date, or a value of zero or below, is told before the
+// question, and the cheque stays as typed.
+bool TF_Cheques::chequeTyped()
 {
     for (kit::ui::DateEdit* d : {ui->DBEdit6, ui->DBEdit8}) {
         if (d->isEmpty() || !d->isAcceptable()) {
@@ -169,6 +170,11 @@ bool TF_Cheques::datesTyped()
             d->setFocus();
             return false;
         }
+    }
+    if (!chequeValueValid(ui->DBEdit9->money())) {
+        kit::ui::prompts().information(kValorCheque);
+        ui->DBEdit9->setFocus();
+        return false;
     }
     return true;
 }

@@ -46,7 +46,7 @@ protected:
 private:
     void setup();
     void chooseBank();
-    bool datesTyped();
+    bool chequeTyped();
     // Entering one of the boxes the instalment fills, while a cheque is
     // entered or altered.
     void boxEntered(QWidget* box);

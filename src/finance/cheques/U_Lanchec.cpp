@@ -172,8 +172,8 @@ void TF_Lanchec::rowReached()
     cadastroModo_ = QStringLiteral("2");
 }
 
-// A cheque is written with its entry and due dates: an empty box is told
-// before anything is written, never left to the database.
+// A cheque is written with its entry and due dates and a value: an empty
+// date or a value of zero or below is told before anything is written.
 bool TF_Lanchec::boxesValid()
 {
     for (kit::ui::DateEdit* d : {ui->MaskEdit1, ui->MaskEdit2}) {
@@ -182,6 +182,11 @@ bool TF_Lanchec::boxesValid()
             d->setFocus();
             return false;
         }
+    }
+    if (!chequeValueValid(ui->RealEdit1->money())) {
+        prompts().information(kValorCheque);
+        ui->RealEdit1->setFocus();
+        return false;
     }
     return true;
 }

@@ -15,6 +15,7 @@
 #include "kit/ui/CommitOrTell.h"
 #include "kit/ui/Keys.h"
 #include "ui_U_Cadchec.h"
+#include "ui_U_Lanchec.h"
 
 #include <QThread>
 #include <functional>
@@ -324,6 +325,50 @@ TEST_F(ChequeRegisterTest, TheOtherChequeWindowsKeepAUsedCheque)
         f.close();
     }
     EXPECT_EQ(count("CHEQUES", "CODIGO = 101"), 1);
+}
+
+// A cheque of zero or below is told in every window that types one, before
+// anything is written: the register would post it as a receipt that takes
+// money out of the account.
+TEST_F(ChequeRegisterTest, AChequeOfNoValueIsToldInEveryWindow)
+{
+    for (const int value : {0, -50}) {
+        SCOPED_TRACE(value);
+        {
+            TF_Cadcheq f(nullptr, ctx);
+            f.IncluirClick();
+            type(f, "1", "500", value);
+            f.ui->CheckBox2->setChecked(true);
+            f.ui->ComboBox2->setCurrentText("CX");
+            prompts->expectInformation(kValorCheque);
+            f.ConfirmarClick();
+            EXPECT_TRUE(f.ui->Confirmar->isEnabled());
+        }
+        {
+            finance::receivables::Instalment inst;
+            inst.cCliente = 1;
+            inst.dtlan = QDate(2026, 11, 1);
+            inst.dtven = QDate(2026, 12, 1);
+            inst.valorPa = Money(value);
+            TF_Cheques f(inst, nullptr, ctx);
+            f.show();
+            ASSERT_TRUE(f.bt_incluiClick());
+            prompts->expectInformation(kValorCheque);
+            EXPECT_FALSE(f.bt_gravaClick());
+        }
+        {
+            OrderFacts order;
+            order.order = 40;
+            order.client = 1;
+            TF_Lanchec f(order, nullptr, ctx);
+            f.bt_incluiClick();
+            f.ui->RealEdit1->setMoney(Money(value));
+            prompts->expectInformation(kValorCheque);
+            f.ConfirmarClick();
+        }
+        EXPECT_EQ(count("CHEQUES"), 0);
+        EXPECT_EQ(count("CAIXA"), 0);
+    }
 }
 
 using ChequeRegisterTwoSeats = ChequeRegisterTest;

@@ -90,7 +90,8 @@ TEST_F(ClientChequesTest, OpensOnTheNewestChequeSoAlterarAndExcluirActOnIt)
                        {"CLIENTE", 1},
                        {"DOCUMENTO", "7"},
                        {"DATA", QDate(2026, 11, 2)},
-                       {"DTVEN", QDate(2027, 1, 5)}});
+                       {"DTVEN", QDate(2027, 1, 5)},
+                       {"VALOR", 120}});
     for (const bool excluir : {false, true}) {
         SCOPED_TRACE(excluir ? "Excluir" : "Alterar");
         TF_Cheques f(inst, nullptr, ctx);
