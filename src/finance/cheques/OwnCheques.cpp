@@ -89,12 +89,14 @@ bool toggleClearing(const registers::Context& ctx, int codigo, const QDate& date
     if (!seen)
         return false;
     const bool clearing = seen->baixa == QLatin1String("0");
-    if (!prompts().confirm(clearing ? kConfirmaBaixaCheque : kConfirmaEstornoBaixa))
-        return false;
+    // "Data da Baixa" is read before the question: a "Sim" is never answered
+    // for nothing.
     if (!date.isValid()) {
         prompts().information(kit::text::notADate(QString()));
         return false;
     }
+    if (!prompts().confirm(clearing ? kConfirmaBaixaCheque : kConfirmaEstornoBaixa))
+        return false;
     QDate givenBackOn;  // a reversal that found the value already given back
     const ledger::ActionEnd end = ledger::runAction(ctx.database(), [&](Transaction& tr) {
         const std::optional<OwnCheque> now = readOwnCheque(tr, codigo, true);

@@ -12,6 +12,7 @@
 #include "kit/db/DataSet.h"
 #include "kit/db/Transaction.h"
 #include "kit/report/PreviewDialog.h"
+#include "kit/text/Format.h"
 #include "ui_U_Chequepre.h"
 #include "ui_U_Consch.h"
 #include "ui_U_Destch.h"
@@ -393,6 +394,21 @@ TEST_F(ChequesAfterEntryTwoSeats, AnOwnChequeReversedAgainGivesItsValueBackOnce)
         EXPECT_EQ(reversalCredits(), 1);
     }
     EXPECT_EQ(count("HISTORICO", "HISLOCAL = 'Financeiro - Estorno Baixa de cheque emitido'"), 3);
+}
+
+// An empty "Data da Baixa" is told before "Confirma a Baixa?" is asked, and
+// nothing changes.
+TEST_F(ChequesAfterEntryTest, BaixarWithoutADateIsToldBeforeTheQuestion)
+{
+    const int a = ownCheque("850001", "450");
+    TF_Chequepre f(nullptr, ctx);
+    f.ui->MaskEdit1->setDate(QDate(2024, 3, 1));
+    f.ui->MaskEdit2->setDate(QDate(2024, 3, 31));
+    f.search(false);
+    f.ui->MaskEdit3->setText(QString());
+    prompts->expectInformation(kit::text::notADate(QString()));
+    f.BitBtn1Click();
+    EXPECT_EQ(col("PRED", "BAIXA", a).toString(), "0");
 }
 
 // Cheques chosen for a transfer hold the period: leaving "Até" would drop
