@@ -19,7 +19,7 @@ struct SeenCheque {
     QString documento, emitente, bx;
     kit::text::Money valor;
     bool dtbx = false;  // a write-off or transfer date stands
-    bool pred = false;  // used by the older payables window, or transferred
+    bool pred = false;  // PRED "1": used by the older payables window, or transferred
 
     // What "Baixa" may give back to hand: a write-off of this window (BX "1"
     // with its date) or a pick left behind (BX "X"). A cheque handed over in
@@ -40,7 +40,7 @@ std::optional<SeenCheque> readChequeMarks(Transaction& tr, int codigo, bool lock
     if (q.eof())
         return std::nullopt;
     return SeenCheque{q.field(0).asString(), q.field(1).asString(), q.field(2).asString(),
-                      q.field(3).money(),    !q.field(4).isNull(),  !q.field(5).asString().trimmed().isEmpty()};
+                      q.field(3).money(),    !q.field(4).isNull(),  q.field(5).asString() == QLatin1String("1")};
 }
 
 QString chequeAuditTail(const SeenCheque& c)

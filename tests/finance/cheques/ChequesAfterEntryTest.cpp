@@ -160,9 +160,11 @@ TEST_F(ChequesAfterEntryTest, BaixaGivesBackOnlyItsOwnWriteOff)
         std::optional<ChequeUse> use;  // how the cheque left; none: written off here
         const char* bx = nullptr;      // a mark as stored, when not from a use
         bool reversed;
+        const char* pred = nullptr;  // PRED as stored before
     };
     const Case cases[] = {
         {"written off here", std::nullopt, nullptr, true},
+        {"written off here, an older window's pick left on it", std::nullopt, nullptr, true, "X"},
         {"a pick left behind", std::nullopt, "X", true},
         {"a payable paid", ChequeUse{.destino = "ACME"}, nullptr, false},
         {"the older payables window", ChequeUse{.destino = "Pgto de ACME", .markPred = true}, nullptr, false},
@@ -174,6 +176,8 @@ TEST_F(ChequesAfterEntryTest, BaixaGivesBackOnlyItsOwnWriteOff)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const int a = cheque(QStringLiteral("%1").arg(700 + ++n), "100");
+        if (c.pred)
+            exec("update CHEQUES set PRED = :p where CODIGO = :c", {{"p", c.pred}, {"c", a}});
         if (c.use) {
             kit::db::Transaction tr(db());
             useCheques(tr, {a}, *c.use);
