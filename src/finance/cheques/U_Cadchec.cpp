@@ -281,6 +281,13 @@ void TF_Cadcheq::ConfirmarClick()
         prompts().information(QStringLiteral("Cliente Não Informado"));
         return;
     }
+    // A code no client has would keep the cheque under nobody, with the name
+    // of the client shown before.
+    if (ui->Edit1->text().trimmed() != kClienteTerceiro && !finance::clientByTypedCode(*tr_, ui->Edit1->text())) {
+        prompts().information(QStringLiteral("Cliente Não Encontrado"));
+        ui->Edit1->setFocus();
+        return;
+    }
     if (!ui->DateTimePicker1->isAcceptable() || ui->DateTimePicker1->isEmpty()) {
         prompts().information(QStringLiteral("Data inválida!"));
         return;

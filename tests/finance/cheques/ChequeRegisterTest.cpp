@@ -191,6 +191,26 @@ TEST_F(ChequeRegisterTwoSeats, AnAlterationOfAChequeDeletedElsewhereIsToldNotSav
     EXPECT_TRUE(f.ui->Confirmar->isEnabled());
 }
 
+// A client code nobody has is told on leaving the box and again at
+// "&Gravar": no cheque is kept under it with the name shown before.
+TEST_F(ChequeRegisterTest, AClientCodeNobodyHasKeepsNoCheque)
+{
+    TF_Cadcheq f(nullptr, ctx);
+    f.IncluirClick();
+    type(f, "1", "500", 300);
+    f.ui->Edit1->setText("555");
+    prompts->expectInformation("Cliente Não Encontrado");
+    f.Edit1Exit();
+    EXPECT_EQ(f.ui->Edit3->text(), "ANA");
+    prompts->expectInformation("Cliente Não Encontrado");
+    f.ConfirmarClick();
+    EXPECT_EQ(count("CHEQUES"), 0);
+    EXPECT_TRUE(f.ui->Confirmar->isEnabled());
+    f.ui->Edit1->setText("1");
+    f.ConfirmarClick();
+    EXPECT_EQ(count("CHEQUES", "CLIENTE = 1 and DOCUMENTO = '500'"), 1);
+}
+
 TEST_F(ChequeRegisterTest, PedidoTakesALetterAsZeroAndUntickingThirdPartyLocksTheClientBoxes)
 {
     TF_Cadcheq f(nullptr, ctx);
