@@ -56,6 +56,7 @@ bool DocumentLoader::load(int codigo)
         scratch.clear(ScratchTable::Items);
         scratch.clear(ScratchTable::RoomTexts);
         scratch.clear(ScratchTable::Instalments);
+        version_ = storedItemsVersion(tr_, codigo);
         copyStoredItems(tr_, user_, codigo, 1, StoredItemsCopy::Load);
         kit::db::execute(tr_,
                          QStringLiteral("insert into X_HIST_AMBIENTE (CODIGO, PEDIDO, AMBIENTE, TEXTO, USUARIO) "

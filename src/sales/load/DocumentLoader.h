@@ -43,6 +43,9 @@ public:
     // stored document `codigo`, in one transaction that it commits. false
     // (nothing changed) when there is no such document.
     bool load(int codigo);
+    // The version of the stored items that load() copied, read in its
+    // transaction (see storedItemsVersion).
+    const QString& version() const { return version_; }
 
     // Rebuilds the user's instalments from the receivables of `codigo`
     // (every one but the cash order's SEQU 99) and commits. The payment form
@@ -52,6 +55,7 @@ public:
 private:
     kit::db::Transaction& tr_;
     int user_;
+    QString version_;
 };
 
 }  // namespace sales

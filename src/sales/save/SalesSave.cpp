@@ -3,6 +3,7 @@
 // SaveReceivables.cpp.
 #include "sales/save/SalesSave.h"
 
+#include "sales/load/StoredItems.h"
 #include "sales/save/Majoration.h"
 #include "sales/save/SavePrepared.h"
 
@@ -68,8 +69,10 @@ SaveParamValues readSaveParams(kit::db::Transaction& tr, SalesParams& params)
 // An alteration writes over the stored document: its row is taken before it
 // is read, and it must still be there and still a budget. Another seat that
 // made it an order since this seat loaded it has lowered its stock and
-// written its receivables; saving over it would give both twice.
-QString storedBudgetRefusal(kit::db::Transaction& tr, int document)
+// written its receivables; saving over it would give both twice. Another
+// seat that saved it again as a budget wrote items and values this seat
+// never saw: saving over them would lose that seat's work.
+QString storedBudgetRefusal(kit::db::Transaction& tr, int document, const SalesState::StoredVersion& loaded)
 {
     const QVariantMap code{{QStringLiteral("c"), document}};
     if (kit::db::execute(tr, QStringLiteral("update MOVIMENTO set TIPO = TIPO where CODIGO = :c"), code) == 0)
@@ -77,6 +80,8 @@ QString storedBudgetRefusal(kit::db::Transaction& tr, int document)
     const QString tipo =
         kit::db::scalar(tr, QStringLiteral("select TIPO from MOVIMENTO where CODIGO = :c"), code).toString().trimmed();
     if (!tipo.isEmpty() && tipo != QLatin1String("1"))
+        return kit::db::kRowChangedText;
+    if (loaded.document == document && loaded.items != storedItemsVersion(tr, document))
         return kit::db::kRowChangedText;
     return {};
 }
@@ -162,7 +167,7 @@ SaveOutcome SalesSave::run(const SaveDocument& doc)
         return refuse(Refusal::NotConfirmed, {});
     {
         const QString& mode = state_.VendaModo;
-        const QString r = mode == QLatin1String("2")   ? storedBudgetRefusal(tr, doc.document)
+        const QString r = mode == QLatin1String("2")   ? storedBudgetRefusal(tr, doc.document, state_.VersaoCarregada)
                           : mode == QLatin1String("3") ? receivedRefusal(tr, doc.document, doc.received)
                                                        : QString();
         if (!r.isEmpty())
@@ -197,7 +202,10 @@ SaveOutcome SalesSave::run(const SaveDocument& doc)
         writeReceivables(tr, doc, p, out);
     writeHistory(tr, doc, p);
     rebuildPlan(tr, p);
+    const QString version = storedItemsVersion(tr, p.code);
     tr.commit();
+    // The form now holds the document as this save stored it.
+    state_.VersaoCarregada = {p.code, version};
 
     out.saved = true;
     out.code = p.code;
