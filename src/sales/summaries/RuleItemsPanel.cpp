@@ -34,4 +34,11 @@ void RuleItemsPanel::BitBtn67Click()
     hide();
 }
 
+void RuleItemsPanel::forget()
+{
+    document_ = -1;
+    ui->Memo7->clear();
+    hide();
+}
+
 }  // namespace sales

@@ -29,6 +29,9 @@ public:
     int document() const { return document_; }
 
     void BitBtn67Click();  // "Fecha"
+    // The document it was opened for has ended (saved, cancelled, another
+    // loaded): what was typed for it is dropped with it and the panel hides.
+    void forget();
 
     std::unique_ptr<Ui::RuleItemsPanel> ui;
 
