@@ -144,6 +144,12 @@ bool SalesSave::check(const SaveDocument& doc, SaveOutcome& out)
 
 SaveOutcome SalesSave::run(const SaveDocument& doc)
 {
+    // Only a document in edit is saved: new ("1"), an altered budget ("2")
+    // or an order's redone plan ("3"). Without one the stored document on
+    // screen would be written again, an order's receivables with it.
+    const QString& editing = state_.VendaModo;
+    if (editing != QLatin1String("1") && editing != QLatin1String("2") && editing != QLatin1String("3"))
+        return refuse(Refusal::Message, {});
     kit::db::Transaction tr(db_);
     Prepared p;
     p.pv = readSaveParams(tr, params_);
