@@ -17,8 +17,11 @@ RuleItemsPanel::~RuleItemsPanel() = default;
 
 void RuleItemsPanel::open(int codigo, const QString& servico)
 {
+    // Opened again in the same edit, it shows what was typed there; the
+    // stored items only the first time.
+    if (document_ != codigo)
+        ui->Memo7->setPlainText(servico);
     document_ = codigo;
-    ui->Memo7->setPlainText(servico);
     raise();
     show();
     ui->Memo7->setFocus();

@@ -21,7 +21,7 @@ public:
     ~RuleItemsPanel() override;
 
     // Shown with the memo holding `servico`, the SERVICO of the stored
-    // document `codigo`.
+    // document `codigo`, or what was typed for it since the edit began.
     void open(int codigo, const QString& servico);
     // What the seller typed, for the save.
     QString text() const;

@@ -223,6 +223,10 @@ TEST_F(VendasSummariesTest, RuleItemsAreTypedWhileAlteringAndGoToTheirOwnDocumen
     panel->ui->BitBtn67->click();
     EXPECT_FALSE(panel->isVisible());
     EXPECT_EQ(sales::ruleItemsToSave(*form), QStringLiteral("Rodapé de 7 cm"));
+    // Opened again in the same edit: what was typed, not the stored text.
+    trigger("Inclusodeitensnasnormasparaexecuodopedido1");
+    EXPECT_EQ(panel->ui->Memo7->toPlainText(), QStringLiteral("Rodapé de 7 cm"));
+    panel->ui->BitBtn67->click();
 
     // Another order loaded: what was typed for the first is not carried over.
     form->openHeader(1521);
