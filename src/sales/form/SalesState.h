@@ -64,11 +64,11 @@ struct SalesState {
     // MOVIMENTO.IND_MJ (none: the header's own).
     std::optional<double> IndiceMajoracao;
     // The stored document the form holds, as it was read (its number and
-    // the version of its stored items): an alteration is saved over it only
-    // while no other seat has saved it since.
+    // its version, see storedDocumentVersion): an alteration is saved over it
+    // only while no other seat has changed it since.
     struct StoredVersion {
         int document = 0;
-        QString items;
+        QString version;
     };
     StoredVersion VersaoCarregada;
 

@@ -35,6 +35,13 @@ QString instalmentNumber(int sequ, int width = 2);
 // rest). The payment form is written by its name.
 LoadedPlan writePlanFromReceivables(kit::db::Transaction& tr, int user, int codigo);
 
+// The stored document `codigo` as one text: its items' count and last key
+// (every save writes them under new keys) and the remarks and job site that
+// the consultation changes on the stored header. Read at a load and again
+// at the save of an alteration, it differs whenever another seat saved the
+// document, or changed those, in between.
+QString storedDocumentVersion(kit::db::Transaction& tr, int codigo);
+
 class DocumentLoader {
 public:
     DocumentLoader(kit::db::Transaction& tr, int user) : tr_(tr), user_(user) {}
@@ -43,8 +50,8 @@ public:
     // stored document `codigo`, in one transaction that it commits. false
     // (nothing changed) when there is no such document.
     bool load(int codigo);
-    // The version of the stored items that load() copied, read in its
-    // transaction (see storedItemsVersion).
+    // The version of the document that load() copied, read in its
+    // transaction (see storedDocumentVersion).
     const QString& version() const { return version_; }
 
     // Rebuilds the user's instalments from the receivables of `codigo`

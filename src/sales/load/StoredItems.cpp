@@ -108,12 +108,4 @@ int storedItemCount(kit::db::Transaction& tr, int codigo)
         .toInt();
 }
 
-QString storedItemsVersion(kit::db::Transaction& tr, int codigo)
-{
-    kit::db::Query q(tr, QStringLiteral("select count(*), max(I_VENDAS) from MOVIMENTO1 where N_VENDAS = :codigo"));
-    q.bind(QStringLiteral("codigo"), codigo);
-    q.open();
-    return QString::number(q.field(0).asInt64()) + u':' + QString::number(q.field(1).asInt64());
-}
-
 }  // namespace sales

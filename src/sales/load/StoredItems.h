@@ -5,8 +5,6 @@
 // at all.
 #pragma once
 
-#include <QString>
-
 namespace kit::db {
 class Transaction;
 }
@@ -26,11 +24,5 @@ int copyStoredItems(kit::db::Transaction& tr, int user, int codigo, int firstCod
 
 // How many items document `codigo` has.
 int storedItemCount(kit::db::Transaction& tr, int codigo);
-
-// The stored items of document `codigo` as one text (their count and last
-// key). Every save of a document writes its items under new keys, so the
-// text read at a load differs from the one read later whenever another save
-// came in between.
-QString storedItemsVersion(kit::db::Transaction& tr, int codigo);
 
 }  // namespace sales

@@ -3,7 +3,7 @@
 // SaveReceivables.cpp.
 #include "sales/save/SalesSave.h"
 
-#include "sales/load/StoredItems.h"
+#include "sales/load/DocumentLoader.h"
 #include "sales/save/Majoration.h"
 #include "sales/save/SavePrepared.h"
 
@@ -70,8 +70,9 @@ SaveParamValues readSaveParams(kit::db::Transaction& tr, SalesParams& params)
 // is read, and it must still be there and still a budget. Another seat that
 // made it an order since this seat loaded it has lowered its stock and
 // written its receivables; saving over it would give both twice. Another
-// seat that saved it again as a budget wrote items and values this seat
-// never saw: saving over them would lose that seat's work.
+// seat that saved it again as a budget, or changed its remarks or job site
+// from the consultation, wrote what this seat never saw: saving over it
+// would lose that seat's work.
 QString storedBudgetRefusal(kit::db::Transaction& tr, int document, const SalesState::StoredVersion& loaded)
 {
     const QVariantMap code{{QStringLiteral("c"), document}};
@@ -81,7 +82,7 @@ QString storedBudgetRefusal(kit::db::Transaction& tr, int document, const SalesS
         kit::db::scalar(tr, QStringLiteral("select TIPO from MOVIMENTO where CODIGO = :c"), code).toString().trimmed();
     if (!tipo.isEmpty() && tipo != QLatin1String("1"))
         return kit::db::kRowChangedText;
-    if (loaded.document == document && loaded.items != storedItemsVersion(tr, document))
+    if (loaded.document == document && loaded.version != storedDocumentVersion(tr, document))
         return kit::db::kRowChangedText;
     return {};
 }
@@ -208,7 +209,7 @@ SaveOutcome SalesSave::run(const SaveDocument& doc)
         writeReceivables(tr, doc, p, out);
     writeHistory(tr, doc, p);
     rebuildPlan(tr, p);
-    const QString version = storedItemsVersion(tr, p.code);
+    const QString version = storedDocumentVersion(tr, p.code);
     tr.commit();
     // The form now holds the document as this save stored it.
     state_.VersaoCarregada = {p.code, version};

@@ -201,6 +201,51 @@ TEST_F(SalesSaveTwoSeats, ABudgetSavedAgainByAnotherSeatIsNotSavedOver)
     EXPECT_EQ(count("X_MOVITEMP", "where USUARIO = 8 and PRECO_UNIT = 550"), 1);
 }
 
+TEST_F(SalesSaveTwoSeats, RemarksOrJobSiteChangedFromTheConsultationAreNotSavedOver)
+{
+    // Seat two altering budget B; meanwhile the consultation on seat one
+    // changes B's remarks or its job site. Seat two's "Gravar" would write
+    // back what it loaded.
+    item("COZINHA", kGranito, "1", 1, 1.8, 500, 900);
+    const SaveOutcome b = save(budget());
+    ASSERT_TRUE(b.saved);
+    const QVariantMap c{{"c", b.code}};
+    std::unique_ptr<kit::db::Database> seatTwo = openAnother();
+    const struct {
+        const char* what;
+        const char* sql;
+        const char* column;
+    } changes[] = {
+        {"remarks", "update MOVIMENTO set OBS = 'ENTREGAR DE MANHA' where CODIGO = :c", "OBS"},
+        {"job site", "update MOVIMENTO set ENDERECO = 'RUA NOVA, 9' where CODIGO = :c", "ENDERECO"},
+    };
+    for (const auto& change : changes) {
+        SCOPED_TRACE(change.what);
+        SalesState two;
+        {
+            kit::db::Transaction tr(*seatTwo);
+            DocumentLoader loader(tr, 8);
+            ASSERT_TRUE(loader.load(b.code));
+            two.VersaoCarregada = {b.code, loader.version()};
+        }
+        two.VendaModo = QStringLiteral("2");
+        exec(QString::fromLatin1(change.sql), c);
+        const QString kept =
+            scalar(QStringLiteral("select %1 from MOVIMENTO where CODIGO = :c").arg(QLatin1String(change.column)), c)
+                .toString();
+        SalesSave second(*seatTwo, session(8), two);
+        second.confirmTerm = false;
+        SaveDocument altered = budget();
+        altered.document = b.code;
+        prompts->expectInformation(kit::db::kRowChangedText);
+        EXPECT_FALSE(second.run(altered).saved);
+        EXPECT_EQ(
+            scalar(QStringLiteral("select %1 from MOVIMENTO where CODIGO = :c").arg(QLatin1String(change.column)), c)
+                .toString(),
+            kept);
+    }
+}
+
 TEST_F(SalesSaveTwoSeats, ABudgetDeletedByAnotherSeatIsNotWrittenAgain)
 {
     item("COZINHA", kGranito, "1", 1, 1.8, 500, 900);
