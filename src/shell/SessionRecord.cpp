@@ -1,9 +1,9 @@
 #include "shell/SessionRecord.h"
 
-#include "kit/db/Error.h"
 #include "kit/db/Query.h"
 #include "kit/db/TakeRows.h"
 #include "kit/ui/Prompts.h"
+#include "shell/UserRowGuard.h"
 
 namespace shell {
 
@@ -15,19 +15,9 @@ const QString kClosed = QStringLiteral("2");
 SessionRecord::Found SessionRecord::read(const QString& userCode, int userNumber, const QDate& day)
 {
     ds_.close();
-    // The user's register row is the guard: a second seat of the same user
-    // waits here until this one's row of the day is committed, then reads it.
-    // A save of the user's register holding the row past the lock time-out
-    // does not stop the login: the row of the day is then read unguarded.
-    try {
-        kit::db::takeRows(ds_.transaction(),
-                          QStringLiteral("update USUARIOS set CODIGO = CODIGO where CODIGO = :codigo"),
-                          {{QStringLiteral("codigo"), userCode}});
-    } catch (const kit::db::DbError& e) {
-        if (!e.isLockConflict())
-            throw;
-        qWarning("%s | %s", qPrintable(e.message()), qPrintable(e.detail()));
-    }
+    // a second seat of the same user waits here until this one's row of the
+    // day is committed, then reads it
+    takeUserRow(ds_.transaction(), userCode);
     ds_.setSql(QStringLiteral("select * from CONTUSU where CODUSU = :codusu and DATA = :data order by CODIGO"));
     ds_.setUpdateTable(QStringLiteral("CONTUSU"), {QStringLiteral("CODIGO")});
     ds_.bind(QStringLiteral("codusu"), userNumber).bind(QStringLiteral("data"), day);
