@@ -25,22 +25,22 @@ TEST_F(SalesSaveTwoSeats, OrdersSavedAtOnceGetDifferentContractNumbers)
     // Each seat its budget of the same stone.
     exec("update PRODUTOS set SALDO_M2 = 10 where CODIGO = :p", {{"p", kGranito}});
     const int users[2] = {7, 8};
+    std::unique_ptr<kit::db::Database> seats[2] = {openAnother(), openAnother()};
     SaveDocument docs[2];
     for (int s = 0; s < 2; ++s) {
-        item("COZINHA", kGranito, "1", 1, 1.8, 500, 900, 0, users[s]);
+        item("COZINHA", kGranito, "1", 1, 1.8, 500, 900, 0, users[s], seats[s].get());
         SalesState state;
         state.VendaModo = QStringLiteral("1");
-        SalesSave save(db(), session(users[s]), state);
+        SalesSave save(*seats[s], session(users[s]), state);
         save.confirmTerm = false;
         const SaveOutcome b = save.run(budget());
         ASSERT_TRUE(b.saved);
         docs[s] = asOrder(budget(), b.code, false, b.grand);
         // The plan, built once the budget is altered into an order.
-        planRow(1, QDate(2027, 1, 10), 450, QStringLiteral("BOLETO"), users[s]);
-        planRow(2, QDate(2027, 2, 10), 450, QStringLiteral("BOLETO"), users[s]);
+        planRow(1, QDate(2027, 1, 10), 450, QStringLiteral("BOLETO"), users[s], seats[s].get());
+        planRow(2, QDate(2027, 2, 10), 450, QStringLiteral("BOLETO"), users[s], seats[s].get());
     }
 
-    std::unique_ptr<kit::db::Database> seats[2] = {openAnother(), openAnother()};
     SaveOutcome outs[2];
     std::atomic<int> ready{0};
     std::vector<std::thread> threads;
@@ -79,10 +79,10 @@ TEST_F(SalesSaveTwoSeats, BudgetsDerivedFromOneAtOnceNeverShareASuffix)
 {
     insert("MOVIMENTO", {{"CODIGO", 120}, {"TIPO", "1"}, {"N_ORIGEM", 120}, {"S_ORIGEM", 0}});
     const int users[2] = {7, 8};
-    for (int user : users)
-        item("COZINHA", kGranito, "1", 1, 1.8, 500, 900, 0, user);
-
     std::unique_ptr<kit::db::Database> seats[2] = {openAnother(), openAnother()};
+    for (int s = 0; s < 2; ++s)
+        item("COZINHA", kGranito, "1", 1, 1.8, 500, 900, 0, users[s], seats[s].get());
+
     SaveOutcome outs[2];
     std::atomic<int> ready{0};
     std::vector<std::thread> threads;

@@ -561,8 +561,10 @@ TEST_F(ItemToolsFormTest, TheRoomPanelsCloseWithTheDocument)
               QStringLiteral("Bancada com frontão"));
 }
 
-// The scratch item rows deleted from the form while another seat holds
-// them: the form's words, then why; the rows stay and the form goes on.
+// The scratch item rows deleted from the form while other work holds them
+// (another transaction of this seat: another seat never sees this seat's
+// scratch rows): the form's words, then why; the rows stay and the form goes
+// on.
 class ScratchItemsTwoSeats : public ItemToolsFormTest {};
 
 TEST_F(ScratchItemsTwoSeats, ADeletionRefusedTellsTheFormsWordsThenWhyAndKeepsTheRows)
@@ -589,10 +591,9 @@ TEST_F(ScratchItemsTwoSeats, ADeletionRefusedTellsTheFormsWordsThenWhyAndKeepsTh
              trigger("ExcluirAmbiente1");
          }},
     };
-    const std::unique_ptr<kit::db::Database> other = openAnother();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        kit::db::Transaction seat(*other, kit::db::EndAction::Rollback);
+        kit::db::Transaction seat(db(), kit::db::EndAction::Rollback);
         kit::db::execute(seat, QStringLiteral("update X_MOVITEMP set QTDE = QTDE where USUARIO = 7"));
         prompts->expectConfirm(c.question, true);
         prompts->expectInformation(sales::kErroGravacaoVenda + u'\n' + kit::db::kRowHeldElsewhere);
