@@ -539,6 +539,42 @@ TEST_F(PurchasesTest, TheSettlementPostsWhatWasConfirmedAndNotYetPosted)
     EXPECT_DOUBLE_EQ(saldo(1), 10);
 }
 
+// "N. da Nota:" emptied before "Lançar as Entradas" or the settlement keeps
+// the invoice number stored; a number typed replaces it.
+TEST_F(PurchasesTest, AnEmptiedInvoiceNumberKeepsTheOneStored)
+{
+    struct Case {
+        const char* what;
+        bool settling;
+        const char* typed;
+        const char* stored;
+    };
+    const Case cases[] = {
+        {"Lançar as Entradas, box emptied", false, "", "NF 1"},
+        {"Liquidação, box blank", true, "   ", "NF 1"},
+        {"Lançar as Entradas, another number", false, "NF 2", "NF 2"},
+        {"Liquidação, another number", true, "NF 3", "NF 3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int codigo = budget({{1, 10}}, true);
+        exec(QStringLiteral("update ENTRADA set N_NOTA = 'NF 1' where CODIGO = :c"), {{"c", codigo}});
+        testsupport::ScriptedPromptsGuard prompts;
+        TF_Entra form(context(), codigo);
+        form.ui->MaskEdit1->setDate(QDate(2024, 3, 6));
+        form.BitBtn6Click();
+        form.ui->Edit1->setText(QString::fromLatin1(c.typed));
+        if (c.settling) {
+            prompts->expectConfirm(kConfirmaLiquidacao, true);
+            form.BitBtn1Click();
+        } else {
+            form.BitBtn4Click();
+        }
+        EXPECT_EQ(scalar(QStringLiteral("select N_NOTA from ENTRADA where CODIGO = :c"), {{"c", codigo}}).toString(),
+                  QString::fromLatin1(c.stored));
+    }
+}
+
 // The purchase document as the supplier receives it: its state and number,
 // the supplier, the terms and totals the form shows, who made and approved
 // it, the note shown, and the shop's address at the foot.

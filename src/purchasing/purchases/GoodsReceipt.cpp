@@ -96,8 +96,11 @@ int postWaiting(Transaction& tr, int codigo, const QString& nNota)
                          {{"q", w.qty}, {"r", w.received}, {"p", w.product}});
         ++posted;
     }
-    kit::db::execute(tr, QStringLiteral("update ENTRADA set N_NOTA = :n where CODIGO = :c"),
-                     {{"n", nNota.left(15)}, {"c", codigo}});
+    // The invoice number typed replaces the one stored; an emptied box (or a
+    // form opened before another seat stored it) never wipes it.
+    if (!nNota.trimmed().isEmpty())
+        kit::db::execute(tr, QStringLiteral("update ENTRADA set N_NOTA = :n where CODIGO = :c"),
+                         {{"n", nNota.left(15)}, {"c", codigo}});
     return posted;
 }
 
