@@ -575,6 +575,41 @@ TEST_F(PurchasesTest, AnEmptiedInvoiceNumberKeepsTheOneStored)
     }
 }
 
+// An order received in part and then deleted: the stock its receipt posted
+// goes back with it; what was confirmed and never posted, and an item never
+// received, move nothing.
+TEST_F(PurchasesTest, DeletingAReceivedOrderGivesBackWhatItsReceiptPosted)
+{
+    exec(QStringLiteral("update PRODUTOS set SALDO_M2 = 5"));
+    const int codigo = budget({{1, 10}, {2, 4}}, true);
+    testsupport::ScriptedPromptsGuard prompts;
+    testsupport::ScriptedModalsGuard forms;
+    TF_Entrada form(context());
+    forms->expect("TF_Pesqentra", [codigo](QDialog& f) {
+        static_cast<TF_Pesqentra&>(f).ui->RadioButton3->click();  // "Pedido"
+        ASSERT_TRUE(static_cast<TF_Pesqentra&>(f).list().set().locate(QStringLiteral("CODIGO"), codigo));
+        f.accept();
+    });
+    form.BitBtn8Click();
+    forms->expect("TF_Entra", [](QDialog& d) {
+        auto& f = static_cast<TF_Entra&>(d);
+        f.ui->MaskEdit1->setDate(QDate(2024, 3, 6));
+        f.ui->RealEdit1->setValue(6);  // 6 of the 10 of product 1, posted
+        f.BitBtn6Click();
+        f.BitBtn4Click();
+        f.ui->RealEdit1->setValue(2.5);  // 2,5 more, confirmed only
+        f.BitBtn6Click();
+        d.accept();
+    });
+    form.BitBtn11Click();
+    ASSERT_DOUBLE_EQ(saldo(1), 11);
+    prompts->expectConfirm(QStringLiteral("Confirma a exclusão?"), true);
+    form.BitBtn5Click();
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from ENTRADA1")).toInt(), 0);
+    EXPECT_DOUBLE_EQ(saldo(1), 5);
+    EXPECT_DOUBLE_EQ(saldo(2), 5);
+}
+
 // The purchase document as the supplier receives it: its state and number,
 // the supplier, the terms and totals the form shows, who made and approved
 // it, the note shown, and the shop's address at the foot.
