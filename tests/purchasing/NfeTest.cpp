@@ -9,12 +9,18 @@
 
 #include "PurchasingFixture.h"
 
+#include "purchasing/common/ImportTurn.h"
+
+#include "kit/db/Query.h"
 #include "kit/db/RowChanged.h"
+#include "kit/db/Transaction.h"
 
 #include "support/ScriptedPromptsGuard.h"
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <QThread>
+#include <thread>
 
 using namespace purchasing::nfe;
 
@@ -132,6 +138,39 @@ TEST_F(NfeTest, SupplierStoredAsDigitsIsNotAddedAgain)
     importIssuer(db(), parseNfe(nfe()), QDate(2024, 3, 5));
     EXPECT_EQ(count("FORNECEDORES"), 1);
     EXPECT_EQ(count("PESSOA"), 1);
+}
+
+// The same supplier's note imported on two seats at once (its person kept
+// from before, the supplier not yet registered): the second seat waits for
+// the first import and finds the supplier it registered.
+class NfeTwoSeats : public NfeTest {};
+
+TEST_F(NfeTwoSeats, TheSameIssuerImportedOnTwoSeatsIsRegisteredOnce)
+{
+    importIssuer(db(), parseNfe(nfe()), QDate(2024, 3, 5));
+    exec(QStringLiteral("delete from FORNECEDORES"));
+    auto other = openAnother();
+    // The first seat in the middle of its import: its supplier written, not
+    // yet committed.
+    kit::db::Transaction first(db(), kit::db::EndAction::Rollback);
+    purchasing::takeImportTurn(first);
+    kit::db::execute(first, QStringLiteral("insert into FORNECEDORES (CODIGO, CGC, RAZAO) values (1, "
+                                           "'12.345.678/0001-90', 'PEDREIRA DO VALE LTDA')"));
+    QStringList log;
+    QString failure;
+    std::thread seat([&] {
+        try {
+            log = importIssuer(*other, parseNfe(nfe()), QDate(2024, 3, 5));
+        } catch (const std::exception& e) {
+            failure = QString::fromUtf8(e.what());
+        }
+    });
+    QThread::msleep(300);  // the second seat waits for the first import
+    first.commit();
+    seat.join();
+    EXPECT_EQ(failure, QString());
+    EXPECT_FALSE(log.contains(QStringLiteral("Fornecedor adicionado.")));
+    EXPECT_EQ(count("FORNECEDORES"), 1);
 }
 
 TEST_F(NfeTest, ImportDialogShowsThePreviewAndTheLog)

@@ -1,5 +1,6 @@
 #include "purchasing/workbooks/SheetImport.h"
 
+#include "purchasing/common/ImportTurn.h"
 #include "purchasing/quotes/QuotePricing.h"
 
 #include "kit/db/Query.h"
@@ -287,7 +288,9 @@ ImportResult importStaged(kit::db::Database& db, Shape shape, const ShapeOptions
     const int grupo = col("GRUPO"), fabricante = col("C_FABRICANTE"), descricao = col("DESCRICAO"),
               marca = col("MARCA"), un = col("UN"), forncedor = col("FORNCEDOR"), ean = col("EAN"), ncm = col("NCM");
     Transaction tr(db);
-    tr.start();
+    // Before the codes already there are read: another seat's import of the
+    // same sheet is then either seen whole or waited for.
+    takeImportTurn(tr);
 
     QVector<Row> rows;
     {
@@ -526,7 +529,7 @@ CalcResult calcularExcel(kit::db::Database& db, bool arredondar)
 IncludeResult incluirExcel(kit::db::Database& db, const QDate& today)
 {
     Transaction tr(db);
-    tr.start();
+    takeImportTurn(tr);
     enum { Grupo, Fabricante, Descricao, Un, Ncm, Custo };
     QVector<Row> rows;
     {
