@@ -783,6 +783,37 @@ TEST_F(ReceiptTwoSeats, ADocumentDeletedElsewhereLeavesTheFormWhenCancelled)
     EXPECT_TRUE(form.ui->BitBtn4->isEnabled());
 }
 
+// An order shown here as an order while another seat settles it: "&Excluir"
+// is refused, the order and the stock it received stay, and the caption
+// shows it settled.
+TEST_F(ReceiptTwoSeats, AnOrderSettledElsewhereIsNotDeleted)
+{
+    const int codigo = budget({{1, 10}}, true);
+    testsupport::ScriptedPromptsGuard prompts;
+    testsupport::ScriptedModalsGuard forms;
+    TF_Entrada form(context());
+    forms->expect("TF_Pesqentra", [codigo](QDialog& f) {
+        static_cast<TF_Pesqentra&>(f).ui->RadioButton3->click();  // "Pedido"
+        ASSERT_TRUE(static_cast<TF_Pesqentra&>(f).list().set().locate(QStringLiteral("CODIGO"), codigo));
+        f.accept();
+    });
+    form.BitBtn8Click();
+    ASSERT_TRUE(form.ui->BitBtn5->isEnabled());
+    {
+        auto other = openAnother();
+        confirmItem(*other,
+                    {scalar(QStringLiteral("select CODIGO from ENTRADA1")).toInt(), 10, 100, QDate(2024, 3, 6), {}});
+        settle(*other, codigo, QDate(2024, 3, 7), false, QStringLiteral("NF 9"));
+    }
+    prompts->expectConfirm(QStringLiteral("Confirma a exclusão?"), true);
+    prompts->expectInformation(purchasing::kErroExclusao + QLatin1Char('\n') + QStringLiteral("Pedido Liquidado"));
+    form.BitBtn5Click();
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from ENTRADA1")).toInt(), 1);
+    EXPECT_DOUBLE_EQ(saldo(1), 10);
+    EXPECT_EQ(form.ui->Label3->text(), QStringLiteral("PEDIDO LIQUIDADO"));
+    EXPECT_FALSE(form.ui->BitBtn5->isEnabled());
+}
+
 // The receipt open on an order another seat deleted: "&Confirma" and the
 // settlement say so rather than taking nothing as received or settled.
 TEST_F(ReceiptTwoSeats, AnOrderDeletedElsewhereIsNeitherReceivedNorSettled)

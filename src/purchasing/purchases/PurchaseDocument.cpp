@@ -277,6 +277,12 @@ void deletePurchase(kit::db::Database& db, int codigo)
 {
     Transaction tr(db);
     tr.start();
+    // A settled order is never deleted, also when this seat still shows it
+    // as an order: its header is held from here to the end.
+    if (kit::db::scalar(tr, QStringLiteral("select CONFIRMACAO from ENTRADA where CODIGO = :c with lock"),
+                        {{"c", codigo}})
+            .toString() == QLatin1String("1"))
+        throw kit::db::RowChangedError(*entryRefusal(DocState::Settled));
     // What the receipt posted to stock leaves with the document: each item's
     // received quantity, less what still waits to be posted ("X"). The items
     // are held as read, so a posting on another seat is either given back
