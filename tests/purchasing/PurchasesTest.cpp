@@ -814,23 +814,35 @@ TEST_F(ReceiptTwoSeats, AnOrderSettledElsewhereIsNotDeleted)
     EXPECT_FALSE(form.ui->BitBtn5->isEnabled());
 }
 
-// The receipt open on an order another seat deleted: "&Confirma" and the
-// settlement say so rather than taking nothing as received or settled.
+// The receipt open on an order another seat deleted: "&Confirma", the
+// settlement and the invoice's "&Confirma" say so rather than taking nothing
+// as received, settled or kept.
 TEST_F(ReceiptTwoSeats, AnOrderDeletedElsewhereIsNeitherReceivedNorSettled)
 {
-    for (const bool settling : {false, true}) {
-        SCOPED_TRACE(settling ? "Confirma a Liquidação do Pedido" : "Confirma");
+    enum Action { Confirma, Liquidacao, DadosDaNota };
+    for (const Action action : {Confirma, Liquidacao, DadosDaNota}) {
+        SCOPED_TRACE(action == Confirma ? "Confirma" : action == Liquidacao ? "Liquidação" : "Dados da Nota");
         const int codigo = budget({{1, 10}}, true);
         testsupport::ScriptedPromptsGuard prompts;
         TF_Entra form(context(), codigo);
         form.ui->RealEdit1->setValue(4);
         form.ui->MaskEdit1->setDate(QDate(2024, 3, 6));
+        if (action == DadosDaNota) {
+            form.BitBtn3Click();  // "Lançar"
+            form.ui->edCFOP->setText(QStringLiteral("1102"));
+        }
         deletePurchase(*openAnother(), codigo);
-        if (settling)
+        if (action == Liquidacao)
             prompts->expectConfirm(kConfirmaLiquidacao, true);
         prompts->expectInformation(purchasing::kErroGravacao + QLatin1Char('\n') + kit::db::kRowDeletedText);
-        settling ? form.BitBtn1Click() : form.BitBtn6Click();
-        EXPECT_DOUBLE_EQ(form.ui->RealEdit1->value(), 4);  // what was typed stays
+        switch (action) {
+        case Confirma: form.BitBtn6Click(); break;
+        case Liquidacao: form.BitBtn1Click(); break;
+        case DadosDaNota: form.BitBtn2Click(); break;
+        }
+        // what was typed stays
+        EXPECT_DOUBLE_EQ(form.ui->RealEdit1->value(), 4);
+        EXPECT_EQ(form.ui->edCFOP->text(), action == DadosDaNota ? QStringLiteral("1102") : QString());
     }
 }
 

@@ -161,10 +161,13 @@ void saveInvoice(kit::db::Database& db, int codigo, const QVariantMap& fields)
     if (sets.isEmpty())
         return;
     Transaction tr(db);
-    kit::db::execute(tr,
-                     QStringLiteral("update ENTRADA set ") + sets.join(QStringLiteral(", ")) +
-                         QStringLiteral(" where CODIGO = :codigo_"),
-                     params);
+    // An order another seat deleted meanwhile is said: what was typed is not
+    // lost as if it were kept.
+    if (kit::db::execute(tr,
+                         QStringLiteral("update ENTRADA set ") + sets.join(QStringLiteral(", ")) +
+                             QStringLiteral(" where CODIGO = :codigo_"),
+                         params) == 0)
+        throw kit::db::RowChangedError(kit::db::kRowDeletedText);
     tr.commit();
 }
 
