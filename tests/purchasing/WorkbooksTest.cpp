@@ -9,6 +9,8 @@
 
 #include "PurchasingFixture.h"
 
+#include "kit/db/Query.h"
+#include "kit/db/Transaction.h"
 #include "support/BuildPaths.h"
 #include "support/ScriptedPromptsGuard.h"
 
@@ -520,6 +522,30 @@ TEST_F(WorkbooksTwoSeats, TheSameProductImportedOnTwoSeatsIsRegisteredOnce)
         EXPECT_EQ(failure, QString());
         EXPECT_EQ(scalar(QStringLiteral("select count(*) from PRODUTOS where C_FABRICANTE = 'T1'")).toInt(), 1);
     }
+}
+
+// "Calcular" over a sheet while another seat saves the margin of a product
+// further down it: that product is priced with the margin saved, which
+// stays; never with the one read when the sheet began.
+TEST_F(WorkbooksTwoSeats, CalcularPricesEachProductWithTheMarginItHoldsThen)
+{
+    productsM1M2();  // freight 10, margin 30
+    stageExcel(db(), true, readWorkbook(xlsx({{t(""), t("M1"), n(90)}, {t(""), t("M2"), n(90)}})));
+    auto other = openAnother();
+    other->setLockTimeout(1);
+    bool saved = false;
+    calcularExcel(db(), false, [&](int done, int) {
+        if (done != 1 || saved)
+            return;
+        kit::db::Transaction tr(*other, kit::db::EndAction::Rollback);
+        kit::db::execute(tr, QStringLiteral("update PRODUTOS set GANHO = 50 where CODIGO = 902"));
+        tr.commit();
+        saved = true;
+    });
+    ASSERT_TRUE(saved);
+    EXPECT_DOUBLE_EQ(product("M1", "VL_VENDA"), 100 / 0.7);
+    EXPECT_DOUBLE_EQ(product("M2", "GANHO"), 50);
+    EXPECT_DOUBLE_EQ(product("M2", "VL_VENDA"), 200);  // 100 / 0,5
 }
 
 }  // namespace
