@@ -11,6 +11,7 @@
 
 #include "purchasing/common/ImportTurn.h"
 
+#include "kit/db/Error.h"
 #include "kit/db/Query.h"
 #include "kit/db/RowChanged.h"
 #include "kit/db/Transaction.h"
@@ -171,6 +172,27 @@ TEST_F(NfeTwoSeats, TheSameIssuerImportedOnTwoSeatsIsRegisteredOnce)
     EXPECT_EQ(failure, QString());
     EXPECT_FALSE(log.contains(QStringLiteral("Fornecedor adicionado.")));
     EXPECT_EQ(count("FORNECEDORES"), 1);
+}
+
+// "&Importar os dados" pressed again while another seat's import holds its
+// turn past the wait: the refusal is told and the log shows no more than the
+// start, never the lines of the press before.
+TEST_F(NfeTwoSeats, AnImportRefusedLeavesNoEarlierLogStanding)
+{
+    testsupport::ScriptedPromptsGuard prompts;
+    TfrmCompraImportaXML f(context());
+    f.abrir(file("nota.xml", nfe()));
+    f.ui->btnImportar->click();
+    ASSERT_TRUE(f.ui->memStatus->toPlainText().contains(QStringLiteral("Fornecedor adicionado.")));
+    exec(QStringLiteral("delete from FORNECEDORES"));
+    auto other = openAnother();
+    kit::db::Transaction held(*other, kit::db::EndAction::Rollback);
+    purchasing::takeImportTurn(held);
+    db().setLockTimeout(1);
+    prompts->expectError(kit::db::kRowHeldElsewhere);
+    f.ui->btnImportar->click();
+    EXPECT_EQ(f.ui->memStatus->toPlainText(), QStringLiteral("Importação iniciada."));
+    EXPECT_EQ(count("FORNECEDORES"), 0);
 }
 
 TEST_F(NfeTest, ImportDialogShowsThePreviewAndTheLog)
