@@ -814,14 +814,17 @@ TEST_F(ReceiptTwoSeats, AnOrderSettledElsewhereIsNotDeleted)
     EXPECT_FALSE(form.ui->BitBtn5->isEnabled());
 }
 
-// The receipt open on an order another seat deleted: "&Confirma", the
-// settlement and the invoice's "&Confirma" say so rather than taking nothing
-// as received, settled or kept.
+// The receipt open on an order another seat deleted: "&Confirma", "Lançar
+// as Entradas", the settlement and the invoice's "&Confirma" say so rather
+// than taking nothing as received, posted, settled or kept.
 TEST_F(ReceiptTwoSeats, AnOrderDeletedElsewhereIsNeitherReceivedNorSettled)
 {
-    enum Action { Confirma, Liquidacao, DadosDaNota };
-    for (const Action action : {Confirma, Liquidacao, DadosDaNota}) {
-        SCOPED_TRACE(action == Confirma ? "Confirma" : action == Liquidacao ? "Liquidação" : "Dados da Nota");
+    enum Action { Confirma, Lancar, Liquidacao, DadosDaNota };
+    for (const Action action : {Confirma, Lancar, Liquidacao, DadosDaNota}) {
+        SCOPED_TRACE(action == Confirma     ? "Confirma"
+                     : action == Lancar     ? "Lançar as Entradas"
+                     : action == Liquidacao ? "Liquidação"
+                                            : "Dados da Nota");
         const int codigo = budget({{1, 10}}, true);
         testsupport::ScriptedPromptsGuard prompts;
         TF_Entra form(context(), codigo);
@@ -837,6 +840,7 @@ TEST_F(ReceiptTwoSeats, AnOrderDeletedElsewhereIsNeitherReceivedNorSettled)
         prompts->expectInformation(purchasing::kErroGravacao + QLatin1Char('\n') + kit::db::kRowDeletedText);
         switch (action) {
         case Confirma: form.BitBtn6Click(); break;
+        case Lancar: form.BitBtn4Click(); break;
         case Liquidacao: form.BitBtn1Click(); break;
         case DadosDaNota: form.BitBtn2Click(); break;
         }

@@ -65,6 +65,11 @@ namespace {
 int postWaiting(Transaction& tr, int codigo, const QString& nNota)
 {
     tr.start();
+    // The order first, held as the delete holds it: an order deleted on
+    // another seat is said, never taken as posted; one being deleted waits.
+    if (kit::db::scalar(tr, QStringLiteral("select CODIGO from ENTRADA where CODIGO = :c with lock"), {{"c", codigo}})
+            .isNull())
+        throw kit::db::RowChangedError(kit::db::kRowDeletedText);
     struct Waiting {
         int item;
         int product;
