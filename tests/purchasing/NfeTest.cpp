@@ -261,6 +261,9 @@ TEST_F(NfeTest, PurchaseListSearchesSavesAndDeletesWithHistory)
     const int deleted = scalar(QStringLiteral("select COMCODIGO from COMPRA")).toInt() == a ? b : a;
     EXPECT_THROW(savePurchase(db(), QStringLiteral("7"), deleted, v), kit::db::RowChangedError);
     EXPECT_EQ(scalar(QStringLiteral("select count(*) from HISTORICO where HISTEXTO starting 'Alteração'")).toInt(), 0);
+    // and deleted again there: refused, its deletion logged once
+    EXPECT_THROW(deletePurchase(db(), QStringLiteral("7"), deleted), kit::db::RowChangedError);
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from HISTORICO where HISTEXTO starting 'Exclusão'")).toInt(), 1);
 }
 
 }  // namespace
