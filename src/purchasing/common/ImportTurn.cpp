@@ -1,7 +1,6 @@
 #include "purchasing/common/ImportTurn.h"
 
-#include "kit/db/LockWait.h"
-#include "kit/db/Query.h"
+#include "kit/db/TakeRows.h"
 #include "kit/db/Transaction.h"
 
 namespace purchasing {
@@ -11,7 +10,7 @@ void takeImportTurn(kit::db::Transaction& tr)
     tr.start();
     // A seat that waited for another import takes the turn once that import
     // commits, and then reads what it wrote.
-    kit::db::againWhileLocked(tr, [&] { kit::db::execute(tr, QStringLiteral("update PARAM set CODIGO = CODIGO")); });
+    kit::db::takeRows(tr, QStringLiteral("update PARAM set CODIGO = CODIGO"));
 }
 
 }  // namespace purchasing
