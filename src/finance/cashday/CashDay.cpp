@@ -1,11 +1,14 @@
 #include "finance/cashday/CashDay.h"
 
+#include "finance/ledger/Posting.h"
 #include "kit/db/Error.h"
 #include "kit/db/Query.h"
 #include "kit/db/Transaction.h"
 #include "kit/text/Format.h"
 #include "kit/ui/CommitOrTell.h"
 #include "kit/ui/Prompts.h"
+
+#include <QDebug>
 
 namespace finance::cashday {
 
@@ -78,13 +81,24 @@ bool CashDay::close(const QDate& day, const ShowBalance& show)
         show(balance);
     if (!prompts().confirm(kConfirmaFechamento))
         return false;
-    // Another seat may have closed it meanwhile: only an open day is closed.
-    const int n = kit::db::execute(
-        tr, QStringLiteral("update CA_CAIXA set DTFEC = :d, SALDOB = :s where CODIGO = :c and DTFEC is null"),
-        {{QStringLiteral("d"), day}, {QStringLiteral("s"), balance}, {QStringLiteral("c"), key}});
-    if (n == 0) {
+    try {
+        // Another seat may have closed it meanwhile: only an open day is
+        // closed. A posting of the day holds the day's row until it commits,
+        // so the close waits for it, and none is written into the day after.
+        if (!ledger::holdOpenCashDay(tr, day)) {
+            tr.rollback();
+            prompts().information(kSemFechamento);
+            return false;
+        }
+        // the balance kept is the day's as closed, postings that committed
+        // since the question included
+        kit::db::execute(
+            tr, QStringLiteral("update CA_CAIXA set DTFEC = :d, SALDOB = :s where CODIGO = :c"),
+            {{QStringLiteral("d"), day}, {QStringLiteral("s"), balanceOf(tr, day)}, {QStringLiteral("c"), key}});
+    } catch (const kit::db::DbError& e) {
+        qWarning().noquote() << e.message() << e.detail();
         tr.rollback();
-        prompts().information(kSemFechamento);
+        prompts().information(kit::ui::failureText(kit::ui::kSaveFailed, e));
         return false;
     }
     return kit::ui::commitOrTell(tr);

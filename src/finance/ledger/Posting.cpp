@@ -1,8 +1,12 @@
 #include "finance/ledger/Posting.h"
 
+#include "kit/db/Database.h"
+#include "kit/db/Error.h"
 #include "kit/db/Query.h"
 #include "kit/db/Transaction.h"
 #include "shell/Switches.h"
+
+#include <QElapsedTimer>
 
 namespace finance::ledger {
 
@@ -53,11 +57,31 @@ void checkCashDay(kit::db::Transaction& tr, const QDate& date)
 {
     if (!cashDayInUse(tr))
         return;
-    const QVariant open =
-        kit::db::scalar(tr, QStringLiteral("select count(*) from CA_CAIXA where DTABE = :d and DTFEC is null"),
-                        {{QStringLiteral("d"), date}});
-    if (open.toInt() == 0)
+    if (!holdOpenCashDay(tr, date))
         throw Refused(kNoOpenCashDay);
+}
+
+bool holdOpenCashDay(kit::db::Transaction& tr, const QDate& date)
+{
+    // The open day's row is locked until the posting commits: a close on
+    // another seat waits for it, and a posting after the close finds the day
+    // closed. A seat that waited while another posting held the row is
+    // refused once that posting commits (the server tells it as a conflict):
+    // it asks again, as long as its waits stay within the lock time-out.
+    tr.start();  // a lock is taken in the read-write part
+    QElapsedTimer waited;
+    waited.start();
+    for (;;) {
+        try {
+            Query q(tr, QStringLiteral("select CODIGO from CA_CAIXA where DTABE = :d and DTFEC is null with lock"));
+            q.bind(QStringLiteral("d"), date);
+            q.open();
+            return !q.eof();
+        } catch (const kit::db::DbError& e) {
+            if (!e.isLockConflict() || waited.elapsed() >= qint64(tr.database().lockTimeout()) * 1000)
+                throw;
+        }
+    }
 }
 
 void moveBalance(kit::db::Transaction& tr, const QString& conta, const Money& delta)
