@@ -81,6 +81,7 @@ bool CashDay::close(const QDate& day, const ShowBalance& show)
         show(balance);
     if (!prompts().confirm(kConfirmaFechamento))
         return false;
+    Money closing;
     try {
         // Another seat may have closed it meanwhile: only an open day is
         // closed. A posting of the day holds the day's row until it commits,
@@ -92,16 +93,21 @@ bool CashDay::close(const QDate& day, const ShowBalance& show)
         }
         // the balance kept is the day's as closed, postings that committed
         // since the question included
-        kit::db::execute(
-            tr, QStringLiteral("update CA_CAIXA set DTFEC = :d, SALDOB = :s where CODIGO = :c"),
-            {{QStringLiteral("d"), day}, {QStringLiteral("s"), balanceOf(tr, day)}, {QStringLiteral("c"), key}});
+        closing = balanceOf(tr, day);
+        kit::db::execute(tr, QStringLiteral("update CA_CAIXA set DTFEC = :d, SALDOB = :s where CODIGO = :c"),
+                         {{QStringLiteral("d"), day}, {QStringLiteral("s"), closing}, {QStringLiteral("c"), key}});
     } catch (const kit::db::DbError& e) {
         qWarning().noquote() << e.message() << e.detail();
         tr.rollback();
         prompts().information(kit::ui::failureText(kit::ui::kSaveFailed, e));
         return false;
     }
-    return kit::ui::commitOrTell(tr);
+    if (!kit::ui::commitOrTell(tr))
+        return false;
+    // the box ends on the balance the day was closed with
+    if (show && closing != balance)
+        show(closing);
+    return true;
 }
 
 }  // namespace finance::cashday

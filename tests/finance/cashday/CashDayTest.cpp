@@ -165,9 +165,11 @@ TEST_F(CashDayTwoSeats, ACloseWaitsForThePostingOfTheDay)
         tr.commit();
     });
     prompts->expectConfirm(kConfirmaFechamento, true);
-    EXPECT_TRUE(CashDay(ctx).close(today));
+    Money shown;
+    EXPECT_TRUE(CashDay(ctx).close(today, [&](const Money& m) { shown = m; }));
     commitLater.join();
     EXPECT_EQ(count("CA_CAIXA", "DTFEC = '2026-12-14' and SALDOB = 110"), 1);
+    EXPECT_EQ(shown, Money(110));  // the box ends on the balance kept
 
     kit::db::Transaction late(*other);
     EXPECT_THROW(finance::ledger::post(late, p), finance::ledger::Refused);
