@@ -48,6 +48,16 @@ bool CashDay::open(const QDate& day, const ShowBalance& show)
     if (!prompts().confirm(kConfirmaAbertura))
         return false;
     try {
+        // Another seat may have opened a day while the question was open:
+        // only one day stands open.
+        ledger::holdCashDayOpenings(tr);
+        const QVariant opened =
+            kit::db::scalar(tr, QStringLiteral("select first 1 DTABE from CA_CAIXA where DTFEC is null"));
+        if (opened.isValid() && !opened.isNull()) {
+            tr.rollback();
+            prompts().information(openDayMessage(opened.toDate()));
+            return false;
+        }
         kit::db::execute(tr,
                          QStringLiteral("insert into CA_CAIXA (CODIGO, DATA, DTABE, SALDOA, CODUSU) values "
                                         "(gen_id(GEN_CA_CAIXA_ID, 1), :hoje, :d, :s, :u)"),

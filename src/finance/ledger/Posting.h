@@ -120,6 +120,9 @@ void checkCashDay(kit::db::Transaction& tr, const QDate& date);
 // Locks the open cash day of `date` in `tr` (whatever the switch says); false
 // when that day is not open.
 bool holdOpenCashDay(kit::db::Transaction& tr, const QDate& date);
+// Takes the turn of opening a cash day in `tr` until it ends: an opening on
+// another seat waits, and then sees the day this one opened.
+void holdCashDayOpenings(kit::db::Transaction& tr);
 // Whether the installation works with cash days (CONTROLE1 position 44).
 bool cashDayInUse(kit::db::Transaction& tr);
 

@@ -143,6 +143,27 @@ TEST_F(CashDayTwoSeats, TwoSeatsOpeningOneDayMakeOneRow)
     EXPECT_EQ(count("CA_CAIXA"), 1);
 }
 
+// Two seats opening different days at once: the second waits for the first
+// and is told of the day it opened; one day stands open.
+TEST_F(CashDayTwoSeats, TwoSeatsOpeningTwoDaysLeaveOneOpen)
+{
+    auto other = openAnother();
+    // The other seat's opening: its turn taken and its day written, not yet
+    // committed when this seat answers the question.
+    kit::db::Transaction tr(*other);
+    finance::ledger::holdCashDayOpenings(tr);
+    kit::db::execute(tr, "insert into CA_CAIXA (CODIGO, DTABE) values (gen_id(GEN_CA_CAIXA_ID, 1), :d)",
+                     {{"d", yesterday}});
+    std::thread commitLater([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        tr.commit();
+    });
+    prompts->expectConfirm(kConfirmaAbertura, true).expectInformation(openDayMessage(yesterday));
+    EXPECT_FALSE(CashDay(ctx).open(today));
+    commitLater.join();
+    EXPECT_EQ(count("CA_CAIXA", "DTFEC is null"), 1);
+}
+
 // A posting of the day holds the open day until it commits: a close on
 // another seat waits for it and keeps the balance with it; a posting after
 // the close finds the day closed.
