@@ -207,6 +207,8 @@ create table CONTASA1 (
     HISTORICO  varchar(60),
     DEBIT      double precision,
     CREDI      double precision,
+    C_PARCELA  integer,                   -- parcela (CONTASR) paga com o adiantamento
+    CONTA      varchar(10),               -- conta em cujo LANCRE o uso foi lançado
     constraint PK_CONTASA1 primary key (CODIGO)
 );
 create generator GEN_CONTASA1_ID;
@@ -551,3 +553,5 @@ create index CAIXA_DTLAN on CAIXA (DTLAN);
 create index CAIXA_PLCON_DTLAN on CAIXA (PLCON, DTLAN);
 -- One account's rows by day (its statement, its balance at a day).
 create index CAIXA_CONTA_DTLAN on CAIXA (CONTA, DTLAN);
+-- What client advances paid of one instalment (its reversal gives it back).
+create index CONTASA1_C_PARCELA on CONTASA1 (C_PARCELA);

@@ -1,13 +1,12 @@
 #include "shell/audit/ArqLog.h"
 
 #include "kit/db/Error.h"
+#include "kit/db/LockWait.h"
 #include "kit/db/Query.h"
 #include "kit/db/Transaction.h"
 #include "kit/ui/CommitOrTell.h"
 #include "shell/Dm.h"
 #include "shell/Session.h"
-
-#include <QElapsedTimer>
 
 namespace shell {
 
@@ -22,19 +21,11 @@ const QString kCrLf = QStringLiteral("\r\n");
 // asks again, as long as its waits together stay within the lock time-out.
 void takeDayRow(kit::db::Transaction& tr, const QDate& day, int codusu)
 {
-    QElapsedTimer waited;
-    waited.start();
-    for (;;) {
-        try {
-            kit::db::execute(
-                tr, QStringLiteral("update ARQLOG set CODUSU = CODUSU where DATA = :data and CODUSU = :codusu"),
-                {{QStringLiteral("data"), day}, {QStringLiteral("codusu"), codusu}});
-            return;
-        } catch (const kit::db::DbError& e) {
-            if (!e.isLockConflict() || waited.elapsed() >= qint64(tr.database().lockTimeout()) * 1000)
-                throw;
-        }
-    }
+    kit::db::againWhileLocked(tr, [&] {
+        kit::db::execute(tr,
+                         QStringLiteral("update ARQLOG set CODUSU = CODUSU where DATA = :data and CODUSU = :codusu"),
+                         {{QStringLiteral("data"), day}, {QStringLiteral("codusu"), codusu}});
+    });
 }
 
 }  // namespace
