@@ -1,13 +1,9 @@
 #include "finance/ledger/Posting.h"
 
-#include "kit/db/Database.h"
-#include "kit/db/Error.h"
+#include "kit/db/LockWait.h"
 #include "kit/db/Query.h"
 #include "kit/db/Transaction.h"
 #include "shell/Switches.h"
-
-#include <QElapsedTimer>
-#include <functional>
 
 namespace finance::ledger {
 
@@ -62,50 +58,26 @@ void checkCashDay(kit::db::Transaction& tr, const QDate& date)
         throw Refused(kNoOpenCashDay);
 }
 
-namespace {
-
-// Runs `step` (which takes a lock) in the read-write part. A seat that waited
-// while another seat held the row is refused once that seat commits (the
-// server tells it as a conflict): it asks again, as long as its waits stay
-// within the lock time-out.
-void takingLock(kit::db::Transaction& tr, const std::function<void()>& step)
-{
-    tr.start();
-    QElapsedTimer waited;
-    waited.start();
-    for (;;) {
-        try {
-            step();
-            return;
-        } catch (const kit::db::DbError& e) {
-            if (!e.isLockConflict() || waited.elapsed() >= qint64(tr.database().lockTimeout()) * 1000)
-                throw;
-        }
-    }
-}
-
-}  // namespace
-
 bool holdOpenCashDay(kit::db::Transaction& tr, const QDate& date)
 {
     // The open day's row is locked until the posting commits: a close on
     // another seat waits for it, and a posting after the close finds the day
     // closed.
-    bool open = false;
-    takingLock(tr, [&] {
+    tr.start();  // a lock is taken in the read-write part
+    return kit::db::againWhileLocked(tr, [&] {
         Query q(tr, QStringLiteral("select CODIGO from CA_CAIXA where DTABE = :d and DTFEC is null with lock"));
         q.bind(QStringLiteral("d"), date);
         q.open();
-        open = !q.eof();
+        return !q.eof();
     });
-    return open;
 }
 
 void holdCashDayOpenings(kit::db::Transaction& tr)
 {
     // The parameter record is the one row every seat shares: two openings
     // take it in turn, so the second sees the day the first opened.
-    takingLock(tr, [&] {
+    tr.start();
+    kit::db::againWhileLocked(tr, [&] {
         Query q(tr, QStringLiteral("select first 1 CODIGO from PARAM with lock"));
         q.open();
     });
