@@ -123,6 +123,7 @@ create table CHEQUES (
     MOTIVO     varchar(30),
     ALINEA     varchar(3),
     CODEMP     integer,
+    CODCAIXA   integer,
     constraint PK_CHEQUES primary key (CODIGO)
 );
 create generator GEN_CHEQUES_ID;
@@ -420,6 +421,7 @@ create table PRED (
     DTBAIXA     date,
     CODEMP      integer,
     CODCONTASP  integer,
+    DTESTORNO   date,
     constraint PK_PRED primary key (CODIGO)
 );
 create generator GEN_Pred_ID;

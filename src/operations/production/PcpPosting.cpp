@@ -2,8 +2,8 @@
 
 #include "kit/db/DataSet.h"
 #include "kit/db/Database.h"
-#include "kit/db/LockWait.h"
 #include "kit/db/Query.h"
+#include "kit/db/TakeRows.h"
 #include "kit/db/Transaction.h"
 #include "kit/text/Format.h"
 #include "kit/ui/CommitOrTell.h"
@@ -50,14 +50,12 @@ PcpLine lineFrom(const Row& r)
 // another seat's posting takes them again once that posting commits.
 void takeSharingLines(Transaction& tr, const PcpLine& line)
 {
-    kit::db::againWhileLocked(tr, [&] {
-        kit::db::execute(tr,
-                         QStringLiteral("update PCP1 set CODIGO = CODIGO where CPCP = :plan and LINHA = :linha "
-                                        "and SERVICO = :servico order by CODIGO"),
-                         {{QStringLiteral("plan"), line.cpcp},
-                          {QStringLiteral("linha"), line.linha},
-                          {QStringLiteral("servico"), line.servico}});
-    });
+    kit::db::takeRows(tr,
+                      QStringLiteral("update PCP1 set CODIGO = CODIGO where CPCP = :plan and LINHA = :linha "
+                                     "and SERVICO = :servico order by CODIGO"),
+                      {{QStringLiteral("plan"), line.cpcp},
+                       {QStringLiteral("linha"), line.linha},
+                       {QStringLiteral("servico"), line.servico}});
 }
 
 }  // namespace
