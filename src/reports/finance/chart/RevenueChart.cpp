@@ -190,9 +190,8 @@ FaturaChart runFatura(kit::db::Database& db, const FaturaRequest& r, int user)
     res.put(QStringLiteral("Rcto"), tr_);
     res.put(QStringLiteral("Pgto"), tp);
     tr.commit();
-    // The chart is what this run wrote: the same login charting on another
-    // seat at the same moment writes rows under the same user, and reading
-    // the user's rows back could mix them in.
+    // The chart is what this run wrote, as it wrote it: nothing read back
+    // afterwards can mix in rows written under the same user meanwhile.
     FaturaChart c;
     c.fatura = fat.points();
     c.rcto = rec.points();

@@ -60,8 +60,8 @@ struct FaturaChart {
 };
 
 // Runs the chart for `user` (one transaction) and returns the rows this run
-// wrote (never read back: another seat of the same login writes under the
-// same user). The request must be valid (periodInvalid false).
+// wrote, as it wrote them (never read back). The request must be valid
+// (periodInvalid false).
 FaturaChart runFatura(kit::db::Database& db, const FaturaRequest& r, int user);
 
 // The user's rows of the four tables, by key.
