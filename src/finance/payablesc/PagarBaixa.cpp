@@ -76,6 +76,9 @@ bool quita(const Pagamento& p)
 void gravarPagamento(kit::db::Transaction& tr, const registers::Context& ctx, const Pagamento& p)
 {
     Title t = payables::lockAsRead(tr, p.lido);
+    // the list let the dialog open on today's open cash day; another seat
+    // may have closed it since
+    ledger::checkCashDay(tr, p.hoje);
     // another seat may have paid part of it meanwhile: never past its value
     if (t.credi + p.valor > t.debit)
         throw ledger::Refused(kBaixaMaior);
@@ -213,6 +216,7 @@ void undoUnmarkedPayment(kit::db::Transaction& tr, const Title& t, ledger::Posti
 void gravarEstorno(kit::db::Transaction& tr, const registers::Context& ctx, const Estorno& e)
 {
     Title t = payables::lockAsRead(tr, e.lido, false);
+    ledger::checkCashDay(tr, e.hoje);
     if (t.credi < e.valor)
         throw ledger::Refused(kEstornoMaior);
     const Title paid = t;  // its account and date find the payment's rows
