@@ -1,5 +1,6 @@
 #include "operations/production/WorkOrderDeletion.h"
 
+#include "operations/serviceorders/ItemDelivery.h"
 #include "shell/audit/ArqLog.h"
 
 #include "kit/db/Query.h"
@@ -42,8 +43,9 @@ WorkOrderDeletionResult WorkOrderDeletion::remove(int codigo)
     // The row stays held until this deletion ends, so no seat authorises it
     // halfway.
     tr.start();
+    bool delivery = false;
     {
-        Query again(tr, QStringLiteral("select AUTORIZA from MOVENTREGA where CODIGO = :c with lock"));
+        Query again(tr, QStringLiteral("select AUTORIZA, TIPO from MOVENTREGA where CODIGO = :c with lock"));
         again.bind(QStringLiteral("c"), codigo);
         again.open();
         if (again.eof()) {
@@ -59,6 +61,7 @@ WorkOrderDeletionResult WorkOrderDeletion::remove(int codigo)
             kit::ui::prompts().information(kOsAutorizada);
             return WorkOrderDeletionResult::NotDeleted;
         }
+        delivery = again.field(QStringLiteral("TIPO")).asString().trimmed() == QLatin1String("2");
     }
     const QDateTime now = QDateTime::currentDateTime();
     const QString today = now.date().toString(QStringLiteral("dd/MM/yyyy"));
@@ -73,6 +76,11 @@ WorkOrderDeletionResult WorkOrderDeletion::remove(int codigo)
                      QStringLiteral("update MOVIMENTO1 set OS = null where N_VENDAS = :venda and I_VENDAS in "
                                     "(select COD_ITEM from MOVENTREGA1 where N_VENDAS = :c and COD_ITEM is not null)"),
                      {{QStringLiteral("venda"), nVenda}, {QStringLiteral("c"), codigo}});
+    // A delivery order gone delivered nothing: its O.S. items get back what
+    // it carried, so they can go on another one and no delivery list counts
+    // them.
+    if (delivery)
+        operations::serviceorders::giveBackDeliveries(tr, codigo, nVenda);
     kit::db::execute(tr, QStringLiteral("delete from MOVENTREGA1 where N_VENDAS = :c"),
                      {{QStringLiteral("c"), codigo}});
     kit::db::execute(tr, QStringLiteral("delete from MOVENTREGA where CODIGO = :c"), {{QStringLiteral("c"), codigo}});

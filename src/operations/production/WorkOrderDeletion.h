@@ -1,6 +1,7 @@
 // Deleting a service or delivery order that was not authorised: its audit
 // line, the production marks of the sold items it had taken, its items and
 // its header go in one transaction, all or nothing. Its production plan stays.
+// A delivery order gives its O.S. items back what it delivered of them.
 #pragma once
 
 #include "registers/pattern/RegisterContext.h"

@@ -1,5 +1,6 @@
 #include "operations/serviceorders/OsSave.h"
 
+#include "operations/serviceorders/ItemDelivery.h"
 #include "operations/serviceorders/OsDocument.h"
 #include "operations/serviceorders/OsPreparation.h"
 #include "operations/serviceorders/OsWorkflow.h"
@@ -117,39 +118,10 @@ void markWholeRow(Row& r)
 // and its delivery state.
 void raiseSourceItem(Transaction& tr, int codigo, const Row& r)
 {
-    Query item(tr, QStringLiteral("select QTDE_E, QTDE_M2_E, COMPRIMENTO_E, LARGURA_E from MOVENTREGA1 "
-                                  "where I_VENDAS = :k and N_VENDAS = :c"));
-    item.bind(QStringLiteral("k"), r.value(QStringLiteral("ITEM_IND"))).bind(QStringLiteral("c"), codigo);
-    item.open();
-    if (item.eof())
-        return;
-    const double qE = item.field(QStringLiteral("QTDE_E")).asDouble();
-    const double m2E = item.field(QStringLiteral("QTDE_M2_E")).asDouble();
-    const double cE = item.field(QStringLiteral("COMPRIMENTO_E")).asDouble();
-    const double lE = item.field(QStringLiteral("LARGURA_E")).asDouble();
-    item.close();
-    QVariantMap v{{QStringLiteral("k"), r.value(QStringLiteral("ITEM_IND"))}};
-    if (text(r, "LINHA") == QLatin1String("1")) {
-        const double delivered = kit::text::roundHalfUp(m2E + num(r, "QTDE_M2_E"), 4);
-        v.insert(QStringLiteral("liq"),
-                 num(r, "QTDE_M2") <= delivered + 0.00005 ? QStringLiteral("E") : QStringLiteral("P"));
-        v.insert(QStringLiteral("q"), kit::text::roundHalfUp(qE + num(r, "QTDE_E"), 4));
-        v.insert(QStringLiteral("c"), kit::text::roundHalfUp(cE + num(r, "COMPRIMENTO_E"), 4));
-        v.insert(QStringLiteral("l"), kit::text::roundHalfUp(lE + num(r, "LARGURA_E"), 4));
-        v.insert(QStringLiteral("m"), delivered);
-    } else {
-        const double delivered = kit::text::roundHalfUp(qE + num(r, "QTDE_E"), 4);
-        v.insert(QStringLiteral("liq"),
-                 num(r, "QTDE") <= delivered + 0.00005 ? QStringLiteral("E") : QStringLiteral("P"));
-        v.insert(QStringLiteral("q"), delivered);
-        v.insert(QStringLiteral("c"), 0);
-        v.insert(QStringLiteral("l"), 0);
-        v.insert(QStringLiteral("m"), 0);
-    }
-    kit::db::execute(tr,
-                     QStringLiteral("update MOVENTREGA1 set LIQUIDACAO = :liq, QTDE_E = :q, COMPRIMENTO_E = :c, "
-                                    "LARGURA_E = :l, QTDE_M2_E = :m where I_VENDAS = :k"),
-                     v);
+    const bool raw = text(r, "LINHA") == QLatin1String("1");
+    moveItemDelivery(tr, codigo, r.value(QStringLiteral("ITEM_IND")).toInt(), raw, num(r, raw ? "QTDE_M2" : "QTDE"),
+                     {num(r, "QTDE_E"), num(r, "QTDE_M2_E"), num(r, "COMPRIMENTO_E"), num(r, "LARGURA_E")},
+                     CarriedWay::Deliver);
 }
 
 // The number of the first row still open in the scratch rows whose item of

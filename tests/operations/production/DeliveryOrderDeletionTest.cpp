@@ -1,0 +1,152 @@
+// Deleting a delivery order made from an O.S.: the O.S. items get back what
+// it delivered of them (quantities, measures and delivery state), so they
+// can go on another delivery order; another delivery order's deliveries stay.
+#include "../serviceorders/OsFixture.h"
+
+#include "operations/production/WorkOrderDeletion.h"
+#include "operations/serviceorders/OsDocument.h"
+#include "operations/serviceorders/OsSave.h"
+
+#include "kit/db/Database.h"
+#include "kit/ui/ScriptedPrompts.h"
+
+#include <functional>
+#include <utility>
+
+using namespace operations::production;
+using namespace operations::serviceorders;
+
+namespace {
+
+const QString kConfirma = QStringLiteral("Tem certeza que deseja excluir este lançamento?");
+
+class DeliveryOrderDeletionTest : public ostest::OsTest {
+protected:
+    // O.S. 40 of order 1532: five pieces of a resale product, and two
+    // pieces of 2.00 × 0.60 of raw material; nothing delivered yet.
+    void SetUp() override
+    {
+        OsTest::SetUp();
+        storeOs(40, 1532, 1);
+        storeItem(601, 40, "2", 5, {{"COD_ITEM", 77}});
+        storeItem(602, 40, "1", 2, {{"COMPRIMENTO", 2.0}, {"LARGURA", 0.6}, {"QTDE_M2", 2.4}, {"COD_ITEM", 78}});
+    }
+    // "Gravar" of a "Mod. C" delivery order carrying the marked amounts.
+    int deliver(const QMap<int, QVariantMap>& marks)
+    {
+        {
+            kit::db::Transaction tr(db());
+            loadOsItems(tr, *readOsHeader(tr, 40), kUser);
+            tr.commit();
+        }
+        for (auto m = marks.begin(); m != marks.end(); ++m) {
+            QStringList sets{QStringLiteral("TIPO_ITEM = 'X'")};
+            QVariantMap p{{"k", m.key()}};
+            for (auto it = m->begin(); it != m->end(); ++it) {
+                sets << it.key() + QStringLiteral(" = :") + it.key();
+                p.insert(it.key(), it.value());
+            }
+            exec(QStringLiteral("update X_MOVITEMP set %1 where ITEM_IND = :k").arg(sets.join(QStringLiteral(", "))),
+                 p);
+        }
+        OsSaveInput in;
+        in.codigo = 40;
+        in.mode = OsSaveMode::NewDelivery;
+        in.modC = true;
+        in.codcli = QStringLiteral("1");
+        in.nomcli = QStringLiteral("ANA");
+        in.vendedor = QStringLiteral("PEDRO");
+        in.today = in.dateBox = QDate(2025, 3, 10);
+        in.when = QDateTime(in.today, QTime(9, 0));
+        in.user = kUser;
+        in.auditUser = {QStringLiteral("00007"), QStringLiteral("MARIA")};
+        const OsSaveResult r = OsSave(db()).save(in);
+        EXPECT_TRUE(r.saved);
+        return r.codigo;
+    }
+    // What the O.S. items show as delivered.
+    QStringList items()
+    {
+        QStringList out;
+        kit::db::Transaction tr(db());
+        kit::db::Query q(tr, QStringLiteral("select I_VENDAS, LIQUIDACAO, QTDE_E, QTDE_M2_E, COMPRIMENTO_E, LARGURA_E "
+                                            "from MOVENTREGA1 where N_VENDAS = 40 order by I_VENDAS"));
+        for (q.open(); !q.eof(); q.next())
+            out << QStringLiteral("%1 %2 %3 %4 %5 %6")
+                       .arg(q.field(0).asInt())
+                       .arg(q.field(1).isNull() ? QStringLiteral("-") : q.field(1).asString())
+                       .arg(q.field(2).asDouble())
+                       .arg(q.field(3).asDouble())
+                       .arg(q.field(4).asDouble())
+                       .arg(q.field(5).asDouble());
+        return out;
+    }
+    WorkOrderDeletionResult remove(int codigo)
+    {
+        prompts->expectConfirm(kConfirma, true);
+        return WorkOrderDeletion(ctx).remove(codigo);
+    }
+    // The first delivery order: the resale item whole, the raw material one
+    // piece of the two.
+    const QMap<int, QVariantMap> first{
+        {601, {{"QTDE_E", 5}}}, {602, {{"QTDE_E", 1}, {"COMPRIMENTO_E", 2.0}, {"LARGURA_E", 0.6}, {"QTDE_M2_E", 1.2}}}};
+};
+
+TEST_F(DeliveryOrderDeletionTest, TheItemsGetBackWhatTheDeletedOrderDelivered)
+{
+    const QStringList before = items();
+    const int a = deliver(first);
+    const QStringList afterA = items();
+    ASSERT_EQ(afterA, (QStringList{"601 E 5 0 0 0", "602 P 1 1.2 2 0.6"}));
+
+    // The second one carries the other raw-material piece.
+    const int b = deliver({{602, {{"QTDE_E", 1}, {"COMPRIMENTO_E", 2.0}, {"LARGURA_E", 0.6}, {"QTDE_M2_E", 1.2}}}});
+    ASSERT_EQ(items(), (QStringList{"601 E 5 0 0 0", "602 E 2 2.4 4 1.2"}));
+
+    EXPECT_EQ(remove(b), WorkOrderDeletionResult::Deleted);
+    EXPECT_EQ(items(), afterA);  // the first one's deliveries stay
+    EXPECT_EQ(remove(a), WorkOrderDeletionResult::Deleted);
+    EXPECT_EQ(items(), before);
+    EXPECT_EQ(count("MOVENTREGA", "where TIPO = '2'"), 0);
+
+    // Open again, the items go on a new delivery order.
+    deliver(first);
+    EXPECT_EQ(items(), afterA);
+}
+
+// A delivery order deleted by another seat while the question is on screen
+// gives its deliveries back once.
+class DeliveryOrderDeletionTwoSeats : public DeliveryOrderDeletionTest {};
+
+TEST_F(DeliveryOrderDeletionTwoSeats, ADeliveryOrderDeletedMeanwhileGivesBackOnce)
+{
+    const int a = deliver(first);
+    const QStringList afterA = items();
+    const int b = deliver({{602, {{"QTDE_E", 1}, {"COMPRIMENTO_E", 2.0}, {"LARGURA_E", 0.6}, {"QTDE_M2_E", 1.2}}}});
+    ASSERT_NE(a, b);
+
+    const std::unique_ptr<kit::db::Database> other = openAnother();
+    registers::Context otherSeat = ctx;
+    otherSeat.db = other.get();
+    struct DeleteWhileAsking : kit::ui::ScriptedPrompts {
+        std::function<void()> meanwhile;
+        bool confirm(const QString& text, const QString& caption) override
+        {
+            if (meanwhile)
+                std::exchange(meanwhile, {})();
+            return ScriptedPrompts::confirm(text, caption);
+        }
+    } asking;
+    WorkOrderDeletionResult elsewhere = WorkOrderDeletionResult::NotDeleted;
+    asking.meanwhile = [&] { elsewhere = WorkOrderDeletion(otherSeat).remove(b); };
+    asking.expectConfirm(kConfirma, true).expectConfirm(kConfirma, true).expectInformation(kOrdemJaExcluida);
+    kit::ui::Prompts* previous = kit::ui::installPrompts(&asking);
+    const WorkOrderDeletionResult here = WorkOrderDeletion(ctx).remove(b);
+    kit::ui::installPrompts(previous);
+    EXPECT_TRUE(asking.pending().isEmpty());
+    EXPECT_EQ(elsewhere, WorkOrderDeletionResult::Deleted);
+    EXPECT_EQ(here, WorkOrderDeletionResult::AlreadyGone);
+    EXPECT_EQ(items(), afterA);
+}
+
+}  // namespace
