@@ -6,6 +6,8 @@
 #include "sales/save/Majoration.h"
 #include "sales/save/SavePrepared.h"
 
+#include "registers/clients/ClientRules.h"
+
 #include "kit/db/DataSet.h"
 #include "kit/db/Query.h"
 #include "kit/db/RowChanged.h"
@@ -168,6 +170,10 @@ SaveOutcome SalesSave::run(const SaveDocument& doc)
         if (!r.isEmpty())
             return refuse(Refusal::Message, r);
     }
+    // The client is taken before the document names it: a delete of the
+    // client on another seat at this moment and this save exclude each other.
+    if (state_.VendaModo != QLatin1String("3") && !registers::clients::takeClientForDocument(tr, doc.client))
+        return refuse(Refusal::Message, kClienteNaoLocalizado);
     stage(tr, SaveStage::Preparing);
     if (majorate)
         applyMajoration(tr, session_.user, majorate->index, majorate->whole);
