@@ -87,7 +87,8 @@ public:
     void linkWorkSite(int codigo, int workSite);
 
     QString architectRefusal(bool pedidoSelected) const;
-    void changeArchitect(int codigo, int architect);
+    // The name written (the architect the order names from now on).
+    QString changeArchitect(int codigo, int architect);
 
     QString conclusionRefusal() const;
     void conclude(int codigo, const QDate& date);

@@ -1085,7 +1085,11 @@ void TF_Consped::BitBtn22Click()
     if (!prompts().confirm(kConfirmaAlteracao))
         return;
     const int architect = Qy_Arquiteto.field(QStringLiteral("CODIGO")).asInt();
-    write([&] { actions_.changeArchitect(number, architect); });
+    QString written;
+    // The panel stays open: "SUBSTITUIR O ARQUITETO:" names the architect
+    // the order has now, the one a further change replaces.
+    if (write([&] { written = actions_.changeArchitect(number, architect); }))
+        ui->Edit10->setText(written);
 }
 
 void TF_Consped::InformarConclusodoPedido1Click()
