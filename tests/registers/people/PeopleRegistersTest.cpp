@@ -446,6 +446,37 @@ TEST_F(PatternTest, TheArchitectSearchSetsTheActiveButtonsThatTheSaveWrites)
     EXPECT_TRUE(scalar(QStringLiteral("select INATIVO from ARQUITETO where CODIGO = 1")).isNull());
 }
 
+// The buttons are written at every save, so they show the architect on
+// screen: moving from an inactive one to an active one and changing its
+// phone keeps it active; a new architect starts active.
+TEST_F(PatternTest, TheActiveButtonsFollowTheArchitectOnScreen)
+{
+    insert(QStringLiteral("ARQUITETO"), {{"CODIGO", 1}, {"DESCRICAO", "ATIVA"}});
+    insert(QStringLiteral("ARQUITETO"), {{"CODIGO", 2}, {"DESCRICAO", "PARADA"}, {"INATIVO", "X"}});
+    registers::TF_Arquiteto f;
+    f.show();
+    forms->expect(QStringLiteral("TF_Pesqarq"), [](QDialog& d) {
+        auto& dlg = static_cast<registers::SearchDialog&>(d);
+        dlg.option(1)->setChecked(true);
+        dlg.close();
+    });
+    f.bt_pesquisaClick();
+    ASSERT_TRUE(child<QRadioButton>(f, "RadioButton2")->isChecked());
+
+    ASSERT_TRUE(f.query().locate(QStringLiteral("CODIGO"), 1));  // as the navigator moves
+    EXPECT_TRUE(child<QRadioButton>(f, "RadioButton1")->isChecked());
+    ASSERT_TRUE(f.bt_alterarClick());
+    f.query().setValue(QStringLiteral("TELEFONE"), QStringLiteral("4833330000"));
+    prompts->expectConfirm(QStringLiteral("Confirma a gravação?"), true);
+    ASSERT_TRUE(f.bt_gravaClick());
+    EXPECT_TRUE(scalar(QStringLiteral("select INATIVO from ARQUITETO where CODIGO = 1")).isNull());
+
+    ASSERT_TRUE(f.query().locate(QStringLiteral("CODIGO"), 2));
+    EXPECT_TRUE(child<QRadioButton>(f, "RadioButton2")->isChecked());
+    ASSERT_TRUE(f.bt_incluiClick());
+    EXPECT_TRUE(child<QRadioButton>(f, "RadioButton1")->isChecked());
+}
+
 // The architect's boxes in the window's order: Enter in "Nome" goes on to
 // the address (not to "Ativo", where the next letter typed would be lost);
 // the active mark comes after "Não Calcular RT", before the office's team.
