@@ -553,6 +553,35 @@ TEST_F(PatternTest, TheArchitectBoxesRefuseWhatTheyCannotHold)
     }
 }
 
+// The sector and pay-kind buttons go into the row at every save: after an
+// employee of "Produção" paid monthly, one whose sector and pay kind are not
+// recorded shows no button ticked, and a change of its job title keeps both
+// unrecorded.
+TEST_F(PatternTest, AnEmployeeWithoutSectorOrPayKindKeepsThemAtAChange)
+{
+    insert(QStringLiteral("FUNCIONARIOS"),
+           {{"CODIGO", 1}, {"NOME", "ANA"}, {"SETOR", "2"}, {"TIPO", "1"}, {"DTADM", QDate(2020, 1, 2)}});
+    insert(QStringLiteral("FUNCIONARIOS"), {{"CODIGO", 2}, {"NOME", "BETO"}, {"DTADM", QDate(2020, 1, 2)}});
+    shell::PesqfunModo = QStringLiteral("1");
+    registers::TF_Funcionarios f;
+    f.show();
+    forms->expect(QStringLiteral("TF_Pesqfun"), chooseAndClose(1));
+    f.bt_pesquisaClick();
+    ASSERT_TRUE(child<QRadioButton>(f, "RadioButton2")->isChecked());
+    forms->expect(QStringLiteral("TF_Pesqfun"), chooseAndClose(2));
+    f.bt_pesquisaClick();
+    for (const char* name : {"RadioButton2", "RadioButton12"})
+        EXPECT_FALSE(child<QRadioButton>(f, name)->isChecked()) << name;
+    ASSERT_TRUE(f.bt_alterarClick());
+    f.query().setValue(QStringLiteral("FUNCAO"), QStringLiteral("MOTORISTA"));
+    prompts->expectConfirm(QStringLiteral("Confirma a gravação?"), true);
+    ASSERT_TRUE(f.bt_gravaClick());
+    EXPECT_TRUE(scalar(QStringLiteral("select SETOR from FUNCIONARIOS where CODIGO = 2")).isNull());
+    EXPECT_TRUE(scalar(QStringLiteral("select TIPO from FUNCIONARIOS where CODIGO = 2")).isNull());
+    EXPECT_EQ(scalar(QStringLiteral("select FUNCAO from FUNCIONARIOS where CODIGO = 2")).toString(),
+              QStringLiteral("MOTORISTA"));
+}
+
 // Outside the firms that pay by each seller's own index the box stays hidden
 // and a saved change keeps the stored index.
 TEST_F(PatternTest, TheSellerIndexIsHiddenOutsideItsFirmsAndKept)
