@@ -7,6 +7,7 @@
 #include "sales/save/SavePrepared.h"
 
 #include "registers/clients/ClientRules.h"
+#include "registers/products/ProductUse.h"
 
 #include "kit/db/DataSet.h"
 #include "kit/db/Query.h"
@@ -275,6 +276,9 @@ void SalesSave::readItems(kit::db::Transaction& tr, Prepared& p)
         const int code = i.productCode.toInt(&numeric);
         if (!numeric || p.products.count(code))
             continue;
+        // Taken before the items name it: a delete of the product on another
+        // seat at this moment and this save exclude each other.
+        registers::takeProductForItem(tr, code);
         prod.bind(QStringLiteral("c"), code);
         prod.open();
         SaveProduct found;
