@@ -2,12 +2,14 @@
 
 #include "kit/db/DataSet.h"
 #include "kit/db/Database.h"
+#include "kit/db/Error.h"
 #include "kit/db/Query.h"
 #include "kit/db/Transaction.h"
 #include "kit/text/Format.h"
 #include "kit/ui/CommitOrTell.h"
 #include "kit/ui/Prompts.h"
 
+#include <QElapsedTimer>
 #include <cmath>
 
 namespace operations::production {
@@ -42,6 +44,31 @@ PcpLine lineFrom(const Row& r)
     l.tcerra = r.field(QStringLiteral("TCERRA")).asInt();
     l.tacaba = r.field(QStringLiteral("TACABA")).asInt();
     return l;
+}
+
+// Takes the line and every line of its plan with the same kind and service
+// (they share their postings) in one statement. A seat that waited while
+// another seat's posting held them is refused once that posting commits (the
+// server reports it as a conflict): it takes them again, as long as its
+// waits together stay within the lock time-out.
+void takeSharingLines(Transaction& tr, const PcpLine& line)
+{
+    QElapsedTimer waited;
+    waited.start();
+    for (;;) {
+        try {
+            kit::db::execute(tr,
+                             QStringLiteral("update PCP1 set CODIGO = CODIGO where CPCP = :plan and LINHA = :linha "
+                                            "and SERVICO = :servico order by CODIGO"),
+                             {{QStringLiteral("plan"), line.cpcp},
+                              {QStringLiteral("linha"), line.linha},
+                              {QStringLiteral("servico"), line.servico}});
+            return;
+        } catch (const kit::db::DbError& e) {
+            if (!e.isLockConflict() || waited.elapsed() >= qint64(tr.database().lockTimeout()) * 1000)
+                throw;
+        }
+    }
 }
 
 }  // namespace
@@ -128,6 +155,11 @@ std::optional<int> PcpPosting::post(const PcpLine& shown, const WorkPosting& wor
 
     Transaction tr(db_);
     tr.start();
+    // The line, and the lines of the plan that share its postings, are taken
+    // before their posted total is read: a seat posting on them at the same
+    // moment waits here until this one has written, then reads the total
+    // with this posting in it, so together they never post past the line.
+    takeSharingLines(tr, shown);
     // The stored line, not the screen's copy: another seat may have posted.
     const std::optional<PcpLine> stored = PcpLine::read(tr, shown.codigo);
     if (!stored) {
