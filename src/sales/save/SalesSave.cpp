@@ -171,16 +171,19 @@ SaveOutcome SalesSave::run(const SaveDocument& doc)
         if (!r.isEmpty())
             return refuse(Refusal::Message, r);
     }
-    // The client is taken before the document names it: a delete of the
-    // client on another seat at this moment and this save exclude each other.
-    if (state_.VendaModo != QLatin1String("3") && !registers::clients::takeClientForDocument(tr, doc.client))
-        return refuse(Refusal::Message, kClienteNaoLocalizado);
     stage(tr, SaveStage::Preparing);
     if (majorate)
         applyMajoration(tr, session_.user, majorate->index, majorate->whole);
     readItems(tr, p);
     if (p.items.empty())
         return refuse(Refusal::Message, kNadaGravar);
+    // The client is taken before the document names it: a delete of the
+    // client on another seat at this moment and this save exclude each other
+    // (one gone meanwhile: nothing of the save is kept).
+    if (state_.VendaModo != QLatin1String("3") && !registers::clients::takeClientForDocument(tr, doc.client)) {
+        tr.rollback();
+        return refuse(Refusal::Message, kClienteNaoLocalizado);
+    }
 
     state_.ItemEmEdicao.clear();
     {
