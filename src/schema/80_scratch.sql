@@ -1,8 +1,9 @@
--- Tabelas de trabalho por usuário (X_): cada linha pertence ao usuário cujo código está em USUARIO.
--- Cada uma tem um índice em USUARIO: a leitura e a limpeza das linhas de um usuário não percorrem as dos outros.
+-- Tabelas de trabalho (X_): cada conexão (cada estação) vê só as suas linhas, que duram até ela sair.
+-- O mesmo usuário em duas estações não esvazia nem imprime o trabalho da outra.
+-- USUARIO ainda diz de quem é a linha; o índice em USUARIO serve às leituras e limpezas pelo usuário.
 
 -- Ambientes do documento para as impressões.
-create table X_AMBIENTE (
+create global temporary table X_AMBIENTE (
     COD1       integer not null,
     CODSERV    integer,
     NOME       varchar(200),
@@ -15,24 +16,24 @@ create table X_AMBIENTE (
     HIST2      varchar(60),
     HIST       varchar(100),
     constraint PK_X_AMBIENTE primary key (COD1)
-);
+) on commit preserve rows;
 create generator GEN_X_AMBIENTE_ID;
 create index X_AMBIENTE_IDX1 on X_AMBIENTE (USUARIO);
 
 -- Ambientes das impressões de O.S.
-create table X_AMBIENTE1 (
+create global temporary table X_AMBIENTE1 (
     USUARIO  integer
-);
+) on commit preserve rows;
 create index X_AMBIENTE1_IDX1 on X_AMBIENTE1 (USUARIO);
 
 -- Ambientes do pedido para a relação de entrega.
-create table X_AMBIENTE2 (
+create global temporary table X_AMBIENTE2 (
     COD1     integer not null,
     CODSERV  integer,
     NOME     varchar(200),
     USUARIO  integer,
     constraint PK_X_AMBIENTE2 primary key (COD1)
-);
+) on commit preserve rows;
 create generator GEN_X_AMBIENTE2_ID;
 -- a chave vem do gerador quando o programa não a informa
 set term ^ ;
@@ -47,13 +48,13 @@ set term ; ^
 create index X_AMBIENTE2_IDX1 on X_AMBIENTE2 (USUARIO);
 
 -- Trabalho por usuário (limpo no login e na saída).
-create table X_AMX_ENTRADA (
+create global temporary table X_AMX_ENTRADA (
     USUARIO  integer
-);
+) on commit preserve rows;
 create index X_AMX_ENTRADA_IDX1 on X_AMX_ENTRADA (USUARIO);
 
 -- Itens da compra/entrada em edição.
-create table X_AMX_ENTRADA1 (
+create global temporary table X_AMX_ENTRADA1 (
     CODIGO           integer not null,
     N_ENTRADA        integer,
     COD_FOR          integer,
@@ -77,12 +78,12 @@ create table X_AMX_ENTRADA1 (
     QTDE_M2          double precision,
     USUARIO          integer,
     constraint PK_X_AMX_ENTRADA1 primary key (CODIGO)
-);
+) on commit preserve rows;
 create generator GEN_X_AMX_ENTRADA1_ID;
 create index X_AMX_ENTRADA1_IDX1 on X_AMX_ENTRADA1 (USUARIO);
 
 -- Etiquetas de mala direta; também cabeçalhos de conta do relatório de pagar.
-create table X_CARTA (
+create global temporary table X_CARTA (
     COD      integer not null,
     CODCLI   varchar(7),
     NOME     varchar(40),
@@ -100,14 +101,14 @@ create table X_CARTA (
     VALOR    double precision,
     USUARIO  integer,
     constraint PK_X_CARTA primary key (COD)
-);
+) on commit preserve rows;
 create generator GEN_X_CARTA_ID;
 create index X_CARTA_IDX1 on X_CARTA (CODCLI);
 create index X_CARTA_IDX3 on X_CARTA (NOME);
 create index X_CARTA_IDX4 on X_CARTA (USUARIO);
 
 -- Linhas do relatório de contas a pagar por conta.
-create table X_CARTA1 (
+create global temporary table X_CARTA1 (
     COD      integer not null,
     CODCLI   varchar(10),
     DTNAS    date,
@@ -125,12 +126,12 @@ create table X_CARTA1 (
     IE       varchar(20),
     VALOR    double precision,
     constraint PK_X_CARTA1 primary key (COD)
-);
+) on commit preserve rows;
 create generator GEN_X_CARTA1_ID;
 create index X_CARTA1_IDX1 on X_CARTA1 (USUARIO);
 
 -- Cheques do recebimento em andamento.
-create table X_CHEQUES (
+create global temporary table X_CHEQUES (
     CODIGO     integer not null,
     CLIENTE    integer,
     BANCO      varchar(5),
@@ -154,18 +155,18 @@ create table X_CHEQUES (
     AGENCIA1   varchar(5),
     CONTA1     varchar(10),
     constraint PK_X_CHEQUES primary key (CODIGO)
-);
+) on commit preserve rows;
 create generator GEN_X_CHEQUES_ID;
 create index X_CHEQUES_IDX1 on X_CHEQUES (USUARIO);
 
 -- Trabalho por usuário (limpo no login e na saída).
-create table X_CONTHRTEMP (
+create global temporary table X_CONTHRTEMP (
     USUARIO  integer
-);
+) on commit preserve rows;
 create index X_CONTHRTEMP_IDX1 on X_CONTHRTEMP (USUARIO);
 
 -- Créditos e débitos do fluxo de caixa.
-create table X_CREDEB (
+create global temporary table X_CREDEB (
     CODIGO     integer not null,
     DATA       date,
     PEDIDO     integer,
@@ -177,12 +178,12 @@ create table X_CREDEB (
     DEBITO     double precision,
     USUARIO    integer,
     constraint PK_X_CREDEB primary key (CODIGO)
-);
+) on commit preserve rows;
 create generator GEN_X_CREDEB_ID;
 create index X_CREDEB_IDX1 on X_CREDEB (USUARIO);
 
 -- Linhas do demonstrativo de resultado (DRE).
-create table X_DEMORESUL (
+create global temporary table X_DEMORESUL (
     CODIGO     integer not null,
     DESCRICAO  varchar(80),
     VL1        double precision,
@@ -195,12 +196,12 @@ create table X_DEMORESUL (
     CD5        varchar(1),
     USUARIO    integer,
     constraint PK_X_DEMORESUL primary key (CODIGO)
-);
+) on commit preserve rows;
 create generator GEN_X_DEMORESUL_ID;
 create index X_DEMORESUL_IDX1 on X_DEMORESUL (USUARIO);
 
 -- Peças para o desenho de uma O.S.
-create table X_DOS (
+create global temporary table X_DOS (
     COD1         integer not null,
     DESCRICAO    varchar(15),
     LARGURA      double precision,
@@ -216,7 +217,7 @@ create table X_DOS (
     ITEM         varchar(40),
     USUARIO      integer,
     constraint PK_X_DOS primary key (COD1)
-);
+) on commit preserve rows;
 create generator GEN_X_DOS_ID;
 create index X_DOS_IDX1 on X_DOS (USUARIO);
 
@@ -269,31 +270,31 @@ create global temporary table X_EXCELS (
 create generator GEN_X_EXCELS_ID;
 
 -- Trabalho por usuário da tela principal.
-create table X_FICPROTEMP (
+create global temporary table X_FICPROTEMP (
     USUARIO  integer
-);
+) on commit preserve rows;
 create index X_FICPROTEMP_IDX1 on X_FICPROTEMP (USUARIO);
 
 -- Trabalho por usuário (limpo no login e na saída).
-create table X_HISTEMP (
+create global temporary table X_HISTEMP (
     USUARIO  integer
-);
+) on commit preserve rows;
 create index X_HISTEMP_IDX1 on X_HISTEMP (USUARIO);
 
 -- Textos por ambiente do documento em edição.
-create table X_HIST_AMBIENTE (
+create global temporary table X_HIST_AMBIENTE (
     CODIGO    integer not null,
     PEDIDO    integer,
     AMBIENTE  varchar(50),
     TEXTO     blob sub_type text,
     USUARIO   integer,
     constraint PK_X_HIST_AMBIENTE primary key (CODIGO)
-);
+) on commit preserve rows;
 create generator GEN_X_HIST_AMBIENTE_ID;
 create index X_HIST_AMBIENTE_IDX1 on X_HIST_AMBIENTE (USUARIO);
 
 -- Lançamentos do extrato do caixa.
-create table X_LANCRE (
+create global temporary table X_LANCRE (
     CODIGO     integer not null,
     BANCO      varchar(5),
     CONTA      varchar(10),
@@ -330,56 +331,56 @@ create table X_LANCRE (
     C_VENDA    integer,
     USUARIO    integer,
     constraint PK_X_LANCRE primary key (CODIGO)
-);
+) on commit preserve rows;
 create generator GEN_X_LANCRE_ID;
 create index X_LANCRE_IDX1 on X_LANCRE (USUARIO);
 
 -- Despesas por mês para o gráfico.
-create table X_MESDEP (
+create global temporary table X_MESDEP (
     CODIGO   integer not null,
     MES      varchar(10),
     VALOR    double precision,
     USUARIO  integer,
     constraint PK_X_MESDEP primary key (CODIGO)
-);
+) on commit preserve rows;
 create generator GEN_X_MESDEP_ID;
 create index X_MESDEP_IDX1 on X_MESDEP (USUARIO);
 
 -- Faturamento por mês para o gráfico.
-create table X_MESFAT (
+create global temporary table X_MESFAT (
     CODIGO   integer not null,
     MES      varchar(10),
     VALOR    double precision,
     USUARIO  integer,
     constraint PK_X_MESFAT primary key (CODIGO)
-);
+) on commit preserve rows;
 create generator GEN_X_MESFAT_ID;
 create index X_MESFAT_IDX1 on X_MESFAT (USUARIO);
 
 -- Recebimentos por mês para o gráfico.
-create table X_MESREC (
+create global temporary table X_MESREC (
     CODIGO   integer not null,
     MES      varchar(10),
     VALOR    double precision,
     USUARIO  integer,
     constraint PK_X_MESREC primary key (CODIGO)
-);
+) on commit preserve rows;
 create generator GEN_X_MESREC_ID;
 create index X_MESREC_IDX1 on X_MESREC (USUARIO);
 
 -- Resumo por mês para o gráfico.
-create table X_MESRES (
+create global temporary table X_MESRES (
     CODIGO   integer not null,
     HIST     varchar(15),
     VALOR    double precision,
     USUARIO  integer,
     constraint PK_X_MESRES primary key (CODIGO)
-);
+) on commit preserve rows;
 create generator GEN_X_MESRES_ID;
 create index X_MESRES_IDX1 on X_MESRES (USUARIO);
 
 -- Itens do módulo em edição.
-create table X_MODULO1 (
+create global temporary table X_MODULO1 (
     COD1               integer not null,
     N_VENDAS           integer,
     TIPO               varchar(1),
@@ -441,12 +442,12 @@ create table X_MODULO1 (
     N_SERV             integer,
     EXCLUIR            varchar(1),
     constraint PK_X_MODULO1 primary key (COD1)
-);
+) on commit preserve rows;
 create generator GEN_X_MODULO1_ID;
 create index X_MODULO1_IDX1 on X_MODULO1 (USUARIO);
 
 -- Documentos listados na consulta, para exportação.
-create table X_MOVARQ (
+create global temporary table X_MOVARQ (
     COD1       integer not null,
     OP         varchar(10),
     PEDIDO     integer,
@@ -463,12 +464,12 @@ create table X_MOVARQ (
     CONTRATO   integer,
     USUARIO    integer,
     constraint PK_X_MOVARQ primary key (COD1)
-);
+) on commit preserve rows;
 create generator GEN_X_MOVARQ_ID;
 create index X_MOVARQ_IDX1 on X_MOVARQ (USUARIO);
 
 -- Comparativo orçado x produzido de uma O.S.
-create table X_MOVCOMPARA (
+create global temporary table X_MOVCOMPARA (
     COD1               integer not null,
     N_VENDAS           integer,
     TIPO               varchar(1),
@@ -541,18 +542,18 @@ create table X_MOVCOMPARA (
     PR_ORI             double precision,
     HAMB               blob sub_type text,
     constraint PK_X_MOVCOMPARA primary key (COD1)
-);
+) on commit preserve rows;
 create generator GEN_X_MOVCOMPARA_ID;
 create index X_MOVCOMPARA_IDX1 on X_MOVCOMPARA (USUARIO);
 
 -- Trabalho por usuário (limpo no login e na saída).
-create table X_MOVCOMPRA (
+create global temporary table X_MOVCOMPRA (
     USUARIO  integer
-);
+) on commit preserve rows;
 create index X_MOVCOMPRA_IDX1 on X_MOVCOMPRA (USUARIO);
 
 -- Resumo por forma de pagamento do relatório de receber.
-create table X_MOVDESP1 (
+create global temporary table X_MOVDESP1 (
     COD1               integer not null,
     N_VENDAS           integer,
     TIPO               varchar(1),
@@ -601,7 +602,7 @@ create table X_MOVDESP1 (
     M2_SAL             double precision,
     USUARIO            integer,
     constraint PK_X_MOVDESP1 primary key (COD1)
-);
+) on commit preserve rows;
 create generator GEN_X_MOVDESP1_ID;
 -- a chave vem do gerador quando o programa não a informa
 set term ^ ;
@@ -616,25 +617,25 @@ set term ; ^
 create index X_MOVDESP1_IDX1 on X_MOVDESP1 (USUARIO);
 
 -- Trabalho por usuário (limpo no login e na saída).
-create table X_MOVDESP2 (
+create global temporary table X_MOVDESP2 (
     USUARIO  integer
-);
+) on commit preserve rows;
 create index X_MOVDESP2_IDX1 on X_MOVDESP2 (USUARIO);
 
 -- Trabalho por usuário.
-create table X_MOVDESP3 (
+create global temporary table X_MOVDESP3 (
     USUARIO  integer
-);
+) on commit preserve rows;
 create index X_MOVDESP3_IDX1 on X_MOVDESP3 (USUARIO);
 
 -- Trabalho por usuário (limpo no login e na saída).
-create table X_MOVDESP4 (
+create global temporary table X_MOVDESP4 (
     USUARIO  integer
-);
+) on commit preserve rows;
 create index X_MOVDESP4_IDX1 on X_MOVDESP4 (USUARIO);
 
 -- Linhas do comparativo e do movimento do dia.
-create table X_MOVDIA (
+create global temporary table X_MOVDIA (
     CODIGO     integer not null,
     DATA       date,
     PLCON      varchar(10),
@@ -661,12 +662,12 @@ create table X_MOVDIA (
     CP9        varchar(20),
     CP0        varchar(20),
     constraint PK_X_MOVDIA primary key (CODIGO)
-);
+) on commit preserve rows;
 create generator GEN_X_MOVDIA_ID;
 create index X_MOVDIA_IDX1 on X_MOVDIA (USUARIO);
 
 -- Cópia de ordens de serviço para impressão.
-create table X_MOVENTREGA (
+create global temporary table X_MOVENTREGA (
     COD1            integer not null,
     CODIGO          integer,
     TIPO            varchar(1),
@@ -727,12 +728,12 @@ create table X_MOVENTREGA (
     DT_PARCIAL      timestamp,
     USUARIO1        integer,                  -- código do usuário dono das linhas
     constraint PK_X_MOVENTREGA primary key (COD1)
-);
+) on commit preserve rows;
 create generator GEN_X_MOVENTREGA_ID;
 create index X_MOVENTREGA_IDX1 on X_MOVENTREGA (USUARIO);
 
 -- Itens de O.S. de um pedido (relação de entrega).
-create table X_MOVENTREGA1 (
+create global temporary table X_MOVENTREGA1 (
     COD1       integer not null,
     N_VENDAS   integer,
     AMBIENTE   varchar(50),
@@ -742,12 +743,12 @@ create table X_MOVENTREGA1 (
     USUARIO    integer,
     I_VENDAS   integer,
     constraint PK_X_MOVENTREGA1 primary key (COD1)
-);
+) on commit preserve rows;
 create generator GEN_X_MOVENTREGA1_ID;
 create index X_MOVENTREGA1_IDX1 on X_MOVENTREGA1 (USUARIO);
 
 -- Itens de O.S. somados por produto; a chave vem do GEN_X_MOVENTREGA1_ID.
-create table X_MOVENTREGA2 (
+create global temporary table X_MOVENTREGA2 (
     COD1         integer not null,
     USUARIO      integer,
     COD_PRODUTO  varchar(15),
@@ -759,11 +760,11 @@ create table X_MOVENTREGA2 (
     PR_CUSTO     double precision,
     TOTAL_ICMS   numeric(9,2),
     constraint PK_X_MOVENTREGA2 primary key (COD1)
-);
+) on commit preserve rows;
 create index X_MOVENTREGA2_IDX1 on X_MOVENTREGA2 (USUARIO);
 
 -- Itens do documento em edição na tela de vendas.
-create table X_MOVITEMP (
+create global temporary table X_MOVITEMP (
     COD1               integer not null,
     N_VENDAS           integer,
     TIPO               varchar(1),
@@ -840,12 +841,12 @@ create table X_MOVITEMP (
     VALOR_I            double precision,
     FATOR              double precision,
     constraint PK_X_MOVITEMP primary key (COD1)
-);
+) on commit preserve rows;
 create generator GEN_X_MOVITEMP_ID;
 create index X_MOVITEMP_IDX1 on X_MOVITEMP (USUARIO);
 
 -- Cópia dos itens para impressões e relatórios.
-create table X_MOVITEMP1 (
+create global temporary table X_MOVITEMP1 (
     COD1               integer not null,
     N_VENDAS           integer,
     TIPO               varchar(1),
@@ -922,12 +923,12 @@ create table X_MOVITEMP1 (
     VALOR_I            double precision,
     FATOR              double precision,
     constraint PK_X_MOVITEMP1 primary key (COD1)
-);
+) on commit preserve rows;
 create generator GEN_X_MOVITEMP1_ID;
 create index X_MOVITEMP1_IDX1 on X_MOVITEMP1 (USUARIO);
 
 -- Cópia dos itens para impressões (etiquetas, conjuntos).
-create table X_MOVITEMP2 (
+create global temporary table X_MOVITEMP2 (
     COD1               integer not null,
     N_VENDAS           integer,
     TIPO               varchar(1),
@@ -1004,12 +1005,12 @@ create table X_MOVITEMP2 (
     VALOR_I            double precision,
     FATOR              double precision,
     constraint PK_X_MOVITEMP2 primary key (COD1)
-);
+) on commit preserve rows;
 create generator GEN_X_MOVITEMP2_ID;
 create index X_MOVITEMP2_IDX1 on X_MOVITEMP2 (USUARIO);
 
 -- Cópia dos itens para relatórios de vendas.
-create table X_MOVITEMP3 (
+create global temporary table X_MOVITEMP3 (
     USUARIO            integer,
     COD1               integer not null,
     N_VENDAS           integer,
@@ -1069,12 +1070,12 @@ create table X_MOVITEMP3 (
     PEDIDO             integer,
     COD2               integer,
     constraint PK_X_MOVITEMP3 primary key (COD1)
-);
+) on commit preserve rows;
 create generator GEN_X_MOVITEMP3_ID;
 create index X_MOVITEMP3_IDX1 on X_MOVITEMP3 (USUARIO);
 
 -- Itens entregues de um pedido (relação de entrega).
-create table X_MOVITEMP4 (
+create global temporary table X_MOVITEMP4 (
     COD1       integer not null,
     AMBIENTE   varchar(50),
     DESCRICAO  varchar(60),
@@ -1083,12 +1084,12 @@ create table X_MOVITEMP4 (
     USUARIO    integer,
     JUNTA      varchar(3),
     constraint PK_X_MOVITEMP4 primary key (COD1)
-);
+) on commit preserve rows;
 create generator GEN_X_MOVITEMP4_ID;
 create index X_MOVITEMP4_IDX1 on X_MOVITEMP4 (USUARIO);
 
 -- Linhas de relatórios de vendas e estatísticas.
-create table X_MOVPRAZO1 (
+create global temporary table X_MOVPRAZO1 (
     COD1               integer not null,
     N_VENDAS           integer,
     TIPO               varchar(1),
@@ -1137,7 +1138,7 @@ create table X_MOVPRAZO1 (
     M2_SAL             double precision,
     USUARIO            integer,
     constraint PK_X_MOVPRAZO1 primary key (COD1)
-);
+) on commit preserve rows;
 create generator GEN_X_MOVPRAZO1_ID;
 create index X_MOVPRAZO1_IDX1 on X_MOVPRAZO1 (AMBIENTE);
 create index X_MOVPRAZO1_IDX2 on X_MOVPRAZO1 (COD1, AMBIENTE);
@@ -1149,7 +1150,7 @@ create descending index X_MOVPRAZO1_IDX7 on X_MOVPRAZO1 (TOTAL_VISTA);
 create index X_MOVPRAZO1_IDX8 on X_MOVPRAZO1 (USUARIO);
 
 -- Linhas de relatórios de vendas por cliente.
-create table X_MOVPRAZO2 (
+create global temporary table X_MOVPRAZO2 (
     COD1               integer not null,
     N_VENDAS           integer,
     TIPO               varchar(1),
@@ -1198,36 +1199,36 @@ create table X_MOVPRAZO2 (
     M2_SAL             double precision,
     USUARIO            integer,
     constraint PK_X_MOVPRAZO2 primary key (COD1)
-);
+) on commit preserve rows;
 create generator GEN_X_MOVPRAZO2_ID;
 create index X_MOVPRAZO2_IDX1 on X_MOVPRAZO2 (USUARIO);
 
 -- Trabalho por usuário (limpo no login e na saída).
-create table X_MOVPRAZO3 (
+create global temporary table X_MOVPRAZO3 (
     USUARIO  integer
-);
+) on commit preserve rows;
 create index X_MOVPRAZO3_IDX1 on X_MOVPRAZO3 (USUARIO);
 
 -- Trabalho por usuário (limpo no login e na saída).
-create table X_MOVPRAZO4 (
+create global temporary table X_MOVPRAZO4 (
     USUARIO  integer
-);
+) on commit preserve rows;
 create index X_MOVPRAZO4_IDX1 on X_MOVPRAZO4 (USUARIO);
 
 -- Trabalho por usuário (limpo no login e na saída).
-create table X_MOVPRAZO5 (
+create global temporary table X_MOVPRAZO5 (
     USUARIO  integer
-);
+) on commit preserve rows;
 create index X_MOVPRAZO5_IDX1 on X_MOVPRAZO5 (USUARIO);
 
 -- Trabalho por usuário (limpo no login e na saída).
-create table X_MOVSERVTEMP (
+create global temporary table X_MOVSERVTEMP (
     USUARIO  integer
-);
+) on commit preserve rows;
 create index X_MOVSERVTEMP_IDX1 on X_MOVSERVTEMP (USUARIO);
 
 -- Ficha de estoque: movimentos do produto.
-create table X_MOV_ESTOQUE1 (
+create global temporary table X_MOV_ESTOQUE1 (
     CODIGO      integer not null,
     OE_NFE      varchar(20),
     PV          varchar(10),
@@ -1244,12 +1245,12 @@ create table X_MOV_ESTOQUE1 (
     CODPRO      integer,
     NCM         varchar(10),
     constraint PK_X_MOV_ESTOQUE1 primary key (CODIGO)
-);
+) on commit preserve rows;
 create generator GEN_X_MOV_ESTOQUE1_ID;
 create index X_MOV_ESTOQUE1_IDX1 on X_MOV_ESTOQUE1 (USUARIO);
 
 -- Ficha de estoque: movimentos por cliente/fornecedor.
-create table X_MOV_ESTOQUE2 (
+create global temporary table X_MOV_ESTOQUE2 (
     CODIGO      integer not null,
     OE_NFE      varchar(20),
     PV          varchar(10),
@@ -1264,18 +1265,18 @@ create table X_MOV_ESTOQUE2 (
     CV2         varchar(1),
     DATA        timestamp,
     constraint PK_X_MOV_ESTOQUE2 primary key (CODIGO)
-);
+) on commit preserve rows;
 create generator GEN_X_MOV_ESTOQUE2_ID;
 create index X_MOV_ESTOQUE2_IDX1 on X_MOV_ESTOQUE2 (USUARIO);
 
 -- Trabalho por usuário (limpo no login e na saída).
-create table X_NFE_TMP (
+create global temporary table X_NFE_TMP (
     USUARIO  integer
-);
+) on commit preserve rows;
 create index X_NFE_TMP_IDX1 on X_NFE_TMP (USUARIO);
 
 -- Quantidade de medições por dia da agenda; a chave vem do GEN_X_MESDEP_ID.
-create table X_NMED (
+create global temporary table X_NMED (
     CODIGO   integer not null,
     D01      varchar(15),
     N01      integer,
@@ -1309,11 +1310,11 @@ create table X_NMED (
     N15      integer,
     USUARIO  integer,
     constraint PK_X_NMED primary key (CODIGO)
-);
+) on commit preserve rows;
 create index X_NMED_IDX1 on X_NMED (USUARIO);
 
 -- Linhas da prévia do orçamento.
-create table X_ORCAMENTO (
+create global temporary table X_ORCAMENTO (
     COD1       integer not null,
     DESCRICAO  varchar(120),
     QTDE       double precision,
@@ -1328,12 +1329,12 @@ create table X_ORCAMENTO (
     V_1        varchar(1),
     UM         varchar(2),
     constraint PK_X_ORCAMENTO primary key (COD1)
-);
+) on commit preserve rows;
 create generator GEN_X_ORCAMENTO_ID;
 create index X_ORCAMENTO_IDX1 on X_ORCAMENTO (USUARIO);
 
 -- Plano de pagamento do documento em edição.
-create table X_PARCETEMP (
+create global temporary table X_PARCETEMP (
     COD1        integer not null,
     PARCELA     varchar(3),               -- "01".."120"
     VENCIMENTO  date,
@@ -1341,12 +1342,12 @@ create table X_PARCETEMP (
     FPGTO       varchar(60),
     USUARIO     integer,
     constraint PK_X_PARCETEMP primary key (COD1)
-);
+) on commit preserve rows;
 create generator GEN_X_PARCETEMP_ID;
 create index X_PARCETEMP_IDX1 on X_PARCETEMP (USUARIO);
 
 -- Parecer financeiro do cliente.
-create table X_PAREC (
+create global temporary table X_PAREC (
     CODIGO    integer not null,
     CLIENTE   varchar(60),
     PEDIDO    integer,
@@ -1360,24 +1361,24 @@ create table X_PAREC (
     DT_PGTO   timestamp,
     USUARIO   integer,
     constraint PK_X_PAREC primary key (CODIGO)
-);
+) on commit preserve rows;
 create generator GEN_X_PAREC_ID;
 create index X_PAREC_IDX1 on X_PAREC (USUARIO);
 
 -- Peças de chapa de um pedido.
-create table X_PECA (
+create global temporary table X_PECA (
     CODIGO   integer not null,
     CODSER   integer,
     SERVICO  varchar(40),
     QTDE     double precision,
     USUARIO  integer,
     constraint PK_X_PECA primary key (CODIGO)
-);
+) on commit preserve rows;
 create generator GEN_X_PECA_ID;
 create index X_PECA_IDX1 on X_PECA (USUARIO);
 
 -- Linhas do relatório de produção.
-create table X_PRODUCAO (
+create global temporary table X_PRODUCAO (
     CODIGO   integer not null,
     PEDIDO   integer,
     CLIENTE  varchar(60),
@@ -1390,24 +1391,24 @@ create table X_PRODUCAO (
     USUARIO  integer,
     GERADO   varchar(1),
     constraint PK_X_PRODUCAO primary key (CODIGO)
-);
+) on commit preserve rows;
 create generator GEN_X_PRODUCAO_ID;
 create index X_PRODUCAO_IDX1 on X_PRODUCAO (USUARIO);
 
 -- Quantidades por produto das impressões de clientes.
-create table X_QRT (
+create global temporary table X_QRT (
     COD1       integer not null,
     DESCRICAO  varchar(50),
     QTDE_M2    double precision,
     USUARIO    integer,
     CODPRO     integer,
     constraint PK_X_QRT primary key (COD1)
-);
+) on commit preserve rows;
 create generator GEN_X_QRT_ID;
 create index X_QRT_IDX1 on X_QRT (USUARIO);
 
 -- Parcelas de relatórios de contas a receber.
-create table X_RECTEMP (
+create global temporary table X_RECTEMP (
     COD1       integer not null,
     CODIGO     integer,
     C_VENDA    integer,
@@ -1431,12 +1432,12 @@ create table X_RECTEMP (
     FORFPGTO   varchar(20),
     COD_FPGTO  integer,
     constraint PK_X_RECTEMP primary key (COD1)
-);
+) on commit preserve rows;
 create generator GEN_X_RECTEMP_ID;
 create index X_RECTEMP_IDX1 on X_RECTEMP (USUARIO);
 
 -- Linhas do relatório de contas a pagar.
-create table X_RELCTAP (
+create global temporary table X_RELCTAP (
     CODIGO    integer not null,
     TITULO    varchar(60),
     FORNEC    varchar(60),
@@ -1447,12 +1448,12 @@ create table X_RELCTAP (
     VALOR_SD  double precision,
     USUARIO   integer,
     constraint PK_X_RELCTAP primary key (CODIGO)
-);
+) on commit preserve rows;
 create generator GEN_X_RELCTAP_ID;
 create index X_RELCTAP_IDX1 on X_RELCTAP (USUARIO);
 
 -- Linhas do relatório de contas a receber.
-create table X_RELCTAR (
+create global temporary table X_RELCTAR (
     CODIGO         integer not null,
     C_VENDA        varchar(10),
     CLIENTE        varchar(60),
@@ -1468,7 +1469,7 @@ create table X_RELCTAR (
     VENDEDOR       varchar(35),
     OBRA           varchar(50),
     constraint PK_X_RELCTAR primary key (CODIGO)
-);
+) on commit preserve rows;
 create generator GEN_X_RELCTAR_ID;
 -- a chave vem do gerador quando o programa não a informa
 set term ^ ;
@@ -1483,7 +1484,7 @@ set term ; ^
 create index X_RELCTAR_IDX1 on X_RELCTAR (USUARIO);
 
 -- Relação de serviços a entregar.
-create table X_RELENTRE (
+create global temporary table X_RELENTRE (
     CODIGO  integer not null,
     DATA    timestamp,
     CODOS   varchar(20),
@@ -1496,12 +1497,12 @@ create table X_RELENTRE (
     CIDADE  varchar(30),
     UF      varchar(2),
     constraint PK_X_RELENTRE primary key (CODIGO)
-);
+) on commit preserve rows;
 create generator GEN_X_RELENTRE_ID;
 create index X_RELENTRE_IDX1 on X_RELENTRE (CODUSU);
 
 -- Linhas do relatório de materiais vendidos.
-create table X_RELMATV (
+create global temporary table X_RELMATV (
     CODIGO    integer not null,
     PEDIDO    integer,
     CODPR     integer,
@@ -1516,6 +1517,6 @@ create table X_RELMATV (
     DATA      timestamp,
     VL_VENDA  double precision,
     constraint PK_X_RELMATV primary key (CODIGO)
-);
+) on commit preserve rows;
 create generator GEN_X_RELMATV_ID;
 create index X_RELMATV_IDX1 on X_RELMATV (CODUSU);

@@ -159,7 +159,7 @@ LoginOutcome Session::login(const QString& typed, const LoginSteps& steps)
         openUser(Qy_Usuario, code);
         const int number = Qy_Usuario.field(QStringLiteral("CODIGO")).asInt();
 
-        if (record_.open(number, name, now.date()) == SessionRecord::Opened::Declined) {
+        if (record_.open(code, number, name, now.date()) == SessionRecord::Opened::Declined) {
             Qy_Usuario.close();
             setState(SessionState::Declined);
             closing(code);
@@ -201,6 +201,7 @@ LoginOutcome Session::login(const QString& typed, const LoginSteps& steps)
             Qy_Quegal.close();
             IBTransaction1.rollback();
             contusu.rollback();
+            undoSessionRecord();
             openUser(Qy_Usuario, QString());
             kit::ui::prompts().information(kit::ui::failureText(kit::ui::kSaveFailed, e));
             return LoginOutcome::Failed;
@@ -217,6 +218,7 @@ LoginOutcome Session::login(const QString& typed, const LoginSteps& steps)
             contusu.rollback();
         } catch (...) {}
         if (state_ != SessionState::LoggedIn) {
+            undoSessionRecord();
             Qy_Usuario.close();
             Qy_Usuario.setSql(QStringLiteral("select * from USUARIOS where 1 = 0"));
             Qy_Usuario.open();
@@ -232,6 +234,17 @@ LoginOutcome Session::login(const QString& typed, const LoginSteps& steps)
         steps.beforeHistory();
     dm_.gravaHistorico(code, QStringLiteral("Abertura do Sistema"), QStringLiteral("Iniciou o Sistema Normalmente"));
     return LoginOutcome::LoggedIn;
+}
+
+// A login that stops after the day's session row was committed leaves it as
+// it found it; a failure here is only logged, the login's own is told.
+void Session::undoSessionRecord()
+{
+    try {
+        record_.undo();
+    } catch (const kit::db::DbError& e) {
+        qWarning("%s | %s", qPrintable(e.message()), qPrintable(e.detail()));
+    }
 }
 
 // ---- closing --------------------------------------------------------------------

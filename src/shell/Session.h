@@ -109,6 +109,7 @@ Q_SIGNALS:
 
 private:
     void setState(SessionState s);
+    void undoSessionRecord();
     void openUser(kit::db::DataSet& ds, const QString& code);
     bool firstAccessAllowed();
 

@@ -21,8 +21,17 @@ public:
     // Login: the user's row of `day`. None: one is appended with STATUS "1".
     // One not at "1": set to "1". One at "1" (the user works at another seat,
     // or a seat stopped without closing): asks the take-over question; No
-    // closes the record and declines. Nothing is committed here.
-    Opened open(int userCode, const QString& userName, const QDate& day);
+    // declines. Two seats of one user logging in at once must not both find
+    // no row, so the row is read and written with the user's register row
+    // taken (`userCode` is its CODIGO, `userNumber` the same as a number)
+    // and committed at once, before the login's long steps: a seat logging
+    // in a moment later finds it at "1" and asks. The question is asked with
+    // nothing taken; the row is read again under the guard to write it.
+    Opened open(const QString& userCode, int userNumber, const QString& userName, const QDate& day);
+    // A login that failed after open(): the row goes back as the login found
+    // it (a row it appended is removed, one it set from "2" is "2" again),
+    // so the next login is not asked about a session that never began.
+    void undo();
     // The key of the row the login opened.
     std::optional<qint64> key() const { return key_; }
 
@@ -36,8 +45,12 @@ public:
     Closing close();
 
 private:
+    enum class Found { None, Closed, Working };
+    Found read(const QString& userCode, int userNumber, const QDate& day);
+
     kit::db::DataSet& ds_;
     std::optional<qint64> key_;
+    Found before_ = Found::None;  // the row as the login found it
 };
 
 }  // namespace shell

@@ -41,6 +41,13 @@ TEST_F(ShapeTest, TheScriptsReadAsANewDatabaseHoldsThem)
     }
     EXPECT_EQ(read, made);
     EXPECT_EQ(perSeat, madePerSeat);
+    // A work table's rows are the seat's own, even under one login on two
+    // seats: none is shared.
+    for (const schema::TableShape& t : shapes.tables) {
+        if (t.name.startsWith(QLatin1String("X_"))) {
+            EXPECT_TRUE(t.perSeat) << t.name.toStdString();
+        }
+    }
 
     // Every index the scripts name, on its table and columns in order (the
     // keys' own indexes aside).

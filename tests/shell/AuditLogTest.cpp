@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 
 #include <atomic>
+#include <chrono>
 #include <thread>
 
 using namespace shell;
@@ -150,6 +151,30 @@ TEST_F(AuditLogTwoSeats, EntriesAppendedAtOnceAreAllKept)
     EXPECT_TRUE(
         text.startsWith(QStringLiteral("-FINANCEIRO - PAGAMENTOS\r\n*MARIA - 14/12/2024 hr: 09:15:02\r\n"
                                        " - ABERTURA.\r\n")));
+}
+
+// The first entries of a day from two seats of the same user: the second
+// seat waits for the first one's row and appends to it; the day keeps one row.
+TEST_F(AuditLogTwoSeats, TheFirstEntriesOfADayFromTwoSeatsShareOneRow)
+{
+    exec(QStringLiteral("insert into USUARIOS (CODIGO, NOME) values ('00003', 'MARIA')"));
+    auto other = openAnother();
+    std::atomic<bool> appended{false};
+    std::thread seat([&] {
+        kit::db::Transaction theirs(*other);
+        appendAuditEntry(theirs, kMaria, audit::kFinanceiroPagamentos, QStringLiteral(" - SEAT 2."), kMorning);
+        appended = true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        theirs.commit();
+    });
+    while (!appended)
+        std::this_thread::yield();
+    EXPECT_TRUE(appendAuditEntry(db(), kMaria, audit::kFinanceiroPagamentos, QStringLiteral(" - SEAT 1."), kNoon));
+    seat.join();
+    EXPECT_EQ(rows(), 1);
+    const QString text = textOf(kMaria, kMorning.date());
+    EXPECT_TRUE(text.contains(QStringLiteral(" - SEAT 2.\r\n\r\n-FINANCEIRO - PAGAMENTOS"))) << text.toStdString();
+    EXPECT_TRUE(text.endsWith(QStringLiteral(" - SEAT 1.\r\n"))) << text.toStdString();
 }
 
 TEST_F(AuditLog, DaySearchesIgnoreCaseAndTheTextSearchDoesNot)

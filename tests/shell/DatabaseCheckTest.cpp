@@ -208,6 +208,8 @@ TEST_F(DatabaseCheck, WorkTablesGetTheirIndexOnTheUserAtStart)
     exec(QStringLiteral("drop index X_AMBIENTE1_IDX1"));
     exec(QStringLiteral("drop index X_CARTA_IDX4"));
     exec(QStringLiteral("drop index X_RELMATV_IDX1"));  // its owner's column is CODUSU
+    // Another seat at work in its own rows of one of them holds nothing up,
+    // and keeps its rows.
     auto seat = openAnother();
     {
         kit::db::Transaction theirs(*seat);
@@ -216,11 +218,10 @@ TEST_F(DatabaseCheck, WorkTablesGetTheirIndexOnTheUserAtStart)
         EXPECT_EQ(indexOnUser("X_MOVPRAZO1"), QStringLiteral("X_MOVPRAZO1_IDX8"));
         EXPECT_EQ(indexOnUser("X_AMBIENTE1"), QStringLiteral("X_AMBIENTE1_IDX1"));
         EXPECT_EQ(indexOnUser("X_RELMATV", "CODUSU"), QStringLiteral("X_RELMATV_IDX1"));
-        EXPECT_EQ(indexOnUser("X_CARTA"), QString());
+        EXPECT_EQ(indexOnUser("X_CARTA"), QStringLiteral("X_CARTA_IDX4"));
         theirs.commit();
+        EXPECT_EQ(kit::db::scalar(theirs, QStringLiteral("select count(*) from X_CARTA where USUARIO = 8")).toInt(), 1);
     }
-    check();
-    EXPECT_EQ(indexOnUser("X_CARTA"), QStringLiteral("X_CARTA_IDX4"));
     EXPECT_EQ(indexCount(), all);
 
     // The next start changes nothing.

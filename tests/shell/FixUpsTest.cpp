@@ -192,7 +192,10 @@ TEST_F(FixUps, RunningAgainOverFixedRowsLeavesThemAsTheyAre)
     EXPECT_EQ(text(journalSql), journalBefore);
 }
 
-TEST_F(FixUps, ProductsAreCommittedApartFromTheLogin)
+// The login row's commit fails: every fix-up is undone with its marker, the
+// production bases included, so the next login zeroes them once and never
+// again over a value the shop set after it.
+TEST_F(FixUps, AFailedLoginUndoesEveryFixUpWithItsMarker)
 {
     {
         testsupport::ScriptedPromptsGuard prompts;
@@ -201,12 +204,21 @@ TEST_F(FixUps, ProductsAreCommittedApartFromTheLogin)
         runLoginFixUps(db(), tr, {});
         tr.rollback();  // the login row's commit failed
     }
-    // The products stay reset; everything else, markers included, is undone
-    // and runs again at the next login.
-    EXPECT_EQ(value(QStringLiteral("select BCFP from PRODUTOS")).toDouble(), 0.0);
+    EXPECT_EQ(value(QStringLiteral("select BCFP from PRODUTOS")).toDouble(), 3.5);
+    EXPECT_EQ(value(QStringLiteral("select IFP from SERVICO")).toDouble(), 2.0);
     EXPECT_TRUE(value(QStringLiteral("select V_07 from PARAM")).isNull());
     EXPECT_TRUE(value(QStringLiteral("select PARCIAL from MOVENTREGA1 where I_VENDAS = 11")).isNull());
     EXPECT_TRUE(value(QStringLiteral("select HISTORICO1 from RECIBO")).isNull());
+
+    {
+        testsupport::ScriptedPromptsGuard prompts;
+        expectBoxes(prompts.prompts());
+        EXPECT_EQ(runAndCommit(), kMarkers);
+    }
+    EXPECT_EQ(value(QStringLiteral("select BCFP from PRODUTOS")).toDouble(), 0.0);
+    exec(QStringLiteral("update PRODUTOS set BCFP = 7"));
+    EXPECT_TRUE(runAndCommit().isEmpty());
+    EXPECT_EQ(value(QStringLiteral("select BCFP from PRODUTOS")).toDouble(), 7.0);
 }
 
 // A second seat holds a service row: the products fix-up fails on its lock

@@ -112,8 +112,19 @@ TEST_P(TakeOver, AnOpenSessionAsksBeforeItIsTakenOver)
             QStringLiteral("S"));
     exec(QStringLiteral("insert into CONTUSU (CODUSU, NOME, DATA, STATUS) values (1, 'ANA', :d, '1')"),
          {{QStringLiteral("d"), kNow.date()}});
-    // the other seat's work in progress
+    // the other seat's work in progress, on its own connection, and what
+    // this seat left from an earlier session
+    auto other = openAnother();
+    {
+        kit::db::Transaction theirs(*other);
+        kit::db::execute(theirs, QStringLiteral("insert into X_PARCETEMP (COD1, USUARIO) values (1, 1)"));
+        theirs.commit();
+    }
     addScratchRow(QStringLiteral("X_PARCETEMP"), 1);
+    const auto othersRows = [&] {
+        kit::db::Transaction theirs(*other, kit::db::EndAction::Rollback);
+        return kit::db::scalar(theirs, QStringLiteral("select count(*) from X_PARCETEMP")).toInt();
+    };
 
     testsupport::ScriptedPromptsGuard prompts;
     prompts->expectConfirm(QStringLiteral("Consta que o sistema já esta em uso para este usuario, deseja liberar? "),
@@ -126,7 +137,9 @@ TEST_P(TakeOver, AnOpenSessionAsksBeforeItIsTakenOver)
         EXPECT_TRUE(session->isLoggedIn());
         EXPECT_TRUE(session->rights().isMaster());
         EXPECT_EQ(rows("QUEGAL"), 1);
-        EXPECT_EQ(rows("X_PARCETEMP"), 0);  // the user's scratch rows go at login
+        // this seat's scratch rows go at login; the other seat's work stays
+        EXPECT_EQ(scratchRows(QStringLiteral("X_PARCETEMP"), QStringLiteral("USUARIO = 1")), 0);
+        EXPECT_EQ(othersRows(), 1);
     } else {
         // declined: no rights at all, no login row, the other seat's rows stay
         EXPECT_EQ(session->state(), SessionState::Declined);
@@ -135,7 +148,8 @@ TEST_P(TakeOver, AnOpenSessionAsksBeforeItIsTakenOver)
         EXPECT_EQ(rows("QUEGAL"), 0);
         session->close();
         EXPECT_EQ(committed(QStringLiteral("select STATUS from CONTUSU")).toString(), QStringLiteral("1"));
-        EXPECT_EQ(rows("X_PARCETEMP"), 1);
+        EXPECT_EQ(scratchRows(QStringLiteral("X_PARCETEMP"), QStringLiteral("USUARIO = 1")), 1);
+        EXPECT_EQ(othersRows(), 1);
         EXPECT_EQ(
             committedCount(QStringLiteral("select count(*) from HISTORICO where HISLOCAL = 'Encerramento do Sistema'")),
             0);
@@ -161,6 +175,31 @@ TEST_F(Login, AFailedLoginRowStopsTheLogin)
     EXPECT_EQ(rows("CONTUSU"), 0);
     EXPECT_EQ(rows("QUEGAL"), 0);
     EXPECT_EQ(rows("HISTORICO"), 0);
+}
+
+// The day's session row is committed before the login's long steps; a login
+// that fails after it puts the row back as it found it, so the next login is
+// not asked about a session that never began.
+TEST_F(Login, AFailedLoginLeavesTheSessionRowAsItWas)
+{
+    addUser(QStringLiteral("00001"), QStringLiteral("FALHA"), QStringLiteral("ABC123"), QString(198, QLatin1Char('S')));
+    exec(QStringLiteral("alter table QUEGAL add constraint CK_QUEGAL_TESTE check (DESCRICAO <> 'FALHA')"));
+    exec(QStringLiteral("insert into CONTUSU (CODUSU, NOME, DATA, STATUS) values (1, 'FALHA', :d, '2')"),
+         {{QStringLiteral("d"), kNow.date()}});
+    for (const char* status : {"2", "1"}) {
+        SCOPED_TRACE(status);
+        exec(QStringLiteral("update CONTUSU set STATUS = :s"), {{QStringLiteral("s"), QString::fromLatin1(status)}});
+        testsupport::ScriptedPromptsGuard prompts;
+        if (QLatin1String(status) == QLatin1String("1"))
+            prompts->expectConfirm(
+                QStringLiteral("Consta que o sistema já esta em uso para este usuario, deseja liberar? "), true);
+        prompts->expectInformation(QStringLiteral("Houve erro na gravação!\n") + kit::db::kServerRefused);
+        session = std::make_unique<shell::Session>(*dm);
+        session->clock = [] { return kNow; };
+        startAndLogin(QStringLiteral("ABC123"), LoginOutcome::Failed);
+        EXPECT_EQ(rows("CONTUSU"), 1);
+        EXPECT_EQ(committed(QStringLiteral("select STATUS from CONTUSU")).toString(), QString::fromLatin1(status));
+    }
 }
 
 class LoginTwoSeats : public Login {};
@@ -189,6 +228,35 @@ TEST_F(LoginTwoSeats, ALoginRowHeldByAnotherSeatTellsTheTextAndWhy)
     session->close();
     EXPECT_EQ(rows("CONTUSU"), 0);
     EXPECT_EQ(rows("QUEGAL"), 0);
+}
+
+// Another seat logs in as the same user while this seat's login is still at
+// its fix-ups: the day's session row this login opened is already there for
+// it, so the take-over question is asked and no second row is made.
+TEST_F(LoginTwoSeats, ASecondLoginOfTheUserMeanwhileIsAskedToTakeOver)
+{
+    addUser(QStringLiteral("00001"), QStringLiteral("ANA"), QStringLiteral("ABC123"), QString(198, QLatin1Char('S')));
+    auto other = openAnother();
+    shell::Tdm otherDm(*other);
+    shell::Session seat2(otherDm);
+    seat2.clock = [] { return kNow; };
+    session->start();
+    seat2.start();
+
+    testsupport::ScriptedPromptsGuard prompts;
+    prompts->expectConfirm(QStringLiteral("Consta que o sistema já esta em uso para este usuario, deseja liberar? "),
+                           false);
+    LoginOutcome second = LoginOutcome::Failed;
+    shell::LoginSteps steps;
+    steps.fixUps = [&] { second = seat2.login(QStringLiteral("ABC123")); };
+    EXPECT_EQ(session->login(QStringLiteral("ABC123"), steps), LoginOutcome::LoggedIn);
+
+    EXPECT_EQ(second, LoginOutcome::Declined);
+    EXPECT_EQ(rows("CONTUSU"), 1);
+    EXPECT_EQ(committed(QStringLiteral("select STATUS from CONTUSU")).toString(), QStringLiteral("1"));
+    seat2.close();
+    session->close();
+    EXPECT_EQ(committed(QStringLiteral("select STATUS from CONTUSU")).toString(), QStringLiteral("2"));
 }
 
 struct FirstAccessCase {

@@ -112,4 +112,45 @@ TEST_F(Scratch, TheOrderOfTheTables)
               QSet<QString>(shell::scratchTablesAtStart().begin(), shell::scratchTablesAtStart().end()));
 }
 
+// One login on two seats (a small shop's counter and office): each seat's
+// scratch rows are its own. The second seat's login, its "Novo" (the user's
+// rows emptied) and its exit leave the budget typed at the first seat, and
+// the second seat never reads the first one's rows.
+class ScratchTwoSeats : public Scratch {};
+
+TEST_F(ScratchTwoSeats, OneUserOnTwoSeatsKeepsEachSeatsWork)
+{
+    addUser(QStringLiteral("00001"), QStringLiteral("ANA"), QStringLiteral("ABC123"));
+    session->start();
+    ASSERT_EQ(session->login(QStringLiteral("ABC123")), LoginOutcome::LoggedIn);
+    for (const QString& table : shell::scratchTables())
+        addScratchRow(table, 1);  // the budget and prints under way here
+
+    auto other = openAnother();
+    const auto theirRows = [&](const QString& table) {
+        kit::db::Transaction tr(*other, kit::db::EndAction::Rollback);
+        return kit::db::scalar(tr, QStringLiteral("select count(*) from %1").arg(table)).toInt();
+    };
+    {
+        shell::Tdm otherDm(*other);
+        shell::Session seat2(otherDm);
+        testsupport::ScriptedPromptsGuard prompts;
+        prompts->expectConfirm(
+            QStringLiteral("Consta que o sistema já esta em uso para este usuario, deseja liberar? "), true);
+        seat2.start();
+        ASSERT_EQ(seat2.login(QStringLiteral("ABC123")), LoginOutcome::LoggedIn);
+        for (const QString& table : shell::scratchTables()) {
+            EXPECT_EQ(theirRows(table), 0) << table.toStdString();
+            kit::db::Transaction tr(*other);
+            kit::db::execute(tr, QStringLiteral("delete from %1 where USUARIO = 1").arg(table));  // "Novo"
+            tr.commit();
+        }
+        seat2.close();
+    }
+    shell::dm = dm.get();
+    expectRows("USUARIO = 1", 1);
+    session->close();
+    expectRows("USUARIO = 1", 0);
+}
+
 }  // namespace

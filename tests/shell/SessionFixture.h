@@ -67,9 +67,11 @@ protected:
                          params);
         tr.commit();
     }
+    // The scratch rows this seat's connection holds (committed): another
+    // seat has rows of its own, even under the same user.
     int scratchRows(const QString& table, const QString& condition)
     {
-        return committedCount(QStringLiteral("select count(*) from %1 where %2").arg(table, condition));
+        return scalar(QStringLiteral("select count(*) from %1 where %2").arg(table, condition)).toInt();
     }
 
     // Reads a value from a new attachment: what another seat sees (committed).

@@ -4,6 +4,7 @@
 
 #include "kit/db/Numbers.h"
 #include "kit/db/Query.h"
+#include "kit/db/TakeRows.h"
 #include "kit/db/Transaction.h"
 #include "kit/text/Format.h"
 #include "kit/text/Money.h"
@@ -99,6 +100,10 @@ int cutArchitectCommissions(kit::db::Database& db)
 {
     kit::db::Transaction tr(db, kit::db::EndAction::Rollback);
     tr.start();
+    // Every commission row is taken before the amounts are read: one another
+    // seat changes meanwhile waits for the cut, or the cut waits for it and
+    // then cuts what it stored, never the amount read before its change.
+    kit::db::takeRows(tr, QStringLiteral("update COMISSOES set COMISSAO_ARQ = COMISSAO_ARQ"));
     QVector<std::pair<QVariant, kit::text::Money>> rows;
     {
         kit::db::Query q(tr, QStringLiteral("select CODIGO, COMISSAO_ARQ from COMISSOES order by CODIGO"));

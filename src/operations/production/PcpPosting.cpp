@@ -2,14 +2,13 @@
 
 #include "kit/db/DataSet.h"
 #include "kit/db/Database.h"
-#include "kit/db/Error.h"
 #include "kit/db/Query.h"
+#include "kit/db/TakeRows.h"
 #include "kit/db/Transaction.h"
 #include "kit/text/Format.h"
 #include "kit/ui/CommitOrTell.h"
 #include "kit/ui/Prompts.h"
 
-#include <QElapsedTimer>
 #include <cmath>
 
 namespace operations::production {
@@ -47,28 +46,16 @@ PcpLine lineFrom(const Row& r)
 }
 
 // Takes the line and every line of its plan with the same kind and service
-// (they share their postings) in one statement. A seat that waited while
-// another seat's posting held them is refused once that posting commits (the
-// server reports it as a conflict): it takes them again, as long as its
-// waits together stay within the lock time-out.
+// (they share their postings) in one statement; a seat that waited for
+// another seat's posting takes them again once that posting commits.
 void takeSharingLines(Transaction& tr, const PcpLine& line)
 {
-    QElapsedTimer waited;
-    waited.start();
-    for (;;) {
-        try {
-            kit::db::execute(tr,
-                             QStringLiteral("update PCP1 set CODIGO = CODIGO where CPCP = :plan and LINHA = :linha "
-                                            "and SERVICO = :servico order by CODIGO"),
-                             {{QStringLiteral("plan"), line.cpcp},
-                              {QStringLiteral("linha"), line.linha},
-                              {QStringLiteral("servico"), line.servico}});
-            return;
-        } catch (const kit::db::DbError& e) {
-            if (!e.isLockConflict() || waited.elapsed() >= qint64(tr.database().lockTimeout()) * 1000)
-                throw;
-        }
-    }
+    kit::db::takeRows(tr,
+                      QStringLiteral("update PCP1 set CODIGO = CODIGO where CPCP = :plan and LINHA = :linha "
+                                     "and SERVICO = :servico order by CODIGO"),
+                      {{QStringLiteral("plan"), line.cpcp},
+                       {QStringLiteral("linha"), line.linha},
+                       {QStringLiteral("servico"), line.servico}});
 }
 
 }  // namespace

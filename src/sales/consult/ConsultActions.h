@@ -87,7 +87,7 @@ public:
     void linkWorkSite(int codigo, int workSite);
 
     QString architectRefusal(bool pedidoSelected) const;
-    // The name written (the architect the order names from now on).
+    // Returns the name the order and its RT rows now carry.
     QString changeArchitect(int codigo, int architect);
 
     QString conclusionRefusal() const;

@@ -1085,11 +1085,11 @@ void TF_Consped::BitBtn22Click()
     if (!prompts().confirm(kConfirmaAlteracao))
         return;
     const int architect = Qy_Arquiteto.field(QStringLiteral("CODIGO")).asInt();
-    QString written;
-    // The panel stays open: "SUBSTITUIR O ARQUITETO:" names the architect
-    // the order has now, the one a further change replaces.
-    if (write([&] { written = actions_.changeArchitect(number, architect); }))
-        ui->Edit10->setText(written);
+    QString name;
+    // The panel stays open on the order: "SUBSTITUIR O ARQUITETO:" names the
+    // one it has now.
+    if (write([&] { name = actions_.changeArchitect(number, architect); }))
+        ui->Edit10->setText(name);
 }
 
 void TF_Consped::InformarConclusodoPedido1Click()

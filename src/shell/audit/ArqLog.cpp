@@ -2,12 +2,12 @@
 
 #include "kit/db/Error.h"
 #include "kit/db/Query.h"
+#include "kit/db/TakeRows.h"
 #include "kit/db/Transaction.h"
 #include "kit/ui/CommitOrTell.h"
 #include "shell/Dm.h"
 #include "shell/Session.h"
-
-#include <QElapsedTimer>
+#include "shell/UserRowGuard.h"
 
 namespace shell {
 
@@ -17,24 +17,12 @@ const QString kCrLf = QStringLiteral("\r\n");
 
 // The user's row of the day is taken before its text is read: the text then
 // read is the last one stored, and no other seat of the same user appends
-// to it until this entry is committed, so neither entry is lost. A seat that
-// waited while the other held the row is refused once that one commits: it
-// asks again, as long as its waits together stay within the lock time-out.
-void takeDayRow(kit::db::Transaction& tr, const QDate& day, int codusu)
+// to it until this entry is committed, so neither entry is lost.
+int takeDayRow(kit::db::Transaction& tr, const QDate& day, int codusu)
 {
-    QElapsedTimer waited;
-    waited.start();
-    for (;;) {
-        try {
-            kit::db::execute(
-                tr, QStringLiteral("update ARQLOG set CODUSU = CODUSU where DATA = :data and CODUSU = :codusu"),
-                {{QStringLiteral("data"), day}, {QStringLiteral("codusu"), codusu}});
-            return;
-        } catch (const kit::db::DbError& e) {
-            if (!e.isLockConflict() || waited.elapsed() >= qint64(tr.database().lockTimeout()) * 1000)
-                throw;
-        }
-    }
+    return kit::db::takeRows(
+        tr, QStringLiteral("update ARQLOG set CODUSU = CODUSU where DATA = :data and CODUSU = :codusu"),
+        {{QStringLiteral("data"), day}, {QStringLiteral("codusu"), codusu}});
 }
 
 }  // namespace
@@ -54,7 +42,12 @@ void appendAuditEntry(kit::db::Transaction& tr, const AuditUser& user, const QSt
                       const QDateTime& when)
 {
     const int codusu = user.codigo.toInt();
-    takeDayRow(tr, when.date(), codusu);
+    // No row yet today: another seat of the same user may be writing the
+    // first one; with the user's row taken, this one waits and appends to it.
+    if (takeDayRow(tr, when.date(), codusu) == 0) {
+        takeUserRow(tr, user.codigo);
+        takeDayRow(tr, when.date(), codusu);
+    }
     kit::db::Query q(tr, QStringLiteral("select CODIGO, TEXTO from ARQLOG where DATA = :data and CODUSU = :codusu"));
     q.bind(QStringLiteral("data"), when.date());
     q.bind(QStringLiteral("codusu"), codusu);

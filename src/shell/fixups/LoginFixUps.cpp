@@ -21,8 +21,7 @@ struct Header {
 
 class FixUps {
 public:
-    FixUps(kit::db::Database& db, kit::db::Transaction& tr, const FixUpDisplay& d)
-        : db_(db), tr_(tr), d_(d), Qy_Paramt(tr)
+    FixUps(kit::db::Transaction& tr, const FixUpDisplay& d) : tr_(tr), d_(d), Qy_Paramt(tr)
     {
         Qy_Paramt.setSql(QStringLiteral("select * from PARAM order by CODIGO"));
         Qy_Paramt.setUpdateTable(QStringLiteral("PARAM"), {QStringLiteral("CODIGO")});
@@ -39,25 +38,21 @@ public:
         once("V_03", [this] { v03ReceiptSellers(); });
         once("V_04", [this] { v04DeliveryOrderItems(); });
         once("V_06", [this] { v06ReceiptTexts(); });
-        once(
-            "V_07", [this] { v07ProductionBases(); }, MarkerBy::FixUp);
+        once("V_07", [this] { v07ProductionBases(); });
         once("V_08", [this] { v08DeliveryItemDates(); });
         once("V_09", [this] { v09ServiceItemKinds(); });
         return done_;
     }
 
 private:
-    enum class MarkerBy { Runner, FixUp };
-
     template <class Fn>
-    void once(const char* marker, Fn&& fixUp, MarkerBy by = MarkerBy::Runner)
+    void once(const char* marker, Fn&& fixUp)
     {
         const QString name = QString::fromLatin1(marker);
         if (!Qy_Paramt.field(name).asString().trimmed().isEmpty())
             return;
         fixUp();
-        if (by == MarkerBy::Runner)
-            setMarker(name);
+        setMarker(name);
         done_.append(name);
     }
 
@@ -197,16 +192,14 @@ private:
 
     void v06ReceiptTexts() { kit::db::execute(tr_, QStringLiteral("update RECIBO set HISTORICO1 = HISTORICO")); }
 
+    // The bases are zeroed in the login's transaction, with their marker: a
+    // login that fails undoes both, so the bases are never left zeroed with
+    // the marker empty, to be zeroed again over values the shop set since.
     void v07ProductionBases()
     {
         panel(QStringLiteral("Criando Base de Calculo para Fabricação de Peças..."));
-        // These rows are committed at once, apart from the rest of the login.
-        kit::db::Transaction ibTPro(db_);
-        kit::db::execute(ibTPro, QStringLiteral("update PRODUTOS set BCFP = 0"));
-        kit::db::execute(ibTPro, QStringLiteral("update SERVICO set IFP = 0"));
-        // The marker is posted first, then the products are committed.
-        setMarker(QStringLiteral("V_07"));
-        ibTPro.commit();
+        kit::db::execute(tr_, QStringLiteral("update PRODUTOS set BCFP = 0"));
+        kit::db::execute(tr_, QStringLiteral("update SERVICO set IFP = 0"));
     }
 
     void v08DeliveryItemDates()
@@ -227,7 +220,6 @@ private:
                       QStringLiteral("update MOVENTREGA1 set TIPO = :valor where N_VENDAS = :codigo"));
     }
 
-    kit::db::Database& db_;
     kit::db::Transaction& tr_;
     const FixUpDisplay& d_;
     kit::db::DataSet Qy_Paramt;
@@ -236,9 +228,9 @@ private:
 
 }  // namespace
 
-QStringList runLoginFixUps(kit::db::Database& db, kit::db::Transaction& tr, const FixUpDisplay& display)
+QStringList runLoginFixUps(kit::db::Database&, kit::db::Transaction& tr, const FixUpDisplay& display)
 {
-    return FixUps(db, tr, display).run();
+    return FixUps(tr, display).run();
 }
 
 }  // namespace shell

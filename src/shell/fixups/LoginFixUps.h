@@ -25,8 +25,7 @@ struct FixUpDisplay {
 };
 
 // Runs the pending fix-ups in order on `tr`, the login row's transaction
-// (the login commits it). The products fix-up (V_07) changes its rows on a
-// transaction of its own, committed at once. Returns the markers it set.
+// (the login commits it), each with its marker. Returns the markers it set.
 // A failing statement throws kit::db::DbError; the markers of the fix-ups not
 // finished stay empty.
 QStringList runLoginFixUps(kit::db::Database& db, kit::db::Transaction& tr, const FixUpDisplay& display = {});

@@ -19,6 +19,9 @@
 #include <QFileInfo>
 #include <QFocusEvent>
 #include <QTemporaryDir>
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 namespace {
 
@@ -273,6 +276,34 @@ TEST_F(Console, TheRepairsWriteAllOrNothing)
     form.ui->Button8->click();  // again: nothing more
     EXPECT_EQ(scalar(QStringLiteral("select COMISSAO_ARQ from COMISSOES")).toDouble(), 25.0);
     form.close();
+}
+
+class ConsoleTwoSeats : public Console {};
+
+// Another seat changes a commission while the cut runs: the cut waits for it
+// and cuts what it stored, so the change is never overwritten with the cut
+// of the amount read before it.
+TEST_F(ConsoleTwoSeats, ACommissionChangedMeanwhileIsCutFromWhatWasStored)
+{
+    insert(QStringLiteral("COMISSOES"), {{"CODIGO", 1}, {"COMISSAO_ARQ", 100.0}});
+    insert(QStringLiteral("COMISSOES"), {{"CODIGO", 2}, {"COMISSAO_ARQ", 40.0}});
+    auto other = openAnother();
+    std::atomic<bool> holding{false};
+    std::thread seat([&] {
+        kit::db::Transaction theirs(*other);
+        kit::db::execute(theirs, QStringLiteral("update COMISSOES set COMISSAO_ARQ = 200 where CODIGO = 1"));
+        holding = true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        theirs.commit();
+    });
+    while (!holding)
+        std::this_thread::yield();
+    int cut = 0;
+    EXPECT_NO_THROW(cut = cutArchitectCommissions(db()));
+    seat.join();
+    EXPECT_EQ(cut, 2);
+    EXPECT_EQ(scalar(QStringLiteral("select COMISSAO_ARQ from COMISSOES where CODIGO = 1")).toDouble(), 50.0);
+    EXPECT_EQ(scalar(QStringLiteral("select COMISSAO_ARQ from COMISSOES where CODIGO = 2")).toDouble(), 10.0);
 }
 
 TEST_F(Console, TheBuilderWritesTheStatementsAndTheGenerator)

@@ -205,8 +205,9 @@ TEST_F(ProductionMenuTest, BothListsPrintTheSelectionOfTheirRun)
 
 using ProductionMenuTwoSeats = ProductionMenuTest;
 
-// A run the database refuses (the user's lines held by a second seat of the
-// same user) leaves the earlier lines, their totals gone: "Imprimir" is off.
+// A run the database refuses (the user's lines held by other work of this
+// seat: another seat never holds them, they are this seat's own) leaves the
+// earlier lines, their totals gone: "Imprimir" is off.
 TEST_F(ProductionMenuTwoSeats, ARefusedRunLeavesNothingToPrint)
 {
     db().setLockTimeout(1);
@@ -232,8 +233,7 @@ TEST_F(ProductionMenuTwoSeats, ARefusedRunLeavesNothingToPrint)
         to->setDate(QDate(2024, 3, 31));
         run->click();
         ASSERT_TRUE(print->isEnabled());
-        auto other = openAnother();
-        kit::db::Transaction held(*other);
+        kit::db::Transaction held(db());
         kit::db::execute(held, QStringLiteral("update X_PRODUCAO set QTDE = QTDE where USUARIO = 7"));
         prompts->expectError(QStringLiteral("Houve erro na gravação!"));
         run->click();

@@ -277,8 +277,8 @@ TEST_F(PrintDispatchTest, FirmThirteenPrintsTheSimpleSummary)
     EXPECT_EQ(mode, QStringLiteral("2"));
 }
 
-// A second seat reads the work rows as the layouts do, through a
-// transaction of its own.
+// The work rows read as the layouts read them, through a transaction of
+// their own on the seat (the rows are the seat's own: no other seat sees them).
 using PrintDispatchTwoSeats = PrintDispatchTest;
 
 TEST_F(PrintDispatchTwoSeats, AnOrderShowsItsSheetsInOrderWithTheWorkRowsCommitted)
@@ -293,8 +293,7 @@ TEST_F(PrintDispatchTwoSeats, AnOrderShowsItsSheetsInOrderWithTheWorkRowsCommitt
     forms->expect("TF_Impevenda", [&](QDialog& f) {
         caption = form->ui->BitBtn6->text();
         // what the layout reads through a transaction of its own
-        auto other = openAnother();
-        kit::db::Transaction tr(*other);
+        kit::db::Transaction tr(db());
         rooms = kit::db::scalar(tr, "select count(*) from X_AMBIENTE where USUARIO = 7").toInt();
         lines = kit::db::scalar(tr, "select count(*) from X_MOVITEMP2 where USUARIO = 7").toInt();
         instalments = kit::db::scalar(tr, "select count(*) from X_PARCETEMP where USUARIO = 7").toInt();

@@ -598,8 +598,8 @@ TEST_F(CorvalePrintTest, AnOrderCommitsItsRowsBeforeTheDotMatrixLayout)
     switches({16}, {});
     int committedLines = -1;
     shell::registerForm(QStringLiteral("TF_Impevenda_im"), shell::LaunchStyle::Modal, [&](QWidget*) {
-        const auto other = openAnother();
-        kit::db::Transaction tr(*other, kit::db::EndAction::Rollback);
+        // a transaction of its own sees only what the form committed
+        kit::db::Transaction tr(db(), kit::db::EndAction::Rollback);
         committedLines =
             kit::db::scalar(tr, QStringLiteral("select count(*) from X_MOVITEMP2 where USUARIO = 7")).toInt();
         return int(QDialog::Accepted);

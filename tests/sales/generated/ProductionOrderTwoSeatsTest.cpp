@@ -22,10 +22,15 @@ class ProductionOrderTwoSeats : public testsupport::DbTest {};
 TEST_F(ProductionOrderTwoSeats, TheSecondSeatTakesTheNextSequence)
 {
     exec(QStringLiteral("insert into MOVIMENTO (CODIGO, TIPO) values (50, '2')"));
-    exec(
-        QStringLiteral("insert into X_MOVITEMP (COD1, USUARIO, I_VENDAS, LINHA, DESCRICAO, QTDE, TOTAL_VISTA) "
-                       "values (1, 7, 1, '2', 'CUBA INOX', 1, 100)"));
     auto other = openAnother();
+    {
+        // the second seat's own scratch items of the order
+        Transaction items(*other);
+        kit::db::execute(items,
+                         QStringLiteral("insert into X_MOVITEMP (COD1, USUARIO, I_VENDAS, LINHA, DESCRICAO, QTDE, "
+                                        "TOTAL_VISTA) values (1, 7, 1, '2', 'CUBA INOX', 1, 100)"));
+        items.commit();
+    }
 
     // The first seat is in the middle of its generation.
     Transaction first(db(), EndAction::Rollback);

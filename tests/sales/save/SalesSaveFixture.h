@@ -36,33 +36,48 @@ protected:
         return {user, QStringLiteral("%1").arg(user, 5, 10, QLatin1Char('0')), QStringLiteral("MARIA"), cnpj};
     }
 
+    // Scratch rows are each seat's own: they are put in on the seat that
+    // saves (this test's own connection unless `seat` is given).
+    void scratch(kit::db::Database* seat, const QString& sql, const QVariantMap& params)
+    {
+        if (!seat) {
+            exec(sql, params);
+            return;
+        }
+        kit::db::Transaction tr(*seat);
+        kit::db::execute(tr, sql, params);
+        tr.commit();
+    }
+
     // One scratch item of the user.
     void item(const QString& room, int product, const QString& kind, double qty, double area, double price,
-              double total, double addition = 0, int user = 7)
+              double total, double addition = 0, int user = 7, kit::db::Database* seat = nullptr)
     {
-        exec(QStringLiteral("insert into X_MOVITEMP (COD1, USUARIO, AMBIENTE, COD_PRODUTO, LINHA, QTDE, QTDE_M2, "
-                            "COMPRIMENTO, LARGURA, PRECO_UNIT, TOTAL_VISTA, TOTAL_PRAZO, DESCRICAO, COD2) values "
-                            "(gen_id(GEN_X_MOVITEMP_ID, 1), :u, :room, :p, :k, :q, :a, :l, 1, :price, :t, :ad, :d, "
-                            "(select count(*) + 1 from X_MOVITEMP where USUARIO = :u))"),
-             {{"u", user},
-              {"room", room},
-              {"p", QString::number(product)},
-              {"k", kind},
-              {"q", qty},
-              {"a", area},
-              {"l", kind == QLatin1String("1") ? area / qty : 0.0},
-              {"price", price},
-              {"t", total},
-              {"ad", addition},
-              {"d", QStringLiteral("ITEM %1").arg(product)}});
+        scratch(seat,
+                QStringLiteral("insert into X_MOVITEMP (COD1, USUARIO, AMBIENTE, COD_PRODUTO, LINHA, QTDE, QTDE_M2, "
+                               "COMPRIMENTO, LARGURA, PRECO_UNIT, TOTAL_VISTA, TOTAL_PRAZO, DESCRICAO, COD2) values "
+                               "(gen_id(GEN_X_MOVITEMP_ID, 1), :u, :room, :p, :k, :q, :a, :l, 1, :price, :t, :ad, :d, "
+                               "(select count(*) + 1 from X_MOVITEMP where USUARIO = :u))"),
+                {{"u", user},
+                 {"room", room},
+                 {"p", QString::number(product)},
+                 {"k", kind},
+                 {"q", qty},
+                 {"a", area},
+                 {"l", kind == QLatin1String("1") ? area / qty : 0.0},
+                 {"price", price},
+                 {"t", total},
+                 {"ad", addition},
+                 {"d", QStringLiteral("ITEM %1").arg(product)}});
     }
 
     void planRow(int parcela, const QDate& due, double value, const QString& payment = QStringLiteral("BOLETO"),
-                 int user = 7)
+                 int user = 7, kit::db::Database* seat = nullptr)
     {
-        exec(QStringLiteral("insert into X_PARCETEMP (COD1, PARCELA, VENCIMENTO, VALOR, FPGTO, USUARIO) values "
-                            "(gen_id(GEN_X_PARCETEMP_ID, 1), :p, :v, :valor, :f, :u)"),
-             {{"p", QString::number(parcela)}, {"v", due}, {"valor", value}, {"f", payment}, {"u", user}});
+        scratch(seat,
+                QStringLiteral("insert into X_PARCETEMP (COD1, PARCELA, VENCIMENTO, VALOR, FPGTO, USUARIO) values "
+                               "(gen_id(GEN_X_PARCETEMP_ID, 1), :p, :v, :valor, :f, :u)"),
+                {{"p", QString::number(parcela)}, {"v", due}, {"valor", value}, {"f", payment}, {"u", user}});
     }
 
     // A budget of client 1 sold by PEDRO, as the form hands it over.

@@ -561,8 +561,10 @@ TEST_F(ItemToolsFormTest, TheRoomPanelsCloseWithTheDocument)
               QStringLiteral("Bancada com frontão"));
 }
 
-// The scratch item rows deleted from the form while another seat holds
-// them: the form's words, then why; the rows stay and the form goes on.
+// The scratch item rows deleted from the form while other work holds them
+// (another transaction of this seat: another seat never sees this seat's
+// scratch rows): the form's words, then why; the rows stay and the form goes
+// on.
 class ScratchItemsTwoSeats : public ItemToolsFormTest {};
 
 TEST_F(ScratchItemsTwoSeats, ADeletionRefusedTellsTheFormsWordsThenWhyAndKeepsTheRows)
@@ -589,10 +591,9 @@ TEST_F(ScratchItemsTwoSeats, ADeletionRefusedTellsTheFormsWordsThenWhyAndKeepsTh
              trigger("ExcluirAmbiente1");
          }},
     };
-    const std::unique_ptr<kit::db::Database> other = openAnother();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        kit::db::Transaction seat(*other, kit::db::EndAction::Rollback);
+        kit::db::Transaction seat(db(), kit::db::EndAction::Rollback);
         kit::db::execute(seat, QStringLiteral("update X_MOVITEMP set QTDE = QTDE where USUARIO = 7"));
         prompts->expectConfirm(c.question, true);
         prompts->expectInformation(sales::kErroGravacaoVenda + u'\n' + kit::db::kRowHeldElsewhere);
@@ -1322,6 +1323,32 @@ TEST_F(ItemToolsFormTest, RedoingThePlanKeepsTheOpenDownPaymentOutOfTheEntryBox)
     prompts->expectConfirm(sales::kConfirmaCancelamento, true);
     f.BitBtn7Click();
     EXPECT_TRUE(U_Vendas.ValorEntrada.isZero());
+}
+
+TEST_F(ItemToolsFormTest, RedoingThePlanAgainShowsTheStoredCommissionAndRtOnce)
+{
+    // A paid order: each start of the redo is refused after reading the
+    // order's commission and RT into the boxes the save reads as "already
+    // stored". Started again, they hold the order's figures, not twice them.
+    switches({}, {14});
+    insert("CONTASR", {{"CODIGO", 2},
+                       {"C_VENDA", 50},
+                       {"SEQU", 1},
+                       {"HIST_PGTO", "1"},
+                       {"VALOR_PA", 5000.0},
+                       {"VALOR_PG", 5000.0},
+                       {"DTVEN", QDate(2027, 1, 10)}});
+    insert("COMISSOES", {{"CODIGO", 1}, {"C_VENDA", 50}, {"SEQ", 1}, {"COMISSAO_ARQ", 12.50}});
+    insert("COMIARQ", {{"CODIGO", 1}, {"C_VENDA", 50}, {"SEQ", 1}, {"COMISSAO_ARQ", 7.25}});
+    sales::TF_Vendas& f = loaded("2");
+    U_Vendas.VendaModo.clear();
+    for (int start = 0; start < 2; ++start) {
+        prompts->expectConfirm(sales::kConfirmaRefazer, true);
+        prompts->expectInformation(sales::kPedidoLiquidado);
+        trigger("Refazerformadepagamento1");
+        EXPECT_EQ(f.ui->RealEdit28->money(), kit::text::Money::fromDouble(12.50)) << "start " << start;
+        EXPECT_EQ(f.ui->RealEdit29->money(), kit::text::Money::fromDouble(7.25)) << "start " << start;
+    }
 }
 
 }  // namespace

@@ -204,9 +204,14 @@ TEST_P(EarlierDatabase, TheStartMakesEveryTableColumnAndIndexOfTodayAndKeepsTheR
     const auto rowsAfter = earlierRows();
     for (auto it = rowsBefore.begin(); it != rowsBefore.end(); ++it)
         EXPECT_EQ(rowsAfter.value(it.key()), it.value()) << it.key().toStdString();
+    // The work tables every seat shared are each seat's own now.
+    for (const char* table : {"X_MOVITEMP", "X_PARCETEMP", "X_AMBIENTE", "X_ORCAMENTO", "X_QRT", "X_MESFAT"})
+        EXPECT_EQ(kinds.value(QString::fromLatin1(table)), 4) << table;
     // A long text now fits where it was cut before.
-    exec(QStringLiteral("update X_MOVPRAZO1 set AMBIENTE = :a"), {{"a", QString(50, u'A')}});
-    exec(QStringLiteral("update X_AMX_ENTRADA1 set PLCON_D = :p"), {{"p", QString(60, u'P')}});
+    exec(QStringLiteral("insert into X_MOVPRAZO1 (COD1, USUARIO, AMBIENTE) values (2, 1, :a)"),
+         {{"a", QString(50, u'A')}});
+    exec(QStringLiteral("insert into X_AMX_ENTRADA1 (CODIGO, USUARIO, PLCON_D) values (2, 1, :p)"),
+         {{"p", QString(60, u'P')}});
 }
 
 TEST_P(EarlierDatabase, ASecondStartChangesNothing)

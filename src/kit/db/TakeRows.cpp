@@ -1,0 +1,13 @@
+#include "kit/db/TakeRows.h"
+
+#include "kit/db/LockWait.h"
+#include "kit/db/Query.h"
+
+namespace kit::db {
+
+int takeRows(Transaction& tr, const QString& update, const QVariantMap& params)
+{
+    return againWhileLocked(tr, [&] { return execute(tr, update, params); });
+}
+
+}  // namespace kit::db
