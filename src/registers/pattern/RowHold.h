@@ -6,10 +6,9 @@
 // another seat at that very moment is not yet visible to that question, so
 // both sides take the register's row first: the delete before it asks, the
 // writer before it names the row. Whichever comes second waits for the
-// first and then fails on the row the first changed: the document is
-// refused (its seat saves again and is told the row is gone), or the delete
-// is refused (and then finds the document). Never a document naming a row
-// that is no longer there.
+// first and then sees what it committed: the document finds its row gone
+// and is refused, or the delete finds the document and is refused. Never a
+// document naming a row that is no longer there.
 #pragma once
 
 #include "kit/db/Transaction.h"
@@ -21,8 +20,9 @@
 
 namespace registers {
 
-// Locks the row of `table` whose `keyFields` hold `keys` (one value a
-// field) in `tr` until `tr` ends. False when no such row is there.
+// Takes the row of `table` whose `keyFields` hold `keys` (one value a
+// field) in `tr` until `tr` ends (kit::db::takeRows). False when no such row
+// is there.
 bool holdRow(kit::db::Transaction& tr, const QString& table, const QStringList& keyFields, const QVariantList& keys);
 
 inline bool holdRow(kit::db::Transaction& tr, const QString& table, const QString& keyField, const QVariant& key)
