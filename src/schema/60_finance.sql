@@ -123,6 +123,7 @@ create table CHEQUES (
     MOTIVO     varchar(30),
     ALINEA     varchar(3),
     CODEMP     integer,
+    CODCAIXA   integer,
     constraint PK_CHEQUES primary key (CODIGO)
 );
 create generator GEN_CHEQUES_ID;
@@ -207,6 +208,8 @@ create table CONTASA1 (
     HISTORICO  varchar(60),
     DEBIT      double precision,
     CREDI      double precision,
+    C_PARCELA  integer,                   -- parcela (CONTASR) paga com o adiantamento
+    CONTA      varchar(10),               -- conta em cujo LANCRE o uso foi lançado
     constraint PK_CONTASA1 primary key (CODIGO)
 );
 create generator GEN_CONTASA1_ID;
@@ -418,6 +421,7 @@ create table PRED (
     DTBAIXA     date,
     CODEMP      integer,
     CODCONTASP  integer,
+    DTESTORNO   date,
     constraint PK_PRED primary key (CODIGO)
 );
 create generator GEN_Pred_ID;
@@ -551,3 +555,5 @@ create index CAIXA_DTLAN on CAIXA (DTLAN);
 create index CAIXA_PLCON_DTLAN on CAIXA (PLCON, DTLAN);
 -- One account's rows by day (its statement, its balance at a day).
 create index CAIXA_CONTA_DTLAN on CAIXA (CONTA, DTLAN);
+-- What client advances paid of one instalment (its reversal gives it back).
+create index CONTASA1_C_PARCELA on CONTASA1 (C_PARCELA);

@@ -9,12 +9,19 @@
 
 #include "PurchasingFixture.h"
 
+#include "purchasing/common/ImportTurn.h"
+
+#include "kit/db/Error.h"
+#include "kit/db/Query.h"
 #include "kit/db/RowChanged.h"
+#include "kit/db/Transaction.h"
 
 #include "support/ScriptedPromptsGuard.h"
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <QThread>
+#include <thread>
 
 using namespace purchasing::nfe;
 
@@ -134,6 +141,60 @@ TEST_F(NfeTest, SupplierStoredAsDigitsIsNotAddedAgain)
     EXPECT_EQ(count("PESSOA"), 1);
 }
 
+// The same supplier's note imported on two seats at once (its person kept
+// from before, the supplier not yet registered): the second seat waits for
+// the first import and finds the supplier it registered.
+class NfeTwoSeats : public NfeTest {};
+
+TEST_F(NfeTwoSeats, TheSameIssuerImportedOnTwoSeatsIsRegisteredOnce)
+{
+    importIssuer(db(), parseNfe(nfe()), QDate(2024, 3, 5));
+    exec(QStringLiteral("delete from FORNECEDORES"));
+    auto other = openAnother();
+    // The first seat in the middle of its import: its supplier written, not
+    // yet committed.
+    kit::db::Transaction first(db(), kit::db::EndAction::Rollback);
+    purchasing::takeImportTurn(first);
+    kit::db::execute(first, QStringLiteral("insert into FORNECEDORES (CODIGO, CGC, RAZAO) values (1, "
+                                           "'12.345.678/0001-90', 'PEDREIRA DO VALE LTDA')"));
+    QStringList log;
+    QString failure;
+    std::thread seat([&] {
+        try {
+            log = importIssuer(*other, parseNfe(nfe()), QDate(2024, 3, 5));
+        } catch (const std::exception& e) {
+            failure = QString::fromUtf8(e.what());
+        }
+    });
+    QThread::msleep(300);  // the second seat waits for the first import
+    first.commit();
+    seat.join();
+    EXPECT_EQ(failure, QString());
+    EXPECT_FALSE(log.contains(QStringLiteral("Fornecedor adicionado.")));
+    EXPECT_EQ(count("FORNECEDORES"), 1);
+}
+
+// "&Importar os dados" pressed again while another seat's import holds its
+// turn past the wait: the refusal is told and the log shows no more than the
+// start, never the lines of the press before.
+TEST_F(NfeTwoSeats, AnImportRefusedLeavesNoEarlierLogStanding)
+{
+    testsupport::ScriptedPromptsGuard prompts;
+    TfrmCompraImportaXML f(context());
+    f.abrir(file("nota.xml", nfe()));
+    f.ui->btnImportar->click();
+    ASSERT_TRUE(f.ui->memStatus->toPlainText().contains(QStringLiteral("Fornecedor adicionado.")));
+    exec(QStringLiteral("delete from FORNECEDORES"));
+    auto other = openAnother();
+    kit::db::Transaction held(*other, kit::db::EndAction::Rollback);
+    purchasing::takeImportTurn(held);
+    db().setLockTimeout(1);
+    prompts->expectError(kit::db::kRowHeldElsewhere);
+    f.ui->btnImportar->click();
+    EXPECT_EQ(f.ui->memStatus->toPlainText(), QStringLiteral("Importação iniciada."));
+    EXPECT_EQ(count("FORNECEDORES"), 0);
+}
+
 TEST_F(NfeTest, ImportDialogShowsThePreviewAndTheLog)
 {
     testsupport::ScriptedPromptsGuard prompts;
@@ -200,6 +261,9 @@ TEST_F(NfeTest, PurchaseListSearchesSavesAndDeletesWithHistory)
     const int deleted = scalar(QStringLiteral("select COMCODIGO from COMPRA")).toInt() == a ? b : a;
     EXPECT_THROW(savePurchase(db(), QStringLiteral("7"), deleted, v), kit::db::RowChangedError);
     EXPECT_EQ(scalar(QStringLiteral("select count(*) from HISTORICO where HISTEXTO starting 'Alteração'")).toInt(), 0);
+    // and deleted again there: refused, its deletion logged once
+    EXPECT_THROW(deletePurchase(db(), QStringLiteral("7"), deleted), kit::db::RowChangedError);
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from HISTORICO where HISTEXTO starting 'Exclusão'")).toInt(), 1);
 }
 
 }  // namespace

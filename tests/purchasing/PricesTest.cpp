@@ -174,6 +174,35 @@ TEST_F(PricesTest, FormByGroupAndIndexMessage)
     EXPECT_DOUBLE_EQ(col(1, "CUSTO"), 55);
 }
 
+// "Processar" pressed twice with the cost index and a freight index: the
+// second press raises neither again (their boxes are cleared by the first);
+// a freight in reais is set as it is and stays typed.
+TEST_F(PricesTest, AnIndexOfProcessarRaisesOncePerIndexTyped)
+{
+    product(1, "1", "GRANITO", 200);
+    composition(1, 10, 0, 12, 30, 3, 5);
+    testsupport::ScriptedPromptsGuard prompts;
+    TF_Correcao f(context());
+    f.ui->CheckBox4->setChecked(true);
+    f.ui->RealEdit1->setValue(10);
+    f.ui->Chk6->setChecked(true);
+    f.ui->CheckBox3->setChecked(true);
+    f.ui->RealEdit6->setValue(20);
+    for (int press = 1; press <= 2; ++press) {
+        SCOPED_TRACE(press);
+        f.BitBtn1Click();
+        EXPECT_DOUBLE_EQ(col(1, "CUSTO"), 220);
+        EXPECT_DOUBLE_EQ(col(1, "FRETE"), 12);
+        EXPECT_EQ(f.ui->RealEdit1->value(), 0);
+        EXPECT_EQ(f.ui->RealEdit6->value(), 0);
+    }
+    f.ui->CheckBox3->setChecked(false);
+    f.ui->RealEdit6->setValue(15);
+    f.BitBtn1Click();
+    EXPECT_DOUBLE_EQ(col(1, "FRETE"), 15);
+    EXPECT_DOUBLE_EQ(f.ui->RealEdit6->value(), 15);
+}
+
 // A price run reads the products it writes back: a cost another seat saves
 // once the run has read it waits for the run and is refused, never
 // overwritten with a price worked out from the cost read before.

@@ -539,6 +539,77 @@ TEST_F(PurchasesTest, TheSettlementPostsWhatWasConfirmedAndNotYetPosted)
     EXPECT_DOUBLE_EQ(saldo(1), 10);
 }
 
+// "N. da Nota:" emptied before "Lançar as Entradas" or the settlement keeps
+// the invoice number stored; a number typed replaces it.
+TEST_F(PurchasesTest, AnEmptiedInvoiceNumberKeepsTheOneStored)
+{
+    struct Case {
+        const char* what;
+        bool settling;
+        const char* typed;
+        const char* stored;
+    };
+    const Case cases[] = {
+        {"Lançar as Entradas, box emptied", false, "", "NF 1"},
+        {"Liquidação, box blank", true, "   ", "NF 1"},
+        {"Lançar as Entradas, another number", false, "NF 2", "NF 2"},
+        {"Liquidação, another number", true, "NF 3", "NF 3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int codigo = budget({{1, 10}}, true);
+        exec(QStringLiteral("update ENTRADA set N_NOTA = 'NF 1' where CODIGO = :c"), {{"c", codigo}});
+        testsupport::ScriptedPromptsGuard prompts;
+        TF_Entra form(context(), codigo);
+        form.ui->MaskEdit1->setDate(QDate(2024, 3, 6));
+        form.BitBtn6Click();
+        form.ui->Edit1->setText(QString::fromLatin1(c.typed));
+        if (c.settling) {
+            prompts->expectConfirm(kConfirmaLiquidacao, true);
+            form.BitBtn1Click();
+        } else {
+            form.BitBtn4Click();
+        }
+        EXPECT_EQ(scalar(QStringLiteral("select N_NOTA from ENTRADA where CODIGO = :c"), {{"c", codigo}}).toString(),
+                  QString::fromLatin1(c.stored));
+    }
+}
+
+// An order received in part and then deleted: the stock its receipt posted
+// goes back with it; what was confirmed and never posted, and an item never
+// received, move nothing.
+TEST_F(PurchasesTest, DeletingAReceivedOrderGivesBackWhatItsReceiptPosted)
+{
+    exec(QStringLiteral("update PRODUTOS set SALDO_M2 = 5"));
+    const int codigo = budget({{1, 10}, {2, 4}}, true);
+    testsupport::ScriptedPromptsGuard prompts;
+    testsupport::ScriptedModalsGuard forms;
+    TF_Entrada form(context());
+    forms->expect("TF_Pesqentra", [codigo](QDialog& f) {
+        static_cast<TF_Pesqentra&>(f).ui->RadioButton3->click();  // "Pedido"
+        ASSERT_TRUE(static_cast<TF_Pesqentra&>(f).list().set().locate(QStringLiteral("CODIGO"), codigo));
+        f.accept();
+    });
+    form.BitBtn8Click();
+    forms->expect("TF_Entra", [](QDialog& d) {
+        auto& f = static_cast<TF_Entra&>(d);
+        f.ui->MaskEdit1->setDate(QDate(2024, 3, 6));
+        f.ui->RealEdit1->setValue(6);  // 6 of the 10 of product 1, posted
+        f.BitBtn6Click();
+        f.BitBtn4Click();
+        f.ui->RealEdit1->setValue(2.5);  // 2,5 more, confirmed only
+        f.BitBtn6Click();
+        d.accept();
+    });
+    form.BitBtn11Click();
+    ASSERT_DOUBLE_EQ(saldo(1), 11);
+    prompts->expectConfirm(QStringLiteral("Confirma a exclusão?"), true);
+    form.BitBtn5Click();
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from ENTRADA1")).toInt(), 0);
+    EXPECT_DOUBLE_EQ(saldo(1), 5);
+    EXPECT_DOUBLE_EQ(saldo(2), 5);
+}
+
 // The purchase document as the supplier receives it: its state and number,
 // the supplier, the terms and totals the form shows, who made and approved
 // it, the note shown, and the shop's address at the foot.
@@ -712,23 +783,70 @@ TEST_F(ReceiptTwoSeats, ADocumentDeletedElsewhereLeavesTheFormWhenCancelled)
     EXPECT_TRUE(form.ui->BitBtn4->isEnabled());
 }
 
-// The receipt open on an order another seat deleted: "&Confirma" and the
-// settlement say so rather than taking nothing as received or settled.
+// An order shown here as an order while another seat settles it: "&Excluir"
+// is refused, the order and the stock it received stay, and the caption
+// shows it settled.
+TEST_F(ReceiptTwoSeats, AnOrderSettledElsewhereIsNotDeleted)
+{
+    const int codigo = budget({{1, 10}}, true);
+    testsupport::ScriptedPromptsGuard prompts;
+    testsupport::ScriptedModalsGuard forms;
+    TF_Entrada form(context());
+    forms->expect("TF_Pesqentra", [codigo](QDialog& f) {
+        static_cast<TF_Pesqentra&>(f).ui->RadioButton3->click();  // "Pedido"
+        ASSERT_TRUE(static_cast<TF_Pesqentra&>(f).list().set().locate(QStringLiteral("CODIGO"), codigo));
+        f.accept();
+    });
+    form.BitBtn8Click();
+    ASSERT_TRUE(form.ui->BitBtn5->isEnabled());
+    {
+        auto other = openAnother();
+        confirmItem(*other,
+                    {scalar(QStringLiteral("select CODIGO from ENTRADA1")).toInt(), 10, 100, QDate(2024, 3, 6), {}});
+        settle(*other, codigo, QDate(2024, 3, 7), false, QStringLiteral("NF 9"));
+    }
+    prompts->expectConfirm(QStringLiteral("Confirma a exclusão?"), true);
+    prompts->expectInformation(purchasing::kErroExclusao + QLatin1Char('\n') + QStringLiteral("Pedido Liquidado"));
+    form.BitBtn5Click();
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from ENTRADA1")).toInt(), 1);
+    EXPECT_DOUBLE_EQ(saldo(1), 10);
+    EXPECT_EQ(form.ui->Label3->text(), QStringLiteral("PEDIDO LIQUIDADO"));
+    EXPECT_FALSE(form.ui->BitBtn5->isEnabled());
+}
+
+// The receipt open on an order another seat deleted: "&Confirma", "Lançar
+// as Entradas", the settlement and the invoice's "&Confirma" say so rather
+// than taking nothing as received, posted, settled or kept.
 TEST_F(ReceiptTwoSeats, AnOrderDeletedElsewhereIsNeitherReceivedNorSettled)
 {
-    for (const bool settling : {false, true}) {
-        SCOPED_TRACE(settling ? "Confirma a Liquidação do Pedido" : "Confirma");
+    enum Action { Confirma, Lancar, Liquidacao, DadosDaNota };
+    for (const Action action : {Confirma, Lancar, Liquidacao, DadosDaNota}) {
+        SCOPED_TRACE(action == Confirma     ? "Confirma"
+                     : action == Lancar     ? "Lançar as Entradas"
+                     : action == Liquidacao ? "Liquidação"
+                                            : "Dados da Nota");
         const int codigo = budget({{1, 10}}, true);
         testsupport::ScriptedPromptsGuard prompts;
         TF_Entra form(context(), codigo);
         form.ui->RealEdit1->setValue(4);
         form.ui->MaskEdit1->setDate(QDate(2024, 3, 6));
+        if (action == DadosDaNota) {
+            form.BitBtn3Click();  // "Lançar"
+            form.ui->edCFOP->setText(QStringLiteral("1102"));
+        }
         deletePurchase(*openAnother(), codigo);
-        if (settling)
+        if (action == Liquidacao)
             prompts->expectConfirm(kConfirmaLiquidacao, true);
         prompts->expectInformation(purchasing::kErroGravacao + QLatin1Char('\n') + kit::db::kRowDeletedText);
-        settling ? form.BitBtn1Click() : form.BitBtn6Click();
-        EXPECT_DOUBLE_EQ(form.ui->RealEdit1->value(), 4);  // what was typed stays
+        switch (action) {
+        case Confirma: form.BitBtn6Click(); break;
+        case Lancar: form.BitBtn4Click(); break;
+        case Liquidacao: form.BitBtn1Click(); break;
+        case DadosDaNota: form.BitBtn2Click(); break;
+        }
+        // what was typed stays
+        EXPECT_DOUBLE_EQ(form.ui->RealEdit1->value(), 4);
+        EXPECT_EQ(form.ui->edCFOP->text(), action == DadosDaNota ? QStringLiteral("1102") : QString());
     }
 }
 

@@ -9,6 +9,8 @@
 
 #include "PurchasingFixture.h"
 
+#include "kit/db/Query.h"
+#include "kit/db/Transaction.h"
 #include "support/BuildPaths.h"
 #include "support/ScriptedPromptsGuard.h"
 
@@ -16,6 +18,10 @@
 #include <QAbstractItemView>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QThread>
+#include <atomic>
+#include <functional>
+#include <thread>
 
 using namespace purchasing::workbooks;
 
@@ -464,6 +470,82 @@ TEST_F(WorkbooksTest, ASecondWorkbookTakesOnlyItsOwnRows)
         EXPECT_EQ(scalar(QStringLiteral("select count(*) from PRODUTOS where C_FABRICANTE = 'K1'")).toInt(), 0);
         EXPECT_EQ(scalar(QStringLiteral("select count(*) from PRODUTOS where C_FABRICANTE = 'K2'")).toInt(), 1);
     }
+}
+
+// Two seats importing sheets with the same product at once: the second waits
+// for the first import and then finds its product, so it is registered once.
+class WorkbooksTwoSeats : public WorkbooksTest {};
+
+TEST_F(WorkbooksTwoSeats, TheSameProductImportedOnTwoSeatsIsRegisteredOnce)
+{
+    struct Case {
+        const char* what;
+        std::function<void(kit::db::Database&)> second;
+    };
+    const Case cases[] = {
+        {"the same sheet exported",
+         [this](kit::db::Database& d) {
+             stageSheet(d, Shape::Kv, readWorkbook(xlsx({kvRow("T1", "PC", n(30), n(4), n(90))}, "b.xlsx")));
+             importStaged(d, Shape::Kv, ShapeOptions{}, QDate(2024, 3, 5));
+         }},
+        {"\"Incluir\" of the resale sheet",
+         [this](kit::db::Database& d) {
+             stageExcel(d, false,
+                        readWorkbook(xlsx({{t(""), t("PISOS"), t("T1"), t("PORCELANATO"), t("PC"), t("6907"), n(90)}},
+                                          "c.xlsx")));
+             incluirExcel(d, QDate(2024, 3, 5));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        exec(QStringLiteral("delete from PRODUTOS"));
+        auto first = openAnother();
+        stageSheet(*first, Shape::Kv, readWorkbook(xlsx({kvRow("T1", "PC", n(30), n(4), n(100))}, "a.xlsx")));
+        std::atomic<bool> inside{false};
+        QString failure;
+        // The first seat's import stops after writing its product, not yet
+        // committed, while the second seat imports.
+        std::thread seat([&] {
+            try {
+                importStaged(*first, Shape::Kv, ShapeOptions{}, QDate(2024, 3, 5), [&](int, int) {
+                    inside = true;
+                    QThread::msleep(400);
+                });
+            } catch (const std::exception& e) {
+                failure = QString::fromUtf8(e.what());
+            }
+        });
+        while (!inside)
+            QThread::msleep(5);
+        c.second(db());
+        seat.join();
+        EXPECT_EQ(failure, QString());
+        EXPECT_EQ(scalar(QStringLiteral("select count(*) from PRODUTOS where C_FABRICANTE = 'T1'")).toInt(), 1);
+    }
+}
+
+// "Calcular" over a sheet while another seat saves the margin of a product
+// further down it: that product is priced with the margin saved, which
+// stays; never with the one read when the sheet began.
+TEST_F(WorkbooksTwoSeats, CalcularPricesEachProductWithTheMarginItHoldsThen)
+{
+    productsM1M2();  // freight 10, margin 30
+    stageExcel(db(), true, readWorkbook(xlsx({{t(""), t("M1"), n(90)}, {t(""), t("M2"), n(90)}})));
+    auto other = openAnother();
+    other->setLockTimeout(1);
+    bool saved = false;
+    calcularExcel(db(), false, [&](int done, int) {
+        if (done != 1 || saved)
+            return;
+        kit::db::Transaction tr(*other, kit::db::EndAction::Rollback);
+        kit::db::execute(tr, QStringLiteral("update PRODUTOS set GANHO = 50 where CODIGO = 902"));
+        tr.commit();
+        saved = true;
+    });
+    ASSERT_TRUE(saved);
+    EXPECT_DOUBLE_EQ(product("M1", "VL_VENDA"), 100 / 0.7);
+    EXPECT_DOUBLE_EQ(product("M2", "GANHO"), 50);
+    EXPECT_DOUBLE_EQ(product("M2", "VL_VENDA"), 200);  // 100 / 0,5
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "finance/advances/AdvanceList.h"
 
+#include "finance/ledger/Posting.h"
 #include "kit/db/Query.h"
 #include "kit/db/RowChanged.h"
 #include "kit/db/Transaction.h"
@@ -66,6 +67,14 @@ ledger::ActionEnd writeOffBalance(kit::db::Database& db, int advance, const QDat
                                   .isNull();
             throw kit::db::RowChangedError(gone ? kit::db::kRowDeletedText : kit::db::kRowChangedText);
         }
+        const kit::text::Money balance = kit::text::Money::fromVariant(kit::db::scalar(
+                                             tr, QStringLiteral("select VALOR_PA from CONTASA where CODIGO = :c"),
+                                             {{QStringLiteral("c"), advance}})) -
+                                         kit::text::Money::fromVariant(usedAsRead);
+        const kit::text::Money zero;
+        const bool within = balance > zero ? amount > zero && amount <= balance : amount < zero && amount >= balance;
+        if (!within)
+            throw ledger::Refused(kAjusteInvalido);
         kit::db::execute(
             tr,
             QStringLiteral("insert into CONTASA1 (CODIGO, C_VENDA, N_PEDIDO, CODCLI, NOMCLI, HISTORICO, DATA, DEBIT) "

@@ -20,6 +20,8 @@ namespace finance::advances {
 enum class AdvanceState { ComSaldo, SemSaldo, Todos };
 
 inline const QString kAcertoDeSaldo = QStringLiteral("ACERTO DE SALDO");
+inline const QString kAjusteInvalido =
+    QStringLiteral("Valor do Ajuste Inválido: informe um valor diferente de zero, até o saldo do adiantamento");
 
 // The listing of the state, ordered by client and code.
 QString advanceListSql(AdvanceState state);
@@ -37,7 +39,10 @@ inline const QString kAdvanceMovesSql =
 // lowers VALOR_PG and is kept as a negative DEBIT). `usedAsRead` is VALOR_PG
 // as the write-off panel read it: an advance used or written off meanwhile
 // (on another seat, at the cash desk) has another balance than the one
-// proposed, and the write-off is refused rather than given twice. Messages
+// proposed, and the write-off is refused rather than given twice. The
+// amount may be less than the balance, never 0, of the other sign or beyond
+// it: a write-off never gives an advance back a balance to be used again at
+// the cash desk, nor marks it used beyond its value. Messages
 // through the kit's prompts; nothing is written unless both rows are.
 ledger::ActionEnd writeOffBalance(kit::db::Database& db, int advance, const QDate& date, const kit::text::Money& amount,
                                   const QVariant& usedAsRead);

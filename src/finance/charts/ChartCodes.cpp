@@ -2,11 +2,9 @@
 
 #include "finance/ledger/Posting.h"
 #include "kit/db/Database.h"
-#include "kit/db/Error.h"
+#include "kit/db/LockWait.h"
 #include "kit/db/Query.h"
 #include "kit/db/Transaction.h"
-
-#include <QElapsedTimer>
 
 namespace finance::charts {
 
@@ -45,10 +43,8 @@ QString takeChartCode(kit::db::Transaction& tr, Chart chart)
 {
     const ChartCodeRange r = chartRangeOf(chart);
     tr.start();
-    QElapsedTimer waited;
-    waited.start();
-    for (;;) {
-        try {
+    return kit::db::againWhileLocked(tr, [&] {
+        for (;;) {
             const int top = largestChartCode(tr, r.table);
             if (top > 0) {
                 // Held to the end of the save: a seat saving at the same time
@@ -62,11 +58,8 @@ QString takeChartCode(kit::db::Transaction& tr, Chart chart)
             if (next > r.last)
                 throw ledger::Refused(kSemCodigos);
             return QString::number(next);
-        } catch (const kit::db::DbError& e) {
-            if (!e.isLockConflict() || waited.elapsed() >= qint64(tr.database().lockTimeout()) * 1000)
-                throw;
         }
-    }
+    });
 }
 
 bool expenseCodeUsed(kit::db::Transaction& tr, const QString& plcon)

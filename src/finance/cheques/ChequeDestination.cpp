@@ -18,6 +18,14 @@ namespace {
 struct SeenCheque {
     QString documento, emitente, bx;
     kit::text::Money valor;
+    bool dtbx = false;  // a write-off or transfer date stands
+    bool pred = false;  // PRED "1": used by the older payables window, or transferred
+
+    // What "Baixa" may give back to hand: a write-off of this window (BX "1"
+    // with its date) or a pick left behind (BX "X"). A cheque handed over in
+    // a payment (no date) or transferred (PRED "1") went elsewhere with
+    // money of its own: bringing it back would have it twice.
+    bool reversible() const { return bx == QLatin1String("X") || (bx == QLatin1String("1") && dtbx && !pred); }
 };
 
 std::optional<SeenCheque> readChequeMarks(Transaction& tr, int codigo, bool lock)
@@ -25,12 +33,14 @@ std::optional<SeenCheque> readChequeMarks(Transaction& tr, int codigo, bool lock
     if (lock)
         kit::db::execute(tr, QStringLiteral("update CHEQUES set CODIGO = CODIGO where CODIGO = :c"),
                          {{QStringLiteral("c"), codigo}});
-    kit::db::Query q(tr, QStringLiteral("select DOCUMENTO, EMITENTE, BX, VALOR from CHEQUES where CODIGO = :c"));
+    kit::db::Query q(
+        tr, QStringLiteral("select DOCUMENTO, EMITENTE, BX, VALOR, DTBX, PRED from CHEQUES where CODIGO = :c"));
     q.bind(QStringLiteral("c"), codigo);
     q.open();
     if (q.eof())
         return std::nullopt;
-    return SeenCheque{q.field(0).asString(), q.field(1).asString(), q.field(2).asString(), q.field(3).money()};
+    return SeenCheque{q.field(0).asString(), q.field(1).asString(), q.field(2).asString(),
+                      q.field(3).money(),    !q.field(4).isNull(),  q.field(5).asString() == QLatin1String("1")};
 }
 
 QString chequeAuditTail(const SeenCheque& c)
@@ -74,6 +84,10 @@ bool toggleWriteOff(const registers::Context& ctx, int codigo, const QDate& date
     if (!seen)
         return false;
     const bool writeOff = seen->bx.isEmpty();
+    if (!writeOff && !seen->reversible()) {
+        kit::ui::prompts().information(kChequeUtilizado);
+        return false;
+    }
     if (!writeOff && !kit::ui::prompts().confirm(kConfirmaExtorno))
         return false;
     if (writeOff && !date.isValid()) {
@@ -82,7 +96,7 @@ bool toggleWriteOff(const registers::Context& ctx, int codigo, const QDate& date
     }
     const ledger::ActionEnd end = ledger::runAction(ctx.database(), [&](Transaction& tr) {
         const std::optional<SeenCheque> now = readChequeMarks(tr, codigo, true);
-        if (!now || now->bx != seen->bx)
+        if (!now || now->bx != seen->bx || (!writeOff && !now->reversible()))
             throw kit::db::RowChangedError(kit::db::kRowChangedText);
         if (writeOff)
             kit::db::execute(tr, QStringLiteral("update CHEQUES set BX = '1', DTBX = :d where CODIGO = :c"),

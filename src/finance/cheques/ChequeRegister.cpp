@@ -1,7 +1,9 @@
 #include "finance/cheques/ChequeRegister.h"
 
+#include "finance/ledger/OneAction.h"
 #include "finance/ledger/Posting.h"
 #include "kit/db/Error.h"
+#include "kit/db/Numbers.h"
 #include "kit/db/Query.h"
 #include "kit/db/RowChanged.h"
 #include "kit/db/Transaction.h"
@@ -11,12 +13,75 @@
 
 namespace finance::cheques {
 
+namespace {
+
+// The cash-book history of a cheque posted on entry.
+QString receiptHistory(const QString& documento, const QDate& dtven)
+{
+    return QStringLiteral("Inclusão do Cheque n. %1 vcto = %2").arg(documento, kit::text::formatDate(dtven));
+}
+
+}  // namespace
+
 bool isDuplicate(kit::db::Transaction& tr, const QString& banco, const QString& documento, std::optional<int> except)
 {
     const QVariant v = kit::db::scalar(
         tr, QStringLiteral("select count(*) from CHEQUES where BANCO = :b and DOCUMENTO = :d and CODIGO <> :c"),
         {{QStringLiteral("b"), banco}, {QStringLiteral("d"), documento}, {QStringLiteral("c"), except.value_or(-1)}});
     return v.toInt() > 0;
+}
+
+void guardChequeNumbers(kit::db::Transaction& tr)
+{
+    kit::db::takeCounter(tr, QStringLiteral("CHEQUE"));
+}
+
+bool chequeKept(kit::db::Transaction& tr, int codigo)
+{
+    kit::db::Query q(tr, QStringLiteral("select BX, PRED, CODCAIXA, DOCUMENTO, DTVEN from CHEQUES where CODIGO = :c"));
+    q.bind(QStringLiteral("c"), codigo);
+    q.open();
+    if (q.eof())
+        return false;
+    if (!q.field(QStringLiteral("BX")).asString().trimmed().isEmpty() ||
+        !q.field(QStringLiteral("PRED")).asString().trimmed().isEmpty())
+        return true;
+    const QVariant caixa = q.field(QStringLiteral("CODCAIXA")).value();
+    if (!caixa.isNull())
+        return kit::db::scalar(tr, QStringLiteral("select first 1 1 from CAIXA where CODIGO = :k"),
+                               {{QStringLiteral("k"), caixa}})
+            .isValid();
+    // A cheque posted before its cash-book row was kept with it: found by
+    // the history its posting wrote.
+    const QString documento = q.field(QStringLiteral("DOCUMENTO")).asString();
+    return kit::db::scalar(
+               tr,
+               QStringLiteral("select first 1 1 from CAIXA where PLCON = :p and NUMD = :d and HIST = :h and CREDI > 0"),
+               {{QStringLiteral("p"), ledger::kPlconReceipts},
+                {QStringLiteral("d"), documento},
+                {QStringLiteral("h"), receiptHistory(documento, q.field(QStringLiteral("DTVEN")).asDate())}})
+        .isValid();
+}
+
+bool holdForDeletion(kit::db::Transaction& tr, int codigo)
+{
+    if (kit::db::execute(tr, QStringLiteral("update CHEQUES set CODIGO = CODIGO where CODIGO = :c"),
+                         {{QStringLiteral("c"), codigo}}) == 0)
+        throw kit::db::RowChangedError(kit::db::kRowDeletedText);
+    return !chequeKept(tr, codigo);
+}
+
+bool deleteCheque(const registers::Context& ctx, int codigo)
+{
+    return ledger::runAction(
+               ctx.database(),
+               [&](kit::db::Transaction& tr) {
+                   if (!holdForDeletion(tr, codigo))
+                       throw ledger::Refused(kChequeNaoExclui);
+                   kit::db::execute(tr, QStringLiteral("delete from CHEQUES where CODIGO = :c"),
+                                    {{QStringLiteral("c"), codigo}});
+               },
+               QStringLiteral("Houve erro na exclusão!")) == ledger::ActionEnd::Committed;
 }
 
 QString chequeAuditLine(const QString& head, const ReceivedCheque& c, const QString& clientName)
@@ -35,20 +100,28 @@ QString chequeAuditLine(const QString& head, const ReceivedCheque& c, const QStr
 bool saveCheque(const registers::Context& ctx, std::optional<int> codigo, const ReceivedCheque& c,
                 const std::optional<QString>& postTo)
 {
+    if (!chequeValueValid(c.valor)) {
+        kit::ui::prompts().information(kValorCheque);
+        return false;
+    }
     kit::db::Transaction tr(ctx.database());
-    const QVariantMap v{{QStringLiteral("cli"), c.client},
-                        {QStringLiteral("pedido"), c.pedido ? QVariant(*c.pedido) : QVariant()},
-                        {QStringLiteral("emit"), c.emitente.left(40)},
-                        {QStringLiteral("banco"), c.banco.left(5)},
-                        {QStringLiteral("nbanco"), c.nBanco.left(30)},
-                        {QStringLiteral("ag"), c.agencia.left(5)},
-                        {QStringLiteral("conta"), c.conta.left(10)},
-                        {QStringLiteral("doc"), c.documento.left(10)},
-                        {QStringLiteral("valor"), c.valor},
-                        {QStringLiteral("hoje"), QDate::currentDate()},
-                        {QStringLiteral("dtven"), c.dtven},
-                        {QStringLiteral("c"), codigo.value_or(0)}};
+    QVariantMap v{{QStringLiteral("cli"), c.client},
+                  {QStringLiteral("pedido"), c.pedido ? QVariant(*c.pedido) : QVariant()},
+                  {QStringLiteral("emit"), c.emitente.left(40)},
+                  {QStringLiteral("banco"), c.banco.left(5)},
+                  {QStringLiteral("nbanco"), c.nBanco.left(30)},
+                  {QStringLiteral("ag"), c.agencia.left(5)},
+                  {QStringLiteral("conta"), c.conta.left(10)},
+                  {QStringLiteral("doc"), c.documento.left(10)},
+                  {QStringLiteral("valor"), c.valor},
+                  {QStringLiteral("hoje"), QDate::currentDate()},
+                  {QStringLiteral("dtven"), c.dtven},
+                  {QStringLiteral("c"), codigo.value_or(0)}};
     try {
+        // The number is checked again under the guard, just before the write.
+        guardChequeNumbers(tr);
+        if (isDuplicate(tr, c.banco, c.documento, codigo))
+            throw ledger::Refused(kDocumentoIncluido);
         if (codigo) {
             // Deleted by another seat meanwhile: told, never reported saved.
             const int written = kit::db::execute(
@@ -60,11 +133,13 @@ bool saveCheque(const registers::Context& ctx, std::optional<int> codigo, const 
             if (written == 0)
                 throw ledger::Refused(kit::db::kRowDeletedText);
         } else {
+            const int novo = int(kit::db::nextValue(tr, QStringLiteral("GEN_CHEQUES_ID")));
+            v.insert(QStringLiteral("c"), novo);
             kit::db::execute(
                 tr,
                 QStringLiteral(
                     "insert into CHEQUES (CODIGO, CLIENTE, PEDIDO, EMITENTE, BANCO, N_BANCO, AGENCIA, CONTA, "
-                    "DOCUMENTO, VALOR, DATA, DTVEN) values (gen_id(GEN_CHEQUES_ID, 1), :cli, :pedido, "
+                    "DOCUMENTO, VALOR, DATA, DTVEN) values (:c, :cli, :pedido, "
                     ":emit, :banco, :nbanco, :ag, :conta, :doc, :valor, :hoje, :dtven)"),
                 v);
             if (postTo) {
@@ -73,12 +148,14 @@ bool saveCheque(const registers::Context& ctx, std::optional<int> codigo, const 
                 p.date = QDate::currentDate();
                 p.amount = c.valor;
                 p.plcon = ledger::kPlconReceipts;
-                p.hist = p.hist1 = QStringLiteral("Inclusão do Cheque n. %1 vcto = %2")
-                                       .arg(c.documento, kit::text::formatDate(c.dtven));
+                p.hist = p.hist1 = receiptHistory(c.documento, c.dtven);
                 p.numd = c.documento;
                 p.guardCashDay = false;
                 p.journal = ledger::Journal::Credit;
-                ledger::post(tr, p);
+                // The cheque keeps its receipt's row: it is never deleted
+                // while that row stands.
+                kit::db::execute(tr, QStringLiteral("update CHEQUES set CODCAIXA = :k where CODIGO = :c"),
+                                 {{QStringLiteral("k"), ledger::post(tr, p).caixa}, {QStringLiteral("c"), novo}});
             }
         }
     } catch (const ledger::Refused& r) {

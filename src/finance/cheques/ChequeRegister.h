@@ -1,7 +1,8 @@
 // The received-cheque register's rules: a cheque's bank and number may not
 // repeat (the cheque being altered aside), and a new cheque may be posted
 // into the cash book at once. The cheque, its posting and the balance are
-// written in one transaction.
+// written in one transaction. A cheque that left the shop's hands, or whose
+// receipt stands in the cash book, is never deleted (by any window).
 #pragma once
 
 #include "kit/text/Money.h"
@@ -23,6 +24,9 @@ inline const QString kContaCaixa = QStringLiteral("Conta não informada para lan
 inline const QString kConfirmaExclusaoCheque = QStringLiteral("Tem certeza que desja excluir este lançamento");
 inline const QString kClienteTerceiro = QStringLiteral("9999999");
 inline const QString kAuditCheques = QStringLiteral("-FINANCEIRO - CADASTRAMENTO DE CHEQUES RECEBIDOS");
+inline const QString kValorCheque = QStringLiteral("Valor do cheque deve ser maior que zero.");
+inline const QString kChequeNaoExclui =
+    QStringLiteral("Este cheque já foi utilizado ou lançado no caixa e não pode ser excluído.");
 
 struct ReceivedCheque {
     int client = 0;
@@ -33,9 +37,36 @@ struct ReceivedCheque {
     QString bankItem;  // for the audit line: the bank as listed
 };
 
-// Another cheque (not `except`) with this bank code and number.
+// A cheque is worth something: a value of zero or below is never kept (nor
+// posted into the cash book as a receipt that takes money out).
+inline bool chequeValueValid(const Money& v)
+{
+    return v > Money();
+}
+
+// Another cheque (not `except`) with this bank code and number. Only a save
+// that went through guardChequeNumbers() first can rely on it at its write.
 bool isDuplicate(kit::db::Transaction& tr, const QString& banco, const QString& documento,
                  std::optional<int> except = {});
+
+// The register's saves pass one seat at a time from here to the end of
+// `tr` (the cheque counter's row is held), so a number checked free is still
+// free when the cheque is written: two seats typing the same cheque never
+// both keep it.
+void guardChequeNumbers(kit::db::Transaction& tr);
+
+// The cheque stays (kChequeNaoExclui): it was used, written off, transferred
+// or picked (BX or PRED marked), or its receipt stands in the cash book;
+// deleting it would leave the payment, the transfer or the cash book with a
+// cheque nobody has. As `tr` sees it; a cheque no longer there is not kept.
+bool chequeKept(kit::db::Transaction& tr, int codigo);
+// In the delete's transaction, after the question: holds the cheque's row
+// and reads it again. False when it is kept (nothing deleted); throws
+// RowChangedError when another seat deleted it meanwhile.
+bool holdForDeletion(kit::db::Transaction& tr, int codigo);
+// "&Excluir" of the register: refused (told) when the cheque is kept, read
+// again under its lock; true when deleted and committed.
+bool deleteCheque(const registers::Context& ctx, int codigo);
 
 // The audit line of a cheque, after `head` (inclusion, alteration, deletion).
 QString chequeAuditLine(const QString& head, const ReceivedCheque& c, const QString& clientName);

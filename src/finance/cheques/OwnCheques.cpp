@@ -22,6 +22,7 @@ struct OwnCheque {
     QString banco, conta, documento, emitente, destino, baixa;
     QVariant cliente;
     Money valor;
+    QDate dtestorno;  // the day a reversal gave its value back to the cash book
 };
 
 std::optional<OwnCheque> readOwnCheque(Transaction& tr, int codigo, bool lock)
@@ -42,7 +43,8 @@ std::optional<OwnCheque> readOwnCheque(Transaction& tr, int codigo, bool lock)
                      s("DESTINO"),
                      s("BAIXA"),
                      q.field(QStringLiteral("CLIENTE")).value(),
-                     q.field(QStringLiteral("VALOR")).money()};
+                     q.field(QStringLiteral("VALOR")).money(),
+                     q.field(QStringLiteral("DTESTORNO")).asDate()};
 }
 
 QString ownChequeHistoryTail(const OwnCheque& c)
@@ -52,6 +54,12 @@ QString ownChequeHistoryTail(const OwnCheque& c)
 }
 
 }  // namespace
+
+QString valueAlreadyGivenBack(const QDate& on)
+{
+    return QStringLiteral("O valor deste cheque já voltou ao caixa no estorno de %1; nada foi lançado de novo.")
+        .arg(kit::text::formatDate(on));
+}
 
 OwnChequeQuery ownChequeList(OwnChequeState state, const QDate& from, const QDate& to,
                              const std::optional<QString>& conta)
@@ -81,12 +89,15 @@ bool toggleClearing(const registers::Context& ctx, int codigo, const QDate& date
     if (!seen)
         return false;
     const bool clearing = seen->baixa == QLatin1String("0");
-    if (!prompts().confirm(clearing ? kConfirmaBaixaCheque : kConfirmaEstornoBaixa))
-        return false;
+    // "Data da Baixa" is read before the question: a "Sim" is never answered
+    // for nothing.
     if (!date.isValid()) {
         prompts().information(kit::text::notADate(QString()));
         return false;
     }
+    if (!prompts().confirm(clearing ? kConfirmaBaixaCheque : kConfirmaEstornoBaixa))
+        return false;
+    QDate givenBackOn;  // a reversal that found the value already given back
     const ledger::ActionEnd end = ledger::runAction(ctx.database(), [&](Transaction& tr) {
         const std::optional<OwnCheque> now = readOwnCheque(tr, codigo, true);
         if (!now || now->baixa != seen->baixa)
@@ -102,8 +113,16 @@ bool toggleClearing(const registers::Context& ctx, int codigo, const QDate& date
             kit::db::scalar(tr, QStringLiteral("select first 1 LANCCHEQUECAIXA from PARAM")).toString();
         if (lanc == QLatin1String("X"))
             return;
-        // The cheque's value back in the cash book; the balance never saw it
-        // leave, so it stays.
+        // The cheque's value goes back to the cash book once: a cheque
+        // cleared and reversed again (here or on another seat) has had it
+        // already, and the mark read under the row's lock says so.
+        if (now->dtestorno.isValid()) {
+            givenBackOn = now->dtestorno;
+            return;
+        }
+        kit::db::execute(tr, QStringLiteral("update PRED set DTESTORNO = :d where CODIGO = :c"),
+                         {{QStringLiteral("d"), date}, {QStringLiteral("c"), codigo}});
+        // The balance never saw the value leave, so it stays.
         ledger::Posting p;
         p.conta = now->conta;
         p.date = date;
@@ -118,6 +137,8 @@ bool toggleClearing(const registers::Context& ctx, int codigo, const QDate& date
     });
     if (end != ledger::ActionEnd::Committed)
         return false;
+    if (givenBackOn.isValid())
+        prompts().information(valueAlreadyGivenBack(givenBackOn));
     Transaction tr(ctx.database());
     registers::writeHistory(tr, ctx, clearing ? kHistoricoBaixa : kHistoricoEstorno,
                             (clearing ? QStringLiteral("Baixa do Cheque - Número: ")

@@ -2,8 +2,10 @@
 // cleared when the bank pays them, or their clearing reversed. A reversal
 // also gives the cash book a credit of the cheque's value on its account
 // (without moving the balance), unless the shop posts its own cheques
-// straight into the cash book (PARAM.LANCCHEQUECAIXA "X"). Each is one
-// transaction; the history line follows the commit.
+// straight into the cash book (PARAM.LANCCHEQUECAIXA "X"); that credit is
+// given once per cheque (PRED.DTESTORNO keeps its day), however often the
+// cheque is cleared and reversed again. Each is one transaction; the history
+// line follows the commit.
 #pragma once
 
 #include "registers/pattern/RegisterContext.h"
@@ -19,6 +21,9 @@ inline const QString kConfirmaBaixaCheque = QStringLiteral("Confirma a Baixa?");
 inline const QString kConfirmaEstornoBaixa = QStringLiteral("Cheque Baixado, Confirma o Estorno da Baixa?");
 inline const QString kHistoricoBaixa = QStringLiteral("Financeiro - Baixa de cheque emitido");
 inline const QString kHistoricoEstorno = QStringLiteral("Financeiro - Estorno Baixa de cheque emitido");
+
+// Told after a reversal whose cheque had its value given back already.
+QString valueAlreadyGivenBack(const QDate& on);
 
 enum class OwnChequeState { Open, Cleared, All };  // "Em Aberto", "Baixados", "Todos"
 

@@ -10,7 +10,6 @@
 #include "kit/text/Format.h"
 #include "kit/ui/Actions.h"
 #include "kit/ui/CheckRules.h"
-#include "kit/ui/CommitOrTell.h"
 #include "kit/ui/OnExit.h"
 #include "kit/ui/Prompts.h"
 #include "registers/pattern/SearchDialog.h"
@@ -282,6 +281,13 @@ void TF_Cadcheq::ConfirmarClick()
         prompts().information(QStringLiteral("Cliente Não Informado"));
         return;
     }
+    // A code no client has would keep the cheque under nobody, with the name
+    // of the client shown before.
+    if (ui->Edit1->text().trimmed() != kClienteTerceiro && !finance::clientByTypedCode(*tr_, ui->Edit1->text())) {
+        prompts().information(QStringLiteral("Cliente Não Encontrado"));
+        ui->Edit1->setFocus();
+        return;
+    }
     if (!ui->DateTimePicker1->isAcceptable() || ui->DateTimePicker1->isEmpty()) {
         prompts().information(QStringLiteral("Data inválida!"));
         return;
@@ -300,10 +306,6 @@ void TF_Cadcheq::ConfirmarClick()
     std::optional<int> codigo;
     if (!isNew)
         codigo = hold_.key().toInt();
-    if (isDuplicate(*tr_, c.banco, c.documento, codigo)) {
-        prompts().information(kDocumentoIncluido);
-        return;
-    }
     const std::optional<QString> postTo =
         isNew && ui->CheckBox2->isChecked() ? std::optional<QString>(ui->ComboBox2->currentText()) : std::nullopt;
     if (!saveCheque(ctx_, codigo, c, postTo))
@@ -334,7 +336,19 @@ void TF_Cadcheq::CancelarClick()
 
 void TF_Cadcheq::ExcluirClick()
 {
-    if (Qy_Cheques_->isEmpty() || !prompts().confirm(kConfirmaExclusaoCheque))
+    if (Qy_Cheques_->isEmpty())
+        return;
+    const int codigo = Qy_Cheques_->field(QStringLiteral("CODIGO")).asInt();
+    bool kept = false;
+    {
+        kit::db::Transaction look(ctx_.database(), kit::db::EndAction::Rollback);
+        kept = chequeKept(look, codigo);
+    }
+    if (kept) {
+        prompts().information(kChequeNaoExclui);
+        return;
+    }
+    if (!prompts().confirm(kConfirmaExclusaoCheque))
         return;
     ReceivedCheque c;
     c.client = Qy_Cheques_->field(QStringLiteral("CLIENTE")).asInt();
@@ -348,10 +362,7 @@ void TF_Cadcheq::ExcluirClick()
     c.valor = Qy_Cheques_->field(QStringLiteral("VALOR")).money();
     c.dtven = Qy_Cheques_->field(QStringLiteral("DTVEN")).asDate();
     const QString emitente = Qy_Cheques_->field(QStringLiteral("EMITENTE")).asString();
-    kit::db::Transaction tr(ctx_.database());
-    kit::db::execute(tr, QStringLiteral("delete from CHEQUES where CODIGO = :c"),
-                     {{QStringLiteral("c"), Qy_Cheques_->field(QStringLiteral("CODIGO")).asInt()}});
-    if (!kit::ui::commitOrTell(tr, kit::ui::KeepOpen::No, QStringLiteral("Houve erro na exclusão!")))
+    if (!deleteCheque(ctx_, codigo))
         return;
     audit(
         chequeAuditLine(QStringLiteral("EXCLUSÃO DE CHEQUES NO CADASTRO DE CHEQUES RECEBIDOS - DATA = "), c, emitente));

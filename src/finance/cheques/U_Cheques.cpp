@@ -1,16 +1,31 @@
 #include "finance/cheques/U_Cheques.h"
 
+#include "finance/cheques/ChequeRegister.h"
 #include "finance/cheques/OrderCheques.h"
 #include "finance/receivables/U_Recebimento.h"
 #include "kit/db/DataSet.h"
+#include "kit/db/Error.h"
 #include "kit/ui/Actions.h"
 #include "kit/ui/DataLink.h"
+#include "kit/ui/DateEdit.h"
 #include "kit/ui/OnExit.h"
+#include "kit/ui/Prompts.h"
 #include "ui_U_Cheques.h"
 
 #include <QEvent>
 
 namespace finance::cheques {
+
+namespace {
+const QString kDataInvalida = QStringLiteral("Data inválida!");
+
+// An instalment without a date gives the box no date, never a date the
+// database cannot hold.
+QVariant dateOrNothing(const QDate& d)
+{
+    return d.isValid() ? QVariant(d) : QVariant();
+}
+}  // namespace
 
 QStringList clientBankList()
 {
@@ -86,12 +101,13 @@ void TF_Cheques::setup()
     // type over any of it.
     core().onAppend = [this](kit::db::DataSet& ds) {
         ds.setValue(QStringLiteral("EMITENTE"), inst_.cliente);
-        ds.setValue(QStringLiteral("DATA"), inst_.dtlan);
-        ds.setValue(QStringLiteral("DTVEN"), inst_.dtven);
+        ds.setValue(QStringLiteral("DATA"), dateOrNothing(inst_.dtlan));
+        ds.setValue(QStringLiteral("DTVEN"), dateOrNothing(inst_.dtven));
         ds.setValue(QStringLiteral("VALOR"), QVariant(inst_.valorPa));
         ds.setValue(QStringLiteral("PEDIDO"), inst_.cVenda);
     };
     core().fillBeforePost = [this](kit::db::DataSet& ds) { ds.setValue(QStringLiteral("CLIENTE"), inst_.cCliente); };
+    core().checkBeforeSave = [this] { return chequeTyped(); };
     setupPattern({.first = ui->DBEdit1, .editable = all, .blank = all});
     for (QWidget* w : std::initializer_list<QWidget*>{ui->DBEdit5, ui->DBEdit6, ui->DBEdit8, ui->DBEdit9, ui->DBEdit10})
         w->installEventFilter(this);
@@ -122,6 +138,8 @@ void TF_Cheques::boxEntered(QWidget* box)
     if (!ds.isEditing())
         return;
     const auto fill = [&](const QString& field, const QVariant& value) {
+        if (value.isNull())
+            return;  // the instalment has none: the box keeps what it holds
         if (ds.state() == kit::db::DataSet::State::Edit) {
             const QVariant held = ds.value(field);
             if (!held.isNull() && !held.toString().trimmed().isEmpty())
@@ -132,13 +150,33 @@ void TF_Cheques::boxEntered(QWidget* box)
     if (box == ui->DBEdit5)
         fill(QStringLiteral("EMITENTE"), inst_.cliente);
     else if (box == ui->DBEdit6)
-        fill(QStringLiteral("DATA"), inst_.dtlan);
+        fill(QStringLiteral("DATA"), dateOrNothing(inst_.dtlan));
     else if (box == ui->DBEdit8)
-        fill(QStringLiteral("DTVEN"), inst_.dtven);
+        fill(QStringLiteral("DTVEN"), dateOrNothing(inst_.dtven));
     else if (box == ui->DBEdit9)
         fill(QStringLiteral("VALOR"), QVariant(inst_.valorPa));
     else if (box == ui->DBEdit10)
         fill(QStringLiteral("PEDIDO"), inst_.cVenda);
+}
+
+// A cheque is kept with its entry and due dates and a value: an empty or
+// impossible date, or a value of zero or below, is told before the
+// question, and the cheque stays as typed.
+bool TF_Cheques::chequeTyped()
+{
+    for (kit::ui::DateEdit* d : {ui->DBEdit6, ui->DBEdit8}) {
+        if (d->isEmpty() || !d->isAcceptable()) {
+            kit::ui::prompts().information(d->isEmpty() ? kDataInvalida : d->refusal());
+            d->setFocus();
+            return false;
+        }
+    }
+    if (!chequeValueValid(ui->DBEdit9->money())) {
+        kit::ui::prompts().information(kValorCheque);
+        ui->DBEdit9->setFocus();
+        return false;
+    }
+    return true;
 }
 
 void TF_Cheques::chooseBank()
@@ -149,6 +187,24 @@ void TF_Cheques::chooseBank()
     query().setValue(QStringLiteral("BANCO"), bankCode(item));
     query().setValue(QStringLiteral("N_BANCO"), bankName(item));
     ui->DBEdit3->setFocus();
+}
+
+// A cheque that left the shop's hands, or whose receipt stands in the cash
+// book, stays; asked again, under the row's lock, inside the delete.
+bool TF_Cheques::bt_excluirClick()
+{
+    if (query().isEmpty())
+        return RegisterForm::bt_excluirClick();
+    const int codigo = query().field(QStringLiteral("CODIGO")).asInt();
+    core().withinDelete = [codigo](kit::db::Transaction& tr) {
+        if (!holdForDeletion(tr, codigo))
+            throw kit::db::DbError(kChequeNaoExclui);
+    };
+    const bool done = core().excluiUnlessUsed([codigo](kit::db::Transaction& tr) { return chequeKept(tr, codigo); },
+                                              kChequeNaoExclui);
+    core().withinDelete = nullptr;
+    blankBoxes();
+    return refreshed(done);
 }
 
 bool TF_Cheques::bt_incluiClick()

@@ -33,6 +33,7 @@ public:
 
     bool bt_incluiClick() override;
     bool bt_alterarClick() override;
+    bool bt_excluirClick() override;
     bool bt_gravaClick() override;
     bool bt_cancelaClick() override;
 
@@ -45,6 +46,7 @@ protected:
 private:
     void setup();
     void chooseBank();
+    bool chequeTyped();
     // Entering one of the boxes the instalment fills, while a cheque is
     // entered or altered.
     void boxEntered(QWidget* box);

@@ -1,4 +1,6 @@
 #include "finance/cheques/U_Lanchec.h"
+
+#include "finance/cheques/ChequeRegister.h"
 #include "kit/ui/EnterNavigation.h"
 
 #include "finance/ledger/Posting.h"
@@ -8,6 +10,7 @@
 #include "kit/db/Transaction.h"
 #include "kit/ui/Actions.h"
 #include "kit/ui/CommitOrTell.h"
+#include "kit/ui/DateEdit.h"
 #include "kit/ui/Prompts.h"
 #include "sales/form/U_Vendas.h"
 #include "sales/save/VendasSave.h"
@@ -169,10 +172,20 @@ void TF_Lanchec::rowReached()
     cadastroModo_ = QStringLiteral("2");
 }
 
+// A cheque is written with its entry and due dates and a value: an empty
+// date or a value of zero or below is told before anything is written.
 bool TF_Lanchec::boxesValid()
 {
-    if (!ui->MaskEdit1->isAcceptable() || !ui->MaskEdit2->isAcceptable()) {
-        prompts().information(QStringLiteral("Data inválida!"));
+    for (kit::ui::DateEdit* d : {ui->MaskEdit1, ui->MaskEdit2}) {
+        if (d->isEmpty() || !d->isAcceptable()) {
+            prompts().information(QStringLiteral("Data inválida!"));
+            d->setFocus();
+            return false;
+        }
+    }
+    if (!chequeValueValid(ui->RealEdit1->money())) {
+        prompts().information(kValorCheque);
+        ui->RealEdit1->setFocus();
         return false;
     }
     return true;
@@ -260,10 +273,24 @@ void TF_Lanchec::AlterarClick()
 
 void TF_Lanchec::ExcluirClick()
 {
-    if (Qy_Cheques_->isEmpty() || !prompts().confirm(QStringLiteral("Confirma a Exclusão?")))
+    if (Qy_Cheques_->isEmpty())
         return;
-    kit::db::execute(*tr_, QStringLiteral("delete from CHEQUES where CODIGO = :c"),
-                     {{QStringLiteral("c"), Qy_Cheques_->field(QStringLiteral("CODIGO")).asInt()}});
+    const int codigo = Qy_Cheques_->field(QStringLiteral("CODIGO")).asInt();
+    if (chequeKept(*tr_, codigo)) {
+        prompts().information(kChequeNaoExclui);
+        return;
+    }
+    if (!prompts().confirm(QStringLiteral("Confirma a Exclusão?")))
+        return;
+    // Read again under its lock, in the pending work the deletion joins.
+    bool free = false;
+    if (!kit::ui::guarded([&] { free = holdForDeletion(*tr_, codigo); }))
+        return;
+    if (!free) {
+        prompts().information(kChequeNaoExclui);
+        return;
+    }
+    kit::db::execute(*tr_, QStringLiteral("delete from CHEQUES where CODIGO = :c"), {{QStringLiteral("c"), codigo}});
     reload();
     browsing(true);
 }

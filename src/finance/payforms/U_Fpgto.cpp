@@ -1,9 +1,12 @@
 #include "finance/payforms/U_Fpgto.h"
 
+#include "finance/payforms/PayFormRules.h"
 #include "kit/db/DataSet.h"
+#include "kit/db/Error.h"
 #include "kit/text/Format.h"
 #include "kit/ui/Actions.h"
 #include "kit/ui/DataLink.h"
+#include "kit/ui/Prompts.h"
 #include "shell/audit/ArqLog.h"
 #include "ui_U_Fpgto.h"
 
@@ -62,6 +65,19 @@ TF_Fpgto::TF_Fpgto(QWidget* parent, const registers::Context& ctx)
         ds.setValue(QStringLiteral("PLCONC"), markOf(ui->RadioButton3));
         ds.setValue(QStringLiteral("PLCONH"), markOf(ui->RadioButton5));
     };
+    // A name another form has would make the sales form's look-up by name
+    // give an order that form's code and marks; asked again inside the save
+    // for a form of that name saved meanwhile on another seat.
+    core().checkBeforeSave = [this] {
+        if (!nameTaken(core().transaction()))
+            return true;
+        kit::ui::prompts().information(kFormaRepetida);
+        return false;
+    };
+    core().withinSave = [this](kit::db::Transaction& tr) {
+        if (nameTaken(tr))
+            throw kit::db::DbError(kFormaRepetida);
+    };
     core().afterSave = [this] {
         audit(QStringLiteral(" - INCLUSÃO/ALTERAÇÃO NO CADASTRO DE FORMAS DE PAGAMENTO - DATA = "));
     };
@@ -102,6 +118,25 @@ bool TF_Fpgto::bt_alterarClick()
     if (done)
         loadMarks();
     return done;
+}
+
+bool TF_Fpgto::nameTaken(kit::db::Transaction& tr)
+{
+    const kit::db::DataSet& q = query();
+    const QVariant codigo = q.value(QStringLiteral("CODIGO"));
+    return payFormNameTaken(tr, q.field(QStringLiteral("DESCRI")).asString(),
+                            codigo.isNull() ? std::nullopt : std::optional<int>(codigo.toInt()));
+}
+
+bool TF_Fpgto::bt_excluirClick()
+{
+    if (!query().isActive() || query().isEmpty())
+        return RegisterForm::bt_excluirClick();
+    const int codigo = query().field(QStringLiteral("CODIGO")).asInt();
+    const bool done = core().excluiUnlessUsed([codigo](kit::db::Transaction& tr) { return payFormInUse(tr, codigo); },
+                                              kFormaComMovimento);
+    blankBoxes();
+    return refreshed(done);
 }
 
 void TF_Fpgto::audit(const QString& action)

@@ -29,6 +29,9 @@ public:
 
     bool bt_incluiClick() override;
     bool bt_alterarClick() override;
+    // A form that receivables, advances or payables name is kept (asked
+    // again inside the delete).
+    bool bt_excluirClick() override;
 
     std::unique_ptr<Ui::TF_Fpgto> ui;
 
@@ -37,6 +40,8 @@ private:
     // a save never drops a mark the user did not touch.
     void loadMarks();
     void audit(const QString& action);
+    // Another form already has the name typed.
+    bool nameTaken(kit::db::Transaction& tr);
 
     kit::ui::FormGlobalBinding<TF_Fpgto> global_{F_Fpgto, this};
 };

@@ -4,6 +4,7 @@
 #include "kit/db/DataSet.h"
 #include "kit/db/Error.h"
 #include "kit/db/Query.h"
+#include "kit/db/RowChanged.h"
 #include "kit/db/Transaction.h"
 #include "kit/text/Format.h"
 #include "kit/ui/CommitOrTell.h"
@@ -164,49 +165,183 @@ ledger::CreditJournal receiptCredit(const Instalment& i, const OrderSeller& sell
 
 }  // namespace
 
+namespace {
+
+// Everything of the row an action's checks and questions read: a receipt, a
+// reversal, a protest or a quit on another seat changes one of them.
+bool sameState(const Instalment& a, const Instalment& b)
+{
+    return a.valorPa == b.valorPa && a.valorPg == b.valorPg && a.cartorio == b.cartorio && a.histPgto == b.histPgto &&
+           a.tipo == b.tipo && a.ieB == b.ieB && a.ieD == b.ieD && a.cCliente == b.cCliente && a.cVenda == b.cVenda &&
+           a.sequ == b.sequ;
+}
+
+// Holds the instalment for the rest of the transaction and reads it again:
+// what the cashier was asked about must still be what is written.
+Instalment lockAsAsked(Transaction& tr, const Instalment& asked)
+{
+    const std::optional<Instalment> now = readInstalment(tr, asked.codigo, Lock::Yes);
+    if (!now)
+        throw ledger::Refused(kLancamentoSumiu);
+    if (!sameState(asked, *now))
+        throw kit::db::RowChangedError(kit::db::kRowChangedText);
+    return *now;
+}
+
+// What of an instalment's receipts came out of one client advance and was
+// not given back yet, with the account whose journal took the use.
+struct AdvanceShare {
+    int advance = 0;
+    QString conta;
+    Money used;
+};
+
+// The shares of the instalment, the latest use first.
+QList<AdvanceShare> advanceShares(Transaction& tr, int instalment)
+{
+    Query q(tr, QStringLiteral("select C_VENDA, CONTA, sum(DEBIT) as USADO, max(CODIGO) as ULTIMO from CONTASA1 "
+                               "where C_PARCELA = :i group by C_VENDA, CONTA order by 4 desc"));
+    q.bind(QStringLiteral("i"), instalment);
+    QList<AdvanceShare> shares;
+    for (q.open(); !q.eof(); q.next()) {
+        const Money used = q.field(QStringLiteral("USADO")).money();
+        if (used > Money(0))
+            shares.append(
+                {q.field(QStringLiteral("C_VENDA")).asInt(), q.field(QStringLiteral("CONTA")).asString(), used});
+    }
+    return shares;
+}
+
+Money advancePart(const QList<AdvanceShare>& shares, const Money& amount)
+{
+    Money sum;
+    for (const AdvanceShare& s : shares)
+        sum += s.used;
+    return sum < amount ? sum : amount;
+}
+
+// Gives `part` of a reversal back to the advance that paid it: its used
+// value goes down (open again while a balance is left), its journal gets
+// the amount back as a negative debit, and the credit journal of its use is
+// undone on the same account, moving no cash and no balance.
+void giveBackToAdvance(Transaction& tr, const Instalment& i, const AdvanceShare& share, const Money& part,
+                       const QDate& date, const OrderSeller& seller)
+{
+    lockRow(tr, QStringLiteral("CONTASA"), share.advance);
+    Query a(tr, QStringLiteral("select VALOR_PA, VALOR_PG, HIST_PGTO from CONTASA where CODIGO = :c"));
+    a.bind(QStringLiteral("c"), share.advance);
+    a.open();
+    if (a.eof())
+        throw ledger::Refused(kAdiantamentoSumiu);
+    const Money pa = a.field(QStringLiteral("VALOR_PA")).money();
+    const Money pg = a.field(QStringLiteral("VALOR_PG")).money() - part;
+    const QString hist = pa > pg + kTolerance ? QStringLiteral("0") : a.field(QStringLiteral("HIST_PGTO")).asString();
+    a.close();
+    kit::db::execute(tr, QStringLiteral("update CONTASA set VALOR_PG = :pg, HIST_PGTO = :h where CODIGO = :c"),
+                     {{QStringLiteral("pg"), pg}, {QStringLiteral("h"), hist}, {QStringLiteral("c"), share.advance}});
+    const QString text = kEstornoHist.arg(i.cVenda);
+    kit::db::execute(tr,
+                     QStringLiteral("insert into CONTASA1 (CODIGO, DATA, C_VENDA, N_PEDIDO, CODCLI, NOMCLI, HISTORICO, "
+                                    "DEBIT, C_PARCELA, CONTA) values (gen_id(GEN_CONTASA1_ID, 1), :d, :adv, :ped, "
+                                    ":cli, :nome, :hist, :v, :parc, :conta)"),
+                     {{QStringLiteral("d"), date},
+                      {QStringLiteral("adv"), share.advance},
+                      {QStringLiteral("ped"), i.cVenda},
+                      {QStringLiteral("cli"), i.cCliente},
+                      {QStringLiteral("nome"), i.cliente.left(60)},
+                      {QStringLiteral("hist"), text.left(60)},
+                      {QStringLiteral("v"), -part},
+                      {QStringLiteral("parc"), i.codigo},
+                      {QStringLiteral("conta"), share.conta.isEmpty() ? QVariant() : QVariant(share.conta)}});
+    ledger::Posting p;
+    p.conta = share.conta;
+    p.date = date;
+    p.amount = part;
+    p.direction = ledger::Direction::Payment;
+    p.plcon = ledger::kPlconReceipts;
+    p.hist = text;
+    p.hist1 = QStringLiteral("REFERENTE A BAIXA DE ADIANTAMENTOS");
+    p.copyHolder = true;
+    p.writeCashBook = false;
+    p.guardCashDay = false;
+    p.journal = ledger::Journal::Credit;
+    p.journalCredit = -part;
+    p.credit = receiptCredit(i, seller);
+    ledger::post(tr, p);
+}
+
+}  // namespace
+
+std::optional<Outcome> Collection::beforeTheWrite(const std::function<std::optional<Outcome>(Transaction&)>& body)
+{
+    // Reads only: nothing of it is held once a statement has read its rows.
+    Transaction tr(ctx_.database(), kit::db::EndAction::Rollback);
+    try {
+        return body(tr);
+    } catch (const ledger::Refused& r) {
+        prompts().information(r.text());
+        return Outcome::Refused;
+    } catch (const kit::db::DbError& e) {
+        prompts().information(kit::ui::failureText(kit::ui::kSaveFailed, e));
+        return Outcome::Failed;
+    }
+}
+
+Collection::Settles Collection::settlementVerdict(Transaction& tr, const Instalment& i, const SettlementEntry& e) const
+{
+    if (i.protested())
+        throw ledger::Refused(kProtestado);
+    if (ledger::cashDayInUse(tr)) {
+        if (!e.date.isValid())
+            throw ledger::Refused(ledger::kNoOpenCashDay);
+        ledger::checkCashDay(tr, e.date);
+    }
+    if (switchOn(tr, kNoPartialSwitch) && e.received < i.valorPa)
+        throw ledger::Refused(kParcialNaoAutorizada);
+    // A negative amount or discount would take back what was received
+    // without a reversal's postings and commission rows.
+    if (e.received < Money(0) || e.desconto < Money(0) ||
+        (i.histPgto == QLatin1String("0") && e.received > i.balance() + e.juros + kTolerance))
+        throw ledger::Refused(kBaixaInconsistente);
+    if (ctx_.granted(123) && (i.ieB == QLatin1String("1") || i.ieD == QLatin1String("1")))
+        throw ledger::Refused(kDocumentoEmitido);
+    if (!e.date.isValid())
+        throw ledger::Refused(kDataNaoInformada);
+    if (i.settled())
+        return Settles::AlreadySettled;
+    if (e.conta.isEmpty() || (e.received + e.desconto).isZero())
+        throw ledger::Refused(kCampoObrigatorio);
+    return i.valorPa <= i.valorPg + e.received + e.desconto + kTolerance ? Settles::Full : Settles::Partial;
+}
+
 Outcome Collection::settle(const SettlementEntry& e)
 {
-    Money posted;
-    std::optional<Instalment> done;
-    const Outcome out = inOneTransaction([&](Transaction& tr) {
-        const std::optional<Instalment> found = readInstalment(tr, e.codigo, Lock::Yes);
-        if (!found)
-            throw ledger::Refused(kLancamentoSumiu);
-        Instalment i = *found;
-        if (i.protested())
-            throw ledger::Refused(kProtestado);
-        if (ledger::cashDayInUse(tr)) {
-            if (!e.date.isValid())
-                throw ledger::Refused(ledger::kNoOpenCashDay);
-            ledger::checkCashDay(tr, e.date);
-        }
-        if (switchOn(tr, kNoPartialSwitch) && e.received < i.valorPa)
-            throw ledger::Refused(kParcialNaoAutorizada);
-        const CommissionRows rows = commissionRows(tr, i, true);
-        // A negative amount or discount would take back what was received
-        // without a reversal's postings and commission rows.
-        if (e.received < Money(0) || e.desconto < Money(0) ||
-            (i.histPgto == QLatin1String("0") && e.received > i.balance() + e.juros + kTolerance))
-            throw ledger::Refused(kBaixaInconsistente);
-        if (ctx_.granted(123) && (i.ieB == QLatin1String("1") || i.ieD == QLatin1String("1")))
-            throw ledger::Refused(kDocumentoEmitido);
-        if (!e.date.isValid())
-            throw ledger::Refused(kDataNaoInformada);
-        if (i.settled()) {
-            prompts().warning(kJaBaixada);
-            return Outcome::AlreadySettled;
-        }
-        if (e.conta.isEmpty() || (e.received + e.desconto).isZero())
-            throw ledger::Refused(kCampoObrigatorio);
-
-        const bool full = i.valorPa <= i.valorPg + e.received + e.desconto + kTolerance;
-        if (!full) {
+    std::optional<Instalment> asked;
+    bool full = false;
+    if (const std::optional<Outcome> end = beforeTheWrite([&](Transaction& tr) -> std::optional<Outcome> {
+            asked = readInstalment(tr, e.codigo);
+            if (!asked)
+                throw ledger::Refused(kLancamentoSumiu);
+            switch (settlementVerdict(tr, *asked, e)) {
+            case Settles::AlreadySettled: prompts().warning(kJaBaixada); return Outcome::AlreadySettled;
+            case Settles::Full: full = true; return std::nullopt;
+            case Settles::Partial: break;
+            }
             if (!prompts().confirm(kConfirmaParcial)) {
                 prompts().warning(kNaoEfetuado);
                 return Outcome::Refused;
             }
             prompts().warning(kSemQuitacao);
-        }
+            return std::nullopt;
+        }))
+        return *end;
+
+    std::optional<Instalment> done;
+    const Outcome out = inOneTransaction([&](Transaction& tr) {
+        Instalment i = lockAsAsked(tr, *asked);
+        // The row is as asked; the cash day and the switches are read again.
+        settlementVerdict(tr, i, e);
+        const CommissionRows rows = commissionRows(tr, i, true);
         i.valorPg += e.received;
         if (full)
             i.histPgto = QStringLiteral("1");
@@ -244,7 +379,6 @@ Outcome Collection::settle(const SettlementEntry& e)
             p.credit = receiptCredit(i, seller);
             ledger::post(tr, p);
         }
-        posted = e.received;
         done = i;
         return full ? Outcome::Done : Outcome::Partial;
     });
@@ -253,13 +387,29 @@ Outcome Collection::settle(const SettlementEntry& e)
                                   .arg(done->cCliente)
                                   .arg(done->cliente, kit::text::formatDate(done->dtven))
                                   .arg(done->cVenda)
-                                  .arg(kit::text::money(posted));
+                                  .arg(kit::text::money(e.received));
         writeHistory(kHistoryPlace,
-                     posted > Money(0)
+                     e.received > Money(0)
                          ? QStringLiteral("Recebimento de contas, sistema padrão: ") + facts
                          : QStringLiteral("Simplesmente zerando o saldo a receber com desconto: ") + facts);
     }
     return out;
+}
+
+void Collection::checkReversal(Transaction& tr, const Instalment& i, const QDate& date, const Money& amount,
+                               const QString& conta, bool* amountRefused) const
+{
+    // Only what is taken out as cash needs an account.
+    const bool allFromAdvances = amount > Money(0) && advancePart(advanceShares(tr, i.codigo), amount) == amount;
+    if (conta.isEmpty() && !allFromAdvances)
+        throw ledger::Refused(kEstornoSemConta);
+    if (amount <= Money(0)) {
+        if (amountRefused)
+            *amountRefused = true;
+        throw ledger::Refused(kEstornoZero);
+    }
+    if (!date.isValid())
+        throw ledger::Refused(kDataNaoInformada);
 }
 
 Outcome Collection::reverse(int codigo, const QDate& date, const Money& amount, const QString& conta,
@@ -267,58 +417,79 @@ Outcome Collection::reverse(int codigo, const QDate& date, const Money& amount, 
 {
     if (amountRefused)
         *amountRefused = false;
-    return inOneTransaction([&](Transaction& tr) {
-        const std::optional<Instalment> found = readInstalment(tr, codigo, Lock::Yes);
-        if (!found)
-            throw ledger::Refused(kLancamentoSumiu);
-        const Instalment& i = *found;
+    auto checkDay = [&](Transaction& tr) {
         if (ledger::cashDayInUse(tr)) {
             if (!date.isValid())
                 throw ledger::Refused(ledger::kNoOpenCashDay);
             ledger::checkCashDay(tr, date);
         }
-        if (amount > i.valorPg) {
-            prompts().warning(kEstornoMaior);
-            if (amountRefused)
-                *amountRefused = true;
-            return Outcome::Refused;
-        }
-        if (!prompts().confirm(kConfirmaEstorno))
-            return Outcome::Refused;
-        if (conta.isEmpty())
-            throw ledger::Refused(kEstornoSemConta);
-        if (amount <= Money(0)) {
-            if (amountRefused)
-                *amountRefused = true;
-            throw ledger::Refused(kEstornoZero);
-        }
-        if (!date.isValid())
-            throw ledger::Refused(kDataNaoInformada);
+    };
+    std::optional<Instalment> asked;
+    if (const std::optional<Outcome> end = beforeTheWrite([&](Transaction& tr) -> std::optional<Outcome> {
+            asked = readInstalment(tr, codigo);
+            if (!asked)
+                throw ledger::Refused(kLancamentoSumiu);
+            checkDay(tr);
+            if (amount > asked->valorPg) {
+                prompts().warning(kEstornoMaior);
+                if (amountRefused)
+                    *amountRefused = true;
+                return Outcome::Refused;
+            }
+            if (!prompts().confirm(kConfirmaEstorno))
+                return Outcome::Refused;
+            checkReversal(tr, *asked, date, amount, conta, amountRefused);
+            return std::nullopt;
+        }))
+        return *end;
+
+    return inOneTransaction([&](Transaction& tr) {
+        const Instalment i = lockAsAsked(tr, *asked);
+        checkDay(tr);
+        checkReversal(tr, i, date, amount, conta, nullptr);
 
         const OrderSeller seller = orderSeller(tr, i.cVenda);
-        ledger::Posting p;
-        p.conta = conta;
-        p.date = date;
-        p.amount = amount;
-        p.direction = ledger::Direction::Payment;
-        p.plcon = ledger::kPlconReceipts;
-        p.hist = p.hist1 = QStringLiteral("ESTORNO DO RECEBIMENTO DO PEDIDO Nº %1").arg(i.cVenda);
-        p.copyHolder = true;
-        // The credit journal keeps the reversal as a negative credit.
-        p.journal = ledger::Journal::Credit;
-        p.journalCredit = -amount;
-        p.credit = receiptCredit(i, seller);
-        ledger::post(tr, p);
+        Money cash = amount;
+        for (const AdvanceShare& share : advanceShares(tr, i.codigo)) {
+            if (cash <= Money(0))
+                break;
+            const Money part = share.used < cash ? share.used : cash;
+            giveBackToAdvance(tr, i, share, part, date, seller);
+            cash -= part;
+        }
+        if (cash > Money(0)) {
+            ledger::Posting p;
+            p.conta = conta;
+            p.date = date;
+            p.amount = cash;
+            p.direction = ledger::Direction::Payment;
+            p.plcon = ledger::kPlconReceipts;
+            p.hist = p.hist1 = kEstornoHist.arg(i.cVenda);
+            p.copyHolder = true;
+            // The credit journal keeps the reversal as a negative credit.
+            p.journal = ledger::Journal::Credit;
+            p.journalCredit = -cash;
+            p.credit = receiptCredit(i, seller);
+            ledger::post(tr, p);
+        }
 
         const bool whole = amount >= i.valorPg;
+        // A protested instalment stays protested: the reversal gives back
+        // money, it does not settle the dispute.
         kit::db::execute(
             tr,
-            QStringLiteral("update CONTASR set DTPGTO = %1, VALOR_PG = :pg, TIPO = '0', HIST_PGTO = '0', "
+            QStringLiteral("update CONTASR set DTPGTO = %1, VALOR_PG = :pg, TIPO = '0', HIST_PGTO = :h, "
                            "JUROS = 0, MULTA = 0, TARIFA = 0, CARTORIO = 0, DATAD = null where CODIGO = :c")
                 .arg(whole ? QStringLiteral("null") : QStringLiteral("DTPGTO")),
-            {{QStringLiteral("pg"), i.valorPg - amount}, {QStringLiteral("c"), i.codigo}});
+            {{QStringLiteral("pg"), i.valorPg - amount},
+             {QStringLiteral("h"), i.protested() ? QStringLiteral("3") : QStringLiteral("0")},
+             {QStringLiteral("c"), i.codigo}});
+        // The paid value of a row goes down by the amount, never below 0: a
+        // partial receipt never released its rows, so there is less (or
+        // nothing) to take back.
         forEachRow(tr, commissionRows(tr, i, false),
-                   QStringLiteral("DATA_PGTO = null, VALOR_PGTO = coalesce(VALOR_PGTO, 0) - :v, HIST_PGTO = '0'"),
+                   QStringLiteral("DATA_PGTO = null, VALOR_PGTO = case when VALOR_PGTO > :v then VALOR_PGTO - :v "
+                                  "when VALOR_PGTO is null then null else 0 end, HIST_PGTO = '0'"),
                    {{QStringLiteral("v"), amount}});
         return Outcome::Done;
     });
@@ -326,39 +497,58 @@ Outcome Collection::reverse(int codigo, const QDate& date, const Money& amount, 
 
 Outcome Collection::protest(int codigo)
 {
+    std::optional<Instalment> asked;
+    if (const std::optional<Outcome> end = beforeTheWrite([&](Transaction& tr) -> std::optional<Outcome> {
+            asked = readInstalment(tr, codigo);
+            if (!asked)
+                throw ledger::Refused(kLancamentoSumiu);
+            // A settled instalment is neither protested nor "taken out of
+            // protest": that would open it again with its money still posted.
+            if (asked->settled()) {
+                prompts().warning(kJaBaixada);
+                return Outcome::Refused;
+            }
+            if (!prompts().confirm(asked->histPgto == QLatin1String("0") ? kConfirmaProtesto : kRetirarProtesto))
+                return Outcome::Refused;
+            return std::nullopt;
+        }))
+        return *end;
     return inOneTransaction([&](Transaction& tr) {
-        const std::optional<Instalment> i = readInstalment(tr, codigo, Lock::Yes);
-        if (!i)
-            throw ledger::Refused(kLancamentoSumiu);
-        // A settled instalment is neither protested nor "taken out of
-        // protest": that would open it again with its money still posted.
-        if (i->settled()) {
-            prompts().warning(kJaBaixada);
-            return Outcome::Refused;
-        }
-        const bool mark = i->histPgto == QLatin1String("0");
-        if (!prompts().confirm(mark ? kConfirmaProtesto : kRetirarProtesto))
-            return Outcome::Refused;
+        const Instalment i = lockAsAsked(tr, *asked);
         kit::db::execute(
             tr, QStringLiteral("update CONTASR set HIST_PGTO = :h where CODIGO = :c"),
-            {{QStringLiteral("h"), mark ? QStringLiteral("3") : QStringLiteral("0")}, {QStringLiteral("c"), codigo}});
+            {{QStringLiteral("h"), i.histPgto == QLatin1String("0") ? QStringLiteral("3") : QStringLiteral("0")},
+             {QStringLiteral("c"), codigo}});
         return Outcome::Done;
     });
 }
 
 Outcome Collection::quit(int codigo, const Money& received)
 {
+    // Nothing received yet: the amount typed becomes what was paid.
+    auto check = [&](const Instalment& i) {
+        if (i.valorPg <= Money(0) && received <= Money(0))
+            throw ledger::Refused(kQuitacaoSemValor);
+    };
+    std::optional<Instalment> asked;
+    if (const std::optional<Outcome> end = beforeTheWrite([&](Transaction& tr) -> std::optional<Outcome> {
+            asked = readInstalment(tr, codigo);
+            if (!asked)
+                throw ledger::Refused(kLancamentoSumiu);
+            check(*asked);
+            if (!prompts().confirm(kConfirmaQuitacao))
+                return Outcome::Refused;
+            return std::nullopt;
+        }))
+        return *end;
     std::optional<Instalment> done;
     const Outcome out = inOneTransaction([&](Transaction& tr) {
-        std::optional<Instalment> i = readInstalment(tr, codigo, Lock::Yes);
-        if (!i)
-            throw ledger::Refused(kLancamentoSumiu);
-        if (!prompts().confirm(kConfirmaQuitacao))
-            return Outcome::Refused;
-        if (i->valorPg <= Money(0))
-            i->valorPg = received;
+        Instalment i = lockAsAsked(tr, *asked);
+        check(i);
+        if (i.valorPg <= Money(0))
+            i.valorPg = received;
         kit::db::execute(tr, QStringLiteral("update CONTASR set HIST_PGTO = '1', VALOR_PG = :pg where CODIGO = :c"),
-                         {{QStringLiteral("pg"), i->valorPg}, {QStringLiteral("c"), codigo}});
+                         {{QStringLiteral("pg"), i.valorPg}, {QStringLiteral("c"), codigo}});
         done = i;
         return Outcome::Done;
     });
@@ -480,15 +670,18 @@ Outcome Collection::settleFromAdvance(const AdvanceUse& u)
         useOn(QStringLiteral("CONTASA"), u.advance, advPa, advPg, advTipo);
         kit::db::execute(
             tr,
-            QStringLiteral("insert into CONTASA1 (CODIGO, DATA, C_VENDA, N_PEDIDO, CODCLI, NOMCLI, HISTORICO, DEBIT) "
-                           "values (gen_id(GEN_CONTASA1_ID, 1), :d, :adv, :ped, :cli, :nome, :hist, :v)"),
+            QStringLiteral("insert into CONTASA1 (CODIGO, DATA, C_VENDA, N_PEDIDO, CODCLI, NOMCLI, HISTORICO, DEBIT, "
+                           "C_PARCELA, CONTA) values (gen_id(GEN_CONTASA1_ID, 1), :d, :adv, :ped, :cli, :nome, :hist, "
+                           ":v, :parc, :conta)"),
             {{QStringLiteral("d"), u.date},
              {QStringLiteral("adv"), u.advance},
              {QStringLiteral("ped"), i.cVenda},
              {QStringLiteral("cli"), i.cCliente},
              {QStringLiteral("nome"), i.cliente.left(60)},
              {QStringLiteral("hist"), u.historico.left(60)},
-             {QStringLiteral("v"), u.amount}});
+             {QStringLiteral("v"), u.amount},
+             {QStringLiteral("parc"), i.codigo},
+             {QStringLiteral("conta"), u.conta}});
         const CommissionRows rows = commissionRows(tr, i, true);
         if (useOn(QStringLiteral("CONTASR"), i.codigo, i.valorPa, i.valorPg, i.tipo))
             releaseCommissions(tr, rows, u.date, u.amount);
@@ -546,6 +739,10 @@ Outcome Collection::saveChequePanel(const QList<int>& listed, int client, const 
             // clicked since would take cheques not meant for it.
             if (q.field(QStringLiteral("CLIENTE")).asInt() != client)
                 throw ledger::Refused(kChequesOutroCliente);
+            // A cheque of nothing, or a negative one, would be registered in
+            // hand and posted as a receipt that takes money back.
+            if (q.field(QStringLiteral("VALOR")).money() <= Money(0))
+                throw ledger::Refused(kChequeSemValor);
             QVariantMap r;
             for (const char* f : {"CLIENTE", "BANCO", "N_BANCO", "AGENCIA", "CONTA", "EMITENTE", "DATA", "PRED",
                                   "DTVEN", "VALOR", "DOCUMENTO"})

@@ -1,16 +1,21 @@
 // The cash desk's actions on one receivable instalment: settlement (full,
 // partial, by discount), reversal, protest, the support-mode quit and the
-// change of due date and payment form. Each action is one transaction: the
-// instalment is locked and read again in it, checked, written together with
-// its commission rows and its postings, and committed when the action ends;
-// a failure rolls all of it back with "Houve erro na gravação!". Messages
-// and questions go through the kit's prompts.
+// change of due date and payment form. An action first checks the
+// instalment as it stands and asks its questions, holding nothing while the
+// cashier answers; then, in one transaction, the instalment is locked and
+// read again: changed meanwhile by another seat, the action is refused
+// ("alterado por outro usuário") and the screen reads it again; otherwise
+// it is checked again, written together with its commission rows and its
+// postings, and committed when the action ends; a failure rolls all of it
+// back with "Houve erro na gravação!". Messages and questions go through the
+// kit's prompts.
 #pragma once
 
 #include "finance/receivables/Instalment.h"
 #include "registers/pattern/RegisterContext.h"
 
 #include <functional>
+#include <optional>
 
 namespace kit::db {
 class DataSet;
@@ -48,6 +53,11 @@ inline const QString kAdiantamentoOutroCliente =
     QStringLiteral("Este adiantamento é de outro cliente: escolha uma parcela do cliente do adiantamento.");
 inline const QString kInformarConta = QStringLiteral("É necessário informar a conta");
 inline const QString kInformarFormaPgto = QStringLiteral("É necessário informar a forma de pagamento");
+inline const QString kQuitacaoSemValor = QStringLiteral("Valor da Quitação deve ser maior que zero, Verifique...");
+inline const QString kAdiantamentoSumiu =
+    QStringLiteral("Adiantamento usado nesta parcela não localizado, estorno não efetuado");
+// The advance journal's line of what a reversal gave back to the advance.
+inline const QString kEstornoHist = QStringLiteral("ESTORNO DO RECEBIMENTO DO PEDIDO Nº %1");
 inline const QString kHistoryPlace = QStringLiteral("Financeiro - Recebimento");
 
 // What the settlement panel holds when "&Baixar" is pressed.
@@ -81,6 +91,7 @@ Money amountToUse(const Money& advanceBalance, const Money& instalmentBalance);
 inline const QString kSemConta = QStringLiteral("NÃO FOI INFORMADO A CONTA");
 inline const QString kConfirmaCheques = QStringLiteral("Confirma a gravação destes lançamentos?");
 inline const QString kChequesUltrapassam = QStringLiteral("Valor dos cheques ultrapassou o valor a receber");
+inline const QString kChequeSemValor = QStringLiteral("Valor do cheque deve ser maior que zero, Verifique...");
 inline const QString kChequesOutroCliente =
     QStringLiteral("Os cheques foram lançados para outro cliente; cancele e lance os cheques deste cliente.");
 // The one firm whose cash desk takes a client's payment as a list of cheques.
@@ -100,7 +111,13 @@ public:
 
     // "&Baixar".
     Outcome settle(const SettlementEntry& e);
-    // "Estorno": `amount` from "Vl. Baixa:", on `date`, through `conta`.
+    // "Estorno": `amount` from "Vl. Baixa:", on `date`. What a client's
+    // advance paid of the instalment goes back to that advance first (the
+    // latest use first), undoing its journal row on the account that took it
+    // and moving no cash; only the rest is taken out of `conta` as cash
+    // (no account is needed when the advances cover it all). The commission
+    // rows' paid value goes down by the amount, never below 0; a protested
+    // instalment stays protested.
     // `amountRefused` (when given) says whether the refusal was of the amount
     // itself (above what was received, or not above 0): the screen then puts
     // the cashier back on "Vl. Baixa:".
@@ -108,7 +125,9 @@ public:
                     bool* amountRefused = nullptr);
     // "&Protestado" (the button is a master user's): marks or unmarks.
     Outcome protest(int codigo);
-    // "Quitar" (support mode): settled without money moving.
+    // "Quitar" (support mode): settled without money moving. `received`
+    // becomes what was paid of an instalment with nothing received, and must
+    // then be above 0.
     Outcome quit(int codigo, const Money& received);
     // "Alterar Dados": may the panel open for this instalment? (shows the refusal)
     bool mayRedate(int codigo);
@@ -116,6 +135,8 @@ public:
     Outcome redate(int codigo, const QDate& newDue, const QString& fpgtoCodigo);
 
     // The advance pays the instalment; releases its rows when it settles it.
+    // The advance journal's row names the instalment and the account, so a
+    // reversal gives the amount back to this advance.
     Outcome settleFromAdvance(const AdvanceUse& u);
 
     // "Gravar" of the cheque panel: the user's scratch cheques (X_CHEQUES)
@@ -124,7 +145,7 @@ public:
     // each cheque is registered and posted to `conta`. The instalments keep
     // their TIPO: the panel is no settlement of the cash desk's kind.
     // Refused, writing nothing, when a cheque was entered for another client
-    // or when the cheques add up to more than those rows owe (read again
+    // or for a value not above 0, or when the cheques add up to more than those rows owe (read again
     // now): no money is posted that no instalment takes. With no cheque
     // there is nothing to write (Done).
     Outcome saveChequePanel(const QList<int>& listed, int client, const QString& conta, int user);
@@ -133,6 +154,17 @@ public:
     bool switchOn(kit::db::Transaction& tr, int p) const;
 
 private:
+    // The checks and questions of an action on the instalment as it stands
+    // now, with nothing held while the cashier answers: `body` returns
+    // nothing to go on to the write, or how the action ended. A refusal
+    // shows its text.
+    std::optional<Outcome> beforeTheWrite(const std::function<std::optional<Outcome>(kit::db::Transaction&)>& body);
+    enum class Settles { Full, Partial, AlreadySettled };
+    // What settling `i` with `e` comes to; a refusal throws ledger::Refused.
+    Settles settlementVerdict(kit::db::Transaction& tr, const Instalment& i, const SettlementEntry& e) const;
+    // The reversal's refusals after its question (account, amount, date).
+    void checkReversal(kit::db::Transaction& tr, const Instalment& i, const QDate& date, const Money& amount,
+                       const QString& conta, bool* amountRefused) const;
     // Runs `body` in one transaction and commits when it returns Done or
     // Partial; rolls back otherwise, or on a refusal or a database error.
     Outcome inOneTransaction(const std::function<Outcome(kit::db::Transaction&)>& body);

@@ -957,6 +957,10 @@ void TF_Recebimento::SpeedButton13Click()
     // The cheques pay the current client's listed open rows: they may add up
     // to what those rows still owe, never to other clients' rows, protested
     // ones or interest not yet charged.
+    if (ui->RealEdit18->money() <= Money(0)) {
+        prompts().information(kChequeSemValor);
+        return;
+    }
     const Money soma = ui->RealEdit19->money() + ui->RealEdit18->money();
     if (soma > chequeLimit(*Qy_Contasr_, cur_->cCliente)) {
         prompts().information(kChequesUltrapassam);

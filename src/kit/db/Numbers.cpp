@@ -1,9 +1,8 @@
 #include "kit/db/Numbers.h"
 
 #include "kit/db/Error.h"
+#include "kit/db/LockWait.h"
 #include "kit/db/Query.h"
-
-#include <QElapsedTimer>
 
 namespace kit::db {
 
@@ -42,24 +41,15 @@ std::int64_t takeCounter(Transaction& tr, const QString& column)
     const QString col = checkedIdentifier(column);
     // The table has one row; "rows 1" keeps to the first, as every reader does.
     const QString sql = QStringLiteral("update CODIFICADOR set %1 = coalesce(%1, 0) + 1 rows 1 returning %1").arg(col);
-    // A seat that waited while another seat's save held the row is refused
-    // once that save commits (the server reports the same conflict as for a
-    // wait that ran out): it asks again, as long as its waits together stay
-    // within the lock time-out.
-    QElapsedTimer waited;
-    waited.start();
-    for (;;) {
-        try {
-            Query q(tr, sql);
-            q.open();
-            if (q.eof())
-                throw DbError(QStringLiteral("Tabela CODIFICADOR sem registro."));
-            return q.field(0).asInt64();
-        } catch (const DbError& e) {
-            if (!e.isLockConflict() || waited.elapsed() >= qint64(tr.database().lockTimeout()) * 1000)
-                throw;
-        }
-    }
+    // A seat that waited for another seat's save takes the next number once
+    // that save commits.
+    return againWhileLocked(tr, [&] {
+        Query q(tr, sql);
+        q.open();
+        if (q.eof())
+            throw DbError(QStringLiteral("Tabela CODIFICADOR sem registro."));
+        return q.field(0).asInt64();
+    });
 }
 
 std::int64_t takeCounterAtOnce(Database& db, const QString& column)

@@ -3,6 +3,7 @@
 #include "kit/db/DataSet.h"
 #include "kit/db/Database.h"
 #include "kit/db/Query.h"
+#include "kit/db/TakeRows.h"
 #include "kit/db/Transaction.h"
 #include "kit/text/Format.h"
 #include "kit/ui/CommitOrTell.h"
@@ -42,6 +43,19 @@ PcpLine lineFrom(const Row& r)
     l.tcerra = r.field(QStringLiteral("TCERRA")).asInt();
     l.tacaba = r.field(QStringLiteral("TACABA")).asInt();
     return l;
+}
+
+// Takes the line and every line of its plan with the same kind and service
+// (they share their postings) in one statement; a seat that waited for
+// another seat's posting takes them again once that posting commits.
+void takeSharingLines(Transaction& tr, const PcpLine& line)
+{
+    kit::db::takeRows(tr,
+                      QStringLiteral("update PCP1 set CODIGO = CODIGO where CPCP = :plan and LINHA = :linha "
+                                     "and SERVICO = :servico order by CODIGO"),
+                      {{QStringLiteral("plan"), line.cpcp},
+                       {QStringLiteral("linha"), line.linha},
+                       {QStringLiteral("servico"), line.servico}});
 }
 
 }  // namespace
@@ -128,6 +142,11 @@ std::optional<int> PcpPosting::post(const PcpLine& shown, const WorkPosting& wor
 
     Transaction tr(db_);
     tr.start();
+    // The line, and the lines of the plan that share its postings, are taken
+    // before their posted total is read: a seat posting on them at the same
+    // moment waits here until this one has written, then reads the total
+    // with this posting in it, so together they never post past the line.
+    takeSharingLines(tr, shown);
     // The stored line, not the screen's copy: another seat may have posted.
     const std::optional<PcpLine> stored = PcpLine::read(tr, shown.codigo);
     if (!stored) {

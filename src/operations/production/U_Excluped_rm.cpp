@@ -131,12 +131,13 @@ void TF_Excluped_rm::BitBtn2Click()
         return;
     WorkOrderDeletion rules(ctx_);
     const int codigo = docs_->field(QStringLiteral("CODIGO")).asInt();
-    bool removed = false;
+    WorkOrderDeletionResult result = WorkOrderDeletionResult::NotDeleted;
     // A row another seat holds, or a deletion the database refuses, leaves
     // the document whole and says so in the window's words.
-    if (!kit::ui::writeOrTell([&] { removed = rules.remove(codigo); }, kit::ui::kDeleteFailed))
+    if (!kit::ui::writeOrTell([&] { result = rules.remove(codigo); }, kit::ui::kDeleteFailed))
         return;
-    if (removed) {
+    // Deleted here or by another seat: the list lets it go.
+    if (result != WorkOrderDeletionResult::NotDeleted) {
         const int row = docs_->recNo();
         docs_->refresh();
         docs_->moveTo(std::min(row, docs_->recordCount() - 1));

@@ -13,7 +13,7 @@ namespace operations::production {
 
 using kit::db::Query;
 
-bool WorkOrderDeletion::remove(int codigo)
+WorkOrderDeletionResult WorkOrderDeletion::remove(int codigo)
 {
     kit::db::Database& db = ctx_.database();
     int nVenda = 0;
@@ -23,17 +23,19 @@ bool WorkOrderDeletion::remove(int codigo)
         Query h(look, QStringLiteral("select AUTORIZA, N_VENDA, NOMCLI from MOVENTREGA where CODIGO = :c"));
         h.bind(QStringLiteral("c"), codigo);
         h.open();
-        if (h.eof())
-            return false;
+        if (h.eof()) {
+            kit::ui::prompts().information(kOrdemJaExcluida);
+            return WorkOrderDeletionResult::AlreadyGone;
+        }
         if (h.field(QStringLiteral("AUTORIZA")).asString().trimmed() == QLatin1String("1")) {
             kit::ui::prompts().information(kOsAutorizada);
-            return false;
+            return WorkOrderDeletionResult::NotDeleted;
         }
         nVenda = h.field(QStringLiteral("N_VENDA")).asInt();
         nomcli = h.field(QStringLiteral("NOMCLI")).asString();
     }
     if (!kit::ui::prompts().confirm(QStringLiteral("Tem certeza que deseja excluir este lançamento?")))
-        return false;
+        return WorkOrderDeletionResult::NotDeleted;
 
     kit::db::Transaction tr(db);
     // Authorised by another seat while the question was on screen: refused.
@@ -45,15 +47,17 @@ bool WorkOrderDeletion::remove(int codigo)
         again.bind(QStringLiteral("c"), codigo);
         again.open();
         if (again.eof()) {
+            // Deleted by another seat while the question was on screen.
             again.close();
             tr.rollback();
-            return false;
+            kit::ui::prompts().information(kOrdemJaExcluida);
+            return WorkOrderDeletionResult::AlreadyGone;
         }
         if (again.field(QStringLiteral("AUTORIZA")).asString().trimmed() == QLatin1String("1")) {
             again.close();
             tr.rollback();
             kit::ui::prompts().information(kOsAutorizada);
-            return false;
+            return WorkOrderDeletionResult::NotDeleted;
         }
     }
     const QDateTime now = QDateTime::currentDateTime();
@@ -72,7 +76,9 @@ bool WorkOrderDeletion::remove(int codigo)
     kit::db::execute(tr, QStringLiteral("delete from MOVENTREGA1 where N_VENDAS = :c"),
                      {{QStringLiteral("c"), codigo}});
     kit::db::execute(tr, QStringLiteral("delete from MOVENTREGA where CODIGO = :c"), {{QStringLiteral("c"), codigo}});
-    return kit::ui::commitOrTell(tr, kit::ui::KeepOpen::No, QStringLiteral("Houve erro na exclusão!"));
+    return kit::ui::commitOrTell(tr, kit::ui::KeepOpen::No, QStringLiteral("Houve erro na exclusão!"))
+               ? WorkOrderDeletionResult::Deleted
+               : WorkOrderDeletionResult::NotDeleted;
 }
 
 }  // namespace operations::production

@@ -9,13 +9,22 @@ namespace operations::production {
 
 inline const QString kOsAutorizada = QStringLiteral("Ordem de Serviço Autorizada, Não Pode Ser Excluida");
 
+// Another seat deleted the document since the list was read.
+inline const QString kOrdemJaExcluida = QStringLiteral("Esta ordem já foi excluída.");
+
+enum class WorkOrderDeletionResult {
+    Deleted,
+    AlreadyGone,  // told; nothing written
+    NotDeleted,   // refused or declined: nothing written
+};
+
 class WorkOrderDeletion {
 public:
     explicit WorkOrderDeletion(const registers::Context& ctx) : ctx_(ctx) {}
 
-    // "Excluir" on the document `codigo` (MOVENTREGA.CODIGO). True when it
-    // was deleted; refusals and the question are told through the prompts.
-    bool remove(int codigo);
+    // "Excluir" on the document `codigo` (MOVENTREGA.CODIGO). Refusals, the
+    // question and a document already gone are told through the prompts.
+    WorkOrderDeletionResult remove(int codigo);
 
 private:
     registers::Context ctx_;

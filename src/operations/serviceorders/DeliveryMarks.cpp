@@ -52,6 +52,8 @@ std::optional<QString> markWithAmounts(MarkRow& row, double qtde, double comprim
         unmark(row, before);
         return std::nullopt;
     }
+    if (qtde <= 0 || same(qtde, 0))
+        return kQtdeEntregaInvalida;
     row.tipoItem = QStringLiteral("X");
     row.qtdeE = qtde;
     if (row.rawMaterial()) {

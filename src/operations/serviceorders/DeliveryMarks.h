@@ -14,6 +14,10 @@ inline const QString kComprimentoMaior = QStringLiteral("Comprimento da peça, m
 inline const QString kLarguraMaior = QStringLiteral("Largura da peça, maior do que a produzida");
 inline const QString kItemEntregue = QStringLiteral("Item Entregue");
 inline const QString kEntregueTotalOuParcial = QStringLiteral("Item entregue total, ou parcialmente");
+// A delivery carries something: 0 would write an empty line and a partial
+// delivery, and a negative one would take back what left the shop (an
+// over-delivered item has "Corrigir" for that).
+inline const QString kQtdeEntregaInvalida = QStringLiteral("Quantidade a ser entregue inválida");
 
 struct MarkRow {
     QString linha;     // kind: "1" raw material by area
@@ -34,7 +38,8 @@ struct DeliveredSoFar {
 };
 
 // "OK" of the panel with "Qtde", "Comp.", "Larg.": marks the row with those
-// amounts, or unmarks a marked row. Returns the refusal, nothing changed.
+// amounts, or unmarks a marked row (whatever "Qtde" holds). Marking takes
+// a quantity above 0. Returns the refusal, nothing changed.
 std::optional<QString> markWithAmounts(MarkRow& row, double qtde, double comprimento, double largura,
                                        const DeliveredSoFar& before);
 

@@ -731,6 +731,9 @@ void TF_Vendas_rm::GerarOrdemdeInstalao1Click()
     state.OSModo = QStringLiteral("1");
     state.NovoDocModo = QStringLiteral("1");
     holdGenerations(true);
+    // The scratch rows are the installation order's now: a delivery order
+    // waits for "Gravar" or "Cancelar", as it does during an alteration.
+    item(QStringLiteral("GerarOrdemdeEntrega1"))->setEnabled(false);
     ui->RadioButton1->setChecked(true);
     // Neither result choice: a comparison saved now is definitive.
     kit::ui::clearChoice(*ui->RadioButton3->group());

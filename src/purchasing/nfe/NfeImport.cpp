@@ -1,5 +1,7 @@
 #include "purchasing/nfe/NfeImport.h"
 
+#include "purchasing/common/ImportTurn.h"
+
 #include "shell/TableKeys.h"
 
 #include "kit/db/Query.h"
@@ -16,7 +18,9 @@ QStringList importIssuer(kit::db::Database& db, const std::optional<Nfe>& note, 
     const Nfe& n = *note;
     QStringList log{QStringLiteral("Importação iniciada.")};
     kit::db::Transaction tr(db);
-    tr.start();
+    // Before the issuer is looked up: a second seat importing the same
+    // issuer waits and then finds it registered.
+    takeImportTurn(tr);
     const QString doc = n.cnpj.trimmed();
     if (kit::db::scalar(tr, QStringLiteral("select count(*) from PESSOA where PESDOCUMENTO = :d"), {{"d", doc}})
             .toInt() == 0) {

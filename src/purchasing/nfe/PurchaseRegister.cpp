@@ -145,7 +145,9 @@ void deletePurchase(kit::db::Database& db, const QString& user, int codigo)
     tr.start();
     const QString text =
         QStringLiteral("Exclusão da Compra - Código: ") + QString::number(codigo) + dataFornecedor(tr, codigo);
-    kit::db::execute(tr, QStringLiteral("delete from COMPRA where COMCODIGO = :c"), {{"c", codigo}});
+    // One deleted on another seat already is told, never logged twice.
+    if (kit::db::execute(tr, QStringLiteral("delete from COMPRA where COMCODIGO = :c"), {{"c", codigo}}) == 0)
+        throw kit::db::RowChangedError(kit::db::kRowDeletedText);
     shell::writeHistoryRow(tr, user, kHistoricoCompras, text);
     tr.commit();
 }

@@ -56,6 +56,11 @@ void TfrmCompraImportaXML::btnImportarClick()
     } catch (const NfeError& e) {
         kit::ui::prompts().warning(QString::fromStdString(e.what()));
         return;
+    } catch (...) {
+        // The import began and wrote nothing: the log of an earlier press
+        // must not stand as if this one had registered anything.
+        ui->memStatus->setPlainText(QStringLiteral("Importação iniciada."));
+        throw;
     }
     ui->memStatus->setPlainText(log.join(QLatin1Char('\n')));
 }

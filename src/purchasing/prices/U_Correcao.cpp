@@ -92,7 +92,7 @@ void TF_Correcao::showSelection()
 // pressed again would raise the costs of the first products twice.
 void TF_Correcao::BitBtn1Click()
 {
-    kit::ui::writeOrTell(
+    const bool written = kit::ui::writeOrTell(
         [&] {
             processar(ctx_.database(), selection(), changes(), [this](int done, int total) {
                 ui->Gauge1->setMaximum(total);
@@ -100,6 +100,16 @@ void TF_Correcao::BitBtn1Click()
             });
         },
         kErroGravacao);
+    // An index raises what the products hold now: once applied it is
+    // cleared, so a second press raises nothing again until one is typed
+    // anew. The values set as they are (a freight in reais, the
+    // percentages) stay for another selection; a refused run keeps all.
+    if (written) {
+        if (ui->CheckBox4->isChecked())
+            ui->RealEdit1->setValue(0);
+        if (ui->Chk6->isChecked() && ui->CheckBox3->isChecked())
+            ui->RealEdit6->setValue(0);
+    }
     showSelection();
 }
 

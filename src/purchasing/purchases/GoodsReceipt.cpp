@@ -65,6 +65,11 @@ namespace {
 int postWaiting(Transaction& tr, int codigo, const QString& nNota)
 {
     tr.start();
+    // The order first, held as the delete holds it: an order deleted on
+    // another seat is said, never taken as posted; one being deleted waits.
+    if (kit::db::scalar(tr, QStringLiteral("select CODIGO from ENTRADA where CODIGO = :c with lock"), {{"c", codigo}})
+            .isNull())
+        throw kit::db::RowChangedError(kit::db::kRowDeletedText);
     struct Waiting {
         int item;
         int product;
@@ -96,8 +101,11 @@ int postWaiting(Transaction& tr, int codigo, const QString& nNota)
                          {{"q", w.qty}, {"r", w.received}, {"p", w.product}});
         ++posted;
     }
-    kit::db::execute(tr, QStringLiteral("update ENTRADA set N_NOTA = :n where CODIGO = :c"),
-                     {{"n", nNota.left(15)}, {"c", codigo}});
+    // The invoice number typed replaces the one stored; an emptied box (or a
+    // form opened before another seat stored it) never wipes it.
+    if (!nNota.trimmed().isEmpty())
+        kit::db::execute(tr, QStringLiteral("update ENTRADA set N_NOTA = :n where CODIGO = :c"),
+                         {{"n", nNota.left(15)}, {"c", codigo}});
     return posted;
 }
 
@@ -158,10 +166,13 @@ void saveInvoice(kit::db::Database& db, int codigo, const QVariantMap& fields)
     if (sets.isEmpty())
         return;
     Transaction tr(db);
-    kit::db::execute(tr,
-                     QStringLiteral("update ENTRADA set ") + sets.join(QStringLiteral(", ")) +
-                         QStringLiteral(" where CODIGO = :codigo_"),
-                     params);
+    // An order another seat deleted meanwhile is said: what was typed is not
+    // lost as if it were kept.
+    if (kit::db::execute(tr,
+                         QStringLiteral("update ENTRADA set ") + sets.join(QStringLiteral(", ")) +
+                             QStringLiteral(" where CODIGO = :codigo_"),
+                         params) == 0)
+        throw kit::db::RowChangedError(kit::db::kRowDeletedText);
     tr.commit();
 }
 

@@ -45,7 +45,8 @@ void confirmItem(kit::db::Database& db, const Confirmation& c);
 
 // Posts every item still "X" of document `codigo` to its product's stock
 // (SALDO_M2 + VLR_LANC on the server), marks it "OK" and stores the invoice
-// number; an item whose product is gone is marked all the same. An item
+// number when one is given (an empty one keeps the number stored); an item
+// whose product is gone is marked all the same. An item
 // posts only while it is still "X", so a second run, or another seat's, posts
 // nothing again. Returns how many items were posted.
 int postEntries(kit::db::Database& db, int codigo, const QString& nNota);

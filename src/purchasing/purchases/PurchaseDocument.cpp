@@ -10,6 +10,7 @@
 #include "kit/db/Transaction.h"
 #include "kit/text/Format.h"
 
+#include <QVector>
 #include <stdexcept>
 
 namespace purchasing::purchases {
@@ -275,6 +276,34 @@ void convertToOrder(kit::db::Database& db, int codigo)
 void deletePurchase(kit::db::Database& db, int codigo)
 {
     Transaction tr(db);
+    tr.start();
+    // A settled order is never deleted, also when this seat still shows it
+    // as an order: its header is held from here to the end.
+    if (kit::db::scalar(tr, QStringLiteral("select CONFIRMACAO from ENTRADA where CODIGO = :c with lock"),
+                        {{"c", codigo}})
+            .toString() == QLatin1String("1"))
+        throw kit::db::RowChangedError(*entryRefusal(DocState::Settled));
+    // What the receipt posted to stock leaves with the document: each item's
+    // received quantity, less what still waits to be posted ("X"). The items
+    // are held as read, so a posting on another seat is either given back
+    // here or finds the items gone.
+    struct Posted {
+        int product;
+        double qty;
+    };
+    QVector<Posted> posted;
+    {
+        Query q(tr, QStringLiteral("select COD_PRO, coalesce(QTDE_ENTRADA, 0) - "
+                                   "case when ENTRADA = 'X' then coalesce(VLR_LANC, 0) else 0 end as Q "
+                                   "from ENTRADA1 where N_ENTRADA = :c and ENTRADA is not null with lock"));
+        for (q.bind(QStringLiteral("c"), codigo).open(); !q.eof(); q.next())
+            if (q.field("Q").asDouble() != 0)
+                posted.append({q.field("COD_PRO").asInt(), q.field("Q").asDouble()});
+    }
+    for (const Posted& p : posted)
+        kit::db::execute(tr,
+                         QStringLiteral("update PRODUTOS set SALDO_M2 = coalesce(SALDO_M2, 0) - :q where CODIGO = :p"),
+                         {{"q", p.qty}, {"p", p.product}});
     kit::db::execute(tr, QStringLiteral("delete from ENTRADA1 where N_ENTRADA = :c"), {{"c", codigo}});
     kit::db::execute(tr, QStringLiteral("delete from ENTRADA where CODIGO = :c"), {{"c", codigo}});
     tr.commit();

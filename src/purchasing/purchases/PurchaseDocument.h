@@ -104,7 +104,9 @@ int savePurchase(kit::db::Database& db, const Context& ctx, const Header& h, boo
 void approve(kit::db::Database& db, const Context& ctx, int codigo, double frete, double impostos, double outros,
              const QString& tipoFrete);
 void convertToOrder(kit::db::Database& db, int codigo);
-// Items then header, in one transaction. Occurrences stay.
+// Items then header, in one transaction, giving back to each product the
+// stock the receipt posted from them. Occurrences stay. A settled order is
+// refused (RowChangedError "Pedido Liquidado"), nothing deleted.
 void deletePurchase(kit::db::Database& db, int codigo);
 
 // A stored document copied into the user's scratch (emptied first); the

@@ -502,8 +502,12 @@ void TF_Entrada::BitBtn5Click()
     }
     if (!document_ || !kit::ui::prompts().confirm(QStringLiteral("Confirma a exclusão?")))
         return;
-    if (!kit::ui::writeOrTell([&] { deletePurchase(ctx_.database(), *document_); }, kErroExclusao))
+    if (!kit::ui::writeOrTell([&] { deletePurchase(ctx_.database(), *document_); }, kErroExclusao)) {
+        // settled on another seat meanwhile: the caption and buttons say so
+        if (const std::optional<DocState> s = currentState())
+            applyState(*s);
         return;
+    }
     emptyScratch(ctx_.database(), ctx_.user());
     reopenScratch();
     // The deleted document goes from the form whole: its caption, buttons,

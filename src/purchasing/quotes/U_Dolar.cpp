@@ -167,6 +167,9 @@ void TF_Dolar::BitBtn8Click()
             },
             kErroGravacao))
         return;
+    // The prices now carry this index: a second press raises them again only
+    // from an index typed anew, never from the one left in the box.
+    ui->RealEdit2->setValue(0);
     kit::ui::prompts().information(kAtualizados);
 }
 

@@ -1,5 +1,6 @@
 #include "purchasing/workbooks/SheetImport.h"
 
+#include "purchasing/common/ImportTurn.h"
 #include "purchasing/quotes/QuotePricing.h"
 
 #include "kit/db/Query.h"
@@ -287,7 +288,9 @@ ImportResult importStaged(kit::db::Database& db, Shape shape, const ShapeOptions
     const int grupo = col("GRUPO"), fabricante = col("C_FABRICANTE"), descricao = col("DESCRICAO"),
               marca = col("MARCA"), un = col("UN"), forncedor = col("FORNCEDOR"), ean = col("EAN"), ncm = col("NCM");
     Transaction tr(db);
-    tr.start();
+    // Before the codes already there are read: another seat's import of the
+    // same sheet is then either seen whole or waited for.
+    takeImportTurn(tr);
 
     QVector<Row> rows;
     {
@@ -456,7 +459,7 @@ int stageExcel(kit::db::Database& db, bool atualizar, const Sheet& sheet)
     return n;
 }
 
-CalcResult calcularExcel(kit::db::Database& db, bool arredondar)
+CalcResult calcularExcel(kit::db::Database& db, bool arredondar, const Progress& progress)
 {
     Transaction tr(db);
     tr.start();
@@ -474,17 +477,13 @@ CalcResult calcularExcel(kit::db::Database& db, bool arredondar)
     struct Product {
         int codigo;
         QString grupo;
-        double frete, sum;
     };
     QHash<QString, Product> products;
     {
-        Query q(tr, QStringLiteral("select CODIGO, C_FABRICANTE, GRUPO, FRETE, GANHO, ICMS_D, AD_DESCONTO, COMISSAO1 "
-                                   "from PRODUTOS where GANHO > 0 and LINHA < '6'"));
+        Query q(tr, QStringLiteral("select CODIGO, C_FABRICANTE, GRUPO from PRODUTOS where GANHO > 0 and LINHA < '6'"));
         for (q.open(); !q.eof(); q.next())
             products.insert(q.field("C_FABRICANTE").asString(),
-                            {q.field("CODIGO").asInt(), q.field("GRUPO").asString(), q.field("FRETE").asDouble(),
-                             q.field("GANHO").asDouble() + q.field("ICMS_D").asDouble() +
-                                 q.field("AD_DESCONTO").asDouble() + q.field("COMISSAO1").asDouble()});
+                            {q.field("CODIGO").asInt(), q.field("GRUPO").asString()});
     }
     CalcResult r;
     QSet<QString> materials;
@@ -492,22 +491,42 @@ CalcResult calcularExcel(kit::db::Database& db, bool arredondar)
     // or every later cost in reais (and the dollar and euro repricing) would
     // multiply it by a quote again.
     Query up(tr, QStringLiteral("update PRODUTOS set CUSTO = :c, VL_VENDA = :v, ORIGEM = '1' where CODIGO = :p"));
+    // Each product's freight and percentages read as it is priced, and held:
+    // a margin another seat saves during a long sheet is priced with, never
+    // overwritten by a price from the figures read before it.
+    Query composition(tr, QStringLiteral("select FRETE, GANHO, ICMS_D, AD_DESCONTO, COMISSAO1 from PRODUTOS "
+                                         "where CODIGO = :p with lock"));
     int n = 0;
-    for (int i = 0; i < items.size(); ++i) {
+    const int total = int(items.size());
+    for (int i = 0; i < total; ++i) {
         const QString material = items[i].t(Material);
         const QString valor = items[i].t(Valor);
         materials.insert(material);
         const auto p = products.find(material);
         if (p == products.end()) {
             r.notFound << QStringLiteral(" %1  -  %2  -  %3").arg(++n).arg(material, valor);
-            continue;
+        } else {
+            r.lastGroup = p->grupo;
+            composition.bind(QStringLiteral("p"), p->codigo).open();
+            if (!composition.eof()) {
+                const double frete = composition.field("FRETE").asDouble();
+                const double sum = composition.field("GANHO").asDouble() + composition.field("ICMS_D").asDouble() +
+                                   composition.field("AD_DESCONTO").asDouble() +
+                                   composition.field("COMISSAO1").asDouble();
+                composition.close();
+                const double k = values[i];
+                up.bind(QStringLiteral("c"), k)
+                    .bind(QStringLiteral("v"), salePrice(frete + k, sum, arredondar))
+                    .bind(QStringLiteral("p"), p->codigo)
+                    .exec();
+            } else {
+                // deleted on another seat since the sheet was matched
+                composition.close();
+                r.notFound << QStringLiteral(" %1  -  %2  -  %3").arg(++n).arg(material, valor);
+            }
         }
-        r.lastGroup = p->grupo;
-        const double k = values[i];
-        up.bind(QStringLiteral("c"), k)
-            .bind(QStringLiteral("v"), salePrice(p->frete + k, p->sum, arredondar))
-            .bind(QStringLiteral("p"), p->codigo)
-            .exec();
+        if (progress)
+            progress(i + 1, total);
     }
     Query g(tr, QStringLiteral("select CODIGO, C_FABRICANTE, DESCRICAO from PRODUTOS where GRUPO = :g and LINHA < '4' "
                                "order by CODIGO"));
@@ -526,7 +545,7 @@ CalcResult calcularExcel(kit::db::Database& db, bool arredondar)
 IncludeResult incluirExcel(kit::db::Database& db, const QDate& today)
 {
     Transaction tr(db);
-    tr.start();
+    takeImportTurn(tr);
     enum { Grupo, Fabricante, Descricao, Un, Ncm, Custo };
     QVector<Row> rows;
     {

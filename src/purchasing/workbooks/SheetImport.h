@@ -74,7 +74,10 @@ struct CalcResult {
     QStringList notInSheet;  // Memo2
     QString lastGroup;       // "Grupo"
 };
-CalcResult calcularExcel(kit::db::Database& db, bool arredondar);
+// Each product is priced from its freight and percentages as they stand
+// when its row comes (held until the end); progress(done, total) after each
+// sheet row.
+CalcResult calcularExcel(kit::db::Database& db, bool arredondar, const Progress& progress = {});
 struct IncludeResult {
     QStringList existing;  // Memo3
     int written = 0;

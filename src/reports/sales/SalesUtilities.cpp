@@ -22,11 +22,7 @@ QStringList correctItemDates(kit::db::Database& db, const OrderWalk& walking)
                                         "cast(i.DATA as date) is distinct from cast(m.DATA as date) then 1 else 0 "
                                         "end) from MOVIMENTO m left join MOVIMENTO1 i on i.N_VENDAS = m.CODIGO where "
                                         "m.TIPO = '2' group by m.CODIGO, m.DATA, m.NOMCLI order by m.CODIGO"));
-    struct Fix {
-        int code;
-        QDateTime date;
-    };
-    QVector<Fix> fixes;
+    QVector<int> fixes;  // the orders whose items take the order's date
     int done = 0;
     for (q.open(); !q.eof(); q.next()) {
         const QDateTime orderDate = q.field(1).asDateTime();
@@ -39,11 +35,14 @@ QStringList correctItemDates(kit::db::Database& db, const OrderWalk& walking)
                      (q.field(3).isNull() ? QStringLiteral("30/12/1899")
                                           : kit::text::formatDate(q.field(3).asDateTime().date())) +
                      QStringLiteral("   - DESCR.: ") + q.field(2).asString();
-        fixes << Fix{q.field(0).asInt(), orderDate};
+        fixes << q.field(0).asInt();
     }
-    kit::db::Query u(tr, QStringLiteral("update MOVIMENTO1 set DATA = :d where N_VENDAS = :n"));
-    for (const Fix& f : fixes)
-        u.bind(QStringLiteral("d"), f.date).bind(QStringLiteral("n"), f.code).exec();
+    // Each order's date as it stands when its items are written: one another
+    // seat changed since the walk read it is the date its items take.
+    kit::db::Query u(tr, QStringLiteral("update MOVIMENTO1 i set DATA = (select m.DATA from MOVIMENTO m where "
+                                        "m.CODIGO = i.N_VENDAS) where N_VENDAS = :n"));
+    for (const int code : fixes)
+        u.bind(QStringLiteral("n"), code).exec();
     tr.commit();
     return lines;
 }

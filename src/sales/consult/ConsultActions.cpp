@@ -294,12 +294,13 @@ QString ConsultActions::architectRefusal(bool pedidoSelected) const
     return pedidoSelected ? QString() : kNaoPedido;
 }
 
-void ConsultActions::changeArchitect(int codigo, int architect)
+QString ConsultActions::changeArchitect(int codigo, int architect)
 {
+    QString name;
     inTransaction([&](kit::db::Transaction& tr) {
-        const QString name = kit::db::scalar(tr, QStringLiteral("select DESCRICAO from ARQUITETO where CODIGO = :a"),
-                                             {{QStringLiteral("a"), architect}})
-                                 .toString();
+        name = kit::db::scalar(tr, QStringLiteral("select DESCRICAO from ARQUITETO where CODIGO = :a"),
+                               {{QStringLiteral("a"), architect}})
+                   .toString();
         QVariantMap p = doc(codigo);
         p.insert(QStringLiteral("cod"), QString::number(architect));
         p.insert(QStringLiteral("nome"), name);
@@ -308,6 +309,7 @@ void ConsultActions::changeArchitect(int codigo, int architect)
             tr, QStringLiteral("update COMIARQ set CODVEN = :cod, VENDEDOR = :nome where C_VENDA = :codigo"), p);
         kit::db::execute(tr, QStringLiteral("update MOVIMENTO set ARQUITETO = :nome where CODIGO = :codigo"), p);
     });
+    return name;
 }
 
 QString ConsultActions::conclusionRefusal() const

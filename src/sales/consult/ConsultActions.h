@@ -87,7 +87,8 @@ public:
     void linkWorkSite(int codigo, int workSite);
 
     QString architectRefusal(bool pedidoSelected) const;
-    void changeArchitect(int codigo, int architect);
+    // Returns the name the order and its RT rows now carry.
+    QString changeArchitect(int codigo, int architect);
 
     QString conclusionRefusal() const;
     void conclude(int codigo, const QDate& date);

@@ -1085,7 +1085,11 @@ void TF_Consped::BitBtn22Click()
     if (!prompts().confirm(kConfirmaAlteracao))
         return;
     const int architect = Qy_Arquiteto.field(QStringLiteral("CODIGO")).asInt();
-    write([&] { actions_.changeArchitect(number, architect); });
+    QString name;
+    // The panel stays open on the order: "SUBSTITUIR O ARQUITETO:" names the
+    // one it has now.
+    if (write([&] { name = actions_.changeArchitect(number, architect); }))
+        ui->Edit10->setText(name);
 }
 
 void TF_Consped::InformarConclusodoPedido1Click()

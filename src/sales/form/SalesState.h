@@ -63,6 +63,14 @@ struct SalesState {
     // document being altered, waiting for the save to write it into
     // MOVIMENTO.IND_MJ (none: the header's own).
     std::optional<double> IndiceMajoracao;
+    // The stored document the form holds, as it was read (its number and
+    // its version, see storedDocumentVersion): an alteration is saved over it
+    // only while no other seat has changed it since.
+    struct StoredVersion {
+        int document = 0;
+        QString version;
+    };
+    StoredVersion VersaoCarregada;
 
     // What a new document starts from ("Novo"): the edit marks of the
     // previous one cleared, the running sums at zero.

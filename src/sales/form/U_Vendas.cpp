@@ -553,7 +553,12 @@ void TF_Vendas::showState(DocumentState s)
     ui->bt_Orcamento->setEnabled(b.visualizar);
     ui->BitBtn6->setEnabled(b.imprimir);
     ui->BitBtn3->setEnabled(b.sair);
+    // "S. Comp." adds a module's items to the document in edit; with none in
+    // edit its "Gravar" would write over the one on screen.
+    if (s == DocumentState::New || s == DocumentState::Altering)
+        ui->BitBtn32->setEnabled(true);
     if (s == DocumentState::Idle || s == DocumentState::Loaded) {
+        ui->BitBtn32->setEnabled(false);
         enableDocumentBoxes(false);
         for (QWidget* w : std::initializer_list<QWidget*>{
                  ui->RealEdit1, ui->RealEdit2, ui->RealEdit3, ui->RealEdit4, ui->RealEdit5, ui->RealEdit6,

@@ -1,6 +1,7 @@
 #include "sales/load/Derivations.h"
 
 #include "sales/load/StoredItems.h"
+#include "sales/save/Majoration.h"
 
 #include "kit/db/Query.h"
 #include "kit/db/Transaction.h"
@@ -36,17 +37,8 @@ struct InstallationLabour {
 void undoMarkup(kit::db::Transaction& tr, int user)
 {
     try {
-        kit::db::execute(
-            tr,
-            QStringLiteral("update X_MOVITEMP set "
-                           "TOTAL_PRAZO = case when TOTAL_PRAZO_M > 0 then TOTAL_PRAZO_M else TOTAL_PRAZO end, "
-                           "TOTAL_PRAZO_M = case when TOTAL_PRAZO_M > 0 then 0 else TOTAL_PRAZO_M end, "
-                           "PRECO_UNIT = case when PRECO_UNIT_M > 0 then PRECO_UNIT_M else PRECO_UNIT end, "
-                           "PRECO_UNIT_M = case when PRECO_UNIT_M > 0 then 0 else PRECO_UNIT_M end, "
-                           "TOTAL_VISTA = case when TOTAL_VISTA_M > 0 then TOTAL_VISTA_M else TOTAL_VISTA end, "
-                           "TOTAL_VISTA_M = case when TOTAL_VISTA_M > 0 then 0 else TOTAL_VISTA_M end "
-                           "where USUARIO = :usuario"),
-            {{kUsuarioParam, user}});
+        // The same undo as "Majorar Orçamento"'s "Desfazer".
+        save::restoreMajoratedValues(tr, user);
         tr.commit();
     } catch (...) {
         rollbackOpen(tr);

@@ -6,6 +6,7 @@
 #include "kit/db/Query.h"
 #include "kit/db/Transaction.h"
 
+#include <QCryptographicHash>
 #include <QHash>
 #include <QVector>
 
@@ -56,6 +57,7 @@ bool DocumentLoader::load(int codigo)
         scratch.clear(ScratchTable::Items);
         scratch.clear(ScratchTable::RoomTexts);
         scratch.clear(ScratchTable::Instalments);
+        version_ = storedDocumentVersion(tr_, codigo);
         copyStoredItems(tr_, user_, codigo, 1, StoredItemsCopy::Load);
         kit::db::execute(tr_,
                          QStringLiteral("insert into X_HIST_AMBIENTE (CODIGO, PEDIDO, AMBIENTE, TEXTO, USUARIO) "
@@ -65,6 +67,31 @@ bool DocumentLoader::load(int codigo)
                          {{QStringLiteral("usuario"), user_}, {QStringLiteral("codigo"), codigo}});
         return true;
     });
+}
+
+QString storedDocumentVersion(kit::db::Transaction& tr, int codigo)
+{
+    const QVariantMap code{{QStringLiteral("codigo"), codigo}};
+    QString version;
+    {
+        kit::db::Query items(tr,
+                             QStringLiteral("select count(*), max(I_VENDAS) from MOVIMENTO1 where N_VENDAS = :codigo"));
+        items.bindAll(code);
+        items.open();
+        version = QString::number(items.field(0).asInt64()) + u':' + QString::number(items.field(1).asInt64());
+    }
+    kit::db::Query header(tr, QStringLiteral("select OBS, OBS1, ENDERECO, CIDADE, BAIRRO, UF, TELEFONE, OBRA, "
+                                             "CONTATO, ENGENHEIRO from MOVIMENTO where CODIGO = :codigo"));
+    header.bindAll(code);
+    header.open();
+    if (header.eof())
+        return version;
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    for (int c = 0; c < 10; ++c) {
+        hash.addData(header.field(c).asString().toUtf8());
+        hash.addData(QByteArrayView("\x1f", 1));
+    }
+    return version + u':' + QString::fromLatin1(hash.result().toHex());
 }
 
 LoadedPlan writePlanFromReceivables(kit::db::Transaction& tr, int user, int codigo)

@@ -35,6 +35,13 @@ QString instalmentNumber(int sequ, int width = 2);
 // rest). The payment form is written by its name.
 LoadedPlan writePlanFromReceivables(kit::db::Transaction& tr, int user, int codigo);
 
+// The stored document `codigo` as one text: its items' count and last key
+// (every save writes them under new keys) and the remarks and job site that
+// the consultation changes on the stored header. Read at a load and again
+// at the save of an alteration, it differs whenever another seat saved the
+// document, or changed those, in between.
+QString storedDocumentVersion(kit::db::Transaction& tr, int codigo);
+
 class DocumentLoader {
 public:
     DocumentLoader(kit::db::Transaction& tr, int user) : tr_(tr), user_(user) {}
@@ -43,6 +50,9 @@ public:
     // stored document `codigo`, in one transaction that it commits. false
     // (nothing changed) when there is no such document.
     bool load(int codigo);
+    // The version of the document that load() copied, read in its
+    // transaction (see storedDocumentVersion).
+    const QString& version() const { return version_; }
 
     // Rebuilds the user's instalments from the receivables of `codigo`
     // (every one but the cash order's SEQU 99) and commits. The payment form
@@ -52,6 +62,7 @@ public:
 private:
     kit::db::Transaction& tr_;
     int user_;
+    QString version_;
 };
 
 }  // namespace sales

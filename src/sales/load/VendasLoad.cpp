@@ -108,6 +108,7 @@ void VendasLoad::consult(TF_Vendas& f)
     // document's: the one loaded now starts without any.
     for (kit::ui::RealEdit* e : {u.RealEdit10, u.RealEdit9, u.RealEdit13, u.RealEdit26, u.RealEdit11, u.RealEdit25})
         e->setValue(0);
+    U_Vendas.VersaoCarregada = {};
     // The earlier document's items are gone: its header goes too, so a
     // consultation that loads nothing leaves the form emptied, not showing
     // (or rebuilding the plan of) a document without its items.
@@ -131,12 +132,14 @@ void VendasLoad::consult(TF_Vendas& f)
 void VendasLoad::consulted(TF_Vendas& f, int codigo)
 {
     try {
-        if (!DocumentLoader(f.Transtemp, f.user()).load(codigo)) {
+        DocumentLoader loader(f.Transtemp, f.user());
+        if (!loader.load(codigo)) {
             prompts().information(kNaoPossuiDados);
             f.openHeader(0);
             f.documentLoaded();
             return;
         }
+        U_Vendas.VersaoCarregada = {codigo, loader.version()};
         f.openHeader(codigo);
         f.documentLoaded();
         showConsultedHeader(f);
@@ -161,7 +164,9 @@ bool VendasLoad::loadByNumber(TF_Vendas& f)
         if (!number)
             prompts().information(kNumeroOrcamentoInvalido);
     }
-    if (number && DocumentLoader(f.Transtemp, f.user()).load(*number)) {
+    DocumentLoader loader(f.Transtemp, f.user());
+    if (number && loader.load(*number)) {
+        U_Vendas.VersaoCarregada = {*number, loader.version()};
         f.openHeader(*number);
         return true;
     }

@@ -12,24 +12,36 @@
 
 namespace sales::modules {
 
-bool ModuleDeletion::remove(int code, const QString& description, const QDateTime& now)
+ModuleDeletionResult ModuleDeletion::remove(int code, const QString& description, const QDateTime& now)
 {
     if (!kit::ui::prompts().confirm(kConfirmaExclusaoModulo))
-        return false;
+        return ModuleDeletionResult::NotDeleted;
     kit::db::Transaction tr(ctx_.database());
-    return kit::ui::writeOrTell(
+    bool gone = false;
+    const bool written = kit::ui::writeOrTell(
         tr,
         [&] {
+            // The header first: its count tells whether the module was still
+            // there for this seat to delete; nothing else is written if not.
+            if (kit::db::execute(tr, QStringLiteral("delete from MODULO where CODIGO = :c"),
+                                 {{QStringLiteral("c"), code}}) == 0) {
+                gone = true;
+                return;
+            }
+            kit::db::execute(tr, QStringLiteral("delete from MODULO1 where N_VENDAS = :c"),
+                             {{QStringLiteral("c"), code}});
             const QString today = now.date().toString(QStringLiteral("dd/MM/yyyy"));
             shell::appendAuditEntry(tr, {ctx_.userCode, ctx_.userName}, shell::audit::kExclusaoModulos,
                                     QStringLiteral(" - EXCLUSÃO DO MODULO N° ") + QString::number(code) +
                                         QLatin1Char('-') + description + QStringLiteral("   EM ") + today,
                                     now);
-            kit::db::execute(tr, QStringLiteral("delete from MODULO1 where N_VENDAS = :c"),
-                             {{QStringLiteral("c"), code}});
-            kit::db::execute(tr, QStringLiteral("delete from MODULO where CODIGO = :c"), {{QStringLiteral("c"), code}});
         },
         kit::ui::KeepOpen::No, kErroExclusao);
+    if (gone) {
+        kit::ui::prompts().information(kModuloJaExcluido);
+        return ModuleDeletionResult::AlreadyGone;
+    }
+    return written ? ModuleDeletionResult::Deleted : ModuleDeletionResult::NotDeleted;
 }
 
 }  // namespace sales::modules

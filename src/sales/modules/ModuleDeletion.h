@@ -10,14 +10,22 @@
 
 namespace sales::modules {
 
+enum class ModuleDeletionResult {
+    Deleted,      // deleted, its audit line written, committed
+    AlreadyGone,  // another seat deleted it meanwhile: told, nothing written
+    NotDeleted,   // declined, or failed (told): nothing changed
+};
+
 class ModuleDeletion {
 public:
     explicit ModuleDeletion(const registers::Context& ctx) : ctx_(ctx) {}
 
     // After "Tem certeza que deseja excluir este MODULO?" deletes module
-    // `code` named `description`. True when deleted and committed; a failure
-    // shows "Houve erro na exclusão!" and changes nothing.
-    bool remove(int code, const QString& description, const QDateTime& now = QDateTime::currentDateTime());
+    // `code` named `description`. A failure shows "Houve erro na exclusão!"
+    // and changes nothing. The audit line is written only for a module this
+    // seat really deleted.
+    ModuleDeletionResult remove(int code, const QString& description,
+                                const QDateTime& now = QDateTime::currentDateTime());
 
 private:
     registers::Context ctx_;

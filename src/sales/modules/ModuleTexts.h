@@ -33,6 +33,7 @@ inline const QString kAlturaFora = QStringLiteral("Altura não esta dentro da es
 // ---- the module deletion ----------------------------------------------------
 inline const QString kConfirmaExclusaoModulo = QStringLiteral("Tem certeza que deseja excluir este MODULO?");
 inline const QString kErroExclusao = QStringLiteral("Houve erro na exclusão!");
+inline const QString kModuloJaExcluido = QStringLiteral("Este módulo já foi excluído.");
 
 // ---- generators -----------------------------------------------------------
 inline const QString kGenModulo = QStringLiteral("Gen_MODULO_ID");

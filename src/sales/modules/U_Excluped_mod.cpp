@@ -72,7 +72,8 @@ void TF_Excluped_mod::BitBtn2Click()
     kit::db::DataSet& modules = list_->modules();
     const int row = modules.recNo();
     ModuleDeletion deletion(ctx_);
-    if (!deletion.remove(list_->currentCode().toInt(), modules.field(QStringLiteral("DESCRICAO")).asString()))
+    if (deletion.remove(list_->currentCode().toInt(), modules.field(QStringLiteral("DESCRICAO")).asString()) ==
+        ModuleDeletionResult::NotDeleted)
         return;
     // The list as it stands now, near where the deleted module stood.
     modules.refresh();

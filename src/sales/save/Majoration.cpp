@@ -45,4 +45,16 @@ void applyMajoration(kit::db::Transaction& tr, int user, double index, bool whol
     }
 }
 
+int restoreMajoratedValues(kit::db::Transaction& tr, int user)
+{
+    int restored = 0;
+    for (const char* column : {"TOTAL_PRAZO", "PRECO_UNIT", "TOTAL_VISTA"}) {
+        const QString c = QString::fromLatin1(column);
+        restored += kit::db::execute(
+            tr, QStringLiteral("update X_MOVITEMP set %1 = %1_M, %1_M = 0 where USUARIO = :u and %1_M <> 0").arg(c),
+            {{QStringLiteral("u"), user}});
+    }
+    return restored;
+}
+
 }  // namespace sales::save

@@ -28,4 +28,12 @@ double majorationIndex(kit::db::Transaction& tr, kit::text::Money value);
 // keeping the old values in the *_M columns. Other kinds stay.
 void applyMajoration(kit::db::Transaction& tr, int user, double index, bool whole);
 
+// Undoes a majoration of the user's items: each of TOTAL_PRAZO, PRECO_UNIT
+// and TOTAL_VISTA that kept a value takes it back, and the kept value goes
+// to 0. A kept 0 (an increment that was 0) leaves its column alone; a credit
+// line's negative kept values come back too, or the credit would stay
+// raised on a document that is no longer majorated. Returns the columns
+// restored, counted per row.
+int restoreMajoratedValues(kit::db::Transaction& tr, int user);
+
 }  // namespace sales::save

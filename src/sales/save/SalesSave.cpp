@@ -3,6 +3,7 @@
 // SaveReceivables.cpp.
 #include "sales/save/SalesSave.h"
 
+#include "sales/load/DocumentLoader.h"
 #include "sales/save/Majoration.h"
 #include "sales/save/SavePrepared.h"
 
@@ -68,8 +69,11 @@ SaveParamValues readSaveParams(kit::db::Transaction& tr, SalesParams& params)
 // An alteration writes over the stored document: its row is taken before it
 // is read, and it must still be there and still a budget. Another seat that
 // made it an order since this seat loaded it has lowered its stock and
-// written its receivables; saving over it would give both twice.
-QString storedBudgetRefusal(kit::db::Transaction& tr, int document)
+// written its receivables; saving over it would give both twice. Another
+// seat that saved it again as a budget, or changed its remarks or job site
+// from the consultation, wrote what this seat never saw: saving over it
+// would lose that seat's work.
+QString storedBudgetRefusal(kit::db::Transaction& tr, int document, const SalesState::StoredVersion& loaded)
 {
     const QVariantMap code{{QStringLiteral("c"), document}};
     if (kit::db::execute(tr, QStringLiteral("update MOVIMENTO set TIPO = TIPO where CODIGO = :c"), code) == 0)
@@ -77,6 +81,8 @@ QString storedBudgetRefusal(kit::db::Transaction& tr, int document)
     const QString tipo =
         kit::db::scalar(tr, QStringLiteral("select TIPO from MOVIMENTO where CODIGO = :c"), code).toString().trimmed();
     if (!tipo.isEmpty() && tipo != QLatin1String("1"))
+        return kit::db::kRowChangedText;
+    if (loaded.document == document && loaded.version != storedDocumentVersion(tr, document))
         return kit::db::kRowChangedText;
     return {};
 }
@@ -139,6 +145,12 @@ bool SalesSave::check(const SaveDocument& doc, SaveOutcome& out)
 
 SaveOutcome SalesSave::run(const SaveDocument& doc)
 {
+    // Only a document in edit is saved: new ("1"), an altered budget ("2")
+    // or an order's redone plan ("3"). Without one the stored document on
+    // screen would be written again, an order's receivables with it.
+    const QString& editing = state_.VendaModo;
+    if (editing != QLatin1String("1") && editing != QLatin1String("2") && editing != QLatin1String("3"))
+        return refuse(Refusal::Message, {});
     kit::db::Transaction tr(db_);
     Prepared p;
     p.pv = readSaveParams(tr, params_);
@@ -162,7 +174,7 @@ SaveOutcome SalesSave::run(const SaveDocument& doc)
         return refuse(Refusal::NotConfirmed, {});
     {
         const QString& mode = state_.VendaModo;
-        const QString r = mode == QLatin1String("2")   ? storedBudgetRefusal(tr, doc.document)
+        const QString r = mode == QLatin1String("2")   ? storedBudgetRefusal(tr, doc.document, state_.VersaoCarregada)
                           : mode == QLatin1String("3") ? receivedRefusal(tr, doc.document, doc.received)
                                                        : QString();
         if (!r.isEmpty())
@@ -197,7 +209,10 @@ SaveOutcome SalesSave::run(const SaveDocument& doc)
         writeReceivables(tr, doc, p, out);
     writeHistory(tr, doc, p);
     rebuildPlan(tr, p);
+    const QString version = storedDocumentVersion(tr, p.code);
     tr.commit();
+    // The form now holds the document as this save stored it.
+    state_.VersaoCarregada = {p.code, version};
 
     out.saved = true;
     out.code = p.code;

@@ -17,8 +17,11 @@ RuleItemsPanel::~RuleItemsPanel() = default;
 
 void RuleItemsPanel::open(int codigo, const QString& servico)
 {
+    // Opened again in the same edit, it shows what was typed there; the
+    // stored items only the first time.
+    if (document_ != codigo)
+        ui->Memo7->setPlainText(servico);
     document_ = codigo;
-    ui->Memo7->setPlainText(servico);
     raise();
     show();
     ui->Memo7->setFocus();
@@ -31,6 +34,13 @@ QString RuleItemsPanel::text() const
 
 void RuleItemsPanel::BitBtn67Click()
 {
+    hide();
+}
+
+void RuleItemsPanel::forget()
+{
+    document_ = -1;
+    ui->Memo7->clear();
     hide();
 }
 

@@ -21,7 +21,7 @@ public:
     ~RuleItemsPanel() override;
 
     // Shown with the memo holding `servico`, the SERVICO of the stored
-    // document `codigo`.
+    // document `codigo`, or what was typed for it since the edit began.
     void open(int codigo, const QString& servico);
     // What the seller typed, for the save.
     QString text() const;
@@ -29,6 +29,9 @@ public:
     int document() const { return document_; }
 
     void BitBtn67Click();  // "Fecha"
+    // The document it was opened for has ended (saved, cancelled, another
+    // loaded): what was typed for it is dropped with it and the panel hides.
+    void forget();
 
     std::unique_ptr<Ui::RuleItemsPanel> ui;
 

@@ -95,6 +95,9 @@ void installSummaries(TF_Vendas& form)
 {
     auto* panel = new RuleItemsPanel(&form);
     panel->move(10, 150);
+    // The rule items typed belong to the edit: a cancel or another load
+    // drops them, a save has stored them.
+    kit::ui::onEvent(&form, &TF_Vendas::documentLeft, panel, [panel] { panel->forget(); });
     connectSummaryCommand(form, "ResumoSimplesSemValoresdeVenda1", &ResumoSimplesSemValoresdeVenda1Click);
     connectSummaryCommand(form, "ResumoSimplesSomenteInstalao1", &ResumoSimplesSomenteInstalao1Click);
     connectSummaryCommand(form, "Normasparaexecuodopedido1", &Normasparaexecuodopedido1Click);

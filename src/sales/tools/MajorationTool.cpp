@@ -1,5 +1,7 @@
 #include "sales/tools/MajorationTool.h"
 
+#include "sales/save/Majoration.h"
+
 #include "kit/db/Query.h"
 #include "kit/db/Transaction.h"
 #include "kit/text/Format.h"
@@ -75,15 +77,7 @@ ToolOutcome MajorationTool::execute(const MajorationChoice& c) const
 ToolOutcome MajorationTool::undo() const
 {
     kit::db::Transaction tr(db_, kit::db::EndAction::Rollback);
-    int changed = 0;
-    // Each pair on its own: a kept value of zero (an increment that was 0)
-    // leaves its column alone.
-    for (const char* column : {"TOTAL_PRAZO", "PRECO_UNIT", "TOTAL_VISTA"}) {
-        const QString c = QString::fromLatin1(column);
-        changed += kit::db::execute(
-            tr, QStringLiteral("update X_MOVITEMP set %1 = %1_M, %1_M = 0 where USUARIO = :u and %1_M <> 0").arg(c),
-            {{QStringLiteral("u"), user_}});
-    }
+    const int changed = save::restoreMajoratedValues(tr, user_);
     tr.commit();
     return ToolOutcome::wrote(changed);
 }

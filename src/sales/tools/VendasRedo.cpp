@@ -43,8 +43,10 @@ void Refazerformadepagamento1Click(TF_Vendas& f)
     // at 0, the new plan covering it.
     U_Vendas.ValorEntrada = r.downPayment;
     u.RealEdit27->setMoney(r.received);
-    u.RealEdit28->setMoney(u.RealEdit28->money() + r.commission);
-    u.RealEdit29->setMoney(u.RealEdit29->money() + r.rt);
+    // What the order's commission and RT rows hold now: a redo begun again
+    // (after a refusal, or after the last redo was saved) shows them once.
+    u.RealEdit28->setMoney(r.commission);
+    u.RealEdit29->setMoney(r.rt);
     if (!(u.RealEdit11->money() > u.RealEdit27->money())) {
         prompts().information(kPedidoLiquidado);
         return;

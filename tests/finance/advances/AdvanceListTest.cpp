@@ -1,5 +1,7 @@
 #include "../FinanceFixture.h"
 
+#include "finance/advances/AdvanceList.h"
+
 #include "finance/advances/U_Reland.h"
 #include "kit/db/DataSet.h"
 #include "kit/db/DataSetModel.h"
@@ -133,6 +135,41 @@ TEST_F(AdvanceListTest, AZeroBalanceOpensNoPanelAndAFailureLeavesTheAdvanceAsItW
     EXPECT_FALSE(f.confirma());
     EXPECT_EQ(money("select VALOR_PG from CONTASA where CODIGO = 1"), Money::fromCents(75000));
     EXPECT_EQ(count("CONTASA1"), 0);
+}
+
+// "Valor:" may write off part of the balance, never 0, nor more than the
+// balance, nor the other way: a balance given back to a used advance would
+// pay instalments at the cash desk with money that never came in. Each row:
+// the advance's amount and used value, the amount typed, whether it is
+// written off.
+TEST_F(AdvanceListTest, TheWriteOffStaysWithinTheBalance)
+{
+    struct Case {
+        double pa, pg;
+        const char* typed;
+        bool written;
+    };
+    for (const Case& c : {Case{1000, 750, "0", false}, Case{1000, 750, "-100", false}, Case{1000, 750, "400", false},
+                          Case{1000, 750, "100", true}, Case{400, 500, "50", false}, Case{400, 500, "-150", false},
+                          Case{400, 500, "-100", true}}) {
+        SCOPED_TRACE(std::to_string(c.pg) + " " + c.typed);
+        exec("delete from CONTASA1");
+        exec("update CONTASA set VALOR_PA = :pa, VALOR_PG = :pg where CODIGO = 1", {{"pa", c.pa}, {"pg", c.pg}});
+        TF_Reland f(nullptr, ctx);
+        f.ui->RadioButton3->setChecked(true);
+        ASSERT_TRUE(f.advances().locate(QStringLiteral("CODIGO"), 1));
+        f.ui->BitBtn2->click();
+        ASSERT_FALSE(f.ui->Panel1->isHidden());
+        const Money typed = Money::parse(c.typed).value();
+        f.ui->RealEdit1->setValue(typed.toDouble());
+        if (!c.written)
+            prompts->expectInformation(kAjusteInvalido);
+        EXPECT_EQ(f.confirma(), c.written);
+        EXPECT_EQ(money("select VALOR_PG from CONTASA where CODIGO = 1"),
+                  Money::fromDouble(c.pg) + (c.written ? typed : Money()));
+        EXPECT_EQ(count("CONTASA1"), c.written ? 1 : 0);
+        EXPECT_EQ(f.ui->Panel1->isHidden(), c.written);  // a refusal keeps the panel as typed
+    }
 }
 
 TEST_F(AdvanceListTest, SearchesByCodeAndNameWithinTheState)

@@ -1,7 +1,12 @@
 #include "../FinanceFixture.h"
 
+#include "finance/cheques/ChequeDestination.h"
+#include "finance/cheques/ChequePicks.h"
 #include "finance/cheques/ChequeRegister.h"
+#include "finance/cheques/OrderCheques.h"
 #include "finance/cheques/U_Cadchec.h"
+#include "finance/cheques/U_Cheques.h"
+#include "finance/cheques/U_Lanchec.h"
 #include "kit/db/DataSet.h"
 #include "kit/db/Error.h"
 #include "kit/db/Query.h"
@@ -10,6 +15,11 @@
 #include "kit/ui/CommitOrTell.h"
 #include "kit/ui/Keys.h"
 #include "ui_U_Cadchec.h"
+#include "ui_U_Lanchec.h"
+
+#include <QThread>
+#include <functional>
+#include <thread>
 
 namespace financetest {
 
@@ -181,6 +191,26 @@ TEST_F(ChequeRegisterTwoSeats, AnAlterationOfAChequeDeletedElsewhereIsToldNotSav
     EXPECT_TRUE(f.ui->Confirmar->isEnabled());
 }
 
+// A client code nobody has is told on leaving the box and again at
+// "&Gravar": no cheque is kept under it with the name shown before.
+TEST_F(ChequeRegisterTest, AClientCodeNobodyHasKeepsNoCheque)
+{
+    TF_Cadcheq f(nullptr, ctx);
+    f.IncluirClick();
+    type(f, "1", "500", 300);
+    f.ui->Edit1->setText("555");
+    prompts->expectInformation("Cliente Não Encontrado");
+    f.Edit1Exit();
+    EXPECT_EQ(f.ui->Edit3->text(), "ANA");
+    prompts->expectInformation("Cliente Não Encontrado");
+    f.ConfirmarClick();
+    EXPECT_EQ(count("CHEQUES"), 0);
+    EXPECT_TRUE(f.ui->Confirmar->isEnabled());
+    f.ui->Edit1->setText("1");
+    f.ConfirmarClick();
+    EXPECT_EQ(count("CHEQUES", "CLIENTE = 1 and DOCUMENTO = '500'"), 1);
+}
+
 TEST_F(ChequeRegisterTest, PedidoTakesALetterAsZeroAndUntickingThirdPartyLocksTheClientBoxes)
 {
     TF_Cadcheq f(nullptr, ctx);
@@ -230,6 +260,183 @@ TEST_F(ChequeRegisterTest, DuplicatesThirdPartyChequesAndAccountRequired)
     prompts->expectConfirm(kConfirmaExclusaoCheque, true);
     f.ExcluirClick();
     EXPECT_EQ(count("CHEQUES"), 1);
+}
+
+// A cheque that left the shop's hands, or whose receipt stands in the cash
+// book, is never deleted: told before the question, nothing deleted or
+// logged. One in hand, or whose cash-book row was taken out, goes.
+TEST_F(ChequeRegisterTest, AChequeUsedOrPostedIsNeverDeleted)
+{
+    struct Case {
+        const char* name;
+        std::function<void(int codigo)> makeIt;
+        bool deleted;
+    };
+    const Case cases[] = {
+        {"in hand", [](int) {}, true},
+        {"handed over in a payment",
+         [&](int c) {
+             kit::db::Transaction tr(db());
+             useCheques(tr, {c}, {.destino = "ACME"});
+             tr.commit();
+         },
+         false},
+        {"written off", [&](int c) { ASSERT_TRUE(toggleWriteOff(ctx, c, QDate(2027, 1, 2))); }, false},
+        {"posted on entry", [](int) {}, false},
+        {"posted, its cash-book row taken out", [&](int) { exec("delete from CAIXA"); }, true},
+        {"posted before the cheque kept its row",
+         [&](int c) {
+             exec("update CHEQUES set CODCAIXA = null where CODIGO = :c", {{"c", c}});
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const bool posted = QString::fromUtf8(c.name).startsWith("posted");
+        TF_Cadcheq f(nullptr, ctx);
+        f.IncluirClick();
+        type(f, "1", "500", 300);
+        f.ui->CheckBox2->setChecked(posted);
+        if (posted)
+            f.ui->ComboBox2->setCurrentText("CX");
+        f.ConfirmarClick();
+        const int codigo = scalar("select CODIGO from CHEQUES where DOCUMENTO = '500'").toInt();
+        ASSERT_GT(codigo, 0);
+        c.makeIt(codigo);
+        ASSERT_TRUE(f.Qy_Cheques().locate("CODIGO", codigo));
+        if (c.deleted)
+            prompts->expectConfirm(kConfirmaExclusaoCheque, true);
+        else
+            prompts->expectInformation(kChequeNaoExclui);
+        f.ExcluirClick();
+        EXPECT_EQ(count("CHEQUES", "CODIGO = :c", {{"c", codigo}}), c.deleted ? 0 : 1);
+        EXPECT_EQ(count("ARQLOG", "TEXTO containing 'EXCLUSÃO DE CHEQUES'"), c.deleted ? 1 : 0);
+        exec("delete from CHEQUES");
+        exec("delete from CAIXA");
+        exec("delete from LANCRE");
+        exec("delete from ARQLOG");
+    }
+}
+
+// The client's cheque list and the order's cheques keep a used cheque too.
+TEST_F(ChequeRegisterTest, TheOtherChequeWindowsKeepAUsedCheque)
+{
+    insert("CHEQUES", {{"CODIGO", 101}, {"CLIENTE", 1}, {"DOCUMENTO", "5"}, {"PEDIDO", 40}});
+    {
+        kit::db::Transaction tr(db());
+        useCheques(tr, {101}, {.destino = "ACME"});
+        tr.commit();
+    }
+    finance::receivables::Instalment inst;
+    inst.cCliente = 1;
+    {
+        TF_Cheques f(inst, nullptr, ctx);
+        f.show();
+        prompts->expectInformation(kChequeNaoExclui);
+        EXPECT_FALSE(f.bt_excluirClick());
+    }
+    {
+        OrderFacts order;
+        order.order = 40;
+        order.client = 1;
+        TF_Lanchec f(order, nullptr, ctx);
+        prompts->expectInformation(kChequeNaoExclui);
+        f.ExcluirClick();
+        f.close();
+    }
+    EXPECT_EQ(count("CHEQUES", "CODIGO = 101"), 1);
+}
+
+// A cheque of zero or below is told in every window that types one, before
+// anything is written: the register would post it as a receipt that takes
+// money out of the account.
+TEST_F(ChequeRegisterTest, AChequeOfNoValueIsToldInEveryWindow)
+{
+    for (const int value : {0, -50}) {
+        SCOPED_TRACE(value);
+        {
+            TF_Cadcheq f(nullptr, ctx);
+            f.IncluirClick();
+            type(f, "1", "500", value);
+            f.ui->CheckBox2->setChecked(true);
+            f.ui->ComboBox2->setCurrentText("CX");
+            prompts->expectInformation(kValorCheque);
+            f.ConfirmarClick();
+            EXPECT_TRUE(f.ui->Confirmar->isEnabled());
+        }
+        {
+            finance::receivables::Instalment inst;
+            inst.cCliente = 1;
+            inst.dtlan = QDate(2026, 11, 1);
+            inst.dtven = QDate(2026, 12, 1);
+            inst.valorPa = Money(value);
+            TF_Cheques f(inst, nullptr, ctx);
+            f.show();
+            ASSERT_TRUE(f.bt_incluiClick());
+            prompts->expectInformation(kValorCheque);
+            EXPECT_FALSE(f.bt_gravaClick());
+        }
+        {
+            OrderFacts order;
+            order.order = 40;
+            order.client = 1;
+            TF_Lanchec f(order, nullptr, ctx);
+            f.bt_incluiClick();
+            f.ui->RealEdit1->setMoney(Money(value));
+            prompts->expectInformation(kValorCheque);
+            f.ConfirmarClick();
+        }
+        EXPECT_EQ(count("CHEQUES"), 0);
+        EXPECT_EQ(count("CAIXA"), 0);
+    }
+}
+
+using ChequeRegisterTwoSeats = ChequeRegisterTest;
+
+// Used on another seat while "Tem certeza..." was open here: the delete
+// reads the cheque again under its lock and keeps it.
+TEST_F(ChequeRegisterTwoSeats, AChequeUsedElsewhereBeforeTheDeleteIsKept)
+{
+    insert("CHEQUES", {{"CODIGO", 101}, {"CLIENTE", 1}, {"DOCUMENTO", "5"}});
+    {
+        kit::db::Transaction look(db(), kit::db::EndAction::Rollback);
+        ASSERT_FALSE(chequeKept(look, 101));  // what the question was asked on
+    }
+    auto other = openAnother();
+    {
+        kit::db::Transaction seat(*other);
+        useCheques(seat, {101}, {.destino = "ACME"});
+        seat.commit();
+    }
+    prompts->expectInformation(kChequeNaoExclui);
+    EXPECT_FALSE(deleteCheque(ctx, 101));
+    EXPECT_EQ(count("CHEQUES", "CODIGO = 101 and BX = '1'"), 1);
+}
+
+// Two seats typing the same cheque: the second waits for the first's save,
+// then finds the number taken and keeps nothing.
+TEST_F(ChequeRegisterTwoSeats, TheSameChequeSavedOnTwoSeatsIsKeptOnce)
+{
+    ReceivedCheque c;
+    c.client = 1;
+    c.banco = "341";
+    c.documento = "500";
+    c.valor = Money(300);
+    c.dtven = QDate(2027, 1, 10);
+    auto other = openAnother();
+    kit::db::Transaction first(*other, kit::db::EndAction::Rollback);
+    guardChequeNumbers(first);
+    kit::db::execute(first, QStringLiteral("insert into CHEQUES (CODIGO, CLIENTE, BANCO, DOCUMENTO, VALOR) "
+                                           "values (900, 1, '341', '500', 300)"));
+    std::thread seat([&] {
+        QThread::msleep(300);  // this seat's save waits meanwhile
+        first.commit();
+    });
+    prompts->expectInformation(kDocumentoIncluido);
+    const bool saved = saveCheque(ctx, std::nullopt, c, std::nullopt);
+    seat.join();
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(count("CHEQUES", "BANCO = '341' and DOCUMENTO = '500'"), 1);
 }
 
 }  // namespace financetest

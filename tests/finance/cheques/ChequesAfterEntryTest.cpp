@@ -10,7 +10,9 @@
 #include "finance/cheques/U_Destch.h"
 #include "finance/cheques/U_Transch.h"
 #include "kit/db/DataSet.h"
+#include "kit/db/Transaction.h"
 #include "kit/report/PreviewDialog.h"
+#include "kit/text/Format.h"
 #include "ui_U_Chequepre.h"
 #include "ui_U_Consch.h"
 #include "ui_U_Destch.h"
@@ -146,6 +148,55 @@ TEST_F(ChequesAfterEntryTest, WriteOffAndItsReversal)
     f.ui->MaskEdit2->setDate(QDate(2024, 3, 31));
     f.MaskEdit2Exit();
     f.BitBtn3Click();
+}
+
+// "Baixa" gives back to hand only what this window wrote off (or a pick left
+// behind): a cheque handed over in a payment or transferred is refused and
+// keeps its marks, so it never stands in hand and with its payee at once.
+TEST_F(ChequesAfterEntryTest, BaixaGivesBackOnlyItsOwnWriteOff)
+{
+    struct Case {
+        const char* name;
+        std::optional<ChequeUse> use;  // how the cheque left; none: written off here
+        const char* bx = nullptr;      // a mark as stored, when not from a use
+        bool reversed;
+        const char* pred = nullptr;  // PRED as stored before
+    };
+    const Case cases[] = {
+        {"written off here", std::nullopt, nullptr, true},
+        {"written off here, an older window's pick left on it", std::nullopt, nullptr, true, "X"},
+        {"a pick left behind", std::nullopt, "X", true},
+        {"a payable paid", ChequeUse{.destino = "ACME"}, nullptr, false},
+        {"the older payables window", ChequeUse{.destino = "Pgto de ACME", .markPred = true}, nullptr, false},
+        {"a transfer",
+         ChequeUse{.destino = "Transferencia para conta = BB - BRADESCO", .markPred = true, .dtbx = QDate(2024, 3, 9)},
+         nullptr, false},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int a = cheque(QStringLiteral("%1").arg(700 + ++n), "100");
+        if (c.pred)
+            exec("update CHEQUES set PRED = :p where CODIGO = :c", {{"p", c.pred}, {"c", a}});
+        if (c.use) {
+            kit::db::Transaction tr(db());
+            useCheques(tr, {a}, *c.use);
+            tr.commit();
+        } else if (c.bx) {
+            exec("update CHEQUES set BX = :bx where CODIGO = :c", {{"bx", c.bx}, {"c", a}});
+        } else {
+            ASSERT_TRUE(toggleWriteOff(ctx, a, QDate(2024, 3, 9)));
+        }
+        const QVariant destino = col("CHEQUES", "DESTINO", a);
+        if (c.reversed)
+            prompts->expectConfirm(kConfirmaExtorno, true);
+        else
+            prompts->expectInformation(kChequeUtilizado);
+        EXPECT_EQ(toggleWriteOff(ctx, a, QDate(2024, 3, 10)), c.reversed);
+        EXPECT_EQ(col("CHEQUES", "BX", a).isNull(), c.reversed);
+        EXPECT_EQ(col("CHEQUES", "DESTINO", a), destino);
+    }
+    EXPECT_EQ(count("ARQLOG", "TEXTO containing 'EXTORNO DE BAIXA DO CHEQUE N° 701'"), 1);
 }
 
 TEST_F(ChequesAfterEntryTest, ConsultationPeriodsTextsAndValues)
@@ -322,6 +373,46 @@ TEST_F(ChequesAfterEntryTest, ASecondBaixarActsOnTheSameOwnCheque)
     f.BitBtn1Click();
     EXPECT_EQ(col("PRED", "BAIXA", a).toString(), "1");
     EXPECT_EQ(col("PRED", "BAIXA", b).toString(), "0");
+}
+
+using ChequesAfterEntryTwoSeats = ChequesAfterEntryTest;
+
+// An own cheque's value goes back to the cash book once: cleared and reversed
+// again, on this seat or another, it gives no second credit.
+TEST_F(ChequesAfterEntryTwoSeats, AnOwnChequeReversedAgainGivesItsValueBackOnce)
+{
+    exec("update PARAM set LANCCHEQUECAIXA = ' '");
+    const int a = ownCheque("850001", "450");
+    const auto reversalCredits = [&] { return count("CAIXA", "CREDI = 450 and N_CHEQUE = '850001'"); };
+    auto other = openAnother();
+    registers::Context otherSeat = ctx;
+    otherSeat.db = other.get();
+    for (const registers::Context* seat : {&ctx, &ctx, &otherSeat}) {
+        prompts->expectConfirm(kConfirmaBaixaCheque, true);
+        ASSERT_TRUE(toggleClearing(*seat, a, QDate(2024, 3, 21)));
+        prompts->expectConfirm(kConfirmaEstornoBaixa, true);
+        if (reversalCredits() == 1)
+            prompts->expectInformation(valueAlreadyGivenBack(QDate(2024, 3, 22)));
+        ASSERT_TRUE(toggleClearing(*seat, a, QDate(2024, 3, 22)));
+        EXPECT_EQ(col("PRED", "BAIXA", a).toString(), "0");
+        EXPECT_EQ(reversalCredits(), 1);
+    }
+    EXPECT_EQ(count("HISTORICO", "HISLOCAL = 'Financeiro - Estorno Baixa de cheque emitido'"), 3);
+}
+
+// An empty "Data da Baixa" is told before "Confirma a Baixa?" is asked, and
+// nothing changes.
+TEST_F(ChequesAfterEntryTest, BaixarWithoutADateIsToldBeforeTheQuestion)
+{
+    const int a = ownCheque("850001", "450");
+    TF_Chequepre f(nullptr, ctx);
+    f.ui->MaskEdit1->setDate(QDate(2024, 3, 1));
+    f.ui->MaskEdit2->setDate(QDate(2024, 3, 31));
+    f.search(false);
+    f.ui->MaskEdit3->setText(QString());
+    prompts->expectInformation(kit::text::notADate(QString()));
+    f.BitBtn1Click();
+    EXPECT_EQ(col("PRED", "BAIXA", a).toString(), "0");
 }
 
 // Cheques chosen for a transfer hold the period: leaving "Até" would drop

@@ -2,6 +2,8 @@
 
 #include "finance/cheques/U_Cheques.h"
 #include "kit/db/DataSet.h"
+#include "kit/ui/DateEdit.h"
+#include "kit/ui/Keys.h"
 #include "ui_U_Cheques.h"
 
 #include <QApplication>
@@ -57,7 +59,7 @@ TEST_F(ClientChequesTest, ListsTheClientsChequesAndNewOnesStartFromTheInstalment
 // it is empty: passing through them keeps the cheque's own value and order.
 TEST_F(ClientChequesTest, AlteringAChequeEnteringItsBoxesFillsOnlyTheEmptyOnes)
 {
-    exec("update CHEQUES set VALOR = 1000 where CODIGO = 101");
+    exec("update CHEQUES set VALOR = 1000, DTVEN = '2026-12-15' where CODIGO = 101");
     TF_Cheques f(inst, nullptr, ctx);
     f.show();
     f.activateWindow();
@@ -84,7 +86,12 @@ TEST_F(ClientChequesTest, AlteringAChequeEnteringItsBoxesFillsOnlyTheEmptyOnes)
 
 TEST_F(ClientChequesTest, OpensOnTheNewestChequeSoAlterarAndExcluirActOnIt)
 {
-    insert("CHEQUES", {{"CODIGO", 103}, {"CLIENTE", 1}, {"DOCUMENTO", "7"}});
+    insert("CHEQUES", {{"CODIGO", 103},
+                       {"CLIENTE", 1},
+                       {"DOCUMENTO", "7"},
+                       {"DATA", QDate(2026, 11, 2)},
+                       {"DTVEN", QDate(2027, 1, 5)},
+                       {"VALOR", 120}});
     for (const bool excluir : {false, true}) {
         SCOPED_TRACE(excluir ? "Excluir" : "Alterar");
         TF_Cheques f(inst, nullptr, ctx);
@@ -104,6 +111,58 @@ TEST_F(ClientChequesTest, OpensOnTheNewestChequeSoAlterarAndExcluirActOnIt)
             EXPECT_EQ(count("CHEQUES", "CODIGO = 103 and DOCUMENTO = '70'"), 1);
             EXPECT_EQ(count("CHEQUES", "CODIGO = 101 and DOCUMENTO = '5'"), 1);
         }
+    }
+}
+
+}  // namespace financetest
+
+namespace financetest {
+
+// A date box left empty (emptied by the cashier, or never filled because the
+// instalment has no date) or holding no date is told in the shop's words
+// before the question, nothing is written, and the cheque stays as typed.
+TEST_F(ClientChequesTest, AChequeWithoutItsDatesIsToldAndStaysAsTyped)
+{
+    struct Case {
+        const char* name;
+        bool instalmentWithoutDate;
+        const char* box;  // emptied by hand, or none
+    };
+    for (const Case c : {Case{"entry date emptied", false, "DBEdit6"}, Case{"due date emptied", false, "DBEdit8"},
+                         Case{"instalment without dates", true, nullptr}}) {
+        SCOPED_TRACE(c.name);
+        finance::receivables::Instalment i = inst;
+        if (c.instalmentWithoutDate)
+            i.dtlan = i.dtven = QDate();
+        TF_Cheques f(i, nullptr, ctx);
+        uitest::showActive(&f);
+        ASSERT_TRUE(f.bt_incluiClick());
+        for (kit::ui::DateEdit* d : {f.ui->DBEdit6, f.ui->DBEdit8}) {
+            d->setFocus();  // entering fills it from the instalment
+            QApplication::processEvents();
+        }
+        if (c.box) {
+            auto* d = f.findChild<kit::ui::DateEdit*>(c.box);
+            d->setFocus();
+            d->selectAll();
+            uitest::press(d, Qt::Key_Backspace);
+        }
+        f.ui->DBEdit7->setFocus();
+        f.ui->DBEdit7->setText("88");
+        QApplication::processEvents();
+        prompts->expectInformation("Data inválida!");
+        EXPECT_FALSE(f.bt_gravaClick());
+        EXPECT_EQ(count("CHEQUES", "DOCUMENTO = '88'"), 0);
+        EXPECT_TRUE(f.ui->bt_grava->isEnabled());
+        EXPECT_EQ(f.ui->DBEdit7->text(), "88");
+
+        for (kit::ui::DateEdit* d : {f.ui->DBEdit6, f.ui->DBEdit8})
+            if (d->isEmpty())
+                d->setDate(QDate(2026, 12, 20));
+        prompts->expectConfirm("Confirma a gravação?", true);
+        ASSERT_TRUE(f.bt_gravaClick());
+        EXPECT_EQ(count("CHEQUES", "DOCUMENTO = '88' and DATA is not null and DTVEN is not null"), 1);
+        exec("delete from CHEQUES where DOCUMENTO = '88'");
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "finance/cheques/U_Lanchec.h"
 #include "kit/db/DataSet.h"
+#include "kit/ui/DateEdit.h"
 #include "ui_U_Lanchec.h"
 
 namespace financetest {
@@ -122,6 +123,30 @@ TEST_F(OrderChequesTest, ACheckLeftWhileAlteringKeepsItsOwnValues)
     EXPECT_EQ(
         count("CHEQUES", "CODIGO = :c and DOCUMENTO = '901' and VALOR = 250 and DTVEN = '2027-01-01'", {{"c", b}}), 1);
     EXPECT_EQ(count("CHEQUES"), 3);
+}
+
+// A cheque typed by hand without its dates, or holding no date, is told
+// before anything is written; the entry stays as typed for another "&Gravar".
+TEST_F(OrderChequesTest, AChequeTypedWithoutItsDatesIsToldAndStaysAsTyped)
+{
+    auto f = open();
+    for (kit::ui::DateEdit* emptied : {f->ui->MaskEdit1, f->ui->MaskEdit2}) {
+        SCOPED_TRACE(emptied->objectName().toStdString());
+        f->bt_incluiClick();
+        f->ui->Edit7->setText("300");
+        f->ui->RealEdit1->setMoney(Money(80));
+        f->ui->MaskEdit1->setDate(QDate(2026, 12, 1));
+        f->ui->MaskEdit2->setDate(QDate(2027, 1, 1));
+        emptied->setText(QString());
+        prompts->expectInformation("Data inválida!");
+        f->ConfirmarClick();
+        EXPECT_TRUE(f->ui->Confirmar->isEnabled());
+        EXPECT_EQ(f->ui->Edit7->text(), "300");
+        emptied->setDate(QDate(2027, 1, 1));
+        f->ConfirmarClick();
+        EXPECT_EQ(count("CHEQUES", "DOCUMENTO = '300' and DATA is not null and DTVEN is not null"), 1);
+        exec("delete from CHEQUES");
+    }
 }
 
 }  // namespace financetest

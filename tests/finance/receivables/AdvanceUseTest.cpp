@@ -21,7 +21,7 @@ protected:
                            {"SEQU", 0}});
         return key;
     }
-    Outcome use(int inst, int adv, const char* amount)
+    Outcome use(int inst, int adv, const char* amount, const QString& conta = QStringLiteral("CX"))
     {
         AdvanceUse u;
         u.instalment = inst;
@@ -29,7 +29,7 @@ protected:
         u.amount = Money::parse(amount).value();
         u.date = QDate(2026, 12, 14);
         u.historico = QStringLiteral("USO");
-        u.conta = QStringLiteral("CX");
+        u.conta = conta;
         return Collection(ctx).settleFromAdvance(u);
     }
     int nextAdvance = 1;
@@ -124,6 +124,57 @@ TEST_F(AdvanceUseTest, ASettledOrProtestedInstalmentTakesNoAdvance)
         EXPECT_EQ(field(k, "HIST_PGTO"), c.state);
         EXPECT_EQ(money("select VALOR_PG from CONTASA"), Money(0));
         EXPECT_EQ(count("CONTASA1") + count("LANCRE"), 0);
+    }
+}
+
+// A reversal gives back first what a client's advance paid of the
+// instalment: the advance is open again for it, the use's credit journal row
+// is undone on the account that took it, and only the rest leaves the cash
+// (no account is needed when the advance covers it all).
+TEST_F(AdvanceUseTest, AReversalGivesTheAdvanceItsShareBackAndTakesCashOnlyForTheRest)
+{
+    insert("CONTAS", {{"CONTA", "BB"}, {"BANCO", "237"}, {"DESCRI", "BANCO"}});
+    struct Case {
+        const char* fromAdvance;
+        const char* inCash;
+        const char* reversed;
+        const char* conta;
+        const char* backToAdvance;
+        const char* cashOut;
+    };
+    int o = 20;
+    for (const Case& c : {Case{"400", "0", "400", "", "400", "0"}, Case{"300", "100", "400", "CX", "300", "100"},
+                          Case{"300", "100", "200", "CX", "200", "0"}}) {
+        SCOPED_TRACE(c.reversed);
+        const auto m = [](const char* v) { return Money::parse(v).value(); };
+        order(++o);
+        const int k = instalment(o, 1, due1, "400", 1);
+        const int a = advance("1000");
+        if (m(c.inCash) > Money(0)) {
+            prompts->expectConfirm(kConfirmaParcial, true).expectWarning(kSemQuitacao);
+            ASSERT_EQ(settle(entry(k, c.inCash)), Outcome::Partial);
+        }
+        ASSERT_EQ(use(k, a, c.fromAdvance, "BB"), Outcome::Done);
+        const Money cashBefore = Money::fromVariant(saldo("CX"));
+
+        prompts->expectConfirm(kConfirmaEstorno, true);
+        EXPECT_EQ(Collection(ctx).reverse(k, QDate(2026, 12, 15), m(c.reversed), c.conta), Outcome::Done);
+
+        const QVariantMap adv{{"a", a}};
+        const QVariantMap ped{{"o", o}};
+        EXPECT_EQ(paid(k), m(c.fromAdvance) + m(c.inCash) - m(c.reversed));
+        EXPECT_EQ(money("select VALOR_PG from CONTASA where CODIGO = :a", adv), m(c.fromAdvance) - m(c.backToAdvance));
+        EXPECT_EQ(scalar("select HIST_PGTO from CONTASA where CODIGO = :a", adv).toString(), "0");
+        // The advance's movements still add up to what it has paid.
+        EXPECT_EQ(money("select sum(DEBIT) from CONTASA1 where C_VENDA = :a", adv),
+                  m(c.fromAdvance) - m(c.backToAdvance));
+        EXPECT_EQ(money("select coalesce(sum(CREDI), 0) from LANCRE where CONTA = 'BB' and PEDIDO = :o", ped),
+                  m(c.fromAdvance) - m(c.backToAdvance));
+        EXPECT_EQ(count("CAIXA", "CONTA = 'BB'"), 0);
+        EXPECT_TRUE(saldo("BB").isNull());
+        EXPECT_EQ(Money::fromVariant(saldo("CX")), cashBefore - m(c.cashOut));
+        EXPECT_EQ(money("select coalesce(sum(DEBIT), 0) from CAIXA where HIST = :h", {{"h", kEstornoHist.arg(o)}}),
+                  m(c.cashOut));
     }
 }
 

@@ -65,6 +65,31 @@ TEST_F(ChequePanelTest, ChequesPayTheClientsOpenRowsInListOrder)
     EXPECT_EQ(saldo().toDouble(), 500.0);
 }
 
+// A cheque of nothing or a negative one is never registered nor posted:
+// the save is refused whole.
+TEST_F(ChequePanelTest, AChequeNotAboveZeroIsRefusedWhole)
+{
+    order(12);
+    const int a = instalment(12, 1, due1, "200", 1);
+    for (const char* bad : {"0", "-50"}) {
+        SCOPED_TRACE(bad);
+        finance::cheques::clearScratchCheques(db(), 7);
+        ScratchCheque ch;
+        ch.client = 1;
+        ch.documento = "10";
+        ch.valor = Money(200);
+        ch.dtven = QDate(2027, 1, 15);
+        finance::cheques::addScratchCheque(db(), 7, ch);
+        ch.documento = "11";
+        ch.valor = Money::parse(bad).value();
+        finance::cheques::addScratchCheque(db(), 7, ch);
+        prompts->expectConfirm(kConfirmaCheques, true).expectInformation(kChequeSemValor);
+        EXPECT_EQ(Collection(ctx).saveChequePanel({a}, 1, "CX", 7), Outcome::Refused);
+        EXPECT_EQ(paid(a), Money(0));
+        EXPECT_EQ(count("CHEQUES") + count("CAIXA") + count("LANCRE"), 0);
+    }
+}
+
 using ChequePanelTwoSeats = ReceivablesTest;
 
 // One login on two seats: the cheques typed are saved once, whichever seat

@@ -1,4 +1,11 @@
 #include "ReceivablesFixture.h"
+#include "kit/db/Query.h"
+#include "kit/db/RowChanged.h"
+#include "kit/db/Transaction.h"
+#include "kit/ui/CommitOrTell.h"
+#include "registers/SeatAtTheQuestion.h"
+
+#include <functional>
 
 namespace financetest {
 
@@ -133,6 +140,106 @@ TEST_F(CorrectionsTest, SupportQuitSettlesWithoutMoney)
     EXPECT_EQ(count("CAIXA"), 0);
     EXPECT_EQ(released(12, 1), 0);
     EXPECT_EQ(count("HISTORICO", "HISLOCAL = 'Recebimento - Quitar'"), 1);
+}
+
+// A partial receipt never released the commission rows: its reversal
+// leaves their paid value at nothing, never below 0, and a protested
+// instalment stays protested once its money is given back.
+TEST_F(CorrectionsTest, AReversalOfAPartialReceiptOfAProtestedInstalment)
+{
+    order(12);
+    const int k = instalment(12, 1, due1, "1000", 1);
+    prompts->expectConfirm(kConfirmaParcial, true).expectWarning(kSemQuitacao);
+    ASSERT_EQ(settle(entry(k, "300")), Outcome::Partial);
+    ctx.master = true;
+    prompts->expectConfirm(kConfirmaProtesto, true);
+    ASSERT_EQ(Collection(ctx).protest(k), Outcome::Done);
+
+    prompts->expectConfirm(kConfirmaEstorno, true);
+    EXPECT_EQ(Collection(ctx).reverse(k, QDate(2026, 12, 15), Money(300), "CX"), Outcome::Done);
+    EXPECT_EQ(paid(k), Money(0));
+    EXPECT_EQ(field(k, "HIST_PGTO"), "3");
+    EXPECT_EQ(count("COMISSOES", "coalesce(VALOR_PGTO, 0) <> 0") + count("COMIARQ", "coalesce(VALOR_PGTO, 0) <> 0"), 0);
+}
+
+TEST_F(CorrectionsTest, SupportQuitRefusesAPaidValueNotAboveZero)
+{
+    order(12);
+    const int k = instalment(12, 1, due1, "100", 1);
+    for (const char* typed : {"0", "-10"}) {
+        SCOPED_TRACE(typed);
+        prompts->expectInformation(kQuitacaoSemValor);
+        EXPECT_EQ(Collection(ctx).quit(k, Money::parse(typed).value()), Outcome::Refused);
+        EXPECT_EQ(field(k, "HIST_PGTO"), "0");
+        EXPECT_EQ(paid(k), Money(0));
+    }
+    EXPECT_EQ(count("HISTORICO"), 0);
+}
+
+// The cashier's question holds nothing: another seat works on the
+// instalment meanwhile without waiting. The instalment is held once the
+// question is answered and read again: changed meanwhile, the action is
+// told and writes nothing.
+class CollectionTwoSeats : public ReceivablesTest {};
+
+TEST_F(CollectionTwoSeats, AQuestionHoldsNothingAndAChangeMeanwhileWritesNothing)
+{
+    order(12);
+    ctx.master = true;
+    auto other = openAnother();
+    other->setLockTimeout(1);
+    struct Case {
+        const char* action;
+        bool settledFirst;
+        QString question;
+        std::function<Outcome(Collection&, int)> act;
+        Outcome done;
+    };
+    const std::vector<Case> cases{
+        {"partial receipt", false, kConfirmaParcial, [this](Collection& c, int k) { return c.settle(entry(k, "600")); },
+         Outcome::Partial},
+        {"reversal", true, kConfirmaEstorno,
+         [](Collection& c, int k) { return c.reverse(k, QDate(2026, 12, 15), Money(300), "CX"); }, Outcome::Done},
+        {"protest", false, kConfirmaProtesto, [](Collection& c, int k) { return c.protest(k); }, Outcome::Done},
+        {"quit", false, kConfirmaQuitacao, [](Collection& c, int k) { return c.quit(k, Money(100)); }, Outcome::Done},
+    };
+    int sequ = 0;
+    for (const Case& c : cases) {
+        for (const bool changed : {false, true}) {
+            SCOPED_TRACE(std::string(c.action) + (changed ? ", changed meanwhile" : ", touched meanwhile"));
+            const int k = instalment(12, ++sequ, due1, "1000");
+            if (c.settledFirst) {
+                ASSERT_EQ(settle(entry(k, "1000")), Outcome::Done);
+            }
+            const QString state = field(k, "HIST_PGTO");
+            const int postings = count("CAIXA");
+            registerstest::SeatAtTheQuestion seat;
+            seat.meanwhile = [&] {
+                EXPECT_NO_THROW({
+                    kit::db::Transaction tr(*other);
+                    kit::db::execute(tr,
+                                     changed
+                                         ? QStringLiteral("update CONTASR set VALOR_PG = VALOR_PG + 1 where "
+                                                          "CODIGO = :k")
+                                         : QStringLiteral("update CONTASR set COMENTARIO = 'LIGOU' where CODIGO = :k"),
+                                     {{QStringLiteral("k"), k}});
+                    tr.commit();
+                });
+            };
+            seat.expectConfirm(c.question, true);
+            if (c.question == kConfirmaParcial)
+                seat.expectWarning(kSemQuitacao);
+            if (changed)
+                seat.expectInformation(kit::ui::kSaveFailed + u'\n' + kit::db::kRowChangedText);
+            Collection col(ctx);
+            EXPECT_EQ(c.act(col, k), changed ? Outcome::Failed : c.done);
+            EXPECT_TRUE(seat.pending().isEmpty());
+            if (changed) {
+                EXPECT_EQ(field(k, "HIST_PGTO"), state);
+                EXPECT_EQ(count("CAIXA"), postings);
+            }
+        }
+    }
 }
 
 }  // namespace financetest

@@ -326,6 +326,32 @@ TEST_F(RecebimentoFormTest, ATitleClickReordersTheListByThatColumnAndTotalsAsASt
 // The cheque panel pays the current client's listed open rows, so it takes
 // no more than they owe: not the whole list's "Saldo:" (another client,
 // a protested row, interest stored on a row), and "Gravar" checks again.
+// "+" takes no cheque of nothing or of a negative value.
+TEST_F(RecebimentoFormTest, TheChequePanelTakesNoChequeNotAboveZero)
+{
+    ctx.companyCnpj = kFirmaPainelCheques;
+    order(12);
+    instalment(12, 1, due1, "200", 1);
+    insert("TABDESH", {{"CODIGO", 1}, {"DESCRI", "CHEQUE PRE"}});
+    auto f = open();
+    f->ui->ComboBox1->setCurrentIndex(f->ui->ComboBox1->findText("CHEQUE PRE"));
+    f->ComboBox1Click();
+    f->ui->Edit1->setText("ANA");
+    f->Edit1Change();
+    f->Edit1Exit();
+    const QModelIndex first = f->ui->EvDBGrid3D2->model()->index(0, 0);
+    f->ui->EvDBGrid3D2->setCurrentIndex(first);
+    Q_EMIT f->ui->EvDBGrid3D2->clicked(first);
+    for (const char* valor : {"0", "-50"}) {
+        SCOPED_TRACE(valor);
+        f->ui->RealEdit18->setMoney(Money::parse(valor).value());
+        prompts->expectInformation(kChequeSemValor);
+        f->SpeedButton13Click();
+        EXPECT_EQ(f->Qy_x_Cheque().recordCount(), 0);
+        EXPECT_EQ(f->ui->RealEdit19->money(), Money(0));
+    }
+}
+
 TEST_F(RecebimentoFormTest, TheChequesPayOnlyWhatTheCurrentClientsListedRowsOwe)
 {
     ctx.companyCnpj = kFirmaPainelCheques;

@@ -117,6 +117,29 @@ TEST_F(SchedulingTest, ConfirmSchedulesWithItsHistoryAndThePrintListsScheduledIt
     EXPECT_FALSE(doc.pages[0].itemsNamed("QRRichText1").isEmpty());
 }
 
+// A number that brings nothing to schedule leaves nothing of the order
+// before on show: neither its client's name nor its buttons.
+TEST_F(SchedulingTest, ANumberFindingNothingClearsTheOrderBefore)
+{
+    insertRow("MOVIMENTO", {{"CODIGO", 702}, {"TIPO", "2"}, {"NOMCLI", "SEM COLOCACAO"}});
+    TF_Agencol f;
+    testsupport::ScriptedPromptsGuard prompts;
+    struct Case {
+        const char* number;
+        QString told;
+    };
+    const Case cases[] = {{"701", kOrderNotFound}, {"999", kOrderNotFound}, {"702", kNothingToSchedule}};
+    for (const Case& c : cases) {
+        load(f, "700");
+        ASSERT_EQ(f.Label2->text(), "CLIENTE");
+        prompts->expectInformation(c.told);
+        load(f, c.number);
+        EXPECT_EQ(f.Label2->text(), QString()) << c.number;
+        EXPECT_FALSE(f.BitBtn1->isEnabled()) << c.number;
+        EXPECT_FALSE(f.BitBtn2->isEnabled()) << c.number;
+    }
+}
+
 TEST_F(SchedulingTest, TheInstallationOrdersLongLinesStayOnThePaper)
 {
     InstallationOrderData d;
@@ -297,6 +320,24 @@ TEST_F(StatementsTest, TheInstallerSearchListsEveryInstallerAndLeavesTheCheckToT
     prompts->expectInformation(QStringLiteral("Colocador Não Localizado..."));
     f.Edit1Exit();
     EXPECT_FALSE(f.BitBtn1->isEnabled());
+}
+
+// A code that finds no active installer takes the name looked up before
+// off the screen, and "&Imprimir" with it.
+TEST_F(StatementsTest, ACodeFindingNothingClearsTheNameBefore)
+{
+    TF_Relcolo f;
+    testsupport::ScriptedPromptsGuard prompts;
+    for (const char* code : {"3", "99", "x"}) {
+        f.Edit1->setText("1");
+        f.Edit1Exit();
+        ASSERT_EQ(f.Label4->text(), "ZECA");
+        f.Edit1->setText(QString::fromLatin1(code));
+        prompts->expectInformation(kInstallerNotFound);
+        f.Edit1Exit();
+        EXPECT_EQ(f.Label4->text(), QString()) << code;
+        EXPECT_FALSE(f.BitBtn1->isEnabled()) << code;
+    }
 }
 
 TEST_F(StatementsTest, TheStatementFormChoosesItsPrint)

@@ -2,7 +2,12 @@
 
 #include "operations/production/PcpPosting.h"
 
+#include "kit/db/Error.h"
+#include "kit/db/Query.h"
 #include "kit/db/Transaction.h"
+
+#include <QThread>
+#include <thread>
 
 using namespace operations::production;
 
@@ -231,6 +236,61 @@ TEST_F(PcpPostingTwoSeats, TwoSeatsPostingOnOneLineAddTheirMinutes)
     ASSERT_TRUE(first.post(shown, {{5, QStringLiteral("CARLOS")}, QDate(2024, 3, 6), 2, 30}));
     ASSERT_TRUE(second.post(shown, {{6, QStringLiteral("ANA")}, QDate(2024, 3, 6), 3, 45}));
     EXPECT_EQ(scalar(QStringLiteral("select TCERRA from PCP1 where CODIGO = 101")).toInt(), 75);
+}
+
+// A seat is in the middle of posting 8 of the 10 m² a line (or a line of the
+// plan that shares its postings) holds: its posting written, not yet
+// committed. Another seat posting 5 on that line waits for it and then finds
+// only 2 left: refused, nothing written, the line never posted past its
+// quantity.
+TEST_F(PcpPostingTwoSeats, ASeatPostingMeanwhileIsCountedBeforeTheCheck)
+{
+    plan(10, 900);
+    line(101, 10, QStringLiteral("1"), 4, 10, 400);
+    line(103, 10, QStringLiteral("1"), 4, 10, 400);  // shares the postings of 101
+    line(104, 10, QStringLiteral("1"), 5, 10, 400);  // another service group
+    for (const int busyLine : {101, 103}) {
+        exec(QStringLiteral("delete from PCP_MOV"));
+        auto other = openAnother();
+        PcpLine shown;
+        {
+            kit::db::Transaction tr(db());
+            shown = *PcpLine::read(tr, 101);
+        }
+        // The first seat, between its write and its commit.
+        kit::db::Transaction first(db(), kit::db::EndAction::Rollback);
+        first.start();
+        kit::db::execute(first, QStringLiteral("update PCP1 set CODIGO = CODIGO where CPCP = 10 and LINHA = '1' and "
+                                               "SERVICO = 4 order by CODIGO"));
+        kit::db::execute(first,
+                         QStringLiteral("insert into PCP_MOV (CODIGO, OP, CPCP, LINHA, TIPO, SERVICO, "
+                                        "QTDE_CERRA, TCERRA) values (900, 10, :line, '1', '1', 4, 8, 60)"),
+                         {{QStringLiteral("line"), busyLine}});
+        kit::db::execute(first, QStringLiteral("update PCP1 set TCERRA = coalesce(TCERRA, 0) + 60 where CODIGO = :c"),
+                         {{QStringLiteral("c"), busyLine}});
+
+        prompts->expectConfirm(QStringLiteral("Confirma o Lançamento de produção para ANA?"), true)
+            .expectInformation(kQtdeInvalida);
+        std::optional<int> second;
+        QString failure;
+        std::thread seat([&] {
+            try {
+                second = PcpPosting(*other).post(shown, {{6, QStringLiteral("ANA")}, QDate(2024, 3, 6), 5, 45});
+            } catch (const kit::db::DbError& e) {
+                failure = e.message();
+            }
+        });
+        QThread::msleep(300);  // the second seat waits for the line
+        first.commit();
+        seat.join();
+        EXPECT_EQ(failure, QString()) << busyLine;
+        EXPECT_FALSE(second) << busyLine;
+        EXPECT_DOUBLE_EQ(scalar(QStringLiteral("select sum(QTDE_CERRA) from PCP_MOV")).toDouble(), 8) << busyLine;
+        EXPECT_EQ(scalar(QStringLiteral("select TCERRA from PCP1 where CODIGO = 101")).toInt(),
+                  busyLine == 101 ? 60 : 0)
+            << busyLine;
+        exec(QStringLiteral("update PCP1 set TCERRA = null"));
+    }
 }
 
 }  // namespace

@@ -10,7 +10,10 @@
 #include "kit/ui/ScriptedPrompts.h"
 
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
+#include <functional>
+#include <utility>
 
 using namespace operations::production;
 
@@ -48,22 +51,22 @@ TEST_F(WorkOrderDeletionTest, AnAuthorisedDocumentIsNotDeleted)
 {
     exec(QStringLiteral("update MOVENTREGA set AUTORIZA = '1' where CODIGO = 900"));
     prompts->expectInformation(kOsAutorizada);
-    EXPECT_FALSE(WorkOrderDeletion(ctx).remove(900));
+    EXPECT_EQ(WorkOrderDeletion(ctx).remove(900), WorkOrderDeletionResult::NotDeleted);
     EXPECT_EQ(count(QStringLiteral("select count(*) from MOVENTREGA1 where N_VENDAS = 900")), 2);
 }
 
 TEST_F(WorkOrderDeletionTest, DeletionClearsTheMarksKeepsThePlanAndLogsBothInOneRow)
 {
     prompts->expectConfirm(QStringLiteral("Tem certeza que deseja excluir este lançamento?"), false);
-    EXPECT_FALSE(WorkOrderDeletion(ctx).remove(900));
+    EXPECT_EQ(WorkOrderDeletion(ctx).remove(900), WorkOrderDeletionResult::NotDeleted);
     EXPECT_EQ(count(QStringLiteral("select count(*) from MOVENTREGA")), 2);
 
     prompts->expectConfirm(QStringLiteral("Tem certeza que deseja excluir este lançamento?"), true)
         .expectConfirm(QStringLiteral("Tem certeza que deseja excluir este lançamento?"), true);
-    EXPECT_TRUE(WorkOrderDeletion(ctx).remove(900));
+    EXPECT_EQ(WorkOrderDeletion(ctx).remove(900), WorkOrderDeletionResult::Deleted);
     EXPECT_EQ(count(QStringLiteral("select count(*) from MOVIMENTO1 where OS is null")), 2);
     EXPECT_EQ(count(QStringLiteral("select count(*) from PCP where OP = 900")), 1);
-    EXPECT_TRUE(WorkOrderDeletion(ctx).remove(901));  // a delivery order
+    EXPECT_EQ(WorkOrderDeletion(ctx).remove(901), WorkOrderDeletionResult::Deleted);  // a delivery order
     EXPECT_EQ(count(QStringLiteral("select count(*) from MOVIMENTO1 where OS is null")), 3);
     EXPECT_EQ(count(QStringLiteral("select count(*) from MOVENTREGA")), 0);
     EXPECT_EQ(count(QStringLiteral("select count(*) from MOVENTREGA1")), 0);
@@ -135,12 +138,60 @@ TEST_F(WorkOrderDeletionTwoSeats, AnOsAuthorisedMeanwhileIsNotDeleted)
     asking.expectConfirm(QStringLiteral("Tem certeza que deseja excluir este lançamento?"), true)
         .expectInformation(kOsAutorizada);
     kit::ui::Prompts* previous = kit::ui::installPrompts(&asking);
-    const bool removed = WorkOrderDeletion(ctx).remove(900);
+    const WorkOrderDeletionResult removed = WorkOrderDeletion(ctx).remove(900);
     kit::ui::installPrompts(previous);
-    EXPECT_FALSE(removed);
+    EXPECT_EQ(removed, WorkOrderDeletionResult::NotDeleted);
     EXPECT_TRUE(asking.pending().isEmpty());
     EXPECT_EQ(count(QStringLiteral("select count(*) from MOVENTREGA1 where N_VENDAS = 900")), 2);
     EXPECT_EQ(count(QStringLiteral("select count(*) from MOVIMENTO1 where OS = 'G'")), 3);
+    EXPECT_EQ(count(QStringLiteral("select count(*) from ARQLOG")), 0);
+}
+
+// Another seat deletes the document the window still lists, before the click
+// or while the question is on screen: "Excluir" says it is gone, writes no
+// audit line and the list lets it go.
+TEST_F(WorkOrderDeletionTwoSeats, ADocumentDeletedMeanwhileIsToldAndLeavesTheList)
+{
+    const std::unique_ptr<kit::db::Database> other = openAnother();
+    const auto deleteElsewhere = [&other](int codigo) {
+        kit::db::Transaction tr(*other);
+        kit::db::execute(tr, QStringLiteral("delete from MOVENTREGA1 where N_VENDAS = :c"),
+                         {{QStringLiteral("c"), codigo}});
+        kit::db::execute(tr, QStringLiteral("delete from MOVENTREGA where CODIGO = :c"),
+                         {{QStringLiteral("c"), codigo}});
+        tr.commit();
+    };
+    struct DeleteWhileAsking : kit::ui::ScriptedPrompts {
+        std::function<void()> meanwhile;
+        bool confirm(const QString& text, const QString& caption) override
+        {
+            if (meanwhile)
+                std::exchange(meanwhile, {})();
+            return ScriptedPrompts::confirm(text, caption);
+        }
+    } asking;
+    kit::ui::Prompts* previous = kit::ui::installPrompts(&asking);
+    TF_Excluped_rm f;
+    uitest::showActive(&f);
+    f.rbTodos->click();
+    ASSERT_EQ(f.documents().recordCount(), 2);
+
+    // Before the click: the window still shows 901, the last.
+    ASSERT_EQ(f.documents().field(QStringLiteral("CODIGO")).asInt(), 901);
+    deleteElsewhere(901);
+    asking.expectInformation(kOrdemJaExcluida);
+    f.BitBtn2->click();
+    EXPECT_EQ(f.documents().recordCount(), 1);
+
+    // While the question is on screen.
+    ASSERT_EQ(f.documents().field(QStringLiteral("CODIGO")).asInt(), 900);
+    asking.meanwhile = [&] { deleteElsewhere(900); };
+    asking.expectConfirm(QStringLiteral("Tem certeza que deseja excluir este lançamento?"), true)
+        .expectInformation(kOrdemJaExcluida);
+    f.BitBtn2->click();
+    EXPECT_TRUE(f.documents().isEmpty());
+    kit::ui::installPrompts(previous);
+    EXPECT_TRUE(asking.pending().isEmpty());
     EXPECT_EQ(count(QStringLiteral("select count(*) from ARQLOG")), 0);
 }
 

@@ -32,6 +32,36 @@ TEST(OsDeliveryMarks, FivePiecesTwoDeliveredAcceptThreeRefuseFour)
     EXPECT_DOUBLE_EQ(r.qtdeE, 2);
 }
 
+// Marking takes a quantity above 0, on every kind of open row; the row is
+// left as it was.
+TEST(OsDeliveryMarks, NothingOrLessIsNoDelivery)
+{
+    MarkRow raw;
+    raw.linha = QStringLiteral("1");
+    raw.qtde = 2;
+    raw.comprimento = 2;
+    raw.largura = 0.6;
+    raw.qtdeM2 = 2.4;
+    struct Case {
+        const char* what;
+        MarkRow row;
+        DeliveredSoFar before;
+    };
+    const Case cases[] = {
+        {"resale, nothing delivered", resale(5, 0), {}},
+        {"resale, partly delivered", resale(5, 2, "P"), {2, 0}},
+        {"raw material", raw, {}},
+    };
+    for (const Case& c : cases)
+        for (const double typed : {0.0, -1.0}) {
+            MarkRow r = c.row;
+            EXPECT_EQ(markWithAmounts(r, typed, r.comprimento, r.largura, c.before), kQtdeEntregaInvalida)
+                << c.what << " " << typed;
+            EXPECT_EQ(r.tipoItem, c.row.tipoItem) << c.what;
+            EXPECT_DOUBLE_EQ(r.qtdeE, c.row.qtdeE) << c.what;
+        }
+}
+
 TEST(OsDeliveryMarks, RawMaterialCarriesItsMeasures)
 {
     MarkRow r;

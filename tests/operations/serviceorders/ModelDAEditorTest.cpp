@@ -450,4 +450,27 @@ TEST_F(BCInstallation, AfterTheInstallationPreparationTheResultIsDefinitive)
     EXPECT_EQ(scalar("select STATUS from EXTRA where PEDIDO = 1532").toString(), kExtraDefinitivo);
 }
 
+// While the installation order is prepared the scratch rows are its items:
+// no delivery order is prepared from them until "Gravar" or "Cancelar".
+TEST_F(BCInstallation, NoDeliveryOrderWhileTheInstallationOrderIsPrepared)
+{
+    TF_Vendas_rm form(nullptr, ctx);
+    form.show();
+    testsupport::ScriptedModalsGuard forms;
+    forms->expect(QStringLiteral("TF_Consped_rm"), [](QDialog& d) {
+        auto& s = static_cast<TF_Consped_rm&>(d);
+        ASSERT_TRUE(s.search().list().locate(QStringLiteral("CODIGO"), 40));
+        s.ui->BitBtn1->click();
+    });
+    form.BitBtn5Click();
+    QAction* delivery = form.item(QStringLiteral("GerarOrdemdeEntrega1"));
+    ASSERT_TRUE(delivery->isEnabled());
+    prompts->expectConfirm(kConfirmaInstalacao, true);
+    form.GerarOrdemdeInstalao1Click();
+    ASSERT_EQ(form.state.InstalacaoModo, QStringLiteral("1"));
+    EXPECT_FALSE(delivery->isEnabled());
+    form.BitBtn7Click();
+    EXPECT_TRUE(delivery->isEnabled());
+}
+
 }  // namespace

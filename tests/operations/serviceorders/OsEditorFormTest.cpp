@@ -6,6 +6,7 @@
 #include "operations/OperationsForms.h"
 #include "operations/serviceorders/DeliveryMarks.h"
 #include "operations/serviceorders/OsEditorFacts.h"
+#include "operations/serviceorders/OsSave.h"
 #include "operations/serviceorders/OsStatusActions.h"
 #include "operations/serviceorders/OsWorkflow.h"
 #include "operations/serviceorders/U_Consped_rm.h"
@@ -399,6 +400,31 @@ TEST_F(OsEditorForm, ModCDeliveryMarkedInThePanel)
               QStringLiteral("1532/1"));
     EXPECT_EQ(scalar("select LIQUIDACAO from MOVENTREGA1 where I_VENDAS = 501").toString(), QStringLiteral("E"));
     EXPECT_EQ(count("MOVENTREGA1", "where N_VENDAS = :c", {{"c", codigo}}), 1);
+}
+
+// "OK" with nothing, or less than nothing, to deliver marks nothing: the
+// next "Gravar" makes no delivery order and the item stays undelivered.
+TEST_F(OsEditorForm, ADeliveryOfNothingIsRefused)
+{
+    consult(40);
+    form->GerarOrdemdeEntrega1Click();
+    const int lines = count("MOVENTREGA1");
+    for (const int item : {501, 502})  // partly delivered, not delivered
+        for (const double typed : {0.0, -1.0}) {
+            ASSERT_TRUE(form->tMovitemp.locate(QStringLiteral("ITEM_IND"), item));
+            const QString mark = form->tMovitemp.field(QStringLiteral("TIPO_ITEM")).asString();
+            form->DBGrid6CellClick();
+            form->ui->RealEdit4->setValue(typed);
+            prompts->expectInformation(kQtdeEntregaInvalida);
+            form->BitBtn14Click();
+            EXPECT_EQ(form->tMovitemp.field(QStringLiteral("TIPO_ITEM")).asString(), mark) << item << " " << typed;
+        }
+    form->BitBtn28Click();
+    prompts->expectInformation(kNadaGravar);
+    form->BitBtn2Click();
+    EXPECT_EQ(count("MOVENTREGA1"), lines);
+    EXPECT_DOUBLE_EQ(scalar("select QTDE_E from MOVENTREGA1 where I_VENDAS = 501").toDouble(), 2);
+    EXPECT_TRUE(scalar("select LIQUIDACAO from MOVENTREGA1 where I_VENDAS = 502").isNull());
 }
 
 // While a delivery order is prepared the model cannot change under it:

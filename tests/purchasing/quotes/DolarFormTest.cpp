@@ -1,4 +1,5 @@
 // "Cotação do Dolar": a quote being typed is written to the row it began on.
+#include "purchasing/quotes/QuotePricing.h"
 #include "purchasing/quotes/U_Dolar.h"
 
 #include "ui_U_Dolar.h"
@@ -78,6 +79,41 @@ TEST_F(DolarFormTest, CancellingGivesTheGridBackAndWritesNothing)
     EXPECT_EQ(quotes(), QStringLiteral("1:27/2=5.10 2:5/3=5.20"));
     purchasingtest::clickRow(form.ui->EvDBGrid3D1, 0);
     EXPECT_EQ(form.quotes().field(QStringLiteral("CODIGO")).asInt(), 1);
+}
+
+// The special table raised by "Indice:" 10: a second press of its "&Calc.Vlr."
+// raises nothing until an index is typed again; a run answered "Não" keeps
+// the index for the next press.
+TEST_F(DolarFormTest, TheSpecialTableIsRaisedOncePerIndexTyped)
+{
+    product(1, "1", "IMPORTADO", 100, "2");
+    exec(QStringLiteral("update PRODUTOS set PR_VENDA_E = 200"));
+    const auto especial = [this] {
+        return scalar(QStringLiteral("select PR_VENDA_E from PRODUTOS where CODIGO = 1")).toDouble();
+    };
+    testsupport::ScriptedPromptsGuard prompts;
+    TF_Dolar form(context());
+    form.ui->CheckBox1->setChecked(true);
+    form.ui->RealEdit2->setValue(10);
+    prompts->expectConfirm(purchasing::quotes::kConfirmaEspecial, false);
+    form.ui->BitBtn8->click();
+    EXPECT_DOUBLE_EQ(especial(), 200);
+    EXPECT_DOUBLE_EQ(form.ui->RealEdit2->value(), 10);
+
+    prompts->expectConfirm(purchasing::quotes::kConfirmaEspecial, true);
+    prompts->expectInformation(purchasing::quotes::kAtualizados);
+    form.ui->BitBtn8->click();
+    EXPECT_DOUBLE_EQ(especial(), 220);
+
+    prompts->expectInformation(purchasing::quotes::kIndiceObrigatorio);
+    form.ui->BitBtn8->click();  // pressed again: not 242
+    EXPECT_DOUBLE_EQ(especial(), 220);
+
+    form.ui->RealEdit2->setValue(10);  // typed anew: a second raise on purpose
+    prompts->expectConfirm(purchasing::quotes::kConfirmaEspecial, true);
+    prompts->expectInformation(purchasing::quotes::kAtualizados);
+    form.ui->BitBtn8->click();
+    EXPECT_DOUBLE_EQ(especial(), 242);
 }
 
 // A quote altered here while another seat deletes it: "&Grava" says so and

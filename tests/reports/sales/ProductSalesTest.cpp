@@ -3,6 +3,7 @@
 
 #include "SalesItemsFixture.h"
 
+#include "kit/db/Query.h"
 #include "kit/db/Transaction.h"
 #include "kit/text/Format.h"
 
@@ -99,6 +100,30 @@ TEST_F(ProductSalesTest, DateCorrectionChecksEveryItem)
     orderRow(12, kProdDay, "7", "CAIO", 100);
     EXPECT_EQ(correctItemDates(db()),
               QStringList{"Pedido n.: 12 -  DATA MOV: 05/03/2024   - DATA ITENS 30/12/1899   - DESCR.: CAIO"});
+}
+
+// An order's date changed on another seat while "Executar" walks the
+// orders: its items take the date the order holds when they are written.
+class ProductSalesTwoSeats : public ProductSalesTest {};
+
+TEST_F(ProductSalesTwoSeats, DateCorrectionWritesTheOrdersDateAsItStands)
+{
+    orderRow(10, kProdDay, "5", "ANA", 100);
+    item({.id = 1, .order = 10, .data = kProdDay.addDays(3)});
+    auto other = openAnother();
+    bool changed = false;
+    correctItemDates(db(), [&](int, int, const QDate&) {
+        if (changed)
+            return;
+        kit::db::Transaction tr(*other, kit::db::EndAction::Rollback);
+        kit::db::execute(tr, QStringLiteral("update MOVIMENTO set DATA = :d where CODIGO = 10"),
+                         {{"d", QDateTime(kProdDay.addDays(1), QTime(0, 0))}});
+        tr.commit();
+        changed = true;
+    });
+    ASSERT_TRUE(changed);
+    EXPECT_EQ(scalar(QStringLiteral("select DATA from MOVIMENTO1 where I_VENDAS = 1")).toDateTime().date(),
+              kProdDay.addDays(1));
 }
 
 TEST_F(ProductSalesTest, PiecesPerCountedServiceGroup)

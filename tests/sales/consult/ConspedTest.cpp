@@ -571,6 +571,29 @@ TEST_F(ConspedTest, AConcludedOrderLeavesThePedidoListForFinalizados)
     EXPECT_FALSE(w.Qy_Movimento.locate(QStringLiteral("CODIGO"), 72));
 }
 
+TEST_F(ConspedTest, TheArchitectPanelNamesTheArchitectTheOrderHasAfterEachChange)
+{
+    ctx.master = true;
+    insert("ARQUITETO", {{"CODIGO", 2}, {"DESCRICAO", "BRUNO"}});
+    insert("ARQUITETO", {{"CODIGO", 3}, {"DESCRICAO", "DORA"}});
+    storeHeader(73, "2", {{"VALOR", 10}, {"ARQUITETO", "CLARA"}});
+    TF_Consped w(nullptr, ctx);
+    w.show();
+    w.ui->RadioButton5->setChecked(true);
+    ASSERT_TRUE(w.Qy_Movimento.locate(QStringLiteral("CODIGO"), 73));
+    w.AlteraodeArquitetonoPedido1Click();
+    ASSERT_TRUE(w.ui->Panel12->isVisible());
+    EXPECT_EQ(w.ui->Edit10->text(), QStringLiteral("CLARA"));
+    for (const char* name : {"BRUNO", "DORA"}) {
+        ASSERT_TRUE(w.Qy_Arquiteto.locate(QStringLiteral("DESCRICAO"), QString::fromLatin1(name)));
+        prompts->expectConfirm(kConfirmaAlteracao, true);
+        w.BitBtn22Click();
+        EXPECT_TRUE(w.ui->Panel12->isVisible());
+        EXPECT_EQ(header(73, "ARQUITETO"), QString::fromLatin1(name));
+        EXPECT_EQ(w.ui->Edit10->text(), QString::fromLatin1(name));
+    }
+}
+
 TEST_F(ConspedTest, TheSalesFormMenuOpensNotesAndSituationOnItsOwnDocument)
 {
     storeBudgetForLoad(40, 0);

@@ -170,6 +170,30 @@ TEST_F(LifeCycleTest, CancelEmptiesTheFormAndTheUsersItems)
     EXPECT_FALSE(f.ui->BitBtn4->isEnabled());
 }
 
+TEST_F(LifeCycleTest, TheModuleSearchIsLiveOnlyForADocumentInEdit)
+{
+    // "S. Comp." adds a module's items and turns "Gravar" on: on a document
+    // not in edit that "Gravar" would write the stored one over again.
+    switches({45}, {});
+    TF_Vendas& f = open();
+    EXPECT_FALSE(f.ui->BitBtn32->isEnabled());
+    loaded("2", QDate::currentDate());
+    EXPECT_FALSE(f.ui->BitBtn32->isEnabled());
+    startNew();
+    EXPECT_TRUE(f.ui->BitBtn32->isEnabled());
+    prompts->expectConfirm(QStringLiteral("Confirma o cancelamento?"), true);
+    f.BitBtn7Click();
+    EXPECT_FALSE(f.ui->BitBtn32->isEnabled());
+    exec(QStringLiteral("update MOVIMENTO set TIPO = '1' where CODIGO = 50"));
+    scratchRow(7, QStringLiteral("CUBA INOX"));
+    f.openHeader(50);
+    f.documentLoaded();
+    EXPECT_FALSE(f.ui->BitBtn32->isEnabled());
+    f.BitBtn4Click();
+    ASSERT_EQ(U_Vendas.VendaModo, QStringLiteral("2"));
+    EXPECT_TRUE(f.ui->BitBtn32->isEnabled());
+}
+
 TEST_F(LifeCycleTest, TheShowFollowsTheSwitchesAndTheFirm)
 {
     exec(QStringLiteral("update PARAM set VERRT = '1', IPI = 2"));

@@ -108,6 +108,27 @@ TEST_F(DerivationsTest, AMarkedUpDocumentIsDerivedFromItsValuesBeforeTheMarkup)
     EXPECT_TRUE(f.ui->Label111->text().isEmpty());
 }
 
+// A credit line (a return typed with negative values) was raised with the
+// rest: the derived budget, "NÃO SERÁ MAJORADO", takes it back unraised too.
+TEST_F(DerivationsTest, ACreditLineOfAMarkedUpDocumentIsDerivedUnraisedToo)
+{
+    storeHeader(50, "1", {{"IND_MJ", 10}});
+    storeItem(50, 1, "SALA", "CUBA INOX", 110,
+              {{"PRECO_UNIT", 110}, {"TOTAL_VISTA_M", 100}, {"PRECO_UNIT_M", 100}, {"TOTAL_PRAZO", 0}});
+    storeItem(50, 2, "SALA", "DEVOLUCAO", -22,
+              {{"PRECO_UNIT", -22}, {"TOTAL_VISTA_M", -20}, {"PRECO_UNIT_M", -20}, {"TOTAL_PRAZO", 0}});
+    TF_Vendas& f = open();
+    consult(QStringLiteral("50"));
+    prompts->expectConfirm(kMajoradoGerar, true);
+    f.item(QStringLiteral("GerarUmOramentoaPartirDeste1"))->trigger();
+    expectDerived(f);
+    EXPECT_EQ(scalar("select sum(TOTAL_VISTA) from X_MOVITEMP where USUARIO = 7").toDouble(), 80.0);
+    EXPECT_EQ(scalar("select PRECO_UNIT from X_MOVITEMP where USUARIO = 7 and DESCRICAO = 'DEVOLUCAO'").toDouble(),
+              -20.0);
+    EXPECT_EQ(scalar("select sum(abs(TOTAL_VISTA_M) + abs(PRECO_UNIT_M)) from X_MOVITEMP where USUARIO = 7").toDouble(),
+              0.0);
+}
+
 // Saved, the derived budget is a new one of its own: not marked up, its
 // items at their values before the mark-up, and the firm that marks up its
 // budgets is asked again.

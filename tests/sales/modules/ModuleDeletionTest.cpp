@@ -29,6 +29,7 @@ namespace {
 
 using namespace moduletest;
 using sales::modules::ModuleDeletion;
+using sales::modules::ModuleDeletionResult;
 
 class ModuleDeletionTest : public ModuleTest {
 protected:
@@ -50,13 +51,13 @@ TEST_F(ModuleDeletionTest, TheItemsGoTheTitleStaysAndTheDaysAuditRowGrows)
     const QDateTime morning(QDate(2024, 6, 3), QTime(9, 15, 2));
     ModuleDeletion deletion(ctx);
     prompts->expectConfirm(sales::modules::kConfirmaExclusaoModulo, false);
-    EXPECT_FALSE(deletion.remove(8, QStringLiteral("PIA"), morning));
+    EXPECT_EQ(deletion.remove(8, QStringLiteral("PIA"), morning), ModuleDeletionResult::NotDeleted);
     EXPECT_EQ(count(QStringLiteral("MODULO1")), 3);
 
     prompts->expectConfirm(sales::modules::kConfirmaExclusaoModulo, true);
-    ASSERT_TRUE(deletion.remove(8, QStringLiteral("PIA"), morning));
+    ASSERT_EQ(deletion.remove(8, QStringLiteral("PIA"), morning), ModuleDeletionResult::Deleted);
     prompts->expectConfirm(sales::modules::kConfirmaExclusaoModulo, true);
-    ASSERT_TRUE(deletion.remove(12, QStringLiteral("BANCADA"), morning.addSecs(60)));
+    ASSERT_EQ(deletion.remove(12, QStringLiteral("BANCADA"), morning.addSecs(60)), ModuleDeletionResult::Deleted);
     EXPECT_EQ(count(QStringLiteral("MODULO")), 1);
     EXPECT_EQ(count(QStringLiteral("MODULO1")), 0);
     EXPECT_EQ(count(QStringLiteral("MODULO_TIT")), 1);
@@ -76,7 +77,7 @@ TEST_F(ModuleDeletionTest, AFailureLeavesTheModuleItsItemsAndTheAuditAsTheyWere)
         "create trigger T_FALHA_MODULO for MODULO before delete as begin exception E_FALHA_MODULO; end"));
     prompts->expectConfirm(sales::modules::kConfirmaExclusaoModulo, true);
     prompts->expectInformation(sales::modules::kErroExclusao + u'\n' + kit::db::kServerRefused);
-    EXPECT_FALSE(ModuleDeletion(ctx).remove(8, QStringLiteral("PIA")));
+    EXPECT_EQ(ModuleDeletion(ctx).remove(8, QStringLiteral("PIA")), ModuleDeletionResult::NotDeleted);
     EXPECT_EQ(count(QStringLiteral("MODULO")), 3);
     EXPECT_EQ(count(QStringLiteral("MODULO1")), 3);
     EXPECT_EQ(count(QStringLiteral("ARQLOG")), 0);
@@ -93,6 +94,44 @@ TEST_F(ModuleDeletionTest, TheWindowOpensOnTheNewestModuleAndDeletesTheOneUnderT
     prompts->expectConfirm(sales::modules::kConfirmaExclusaoModulo, true);
     f.ui->BitBtn2->click();
     EXPECT_EQ(count(QStringLiteral("MODULO"), QStringLiteral("where CODIGO = 8")), 0);
+    EXPECT_TRUE(f.list().isEmpty());
+    f.close();
+}
+
+}  // namespace
+
+namespace {
+
+class ModuleDeletionTwoSeats : public ModuleTest {};
+
+// Both seats' windows show module 8; the other seat deletes it first. This
+// seat's "Excluir" is told the module is gone and writes no audit line for a
+// deletion it did not make; its list lets the module go.
+TEST_F(ModuleDeletionTwoSeats, AModuleDeletedMeanwhileIsToldAndNotAudited)
+{
+    title(1, "BANCADAS");
+    module(8, "PIA", 1);
+    module(12, "BANCADA", 1);
+    moduleItem(8, 1, "1", "10", "PIA, ");
+    sales::modules::TF_Excluped_mod f(nullptr, ctx);
+    f.show();
+    f.ui->Edit1->setText(QStringLiteral("pi"));
+    ASSERT_EQ(f.list().currentCode().toInt(), 8);
+
+    auto other = openAnother();
+    registers::Context otherSeat = ctx;
+    otherSeat.db = other.get();
+    otherSeat.userCode = QStringLiteral("00009");
+    otherSeat.userName = QStringLiteral("JOAO");
+    prompts->expectConfirm(sales::modules::kConfirmaExclusaoModulo, true);
+    ASSERT_EQ(ModuleDeletion(otherSeat).remove(8, QStringLiteral("PIA")), ModuleDeletionResult::Deleted);
+
+    prompts->expectConfirm(sales::modules::kConfirmaExclusaoModulo, true)
+        .expectInformation(sales::modules::kModuloJaExcluido);
+    f.ui->BitBtn2->click();
+    EXPECT_EQ(count(QStringLiteral("ARQLOG")), 1);
+    EXPECT_EQ(count(QStringLiteral("ARQLOG"), QStringLiteral("where CODUSU = '00009'")), 1);
+    EXPECT_EQ(count(QStringLiteral("MODULO")), 1);
     EXPECT_TRUE(f.list().isEmpty());
     f.close();
 }

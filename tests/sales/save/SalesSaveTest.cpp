@@ -102,6 +102,26 @@ TEST_F(SalesSaveWriteTest, RefusalsComeInOrderAndWriteNothing)
     EXPECT_EQ(footprint(), before);
 }
 
+TEST_F(SalesSaveWriteTest, AStoredOrderNotInEditIsNotWrittenAgain)
+{
+    // The order on screen, loaded and not altered: a "Gravar" reached without
+    // an edit would write its header, items, stock and receivables again.
+    exec("update PRODUTOS set SALDO_M2 = 10 where CODIGO = :p", {{"p", kGranito}});
+    item("COZINHA", kGranito, "1", 1, 1.8, 500, 900);
+    const SaveOutcome order = budgetThenOrder(budget(), true);
+    ASSERT_TRUE(order.saved);
+    const QString before = footprint();
+    const double stock = money("select SALDO_M2 from PRODUTOS where CODIGO = :p", {{"p", kGranito}});
+    for (const char* mode : {"", "0"}) {
+        U_Vendas.VendaModo = QString::fromLatin1(mode);
+        SalesSave save(db(), session(), U_Vendas);
+        const SaveOutcome again = save.run(asOrder(budget(), order.code, true, order.grand));
+        EXPECT_FALSE(again.saved) << "mode '" << mode << "'";
+        EXPECT_EQ(footprint(), before);
+        EXPECT_DOUBLE_EQ(money("select SALDO_M2 from PRODUTOS where CODIGO = :p", {{"p", kGranito}}), stock);
+    }
+}
+
 TEST_F(SalesSaveWriteTest, NewAndDerivedBudgetsTakeTheirPlaceInTheFamily)
 {
     item("COZINHA", kGranito, "1", 1, 1.8, 500, 900);

@@ -2,6 +2,8 @@
 // gets its own contract number and every row of both is there.
 #include "SalesSaveFixture.h"
 
+#include "sales/load/DocumentLoader.h"
+
 #include "kit/db/Error.h"
 #include "kit/db/Query.h"
 #include "kit/db/RowChanged.h"
@@ -152,6 +154,96 @@ TEST_F(SalesSaveTwoSeats, ABudgetMadeAnOrderBySeatOneIsNotSavedOverBySeatTwo)
     EXPECT_EQ(count("CONTASR", "where C_VENDA = :c", c), 2);
     EXPECT_EQ(count("COMISSOES", "where C_VENDA = :c", c), 2);
     EXPECT_EQ(scalar("select VENDAS from CODIFICADOR").toInt(), 1);
+}
+
+TEST_F(SalesSaveTwoSeats, ABudgetSavedAgainByAnotherSeatIsNotSavedOver)
+{
+    // Both seats loaded budget B and kept it a budget. Seat one added a sink
+    // and saved; seat two, still showing B as it was loaded, raised the
+    // stone's price and pressed "Gravar": saved, the sink would be gone.
+    item("COZINHA", kGranito, "1", 1, 1.8, 500, 900);
+    const SaveOutcome b = save(budget());
+    ASSERT_TRUE(b.saved);
+    std::unique_ptr<kit::db::Database> seatTwo = openAnother();
+    const int users[2] = {7, 8};
+    kit::db::Database* seats[2] = {&db(), seatTwo.get()};
+    SalesState states[2];
+    for (int s = 0; s < 2; ++s) {
+        kit::db::Transaction tr(*seats[s]);
+        DocumentLoader loader(tr, users[s]);
+        ASSERT_TRUE(loader.load(b.code));
+        states[s].VersaoCarregada = {b.code, loader.version()};
+        states[s].VendaModo = QStringLiteral("2");
+    }
+    SaveDocument altered = budget();
+    altered.document = b.code;
+
+    item("COZINHA", kCuba, "2", 1, 0, 300, 300, 0, users[0]);
+    SalesSave first(db(), session(users[0]), states[0]);
+    first.confirmTerm = false;
+    ASSERT_TRUE(first.run(altered).saved);
+    // Its own saves follow one another without a refusal.
+    states[0].VendaModo = QStringLiteral("2");
+    ASSERT_TRUE(first.run(altered).saved);
+
+    exec("update X_MOVITEMP set PRECO_UNIT = 550, TOTAL_VISTA = 990 where USUARIO = 8");
+    SalesSave second(*seatTwo, session(users[1]), states[1]);
+    second.confirmTerm = false;
+    prompts->expectInformation(kit::db::kRowChangedText);
+    const SaveOutcome late = second.run(altered);
+
+    EXPECT_FALSE(late.saved);
+    EXPECT_EQ(states[1].VendaModo, QStringLiteral("2"));
+    const QVariantMap c{{"c", b.code}};
+    EXPECT_EQ(count("MOVIMENTO1", "where N_VENDAS = :c", c), 2);
+    EXPECT_EQ(count("MOVIMENTO1", "where N_VENDAS = :c and PRECO_UNIT = 550", c), 0);
+    // What seat two typed is still on its screen, for the user to take again.
+    EXPECT_EQ(count("X_MOVITEMP", "where USUARIO = 8 and PRECO_UNIT = 550"), 1);
+}
+
+TEST_F(SalesSaveTwoSeats, RemarksOrJobSiteChangedFromTheConsultationAreNotSavedOver)
+{
+    // Seat two altering budget B; meanwhile the consultation on seat one
+    // changes B's remarks or its job site. Seat two's "Gravar" would write
+    // back what it loaded.
+    item("COZINHA", kGranito, "1", 1, 1.8, 500, 900);
+    const SaveOutcome b = save(budget());
+    ASSERT_TRUE(b.saved);
+    const QVariantMap c{{"c", b.code}};
+    std::unique_ptr<kit::db::Database> seatTwo = openAnother();
+    const struct {
+        const char* what;
+        const char* sql;
+        const char* column;
+    } changes[] = {
+        {"remarks", "update MOVIMENTO set OBS = 'ENTREGAR DE MANHA' where CODIGO = :c", "OBS"},
+        {"job site", "update MOVIMENTO set ENDERECO = 'RUA NOVA, 9' where CODIGO = :c", "ENDERECO"},
+    };
+    for (const auto& change : changes) {
+        SCOPED_TRACE(change.what);
+        SalesState two;
+        {
+            kit::db::Transaction tr(*seatTwo);
+            DocumentLoader loader(tr, 8);
+            ASSERT_TRUE(loader.load(b.code));
+            two.VersaoCarregada = {b.code, loader.version()};
+        }
+        two.VendaModo = QStringLiteral("2");
+        exec(QString::fromLatin1(change.sql), c);
+        const QString kept =
+            scalar(QStringLiteral("select %1 from MOVIMENTO where CODIGO = :c").arg(QLatin1String(change.column)), c)
+                .toString();
+        SalesSave second(*seatTwo, session(8), two);
+        second.confirmTerm = false;
+        SaveDocument altered = budget();
+        altered.document = b.code;
+        prompts->expectInformation(kit::db::kRowChangedText);
+        EXPECT_FALSE(second.run(altered).saved);
+        EXPECT_EQ(
+            scalar(QStringLiteral("select %1 from MOVIMENTO where CODIGO = :c").arg(QLatin1String(change.column)), c)
+                .toString(),
+            kept);
+    }
 }
 
 TEST_F(SalesSaveTwoSeats, ABudgetDeletedByAnotherSeatIsNotWrittenAgain)

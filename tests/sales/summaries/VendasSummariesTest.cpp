@@ -223,12 +223,34 @@ TEST_F(VendasSummariesTest, RuleItemsAreTypedWhileAlteringAndGoToTheirOwnDocumen
     panel->ui->BitBtn67->click();
     EXPECT_FALSE(panel->isVisible());
     EXPECT_EQ(sales::ruleItemsToSave(*form), QStringLiteral("Rodapé de 7 cm"));
+    // Opened again in the same edit: what was typed, not the stored text.
+    trigger("Inclusodeitensnasnormasparaexecuodopedido1");
+    EXPECT_EQ(panel->ui->Memo7->toPlainText(), QStringLiteral("Rodapé de 7 cm"));
+    panel->ui->BitBtn67->click();
 
     // Another order loaded: what was typed for the first is not carried over.
     form->openHeader(1521);
     EXPECT_EQ(sales::ruleItemsToSave(*form), QStringLiteral("Sem cortes na pia"));
     form->openHeader(0);
     EXPECT_EQ(sales::ruleItemsToSave(*form), QString());
+}
+
+TEST_F(VendasSummariesTest, RuleItemsTypedInACancelledEditAreNotSavedWithTheOrderLoadedAgain)
+{
+    // Typed while altering order 1520, then "Cancelar": the same order
+    // loaded and altered again saves what it stores, not the abandoned text.
+    sales::U_Vendas.VendaModo = QStringLiteral("2");
+    trigger("Inclusodeitensnasnormasparaexecuodopedido1");
+    sales::RuleItemsPanel* panel = sales::ruleItemsPanelOf(*form);
+    panel->ui->Memo7->setPlainText(QStringLiteral("Rodapé de 7 cm"));
+    panel->ui->BitBtn67->click();
+    prompts->expectConfirm(sales::kConfirmaCancelamento, true);
+    form->BitBtn7Click();
+    form->openHeader(1520);
+    form->documentLoaded();
+    sales::U_Vendas.VendaModo = QStringLiteral("2");
+    EXPECT_EQ(sales::ruleItemsToSave(*form), QStringLiteral("Rodapé de 10 cm em todos os ambientes"));
+    EXPECT_FALSE(panel->isVisible());
 }
 
 TEST_F(VendasSummariesTest, ClientMaterialPanelFollowsTheItemsRoomAndFillsItsLabel)

@@ -1325,4 +1325,30 @@ TEST_F(ItemToolsFormTest, RedoingThePlanKeepsTheOpenDownPaymentOutOfTheEntryBox)
     EXPECT_TRUE(U_Vendas.ValorEntrada.isZero());
 }
 
+TEST_F(ItemToolsFormTest, RedoingThePlanAgainShowsTheStoredCommissionAndRtOnce)
+{
+    // A paid order: each start of the redo is refused after reading the
+    // order's commission and RT into the boxes the save reads as "already
+    // stored". Started again, they hold the order's figures, not twice them.
+    switches({}, {14});
+    insert("CONTASR", {{"CODIGO", 2},
+                       {"C_VENDA", 50},
+                       {"SEQU", 1},
+                       {"HIST_PGTO", "1"},
+                       {"VALOR_PA", 5000.0},
+                       {"VALOR_PG", 5000.0},
+                       {"DTVEN", QDate(2027, 1, 10)}});
+    insert("COMISSOES", {{"CODIGO", 1}, {"C_VENDA", 50}, {"SEQ", 1}, {"COMISSAO_ARQ", 12.50}});
+    insert("COMIARQ", {{"CODIGO", 1}, {"C_VENDA", 50}, {"SEQ", 1}, {"COMISSAO_ARQ", 7.25}});
+    sales::TF_Vendas& f = loaded("2");
+    U_Vendas.VendaModo.clear();
+    for (int start = 0; start < 2; ++start) {
+        prompts->expectConfirm(sales::kConfirmaRefazer, true);
+        prompts->expectInformation(sales::kPedidoLiquidado);
+        trigger("Refazerformadepagamento1");
+        EXPECT_EQ(f.ui->RealEdit28->money(), kit::text::Money::fromDouble(12.50)) << "start " << start;
+        EXPECT_EQ(f.ui->RealEdit29->money(), kit::text::Money::fromDouble(7.25)) << "start " << start;
+    }
+}
+
 }  // namespace

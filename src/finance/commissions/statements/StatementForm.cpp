@@ -49,6 +49,7 @@ void StatementForm::Edit1Exit()
         return;
     }
     payee_ = found;
+    statementPending_ = true;
     name_->setText(found->name);
     print_->setEnabled(true);
     print_->setFocus();
@@ -93,6 +94,7 @@ void StatementForm::print(const QDate& from, const QDate& to)
 {
     if (!payee_)
         return;
+    statementPending_ = false;
     kit::db::Transaction tr(ctx_.database());
     const Statement st = buildStatement(tr, kind_, payee_->code, from, to);
     if (kind_ == Payee::Seller) {

@@ -40,6 +40,9 @@ protected:
     Payee kind_;
     registers::Context ctx_;
     std::optional<PayeeInfo> payee_;
+    // A payee found whose statement has not been printed since: what makes
+    // "&Imprimir" usable for a statement.
+    bool statementPending_ = false;
     kit::ui::DateEdit *from_ = nullptr, *to_ = nullptr;
     QLineEdit* code_ = nullptr;
     QLabel* name_ = nullptr;

@@ -43,13 +43,15 @@ TF_Relexarque::TF_Relexarque(QWidget* parent, const registers::Context& ctx)
 
 TF_Relexarque::~TF_Relexarque() = default;
 
+// Ticking the list makes "&Imprimir" usable; unticking gives the button back
+// what the statement had: usable only for an architect found and not yet
+// printed, never live with nothing to print.
 void TF_Relexarque::CheckBox1Toggled(bool on)
 {
     ui->CheckBox2->setChecked(on);
     ui->CheckBox3->setChecked(false);
     ui->CheckBox4->setChecked(false);
-    if (on)
-        ui->BitBtn1->setEnabled(true);
+    ui->BitBtn1->setEnabled(on || statementPending_);
 }
 
 // With none of the three ticked the list shows every architect, as "Todos".

@@ -99,6 +99,11 @@ void TF_Agencol::Edit1Exit()
     if (text.isEmpty())
         return;
     MaskEdit1->setDate(QDate::currentDate());
+    // Nothing of the order before stays on show while this number is read:
+    // its client's name and its buttons come back only with items to schedule.
+    Label2->clear();
+    BitBtn1->setEnabled(false);
+    BitBtn2->setEnabled(false);
     const std::optional<int> n = kit::text::parseInt(text);
     kit::db::Transaction tr(ctx_.database());
     QString client;
@@ -114,7 +119,6 @@ void TF_Agencol::Edit1Exit()
     if (!found) {
         order_ = 0;
         Qy_Movimento1->close();
-        Label2->clear();
         prompts().information(kOrderNotFound);
         Edit1->setFocus();
         return;

@@ -71,6 +71,10 @@ void TF_Relcolo::Edit1Exit()
     kit::db::Transaction tr(ctx_.database());
     installer_ = code ? activeInstaller(tr, *code) : std::nullopt;
     if (!installer_) {
+        // The name of an installer looked up before is not this code's.
+        Label4->clear();
+        if (!CheckBox1->isChecked())
+            BitBtn1->setEnabled(false);
         prompts().information(kInstallerNotFound);
         Edit1->setFocus();
         return;

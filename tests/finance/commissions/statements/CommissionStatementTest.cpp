@@ -263,4 +263,31 @@ TEST_F(CommissionStatementTest, TheRtListFiltersBalancesAndLeavesTheScratchRowsA
     EXPECT_EQ(count("X_MOVITEMP", "USUARIO = 7"), 1);
 }
 
+// Unticking the list gives "&Imprimir" back what the statement had: off
+// with no architect found (or one already printed), on for one found.
+TEST_F(CommissionStatementTest, UntickingTheRtListLeavesImprimirAsTheStatementHadIt)
+{
+    account("COMIARQ");
+    TF_Relexarque f(nullptr, ctx);
+    f.ui->CheckBox1->setChecked(true);
+    EXPECT_TRUE(f.ui->BitBtn1->isEnabled());
+    f.ui->CheckBox1->setChecked(false);
+    EXPECT_FALSE(f.ui->BitBtn1->isEnabled());  // no architect: nothing to print
+
+    f.ui->Edit1->setText("5");
+    f.Edit1Exit();
+    f.ui->CheckBox1->setChecked(true);
+    f.ui->CheckBox1->setChecked(false);
+    EXPECT_TRUE(f.ui->BitBtn1->isEnabled());
+
+    f.ui->MaskEdit1->setDate(QDate(2024, 2, 1));
+    f.ui->MaskEdit2->setDate(QDate(2024, 2, 29));
+    testsupport::ScriptedModalsGuard forms;
+    forms->expect("PreviewDialog", [](QDialog& d) { d.accept(); });
+    f.BitBtn1Click();
+    f.ui->CheckBox1->setChecked(true);
+    f.ui->CheckBox1->setChecked(false);
+    EXPECT_FALSE(f.ui->BitBtn1->isEnabled());  // printed once for this architect
+}
+
 }  // namespace financetest
