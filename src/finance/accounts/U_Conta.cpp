@@ -1,5 +1,11 @@
 #include "finance/accounts/U_Conta.h"
 
+#include "finance/accounts/AccountUse.h"
+#include "kit/db/Error.h"
+#include "kit/db/Transaction.h"
+#include "kit/ui/Guarded.h"
+#include "kit/ui/Prompts.h"
+
 #include "kit/db/DataSet.h"
 #include "kit/db/Query.h"
 #include "kit/ui/Actions.h"
@@ -18,6 +24,16 @@ void flip(kit::db::DataSet& ds, const QString& column)
 {
     const bool on = ds.field(column).asString() == QLatin1String("X");
     ds.setValue(column, on ? QVariant() : QVariant(QStringLiteral("X")));
+}
+
+// The code an alteration is about to give up: the row's code as read, when
+// the box now holds another; empty for a new row or an unchanged code.
+QString codeGivenUp(const kit::db::DataSet& ds)
+{
+    if (ds.state() != kit::db::DataSet::State::Edit)
+        return {};
+    const QString old = ds.oldValue(QStringLiteral("CONTA")).toString();
+    return old == ds.field(QStringLiteral("CONTA")).asString() ? QString() : old;
 }
 
 }  // namespace
@@ -60,6 +76,32 @@ TF_Conta::TF_Conta(QWidget* parent, const registers::Context& ctx)
     setupPattern({.first = ui->DBEdit1,
                   .editable = {ui->DBEdit1, ui->DBEdit2, ui->DBEdit3, ui->DBEdit4, ui->DBEdit5, ui->DBEdit6,
                                ui->DBEdit7, ui->DBEdit8}});
+
+    // An account whose code its postings name keeps it: told before the
+    // question, with what was typed kept, and asked again inside the save
+    // for a posting another seat wrote meanwhile.
+    core().checkBeforeSave = [this] {
+        const QString old = codeGivenUp(query());
+        if (old.isEmpty())
+            return true;
+        bool used = false;
+        if (!kit::ui::guarded([&] {
+                kit::db::Transaction tr(context().database());
+                used = accountHasPostings(tr, old);
+            }))
+            return false;
+        if (!used)
+            return true;
+        kit::ui::prompts().information(kContaCodigoComMovimento);
+        ui->DBEdit1->setFocus();
+        return false;
+    };
+    core().withinSave = [this](kit::db::Transaction& tr) {
+        const QString old = renaming_;
+        if (!old.isEmpty() && accountHasPostings(tr, old))
+            throw kit::db::DbError(kContaCodigoComMovimento);
+    };
+    core().fillBeforePost = [this](kit::db::DataSet& ds) { renaming_ = codeGivenUp(ds); };
 }
 
 TF_Conta::~TF_Conta() = default;

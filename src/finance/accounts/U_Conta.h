@@ -39,6 +39,9 @@ protected:
     std::vector<QWidget*> editMovers() const override;
 
 private:
+    // The code the save in progress gives up (after the post the row holds
+    // the new one only).
+    QString renaming_;
     kit::ui::FormGlobalBinding<TF_Conta> global_{F_Conta, this};
 };
 

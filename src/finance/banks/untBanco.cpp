@@ -6,12 +6,17 @@
 #include "finance/banks/untBancoDados.h"
 
 #include "kit/db/DataSetModel.h"
+#include "kit/db/Error.h"
+#include "kit/db/Query.h"
+#include "kit/db/Transaction.h"
 #include "kit/ui/Actions.h"
 #include "kit/ui/FormLaunch.h"
 #include "kit/ui/Guarded.h"
 #include "kit/ui/Prompts.h"
 #include "registers/pattern/RegisterPattern.h"
 #include "shell/Dm.h"
+
+#include <QScopeGuard>
 
 namespace finance::banks {
 
@@ -95,7 +100,31 @@ bool TfrmBanco::excluir()
         if (!prompts().confirm(kConfirmaExclusao, QStringLiteral("Exclusão")))
             return;
         const QString name = q.field(QStringLiteral("BANNOME")).asString();
-        q.remove();
+        // A cheque recorded with this bank on another seat while the
+        // question was open keeps it: asked again in the delete's own
+        // transaction, with the bank's row held.
+        bool named = false;
+        q.beforeDelete = [&](kit::db::DataSet& ds) {
+            kit::db::Transaction& tr = ds.transaction();
+            tr.start();
+            kit::db::Query lock(tr, QStringLiteral("select BANCODIGO from BANCO where BANCODIGO = :b with lock"));
+            lock.bind(QStringLiteral("b"), code);
+            lock.open();
+            lock.close();
+            if (hasCheques(tr, code)) {
+                named = true;
+                throw kit::db::DbError(kComMovimentacao);
+            }
+        };
+        const auto hookEnds = qScopeGuard([&q] { q.beforeDelete = nullptr; });
+        try {
+            q.remove();
+        } catch (const kit::db::DbError&) {
+            if (!named)
+                throw;
+            prompts().warning(kComMovimentacao);
+            return;
+        }
         dm_.gravaHistorico(ctx_.userCode, kLugarHistorico, deletionHistory(code, name));
         deleted = true;
     });

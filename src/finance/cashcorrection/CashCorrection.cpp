@@ -118,6 +118,11 @@ QVariantMap journalParams(const CashRow& r, Journal j)
 
 QString planShown(const CashRow& r)
 {
+    // An expense code stays what it is unless the user picks another, the
+    // credit of a reversal under it too: "Gravar" writes the list's code on
+    // an expense, and a correction of its history alone must not recode it.
+    if (journalOf(r.plconText()) == Journal::Debit)
+        return r.plconText();
     return r.debit.isNull() || r.debit.toDouble() == 0.0 ? kReceita : r.plconText();
 }
 

@@ -50,8 +50,9 @@ CashRow cashRow(const kit::db::DataSet& caixa);
 // :h), oldest first; empty for Journal::None.
 QString journalSql(Journal j);
 QVariantMap journalParams(const CashRow& r, Journal j);
-// The chart code the plan list starts on: "1010" for a posting with no
-// debit, else its own code.
+// The chart code the plan list starts on: an expense posting's own code
+// (a reversal's credit included), "1010" for another posting with no debit,
+// else its own code.
 QString planShown(const CashRow& r);
 
 struct Correction {

@@ -1,11 +1,14 @@
 #include "finance/cashday/CashDay.h"
 
+#include "finance/ledger/Posting.h"
 #include "kit/db/Error.h"
 #include "kit/db/Query.h"
 #include "kit/db/Transaction.h"
 #include "kit/text/Format.h"
 #include "kit/ui/CommitOrTell.h"
 #include "kit/ui/Prompts.h"
+
+#include <QDebug>
 
 namespace finance::cashday {
 
@@ -45,6 +48,16 @@ bool CashDay::open(const QDate& day, const ShowBalance& show)
     if (!prompts().confirm(kConfirmaAbertura))
         return false;
     try {
+        // Another seat may have opened a day while the question was open:
+        // only one day stands open.
+        ledger::holdCashDayOpenings(tr);
+        const QVariant opened =
+            kit::db::scalar(tr, QStringLiteral("select first 1 DTABE from CA_CAIXA where DTFEC is null"));
+        if (opened.isValid() && !opened.isNull()) {
+            tr.rollback();
+            prompts().information(openDayMessage(opened.toDate()));
+            return false;
+        }
         kit::db::execute(tr,
                          QStringLiteral("insert into CA_CAIXA (CODIGO, DATA, DTABE, SALDOA, CODUSU) values "
                                         "(gen_id(GEN_CA_CAIXA_ID, 1), :hoje, :d, :s, :u)"),
@@ -78,16 +91,33 @@ bool CashDay::close(const QDate& day, const ShowBalance& show)
         show(balance);
     if (!prompts().confirm(kConfirmaFechamento))
         return false;
-    // Another seat may have closed it meanwhile: only an open day is closed.
-    const int n = kit::db::execute(
-        tr, QStringLiteral("update CA_CAIXA set DTFEC = :d, SALDOB = :s where CODIGO = :c and DTFEC is null"),
-        {{QStringLiteral("d"), day}, {QStringLiteral("s"), balance}, {QStringLiteral("c"), key}});
-    if (n == 0) {
+    Money closing;
+    try {
+        // Another seat may have closed it meanwhile: only an open day is
+        // closed. A posting of the day holds the day's row until it commits,
+        // so the close waits for it, and none is written into the day after.
+        if (!ledger::holdOpenCashDay(tr, day)) {
+            tr.rollback();
+            prompts().information(kSemFechamento);
+            return false;
+        }
+        // the balance kept is the day's as closed, postings that committed
+        // since the question included
+        closing = balanceOf(tr, day);
+        kit::db::execute(tr, QStringLiteral("update CA_CAIXA set DTFEC = :d, SALDOB = :s where CODIGO = :c"),
+                         {{QStringLiteral("d"), day}, {QStringLiteral("s"), closing}, {QStringLiteral("c"), key}});
+    } catch (const kit::db::DbError& e) {
+        qWarning().noquote() << e.message() << e.detail();
         tr.rollback();
-        prompts().information(kSemFechamento);
+        prompts().information(kit::ui::failureText(kit::ui::kSaveFailed, e));
         return false;
     }
-    return kit::ui::commitOrTell(tr);
+    if (!kit::ui::commitOrTell(tr))
+        return false;
+    // the box ends on the balance the day was closed with
+    if (show && closing != balance)
+        show(closing);
+    return true;
 }
 
 }  // namespace finance::cashday

@@ -1,5 +1,6 @@
 #include "finance/ledger/Posting.h"
 
+#include "kit/db/LockWait.h"
 #include "kit/db/Query.h"
 #include "kit/db/Transaction.h"
 #include "shell/Switches.h"
@@ -53,11 +54,33 @@ void checkCashDay(kit::db::Transaction& tr, const QDate& date)
 {
     if (!cashDayInUse(tr))
         return;
-    const QVariant open =
-        kit::db::scalar(tr, QStringLiteral("select count(*) from CA_CAIXA where DTABE = :d and DTFEC is null"),
-                        {{QStringLiteral("d"), date}});
-    if (open.toInt() == 0)
+    if (!holdOpenCashDay(tr, date))
         throw Refused(kNoOpenCashDay);
+}
+
+bool holdOpenCashDay(kit::db::Transaction& tr, const QDate& date)
+{
+    // The open day's row is locked until the posting commits: a close on
+    // another seat waits for it, and a posting after the close finds the day
+    // closed.
+    tr.start();  // a lock is taken in the read-write part
+    return kit::db::againWhileLocked(tr, [&] {
+        Query q(tr, QStringLiteral("select CODIGO from CA_CAIXA where DTABE = :d and DTFEC is null with lock"));
+        q.bind(QStringLiteral("d"), date);
+        q.open();
+        return !q.eof();
+    });
+}
+
+void holdCashDayOpenings(kit::db::Transaction& tr)
+{
+    // The parameter record is the one row every seat shares: two openings
+    // take it in turn, so the second sees the day the first opened.
+    tr.start();
+    kit::db::againWhileLocked(tr, [&] {
+        Query q(tr, QStringLiteral("select first 1 CODIGO from PARAM with lock"));
+        q.open();
+    });
 }
 
 void moveBalance(kit::db::Transaction& tr, const QString& conta, const Money& delta)

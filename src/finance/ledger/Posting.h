@@ -114,8 +114,15 @@ struct PostingKeys {
 
 // Refuses (Refused with kNoOpenCashDay) a posting dated on a day without an
 // open cash day, when the installation works with cash days (CONTROLE1
-// position 44). Runs in `tr`, so the day read is the one the posting sees.
+// position 44). Runs in `tr` and holds the open day's row until `tr` ends,
+// so the day cannot be closed on another seat under the posting.
 void checkCashDay(kit::db::Transaction& tr, const QDate& date);
+// Locks the open cash day of `date` in `tr` (whatever the switch says); false
+// when that day is not open.
+bool holdOpenCashDay(kit::db::Transaction& tr, const QDate& date);
+// Takes the turn of opening a cash day in `tr` until it ends: an opening on
+// another seat waits, and then sees the day this one opened.
+void holdCashDayOpenings(kit::db::Transaction& tr);
 // Whether the installation works with cash days (CONTROLE1 position 44).
 bool cashDayInUse(kit::db::Transaction& tr);
 

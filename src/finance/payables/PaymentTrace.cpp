@@ -115,6 +115,7 @@ struct IssuedCheque {
     QString documento;
     QString conta;
     QDate data;
+    bool givenBack = false;  // its value already came back to the cash book when its clearing was reversed
 };
 
 // The own cheques issued by payments ("P"): those that carry the title, or
@@ -122,11 +123,12 @@ struct IssuedCheque {
 // payment date. Newest first.
 std::vector<IssuedCheque> paymentCheques(kit::db::Transaction& tr, const Title& t, bool titled)
 {
-    kit::db::Query q(tr, titled ? QStringLiteral("select CODIGO, VALOR, BAIXA, DOCUMENTO, CONTA, DATA from PRED "
-                                                 "where PRED = :mark and CODCONTASP = :titulo order by CODIGO desc")
-                                : QStringLiteral("select CODIGO, VALOR, BAIXA, DOCUMENTO, CONTA, DATA from PRED "
-                                                 "where PRED = :mark and CODCONTASP is null and EMITENTE = :emit "
-                                                 "and CONTA = :conta and DATA = :dtpag order by CODIGO desc"));
+    kit::db::Query q(tr,
+                     titled ? QStringLiteral("select CODIGO, VALOR, BAIXA, DOCUMENTO, CONTA, DATA, DTESTORNO from PRED "
+                                             "where PRED = :mark and CODCONTASP = :titulo order by CODIGO desc")
+                            : QStringLiteral("select CODIGO, VALOR, BAIXA, DOCUMENTO, CONTA, DATA, DTESTORNO from PRED "
+                                             "where PRED = :mark and CODCONTASP is null and EMITENTE = :emit "
+                                             "and CONTA = :conta and DATA = :dtpag order by CODIGO desc"));
     q.bind(QStringLiteral("mark"), kPaymentCheque);
     if (titled) {
         q.bind(QStringLiteral("titulo"), t.codigo);
@@ -140,7 +142,8 @@ std::vector<IssuedCheque> paymentCheques(kit::db::Transaction& tr, const Title& 
         found.push_back({q.field(QStringLiteral("CODIGO")).asInt(), q.field(QStringLiteral("VALOR")).money(),
                          q.field(QStringLiteral("BAIXA")).asString() != QLatin1String("0"),
                          q.field(QStringLiteral("DOCUMENTO")).asString().trimmed(),
-                         q.field(QStringLiteral("CONTA")).asString(), q.field(QStringLiteral("DATA")).asDate()});
+                         q.field(QStringLiteral("CONTA")).asString(), q.field(QStringLiteral("DATA")).asDate(),
+                         !q.field(QStringLiteral("DTESTORNO")).isNull()});
     return found;
 }
 
@@ -154,11 +157,13 @@ void takeCheque(kit::db::Transaction& tr, const IssuedCheque& c, const Money& am
 }
 
 // Gives back what an own-cheque payment wrote besides its cheque: its
-// cash-book and journal rows, never the balance it left alone.
-void postKeptBalance(kit::db::Transaction& tr, const LivePayment& p, ledger::Posting reversal)
+// cash-book and journal rows, never the balance it left alone. A cheque whose
+// value already came back to the cash book, when its clearing was reversed,
+// gets no second cash-book credit.
+void postKeptBalance(kit::db::Transaction& tr, const LivePayment& p, ledger::Posting reversal, bool givenBack)
 {
     reversal.moveBalance = false;
-    reversal.writeCashBook = !p.cash.empty();
+    reversal.writeCashBook = !p.cash.empty() && !givenBack;
     if (p.journal.empty())
         reversal.journal = ledger::Journal::None;
     if (reversal.writeCashBook || reversal.journal != ledger::Journal::None)
@@ -197,7 +202,7 @@ bool undoMarkedPayment(kit::db::Transaction& tr, const Title& t, ledger::Posting
     if (const IssuedCheque* c = findCheque(titled, [&](const IssuedCheque& x) { return x.valor == amount; })) {
         takeCheque(tr, *c, amount);
         const LivePayment p = livePayment(tr, t, {c->conta, c->data, c->documento});
-        postKeptBalance(tr, p, reversal);
+        postKeptBalance(tr, p, reversal, c->givenBack);
         markReversed(tr, p.cash, false, false);
         markReversed(tr, p.journal, true, false);
         return true;
@@ -220,14 +225,16 @@ bool undoMarkedPayment(kit::db::Transaction& tr, const Title& t, ledger::Posting
             ledger::post(tr, reversal);
         } else {
             // paid by an own cheque: the one of its number, when issued by it
+            const IssuedCheque* taken = nullptr;
             if (!row.cheque.isEmpty()) {
                 const auto byNumber = [&](const IssuedCheque& x) { return x.documento == row.cheque; };
-                if (const IssuedCheque* c = findCheque(titled, byNumber))
-                    takeCheque(tr, *c, amount);
-                else if (const IssuedCheque* u = findCheque(untitled, byNumber))
-                    takeCheque(tr, *u, amount);
+                taken = findCheque(titled, byNumber);
+                if (!taken)
+                    taken = findCheque(untitled, byNumber);
+                if (taken)
+                    takeCheque(tr, *taken, amount);
             }
-            postKeptBalance(tr, p, reversal);
+            postKeptBalance(tr, p, reversal, taken && taken->givenBack);
         }
         closeWhenGivenBack(tr, t, p, amount);
         return true;

@@ -347,6 +347,7 @@ void PayablesSettlementWindow::searchRadioClick()
 void PayablesSettlementWindow::Edit1Change()
 {
     loadRequest(selectedState(), SearchKind::Document, ui->Edit1->text());
+    proposeFirst(true);
     if (!hasTitle())
         prompts().information(QStringLiteral("Nenhum registro encontrado!"));
 }
@@ -357,6 +358,10 @@ void PayablesSettlementWindow::Edit2Change()
         return;
     const SearchKind kind = ui->RadioButton7->isChecked() ? SearchKind::Supplier : SearchKind::History;
     loadRequest(selectedState(), kind, ui->Edit2->text());
+    // The list stands on the first title found: "Vlr. Pgto:" proposes its
+    // open part, as a click on it would, never the figure of a title the
+    // search left behind (nothing found: empty).
+    proposeFirst(true);
     if (!hasTitle())
         prompts().information(QStringLiteral("Nenhum registro encontrado!"));
 }

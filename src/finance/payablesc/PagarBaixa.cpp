@@ -76,6 +76,9 @@ bool quita(const Pagamento& p)
 void gravarPagamento(kit::db::Transaction& tr, const registers::Context& ctx, const Pagamento& p)
 {
     Title t = payables::lockAsRead(tr, p.lido);
+    // the list let the dialog open on today's open cash day; another seat
+    // may have closed it since
+    ledger::checkCashDay(tr, p.hoje);
     // another seat may have paid part of it meanwhile: never past its value
     if (t.credi + p.valor > t.debit)
         throw ledger::Refused(kBaixaMaior);
@@ -173,7 +176,7 @@ void undoUnmarkedPayment(kit::db::Transaction& tr, const Title& t, ledger::Posti
 
     // the cheque by its payee, account and date, and by its number when the
     // cash book or the journal kept it
-    kit::db::Query pr(tr, QStringLiteral("select first 1 CODIGO, VALOR, BAIXA, DOCUMENTO from PRED "
+    kit::db::Query pr(tr, QStringLiteral("select first 1 CODIGO, VALOR, BAIXA, DOCUMENTO, DTESTORNO from PRED "
                                          "where EMITENTE = :emit and CONTA = :conta and DATA = :dtpag "
                                          "and CODCONTASP is null%1 "
                                          "order by CODIGO desc")
@@ -186,7 +189,11 @@ void undoUnmarkedPayment(kit::db::Transaction& tr, const Title& t, ledger::Posti
     pr.open();
     const bool hadPred = !pr.eof() && (!ownCheque.isEmpty() || (!hadCash && !hadJournal));
     std::optional<int> predKey;
+    // the cheque's value already came back to the cash book when its
+    // clearing was reversed: no second credit for it
+    bool givenBack = false;
     if (hadPred) {
+        givenBack = !pr.field(QStringLiteral("DTESTORNO")).isNull();
         if (pr.field(QStringLiteral("BAIXA")).asString() != QLatin1String("0"))
             throw ledger::Refused(kChequeCompensado);
         if (pr.field(QStringLiteral("VALOR")).money() != post.amount)
@@ -200,7 +207,7 @@ void undoUnmarkedPayment(kit::db::Transaction& tr, const Title& t, ledger::Posti
         kit::db::execute(tr, QStringLiteral("delete from PRED where CODIGO = :c"), {{QStringLiteral("c"), *predKey}});
 
     const bool found = hadCash || hadJournal || hadPred;
-    post.writeCashBook = !found || hadCash;
+    post.writeCashBook = (!found || hadCash) && !givenBack;
     post.moveBalance = !found || (hadCash && ownCheque.isEmpty());
     if (found && !hadJournal)
         post.journal = ledger::Journal::None;
@@ -213,6 +220,7 @@ void undoUnmarkedPayment(kit::db::Transaction& tr, const Title& t, ledger::Posti
 void gravarEstorno(kit::db::Transaction& tr, const registers::Context& ctx, const Estorno& e)
 {
     Title t = payables::lockAsRead(tr, e.lido, false);
+    ledger::checkCashDay(tr, e.hoje);
     if (t.credi < e.valor)
         throw ledger::Refused(kEstornoMaior);
     const Title paid = t;  // its account and date find the payment's rows

@@ -56,6 +56,7 @@ struct Pagamento {
     QDate vencimentoCheque;  // "Vencimento Cheque"
     QList<int> cheques;      // received cheques handed over
     Money chequesTotal;      // their value, "Valor dos Cheques Marcados"
+    QDate hoje;              // the day whose cash day must stand open
 };
 
 // The refusal of the typed payment before the question, or empty.
@@ -64,7 +65,9 @@ QString recusaPagamento(const Pagamento& p);
 bool quita(const Pagamento& p);
 
 // Writes the payment in `tr` (the caller commits): the payable locked and
-// read again, refused when it changed or would be paid past its value.
+// read again, refused when it changed or would be paid past its value, or
+// when the installation works with cash days and today's is no longer open
+// (held until the commit, so no seat closes it under the payment).
 void gravarPagamento(kit::db::Transaction& tr, const registers::Context& ctx, const Pagamento& p);
 
 struct Estorno {
@@ -72,9 +75,11 @@ struct Estorno {
     QString conta;
     QDate data;   // "Data do Estorno"
     Money valor;  // "Valor Estorno"
+    QDate hoje;   // the day whose cash day must stand open
 };
 
 QString recusaEstorno(const Estorno& e);
+// Writes the reversal in `tr`, under the same guards as the payment.
 void gravarEstorno(kit::db::Transaction& tr, const registers::Context& ctx, const Estorno& e);
 
 }  // namespace finance::payablesc

@@ -22,7 +22,12 @@ const QString kMark = QStringLiteral("MARCA");
 }  // namespace
 
 TfrmPagarBaixa::TfrmPagarBaixa(const registers::Context& ctx, int codigo, const QDate& today, QWidget* parent)
-    : QDialog(parent), tr_(ctx.database()), qrCheques(tr_), ui(std::make_unique<Ui::TfrmPagarBaixa>()), ctx_(ctx)
+    : QDialog(parent),
+      tr_(ctx.database()),
+      qrCheques(tr_),
+      ui(std::make_unique<Ui::TfrmPagarBaixa>()),
+      ctx_(ctx),
+      today_(today)
 {
     ui->setupUi(this);
     setObjectName(QStringLiteral("frmPagarBaixa"));
@@ -118,6 +123,7 @@ Pagamento TfrmPagarBaixa::pagamento() const
     p.vencimentoCheque = ui->edtChequeData->date();
     p.cheques = picks_.codes();
     p.chequesTotal = picks_.total();
+    p.hoje = today_;
     return p;
 }
 

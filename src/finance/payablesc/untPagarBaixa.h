@@ -44,6 +44,7 @@ private:
     void showPicks();
 
     registers::Context ctx_;
+    QDate today_;  // the list's today: its cash day must stand open at the save
     payables::Title title_;
     cheques::ChequePicks picks_;
     std::unique_ptr<kit::db::DataSetModel> model_;

@@ -12,7 +12,7 @@
 namespace finance::payablesc {
 
 TfrmPagarEstorno::TfrmPagarEstorno(const registers::Context& ctx, int codigo, const QDate& today, QWidget* parent)
-    : QDialog(parent), ui(std::make_unique<Ui::TfrmPagarEstorno>()), ctx_(ctx)
+    : QDialog(parent), ui(std::make_unique<Ui::TfrmPagarEstorno>()), ctx_(ctx), today_(today)
 {
     ui->setupUi(this);
     setObjectName(QStringLiteral("frmPagarEstorno"));
@@ -37,6 +37,7 @@ void TfrmPagarEstorno::btnEstornarClick()
     e.conta = ui->edtConta->currentData().toString();
     e.data = ui->edtDataEstorno->date();
     e.valor = ui->edtValorEstorno->money();
+    e.hoje = today_;
     if (const QString r = recusaEstorno(e); !r.isEmpty()) {
         kit::ui::prompts().warning(r);
         (r == kSemConta ? static_cast<QWidget*>(ui->edtConta) : ui->edtValorEstorno)->setFocus();

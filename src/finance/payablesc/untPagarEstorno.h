@@ -27,6 +27,7 @@ public:
 
 private:
     registers::Context ctx_;
+    QDate today_;  // the list's today: its cash day must stand open at the save
     payables::Title title_;
     bool saved_ = false;
 };

@@ -1,10 +1,14 @@
 #include "../FinanceFixture.h"
 
+#include "finance/accounts/AccountUse.h"
 #include "finance/accounts/U_Conta.h"
 #include "finance/accounts/U_Disponibilidade.h"
 #include "finance/accounts/U_Relconta.h"
 #include "kit/db/DataSet.h"
+#include "kit/db/Query.h"
+#include "kit/db/Transaction.h"
 #include "kit/report/PreviewDialog.h"
+#include "kit/ui/ScriptedPrompts.h"
 #include "ui_U_Conta.h"
 #include "ui_U_Disponibilidade.h"
 
@@ -107,6 +111,80 @@ TEST_F(AccountsTest, BalancePrintShadesEveryOtherLineAndKeepsAPrePrintedHeaderBl
     }
     // The plain header is 70 pixels tall, the blank one NVIAS.
     EXPECT_NEAR(firstLineTop[1] - firstLineTop[0], 50.0, 0.5);
+}
+
+// An account whose code any of its money rows names keeps that code: the
+// alteration is told why before the question and stays as typed; the
+// other columns still save, and an account nothing names may be recoded.
+TEST_F(AccountsTest, AnAccountNamedByItsPostingsKeepsItsCode)
+{
+    for (const char* table : {"CAIXA", "LANCRE", "LANDEB", "PRED", "CONTASP", "CONTASR", "CONTASA"}) {
+        SCOPED_TRACE(table);
+        exec(QStringLiteral("delete from %1").arg(table));
+        insert(table, {{"CODIGO", 1}, {"CONTA", "CX"}});
+        TF_Conta f(nullptr, ctx);
+        f.show();
+        ASSERT_TRUE(f.query().locate("CONTA", "CX"));
+        ASSERT_TRUE(f.bt_alterarClick());
+        f.ui->DBEdit1->setText("CX2");
+        f.ui->DBEdit3->setText("CAIXA LOJA");
+        prompts->expectInformation(finance::accounts::kContaCodigoComMovimento);
+        EXPECT_FALSE(f.bt_gravaClick());
+        EXPECT_TRUE(f.query().isEditing());
+        EXPECT_EQ(f.ui->DBEdit3->text(), "CAIXA LOJA");
+        f.ui->DBEdit1->setText("CX");
+        prompts->expectConfirm("Confirma a gravação?", true);
+        EXPECT_TRUE(f.bt_gravaClick());
+        EXPECT_EQ(count("CONTAS", "CONTA = 'CX' and DESCRI = 'CAIXA LOJA'"), 1);
+        exec(QStringLiteral("delete from %1").arg(table));
+    }
+    TF_Conta f(nullptr, ctx);
+    f.show();
+    ASSERT_TRUE(f.query().locate("CONTA", "BB"));
+    ASSERT_TRUE(f.bt_alterarClick());
+    f.ui->DBEdit1->setText("BB2");
+    prompts->expectConfirm("Confirma a gravação?", true);
+    EXPECT_TRUE(f.bt_gravaClick());
+    EXPECT_EQ(count("CONTAS", "CONTA = 'BB2'"), 1);
+}
+
+using AccountsTwoSeats = AccountsTest;
+
+// A posting another seat writes under the old code while the question is
+// open keeps the account's code: the save is refused inside its own
+// transaction and nothing is recoded.
+TEST_F(AccountsTwoSeats, APostingWrittenDuringTheQuestionKeepsTheCode)
+{
+    auto other = openAnother();
+    struct Meanwhile : kit::ui::ScriptedPrompts {
+        std::function<void()> atQuestion;
+        bool confirm(const QString& text, const QString& caption) override
+        {
+            atQuestion();
+            return ScriptedPrompts::confirm(text, caption);
+        }
+    } meanwhile;
+    struct Installed {
+        kit::ui::Prompts* previous;
+        ~Installed() { kit::ui::installPrompts(previous); }
+    } installed{kit::ui::installPrompts(&meanwhile)};
+    meanwhile.atQuestion = [&] {
+        kit::db::Transaction tr(*other);
+        kit::db::execute(tr, "insert into CAIXA (CODIGO, CONTA, CREDI) values (1, 'BB', 10)");
+        tr.commit();
+    };
+    TF_Conta f(nullptr, ctx);
+    f.show();
+    ASSERT_TRUE(f.query().locate("CONTA", "BB"));
+    ASSERT_TRUE(f.bt_alterarClick());
+    f.ui->DBEdit1->setText("BB2");
+    meanwhile.expectConfirm("Confirma a gravação?", true);
+    meanwhile.expectInformation(QStringLiteral("Houve erro na gravação!\n") +
+                                finance::accounts::kContaCodigoComMovimento);
+    EXPECT_FALSE(f.bt_gravaClick());
+    EXPECT_EQ(count("CONTAS", "CONTA = 'BB'"), 1);
+    EXPECT_EQ(count("CONTAS", "CONTA = 'BB2'"), 0);
+    EXPECT_TRUE(meanwhile.pending().isEmpty());
 }
 
 // "Desativar/Ativar" waits with the list while an account is typed.

@@ -3,6 +3,9 @@
 #include "finance/banks/BankRegister.h"
 #include "finance/banks/untBanco.h"
 #include "finance/banks/untBancoDados.h"
+#include "kit/db/Query.h"
+#include "kit/db/Transaction.h"
+#include "kit/ui/ScriptedPrompts.h"
 #include "registers/pattern/RegisterPattern.h"
 #include "shell/Dm.h"
 #include "ui_untBanco.h"
@@ -150,6 +153,41 @@ TEST_F(BanksTest, ExcluirKeepsABankOfAChequeAndTellsTheHistory)
     EXPECT_EQ(scalar("select HISLOCAL from HISTORICO").toString(), kLugarHistorico);
     EXPECT_EQ(scalar("select HISTEXTO from HISTORICO").toString(),
               QString::fromUtf8("Exclusão no Cadastro de Bancos - Banco Excluído: 001-BANCO DO BRASIL."));
+}
+
+using BanksTwoSeats = BanksTest;
+
+// A cheque another seat records with the bank while "Deseja realmente
+// Excluir esse Banco?" is open keeps the bank: nothing deleted, no history.
+TEST_F(BanksTwoSeats, AChequeRecordedDuringTheQuestionKeepsTheBank)
+{
+    auto other = openAnother();
+    struct Meanwhile : kit::ui::ScriptedPrompts {
+        std::function<void()> atQuestion;
+        bool confirm(const QString& text, const QString& caption) override
+        {
+            atQuestion();
+            return ScriptedPrompts::confirm(text, caption);
+        }
+    } meanwhile;
+    struct Installed {
+        kit::ui::Prompts* previous;
+        ~Installed() { kit::ui::installPrompts(previous); }
+    } installed{kit::ui::installPrompts(&meanwhile)};
+    meanwhile.atQuestion = [&] {
+        kit::db::Transaction tr(*other);
+        kit::db::execute(tr, "insert into CHEQUES (CODIGO, BANCO) values (1, '001')");
+        tr.commit();
+    };
+    TfrmBanco list(nullptr, ctx);
+    list.pesquisar();
+    ASSERT_TRUE(dm->qrBanco.locate("BANCODIGO", "001"));
+    meanwhile.expectConfirm(kConfirmaExclusao, true).expectWarning(kComMovimentacao);
+    EXPECT_FALSE(list.excluir());
+    EXPECT_TRUE(meanwhile.pending().isEmpty());
+    EXPECT_EQ(count("BANCO", "BANCODIGO = '001'"), 1);
+    EXPECT_EQ(count("HISTORICO"), 0);
+    EXPECT_EQ(dm->qrBanco.field("BANCODIGO").asString(), "001");
 }
 
 }  // namespace financetest

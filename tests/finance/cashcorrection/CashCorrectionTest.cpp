@@ -142,6 +142,24 @@ TEST_F(CashCorrectionTest, AnExpenseTakesTheChosenCodeWhileAnUnmatchedJournalIsL
     EXPECT_EQ(count("MOD_CAIXA"), 2);
 }
 
+// The credit of a reversal under an expense code starts the plan list on its
+// own code, even where the expense chart holds a "1010" line: a correction
+// of its history alone leaves the code as it was.
+TEST_F(CashCorrectionTest, AReversalUnderAnExpenseCodeKeepsItsCode)
+{
+    insert("TABDES", {{"CODIGO", 3}, {"PLCON", "1010"}, {"DESCRI", "DIVERSOS"}});
+    posting("CAIXA", 5, "CX", 0, 80, "5010", "ESTORNO DE LANÇAMENTO", QDate(2024, 3, 10));
+    auto f = selected();
+    ASSERT_TRUE(f->caixa().locate("CODIGO", 5));
+    f->carregar();
+    EXPECT_EQ(f->ui->DBLookupComboBox2->currentData().toString(), "5010");
+    f->ui->BitBtn2->click();
+    f->ui->Edit2->setText("CORRIGIDO");
+    prompts->expectConfirm(kConfirmaAlterar, true);
+    ASSERT_TRUE(f->gravar());
+    EXPECT_EQ(rowOf("CAIXA", 5), QString::fromUtf8("001|CX|2024-03-10|5010|ESTORNO DE LANÇAMENTO|CORRIGIDO"));
+}
+
 // A posting moved to another account takes its amount along when "Gravar"
 // commits the move: the balances read right at once, before any "Sair".
 TEST_F(CashCorrectionTest, AMovedPostingMovesItsAmountBetweenTheBalancesOnGravar)

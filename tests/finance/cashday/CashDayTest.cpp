@@ -3,6 +3,7 @@
 #include "finance/cashday/CashDay.h"
 #include "finance/cashday/U_CaCaixa.h"
 #include "finance/cashday/U_CfCaixa.h"
+#include "finance/ledger/Posting.h"
 #include "kit/db/Query.h"
 #include "kit/db/Transaction.h"
 #include "kit/ui/ScriptedPrompts.h"
@@ -140,6 +141,61 @@ TEST_F(CashDayTwoSeats, TwoSeatsOpeningOneDayMakeOneRow)
     EXPECT_FALSE(CashDay(ctx).open(today));
     commitLater.join();
     EXPECT_EQ(count("CA_CAIXA"), 1);
+}
+
+// Two seats opening different days at once: the second waits for the first
+// and is told of the day it opened; one day stands open.
+TEST_F(CashDayTwoSeats, TwoSeatsOpeningTwoDaysLeaveOneOpen)
+{
+    auto other = openAnother();
+    // The other seat's opening: its turn taken and its day written, not yet
+    // committed when this seat answers the question.
+    kit::db::Transaction tr(*other);
+    finance::ledger::holdCashDayOpenings(tr);
+    kit::db::execute(tr, "insert into CA_CAIXA (CODIGO, DTABE) values (gen_id(GEN_CA_CAIXA_ID, 1), :d)",
+                     {{"d", yesterday}});
+    std::thread commitLater([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        tr.commit();
+    });
+    prompts->expectConfirm(kConfirmaAbertura, true).expectInformation(openDayMessage(yesterday));
+    EXPECT_FALSE(CashDay(ctx).open(today));
+    commitLater.join();
+    EXPECT_EQ(count("CA_CAIXA", "DTFEC is null"), 1);
+}
+
+// A posting of the day holds the open day until it commits: a close on
+// another seat waits for it and keeps the balance with it; a posting after
+// the close finds the day closed.
+TEST_F(CashDayTwoSeats, ACloseWaitsForThePostingOfTheDay)
+{
+    controle1On({44});
+    prompts->expectConfirm(kConfirmaAbertura, true);
+    ASSERT_TRUE(CashDay(ctx).open(today));
+    exec("set generator GEN_CAIXA_ID to 10");
+    auto other = openAnother();
+    kit::db::Transaction tr(*other);
+    finance::ledger::Posting p;
+    p.conta = "CX";
+    p.date = today;
+    p.amount = Money(40);
+    p.plcon = "1010";
+    finance::ledger::post(tr, p);
+    std::thread commitLater([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        tr.commit();
+    });
+    prompts->expectConfirm(kConfirmaFechamento, true);
+    Money shown;
+    EXPECT_TRUE(CashDay(ctx).close(today, [&](const Money& m) { shown = m; }));
+    commitLater.join();
+    EXPECT_EQ(count("CA_CAIXA", "DTFEC = '2026-12-14' and SALDOB = 110"), 1);
+    EXPECT_EQ(shown, Money(110));  // the box ends on the balance kept
+
+    kit::db::Transaction late(*other);
+    EXPECT_THROW(finance::ledger::post(late, p), finance::ledger::Refused);
+    late.rollback();
+    EXPECT_EQ(count("CAIXA"), 4);
 }
 
 }  // namespace financetest

@@ -3,6 +3,7 @@
 // the own cheques end as they were before the payment.
 #include "../PayablesFixture.h"
 
+#include "finance/cheques/OwnCheques.h"
 #include "finance/ledger/OneAction.h"
 #include "finance/payables/PaymentTrace.h"
 #include "finance/payables/Settlement.h"
@@ -58,7 +59,7 @@ protected:
     void expectAsBefore(int kept = 0)
     {
         EXPECT_EQ(Money::fromVariant(saldo()), Money(5000));
-        EXPECT_EQ(money("select coalesce(sum(CREDI - DEBIT), 0) from CAIXA"), Money());
+        EXPECT_EQ(money("select coalesce(sum(coalesce(CREDI, 0) - coalesce(DEBIT, 0)), 0) from CAIXA"), Money());
         EXPECT_EQ(money("select coalesce(sum(DEBIT), 0) from LANDEB"), Money());
         EXPECT_EQ(count("PRED"), kept);
     }
@@ -215,6 +216,26 @@ TEST_F(PaymentTraceTest, TwoSameDayChequesToOneSupplierEachReversedByItsOwnTitle
                 reverse(reverser, b, Money::parse(other).value());
                 expectAsBefore();
             }
+}
+
+TEST_F(PaymentTraceTest, AChequeWhoseValueCameBackAtItsClearingsReversalIsCreditedOnce)
+{
+    // the dialog's own cheque written into the cash book, cleared and its
+    // clearing reversed (the value comes back to the cash book then): the
+    // payment's reversal, in whichever window, gives it back no second time
+    for (Seat reverser : kSeats) {
+        SCOPED_TRACE(kSeatNames[int(reverser)]);
+        fresh(QVariant());
+        const int key = title("300,00");
+        pay(Seat::Dialogo, key, "000321");
+        const int cheque = scalar("select CODIGO from PRED").toInt();
+        prompts->expectConfirm(finance::cheques::kConfirmaBaixaCheque, true);
+        ASSERT_TRUE(finance::cheques::toggleClearing(ctx, cheque, QDate(2024, 4, 12)));
+        prompts->expectConfirm(finance::cheques::kConfirmaEstornoBaixa, true);
+        ASSERT_TRUE(finance::cheques::toggleClearing(ctx, cheque, QDate(2024, 4, 15)));
+        reverse(reverser, key);
+        expectAsBefore();
+    }
 }
 
 TEST_F(PaymentTraceTest, RowsGivenBackBeforeTheMarkAreNeverReadAsTheNextPayment)

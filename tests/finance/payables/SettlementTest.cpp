@@ -287,6 +287,50 @@ TEST_F(PaySettlementTest, ReversalsWholeAndInPart)
     EXPECT_EQ(count("ARQLOG", "TEXTO containing ' - ESTORNO DE CONTAS  - DATA = 10/03/2024'"), 1);
 }
 
+// A typed search stands the list on the first title it finds: "Vlr. Pgto:"
+// proposes that title's open part, empty when nothing is found, in both
+// windows and for each of the three searches.
+TEST_F(PaySettlementTest, ATypedSearchProposesTheOpenPartOfTheTitleFound)
+{
+    const int a = title("1000", QDate(2024, 3, 8), "NF1", "1/1", "10", "ACME");
+    const int b = title("700", QDate(2024, 3, 9), "DUP77", "1/1", "11", "PEDREIRA SUL");
+    exec("update CONTASP set CREDI = 200, HIST1 = 'FRETE' where CODIGO = :c", {{"c", b}});
+    struct Case {
+        QRadioButton* (*radio)(Ui::TF_Bpagar01&);
+        bool inEdit1;
+        const char* found;
+        const char* none;
+    };
+    const Case cases[] = {
+        {[](Ui::TF_Bpagar01& u) { return u.RadioButton5; }, true, "DUP", "XYZ"},
+        {[](Ui::TF_Bpagar01& u) { return u.RadioButton6; }, false, "FRE", "XYZ"},
+        {[](Ui::TF_Bpagar01& u) { return u.RadioButton7; }, false, "PEDRE", "XYZ"},
+    };
+    const auto check = [&](auto w) {
+        for (const Case& c : cases) {
+            stand(*w, a);
+            ASSERT_EQ(w->ui->RealEdit1->money(), Money(1000));
+            c.radio(*w->ui)->click();
+            QLineEdit* box = c.inEdit1 ? w->ui->Edit1 : w->ui->Edit2;
+            w->ui->MaskEdit1->setDate(QDate(2024, 3, 1));
+            w->ui->MaskEdit2->setDate(QDate(2024, 3, 31));
+            box->setText(c.found);
+            Q_EMIT box->textEdited(box->text());
+            EXPECT_EQ(w->Qy_Contasp().field("CODIGO").asInt(), b) << c.found;
+            EXPECT_EQ(w->ui->RealEdit1->money(), Money(500)) << c.found;
+            box->setText(c.none);
+            prompts->expectInformation("Nenhum registro encontrado!");
+            Q_EMIT box->textEdited(box->text());
+            EXPECT_EQ(w->ui->RealEdit1->money(), Money()) << c.found;
+            box->clear();
+            w->ui->RadioButton4->click();
+            w->MaskEdit2Exit();
+        }
+    };
+    check(window(a));
+    check(window<TF_Bpagar>(a));
+}
+
 // The reversal panel holds the list in both settlement windows: nothing
 // moves, re-lists or settles it while the amount is typed, a refused
 // "Confirma" included, and the title reversed is the one "Estorno" opened on.

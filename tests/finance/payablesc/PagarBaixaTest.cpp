@@ -1,9 +1,11 @@
 #include "finance/cheques/ChequePicks.h"
 #include "finance/ledger/OneAction.h"
+#include "finance/ledger/Posting.h"
 #include "finance/payablesc/PagarBaixa.h"
 #include "finance/payablesc/untPagarBaixa.h"
 
 #include "kit/db/Error.h"
+#include "kit/db/Query.h"
 #include "kit/db/RowChanged.h"
 #include "kit/db/Transaction.h"
 #include "kit/ui/CommitOrTell.h"
@@ -11,6 +13,10 @@
 #include "ui_untPagarBaixa.h"
 
 #include "kit/ui/Keys.h"
+
+#include <chrono>
+#include <memory>
+#include <thread>
 
 #include "../PayablesFixture.h"
 
@@ -290,6 +296,67 @@ TEST_F(PagarBaixaTwoSeats, PickingOneChequeUsesItOnce)
     EXPECT_EQ(pay(p2, other.get()), finance::ledger::ActionEnd::Refused);
     EXPECT_EQ(col("CONTASP", "PC", b), "0");
     EXPECT_EQ(count("CAIXA"), 1);
+}
+
+// With cash days in use, the list opens "Baixar"/"Estornar" only on today's
+// open day; a close on another seat while the dialog stands open, or one
+// that commits while the payment waits for the day, turns the save down.
+TEST_F(PagarBaixaTwoSeats, APaymentIsNotWrittenIntoADayClosedMeanwhile)
+{
+    controle1On({44});
+    const QDate today(2024, 3, 12);
+    exec("insert into CA_CAIXA (CODIGO, DTABE) values (1, :d)", {{"d", today}});
+    const int paid = title("300,00", QDate(2024, 3, 5), "NF9");
+    ASSERT_EQ(pay([&] {
+                  Pagamento p = pagamento(paid, "300,00");
+                  p.hoje = today;
+                  return p;
+              }()),
+              finance::ledger::ActionEnd::Committed);
+    const int key = title("500,00");
+    const Money caixa = money("select sum(DEBIT) from CAIXA");
+    auto other = openAnother();
+    std::thread commitLater;
+    const std::function<void()> closes[] = {
+        [&] {
+            kit::db::Transaction tr(*other);
+            kit::db::execute(tr, "update CA_CAIXA set DTFEC = DTABE");
+            tr.commit();
+        },
+        // the close is written on the other seat but commits only while
+        // this seat's save waits for the day
+        [&] {
+            auto tr = std::make_shared<kit::db::Transaction>(*other);
+            kit::db::execute(*tr, "update CA_CAIXA set DTFEC = DTABE");
+            commitLater = std::thread([tr] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(500));
+                tr->commit();
+            });
+        },
+    };
+    for (const auto& close : closes) {
+        exec("update CA_CAIXA set DTFEC = null");
+        close();
+        Pagamento p = pagamento(key, "500,00");
+        p.hoje = today;
+        prompts->expectInformation(finance::ledger::kNoOpenCashDay);
+        EXPECT_EQ(pay(p), finance::ledger::ActionEnd::Refused);
+        if (commitLater.joinable())
+            commitLater.join();
+        Estorno e;
+        e.lido = pagamento(paid, "0").lido;
+        e.conta = "CX";
+        e.data = today;
+        e.valor = Money(300);
+        e.hoje = today;
+        prompts->expectInformation(finance::ledger::kNoOpenCashDay);
+        EXPECT_EQ(finance::ledger::runAction(db(), [&](kit::db::Transaction& tr) { gravarEstorno(tr, ctx, e); }),
+                  finance::ledger::ActionEnd::Refused);
+        EXPECT_EQ(col("CONTASP", "PC", key), "0");
+        EXPECT_EQ(col("CONTASP", "PC", paid), "1");
+        EXPECT_EQ(money("select sum(DEBIT) from CAIXA"), caixa);
+        EXPECT_EQ(count("CAIXA"), 1);
+    }
 }
 
 }  // namespace

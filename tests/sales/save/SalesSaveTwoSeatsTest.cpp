@@ -186,7 +186,8 @@ TEST_F(SalesSaveTwoSeats, ABudgetSavedAgainByAnotherSeatIsNotSavedOver)
     states[0].VendaModo = QStringLiteral("2");
     ASSERT_TRUE(first.run(altered).saved);
 
-    scratch(seatTwo.get(), "update X_MOVITEMP set PRECO_UNIT = 550, TOTAL_VISTA = 990 where USUARIO = 8", {});
+    scratch(seatTwo.get(),
+            QStringLiteral("update X_MOVITEMP set PRECO_UNIT = 550, TOTAL_VISTA = 990 where USUARIO = 8"), {});
     SalesSave second(*seatTwo, session(users[1]), states[1]);
     second.confirmTerm = false;
     prompts->expectInformation(kit::db::kRowChangedText);
@@ -198,9 +199,9 @@ TEST_F(SalesSaveTwoSeats, ABudgetSavedAgainByAnotherSeatIsNotSavedOver)
     EXPECT_EQ(count("MOVIMENTO1", "where N_VENDAS = :c", c), 2);
     EXPECT_EQ(count("MOVIMENTO1", "where N_VENDAS = :c and PRECO_UNIT = 550", c), 0);
     // What seat two typed is still on its screen, for the user to take again.
-    kit::db::Transaction two(*seatTwo, kit::db::EndAction::Rollback);
+    kit::db::Transaction onTwo(*seatTwo);
     EXPECT_EQ(
-        kit::db::scalar(two, QStringLiteral("select count(*) from X_MOVITEMP where USUARIO = 8 and PRECO_UNIT = 550"))
+        kit::db::scalar(onTwo, QStringLiteral("select count(*) from X_MOVITEMP where USUARIO = 8 and PRECO_UNIT = 550"))
             .toInt(),
         1);
 }

@@ -57,11 +57,15 @@ public:
     {
         q_.bind(QStringLiteral("l"), label).bind(QStringLiteral("v"), QVariant(v)).bind(QStringLiteral("u"), user_);
         q_.exec();
+        points_ << ChartPoint{label, v.toDouble()};
     }
+    // The rows this run wrote, in their order.
+    const QVector<ChartPoint>& points() const { return points_; }
 
 private:
     kit::db::Query q_;
     int user_;
+    QVector<ChartPoint> points_;
 };
 
 QVector<ChartPoint> rowsOf(kit::db::Transaction& tr, const QString& table, const QString& label, int user)
@@ -186,7 +190,13 @@ FaturaChart runFatura(kit::db::Database& db, const FaturaRequest& r, int user)
     res.put(QStringLiteral("Rcto"), tr_);
     res.put(QStringLiteral("Pgto"), tp);
     tr.commit();
-    FaturaChart c = userChart(db, user);
+    // The chart is what this run wrote, as it wrote it: nothing read back
+    // afterwards can mix in rows written under the same user meanwhile.
+    FaturaChart c;
+    c.fatura = fat.points();
+    c.rcto = rec.points();
+    c.pgto = dep.points();
+    c.resultado = res.points();
     c.totalFatura = tf;
     c.totalRcto = tr_;
     c.totalPgto = tp;

@@ -59,8 +59,9 @@ struct FaturaChart {
     kit::text::Money totalPgto;
 };
 
-// Runs the chart for `user` (one transaction) and returns the user's rows
-// as stored. The request must be valid (periodInvalid false).
+// Runs the chart for `user` (one transaction) and returns the rows this run
+// wrote, as it wrote them (never read back). The request must be valid
+// (periodInvalid false).
 FaturaChart runFatura(kit::db::Database& db, const FaturaRequest& r, int user);
 
 // The user's rows of the four tables, by key.

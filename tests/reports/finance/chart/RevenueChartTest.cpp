@@ -114,6 +114,24 @@ TEST_F(RevenueChartTest, TwoUsersChartingAtOnceKeepTheirRows)
     EXPECT_EQ(userChart(db(), 3).resultado.size(), 3);
 }
 
+// Rows written under the same user while the run stands between its writes
+// and its chart stay out of the chart: it shows this run's figures only.
+// Such rows are stood in for by one that lands the moment this run writes
+// its last total.
+TEST_F(RevenueChartTest, TheChartIsWhatItsOwnRunWrote)
+{
+    sale(1, QDate(2024, 3, 5), 100);
+    exec(
+        "create trigger T_MEANWHILE for X_MESRES after insert as begin "
+        "if (new.HIST = 'Pgto') then in autonomous transaction do "
+        "insert into X_MESFAT (CODIGO, MES, VALOR, USUARIO) values (gen_id(GEN_X_MESFAT_ID, 1), 'MAR', 7, "
+        "new.USUARIO); end");
+    const FaturaChart c = runFatura(db(), {3, 2024, 3, 2024}, 3);
+    ASSERT_EQ(c.fatura.size(), 1);
+    EXPECT_EQ(c.fatura[0].valor, 100);
+    EXPECT_EQ(userChart(db(), 3).fatura.size(), 2);  // the row written meanwhile stands in the table
+}
+
 TEST_F(RevenueChartTest, TheWindowRefusesABadPeriodAndDisablesProcessarAfterARun)
 {
     reports::registerForms();
