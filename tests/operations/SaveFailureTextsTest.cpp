@@ -734,8 +734,11 @@ TEST_P(SaveFailureTextsTwoSeats, TheWindowsWordsThenWhyAndNothingWritten)
     ASSERT_FALSE(HasFatalFailure());
     const QVariant before = scalar(QString::fromLatin1(c.rows));
 
-    const std::unique_ptr<kit::db::Database> other = openAnother();
-    kit::db::Transaction seat(*other, kit::db::EndAction::Rollback);
+    // A seat's work rows (X_ tables) are its own: no other seat can hold
+    // them, only other work of this seat (a transaction of its own).
+    const bool workRows = QString::fromLatin1(c.held).contains(QLatin1String(" X_"));
+    const std::unique_ptr<kit::db::Database> other = workRows ? nullptr : openAnother();
+    kit::db::Transaction seat(workRows ? db() : *other, kit::db::EndAction::Rollback);
     kit::db::execute(seat, QString::fromLatin1(c.held));
     const QString told = c.text + QLatin1Char('\n') + kit::db::kRowHeldElsewhere;
     if (c.inTheGrid)

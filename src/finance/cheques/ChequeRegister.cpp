@@ -21,6 +21,15 @@ QString receiptHistory(const QString& documento, const QDate& dtven)
     return QStringLiteral("Inclusão do Cheque n. %1 vcto = %2").arg(documento, kit::text::formatDate(dtven));
 }
 
+bool valueOrNumberChanged(kit::db::Transaction& tr, int codigo, const ReceivedCheque& c)
+{
+    kit::db::Query q(tr, QStringLiteral("select VALOR, DOCUMENTO from CHEQUES where CODIGO = :c"));
+    q.bind(QStringLiteral("c"), codigo);
+    q.open();
+    return q.field(QStringLiteral("VALOR")).money() != c.valor ||
+           q.field(QStringLiteral("DOCUMENTO")).asString().trimmed() != c.documento.left(10).trimmed();
+}
+
 }  // namespace
 
 bool isDuplicate(kit::db::Transaction& tr, const QString& banco, const QString& documento, std::optional<int> except)
@@ -124,6 +133,14 @@ bool saveCheque(const registers::Context& ctx, std::optional<int> codigo, const 
             throw ledger::Refused(kDocumentoIncluido);
         if (codigo) {
             // Deleted by another seat meanwhile: told, never reported saved.
+            if (kit::db::execute(tr, QStringLiteral("update CHEQUES set CODIGO = CODIGO where CODIGO = :c"),
+                                 {{QStringLiteral("c"), *codigo}}) == 0)
+                throw ledger::Refused(kit::db::kRowDeletedText);
+            // A cheque already handed over, written off or whose receipt
+            // stands in the cash book keeps the value and number those rows
+            // were written with; the rest may still be corrected.
+            if (chequeKept(tr, *codigo) && valueOrNumberChanged(tr, *codigo, c))
+                throw ledger::Refused(kChequeNaoAltera);
             const int written = kit::db::execute(
                 tr,
                 QStringLiteral("update CHEQUES set CLIENTE = :cli, PEDIDO = :pedido, EMITENTE = :emit, BANCO = :banco, "

@@ -27,6 +27,8 @@ inline const QString kAuditCheques = QStringLiteral("-FINANCEIRO - CADASTRAMENTO
 inline const QString kValorCheque = QStringLiteral("Valor do cheque deve ser maior que zero.");
 inline const QString kChequeNaoExclui =
     QStringLiteral("Este cheque já foi utilizado ou lançado no caixa e não pode ser excluído.");
+inline const QString kChequeNaoAltera =
+    QStringLiteral("Este cheque já foi utilizado ou lançado no caixa; seu valor e seu número não podem ser alterados.");
 
 struct ReceivedCheque {
     int client = 0;
@@ -72,7 +74,8 @@ bool deleteCheque(const registers::Context& ctx, int codigo);
 QString chequeAuditLine(const QString& head, const ReceivedCheque& c, const QString& clientName);
 
 // "Gravar": a new cheque (`codigo` empty) or the change of one; a new one is
-// posted to `postTo` when given. True when committed.
+// posted to `postTo` when given. A kept cheque's value and number are not
+// changed (kChequeNaoAltera, read under the row's lock). True when committed.
 bool saveCheque(const registers::Context& ctx, std::optional<int> codigo, const ReceivedCheque& c,
                 const std::optional<QString>& postTo);
 

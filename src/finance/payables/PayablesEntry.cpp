@@ -7,6 +7,7 @@
 #include "kit/text/Format.h"
 #include "kit/ui/Prompts.h"
 #include "registers/pattern/RegisterPattern.h"
+#include "registers/suppliers/SupplierRules.h"
 #include "shell/audit/ArqLog.h"
 #include "shell/audit/AuditHeaders.h"
 #include "shell/routines/MonthDates.h"
@@ -39,6 +40,11 @@ EntryNames readEntryNames(Transaction& tr, const TitleEntry& e, const std::optio
     }
     bool ok = false;
     const int code = e.codfor.trimmed().toInt(&ok);
+    // The supplier is taken before the title names it: a delete of the
+    // supplier on another seat at this moment and this write exclude each
+    // other. One gone meanwhile is not found below.
+    if (ok)
+        registers::suppliers::takeSupplierForPayable(tr, code);
     kit::db::Query q(tr, QStringLiteral("select RAZAO from FORNECEDORES where CODIGO = :c"));
     q.bind(QStringLiteral("c"), ok ? code : -1);
     q.open();

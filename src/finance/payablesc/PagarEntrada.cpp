@@ -6,6 +6,7 @@
 #include "kit/db/Query.h"
 #include "kit/db/Transaction.h"
 #include "registers/pattern/History.h"
+#include "registers/suppliers/SupplierRules.h"
 #include "shell/TableKeys.h"
 
 namespace finance::payablesc {
@@ -34,6 +35,10 @@ Recusa recusaEntrada(const NovaConta& c)
 
 QList<int> gravarEntrada(kit::db::Transaction& tr, const NovaConta& c, const QList<int>& centros)
 {
+    // The supplier is taken before the titles name it: a delete of the
+    // supplier on another seat at this moment and this write exclude each other.
+    if (!registers::suppliers::takeSupplierForPayable(tr, c.codFornecedor))
+        throw ledger::Refused(payables::kFornecedorNaoLocalizado);
     const QList<QDate> due = payables::instalmentDueDates(c.vencimento, c.parcelas);
     QList<int> keys;
     for (int n = 1; n <= c.parcelas; ++n) {

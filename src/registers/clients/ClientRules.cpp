@@ -2,6 +2,7 @@
 
 #include "registers/clients/TaxNumberBox.h"
 #include "registers/pattern/History.h"
+#include "registers/pattern/RowHold.h"
 
 #include "kit/db/Query.h"
 #include "kit/ui/Prompts.h"
@@ -92,6 +93,12 @@ bool hasMovement(kit::db::Transaction& tr, qint64 clientNumber)
     return !kit::db::scalar(tr, QStringLiteral("select first 1 1 from MOVIMENTO where CODCLI = :c"),
                             {{QStringLiteral("c"), QString::number(clientNumber)}})
                 .isNull();
+}
+
+bool takeClientForDocument(kit::db::Transaction& tr, qint64 clientNumber)
+{
+    return hasMovement(tr, clientNumber) ||
+           holdRow(tr, QStringLiteral("CLIENTES"), QStringLiteral("CLI_NUMERO"), clientNumber);
 }
 
 std::optional<QString> holderOf(kit::db::Transaction& tr, const QString& taxNumber)

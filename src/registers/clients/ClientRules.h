@@ -98,6 +98,13 @@ void copyAddressToBilling(kit::db::DataSet& row);
 
 // A sales document names the client (MOVIMENTO.CODCLI holds the number as text).
 bool hasMovement(kit::db::Transaction& tr, qint64 clientNumber);
+// Called by whatever writes a document for the client, in the write's
+// transaction before the document names it, so the register's delete cannot
+// slip in between (RowHold.h). A client no stored document names yet is
+// taken (locked) until the write ends; one that documents name already is
+// left free, as its delete is refused anyway: two seats saving documents of
+// one client do not wait for each other. False when the client is gone.
+bool takeClientForDocument(kit::db::Transaction& tr, qint64 clientNumber);
 
 // The name of a client already holding this CPF/CNPJ text, if any.
 std::optional<QString> holderOf(kit::db::Transaction& tr, const QString& taxNumber);

@@ -1,5 +1,7 @@
 #include "registers/pattern/RegisterPattern.h"
 
+#include "registers/pattern/RowHold.h"
+
 #include "kit/db/Error.h"
 #include "kit/db/Numbers.h"
 #include "kit/db/Query.h"
@@ -335,8 +337,15 @@ bool RegisterCore::removeRow()
     const bool removed = kit::ui::writeOrTell(
         [&] {
             try {
-                if (usedCheck_ && usedCheck_(*tr_))
-                    throw DbError(usedRefusal_);
+                // The row is taken before the question: a document another
+                // seat is writing for it now either waits for this delete
+                // (and is refused), or has taken the row first, and then
+                // this delete waits for it and is refused.
+                if (usedCheck_) {
+                    holdCurrentRow();
+                    if (usedCheck_(*tr_))
+                        throw DbError(usedRefusal_);
+                }
                 if (withinDelete)
                     withinDelete(*tr_);
                 query_->remove();
@@ -363,6 +372,14 @@ bool RegisterCore::removeRow()
     if (afterDelete)
         afterDelete();
     return true;
+}
+
+void RegisterCore::holdCurrentRow()
+{
+    QVariantList keys;
+    for (const QString& f : spec_.keyFields)
+        keys << query_->value(f);
+    holdRow(*tr_, spec_.table, spec_.keyFields, keys);
 }
 
 bool RegisterCore::cancelEdit()

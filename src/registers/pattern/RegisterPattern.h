@@ -134,7 +134,8 @@ public:
     // Excluir of a register whose rows other records name: when `inUse`
     // (read in the register's transaction) finds the current row named,
     // `refusal` is shown whatever the user's rights and nothing is deleted;
-    // otherwise exclui().
+    // otherwise exclui(). The delete asks again after taking the row, so a
+    // record that names the row by holding it first (RowHold.h) keeps it.
     bool excluiUnlessUsed(const std::function<bool(kit::db::Transaction&)>& inUse, const QString& refusal);
     bool grava();
     bool cancela();
@@ -192,6 +193,7 @@ private:
     bool save();
     bool commitPosted();
     bool removeRow();
+    void holdCurrentRow();  // locks the current row in the register's transaction
     bool cancelEdit();
     void takeCounterKey();
 

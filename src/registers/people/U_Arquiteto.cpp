@@ -10,6 +10,7 @@
 #include "registers/people/PeopleRules.h"
 #include "registers/people/RenameCascade.h"
 
+#include "kit/ui/Actions.h"
 #include "kit/ui/DataLink.h"
 #include "kit/ui/Prompts.h"
 
@@ -71,7 +72,19 @@ TF_Arquiteto::TF_Arquiteto(QWidget* parent, const Context& ctx)
     lowerCaseTyping(ui->DBEdit13);
 
     RegisterCore& reg = core();
-    reg.onAppend = [this](kit::db::DataSet&) { ui->DBEdit2->setFocus(); };
+    // The "Ativo"/"Inativo" buttons are written into the row at every save,
+    // so they show the row on screen: the one the navigator or a search
+    // reached (a change of another field never turns an active architect
+    // inactive, or back), and "Ativo" for a new one.
+    reg.onAppend = [this](kit::db::DataSet&) {
+        showActiveMark(false);
+        ui->DBEdit2->setFocus();
+    };
+    kit::ui::onEvent(&reg.query(), &kit::db::DataSet::scrolled, this, [this, &reg] {
+        const kit::db::DataSet& q = reg.query();
+        if (q.isActive() && !q.isEmpty() && !q.isEditing())
+            showActiveMark(q.field(QStringLiteral("INATIVO")).asString() == QLatin1String("X"));
+    });
     reg.fillBeforePost = [this](kit::db::DataSet& ds) {
         ds.setValue(QStringLiteral("INATIVO"),
                     ui->RadioButton2->isChecked() ? QVariant(QStringLiteral("X")) : QVariant());
@@ -129,10 +142,14 @@ void TF_Arquiteto::searchClosed(SearchDialog& dlg)
 {
     // The buttons show whether the chosen architect is active.
     const bool inativo = dlg.chosenRow().value(QStringLiteral("INATIVO")).toString() == QLatin1String("X");
-    if (dlg.hasChoice()) {
-        ui->RadioButton2->setChecked(inativo);
-        ui->RadioButton1->setChecked(!inativo);
-    }
+    if (dlg.hasChoice())
+        showActiveMark(inativo);
+}
+
+void TF_Arquiteto::showActiveMark(bool inactive)
+{
+    ui->RadioButton2->setChecked(inactive);
+    ui->RadioButton1->setChecked(!inactive);
 }
 
 bool TF_Arquiteto::bt_alterarClick()

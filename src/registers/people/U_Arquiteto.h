@@ -50,6 +50,7 @@ protected:
 
 private:
     void applyTypeMask(const QString& tipo);
+    void showActiveMark(bool inactive);
 
     QString oldName_;
     kit::ui::FormGlobalBinding<TF_Arquiteto> global_{F_Arquiteto, this};

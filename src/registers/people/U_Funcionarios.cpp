@@ -15,6 +15,7 @@
 #include "kit/report/Preview.h"
 #include "kit/text/Format.h"
 #include "kit/ui/Actions.h"
+#include "kit/ui/CheckRules.h"
 #include "kit/ui/DataLink.h"
 #include "kit/ui/Guarded.h"
 #include "kit/ui/Prompts.h"
@@ -303,13 +304,23 @@ void TF_Funcionarios::positionOn(const QVariant& key)
     const auto& q = query();
     if (!q.isActive() || q.isEmpty())
         return;
+    // The buttons go into the row at the save: an employee whose sector or
+    // pay kind none of them names shows none, and keeps what is stored,
+    // rather than the last employee's.
     if (QRadioButton* b = sectorButton(q.field(QStringLiteral("SETOR")).asString()))
         b->setChecked(true);
+    else
+        for (QRadioButton* r : sectorButtons())
+            kit::ui::uncheck(r);
     const QString tipo = q.field(QStringLiteral("TIPO")).asString();
-    if (tipo == kMensalista)
+    if (tipo == kMensalista) {
         ui->RadioButton12->setChecked(true);
-    else if (tipo == kComissionado)
+    } else if (tipo == kComissionado) {
         ui->RadioButton13->setChecked(true);
+    } else {
+        kit::ui::uncheck(ui->RadioButton12);
+        kit::ui::uncheck(ui->RadioButton13);
+    }
     ui->CheckBox1->setChecked(q.field(QStringLiteral("TBES")).asString() == QLatin1String("S"));
 }
 

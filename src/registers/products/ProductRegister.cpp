@@ -1,5 +1,8 @@
 #include "registers/products/ProductRegister.h"
 
+#include "registers/pattern/RowHold.h"
+#include "registers/products/ProductUse.h"
+
 #include "kit/db/Error.h"
 
 #include "registers/pattern/History.h"
@@ -67,8 +70,10 @@ ProductRegister::ProductRegister(RegisterCore& core, QObject* parent) : QObject(
     core_.checkBeforeSave = [this] { return checkSave(); };
     core_.withinSave = [this](kit::db::Transaction& tr) { writeSaveHistory(tr); };
     core_.withinDelete = [this](kit::db::Transaction& tr) {
-        // Asked again inside the delete: an item another seat sold while
-        // "Confirma a exclusão?" was open keeps its product.
+        // Asked again inside the delete, the product's row taken first: an
+        // item another seat sold while "Confirma a exclusão?" was open, or is
+        // writing now, keeps its product.
+        holdRow(tr, QStringLiteral("PRODUTOS"), QStringLiteral("CODIGO"), query().value(QStringLiteral("CODIGO")));
         if (sold(query().value(QStringLiteral("CODIGO"))))
             throw kit::db::DbError(kProdutoVendido);
         writeHistory(tr, core_.context(), kHistProdutos,
@@ -244,10 +249,7 @@ bool ProductRegister::sold(const QVariant& code)
         return false;
     // Read now, not from a list loaded when the register opened: an item
     // another seat sold since then is protected too.
-    return !kit::db::scalar(core_.transaction(),
-                            QStringLiteral("select first 1 1 from MOVIMENTO1 where COD_PRODUTO = :c"),
-                            {{QStringLiteral("c"), code.toString()}})
-                .isNull();
+    return productSold(core_.transaction(), code.toLongLong());
 }
 
 bool ProductRegister::exclui()

@@ -1,5 +1,7 @@
 #include "registers/suppliers/SupplierRules.h"
 
+#include "registers/pattern/RowHold.h"
+
 #include "kit/db/Query.h"
 #include "kit/text/Format.h"
 #include "shell/routines/DocumentChecks.h"
@@ -41,6 +43,11 @@ bool hasPayables(kit::db::Transaction& tr, qint64 code)
     return !kit::db::scalar(tr, QStringLiteral("select first 1 1 from CONTASP where CODFOR = :c"),
                             {{QStringLiteral("c"), QString::number(code)}})
                 .isNull();
+}
+
+bool takeSupplierForPayable(kit::db::Transaction& tr, qint64 code)
+{
+    return hasPayables(tr, code) || holdRow(tr, QStringLiteral("FORNECEDORES"), QStringLiteral("CODIGO"), code);
 }
 
 std::optional<QString> holderOf(kit::db::Transaction& tr, const QString& cgc)

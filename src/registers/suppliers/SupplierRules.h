@@ -42,6 +42,12 @@ QVector<kit::db::GridColumn> newerGridTail();
 
 // A payable (CONTASP.CODFOR, the code as text) names the supplier.
 bool hasPayables(kit::db::Transaction& tr, qint64 code);
+// Called by whatever writes a payable of the supplier, in the write's
+// transaction before the payable names it, so the register's delete cannot
+// slip in between (RowHold.h). A supplier no payable names yet is taken
+// (locked) until the write ends; one that payables name already is left
+// free, as its delete is refused anyway. False when the supplier is gone.
+bool takeSupplierForPayable(kit::db::Transaction& tr, qint64 code);
 
 // Older register: the name of a supplier already holding this CGC text.
 std::optional<QString> holderOf(kit::db::Transaction& tr, const QString& cgc);

@@ -1,5 +1,7 @@
 #include "registers/suppliers/untFornecedor.h"
+
 #include "kit/ui/EnterNavigation.h"
+#include "registers/pattern/RowHold.h"
 
 #include "ui_untFornecedor.h"
 
@@ -122,7 +124,22 @@ bool TfrmFornecedor::excluir()
         if (!prompts().confirm(kConfirmDeleteNewer, QStringLiteral("Exclusão")))
             return;
         const QString name = q.field(QStringLiteral("RAZAO")).asString();
-        q.remove();
+        // Asked again with the supplier's row taken: a payable another seat
+        // wrote while the question was open, or is writing now, keeps it.
+        kit::db::Transaction& tr = dm_.sharedTransaction();
+        try {
+            holdRow(tr, QStringLiteral("FORNECEDORES"), QStringLiteral("CODIGO"), code);
+            if (hasPayables(tr, code)) {
+                tr.rollback();
+                prompts().warning(kHasMovement);
+                return;
+            }
+            q.remove();
+        } catch (...) {
+            if (tr.isActive())
+                tr.rollback();
+            throw;
+        }
         dm_.gravaHistorico(ctx_.userCode, kPlace,
                            QStringLiteral("Exclusão no Cadastro de Fornecedores - Fornecedor Excluído: ") +
                                QString::number(code) + u'-' + name + u'.');

@@ -7,6 +7,9 @@
 #include "sales/save/Majoration.h"
 #include "sales/save/SavePrepared.h"
 
+#include "registers/clients/ClientRules.h"
+#include "registers/products/ProductUse.h"
+
 #include "kit/db/DataSet.h"
 #include "kit/db/Query.h"
 #include "kit/db/RowChanged.h"
@@ -186,6 +189,13 @@ SaveOutcome SalesSave::run(const SaveDocument& doc)
     readItems(tr, p);
     if (p.items.empty())
         return refuse(Refusal::Message, kNadaGravar);
+    // The client is taken before the document names it: a delete of the
+    // client on another seat at this moment and this save exclude each other
+    // (one gone meanwhile: nothing of the save is kept).
+    if (state_.VendaModo != QLatin1String("3") && !registers::clients::takeClientForDocument(tr, doc.client)) {
+        tr.rollback();
+        return refuse(Refusal::Message, kClienteNaoLocalizado);
+    }
 
     state_.ItemEmEdicao.clear();
     {
@@ -284,6 +294,9 @@ void SalesSave::readItems(kit::db::Transaction& tr, Prepared& p)
         const int code = i.productCode.toInt(&numeric);
         if (!numeric || p.products.count(code))
             continue;
+        // Taken before the items name it: a delete of the product on another
+        // seat at this moment and this save exclude each other.
+        registers::takeProductForItem(tr, code);
         prod.bind(QStringLiteral("c"), code);
         prod.open();
         SaveProduct found;

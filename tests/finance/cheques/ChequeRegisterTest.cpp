@@ -73,15 +73,52 @@ TEST_F(ChequeRegisterTest, NewChequePostedIntoTheCashBookAndTheRunningTotal)
     EXPECT_EQ(f.ui->Label12->text(), "300,00");
     EXPECT_EQ(count("ARQLOG"), 1);
 
-    // Altering posts nothing, rewrites DATA and passes its own number.
+    // Altering posts nothing, rewrites DATA and passes its own number; the
+    // cheque, posted, keeps the value its receipt was written with.
     f.AlterarClick();
     f.ui->RealEdit2->setMoney(Money(350));
+    prompts->expectInformation(kChequeNaoAltera);
+    f.ConfirmarClick();
+    EXPECT_EQ(count("CHEQUES", "VALOR = 300"), 1);
+    EXPECT_EQ(f.ui->Label12->text(), "300,00");
+    f.ui->RealEdit2->setMoney(Money(300));
+    f.ui->DateTimePicker1->setDate(QDate(2027, 1, 20));
     f.Edit7Exit();
     EXPECT_EQ(f.ui->Edit7->text(), "500");
     f.ConfirmarClick();
-    EXPECT_EQ(count("CHEQUES", "VALOR = 350 and DATA = :d", {{"d", QDate::currentDate()}}), 1);
+    EXPECT_EQ(count("CHEQUES", "VALOR = 300 and DTVEN = :v and DATA = :d",
+                    {{"v", QDate(2027, 1, 20)}, {"d", QDate::currentDate()}}),
+              1);
     EXPECT_EQ(count("CAIXA"), 1);
-    EXPECT_EQ(f.ui->Label12->text(), "650,00");
+}
+
+// A cheque handed over keeps the value and number its payment was written
+// with; its other boxes may still be corrected.
+TEST_F(ChequeRegisterTest, AChequeHandedOverKeepsItsValueAndNumber)
+{
+    TF_Cadcheq f(nullptr, ctx);
+    f.IncluirClick();
+    type(f, "1", "500", 300);
+    f.ConfirmarClick();
+    const int codigo = scalar("select CODIGO from CHEQUES").toInt();
+    {
+        kit::db::Transaction tr(db());
+        useCheques(tr, {codigo}, {.destino = "ACME"});
+        tr.commit();
+    }
+    f.AlterarClick();
+    f.ui->Edit7->setText("501");
+    prompts->expectInformation(kChequeNaoAltera);
+    f.ConfirmarClick();
+    f.ui->Edit7->setText("500");
+    f.ui->RealEdit2->setMoney(Money(250));
+    prompts->expectInformation(kChequeNaoAltera);
+    f.ConfirmarClick();
+    EXPECT_EQ(count("CHEQUES", "DOCUMENTO = '500' and VALOR = 300"), 1);
+    f.ui->RealEdit2->setMoney(Money(300));
+    f.ui->Edit2->setText("ITAU UNIBANCO");
+    f.ConfirmarClick();
+    EXPECT_EQ(count("CHEQUES", "DOCUMENTO = '500' and VALOR = 300 and N_BANCO = 'ITAU UNIBANCO'"), 1);
 }
 
 // A new cheque's client, once left, lists that client's cheques under the

@@ -3,9 +3,12 @@
 #include "finance/payables/PayablesEntry.h"
 #include "finance/payables/Settlement.h"
 #include "finance/payables/U_ContasP.h"
+#include "finance/payablesc/PagarEntrada.h"
 #include "kit/db/DataSet.h"
+#include "kit/db/Error.h"
 #include "kit/db/Query.h"
 #include "kit/db/Transaction.h"
+#include "kit/ui/CommitOrTell.h"
 #include "kit/ui/Keys.h"
 #include "ui_U_ContasP.h"
 
@@ -262,6 +265,51 @@ TEST_F(PayablesEntryTest, UnpaidItemsChangeInPlace)
     prompts->expectInformation(kBaixaNaoAltera);
     EXPECT_FALSE(model->setData(model->index(0, 5), "1,00"));
     EXPECT_EQ(money("select DEBIT from CONTASP where CODIGO = :c", {{"c", open}}), Money(150));
+}
+
+class PayablesEntryTwoSeats : public PayablesEntryTest {};
+
+// Supplier 10 (no payable names it) is being deleted on another seat, not
+// yet committed: a payable of supplier 10 written meanwhile, by the older or
+// the newer entry, waits for that delete and is refused, so no payable is
+// left naming a supplier that is gone.
+TEST_F(PayablesEntryTwoSeats, APayableOfASupplierBeingDeletedElsewhereIsRefused)
+{
+    std::unique_ptr<kit::db::Database> registerSeat = openAnother();
+    kit::db::Transaction deleting(*registerSeat, kit::db::EndAction::Rollback);
+    kit::db::execute(deleting, QStringLiteral("delete from FORNECEDORES where CODIGO = 10"));
+    db().setLockTimeout(0);
+
+    TitleEntry older;
+    older.plcon = QStringLiteral("5010");
+    older.codfor = QStringLiteral("10");
+    older.dtlan = QDate(2024, 1, 15);
+    older.vencimento = QDate(2024, 2, 15);
+    older.valor = Money(100);
+    prompts->expectConfirm("Confirma a gravação?", true)
+        .expectInformation(kit::ui::kSaveFailed + u'\n' + kit::db::kRowHeldElsewhere);
+    EXPECT_EQ(PayablesEntry(ctx).include(older), Outcome::Failed);
+
+    finance::payablesc::NovaConta newer;
+    newer.codFornecedor = 10;
+    newer.nomeFornecedor = QStringLiteral("ACME MARMORES");
+    newer.plcon = QStringLiteral("5010");
+    newer.planoDescricao = QStringLiteral("ALUGUEL");
+    newer.vencimento = QDate(2024, 2, 15);
+    newer.valor = Money(100);
+    newer.hoje = QDate(2024, 1, 15);
+    bool heldElsewhere = false;
+    try {
+        kit::db::Transaction tr(db(), kit::db::EndAction::Rollback);
+        finance::payablesc::gravarEntrada(tr, newer, {});
+        tr.commit();
+    } catch (const kit::db::DbError& e) {
+        heldElsewhere = e.isLockConflict();
+    }
+    EXPECT_TRUE(heldElsewhere);
+
+    deleting.commit();
+    EXPECT_EQ(count("CONTASP"), 0);
 }
 
 }  // namespace financetest::payablesentry

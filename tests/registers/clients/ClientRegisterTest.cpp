@@ -6,7 +6,9 @@
 #include "../SeatAtTheQuestion.h"
 
 #include "registers/clients/ClientRegister.h"
+#include "registers/clients/ClientRules.h"
 
+#include "kit/db/Error.h"
 #include "kit/db/Query.h"
 #include "kit/db/Transaction.h"
 
@@ -320,6 +322,39 @@ TEST_F(ClientRegisterTwoSeats, ABudgetSavedWhileTheDeleteIsAskedKeepsTheClient)
     EXPECT_TRUE(seat.pending().isEmpty());
     EXPECT_EQ(count("CLIENTES", "where CLI_NUMERO = 1"), 1);
     EXPECT_EQ(count("HISTORICO"), 0);
+}
+
+// A document written on another seat between the delete's question and
+// the delete itself: the delete has taken the client, so the document's
+// write (which takes the client before naming it) is the one refused, and
+// no document is left naming a deleted client.
+TEST_F(ClientRegisterTwoSeats, ADocumentWrittenDuringTheDeleteNeverNamesADeletedClient)
+{
+    insertClient(1, "ANA");
+    openRegister();
+    search(1);
+    QString documentRefused;
+    const auto history = core->withinDelete;
+    core->withinDelete = [&](kit::db::Transaction& tr) {
+        auto other = openAnother();
+        other->setLockTimeout(0);
+        try {
+            kit::db::Transaction seat(*other);
+            if (!registers::clients::takeClientForDocument(seat, 1))
+                throw kit::db::DbError(QStringLiteral("cliente não localizado"));
+            kit::db::execute(seat, QStringLiteral("insert into MOVIMENTO (CODIGO, CODCLI) values (10, '1')"));
+            seat.commit();
+        } catch (const kit::db::DbError& e) {
+            documentRefused = QString::fromUtf8(e.what());
+        }
+        history(tr);
+    };
+    prompts->expectConfirm(kConfirmDelete, true);
+    EXPECT_TRUE(clients->excluir());
+
+    EXPECT_FALSE(documentRefused.isEmpty());
+    EXPECT_EQ(count("CLIENTES", "where CLI_NUMERO = 1"), 0);
+    EXPECT_EQ(count("MOVIMENTO", "where CODCLI = '1'"), 0);
 }
 
 }  // namespace

@@ -446,6 +446,37 @@ TEST_F(PatternTest, TheArchitectSearchSetsTheActiveButtonsThatTheSaveWrites)
     EXPECT_TRUE(scalar(QStringLiteral("select INATIVO from ARQUITETO where CODIGO = 1")).isNull());
 }
 
+// The buttons are written at every save, so they show the architect on
+// screen: moving from an inactive one to an active one and changing its
+// phone keeps it active; a new architect starts active.
+TEST_F(PatternTest, TheActiveButtonsFollowTheArchitectOnScreen)
+{
+    insert(QStringLiteral("ARQUITETO"), {{"CODIGO", 1}, {"DESCRICAO", "ATIVA"}});
+    insert(QStringLiteral("ARQUITETO"), {{"CODIGO", 2}, {"DESCRICAO", "PARADA"}, {"INATIVO", "X"}});
+    registers::TF_Arquiteto f;
+    f.show();
+    forms->expect(QStringLiteral("TF_Pesqarq"), [](QDialog& d) {
+        auto& dlg = static_cast<registers::SearchDialog&>(d);
+        dlg.option(1)->setChecked(true);
+        dlg.close();
+    });
+    f.bt_pesquisaClick();
+    ASSERT_TRUE(child<QRadioButton>(f, "RadioButton2")->isChecked());
+
+    ASSERT_TRUE(f.query().locate(QStringLiteral("CODIGO"), 1));  // as the navigator moves
+    EXPECT_TRUE(child<QRadioButton>(f, "RadioButton1")->isChecked());
+    ASSERT_TRUE(f.bt_alterarClick());
+    f.query().setValue(QStringLiteral("TELEFONE"), QStringLiteral("4833330000"));
+    prompts->expectConfirm(QStringLiteral("Confirma a gravação?"), true);
+    ASSERT_TRUE(f.bt_gravaClick());
+    EXPECT_TRUE(scalar(QStringLiteral("select INATIVO from ARQUITETO where CODIGO = 1")).isNull());
+
+    ASSERT_TRUE(f.query().locate(QStringLiteral("CODIGO"), 2));
+    EXPECT_TRUE(child<QRadioButton>(f, "RadioButton2")->isChecked());
+    ASSERT_TRUE(f.bt_incluiClick());
+    EXPECT_TRUE(child<QRadioButton>(f, "RadioButton1")->isChecked());
+}
+
 // The architect's boxes in the window's order: Enter in "Nome" goes on to
 // the address (not to "Ativo", where the next letter typed would be lost);
 // the active mark comes after "Não Calcular RT", before the office's team.
@@ -520,6 +551,35 @@ TEST_F(PatternTest, TheArchitectBoxesRefuseWhatTheyCannotHold)
         EXPECT_EQ((f.*c.exit)(), !refused);
         EXPECT_EQ(child<QLineEdit>(f, "DBEdit20")->text(), QLatin1String(c.ieAfter));
     }
+}
+
+// The sector and pay-kind buttons go into the row at every save: after an
+// employee of "Produção" paid monthly, one whose sector and pay kind are not
+// recorded shows no button ticked, and a change of its job title keeps both
+// unrecorded.
+TEST_F(PatternTest, AnEmployeeWithoutSectorOrPayKindKeepsThemAtAChange)
+{
+    insert(QStringLiteral("FUNCIONARIOS"),
+           {{"CODIGO", 1}, {"NOME", "ANA"}, {"SETOR", "2"}, {"TIPO", "1"}, {"DTADM", QDate(2020, 1, 2)}});
+    insert(QStringLiteral("FUNCIONARIOS"), {{"CODIGO", 2}, {"NOME", "BETO"}, {"DTADM", QDate(2020, 1, 2)}});
+    shell::PesqfunModo = QStringLiteral("1");
+    registers::TF_Funcionarios f;
+    f.show();
+    forms->expect(QStringLiteral("TF_Pesqfun"), chooseAndClose(1));
+    f.bt_pesquisaClick();
+    ASSERT_TRUE(child<QRadioButton>(f, "RadioButton2")->isChecked());
+    forms->expect(QStringLiteral("TF_Pesqfun"), chooseAndClose(2));
+    f.bt_pesquisaClick();
+    for (const char* name : {"RadioButton2", "RadioButton12"})
+        EXPECT_FALSE(child<QRadioButton>(f, name)->isChecked()) << name;
+    ASSERT_TRUE(f.bt_alterarClick());
+    f.query().setValue(QStringLiteral("FUNCAO"), QStringLiteral("MOTORISTA"));
+    prompts->expectConfirm(QStringLiteral("Confirma a gravação?"), true);
+    ASSERT_TRUE(f.bt_gravaClick());
+    EXPECT_TRUE(scalar(QStringLiteral("select SETOR from FUNCIONARIOS where CODIGO = 2")).isNull());
+    EXPECT_TRUE(scalar(QStringLiteral("select TIPO from FUNCIONARIOS where CODIGO = 2")).isNull());
+    EXPECT_EQ(scalar(QStringLiteral("select FUNCAO from FUNCIONARIOS where CODIGO = 2")).toString(),
+              QStringLiteral("MOTORISTA"));
 }
 
 // Outside the firms that pay by each seller's own index the box stays hidden

@@ -5,9 +5,12 @@
 
 #include "registers/products/ProductChangeLog.h"
 #include "registers/products/ProductRegister.h"
+#include "registers/products/ProductUse.h"
 #include "registers/products/U_Produto.h"
 
+#include "kit/db/Error.h"
 #include "kit/db/Query.h"
+#include "kit/db/Transaction.h"
 #include "kit/ui/DbNavigator.h"
 
 #include <gtest/gtest.h>
@@ -276,6 +279,39 @@ TEST_F(ProductDeleteTwoSeats, AnItemSoldWhileTheDeleteIsAskedKeepsItsProduct)
     EXPECT_TRUE(seat.pending().isEmpty());
     EXPECT_EQ(committed("select count(*) from PRODUTOS").toInt(), 1);
     EXPECT_EQ(history(), QStringList{});
+}
+
+// A budget's item written on another seat while the delete is under way
+// (after its question): the delete has taken the product, so the item's
+// write, which takes the product before naming it, is the one refused, and
+// no item is left naming a deleted product.
+TEST_F(ProductDeleteTwoSeats, AnItemWrittenDuringTheDeleteNeverNamesADeletedProduct)
+{
+    product(4, "3", "POLIMENTO DE BORDA");
+    open();
+    reg->chooseKind(ProductKind::Servico);
+    bool itemRefused = false;
+    const auto withinDelete = core->withinDelete;
+    core->withinDelete = [&](kit::db::Transaction& tr) {
+        withinDelete(tr);
+        auto other = openAnother();
+        other->setLockTimeout(0);
+        try {
+            kit::db::Transaction seat(*other);
+            registers::takeProductForItem(seat, 4);
+            kit::db::execute(seat, QStringLiteral("insert into MOVIMENTO1 (I_VENDAS, N_VENDAS, COD_PRODUTO) "
+                                                  "values (2, 1, '4')"));
+            seat.commit();
+        } catch (const kit::db::DbError&) {
+            itemRefused = true;
+        }
+    };
+    testsupport::ScriptedPromptsGuard prompts;
+    prompts->expectConfirm(registers::kConfirmDelete, true);
+    EXPECT_TRUE(reg->exclui());
+    EXPECT_TRUE(itemRefused);
+    EXPECT_EQ(committed("select count(*) from PRODUTOS").toInt(), 0);
+    EXPECT_EQ(committed("select count(*) from MOVIMENTO1 where COD_PRODUTO = '4'").toInt(), 0);
 }
 
 TEST_F(ProductRegisterTest, EachButtonTestsItsRightAndARefusalWritesNothing)

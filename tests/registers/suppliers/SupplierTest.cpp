@@ -4,6 +4,7 @@
 // warning on digits; the newer list's delete with its history row; and the
 // picker that returns no choice when closed without one.
 #include "../PeopleFixture.h"
+#include "../SeatAtTheQuestion.h"
 
 #include "registers/suppliers/SupplierRegister.h"
 #include "registers/suppliers/untFornecedor.h"
@@ -243,6 +244,31 @@ TEST_F(NewerSupplierTest, TheListDeletesOnlyWhatHasNoPayablesAndTellsTheHistory)
     EXPECT_EQ(scalar("select HISTEXTO from HISTORICO").toString(),
               QStringLiteral("Exclusão no Cadastro de Fornecedores - Fornecedor Excluído: 5-PEDRAS SA."));
     EXPECT_EQ(scalar("select USUCODIGO from HISTORICO").toString(), QStringLiteral("00007"));
+}
+
+// Another seat files a payable of the supplier while "Deseja realmente
+// Excluir esse Fornecedor?" is open: the delete asks again, with the
+// supplier's row taken, and the supplier stays.
+TEST_F(NewerSupplierTest, APayableFiledWhileTheDeleteIsAskedKeepsTheSupplier)
+{
+    insertSupplier(5, "PEDRAS SA");
+    TfrmFornecedor list(nullptr, ctx);
+    list.pesquisar();
+    ASSERT_TRUE(dm->qrFornecedor.locate("CODIGO", 5));
+    registerstest::SeatAtTheQuestion seat;
+    seat.meanwhile = [this] {
+        auto other = openAnother();
+        kit::db::Transaction tr(*other);
+        kit::db::execute(tr, QStringLiteral("insert into CONTASP (CODIGO, CODFOR) values (1, '5')"));
+        tr.commit();
+    };
+    seat.expectConfirm("Deseja realmente Excluir esse Fornecedor?", true)
+        .expectWarning("Fornecedor com movimentação no sistema, não é possível Excluir...");
+    EXPECT_FALSE(list.excluir());
+    EXPECT_TRUE(seat.pending().isEmpty());
+    EXPECT_EQ(count("FORNECEDORES"), 1);
+    EXPECT_EQ(count("HISTORICO"), 0);
+    EXPECT_FALSE(dm->sharedTransaction().isActive());
 }
 
 TEST_F(NewerSupplierTest, TheListsSearchKeepsTheCaseOfWhatIsTyped)

@@ -515,6 +515,33 @@ const PanelOnDocument kPanelsOnDocument[] = {
 INSTANTIATE_TEST_SUITE_P(Panels, ConspedPanels, ::testing::ValuesIn(kPanelsOnDocument),
                          [](const auto& row) { return std::string(row.param.name); });
 
+// "CONFIRMA" leaves the architect panel open: "SUBSTITUIR O ARQUITETO:"
+// then names the architect the order has now, not the one it replaced, and
+// the change went to the order the panel was opened on.
+TEST_F(ConspedTest, TheArchitectPanelNamesTheArchitectTheOrderHasNow)
+{
+    ctx.master = true;
+    insert("ARQUITETO", {{"CODIGO", 2}, {"DESCRICAO", "DANI"}});
+    storeHeader(80, "2", {{"VALOR", 100}, {"ARQUITETO", "CLARA"}});
+    storeHeader(81, "2", {{"VALOR", 100}, {"ARQUITETO", "CLARA"}});
+    TF_Consped w(nullptr, ctx);
+    w.show();
+    w.ui->RadioButton5->setChecked(true);
+    ASSERT_TRUE(w.Qy_Movimento.locate(QStringLiteral("CODIGO"), 80));
+    w.AlteraodeArquitetonoPedido1Click();
+    ASSERT_TRUE(w.ui->Panel12->isVisible());
+    EXPECT_EQ(w.ui->Edit10->text(), QStringLiteral("CLARA"));
+    w.Qy_Movimento.locate(QStringLiteral("CODIGO"), 81);
+    ASSERT_TRUE(w.Qy_Arquiteto.locate(QStringLiteral("CODIGO"), 2));
+    prompts->expectConfirm(kConfirmaAlteracao, true);
+    w.ui->BitBtn22->click();
+
+    EXPECT_EQ(header(80, "ARQUITETO"), QStringLiteral("DANI"));
+    EXPECT_EQ(header(81, "ARQUITETO"), QStringLiteral("CLARA"));
+    EXPECT_TRUE(w.ui->Panel12->isVisible());
+    EXPECT_EQ(w.ui->Edit10->text(), QStringLiteral("DANI"));
+}
+
 // "Alterar Para:" and the conclusion's date: a text that is no date is told
 // as the date boxes tell it, and nothing is written.
 TEST_F(ConspedTest, ADateThatIsNoDateIsToldAsTheDateBoxesTellIt)

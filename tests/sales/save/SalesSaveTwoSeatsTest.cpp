@@ -317,4 +317,41 @@ TEST_F(SalesSaveTwoSeats, APlanRedoneAfterAnotherSeatTookAPaymentIsRefused)
               QStringLiteral("1:1 2:0"));
 }
 
+// A register's delete under way on another seat, not yet committed, of the
+// client or of a product of a first budget that nobody has sold yet: the
+// save, which takes what its document names before naming it, waits for
+// that delete and is refused, and nothing is left naming a row that is gone.
+TEST_F(SalesSaveTwoSeats, TheFirstBudgetNamingARowBeingDeletedElsewhereIsRefused)
+{
+    const struct {
+        const char* what;
+        QString deletion;
+    } cases[] = {
+        {"client", QStringLiteral("delete from CLIENTES where CLI_NUMERO = 1")},
+        {"product", QStringLiteral("delete from PRODUTOS where CODIGO = %1").arg(kGranito)},
+    };
+    item("COZINHA", kGranito, "1", 1, 1.8, 500, 900);
+    db().setLockTimeout(0);
+    for (const auto& c : cases) {
+        std::unique_ptr<kit::db::Database> registerSeat = openAnother();
+        kit::db::Transaction deleting(*registerSeat, kit::db::EndAction::Rollback);
+        kit::db::execute(deleting, c.deletion);
+
+        sales::U_Vendas.VendaModo = QStringLiteral("1");
+        sales::save::SalesSave s(db(), session(), sales::U_Vendas);
+        s.confirmTerm = false;
+        bool heldElsewhere = false;
+        try {
+            s.run(budget());
+        } catch (const kit::db::DbError& e) {
+            heldElsewhere = e.isLockConflict();
+        }
+        EXPECT_TRUE(heldElsewhere) << c.what;
+        EXPECT_EQ(count("MOVIMENTO"), 0) << c.what;
+        EXPECT_EQ(count("MOVIMENTO1"), 0) << c.what;
+        EXPECT_EQ(count("X_MOVITEMP", "where USUARIO = 7"), 1) << c.what;
+        deleting.rollback();
+    }
+}
+
 }  // namespace

@@ -68,12 +68,10 @@ QString DocumentDeletion::remove(int codigo, const QDateTime& when)
 {
     kit::db::Transaction tr(ctx_.database(), kit::db::EndAction::Rollback);
     tr.start();
-    const QString why = checks(tr, codigo, true);
-    if (!why.isEmpty()) {
-        tr.rollback();
-        return why;
-    }
-    kit::db::Query doc(tr, QStringLiteral("select TIPO, NOMCLI from MOVIMENTO where CODIGO = :codigo"));
+    // The header is taken before the checks: whatever makes a service order
+    // of it takes the header too, so an O.S. made at this moment either is
+    // seen below or waits for this deletion and is refused.
+    kit::db::Query doc(tr, QStringLiteral("select TIPO, NOMCLI from MOVIMENTO where CODIGO = :codigo with lock"));
     doc.bind(QStringLiteral("codigo"), codigo);
     doc.open();
     if (doc.eof()) {
@@ -84,6 +82,11 @@ QString DocumentDeletion::remove(int codigo, const QDateTime& when)
     const QString tipo = doc.field(QStringLiteral("TIPO")).asString();
     const QString client = doc.field(QStringLiteral("NOMCLI")).asString();
     doc.close();
+    const QString why = checks(tr, codigo, true);
+    if (!why.isEmpty()) {
+        tr.rollback();
+        return why;
+    }
 
     shell::appendAuditEntry(tr, shell::AuditUser{ctx_.userCode, ctx_.userName},
                             shell::audit::kExclusaoOrcamentosPedidos, deletionLine(tipo, codigo, client, when.date()),

@@ -11,7 +11,11 @@
 #include "shell/audit/AuditHeaders.h"
 
 #include "kit/db/Error.h"
+#include "kit/db/Query.h"
 #include "kit/db/Transaction.h"
+
+#include <chrono>
+#include <thread>
 
 using namespace sales::consult;
 using namespace salesconsulttest;
@@ -200,6 +204,46 @@ TEST_F(DocumentDeletionTwoSeats, AHeldOrderIsToldWithTheWindowsTextAndStaysWhole
     EXPECT_EQ(rowsOf(78), (QList<int>{1, 2, 1, 1, 1}));
     EXPECT_EQ(count("ARQLOG"), 0);
     EXPECT_DOUBLE_EQ(saldo(salesformtest::kGranito), 100);
+}
+
+// A service order made by another seat while the deletion is under way
+// (after its checks, while it waits for a product another seat holds): the
+// deletion has taken the header first, so the service order, which takes the
+// header too, is the one refused, and no service order is left naming a
+// deleted order.
+TEST_F(DocumentDeletionTwoSeats, AServiceOrderMadeDuringTheDeletionNeverNamesADeletedOrder)
+{
+    storeOrder(79);
+    auto holder = openAnother();
+    auto maker = openAnother();
+    maker->setLockTimeout(0);
+    kit::db::Transaction holding(*holder, kit::db::EndAction::Rollback);
+    kit::db::execute(holding, QStringLiteral("update PRODUTOS set SALDO_M2 = SALDO_M2 where CODIGO = :p"),
+                     {{"p", salesformtest::kGranito}});
+    bool serviceOrderRefused = false;
+    std::thread meanwhile([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(600));
+        try {
+            kit::db::Transaction tr(*maker, kit::db::EndAction::Rollback);
+            tr.start();
+            kit::db::Query header(tr, QStringLiteral("select CODIGO from MOVIMENTO where CODIGO = 79 with lock"));
+            header.open();
+            header.close();
+            kit::db::execute(tr, QStringLiteral("insert into MOVENTREGA (CODIGO, TIPO, N_VENDA) values (1, '1', 79)"));
+            tr.commit();
+        } catch (const kit::db::DbError&) {
+            serviceOrderRefused = true;
+        }
+        holding.rollback();
+    });
+    db().setLockTimeout(5);
+    const QString refusal = DocumentDeletion(ctx).remove(79, when);
+    meanwhile.join();
+
+    EXPECT_TRUE(refusal.isEmpty()) << refusal.toStdString();
+    EXPECT_TRUE(serviceOrderRefused);
+    EXPECT_EQ(rowsOf(79), (QList<int>{0, 0, 0, 0, 0}));
+    EXPECT_EQ(count("MOVENTREGA", "where N_VENDA = 79"), 0);
 }
 
 }  // namespace

@@ -1,0 +1,22 @@
+// A catalogue item named by sold or budgeted items (MOVIMENTO1.COD_PRODUTO,
+// the code as text) may not be deleted; its delete asks inside its own
+// transaction, after taking the item's row (RowHold.h).
+#pragma once
+
+#include "kit/db/Transaction.h"
+
+#include <QtGlobal>
+
+namespace registers {
+
+// An item of a stored document names the product.
+bool productSold(kit::db::Transaction& tr, qint64 code);
+
+// Called by whatever writes a document's items, in the write's transaction
+// before they name the product, so the register's delete cannot slip in
+// between. A product no stored item names yet is taken (locked) until the
+// write ends; one that items name already is left free, as its delete is
+// refused anyway. False when the product is gone.
+bool takeProductForItem(kit::db::Transaction& tr, qint64 code);
+
+}  // namespace registers
