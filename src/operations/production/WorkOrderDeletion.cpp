@@ -44,8 +44,11 @@ WorkOrderDeletionResult WorkOrderDeletion::remove(int codigo)
     // halfway.
     tr.start();
     bool delivery = false;
+    bool installation = false;
+    QVariant orcOrigem, sequencia;
     {
-        Query again(tr, QStringLiteral("select AUTORIZA, TIPO from MOVENTREGA where CODIGO = :c with lock"));
+        Query again(tr, QStringLiteral("select AUTORIZA, TIPO, TIPO_V, ORC_ORIGEM, SEQUENCIA from MOVENTREGA "
+                                       "where CODIGO = :c with lock"));
         again.bind(QStringLiteral("c"), codigo);
         again.open();
         if (again.eof()) {
@@ -61,7 +64,12 @@ WorkOrderDeletionResult WorkOrderDeletion::remove(int codigo)
             kit::ui::prompts().information(kOsAutorizada);
             return WorkOrderDeletionResult::NotDeleted;
         }
-        delivery = again.field(QStringLiteral("TIPO")).asString().trimmed() == QLatin1String("2");
+        const QString tipo = again.field(QStringLiteral("TIPO")).asString().trimmed();
+        delivery = tipo == QLatin1String("2");
+        installation = tipo == QLatin1String("1") &&
+                       again.field(QStringLiteral("TIPO_V")).asString().trimmed() == QLatin1String("1");
+        orcOrigem = again.field(QStringLiteral("ORC_ORIGEM")).value();
+        sequencia = again.field(QStringLiteral("SEQUENCIA")).value();
     }
     const QDateTime now = QDateTime::currentDateTime();
     const QString today = now.date().toString(QStringLiteral("dd/MM/yyyy"));
@@ -81,6 +89,17 @@ WorkOrderDeletionResult WorkOrderDeletion::remove(int codigo)
     // them.
     if (delivery)
         operations::serviceorders::giveBackDeliveries(tr, codigo, nVenda);
+    // An installation order gone: its O.S. may make another one (the mark
+    // its generation set would refuse it for good).
+    if (installation)
+        kit::db::execute(tr,
+                         QStringLiteral("update MOVENTREGA set TIPO_V = null where N_VENDA = :venda and TIPO = '1' "
+                                        "and TIPO_V = '2' and ORC_ORIGEM is not distinct from :orc "
+                                        "and SEQUENCIA is not distinct from :seq and CODIGO <> :c"),
+                         {{QStringLiteral("venda"), nVenda},
+                          {QStringLiteral("orc"), orcOrigem},
+                          {QStringLiteral("seq"), sequencia},
+                          {QStringLiteral("c"), codigo}});
     kit::db::execute(tr, QStringLiteral("delete from MOVENTREGA1 where N_VENDAS = :c"),
                      {{QStringLiteral("c"), codigo}});
     kit::db::execute(tr, QStringLiteral("delete from MOVENTREGA where CODIGO = :c"), {{QStringLiteral("c"), codigo}});

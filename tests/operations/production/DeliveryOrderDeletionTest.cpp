@@ -114,6 +114,38 @@ TEST_F(DeliveryOrderDeletionTest, TheItemsGetBackWhatTheDeletedOrderDelivered)
     EXPECT_EQ(items(), afterA);
 }
 
+// An installation order deleted gives its O.S. back the chance of another:
+// the mark its generation set goes with it.
+TEST_F(DeliveryOrderDeletionTest, AnInstallationOrderDeletedLetsItsOsMakeAnother)
+{
+    const auto installationOrder = [&] {
+        {
+            kit::db::Transaction tr(db());
+            loadOsItems(tr, *readOsHeader(tr, 40), kUser);
+            tr.commit();
+        }
+        exec("update X_MOVITEMP set TIPO_ITEM = 'X'");
+        OsSaveInput in;
+        in.codigo = 40;
+        in.mode = OsSaveMode::NewInstallation;
+        in.codcli = QStringLiteral("1");
+        in.nomcli = QStringLiteral("ANA");
+        in.vendedor = QStringLiteral("PEDRO");
+        in.today = in.dateBox = QDate(2025, 3, 10);
+        in.when = QDateTime(in.today, QTime(9, 0));
+        in.user = kUser;
+        in.auditUser = {QStringLiteral("00007"), QStringLiteral("MARIA")};
+        return OsSave(db()).save(in);
+    };
+    const OsSaveResult made = installationOrder();
+    ASSERT_TRUE(made.saved);
+    ASSERT_EQ(scalar("select TIPO_V from MOVENTREGA where CODIGO = 40").toString(), "2");
+    EXPECT_EQ(remove(made.codigo), WorkOrderDeletionResult::Deleted);
+    EXPECT_TRUE(scalar("select TIPO_V from MOVENTREGA where CODIGO = 40").isNull());
+    EXPECT_TRUE(installationOrder().saved);
+    EXPECT_EQ(count("MOVENTREGA", "where TIPO = '1' and TIPO_V = '1'"), 1);
+}
+
 // A delivery order deleted by another seat while the question is on screen
 // gives its deliveries back once.
 class DeliveryOrderDeletionTwoSeats : public DeliveryOrderDeletionTest {};
