@@ -1098,15 +1098,20 @@ void DataSet::writeDelete()
     if (!delSql_.isEmpty())
         readBlobs(raw);
     const QVector<QVariant> old = rows_.row(raw);
+    // A delete that finds no row did nothing the user asked for: another
+    // seat deleted it first. Saying "excluído" would report that seat's work
+    // as this one's, and the list would drop a row it never looked at again.
     if (!delSql_.isEmpty()) {
-        runWithRow(tr_, delSql_, rowParams(cols_, old, old));
+        if (runWithRow(tr_, delSql_, rowParams(cols_, old, old)) == 0)
+            throw RowChangedError(kRowGoneText);
         return;
     }
     if (updTable_.isEmpty())
         throw DbError(QStringLiteral("Este conjunto de dados não pode ser excluído."));
     QVariantMap p;
     const QString where = rowCondition(old, {}, p);
-    execute(tr_, QStringLiteral("delete from %1 where %2").arg(updTable_, where), p);
+    if (execute(tr_, QStringLiteral("delete from %1 where %2").arg(updTable_, where), p) == 0)
+        throw RowChangedError(kRowGoneText);
 }
 
 // ---- master / detail ------------------------------------------------------------

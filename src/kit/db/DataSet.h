@@ -87,6 +87,9 @@ public:
     // Key fields used by refresh() to find the row again, to read a row's
     // blobs and to read no row twice (defaults to the update keys).
     void setKeyFields(const QStringList& keys);
+    // The key fields (the update keys when none were set): what identifies
+    // the row a window shows, kept by an action that asks first.
+    const QStringList& keyFieldNames() const { return keyFields_; }
     bool isReadOnly() const;
 
     // ---- open / close -----------------------------------------------------
@@ -208,7 +211,11 @@ public:
     // Leaves the edit; after a save refused because another seat changed
     // the row, the set is read again (staying on the row).
     void cancel();
-    void remove();  // deletes the current row from the database and the set
+    // Deletes the current row from the database and the set. A delete that
+    // touches no row (another seat deleted it, or changed a column the
+    // delete statement names) is refused with RowChangedError
+    // (kRowGoneText) and the row stays.
+    void remove();
 
     // Hooks, as the forms' dataset events.
     Hook onNewRecord;  // after append: defaults

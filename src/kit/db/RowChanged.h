@@ -16,5 +16,8 @@ inline const QString kRowChangedText =
 inline const QString kRowDeletedText = QStringLiteral(
     "Este registro foi excluído por outro usuário e não pode ser gravado. Cancele e consulte "
     "novamente.");
+// An action asked about a row (a delete, "Desativar", "Baixar") whose row is
+// gone by the time the user answered: nothing is written.
+inline const QString kRowGoneText = QStringLiteral("Este registro foi excluído por outro usuário.");
 
 }  // namespace kit::db

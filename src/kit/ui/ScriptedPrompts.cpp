@@ -65,6 +65,15 @@ ScriptedPrompts& ScriptedPrompts::expectInput(const QString& prompt, const QStri
     return *this;
 }
 
+ScriptedPrompts& ScriptedPrompts::meanwhile(std::function<void()> step)
+{
+    if (queue_.empty())
+        reportFailure(onFailure_, QStringLiteral("meanwhile() with no prompt queued"));
+    else
+        queue_.back().meanwhile = std::move(step);
+    return *this;
+}
+
 QStringList ScriptedPrompts::pending() const
 {
     QStringList out;
@@ -97,6 +106,8 @@ std::optional<ScriptedPrompts::Expected> ScriptedPrompts::take(PromptKind kind, 
                                       QStringLiteral("; the script expected ") + quoted(next.kind, next.text));
         return std::nullopt;
     }
+    if (next.meanwhile)
+        next.meanwhile();
     return next;
 }
 

@@ -17,6 +17,7 @@
 #include <QStringList>
 #include <QVector>
 #include <deque>
+#include <functional>
 
 namespace kit::ui {
 
@@ -43,6 +44,9 @@ public:
     ScriptedPrompts& expectChoice(const QString& text, Answer answer);
     // `prompt` is the query's prompt line; `ok` false answers Cancel.
     ScriptedPrompts& expectInput(const QString& prompt, const QString& typed, bool ok = true);
+    // What happens while the prompt queued last is on the screen (another
+    // seat's save, a timer's refresh), run before it is answered.
+    ScriptedPrompts& meanwhile(std::function<void()> step);
 
     // Everything shown so far, in order.
     const QVector<PromptRecord>& shown() const { return shown_; }
@@ -66,6 +70,7 @@ private:
         QString text;
         Answer answer = Answer::Cancel;
         QString typed;
+        std::function<void()> meanwhile;
     };
     // Records the prompt and takes its queued answer; nullopt when it was not
     // expected (already reported).
