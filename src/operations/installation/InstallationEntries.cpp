@@ -3,6 +3,7 @@
 #include "registers/pattern/History.h"
 
 #include "kit/db/Query.h"
+#include "kit/db/UpdateOne.h"
 #include "kit/db/Transaction.h"
 #include "kit/text/Format.h"
 
@@ -283,7 +284,8 @@ void alterItem(kit::db::Database& db, const registers::Context& ctx, int iVendas
     if (prCusto < Money(0) || qtde < Money(0))
         throw EntryRefused(kNegative);
     Transaction tr(db);
-    kit::db::execute(tr,
+    // An item another seat deleted meanwhile is refused, not reported altered.
+    kit::db::updateOne(tr,
                      QStringLiteral("update ") + itemTable(source) +
                          QStringLiteral(" set PR_CUSTO = :p, QTDE = :q where I_VENDAS = :i"),
                      {{QStringLiteral("p"), prCusto.rounded(kit::text::kCents)},

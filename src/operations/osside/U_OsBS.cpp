@@ -190,9 +190,14 @@ void TF_OsBS::SpeedButton1Click()
 
 void TF_OsBS::Button3Click()
 {
-    if (current_ < 0 || !kit::ui::prompts().confirm(QStringLiteral("Deseja Excluir Esta Imagem?")))
+    if (current_ < 0)
         return;
-    store_.remove(pictures_[current_].codigo);
+    // The picture shown when asked is the one removed; gone meanwhile, the
+    // removal is refused and the pictures stay as shown.
+    const int key = pictures_[current_].codigo;
+    if (!kit::ui::prompts().confirm(QStringLiteral("Deseja Excluir Esta Imagem?")))
+        return;
+    store_.remove(key);
     pictures_.removeAt(current_);
     if (current_ >= pictures_.size())
         current_ = int(pictures_.size()) - 1;
