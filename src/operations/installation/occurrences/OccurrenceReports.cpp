@@ -46,6 +46,11 @@ void openOccurrence(kit::db::DataSet& shown, int codigo)
     shown.setUpdateTable(QStringLiteral("BOLETIM"), {QStringLiteral("CODIGO")});
     shown.bind(QStringLiteral("c"), codigo);
     shown.open();
+    // The memos are read now, with the rest of the row: an alteration is
+    // checked against the report as the user saw it.
+    if (!shown.isEmpty())
+        for (const char* memo : {"OCORRENCIA", "TEXTO"})
+            shown.value(QLatin1String(memo));
 }
 
 void saveOccurrence(kit::db::DataSet& shown, OccurrenceReport& r)
