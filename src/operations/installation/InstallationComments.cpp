@@ -3,8 +3,8 @@
 #include "sales/consult/FollowUpNotes.h"
 
 #include "kit/db/Query.h"
-#include "kit/db/UpdateOne.h"
 #include "kit/db/Transaction.h"
+#include "kit/db/UpdateOne.h"
 
 namespace operations::installation {
 
@@ -50,9 +50,9 @@ QString appendComment(kit::db::Transaction& tr, const CommentTarget& t, const QS
                : (t.source == ItemSource::WorkOrder ? QStringLiteral("MOVENTREGA") : QStringLiteral("MOVIMENTO"));
     const QString ownerKey = t.item ? QStringLiteral("I_VENDAS") : QStringLiteral("CODIGO");
     kit::db::updateOne(tr,
-                     QStringLiteral("update ") + owner + QStringLiteral(" set ") + ownerKey + QStringLiteral(" = ") +
-                         ownerKey + QStringLiteral(" where ") + ownerKey + QStringLiteral(" = :k"),
-                     {{QStringLiteral("k"), t.item ? t.iVendas : t.order}});
+                       QStringLiteral("update ") + owner + QStringLiteral(" set ") + ownerKey + QStringLiteral(" = ") +
+                           ownerKey + QStringLiteral(" where ") + ownerKey + QStringLiteral(" = :k"),
+                       {{QStringLiteral("k"), t.item ? t.iVendas : t.order}});
     const CommentRow r = commentRow(t);
     QVariant key;
     QString text;

@@ -3,8 +3,8 @@
 #include "registers/pattern/History.h"
 
 #include "kit/db/Query.h"
-#include "kit/db/UpdateOne.h"
 #include "kit/db/Transaction.h"
+#include "kit/db/UpdateOne.h"
 #include "kit/text/Format.h"
 
 #include <QDateTime>
@@ -286,11 +286,11 @@ void alterItem(kit::db::Database& db, const registers::Context& ctx, int iVendas
     Transaction tr(db);
     // An item another seat deleted meanwhile is refused, not reported altered.
     kit::db::updateOne(tr,
-                     QStringLiteral("update ") + itemTable(source) +
-                         QStringLiteral(" set PR_CUSTO = :p, QTDE = :q where I_VENDAS = :i"),
-                     {{QStringLiteral("p"), prCusto.rounded(kit::text::kCents)},
-                      {QStringLiteral("q"), qtde.rounded(kit::text::kCents)},
-                      {QStringLiteral("i"), iVendas}});
+                       QStringLiteral("update ") + itemTable(source) +
+                           QStringLiteral(" set PR_CUSTO = :p, QTDE = :q where I_VENDAS = :i"),
+                       {{QStringLiteral("p"), prCusto.rounded(kit::text::kCents)},
+                        {QStringLiteral("q"), qtde.rounded(kit::text::kCents)},
+                        {QStringLiteral("i"), iVendas}});
     tr.commit();
 }
 

@@ -3,8 +3,8 @@
 #include "registers/pattern/History.h"
 
 #include "kit/db/Query.h"
-#include "kit/db/UpdateOne.h"
 #include "kit/db/Transaction.h"
+#include "kit/db/UpdateOne.h"
 
 namespace operations::installation {
 

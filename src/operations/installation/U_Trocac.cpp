@@ -100,13 +100,13 @@ void TF_Trocac::ConfirmaClick()
     const Installer to{Qy_Terc->field(QStringLiteral("CODIGO")).asInt(),
                        Qy_Terc->field(QStringLiteral("NOME")).asString()};
     bool moved = false;
-    kit::ui::actOnAskedRow(kit::ui::AskedRow(*Qy_Comicolo, {QStringLiteral("CODIGO")},
-                                             {Qy_Comicolo->value(QStringLiteral("CODIGO"))}),
-                           QStringLiteral("Confirma a Alteração?"), [&](const kit::ui::AskedRow& asked) {
-                               const int credit = asked.key(QStringLiteral("CODIGO")).toInt();
-                               kit::db::Transaction tr(ctx_.database());
-                               moved = kit::ui::writeOrTell(tr, [&] { moveCredit(tr, credit, to); });
-                           });
+    kit::ui::actOnAskedRow(
+        kit::ui::AskedRow(*Qy_Comicolo, {QStringLiteral("CODIGO")}, {Qy_Comicolo->value(QStringLiteral("CODIGO"))}),
+        QStringLiteral("Confirma a Alteração?"), [&](const kit::ui::AskedRow& asked) {
+            const int credit = asked.key(QStringLiteral("CODIGO")).toInt();
+            kit::db::Transaction tr(ctx_.database());
+            moved = kit::ui::writeOrTell(tr, [&] { moveCredit(tr, credit, to); });
+        });
     if (moved)
         Qy_Comicolo->refresh();
 }

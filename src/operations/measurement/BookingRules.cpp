@@ -4,9 +4,9 @@
 
 #include "kit/db/Error.h"
 #include "kit/db/Query.h"
-#include "kit/db/UpdateOne.h"
 #include "kit/db/RowChanged.h"
 #include "kit/db/Transaction.h"
+#include "kit/db/UpdateOne.h"
 #include "kit/text/Format.h"
 #include "kit/ui/CommitOrTell.h"
 

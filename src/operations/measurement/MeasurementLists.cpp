@@ -2,8 +2,8 @@
 
 #include "kit/db/DataSet.h"
 #include "kit/db/Query.h"
-#include "kit/db/UpdateOne.h"
 #include "kit/db/Transaction.h"
+#include "kit/db/UpdateOne.h"
 
 namespace operations::measurement {
 

@@ -1,8 +1,8 @@
 #include "operations/osside/FollowUpNotes.h"
 
 #include "kit/db/Query.h"
-#include "kit/db/UpdateOne.h"
 #include "kit/db/Transaction.h"
+#include "kit/db/UpdateOne.h"
 
 namespace operations::osside {
 

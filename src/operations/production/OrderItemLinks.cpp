@@ -1,8 +1,8 @@
 #include "operations/production/OrderItemLinks.h"
 
 #include "kit/db/Query.h"
-#include "kit/db/UpdateOne.h"
 #include "kit/db/Transaction.h"
+#include "kit/db/UpdateOne.h"
 #include "kit/text/Format.h"
 #include "kit/ui/CommitOrTell.h"
 

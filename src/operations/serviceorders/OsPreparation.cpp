@@ -1,8 +1,8 @@
 #include "operations/serviceorders/OsPreparation.h"
 
 #include "kit/db/Query.h"
-#include "kit/db/UpdateOne.h"
 #include "kit/db/Transaction.h"
+#include "kit/db/UpdateOne.h"
 #include "kit/text/Money.h"
 #include "kit/ui/CommitOrTell.h"
 #include "kit/ui/Prompts.h"

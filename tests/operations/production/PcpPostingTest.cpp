@@ -4,8 +4,8 @@
 
 #include "kit/db/Database.h"
 #include "kit/db/Error.h"
-#include "kit/db/RowChanged.h"
 #include "kit/db/Query.h"
+#include "kit/db/RowChanged.h"
 #include "kit/db/Transaction.h"
 
 #include <QThread>

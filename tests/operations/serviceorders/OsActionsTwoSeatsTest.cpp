@@ -23,8 +23,9 @@ class OsActionsTwoSeats : public ostest::OsTest {};
 
 TEST_F(OsActionsTwoSeats, AnActionOnAnOsChangedOrDeletedMeanwhileIsRefused)
 {
-    const QString osGone = QStringLiteral("delete from MOVENTREGA1 where N_VENDAS = 40; "
-                                          "delete from MOVENTREGA where CODIGO = 40");
+    const QString osGone = QStringLiteral(
+        "delete from MOVENTREGA1 where N_VENDAS = 40; "
+        "delete from MOVENTREGA where CODIGO = 40");
     const QString itemGone = QStringLiteral("delete from MOVENTREGA1 where I_VENDAS = 503");
     const QDate day(2025, 3, 10);
     struct Case {
@@ -37,23 +38,40 @@ TEST_F(OsActionsTwoSeats, AnActionOnAnOsChangedOrDeletedMeanwhileIsRefused)
         QString left = {};  // the header as the other seat left it (none: as read)
     };
     const auto state = [this] {
-        return scalar("select coalesce(LIBERA, '') || '|' || coalesce(AUTORIZA, '') || '|' || "
-                      "coalesce(cast(DT_CONCLUSAO as varchar(24)), '') from MOVENTREGA")
+        return scalar(
+                   "select coalesce(LIBERA, '') || '|' || coalesce(AUTORIZA, '') || '|' || "
+                   "coalesce(cast(DT_CONCLUSAO as varchar(24)), '') from MOVENTREGA")
             .toString();
     };
     const Case cases[] = {
         {"conclusion", {}, {}, osGone, [&] { OsStatusActions(db()).conclude(40, day); }, kit::db::kRowDeletedText},
-        {"conclusion reversed", QStringLiteral("update MOVENTREGA set DT_CONCLUSAO = '2025-03-02'"),
-         kEstornaConclusao, osGone, [&] { OsStatusActions(db()).conclude(40, day); }, kit::db::kRowDeletedText},
-        {"item concluded", {}, {}, itemGone, [&] { OsStatusActions(db()).toggleItem(503, day); },
+        {"conclusion reversed", QStringLiteral("update MOVENTREGA set DT_CONCLUSAO = '2025-03-02'"), kEstornaConclusao,
+         osGone, [&] { OsStatusActions(db()).conclude(40, day); }, kit::db::kRowDeletedText},
+        {"item concluded",
+         {},
+         {},
+         itemGone,
+         [&] { OsStatusActions(db()).toggleItem(503, day); },
          kit::db::kRowDeletedText},
         {"item conclusion reversed", QStringLiteral("update MOVENTREGA1 set DT_CONCLUSAO = '2025-03-02'"), kEstornaItem,
          itemGone, [&] { OsStatusActions(db()).toggleItem(503, day); }, kit::db::kRowDeletedText},
-        {"delivery date", {}, {}, osGone, [&] { OsStatusActions(db()).deliveryDate(40, day); },
+        {"delivery date",
+         {},
+         {},
+         osGone,
+         [&] { OsStatusActions(db()).deliveryDate(40, day); },
          kit::db::kRowDeletedText},
-        {"project approved", {}, {}, osGone, [&] { OsStatusActions(db()).approveProject(40, day, 5); },
+        {"project approved",
+         {},
+         {},
+         osGone,
+         [&] { OsStatusActions(db()).approveProject(40, day, 5); },
          kit::db::kRowDeletedText},
-        {"conferred", {}, kConfirmaConferencia, osGone, [&] { OsWorkflow(ctx).confer(40, day); },
+        {"conferred",
+         {},
+         kConfirmaConferencia,
+         osGone,
+         [&] { OsWorkflow(ctx).confer(40, day); },
          kit::db::kRowDeletedText},
         {"back to initial", QStringLiteral("update MOVENTREGA set LIBERA = '1'"), kConfirmaRetornoInicial,
          QStringLiteral("update MOVENTREGA set AUTORIZA = '1' where CODIGO = 40"),

@@ -35,7 +35,8 @@ TEST_F(OsPlanTwoSeats, TheSecondSeatMeetsTheLockAndWritesNothing)
     EXPECT_EQ(count("PCP1"), 0);
 
     prompts->expectInformation(kPcpJaGerado);
-    EXPECT_EQ(ProductionPlan(ctx).generate(40, kUser, QDate(2025, 3, 10), storedVersion(40)).outcome, PlanOutcome::AlreadyThere);
+    EXPECT_EQ(ProductionPlan(ctx).generate(40, kUser, QDate(2025, 3, 10), storedVersion(40)).outcome,
+              PlanOutcome::AlreadyThere);
 }
 
 // The plan is built from the editor's copy of the O.S.: another seat that

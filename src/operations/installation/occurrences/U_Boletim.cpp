@@ -224,7 +224,8 @@ void TF_Boletim::GravarClick()
         return;
     // Refused (deleted, or what the user changed changed by another seat
     // meanwhile), the alteration stays on screen as typed.
-    if (!kit::ui::writeOrTell(*shownTr_, [&] { saveOccurrence(*shown_, *r); }, kit::ui::KeepOpen::Yes))
+    if (!kit::ui::writeOrTell(
+            *shownTr_, [&] { saveOccurrence(*shown_, *r); }, kit::ui::KeepOpen::Yes))
         return;
     mode_ = Mode::None;
     hold_.end();
@@ -268,8 +269,7 @@ void TF_Boletim::ExcluirClick()
         return;
     kit::db::Transaction tr(ctx_.database());
     if (!kit::ui::writeOrTell(
-            tr, [&] { deleteOccurrence(tr, asked); }, kit::ui::KeepOpen::No,
-            QStringLiteral("Houve erro na exclusão!")))
+            tr, [&] { deleteOccurrence(tr, asked); }, kit::ui::KeepOpen::No, QStringLiteral("Houve erro na exclusão!")))
         return;
     shown_->close();
     // The deleted report leaves the form: nothing is current any more.

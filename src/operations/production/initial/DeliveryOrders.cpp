@@ -4,9 +4,9 @@
 
 #include "kit/db/Numbers.h"
 #include "kit/db/Query.h"
-#include "kit/db/UpdateOne.h"
 #include "kit/db/RowChanged.h"
 #include "kit/db/Transaction.h"
+#include "kit/db/UpdateOne.h"
 #include "kit/text/Format.h"
 
 #include <QDateTime>
@@ -127,7 +127,7 @@ void saveProductionItemNote(kit::db::Database& db, int itemCode, const QString& 
 {
     Transaction tr(db);
     kit::db::updateOne(tr, QStringLiteral("update MOVIPRO1 set OBS = :n where CODIGO = :c"),
-                     {{QStringLiteral("n"), note.left(150)}, {QStringLiteral("c"), itemCode}});
+                       {{QStringLiteral("n"), note.left(150)}, {QStringLiteral("c"), itemCode}});
     tr.commit();
 }
 

@@ -2,9 +2,9 @@
 
 #include "kit/db/Numbers.h"
 #include "kit/db/Query.h"
-#include "kit/db/UpdateOne.h"
 #include "kit/db/RowChanged.h"
 #include "kit/db/Transaction.h"
+#include "kit/db/UpdateOne.h"
 #include "kit/text/Format.h"
 
 namespace operations::production {
@@ -307,7 +307,7 @@ void setForecast(kit::db::Database& db, int code, const QDate& forecast)
 {
     Transaction tr(db);
     kit::db::updateOne(tr, QStringLiteral("update MOVIPRO set DATA_PREVISAO = :d where CODIGO = :c"),
-                     {{QStringLiteral("d"), noon(forecast)}, {QStringLiteral("c"), code}});
+                       {{QStringLiteral("d"), noon(forecast)}, {QStringLiteral("c"), code}});
     tr.commit();
 }
 
@@ -320,7 +320,7 @@ void sendToProduction(kit::db::Database& db, int code, const QDate& date)
                            .toDateTime()))
         throw Refused(kNoForecast);
     kit::db::updateOne(tr, QStringLiteral("update MOVIPRO set DATA_PRODUCAO = :d where CODIGO = :c"),
-                     {{QStringLiteral("d"), noon(date)}, {QStringLiteral("c"), code}});
+                       {{QStringLiteral("d"), noon(date)}, {QStringLiteral("c"), code}});
     tr.commit();
 }
 
@@ -344,7 +344,7 @@ void sendToDelivery(kit::db::Database& db, int code)
     if (!refusal.isEmpty())
         throw Refused(refusal);
     kit::db::updateOne(tr, QStringLiteral("update MOVIPRO set FINAL = '1' where CODIGO = :c"),
-                     {{QStringLiteral("c"), code}});
+                       {{QStringLiteral("c"), code}});
     tr.commit();
 }
 
@@ -361,7 +361,7 @@ void saveItemNote(kit::db::Database& db, int iVendas, const QString& note)
 {
     Transaction tr(db);
     kit::db::updateOne(tr, QStringLiteral("update MOVIMENTO1 set OBS = :n where I_VENDAS = :i"),
-                     {{QStringLiteral("n"), note.left(150)}, {QStringLiteral("i"), iVendas}});
+                       {{QStringLiteral("n"), note.left(150)}, {QStringLiteral("i"), iVendas}});
     tr.commit();
 }
 
@@ -377,7 +377,7 @@ void saveMeasurer(kit::db::Database& db, int code, const QString& measurer)
 {
     Transaction tr(db);
     kit::db::updateOne(tr, QStringLiteral("update MOVIPRO set MEDIDOR = :m where CODIGO = :c"),
-                     {{QStringLiteral("m"), measurer.left(50)}, {QStringLiteral("c"), code}});
+                       {{QStringLiteral("m"), measurer.left(50)}, {QStringLiteral("c"), code}});
     kit::db::execute(tr,
                      QStringLiteral("update MOVIMENTO set MEDIDOR = :m where CODIGO = (select N_VENDA from MOVIPRO "
                                     "where CODIGO = :c)"),

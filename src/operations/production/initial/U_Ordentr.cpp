@@ -492,12 +492,11 @@ void TF_Ordentr::deleteDeliveryClick()
         return;
     }
     bool deleted = false;
-    kit::ui::actOnAskedRow(kit::ui::AskedRow(*Qy_Movpro, {QStringLiteral("CODIGO")}, {code}),
-                           QStringLiteral("Esta exclusão é irreversível, confirma assim mesmo?"),
-                           [&](const kit::ui::AskedRow&) {
-                               deleted = kit::ui::writeOrTell(
-                                   [&] { deleteDeliveryOrder(ctx_.database(), ctx_, code); }, kDeleteFailed);
-                           });
+    kit::ui::actOnAskedRow(
+        kit::ui::AskedRow(*Qy_Movpro, {QStringLiteral("CODIGO")}, {code}),
+        QStringLiteral("Esta exclusão é irreversível, confirma assim mesmo?"), [&](const kit::ui::AskedRow&) {
+            deleted = kit::ui::writeOrTell([&] { deleteDeliveryOrder(ctx_.database(), ctx_, code); }, kDeleteFailed);
+        });
     if (!deleted)
         return;
     Panel2->hide();

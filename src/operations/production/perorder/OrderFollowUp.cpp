@@ -161,9 +161,9 @@ void setProjectColumn(kit::db::Database& db, int project, const QString& column,
     else if (v.typeId() == QMetaType::QDate && !v.toDate().isValid())
         v = QVariant();
     Transaction tr(db);
-    kit::db::updateOne(tr,
-                       QStringLiteral("update PROJETOS_TOLMAR set ") + column + QStringLiteral(" = :v where CODIGO = :c"),
-                       {{QStringLiteral("v"), v}, {QStringLiteral("c"), project}});
+    kit::db::updateOne(
+        tr, QStringLiteral("update PROJETOS_TOLMAR set ") + column + QStringLiteral(" = :v where CODIGO = :c"),
+        {{QStringLiteral("v"), v}, {QStringLiteral("c"), project}});
     tr.commit();
 }
 
@@ -212,8 +212,7 @@ int savePending(kit::db::DataSet& list, int order, const Pending& p)
 void deletePending(kit::db::Database& db, int codigo)
 {
     Transaction tr(db);
-    kit::db::updateOne(tr, QStringLiteral("delete from PENDENCIAS where CODIGO = :c"),
-                       {{QStringLiteral("c"), codigo}});
+    kit::db::updateOne(tr, QStringLiteral("delete from PENDENCIAS where CODIGO = :c"), {{QStringLiteral("c"), codigo}});
     tr.commit();
 }
 

@@ -15,8 +15,8 @@
 #include "kit/db/Query.h"
 #include "kit/db/RowChanged.h"
 #include "kit/db/Transaction.h"
-#include "kit/ui/CommitOrTell.h"
 #include "kit/text/Format.h"
+#include "kit/ui/CommitOrTell.h"
 #include "kit/ui/DateEdit.h"
 #include "kit/ui/DbGrid.h"
 #include "sales/consult/ConsultContext.h"
@@ -248,8 +248,9 @@ TEST_F(PerOrderScreensTwoSeats, TheRowAskedAboutIsTheOneActedOn)
     for (const bool deleting : {true, false}) {
         p.projects().first();
         const int asked = p.projects().field("CODIGO").asInt();
-        prompts->expectConfirm(deleting ? "Confirma a EXCLUSÃO DESTE PROJETO?" : "Confirma a alteração deste ambiente?",
-                               true)
+        prompts
+            ->expectConfirm(deleting ? "Confirma a EXCLUSÃO DESTE PROJETO?" : "Confirma a alteração deste ambiente?",
+                            true)
             .meanwhile([&] {
                 deleteElsewhere("PROJETOS_TOLMAR", asked);
                 p.projects().refresh();

@@ -245,12 +245,18 @@ TEST_F(RomaneioTwoSeats, ASaveOverAnotherSeatsSaveIsRefusedAndKeepsTheCopy)
         Romaneio elsewhere(*other, kOtherUser);
         ASSERT_TRUE(elsewhere.load(60));
         kit::db::Transaction tr(*other);
-        kit::db::execute(tr, QStringLiteral("update X_MOVITEMP set QTDE = 4, TOTAL_VISTA = 200 "
-                                            "where USUARIO = :u and DESCRICAO = 'CUBA'"),
+        kit::db::execute(tr,
+                         QStringLiteral("update X_MOVITEMP set QTDE = 4, TOTAL_VISTA = 200 "
+                                        "where USUARIO = :u and DESCRICAO = 'CUBA'"),
                          {{QStringLiteral("u"), kOtherUser}});
         tr.commit();
-        RomaneioSaveInput in{60, QStringLiteral("1"), QStringLiteral("ANA"), QStringLiteral("PEDRO"),
-                             QStringLiteral("PEDRO"), QStringLiteral("LUCIA"), QDate(2025, 4, 2)};
+        RomaneioSaveInput in{60,
+                             QStringLiteral("1"),
+                             QStringLiteral("ANA"),
+                             QStringLiteral("PEDRO"),
+                             QStringLiteral("PEDRO"),
+                             QStringLiteral("LUCIA"),
+                             QDate(2025, 4, 2)};
         in.version = elsewhere.loadedVersion();
         ASSERT_TRUE(elsewhere.save(in).has_value());
     }
