@@ -4,6 +4,7 @@
 
 #include "kit/db/Query.h"
 #include "kit/db/Transaction.h"
+#include "kit/db/UpdateOne.h"
 
 namespace operations::installation {
 
@@ -42,15 +43,16 @@ QString loadComments(kit::db::Transaction& tr, const CommentTarget& t)
 QString appendComment(kit::db::Transaction& tr, const CommentTarget& t, const QString& userName, const QString& note,
                       const std::optional<QString>& editedHistory, const QDateTime& when)
 {
-    // The owner's row is the lock that makes two first notes one row.
+    // The owner's row is the lock that makes two first notes one row; an
+    // owner another seat deleted meanwhile takes no note.
     const QString owner =
         t.item ? itemTable(t.source)
                : (t.source == ItemSource::WorkOrder ? QStringLiteral("MOVENTREGA") : QStringLiteral("MOVIMENTO"));
     const QString ownerKey = t.item ? QStringLiteral("I_VENDAS") : QStringLiteral("CODIGO");
-    kit::db::execute(tr,
-                     QStringLiteral("update ") + owner + QStringLiteral(" set ") + ownerKey + QStringLiteral(" = ") +
-                         ownerKey + QStringLiteral(" where ") + ownerKey + QStringLiteral(" = :k"),
-                     {{QStringLiteral("k"), t.item ? t.iVendas : t.order}});
+    kit::db::updateOne(tr,
+                       QStringLiteral("update ") + owner + QStringLiteral(" set ") + ownerKey + QStringLiteral(" = ") +
+                           ownerKey + QStringLiteral(" where ") + ownerKey + QStringLiteral(" = :k"),
+                       {{QStringLiteral("k"), t.item ? t.iVendas : t.order}});
     const CommentRow r = commentRow(t);
     QVariant key;
     QString text;

@@ -4,6 +4,7 @@
 
 #include "kit/db/Query.h"
 #include "kit/db/Transaction.h"
+#include "kit/db/UpdateOne.h"
 #include "kit/text/Format.h"
 
 #include <QDateTime>
@@ -283,12 +284,13 @@ void alterItem(kit::db::Database& db, const registers::Context& ctx, int iVendas
     if (prCusto < Money(0) || qtde < Money(0))
         throw EntryRefused(kNegative);
     Transaction tr(db);
-    kit::db::execute(tr,
-                     QStringLiteral("update ") + itemTable(source) +
-                         QStringLiteral(" set PR_CUSTO = :p, QTDE = :q where I_VENDAS = :i"),
-                     {{QStringLiteral("p"), prCusto.rounded(kit::text::kCents)},
-                      {QStringLiteral("q"), qtde.rounded(kit::text::kCents)},
-                      {QStringLiteral("i"), iVendas}});
+    // An item another seat deleted meanwhile is refused, not reported altered.
+    kit::db::updateOne(tr,
+                       QStringLiteral("update ") + itemTable(source) +
+                           QStringLiteral(" set PR_CUSTO = :p, QTDE = :q where I_VENDAS = :i"),
+                       {{QStringLiteral("p"), prCusto.rounded(kit::text::kCents)},
+                        {QStringLiteral("q"), qtde.rounded(kit::text::kCents)},
+                        {QStringLiteral("i"), iVendas}});
     tr.commit();
 }
 

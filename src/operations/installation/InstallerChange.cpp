@@ -4,6 +4,7 @@
 
 #include "kit/db/Query.h"
 #include "kit/db/Transaction.h"
+#include "kit/db/UpdateOne.h"
 
 namespace operations::installation {
 
@@ -30,7 +31,8 @@ QString installerChangeText(int credit, const QString& numos, int venda, const Q
 
 void moveCredit(kit::db::Transaction& tr, int credit, const Installer& to)
 {
-    kit::db::execute(tr, kMoveCreditSql, movedTo(credit, to));
+    // An entry another seat deleted meanwhile is refused, not reported moved.
+    kit::db::updateOne(tr, kMoveCreditSql, movedTo(credit, to));
 }
 
 int moveWorkOrderCredits(kit::db::Transaction& tr, const registers::Context& ctx, const QList<int>& credits,

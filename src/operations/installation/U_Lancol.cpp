@@ -10,10 +10,12 @@
 #include "kit/db/DataSetModel.h"
 #include "kit/db/Query.h"
 #include "kit/db/Transaction.h"
+#include "kit/db/UpdateOne.h"
 #include "kit/report/Preview.h"
 #include "kit/report/RowSource.h"
 #include "kit/text/Format.h"
 #include "kit/ui/Actions.h"
+#include "kit/ui/AskedRow.h"
 #include "kit/ui/ChoiceGroup.h"
 #include "kit/ui/CommitOrTell.h"
 #include "kit/ui/DateEdit.h"
@@ -531,8 +533,9 @@ void TF_Lancol::itemDoubleClick()
     const int item = Qy_Movimento1->field(QStringLiteral("I_VENDAS")).asInt();
     const bool marked = Qy_Movimento1->field(QStringLiteral("ID_COL")).asString() == QLatin1String("X");
     kit::db::Transaction tr(ctx_.database());
+    // An item another seat deleted meanwhile is refused, not reported marked.
     const bool written = kit::ui::writeOrTell(tr, [&] {
-        kit::db::execute(
+        kit::db::updateOne(
             tr, QStringLiteral("update ") + itemTable(source_) + QStringLiteral(" set ID_COL = :m where I_VENDAS = :i"),
             {{QStringLiteral("m"), marked ? QVariant(QMetaType(QMetaType::QString)) : QVariant(QStringLiteral("X"))},
              {QStringLiteral("i"), item}});
@@ -634,19 +637,27 @@ void TF_Lancol::ConfirmaExtornoClick()
         prompts().information(kNoCreditChosen);
         return;
     }
+    // The entry shown when asked is the one reversed.
+    const int credit = Qy_Comicolo->field(QStringLiteral("CODIGO")).asInt();
+    bool reversed = false;
+    const auto reverse = [&] {
+        try {
+            reversed =
+                kit::ui::writeOrTell([&] { reverseCredit(ctx_.database(), ctx_, credit, source_); }, kSaveFailed);
+        } catch (const EntryRefused& r) {
+            prompts().information(r.text());
+        }
+    };
     if (Qy_Comicolo->field(QStringLiteral("HISTORICO")).asString() !=
-            Qy_Estorno->field(QStringLiteral("DESCRICAO")).asString() &&
-        !prompts().confirm(
-            QStringLiteral("Não Confere o Item do Pedido com o Item do Estorno, VAI FAZER ASSIM MESMO?")))
+        Qy_Estorno->field(QStringLiteral("DESCRICAO")).asString())
+        kit::ui::actOnAskedRow(
+            kit::ui::AskedRow(*Qy_Comicolo, {QStringLiteral("CODIGO")}, {credit}),
+            QStringLiteral("Não Confere o Item do Pedido com o Item do Estorno, VAI FAZER ASSIM MESMO?"),
+            [&](const kit::ui::AskedRow&) { reverse(); });
+    else
+        reverse();
+    if (!reversed)
         return;
-    try {
-        const int credit = Qy_Comicolo->field(QStringLiteral("CODIGO")).asInt();
-        if (!kit::ui::writeOrTell([&] { reverseCredit(ctx_.database(), ctx_, credit, source_); }, kSaveFailed))
-            return;
-    } catch (const EntryRefused& r) {
-        prompts().information(r.text());
-        return;
-    }
     prompts().information(kReversed);
     MaskEdit1->setDate({});
     RealEdit1->setValue(0);

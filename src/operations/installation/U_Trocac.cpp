@@ -9,6 +9,7 @@
 #include "kit/db/Transaction.h"
 #include "kit/text/Format.h"
 #include "kit/ui/Actions.h"
+#include "kit/ui/AskedRow.h"
 #include "kit/ui/CommitOrTell.h"
 #include "kit/ui/DbGrid.h"
 #include "kit/ui/EnterNavigation.h"
@@ -95,13 +96,18 @@ void TF_Trocac::ConfirmaClick()
         prompts().information(QStringLiteral("Escolha o colocador que substituirá o atual."));
         return;
     }
-    if (!prompts().confirm(QStringLiteral("Confirma a Alteração?")))
-        return;
-    const int credit = Qy_Comicolo->field(QStringLiteral("CODIGO")).asInt();
+    // The entry and the installer shown when asked are the ones changed.
     const Installer to{Qy_Terc->field(QStringLiteral("CODIGO")).asInt(),
                        Qy_Terc->field(QStringLiteral("NOME")).asString()};
-    kit::db::Transaction tr(ctx_.database());
-    if (kit::ui::writeOrTell(tr, [&] { moveCredit(tr, credit, to); }))
+    bool moved = false;
+    kit::ui::actOnAskedRow(
+        kit::ui::AskedRow(*Qy_Comicolo, {QStringLiteral("CODIGO")}, {Qy_Comicolo->value(QStringLiteral("CODIGO"))}),
+        QStringLiteral("Confirma a Alteração?"), [&](const kit::ui::AskedRow& asked) {
+            const int credit = asked.key(QStringLiteral("CODIGO")).toInt();
+            kit::db::Transaction tr(ctx_.database());
+            moved = kit::ui::writeOrTell(tr, [&] { moveCredit(tr, credit, to); });
+        });
+    if (moved)
         Qy_Comicolo->refresh();
 }
 

@@ -6,6 +6,7 @@
 #include "kit/db/Query.h"
 #include "kit/db/RowChanged.h"
 #include "kit/db/Transaction.h"
+#include "kit/db/UpdateOne.h"
 #include "kit/text/Format.h"
 #include "kit/ui/CommitOrTell.h"
 
@@ -208,15 +209,12 @@ SaveOutcome writeOnce(kit::db::Database& db, Agenda a, const registers::Context&
         for (const QString& c : cols)
             sets << c + QStringLiteral(" = :") + c;
         p.insert(QStringLiteral("KEY"), *code);
-        const int written =
-            kit::db::execute(tr,
-                             QStringLiteral("update ") + table + QStringLiteral(" set ") +
-                                 sets.join(QStringLiteral(", ")) + QStringLiteral(" where CODIGO = :KEY"),
-                             p);
         // Deleted by another seat while it was being changed: nothing is
         // saved, and the booking stays as typed until "Cancelar".
-        if (written == 0)
-            throw kit::db::RowChangedError(kit::db::kRowDeletedText);
+        kit::db::updateOne(tr,
+                           QStringLiteral("update ") + table + QStringLiteral(" set ") +
+                               sets.join(QStringLiteral(", ")) + QStringLiteral(" where CODIGO = :KEY"),
+                           p);
     } else {
         out.code = static_cast<int>(kit::db::nextValue(tr, bookingGenerator(a)));
         p.insert(QStringLiteral("CODIGO"), out.code);
@@ -265,8 +263,8 @@ SaveOutcome saveBooking(kit::db::Database& db, Agenda a, const registers::Contex
 void deleteBooking(kit::db::Database& db, Agenda a, int code)
 {
     Transaction tr(db);
-    kit::db::execute(tr, QStringLiteral("delete from ") + bookingTable(a) + QStringLiteral(" where CODIGO = :c"),
-                     {{QStringLiteral("c"), code}});
+    kit::db::updateOne(tr, QStringLiteral("delete from ") + bookingTable(a) + QStringLiteral(" where CODIGO = :c"),
+                       {{QStringLiteral("c"), code}});
     tr.commit();
 }
 

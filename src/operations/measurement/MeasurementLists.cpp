@@ -3,6 +3,7 @@
 #include "kit/db/DataSet.h"
 #include "kit/db/Query.h"
 #include "kit/db/Transaction.h"
+#include "kit/db/UpdateOne.h"
 
 namespace operations::measurement {
 
@@ -61,9 +62,9 @@ void markPrinted(kit::db::Database& db, Agenda a, const QList<int>& codes)
 void unmarkPrinted(kit::db::Database& db, Agenda a, int code)
 {
     kit::db::Transaction tr(db);
-    kit::db::execute(tr,
-                     QStringLiteral("update ") + bookingTable(a) + QStringLiteral(" set IE = null where CODIGO = :c"),
-                     {{QStringLiteral("c"), code}});
+    kit::db::updateOne(tr,
+                       QStringLiteral("update ") + bookingTable(a) + QStringLiteral(" set IE = null where CODIGO = :c"),
+                       {{QStringLiteral("c"), code}});
     tr.commit();
 }
 

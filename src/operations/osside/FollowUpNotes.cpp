@@ -2,6 +2,7 @@
 
 #include "kit/db/Query.h"
 #include "kit/db/Transaction.h"
+#include "kit/db/UpdateOne.h"
 
 namespace operations::osside {
 
@@ -96,7 +97,8 @@ QString FollowUpNotes::append(kit::db::Transaction& tr, const QString& note, con
     if (!texto.isEmpty() && !texto.endsWith(u'\n'))
         texto += kNotesCrLf;
     texto += entry(note, userName, when);
-    kit::db::execute(
+    // A history another seat deleted meanwhile takes no note.
+    kit::db::updateOne(
         tr,
         QStringLiteral("update %1 set PEDIDO = :pedido, N_OS = :n_os, TEXTO = :texto where CODIGO = :codigo").arg(t),
         {{QStringLiteral("pedido"), nVenda_},

@@ -2,6 +2,7 @@
 
 #include "kit/db/Query.h"
 #include "kit/db/Transaction.h"
+#include "kit/db/UpdateOne.h"
 #include "kit/report/RowSource.h"
 
 namespace operations::osside {
@@ -44,16 +45,16 @@ int ProjectPictures::add(const QByteArray& bytes, const QString& nomcli)
 void ProjectPictures::replace(int codigo, const QByteArray& bytes)
 {
     kit::db::Transaction tr(db_, kit::db::EndAction::Rollback);
-    kit::db::execute(tr, QStringLiteral("update PROJETOS set DESENHO = :desenho where CODIGO = :codigo"),
-                     {{QStringLiteral("codigo"), codigo}, {QStringLiteral("desenho"), bytes}});
+    kit::db::updateOne(tr, QStringLiteral("update PROJETOS set DESENHO = :desenho where CODIGO = :codigo"),
+                       {{QStringLiteral("codigo"), codigo}, {QStringLiteral("desenho"), bytes}});
     tr.commit();
 }
 
 void ProjectPictures::remove(int codigo)
 {
     kit::db::Transaction tr(db_, kit::db::EndAction::Rollback);
-    kit::db::execute(tr, QStringLiteral("delete from PROJETOS where CODIGO = :codigo"),
-                     {{QStringLiteral("codigo"), codigo}});
+    kit::db::updateOne(tr, QStringLiteral("delete from PROJETOS where CODIGO = :codigo"),
+                       {{QStringLiteral("codigo"), codigo}});
     tr.commit();
 }
 

@@ -30,6 +30,8 @@ public:
 
     // A new picture under the O.S. and its client's name (NOMCLI).
     int add(const QByteArray& bytes, const QString& nomcli);
+    // A picture another seat removed meanwhile is refused
+    // (kit::db::RowChangedError), nothing written.
     void replace(int codigo, const QByteArray& bytes);
     void remove(int codigo);
 

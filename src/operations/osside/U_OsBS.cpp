@@ -3,6 +3,7 @@
 #include "ui_U_OsBS.h"
 
 #include "kit/ui/Actions.h"
+#include "kit/ui/CommitOrTell.h"
 #include "kit/ui/Guarded.h"
 #include "kit/ui/Modal.h"
 #include "kit/ui/Prompts.h"
@@ -184,15 +185,21 @@ void TF_OsBS::SpeedButton1Click()
     const int key = pictures_[current_].codigo;
     QByteArray bytes;
     if (choosePicture(bytes) && kit::ui::prompts().confirm(QStringLiteral("Deseja gravar este arquivo?")))
-        store_.replace(key, bytes);
+        kit::ui::writeOrTell([&] { store_.replace(key, bytes); });
     reloadAtLast();
 }
 
 void TF_OsBS::Button3Click()
 {
-    if (current_ < 0 || !kit::ui::prompts().confirm(QStringLiteral("Deseja Excluir Esta Imagem?")))
+    if (current_ < 0)
         return;
-    store_.remove(pictures_[current_].codigo);
+    // The picture shown when asked is the one removed; gone meanwhile, the
+    // removal is refused and the pictures stay as shown.
+    const int key = pictures_[current_].codigo;
+    if (!kit::ui::prompts().confirm(QStringLiteral("Deseja Excluir Esta Imagem?")))
+        return;
+    if (!kit::ui::writeOrTell([&] { store_.remove(key); }, kit::ui::kDeleteFailed))
+        return;
     pictures_.removeAt(current_);
     if (current_ >= pictures_.size())
         current_ = int(pictures_.size()) - 1;

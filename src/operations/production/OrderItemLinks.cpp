@@ -2,6 +2,7 @@
 
 #include "kit/db/Query.h"
 #include "kit/db/Transaction.h"
+#include "kit/db/UpdateOne.h"
 #include "kit/text/Format.h"
 #include "kit/ui/CommitOrTell.h"
 
@@ -197,25 +198,28 @@ int OrderItemLinks::markRoom(int order, const QString& room)
 void OrderItemLinks::toggleMark(int orderItem, std::optional<int> substituteInWorkOrder)
 {
     kit::db::Transaction tr(ctx_.database());
-    kit::db::execute(tr,
-                     QStringLiteral("update MOVIMENTO1 set OS = case when OS is null then 'G' else null end "
-                                    "where I_VENDAS = :k"),
-                     {{QStringLiteral("k"), orderItem}});
-    if (substituteInWorkOrder)
-        kit::db::execute(tr,
-                         QStringLiteral("update MOVENTREGA1 w set COD_ITEM = :k where w.N_VENDAS = :e and exists "
-                                        "(select 1 from MOVIMENTO1 m where m.I_VENDAS = :k and m.DESCRICAO = "
-                                        "w.DESCRICAO and m.AMBIENTE = w.AMBIENTE)"),
-                         {{QStringLiteral("k"), orderItem}, {QStringLiteral("e"), *substituteInWorkOrder}});
-    commitAction(tr);
+    // An order item another seat deleted meanwhile is refused, not marked.
+    kit::ui::writeOrTell(tr, [&] {
+        kit::db::updateOne(tr,
+                           QStringLiteral("update MOVIMENTO1 set OS = case when OS is null then 'G' else null end "
+                                          "where I_VENDAS = :k"),
+                           {{QStringLiteral("k"), orderItem}});
+        if (substituteInWorkOrder)
+            kit::db::execute(tr,
+                             QStringLiteral("update MOVENTREGA1 w set COD_ITEM = :k where w.N_VENDAS = :e and exists "
+                                            "(select 1 from MOVIMENTO1 m where m.I_VENDAS = :k and m.DESCRICAO = "
+                                            "w.DESCRICAO and m.AMBIENTE = w.AMBIENTE)"),
+                             {{QStringLiteral("k"), orderItem}, {QStringLiteral("e"), *substituteInWorkOrder}});
+    });
 }
 
 void OrderItemLinks::linkByHand(int workItem, int orderItem)
 {
     kit::db::Transaction tr(ctx_.database());
-    kit::db::execute(tr, QStringLiteral("update MOVENTREGA1 set COD_ITEM = :k where I_VENDAS = :w"),
-                     {{QStringLiteral("k"), orderItem}, {QStringLiteral("w"), workItem}});
-    commitAction(tr);
+    kit::ui::writeOrTell(tr, [&] {
+        kit::db::updateOne(tr, QStringLiteral("update MOVENTREGA1 set COD_ITEM = :k where I_VENDAS = :w"),
+                           {{QStringLiteral("k"), orderItem}, {QStringLiteral("w"), workItem}});
+    });
 }
 
 int OrderItemLinks::runPeriod(QDate from, QDate to, bool delivery, bool restore)

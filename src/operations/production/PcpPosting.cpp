@@ -3,8 +3,10 @@
 #include "kit/db/DataSet.h"
 #include "kit/db/Database.h"
 #include "kit/db/Query.h"
+#include "kit/db/RowChanged.h"
 #include "kit/db/TakeRows.h"
 #include "kit/db/Transaction.h"
+#include "kit/db/UpdateOne.h"
 #include "kit/text/Format.h"
 #include "kit/ui/CommitOrTell.h"
 #include "kit/ui/Prompts.h"
@@ -209,7 +211,9 @@ bool PcpPosting::removePosting(int movCodigo, const QString& employeeName)
     mov.bind(QStringLiteral("c"), movCodigo);
     mov.open();
     if (mov.eof()) {
+        // Removed by another seat while the question was on screen.
         tr.rollback();
+        prompts().information(kit::db::kRowGoneText);
         return false;
     }
     // The posting's own line, whichever line the screen stands on.
@@ -236,8 +240,10 @@ bool PcpPosting::removePosting(int movCodigo, const QString& employeeName)
     const int gone = kit::db::execute(tr, QStringLiteral("delete from PCP_MOV where CODIGO = :c"),
                                       {{QStringLiteral("c"), movCodigo}});
     if (gone != 1) {
-        // Removed meanwhile by another seat: its minutes were already taken off.
+        // Removed meanwhile by another seat: its minutes were already taken
+        // off, and nothing is taken off twice.
         tr.rollback();
+        prompts().information(kit::db::kRowGoneText);
         return false;
     }
     if (!kit::ui::commitOrTell(tr, kit::ui::KeepOpen::No, kGravacaoFalhou))
@@ -251,13 +257,23 @@ bool PcpPosting::removeManualLine(int lineCodigo)
     Transaction tr(db_);
     tr.start();
     const std::optional<PcpLine> line = PcpLine::read(tr, lineCodigo);
-    if (!line || !isManualService(line->servico) || line->tacaba != 0) {
+    if (!line) {
+        tr.rollback();
+        prompts().information(kit::db::kRowGoneText);
+        return false;
+    }
+    if (!isManualService(line->servico) || line->tacaba != 0) {
         tr.rollback();
         return false;
     }
-    kit::db::execute(tr, QStringLiteral("delete from PCP1 where CODIGO = :c and coalesce(TACABA, 0) = 0"),
-                     {{QStringLiteral("c"), lineCodigo}});
-    return kit::ui::commitOrTell(tr, kit::ui::KeepOpen::No, kGravacaoFalhou);
+    // Posted on or removed by another seat since it was read: nothing goes.
+    return kit::ui::writeOrTell(
+        tr,
+        [&] {
+            kit::db::updateOne(tr, QStringLiteral("delete from PCP1 where CODIGO = :c and coalesce(TACABA, 0) = 0"),
+                               {{QStringLiteral("c"), lineCodigo}}, kit::db::kRowChangedText);
+        },
+        kit::ui::KeepOpen::No, kGravacaoFalhou);
 }
 
 int PcpPosting::addManualLine(const PcpLine& from, qint64 catalogueCode, const QString& descricao, double qtde,
@@ -290,9 +306,14 @@ bool PcpPosting::finalise(int planCodigo)
     if (!prompts().confirm(QStringLiteral("Confirma o Finalização deste PCP?")))
         return false;
     Transaction tr(db_);
-    kit::db::execute(tr, QStringLiteral("update PCP set LANCADO = '1' where CODIGO = :c"),
-                     {{QStringLiteral("c"), planCodigo}});
-    if (!kit::ui::commitOrTell(tr, kit::ui::KeepOpen::No, kGravacaoFalhou))
+    // A plan another seat deleted meanwhile is refused, not reported done.
+    if (!kit::ui::writeOrTell(
+            tr,
+            [&] {
+                kit::db::updateOne(tr, QStringLiteral("update PCP set LANCADO = '1' where CODIGO = :c"),
+                                   {{QStringLiteral("c"), planCodigo}});
+            },
+            kit::ui::KeepOpen::No, kGravacaoFalhou))
         return false;
     prompts().information(QStringLiteral("Finalizado com sucesso"));
     return true;

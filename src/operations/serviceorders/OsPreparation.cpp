@@ -2,6 +2,7 @@
 
 #include "kit/db/Query.h"
 #include "kit/db/Transaction.h"
+#include "kit/db/UpdateOne.h"
 #include "kit/text/Money.h"
 #include "kit/ui/CommitOrTell.h"
 #include "kit/ui/Prompts.h"
@@ -163,15 +164,16 @@ bool OsPreparation::correctOverDelivery(int scratchKey, int itemKey)
     return kit::ui::writeOrTell(
         tr,
         [&] {
-            const int found = kit::db::execute(tr,
-                                               QStringLiteral("update MOVENTREGA1 set LIQUIDACAO = 'E', QTDE_E = QTDE, "
-                                                              "QTDE_M2_E = QTDE_M2 where I_VENDAS = :k"),
-                                               {{QStringLiteral("k"), itemKey}});
-            if (found > 0)
-                kit::db::execute(tr,
-                                 QStringLiteral("update X_MOVITEMP set QTDE_E = QTDE, QTDE_M2_E = QTDE_M2, "
-                                                "TIPO_ITEM = 'E' where COD1 = :k"),
-                                 {{QStringLiteral("k"), scratchKey}});
+            // An item another seat deleted meanwhile is refused, not
+            // reported corrected.
+            kit::db::updateOne(tr,
+                               QStringLiteral("update MOVENTREGA1 set LIQUIDACAO = 'E', QTDE_E = QTDE, "
+                                              "QTDE_M2_E = QTDE_M2 where I_VENDAS = :k"),
+                               {{QStringLiteral("k"), itemKey}});
+            kit::db::execute(tr,
+                             QStringLiteral("update X_MOVITEMP set QTDE_E = QTDE, QTDE_M2_E = QTDE_M2, "
+                                            "TIPO_ITEM = 'E' where COD1 = :k"),
+                             {{QStringLiteral("k"), scratchKey}});
         },
         kit::ui::KeepOpen::No, kErroGravacao);
 }

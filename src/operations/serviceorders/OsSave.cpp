@@ -88,6 +88,9 @@ const QString kItemColumns = QStringLiteral(
     "PR_CUSTO_FIXO, PR_CUSTO_INSUMOS, PR_GANHO_LIQ, PR_CUSTO, QTDE_E, QTDE_M2_E, COMPRIMENTO_E, LARGURA_E, QTDE, "
     "QTDE_M2, COMPRIMENTO, LARGURA, ICMS, TOTAL_ICMS, TIPO_ITEM, ITEM_SERV");
 
+// The document's own columns on its items.
+const QString kDocumentColumns = QStringLiteral("TIPO, DATA, VENDEDOR, CODCLI, COD_ITEM, COD_ENT");
+
 QString paramsOf(const QString& columns)
 {
     QStringList out;
@@ -255,6 +258,12 @@ void writeHeaderBoxes(Transaction& tr, int codigo, const OsSaveInput& in)
 
 }  // namespace
 
+const QString& osSavedItemColumns()
+{
+    static const QString columns = kItemColumns + QStringLiteral(", ") + kDocumentColumns;
+    return columns;
+}
+
 OsSaveResult OsSave::save(const OsSaveInput& in)
 {
     auto& prompts = kit::ui::prompts();
@@ -285,11 +294,15 @@ OsSaveResult OsSave::save(const OsSaveInput& in)
         rows[i].insert(QStringLiteral("COD2"), i + 1);
     // An item still open on this screen that another seat delivered
     // meanwhile is not written over nor written again: nothing is saved.
-    if (in.mode == OsSaveMode::Alter)
+    // Any other save of the O.S. since the load (an item added, removed or
+    // changed, the header's boxes) would be undone by this copy: refused.
+    if (in.mode == OsSaveMode::Alter) {
         if (const int n = firstDeliveredMeanwhile(tr, src->codigo, rows); n > 0) {
             prompts.information(itemJaEntregue(n));
             return {};
         }
+        refuseAlterationIfChangedSince(tr, in.version, src->codigo);
+    }
     {
         Query renumber(tr, QStringLiteral("update X_MOVITEMP set COD2 = :n where COD1 = :k"));
         for (const Row& r : rows)
@@ -358,7 +371,7 @@ OsSaveResult OsSave::save(const OsSaveInput& in)
         moveOsStock(tr, result.codigo, in.stockWithLoss, sales::StockDirection::GiveBack);
     writeHeaderBoxes(tr, result.codigo, in);
 
-    const QString common = QStringLiteral("TIPO, DATA, VENDEDOR, CODCLI, COD_ITEM, COD_ENT, LIQUIDACAO");
+    const QString common = kDocumentColumns + QStringLiteral(", LIQUIDACAO");
     Query insert(tr, QStringLiteral("insert into MOVENTREGA1 (I_VENDAS, N_VENDAS, ") + common + QStringLiteral(", ") +
                          kItemColumns + QStringLiteral(") values (:I_VENDAS, :N_VENDAS, ") + paramsOf(common) +
                          QStringLiteral(", ") + paramsOf(kItemColumns) + QStringLiteral(")"));

@@ -8,6 +8,7 @@
 //   OsSaveResult r = s.save(input);   // r.saved, r.codigo
 #pragma once
 
+#include "operations/serviceorders/OsVersion.h"
 #include "shell/audit/ArqLog.h"
 
 #include <QDate>
@@ -63,6 +64,10 @@ struct OsSaveInput {
     // alteration of one moves it (with the loss of CONTROLE 49).
     bool stockAtAuthorisation = false;
     bool stockWithLoss = false;
+    // An alteration: the O.S. as stored when the editor loaded it. Another
+    // seat's save since then refuses this one (kit::db::RowChangedError),
+    // which writes nothing and keeps the user's rows.
+    OsVersion version;
 };
 
 struct OsSaveResult {
@@ -70,6 +75,10 @@ struct OsSaveResult {
     int codigo = 0;  // the document written (new or altered)
     QString orcOrigem;
 };
+
+// The item columns "Gravar" writes on an item, from the user's row and from
+// the document ("N_FABRICANTE, COD_PRODUTO, ..."), the delivery state aside.
+const QString& osSavedItemColumns();
 
 class OsSave {
 public:

@@ -2,6 +2,7 @@
 
 #include "kit/db/Query.h"
 #include "kit/db/Transaction.h"
+#include "kit/db/UpdateOne.h"
 #include "kit/ui/Prompts.h"
 
 namespace operations::serviceorders {
@@ -9,6 +10,7 @@ namespace operations::serviceorders {
 using kit::db::execute;
 using kit::db::scalar;
 using kit::db::Transaction;
+using kit::db::updateOne;
 
 namespace {
 
@@ -27,6 +29,9 @@ StatusActionResult OsStatusActions::conclude(int codigo, const QDate& date)
     const QVariantMap key{{QStringLiteral("c"), codigo}};
     if (isNullColumn(tr, QStringLiteral("select DT_CONCLUSAO from MOVENTREGA where CODIGO = :c"), codigo)) {
         const QVariantMap dated{{QStringLiteral("c"), codigo}, {QStringLiteral("d"), date}};
+        // The O.S. is held first: deleted meanwhile by another seat, nothing
+        // is written; concluded meanwhile, its date stays.
+        updateOne(tr, QStringLiteral("update MOVENTREGA set CODIGO = CODIGO where CODIGO = :c"), key);
         r.headerChanged =
             execute(
                 tr,
@@ -43,7 +48,7 @@ StatusActionResult OsStatusActions::conclude(int codigo, const QDate& date)
         return r;
     const bool items = p.confirm(kEstornaParciais);
     r.headerChanged =
-        execute(tr, QStringLiteral("update MOVENTREGA set DT_CONCLUSAO = null where CODIGO = :c"), key) > 0;
+        updateOne(tr, QStringLiteral("update MOVENTREGA set DT_CONCLUSAO = null where CODIGO = :c"), key) > 0;
     if (items)
         r.itemsChanged = execute(
             tr, QStringLiteral("update MOVENTREGA1 set DT_CONCLUSAO = null, PARCIAL = null where N_VENDAS = :c"), key);
@@ -56,14 +61,16 @@ StatusActionResult OsStatusActions::toggleItem(int item, const QDate& date)
     StatusActionResult r;
     Transaction tr(db_);
     if (isNullColumn(tr, QStringLiteral("select DT_CONCLUSAO from MOVENTREGA1 where I_VENDAS = :c"), item)) {
-        r.itemsChanged = execute(tr,
-                                 QStringLiteral("update MOVENTREGA1 set DT_CONCLUSAO = :d, PARCIAL = 'C' "
-                                                "where I_VENDAS = :c and DT_CONCLUSAO is null"),
-                                 {{QStringLiteral("c"), item}, {QStringLiteral("d"), date}});
+        // Concluded meanwhile by another seat, the item keeps its date;
+        // deleted meanwhile, nothing is written.
+        r.itemsChanged = updateOne(tr,
+                                   QStringLiteral("update MOVENTREGA1 set DT_CONCLUSAO = coalesce(DT_CONCLUSAO, :d), "
+                                                  "PARCIAL = 'C' where I_VENDAS = :c"),
+                                   {{QStringLiteral("c"), item}, {QStringLiteral("d"), date}});
     } else {
         if (!kit::ui::prompts().confirm(kEstornaItem))
             return r;
-        r.itemsChanged = execute(
+        r.itemsChanged = updateOne(
             tr, QStringLiteral("update MOVENTREGA1 set DT_CONCLUSAO = null, PARCIAL = null where I_VENDAS = :c"),
             {{QStringLiteral("c"), item}});
     }
@@ -77,6 +84,7 @@ StatusActionResult OsStatusActions::deliveryDate(int codigo, const QDate& date)
     Transaction tr(db_);
     QVariantMap key{{QStringLiteral("c"), codigo}};
     if (isNullColumn(tr, QStringLiteral("select DT_ENTREGA from MOVENTREGA where CODIGO = :c"), codigo)) {
+        updateOne(tr, QStringLiteral("update MOVENTREGA set CODIGO = CODIGO where CODIGO = :c"), key);
         key.insert(QStringLiteral("d"), date);
         r.headerChanged =
             execute(tr,
@@ -87,7 +95,7 @@ StatusActionResult OsStatusActions::deliveryDate(int codigo, const QDate& date)
         if (!kit::ui::prompts().confirm(kEstornaEntrega))
             return r;
         r.headerChanged =
-            execute(tr, QStringLiteral("update MOVENTREGA set DT_ENTREGA = null where CODIGO = :c"), key) > 0;
+            updateOne(tr, QStringLiteral("update MOVENTREGA set DT_ENTREGA = null where CODIGO = :c"), key) > 0;
         r.itemsChanged =
             execute(tr, QStringLiteral("update MOVENTREGA1 set DTENTREGA = null where N_VENDAS = :c"), key);
     }
@@ -101,16 +109,16 @@ StatusActionResult OsStatusActions::approveProject(int codigo, const QDate& date
     Transaction tr(db_);
     if (isNullColumn(tr, QStringLiteral("select DT_APEXEC from MOVENTREGA where CODIGO = :c"), codigo)) {
         r.headerChanged =
-            execute(tr, QStringLiteral("update MOVENTREGA set DT_APEXEC = :d, ENTREGA = :e where CODIGO = :c"),
-                    {{QStringLiteral("c"), codigo},
-                     {QStringLiteral("d"), date},
-                     {QStringLiteral("e"), date.addDays(days)}}) > 0;
+            updateOne(tr, QStringLiteral("update MOVENTREGA set DT_APEXEC = :d, ENTREGA = :e where CODIGO = :c"),
+                      {{QStringLiteral("c"), codigo},
+                       {QStringLiteral("d"), date},
+                       {QStringLiteral("e"), date.addDays(days)}}) > 0;
     } else {
         if (!kit::ui::prompts().confirm(kEstornaProjeto))
             return r;
         r.headerChanged =
-            execute(tr, QStringLiteral("update MOVENTREGA set DT_APEXEC = null, ENTREGA = null where CODIGO = :c"),
-                    {{QStringLiteral("c"), codigo}}) > 0;
+            updateOne(tr, QStringLiteral("update MOVENTREGA set DT_APEXEC = null, ENTREGA = null where CODIGO = :c"),
+                      {{QStringLiteral("c"), codigo}}) > 0;
     }
     tr.commit();
     return r;

@@ -3,7 +3,9 @@
 #include "operations/serviceorders/OsDocument.h"
 
 #include "kit/db/Query.h"
+#include "kit/db/RowChanged.h"
 #include "kit/db/Transaction.h"
+#include "kit/db/UpdateOne.h"
 #include "kit/text/Format.h"
 #include "kit/ui/Prompts.h"
 
@@ -57,7 +59,7 @@ WorkflowOutcome OsWorkflow::confer(int codigo, const QDate& today)
     if (!p.confirm(kConfirmaConferencia))
         return WorkflowOutcome::Declined;
     Transaction tr(ctx_.database());
-    kit::db::execute(
+    kit::db::updateOne(
         tr, QStringLiteral("update MOVENTREGA set LIBERA = '1', LIBERANTE = :n, DTLIBERA = :d where CODIGO = :c"),
         {{QStringLiteral("n"), ctx_.userName.left(40)}, {QStringLiteral("d"), today}, {QStringLiteral("c"), codigo}});
     tr.commit();
@@ -105,10 +107,12 @@ WorkflowOutcome OsWorkflow::backToInitial(int codigo)
     }
     if (!p.confirm(kConfirmaRetornoInicial))
         return WorkflowOutcome::Declined;
-    kit::db::execute(tr,
-                     QStringLiteral("update MOVENTREGA set LIBERA = null, LIBERANTE = null, DTLIBERA = null "
-                                    "where CODIGO = :c and AUTORIZA is distinct from '1'"),
-                     {{QStringLiteral("c"), codigo}});
+    // Authorised or deleted by another seat while the question was on
+    // screen: nothing is written.
+    kit::db::updateOne(tr,
+                       QStringLiteral("update MOVENTREGA set LIBERA = null, LIBERANTE = null, DTLIBERA = null "
+                                      "where CODIGO = :c and AUTORIZA is distinct from '1'"),
+                       {{QStringLiteral("c"), codigo}}, kit::db::kRowChangedText);
     tr.commit();
     return WorkflowOutcome::Done;
 }
@@ -127,11 +131,13 @@ WorkflowOutcome OsWorkflow::backToConferred(int codigo)
         return WorkflowOutcome::Declined;
     // Authorised once more, the O.S. lowers its stock again: what this
     // authorisation lowered comes back with the step, in its transaction.
-    if (kit::db::execute(tr,
-                         QStringLiteral("update MOVENTREGA set AUTORIZA = null, DTAUTORIZA = null "
-                                        "where CODIGO = :c and AUTORIZA = '1'"),
-                         {{QStringLiteral("c"), codigo}}) > 0 &&
-        ctx_.controle1On(11))
+    // Stepped back or deleted by another seat while the question was on
+    // screen: nothing is written, no stock given back twice.
+    kit::db::updateOne(tr,
+                       QStringLiteral("update MOVENTREGA set AUTORIZA = null, DTAUTORIZA = null "
+                                      "where CODIGO = :c and AUTORIZA = '1'"),
+                       {{QStringLiteral("c"), codigo}}, kit::db::kRowChangedText);
+    if (ctx_.controle1On(11))
         moveOsStock(tr, codigo, ctx_.controleOn(49), sales::StockDirection::GiveBack);
     tr.commit();
     return WorkflowOutcome::Done;
@@ -140,7 +146,7 @@ WorkflowOutcome OsWorkflow::backToConferred(int codigo)
 void OsWorkflow::setForecast(int codigo, const QDate& date)
 {
     Transaction tr(ctx_.database());
-    kit::db::execute(
+    kit::db::updateOne(
         tr, QStringLiteral("update MOVENTREGA set ENTREGA = :d where CODIGO = :c"),
         {{QStringLiteral("d"), date.isValid() ? QVariant(date) : QVariant()}, {QStringLiteral("c"), codigo}});
     tr.commit();

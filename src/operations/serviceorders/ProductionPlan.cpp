@@ -4,6 +4,7 @@
 
 #include "kit/db/Query.h"
 #include "kit/db/Transaction.h"
+#include "kit/db/UpdateOne.h"
 #include "kit/text/Money.h"
 #include "kit/ui/Prompts.h"
 
@@ -67,7 +68,7 @@ QVariant serviceCodeOf(const QString& codProduto)
     return static_cast<int>(code);
 }
 
-PlanResult ProductionPlan::generate(int codigo, int user, const QDate& today)
+PlanResult ProductionPlan::generate(int codigo, int user, const QDate& today, const OsVersion& loaded)
 {
     auto& p = kit::ui::prompts();
     PlanResult r;
@@ -84,15 +85,17 @@ PlanResult ProductionPlan::generate(int codigo, int user, const QDate& today)
     }
     if (!p.confirm(kConfirmaPcp))
         return r;
-    // The mark first: it holds the O.S. row until the plan is committed.
-    kit::db::execute(tr, QStringLiteral("update MOVENTREGA set PCP = 'PCP' where CODIGO = :c"),
-                     {{QStringLiteral("c"), codigo}});
+    // The mark first: it holds the O.S. row until the plan is committed (an
+    // O.S. another seat deleted meanwhile is refused).
+    kit::db::updateOne(tr, QStringLiteral("update MOVENTREGA set PCP = 'PCP' where CODIGO = :c"),
+                       {{QStringLiteral("c"), codigo}});
     if (planExists()) {
         tr.rollback();
         p.information(kPcpJaGerado);
         r.outcome = PlanOutcome::AlreadyThere;
         return r;
     }
+    refusePlanIfChangedSince(tr, loaded, codigo);
     const std::optional<OsHeader> h = readOsHeader(tr, codigo);
     if (!h)
         return r;

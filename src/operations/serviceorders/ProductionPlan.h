@@ -3,9 +3,12 @@
 // execute) built from the user's scratch items. The O.S. is marked "PCP"
 // first, in the same transaction as the plan: a second seat generating the
 // same plan meets that row's lock and is refused; a failure leaves neither
-// the mark nor the plan.
+// the mark nor the plan. Under that lock the O.S.'s items must still be
+// what the editor loaded: a plan built from a copy another seat's save
+// changed since would miss an added service or plan a removed one.
 #pragma once
 
+#include "operations/serviceorders/OsVersion.h"
 #include "registers/pattern/RegisterContext.h"
 
 #include <QDate>
@@ -36,7 +39,10 @@ QVariant serviceCodeOf(const QString& codProduto);
 class ProductionPlan {
 public:
     explicit ProductionPlan(registers::Context ctx) : ctx_(std::move(ctx)) {}
-    PlanResult generate(int codigo, int user, const QDate& today);
+    // `loaded`: the O.S. as stored when the editor loaded it. Refused with
+    // kit::db::RowChangedError, writing nothing, when its items changed
+    // since, or when the O.S. is gone.
+    PlanResult generate(int codigo, int user, const QDate& today, const OsVersion& loaded);
 
 private:
     registers::Context ctx_;

@@ -12,6 +12,7 @@
 #include "ui_U_Vendas_rm.h"
 
 #include "kit/db/Query.h"
+#include "kit/db/UpdateOne.h"
 #include "kit/ui/Actions.h"
 #include "kit/ui/CheckRules.h"
 #include "kit/ui/CommitOrTell.h"
@@ -446,11 +447,14 @@ void TF_Vendas_rm::loadDocument(std::optional<int> codigo, bool deliveryList)
     // A search that chose nothing leaves the editor empty.
     holdGenerations(false);
     header_.reset();
+    loadedVersion_ = {};
     if (codigo) {
         Transaction tr(ctx_.database());
         header_ = readOsHeader(tr, *codigo);
-        if (header_)
+        if (header_) {
             loadOsItems(tr, *header_, user());
+            loadedVersion_ = keepOsVersion(tr, *header_);
+        }
         tr.commit();
     }
     reopenItems();
@@ -673,12 +677,18 @@ void TF_Vendas_rm::emptyForm()
     ui->MaskEdit1->setDate(QDate::currentDate());
     presetSeller();
     header_.reset();
+    loadedVersion_ = {};
 }
 
 void TF_Vendas_rm::BitBtn2Click()
 {
     if (!header_)
         return;
+    // A refused save leaves the window as it was: the entry and the
+    // delivered-quantity panel come back as they stood.
+    const bool deliveryEntry = item(QStringLiteral("GerarOrdemdeEntrega1"))->isEnabled();
+    const bool panelShown = !ui->Panel18->isHidden();
+    const QString precoMLModo = state.PrecoMLModo;
     state.PrecoMLModo.clear();
     item(QStringLiteral("GerarOrdemdeEntrega1"))->setEnabled(true);
     ui->Panel18->hide();
@@ -706,11 +716,15 @@ void TF_Vendas_rm::BitBtn2Click()
     in.auditUser = {ctx_.userCode, ctx_.userName};
     in.stockAtAuthorisation = ctx_.controle1On(11);
     in.stockWithLoss = ctx_.controleOn(49);
+    in.version = loadedVersion_;
     tMovitemp.close();
     OsSaveResult r;
     // A refused save leaves the O.S. in alteration with its items as typed.
     kit::ui::writeOrTell([&] { r = OsSave(ctx_.database()).save(in); }, kErroGravacao);
     if (!r.saved) {
+        state.PrecoMLModo = precoMLModo;
+        item(QStringLiteral("GerarOrdemdeEntrega1"))->setEnabled(deliveryEntry);
+        ui->Panel18->setVisible(panelShown);
         reopenItems();
         return;
     }
@@ -832,8 +846,9 @@ void TF_Vendas_rm::Gerar1Click()
         tMovitemp.post();
     // A refused plan writes neither the mark nor a row of it; the O.S. is
     // read again either way.
-    kit::ui::writeOrTell([&] { ProductionPlan(ctx_).generate(header_->codigo, user(), QDate::currentDate()); },
-                         kErroGravacao);
+    kit::ui::writeOrTell(
+        [&] { ProductionPlan(ctx_).generate(header_->codigo, user(), QDate::currentDate(), loadedVersion_); },
+        kErroGravacao);
     refreshHeader();
     reopenItems();
 }
@@ -847,7 +862,7 @@ void TF_Vendas_rm::Button1Click()
     if (!kit::ui::writeOrTell(
             tr,
             [&] {
-                kit::db::execute(
+                kit::db::updateOne(
                     tr, QStringLiteral("update MOVENTREGA set LAPIDE = :l where CODIGO = :c"),
                     {{QStringLiteral("l"), ui->Memo3->toPlainText()}, {QStringLiteral("c"), header_->codigo}});
             },
@@ -865,8 +880,8 @@ void TF_Vendas_rm::Button3Click()
     if (!kit::ui::writeOrTell(
             tr,
             [&] {
-                kit::db::execute(tr, QStringLiteral("update MOVENTREGA set LAPIDE = null where CODIGO = :c"),
-                                 {{QStringLiteral("c"), header_->codigo}});
+                kit::db::updateOne(tr, QStringLiteral("update MOVENTREGA set LAPIDE = null where CODIGO = :c"),
+                                   {{QStringLiteral("c"), header_->codigo}});
             },
             kit::ui::KeepOpen::No, kErroGravacao))
         return;
@@ -945,6 +960,7 @@ void TF_Vendas_rm::ControledeQualidade1Click()
         return;
     const QVariant current = tMovitemp.isActive() ? tMovitemp.value(QStringLiteral("COD1")) : QVariant();
     Transaction tr(ctx_.database());
+    takeInInspection(tr, loadedVersion_, header_->codigo);
     rereadInspectedItems(tr, header_->codigo, user());
     tr.commit();
     reopenItems();

@@ -10,6 +10,7 @@
 #include "kit/export/Table.h"
 #include "operations/serviceorders/OsDocument.h"
 #include "operations/serviceorders/OsEditorModel.h"
+#include "operations/serviceorders/OsVersion.h"
 #include "operations/serviceorders/OsWorkflow.h"
 #include "operations/serviceorders/comparison/ComparisonGrid.h"
 
@@ -176,6 +177,10 @@ private:
     ComparisonGridModel comparisonModel_;
     kit::db::DataSetModel extraModel_;
     std::optional<OsHeader> header_;
+    // The O.S. as stored at the load: "Gravar" of an alteration and "Gerar -
+    // P C P" write from the copy only while it is still that. A refused save
+    // keeps it; "Cancelar", a save or a load ends it.
+    OsVersion loadedVersion_;
     QVariant productCode_;  // the product the picker chose
     bool picked_ = false;   // the picker handed an item back
     // The O.S. altered, or the delivery or installation order prepared from

@@ -1,8 +1,11 @@
 #include "operations/measurement/BookingRules.h"
+#include "operations/measurement/MeasurementLists.h"
 
 #include "operations/MeasureFixture.h"
 
+#include "kit/db/Database.h"
 #include "kit/db/Query.h"
+#include "kit/db/RowChanged.h"
 #include "kit/db/Transaction.h"
 
 #include <gtest/gtest.h>
@@ -192,6 +195,30 @@ TEST_F(BookingRulesTest, NoLimitAndTheStreetAgendaCountsItsOwn)
 }
 
 class AgendaLimitTwoSeats : public BookingRulesTest {};
+
+// A booking another seat deleted since the agenda listed it: its deletion,
+// or its print mark taken off, is refused instead of reported done.
+TEST_F(AgendaLimitTwoSeats, AWriteOnABookingDeletedElsewhereIsRefused)
+{
+    for (const Agenda a : {Agenda::Ordinary, Agenda::Street}) {
+        book(day, a);
+        const int code = scalar(QStringLiteral("select max(CODIGO) from ") + bookingTable(a)).toInt();
+        auto other = openAnother();
+        {
+            kit::db::Transaction t(*other);
+            kit::db::execute(t, QStringLiteral("delete from ") + bookingTable(a) + QStringLiteral(" where CODIGO = :c"),
+                             {{QStringLiteral("c"), code}});
+            t.commit();
+        }
+        try {
+            deleteBooking(db(), a, code);
+            ADD_FAILURE() << "deletion reported done";
+        } catch (const kit::db::RowChangedError& e) {
+            EXPECT_EQ(e.message(), kit::db::kRowGoneText);
+        }
+        EXPECT_THROW(unmarkPrinted(db(), a, code), kit::db::RowChangedError);
+    }
+}
 
 TEST_F(AgendaLimitTwoSeats, TwoSeatsSavingAtOnceDoNotOverbook)
 {

@@ -7,6 +7,12 @@
 #include "OsSideFixture.h"
 #include "support/ScriptedPromptsGuard.h"
 
+#include "kit/db/Database.h"
+#include "kit/db/Query.h"
+#include "kit/db/RowChanged.h"
+#include "kit/db/Transaction.h"
+#include "kit/ui/CommitOrTell.h"
+
 #include <gtest/gtest.h>
 #include <QBuffer>
 #include <QFileDialog>
@@ -102,6 +108,33 @@ TEST_F(OsBSTest, ReplacingTheSecondOfThreeShowsTheLast)
     form.SpeedButton1Click();
     EXPECT_EQ(scalar("select DESENHO from PROJETOS where CODIGO = 2").toByteArray(), green);
     EXPECT_EQ(form.currentPicture(), 2);
+}
+
+using OsBSTwoSeats = OsBSTest;
+
+// The picture shown when "Deseja Excluir Esta Imagem?" is asked is the one
+// removed; removed meanwhile by another seat, the removal is refused and
+// the pictures stay as shown.
+TEST_F(OsBSTwoSeats, APictureRemovedElsewhereIsNotReportedRemoved)
+{
+    order(31, {});
+    for (int i = 1; i <= 2; ++i)
+        insertRow("PROJETOS", {{"CODIGO", i}, {"OS", 31}, {"PEDIDO", 31}, {"DESENHO", osbsJpeg(Qt::blue)}});
+    testsupport::ScriptedPromptsGuard prompts;
+    TF_OsBS form(db(), 31);
+    form.show();
+    form.moveTo(0);
+    auto other = openAnother();
+    prompts->expectConfirm("Deseja Excluir Esta Imagem?", true).meanwhile([&] {
+        kit::db::Transaction t(*other);
+        kit::db::execute(t, QStringLiteral("delete from PROJETOS where CODIGO = 1"));
+        t.commit();
+    });
+    prompts->expectInformation(kit::ui::kDeleteFailed + u'\n' + kit::db::kRowGoneText);
+    form.Button3Click();
+    EXPECT_EQ(form.pictureCount(), 2);
+    EXPECT_EQ(form.currentPicture(), 0);
+    EXPECT_EQ(scalar("select count(*) from PROJETOS where CODIGO = 2").toInt(), 1);
 }
 
 TEST_F(OsBSTest, AMissingOsIsSaidAndNothingCanBeChanged)

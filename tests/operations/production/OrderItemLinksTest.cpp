@@ -2,6 +2,11 @@
 
 #include "operations/production/OrderItemLinks.h"
 
+#include "kit/db/Database.h"
+#include "kit/db/RowChanged.h"
+#include "kit/db/Transaction.h"
+#include "kit/ui/CommitOrTell.h"
+
 #include <QMap>
 #include <QPoint>
 
@@ -247,6 +252,34 @@ TEST_F(OrderItemLinksTest, AClickOrAnArrowOnAWorkOrderItemShowsItsOrderItem)
     f.EdGrid1->setCurrentIndex(f.EdGrid1->model()->index(1, 1));
     Q_EMIT f.EdGrid1->clicked(f.EdGrid1->model()->index(1, 1));
     EXPECT_EQ(orderItemShown(), 3);
+}
+
+}  // namespace
+
+namespace {
+
+using OrderItemLinksTwoSeats = OrderItemLinksTest;
+
+// A mark or a hand link on an item another seat deleted since the screen
+// listed it is refused, not reported done.
+TEST_F(OrderItemLinksTwoSeats, AMarkOrALinkOnAnItemDeletedElsewhereIsRefused)
+{
+    orderItem(1, QStringLiteral("BANCADA"), QStringLiteral("COZINHA"), QStringLiteral("1"), 1, 1, 100);
+    workOrder(60, QStringLiteral("1"));
+    workItem(601, 60, QStringLiteral("BANCADA"), QStringLiteral("COZINHA"), 1, 1);
+    auto other = openAnother();
+    const auto elsewhere = [&](const QString& sql) {
+        kit::db::Transaction t(*other);
+        kit::db::execute(t, sql);
+        t.commit();
+    };
+    elsewhere(QStringLiteral("delete from MOVENTREGA1 where I_VENDAS = 601"));
+    prompts->expectInformation(kit::ui::kSaveFailed + u'\n' + kit::db::kRowDeletedText);
+    OrderItemLinks(ctx).linkByHand(601, 1);
+
+    elsewhere(QStringLiteral("delete from MOVIMENTO1 where I_VENDAS = 1"));
+    prompts->expectInformation(kit::ui::kSaveFailed + u'\n' + kit::db::kRowDeletedText);
+    OrderItemLinks(ctx).toggleMark(1, std::nullopt);
 }
 
 }  // namespace

@@ -2,8 +2,10 @@
 
 #include "operations/production/PcpPosting.h"
 
+#include "kit/db/Database.h"
 #include "kit/db/Error.h"
 #include "kit/db/Query.h"
+#include "kit/db/RowChanged.h"
 #include "kit/db/Transaction.h"
 
 #include <QThread>
@@ -216,6 +218,54 @@ TEST_F(PcpPostingTest, PlanFiltersAreBound)
 namespace {
 
 class PcpPostingTwoSeats : public productiontest::ProductionTest {};
+
+// A posting, a hand-made line or a plan another seat removed (or posted on)
+// since the screen read it: the action says so and writes nothing, instead
+// of reporting it done.
+TEST_F(PcpPostingTwoSeats, AnActionOnARowAnotherSeatRemovedIsRefused)
+{
+    plan(10, 900);
+    line(101, 10, QStringLiteral("1"), 4, 10, 400);
+    auto other = openAnother();
+    const auto elsewhere = [&](const QString& sql) {
+        kit::db::Transaction t(*other);
+        kit::db::execute(t, sql);
+        t.commit();
+    };
+    PcpPosting rules(db());
+    PcpLine shown;
+    {
+        kit::db::Transaction tr(db());
+        shown = *PcpLine::read(tr, 101);
+    }
+    prompts->expectConfirm(QStringLiteral("Confirma o Lançamento de produção para CARLOS?"), true)
+        .expectInformation(QStringLiteral("Produção lançada com sucesso"));
+    const auto mov = rules.post(shown, {{5, QStringLiteral("CARLOS")}, QDate(2024, 3, 6), 2, 30});
+    ASSERT_TRUE(mov);
+
+    // The posting removed by another seat while the question waits.
+    prompts->expectConfirm(QStringLiteral("Confirma a Exclusão deste LançamentoCARLOS?"), true)
+        .meanwhile([&] {
+            elsewhere(QStringLiteral("delete from PCP_MOV where CODIGO = %1").arg(*mov));
+            elsewhere(QStringLiteral("update PCP1 set TCERRA = TCERRA - 30 where CODIGO = 101"));
+        })
+        .expectInformation(kit::db::kRowGoneText);
+    EXPECT_FALSE(rules.removePosting(*mov, QStringLiteral("CARLOS")));
+    EXPECT_EQ(scalar(QStringLiteral("select TCERRA from PCP1 where CODIGO = 101")).toInt(), 0);
+
+    // A hand-made line another seat removed since the screen listed it.
+    const int manual = rules.addManualLine(shown, 57, QStringLiteral("POLIMENTO"), 2, kit::text::Money(20));
+    elsewhere(QStringLiteral("delete from PCP1 where CODIGO = %1").arg(manual));
+    prompts->expectInformation(kit::db::kRowGoneText);
+    EXPECT_FALSE(rules.removeManualLine(manual));
+
+    // The plan removed elsewhere is not finalised.
+    elsewhere(QStringLiteral("delete from PCP1 where CPCP = 10"));
+    elsewhere(QStringLiteral("delete from PCP where CODIGO = 10"));
+    prompts->expectConfirm(QStringLiteral("Confirma o Finalização deste PCP?"), true)
+        .expectInformation(QStringLiteral("Houve erro na Gravação!") + u'\n' + kit::db::kRowDeletedText);
+    EXPECT_FALSE(rules.finalise(10));
+}
 
 TEST_F(PcpPostingTwoSeats, TwoSeatsPostingOnOneLineAddTheirMinutes)
 {

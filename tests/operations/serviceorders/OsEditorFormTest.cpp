@@ -14,6 +14,8 @@
 #include "ui_U_Consped_rm.h"
 #include "ui_U_Vendas_rm.h"
 
+#include "kit/db/Database.h"
+#include "kit/db/RowChanged.h"
 #include "kit/text/Format.h"
 
 #include <QApplication>
@@ -506,6 +508,76 @@ TEST_F(OsEditorForm, ASearchThatChoseNothingLeavesTheEditorEmpty)
 }  // namespace
 
 namespace {
+
+// Two seats alter O.S. 40: the other seat saves the valve at 4 pieces while
+// this one typed 3 and a new client name. This seat's "Gravar" is refused
+// and the window goes on: still altering, the rows and boxes as typed, the
+// delivery entry still held, "Sair" live; pressed again it is refused
+// again. "Cancelar" and "Consultar" read the other seat's save.
+class OsEditorFormTwoSeats : public OsEditorForm {};
+
+TEST_F(OsEditorFormTwoSeats, AnAlterationOverAnotherSeatsSaveIsRefusedAndTheWindowGoesOn)
+{
+    const QString altering = QStringLiteral("Ordem de serviço AUTORIZADA, Deseja alterá-la assim mesmo?");
+    consult(40);
+    prompts->expectConfirm(altering, true);
+    form->BitBtn4Click();
+    ASSERT_EQ(form->state.OSModo, QStringLiteral("2"));
+    ASSERT_TRUE(form->tMovitemp.locate(QStringLiteral("ITEM_IND"), 502));
+    form->BitBtn15Click();
+    form->ui->RealEdit1->setValue(3);
+    form->RealEdit1Exit();
+    form->BitBtn13Click();
+    form->ui->Edit2->setText(QStringLiteral("ANA PAULA"));
+
+    auto other = openAnother();
+    constexpr int kOtherUser = 8;
+    {
+        kit::db::Transaction tr(*other);
+        const auto h = readOsHeader(tr, 40);
+        loadOsItems(tr, *h, kOtherUser);
+        OsSaveInput in;
+        in.codigo = 40;
+        in.codcli = QStringLiteral("1");
+        in.nomcli = QStringLiteral("ANA");
+        in.vendedor = in.repCom = QStringLiteral("PEDRO");
+        in.today = in.dateBox = QDate(2025, 3, 10);
+        in.user = kOtherUser;
+        in.auditUser = {QStringLiteral("00008"), QStringLiteral("JOAO")};
+        in.version = keepOsVersion(tr, *h);
+        kit::db::execute(tr, QStringLiteral("update X_MOVITEMP set QTDE = 4 where USUARIO = 8 and ITEM_IND = 502"));
+        tr.commit();
+        ASSERT_TRUE(OsSave(*other).save(in).saved);
+    }
+
+    for (int press = 0; press < 2; ++press) {
+        prompts->expectInformation(kErroGravacao + u'\n' + kit::db::kRowChangedText);
+        form->BitBtn2Click();
+        EXPECT_DOUBLE_EQ(scalar("select QTDE from MOVENTREGA1 where I_VENDAS = 502").toDouble(), 4);
+        EXPECT_EQ(scalar("select NOMCLI from MOVENTREGA where CODIGO = 40").toString(), QStringLiteral("ANA"));
+        EXPECT_EQ(form->state.OSModo, QStringLiteral("2"));
+        ASSERT_TRUE(form->loaded());
+        ASSERT_TRUE(form->tMovitemp.locate(QStringLiteral("ITEM_IND"), 502));
+        EXPECT_DOUBLE_EQ(form->tMovitemp.field(QStringLiteral("QTDE")).asDouble(), 3);
+        EXPECT_EQ(form->ui->Edit2->text(), QStringLiteral("ANA PAULA"));
+        EXPECT_TRUE(form->ui->BitBtn2->isEnabled());
+        EXPECT_TRUE(form->ui->BitBtn7->isEnabled());
+        EXPECT_TRUE(form->ui->BitBtn3->isEnabled());
+        EXPECT_FALSE(form->item(QStringLiteral("GerarOrdemdeEntrega1"))->isEnabled());
+    }
+
+    form->BitBtn7Click();
+    consult(40);
+    ASSERT_TRUE(form->tMovitemp.locate(QStringLiteral("ITEM_IND"), 502));
+    EXPECT_DOUBLE_EQ(form->tMovitemp.field(QStringLiteral("QTDE")).asDouble(), 4);
+    prompts->expectConfirm(altering, true);
+    form->BitBtn4Click();
+    form->ui->Edit2->setText(QStringLiteral("ANA PAULA"));
+    form->BitBtn2Click();
+    EXPECT_FALSE(form->loaded());
+    EXPECT_EQ(scalar("select NOMCLI from MOVENTREGA where CODIGO = 40").toString(), QStringLiteral("ANA PAULA"));
+    EXPECT_DOUBLE_EQ(scalar("select QTDE from MOVENTREGA1 where I_VENDAS = 502").toDouble(), 4);
+}
 
 class OsSearchForm : public ostest::OsTest {};
 

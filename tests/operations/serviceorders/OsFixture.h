@@ -3,6 +3,7 @@
 // items and the user's scratch rows as the editor leaves them.
 #pragma once
 
+#include "operations/serviceorders/OsVersion.h"
 #include "registers/pattern/RegisterContext.h"
 #include "sales/SalesForms.h"
 #include "shell/FormRegistry.h"
@@ -109,6 +110,14 @@ protected:
         for (auto it = values.begin(); it != values.end(); ++it)
             row.insert(it.key(), it.value());
         insert(QStringLiteral("X_MOVITEMP"), row);
+    }
+
+    // O.S. `codigo` as stored now, as the editor keeps it at the load.
+    operations::serviceorders::OsVersion storedVersion(int codigo)
+    {
+        kit::db::Transaction tr(db());
+        const auto h = operations::serviceorders::readOsHeader(tr, codigo);
+        return h ? operations::serviceorders::keepOsVersion(tr, *h) : operations::serviceorders::OsVersion{};
     }
 
     int count(const QString& table, const QString& where = {}, const QVariantMap& params = {})

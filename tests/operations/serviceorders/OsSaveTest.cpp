@@ -11,6 +11,7 @@
 
 #include "kit/db/Database.h"
 #include "kit/db/Error.h"
+#include "kit/db/RowChanged.h"
 
 using namespace operations::serviceorders;
 
@@ -36,8 +37,16 @@ protected:
                    {"QUALICOME", "BOM"},
                    {"CODCOL", 4}});
         storeItem(503, 40, "2", 1, {{"LIQUIDACAO", "E"}, {"QTDE_E", 1}, {"COD_ITEM", 79}});
+        load();
+    }
+    // The editor's load: the O.S.'s items into the user's rows, and what was
+    // stored kept for the alteration's save.
+    void load()
+    {
         kit::db::Transaction tr(db());
-        loadOsItems(tr, *readOsHeader(tr, 40), kUser);
+        const auto h = readOsHeader(tr, 40);
+        loadOsItems(tr, *h, kUser);
+        loaded_ = keepOsVersion(tr, *h);
         tr.commit();
     }
     void mark(int itemInd, const QVariantMap& values)
@@ -65,6 +74,7 @@ protected:
         in.when = QDateTime(QDate(2025, 3, 10), QTime(9, 0));
         in.user = kUser;
         in.auditUser = {QStringLiteral("00007"), QStringLiteral("MARIA")};
+        in.version = loaded_;
         return in;
     }
     QVariant item(int key, const char* column)
@@ -73,6 +83,7 @@ protected:
                       {{"k", key}});
     }
     QString audit() { return scalar(QStringLiteral("select TEXTO from ARQLOG")).toString(); }
+    OsVersion loaded_;
 };
 
 TEST_F(OsSaveTest, ModCDeliversTheMarkedRowsAndRaisesTheirSources)
@@ -137,9 +148,7 @@ TEST_F(OsSaveTest, AlteringKeepsOpenItemsInPlaceAndLeavesDeliveredOnes)
     EXPECT_TRUE(audit().contains(QStringLiteral(" - ALTERAÇÃO DA ORDEM DE PRODUÇÃO N° 40 - DATA = 10/03/2025")));
 
     // An open item taken off the list goes at the next save.
-    kit::db::Transaction tr(db());
-    loadOsItems(tr, *readOsHeader(tr, 40), kUser);
-    tr.commit();
+    load();
     exec("delete from X_MOVITEMP where ITEM_IND = 502");
     ASSERT_TRUE(OsSave(db()).save(input(OsSaveMode::Alter, false)).saved);
     EXPECT_EQ(count("MOVENTREGA1", "where I_VENDAS = 502"), 0);
@@ -264,6 +273,78 @@ TEST_F(OsSaveTwoSeats, AnItemDeliveredMeanwhileStopsTheAlterationWritingNothing)
     EXPECT_EQ(count("ARQLOG"), 0);
     // The user's rows stay for another look.
     EXPECT_EQ(count("X_MOVITEMP", "where USUARIO = 7"), 3);
+}
+
+// Seat A altered O.S. 40 (item 2 from 2 pieces to 3) while seat B saved
+// it, or wrote on its items: what B's save wrote, and what A's copy would
+// write over, refuses A's save, which writes nothing and keeps the user's
+// rows; what production, quality comments or delivery wrote on the items,
+// which A's save does not write, lets it through.
+TEST_F(OsSaveTwoSeats, AnAlterationOverAnotherSeatsSaveIsRefused)
+{
+    struct Case {
+        const char* seatB;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"update MOVENTREGA1 set QTDE = 4, QTDE_M2 = 4.8 where I_VENDAS = 502", true},
+        {"insert into MOVENTREGA1 (I_VENDAS, N_VENDAS, TIPO, TIPO_ITEM, QTDE, DESCRICAO) "
+         "values (504, 40, '1', '3', 1, 'FURO')",
+         true},
+        {"delete from MOVENTREGA1 where I_VENDAS = 502", true},
+        {"update MOVENTREGA set OBS = 'ENTREGAR PELA MANHA' where CODIGO = 40", true},
+        {"update MOVENTREGA1 set MARCA = 'APROVADO' where I_VENDAS = 502", true},
+        // production's conclusion and the inspector's comment
+        {"update MOVENTREGA1 set DT_CONCLUSAO = '2025-03-09', PARCIAL = 'C', QUALICOME = 'OK' where I_VENDAS = 502",
+         false},
+        // a delivery of the item already partly delivered
+        {"update MOVENTREGA1 set QTDE_E = 3 where I_VENDAS = 501", false},
+        {"update MOVENTREGA set LIBERA = '1', PCP = 'PCP' where CODIGO = 40", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.seatB);
+        exec("delete from MOVENTREGA1");
+        exec("delete from MOVENTREGA");
+        exec("delete from X_MOVITEMP");
+        exec("delete from ARQLOG");
+        storeOrder();
+        exec("update X_MOVITEMP set QTDE = 3, QTDE_M2 = 3.6 where ITEM_IND = 502");
+        auto other = openAnother();
+        {
+            kit::db::Transaction tr(*other);
+            kit::db::execute(tr, QString::fromUtf8(c.seatB));
+            tr.commit();
+        }
+        const auto stored = [this] {
+            QStringList out;
+            kit::db::Transaction tr(db());
+            kit::db::Query q(tr, QStringLiteral("select I_VENDAS, QTDE, MARCA from MOVENTREGA1 where N_VENDAS = 40 "
+                                                "order by I_VENDAS"));
+            for (q.open(); !q.eof(); q.next())
+                out << q.field(0).asString() + u':' + q.field(1).asString() + u':' + q.field(2).asString();
+            return out;
+        };
+        const QStringList itemsBefore = stored();
+        OsSaveInput in = input(OsSaveMode::Alter, false);
+        in.nomcli = QStringLiteral("OUTRO NOME");
+        if (c.refused) {
+            try {
+                OsSave(db()).save(in);
+                ADD_FAILURE() << "saved over the other seat's work";
+            } catch (const kit::db::RowChangedError& e) {
+                EXPECT_EQ(e.message(), kit::db::kRowChangedText);
+            }
+            EXPECT_EQ(stored(), itemsBefore);
+            EXPECT_EQ(scalar("select NOMCLI from MOVENTREGA where CODIGO = 40").toString(), QStringLiteral("ANA"));
+            EXPECT_EQ(count("ARQLOG"), 0);
+            EXPECT_EQ(count("X_MOVITEMP", "where USUARIO = 7"), 3);
+        } else {
+            EXPECT_TRUE(OsSave(db()).save(in).saved);
+            EXPECT_DOUBLE_EQ(item(502, "QTDE").toDouble(), 3);
+            EXPECT_EQ(scalar("select NOMCLI from MOVENTREGA where CODIGO = 40").toString(),
+                      QStringLiteral("OUTRO NOME"));
+        }
+    }
 }
 
 // Seat A loaded O.S. 40 to make a delivery order; seat B's delivery order

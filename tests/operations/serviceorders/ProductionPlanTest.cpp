@@ -47,7 +47,7 @@ protected:
     PlanResult generate()
     {
         prompts->expectConfirm(kConfirmaPcp, true).expectInformation(kPcpGerado);
-        return ProductionPlan(ctx).generate(40, kUser, QDate(2025, 3, 10));
+        return ProductionPlan(ctx).generate(40, kUser, QDate(2025, 3, 10), storedVersion(40));
     }
     QVariant line(const char* column, const char* where)
     {
@@ -75,7 +75,8 @@ TEST_F(OsProductionPlan, SimplePlanOneSawingLineAndTheServices)
     EXPECT_EQ(count("PCP1", "where UN is null and TCERRA is null and TACABA is null and CPCP = :p", {{"p", r.pcp}}), 3);
 
     prompts->expectInformation(kPcpJaGerado);
-    EXPECT_EQ(ProductionPlan(ctx).generate(40, kUser, QDate(2025, 3, 10)).outcome, PlanOutcome::AlreadyThere);
+    EXPECT_EQ(ProductionPlan(ctx).generate(40, kUser, QDate(2025, 3, 10), storedVersion(40)).outcome,
+              PlanOutcome::AlreadyThere);
     EXPECT_EQ(count("PCP"), 1);
 }
 
@@ -93,7 +94,8 @@ TEST_F(OsProductionPlan, DetailedPlanInEdgeMetres)
 TEST_F(OsProductionPlan, DecliningWritesNothing)
 {
     prompts->expectConfirm(kConfirmaPcp, false);
-    EXPECT_EQ(ProductionPlan(ctx).generate(40, kUser, QDate(2025, 3, 10)).outcome, PlanOutcome::Declined);
+    EXPECT_EQ(ProductionPlan(ctx).generate(40, kUser, QDate(2025, 3, 10), storedVersion(40)).outcome,
+              PlanOutcome::Declined);
     EXPECT_EQ(count("PCP"), 0);
     EXPECT_TRUE(scalar("select PCP from MOVENTREGA where CODIGO = 40").isNull());
 }

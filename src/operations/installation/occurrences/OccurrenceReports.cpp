@@ -1,9 +1,11 @@
 #include "operations/installation/occurrences/OccurrenceReports.h"
 
+#include "kit/db/DataSet.h"
 #include "kit/db/Numbers.h"
 #include "kit/db/Query.h"
 #include "kit/db/RowChanged.h"
 #include "kit/db/Transaction.h"
+#include "kit/db/UpdateOne.h"
 
 #include <QDateTime>
 
@@ -37,46 +39,69 @@ QString checkOccurrence(const OccurrenceReport& r)
     return {};
 }
 
-void saveOccurrence(kit::db::Transaction& tr, OccurrenceReport& r)
+void openOccurrence(kit::db::DataSet& shown, int codigo)
 {
-    const bool fresh = r.codigo == 0;
-    if (fresh)
+    shown.close();
+    shown.setSql(QStringLiteral("select * from BOLETIM where CODIGO = :c and CPD <> 9"));
+    shown.setUpdateTable(QStringLiteral("BOLETIM"), {QStringLiteral("CODIGO")});
+    shown.bind(QStringLiteral("c"), codigo);
+    shown.open();
+    // The memos are read now, with the rest of the row: an alteration is
+    // checked against the report as the user saw it.
+    if (!shown.isEmpty())
+        for (const char* memo : {"OCORRENCIA", "TEXTO"})
+            shown.value(QLatin1String(memo));
+}
+
+void saveOccurrence(kit::db::DataSet& shown, OccurrenceReport& r)
+{
+    const QVariantMap values{{QStringLiteral("PEDIDO"), r.pedido},
+                             {QStringLiteral("DATA"), QDateTime(r.data, QTime(0, 0))},
+                             {QStringLiteral("CODCLI"), r.codcli},
+                             {QStringLiteral("CLIENTE"), r.cliente.left(50)},
+                             {QStringLiteral("ENDERECO"), r.endereco.left(200)},
+                             {QStringLiteral("VENDEDOR"), r.vendedor.left(30)},
+                             {QStringLiteral("OCORRENCIA"), r.ocorrencia},
+                             {QStringLiteral("TEXTO"), r.texto},
+                             {QStringLiteral("CODCOL"), r.codcol},
+                             {QStringLiteral("COLOCADOR"), r.colocador.left(30)},
+                             {QStringLiteral("CODVEN"), r.codven},
+                             {QStringLiteral("VISTORIADOR"), r.vistoriador.left(30)},
+                             {QStringLiteral("CPD"), kReportCpd}};
+    if (r.codigo == 0) {
+        kit::db::Transaction& tr = shown.transaction();
         r.codigo = int(kit::db::nextValue(tr, QStringLiteral("GEN_BOLETIM_ID")));
-    const QVariantMap p{{QStringLiteral("codigo"), r.codigo},
-                        {QStringLiteral("pedido"), r.pedido},
-                        {QStringLiteral("data"), QDateTime(r.data, QTime(0, 0))},
-                        {QStringLiteral("codcli"), r.codcli},
-                        {QStringLiteral("cliente"), r.cliente.left(50)},
-                        {QStringLiteral("endereco"), r.endereco.left(200)},
-                        {QStringLiteral("vendedor"), r.vendedor.left(30)},
-                        {QStringLiteral("ocorrencia"), r.ocorrencia},
-                        {QStringLiteral("texto"), r.texto},
-                        {QStringLiteral("codcol"), r.codcol},
-                        {QStringLiteral("colocador"), r.colocador.left(30)},
-                        {QStringLiteral("codven"), r.codven},
-                        {QStringLiteral("vistoriador"), r.vistoriador.left(30)},
-                        {QStringLiteral("cpd"), kReportCpd}};
-    const int written = kit::db::execute(
-        tr,
-        fresh ? QStringLiteral("insert into BOLETIM (CODIGO, PEDIDO, DATA, CODCLI, CLIENTE, ENDERECO, VENDEDOR, "
-                               "OCORRENCIA, TEXTO, CODCOL, COLOCADOR, CODVEN, VISTORIADOR, CPD) values (:codigo, "
-                               ":pedido, :data, :codcli, :cliente, :endereco, :vendedor, :ocorrencia, :texto, :codcol, "
-                               ":colocador, :codven, :vistoriador, :cpd)")
-              : QStringLiteral("update BOLETIM set PEDIDO = :pedido, DATA = :data, CODCLI = :codcli, CLIENTE = "
-                               ":cliente, ENDERECO = :endereco, VENDEDOR = :vendedor, OCORRENCIA = :ocorrencia, "
-                               "TEXTO = :texto, CODCOL = :codcol, COLOCADOR = :colocador, CODVEN = :codven, "
-                               "VISTORIADOR = :vistoriador, CPD = :cpd where CODIGO = :codigo"),
-        p);
-    // A report another seat deleted while it was being altered: nothing is
-    // saved, the alteration stays on screen.
-    if (written == 0)
-        throw kit::db::RowChangedError(kit::db::kRowDeletedText);
+        QStringList columns{QStringLiteral("CODIGO")}, params{QStringLiteral(":CODIGO")};
+        QVariantMap bound = values;
+        bound.insert(QStringLiteral("CODIGO"), r.codigo);
+        for (auto it = values.begin(); it != values.end(); ++it) {
+            columns << it.key();
+            params << u':' + it.key();
+        }
+        kit::db::execute(tr,
+                         QStringLiteral("insert into BOLETIM (%1) values (%2)")
+                             .arg(columns.join(QStringLiteral(", ")), params.join(QStringLiteral(", "))),
+                         bound);
+        return;
+    }
+    // The report as read when it was shown: only what the user changed is
+    // written over it. A report another seat deleted meanwhile, or whose
+    // changed columns it changed, is refused; the alteration stays on screen.
+    if (!shown.isEditing()) {
+        if (!shown.isActive() || !shown.locate(QStringLiteral("CODIGO"), r.codigo))
+            throw kit::db::RowChangedError(kit::db::kRowDeletedText);
+        shown.edit();
+    }
+    for (auto it = values.begin(); it != values.end(); ++it)
+        shown.setValue(it.key(), it.value());
+    shown.post();
 }
 
 void deleteOccurrence(kit::db::Transaction& tr, int codigo)
 {
-    kit::db::execute(tr, QStringLiteral("delete from BOLETIM where CODIGO = :c and CPD <> 9"),
-                     {{QStringLiteral("c"), codigo}});
+    // A report another seat deleted meanwhile is refused, not reported gone.
+    kit::db::updateOne(tr, QStringLiteral("delete from BOLETIM where CODIGO = :c and CPD <> 9"),
+                       {{QStringLiteral("c"), codigo}});
 }
 
 std::optional<OccurrenceReport> loadOccurrence(kit::db::Transaction& tr, int codigo)

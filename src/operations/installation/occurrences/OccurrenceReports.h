@@ -9,8 +9,9 @@
 #include <optional>
 
 namespace kit::db {
+class DataSet;
 class Transaction;
-}
+}  // namespace kit::db
 
 namespace operations::installation {
 
@@ -41,8 +42,15 @@ struct OccurrenceReport {
 // The first refusal of "Gravar" (empty: none).
 QString checkOccurrence(const OccurrenceReport& r);
 
-// Stores the report: a new row (its CODIGO set) or the stored one changed.
-void saveOccurrence(kit::db::Transaction& tr, OccurrenceReport& r);
+// The report shown, as read: the row an alteration is written over.
+void openOccurrence(kit::db::DataSet& shown, int codigo);
+// Stores the report in `shown`'s transaction (the caller commits): a new row
+// (its CODIGO set), or `shown`'s row (openOccurrence) by the columns the user
+// changed. Another seat's change of another column stays; a report deleted
+// meanwhile, or a column changed both here and there, is refused
+// (kit::db::RowChangedError) and the row stays in editing, as typed, until
+// `shown`'s cancel().
+void saveOccurrence(kit::db::DataSet& shown, OccurrenceReport& r);
 void deleteOccurrence(kit::db::Transaction& tr, int codigo);
 // A stored report with the phones of its client (none: nothing).
 std::optional<OccurrenceReport> loadOccurrence(kit::db::Transaction& tr, int codigo);

@@ -7,6 +7,7 @@
 
 #include "shell/FormRegistry.h"
 
+#include "kit/db/DataSet.h"
 #include "kit/db/Query.h"
 #include "kit/db/Transaction.h"
 #include "kit/report/Preview.h"
@@ -52,9 +53,13 @@ void chooseStored(QComboBox* box, int code, const QString& name)
 }  // namespace
 
 TF_Boletim::TF_Boletim(QWidget* parent, const registers::Context& ctx)
-    : QDialog(parent), ui(std::make_unique<Ui::TF_Boletim>()), ctx_(ctx)
+    : QDialog(parent),
+      ui(std::make_unique<Ui::TF_Boletim>()),
+      ctx_(ctx),
+      shownTr_(std::make_unique<kit::db::Transaction>(ctx.database()))
 {
     ui->setupUi(this);
+    shown_ = new kit::db::DataSet(*shownTr_, this);
     MaskEdit1 = ui->MaskEdit1;
     Edit1 = ui->Edit1;
     Edit2 = ui->Edit2;
@@ -217,12 +222,15 @@ void TF_Boletim::GravarClick()
     std::optional<OccurrenceReport> r = fromForm();
     if (!r)
         return;
-    kit::db::Transaction tr(ctx_.database());
-    if (!kit::ui::writeOrTell(tr, [&] { saveOccurrence(tr, *r); }))
+    // Refused (deleted, or what the user changed changed by another seat
+    // meanwhile), the alteration stays on screen as typed.
+    if (!kit::ui::writeOrTell(
+            *shownTr_, [&] { saveOccurrence(*shown_, *r); }, kit::ui::KeepOpen::Yes))
         return;
     mode_ = Mode::None;
     hold_.end();
     current_ = r->codigo;
+    openOccurrence(*shown_, current_);
     Edit6->setText(QString::number(current_));
     setButtons(false, true);
     DBLookupComboBox1->setEnabled(false);
@@ -238,6 +246,8 @@ void TF_Boletim::GravarClick()
 
 void TF_Boletim::CancelarClick()
 {
+    if (shown_->isEditing())
+        shown_->cancel();
     mode_ = Mode::None;
     hold_.end();
     clearOrderFields();
@@ -252,13 +262,16 @@ void TF_Boletim::CancelarClick()
 
 void TF_Boletim::ExcluirClick()
 {
-    if (!current_ || !prompts().confirm(QStringLiteral("Confirma a exclusão?")))
+    // The report shown when asked is the one deleted (the form shows one
+    // report, no list moves under the question); gone meanwhile, refused.
+    const int asked = current_;
+    if (!asked || !prompts().confirm(QStringLiteral("Confirma a exclusão?")))
         return;
     kit::db::Transaction tr(ctx_.database());
     if (!kit::ui::writeOrTell(
-            tr, [&] { deleteOccurrence(tr, current_); }, kit::ui::KeepOpen::No,
-            QStringLiteral("Houve erro na exclusão!")))
+            tr, [&] { deleteOccurrence(tr, asked); }, kit::ui::KeepOpen::No, QStringLiteral("Houve erro na exclusão!")))
         return;
+    shown_->close();
     // The deleted report leaves the form: nothing is current any more.
     current_ = 0;
     clearOrderFields();
@@ -282,6 +295,7 @@ void TF_Boletim::showReport(int codigo)
     if (!r)
         return;
     current_ = codigo;
+    openOccurrence(*shown_, codigo);
     Edit1->setText(QString::number(r->pedido));
     MaskEdit1->setDate(r->data);
     Edit2->setText(QString::number(r->codcli));

@@ -20,6 +20,10 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 
+namespace kit::db {
+class DataSet;
+class Transaction;
+}  // namespace kit::db
 namespace kit::ui {
 class DateEdit;
 }
@@ -80,6 +84,10 @@ private:
     int current_ = 0;  // the report on the form (0: none)
     // The report an "Alterar" began on (none for "Incluir"): the one "Gravar" writes.
     kit::ui::EditHold hold_{this};
+    // The report shown, as read: an alteration is written by its changed
+    // columns over this row.
+    std::unique_ptr<kit::db::Transaction> shownTr_;
+    kit::db::DataSet* shown_ = nullptr;
 };
 
 }  // namespace operations::installation

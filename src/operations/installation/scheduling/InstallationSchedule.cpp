@@ -4,6 +4,7 @@
 
 #include "kit/db/Query.h"
 #include "kit/db/Transaction.h"
+#include "kit/db/UpdateOne.h"
 #include "kit/report/RowSource.h"
 
 #include <QDateTime>
@@ -47,10 +48,10 @@ void scheduleItem(kit::db::Database& db, const registers::Context& ctx, int iVen
         p.insert(QStringLiteral("codcol"), installer->code);
         p.insert(QStringLiteral("nomcol"), installer->name.left(40));
     }
-    kit::db::execute(tr,
-                     QStringLiteral("update MOVIMENTO1 set OC = 'X', DTCOL = :d") + installerSet(installer, true) +
-                         QStringLiteral(" where I_VENDAS = :i"),
-                     p);
+    kit::db::updateOne(tr,
+                       QStringLiteral("update MOVIMENTO1 set OC = 'X', DTCOL = :d") + installerSet(installer, true) +
+                           QStringLiteral(" where I_VENDAS = :i"),
+                       p);
     registers::writeHistory(tr, ctx, kHistPlaceSchedule, QStringLiteral("Agendamento de colocação para ") + typedDate);
     tr.commit();
 }
@@ -58,6 +59,10 @@ void scheduleItem(kit::db::Database& db, const registers::Context& ctx, int iVen
 void toggleScheduled(kit::db::Database& db, int iVendas, const std::optional<Installer>& installer)
 {
     kit::db::Transaction tr(db);
+    // The item is taken before its mark is read: another seat's toggle is
+    // not undone, and an item deleted meanwhile is refused.
+    kit::db::updateOne(tr, QStringLiteral("update MOVIMENTO1 set OC = OC where I_VENDAS = :i"),
+                       {{QStringLiteral("i"), iVendas}});
     const bool scheduled = !kit::db::scalar(tr, QStringLiteral("select OC from MOVIMENTO1 where I_VENDAS = :i"),
                                             {{QStringLiteral("i"), iVendas}})
                                 .isNull();

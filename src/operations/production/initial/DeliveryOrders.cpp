@@ -6,6 +6,7 @@
 #include "kit/db/Query.h"
 #include "kit/db/RowChanged.h"
 #include "kit/db/Transaction.h"
+#include "kit/db/UpdateOne.h"
 #include "kit/text/Format.h"
 
 #include <QDateTime>
@@ -125,8 +126,8 @@ QString confirmationRefusal(DeliveryUnit u, double q, double qtde, double compri
 void saveProductionItemNote(kit::db::Database& db, int itemCode, const QString& note)
 {
     Transaction tr(db);
-    kit::db::execute(tr, QStringLiteral("update MOVIPRO1 set OBS = :n where CODIGO = :c"),
-                     {{QStringLiteral("n"), note.left(150)}, {QStringLiteral("c"), itemCode}});
+    kit::db::updateOne(tr, QStringLiteral("update MOVIPRO1 set OBS = :n where CODIGO = :c"),
+                       {{QStringLiteral("n"), note.left(150)}, {QStringLiteral("c"), itemCode}});
     tr.commit();
 }
 
@@ -215,7 +216,9 @@ GeneratedDelivery generateDeliveryOrder(kit::db::Database& db, int code, const Q
     Query insert(tr, QStringLiteral("insert into MOVIENTR1 (CODIGO, N_VENDA, SEQUENCIA, DESCRICAO, QTDE, DATA, N_ITEM, "
                                     "OE, COD_PRODUTO, COMPRIMENTO, LARGURA, OBS) values (:c, :e, :s, :d, :q, :data, "
                                     ":pecas, :oe, :item, :comp, :larg, :obs)"));
-    Query mark(tr, QStringLiteral("update MOVIPRO1 set OE = 'G' where CODIGO = :c"));
+    // Each item taken once: generated meanwhile by another seat from the
+    // same confirmations, the delivery order is refused whole.
+    const QString mark = QStringLiteral("update MOVIPRO1 set OE = 'G' where CODIGO = :c and OE = 'X'");
     for (const QVariantMap& r : items) {
         ++g.items;
         // Pieces of a resale product: its quantity by the product's weight,
@@ -241,8 +244,8 @@ GeneratedDelivery generateDeliveryOrder(kit::db::Database& db, int code, const Q
             .bind(QStringLiteral("larg"), r.value(QStringLiteral("LARGURA")))
             .bind(QStringLiteral("obs"), r.value(QStringLiteral("OBS")));
         insert.exec();
-        mark.bind(QStringLiteral("c"), r.value(QStringLiteral("CODIGO")));
-        mark.exec();
+        kit::db::updateOne(tr, mark, {{QStringLiteral("c"), r.value(QStringLiteral("CODIGO"))}},
+                           kit::db::kRowChangedText);
     }
     tr.commit();
     return g;
@@ -260,7 +263,7 @@ void confirmDeliveryDate(kit::db::Database& db, int productionCode, int delivery
             tr, QStringLiteral("update MOVIENTR set DATA_ENTREGA = :d where CODIGO = :e and DATA_ENTREGA is null"),
             p) == 0)
         throw kit::db::RowChangedError(kit::db::kRowChangedText);
-    kit::db::execute(tr, QStringLiteral("update MOVIPRO set DATA_REMESSA = :d where CODIGO = :c"), p);
+    kit::db::updateOne(tr, QStringLiteral("update MOVIPRO set DATA_REMESSA = :d where CODIGO = :c"), p);
     tr.commit();
 }
 
@@ -286,8 +289,8 @@ void concludeDelivery(kit::db::Database& db, int productionCode, int deliveryCod
     const QVariantMap p{{QStringLiteral("d"), QDateTime(date, QTime(0, 0))},
                         {QStringLiteral("c"), productionCode},
                         {QStringLiteral("e"), deliveryCode}};
-    kit::db::execute(tr, QStringLiteral("update MOVIENTR set DATA_TERMINO = :d where CODIGO = :e"), p);
-    kit::db::execute(tr, QStringLiteral("update MOVIPRO set DATA_TERMINO = :d where CODIGO = :c"), p);
+    kit::db::updateOne(tr, QStringLiteral("update MOVIENTR set DATA_TERMINO = :d where CODIGO = :e"), p);
+    kit::db::updateOne(tr, QStringLiteral("update MOVIPRO set DATA_TERMINO = :d where CODIGO = :c"), p);
     tr.commit();
 }
 
@@ -311,8 +314,8 @@ void deleteDeliveryOrder(kit::db::Database& db, const registers::Context& ctx, i
         takeBack(tr, item, q, QStringLiteral("X"));
     kit::db::execute(tr, QStringLiteral("delete from MOVIENTR1 where N_VENDA = :e"),
                      {{QStringLiteral("e"), deliveryCode}});
-    kit::db::execute(tr, QStringLiteral("delete from MOVIENTR where CODIGO = :e"),
-                     {{QStringLiteral("e"), deliveryCode}});
+    kit::db::updateOne(tr, QStringLiteral("delete from MOVIENTR where CODIGO = :e"),
+                       {{QStringLiteral("e"), deliveryCode}});
     tr.commit();
 }
 

@@ -2,7 +2,9 @@
 
 #include "kit/db/Numbers.h"
 #include "kit/db/Query.h"
+#include "kit/db/RowChanged.h"
 #include "kit/db/Transaction.h"
+#include "kit/db/UpdateOne.h"
 #include "kit/text/Format.h"
 
 namespace operations::production {
@@ -21,7 +23,7 @@ double field(const Query& q, const char* name)
 // items: the pick's columns, as undoing a pick gives them back.
 void giveBack(Transaction& tr, int iVendas, double q, double c, double l)
 {
-    kit::db::execute(
+    kit::db::updateOne(
         tr,
         QStringLiteral("update MOVIMENTO1 set OS = null, QTDE_PR = coalesce(QTDE_PR, 0) - :q, QTDE_E = "
                        "coalesce(QTDE_E, 0) - :q, COMPRIMENTO_E = coalesce(COMPRIMENTO_E, 0) - :c, LARGURA_E = "
@@ -57,8 +59,9 @@ void removeItem(Transaction& tr, int itemCode)
                 "p1.N_VENDA left join MOVIMENTO1 m1 on m1.I_VENDAS = p1.N_ITEM where p1.CODIGO = :c"));
     p.bind(QStringLiteral("c"), itemCode);
     p.open();
+    // Deleted by another seat since the list showed it: nothing to remove.
     if (p.eof())
-        return;
+        throw kit::db::RowChangedError(kit::db::kRowGoneText);
     const int prod = p.field(QStringLiteral("PROD")).asInt();
     // An order item no longer there gives nothing back.
     const bool itemExists = !p.field(QStringLiteral("M1")).isNull();
@@ -73,7 +76,7 @@ void removeItem(Transaction& tr, int itemCode)
             tr, QStringLiteral("update MOVIPRO set VALOR = coalesce(VALOR, 0) - :v where CODIGO = :p"),
             {{QStringLiteral("v"), netItemValue(total, discountOf(tr, order))}, {QStringLiteral("p"), prod}});
     }
-    kit::db::execute(tr, QStringLiteral("delete from MOVIPRO1 where CODIGO = :c"), {{QStringLiteral("c"), itemCode}});
+    kit::db::updateOne(tr, QStringLiteral("delete from MOVIPRO1 where CODIGO = :c"), {{QStringLiteral("c"), itemCode}});
 }
 
 void needRight124(const registers::Context& ctx)
@@ -138,7 +141,7 @@ void pickItem(kit::db::Database& db, int iVendas, double q, double c, double l)
     it.bind(QStringLiteral("i"), iVendas);
     it.open();
     if (it.eof())
-        return;
+        throw kit::db::RowChangedError(kit::db::kRowDeletedText);
     if (it.field(QStringLiteral("OS")).asString().trimmed() == QLatin1String("X"))
         throw Refused(kAlreadyPicked);
     const double saldo = field(it, "M2_SALDO"), m2 = field(it, "QTDE_M2"), qtde = field(it, "QTDE");
@@ -173,7 +176,9 @@ void pickItem(kit::db::Database& db, int iVendas, double q, double c, double l)
 void undoPick(kit::db::Database& db, int iVendas)
 {
     Transaction tr(db);
-    kit::db::execute(
+    // Undone or generated meanwhile by another seat, or deleted: nothing is
+    // given back twice.
+    kit::db::updateOne(
         tr,
         QStringLiteral("update MOVIMENTO1 set OS = null, M2_SALDO = coalesce(M2_SALDO, 0) + coalesce(QTDE_LAN, 0), "
                        "M2_SAIDA = case when coalesce(M2_SAIDA, 0) > 0 then M2_SAIDA - coalesce(QTDE_LAN, 0) else "
@@ -182,7 +187,7 @@ void undoPick(kit::db::Database& db, int iVendas)
                        "coalesce(COMP_LAN, 0), LARGURA_E = coalesce(LARGURA_E, 0) - coalesce(LARG_LAN, 0), QTDE_M2_E "
                        "= coalesce(QTDE_M2_E, 0) - coalesce(COMP_LAN, 0) * coalesce(LARG_LAN, 0) * coalesce(QTDE_LAN, "
                        "0) where I_VENDAS = :i and OS = 'X'"),
-        {{QStringLiteral("i"), iVendas}});
+        {{QStringLiteral("i"), iVendas}}, kit::db::kRowChangedText);
     tr.commit();
 }
 
@@ -294,15 +299,15 @@ void deleteProductionOrder(kit::db::Database& db, const registers::Context& ctx,
     }
     for (int item : items)
         removeItem(tr, item);
-    kit::db::execute(tr, QStringLiteral("delete from MOVIPRO where CODIGO = :p"), {{QStringLiteral("p"), code}});
+    kit::db::updateOne(tr, QStringLiteral("delete from MOVIPRO where CODIGO = :p"), {{QStringLiteral("p"), code}});
     tr.commit();
 }
 
 void setForecast(kit::db::Database& db, int code, const QDate& forecast)
 {
     Transaction tr(db);
-    kit::db::execute(tr, QStringLiteral("update MOVIPRO set DATA_PREVISAO = :d where CODIGO = :c"),
-                     {{QStringLiteral("d"), noon(forecast)}, {QStringLiteral("c"), code}});
+    kit::db::updateOne(tr, QStringLiteral("update MOVIPRO set DATA_PREVISAO = :d where CODIGO = :c"),
+                       {{QStringLiteral("d"), noon(forecast)}, {QStringLiteral("c"), code}});
     tr.commit();
 }
 
@@ -314,8 +319,8 @@ void sendToProduction(kit::db::Database& db, int code, const QDate& date)
                                        {{QStringLiteral("c"), code}})
                            .toDateTime()))
         throw Refused(kNoForecast);
-    kit::db::execute(tr, QStringLiteral("update MOVIPRO set DATA_PRODUCAO = :d where CODIGO = :c"),
-                     {{QStringLiteral("d"), noon(date)}, {QStringLiteral("c"), code}});
+    kit::db::updateOne(tr, QStringLiteral("update MOVIPRO set DATA_PRODUCAO = :d where CODIGO = :c"),
+                       {{QStringLiteral("d"), noon(date)}, {QStringLiteral("c"), code}});
     tr.commit();
 }
 
@@ -338,8 +343,8 @@ void sendToDelivery(kit::db::Database& db, int code)
     const QString refusal = deliveryRefusal(tr, code);
     if (!refusal.isEmpty())
         throw Refused(refusal);
-    kit::db::execute(tr, QStringLiteral("update MOVIPRO set FINAL = '1' where CODIGO = :c"),
-                     {{QStringLiteral("c"), code}});
+    kit::db::updateOne(tr, QStringLiteral("update MOVIPRO set FINAL = '1' where CODIGO = :c"),
+                       {{QStringLiteral("c"), code}});
     tr.commit();
 }
 
@@ -355,8 +360,8 @@ void stampFirstPrint(kit::db::Database& db, int code)
 void saveItemNote(kit::db::Database& db, int iVendas, const QString& note)
 {
     Transaction tr(db);
-    kit::db::execute(tr, QStringLiteral("update MOVIMENTO1 set OBS = :n where I_VENDAS = :i"),
-                     {{QStringLiteral("n"), note.left(150)}, {QStringLiteral("i"), iVendas}});
+    kit::db::updateOne(tr, QStringLiteral("update MOVIMENTO1 set OBS = :n where I_VENDAS = :i"),
+                       {{QStringLiteral("n"), note.left(150)}, {QStringLiteral("i"), iVendas}});
     tr.commit();
 }
 
@@ -371,8 +376,8 @@ bool hasInstallationItems(Transaction& tr, int order)
 void saveMeasurer(kit::db::Database& db, int code, const QString& measurer)
 {
     Transaction tr(db);
-    kit::db::execute(tr, QStringLiteral("update MOVIPRO set MEDIDOR = :m where CODIGO = :c"),
-                     {{QStringLiteral("m"), measurer.left(50)}, {QStringLiteral("c"), code}});
+    kit::db::updateOne(tr, QStringLiteral("update MOVIPRO set MEDIDOR = :m where CODIGO = :c"),
+                       {{QStringLiteral("m"), measurer.left(50)}, {QStringLiteral("c"), code}});
     kit::db::execute(tr,
                      QStringLiteral("update MOVIMENTO set MEDIDOR = :m where CODIGO = (select N_VENDA from MOVIPRO "
                                     "where CODIGO = :c)"),

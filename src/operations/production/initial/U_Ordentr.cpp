@@ -14,6 +14,7 @@
 #include "kit/report/Preview.h"
 #include "kit/report/RowSource.h"
 #include "kit/ui/Actions.h"
+#include "kit/ui/AskedRow.h"
 #include "kit/ui/CommitOrTell.h"
 #include "kit/ui/DateEdit.h"
 #include "kit/ui/DbGrid.h"
@@ -315,17 +316,21 @@ void TF_Ordentr::ConfirmaClick()
         prompts().information(refusal);
         return;
     }
-    if (!prompts().confirm(QStringLiteral("Confirma a gravação?")))
+    // The item the question is about is the one confirmed.
+    bool confirmed = false;
+    kit::ui::actOnAskedRow(kit::ui::AskedRow(*Qy_Movimento1, {QStringLiteral("CODIGO")}, {item_.key()}),
+                           QStringLiteral("Confirma a gravação?"), [&](const kit::ui::AskedRow& asked) {
+                               const int item = asked.key(QStringLiteral("CODIGO")).toInt();
+                               try {
+                                   confirmed = kit::ui::writeOrTell(
+                                       [&] { confirmDelivery(ctx_.database(), item, unit(), q); }, kSaveFailed);
+                               } catch (const Refused& r) {
+                                   prompts().information(r.text());
+                               }
+                           });
+    if (!confirmed)
         return;
     const int row = Qy_Movimento1->recNo();
-    const int item = Qy_Movimento1->field(QStringLiteral("CODIGO")).asInt();
-    try {
-        if (!kit::ui::writeOrTell([&] { confirmDelivery(ctx_.database(), item, unit(), q); }, kSaveFailed))
-            return;
-    } catch (const Refused& r) {
-        prompts().information(r.text());
-        return;
-    }
     Qy_Movimento1->refresh();
     Qy_Movimento1->moveTo(std::min(row + 1, Qy_Movimento1->recordCount() - 1));
     propose();
@@ -486,9 +491,13 @@ void TF_Ordentr::deleteDeliveryClick()
         prompts().information(kDeliveryDeleteRefused);
         return;
     }
-    if (!prompts().confirm(QStringLiteral("Esta exclusão é irreversível, confirma assim mesmo?")))
-        return;
-    if (!kit::ui::writeOrTell([&] { deleteDeliveryOrder(ctx_.database(), ctx_, code); }, kDeleteFailed))
+    bool deleted = false;
+    kit::ui::actOnAskedRow(
+        kit::ui::AskedRow(*Qy_Movpro, {QStringLiteral("CODIGO")}, {code}),
+        QStringLiteral("Esta exclusão é irreversível, confirma assim mesmo?"), [&](const kit::ui::AskedRow&) {
+            deleted = kit::ui::writeOrTell([&] { deleteDeliveryOrder(ctx_.database(), ctx_, code); }, kDeleteFailed);
+        });
+    if (!deleted)
         return;
     Panel2->hide();
     reloadItems(0);

@@ -16,6 +16,7 @@
 #include "kit/report/RowSource.h"
 #include "kit/text/Format.h"
 #include "kit/ui/Actions.h"
+#include "kit/ui/AskedRow.h"
 #include "kit/ui/CommitOrTell.h"
 #include "kit/ui/DateEdit.h"
 #include "kit/ui/DbGrid.h"
@@ -389,17 +390,21 @@ void TF_Ordprod::ConfirmaClick()
         prompts().information(kAlreadyPicked);
         return;
     }
-    if (!prompts().confirm(QStringLiteral("Confirma a gravação?")))
+    // The item shown when the question is asked is the one picked.
+    const QVariant shown = item_.active() ? item_.key() : Qy_Movimento1->value(QStringLiteral("I_VENDAS"));
+    bool picked = false;
+    kit::ui::actOnAskedRow(kit::ui::AskedRow(*Qy_Movimento1, {QStringLiteral("I_VENDAS")}, {shown}),
+                           QStringLiteral("Confirma a gravação?"), [&](const kit::ui::AskedRow& asked) {
+                               const int item = asked.key(QStringLiteral("I_VENDAS")).toInt();
+                               try {
+                                   picked = written([&] { pickItem(ctx_.database(), item, q, c, l); });
+                               } catch (const Refused& r) {
+                                   prompts().information(r.text());
+                               }
+                           });
+    if (!picked)
         return;
     const int row = Qy_Movimento1->recNo();
-    const int item = item_.active() ? item_.key().toInt() : Qy_Movimento1->field(QStringLiteral("I_VENDAS")).asInt();
-    try {
-        if (!written([&] { pickItem(ctx_.database(), item, q, c, l); }))
-            return;
-    } catch (const Refused& r) {
-        prompts().information(r.text());
-        return;
-    }
     Qy_Movimento1->refresh();
     Qy_Movimento1->moveTo(std::min(row + 1, Qy_Movimento1->recordCount() - 1));
     itemChanged();
@@ -411,10 +416,16 @@ void TF_Ordprod::itemDoubleClick()
     if (!Qy_Movimento1->isActive() || Qy_Movimento1->isEmpty() ||
         Qy_Movimento1->field(QStringLiteral("OS")).asString().trimmed() != QLatin1String("X"))
         return;
-    if (!prompts().confirm(QStringLiteral("Confirma extorno?")))
-        return;
-    const int item = Qy_Movimento1->field(QStringLiteral("I_VENDAS")).asInt();
-    if (!written([&] { undoPick(ctx_.database(), item); }))
+    int item = 0;
+    const bool undone =
+        kit::ui::actOnAskedRow(kit::ui::AskedRow(*Qy_Movimento1, {QStringLiteral("I_VENDAS")},
+                                                 {Qy_Movimento1->value(QStringLiteral("I_VENDAS"))}),
+                               QStringLiteral("Confirma extorno?"), [&](const kit::ui::AskedRow& asked) {
+                                   item = asked.key(QStringLiteral("I_VENDAS")).toInt();
+                                   if (!written([&] { undoPick(ctx_.database(), item); }))
+                                       item = 0;
+                               });
+    if (!undone || !item)
         return;
     reloadItems(item);
 }
@@ -603,9 +614,14 @@ void TF_Ordprod::deleteItemClick(kit::db::DataSet& items)
         prompts().information(kDeleteRefused);
         return;
     }
-    if (!prompts().confirm(QStringLiteral("Confirma a exclusão deste item da ordem de serviço?")))
-        return;
-    if (!written([&] { deleteProductionItem(ctx_.database(), ctx_, items.field(QStringLiteral("CODIGO")).asInt()); }))
+    bool deleted = false;
+    kit::ui::actOnAskedRow(
+        kit::ui::AskedRow(items, {QStringLiteral("CODIGO")}, {items.value(QStringLiteral("CODIGO"))}),
+        QStringLiteral("Confirma a exclusão deste item da ordem de serviço?"), [&](const kit::ui::AskedRow& asked) {
+            deleted = written(
+                [&] { deleteProductionItem(ctx_.database(), ctx_, asked.key(QStringLiteral("CODIGO")).toInt()); });
+        });
+    if (!deleted)
         return;
     items.refresh();
     reloadItems(0);
@@ -620,9 +636,13 @@ void TF_Ordprod::deleteOrderClick()
         prompts().information(kDeleteRefused);
         return;
     }
-    if (!prompts().confirm(QStringLiteral("Confirma a exclusão desta ordem de serviço?")))
-        return;
-    if (!written([&] { deleteProductionOrder(ctx_.database(), ctx_, code); }))
+    bool deleted = false;
+    kit::ui::actOnAskedRow(kit::ui::AskedRow(*Qy_Movpro, {QStringLiteral("CODIGO")}, {code}),
+                           QStringLiteral("Confirma a exclusão desta ordem de serviço?"),
+                           [&](const kit::ui::AskedRow&) {
+                               deleted = written([&] { deleteProductionOrder(ctx_.database(), ctx_, code); });
+                           });
+    if (!deleted)
         return;
     loadProductionOrders(0);
     reloadItems(0);

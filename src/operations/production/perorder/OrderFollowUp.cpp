@@ -1,8 +1,11 @@
 #include "operations/production/perorder/OrderFollowUp.h"
 
+#include "kit/db/DataSet.h"
 #include "kit/db/Numbers.h"
 #include "kit/db/Query.h"
+#include "kit/db/RowChanged.h"
 #include "kit/db/Transaction.h"
+#include "kit/db/UpdateOne.h"
 #include "kit/ui/Colours.h"
 
 #include <QMap>
@@ -35,6 +38,17 @@ void insertProject(Transaction& tr, int order, const QDate& date, const QString&
         QStringLiteral("insert into PROJETOS_TOLMAR (CODIGO, PEDIDO, DATA, AMBIENTE) values "
                        "(gen_id(GEN_PROJETOS_TOLMAR_ID, 1), :p, :d, :a)"),
         {{QStringLiteral("p"), order}, {QStringLiteral("d"), day(date)}, {QStringLiteral("a"), room.left(40)}});
+}
+
+// Stands the list on row `codigo` and edits it (a save refused before left
+// it in editing, as typed): its update table writes the changed columns.
+void editShown(kit::db::DataSet& list, int codigo)
+{
+    if (list.isEditing())
+        return;
+    if (!list.locate(QStringLiteral("CODIGO"), codigo))
+        throw kit::db::RowChangedError(kit::db::kRowDeletedText);
+    list.edit();
 }
 
 }  // namespace
@@ -79,9 +93,18 @@ void addMeasurement(kit::db::Database& db, int order, const QString& room, const
     tr.commit();
 }
 
-void saveMeasurement(kit::db::Database& db, int order, const Measurement& m)
+void openMeasurements(kit::db::DataSet& list, int order)
 {
-    Transaction tr(db);
+    list.close();
+    list.setSql(QStringLiteral("select * from MEDICAO where PEDIDO = :p order by AMBIENTE, PEDIDO"));
+    list.setUpdateTable(QStringLiteral("MEDICAO"), {QStringLiteral("CODIGO")});
+    list.bind(QStringLiteral("p"), order);
+    list.open();
+}
+
+void saveMeasurement(kit::db::DataSet& list, int order, const Measurement& m)
+{
+    Transaction& tr = list.transaction();
     tr.start();
     // The measurement as stored, held until this save ends: a measurement
     // another seat already finished opens no second project for its room.
@@ -94,15 +117,12 @@ void saveMeasurement(kit::db::Database& db, int order, const Measurement& m)
     }
     if (m.ocorrencia == kMeasurementDone && !wasDone)
         insertProject(tr, order, m.data, m.ambiente);
-    kit::db::execute(tr,
-                     QStringLiteral("update MEDICAO set DATA = :d, RESPONSAVEL = :r, OCORRENCIA = :o, AMBIENTE = :a "
-                                    "where CODIGO = :c"),
-                     {{QStringLiteral("d"), day(m.data)},
-                      {QStringLiteral("r"), m.responsavel.left(40)},
-                      {QStringLiteral("o"), m.ocorrencia.left(80)},
-                      {QStringLiteral("a"), m.ambiente.left(40)},
-                      {QStringLiteral("c"), m.codigo}});
-    tr.commit();
+    editShown(list, m.codigo);
+    list.setValue(QStringLiteral("DATA"), day(m.data));
+    list.setValue(QStringLiteral("RESPONSAVEL"), m.responsavel.left(40));
+    list.setValue(QStringLiteral("OCORRENCIA"), m.ocorrencia.left(80));
+    list.setValue(QStringLiteral("AMBIENTE"), m.ambiente.left(40));
+    list.post();
 }
 
 void setMeasurementColumn(kit::db::Database& db, int measurement, const QString& column, const QVariant& value)
@@ -116,8 +136,8 @@ void setMeasurementColumn(kit::db::Database& db, int measurement, const QString&
     const int width = widths.value(column);
     const QVariant v = width ? QVariant(value.toString().left(width)) : day(value.toDate());
     Transaction tr(db);
-    kit::db::execute(tr, QStringLiteral("update MEDICAO set ") + column + QStringLiteral(" = :v where CODIGO = :c"),
-                     {{QStringLiteral("v"), v}, {QStringLiteral("c"), measurement}});
+    kit::db::updateOne(tr, QStringLiteral("update MEDICAO set ") + column + QStringLiteral(" = :v where CODIGO = :c"),
+                       {{QStringLiteral("v"), v}, {QStringLiteral("c"), measurement}});
     tr.commit();
 }
 
@@ -141,53 +161,58 @@ void setProjectColumn(kit::db::Database& db, int project, const QString& column,
     else if (v.typeId() == QMetaType::QDate && !v.toDate().isValid())
         v = QVariant();
     Transaction tr(db);
-    kit::db::execute(tr,
-                     QStringLiteral("update PROJETOS_TOLMAR set ") + column + QStringLiteral(" = :v where CODIGO = :c"),
-                     {{QStringLiteral("v"), v}, {QStringLiteral("c"), project}});
+    kit::db::updateOne(
+        tr, QStringLiteral("update PROJETOS_TOLMAR set ") + column + QStringLiteral(" = :v where CODIGO = :c"),
+        {{QStringLiteral("v"), v}, {QStringLiteral("c"), project}});
     tr.commit();
 }
 
 void deleteProject(kit::db::Database& db, int project)
 {
     Transaction tr(db);
-    kit::db::execute(tr, QStringLiteral("delete from PROJETOS_TOLMAR where CODIGO = :c"),
-                     {{QStringLiteral("c"), project}});
+    kit::db::updateOne(tr, QStringLiteral("delete from PROJETOS_TOLMAR where CODIGO = :c"),
+                       {{QStringLiteral("c"), project}});
     tr.commit();
 }
 
-int savePending(kit::db::Database& db, int order, const Pending& p)
+void openPendings(kit::db::DataSet& list, int order)
 {
-    Transaction tr(db);
-    tr.start();
-    int code = p.codigo;
-    const QVariantMap values{{QStringLiteral("p"), order},
-                             {QStringLiteral("d"), day(p.data)},
-                             {QStringLiteral("ds"), p.descricao.left(50)},
-                             {QStringLiteral("s"), p.solucao.left(20)},
-                             {QStringLiteral("dt"), day(p.dtsolucao)}};
-    QVariantMap bound = values;
-    if (code == 0) {
-        code = int(kit::db::nextValue(tr, QStringLiteral("GEN_PENDENCIAS_ID")));
-        bound.insert(QStringLiteral("c"), code);
-        kit::db::execute(tr,
-                         QStringLiteral("insert into PENDENCIAS (CODIGO, PEDIDO, DATA, DESCRICAO, SOLUCAO, DTSOLUCAO) "
-                                        "values (:c, :p, :d, :ds, :s, :dt)"),
-                         bound);
-    } else {
-        bound.insert(QStringLiteral("c"), code);
-        kit::db::execute(tr,
-                         QStringLiteral("update PENDENCIAS set PEDIDO = :p, DATA = :d, DESCRICAO = :ds, SOLUCAO = :s, "
-                                        "DTSOLUCAO = :dt where CODIGO = :c"),
-                         bound);
+    list.close();
+    list.setSql(QStringLiteral("select * from PENDENCIAS where PEDIDO = :p order by DATA"));
+    list.setUpdateTable(QStringLiteral("PENDENCIAS"), {QStringLiteral("CODIGO")});
+    list.bind(QStringLiteral("p"), order);
+    list.open();
+}
+
+int savePending(kit::db::DataSet& list, int order, const Pending& p)
+{
+    Transaction& tr = list.transaction();
+    if (p.codigo != 0) {
+        editShown(list, p.codigo);
+        list.setValue(QStringLiteral("DATA"), day(p.data));
+        list.setValue(QStringLiteral("DESCRICAO"), p.descricao.left(50));
+        list.setValue(QStringLiteral("SOLUCAO"), p.solucao.left(20));
+        list.setValue(QStringLiteral("DTSOLUCAO"), day(p.dtsolucao));
+        list.post();
+        return p.codigo;
     }
-    tr.commit();
+    const int code = int(kit::db::nextValue(tr, QStringLiteral("GEN_PENDENCIAS_ID")));
+    kit::db::execute(tr,
+                     QStringLiteral("insert into PENDENCIAS (CODIGO, PEDIDO, DATA, DESCRICAO, SOLUCAO, DTSOLUCAO) "
+                                    "values (:c, :p, :d, :ds, :s, :dt)"),
+                     {{QStringLiteral("c"), code},
+                      {QStringLiteral("p"), order},
+                      {QStringLiteral("d"), day(p.data)},
+                      {QStringLiteral("ds"), p.descricao.left(50)},
+                      {QStringLiteral("s"), p.solucao.left(20)},
+                      {QStringLiteral("dt"), day(p.dtsolucao)}});
     return code;
 }
 
 void deletePending(kit::db::Database& db, int codigo)
 {
     Transaction tr(db);
-    kit::db::execute(tr, QStringLiteral("delete from PENDENCIAS where CODIGO = :c"), {{QStringLiteral("c"), codigo}});
+    kit::db::updateOne(tr, QStringLiteral("delete from PENDENCIAS where CODIGO = :c"), {{QStringLiteral("c"), codigo}});
     tr.commit();
 }
 

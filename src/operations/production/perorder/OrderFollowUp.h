@@ -11,7 +11,8 @@
 
 namespace kit::db {
 class Database;
-}
+class DataSet;
+}  // namespace kit::db
 
 namespace operations::production {
 
@@ -32,10 +33,18 @@ struct Measurement {
     QDate data;
     QString responsavel, ocorrencia, ambiente;
 };
-// "Gravar": the measurement as edited; one marked "Medição OK" also opens
-// the project of its room, dated with the measurement, unless the stored
-// measurement was already finished (another seat saved it first).
-void saveMeasurement(kit::db::Database& db, int order, const Measurement& m);
+// The screen's list of the order's measurements, by room, written through
+// its update table.
+void openMeasurements(kit::db::DataSet& list, int order);
+// "Gravar": measurement `m.codigo` of `list` as edited in the boxes. Only the
+// columns the user changed are written, over the row as read: another
+// seat's change of another column stays, and of the same column refuses the
+// save (kit::db::RowChangedError; the row stays in editing, as typed, until
+// the list's cancel()). One marked "Medição OK" also opens the project of its
+// room, dated with the measurement, unless the stored measurement was
+// already finished (another seat saved it first). Written in the list's
+// transaction, which the caller commits.
+void saveMeasurement(kit::db::DataSet& list, int order, const Measurement& m);
 // A cell typed in the measurement grid: DATA (a date, invalid for none),
 // RESPONSAVEL, OCORRENCIA or AMBIENTE. Only "Gravar" opens a project.
 void setMeasurementColumn(kit::db::Database& db, int measurement, const QString& column, const QVariant& value);
@@ -47,14 +56,18 @@ void addProject(kit::db::Database& db, int order, const QDate& date, const QStri
 void setProjectColumn(kit::db::Database& db, int project, const QString& column, const QVariant& value);
 void deleteProject(kit::db::Database& db, int project);
 
-// Pending items: `codigo` 0 appends one.
+// Pending items: `codigo` 0 appends one; another is the row of `list` (the
+// screen's list, openPendings) altered by the columns the user changed, as
+// saveMeasurement. Written in the list's transaction, which the caller
+// commits.
 struct Pending {
     int codigo = 0;
     QDate data;
     QString descricao, solucao;
     QDate dtsolucao;
 };
-int savePending(kit::db::Database& db, int order, const Pending& p);
+void openPendings(kit::db::DataSet& list, int order);
+int savePending(kit::db::DataSet& list, int order, const Pending& p);
 void deletePending(kit::db::Database& db, int codigo);
 
 // The overview's colours: background and text of a measurement, a project

@@ -11,6 +11,7 @@
 #include "kit/db/Transaction.h"
 #include "kit/text/Format.h"
 #include "kit/ui/Actions.h"
+#include "kit/ui/CommitOrTell.h"
 #include "kit/ui/DateEdit.h"
 #include "kit/ui/DbGrid.h"
 #include "kit/ui/Guarded.h"
@@ -79,10 +80,7 @@ TF_Medicao_Tolmar::~TF_Medicao_Tolmar() = default;
 
 void TF_Medicao_Tolmar::reload(int keep)
 {
-    Qy_Medicao->close();
-    Qy_Medicao->setSql(QStringLiteral("select * from MEDICAO where PEDIDO = :p order by AMBIENTE, PEDIDO"));
-    Qy_Medicao->bind(QStringLiteral("p"), order_.code);
-    Qy_Medicao->open();
+    openMeasurements(*Qy_Medicao, order_.code);
     if (keep)
         Qy_Medicao->locate(QStringLiteral("CODIGO"), keep);
     showCurrent();
@@ -179,7 +177,11 @@ void TF_Medicao_Tolmar::GravarClick()
     m.responsavel = DBEdit3->text();
     m.ocorrencia = DBEdit4->text();
     m.ambiente = DBEdit5->text();
-    saveMeasurement(ctx_.database(), order_.code, m);
+    // Refused (another seat changed what this one changed), the boxes keep
+    // what was typed and the measurement stays in editing.
+    if (!kit::ui::writeOrTell(
+            *tr_, [&] { saveMeasurement(*Qy_Medicao, order_.code, m); }, kit::ui::KeepOpen::Yes))
+        return;
     hold_.end();
     setEditing(false);
     reload(m.codigo);
@@ -187,6 +189,9 @@ void TF_Medicao_Tolmar::GravarClick()
 
 void TF_Medicao_Tolmar::CancelarClick()
 {
+    // A save refused left the row in editing: read again as stored.
+    if (Qy_Medicao->isEditing())
+        Qy_Medicao->cancel();
     hold_.end();
     setEditing(false);
     showCurrent();

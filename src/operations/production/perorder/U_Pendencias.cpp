@@ -10,6 +10,8 @@
 #include "kit/db/DataSetModel.h"
 #include "kit/db/Transaction.h"
 #include "kit/ui/Actions.h"
+#include "kit/ui/AskedRow.h"
+#include "kit/ui/CommitOrTell.h"
 #include "kit/ui/DateEdit.h"
 #include "kit/ui/DbGrid.h"
 #include "kit/ui/Prompts.h"
@@ -71,10 +73,7 @@ TF_Pendencias::~TF_Pendencias() = default;
 
 void TF_Pendencias::reload(int keep)
 {
-    Qy_Pendencias->close();
-    Qy_Pendencias->setSql(QStringLiteral("select * from PENDENCIAS where PEDIDO = :p order by DATA"));
-    Qy_Pendencias->bind(QStringLiteral("p"), order_.code);
-    Qy_Pendencias->open();
+    openPendings(*Qy_Pendencias, order_.code);
     if (keep)
         Qy_Pendencias->locate(QStringLiteral("CODIGO"), keep);
     showCurrent();
@@ -124,10 +123,15 @@ void TF_Pendencias::ExcluirClick()
 {
     if (!Qy_Pendencias->isActive() || Qy_Pendencias->isEmpty())
         return;
-    if (!prompts().confirm(QStringLiteral("Confirma a exclusão desta pendência?")))
-        return;
-    deletePending(ctx_.database(), Qy_Pendencias->field(QStringLiteral("CODIGO")).asInt());
-    reload(0);
+    bool deleted = false;
+    kit::ui::actOnAskedRow(*Qy_Pendencias, QStringLiteral("Confirma a exclusão desta pendência?"),
+                           [&](const kit::ui::AskedRow& asked) {
+                               deleted = kit::ui::writeOrTell(
+                                   [&] { deletePending(ctx_.database(), asked.key(QStringLiteral("CODIGO")).toInt()); },
+                                   kit::ui::kDeleteFailed);
+                           });
+    if (deleted)
+        reload(0);
 }
 
 void TF_Pendencias::GravaClick()
@@ -146,7 +150,12 @@ void TF_Pendencias::GravaClick()
     p.descricao = DBEdit1->text();
     p.solucao = DBEdit2->text();
     p.dtsolucao = DBEdit3->date();
-    const int code = savePending(ctx_.database(), order_.code, p);
+    // Refused (another seat changed what this one changed), the boxes keep
+    // what was typed and the item stays in editing.
+    int code = 0;
+    if (!kit::ui::writeOrTell(
+            *tr_, [&] { code = savePending(*Qy_Pendencias, order_.code, p); }, kit::ui::KeepOpen::Yes))
+        return;
     hold_.end();
     setEditing(false);
     reload(code);
@@ -154,6 +163,9 @@ void TF_Pendencias::GravaClick()
 
 void TF_Pendencias::CancelaClick()
 {
+    // A save refused left the row in editing: read again as stored.
+    if (Qy_Pendencias->isEditing())
+        Qy_Pendencias->cancel();
     hold_.end();
     setEditing(false);
     showCurrent();

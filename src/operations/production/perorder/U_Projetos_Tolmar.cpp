@@ -10,6 +10,8 @@
 #include "kit/db/DataSetModel.h"
 #include "kit/db/Transaction.h"
 #include "kit/ui/Actions.h"
+#include "kit/ui/AskedRow.h"
+#include "kit/ui/CommitOrTell.h"
 #include "kit/ui/DateEdit.h"
 #include "kit/ui/DbGrid.h"
 #include "kit/ui/Prompts.h"
@@ -165,19 +167,27 @@ void TF_Projetos_Tolmar::stepClick(const QString& question, const QString& colum
     const int code = current();
     if (!code)
         return;
-    if (!prompts().confirm(question))
-        return;
-    setProjectColumn(ctx_.database(), code, column, value);
-    reload(code);
+    const bool written = kit::ui::actOnAskedRow(
+        kit::ui::AskedRow(*Qy_Projetos, {QStringLiteral("CODIGO")}, {code}), question, [&](const kit::ui::AskedRow&) {
+            kit::ui::writeOrTell([&] { setProjectColumn(ctx_.database(), code, column, value); });
+        });
+    if (written)
+        reload(code);
 }
 
 void TF_Projetos_Tolmar::deleteClick()
 {
     const int code = current();
-    if (!code || !prompts().confirm(QStringLiteral("Confirma a EXCLUSÃO DESTE PROJETO?")))
+    if (!code)
         return;
-    deleteProject(ctx_.database(), code);
-    reload(0);
+    bool deleted = false;
+    kit::ui::actOnAskedRow(kit::ui::AskedRow(*Qy_Projetos, {QStringLiteral("CODIGO")}, {code}),
+                           QStringLiteral("Confirma a EXCLUSÃO DESTE PROJETO?"), [&](const kit::ui::AskedRow&) {
+                               deleted = kit::ui::writeOrTell([&] { deleteProject(ctx_.database(), code); },
+                                                              kit::ui::kDeleteFailed);
+                           });
+    if (deleted)
+        reload(0);
 }
 
 }  // namespace operations::production

@@ -1,6 +1,7 @@
 #include "operations/serviceorders/romaneio/Romaneio.h"
 
 #include "kit/db/Query.h"
+#include "kit/db/StoredVersion.h"
 #include "kit/db/Transaction.h"
 #include "kit/text/Format.h"
 #include "kit/ui/Prompts.h"
@@ -44,6 +45,17 @@ const char* const kRomaneioSame[] = {"COD_PRODUTO",
 // The measures, four decimals.
 const char* const kRomaneioMeasures[] = {"QTDE", "QTDE_M2", "ICMS", "TOTAL_ICMS", "COMPRIMENTO", "LARGURA"};
 
+// What identifies the stored romaneio for a save from the seat's copy: every
+// save gives the items new keys, so their count and highest key tell another
+// seat's save; the header columns the save writes tell the rest.
+const QStringList& romaneioVersionParts()
+{
+    static const QStringList parts{
+        QStringLiteral("select count(*), max(I_VENDAS) from MOVENTREGA1 where N_VENDAS = :c"),
+        QStringLiteral("select CODCLI, NOMCLI, VENDEDOR, REP_COM, ARQUITETO, VALOR from MOVENTREGA where CODIGO = :c")};
+    return parts;
+}
+
 }  // namespace
 
 bool romaneioDelivered(const OsHeader& h)
@@ -72,8 +84,11 @@ std::optional<OsHeader> Romaneio::load(int codigo)
 {
     Transaction tr(db_);
     std::optional<OsHeader> h = readOsHeader(tr, codigo);
-    if (h)
+    version_.clear();
+    if (h) {
+        version_ = kit::db::storedVersion(tr, romaneioVersionParts(), {{QStringLiteral("c"), codigo}});
         loadOsItems(tr, *h, user_, true);
+    }
     tr.commit();
     return h;
 }
@@ -98,7 +113,8 @@ std::optional<Money> Romaneio::save(const RomaneioSaveInput& in)
     Transaction tr(db_);
     const QVariantMap key{{QStringLiteral("c"), in.codigo}};
     // The romaneio under its lock: delivered meanwhile by another seat, it
-    // stays as stored.
+    // stays as stored; saved meanwhile by another seat, this seat's copy
+    // would undo that save, so it is refused and the copy stays on screen.
     tr.start();
     Query head(tr, QStringLiteral("select TIPO, DT_ENTREGA from MOVENTREGA where CODIGO = :c with lock"));
     head.bind(QStringLiteral("c"), in.codigo);
@@ -110,6 +126,7 @@ std::optional<Money> Romaneio::save(const RomaneioSaveInput& in)
         return std::nullopt;
     }
     head.close();
+    kit::db::refuseIfChangedSince(tr, in.version, romaneioVersionParts(), key);
 
     QStringList columns;
     for (const char* c : kRomaneioSame)

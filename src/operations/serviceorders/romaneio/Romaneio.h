@@ -6,6 +6,7 @@
 //
 //   Romaneio r(db, user);
 //   auto h = r.load(codigo);                 // the stored header, items in X_MOVITEMP
+//   in.version = r.loadedVersion();          // what was stored at the load
 //   if (auto refusal = r.alterRefusal(codigo, rights)) ...
 //   r.save(in);                              // one transaction
 #pragma once
@@ -43,6 +44,10 @@ struct RomaneioSaveInput {
     QString repCom;    // the seller box's text
     QString arquiteto;
     QDate data;  // the editor's date: the day "&Alterar" was pressed
+    // The stored romaneio as it was when the seat loaded it
+    // (Romaneio::loadedVersion()): the save is refused when another seat
+    // saved it since.
+    QString version;
 };
 
 // The total of an item line when it is confirmed: kinds "2" to "4" by the
@@ -58,6 +63,8 @@ public:
     // The stored romaneio, read by its code, its items appended to the
     // user's scratch rows; none when it is gone.
     std::optional<OsHeader> load(int codigo);
+    // What identified the stored romaneio at the last load, for the save.
+    const QString& loadedVersion() const { return version_; }
     // Why "&Alterar" may not start, read from the stored romaneio and the
     // user's rows; none: it may.
     std::optional<QString> alterRefusal(int codigo, bool mayAlter);
@@ -66,12 +73,14 @@ public:
     // carry: the sold item, the service group, the kind of sale, the payment
     // condition and what was delivered) and the total, in one transaction.
     // Refused, writing nothing, when the romaneio was delivered meanwhile or
-    // there are no items. Returns the total written; none when refused.
+    // there are no items (told; returns none), or when another seat saved it
+    // since the load (kit::db::RowChangedError). Returns the total written.
     std::optional<kit::text::Money> save(const RomaneioSaveInput& in);
 
 private:
     kit::db::Database& db_;
     int user_;
+    QString version_;
 };
 
 }  // namespace operations::serviceorders

@@ -1,6 +1,7 @@
 #include "operations/serviceorders/romaneio/RomaneioSearch.h"
 
 #include "kit/db/Query.h"
+#include "kit/db/RowChanged.h"
 #include "kit/db/Transaction.h"
 #include "kit/ui/Prompts.h"
 
@@ -92,8 +93,13 @@ DeliveryOutcome markRomaneioDelivery(kit::db::Database& db, int codigo, const QD
     kit::db::Query q(tr, QStringLiteral("select TIPO, N_VENDA from MOVENTREGA where CODIGO = :c with lock"));
     q.bind(QStringLiteral("c"), codigo);
     q.open();
-    if (q.eof())
+    if (q.eof()) {
+        // Deleted by another seat since the list showed it.
+        q.close();
+        tr.rollback();
+        prompts.information(kit::db::kRowGoneText);
         return DeliveryOutcome::Unchanged;
+    }
     const QString tipo = q.field(0).asString().trimmed();
     const QVariant order = q.field(1).value();
     q.close();
@@ -119,7 +125,14 @@ DeliveryOutcome markRomaneioDelivery(kit::db::Database& db, int codigo, const QD
                          QStringLiteral("update MOVENTREGA set TIPO = '1', DT_ENTREGA = null "
                                         "where CODIGO = :c and TIPO is distinct from '1'"),
                          {{QStringLiteral("c"), codigo}}) == 0) {
+        // Reversed meanwhile by another seat: as this one asked. Deleted
+        // meanwhile: told, nothing written.
+        const bool gone = kit::db::scalar(back, QStringLiteral("select count(*) from MOVENTREGA where CODIGO = :c"),
+                                          {{QStringLiteral("c"), codigo}})
+                              .toInt() == 0;
         back.rollback();
+        if (gone)
+            prompts.information(kit::db::kRowGoneText);
         return DeliveryOutcome::Unchanged;
     }
     back.commit();

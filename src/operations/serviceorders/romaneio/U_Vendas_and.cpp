@@ -205,8 +205,12 @@ void TF_Vendas_and::loadRomaneio(std::optional<int> codigo)
 {
     // Read by its code: what the other seats stored meanwhile is what loads.
     header_.reset();
-    if (codigo)
-        header_ = Romaneio(ctx_.database(), user()).load(*codigo);
+    version_.clear();
+    if (codigo) {
+        Romaneio romaneio(ctx_.database(), user());
+        header_ = romaneio.load(*codigo);
+        version_ = romaneio.loadedVersion();
+    }
     reopenItems();
     if (!header_) {
         ui->BitBtn6->setEnabled(false);
@@ -500,6 +504,7 @@ void TF_Vendas_and::BitBtn2Click()
     in.repCom = ui->DBLookupComboBox1->currentText();
     in.arquiteto = ui->DBLookupComboBox2->currentText();
     in.data = ui->MaskEdit1->date();
+    in.version = version_;
     // Refused or failed, the save wrote nothing and the scratch rows are
     // intact: the list shows them again, on the same row, and "&Gravar" may
     // be pressed once more.
@@ -551,6 +556,7 @@ void TF_Vendas_and::backToEmpty(bool keepCode)
     ui->MaskEdit1->setDate(QDate::currentDate());
     presetSeller();
     header_.reset();
+    version_.clear();
 }
 
 void TF_Vendas_and::BitBtn7Click()

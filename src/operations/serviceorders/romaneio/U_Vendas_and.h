@@ -77,6 +77,9 @@ private:
     registers::Context ctx_;
     kit::db::DataSetModel itemModel_;
     std::optional<OsHeader> header_;
+    // The stored romaneio as loaded: a save over another seat's is refused,
+    // and it stays through a refused save until "&Cancelar" or a load.
+    QString version_;
     QString editMode_, itemMode_;
     int seq_ = 0;
     QVariant productCode_;  // the product the picker chose

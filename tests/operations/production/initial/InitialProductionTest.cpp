@@ -12,6 +12,7 @@
 #include "printing/layouts/PageInk.h"
 
 #include "kit/db/DataSet.h"
+#include "kit/db/Database.h"
 #include "kit/db/RowChanged.h"
 #include "kit/db/Transaction.h"
 #include "kit/report/PageModel.h"
@@ -27,7 +28,9 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QThread>
 #include <functional>
+#include <thread>
 
 using namespace operations::production;
 using kit::report::Document;
@@ -477,6 +480,133 @@ TEST_F(InitialDeliveryTwoSeats, TheDeliveryDateIsGivenOnce)
     EXPECT_EQ(scalar("select DATA_REMESSA from MOVIPRO").toDate(), QDate(2024, 4, 3));
     EXPECT_EQ(f.MaskEdit4->date(), QDate(2024, 4, 3));
     EXPECT_FALSE(f.BitBtn6->isEnabled());
+}
+
+// An action on a row another seat deleted (or moved on) since the list
+// showed it: refused with its reason, nothing written, never reported done.
+TEST_F(InitialDeliveryTwoSeats, AnActionOnARowAnotherSeatDeletedOrMovedOnIsRefused)
+{
+    struct Case {
+        const char* what;
+        const char* seatB;  // statements, "; " between
+        std::function<void(int code, int item, int delivery)> act;
+        QString refusal;
+    };
+    const QString gone = kit::db::kRowGoneText, deleted = kit::db::kRowDeletedText;
+    const char* const wholeOrder =
+        "delete from MOVIENTR1; delete from MOVIENTR; delete from MOVIPRO1; delete from MOVIPRO";
+    const Case cases[] = {
+        {"forecast", wholeOrder, [&](int code, int, int) { setForecast(db(), code, QDate(2024, 5, 1)); }, deleted},
+        {"measurer", wholeOrder, [&](int code, int, int) { saveMeasurer(db(), code, QStringLiteral("PAULO")); },
+         deleted},
+        {"order deleted", wholeOrder, [&](int code, int, int) { deleteProductionOrder(db(), ctx, code); }, gone},
+        {"item deleted", "delete from MOVIPRO1", [&](int, int item, int) { deleteProductionItem(db(), ctx, item); },
+         gone},
+        {"item note", "delete from MOVIPRO1",
+         [&](int, int item, int) { saveProductionItemNote(db(), item, QStringLiteral("QUEBRADA")); }, deleted},
+        {"delivery deleted", "delete from MOVIENTR1; delete from MOVIENTR",
+         [&](int, int, int delivery) { deleteDeliveryOrder(db(), ctx, delivery); }, gone},
+        {"sold item note", "delete from MOVIMENTO1 where I_VENDAS = 2",
+         [&](int, int, int) { saveItemNote(db(), 2, QStringLiteral("URGENTE")); }, deleted},
+        {"sold item picked", "delete from MOVIMENTO1 where I_VENDAS = 2",
+         [&](int, int, int) { pickItem(db(), 2, 1, 0, 0); }, deleted},
+    };
+    auto other = openAnother();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const char* t : {"MOVIENTR1", "MOVIENTR", "MOVIPRO1", "MOVIPRO"})
+            exec(QStringLiteral("delete from ") + QLatin1String(t));
+        exec("delete from MOVIMENTO1");
+        item(1, "1", 2, 500);
+        item(2, "2", 10, 200);
+        const int code = sentToDelivery(2, 1.5, 0.6);
+        const int it = productionItem(code);
+        confirmDelivery(db(), it, DeliveryUnit::Pieces, 2);
+        const int delivery = generateDeliveryOrder(db(), code, QDate(2024, 4, 2)).codigo;
+        for (const QString& sql : QString::fromLatin1(c.seatB).split(QStringLiteral("; "))) {
+            kit::db::Transaction t(*other);
+            kit::db::execute(t, sql);
+            t.commit();
+        }
+        const int rows = countRows("MOVIPRO") + countRows("MOVIPRO1") + countRows("MOVIENTR") + countRows("MOVIMENTO1");
+        try {
+            c.act(code, it, delivery);
+            ADD_FAILURE() << "reported done";
+        } catch (const kit::db::RowChangedError& e) {
+            EXPECT_EQ(e.message(), c.refusal);
+        }
+        EXPECT_EQ(countRows("MOVIPRO") + countRows("MOVIPRO1") + countRows("MOVIENTR") + countRows("MOVIMENTO1"), rows);
+    }
+
+    // A pick undone, or generated, by another seat is not undone again.
+    exec("delete from MOVIMENTO1 where I_VENDAS = 9");
+    item(9, "2", 4, 100);
+    pickItem(db(), 9, 4, 0, 0);
+    {
+        kit::db::Transaction t(*other);
+        kit::db::execute(t, QStringLiteral("update MOVIMENTO1 set OS = 'G' where I_VENDAS = 9"));
+        t.commit();
+    }
+    EXPECT_THROW(undoPick(db(), 9), kit::db::RowChangedError);
+    EXPECT_EQ(scalar("select OS from MOVIMENTO1 where I_VENDAS = 9").toString(), QStringLiteral("G"));
+    EXPECT_DOUBLE_EQ(num("select QTDE_E from MOVIMENTO1 where I_VENDAS = 9"), 4);
+}
+
+// Two seats generate the delivery order of the same confirmations: the
+// second, which read them before the first committed, is refused whole
+// instead of carrying them a second time.
+TEST_F(InitialDeliveryTwoSeats, TheSameConfirmationsMakeOneDeliveryOrder)
+{
+    const int code = sentToDelivery(2, 1.5, 0.6);
+    const int it = productionItem(code);
+    confirmDelivery(db(), it, DeliveryUnit::Pieces, 2);
+    auto other = openAnother();
+    // The first seat is in the middle of its generation: the sales order
+    // held, its confirmations taken.
+    kit::db::Transaction first(db(), kit::db::EndAction::Rollback);
+    takeSequence(first, 1532, QStringLiteral("MOVIENTR"));
+    kit::db::execute(first, QStringLiteral("update MOVIPRO1 set OE = 'G' where CODIGO = :c"), {{"c", it}});
+
+    QString failure;
+    std::thread seat([&] {
+        try {
+            generateDeliveryOrder(*other, code, QDate(2024, 4, 2));
+        } catch (const kit::db::DbError& e) {
+            failure = e.message();
+        }
+    });
+    QThread::msleep(300);  // the second seat read the confirmations and waits for the order's row
+    first.commit();
+    seat.join();
+    EXPECT_EQ(failure, kit::db::kRowChangedText);
+    EXPECT_EQ(countRows("MOVIENTR"), 0);
+    EXPECT_EQ(countRows("MOVIENTR1"), 0);
+}
+
+// The production item asked about is the one deleted: deleted meanwhile by
+// another seat and the list read again while the question waits, the
+// deletion is refused and the neighbour stays.
+TEST_F(InitialDeliveryTwoSeats, TheItemAskedAboutIsTheOneDeleted)
+{
+    pickItem(db(), 1, 2, 1.5, 0.6);
+    pickItem(db(), 2, 10, 0, 0);
+    const int code = generate();
+    TF_Ordprod f;
+    f.VisualizarClick();
+    kit::db::DataSet& items = f.productionItems();
+    ASSERT_EQ(items.recordCount(), 2);
+    items.first();
+    const int asked = items.field("CODIGO").asInt();
+    auto other = openAnother();
+    prompts->expectConfirm("Confirma a exclusão deste item da ordem de serviço?", true).meanwhile([&] {
+        kit::db::Transaction t(*other);
+        kit::db::execute(t, QStringLiteral("delete from MOVIPRO1 where CODIGO = :c"), {{"c", asked}});
+        t.commit();
+        items.refresh();  // the list now stands on the other item
+    });
+    prompts->expectInformation(kit::db::kRowGoneText);
+    f.deleteItemClick(items);
+    EXPECT_EQ(countRows("MOVIPRO1", QStringLiteral("N_VENDA = %1").arg(code)), 1);
 }
 
 TEST_F(InitialDeliveryTest, TheDeliveryOrdersPanelDatesOnlyItsOwnProductionOrder)

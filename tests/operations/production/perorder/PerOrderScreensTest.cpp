@@ -11,7 +11,12 @@
 
 #include "kit/db/DataSet.h"
 #include "kit/db/DataSetModel.h"
+#include "kit/db/Database.h"
+#include "kit/db/Query.h"
+#include "kit/db/RowChanged.h"
+#include "kit/db/Transaction.h"
 #include "kit/text/Format.h"
+#include "kit/ui/CommitOrTell.h"
 #include "kit/ui/DateEdit.h"
 #include "kit/ui/DbGrid.h"
 #include "sales/consult/ConsultContext.h"
@@ -108,23 +113,158 @@ TEST_F(PerOrderScreensTest, AMeasurementBeingTypedHoldsTheList)
 
 using PerOrderScreensTwoSeats = PerOrderScreensTest;
 
-// Two seats finish the same measurement: the room gets one project.
+// Two seats finish the same measurement: the room gets one project, and
+// the second seat, which changed what the first one changed, is refused
+// with what it typed left on screen.
 TEST_F(PerOrderScreensTwoSeats, AMeasurementFinishedOnAnotherSeatOpensNoSecondProject)
 {
     TF_Medicao_Tolmar f;
     f.GerarClick();
     const int code = f.measurements().field("CODIGO").asInt();
     auto other = openAnother();
-    saveMeasurement(*other, 1532,
-                    {code, QDate(2024, 3, 8), QStringLiteral("ANA"), kMeasurementDone, QStringLiteral("COZINHA")});
+    {
+        kit::db::Transaction t(*other);
+        kit::db::DataSet list(t);
+        openMeasurements(list, 1532);
+        saveMeasurement(list, 1532,
+                        {code, QDate(2024, 3, 8), QStringLiteral("ANA"), kMeasurementDone, QStringLiteral("COZINHA")});
+        t.commit();
+    }
     ASSERT_EQ(count("PROJETOS_TOLMAR"), 1);
     // This seat's list was read before: the measurement opens as unfinished.
     f.LancarClick();
     f.DBEdit3->setText("PAULO");
     f.Button1->click();
+    prompts->expectInformation(kit::ui::kSaveFailed + u'\n' + kit::db::kRowChangedText);
     f.GravarClick();
     EXPECT_EQ(count("PROJETOS_TOLMAR"), 1);
-    EXPECT_EQ(scalar("select RESPONSAVEL from MEDICAO where CODIGO = :c", {{"c", code}}).toString(), "PAULO");
+    EXPECT_EQ(scalar("select RESPONSAVEL from MEDICAO where CODIGO = :c", {{"c", code}}).toString(), "ANA");
+    EXPECT_EQ(f.DBEdit3->text(), "PAULO");
+    EXPECT_TRUE(f.BitBtn3->isEnabled());
+}
+
+// A measurement or a pending item altered in the boxes is written by the
+// columns the user changed: another seat's change of another column stays;
+// of the same column, the save is refused, the boxes keep what was typed,
+// and "Cancelar" reads the row again.
+TEST_F(PerOrderScreensTwoSeats, AnAlterationWritesWhatTheUserChangedOverTheRowAsRead)
+{
+    struct Case {
+        const char* what;
+        bool refused;  // the other seat changed the column this one changes
+    };
+    const Case cases[] = {{"another column", false}, {"the same column", true}};
+    auto other = openAnother();
+    const auto elsewhere = [&](const char* table, const char* column, int code) {
+        kit::db::Transaction t(*other);
+        kit::db::execute(t,
+                         QStringLiteral("update %1 set %2 = 'OUTRA' where CODIGO = :c")
+                             .arg(QLatin1String(table), QLatin1String(column)),
+                         {{QStringLiteral("c"), code}});
+        t.commit();
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        exec("delete from PROJETOS_TOLMAR");
+        exec("delete from MEDICAO");
+        exec("delete from PENDENCIAS");
+        {
+            TF_Medicao_Tolmar f;
+            f.GerarClick();
+            const int code = f.measurements().field("CODIGO").asInt();
+            f.LancarClick();
+            elsewhere("MEDICAO", c.refused ? "RESPONSAVEL" : "AMBIENTE", code);
+            f.DBEdit3->setText("PAULO");
+            if (c.refused)
+                prompts->expectInformation(kit::ui::kSaveFailed + u'\n' + kit::db::kRowChangedText);
+            f.GravarClick();
+            const auto stored = [&](const char* column) {
+                return scalar(QStringLiteral("select %1 from MEDICAO where CODIGO = :c").arg(QLatin1String(column)),
+                              {{"c", code}})
+                    .toString();
+            };
+            EXPECT_EQ(stored("RESPONSAVEL"), c.refused ? "OUTRA" : "PAULO");
+            EXPECT_EQ(stored("AMBIENTE"), c.refused ? "COZINHA" : "OUTRA");
+            EXPECT_EQ(f.BitBtn3->isEnabled(), c.refused);
+            if (c.refused) {
+                EXPECT_EQ(f.DBEdit3->text(), "PAULO");
+                f.CancelarClick();
+                EXPECT_EQ(f.DBEdit3->text(), "OUTRA");
+            }
+        }
+        {
+            TF_Pendencias n;
+            n.IncluiClick();
+            n.DBEdit1->setText("FALTA CUBA");
+            prompts->expectConfirm("Confirma esta gravação?", true);
+            n.GravaClick();
+            const int code = n.pending().field("CODIGO").asInt();
+            n.AlterarClick();
+            elsewhere("PENDENCIAS", c.refused ? "SOLUCAO" : "DESCRICAO", code);
+            n.DBEdit2->setText("ENTREGUE");
+            prompts->expectConfirm("Confirma esta gravação?", true);
+            if (c.refused)
+                prompts->expectInformation(kit::ui::kSaveFailed + u'\n' + kit::db::kRowChangedText);
+            n.GravaClick();
+            EXPECT_EQ(scalar("select SOLUCAO from PENDENCIAS").toString(), c.refused ? "OUTRA" : "ENTREGUE");
+            EXPECT_EQ(scalar("select DESCRICAO from PENDENCIAS").toString(), c.refused ? "FALTA CUBA" : "OUTRA");
+            EXPECT_EQ(n.bt_grava->isEnabled(), c.refused);
+            if (c.refused) {
+                EXPECT_EQ(n.DBEdit2->text(), "ENTREGUE");
+                n.CancelaClick();
+                EXPECT_EQ(n.DBEdit2->text(), "OUTRA");
+            }
+        }
+    }
+}
+
+// The pending item or project asked about is the one acted on: deleted by
+// another seat while the question waits and the list read again (it now
+// stands on the neighbour), the action is refused and the neighbour stays.
+TEST_F(PerOrderScreensTwoSeats, TheRowAskedAboutIsTheOneActedOn)
+{
+    auto other = openAnother();
+    const auto deleteElsewhere = [&](const char* table, int code) {
+        kit::db::Transaction t(*other);
+        kit::db::execute(t, QStringLiteral("delete from %1 where CODIGO = :c").arg(QLatin1String(table)),
+                         {{QStringLiteral("c"), code}});
+        t.commit();
+    };
+    insert("PENDENCIAS", {{"CODIGO", 1}, {"PEDIDO", 1532}, {"DATA", QDate(2024, 3, 1)}, {"DESCRICAO", "A"}});
+    insert("PENDENCIAS", {{"CODIGO", 2}, {"PEDIDO", 1532}, {"DATA", QDate(2024, 3, 2)}, {"DESCRICAO", "B"}});
+    TF_Pendencias n;
+    n.pending().first();
+    prompts->expectConfirm("Confirma a exclusão desta pendência?", true).meanwhile([&] {
+        deleteElsewhere("PENDENCIAS", 1);
+        n.pending().refresh();
+    });
+    prompts->expectInformation(kit::db::kRowGoneText);
+    n.ExcluirClick();
+    EXPECT_EQ(scalar("select list(DESCRICAO) from PENDENCIAS").toString(), "B");
+
+    insert("PROJETOS_TOLMAR", {{"CODIGO", 1}, {"PEDIDO", 1532}, {"AMBIENTE", "COZINHA"}});
+    insert("PROJETOS_TOLMAR", {{"CODIGO", 2}, {"PEDIDO", 1532}, {"AMBIENTE", "SALA"}});
+    TF_Projetos_Tolmar p;
+    for (const bool deleting : {true, false}) {
+        p.projects().first();
+        const int asked = p.projects().field("CODIGO").asInt();
+        prompts
+            ->expectConfirm(deleting ? "Confirma a EXCLUSÃO DESTE PROJETO?" : "Confirma a alteração deste ambiente?",
+                            true)
+            .meanwhile([&] {
+                deleteElsewhere("PROJETOS_TOLMAR", asked);
+                p.projects().refresh();
+            });
+        prompts->expectInformation(kit::db::kRowGoneText);
+        if (deleting) {
+            p.deleteClick();
+        } else {
+            p.Edit4->setText("VARANDA");
+            p.AltAmbClick();
+        }
+        EXPECT_EQ(count("PROJETOS_TOLMAR"), deleting ? 1 : 0);
+        EXPECT_EQ(scalar("select count(*) from PROJETOS_TOLMAR where AMBIENTE = 'VARANDA'").toInt(), 0);
+    }
 }
 
 // Two seats opened the order before its table was made: the second

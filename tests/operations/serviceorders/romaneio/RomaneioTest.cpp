@@ -14,7 +14,9 @@
 #include "sales/pickers/ItemLine.h"
 #include "shell/FormRegistry.h"
 
+#include "kit/db/Database.h"
 #include "kit/db/Error.h"
+#include "kit/db/RowChanged.h"
 #include "kit/ui/CommitOrTell.h"
 #include "kit/ui/FormLaunch.h"
 
@@ -174,6 +176,7 @@ TEST_F(RomaneioTest, DeliveredMeanwhileOrFailingItemsChangeNothing)
     RomaneioSaveInput in{
         60,        QStringLiteral("1"), QStringLiteral("ANA"), QStringLiteral("PEDRO"), QStringLiteral("PEDRO"),
         QString(), QDate(2025, 4, 2)};
+    in.version = r.loadedVersion();
     exec("create exception E_ROM_TESTE 'falha do teste'");
     exec(
         "create trigger T_ROM_TESTE for MOVENTREGA1 before insert as begin "
@@ -219,6 +222,75 @@ TEST_F(RomaneioTest, AFailedSaveKeepsTheListAndMayBePressedAgain)
     EXPECT_FALSE(form.altering());
     EXPECT_EQ(count("MOVENTREGA1", "where N_VENDAS = 60 and I_VENDAS in (601, 602)"), 0);
     EXPECT_EQ(count("MOVENTREGA1", "where N_VENDAS = 60"), 2);
+}
+
+class RomaneioTwoSeats : public RomaneioTest {};
+
+// Two seats alter one romaneio: the other seat changes the cuba's quantity
+// and saves; this seat, which deleted the bancada, is refused on "&Gravar"
+// (its copy would put the old quantity back), keeps what it typed and stays
+// altering; after "&Cancelar" and a new "&Consultar" it saves over what the
+// other seat stored.
+TEST_F(RomaneioTwoSeats, ASaveOverAnotherSeatsSaveIsRefusedAndKeepsTheCopy)
+{
+    TF_Vendas_and form(nullptr, ctx);
+    form.show();
+    consult(form, 60);
+    form.BitBtn4Click();
+    ASSERT_TRUE(form.altering());
+
+    auto other = openAnother();
+    constexpr int kOtherUser = 8;
+    {
+        Romaneio elsewhere(*other, kOtherUser);
+        ASSERT_TRUE(elsewhere.load(60));
+        kit::db::Transaction tr(*other);
+        kit::db::execute(tr,
+                         QStringLiteral("update X_MOVITEMP set QTDE = 4, TOTAL_VISTA = 200 "
+                                        "where USUARIO = :u and DESCRICAO = 'CUBA'"),
+                         {{QStringLiteral("u"), kOtherUser}});
+        tr.commit();
+        RomaneioSaveInput in{60,
+                             QStringLiteral("1"),
+                             QStringLiteral("ANA"),
+                             QStringLiteral("PEDRO"),
+                             QStringLiteral("PEDRO"),
+                             QStringLiteral("LUCIA"),
+                             QDate(2025, 4, 2)};
+        in.version = elsewhere.loadedVersion();
+        ASSERT_TRUE(elsewhere.save(in).has_value());
+    }
+
+    clickItem(form, QStringLiteral("BANCADA"));
+    form.cmdExcluirClick();
+    form.ui->Edit2->setText(QStringLiteral("ANA MARIA"));
+    prompts->expectInformation(kit::ui::kSaveFailedCapital + u'\n' + kit::db::kRowChangedText);
+    form.ui->BitBtn2->click();
+    // The other seat's save stands whole.
+    EXPECT_EQ(count("MOVENTREGA1", "where N_VENDAS = 60 and DESCRICAO = 'CUBA' and QTDE = 4"), 1);
+    EXPECT_EQ(count("MOVENTREGA1", "where N_VENDAS = 60 and DESCRICAO = 'BANCADA'"), 1);
+    EXPECT_EQ(Money::fromVariant(scalar("select VALOR from MOVENTREGA where CODIGO = 60")), Money(250));
+    EXPECT_EQ(scalar("select NOMCLI from MOVENTREGA where CODIGO = 60").toString(), QStringLiteral("ANA"));
+    // This seat's copy stays as typed, still altering, and may leave.
+    EXPECT_TRUE(form.altering());
+    EXPECT_EQ(form.tMovitemp.recordCount(), 1);
+    EXPECT_EQ(form.ui->Edit2->text(), QStringLiteral("ANA MARIA"));
+    EXPECT_TRUE(form.ui->BitBtn2->isEnabled());
+    EXPECT_TRUE(form.ui->BitBtn3->isEnabled());
+    // Pressed again, it is refused again: the version kept is the load's.
+    prompts->expectInformation(kit::ui::kSaveFailedCapital + u'\n' + kit::db::kRowChangedText);
+    form.ui->BitBtn2->click();
+    EXPECT_EQ(count("MOVENTREGA1", "where N_VENDAS = 60"), 2);
+
+    form.BitBtn7Click();
+    consult(form, 60);
+    form.BitBtn4Click();
+    clickItem(form, QStringLiteral("BANCADA"));
+    form.cmdExcluirClick();
+    form.ui->BitBtn2->click();
+    EXPECT_FALSE(form.altering());
+    EXPECT_EQ(count("MOVENTREGA1", "where N_VENDAS = 60"), 1);
+    EXPECT_EQ(count("MOVENTREGA1", "where N_VENDAS = 60 and DESCRICAO = 'CUBA' and QTDE = 4"), 1);
 }
 
 TEST(RomaneioItemTotal, ByKindAndUnit)

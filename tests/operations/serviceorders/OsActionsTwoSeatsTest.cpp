@@ -1,0 +1,130 @@
+// The service-order actions of the search and the editor on an O.S. or an
+// item another seat deleted, or moved on, since this seat read it (while a
+// question waited, where the action asks one): each is refused with its
+// reason and writes nothing, never reported as done.
+#include "OsFixture.h"
+
+#include "operations/serviceorders/OsPreparation.h"
+#include "operations/serviceorders/OsSave.h"
+#include "operations/serviceorders/OsStatusActions.h"
+#include "operations/serviceorders/OsWorkflow.h"
+
+#include "kit/db/Database.h"
+#include "kit/db/RowChanged.h"
+#include "kit/ui/CommitOrTell.h"
+
+#include <functional>
+
+using namespace operations::serviceorders;
+
+namespace {
+
+class OsActionsTwoSeats : public ostest::OsTest {};
+
+TEST_F(OsActionsTwoSeats, AnActionOnAnOsChangedOrDeletedMeanwhileIsRefused)
+{
+    const QString osGone = QStringLiteral(
+        "delete from MOVENTREGA1 where N_VENDAS = 40; "
+        "delete from MOVENTREGA where CODIGO = 40");
+    const QString itemGone = QStringLiteral("delete from MOVENTREGA1 where I_VENDAS = 503");
+    const QDate day(2025, 3, 10);
+    struct Case {
+        const char* what;
+        QString before;    // the O.S. as this seat read it
+        QString question;  // the action's question (empty: none); seat B writes while it waits
+        QString seatB;
+        std::function<void()> act;
+        QString refusal;
+        QString left = {};  // the header as the other seat left it (none: as read)
+    };
+    const auto state = [this] {
+        return scalar(
+                   "select coalesce(LIBERA, '') || '|' || coalesce(AUTORIZA, '') || '|' || "
+                   "coalesce(cast(DT_CONCLUSAO as varchar(24)), '') from MOVENTREGA")
+            .toString();
+    };
+    const Case cases[] = {
+        {"conclusion", {}, {}, osGone, [&] { OsStatusActions(db()).conclude(40, day); }, kit::db::kRowDeletedText},
+        {"conclusion reversed", QStringLiteral("update MOVENTREGA set DT_CONCLUSAO = '2025-03-02'"), kEstornaConclusao,
+         osGone, [&] { OsStatusActions(db()).conclude(40, day); }, kit::db::kRowDeletedText},
+        {"item concluded",
+         {},
+         {},
+         itemGone,
+         [&] { OsStatusActions(db()).toggleItem(503, day); },
+         kit::db::kRowDeletedText},
+        {"item conclusion reversed", QStringLiteral("update MOVENTREGA1 set DT_CONCLUSAO = '2025-03-02'"), kEstornaItem,
+         itemGone, [&] { OsStatusActions(db()).toggleItem(503, day); }, kit::db::kRowDeletedText},
+        {"delivery date",
+         {},
+         {},
+         osGone,
+         [&] { OsStatusActions(db()).deliveryDate(40, day); },
+         kit::db::kRowDeletedText},
+        {"project approved",
+         {},
+         {},
+         osGone,
+         [&] { OsStatusActions(db()).approveProject(40, day, 5); },
+         kit::db::kRowDeletedText},
+        {"conferred",
+         {},
+         kConfirmaConferencia,
+         osGone,
+         [&] { OsWorkflow(ctx).confer(40, day); },
+         kit::db::kRowDeletedText},
+        {"back to initial", QStringLiteral("update MOVENTREGA set LIBERA = '1'"), kConfirmaRetornoInicial,
+         QStringLiteral("update MOVENTREGA set AUTORIZA = '1' where CODIGO = 40"),
+         [&] { OsWorkflow(ctx).backToInitial(40); }, kit::db::kRowChangedText, QStringLiteral("1|1|")},
+        {"back to conferred", QStringLiteral("update MOVENTREGA set LIBERA = '1', AUTORIZA = '1'"),
+         kConfirmaRetornoLiberado, QStringLiteral("update MOVENTREGA set AUTORIZA = null where CODIGO = 40"),
+         [&] { OsWorkflow(ctx).backToConferred(40); }, kit::db::kRowChangedText, QStringLiteral("1||")},
+        {"forecast", {}, {}, osGone, [&] { OsWorkflow(ctx).setForecast(40, day); }, kit::db::kRowDeletedText},
+    };
+    auto other = openAnother();
+    const auto elsewhere = [&](const QString& statements) {
+        for (const QString& sql : statements.split(QStringLiteral("; "))) {
+            kit::db::Transaction t(*other);
+            kit::db::execute(t, sql);
+            t.commit();
+        }
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        exec("delete from MOVENTREGA1");
+        exec("delete from MOVENTREGA");
+        storeOs(40, 1532, 1);
+        storeItem(503, 40, "2", 1);
+        if (!c.before.isEmpty())
+            exec(c.before);
+        const QString before = state();
+        if (c.question.isEmpty())
+            elsewhere(c.seatB);
+        else
+            prompts->expectConfirm(c.question, true).meanwhile([&] { elsewhere(c.seatB); });
+        if (c.question == kEstornaConclusao)
+            prompts->expectConfirm(kEstornaParciais, true);
+        try {
+            c.act();
+            ADD_FAILURE() << "reported done";
+        } catch (const kit::db::RowChangedError& e) {
+            EXPECT_EQ(e.message(), c.refusal);
+        }
+        // The O.S. as this seat read it, or as the other seat left it.
+        if (count("MOVENTREGA") > 0)
+            EXPECT_EQ(state(), c.left.isNull() ? before : c.left);
+        EXPECT_TRUE(scalar("select max(ENTREGA) from MOVENTREGA").isNull());
+        EXPECT_EQ(count("MOVENTREGA1", "where DT_CONCLUSAO = :d", {{"d", day}}), 0);
+    }
+
+    // "Corrigir" of an item another seat deleted while the question waited.
+    exec("delete from MOVENTREGA1");
+    storeItem(503, 40, "2", 1);
+    scratch(1, {{"ITEM_IND", 503}, {"QTDE", 1}});
+    prompts->expectConfirm(kConfirmaCorrecao, true).meanwhile([&] { elsewhere(itemGone); });
+    prompts->expectInformation(kErroGravacao + u'\n' + kit::db::kRowDeletedText);
+    EXPECT_FALSE(OsPreparation(db(), kUser).correctOverDelivery(1, 503));
+    EXPECT_EQ(count("X_MOVITEMP", "where TIPO_ITEM = 'E'"), 0);
+}
+
+}  // namespace
