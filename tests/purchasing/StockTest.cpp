@@ -252,6 +252,33 @@ TEST_F(StockDeliveriesTest, AutomaticAdjustmentFollowsTheCardsRule)
     EXPECT_DOUBLE_EQ(form.ui->RealEdit3->value(), 7.5);
 }
 
+// "Ajuste do Estoque Disponível" with position 58 on: its card counts the
+// completed service order as every card does, so a physical correction from
+// it ends where the next card shows it.
+TEST_F(StockDeliveriesTest, TheRecomputesCardCorrectsThePhysicalByTheCardsRule)
+{
+    purchasing::Context ctx = context();
+    ctx.controle1 = controle1("58 53");
+    testsupport::ScriptedPromptsGuard prompts;
+    TF_Movestoque form(ctx);
+    form.BitBtn4Click();
+    EXPECT_DOUBLE_EQ(form.ui->RealEdit1->value(), 6);  // 10 received, 4 m² completed by 04/03
+    EXPECT_DOUBLE_EQ(form.card().set().fieldAt(0, QStringLiteral("EST_FISICO")).asDouble(), 6);
+    EXPECT_DOUBLE_EQ(saldo(1), 7.5);
+    form.ui->RadioButton1->setChecked(true);
+    form.ui->RealEdit2->setValue(8);
+    form.ui->MaskEdit3->setDate(QDate(2024, 3, 5));
+    form.ui->Edit4->setText(QStringLiteral("INVENTARIO"));
+    prompts->expectConfirm(QStringLiteral("Confirma a Alteração?"), true);
+    form.Button1Click();
+    EXPECT_DOUBLE_EQ(scalar(QStringLiteral("select QTDE_F from MOVESTOQUE")).toDouble(), -2);
+    form.ui->MaskEdit1->setDate(QDate(2024, 3, 1));
+    form.ui->MaskEdit2->setDate(QDate(2024, 3, 31));
+    form.BitBtn1Click();
+    EXPECT_DOUBLE_EQ(form.ui->RealEdit1->value(), 8);
+    EXPECT_DOUBLE_EQ(saldo(1), 7.5);
+}
+
 TEST_F(StockDeliveriesTest, CardGridColoursColumnsByOrigin)
 {
     TF_Movestoque form(context());

@@ -65,6 +65,18 @@ void moveAmount(kit::db::Transaction& tr, int codigo, const QString& from, const
     }
 }
 
+QString codeWritten(const CashRow& asRead, Journal j, const Correction& c)
+{
+    // The list holds the expense chart only: an expense takes the code chosen
+    // there. A receipt keeps the revenue code it was posted under (a rent
+    // credited under its own code stays in that code's listings); "1010", the
+    // receipts' code, only for a posting that carries none.
+    if (j == Journal::Debit)
+        return c.plan;
+    const QString own = asRead.plconText().trimmed();
+    return own.isEmpty() ? kReceita : asRead.plconText();
+}
+
 }  // namespace
 
 QString periodSql()
@@ -161,7 +173,7 @@ ledger::ActionEnd correct(kit::db::Database& db, const CashRow& asRead, Journal 
                  {QStringLiteral("hoje"), who.today},
                  {QStringLiteral("st"), QString::fromUtf8("Alteração")},
                  {QStringLiteral("c"), asRead.codigo}});
-            const QString cashPlan = j == Journal::Debit ? c.plan : kReceita;
+            const QString cashPlan = codeWritten(asRead, j, c);
             QVariantMap cash = newParams(c, cashPlan);
             cash.insert(QStringLiteral("c"), asRead.codigo);
             kit::db::execute(tr, QStringLiteral("update CAIXA") + kSetNew, cash);
@@ -169,7 +181,7 @@ ledger::ActionEnd correct(kit::db::Database& db, const CashRow& asRead, Journal 
             if (!journal || j == Journal::None)
                 return;
             // The journal row found at loading, still as it was found.
-            QVariantMap row = newParams(c, j == Journal::Debit ? c.plan : kReceita);
+            QVariantMap row = newParams(c, cashPlan);
             row.insert(QStringLiteral("c"), *journal);
             row.insert(QStringLiteral("oc"), asRead.conta);
             row.insert(QStringLiteral("oh"), asRead.hist);

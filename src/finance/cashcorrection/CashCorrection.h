@@ -72,9 +72,9 @@ struct Who {
 };
 
 // "Gravar" after "Confirma Alterar este Lançamento?)": the MOD_CAIXA copy,
-// the posting (an expense takes the chosen code, anything else "1010"), the
-// journal row found at loading (`journal`, its CODIGO; the debit row the
-// chosen code, the credit row "1010") and, when the account changes, the
+// the posting and the journal row found at loading (`journal`, its CODIGO),
+// both under one code (an expense the chosen one; any other
+// posting its own, "1010" when it has none), and, when the account changes, the
 // posting's CREDI - DEBIT taken from the old account's SALDO to the new one's.
 ledger::ActionEnd correct(kit::db::Database& db, const CashRow& asRead, Journal j, std::optional<int> journal,
                           const Correction& c, const Who& who);

@@ -21,16 +21,23 @@ QString receiptHistory(const QString& documento, const QDate& dtven)
     return QStringLiteral("Inclusão do Cheque n. %1 vcto = %2").arg(documento, kit::text::formatDate(dtven));
 }
 
-bool valueOrNumberChanged(kit::db::Transaction& tr, int codigo, const ReceivedCheque& c)
+}  // namespace
+
+ChequeFigures storedFigures(kit::db::Transaction& tr, int codigo)
 {
     kit::db::Query q(tr, QStringLiteral("select VALOR, DOCUMENTO from CHEQUES where CODIGO = :c"));
     q.bind(QStringLiteral("c"), codigo);
     q.open();
-    return q.field(QStringLiteral("VALOR")).money() != c.valor ||
-           q.field(QStringLiteral("DOCUMENTO")).asString().trimmed() != c.documento.left(10).trimmed();
+    return {q.field(QStringLiteral("VALOR")).money(), q.field(QStringLiteral("DOCUMENTO")).asString()};
 }
 
-}  // namespace
+bool keptFiguresChanged(kit::db::Transaction& tr, int codigo, const ChequeFigures& before, const ChequeFigures& after)
+{
+    // the number as the column keeps it (ten characters)
+    const bool changed =
+        before.valor != after.valor || before.documento.left(10).trimmed() != after.documento.left(10).trimmed();
+    return changed && chequeKept(tr, codigo);
+}
 
 bool isDuplicate(kit::db::Transaction& tr, const QString& banco, const QString& documento, std::optional<int> except)
 {
@@ -139,7 +146,7 @@ bool saveCheque(const registers::Context& ctx, std::optional<int> codigo, const 
             // A cheque already handed over, written off or whose receipt
             // stands in the cash book keeps the value and number those rows
             // were written with; the rest may still be corrected.
-            if (chequeKept(tr, *codigo) && valueOrNumberChanged(tr, *codigo, c))
+            if (keptFiguresChanged(tr, *codigo, storedFigures(tr, *codigo), {c.valor, c.documento}))
                 throw ledger::Refused(kChequeNaoAltera);
             const int written = kit::db::execute(
                 tr,

@@ -62,6 +62,17 @@ void guardChequeNumbers(kit::db::Transaction& tr);
 // deleting it would leave the payment, the transfer or the cash book with a
 // cheque nobody has. As `tr` sees it; a cheque no longer there is not kept.
 bool chequeKept(kit::db::Transaction& tr, int codigo);
+// What a kept cheque's postings and transfers were written with: its value
+// and number, which no window changes afterwards (kChequeNaoAltera).
+struct ChequeFigures {
+    Money valor;
+    QString documento;
+};
+ChequeFigures storedFigures(kit::db::Transaction& tr, int codigo);
+// A change from `before` to `after` touches the value or number of a kept
+// cheque. Asked in the save's transaction with the cheque's row held, so
+// no seat hands it over or posts it in between.
+bool keptFiguresChanged(kit::db::Transaction& tr, int codigo, const ChequeFigures& before, const ChequeFigures& after);
 // In the delete's transaction, after the question: holds the cheque's row
 // and reads it again. False when it is kept (nothing deleted); throws
 // RowChangedError when another seat deleted it meanwhile.

@@ -106,7 +106,21 @@ void TF_Cheques::setup()
         ds.setValue(QStringLiteral("VALOR"), QVariant(inst_.valorPa));
         ds.setValue(QStringLiteral("PEDIDO"), inst_.cVenda);
     };
-    core().fillBeforePost = [this](kit::db::DataSet& ds) { ds.setValue(QStringLiteral("CLIENTE"), inst_.cCliente); };
+    core().fillBeforePost = [this](kit::db::DataSet& ds) {
+        ds.setValue(QStringLiteral("CLIENTE"), inst_.cCliente);
+        alteredFrom_.reset();
+        if (ds.state() == kit::db::DataSet::State::Edit)
+            alteredFrom_ = figuresAsRead();
+    };
+    // The post holds the cheque's row: a cheque another seat handed over or
+    // posted since the check before the question keeps its value and number.
+    core().withinSave = [this](kit::db::Transaction& tr) {
+        if (!alteredFrom_)
+            return;
+        const int codigo = query().field(QStringLiteral("CODIGO")).asInt();
+        if (keptFiguresChanged(tr, codigo, *alteredFrom_, storedFigures(tr, codigo)))
+            throw kit::db::DbError(kChequeNaoAltera);
+    };
     core().checkBeforeSave = [this] { return chequeTyped(); };
     setupPattern({.first = ui->DBEdit1, .editable = all, .blank = all});
     for (QWidget* w : std::initializer_list<QWidget*>{ui->DBEdit5, ui->DBEdit6, ui->DBEdit8, ui->DBEdit9, ui->DBEdit10})
@@ -176,7 +190,22 @@ bool TF_Cheques::chequeTyped()
         ui->DBEdit9->setFocus();
         return false;
     }
+    // A cheque handed over, written off, transferred or posted keeps the
+    // value and number its rows were written with.
+    if (query().state() == kit::db::DataSet::State::Edit &&
+        keptFiguresChanged(core().transaction(), query().field(QStringLiteral("CODIGO")).asInt(), figuresAsRead(),
+                           {ui->DBEdit9->money(), ui->DBEdit7->text()})) {
+        kit::ui::prompts().information(kChequeNaoAltera);
+        ui->DBEdit9->setFocus();
+        return false;
+    }
     return true;
+}
+
+ChequeFigures TF_Cheques::figuresAsRead()
+{
+    return {kit::text::Money::fromVariant(query().oldValue(QStringLiteral("VALOR"))),
+            query().oldValue(QStringLiteral("DOCUMENTO")).toString()};
 }
 
 void TF_Cheques::chooseBank()

@@ -3,11 +3,13 @@
 // cheque starts from the instalment's drawer, dates, value and order.
 #pragma once
 
+#include "finance/cheques/ChequeRegister.h"
 #include "finance/receivables/Instalment.h"
 #include "kit/ui/FormGlobal.h"
 #include "registers/pattern/RegisterForm.h"
 
 #include <memory>
+#include <optional>
 
 namespace Ui {
 class TF_Cheques;
@@ -47,11 +49,15 @@ private:
     void setup();
     void chooseBank();
     bool chequeTyped();
+    // The altered cheque's value and number as the list read them.
+    ChequeFigures figuresAsRead();
     // Entering one of the boxes the instalment fills, while a cheque is
     // entered or altered.
     void boxEntered(QWidget* box);
 
     receivables::Instalment inst_;
+    // What the alteration being saved began from; empty for a new cheque.
+    std::optional<ChequeFigures> alteredFrom_;
     kit::ui::FormGlobalBinding<TF_Cheques> global_{F_Cheques, this};
 };
 

@@ -158,14 +158,13 @@ void TF_Lanchec::rowReached()
     const QVariant reached = Qy_Cheques_->value(QStringLiteral("CODIGO"));
     if (reached == hold_.key())
         return;
-    if (!boxesValid()) {
+    if (!boxesValid() || !writeBoxes(hold_.key())) {
         // The row left cannot take what its boxes hold: the grid stays on it.
         goingBack_ = true;
         Qy_Cheques_->locate(QStringLiteral("CODIGO"), hold_.key());
         goingBack_ = false;
         return;
     }
-    writeBoxes(hold_.key());
     hold_.retarget(reached);
     cadastroModo_.clear();  // the boxes take the row reached
     loadEdits();
@@ -188,10 +187,24 @@ bool TF_Lanchec::boxesValid()
         ui->RealEdit1->setFocus();
         return false;
     }
+    // A cheque handed over, written off, transferred or posted keeps the
+    // value and number its rows were written with.
+    const QVariant codigo = hold_.active() ? hold_.key() : QVariant();
+    if (!codigo.isNull() &&
+        keptFiguresChanged(*tr_, codigo.toInt(), storedFigures(*tr_, codigo.toInt()), typedFigures())) {
+        prompts().information(kChequeNaoAltera);
+        ui->RealEdit1->setFocus();
+        return false;
+    }
     return true;
 }
 
-void TF_Lanchec::writeBoxes(const QVariant& codigo)
+ChequeFigures TF_Lanchec::typedFigures() const
+{
+    return {ui->RealEdit1->money(), ui->Edit7->text()};
+}
+
+bool TF_Lanchec::writeBoxes(const QVariant& codigo)
 {
     QVariantMap v{{QStringLiteral("cli"), order_.client},
                   {QStringLiteral("banco"), ui->Edit4->text().left(5)},
@@ -211,7 +224,15 @@ void TF_Lanchec::writeBoxes(const QVariant& codigo)
                            "DOCUMENTO, DATA, DTVEN, VALOR, PEDIDO) values (gen_id(GEN_CHEQUES_ID, 1), :cli, "
                            ":banco, :nbanco, :ag, :conta, :emit, :doc, :data, :dtven, :valor, :pedido)"),
             v);
-        return;
+        return true;
+    }
+    // Asked again with the row held: another seat may have used the cheque
+    // since the boxes were checked.
+    kit::db::execute(*tr_, QStringLiteral("update CHEQUES set CODIGO = CODIGO where CODIGO = :c"),
+                     {{QStringLiteral("c"), codigo}});
+    if (keptFiguresChanged(*tr_, codigo.toInt(), storedFigures(*tr_, codigo.toInt()), typedFigures())) {
+        prompts().information(kChequeNaoAltera);
+        return false;
     }
     v.insert(QStringLiteral("c"), codigo);
     kit::db::execute(
@@ -220,6 +241,7 @@ void TF_Lanchec::writeBoxes(const QVariant& codigo)
                        "CONTA = :conta, EMITENTE = :emit, DOCUMENTO = :doc, DATA = :data, DTVEN = :dtven, "
                        "VALOR = :valor, PEDIDO = :pedido where CODIGO = :c"),
         v);
+    return true;
 }
 
 void TF_Lanchec::browsing(bool pending)
@@ -298,9 +320,8 @@ void TF_Lanchec::ExcluirClick()
 void TF_Lanchec::ConfirmarClick()
 {
     if (!cadastroModo_.isEmpty()) {
-        if (!boxesValid())
+        if (!boxesValid() || !writeBoxes(hold_.key()))
             return;
-        writeBoxes(hold_.key());
         if (!kit::ui::commitOrTell(*tr_))
             return;
     } else {

@@ -4,6 +4,7 @@
 // them.
 #pragma once
 
+#include "finance/cheques/ChequeRegister.h"
 #include "finance/cheques/OrderCheques.h"
 #include "kit/ui/EditHold.h"
 #include "kit/ui/FormGlobal.h"
@@ -58,10 +59,14 @@ private:
     // The grid moved: while a cheque is altered, the row left keeps the
     // values typed for it and the row reached fills the boxes.
     void rowReached();
-    // The boxes checked (the two dates) and written into the cheque
-    // `codigo`, or into a new one, in the window's pending work.
+    // The boxes checked (the two dates, the value, and a kept cheque's value
+    // and number unchanged) and written into the cheque `codigo`, or into a
+    // new one, in the window's pending work.
     bool boxesValid();
-    void writeBoxes(const QVariant& codigo);
+    // False (told) when the boxes would change a kept cheque's value or
+    // number, read again under the cheque's lock; nothing written then.
+    bool writeBoxes(const QVariant& codigo);
+    ChequeFigures typedFigures() const;
     void chooseBank();
 
     OrderFacts order_;

@@ -61,6 +61,10 @@ TitleHistories journalHistories(const Title& t)
 
 void writePreCheque(kit::db::Transaction& tr, const PreCheque& c)
 {
+    // The cheques to clear are listed by due date: a cheque without one
+    // would never be cleared nor reach the bank's balance.
+    if (!c.dtven.isValid())
+        refuseSettlement(kInformarData);
     kit::db::Query a(tr, QStringLiteral("select BANCO, DESCRI, AGENCIA from CONTAS where CONTA = :c"));
     a.bind(QStringLiteral("c"), c.conta);
     a.open();

@@ -87,7 +87,7 @@ TitleHistories cashBookHistories(const Title& t);
 TitleHistories journalHistories(const Title& t);
 
 // One own post-dated cheque (PRED, "0" issued) in the caller's transaction;
-// an unknown account is refused.
+// an unknown account, or a cheque without its due date, is refused.
 void writePreCheque(kit::db::Transaction& tr, const PreCheque& c);
 
 // The audit lines of a payment, a batch and a reversal.

@@ -45,8 +45,10 @@ PagarStatement pagarStatement(const PagarSearch& s)
         st.params.insert(QStringLiteral("xClassificacao"), s.classificacao);
     }
     if (!s.formaPgto.isEmpty()) {
+        // A title keeps the form's name cut to its column: a longer name
+        // is looked for as it was stored.
         st.sql += QStringLiteral(" and FORPGTO = :xForPgto");
-        st.params.insert(QStringLiteral("xForPgto"), s.formaPgto);
+        st.params.insert(QStringLiteral("xForPgto"), s.formaPgto.left(kForPgtoWidth));
     }
     st.sql += QStringLiteral(" order by ") + groupField(s.ordem);
     return st;

@@ -14,6 +14,9 @@ enum class PagarData { Lancamento, Vencimento, Pagamento };
 enum class PagarSituacao { Todas, Pagas, Abertas };
 enum class PagarOrdem { Lancamento, Vencimento, Pagamento, Fornecedor };
 
+// CONTASP.FORPGTO keeps the first 20 characters of the form's name.
+inline constexpr int kForPgtoWidth = 20;
+
 struct PagarSearch {
     PagarData tipoData = PagarData::Vencimento;
     QDate dataIni;

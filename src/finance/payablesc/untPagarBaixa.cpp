@@ -137,6 +137,10 @@ void TfrmPagarBaixa::btnSalvarClick()
     }
     if (!dateGiven(ui->edtDataPgto, ui->lblDataPgto))
         return;
+    // an own cheque is followed and cleared by its due date: one without it
+    // would never show among the cheques to clear
+    if (!p.cheque.isEmpty() && !dateGiven(ui->edtChequeData, ui->lblChequeData))
+        return;
     if (!quita(p) && !kit::ui::prompts().confirm(kBaixaParcial, QStringLiteral("Confirmação"))) {
         ui->edtValorPago->setFocus();
         return;

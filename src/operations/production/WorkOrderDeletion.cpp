@@ -14,6 +14,25 @@ namespace operations::production {
 
 using kit::db::Query;
 
+namespace {
+
+// An O.S. item a delivery order carried some of (partly or wholly
+// delivered). A delivery order's own items carry what they deliver in the
+// same columns, and an installation order's copy what its O.S. held: only a
+// service order's items are asked, the ones delivery orders are made from.
+bool carriesDeliveries(kit::db::Transaction& tr, int codigo)
+{
+    return kit::db::scalar(tr,
+                           QStringLiteral("select count(*) from MOVENTREGA1 i join MOVENTREGA o on o.CODIGO = "
+                                          "i.N_VENDAS where i.N_VENDAS = :c and o.TIPO = '1' and "
+                                          "o.TIPO_V is distinct from '1' and "
+                                          "(i.LIQUIDACAO in ('P', 'E') or i.QTDE_E > 0)"),
+                           {{QStringLiteral("c"), codigo}})
+               .toInt() > 0;
+}
+
+}  // namespace
+
 WorkOrderDeletionResult WorkOrderDeletion::remove(int codigo)
 {
     kit::db::Database& db = ctx_.database();
@@ -34,6 +53,11 @@ WorkOrderDeletionResult WorkOrderDeletion::remove(int codigo)
         }
         nVenda = h.field(QStringLiteral("N_VENDA")).asInt();
         nomcli = h.field(QStringLiteral("NOMCLI")).asString();
+        h.close();
+        if (carriesDeliveries(look, codigo)) {
+            kit::ui::prompts().information(kOsComEntrega);
+            return WorkOrderDeletionResult::NotDeleted;
+        }
     }
     if (!kit::ui::prompts().confirm(QStringLiteral("Tem certeza que deseja excluir este lançamento?")))
         return WorkOrderDeletionResult::NotDeleted;
@@ -70,6 +94,13 @@ WorkOrderDeletionResult WorkOrderDeletion::remove(int codigo)
                        again.field(QStringLiteral("TIPO_V")).asString().trimmed() == QLatin1String("1");
         orcOrigem = again.field(QStringLiteral("ORC_ORIGEM")).value();
         sequencia = again.field(QStringLiteral("SEQUENCIA")).value();
+    }
+    // A delivery order made from this O.S. while the question was on screen
+    // (its save holds the O.S. as this deletion now does).
+    if (carriesDeliveries(tr, codigo)) {
+        tr.rollback();
+        kit::ui::prompts().information(kOsComEntrega);
+        return WorkOrderDeletionResult::NotDeleted;
     }
     const QDateTime now = QDateTime::currentDateTime();
     const QString today = now.date().toString(QStringLiteral("dd/MM/yyyy"));

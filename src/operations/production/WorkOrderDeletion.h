@@ -1,7 +1,8 @@
 // Deleting a service or delivery order that was not authorised: its audit
 // line, the production marks of the sold items it had taken, its items and
 // its header go in one transaction, all or nothing. Its production plan stays.
-// A delivery order gives its O.S. items back what it delivered of them.
+// A delivery order gives its O.S. items back what it delivered of them; an
+// O.S. with items on a delivery order waits for that order's deletion.
 #pragma once
 
 #include "registers/pattern/RegisterContext.h"
@@ -9,6 +10,11 @@
 namespace operations::production {
 
 inline const QString kOsAutorizada = QStringLiteral("Ordem de Serviço Autorizada, Não Pode Ser Excluida");
+
+// An O.S. whose items went, in part or whole, on a delivery order: deleting
+// it would free goods already delivered for a new O.S.
+inline const QString kOsComEntrega =
+    QStringLiteral("Esta O.S. possui itens em ordem de entrega; exclua antes a ordem de entrega.");
 
 // Another seat deleted the document since the list was read.
 inline const QString kOrdemJaExcluida = QStringLiteral("Esta ordem já foi excluída.");

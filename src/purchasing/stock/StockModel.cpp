@@ -27,12 +27,6 @@ DeliveredRule deliveredRule(const QString& controle1)
     return DeliveredRule::DeliveredDeliveries;
 }
 
-DeliveredRule deliveredRuleWithout58(const QString& controle1)
-{
-    return kit::text::charAt(controle1, 53) == u'V' ? DeliveredRule::IssuedDeliveries
-                                                    : DeliveredRule::DeliveredDeliveries;
-}
-
 namespace {
 
 // The date condition of `column` (leading " and ..."), binding :d.

@@ -33,9 +33,6 @@ namespace purchasing::stock {
 
 enum class DeliveredRule { CompletedServiceOrders, IssuedDeliveries, DeliveredDeliveries };
 DeliveredRule deliveredRule(const QString& controle1);
-// The same without position 58: the recompute and the automatic adjustment
-// count the delivery orders whatever that switch says.
-DeliveredRule deliveredRuleWithout58(const QString& controle1);
 
 // Rows counted: all dates, those before a day, or those up to a day included.
 struct Cutoff {

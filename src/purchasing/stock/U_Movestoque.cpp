@@ -265,14 +265,16 @@ void TF_Movestoque::BitBtn4Click()
     if (list.isEmpty())
         return;
     clearBalances();
-    // The opening balances before tomorrow, the delivered figure by position
-    // 53 only; the card ends on the last product's opening line.
+    // The opening balances before tomorrow; the card ends on the last
+    // product's opening line. Its physical balance counts deliveries by the
+    // card's own rule (position 58 included), as every later card does, so a
+    // "Confirma" from it corrects the physical stock those cards show.
     kit::db::DataSet& set = products_->set();
     const int last = int(list.size()) - 1;
     const QString descricao = set.fieldAt(last, QStringLiteral("DESCRICAO")).asString();
     // The card shown is the opening line of a card of tomorrow alone.
     const CardSpec spec{ctx_.user(), set.fieldAt(last, QStringLiteral("LINHA")).asString() == QLatin1String("1"),
-                        tomorrow, tomorrow, deliveredRuleWithout58(ctx_.controle1)};
+                        tomorrow, tomorrow, deliveredRule(ctx_.controle1)};
     Card opening;
     opening.end = recomputeAvailable(
         ctx_.database(), list, tomorrow,

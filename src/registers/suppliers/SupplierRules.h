@@ -89,6 +89,10 @@ inline const shell::CepColumns kSupplierCep{.street = QStringLiteral("ENDERECO")
                                             .city = QStringLiteral("CIDADE"),
                                             .state = QStringLiteral("UF")};
 
+// "Pesquisar CNPJ" with a number the service does not know: told, and the
+// supplier keeps every field as it is.
+inline const QString kCnpjNaoEncontrado = QStringLiteral("CNPJ não encontrado.");
+
 // Writes a CNPJ look-up into the row (the CNPJ box rewritten in its mask).
 void applyCnpj(kit::db::DataSet& row, const QString& digits, const shell::TResultCNPJ& found);
 

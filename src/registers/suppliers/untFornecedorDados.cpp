@@ -135,8 +135,14 @@ void TfrmFornecedorDados::pesquisarCnpj()
     QString digits = box;
     digits.remove(u'.').remove(u'-').remove(u'/');
     shell::TResultCNPJ found;
-    if (shell::consultaCNPJ(digits, found) == shell::LookupOutcome::Failed)
+    switch (shell::consultaCNPJ(digits, found)) {
+    case shell::LookupOutcome::Failed: return;
+    case shell::LookupOutcome::NotFound:
+        // what was typed or stored stays: an unknown number empties nothing
+        prompts().error(kCnpjNaoEncontrado);
         return;
+    case shell::LookupOutcome::Found: break;
+    }
     applyCnpj(q, digits.trimmed(), found);
 }
 

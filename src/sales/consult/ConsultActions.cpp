@@ -8,6 +8,7 @@
 #include "kit/db/Error.h"
 #include "kit/db/Query.h"
 #include "kit/db/Transaction.h"
+#include "kit/db/UpdateOne.h"
 
 #include <QList>
 
@@ -26,6 +27,13 @@ QString documentText(kit::db::Transaction& tr, int codigo, const char* column)
                            QStringLiteral("select %1 from MOVIMENTO where CODIGO = :codigo").arg(QLatin1String(column)),
                            doc(codigo))
         .toString();
+}
+
+// The document the command is about, taken: gone meanwhile (another seat
+// deleted it or sent it to the archive), the command is refused.
+void takeDocument(kit::db::Transaction& tr, int codigo)
+{
+    kit::db::updateOne(tr, QStringLiteral("update MOVIMENTO set CODIGO = CODIGO where CODIGO = :codigo"), doc(codigo));
 }
 
 }  // namespace
@@ -70,6 +78,9 @@ QString ConsultActions::toggleMark(int codigo, QChar mark)
 {
     QString refusal;
     inTransaction([&](kit::db::Transaction& tr) {
+        // Taken before it is read: gone meanwhile, it is told so; marked at
+        // the same moment on another seat, the two toggles follow each other.
+        takeDocument(tr, codigo);
         if (documentText(tr, codigo, "TIPO") != QLatin1String("1")) {
             refusal = kNaoOrcamento;
             return;
@@ -88,7 +99,7 @@ void ConsultActions::saveComment(int codigo, const QString& text)
     inTransaction([&](kit::db::Transaction& tr) {
         QVariantMap p = doc(codigo);
         p.insert(QStringLiteral("t"), text.left(250));
-        kit::db::execute(tr, QStringLiteral("update MOVIMENTO set COMENTARIO = :t where CODIGO = :codigo"), p);
+        kit::db::updateOne(tr, QStringLiteral("update MOVIMENTO set COMENTARIO = :t where CODIGO = :codigo"), p);
     });
 }
 
@@ -97,7 +108,7 @@ void ConsultActions::saveRemarks(int codigo, const QString& text)
     inTransaction([&](kit::db::Transaction& tr) {
         QVariantMap p = doc(codigo);
         p.insert(QStringLiteral("t"), text.left(250));
-        kit::db::execute(tr, QStringLiteral("update MOVIMENTO set OBS = :t where CODIGO = :codigo"), p);
+        kit::db::updateOne(tr, QStringLiteral("update MOVIMENTO set OBS = :t where CODIGO = :codigo"), p);
     });
 }
 
@@ -250,31 +261,10 @@ QString ConsultActions::changeDate(int codigo, const QDate& date, const QDate& t
     inTransaction([&](kit::db::Transaction& tr) {
         QVariantMap p = doc(codigo);
         p.insert(QStringLiteral("d"), QDateTime(date, QTime(0, 0)));
-        kit::db::execute(tr, QStringLiteral("update MOVIMENTO set DATA = :d where CODIGO = :codigo"), p);
+        kit::db::updateOne(tr, QStringLiteral("update MOVIMENTO set DATA = :d where CODIGO = :codigo"), p);
         kit::db::execute(tr, QStringLiteral("update MOVIMENTO1 set DATA = :d where N_VENDAS = :codigo"), p);
     });
     return {};
-}
-
-void ConsultActions::saveAddress(int codigo, const WorkSiteAddress& a)
-{
-    inTransaction([&](kit::db::Transaction& tr) {
-        QVariantMap p = doc(codigo);
-        p.insert(QStringLiteral("endereco"), a.endereco.left(60));
-        p.insert(QStringLiteral("cidade"), a.cidade.left(30));
-        p.insert(QStringLiteral("bairro"), a.bairro.left(30));
-        p.insert(QStringLiteral("uf"), a.uf.left(2));
-        p.insert(QStringLiteral("telefone"), a.telefone.left(20));
-        p.insert(QStringLiteral("obra"), a.obra.left(50));
-        p.insert(QStringLiteral("contato"), a.contato.left(40));
-        p.insert(QStringLiteral("engenheiro"), a.engenheiro.left(40));
-        kit::db::execute(
-            tr,
-            QStringLiteral("update MOVIMENTO set ENDERECO = :endereco, CIDADE = :cidade, BAIRRO = :bairro, "
-                           "UF = :uf, TELEFONE = :telefone, OBRA = :obra, CONTATO = :contato, "
-                           "ENGENHEIRO = :engenheiro where CODIGO = :codigo"),
-            p);
-    });
 }
 
 void ConsultActions::linkWorkSite(int codigo, int workSite)
@@ -282,7 +272,7 @@ void ConsultActions::linkWorkSite(int codigo, int workSite)
     inTransaction([&](kit::db::Transaction& tr) {
         QVariantMap p = doc(codigo);
         p.insert(QStringLiteral("obra"), workSite);
-        kit::db::execute(tr, QStringLiteral("update MOVIMENTO set COD_COLO = :obra where CODIGO = :codigo"), p);
+        kit::db::updateOne(tr, QStringLiteral("update MOVIMENTO set COD_COLO = :obra where CODIGO = :codigo"), p);
         kit::db::execute(tr, QStringLiteral("update CONTASR set C_OBRA = :obra where C_VENDA = :codigo"), p);
     });
 }
@@ -304,10 +294,11 @@ QString ConsultActions::changeArchitect(int codigo, int architect)
         QVariantMap p = doc(codigo);
         p.insert(QStringLiteral("cod"), QString::number(architect));
         p.insert(QStringLiteral("nome"), name);
+        // The order first: gone meanwhile, no RT row is renamed either.
+        kit::db::updateOne(tr, QStringLiteral("update MOVIMENTO set ARQUITETO = :nome where CODIGO = :codigo"), p);
         // Paid and unpaid RT rows alike name the new professional.
         kit::db::execute(
             tr, QStringLiteral("update COMIARQ set CODVEN = :cod, VENDEDOR = :nome where C_VENDA = :codigo"), p);
-        kit::db::execute(tr, QStringLiteral("update MOVIMENTO set ARQUITETO = :nome where CODIGO = :codigo"), p);
     });
     return name;
 }
@@ -322,7 +313,7 @@ void ConsultActions::conclude(int codigo, const QDate& date)
     inTransaction([&](kit::db::Transaction& tr) {
         QVariantMap p = doc(codigo);
         p.insert(QStringLiteral("d"), QDateTime(date, QTime(0, 0)));
-        kit::db::execute(tr, QStringLiteral("update MOVIMENTO set CONCLUSAO = :d where CODIGO = :codigo"), p);
+        kit::db::updateOne(tr, QStringLiteral("update MOVIMENTO set CONCLUSAO = :d where CODIGO = :codigo"), p);
     });
 }
 
@@ -381,17 +372,17 @@ QString ConsultActions::exchangeItem(int codigo, const ItemExchange& x)
             description = productDescription(tr, x.newCode);
         // The item is locked before its product is read: an exchange of the
         // same item on another seat meanwhile either waits its turn here or
-        // has already written the product this one gives back.
-        kit::db::execute(tr,
-                         QStringLiteral("update MOVIMENTO1 set COD_PRODUTO = COD_PRODUTO "
-                                        "where I_VENDAS = :i and N_VENDAS = :codigo"),
-                         {{QStringLiteral("i"), x.item}, {QStringLiteral("codigo"), codigo}});
+        // has already written the product this one gives back. An item gone
+        // meanwhile (the order deleted, or saved again under new keys) is
+        // refused.
+        kit::db::updateOne(tr,
+                           QStringLiteral("update MOVIMENTO1 set COD_PRODUTO = COD_PRODUTO "
+                                          "where I_VENDAS = :i and N_VENDAS = :codigo"),
+                           {{QStringLiteral("i"), x.item}, {QStringLiteral("codigo"), codigo}});
         kit::db::Query item(tr, QStringLiteral("select COD_PRODUTO, QTDE_M2, QTDE, TIPO from MOVIMENTO1 "
                                                "where I_VENDAS = :i and N_VENDAS = :codigo"));
         item.bind(QStringLiteral("i"), x.item).bind(QStringLiteral("codigo"), codigo);
         item.open();
-        if (item.eof())
-            throw kit::db::DbError(QStringLiteral("Item não encontrado."));
         const QString oldCode = item.field(QStringLiteral("COD_PRODUTO")).asString();
         const double area = item.field(QStringLiteral("QTDE_M2")).asDouble();
         const double qty = item.field(QStringLiteral("QTDE")).asDouble();

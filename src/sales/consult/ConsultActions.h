@@ -46,7 +46,8 @@ inline const QString kConfirmaRetorno = QStringLiteral(
     "pedido novamente, tenha\ro valor menor que o valor pago, então será gerado um valor negativo no\rcontas a "
     "receber, e a Comissão e RT, deverão ser acertados manualmente.");
 
-// The job-site fields of "Alterar Endereço e Responsável pela Obra".
+// The job-site fields of "Alterar Endereço e Responsável pela Obra"
+// (AddressEdit.h).
 struct WorkSiteAddress {
     QString endereco, cidade, bairro, uf, telefone, obra, contato, engenheiro;
 };
@@ -83,7 +84,6 @@ public:
     // The new date: refused when later than `today`.
     QString changeDate(int codigo, const QDate& date, const QDate& today = QDate::currentDate());
 
-    void saveAddress(int codigo, const WorkSiteAddress& a);
     void linkWorkSite(int codigo, int workSite);
 
     QString architectRefusal(bool pedidoSelected) const;

@@ -2,6 +2,7 @@
 
 #include "kit/db/DataSetModel.h"
 #include "kit/ui/Actions.h"
+#include "kit/ui/AskedRow.h"
 #include "kit/ui/DateEdit.h"
 #include "kit/ui/DbGrid.h"
 #include "kit/ui/OnExit.h"
@@ -171,9 +172,10 @@ void DocumentBrowser::actOnCurrent(const QString& key, const QString& question, 
     if (k.isNull())
         return;
     reloadItems();
-    if (!kit::ui::prompts().confirm(question))
-        return;
-    act(k.toInt());
+    // The header asked about, or none: gone from the list by the answer, it
+    // is told so and nothing is moved.
+    kit::ui::actOnAskedRow(kit::ui::AskedRow(*headers_, {key}, {k}), question,
+                           [&](const kit::ui::AskedRow&) { act(k.toInt()); });
     listAgain();
 }
 

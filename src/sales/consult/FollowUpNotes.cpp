@@ -3,6 +3,7 @@
 #include "kit/db/Numbers.h"
 #include "kit/db/Query.h"
 #include "kit/db/Transaction.h"
+#include "kit/db/UpdateOne.h"
 
 namespace sales::consult {
 
@@ -33,9 +34,10 @@ QString FollowUpNotes::append(int pedido, const QString& userName, const QString
     kit::db::Transaction tr(db_);
     try {
         const QVariantMap p{{QStringLiteral("p"), pedido}, {QStringLiteral("cpd"), kNoteCpd}};
-        // The document's row is the lock that makes two first notes one.
-        kit::db::execute(tr, QStringLiteral("update MOVIMENTO set CODIGO = CODIGO where CODIGO = :p"),
-                         {{QStringLiteral("p"), pedido}});
+        // The document's row is the lock that makes two first notes one; a
+        // document deleted meanwhile gets no note nobody would read.
+        kit::db::updateOne(tr, QStringLiteral("update MOVIMENTO set CODIGO = CODIGO where CODIGO = :p"),
+                           {{QStringLiteral("p"), pedido}});
         QVariant key;
         QString text;
         {

@@ -6,6 +6,7 @@
 
 #include "kit/report/Preview.h"
 #include "kit/ui/Actions.h"
+#include "kit/ui/CommitOrTell.h"
 #include "kit/ui/Guarded.h"
 #include "kit/ui/Prompts.h"
 
@@ -56,7 +57,11 @@ void TF_Acompanhamento::BitBtn5Click()
         kit::ui::prompts().information(kGraveAntesDoAcompanhamento);
         return;
     }
-    ui->Memo2->setPlainText(shownNote(notes_.append(doc_.pedido, ctx_.userName, ui->Memo1->toPlainText())));
+    // Refused (the document gone meanwhile, another seat holding it), the
+    // remark stays typed.
+    QString log;
+    if (kit::ui::writeOrTell([&] { log = notes_.append(doc_.pedido, ctx_.userName, ui->Memo1->toPlainText()); }))
+        ui->Memo2->setPlainText(shownNote(log));
 }
 
 void TF_Acompanhamento::BitBtn6Click()

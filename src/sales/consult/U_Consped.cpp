@@ -13,6 +13,7 @@
 
 #include "kit/db/DataSetModel.h"
 #include "kit/db/Query.h"
+#include "kit/db/RowChanged.h"
 #include "kit/export/Export.h"
 #include "kit/text/Format.h"
 #include "kit/ui/Actions.h"
@@ -113,7 +114,8 @@ TF_Consped::TF_Consped(QWidget* parent, const registers::Context& ctx)
       Qy_Arquiteto(IBTransaction1),
       Qy_Movarq(IBTransaction1),
       ctx_(ctx),
-      actions_(ctx)
+      actions_(ctx),
+      address_(ctx.database())
 {
     ui->setupUi(this);
     kit::ui::installEnterNavigation(this);
@@ -177,12 +179,21 @@ void TF_Consped::buildMenu()
     on("AlterarResponsvelpelaObra1", [this] {
         if (codigo() == 0)
             return;
+        // The boxes show the address as it is read now; "Confirma" writes
+        // what the user changes over it.
+        if (!address_.open(codigo())) {
+            prompts().information(kit::db::kRowGoneText);
+            refreshList();
+            return;
+        }
         hold_.begin(codigo(), listMovers());
-        const std::pair<QLineEdit*, const char*> fields[] = {
-            {ui->DBEdit1, "ENDERECO"}, {ui->DBEdit2, "CIDADE"}, {ui->DBEdit3, "BAIRRO"},  {ui->DBEdit4, "UF"},
-            {ui->DBEdit5, "TELEFONE"}, {ui->DBEdit6, "OBRA"},   {ui->DBEdit7, "CONTATO"}, {ui->DBEdit8, "ENGENHEIRO"}};
-        for (const auto& [box, col] : fields) {
-            box->setText(column(col));
+        const WorkSiteAddress& a = address_.read();
+        const std::pair<QLineEdit*, const QString*> fields[] = {
+            {ui->DBEdit1, &a.endereco}, {ui->DBEdit2, &a.cidade},    {ui->DBEdit3, &a.bairro},
+            {ui->DBEdit4, &a.uf},       {ui->DBEdit5, &a.telefone},  {ui->DBEdit6, &a.obra},
+            {ui->DBEdit7, &a.contato},  {ui->DBEdit8, &a.engenheiro}};
+        for (const auto& [box, value] : fields) {
+            box->setText(*value);
             box->setEnabled(false);
         }
         ui->BitBtn17->setEnabled(false);
@@ -902,13 +913,17 @@ void TF_Consped::BitBtn11Click()
             closeCancelPanel();
         return;
     }
-    if (!prompts().confirm(kConfirmaCancelamento)) {
-        closeCancelPanel();
-        return;
-    }
     const bool finance = ui->CheckBox3->isChecked(), stock = ui->CheckBox4->isChecked();
-    write([&] { actions_.cancelOrder(number, finance, stock); });
+    kit::ui::actOnAskedRow(listedDocument(number), kConfirmaCancelamento, [&](const kit::ui::AskedRow&) {
+        write([&] { actions_.cancelOrder(number, finance, stock); });
+    });
     closeCancelPanel();
+}
+
+// The document a panel or a question is about, by its number, in the list.
+kit::ui::AskedRow TF_Consped::listedDocument(int number)
+{
+    return kit::ui::AskedRow(Qy_Movimento, {QStringLiteral("CODIGO")}, {number});
 }
 
 void TF_Consped::closeCancelPanel()
@@ -946,9 +961,11 @@ void TF_Consped::RetornarPedidoparaOramento1Click()
     const int number = codigo();
     if (actions_.hasProductionOrder(number) && !prompts().confirm(kPossuiOrdemProducao))
         return;
-    if (!prompts().confirm(kConfirmaRetorno))
-        return;
-    if (!write([&] { actions_.returnToBudget(number); }))
+    bool returned = false;
+    kit::ui::actOnAskedRow(listedDocument(number), kConfirmaRetorno, [&](const kit::ui::AskedRow&) {
+        returned = write([&] { actions_.returnToBudget(number); });
+    });
+    if (!returned)
         return;
     returning_ = true;
     accept();
@@ -1007,8 +1024,11 @@ void TF_Consped::BitBtn17Click()
     ui->BitBtn17->setEnabled(false);
     const WorkSiteAddress a{ui->DBEdit1->text(), ui->DBEdit2->text(), ui->DBEdit3->text(), ui->DBEdit4->text(),
                             ui->DBEdit5->text(), ui->DBEdit6->text(), ui->DBEdit7->text(), ui->DBEdit8->text()};
-    if (!write([&] { actions_.saveAddress(number, a); }))
+    // Refused (another seat changed what the user changed, or deleted the
+    // document), the boxes keep what was typed until "X".
+    if (number != address_.document() || !write([&] { address_.save(a); }))
         return;
+    address_.close();
     hold_.end();
     prompts().information(kAlteracaoRealizada);
     ui->Panel8->hide();
@@ -1018,6 +1038,7 @@ void TF_Consped::SpeedButton1Click()
 {
     // "X" drops what was typed: nothing is written.
     ui->BitBtn17->setEnabled(false);
+    address_.close();
     hold_.end();
     ui->Panel8->hide();
 }
@@ -1038,11 +1059,11 @@ void TF_Consped::BitBtn18Click()
     const int number = heldDocument();
     if (number == 0 || !Qy_Obra.isActive() || Qy_Obra.isEmpty())
         return;
-    if (!prompts().confirm(QStringLiteral("Confirma o Relacionamento desta Obra com o Pedido N. ") +
-                           QString::number(number) + QStringLiteral("?")))
-        return;
     const int site = Qy_Obra.field(QStringLiteral("CODIGO")).asInt();
-    write([&] { actions_.linkWorkSite(number, site); });
+    kit::ui::actOnAskedRow(listedDocument(number),
+                           QStringLiteral("Confirma o Relacionamento desta Obra com o Pedido N. ") +
+                               QString::number(number) + QStringLiteral("?"),
+                           [&](const kit::ui::AskedRow&) { write([&] { actions_.linkWorkSite(number, site); }); });
 }
 
 void TF_Consped::AlteraodeArquitetonoPedido1Click()
@@ -1082,14 +1103,14 @@ void TF_Consped::BitBtn22Click()
     const int number = heldDocument();
     if (number == 0 || !Qy_Arquiteto.isActive() || Qy_Arquiteto.isEmpty())
         return;
-    if (!prompts().confirm(kConfirmaAlteracao))
-        return;
     const int architect = Qy_Arquiteto.field(QStringLiteral("CODIGO")).asInt();
-    QString name;
     // The panel stays open on the order: "SUBSTITUIR O ARQUITETO:" names the
     // one it has now.
-    if (write([&] { name = actions_.changeArchitect(number, architect); }))
-        ui->Edit10->setText(name);
+    kit::ui::actOnAskedRow(listedDocument(number), kConfirmaAlteracao, [&](const kit::ui::AskedRow&) {
+        QString name;
+        if (write([&] { name = actions_.changeArchitect(number, architect); }))
+            ui->Edit10->setText(name);
+    });
 }
 
 void TF_Consped::InformarConclusodoPedido1Click()
@@ -1172,12 +1193,14 @@ void TF_Consped::BitBtn6Click()
         prompts().information(refusal);
         return;
     }
-    if (!prompts().confirm(kConfirmaEstaAlteracao))
-        return;
     const ItemExchange x{key.value(1).toInt(), ui->Edit6->text(), ui->Edit7->text()};
-    QString stored;
-    if (write([&] { stored = actions_.exchangeItem(key.value(0).toInt(), x); }))
-        ui->Edit7->setText(stored);
+    // The item the panel shows, in the item grid.
+    const kit::ui::AskedRow shown(tMovimento1, {QStringLiteral("I_VENDAS")}, {x.item});
+    kit::ui::actOnAskedRow(shown, kConfirmaEstaAlteracao, [&](const kit::ui::AskedRow&) {
+        QString stored;
+        if (write([&] { stored = actions_.exchangeItem(key.value(0).toInt(), x); }))
+            ui->Edit7->setText(stored);
+    });
 }
 
 void TF_Consped::BitBtn7Click()

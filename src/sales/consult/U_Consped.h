@@ -6,6 +6,7 @@
 // currentConsultation().
 #pragma once
 
+#include "sales/consult/AddressEdit.h"
 #include "sales/consult/ConsultActions.h"
 #include "sales/consult/ConsultContext.h"
 #include "sales/consult/ConsultFilter.h"
@@ -15,6 +16,7 @@
 #include "kit/db/DataSet.h"
 #include "kit/db/Transaction.h"
 #include "kit/export/Table.h"
+#include "kit/ui/AskedRow.h"
 #include "kit/ui/EditHold.h"
 #include "kit/ui/FormGlobal.h"
 
@@ -82,6 +84,7 @@ public:
     void closeCancelPanel();  // "Fechar", or the cancel done or refused
     void openPanelOnDocument(QWidget* panel);
     int heldDocument() const;  // the document the open panel acts on (0: none)
+    kit::ui::AskedRow listedDocument(int number);
     void closePanel(QWidget* panel);
     void RetornarPedidoparaOramento1Click();
     void AlterarDatadoOramento1Click();
@@ -143,6 +146,9 @@ private:
 
     registers::Context ctx_;
     ConsultActions actions_;
+    // The job-site address of the document "Alterar Endereço e Responsável
+    // pela Obra" shows, as it was read when the panel opened.
+    AddressEdit address_;
     FilterResult list_;
     QHash<QString, QAction*> items_;
     QTimer* detailsTimer_ = nullptr;

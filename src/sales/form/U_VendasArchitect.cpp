@@ -8,6 +8,8 @@
 #include "sales/form/ArchitectRt.h"
 
 #include "kit/text/Format.h"
+#include "kit/ui/AskedRow.h"
+#include "kit/ui/CommitOrTell.h"
 #include "kit/ui/Prompts.h"
 
 namespace sales {
@@ -176,14 +178,16 @@ void TF_Vendas::SpeedButton20Click()
         prompts().information(kArquitetoOutroDocumento);
         return;
     }
-    if (!prompts().confirm(kConfirmaExcluirRt))
-        return;
     if (!Qy_RtPed.isActive() || Qy_RtPed.isEmpty())
         return;
-    const double index = Qy_RtPed.field(QStringLiteral("INDICE")).asDouble();
-    Qy_RtPed.remove();
-    IBTransaction1.commitRetaining();
-    ui->RealEdit74->setValue(ui->RealEdit74->value() - index);
+    // The architect asked about, or none: deleted meanwhile on another seat,
+    // nothing is taken off the total.
+    kit::ui::actOnAskedRow(Qy_RtPed, kConfirmaExcluirRt, [this](const kit::ui::AskedRow&) {
+        const double index = Qy_RtPed.field(QStringLiteral("INDICE")).asDouble();
+        if (kit::ui::writeOrTell(
+                IBTransaction1, [this] { Qy_RtPed.remove(); }, kit::ui::KeepOpen::Yes, kit::ui::kDeleteFailed))
+            ui->RealEdit74->setValue(ui->RealEdit74->value() - index);
+    });
 }
 
 void TF_Vendas::BitBtn65Click()

@@ -1,7 +1,10 @@
 #include "sales/generated/ProductionOrder.h"
 
+#include "sales/load/DocumentLoader.h"
+
 #include "kit/db/DataSet.h"
 #include "kit/db/Query.h"
+#include "kit/db/RowChanged.h"
 #include "kit/db/Transaction.h"
 
 namespace sales {
@@ -117,11 +120,15 @@ ProductionOrderResult ProductionOrderWriter::write(const ProductionOrderHeader& 
                          QStringLiteral("select CONTATO, MAODEOBRAS from MOVIMENTO where CODIGO = :codigo with lock"));
         q.bind(QStringLiteral("codigo"), h.order);
         q.open();
-        if (!q.eof()) {
-            contato = q.field(QStringLiteral("CONTATO")).asString();
-            maoDeObras = q.field(QStringLiteral("MAODEOBRAS")).value();
-        }
+        // An order gone meanwhile gets no production order naming it.
+        if (q.eof())
+            throw kit::db::RowChangedError(kit::db::kRowDeletedText);
+        contato = q.field(QStringLiteral("CONTATO")).asString();
+        maoDeObras = q.field(QStringLiteral("MAODEOBRAS")).value();
     }
+    // The items come from the form's copy: saved again elsewhere since the
+    // load, they name items the order no longer has and miss the new ones.
+    refuseIfDocumentChangedSince(tr, h.order, h.loadedVersion);
     r.sequencia =
         kit::db::scalar(tr, QStringLiteral("select coalesce(max(SEQUENCIA), 0) from MOVENTREGA where N_VENDA = :venda"),
                         {{QStringLiteral("venda"), h.order}})

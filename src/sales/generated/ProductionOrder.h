@@ -2,7 +2,9 @@
 // header, one MOVENTREGA1 row per chosen item, and the chosen items of the
 // order marked as in production (MOVIMENTO1.OS "G"), written together in one
 // transaction or not at all. No widgets: the sales form's "Gravar" calls it
-// when the document mode says so, tests drive it.
+// when the document mode says so, tests drive it. Under the order's lock, an
+// order deleted since the form loaded it, or saved or changed by another
+// seat, is refused (RowChangedError) and nothing is written.
 //
 //   ProductionOrderWriter w(db, user);
 //   ProductionOrderResult r = w.write(header, settings);
@@ -41,6 +43,10 @@ struct ProductionOrderHeader {
     QString userName;     // the logged-in user
     bool pedido = false;  // "Pedido" chosen (the preparation leaves "Orçamento")
     bool aPrazo = false;  // "A Prazo" chosen (the preparation leaves "A Vista")
+    // The order's stored version as the form loaded it (storedDocumentVersion):
+    // the production order is made from the form's copy of the items only
+    // while no other seat has saved or changed the order since.
+    QString loadedVersion;
 };
 
 // The parameter record's say.

@@ -145,6 +145,8 @@ ProductionOrderHeader VendasGenerated::headerOf(const TF_Vendas& f)
     h.userName = f.context().userName;
     h.pedido = u.RadioButton2->isChecked();
     h.aPrazo = u.RadioButton4->isChecked();
+    if (U_Vendas.VersaoCarregada.document == h.order)
+        h.loadedVersion = U_Vendas.VersaoCarregada.version;
     return h;
 }
 

@@ -4,9 +4,9 @@
 #include "sales/load/StoredItems.h"
 
 #include "kit/db/Query.h"
+#include "kit/db/StoredVersion.h"
 #include "kit/db/Transaction.h"
 
-#include <QCryptographicHash>
 #include <QHash>
 #include <QVector>
 
@@ -69,29 +69,23 @@ bool DocumentLoader::load(int codigo)
     });
 }
 
+const QStringList& storedDocumentParts()
+{
+    static const QStringList parts{
+        QStringLiteral("select count(*), max(I_VENDAS) from MOVIMENTO1 where N_VENDAS = :codigo"),
+        QStringLiteral("select OBS, OBS1, ENDERECO, CIDADE, BAIRRO, UF, TELEFONE, OBRA, CONTATO, ENGENHEIRO "
+                       "from MOVIMENTO where CODIGO = :codigo")};
+    return parts;
+}
+
 QString storedDocumentVersion(kit::db::Transaction& tr, int codigo)
 {
-    const QVariantMap code{{QStringLiteral("codigo"), codigo}};
-    QString version;
-    {
-        kit::db::Query items(tr,
-                             QStringLiteral("select count(*), max(I_VENDAS) from MOVIMENTO1 where N_VENDAS = :codigo"));
-        items.bindAll(code);
-        items.open();
-        version = QString::number(items.field(0).asInt64()) + u':' + QString::number(items.field(1).asInt64());
-    }
-    kit::db::Query header(tr, QStringLiteral("select OBS, OBS1, ENDERECO, CIDADE, BAIRRO, UF, TELEFONE, OBRA, "
-                                             "CONTATO, ENGENHEIRO from MOVIMENTO where CODIGO = :codigo"));
-    header.bindAll(code);
-    header.open();
-    if (header.eof())
-        return version;
-    QCryptographicHash hash(QCryptographicHash::Sha1);
-    for (int c = 0; c < 10; ++c) {
-        hash.addData(header.field(c).asString().toUtf8());
-        hash.addData(QByteArrayView("\x1f", 1));
-    }
-    return version + u':' + QString::fromLatin1(hash.result().toHex());
+    return kit::db::storedVersion(tr, storedDocumentParts(), {{QStringLiteral("codigo"), codigo}});
+}
+
+void refuseIfDocumentChangedSince(kit::db::Transaction& tr, int codigo, const QString& kept)
+{
+    kit::db::refuseIfChangedSince(tr, kept, storedDocumentParts(), {{QStringLiteral("codigo"), codigo}});
 }
 
 LoadedPlan writePlanFromReceivables(kit::db::Transaction& tr, int user, int codigo)

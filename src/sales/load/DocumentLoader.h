@@ -12,6 +12,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 
 namespace kit::db {
 class Transaction;
@@ -35,12 +36,19 @@ QString instalmentNumber(int sequ, int width = 2);
 // rest). The payment form is written by its name.
 LoadedPlan writePlanFromReceivables(kit::db::Transaction& tr, int user, int codigo);
 
-// The stored document `codigo` as one text: its items' count and last key
-// (every save writes them under new keys) and the remarks and job site that
-// the consultation changes on the stored header. Read at a load and again
-// at the save of an alteration, it differs whenever another seat saved the
-// document, or changed those, in between.
+// What identifies the stored version of a document (":codigo"): its items'
+// count and last key (every save writes them under new keys) and the
+// remarks and job site that the consultation changes on the stored header.
+const QStringList& storedDocumentParts();
+// The stored document `codigo` as one text (kit::db::storedVersion over
+// those parts). Read at a load and again, under the header's lock, by what
+// writes the document from the seat's copy (the save of an alteration, the
+// production order), it differs whenever another seat saved the document,
+// or changed those, in between.
 QString storedDocumentVersion(kit::db::Transaction& tr, int codigo);
+// Throws RowChangedError ("Este registro foi alterado por outro
+// usuário...") when document `codigo` is no longer the version `kept`.
+void refuseIfDocumentChangedSince(kit::db::Transaction& tr, int codigo, const QString& kept);
 
 class DocumentLoader {
 public:

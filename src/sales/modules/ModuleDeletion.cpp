@@ -14,8 +14,6 @@ namespace sales::modules {
 
 ModuleDeletionResult ModuleDeletion::remove(int code, const QString& description, const QDateTime& now)
 {
-    if (!kit::ui::prompts().confirm(kConfirmaExclusaoModulo))
-        return ModuleDeletionResult::NotDeleted;
     kit::db::Transaction tr(ctx_.database());
     bool gone = false;
     const bool written = kit::ui::writeOrTell(

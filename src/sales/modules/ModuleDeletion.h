@@ -13,15 +13,16 @@ namespace sales::modules {
 enum class ModuleDeletionResult {
     Deleted,      // deleted, its audit line written, committed
     AlreadyGone,  // another seat deleted it meanwhile: told, nothing written
-    NotDeleted,   // declined, or failed (told): nothing changed
+    NotDeleted,   // failed (told): nothing changed
 };
 
 class ModuleDeletion {
 public:
     explicit ModuleDeletion(const registers::Context& ctx) : ctx_(ctx) {}
 
-    // After "Tem certeza que deseja excluir este MODULO?" deletes module
-    // `code` named `description`. A failure shows "Houve erro na exclusão!"
+    // Deletes module `code` named `description`, once the window has asked
+    // "Tem certeza que deseja excluir este MODULO?" about it
+    // (kit::ui::actOnAskedRow). A failure shows "Houve erro na exclusão!"
     // and changes nothing. The audit line is written only for a module this
     // seat really deleted.
     ModuleDeletionResult remove(int code, const QString& description,

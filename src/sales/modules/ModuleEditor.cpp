@@ -83,6 +83,7 @@ int ModuleEditor::m2Decimals() const
 
 void ModuleEditor::clearScratch()
 {
+    loadedVersion.clear();
     kit::ui::writeOrTell(Transtemp, [this] {
         scratch.clear(ScratchTable::Items);
         scratch.clear(ScratchTable::Instalments);

@@ -45,6 +45,10 @@ public:
 
     QString ModuloModo;  // "1" a new module, "2" a loaded one under alteration, "" idle
     QString ItemModo;    // "3" while an item is being changed
+    // The stored version of the module the search loaded (storedModuleVersion):
+    // its alteration is saved over it only while no other seat changed it.
+    // Gone with the scratch items.
+    QString loadedVersion;
 
     // The window shown: the lists, the parameters, the items.
     void open();

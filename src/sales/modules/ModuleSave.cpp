@@ -5,8 +5,9 @@
 
 #include "kit/db/Error.h"
 #include "kit/db/Query.h"
-#include "kit/db/RowChanged.h"
+#include "kit/db/StoredVersion.h"
 #include "kit/db/Transaction.h"
+#include "kit/db/UpdateOne.h"
 #include "kit/text/Money.h"
 #include "kit/ui/CommitOrTell.h"
 
@@ -34,7 +35,19 @@ QVariant titleNumber(const QString& text)
     return ok ? QVariant(n) : QVariant();
 }
 
+const QStringList& moduleVersionParts()
+{
+    static const QStringList parts{QStringLiteral("select count(*), max(COD1) from MODULO1 where N_VENDAS = :c"),
+                                   QStringLiteral("select CODTIT, DESCRICAO, OBS from MODULO where CODIGO = :c")};
+    return parts;
+}
+
 }  // namespace
+
+QString storedModuleVersion(kit::db::Transaction& tr, const QVariant& code)
+{
+    return kit::db::storedVersion(tr, moduleVersionParts(), {{QStringLiteral("c"), code}});
+}
 
 std::optional<int> ModuleSave::save(const ModuleSaveInput& in)
 {
@@ -51,15 +64,20 @@ std::optional<int> ModuleSave::save(const ModuleSaveInput& in)
             insertRow(tr, QStringLiteral("MODULO"), row);
         } else {
             code = in.code.toInt();
+            const QVariantMap key{{QStringLiteral("c"), code}};
+            // The module is taken before it is compared with the copy: a save
+            // of it on another seat waits for this one, or has already stored
+            // what the comparison sees. Gone or changed since the load, the
+            // seat's copy would undo that seat's work: nothing is written.
+            kit::db::updateOne(tr, QStringLiteral("update MODULO set CODIGO = CODIGO where CODIGO = :c"), key);
+            kit::db::refuseIfChangedSince(tr, in.loadedVersion, moduleVersionParts(), key);
             QVariantMap p = header;
             p.insert(QStringLiteral("c"), code);
-            if (kit::db::execute(tr,
-                                 QStringLiteral("update MODULO set CODTIT = :CODTIT, DESCRICAO = :DESCRICAO, "
-                                                "OBS = :OBS where CODIGO = :c"),
-                                 p) == 0)
-                throw kit::db::RowChangedError(kit::db::kRowDeletedText);
-            kit::db::execute(tr, QStringLiteral("delete from MODULO1 where N_VENDAS = :c"),
-                             {{QStringLiteral("c"), code}});
+            kit::db::execute(tr,
+                             QStringLiteral("update MODULO set CODTIT = :CODTIT, DESCRICAO = :DESCRICAO, "
+                                            "OBS = :OBS where CODIGO = :c"),
+                             p);
+            kit::db::execute(tr, QStringLiteral("delete from MODULO1 where N_VENDAS = :c"), key);
         }
 
         const QVector<Row> items =

@@ -6,6 +6,12 @@
 // items, new items and the emptying of the user's scratch rows are one
 // transaction: a failure anywhere shows "Houve erro na gravação!" and leaves
 // the module and the scratch rows as they were.
+//
+// An alteration is written from the seat's copy of the module: the load
+// keeps the module's stored version (storedModuleVersion), and the save,
+// under the module's lock, refuses when another seat saved or changed the
+// module since ("Este registro foi alterado por outro usuário..."): the
+// seat's items and boxes stay as typed, and only a new load reads it again.
 #pragma once
 
 #include <QString>
@@ -15,7 +21,8 @@
 
 namespace kit::db {
 class Database;
-}
+class Transaction;
+}  // namespace kit::db
 
 namespace sales::modules {
 
@@ -27,7 +34,12 @@ struct ModuleSaveInput {
     QString remarks;        // Memo1, kept in OBS
     QString seller;         // VENDEDOR of every item: the first seller by name
     int user = 0;           // whose scratch items are saved
+    QString loadedVersion;  // an alteration: the module's version kept at its load
 };
+
+// The stored module `code` as one text: its items' count and last key (every
+// save writes them under new keys) and the header columns the save writes.
+QString storedModuleVersion(kit::db::Transaction& tr, const QVariant& code);
 
 class ModuleSave {
 public:

@@ -3,6 +3,7 @@
 #include "ui_U_Consped_mod.h"
 
 #include "sales/modules/ModuleLoad.h"
+#include "sales/modules/ModuleSave.h"
 #include "sales/modules/ModuleTexts.h"
 #include "sales/modules/U_Vendas_mod.h"
 #include "ui_U_Vendas_mod.h"
@@ -85,24 +86,30 @@ void TF_Consped_mod::FormClose()
         return;
     }
     const int code = list_->currentCode().toInt();
-    const QString title = list_->modules().field(QStringLiteral("CODTIT")).asString();
-    const QString name = list_->modules().field(QStringLiteral("DESCRICAO")).asString();
-    editor.openHeader(code);
     ui->DBGrid2->hide();
     ui->ProgressBar1->setValue(0);
     ui->Panel10->show();
     ui->Panel10->repaint();
-    kit::ui::writeOrTell(
+    QString version;
+    const bool loaded = kit::ui::writeOrTell(
         editor.Transtemp,
         [&] {
+            // The version first: whatever another seat stores from now on
+            // is newer than what this seat copies, and its save is refused.
+            version = storedModuleVersion(editor.Transtemp, code);
             loadModuleItems(editor.Transtemp, code, editor.user(), [this](int done, int total) {
                 ui->ProgressBar1->setMaximum(total);
                 ui->ProgressBar1->setValue(done);
             });
         },
         kit::ui::KeepOpen::Yes);
-    F_Vendas_mod->ui->Edit5->setText(title);
-    F_Vendas_mod->ui->Edit2->setText(name);
+    editor.loadedVersion = loaded ? version : QString();
+    // The title and the name as stored now, read after the version, not as
+    // the list showed them when it was read.
+    editor.openHeader(code);
+    const kit::db::DataSet& header = editor.hasModule() ? editor.QY_MOVIMENTO : list_->modules();
+    F_Vendas_mod->ui->Edit5->setText(header.field(QStringLiteral("CODTIT")).asString());
+    F_Vendas_mod->ui->Edit2->setText(header.field(QStringLiteral("DESCRICAO")).asString());
     ui->Panel10->hide();
 }
 

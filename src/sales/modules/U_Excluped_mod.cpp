@@ -4,9 +4,11 @@
 #include "ui_U_Excluped_mod.h"
 
 #include "sales/modules/ModuleDeletion.h"
+#include "sales/modules/ModuleTexts.h"
 
 #include "kit/db/DataSetModel.h"
 #include "kit/ui/Actions.h"
+#include "kit/ui/AskedRow.h"
 #include "kit/ui/Guarded.h"
 
 #include <algorithm>
@@ -71,9 +73,14 @@ void TF_Excluped_mod::BitBtn2Click()
         return;
     kit::db::DataSet& modules = list_->modules();
     const int row = modules.recNo();
-    ModuleDeletion deletion(ctx_);
-    if (deletion.remove(list_->currentCode().toInt(), modules.field(QStringLiteral("DESCRICAO")).asString()) ==
-        ModuleDeletionResult::NotDeleted)
+    const QString description = modules.field(QStringLiteral("DESCRICAO")).asString();
+    // The module asked about, or none.
+    ModuleDeletionResult result = ModuleDeletionResult::NotDeleted;
+    const kit::ui::AskedRow shown(modules, {QStringLiteral("CODIGO")}, {list_->currentCode()});
+    kit::ui::actOnAskedRow(shown, kConfirmaExclusaoModulo, [&](const kit::ui::AskedRow& asked) {
+        result = ModuleDeletion(ctx_).remove(asked.key(QStringLiteral("CODIGO")).toInt(), description);
+    });
+    if (result == ModuleDeletionResult::NotDeleted)
         return;
     // The list as it stands now, near where the deleted module stood.
     modules.refresh();

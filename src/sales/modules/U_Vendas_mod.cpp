@@ -340,6 +340,7 @@ void TF_Vendas_mod::BitBtn2Click()
     in.remarks = ui->Memo1->toPlainText();
     in.seller = editor_.firstSeller();
     in.user = editor_.user();
+    in.loadedVersion = editor_.loadedVersion;
     ModuleSave save(editor_.context().database());
     save.progress = [this](int done, int total) {
         ui->ProgressBar1->setMaximum(total);
@@ -350,13 +351,15 @@ void TF_Vendas_mod::BitBtn2Click()
     std::optional<int> code;
     const bool ran = guarded([&] { code = save.save(in); });
     if (!ran || !code) {
-        // Nothing was stored: the module stays as it was being edited.
+        // Nothing was stored: the module stays as it was being edited, with
+        // the version it was loaded at, until "&Cancelar" or a new load.
         ui->Panel10->hide();
         ui->BitBtn7->setEnabled(true);
         ui->BitBtn2->setEnabled(true);
         return;
     }
     toIdle();
+    editor_.loadedVersion.clear();
     editor_.reopenItems();
     ui->Edit2->clear();
     clearItemBoxes(0);

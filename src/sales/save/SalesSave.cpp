@@ -13,6 +13,7 @@
 #include "kit/db/DataSet.h"
 #include "kit/db/Query.h"
 #include "kit/db/RowChanged.h"
+#include "kit/db/UpdateOne.h"
 #include "kit/text/Format.h"
 #include "kit/ui/Prompts.h"
 
@@ -75,19 +76,17 @@ SaveParamValues readSaveParams(kit::db::Transaction& tr, SalesParams& params)
 // written its receivables; saving over it would give both twice. Another
 // seat that saved it again as a budget, or changed its remarks or job site
 // from the consultation, wrote what this seat never saw: saving over it
-// would lose that seat's work.
-QString storedBudgetRefusal(kit::db::Transaction& tr, int document, const SalesState::StoredVersion& loaded)
+// would lose that seat's work. Each refusal is a RowChangedError.
+void refuseChangedBudget(kit::db::Transaction& tr, int document, const SalesState::StoredVersion& loaded)
 {
     const QVariantMap code{{QStringLiteral("c"), document}};
-    if (kit::db::execute(tr, QStringLiteral("update MOVIMENTO set TIPO = TIPO where CODIGO = :c"), code) == 0)
-        return kit::db::kRowDeletedText;
+    kit::db::updateOne(tr, QStringLiteral("update MOVIMENTO set TIPO = TIPO where CODIGO = :c"), code);
     const QString tipo =
         kit::db::scalar(tr, QStringLiteral("select TIPO from MOVIMENTO where CODIGO = :c"), code).toString().trimmed();
     if (!tipo.isEmpty() && tipo != QLatin1String("1"))
-        return kit::db::kRowChangedText;
-    if (loaded.document == document && loaded.version != storedDocumentVersion(tr, document))
-        return kit::db::kRowChangedText;
-    return {};
+        throw kit::db::RowChangedError(kit::db::kRowChangedText);
+    if (loaded.document == document)
+        refuseIfDocumentChangedSince(tr, document, loaded.version);
 }
 
 // A redo of an order's plan splits again what was open when it began: the
@@ -175,13 +174,20 @@ SaveOutcome SalesSave::run(const SaveDocument& doc)
 
     if (confirmTerm && !kit::ui::prompts().confirm(doc.deliveryTerm + kConfirmaPrazo))
         return refuse(Refusal::NotConfirmed, {});
-    {
+    try {
         const QString& mode = state_.VendaModo;
-        const QString r = mode == QLatin1String("2")   ? storedBudgetRefusal(tr, doc.document, state_.VersaoCarregada)
-                          : mode == QLatin1String("3") ? receivedRefusal(tr, doc.document, doc.received)
-                                                       : QString();
+        if (mode == QLatin1String("2"))
+            refuseChangedBudget(tr, doc.document, state_.VersaoCarregada);
+        // The order whose plan is redone, taken: deleted meanwhile by another
+        // seat, no receivable is written for it.
+        if (mode == QLatin1String("3"))
+            kit::db::updateOne(tr, QStringLiteral("update MOVIMENTO set TIPO = TIPO where CODIGO = :c"),
+                               {{QStringLiteral("c"), doc.document}});
+        const QString r = mode == QLatin1String("3") ? receivedRefusal(tr, doc.document, doc.received) : QString();
         if (!r.isEmpty())
             return refuse(Refusal::Message, r);
+    } catch (const kit::db::RowChangedError& e) {
+        return refuse(Refusal::Message, e.message());
     }
     stage(tr, SaveStage::Preparing);
     if (majorate)

@@ -1,8 +1,12 @@
 #include "sales/tools/JobSites.h"
 
 #include "kit/db/Query.h"
+#include "kit/db/RowChanged.h"
 #include "kit/db/Transaction.h"
+#include "kit/db/UpdateOne.h"
 #include "kit/report/RowSource.h"
+
+#include <QStringList>
 
 namespace sales {
 
@@ -110,16 +114,52 @@ int JobSites::add(int client, const JobSiteFields& f) const
     return code;
 }
 
-void JobSites::alter(int code, int client, const JobSiteFields& f) const
+void JobSites::alter(int code, int client, const JobSiteFields& shown, const JobSiteFields& typed) const
 {
+    // The site's columns as the panel names them, with the width each holds.
+    struct Column {
+        const char* name;
+        int width;
+        QString JobSiteFields::*field;
+    };
+    static const Column columns[] = {
+        {"OBRA", 60, &JobSiteFields::obra},
+        {"ENDERECO", 90, &JobSiteFields::endereco},
+        {"COMPLEMENTO", 30, &JobSiteFields::complemento},
+        {"BAIRRO", 40, &JobSiteFields::bairro},
+        {"CIDADE", 40, &JobSiteFields::cidade},
+        {"UF", 2, &JobSiteFields::uf},
+        {"TELEFONE", 20, &JobSiteFields::telefone},
+        {"CEP", 10, &JobSiteFields::cep},
+        {"RESPONSAVEL", 60, &JobSiteFields::responsavel},
+        {"EMAIL", 60, &JobSiteFields::email},
+        {"REFERENCIA", 60, &JobSiteFields::referencia},
+    };
     kit::db::Transaction tr(db_, kit::db::EndAction::Rollback);
-    QVariantMap p = jobSiteParams(client, f);
-    p.insert(QStringLiteral("code"), code);
-    kit::db::execute(tr,
-                     QStringLiteral("update END_OBRA set CODCLI = :cli, OBRA = :obra, ENDERECO = :end, COMPLEMENTO = "
-                                    ":comp, BAIRRO = :bai, CIDADE = :cid, UF = :uf, TELEFONE = :tel, CEP = :cep, "
-                                    "RESPONSAVEL = :resp, EMAIL = :mail, REFERENCIA = :ref where CODIGO = :code"),
-                     p);
+    // Deleted meanwhile: there is nothing to alter.
+    kit::db::updateOne(tr, QStringLiteral("update END_OBRA set CODIGO = CODIGO where CODIGO = :code"),
+                       {{QStringLiteral("code"), code}});
+    // Only the fields the user changed are written, and only over what they
+    // showed: a field another seat changed meanwhile refuses the alteration,
+    // and a field left as shown never puts back what that seat replaced.
+    QStringList sets{QStringLiteral("CODCLI = :cli")}, asShown;
+    QVariantMap p{{QStringLiteral("code"), code}, {QStringLiteral("cli"), client}};
+    int i = 0;
+    for (const Column& c : columns) {
+        const QString now = (typed.*c.field).left(c.width), was = (shown.*c.field).left(c.width);
+        ++i;
+        if (now == was)
+            continue;
+        const QString column = QLatin1String(c.name);
+        sets << QStringLiteral("%1 = :n%2").arg(column).arg(i);
+        asShown << QStringLiteral("coalesce(%1, '') = :o%2").arg(column).arg(i);
+        p.insert(QStringLiteral("n%1").arg(i), now);
+        p.insert(QStringLiteral("o%1").arg(i), was);
+    }
+    QString sql = QStringLiteral("update END_OBRA set %1 where CODIGO = :code").arg(sets.join(QStringLiteral(", ")));
+    if (!asShown.isEmpty())
+        sql += QStringLiteral(" and ") + asShown.join(QStringLiteral(" and "));
+    kit::db::updateOne(tr, sql, p, kit::db::kRowChangedText);
     tr.commit();
 }
 
@@ -134,8 +174,9 @@ QVariantMap JobSites::client(int number) const
 void JobSites::storeBillingClient(int document, int client) const
 {
     kit::db::Transaction tr(db_, kit::db::EndAction::Rollback);
-    kit::db::execute(tr, QStringLiteral("update MOVIMENTO set COD_COLO = :c where CODIGO = :d"),
-                     {{QStringLiteral("c"), client}, {QStringLiteral("d"), document}});
+    // Deleted meanwhile by another seat: refused, nothing is said stored.
+    kit::db::updateOne(tr, QStringLiteral("update MOVIMENTO set COD_COLO = :c where CODIGO = :d"),
+                       {{QStringLiteral("c"), client}, {QStringLiteral("d"), document}});
     tr.commit();
 }
 

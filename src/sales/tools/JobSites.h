@@ -52,8 +52,11 @@ public:
     QVector<QVariantMap> ofClient(int client) const;
     // "Novo": a new job site of the client; its code.
     int add(int client, const JobSiteFields& f) const;
-    // "Alterar": the job site `code` takes the typed fields.
-    void alter(int code, int client, const JobSiteFields& f) const;
+    // "Alterar": the job site `code` takes the fields the user changed from
+    // `shown` (what the panel showed of it) to `typed`. Refused
+    // (RowChangedError) when the site is gone, or another seat changed one
+    // of those fields since it was shown: nothing is written.
+    void alter(int code, int client, const JobSiteFields& shown, const JobSiteFields& typed) const;
 
     // A client's row (CLIENTES), empty when there is none.
     QVariantMap client(int number) const;

@@ -5,6 +5,7 @@
 
 #include "kit/db/Query.h"
 #include "kit/db/Transaction.h"
+#include "kit/db/UpdateOne.h"
 
 #include <vector>
 
@@ -74,10 +75,12 @@ PlanRedoResult PlanRedo::rebuild(int order) const
 int PlanRedo::storeProductionDiscount(int order, double percent) const
 {
     kit::db::Transaction tr(db_, kit::db::EndAction::Rollback);
+    // The document first: deleted meanwhile by another seat, nothing is
+    // said to be updated.
+    kit::db::updateOne(tr, QStringLiteral("update MOVIMENTO set VALOR_PGTO = :p where CODIGO = :c"),
+                       {{QStringLiteral("p"), percent}, {QStringLiteral("c"), order}});
     const int n = kit::db::execute(tr, QStringLiteral("update MOVENTREGA set VALOR_PGTO = :p where N_VENDA = :c"),
                                    {{QStringLiteral("p"), percent}, {QStringLiteral("c"), order}});
-    kit::db::execute(tr, QStringLiteral("update MOVIMENTO set VALOR_PGTO = :p where CODIGO = :c"),
-                     {{QStringLiteral("p"), percent}, {QStringLiteral("c"), order}});
     tr.commit();
     return n;
 }

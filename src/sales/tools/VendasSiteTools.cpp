@@ -12,6 +12,8 @@
 #include "shell/FormRegistry.h"
 
 #include "kit/ui/Actions.h"
+#include "kit/ui/AskedRow.h"
+#include "kit/ui/CommitOrTell.h"
 #include "kit/ui/DbGrid.h"
 #include "kit/ui/Prompts.h"
 
@@ -98,6 +100,7 @@ void VendasSiteTools::show(const JobSiteFields& f)
 
 void VendasSiteTools::siteShown(const QVariant& code)
 {
+    shownSite_ = typed();
     Edit37->setText(code.toString());
     if (siteHold_->active())
         siteHold_->retarget(code);
@@ -206,11 +209,18 @@ void VendasSiteTools::BitBtn41Click()
         prompts().information(kEscolhaObraAlterar);
         return;
     }
-    if (!prompts().confirm(kConfirmaAlteracaoObra))
-        return;
     const int code = siteHold_->key().toInt();
-    JobSites(form_.database()).alter(code, form_.ui->Edit5->text().trimmed().toInt(), typed());
-    showFirstSite();
+    // The site the fields show, or none; refused, what was typed stays.
+    bool altered = false;
+    kit::ui::actOnAskedRow(
+        kit::ui::AskedRow(form_.Qy_Obra, {QStringLiteral("CODIGO")}, {code}), kConfirmaAlteracaoObra,
+        [&](const kit::ui::AskedRow&) {
+            altered = kit::ui::writeOrTell([&] {
+                JobSites(form_.database()).alter(code, form_.ui->Edit5->text().trimmed().toInt(), shownSite_, typed());
+            });
+        });
+    if (altered)
+        showFirstSite();
 }
 
 void VendasSiteTools::BitBtn17Click()
@@ -288,7 +298,8 @@ void VendasSiteTools::BitBtn27Click()
     }
     const int document = h.field(QStringLiteral("CODIGO")).asInt();
     // Written at once: the billing client does not wait for the save.
-    JobSites(form_.database()).storeBillingClient(document, client);
+    if (!kit::ui::writeOrTell([&] { JobSites(form_.database()).storeBillingClient(document, client); }))
+        return;
     form_.openHeader(document);
 }
 

@@ -4,6 +4,8 @@
 // The form calls installSiteTools(*this) once.
 #pragma once
 
+#include "sales/tools/JobSites.h"
+
 #include "kit/ui/EditHold.h"
 
 #include <QObject>
@@ -16,7 +18,6 @@ class QPushButton;
 namespace sales {
 
 class TF_Vendas;
-struct JobSiteFields;
 
 class VendasSiteTools : public QObject {
     Q_OBJECT
@@ -66,6 +67,9 @@ private:
 
     TF_Vendas& form_;
     std::unique_ptr<kit::ui::EditHold> siteHold_;
+    // The registered site's fields as the panel showed them: "Alterar"
+    // writes what the user changed over them.
+    JobSiteFields shownSite_;
 };
 
 void installSiteTools(TF_Vendas& form);

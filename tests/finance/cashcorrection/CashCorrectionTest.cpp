@@ -70,7 +70,7 @@ protected:
     registers::Context ctx;
 };
 
-TEST_F(CashCorrectionTest, AReceiptBecomes1010WithItsCreditRowAndTheOldPostingIsKept)
+TEST_F(CashCorrectionTest, AReceiptKeepsItsCodeWithItsCreditRowAndTheOldPostingIsKept)
 {
     auto f = selected();
     ASSERT_EQ(f->caixa().recordCount(), 3);  // the transfer is left out
@@ -81,7 +81,7 @@ TEST_F(CashCorrectionTest, AReceiptBecomes1010WithItsCreditRowAndTheOldPostingIs
     EXPECT_EQ(f->account().field("CONTA").asString(), "CX");
     EXPECT_EQ(f->ui->RealEdit1->text(), "150,00");
     EXPECT_EQ(f->ui->DBLookupComboBox1->currentData().toString(), "CX");
-    EXPECT_EQ(f->ui->DBLookupComboBox2->currentIndex(), -1);  // "1010": no expense code
+    EXPECT_EQ(f->ui->DBLookupComboBox2->currentIndex(), -1);  // a revenue code: not in the expense list
     EXPECT_EQ(f->ui->MaskEdit3->date(), QDate(2024, 3, 5));
     EXPECT_EQ(f->ui->Edit1->text(), "RECEBIMENTO PEDIDO 7");
 
@@ -95,8 +95,8 @@ TEST_F(CashCorrectionTest, AReceiptBecomes1010WithItsCreditRowAndTheOldPostingIs
     ASSERT_TRUE(f->gravar());
     EXPECT_TRUE(f->ui->BitBtn2->isEnabled());
     EXPECT_FALSE(f->ui->BitBtn5->isEnabled());
-    EXPECT_EQ(rowOf("CAIXA", 1), "237|BB|2024-03-09|1010|RECEBIMENTO PEDIDO 7|CORRIGIDO");
-    EXPECT_EQ(rowOf("LANCRE", 11), "237|BB|2024-03-09|1010|RECEBIMENTO PEDIDO 7|CORRIGIDO");
+    EXPECT_EQ(rowOf("CAIXA", 1), "237|BB|2024-03-09|1030|RECEBIMENTO PEDIDO 7|CORRIGIDO");
+    EXPECT_EQ(rowOf("LANCRE", 11), "237|BB|2024-03-09|1030|RECEBIMENTO PEDIDO 7|CORRIGIDO");
     EXPECT_EQ(count("MOD_CAIXA",
                     "COD_CAIXA = 1 and BANCO = '001' and CONTA = 'CX' and TITUL = 'LOJA' and "
                     "CREDI = 150 and DEBIT = 0 and DTLAN = '2024-03-05' and PLCON = '1030' and "
@@ -140,6 +140,42 @@ TEST_F(CashCorrectionTest, AnExpenseTakesTheChosenCodeWhileAnUnmatchedJournalIsL
     EXPECT_FALSE(f->gravar());
     EXPECT_TRUE(f->ui->BitBtn2->isEnabled());
     EXPECT_EQ(count("MOD_CAIXA"), 2);
+}
+
+// A credit keeps the revenue code it was posted under, in the cash book and
+// in its credit row, so the code's listings still find it after a typo in
+// its history is fixed; only a posting that carries no code takes "1010".
+TEST_F(CashCorrectionTest, ACorrectedCreditKeepsItsRevenueCode)
+{
+    struct Case {
+        int code;
+        const char* plcon;
+        const char* cash;     // the posting after "Gravar"
+        const char* journal;  // its credit row
+    };
+    const Case cases[] = {
+        // ALUGUEL, a revenue of its own
+        {6, "1020", "001|CX|2024-03-11|1020|ALUGUEL SALA 2|H1", "001|CX|2024-03-11|1020|ALUGUEL SALA 2|H1"},
+        // no code: the receipts' code
+        {7, "", "001|CX|2024-03-11|1010|ALUGUEL SALA 2|H1", "001|CX|2024-03-11|1010|ALUGUEL SALA 2|H1"},
+        // "5000" is in neither journal, and keeps its code too
+        {8, "5000", "001|CX|2024-03-11|5000|ALUGUEL SALA 2|H1", "001|CX|2024-03-11|5000|ALUGEL SALA 2|H1"},
+    };
+    for (const Case& c : cases) {
+        posting("CAIXA", c.code, "CX", 0, 500, c.plcon, "ALUGEL SALA 2", QDate(2024, 3, 11));
+        posting("LANCRE", c.code * 10, "CX", 0, 500, c.plcon, "ALUGEL SALA 2", QDate(2024, 3, 11));
+    }
+    auto f = selected();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.plcon);
+        ASSERT_TRUE(f->caixa().locate("CODIGO", c.code));
+        f->ui->BitBtn2->click();
+        f->ui->Edit1->setText("ALUGUEL SALA 2");
+        prompts->expectConfirm(kConfirmaAlterar, true);
+        ASSERT_TRUE(f->gravar());
+        EXPECT_EQ(rowOf("CAIXA", c.code), c.cash);
+        EXPECT_EQ(rowOf("LANCRE", c.code * 10), c.journal);
+    }
 }
 
 // The credit of a reversal under an expense code starts the plan list on its
@@ -214,7 +250,7 @@ TEST_F(CashCorrectionTest, APostingClickedDuringAlterarIsTheOneWritten)
     f->ui->Edit2->setText("CORRIGIDO");
     prompts->expectConfirm(kConfirmaAlterar, true);
     ASSERT_TRUE(f->gravar());
-    EXPECT_EQ(rowOf("CAIXA", 1), "001|CX|2024-03-05|1010|RECEBIMENTO PEDIDO 7|CORRIGIDO");
+    EXPECT_EQ(rowOf("CAIXA", 1), "001|CX|2024-03-05|1030|RECEBIMENTO PEDIDO 7|CORRIGIDO");
     EXPECT_EQ(rowOf("CAIXA", 2), "001|CX|2024-03-06|5010|ALUGUEL MARCO|H1");
 }
 

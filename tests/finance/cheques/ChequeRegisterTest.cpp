@@ -15,6 +15,7 @@
 #include "kit/ui/CommitOrTell.h"
 #include "kit/ui/Keys.h"
 #include "ui_U_Cadchec.h"
+#include "ui_U_Cheques.h"
 #include "ui_U_Lanchec.h"
 
 #include <QThread>
@@ -355,10 +356,19 @@ TEST_F(ChequeRegisterTest, AChequeUsedOrPostedIsNeverDeleted)
     }
 }
 
-// The client's cheque list and the order's cheques keep a used cheque too.
+// The client's cheque list and the order's cheques keep a used cheque too:
+// it is not deleted, and its value and number are not altered (a transferred
+// cheque of 1.000,00 stays 1.000,00 under its postings); the rest of it may
+// still be corrected.
 TEST_F(ChequeRegisterTest, TheOtherChequeWindowsKeepAUsedCheque)
 {
-    insert("CHEQUES", {{"CODIGO", 101}, {"CLIENTE", 1}, {"DOCUMENTO", "5"}, {"PEDIDO", 40}});
+    insert("CHEQUES", {{"CODIGO", 101},
+                       {"CLIENTE", 1},
+                       {"DOCUMENTO", "5"},
+                       {"PEDIDO", 40},
+                       {"VALOR", 1000},
+                       {"DATA", QDate(2026, 11, 1)},
+                       {"DTVEN", QDate(2026, 12, 1)}});
     {
         kit::db::Transaction tr(db());
         useCheques(tr, {101}, {.destino = "ACME"});
@@ -366,6 +376,9 @@ TEST_F(ChequeRegisterTest, TheOtherChequeWindowsKeepAUsedCheque)
     }
     finance::receivables::Instalment inst;
     inst.cCliente = 1;
+    OrderFacts order;
+    order.order = 40;
+    order.client = 1;
     {
         TF_Cheques f(inst, nullptr, ctx);
         f.show();
@@ -373,15 +386,62 @@ TEST_F(ChequeRegisterTest, TheOtherChequeWindowsKeepAUsedCheque)
         EXPECT_FALSE(f.bt_excluirClick());
     }
     {
-        OrderFacts order;
-        order.order = 40;
-        order.client = 1;
         TF_Lanchec f(order, nullptr, ctx);
         prompts->expectInformation(kChequeNaoExclui);
         f.ExcluirClick();
         f.close();
     }
     EXPECT_EQ(count("CHEQUES", "CODIGO = 101"), 1);
+
+    struct Change {
+        const char* what;
+        int valor;
+        const char* numero;
+        const char* agencia;
+    };
+    const Change refused[] = {{"the value", 1500, "5", ""}, {"the number", 1000, "6", ""}};
+    for (const Change& c : refused) {
+        SCOPED_TRACE(c.what);
+        {
+            TF_Cheques f(inst, nullptr, ctx);
+            f.show();
+            ASSERT_TRUE(f.bt_alterarClick());
+            f.ui->DBEdit9->setMoney(Money(c.valor));
+            f.ui->DBEdit7->setText(c.numero);
+            prompts->expectInformation(kChequeNaoAltera);
+            EXPECT_FALSE(f.bt_gravaClick());
+        }
+        {
+            TF_Lanchec f(order, nullptr, ctx);
+            f.AlterarClick();
+            f.ui->RealEdit1->setMoney(Money(c.valor));
+            f.ui->Edit7->setText(c.numero);
+            prompts->expectInformation(kChequeNaoAltera);
+            f.ConfirmarClick();
+            EXPECT_TRUE(f.ui->Confirmar->isEnabled());  // still altering, as typed
+            f.close();
+        }
+        EXPECT_EQ(count("CHEQUES", "CODIGO = 101 and VALOR = 1000 and DOCUMENTO = '5'"), 1);
+    }
+    {
+        TF_Cheques f(inst, nullptr, ctx);
+        f.show();
+        ASSERT_TRUE(f.bt_alterarClick());
+        f.ui->DBEdit3->setText("0123");
+        prompts->expectConfirm("Confirma a gravação?", true);
+        EXPECT_TRUE(f.bt_gravaClick());
+    }
+    {
+        TF_Lanchec f(order, nullptr, ctx);
+        f.AlterarClick();
+        f.ui->Edit6->setText("99887");
+        f.ConfirmarClick();
+        f.close();
+    }
+    EXPECT_EQ(count("CHEQUES",
+                    "CODIGO = 101 and VALOR = 1000 and DOCUMENTO = '5' and AGENCIA = '0123' and "
+                    "CONTA = '99887'"),
+              1);
 }
 
 // A cheque of zero or below is told in every window that types one, before
@@ -448,6 +508,34 @@ TEST_F(ChequeRegisterTwoSeats, AChequeUsedElsewhereBeforeTheDeleteIsKept)
     prompts->expectInformation(kChequeNaoExclui);
     EXPECT_FALSE(deleteCheque(ctx, 101));
     EXPECT_EQ(count("CHEQUES", "CODIGO = 101 and BX = '1'"), 1);
+}
+
+// Handed over on another seat while "Confirma a gravação?" was open here:
+// the save reads the cheque again under its lock and keeps its value.
+TEST_F(ChequeRegisterTwoSeats, AChequeUsedElsewhereDuringItsAlterationKeepsItsValue)
+{
+    insert("CHEQUES", {{"CODIGO", 101},
+                       {"CLIENTE", 1},
+                       {"DOCUMENTO", "5"},
+                       {"VALOR", 1000},
+                       {"DATA", QDate(2026, 11, 1)},
+                       {"DTVEN", QDate(2026, 12, 1)}});
+    finance::receivables::Instalment inst;
+    inst.cCliente = 1;
+    TF_Cheques f(inst, nullptr, ctx);
+    f.show();
+    ASSERT_TRUE(f.bt_alterarClick());
+    f.ui->DBEdit9->setMoney(Money(1500));
+    auto other = openAnother();
+    prompts->expectConfirm("Confirma a gravação?", true)
+        .meanwhile([&] {
+            kit::db::Transaction seat(*other);
+            useCheques(seat, {101}, {.destino = "ACME"});
+            seat.commit();
+        })
+        .expectInformation(QStringLiteral("Houve erro na gravação!\n") + kChequeNaoAltera);
+    EXPECT_FALSE(f.bt_gravaClick());
+    EXPECT_EQ(count("CHEQUES", "CODIGO = 101 and VALOR = 1000 and BX = '1'"), 1);
 }
 
 // Two seats typing the same cheque: the second waits for the first's save,

@@ -117,6 +117,41 @@ TEST_F(PagarBaixaTest, ExactRemainderSettlesLessAsksMoreIsRefused)
     EXPECT_EQ(count("HISTORICO", "HISLOCAL = 'Financeiro - Pagamento'"), 1);
 }
 
+// An own cheque is cleared by its due date: with a cheque number, an empty
+// or impossible due date is refused before anything is written, and the
+// cashier is put on the box.
+TEST_F(PagarBaixaTest, AnOwnChequeNeedsItsDueDate)
+{
+    exec("update PARAM set LANCCHEQUECAIXA = ' '");
+    const int key = title("1000,00");
+    TfrmPagarBaixa form(ctx, key, QDate(2024, 3, 12));
+    uitest::showActive(&form);
+    form.ui->edtConta->setCurrentIndex(form.ui->edtConta->findData("CX"));
+    form.ui->edtCheque->setText("123456");
+    for (const char* typed : {"", "31/02/2024"}) {
+        SCOPED_TRACE(typed);
+        form.ui->edtChequeData->setText(typed);
+        prompts->expectWarning("Campo Vencimento Cheque, deve ser preenchido obrigatoriamente...");
+        form.btnSalvarClick();
+        EXPECT_FALSE(form.saved());
+        EXPECT_EQ(QApplication::focusWidget(), form.ui->edtChequeData);
+        EXPECT_EQ(count("PRED"), 0);
+        EXPECT_EQ(money("select CREDI from CONTASP where CODIGO = :k", {{"k", key}}), Money());
+        EXPECT_EQ(count("HISTORICO"), 0);
+    }
+    // the rule itself never stores such a cheque
+    Pagamento p = pagamento(key, "1000,00", "123456");
+    p.vencimentoCheque = QDate();
+    prompts->expectInformation(finance::payables::kInformarData);
+    EXPECT_EQ(pay(p), finance::ledger::ActionEnd::Refused);
+    EXPECT_EQ(count("PRED"), 0);
+
+    form.ui->edtChequeData->setDate(QDate(2024, 4, 12));
+    form.btnSalvarClick();
+    EXPECT_TRUE(form.saved());
+    EXPECT_EQ(scalar("select DTVEN from PRED where DOCUMENTO = '123456'").toDate(), QDate(2024, 4, 12));
+}
+
 // The cashier types and presses Enter: from the account to the cheque's
 // number and due date and on to "&Salvar", or from the payment date to the
 // amount and on to "&Salvar".

@@ -55,6 +55,31 @@ TEST_F(PagarListTest, OpensOnTodaysDueDatesAndFiltersWithBoundValues)
     EXPECT_FALSE(st.sql.contains("PIX"));
 }
 
+// "Filtrar Forma de Pagamento" finds the titles of a form whose name is
+// longer than the 20 characters a title keeps of it.
+TEST_F(PagarListTest, APaymentFormIsFoundByTheNameItsTitlesKeep)
+{
+    insert("TABDESH", {{"CODIGO", 1}, {"DESCRI", "PIX"}});
+    insert("TABDESH", {{"CODIGO", 2}, {"DESCRI", "TRANSFERENCIA BANCARIA ITAU"}});
+    const int pix = title("100,00", kHoje, "NF1");
+    const int itau = title("200,00", kHoje, "NF2");
+    title("300,00", kHoje, "NF3");
+    exec("update CONTASP set FORPGTO = 'PIX' where CODIGO = :k", {{"k", pix}});
+    exec("update CONTASP set FORPGTO = 'TRANSFERENCIA BANCAR' where CODIGO = :k", {{"k", itau}});
+    TfrmPagar form(ctx, pc());
+    form.FormShow();
+    const std::pair<const char*, QList<int>> cases[] = {
+        {"PIX", {pix}},
+        {"TRANSFERENCIA BANCARIA ITAU", {itau}},
+    };
+    for (const auto& [name, found] : cases) {
+        SCOPED_TRACE(name);
+        form.ui->cmbFormaPgto->setCurrentIndex(form.ui->cmbFormaPgto->findText(name));
+        form.btnPesquisarClick();
+        EXPECT_EQ(codes(form.qrPagar), found);
+    }
+}
+
 TEST_F(PagarListTest, DeleteRefusesPaidRowsAndTakesTheLinksWithThePayable)
 {
     const int a = title("100,00", kHoje);

@@ -103,8 +103,13 @@ TEST_F(DeliveryOrderDeletionTest, TheItemsGetBackWhatTheDeletedOrderDelivered)
     const int b = deliver({{602, {{"QTDE_E", 1}, {"COMPRIMENTO_E", 2.0}, {"LARGURA_E", 0.6}, {"QTDE_M2_E", 1.2}}}});
     ASSERT_EQ(items(), (QStringList{"601 E 5 0 0 0", "602 E 2 2.4 4 1.2"}));
 
+    // The O.S. goes only once no delivery order carries its items.
+    prompts->expectInformation(kOsComEntrega);
+    EXPECT_EQ(WorkOrderDeletion(ctx).remove(40), WorkOrderDeletionResult::NotDeleted);
     EXPECT_EQ(remove(b), WorkOrderDeletionResult::Deleted);
     EXPECT_EQ(items(), afterA);  // the first one's deliveries stay
+    prompts->expectInformation(kOsComEntrega);
+    EXPECT_EQ(WorkOrderDeletion(ctx).remove(40), WorkOrderDeletionResult::NotDeleted);
     EXPECT_EQ(remove(a), WorkOrderDeletionResult::Deleted);
     EXPECT_EQ(items(), before);
     EXPECT_EQ(count("MOVENTREGA", "where TIPO = '2'"), 0);

@@ -55,6 +55,27 @@ TEST_F(WorkOrderDeletionTest, AnAuthorisedDocumentIsNotDeleted)
     EXPECT_EQ(count(QStringLiteral("select count(*) from MOVENTREGA1 where N_VENDAS = 900")), 2);
 }
 
+// An O.S. with items on a delivery order keeps its items' production marks:
+// deleting it would let goods already delivered go to production again. A
+// delivery order's own items carry what they deliver and are deleted.
+TEST_F(WorkOrderDeletionTest, AnOsWithDeliveredItemsIsNotDeleted)
+{
+    const char* states[] = {"LIQUIDACAO = 'P', QTDE_E = 1", "LIQUIDACAO = 'E', QTDE_E = 2", "QTDE_E = 0.5"};
+    for (const char* state : states) {
+        SCOPED_TRACE(state);
+        exec(QStringLiteral("update MOVENTREGA1 set LIQUIDACAO = null, QTDE_E = 0"));
+        exec(QStringLiteral("update MOVENTREGA1 set %1 where I_VENDAS = 9002").arg(QLatin1String(state)));
+        prompts->expectInformation(kOsComEntrega);
+        EXPECT_EQ(WorkOrderDeletion(ctx).remove(900), WorkOrderDeletionResult::NotDeleted);
+        EXPECT_EQ(count(QStringLiteral("select count(*) from MOVENTREGA1 where N_VENDAS = 900")), 2);
+        EXPECT_EQ(count(QStringLiteral("select count(*) from MOVIMENTO1 where OS = 'G'")), 3);
+        EXPECT_EQ(count(QStringLiteral("select count(*) from ARQLOG")), 0);
+    }
+    exec(QStringLiteral("update MOVENTREGA1 set LIQUIDACAO = 'E', QTDE_E = 1 where N_VENDAS = 901"));
+    prompts->expectConfirm(QStringLiteral("Tem certeza que deseja excluir este lançamento?"), true);
+    EXPECT_EQ(WorkOrderDeletion(ctx).remove(901), WorkOrderDeletionResult::Deleted);
+}
+
 TEST_F(WorkOrderDeletionTest, DeletionClearsTheMarksKeepsThePlanAndLogsBothInOneRow)
 {
     prompts->expectConfirm(QStringLiteral("Tem certeza que deseja excluir este lançamento?"), false);
@@ -142,6 +163,26 @@ TEST_F(WorkOrderDeletionTwoSeats, AnOsAuthorisedMeanwhileIsNotDeleted)
     kit::ui::installPrompts(previous);
     EXPECT_EQ(removed, WorkOrderDeletionResult::NotDeleted);
     EXPECT_TRUE(asking.pending().isEmpty());
+    EXPECT_EQ(count(QStringLiteral("select count(*) from MOVENTREGA1 where N_VENDAS = 900")), 2);
+    EXPECT_EQ(count(QStringLiteral("select count(*) from MOVIMENTO1 where OS = 'G'")), 3);
+    EXPECT_EQ(count(QStringLiteral("select count(*) from ARQLOG")), 0);
+}
+
+// A delivery order made from the O.S. by another seat while the question is
+// on screen: the deletion is refused under the O.S.'s lock.
+TEST_F(WorkOrderDeletionTwoSeats, AnOsDeliveredMeanwhileIsNotDeleted)
+{
+    const std::unique_ptr<kit::db::Database> other = openAnother();
+    prompts->expectConfirm(QStringLiteral("Tem certeza que deseja excluir este lançamento?"), true)
+        .meanwhile([&] {
+            kit::db::Transaction tr(*other);
+            kit::db::execute(tr, QStringLiteral("update MOVENTREGA set CODIGO = CODIGO where CODIGO = 900"));
+            kit::db::execute(
+                tr, QStringLiteral("update MOVENTREGA1 set LIQUIDACAO = 'P', QTDE_E = 1 where I_VENDAS = 9001"));
+            tr.commit();
+        })
+        .expectInformation(kOsComEntrega);
+    EXPECT_EQ(WorkOrderDeletion(ctx).remove(900), WorkOrderDeletionResult::NotDeleted);
     EXPECT_EQ(count(QStringLiteral("select count(*) from MOVENTREGA1 where N_VENDAS = 900")), 2);
     EXPECT_EQ(count(QStringLiteral("select count(*) from MOVIMENTO1 where OS = 'G'")), 3);
     EXPECT_EQ(count(QStringLiteral("select count(*) from ARQLOG")), 0);

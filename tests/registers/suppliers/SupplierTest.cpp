@@ -13,8 +13,10 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include "kit/core/Settings.h"
 #include "shell/Dm.h"
 #include "shell/routines/SearchChoices.h"
+#include "support/FakeWebService.h"
 
 using namespace registers;
 using namespace peopletest;
@@ -224,6 +226,45 @@ TEST_F(NewerSupplierTest, ANewSupplierIsWarnedOfTheSameDigitsStoredWithSeparator
     auto dlg = entering({{"TIPO", "2"}, {"CGC", "11222333000181"}});
     prompts->expectWarning("Cadastro existente: PEDRAS SA.\nVerifique os dados...");
     EXPECT_FALSE(dlg->leaveTaxBox());
+}
+
+// "Pesquisar CNPJ": a number the service does not know is told and leaves
+// what was typed; a number it knows fills the firm's fields.
+TEST_F(NewerSupplierTest, TheCnpjLookUpOfAnUnknownNumberKeepsWhatWasTyped)
+{
+    FakeWebService service;
+    kit::settings().setValue(QStringLiteral("web/cnpjUrl"), service.baseUrl());
+    const QVariantMap typed{{"TIPO", "2"},
+                            {"CGC", "11222333000181"},
+                            {"RAZAO", "PEDRAS SA"},
+                            {"FANTAZIA", "PEDRAS"},
+                            {"EMAIL", "pedras@exemplo.com.br"},
+                            {"TELEFONE", "1633330000"},
+                            {"FAX", "1633330001"},
+                            {"CEP", "13560-000"},
+                            {"ENDERECO", "RUA A, 1"},
+                            {"COMPLEMENTO", "SALA 2"},
+                            {"BAIRRO", "CENTRO"},
+                            {"CIDADE", "SAO CARLOS"},
+                            {"UF", "SP"}};
+    auto dlg = entering(typed);
+    const auto& q = dm->qrFornecedor;
+    service.answer(200, R"({"erro": true})");
+    prompts->expectError("CNPJ não encontrado.");
+    dlg->pesquisarCnpj();
+    for (auto it = typed.begin(); it != typed.end(); ++it)
+        EXPECT_EQ(q.field(it.key()).asString(), it.value().toString()) << it.key().toStdString();
+
+    service.answer(200, R"({"razao_social":"MARMORES DO SUL LTDA","nome_fantasia":"MARSUL","email":"",)"
+                        R"("ddd_telefone_1":"5133334444","ddd_telefone_2":"","cep":"90010000",)"
+                        R"("descricao_tipo_de_logradouro":"RUA","logradouro":"DA PRAIA","numero":"10",)"
+                        R"("complemento":"","bairro":"CENTRO","municipio":"PORTO ALEGRE","uf":"RS",)"
+                        R"("codigo_municipio":4314902})");
+    dlg->pesquisarCnpj();
+    EXPECT_EQ(q.field("CGC").asString(), "11.222.333/0001-81");
+    EXPECT_EQ(q.field("RAZAO").asString(), "MARMORES DO SUL LTDA");
+    EXPECT_EQ(q.field("UF").asString(), "RS");
+    kit::settings().remove(QStringLiteral("web"));
 }
 
 TEST_F(NewerSupplierTest, TheListDeletesOnlyWhatHasNoPayablesAndTellsTheHistory)

@@ -15,6 +15,7 @@
 #include "kit/db/DataSetModel.h"
 #include "kit/db/Error.h"
 #include "kit/db/Query.h"
+#include "kit/db/RowChanged.h"
 #include "kit/text/Format.h"
 #include "kit/ui/Keys.h"
 
@@ -774,5 +775,211 @@ TEST_P(ConspedTwoSeats, TheWindowsTextThenWhyAndTheDocumentAsItWas)
 
 INSTANTIATE_TEST_SUITE_P(Commands, ConspedTwoSeats, ::testing::ValuesIn(kHeldCommands),
                          [](const auto& named) { return std::string(named.param.name); });
+
+// A command on a document another seat deleted (or saved again) since this
+// window read it: the command is refused with the reason and nothing is
+// said done. Where a question waits, a list read again under it (another
+// window, a timer) leaves the document out: the command tells it is gone
+// and acts on no neighbour.
+struct GoneMeanwhile {
+    const char* name;
+    const char* tipo;
+    std::function<void(TF_Consped&)> open;
+    // The question the command asks, while which the other seat works (none:
+    // the other seat works before the command).
+    QString question;
+    // Whether the window's list is read again after the other seat's work.
+    bool listReadAgain;
+    std::function<void(TF_Consped&)> press;
+    QString told;
+};
+
+class ConspedGoneTwoSeats : public ConspedTest, public ::testing::WithParamInterface<GoneMeanwhile> {};
+
+const QString kRefusedDeleted = kErroGravacao + QLatin1Char('\n') + kit::db::kRowDeletedText;
+
+const GoneMeanwhile kGoneMeanwhile[] = {
+    {"Observacao",
+     "1",
+     [](TF_Consped& w) { w.item(QStringLiteral("AlterarObsFormadePagamento1"))->trigger(); },
+     {},
+     false,
+     [](TF_Consped& w) {
+         w.ui->Memo1->setPlainText(QStringLiteral("ENTREGAR DE MANHA"));
+         w.ui->BitBtn13->click();
+         EXPECT_TRUE(w.ui->Panel6->isVisible());
+     },
+     kRefusedDeleted},
+    {"DataDoOrcamento",
+     "1",
+     [](TF_Consped& w) { w.AlterarDatadoOramento1Click(); },
+     {},
+     false,
+     [](TF_Consped& w) {
+         w.BitBtn19Click();
+         EXPECT_TRUE(w.ui->Panel11->isVisible());
+     },
+     kRefusedDeleted},
+    {"Conclusao",
+     "2",
+     [](TF_Consped& w) { w.InformarConclusodoPedido1Click(); },
+     {},
+     false,
+     [](TF_Consped& w) {
+         w.BitBtn24Click();
+         EXPECT_TRUE(w.ui->Panel13->isVisible());
+     },
+     kRefusedDeleted},
+    {"Comentario",
+     "1",
+     [](TF_Consped&) {},
+     {},
+     false,
+     [](TF_Consped& w) {
+         w.ui->Edit3->setText(QStringLiteral("LIGAR NA SEGUNDA"));
+         w.ui->BitBtn3->click();
+     },
+     kRefusedDeleted},
+    {"Arquiteto", "2",
+     [](TF_Consped& w) {
+         w.AlteraodeArquitetonoPedido1Click();
+         ASSERT_TRUE(w.Qy_Arquiteto.locate(QStringLiteral("CODIGO"), 2));
+     },
+     kConfirmaAlteracao, false,
+     [](TF_Consped& w) {
+         w.ui->BitBtn22->click();
+         EXPECT_EQ(w.ui->Edit10->text(), QStringLiteral("CLARA"));
+     },
+     kRefusedDeleted},
+    {"TrocaDeItem", "2",
+     [](TF_Consped& w) {
+         w.ensureDetails();
+         w.AlterarPedido1Click();
+         ASSERT_TRUE(w.ui->Panel3->isVisible());
+         w.ui->Edit6->setText(QString::number(salesformtest::kCuba));
+         w.ui->Edit7->setText(QStringLiteral("CUBA INOX"));
+     },
+     kConfirmaEstaAlteracao, false, [](TF_Consped& w) { w.BitBtn6Click(); }, kRefusedDeleted},
+    {"Obra", "2", [](TF_Consped& w) { w.FazerRelacionamentodaObracomoPedido1Click(); },
+     QStringLiteral("Confirma o Relacionamento desta Obra com o Pedido N. 80?"), true,
+     [](TF_Consped& w) { w.BitBtn18Click(); }, kit::db::kRowGoneText},
+    {"Cancelamento", "2",
+     [](TF_Consped& w) {
+         w.Cancelamento1Click();
+         w.ui->CheckBox4->setChecked(true);
+     },
+     sales::consult::kConfirmaCancelamento, true, [](TF_Consped& w) { w.BitBtn11Click(); }, kit::db::kRowGoneText},
+    {"Retorno", "2", [](TF_Consped&) {}, kConfirmaRetorno, true,
+     [](TF_Consped& w) {
+         w.RetornarPedidoparaOramento1Click();
+         EXPECT_TRUE(w.isVisible());
+     },
+     kit::db::kRowGoneText},
+};
+
+TEST_P(ConspedGoneTwoSeats, TheCommandIsRefusedAndTheNeighbourUntouched)
+{
+    const GoneMeanwhile& c = GetParam();
+    ctx.master = true;
+    ctx.libera = QString(198, u'S');
+    ctx.libera[183] = u'N';  // values shown: the context menu is live
+    switchOn(false, 14);
+    insert("ARQUITETO", {{"CODIGO", 2}, {"DESCRICAO", "DANI"}});
+    insert("END_OBRA", {{"CODIGO", 3}, {"CODCLI", 1}, {"OBRA", "CASA NOVA"}});
+    const QDate before = QDate::currentDate().addDays(-3);
+    for (int codigo : {80, 81}) {
+        storeHeader(codigo, c.tipo, {{"VALOR", 100}, {"ARQUITETO", "CLARA"}, {"DATA", before}});
+        storeOrderItem(codigo, codigo, salesformtest::kGranito, 2.5, 1, "1");
+        storeReceivable(codigo, 1, 100, QDate(2026, 1, 5));
+        insert("COMIARQ", {{"CODIGO", codigo}, {"C_VENDA", codigo}, {"COMISSAO_ARQ", 3}, {"VENDEDOR", "CLARA"}});
+    }
+    TF_Consped w(nullptr, ctx);
+    w.show();
+    (QLatin1String(c.tipo) == QLatin1String("1") ? w.ui->RadioButton4 : w.ui->RadioButton5)->setChecked(true);
+    ASSERT_TRUE(w.Qy_Movimento.locate(QStringLiteral("CODIGO"), 80));
+    c.open(w);
+    auto other = openAnother();
+    const auto meanwhile = [&] {
+        kit::db::Transaction seat(*other);
+        for (const char* sql :
+             {"delete from COMIARQ where C_VENDA = 80", "delete from CONTASR where C_VENDA = 80",
+              "delete from MOVIMENTO1 where N_VENDAS = 80", "delete from MOVIMENTO where CODIGO = 80"})
+            kit::db::execute(seat, QString::fromLatin1(sql));
+        seat.commit();
+        if (c.listReadAgain)
+            w.Qy_Movimento.refresh();
+    };
+    const QString neighbourSql = QStringLiteral(
+        "select TIPO || '|' || DATA || '|' || ARQUITETO || '|' || coalesce(COD_COLO, 0) || '|' || "
+        "coalesce(OBS, '') || '|' || coalesce(COMENTARIO, '') || '|' || "
+        "coalesce(cast(CONCLUSAO as varchar(30)), '') from MOVIMENTO where CODIGO = 81");
+    const QString neighbour = scalar(neighbourSql).toString();
+    if (c.question.isEmpty())
+        meanwhile();
+    else
+        prompts->expectConfirm(c.question, true).meanwhile(meanwhile);
+    prompts->expectInformation(c.told);
+    c.press(w);
+
+    EXPECT_EQ(count("MOVIMENTO", "where CODIGO = 80"), 0);
+    EXPECT_EQ(scalar(neighbourSql).toString(), neighbour);
+    EXPECT_EQ(count("CONTASR", "where C_VENDA = 81 and coalesce(C_OBRA, 0) = 0"), 1);
+    EXPECT_EQ(count("COMIARQ", "where VENDEDOR = 'DANI'"), 0);
+    EXPECT_DOUBLE_EQ(saldo(salesformtest::kGranito), 100);
+    EXPECT_EQ(count("ARQLOG"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, ConspedGoneTwoSeats, ::testing::ValuesIn(kGoneMeanwhile),
+                         [](const auto& named) { return std::string(named.param.name); });
+
+class ConspedAddressTwoSeats : public ConspedTest {};
+
+// "Alterar Endereço e Responsável pela Obra" writes the fields the user
+// changed over what the panel showed: another seat's new telephone stays
+// when this seat changes the street; a telephone changed over the one shown
+// is refused, again at a second "Confirma", until the panel is opened anew.
+TEST_F(ConspedAddressTwoSeats, TheAddressIsWrittenByTheFieldsChangedOverWhatThePanelShowed)
+{
+    storeHeader(70, "1", {{"ENDERECO", "RUA A"}, {"TELEFONE", "1111"}});
+    auto other = openAnother();
+    const auto elsewhere = [&](const char* sql) {
+        kit::db::Transaction seat(*other);
+        kit::db::execute(seat, QString::fromLatin1(sql));
+        seat.commit();
+    };
+    TF_Consped w(nullptr, ctx);
+    w.show();
+    ASSERT_TRUE(w.Qy_Movimento.locate(QStringLiteral("CODIGO"), 70));
+    const auto openPanel = [&] {
+        w.item(QStringLiteral("AlterarResponsvelpelaObra1"))->trigger();
+        w.ui->Button1->click();
+    };
+    openPanel();
+    elsewhere("update MOVIMENTO set TELEFONE = '2222' where CODIGO = 70");
+    w.ui->DBEdit1->setText(QStringLiteral("RUA B"));
+    prompts->expectInformation(kAlteracaoRealizada);
+    w.ui->BitBtn17->click();
+    EXPECT_EQ(header(70, "ENDERECO") + u'|' + header(70, "TELEFONE"), QStringLiteral("RUA B|2222"));
+
+    openPanel();
+    EXPECT_EQ(w.ui->DBEdit5->text(), QStringLiteral("2222"));
+    elsewhere("update MOVIMENTO set TELEFONE = '3333' where CODIGO = 70");
+    w.ui->DBEdit5->setText(QStringLiteral("4444"));
+    for (int press = 0; press < 2; ++press) {
+        prompts->expectInformation(kErroGravacao + QLatin1Char('\n') + kit::db::kRowChangedText);
+        w.ui->BitBtn17->setEnabled(true);
+        w.ui->BitBtn17->click();
+        EXPECT_EQ(header(70, "TELEFONE"), QStringLiteral("3333"));
+        EXPECT_TRUE(w.ui->Panel8->isVisible());
+        EXPECT_EQ(w.ui->DBEdit5->text(), QStringLiteral("4444"));
+    }
+    w.ui->SpeedButton1->click();
+    openPanel();
+    EXPECT_EQ(w.ui->DBEdit5->text(), QStringLiteral("3333"));
+    w.ui->DBEdit5->setText(QStringLiteral("4444"));
+    prompts->expectInformation(kAlteracaoRealizada);
+    w.ui->BitBtn17->click();
+    EXPECT_EQ(header(70, "ENDERECO") + u'|' + header(70, "TELEFONE"), QStringLiteral("RUA B|4444"));
+}
 
 }  // namespace

@@ -3,6 +3,7 @@
 // (and the exchange moves it) as the order's save lowered it.
 #include "ConsultFixture.h"
 
+#include "sales/consult/AddressEdit.h"
 #include "sales/consult/ConsultActions.h"
 
 #include "kit/db/Error.h"
@@ -282,7 +283,10 @@ TEST_F(ConsultActionsTest, DateMarksAndSmallCommandsWriteTheirColumnsOnly)
 
     a.saveRemarks(70, QString(300, u'A'));
     EXPECT_EQ(header(70, "OBS").size(), 250);
-    a.saveAddress(70, {"RUA D'ÁGUA", "SANTOS", "CENTRO", "SP", "1", "OBRA NOVA", "JOAO", "A@B"});
+    AddressEdit address(db());
+    ASSERT_TRUE(address.open(70));
+    EXPECT_EQ(address.read().obra, QStringLiteral("CASA"));
+    address.save({"RUA D'ÁGUA", "SANTOS", "CENTRO", "SP", "1", "OBRA NOVA", "JOAO", "A@B"});
     EXPECT_EQ(header(70, "ENDERECO"), QStringLiteral("RUA D'ÁGUA"));
     EXPECT_EQ(header(70, "OBRA"), QStringLiteral("OBRA NOVA"));
     a.conclude(70, today);

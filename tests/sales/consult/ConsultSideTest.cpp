@@ -23,6 +23,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 
+#include "kit/db/RowChanged.h"
 #include "kit/db/Transaction.h"
 
 using namespace sales::consult;
@@ -327,6 +328,26 @@ TEST_F(FollowUpNotesTwoSeats, BothSeatsEntriesAreKeptInOneNote)
     for (const char* s : {"PRIMEIRA", "SEGUNDA", "TERCEIRA"})
         EXPECT_TRUE(log.contains(QLatin1String(s))) << s;
     EXPECT_EQ(count("BOLETIM", "where PEDIDO = 31 and CPD = 9"), 1);
+}
+
+// A remark on a document another seat deleted meanwhile is refused: no note
+// is filed that no document would show.
+TEST_F(FollowUpNotesTwoSeats, ANoteOnADocumentDeletedElsewhereIsRefused)
+{
+    storeHeader(32, "2");
+    {
+        auto other = openAnother();
+        kit::db::Transaction tr(*other);
+        kit::db::execute(tr, QStringLiteral("delete from MOVIMENTO where CODIGO = 32"));
+        tr.commit();
+    }
+    try {
+        FollowUpNotes(db()).append(32, QStringLiteral("MARIA"), QStringLiteral("LIGAR"));
+        ADD_FAILURE() << "not refused";
+    } catch (const kit::db::RowChangedError& e) {
+        EXPECT_EQ(e.message(), kit::db::kRowDeletedText);
+    }
+    EXPECT_EQ(count("BOLETIM"), 0);
 }
 
 }  // namespace

@@ -10,6 +10,9 @@
 
 #include "shell/Passwords.h"
 
+#include "kit/db/Query.h"
+#include "kit/db/RowChanged.h"
+
 #include <QAction>
 #include <QApplication>
 
@@ -313,6 +316,37 @@ TEST_F(ArchitectRtTest, LeavingTheArchitectAsksForTheRtOnceASellerIsChosen)
     TF_Vendas::choose(f.ui->DBLookupComboBox1, {});
     f.DBLookupComboBox2Exit();
     EXPECT_FALSE(f.ui->Panel5->isVisibleTo(&f));
+}
+
+class ArchitectRtTwoSeats : public ArchitectRtTest {};
+
+// Another seat removes the architect asked about while "Confirma excluir
+// este lançamento de RT?" waits, and the panel's list is read again under
+// the question: it stands on the next architect, who is not removed, and
+// the total keeps its share.
+TEST_F(ArchitectRtTwoSeats, AnRtRowGoneDuringTheQuestionRemovesNoNeighbour)
+{
+    insert("ARQUITETO", {{"CODIGO", 2}, {"DESCRICAO", "BRUNO"}});
+    switches({}, {86});
+    TF_Vendas& f = open();
+    startNew();
+    f.BitBtn63Click();
+    f.ui->RealEdit73->setValue(5);
+    addArchitect(f, "CLARA", 3);
+    addArchitect(f, "BRUNO", 2);
+    ASSERT_TRUE(f.Qy_RtPed.locate(QStringLiteral("ARQUITETO"), QStringLiteral("CLARA")));
+    auto other = openAnother();
+    prompts->expectConfirm(kConfirmaExcluirRt, true)
+        .meanwhile([&] {
+            kit::db::Transaction t(*other);
+            kit::db::execute(t, QStringLiteral("delete from RTPED where ARQUITETO = 'CLARA'"));
+            t.commit();
+            f.Qy_RtPed.refresh();
+        })
+        .expectInformation(kit::db::kRowGoneText);
+    f.SpeedButton20Click();
+    EXPECT_EQ(count("RTPED", "where ARQUITETO = 'BRUNO'"), 1);
+    EXPECT_EQ(f.ui->RealEdit74->value(), 5.0);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "kit/db/DataSetModel.h"
 #include "kit/db/Error.h"
 #include "kit/db/Query.h"
+#include "kit/db/RowChanged.h"
 #include "kit/ui/DbGrid.h"
 
 #include <QAction>
@@ -276,6 +277,56 @@ TEST_F(ProductionOrderFormTwoSeats, AnOrderHeldElsewhereTellsTheTextAndWhy)
     EXPECT_TRUE(f.ui->BitBtn2->isEnabled());
 }
 
+// The order loaded and prepared here; meanwhile another seat saved it again
+// (its items under new keys, one more), changed its remarks, or deleted it.
+// Made from this seat's copy the production order would name items the
+// order no longer has: refused, nothing written, the form still on it.
+TEST_F(ProductionOrderFormTwoSeats, AnOrderSavedChangedOrDeletedElsewhereSinceItsLoadGivesNoProductionOrder)
+{
+    const struct {
+        const char* what;
+        QStringList meanwhile;
+        QString refusal;
+    } cases[] = {
+        {"saved again",
+         {QStringLiteral("delete from MOVIMENTO1 where N_VENDAS = 50"),
+          QStringLiteral("insert into MOVIMENTO1 (I_VENDAS, N_VENDAS, DESCRICAO, TIPO_ITEM) "
+                         "values (11, 50, 'GRANITO PRETO', '1')"),
+          QStringLiteral("insert into MOVIMENTO1 (I_VENDAS, N_VENDAS, DESCRICAO, TIPO_ITEM) "
+                         "values (12, 50, 'SOLEIRA', '1')")},
+         kit::db::kRowChangedText},
+        {"remarks changed",
+         {QStringLiteral("update MOVIMENTO set OBS = 'ENTREGAR DE MANHA' where CODIGO = 50")},
+         kit::db::kRowChangedText},
+        {"deleted",
+         {QStringLiteral("delete from MOVIMENTO1 where N_VENDAS = 50"),
+          QStringLiteral("delete from MOVIMENTO where CODIGO = 50")},
+         kit::db::kRowDeletedText},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        exec(QStringLiteral("delete from MOVIMENTO1"));
+        exec(QStringLiteral("delete from MOVIMENTO"));
+        TF_Vendas& f = loadedOrder("1");
+        GerarRomaneiodeEntrega1Click(f);
+        {
+            auto other = openAnother();
+            kit::db::Transaction seat(*other);
+            for (const QString& sql : c.meanwhile)
+                kit::db::execute(seat, sql);
+            seat.commit();
+        }
+        prompts->expectInformation(kErroGravacaoOrdem + QLatin1Char('\n') + c.refusal);
+        EXPECT_FALSE(generateProductionOrder(f));
+        EXPECT_EQ(count("MOVENTREGA"), 0);
+        EXPECT_EQ(count("MOVENTREGA1"), 0);
+        EXPECT_EQ(count("X_MOVITEMP", "where USUARIO = 7"), 5);
+        EXPECT_EQ(U_Vendas.GeraDocModo, QStringLiteral("1"));
+        EXPECT_TRUE(f.ui->BitBtn2->isEnabled());
+        form.reset();
+    }
+}
+
 TEST_F(ProductionOrderTest, AnotherDeliveryModelWritesTheHeaderWithoutItems)
 {
     TF_Vendas& f = loadedOrder("1");
@@ -283,6 +334,7 @@ TEST_F(ProductionOrderTest, AnotherDeliveryModelWritesTheHeaderWithoutItems)
     s.entrega = QStringLiteral("0");
     ProductionOrderHeader h;
     h.order = 50;
+    h.loadedVersion = U_Vendas.VersaoCarregada.version;
     const ProductionOrderResult r = ProductionOrderWriter(f.database(), f.user()).write(h, s);
     EXPECT_EQ(r.outcome, ProductionOrderOutcome::Written);
     EXPECT_EQ(r.itemRows, 0);

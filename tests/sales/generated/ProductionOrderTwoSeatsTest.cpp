@@ -2,6 +2,7 @@
 // the second waits for the first to end and takes the next sequence number,
 // so no two production orders of an order share one.
 #include "sales/generated/ProductionOrder.h"
+#include "sales/load/DocumentLoader.h"
 
 #include "kit/db/Error.h"
 #include "kit/db/Query.h"
@@ -22,6 +23,11 @@ class ProductionOrderTwoSeats : public testsupport::DbTest {};
 TEST_F(ProductionOrderTwoSeats, TheSecondSeatTakesTheNextSequence)
 {
     exec(QStringLiteral("insert into MOVIMENTO (CODIGO, TIPO) values (50, '2')"));
+    QString loaded;
+    {
+        Transaction tr(db());
+        loaded = storedDocumentVersion(tr, 50);
+    }
     auto other = openAnother();
     {
         // the second seat's own scratch items of the order
@@ -47,6 +53,7 @@ TEST_F(ProductionOrderTwoSeats, TheSecondSeatTakesTheNextSequence)
         try {
             ProductionOrderHeader h;
             h.order = 50;
+            h.loadedVersion = loaded;
             ProductionOrderSettings s;
             s.entrega = QStringLiteral("1");
             second = ProductionOrderWriter(*other, 7).write(h, s);

@@ -17,6 +17,7 @@
 #include "shell/FormRegistry.h"
 
 #include "kit/db/Error.h"
+#include "kit/db/RowChanged.h"
 
 #include <QBoxLayout>
 #include <QBuffer>
@@ -50,13 +51,7 @@ TEST_F(ModuleDeletionTest, TheItemsGoTheTitleStaysAndTheDaysAuditRowGrows)
 {
     const QDateTime morning(QDate(2024, 6, 3), QTime(9, 15, 2));
     ModuleDeletion deletion(ctx);
-    prompts->expectConfirm(sales::modules::kConfirmaExclusaoModulo, false);
-    EXPECT_EQ(deletion.remove(8, QStringLiteral("PIA"), morning), ModuleDeletionResult::NotDeleted);
-    EXPECT_EQ(count(QStringLiteral("MODULO1")), 3);
-
-    prompts->expectConfirm(sales::modules::kConfirmaExclusaoModulo, true);
     ASSERT_EQ(deletion.remove(8, QStringLiteral("PIA"), morning), ModuleDeletionResult::Deleted);
-    prompts->expectConfirm(sales::modules::kConfirmaExclusaoModulo, true);
     ASSERT_EQ(deletion.remove(12, QStringLiteral("BANCADA"), morning.addSecs(60)), ModuleDeletionResult::Deleted);
     EXPECT_EQ(count(QStringLiteral("MODULO")), 1);
     EXPECT_EQ(count(QStringLiteral("MODULO1")), 0);
@@ -75,7 +70,6 @@ TEST_F(ModuleDeletionTest, AFailureLeavesTheModuleItsItemsAndTheAuditAsTheyWere)
     exec(QStringLiteral("create exception E_FALHA_MODULO 'falha de teste'"));
     exec(QStringLiteral(
         "create trigger T_FALHA_MODULO for MODULO before delete as begin exception E_FALHA_MODULO; end"));
-    prompts->expectConfirm(sales::modules::kConfirmaExclusaoModulo, true);
     prompts->expectInformation(sales::modules::kErroExclusao + u'\n' + kit::db::kServerRefused);
     EXPECT_EQ(ModuleDeletion(ctx).remove(8, QStringLiteral("PIA")), ModuleDeletionResult::NotDeleted);
     EXPECT_EQ(count(QStringLiteral("MODULO")), 3);
@@ -91,6 +85,10 @@ TEST_F(ModuleDeletionTest, TheWindowOpensOnTheNewestModuleAndDeletesTheOneUnderT
     f.ui->Edit1->setText(QStringLiteral("pi"));
     EXPECT_EQ(f.list().currentCode().toInt(), 8);
     EXPECT_EQ(f.list().items().recordCount(), 2);
+    // "Não" deletes nothing.
+    prompts->expectConfirm(sales::modules::kConfirmaExclusaoModulo, false);
+    f.ui->BitBtn2->click();
+    EXPECT_EQ(count(QStringLiteral("MODULO1")), 3);
     prompts->expectConfirm(sales::modules::kConfirmaExclusaoModulo, true);
     f.ui->BitBtn2->click();
     EXPECT_EQ(count(QStringLiteral("MODULO"), QStringLiteral("where CODIGO = 8")), 0);
@@ -123,7 +121,6 @@ TEST_F(ModuleDeletionTwoSeats, AModuleDeletedMeanwhileIsToldAndNotAudited)
     otherSeat.db = other.get();
     otherSeat.userCode = QStringLiteral("00009");
     otherSeat.userName = QStringLiteral("JOAO");
-    prompts->expectConfirm(sales::modules::kConfirmaExclusaoModulo, true);
     ASSERT_EQ(ModuleDeletion(otherSeat).remove(8, QStringLiteral("PIA")), ModuleDeletionResult::Deleted);
 
     prompts->expectConfirm(sales::modules::kConfirmaExclusaoModulo, true)
@@ -133,6 +130,35 @@ TEST_F(ModuleDeletionTwoSeats, AModuleDeletedMeanwhileIsToldAndNotAudited)
     EXPECT_EQ(count(QStringLiteral("ARQLOG"), QStringLiteral("where CODUSU = '00009'")), 1);
     EXPECT_EQ(count(QStringLiteral("MODULO")), 1);
     EXPECT_TRUE(f.list().isEmpty());
+    f.close();
+}
+
+// The other seat deletes module 8 while this seat's question waits, and the
+// list is read again under it: the list now stands on the next module, which
+// is not the one asked about and stays.
+TEST_F(ModuleDeletionTwoSeats, AListReadAgainDuringTheQuestionDeletesNoNeighbour)
+{
+    title(1, "BANCADAS");
+    module(8, "PIA", 1);
+    module(12, "BANCADA", 1);
+    moduleItem(8, 1, "1", "10", "PIA, ");
+    moduleItem(12, 3, "2", "20", "CUBA");
+    sales::modules::TF_Excluped_mod f(nullptr, ctx);
+    f.show();
+    ASSERT_TRUE(f.list().modules().locate(QStringLiteral("CODIGO"), 8));
+    auto other = openAnother();
+    registers::Context otherSeat = ctx;
+    otherSeat.db = other.get();
+    prompts->expectConfirm(sales::modules::kConfirmaExclusaoModulo, true)
+        .meanwhile([&] {
+            ASSERT_EQ(ModuleDeletion(otherSeat).remove(8, QStringLiteral("PIA")), ModuleDeletionResult::Deleted);
+            f.list().modules().refresh();
+        })
+        .expectInformation(kit::db::kRowGoneText);
+    f.ui->BitBtn2->click();
+    EXPECT_EQ(count(QStringLiteral("MODULO")), 1);
+    EXPECT_EQ(count(QStringLiteral("MODULO1"), QStringLiteral("where N_VENDAS = 12")), 1);
+    EXPECT_EQ(count(QStringLiteral("ARQLOG")), 1);
     f.close();
 }
 

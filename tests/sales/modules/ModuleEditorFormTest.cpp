@@ -11,6 +11,9 @@
 
 #include "registers/pattern/SearchDialog.h"
 
+#include "kit/db/Query.h"
+#include "kit/db/RowChanged.h"
+#include "kit/ui/CommitOrTell.h"
 #include "kit/ui/ImageView.h"
 
 #include <QBuffer>
@@ -323,6 +326,63 @@ TEST_F(ModuleEditorFormTest, IncluirWithoutATitleAndConfirmaWithoutAProductAreRe
     u.BitBtn7->click();
     EXPECT_EQ(u.Edit5->text(), QStringLiteral("3"));
     EXPECT_TRUE(u.BitBtn1->isEnabled());
+}
+
+class ModuleEditorFormTwoSeats : public ModuleEditorFormTest {};
+
+// Loaded and under alteration here, the module is renamed on another seat.
+// "&Gravar" is refused and the window goes on: the items, the boxes and the
+// alteration stay, a second "&Gravar" is refused the same way, and only
+// "&Cancelar" and a new "&Consultar" read the module again, whose save then
+// keeps the other seat's name.
+TEST_F(ModuleEditorFormTwoSeats, ASaveRefusedOverAnotherSeatsChangeKeepsTheAlterationUntilItIsLoadedAgain)
+{
+    title(3, "BANCADAS");
+    module(8, "BANCADA SIMPLES", 3);
+    moduleItem(8, 1, "1", "10", "BANCADA, ", {{"ITEM_SERV", 1}});
+    moduleItem(8, 2, "2", "20", "CUBA INOX", {{"UM", "PC"}});
+    exec(QStringLiteral("set generator Gen_MODULO1_ID to 50"));
+    auto f = open();
+    Ui::TF_Vendas_mod& u = *f->ui;
+    forms->expect("TF_Consped_mod", [](QDialog& d) { d.close(); });
+    u.BitBtn5->click();
+    u.BitBtn4->click();
+    ASSERT_EQ(f->editor().itemCount(), 2);
+    {
+        std::unique_ptr<kit::db::Database> other = openAnother();
+        kit::db::Transaction t(*other);
+        kit::db::execute(t, QStringLiteral("update MODULO set DESCRICAO = 'BANCADA DUPLA' where CODIGO = 8"));
+        t.commit();
+    }
+    u.Memo1->setPlainText(QStringLiteral("Com frontão"));
+
+    for (int press = 0; press < 2; ++press) {
+        prompts->expectConfirm(sales::modules::kConfirmaInclusaoModulo, true)
+            .expectInformation(kit::ui::kSaveFailed + u'\n' + kit::db::kRowChangedText);
+        u.BitBtn2->click();
+        EXPECT_EQ(scalar(QStringLiteral("select DESCRICAO from MODULO where CODIGO = 8")).toString(),
+                  QStringLiteral("BANCADA DUPLA"));
+        EXPECT_EQ(count(QStringLiteral("MODULO1"), QStringLiteral("where N_VENDAS = 8 and COD1 in (1, 2)")), 2);
+        EXPECT_EQ(f->editor().ModuloModo, QStringLiteral("2"));
+        EXPECT_EQ(f->editor().itemCount(), 2);
+        EXPECT_EQ(u.Memo1->toPlainText(), QStringLiteral("Com frontão"));
+        EXPECT_TRUE(u.BitBtn2->isEnabled());
+        EXPECT_TRUE(u.BitBtn7->isEnabled());
+        EXPECT_FALSE(u.Panel10->isVisible());
+    }
+
+    prompts->expectConfirm(sales::modules::kConfirmaCancelamento, true);
+    u.BitBtn7->click();
+    forms->expect("TF_Consped_mod", [](QDialog& d) { d.close(); });
+    u.BitBtn5->click();
+    EXPECT_EQ(u.Edit2->text(), QStringLiteral("BANCADA DUPLA"));
+    u.BitBtn4->click();
+    prompts->expectConfirm(sales::modules::kConfirmaInclusaoModulo, true);
+    u.BitBtn2->click();
+    EXPECT_EQ(count(QStringLiteral("MODULO1"), QStringLiteral("where N_VENDAS = 8")), 2);
+    EXPECT_EQ(count(QStringLiteral("MODULO1"), QStringLiteral("where N_VENDAS = 8 and COD1 in (1, 2)")), 0);
+    EXPECT_EQ(scalar(QStringLiteral("select DESCRICAO from MODULO where CODIGO = 8")).toString(),
+              QStringLiteral("BANCADA DUPLA"));
 }
 
 }  // namespace

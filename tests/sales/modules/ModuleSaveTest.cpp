@@ -11,7 +11,10 @@
 
 #include "kit/db/Error.h"
 #include "kit/db/Query.h"
+#include "kit/db/RowChanged.h"
 #include "kit/ui/CommitOrTell.h"
+
+#include <functional>
 
 namespace {
 
@@ -39,11 +42,16 @@ protected:
                                               {"UM", "M2"}});
     }
 
+    // An alteration of `code` as the module stands now, as its load keeps it.
     ModuleSaveInput input(bool newModule, int code = 0)
     {
         ModuleSaveInput in;
         in.newModule = newModule;
         in.code = code;
+        if (!newModule) {
+            kit::db::Transaction tr(db());
+            in.loadedVersion = sales::modules::storedModuleVersion(tr, code);
+        }
         in.titleCode = QStringLiteral("3");
         in.name = QStringLiteral("BANCADA COZINHA");
         in.remarks = QStringLiteral("Com frontão");
@@ -162,6 +170,79 @@ TEST_F(ModuleSaveTest, TheLoadGivesTheStoredItemsBackColumnForColumnWithTheKindI
     EXPECT_EQ(scalar(QStringLiteral("select DATA from X_MOVITEMP where COD_PRODUTO = '10'")).toDate(), when.date());
     EXPECT_EQ(scalar(QStringLiteral("select JUNTA || ITEM_SERV from X_MOVITEMP where COD_PRODUTO = '10'")).toString(),
               QStringLiteral("A14"));
+}
+
+class ModuleSaveTwoSeats : public ModuleSaveTest {
+protected:
+    // The module's name, then its items' products, as stored.
+    QString stored(int code)
+    {
+        return scalar(QStringLiteral("select coalesce((select DESCRICAO from MODULO where CODIGO = :c), '-') || '|' || "
+                                     "coalesce((select list(COD_PRODUTO) from MODULO1 where N_VENDAS = :c), '') "
+                                     "from RDB$DATABASE"),
+                      {{"c", code}})
+            .toString();
+    }
+};
+
+// This seat loaded the module and altered it; another seat, meanwhile, saved
+// the module again, renamed it or deleted it. This seat's copy written over
+// it would undo that seat's work: the save is refused, the module stays as
+// the other seat left it and this seat's items stay for the user to decide.
+TEST_F(ModuleSaveTwoSeats, AModuleChangedElsewhereSinceItsLoadIsNotWrittenOver)
+{
+    std::unique_ptr<kit::db::Database> other = openAnother();
+    const auto elsewhere = [&](const QString& sql, int code) {
+        kit::db::Transaction t(*other);
+        kit::db::execute(t, sql, {{QStringLiteral("c"), code}});
+        t.commit();
+    };
+    const struct {
+        const char* what;
+        std::function<void(int)> meanwhile;
+        QString told;
+        QString stored;
+    } cases[] = {
+        {"saved again with another item",
+         [&](int code) {
+             ModuleSaveInput theirs = input(false, code);
+             theirs.user = 9;
+             // the other seat's own scratch row, on its own attachment
+             kit::db::Transaction t(*other);
+             kit::db::execute(t, QStringLiteral("insert into X_MOVITEMP (COD1, USUARIO, COD_PRODUTO, DESCRICAO, LINHA) "
+                                                "values (900, 9, '77', 'RECORTE', '3')"));
+             t.commit();
+             ASSERT_TRUE(ModuleSave(*other).save(theirs));
+         },
+         kit::db::kRowChangedText, QStringLiteral("BANCADA COZINHA|77")},
+        {"renamed",
+         [&](int code) { elsewhere(QStringLiteral("update MODULO set DESCRICAO = 'PIA' where CODIGO = :c"), code); },
+         kit::db::kRowChangedText, QStringLiteral("PIA|10")},
+        {"deleted",
+         [&](int code) {
+             elsewhere(QStringLiteral("delete from MODULO1 where N_VENDAS = :c"), code);
+             elsewhere(QStringLiteral("delete from MODULO where CODIGO = :c"), code);
+         },
+         kit::db::kRowDeletedText, QStringLiteral("-|")},
+    };
+    int code = 20;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ++code;
+        module(code, "ANTIGO", 2);
+        moduleItem(code, code * 10, "1", "10", "VELHO");
+        exec(QStringLiteral("delete from X_MOVITEMP"));
+        scratchItem(1, "40", "4", 90);
+        const ModuleSaveInput mine = input(false, code);
+        c.meanwhile(code);
+        const QString before = stored(code);
+
+        prompts->expectInformation(kit::ui::kSaveFailed + u'\n' + c.told);
+        EXPECT_FALSE(ModuleSave(db()).save(mine));
+        EXPECT_EQ(stored(code), before);
+        EXPECT_EQ(stored(code), c.stored);
+        EXPECT_EQ(count(QStringLiteral("X_MOVITEMP"), QStringLiteral("where USUARIO = 7")), 1);
+    }
 }
 
 }  // namespace

@@ -317,6 +317,41 @@ TEST_F(SalesSaveTwoSeats, APlanRedoneAfterAnotherSeatTookAPaymentIsRefused)
               QStringLiteral("1:1 2:0"));
 }
 
+// "Refazer forma de pagamento" of an order another seat deleted meanwhile:
+// the new plan would be written as receivables of no order.
+TEST_F(SalesSaveTwoSeats, APlanRedoneForAnOrderDeletedElsewhereIsRefused)
+{
+    switches({30}, {61, 14});
+    item("COZINHA", kGranito, "1", 1, 1.8, 500, 900);
+    const SaveOutcome b = save(budget());
+    planRow(1, QDate(2027, 1, 10), 900);
+    U_Vendas.VendaModo = QStringLiteral("2");
+    const SaveOutcome o = save(asOrder(budget(), b.code, false, b.grand));
+    ASSERT_TRUE(o.saved);
+    const QVariantMap c{{"c", o.code}};
+    std::unique_ptr<kit::db::Database> other = openAnother();
+    {
+        kit::db::Transaction tr(*other);
+        for (const char* sql : {"delete from COMISSOES where C_VENDA = :c", "delete from COMIARQ where C_VENDA = :c",
+                                "delete from CONTASR where C_VENDA = :c", "delete from MOVIMENTO1 where N_VENDAS = :c",
+                                "delete from MOVIMENTO where CODIGO = :c"})
+            kit::db::execute(tr, QString::fromLatin1(sql), c);
+        tr.commit();
+    }
+    exec("delete from X_PARCETEMP");
+    for (int i = 1; i <= 3; ++i)
+        planRow(i, QDate(2027, 4 + i, 10), 300);
+    SalesState state;
+    state.VendaModo = QStringLiteral("3");
+    SalesSave redoSave(db(), session(), state);
+    redoSave.confirmTerm = false;
+    prompts->expectInformation(kit::db::kRowDeletedText);
+    EXPECT_FALSE(redoSave.run(asOrder(budget(), o.code, false, o.grand)).saved);
+    EXPECT_EQ(state.VendaModo, QStringLiteral("3"));
+    EXPECT_EQ(count("CONTASR", "where C_VENDA = :c", c), 0);
+    EXPECT_EQ(count("COMISSOES", "where C_VENDA = :c", c), 0);
+}
+
 // A register's delete under way on another seat, not yet committed, of the
 // client or of a product of a first budget that nobody has sold yet: the
 // save, which takes what its document names before naming it, waits for

@@ -9,6 +9,11 @@
 
 #include "ItemToolsFixture.h"
 
+#include "kit/db/Query.h"
+#include "kit/db/RowChanged.h"
+
+#include <functional>
+
 namespace {
 
 using itemtoolstest::kOther;
@@ -81,7 +86,7 @@ TEST_F(RoomAndSiteRulesTest, JobSitesOfTheClientAndTheBillingClient)
     EXPECT_EQ(list[0].value(QStringLiteral("OBRA")).toString(), QStringLiteral("OBRA A"));
     EXPECT_EQ(list[1].value(QStringLiteral("CEP")).toString(), QStringLiteral("29.160-000"));
     typed.obra = QStringLiteral("OBRA C");
-    sites.alter(b, 5, typed);
+    sites.alter(b, 5, JobSiteFields::fromRow(list[1]), typed);
     EXPECT_EQ(scalar(QStringLiteral("select OBRA from END_OBRA where CODIGO = :c"), {{"c", b}}).toString(),
               QStringLiteral("OBRA C"));
 
@@ -133,6 +138,105 @@ TEST_F(RoomAndSiteRulesTest, RedoOfAnOrdersPlanAndTheProductionOrdersIndex)
     EXPECT_EQ(PlanRedo(db(), kSeller).storeProductionDiscount(1520, 7.5), 2);
     EXPECT_DOUBLE_EQ(scalar(QStringLiteral("select VALOR_PGTO from MOVIMENTO where CODIGO = 1520")).toDouble(), 7.5);
     EXPECT_TRUE(scalar(QStringLiteral("select VALOR_PGTO from MOVENTREGA where CODIGO = 3")).isNull());
+}
+
+class SiteToolsTwoSeats : public RoomAndSiteRulesTest {
+protected:
+    void SetUp() override
+    {
+        RoomAndSiteRulesTest::SetUp();
+        other = openAnother();
+    }
+    void TearDown() override
+    {
+        other.reset();
+        RoomAndSiteRulesTest::TearDown();
+    }
+    void elsewhere(const QString& sql)
+    {
+        kit::db::Transaction t(*other);
+        kit::db::execute(t, sql);
+        t.commit();
+    }
+    std::unique_ptr<kit::db::Database> other;
+};
+
+// Both seats show job site B. The other seat changes its telephone; this
+// seat, which changed the e-mail, keeps that telephone; changing the
+// telephone too, over the one it showed, is refused; a site deleted
+// meanwhile is refused.
+TEST_F(SiteToolsTwoSeats, AJobSiteIsWrittenByTheFieldsChangedOverWhatTheyShowed)
+{
+    const JobSites sites(db());
+    JobSiteFields f;
+    f.obra = QStringLiteral("OBRA B");
+    f.telefone = QStringLiteral("3333-0000");
+    const int b = sites.add(5, f);
+    const JobSiteFields shown = JobSiteFields::fromRow(sites.ofClient(5).first());
+
+    JobSiteFields theirs = shown;
+    theirs.telefone = QStringLiteral("9999-1111");
+    JobSites(*other).alter(b, 5, shown, theirs);
+
+    JobSiteFields mine = shown;
+    mine.email = QStringLiteral("obra@b.com");
+    sites.alter(b, 5, shown, mine);
+    const auto stored = [&] {
+        return scalar(QStringLiteral("select TELEFONE || '|' || EMAIL from END_OBRA where CODIGO = :c"), {{"c", b}})
+            .toString();
+    };
+    EXPECT_EQ(stored(), QStringLiteral("9999-1111|obra@b.com"));
+
+    mine.telefone = QStringLiteral("3333-2222");
+    const struct {
+        const char* what;
+        QString sql;
+        QString refusal;
+    } cases[] = {
+        {"changed", {}, kit::db::kRowChangedText},
+        {"deleted", QStringLiteral("delete from END_OBRA where CODIGO = %1").arg(b), kit::db::kRowDeletedText},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (!c.sql.isEmpty())
+            elsewhere(c.sql);
+        try {
+            sites.alter(b, 5, shown, mine);
+            ADD_FAILURE() << "not refused";
+        } catch (const kit::db::RowChangedError& e) {
+            EXPECT_EQ(e.message(), c.refusal);
+        }
+        if (c.sql.isEmpty())
+            EXPECT_EQ(stored(), QStringLiteral("9999-1111|obra@b.com"));
+    }
+}
+
+// The billing client and the production orders' index are written into the
+// stored document at once: one another seat deleted meanwhile is refused,
+// never reported as written.
+TEST_F(SiteToolsTwoSeats, AWriteIntoADocumentDeletedElsewhereIsRefused)
+{
+    const struct {
+        const char* what;
+        std::function<void()> write;
+    } cases[] = {
+        {"billing client", [&] { JobSites(db()).storeBillingClient(1520, 5); }},
+        {"production orders' index", [&] { PlanRedo(db(), kSeller).storeProductionDiscount(1520, 7.5); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        insert(QStringLiteral("MOVIMENTO"), {{"CODIGO", 1520}, {"TIPO", "2"}});
+        insert(QStringLiteral("MOVENTREGA"), {{"CODIGO", 1}, {"N_VENDA", 1520}});
+        elsewhere(QStringLiteral("delete from MOVIMENTO where CODIGO = 1520"));
+        try {
+            c.write();
+            ADD_FAILURE() << "not refused";
+        } catch (const kit::db::RowChangedError& e) {
+            EXPECT_EQ(e.message(), kit::db::kRowDeletedText);
+        }
+        EXPECT_TRUE(scalar(QStringLiteral("select VALOR_PGTO from MOVENTREGA where CODIGO = 1")).isNull());
+        exec(QStringLiteral("delete from MOVENTREGA"));
+    }
 }
 
 TEST(ItemGridColoursTest, KindsNegativeEntriesAndCompositions)

@@ -78,7 +78,7 @@ public:
         lock_.bind(QStringLiteral("k"), key);
         lock_.open();
         if (lock_.eof())
-            throw kit::db::RowChangedError(kit::db::kRowDeletedText);
+            throw kit::db::RowChangedError(kit::db::kRowGoneText);
         ArchiveDocument d{key, lock_.field(0).asInt()};
         if (client)
             *client = lock_.field(1).asString();

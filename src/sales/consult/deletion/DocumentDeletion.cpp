@@ -77,7 +77,7 @@ QString DocumentDeletion::remove(int codigo, const QDateTime& when)
     if (doc.eof()) {
         // Deleted meanwhile by another seat.
         tr.rollback();
-        return kit::db::kRowDeletedText;
+        return kit::db::kRowGoneText;
     }
     const QString tipo = doc.field(QStringLiteral("TIPO")).asString();
     const QString client = doc.field(QStringLiteral("NOMCLI")).asString();

@@ -5,7 +5,9 @@
 
 #include "sales/consult/deletion/DocumentDeletion.h"
 
+#include "kit/db/RowChanged.h"
 #include "kit/ui/Actions.h"
+#include "kit/ui/AskedRow.h"
 #include "kit/ui/CommitOrTell.h"
 #include "kit/ui/Prompts.h"
 
@@ -36,14 +38,21 @@ void TF_Excluped::BitBtn2Click()
     QString why = deletion.refusal(codigo.toInt());
     if (why.isEmpty()) {
         browser_->reloadItems();
-        if (!kit::ui::prompts().confirm(kConfirmaExclusaoDocumento))
-            return;
-        // Another seat holding the document: nothing of it goes.
-        if (!kit::ui::writeOrTell([&] { why = deletion.remove(codigo.toInt()); }, kErroExclusao))
+        // The document asked about, or none.
+        bool written = false;
+        kit::ui::actOnAskedRow(kit::ui::AskedRow(browser_->headers(), {QStringLiteral("CODIGO")}, {codigo}),
+                               kConfirmaExclusaoDocumento, [&](const kit::ui::AskedRow&) {
+                                   // Another seat holding the document: nothing of it goes.
+                                   written = kit::ui::writeOrTell([&] { why = deletion.remove(codigo.toInt()); },
+                                                                  kErroExclusao);
+                               });
+        if (!written)
             return;
     }
     if (!why.isEmpty()) {
         kit::ui::prompts().information(why);
+        if (why == kit::db::kRowGoneText)
+            browser_->listAgain();
         return;
     }
     browser_->listAgain();

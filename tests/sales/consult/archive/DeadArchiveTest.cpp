@@ -11,6 +11,8 @@
 #include "shell/audit/AuditHeaders.h"
 
 #include "kit/db/Error.h"
+#include "kit/db/Query.h"
+#include "kit/db/RowChanged.h"
 #include "kit/db/Transaction.h"
 #include "kit/report/RowSource.h"
 
@@ -286,6 +288,44 @@ TEST_F(DeadArchiveTwoSeats, AHeldDocumentIsToldWithTheWindowsTextAndNothingMoves
     restore.ui->BitBtn3->click();
     seat.rollback();
     EXPECT_EQ(tables(), before);
+}
+
+// The document asked about is deleted by another seat while "EXPORTAR"
+// waits: told gone, whether the list still shows it or was read again under
+// the question (standing then on the next one, which stays live).
+TEST_F(DeadArchiveTwoSeats, ADocumentGoneDuringTheQuestionIsToldAndNoNeighbourMoves)
+{
+    auto other = openAnother();
+    const struct {
+        bool listReadAgain;
+        QString told;
+    } cases[] = {{false, kErroArquivo + QLatin1Char('\n') + kit::db::kRowGoneText}, {true, kit::db::kRowGoneText}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.listReadAgain);
+        for (int codigo : {21, 22})
+            storeFilledOrder(codigo);
+        TF_Arqmorto send(nullptr, ArchiveWindow::Send, ctx);
+        send.ui->RadioButton5->setChecked(true);
+        send.browser().headers().first();
+        ASSERT_EQ(send.browser().current("CODIGO").toInt(), 21);
+        prompts->expectConfirm(kConfirmaExportar, true)
+            .meanwhile([&] {
+                kit::db::Transaction seat(*other);
+                kit::db::execute(seat, QStringLiteral("delete from MOVIMENTO1 where N_VENDAS = 21"));
+                kit::db::execute(seat, QStringLiteral("delete from MOVIMENTO where CODIGO = 21"));
+                seat.commit();
+                if (c.listReadAgain)
+                    send.browser().headers().refresh();
+            })
+            .expectInformation(c.told);
+        send.ui->BitBtn2->click();
+        EXPECT_EQ(count("MOVIMENTO", "where CODIGO = 22"), 1);
+        EXPECT_EQ(count("MOVIMENTO_M"), 0);
+        EXPECT_EQ(count("ARQLOG"), 0);
+        exec("delete from MOVIMENTO1");
+        exec("delete from MOVIMENTO");
+        exec("delete from CONTASR");
+    }
 }
 
 }  // namespace

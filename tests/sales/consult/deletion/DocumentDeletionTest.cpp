@@ -12,6 +12,7 @@
 
 #include "kit/db/Error.h"
 #include "kit/db/Query.h"
+#include "kit/db/RowChanged.h"
 #include "kit/db/Transaction.h"
 
 #include <chrono>
@@ -244,6 +245,42 @@ TEST_F(DocumentDeletionTwoSeats, AServiceOrderMadeDuringTheDeletionNeverNamesADe
     EXPECT_TRUE(serviceOrderRefused);
     EXPECT_EQ(rowsOf(79), (QList<int>{0, 0, 0, 0, 0}));
     EXPECT_EQ(count("MOVENTREGA", "where N_VENDA = 79"), 0);
+}
+
+// The document asked about is deleted by another seat while "Confirma a
+// exclusão" waits: told gone, whether the list still shows it or was read
+// again under the question (standing then on the next one, which stays).
+TEST_F(DocumentDeletionTwoSeats, ADocumentGoneDuringTheQuestionIsToldAndNoNeighbourGoes)
+{
+    auto other = openAnother();
+    for (const bool listReadAgain : {false, true}) {
+        SCOPED_TRACE(listReadAgain);
+        storeOrder(75);
+        storeOrder(76);
+        TF_Excluped w(nullptr, ctx);
+        w.ui->RadioButton5->setChecked(true);
+        w.browser().headers().first();
+        ASSERT_EQ(w.browser().current(QStringLiteral("CODIGO")).toInt(), 75);
+        prompts->expectConfirm(kConfirmaExclusaoDocumento, true)
+            .meanwhile([&] {
+                kit::db::Transaction seat(*other);
+                for (const char* sql :
+                     {"delete from CONTASR where C_VENDA = 75", "delete from COMISSOES where C_VENDA = 75",
+                      "delete from COMIARQ where C_VENDA = 75", "delete from MOVIMENTO1 where N_VENDAS = 75",
+                      "delete from MOVIMENTO where CODIGO = 75"})
+                    kit::db::execute(seat, QString::fromLatin1(sql));
+                seat.commit();
+                if (listReadAgain)
+                    w.browser().headers().refresh();
+            })
+            .expectInformation(kit::db::kRowGoneText);
+        w.ui->BitBtn2->click();
+        EXPECT_EQ(rowsOf(76), (QList<int>{1, 2, 1, 1, 1}));
+        EXPECT_EQ(count("ARQLOG"), 0);
+        EXPECT_DOUBLE_EQ(saldo(salesformtest::kGranito), 100);
+        for (const char* t : {"CONTASR", "COMISSOES", "COMIARQ", "MOVIMENTO1", "MOVIMENTO"})
+            exec(QStringLiteral("delete from %1").arg(QLatin1String(t)));
+    }
 }
 
 }  // namespace
