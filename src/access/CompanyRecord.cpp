@@ -29,13 +29,11 @@ CompanyRecord::CompanyRecord(kit::db::Database& db)
     : transaction(db, kit::db::EndAction::Rollback), Qy_Empresa(transaction)
 {
     Qy_Empresa.setSql(kSelect);
-    QStringList sets;
-    for (const QString& c : companyEditedColumns())
-        sets << c + QStringLiteral(" = :") + c;
-    Qy_Empresa.setUpdateSql(QString(),
-                            QStringLiteral("update EMPRESA set ") + sets.join(QStringLiteral(", ")) +
-                                QStringLiteral(" where CODIGO = :OLD_CODIGO"),
-                            QString());
+    // Only the columns typed into, and only over the row as this seat read
+    // it: a seat that opened the form earlier never puts back another
+    // seat's telephone when it saves an e-mail, and one that changed the
+    // same column meanwhile refuses the save instead of being overwritten.
+    Qy_Empresa.setUpdateTable(QStringLiteral("EMPRESA"), {QStringLiteral("CODIGO")});
 }
 
 void CompanyRecord::open()
@@ -70,8 +68,9 @@ LogoRecord::LogoRecord(kit::db::Database& db, const QString& column)
     : transaction(db, kit::db::EndAction::Rollback), ds(transaction), column_(kit::db::checkedIdentifier(column))
 {
     ds.setSql(kSelect);
-    ds.setUpdateSql(QString(), QStringLiteral("update EMPRESA set %1 = :%1 where CODIGO = :OLD_CODIGO").arg(column_),
-                    QString());
+    // The picture column alone, over the picture this seat showed: another
+    // seat's logo stored meanwhile is not replaced unseen.
+    ds.setUpdateTable(QStringLiteral("EMPRESA"), {QStringLiteral("CODIGO")});
 }
 
 void LogoRecord::open()
@@ -104,11 +103,19 @@ bool LogoRecord::store(const QString& fileName)
     ds.edit();
     ds.setValue(column_, f.readAll());
     bool stored = false;
-    if (kit::ui::prompts().confirm(QStringLiteral("Deseja gravar este arquivo?"))) {
-        ds.post();
-        stored = kit::ui::commitOrTell(transaction, kit::ui::KeepOpen::Yes);
-    } else {
-        ds.cancel();
+    try {
+        if (kit::ui::prompts().confirm(QStringLiteral("Deseja gravar este arquivo?"))) {
+            ds.post();
+            stored = kit::ui::commitOrTell(transaction, kit::ui::KeepOpen::Yes);
+        } else {
+            ds.cancel();
+        }
+    } catch (...) {
+        // refused (another seat stored a logo meanwhile): the form shows
+        // what is stored now, as after any choice
+        ds.close();
+        ds.open();
+        throw;
     }
     ds.close();
     ds.open();

@@ -1,7 +1,10 @@
 // The company record EMPRESA as its forms edit it. The system works on the
 // first row by CODIGO. TF_Empresa writes only the eleven address and contact
-// columns; each logo form writes only its picture column. Each has its own
-// transaction, committed after every save.
+// columns, and of them only those typed into; each logo form writes only its
+// picture column. Each has its own transaction, committed after every save.
+// A save writes over the row as it was read: a column another seat changed
+// meanwhile refuses it ("Este registro foi alterado por outro usuário...")
+// and nothing is written.
 #pragma once
 
 #include "kit/db/DataSet.h"

@@ -1,6 +1,7 @@
 #include "access/UserRegister.h"
 
 #include "access/UserCodes.h"
+#include "kit/ui/AskedRow.h"
 #include "kit/ui/CommitOrTell.h"
 #include "kit/ui/Guarded.h"
 #include "kit/ui/Prompts.h"
@@ -95,11 +96,13 @@ void UserRegister::excluir()
 {
     if (Query1.isEmpty())
         return;
-    if (!kit::ui::prompts().confirm(QStringLiteral("Confirma a exclusão?")))
-        return;
-    if (!kit::ui::guarded([this] { Query1.remove(); }))
-        return;
-    kit::ui::commitOrTell(IBTransaction1, kit::ui::KeepOpen::Yes);
+    // The user asked about is the one deleted, or none: a list read again
+    // while the question waits never hands the delete its neighbour.
+    kit::ui::actOnAskedRow(Query1, QStringLiteral("Confirma a exclusão?"), [this](const kit::ui::AskedRow&) {
+        if (kit::ui::guarded([this] { Query1.remove(); }))
+            kit::ui::commitOrTell(IBTransaction1, kit::ui::KeepOpen::Yes);
+    });
+    // the boxes show the user the list stands on now
     loadCurrent();
 }
 

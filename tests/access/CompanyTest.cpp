@@ -1,13 +1,18 @@
-// The company record's forms: the data form writes only its eleven columns;
-// a logo is stored as the file's bytes and shown only when it is a picture.
+// The company record's forms: the data form writes only its eleven columns,
+// and of them only those typed into over the row as read; a logo is stored
+// as the file's bytes and shown only when it is a picture.
 #include "access/CompanyRecord.h"
 #include "access/TestFiles.h"
+#include "access/U_Empresa.h"
 #include "access/U_Imagem_eti.h"
 #include "access/U_Imagemx.h"
 #include "kit/db/Query.h"
+#include "kit/db/RowChanged.h"
+#include "kit/ui/Keys.h"
 #include "shell/Dm.h"
 #include "support/DbFixture.h"
 #include "support/ScriptedPromptsGuard.h"
+#include "ui_U_Empresa.h"
 #include "ui_U_Imagemx.h"
 
 #include <QBuffer>
@@ -118,6 +123,90 @@ TEST_F(Company, NoKeepsTheStoredLogoAndTheLabelLogoHasItsOwnColumn)
     }
     EXPECT_EQ(stored("LOGO_ETI").toByteArray(), first);
     EXPECT_TRUE(stored("LOGO").isNull());
+}
+
+class CompanyTwoSeats : public Company {
+protected:
+    // Another seat saves its company form.
+    void savedElsewhere(const QString& column, const QString& value)
+    {
+        auto seat = openAnother();
+        admin::CompanyRecord theirs(*seat);
+        theirs.open();
+        theirs.alterar();
+        theirs.Qy_Empresa.setValue(column, value);
+        testsupport::ScriptedPromptsGuard prompts;
+        prompts->expectConfirm(QStringLiteral("Confirma a gravação?"), true);
+        ASSERT_TRUE(theirs.grava());
+        theirs.close();
+    }
+};
+
+// This seat opened the form before another seat saved its telephone: what
+// this seat saves never puts the old telephone back; a column both changed
+// refuses this save, keeps what was typed, and stores the other seat's.
+TEST_F(CompanyTwoSeats, ASaveWritesWhatWasTypedOverTheRowAsReadAndRefusesAColumnChangedMeanwhile)
+{
+    exec(QStringLiteral("update EMPRESA set TELEFONE = '(19) 3232-0000', EMAIL = 'loja@pedra.com'"));
+    struct Case {
+        const char* what;
+        QLineEdit* Ui::TF_Empresa::*edit;
+        const char* typed;
+        const char* column;
+        bool refused;
+    } cases[] = {
+        {"another column", &Ui::TF_Empresa::edtEmail, "vendas@pedra.com", "EMAIL", false},
+        {"the same column", &Ui::TF_Empresa::edtTelefone, "(19) 3232-1111", "TELEFONE", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        exec(QStringLiteral("update EMPRESA set TELEFONE = '(19) 3232-0000', EMAIL = 'loja@pedra.com'"));
+        admin::TF_Empresa form;
+        uitest::showActive(&form);
+        form.ui->bt_alterar->click();
+        QLineEdit* edit = (*form.ui).*c.edit;
+        edit->selectAll();
+        uitest::type(edit, QString::fromUtf8(c.typed));
+        savedElsewhere(QStringLiteral("TELEFONE"), QStringLiteral("(19) 99999-0000"));
+
+        testsupport::ScriptedPromptsGuard prompts;
+        prompts->expectConfirm(QStringLiteral("Confirma a gravação?"), true);
+        if (c.refused)
+            prompts->expectError(kit::db::kRowChangedText);
+        form.ui->bt_grava->click();
+        EXPECT_EQ(stored("TELEFONE").toString(), QStringLiteral("(19) 99999-0000"));
+        if (c.refused) {
+            EXPECT_EQ(stored("EMAIL").toString(), QStringLiteral("loja@pedra.com"));
+            EXPECT_EQ(edit->text(), QString::fromUtf8(c.typed));
+            EXPECT_TRUE(form.ui->bt_sair->isEnabled());
+        } else {
+            EXPECT_EQ(stored(c.column).toString(), QString::fromUtf8(c.typed));
+        }
+        form.close();
+    }
+}
+
+TEST_F(CompanyTwoSeats, ALogoStoredMeanwhileIsNotReplacedUnseen)
+{
+    const QByteArray theirs = jpeg();
+    admin::TF_Imagemx form;
+    form.show();
+    {
+        auto seat = openAnother();
+        kit::db::Transaction tr(*seat);
+        kit::db::execute(tr, QStringLiteral("update EMPRESA set LOGO = :l"), {{QStringLiteral("l"), theirs}});
+        tr.commit();
+    }
+    testsupport::ScriptedPromptsGuard prompts;
+    prompts->expectConfirm(QStringLiteral("Deseja gravar este arquivo?"), true).expectError(kit::db::kRowChangedText);
+    form.storeFile(writeFile(QStringLiteral("nosso.jpg"), QByteArrayLiteral("nosso")));
+    EXPECT_EQ(stored("LOGO").toByteArray(), theirs);
+    // the form shows what is stored now, and the next choice is stored over it
+    EXPECT_TRUE(form.ui->Image1->hasImage());
+    prompts->expectConfirm(QStringLiteral("Deseja gravar este arquivo?"), true);
+    form.storeFile(writeFile(QStringLiteral("outro.jpg"), QByteArrayLiteral("outro")));
+    EXPECT_EQ(stored("LOGO").toByteArray(), QByteArrayLiteral("outro"));
+    form.close();
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "access/UserCodes.h"
 #include "access/UserRegister.h"
 #include "kit/db/Query.h"
+#include "kit/db/RowChanged.h"
 #include "kit/ui/Keys.h"
 #include "shell/Dm.h"
 #include "shell/Passwords.h"
@@ -159,6 +160,55 @@ TEST_F(UserRegister, AnsweringNoOrLeavingStoresNothing)
     auto other = openAnother();
     kit::db::Transaction tr(*other);
     EXPECT_EQ(kit::db::scalar(tr, QStringLiteral("select count(*) from USUARIOS")).toInt(), 0);
+}
+
+class UserRegisterTwoSeats : public UserRegister {};
+
+// The user asked about is deleted or none: when another seat deleted that
+// user while the question waited and the list was read again, the list's
+// neighbour is not deleted in its place.
+TEST_F(UserRegisterTwoSeats, TheDeleteActsOnTheUserAskedAboutOrOnNone)
+{
+    for (const char* row :
+         {"('00001', 'ANA')", "('00002', 'BRUNO')", "('00003', 'CARLA')", "('00004', 'DIEGO')", "('00005', 'ELISA')"})
+        exec(QStringLiteral("insert into USUARIOS (CODIGO, NOME) values %1").arg(QLatin1String(row)));
+    const auto names = [this] {
+        return scalar(QStringLiteral("select list(NOME, ',') from (select NOME from USUARIOS order by CODIGO)"))
+            .toString();
+    };
+    struct Case {
+        const char* what;
+        const char* asked;
+        const char* deletedElsewhere;
+        bool reListed;
+        QString told;
+        const char* left;
+    } cases[] = {
+        {"deleted and the list read again", "00002", "00002", true, kit::db::kRowGoneText, "ANA,CARLA,DIEGO,ELISA"},
+        {"deleted and still listed", "00001", "00001", false, kit::db::kRowGoneText, "CARLA,DIEGO,ELISA"},
+        {"another user deleted and the list read again", "00004", "00003", true, {}, "ELISA"},
+    };
+    reg->open();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(reg->Query1.locate(QStringLiteral("CODIGO"), QString::fromLatin1(c.asked)));
+        testsupport::ScriptedPromptsGuard prompts;
+        prompts->expectConfirm(QStringLiteral("Confirma a exclusão?"), true).meanwhile([&] {
+            auto seat = openAnother();
+            kit::db::Transaction tr(*seat);
+            kit::db::execute(tr, QStringLiteral("delete from USUARIOS where CODIGO = :c"),
+                             {{QStringLiteral("c"), QString::fromLatin1(c.deletedElsewhere)}});
+            tr.commit();
+            if (c.reListed)
+                reg->Query1.refresh();
+        });
+        if (c.reListed && !c.told.isEmpty())
+            prompts->expectInformation(c.told);
+        else if (!c.told.isEmpty())
+            prompts->expectError(c.told);
+        reg->Manutencao(3);
+        EXPECT_EQ(names(), QString::fromLatin1(c.left));
+    }
 }
 
 class UserForm : public testsupport::DbTest {

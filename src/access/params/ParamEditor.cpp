@@ -315,6 +315,20 @@ void ParamEditor::load(const QVariantMap& param, const QVariantMap& financa)
     loading_ = false;
 }
 
+void ParamEditor::reload(const QVariantMap& param, const QVariantMap& financa)
+{
+    // The load only checks what is stored on (a model, a code): started over
+    // from the screen as drawn, a box the refused edit checked does not
+    // outlive it. The window redraws every control afterwards.
+    ParamEditor drawn(editor_, cnpj_);
+    drawn.boxChanged = std::move(boxChanged);
+    drawn.boxEnabledChanged = std::move(boxEnabledChanged);
+    drawn.textChanged = std::move(textChanged);
+    drawn.editEnabledChanged = std::move(editEnabledChanged);
+    *this = std::move(drawn);
+    load(param, financa);
+}
+
 void ParamEditor::alterar()
 {
     for (const EditSpec& e : editSpecs())

@@ -66,6 +66,9 @@ public:
     // The stored PARAM row and TAB_FINANCA row (empty when there is none),
     // as column -> value.
     void load(const QVariantMap& param, const QVariantMap& financa);
+    // The rows read again after a save another seat's change refused: every
+    // box, edit and what is enabled as at the opening, then load().
+    void reload(const QVariantMap& param, const QVariantMap& financa);
     // "&Alterar": the edits that wait for it are enabled.
     void alterar();
     // The checks of "&Grava", before anything else: the message, or empty.

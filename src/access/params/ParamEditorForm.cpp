@@ -7,6 +7,7 @@
 #include "access/params/U_Textoorc.h"
 #include "kit/db/Error.h"
 #include "kit/db/Query.h"
+#include "kit/db/RowChanged.h"
 #include "kit/ui/Actions.h"
 #include "kit/ui/CheckRules.h"
 #include "kit/ui/FormLaunch.h"
@@ -468,8 +469,17 @@ void ParamEditorForm::grava()
     if (!kit::ui::prompts().confirm(QStringLiteral("Confirma a gravação?")))
         return;
     const ParamEditor::Changes c = editor_.changes();
-    if (store_.save(c, saver()))
-        editor_.saved(c);
+    try {
+        if (store_.save(c, saver()))
+            editor_.saved(c);
+    } catch (const kit::db::RowChangedError&) {
+        // The edit ended on another seat's change: the screen shows what is
+        // stored now and "&Sair" is live again before the message is read.
+        editor_.reload(store_.param(), store_.financa());
+        showAll();
+        updateButtons();
+        throw;
+    }
     updateButtons();
 }
 

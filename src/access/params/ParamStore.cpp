@@ -2,6 +2,7 @@
 
 #include "kit/db/Error.h"
 #include "kit/db/Query.h"
+#include "kit/db/RowChanged.h"
 #include "kit/text/Format.h"
 #include "kit/ui/CommitOrTell.h"
 #include "shell/HistoryRow.h"
@@ -103,6 +104,19 @@ bool ParamStore::save(const ParamEditor::Changes& c, const Saver& who)
                                     auditAction(who.when.date()), who.when);
         else
             shell::writeHistoryRow(IBTransaction1, who.userCode, kHistoryPlace, kHistoryText);
+    } catch (const kit::db::RowChangedError&) {
+        // Another seat saved the same columns since this seat read them:
+        // saving again from the same reading would be refused the same way
+        // for good, and the editor has no "Cancelar". The edit ends and both
+        // rows are read again, so the next "&Alterar" starts from what that
+        // seat stored.
+        if (IBTransaction1.isActive())
+            IBTransaction1.rollback();
+        Qy_Financa.cancel();
+        Qy_Param.cancel();
+        Qy_Param.refresh();
+        Qy_Financa.refresh();
+        throw;
     } catch (...) {
         if (IBTransaction1.isActive())
             IBTransaction1.rollback();

@@ -37,9 +37,12 @@ public:
     void edit();
 
     // Writes `c`, the financing row and the audit entry (or history row) and
-    // commits. Throws (kit::db::DbError, RowChangedError) after rolling back:
-    // nothing of the save stays; the row stays in edit. Returns false when
-    // the commit itself failed ("Houve erro na gravação!" was shown).
+    // commits. Throws (kit::db::DbError) after rolling back: nothing of the
+    // save stays; the row stays in edit. Refused because another seat
+    // changed a column this save writes (RowChangedError), the edit ends and
+    // both rows are read again: the window shows what is stored now. Returns
+    // false when the commit itself failed ("Houve erro na gravação!" was
+    // shown).
     bool save(const ParamEditor::Changes& c, const Saver& who);
 
     kit::db::Transaction IBTransaction1;

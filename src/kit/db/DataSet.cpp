@@ -1058,8 +1058,12 @@ void DataSet::writeUpdate()
 {
     const QVector<QVariant> old = rows_.row(editRaw_);
     if (!updSql_.isEmpty()) {
-        runWithRow(tr_, updSql_, rowParams(cols_, editBuf_, old));
-        return;
+        // A statement of the window's own that finds no row wrote nothing:
+        // another seat deleted the row, or changed what its condition names.
+        if (runWithRow(tr_, updSql_, rowParams(cols_, editBuf_, old)) > 0)
+            return;
+        rowChanged_ = true;
+        throw RowChangedError(kRowChangedText);
     }
     if (updTable_.isEmpty())
         throw DbError(QStringLiteral("Este conjunto de dados não pode ser gravado."));

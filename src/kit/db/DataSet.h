@@ -82,7 +82,8 @@ public:
     void setUpdateTable(const QString& table, const QStringList& keyFields);
     // Or explicit statements; :NAME binds the row's new value, :OLD_NAME the
     // value it had when read (conditions on old values are the statement's
-    // own).
+    // own). An update or delete statement that touches no row is refused
+    // with RowChangedError, as the table's own are.
     void setUpdateSql(const QString& insertSql, const QString& updateSql, const QString& deleteSql);
     // Key fields used by refresh() to find the row again, to read a row's
     // blobs and to read no row twice (defaults to the update keys).

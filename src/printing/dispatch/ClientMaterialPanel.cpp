@@ -13,6 +13,7 @@
 #include "kit/report/RowSource.h"
 #include "kit/text/Format.h"
 #include "kit/ui/Actions.h"
+#include "kit/ui/AskedRow.h"
 #include "kit/ui/Prompts.h"
 
 #include <QEvent>
@@ -158,9 +159,15 @@ void ClientMaterialPanel::BitBtn55Click()
 
 void ClientMaterialPanel::BitBtn51Click()
 {
-    if (!kit::ui::prompts().confirm(kConfirmaExclusaoMaterial))
+    if (materials_.isEmpty()) {
+        // nothing listed: the question is asked as ever and nothing deleted
+        (void)kit::ui::prompts().confirm(kConfirmaExclusaoMaterial);
         return;
-    materials_.removeCurrent();
+    }
+    // The material the boxes show is the one deleted, or none: a list read
+    // again while the question waits never hands the delete its neighbour.
+    kit::ui::actOnAskedRow(form_.Qy_MatCli, kConfirmaExclusaoMaterial,
+                           [this](const kit::ui::AskedRow&) { materials_.removeCurrent(); });
     showRow();
 }
 

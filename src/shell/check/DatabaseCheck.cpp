@@ -39,6 +39,14 @@ public:
             d_.log(QStringLiteral(" "));
         d_.log(line);
     }
+    // A step the start could not take: the check window closes a second
+    // after the check, so the line also goes to the seat's log, where the
+    // support finds it.
+    void refused(const QString& line) const
+    {
+        qWarning("%s", qPrintable(line));
+        log(line);
+    }
 
 private:
     const CheckDisplay& d_;
@@ -161,7 +169,7 @@ CheckOutcome runDatabaseCheck(kit::db::Database& db, const CheckDisplay& display
     // is kept above its rows.
     for (const SchemaUpgradeStep& step : upgradeSchema(db))
         if (!step.applied)
-            s.log(QStringLiteral("- Atualização do banco não aplicada (%1): %2").arg(step.what, step.refusal));
+            s.refused(QStringLiteral("- Atualização do banco não aplicada (%1): %2").arg(step.what, step.refusal));
     keepTableKeysAbove(db);
 
     s.progress(60);

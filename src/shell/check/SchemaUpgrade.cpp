@@ -106,20 +106,6 @@ QStringList makingOf(kit::db::Database& db, const schema::TableShape& t)
     return statements;
 }
 
-// A seat's own table as the script makes it: the same columns, the text
-// ones as wide.
-bool sameColumns(const schema::TableShape& t, const LiveTable& live)
-{
-    if (live.columns.size() != t.columns.size())
-        return false;
-    for (const schema::ColumnShape& c : t.columns) {
-        const auto it = live.columns.constFind(c.name);
-        if (it == live.columns.constEnd() || (c.width > 0 && it->length != c.width))
-            return false;
-    }
-    return true;
-}
-
 // An index of the scripts' name is there already, even inactive: a shop's
 // database restored over repeated values keeps its index inactive, and making
 // another would be refused for the name. Otherwise any active index on the
@@ -136,9 +122,8 @@ class Upgrade {
 public:
     explicit Upgrade(kit::db::Database& db) : db_(db) {}
 
-    QList<SchemaUpgradeStep> run()
+    QList<SchemaUpgradeStep> run(const schema::Shapes& today)
     {
-        const schema::Shapes& today = schema::shapes();
         {
             kit::db::Transaction tr(db_, kit::db::EndAction::Rollback);
             tables_ = liveTables(tr);
@@ -175,13 +160,22 @@ private:
 
     void keepPerSeat(const schema::TableShape& t, const LiveTable& live)
     {
-        const bool perSeat = live.type == kPreservingRows || live.type == kDeletingRows;
-        if (live.type != kPlain && !perSeat)
-            return;  // a view or an external table of the shop's own: not ours to replace
-        if (perSeat && sameColumns(t, live))
+        if (live.type == kPreservingRows) {
+            // Already the seat's own: a column a later version adds or
+            // widens is altered in place. Firebird takes that while other
+            // seats have rows in the table, where it refuses the drop of a
+            // table another attachment has used: a remake would wait for a
+            // start with no other seat, and meanwhile every seat's forms
+            // would name a column the table lacks.
+            addColumns(t, live);
             return;
-        // The drop and the new table in one transaction: the old table
-        // stays, rows and all, unless both take effect.
+        }
+        if (live.type != kPlain && live.type != kDeletingRows)
+            return;  // a view or an external table of the shop's own: not ours to replace
+        // A plain table, or one that loses its rows at every commit, cannot
+        // be altered into the seat's own: it is made again. The drop and the
+        // new table in one transaction: the old table stays, rows and all,
+        // unless both take effect.
         makeWhole(t, {QStringLiteral("drop table %1").arg(kit::db::checkedIdentifier(t.name))});
     }
 
@@ -224,7 +218,12 @@ private:
 
 QList<SchemaUpgradeStep> upgradeSchema(kit::db::Database& db)
 {
-    return Upgrade(db).run();
+    return upgradeSchema(db, schema::shapes());
+}
+
+QList<SchemaUpgradeStep> upgradeSchema(kit::db::Database& db, const schema::Shapes& today)
+{
+    return Upgrade(db).run(today);
 }
 
 }  // namespace shell

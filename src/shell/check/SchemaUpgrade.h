@@ -9,9 +9,12 @@
 // - a text column narrower than the script's is widened to it;
 // - an index is made when no index of the table holds its columns, in its
 //   order and direction (and unique when it must be), whatever its name;
-// - a seat's own table (global temporary) that is a plain table, or has
-//   other columns, is made again as the script makes it, empty: its rows
-//   live only while a form works on them.
+// - a seat's own table (global temporary, rows kept to the connection's
+//   end) gets its missing columns and its wider texts as any table does,
+//   with "alter", which Firebird takes while other seats have rows in it;
+//   one that is still a plain table, or loses its rows at every commit, is
+//   made again as the script makes it, empty: its rows live only while a
+//   form works on them.
 //
 // Nothing else is touched: a column is never dropped, narrowed or retyped,
 // rows are never written, generators of tables already there are kept by
@@ -32,6 +35,10 @@ namespace kit::db {
 class Database;
 }
 
+namespace schema {
+struct Shapes;
+}
+
 namespace shell {
 
 struct SchemaUpgradeStep {
@@ -45,5 +52,7 @@ struct SchemaUpgradeStep {
 // tried (none on a database already up to date). Throws kit::db::DbError
 // only when the catalogue cannot be read.
 QList<SchemaUpgradeStep> upgradeSchema(kit::db::Database& db);
+// The same against `today`, the shape of another version of the scripts.
+QList<SchemaUpgradeStep> upgradeSchema(kit::db::Database& db, const schema::Shapes& today);
 
 }  // namespace shell

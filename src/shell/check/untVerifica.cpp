@@ -2,6 +2,7 @@
 
 #include "kit/db/Error.h"
 #include "kit/ui/Actions.h"
+#include "kit/ui/Guarded.h"
 #include "kit/ui/Modal.h"
 #include "kit/ui/Prompts.h"
 #include "ui_untVerifica.h"
@@ -52,10 +53,9 @@ bool TfrmVerifica::runCheck()
     try {
         outcome_ = runDatabaseCheck(db_, display);
         return true;
-    } catch (const kit::db::DbError& e) {
-        kit::ui::prompts().error(e.message());
-    } catch (const std::exception& e) {
-        kit::ui::prompts().error(QString::fromUtf8(e.what()));
+    } catch (...) {
+        // told, and written to the seat's log with the server's own text
+        kit::ui::showCurrentFailure();
     }
     return false;
 }

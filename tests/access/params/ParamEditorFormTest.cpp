@@ -1,5 +1,6 @@
 // The parameter editors on the screen: boxes clicked and keys typed reach
-// the save, the customer switches show and hide their controls, the label
+// the save, a save refused for another seat's change leaves the window able
+// to go on, the customer switches show and hide their controls, the label
 // logo lands in the seat's logo folder, and the texts editor keeps what it
 // does not edit.
 #include "access/AccessFixture.h"
@@ -9,6 +10,7 @@
 #include "access/params/U_Textoorc.h"
 #include "access/params/untConfig.h"
 #include "kit/core/Settings.h"
+#include "kit/db/RowChanged.h"
 #include "kit/ui/ImageView.h"
 #include "kit/ui/Keys.h"
 #include "shell/Dm.h"
@@ -114,6 +116,64 @@ TEST_F(ParamForms, ARefusalAndANoLeaveTheRowInEditing)
     EXPECT_TRUE(form.ui->bt_grava->isEnabled());
     EXPECT_FALSE(form.editWidget(QStringLiteral("IPI"))->isEnabled());
     EXPECT_EQ(scalar(QStringLiteral("select count(*) from ARQLOG")).toInt(), 0);
+    form.close();
+}
+
+class ParamFormsTwoSeats : public ParamForms {};
+
+// The editor has no "Cancelar": a save refused because another seat saved
+// the same switches ends the edit and shows what that seat stored, "&Sair"
+// is live, and the next "&Alterar" and "&Grava" save over that seat's
+// change instead of being refused again for good.
+TEST_F(ParamFormsTwoSeats, ASaveRefusedForAnotherSeatsChangeShowsWhatIsStoredAndTheNextSaveKeepsIt)
+{
+    exec(QStringLiteral("update PARAM set LIM_MED = 4, CONTROLE = :c"),
+         {{"c", QString(QStringLiteral("C") + QString(49, u'F'))}});
+    const auto position = [this](int p) {
+        return scalar(QStringLiteral("select substring(CONTROLE from %1 for 1) from PARAM").arg(p)).toString();
+    };
+    TF_Parametro form;
+    form.saver = maria;
+    form.show();
+    auto* limit = qobject_cast<QLineEdit*>(form.editWidget(QStringLiteral("LIM_MED")));
+    const QString storedLimit = limit->text();
+    form.ui->bt_alterar->click();
+    form.box(controleBox(2))->click();
+    limit->selectAll();
+    uitest::type(limit, QStringLiteral("12"));
+    {
+        // meanwhile another seat saves its switches
+        auto seat = openAnother();
+        ParamStore theirs(*seat, Editor::Parametro);
+        theirs.open();
+        ParamEditor editor(Editor::Parametro, QString());
+        editor.load(theirs.param(), theirs.financa());
+        editor.setChecked(controleBox(3), true);
+        ASSERT_TRUE(theirs.save(editor.changes(), maria()));
+        theirs.close();
+    }
+
+    testsupport::ScriptedPromptsGuard prompts;
+    prompts->expectConfirm(QStringLiteral("Confirma a gravação?"), true).expectError(kit::db::kRowChangedText);
+    form.ui->bt_grava->click();
+    EXPECT_EQ(position(2), QStringLiteral("F"));
+    EXPECT_EQ(scalar(QStringLiteral("select LIM_MED from PARAM")).toInt(), 4);
+    EXPECT_FALSE(form.store().isEditing());
+    EXPECT_TRUE(form.ui->bt_sair->isEnabled());
+    EXPECT_TRUE(form.ui->bt_alterar->isEnabled());
+    EXPECT_FALSE(form.ui->bt_grava->isEnabled());
+    EXPECT_FALSE(form.box(controleBox(2))->isChecked());
+    EXPECT_TRUE(form.box(controleBox(3))->isChecked());
+    EXPECT_EQ(limit->text(), storedLimit);
+
+    form.ui->bt_alterar->click();
+    form.box(controleBox(4))->click();
+    prompts->expectConfirm(QStringLiteral("Confirma a gravação?"), true);
+    form.ui->bt_grava->click();
+    EXPECT_FALSE(form.store().isEditing());
+    EXPECT_EQ(position(3), QStringLiteral("V"));
+    EXPECT_EQ(position(4), QStringLiteral("V"));
+    EXPECT_EQ(position(2), QStringLiteral("F"));
     form.close();
 }
 

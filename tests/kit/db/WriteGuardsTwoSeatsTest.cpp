@@ -94,6 +94,29 @@ TEST_F(WriteGuardsTwoSeats, ADeleteOfARowAnotherSeatDeletedIsRefusedAndTheRowSta
     EXPECT_EQ(scalar(QStringLiteral("select count(*) from DOC_T")).toInt(), 1);
 }
 
+TEST_F(WriteGuardsTwoSeats, AnExplicitUpdateThatTouchesNoRowIsRefusedAndTheEditStays)
+{
+    Transaction tr(db());
+    DataSet ds(tr);
+    ds.setSql(QStringLiteral("select * from DOC_T order by CODIGO"));
+    ds.setUpdateSql({}, QStringLiteral("update DOC_T set OBS = :OBS where CODIGO = :OLD_CODIGO"), {});
+    ds.open();
+    ds.edit();
+    ds.setValue(QStringLiteral("OBS"), QStringLiteral("PIA"));
+    elsewhere(QStringLiteral("delete from DOC_T where CODIGO = 1"));
+    try {
+        ds.post();
+        FAIL() << "the save was reported as done";
+    } catch (const RowChangedError& e) {
+        EXPECT_EQ(e.message(), kRowChangedText);
+    }
+    EXPECT_TRUE(ds.isEditing());
+    EXPECT_EQ(ds.value(QStringLiteral("OBS")).toString(), QStringLiteral("PIA"));
+    // "Cancelar" reads the list again: the next edit starts from what is stored
+    ds.cancel();
+    EXPECT_EQ(ds.value(QStringLiteral("OBS")).toString(), QStringLiteral("BANHEIRO"));
+}
+
 TEST_F(WriteGuardsTwoSeats, ADocumentStoredAgainElsewhereSinceItsLoadIsRefused)
 {
     const QStringList parts{QStringLiteral("select ITEM, QTDE from DOC_ITEM_T where DOC = :c order by ITEM"),

@@ -17,6 +17,8 @@
 #include "sales/summaries/SummaryCopies.h"
 
 #include "kit/db/DataSetModel.h"
+#include "kit/db/Query.h"
+#include "kit/db/RowChanged.h"
 #include "kit/report/PreviewDialog.h"
 
 #include <QAction>
@@ -25,6 +27,7 @@
 #include <QFile>
 #include <QMouseEvent>
 #include <QTemporaryDir>
+#include <tuple>
 
 using namespace printing;
 using namespace salesformtest;
@@ -414,6 +417,40 @@ TEST_F(SalesFormPrintsTest, AMaterialClickedDuringItsEditIsTheOneWritten)
     u.BitBtn52->click();
     EXPECT_EQ(count("MAT_CLI", "where DESCRICAO = 'CUBA B' and AMBIENTE = 'Banheiro'"), 2);
     EXPECT_EQ(count("MAT_CLI"), 3);
+}
+
+class SalesFormPrintsTwoSeats : public SalesFormPrintsTest {};
+
+// "Excluir" deletes the material the boxes showed when it asked, or none:
+// another seat deleted it while the question waited and the list was read
+// again, and the material that then stands current stays.
+TEST_F(SalesFormPrintsTwoSeats, AMaterialDeletedElsewhereDuringTheQuestionTakesNoOtherWithIt)
+{
+    item("Cozinha", kGranito, "1", 500);
+    for (const auto& [codigo, room, description] :
+         {std::tuple{1, "Banheiro", "CUBA B"}, std::tuple{2, "Cozinha", "CUBA A"}})
+        insert("MAT_CLI", {{"CODIGO", codigo},
+                           {"PEDIDO", 50},
+                           {"CODCLI", 1},
+                           {"NOMCLI", "ANA"},
+                           {"AMBIENTE", room},
+                           {"DESCRICAO", description}});
+    sales::TF_Vendas& f = loaded("2");
+    trigger("IncluirMateriaisdoCliente1");
+    Ui::ClientMaterialPanel& u = *clientMaterialPanelOf(f)->ui;
+    ASSERT_EQ(u.Memo6->toPlainText(), QStringLiteral("CUBA B"));
+
+    prompts->expectConfirm(kConfirmaExclusaoMaterial, true).meanwhile([&] {
+        auto seat = openAnother();
+        kit::db::Transaction tr(*seat);
+        kit::db::execute(tr, QStringLiteral("delete from MAT_CLI where CODIGO = 1"));
+        tr.commit();
+        f.Qy_MatCli.refresh();
+    });
+    prompts->expectInformation(kit::db::kRowGoneText);
+    u.BitBtn51->click();
+    EXPECT_EQ(count("MAT_CLI", "where CODIGO = 2"), 1);
+    EXPECT_EQ(u.Memo6->toPlainText(), QStringLiteral("CUBA A"));
 }
 
 // ---- the architects' RT shares -----------------------------------------------

@@ -1,7 +1,8 @@
 // The start brings a database made by an earlier version to what the schema
 // scripts make now: every table, column (at its width), index and seat's own
-// table, with no row lost; a second start, or a new database, changes
-// nothing; a change the database refuses is logged and the start goes on.
+// table, with no row lost; a seat's own table gains a column while another
+// seat works in it; a second start, or a new database, changes nothing; a
+// change the database refuses is logged and the start goes on.
 #include "kit/db/Query.h"
 #include "schema/Shape.h"
 #include "shell/check/DatabaseCheck.h"
@@ -74,9 +75,14 @@ TEST_F(SchemaUpgradeTest, OnlyWhatTheScriptsMakeAndTheDatabaseLacksIsChanged)
         {"a seat's own table made plain is made again",
          {"drop table X_EXCELS", "create table X_EXCELS (CODIGO integer)"},
          {"X_EXCELS"}},
-        {"and so is one with other columns",
+        {"a seat's own table lacking a column gets it, and its narrower text widened, in place",
          {"drop table X_EXCEL",
-          "create global temporary table X_EXCEL (MATERIAL varchar(30), VALOR varchar(15)) on commit preserve rows"},
+          "create global temporary table X_EXCEL (MATERIAL varchar(10), VALOR varchar(15)) on commit preserve rows"},
+         {"X_EXCEL.LINHA", "X_EXCEL.MATERIAL"}},
+        {"one that loses its rows at every commit is made again",
+         {"drop table X_EXCEL",
+          "create global temporary table X_EXCEL (MATERIAL varchar(30), VALOR varchar(15), LINHA integer) "
+          "on commit delete rows"},
          {"X_EXCEL"}},
     };
     for (const Case& c : cases) {
@@ -99,11 +105,69 @@ TEST_F(SchemaUpgradeTest, OnlyWhatTheScriptsMakeAndTheDatabaseLacksIsChanged)
                                     "where rf.RDB$RELATION_NAME = 'CONTUSU' and rf.RDB$FIELD_NAME = 'STATUS'"))
                   .toInt(),
               8);  // still an integer
-    exec(QStringLiteral("insert into X_EXCEL (MATERIAL, VALOR, LINHA) values ('M1', '9', 2)"));
-    EXPECT_EQ(scalar(QStringLiteral("select RDB$RELATION_TYPE from RDB$RELATIONS where RDB$RELATION_NAME = 'X_EXCELS'"))
-                  .toInt(),
-              4);
+    exec(QStringLiteral("insert into X_EXCEL (MATERIAL, VALOR, LINHA) values (:m, '9', 2)"),
+         {{"m", QString(30, u'M')}});
+    for (const char* table : {"X_EXCELS", "X_EXCEL"})
+        EXPECT_EQ(scalar(QStringLiteral("select RDB$RELATION_TYPE from RDB$RELATIONS where RDB$RELATION_NAME = :t"),
+                         {{"t", QString::fromLatin1(table)}})
+                      .toInt(),
+                  4)
+            << table;
 }
+
+class SchemaUpgradeTwoSeats : public SchemaUpgradeTest {};
+
+// A later version adds a column to a seat's own table and widens another
+// while a seat is at work with rows in it: Firebird refuses to drop a table
+// another attachment has used, so the start alters it in place, and both
+// seats name the new column at once.
+TEST_F(SchemaUpgradeTwoSeats, AColumnALaterVersionGivesASeatsOwnTableIsAddedWhileAnotherSeatHasRowsInIt)
+{
+    const schema::Shapes later = schema::shapesOf(
+        {QStringLiteral("create global temporary table X_EXCEL (MATERIAL varchar(40), VALOR varchar(15), "
+                        "LINHA integer, OBS varchar(20)) on commit preserve rows")});
+    auto seat = openAnother();
+    {
+        kit::db::Transaction theirs(*seat);
+        kit::db::execute(theirs,
+                         QStringLiteral("insert into X_EXCEL (MATERIAL, VALOR, LINHA) values ('GRANITO', '9', 1)"));
+        theirs.commit();
+    }
+
+    QStringList changed;
+    for (const SchemaUpgradeStep& step : upgradeSchema(db(), later)) {
+        EXPECT_TRUE(step.applied) << step.what.toStdString() << ": " << step.refusal.toStdString();
+        changed << step.what;
+    }
+    changed.sort();
+    EXPECT_EQ(changed, QStringList({QStringLiteral("X_EXCEL.MATERIAL"), QStringLiteral("X_EXCEL.OBS")}));
+    EXPECT_TRUE(upgradeSchema(db(), later).isEmpty());  // the next start
+
+    exec(QStringLiteral("insert into X_EXCEL (MATERIAL, OBS) values (:m, 'NOVA')"), {{"m", QString(40, u'M')}});
+    kit::db::Transaction theirs(*seat);
+    kit::db::execute(theirs, QStringLiteral("update X_EXCEL set OBS = 'LIDA'"));
+    EXPECT_EQ(kit::db::scalar(theirs, QStringLiteral("select list(MATERIAL || ':' || OBS) from X_EXCEL")).toString(),
+              QStringLiteral("GRANITO:LIDA"));
+    theirs.commit();
+}
+
+// The seat's log: what the program writes through Qt's messages.
+class SeatLog {
+public:
+    SeatLog() : previous_(qInstallMessageHandler(&SeatLog::take)) { lines().clear(); }
+    ~SeatLog() { qInstallMessageHandler(previous_); }
+    SeatLog(const SeatLog&) = delete;
+    SeatLog& operator=(const SeatLog&) = delete;
+    static QStringList& lines()
+    {
+        static QStringList taken;
+        return taken;
+    }
+
+private:
+    static void take(QtMsgType, const QMessageLogContext&, const QString& line) { lines() << line; }
+    QtMessageHandler previous_;
+};
 
 class EarlierDatabase : public testsupport::EarlierDbTest {
 protected:
@@ -236,7 +300,12 @@ TEST_P(EarlierDatabase, AChangeTheDatabaseRefusesIsLoggedAndTheStartGoesOn)
     if (!scalar(QStringLiteral("select 1 from RDB$INDICES where RDB$INDEX_NAME = 'UQ_CA_CAIXA_DTABE'")).isNull())
         exec(QStringLiteral("drop index UQ_CA_CAIXA_DTABE"));  // a version that made it: as before it
     exec(QStringLiteral("insert into CA_CAIXA (CODIGO, DTABE) values (2, '2024-03-04')"));
-    start();
+    {
+        const SeatLog seatLog;
+        start();
+        // the check window closes a second later: the seat's log keeps it
+        EXPECT_EQ(seatLog.lines().filter(QStringLiteral("Atualização do banco não aplicada")), refusals());
+    }
     ASSERT_EQ(refusals().size(), 1);
     EXPECT_TRUE(refusals().first().startsWith(
         QStringLiteral("- Atualização do banco não aplicada (index UQ_CA_CAIXA_DTABE): ")))
