@@ -5,6 +5,7 @@
 #include "kit/db/Error.h"
 #include "kit/db/Numbers.h"
 #include "kit/db/Query.h"
+#include "kit/ui/AskedRow.h"
 #include "kit/ui/CommitOrTell.h"
 #include "kit/ui/Guarded.h"
 #include "kit/ui/Prompts.h"
@@ -222,10 +223,17 @@ bool RegisterCore::command(int tag)
         Q_EMIT focusFirstBox();
         setAlterEnabled(false);
         return true;
-    case TagExclui:
-        if (!prompts().confirm(kConfirmDelete))
-            return false;
-        return removeRow();
+    case TagExclui: {
+        if (!query_->isActive() || query_->isEmpty())
+            return prompts().confirm(kConfirmDelete) && removeRow();
+        // The row deleted is the one the question was asked about: a refresh
+        // while it waits (the list's timer, another window) leaves the list on
+        // the neighbour when another seat deleted that row meanwhile, and the
+        // neighbour is neither deleted nor logged in its place.
+        bool removed = false;
+        kit::ui::actOnAskedRow(*query_, kConfirmDelete, [&](const kit::ui::AskedRow&) { removed = removeRow(); });
+        return removed;
+    }
     case TagGrava:
         if (!prompts().confirm(kConfirmSave))
             return false;

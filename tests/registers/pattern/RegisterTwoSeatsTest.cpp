@@ -7,13 +7,24 @@
 #include "registers/catalogue/U_Grupos.h"
 #include "registers/catalogue/U_Localidades.h"
 #include "registers/catalogue/U_Marcas.h"
+#include "registers/catalogue/U_Servico.h"
+#include "registers/catalogue/U_Tabrt.h"
+#include "registers/catalogue/U_Tmodulo.h"
+#include "registers/clients/U_Clientes.h"
 #include "registers/pattern/RegisterPattern.h"
+#include "registers/people/U_Arquiteto.h"
+#include "registers/people/U_Contatos.h"
+#include "registers/people/U_Funcionarios.h"
+#include "registers/people/U_Pedreiro.h"
+#include "registers/people/U_Transporte.h"
+#include "registers/suppliers/U_Fornecedores.h"
 
 #include "kit/db/Error.h"
 #include "kit/db/Query.h"
 #include "kit/db/RowChanged.h"
 #include "support/OpenTransactions.h"
 
+#include <QDate>
 #include <QLineEdit>
 #include <functional>
 #include <memory>
@@ -132,6 +143,78 @@ TEST_P(RegisterWritesTwoSeats, TheRegistersTextThenWhyAndTheRowAsItWas)
 }
 
 INSTANTIATE_TEST_SUITE_P(Register, RegisterWritesTwoSeats, ::testing::ValuesIn(kHeldRegisterRows),
+                         [](const auto& named) { return std::string(named.param.name); });
+
+// Every register deletes the row "Confirma a exclusão?" was asked about, or
+// none: another seat deletes it while the question waits and the list is
+// read again, which leaves the list on the neighbour.
+struct AskedDelete {
+    const char* name;
+    std::function<std::unique_ptr<registers::RegisterForm>()> open;
+    const char* table;
+    const char* key;
+    QVariantMap row;  // what else a stored row needs
+};
+
+class RegisterDeleteTwoSeats : public RegisterTwoSeats, public ::testing::WithParamInterface<AskedDelete> {};
+
+const AskedDelete kAskedDeletes[] = {
+    {"TF_Grupos", opens<registers::TF_Grupos>(), "GRUPOS", "CODIGO", {{"DESCRICAO", "GRANITOS"}}},
+    {"TF_Marcas", opens<registers::TF_Marcas>(), "MARCAS", "CODIGO", {{"DESCRICAO", "ABC"}}},
+    {"TF_Ambientes", opens<registers::TF_Ambientes>(), "AMBIENTES", "CODIGO", {{"DESCRICAO", "COZINHA"}}},
+    {"TF_Localidades", opens<registers::TF_Localidades>(), "LOCALIDADE", "CODIGO", {{"DESCRICAO", "CENTRO"}}},
+    {"TF_Tabrt", opens<registers::TF_Tabrt>(), "TAB_RT", "CODIGO", {}},
+    {"TF_Tmodulo", opens<registers::TF_Tmodulo>(), "MODULO_TIT", "CODIGO", {{"DESCRICAO", "PIAS"}}},
+    {"TF_Servico", opens<registers::TF_Servico>(), "SERVICO", "CODIGO", {{"DESCRICAO", "POLIMENTO"}}},
+    {"TF_Pedreiro", opens<registers::TF_Pedreiro>(), "PEDREIRO", "CODIGO", {{"NOME", "ZECA"}}},
+    {"TF_Contatos", opens<registers::TF_Contatos>(), "CONTATOS", "CODIGO", {{"BAIRRO", "CENTRO"}}},
+    {"TF_Funcionarios",
+     opens<registers::TF_Funcionarios>(),
+     "FUNCIONARIOS",
+     "CODIGO",
+     {{"NOME", "ANA"}, {"DTADM", QDate(2021, 5, 3)}}},
+    {"TF_Arquiteto", opens<registers::TF_Arquiteto>(), "ARQUITETO", "CODIGO", {{"DESCRICAO", "JOAO"}}},
+    {"TF_Transporte", opens<registers::TF_Transporte>(), "NFE_TRANSPORTE", "CODIGO", {}},
+    {"TF_Fornecedores", opens<registers::TF_Fornecedores>(), "FORNECEDORES", "CODIGO", {{"RAZAO", "PEDRAS SA"}}},
+    {"TF_Clientes",
+     opens<registers::TF_Clientes>(),
+     "CLIENTES",
+     "CLI_NUMERO",
+     {{"CLI_TIPO", 1}, {"CLI_DATA_CADASTRO", QDate(2024, 1, 10)}, {"CLI_NOME", "JOSE"}, {"CLI_CPF", "529.982.247-25"}}},
+};
+
+TEST_P(RegisterDeleteTwoSeats, ARowDeletedMeanwhileLeavesItsNeighbourAlone)
+{
+    const AskedDelete& c = GetParam();
+    const QString table = QString::fromLatin1(c.table);
+    const QString key = QString::fromLatin1(c.key);
+    for (int k : {1, 2}) {
+        QVariantMap row = c.row;
+        row.insert(key, k);
+        insert(table, row);
+    }
+    const std::unique_ptr<registers::RegisterForm> f = c.open();
+    f->show();
+    f->core().searched(1);
+    ASSERT_EQ(f->query().value(key).toInt(), 1);
+
+    prompts->expectConfirm(registers::kConfirmDelete, true)
+        .meanwhile([&] {
+            auto other = openAnother();
+            kit::db::Transaction theirs(*other);
+            kit::db::execute(theirs, QStringLiteral("delete from %1 where %2 = 1").arg(table, key));
+            theirs.commit();
+            f->query().refresh();
+        })
+        .expectInformation(kit::db::kRowGoneText);
+    EXPECT_FALSE(f->bt_excluirClick());
+    EXPECT_EQ(scalar(QStringLiteral("select list(%1) from %2").arg(key, table)).toString(), QStringLiteral("2"));
+    EXPECT_EQ(count(QStringLiteral("HISTORICO")) + count(QStringLiteral("ARQLOG")), 0);
+    EXPECT_EQ(held(), 0);
+    f->close();
+}
+
+INSTANTIATE_TEST_SUITE_P(Register, RegisterDeleteTwoSeats, ::testing::ValuesIn(kAskedDeletes),
                          [](const auto& named) { return std::string(named.param.name); });
 
 }  // namespace

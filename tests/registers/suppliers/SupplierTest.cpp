@@ -7,13 +7,18 @@
 #include "../SeatAtTheQuestion.h"
 
 #include "registers/suppliers/SupplierRegister.h"
+#include "registers/suppliers/U_Fornecedores.h"
 #include "registers/suppliers/untFornecedor.h"
 #include "registers/suppliers/untFornecedorDados.h"
 #include "registers/suppliers/untPesqFornecedor.h"
 
+#include <QEventLoop>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 #include "kit/core/Settings.h"
+#include "kit/db/Query.h"
+#include "kit/db/RowChanged.h"
 #include "shell/Dm.h"
 #include "shell/routines/SearchChoices.h"
 #include "support/FakeWebService.h"
@@ -157,6 +162,35 @@ TEST_F(OlderSupplierTest, ANewSupplierWithAKnownTaxNumberIsWarnedByName)
         prompts->expectConfirm(kConfirmCancel, true);
         ASSERT_TRUE(suppliers->cancelar());
     }
+}
+
+// The register reads its list again every second, also while "Confirma a
+// exclusão?" waits. Another seat deletes the supplier asked about meanwhile:
+// the list then stands on its neighbour, which is neither deleted nor logged.
+TEST_F(SupplierTest, TheOlderRegistersDeleteOfASupplierGoneMeanwhileTouchesNoOther)
+{
+    insertSupplier(5, "PEDRAS SA");
+    insertSupplier(6, "AREIA LTDA");
+    TF_Fornecedores f(nullptr, ctx);
+    f.show();
+    f.core().searched(5);
+    ASSERT_EQ(f.query().value("CODIGO").toInt(), 5);
+    prompts->expectConfirm(kConfirmDelete, true)
+        .meanwhile([&] {
+            auto other = openAnother();
+            kit::db::Transaction tr(*other);
+            kit::db::execute(tr, QStringLiteral("delete from FORNECEDORES where CODIGO = 5"));
+            tr.commit();
+            QEventLoop tick;  // the register's refresh runs
+            QTimer::singleShot(1100, &tick, &QEventLoop::quit);
+            tick.exec();
+            ASSERT_NE(f.query().value("CODIGO").toInt(), 5);
+        })
+        .expectInformation(kit::db::kRowGoneText);
+    EXPECT_FALSE(f.bt_excluirClick());
+    EXPECT_EQ(scalar("select list(CODIGO) from FORNECEDORES").toString(), QStringLiteral("6"));
+    EXPECT_EQ(count("ARQLOG"), 0);
+    f.close();
 }
 
 // ---- the newer forms -------------------------------------------------------
