@@ -5,6 +5,7 @@
 
 #include "kit/db/Error.h"
 #include "kit/text/Format.h"
+#include "kit/ui/AskedRow.h"
 #include "kit/ui/CommitOrTell.h"
 #include "kit/ui/Prompts.h"
 
@@ -150,15 +151,12 @@ ProductSearch::Deactivation ProductSearch::desativar()
         return Deactivation::Nothing;
     if (currentLinha() == linhaOf(ProductKind::Inativo))
         return prompts().confirm(kAbrirReativacao) ? Deactivation::ReactivationOffered : Deactivation::Nothing;
-    if (!prompts().confirm(kConfirmaDesativar))
-        return Deactivation::Nothing;
-    // The kind is overwritten: an item out of use keeps no record of it.
-    list_->edit();
-    list_->setValue(QStringLiteral("LINHA"), linhaOf(ProductKind::Inativo));
-    if (!postAndCommit())
-        return Deactivation::Nothing;
-    list_->refresh();
-    return Deactivation::Deactivated;
+    bool done = false;
+    kit::ui::actOnAskedRow(*list_, kConfirmaDesativar, [&](const kit::ui::AskedRow&) {
+        // The kind is overwritten: an item out of use keeps no record of it.
+        done = changeLinha(linhaOf(ProductKind::Inativo));
+    });
+    return done ? Deactivation::Deactivated : Deactivation::Nothing;
 }
 
 bool ProductSearch::ativar(ProductKind k)
@@ -167,13 +165,22 @@ bool ProductSearch::ativar(ProductKind k)
         return false;
     if (currentLinha() != linhaOf(ProductKind::Inativo))
         return false;
-    if (!prompts().confirm(kConfirmaReativacao))
-        return false;
+    bool done = false;
+    kit::ui::actOnAskedRow(*list_, kConfirmaReativacao,
+                           [&](const kit::ui::AskedRow&) { done = changeLinha(linhaOf(k)); });
+    return done;
+}
+
+bool ProductSearch::changeLinha(const QString& linha)
+{
     list_->edit();
-    list_->setValue(QStringLiteral("LINHA"), linhaOf(k));
+    list_->setValue(QStringLiteral("LINHA"), linha);
     if (!postAndCommit())
         return false;
-    list_->refresh();
+    // The row is read again where it stands, though it no longer fits the
+    // list: the highlight stays on the item just changed, and the next press
+    // acts on it, never on the item below.
+    list_->reloadRow(QStringLiteral("SELECT %1 FROM PRODUTOS WHERE CODIGO = :CODIGO").arg(columns_));
     return true;
 }
 

@@ -85,6 +85,8 @@ private:
     void run(const QString& sql, const QVariantMap& params);
     void listKind();
     bool postAndCommit();
+    // The current row's LINHA set, committed and the row shown again.
+    bool changeLinha(const QString& linha);
 
     Context ctx_;
     std::unique_ptr<kit::db::Transaction> tr_;  // Ib_Query

@@ -125,6 +125,22 @@ TEST_F(ProductSearchTest, ADeactivatedItemLosesItsKindAndIsReactivatedAsTheKindC
     EXPECT_EQ(column(7, "LINHA"), "4");
 }
 
+// The item taken out of use stays where it was in the list, shown as it is
+// now: the next press asks about it again (its reactivation), never about
+// the item below it.
+TEST_F(ProductSearchTest, TheDeactivatedItemStaysTheCurrentRowShownOutOfUse)
+{
+    open(ProductKind::MateriaPrima);
+    ASSERT_EQ(listed(), (QList<int>{12, 112}));
+    testsupport::ScriptedPromptsGuard prompts;
+    prompts->expectConfirm(registers::kConfirmaDesativar, true).expectConfirm(registers::kAbrirReativacao, false);
+    ASSERT_EQ(search->desativar(), ProductSearch::Deactivation::Deactivated);
+    EXPECT_EQ(search->currentKey().toInt(), 12);
+    EXPECT_EQ(search->currentLinha(), "5");
+    EXPECT_EQ(search->desativar(), ProductSearch::Deactivation::Nothing);
+    EXPECT_EQ(column(112, "LINHA"), "1");
+}
+
 TEST_F(ProductSearchTest, ActivatingAnItemInUseDoesNothing)
 {
     open(ProductKind::MateriaPrima);
