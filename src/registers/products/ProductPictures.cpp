@@ -5,6 +5,7 @@
 
 #include "kit/db/Error.h"
 #include "kit/db/Query.h"
+#include "kit/db/UpdateOne.h"
 #include "kit/text/Format.h"
 #include "kit/ui/ImageView.h"
 #include "kit/ui/Pictures.h"
@@ -78,10 +79,12 @@ bool ProductPictures::testRight()
 bool ProductPictures::writePicture(const QVariant& code, const QVariant& bytes)
 {
     try {
-        kit::db::execute(*tr_,
-                         QStringLiteral("update %1 set IMAGEM = :IMAGEM where CODIGO = :c")
-                             .arg(kit::db::checkedIdentifier(table_.table)),
-                         {{QStringLiteral("IMAGEM"), bytes}, {QStringLiteral("c"), code}});
+        // The row asked about, or none: a product another seat deleted while
+        // the question waited gets no picture, and that is no success.
+        kit::db::updateOne(*tr_,
+                           QStringLiteral("update %1 set IMAGEM = :IMAGEM where CODIGO = :c")
+                               .arg(kit::db::checkedIdentifier(table_.table)),
+                           {{QStringLiteral("IMAGEM"), bytes}, {QStringLiteral("c"), code}});
         tr_->commitRetaining();
         return true;
     } catch (const kit::db::DbError& e) {

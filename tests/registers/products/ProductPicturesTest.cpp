@@ -5,12 +5,15 @@
 #include "registers/pattern/RegisterPattern.h"
 #include "registers/products/ProductPictures.h"
 
+#include "kit/db/Query.h"
+#include "kit/db/RowChanged.h"
 #include "kit/ui/ImageView.h"
 
 #include <gtest/gtest.h>
 #include <QBuffer>
 #include <QImage>
 #include <QTemporaryDir>
+#include <functional>
 
 namespace {
 
@@ -113,6 +116,42 @@ TEST_F(ProductPicturesTest, ARemovedPictureLeavesTheColumnEmptyAndTheListOnItsFi
     EXPECT_TRUE(pictures->removePicture());
     EXPECT_TRUE(stored(1).isEmpty());
     EXPECT_EQ(pictures->list().value("DESCRICAO"), "AMARELO");
+}
+
+// Another seat deletes the product while "Deseja gravar arquivo?" or
+// "Deseja excluir a imagem?" waits: the picture written to nothing is no
+// success, and the user is told why.
+class ProductPicturesTwoSeats : public ProductPicturesTest {};
+
+TEST_F(ProductPicturesTwoSeats, APictureOfAProductDeletedMeanwhileIsRefused)
+{
+    const QString path = file("nova.jpg", jpeg(Qt::red));
+    const struct {
+        const char* what;
+        QString question;
+        std::function<bool()> act;
+    } cases[] = {
+        {"store", registers::kDesejaGravarArquivo, [&] { return pictures->storeFile(path); }},
+        {"remove", registers::kDesejaExcluirImagem, [&] { return pictures->removePicture(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        product(3, "1", "VERDE", {{"IMAGEM", old}});
+        open();
+        ASSERT_TRUE(pictures->list().locate("CODIGO", 3));
+        testsupport::ScriptedPromptsGuard prompts;
+        prompts->expectConfirm(c.question, true)
+            .meanwhile([&] {
+                auto other = openAnother();
+                kit::db::Transaction theirs(*other);
+                kit::db::execute(theirs, QStringLiteral("delete from PRODUTOS where CODIGO = 3"));
+                theirs.commit();
+            })
+            .expectError(kit::db::kRowDeletedText);
+        EXPECT_FALSE(c.act());
+        EXPECT_EQ(committed(QStringLiteral("select count(*) from PRODUTOS where CODIGO = 3")).toInt(), 0);
+        pictures->close();
+    }
 }
 
 TEST_F(ProductPicturesTest, TheSearchesStandOnTheFirstMatchByCode)
