@@ -10,6 +10,7 @@
 
 #include "kit/db/DataSetModel.h"
 #include "kit/ui/Actions.h"
+#include "kit/ui/AskedRow.h"
 #include "kit/ui/FormLaunch.h"
 #include "kit/ui/Guarded.h"
 #include "kit/ui/Prompts.h"
@@ -121,7 +122,10 @@ bool TfrmFornecedor::excluir()
             prompts().warning(kHasMovement);
             return;
         }
-        if (!prompts().confirm(kConfirmDeleteNewer, QStringLiteral("Exclusão")))
+        // The supplier asked about, or none: a list read again while the
+        // question waits stands on the neighbour when this one is gone.
+        const kit::ui::AskedRow asked(q);
+        if (!prompts().confirm(kConfirmDeleteNewer, QStringLiteral("Exclusão")) || !asked.standOn())
             return;
         const QString name = q.field(QStringLiteral("RAZAO")).asString();
         // Asked again with the supplier's row taken: a payable another seat

@@ -346,6 +346,30 @@ TEST_F(NewerSupplierTest, APayableFiledWhileTheDeleteIsAskedKeepsTheSupplier)
     EXPECT_FALSE(dm->sharedTransaction().isActive());
 }
 
+// Another seat deletes the supplier while "Deseja realmente Excluir esse
+// Fornecedor?" waits, and the list is read again meanwhile: its neighbour is
+// neither deleted nor told in the history.
+TEST_F(NewerSupplierTest, ASupplierDeletedWhileTheDeleteIsAskedLeavesItsNeighbourAlone)
+{
+    insertSupplier(5, "PEDRAS SA");
+    insertSupplier(6, "AREIA LTDA");
+    TfrmFornecedor list(nullptr, ctx);
+    list.pesquisar();
+    ASSERT_TRUE(dm->qrFornecedor.locate("CODIGO", 5));
+    prompts->expectConfirm("Deseja realmente Excluir esse Fornecedor?", true)
+        .meanwhile([this] {
+            auto other = openAnother();
+            kit::db::Transaction tr(*other);
+            kit::db::execute(tr, QStringLiteral("delete from FORNECEDORES where CODIGO = 5"));
+            tr.commit();
+            dm->qrFornecedor.refresh();
+        })
+        .expectInformation(kit::db::kRowGoneText);
+    EXPECT_FALSE(list.excluir());
+    EXPECT_EQ(scalar("select list(CODIGO) from FORNECEDORES").toString(), QStringLiteral("6"));
+    EXPECT_EQ(count("HISTORICO"), 0);
+}
+
 TEST_F(NewerSupplierTest, TheListsSearchKeepsTheCaseOfWhatIsTyped)
 {
     insertSupplier(5, "PEDRAS SA");
