@@ -2,6 +2,7 @@
 
 #include "kit/db/Error.h"
 #include "kit/db/Query.h"
+#include "kit/ui/AskedRow.h"
 #include "kit/ui/CommitOrTell.h"
 #include "kit/ui/Prompts.h"
 
@@ -61,10 +62,17 @@ bool EuroQuotes::save(const QString& mode, const QVariant& key, const QDate& day
 
 bool EuroQuotes::remove()
 {
-    if (Qy_Dolar.isEmpty() || !kit::ui::prompts().confirm(QStringLiteral("Confirma a exclusão?")))
+    if (Qy_Dolar.isEmpty())
         return false;
-    Qy_Dolar.remove();
-    return kit::ui::commitOrTell(IBTransaction1, kit::ui::KeepOpen::No, QStringLiteral("Houve erro na exclusão!"));
+    // The quote asked about, or none: the neighbour a list read again
+    // meanwhile stands on is never deleted in its place.
+    bool removed = false;
+    kit::ui::actOnAskedRow(Qy_Dolar, QStringLiteral("Confirma a exclusão?"), [&](const kit::ui::AskedRow&) {
+        Qy_Dolar.remove();
+        removed =
+            kit::ui::commitOrTell(IBTransaction1, kit::ui::KeepOpen::No, QStringLiteral("Houve erro na exclusão!"));
+    });
+    return removed;
 }
 
 std::optional<double> EuroQuotes::selectedValue() const

@@ -10,6 +10,7 @@
 #include "access/AccessFixture.h"
 #include "kit/db/Error.h"
 #include "kit/db/Query.h"
+#include "kit/db/RowChanged.h"
 #include "kit/text/Format.h"
 #include "kit/ui/Clicks.h"
 #include "kit/ui/Keys.h"
@@ -238,6 +239,29 @@ TEST_F(EuroTwoSeats, AProductHeldElsewhereStopsTheRunAndChangesNothing)
         EXPECT_EQ(price(c), 1.0) << c;
         EXPECT_EQ(price(c, "PR_VENDA_E"), 1.0) << c;
     }
+    form.close();
+}
+
+// Another seat deletes the quote while "Confirma a exclusão?" waits and the
+// list is read again meanwhile: the quote next to it stays.
+TEST_F(EuroTwoSeats, AQuoteDeletedWhileTheDeleteIsAskedLeavesItsNeighbourAlone)
+{
+    quote(1, QDate(2024, 5, 2), 5.70);
+    quote(2, QDate(2024, 5, 9), 5.80);
+    TF_Euro form;
+    form.show();
+    ASSERT_TRUE(form.quotes().Qy_Dolar.locate(QStringLiteral("CODIGO"), 2));
+    prompts->expectConfirm(QStringLiteral("Confirma a exclusão?"), true)
+        .meanwhile([&] {
+            auto other = openAnother();
+            kit::db::Transaction theirs(*other);
+            kit::db::execute(theirs, QStringLiteral("delete from EURO where CODIGO = 2"));
+            theirs.commit();
+            form.quotes().Qy_Dolar.refresh();
+        })
+        .expectInformation(kit::db::kRowGoneText);
+    form.ui->BitBtn3->click();
+    EXPECT_EQ(scalar(QStringLiteral("select list(CODIGO) from EURO")).toString(), QStringLiteral("1"));
     form.close();
 }
 
