@@ -155,27 +155,10 @@ QString auditAction(int code, const QString& client, const QDate& today)
 
 namespace {
 
-SaveOutcome writeOnce(kit::db::Database& db, Agenda a, const registers::Context& ctx, std::optional<int> code,
-                      const BookingInput& in, bool checkLimit)
+// What the boxes give each column of the booking.
+QVariantMap typedColumns(const BookingInput& in)
 {
-    SaveOutcome out;
-    Transaction tr(db);
-    tr.start();
-    if (checkLimit) {
-        // Every booking of this agenda passes here one at a time: the
-        // count below then sees the bookings of the seats before it.
-        kit::db::execute(tr, QStringLiteral("update PARAM set CODIGO = CODIGO"));
-        const std::optional<int> limit = readLimit(db, a);
-        out.count = countOn(tr, a, in.dtmarc, code);
-        if (limitVerdict(limit, out.count, ctx) == LimitVerdict::Refuse) {
-            tr.rollback();
-            return out;
-        }
-    }
-    const QString table = bookingTable(a);
-    QVariantMap p{{QStringLiteral("CODUSU"), ctx.userCode.toInt()},
-                  {QStringLiteral("USUARIO"), ctx.userName.left(30)},
-                  {QStringLiteral("NOMEDI"), in.nomedi.left(30)},
+    QVariantMap p{{QStringLiteral("NOMEDI"), in.nomedi.left(30)},
                   {QStringLiteral("NOMVEN"), in.nomven.left(30)},
                   {QStringLiteral("ORCPED"), textOrNull(in.orcped.left(10))},
                   {QStringLiteral("DTANOT"), dateOrNull(in.dtanot)},
@@ -202,19 +185,66 @@ SaveOutcome writeOnce(kit::db::Database& db, Agenda a, const registers::Context&
     const QVariant none(QMetaType(QMetaType::Int));
     p.insert(QStringLiteral("CODMED"), in.codmed ? QVariant(*in.codmed) : none);
     p.insert(QStringLiteral("CODVEN"), in.codven ? QVariant(*in.codven) : none);
+    return p;
+}
+
+SaveOutcome writeOnce(kit::db::Database& db, Agenda a, const registers::Context& ctx, std::optional<int> code,
+                      const BookingInput& in, bool checkLimit, const BookingInput* asRead)
+{
+    SaveOutcome out;
+    Transaction tr(db);
+    tr.start();
+    if (checkLimit) {
+        // Every booking of this agenda passes here one at a time: the
+        // count below then sees the bookings of the seats before it.
+        kit::db::execute(tr, QStringLiteral("update PARAM set CODIGO = CODIGO"));
+        const std::optional<int> limit = readLimit(db, a);
+        out.count = countOn(tr, a, in.dtmarc, code);
+        if (limitVerdict(limit, out.count, ctx) == LimitVerdict::Refuse) {
+            tr.rollback();
+            return out;
+        }
+    }
+    const QString table = bookingTable(a);
+    QVariantMap p = typedColumns(in);
+    p.insert(QStringLiteral("CODUSU"), ctx.userCode.toInt());
+    p.insert(QStringLiteral("USUARIO"), ctx.userName.left(30));
     QStringList cols = p.keys();
     if (code) {
         out.code = *code;
-        QStringList sets;
-        for (const QString& c : cols)
-            sets << c + QStringLiteral(" = :") + c;
         p.insert(QStringLiteral("KEY"), *code);
         // Deleted by another seat while it was being changed: nothing is
         // saved, and the booking stays as typed until "Cancelar".
+        kit::db::updateOne(
+            tr, QStringLiteral("update ") + table + QStringLiteral(" set CODIGO = CODIGO where CODIGO = :KEY"),
+            {{QStringLiteral("KEY"), *code}});
+        // Only the boxes changed since the alteration began are written, each
+        // over the value it showed then: what another seat saved meanwhile in
+        // the other boxes stays, and a box both changed is refused.
+        const QVariantMap was = asRead ? typedColumns(*asRead) : QVariantMap();
+        QStringList sets, asShown;
+        for (const QString& c : cols) {
+            const bool typed = c != QLatin1String("CODUSU") && c != QLatin1String("USUARIO");
+            if (typed && asRead && was.value(c) == p.value(c))
+                continue;
+            sets << c + QStringLiteral(" = :") + c;
+            if (!typed || !asRead)
+                continue;
+            const QString old = QStringLiteral("o_") + c;
+            if (p.value(c).metaType().id() == QMetaType::QString) {
+                asShown << QStringLiteral("coalesce(%1, '') = :%2").arg(c, old);
+                p.insert(old, was.value(c).toString());
+            } else {
+                asShown << QStringLiteral("%1 is not distinct from :%2").arg(c, old);
+                p.insert(old, was.value(c));
+            }
+        }
+        asShown.prepend(QStringLiteral("CODIGO = :KEY"));
         kit::db::updateOne(tr,
                            QStringLiteral("update ") + table + QStringLiteral(" set ") +
-                               sets.join(QStringLiteral(", ")) + QStringLiteral(" where CODIGO = :KEY"),
-                           p);
+                               sets.join(QStringLiteral(", ")) + QStringLiteral(" where ") +
+                               asShown.join(QStringLiteral(" and ")),
+                           p, kit::db::kRowChangedText);
     } else {
         out.code = static_cast<int>(kit::db::nextValue(tr, bookingGenerator(a)));
         p.insert(QStringLiteral("CODIGO"), out.code);
@@ -236,12 +266,12 @@ SaveOutcome writeOnce(kit::db::Database& db, Agenda a, const registers::Context&
 }  // namespace
 
 SaveOutcome saveBooking(kit::db::Database& db, Agenda a, const registers::Context& ctx, std::optional<int> code,
-                        const BookingInput& in, bool checkLimit)
+                        const BookingInput& in, bool checkLimit, const BookingInput* asRead)
 {
     SaveOutcome out;
     for (int attempt = 1;; ++attempt) {
         try {
-            out = writeOnce(db, a, ctx, code, in, checkLimit);
+            out = writeOnce(db, a, ctx, code, in, checkLimit, asRead);
             break;
         } catch (const kit::db::DbError& e) {
             if (!e.isLockConflict() || attempt >= kSaveAttempts)

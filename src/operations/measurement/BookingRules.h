@@ -97,9 +97,12 @@ struct SaveOutcome {
 // in the same transaction (the booking itself left out) and an ordinary
 // user over the limit gets nothing written (saved = false). Then the audit
 // line of the day, in its own transaction. Throws kit::db::DbError when the
-// database refuses the booking (nothing written then).
+// database refuses the booking (nothing written then). An alteration gives
+// `asRead`, the booking as its boxes showed it when the alteration began:
+// only the boxes changed since are written, and a box another seat changed
+// meanwhile refuses the save (RowChangedError, kRowChangedText).
 SaveOutcome saveBooking(kit::db::Database& db, Agenda a, const registers::Context& ctx, std::optional<int> code,
-                        const BookingInput& in, bool checkLimit);
+                        const BookingInput& in, bool checkLimit, const BookingInput* asRead = nullptr);
 
 // The audit line of a saved booking.
 QString auditAction(int code, const QString& client, const QDate& today);

@@ -450,6 +450,14 @@ void AgendaForm::startEntry(const QString& mode)
     hold_.begin(mode == QLatin1String("2") && code ? QVariant(*code) : QVariant(),
                 {EvDBGrid3D1, BitBtn1, BitBtn2, BitBtn3, BitBtn8, MaskEdit4, DBGrid2});
     mode_ = mode;
+    // The booking as its boxes show it now: the save writes what changes
+    // from here on, over what another seat may store meanwhile.
+    asRead_.reset();
+    if (mode == QLatin1String("2") && code) {
+        asRead_ = input();
+        asRead_->dtanot = MaskEdit1->date();
+        asRead_->dtmarc = MaskEdit2->date();
+    }
     setFieldsEnabled(true);
     BitBtn4->setEnabled(true);
     BitBtn5->setEnabled(true);
@@ -527,8 +535,12 @@ void AgendaForm::BitBtn5Click()
     SaveOutcome out;
     // A booking the database refuses (another seat holds it): the text, then
     // why; the booking stays as typed.
-    if (!kit::ui::writeOrTell([&] { out = saveBooking(ctx_.database(), v_.agenda, ctx_, code, in, limit.has_value()); },
-                              kSaveError))
+    if (!kit::ui::writeOrTell(
+            [&] {
+                out = saveBooking(ctx_.database(), v_.agenda, ctx_, code, in, limit.has_value(),
+                                  code && asRead_ ? &*asRead_ : nullptr);
+            },
+            kSaveError))
         return;
     if (!out.saved) {
         // Refused over the date's limit: nothing is written, and the booking

@@ -138,6 +138,7 @@ private:
     // "Incluir" (no key) or "Alterar" (the booking's code): the list, the
     // date strip and the other buttons wait for "Gravar" or "Cancelar".
     kit::ui::EditHold hold_{this, QStringLiteral("TF_Medicao")};
+    std::optional<BookingInput> asRead_;  // the booking "Alterar" began on, as shown
 };
 
 class TF_Medicao : public AgendaForm {

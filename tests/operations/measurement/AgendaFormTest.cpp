@@ -365,6 +365,49 @@ TEST_F(AgendaDeletedTwoSeats, AnAlterationOfABookingDeletedElsewhereIsNotTakenFo
     EXPECT_EQ(f.Edit1->text(), "BIA");
 }
 
+// Another seat changes the booking while it is being altered here: "Gravar"
+// writes only what was changed here, over what that seat stored; a box both
+// changed is refused, the alteration kept as typed.
+TEST_F(AgendaDeletedTwoSeats, AnAlterationWritesWhatItChangedOverTheOtherSeatsSave)
+{
+    const struct {
+        const char* what;
+        const char* theirs;
+        bool refused;
+        const char* nomcli;  // stored after "Gravar"
+        const char* obs;
+    } cases[] = {
+        {"another box", "update ORDMED set OBS = 'LIGAR ANTES' where CODIGO = 1", false, "BIA", "LIGAR ANTES"},
+        {"the same box", "update ORDMED set NOMCLI = 'CARLA' where CODIGO = 1", true, "CARLA", "VISITA"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        exec(QStringLiteral("delete from ORDMED"));
+        book(1, day, 7, "ANA");
+        exec(QStringLiteral("update ORDMED set OBS = 'VISITA' where CODIGO = 1"));
+        TF_Medicao f;
+        f.MaskEdit4->setDate(day);
+        f.MaskEdit4Exit();
+        f.BitBtn3Click();
+        f.Edit1->setText("BIA");
+        f.MaskEdit1->setDate(day);
+        auto other = openAnother();
+        {
+            kit::db::Transaction seat(*other);
+            kit::db::execute(seat, QString::fromLatin1(c.theirs));
+            seat.commit();
+        }
+        testsupport::ScriptedPromptsGuard prompts;
+        if (c.refused)
+            prompts->expectInformation(kSaveError + QLatin1Char('\n') + kit::db::kRowChangedText);
+        f.BitBtn5Click();
+        EXPECT_EQ(scalar(QStringLiteral("select NOMCLI from ORDMED where CODIGO = 1")).toString(), c.nomcli);
+        EXPECT_EQ(scalar(QStringLiteral("select OBS from ORDMED where CODIGO = 1")).toString(), c.obs);
+        EXPECT_EQ(f.editMode(), c.refused ? "2" : "");
+        EXPECT_EQ(f.Edit1->text(), "BIA");
+    }
+}
+
 // A booking another seat holds, in each agenda: "Gravar" and "Excluir" tell
 // the agenda's text and then why; the booking stays as it was.
 struct HeldBooking {
