@@ -195,6 +195,36 @@ TEST_F(NfeTwoSeats, AnImportRefusedLeavesNoEarlierLogStanding)
     EXPECT_EQ(count("FORNECEDORES"), 0);
 }
 
+// The purchase deleted is the one asked about: another seat deleted it while
+// the question waited and the list was read again, so the list stands on the
+// next purchase; that one stays.
+TEST_F(NfeTwoSeats, TheDeleteAskedAboutAPurchaseDeletedElsewhereTouchesNoOther)
+{
+    importIssuer(db(), parseNfe(nfe()), QDate(2024, 3, 5));
+    QVariantMap v{{"COMNUMERONFE", 1234},
+                  {"COMDATAEMISSAONFE", QDateTime(QDate(2024, 3, 4), QTime(10, 0))},
+                  {"PESDOCUMENTO", QStringLiteral("12345678000190")},
+                  {"COMNOTATOTALNFE", 100.0}};
+    const int a = savePurchase(db(), QStringLiteral("7"), std::nullopt, v);
+    v.insert("COMNUMERONFE", 1235);
+    const int b = savePurchase(db(), QStringLiteral("7"), std::nullopt, v);
+    testsupport::ScriptedPromptsGuard prompts;
+    purchasing::Context ctx = context();
+    ctx.today = QDate(2024, 3, 4);
+    TfrmCompra list(ctx);
+    ASSERT_TRUE(list.list().set().locate(QStringLiteral("COMCODIGO"), a));
+    auto other = openAnother();
+    prompts->expectConfirm(QStringLiteral("Deseja realmente Excluir esse Lançamento?"), true).meanwhile([&] {
+        kit::db::Transaction seat(*other);
+        kit::db::execute(seat, QStringLiteral("delete from COMPRA where COMCODIGO = :a"), {{"a", a}});
+        seat.commit();
+        list.btnPesquisarClick();
+    });
+    prompts->expectInformation(kit::db::kRowGoneText);
+    list.btnExcluirClick();
+    EXPECT_EQ(scalar(QStringLiteral("select list(COMCODIGO) from COMPRA")).toString(), QString::number(b));
+}
+
 TEST_F(NfeTest, ImportDialogShowsThePreviewAndTheLog)
 {
     testsupport::ScriptedPromptsGuard prompts;

@@ -864,7 +864,9 @@ struct HeldPurchaseWrite {
     const char* rows;
 };
 
-class PurchaseWritesTwoSeats : public PurchasesTest, public ::testing::WithParamInterface<HeldPurchaseWrite> {
+// The purchase windows' two-seat tables: each case opens its window up to the write.
+template <class Case>
+class PurchaseWindowsTwoSeats : public PurchasesTest, public ::testing::WithParamInterface<Case> {
 public:
     using PurchasesTest::budget;
     using PurchasesTest::context;
@@ -908,6 +910,8 @@ private:
     QTemporaryDir dir_;
     int workbooks_ = 0;
 };
+
+class PurchaseWritesTwoSeats : public PurchaseWindowsTwoSeats<HeldPurchaseWrite> {};
 
 const HeldPurchaseWrite kHeldPurchaseWrites[] = {
     {"TF_Entrada_Gravar",
@@ -1070,6 +1074,88 @@ TEST_P(PurchaseWritesTwoSeats, TheWindowsTextThenWhyAndTheRowsAsTheyWere)
 }
 
 INSTANTIATE_TEST_SUITE_P(Window, PurchaseWritesTwoSeats, ::testing::ValuesIn(kHeldPurchaseWrites),
+                         [](const auto& named) { return std::string(named.param.name); });
+
+// A write of a purchase window on a row another seat deleted: while the
+// question waited, or since the row was shown. The window's text, then why;
+// nothing is reported done and what was typed stays.
+class PurchaseRowGoneTwoSeats;
+
+struct GonePurchaseWrite {
+    const char* name;
+    QString text;
+    QString question;  // asked before the write, answered "Sim"; the other seat deletes meanwhile
+    std::function<std::function<void()>(PurchaseRowGoneTwoSeats&, kit::ui::ScriptedModals&)> ready;
+    const char* deleted;  // what the other seat deletes and commits
+    QString why;
+    QString then = {};  // what the window tells next, reading the row again
+};
+
+class PurchaseRowGoneTwoSeats : public PurchaseWindowsTwoSeats<GonePurchaseWrite> {};
+
+const GonePurchaseWrite kGonePurchaseWrites[] = {
+    {"TF_Dolar_Excluir", purchasing::kErroExclusao, QStringLiteral("Confirma a exclusão?"),
+     [](PurchaseRowGoneTwoSeats& t, kit::ui::ScriptedModals&) -> std::function<void()> {
+         t.dollar(1, QDate(2024, 3, 1), 5.0);
+         auto f = std::make_shared<TF_Dolar>(t.context());
+         return [f] { f->BitBtn3Click(); };
+     },
+     "delete from DOLAR", kit::db::kRowGoneText},
+    {"TF_Entrada_Excluir", purchasing::kErroExclusao, QStringLiteral("Confirma a exclusão?"),
+     [](PurchaseRowGoneTwoSeats& t, kit::ui::ScriptedModals& forms) -> std::function<void()> {
+         auto f = t.loaded(forms);
+         return [f] { f->BitBtn5Click(); };
+     },
+     "delete from ENTRADA", kit::db::kRowGoneText, kDocumentoNaoExiste},
+    {"TF_Entrada_Converter", purchasing::kErroGravacao, kConfirmaConversao,
+     [](PurchaseRowGoneTwoSeats& t, kit::ui::ScriptedModals& forms) -> std::function<void()> {
+         auto f = t.loaded(forms);
+         return [f] { f->BitBtn12Click(); };
+     },
+     "delete from ENTRADA", kit::db::kRowDeletedText, kDocumentoNaoExiste},
+    {"TF_Entrada_ObservacaoGravar",
+     purchasing::kErroGravacao,
+     {},
+     [](PurchaseRowGoneTwoSeats& t, kit::ui::ScriptedModals& forms) -> std::function<void()> {
+         auto f = t.loaded(forms);
+         t.exec(QStringLiteral(
+             "insert into OCORRENCIAS (CODIGO, N_ENTRADA, TEXTO) select 1, CODIGO, 'CEDO' from ENTRADA"));
+         f->BitBtn18Click();
+         f->BitBtn15Click();
+         f->ui->DBMemo1->setPlainText(QStringLiteral("ENTREGAR A TARDE"));
+         return [f] {
+             f->BitBtn13Click();
+             EXPECT_EQ(f->ui->DBMemo1->toPlainText(), QStringLiteral("ENTREGAR A TARDE"));
+         };
+     },
+     "delete from OCORRENCIAS",
+     kit::db::kRowDeletedText},
+};
+
+TEST_P(PurchaseRowGoneTwoSeats, TheWindowsTextThenWhyAndNothingReportedDone)
+{
+    const GonePurchaseWrite& c = GetParam();
+    testsupport::ScriptedPromptsGuard prompts;
+    testsupport::ScriptedModalsGuard forms;
+    const std::function<void()> press = c.ready(*this, *forms.operator->());
+    ASSERT_FALSE(HasFatalFailure());
+    auto other = openAnother();
+    const auto deleteElsewhere = [&] {
+        kit::db::Transaction seat(*other);
+        kit::db::execute(seat, QString::fromLatin1(c.deleted));
+        seat.commit();
+    };
+    if (c.question.isEmpty())
+        deleteElsewhere();
+    else
+        prompts->expectConfirm(c.question, true).meanwhile(deleteElsewhere);
+    prompts->expectInformation(c.text + QLatin1Char('\n') + c.why);
+    if (!c.then.isEmpty())
+        prompts->expectInformation(c.then);
+    kit::ui::guarded(press);
+}
+
+INSTANTIATE_TEST_SUITE_P(Window, PurchaseRowGoneTwoSeats, ::testing::ValuesIn(kGonePurchaseWrites),
                          [](const auto& named) { return std::string(named.param.name); });
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "kit/db/Query.h"
 #include "kit/db/Transaction.h"
 #include "kit/ui/Actions.h"
+#include "kit/ui/AskedRow.h"
 #include "kit/ui/FormLaunch.h"
 #include "kit/ui/Guarded.h"
 #include "kit/ui/Prompts.h"
@@ -97,7 +98,9 @@ bool TfrmBanco::excluir()
             prompts().warning(kComMovimentacao);
             return;
         }
-        if (!prompts().confirm(kConfirmaExclusao, QStringLiteral("Exclusão")))
+        // The bank deleted is the one the question was asked about.
+        const kit::ui::AskedRow asked(q, {QStringLiteral("BANCODIGO")}, {code});
+        if (!prompts().confirm(kConfirmaExclusao, QStringLiteral("Exclusão")) || !asked.standOn())
             return;
         const QString name = q.field(QStringLiteral("BANNOME")).asString();
         // A cheque recorded with this bank on another seat while the

@@ -6,6 +6,7 @@
 #include "kit/db/DataSetModel.h"
 #include "kit/db/Query.h"
 #include "kit/db/Transaction.h"
+#include "kit/db/UpdateOne.h"
 #include "kit/report/Preview.h"
 #include "kit/ui/Actions.h"
 #include "kit/ui/CheckRules.h"
@@ -174,14 +175,16 @@ void TF_PlconD::DBGrid2DblClick()
                                                          : QStringLiteral("CL");
     const int codigo = marks_->field(QStringLiteral("CODIGO")).asInt();
     // Flipped in one statement on what is stored, so two seats never undo
-    // each other's flip unseen.
+    // each other's flip unseen; an account another seat deleted meanwhile is
+    // told, never reported flipped.
     kit::db::Transaction tr(context().database());
-    kit::db::execute(tr,
-                     QStringLiteral("update TABDES set %1 = case when %1 = 'X' then null else 'X' end "
-                                    "where CODIGO = :c")
-                         .arg(mark),
-                     {{QStringLiteral("c"), codigo}});
-    if (!kit::ui::commitOrTell(tr))
+    if (!kit::ui::writeOrTell(tr, [&] {
+            kit::db::updateOne(tr,
+                               QStringLiteral("update TABDES set %1 = case when %1 = 'X' then null else 'X' end "
+                                              "where CODIGO = :c")
+                                   .arg(mark),
+                               {{QStringLiteral("c"), codigo}});
+        }))
         return;
     marks_->refresh();
     query().refresh();

@@ -5,6 +5,7 @@
 #include "kit/db/Query.h"
 #include "kit/db/RowChanged.h"
 #include "kit/db/Transaction.h"
+#include "kit/db/UpdateOne.h"
 #include "kit/text/Format.h"
 #include "kit/ui/CommitOrTell.h"
 #include "kit/ui/Prompts.h"
@@ -155,8 +156,9 @@ bool deleteOwnCheque(const registers::Context& ctx, int codigo)
     return ledger::runAction(
                ctx.database(),
                [&](Transaction& tr) {
-                   kit::db::execute(tr, QStringLiteral("delete from PRED where CODIGO = :c"),
-                                    {{QStringLiteral("c"), codigo}});
+                   // One another seat deleted meanwhile is told, never reported deleted.
+                   kit::db::updateOne(tr, QStringLiteral("delete from PRED where CODIGO = :c"),
+                                      {{QStringLiteral("c"), codigo}});
                },
                QStringLiteral("Houve erro na exclusão!")) == ledger::ActionEnd::Committed;
 }

@@ -8,9 +8,11 @@
 #include "kit/db/DataSetModel.h"
 #include "kit/db/Query.h"
 #include "kit/db/Transaction.h"
+#include "kit/db/UpdateOne.h"
 #include "kit/ui/Actions.h"
 #include "kit/ui/CommitOrTell.h"
 #include "kit/ui/DateEdit.h"
+#include "kit/ui/Guarded.h"
 #include "kit/ui/Prompts.h"
 #include "sales/form/U_Vendas.h"
 #include "sales/save/VendasSave.h"
@@ -227,9 +229,13 @@ bool TF_Lanchec::writeBoxes(const QVariant& codigo)
         return true;
     }
     // Asked again with the row held: another seat may have used the cheque
-    // since the boxes were checked.
-    kit::db::execute(*tr_, QStringLiteral("update CHEQUES set CODIGO = CODIGO where CODIGO = :c"),
-                     {{QStringLiteral("c"), codigo}});
+    // since the boxes were checked, or deleted it (told; what was typed
+    // stays, never "saved" into nothing).
+    if (!kit::ui::guarded([&] {
+            kit::db::updateOne(*tr_, QStringLiteral("update CHEQUES set CODIGO = CODIGO where CODIGO = :c"),
+                               {{QStringLiteral("c"), codigo}});
+        }))
+        return false;
     if (keptFiguresChanged(*tr_, codigo.toInt(), storedFigures(*tr_, codigo.toInt()), typedFigures())) {
         prompts().information(kChequeNaoAltera);
         return false;

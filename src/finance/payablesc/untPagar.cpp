@@ -13,6 +13,7 @@
 #include "kit/db/Query.h"
 #include "kit/report/Preview.h"
 #include "kit/ui/Actions.h"
+#include "kit/ui/AskedRow.h"
 #include "kit/ui/EnterNavigation.h"
 #include "kit/ui/Guarded.h"
 #include "kit/ui/Modal.h"
@@ -46,6 +47,7 @@ TfrmPagar::TfrmPagar(const registers::Context& ctx, PagarContext pc, QWidget* pa
     kit::ui::installEnterNavigation(this);
     ui->cmbTipoData->setCurrentIndex(1);
 
+    qrPagar.setKeyFields({QStringLiteral("CODIGO")});
     model_ = std::make_unique<kit::db::DataSetModel>(&qrPagar);
     const auto right = Qt::AlignRight | Qt::AlignVCenter;
     const QString two = QStringLiteral("#0.00");
@@ -260,7 +262,9 @@ void TfrmPagar::btnQuitarClick()
 {
     if (!hasRow())
         return;
-    if (!kit::ui::prompts().confirm(kQuitarPergunta, QStringLiteral("Confirmação")))
+    // The title settled is the one the question was asked about.
+    const kit::ui::AskedRow asked(qrPagar);
+    if (!kit::ui::prompts().confirm(kQuitarPergunta, QStringLiteral("Confirmação")) || !asked.standOn())
         return;
     if (quitPayable(ctx_, payables::asRead(qrPagar)))
         qrPagar.reloadRow(kTitleAgain);
@@ -276,7 +280,9 @@ void TfrmPagar::btnExcluirClick()
         kit::ui::prompts().warning(kExcluirComBaixa);
         return;
     }
-    if (!kit::ui::prompts().confirm(kExcluirPergunta, QStringLiteral("Exclusão")))
+    // The title deleted is the one the question was asked about.
+    const kit::ui::AskedRow asked(qrPagar);
+    if (!kit::ui::prompts().confirm(kExcluirPergunta, QStringLiteral("Exclusão")) || !asked.standOn())
         return;
     // The list is not searched anew for the user: it stands where the
     // deleted row stood, on the row that followed it (or the last one).

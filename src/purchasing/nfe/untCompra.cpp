@@ -10,6 +10,7 @@
 #include "kit/db/Query.h"
 #include "kit/db/Transaction.h"
 #include "kit/ui/Actions.h"
+#include "kit/ui/AskedRow.h"
 #include "kit/ui/FormLaunch.h"
 #include "kit/ui/Prompts.h"
 
@@ -161,10 +162,14 @@ void TfrmCompra::btnExcluirClick()
         kit::ui::prompts().warning(QStringLiteral("Nenhum Lançamento selecionado, não é possível Excluir..."));
         return;
     }
+    // The purchase deleted is the one the question was asked about.
+    const QString key = QStringLiteral("COMCODIGO");
+    const kit::ui::AskedRow asked(list_->set(), {key}, {list_->value(key)});
     if (!kit::ui::prompts().confirm(QStringLiteral("Deseja realmente Excluir esse Lançamento?"),
-                                    QStringLiteral("Exclusão")))
+                                    QStringLiteral("Exclusão")) ||
+        !asked.standOn())
         return;
-    deletePurchase(ctx_.database(), ctx_.userCode, list_->value(QStringLiteral("COMCODIGO")).toInt());
+    deletePurchase(ctx_.database(), ctx_.userCode, asked.key(key).toInt());
     list_->refresh();
 }
 

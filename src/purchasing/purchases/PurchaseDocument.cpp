@@ -8,6 +8,7 @@
 #include "kit/db/Query.h"
 #include "kit/db/RowChanged.h"
 #include "kit/db/Transaction.h"
+#include "kit/db/UpdateOne.h"
 #include "kit/text/Format.h"
 
 #include <QVector>
@@ -268,7 +269,8 @@ void approve(kit::db::Database& db, const Context& ctx, int codigo, double frete
 void convertToOrder(kit::db::Database& db, int codigo)
 {
     Transaction tr(db);
-    kit::db::execute(tr, QStringLiteral("update ENTRADA set TIPO = '2' where CODIGO = :c"), {{"c", codigo}});
+    // A budget another seat deleted meanwhile is told, never "converted".
+    kit::db::updateOne(tr, QStringLiteral("update ENTRADA set TIPO = '2' where CODIGO = :c"), {{"c", codigo}});
     kit::db::execute(tr, QStringLiteral("update ENTRADA1 set TIPO = '2' where N_ENTRADA = :c"), {{"c", codigo}});
     tr.commit();
 }
@@ -305,7 +307,8 @@ void deletePurchase(kit::db::Database& db, int codigo)
                          QStringLiteral("update PRODUTOS set SALDO_M2 = coalesce(SALDO_M2, 0) - :q where CODIGO = :p"),
                          {{"q", p.qty}, {"p", p.product}});
     kit::db::execute(tr, QStringLiteral("delete from ENTRADA1 where N_ENTRADA = :c"), {{"c", codigo}});
-    kit::db::execute(tr, QStringLiteral("delete from ENTRADA where CODIGO = :c"), {{"c", codigo}});
+    // One another seat deleted already is told, never reported deleted here.
+    kit::db::updateOne(tr, QStringLiteral("delete from ENTRADA where CODIGO = :c"), {{"c", codigo}});
     tr.commit();
 }
 
@@ -390,7 +393,8 @@ int saveOccurrence(kit::db::Database& db, std::optional<int> codigo, int nEntrad
         key = *codigo;
         QVariantMap w = v;
         w.insert(QStringLiteral("c"), key);
-        kit::db::execute(
+        // A note another seat deleted meanwhile is told; what was typed stays.
+        kit::db::updateOne(
             tr,
             QStringLiteral(
                 "update OCORRENCIAS set N_ENTRADA = :n, CODFOR = :cf, NOMFOR = :nf, TEXTO = :t where CODIGO = :c"),

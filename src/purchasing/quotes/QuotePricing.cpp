@@ -3,6 +3,7 @@
 #include "kit/db/Query.h"
 #include "kit/db/RowChanged.h"
 #include "kit/db/Transaction.h"
+#include "kit/db/UpdateOne.h"
 
 namespace purchasing::quotes {
 
@@ -116,7 +117,8 @@ int saveQuote(kit::db::Database& db, std::optional<int> codigo, const QDate& dat
 void deleteQuote(kit::db::Database& db, int codigo)
 {
     Transaction tr(db);
-    kit::db::execute(tr, QStringLiteral("delete from DOLAR where CODIGO = :c"), {{"c", codigo}});
+    // A quote another seat deleted meanwhile is told, never reported deleted.
+    kit::db::updateOne(tr, QStringLiteral("delete from DOLAR where CODIGO = :c"), {{"c", codigo}});
     tr.commit();
 }
 

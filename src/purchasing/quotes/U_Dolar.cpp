@@ -9,6 +9,7 @@
 #include "kit/db/Transaction.h"
 #include "kit/text/Format.h"
 #include "kit/ui/Actions.h"
+#include "kit/ui/AskedRow.h"
 #include "kit/ui/CheckRules.h"
 #include "kit/ui/CommitOrTell.h"
 #include "kit/ui/EnterNavigation.h"
@@ -25,6 +26,7 @@ TF_Dolar::TF_Dolar(Context ctx, QWidget* parent)
     tr_ = std::make_unique<kit::db::Transaction>(ctx_.database());
     quotes_ = std::make_unique<kit::db::DataSet>(*tr_);
     quotes_->setSql(QStringLiteral("select * from DOLAR order by DATA, CODIGO"));
+    quotes_->setKeyFields({QStringLiteral("CODIGO")});
     model_ = std::make_unique<kit::db::DataSetModel>(quotes_.get());
     model_->setColumns({{QStringLiteral("CODIGO"), QStringLiteral("CÓDIGO"), 70},
                         {QStringLiteral("DATA"), QStringLiteral("DATA"), 110, QStringLiteral("dd/MM/yyyy")},
@@ -121,12 +123,16 @@ void TF_Dolar::BitBtn5Click()
 
 void TF_Dolar::BitBtn3Click()
 {
-    if (quotes_->isEmpty() || !kit::ui::prompts().confirm(QStringLiteral("Confirma a exclusão?")))
+    if (quotes_->isEmpty())
         return;
-    if (!kit::ui::writeOrTell([&] { deleteQuote(ctx_.database(), quotes_->field(QStringLiteral("CODIGO")).asInt()); },
-                              kErroExclusao))
-        return;
-    reopen();
+    // The quote deleted is the one the question was asked about.
+    bool deleted = false;
+    kit::ui::actOnAskedRow(*quotes_, QStringLiteral("Confirma a exclusão?"), [&](const kit::ui::AskedRow& row) {
+        deleted = kit::ui::writeOrTell([&] { deleteQuote(ctx_.database(), row.key(QStringLiteral("CODIGO")).toInt()); },
+                                       kErroExclusao);
+    });
+    if (deleted)
+        reopen();
 }
 
 void TF_Dolar::progress(int done, int total)

@@ -4,6 +4,7 @@
 #include "finance/banks/untBanco.h"
 #include "finance/banks/untBancoDados.h"
 #include "kit/db/Query.h"
+#include "kit/db/RowChanged.h"
 #include "kit/db/Transaction.h"
 #include "kit/ui/ScriptedPrompts.h"
 #include "registers/pattern/RegisterPattern.h"
@@ -188,6 +189,27 @@ TEST_F(BanksTwoSeats, AChequeRecordedDuringTheQuestionKeepsTheBank)
     EXPECT_EQ(count("BANCO", "BANCODIGO = '001'"), 1);
     EXPECT_EQ(count("HISTORICO"), 0);
     EXPECT_EQ(dm->qrBanco.field("BANCODIGO").asString(), "001");
+}
+
+// The bank deleted is the one asked about: another seat deleted it while the
+// question waited and the list was read again, so the list stands on the
+// next bank; that one stays, and no history is written.
+TEST_F(BanksTwoSeats, TheDeleteAskedAboutABankDeletedElsewhereTouchesNoOther)
+{
+    TfrmBanco list(nullptr, ctx);
+    list.pesquisar();
+    ASSERT_TRUE(dm->qrBanco.locate("BANCODIGO", "001"));
+    auto other = openAnother();
+    prompts->expectConfirm(kConfirmaExclusao, true).meanwhile([&] {
+        kit::db::Transaction tr(*other);
+        kit::db::execute(tr, "delete from BANCO where BANCODIGO = '001'");
+        tr.commit();
+        list.pesquisar();
+    });
+    prompts->expectInformation(kit::db::kRowGoneText);
+    EXPECT_FALSE(list.excluir());
+    EXPECT_EQ(count("BANCO", "BANCODIGO = '237'"), 1);
+    EXPECT_EQ(count("HISTORICO"), 0);
 }
 
 }  // namespace financetest

@@ -8,8 +8,10 @@
 #include "finance/ledger/Posting.h"
 #include "kit/db/DataSet.h"
 #include "kit/db/Query.h"
+#include "kit/db/RowChanged.h"
 #include "kit/db/Transaction.h"
 #include "kit/report/PreviewDialog.h"
+#include "kit/ui/CommitOrTell.h"
 
 #include "ui_U_PlconD.h"
 #include "ui_U_PlconDG.h"
@@ -96,6 +98,27 @@ TEST_F(ChartsTest, NextCodeIsTheLargestNumberPlusTenUpToTheLastOne)
     insert("TABREC", {{"CODIGO", 1}, {"PLCON", "4990"}, {"DESCRI", "ULTIMA"}});
     kit::db::Transaction tr(db(), kit::db::EndAction::Rollback);
     EXPECT_THROW(takeChartCode(tr, Chart::Revenue), finance::ledger::Refused);
+}
+
+using ChartsTwoSeats = ChartsTest;
+
+// A cost mark flipped on an account another seat deleted since the list was
+// shown: told, never reported flipped, and nothing is logged.
+TEST_F(ChartsTwoSeats, ACostMarkOnAnAccountDeletedElsewhereIsTold)
+{
+    expense(1, "5010", "ALUGUEL");
+    TF_PlconD d(nullptr, ctx);
+    d.show();
+    d.BitBtn1Click();  // "Marcar p/ Custos - Impostos"
+    {
+        auto other = openAnother();
+        kit::db::Transaction seat(*other);
+        kit::db::execute(seat, QStringLiteral("delete from TABDES"));
+        seat.commit();
+    }
+    prompts->expectInformation(kit::ui::kSaveFailed + QLatin1Char('\n') + kit::db::kRowDeletedText);
+    d.DBGrid2DblClick();
+    EXPECT_EQ(count("ARQLOG", "TEXTO containing 'MARCAR/DESMARCAR'"), 0);
 }
 
 TEST_F(ChartsTest, TheExpenseChartPrintsTheAccountsAsTheRegisterListsThem)

@@ -490,6 +490,36 @@ TEST_F(ChequeRegisterTest, AChequeOfNoValueIsToldInEveryWindow)
 
 using ChequeRegisterTwoSeats = ChequeRegisterTest;
 
+// An order's cheque altered here after another seat deleted it: told at
+// "Confirmar", nothing is written and the boxes stay as typed.
+TEST_F(ChequeRegisterTwoSeats, AnOrdersChequeDeletedElsewhereIsToldNotSaved)
+{
+    insert("CHEQUES", {{"CODIGO", 101},
+                       {"CLIENTE", 1},
+                       {"DOCUMENTO", "5"},
+                       {"PEDIDO", 40},
+                       {"VALOR", 1000},
+                       {"DATA", QDate(2026, 11, 1)},
+                       {"DTVEN", QDate(2026, 12, 1)}});
+    OrderFacts order;
+    order.order = 40;
+    order.client = 1;
+    TF_Lanchec f(order, nullptr, ctx);
+    f.AlterarClick();
+    f.ui->Edit6->setText("99887");
+    {
+        auto other = openAnother();
+        kit::db::Transaction seat(*other);
+        kit::db::execute(seat, QStringLiteral("delete from CHEQUES"));
+        seat.commit();
+    }
+    prompts->expectError(kit::db::kRowDeletedText);
+    f.ConfirmarClick();
+    EXPECT_EQ(f.ui->Edit6->text(), "99887");
+    EXPECT_TRUE(f.ui->Confirmar->isEnabled());  // still altering, as typed
+    f.close();
+}
+
 // Used on another seat while "Tem certeza..." was open here: the delete
 // reads the cheque again under its lock and keeps it.
 TEST_F(ChequeRegisterTwoSeats, AChequeUsedElsewhereBeforeTheDeleteIsKept)

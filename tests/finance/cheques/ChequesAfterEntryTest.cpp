@@ -10,6 +10,7 @@
 #include "finance/cheques/U_Destch.h"
 #include "finance/cheques/U_Transch.h"
 #include "kit/db/DataSet.h"
+#include "kit/db/RowChanged.h"
 #include "kit/db/Transaction.h"
 #include "kit/report/PreviewDialog.h"
 #include "kit/text/Format.h"
@@ -376,6 +377,26 @@ TEST_F(ChequesAfterEntryTest, ASecondBaixarActsOnTheSameOwnCheque)
 }
 
 using ChequesAfterEntryTwoSeats = ChequesAfterEntryTest;
+
+// An own cheque another seat deleted while "Excluir registro?" waited here:
+// told, never reported deleted.
+TEST_F(ChequesAfterEntryTwoSeats, AnOwnChequeDeletedElsewhereWhileAskedIsTold)
+{
+    const int a = ownCheque("850001", "450");
+    TF_Chequepre f(nullptr, ctx);
+    f.ui->MaskEdit1->setDate(QDate(2024, 3, 1));
+    f.ui->MaskEdit2->setDate(QDate(2024, 3, 31));
+    f.search(false);
+    ASSERT_EQ(f.Query1().value("CODIGO").toInt(), a);
+    auto other = openAnother();
+    prompts->expectConfirm(QStringLiteral("Excluir registro?"), true).meanwhile([&] {
+        kit::db::Transaction seat(*other);
+        kit::db::execute(seat, QStringLiteral("delete from PRED"));
+        seat.commit();
+    });
+    prompts->expectInformation(QStringLiteral("Houve erro na exclusão!\n") + kit::db::kRowGoneText);
+    f.deleteClick();
+}
 
 // An own cheque's value goes back to the cash book once: cleared and reversed
 // again, on this seat or another, it gives no second credit.

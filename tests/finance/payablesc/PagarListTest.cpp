@@ -3,6 +3,8 @@
 #include "finance/payablesc/RelPagar.h"
 #include "finance/payablesc/untPagar.h"
 
+#include "kit/db/RowChanged.h"
+#include "kit/db/Transaction.h"
 #include "kit/report/PreviewDialog.h"
 
 #include "ui_untPagar.h"
@@ -119,6 +121,43 @@ TEST_F(PagarListTest, AfterADeleteTheListStandsOnTheRowThatFollowed)
     form.btnExcluirClick();
     EXPECT_EQ(count("CONTASP"), 2);
     EXPECT_EQ(form.qrPagar.field(QStringLiteral("CODIGO")).asInt(), listed.at(2));
+}
+
+using PagarListTwoSeats = PagarListTest;
+
+// "Excluir" and "Quitar" act on the title asked about: another seat deleted
+// it while the question waited and the list was read again, so the list
+// stands on the next title; that one is neither deleted nor settled.
+TEST_F(PagarListTwoSeats, AnActionAskedAboutATitleDeletedElsewhereTouchesNoOther)
+{
+    struct Case {
+        const char* name;
+        QString question;
+        void (TfrmPagar::*press)();
+        bool support;
+    };
+    const Case cases[] = {{"Excluir", kExcluirPergunta, &TfrmPagar::btnExcluirClick, false},
+                          {"Quitar", kQuitarPergunta, &TfrmPagar::btnQuitarClick, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        exec("delete from CONTASP");
+        const int a = title("100,00", kHoje, "NF1");
+        const int b = title("200,00", kHoje, "NF2");
+        TfrmPagar form(ctx, pc(c.support));
+        form.FormShow();
+        ASSERT_TRUE(form.qrPagar.locate("CODIGO", a));
+        auto other = openAnother();
+        prompts->expectConfirm(c.question, true).meanwhile([&] {
+            kit::db::Transaction seat(*other);
+            kit::db::execute(seat, QStringLiteral("delete from CONTASP where CODIGO = :a"), {{"a", a}});
+            seat.commit();
+            form.btnPesquisarClick();
+        });
+        prompts->expectInformation(kit::db::kRowGoneText);
+        (form.*c.press)();
+        EXPECT_EQ(col("CONTASP", "PC", b), "0");
+        EXPECT_EQ(count("CONTASP"), 1);
+    }
 }
 
 TEST_F(PagarListTest, SettlingAndReversingNeedTodaysCashDayWhenTheShopWorksWithIt)
