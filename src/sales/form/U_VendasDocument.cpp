@@ -220,6 +220,7 @@ void TF_Vendas::BitBtn4Click()
     U_Vendas.NumeroOrigem.clear();
     U_Vendas.ValoresAtualizados.clear();
     U_Vendas.TotalParcelas = 0;
+    U_Vendas.BaseParcelas.reset();
     U_Vendas.PedidoAlteradoModo.clear();
     U_Vendas.RTAcumulada = 0;
     if (ctx_.companyCnpj != firms::kSemNumeroItens && scratch.count(ScratchTable::Items) == 0) {
@@ -289,6 +290,7 @@ void TF_Vendas::cancelDocument(CancelScope scope)
     s.OrcamentoDerivado.clear();
     s.ValoresAtualizados.clear();
     s.TotalParcelas = 0;
+    s.BaseParcelas.reset();
     s.GravandoModo.clear();
     s.PedidoAlteradoModo.clear();
     s.IndiceMajoracao.reset();

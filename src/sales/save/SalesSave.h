@@ -86,6 +86,9 @@ struct SaveDocument {
     QString cashForm, instalmentForm;  // payment forms by name (TABDESH.DESCRI)
     QList<qint64> architectRows;       // RTPED.CODIGO of the rows the RT panel holds
     bool discountUnreleased = false;   // a discount above the limit waits for its release password
+    // The figure the payment plan was generated from (none: no plan
+    // generated on this document).
+    std::optional<Money> planBase;
 };
 
 // Who saves, and the firm they save for.
@@ -98,8 +101,9 @@ struct SaveSession {
 
 // Where a refusal leaves the form.
 // DiscountRelease: a discount above the limit waits for its password (the
-// release panel asks it again).
-enum class Refusal { None, Message, JobSite, ClientRecord, NotConfirmed, DiscountRelease };
+// release panel asks it again). Plan: the plan on terms is not for the
+// document saved (the payment panel opens again).
+enum class Refusal { None, Message, JobSite, ClientRecord, NotConfirmed, DiscountRelease, Plan };
 
 // The stages of the writing, in order (tests inject failures at one).
 // The stages of a save, in order; Preparing and Prepared come before the
