@@ -165,6 +165,8 @@ public:
     // The totals panel, read and shown.
     DocumentTotals totals() const;
     void showTotals(const DocumentTotals& t);
+    // "Total de Vendas:" as the user's items sum now, "Total Geral:" with it.
+    void totalsFollowItems();
     // The item line as its boxes hold it.
     ItemLine line() const;
     ItemHeader header() const;

@@ -396,9 +396,9 @@ void TF_Vendas::RadioButton2Click()
     ui->RadioButton3->setEnabled(true);
     ui->RadioButton4->setEnabled(true);
     // Nothing that changes the value until the plan is confirmed.
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{ui->BitBtn2, ui->SpeedButton3, ui->RealEdit9, ui->RealEdit11, ui->RealEdit23,
-                                         ui->RealEdit13, ui->cmdNovo, ui->SpeedButton12, ui->BitBtn32, ui->BitBtn15})
+    for (QWidget* w : std::initializer_list<QWidget*>{ui->BitBtn2, ui->SpeedButton3, ui->RealEdit9, ui->RealEdit11,
+                                                      ui->RealEdit23, ui->RealEdit13, ui->cmdNovo, ui->SpeedButton12,
+                                                      ui->BitBtn32, ui->BitBtn15, ui->cmdExcluir, ui->RealEdit26})
         w->setEnabled(false);
     if (params().on1(85)) {
         ui->BitBtn2->setEnabled(true);
