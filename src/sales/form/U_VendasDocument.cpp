@@ -102,6 +102,7 @@ void TF_Vendas::BitBtn1Click()
 
     ui->DBLookupComboBox4->setEnabled(false);
     U_Vendas.startNewDocument();
+    rtReleased_.reset();
     U_Vendas.ItemContador = 0;
     U_Vendas.ItemModo.clear();
     ui->DBGrid1->setEnabled(true);
@@ -412,6 +413,7 @@ void TF_Vendas::RadioButton2Click()
 void TF_Vendas::documentLoaded()
 {
     leaveDocument();
+    rtReleased_.reset();
     U_Vendas.VendaModo.clear();
     // the header shows the stored index now, and "Entrada:" the stored down
     // payment

@@ -126,6 +126,9 @@ bool SalesSave::check(const SaveDocument& doc, SaveOutcome& out)
     // Never stored with a discount the seller may not give alone.
     if (doc.discountUnreleased)
         return fail(Refusal::DiscountRelease, {});
+    // Nor with an RT above the shop's limit that no master released.
+    if (p.limiRt > 0 && doc.rtPercent > p.limiRt && doc.rtReleased != doc.rtPercent)
+        return fail(Refusal::RtRelease, {});
     if (p.on1(8) && doc.profile.trimmed().isEmpty() && doc.order)
         return fail(Refusal::Message, kPerfilObrigatorio);
     if (!p.on1(61) && doc.order && doc.deliveryTerm.trimmed().isEmpty())

@@ -90,6 +90,11 @@ SaveDocument documentOf(const TF_Vendas& f)
     if (const VendasDiscount* discount = discountOf(f))
         d.discountUnreleased = discount->discount().pending();
     d.planBase = U_Vendas.BaseParcelas;
+    // The index released on this edit, else the stored one as it stands.
+    if (f.rtReleased() == d.rtPercent)
+        d.rtReleased = d.rtPercent;
+    else if (storedDocumentShown(f.QY_MOVIMENTO))
+        d.rtReleased = f.QY_MOVIMENTO.field(QStringLiteral("IND_COMARQ")).asDouble();
     if (f.Qy_RtPed.isActive())
         for (int i = 0; i < f.Qy_RtPed.recordCount(); ++i)
             d.architectRows << f.Qy_RtPed.fieldAt(i, QStringLiteral("CODIGO")).asInt64();
@@ -215,6 +220,7 @@ void BitBtn2Click(TF_Vendas& f)
         if (VendasPlan* plan = planOf(f))
             plan->Button1Click();
         return;
+    case Refusal::RtRelease: f.askRtRelease(); return;
     case Refusal::DiscountRelease:
         if (VendasDiscount* discount = discountOf(f))
             discount->holdsForRelease();

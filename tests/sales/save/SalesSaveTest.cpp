@@ -550,3 +550,47 @@ TEST_F(SalesSaveWriteTest, OrdinaryOrdersOnTermsPassThePlanCheck)
 }
 
 }  // namespace
+
+namespace {
+
+// An RT index above the shop's limit is stored only once a master released
+// it (or as the stored document already had it); otherwise the save refuses
+// silently, the release panel asks again, and nothing is written.
+TEST_F(SalesSaveWriteTest, AnRtAboveTheLimitIsStoredOnlyReleased)
+{
+    param("LIMIRT", 10);
+    item("COZINHA", kGranito, "1", 1, 1.8, 500, 900);
+    const struct {
+        const char* road;
+        double rt;
+        std::optional<double> released;
+        bool saved;
+    } cases[] = {
+        {"above the limit, no password", 15, std::nullopt, false},
+        {"above the limit, another index released", 15, 12, false},
+        {"above the limit, released", 15, 15, true},
+        {"at the limit", 10, std::nullopt, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.road);
+        SaveDocument d = budget();
+        d.architect = QStringLiteral("CLARA");
+        d.rtPercent = c.rt;
+        d.rtReleased = c.released;
+        U_Vendas.VendaModo = QStringLiteral("1");
+        const QString before = footprint();
+        if (c.saved)
+            prompts->expectConfirm(d.deliveryTerm + kConfirmaPrazo, true);
+        SalesSave s(db(), session(), U_Vendas);
+        const SaveOutcome out = s.run(d);
+        EXPECT_EQ(out.saved, c.saved);
+        if (c.saved) {
+            EXPECT_DOUBLE_EQ(money("select IND_COMARQ from MOVIMENTO where CODIGO = :c", {{"c", out.code}}), c.rt);
+        } else {
+            EXPECT_EQ(out.refusal, Refusal::RtRelease);
+            EXPECT_EQ(footprint(), before);
+        }
+    }
+}
+
+}  // namespace
