@@ -11,6 +11,7 @@ void SalesState::startNewDocument()
     ComissaoAcumulada = 0;
     RTAcumulada = 0;
     TotalParcelas = 0;
+    BaseParcelas.reset();
     ValorEntrada = 0;
     IndiceMajoracao.reset();
     VendaModo = QStringLiteral("1");

@@ -55,6 +55,9 @@ struct SalesState {
     kit::text::Money RTItemAnterior;
     // Sum of the generated instalments of the plan.
     kit::text::Money TotalParcelas;
+    // "Total Geral:" as the plan was generated from it (none: no plan
+    // generated on this document); the save checks it against the items.
+    std::optional<kit::text::Money> BaseParcelas;
     // The open down payment of the order whose plan is redone: kept out of
     // "Entrada:", so the new plan splits the whole open balance, and handed to
     // the order's print as its entry. Zero once a document is loaded or saved.

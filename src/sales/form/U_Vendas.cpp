@@ -22,6 +22,7 @@
 
 #include "kit/db/DataSetModel.h"
 #include "kit/db/Error.h"
+#include "kit/db/Query.h"
 #include "kit/text/Format.h"
 #include "kit/ui/Actions.h"
 #include "kit/ui/CheckRules.h"
@@ -630,6 +631,16 @@ void TF_Vendas::showTotals(const DocumentTotals& t)
     ui->RealEdit11->setMoney(t.grand);
     ui->RealEdit8->setMoney(t.commission);
     showRt();
+}
+
+void TF_Vendas::totalsFollowItems()
+{
+    DocumentTotals t = totals();
+    t.sales = Money::fromVariant(kit::db::scalar(
+        scratch.transaction(), QStringLiteral("select sum(TOTAL_VISTA) from X_MOVITEMP where USUARIO = :u"),
+        {{QStringLiteral("u"), user()}}));
+    t.recomputeGrand();
+    showTotals(t);
 }
 
 void TF_Vendas::showRt()

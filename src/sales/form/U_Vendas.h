@@ -135,6 +135,11 @@ public:
     void SpeedButton3Click();  // "$": the RT panel
     bool RealEdit16Exit();     // RT percentage
     void Edit29Exit();         // RT release password
+    // The RT index a master's password released on this document (none:
+    // none asked, or asked again since).
+    std::optional<double> rtReleased() const { return rtReleased_; }
+    // The release panel of the RT, for an index above the limit.
+    void askRtRelease();
     void DBLookupComboBox2Exit();
     void BitBtn63Click();       // "Inclusão de Arquitetos"
     void SpeedButton19Click();  // "+"
@@ -165,6 +170,8 @@ public:
     // The totals panel, read and shown.
     DocumentTotals totals() const;
     void showTotals(const DocumentTotals& t);
+    // "Total de Vendas:" as the user's items sum now, "Total Geral:" with it.
+    void totalsFollowItems();
     // The item line as its boxes hold it.
     ItemLine line() const;
     ItemHeader header() const;
@@ -184,6 +191,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    std::optional<double> rtReleased_;
     // The load, the derived budgets and the production order work on the
     // form's own parts (sales/load/, sales/generated/).
     friend class VendasLoad;

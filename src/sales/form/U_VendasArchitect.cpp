@@ -56,9 +56,7 @@ bool TF_Vendas::RealEdit16Exit()
         return false;
     }
     if (r.release) {
-        ui->Edit29->clear();
-        showPanel(ui->Panel19, 423);
-        refocus(ui->Edit29);
+        askRtRelease();
         return true;
     }
     hidePanel(ui->Panel5);
@@ -66,7 +64,17 @@ bool TF_Vendas::RealEdit16Exit()
     return true;
 }
 
-// A percentage above the shop's limit stands only with a master's password.
+// A percentage above the shop's limit stands only with a master's password:
+// until one is given the save refuses it.
+void TF_Vendas::askRtRelease()
+{
+    rtReleased_.reset();
+    showPanel(ui->Panel5);
+    ui->Edit29->clear();
+    showPanel(ui->Panel19, 423);
+    refocus(ui->Edit29);
+}
+
 void TF_Vendas::Edit29Exit()
 {
     if (!ui->Panel19->isVisible())
@@ -74,7 +82,7 @@ void TF_Vendas::Edit29Exit()
     const QString typed = ui->Edit29->text();
     ui->Edit29->clear();
     switch (ArchitectRt::release(IBTransaction1, typed)) {
-    case RtRelease::Kept: break;
+    case RtRelease::Kept: rtReleased_ = ui->RealEdit16->value(); break;
     case RtRelease::AskZero:
         if (!prompts().confirm(kIndiceNaoAutorizado)) {
             // Not given up: the panel waits for another password.

@@ -102,6 +102,7 @@ void TF_Vendas::BitBtn1Click()
 
     ui->DBLookupComboBox4->setEnabled(false);
     U_Vendas.startNewDocument();
+    rtReleased_.reset();
     U_Vendas.ItemContador = 0;
     U_Vendas.ItemModo.clear();
     ui->DBGrid1->setEnabled(true);
@@ -220,6 +221,7 @@ void TF_Vendas::BitBtn4Click()
     U_Vendas.NumeroOrigem.clear();
     U_Vendas.ValoresAtualizados.clear();
     U_Vendas.TotalParcelas = 0;
+    U_Vendas.BaseParcelas.reset();
     U_Vendas.PedidoAlteradoModo.clear();
     U_Vendas.RTAcumulada = 0;
     if (ctx_.companyCnpj != firms::kSemNumeroItens && scratch.count(ScratchTable::Items) == 0) {
@@ -289,6 +291,7 @@ void TF_Vendas::cancelDocument(CancelScope scope)
     s.OrcamentoDerivado.clear();
     s.ValoresAtualizados.clear();
     s.TotalParcelas = 0;
+    s.BaseParcelas.reset();
     s.GravandoModo.clear();
     s.PedidoAlteradoModo.clear();
     s.IndiceMajoracao.reset();
@@ -394,9 +397,9 @@ void TF_Vendas::RadioButton2Click()
     ui->RadioButton3->setEnabled(true);
     ui->RadioButton4->setEnabled(true);
     // Nothing that changes the value until the plan is confirmed.
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{ui->BitBtn2, ui->SpeedButton3, ui->RealEdit9, ui->RealEdit11, ui->RealEdit23,
-                                         ui->RealEdit13, ui->cmdNovo, ui->SpeedButton12, ui->BitBtn32, ui->BitBtn15})
+    for (QWidget* w : std::initializer_list<QWidget*>{ui->BitBtn2, ui->SpeedButton3, ui->RealEdit9, ui->RealEdit11,
+                                                      ui->RealEdit23, ui->RealEdit13, ui->cmdNovo, ui->SpeedButton12,
+                                                      ui->BitBtn32, ui->BitBtn15, ui->cmdExcluir, ui->RealEdit26})
         w->setEnabled(false);
     if (params().on1(85)) {
         ui->BitBtn2->setEnabled(true);
@@ -410,6 +413,7 @@ void TF_Vendas::RadioButton2Click()
 void TF_Vendas::documentLoaded()
 {
     leaveDocument();
+    rtReleased_.reset();
     U_Vendas.VendaModo.clear();
     // the header shows the stored index now, and "Entrada:" the stored down
     // payment

@@ -289,6 +289,7 @@ void VendasPlan::BitBtn8Click()
     u.Label46->setText(kit::text::formatFloat(kPlanSumMask, plan.amount));
     u.RealEdit57->setMoney(plan.amount);
     U_Vendas.TotalParcelas = plan.amount;
+    U_Vendas.BaseParcelas = r.grandTotal;
     focus(u.ComboBox2);
 }
 
@@ -330,6 +331,7 @@ void VendasPlan::BitBtn9Click()
     clearRows();
     reopenRows();
     U_Vendas.TotalParcelas = 0;
+    U_Vendas.BaseParcelas.reset();
     u.RealEdit57->setValue(0);
     u.Label46->setText(QStringLiteral("0.00"));
     closePanel();

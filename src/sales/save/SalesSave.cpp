@@ -5,6 +5,7 @@
 
 #include "sales/load/DocumentLoader.h"
 #include "sales/save/Majoration.h"
+#include "sales/save/SaveChecks.h"
 #include "sales/save/SavePrepared.h"
 
 #include "registers/clients/ClientRules.h"
@@ -125,6 +126,9 @@ bool SalesSave::check(const SaveDocument& doc, SaveOutcome& out)
     // Never stored with a discount the seller may not give alone.
     if (doc.discountUnreleased)
         return fail(Refusal::DiscountRelease, {});
+    // Nor with an RT above the shop's limit that no master released.
+    if (p.limiRt > 0 && doc.rtPercent > p.limiRt && doc.rtReleased != doc.rtPercent)
+        return fail(Refusal::RtRelease, {});
     if (p.on1(8) && doc.profile.trimmed().isEmpty() && doc.order)
         return fail(Refusal::Message, kPerfilObrigatorio);
     if (!p.on1(61) && doc.order && doc.deliveryTerm.trimmed().isEmpty())
@@ -214,6 +218,16 @@ SaveOutcome SalesSave::run(const SaveDocument& doc)
         state_.GravandoModo = QStringLiteral("1");
         prepare(tr, doc, p);
     }
+    // The plan of an order on terms is for the document written here, from
+    // its items as this save prices them.
+    if (doc.order && doc.instalments && p.grand != doc.received) {
+        const QString r =
+            planRefusal(tr, session_.user, {doc.planBase, p.grand - p.freight, p.grand, doc.received, doc.downPayment});
+        if (!r.isEmpty()) {
+            tr.rollback();
+            return refuse(Refusal::Plan, r);
+        }
+    }
     stage(tr, SaveStage::Prepared);
 
     const QString mode = state_.VendaModo;
@@ -253,6 +267,7 @@ SaveOutcome SalesSave::run(const SaveDocument& doc)
     state_.OrcamentoDerivado.clear();
     state_.NumeroOrigem.clear();
     state_.TotalParcelas = 0;
+    state_.BaseParcelas.reset();
     return out;
 }
 

@@ -86,6 +86,12 @@ struct SaveDocument {
     QString cashForm, instalmentForm;  // payment forms by name (TABDESH.DESCRI)
     QList<qint64> architectRows;       // RTPED.CODIGO of the rows the RT panel holds
     bool discountUnreleased = false;   // a discount above the limit waits for its release password
+    // The figure the payment plan was generated from (none: no plan
+    // generated on this document).
+    std::optional<Money> planBase;
+    // The RT index that stands released: the one a master's password kept
+    // on this edit, or the stored document's own (none: neither).
+    std::optional<double> rtReleased;
 };
 
 // Who saves, and the firm they save for.
@@ -98,8 +104,10 @@ struct SaveSession {
 
 // Where a refusal leaves the form.
 // DiscountRelease: a discount above the limit waits for its password (the
-// release panel asks it again).
-enum class Refusal { None, Message, JobSite, ClientRecord, NotConfirmed, DiscountRelease };
+// release panel asks it again). Plan: the plan on terms is not for the
+// document saved (the payment panel opens again). RtRelease: an RT index
+// above the limit waits for its password (the release panel asks it again).
+enum class Refusal { None, Message, JobSite, ClientRecord, NotConfirmed, DiscountRelease, Plan, RtRelease };
 
 // The stages of the writing, in order (tests inject failures at one).
 // The stages of a save, in order; Preparing and Prepared come before the

@@ -7,6 +7,7 @@
 #include "sales/form/StoredHeader.h"
 #include "sales/form/U_Vendas.h"
 #include "sales/generated/VendasGenerated.h"
+#include "sales/plan/VendasPlan.h"
 #include "sales/save/Majoration.h"
 #include "sales/summaries/VendasSummaries.h"
 #include "sales/tools/RoomTools.h"
@@ -88,6 +89,12 @@ SaveDocument documentOf(const TF_Vendas& f)
     d.instalmentForm = u.ComboBox2->currentText().trimmed();
     if (const VendasDiscount* discount = discountOf(f))
         d.discountUnreleased = discount->discount().pending();
+    d.planBase = U_Vendas.BaseParcelas;
+    // The index released on this edit, else the stored one as it stands.
+    if (f.rtReleased() == d.rtPercent)
+        d.rtReleased = d.rtPercent;
+    else if (storedDocumentShown(f.QY_MOVIMENTO))
+        d.rtReleased = f.QY_MOVIMENTO.field(QStringLiteral("IND_COMARQ")).asDouble();
     if (f.Qy_RtPed.isActive())
         for (int i = 0; i < f.Qy_RtPed.recordCount(); ++i)
             d.architectRows << f.Qy_RtPed.fieldAt(i, QStringLiteral("CODIGO")).asInt64();
@@ -208,6 +215,12 @@ void BitBtn2Click(TF_Vendas& f)
         f.documentLoaded();
         u.RadioButton8->setEnabled(f.params().on(38));
         return;
+    case Refusal::Plan:
+        // The payment panel again, for a plan of the document as it is.
+        if (VendasPlan* plan = planOf(f))
+            plan->Button1Click();
+        return;
+    case Refusal::RtRelease: f.askRtRelease(); return;
     case Refusal::DiscountRelease:
         if (VendasDiscount* discount = discountOf(f))
             discount->holdsForRelease();

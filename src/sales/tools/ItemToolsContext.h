@@ -52,6 +52,9 @@ struct ItemToolsContext {
     // The substitution clears the header's discount ("Valor do Desc.") and
     // shows the grand total as the sales total.
     std::function<void()> clearDiscount = [] {};
+    // The totals on screen follow the items' values after a tool changed
+    // them: a plan made afterwards is for the document as it is.
+    std::function<void()> totalsFollowItems = [] {};
     // Writes what the form's scratch transaction holds before a tool writes
     // in a transaction of its own.
     std::function<void()> settle = [] {};

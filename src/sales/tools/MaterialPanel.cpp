@@ -192,6 +192,7 @@ void MaterialPanel::BitBtn22Click()
     ctx_.settle();
     substitution.apply(r, ctx_.substitutionSettings());
     ctx_.reopenItems(QString());
+    ctx_.totalsFollowItems();
     // The whole document was walked to its end, and the list stays there;
     // after one room it starts again from the first row.
     if (!r.room && ctx_.items && ctx_.items->isActive())

@@ -459,6 +459,7 @@ void VendasPriceTools::BitBtn20Click()
     // A discount that changed no item leaves the document as it was.
     if (out.rows > 0) {
         u.RealEdit25->setValue(u.RealEdit25->value() + p);
+        form_.totalsFollowItems();
         lockForSave(true);
     }
     u.Panel13->hide();

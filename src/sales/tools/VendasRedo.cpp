@@ -53,6 +53,7 @@ void Refazerformadepagamento1Click(TF_Vendas& f)
     }
     // The released grid balances against what is to be split again.
     U_Vendas.TotalParcelas = r.planned;
+    U_Vendas.BaseParcelas.reset();
     u.RealEdit57->setMoney(r.planned);
     U_Vendas.PedidoAlteradoModo = QStringLiteral("1");
     U_Vendas.VendaModo = QStringLiteral("3");

@@ -162,6 +162,7 @@ ItemToolsContext toolsContextOf(TF_Vendas& f)
         f.ui->RealEdit13->setValue(0);
         f.ui->RealEdit11->setMoney(f.ui->RealEdit10->money());
     };
+    c.totalsFollowItems = [&f] { f.totalsFollowItems(); };
     c.settle = [&f] {
         if (f.Transtemp.isActive())
             f.Transtemp.commitRetaining();

@@ -112,6 +112,45 @@ TEST_F(ArchitectRtTest, APercentAboveTheLimitStandsOnlyWithAMastersPassword)
     EXPECT_EQ(f.ui->RealEdit16->value(), 0.0);
 }
 
+// The limit 10, the index 15 typed and "&Gravar" clicked: leaving the box
+// opened the release panel, and the click does not store the document
+// past it; the panel asks again. Released by a master, it is stored, and a
+// stored index saves again as it is.
+TEST_F(ArchitectRtTest, AnRtAboveTheLimitIsNotSavedPastItsRelease)
+{
+    user("00009", "CHEFE", "S", "chefe1");
+    param(QStringLiteral("LIMIRT"), 10);
+    TF_Vendas& f = open();
+    startNew();
+    include(kGranito);
+    measure(QStringLiteral("COZINHA"), 2, 1.5, 0.6);
+    f.BitBtn13Click();
+    TF_Vendas::choose(f.ui->DBLookupComboBox2, QStringLiteral("CLARA"));
+    f.SpeedButton3Click();
+    f.ui->RealEdit16->setValue(15);
+    f.RealEdit16Exit();
+    ASSERT_TRUE(f.ui->Panel19->isVisibleTo(&f));
+    f.ui->Edit16->setText(QStringLiteral("20 DIAS"));
+    f.ui->BitBtn2->setEnabled(true);
+    f.ui->BitBtn2->click();
+    EXPECT_EQ(count("MOVIMENTO"), 0);
+    EXPECT_TRUE(f.ui->Panel19->isVisibleTo(&f));
+
+    f.ui->Edit29->setText(QStringLiteral("chefe1"));
+    f.Edit29Exit();
+    prompts->expectConfirm(QStringLiteral("20 DIAS") + save::kConfirmaPrazo, true);
+    f.ui->BitBtn2->click();
+    ASSERT_EQ(count("MOVIMENTO"), 1);
+    EXPECT_DOUBLE_EQ(scalar("select IND_COMARQ from MOVIMENTO").toDouble(), 15.0);
+
+    // Altered and saved again: the stored index stands released.
+    f.BitBtn4Click();
+    prompts->expectConfirm(QStringLiteral("20 DIAS") + save::kConfirmaPrazo, true);
+    f.ui->BitBtn2->click();
+    EXPECT_TRUE(U_Vendas.VendaModo.isEmpty());
+    EXPECT_FALSE(f.ui->Panel19->isVisibleTo(&f));
+}
+
 TEST_F(ArchitectRtTest, SeveralArchitectsShareTheTotalRt)
 {
     insert("ARQUITETO", {{"CODIGO", 2}, {"DESCRICAO", "BRUNO"}});

@@ -4,7 +4,10 @@
 // majoration, and one transaction that a failure rolls back whole.
 #include "SalesSaveFixture.h"
 
+#include "sales/plan/PaymentPlan.h"
 #include "sales/save/Majoration.h"
+#include "sales/save/SaveChecks.h"
+#include "sales/save/SavePrepared.h"
 
 #include "kit/db/Error.h"
 #include "kit/db/Query.h"
@@ -373,6 +376,221 @@ TEST_F(SalesSaveWriteTest, MajorationRaisesRawMaterialAndIsSavedAgain)
     EXPECT_DOUBLE_EQ(money("select IND_MJ from MOVIMENTO where CODIGO = :c", c), 10.0);
     EXPECT_DOUBLE_EQ(money("select PRECO_UNIT from MOVIMENTO1 where N_VENDAS = :c and TIPO_ITEM = '1'", c), 550.0);
     EXPECT_EQ(again.sales, Money(11100));
+}
+
+}  // namespace
+
+namespace {
+
+// An order on terms whose plan was made for another document: the save
+// works the document out from the items it writes and refuses, writing
+// nothing (the items' scratch rows as they were too).
+TEST_F(SalesSaveWriteTest, APlanThatDisagreesWithTheDocumentIsRefused)
+{
+    const struct {
+        const char* road;
+        double itemTotal;  // the item's total as the grid shows it (the save prices it again)
+        double price;      // its unit price (1,8 m²)
+        std::optional<double> planBase;
+        std::vector<double> plan;
+        std::function<void(SaveDocument&)> change;
+        QString message;
+    } cases[] = {
+        {"a line discount after the plan: items 900, plan of 1.000",
+         900,
+         500,
+         1000,
+         {500, 500},
+         {},
+         kValorMudouParcelas},
+        {"an RT typed after the plan: items 1.000, plan of 900",
+         900,
+         500,
+         900,
+         {450, 450},
+         [](SaveDocument& d) {
+             d.architect = QStringLiteral("CLARA");
+             d.rtPercent = 10;
+         },
+         kValorMudouParcelas},
+        {"installation typed after the plan",
+         900,
+         500,
+         900,
+         {450, 450},
+         [](SaveDocument& d) { d.installation = Money(100); },
+         kValorMudouParcelas},
+        {"a plan short of the document", 900, 500, 900, {400, 400}, {}, kParcelasMenor},
+        {"a plan with the down payment short of what is open",
+         900,
+         500,
+         900,
+         {600},
+         [](SaveDocument& d) {
+             d.received = Money(100);
+             d.downPayment = Money(100);
+         },
+         kParcelasMenor},
+        {"no plan generated and rows short of the document", 900, 500, std::nullopt, {300}, {}, kParcelasMenor},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.road);
+        exec("delete from X_MOVITEMP");
+        exec("delete from X_PARCETEMP");
+        item("COZINHA", kGranito, "1", 1, 1.8, c.price, c.itemTotal);
+        int n = 0;
+        for (double v : c.plan) {
+            ++n;
+            planRow(n, QDate(2027, n, 10), v);
+        }
+        SaveDocument d = budget();
+        d.order = d.instalments = true;
+        d.total = Money::fromDouble(c.itemTotal);
+        if (c.planBase)
+            d.planBase = Money::fromDouble(*c.planBase);
+        if (c.change)
+            c.change(d);
+        U_Vendas.VendaModo = QStringLiteral("1");
+        const QString before = footprint();
+        const QVariant scratchItems = scalar("select list(COD2 || ':' || TOTAL_VISTA) from X_MOVITEMP");
+        prompts->expectConfirm(d.deliveryTerm + kConfirmaPrazo, true).expectInformation(c.message);
+        SalesSave s(db(), session(), U_Vendas);
+        const SaveOutcome out = s.run(d);
+        EXPECT_FALSE(out.saved);
+        EXPECT_EQ(out.refusal, Refusal::Plan);
+        EXPECT_EQ(footprint(), before);
+        EXPECT_EQ(scalar("select list(COD2 || ':' || TOTAL_VISTA) from X_MOVITEMP"), scratchItems);
+        EXPECT_EQ(U_Vendas.VendaModo, QStringLiteral("1"));
+    }
+}
+
+// The ordinary orders pass: the plan made from "Total Geral:" as the form
+// shows it, whatever the save adds afterwards (IPI, freight).
+TEST_F(SalesSaveWriteTest, OrdinaryOrdersOnTermsPassThePlanCheck)
+{
+    const struct {
+        const char* road;
+        QString firm;
+        std::function<void()> setUp;
+        std::function<void(SaveDocument&)> change;
+        double planBase;  // "Total Geral:" at "Gerar"
+        std::vector<double> plan;
+        double value;  // MOVIMENTO.VALOR stored
+    } cases[] = {
+        {"an architect's RT",
+         {},
+         {},
+         [](SaveDocument& d) {
+             d.architect = QStringLiteral("CLARA");
+             d.rtPercent = 10;
+         },
+         1000,
+         {500, 500},
+         1000},
+        {"a firm with IPI", {}, [this] { param("IPI", 10); }, {}, 900, {450, 450}, 990},
+        {"the freight firm",
+         savefirms::kFreight9,
+         [this] { param("INDFRETE", 5); },
+         [](SaveDocument& d) { d.installation = Money(50); },
+         850,
+         {425, 425},
+         895},
+        {"installation", {}, {}, [](SaveDocument& d) { d.installation = Money(100); }, 1000, {500, 500}, 1000},
+        {"a down payment", {}, {}, [](SaveDocument& d) { d.downPayment = Money(200); }, 900, {350, 350}, 900},
+        {"interest", {}, {}, {}, 900, {480, 480}, 900},
+        {"something already received", {}, {}, [](SaveDocument& d) { d.received = Money(300); }, 900, {300, 300}, 900},
+        {"a plan generated on a stored order showing its IPI",
+         {},
+         [this] { param("IPI", 10); },
+         {},
+         990,
+         {495, 495},
+         990},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.road);
+        cnpj = c.firm;
+        param("IPI", 0);
+        param("INDFRETE", 0);
+        if (c.setUp)
+            c.setUp();
+        exec("delete from X_MOVITEMP");
+        exec("delete from X_PARCETEMP");
+        item("COZINHA", kGranito, "1", 1, 1.8, 500, 900);
+        int n = 0;
+        double planned = 0;
+        for (double v : c.plan) {
+            ++n;
+            planRow(n, QDate(2027, n, 10), v);
+            planned += v;
+        }
+        SaveDocument d = budget();
+        d.order = d.instalments = true;
+        d.planBase = Money::fromDouble(c.planBase);
+        d.total = Money::fromDouble(c.planBase);
+        if (c.change)
+            c.change(d);
+        U_Vendas.VendaModo = QStringLiteral("1");
+        const SaveOutcome out = save(d);
+        ASSERT_TRUE(out.saved) << out.message.toStdString();
+        const QVariantMap code{{"c", out.code}};
+        EXPECT_DOUBLE_EQ(money("select VALOR from MOVIMENTO where CODIGO = :c", code), c.value);
+        EXPECT_DOUBLE_EQ(money("select sum(VALOR_PA) from CONTASR where C_VENDA = :c", code),
+                         planned + d.downPayment.toDouble());
+    }
+    // A budget on terms without a plan is a budget: nothing to check.
+    cnpj.clear();
+    param("IPI", 0);
+    exec("delete from X_PARCETEMP");
+    SaveDocument b = budget();
+    b.instalments = true;
+    b.total = Money(900);
+    U_Vendas.VendaModo = QStringLiteral("1");
+    EXPECT_TRUE(save(b).saved);
+}
+
+}  // namespace
+
+namespace {
+
+// An RT index above the shop's limit is stored only once a master released
+// it (or as the stored document already had it); otherwise the save refuses
+// silently, the release panel asks again, and nothing is written.
+TEST_F(SalesSaveWriteTest, AnRtAboveTheLimitIsStoredOnlyReleased)
+{
+    param("LIMIRT", 10);
+    item("COZINHA", kGranito, "1", 1, 1.8, 500, 900);
+    const struct {
+        const char* road;
+        double rt;
+        std::optional<double> released;
+        bool saved;
+    } cases[] = {
+        {"above the limit, no password", 15, std::nullopt, false},
+        {"above the limit, another index released", 15, 12, false},
+        {"above the limit, released", 15, 15, true},
+        {"at the limit", 10, std::nullopt, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.road);
+        SaveDocument d = budget();
+        d.architect = QStringLiteral("CLARA");
+        d.rtPercent = c.rt;
+        d.rtReleased = c.released;
+        U_Vendas.VendaModo = QStringLiteral("1");
+        const QString before = footprint();
+        if (c.saved)
+            prompts->expectConfirm(d.deliveryTerm + kConfirmaPrazo, true);
+        SalesSave s(db(), session(), U_Vendas);
+        const SaveOutcome out = s.run(d);
+        EXPECT_EQ(out.saved, c.saved);
+        if (c.saved) {
+            EXPECT_DOUBLE_EQ(money("select IND_COMARQ from MOVIMENTO where CODIGO = :c", {{"c", out.code}}), c.rt);
+        } else {
+            EXPECT_EQ(out.refusal, Refusal::RtRelease);
+            EXPECT_EQ(footprint(), before);
+        }
+    }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "sales/load/VendasLoad.h"
 #include "sales/plan/VendasPlan.h"
 #include "sales/save/Majoration.h"
+#include "sales/save/SaveChecks.h"
 #include "sales/save/VendasSave.h"
 #include "sales/tools/JobSites.h"
 #include "sales/tools/LineDiscount.h"
@@ -584,6 +585,78 @@ TEST_F(VendasSaveFormTwoSeats, ASaveRefusedTellsTheFormsWordsThenWhyAndWritesNot
     EXPECT_EQ(count("COMISSOES"), 0);
     EXPECT_EQ(count("X_PARCETEMP", "where USUARIO = 7"), 2);
     EXPECT_EQ(U_Vendas.VendaModo, QStringLiteral("2"));
+}
+
+}  // namespace
+
+namespace {
+
+// A line discount given before the order's plan: "Total Geral:" follows the
+// items, the plan is made for what they add up to, and the order is stored
+// with receivables of its own value. Once the plan is confirmed, neither
+// "&Excluir" nor "COLOCAÇÃO:" may change the value it was made for.
+TEST_F(VendasSaveFormTest, APlanAfterALineDiscountIsForTheDiscountedItems)
+{
+    ctx.libera = salesformtest::rightsWithout({136});
+    TF_Vendas& f = open();
+    const int code = savedKitchenBudget(f);
+    ASSERT_GT(code, 0);
+    Ui::TF_Vendas& u = *f.ui;
+    f.BitBtn4Click();
+    f.item(QStringLiteral("EfetuarDescontoparaTotosoItensdoOramento1"))->trigger();
+    u.RealEdit18->setValue(10);
+    prompts->expectConfirm(kConfirmaDescontoLinha, true);
+    priceToolsOf(f)->BitBtn20Click();
+    EXPECT_EQ(u.RealEdit11->money(), Money(810));
+
+    f.DBGrid1CellClick();  // a row clicked while still a budget
+    u.RadioButton2->click();
+    u.RadioButton4->click();
+    VendasPlan& plan = *planOf(f);
+    plan.Button1Click();
+    u.RealEdit14->setValue(2);
+    plan.RealEdit14Exit();
+    u.ComboBox2->setCurrentText(QStringLiteral("BOLETO"));
+    u.MaskEdit2->setDate(QDate::currentDate().addDays(30));
+    plan.BitBtn8Click();
+    plan.BitBtn10Click();
+    ASSERT_TRUE(u.BitBtn2->isEnabled());
+    EXPECT_FALSE(u.cmdExcluir->isEnabled());
+    EXPECT_FALSE(u.RealEdit26->isEnabled());
+
+    u.Edit16->setText(QStringLiteral("20 DIAS"));
+    prompts->expectConfirm(QStringLiteral("20 DIAS") + kConfirmaPrazo, true);
+    u.BitBtn2->click();
+    const QVariantMap c{{"c", code}};
+    ASSERT_EQ(scalar("select TIPO from MOVIMENTO where CODIGO = :c", c).toString(), QStringLiteral("2"));
+    EXPECT_DOUBLE_EQ(money("select VALOR from MOVIMENTO where CODIGO = :c", c), 810.0);
+    EXPECT_DOUBLE_EQ(money("select sum(VALOR_PA) from CONTASR where C_VENDA = :c", c), 810.0);
+}
+
+// A plan left behind by the items is refused by the save, which opens the
+// payment panel again and writes nothing.
+TEST_F(VendasSaveFormTest, AStalePlanIsRefusedAndThePaymentPanelOpensAgain)
+{
+    TF_Vendas& f = open();
+    const int code = savedKitchenBudget(f);
+    ASSERT_GT(code, 0);
+    Ui::TF_Vendas& u = *f.ui;
+    f.BitBtn4Click();
+    u.RadioButton2->click();
+    u.RadioButton4->click();
+    planRow(1, QDate(2027, 1, 10), 500);
+    planRow(2, QDate(2027, 2, 10), 500);
+    U_Vendas.BaseParcelas = Money(1000);  // generated before the items fell to 900
+    u.BitBtn2->setEnabled(true);
+    u.Edit16->setText(QStringLiteral("20 DIAS"));
+    prompts->expectConfirm(QStringLiteral("20 DIAS") + kConfirmaPrazo, true).expectInformation(kValorMudouParcelas);
+    u.BitBtn2->click();
+    EXPECT_TRUE(u.Panel4->isVisible());
+    EXPECT_FALSE(u.BitBtn2->isEnabled());
+    EXPECT_EQ(U_Vendas.VendaModo, QStringLiteral("2"));
+    const QVariantMap c{{"c", code}};
+    EXPECT_EQ(scalar("select TIPO from MOVIMENTO where CODIGO = :c", c).toString(), QStringLiteral("1"));
+    EXPECT_EQ(count("CONTASR"), 0);
 }
 
 }  // namespace
