@@ -121,6 +121,7 @@ SheetContext SheetContext::fromSalesForm(sales::TF_Vendas& form)
     f.colocacao = ui.money("RealEdit26");
     f.freteEntrega = ui.money("RealEdit46");
     f.label39 = ui.text("Label39");
+    f.rtAcumulada = ui.money("RealEdit17");
     f.custoAdm = ui.value("CustoAdm");
     f.custoNoResumo = ui.checked("CheckBox56");
 

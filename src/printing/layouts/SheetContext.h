@@ -64,6 +64,7 @@ struct SalesFaces {
     kit::text::Money colocacao;      // RealEdit26 "COLOCAÇÃO:"
     kit::text::Money freteEntrega;   // RealEdit46, the delivery freight
     QString label39;                 // Label39: the architect's commission as shown
+    kit::text::Money rtAcumulada;    // RealEdit17: the items' running RT, which Label39 shows
     double custoAdm = 0;             // CustoAdm: production person-minutes
     bool custoNoResumo = false;      // CheckBox56 "Custo no Resumo"
 };
