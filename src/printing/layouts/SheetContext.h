@@ -43,7 +43,7 @@ struct SalesFaces {
     bool ocultarQtdes = false;    // CheckBox11 "Qtdes."
     bool ocultarUn = false;       // CheckBox12 "Un."
 
-    QVariantMap header;             // QY_MOVIMENTO: the stored header
+    QVariantMap header;             // QY_MOVIMENTO: the stored header, empty for a new document
     QVariantMap client;             // Qy_Cliente: the document's client
     QVariantMap architect;          // Qy_Arquiteto: the chosen architect's row
     QVariantMap param;              // Qy_Param: the form's copy of PARAM
