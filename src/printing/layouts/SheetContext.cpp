@@ -3,6 +3,7 @@
 #include "printing/layouts/FormRows.h"
 
 #include "sales/form/SalesState.h"
+#include "sales/form/StoredHeader.h"
 #include "sales/form/U_Vendas.h"
 
 #include "shell/Session.h"
@@ -92,7 +93,10 @@ SheetContext SheetContext::fromSalesForm(sales::TF_Vendas& form)
     f.ocultarMedidas = ui.checked("CheckBox9");
     f.ocultarQtdes = ui.checked("CheckBox11");
     f.ocultarUn = ui.checked("CheckBox12");
-    f.header = currentRowOf(form.QY_MOVIMENTO);
+    // The stored header is the document's only while that document is on
+    // screen: a new or derived one not yet saved prints no header row.
+    if (sales::storedDocumentOnScreen(form.QY_MOVIMENTO, f.numero))
+        f.header = currentRowOf(form.QY_MOVIMENTO);
     f.client = currentRowOf(form.Qy_Cliente);
     f.architect = rowShown(form.Qy_Arquiteto, QStringLiteral("DESCRICAO"), f.arquiteto);
     f.param = currentRowOf(form.Qy_Param);
@@ -121,6 +125,7 @@ SheetContext SheetContext::fromSalesForm(sales::TF_Vendas& form)
     f.colocacao = ui.money("RealEdit26");
     f.freteEntrega = ui.money("RealEdit46");
     f.label39 = ui.text("Label39");
+    f.rtAcumulada = ui.money("RealEdit17");
     f.custoAdm = ui.value("CustoAdm");
     f.custoNoResumo = ui.checked("CheckBox56");
 

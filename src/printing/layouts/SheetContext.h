@@ -43,7 +43,7 @@ struct SalesFaces {
     bool ocultarQtdes = false;    // CheckBox11 "Qtdes."
     bool ocultarUn = false;       // CheckBox12 "Un."
 
-    QVariantMap header;             // QY_MOVIMENTO: the stored header
+    QVariantMap header;             // QY_MOVIMENTO: the stored header, empty for a new document
     QVariantMap client;             // Qy_Cliente: the document's client
     QVariantMap architect;          // Qy_Arquiteto: the chosen architect's row
     QVariantMap param;              // Qy_Param: the form's copy of PARAM
@@ -64,6 +64,7 @@ struct SalesFaces {
     kit::text::Money colocacao;      // RealEdit26 "COLOCAÇÃO:"
     kit::text::Money freteEntrega;   // RealEdit46, the delivery freight
     QString label39;                 // Label39: the architect's commission as shown
+    kit::text::Money rtAcumulada;    // RealEdit17: the items' running RT, which Label39 shows
     double custoAdm = 0;             // CustoAdm: production person-minutes
     bool custoNoResumo = false;      // CheckBox56 "Custo no Resumo"
 };

@@ -394,7 +394,9 @@ void TF_Resumo::QuickRep1BeforePrint()
     sResTecCap->caption =
         QStringLiteral("Res. Tec.: ") + formatFloat(QStringLiteral("######,0.00"), ctx_.faces.rtPct) + u'%';
     sFreteCap->enabled = sFrete->enabled = ctx_.isCustomer(kFirm014);
-    RealEdit2 = moneyOf(ctx_.faces.header.value(QStringLiteral("COMISSAO_ARQ")));
+    // The RT the cost figure takes is the one its "Reserva Técnica" line
+    // prints: the form's running RT, also for a document new or altered.
+    RealEdit2 = ctx_.faces.rtAcumulada;
     if (QFile::exists(reportLogoPath()))
         QRImage1->loadFile(reportLogoPath());
 }

@@ -25,7 +25,7 @@ struct Consultation {
     bool prejuizo = false;
     QString from, to;          // the period boxes as typed
     bool finalizados = false;  // "Finalizados": the concluded orders
-    QString digitador;         // the typist chosen under "Digitador" (empty: not ticked)
+    QString digitador;         // the typist the list was selected by (empty: every typist's)
 };
 
 // The consultation open now (none while the window is closed).

@@ -213,6 +213,8 @@ FilterResult composeFilter(Handler h, const FilterControls& c, const FilterUser&
             return b.r;
         b.mark(c.mark, !seller);
         b.lookupOrder(c.orderByCode);
+        if (!seller)
+            b.r.typist = c.typist;
         break;
     }
     case Handler::ArchitectClick:

@@ -67,6 +67,7 @@ struct FilterResult {
     QVariantMap params;         // every value of the conditions
     QStringList orderBy;        // columns, oldest first ("DATA", "CODIGO"); empty: no order
     bool standOnNewest = true;  // the list opens on its newest row, its last
+    QString typist;             // the typist whose documents the list holds ("": every typist's)
 
     // The statement the window reads. With standOnNewest the order is
     // reversed, newest first, so the list (shown last row first) stands on

@@ -691,8 +691,9 @@ void TF_Consped::publish()
     c.from = ui->MaskEdit1->text();
     c.to = ui->MaskEdit2->text();
     c.finalizados = ui->RadioButton13->isChecked();
-    if (ui->CheckBox7->isChecked())
-        c.digitador = ui->DBLookupComboBox3->currentText();
+    // The typist the list shown was selected by, never the box as it reads
+    // now (a refused search or a status click leaves another list).
+    c.digitador = list_.typist;
     setCurrentConsultation(c);
 }
 

@@ -165,7 +165,10 @@ LineResult ItemPricing::quantityExit(const ItemLine& l, const ProductFacts& p, c
     if (!s.on1(12) && p.unm2 > 0) {
         // Sold in whole boxes: the quantity goes up to the boxes' content and
         // the total follows it (the old form kept the typed quantity's total).
-        const double boxes = std::ceil(roundHalfUp(x.quantity / p.unm2, 3));
+        // A return (negative quantity) counts its boxes on the size and keeps
+        // the sign: -2 of a 2,5 box is one box back, never zero.
+        const double size = std::ceil(roundHalfUp(std::abs(x.quantity) / p.unm2, 3));
+        const double boxes = x.quantity < 0 ? -size : size;
         x.quantity = roundHalfUp(p.unm2 * boxes, 2);
         const QString word = c.boxesWord.isEmpty() ? QStringLiteral("CAIXAS") : c.boxesWord;
         x.note = QStringLiteral("TOTAL DE ") + kit::text::formatFloat(QStringLiteral("######,0"), boxes) + u' ' + word;

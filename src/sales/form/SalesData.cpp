@@ -155,6 +155,14 @@ void SalesData::openCatalogue()
     reopen(Qy_Servico, QStringLiteral("select * from SERVICO order by DESCRICAO"));
 }
 
+bool SalesData::standInCatalogue(kit::db::DataSet& list, const QVariant& code)
+{
+    if (list.isActive() && list.locate(QStringLiteral("CODIGO"), code))
+        return true;
+    openCatalogue();
+    return list.locate(QStringLiteral("CODIGO"), code);
+}
+
 void SalesData::closeAll()
 {
     for (kit::db::DataSet* ds :

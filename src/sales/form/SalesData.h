@@ -73,6 +73,10 @@ public:
     void openRtPed(int document);
     // The catalogue and the service groups, afresh.
     void openCatalogue();
+    // Puts `list` (Qy_Produtos or Qy_Servico) on `code`; a row another seat
+    // added since the catalogue was read is found by reading it again. False
+    // when the code is not there even then.
+    bool standInCatalogue(kit::db::DataSet& list, const QVariant& code);
 
     // Closes every data set (the form's close).
     void closeAll();

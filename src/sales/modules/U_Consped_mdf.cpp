@@ -292,7 +292,10 @@ void TF_Consped_mdf::DBGrid2DblClick()
 
 void TF_Consped_mdf::SpeedButton1Click()
 {
+    // The total stands the items on the last one: the next "Confirma" is
+    // that item's, whichever item was clicked before.
     const double total = work_->totalM2();
+    hold_.retarget(work_->currentItem());
     ui->RealEdit6->setValue(total);
     ui->RealEdit3->setValue(total);
 }

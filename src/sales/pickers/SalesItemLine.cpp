@@ -30,16 +30,6 @@ QVariant current(const kit::db::DataSet& ds, const QString& column)
     return ds.value(column);
 }
 
-// Puts a list on a key; a row another seat added since the form opened its
-// lists is found by reading them again.
-bool standOnKey(kit::db::DataSet& ds, const QVariant& code, const std::function<void()>& reread)
-{
-    if (ds.isActive() && ds.locate(QStringLiteral("CODIGO"), code))
-        return true;
-    reread();
-    return ds.locate(QStringLiteral("CODIGO"), code);
-}
-
 }  // namespace
 
 OpenerFacts SalesItemLine::facts() const
@@ -83,12 +73,11 @@ void SalesItemLine::fill(const ItemLineFill& f)
         return;
     // The item entry prices and confirms the line with the rows the lists
     // stand on: an item the form cannot find is not written at all.
-    if (!standOnKey(v.Qy_Produtos, f.productCode, [&v] { v.openCatalogue(); })) {
+    if (!v.standInCatalogue(v.Qy_Produtos, f.productCode)) {
         kit::ui::prompts().information(kProdutoNaoEncontrado);
         return;
     }
-    if (f.groupCode.isValid() && !f.groupCode.isNull() &&
-        !standOnKey(v.Qy_Servico, f.groupCode, [&v] { v.openCatalogue(); })) {
+    if (f.groupCode.isValid() && !f.groupCode.isNull() && !v.standInCatalogue(v.Qy_Servico, f.groupCode)) {
         kit::ui::prompts().information(kGrupoNaoEncontrado);
         return;
     }

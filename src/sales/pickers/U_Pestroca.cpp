@@ -38,9 +38,11 @@ TF_Pestroca::TF_Pestroca(QWidget* parent, const registers::Context& ctx)
                                                            {ui->RadioButton5, ProductKind::Revenda},
                                                            {ui->RadioButton6, ProductKind::Servico},
                                                            {ui->RadioButton7, ProductKind::MaoDeObra}};
+    // A click lists the whole kind, also on the kind already ticked (after a
+    // search narrowed it).
     for (const auto& [radio, k] : kinds)
-        kit::ui::onToggled(radio, this, [this, k = k](bool on) {
-            if (on && shown())
+        kit::ui::onClicked(radio, this, [this, k = k] {
+            if (shown())
                 search_->setKind(k);
         });
     kit::ui::onClicked(ui->BitBtn1, this, [this] { close(); });

@@ -47,9 +47,11 @@ TF_Provenda::TF_Provenda(QWidget* parent, const registers::Context& ctx)
                                                            {ui->RadioButton6, ProductKind::Revenda},
                                                            {ui->RadioButton7, ProductKind::Servico},
                                                            {ui->RadioButton8, ProductKind::MaoDeObra}};
+    // A click lists the whole kind, also on the kind already ticked (after a
+    // search narrowed it).
     for (const auto& [radio, k] : kinds)
-        kit::ui::onToggled(radio, this, [this, k = k](bool on) {
-            if (on && shown())
+        kit::ui::onClicked(radio, this, [this, k = k] {
+            if (shown())
                 search_->setKind(k);
         });
     kit::ui::onClicked(ui->BitBtn2, this, [this] { leave(); });

@@ -3,6 +3,7 @@
 // The form lives in the sibling folder form/.
 #include "form/ui_U_Vendas.h"
 
+#include "sales/form/StoredHeader.h"
 #include "sales/form/U_Vendas.h"
 
 namespace sales {
@@ -10,7 +11,7 @@ namespace sales {
 QString printedDocumentClient(const TF_Vendas& f)
 {
     const kit::db::DataSet& h = f.QY_MOVIMENTO;
-    if (h.isActive() && !h.isEmpty()) {
+    if (storedDocumentOnScreen(h, f.ui->Edit1->text())) {
         const QString c = h.field(QStringLiteral("CODCLI")).asString();
         if (!c.trimmed().isEmpty())
             return c;

@@ -54,7 +54,7 @@ void runSimpleSummary(TF_Vendas& f, SimpleSummary kind)
     reopenSummaryCopy(f, f.tAmbiente, ScratchTable::Rooms, QStringLiteral("NOME"));
     reopenSummaryCopy(f, f.tMovitemp1, ScratchTable::Items1, QStringLiteral("LINHA"));
     f.scratch.openItems(f.tMovitemp, ItemOrder::ByRoomJoint);
-    f.openClient(summaryHeaderText(f, "CODCLI"));
+    f.openClient(printedDocumentClient(f));
     shell::openForm(kLayoutResumo, &f);
     f.tMovitemp1.close();
     f.tAmbiente.close();

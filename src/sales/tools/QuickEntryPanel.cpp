@@ -4,6 +4,7 @@
 #include "form/ui_U_Vendas.h"
 
 #include "sales/form/U_Vendas.h"
+#include "sales/pickers/PickerLists.h"
 #include "sales/pickers/PickerPricing.h"
 #include "sales/pickers/SalesItemLine.h"
 #include "sales/tools/PanelBuilder.h"
@@ -384,12 +385,18 @@ bool QuickEntryPanel::BitBtn47Click()
         return false;
     }
     const QuickEntryInput in = input();
+    // The item is priced and stored from the rows the sales form's records
+    // stand on: they must stand on the chosen product and group (registered
+    // after the form read its catalogue too), or nothing is added.
+    if (!form_.standInCatalogue(form_.Qy_Produtos, in.product.code)) {
+        prompts().information(kQuickProdutoNaoEncontrado);
+        return false;
+    }
+    if (!form_.standInCatalogue(form_.Qy_Servico, in.group.code)) {
+        prompts().information(pickers::kGrupoNaoEncontrado);
+        return false;
+    }
     const QuickEntryResult r = quickEntryPrice(in);
-    // The sales form's records stand on the chosen product, group and client.
-    if (form_.Qy_Produtos.isActive())
-        form_.Qy_Produtos.locate(QStringLiteral("CODIGO"), in.product.code);
-    if (form_.Qy_Servico.isActive())
-        form_.Qy_Servico.locate(QStringLiteral("CODIGO"), in.group.code);
     form_.openClient(u.Edit5->text());
     u.Edit3->setText(r.description);
     u.Edit4->setText(in.product.unit);

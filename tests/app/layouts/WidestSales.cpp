@@ -264,7 +264,8 @@ AreaLayouts EveryLayoutTest::salesLayouts()
             f.producao << p;
         }
         const Money amount = Money::fromDouble(kWidestAmount);
-        f.comissao = f.totalGeral = f.maoDeObra = f.valorDesconto = f.ipi = f.colocacao = f.freteEntrega = amount;
+        f.comissao = f.totalGeral = f.maoDeObra = f.valorDesconto = f.ipi = f.colocacao = f.freteEntrega =
+            f.rtAcumulada = amount;
         f.comissaoTexto = kit::text::money(amount);
         f.descontoPct = f.rtPct = 99.99;
         f.label39 = kit::text::money(amount);

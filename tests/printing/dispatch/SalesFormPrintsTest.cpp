@@ -213,6 +213,45 @@ TEST_F(SalesFormPrintsTest, TheCompleteSummaryPrints)
     EXPECT_EQ(texts("sVendaRevenda"), QStringList{"100,00"});
 }
 
+// A new budget printed while the form's header still stands on the document
+// shown before: the sheet is the new client's, with her phones, and carries
+// nothing of the earlier document's header (its street, its seller).
+TEST_F(SalesFormPrintsTest, TheSummaryOfANewBudgetIsOfItsOwnClient)
+{
+    insert("CLIENTES", {{"CLI_NUMERO", 2},
+                        {"CLI_TIPO", 1},
+                        {"CLI_DATA_CADASTRO", QDate(2024, 2, 1)},
+                        {"CLI_NOME", "MARIA"},
+                        {"CLI_CPF", "111.444.777-35"},
+                        {"CLI_TELEFONE", "3333-4444"},
+                        {"CLI_CELULAR", "99999-0000"}});
+    exec("update CLIENTES set CLI_TELEFONE = '1111-2222' where CLI_NUMERO = 1");
+    loaded("2");
+    exec("update MOVIMENTO set ENDERECO = 'RUA DO PRIMEIRO', VENDEDOR = 'PAULO' where CODIGO = 50");
+    form->QY_MOVIMENTO.refresh();
+    for (const char* command : {"ImpressodoResumoSimples1", "ResumoSimplesSemValoresdeVenda1"}) {
+        SCOPED_TRACE(command);
+        forms->expect("TF_Pescliven", [](QDialog& f) {
+            sales::F_Vendas->ui->Edit5->setText(QStringLiteral("2"));
+            sales::F_Vendas->ui->Edit2->setText(QStringLiteral("MARIA"));
+            sales::F_Vendas->openClient(QStringLiteral("2"));
+            f.accept();
+        });
+        form->BitBtn1Click();  // "Novo"
+        item("Cozinha", kGranito, "1", 500, {{"QTDE_M2", 1}});
+        form->scratch.openItems(form->tMovitemp);
+        QStringList texts;
+        expectPreview(&texts);
+        trigger(command);
+        const QString all = texts.join(u'\n');
+        EXPECT_TRUE(all.contains(QStringLiteral("MARIA"))) << all.toStdString();
+        EXPECT_TRUE(all.contains(QStringLiteral("3333-4444"))) << all.toStdString();
+        EXPECT_TRUE(all.contains(QStringLiteral("99999-0000"))) << all.toStdString();
+        for (const char* earlier : {"RUA DO PRIMEIRO", "PAULO", "1111-2222"})
+            EXPECT_FALSE(all.contains(QLatin1String(earlier))) << earlier;
+    }
+}
+
 // ---- "&Visualizar" -----------------------------------------------------------
 
 TEST_F(SalesFormPrintsTest, TheBudgetPreviewGroupsAndTotalsTheRooms)

@@ -74,6 +74,7 @@ protected:
         f.comissao = 54;
         f.comissaoTexto = QStringLiteral("54,00");
         f.label39 = QStringLiteral("90,00");
+        f.rtAcumulada = 90;
         f.header = {{"COMISSAO_ARQ", 90},
                     {"VENDEDOR", "PEDRO"},
                     {"ENDERECO", "RUA A"},
@@ -168,6 +169,27 @@ TEST_F(ResumoTest, CompleteSummarySetsTheSaleAgainstItsCosts)
     printing::TF_Resumo layout(ctx);
     const Document first = layout.generate();
     EXPECT_EQ(textsNamed(layout.generate(), "U"), textsNamed(first, "U"));
+}
+
+// A new or altered document: the cost figure carries the RT its own
+// "Reserva Técnica" line prints, the form's running RT, not the stored one.
+TEST_F(ResumoTest, TheCostFigureTakesTheRunningRtOfTheForm)
+{
+    ctx.resumoModo.clear();
+    struct Case {
+        const char* name;
+        QVariant storedRt;
+    } cases[] = {{"a new document, no stored header", QVariant()}, {"an altered one stored with 40,00", 40}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ctx.faces.header.remove(QStringLiteral("COMISSAO_ARQ"));
+        if (c.storedRt.isValid())
+            ctx.faces.header.insert(QStringLiteral("COMISSAO_ARQ"), c.storedRt);
+        const Document doc = print<printing::TF_Resumo>();
+        EXPECT_EQ(one(doc, "aReservaTecnica"), "90,00");
+        EXPECT_EQ(one(doc, "U"), "850,50");
+        EXPECT_EQ(one(doc, "rResultado"), "919,50");
+    }
 }
 
 TEST_F(ResumoTest, KindChoosesTheColumns)

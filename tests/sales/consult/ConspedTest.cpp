@@ -574,6 +574,44 @@ TEST_F(ConspedTest, ADateThatIsNoDateIsToldAsTheDateBoxesTellIt)
     }
 }
 
+// The printed list names the typist its list was selected by: a status
+// click after a typist's list, or a typist search refused, leaves a list
+// that is no typist's, whatever the "Digitador" box still shows.
+TEST_F(ConspedTest, TheListNamesTheTypistItWasSelectedBy)
+{
+    ctx.master = true;
+    storeHeader(80, "2", {{"VALOR", 10}, {"USUARIO", "JOSE"}});
+    storeHeader(81, "2", {{"VALOR", 20}, {"USUARIO", "MARIA"}});
+    TF_Consped w(nullptr, ctx);
+    w.show();
+    w.ui->RadioButton5->setChecked(true);  // "Pedido"
+    w.ui->RadioButton3->setChecked(true);  // "Data"
+    const auto typist = [&w] {
+        w.ui->CheckBox7->setChecked(true);
+        const int at = w.ui->DBLookupComboBox3->findText(QStringLiteral("JOSE"));
+        w.ui->DBLookupComboBox3->setCurrentIndex(at);
+        Q_EMIT w.ui->DBLookupComboBox3->activated(at);
+    };
+    typist();
+    ASSERT_TRUE(w.Qy_Movimento.locate(QStringLiteral("CODIGO"), 80));
+    ASSERT_FALSE(w.Qy_Movimento.locate(QStringLiteral("CODIGO"), 81));
+    EXPECT_EQ(currentConsultation()->digitador, QStringLiteral("JOSE"));
+
+    // A status click lists every typist's orders.
+    w.ui->RadioButton4->setChecked(true);
+    w.ui->RadioButton5->setChecked(true);
+    ASSERT_TRUE(w.Qy_Movimento.locate(QStringLiteral("CODIGO"), 81));
+    EXPECT_EQ(w.ui->DBLookupComboBox3->currentText(), QStringLiteral("JOSE"));
+    EXPECT_EQ(currentConsultation()->digitador, QString());
+
+    // A typist search refused for a date that is no date: no list, no typist.
+    w.ui->MaskEdit1->setText(QStringLiteral("31/04/2024"));
+    prompts->expectInformation(kit::text::notADate(w.ui->MaskEdit1->text()));
+    const int at = w.ui->DBLookupComboBox3->findText(QStringLiteral("JOSE"));
+    Q_EMIT w.ui->DBLookupComboBox3->activated(at);
+    EXPECT_EQ(currentConsultation()->digitador, QString());
+}
+
 // "Informar Conclusão do Pedido": the panel proposes today; "Confirmar"
 // closes it, the concluded order leaves the "Pedido" list and is listed
 // under "Finalizados", and "PCP" stays at hand.

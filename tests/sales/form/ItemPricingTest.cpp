@@ -113,6 +113,22 @@ const PricingCase kPricingCases[] = {
          g.line.unitPrice = 10;
      },
      75, 0, 7.5, -1, "TOTAL DE 3 CAIXAS"},
+    {"a return in boxes keeps its sign: -2 is one box back", PricingExit::Quantity,
+     [](PricingGiven& g) {
+         g.product.kind = QStringLiteral("2");
+         g.product.unm2 = 2.5;
+         g.line.quantity = -2;
+         g.line.unitPrice = 10;
+     },
+     -25, 0, -2.5, -1, "TOTAL DE -1 CAIXAS"},
+    {"a return in boxes counts whole boxes away from zero", PricingExit::Quantity,
+     [](PricingGiven& g) {
+         g.product.kind = QStringLiteral("2");
+         g.product.unm2 = 2.5;
+         g.line.quantity = -6;
+         g.line.unitPrice = 10;
+     },
+     -75, 0, -7.5, -1, "TOTAL DE -3 CAIXAS"},
     {"boxes named by the shop's word", PricingExit::Quantity,
      [](PricingGiven& g) {
          g.product.kind = QStringLiteral("2");

@@ -87,4 +87,37 @@ TEST_F(ModuleSaleRoadTest, TheConfirmedItemsOfAModuleEnterTheBudgetInTheRoomType
     EXPECT_EQ(count(QStringLiteral("X_MOVITEMP"), QStringLiteral("where COD_PRODUTO = '40'")), 0);
 }
 
+// "Totaliza M2" puts the module's items on the last one: its confirm is the
+// last item's, whichever item was clicked before the total.
+TEST_F(ModuleSaleRoadTest, TheTotalOfTheModuleIsConfirmedOnTheLastItem)
+{
+    open();
+    startNew();
+    forms->expect("TF_Consped_mdf", [](QDialog& d) {
+        auto& f = static_cast<sales::modules::TF_Consped_mdf&>(d);
+        Ui::TF_Consped_mdf& u = *f.ui;
+        u.BitBtn11->click();  // "Seleciona"
+        f.DBGrid2CellClick();
+        u.RealEdit3->setValue(2);
+        u.RealEdit4->setValue(1.5);
+        u.RealEdit5->setValue(0.6);
+        u.BitBtn13->click();
+        // Back on the slab, then the total.
+        f.work().items().first();
+        f.DBGrid2CellClick();
+        u.SpeedButton1->click();
+        EXPECT_DOUBLE_EQ(u.RealEdit3->value(), 1.8);
+        ASSERT_TRUE(f.materials().locate(QStringLiteral("CODIGO"), 40));
+        u.BitBtn13->click();
+        u.Edit9->setText(QStringLiteral("COZINHA"));
+        u.BitBtn1->click();  // "&Retornar"
+    });
+    sales::gridToolsOf(*form)->BitBtn32Click();
+
+    // The slab keeps its own m²; the installation carries the module's.
+    EXPECT_DOUBLE_EQ(scalar(QStringLiteral("select QTDE_M2 from X_MOVITEMP where COD_PRODUTO = '10'")).toDouble(), 1.8);
+    EXPECT_DOUBLE_EQ(scalar(QStringLiteral("select QTDE from X_MOVITEMP where COD_PRODUTO = '10'")).toDouble(), 2);
+    EXPECT_DOUBLE_EQ(scalar(QStringLiteral("select QTDE from X_MOVITEMP where COD_PRODUTO = '40'")).toDouble(), 1.8);
+}
+
 }  // namespace

@@ -49,7 +49,17 @@ TEST_F(PestrocaTest, TheChosenProductGoesIntoTheSubstitutionPanel)
         prompts->expectInformation(registers::kNoMatch);
         f.ui->Edit1->setText(QStringLiteral("cuba"));
     }
-    f.ui->RadioButton5->setChecked(true);  // "Revenda": the whole kind
+    f.ui->RadioButton5->click();  // "Revenda": the whole kind
+    EXPECT_EQ(f.search().list().recordCount(), 1);
+    {
+        // A search that finds nothing, then a click on the kind already
+        // ticked: the whole kind again.
+        testsupport::ScriptedPromptsGuard prompts;
+        prompts->expectInformation(registers::kNoMatch);
+        f.ui->Edit1->setText(QStringLiteral("nada disso"));
+    }
+    EXPECT_EQ(f.search().list().recordCount(), 0);
+    f.ui->RadioButton5->click();
     EXPECT_EQ(f.search().list().recordCount(), 1);
     f.ui->Edit1->setText(QStringLiteral("a [b"));
     ASSERT_EQ(f.search().list().recordCount(), 1);

@@ -40,7 +40,7 @@ TEST_F(ProvendaTest, AKindAtATimeSearchedAsTyped)
     f.ui->Edit1->setText(QStringLiteral("granitos"));
     EXPECT_EQ(listed(f), QList<int>{3});
     // Another kind lists the whole kind until the text changes again.
-    f.ui->RadioButton6->setChecked(true);
+    f.ui->RadioButton6->click();
     EXPECT_EQ(listed(f), QList<int>{5});
     f.ui->RadioButton2->setChecked(true);
     {
@@ -49,6 +49,9 @@ TEST_F(ProvendaTest, AKindAtATimeSearchedAsTyped)
         f.ui->Edit1->setText(QStringLiteral("preto"));
         EXPECT_TRUE(listed(f).isEmpty());
     }
+    // A click on the kind already ticked lists the whole kind again.
+    f.ui->RadioButton6->click();
+    EXPECT_EQ(listed(f), QList<int>{5});
     f.ui->Edit1->clear();
     EXPECT_EQ(listed(f), QList<int>{5});
     f.ui->BitBtn2->click();

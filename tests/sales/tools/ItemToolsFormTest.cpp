@@ -968,6 +968,41 @@ TEST_F(ItemToolsFormTest, QuickEntryAddsItemsOneAfterTheOther)
     EXPECT_FALSE(q.hold().active());
 }
 
+// A product registered at another seat after "Novo" is in the panel's own
+// list; the item stores that product, not the row the form's older
+// catalogue stood on. A product gone from the catalogue is refused.
+TEST_F(ItemToolsFormTest, QuickEntryStoresAProductRegisteredAfterNovo)
+{
+    switches({}, {47});
+    sales::TF_Vendas& f = open();
+    startNew();
+    product(60, "2", "TORNEIRA", "UN", 45, 0, {{"CUSTO", 12}});
+    f.cmdNovoClick();
+    sales::QuickEntryPanel& q = *sales::quickEntryOf(f);
+    ASSERT_TRUE(q.groups().locate(QStringLiteral("CODIGO"), 1));
+    ASSERT_TRUE(q.products().locate(QStringLiteral("CODIGO"), 60));
+    q.Edit47->setText(QStringLiteral("COZINHA"));
+    q.RealEdit62->setValue(2);
+    EXPECT_TRUE(q.BitBtn47Click());
+    EXPECT_EQ(scalar("select COD_PRODUTO from X_MOVITEMP where USUARIO = 7").toString().trimmed(),
+              QStringLiteral("60"));
+    EXPECT_DOUBLE_EQ(scalar("select TOTAL_VISTA from X_MOVITEMP where USUARIO = 7").toDouble(), 90);
+
+    // Registered and deleted again at another seat while the panel lists it:
+    // refused, nothing added.
+    q.BitBtn48->click();
+    product(61, "2", "SIFAO", "UN", 30, 0);
+    f.cmdNovoClick();
+    ASSERT_TRUE(q.groups().locate(QStringLiteral("CODIGO"), 1));
+    ASSERT_TRUE(q.products().locate(QStringLiteral("CODIGO"), 61));
+    exec("delete from PRODUTOS where CODIGO = 61");
+    q.Edit47->setText(QStringLiteral("COZINHA"));
+    q.RealEdit62->setValue(1);
+    prompts->expectInformation(QStringLiteral("Produto Não Encontrado..."));
+    EXPECT_FALSE(q.BitBtn47Click());
+    EXPECT_EQ(count("X_MOVITEMP", "where USUARIO = 7"), 1);
+}
+
 // The quick entry's boxes as the seller leaves them: the searches and the
 // codes among what they list, the required room and quantity, a slab of no
 // measures taken as 1 x 1, and a service after a slab offered the slab's
