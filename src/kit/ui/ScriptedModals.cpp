@@ -16,6 +16,12 @@ ScriptedModals& ScriptedModals::expect(const QString& name, int result)
     return expect(name, [result](QDialog& form) { form.done(result); });
 }
 
+ScriptedModals& ScriptedModals::openOthersBy(Script script)
+{
+    others_ = std::move(script);
+    return *this;
+}
+
 QStringList ScriptedModals::pending() const
 {
     QStringList out;
@@ -29,6 +35,10 @@ int ScriptedModals::exec(QDialog& form)
     const QString name = formName(form);
     const QString className = QString::fromLatin1(form.metaObject()->className());
     opened_ << name;
+    if (queue_.empty() && others_) {
+        const Script rule = others_;  // the rule may open forms (and change it) while it runs
+        return run(form, name, rule);
+    }
     if (queue_.empty()) {
         reportFailure(onFailure_, QStringLiteral("unexpected modal form \"%1\": nothing was queued").arg(name));
         return QDialog::Rejected;
@@ -40,7 +50,11 @@ int ScriptedModals::exec(QDialog& form)
                       QStringLiteral("unexpected modal form \"%1\"; the script expected \"%2\"").arg(name, next.name));
         return QDialog::Rejected;
     }
+    return run(form, name, next.script);
+}
 
+int ScriptedModals::run(QDialog& form, const QString& name, const Script& script)
+{
     // As QDialog::exec(): a form marked delete-on-close is deleted only after
     // its result has been read.
     const bool deleteOnClose = form.testAttribute(Qt::WA_DeleteOnClose);
@@ -51,8 +65,8 @@ int ScriptedModals::exec(QDialog& form)
     form.show();
 
     QPointer<QDialog> alive(&form);
-    if (next.script)
-        next.script(form);
+    if (script)
+        script(form);
     if (!alive)
         return QDialog::Rejected;
     if (form.isVisible()) {

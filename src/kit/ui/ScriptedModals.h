@@ -14,6 +14,10 @@
 // script. A form that was not queued, or whose name is not the next queued
 // name, goes to the failure hook and is not shown (Rejected); a form still
 // open after its script is reported and rejected.
+//
+// A walk that opens many windows gives a rule instead: with
+// `openOthersBy(script)` a form with nothing queued is shown and handed to
+// that script (a queued form still comes first and must match).
 #pragma once
 
 #include "kit/ui/FailureHook.h"
@@ -36,6 +40,9 @@ public:
     ScriptedModals& expect(const QString& name, Script script);
     // The form is closed at once with `result` (QDialog::Accepted, ...).
     ScriptedModals& expect(const QString& name, int result);
+    // What happens in a form nobody queued, from now on (an empty script:
+    // back to failing).
+    ScriptedModals& openOthersBy(Script script);
 
     // Names of the forms opened so far, in order.
     const QStringList& opened() const { return opened_; }
@@ -52,8 +59,12 @@ private:
         Script script;
     };
     FailureHook onFailure_;
+    // Shows `form` as exec() does and runs `script` on it; the form's result.
+    int run(QDialog& form, const QString& name, const Script& script);
+
     std::deque<Expected> queue_;
     QStringList opened_;
+    Script others_;
 };
 
 // Installs a ScriptedModals for the life of the scope; at its end puts the

@@ -74,6 +74,12 @@ ScriptedPrompts& ScriptedPrompts::meanwhile(std::function<void()> step)
     return *this;
 }
 
+ScriptedPrompts& ScriptedPrompts::answerOthersBy(Rule rule)
+{
+    rule_ = std::move(rule);
+    return *this;
+}
+
 QStringList ScriptedPrompts::pending() const
 {
     QStringList out;
@@ -83,7 +89,8 @@ QStringList ScriptedPrompts::pending() const
 }
 
 std::optional<ScriptedPrompts::Expected> ScriptedPrompts::take(PromptKind kind, const QString& text,
-                                                               const QString& caption, int msec)
+                                                               const QString& caption, int msec,
+                                                               const QString& initialText)
 {
     shown_.push_back({kind, text, caption, iconOf(kind), msec});
     // The program never shows a box with nothing to read in it: a test that
@@ -93,6 +100,12 @@ std::optional<ScriptedPrompts::Expected> ScriptedPrompts::take(PromptKind kind, 
         if (!queue_.empty())
             queue_.pop_front();
         return std::nullopt;
+    }
+    if (queue_.empty() && rule_) {
+        const PromptRecord asked = shown_.back();
+        const Rule rule = rule_;  // the rule may change the rule while it answers
+        const Reply reply = rule(asked, initialText);
+        return Expected{kind, text, reply.answer, reply.typed, {}};
     }
     if (queue_.empty()) {
         reportFailure(onFailure_,
@@ -151,7 +164,7 @@ Answer ScriptedPrompts::choice(const QString& text, const QString& caption)
 
 bool ScriptedPrompts::inputQuery(const QString& caption, const QString& prompt, QString& value)
 {
-    const auto e = take(PromptKind::Input, prompt, caption);
+    const auto e = take(PromptKind::Input, prompt, caption, 0, value);
     if (!e || e->answer != Answer::Yes)
         return false;
     value = e->typed;

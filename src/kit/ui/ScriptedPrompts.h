@@ -9,6 +9,11 @@
 // queued one, goes to the failure hook and gets the cautious answer ("Não",
 // "Cancelar"). The scope puts the previous prompts back when it ends and
 // reports queued prompts that were never shown.
+//
+// A walk over many windows cannot know each question beforehand: with
+// `answerOthersBy(rule)` a prompt with nothing queued is recorded and
+// answered by the rule instead of failing (a queued prompt still comes
+// first and must match).
 #pragma once
 
 #include "kit/ui/FailureHook.h"
@@ -48,6 +53,17 @@ public:
     // seat's save, a timer's refresh), run before it is answered.
     ScriptedPrompts& meanwhile(std::function<void()> step);
 
+    // The answer a rule gives to a prompt nobody queued: for an input query
+    // `typed` is what is typed (the rule gets the initial text in it).
+    struct Reply {
+        Answer answer = Answer::Cancel;
+        QString typed;
+    };
+    using Rule = std::function<Reply(const PromptRecord& asked, const QString& initialText)>;
+    // From now on a prompt with nothing queued is answered by `rule` (an
+    // empty rule: back to failing).
+    ScriptedPrompts& answerOthersBy(Rule rule);
+
     // Everything shown so far, in order.
     const QVector<PromptRecord>& shown() const { return shown_; }
     // Queued prompts not shown yet, described for a failure message.
@@ -74,11 +90,13 @@ private:
     };
     // Records the prompt and takes its queued answer; nullopt when it was not
     // expected (already reported).
-    std::optional<Expected> take(PromptKind kind, const QString& text, const QString& caption, int msec = 0);
+    std::optional<Expected> take(PromptKind kind, const QString& text, const QString& caption, int msec = 0,
+                                 const QString& initialText = {});
 
     FailureHook onFailure_;
     std::deque<Expected> queue_;
     QVector<PromptRecord> shown_;
+    Rule rule_;
 };
 
 // Installs a ScriptedPrompts for the life of the scope.
