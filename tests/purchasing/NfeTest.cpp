@@ -2,9 +2,11 @@
 #include "purchasing/nfe/NfeReader.h"
 #include "purchasing/nfe/PurchaseRegister.h"
 #include "purchasing/nfe/untCompra.h"
+#include "purchasing/nfe/untCompraDados.h"
 #include "purchasing/nfe/untCompraImportaXML.h"
 
 #include "ui_untCompra.h"
+#include "ui_untCompraDados.h"
 #include "ui_untCompraImportaXML.h"
 
 #include "PurchasingFixture.h"
@@ -16,6 +18,7 @@
 #include "kit/db/RowChanged.h"
 #include "kit/db/Transaction.h"
 
+#include "kit/ui/Guarded.h"
 #include "support/ScriptedPromptsGuard.h"
 
 #include <QFile>
@@ -223,6 +226,49 @@ TEST_F(NfeTwoSeats, TheDeleteAskedAboutAPurchaseDeletedElsewhereTouchesNoOther)
     prompts->expectInformation(kit::db::kRowGoneText);
     list.btnExcluirClick();
     EXPECT_EQ(scalar(QStringLiteral("select list(COMCODIGO) from COMPRA")).toString(), QString::number(b));
+}
+
+// A purchase's data altered on two seats: this seat writes only the boxes it
+// changed, over the row as it read it. Another seat's change to another
+// column stays; one to a column changed here refuses the save, keeping the
+// other seat's value.
+TEST_F(NfeTwoSeats, APurchaseAlteredOnTwoSeatsKeepsWhatTheOtherSeatChanged)
+{
+    struct Case {
+        const char* name;
+        const char* elsewhere;
+        bool refused;
+        const char* stored;  // COMDOCUMENTO/COMEMITENTEBAIRRO after the save here
+    };
+    const Case cases[] = {
+        {"another column", "update COMPRA set COMEMITENTEBAIRRO = 'CENTRO'", false, "DOC A/CENTRO"},
+        {"the same column", "update COMPRA set COMDOCUMENTO = 'DOC B'", true, "DOC B/-"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        exec(QStringLiteral("delete from COMPRA"));
+        const int codigo =
+            savePurchase(db(), QStringLiteral("7"), std::nullopt, {{"COMNUMERONFE", 1234}, {"COMNOTATOTALNFE", 100.0}});
+        testsupport::ScriptedPromptsGuard prompts;
+        TfrmCompraDados d(context(), codigo, true);
+        d.ui->edtCOMDOCUMENTO->setText(QStringLiteral("DOC A"));
+        {
+            auto other = openAnother();
+            kit::db::Transaction seat(*other);
+            kit::db::execute(seat, QString::fromLatin1(c.elsewhere));
+            seat.commit();
+        }
+        if (c.refused)
+            prompts->expectError(kit::db::kRowChangedText);
+        kit::ui::guarded([&] { d.btnSalvarClick(); });
+        EXPECT_EQ(scalar(QStringLiteral("select coalesce(COMDOCUMENTO, '-') || '/' || "
+                                        "coalesce(COMEMITENTEBAIRRO, '-') from COMPRA"))
+                      .toString(),
+                  QString::fromLatin1(c.stored));
+        EXPECT_EQ(scalar(QStringLiteral("select count(*) from HISTORICO where HISTEXTO starting 'Alteração'")).toInt(),
+                  c.refused ? 0 : 1);
+        exec(QStringLiteral("delete from HISTORICO"));
+    }
 }
 
 TEST_F(NfeTest, ImportDialogShowsThePreviewAndTheLog)

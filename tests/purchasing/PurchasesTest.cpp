@@ -783,6 +783,76 @@ TEST_F(ReceiptTwoSeats, ADocumentDeletedElsewhereLeavesTheFormWhenCancelled)
     EXPECT_TRUE(form.ui->BitBtn4->isEnabled());
 }
 
+// A budget altered on two seats: the later save finds the document saved
+// since its load (the terms or the items) and is refused, keeping what the
+// other seat stored and what was typed here; a seat's own saves follow one
+// another.
+TEST_F(ReceiptTwoSeats, AnAlterationOfABudgetSavedElsewhereSinceItsLoadIsRefused)
+{
+    struct Case {
+        const char* name;
+        const char* elsewhere;
+        const char* stored;  // what stays stored
+    };
+    const Case cases[] = {
+        {"terms", "update ENTRADA set PRAZO_PGTO = '60 DIAS'", "60 DIAS/1"},
+        {"item added",
+         "insert into ENTRADA1 (CODIGO, N_ENTRADA, COD_PRO, QTDE) "
+         "select gen_id(GEN_ENTRADA1_ID, 1), CODIGO, 1, 5 from ENTRADA",
+         "/2"},
+    };
+    const QString stored = QStringLiteral(
+        "select coalesce(E.PRAZO_PGTO, '-') || '/' || (select count(*) from ENTRADA1 I where I.N_ENTRADA = E.CODIGO) "
+        "from ENTRADA E");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        exec(QStringLiteral("delete from ENTRADA1"));
+        exec(QStringLiteral("delete from ENTRADA"));
+        const int codigo = budget({{1, 10}});
+        testsupport::ScriptedPromptsGuard prompts;
+        testsupport::ScriptedModalsGuard forms;
+        TF_Entrada form(context());
+        forms->expect("TF_Pesqentra", [codigo](QDialog& f) {
+            ASSERT_TRUE(static_cast<TF_Pesqentra&>(f).list().set().locate(QStringLiteral("CODIGO"), codigo));
+            f.accept();
+        });
+        form.BitBtn8Click();
+        form.Bt_AlterarClick();
+        form.ui->Edit4->setText(QStringLiteral("30 DIAS"));
+        {
+            auto other = openAnother();
+            kit::db::Transaction seat(*other);
+            kit::db::execute(seat, QString::fromLatin1(c.elsewhere));
+            seat.commit();
+        }
+        prompts->expectInformation(purchasing::kErroGravacao + QLatin1Char('\n') + kit::db::kRowChangedText);
+        form.BitBtn6Click();
+        EXPECT_EQ(scalar(stored).toString(), QString::fromLatin1(c.stored));
+        EXPECT_EQ(form.ui->Edit4->text(), QStringLiteral("30 DIAS"));  // as typed
+        EXPECT_TRUE(form.ui->BitBtn7->isEnabled());                    // "Cancelar" reads it again
+    }
+
+    // Saved here, altered and saved again: this seat's own save is no change
+    // made elsewhere.
+    exec(QStringLiteral("delete from ENTRADA1"));
+    exec(QStringLiteral("delete from ENTRADA"));
+    const int codigo = budget({{1, 10}});
+    testsupport::ScriptedPromptsGuard prompts;
+    testsupport::ScriptedModalsGuard forms;
+    TF_Entrada form(context());
+    forms->expect("TF_Pesqentra", [codigo](QDialog& f) {
+        ASSERT_TRUE(static_cast<TF_Pesqentra&>(f).list().set().locate(QStringLiteral("CODIGO"), codigo));
+        f.accept();
+    });
+    form.BitBtn8Click();
+    for (const char* prazo : {"30 DIAS", "45 DIAS"}) {
+        form.Bt_AlterarClick();
+        form.ui->Edit4->setText(QString::fromLatin1(prazo));
+        form.BitBtn6Click();
+        EXPECT_EQ(scalar(stored).toString(), QString::fromLatin1(prazo) + QStringLiteral("/1"));
+    }
+}
+
 // An order shown here as an order while another seat settles it: "&Excluir"
 // is refused, the order and the stock it received stay, and the caption
 // shows it settled.

@@ -3,6 +3,7 @@
 #include "shell/HistoryRow.h"
 #include "shell/TableKeys.h"
 
+#include "kit/db/DataSet.h"
 #include "kit/db/Query.h"
 #include "kit/db/RowChanged.h"
 #include "kit/db/Transaction.h"
@@ -137,6 +138,42 @@ int savePurchase(kit::db::Database& db, const QString& user, std::optional<int> 
     shell::writeHistoryRow(tr, user, kHistoricoCompras, text);
     tr.commit();
     return key;
+}
+
+PurchaseRecord::PurchaseRecord(kit::db::Database& db, int codigo)
+    : tr_(std::make_unique<kit::db::Transaction>(db, kit::db::EndAction::Rollback)),
+      row_(std::make_unique<kit::db::DataSet>(*tr_)),
+      codigo_(codigo)
+{
+    row_->setSql(QStringLiteral("select * from COMPRA where COMCODIGO = :c"));
+    row_->bind(QStringLiteral("c"), codigo);
+    row_->setUpdateTable(QStringLiteral("COMPRA"), {QStringLiteral("COMCODIGO")});
+    row_->open();
+    // Read, not held: the row's values are kept, the reading ends here.
+    tr_->commitRetaining();
+}
+
+PurchaseRecord::~PurchaseRecord() = default;
+
+void PurchaseRecord::save(const QString& user, const QVariantMap& values)
+{
+    if (row_->isEmpty())
+        throw kit::db::RowChangedError(kit::db::kRowDeletedText);
+    try {
+        if (!row_->isEditing())
+            row_->edit();
+        for (const QString& c : editableColumns())
+            row_->setValue(c, values.value(c));
+        row_->post();
+        shell::writeHistoryRow(*tr_, user, kHistoricoCompras,
+                               QStringLiteral("Alteração da Compra - Código: ") + QString::number(codigo_) +
+                                   dataFornecedor(*tr_, codigo_));
+        tr_->commitRetaining();
+    } catch (...) {
+        if (tr_->isActive())
+            tr_->rollbackRetaining();
+        throw;
+    }
 }
 
 void deletePurchase(kit::db::Database& db, const QString& user, int codigo)

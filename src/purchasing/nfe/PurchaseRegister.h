@@ -6,11 +6,14 @@
 #include <QDate>
 #include <QString>
 #include <QVariantMap>
+#include <memory>
 #include <optional>
 
 namespace kit::db {
 class Database;
-}
+class DataSet;
+class Transaction;
+}  // namespace kit::db
 
 namespace purchasing::nfe {
 
@@ -37,6 +40,26 @@ std::optional<Statement> searchStatement(const PurchaseSearch& s);
 // is empty (its key taken atomically), else the row of that key. The history
 // line is written in the same transaction, after the row. Returns the key.
 int savePurchase(kit::db::Database& db, const QString& user, std::optional<int> codigo, const QVariantMap& values);
+
+// A stored purchase as the dialog read it, altered by the columns changed
+// over the row as read: another seat's change to a column not typed here is
+// kept, and one to a column typed here refuses the save (RowChangedError,
+// "Este registro foi alterado por outro usuário..."), as does a row deleted
+// meanwhile; nothing is written then, and the next save is refused the same
+// way until the dialog is opened again. Nothing is held while the user types.
+class PurchaseRecord {
+public:
+    PurchaseRecord(kit::db::Database& db, int codigo);
+    ~PurchaseRecord();
+    // Writes `values` (the dialog's columns) and the history line in one
+    // transaction.
+    void save(const QString& user, const QVariantMap& values);
+
+private:
+    std::unique_ptr<kit::db::Transaction> tr_;
+    std::unique_ptr<kit::db::DataSet> row_;
+    int codigo_;
+};
 
 // Deletes the row with its history line, in one transaction.
 void deletePurchase(kit::db::Database& db, const QString& user, int codigo);

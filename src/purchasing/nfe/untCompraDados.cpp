@@ -86,6 +86,7 @@ void TfrmCompraDados::load()
     ui->cmbFPGCODIGO->setCurrentIndex(-1);
     if (!codigo_)
         return;
+    record_ = std::make_unique<PurchaseRecord>(ctx_.database(), *codigo_);
     kit::db::Query q(tr, QStringLiteral("select c.*, f.RAZAO from COMPRA c left join FORNECEDORES f on "
                                         "f.CODIGO = c.FORCODIGO where c.COMCODIGO = :c"));
     q.bind(QStringLiteral("c"), *codigo_).open();
@@ -183,7 +184,10 @@ bool TfrmCompraDados::btnSalvarClick()
     const std::optional<QVariantMap> v = typedValues();
     if (!v)
         return false;
-    codigo_ = savePurchase(ctx_.database(), ctx_.userCode, codigo_, *v);
+    if (record_)
+        record_->save(ctx_.userCode, *v);
+    else
+        codigo_ = savePurchase(ctx_.database(), ctx_.userCode, codigo_, *v);
     accept();
     return true;
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "purchasing/common/PurchasingContext.h"
+#include "purchasing/nfe/PurchaseRegister.h"
 
 #include <QDialog>
 #include <QVariantMap>
@@ -38,8 +39,9 @@ private:
 
     Context ctx_;
     std::optional<int> codigo_;
-    QVariantMap row_;      // as stored (columns the dialog does not show kept)
-    QVector<int> formas_;  // FPGCODIGO of each payment-form item
+    QVariantMap row_;                         // as stored (columns the dialog does not show kept)
+    std::unique_ptr<PurchaseRecord> record_;  // a stored purchase: written by the columns changed
+    QVector<int> formas_;                     // FPGCODIGO of each payment-form item
 };
 
 }  // namespace purchasing::nfe

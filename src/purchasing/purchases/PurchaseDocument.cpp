@@ -7,6 +7,7 @@
 
 #include "kit/db/Query.h"
 #include "kit/db/RowChanged.h"
+#include "kit/db/StoredVersion.h"
 #include "kit/db/Transaction.h"
 #include "kit/db/UpdateOne.h"
 #include "kit/text/Format.h"
@@ -162,7 +163,19 @@ void setApprovedOrder(Transaction& tr, const Context& ctx, int codigo, const Hea
 
 }  // namespace
 
-int savePurchase(kit::db::Database& db, const Context& ctx, const Header& h, bool asOrder)
+namespace {
+
+// The stored version of a document as an alteration writes it: its items
+// take new keys at every save (count and highest key), and the header's
+// columns the save writes (another seat's save or approval changes them).
+const QStringList kVersionParts{
+    QStringLiteral("select count(*), max(CODIGO) from ENTRADA1 where N_ENTRADA = :c"),
+    QStringLiteral("select COD_FOR, FORNECEDOR, DATA_ENTRADA, VALOR, VLR_FRETE, VLR_IMPOSTOS, VLR_OUTROS, "
+                   "TIPO_FRETE, PRAZO_PGTO, CONDI_PGTO from ENTRADA where CODIGO = :c")};
+
+}  // namespace
+
+int savePurchase(kit::db::Database& db, const Context& ctx, const Header& h, bool asOrder, QString* saved)
 {
     if (h.codFor <= 0 || h.fornecedor.trimmed().isEmpty())
         throw std::runtime_error(kInformeFornecedor.toStdString());
@@ -201,6 +214,16 @@ int savePurchase(kit::db::Database& db, const Context& ctx, const Header& h, boo
         codigo = *h.codigo;
         nEntrada = codigo;
         values.insert(QStringLiteral("c"), codigo);
+        // Held, then compared with the document as loaded: the items are
+        // written again from this seat's scratch, so another seat's save
+        // meanwhile (an item added, a quantity or the terms changed) would
+        // be undone unseen.
+        if (!h.version.isEmpty()) {
+            if (kit::db::execute(tr, QStringLiteral("update ENTRADA set CODIGO = CODIGO where CODIGO = :c"),
+                                 {{"c", codigo}}) == 0)
+                throw kit::db::RowChangedError(kDocumentoNaoExiste);
+            kit::db::refuseIfChangedSince(tr, h.version, kVersionParts, {{"c", codigo}});
+        }
         // Only a budget is altered: its items are written again from the
         // scratch, so an order another seat converted (and maybe received)
         // since it was loaded would lose what was received, and its items
@@ -240,6 +263,8 @@ int savePurchase(kit::db::Database& db, const Context& ctx, const Header& h, boo
     shell::appendAuditEntry(tr, {ctx.userCode, ctx.userName}, shell::audit::kOrdemDeCompra, action);
     if (isNew && asOrder)
         setApprovedOrder(tr, ctx, codigo, h);
+    if (saved)
+        *saved = kit::db::storedVersion(tr, kVersionParts, {{"c", codigo}});
     tr.commit();
     return codigo;
 }
@@ -352,6 +377,7 @@ Loaded loadPurchase(kit::db::Database& db, int user, int codigo)
                        "from ENTRADA1 where N_ENTRADA = :c order by CODIGO"),
         {{"u", user}, {"c", codigo}});
     l->itemTotal = scratchTotal(tr, user);
+    l->version = kit::db::storedVersion(tr, kVersionParts, {{"c", codigo}});
     tr.commit();
     return *l;
 }

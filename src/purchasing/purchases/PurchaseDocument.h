@@ -93,13 +93,17 @@ struct Header {
     QString tipoFrete;
     QString prazo;
     QString condicao;
+    QString version;  // alter: the stored document as loaded (Loaded::version)
 };
 
 // Saves the header, rewrites the items from the scratch and writes the audit
 // line, all in one transaction; `asOrder` (a new budget under CONTROLE 4,
 // answered Yes) approves and converts it in the same go. Returns CODIGO.
-// Throws std::runtime_error(kInformeFornecedor) without a supplier.
-int savePurchase(kit::db::Database& db, const Context& ctx, const Header& h, bool asOrder);
+// Throws std::runtime_error(kInformeFornecedor) without a supplier. An
+// alteration whose document another seat saved (or approved) since
+// `h.version` was kept is refused (RowChangedError, kRowChangedText) and
+// writes nothing; `saved` takes the version the save leaves stored.
+int savePurchase(kit::db::Database& db, const Context& ctx, const Header& h, bool asOrder, QString* saved = nullptr);
 
 void approve(kit::db::Database& db, const Context& ctx, int codigo, double frete, double impostos, double outros,
              const QString& tipoFrete);
@@ -126,6 +130,7 @@ struct Loaded {
     QString aprovador;
     DocState state = DocState::Other;
     kit::text::Money itemTotal;
+    QString version;  // what an alteration's save compares with what is stored
 };
 Loaded loadPurchase(kit::db::Database& db, int user, int codigo);
 std::optional<Loaded> readHeader(kit::db::Transaction& tr, int codigo);

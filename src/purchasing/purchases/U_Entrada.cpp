@@ -314,8 +314,10 @@ void TF_Entrada::BitBtn6Click()
     if (mode_.isEmpty() || !hold_.active())
         return;
     Header h;
-    if (!hold_.isAddition())
+    if (!hold_.isAddition()) {
         h.codigo = hold_.key().toInt();
+        h.version = version_;
+    }
     h.codFor = ui->Edit2->text().toInt();
     h.fornecedor = ui->Edit3->text();
     if (h.codFor <= 0 || h.fornecedor.trimmed().isEmpty()) {
@@ -338,8 +340,12 @@ void TF_Entrada::BitBtn6Click()
     const bool asOrder =
         mode_ == QLatin1String("1") && ctx_.controleOn(4) && kit::ui::prompts().confirm(kGravarComoPedido);
     int codigo = 0;
-    if (!kit::ui::writeOrTell([&] { codigo = savePurchase(ctx_.database(), ctx_, h, asOrder); }, kErroGravacao))
+    // Refused (another seat saved the document since its load): what was
+    // typed and the version kept stay; "Cancelar" reads it again.
+    QString saved;
+    if (!kit::ui::writeOrTell([&] { codigo = savePurchase(ctx_.database(), ctx_, h, asOrder, &saved); }, kErroGravacao))
         return;
+    version_ = saved;
     editControlsOff();
     ui->Bt_Alterar->setEnabled(false);
     ui->BitBtn4->setEnabled(true);
@@ -413,6 +419,7 @@ void TF_Entrada::load(int codigo)
         return;
     }
     document_ = codigo;
+    version_ = l.version;
     forgetNotes();
     ui->Edit1->setText(QString::number(codigo));
     ui->Edit2->setText(QString::number(l.codFor));

@@ -76,6 +76,7 @@ private:
     QString mode_;  // "" none, "1" new, "2" alter
     kit::text::Money total_;
     std::optional<int> document_;
+    QString version_;             // the document as loaded or last saved here, compared at an alteration's save
     std::optional<int> product_;  // the product picked for the item line
     bool occurrenceEditing_ = false;
     // A document typed ("&Incluir", "&Alterar"): the one altered, none for a
