@@ -20,6 +20,7 @@
 
 #include <QApplication>
 #include <QBrush>
+#include <QCheckBox>
 #include <QFont>
 #include <QKeyEvent>
 #include <QPalette>
@@ -350,6 +351,56 @@ TEST_F(OsEditorForm, TheClientMaterialsListedByRoom)
     consult(41);
     EXPECT_TRUE(form->ui->Memo4->toPlainText().isEmpty());
     EXPECT_FALSE(form->ui->Panel8->isVisibleTo(form.get()));
+}
+
+// "Imprimir na O.S. Esta Relação." prints the list the panel shows: a load
+// empties the list, and the tick goes with it, even where the next order has
+// materials of its own (not listed until asked for).
+TEST_F(OsEditorForm, TheRelationTickEndsWithTheListItPrints)
+{
+    insert("MAT_CLI", {{"CODIGO", 1}, {"PEDIDO", 1532}, {"AMBIENTE", "SALA"}, {"DESCRICAO", "GRANITO PRETO"}});
+    consult(40);
+    form->BitBtn27Click();
+    form->ui->CheckBox14->setChecked(true);
+    ASSERT_TRUE(form->printContext().CheckBox14);
+    consult(40);
+    EXPECT_TRUE(form->ui->Memo4->toPlainText().isEmpty());
+    EXPECT_FALSE(form->ui->CheckBox14->isChecked());
+    EXPECT_FALSE(form->printContext().CheckBox14);
+}
+
+// The print choices of the sheet itself reach the prints as ticked, and stay
+// ticked from one document to the next.
+TEST_F(OsEditorForm, ThePrintChoicesReachThePrintsAndStayAcrossDocuments)
+{
+    using Ctx = printing::serviceorders::ServiceOrderPrintContext;
+    struct Choice {
+        QCheckBox* box;
+        const char* caption;
+        bool Ctx::*read;
+    };
+    const Choice choices[] = {
+        {form->ui->CheckBox1, "Imprimir com foto", &Ctx::CheckBox1},
+        {form->ui->CheckBox2, "Imprimir a metragem em CM", &Ctx::CheckBox2},
+        {form->ui->CheckBox4, "Não Imprimir Texto de Conferência", &Ctx::CheckBox4},
+    };
+    consult(40);
+    for (const Choice& c : choices) {
+        SCOPED_TRACE(c.caption);
+        EXPECT_EQ(c.box->text(), QString::fromUtf8(c.caption));
+        EXPECT_TRUE(c.box->isVisibleTo(form.get()));
+        EXPECT_FALSE(form->printContext().*c.read);
+        c.box->setChecked(true);
+        EXPECT_TRUE(form->printContext().*c.read);
+    }
+    consult(41);
+    for (const Choice& c : choices) {
+        SCOPED_TRACE(c.caption);
+        EXPECT_TRUE(c.box->isChecked());
+        EXPECT_TRUE(form->printContext().*c.read);
+        c.box->setChecked(false);
+        EXPECT_FALSE(form->printContext().*c.read);
+    }
 }
 
 // "Gerar - P C P" and "Gerar Ordem de Instalação" read the scratch rows as
