@@ -789,6 +789,47 @@ TEST_F(OsEditorInclusion, ModelBIncluirStoresThePickersItem)
               1);
 }
 
+// "Mod. B" "Incluir" with a product picked, then "Mod. C" and "Desdobrar"
+// on a row: the split drops the item picked and not confirmed, "&Confirma"
+// stays off, and "Gravar" stores the row and its copy only, never the
+// picked product under the row's description.
+TEST_F(OsEditorInclusion, DesdobrarDropsAnItemPickedAndNotConfirmed)
+{
+    consult(40);
+    prompts->expectConfirm(QStringLiteral("Ordem de serviço AUTORIZADA, Deseja alterá-la assim mesmo?"), true);
+    form->BitBtn4Click();
+    form->ui->RadioButton1->setChecked(true);
+    ASSERT_TRUE(form->tMovitemp.locate(QStringLiteral("ITEM_IND"), 502));
+    form->DBGrid1CellClick();
+    {
+        testsupport::ScriptedModalsGuard forms;
+        forms->expect(QStringLiteral("TF_Pespro"), [](QDialog& d) {
+            sales::pickers::ItemLineFill f;
+            f.hasItem = true;
+            f.productCode = 30;
+            f.description = QStringLiteral("FURO");
+            f.unit = QStringLiteral("UN");
+            f.unitPrice = kit::text::Money(12);
+            f.groupCodeText = QStringLiteral("1");
+            sales::pickers::openerFor(QStringLiteral("3"))->fill(f);
+            d.accept();
+        });
+        form->cmdNovoClick();
+    }
+    ASSERT_EQ(form->ui->Edit3->text(), QStringLiteral("FURO"));
+    form->ui->RadioButton2->setChecked(true);
+    ASSERT_EQ(form->ui->cmdNovo->text(), QStringLiteral("Desdobrar"));
+    form->cmdNovoClick();
+    EXPECT_FALSE(form->ui->BitBtn13->isEnabled());
+    form->RealEdit1Exit();  // the quantity box left
+    EXPECT_FALSE(form->ui->BitBtn13->isEnabled());
+    form->ui->BitBtn13->click();
+    form->BitBtn2Click();
+    EXPECT_EQ(count("MOVENTREGA1", "where N_VENDAS = 40 and DESCRICAO = 'VALVULA' and COD_PRODUTO = '10'"), 2);
+    EXPECT_EQ(count("MOVENTREGA1", "where N_VENDAS = 40 and COD_PRODUTO in ('30', '9999930')"), 0);
+    EXPECT_EQ(count("MOVENTREGA1", "where N_VENDAS = 40"), 3);
+}
+
 }  // namespace
 
 namespace {
