@@ -49,6 +49,9 @@ TF_Usuario::TF_Usuario(QWidget* parent)
 
     kit::ui::onToggled(ui->CheckBox99, this, [this](bool on) { register_.boxes.setMaster(on); });
     kit::ui::onClicked(ui->BitBtn1, this, [this] { register_.boxes.clearAll(); });
+    // Enter from "MASTER" goes on to the rights, never onto the button that
+    // unticks them all.
+    kit::ui::keepOffEnterPath(ui->BitBtn1);
     kit::ui::onEvent(ui->DBEdit2, &QLineEdit::textEdited, this, [this](const QString& t) { register_.password = t; });
 
     const std::pair<QPushButton*, int> buttons[] = {

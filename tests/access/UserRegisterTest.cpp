@@ -294,6 +294,32 @@ TEST_F(UserForm, TheGridReloadsTheBoxesSoACancelledChangeIsNeverSaved)
     EXPECT_EQ(scalar(QStringLiteral("select LIBERA from USUARIOS where CODIGO = '00002'")).toString(), expected);
 }
 
+// A keyboard user types the name, the password and ticks "MASTER", Enter
+// after each: Enter goes on past "Desmarcar Todas as Opções", never landing
+// on it, so the master's rights stay ticked.
+TEST_F(UserForm, EnterPassesDesmarcarTodasAsOpcoesAndKeepsTheMastersRights)
+{
+    uitest::showActive(form.get());
+    form->ui->bt_inclui->click();
+    const auto enterOn = [&](QWidget* w) {
+        w->setFocus(Qt::OtherFocusReason);
+        uitest::pressEnter(w);
+        EXPECT_NE(form->focusWidget(), form->ui->BitBtn1) << "Enter from " << w->objectName().toStdString();
+    };
+    form->ui->DBEdit1->setText(QStringLiteral("CARLA"));
+    enterOn(form->ui->DBEdit1);
+    form->ui->DBEdit2->setText(QStringLiteral("ABC123"));
+    enterOn(form->ui->DBEdit2);
+    form->ui->CheckBox99->setChecked(true);
+    ASSERT_TRUE(form->positionBox(2)->isChecked());
+    enterOn(form->ui->CheckBox99);
+    QWidget* next = form->focusWidget();
+    ASSERT_NE(next, nullptr);
+    enterOn(next);
+    EXPECT_TRUE(form->ui->CheckBox99->isChecked());
+    EXPECT_TRUE(form->positionBox(2)->isChecked());
+}
+
 // Ticks given to a new user and cancelled never reach the user the list
 // stands on at the next "&Alterar"; "Não" to the cancel leaves the boxes live.
 TEST_F(UserForm, ACancelledEditLeavesNoTicksBehindAndNaoKeepsTheBoxesLive)

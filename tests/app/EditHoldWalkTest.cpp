@@ -19,6 +19,8 @@
 
 #include "kit/db/DataSet.h"
 #include "kit/db/DataSetModel.h"
+#include "kit/db/Query.h"
+#include "kit/db/Transaction.h"
 #include "kit/ui/Clicks.h"
 #include "kit/ui/DbGrid.h"
 #include "kit/ui/DbNavigator.h"
@@ -29,6 +31,7 @@
 #include "operations/serviceorders/U_Vendas_rm.h"
 #include "operations/serviceorders/romaneio/U_Vendas_and.h"
 #include "sales/modules/U_Vendas_mod.h"
+#include "sales/pickers/ItemLine.h"
 #include "support/ScriptedPromptsGuard.h"
 
 #include <gtest/gtest.h>
@@ -634,6 +637,73 @@ TEST_F(EditHoldWalkTest, EveryWindowWithAnEditKeepsTheRowItBeganOn)
     for (const char* w : {"TF_Usuario", "TF_Empresa", "TF_Remoto", "TF_Textoorc", "TF_Euro", "TF_Grupos", "TF_Produto",
                           "TF_Clientes", "TF_Funcionarios", "TF_Parametro", "frmConfig"})
         EXPECT_TRUE(edits.withEdit_.contains(QLatin1String(w))) << "no edit button found in " << w;
+}
+
+// An addition open with a product picked, then each other item button of
+// the service-order editors, then "&Confirma" and "Gravar": the rows read
+// back are the O.S.'s own (a row split or removed included) and the picked
+// product's (under the picker's description) alone, never the picked
+// product under another row's description.
+TEST_F(EditHoldWalkTest, AnOpenAdditionEndsBeforeAnotherItemButton)
+{
+    for (const char* sql : kTwoRows)
+        exec(QLatin1String(sql));
+    const QStringList others = {QStringLiteral("cmdNovo"), QStringLiteral("cmdExcluir"), QStringLiteral("BitBtn15")};
+    QStringList faults;
+    QSet<QString> met;
+    apptest::EveryWindow walk(db());
+    walk.visit(
+        [&](const QString& name, QDialog& dialog) {
+            auto& form = static_cast<operations::serviceorders::TF_Vendas_rm&>(dialog);
+            for (const QString& other : others) {
+                SayingYes yes;
+                PromptsInstalled installed(&yes);
+                form.loadDocument(60, false);
+                form.BitBtn4Click();  // "Alterar"
+                form.DBGrid1CellClick();
+                {
+                    testsupport::ScriptedModalsGuard picker;
+                    picker->expect(QStringLiteral("TF_Pespro"), [](QDialog& d) {
+                        sales::pickers::ItemLineFill f;
+                        f.hasItem = true;
+                        f.productCode = 102;
+                        f.description = QStringLiteral("MARMORE");
+                        f.unit = QStringLiteral("UN");
+                        sales::pickers::openerFor(QStringLiteral("3"))->fill(f);
+                        d.accept();
+                    });
+                    form.cmdIncluirClick();
+                }
+                // what the picker chose, as the boxes show it
+                auto* descricao = form.findChild<QLineEdit*>(QStringLiteral("Edit3"));
+                const QString picked = descricao ? descricao->text().trimmed() : QString();
+                auto* button = form.findChild<QAbstractButton*>(other);
+                if (!button || !button->isEnabled())
+                    continue;
+                met << name + u'.' + other;
+                button->click();
+                form.RealEdit1Exit();  // the quantity box left
+                if (auto* confirm = form.findChild<QAbstractButton*>(QStringLiteral("BitBtn13")); confirm)
+                    confirm->click();
+                form.BitBtn2Click();  // "Gravar"
+                kit::db::Transaction tr(db());
+                kit::db::Query q(tr,
+                                 QStringLiteral("select DESCRICAO, COD_PRODUTO from MOVENTREGA1 where N_VENDAS = 60"));
+                for (q.open(); !q.eof(); q.next()) {
+                    const QString d = q.field(0).asString().trimmed();
+                    const QString code = q.field(1).asString().trimmed();
+                    const bool own = (d == QLatin1String("BANCADA") && code == QLatin1String("101")) ||
+                                     (d == QLatin1String("SOLEIRA") && code == QLatin1String("102")) ||
+                                     (!picked.isEmpty() && d == picked);
+                    if (!own)
+                        faults << name + u'.' + other + QStringLiteral(": a row ") + d + u'/' + code;
+                }
+            }
+        },
+        {QStringLiteral("TF_Vendas_rm"), QStringLiteral("TF_Vendas_rmd")});
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+    // "Desdobrar" is left on during an addition in model D.A.
+    EXPECT_TRUE(met.contains(QStringLiteral("TF_Vendas_rmd.cmdNovo")));
 }
 
 // The table itself: each window once, in order, each with the shop's reason.

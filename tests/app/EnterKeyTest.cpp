@@ -2,6 +2,7 @@
 // (a search, a confirmation); it never closes the window, presses a button by
 // itself or asks anything.
 #include "EveryWindow.h"
+#include "kit/ui/EnterNavigation.h"
 #include "kit/ui/FirstFocus.h"
 #include "kit/ui/Keys.h"
 #include "kit/ui/Modal.h"
@@ -137,6 +138,8 @@ TEST_F(EveryWindowTest, EnterInABoxLeavesTheWindowOpenAndAsksNothing)
                 faults << pair + QStringLiteral(": Enter moved on where it should do nothing");
             else if (!job && !stays && box && stillIn(form, box))
                 faults << pair + QStringLiteral(": Enter left the focus in the box");
+            else if (kit::ui::isOffEnterPath(form.focusWidget()))
+                faults << pair + QStringLiteral(": Enter stopped on ") + form.focusWidget()->objectName();
             if (stays && box)
                 stillMet << name;
         }
@@ -211,6 +214,81 @@ TEST_F(EveryWindowTest, EnterFollowsTheWindowsPathAndOpensNothing)
     });
     EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
     for (const EnterPath& row : kEnterPaths)
+        EXPECT_TRUE(met.contains(QLatin1String(row.form))) << "not walked: " << row.form;
+}
+
+// Buttons that clear or throw away what was typed, and the box Enter leaves
+// for them while a row is typed ("begins" pressed first): Enter goes on past
+// them and never presses them.
+struct NeverOnEnter {
+    const char* form;
+    const char* begins;
+    const char* box;
+    const char* button;
+    const char* rule;
+};
+const NeverOnEnter kNeverOnEnter[] = {
+    {"TF_Usuario", "bt_inclui", "CheckBox99", "BitBtn1",
+     "Enter from \"MASTER\" goes on to the rights, past \"Desmarcar Todas as Opções\""},
+    {"TF_PlconD", "bt_inclui", "DBEdit2", "bt_cancela", "Enter from \"DESCRIÇÃO\" goes on, past \"Cancela\""},
+    {"TF_PlconDG", "bt_inclui", "DBEdit2", "bt_cancela", "Enter from \"DESCRIÇÃO\" goes on, past \"Cancela\""},
+    {"TF_PlconR", "bt_inclui", "DBEdit2", "bt_cancela", "Enter from \"DESCRIÇÃO\" goes on, past \"Cancela\""},
+};
+
+TEST_F(EveryWindowTest, EnterNeverLandsOnAButtonThatThrowsTheEntryAway)
+{
+    QStringList faults;
+    QSet<QString> met;
+    apptest::EveryWindow walk(db());
+    QStringList names;
+    for (const NeverOnEnter& row : kNeverOnEnter)
+        names << QLatin1String(row.form);
+    walk.visit(
+        [&](const QString& name, QDialog& form) {
+            QPointer<QDialog> alive(&form);
+            for (const NeverOnEnter& row : kNeverOnEnter) {
+                if (!alive || !form.isVisible() || name != QLatin1String(row.form))
+                    continue;
+                const QString at = name + u'.' + QLatin1String(row.box);
+                auto* begins = form.findChild<QAbstractButton*>(QLatin1String(row.begins));
+                auto* box = form.findChild<QWidget*>(QLatin1String(row.box));
+                auto* button = form.findChild<QAbstractButton*>(QLatin1String(row.button));
+                if (!begins || !box || !button) {
+                    faults << at + QStringLiteral(": no such box or button");
+                    continue;
+                }
+                met << name;
+                if (begins->isEnabled())
+                    begins->click();
+                walk.takeAsked();
+                if (!button->isEnabled() || !box->isEnabled()) {
+                    faults << at + QStringLiteral(": the row is not being typed");
+                    continue;
+                }
+                if (!kit::ui::isOffEnterPath(button))
+                    faults << at + QStringLiteral(": ") + button->objectName() +
+                                  QStringLiteral(" is not kept off Enter");
+                box->setFocus(Qt::OtherFocusReason);
+                uitest::pressEnter(box);
+                QWidget* next = form.focusWidget();
+                if (next == button)
+                    faults << at + QStringLiteral(": Enter landed on ") + button->objectName();
+                // a second Enter where the first one landed, unless that is a
+                // button of its own
+                if (next && next != box && !qobject_cast<QAbstractButton*>(next))
+                    uitest::pressEnter(next);
+                const QStringList asked = walk.takeAsked();
+                if (!alive || !form.isVisible())
+                    faults << at + QStringLiteral(": the window closed");
+                else if (!asked.isEmpty())
+                    faults << at + QStringLiteral(": ") + asked.join(QStringLiteral("; "));
+                else if (!button->isEnabled())
+                    faults << at + QStringLiteral(": the row typed was thrown away");
+            }
+        },
+        names);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+    for (const NeverOnEnter& row : kNeverOnEnter)
         EXPECT_TRUE(met.contains(QLatin1String(row.form))) << "not walked: " << row.form;
 }
 

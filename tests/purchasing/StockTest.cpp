@@ -324,11 +324,14 @@ TEST_F(StockTwoSeats, AutomaticAdjustmentReadsTheStockItWrites)
         QStringLiteral("insert into ENTRADA1 (CODIGO, N_ENTRADA, COD_PRO, QTDE, QTDE_ENTRADA, TIPO, ENTRADA, "
                        "DATA_ENTRADA) values (1, 1, 1, 10, 10, '2', 'OK', '2024-03-01')"));
     const purchasing::Context ctx = context();  // today 05/03/2024
+    const QDate tomorrow = ctx.today.addDays(1);
     testsupport::ScriptedPromptsGuard prompts;
     TF_Movestoque form(ctx);
     form.ui->MaskEdit1->setDate(QDate(2024, 3, 1));
     form.ui->MaskEdit2->setDate(ctx.today);
-    form.ui->MaskEdit3->setDate(ctx.today);
+    // The adjustment is dated after the card's period: the card it shows
+    // does not see it.
+    form.ui->MaskEdit3->setDate(tomorrow);
     form.ui->Edit4->setText(QStringLiteral("INVENTARIO"));
     form.ui->RadioButton1->setChecked(true);
     form.ui->RadioButton2->setChecked(true);
@@ -348,22 +351,26 @@ TEST_F(StockTwoSeats, AutomaticAdjustmentReadsTheStockItWrites)
     EXPECT_DOUBLE_EQ(saldo(1), 8);
     EXPECT_DOUBLE_EQ(scalar(QStringLiteral("select QTDE from MOVESTOQUE where QTDE is not null")).toDouble(), 0);
     EXPECT_DOUBLE_EQ(scalar(QStringLiteral("select QTDE_F from MOVESTOQUE where QTDE_F is not null")).toDouble(), 2);
-    const Card after = buildCard(db(), 7, 1, true, QDate(2024, 3, 1), ctx.today, DeliveredRule::DeliveredDeliveries);
+    const Card after = buildCard(db(), 7, 1, true, QDate(2024, 3, 1), tomorrow, DeliveredRule::DeliveredDeliveries);
     EXPECT_DOUBLE_EQ(after.end.available, 8);
     EXPECT_DOUBLE_EQ(after.end.physical, 8);
 
-    // The new balances typed are the stock the adjustment took; a "Confirma"
-    // now, over the card shown before the adjustment, moves nothing twice.
-    EXPECT_DOUBLE_EQ(form.ui->RealEdit2->value(), 8);
-    EXPECT_DOUBLE_EQ(form.ui->RealEdit4->value(), 8);
+    // The adjustment ends the card's right to correct, as "Confirma" does:
+    // no balance and no "Sim" is left, and a "Confirma" ticked again over the
+    // card shown asks for the card first, writing nothing twice.
+    for (kit::ui::RealEdit* e : {form.ui->RealEdit1, form.ui->RealEdit2, form.ui->RealEdit3, form.ui->RealEdit4})
+        EXPECT_DOUBLE_EQ(e->value(), 0) << e->objectName().toStdString();
+    EXPECT_FALSE(form.ui->RadioButton1->isChecked());
+    EXPECT_FALSE(form.ui->RadioButton2->isChecked());
     form.ui->RadioButton1->setChecked(true);
     form.ui->RadioButton2->setChecked(true);
-    prompts->expectConfirm(QStringLiteral("Confirma a Alteração?"), true);
-    prompts->expectInformation(purchasing::kErroGravacao + QLatin1Char('\n') + kCartaoMudou);
+    prompts->expectInformation(kExecuteOCartao);
     form.Button1Click();
     EXPECT_DOUBLE_EQ(saldo(1), 8);
-    const Card again = buildCard(db(), 7, 1, true, QDate(2024, 3, 1), ctx.today, DeliveredRule::DeliveredDeliveries);
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from MOVESTOQUE")).toInt(), 2);
+    const Card again = buildCard(db(), 7, 1, true, QDate(2024, 3, 1), tomorrow, DeliveredRule::DeliveredDeliveries);
     EXPECT_DOUBLE_EQ(again.end.physical, 8);
+    EXPECT_DOUBLE_EQ(again.end.available, 8);
 }
 
 // A card shown, then another seat sells or receives: its "Confirma" would

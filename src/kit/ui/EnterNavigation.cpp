@@ -17,11 +17,15 @@ namespace {
 
 const char* const kKeepEnter = "kit_keepEnter";
 const char* const kButtonEnter = "kit_focusedButtonEnter";
+const char* const kOffEnterPath = "kit_offEnterPath";
 
-// Enter on a focused push or tool button clicks it.
+// Enter on a focused push or tool button clicks it, unless the button
+// throws away what was typed.
 bool clickFocusedButton(QWidget* focus)
 {
     if (!qobject_cast<QPushButton*>(focus) && !qobject_cast<QToolButton*>(focus))
+        return false;
+    if (isOffEnterPath(focus))
         return false;
     static_cast<QAbstractButton*>(focus)->click();
     return true;
@@ -166,6 +170,17 @@ void prepareEnterKey(QDialog& form)
         form.setProperty(kButtonEnter, true);
         form.installEventFilter(new FocusedButtonEnter(&form));
     }
+}
+
+void keepOffEnterPath(QAbstractButton* b)
+{
+    b->setProperty(kOffEnterPath, true);
+    b->setFocusPolicy(Qt::NoFocus);
+}
+
+bool isOffEnterPath(const QWidget* w)
+{
+    return w && w->property(kOffEnterPath).toBool();
 }
 
 void keepEnterInWidget(QWidget* w)

@@ -10,6 +10,7 @@
 // expects), not left.
 #pragma once
 
+class QAbstractButton;
 class QDialog;
 class QKeyEvent;
 class QWidget;
@@ -39,6 +40,14 @@ void installArrowKeys(QWidget* form);
 // button still takes Enter, as the navigator clicks it. File dialogs are
 // left as Qt made them.
 void prepareEnterKey(QDialog& form);
+
+// A button that clears or throws away what was typed ("Desmarcar Todas as
+// Opções", a register's "Cancela"): Enter never lands on it nor presses it,
+// so a keyboard user moving on with Enter never loses his entry. Like the
+// speed buttons beside boxes it takes no focus from the keys; the mouse
+// presses it.
+void keepOffEnterPath(QAbstractButton* b);
+bool isOffEnterPath(const QWidget* w);
 
 // For a single edit whose Enter has a job of its own (a search box that runs
 // its search): Enter there is left to the edit and does not move the focus.

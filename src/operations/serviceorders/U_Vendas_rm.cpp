@@ -441,8 +441,10 @@ void TF_Vendas_rm::loadDocument(std::optional<int> codigo, bool deliveryList)
         figure->setMoney(kit::text::Money());
     Qy_Movdia.close();
     // The client's materials are the order's: the list of the one before is
-    // neither shown nor printed on this one.
+    // neither shown nor printed on this one, and the tick that prints it
+    // goes with it.
     ui->Memo4->clear();
+    ui->CheckBox14->setChecked(false);
     ui->Panel8->hide();
     // A search that chose nothing leaves the editor empty.
     holdGenerations(false);
@@ -925,6 +927,9 @@ printing::serviceorders::ServiceOrderPrintContext TF_Vendas_rm::printContext() c
     c.Edit10 = ui->Edit10->text();
     c.Memo2 = ui->Memo2->toPlainText();
     c.Memo4 = ui->Memo4->toPlainText();
+    c.CheckBox1 = ui->CheckBox1->isChecked();
+    c.CheckBox2 = ui->CheckBox2->isChecked();
+    c.CheckBox4 = ui->CheckBox4->isChecked();
     c.CheckBox5 = ui->CheckBox5->isChecked();
     c.CheckBox6 = ui->CheckBox6->isChecked();
     c.CheckBox9 = ui->CheckBox9->isChecked();

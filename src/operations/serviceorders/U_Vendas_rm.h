@@ -182,7 +182,7 @@ private:
     // keeps it; "Cancelar", a save or a load ends it.
     OsVersion loadedVersion_;
     QVariant productCode_;  // the product the picker chose
-    bool picked_ = false;   // the picker handed an item back
+    bool picked_ = false;   // the picker handed an item back, not yet confirmed or dropped
     // The O.S. altered, or the delivery or installation order prepared from
     // it: "Consultar", the model radios and "Atualizar" wait for its end.
     kit::ui::EditHold document_{this, model_.formName};

@@ -187,6 +187,7 @@ void TF_Vendas_rm::openItemBoxes()
 void TF_Vendas_rm::endItemEdit()
 {
     itemEdit_.end();
+    picked_ = false;
     state.ItemModo.clear();
     state.InclusaoModo.clear();
     state.CodItemNovo = 0;
@@ -314,7 +315,13 @@ void TF_Vendas_rm::cmdNovoClick()
         openPicker();
         return;
     }
-    // "Desdobrar": the row again as a second row of the same place.
+    // "Desdobrar": the row again as a second row of the same place. An item
+    // picked and not yet confirmed is dropped first, as an alteration is: the
+    // split row is never confirmed as the picked product.
+    if (picked_) {
+        endItemEdit();
+        productCode_ = QVariant();
+    }
     state.PrecoMLModo.clear();
     state.InclusaoModo.clear();
     if (tMovitemp.isEmpty())
@@ -364,11 +371,10 @@ void TF_Vendas_rm::cmdNovoClick()
     fillBoxesFromRow();
     // Of the item buttons a split leaves the new pair's "Alterar" and
     // "Excluir" (the grid's row handler set them); "Incluir" waits for the
-    // next row chosen in the grid.
-    if (model_.itemEditLocksButtons) {
-        ui->BitBtn13->setEnabled(false);
+    // next row chosen in the grid. "&Confirma" has nothing to confirm.
+    ui->BitBtn13->setEnabled(false);
+    if (model_.itemEditLocksButtons)
         ui->cmdIncluir->setEnabled(false);
-    }
 }
 
 void TF_Vendas_rm::cmdExcluirClick()

@@ -334,19 +334,16 @@ void TF_Movestoque::BitBtn5Click()
         ui->ProgressBar2->setMaximum(total);
         ui->ProgressBar2->setValue(r + 1);
         QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        if (!set.hasRow(r + 1)) {
+        if (!set.hasRow(r + 1))
             showCard(c, a.product, set.fieldAt(r, QStringLiteral("DESCRICAO")).asString(),
                      CardSpec{ctx_.user(), a.raw, from, to, rule});
-            // The new balances typed are the stored stock the adjustment took:
-            // a "Confirma" now keeps it, never setting it to a zero typed.
-            kit::db::Transaction tr(ctx_.database());
-            const double stored = kit::db::scalar(tr, QStringLiteral("select SALDO_M2 from PRODUTOS where CODIGO = :c"),
-                                                  {{"c", a.product}})
-                                      .toDouble();
-            ui->RealEdit2->setValue(stored);
-            ui->RealEdit4->setValue(stored);
-        }
     }
+    // The adjustment is made: as after "Confirma", the card shown gives no
+    // further correction (its balances are those before the adjustment) and
+    // each "Sim" is ticked anew, so nothing is written twice.
+    clearBalances();
+    kit::ui::clearChoice(*physicalSim_);
+    kit::ui::clearChoice(*availableSim_);
     products_->refresh(QStringLiteral("CODIGO"), products_->value(QStringLiteral("CODIGO")));
     kit::ui::prompts().information(QStringLiteral("Operação Concluida"));
 }

@@ -76,6 +76,10 @@ void RegisterForm::setupPattern(RegisterBoxes boxes, ToolBarButtons b)
     wire(buttons_.cancela, &RegisterForm::bt_cancelaClick);
     wire(buttons_.pesquisa, &RegisterForm::bt_pesquisaClick);
     wire(buttons_.sair, &RegisterForm::bt_sairClick);
+    // "Cancela" throws the row typed away: Enter from the last box goes on
+    // to "Grava", never onto it.
+    if (buttons_.cancela)
+        kit::ui::keepOffEnterPath(buttons_.cancela);
 
     if (boxes_.code)
         boxes_.code->setEnabled(false);

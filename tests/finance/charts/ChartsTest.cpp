@@ -12,6 +12,7 @@
 #include "kit/db/Transaction.h"
 #include "kit/report/PreviewDialog.h"
 #include "kit/ui/CommitOrTell.h"
+#include "kit/ui/Keys.h"
 
 #include "ui_U_PlconD.h"
 #include "ui_U_PlconDG.h"
@@ -293,6 +294,37 @@ TEST_F(ChartsTwoSeats, TwoSeatsAddingExpenseAccountsGetTwoCodes)
 // While an account or a group is typed, what re-lists or acts on the
 // chart's rows waits with the list: the choices, the search, the order, the
 // marks and groups panels.
+// Enter from the description of a new account goes on, never onto
+// "Cancela": a second Enter never throws the account typed away.
+TEST_F(ChartsTest, EnterFromTheDescriptionNeverLandsOnCancela)
+{
+    TF_PlconR r(nullptr, ctx);
+    TF_PlconD d(nullptr, ctx);
+    TF_PlconDG g(nullptr, ctx);
+    struct Case {
+        registers::RegisterForm* form;
+        QLineEdit* descricao;
+        QAbstractButton* cancela;
+    };
+    for (const Case& c : {Case{&r, r.ui->DBEdit2, r.ui->bt_cancela}, Case{&d, d.ui->DBEdit2, d.ui->bt_cancela},
+                          Case{&g, g.ui->DBEdit2, g.ui->bt_cancela}}) {
+        SCOPED_TRACE(c.form->objectName().toStdString());
+        uitest::showActive(c.form);
+        ASSERT_TRUE(c.form->bt_incluiClick());
+        c.descricao->setText(QStringLiteral("ALUGUEL"));
+        c.descricao->setFocus(Qt::OtherFocusReason);
+        uitest::pressEnter(c.descricao);
+        EXPECT_NE(c.form->focusWidget(), c.cancela);
+        if (QWidget* at = c.form->focusWidget(); at && at != c.cancela && !qobject_cast<QAbstractButton*>(at))
+            uitest::pressEnter(at);
+        EXPECT_EQ(c.descricao->text(), QStringLiteral("ALUGUEL"));
+        EXPECT_TRUE(c.cancela->isEnabled());
+        prompts->expectConfirm("Cancelar a edição?", true);
+        ASSERT_TRUE(c.form->bt_cancelaClick());
+        c.form->hide();
+    }
+}
+
 TEST_F(ChartsTest, WhileAnAccountOrGroupIsTypedTheSearchesAndPanelsWait)
 {
     expense(1, "5010", "AGUA");

@@ -117,6 +117,29 @@ TEST_F(SchedulingTest, ConfirmSchedulesWithItsHistoryAndThePrintListsScheduledIt
     EXPECT_FALSE(doc.pages[0].itemsNamed("QRRichText1").isEmpty());
 }
 
+// The installation order carries the job site's own postcode, the client's
+// only where the order has none.
+TEST_F(SchedulingTest, TheInstallationOrderPrintsTheJobSitesPostcode)
+{
+    exec("update MOVIMENTO1 set OC = 'X' where I_VENDAS = 1");
+    const std::pair<QVariant, const char*> cases[] = {
+        {QStringLiteral("13100-000"), "CEP: 13100-000"},
+        {QString(), "CEP: 13560-000"},
+        {QVariant(), "CEP: 13560-000"},
+    };
+    for (const auto& [orderCep, printed] : cases) {
+        SCOPED_TRACE(printed);
+        exec("update MOVIMENTO set CEP = :c where CODIGO = 700", {{"c", orderCep}});
+        kit::db::Transaction tr(db());
+        const Document doc = TF_Impordcol(readInstallationOrder(tr, 700)).generate();
+        QStringList postcodes;
+        for (const QString& t : doc.allTexts())
+            if (t.startsWith(QStringLiteral("CEP: ")))
+                postcodes << t;
+        EXPECT_EQ(postcodes, QStringList{QString::fromLatin1(printed)});
+    }
+}
+
 // A number that brings nothing to schedule leaves nothing of the order
 // before on show: neither its client's name nor its buttons.
 TEST_F(SchedulingTest, ANumberFindingNothingClearsTheOrderBefore)

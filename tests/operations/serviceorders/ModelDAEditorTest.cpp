@@ -155,6 +155,43 @@ TEST_F(ModelDAEditor, IncluirHoldsTheGridAndKeepsTheItemButtons)
     EXPECT_EQ(state(), before);
 }
 
+// "Incluir" leaves "Desdobrar" on in model D.A.: a split with a product
+// picked and not confirmed drops the pick, "&Confirma" stays off, and
+// "&Gravar" stores the row and its copy only.
+TEST_F(ModelDAEditor, DesdobrarDuringAnAdditionDropsThePick)
+{
+    const ostest::PickerStandIn picker(QStringLiteral("TF_Pespro"));
+    insert("PRODUTOS", {{"CODIGO", 30}, {"LINHA", "3"}, {"DESCRICAO", "FURO"}});
+    storeItem(511, 41, "1", 2, {{"DESCRICAO", "SOLEIRA"}, {"COD_PRODUTO", "12"}});
+    TF_Vendas_rmd form(nullptr, ctx);
+    form.show();
+    consult(form, 41, QStringLiteral("TF_Consped_rmd"));
+    ASSERT_TRUE(form.loaded());
+    form.BitBtn4Click();
+    form.DBGrid1CellClick();
+    {
+        testsupport::ScriptedModalsGuard forms;
+        forms->expect(QStringLiteral("TF_Pespro"), [](QDialog& d) {
+            sales::pickers::ItemLineFill f;
+            f.hasItem = true;
+            f.productCode = 30;
+            f.description = QStringLiteral("FURO");
+            f.unit = QStringLiteral("UN");
+            sales::pickers::openerFor(QStringLiteral("3"))->fill(f);
+            d.accept();
+        });
+        form.cmdIncluirClick();
+    }
+    ASSERT_TRUE(form.ui->cmdNovo->isEnabled());
+    form.cmdNovoClick();
+    EXPECT_FALSE(form.ui->BitBtn13->isEnabled());
+    form.RealEdit1Exit();
+    form.ui->BitBtn13->click();
+    form.BitBtn2Click();
+    EXPECT_EQ(count("MOVENTREGA1", "where N_VENDAS = 41 and DESCRICAO = 'SOLEIRA' and COD_PRODUTO = '12'"), 2);
+    EXPECT_EQ(count("MOVENTREGA1", "where N_VENDAS = 41"), 2);
+}
+
 // Item "Alterar" on one row, then a click on another: the boxes show the
 // row clicked, and "&Confirma" rewrites that row with what they show; the
 // first row keeps its own values. "Incluir" meanwhile drops the alteration

@@ -20,6 +20,7 @@
 
 #include <QApplication>
 #include <QBrush>
+#include <QCheckBox>
 #include <QFont>
 #include <QKeyEvent>
 #include <QPalette>
@@ -350,6 +351,56 @@ TEST_F(OsEditorForm, TheClientMaterialsListedByRoom)
     consult(41);
     EXPECT_TRUE(form->ui->Memo4->toPlainText().isEmpty());
     EXPECT_FALSE(form->ui->Panel8->isVisibleTo(form.get()));
+}
+
+// "Imprimir na O.S. Esta Relação." prints the list the panel shows: a load
+// empties the list, and the tick goes with it, even where the next order has
+// materials of its own (not listed until asked for).
+TEST_F(OsEditorForm, TheRelationTickEndsWithTheListItPrints)
+{
+    insert("MAT_CLI", {{"CODIGO", 1}, {"PEDIDO", 1532}, {"AMBIENTE", "SALA"}, {"DESCRICAO", "GRANITO PRETO"}});
+    consult(40);
+    form->BitBtn27Click();
+    form->ui->CheckBox14->setChecked(true);
+    ASSERT_TRUE(form->printContext().CheckBox14);
+    consult(40);
+    EXPECT_TRUE(form->ui->Memo4->toPlainText().isEmpty());
+    EXPECT_FALSE(form->ui->CheckBox14->isChecked());
+    EXPECT_FALSE(form->printContext().CheckBox14);
+}
+
+// The print choices of the sheet itself reach the prints as ticked, and stay
+// ticked from one document to the next.
+TEST_F(OsEditorForm, ThePrintChoicesReachThePrintsAndStayAcrossDocuments)
+{
+    using Ctx = printing::serviceorders::ServiceOrderPrintContext;
+    struct Choice {
+        QCheckBox* box;
+        const char* caption;
+        bool Ctx::*read;
+    };
+    const Choice choices[] = {
+        {form->ui->CheckBox1, "Imprimir com foto", &Ctx::CheckBox1},
+        {form->ui->CheckBox2, "Imprimir a metragem em CM", &Ctx::CheckBox2},
+        {form->ui->CheckBox4, "Não Imprimir Texto de Conferência", &Ctx::CheckBox4},
+    };
+    consult(40);
+    for (const Choice& c : choices) {
+        SCOPED_TRACE(c.caption);
+        EXPECT_EQ(c.box->text(), QString::fromUtf8(c.caption));
+        EXPECT_TRUE(c.box->isVisibleTo(form.get()));
+        EXPECT_FALSE(form->printContext().*c.read);
+        c.box->setChecked(true);
+        EXPECT_TRUE(form->printContext().*c.read);
+    }
+    consult(41);
+    for (const Choice& c : choices) {
+        SCOPED_TRACE(c.caption);
+        EXPECT_TRUE(c.box->isChecked());
+        EXPECT_TRUE(form->printContext().*c.read);
+        c.box->setChecked(false);
+        EXPECT_FALSE(form->printContext().*c.read);
+    }
 }
 
 // "Gerar - P C P" and "Gerar Ordem de Instalação" read the scratch rows as
@@ -736,6 +787,47 @@ TEST_F(OsEditorInclusion, ModelBIncluirStoresThePickersItem)
                     "where N_VENDAS = 40 and COD_PRODUTO = '30' and DESCRICAO = 'FURO' and AMBIENTE = 'COZINHA' "
                     "and QTDE = 2 and TOTAL_VISTA = 24"),
               1);
+}
+
+// "Mod. B" "Incluir" with a product picked, then "Mod. C" and "Desdobrar"
+// on a row: the split drops the item picked and not confirmed, "&Confirma"
+// stays off, and "Gravar" stores the row and its copy only, never the
+// picked product under the row's description.
+TEST_F(OsEditorInclusion, DesdobrarDropsAnItemPickedAndNotConfirmed)
+{
+    consult(40);
+    prompts->expectConfirm(QStringLiteral("Ordem de serviço AUTORIZADA, Deseja alterá-la assim mesmo?"), true);
+    form->BitBtn4Click();
+    form->ui->RadioButton1->setChecked(true);
+    ASSERT_TRUE(form->tMovitemp.locate(QStringLiteral("ITEM_IND"), 502));
+    form->DBGrid1CellClick();
+    {
+        testsupport::ScriptedModalsGuard forms;
+        forms->expect(QStringLiteral("TF_Pespro"), [](QDialog& d) {
+            sales::pickers::ItemLineFill f;
+            f.hasItem = true;
+            f.productCode = 30;
+            f.description = QStringLiteral("FURO");
+            f.unit = QStringLiteral("UN");
+            f.unitPrice = kit::text::Money(12);
+            f.groupCodeText = QStringLiteral("1");
+            sales::pickers::openerFor(QStringLiteral("3"))->fill(f);
+            d.accept();
+        });
+        form->cmdNovoClick();
+    }
+    ASSERT_EQ(form->ui->Edit3->text(), QStringLiteral("FURO"));
+    form->ui->RadioButton2->setChecked(true);
+    ASSERT_EQ(form->ui->cmdNovo->text(), QStringLiteral("Desdobrar"));
+    form->cmdNovoClick();
+    EXPECT_FALSE(form->ui->BitBtn13->isEnabled());
+    form->RealEdit1Exit();  // the quantity box left
+    EXPECT_FALSE(form->ui->BitBtn13->isEnabled());
+    form->ui->BitBtn13->click();
+    form->BitBtn2Click();
+    EXPECT_EQ(count("MOVENTREGA1", "where N_VENDAS = 40 and DESCRICAO = 'VALVULA' and COD_PRODUTO = '10'"), 2);
+    EXPECT_EQ(count("MOVENTREGA1", "where N_VENDAS = 40 and COD_PRODUTO in ('30', '9999930')"), 0);
+    EXPECT_EQ(count("MOVENTREGA1", "where N_VENDAS = 40"), 3);
 }
 
 }  // namespace

@@ -108,6 +108,39 @@ TEST_F(ServiceOrderLayoutsTest, ValuesStayOffWithoutTheirBoxes)
     EXPECT_EQ(soTexts(doc, "mmTexto"), QStringList{"Entrega combinada com o cliente."});
 }
 
+// The sheet's own print choices on model 2: sizes in centimetres, the
+// conference sentences left out, the picture column.
+TEST_F(ServiceOrderLayoutsTest, ModelTwoFollowsTheSheetsPrintChoices)
+{
+    kitchen();
+    ctx.TIPO = QStringLiteral("2");
+    Document doc = print<TF_Impedido_bs2>();
+    EXPECT_EQ(soTexts(doc, "hdComp"), QStringList{"Comp.(M2)"});
+    EXPECT_EQ(soTexts(doc, "lbLarg"), (QStringList{"1,000", "0,600"}));
+    EXPECT_TRUE(doc.allTexts().join(u'\n').contains("Sr. Cliente: Favor conferir"));
+
+    ctx.CheckBox2 = true;
+    doc = print<TF_Impedido_bs2>();
+    EXPECT_EQ(soTexts(doc, "hdComp"), QStringList{"Comp.(CM)"});
+    EXPECT_EQ(soTexts(doc, "hdLarg"), QStringList{"Larg.(CM)"});
+    EXPECT_EQ(soTexts(doc, "lbComp"), (QStringList{"100,0", "100,0"}));
+    EXPECT_EQ(soTexts(doc, "lbLarg"), (QStringList{"100,0", "60,0"}));
+
+    ctx.CheckBox4 = true;
+    doc = print<TF_Impedido_bs2>();
+    const QString all = doc.allTexts().join(u'\n');
+    for (const char* sentence :
+         {"Sr. Cliente: Favor conferir", "Obs.: Os granitos / Ruderors", "Recebemos os materiais acima descritos"})
+        EXPECT_FALSE(all.contains(QString::fromUtf8(sentence))) << sentence;
+
+    // The O.S. shows its "Modelo:" column only with "Imprimir com foto".
+    ctx.TIPO = QStringLiteral("1");
+    setSwitch("CONTROLE", 6, u'V');
+    EXPECT_TRUE(soTexts(print<TF_impedido_bs1>(), "hdModelo").isEmpty());
+    ctx.CheckBox1 = true;
+    EXPECT_EQ(soTexts(print<TF_impedido_bs1>(), "hdModelo"), QStringList{"Modelo:"});
+}
+
 TEST_F(ServiceOrderLayoutsTest, ReleasedItemsOnlyWhenTheSwitchAsks)
 {
     kitchen();

@@ -1,5 +1,6 @@
 #include "operations/installation/scheduling/U_Impordcol.h"
 
+#include "operations/common/JobSite.h"
 #include "operations/common/PrintedDescription.h"
 
 #include "kit/report/Units.h"
@@ -50,7 +51,7 @@ TF_Impordcol::TF_Impordcol(InstallationOrderData data) : data_(std::move(data)),
         {0, 13, QStringLiteral("Bairro...............: ") + o("BAIRRO")},
         {95, 13, QStringLiteral("Cidade: ") + o("CIDADE")},
         {160, 13, QStringLiteral("UF: ") + o("UF")},
-        {0, 19, QStringLiteral("CEP: ") + c("CLI_CEP")},
+        {0, 19, QStringLiteral("CEP: ") + operations::jobSitePostcode(data_.order, data_.client)},
         {0, 25, QStringLiteral("Telefone............: ") + c("CLI_TELEFONE")},
         {80, 25, QStringLiteral("Celular: ") + c("CLI_CELULAR")},
         {140, 25, QStringLiteral("Fax: ") + c("CLI_FAX")},

@@ -1,5 +1,6 @@
 #include "operations/production/initial/U_Improd.h"
 
+#include "operations/common/JobSite.h"
 #include "operations/common/PrintedDescription.h"
 #include "operations/production/initial/DeliveryOrders.h"
 
@@ -92,7 +93,7 @@ TF_Improd::TF_Improd(ProductionOrderPrint data) : d_(std::move(data)), rows_(d_.
         {0, 62, QStringLiteral("Bairro...............: ") + o("BAIRRO")},
         {95, 62, QStringLiteral("Cidade: ") + o("CIDADE")},
         {160, 62, QStringLiteral("UF: ") + o("UF")},
-        {0, 68, QStringLiteral("CEP: ") + c("CLI_CEP")},
+        {0, 68, QStringLiteral("CEP: ") + operations::jobSitePostcode(d_.order, d_.client)},
         {0, 75,
          QStringLiteral("CORTE:      DT. INICIO____/____/______ HR. INICIO____:____      DT. "
                         "FINAL____/____/______ HR. FINAL____:____")},
@@ -182,7 +183,7 @@ TF_Impentr::TF_Impentr(DeliveryOrderPrint data) : d_(std::move(data)), rows_(d_.
         {{0, 13}, QStringLiteral("Bairro...............: ") + o("BAIRRO")},
         {{95, 13}, QStringLiteral("Cidade: ") + o("CIDADE")},
         {{160, 13}, QStringLiteral("UF: ") + o("UF")},
-        {{0, 19}, QStringLiteral("CEP: ") + c("CLI_CEP")},
+        {{0, 19}, QStringLiteral("CEP: ") + operations::jobSitePostcode(d_.order, d_.client)},
         {{0, 25}, QStringLiteral("Telefone............: ") + c("CLI_TELEFONE")},
         {{80, 25}, QStringLiteral("Celular: ") + c("CLI_CELULAR")},
         {{140, 25}, QStringLiteral("Fax: ") + c("CLI_FAX")},

@@ -895,6 +895,48 @@ TEST_F(InitialDeliveryTest, ProductionAndDeliveryPrints)
     EXPECT_NE(doc.pages[0].findText("Relação de Serviços a Entregar"), nullptr);
 }
 
+// The sheets the installers take carry the job site's own postcode under
+// its address, the client's only where the order has none; the client's
+// block of the production order keeps the client's.
+TEST_F(InitialDeliveryTest, TheJobSitePrintsItsOwnPostcode)
+{
+    insert(QStringLiteral("CLIENTES"), {{QStringLiteral("CLI_NUMERO"), 12},
+                                        {QStringLiteral("CLI_NOME"), QStringLiteral("JOSE DA SILVA")},
+                                        {QStringLiteral("CLI_TIPO"), 1},
+                                        {QStringLiteral("CLI_DATA_CADASTRO"), QDate(2020, 1, 1)},
+                                        {QStringLiteral("CLI_CPF"), QStringLiteral("1")},
+                                        {QStringLiteral("CLI_CEP"), QStringLiteral("13560-000")}});
+    exec("update MOVIMENTO set CODCLI = '12' where CODIGO = 1532");
+    const int code = sentToDelivery(2, 1.5, 0.6);
+    exec("update MOVIPRO set CODCLI = '12' where CODIGO = :c", {{"c", code}});
+    confirmDelivery(db(), productionItem(code), DeliveryUnit::Pieces, 2);
+    const int delivery = generateDeliveryOrder(db(), code, QDate(2024, 4, 2)).codigo;
+    const auto postcodes = [](const Document& doc) {
+        QStringList out;
+        for (const QString& t : doc.allTexts())
+            if (t.startsWith(QStringLiteral("CEP: ")))
+                out << t;
+        return out;
+    };
+    struct Case {
+        QVariant orderCep;
+        QStringList production;  // the client's block, then the job site's
+        QStringList delivery;
+    };
+    const Case cases[] = {
+        {QStringLiteral("13100-000"), {"CEP: 13560-000", "CEP: 13100-000"}, {"CEP: 13100-000"}},
+        {QStringLiteral("  "), {"CEP: 13560-000", "CEP: 13560-000"}, {"CEP: 13560-000"}},
+        {QVariant(), {"CEP: 13560-000", "CEP: 13560-000"}, {"CEP: 13560-000"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.orderCep.toString().toStdString());
+        exec("update MOVIMENTO set CEP = :c where CODIGO = 1532", {{"c", c.orderCep}});
+        kit::db::Transaction tr(db());
+        EXPECT_EQ(postcodes(TF_Improd(readProductionOrderPrint(tr, code, "MARIA")).generate()), c.production);
+        EXPECT_EQ(postcodes(TF_Impentr(readDeliveryOrderPrint(tr, code, delivery)).generate()), c.delivery);
+    }
+}
+
 TEST_F(InitialDeliveryTest, ALongNoteStopsAtTheMargin)
 {
     const int code = sentToDelivery(2, 1.5, 0.6);
