@@ -481,6 +481,24 @@ TEST_F(StockTwoSeats, TheAdjustmentTellsAHeldProductAndGoesOn)
 
 // "Ajuste do Estoque Disponível" (master users only) leaves the card on the
 // last listed product's opening line, its balances in the shown fields.
+// The period's lines take every sale of the product whatever the item's
+// kind, each by its area when it has one and by its pieces otherwise: a
+// raw material sold by pieces shows on its card.
+TEST_F(StockTest, TheCardsPeriodLinesTakeASaleByPiecesOfARawMaterial)
+{
+    sold(5, 103, "2", 1, "2", 3, 0, QDate(2024, 3, 4));  // entered by pieces
+    sold(6, 104, "2", 1, "1", 2, 0, QDate(2024, 3, 5));  // raw material with no area
+    const Card card =
+        buildCard(db(), 7, 1, true, QDate(2024, 3, 1), QDate(2024, 3, 31), DeliveredRule::DeliveredDeliveries);
+    QMap<QString, double> sales;
+    for (const CardLine& l : card.lines)
+        if (l.cv1 == u"4")
+            sales[l.pv] = l.venda;
+    EXPECT_DOUBLE_EQ(sales.value(QStringLiteral("100")), 4.75);  // by area
+    EXPECT_DOUBLE_EQ(sales.value(QStringLiteral("103")), 3);
+    EXPECT_DOUBLE_EQ(sales.value(QStringLiteral("104")), 2);
+}
+
 TEST_F(StockTest, TheCardsRecomputeEndsOnTheLastProductsOpeningLine)
 {
     product(2, "2", "CUBA INOX", 10, "1", 0);  // listed before GRANITO PRETO

@@ -53,9 +53,17 @@ bool formTakesCheques(kit::db::Transaction& tr, const QString& descri)
 int generateOrderCheques(kit::db::Transaction& tr, const OrderFacts& o, const ChequeTyped& t, const QDate& today)
 {
     bool ok = false;
-    qlonglong number = t.firstNumber.trimmed().toLongLong(&ok);
+    const QString typed = t.firstNumber.trimmed();
+    qlonglong number = typed.toLongLong(&ok);
     if (!ok)
         throw ledger::Refused(kNumeroInvalido);
+    // The first cheque keeps the number as typed ("000123"), the next ones
+    // follow it at the same width ("000124"), so a search by the printed
+    // number finds each of them.
+    const qlonglong first = number;
+    const auto documento = [&] {
+        return number == first ? typed : QString::number(number).rightJustified(int(typed.size()), QLatin1Char('0'));
+    };
 
     kit::db::Query insert(
         tr, QStringLiteral("insert into CHEQUES (CODIGO, CLIENTE, BANCO, N_BANCO, AGENCIA, CONTA, EMITENTE, "
@@ -69,7 +77,7 @@ int generateOrderCheques(kit::db::Transaction& tr, const OrderFacts& o, const Ch
             .bind(QStringLiteral("ag"), t.agencia.left(5))
             .bind(QStringLiteral("conta"), t.conta.left(10))
             .bind(QStringLiteral("emit"), t.emitente.left(40))
-            .bind(QStringLiteral("doc"), QString::number(number).left(10))
+            .bind(QStringLiteral("doc"), documento().left(10))
             .bind(QStringLiteral("data"), o.date)
             .bind(QStringLiteral("dtven"), due)
             .bind(QStringLiteral("valor"), value)

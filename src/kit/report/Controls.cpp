@@ -139,7 +139,7 @@ void TextControl::fitInRoom(Canvas& canvas, double widest, double left, double r
     box_.setHeight(lines_.size() * lineHeight_);
     if (w > room + grace && !whole) {
         if (goesOn()) {
-            goOn(from, to);
+            goOn(canvas, from, to, pixels, smallest);
             return;
         }
         box_.setLeft(from);
@@ -158,14 +158,40 @@ void TextControl::fitInRoom(Canvas& canvas, double widest, double left, double r
 
 // A text that does not fit its line even in its smallest face, where its
 // band lets it: the lines it breaks into at its line's width (from `from` to
-// `to`, as its alignment reaches), one under the other in its own face. The
-// band plan moves down what stands under it.
-void TextControl::goOn(double from, double to)
+// `to`, as its alignment reaches), one under the other. It breaks at spaces,
+// in its own face or, when one of its words is wider than the line there, in
+// the largest face down to its smallest where every word fits ("BOLETO
+// BANCARIO" is two lines, never "BANCARI" and "O"); only a word wider than
+// the line even then is broken. The band plan moves down what stands under it.
+void TextControl::goOn(Canvas& canvas, double from, double to, double pixels, double smallest)
 {
-    lines_ = cachedWidths_->wrapped(lines_.join(QLatin1Char('\n')), to - from);
-    fitted_.reset();
-    lineHeight_ = cachedLineHeight_;
-    box_ = QRectF(from, rect.top(), to - from, lines_.size() * lineHeight_);
+    const double width = to - from;
+    const QString text = lines_.join(QLatin1Char('\n'));
+    QStringList words;
+    for (const QString& line : text.split(QLatin1Char('\n')))
+        words += line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const auto widestWord = [&](const QFont& f) {
+        double w = 0;
+        for (const QString& word : std::as_const(words))
+            w = std::max(w, canvas.metrics().width(f, word));
+        return w;
+    };
+    QFont f = font;
+    for (double px = pixels - 1; widestWord(f) > width && px >= smallest; --px)
+        f.setPointSizeF(px * 72.0 / kPixelsPerInch);
+    if (widestWord(f) > width)
+        f = font;  // no face holds the word: the own face, the word broken
+    if (f == font) {
+        lines_ = cachedWidths_->wrapped(text, width);
+        fitted_.reset();
+        lineHeight_ = cachedLineHeight_;
+    } else {
+        lines_ = canvas.metrics().widths(f).wrapped(text, width);
+        fitted_ = f;
+        const QFontMetricsF& small = canvas.metrics().of(f);
+        lineHeight_ = small.ascent() + small.descent();
+    }
+    box_ = QRectF(from, rect.top(), width, lines_.size() * lineHeight_);
     clip_ = false;
     wentOn_ = true;
 }

@@ -138,7 +138,7 @@ private:
         bool goesOn;
     };
     void fitInRoom(Canvas& canvas, double widest, double left, double right, bool whole);
-    void goOn(double from, double to);
+    void goOn(Canvas& canvas, double from, double to, double pixels, double smallest);
     std::optional<Room> room_;
     QStringList lines_;
     QRectF box_;

@@ -280,15 +280,18 @@ private:
 
 // Consecutive items of one document summed into one line (date and name of
 // its last item).
-void documentLines(Transaction& tr, const QString& sql, const QVariantMap& params, bool rawMaterial, bool sale,
-                   bool dateFromData, int order, ClientNames& clients, QVector<Movement>& out)
+void documentLines(Transaction& tr, const QString& sql, const QVariantMap& params, bool sale, bool dateFromData,
+                   int order, ClientNames& clients, QVector<Movement>& out)
 {
     Query q(tr, sql);
     q.bindAll(params);
     QString current;
     for (q.open(); !q.eof(); q.next()) {
         const QString doc = q.field("N_VENDAS").asString();
-        const double qty = rawMaterial ? q.field("QTDE_M2").asDouble() : q.field("QTDE").asDouble();
+        // Any kind of item: its area when it has one, else its pieces (a raw
+        // material sold by pieces still leaves the stock).
+        const double m2 = q.field("QTDE_M2").asDouble();
+        const double qty = m2 > 0 ? m2 : q.field("QTDE").asDouble();
         if (out.isEmpty() || doc != current || out.last().order != order) {
             Movement m;
             m.order = order;
@@ -362,18 +365,18 @@ Card buildCard(kit::db::Transaction& tr, int user, int product, bool rawMaterial
         }
     }
     ClientNames clients(tr);
-    const QString kind = rawMaterial ? QStringLiteral("1") : QStringLiteral("2");
-    const QVariantMap items{{"d1", from}, {"d2", to.addDays(1)}, {"p", QString::number(product)}, {"k", kind}};
+    // The period's lines carry no kind condition (the opening sums do).
+    const QVariantMap items{{"d1", from}, {"d2", to.addDays(1)}, {"p", QString::number(product)}};
     const DeliveredRows d = deliveredRows(rule);
     documentLines(tr,
                   QStringLiteral("select * from MOVENTREGA1 where ") + d.dateColumn + QStringLiteral(" >= :d1 and ") +
                       d.dateColumn + QStringLiteral(" < :d2 and COD_PRODUTO = :p and TIPO = '") + d.tipo +
-                      QStringLiteral("' and TIPO_ITEM = :k order by N_VENDAS"),
-                  items, rawMaterial, false, rule == DeliveredRule::CompletedServiceOrders, 2, clients, moves);
+                      QStringLiteral("' order by N_VENDAS"),
+                  items, false, rule == DeliveredRule::CompletedServiceOrders, 2, clients, moves);
     documentLines(tr,
                   QStringLiteral("select * from MOVIMENTO1 where DATA >= :d1 and DATA < :d2 and COD_PRODUTO = :p and "
-                                 "TIPO = '2' and TIPO_ITEM = :k order by N_VENDAS"),
-                  items, rawMaterial, true, true, 3, clients, moves);
+                                 "TIPO = '2' order by N_VENDAS"),
+                  items, true, true, 3, clients, moves);
     // By date, lines without a date first; within a date in the order read.
     std::stable_sort(moves.begin(), moves.end(), [](const Movement& a, const Movement& b) {
         if (a.line.data != b.line.data)

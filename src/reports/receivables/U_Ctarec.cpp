@@ -283,62 +283,83 @@ void TF_Ctarec::cmdImprimirClick()
         return;
     ui->BitBtn1->setEnabled(false);
     ui->cmdImprimir->setEnabled(false);
-    // the buttons come back however the print ends
+    // The buttons come back however the print ends; the rest of the closing
+    // steps (the payment-form tick and its list) only after something was
+    // printed: with nothing to print the choices stay as they were.
     struct ButtonsBack {
         TF_Ctarec* f;
-        ~ButtonsBack() { f->closingSteps(); }
+        bool printed = true;
+        ~ButtonsBack()
+        {
+            if (printed)
+                f->closingSteps();
+            else
+                f->buttonsBack();
+        }
     } back{this};
-    print(options());
+    back.printed = print(options());
 }
 
-void TF_Ctarec::print(const ReceivablesOptions& o)
+bool TF_Ctarec::print(const ReceivablesOptions& o)
 {
     ui->Gauge17->setValue(0);
     if (o.perSeller || o.perClientTotals) {
         if (o.perSeller) {
             std::optional<ReceivablesPrintData> seller;
             if (!kit::ui::writeOrTell([&] { seller = runSellerReport(db_, o, ctx_.user); }, kErroGravacaoLinhas))
-                return;
+                return true;
             if (!seller) {
                 kit::ui::prompts().information(kSemDados);
-                return;
+                return false;
             }
-            TF_Ctarec1 layout(o, *seller, {}, false);
+            TF_Ctarec1 layout(o, *seller, obraLine(o), false);
             kit::report::preview(layout, this);
         }
         if (o.perClientTotals) {
             QVector<QVariantMap> lines;
             if (!kit::ui::writeOrTell([&] { lines = runClientTotals(db_, o, ctx_.user); }, kErroGravacaoLinhas))
-                return;
+                return true;
             if (lines.isEmpty()) {
                 kit::ui::prompts().information(kSemDados);
-                return;
+                return false;
             }
             TF_Ctarec3 layout(o.fromText, o.toText, std::move(lines));
             kit::report::preview(layout, this);
         }
-        return;
+        return true;
     }
     std::optional<ReceivablesPrintData> printed;
     if (!kit::ui::writeOrTell([&] { printed = runReceivablesPrint(db_, o, ctx_.user); }, kErroGravacaoLinhas))
-        return;
+        return true;
     ui->Gauge17->setValue(ui->Gauge17->maximum());
     if (!printed) {
         kit::ui::prompts().information(kSemDados);
-        return;
+        return false;
     }
-    QString obraLine;
-    if (o.selection == Selection::Obra && Qy_Movimento.isActive() && !Qy_Movimento.isEmpty())
-        obraLine = QStringLiteral("Obra: ") + Qy_Movimento.field(QStringLiteral("CODIGO")).asString() +
-                   QStringLiteral(" - ") + Qy_Movimento.field(QStringLiteral("OBRA")).asString();
-    TF_Ctarec1 layout(o, *printed, obraLine, true);
+    TF_Ctarec1 layout(o, *printed, obraLine(o), true);
     kit::report::preview(layout, this);
+    return true;
+}
+
+// "Por Obra" heads every print of its run, the salesperson's too, with the
+// job site chosen in the list.
+QString TF_Ctarec::obraLine(const ReceivablesOptions& o)
+{
+    if (o.selection != Selection::Obra || !Qy_Movimento.isActive() || Qy_Movimento.isEmpty())
+        return {};
+    return QStringLiteral("Obra: ") + Qy_Movimento.field(QStringLiteral("CODIGO")).asString() + QStringLiteral(" - ") +
+           Qy_Movimento.field(QStringLiteral("OBRA")).asString();
+}
+
+void TF_Ctarec::buttonsBack()
+{
+    ui->BitBtn1->setEnabled(true);
+    ui->cmdImprimir->setEnabled(true);
 }
 
 void TF_Ctarec::closingSteps()
 {
-    ui->BitBtn1->setEnabled(true);
-    ui->cmdImprimir->setEnabled(true);
+    buttonsBack();
     ui->CheckBox2->setChecked(false);
 }
 

@@ -68,7 +68,10 @@ private:
     void Edit2Change();
     void periodChanged();
     bool periodTyped(QDate& from, QDate& to);
-    void print(const ReceivablesOptions& o);
+    // false when there was nothing to print
+    bool print(const ReceivablesOptions& o);
+    QString obraLine(const ReceivablesOptions& o);
+    void buttonsBack();
     void closingSteps();
 
     kit::db::Database& db_;

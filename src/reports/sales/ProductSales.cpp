@@ -38,8 +38,9 @@ QVector<QVariantMap> productQuantities(kit::db::Transaction& tr, const QDate& fr
 {
     QString sql = QStringLiteral(
         "select COD_PRODUTO, N_FABRICANTE, GRUPO, DESCRICAO, QTDE, QTDE_M2 from MOVIMENTO1 "
-        "where TIPO = '2' and DATA >= :d1 and DATA <= :d2");
-    QVariantMap params{{QStringLiteral("d1"), from}, {QStringLiteral("d2"), to}};
+        "where TIPO = '2' and DATA >= :d1 and DATA < :d2");
+    // Items carry the time of day: the last day counts whole.
+    QVariantMap params{{QStringLiteral("d1"), from}, {QStringLiteral("d2"), to.addDays(1)}};
     if (!group.isEmpty()) {
         sql += QStringLiteral(" and GRUPO = :g");
         params.insert(QStringLiteral("g"), group);
@@ -164,7 +165,7 @@ QVector<QVariantMap> materialLines(kit::db::Transaction& tr, const QDate& from, 
         orders.insert(o.field(0).asInt(),
                       {o.field(1).asString(), o.field(2).asString(), o.field(3).money(), o.field(4).money()});
 
-    const QVariantMap period{{QStringLiteral("d1"), from}, {QStringLiteral("d2"), to}};
+    const QVariantMap period{{QStringLiteral("d1"), from}, {QStringLiteral("d2"), to.addDays(1)}};
     QVector<QVariantMap> out;
     const auto line = [&out](const char* id, const QString& text) -> QVariantMap& {
         out << QVariantMap{{QStringLiteral("ID"), QString::fromLatin1(id)}, {QStringLiteral("DESCRI"), text}};
@@ -174,13 +175,13 @@ QVector<QVariantMap> materialLines(kit::db::Transaction& tr, const QDate& from, 
     // product's block.
     QVector<std::pair<QString, QString>> kindItems;  // code, the item's description
     kit::db::Query k(tr,
-                     QStringLiteral("select COD_PRODUTO, DESCRICAO from MOVIMENTO1 where DATA >= :d1 and DATA <= "
+                     QStringLiteral("select COD_PRODUTO, DESCRICAO from MOVIMENTO1 where DATA >= :d1 and DATA < "
                                     ":d2 and TIPO_ITEM = :k and TIPO = '2' order by COD_PRODUTO, N_VENDAS, AMBIENTE"));
     k.bindAll(period).bind(QStringLiteral("k"), kind);
     for (k.open(); !k.eof(); k.next())
         kindItems.append({k.field(0).asString(), k.field(1).asString()});
     kit::db::Query productItems(tr, QStringLiteral("select N_VENDAS, DATA from MOVIMENTO1 where DATA >= :d1 and DATA "
-                                                   "<= :d2 and COD_PRODUTO = :c and TIPO = '2' order by N_VENDAS, "
+                                                   "< :d2 and COD_PRODUTO = :c and TIPO = '2' order by N_VENDAS, "
                                                    "AMBIENTE"));
     kit::db::Query orderItems(tr, QStringLiteral("select QTDE, QTDE_M2, TOTAL_VISTA, AMBIENTE, TIPO_ITEM from "
                                                  "MOVIMENTO1 where N_VENDAS = :n and TIPO_ITEM = :k and COD_PRODUTO = "

@@ -64,6 +64,22 @@ TEST_F(OrderChequesTest, DownPaymentAndChequeInstalmentsGetConsecutiveNumbers)
     EXPECT_EQ(count("CHEQUES", "DOCUMENTO = '102' and DTVEN = '2027-03-01'"), 1);
 }
 
+// A number typed with its leading zeros is kept as typed, and the next
+// cheques follow at its width: a search for "000123" finds the first.
+TEST_F(OrderChequesTest, ANumberTypedWithLeadingZerosKeepsThemOnEveryCheque)
+{
+    auto f = open();
+    f->ui->Edit7->setText("000123");
+    f->IncluirClick();
+    prompts->expectConfirm(kConfirmaGerados, true);
+    f->ConfirmarClick();
+    f.reset();
+    EXPECT_EQ(count("CHEQUES", "DOCUMENTO = '000123' and VALOR = 250 and DTVEN = :d", {{"d", QDate::currentDate()}}),
+              1);
+    EXPECT_EQ(count("CHEQUES", "DOCUMENTO = '000124' and DTVEN = '2027-01-01'"), 1);
+    EXPECT_EQ(count("CHEQUES", "DOCUMENTO = '000125' and DTVEN = '2027-03-01'"), 1);
+}
+
 TEST_F(OrderChequesTest, ClosingOrCancellingWithoutGravarLeavesNone)
 {
     {

@@ -151,10 +151,32 @@ TEST_F(CommissionCorrectionTest, EachRtRowGetsItsOwnInstalmentsPayment)
     EXPECT_EQ(count("COMISSOES", "VALOR_PGTO is null"), 1);
     EXPECT_EQ(count("COMIARQ", "CODIGO = 200 and VALOR_PGTO is null"), 1);  // answered No
 
-    // "Corrigir" puts the order shown right and moves to the next one.
+    // "Corrigir" puts the picked RT row right from the picked instalment and
+    // moves to the next order.
     ASSERT_TRUE(f.order().locate("CODIGO", 702));
     f.ui->BitBtn2->click();
     EXPECT_EQ(count("COMIARQ", "CODIGO = 200 and VALOR_PGTO = 50 and HIST_PGTO = '1'"), 1);
+}
+
+// A slice made by hand: the RT row's number matches no instalment, so only
+// the two rows the user picks pair it, and only that row is written.
+TEST_F(CommissionCorrectionTest, CorrigirPairsTheTwoPickedRows)
+{
+    insert("MOVIMENTO", {{"CODIGO", 700}, {"TIPO", "2"}, {"NOMCLI", "ANA"}});
+    instalment(11, 700, 1, QDate(2026, 5, 10), 100, 100, QDate(2026, 5, 8), "1");
+    instalment(12, 700, 2, QDate(2026, 6, 10), 100, 90, QDate(2026, 6, 7), "1");
+    earned("COMIARQ", 100, 700, 1, QDate(2026, 1, 1), 5);
+    earned("COMIARQ", 101, 700, 9, QDate(2026, 1, 1), 5);  // by hand
+    TF_Corcomi f(nullptr, ctx);
+    ASSERT_TRUE(f.instalments().locate("CODIGO", 12));
+    ASSERT_TRUE(f.rtRows().locate("CODIGO", 101));
+    f.ui->BitBtn2->click();
+    EXPECT_EQ(
+        count("COMIARQ",
+              "CODIGO = 101 and VALOR_PGTO = 90 and HIST_PGTO = '1' and DATA_PGTO = :p and DATA_VENCIMENTO = :d",
+              {{"p", QDateTime(QDate(2026, 6, 7), QTime(0, 0))}, {"d", QDateTime(QDate(2026, 6, 10), QTime(0, 0))}}),
+        1);
+    EXPECT_EQ(count("COMIARQ", "CODIGO = 100 and VALOR_PGTO is null"), 1);
 }
 
 }  // namespace financetest

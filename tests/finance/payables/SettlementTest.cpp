@@ -238,6 +238,31 @@ TEST_F(PaySettlementTest, BatchOfMarkedTitles)
     EXPECT_EQ(count("ARQLOG", "TEXTO containing 'SISTEMA VÁRIOS TITULOS'"), 1);
 }
 
+// The payment of several titles checks the cash day as the single payment
+// does: with the cash day in use and no cash open for the date, nothing is
+// paid.
+TEST_F(PaySettlementTest, TheBatchChecksTheCashDay)
+{
+    const int a = title("100", QDate(2024, 3, 5), "NF1", "1/2");
+    const int b = title("250", QDate(2024, 3, 6), "NF2", "2/2");
+    controle1On({44});
+    auto w = window(a);
+    prompts->expectInformation(kVariosDesmarcado);
+    w->EvDBGrid3D1DblClick();
+    w->ui->CheckBox3->setChecked(true);
+    for (int k : {a, b}) {
+        stand(*w, k);
+        w->EvDBGrid3D1DblClick();
+    }
+    w->chooseAccount("CX");
+    w->ui->MaskEdit3->setDate(kSettlementPayDate);
+    w->ui->Edit4->clear();
+    prompts->expectInformation("Não possui Caixa Aberto para esta Data");
+    w->BitBtn5Click();
+    EXPECT_EQ(count("CONTASP", "PC = '1'"), 0);
+    EXPECT_EQ(count("CAIXA") + count("LANDEB"), 0);
+}
+
 TEST_F(PaySettlementTest, ReversalsWholeAndInPart)
 {
     const int t = title("1000");

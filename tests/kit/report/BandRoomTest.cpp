@@ -498,3 +498,41 @@ TEST(BandRoom, AValueOfACellGoesOnWithinItAndWhatStandsBesideKeepsItsPlace)
         EXPECT_NEAR(p.itemsNamed("prev").front()->rect.top(), top + 16, 0.01);
     }
 }
+
+// A value that goes on breaks at its spaces: a word wider than the cell in
+// the value's face takes a smaller face, down to the smallest, rather than
+// being broken; only a word wider than the cell even then is broken.
+TEST(BandRoom, AValueThatGoesOnBreaksAtSpacesAndBreaksOnlyAWordWiderThanItsCell)
+{
+    const double cellWidth = widthAt(8, QStringLiteral("BANCARIO")) - 2;
+    ASSERT_LT(widthAt(6, QStringLiteral("BANCARIO")), cellWidth);
+    struct Case {
+        QString text;
+        QStringList lines;
+    };
+    const Case cases[] = {
+        {QStringLiteral("BOLETO BANCARIO"), {QStringLiteral("BOLETO"), QStringLiteral("BANCARIO")}},
+        {QStringLiteral("BOLETO BANCARIOBANCARIOBANCARIO"), {}},  // no face holds the word: it is broken
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        Report r;
+        Band* d = r.addBand(BandKind::Summary, 60);
+        Label* value = d->addLabel(QRectF(0, 0, cellWidth, 11), c.text);
+        value->name = QStringLiteral("forma");
+        value->font = reportFont(8);
+        value->autoSize = false;
+        value->overflow = TextControl::Overflow::Cut;
+        value->smallestPoints = 6;
+        value->cell = QRectF(0, 0, cellWidth, 60);
+        const Document doc = r.generate();
+        const Item& item = *doc.pages.front().itemsNamed("forma").front();
+        if (!c.lines.isEmpty()) {
+            EXPECT_EQ(item.lines(), c.lines);
+        } else {
+            ASSERT_GT(item.lines().size(), 2);
+            EXPECT_EQ(item.lines().front(), QStringLiteral("BOLETO"));
+            EXPECT_EQ(item.lines().join(QString()), QStringLiteral("BOLETOBANCARIOBANCARIOBANCARIO"));
+        }
+    }
+}

@@ -190,11 +190,16 @@ TEST_F(ReceivablesPrintTest, NothingToPrintTellsAndGivesTheButtonsBack)
     form.FormShow();
     form.ui->MaskEdit1->setText(QStringLiteral("01/03/2024"));
     form.ui->MaskEdit2->setText(QStringLiteral("31/03/2024"));
+    paymentForm(1, QStringLiteral("BOLETO"));
+    form.ui->CheckBox2->setChecked(true);  // "Por Forma de Pagamento"
     testsupport::ScriptedPromptsGuard prompts;
     prompts->expectInformation(kSemDados);
     form.cmdImprimirClick();
     EXPECT_TRUE(form.ui->cmdImprimir->isEnabled());
     EXPECT_TRUE(form.ui->BitBtn1->isEnabled());
+    // Only the two buttons come back: the payment-form choice and its list stay.
+    EXPECT_TRUE(form.ui->CheckBox2->isChecked());
+    EXPECT_EQ(form.ui->EvDBGrid3D2->model()->rowCount(), 1);
 
     form.ui->MaskEdit2->setText(QStringLiteral("31/02/2024"));
     prompts->expectWarning(QStringLiteral("'31/02/2024' não é uma data válida"));
@@ -295,6 +300,32 @@ TEST_F(ReceivablesPrintTest, TotalsPanelWorkedExample)
                       form.ui->Label_TotalAReceber, form.ui->Label_TotalAVencer, form.ui->Label_TotalVencidas,
                       form.ui->Label_TotalRecebidas, form.ui->Label_TotalGeral})
         EXPECT_EQ(l->text(), "0.00") << l->objectName().toStdString();
+}
+
+// The salesperson's print of one job site is headed by that job site, as the
+// detailed print is.
+TEST_F(ReceivablesPrintTest, TheSalespersonsPrintByJobSiteNamesTheJobSite)
+{
+    exec(QStringLiteral("insert into FUNCIONARIOS (CODIGO, DTADM, NOME, SETOR) values (1, '2024-01-01', 'JOAO', '1')"));
+    exec(QStringLiteral("insert into END_OBRA (CODIGO, CODCLI, OBRA) values (7, 1, 'EDIFICIO SOL')"));
+    client(1, QStringLiteral("ANA"), false);
+    order(10, "2", QStringLiteral("JOAO"));
+    instalment(
+        {.codigo = 1, .venda = 10, .cliente = 1, .nome = "ANA", .dtven = QDate(2024, 3, 10), .pa = 150, .obra = 7});
+    TF_Ctarec form(db(), CtarecContext{kPrintUser, QDate(2024, 3, 20)});
+    form.FormShow();
+    form.ui->MaskEdit1->setText(QStringLiteral("01/03/2024"));
+    form.ui->MaskEdit2->setText(QStringLiteral("31/03/2024"));
+    form.ui->CheckBox3->setChecked(true);  // "Por Obra"
+    form.ui->CheckBox7->setChecked(true);  // "Por Vendedor"
+    testsupport::ScriptedModalsGuard forms;
+    forms->expect("PreviewDialog", [](QDialog& f) {
+        const auto& doc = static_cast<kit::report::PreviewDialog&>(f).document();
+        EXPECT_NE(doc.pages[0].findText(QStringLiteral("Obra: 7 - EDIFICIO SOL")), nullptr);
+        EXPECT_NE(doc.pages[0].findText(QStringLiteral("ANA")), nullptr);
+        f.accept();
+    });
+    form.cmdImprimirClick();
 }
 
 TEST_F(ReceivablesPrintTest, SellerMatchesExactlyAndClientTotalsRoundEachSum)

@@ -20,7 +20,8 @@ TEST_F(ProductSalesTest, QuantitiesPerProductAddAreasAndPieces)
 {
     product(1, "GRANITO");
     item({.id = 1, .order = 1, .data = kProdDay, .produto = "1", .qtde = 1, .m2 = 2});
-    item({.id = 2, .order = 2, .data = kProdDay, .produto = "1", .qtde = 1, .m2 = 3.5});
+    // Saved at 15:00 of the period's last day: the day counts whole.
+    item({.id = 2, .order = 2, .data = QDateTime(kProdDay, QTime(15, 0)), .produto = "1", .qtde = 1, .m2 = 3.5});
     item({.id = 3, .order = 2, .data = kProdDay, .produto = "1", .qtde = 1, .m2 = 0});
     item({.id = 4, .order = 3, .data = kProdDay, .tipo = "3", .produto = "1", .qtde = 9});  // cancelled
     item({.id = 5, .order = 3, .data = kProdDay, .produto = "44", .descricao = "CUBA", .qtde = 7, .tipoItem = "2"});
@@ -49,7 +50,13 @@ TEST_F(ProductSalesTest, MaterialLinesByOrderAndRoomWithTheNetValue)
     product(1, "GRANITO");
     orderRow(10, kProdDay, "5", "ANA", 1000, 100);
     item({.id = 1, .order = 10, .data = kProdDay, .produto = "1", .m2 = 3, .total = 300, .ambiente = "COZINHA"});
-    item({.id = 2, .order = 10, .data = kProdDay, .produto = "1", .m2 = 2.5, .total = 0, .ambiente = "SALA"});
+    item({.id = 2,
+          .order = 10,
+          .data = QDateTime(kProdDay, QTime(15, 0)),
+          .produto = "1",
+          .m2 = 2.5,
+          .total = 0,
+          .ambiente = "SALA"});
     kit::db::Transaction tr(db());
     const auto lines = materialLines(tr, kProdDay, kProdDay, QStringLiteral("1"));
     QStringList ids;

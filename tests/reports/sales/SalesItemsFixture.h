@@ -12,7 +12,7 @@ namespace reportstest {
 struct SoldItem {
     int id = 0;
     int order = 0;
-    QDate data;
+    QVariant data;  // a date, or a date with its hour
     const char* tipo = "2";
     const char* codcli = "1";
     const char* produto = "1";

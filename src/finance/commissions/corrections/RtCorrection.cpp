@@ -3,7 +3,9 @@
 #include "finance/receivables/Collection.h"
 #include "finance/receivables/Instalment.h"
 #include "kit/db/Query.h"
+#include "kit/db/RowChanged.h"
 #include "kit/db/Transaction.h"
+#include "kit/db/UpdateOne.h"
 
 #include <QDateTime>
 
@@ -20,6 +22,15 @@ QList<int> ordersWithSettledInstalments(kit::db::Transaction& tr)
     return orders;
 }
 
+namespace {
+
+QVariant midnight(const QDate& d)
+{
+    return d.isValid() ? QVariant(QDateTime(d, QTime(0, 0))) : QVariant();
+}
+
+}  // namespace
+
 int correctRtRows(kit::db::Transaction& tr, int order)
 {
     QList<int> instalments;
@@ -35,18 +46,32 @@ int correctRtRows(kit::db::Transaction& tr, int order)
         const std::optional<receivables::Instalment> i = receivables::readInstalment(tr, codigo);
         if (!i)
             continue;
-        auto date = [](const QDate& d) { return d.isValid() ? QVariant(QDateTime(d, QTime(0, 0))) : QVariant(); };
         for (int rt : receivables::commissionRows(tr, *i, false).rt)
             n += kit::db::execute(tr,
                                   QStringLiteral("update COMIARQ set DATA_PGTO = :pgto, VALOR_PGTO = :pg, "
                                                  "HIST_PGTO = :hist, DATA_VENCIMENTO = :ven where CODIGO = :c"),
-                                  {{QStringLiteral("pgto"), date(i->dtpgto)},
+                                  {{QStringLiteral("pgto"), midnight(i->dtpgto)},
                                    {QStringLiteral("pg"), i->valorPg},
                                    {QStringLiteral("hist"), i->histPgto},
-                                   {QStringLiteral("ven"), date(i->dtven)},
+                                   {QStringLiteral("ven"), midnight(i->dtven)},
                                    {QStringLiteral("c"), rt}});
     }
     return n;
+}
+
+void correctPickedRtRow(kit::db::Transaction& tr, int instalment, int rtRow)
+{
+    const std::optional<receivables::Instalment> i = receivables::readInstalment(tr, instalment);
+    if (!i)
+        throw kit::db::RowChangedError(kit::db::kRowDeletedText);
+    kit::db::updateOne(tr,
+                       QStringLiteral("update COMIARQ set DATA_PGTO = :pgto, VALOR_PGTO = :pg, HIST_PGTO = :hist, "
+                                      "DATA_VENCIMENTO = :ven where CODIGO = :c"),
+                       {{QStringLiteral("pgto"), midnight(i->dtpgto)},
+                        {QStringLiteral("pg"), i->valorPg},
+                        {QStringLiteral("hist"), i->histPgto},
+                        {QStringLiteral("ven"), midnight(i->dtven)},
+                        {QStringLiteral("c"), rtRow}});
 }
 
 }  // namespace finance::commissions

@@ -19,5 +19,9 @@ inline const QString kConfirmaCorrecao = QStringLiteral("Confirma a correção d
 QList<int> ordersWithSettledInstalments(kit::db::Transaction& tr);
 // Corrects the order's RT rows in `tr`; returns the rows written.
 int correctRtRows(kit::db::Transaction& tr, int order);
+// "Corrigir": the RT row the user picked takes the payment of the instalment
+// the user picked beside it, whatever their numbers (a slice made by hand is
+// put right too). Either row gone meanwhile refuses.
+void correctPickedRtRow(kit::db::Transaction& tr, int instalment, int rtRow);
 
 }  // namespace finance::commissions

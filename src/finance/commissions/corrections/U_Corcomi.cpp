@@ -100,11 +100,17 @@ void TF_Corcomi::BitBtn1Click()
     }
 }
 
+// "Corrigir" pairs the two rows the user picked, the instalment and the RT
+// row beside it; "Localizar" pairs them by number by itself.
 void TF_Corcomi::BitBtn2Click()
 {
-    if (Qy_Movimento_->isEmpty())
+    if (Qy_Movimento_->isEmpty() || Qy_Contasr_->isEmpty() || Qy_Comiarq_->isEmpty())
         return;
-    if (!correct(Qy_Movimento_->field(QStringLiteral("CODIGO")).asInt()))
+    const int instalment = Qy_Contasr_->field(QStringLiteral("CODIGO")).asInt();
+    const int rtRow = Qy_Comiarq_->field(QStringLiteral("CODIGO")).asInt();
+    if (ledger::runAction(ctx_.database(), [&](kit::db::Transaction& tr) {
+            correctPickedRtRow(tr, instalment, rtRow);
+        }) != ledger::ActionEnd::Committed)
         return;
     BitBtn3Click();
 }

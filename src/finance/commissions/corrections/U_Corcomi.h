@@ -35,7 +35,7 @@ public:
     kit::db::DataSet& rtRows() { return *Qy_Comiarq_; }
 
     void BitBtn1Click();  // "Localizar": every order with settled instalments, asked one by one
-    void BitBtn2Click();  // "Corrigir": the order shown, then the next
+    void BitBtn2Click();  // "Corrigir": the picked instalment into the picked RT row, then the next order
     void BitBtn3Click();  // "Next;"
 
 private:

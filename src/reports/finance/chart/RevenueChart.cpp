@@ -23,9 +23,9 @@ constexpr double kChartDepth = 5;
 class RangeSums {
 public:
     explicit RangeSums(kit::db::Transaction& tr)
-        : fat_(tr, QStringLiteral("select sum(VALOR) from MOVIMENTO where DATA >= :d1 and DATA <= :d2 and TIPO = '2'")),
-          rec_(tr, QStringLiteral("select sum(CREDI) from LANCRE where DTLAN >= :d1 and DTLAN <= :d2")),
-          dep_(tr, QStringLiteral("select sum(DEBIT) from LANDEB where DTLAN >= :d1 and DTLAN <= :d2"))
+        : fat_(tr, QStringLiteral("select sum(VALOR) from MOVIMENTO where DATA >= :d1 and DATA < :d2 and TIPO = '2'")),
+          rec_(tr, QStringLiteral("select sum(CREDI) from LANCRE where DTLAN >= :d1 and DTLAN < :d2")),
+          dep_(tr, QStringLiteral("select sum(DEBIT) from LANDEB where DTLAN >= :d1 and DTLAN < :d2"))
     {}
     Money fatura(const QDate& a, const QDate& b) { return sum(fat_, a, b); }
     Money rcto(const QDate& a, const QDate& b) { return sum(rec_, a, b); }
@@ -34,7 +34,9 @@ public:
 private:
     static Money sum(kit::db::Query& q, const QDate& a, const QDate& b)
     {
-        q.bind(QStringLiteral("d1"), a).bind(QStringLiteral("d2"), b);
+        // Sales carry the time of day: the last day counts whole, as in every
+        // other report of a period.
+        q.bind(QStringLiteral("d1"), a).bind(QStringLiteral("d2"), b.addDays(1));
         q.open();
         const Money m = q.eof() ? Money() : q.field(0).money();
         q.close();

@@ -26,7 +26,7 @@ namespace {
 
 class RevenueChartTest : public testsupport::DbTest {
 protected:
-    void sale(int codigo, const QDate& d, double valor, const char* tipo = "2")
+    void sale(int codigo, const QVariant& d, double valor, const char* tipo = "2")
     {
         exec(QStringLiteral("insert into MOVIMENTO (CODIGO, TIPO, DATA, VALOR) values (:c, :t, :d, :v)"),
              {{"c", codigo}, {"t", QString::fromLatin1(tipo)}, {"d", d}, {"v", valor}});
@@ -75,8 +75,8 @@ TEST_F(RevenueChartTest, MonthsWalkedAcrossTheTurnOfTheYear)
 TEST_F(RevenueChartTest, MonthlyTotalsOfSoldOrdersReceiptsAndPayments)
 {
     sale(1, QDate(2023, 11, 5), 1000);
-    sale(2, QDate(2023, 11, 30), 500);
-    sale(3, QDate(2024, 2, 10), 300, "1");  // a budget: no revenue
+    sale(2, QDateTime(QDate(2023, 11, 30), QTime(15, 0)), 500);  // the last day counts whole
+    sale(3, QDate(2024, 2, 10), 300, "1");                       // a budget: no revenue
     receipt(1, QDate(2024, 1, 31), 250);
     payment(1, QDate(2024, 2, 29), 80);
     const FaturaChart c = runFatura(db(), {11, 2023, 2, 2024}, 3);
@@ -92,7 +92,7 @@ TEST_F(RevenueChartTest, MonthlyTotalsOfSoldOrdersReceiptsAndPayments)
 
 TEST_F(RevenueChartTest, OneMonthDayByDayAndLeapFebruary)
 {
-    sale(1, QDate(2024, 2, 3), 700);
+    sale(1, QDateTime(QDate(2024, 2, 3), QTime(15, 0)), 700);  // saved with its hour
     receipt(1, QDate(2024, 2, 29), 40);
     FaturaChart c = runFatura(db(), {1, 2024, 2, 2024, true}, 3);
     EXPECT_EQ(labels(c.fatura), QStringList{"03"});  // only days with sales
