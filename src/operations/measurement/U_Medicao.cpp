@@ -13,6 +13,7 @@
 #include "kit/report/Preview.h"
 #include "kit/text/Format.h"
 #include "kit/ui/Actions.h"
+#include "kit/ui/AskedRow.h"
 #include "kit/ui/CommitOrTell.h"
 #include "kit/ui/DateEdit.h"
 #include "kit/ui/DbGrid.h"
@@ -131,8 +132,7 @@ AgendaForm::AgendaForm(const AgendaVariant& v, QWidget* parent, const registers:
         // Every booking, the highest number shown.
         openBookings();
         Qy_Agmed->last();
-        if (!Qy_Agmed->isEmpty())
-            showBooking(false);
+        showBooking();
         browseButtons();
     }
 }
@@ -269,12 +269,11 @@ void AgendaForm::MaskEdit4Exit()
         DBGrid2->setItem(0, k, cell);
     }
     MaskEdit2->setText(MaskEdit4->text());
+    showBooking();
     if (!Qy_Agmed->isEmpty()) {
-        showBooking(false);
         Edit15->setText(QString::number(Qy_Agmed->recordCount()));
         Timer1.start();
     } else {
-        clearFields();
         Edit15->setText(QStringLiteral("0"));
         Timer1.stop();
     }
@@ -303,11 +302,16 @@ void AgendaForm::EvDBGrid3D1CellClick()
 {
     if (!mode_.isEmpty() || !Qy_Agmed->isActive() || Qy_Agmed->isEmpty())
         return;
-    showBooking(true);
+    showBooking();
     browseButtons();
 }
 
-void AgendaForm::showBooking(bool withOrderAndArchitect, bool withMarketing)
+// Every way a booking becomes current (the opening, a date chosen, a click,
+// "Cancelar", a save, a delete) shows all of it, the order number, the
+// architect and the architect's telephones included: an "Alterar" then
+// "Gravar" writes back what the booking holds, and the buttons act on the
+// booking the boxes show.
+void AgendaForm::showBooking()
 {
     const kit::db::DataSet& q = *Qy_Agmed;
     if (!q.isActive() || q.isEmpty()) {
@@ -323,8 +327,7 @@ void AgendaForm::showBooking(bool withOrderAndArchitect, bool withMarketing)
     Edit10->setText(s("COMPLEMENTO"));
     Edit11->setText(s("CELULAR"));
     Edit12->setText(s("REFERENCIA"));
-    if (withMarketing)
-        Edit13->setText(s("NOMCOL"));
+    Edit13->setText(s("NOMCOL"));
     Edit6->setText(s("OBS"));
     Edit7->setText(s("MOTMED"));
     Edit8->setText(s("CODPER"));
@@ -335,14 +338,17 @@ void AgendaForm::showBooking(bool withOrderAndArchitect, bool withMarketing)
     MaskEdit1->setDate(q.field(QStringLiteral("DTANOT")).asDateTime().date());
     MaskEdit2->setDate(q.field(QStringLiteral("DTMARC")).asDateTime().date());
     MaskEdit3->setDate(q.field(QStringLiteral("DTMEDI")).asDateTime().date());
-    if (withOrderAndArchitect) {
-        Edit14->setText(s("ORCPED"));
-        DBLookupComboBox1->setCurrentIndex(DBLookupComboBox1->findText(s("ARQUITETO")));
-    }
+    Edit14->setText(s("ORCPED"));
+    DBLookupComboBox1->setCurrentIndex(DBLookupComboBox1->findText(s("ARQUITETO")));
+    Label19->setText(s("FONE_AR"));
+    shown_ = q.field(QStringLiteral("CODIGO")).asInt();
+    shownOwner_ = q.field(QStringLiteral("CODUSU")).value();
 }
 
 void AgendaForm::clearFields()
 {
+    shown_.reset();
+    shownOwner_.clear();
     for (QLineEdit* e : {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9, Edit10, Edit11, Edit12})
         e->clear();
     Memo2->clear();
@@ -370,17 +376,17 @@ void AgendaForm::setFieldsEnabled(bool on)
     MaskEdit2->setEnabled(on && (mode_ == QLatin1String("2") || !v_.limited));
 }
 
-std::optional<int> AgendaForm::currentCode() const
+// The booking the boxes show, put current again; told when another seat
+// deleted it and the list read since no longer holds it.
+bool AgendaForm::standOnShown()
 {
-    if (!Qy_Agmed->isActive() || Qy_Agmed->isEmpty())
-        return std::nullopt;
-    return Qy_Agmed->field(QStringLiteral("CODIGO")).asInt();
+    return shown_ && kit::ui::AskedRow(*Qy_Agmed, {QStringLiteral("CODIGO")}, {*shown_}).standOn();
 }
 
 void AgendaForm::browseButtons()
 {
-    const bool any = currentCode().has_value();
-    const bool may = any && (!v_.limited || mayChange(ctx_, Qy_Agmed->field(QStringLiteral("CODUSU")).value()));
+    const bool any = shown_.has_value();
+    const bool may = any && (!v_.limited || mayChange(ctx_, shownOwner_));
     BitBtn1->setEnabled(true);
     BitBtn3->setEnabled(v_.limited ? may : true);
     BitBtn2->setEnabled(v_.limited ? may : true);
@@ -437,7 +443,7 @@ void AgendaForm::BitBtn1Click()
 
 void AgendaForm::BitBtn3Click()
 {
-    if (!currentCode())
+    if (!shown_ || !standOnShown())
         return;
     startEntry(QStringLiteral("2"));
 }
@@ -446,7 +452,7 @@ void AgendaForm::BitBtn3Click()
 // still, and only "Cancelar" and "Gravar" offered until one of them ends it.
 void AgendaForm::startEntry(const QString& mode)
 {
-    const std::optional<int> code = currentCode();
+    const std::optional<int> code = shown_;
     hold_.begin(mode == QLatin1String("2") && code ? QVariant(*code) : QVariant(),
                 {EvDBGrid3D1, BitBtn1, BitBtn2, BitBtn3, BitBtn8, MaskEdit4, DBGrid2});
     mode_ = mode;
@@ -461,8 +467,7 @@ void AgendaForm::BitBtn4Click()
     hold_.end();
     mode_.clear();
     EvDBGrid3D1->setEnabled(true);
-    if (!Qy_Agmed->isEmpty() || !v_.limited)
-        showBooking(false, false);
+    showBooking();
     setFieldsEnabled(false);
     browseButtons();
 }
@@ -541,26 +546,35 @@ void AgendaForm::BitBtn5Click()
     hold_.end();
     mode_.clear();
     openBookings();
-    Qy_Agmed->locate(QStringLiteral("CODIGO"), out.code);
+    // A booking moved to another day leaves this day's list: the list's
+    // first booking is then the one current, and shown.
+    if (!Qy_Agmed->locate(QStringLiteral("CODIGO"), out.code))
+        Qy_Agmed->first();
+    showBooking();
     setFieldsEnabled(false);
     browseButtons();
 }
 
 void AgendaForm::BitBtn2Click()
 {
-    const std::optional<int> code = currentCode();
-    if (!code)
+    if (!shown_)
         return;
-    if (!prompts().confirm(kConfirmDelete))
-        return;
-    // The agenda says "Houve erro na gravação!" after a refused deletion too.
-    if (!kit::ui::writeOrTell([&] { deleteBooking(ctx_.database(), v_.agenda, *code); }, kSaveError))
+    bool deleted = false;
+    kit::ui::actOnAskedRow(
+        kit::ui::AskedRow(*Qy_Agmed, {QStringLiteral("CODIGO")}, {*shown_}), kConfirmDelete,
+        [&](const kit::ui::AskedRow& asked) {
+            // The agenda says "Houve erro na gravação!" after a refused deletion too.
+            deleted = kit::ui::writeOrTell(
+                [&] { deleteBooking(ctx_.database(), v_.agenda, asked.key(QStringLiteral("CODIGO")).toInt()); },
+                kSaveError);
+        });
+    if (!deleted)
         return;
     const int row = Qy_Agmed->recNo();
     openBookings();
     if (!Qy_Agmed->isEmpty())
         Qy_Agmed->moveTo(std::min(row, Qy_Agmed->recordCount() - 1));
-    showBooking(false);
+    showBooking();
     browseButtons();
 }
 
@@ -568,7 +582,9 @@ void AgendaForm::BitBtn8Click()
 {
     // With no booking on show the order prints with its captions and empty
     // values, a blank form for the measurer.
-    const QVariantMap booking = currentCode() ? kit::report::rowOf(*Qy_Agmed, Qy_Agmed->recNo()) : QVariantMap();
+    if (shown_ && !standOnShown())
+        return;
+    const QVariantMap booking = shown_ ? kit::report::rowOf(*Qy_Agmed, Qy_Agmed->recNo()) : QVariantMap();
     TF_Medicao1 layout(booking, ctx_);
     kit::report::preview(layout, this);
 }
