@@ -462,15 +462,17 @@ void TF_Recebimento::startPanel(Totals variant)
     ui->RealEdit4->setValue(rate_);
     const Money vlBaixa = i.valorPa - i.valorPg;
     ui->RealEdit3->setMoney(vlBaixa);
-    if (variant == Totals::BStatus) {
-        ui->RealEdit5->setMoney(i.multa);
-        ui->RealEdit6->setMoney(i.tarifa);
-        ui->RealEdit7->setMoney(i.cartorio);
-    } else {
-        ui->RealEdit2->setMoney(i.juros);
-        ui->RealEdit6->setMoney(i.tarifa);
+    // Every box "&Baixar" reads comes from the row landed on, also those the
+    // variant's own figures leave out: a discount, fine or interest typed
+    // for the instalment before would otherwise be stored on this one.
+    ui->RealEdit2->setMoney(i.juros);
+    ui->RealEdit5->setMoney(i.multa);
+    ui->RealEdit6->setMoney(i.tarifa);
+    ui->RealEdit7->setMoney(i.cartorio);
+    const int form = i.fpgto.isEmpty() ? 0 : ui->ComboBox1->findData(i.fpgto);
+    ui->ComboBox1->setCurrentIndex(form < 0 ? 0 : form);
+    if (variant != Totals::BStatus)
         showComment(&i);
-    }
     Money valorTotal = vlBaixa;
     if (interestOn()) {
         // Interest here runs on the whole open amount, discount included.
