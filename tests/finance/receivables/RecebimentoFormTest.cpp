@@ -5,6 +5,7 @@
 #include "finance/receivables/U_Recebimento.h"
 #include "kit/db/DataSet.h"
 #include "kit/db/Error.h"
+#include "kit/db/RowChanged.h"
 #include "kit/ui/CommitOrTell.h"
 #include "ui_U_Recebimento.h"
 
@@ -288,6 +289,52 @@ TEST_F(RecebimentoFormTest, EveryTotallingFillsThePanelFromTheRowItLandsOn)
             EXPECT_EQ(stored("MULTA"), multa);
             EXPECT_EQ(stored("JUROS"), juros);
         }
+    }
+}
+
+// The two "OK" buttons and "Gravar Comentário" write the instalment shown:
+// when another seat deleted it meanwhile, that is told and nothing is
+// written (the order keeps its payment form too).
+TEST_F(RecebimentoFormTest, AnInstalmentDeletedMeanwhileIsToldByEachOfItsWrites)
+{
+    insert("TABDESH", {{"CODIGO", 2}, {"DESCRI", "BOLETO"}});
+    struct Case {
+        const char* name;
+        std::function<void(TF_Recebimento&)> write;
+    };
+    const Case cases[] = {
+        {"Fpgto OK",
+         [](TF_Recebimento& f) {
+             f.ui->ComboBox1->setCurrentIndex(f.ui->ComboBox1->findData("2"));
+             f.SpeedButton6Click();
+         }},
+        {"Conta OK",
+         [](TF_Recebimento& f) {
+             f.ui->DBLookupComboBox1->setCurrentIndex(f.ui->DBLookupComboBox1->findData("CX"));
+             f.SpeedButton7Click();
+         }},
+        {"Gravar Comentário",
+         [](TF_Recebimento& f) {
+             f.ui->Memo2->setPlainText("LIGAR");
+             f.BitBtn7Click();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        exec("delete from CONTASR");
+        exec("delete from MOVIMENTO");
+        order(12);
+        const int k = instalment(12, 1, due1, "1000");
+        auto f = open();
+        f->ui->Edit2->setText("12");
+        f->Edit2Exit();
+        Q_EMIT f->ui->EvDBGrid3D2->clicked(f->ui->EvDBGrid3D2->currentIndex());
+        ASSERT_TRUE(f->current());
+        exec("delete from CONTASR where CODIGO = :k", {{"k", k}});
+        prompts->expectInformation(kit::ui::kSaveFailed + u'\n' + kit::db::kRowDeletedText);
+        c.write(*f);
+        EXPECT_TRUE(scalar("select TIPO_PGTO from MOVIMENTO where CODIGO = 12").isNull());
+        EXPECT_EQ(count("ARQLOG"), 0);
     }
 }
 
