@@ -33,6 +33,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QScopedValueRollback>
 #include <QTableWidget>
 #include <QToolButton>
 
@@ -120,6 +121,11 @@ AgendaForm::AgendaForm(const AgendaVariant& v, QWidget* parent, const registers:
     kit::ui::onClicked(SpeedButton4, this, &AgendaForm::SpeedButton4Click);
     kit::ui::onEvent(DBGrid1, &QListWidget::itemDoubleClicked, this, [this] { DBGrid1DblClick(); });
     kit::ui::onEvent(DBLookupComboBox1, &QComboBox::activated, this, [this] { architectChosen(false); });
+    // Given while browsing, not shown from the booking: a new booking keeps it.
+    kit::ui::onEvent(Edit13, &QLineEdit::textChanged, this, [this] { given_.nomcol |= !showing_; });
+    kit::ui::onEvent(Edit14, &QLineEdit::textChanged, this, [this] { given_.orcped |= !showing_; });
+    kit::ui::onEvent(DBLookupComboBox1, &QComboBox::currentIndexChanged, this,
+                     [this] { given_.arquiteto |= !showing_; });
     Dbl1->installEventFilter(this);
     Dbl2->installEventFilter(this);
     DBLookupComboBox1->installEventFilter(this);
@@ -318,6 +324,7 @@ void AgendaForm::showBooking()
         clearFields();
         return;
     }
+    const QScopedValueRollback<bool> showing(showing_, true);
     auto s = [&q](const char* f) { return q.field(QLatin1String(f)).asString(); };
     Edit1->setText(s("NOMCLI"));
     Edit2->setText(s("ENDERECO"));
@@ -341,6 +348,7 @@ void AgendaForm::showBooking()
     Edit14->setText(s("ORCPED"));
     DBLookupComboBox1->setCurrentIndex(DBLookupComboBox1->findText(s("ARQUITETO")));
     Label19->setText(s("FONE_AR"));
+    given_ = {};
     shown_ = q.field(QStringLiteral("CODIGO")).asInt();
     shownOwner_ = q.field(QStringLiteral("CODUSU")).value();
 }
@@ -433,6 +441,19 @@ void AgendaForm::BitBtn1Click()
         MaskEdit2->setText(MaskEdit4->text());
         if (!checkLimit(LimitStage::Incluir))
             return;
+    }
+    // The marketing, order number and architect the user gave while browsing
+    // (a picker, a choice) go into the new booking; what they show only
+    // because the booking current then holds it does not.
+    if (shown_) {
+        if (!given_.nomcol)
+            Edit13->clear();
+        if (!given_.orcped)
+            Edit14->clear();
+        if (!given_.arquiteto) {
+            DBLookupComboBox1->setCurrentIndex(-1);
+            Label19->clear();
+        }
     }
     clearFields();
     MaskEdit1->setDate(QDate::currentDate());

@@ -139,6 +139,13 @@ private:
     // it: "Alterar", "Excluir" and "Imprimir" act on it.
     std::optional<int> shown_;
     QVariant shownOwner_;
+    // The boxes a new booking keeps ("Marketing:", "N. Pedido", the
+    // architect) given by the user since the booking was shown.
+    struct Given {
+        bool nomcol = false, orcped = false, arquiteto = false;
+    };
+    Given given_;
+    bool showing_ = false;
     // "Incluir" (no key) or "Alterar" (the booking's code): the list, the
     // date strip and the other buttons wait for "Gravar" or "Cancelar".
     kit::ui::EditHold hold_{this, QStringLiteral("TF_Medicao")};

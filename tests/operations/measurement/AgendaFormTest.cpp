@@ -297,6 +297,32 @@ TEST_F(AgendaFormTest, EveryWayABookingBecomesCurrentShowsItWhole)
     }
 }
 
+// "Incluir" keeps the marketing, order number and architect the user gave
+// while browsing (a picker, a choice), never those only shown because they
+// belong to the booking current then.
+TEST_F(AgendaFormTest, ANewBookingTakesNoOrderNumberOrArchitectOfTheBookingShown)
+{
+    switch1On(39);
+    insertRow("ARQUITETO", {{"CODIGO", 1}, {"DESCRICAO", "ALICE"}, {"CELULAR", "9111"}, {"TELEFONE", "3111"}});
+    book(1, day, 7, "ANA");
+    exec("update ORDMED set ORCPED = '41', ARQUITETO = 'ALICE', FONE_AR = 'Tel: 9111 / 3111', NOMCOL = 'RADIO'");
+    for (const bool given : {false, true}) {
+        SCOPED_TRACE(given ? "given while browsing" : "only shown");
+        TF_Medicao f;
+        f.MaskEdit4->setDate(day);
+        f.MaskEdit4Exit();
+        ASSERT_EQ(f.Edit14->text(), "41");
+        if (given)
+            f.Edit14->setText("55");
+        f.BitBtn1Click();
+        ASSERT_EQ(f.editMode(), "1");
+        EXPECT_EQ(f.Edit14->text(), given ? "55" : "");
+        EXPECT_EQ(f.Edit13->text(), "");
+        EXPECT_EQ(f.DBLookupComboBox1->currentIndex(), -1);
+        EXPECT_EQ(f.Label19->text(), "");
+    }
+}
+
 // A booking moved to another day leaves the day's list: the booking then
 // current is the one shown, and "Excluir" deletes the booking shown.
 TEST_F(AgendaFormTest, AfterABookingIsMovedAwayTheBookingShownIsTheOneActedOn)
